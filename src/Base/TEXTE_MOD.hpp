@@ -1,0 +1,46 @@
+// TEXTE_MOD: text at the program's edges, and the program's stop.
+//
+// Inside the program every text is single-byte Windows-1252, one character per
+// byte, so fixed widths, the character table and the database hold. Data files
+// and console input arrive as UTF-8 (a line that is not valid UTF-8 is taken as
+// Windows-1252); listings, the error file and the console are written as UTF-8.
+// This module owns the two conversions and the console writer. It has no data.
+//
+// A fatal condition (memory exhausted, start-up failure) throws ArretProgramme;
+// only the program entry catches it, closes the files and sets the exit code.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace TEXTE_MOD {
+
+// ---- conversions ----------------------------------------------------------
+// UTF-8 to Windows-1252. Characters with no Windows-1252 form become '?'.
+// When the input is not valid UTF-8 it is returned unchanged (taken as 1252).
+std::string UTF8_VERS_CP1252(std::string_view utf8);
+// Windows-1252 to UTF-8. The five undefined bytes map to U+FFFD.
+std::string CP1252_VERS_UTF8(std::string_view cp1252);
+// Upper case without accents, byte by byte on Windows-1252 ("é" -> "E",
+// "œ" -> "O"), for keyword matching.
+char MAJUSCULE_SANS_ACCENT(char c);
+std::string MAJUSCULES_SANS_ACCENTS(std::string_view cp1252);
+
+// ---- console --------------------------------------------------------------
+// Writes one Windows-1252 line (a newline is added) to standard output as UTF-8
+// and flushes it. Standard output is the program's console window.
+void ECRIRE_CONSOLE(std::string_view ligne);
+// True when standard input is a terminal: questions and "press Enter" waits
+// happen only then; otherwise the safe answer is taken at once.
+bool CONSOLE_INTERACTIVE();
+
+// ---- stop -----------------------------------------------------------------
+// Thrown to end the program on a fatal condition; code is the exit code.
+struct ArretProgramme : std::runtime_error {
+  int code;
+  ArretProgramme(int code_sortie, const std::string& raison)
+      : std::runtime_error(raison), code(code_sortie) {}
+};
+
+}  // namespace TEXTE_MOD

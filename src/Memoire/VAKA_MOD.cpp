@@ -1,0 +1,123 @@
+// Work-memory stack: header checks, allocation by kind, release by top.
+#include "Memoire/VAKA_MOD.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "Base/TEXTE_MOD.hpp"
+
+namespace VAKA_MOD {
+namespace {
+
+// Header words (1-based in the zone's integer view).
+enum : int { H_TAILLE = 1, H_SOMMET = 2, H_MAX = 3, H_UTIL = 4, H_CONTROLE = 5 };
+
+int VAKA_LARGEUR(int genre) {
+  switch (genre) {
+    case GENRE_ENTIER: return 4;
+    case GENRE_REEL: return 8;
+    case GENRE_ENTIER2: return 2;
+    case GENRE_OCTET: return 1;
+    default: return 0;
+  }
+}
+
+std::string VAKA_MEGAOCTETS(long long octets) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%12.3f Mo", double(octets) / 1048576.0);
+  return buf;
+}
+
+// Memory exhausted: the messages, a wait for Enter at a terminal, then stop.
+[[noreturn]] void VAKA_ARRET_MEMOIRE(long long demande, long long taille) {
+  TEXTE_MOD::ECRIRE_CONSOLE(" Memoire demandee      " + VAKA_MEGAOCTETS(demande));
+  TEXTE_MOD::ECRIRE_CONSOLE(" Memoire disponible    " + VAKA_MEGAOCTETS(taille));
+  TEXTE_MOD::ECRIRE_CONSOLE(" Modifier eventuellement qor.par (memoire vive)");
+  TEXTE_MOD::ECRIRE_CONSOLE(" Valider la touche RC (entree) pour finir");
+  if (TEXTE_MOD::CONSOLE_INTERACTIVE()) {
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+    }
+  }
+  throw TEXTE_MOD::ArretProgramme(2, "memoire de travail epuisee");
+}
+
+}  // namespace
+
+void VAKA_INITIALISER(std::int32_t taille, std::int32_t valeur_util, VUES::VueK zone, int& ier) {
+  if (taille <= VAKA_TAILLE_ENTETE) {
+    ier = VAKA_ENTETE_INVALIDE;
+    return;
+  }
+  if (valeur_util <= 0) {
+    ier = VAKA_HORS_ZONE;
+    return;
+  }
+  zone(H_TAILLE) = taille;
+  zone(H_SOMMET) = VAKA_TAILLE_ENTETE;
+  zone(H_MAX) = VAKA_TAILLE_ENTETE;
+  zone(H_UTIL) = valeur_util;
+  zone(H_CONTROLE) = VAKA_CONTROLE;
+  zone(6) = 0;
+  ier = VAKA_OK;
+}
+
+void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t& max_atteint,
+                       std::int32_t& valeur_util, VUES::VueK zone, int& ier) {
+  if (zone.taille() < 6 || zone.lire(H_CONTROLE) != VAKA_CONTROLE) {
+    taille = sommet = max_atteint = valeur_util = 0;
+    TEXTE_MOD::ECRIRE_CONSOLE("Taille Memoire Insuffisante");
+    ier = VAKA_ENTETE_INVALIDE;
+    return;
+  }
+  taille = zone(H_TAILLE);
+  sommet = zone(H_SOMMET);
+  max_atteint = zone(H_MAX);
+  valeur_util = zone(H_UTIL);
+  ier = VAKA_OK;
+}
+
+// The request is computed in 64 bits, so a huge count can never wrap round
+// and move the top backwards.
+void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice, VUES::VueV V,
+                     VUES::VueK K, int& ier) {
+  const int largeur = VAKA_LARGEUR(genre);
+  if (largeur == 0) {
+    ier = VAKA_GENRE_INCONNU;
+    return;
+  }
+  const long long n = nb < 1 ? 0 : nb;
+  const long long demande = (n * largeur + 7) / 8 * 8;
+  const long long sommet = K(H_SOMMET);
+  const long long taille = K(H_TAILLE);
+  const long long fin = sommet + demande;
+  if (fin > taille) VAKA_ARRET_MEMOIRE(demande, taille);
+
+  indice = std::int32_t(sommet / largeur + 1);
+  if (fin > K(H_MAX)) K(H_MAX) = std::int32_t(fin);
+  ier = VAKA_OK;
+
+  const bool remise_a_zero = (mode == MODE_EMPRUNT || mode == MODE_RESERVE);
+  if (remise_a_zero && n > 0) {
+    if (genre == GENRE_ENTIER)
+      std::memset(K.adresse(indice), 0, size_t(n) * 4);
+    else if (genre == GENRE_REEL)
+      std::memset(V.adresse(indice), 0, size_t(n) * 8);
+  }
+  if (mode == MODE_RESERVE || mode == MODE_RESERVE_BRUTE) K(H_SOMMET) = std::int32_t(fin);
+}
+
+void VAKA_MODIFICATION_SOMMET_PILE(std::int32_t sommet, VUES::VueK zone, int& ier) {
+  if (zone.taille() < 6 || zone.lire(H_CONTROLE) != VAKA_CONTROLE) {
+    ier = VAKA_ENTETE_INVALIDE;
+    return;
+  }
+  if (sommet > zone.lire(H_TAILLE) || sommet < VAKA_TAILLE_ENTETE) {
+    ier = VAKA_HORS_ZONE;
+    return;
+  }
+  zone(H_SOMMET) = sommet;
+  ier = VAKA_OK;
+}
+
+}  // namespace VAKA_MOD

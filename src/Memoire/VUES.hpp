@@ -1,0 +1,115 @@
+// Views of the work block: 1-based arrays of 4-byte integers (KA, KB), 8-byte
+// reals (VA, WB), 2-byte integers and bytes over the same memory.
+//
+// Several views alias one block of 8-byte words, so every access copies bytes
+// (std::memcpy), which is legal whatever the view and compiles to a plain load
+// or store. KA(i) gives a small reference object: it reads as the value and can
+// be assigned (KA(i) = 5; KA(i) += 1; int n = KA(i);).
+//
+// The first element is 1; 0 means none. With QOR_VERIF_BORNES defined (the
+// sanitized test build) every index is checked against the view's extent.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#ifdef QOR_VERIF_BORNES
+#include <cstdio>
+#include <cstdlib>
+#endif
+
+namespace VUES {
+
+// Reference to one element of type T at a byte address.
+template <class T>
+class Ref {
+ public:
+  explicit Ref(std::byte* p) : p_(p) {}
+  operator T() const {
+    T v;
+    std::memcpy(&v, p_, sizeof(T));
+    return v;
+  }
+  Ref& operator=(T v) {
+    std::memcpy(p_, &v, sizeof(T));
+    return *this;
+  }
+  Ref& operator=(const Ref& o) { return *this = T(o); }
+  Ref& operator+=(T v) { return *this = T(T(*this) + v); }
+  Ref& operator-=(T v) { return *this = T(T(*this) - v); }
+  Ref& operator*=(T v) { return *this = T(T(*this) * v); }
+  Ref& operator/=(T v) { return *this = T(T(*this) / v); }
+
+ private:
+  std::byte* p_;
+};
+
+// 1-based view of elements of type T starting at a byte address.
+template <class T>
+class Vue {
+ public:
+  Vue() = default;
+  // base: address of element 1; n: number of elements reachable.
+  Vue(std::byte* base, std::int64_t n) : base_(base), n_(n) {}
+
+  Ref<T> operator()(std::int64_t i) const { return Ref<T>(adresse(i)); }
+  T lire(std::int64_t i) const { return T(Ref<T>(adresse(i))); }
+  void ecrire(std::int64_t i, T v) const { Ref<T>(adresse(i)) = v; }
+  // Number of elements reachable through the view.
+  std::int64_t taille() const { return n_; }
+  // Byte address of element i (i may be taille()+1: one past the end).
+  std::byte* adresse(std::int64_t i) const {
+#ifdef QOR_VERIF_BORNES
+    if (i < 1 || i > n_ + 1) {
+      std::fprintf(stderr, "indice %lld hors de la vue 1..%lld\n", (long long)i, (long long)n_);
+      std::abort();
+    }
+#endif
+    return base_ + (i - 1) * std::int64_t(sizeof(T));
+  }
+  std::byte* base() const { return base_; }
+  // View whose element 1 is element i of this one.
+  Vue depuis(std::int64_t i) const { return Vue(adresse(i), n_ - (i - 1)); }
+  // The same bytes seen as elements of another type.
+  template <class U>
+  Vue<U> comme() const {
+    return Vue<U>(base_, n_ * std::int64_t(sizeof(T)) / std::int64_t(sizeof(U)));
+  }
+  // Copies n elements from index i into out / from in to index i.
+  void copier_vers(std::int64_t i, std::int64_t n, T* out) const {
+    if (n > 0) std::memcpy(out, adresse(i), size_t(n) * sizeof(T)), (void)adresse(i + n);
+  }
+  void copier_depuis(std::int64_t i, std::int64_t n, const T* in) const {
+    if (n > 0) std::memcpy(adresse(i), in, size_t(n) * sizeof(T)), (void)adresse(i + n);
+  }
+
+ private:
+  std::byte* base_ = nullptr;
+  std::int64_t n_ = 0;
+};
+
+using VueK = Vue<std::int32_t>;   // KA, KB: 4-byte integers
+using VueV = Vue<double>;         // VA, WB: 8-byte reals
+using VueI2 = Vue<std::int16_t>;  // 2-byte integers
+using VueB = Vue<std::uint8_t>;   // bytes
+
+// The work block: one allocation of 8-byte words, seen through the views.
+class BlocTravail {
+ public:
+  BlocTravail() = default;
+  explicit BlocTravail(std::int64_t nb_mots) : mots_(size_t(nb_mots), 0) {}
+  std::int64_t nb_mots() const { return std::int64_t(mots_.size()); }
+  std::int64_t nb_octets() const { return nb_mots() * 8; }
+  VueK KA() { return VueK(octets(), nb_octets() / 4); }
+  VueV VA() { return VueV(octets(), nb_mots()); }
+  VueI2 I2() { return VueI2(octets(), nb_octets() / 2); }
+  VueB B() { return VueB(octets(), nb_octets()); }
+
+ private:
+  std::byte* octets() { return reinterpret_cast<std::byte*>(mots_.data()); }
+  std::vector<std::int64_t> mots_;
+};
+
+}  // namespace VUES
