@@ -4,6 +4,11 @@
 function(qor_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS;SYSTEM" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder whose first source is still to come.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/vide.cpp)
+    file(WRITE ${sources} "")
+  endif()
   add_library(qor_${folder} STATIC ${sources})
   target_include_directories(qor_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(dep IN LISTS ARG_DEPENDS)
