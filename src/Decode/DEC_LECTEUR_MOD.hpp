@@ -1,0 +1,129 @@
+// DEC_LECTEUR_MOD: the reader's input stack, line reading and prompt.
+//
+// Lines come from a stack of input levels. Level 1 is the console (unit 5):
+// prompt "> Nouvelle commande ?", GNU readline with history when standard
+// input is a terminal, plain reads otherwise. Each reading command pushes a
+// data file on unit 10 + level; at its end the level is closed and popped and
+// reading goes on in the level below, after the reading command's line.
+// A level can also read from the drawing window (unit -1) through a source
+// that the drawing mode installs.
+//
+// Layout (sizes from the parameter file, reserved by DEC_INITIALISER_LECTEUR):
+//  - KA: the level table, NIV_LG_ENTREE words per level (DEC_MOD::MotNiveau),
+//    the variable table, the external list zone; VA: the list area and the
+//    variable values;
+//  - CAR: one line buffer per level, the name slot of each level, the
+//    current-word area, the text area, the user-variable names.
+// Data files are UTF-8 (Windows-1252 accepted); CR before LF is dropped.
+// A line longer than the buffer is refused whole with a message (never cut).
+//
+// Used by the start-up (initialisation, command-line file), the principal
+// decoder (reading command, line numbers) and the project restore (reopening
+// the stacked files after a run).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace DEC_LECTEUR_MOD {
+
+// Sizes of the reader zone, records 7 and 9 to 12 of the parameter file.
+struct ParamLecteur {
+  std::int32_t lg_ligne = 1024;          // line length (record 7)
+  std::int32_t nb_max_niveaux = 10;      // input-stack levels, console included (record 9)
+  std::int32_t capacite_liste = 10000;   // reals of the list area (record 10)
+  std::int32_t lg_liste_externe = 10000; // integers of the external list zone (record 11)
+  std::int32_t nb_max_variables = 200;   // variables (record 12)
+  std::int32_t lg_max_texte = 256;       // longest text (record 12)
+  std::int32_t lg_max_mot = 64;          // longest word (record 12)
+};
+
+enum Statut : int {
+  LECT_OK = 0,
+  LECT_MEMOIRE = 1,   // the reader zone or CAR is too small for the tables
+  LECT_PARAM = 2,     // a size is out of range
+};
+
+// Reserves the reader's tables in the reader zone (KA/VA views of the zone,
+// with its work-memory header; VAKA_ALLOCATION mode 1) and in CAR (mode 1),
+// and sets level 1 = console. Called once CAR is dimensioned, after the
+// parameter-file header records. Resets the token state and the variables.
+void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA, int& ier);
+
+// The views of the reader zone given at initialisation (handlers pass their
+// own VA/KA; the reader keeps these for its own tables).
+VUES::VueV DEC_VA();
+VUES::VueK DEC_KA();
+
+// ---- input stack ----------------------------------------------------------
+// Puts a line in level 1's buffer, to be decoded before anything else is read
+// (read position 0). Used for the command-line line and for lines handed over
+// by the drawing menus.
+void DEC_DEPOSER_LIGNE(std::string_view ligne_cp1252, int& ier);
+// Pushes a data file as a new level (the command-line data file and the
+// reading command). ier: ERR_FICHIER_ABSENT, ERR_FICHIER_OUVERTURE,
+// ERR_PILE_PLEINE (message 1063 parameter 1 then), each after its message.
+void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier);
+// Quotes a path for a command line the program builds: 'a''b' for a'b.
+std::string DEC_CITER(std::string_view texte);
+// Number of levels in use (1 = console only).
+int DEC_NB_NIVEAUX();
+// Closes every data file and leaves the console level only.
+void DEC_VIDER_PILE();
+// Reopens the data files of the stack after the decoding state came back
+// from the database, each positioned after its count of lines read. Status 0,
+// or 1 when a file is missing or cannot be opened (the level is dropped).
+void DEC_ROUVRIR_PILE_FICHIERS(int& ier);
+
+// The reading command (its keyword pending): consumes the keyword, takes a
+// quoted path and pushes the file; the rest of the current line is dropped.
+// A missing path or file gives a message and status ERR_* (the principal
+// decoder goes on with the next line).
+void DEC_COMMANDE_LIRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+
+// ---- console --------------------------------------------------------------
+// Replaces the console input (tests, scripted runs); nullptr restores the
+// standard input. With a replacement no readline is used.
+void DEC_FIXER_CONSOLE(std::istream* entree);
+// Source of lines of the drawing window (unit -1 levels): returns false at
+// the end of its input. Installed by the drawing mode.
+void DEC_FIXER_SOURCE_FENETRE(std::function<bool(std::string&)> source);
+// Prompt texts.
+inline constexpr std::string_view DEC_PROMPT_COMMANDE = "> Nouvelle commande ?";
+inline constexpr std::string_view DEC_PROMPT_SUITE = "> Suite de la commande ?";
+
+// ---- line reading (used by the tokenizer) ----------------------------------
+// Makes sure the current level's line has characters left; reads a new line
+// when it is used up (popping ended data files). fin_entree is set at the end
+// of the console input. ier: a reader error after its message.
+// On return the line is CAR(debut .. debut + lg - 1) and the read position
+// is the level's NIV_POSITION word.
+void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier);
+
+}  // namespace DEC_LECTEUR_MOD
+
+// Tells whether a file exists (name: its first lg characters).
+void QOR_EXISTENCEFICHIER(int lg, std::string_view nom, bool& existe);
+// Current line number of the input on top of the stack (0 at the console
+// before any line).
+void QOR_NUMLIGNEFICHLECTURE(std::int32_t& num, VUES::VueK KA);
+// Records the current line number (and file) for the next messages.
+void QOR_SAUVER_PARAM_ERREUR(VUES::VueK KA);
+// Switches the echo of the continuation prompt on or off.
+void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif);
+// Writes a prompt: the given text (or the continuation prompt when empty)
+// is shown at the next console read, and the next token comes from a new
+// line (the rest of the current line is dropped).
+void QOR_ECRITURE_PROMPT(std::string_view texte = {});
+// Change counter of the prompt buffer (grows each time a line is read).
+std::int32_t QOR_NUMORDREMODIFICATIONPROMPT();
+// The prompt buffer (the text of the command read so far, at most 1024
+// characters): its length, and at most lg_max of its characters copied
+// into texte (lg_max 0: length only).
+void QOR_RECUPPROMPTCOURANT(int lg_max, int& lg, char* texte);

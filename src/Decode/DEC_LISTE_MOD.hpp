@@ -1,0 +1,67 @@
+// DEC_LISTE_MOD: lists, expressions and variables of the command language.
+//
+// List:   element {[,] element}
+//         element = number | (expression) | n1 A n2 [PAS k] | $name
+//         (A is the keyword "to" (code 1002), PAS the step word (code 1003);
+//         $name a named list stored by QOR_ECRITURE_LECTURE_LISTE_BD).
+//         Values go as reals into the list area of VA (DEC_ETAT_LECTEUR:
+//         nb_liste, origine_liste, capacite_liste); the list stops at the
+//         first token that is not an element (left pending).
+// Expression: ( ... ) with + - * / ** (or ^), unary minus, parentheses,
+//         functions SQRT SIN COS TAN ASIN ACOS ATAN ABS EXP LOG LOG10 INT
+//         (angles in degrees), the constant PI; a variable word gives its
+//         value. Evaluated on one line by the tokenizer.
+// Variables: a table in the reader zone; database variables are known by
+//         their keyword code (words flagged V in the dictionary), user
+//         variables by their name (inline item 2002, "SOIT name expr").
+//         Each has a type word (0 defined, 1 undefined) and a real value.
+//
+// Used by the grammar interpreter (-3), the tokenizer (expressions), the
+// result extraction (database variables) and the drivers (the run list).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace DEC_LISTE_MOD {
+constexpr int DEC_CODE_A = 1002;    // "n1 A n2": range
+constexpr int DEC_CODE_PAS = 1003;  // "PAS k": step of a range
+
+// Storage of named lists ($name). Installed by the structure database;
+// until then named lists live in memory for the run. option 2 writes, other
+// reads (count in/out, values out up to the count given). Status 0 or 1.
+using StockageListes = std::function<void(int option, std::string_view nom, std::int32_t& nb,
+                                          double* valeurs, int& ier)>;
+void DEC_FIXER_STOCKAGE_LISTES(StockageListes f);
+
+// Evaluates the expression text between the parentheses (Windows-1252);
+// ier a reader error number.
+void DEC_EVALUER_EXPRESSION(std::string_view texte, double& valeur, int& ier);
+
+// Value of a user variable by name (found false when unknown).
+void DEC_VALEUR_VARIABLE_NOM(std::string_view nom, double& valeur, bool& trouve, bool& definie);
+// Assigns a user variable by name, creating it; ier ERR_VARIABLES_PLEINES.
+void DEC_AFFECTER_VARIABLE_NOM(std::string_view nom, double valeur, int& ier);
+// Value of a database variable by code.
+void DEC_VALEUR_VARIABLE_CODE(int code, double& valeur, bool& trouve, bool& definie);
+}  // namespace DEC_LISTE_MOD
+
+// Reads a list at the current token into the list area: numbers, ranges,
+// expressions, named lists. nb = count read (also nb_liste). ier a reader
+// error number (the list count is then 0).
+void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, std::int32_t& nb, int& ier);
+
+// Named number list of the command language: option 2 writes nb values,
+// another option reads (nb in: room in valeurs; out: count). Status 0 or 1.
+void QOR_ECRITURE_LECTURE_LISTE_BD(int option, int lg, std::string_view nom, std::int32_t& nb, double* valeurs,
+                                   int& ier);
+
+// Gives the database variable of keyword code `code` the value and marks it
+// defined; status 1 when no variable has that code (no message).
+void QOR_AFFECTATIONVAL_VARBD(int code, double valeur, VUES::VueV VA, VUES::VueK KA, int& ier);
+// Marks the database variable of that code undefined; status 1 when none.
+void QOR_INVALIDATION_VARBD(int code, VUES::VueK KA, int& ier);
