@@ -1,0 +1,78 @@
+// Kernel memory primitives over the work-memory stack.
+//
+// The work-memory allocator ends the program when a request does not fit. The
+// kernel must instead report 40010 and leave the decision to its caller, so
+// each request is measured against the zone's header first and only a request
+// that fits reaches the allocator.
+#include "Noyau_double/QOR_M0_MEMOIRE.hpp"
+
+#include "Memoire/VAKA_MOD.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
+
+namespace QOR_M0_MEMOIRE {
+namespace {
+
+using QOR_CODES_NOYAU::NOY_MEMOIRE;
+
+// True when n elements of the given width fit above the top of the zone: the
+// header is valid and the rounded request ends within both the size that the
+// header gives and the bytes that the view reaches.
+bool M0_VERIF_PLACE(std::int32_t n, int largeur, VUES::VueK KB) {
+  if (KB.taille() < 6 || KB.lire(5) != VAKA_MOD::VAKA_CONTROLE) return false;
+  const std::int64_t taille = KB.lire(1);
+  const std::int64_t sommet = KB.lire(2);
+  const std::int64_t octets_vue = KB.taille() * 4;
+  const std::int64_t demande = n < 1 ? 0 : (std::int64_t(n) * largeur + 7) / 8 * 8;
+  if (sommet < VAKA_MOD::VAKA_TAILLE_ENTETE || sommet > taille) return false;
+  return sommet + demande <= taille && sommet + demande <= octets_vue;
+}
+
+void M0_ESPACE(std::int32_t n, int genre, int largeur, std::int32_t& index, VUES::VueK KB,
+               VUES::VueV WB, int& ier) {
+  index = 0;
+  if (!M0_VERIF_PLACE(n, largeur, KB)) {
+    ier = NOY_MEMOIRE;
+    return;
+  }
+  int ier_vaka = 0;
+  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, n, genre, index, WB, KB, ier_vaka);
+  if (ier_vaka != VAKA_MOD::VAKA_OK) {
+    index = 0;
+    ier = NOY_MEMOIRE;
+    return;
+  }
+  ier = 0;
+}
+
+}  // namespace
+
+void M0_ESPACE_ENTIER_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, int& ier) {
+  M0_ESPACE(n, VAKA_MOD::GENRE_ENTIER, 4, index, KB, KB.comme<double>(), ier);
+}
+
+void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VUES::VueV WB,
+                          int& ier) {
+  M0_ESPACE(n, VAKA_MOD::GENRE_REEL, 8, index, KB, WB, ier);
+}
+
+void M0_MAZ_TAB_ENTIERS(VUES::VueK t, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) t(i) = 0;
+}
+
+void M0_MAZ_TAB_DOUBLES(VUES::VueV t, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) t(i) = 0.0;
+}
+
+void M0_COPIE_ENTIERS(VUES::VueK dst, VUES::VueK src, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) dst(i) = src.lire(i);
+}
+
+void M0_COPIE_DOUBLES(VUES::VueV dst, VUES::VueV src, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) dst(i) = src.lire(i);
+}
+
+void M0_AJOUTE_TAB_D_A_D(VUES::VueV dst, VUES::VueV src, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) dst(i) += src.lire(i);
+}
+
+}  // namespace QOR_M0_MEMOIRE

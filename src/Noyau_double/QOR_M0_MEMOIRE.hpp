@@ -1,0 +1,43 @@
+// QOR_M0_MEMOIRE: memory primitives of the kernel zone.
+//
+// The kernel zone is one zone of the work block seen as 4-byte integers KB and
+// 8-byte reals WB over the same bytes (WB(i) overlays KB(2i-1), KB(2i)); KB(1)
+// to KB(6) are the work-memory stack header (VAKA_MOD). Every kernel table is a
+// zeroed allocation taken from that stack: integer and real allocations share
+// one top. Nothing is freed individually; a table is abandoned until the top is
+// moved back.
+//
+// A request that does not fit returns 40010 and takes nothing: the kernel never
+// stops the program on a full zone, its callers decide. The copy, zero and add
+// primitives work on 1-based views (KB.depuis(i), WB.depuis(i)) and allocate
+// nothing. Used by every kernel storage module.
+#pragma once
+
+#include <cstdint>
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_M0_MEMOIRE {
+
+// ---- allocation ------------------------------------------------------------
+// Takes n zeroed integers from the kernel zone KB; index receives the KB index
+// of the first. n <= 0 reserves nothing and gives the index of the first free
+// integer. Status 0, or 40010 (index 0, nothing taken) when the zone's header
+// is not valid or the request does not fit.
+void M0_ESPACE_ENTIER_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, int& ier);
+
+// The same for n zeroed reals; index is a WB index.
+void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VUES::VueV WB,
+                          int& ier);
+
+// ---- zero, copy, add (element 1 of each view is the first of the table) ------
+// t(1..n) = 0; nothing for n <= 0.
+void M0_MAZ_TAB_ENTIERS(VUES::VueK t, std::int32_t n);
+void M0_MAZ_TAB_DOUBLES(VUES::VueV t, std::int32_t n);
+// dst(i) = src(i) for i = 1..n in increasing order; nothing for n <= 0.
+void M0_COPIE_ENTIERS(VUES::VueK dst, VUES::VueK src, std::int32_t n);
+void M0_COPIE_DOUBLES(VUES::VueV dst, VUES::VueV src, std::int32_t n);
+// dst(i) = dst(i) + src(i) for i = 1..n.
+void M0_AJOUTE_TAB_D_A_D(VUES::VueV dst, VUES::VueV src, std::int32_t n);
+
+}  // namespace QOR_M0_MEMOIRE

@@ -1,0 +1,92 @@
+// QOR_M1_STRUCTURE: the kernel structure descriptor and its accessors.
+//
+// The descriptor KB_DESCRIPTEUR is the first allocation of the kernel zone:
+// 138 integers at KB(7) to KB(144), right after the work-memory header. Every
+// kernel table is found through a fixed word of it, so the most frequent reads
+// (type, DIM, NDL, maxima) are single loads. A stored position is either an
+// index (1-based position of the first element in KB or WB) or a base (index
+// minus 1: entry j of a w-word table begins at KB(base + w*(j-1) + 1)); 0 means
+// the table does not exist. Words not named below are reserved and stay 0.
+//
+// Written by the structure creation (QOR_G1_STRUCTURE) and by the modules that
+// own each table; read by the whole kernel and the analyses built on it.
+#pragma once
+
+#include <cstdint>
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_M1_STRUCTURE {
+
+// Problem types.
+enum TypePb : int {
+  PB_PLAN = 210,     // plane frame: DIM 2, NDL 3
+  PB_GRILLE = 220,   // grid: DIM 2, NDL 3
+  PB_ESPACE = 310,   // space frame: DIM 3, NDL 6
+};
+
+constexpr int NB_MOTS_DESCRIPTEUR = 138;
+constexpr int MOT_PREMIER_DESCRIPTEUR = 7;
+
+// Descriptor words (positions in KB).
+enum MotDescripteur : int {
+  D_TYPE_PB = 7,              // problem type 210, 220, 310
+  D_DIM = 8,                  // dimension DIM, 2 or 3
+  D_NDL = 9,                  // degrees of freedom per node NDL, 3 or 6
+  D_IVA_RIGIDITE_APR = 10,    // WB index of the rigid-support penalty stiffness
+  D_MAX_NOEUDS = 11,          // maximum number of nodes
+  D_MAX_BARRES = 12,          // maximum number of bars
+  D_MAX_APPUIS = 13,          // maximum number of supports (may be 0)
+  D_IVA_COORDS = 14,          // WB index of the node coordinates, DIM reals per node
+  D_BASE_BARRES = 15,         // base of the bar table (one record base per bar)
+  D_BASE_APPUIS = 16,         // base of the support records, 4 integers per support
+  D_BLOC_K = 19,              // matrix block of K, the global stiffness (19-26)
+  D_MAX_POINTS = 27,          // maximum number of study points
+  D_BASE_POINTS = 28,         // base of the study-point records, 6 integers per point
+  D_PTS_BARRES_A_JOUR = 29,   // per-bar point lists up to date: 0 stale, 1 fresh
+  D_BASE_PTS_BARRES = 30,     // base of the per-bar point lists
+  D_BASE_RES_APPUIS = 31,     // base of the support-result index table, 0 when none
+  D_IVA_SAUV_2ND_K = 32,      // WB index of the saved copy of K's right-hand side
+  D_BASE_SAUV_RES_APPUIS = 33,  // base of the saved support-result index table, 0 when none
+  D_BLOC_C = 34,              // damping matrix C (34-41)
+  D_BLOC_CM = 44,             // working matrix of the damping construction (44-51)
+  D_BLOC_M = 54,              // mass matrix M (54-61)
+  D_BLOC_KN = 62,             // shifted stiffness K - w^2 M (62-69)
+  D_BLOC_KR = 70,             // reduced stiffness KR (70-77)
+  D_KR_LIBERE = 86,           // set to 0 when KR is released; read by nobody
+  D_IVA_SAUV_2ND_KR = 87,     // WB index of the saved copy of KR's right-hand side
+  D_KN_LIBERE = 89,           // set to 0 when KN is released; read by nobody
+  D_IVA_SAUV_2ND_KN = 90,     // WB index of the saved copy of KN's right-hand side
+  D_BLOC_KC = 92,             // second skyline with the profile of K, for products (92-99)
+  D_BLOC_KD = 100,            // matrix of the subspace solver (100-107)
+  D_BLOC_KG = 111,            // geometric stiffness KG (111-118)
+  D_BLOC_KT = 119,            // effective stiffness of the time scheme (119-126)
+  D_BLOC_MC = 131,            // copy of M factorised for solutions with M (131-138)
+};
+
+// Offsets within an 8-word matrix block KB_BLOC_MATRICE (word = block + offset).
+enum DecalageBlocMatrice : int {
+  BM_IKA_PT_DEB_COLS = 0,  // KB index of the column-start pointers, neq + 1 integers
+  BM_IVA_V_SUP = 1,        // WB index of the profile above the diagonal
+  BM_IVA_V_DIAG = 2,       // WB index of the diagonal, neq reals
+  BM_IVA_2ND_MEMBRE = 3,   // WB index of the right-hand side, neq reals
+  BM_CAP_PT = 4,           // capacity of the pointer area, integers
+  BM_CAP_PROFIL = 5,       // capacity of profile and diagonal together, reals
+  BM_CAP_2ND_MEMBRE = 6,   // capacity of the right-hand side, reals
+  BM_A_FACTORISER = 7,     // 1 after a (re)build; the solution factorises and sets 0
+};
+constexpr int NB_MOTS_BLOC_MATRICE = 8;
+
+// Allocates the 138 descriptor integers (zeroed) and, for types 210, 220 and
+// 310, writes words 7, 8, 9. The zone must have been set up just before, so
+// that the descriptor lands at KB(7): any other place would put the fixed words
+// over another table, so it is refused with 40010 and nothing is taken.
+// Status 0 or 40010.
+void M1_STR_DEFINIR(int type, int& ier, VUES::VueK KB);
+
+// Words 7, 8 and 9: problem type, DIM, NDL (0 before a structure exists).
+inline int QOR_M1_TYPE_PB(VUES::VueK KB) { return KB.lire(D_TYPE_PB); }
+inline int QOR_M1_DIM_PB(VUES::VueK KB) { return KB.lire(D_DIM); }
+inline int QOR_M1_NDL(VUES::VueK KB) { return KB.lire(D_NDL); }
+
+}  // namespace QOR_M1_STRUCTURE
