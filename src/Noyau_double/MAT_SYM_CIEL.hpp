@@ -1,0 +1,162 @@
+// MAT_SYM_CIEL: real symmetric matrices in skyline (profile) storage.
+//
+// Implements the storage format and every operation of the kernel's symmetric
+// matrices: the static stiffness K and its copy KC, the geometric stiffness,
+// mass, damping, shifted and effective stiffness matrices. Their stores keep
+// the three arrays of each matrix in the kernel zone (KB/WB) and hand sections
+// of them to these operations as spans; the module keeps nothing between calls.
+//
+// Equation numbering: degree of freedom d (1..NDL) of the node of rank r is
+// equation NDL*(r-1)+d. Equations, node ranks and the pointers stored in
+// PT_DEB_COLS are 1-based; 0 means none.
+//
+// A matrix of order NEQ is three arrays:
+//   PT_DEB_COLS (NEQ+1 integers): column j stores its terms above the diagonal
+//     in V_SUP(PT(j)) .. V_SUP(PT(j+1)-1); while the profile is being sized,
+//     entries 1..NEQ hold the column heights instead.
+//   V_DIAG (NEQ reals): the diagonal terms.
+//   V_SUP (NTERMS = PT(NEQ+1)-1 reals): column j holds rows t(j)..j-1 in
+//     increasing order, t(j) = j - H(j), H(j) = PT(j+1) - PT(j).
+// Invariants: PT(1) = PT(2) = 1, pointers never decrease, H(j) <= j-1. Terms
+// above a column's top row are zero and not stored; the lower triangle is not
+// stored. After MAT_SYM_TRIANGULARISER the same arrays hold K = U' D U in
+// place: V_DIAG the pivots D, V_SUP the unit upper factor U.
+//
+// States of a matrix (each store keeps its own flag, nothing in the arrays):
+//   heights -> pointers (MAT_SYM_FIN_MAJ_H_COLS) -> assembled (the store zeroes
+//   V_SUP and V_DIAG, the ASSEMBLE operations add) -> factorised
+//   (MAT_SYM_TRIANGULARISER code 0 or 2) -> solved any number of times.
+// A factorisation stopped on a singular pivot (code 1) leaves the arrays partly
+// reduced: the matrix is unusable until it is assembled again.
+//
+// Element tables (Fortran layout, first index fastest):
+//   MR_BLOCS(NDL, NDL, nb): blocks over the element node pairs (i, k), k <= i,
+//     numbered i(i-1)/2 + k; block (i, k) holds rows of node k against columns
+//     of node i. Only the upper triangle of a diagonal block is read.
+//   DEMI_MR: upper triangle of the element matrix packed column by column.
+//   TAB_VECTS(NDL, nn): column i holds the NDL components of node i.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace MAT_SYM_CIEL {
+
+// Result codes of MAT_SYM_TRIANGULARISER and MAT_SYM_ADDITIONNER.
+enum Resultat : int {
+  MAT_SYM_OK = 0,
+  MAT_SYM_SINGULIERE = 1,          // pivot numerically zero: factorisation stopped
+  MAT_SYM_PIVOT_FAIBLE = 2,        // small pivot: factors complete but doubtful
+  MAT_SYM_SANS_TRAVAIL = 10,       // work vector not obtained, nothing changed
+  MAT_SYM_PROFIL_INSUFFISANT = 20,  // sum: result profile shorter than needed, nothing written
+};
+
+// Pivot thresholds. Absolute: |D(j)| <= 1e-20 stops, |D(j)| <= 1e-10 warns.
+// Relative to the column's assembled diagonal K(j,j): a pivot that has lost 11
+// of its 16 digits to cancellation is a zero pivot (a mechanism, a missing
+// support) and stops; one that has lost 8 digits warns.
+constexpr double MAT_SYM_PIVOT_NUL = 1e-20;
+constexpr double MAT_SYM_PIVOT_PETIT = 1e-10;
+constexpr double MAT_SYM_CHUTE_NULLE = 1e-11;
+constexpr double MAT_SYM_CHUTE_FAIBLE = 1e-8;
+
+// What the factorisation saw of its pivots, for the stores that need more than
+// the result code (negative pivots of a stiffness, the Sturm count of a
+// shifted matrix).
+struct BilanPivots {
+  int nb_negatifs = 0;       // number of negative pivots
+  int eq_negatif = 0;        // first equation with a negative pivot (0: none)
+  double chute_min = 1.0;    // smallest |D(j)| / |K(j,j)| met
+  int eq_chute_min = 0;      // its equation (0: none below 1)
+};
+
+// ---- profile ---------------------------------------------------------------
+// Raises the column heights held in deb_cols(1..NEQ) so that the element whose
+// node ranks are rgs fits: each column of the element's nodes reaches up to
+// the first equation of its lowest-ranked node.
+void MAT_SYM_MAJ_H_COLS(int ndl, std::span<const std::int32_t> rgs, std::span<std::int32_t> deb_cols);
+
+// Turns the heights in deb_cols(1..neq) into pointers (deb_cols has neq+1
+// entries) and returns the profile length NTERMS. When the profile would not
+// fit 32-bit pointers, nterms is the true length (above INT32_MAX - 1) and
+// deb_cols is left holding the heights: the store must refuse it.
+void MAT_SYM_FIN_MAJ_H_COLS(int neq, std::span<std::int32_t> deb_cols, std::int64_t& nterms);
+
+// ---- assembly --------------------------------------------------------------
+// Adds an element matrix given by NDL x NDL blocks (see the header). The
+// element's profile must have been sized.
+void MAT_SYM_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, int ndl,
+                               std::span<const double> mr_blocs, std::span<double> v_diag,
+                               std::span<double> v_sup, std::span<const std::int32_t> deb_cols);
+
+// Adds an element matrix given as its packed upper triangle (element-local
+// numbering (node index - 1)*NDL + d, column after column).
+void MAT_SYM_ASSEMBLE_DEMI_MR(std::span<const std::int32_t> rgs, int ndl,
+                              std::span<const double> demi_mr, std::span<double> v_diag,
+                              std::span<double> v_sup, std::span<const std::int32_t> deb_cols);
+
+// second_membre(NDL*(rank(i)-1)+d) += tab_vects(d, i).
+void MAT_SYM_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t> rgs, int ndl,
+                                std::span<const double> tab_vects, std::span<double> second_membre);
+
+// Zeroes the diagonal, the stored rows and the stored columns of the blocked
+// directions of node r (dirs_bloquees has NDL flags).
+void MAT_SYM_ANNULE_MR_BLOCS(std::int32_t r, std::span<const bool> dirs_bloquees,
+                             std::span<double> v_diag, std::span<double> v_sup,
+                             std::span<const std::int32_t> deb_cols);
+// Zeroes only the diagonal terms of the blocked directions of node r.
+void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloquees,
+                               std::span<double> v_diag);
+
+// ---- factorisation and solve ---------------------------------------------
+// Factorises in place as K = U' D U, column after column (Crout). code:
+//   MAT_SYM_OK; MAT_SYM_PIVOT_FAIBLE (equation = the last pivot that warned);
+//   MAT_SYM_SINGULIERE (equation = the column where it stopped; columns after
+//   it keep their assembled terms, the matrix is unusable); MAT_SYM_SANS_TRAVAIL.
+// A pivot that is not a finite number is singular. Negative pivots do not
+// change the code; bilan, when given, counts them and records the worst loss
+// of digits.
+void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
+                            std::span<const std::int32_t> pt_deb_cols, int& code, int& equation,
+                            BilanPivots* bilan = nullptr);
+
+// Replaces the right-hand side vecteur(1..NEQ) by the solution, with the
+// factors left by MAT_SYM_TRIANGULARISER.
+void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_sup,
+                      std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteur);
+
+// ---- products and sums -----------------------------------------------------
+// y = K x with the stored (unfactorised) terms; every entry of y is zeroed
+// first, also beyond NEQ. x and y are distinct. Cost O(profile).
+void MAT_SYM_MULTIPLIER(std::span<const double> v_diag, std::span<const double> v_sup,
+                        std::span<const std::int32_t> pt_deb_cols, std::span<const double> x,
+                        std::span<double> y);
+
+// Result = alpha K on the same profile; the result may be the operand.
+void MAT_SYM_MULTIPLIER_SCAL(double alpha, std::span<const double> v_diag,
+                             std::span<const double> v_sup, std::span<double> r_diag,
+                             std::span<double> r_sup);
+
+// Result = a1 K1 + a2 K2 on the merged profile (each column as high as the
+// higher of the two). The result may be either operand. ier: MAT_SYM_OK, or
+// MAT_SYM_PROFIL_INSUFFISANT (result arrays too short, nothing written), or
+// MAT_SYM_SANS_TRAVAIL (work arrays not obtained, nothing written).
+void MAT_SYM_ADDITIONNER(std::span<const double> v1_diag, std::span<const double> v1_sup,
+                         std::span<const std::int32_t> pt1, std::span<const double> v2_diag,
+                         std::span<const double> v2_sup, std::span<const std::int32_t> pt2,
+                         double a1, double a2, std::span<double> r_diag, std::span<double> r_sup,
+                         std::span<std::int32_t> r_pt, int& ier);
+
+// Pointer table of the merged profile of two matrices (sizes a later sum).
+void MAT_SYM_ALLOC_MAT_LCIEL(std::span<const std::int32_t> pt1, std::span<const std::int32_t> pt2,
+                             std::span<std::int32_t> pt);
+
+// ---- dense to skyline ------------------------------------------------------
+// a is a dense n x n matrix in column-major order, a[(j-1)*n + (i-1)] = A(i,j);
+// only its upper triangle is read. A column's top row is its first term above
+// the diagonal that is not zero (a NaN counts as not zero).
+void MAT_SYM_ALLOC_LCIEL(std::span<const double> a, int n, std::span<std::int32_t> pt_deb_cols);
+void MAT_SYM_TRANSFORM_LCIEL(std::span<const double> a, int n, std::span<double> v_diag,
+                             std::span<double> v_sup, std::span<std::int32_t> pt_deb_cols);
+
+}  // namespace MAT_SYM_CIEL

@@ -1,0 +1,498 @@
+// Skyline matrix: sizing, assembly, factorisation, solve, product and sums,
+// checked against a dense reference (Gaussian elimination with partial
+// pivoting, written here) and against closed forms of bar chains.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
+
+using namespace MAT_SYM_CIEL;
+
+namespace {
+
+// Dense symmetric matrix, column-major, order n.
+struct Dense {
+  int n;
+  std::vector<double> a;
+  explicit Dense(int n_) : n(n_), a(std::size_t(n_) * n_, 0.0) {}
+  double& operator()(int i, int j) { return a[std::size_t(j - 1) * n + (i - 1)]; }
+  double operator()(int i, int j) const { return a[std::size_t(j - 1) * n + (i - 1)]; }
+};
+
+// Reference solve by Gaussian elimination with partial pivoting.
+std::vector<double> solve_dense(Dense m, std::vector<double> b) {
+  const int n = m.n;
+  for (int k = 1; k <= n; ++k) {
+    int p = k;
+    for (int i = k + 1; i <= n; ++i)
+      if (std::fabs(m(i, k)) > std::fabs(m(p, k))) p = i;
+    if (p != k) {
+      for (int j = 1; j <= n; ++j) std::swap(m(k, j), m(p, j));
+      std::swap(b[k - 1], b[p - 1]);
+    }
+    for (int i = k + 1; i <= n; ++i) {
+      const double f = m(i, k) / m(k, k);
+      for (int j = k; j <= n; ++j) m(i, j) -= f * m(k, j);
+      b[i - 1] -= f * b[k - 1];
+    }
+  }
+  std::vector<double> x(n);
+  for (int i = n; i >= 1; --i) {
+    double s = b[i - 1];
+    for (int j = i + 1; j <= n; ++j) s -= m(i, j) * x[j - 1];
+    x[i - 1] = s / m(i, i);
+  }
+  return x;
+}
+
+// A skyline matrix with its own arrays, sized and assembled from elements.
+struct Ciel {
+  int ndl, neq;
+  std::vector<std::int32_t> pt;
+  std::vector<double> diag, sup;
+  Ciel(int ndl_, int nb_noeuds) : ndl(ndl_), neq(ndl_ * nb_noeuds), pt(neq + 1, 0), diag(neq) {}
+  void dimensionner(const std::vector<std::vector<std::int32_t>>& elements) {
+    for (const auto& e : elements) MAT_SYM_MAJ_H_COLS(ndl, e, pt);
+    std::int64_t nterms = -1;
+    MAT_SYM_FIN_MAJ_H_COLS(neq, pt, nterms);
+    sup.assign(std::size_t(nterms), 0.0);
+  }
+  double terme(int i, int j) const {  // stored value of (i, j), 0 outside the profile
+    if (i > j) std::swap(i, j);
+    if (i == j) return diag[i - 1];
+    const int h = pt[j] - pt[j - 1];
+    if (i < j - h) return 0.0;
+    return sup[pt[j] - 1 - (j - i)];
+  }
+};
+
+// Random symmetric positive definite element matrix of order n, given as
+// blocks (Fortran layout) and as a dense matrix; B B' + n I.
+std::vector<double> matrice_spd(int n, std::mt19937& gen) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> b(std::size_t(n) * n), m(std::size_t(n) * n, 0.0);
+  for (auto& v : b) v = u(gen);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      double s = (i == j) ? n : 0.0;
+      for (int k = 0; k < n; ++k) s += b[i * n + k] * b[j * n + k];
+      m[j * n + i] = s;
+    }
+  return m;
+}
+
+// Cuts an element matrix (order nn*ndl, column-major) into MR_BLOCS.
+std::vector<double> en_blocs(const std::vector<double>& m, int nn, int ndl) {
+  const int n = nn * ndl;
+  std::vector<double> blocs;
+  for (int i = 1; i <= nn; ++i)
+    for (int k = 1; k <= i; ++k)
+      for (int l = 1; l <= ndl; ++l)
+        for (int r = 1; r <= ndl; ++r) {
+          const int row = (k - 1) * ndl + r, col = (i - 1) * ndl + l;
+          blocs.push_back(m[std::size_t(col - 1) * n + (row - 1)]);
+        }
+  return blocs;
+}
+
+void ajouter_dense(Dense& d, const std::vector<double>& m, const std::vector<std::int32_t>& rgs,
+                   int ndl) {
+  const int n = int(rgs.size()) * ndl;
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b) {
+      const int ea = ndl * (rgs[a / ndl] - 1) + a % ndl + 1;
+      const int eb = ndl * (rgs[b / ndl] - 1) + b % ndl + 1;
+      d(ea, eb) += m[std::size_t(b) * n + a];
+    }
+}
+
+// Random banded structure: nb_noeuds nodes, elements joining node r to nodes
+// up to `portee` ranks away (some in reverse order), one-node elements on a
+// few nodes so that the whole is positive definite.
+struct Systeme {
+  Ciel ciel;
+  Dense dense;
+};
+
+Systeme systeme_aleatoire(int ndl, int nb_noeuds, int portee, unsigned graine) {
+  std::mt19937 gen(graine);
+  std::uniform_int_distribution<int> saut(1, portee);
+  std::vector<std::vector<std::int32_t>> elements;
+  for (int r = 1; r < nb_noeuds; ++r) {
+    const int s = std::min(nb_noeuds, r + saut(gen));
+    if (gen() % 2) {
+      elements.push_back({s, r});
+    } else {
+      elements.push_back({r, s});
+    }
+  }
+  for (int r = 1; r <= nb_noeuds; r += 3) elements.push_back({r});
+  Systeme sys{Ciel(ndl, nb_noeuds), Dense(ndl * nb_noeuds)};
+  sys.ciel.dimensionner(elements);
+  for (const auto& e : elements) {
+    const int nn = int(e.size());
+    auto m = matrice_spd(nn * ndl, gen);
+    MAT_SYM_ASSEMBLE_MR_BLOCS(e, ndl, en_blocs(m, nn, ndl), sys.ciel.diag, sys.ciel.sup,
+                              sys.ciel.pt);
+    ajouter_dense(sys.dense, m, e, ndl);
+  }
+  return sys;
+}
+
+double ecart_relatif(const std::vector<double>& x, const std::vector<double>& y) {
+  double num = 0.0, den = 0.0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    num = std::max(num, std::fabs(x[i] - y[i]));
+    den = std::max(den, std::fabs(y[i]));
+  }
+  return num / den;
+}
+
+}  // namespace
+
+// ---- sizing and assembly ---------------------------------------------------
+
+TEST(MatSymCiel, BarreRangsInversesDonneLesHauteursEtLeBlocTranspose) {
+  // Nodes of ranks 5 and 2, NDL = 3: columns 13..15 reach up to equation 4.
+  Ciel c(3, 5);
+  c.dimensionner({{5, 2}});
+  for (int d = 0; d < 3; ++d) {
+    EXPECT_EQ(c.pt[12 + d + 1] - c.pt[12 + d], 9 + d);
+    EXPECT_EQ(c.pt[3 + d + 1] - c.pt[3 + d], d);
+  }
+  // Block 2 holds rows of node 5 (origin) against columns of node 2 (end).
+  std::vector<double> blocs(27, 0.0);
+  for (int l = 1; l <= 3; ++l)
+    for (int m = 1; m <= 3; ++m) blocs[9 + (m - 1) + (l - 1) * 3] = 10 * m + l;
+  MAT_SYM_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{5, 2}, 3, blocs, c.diag, c.sup, c.pt);
+  for (int l = 1; l <= 3; ++l)
+    for (int m = 1; m <= 3; ++m) EXPECT_EQ(c.terme(3 + l, 12 + m), 10 * m + l);
+}
+
+TEST(MatSymCiel, BlocDiagonalNeLitQueSonTriangleSuperieur) {
+  Ciel c(2, 1);
+  c.dimensionner({{1}});
+  // Block (1,1): upper 1, 2 / 99, 4; the 99 below the diagonal is ignored.
+  MAT_SYM_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{1}, 2, std::vector<double>{1, 99, 2, 4},
+                            c.diag, c.sup, c.pt);
+  EXPECT_EQ(c.diag[0], 1);
+  EXPECT_EQ(c.diag[1], 4);
+  EXPECT_EQ(c.terme(1, 2), 2);
+}
+
+TEST(MatSymCiel, AssemblageCompacteEgaleAssemblageParBlocs) {
+  std::mt19937 gen(7);
+  const std::vector<std::int32_t> rgs{4, 1, 3};
+  const int ndl = 2, n = 6;
+  auto m = matrice_spd(n, gen);
+  Ciel a(ndl, 4), b(ndl, 4);
+  a.dimensionner({rgs});
+  b.dimensionner({rgs});
+  MAT_SYM_ASSEMBLE_MR_BLOCS(rgs, ndl, en_blocs(m, 3, ndl), a.diag, a.sup, a.pt);
+  std::vector<double> demi;
+  for (int c = 0; c < n; ++c)
+    for (int r = 0; r <= c; ++r) demi.push_back(m[std::size_t(c) * n + r]);
+  MAT_SYM_ASSEMBLE_DEMI_MR(rgs, ndl, demi, b.diag, b.sup, b.pt);
+  EXPECT_EQ(a.diag, b.diag);
+  EXPECT_EQ(a.sup, b.sup);
+}
+
+TEST(MatSymCiel, VecteursAuxNoeudsVontAuxEquationsDesRangs) {
+  std::vector<double> sm(9, 0.0);
+  MAT_SYM_ASSEMBLE_TAB_VECTS(std::vector<std::int32_t>{3, 1}, 3,
+                             std::vector<double>{1, 2, 3, 4, 5, 6}, sm);
+  EXPECT_EQ(sm, (std::vector<double>{4, 5, 6, 0, 0, 0, 1, 2, 3}));
+}
+
+TEST(MatSymCiel, DirectionsBloqueesAnnuleesCommeDansLaMatricePleine) {
+  auto sys = systeme_aleatoire(3, 6, 3, 11);
+  Ciel& c = sys.ciel;
+  const std::vector<std::uint8_t> flags{1, 0, 1};
+  const bool bloq[3] = {true, false, true};
+  MAT_SYM_ANNULE_MR_BLOCS(4, std::span<const bool>(bloq, 3), c.diag, c.sup, c.pt);
+  for (int i = 1; i <= c.neq; ++i)
+    for (int j = i; j <= c.neq; ++j) {
+      const bool touche = (i >= 10 && i <= 12 && flags[i - 10]) || (j >= 10 && j <= 12 && flags[j - 10]);
+      const double attendu = touche ? 0.0 : sys.dense(i, j);
+      const bool dans_profil = (i == j) || (i >= j - (c.pt[j] - c.pt[j - 1]));
+      if (dans_profil) {
+        EXPECT_EQ(c.terme(i, j), attendu) << i << "," << j;
+      }
+    }
+}
+
+// ---- factorisation and solve -----------------------------------------------
+
+TEST(MatSymCiel, ResolutionEgaleLaResolutionPleineSurDesProfilsAleatoires) {
+  struct Cas { int ndl, nb_noeuds, portee; unsigned graine; };
+  for (const Cas& cas : {Cas{1, 1, 1, 1}, Cas{1, 40, 5, 2}, Cas{3, 30, 4, 3}, Cas{6, 20, 6, 4},
+                         Cas{3, 60, 12, 5}}) {
+    SCOPED_TRACE(testing::Message() << "ndl " << cas.ndl << " noeuds " << cas.nb_noeuds);
+    auto sys = systeme_aleatoire(cas.ndl, cas.nb_noeuds, cas.portee, cas.graine);
+    Ciel& c = sys.ciel;
+    std::mt19937 gen(cas.graine + 100);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> b1(c.neq), b2(c.neq);
+    for (auto& v : b1) v = u(gen);
+    for (auto& v : b2) v = u(gen);
+
+    // The product reads the assembled terms, so it comes before the factors.
+    std::vector<double> y(c.neq + 2, 7.0), y_ref(c.neq, 0.0);
+    MAT_SYM_MULTIPLIER(c.diag, c.sup, c.pt, b1, y);
+    for (int i = 1; i <= c.neq; ++i)
+      for (int j = 1; j <= c.neq; ++j) y_ref[i - 1] += sys.dense(i, j) * b1[j - 1];
+    EXPECT_LT(ecart_relatif(std::vector<double>(y.begin(), y.begin() + c.neq), y_ref), 1e-14);
+    EXPECT_EQ(y[c.neq], 0.0);
+    EXPECT_EQ(y[c.neq + 1], 0.0);
+
+    int code = -1, eq = -1;
+    BilanPivots bilan;
+    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq, &bilan);
+    EXPECT_EQ(code, MAT_SYM_OK);
+    EXPECT_EQ(eq, 0);
+    EXPECT_EQ(bilan.nb_negatifs, 0);
+    // Two right-hand sides on the same factors.
+    for (const auto& b : {b1, b2}) {
+      auto x = b;
+      MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, x);
+      EXPECT_LT(ecart_relatif(x, solve_dense(sys.dense, b)), 1e-11);
+    }
+  }
+}
+
+// A chain of n bars of axial stiffness k (NDL = 1), node 1 held by a spring
+// ks, a force P at the last node: u(i) = P/ks + (i - 1) P/k. Under a uniform
+// load q per unit length (nodal loads qh, qh/2 at the free end) the linear bar
+// is exact at the nodes: u(x) = q (L x - x^2/2) / EA + qL/ks.
+TEST(MatSymCiel, ChaineDeBarresDonneLaSolutionExacte) {
+  const int n = 50;
+  const double EA = 2.1e11 * 0.01, h = 0.5, L = n * h, k = EA / h, ks = 1e12, P = 1e4, q = 3e3;
+  Ciel c(1, n + 1);
+  std::vector<std::vector<std::int32_t>> el;
+  for (int i = 1; i <= n; ++i) el.push_back({i, i + 1});
+  el.push_back({1});
+  c.dimensionner(el);
+  for (int i = 1; i <= n; ++i)
+    MAT_SYM_ASSEMBLE_MR_BLOCS(el[i - 1], 1, std::vector<double>{k, -k, k}, c.diag, c.sup, c.pt);
+  MAT_SYM_ASSEMBLE_MR_BLOCS(el[n], 1, std::vector<double>{ks}, c.diag, c.sup, c.pt);
+  int code, eq;
+  MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+  ASSERT_EQ(code, MAT_SYM_OK);
+
+  std::vector<double> u(n + 1, 0.0);
+  u[n] = P;
+  MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, u);
+  for (int i = 1; i <= n + 1; ++i) EXPECT_NEAR(u[i - 1], P / ks + (i - 1) * P / k, 1e-12 * P * n / k);
+
+  std::vector<double> w(n + 1, q * h);
+  w[0] = q * h / 2;
+  w[n] = q * h / 2;
+  MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, w);
+  for (int i = 1; i <= n + 1; ++i) {
+    const double x = (i - 1) * h;
+    EXPECT_NEAR(w[i - 1], q * (L * x - x * x / 2) / EA + q * L / ks, 1e-12 * q * L * L / EA);
+  }
+}
+
+// ---- pivot tests ------------------------------------------------------------
+
+TEST(MatSymCiel, ChaineFlottanteEstSinguliereALaBonneEquation) {
+  // Nodes 1-4 held at node 1, nodes 5-7 joined together but held nowhere,
+  // nodes 8-10 held at node 10: the factorisation stops at equation 7 (last
+  // node of the free group), whatever the bars' stiffnesses.
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> u(1e6, 1e9);
+  Ciel c(1, 10);
+  std::vector<std::vector<std::int32_t>> el{{1, 2}, {2, 3}, {3, 4}, {5, 6}, {6, 7}, {8, 9}, {9, 10}, {1}, {10}};
+  c.dimensionner(el);
+  for (std::size_t e = 0; e + 2 < el.size(); ++e) {
+    const double k = u(gen);
+    MAT_SYM_ASSEMBLE_MR_BLOCS(el[e], 1, std::vector<double>{k, -k, k}, c.diag, c.sup, c.pt);
+  }
+  for (std::size_t e = el.size() - 2; e < el.size(); ++e)
+    MAT_SYM_ASSEMBLE_MR_BLOCS(el[e], 1, std::vector<double>{1e14}, c.diag, c.sup, c.pt);
+  const auto diag_avant = c.diag;
+  int code, eq;
+  MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+  EXPECT_EQ(code, MAT_SYM_SINGULIERE);
+  EXPECT_EQ(eq, 7);
+  // Columns after the stop keep their assembled terms.
+  for (int j = 8; j <= 10; ++j) EXPECT_EQ(c.diag[j - 1], diag_avant[j - 1]);
+}
+
+TEST(MatSymCiel, CadreSansAppuiEstSingulier) {
+  // Plane frame chain (NDL = 3, u v rotation) of prismatic beams with no
+  // support: three rigid-body modes; the elimination meets the first of them
+  // at the last node, direction u (axial translation), equation 3*6 + 1.
+  const int nb = 6, ndl = 3;
+  const double E = 2.1e11, A = 0.01, I = 1e-4, h = 2.0;
+  Ciel c(ndl, nb + 1);
+  std::vector<std::vector<std::int32_t>> el;
+  for (int i = 1; i <= nb; ++i) el.push_back({i, i + 1});
+  c.dimensionner(el);
+  Dense ke(6);
+  const double a = E * A / h, b = 12 * E * I / (h * h * h), cc = 6 * E * I / (h * h),
+               d = 4 * E * I / h, e = 2 * E * I / h;
+  const double vals[6][6] = {{a, 0, 0, -a, 0, 0},      {0, b, cc, 0, -b, cc},
+                             {0, cc, d, 0, -cc, e},    {-a, 0, 0, a, 0, 0},
+                             {0, -b, -cc, 0, b, -cc},  {0, cc, e, 0, -cc, d}};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) ke(i + 1, j + 1) = vals[i][j];
+  for (const auto& r : el)
+    MAT_SYM_ASSEMBLE_MR_BLOCS(r, ndl, en_blocs(ke.a, 2, ndl), c.diag, c.sup, c.pt);
+  int code, eq;
+  BilanPivots bilan;
+  MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq, &bilan);
+  EXPECT_EQ(code, MAT_SYM_SINGULIERE);
+  EXPECT_EQ(eq, 19);
+}
+
+TEST(MatSymCiel, SeuilsDePivot) {
+  struct Cas {
+    const char* nom;
+    std::vector<double> diag;  // diagonal matrix (no terms above the diagonal)
+    int code, eq;
+  };
+  const double nan = std::nan("");
+  const Cas cas[] = {
+      {"premier pivot 1e-20", {1e-20, 1.0}, MAT_SYM_SINGULIERE, 1},
+      {"seul pivot 1e-15", {1e-15}, MAT_SYM_OK, 0},
+      {"pivot 1e-10 plus loin", {1.0, 1e-10, 1.0}, MAT_SYM_PIVOT_FAIBLE, 2},
+      {"pivot 1e-20 plus loin", {1.0, 1e-20, 1.0}, MAT_SYM_SINGULIERE, 2},
+      {"pivot negatif", {1.0, -5.0}, MAT_SYM_OK, 0},
+      {"pivot non numerique", {1.0, nan, 1.0}, MAT_SYM_SINGULIERE, 2},
+      {"deux petits pivots", {1, 1, 1, 1, 1, 1, 1e-12, 1, 1, 1, 1, 1e-15, 1}, MAT_SYM_PIVOT_FAIBLE, 12},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const int n = int(k.diag.size());
+    std::vector<std::int32_t> pt(n + 1, 1);
+    std::vector<double> diag = k.diag, sup;
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq);
+    EXPECT_EQ(code, k.code);
+    EXPECT_EQ(eq, k.eq);
+    if (k.eq == 1) {
+      EXPECT_EQ(diag[0], k.diag[0]);
+    }
+  }
+}
+
+TEST(MatSymCiel, PivotJugeParRapportASaDiagonale) {
+  // [[s, s], [s, s (1 + r)]]: the second pivot is s r, far above the absolute
+  // thresholds for s = 1e6, but r is the fraction of its diagonal left.
+  struct Cas { double r; int code; };
+  for (const Cas& k : {Cas{1e-12, MAT_SYM_SINGULIERE}, Cas{1e-9, MAT_SYM_PIVOT_FAIBLE},
+                       Cas{1e-6, MAT_SYM_OK}}) {
+    SCOPED_TRACE(k.r);
+    const double s = 1e6;
+    std::vector<std::int32_t> pt{1, 1, 2};
+    std::vector<double> diag{s, s * (1 + k.r)}, sup{s};
+    int code, eq;
+    BilanPivots bilan;
+    MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan);
+    EXPECT_EQ(code, k.code);
+    EXPECT_EQ(eq, k.code == MAT_SYM_OK ? 0 : 2);
+    EXPECT_NEAR(bilan.chute_min, k.r, 1e-3 * k.r + 1e-15);
+    EXPECT_EQ(bilan.eq_chute_min, 2);
+  }
+}
+
+TEST(MatSymCiel, PivotsNegatifsComptes) {
+  // diag(2, -1, -3) coupled: the inertia is kept by the pivots, so an
+  // indefinite matrix shows its negative eigenvalues as negative pivots.
+  Dense d(3);
+  const double v[3][3] = {{4, 1, 0}, {1, -2, 1}, {0, 1, -3}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) d(i + 1, j + 1) = v[i][j];
+  std::vector<std::int32_t> pt(4);
+  MAT_SYM_ALLOC_LCIEL(d.a, 3, pt);
+  std::vector<double> diag(3), sup(pt[3] - 1);
+  MAT_SYM_TRANSFORM_LCIEL(d.a, 3, diag, sup, pt);
+  int code, eq;
+  BilanPivots bilan;
+  MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan);
+  EXPECT_EQ(code, MAT_SYM_OK);
+  EXPECT_EQ(bilan.nb_negatifs, 2);
+  EXPECT_EQ(bilan.eq_negatif, 2);
+  std::vector<double> x{1, 2, 3};
+  MAT_SYM_RESOUDRE(diag, sup, pt, x);
+  EXPECT_LT(ecart_relatif(x, solve_dense(d, {1, 2, 3})), 1e-14);
+}
+
+TEST(MatSymCiel, ColonneDeHauteurNulleGardeSaDiagonale) {
+  std::vector<std::int32_t> pt{1, 1, 2, 2};  // column 3 has height 0
+  std::vector<double> diag{4, 5, 7}, sup{2};
+  int code, eq;
+  MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq);
+  EXPECT_EQ(diag[2], 7);
+  std::vector<double> b{0, 0, 14};
+  MAT_SYM_RESOUDRE(diag, sup, pt, b);
+  EXPECT_EQ(b, (std::vector<double>{0, 0, 2}));
+}
+
+// ---- sums, scaling, dense conversion ----------------------------------------
+
+TEST(MatSymCiel, SommePondereeSurLeProfilFusionne) {
+  auto s1 = systeme_aleatoire(2, 12, 2, 21);
+  auto s2 = systeme_aleatoire(2, 12, 5, 22);
+  Ciel& c1 = s1.ciel;
+  Ciel& c2 = s2.ciel;
+  std::vector<std::int32_t> pt(c1.neq + 1);
+  MAT_SYM_ALLOC_MAT_LCIEL(c1.pt, c2.pt, pt);
+  std::vector<double> diag(c1.neq), sup(pt[c1.neq] - 1);
+  int ier = -1;
+  MAT_SYM_ADDITIONNER(c1.diag, c1.sup, c1.pt, c2.diag, c2.sup, c2.pt, 2.0, -0.5, diag, sup, pt, ier);
+  ASSERT_EQ(ier, MAT_SYM_OK);
+  Ciel r(2, 12);
+  r.pt = pt, r.diag = diag, r.sup = sup;
+  for (int i = 1; i <= c1.neq; ++i)
+    for (int j = i; j <= c1.neq; ++j)
+      EXPECT_DOUBLE_EQ(r.terme(i, j), 2.0 * s1.dense(i, j) - 0.5 * s2.dense(i, j)) << i << "," << j;
+
+  // In place into the result, whose profile holds both (K += KG).
+  MAT_SYM_ADDITIONNER(r.diag, r.sup, r.pt, c1.diag, c1.sup, c1.pt, 1.0, 1.0, r.diag, r.sup, r.pt, ier);
+  ASSERT_EQ(ier, MAT_SYM_OK);
+  for (int i = 1; i <= c1.neq; ++i)
+    for (int j = i; j <= c1.neq; ++j)
+      EXPECT_NEAR(r.terme(i, j), 3.0 * s1.dense(i, j) - 0.5 * s2.dense(i, j), 1e-13 * 20);
+
+  // A result profile too short: refused, nothing written.
+  std::vector<double> d1 = c1.diag, p1 = c1.sup;
+  std::vector<std::int32_t> t1 = c1.pt;
+  MAT_SYM_ADDITIONNER(d1, p1, t1, c2.diag, c2.sup, c2.pt, 1.0, 1.0, d1, p1, t1, ier);
+  EXPECT_EQ(ier, MAT_SYM_PROFIL_INSUFFISANT);
+  EXPECT_EQ(d1, c1.diag);
+  EXPECT_EQ(p1, c1.sup);
+  EXPECT_EQ(t1, c1.pt);
+}
+
+TEST(MatSymCiel, MiseALEchelle) {
+  std::vector<double> diag{1, 2}, sup{3};
+  MAT_SYM_MULTIPLIER_SCAL(-2.0, diag, sup, diag, sup);
+  EXPECT_EQ(diag, (std::vector<double>{-2, -4}));
+  EXPECT_EQ(sup, (std::vector<double>{-6}));
+}
+
+TEST(MatSymCiel, ConversionDUneMatricePleine) {
+  // Column 5 is (0, 3, 0, 0) above the diagonal: height 3, terms 3, 0, 0;
+  // column 3 holds only zeros above its diagonal: height 0.
+  Dense d(5);
+  for (int i = 1; i <= 5; ++i) d(i, i) = 10 + i;
+  d(2, 5) = d(5, 2) = 3;
+  d(1, 2) = d(2, 1) = 1;
+  d(3, 4) = d(4, 3) = std::nan("");
+  std::vector<std::int32_t> pt(6);
+  MAT_SYM_ALLOC_LCIEL(d.a, 5, pt);
+  EXPECT_EQ(pt, (std::vector<std::int32_t>{1, 1, 2, 2, 3, 6}));
+  std::vector<double> diag(5), sup(5, 9.0);
+  MAT_SYM_TRANSFORM_LCIEL(d.a, 5, diag, sup, pt);
+  EXPECT_EQ(diag, (std::vector<double>{11, 12, 13, 14, 15}));
+  EXPECT_EQ(sup[0], 1);
+  EXPECT_TRUE(std::isnan(sup[1]));
+  EXPECT_EQ((std::vector<double>(sup.begin() + 2, sup.end())), (std::vector<double>{3, 0, 0}));
+}
