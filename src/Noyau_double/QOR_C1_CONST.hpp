@@ -1,0 +1,235 @@
+// QOR_C1_CONST: the constant section law (bar form 100) and the family rules
+// that every section law shares.
+//
+// A section law keeps, in the bar's section-law reals SIK, how the section
+// varies along the bar, and answers: the characteristics read back (LIRE), the
+// area for self weight (SX), the inverse characteristics (INV_CARAS), the
+// flexibility coefficients of the bar (ABCD_PR, ABCD_GR, ABCD_SP) and the
+// Bresse displacements of the bar clamped at its origin (DEPLA_BRESSE).
+//
+// Characteristics, positions 1 to 9: Sx area, Sy shear area along y, Sz shear
+// area along z, Ix torsion inertia, Iy and Iz bending inertias, Ip polar
+// inertia, EY and EZ torsion-centre eccentricities. Plane frames (210) use
+// Sx, Sy, Iz; grids (220) Sz, Ix, Iy; space frames (310) all nine.
+// Characteristics are stored as inverses 1/x (0 for x <= 0: a zero inverse is a
+// rigid term, so Sy = 0 drops the shear deformation).
+//
+// SIK of the constant law:  210: 1/Sx 1/Sy 1/Iz   220: 1/Sz 1/Ix 1/Iy
+//                           310: 1/Sx 1/Sy 1/Sz 1/Ix 1/Iy 1/Iz 1/Ip EY EZ
+//
+// Family definitions (u = x/L, integrals over the bar, EI and GS of the plane):
+//   a = ∫(1-u)²/EI + ∫1/(GS L²)    b = ∫u(1-u)/EI - ∫1/(GS L²)
+//   c = ∫u²/EI + ∫1/(GS L²)        d = ∫1/(E Sx) axial or ∫1/(G Ix) torsion
+// ABCD_PR: plane with Iz, Sy and the axial d; ABCD_GR: Iy, Sz and the torsion
+// d; ABCD_SP: group 1 Iy, Sz, torsion d1; group 2 Iz, Sy, axial d2; with the
+// eccentricity table the torsion-centre terms are added (see C1_FAMILLE_ABCD_SP).
+//
+// Bresse displacements: POLS_F holds the internal forces (210: N, Vy, Mz; 220:
+// Mx, Vz, My; 310: N, Vy, Vz, Mx, My, Mz) acting on [0, X_FIN]; D receives the
+// displacements at X_POINT (210: u, v, θz; 220: θx, w, θy; 310: u, v, w, θx,
+// θy, θz) of the bar clamped at its origin. Integrals run over [0, Xe], Xe =
+// min(X_POINT, X_FIN); the lever X_POINT - x continues rigidly beyond X_FIN.
+// Lever and eccentricity products are integrated without being formed, so
+// force polynomials of degree five are integrated exactly; a force polynomial
+// in error is refused as an internal error.
+//
+// Called by the kernel bar layer (store, read, dispatch by form), the self
+// weight, the element stiffness and the cantilever base state. The linear,
+// parabolic and special laws use the family helpers declared here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/POL_POLYNOMES_5.hpp"
+
+namespace QOR_C1_CONST {
+
+using POL_POLYNOMES_5::POLYNOME_5;
+
+// ---- family data --------------------------------------------------------------
+// Flexibility densities per unit length, numbered as the space-frame rigidities.
+enum Densite : int {
+  DENS_ESX = 1,  // 1/(E Sx)
+  DENS_GSY = 2,  // 1/(G Sy)
+  DENS_GSZ = 3,  // 1/(G Sz)
+  DENS_GIX = 4,  // 1/(G Ix)
+  DENS_EIY = 5,  // 1/(E Iy)
+  DENS_EIZ = 6,  // 1/(E Iz)
+};
+
+// Largest SIK of the laws that integrate (the parabolic space frame).
+constexpr int C1_SIK_MAX = 27;
+
+// What a law reads of a bar, gathered once per call.
+struct LOI_BARRE {
+  int TYPE_PB = 0;             // 210, 220 or 310
+  int FORME = 0;               // stored form (100 .. 600)
+  double UN_SUR_E = 0.0;       // stored 1/E
+  double UN_SUR_G = 0.0;       // stored 1/G
+  double L = 0.0;              // stored length
+  bool EXC_TORSION = false;    // eccentric-torsion flag of the type word
+  std::array<double, C1_SIK_MAX> SIK{};  // SIK(i) at SIK[i-1], zeros past the stored count
+};
+
+// ---- family helpers -------------------------------------------------------------
+// Reads the problem type, form, moduli, length, flag and SIK(1..nSIK) of a bar
+// (zeros for what is absent).
+LOI_BARRE C1_LIRE_BARRE(std::int32_t bar, int nSIK, VUES::VueK KB, VUES::VueV WB);
+
+// Stores SIK for the bar and, on success, its form word (form, flag, zones).
+// Status 0 or the storage code (40010); on failure the form is unchanged.
+void C1_STOCKER_LOI(std::int32_t bar, std::span<const double> SIK, int forme, bool exc_torsion,
+                    int nb_zones, int& ier, VUES::VueK KB, VUES::VueV WB);
+
+// ∫ P Q w over [0, X] from the moments M[k] = ∫ x^k w dx, k = 0 .. deg P + deg Q.
+// A polynomial in error is an internal error.
+double C1_INT_POL_MOMENTS(const POLYNOME_5& P, const POLYNOME_5& Q, std::span<const double> M);
+// r ∫ P Q over [0, X] for a constant density r; 0 without looking at P, Q when r is 0.
+double C1_INT_POL_CONSTANTE(double r, double X, const POLYNOME_5& P, const POLYNOME_5& Q);
+
+// Bending-plane coefficients from the moments I0, I1, I2 of the bending density
+// over the bar, the shear integral J and H = 1/L (0 for a zero length):
+// c = (I2 + J) H², b = I1 H - c, a = I0 - 2 I1 H + c.
+void C1_FAMILLE_ABC(double I0, double I1, double I2, double J, double H, double& a, double& b,
+                    double& c);
+
+// integ(dens, P, Q) must return ∫ P Q w_dens over the range of the call.
+template <class Integ>
+void C1_FAMILLE_ABCD_PLAN(const Integ& integ, int dens_flexion, int dens_cisaillement,
+                          int dens_d, double t_sup, double H, double& a, double& b, double& c,
+                          double& d);
+
+// Space frame: groups 1 and 2. With OPT_TAB_EXC (3 values) the torsion-centre
+// terms are added: OPT_TAB_EXC = (H ∫ey wJ, H ∫ez wJ, H² ∫ey ez wJ), and the
+// shear integrals of groups 1 and 2 gain ∫ey² wJ and ∫ez² wJ.
+template <class Integ>
+void C1_FAMILLE_ABCD_SP(const Integ& integ, double H, const POLYNOME_5& ey, const POLYNOME_5& ez,
+                        double& a1, double& b1, double& c1, double& d1, double& a2, double& b2,
+                        double& c2, double& d2, double* OPT_TAB_EXC);
+
+// Bresse displacements from an integrator over [0, Xe]; ey, ez are the
+// torsion-centre eccentricities along the bar, used only for 310 when
+// exc_torsion is true. A problem type other than 210, 220, 310 leaves D.
+template <class Integ>
+void C1_FAMILLE_DEPLA_BRESSE(int type_pb, const Integ& integ, std::span<const POLYNOME_5> POLS_F,
+                             double X_POINT, std::span<double> D, bool tranchant_seul,
+                             bool exc_torsion, const POLYNOME_5& ey, const POLYNOME_5& ez);
+
+// ---- constant law: computations on explicit data -------------------------------
+// SIK of the law (3 or 9 values, count in n) and the eccentric-torsion flag.
+void C1_CONST_CALC_SIK(int type_pb, double Sx, double Sy, double Sz, double Ix, double Iy,
+                       double Iz, double Ip, double EY, double EZ, std::array<double, 9>& SIK,
+                       int& n, bool& exc_torsion);
+void C1_CONST_CALC_ABCD_PR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d);
+void C1_CONST_CALC_ABCD_GR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d);
+void C1_CONST_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c1, double& d1,
+                           double& a2, double& b2, double& c2, double& d2, double* OPT_TAB_EXC);
+void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
+                                std::span<const POLYNOME_5> POLS_F, double X_POINT,
+                                std::span<double> D, bool OPT_TRANCHANT_SEUL);
+
+// ---- constant law: operations on a bar ----------------------------------------
+// Stores the law; status 0 or 40010 (then nothing is stored, form unchanged).
+void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix, double Iy,
+                    double Iz, double Ip, double EY, double EZ, int& ier, VUES::VueK KB,
+                    VUES::VueV WB);
+// The nine characteristics back (0 outside the problem type's subset).
+void C1_CONST_LIRE(std::int32_t bar, double& Sx, double& Sy, double& Sz, double& Ix, double& Iy,
+                   double& Iz, double& Ip, double& EY, double& EZ, VUES::VueK KB, VUES::VueV WB);
+// Sx for 210 and 310; 0 for a grid or a bar number below 1.
+double C1_CONST_SX(std::int32_t bar, VUES::VueK KB, VUES::VueV WB);
+// The stored inverses in positions 1..7 (1/Sx .. 1/Ip).
+void C1_CONST_INV_CARAS(std::int32_t bar, std::span<double, 7> INV, VUES::VueK KB, VUES::VueV WB);
+void C1_CONST_ABCD_PR(std::int32_t bar, double& a, double& b, double& c, double& d, VUES::VueK KB,
+                      VUES::VueV WB);
+void C1_CONST_ABCD_GR(std::int32_t bar, double& a, double& b, double& c, double& d, VUES::VueK KB,
+                      VUES::VueV WB);
+void C1_CONST_ABCD_SP(std::int32_t bar, double& a1, double& b1, double& c1, double& d1, double& a2,
+                      double& b2, double& c2, double& d2, VUES::VueK KB, VUES::VueV WB,
+                      double* OPT_TAB_EXC = nullptr);
+// D(1..NDL) at X_POINT; D must hold NDL values.
+void C1_CONST_DEPLA_BRESSE(std::int32_t bar, double X_FIN, std::span<const POLYNOME_5> POLS_F,
+                           double X_POINT, std::span<double> D, VUES::VueK KB, VUES::VueV WB,
+                           bool OPT_TRANCHANT_SEUL = false);
+
+// ---- template definitions ---------------------------------------------------------
+template <class Integ>
+void C1_FAMILLE_ABCD_PLAN(const Integ& integ, int dens_flexion, int dens_cisaillement,
+                          int dens_d, double t_sup, double H, double& a, double& b, double& c,
+                          double& d) {
+  using POL_POLYNOMES_5::POL_UNITAIRE;
+  const POLYNOME_5 un = POL_UNITAIRE(0);
+  const double I0 = integ(dens_flexion, un, un);
+  const double I1 = integ(dens_flexion, POL_UNITAIRE(1), un);
+  const double I2 = integ(dens_flexion, POL_UNITAIRE(2), un);
+  const double J = integ(dens_cisaillement, un, un) + t_sup;
+  C1_FAMILLE_ABC(I0, I1, I2, J, H, a, b, c);
+  d = integ(dens_d, un, un);
+}
+
+template <class Integ>
+void C1_FAMILLE_ABCD_SP(const Integ& integ, double H, const POLYNOME_5& ey, const POLYNOME_5& ez,
+                        double& a1, double& b1, double& c1, double& d1, double& a2, double& b2,
+                        double& c2, double& d2, double* OPT_TAB_EXC) {
+  double t1 = 0.0, t2 = 0.0;
+  if (OPT_TAB_EXC != nullptr) {
+    const POLYNOME_5 un = POL_POLYNOMES_5::POL_UNITAIRE(0);
+    OPT_TAB_EXC[0] = H * integ(DENS_GIX, ey, un);
+    OPT_TAB_EXC[1] = H * integ(DENS_GIX, ez, un);
+    OPT_TAB_EXC[2] = H * H * integ(DENS_GIX, ey, ez);
+    t1 = integ(DENS_GIX, ey, ey);
+    t2 = integ(DENS_GIX, ez, ez);
+  }
+  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIY, DENS_GSZ, DENS_GIX, t1, H, a1, b1, c1, d1);
+  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIZ, DENS_GSY, DENS_ESX, t2, H, a2, b2, c2, d2);
+}
+
+template <class Integ>
+void C1_FAMILLE_DEPLA_BRESSE(int type_pb, const Integ& integ, std::span<const POLYNOME_5> POLS_F,
+                             double X_POINT, std::span<double> D, bool tranchant_seul,
+                             bool exc_torsion, const POLYNOME_5& ey, const POLYNOME_5& ez) {
+  const int ndl = type_pb == 310 ? 6 : 3;
+  if (type_pb != 210 && type_pb != 220 && type_pb != 310) return;
+  for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::POL_VERIFIER(POLS_F[i], "DEPLA_BRESSE");
+  const POLYNOME_5 un = POL_POLYNOMES_5::POL_UNITAIRE(0);
+  const POLYNOME_5 levier = X_POINT - POL_POLYNOMES_5::POL_X;
+  auto F = [&](int i) -> const POLYNOME_5& { return POLS_F[i - 1]; };
+  if (type_pb == 210) {
+    D[0] = -integ(DENS_ESX, F(1), un);
+    D[1] = -integ(DENS_EIZ, F(3), levier) - integ(DENS_GSY, F(2), un);
+    D[2] = -integ(DENS_EIZ, F(3), un);
+    if (tranchant_seul) D[1] = -integ(DENS_GSY, F(2), un);
+    return;
+  }
+  if (type_pb == 220) {
+    D[0] = -integ(DENS_GIX, F(1), un);
+    D[1] = integ(DENS_EIY, F(3), levier) - integ(DENS_GSZ, F(2), un);
+    D[2] = -integ(DENS_EIY, F(3), un);
+    if (tranchant_seul) D[1] = -integ(DENS_GSZ, F(2), un);
+    return;
+  }
+  D[0] = -integ(DENS_ESX, F(1), un);
+  D[1] = -integ(DENS_EIZ, F(6), levier) - integ(DENS_GSY, F(2), un);
+  D[2] = integ(DENS_EIY, F(5), levier) - integ(DENS_GSZ, F(3), un);
+  if (tranchant_seul) {
+    D[1] = -integ(DENS_GSY, F(2), un);
+    D[2] = -integ(DENS_GSZ, F(3), un);
+  }
+  D[3] = -integ(DENS_GIX, F(4), un);
+  D[4] = -integ(DENS_EIY, F(5), un);
+  D[5] = -integ(DENS_EIZ, F(6), un);
+  if (!exc_torsion) return;
+  // Twist driven by the torque about the torsion centre F4 + ez F2 - ey F3; the
+  // centroid follows by ez θ along y and -ey θ along z.
+  const POLYNOME_5 eyez = ey * ez;
+  D[1] += -integ(DENS_GIX, F(4), ez) - integ(DENS_GIX, F(2), ez * ez) +
+          integ(DENS_GIX, F(3), eyez);
+  D[2] += integ(DENS_GIX, F(4), ey) - integ(DENS_GIX, F(3), ey * ey) +
+          integ(DENS_GIX, F(2), eyez);
+  D[3] += -integ(DENS_GIX, F(2), ez) + integ(DENS_GIX, F(3), ey);
+}
+
+}  // namespace QOR_C1_CONST

@@ -1,0 +1,209 @@
+// Constant section law on explicit bar data: flexibility coefficients and
+// Bresse displacements against beam theory.
+#include "Noyau_double/QOR_C1_CONST.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Base/TEXTE_MOD.hpp"
+
+using namespace QOR_C1_CONST;
+using POL_POLYNOMES_5::POL_X;
+using POL_POLYNOMES_5::POLYNOME_5;
+
+namespace {
+
+constexpr double E = 3.0e7, G = 1.25e7;
+
+LOI_BARRE Barre(int type_pb, double L, double Sx, double Sy, double Sz, double Ix, double Iy,
+                double Iz, double EY = 0.0, double EZ = 0.0) {
+  LOI_BARRE b;
+  b.TYPE_PB = type_pb;
+  b.FORME = 100;
+  b.UN_SUR_E = 1.0 / E;
+  b.UN_SUR_G = 1.0 / G;
+  b.L = L;
+  std::array<double, 9> sik{};
+  int n = 0;
+  C1_CONST_CALC_SIK(type_pb, Sx, Sy, Sz, Ix, Iy, Iz, 0.5, EY, EZ, sik, n, b.EXC_TORSION);
+  for (int i = 0; i < n; ++i) b.SIK[i] = sik[i];
+  return b;
+}
+
+POLYNOME_5 Cst(double v) {
+  POLYNOME_5 p;
+  POL_POLYNOMES_5::GEN_COPIER_DOUBLE(p, v);
+  return p;
+}
+
+std::vector<double> Bresse(const LOI_BARRE& b, std::vector<POLYNOME_5> F, double x_fin,
+                           double x_point, bool tranchant_seul = false) {
+  std::vector<double> D(F.size(), 123.0);
+  C1_CONST_CALC_DEPLA_BRESSE(b, x_fin, F, x_point, D, tranchant_seul);
+  return D;
+}
+
+}  // namespace
+
+TEST(QOR_C1_CONST, StoredInversesAndEccentricTorsionFlag) {
+  std::array<double, 9> sik{};
+  int n = 0;
+  bool flag = true;
+  C1_CONST_CALC_SIK(210, 0.01, -1.0, 9, 9, 9, 1e-4, 9, 0.1, 0.2, sik, n, flag);
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(flag);
+  EXPECT_DOUBLE_EQ(sik[0], 100.0);
+  EXPECT_EQ(sik[1], 0.0);  // negative characteristic: rigid term
+  EXPECT_DOUBLE_EQ(sik[2], 1e4);
+  C1_CONST_CALC_SIK(220, 9, 9, 2.0, 4.0, 8.0, 9, 9, 0, 0, sik, n, flag);
+  EXPECT_EQ(n, 3);
+  EXPECT_DOUBLE_EQ(sik[0], 0.5);
+  EXPECT_DOUBLE_EQ(sik[1], 0.25);
+  EXPECT_DOUBLE_EQ(sik[2], 0.125);
+  C1_CONST_CALC_SIK(310, 1, 1, 1, 1, 1, 1, 1, 0.0, 0.0, sik, n, flag);
+  EXPECT_EQ(n, 9);
+  EXPECT_FALSE(flag);
+  C1_CONST_CALC_SIK(310, 1, 1, 1, 1, 1, 1, 1, 0.1, 0.0, sik, n, flag);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(sik[7], 0.1);
+}
+
+// The flexibility matrix [[a, -b], [-b, c]] inverted must give the Timoshenko
+// end-moment stiffness: (4 + Φ) EI / (L (1 + Φ)) and (2 - Φ) EI / (L (1 + Φ)),
+// Φ = 12 EI / (G As L²); with As = 0, Euler-Bernoulli 4EI/L and 2EI/L.
+TEST(QOR_C1_CONST, FlexibilityGivesTheTimoshenkoStiffness) {
+  struct Cas {
+    double L, Sx, Sy, Iz;
+  } cas[] = {{5.0, 0.01, 0.0, 1e-4}, {5.0, 0.01, 0.008, 1e-4}, {0.7, 0.3, 0.25, 2e-2}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Sy);
+    double a, b, c, d;
+    C1_CONST_CALC_ABCD_PR(Barre(210, k.L, k.Sx, k.Sy, 0, 0, 0, k.Iz), a, b, c, d);
+    const double det = a * c - b * b;
+    const double kii = c / det, kij = b / det;
+    const double EI = E * k.Iz;
+    const double phi = k.Sy > 0 ? 12 * EI / (G * k.Sy * k.L * k.L) : 0.0;
+    EXPECT_NEAR(kii, (4 + phi) * EI / (k.L * (1 + phi)), 1e-10 * kii);
+    EXPECT_NEAR(kij, (2 - phi) * EI / (k.L * (1 + phi)), 1e-10 * kii);
+    EXPECT_DOUBLE_EQ(a, c);
+    EXPECT_DOUBLE_EQ(d, k.L / (E * k.Sx));
+  }
+  // Grid: the same plane with Iy, Sz, and the torsion d = L/(G Ix).
+  double a, b, c, d;
+  C1_CONST_CALC_ABCD_GR(Barre(220, 4.0, 0, 0, 0.0, 3e-3, 2e-3, 0), a, b, c, d);
+  EXPECT_NEAR(a, 4.0 / (3 * E * 2e-3), 1e-15);
+  EXPECT_NEAR(b, 4.0 / (6 * E * 2e-3), 1e-15);
+  EXPECT_NEAR(d, 4.0 / (G * 3e-3), 1e-15);
+  // A bar of zero length has no flexibility at all.
+  C1_CONST_CALC_ABCD_PR(Barre(210, 0.0, 0.01, 0.008, 0, 0, 0, 1e-4), a, b, c, d);
+  EXPECT_EQ(a, 0.0);
+  EXPECT_EQ(b, 0.0);
+  EXPECT_EQ(d, 0.0);
+}
+
+TEST(QOR_C1_CONST, SpaceFrameTorsionCentreTerms) {
+  const double L = 5.0, Ix = 2e-3;
+  const LOI_BARRE b = Barre(310, L, 0.01, 0.008, 0.007, Ix, 3e-4, 1e-4, 0.1, 0.0);
+  double a1, b1, c1, d1, a2, b2, c2, d2, tab[3] = {9, 9, 9};
+  double A1, B1, C1, D1, A2, B2, C2, D2;
+  C1_CONST_CALC_ABCD_SP(b, a1, b1, c1, d1, a2, b2, c2, d2, tab);
+  C1_CONST_CALC_ABCD_SP(b, A1, B1, C1, D1, A2, B2, C2, D2, nullptr);
+  const double t = 0.01 / (G * Ix * L);
+  EXPECT_NEAR(a1 - A1, t, 1e-12 * t);
+  EXPECT_NEAR(c1 - C1, t, 1e-12 * t);
+  EXPECT_NEAR(B1 - b1, t, 1e-12 * t);
+  EXPECT_DOUBLE_EQ(a2, A2);
+  EXPECT_DOUBLE_EQ(b2, B2);
+  EXPECT_NEAR(tab[0], 0.1 / (G * Ix), 1e-15);
+  EXPECT_EQ(tab[1], 0.0);
+  EXPECT_EQ(tab[2], 0.0);
+  EXPECT_NEAR(d1, L / (G * Ix), 1e-15);
+  EXPECT_NEAR(d2, L / (E * 0.01), 1e-15);
+}
+
+// Cantilever clamped at x = 0, free at L (plane frame, internal forces of the
+// part beyond x): tip deflection and rotation from beam theory.
+TEST(QOR_C1_CONST, CantileverTipValuesFromBeamTheory) {
+  const double L = 5.0, Iz = 1e-4, Sx = 0.01, Sy = 0.008, P = 7.0, M0 = 3.0, q = 2.0, N = 11.0;
+  const double EI = E * Iz, GS = G * Sy;
+  const LOI_BARRE b = Barre(210, L, Sx, Sy, 0, 0, 0, Iz);
+  const POLYNOME_5 Lx = L - POL_X;
+  struct Cas {
+    const char* nom;
+    std::vector<POLYNOME_5> F;
+    double u, v, rot;
+  } cas[] = {
+      {"force", {Cst(0), Cst(P), P * Lx}, 0, -P * L * L * L / (3 * EI) - P * L / GS,
+       -P * L * L / (2 * EI)},
+      {"moment", {Cst(0), Cst(0), Cst(M0)}, 0, -M0 * L * L / (2 * EI), -M0 * L / EI},
+      {"uniform", {Cst(0), q * Lx, 0.5 * q * Lx * Lx},
+       0, -q * std::pow(L, 4) / (8 * EI) - q * L * L / (2 * GS), -q * L * L * L / (6 * EI)},
+      {"axial", {Cst(N), Cst(0), Cst(0)}, -N * L / (E * Sx), 0, 0},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const auto D = Bresse(b, k.F, L, L);
+    EXPECT_NEAR(D[0], k.u, 1e-12 * std::fabs(k.u) + 1e-300);
+    EXPECT_NEAR(D[1], k.v, 1e-12 * std::fabs(k.v));
+    EXPECT_NEAR(D[2], k.rot, 1e-12 * std::fabs(k.rot) + 1e-300);
+  }
+  // Shear only: the transverse displacement keeps its shear term.
+  const auto D = Bresse(b, {Cst(0), Cst(P), P * Lx}, L, L, true);
+  EXPECT_NEAR(D[1], -P * L / GS, 1e-15);
+  EXPECT_NEAR(D[2], -P * L * L / (2 * EI), 1e-12);
+}
+
+TEST(QOR_C1_CONST, PointBeyondTheLoadedPartMovesRigidly) {
+  const double P = 1.0, EI = E * 1e-4;
+  const LOI_BARRE b = Barre(210, 5.0, 0.01, 0.0, 0, 0, 0, 1e-4);
+  auto D = Bresse(b, {Cst(0), Cst(P), P * (5.0 - POL_X)}, 5.0, 5.0);
+  EXPECT_NEAR(D[1], -P * 125 / (3 * EI), 1e-12);
+  EXPECT_NEAR(D[2], -P * 25 / (2 * EI), 1e-12);
+  // Forces on [0, 2]: θ(2) = -8P/EI, v(2) = -26P/(3EI), then v(5) = v(2) + 3 θ(2).
+  D = Bresse(b, {Cst(0), Cst(P), P * (5.0 - POL_X)}, 2.0, 5.0);
+  EXPECT_NEAR(D[2], -8 * P / EI, 1e-12);
+  EXPECT_NEAR(D[1], -98 * P / (3 * EI), 1e-12);
+  // X_POINT = 0: nothing moves.
+  D = Bresse(b, {Cst(1), Cst(P), P * (5.0 - POL_X)}, 5.0, 0.0);
+  for (double v : D) EXPECT_EQ(v, 0.0);
+}
+
+// A bending moment of degree five makes a lever product of degree six: it is
+// integrated exactly, ∫0^L (L - x) x^5 dx = L^7/42, never dropped.
+TEST(QOR_C1_CONST, DegreeFiveMomentIsIntegratedNotDropped) {
+  const double L = 2.0, EI = E * 1e-4;
+  const LOI_BARRE b = Barre(210, L, 0.01, 0.0, 0, 0, 0, 1e-4);
+  const auto D = Bresse(b, {Cst(0), Cst(0), POL_POLYNOMES_5::POL_UNITAIRE(5)}, L, L);
+  EXPECT_NEAR(D[1], -std::pow(L, 7) / 42 / EI, 1e-12 * std::pow(L, 7) / 42 / EI);
+  EXPECT_NEAR(D[2], -std::pow(L, 6) / 6 / EI, 1e-15);
+  // A force polynomial in error is an internal error.
+  const POLYNOME_5 erreur = POL_POLYNOMES_5::POL_UNITAIRE(5) * POL_X;
+  EXPECT_THROW(Bresse(b, {Cst(0), Cst(0), erreur}, L, L), TEXTE_MOD::ArretProgramme);
+}
+
+TEST(QOR_C1_CONST, GridAndSpaceFrameSigns) {
+  const double L = 3.0, P = 2.0, Iy = 2e-3, Iz = 1e-3, Ix = 4e-3;
+  const POLYNOME_5 Lx = L - POL_X;
+  // Grid: My = P (L - x) lifts the tip: w = +P L³ / (3 E Iy).
+  auto D = Bresse(Barre(220, L, 0, 0, 0.0, Ix, Iy, 0), {Cst(0), Cst(0), P * Lx}, L, L);
+  EXPECT_NEAR(D[1], P * L * L * L / (3 * E * Iy), 1e-12);
+  EXPECT_NEAR(D[2], -P * L * L / (2 * E * Iy), 1e-12);
+  // Space frame, the two planes with their signs, and torsion.
+  D = Bresse(Barre(310, L, 0.01, 0, 0, Ix, Iy, Iz),
+             {Cst(0), Cst(0), Cst(0), Cst(5.0), P * Lx, P * Lx}, L, L);
+  EXPECT_NEAR(D[1], -P * L * L * L / (3 * E * Iz), 1e-12);
+  EXPECT_NEAR(D[2], P * L * L * L / (3 * E * Iy), 1e-12);
+  EXPECT_NEAR(D[3], -5.0 * L / (G * Ix), 1e-15);
+  // Torsion centre at ez = e: a shear Vy twists the bar by -e Vy L/(G Ix) and
+  // the centroid follows by e times the twist along y.
+  const double e = 0.2, V = 3.0;
+  const LOI_BARRE bex = Barre(310, L, 0.01, 0, 0, Ix, Iy, Iz, 0.0, e);
+  ASSERT_TRUE(bex.EXC_TORSION);
+  D = Bresse(bex, {Cst(0), Cst(V), Cst(0), Cst(0), Cst(0), Cst(0)}, L, L, true);
+  const double twist = -e * V * L / (G * Ix);
+  EXPECT_NEAR(D[3], twist, 1e-15);
+  EXPECT_NEAR(D[1], e * twist, 1e-15);
+  EXPECT_EQ(D[2], 0.0);
+}
