@@ -1,6 +1,10 @@
 // Constant section law and the family helpers of the section laws.
 #include "Noyau_double/QOR_C1_CONST.hpp"
 
+#include <algorithm>
+
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 
 namespace QOR_C1_CONST {
@@ -56,6 +60,29 @@ struct C1_INTEG_CONSTANT {
 
 // ---- family helpers -------------------------------------------------------------
 
+LOI_BARRE C1_LIRE_BARRE(std::int32_t bar, int nSIK, VUES::VueK KB, VUES::VueV WB) {
+  LOI_BARRE b;
+  b.TYPE_PB = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  if (bar < 1) return b;
+  b.FORME = QOR_M5_BARRES::M5_BAR_FORME(bar, KB);
+  b.EXC_TORSION = QOR_M5_BARRES::M5_BAR_EST_EXC_TORSION(bar, KB);
+  QOR_M5_BARRES::M5_BAR_LIRE_MODULES(bar, b.UN_SUR_E, b.UN_SUR_G, KB, WB);
+  b.L = QOR_M5_BARRES::M5_BAR_LONGUEUR(bar, KB, WB);
+  if (nSIK > C1_SIK_MAX) nSIK = C1_SIK_MAX;
+  if (nSIK > 0)
+    QOR_M5_BARRES::M5_BAR_SIK_PARTIEL(std::span(b.SIK.data(), size_t(nSIK)), bar, 1, nSIK, KB,
+                                      WB);
+  return b;
+}
+
+void C1_STOCKER_LOI(std::int32_t bar, std::span<const double> SIK, int forme, bool exc_torsion,
+                    int nb_zones, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  ier = 0;
+  QOR_M5_BARRES::M5_BAR_STOCKER_SIK(bar, SIK, ier, KB, WB);
+  if (ier != 0) return;
+  QOR_M5_BARRES::M5_BAR_FIXER_FORME(bar, forme, exc_torsion, nb_zones, KB);
+}
+
 double C1_INT_POL_MOMENTS(const POLYNOME_5& P, const POLYNOME_5& Q, std::span<const double> M) {
   POL_VERIFIER(P, "integrale de barre");
   POL_VERIFIER(Q, "integrale de barre");
@@ -82,6 +109,22 @@ double C1_INT_POL_CONSTANTE(double r, double X, const POLYNOME_5& P, const POLYN
     M[k] = puissance / (k + 1);
   }
   return C1_INT_POL_MOMENTS(P, Q, M);
+}
+
+int C1_POSITIONS(int type_pb, std::array<int, 7>& pos) {
+  switch (type_pb) {
+    case 210:
+      pos = {1, 2, 6};
+      return 3;
+    case 220:
+      pos = {3, 4, 5};
+      return 3;
+    case 310:
+      pos = {1, 2, 3, 4, 5, 6, 7};
+      return 7;
+    default:
+      return 0;
+  }
 }
 
 void C1_FAMILLE_ABC(double I0, double I1, double I2, double J, double H, double& a, double& b,
@@ -149,6 +192,81 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ez, b.SIK[8]);
   C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL,
                           b.TYPE_PB == 310 && b.EXC_TORSION, ey, ez);
+}
+
+// ---- constant law: operations on a bar ----------------------------------------
+
+namespace {
+// SIK count of the constant law for the problem type.
+int C1_NB_SIK(VUES::VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == 310 ? 9 : 3; }
+}  // namespace
+
+void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix, double Iy,
+                    double Iz, double Ip, double EY, double EZ, int& ier, VUES::VueK KB,
+                    VUES::VueV WB) {
+  std::array<double, 9> SIK{};
+  int n = 0;
+  bool exc = false;
+  C1_CONST_CALC_SIK(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), Sx, Sy, Sz, Ix, Iy, Iz, Ip, EY, EZ, SIK,
+                    n, exc);
+  ier = 0;
+  if (n == 0) return;
+  C1_STOCKER_LOI(bar, std::span(SIK.data(), size_t(n)), 100, exc, 0, ier, KB, WB);
+}
+
+void C1_CONST_LIRE(std::int32_t bar, double& Sx, double& Sy, double& Sz, double& Ix, double& Iy,
+                   double& Iz, double& Ip, double& EY, double& EZ, VUES::VueK KB, VUES::VueV WB) {
+  Sx = Sy = Sz = Ix = Iy = Iz = Ip = EY = EZ = 0.0;
+  if (bar < 1) return;
+  const LOI_BARRE b = C1_LIRE_BARRE(bar, C1_NB_SIK(KB), KB, WB);
+  double* sortie[8] = {nullptr, &Sx, &Sy, &Sz, &Ix, &Iy, &Iz, &Ip};
+  std::array<int, 7> pos{};
+  const int n = C1_POSITIONS(b.TYPE_PB, pos);
+  for (int i = 0; i < n; ++i) *sortie[pos[size_t(i)]] = UTL_UN_SUR_D_X(b.SIK[size_t(i)]);
+  if (b.TYPE_PB == 310) {
+    EY = b.SIK[7];
+    EZ = b.SIK[8];
+  }
+}
+
+double C1_CONST_SX(std::int32_t bar, VUES::VueK KB, VUES::VueV WB) {
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  if (bar < 1 || (type_pb != 210 && type_pb != 310)) return 0.0;
+  return UTL_UN_SUR_D_X(C1_LIRE_BARRE(bar, 1, KB, WB).SIK[0]);
+}
+
+void C1_CONST_INV_CARAS(std::int32_t bar, std::span<double, 7> INV, VUES::VueK KB,
+                        VUES::VueV WB) {
+  std::fill(INV.begin(), INV.end(), 0.0);
+  if (bar < 1) return;
+  const LOI_BARRE b = C1_LIRE_BARRE(bar, C1_NB_SIK(KB), KB, WB);
+  std::array<int, 7> pos{};
+  const int n = C1_POSITIONS(b.TYPE_PB, pos);
+  for (int i = 0; i < n; ++i) INV[size_t(pos[size_t(i)] - 1)] = b.SIK[size_t(i)];
+}
+
+void C1_CONST_ABCD_PR(std::int32_t bar, double& a, double& b, double& c, double& d, VUES::VueK KB,
+                      VUES::VueV WB) {
+  C1_CONST_CALC_ABCD_PR(C1_LIRE_BARRE(bar, C1_NB_SIK(KB), KB, WB), a, b, c, d);
+}
+
+void C1_CONST_ABCD_GR(std::int32_t bar, double& a, double& b, double& c, double& d, VUES::VueK KB,
+                      VUES::VueV WB) {
+  C1_CONST_CALC_ABCD_GR(C1_LIRE_BARRE(bar, C1_NB_SIK(KB), KB, WB), a, b, c, d);
+}
+
+void C1_CONST_ABCD_SP(std::int32_t bar, double& a1, double& b1, double& c1, double& d1, double& a2,
+                      double& b2, double& c2, double& d2, VUES::VueK KB, VUES::VueV WB,
+                      double* OPT_TAB_EXC) {
+  C1_CONST_CALC_ABCD_SP(C1_LIRE_BARRE(bar, C1_NB_SIK(KB), KB, WB), a1, b1, c1, d1, a2, b2, c2, d2,
+                        OPT_TAB_EXC);
+}
+
+void C1_CONST_DEPLA_BRESSE(std::int32_t bar, double X_FIN, std::span<const POLYNOME_5> POLS_F,
+                           double X_POINT, std::span<double> D, VUES::VueK KB, VUES::VueV WB,
+                           bool OPT_TRANCHANT_SEUL) {
+  C1_CONST_CALC_DEPLA_BRESSE(C1_LIRE_BARRE(bar, C1_NB_SIK(KB), KB, WB), X_FIN, POLS_F, X_POINT, D,
+                             OPT_TRANCHANT_SEUL);
 }
 
 }  // namespace QOR_C1_CONST

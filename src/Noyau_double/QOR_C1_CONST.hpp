@@ -90,6 +90,11 @@ double C1_INT_POL_MOMENTS(const POLYNOME_5& P, const POLYNOME_5& Q, std::span<co
 // r ∫ P Q over [0, X] for a constant density r; 0 without looking at P, Q when r is 0.
 double C1_INT_POL_CONSTANTE(double r, double X, const POLYNOME_5& P, const POLYNOME_5& Q);
 
+// Positions (1..7) of the characteristics a problem type keeps, in the order of
+// its SIK: 210 (1, 2, 6), 220 (3, 4, 5), 310 (1 .. 7); returns their count (0
+// for another type).
+int C1_POSITIONS(int type_pb, std::array<int, 7>& pos);
+
 // Bending-plane coefficients from the moments I0, I1, I2 of the bending density
 // over the bar, the shear integral J and H = 1/L (0 for a zero length):
 // c = (I2 + J) H², b = I1 H - c, a = I0 - 2 I1 H + c.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "ZoneLois.hpp"
 
 using namespace QOR_C1_CONST;
 using POL_POLYNOMES_5::POL_X;
@@ -206,4 +207,64 @@ TEST(QOR_C1_CONST, GridAndSpaceFrameSigns) {
   EXPECT_NEAR(D[3], twist, 1e-15);
   EXPECT_NEAR(D[1], e * twist, 1e-15);
   EXPECT_EQ(D[2], 0.0);
+}
+
+// ---- the law stored in a bar record -----------------------------------------------------
+
+TEST(QOR_C1_CONST, StoredInABarRecord) {
+  ZoneLois z(310);
+  z.barre(1, E, G, 5.0, {1, 0, 0});
+  int ier = -1;
+  C1_CONST_FIXER(1, 0.01, 0.008, 0.007, 2e-3, 3e-4, 1e-4, 4e-3, 0.1, 0.0, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(z.mot_type(1), -100100);
+  double v[9];
+  C1_CONST_LIRE(1, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], z.KB, z.WB);
+  const double attendu[9] = {0.01, 0.008, 0.007, 2e-3, 3e-4, 1e-4, 4e-3, 0.1, 0.0};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(v[i], attendu[i], 1e-15 * (1 + attendu[i])) << i;
+  EXPECT_NEAR(C1_CONST_SX(1, z.KB, z.WB), 0.01, 1e-16);
+  std::array<double, 7> inv{};
+  C1_CONST_INV_CARAS(1, inv, z.KB, z.WB);
+  EXPECT_DOUBLE_EQ(inv[5], 1e4);
+  // The flexibility read through the record equals the one on explicit data.
+  double a1, b1, c1, d1, a2, b2, c2, d2, t[3];
+  C1_CONST_ABCD_SP(1, a1, b1, c1, d1, a2, b2, c2, d2, z.KB, z.WB, t);
+  EXPECT_NEAR(t[0], 0.1 / (G * 2e-3), 1e-15);
+  EXPECT_NEAR(d2, 5.0 / (E * 0.01), 1e-16);
+  // Stored again without eccentricity: flag cleared, same area reused.
+  C1_CONST_FIXER(1, 0.01, 0.008, 0.007, 2e-3, 3e-4, 1e-4, 4e-3, 0.0, 0.0, ier, z.KB, z.WB);
+  EXPECT_EQ(z.mot_type(1), -100000);
+  // Bar numbers below 1 read as zeros.
+  C1_CONST_LIRE(0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], z.KB, z.WB);
+  for (double x : v) EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(C1_CONST_SX(0, z.KB, z.WB), 0.0);
+}
+
+TEST(QOR_C1_CONST, PlaneFrameAndGridRecords) {
+  ZoneLois pr(210);
+  pr.barre(2, E, G, 5.0, {1, 0});
+  int ier = -1;
+  C1_CONST_FIXER(2, 0.01, 0.0, 9, 9, 9, 1e-4, 9, 9, 9, ier, pr.KB, pr.WB);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(pr.mot_type(2), -100000);
+  double a, b, c, d;
+  C1_CONST_ABCD_PR(2, a, b, c, d, pr.KB, pr.WB);
+  EXPECT_NEAR(a, 5 / (3 * 3e7 * 1e-4), 1e-18);
+  EXPECT_NEAR(b, 5 / (6 * 3e7 * 1e-4), 1e-18);
+  EXPECT_NEAR(d, 5 / (3e7 * 0.01), 1e-20);
+  std::vector<double> D(3);
+  std::vector<POLYNOME_5> F = {Cst(0), Cst(1), 5.0 - POL_X};
+  C1_CONST_DEPLA_BRESSE(2, 5.0, F, 5.0, D, pr.KB, pr.WB);
+  EXPECT_NEAR(D[1], -125 / (3 * 3e7 * 1e-4), 1e-15);
+  ZoneLois gr(220);
+  gr.barre(1, E, G, 4.0, {0, 1});
+  C1_CONST_FIXER(1, 9, 9, 0.02, 3e-3, 2e-3, 9, 9, 9, 9, ier, gr.KB, gr.WB);
+  EXPECT_EQ(C1_CONST_SX(1, gr.KB, gr.WB), 0.0);
+  double v[9];
+  C1_CONST_LIRE(1, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], gr.KB, gr.WB);
+  EXPECT_EQ(v[0], 0.0);
+  EXPECT_NEAR(v[2], 0.02, 1e-16);
+  EXPECT_NEAR(v[3], 3e-3, 1e-18);
+  EXPECT_NEAR(v[4], 2e-3, 1e-18);
+  EXPECT_EQ(v[5], 0.0);
 }
