@@ -1,19 +1,249 @@
-// Placeholder message routine: prints the number; the catalogue replaces it.
+// The message routine: text lookup, formatting, channels, context, counters.
+//
+// Text formats of the catalogue (see QORERR_CATALOGUE.hpp): literal
+// characters, "\n" between lines, and fields in braces:
+//   {P10} {S10} ...  the parameter / the status value as an integer of that width
+//   {K11} {K12}      the kind word chosen by the parameter (1..15), A11 / A12
+//   {T}              the caller's text
+//   {V5}             the last code of the database engine
+// Every printed line starts with one blank.
 #include "Edition/QORERR_MOD.hpp"
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/QORERR_CATALOGUE.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace QORERR_MOD {
 
-void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
-  std::string t = " message " + std::to_string(numero) + " " + std::to_string(param) + " " + std::to_string(ier);
-  if (lg < 0) lg = int(texte.size());
-  t += ' ';
-  t += texte.substr(0, size_t(lg));
-  TEXTE_MOD::ECRIRE_CONSOLE(t);
-  ier = 0;
+int FCB_IERR[3] = {0, UNITES_MOD::UNITE_CONSOLE, UNITES_MOD::UNITE_ERREUR};
+
+namespace {
+
+using FMT_FORTRAN_MOD::FMT_I;
+
+// Context of the messages.
+int LIGNE = 0;
+int ACTION = 0;
+std::string COMMANDE;
+int NUM_CONTEXTE = 0;
+
+int MODE = MODE_NORMAL;
+bool ATTENTIONS_SUPPRIMEES[3] = {false, false, false};
+
+int NB_ATT_PASSE = 0, NB_ERR_PASSE = 0, NB_ATT = 0, NB_ERR = 0;
+
+int ETAT_FICHIER = FICH_ERREUR_FERME;
+std::string NOM_FICHIER;
+
+LireCodeVeld SOURCE_CODE_VELD = nullptr;
+
+int QORERR_CODE_VELD() { return SOURCE_CODE_VELD ? SOURCE_CODE_VELD() : 0; }
+
+// The kind words of the result families, indexed 1 to 15.
+constexpr std::array<const char*, 16> MOTS_GENRE = {
+    "",          "chargement ", "combinaison", "etat       ", "phasage    ", "enveloppe  ",
+    "surcharge  ", "noeuds     ", "appuis     ", "barres     ", "cables     ", "mode propre",
+    "spectre    ", "mode critic", "historique ", "incendie   "};
+
+std::string QORERR_NON_REPERTORIE(int numero, int param, int statut) {
+  return "erreur : message non repertorie ier1,ier2,ier,icode" + FMT_I(numero, 5) + FMT_I(param, 5) +
+         FMT_I(statut, 3) + FMT_I(QORERR_CODE_VELD(), 3);
 }
+
+// Replaces the fields of a catalogue format (UTF-8) by their values.
+std::string QORERR_REMPLIR(std::string_view format, int numero, int param, int statut,
+                           std::string_view texte) {
+  const std::string f8 = TEXTE_MOD::UTF8_VERS_CP1252(format);
+  const std::string_view f = f8;
+  std::string r;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (f[i] != '{') {
+      r += f[i];
+      continue;
+    }
+    const size_t fin = f.find('}', i);
+    if (fin == std::string_view::npos) {  // cannot happen in a checked catalogue
+      r += f.substr(i);
+      break;
+    }
+    const std::string_view champ = f.substr(i + 1, fin - i - 1);
+    const int largeur = champ.size() > 1 ? std::atoi(std::string(champ.substr(1)).c_str()) : 0;
+    switch (champ.empty() ? ' ' : champ[0]) {
+      case 'P': r += FMT_I(param, largeur); break;
+      case 'S': r += FMT_I(statut, largeur); break;
+      case 'N': r += FMT_I(-std::int64_t(statut), largeur); break;
+      case 'R': r += QORERR_NON_REPERTORIE(numero, param, statut); break;
+      case 'V': r += FMT_I(QORERR_CODE_VELD(), largeur); break;
+      case 'T': r += texte; break;
+      case 'K':
+        r += FMT_FORTRAN_MOD::FMT_A(param >= 1 && param <= 15 ? MOTS_GENRE[size_t(param)] : "", largeur);
+        break;
+      default: r += f.substr(i, fin - i + 1); break;
+    }
+    i = fin;
+  }
+  return r;
+}
+
+// Severity of a text from its first word.
+int QORERR_SEVERITE_TEXTE(std::string_view t) {
+  const size_t p = t.find_first_not_of(' ');
+  if (p == std::string_view::npos) return SEV_AUCUNE;
+  t.remove_prefix(p);
+  if (t.substr(0, 9) == "attention") return SEV_ATTENTION;
+  return SEV_ERREUR;
+}
+
+// Writes each line of `lignes` after one blank on the channel.
+void QORERR_ECRIRE_LIGNES(int canal, std::string_view lignes) {
+  size_t debut = 0;
+  for (;;) {
+    const size_t nl = lignes.find('\n', debut);
+    const std::string_view l = lignes.substr(debut, nl == std::string_view::npos ? nl : nl - debut);
+    UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[canal], " " + std::string(l));
+    if (nl == std::string_view::npos) break;
+    debut = nl + 1;
+  }
+}
+
+bool QORERR_CANAL_ACTIF(int canal) {
+  return canal == CANAL_CONSOLE || ETAT_FICHIER == FICH_ERREUR_OUVERT;
+}
+
+// The context lines: the command, then the message number with the line.
+std::string QORERR_LIGNES_CONTEXTE(int numero) {
+  std::string r;
+  if (!COMMANDE.empty()) r += COMMANDE + "\n";
+  r += "--- message :" + FMT_I(numero, 5) + " ---";
+  if (LIGNE > 0) r += " --- Ligne :" + FMT_I(LIGNE, 6) + " action :" + FMT_I(ACTION, 5) + " ---";
+  return r;
+}
+
+}  // namespace
+
+bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,
+                  int& severite) {
+  lignes.clear();
+  severite = SEV_AUCUNE;
+  const auto entrees = QORERR_CATALOGUE::ENTREES(numero);
+  if (entrees.empty()) {
+    lignes = QORERR_NON_REPERTORIE(numero, param, statut);
+    severite = SEV_ERREUR;
+    return true;
+  }
+  for (const auto& e : entrees) {
+    if (param < e.pmin || param > e.pmax || statut < e.smin || statut > e.smax) continue;
+    lignes = QORERR_REMPLIR(e.format, numero, param, statut, texte);
+    severite = e.severite != SEV_AUCUNE ? e.severite : lignes.empty() ? SEV_AUCUNE : QORERR_SEVERITE_TEXTE(lignes);
+    return !lignes.empty();
+  }
+  return false;
+}
+
+void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
+  const int statut = ier;
+  ier = QORERR_OK;
+  if (MODE <= MODE_SILENCIEUX) return;
+  if (lg >= 0) texte = texte.substr(0, std::min(texte.size(), size_t(lg)));
+
+  std::string lignes;
+  int severite = SEV_AUCUNE;
+  const bool a_texte = QORERR_TEXTE(numero, param, statut, texte, lignes, severite);
+  // An empty entry with a severity prints nothing but still counts.
+  if (!a_texte && severite == SEV_AUCUNE) return;
+  // The load case or phasing being defined heads its first syntax message.
+  if (numero == 1043 && param != 4 && param != 40 && NUM_CONTEXTE != 0) {
+    const std::string tete = NUM_CONTEXTE > 0
+                                 ? "erreur : definition du chargement :" + FMT_I(NUM_CONTEXTE, 10)
+                                 : "erreur : definition du phasage :" + FMT_I(-std::int64_t(NUM_CONTEXTE), 10);
+    lignes = a_texte ? tete + "\n" + lignes : tete;
+    NUM_CONTEXTE = 0;
+  }
+  if (severite == SEV_ERREUR) ++NB_ERR_PASSE, ++NB_ERR;
+  if (severite == SEV_ATTENTION) ++NB_ATT_PASSE, ++NB_ATT;
+  if (lignes.empty()) return;
+
+  const std::string contexte = QORERR_LIGNES_CONTEXTE(numero);
+  for (int canal : {CANAL_CONSOLE, CANAL_FICHIER}) {
+    if (!QORERR_CANAL_ACTIF(canal)) continue;
+    if (severite == SEV_ATTENTION && ATTENTIONS_SUPPRIMEES[canal]) continue;
+    QORERR_ECRIRE_LIGNES(canal, lignes);
+    QORERR_ECRIRE_LIGNES(canal, contexte);
+  }
+}
+
+void QOR_ECRITURE_MSGERREUR_DORMEL(std::string_view texte, int lg) {
+  if (MODE <= MODE_SILENCIEUX) return;
+  if (lg >= 0) texte = texte.substr(0, std::min(texte.size(), size_t(lg)));
+  QORERR_ECRIRE_CANAUX(texte);
+}
+
+void QORERR_ECRIRE_CANAUX(std::string_view ligne) {
+  for (int canal : {CANAL_CONSOLE, CANAL_FICHIER})
+    if (QORERR_CANAL_ACTIF(canal)) UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[canal], ligne);
+}
+
+void QORERR_FIXER_LIGNE(int ligne) { LIGNE = ligne; }
+void QORERR_FIXER_ACTION(int action) { ACTION = action; }
+void QORERR_FIXER_COMMANDE(std::string_view texte) { COMMANDE = std::string(texte); }
+void QORERR_FIXER_NUM_CONTEXTE(int numero) { NUM_CONTEXTE = numero; }
+void QORERR_EFFACER_CONTEXTE() {
+  LIGNE = 0;
+  ACTION = 0;
+  COMMANDE.clear();
+  NUM_CONTEXTE = 0;
+}
+
+void QORERR_FIXER_MODE(int mode) { MODE = mode; }
+int QORERR_MODE() { return MODE; }
+void QORERR_SUPPRIMER_ATTENTIONS(int canal, bool supprimer) {
+  if (canal == CANAL_CONSOLE || canal == CANAL_FICHIER) ATTENTIONS_SUPPRIMEES[canal] = supprimer;
+}
+
+int QORERR_NB_ATTENTIONS_PASSE() { return NB_ATT_PASSE; }
+int QORERR_NB_ERREURS_PASSE() { return NB_ERR_PASSE; }
+int QORERR_NB_ATTENTIONS() { return NB_ATT; }
+int QORERR_NB_ERREURS() { return NB_ERR; }
+void QORERR_RAZ_COMPTEURS_PASSE() { NB_ATT_PASSE = NB_ERR_PASSE = 0; }
+void QORERR_RAZ_COMPTEURS() { NB_ATT_PASSE = NB_ERR_PASSE = NB_ATT = NB_ERR = 0; }
+
+void QORERR_BILAN_PASSE(int unite_listing) {
+  const std::string l1 = " Nombre de messages d'attention :" + FMT_I(NB_ATT_PASSE, 6);
+  const std::string l2 = " Nombre de messages d'erreur    :" + FMT_I(NB_ERR_PASSE, 6);
+  for (const std::string& l : {l1, l2}) {
+    QORERR_ECRIRE_CANAUX(l);
+    if (unite_listing > 0 && unite_listing != FCB_IERR[CANAL_CONSOLE]) UNITES_MOD::ECRIRE_LIGNE(unite_listing, l);
+  }
+  QORERR_RAZ_COMPTEURS_PASSE();
+}
+
+void QOR_OUVRIR_FICH_ERREUR(std::string_view nom, bool ajout, int& ier) {
+  QOR_FERMER_FICH_ERREUR();
+  int e = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(FCB_IERR[CANAL_FICHIER], nom,
+                                ajout ? UNITES_MOD::ACCES_AJOUT : UNITES_MOD::ACCES_ECRITURE_NEUVE, e);
+  if (e != UNITES_MOD::UNITES_OK) {
+    ier = QORERR_ECHEC_OUVERTURE;
+    return;
+  }
+  ETAT_FICHIER = FICH_ERREUR_OUVERT;
+  NOM_FICHIER = std::string(nom);
+  if (!ajout) UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[CANAL_FICHIER], " RAPPEL DES MESSAGES D'ERREUR");
+  ier = QORERR_OK;
+}
+
+void QOR_FERMER_FICH_ERREUR() {
+  UNITES_MOD::FERMER(FCB_IERR[CANAL_FICHIER]);
+  ETAT_FICHIER = FICH_ERREUR_FERME;
+}
+
+int QORERR_ETAT_FICH_ERREUR() { return ETAT_FICHIER; }
+std::string QORERR_NOM_FICH_ERREUR() { return NOM_FICHIER; }
+void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f) { SOURCE_CODE_VELD = f; }
 
 }  // namespace QORERR_MOD

@@ -3,19 +3,100 @@
 // QORERR prints a numbered French message (warning or error) on the console
 // and, when one is open, in the error file, followed by the context of the
 // command being decoded or run (line number, action, command). It counts the
-// warnings and errors for the summary after each decoding pass.
+// warnings and errors for the summary after each decoding pass and for the
+// program's exit code. The texts live in the catalogue (QORERR_CATALOGUE):
+// for a number, the first entry whose parameter range and status range hold
+// the call's values is printed; a number that has entries but none for the
+// values prints nothing; a number without any entry prints the line
+// "erreur : message non repertorie ier1,ier2,ier,icode" with the values.
 //
-// Used by every subsystem above the database engine.
+// Module data:
+//   context     line number (0: none), action number, command text, and the
+//               load-case/phasing context number of message 1043
+//   channels    FCB_IERR = {6 console, 65 error file}; the error file state
+//               (1 closed, 2 open) and its name
+//   counters    warnings and errors of the current decoding pass and of the run
+//   mode        MODE_NORMAL prints; MODE_SILENCIEUX prints and counts nothing
+//
+// Used by every subsystem above the database engine; the reader sets the
+// context, the error-file command opens the error file.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace QORERR_MOD {
 
+enum Severite : int { SEV_AUCUNE = 0, SEV_ATTENTION = 1, SEV_ERREUR = 2 };
+enum ModeMessage : int { MODE_SILENCIEUX = 0, MODE_NORMAL = 1 };
+enum EtatFichierErreur : int { FICH_ERREUR_FERME = 1, FICH_ERREUR_OUVERT = 2 };
+enum Canal : int { CANAL_CONSOLE = 1, CANAL_FICHIER = 2 };
+enum Statut : int { QORERR_OK = 0, QORERR_ECHEC_OUVERTURE = 1 };
+
+// Output units of the two channels: (1) the console, (2) the error file.
+extern int FCB_IERR[3];  // FCB_IERR[1], FCB_IERR[2]; [0] unused
+
+// ---- the message routine -----------------------------------------------------
 // Prints message `numero`. For several messages the text is chosen by `param`
 // or by the incoming value of `ier`; `texte` (its first `lg` characters, all
-// of it when lg < 0) completes some messages. Sets ier to 0 on return in the
-// normal message mode.
+// of it when lg < 0) completes some messages. Sets ier to 0 on return.
 void QORERR(int numero, int param, int& ier, std::string_view texte = {}, int lg = -1);
+
+// Builds the lines message `numero` would print (without the context lines)
+// and its severity; false when no text is printed. Used by QORERR and tests.
+bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,
+                  int& severite);
+
+// Writes a text of the traffic engine, unchanged, on each active channel.
+void QOR_ECRITURE_MSGERREUR_DORMEL(std::string_view texte, int lg = -1);
+// Writes one line on each active channel (progress lines of the runs). The
+// console copy is left out at display level 470 when console_si_affichage.
+void QORERR_ECRIRE_CANAUX(std::string_view ligne);
+
+// ---- context --------------------------------------------------------------------
+// Line number of the data file for the next messages (0: no line context).
+void QORERR_FIXER_LIGNE(int ligne);
+// Action number printed with the line (the instruction of a run).
+void QORERR_FIXER_ACTION(int action);
+// Text of the current command (empty: none).
+void QORERR_FIXER_COMMANDE(std::string_view texte);
+// Number of the load case (> 0) or minus the phasing number (< 0) being
+// defined; the next message 1043 is preceded by "erreur : definition du
+// chargement :" / "erreur : definition du phasage :" and clears it.
+void QORERR_FIXER_NUM_CONTEXTE(int numero);
+void QORERR_EFFACER_CONTEXTE();
+
+// ---- mode, channels, counters ------------------------------------------------------
+void QORERR_FIXER_MODE(int mode);
+int QORERR_MODE();
+// Warnings are not printed on the channel while supprimer is true.
+void QORERR_SUPPRIMER_ATTENTIONS(int canal, bool supprimer);
+// Counters of the current decoding pass (reset by QORERR_RAZ_COMPTEURS_PASSE)
+// and of the whole run.
+int QORERR_NB_ATTENTIONS_PASSE();
+int QORERR_NB_ERREURS_PASSE();
+int QORERR_NB_ATTENTIONS();
+int QORERR_NB_ERREURS();
+void QORERR_RAZ_COMPTEURS_PASSE();
+void QORERR_RAZ_COMPTEURS();
+// Writes the warnings-and-errors summary of the pass on the console, the
+// error file and the listing unit given (0: none), then resets the pass counters.
+void QORERR_BILAN_PASSE(int unite_listing);
+
+// ---- error file -------------------------------------------------------------------------
+// Opens (creates, or appends to when ajout) the named error file on
+// FCB_IERR[2] and writes its heading "RAPPEL DES MESSAGES D'ERREUR" when it
+// is new. Status 0 or QORERR_ECHEC_OUVERTURE.
+void QOR_OUVRIR_FICH_ERREUR(std::string_view nom, bool ajout, int& ier);
+// Closes the error file (state 1).
+void QOR_FERMER_FICH_ERREUR();
+int QORERR_ETAT_FICH_ERREUR();
+std::string QORERR_NOM_FICH_ERREUR();
+
+// Last code of the database engine, printed by message 1048 and by the line
+// of unlisted numbers. Set by the start-up once the engine is there.
+using LireCodeVeld = int (*)();
+void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f);
 
 }  // namespace QORERR_MOD

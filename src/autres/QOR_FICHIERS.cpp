@@ -1,0 +1,188 @@
+// File openers on numbered units, file copy, directories, work files, run lock.
+#include "autres/QOR_FICHIERS.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "autres/UNITES_MOD.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first lg characters of nom, or status 1 when lg is above 1024.
+bool QOR_FICH_NOM(int lg, std::string_view nom, std::string& resultat, int& ier) {
+  if (lg > QOR_FICH_LG_NOM_MAX) {
+    ier = QOR_FICH_NOM_TROP_LONG;
+    return false;
+  }
+  resultat = lg < 1 ? std::string() : QOR_NOM_FICHIER(nom.substr(0, std::min(nom.size(), size_t(lg))));
+  return true;
+}
+
+void QOR_FICH_OUVRIR_SEQ(int unite, int lg, std::string_view nom, UNITES_MOD::Acces acces, int& ier) {
+  std::string chemin;
+  if (!QOR_FICH_NOM(lg, nom, chemin, ier)) return;
+  if (chemin.empty()) {
+    // An empty name names no file (the default name is for scratch files only).
+    ier = QOR_FICH_ECHEC;
+    return;
+  }
+  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, acces, ier);
+  if (ier != UNITES_MOD::UNITES_OK) ier = QOR_FICH_ECHEC;
+}
+
+// Work files of a run directory, deleted at the start and at the end of a run.
+constexpr std::array<const char*, 20> FICHIERS_TRAVAIL = {
+    "temp2.dat",        "fort.80",          "fort.98",          "tolmbcl",
+    "tolmlst",          "tmp.qor",          "matsolve.dat",     "matsolveres.dat",
+    "mumpssolver.log",  "voronoisectionin.txt", "voronoisectionout.txt", "fort.185",
+    "fort.186",         "fort.187",         "fort.188",         "fort.189",
+    "qor.ps",           "qor.eps",          "qor.dxf",          "qor.plt"};
+
+int DESCRIPTEUR_VERROU = -1;
+pid_t PROCESSUS_VERROU = 0;  // a forked child does not own its parent's lock
+
+}  // namespace
+
+std::string QOR_NOM_FICHIER(std::string_view nom) {
+  size_t n = nom.find_last_not_of(' ');
+  std::string r(nom.substr(0, n == std::string_view::npos ? 0 : n + 1));
+  std::replace(r.begin(), r.end(), '\\', '/');
+  return r;
+}
+
+void QOR_OUVRIR_FICH_TMPNONFORMATEACCESDIRECT(int unite, int genre, int nb, int lg, std::string_view nom,
+                                              int& ier) {
+  std::string chemin;
+  if (!QOR_FICH_NOM(lg, nom, chemin, ier)) return;
+  int largeur = 0;
+  switch (genre) {
+    case 1: case 2: largeur = 1; break;
+    case 3: case 4: largeur = 4; break;
+    case 5: largeur = 8; break;
+    default:
+      ier = QOR_FICH_GENRE_INCONNU;
+      return;
+  }
+  UNITES_MOD::OUVRIR_DIRECT(unite, chemin, std::int64_t(std::max(nb, 1)) * largeur, ier);
+  if (ier != UNITES_MOD::UNITES_OK) ier = QOR_FICH_ECHEC;
+}
+
+void QOR_OUVRIR_FICH_LECTSEUL(int unite, int lg, std::string_view nom, int& ier) {
+  QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_LECTURE, ier);
+}
+
+void QOR_OUVRIR_FICH_LECTECRIT_DEBUT(int unite, int lg, std::string_view nom, int& ier) {
+  QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_LECTURE_ECRITURE, ier);
+}
+
+void QOR_OUVRIR_FICH_LECTECRIT_FIN(int unite, int lg, std::string_view nom, int& ier) {
+  QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_AJOUT, ier);
+}
+
+void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ier) {
+  QOR_FICH_OUVRIR_SEQ(unite, lg, nom, UNITES_MOD::ACCES_AJOUT, ier);
+}
+
+// The copy goes to a temporary file beside the target, then is renamed onto
+// it, so an existing target is never left half-written. Blocks of zeros are
+// skipped with lseek, so a sparse database file stays sparse.
+void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier) {
+  ier = 1;
+  const std::string src = QOR_NOM_FICHIER(source), dst = QOR_NOM_FICHIER(cible);
+  if (src.empty() || dst.empty()) return;
+  const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return;
+  const std::string tmp = dst + ".qor-copie";
+  const int out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    ::close(in);
+    return;
+  }
+  std::vector<char> bloc(1 << 16);
+  off_t taille = 0;
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(in, bloc.data(), bloc.size());
+    if (n < 0) { ok = false; break; }
+    if (n == 0) break;
+    const bool zeros = std::all_of(bloc.begin(), bloc.begin() + n, [](char c) { return c == 0; });
+    if (zeros) {
+      if (::lseek(out, n, SEEK_CUR) < 0) { ok = false; break; }
+    } else {
+      for (ssize_t e = 0; e < n;) {
+        ssize_t w = ::write(out, bloc.data() + e, size_t(n - e));
+        if (w <= 0) { ok = false; break; }
+        e += w;
+      }
+      if (!ok) break;
+    }
+    taille += n;
+  }
+  ok = ok && ::ftruncate(out, taille) == 0;
+  ::close(in);
+  ok = (::close(out) == 0) && ok;
+  if (ok && ::rename(tmp.c_str(), dst.c_str()) == 0) {
+    ier = 0;
+    return;
+  }
+  ::unlink(tmp.c_str());
+}
+
+void QOR_MKDIR(std::string_view chemin, int& ier) {
+  const std::string c = QOR_NOM_FICHIER(chemin);
+  std::error_code ec;
+  if (c.empty()) {
+    ier = 1;
+    return;
+  }
+  fs::create_directories(c, ec);
+  ier = fs::is_directory(c, ec) ? 0 : 1;
+}
+
+const char* const* QOR_FICHIERS_TRAVAIL(int& nb) {
+  nb = int(FICHIERS_TRAVAIL.size());
+  return FICHIERS_TRAVAIL.data();
+}
+
+void QOR_SUPPRIMER_FICHIERS_TRAVAIL() {
+  for (const char* f : FICHIERS_TRAVAIL) {
+    std::error_code ec;
+    fs::remove(f, ec);
+  }
+}
+
+void QOR_VERROUILLER_REPERTOIRE(int& ier) {
+  if (DESCRIPTEUR_VERROU >= 0 && PROCESSUS_VERROU == ::getpid()) {
+    ier = 0;
+    return;
+  }
+  const int fd = ::open(QOR_NOM_VERROU, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ier = 2;
+    return;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    ier = 1;
+    return;
+  }
+  DESCRIPTEUR_VERROU = fd;
+  PROCESSUS_VERROU = ::getpid();
+  ier = 0;
+}
+
+void QOR_LIBERER_VERROU() {
+  if (DESCRIPTEUR_VERROU < 0 || PROCESSUS_VERROU != ::getpid()) return;
+  ::flock(DESCRIPTEUR_VERROU, LOCK_UN);
+  ::close(DESCRIPTEUR_VERROU);
+  DESCRIPTEUR_VERROU = -1;
+}

@@ -1,0 +1,64 @@
+// File helpers of the program: opening files on numbered units, copying a
+// file, making a directory, the work files and the run lock.
+//
+// Names are given as (length, text): the first `lg` characters of `nom` are
+// the name (trailing blanks removed); a name longer than 1024 characters is
+// refused with status 1. The openers return the opening's status (0 on
+// success). Both "/" and "\" are accepted as separators in names.
+//
+// Callers: the reader (scratch files 66/67, data files), the database and
+// project layers (copy, mkdir), the run drivers (scratch units 80, 98), the
+// start-up (work files, lock).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Status values of these routines.
+enum QOR_FICH_Statut : int {
+  QOR_FICH_OK = 0,
+  QOR_FICH_NOM_TROP_LONG = 1,   // name length above 1024
+  QOR_FICH_ECHEC = 2,           // the file could not be opened / copied / created
+  QOR_FICH_GENRE_INCONNU = 3,   // record-length kind not in 1..5
+};
+
+constexpr int QOR_FICH_LG_NOM_MAX = 1024;
+
+// ---- openers ----------------------------------------------------------------
+// Direct-access unformatted scratch file: record length = nb x 1 (kinds 1, 2),
+// x 4 (kinds 3, 4), x 8 (kind 5) bytes. lg < 1 opens the unit's default file
+// "fort.N". Status 1 for a long name, 3 for an unknown kind, 2 when the file
+// cannot be opened.
+void QOR_OUVRIR_FICH_TMPNONFORMATEACCESDIRECT(int unite, int genre, int nb, int lg, std::string_view nom,
+                                              int& ier);
+// Sequential formatted, read only, at its start.
+void QOR_OUVRIR_FICH_LECTSEUL(int unite, int lg, std::string_view nom, int& ier);
+// Sequential formatted, read and write, created when missing, at its start.
+void QOR_OUVRIR_FICH_LECTECRIT_DEBUT(int unite, int lg, std::string_view nom, int& ier);
+// Sequential formatted, read and write, created when missing, at its end.
+void QOR_OUVRIR_FICH_LECTECRIT_FIN(int unite, int lg, std::string_view nom, int& ier);
+// Sequential formatted, at its end, for appending (same as LECTECRIT_FIN).
+void QOR_OUVRIR_FICH_FINFICHIER(int unite, int lg, std::string_view nom, int& ier);
+
+// ---- file system --------------------------------------------------------------
+// Copies source onto cible (an existing target is replaced, only once the copy
+// is complete); runs of zero blocks are left as holes. Status 0 or 1.
+void QOR_COPIE_FICHIER(std::string_view source, std::string_view cible, int& ier);
+// Creates the directory (and its parents); an existing one is fine. Status 0 or 1.
+void QOR_MKDIR(std::string_view chemin, int& ier);
+// Name with trailing blanks removed and "\" turned into "/".
+std::string QOR_NOM_FICHIER(std::string_view nom);
+
+// ---- work files and run lock ----------------------------------------------------
+// The work files a run leaves in its working directory; deleted at the start
+// and at the end of every run.
+const char* const* QOR_FICHIERS_TRAVAIL(int& nb);
+// Deletes every work file of the working directory that exists.
+void QOR_SUPPRIMER_FICHIERS_TRAVAIL();
+// Name of the lock file of the working directory.
+inline constexpr const char* QOR_NOM_VERROU = ".qor.lock";
+// Takes the run lock of the working directory (an exclusive flock on the lock
+// file, held until QOR_LIBERER_VERROU or the end of the process). Status 0, or
+// 1 when another run holds it, 2 when the lock file cannot be opened.
+void QOR_VERROUILLER_REPERTOIRE(int& ier);
+void QOR_LIBERER_VERROU();

@@ -1,0 +1,239 @@
+// The table of numbered file units over C++ streams and pread/pwrite.
+//
+// States of one unit:  closed --OUVRIR_*--> open --FERMER--> closed
+// Invariants:
+//  1. a unit is in the table only while its file is open;
+//  2. a sequential unit has a stream and fd == -1; a direct unit has fd >= 0
+//     and lgrec > 0;
+//  3. units 5 and 6 are never in the table (they are the console).
+#include "autres/UNITES_MOD.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "Base/TEXTE_MOD.hpp"
+
+namespace UNITES_MOD {
+namespace {
+
+struct Fichier {
+  std::string nom;
+  std::unique_ptr<std::fstream> flux;  // sequential unit
+  int fd = -1;                         // direct unit
+  std::int64_t lgrec = 0;
+  ~Fichier() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::map<int, std::unique_ptr<Fichier>> TABLE;
+
+bool UNITES_CONSOLE(int unite) { return unite == UNITE_CONSOLE_ENTREE || unite == UNITE_CONSOLE; }
+
+Fichier* UNITES_CHERCHER(int unite) {
+  auto it = TABLE.find(unite);
+  return it == TABLE.end() ? nullptr : it->second.get();
+}
+
+std::string UNITES_NOM_EFFECTIF(int unite, std::string_view nom) {
+  return nom.empty() ? NOM_DEFAUT(unite) : std::string(nom);
+}
+
+// Drops the CR of a CRLF line and converts it to Windows-1252.
+void UNITES_NORMALISER(std::string& ligne) {
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  ligne = TEXTE_MOD::UTF8_VERS_CP1252(ligne);
+}
+
+}  // namespace
+
+std::string NOM_DEFAUT(int unite) { return "fort." + std::to_string(unite); }
+
+void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
+  if (UNITES_CONSOLE(unite) || unite < 0) {
+    ier = UNITES_UNITE_INVALIDE;
+    return;
+  }
+  FERMER(unite);
+  const std::string chemin = UNITES_NOM_EFFECTIF(unite, nom);
+  using std::ios;
+  ios::openmode m = ios::in;
+  switch (acces) {
+    case ACCES_LECTURE: m = ios::in; break;
+    case ACCES_LECTURE_ECRITURE: m = ios::in | ios::out; break;
+    case ACCES_AJOUT: m = ios::in | ios::out | ios::app; break;
+    case ACCES_ECRITURE_NEUVE: m = ios::in | ios::out | ios::trunc; break;
+  }
+  // in|out does not create a file: create it first, empty, when it is missing.
+  if (acces == ACCES_LECTURE_ECRITURE || acces == ACCES_AJOUT) {
+    std::error_code ec;
+    if (!std::filesystem::exists(chemin, ec)) std::ofstream(chemin, ios::app);
+  }
+  auto f = std::make_unique<Fichier>();
+  f->nom = chemin;
+  f->flux = std::make_unique<std::fstream>(chemin, m | ios::binary);
+  if (!f->flux->is_open()) {
+    ier = UNITES_ECHEC_OUVERTURE;
+    return;
+  }
+  TABLE[unite] = std::move(f);
+  ier = UNITES_OK;
+}
+
+void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier) {
+  if (UNITES_CONSOLE(unite) || unite < 0 || lgrec <= 0) {
+    ier = UNITES_UNITE_INVALIDE;
+    return;
+  }
+  FERMER(unite);
+  auto f = std::make_unique<Fichier>();
+  f->nom = UNITES_NOM_EFFECTIF(unite, nom);
+  f->fd = ::open(f->nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (f->fd < 0) {
+    ier = UNITES_ECHEC_OUVERTURE;
+    return;
+  }
+  f->lgrec = lgrec;
+  TABLE[unite] = std::move(f);
+  ier = UNITES_OK;
+}
+
+void FERMER(int unite, bool supprimer) {
+  auto it = TABLE.find(unite);
+  if (it == TABLE.end()) return;
+  const std::string nom = it->second->nom;
+  TABLE.erase(it);  // closes the stream or the descriptor
+  if (supprimer) {
+    std::error_code ec;
+    std::filesystem::remove(nom, ec);
+  }
+}
+
+void FERMER_TOUT() {
+  std::fflush(stdout);
+  TABLE.clear();
+}
+
+bool EST_OUVERTE(int unite) { return UNITES_CONSOLE(unite) || TABLE.count(unite) != 0; }
+
+std::string NOM(int unite) {
+  const Fichier* f = UNITES_CHERCHER(unite);
+  return f ? f->nom : std::string();
+}
+
+std::int64_t LONGUEUR_ENREG(int unite) {
+  const Fichier* f = UNITES_CHERCHER(unite);
+  return f && f->fd >= 0 ? f->lgrec : 0;
+}
+
+void LIRE_LIGNE(int unite, std::string& ligne, int& ier) {
+  ligne.clear();
+  std::istream* in = nullptr;
+  if (unite == UNITE_CONSOLE_ENTREE) {
+    in = &std::cin;
+  } else {
+    Fichier* f = UNITES_CHERCHER(unite);
+    if (!f || !f->flux) {
+      ier = UNITES_NON_OUVERTE;
+      return;
+    }
+    in = f->flux.get();
+  }
+  if (!std::getline(*in, ligne)) {
+    ier = UNITES_FIN_FICHIER;
+    if (unite != UNITE_CONSOLE_ENTREE) in->clear();  // the unit may be written or rewound after
+    return;
+  }
+  UNITES_NORMALISER(ligne);
+  ier = UNITES_OK;
+}
+
+void ECRIRE_LIGNE(int unite, std::string_view ligne) {
+  if (unite == UNITE_CONSOLE) {
+    TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+    return;
+  }
+  Fichier* f = UNITES_CHERCHER(unite);
+  if (!f) {
+    // No error file open: the copy of the messages is not kept anywhere.
+    if (unite == UNITE_ERREUR || unite <= 0 || unite == UNITE_CONSOLE_ENTREE) return;
+    int ier = 0;
+    OUVRIR_SEQUENTIEL(unite, {}, ACCES_AJOUT, ier);
+    if (ier != UNITES_OK) return;
+    f = UNITES_CHERCHER(unite);
+  }
+  if (!f->flux) return;
+  std::string u = TEXTE_MOD::CP1252_VERS_UTF8(ligne);
+  u += '\n';
+  f->flux->write(u.data(), std::streamsize(u.size()));
+}
+
+void REMBOBINER(int unite, int& ier) {
+  Fichier* f = UNITES_CHERCHER(unite);
+  if (!f || !f->flux) {
+    ier = UNITES_NON_OUVERTE;
+    return;
+  }
+  f->flux->clear();
+  f->flux->seekg(0);
+  f->flux->seekp(0);
+  ier = UNITES_OK;
+}
+
+void VIDER(int unite) {
+  std::fflush(stdout);
+  for (auto& [u, f] : TABLE)
+    if ((unite <= 0 || u == unite) && f->flux) f->flux->flush();
+}
+
+void LIRE_ENREG(int unite, std::int64_t irec, void* tampon, std::int64_t n, int& ier) {
+  Fichier* f = UNITES_CHERCHER(unite);
+  if (!f || f->fd < 0 || irec < 1 || n < 0 || n > f->lgrec) {
+    ier = f && f->fd >= 0 ? UNITES_ECHEC_ES : UNITES_NON_OUVERTE;
+    return;
+  }
+  auto* p = static_cast<char*>(tampon);
+  const off_t debut = off_t((irec - 1) * f->lgrec);
+  std::int64_t lu = 0;
+  while (lu < n) {
+    ssize_t r = ::pread(f->fd, p + lu, size_t(n - lu), debut + off_t(lu));
+    if (r < 0) {
+      ier = UNITES_ECHEC_ES;
+      return;
+    }
+    if (r == 0) break;  // beyond the end of the file: the rest reads as zeros
+    lu += r;
+  }
+  std::memset(p + lu, 0, size_t(n - lu));
+  ier = UNITES_OK;
+}
+
+void ECRIRE_ENREG(int unite, std::int64_t irec, const void* tampon, std::int64_t n, int& ier) {
+  Fichier* f = UNITES_CHERCHER(unite);
+  if (!f || f->fd < 0 || irec < 1 || n < 0 || n > f->lgrec) {
+    ier = f && f->fd >= 0 ? UNITES_ECHEC_ES : UNITES_NON_OUVERTE;
+    return;
+  }
+  const auto* p = static_cast<const char*>(tampon);
+  const off_t debut = off_t((irec - 1) * f->lgrec);
+  std::int64_t ecrit = 0;
+  while (ecrit < n) {
+    ssize_t r = ::pwrite(f->fd, p + ecrit, size_t(n - ecrit), debut + off_t(ecrit));
+    if (r <= 0) {
+      ier = UNITES_ECHEC_ES;
+      return;
+    }
+    ecrit += r;
+  }
+  ier = UNITES_OK;
+}
+
+}  // namespace UNITES_MOD

@@ -1,0 +1,211 @@
+// The message routine: text selection by parameter and by status, severity,
+// channels, context lines, counters, and the error file.
+#include "Edition/QORERR_MOD.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Edition/QORERR_CATALOGUE.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+using namespace QORERR_MOD;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs each test in a fresh empty directory with a fresh message state.
+class QORERR : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ancien_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("qor_qorerr_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    QOR_FERMER_FICH_ERREUR();
+    QORERR_EFFACER_CONTEXTE();
+    QORERR_RAZ_COMPTEURS();
+    QORERR_FIXER_MODE(MODE_NORMAL);
+  }
+  void TearDown() override {
+    QOR_FERMER_FICH_ERREUR();
+    fs::current_path(ancien_);
+    fs::remove_all(dir_);
+  }
+  static std::string CONSOLE(int numero, int param, int statut) {
+    ::testing::internal::CaptureStdout();
+    int ier = statut;
+    QORERR_MOD::QORERR(numero, param, ier);
+    EXPECT_EQ(ier, 0) << "the status is always 0 on return";
+    return ::testing::internal::GetCapturedStdout();
+  }
+  fs::path ancien_, dir_;
+};
+
+struct Cas {
+  int numero, param, statut;
+  const char* premiere_ligne;  // nullptr: nothing printed
+  int severite;
+};
+
+}  // namespace
+
+// Texts chosen by the parameter, by the status value, by both, and the
+// values that choose none.
+TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
+  const Cas cas[] = {
+      // by parameter
+      {1047, 1, 0, " erreur : espace memoire insuffisant (zone primaire)", SEV_ERREUR},
+      {1047, 3, 0, " attention : enveloppe de reactions non valables si les reactions d appuis sont non concomittantes", SEV_ATTENTION},
+      {1047, 7, 0, " erreur : ecriture des resultats, erreur de syntaxe", SEV_ERREUR},
+      {1114, 1, 0, " attention : destruction impossible du projet courant ", SEV_ATTENTION},
+      {1204, 2, 0, nullptr, SEV_AUCUNE},
+      {1076, 3, 9, " erreur : lecture dans la base de donnees", SEV_ERREUR},
+      {1076, 15, 0, " erreur : graphique, verifier les donnees demandees ", SEV_ERREUR},
+      // by status, the parameter printed
+      {2021, 10, 10, " attention : barre :        10 non definie", SEV_ATTENTION},
+      {2021, 7, 7, nullptr, SEV_AUCUNE},
+      {2012, 5, 3, " erreur : abscisses du chargement de la barre :          5 exterieures a la barre", SEV_ERREUR},
+      {2012, 5, 9, nullptr, SEV_AUCUNE},
+      {1107, 0, 5, " attention : nom de projet vide", SEV_ATTENTION},
+      {2126, 4, 13, " attention  : Calcul au feu non permis avec l option 2D/3D choisie, charge incendie :         4", SEV_ATTENTION},
+      {2176, 9, 14, " erreur     : nombre maximum d'itération :         9 atteint", SEV_ATTENTION},
+      {2017, 0, 7, " erreur : Dispositif precontrainte", SEV_ATTENTION},
+      // by both
+      {3013, 1, 2, " attention, mode propre : resolution impossible : verifier stabilite : masse ou rigidite ou appui ", SEV_ERREUR},
+      {3013, 1, 5, " erreur : mode propre ", SEV_ERREUR},
+      {3013, 2, 12, " attention, mode propre   12 non convergence : masse modale generalisee /=1 ", SEV_ATTENTION},
+      {3014, 6, 2, " attention, mode critique nombre iteration max depasse", SEV_ATTENTION},
+      {3016, 3, 7, " attention, calcul temporel : convois       7en BD", SEV_ATTENTION},
+      {3010, 1, -12, " erreur : caracteristiques R.D.M. de la barre :        12 incorrectes", SEV_ERREUR},
+      {3010, 1, 99, nullptr, SEV_AUCUNE},
+      {3010, 2, 1, " erreur : message non repertorie ier1,ier2,ier,icode 3010    2  1  0", SEV_ERREUR},
+      // kind words, two numbers
+      {1059, 2, 17, " attention :  combinaison :        17 : extrema et concomitances aux noeuds et barres", SEV_ATTENTION},
+      {1049, 9, 4, " attention : les resultats barres      :         4 ne sont pas en base de donnees.", SEV_ATTENTION},
+      {1049, 16, 4, nullptr, SEV_AUCUNE},
+      {2006, 3, 41, " erreur : cable :         3 barre :        41 mauvaise definition des sections d'etude de deplacement", SEV_ERREUR},
+      {1994, 2, 77, " attention : structure potentiellement instable, noeud:         77 - degre liberte:         2", SEV_ATTENTION},
+      // field overflow and numbers without texts
+      {2153, -1234567890, 0, " erreur     : barre :**********", SEV_ERREUR},
+      {2057, 4, 1, " erreur : message non repertorie ier1,ier2,ier,icode 2057    4  1  0", SEV_ERREUR},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.numero) + "/" + std::to_string(c.param) + "/" + std::to_string(c.statut));
+    std::string lignes;
+    int sev = -1;
+    const bool imprime = QORERR_TEXTE(c.numero, c.param, c.statut, {}, lignes, sev);
+    EXPECT_EQ(sev, c.severite);
+    const std::string sortie = CONSOLE(c.numero, c.param, c.statut);
+    if (!c.premiere_ligne) {
+      EXPECT_FALSE(imprime);
+      EXPECT_EQ(sortie, "");
+      continue;
+    }
+    EXPECT_TRUE(imprime);
+    // The console is UTF-8; compare with the text as written.
+    const std::string premiere = sortie.substr(0, sortie.find('\n'));
+    if (c.numero == 2153) {
+      EXPECT_EQ(premiere.substr(0, 31), c.premiere_ligne);
+    } else {
+      EXPECT_EQ(premiere, c.premiere_ligne);
+    }
+  }
+}
+
+TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
+  const std::regex champ(R"(\{([PSNK][0-9]+|T|V5|R)\})");
+  int nb = 0;
+  for (const auto& e : QORERR_CATALOGUE::TOUTES()) {
+    ++nb;
+    std::string f = e.format;
+    SCOPED_TRACE(std::to_string(e.numero) + ": " + f);
+    std::string reste = std::regex_replace(f, champ, "");
+    EXPECT_EQ(reste.find_first_of("{}"), std::string::npos);
+    EXPECT_LE(e.pmin, e.pmax);
+    EXPECT_LE(e.smin, e.smax);
+    if (!f.empty() && f != "{R}" && e.severite == 0)
+      EXPECT_TRUE(f.rfind("erreur", 0) == 0 || f.rfind("attention", 0) == 0);
+    // Windows-1252 inside: every text converts.
+    EXPECT_EQ(TEXTE_MOD::CP1252_VERS_UTF8(TEXTE_MOD::UTF8_VERS_CP1252(f)), f);
+  }
+  EXPECT_GT(nb, 400);
+}
+
+TEST_F(QORERR, ContextLinesFollowTheMessage) {
+  QORERR_FIXER_COMMANDE("noeud 12 x 3 y");
+  QORERR_FIXER_LIGNE(14);
+  QORERR_FIXER_ACTION(3);
+  const std::string s = CONSOLE(1065, 0, 0);
+  EXPECT_EQ(s,
+            " erreur : angle de vue, erreur de syntaxe\n"
+            " noeud 12 x 3 y\n"
+            " --- message : 1065 --- --- Ligne :    14 action :    3 ---\n");
+  QORERR_EFFACER_CONTEXTE();
+  EXPECT_EQ(CONSOLE(1065, 0, 0), " erreur : angle de vue, erreur de syntaxe\n --- message : 1065 ---\n");
+}
+
+TEST_F(QORERR, LoadCaseContextHeadsTheFirstSyntaxMessageOnly) {
+  QORERR_FIXER_NUM_CONTEXTE(-7);
+  const std::string s1 = CONSOLE(1043, 39, 0);
+  EXPECT_EQ(s1.substr(0, s1.find('\n')), " erreur : definition du phasage :         7");
+  EXPECT_EQ(QORERR_NB_ERREURS(), 1);
+  const std::string s2 = CONSOLE(1043, 39, 0);
+  EXPECT_EQ(s2, "");  // no text of its own, context already given
+  EXPECT_EQ(QORERR_NB_ERREURS(), 2) << "a text-less error entry still counts";
+}
+
+TEST_F(QORERR, CountsWarningsAndErrorsPerPassAndPerRun) {
+  CONSOLE(1114, 1, 0);  // warning
+  CONSOLE(1114, 2, 0);  // error
+  CONSOLE(1204, 2, 0);  // nothing
+  EXPECT_EQ(QORERR_NB_ATTENTIONS_PASSE(), 1);
+  EXPECT_EQ(QORERR_NB_ERREURS_PASSE(), 1);
+  ::testing::internal::CaptureStdout();
+  QORERR_BILAN_PASSE(0);
+  const std::string bilan = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(bilan.find("Nombre de messages d'erreur    :     1"), std::string::npos) << bilan;
+  EXPECT_EQ(QORERR_NB_ERREURS_PASSE(), 0);
+  EXPECT_EQ(QORERR_NB_ERREURS(), 1);
+  QORERR_FIXER_MODE(MODE_SILENCIEUX);
+  EXPECT_EQ(CONSOLE(1114, 2, 5), "");
+  EXPECT_EQ(QORERR_NB_ERREURS(), 1);
+}
+
+TEST_F(QORERR, NoErrorFileMeansNoStrayFile) {
+  CONSOLE(1114, 2, 0);
+  EXPECT_FALSE(fs::exists("fort.65"));
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(QORERR, ErrorFileGetsItsHeadingThenTheMessages) {
+  int ier = -1;
+  QOR_OUVRIR_FICH_ERREUR("erreurs.txt", false, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(QORERR_ETAT_FICH_ERREUR(), FICH_ERREUR_OUVERT);
+  CONSOLE(2139, 3, 10);
+  QORERR_SUPPRIMER_ATTENTIONS(CANAL_FICHIER, true);
+  CONSOLE(1114, 1, 0);  // warning kept off the file
+  QORERR_SUPPRIMER_ATTENTIONS(CANAL_FICHIER, false);
+  QOR_FERMER_FICH_ERREUR();
+  EXPECT_EQ(QORERR_ETAT_FICH_ERREUR(), FICH_ERREUR_FERME);
+  std::ifstream f("erreurs.txt");
+  std::string tout((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(tout,
+            " RAPPEL DES MESSAGES D'ERREUR\n"
+            " erreur     : problème résolution d'un problème de diffusion (condition CFL)          3\n"
+            " --- message : 2139 ---\n");
+  // Reopened for appending after a run: no second heading.
+  QOR_OUVRIR_FICH_ERREUR("erreurs.txt", true, ier);
+  CONSOLE(1065, 0, 0);
+  QOR_FERMER_FICH_ERREUR();
+  std::ifstream g("erreurs.txt");
+  std::string tout2((std::istreambuf_iterator<char>(g)), {});
+  EXPECT_EQ(tout2.find("RAPPEL", 10), std::string::npos);
+  EXPECT_NE(tout2.find("angle de vue"), std::string::npos);
+}

@@ -1,0 +1,211 @@
+// File units, openers, copy, work files, run lock and the program directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "autres/QOR_CHN_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace fs = std::filesystem;
+using namespace UNITES_MOD;
+
+namespace {
+
+class Repertoire : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ancien_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("qor_autres_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    FERMER_TOUT();
+    QOR_LIBERER_VERROU();
+    fs::current_path(ancien_);
+    fs::remove_all(dir_);
+  }
+  static std::string LIRE(const std::string& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+  }
+  fs::path ancien_, dir_;
+};
+
+}  // namespace
+
+TEST_F(Repertoire, SequentialLinesConvertAtTheEdges) {
+  {
+    std::ofstream f("donnees.qor", std::ios::binary);
+    f << "noeud 1 x 0\r\n" << "caract\xc3\xa8re\n" << "latin1 \xe9t\xe9\n" << "sans fin";
+  }
+  int ier = -1;
+  OUVRIR_SEQUENTIEL(11, "donnees.qor", ACCES_LECTURE, ier);
+  ASSERT_EQ(ier, UNITES_OK);
+  std::string l;
+  const char* attendu[] = {"noeud 1 x 0", "caract\xe8re", "latin1 \xe9t\xe9", "sans fin"};
+  for (const char* a : attendu) {
+    LIRE_LIGNE(11, l, ier);
+    EXPECT_EQ(ier, UNITES_OK);
+    EXPECT_EQ(l, a);
+  }
+  LIRE_LIGNE(11, l, ier);
+  EXPECT_EQ(ier, UNITES_FIN_FICHIER);
+  REMBOBINER(11, ier);
+  LIRE_LIGNE(11, l, ier);
+  EXPECT_EQ(l, "noeud 1 x 0");
+  FERMER(11);
+  EXPECT_FALSE(EST_OUVERTE(11));
+  LIRE_LIGNE(11, l, ier);
+  EXPECT_EQ(ier, UNITES_NON_OUVERTE);
+}
+
+TEST_F(Repertoire, WritingAClosedUnitOpensFortNExceptTheErrorUnit) {
+  ECRIRE_LIGNE(81, "d\xe9placement");  // Windows-1252 inside, UTF-8 outside
+  ECRIRE_LIGNE(65, "perdu");
+  VIDER();
+  EXPECT_EQ(LIRE("fort.81"), "d\xc3\xa9placement\n");
+  EXPECT_FALSE(fs::exists("fort.65"));
+  int ier = -1;
+  OUVRIR_SEQUENTIEL(65, "erreurs.txt", ACCES_ECRITURE_NEUVE, ier);
+  ECRIRE_LIGNE(65, "garde");
+  FERMER(65);
+  EXPECT_EQ(LIRE("erreurs.txt"), "garde\n");
+  OUVRIR_SEQUENTIEL(65, "erreurs.txt", ACCES_AJOUT, ier);
+  ECRIRE_LIGNE(65, "suite");
+  FERMER(65, /*supprimer=*/false);
+  EXPECT_EQ(LIRE("erreurs.txt"), "garde\nsuite\n");
+}
+
+TEST_F(Repertoire, DirectRecordsByKindAndHoles) {
+  // kind -> bytes per element
+  struct {
+    int genre, nb;
+    std::int64_t lgrec;
+  } cas[] = {{1, 100, 100}, {2, 7, 7}, {3, 10, 40}, {4, 1, 4}, {5, 6, 48}};
+  for (auto c : cas) {
+    int ier = -1;
+    QOR_OUVRIR_FICH_TMPNONFORMATEACCESDIRECT(66, c.genre, c.nb, 7, "tolmbcl", ier);
+    EXPECT_EQ(ier, QOR_FICH_OK);
+    EXPECT_EQ(LONGUEUR_ENREG(66), c.lgrec) << c.genre;
+  }
+  int ier = -1;
+  QOR_OUVRIR_FICH_TMPNONFORMATEACCESDIRECT(66, 9, 6, 7, "tolmbcl", ier);
+  EXPECT_EQ(ier, QOR_FICH_GENRE_INCONNU);
+  QOR_OUVRIR_FICH_TMPNONFORMATEACCESDIRECT(80, 5, 4, 0, "", ier);  // unnamed: fort.80
+  ASSERT_EQ(ier, 0);
+  const double v[4] = {1.5, -2.0, 3.25, 1e300};
+  ECRIRE_ENREG(80, 3, v, sizeof v, ier);
+  EXPECT_EQ(ier, 0);
+  double r[4] = {9, 9, 9, 9};
+  LIRE_ENREG(80, 3, r, sizeof r, ier);
+  EXPECT_EQ(std::memcmp(r, v, sizeof v), 0);
+  LIRE_ENREG(80, 1, r, sizeof r, ier);  // a hole reads as zeros
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(r[0], 0.0);
+  LIRE_ENREG(80, 9, r, sizeof r, ier);  // beyond the end too
+  EXPECT_EQ(r[3], 0.0);
+  ECRIRE_ENREG(80, 1, v, 40, ier);  // longer than a record
+  EXPECT_EQ(ier, UNITES_ECHEC_ES);
+  EXPECT_EQ(fs::file_size("fort.80"), 3u * 32u);
+  FERMER(80, true);
+  EXPECT_FALSE(fs::exists("fort.80"));
+}
+
+TEST_F(Repertoire, OpenersCheckTheNameAndReportFailures) {
+  int ier = -1;
+  const std::string long_nom(1025, 'a');
+  QOR_OUVRIR_FICH_LECTSEUL(12, 1025, long_nom, ier);
+  EXPECT_EQ(ier, QOR_FICH_NOM_TROP_LONG);
+  QOR_OUVRIR_FICH_LECTSEUL(12, 8, "absent.txt", ier);
+  EXPECT_EQ(ier, QOR_FICH_ECHEC);
+  QOR_OUVRIR_FICH_LECTECRIT_DEBUT(12, 11, "nouveau.txt    ", ier);  // trailing blanks dropped
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(fs::exists("nouveau.txt"));
+  ECRIRE_LIGNE(12, "un");
+  FERMER(12);
+  QOR_OUVRIR_FICH_LECTECRIT_FIN(12, 11, "nouveau.txt", ier);
+  ECRIRE_LIGNE(12, "deux");
+  FERMER(12);
+  EXPECT_EQ(LIRE("nouveau.txt"), "un\ndeux\n");
+  fs::create_directories("sous/rep");
+  QOR_OUVRIR_FICH_LECTSEUL(12, 26, "sous\\rep\\..\\..\\nouveau.txt", ier);  // backslashes taken
+  EXPECT_EQ(ier, 0);
+}
+
+TEST_F(Repertoire, CopyReplacesTheTargetAndKeepsHoles) {
+  {
+    std::ofstream f("BASEIND", std::ios::binary);
+    f << "debut";
+    f.seekp(4 << 20);
+    f << "fin";
+  }
+  { std::ofstream("projet.qoi") << "ancien contenu plus long que la copie ? non"; }
+  int ier = -1;
+  QOR_COPIE_FICHIER("BASEIND   ", "projet.qoi", ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(LIRE("projet.qoi"), LIRE("BASEIND"));
+  struct stat st {};
+  ::stat("projet.qoi", &st);
+  EXPECT_LT(st.st_blocks * 512, 1 << 20) << "zero blocks are left as holes";
+  QOR_COPIE_FICHIER("absent", "x", ier);
+  EXPECT_EQ(ier, 1);
+  EXPECT_FALSE(fs::exists("x"));
+  QOR_MKDIR("a/b/c  ", ier);
+  EXPECT_EQ(ier, 0);
+  QOR_MKDIR("a/b/c", ier);
+  EXPECT_EQ(ier, 0);
+}
+
+TEST_F(Repertoire, WorkFilesAreDeleted) {
+  int nb = 0;
+  const char* const* noms = QOR_FICHIERS_TRAVAIL(nb);
+  for (int i = 0; i < nb; ++i) std::ofstream(noms[i]) << "x";
+  std::ofstream("portique.qor") << "garde";
+  QOR_SUPPRIMER_FICHIERS_TRAVAIL();
+  for (int i = 0; i < nb; ++i) EXPECT_FALSE(fs::exists(noms[i])) << noms[i];
+  EXPECT_TRUE(fs::exists("portique.qor"));
+}
+
+TEST_F(Repertoire, SecondRunInTheSameDirectoryIsRefused) {
+  int ier = -1;
+  QOR_VERROUILLER_REPERTOIRE(ier);
+  ASSERT_EQ(ier, 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int e = -1;
+    QOR_VERROUILLER_REPERTOIRE(e);
+    ::_exit(e);
+  }
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  EXPECT_EQ(WEXITSTATUS(statut), 1);
+  QOR_LIBERER_VERROU();
+  const pid_t pid2 = ::fork();
+  if (pid2 == 0) {
+    int e = -1;
+    QOR_VERROUILLER_REPERTOIRE(e);
+    ::_exit(e);
+  }
+  ::waitpid(pid2, &statut, 0);
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+TEST(QOR_CHN_MOD, DirectoryAndNameFromTheCommandLine) {
+  using namespace QOR_CHN_MOD;
+  QOR_CHN_INITIALISER("/opt/qor/bin/qor", 1, "C:\\etudes\\pont.qor");
+  EXPECT_EQ(QOR_CHN_ADREXE(), "/opt/qor/bin");
+  EXPECT_EQ(CHN_LGADREXE, 12);
+  EXPECT_EQ(CHN_ADREXE.size(), 1024u);
+  EXPECT_EQ(CHN_FIC.substr(0, 9), "pont.qor ");
+  QOR_CHN_INITIALISER("qor", 0, "");
+  EXPECT_EQ(QOR_CHN_ADREXE(), "./");
+  EXPECT_EQ(CHN_FIC.substr(0, 4), "qor ");
+}
