@@ -105,6 +105,10 @@ inline constexpr std::string_view DEC_PROMPT_SUITE = "> Suite de la commande ?";
 // On return the line is CAR(debut .. debut + lg - 1) and the read position
 // is the level's NIV_POSITION word.
 void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier);
+// The current level's line: CAR(debut .. debut + lg - 1), read position pos
+// (characters consumed; lg: all scanned, lg + 1: its end given).
+void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos);
+void DEC_FIXER_POSITION(std::int32_t pos);
 
 }  // namespace DEC_LECTEUR_MOD
 

@@ -1,0 +1,440 @@
+// The input stack, line reading, the reading command and the prompt.
+//
+// States of a level's line (words NIV_LG_LIGNE = lg, NIV_POSITION = pos):
+//   pos <  lg   characters left to scan
+//   pos == lg   line scanned, its end not yet given as a token
+//   pos >  lg   end given: the next token needs a new line (QOR_LECTURELIGNECAR)
+// A deposited line has pos = 0. A fresh level has lg = 0, pos = 1.
+//
+// Invariants:
+//  1. 1 <= nb_niveaux <= nb_max_niveaux once initialised; level 1 is unit 5;
+//  2. the level k > 1 reading a data file has fichiers[k] open on its file;
+//  3. every line in a buffer fits lg_ligne (longer lines are refused whole).
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#ifdef QOR_AVEC_READLINE
+#include <readline/history.h>
+#include <readline/readline.h>
+#endif
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+
+using DEC_MOD::DEC_ETAT_LECTEUR;
+
+namespace DEC_LECTEUR_MOD {
+
+namespace {
+
+VUES::VueV va_lecteur;
+VUES::VueK ka_lecteur;
+std::vector<std::unique_ptr<std::ifstream>> fichiers;  // by level, [0] unused
+std::istream* console_remplacee = nullptr;
+std::function<bool(std::string&)> source_fenetre;
+std::string ligne_lue;       // reused line buffer of the reads
+std::string prompt_suivant;  // prompt of the next console read (empty: the command prompt)
+bool prompt_echo = true;
+std::string tampon_prompt;   // text of the last line read
+std::int32_t ordre_prompt = 0;
+
+constexpr int UNITE_CONSOLE = 5;
+constexpr int UNITE_FENETRE = -1;
+
+// KA index of word w of level k.
+std::int64_t LEC_MOT(int k, int w) {
+  return std::int64_t(DEC_ETAT_LECTEUR.origine_pile) + std::int64_t(k - 1) * DEC_ETAT_LECTEUR.lg_entree + (w - 1);
+}
+
+std::int32_t LEC_LIRE(int k, int w) { return ka_lecteur(LEC_MOT(k, w)); }
+void LEC_ECRIRE(int k, int w, std::int32_t v) { ka_lecteur(LEC_MOT(k, w)) = v; }
+
+std::int32_t LEC_DEBUT_TAMPON(int k) { return DEC_ETAT_LECTEUR.debut_tampons + (k - 1) * DEC_ETAT_LECTEUR.lg_ligne; }
+std::int32_t LEC_DEBUT_NOM(int k) { return DEC_ETAT_LECTEUR.debut_noms + (k - 1) * DEC_ETAT_LECTEUR.lg_nom; }
+
+// Message 1096 for a reader error, with a text completing it.
+void LEC_SIGNALER(int erreur, std::string_view texte) {
+  int ier = erreur;
+  std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
+  if (!texte.empty()) {
+    t += " : ";
+    t += texte;
+  }
+  QORERR_MOD::QORERR(1096, 11, ier, t);
+}
+
+void LEC_VIDER_NIVEAU(int k, int unite) {
+  for (int w = 1; w <= DEC_ETAT_LECTEUR.lg_entree; ++w) LEC_ECRIRE(k, w, 0);
+  LEC_ECRIRE(k, DEC_MOD::NIV_UNITE, unite);
+  LEC_ECRIRE(k, DEC_MOD::NIV_LG_TAMPON, DEC_ETAT_LECTEUR.lg_ligne);
+  LEC_ECRIRE(k, DEC_MOD::NIV_LG_LIGNE, 0);
+  LEC_ECRIRE(k, DEC_MOD::NIV_POSITION, 1);
+}
+
+// Closes and pops the top level (never level 1).
+void LEC_DEPILER() {
+  const int k = DEC_ETAT_LECTEUR.nb_niveaux;
+  if (k <= 1) return;
+  if (size_t(k) < fichiers.size()) fichiers[size_t(k)].reset();
+  CAR_MOD::CAR.effacer(LEC_DEBUT_NOM(k), DEC_ETAT_LECTEUR.lg_nom);
+  DEC_ETAT_LECTEUR.nb_niveaux = k - 1;
+}
+
+// Reads one console line; false at the end of the input.
+bool LEC_LIRE_CONSOLE(std::string& l) {
+  const std::string_view prompt = prompt_suivant.empty() ? DEC_PROMPT_COMMANDE : std::string_view(prompt_suivant);
+  const std::string prompt_utf8 = TEXTE_MOD::CP1252_VERS_UTF8(prompt);
+  prompt_suivant.clear();
+  if (console_remplacee) return bool(std::getline(*console_remplacee, l));
+#ifdef QOR_AVEC_READLINE
+  if (TEXTE_MOD::CONSOLE_INTERACTIVE()) {
+    char* r = readline(prompt_echo ? (prompt_utf8 + " ").c_str() : "");
+    if (!r) return false;
+    l = r;
+    if (!l.empty()) add_history(r);
+    std::free(r);
+    return true;
+  }
+#endif
+  if (prompt_echo) TEXTE_MOD::ECRIRE_CONSOLE(prompt);
+  return bool(std::getline(std::cin, l));
+}
+
+// Puts a line (UTF-8 or 1252 on input) into level k's buffer. false, after
+// its message, when it does not fit.
+bool LEC_DEPOSER(int k, std::string& l) {
+  if (!l.empty() && l.back() == '\r') l.pop_back();
+  const std::string t = TEXTE_MOD::UTF8_VERS_CP1252(l);
+  if (std::int64_t(t.size()) > DEC_ETAT_LECTEUR.lg_ligne) {
+    QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE));
+    LEC_SIGNALER(DEC_MOD::ERR_LIGNE_LONGUE, std::to_string(t.size()) + " caracteres pour " +
+                                               std::to_string(DEC_ETAT_LECTEUR.lg_ligne));
+    return false;
+  }
+  CAR_MOD::CAR.ecrire(LEC_DEBUT_TAMPON(k), t);
+  LEC_ECRIRE(k, DEC_MOD::NIV_LG_LIGNE, std::int32_t(t.size()));
+  LEC_ECRIRE(k, DEC_MOD::NIV_POSITION, 0);
+  tampon_prompt.assign(t, 0, std::min<size_t>(t.size(), 1024));
+  ++ordre_prompt;
+  return true;
+}
+
+void LEC_OUVRIR(int k, const std::string& chemin, int& ier) {
+  if (fichiers.size() <= size_t(k)) fichiers.resize(size_t(k) + 1);
+  auto f = std::make_unique<std::ifstream>(chemin, std::ios::binary);
+  if (!*f) {
+    ier = DEC_MOD::ERR_FICHIER_OUVERTURE;
+    return;
+  }
+  fichiers[size_t(k)] = std::move(f);
+  ier = 0;
+}
+
+// Paths read from data may use "\" as a separator.
+std::string LEC_CHEMIN_LOCAL(std::string_view nom_cp1252) {
+  std::string c = TEXTE_MOD::CP1252_VERS_UTF8(nom_cp1252);
+  std::replace(c.begin(), c.end(), '\\', '/');
+  return c;
+}
+
+}  // namespace
+
+VUES::VueV DEC_VA() { return va_lecteur; }
+VUES::VueK DEC_KA() { return ka_lecteur; }
+
+void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  using namespace VAKA_MOD;
+  auto& e = DEC_ETAT_LECTEUR;
+  if (p.lg_ligne < 16 || p.lg_ligne > 1000000 || p.nb_max_niveaux < 1 || p.nb_max_niveaux > 89 ||
+      p.capacite_liste < 1 || p.lg_liste_externe < 0 || p.nb_max_variables < 0 || p.lg_max_texte < 1 ||
+      p.lg_max_mot < 8 || p.lg_max_mot > 128) {
+    ier = LECT_PARAM;
+    return;
+  }
+  DEC_VIDER_PILE();
+  fichiers.clear();
+  va_lecteur = VA;
+  ka_lecteur = KA;
+  e = DEC_MOD::EtatLecteur{};
+  // Tables in the reader zone (VAKA_ALLOCATION stops the program when the
+  // zone is too small: the message tells to enlarge the memory of qor.par).
+  std::int32_t i = 0;
+  VAKA_ALLOCATION(MODE_RESERVE, p.nb_max_niveaux * DEC_MOD::NIV_LG_ENTREE, GENRE_ENTIER, i, VA, KA, ier);
+  if (ier != 0) return;
+  e.origine_pile = i;
+  VAKA_ALLOCATION(MODE_RESERVE, p.capacite_liste, GENRE_REEL, i, VA, KA, ier);
+  if (ier != 0) return;
+  e.origine_liste = i;
+  e.capacite_liste = p.capacite_liste;
+  VAKA_ALLOCATION(MODE_RESERVE, std::max(p.lg_liste_externe, 1), GENRE_ENTIER, i, VA, KA, ier);
+  if (ier != 0) return;
+  e.origine_liste_ext = i;
+  e.lg_liste_ext = p.lg_liste_externe;
+  VAKA_ALLOCATION(MODE_RESERVE, std::max(p.nb_max_variables, 1) * 4, GENRE_ENTIER, i, VA, KA, ier);
+  if (ier != 0) return;
+  e.origine_var_k = i;
+  VAKA_ALLOCATION(MODE_RESERVE, std::max(p.nb_max_variables, 1), GENRE_REEL, i, VA, KA, ier);
+  if (ier != 0) return;
+  e.origine_var_v = i;
+  e.nb_max_var = p.nb_max_variables;
+  // Areas of CAR: line buffers, name slots, current word, text, variable names.
+  e.lg_ligne = p.lg_ligne;
+  e.lg_nom = 1024;
+  e.lg_max_texte = p.lg_max_texte;
+  e.lg_max_mot = p.lg_max_mot;
+  e.nb_max_niveaux = p.nb_max_niveaux;
+  const std::int32_t zone_mot = std::max(p.lg_ligne, p.lg_max_texte);
+  struct Zone {
+    std::int32_t n;
+    std::int32_t* debut;
+  } zones[] = {{p.nb_max_niveaux * p.lg_ligne, &e.debut_tampons},
+               {p.nb_max_niveaux * e.lg_nom, &e.debut_noms},
+               {zone_mot, &e.debut_zone_mot},
+               {p.lg_max_texte, &e.debut_zone_texte},
+               {std::max(p.nb_max_variables, 1) * p.lg_max_mot, &e.debut_noms_var}};
+  for (auto& z : zones) {
+    QOR_ALLOCATION_TAB_CAR(1, z.n, *z.debut, ier);
+    if (ier != 0) {
+      ier = LECT_MEMOIRE;
+      return;
+    }
+    CAR_MOD::CAR.effacer(*z.debut, z.n);
+  }
+  e.taille_zone_mot = zone_mot;
+  e.lg_entree = DEC_MOD::NIV_LG_ENTREE;
+  e.nb_niveaux = 1;
+  LEC_VIDER_NIVEAU(1, UNITE_CONSOLE);
+  fichiers.resize(size_t(p.nb_max_niveaux) + 1);
+  e.echo_prompt = 1;
+  e.init = 1;
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  DEC_MOD::DEC_POS_CHAINE = e.debut_zone_texte;
+  prompt_suivant.clear();
+  ier = LECT_OK;
+}
+
+void DEC_DEPOSER_LIGNE(std::string_view ligne, int& ier) {
+  if (!DEC_ETAT_LECTEUR.init) {
+    ier = DEC_MOD::ERR_NON_INITIALISE;
+    return;
+  }
+  std::string l(ligne);
+  // Taken as Windows-1252 already: make it valid for the conversion.
+  l = TEXTE_MOD::CP1252_VERS_UTF8(l);
+  ier = LEC_DEPOSER(DEC_ETAT_LECTEUR.nb_niveaux, l) ? 0 : int(DEC_MOD::ERR_LIGNE_LONGUE);
+  if (ier == 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+std::string DEC_CITER(std::string_view texte) {
+  std::string r = "'";
+  for (char c : texte) {
+    r += c;
+    if (c == '\'') r += '\'';
+  }
+  r += '\'';
+  return r;
+}
+
+int DEC_NB_NIVEAUX() { return DEC_ETAT_LECTEUR.nb_niveaux; }
+
+void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
+  auto& e = DEC_ETAT_LECTEUR;
+  if (!e.init) {
+    ier = DEC_MOD::ERR_NON_INITIALISE;
+    return;
+  }
+  if (e.nb_niveaux >= e.nb_max_niveaux) {
+    int i = 1;
+    QORERR_MOD::QORERR(1063, 1, i, chemin);
+    ier = DEC_MOD::ERR_PILE_PLEINE;
+    return;
+  }
+  bool existe = false;
+  QOR_EXISTENCEFICHIER(int(chemin.size()), chemin, existe);
+  if (!existe) {
+    LEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, chemin);
+    ier = DEC_MOD::ERR_FICHIER_ABSENT;
+    return;
+  }
+  if (std::int64_t(chemin.size()) > e.lg_nom) {
+    LEC_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, chemin);
+    ier = DEC_MOD::ERR_TEXTE_LONG;
+    return;
+  }
+  const int k = e.nb_niveaux + 1;
+  LEC_OUVRIR(k, LEC_CHEMIN_LOCAL(chemin), ier);
+  if (ier != 0) {
+    LEC_SIGNALER(ier, chemin);
+    return;
+  }
+  e.nb_niveaux = k;
+  LEC_VIDER_NIVEAU(k, 10 + k);
+  CAR_MOD::CAR.effacer(LEC_DEBUT_NOM(k), e.lg_nom);
+  CAR_MOD::CAR.ecrire(LEC_DEBUT_NOM(k), chemin);
+  LEC_ECRIRE(k, DEC_MOD::NIV_LG_NOM, std::int32_t(chemin.size()));
+  // The level below goes on after the line of the reading command.
+  const int b = k - 1;
+  LEC_ECRIRE(b, DEC_MOD::NIV_POSITION, LEC_LIRE(b, DEC_MOD::NIV_LG_LIGNE) + 1);
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  ier = 0;
+}
+
+void DEC_VIDER_PILE() {
+  while (DEC_ETAT_LECTEUR.init && DEC_ETAT_LECTEUR.nb_niveaux > 1) LEC_DEPILER();
+}
+
+void DEC_ROUVRIR_PILE_FICHIERS(int& ier) {
+  auto& e = DEC_ETAT_LECTEUR;
+  ier = 0;
+  if (!e.init) return;
+  fichiers.clear();
+  fichiers.resize(size_t(e.nb_max_niveaux) + 1);
+  const int unite1 = LEC_LIRE(1, DEC_MOD::NIV_UNITE);
+  for (int k = 2; k <= e.nb_niveaux; ++k) {
+    const int unite = LEC_LIRE(k, DEC_MOD::NIV_UNITE);
+    if (unite == unite1 || unite <= 0) continue;
+    const std::string_view nom = CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM));
+    bool existe = false;
+    QOR_EXISTENCEFICHIER(int(nom.size()), nom, existe);
+    int st = 0;
+    if (existe) LEC_OUVRIR(k, LEC_CHEMIN_LOCAL(nom), st);
+    if (!existe || st != 0) {
+      // The levels from k up cannot go on: drop them.
+      e.nb_niveaux = k - 1;
+      ier = 1;
+      return;
+    }
+    const int n = LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE);
+    std::string l;
+    for (int i = 0; i < n && std::getline(*fichiers[size_t(k)], l); ++i) {
+    }
+  }
+}
+
+void DEC_COMMANDE_LIRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  using namespace DEC_MOD;
+  // The command keyword is pending: consume it, then take the path.
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, ier);
+  if (ier != 0) return;
+  auto& e = DEC_ETAT_LECTEUR;
+  if (e.type != JETON_TEXTE) {
+    if (e.type == JETON_ERREUR) {
+      ier = DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
+    } else {
+      LEC_SIGNALER(ERR_MOT_INATTENDU, "nom de fichier entre quotes attendu");
+      ier = ERR_MOT_INATTENDU;
+    }
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    return;
+  }
+  const std::string chemin(CAR.texte(e.position, e.code));
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  DEC_EMPILER_FICHIER(chemin, ier);
+}
+
+void DEC_FIXER_CONSOLE(std::istream* entree) { console_remplacee = entree; }
+
+void DEC_FIXER_SOURCE_FENETRE(std::function<bool(std::string&)> source) { source_fenetre = std::move(source); }
+
+void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
+  auto& e = DEC_ETAT_LECTEUR;
+  fin_entree = false;
+  ier = 0;
+  if (!e.init) {
+    ier = DEC_MOD::ERR_NON_INITIALISE;
+    return;
+  }
+  for (;;) {
+    const int k = e.nb_niveaux;
+    if (LEC_LIRE(k, DEC_MOD::NIV_POSITION) <= LEC_LIRE(k, DEC_MOD::NIV_LG_LIGNE)) return;
+    const int unite = LEC_LIRE(k, DEC_MOD::NIV_UNITE);
+    bool lu = false;
+    if (unite == UNITE_CONSOLE) {
+      lu = LEC_LIRE_CONSOLE(ligne_lue);
+      if (!lu) {
+        fin_entree = true;
+        return;
+      }
+    } else if (unite == UNITE_FENETRE) {
+      lu = source_fenetre && source_fenetre(ligne_lue);
+    } else {
+      auto* f = size_t(k) < fichiers.size() ? fichiers[size_t(k)].get() : nullptr;
+      lu = f && std::getline(*f, ligne_lue);
+      if (!lu && f && f->bad()) {
+        QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE));
+        LEC_SIGNALER(DEC_MOD::ERR_LECTURE, CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM)));
+      }
+    }
+    if (!lu) {
+      if (k == 1) {
+        fin_entree = true;
+        return;
+      }
+      LEC_DEPILER();
+      continue;
+    }
+    LEC_ECRIRE(k, DEC_MOD::NIV_NUM_LIGNE, LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE) + 1);
+    if (unite != UNITE_CONSOLE) prompt_suivant.clear();
+    // A line too long is refused whole (message given) and the next is read.
+    if (LEC_DEPOSER(k, ligne_lue)) return;
+  }
+}
+
+}  // namespace DEC_LECTEUR_MOD
+
+
+void QOR_EXISTENCEFICHIER(int lg, std::string_view nom, bool& existe) {
+  if (lg >= 0 && size_t(lg) < nom.size()) nom = nom.substr(0, size_t(lg));
+  while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+  std::error_code ec;
+  std::string c = TEXTE_MOD::CP1252_VERS_UTF8(nom);
+  std::replace(c.begin(), c.end(), '\\', '/');
+  existe = !c.empty() && std::filesystem::is_regular_file(c, ec);
+}
+
+void QOR_NUMLIGNEFICHLECTURE(std::int32_t& num, VUES::VueK KA) {
+  using namespace DEC_LECTEUR_MOD;
+  num = DEC_ETAT_LECTEUR.init ? LEC_LIRE(DEC_ETAT_LECTEUR.nb_niveaux, DEC_MOD::NIV_NUM_LIGNE) : 0;
+}
+
+void QOR_SAUVER_PARAM_ERREUR(VUES::VueK KA) {
+  std::int32_t n = 0;
+  QOR_NUMLIGNEFICHLECTURE(n, KA);
+  QORERR_MOD::QORERR_FIXER_LIGNE(n);
+  QORERR_MOD::QORERR_FIXER_COMMANDE(DEC_LECTEUR_MOD::tampon_prompt);
+}
+
+void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif) {
+  DEC_LECTEUR_MOD::prompt_echo = actif;
+  DEC_ETAT_LECTEUR.echo_prompt = actif ? 1 : 0;
+}
+
+void QOR_ECRITURE_PROMPT(std::string_view texte) {
+  DEC_LECTEUR_MOD::prompt_suivant = texte.empty() ? std::string(DEC_LECTEUR_MOD::DEC_PROMPT_SUITE) : std::string(texte);
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+}
+
+std::int32_t QOR_NUMORDREMODIFICATIONPROMPT() { return DEC_LECTEUR_MOD::ordre_prompt; }
+
+void QOR_RECUPPROMPTCOURANT(int lg_max, int& lg, char* texte) {
+  const std::string& t = DEC_LECTEUR_MOD::tampon_prompt;
+  lg = int(t.size());
+  if (lg_max > 0 && texte) std::copy_n(t.data(), std::min(lg_max, lg), texte);
+}

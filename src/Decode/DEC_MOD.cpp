@@ -1,0 +1,65 @@
+// The reader's shared data and the texts of its error numbers.
+#include "Decode/DEC_MOD.hpp"
+
+namespace DEC_MOD {
+
+Tab1<double, DEC_NB_X> TVD_X;
+Tab1<double, DEC_NB_X> TVD_XX;
+Tab1<std::int32_t, DEC_NB_ICLE> TVD_ICLE;
+Tab1<std::int32_t, DEC_NB_IMSG> TVD_IMSG;
+Tab1<std::int32_t, DEC_NB_ITDIM> TDM_ITDIM;
+
+std::int32_t DEC_NB_MOTS_EN_ATTENTE = 0;
+std::int32_t DEC_POS_CHAINE = 0;
+std::int32_t DEC_LG_CHAINE = 0;
+std::int32_t DEC_CODE_COMMANDE = 0;
+
+EtatLecteur DEC_ETAT_LECTEUR;
+
+const char* DEC_TEXTE_ERREUR(int numero) {
+  // One text per ErreurLecteur value, in its order.
+  static const char* const textes[ERR_NB_ERREURS] = {
+      "lecture correcte",
+      "mot inconnu",
+      "chaine de caracteres sans quote finale",
+      "nombre mal forme",
+      "ligne trop longue",
+      "fichier non trouve",
+      "hauteur de la pile des fichier insuffisante",
+      "caractere non autorise",
+      "expression mal formee",
+      "division par zero ou operation invalide",
+      "variable non definie",
+      "parenthese non fermee",
+      "liste trop longue",
+      "liste nommee inconnue",
+      "texte trop long",
+      "table des caracteres pleine",
+      "erreur de lecture du fichier",
+      "numero de valeur hors limites dans la grammaire",
+      "mot trop long",
+      "mot non attendu",
+      "table de grammaire incorrecte",
+      "liste mal formee",
+      "ouverture du fichier impossible",
+      "nombre maximum de variables atteint",
+      "extraction de resultats non disponible",
+      "lecteur non initialise",
+  };
+  if (numero < 0 || numero >= ERR_NB_ERREURS) return "erreur de lecture";
+  return textes[numero];
+}
+
+void DEC_ETAT_VERS_SAUVEGARDE() {
+  DEC_ETAT_LECTEUR.nb_en_attente = DEC_NB_MOTS_EN_ATTENTE;
+  DEC_ETAT_LECTEUR.pos_chaine = DEC_POS_CHAINE;
+  DEC_ETAT_LECTEUR.lg_chaine = DEC_LG_CHAINE;
+}
+
+void DEC_ETAT_DEPUIS_SAUVEGARDE() {
+  DEC_NB_MOTS_EN_ATTENTE = DEC_ETAT_LECTEUR.nb_en_attente;
+  DEC_POS_CHAINE = DEC_ETAT_LECTEUR.pos_chaine;
+  DEC_LG_CHAINE = DEC_ETAT_LECTEUR.lg_chaine;
+}
+
+}  // namespace DEC_MOD
