@@ -1,0 +1,117 @@
+// VK_INTERNE: the engine's inner layers, shared by its files and its tests.
+//
+//   - character helpers and key comparison (names as unsigned bytes over 256
+//     characters, then sub-entity number, then block number);
+//   - the key directory: extraction, bisection, range search, dictionary
+//     entries, insertion and erasure of keys (memory only);
+//   - the file layer: units owned by the engine, data records by number;
+//   - the error recording convention.
+// Callers outside Veld use Veld/VELD.hpp and Veld/VLD_MODULE.hpp instead.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Veld/VLD_COM_MOD.hpp"
+
+using VLD_COM_MOD::Nom;
+
+// ---- characters -------------------------------------------------------------------
+// Copies the first n1 characters of zone1 into zone2 and blanks positions
+// n1+1..n2 of zone2; nothing when n1 < 0.
+void MOUVEMENT_CAR(const char* zone1, int n1, int n2, char* zone2);
+// True when chain1 is lower than chain2 over their first l bytes, as unsigned
+// bytes; false when equal or l <= 0.
+bool LLT_RAPIDE(const char* chain1, const char* chain2, int l);
+// `nom` taken over its first lg characters (lg clipped to 0..256 and to the
+// view), padded with blanks to 256.
+Nom VK_NOM_COMPLETE(std::string_view nom, int lg);
+// `nom` over its first lg characters followed by "~" up to 256 characters:
+// the high name of a name range.
+Nom VK_NOM_TILDE(std::string_view nom, int lg);
+
+// ---- keys ---------------------------------------------------------------------------
+// Three-way comparison of (name, sub-entity, block) keys.
+int VK_COMPARER_CLES(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                     std::int32_t s2, std::int32_t b2);
+bool VK_CCLEFS_INFERIEURE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                          std::int32_t s2, std::int32_t b2);
+bool VK_CCLEFS_SUPERIEURE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                          std::int32_t s2, std::int32_t b2);
+bool VK_CCLEFS_EGALE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                     std::int32_t s2, std::int32_t b2);
+// Key at directory position p (1 <= p <= N).
+void VK_EXTRACTION_CLEF(int nbase, std::int32_t p, Nom& nom, std::int32_t& s_entite,
+                        std::int32_t& bloc);
+// Three-way comparison of key x with the key at directory position p.
+int VK_COMPARER_POSITION(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, std::int32_t p);
+// Last position whose key is <= x. Requires N >= 2 and key(1) <= x < key(N).
+std::int32_t VK_RECHERCHE_DICHO(int nbase, const Nom& nom, std::int32_t s_entite,
+                                std::int32_t bloc);
+// Keys between the low and high keys, both included, at most m of them (at
+// least one when one lies in the range): `nb` found, at positions
+// premier..dernier. Requires a non-empty directory.
+void VK_RECHERCHE_FOURCHETTE(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1,
+                             const Nom& e2, std::int32_t s2, std::int32_t b2, std::int32_t m,
+                             std::int32_t& nb, std::int32_t& premier, std::int32_t& dernier);
+// Dictionary entry for a key about to be inserted at position p among n
+// active keys: the entry of a neighbour of the same name, else a new one
+// (ier = -1 when the dictionary is full; nothing changes then).
+void VK_INSERTION_DICO(int nbase, std::int32_t n, std::int32_t p, const Nom& nom,
+                       std::int32_t& entree, int& ier);
+// Releases a dictionary entry onto the free stack.
+void VK_EFFACEMENT_DICO(int nbase, std::int32_t entree);
+
+// ---- sub-entity blocks ----------------------------------------------------------------
+// Inserts the key and writes the record buffer as its data record (the base
+// of the open sub-entity's connection). -1 when the directory or dictionary is
+// full, the key exists, or the record write fails (the key is then withdrawn).
+void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier);
+// Rewrites the record of an existing key in place, or inserts it as
+// VK_ECRITURE does.
+void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier);
+// Erases every key between the low and high keys; -1 when none is found.
+void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                   std::int32_t s2, std::int32_t b2, int& ier);
+// Reads the block of a key into the record buffer (through the read hint of
+// the open sub-entity's connection); -1 when missing or unreadable.
+void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier);
+
+// ---- files ----------------------------------------------------------------------------------
+// Opens (creating it empty when absent) the index file on a unit; ier = 0 or errno.
+void VK_OUVERTURE_INDEX(int unite, int lg, std::string_view nom, int& ier);
+// Opens the data file on a unit, records of 16 W bytes; ier = 0 or errno.
+void VK_OUVERTURE_DATA(int unite, int lg, std::string_view nom, std::int32_t w, int& ier);
+// Closes a unit, keeping its file; ier = 0 or errno.
+void VK_FERMETURE_STANDARD(int unite, int& ier);
+// Mode 1 writes words 1..W of the record buffer as data record n, any other
+// mode reads record n into them; -1 on failure (the cause is recorded).
+void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier);
+// Writes a new empty base into the open index file: 0, or 1 / 2 / 3 for
+// capacities that do not fit the key records, 5 when the header is not written.
+void QORVLD(int unite_index, int& ier);
+// File descriptor of an engine unit, -1 when the unit is not open (tests).
+int VK_DESCRIPTEUR(int unite);
+// Releases every unit of the engine without writing anything (cold start).
+void VK_LIBERER_UNITES();
+
+// ---- key records changed since opening ---------------------------------------------------
+// Marks the key records holding key-table positions a..b / dictionary
+// entries a..b as to be written at closing.
+void VK_MARQUER_CLES(std::int32_t a, std::int32_t b);
+void VK_MARQUER_DICO(std::int32_t a, std::int32_t b);
+
+// ---- error recording -------------------------------------------------------------------------
+// Records a failure: last local code, primitive, and the report when the
+// automatic switch is on. The caller sets the status.
+void VK_INIT_CODE_ERREUR(int primitive, int code);
+// Starts a primitive: last local code 0, no cause.
+void VK_DEBUT_PRIMITIVE();
+// Records the detail of a key write or read failure.
+void VK_CAUSE(int cause, int errno_systeme = 0);
+// Checks a transfer of n values in primitive p: -1 with code 4 when no
+// sub-entity is open for transferring, code 3 when n < 0.
+void VK_TRANSFERT_VERIF(int primitive, std::int64_t n, int& ier);
+// Moves w words between the caller's bytes and the open sub-entity (kind 1),
+// or w characters, one per word (kind 2). Codes 2 and 1 as the transfers.
+void VK_TRANSFERT_EXEC(int primitive, std::int64_t w, int genre, void* valeurs, int& ier);

@@ -1,0 +1,443 @@
+// Key directory and entity dictionary of the open base: key order, bisection,
+// range search, dictionary entries, and the insertion, in-place rewrite and
+// range erasure of keys.
+//
+// Keys never move: ordering and shifting act on the 4-byte slot numbers of
+// VLD903_VPOINT, and a key's components are reached through its slot. All of
+// this works in memory; the data records are written through the file layer
+// (VK_ECR_LEC_PHYSIQUE) and the directory reaches the index file only when
+// the base is closed or saved.
+#include <algorithm>
+#include <cstring>
+
+#include "Veld/VK_INTERNE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
+
+using namespace VLD_COM_MOD;
+
+namespace {
+
+// Scratch of the chunked compaction: slots travel 128 at a time.
+constexpr int VK_TAILLE_TAMPON = 128;
+
+const Nom& VK_NOM_SLOT(std::int32_t s) { return VLD908_DICTIO[VLD903_VNEDIC[s]]; }
+
+// Three-way comparison of key x with the key of slot s.
+int VK_COMPARER_SLOT(const Nom& nom, std::int32_t se, std::int32_t bl, std::int32_t s) {
+  return VK_COMPARER_CLES(nom, se, bl, VK_NOM_SLOT(s), VLD903_VNSENT[s], VLD903_VNBLOC[s]);
+}
+
+// Place of key x in the directory, starting from the write hint h: the
+// position where x is (existe) or where it is to be inserted.
+void VK_TROUVER_PLACE(const Nom& x, std::int32_t se, std::int32_t bl, std::int32_t h,
+                      std::int32_t& p, bool& existe) {
+  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  existe = false;
+  if (n == 0) {
+    p = 1;
+    return;
+  }
+  if (n == 1) {
+    const int c = VK_COMPARER_POSITION(x, se, bl, 1);
+    existe = c == 0;
+    p = c > 0 ? 2 : 1;
+    return;
+  }
+  // Hint first: a writer going up in key order lands right after its last key.
+  if (h > 0 && h <= n && VK_COMPARER_POSITION(x, se, bl, h) > 0) {
+    if (h >= n) {
+      p = n + 1;
+      return;
+    }
+    const int c = VK_COMPARER_POSITION(x, se, bl, h + 1);
+    if (c <= 0) {
+      p = h + 1;
+      existe = c == 0;
+      return;
+    }
+  }
+  const int c1 = VK_COMPARER_POSITION(x, se, bl, 1);
+  const int cn = VK_COMPARER_POSITION(x, se, bl, n);
+  if (c1 >= 0 && cn < 0) {
+    const std::int32_t c = VK_RECHERCHE_DICHO(1, x, se, bl);
+    existe = VK_COMPARER_POSITION(x, se, bl, c) == 0;
+    p = existe ? c : c + 1;
+  } else if (c1 < 0) {
+    p = 1;
+  } else {
+    existe = cn == 0;
+    p = existe ? n : n + 1;
+  }
+}
+
+// Inserts key x at directory position p for the writing connection `ecrivain`:
+// dictionary entry, key slot (the free-slot stack first), shift of the
+// directory, and the hints of the other connections. `slot` receives the slot.
+void VK_INSERER_CLE(int nbase, const Nom& x, std::int32_t se, std::int32_t bl, std::int32_t p,
+                    int ecrivain, std::int32_t& slot, int& ier) {
+  std::int32_t& n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  std::int32_t& e = VLD902_NB_ENREGIST_DATA_EFFACE;
+  const std::int32_t c = VLD902_NBKEYS;
+  std::int32_t entree = 0;
+  VK_INSERTION_DICO(nbase, n, p, x, entree, ier);
+  if (ier != 0) {
+    VK_CAUSE(CAUSE_DICO_PLEIN);
+    return;
+  }
+  if (e < 1) {
+    slot = n + 1;
+  } else {
+    slot = VLD903_VPOINT[c - e + 1];
+    VLD903_VPOINT[c - e + 1] = 0;
+    VK_MARQUER_CLES(c - e + 1, c - e + 1);
+    e -= 1;
+  }
+  std::int32_t* vp = VLD903_VPOINT.get();
+  std::memmove(vp + p + 1, vp + p, std::size_t(n - p + 1) * sizeof(std::int32_t));
+  vp[p] = slot;
+  VK_MARQUER_CLES(p, n + 1);
+  VLD903_VNEDIC[slot] = entree;
+  VLD903_VNSENT[slot] = se;
+  VLD903_VNBLOC[slot] = bl;
+  VK_MARQUER_CLES(slot, slot);
+  n += 1;
+  for (int j = 1; j <= VLD_NB_CONNEXIONS; ++j) {
+    if (VLD904_CONACT[j] != 1 || VLD904_NUMBAS[j] != nbase) continue;
+    if (VLD904_INDEXR[j] >= p) VLD904_INDEXR[j] += 1;
+    if (j != ecrivain && VLD904_INDEXW[j] >= p) VLD904_INDEXW[j] += 1;
+  }
+}
+
+// A new key whose record could not be written is withdrawn again, so that it
+// never names the stale bytes of a reused record.
+void VK_RETIRER_CLE(int nbase, const Nom& x, std::int32_t se, std::int32_t bl, std::int32_t p,
+                    int ecrivain) {
+  // The writer's hint was left unshifted by the insertion: shift it as the
+  // others were, so that the erasure brings every hint back.
+  if (VLD904_INDEXW[ecrivain] >= p) VLD904_INDEXW[ecrivain] += 1;
+  int ier = 0;
+  VK_EFFACEMENT(nbase, x, se, bl, x, se, bl, ier);
+}
+
+// Writes the record buffer for key x through the open sub-entity's
+// connection: in place when `en_place` allows it and the key exists,
+// otherwise as a new key.
+void VK_ECRIRE_BLOC(const Nom& x, std::int32_t se, std::int32_t bl, bool en_place, int& ier) {
+  ier = 0;
+  const int conn = VLD_SE_CONNEXION;
+  const int nbase = VLD904_NUMBAS[conn];
+  std::int32_t p = 0;
+  bool existe = false;
+  if (!en_place && VLD902_NB_ENREGIST_DATA_ACTIF >= VLD902_NBKEYS) {
+    VK_CAUSE(CAUSE_BASE_PLEINE);
+    ier = -1;
+    return;
+  }
+  VK_TROUVER_PLACE(x, se, bl, VLD904_INDEXW[conn], p, existe);
+  std::int32_t slot = 0;
+  if (existe) {
+    if (!en_place) {
+      VK_CAUSE(CAUSE_CLE_EXISTANTE);
+      ier = -1;
+      return;
+    }
+    slot = VLD903_VPOINT[p];
+  } else {
+    if (VLD902_NB_ENREGIST_DATA_ACTIF >= VLD902_NBKEYS) {
+      VK_CAUSE(CAUSE_BASE_PLEINE);
+      ier = -1;
+      return;
+    }
+    VK_INSERER_CLE(nbase, x, se, bl, p, conn, slot, ier);
+    if (ier != 0) return;
+  }
+  VK_ECR_LEC_PHYSIQUE(slot, 1, ier);
+  if (ier == 0) {
+    VLD904_INDEXW[conn] = p;
+  } else if (!existe) {
+    VK_RETIRER_CLE(nbase, x, se, bl, p, conn);
+    ier = -1;
+  }
+}
+
+// Moves the directory positions of the free-slot stack and the active part
+// so that positions f..t (k keys) leave the active part: their slots go onto
+// the stack in directory order (slot(f) deepest), the keys after t move down
+// by k, and the freed positions become 0.
+void VK_COMPACTER(std::int32_t f, std::int32_t t) {
+  std::int32_t* vp = VLD903_VPOINT.get();
+  const std::int32_t c = VLD902_NBKEYS;
+  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  const std::int32_t e = VLD902_NB_ENREGIST_DATA_EFFACE;
+  const std::int32_t k = t - f + 1;
+  const std::int32_t g = c - n - e;  // zero positions between the active part and the stack
+  if (g >= k) {
+    for (std::int32_t i = 0; i < k; ++i) vp[c - e - i] = vp[f + i];
+    std::memmove(vp + f, vp + t + 1, std::size_t(n - t) * sizeof(std::int32_t));
+    std::fill(vp + n - k + 1, vp + n + 1, 0);
+    return;
+  }
+  // Not enough room between the two parts: the slots travel through the
+  // fixed scratch, 128 at a time, so nothing is allocated.
+  std::int32_t tampon[VK_TAILLE_TAMPON];
+  std::int32_t fin = n;       // current end of the active part
+  std::int32_t empiles = 0;   // slots pushed so far
+  std::int32_t reste = k;
+  while (reste > 0) {
+    const std::int32_t m = std::min<std::int32_t>(reste, VK_TAILLE_TAMPON);
+    std::memcpy(tampon, vp + f, std::size_t(m) * sizeof(std::int32_t));
+    std::memmove(vp + f, vp + f + m, std::size_t(fin - f - m + 1) * sizeof(std::int32_t));
+    fin -= m;
+    for (std::int32_t i = 0; i < m; ++i) vp[c - e - empiles - i] = tampon[i];
+    empiles += m;
+    reste -= m;
+  }
+  std::fill(vp + n - k + 1, vp + n - k + g + 1, 0);
+}
+
+}  // namespace
+
+// ---- characters -------------------------------------------------------------------------
+
+void MOUVEMENT_CAR(const char* zone1, int n1, int n2, char* zone2) {
+  if (n1 < 0) return;
+  if (n1 > 0) std::memmove(zone2, zone1, std::size_t(n1));
+  if (n2 > n1) std::memset(zone2 + n1, ' ', std::size_t(n2 - n1));
+}
+
+bool LLT_RAPIDE(const char* chain1, const char* chain2, int l) {
+  if (l <= 0) return false;
+  return std::memcmp(chain1, chain2, std::size_t(l)) < 0;  // memcmp compares unsigned bytes
+}
+
+Nom VK_NOM_COMPLETE(std::string_view nom, int lg) {
+  Nom r;
+  const int n = std::clamp<int>(std::min<std::size_t>(std::size_t(std::max(lg, 0)), nom.size()), 0,
+                                VLD_LG_NOM);
+  MOUVEMENT_CAR(nom.data(), n, VLD_LG_NOM, r.data());
+  return r;
+}
+
+Nom VK_NOM_TILDE(std::string_view nom, int lg) {
+  Nom r = VK_NOM_COMPLETE(nom, lg);
+  const int n = std::clamp<int>(std::min<std::size_t>(std::size_t(std::max(lg, 0)), nom.size()), 0,
+                                VLD_LG_NOM);
+  std::fill(r.begin() + n, r.end(), '~');
+  return r;
+}
+
+// ---- keys -----------------------------------------------------------------------------------
+
+int VK_COMPARER_CLES(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                     std::int32_t s2, std::int32_t b2) {
+  if (&e1 != &e2) {
+    const int c = std::memcmp(e1.data(), e2.data(), VLD_LG_NOM);
+    if (c != 0) return c < 0 ? -1 : 1;
+  }
+  if (s1 != s2) return s1 < s2 ? -1 : 1;
+  if (b1 != b2) return b1 < b2 ? -1 : 1;
+  return 0;
+}
+
+bool VK_CCLEFS_INFERIEURE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                          std::int32_t s2, std::int32_t b2) {
+  return VK_COMPARER_CLES(e1, s1, b1, e2, s2, b2) < 0;
+}
+
+bool VK_CCLEFS_SUPERIEURE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                          std::int32_t s2, std::int32_t b2) {
+  return VK_COMPARER_CLES(e1, s1, b1, e2, s2, b2) > 0;
+}
+
+bool VK_CCLEFS_EGALE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                     std::int32_t s2, std::int32_t b2) {
+  return VK_COMPARER_CLES(e1, s1, b1, e2, s2, b2) == 0;
+}
+
+void VK_EXTRACTION_CLEF(int nbase, std::int32_t p, Nom& nom, std::int32_t& s_entite,
+                        std::int32_t& bloc) {
+  const std::int32_t s = VLD903_VPOINT[p];
+  nom = VK_NOM_SLOT(s);
+  s_entite = VLD903_VNSENT[s];
+  bloc = VLD903_VNBLOC[s];
+}
+
+int VK_COMPARER_POSITION(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, std::int32_t p) {
+  return VK_COMPARER_SLOT(nom, s_entite, bloc, VLD903_VPOINT[p]);
+}
+
+std::int32_t VK_RECHERCHE_DICHO(int nbase, const Nom& nom, std::int32_t s_entite,
+                                std::int32_t bloc) {
+  std::int32_t bas = 1, haut = VLD902_NB_ENREGIST_DATA_ACTIF;
+  while (haut != bas + 1) {
+    const std::int32_t mil = (bas + haut) / 2;
+    if (VK_COMPARER_POSITION(nom, s_entite, bloc, mil) < 0)
+      haut = mil;
+    else
+      bas = mil;
+  }
+  return bas;
+}
+
+void VK_RECHERCHE_FOURCHETTE(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1,
+                             const Nom& e2, std::int32_t s2, std::int32_t b2, std::int32_t m,
+                             std::int32_t& nb, std::int32_t& premier, std::int32_t& dernier) {
+  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  nb = 0;
+  std::int32_t debut = 1;
+  if (n >= 2) {
+    const int c1 = VK_COMPARER_POSITION(e1, s1, b1, 1);
+    const int cn = VK_COMPARER_POSITION(e1, s1, b1, n);
+    if (c1 >= 0 && cn < 0) {
+      debut = VK_RECHERCHE_DICHO(nbase, e1, s1, b1);
+    } else if (c1 < 0) {
+      debut = 1;
+    } else if (cn == 0) {
+      debut = n;
+    } else {
+      return;
+    }
+  }
+  std::int32_t p = debut;
+  while (p <= n && VK_COMPARER_POSITION(e1, s1, b1, p) > 0) ++p;
+  if (p > n) return;
+  premier = p;
+  if (VK_COMPARER_POSITION(e2, s2, b2, p) < 0) return;
+  nb = 1;
+  const std::int64_t limite = std::min<std::int64_t>(std::int64_t(p) + m - 1, n);
+  for (std::int64_t q = p + 1; q <= limite; ++q) {
+    if (VK_COMPARER_POSITION(e2, s2, b2, std::int32_t(q)) < 0) break;
+    ++nb;
+  }
+  dernier = p + nb - 1;
+}
+
+void VK_INSERTION_DICO(int nbase, std::int32_t n, std::int32_t p, const Nom& nom,
+                       std::int32_t& entree, int& ier) {
+  ier = 0;
+  // Keys are ordered by name first: a key of the same name, if any, is a
+  // neighbour of the insertion point.
+  if (p > 1 && VK_NOM_SLOT(VLD903_VPOINT[p - 1]) == nom) {
+    entree = VLD903_VNEDIC[VLD903_VPOINT[p - 1]];
+    return;
+  }
+  if (p <= n && VK_NOM_SLOT(VLD903_VPOINT[p]) == nom) {
+    entree = VLD903_VNEDIC[VLD903_VPOINT[p]];
+    return;
+  }
+  std::int32_t& a = VLD902_NB_ENTREE_ACTIVE_DICO;
+  std::int32_t& f = VLD902_NB_ENTREE_EFFACEE_DICO;
+  if (a >= VLD902_NB_ENTREE_DICO) {
+    ier = -1;
+    return;
+  }
+  if (f < 1) {
+    entree = a + 1;
+  } else {
+    entree = VLD903_PILDIC[f];
+    VLD903_PILDIC[f] = 0;
+    VK_MARQUER_DICO(f, f);
+    f -= 1;
+  }
+  VLD908_DICTIO[entree] = nom;
+  VK_MARQUER_DICO(entree, entree);
+  a += 1;
+}
+
+void VK_EFFACEMENT_DICO(int nbase, std::int32_t entree) {
+  std::int32_t& f = VLD902_NB_ENTREE_EFFACEE_DICO;
+  VLD903_PILDIC[f + 1] = entree;
+  VK_MARQUER_DICO(f + 1, f + 1);
+  f += 1;
+  VLD902_NB_ENTREE_ACTIVE_DICO -= 1;
+}
+
+// ---- sub-entity blocks ---------------------------------------------------------------------
+
+void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier) {
+  VK_ECRIRE_BLOC(nom, s_entite, bloc, false, ier);
+}
+
+void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier) {
+  VK_ECRIRE_BLOC(nom, s_entite, bloc, true, ier);
+}
+
+void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
+                   std::int32_t s2, std::int32_t b2, int& ier) {
+  ier = 0;
+  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  if (n == 0) {
+    ier = -1;
+    return;
+  }
+  std::int32_t k = 0, f = 0, t = 0;
+  VK_RECHERCHE_FOURCHETTE(nbase, e1, s1, b1, e2, s2, b2, VLD_PARAMETRES_MOD::VLD_PAR_MAX_CLES, k, f,
+                          t);
+  if (k == 0) {
+    ier = -1;
+    return;
+  }
+  // Release the entries of the names whose keys all lie in f..t: a run of one
+  // entry that starts and ends inside the range.
+  auto entree = [](std::int32_t pos) { return VLD903_VNEDIC[VLD903_VPOINT[pos]]; };
+  const std::int32_t debut = f == 1 ? 1 : f - 1;
+  const std::int32_t fin = t < n ? t + 1 : n;
+  if (debut == fin) {
+    VK_EFFACEMENT_DICO(nbase, entree(1));
+  } else {
+    std::int32_t attente = f == 1 ? entree(1) : 0;
+    for (std::int32_t j = debut; j < fin; ++j) {
+      if (entree(j + 1) != entree(j)) {
+        if (attente != 0) VK_EFFACEMENT_DICO(nbase, attente);
+        attente = entree(j + 1);
+      }
+    }
+    if (attente != 0 && t == n) VK_EFFACEMENT_DICO(nbase, attente);
+  }
+  VK_MARQUER_CLES(f, VLD902_NBKEYS - VLD902_NB_ENREGIST_DATA_EFFACE);
+  VK_COMPACTER(f, t);
+  VLD902_NB_ENREGIST_DATA_ACTIF -= k;
+  VLD902_NB_ENREGIST_DATA_EFFACE += k;
+  for (int j = 1; j <= VLD_NB_CONNEXIONS; ++j) {
+    if (VLD904_CONACT[j] != 1 || VLD904_NUMBAS[j] != nbase) continue;
+    for (std::int32_t* h : {&VLD904_INDEXR[j], &VLD904_INDEXW[j]}) {
+      if (*h >= f && *h <= t)
+        *h = 0;
+      else if (*h > t)
+        *h -= k;
+    }
+  }
+}
+
+void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier) {
+  ier = 0;
+  const int conn = VLD_SE_CONNEXION;
+  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
+  std::int32_t p = 0;
+  if (n == 0) {
+    ier = -1;
+  } else if (n == 1) {
+    p = VK_COMPARER_POSITION(nom, s_entite, bloc, 1) == 0 ? 1 : 0;
+  } else {
+    const std::int32_t h = VLD904_INDEXR[conn];
+    if (h > 0 && h < n && VK_COMPARER_POSITION(nom, s_entite, bloc, h + 1) == 0) {
+      p = h + 1;
+    } else {
+      const int c1 = VK_COMPARER_POSITION(nom, s_entite, bloc, 1);
+      const int cn = VK_COMPARER_POSITION(nom, s_entite, bloc, n);
+      if (c1 < 0 || cn >= 0) {
+        p = cn == 0 ? n : 0;
+      } else {
+        const std::int32_t c = VK_RECHERCHE_DICHO(1, nom, s_entite, bloc);
+        p = VK_COMPARER_POSITION(nom, s_entite, bloc, c) == 0 ? c : 0;
+      }
+    }
+  }
+  if (ier == 0 && p == 0) ier = -1;
+  if (ier != 0) {
+    VK_CAUSE(CAUSE_CLE_ABSENTE);
+    return;
+  }
+  VK_ECR_LEC_PHYSIQUE(VLD903_VPOINT[p], 2, ier);
+  if (ier == 0) VLD904_INDEXR[conn] = p;
+}

@@ -1,0 +1,533 @@
+// File layer of the engine: the index and data files of base 1 on units the
+// engine owns, their exact record formats, the opening, creation, closing and
+// saving of a base, data records by number, and the sparse file copy.
+//
+// Formats (little-endian 4-byte integers, logicals -1 / 0, fields packed):
+//   index file, records of 280,576 bytes:
+//     record 1, header: T, title (T bytes), closed flag, W, C, N, E, D, A, F;
+//     records 2..K+1 (K = C / 256), key record k + 2 holds, for the 256 key
+//       positions 256k+1.., VPOINT VNEDIC VNSENT VNBLOC each, then for the
+//       128 dictionary entries 128k+1.., PILDIC and the 256-byte name:
+//       37,376 significant bytes.
+//   data file, records of 16 W bytes: record n holds the W words of the block
+//     whose key occupies slot n.
+// Only the significant bytes of a record are ever written or read: the rest
+// of each record is a hole of a sparse file (ftruncate extends the files), so
+// the files take the room of what they hold. The index file is locked with
+// flock while the base is open, so a second run cannot clobber it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VK_INTERNE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
+
+static_assert(std::endian::native == std::endian::little,
+              "the base files hold little-endian words, copied as they are in memory");
+
+using namespace VLD_COM_MOD;
+
+namespace {
+
+constexpr std::int64_t VK_OCTETS_ENTETE_MAX = 36 + VLD_LG_TITRE_MAX;
+constexpr int VK_LG_NOM_FICHIER_MAX = 1024;
+
+// A unit of the engine: the program's unit number and the file behind it.
+struct VK_Unite {
+  int unite = -1;
+  int fd = -1;
+  std::int64_t taille = 0;  // data file: its size in bytes, kept up to date
+};
+std::vector<VK_Unite> VK_UNITES;
+
+VK_Unite* VK_CHERCHER_UNITE(int unite) {
+  for (auto& u : VK_UNITES)
+    if (u.unite == unite && u.fd >= 0) return &u;
+  return nullptr;
+}
+
+// File name from the first lg characters of `nom`, trailing blanks removed.
+bool VK_NOM_FICHIER(int lg, std::string_view nom, std::string& r) {
+  if (lg < 1 || lg > VK_LG_NOM_FICHIER_MAX) return false;
+  r.assign(nom.substr(0, std::min<std::size_t>(std::size_t(lg), nom.size())));
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return !r.empty();
+}
+
+// Opens a file read-write on a unit (a unit already open is closed first).
+void VK_OUVRIR_UNITE(int unite, int lg, std::string_view nom, int& ier) {
+  std::string chemin;
+  if (!VK_NOM_FICHIER(lg, nom, chemin)) {
+    ier = EINVAL;
+    return;
+  }
+  int ign = 0;
+  if (VK_CHERCHER_UNITE(unite)) VK_FERMETURE_STANDARD(unite, ign);
+  const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    ier = errno;
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ier = errno;
+    ::close(fd);
+    return;
+  }
+  VK_UNITES.push_back(VK_Unite{unite, fd, std::int64_t(st.st_size)});
+  ier = 0;
+}
+
+bool VK_ECRIRE_TOUT(int fd, const void* p, std::int64_t n, std::int64_t pos) {
+  const char* c = static_cast<const char*>(p);
+  while (n > 0) {
+    const ssize_t r = ::pwrite(fd, c, std::size_t(n), off_t(pos));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r == 0) errno = EIO;
+      return false;
+    }
+    c += r;
+    n -= r;
+    pos += r;
+  }
+  return true;
+}
+
+bool VK_LIRE_TOUT(int fd, void* p, std::int64_t n, std::int64_t pos) {
+  char* c = static_cast<char*>(p);
+  while (n > 0) {
+    const ssize_t r = ::pread(fd, c, std::size_t(n), off_t(pos));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r == 0) errno = 0;  // end of file
+      return false;
+    }
+    c += r;
+    n -= r;
+    pos += r;
+  }
+  return true;
+}
+
+void VK_POSER_MOT(std::byte*& p, std::int32_t v) {
+  std::memcpy(p, &v, 4);
+  p += 4;
+}
+std::int32_t VK_PRENDRE_MOT(const std::byte*& p) {
+  std::int32_t v;
+  std::memcpy(&v, p, 4);
+  p += 4;
+  return v;
+}
+
+std::int64_t VK_POSITION_INDEX(std::int64_t r) { return (r - 1) * VLD_LG_ENREG_INDEX; }
+
+// Header image of the base in memory, with the closed flag given.
+std::vector<std::byte> VK_IMAGE_ENTETE(bool ferme) {
+  std::vector<std::byte> b(std::size_t(36 + VLD902_LGTITR));
+  std::byte* p = b.data();
+  VK_POSER_MOT(p, VLD902_LGTITR);
+  std::memcpy(p, VLD907_TITREB.data(), std::size_t(VLD902_LGTITR));
+  p += VLD902_LGTITR;
+  for (std::int32_t v : {ferme ? -1 : 0, VLD902_NB_POS_1_ENREG, VLD902_NBKEYS,
+                         VLD902_NB_ENREGIST_DATA_ACTIF, VLD902_NB_ENREGIST_DATA_EFFACE,
+                         VLD902_NB_ENTREE_DICO, VLD902_NB_ENTREE_ACTIVE_DICO,
+                         VLD902_NB_ENTREE_EFFACEE_DICO})
+    VK_POSER_MOT(p, v);
+  return b;
+}
+
+bool VK_ECRIRE_ENTETE(int fd, bool ferme) {
+  const auto b = VK_IMAGE_ENTETE(ferme);
+  return VK_ECRIRE_TOUT(fd, b.data(), std::int64_t(b.size()), 0);
+}
+
+// Key record k + 2 from the tables / into the tables (k from 0).
+void VK_CODER_ENREG_CLES(std::int32_t k, std::byte* b) {
+  std::byte* p = b;
+  for (std::int32_t l = VLD_CLES_PAR_ENREG * k + 1; l <= VLD_CLES_PAR_ENREG * (k + 1); ++l) {
+    VK_POSER_MOT(p, VLD903_VPOINT[l]);
+    VK_POSER_MOT(p, VLD903_VNEDIC[l]);
+    VK_POSER_MOT(p, VLD903_VNSENT[l]);
+    VK_POSER_MOT(p, VLD903_VNBLOC[l]);
+  }
+  for (std::int32_t m = VLD_DICO_PAR_ENREG * k + 1; m <= VLD_DICO_PAR_ENREG * (k + 1); ++m) {
+    VK_POSER_MOT(p, VLD903_PILDIC[m]);
+    std::memcpy(p, VLD908_DICTIO[m].data(), VLD_LG_NOM);
+    p += VLD_LG_NOM;
+  }
+}
+
+void VK_DECODER_ENREG_CLES(std::int32_t k, const std::byte* b) {
+  const std::byte* p = b;
+  for (std::int32_t l = VLD_CLES_PAR_ENREG * k + 1; l <= VLD_CLES_PAR_ENREG * (k + 1); ++l) {
+    VLD903_VPOINT[l] = VK_PRENDRE_MOT(p);
+    VLD903_VNEDIC[l] = VK_PRENDRE_MOT(p);
+    VLD903_VNSENT[l] = VK_PRENDRE_MOT(p);
+    VLD903_VNBLOC[l] = VK_PRENDRE_MOT(p);
+  }
+  for (std::int32_t m = VLD_DICO_PAR_ENREG * k + 1; m <= VLD_DICO_PAR_ENREG * (k + 1); ++m) {
+    VLD903_PILDIC[m] = VK_PRENDRE_MOT(p);
+    std::memcpy(VLD908_DICTIO[m].data(), p, VLD_LG_NOM);
+    p += VLD_LG_NOM;
+  }
+}
+
+// Writes the key records changed since opening, in ascending order.
+bool VK_ECRIRE_ENREGS_CLES(int fd) {
+  std::vector<std::byte> b(static_cast<std::size_t>(VLD_OCTETS_ENREG_CLES));
+  const std::int32_t k_max = VLD902_NBKEYS / VLD_CLES_PAR_ENREG;
+  VLD_ENREG_CLES_MODIFIE.resize(std::size_t(k_max), 1);
+  for (std::int32_t k = 0; k < k_max; ++k) {
+    if (!VLD_ENREG_CLES_MODIFIE[std::size_t(k)]) continue;
+    VK_CODER_ENREG_CLES(k, b.data());
+    if (!VK_ECRIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, VK_POSITION_INDEX(k + 2)))
+      return false;
+    VLD_ENREG_CLES_MODIFIE[std::size_t(k)] = 0;
+  }
+  return true;
+}
+
+// Reads the header; 0, or the opening's local code (5 unreadable or
+// inconsistent, 4 not closed, 15 larger than the tables).
+int VK_LIRE_ENTETE(int fd) {
+  std::byte b[VK_OCTETS_ENTETE_MAX];
+  std::int32_t t = 0;
+  if (!VK_LIRE_TOUT(fd, &t, 4, 0)) return 5;
+  if (t < 0 || t > VLD_LG_TITRE_MAX) return 5;
+  if (!VK_LIRE_TOUT(fd, b, 32 + t, 4)) return 5;
+  const std::byte* p = b;
+  VLD902_LGTITR = t;
+  std::memcpy(VLD907_TITREB.data(), p, std::size_t(t));
+  p += t;
+  const std::int32_t ferme = VK_PRENDRE_MOT(p);
+  VLD902_NB_POS_1_ENREG = VK_PRENDRE_MOT(p);
+  VLD902_NBKEYS = VK_PRENDRE_MOT(p);
+  VLD902_NB_ENREGIST_DATA_ACTIF = VK_PRENDRE_MOT(p);
+  VLD902_NB_ENREGIST_DATA_EFFACE = VK_PRENDRE_MOT(p);
+  VLD902_NB_ENTREE_DICO = VK_PRENDRE_MOT(p);
+  VLD902_NB_ENTREE_ACTIVE_DICO = VK_PRENDRE_MOT(p);
+  VLD902_NB_ENTREE_EFFACEE_DICO = VK_PRENDRE_MOT(p);
+  if ((ferme & 1) == 0) return 4;
+  const std::int32_t w = VLD902_NB_POS_1_ENREG, c = VLD902_NBKEYS, d = VLD902_NB_ENTREE_DICO;
+  const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF, e = VLD902_NB_ENREGIST_DATA_EFFACE;
+  const std::int32_t a = VLD902_NB_ENTREE_ACTIVE_DICO, f = VLD902_NB_ENTREE_EFFACEE_DICO;
+  // A header the engine cannot have written is refused before any table is
+  // filled from it.
+  if (w < 1 || w > VLD_MOTS_MAX || c < VLD_CLES_PAR_ENREG || c % VLD_CLES_PAR_ENREG != 0 ||
+      d != c / 2 || n < 0 || e < 0 || std::int64_t(n) + e > c || a < 0 || f < 0 ||
+      std::int64_t(a) + f > d)
+    return 5;
+  if (c > VLD_TABLES_MAX_CLES || d > VLD_TABLES_MAX_DICO) return OUV_BASE_TROP_GRANDE;
+  return 0;
+}
+
+bool VK_LIRE_ENREGS_CLES(int fd) {
+  std::vector<std::byte> b(static_cast<std::size_t>(VLD_OCTETS_ENREG_CLES));
+  const std::int32_t k_max = VLD902_NBKEYS / VLD_CLES_PAR_ENREG;
+  for (std::int32_t k = 0; k < k_max; ++k) {
+    if (!VK_LIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, VK_POSITION_INDEX(k + 2))) return false;
+    VK_DECODER_ENREG_CLES(k, b.data());
+  }
+  return true;
+}
+
+void VK_ECHEC_OUVERTURE(int code, int unite_index, int& ier) {
+  ier = -1;
+  VK_INIT_CODE_ERREUR(PRIM_OUVERTURE_BASE, code);
+  int ign = 0;
+  VK_FERMETURE_STANDARD(unite_index, ign);
+}
+
+}  // namespace
+
+// ---- units -----------------------------------------------------------------------------------
+
+void VK_OUVERTURE_INDEX(int unite, int lg, std::string_view nom, int& ier) {
+  VK_OUVRIR_UNITE(unite, lg, nom, ier);
+}
+
+void VK_OUVERTURE_DATA(int unite, int lg, std::string_view nom, std::int32_t w, int& ier) {
+  VK_OUVRIR_UNITE(unite, lg, nom, ier);
+}
+
+void VK_FERMETURE_STANDARD(int unite, int& ier) {
+  ier = 0;
+  for (auto it = VK_UNITES.begin(); it != VK_UNITES.end(); ++it) {
+    if (it->unite != unite) continue;
+    if (::close(it->fd) != 0) ier = errno;
+    VK_UNITES.erase(it);
+    return;
+  }
+}
+
+int VK_DESCRIPTEUR(int unite) {
+  const VK_Unite* u = VK_CHERCHER_UNITE(unite);
+  return u ? u->fd : -1;
+}
+
+void VK_LIBERER_UNITES() {
+  for (auto& u : VK_UNITES) ::close(u.fd);
+  VK_UNITES.clear();
+}
+
+void VK_MARQUER_CLES(std::int32_t a, std::int32_t b) {
+  auto& m = VLD_ENREG_CLES_MODIFIE;
+  if (a > b || m.empty()) return;
+  const std::size_t i = std::size_t((a - 1) / VLD_CLES_PAR_ENREG);
+  const std::size_t j = std::min(std::size_t((b - 1) / VLD_CLES_PAR_ENREG), m.size() - 1);
+  for (std::size_t k = i; k <= j; ++k) m[k] = 1;
+}
+
+void VK_MARQUER_DICO(std::int32_t a, std::int32_t b) {
+  auto& m = VLD_ENREG_CLES_MODIFIE;
+  if (a > b || m.empty()) return;
+  const std::size_t i = std::size_t((a - 1) / VLD_DICO_PAR_ENREG);
+  const std::size_t j = std::min(std::size_t((b - 1) / VLD_DICO_PAR_ENREG), m.size() - 1);
+  for (std::size_t k = i; k <= j; ++k) m[k] = 1;
+}
+
+// ---- data records ----------------------------------------------------------------------------
+
+void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier) {
+  ier = 0;
+  VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
+  const std::int64_t w = VLD902_NB_POS_1_ENREG;
+  const std::int64_t lg = 16 * w;            // record length
+  const std::int64_t pos = (std::int64_t(n) - 1) * lg;
+  if (!u || n < 1) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, EBADF);
+    ier = -1;
+    return;
+  }
+  if (mode == 1) {
+    // Extending the file leaves the tails of the records as holes.
+    if (pos + lg > u->taille) {
+      if (::ftruncate(u->fd, off_t(pos + lg)) != 0) {
+        VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
+        ier = -1;
+        return;
+      }
+      u->taille = pos + lg;
+    }
+    if (!VK_ECRIRE_TOUT(u->fd, &VLD901_BUFFER[1], 4 * w, pos)) {
+      VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
+      ier = -1;
+    }
+    return;
+  }
+  if (pos + 4 * w > u->taille || !VK_LIRE_TOUT(u->fd, &VLD901_BUFFER[1], 4 * w, pos)) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, pos + 4 * w > u->taille ? 0 : errno);
+    ier = -1;
+  }
+}
+
+// ---- creation, opening, closing ----------------------------------------------------------------
+
+void QORVLD(int unite_index, int& ier) {
+  const std::int32_t c = VLD_PARAMETRES_MOD::VLD_PAR_MAX_CLES;
+  const std::int32_t d = VLD_PARAMETRES_MOD::VLD_PAR_MAX_DICO;
+  if (c % VLD_CLES_PAR_ENREG != 0) {
+    ier = 1;
+    return;
+  }
+  if (d % VLD_DICO_PAR_ENREG != 0) {
+    ier = 2;
+    return;
+  }
+  if (c / VLD_CLES_PAR_ENREG != d / VLD_DICO_PAR_ENREG) {
+    ier = 3;
+    return;
+  }
+  const int fd = VK_DESCRIPTEUR(unite_index);
+  const std::int32_t k_max = c / VLD_CLES_PAR_ENREG;
+  // Former content goes; the file is laid out at its full length with holes.
+  if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
+      ::ftruncate(fd, off_t(VK_POSITION_INDEX(k_max + 2))) != 0) {
+    ier = 5;
+    return;
+  }
+  // Every key record of a new base: zeros, then 128 free entries named blank.
+  std::vector<std::byte> b(std::size_t(VLD_OCTETS_ENREG_CLES), std::byte{0});
+  for (int m = 0; m < VLD_DICO_PAR_ENREG; ++m)
+    std::memset(b.data() + 16 * VLD_CLES_PAR_ENREG + 260 * m + 4, ' ', VLD_LG_NOM);
+  for (std::int32_t k = 0; k < k_max; ++k)
+    (void)VK_ECRIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, VK_POSITION_INDEX(k + 2));
+  // Header last.
+  std::byte h[40];
+  std::byte* p = h;
+  VK_POSER_MOT(p, 1);
+  *p++ = std::byte{'t'};
+  for (std::int32_t v : {-1, VLD_MOTS_MAX, c, 0, 0, d, 0, 0}) VK_POSER_MOT(p, v);
+  ier = VK_ECRIRE_TOUT(fd, h, p - h, 0) ? 0 : 5;
+}
+
+void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
+                        std::string_view nom_index, int unite_data, int lg_data,
+                        std::string_view nom_data, int& ier) {
+  VK_DEBUT_PRIMITIVE();
+  VLD_CONTEXTE.base = nbase;
+  VLD_CONTEXTE.unite_index = unite_index;
+  VLD_CONTEXTE.unite_data = unite_data;
+  int code = 0;
+  if (nbase != 1)
+    code = 13;
+  else if (VLD902_ETATBD > 0)
+    code = 12;
+  else if (unite_index < 0)
+    code = 11;
+  else if (unite_data < 0)
+    code = 10;
+  else if (unite_index == unite_data)
+    code = 9;
+  if (code != 0) {
+    ier = -1;
+    VK_INIT_CODE_ERREUR(PRIM_OUVERTURE_BASE, code);
+    return;
+  }
+  ier = 0;
+  VLD902_UNIT_INDEX = unite_index;
+  VLD902_UNIT_DATA = unite_data;
+  int st = 0;
+  VK_OUVERTURE_INDEX(unite_index, lg_index, nom_index, st);
+  if (st != 0) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, st);
+    return VK_ECHEC_OUVERTURE(6, unite_index, ier);
+  }
+  const int fd = VK_DESCRIPTEUR(unite_index);
+  // One run per base: the lock is taken before anything is written, and
+  // lasts until the index file is closed.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN))
+    return VK_ECHEC_OUVERTURE(OUV_BASE_VERROUILLEE, unite_index, ier);
+  if (creation) {
+    QORVLD(unite_index, st);
+    if (st != 0) return VK_ECHEC_OUVERTURE(6, unite_index, ier);
+  }
+  if (!VLD_COM_TABLES_ALLOUEES()) return VK_ECHEC_OUVERTURE(OUV_BASE_TROP_GRANDE, unite_index, ier);
+  code = VK_LIRE_ENTETE(fd);
+  if (code != 0) return VK_ECHEC_OUVERTURE(code, unite_index, ier);
+  if (!VK_LIRE_ENREGS_CLES(fd)) return VK_ECHEC_OUVERTURE(3, unite_index, ier);
+  if (!VK_ECRIRE_ENTETE(fd, false)) return VK_ECHEC_OUVERTURE(2, unite_index, ier);
+  std::string chemin;
+  if (creation && VK_NOM_FICHIER(lg_data, nom_data, chemin)) ::unlink(chemin.c_str());
+  VK_OUVERTURE_DATA(unite_data, lg_data, nom_data, VLD902_NB_POS_1_ENREG, st);
+  if (st != 0) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, st);
+    return VK_ECHEC_OUVERTURE(1, unite_index, ier);
+  }
+  VLD_ENREG_CLES_MODIFIE.assign(std::size_t(VLD902_NBKEYS / VLD_CLES_PAR_ENREG), 0);
+  VLD902_ETATBD = BASE_OUVERTE;
+}
+
+void VLD_FERMETURE_BASE(int nbase, int& ier) {
+  VK_DEBUT_PRIMITIVE();
+  VLD_CONTEXTE.base = nbase;
+  auto echec = [&](int code) {
+    ier = -1;
+    VK_INIT_CODE_ERREUR(PRIM_FERMETURE_BASE, code);
+  };
+  if (nbase != 1) return echec(6);
+  if (VLD902_ETATBD != BASE_OUVERTE) return echec(5);
+  ier = 0;
+  const int fd = VK_DESCRIPTEUR(VLD902_UNIT_INDEX);
+  if (fd < 0 || !VK_ECRIRE_ENREGS_CLES(fd)) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, fd < 0 ? EBADF : errno);
+    return echec(4);
+  }
+  if (!VK_ECRIRE_ENTETE(fd, true)) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
+    return echec(3);
+  }
+  int st = 0;
+  VK_FERMETURE_STANDARD(VLD902_UNIT_INDEX, st);
+  if (st != 0) return echec(2);
+  VK_FERMETURE_STANDARD(VLD902_UNIT_DATA, st);
+  if (st != 0) return echec(1);
+  VLD902_ETATBD = BASE_FERMEE;
+}
+
+void VLD_SAUVEGARDE_BASES() {
+  if (VLD902_ETATBD < BASE_OUVERTE) return;
+  const int fd = VK_DESCRIPTEUR(VLD902_UNIT_INDEX);
+  if (fd < 0 || !VK_ECRIRE_ENREGS_CLES(fd) || !VK_ECRIRE_ENTETE(fd, true)) {
+    const std::string raison = std::string("erreur d'entree/sortie en sauvegarde de la base : ") +
+                               std::strerror(fd < 0 ? EBADF : errno);
+    TEXTE_MOD::ECRIRE_CONSOLE(" " + raison);
+    throw TEXTE_MOD::ArretProgramme(2, raison);
+  }
+  int st = 0;
+  VK_FERMETURE_STANDARD(VLD902_UNIT_INDEX, st);
+  VK_FERMETURE_STANDARD(VLD902_UNIT_DATA, st);
+  VLD902_ETATBD = BASE_FERMEE;
+}
+
+// ---- sparse copy -------------------------------------------------------------------------------------
+
+void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
+                             bool synchroniser) {
+  ier = 0;
+  const int fe = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fe < 0) {
+    ier = errno;
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fe, &st) != 0) {
+    ier = errno;
+    ::close(fe);
+    return;
+  }
+  const std::int64_t taille = st.st_size;
+  const int fs = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fs < 0) {
+    ier = errno;
+    ::close(fe);
+    return;
+  }
+  constexpr std::int64_t PAGE = 4096, MORCEAU = 1 << 20;
+  std::vector<char> b(static_cast<std::size_t>(MORCEAU));
+  auto nul = [](const char* p, std::int64_t n) {
+    return p[0] == 0 && std::memcmp(p, p + 1, std::size_t(n - 1)) == 0;
+  };
+  if (::ftruncate(fs, off_t(taille)) != 0) ier = errno;
+  std::int64_t pos = 0;
+  while (ier == 0 && pos < taille) {
+    off_t debut = ::lseek(fe, off_t(pos), SEEK_DATA);
+    if (debut < 0) {
+      if (errno == ENXIO) break;  // nothing but a hole up to the end
+      debut = off_t(pos);         // no hole reporting: copy, skipping zero pages
+    }
+    off_t fin = ::lseek(fe, debut, SEEK_HOLE);
+    if (fin < 0) fin = off_t(taille);
+    for (std::int64_t p = debut; ier == 0 && p < fin; p += MORCEAU) {
+      const std::int64_t n = std::min<std::int64_t>(MORCEAU, fin - p);
+      if (!VK_LIRE_TOUT(fe, b.data(), n, p)) {
+        ier = errno != 0 ? errno : EIO;
+        break;
+      }
+      // Zero pages stay holes in the copy.
+      for (std::int64_t q = 0; q < n; q += PAGE) {
+        const std::int64_t m = std::min(PAGE, n - q);
+        if (!nul(b.data() + q, m) && !VK_ECRIRE_TOUT(fs, b.data() + q, m, p + q)) {
+          ier = errno;
+          break;
+        }
+      }
+    }
+    pos = fin;
+  }
+  if (ier == 0 && synchroniser && ::fsync(fs) != 0) ier = errno;
+  if (::close(fs) != 0 && ier == 0) ier = errno;
+  ::close(fe);
+}

@@ -1,0 +1,125 @@
+// Typed transfer interface: shapes arguments into contiguous runs for the
+// engine's transfer primitives, and the guards that close on every path.
+#include "Veld/VLD_MODULE.hpp"
+
+#include <memory>
+
+namespace VLD_MODULE {
+namespace {
+
+// Transfers a section: directly when contiguous, otherwise through a
+// contiguous copy taken in element order and copied back afterwards (in
+// every mode; in writing it rewrites the same values).
+template <class T, class Primitive>
+void VLD_TRANSFERT_SECTION(T* base, std::int64_t n1, std::int64_t pas1, std::int64_t n2,
+                           std::int64_t pas2, int& ier, Primitive primitive) {
+  n1 = std::max<std::int64_t>(n1, 0);
+  n2 = std::max<std::int64_t>(n2, 0);
+  const std::int64_t n = n1 * n2;
+  if ((pas1 == 1 && (n2 <= 1 || pas2 == n1)) || n == 0) {
+    primitive(base, std::int32_t(n), ier);
+    return;
+  }
+  auto copie = std::make_unique<T[]>(std::size_t(n));
+  auto element = [&](std::int64_t k) -> T& { return base[(k % n1) * pas1 + (k / n1) * pas2]; };
+  for (std::int64_t k = 0; k < n; ++k) copie[std::size_t(k)] = element(k);
+  primitive(copie.get(), std::int32_t(n), ier);
+  for (std::int64_t k = 0; k < n; ++k) element(k) = copie[std::size_t(k)];
+}
+
+}  // namespace
+
+void VELD_OUVRIR_CONNEXION(int nbase, int connexion, std::string_view nom, int& ier) {
+  VLD_OUVERTURE_CONNEXION(nbase, connexion, nom, int(nom.size()), ier);
+}
+
+void GEN_TRANSFERT_INT_1(std::int32_t& v, int& ier) { VLD_TRANSFERT_ENTIER(&v, 1, ier); }
+
+void GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t> t, int& ier) {
+  VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_ENTIER);
+}
+
+void GEN_TRANSFERT_INT_TAB_2(Tableau2<std::int32_t> t, int& ier) {
+  VLD_TRANSFERT_SECTION(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_TRANSFERT_ENTIER);
+}
+
+void GEN_TRANSFERT_REELD_1(double& v, int& ier) { VLD_TRANSFERT_REEL_D(&v, 1, ier); }
+
+void GEN_TRANSFERT_REELD_TAB(Tableau1<double> t, int& ier) {
+  VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_REEL_D);
+}
+
+void GEN_TRANSFERT_REELD_TAB_2(Tableau2<double> t, int& ier) {
+  VLD_TRANSFERT_SECTION(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_TRANSFERT_REEL_D);
+}
+
+void GEN_TRANSFERT_LOGIC_1(bool& v, int& ier) { VLD_TRANSFERT_LOGIQUE(&v, 1, ier); }
+
+void GEN_TRANSFERT_LOGIC_TAB(Tableau1<bool> t, int& ier) {
+  VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_LOGIQUE);
+}
+
+void GEN_TRANSFERT_LOGIC_TAB(std::vector<bool>& t, int& ier) {
+  // Packed bits: through an array of logicals.
+  const std::size_t n = t.size();
+  auto copie = std::make_unique<bool[]>(n);
+  for (std::size_t k = 0; k < n; ++k) copie[k] = t[k];
+  VLD_TRANSFERT_LOGIQUE(copie.get(), std::int32_t(n), ier);
+  for (std::size_t k = 0; k < n; ++k) t[k] = copie[k];
+}
+
+void GEN_TRANSFERT_CHAINE(std::string& s, int& ier) {
+  VLD_TRANSFERT_CARACTERE(s.data(), std::int32_t(s.size()), ier);
+}
+
+void GEN_TRANSFERT_CARA_TAB(Tableau1<char> t, int& ier) {
+  VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_CARACTERE);
+}
+
+void VELD_SAUT_LECTURE(int type, std::int32_t n, int& ier) { VLD_SAUT_EN_LECTURE(type, n, ier); }
+
+void GEN_TRANSFERT_INT_TAB(VUES::VueK vue, std::int64_t i, std::int32_t n, int& ier) {
+  // The views copy bytes: the engine moves the words straight from the block.
+  if (n > 0) (void)vue.adresse(i + n);
+  VLD_TRANSFERT_ENTIER(n > 0 ? reinterpret_cast<std::int32_t*>(vue.adresse(i)) : nullptr, n, ier);
+}
+
+void GEN_TRANSFERT_REELD_TAB(VUES::VueV vue, std::int64_t i, std::int32_t n, int& ier) {
+  if (n > 0) (void)vue.adresse(i + n);
+  VLD_TRANSFERT_REEL_D(n > 0 ? reinterpret_cast<double*>(vue.adresse(i)) : nullptr, n, ier);
+}
+
+// ---- guards --------------------------------------------------------------------------------
+
+GardeConnexion::~GardeConnexion() {
+  if (connexion_ == 0) return;
+  const auto erreur = VLD_COM_MOD::VLD_COM_SAUVER_ERREUR();
+  int ier = 0;
+  if (VLD_COM_MOD::VLD_SE_ACCES != VLD_COM_MOD::ACCES_AUCUN &&
+      VLD_COM_MOD::VLD_SE_CONNEXION == connexion_)
+    VLD_ABANDON_S_ENTITE(ier);
+  if (VLD_COM_MOD::VLD904_CONACT[std::size_t(connexion_)] == 1)
+    VLD_FERMETURE_CONNEXION(connexion_, ier);
+  VLD_COM_MOD::VLD_COM_RESTAURER_ERREUR(erreur);
+}
+
+void GardeConnexion::fermer(int& ier) {
+  const int c = connexion_;
+  connexion_ = 0;
+  VLD_FERMETURE_CONNEXION(c, ier);
+}
+
+GardeSousEntite::~GardeSousEntite() {
+  if (fait_ || VLD_COM_MOD::VLD_SE_ACCES == VLD_COM_MOD::ACCES_AUCUN) return;
+  const auto erreur = VLD_COM_MOD::VLD_COM_SAUVER_ERREUR();
+  int ier = 0;
+  VLD_ABANDON_S_ENTITE(ier);
+  VLD_COM_MOD::VLD_COM_RESTAURER_ERREUR(erreur);
+}
+
+void GardeSousEntite::valider(int& ier) {
+  fait_ = true;
+  VLD_FERMETURE_S_ENTITE(ier);
+}
+
+}  // namespace VLD_MODULE

@@ -1,0 +1,204 @@
+// Value transfers between the caller and the open sub-entity, the skip, and
+// the packing of values into blocks.
+//
+// A sub-entity is the run of its values' 4-byte words in transfer order, cut
+// into blocks of W words with no header, tag or filler; a value of two words
+// may straddle two blocks. Writing fills the record buffer and stores it as
+// the next block only when more words come and it is full; reading loads the
+// next block only when more words are wanted. The direction comes from the
+// access mode alone: 1 and 4 write, 3 reads.
+#include <algorithm>
+#include <cstring>
+
+#include "Veld/VELD.hpp"
+#include "Veld/VK_INTERNE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
+
+using namespace VLD_COM_MOD;
+using VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC;
+
+namespace {
+
+constexpr int VK_MORCEAU = 256;  // words converted at a time (characters, logicals)
+
+void VK_ECHEC_TRANSFERT(int primitive, int code, int& ier) {
+  ier = -1;
+  if (VLD_SE_ACCES != ACCES_LECTURE) VLD_SE_ECHEC = true;
+  VK_INIT_CODE_ERREUR(primitive, code);
+}
+
+// Moves w words between `mots` and the open sub-entity; `faits` counts the
+// words moved, also when it fails half-way.
+void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
+                       std::int64_t& faits) {
+  ier = 0;
+  faits = 0;
+  const std::int32_t r = VLD902_NB_POS_1_ENREG;
+  const Nom& nom = VLD909_ENTITE[VLD_SE_CONNEXION];
+  std::byte* tampon = reinterpret_cast<std::byte*>(&VLD901_BUFFER[1]);
+  if (VLD_SE_ACCES != ACCES_LECTURE) {
+    std::int32_t& p = VLD_SE_POS_ECRITURE;
+    std::int32_t& b = VLD_SE_BLOCS_ECRITS;
+    for (;;) {
+      const std::int64_t n = std::min<std::int64_t>(r - p, w - faits);
+      std::memcpy(tampon + 4 * std::int64_t(p), mots + 4 * faits, std::size_t(4 * n));
+      p += std::int32_t(n);
+      faits += n;
+      if (faits == w) return;
+      // Full buffer and words left: it becomes the next block.
+      if (b >= VLD_PAR_MAX_BLOC) return VK_ECHEC_TRANSFERT(primitive, 2, ier);
+      int st = 0;
+      VLD_SE_BLOC_TENTE = true;
+      if (VLD_SE_ACCES == ACCES_ECRITURE)
+        VK_ECRITURE(nom, VLD_SE_NUMERO, b + 1, st);
+      else
+        VK_MISE_A_JOUR(nom, VLD_SE_NUMERO, b + 1, st);
+      if (st != 0) return VK_ECHEC_TRANSFERT(primitive, 1, ier);
+      b += 1;
+      p = 0;
+    }
+  }
+  std::int32_t& q = VLD_SE_POS_LECTURE;
+  std::int32_t& k = VLD_SE_BLOC_COURANT;
+  for (;;) {
+    const std::int64_t n = std::min<std::int64_t>(r - q, w - faits);
+    std::memcpy(mots + 4 * faits, tampon + 4 * std::int64_t(q), std::size_t(4 * n));
+    q += std::int32_t(n);
+    faits += n;
+    if (faits == w) return;
+    if (k >= VLD_PAR_MAX_BLOC) return VK_ECHEC_TRANSFERT(primitive, 2, ier);
+    int st = 0;
+    VK_LECTURE(nom, VLD_SE_NUMERO, k + 1, st);
+    if (st != 0) return VK_ECHEC_TRANSFERT(primitive, 1, ier);
+    k += 1;
+    q = 0;
+  }
+}
+
+// Transfer of values that are not stored as they lie in memory: each value
+// becomes one word through `vers_mot` and comes back through `depuis_mot`.
+template <class T, class VersMot, class DepuisMot>
+void VK_TRANSFERT_CONVERTI(int primitive, std::int64_t n, T* valeurs, VersMot vers_mot,
+                           DepuisMot depuis_mot, int& ier) {
+  std::int32_t mots[VK_MORCEAU];
+  const bool lecture = VLD_SE_ACCES == ACCES_LECTURE;
+  ier = 0;
+  for (std::int64_t d = 0; d < n; d += VK_MORCEAU) {
+    const std::int64_t m = std::min<std::int64_t>(VK_MORCEAU, n - d);
+    if (!lecture)
+      for (std::int64_t i = 0; i < m; ++i) mots[i] = vers_mot(valeurs[d + i]);
+    std::int64_t faits = 0;
+    VK_TRANSFERT_MOTS(primitive, m, reinterpret_cast<std::byte*>(mots), ier, faits);
+    if (lecture)
+      for (std::int64_t i = 0; i < faits; ++i) valeurs[d + i] = depuis_mot(mots[i]);
+    if (ier != 0) return;
+  }
+}
+
+// Common road of the six transfers: record, check, move w words per value.
+template <class F>
+void VK_TRANSFERT(int primitive, std::int32_t n, int mots_par_valeur, int& ier, F deplacer) {
+  VK_DEBUT_PRIMITIVE();
+  VLD_CONTEXTE.lg_segment = n;
+  VK_TRANSFERT_VERIF(primitive, n, ier);
+  if (ier != 0 || n == 0) return;
+  deplacer(std::int64_t(n) * mots_par_valeur);
+}
+
+}  // namespace
+
+void VK_TRANSFERT_VERIF(int primitive, std::int64_t n, int& ier) {
+  ier = 0;
+  if (VLD_SE_ACCES == ACCES_AUCUN || VLD_SE_ACCES == ACCES_EFFACEMENT) {
+    ier = -1;
+    VK_INIT_CODE_ERREUR(primitive, 4);
+  } else if (n < 0) {
+    ier = -1;
+    VK_INIT_CODE_ERREUR(primitive, 3);
+  }
+}
+
+void VK_TRANSFERT_EXEC(int primitive, std::int64_t w, int genre, void* valeurs, int& ier) {
+  if (genre == 2) {
+    VK_TRANSFERT_CONVERTI(
+        primitive, w, static_cast<char*>(valeurs),
+        [](char c) { return std::int32_t(static_cast<unsigned char>(c)); },
+        [](std::int32_t m) { return static_cast<char>(m & 0xFF); }, ier);
+    return;
+  }
+  std::int64_t faits = 0;
+  VK_TRANSFERT_MOTS(primitive, w, static_cast<std::byte*>(valeurs), ier, faits);
+}
+
+void VLD_TRANSFERT_ENTIER(std::int32_t* valeurs, std::int32_t n, int& ier) {
+  VK_TRANSFERT(PRIM_TRANSFERT_ENTIER, n, 1, ier,
+               [&](std::int64_t w) { VK_TRANSFERT_EXEC(PRIM_TRANSFERT_ENTIER, w, 1, valeurs, ier); });
+}
+
+void VLD_TRANSFERT_REEL_S(float* valeurs, std::int32_t n, int& ier) {
+  VK_TRANSFERT(PRIM_TRANSFERT_REEL_S, n, 1, ier,
+               [&](std::int64_t w) { VK_TRANSFERT_EXEC(PRIM_TRANSFERT_REEL_S, w, 1, valeurs, ier); });
+}
+
+void VLD_TRANSFERT_REEL_D(double* valeurs, std::int32_t n, int& ier) {
+  VK_TRANSFERT(PRIM_TRANSFERT_REEL_D, n, 2, ier,
+               [&](std::int64_t w) { VK_TRANSFERT_EXEC(PRIM_TRANSFERT_REEL_D, w, 1, valeurs, ier); });
+}
+
+void VLD_TRANSFERT_COMPLEXE(std::complex<float>* valeurs, std::int32_t n, int& ier) {
+  VK_TRANSFERT(PRIM_TRANSFERT_COMPLEXE, n, 2, ier, [&](std::int64_t w) {
+    VK_TRANSFERT_EXEC(PRIM_TRANSFERT_COMPLEXE, w, 1, valeurs, ier);
+  });
+}
+
+void VLD_TRANSFERT_LOGIQUE(bool* valeurs, std::int32_t n, int& ier) {
+  VK_TRANSFERT(PRIM_TRANSFERT_LOGIQUE, n, 1, ier, [&](std::int64_t w) {
+    VK_TRANSFERT_CONVERTI(
+        PRIM_TRANSFERT_LOGIQUE, w, valeurs, [](bool b) { return b ? std::int32_t(-1) : 0; },
+        [](std::int32_t m) { return (m & 1) != 0; }, ier);
+  });
+}
+
+void VLD_TRANSFERT_CARACTERE(char* valeurs, std::int32_t n, int& ier) {
+  VK_TRANSFERT(PRIM_TRANSFERT_CARACTERE, n, 1, ier, [&](std::int64_t w) {
+    VK_TRANSFERT_EXEC(PRIM_TRANSFERT_CARACTERE, w, 2, valeurs, ier);
+  });
+}
+
+void VLD_SAUT_EN_LECTURE(int type, std::int32_t n, int& ier) {
+  VK_DEBUT_PRIMITIVE();
+  VLD_CONTEXTE.lg_segment = n;
+  VLD_CONTEXTE.type_saut = type;
+  auto echec = [&](int code) {
+    ier = -1;
+    VK_INIT_CODE_ERREUR(PRIM_SAUT_EN_LECTURE, code);
+  };
+  if (VLD_SE_ACCES != ACCES_LECTURE) return echec(5);
+  if (type < TYPE_ENTIER || type > TYPE_CARACTERE) return echec(4);
+  if (n < 0) return echec(3);
+  ier = 0;
+  if (n == 0) return;
+  const std::int64_t r = VLD902_NB_POS_1_ENREG;
+  std::int64_t w = (type == TYPE_REEL_D || type == TYPE_COMPLEXE) ? 2 * std::int64_t(n) : n;
+  std::int32_t& q = VLD_SE_POS_LECTURE;
+  std::int32_t& k = VLD_SE_BLOC_COURANT;
+  const std::int64_t e = r - q;
+  if (e > 0) {
+    if (e >= w) {
+      q += std::int32_t(w);
+      return;
+    }
+    q = std::int32_t(r);
+  }
+  // Blocks passed over whole are not read; only the one where the skip ends.
+  w -= std::max<std::int64_t>(e, 0);
+  const std::int64_t nb_blocs = w / r;
+  k = std::int32_t(std::min<std::int64_t>(std::int64_t(k) + nb_blocs, VLD_PAR_MAX_BLOC));
+  if (w == nb_blocs * r) return;
+  if (k >= VLD_PAR_MAX_BLOC) return echec(2);
+  int st = 0;
+  VK_LECTURE(VLD909_ENTITE[VLD_SE_CONNEXION], VLD_SE_NUMERO, k + 1, st);
+  if (st != 0) return echec(1);
+  k += 1;
+  q = std::int32_t(w - nb_blocs * r);
+}
