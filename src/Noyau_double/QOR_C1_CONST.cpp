@@ -127,6 +127,12 @@ int C1_POSITIONS(int type_pb, std::array<int, 7>& pos) {
   }
 }
 
+int C1_DENSITE(const LOI_BARRE& b, int position, double& module) {
+  static constexpr int DENS[8] = {0, DENS_ESX, DENS_GSY, DENS_GSZ, DENS_GIX, DENS_EIY, DENS_EIZ, 0};
+  module = (position == 1 || position == 5 || position == 6) ? b.UN_SUR_E : b.UN_SUR_G;
+  return (position >= 1 && position <= 7) ? DENS[position] : 0;
+}
+
 void C1_FAMILLE_ABC(double I0, double I1, double I2, double J, double H, double& a, double& b,
                     double& c) {
   c = (I2 + J) * H * H;

@@ -95,6 +95,11 @@ double C1_INT_POL_CONSTANTE(double r, double X, const POLYNOME_5& P, const POLYN
 // for another type).
 int C1_POSITIONS(int type_pb, std::array<int, 7>& pos);
 
+// Density fed by the characteristic at a position (0 for Ip, which feeds
+// none) and the inverse modulus that weights it (1/E for Sx, Iy, Iz; 1/G for
+// Sy, Sz, Ix).
+int C1_DENSITE(const LOI_BARRE& b, int position, double& module);
+
 // Bending-plane coefficients from the moments I0, I1, I2 of the bending density
 // over the bar, the shear integral J and H = 1/L (0 for a zero length):
 // c = (I2 + J) H², b = I1 H - c, a = I0 - 2 I1 H + c.

@@ -30,14 +30,6 @@ int C2_EXPOSANT(const std::array<int, 6>& p, int position) {
   return position == 7 ? p[3] : p[size_t(position - 1)];
 }
 
-// Modulus inverse of the density of the characteristic at a position, and
-// the density it feeds (0 for Ip, which has none).
-void C2_DENSITE_DE_POSITION(const LOI_BARRE& b, int position, double& module, int& dens) {
-  static constexpr int DENS[8] = {0, DENS_ESX, DENS_GSY, DENS_GSZ, DENS_GIX, DENS_EIY, DENS_EIZ, 0};
-  dens = DENS[position];
-  module = (position == 1 || position == 5 || position == 6) ? b.UN_SUR_E : b.UN_SUR_G;
-}
-
 int C2_FORME(const LOI_BARRE& b) { return b.FORME == 300 ? 300 : 200; }
 
 std::array<C2_DENSITE, 7> C2_CALC_DENSITES(const LOI_BARRE& b) {
@@ -48,8 +40,7 @@ std::array<C2_DENSITE, 7> C2_CALC_DENSITES(const LOI_BARRE& b) {
   const int n = C1_POSITIONS(b.TYPE_PB, pos);
   for (int i = 0; i < n; ++i) {
     double module = 0.0;
-    int dens = 0;
-    C2_DENSITE_DE_POSITION(b, pos[size_t(i)], module, dens);
+    const int dens = C1_DENSITE(b, pos[size_t(i)], module);
     if (dens == 0) continue;
     w[size_t(dens)] = {b.SIK[size_t(2 * i)] * module, b.SIK[size_t(2 * i + 1)] * H,
                        C2_EXPOSANT(p, pos[size_t(i)])};
