@@ -1,0 +1,389 @@
+// Index and data files: formats on disk, sparse layout, opening and closing
+// codes, the lock against a second run, a base left open by a killed run,
+// saving, and the sparse copy.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "VELD_ESSAI.hpp"
+
+using namespace essai;
+
+namespace {
+
+constexpr std::int64_t L_INDEX = 280576;
+
+std::vector<char> tout(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(f), {});
+}
+
+// The significant bytes of a file, read around the holes of the index file:
+// its header and the 37,376 bytes of each key record, at their offsets.
+std::vector<char> contenu(const std::string& chemin) {
+  if (chemin.find("BASEIND") == std::string::npos && chemin.find(".qoi") == std::string::npos)
+    return tout(chemin);
+  std::vector<char> b(static_cast<std::size_t>(std::max<std::int64_t>(taille(chemin), 0)), 0);
+  std::ifstream f(chemin, std::ios::binary);
+  f.read(b.data(), std::min<std::streamsize>(std::streamsize(b.size()), 80));
+  if (b.size() < 80) return b;
+  std::int32_t t, c;
+  std::memcpy(&t, b.data(), 4);
+  if (t < 0 || t > 40) return tout(chemin);
+  std::memcpy(&c, b.data() + 12 + t, 4);
+  for (std::int64_t r = 2; r <= c / 256 + 1 && r * L_INDEX <= std::int64_t(b.size()); ++r) {
+    f.seekg((r - 1) * L_INDEX);
+    f.read(b.data() + (r - 1) * L_INDEX, 37376);
+  }
+  return b;
+}
+
+std::int32_t mot(const std::vector<char>& b, std::int64_t pos) {
+  std::int32_t v;
+  std::memcpy(&v, b.data() + pos, 4);
+  return v;
+}
+
+void poser_mot(const std::string& chemin, std::int64_t pos, std::int32_t v) {
+  const int fd = ::open(chemin.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, &v, 4, pos), 4);
+  ::close(fd);
+}
+
+// Header fields after the title: flag, W, C, N, E, D, A, F.
+std::vector<std::int32_t> entete(const std::string& chemin) {
+  const auto b = contenu(chemin);
+  std::vector<std::int32_t> r{mot(b, 0)};
+  const std::int64_t t = r[0];
+  for (int i = 0; i < 8; ++i) r.push_back(mot(b, 4 + t + 4 * i));
+  return r;
+}
+
+class Fichiers : public Base {};
+
+// A fresh base left with its files closed, for tests that open it themselves.
+class FichiersFermes : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    ASSERT_EQ(fermer(), 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(Fichiers, NewBaseHasTheExactHeaderAndSparseKeyRecords) {
+  const std::int32_t c = 1024, k = c / 256;
+  EXPECT_EQ(taille(ind), (k + 1) * L_INDEX);
+  EXPECT_EQ(taille(dat), 0);
+  auto h = entete(ind);
+  EXPECT_EQ(h, (std::vector<std::int32_t>{1, 0, 1024, c, 0, 0, c / 2, 0, 0}));  // open: flag 0
+  EXPECT_EQ(contenu(ind)[4], 't');
+  ASSERT_EQ(fermer(), 0);
+  h = entete(ind);
+  EXPECT_EQ(h[1], -1);  // closed: true written as all bits set
+  // Key records: zeros, then 128 free entries whose names are blank.
+  const auto b = contenu(ind);
+  for (std::int64_t r = 2; r <= k + 1; ++r) {
+    const std::int64_t o = (r - 1) * L_INDEX;
+    for (int i = 0; i < 1024; ++i) ASSERT_EQ(mot(b, o + 4 * i), 0);
+    for (int m = 0; m < 128; ++m) {
+      ASSERT_EQ(mot(b, o + 4096 + 260 * m), 0);
+      ASSERT_EQ(std::string(b.data() + o + 4096 + 260 * m + 4, 256), std::string(256, ' '));
+    }
+  }
+  // Only the significant bytes take room on disk.
+  EXPECT_LT(octets_alloues(ind), (k + 1) * 48 * 1024);
+}
+
+TEST_F(Fichiers, DataRecordOfSlotNSitsAtItsOffsetAndIsOnlyPartlyWritten) {
+  ASSERT_EQ(connecter(2, "+D"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(1024 * 2 + 5, 100)), 0);  // three blocks
+  ASSERT_EQ(fermer(), 5);  // a connection is active
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(taille(dat), 3 * 16384);
+  const auto b = contenu(dat);
+  EXPECT_EQ(mot(b, 0), 100);
+  EXPECT_EQ(mot(b, 4 * 1023), 100 + 1023);
+  EXPECT_EQ(mot(b, 16384), 100 + 1024);
+  EXPECT_EQ(mot(b, 2 * 16384 + 4 * 4), 100 + 2048 + 4);
+  EXPECT_EQ(mot(b, 2 * 16384 + 4 * 5), 0);  // completion of the last block
+  EXPECT_LE(octets_alloues(dat), 3 * 8192);
+  // The header counts what the directory holds.
+  EXPECT_EQ(entete(ind), (std::vector<std::int32_t>{1, -1, 1024, 1024, 3, 0, 512, 1, 0}));
+}
+
+TEST_F(FichiersFermes, OpeningChecksArgumentsInOrderAndTouchesNothing) {
+  const auto avant = contenu(ind);
+  struct Cas {
+    int base, ui, ud, code;
+  } cas[] = {{2, 61, 62, 13}, {1, -1, -2, 11}, {1, 61, -1, 10}, {1, 61, 61, 9}};
+  for (const auto& c : cas) {
+    int ier = 0;
+    VLD_OUVERTURE_BASE(false, c.base, c.ui, int(ind.size()), ind, c.ud, int(dat.size()), dat, ier);
+    EXPECT_EQ(ier, -1);
+    EXPECT_EQ(VLD_EXT_CODE_ERREUR(), c.code);
+    EXPECT_EQ(VLD902_ETATBD, 0);
+  }
+  EXPECT_EQ(contenu(ind), avant);
+  ASSERT_EQ(ouvrir(false), 0);
+  EXPECT_EQ(ouvrir(false), 12);  // twice
+  EXPECT_EQ(VLD902_ETATBD, 1);
+}
+
+TEST_F(FichiersFermes, OpeningAndClosingWithoutWritesKeepsTheKeyRecords) {
+  const auto avant = contenu(ind);
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(contenu(ind), avant);
+}
+
+TEST_F(FichiersFermes, BadHeadersAreRefusedBeforeAnyTableIsFilled) {
+  const auto bon = contenu(ind);
+  auto restaurer = [&] {
+    std::ofstream(ind, std::ios::binary | std::ios::trunc).write(bon.data(), std::streamsize(bon.size()));
+  };
+  struct Cas {
+    const char* quoi;
+    std::int64_t pos;
+    std::int32_t valeur;
+    int code;
+  } cas[] = {
+      {"title length 99", 0, 99, 5},
+      {"record length 0", 9, 0, 5},
+      {"record length 2048", 9, 2048, 5},
+      {"key capacity not a multiple of 256", 13, 1000, 5},
+      {"dictionary not half the keys", 25, 100, 5},
+      {"more active keys than slots", 17, 2000, 5},
+      {"key capacity beyond the tables", 13, 2048, OUV_BASE_TROP_GRANDE},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    poser_mot(ind, c.pos, c.valeur);
+    if (c.pos == 13 && c.valeur == 2048) poser_mot(ind, 25, 1024);  // keep D = C / 2
+    EXPECT_EQ(ouvrir(false), c.code);
+    EXPECT_EQ(VLD902_ETATBD, 0);
+    EXPECT_FALSE(VLD_TEXTE_DERNIERE_ERREUR().empty());
+    restaurer();
+  }
+  // A truncated index file: its key records cannot be read.
+  ::truncate(ind.c_str(), 2 * L_INDEX + 1000);
+  EXPECT_EQ(ouvrir(false), 3);
+  // No index file at all, without creation: created empty, header unreadable.
+  fs::remove(ind);
+  EXPECT_EQ(ouvrir(false), 5);
+  EXPECT_TRUE(fs::exists(ind));
+  EXPECT_EQ(taille(ind), 0);
+}
+
+TEST_F(Fichiers, CreationOverAnExistingBaseDiscardsItsContent) {
+  ASSERT_EQ(connecter(2, "+X"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(3000)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  ASSERT_GT(taille(dat), 0);
+  ASSERT_EQ(ouvrir(true), 0);
+  EXPECT_EQ(taille(dat), 0);
+  EXPECT_EQ(VLD902_NB_ENREGIST_DATA_ACTIF, 0);
+  ASSERT_EQ(connecter(2, "+X"), 0);
+  EXPECT_FALSE(existe(2, 1));
+}
+
+TEST_F(Fichiers, ClosingCodes) {
+  int ier = 0;
+  VLD_FERMETURE_BASE(2, ier);
+  EXPECT_EQ(VLD_EXT_CODE_ERREUR(), 6);
+  ASSERT_EQ(connecter(1, "+c"), 0);
+  EXPECT_EQ(fermer(), 5);
+  ASSERT_EQ(deconnecter(1), 0);
+  EXPECT_EQ(VLD902_ETATBD, 1);
+  EXPECT_EQ(fermer(), 0);
+  EXPECT_EQ(fermer(), 5);  // no longer open
+}
+
+TEST_F(Fichiers, ABaseIsReopenedWithItsContentAndReadByASecondProcess) {
+  ASSERT_EQ(connecter(2, "+R"), 0);
+  ASSERT_EQ(ecrire(2, 7, suite(2500, -40)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The second process: another engine over the same files.
+    VLD_DEPART_A_FROID();
+    int code = ouvrir(false);
+    if (code == 0) code = connecter(2, "+R");
+    int lu = 0;
+    const auto v = lire(2, 7, 2500, &lu);
+    const bool bon = code == 0 && lu == 0 && v == suite(2500, -40);
+    if (bon) ::_exit(deconnecter(2) == 0 && fermer() == 0 ? 0 : 3);
+    ::_exit(2);
+  }
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  EXPECT_EQ(entete(ind)[1], -1);  // closed again by the second process
+  ASSERT_EQ(ouvrir(false), 0);
+}
+
+TEST_F(Fichiers, ASecondRunIsRefusedWhileTheBaseIsOpen) {
+  // In this process: another open file description holds the lock.
+  ASSERT_EQ(fermer(), 0);
+  const int fd = ::open(ind.c_str(), O_RDWR);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  const auto avant = contenu(ind);
+  EXPECT_EQ(ouvrir(true), OUV_BASE_VERROUILLEE);  // not even created anew
+  EXPECT_NE(VLD_TEXTE_DERNIERE_ERREUR().find("autre execution"), std::string::npos);
+  EXPECT_EQ(contenu(ind), avant);
+  ::close(fd);
+  ASSERT_EQ(ouvrir(false), 0);
+  // Another process while this one has it open.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    VLD_DEPART_A_FROID();
+    ::_exit(ouvrir(true));
+  }
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), OUV_BASE_VERROUILLEE);
+  EXPECT_EQ(fermer(), 0);
+}
+
+TEST_F(FichiersFermes, ABaseLeftOpenByAKilledRunIsRefusedWithAClearText) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (ouvrir(false) != 0 || connecter(2, "+K") != 0 || ecrire(2, 1, suite(10)) != 0) ::_exit(2);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(3);
+  }
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFSIGNALED(statut));
+  const auto avant = contenu(ind);
+  EXPECT_EQ(entete(ind)[1], 0);
+  EXPECT_EQ(ouvrir(false), 4);
+  EXPECT_NE(VLD_TEXTE_DERNIERE_ERREUR().find("non fermee"), std::string::npos);
+  EXPECT_EQ(contenu(ind), avant);  // header left as it was
+  // It can only be created anew.
+  EXPECT_EQ(ouvrir(true), 0);
+}
+
+TEST_F(Fichiers, SavingWritesWhatClosingWouldAndClosesWhateverIsActive) {
+  auto remplir = [&] {
+    ASSERT_EQ(connecter(2, "+S"), 0);
+    ASSERT_EQ(ecrire(2, 3, suite(5000)), 0);
+    ASSERT_EQ(ecrire(2, 1, suite(10)), 0);
+    ASSERT_EQ(ouvrir_se(2, 3, ACCES_EFFACEMENT), 0);
+    ASSERT_EQ(fermer_se(), 0);
+  };
+  remplir();
+  VLD_SAUVEGARDE_BASES();
+  EXPECT_EQ(VLD902_ETATBD, 0);
+  EXPECT_EQ(fermer(), 5);  // no longer open
+  const auto sauve = contenu(ind);
+  EXPECT_EQ(entete(ind)[1], -1);
+  // Same work closed the ordinary way gives the same file.
+  VLD_DEPART_A_FROID();
+  ASSERT_EQ(ouvrir(true), 0);
+  remplir();
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(contenu(ind), sauve);
+  // Nothing open: nothing done.
+  VLD_SAUVEGARDE_BASES();
+  EXPECT_EQ(contenu(ind), sauve);
+}
+
+TEST_F(Fichiers, ClosingTheLastConnectionAfterSavingLeavesTheBaseClosed) {
+  ASSERT_EQ(connecter(2, "+S"), 0);
+  VLD_SAUVEGARDE_BASES();
+  ASSERT_EQ(deconnecter(2), 0);
+  EXPECT_EQ(VLD902_ETATBD, 0);
+  EXPECT_EQ(ouvrir(false), 0);
+}
+
+TEST_F(Fichiers, ReadingARecordBeyondTheDataFileFails) {
+  ASSERT_EQ(connecter(2, "+B"), 0);
+  ASSERT_EQ(ecrire(2, 1, {5}), 0);
+  VLD_SE_CONNEXION = 2;
+  int ier = 0;
+  VK_ECR_LEC_PHYSIQUE(1, 2, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(VLD901_BUFFER[1], 5);
+  VK_ECR_LEC_PHYSIQUE(2, 2, ier);
+  EXPECT_EQ(ier, -1);
+}
+
+TEST_F(Fichiers, SparseCopyReproducesTheFilesAndKeepsTheirHoles) {
+  ASSERT_EQ(connecter(2, "+C"), 0);
+  for (int i = 1; i <= 20; ++i) ASSERT_EQ(ecrire(2, i, suite(700 * i, i)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  for (const auto& [source, cible] : {std::pair{ind, (dir / "p.qoi").string()},
+                                      std::pair{dat, (dir / "p.qod").string()}}) {
+    int ier = -1;
+    VLD_COPIE_FICHIER_CREUX(source, cible, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(taille(cible), taille(source));
+    EXPECT_TRUE(contenu(cible) == contenu(source));
+    EXPECT_LE(octets_alloues(cible), octets_alloues(source) + 16384);
+  }
+  // The copy is a base in its own right.
+  int ier = 0;
+  const std::string qi = (dir / "p.qoi").string(), qd = (dir / "p.qod").string();
+  VLD_OUVERTURE_BASE(false, 1, 61, int(qi.size()), qi, 62, int(qd.size()), qd, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(connecter(2, "+C"), 0);
+  EXPECT_EQ(lire(2, 13, 700 * 13), suite(700 * 13, 13));
+  // A missing source gives the system's error number.
+  VLD_COPIE_FICHIER_CREUX((dir / "absent").string(), (dir / "x").string(), ier);
+  EXPECT_EQ(ier, ENOENT);
+}
+
+TEST(VLD_Capacites, DatabaseSizeGivesTheCapacities) {
+  struct Cas {
+    std::int32_t s, cles, dico;
+  } cas[] = {{64, 262144, 131072}, {1024, 262144, 131072}, {2048, 524288, 262144},
+             {2000000000, 256 * 8388607, 128 * 8388607}};
+  for (const auto& c : cas) {
+    VLD_PARAMETRES_MOD::VLD_PAR_INIT_VELD_PARAMETRE(c.s);
+    EXPECT_EQ(VLD_PARAMETRES_MOD::VLD_PAR_MAX_CLES, c.cles);
+    EXPECT_EQ(VLD_PARAMETRES_MOD::VLD_PAR_MAX_DICO, c.dico);
+    EXPECT_EQ(VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, c.cles);
+    EXPECT_EQ(VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC, c.cles);
+  }
+  // Allocation: twice stops the program; releasing twice releases once.
+  VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+  VLD_DEPART_A_FROID_0(64);
+  EXPECT_TRUE(VLD_COM_MOD::VLD_COM_TABLES_ALLOUEES());
+  EXPECT_THROW(VLD_DEPART_A_FROID_0(64), TEXTE_MOD::ArretProgramme);
+  VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+  VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+  EXPECT_FALSE(VLD_COM_MOD::VLD_COM_TABLES_ALLOUEES());
+}
+
+TEST_F(FichiersFermes, ABaseCreatedWithDoubleSizeHas2048KeyRecords) {
+  VLD_COM_DESALLOUER_VELD_INI();
+  VLD_DEPART_A_FROID_0(2048);
+  ASSERT_EQ(ouvrir(true), 0);
+  EXPECT_EQ(VLD902_NBKEYS, 524288);
+  EXPECT_EQ(taille(ind), 2049 * L_INDEX);
+  ASSERT_EQ(fermer(), 0);
+  // The same base in a run with the default size does not fit its tables.
+  capacites(262144);
+  EXPECT_EQ(ouvrir(false), OUV_BASE_TROP_GRANDE);
+  EXPECT_NE(VLD_TEXTE_DERNIERE_ERREUR().find("qor.par"), std::string::npos);
+}
