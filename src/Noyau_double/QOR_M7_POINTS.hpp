@@ -1,0 +1,75 @@
+// QOR_M7_POINTS: storage of the kernel study points.
+//
+// A study point is a place on a bar where the analyses want results: the NDL
+// generalised forces and/or the NDL displacements that the element routines
+// add there after each solution. Points are numbered 1 to the maximum in
+// descriptor word 27. Point p has a 6-integer record KB_POINT at
+// KB(KB(28) + 6*(p-1) + k):
+//   k=1  rank of the bar carrying the point; 0 for a point on no bar
+//   k=2  point type: 400 forces kept, 401 displacements kept, 402 both;
+//        0 while the point was never created
+//   k=3  the caller's code, stored and returned, never interpreted here
+//   k=4  abscissa kind: 100 relative (fraction of the bar length), 101
+//        absolute (distance from the bar's origin)
+//   k=5  WB index of the value block: the abscissa, then the forces (400,
+//        402), then the displacements (401; 402 after the forces)
+//   k=6  capacity of the value block, in reals (1 for a point created
+//        without values)
+//
+// Storage layer: no range code. A point outside 1..maximum, a missing table or
+// a value block too small for what is asked makes a setter do nothing and a
+// reader give 0 or zeros. Range-tested access is QOR_G5_POINTS.
+#pragma once
+
+#include <span>
+
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+
+namespace QOR_M7_POINTS {
+
+enum TypePoint : int { POINT_EFFORT = 400, POINT_DEPLA = 401, POINT_EFFORT_DEPLA = 402 };
+enum TypeAbscisse : int { X_RELATIF = 100, X_ABSOLU = 101 };
+
+// Sizes the tables for max points: 6*max record integers (word 28) and the
+// per-bar lists, max + maximum bars + 1 integers (word 30); word 29 = 0 (lists
+// stale). Every point is undefined afterwards. max <= 0 records 0 points and
+// leaves no table. Status 0, or 40010 with the former tables and maximum kept.
+void M7_POINTS_FIXER_MAX(int max, int& ier, VUES::VueK KB);
+// Word 27.
+inline int M7_POINTS_MAX(VUES::VueK KB) { return KB.lire(QOR_M1_STRUCTURE::D_MAX_POINTS); }
+
+// Writes point p: bar rank, kind, type, and the abscissa x as the first real of
+// its value block. The block needs 1 + NDL reals (400, 401) or 1 + 2 NDL (402)
+// with values, 1 without; a block at least that large is kept with its
+// accumulated values, a smaller one is replaced by a new zeroed block (40010).
+// Word 3 is left as it was. The per-bar lists become stale.
+void M7_POINT_CREER(int p, int rang_barre, int type_x, double x, int type, bool avec_valeurs,
+                    int& ier, VUES::VueK KB, VUES::VueV WB);
+
+// Record words 3 (caller's code), 1 (bar rank), 2 (type), 4 (abscissa kind).
+void M7_POINT_FIXER_TYPE_V0(int p, int code, VUES::VueK KB);
+int M7_POINT_TYPE_V0(int p, VUES::VueK KB);
+int M7_POINT_ID_BARRE(int p, VUES::VueK KB);
+int M7_POINT_TYPE(int p, VUES::VueK KB);
+int M7_POINT_TYPE_X(int p, VUES::VueK KB);
+// The stored abscissa.
+double M7_POINT_X(int p, VUES::VueK KB, VUES::VueV WB);
+// The absolute abscissa: the stored value for kind 101, the stored value times
+// the bar's stored length for kind 100, 0 otherwise.
+double M7_POINT_X_ABSOLU(int p, VUES::VueK KB, VUES::VueV WB);
+// Types 400 and 402 / 401 and 402.
+bool M7_POINT_EST_EFFORT(int p, VUES::VueK KB);
+bool M7_POINT_EST_DEPLA(int p, VUES::VueK KB);
+
+// Adds NDL values to the point's forces / displacements (nothing when the
+// point does not keep them).
+void M7_POINT_AJOUTER_EFFORT(int p, std::span<const double> efforts, VUES::VueK KB, VUES::VueV WB);
+void M7_POINT_AJOUTER_DEPLA(int p, std::span<const double> deplas, VUES::VueK KB, VUES::VueV WB);
+// The NDL forces / displacements; zeros when the point does not keep them.
+void M7_POINT_EFFORT(std::span<double> efforts, int p, VUES::VueK KB, VUES::VueV WB);
+void M7_POINT_DEPLA(std::span<double> deplas, int p, VUES::VueK KB, VUES::VueV WB);
+// For every point on a bar, zeroes the reals of its block after the abscissa.
+void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB);
+
+}  // namespace QOR_M7_POINTS
