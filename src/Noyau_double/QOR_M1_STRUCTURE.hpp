@@ -28,53 +28,63 @@ enum TypePb : int {
 constexpr int NB_MOTS_DESCRIPTEUR = 138;
 constexpr int MOT_PREMIER_DESCRIPTEUR = 7;
 
-// Descriptor words (positions in KB).
-enum MotDescripteur : int {
-  D_TYPE_PB = 7,              // problem type 210, 220, 310
-  D_DIM = 8,                  // dimension DIM, 2 or 3
-  D_NDL = 9,                  // degrees of freedom per node NDL, 3 or 6
-  D_IVA_RIGIDITE_APR = 10,    // WB index of the rigid-support penalty stiffness
-  D_MAX_NOEUDS = 11,          // maximum number of nodes
-  D_MAX_BARRES = 12,          // maximum number of bars
-  D_MAX_APPUIS = 13,          // maximum number of supports (may be 0)
-  D_IVA_COORDS = 14,          // WB index of the node coordinates, DIM reals per node
-  D_BASE_BARRES = 15,         // base of the bar table (one record base per bar)
-  D_BASE_APPUIS = 16,         // base of the support records, 4 integers per support
-  D_BLOC_K = 19,              // matrix block of K, the global stiffness (19-26)
-  D_MAX_POINTS = 27,          // maximum number of study points
-  D_BASE_POINTS = 28,         // base of the study-point records, 6 integers per point
-  D_PTS_BARRES_A_JOUR = 29,   // per-bar point lists up to date: 0 stale, 1 fresh
-  D_BASE_PTS_BARRES = 30,     // base of the per-bar point lists
-  D_BASE_RES_APPUIS = 31,     // base of the support-result index table, 0 when none
-  D_IVA_SAUV_2ND_K = 32,      // WB index of the saved copy of K's right-hand side
-  D_BASE_SAUV_RES_APPUIS = 33,  // base of the saved support-result index table, 0 when none
-  D_BLOC_C = 34,              // damping matrix C (34-41)
-  D_BLOC_CM = 44,             // working matrix of the damping construction (44-51)
-  D_BLOC_M = 54,              // mass matrix M (54-61)
-  D_BLOC_KN = 62,             // shifted stiffness K - w^2 M (62-69)
-  D_BLOC_KR = 70,             // reduced stiffness KR (70-77)
-  D_KR_LIBERE = 86,           // set to 0 when KR is released; read by nobody
-  D_IVA_SAUV_2ND_KR = 87,     // WB index of the saved copy of KR's right-hand side
-  D_KN_LIBERE = 89,           // set to 0 when KN is released; read by nobody
-  D_IVA_SAUV_2ND_KN = 90,     // WB index of the saved copy of KN's right-hand side
-  D_BLOC_KC = 92,             // second skyline with the profile of K, for products (92-99)
-  D_BLOC_KD = 100,            // matrix of the subspace solver (100-107)
-  D_BLOC_KG = 111,            // geometric stiffness KG (111-118)
-  D_BLOC_KT = 119,            // effective stiffness of the time scheme (119-126)
-  D_BLOC_MC = 131,            // copy of M factorised for solutions with M (131-138)
-};
+// Descriptor words (positions in KB); plain integers so that a block start
+// and an offset add up without mixing enumerations.
+inline constexpr int D_TYPE_PB = 7;              // problem type 210, 220, 310
+inline constexpr int D_DIM = 8;                  // dimension DIM, 2 or 3
+inline constexpr int D_NDL = 9;                  // degrees of freedom per node NDL, 3 or 6
+inline constexpr int D_IVA_RIGIDITE_APR = 10;    // WB index of the rigid-support penalty stiffness
+inline constexpr int D_MAX_NOEUDS = 11;          // maximum number of nodes
+inline constexpr int D_MAX_BARRES = 12;          // maximum number of bars
+inline constexpr int D_MAX_APPUIS = 13;          // maximum number of supports (may be 0)
+// WB index of the node coordinates, DIM reals per node
+inline constexpr int D_IVA_COORDS = 14;
+inline constexpr int D_BASE_BARRES = 15;         // base of the bar table (one record base per bar)
+// base of the support records, 4 integers per support
+inline constexpr int D_BASE_APPUIS = 16;
+inline constexpr int D_BLOC_K = 19;              // matrix block of K, the global stiffness (19-26)
+inline constexpr int D_MAX_POINTS = 27;          // maximum number of study points
+// base of the study-point records, 6 integers per point
+inline constexpr int D_BASE_POINTS = 28;
+inline constexpr int D_PTS_BARRES_A_JOUR = 29;   // per-bar point lists up to date: 0 stale, 1 fresh
+inline constexpr int D_BASE_PTS_BARRES = 30;     // base of the per-bar point lists
+// base of the support-result index table, 0 when none
+inline constexpr int D_BASE_RES_APPUIS = 31;
+// WB index of the saved copy of K's right-hand side
+inline constexpr int D_IVA_SAUV_2ND_K = 32;
+// base of the saved support-result index table, 0 when none
+inline constexpr int D_BASE_SAUV_RES_APPUIS = 33;
+inline constexpr int D_BLOC_C = 34;              // damping matrix C (34-41)
+// working matrix of the damping construction (44-51)
+inline constexpr int D_BLOC_CM = 44;
+inline constexpr int D_BLOC_M = 54;              // mass matrix M (54-61)
+inline constexpr int D_BLOC_KN = 62;             // shifted stiffness K - w^2 M (62-69)
+inline constexpr int D_BLOC_KR = 70;             // reduced stiffness KR (70-77)
+inline constexpr int D_KR_LIBERE = 86;           // set to 0 when KR is released; read by nobody
+// WB index of the saved copy of KR's right-hand side
+inline constexpr int D_IVA_SAUV_2ND_KR = 87;
+inline constexpr int D_KN_LIBERE = 89;           // set to 0 when KN is released; read by nobody
+// WB index of the saved copy of KN's right-hand side
+inline constexpr int D_IVA_SAUV_2ND_KN = 90;
+// second skyline with the profile of K, for products (92-99)
+inline constexpr int D_BLOC_KC = 92;
+inline constexpr int D_BLOC_KD = 100;            // matrix of the subspace solver (100-107)
+inline constexpr int D_BLOC_KG = 111;            // geometric stiffness KG (111-118)
+inline constexpr int D_BLOC_KT = 119;            // effective stiffness of the time scheme (119-126)
+// copy of M factorised for solutions with M (131-138)
+inline constexpr int D_BLOC_MC = 131;
 
 // Offsets within an 8-word matrix block KB_BLOC_MATRICE (word = block + offset).
-enum DecalageBlocMatrice : int {
-  BM_IKA_PT_DEB_COLS = 0,  // KB index of the column-start pointers, neq + 1 integers
-  BM_IVA_V_SUP = 1,        // WB index of the profile above the diagonal
-  BM_IVA_V_DIAG = 2,       // WB index of the diagonal, neq reals
-  BM_IVA_2ND_MEMBRE = 3,   // WB index of the right-hand side, neq reals
-  BM_CAP_PT = 4,           // capacity of the pointer area, integers
-  BM_CAP_PROFIL = 5,       // capacity of profile and diagonal together, reals
-  BM_CAP_2ND_MEMBRE = 6,   // capacity of the right-hand side, reals
-  BM_A_FACTORISER = 7,     // 1 after a (re)build; the solution factorises and sets 0
-};
+// KB index of the column-start pointers, neq + 1 integers
+inline constexpr int BM_IKA_PT_DEB_COLS = 0;
+inline constexpr int BM_IVA_V_SUP = 1;        // WB index of the profile above the diagonal
+inline constexpr int BM_IVA_V_DIAG = 2;       // WB index of the diagonal, neq reals
+inline constexpr int BM_IVA_2ND_MEMBRE = 3;   // WB index of the right-hand side, neq reals
+inline constexpr int BM_CAP_PT = 4;           // capacity of the pointer area, integers
+inline constexpr int BM_CAP_PROFIL = 5;       // capacity of profile and diagonal together, reals
+inline constexpr int BM_CAP_2ND_MEMBRE = 6;   // capacity of the right-hand side, reals
+// 1 after a (re)build; the solution factorises and sets 0
+inline constexpr int BM_A_FACTORISER = 7;
 constexpr int NB_MOTS_BLOC_MATRICE = 8;
 
 // Allocates the 138 descriptor integers (zeroed) and, for types 210, 220 and
