@@ -171,12 +171,12 @@ void C1_CONST_CALC_SIK(int type_pb, double Sx, double Sy, double Sz, double Ix, 
 
 void C1_CONST_CALC_ABCD_PR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d) {
   const C1_INTEG_CONSTANT integ{C1_CALC_RIGIDITES(b), b.L};
-  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIZ, DENS_GSY, DENS_ESX, 0.0, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
+  C1_FAMILLE_ABCD_PR(integ, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
 }
 
 void C1_CONST_CALC_ABCD_GR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d) {
   const C1_INTEG_CONSTANT integ{C1_CALC_RIGIDITES(b), b.L};
-  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIY, DENS_GSZ, DENS_GIX, 0.0, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
+  C1_FAMILLE_ABCD_GR(integ, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
 }
 
 void C1_CONST_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c1, double& d1,

@@ -100,6 +100,20 @@ int C1_POSITIONS(int type_pb, std::array<int, 7>& pos);
 // Sy, Sz, Ix).
 int C1_DENSITE(const LOI_BARRE& b, int position, double& module);
 
+// Calls f(i, position, dens, module) for each characteristic the problem type
+// keeps that feeds a density: i its rank in SIK order (0-based), position
+// 1..7, dens the density, module 1/E or 1/G.
+template <class F>
+void C1_POUR_CHAQUE_DENSITE(const LOI_BARRE& b, F&& f) {
+  std::array<int, 7> pos{};
+  const int n = C1_POSITIONS(b.TYPE_PB, pos);
+  for (int i = 0; i < n; ++i) {
+    double module = 0.0;
+    const int dens = C1_DENSITE(b, pos[size_t(i)], module);
+    if (dens != 0) f(i, pos[size_t(i)], dens, module);
+  }
+}
+
 // Bending-plane coefficients from the moments I0, I1, I2 of the bending density
 // over the bar, the shear integral J and H = 1/L (0 for a zero length):
 // c = (I2 + J) H², b = I1 H - c, a = I0 - 2 I1 H + c.
@@ -111,6 +125,16 @@ template <class Integ>
 void C1_FAMILLE_ABCD_PLAN(const Integ& integ, int dens_flexion, int dens_cisaillement,
                           int dens_d, double t_sup, double H, double& a, double& b, double& c,
                           double& d);
+
+// Plane frame (Iz, Sy, axial d) and grid (Iy, Sz, torsion d).
+template <class Integ>
+void C1_FAMILLE_ABCD_PR(const Integ& integ, double H, double& a, double& b, double& c, double& d) {
+  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIZ, DENS_GSY, DENS_ESX, 0.0, H, a, b, c, d);
+}
+template <class Integ>
+void C1_FAMILLE_ABCD_GR(const Integ& integ, double H, double& a, double& b, double& c, double& d) {
+  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIY, DENS_GSZ, DENS_GIX, 0.0, H, a, b, c, d);
+}
 
 // Space frame: groups 1 and 2. With OPT_TAB_EXC (3 values) the torsion-centre
 // terms are added: OPT_TAB_EXC = (H ∫ey wJ, H ∫ez wJ, H² ∫ey ez wJ), and the

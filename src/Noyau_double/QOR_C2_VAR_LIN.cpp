@@ -36,15 +36,10 @@ std::array<C2_DENSITE, 7> C2_CALC_DENSITES(const LOI_BARRE& b) {
   std::array<C2_DENSITE, 7> w{};
   const double H = UTL_UN_SUR_D_X(b.L);
   const auto p = LOC_PUISSANCES(C2_FORME(b));
-  std::array<int, 7> pos{};
-  const int n = C1_POSITIONS(b.TYPE_PB, pos);
-  for (int i = 0; i < n; ++i) {
-    double module = 0.0;
-    const int dens = C1_DENSITE(b, pos[size_t(i)], module);
-    if (dens == 0) continue;
+  C1_POUR_CHAQUE_DENSITE(b, [&](int i, int position, int dens, double module) {
     w[size_t(dens)] = {b.SIK[size_t(2 * i)] * module, b.SIK[size_t(2 * i + 1)] * H,
-                       C2_EXPOSANT(p, pos[size_t(i)])};
-  }
+                       C2_EXPOSANT(p, position)};
+  });
   return w;
 }
 
@@ -209,12 +204,12 @@ void C2_VAR_L_CALC_INV_CARAS_DE_X(const LOI_BARRE& b, double X, std::span<double
 
 void C2_VAR_L_CALC_ABCD_PR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d) {
   const C2_INTEG integ{C2_CALC_DENSITES(b), b.L};
-  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIZ, DENS_GSY, DENS_ESX, 0.0, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
+  C1_FAMILLE_ABCD_PR(integ, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
 }
 
 void C2_VAR_L_CALC_ABCD_GR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d) {
   const C2_INTEG integ{C2_CALC_DENSITES(b), b.L};
-  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIY, DENS_GSZ, DENS_GIX, 0.0, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
+  C1_FAMILLE_ABCD_GR(integ, UTL_UN_SUR_D_X(b.L), a, bb, c, d);
 }
 
 void C2_VAR_L_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c1, double& d1,

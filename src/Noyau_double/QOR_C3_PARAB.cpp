@@ -38,15 +38,10 @@ TRIPLE C3_TRIPLE(const LOI_BARRE& b, int i) {
 // Weighted triples (flexibility per unit length) by density.
 std::array<TRIPLE, 7> C3_CALC_DENSITES(const LOI_BARRE& b) {
   std::array<TRIPLE, 7> w{};
-  std::array<int, 7> pos{};
-  const int n = C1_POSITIONS(b.TYPE_PB, pos);
-  for (int i = 0; i < n; ++i) {
-    double module = 0.0;
-    const int dens = C1_DENSITE(b, pos[size_t(i)], module);
-    if (dens == 0) continue;
+  C1_POUR_CHAQUE_DENSITE(b, [&](int i, int, int dens, double module) {
     const TRIPLE t = C3_TRIPLE(b, i);
     w[size_t(dens)] = {t[0] * module, t[1] * module, t[2] * module};
-  }
+  });
   return w;
 }
 
@@ -137,13 +132,13 @@ void C3_PARAB_CALC_INV_CARAS_DE_X(const LOI_BARRE& b, double X, std::span<double
 void C3_PARAB_CALC_ABCD_PR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d) {
   const double H = UTL_UN_SUR_D_X(b.L);
   const C3_INTEG integ{C3_CALC_DENSITES(b), b.L, H};
-  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIZ, DENS_GSY, DENS_ESX, 0.0, H, a, bb, c, d);
+  C1_FAMILLE_ABCD_PR(integ, H, a, bb, c, d);
 }
 
 void C3_PARAB_CALC_ABCD_GR(const LOI_BARRE& b, double& a, double& bb, double& c, double& d) {
   const double H = UTL_UN_SUR_D_X(b.L);
   const C3_INTEG integ{C3_CALC_DENSITES(b), b.L, H};
-  C1_FAMILLE_ABCD_PLAN(integ, DENS_EIY, DENS_GSZ, DENS_GIX, 0.0, H, a, bb, c, d);
+  C1_FAMILLE_ABCD_GR(integ, H, a, bb, c, d);
 }
 
 void C3_PARAB_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c1, double& d1,
