@@ -1,0 +1,139 @@
+// QOR_M6_MATRICE: the static stiffness K, its right-hand side and its copy KC
+// in the kernel zone.
+//
+// K and KC are skyline matrices (MAT_SYM_CIEL) whose arrays live in KB/WB and
+// are found through their 8-word blocks of the structure descriptor (K at
+// KB(19..26), KC at KB(92..99), see QOR_M1_STRUCTURE::DecalageBlocMatrice);
+// the geometric stiffness KG is read through the first three words of its
+// block KB(111..113). NEQ = node capacity KB(11) x NDL KB(9): every node slot
+// has its NDL equations, defined or not; node rank r, direction d is equation
+// NDL (r - 1) + d.
+//
+// Tables are taken zeroed from the kernel work stack and never freed one by
+// one: a build reuses (and zeroes) them when their capacities suffice, takes
+// new ones otherwise. QOR_M6_MAT_K_DESALLOUER forgets K's capacities so the
+// next build takes new tables.
+//
+// States of K, kept in its factorise word KB(26):
+//    1  assembled since the last factorisation (set by M6_MAT_K_ALLOUER_DEB_COLS)
+//    0  factorised: solves reuse the factors
+//   -e  the factorisation stopped on a zero pivot at equation e: K is partly
+//       reduced and every solve is refused (45020, equation e) until K is
+//       built again.
+// After a factorisation K's arrays hold the factors, so products by the
+// assembled K use KC, copied before the first solve.
+//
+// Called by the static build and solve, the loads and result readers, the
+// kernel facade and influence lines, the nonlinear stiffness, the eigen and
+// buckling solvers and the time histories. Prints nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_M6_MATRICE {
+
+// Status values (with 40010 of the kernel zone when a table cannot be taken).
+enum Statut : int {
+  M6_OK = 0,
+  M6_K_SANS_DIAGONALE_POSITIVE = 45010,  // no diagonal term of K is positive
+  M6_K_SINGULIERE = 45020,            // zero pivot: K is singular (mechanism, missing support)
+  M6_K_SANS_SECOND_MEMBRE = 45030,    // no right-hand side to save
+  M6_K_RIEN_A_RAPPELER = 45040,       // nothing saved to recall
+  M6_K_DIAGONALE_NEGATIVE = 45050,    // a diagonal term of K is negative (or not a number)
+  M6_PROFILS_INCOMPATIBLES = 45060,   // a sum whose operand reaches above the result's profile
+};
+
+// Number of equations NEQ.
+int LOC_NBRE_EQUATIONS(VUES::VueK KB);
+
+// ---- sizing and allocation ---------------------------------------------------
+// Forgets K's table capacities and the support-result table (KB(23), KB(24),
+// KB(25), KB(31) = 0): the next build takes new tables.
+void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB);
+// Zeroes K's column-height table (or takes a new one of NEQ + 1 integers) and
+// marks K as to be factorised. Status 0 or 40010.
+void M6_MAT_K_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier);
+void M6_MAT_KC_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier);
+// Raises K's (KC's) column heights for an element of the given node ranks,
+// or for the diagonal block of one node.
+void GEN_MAJ_H_COLS(std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB);
+void GEN_MAJ_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB);
+void GEN_MAJ_KC_H_COLS(std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB);
+void GEN_MAJ_KC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB);
+// Heights -> pointers, then the profile, diagonal and right-hand side
+// (reused and zeroed when they fit, new otherwise). Status 0 or 40010 (also
+// for a profile beyond 32-bit pointers).
+void M6_MAT_K_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
+void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
+
+// ---- assembly ----------------------------------------------------------------
+// Adds an element matrix by NDL x NDL blocks MR_BLOCS(NDL, NDL, nb) (Fortran
+// layout, see MAT_SYM_CIEL) to K.
+void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, std::span<const double> mr_blocs,
+                           VUES::VueK KB, VUES::VueV WB);
+// Adds the upper triangle and diagonal of an NDL x NDL matrix (column-major)
+// to the diagonal block of node `rang`.
+void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB);
+// Right-hand side: zeroed; a node vector added; node vectors TAB_VECTS(NDL, nn) added.
+void M6_MAT_K_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
+void M6_MAT_K_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
+                               VUES::VueV WB);
+void M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t> rgs_noeuds,
+                                 std::span<const double> tab_vects, VUES::VueK KB, VUES::VueV WB);
+
+// ---- diagonal ------------------------------------------------------------------
+// Largest diagonal term (-DBL_MAX when NEQ = 0) and, as a real, the equation
+// of its first occurrence (1 when NEQ = 0).
+double M6_MAT_K_MAX_DIAG(VUES::VueK KB, VUES::VueV WB);
+double M6_MAT_K_MAX_LOC_DIAG(VUES::VueK KB, VUES::VueV WB);
+// Gives the pivot 1 to every equation whose diagonal is exactly zero (node
+// slots without node, directions nothing stiffens). Status 45010 when no
+// diagonal term is positive (nothing changed); 45050 when a diagonal term is
+// negative or not a number: it is left as it is and eq_negative, when given,
+// receives the first such equation (the zeros are still replaced).
+void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negative = nullptr);
+
+// ---- solve -----------------------------------------------------------------------
+// Factorises K when it was built since the last factorisation, then replaces
+// its right-hand side by the solution. Status 45020 when the factorisation
+// stops on a zero pivot (absolute, or relative to the equation's assembled
+// diagonal) or K is left unusable by such a stop: equation receives the
+// equation of the pivot. On success pivots_sains is false when a pivot was
+// small or negative, with equation set to it (a negative pivot wins); on a
+// later solve with the same factors pivots_sains is true and equation is not
+// written.
+void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
+
+// Saves a copy of K's right-hand side (a new table each time; KB(32) points to
+// the latest). Status 45030 when K has no right-hand side, 40010.
+void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
+// Copies the latest saved right-hand side back (it stays saved). Status 45040
+// when nothing was saved, 45030 when K has no right-hand side.
+void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
+
+// NDL solution values of node `rang`; TAB_DN(NDL, nn) for the nodes of rgs.
+void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
+void GEN_MAT_TAB_DN(std::span<double> tab_dn, std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB,
+                    VUES::VueV WB);
+
+// ---- products and copies -----------------------------------------------------------
+// y = K x, Y(:, c) = K X(:, c) for nv columns of NEQ values (column-major);
+// with the terms K holds now (the factors after a solve: use KC then).
+void QOR_M6_MAT_K_MULTIPLIER(std::span<const double> x, std::span<double> y, VUES::VueK KB,
+                             VUES::VueV WB);
+void QOR_M6_MAT_K_MULTIPLIER_MAT(std::span<const double> x, std::span<double> y, int nv,
+                                 VUES::VueK KB, VUES::VueV WB);
+void QOR_M6_MAT_KC_MULTIPLIER(std::span<const double> x, std::span<double> y, VUES::VueK KB,
+                              VUES::VueV WB);
+void QOR_M6_MAT_KC_MULTIPLIER_MAT(std::span<const double> x, std::span<double> y, int nv,
+                                  VUES::VueK KB, VUES::VueV WB);
+// KC := K (KC sized from the same elements); K := K + KG in place (KG's
+// columns no higher than K's). Status 45060, nothing written, when the
+// result's profile cannot hold the operand.
+void M6_MAT_K_COPIER_KC(VUES::VueK KB, VUES::VueV WB, int& ier);
+void M6_MAT_K_AJOUTER_KG(VUES::VueK KB, VUES::VueV WB, int& ier);
+
+}  // namespace QOR_M6_MATRICE

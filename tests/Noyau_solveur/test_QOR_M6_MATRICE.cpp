@@ -1,0 +1,322 @@
+// The stiffness store in the kernel zone: sizing and reuse of the tables,
+// conditioning, the factorise-once solve and its refusals, saved right-hand
+// sides, KC and KG. Results are checked against beam theory and hand values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_G1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M0_MEMOIRE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+
+using namespace QOR_M6_MATRICE;
+using QOR_M1_STRUCTURE::BM_A_FACTORISER;
+using QOR_M1_STRUCTURE::BM_CAP_PROFIL;
+using QOR_M1_STRUCTURE::D_BLOC_K;
+
+namespace {
+
+// A kernel zone holding a plane-frame structure (NDL = 3).
+struct Zone {
+  VUES::BlocTravail bloc;
+  VUES::VueK KB;
+  VUES::VueV WB;
+  Zone(int max_noeuds, int type = 210) : bloc(1 << 16), KB(bloc.KA()), WB(bloc.VA()) {
+    for (std::int64_t i = 1; i <= WB.taille(); ++i) WB(i) = -7.25;  // tables must come zeroed
+    int ier = -1;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
+    EXPECT_EQ(ier, 0);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(type, max_noeuds, 10, 2, ier, KB, WB);
+    EXPECT_EQ(ier, 0);
+  }
+  std::int32_t sommet() const { return KB.lire(2); }
+  int etat_k() const { return KB.lire(D_BLOC_K + BM_A_FACTORISER); }
+  std::vector<double> diagonale() {
+    const int neq = LOC_NBRE_EQUATIONS(KB);
+    std::vector<double> d(neq);
+    for (int i = 0; i < neq; ++i) d[i] = WB.lire(KB.lire(D_BLOC_K + 2) + i);
+    return d;
+  }
+  std::vector<double> second_membre() {
+    const int neq = LOC_NBRE_EQUATIONS(KB);
+    std::vector<double> d(neq);
+    for (int i = 0; i < neq; ++i) d[i] = WB.lire(KB.lire(D_BLOC_K + 3) + i);
+    return d;
+  }
+};
+
+// Prismatic beam along global x (u, v, rotation), blocks origin-origin,
+// origin rows x end columns, end-end.
+std::vector<double> poutre(double EA, double EI, double L) {
+  const double a = EA / L, b = 12 * EI / (L * L * L), c = 6 * EI / (L * L), d = 4 * EI / L, e = 2 * EI / L;
+  const double k[6][6] = {{a, 0, 0, -a, 0, 0},    {0, b, c, 0, -b, c},   {0, c, d, 0, -c, e},
+                          {-a, 0, 0, a, 0, 0},    {0, -b, -c, 0, b, -c}, {0, c, e, 0, -c, d}};
+  std::vector<double> blocs;
+  const int paires[3][2] = {{0, 0}, {0, 1}, {1, 1}};
+  for (const auto& p : paires)
+    for (int l = 0; l < 3; ++l)
+      for (int m = 0; m < 3; ++m) blocs.push_back(k[p[0] * 3 + m][p[1] * 3 + l]);
+  return blocs;
+}
+
+const double EA = 2.1e11 * 0.02, EI = 2.1e11 * 3e-4, L = 5.0;
+
+// Builds K for a chain of beams along the node ranks given, each node of
+// `appuis` clamped by the penalty 1e5 x the largest diagonal term; returns
+// the build status after conditioning.
+int construire(Zone& z, const std::vector<std::int32_t>& chaine, const std::vector<std::int32_t>& appuis) {
+  int ier = -1;
+  M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier);
+  if (ier) return ier;
+  for (std::size_t i = 0; i + 1 < chaine.size(); ++i)
+    GEN_MAJ_H_COLS(std::vector<std::int32_t>{chaine[i], chaine[i + 1]}, z.KB);
+  for (std::int32_t a : appuis) GEN_MAJ_H_COLS_1_NOEUD(a, z.KB);
+  M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+  if (ier) return ier;
+  const auto blocs = poutre(EA, EI, L);
+  for (std::size_t i = 0; i + 1 < chaine.size(); ++i)
+    GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{chaine[i], chaine[i + 1]}, blocs, z.KB, z.WB);
+  const double p = 1e5 * M6_MAT_K_MAX_DIAG(z.KB, z.WB);
+  for (std::int32_t a : appuis)
+    GEN_ASSEMBLE_MR(a, std::vector<double>{p, 0, 0, 0, p, 0, 0, 0, p}, z.KB, z.WB);
+  M6_MAT_K_CONDITIONNER(ier, z.KB, z.WB);
+  return ier;
+}
+
+}  // namespace
+
+TEST(QorM6Matrice, ConsoleSurDesNoeudsEspacesDonneLaFlecheDeLaTheorie) {
+  // Node capacity 4: NEQ = 12 whatever the nodes defined. A cantilever from
+  // node 1 (clamped) to node 3, nodes 2 and 4 empty; a tip force P:
+  // v = P L^3 / 3EI, rotation P L^2 / 2EI (penalty clamp: 1e-5 relative).
+  Zone z(4);
+  EXPECT_EQ(LOC_NBRE_EQUATIONS(z.KB), 12);
+  ASSERT_EQ(construire(z, {1, 3}, {1}), 0);
+  const auto d = z.diagonale();
+  for (int e : {4, 5, 6, 10, 11, 12}) EXPECT_EQ(d[e - 1], 1.0) << e;
+
+  const double P = -5e4;
+  M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+  M6_MAT_K_ASSEMBLE_VECTEUR(3, std::vector<double>{0, P, 0}, z.KB, z.WB);
+  int ier = -1, eq = -5;
+  bool sains = false;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+  ASSERT_EQ(ier, 0);
+  EXPECT_TRUE(sains);
+  std::vector<double> dn(3);
+  GEN_MAT_DN(dn, 3, z.KB, z.WB);
+  EXPECT_NEAR(dn[1], P * L * L * L / (3 * EI), 1e-5 * std::fabs(P * L * L * L / (3 * EI)));
+  EXPECT_NEAR(dn[2], P * L * L / (2 * EI), 1e-5 * std::fabs(P * L * L / (2 * EI)));
+  std::vector<double> tab(6);
+  GEN_MAT_TAB_DN(tab, std::vector<std::int32_t>{2, 4}, z.KB, z.WB);
+  EXPECT_EQ(tab, std::vector<double>(6, 0.0));
+}
+
+TEST(QorM6Matrice, TablesReutiliseesOuPrisesNeuves) {
+  Zone z(6);
+  ASSERT_EQ(construire(z, {1, 2, 3, 4, 5, 6}, {1}), 0);
+  const std::int32_t s1 = z.sommet();
+  const std::int32_t cap1 = z.KB.lire(D_BLOC_K + BM_CAP_PROFIL);
+  ASSERT_EQ(construire(z, {1, 2, 3, 4, 5, 6}, {1}), 0);  // same profile: reused
+  EXPECT_EQ(z.sommet(), s1);
+  ASSERT_EQ(construire(z, {1, 2, 3}, {1}), 0);  // smaller: reused
+  EXPECT_EQ(z.sommet(), s1);
+  ASSERT_EQ(construire(z, {1, 6, 2, 5}, {1}), 0);  // larger: new tables, new capacity
+  EXPECT_GT(z.sommet(), s1);
+  EXPECT_GT(z.KB.lire(D_BLOC_K + BM_CAP_PROFIL), cap1);
+  const std::int32_t s2 = z.sommet();
+  QOR_M6_MAT_K_DESALLOUER(z.KB);
+  ASSERT_EQ(construire(z, {1, 6, 2, 5}, {1}), 0);  // forgotten: new tables
+  EXPECT_GT(z.sommet(), s2);
+}
+
+TEST(QorM6Matrice, FactoriseUneFoisParConstruction) {
+  Zone z(3);
+  ASSERT_EQ(construire(z, {1, 2, 3}, {1}), 0);
+  EXPECT_EQ(z.etat_k(), 1);
+  std::vector<double> sol[2];
+  for (int k = 0; k < 2; ++k) {
+    M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+    M6_MAT_K_ASSEMBLE_VECTEUR(3, std::vector<double>{1e3, 0, 0}, z.KB, z.WB);
+    int ier, eq = -5;
+    bool sains;
+    M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(z.etat_k(), 0);
+    EXPECT_EQ(eq, -5);
+    sol[k] = z.second_membre();
+  }
+  EXPECT_EQ(sol[0], sol[1]);  // the second solve reused the same factors
+  EXPECT_NEAR(sol[0][6], 2 * 1e3 * L / EA, 1e-5 * 2 * 1e3 * L / EA);
+}
+
+TEST(QorM6Matrice, StructureSansAppuiRefuseeJusquALaReconstruction) {
+  // Three beams, no support: the first rigid-body mode shows at the last
+  // node, direction 1 (equation 3 x 3 + 1).
+  Zone z(4);
+  ASSERT_EQ(construire(z, {1, 2, 3, 4}, {}), 0);
+  int ier = -1, eq = 0;
+  bool sains;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+  EXPECT_EQ(ier, M6_K_SINGULIERE);
+  EXPECT_EQ(eq, 10);
+  const auto partiel = z.diagonale();
+  eq = 0;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);  // not factorised again
+  EXPECT_EQ(ier, M6_K_SINGULIERE);
+  EXPECT_EQ(eq, 10);
+  EXPECT_EQ(z.diagonale(), partiel);
+  ASSERT_EQ(construire(z, {1, 2, 3, 4}, {4}), 0);  // rebuilt with a support
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+  EXPECT_EQ(ier, 0);
+}
+
+TEST(QorM6Matrice, PivotNegatifSignale) {
+  // Node 1 carries [[1, 2, 0], [2, 1, 0], [0, 0, 1]]: positive diagonal but
+  // indefinite; the second pivot is 1 - 4 = -3.
+  Zone z(1);
+  int ier;
+  M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier);
+  GEN_MAJ_H_COLS_1_NOEUD(1, z.KB);
+  M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+  GEN_ASSEMBLE_MR(1, std::vector<double>{1, 2, 0, 2, 1, 0, 0, 0, 1}, z.KB, z.WB);
+  M6_MAT_K_CONDITIONNER(ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  M6_MAT_K_ASSEMBLE_VECTEUR(1, std::vector<double>{3, 3, 1}, z.KB, z.WB);
+  int eq = 0;
+  bool sains = true;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(sains);
+  EXPECT_EQ(eq, 2);
+  EXPECT_EQ(z.second_membre(), (std::vector<double>{1, 1, 1}));
+}
+
+TEST(QorM6Matrice, Conditionnement) {
+  struct Cas {
+    const char* nom;
+    std::vector<double> avant, apres;
+    int ier, eq;
+  };
+  const double nan = std::nan("");
+  const Cas cas[] = {
+      {"zero et negatif", {0, -3, 5}, {1, -3, 5}, M6_K_DIAGONALE_NEGATIVE, 2},
+      {"rien de positif", {0, 0, -1}, {0, 0, -1}, M6_K_SANS_DIAGONALE_POSITIVE, 0},
+      {"non numerique", {nan, 2, 0}, {nan, 2, 1}, M6_K_DIAGONALE_NEGATIVE, 1},
+      {"zeros seuls", {0, 4, 0}, {1, 4, 1}, M6_OK, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Zone z(1);
+    int ier;
+    M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier);
+    M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+    for (int i = 0; i < 3; ++i) z.WB(z.KB.lire(D_BLOC_K + 2) + i) = c.avant[i];
+    int eq = 0;
+    M6_MAT_K_CONDITIONNER(ier, z.KB, z.WB, &eq);
+    EXPECT_EQ(ier, c.ier);
+    EXPECT_EQ(eq, c.eq);
+    const auto d = z.diagonale();
+    for (int i = 0; i < 3; ++i) {
+      if (std::isnan(c.apres[i])) {
+        EXPECT_TRUE(std::isnan(d[i]));
+      } else {
+        EXPECT_EQ(d[i], c.apres[i]);
+      }
+    }
+  }
+}
+
+TEST(QorM6Matrice, PlusGrandTermeDiagonal) {
+  Zone z(4, 210);
+  int ier;
+  M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier);
+  M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+  const double d[12] = {4, 9, 9, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 12; ++i) z.WB(z.KB.lire(D_BLOC_K + 2) + i) = d[i];
+  EXPECT_EQ(M6_MAT_K_MAX_DIAG(z.KB, z.WB), 9.0);
+  EXPECT_EQ(M6_MAT_K_MAX_LOC_DIAG(z.KB, z.WB), 2.0);
+}
+
+TEST(QorM6Matrice, SauvegardeEtRappelDuSecondMembre) {
+  Zone z(2);
+  int ier = -1;
+  QOR_M6_MAT_K_SAUVER_FN(ier, z.KB, z.WB);  // before K has a right-hand side
+  EXPECT_EQ(ier, M6_K_SANS_SECOND_MEMBRE);
+  ASSERT_EQ(construire(z, {1, 2}, {1}), 0);
+  QOR_M6_MAT_K_RAPPELER_FN(ier, z.KB, z.WB);
+  EXPECT_EQ(ier, M6_K_RIEN_A_RAPPELER);
+  M6_MAT_K_ASSEMBLE_VECTEUR(2, std::vector<double>{1, 2, 3}, z.KB, z.WB);
+  QOR_M6_MAT_K_SAUVER_FN(ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  const auto garde = z.second_membre();
+  for (int k = 0; k < 2; ++k) {
+    M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+    QOR_M6_MAT_K_RAPPELER_FN(ier, z.KB, z.WB);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(z.second_membre(), garde);
+  }
+}
+
+TEST(QorM6Matrice, CopieKCEtAjoutDeKG) {
+  Zone z(3);
+  int ier;
+  ASSERT_EQ(construire(z, {1, 2, 3}, {1}), 0);
+  // KC sized from the same elements, then copied before K is factorised.
+  M6_MAT_KC_ALLOUER_DEB_COLS(z.KB, ier);
+  GEN_MAJ_KC_H_COLS(std::vector<std::int32_t>{1, 2}, z.KB);
+  GEN_MAJ_KC_H_COLS(std::vector<std::int32_t>{2, 3}, z.KB);
+  GEN_MAJ_KC_H_COLS_1_NOEUD(1, z.KB);
+  M6_MAT_KC_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+  ASSERT_EQ(ier, 0);
+  M6_MAT_K_COPIER_KC(z.KB, z.WB, ier);
+  ASSERT_EQ(ier, 0);
+  const std::vector<double> x{0.1, -0.2, 0.3, 1, 2, 3, -4, 5, 0.5};
+  std::vector<double> yk(9), ykc(9);
+  QOR_M6_MAT_K_MULTIPLIER(x, yk, z.KB, z.WB);
+  int eq;
+  bool sains;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);  // K now holds its factors
+  QOR_M6_MAT_KC_MULTIPLIER(x, ykc, z.KB, z.WB);
+  EXPECT_EQ(ykc, yk);
+
+  // KG: 7 on each diagonal term and a coupling (1, 4) of 1, laid out by hand
+  // at the words of its block. Node 3 is in no element: K's columns 7..9 are
+  // empty.
+  Zone g(3);
+  ASSERT_EQ(construire(g, {1, 2}, {1}), 0);
+  const auto k_avant = g.diagonale();
+  std::int32_t ipt = 0, idiag = 0, isup = 0;
+  QOR_M0_MEMOIRE::M0_ESPACE_ENTIER_NUL(10, ipt, g.KB, ier);
+  QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(9, idiag, g.KB, g.WB, ier);
+  QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(4, isup, g.KB, g.WB, ier);
+  const std::int32_t pt[10] = {1, 1, 1, 1, 4, 4, 4, 4, 4, 4};  // column 4 holds rows 1..3
+  for (int i = 0; i < 10; ++i) g.KB(ipt + i) = pt[i];
+  for (int i = 0; i < 9; ++i) g.WB(idiag + i) = 7.0;
+  g.WB(isup) = 1.0;
+  g.KB(QOR_M1_STRUCTURE::D_BLOC_KG) = ipt;
+  g.KB(QOR_M1_STRUCTURE::D_BLOC_KG + 1) = isup;
+  g.KB(QOR_M1_STRUCTURE::D_BLOC_KG + 2) = idiag;
+  std::vector<double> e1(9, 0.0), avant(9), apres(9);
+  e1[0] = 1.0;
+  QOR_M6_MAT_K_MULTIPLIER(e1, avant, g.KB, g.WB);
+  M6_MAT_K_AJOUTER_KG(g.KB, g.WB, ier);
+  ASSERT_EQ(ier, 0);
+  QOR_M6_MAT_K_MULTIPLIER(e1, apres, g.KB, g.WB);
+  EXPECT_DOUBLE_EQ(apres[0], avant[0] + 7.0);
+  EXPECT_DOUBLE_EQ(apres[3], avant[3] + 1.0);
+  for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(g.diagonale()[i], k_avant[i] + 7.0);
+
+  // A KG column higher than K's (column 8 holding row 7): refused, K unchanged.
+  g.KB(ipt + 8) = 5, g.KB(ipt + 9) = 5;
+  const auto k_milieu = g.diagonale();
+  M6_MAT_K_AJOUTER_KG(g.KB, g.WB, ier);
+  EXPECT_EQ(ier, M6_PROFILS_INCOMPATIBLES);
+  EXPECT_EQ(g.diagonale(), k_milieu);
+}
