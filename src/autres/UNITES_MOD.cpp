@@ -129,6 +129,11 @@ std::string NOM(int unite) {
   return f ? f->nom : std::string();
 }
 
+std::iostream* FLUX(int unite) {
+  Fichier* f = UNITES_CHERCHER(unite);
+  return f && f->flux ? f->flux.get() : nullptr;
+}
+
 std::int64_t LONGUEUR_ENREG(int unite) {
   const Fichier* f = UNITES_CHERCHER(unite);
   return f && f->fd >= 0 ? f->lgrec : 0;

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,9 @@ void FERMER_TOUT();
 bool EST_OUVERTE(int unite);
 // Name of the file open on the unit ("" when not open).
 std::string NOM(int unite);
+// The stream of an open sequential unit (nullptr otherwise), for readers
+// that parse a section of the file themselves (the dictionary of qor.par).
+std::iostream* FLUX(int unite);
 // Record length of a direct unit (0 when not a direct unit).
 std::int64_t LONGUEUR_ENREG(int unite);
 

@@ -1,0 +1,65 @@
+// The work block and its reader / computation zones.
+#include "Lib_principal/QOR_BLOC_MOD.hpp"
+
+#include <algorithm>
+
+#include "Memoire/VAKA_MOD.hpp"
+
+namespace QOR_BLOC_MOD {
+
+VUES::BlocTravail BLOC;
+VUES::VueK KA;
+VUES::VueV VA;
+VUES::VueV WA;
+VUES::VueK KB;
+VUES::VueV VB;
+std::array<std::int32_t, 5> VAKA_DEBUT_PILE_CALCUL{};
+
+void QOR_ALLOUER_BLOC(int mo, int& ier) {
+  if (mo < BLOC_MO_MIN || mo > BLOC_MO_MAX) {
+    ier = BLOC_TAILLE;
+    return;
+  }
+  BLOC = VUES::BlocTravail(std::int64_t(mo) * 1048576 / 8);
+  KA = BLOC.KA();
+  VA = BLOC.VA();
+  WA = VA;
+  KB = KA;
+  VB = VA;
+  VAKA_DEBUT_PILE_CALCUL = {0, 1, 1, 1, 1};
+  QOR_REINITIALISER_BLOC(ier);
+}
+
+void QOR_REINITIALISER_BLOC(int& ier) {
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(BLOC.nb_octets()), 1, KA, ier);
+  ier = ier == VAKA_MOD::VAKA_OK ? BLOC_OK : BLOC_TAILLE;
+  KB = KA;
+  VB = VA;
+  VAKA_DEBUT_PILE_CALCUL = {0, 1, 1, 1, 1};
+}
+
+void QOR_PARTAGER_BLOC(int pourcentage, int& ier) {
+  const std::int64_t total = BLOC.nb_octets();
+  const std::int64_t sommet = KA(2);
+  std::int64_t e = std::max<std::int64_t>(sommet, total * std::clamp(pourcentage, 1, 99) / 100);
+  e = (e + 7) / 8 * 8;
+  if (total - e <= VAKA_MOD::VAKA_TAILLE_ENTETE) {
+    ier = BLOC_ZONE_LECTEUR;
+    return;
+  }
+  KA(1) = std::int32_t(e);  // zone A ends where zone B begins
+  VAKA_DEBUT_PILE_CALCUL = {0, std::int32_t(e / 8 + 1), std::int32_t(e / 8 + 1), std::int32_t(e / 4 + 1),
+                            std::int32_t(e + 1)};
+  KB = KA.depuis(e / 4 + 1);
+  VB = VA.depuis(e / 8 + 1);
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(total - e), 1, KB, ier);
+  ier = ier == VAKA_MOD::VAKA_OK ? BLOC_OK : BLOC_ZONE_LECTEUR;
+}
+
+void QOR_LIBERER_BLOC() {
+  BLOC = VUES::BlocTravail();
+  KA = KB = {};
+  VA = VB = WA = {};
+}
+
+}  // namespace QOR_BLOC_MOD

@@ -1,0 +1,50 @@
+// QOR_BLOC_MOD: the work block of the run and its two zones.
+//
+// One block of 8-byte words, allocated once from the work-memory size of the
+// parameter file, seen as KA (4-byte integers) and VA (8-byte reals).
+// During decoding it holds two work-memory stacks:
+//   zone A  bytes 1 .. E       the reader's tables and the handlers' scratch
+//                              (header at KA(1); its size is E, so nothing
+//                              taken there can reach zone B)
+//   zone B  bytes E+1 .. end   the computation stack: the kernel's arrays
+//                              WB/KB = VB/KB (header at KB(1))
+// E is a multiple of 8 set from the reader percentage of the parameter file.
+// VAKA_DEBUT_PILE_CALCUL holds zone B's start as indices: (1) in WA, (2) in
+// VA (equal), (3) in KA, (4) in bytes. Before a run the whole block is one
+// zone again (QOR_INIT_CHARGE).
+//
+// Owned by the start-up for the whole run; the views are handed to every
+// handler and driver.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_BLOC_MOD {
+
+enum Statut : int { BLOC_OK = 0, BLOC_TAILLE = 1, BLOC_ZONE_LECTEUR = 2 };
+
+constexpr int BLOC_MO_MIN = 10;
+constexpr int BLOC_MO_MAX = 2047;  // the headers count bytes in 32 bits
+
+extern VUES::BlocTravail BLOC;
+extern VUES::VueK KA;
+extern VUES::VueV VA;
+extern VUES::VueV WA;
+extern VUES::VueK KB;  // zone B
+extern VUES::VueV VB;  // zone B (WB)
+extern std::array<std::int32_t, 5> VAKA_DEBUT_PILE_CALCUL;  // [1..4]
+
+// Allocates mo MiB (10..2047) and sets the whole block up as one empty stack.
+void QOR_ALLOUER_BLOC(int mo, int& ier);
+// Splits the block: zone A ends at E = the larger of its current top and
+// pourcentage % of the block, rounded up to 8; zone B gets its own header.
+// Status BLOC_ZONE_LECTEUR when zone B would be smaller than its header.
+void QOR_PARTAGER_BLOC(int pourcentage, int& ier);
+// Makes the whole block one empty stack again (before a run).
+void QOR_REINITIALISER_BLOC(int& ier);
+void QOR_LIBERER_BLOC();
+
+}  // namespace QOR_BLOC_MOD

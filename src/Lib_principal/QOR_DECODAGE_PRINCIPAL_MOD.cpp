@@ -1,0 +1,294 @@
+// The principal decoder: token loop and dispatch of command codes.
+#include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
+
+#include <string>
+
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace QOR_DECODAGE_PRINCIPAL_MOD {
+namespace {
+
+using DEC_MOD::DEC_ETAT_LECTEUR;
+
+// Views of the current pass, for the small commands below.
+struct Vues {
+  CAR_MOD::TabCar* CAR;
+  VUES::VueV VA, VB;
+  VUES::VueK KA, KB;
+};
+
+// Consumes the pending token and makes the next one pending (inline items
+// handled by the reader). ier non-zero: the input failed.
+void LOC_JETON_SUIVANT(const Vues& v, int& ier) {
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+}
+
+bool LOC_FIN_LIGNE() {
+  return DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_FIN_LIGNE || DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_FIN_ENTREE;
+}
+
+// Text of the pending token, for messages.
+std::string LOC_TEXTE_JETON() {
+  const auto& e = DEC_ETAT_LECTEUR;
+  if (e.type == DEC_MOD::JETON_TEXTE) return "'" + std::string(CAR_MOD::CAR.texte(e.position, e.code)) + "'";
+  if (e.type == DEC_MOD::JETON_MOT || e.type == DEC_MOD::JETON_ERREUR)
+    return std::string(CAR_MOD::CAR.texte(e.position, e.lg_mot));
+  if (e.type == DEC_MOD::JETON_NOMBRE) return std::to_string(e.dernier_nombre);
+  return {};
+}
+
+// A reader error on the current command: message 1096 with the line, then
+// the rest of the line is skipped. The pending token is dropped.
+void LOC_ERREUR_LIGNE(int erreur, const std::string& detail) {
+  QOR_SAUVER_PARAM_ERREUR(DEC_LECTEUR_MOD::DEC_KA());
+  int ier = erreur;
+  std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
+  if (!detail.empty()) t += " : " + detail;
+  QORERR_MOD::QORERR(1096, 11, ier, t);
+  if (!LOC_FIN_LIGNE()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+// The end of a small command: the line must end here.
+void LOC_FIN_COMMANDE(const Vues& v, int& ier) {
+  if (!LOC_FIN_LIGNE()) LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+  ier = 0;
+}
+
+// ERREUR 'name' opens (empties) the error file; ERREUR alone closes it.
+void LOC_FICHIER_ERREUR(const Vues& v, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return;
+  const auto& e = DEC_ETAT_LECTEUR;
+  if (e.type == DEC_MOD::JETON_TEXTE) {
+    const std::string nom = QOR_NOM_FICHIER(CAR_MOD::CAR.texte(e.position, e.code));
+    int s = 0;
+    QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(nom, false, s);
+    if (s != 0) {
+      s = 4;
+      QORERR_MOD::QORERR(1092, 0, s);  // "probleme d'ouverture du fichier tampon"
+    }
+    LOC_JETON_SUIVANT(v, ier);
+    if (ier != 0) return;
+  } else {
+    QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  }
+  LOC_FIN_COMMANDE(v, ier);
+}
+
+// LISTING 'name' makes the named file the listing (unit 81, emptied);
+// LISTING alone gives the listing back to the console.
+void LOC_FICHIER_LISTING(const Vues& v, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return;
+  const auto& e = DEC_ETAT_LECTEUR;
+  if (e.type == DEC_MOD::JETON_TEXTE) {
+    const std::string nom = QOR_NOM_FICHIER(CAR_MOD::CAR.texte(e.position, e.code));
+    int s = 0;
+    GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(nom.size()), nom, *v.CAR, s);
+    if (s != 0) {
+      s = 4;
+      QORERR_MOD::QORERR(1092, 0, s);
+    }
+    LOC_JETON_SUIVANT(v, ier);
+    if (ier != 0) return;
+  } else {
+    UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
+    int pag = 1, page = 0, unite = UNITES_MOD::UNITE_CONSOLE;
+    GST_DEF_LECTURE_FORMAT_NUMFICH(1, pag, page, unite);
+  }
+  LOC_FIN_COMMANDE(v, ier);
+}
+
+// AFFICHAGE n sets the display level.
+void LOC_NIVEAU_AFFICHAGE(const Vues& v, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return;
+  if (DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_NOMBRE) {
+    LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+    return;
+  }
+  QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = int(DEC_ETAT_LECTEUR.dernier_nombre);
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return;
+  LOC_FIN_COMMANDE(v, ier);
+}
+
+// EXECUTE [family]: the option is taken from the family word; what follows
+// on the line (case lists, run options) waits for the run drivers.
+int LOC_OPTION_FAMILLE(int code, bool convoi) {
+  switch (code) {
+    case 90: return 1;    // load cases
+    case 126: return 2;   // moving loads
+    case 272: return 3;   // phasings
+    case 269: return 4;   // modes
+    case 530: return 5;   // critical loads
+    case 524: return 6;   // accelerograms
+    case 515: return 7;   // spectra
+    case 542: return convoi ? 8 : 9;  // dynamic convoy / forced load
+    case 614: return 10;  // fire
+    default: return 0;
+  }
+}
+
+void LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
+  int option = 1;
+  int famille = 0;
+  bool convoi = false;
+  for (;;) {
+    LOC_JETON_SUIVANT(v, ier);
+    if (ier != 0) return;
+    if (LOC_FIN_LIGNE()) break;
+    if (DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_MOT) {
+      if (famille == 0 && LOC_OPTION_FAMILLE(DEC_ETAT_LECTEUR.code, false) != 0) famille = DEC_ETAT_LECTEUR.code;
+      if (DEC_ETAT_LECTEUR.code == 112) convoi = true;
+    }
+  }
+  if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
+  const int valeur = QOR_VALEUR_OPTION_EXECUTER(option);
+  type_calcul = valeur == 11 ? CALCUL_CHARGES : valeur == 13 ? CALCUL_RESSORTS : valeur;
+  // The saves of "+j" and "+k" join here with the structure database.
+  ier = 0;
+}
+
+// "fin d'execution" on the console and in the listing.
+void LOC_FIN_EXECUTION() {
+  UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, " fin d'execution");
+  const int unite = GST_UNITE_COURANTE();
+  if (unite != UNITES_MOD::UNITE_CONSOLE) {
+    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, {}, CAR_MOD::CAR);
+    UNITES_MOD::ECRIRE_LIGNE(unite, " fin d'execution");
+  }
+}
+
+// A keyword that is no command, or a command whose handler is not in the
+// program yet.
+void LOC_COMMANDE_INCONNUE(int code) {
+  std::string mot(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code));
+  if (mot.empty()) mot = LOC_TEXTE_JETON();
+  LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, "commande non disponible : " + mot + " (" + std::to_string(code) + ")");
+}
+
+// Dispatch of one command, its keyword pending. Returns true when the pass
+// ends (type_calcul set).
+bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
+  namespace P = QOR_PARAMETRES_MOD;
+  ier = 0;
+  switch (code) {
+    case CODE_LIRE:
+      DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(*v.CAR, v.VA, v.KA, ier);
+      ier = 0;  // a missing file was reported; reading goes on
+      return false;
+    case CODE_FICHIER_ERREUR:
+      LOC_FICHIER_ERREUR(v, ier);
+      return false;
+    case CODE_LISTING:
+      LOC_FICHIER_LISTING(v, ier);
+      return false;
+    case CODE_AFFICHAGE:
+      LOC_NIVEAU_AFFICHAGE(v, ier);
+      return false;
+    case CODE_REPRISE_LECTURE:
+      DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+      DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      P::PRJ_DONNEES_MODIFIEES = false;
+      return false;
+    case CODE_DONNEES_ENREGISTREES:
+      P::PRJ_DONNEES_MODIFIEES = false;
+      LOC_JETON_SUIVANT(v, ier);
+      if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+      return false;
+    case CODE_EXECUTER:
+      LOC_EXECUTER(v, type_calcul, ier);
+      return ier == 0;
+    case CODE_FIN:
+      // The save question of a current project joins here with the projects.
+      DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      LOC_FIN_EXECUTION();
+      type_calcul = CALCUL_FIN;
+      return true;
+    default:
+      LOC_COMMANDE_INCONNUE(code);
+      return false;
+  }
+}
+
+}  // namespace
+
+int QOR_VALEUR_OPTION_EXECUTER(int option) {
+  switch (option) {
+    case 1: return 1;
+    case 2: return 3;
+    case 3: return 11;
+    case 11: return 12;
+    case 12: return 13;
+    default: return option >= 4 && option <= 10 ? option : 1;
+  }
+}
+
+void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
+                            int& type_calcul, int& ier) {
+  const Vues v{&CAR, VA, VB, KA, KB};
+  QOR_PARAMETRES_MOD::PRJ_FIN_AUTORISEE = true;
+  type_calcul = CALCUL_FIN;
+  ier = DEC_PRINC_OK;
+  for (;;) {
+    int e = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, e);
+    if (e != 0) {
+      ier = DEC_PRINC_ECHEC;
+      return;
+    }
+    const auto& jeton = DEC_ETAT_LECTEUR;
+    switch (jeton.type) {
+      case DEC_MOD::JETON_FIN_LIGNE:
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        continue;
+      case DEC_MOD::JETON_FIN_ENTREE:
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        LOC_FIN_EXECUTION();
+        type_calcul = CALCUL_FIN;
+        return;
+      case DEC_MOD::JETON_ERREUR:
+        DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
+        DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        continue;
+      case DEC_MOD::JETON_MOT:
+        break;
+      default:
+        LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+        continue;
+    }
+    const int code = jeton.code;
+    QOR_SAUVER_PARAM_ERREUR(KA);
+    DEC_MOD::DEC_CODE_COMMANDE = code;
+    int statut = 0;
+    const bool fin = LOC_COMMANDE(v, code, type_calcul, statut);
+    if (statut == DEC_MOD::DEC_STATUT_SYNTAXE) {
+      // A syntax error was reported: skip what is left of its line.
+      if (!LOC_FIN_LIGNE()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      continue;
+    }
+    if (statut != 0) {
+      ier = DEC_PRINC_ECHEC;
+      return;
+    }
+    if (fin) return;
+  }
+}
+
+}  // namespace QOR_DECODAGE_PRINCIPAL_MOD

@@ -1,0 +1,253 @@
+// Start-up, decode-execute loop and end of the program.
+#include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
+#include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+#include "autres/QOR_CHN_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace QOR_LIB_PRINCIPAL0 {
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = QOR_PARAMETRES_MOD;
+using TEXTE_MOD::ECRIRE_CONSOLE;
+
+// Processor time at the start of the run and of the current run kind.
+double TEMPS_DEBUT = 0, TEMPS_CALCUL = 0;
+bool BASE_OUVERTE = false;
+
+double LOC_TEMPS_CPU() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void LOC_ECRIRE_TEMPS(const char* quoi, double secondes) {
+  QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES(std::string(quoi) + FMT_FORTRAN_MOD::FMT_F(secondes, 10, 2) + " s");
+}
+
+// The argument is a project when it ends with the project index extension.
+bool LOC_EST_PROJET(const fs::path& chemin) {
+  return chemin.extension() == "." + P::PRJ0_NOM_EXT_IND;
+}
+
+// The program's own path: /proc/self/exe, else what the system gave.
+std::string LOC_CHEMIN_PROGRAMME(const std::string& argument0) {
+  std::error_code ec;
+  const fs::path p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? argument0 : p.string();
+}
+
+// Records 1-2 of qor.par, before the work block exists.
+bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
+  using namespace QOR_LECFICHPARAM_MOD;
+  const std::string chemin = QOR_CHEMIN_FICH_PARAM();
+  int ier = PAR_ABSENT;
+  if (!chemin.empty()) {
+    std::ifstream f(chemin, std::ios::binary);
+    if (f) QOR_LIRE_ENTETE_PARAM(f, mo, taille_bd, ier);
+  }
+  switch (ier) {
+    case PAR_OK:
+      return true;
+    case PAR_ABSENT:
+      ECRIRE_CONSOLE(" Fichier parametres qor.par introuvable (repertoire courant ou repertoire du programme)");
+      return false;
+    case PAR_VERSION:
+      ECRIRE_CONSOLE(" Fichier parametres qor.par : version differente de " + std::string(QOR_VERSION_PARAM));
+      return false;
+    default:
+      ECRIRE_CONSOLE(" Fichier parametres qor.par : enregistrement " + std::to_string(PAR_ENREG_ERREUR) +
+                     " illisible");
+      return false;
+  }
+}
+
+// The drivers of the run kinds join here as they land; until then a run
+// command is reported and decoding goes on.
+void LOC_PILOTE(int type_calcul, int& ier) {
+  ier = PRINC_OK;
+  QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("   - Calcul de type " + FMT_FORTRAN_MOD::FMT_I(type_calcul, 3) +
+                                        " non disponible dans cette version");
+}
+
+// The end of the run (also after a failure): base, units, work files, lock.
+void LOC_FIN_PROGRAMME() {
+  if (BASE_OUVERTE) {
+    int ier = 0;
+    VLD_FERMETURE_BASE(P::BD_NUM_BASE, ier);
+    BASE_OUVERTE = false;
+  }
+  VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+  QOR_BLOC_MOD::QOR_LIBERER_BLOC();
+  DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  UNITES_MOD::FERMER_TOUT();
+  QOR_SUPPRIMER_FICHIERS_TRAVAIL();
+  QOR_LIBERER_VERROU();
+}
+
+int LOC_CODE_SORTIE(int ier) {
+  if (ier != PRINC_OK && ier != PRINC_FIN_DEMANDEE) return SORTIE_ECHEC;
+  return QORERR_MOD::QORERR_NB_ERREURS() > 0 ? SORTIE_ERREURS : SORTIE_SANS_ERREUR;
+}
+
+// Steps 1 to 7 of the run; returns the loop's status.
+int LOC_EXECUTION(const std::vector<std::string>& arguments) {
+  const int nb_args = int(arguments.size()) - 1;
+  QOR_CHN_MOD::QOR_CHN_INITIALISER(LOC_CHEMIN_PROGRAMME(arguments.empty() ? "qor" : arguments[0]), nb_args,
+                                   nb_args >= 1 ? arguments[1] : "");
+  if (nb_args > 1) {
+    ECRIRE_CONSOLE(" Usage : qor [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
+    return PRINC_ECHEC;
+  }
+  fs::path donnees;
+  if (nb_args == 1) {
+    std::error_code ec;
+    donnees = fs::absolute(QOR_NOM_FICHIER(arguments[1]), ec);
+    if (!fs::is_regular_file(donnees, ec)) {
+      ECRIRE_CONSOLE(" Fichier introuvable : " + TEXTE_MOD::UTF8_VERS_CP1252(arguments[1]));
+      return PRINC_ECHEC;
+    }
+    fs::current_path(donnees.parent_path(), ec);
+  }
+
+  int ier = 0;
+  QOR_VERROUILLER_REPERTOIRE(ier);
+  if (ier != 0) {
+    ECRIRE_CONSOLE("Execution active deja en cours dans le repertoire courant");
+    return PRINC_ECHEC;
+  }
+  QOR_SUPPRIMER_FICHIERS_TRAVAIL();
+  for (const char* base : {"BASEIND", "BASEDAT"}) {
+    std::error_code ec;
+    fs::remove(base, ec);
+  }
+
+  int mo = 0;
+  if (!LOC_ENTETE_PARAM(mo, P::BD_TAILLE_BASE)) return PRINC_ECHEC;
+  P::MEMOIRE_MO = mo;
+  QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
+  if (ier != 0) {
+    ECRIRE_CONSOLE(" Memoire de travail de qor.par hors limites (10 a " +
+                   std::to_string(QOR_BLOC_MOD::BLOC_MO_MAX) + " Mo) : " + std::to_string(mo));
+    return PRINC_ECHEC;
+  }
+  QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
+  if (ier != 0) return PRINC_ECHEC;
+
+  if (!donnees.empty()) {
+    if (LOC_EST_PROJET(donnees)) {
+      DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(
+          "pro  " + DEC_LECTEUR_MOD::DEC_CITER(TEXTE_MOD::UTF8_VERS_CP1252(donnees.string())), ier);
+    } else {
+      // Pushed directly: no command line is built from the file's name.
+      DEC_LECTEUR_MOD::DEC_EMPILER_FICHIER(donnees.string(), ier);
+    }
+    if (ier != 0) return PRINC_ECHEC;
+  }
+  QOR_BOUCLE_PRINCIPALE(CAR_MOD::CAR, ier);
+  return ier;
+}
+
+}  // namespace
+
+void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  TEMPS_DEBUT = TEMPS_CALCUL = LOC_TEMPS_CPU();
+  QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = QOR_AFFICHAGE_MOD::AFFICHAGE_NORMAL;
+  GST_GESTION_EDITION::GST_INITIALISER();
+  GST_GESTION_EDITION::GST_FIXER_VERSION(QOR_VERSION);
+  QORERR_MOD::QORERR_RAZ_COMPTEURS();
+  QORERR_MOD::QORERR_EFFACER_CONTEXTE();
+  QORERR_MOD::QORERR_FIXER_SOURCE_CODE_VELD([] { return int(VLD_EXT_CODE_ERREUR()); });
+  P::PRJ_FIN_AUTORISEE = true;
+  P::PRJ_DONNEES_MODIFIEES = false;
+  P::BD_NUM_BASE = 1;
+  P::BD_NIVEAU_CONNEXION = 1;
+  // The traffic engine, prestressing and drawing defaults join here with
+  // their subsystems.
+
+  // Database: cold start and the default base, created empty.
+  VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);
+  VLD_DEPART_A_FROID();
+  VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
+                     "BASEDAT", ier);
+  if (ier != 0) {
+    ECRIRE_CONSOLE(" " + VLD_TEXTE_DERNIERE_ERREUR());
+    int s = 1;
+    QORERR_MOD::QORERR(2158, 0, s);  // "erreur : ouverture de la base de donnees"
+    ier = PRINC_ECHEC;
+    return;
+  }
+  BASE_OUVERTE = true;
+
+  QOR_INIT_BD_MEM_LECFICHPARAM(CAR, VA, KA, ier);
+  if (ier != 0) ier = PRINC_ECHEC;
+}
+
+void QOR_INIT_CHARGE(int& ier) {
+  // The whole block becomes the computation stack once the decoding state
+  // can be read back from the database ("+j"); until then the run kinds are
+  // not available and the block keeps the reader zone.
+  ier = PRINC_OK;
+}
+
+void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
+  using namespace QOR_DECODAGE_PRINCIPAL_MOD;
+  ier = PRINC_OK;
+  for (;;) {
+    int type_calcul = CALCUL_FIN;
+    QOR_DECODAGE_PRINCIPAL(CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, QOR_BLOC_MOD::VB, QOR_BLOC_MOD::KB, type_calcul,
+                           ier);
+    if (ier != 0) {
+      ier = PRINC_ECHEC;
+      break;
+    }
+    if (type_calcul == CALCUL_FIN) break;
+    QORERR_MOD::QORERR_BILAN_PASSE(GST_UNITE_COURANTE());
+    QOR_INIT_CHARGE(ier);
+    if (ier != 0) break;
+    TEMPS_CALCUL = LOC_TEMPS_CPU();
+    LOC_PILOTE(type_calcul, ier);
+    if (ier != 0) break;
+    LOC_ECRIRE_TEMPS(" Temps de calcul (s) :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
+  }
+  // The model records are released here once the model definition is in.
+  LOC_ECRIRE_TEMPS(" Temps total (s)     :", LOC_TEMPS_CPU() - TEMPS_DEBUT);
+}
+
+int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
+  int ier = PRINC_OK;
+  try {
+    ier = LOC_EXECUTION(arguments);
+  } catch (const TEXTE_MOD::ArretProgramme& a) {
+    ECRIRE_CONSOLE(std::string(" Arret du programme : ") + a.what());
+    ier = PRINC_ECHEC;
+  }
+  const int code = LOC_CODE_SORTIE(ier);
+  if (QORERR_MOD::QORERR_NB_ERREURS() > 0)
+    ECRIRE_CONSOLE("! Des erreurs ont ete generees ! consulter le fichier erreur");
+  LOC_FIN_PROGRAMME();
+  return code;
+}
+
+}  // namespace QOR_LIB_PRINCIPAL0

@@ -1,0 +1,64 @@
+// Start-up values of the parameter file and run-wide settings.
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace QOR_PARAMETRES_MOD {
+
+std::int32_t BD_TAILLE_BASE = 64;
+std::int32_t BD_NUM_BASE = 1;
+std::int32_t BD_NIVEAU_CONNEXION = 1;
+std::int32_t MEMOIRE_MO = 10;
+bool SMX_ACTIF = false;
+bool OK_LISTE_MATRICES = false;
+bool LST_ENTETE_UNIQUE = true;
+double PRECISION_RELATIVE = 1e-3;
+std::int32_t NB_MAX_MODES = 20;
+std::int32_t MPP_NB_ITER_MAX = 3;
+std::int32_t MPP_PARAM_SS_ESPACE = 3;
+std::int32_t MPP_OPT_INERTIE_POLAIRE = 0;
+std::int32_t NB_MAX_MODES_CRITIQUES = 1;
+bool OK_N_TRACTION = false;
+bool COMMANDE_SYSTEME_PERMISE = true;
+std::string REP_GRAPHIQUE;
+std::string CMD_QVORONOI;
+std::string CMD_SOLVEUR;
+std::int32_t UNITE_98 = 98;
+std::string PRJ0_NOM_EXT_IND = "qoi";
+std::int32_t PRJ0_LG_NOM_EXT_IND = 3;
+std::string PRJ0_NOM_EXT_DAT = "qod";
+std::int32_t PRJ0_LG_NOM_EXT_DAT = 3;
+bool PRJ_DONNEES_MODIFIEES = false;
+bool PRJ_FIN_AUTORISEE = true;
+std::int32_t PRJ_LG_NOM_COURANT = 0;
+std::int32_t PRJ_POS_NOM_COURANT = 0;
+std::int32_t PRJ_LG_ZONE_NOM = 1024;
+
+void QOR_PARAMETRES_DEFAUTS() {
+  BD_TAILLE_BASE = 64;
+  BD_NUM_BASE = 1;
+  BD_NIVEAU_CONNEXION = 1;
+  MEMOIRE_MO = 10;
+  SMX_ACTIF = OK_LISTE_MATRICES = false;
+  LST_ENTETE_UNIQUE = true;
+  PRECISION_RELATIVE = 1e-3;
+  NB_MAX_MODES = 20;
+  MPP_NB_ITER_MAX = 3;
+  MPP_PARAM_SS_ESPACE = 3;
+  MPP_OPT_INERTIE_POLAIRE = 0;
+  NB_MAX_MODES_CRITIQUES = 1;
+  OK_N_TRACTION = false;
+  COMMANDE_SYSTEME_PERMISE = true;
+  REP_GRAPHIQUE.clear();
+  CMD_QVORONOI.clear();
+  CMD_SOLVEUR.clear();
+  UNITE_98 = 98;
+  PRJ0_NOM_EXT_IND = "qoi";
+  PRJ0_LG_NOM_EXT_IND = 3;
+  PRJ0_NOM_EXT_DAT = "qod";
+  PRJ0_LG_NOM_EXT_DAT = 3;
+  PRJ_DONNEES_MODIFIEES = false;
+  PRJ_FIN_AUTORISEE = true;
+  PRJ_LG_NOM_COURANT = 0;
+  PRJ_POS_NOM_COURANT = 0;
+}
+
+}  // namespace QOR_PARAMETRES_MOD
