@@ -83,6 +83,26 @@ bool MAT_SPARSE_EXISTE(const MAT_SPARSE_HANDLE& m, int& ier, std::string& msg) {
   return false;
 }
 
+// The two vectors of an operation must have N elements: status 1 for the
+// first, 2 for the second, with the operation's message.
+bool MAT_SPARSE_VERIFIER_TAILLES(const MAT_SPARSE_TYPE& m, const char* operation, const char* nom1,
+                                 std::size_t n1, const char* nom2, std::size_t n2, int& ier,
+                                 std::string& msg) {
+  const char* nom = nullptr;
+  if (std::int64_t(n1) != m.N) {
+    ier = MAT_SPARSE_ERR_TAILLE_1;
+    nom = nom1;
+  } else if (std::int64_t(n2) != m.N) {
+    ier = MAT_SPARSE_ERR_TAILLE_2;
+    nom = nom2;
+  } else {
+    return true;
+  }
+  msg = std::string(" MAT_SPARSE_") + operation + " : la taille du vecteur " + nom +
+        " n'est pas coh\xe9rente avec la matrice";
+  return false;
+}
+
 // Appends (i, j, v), growing to max(C + 1, 2 C) when full.
 bool MAT_SPARSE_AJOUTER_ENTREE(MAT_SPARSE_TYPE& m, std::int32_t i, std::int32_t j, double v,
                                int& ier, std::string& msg) {
@@ -252,18 +272,7 @@ void MAT_SPARSE_MULTIPLIER(const MAT_SPARSE_HANDLE& m, std::span<const double> u
                            std::span<double> v, int& ier, std::string& msg) {
   ier = MAT_SPARSE_OK;
   if (!MAT_SPARSE_EXISTE(m, ier, msg)) return;
-  if (std::int64_t(u.size()) != m->N) {
-    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_TAILLE_1,
-                     " MAT_SPARSE_Multiplier : la taille du vecteur u n'est pas coh\xe9rente avec la matrice",
-                     ier, msg);
-    return;
-  }
-  if (std::int64_t(v.size()) != m->N) {
-    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_TAILLE_2,
-                     " MAT_SPARSE_Multiplier : la taille du vecteur v n'est pas coh\xe9rente avec la matrice",
-                     ier, msg);
-    return;
-  }
+  if (!MAT_SPARSE_VERIFIER_TAILLES(*m, "Multiplier", "u", u.size(), "v", v.size(), ier, msg)) return;
   std::fill(v.begin(), v.end(), 0.0);
   for (std::int32_t k = 0; k < m->NNZ; ++k) v[m->I[k] - 1] += m->A[k] * u[m->J[k] - 1];
 }
@@ -425,18 +434,7 @@ void MAT_SPARSE_RESOUDRE(const MAT_SPARSE_HANDLE& m, const std::string& repertoi
   namespace fs = std::filesystem;
   ier = MAT_SPARSE_OK;
   if (!MAT_SPARSE_EXISTE(m, ier, msg)) return;
-  if (std::int64_t(b.size()) != m->N) {
-    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_TAILLE_1,
-                     " MAT_SPARSE_Resoudre : la taille du vecteur rhs n'est pas coh\xe9rente avec la matrice",
-                     ier, msg);
-    return;
-  }
-  if (std::int64_t(x.size()) != m->N) {
-    MAT_SPARSE_ECHEC(MAT_SPARSE_ERR_TAILLE_2,
-                     " MAT_SPARSE_Resoudre : la taille du vecteur x n'est pas coh\xe9rente avec la matrice",
-                     ier, msg);
-    return;
-  }
+  if (!MAT_SPARSE_VERIFIER_TAILLES(*m, "Resoudre", "rhs", b.size(), "x", x.size(), ier, msg)) return;
   // The files of an earlier solve go first, so that no stale answer is read.
   for (const char* nom : {MAT_SPARSE_FICHIER_MATRICE, MAT_SPARSE_FICHIER_REPONSE, MAT_SPARSE_FICHIER_JOURNAL}) {
     std::error_code ec;
