@@ -19,7 +19,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Noyau_double/QOR_C0_CARAS.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
+#include "Noyau_double/QOR_C2_VAR_LIN.hpp"
+#include "Noyau_double/QOR_C3_PARAB.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M7_POINTS.hpp"
+#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
+#include "Noyau_double/QOR_R1_EG_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 
 namespace QOR_R2_BARRES {
@@ -196,6 +206,441 @@ void R2_MR_LOC_ESPACE(double L, const MAT6& X, std::span<double> MR_LOC) {
   R2_LIGNES_FLEXION(T, 2, 6, 3, 5, unsurL, -1);  // about y: w and ry
   R2_LIGNES_FLEXION(T, 4, 6, 2, 6, unsurL, 1);   // about z: v and rz
   R2_CALC_CONGRUENCE<6>(6, T, X, MR_LOC);
+}
+
+// ---- kernel entries: stiffness ------------------------------------------------
+
+void LOC_BAR_MS_MR(int IB, int IDIR, double A, double B, double C, double D, MAT2& MS_AS, double& K,
+                   MAT2& MR_AS, int& IERR, VUES::VueK KB) {
+  bool art_o = false, art_e = false;
+  QOR_C0_CARAS::C0_EST_ARTICULEE(IB, IDIR, art_o, art_e, KB);
+  R2_PLAN_MS_MR(A, B, C, D, art_o, art_e, MS_AS, K, MR_AS, IERR);
+}
+
+// The coefficient routine of the bar's form for each problem type; forms
+// outside 100..400 leave the coefficients zero, which the plane refuses.
+void LOC_BAR_MS_MR_PR(int IB, MAT2& MS_AS, MAT2& MR_AS, double& K, int& IERR, VUES::VueK KB,
+                      VUES::VueV WB) {
+  double A = 0, B = 0, C = 0, D = 0;
+  switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
+    case 100: QOR_C1_CONST::C1_CONST_ABCD_PR(IB, A, B, C, D, KB, WB); break;
+    case 200:
+    case 300: QOR_C2_VAR_LIN::C2_VAR_L_ABCD_PR(IB, A, B, C, D, KB, WB); break;
+    case 400: QOR_C3_PARAB::C3_PARAB_ABCD_PR(IB, A, B, C, D, KB, WB); break;
+    default: break;
+  }
+  LOC_BAR_MS_MR(IB, 0, A, B, C, D, MS_AS, K, MR_AS, IERR, KB);
+}
+
+void LOC_BAR_MS_MR_GR(int IB, MAT2& MS_AS, MAT2& MR_AS, double& K, int& IERR, VUES::VueK KB,
+                      VUES::VueV WB) {
+  double A = 0, B = 0, C = 0, D = 0;
+  switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
+    case 100: QOR_C1_CONST::C1_CONST_ABCD_GR(IB, A, B, C, D, KB, WB); break;
+    case 200:
+    case 300: QOR_C2_VAR_LIN::C2_VAR_L_ABCD_GR(IB, A, B, C, D, KB, WB); break;
+    case 400: QOR_C3_PARAB::C3_PARAB_ABCD_GR(IB, A, B, C, D, KB, WB); break;
+    default: break;
+  }
+  LOC_BAR_MS_MR(IB, 1, A, B, C, D, MS_AS, K, MR_AS, IERR, KB);
+}
+
+void LOC_BAR_MS_MR_SP(int IB, MAT2& MS_AS1, MAT2& MR_AS1, double& K1, MAT2& MS_AS2, MAT2& MR_AS2,
+                      double& K2, int& IERR, VUES::VueK KB, VUES::VueV WB, double* OPT_TAB_EXC) {
+  double A1 = 0, B1 = 0, C1 = 0, D1 = 0, A2 = 0, B2 = 0, C2 = 0, D2 = 0;
+  switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
+    case 100:
+      QOR_C1_CONST::C1_CONST_ABCD_SP(IB, A1, B1, C1, D1, A2, B2, C2, D2, KB, WB, OPT_TAB_EXC);
+      break;
+    case 200:
+    case 300:
+      QOR_C2_VAR_LIN::C2_VAR_L_ABCD_SP(IB, A1, B1, C1, D1, A2, B2, C2, D2, KB, WB, OPT_TAB_EXC);
+      break;
+    case 400:
+      QOR_C3_PARAB::C3_PARAB_ABCD_SP(IB, A1, B1, C1, D1, A2, B2, C2, D2, KB, WB, OPT_TAB_EXC);
+      break;
+    default:
+      break;
+  }
+  LOC_BAR_MS_MR(IB, 1, A1, B1, C1, D1, MS_AS1, K1, MR_AS1, IERR, KB);
+  if (IERR != R2_OK) A2 = 0.0;  // a failing plane fails the whole bar
+  int ier2 = R2_OK;
+  LOC_BAR_MS_MR(IB, 0, A2, B2, C2, D2, MS_AS2, K2, MR_AS2, ier2, KB);
+  if (ier2 != R2_OK) IERR = ier2;
+}
+
+void LOC_BAR_MS_MR_EXC_SP(int IB, MAT5& MS_AS, double& K, MAT5& MR_AS, int& IERR, VUES::VueK KB,
+                          VUES::VueV WB) {
+  MAT2 MS1, MR1, MS2, MR2;
+  double Kt = 0, Ka = 0, exc[3] = {0, 0, 0};
+  MS_AS = MAT5{};
+  MR_AS = MAT5{};
+  K = 0.0;
+  LOC_BAR_MS_MR_SP(IB, MS1, MR1, Kt, MS2, MR2, Ka, IERR, KB, WB, exc);
+  if (IERR != R2_OK) return;
+  R2_EXC_MS_MR(MS1, MR1, MS2, MR2, Kt, exc[0], exc[1], exc[2],
+               QOR_M5_BARRES::M5_BAR_FORME(IB, KB) == 100, MS_AS, MR_AS, IERR);
+  if (IERR == R2_OK) K = Ka;
+}
+
+namespace {
+
+// Plane frame or grid: one plane and its scalar stiffness.
+void R2_MR_LOC_PLAN_BARRE(int IB, int type_pb, std::span<double> MR_LOC, int& IERR, VUES::VueK KB,
+                          VUES::VueV WB) {
+  std::fill(MR_LOC.begin(), MR_LOC.begin() + 27, 0.0);
+  MAT2 MS, MR;
+  double K = 0;
+  if (type_pb == 210)
+    LOC_BAR_MS_MR_PR(IB, MS, MR, K, IERR, KB, WB);
+  else
+    LOC_BAR_MS_MR_GR(IB, MS, MR, K, IERR, KB, WB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  // A bar without length has no stiffness: refused like a singular plane.
+  if (IERR == R2_OK && !(L > 0.0)) IERR = R2_FLEXIBILITE_SINGULIERE;
+  if (IERR != R2_OK) return;
+  R2_MR_LOC_PLAN(type_pb, L, K, MR, MR_LOC);
+}
+
+}  // namespace
+
+void LOC_MR_LOC_PR(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
+  R2_MR_LOC_PLAN_BARRE(IB, 210, MR_LOC, IERR, KB, WB);
+}
+
+void LOC_MR_LOC_GR(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
+  R2_MR_LOC_PLAN_BARRE(IB, 220, MR_LOC, IERR, KB, WB);
+}
+
+void LOC_MR_LOC_SP(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(MR_LOC.begin(), MR_LOC.begin() + 108, 0.0);
+  MAT6 X;
+  if (QOR_M5_BARRES::M5_BAR_EST_EXC_TORSION(IB, KB)) {
+    MAT5 MS, MR;
+    double Ka = 0;
+    LOC_BAR_MS_MR_EXC_SP(IB, MS, Ka, MR, IERR, KB, WB);
+    X(1, 1) = Ka;
+    for (int i = 1; i <= 5; ++i)
+      for (int j = 1; j <= 5; ++j) X(1 + i, 1 + j) = MR(i, j);
+  } else {
+    MAT2 MS1, MR1, MS2, MR2;
+    double Kt = 0, Ka = 0;
+    LOC_BAR_MS_MR_SP(IB, MS1, MR1, Kt, MS2, MR2, Ka, IERR, KB, WB);
+    X(1, 1) = Ka;
+    X(2, 2) = Kt;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) {
+        X(2 + i, 2 + j) = MR1(i, j);
+        X(4 + i, 4 + j) = MR2(i, j);
+      }
+  }
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  if (IERR == R2_OK && !(L > 0.0)) IERR = R2_FLEXIBILITE_SINGULIERE;
+  if (IERR != R2_OK) return;
+  R2_MR_LOC_ESPACE(L, X, MR_LOC);
+}
+
+void R2_BAR_MR_LOC(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
+  switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
+    case 210: LOC_MR_LOC_PR(IB, MR_LOC, IERR, KB, WB); break;
+    case 220: LOC_MR_LOC_GR(IB, MR_LOC, IERR, KB, WB); break;
+    case 310: LOC_MR_LOC_SP(IB, MR_LOC, IERR, KB, WB); break;
+    default: break;
+  }
+}
+
+// ---- end forces and effects at points ---------------------------------------------
+//
+// Fixed-end state. The load acts on the cantilever clamped at the origin
+// (clamp reaction R, free end displaced by DE2_EG); a transverse force FC at
+// the free end brings the clamp's bending moments to zero, leaving the
+// reactions of the loaded bar carried as a simple beam; the end displacement
+// of that state is then brought back to the end node through the bar's own
+// stiffness (hinges and eccentric torsion included) with the origin held:
+//   FE_EB = FE_EG + FC + FE_DE(-DE_LOC).
+// End-displacement state. Through the deformations (elongation, twist, chord
+// rotations) and the plane stiffnesses: FE_DE = MR_LOC DE_LOC, never forming
+// the matrix. R0YZ is the rotation of the bar itself at its origin, which
+// differs from the node's when the origin is hinged.
+// Effects at a point x: the cantilever state of the load plus that of the end
+// column of the end vector placed at x = L, plus the bar's rigid motion about
+// its origin.
+
+namespace {
+
+using QOR_R1_EG_BARRES::R1_EG_DEPLA_POINT;
+using QOR_R1_EG_BARRES::R1_EG_DEPLA_POINT_CHG_CON;
+using QOR_R1_EG_BARRES::R1_EG_EFFORT_POINT;
+using QOR_R1_EG_BARRES::R1_EG_EFFORT_POINT_CHG_CON;
+
+// The clamp reaction is read just before the origin, so that an action placed
+// exactly at x = 0 lies beyond it.
+constexpr double R2_X_ENCASTREMENT = -1e-14;
+constexpr int R2_NDL_MAX = 6;
+
+// Column j (1 or 2) of an end vector (NDL, 2).
+inline std::span<const double> R2_COLONNE(std::span<const double> V, int ndl, int j) {
+  return V.subspan(size_t(ndl * (j - 1)), size_t(ndl));
+}
+
+// Rigid rotation of the bar about its origin carried to abscissa xt, added to
+// D: 210 v += xt R, rz += R; 220 w -= xt R, ry += R; 310 v += xt Rz,
+// w -= xt Ry, ry += Ry, rz += Rz.
+void R2_AJOUTER_ROTATION(std::span<double> D, int type_pb, const std::array<double, 2>& R,
+                         double xt) {
+  switch (type_pb) {
+    case 210:
+      D[1] += xt * R[0];
+      D[2] += R[0];
+      break;
+    case 220:
+      D[1] -= xt * R[0];
+      D[2] += R[0];
+      break;
+    case 310:
+      D[1] += xt * R[1];
+      D[2] -= xt * R[0];
+      D[4] += R[0];
+      D[5] += R[1];
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<double> FE_DE,
+                         std::array<double, 2>& R0YZ_DE, VUES::VueK KB, VUES::VueV WB) {
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double unsurL = UTL_UN_SUR_D_X(QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB));
+  auto de = [&](int i, int j) { return DE_LOC[size_t((i - 1) + ndl * (j - 1))]; };
+  auto fe = [&](int i, int j) -> double& { return FE_DE[size_t((i - 1) + ndl * (j - 1))]; };
+  int ier = 0;
+  if (type_pb == 210 || type_pb == 220) {
+    MAT2 MS, MR;
+    double K = 0;
+    double psi;
+    if (type_pb == 210) {
+      LOC_BAR_MS_MR_PR(IB, MS, MR, K, ier, KB, WB);
+      psi = (de(2, 2) - de(2, 1)) * unsurL;
+    } else {
+      LOC_BAR_MS_MR_GR(IB, MS, MR, K, ier, KB, WB);
+      psi = -(de(2, 2) - de(2, 1)) * unsurL;
+    }
+    const double phiO = de(3, 1) - psi, phiE = de(3, 2) - psi;
+    const double MO = MR(1, 1) * phiO + MR(1, 2) * phiE;
+    const double ME = MR(2, 1) * phiO + MR(2, 2) * phiE;
+    R0YZ_DE[0] = psi + MS(1, 1) * MO + MS(1, 2) * ME;
+    const double N = K * (de(1, 2) - de(1, 1));
+    const double T = (MO + ME) * unsurL;
+    const double sg = type_pb == 210 ? 1.0 : -1.0;  // the grid's shear is -(MO + ME)/L on w
+    fe(1, 1) = -N;
+    fe(2, 1) = sg * T;
+    fe(3, 1) = MO;
+    fe(1, 2) = N;
+    fe(2, 2) = -sg * T;
+    fe(3, 2) = ME;
+    return;
+  }
+  if (type_pb != 310) return;
+  const double psi_y = -(de(3, 2) - de(3, 1)) * unsurL;
+  const double psi_z = (de(2, 2) - de(2, 1)) * unsurL;
+  const double phi[5] = {de(4, 2) - de(4, 1), de(5, 1) - psi_y, de(5, 2) - psi_y,
+                         de(6, 1) - psi_z, de(6, 2) - psi_z};
+  double act[5] = {};  // (Tx, M_Oy, M_Ey, M_Oz, M_Ez)
+  double Ka = 0;
+  if (QOR_M5_BARRES::M5_BAR_EST_EXC_TORSION(IB, KB)) {
+    MAT5 MS, MR;
+    LOC_BAR_MS_MR_EXC_SP(IB, MS, Ka, MR, ier, KB, WB);
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j) act[i] += MR(i + 1, j + 1) * phi[j];
+    double r1 = psi_y, r2 = psi_z;
+    for (int j = 0; j < 5; ++j) {
+      r1 += MS(2, j + 1) * act[j];
+      r2 += MS(4, j + 1) * act[j];
+    }
+    R0YZ_DE = {r1, r2};
+  } else {
+    MAT2 MS1, MR1, MS2, MR2;
+    double Kt = 0;
+    LOC_BAR_MS_MR_SP(IB, MS1, MR1, Kt, MS2, MR2, Ka, ier, KB, WB);
+    act[0] = Kt * phi[0];
+    act[1] = MR1(1, 1) * phi[1] + MR1(1, 2) * phi[2];
+    act[2] = MR1(2, 1) * phi[1] + MR1(2, 2) * phi[2];
+    act[3] = MR2(1, 1) * phi[3] + MR2(1, 2) * phi[4];
+    act[4] = MR2(2, 1) * phi[3] + MR2(2, 2) * phi[4];
+    R0YZ_DE = {psi_y + MS1(1, 1) * act[1] + MS1(1, 2) * act[2],
+               psi_z + MS2(1, 1) * act[3] + MS2(1, 2) * act[4]};
+  }
+  const double N = Ka * (de(1, 2) - de(1, 1));
+  const double Vy = (act[3] + act[4]) * unsurL, Vz = (act[1] + act[2]) * unsurL;
+  const double c1[6] = {-N, Vy, -Vz, -act[0], act[1], act[3]};
+  const double c2[6] = {N, -Vy, Vz, act[0], act[2], act[4]};
+  for (int i = 1; i <= 6; ++i) {
+    fe(i, 1) = c1[i - 1];
+    fe(i, 2) = c2[i - 1];
+  }
+}
+
+void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
+                         std::span<const double> CH_LOC, std::span<double> FE_EB,
+                         std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const size_t n = size_t(ndl);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  const double unsurL = UTL_UN_SUR_D_X(L);
+  // Clamp reaction of the cantilever.
+  std::array<double, R2_NDL_MAX> R{}, DE2{}, D{};
+  R1_EG_EFFORT_POINT(std::span<double>(R.data(), n), CODE, XC, CH_LOC, R2_X_ENCASTREMENT * L, KB);
+  R1_EG_DEPLA_POINT(std::span<double>(DE2.data(), n), IB, CODE, XC, CH_LOC, L, KB, WB);
+  // Moment-release pair: FC(:,2) at the free end, FC(:,1) its clamp reaction.
+  std::array<double, 2 * R2_NDL_MAX> FC{};
+  auto fc = [&](int i, int j) -> double& { return FC[size_t((i - 1) + ndl * (j - 1))]; };
+  if (type_pb == 210 || type_pb == 220) {
+    const double M = R[2], sg = type_pb == 210 ? 1.0 : -1.0;
+    fc(2, 1) = -sg * M * unsurL;
+    fc(3, 1) = -M;
+    fc(2, 2) = sg * M * unsurL;
+  } else if (type_pb == 310) {
+    const double My = R[4], Mz = R[5];
+    fc(2, 1) = -Mz * unsurL;
+    fc(3, 1) = My * unsurL;
+    fc(5, 1) = -My;
+    fc(6, 1) = -Mz;
+    fc(2, 2) = Mz * unsurL;
+    fc(3, 2) = -My * unsurL;
+  }
+  // End displacement of the simple-beam state, then its correction.
+  R1_EG_DEPLA_POINT_CHG_CON(std::span<double>(D.data(), n), IB, L,
+                            std::span<const double>(FC.data() + ndl, n), L, KB, WB);
+  std::array<double, 2 * R2_NDL_MAX> DE{}, FE_DE{};
+  for (int i = 0; i < ndl; ++i) DE[size_t(ndl + i)] = -(DE2[size_t(i)] + D[size_t(i)]);
+  R2_BAR_REACTIONS_DE(IB, std::span<const double>(DE.data(), 2 * n),
+                      std::span<double>(FE_DE.data(), 2 * n), R0YZ_EB, KB, WB);
+  for (int i = 0; i < ndl; ++i) {
+    FE_EB[size_t(i)] = R[size_t(i)] + FC[size_t(i)] + FE_DE[size_t(i)];
+    FE_EB[size_t(ndl + i)] = FC[size_t(ndl + i)] + FE_DE[size_t(ndl + i)];
+  }
+}
+
+void R2_BAR_EFFORT_POINT_EB(std::span<double> F, double L, int CODE, std::span<const double> XC,
+                            std::span<const double> CH_LOC, double X, std::span<const double> FE_EB,
+                            VUES::VueK KB) {
+  const int ndl = int(F.size());
+  const auto fin = R2_COLONNE(FE_EB, ndl, 2);
+  if (X >= L) {  // the section just inside the end node
+    for (int i = 0; i < ndl; ++i) F[size_t(i)] = -fin[size_t(i)];
+    return;
+  }
+  std::array<double, R2_NDL_MAX> G{};
+  R1_EG_EFFORT_POINT(F, CODE, XC, CH_LOC, X, KB);
+  R1_EG_EFFORT_POINT_CHG_CON(std::span<double>(G.data(), size_t(ndl)), L, fin, X, KB);
+  for (int i = 0; i < ndl; ++i) F[size_t(i)] += G[size_t(i)];
+}
+
+void R2_BAR_EFFORT_POINT_DE(std::span<double> F, double L, std::span<const double> FE_DE, double X,
+                            VUES::VueK KB) {
+  const int ndl = int(F.size());
+  const auto fin = R2_COLONNE(FE_DE, ndl, 2);
+  if (X >= L) {
+    for (int i = 0; i < ndl; ++i) F[size_t(i)] = -fin[size_t(i)];
+    return;
+  }
+  R1_EG_EFFORT_POINT_CHG_CON(F, L, fin, X, KB);
+}
+
+void R2_BAR_DEPLA_POINT_EB(std::span<double> D, int IB, int CODE, std::span<const double> XC,
+                           std::span<const double> CH_LOC, double X, std::span<const double> FE_EB,
+                           const std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = int(D.size());
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  std::array<double, R2_NDL_MAX> G{};
+  R1_EG_DEPLA_POINT(D, IB, CODE, XC, CH_LOC, X, KB, WB);
+  R1_EG_DEPLA_POINT_CHG_CON(std::span<double>(G.data(), size_t(ndl)), IB, L,
+                            R2_COLONNE(FE_EB, ndl, 2), X, KB, WB);
+  for (int i = 0; i < ndl; ++i) D[size_t(i)] += G[size_t(i)];
+  R2_AJOUTER_ROTATION(D, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), R0YZ_EB, X);
+}
+
+void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> DE_LOC, double X,
+                           std::span<const double> FE_DE, const std::array<double, 2>& R0YZ_DE,
+                           VUES::VueK KB, VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
+  const int ndl = int(D.size());
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  R1_EG_DEPLA_POINT_CHG_CON(D, IB, L, R2_COLONNE(FE_DE, ndl, 2), X, KB, WB, OPT_SANS_TRANSPORT);
+  // The origin's translations (and twist) move the whole bar; its bending
+  // rotation is the bar's own, R0YZ_DE.
+  const auto orig = R2_COLONNE(DE_LOC, ndl, 1);
+  const int nb = type_pb == 310 ? 4 : 2;
+  for (int i = 0; i < nb && i < ndl; ++i) D[size_t(i)] += orig[size_t(i)];
+  R2_AJOUTER_ROTATION(D, type_pb, R0YZ_DE, OPT_SANS_TRANSPORT ? 0.0 : X);
+}
+
+namespace {
+
+// Adds the effects of one state at every study point of bar IB: forces by
+// effort(X, F), displacements by depla(X, D).
+template <class Effort, class Depla>
+void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK KB,
+                   VUES::VueV WB) {
+  const int n = QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(IB, KB);
+  if (n <= 0) return;
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  std::vector<int> points(static_cast<size_t>(n));
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
+  std::array<double, R2_NDL_MAX> V{};
+  const std::span<double> v(V.data(), size_t(ndl));
+  for (int p : points) {
+    const double X = std::min(QOR_M7_POINTS::M7_POINT_X_ABSOLU(p, KB, WB), L);
+    if (QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB)) {
+      effort(X, v);
+      QOR_M7_POINTS::M7_POINT_AJOUTER_EFFORT(p, v, KB, WB);
+    }
+    if (QOR_M7_POINTS::M7_POINT_EST_DEPLA(p, KB)) {
+      depla(X, v);
+      QOR_M7_POINTS::M7_POINT_AJOUTER_DEPLA(p, v, KB, WB);
+    }
+  }
+}
+
+}  // namespace
+
+void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
+                         std::span<const double> CH_LOC, std::span<double> FE_EB, VUES::VueK KB,
+                         VUES::VueV WB) {
+  std::array<double, 2> R0{};
+  R2_BAR_REACTIONS_EB(IB, CODE, XC, CH_LOC, FE_EB, R0, KB, WB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  R2_MAJ_POINTS(
+      IB,
+      [&](double X, std::span<double> F) {
+        R2_BAR_EFFORT_POINT_EB(F, L, CODE, XC, CH_LOC, X, FE_EB, KB);
+      },
+      [&](double X, std::span<double> D) {
+        R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+      },
+      KB, WB);
+}
+
+void R2_BAR_ETUDE_PTS_DE(int IB, std::span<const double> DE_LOC, VUES::VueK KB, VUES::VueV WB,
+                         bool OPT_SANS_TRANSPORT) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<double, 2 * R2_NDL_MAX> FE{};
+  const std::span<double> FE_DE(FE.data(), size_t(2 * ndl));
+  std::array<double, 2> R0{};
+  R2_BAR_REACTIONS_DE(IB, DE_LOC, FE_DE, R0, KB, WB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  R2_MAJ_POINTS(
+      IB, [&](double X, std::span<double> F) { R2_BAR_EFFORT_POINT_DE(F, L, FE_DE, X, KB); },
+      [&](double X, std::span<double> D) {
+        R2_BAR_DEPLA_POINT_DE(D, IB, DE_LOC, X, FE_DE, R0, KB, WB, OPT_SANS_TRANSPORT);
+      },
+      KB, WB);
 }
 
 }  // namespace QOR_R2_BARRES

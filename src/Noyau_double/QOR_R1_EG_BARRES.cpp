@@ -1,0 +1,243 @@
+// QOR_R1_EG_BARRES: cantilever base state.
+//
+// Moment corrections. The moment about the section of a force beyond it
+// enters one moment component through one force component c:
+//   210: F(3) -= term(2)       220: F(3) += term(2)
+//   310: F(5) += term(3), F(6) -= term(2)
+// (a force along +y at a lever d beyond the section turns the end part by
+// +d Fy about z, a force along +z by -d Fz about y; the grid's My follows the
+// y rule with z normal to the plane). Displacements carry rotations along the
+// bar the other way round: 210 v += e rz, 220 w -= e ry, 310 v += e rz and
+// w -= e ry, e the lever.
+#include "Noyau_double/QOR_R1_EG_BARRES.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "Noyau_double/POL_POLYNOMES_5.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
+#include "Noyau_double/QOR_C2_VAR_LIN.hpp"
+#include "Noyau_double/QOR_C3_PARAB.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+
+namespace QOR_R1_EG_BARRES {
+
+namespace {
+
+using POL_POLYNOMES_5::POLYNOME_5;
+
+constexpr int R1_NDL_MAX = 6;
+
+// Applies the moment corrections to V (reals or force polynomials), terme(c)
+// being the term of force component c.
+template <class T, class Terme>
+void R1_CORRIGER(int type_pb, T* V, const Terme& terme) {
+  switch (type_pb) {
+    case 210:
+      V[2] = V[2] - terme(2);
+      break;
+    case 220:
+      V[2] = V[2] + terme(2);
+      break;
+    case 310:
+      V[4] = V[4] + terme(3);
+      V[5] = V[5] - terme(2);
+      break;
+    default:
+      break;
+  }
+}
+
+// Displacements of the rotation jumps or imposed curvatures carried along:
+// 210 D(2) += t(3); 220 D(2) -= t(3); 310 D(2) += t(6), D(3) -= t(5).
+template <class Terme>
+void R1_TRANSPORTER_ROTATIONS(int type_pb, std::span<double> D, const Terme& terme) {
+  switch (type_pb) {
+    case 210:
+      D[1] += terme(3);
+      break;
+    case 220:
+      D[1] -= terme(3);
+      break;
+    case 310:
+      D[1] += terme(6);
+      D[2] -= terme(5);
+      break;
+    default:
+      break;
+  }
+}
+
+// Bresse displacements by the bar's section law; zero for forms other than
+// 100 to 400.
+void R1_DEPLACEMENTS_BRESSE(std::span<double> D, int IB, double a,
+                            std::span<const POLYNOME_5> pols, double x, VUES::VueK KB,
+                            VUES::VueV WB, bool sans_transport) {
+  std::fill(D.begin(), D.end(), 0.0);
+  switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
+    case 100:
+      QOR_C1_CONST::C1_CONST_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
+      break;
+    case 200:
+    case 300:
+      QOR_C2_VAR_LIN::C2_VAR_L_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
+      break;
+    case 400:
+      QOR_C3_PARAB::C3_PARAB_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
+      break;
+    default:
+      break;
+  }
+}
+
+// Forces under a distributed load (p1 at x1, p2 at x2, columns of CH).
+void R1_EFFORT_CHG_LIN(std::span<double> F, int type_pb, int ndl, double x1, double x2,
+                       std::span<const double> CH, double x) {
+  std::fill(F.begin(), F.end(), 0.0);
+  const double l = x2 - x1, s = x - x1;
+  if (l <= 0.0 || (s > 0.0 && s >= l)) return;
+  auto p1 = [&](int i) { return CH[size_t(i - 1)]; };
+  auto p2 = [&](int i) { return CH[size_t(ndl + i - 1)]; };
+  std::array<double, R1_NDL_MAX> t{};
+  if (s > 0.0) {
+    const double r = s / l;
+    for (int i = 1; i <= ndl; ++i) {
+      F[size_t(i - 1)] = -(l - s) / 2 * (p1(i) * (1 - r) + p2(i) * (1 + r));
+      t[size_t(i - 1)] = ((1 - r) * p1(i) + (r + 2) * p2(i)) * (l - s) * (l - s) / 6;
+    }
+  } else {
+    for (int i = 1; i <= ndl; ++i) {
+      F[size_t(i - 1)] = -(l / 2) * (p1(i) + p2(i));
+      t[size_t(i - 1)] = (l / 2) * (l * (p1(i) + 2 * p2(i)) / 3 - s * (p1(i) + p2(i)));
+    }
+  }
+  R1_CORRIGER(type_pb, F.data(), [&](int c) { return t[size_t(c - 1)]; });
+}
+
+// Displacements under a distributed load starting at the origin and ending at
+// b, of intensities F0 at 0 and FC at b.
+void R1_DEPLA_CHG_LIN_0(std::span<double> D, int IB, double b, std::span<const double> F0,
+                        std::span<const double> FC, double x, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(D.begin(), D.end(), 0.0);
+  if (b <= 0.0) return;
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const int ndl = int(D.size());
+  using POL_POLYNOMES_5::POL_X;
+  std::array<POLYNOME_5, R1_NDL_MAX> pols{};
+  const POLYNOME_5 bx = b - POL_X;
+  for (int i = 0; i < ndl; ++i)
+    pols[size_t(i)] =
+        -(bx * ((F0[size_t(i)] + FC[size_t(i)]) / 2 + (FC[size_t(i)] - F0[size_t(i)]) / (2 * b) * POL_X));
+  auto terme = [&](int c) {
+    const double f0 = F0[size_t(c - 1)], fc = FC[size_t(c - 1)];
+    return bx * bx * ((f0 + 2 * fc) / 6 + (fc - f0) / (6 * b) * POL_X);
+  };
+  R1_CORRIGER(type_pb, pols.data(), terme);
+  R1_DEPLACEMENTS_BRESSE(D, IB, b, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB,
+                         WB, false);
+}
+
+}  // namespace
+
+void R1_EG_EFFORT_POINT_CHG_CON(std::span<double> F, double a, std::span<const double> FC, double x,
+                                VUES::VueK KB) {
+  std::fill(F.begin(), F.end(), 0.0);
+  if (x >= a) return;
+  const int ndl = int(F.size());
+  for (int i = 0; i < ndl; ++i) F[size_t(i)] = -FC[size_t(i)];
+  const double d = a - x;
+  R1_CORRIGER(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), F.data(),
+              [&](int c) { return d * FC[size_t(c - 1)]; });
+}
+
+void R1_EG_EFFORT_POINT(std::span<double> F, int CODE, std::span<const double> XC,
+                        std::span<const double> CH, double x, VUES::VueK KB) {
+  std::fill(F.begin(), F.end(), 0.0);
+  if (CODE == CHG_CONCENTREE) {
+    R1_EG_EFFORT_POINT_CHG_CON(F, XC[0], CH, x, KB);
+  } else if (CODE == CHG_LINEAIRE) {
+    R1_EFFORT_CHG_LIN(F, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), int(F.size()), XC[0], XC[1], CH, x);
+  }
+}
+
+void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<const double> FC,
+                               double x, VUES::VueK KB, VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
+  std::fill(D.begin(), D.end(), 0.0);
+  if (a <= 0.0 || x <= 0.0) return;
+  const int ndl = int(D.size());
+  using POL_POLYNOMES_5::POL_X;
+  std::array<POLYNOME_5, R1_NDL_MAX> pols{};
+  for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::GEN_COPIER_DOUBLE(pols[size_t(i)], -FC[size_t(i)]);
+  const POLYNOME_5 bras = a - POL_X;
+  R1_CORRIGER(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), pols.data(),
+              [&](int c) { return FC[size_t(c - 1)] * bras; });
+  R1_DEPLACEMENTS_BRESSE(D, IB, a, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB,
+                         WB, OPT_SANS_TRANSPORT);
+}
+
+void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const double> XC,
+                       std::span<const double> CH, double x, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(D.begin(), D.end(), 0.0);
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const int ndl = int(D.size());
+  switch (CODE) {
+    case CHG_CONCENTREE:
+      R1_EG_DEPLA_POINT_CHG_CON(D, IB, XC[0], CH, x, KB, WB);
+      break;
+    case CHG_LINEAIRE: {
+      const double x1 = XC[0], x2 = XC[1], l = x2 - x1;
+      if (l <= 0.0 || x <= 0.0) return;
+      if (x <= x1) {
+        // The whole load lies beyond x: it acts as its resultant at x1.
+        std::array<double, R1_NDL_MAX> F{};
+        R1_EFFORT_CHG_LIN(std::span<double>(F.data(), size_t(ndl)), type_pb, ndl, x1, x2, CH, x1);
+        for (int i = 0; i < ndl; ++i) F[size_t(i)] = -F[size_t(i)];
+        R1_EG_DEPLA_POINT_CHG_CON(D, IB, x1, std::span<const double>(F.data(), size_t(ndl)), x,
+                                  KB, WB);
+        return;
+      }
+      // The load line extended to the origin, minus its part on [0, x1].
+      std::array<double, R1_NDL_MAX> p0{}, D1{};
+      for (int i = 0; i < ndl; ++i)
+        p0[size_t(i)] = (CH[size_t(i)] * x2 - CH[size_t(ndl + i)] * x1) / l;
+      const std::span<const double> P0(p0.data(), size_t(ndl));
+      R1_DEPLA_CHG_LIN_0(D, IB, x2, P0, CH.subspan(size_t(ndl), size_t(ndl)), x, KB, WB);
+      R1_DEPLA_CHG_LIN_0(std::span<double>(D1.data(), size_t(ndl)), IB, x1, P0,
+                         CH.subspan(0, size_t(ndl)), x, KB, WB);
+      for (int i = 0; i < ndl; ++i) D[size_t(i)] -= D1[size_t(i)];
+      break;
+    }
+    case DEF_CONCENTREE: {
+      const double a = XC[0];
+      if (x < a) return;
+      for (int i = 0; i < ndl; ++i) D[size_t(i)] = CH[size_t(i)];
+      const double e = x - a;
+      R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) { return e * CH[size_t(c - 1)]; });
+      break;
+    }
+    case DEF_LINEAIRE: {
+      const double x1 = XC[0], x2 = XC[1], l = x2 - x1, s = x - x1;
+      if (l <= 0.0 || s <= 0.0) return;
+      auto e1 = [&](int c) { return CH[size_t(c - 1)]; };
+      auto e2 = [&](int c) { return CH[size_t(ndl + c - 1)]; };
+      if (s >= l) {
+        for (int i = 1; i <= ndl; ++i) D[size_t(i - 1)] = (e1(i) + e2(i)) * l / 2;
+        R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) {
+          return (l / 2) * (s * (e1(c) + e2(c)) - l * (e1(c) + 2 * e2(c)) / 3);
+        });
+      } else {
+        const double r = s / l;
+        for (int i = 1; i <= ndl; ++i) D[size_t(i - 1)] = (e1(i) * (2 - r) + e2(i) * r) * s / 2;
+        R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) {
+          return s * s * ((3 - r) * e1(c) + r * e2(c)) / 6;
+        });
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace QOR_R1_EG_BARRES

@@ -1,0 +1,268 @@
+// Ordinary bar on a kernel structure: fixed-end reactions, end forces and the
+// effects at study points against beam theory (fixed-end moments, propped
+// cantilevers with and without shear deformation, rigid-body motions).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Noyau_double/QOR_M7_POINTS.hpp"
+#include "Noyau_double/QOR_R1_EG_BARRES.hpp"
+#include "Noyau_double/QOR_R2_BARRES.hpp"
+#include "ZoneElements.hpp"
+
+using namespace QOR_R2_BARRES;
+
+namespace {
+
+constexpr double E = 2.0e8, G = 8.0e7, L = 6.0, I = 5e-4, S = 0.01;
+
+// Plane frame (or grid) with one horizontal bar 1 -> 2 of length L.
+struct Poutre : ZoneElements {
+  Poutre(int type_pb, int art_o, int art_e, double As = 0.0)
+      : ZoneElements(type_pb, 2, 1, 0, 8) {
+    noeud(1, {0.0, 0.0});
+    noeud(2, {L, 0.0});
+    Section s;
+    if (type_pb == 210) {
+      s.Sx = S;
+      s.Sy = As;
+      s.Iz = I;
+    } else {
+      s.Ix = 2 * I;
+      s.Sz = As;
+      s.Iy = I;
+    }
+    barre(1, 1, 2, E, G, s, art_o, art_e);
+  }
+  // Uniform load of intensity v on component 2 over the whole bar.
+  std::array<double, 6> reactions(double v, std::array<double, 2>& R0) {
+    const double XC[2] = {0.0, L};
+    const double CH[6] = {0, v, 0, 0, v, 0};
+    std::array<double, 6> FE{};
+    R2_BAR_REACTIONS_EB(1, 1002, XC, CH, FE, R0, KB, WB);
+    return FE;
+  }
+};
+
+}  // namespace
+
+// Fixed-end reactions of a uniform load -q on a plane-frame bar: q L/2 and
+// q L^2/12 without hinge, 3qL/8, 5qL/8, qL^2/8 with a hinge at the origin,
+// qL/2 with hinges at both ends; the bar's own origin rotation -qL^3/(48EI) and
+// -qL^3/(24EI) in the hinged cases. On a grid the moments change sign.
+TEST(QOR_R2_EFFETS, UniformLoadFixedEndReactions) {
+  const double q = 3.0, EI = E * I;
+  struct Cas {
+    int type_pb, art_o, art_e;
+    std::array<double, 6> fe;
+    double r0;
+  } cas[] = {
+      {210, 0, 0, {0, q * L / 2, q * L * L / 12, 0, q * L / 2, -q * L * L / 12}, 0.0},
+      {210, 10, 0, {0, 3 * q * L / 8, 0, 0, 5 * q * L / 8, -q * L * L / 8}, -q * L * L * L / (48 * EI)},
+      {210, 10, 10, {0, q * L / 2, 0, 0, q * L / 2, 0}, -q * L * L * L / (24 * EI)},
+      {220, 0, 0, {0, q * L / 2, -q * L * L / 12, 0, q * L / 2, q * L * L / 12}, 0.0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.type_pb << " " << c.art_o << " " << c.art_e);
+    Poutre p(c.type_pb, c.art_o, c.art_e);
+    std::array<double, 2> R0{9, 9};
+    const auto fe = p.reactions(-q, R0);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fe[size_t(i)], c.fe[size_t(i)], 1e-9 * q * L * L) << i;
+    EXPECT_NEAR(R0[0], c.r0, 1e-12);
+  }
+  // Both ends hinged: the end of the bar is back on its node.
+  Poutre p(210, 10, 10);
+  std::array<double, 2> R0{};
+  const auto fe = p.reactions(-q, R0);
+  const double XC[2] = {0.0, L}, CH[6] = {0, -q, 0, 0, -q, 0};
+  std::array<double, 3> D{};
+  R2_BAR_DEPLA_POINT_EB(D, 1, 1002, XC, CH, L, fe, R0, p.KB, p.WB);
+  EXPECT_NEAR(D[1], 0.0, 1e-14);
+  // Mid-span of the fixed-fixed bar: M = -qL^2/24, no shear, deflection -qL^4/(384 EI).
+  Poutre f(210, 0, 0);
+  const auto fe2 = f.reactions(-q, R0);
+  std::array<double, 3> F{};
+  R2_BAR_EFFORT_POINT_EB(F, L, 1002, XC, CH, L / 2, fe2, f.KB);
+  EXPECT_NEAR(F[2], -q * L * L / 24, 1e-9);
+  EXPECT_NEAR(F[1], 0.0, 1e-9);
+  R2_BAR_DEPLA_POINT_EB(D, 1, 1002, XC, CH, L / 2, fe2, R0, f.KB, f.WB);
+  EXPECT_NEAR(D[1], -q * L * L * L * L / (384 * EI), 1e-12);
+  EXPECT_NEAR(D[2], 0.0, 1e-12);
+}
+
+// A point load -P at a (b = L - a): reactions P b^2 (3a + b)/L^3 and moments
+// P a b^2/L^2, P a^2 b/L^2. Propped cantilever with shear deformation: the
+// prop carries (3qL/8)(1 + Phi/3)/(1 + Phi/4), Phi = 12 EI/(G As L^2).
+TEST(QOR_R2_EFFETS, PointLoadAndShearDeformation) {
+  const double P = 5.0, a = 2.0, b = L - a;
+  Poutre p(210, 0, 0);
+  const double XC[1] = {a}, CH[3] = {0, -P, 0};
+  std::array<double, 6> FE{};
+  std::array<double, 2> R0{};
+  R2_BAR_REACTIONS_EB(1, 1001, XC, CH, FE, R0, p.KB, p.WB);
+  EXPECT_NEAR(FE[1], P * b * b * (3 * a + b) / (L * L * L), 1e-9);
+  EXPECT_NEAR(FE[2], P * a * b * b / (L * L), 1e-9);
+  EXPECT_NEAR(FE[4], P * a * a * (a + 3 * b) / (L * L * L), 1e-9);
+  EXPECT_NEAR(FE[5], -P * a * a * b / (L * L), 1e-9);
+
+  const double q = 2.0, As = 2e-4;
+  const double phi = 12 * E * I / (G * As * L * L);
+  Poutre t(210, 10, 0, As);
+  const auto fe = t.reactions(-q, R0);
+  const double prop = 3 * q * L / 8 * (1 + phi / 3) / (1 + phi / 4);
+  EXPECT_NEAR(fe[1], prop, 1e-9 * q * L);
+  EXPECT_NEAR(fe[4], q * L - prop, 1e-9 * q * L);
+  EXPECT_NEAR(fe[5], -(q * L * L / 2 - prop * L), 1e-9 * q * L * L);
+}
+
+// End-displacement state: an elongation gives -Ka d in the whole bar; a rigid
+// rotation or translation gives no force and the rigid displacement field
+// (without the carried rotation under the energy-method option).
+TEST(QOR_R2_EFFETS, EndDisplacementStates) {
+  Poutre p(210, 0, 0);
+  const double Ka = E * S / L, d = 1e-3, th = 2e-3, u = 0.01, v = -0.02;
+  std::array<double, 6> FE{};
+  std::array<double, 2> R0{};
+  std::array<double, 3> F{}, D{};
+  const double allonge[6] = {0, 0, 0, d, 0, 0};
+  R2_BAR_REACTIONS_DE(1, allonge, FE, R0, p.KB, p.WB);
+  EXPECT_NEAR(FE[0], -Ka * d, 1e-9);
+  EXPECT_NEAR(FE[3], Ka * d, 1e-9);
+  EXPECT_EQ(R0[0], 0.0);
+  R2_BAR_EFFORT_POINT_DE(F, L, FE, 0.3 * L, p.KB);
+  EXPECT_NEAR(F[0], -Ka * d, 1e-9);
+
+  const double rot[6] = {0, 0, th, 0, th * L, th};
+  R2_BAR_REACTIONS_DE(1, rot, FE, R0, p.KB, p.WB);
+  for (double f : FE) EXPECT_NEAR(f, 0.0, 1e-9);
+  EXPECT_NEAR(R0[0], th, 1e-15);
+  for (double X : {0.0, 2.5, L}) {
+    R2_BAR_DEPLA_POINT_DE(D, 1, rot, X, FE, R0, p.KB, p.WB);
+    EXPECT_NEAR(D[0], 0.0, 1e-15);
+    EXPECT_NEAR(D[1], th * X, 1e-14);
+    EXPECT_NEAR(D[2], th, 1e-15);
+    R2_BAR_DEPLA_POINT_DE(D, 1, rot, X, FE, R0, p.KB, p.WB, true);
+    EXPECT_NEAR(D[1], 0.0, 1e-14);
+    EXPECT_NEAR(D[2], th, 1e-15);
+  }
+  const double tr[6] = {u, v, 0, u, v, 0};
+  R2_BAR_REACTIONS_DE(1, tr, FE, R0, p.KB, p.WB);
+  R2_BAR_DEPLA_POINT_DE(D, 1, tr, 4.0, FE, R0, p.KB, p.WB);
+  EXPECT_NEAR(D[0], u, 1e-15);
+  EXPECT_NEAR(D[1], v, 1e-15);
+  EXPECT_NEAR(D[2], 0.0, 1e-15);
+  // With a hinge at the end the bar's origin rotation is still the node's.
+  Poutre h(210, 0, 10);
+  const double de[6] = {0, 0.001, 0.004, 0, -0.002, 0.01};
+  R2_BAR_REACTIONS_DE(1, de, FE, R0, h.KB, h.WB);
+  EXPECT_NEAR(R0[0], 0.004, 1e-15);
+  EXPECT_NEAR(FE[5], 0.0, 1e-9);
+}
+
+// End forces of the end-displacement state are the element matrix applied to
+// the end displacements, for a space-frame bar with hinges and eccentric
+// torsion.
+TEST(QOR_R2_EFFETS, EndForcesEqualStiffnessTimesDisplacements) {
+  ZoneElements z(310, 2, 1, 0);
+  z.noeud(1, {0, 0, 0});
+  z.noeud(2, {4, 0, 0});
+  Section s{0.02, 0.015, 0.012, 3e-5, 2e-4, 1e-4, 0, 0.05, -0.03};
+  z.barre(1, 1, 2, E, G, s, 20, 30);
+  std::vector<double> MR(108);
+  int ier = -1;
+  R2_BAR_MR_LOC(1, MR, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  const double de[12] = {1e-3, -2e-3, 3e-3, 4e-3, -1e-3, 2e-3, -3e-3, 1e-3, 2e-3, -2e-3, 5e-3, 1e-3};
+  std::array<double, 12> FE{};
+  std::array<double, 2> R0{};
+  R2_BAR_REACTIONS_DE(1, de, FE, R0, z.KB, z.WB);
+  auto mr = [&](int i, int j, int b) { return MR[size_t((i - 1) + 6 * (j - 1) + 36 * (b - 1))]; };
+  for (int i = 1; i <= 6; ++i) {
+    double fo = 0, fe = 0;
+    for (int j = 1; j <= 6; ++j) {
+      fo += mr(i, j, 1) * de[j - 1] + mr(i, j, 2) * de[6 + j - 1];
+      fe += mr(j, i, 2) * de[j - 1] + mr(i, j, 3) * de[6 + j - 1];
+    }
+    EXPECT_NEAR(FE[size_t(i - 1)], fo, 1e-9 * std::abs(fo) + 1e-6) << i;
+    EXPECT_NEAR(FE[size_t(6 + i - 1)], fe, 1e-9 * std::abs(fe) + 1e-6) << i;
+  }
+  // Released rotations carry no moment.
+  EXPECT_NEAR(FE[4], 0.0, 1e-6);   // origin about y (code 20)
+  EXPECT_NEAR(FE[11], 0.0, 1e-6);  // end about z (code 30)
+}
+
+// Study points: forces and displacements of the fixed-end state added to the
+// point's accumulators by type (400 forces, 401 displacements, 402 both); a
+// point at the bar's end receives the end forces; a concentrated load at a
+// point is on the point's origin side.
+TEST(QOR_R2_EFFETS, StudyPointsAccumulateByType) {
+  const double q = 4.0;
+  Poutre p(210, 0, 0);
+  p.point(1, 1, L / 2, 400);
+  p.point(2, 1, L / 2, 401);
+  p.point(3, 1, L / 2, 402);
+  p.point(4, 1, L, 400);         // at the end
+  p.point(5, 1, 1.0, 400, 100);  // relative abscissa 1: stored just before the end
+  p.point(6, 1, 2.0, 400);       // under the point load
+  p.actualiser_points();
+  const double XC[2] = {0.0, L}, CH[6] = {0, -q, 0, 0, -q, 0};
+  std::array<double, 6> FE{};
+  R2_BAR_ETUDE_PTS_EB(1, 1002, XC, CH, FE, p.KB, p.WB);
+  R2_BAR_ETUDE_PTS_EB(1, 1002, XC, CH, FE, p.KB, p.WB);  // values add up
+  std::array<double, 3> F{}, D{};
+  QOR_M7_POINTS::M7_POINT_EFFORT(F, 1, p.KB, p.WB);
+  EXPECT_NEAR(F[2], -2 * q * L * L / 24, 1e-9);
+  QOR_M7_POINTS::M7_POINT_DEPLA(D, 1, p.KB, p.WB);
+  EXPECT_EQ(D[1], 0.0);
+  QOR_M7_POINTS::M7_POINT_EFFORT(F, 2, p.KB, p.WB);
+  EXPECT_EQ(F[2], 0.0);
+  QOR_M7_POINTS::M7_POINT_DEPLA(D, 2, p.KB, p.WB);
+  EXPECT_NEAR(D[1], -2 * q * std::pow(L, 4) / (384 * E * I), 1e-12);
+  QOR_M7_POINTS::M7_POINT_EFFORT(F, 3, p.KB, p.WB);
+  QOR_M7_POINTS::M7_POINT_DEPLA(D, 3, p.KB, p.WB);
+  EXPECT_NEAR(F[2], -2 * q * L * L / 24, 1e-9);
+  EXPECT_NEAR(D[1], -2 * q * std::pow(L, 4) / (384 * E * I), 1e-12);
+  // Section at the end: minus the end node's forces (qL/2 up, -qL^2/12).
+  QOR_M7_POINTS::M7_POINT_EFFORT(F, 4, p.KB, p.WB);
+  EXPECT_NEAR(F[1], -2 * q * L / 2, 1e-9);
+  EXPECT_NEAR(F[2], 2 * q * L * L / 12, 1e-9);
+  QOR_M7_POINTS::M7_POINT_EFFORT(F, 5, p.KB, p.WB);
+  EXPECT_NEAR(F[2], 2 * q * L * L / 12, 1e-3);
+
+  // A point load at the abscissa of point 6: the point shows the shear on
+  // the end side of the load.
+  QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(p.KB, p.WB);
+  const double P = 6.0, a = 2.0, b = L - a;
+  const double XP[1] = {a}, CP[3] = {0, -P, 0};
+  R2_BAR_ETUDE_PTS_EB(1, 1001, XP, CP, FE, p.KB, p.WB);
+  QOR_M7_POINTS::M7_POINT_EFFORT(F, 6, p.KB, p.WB);
+  const double RA = P * b * b * (3 * a + b) / (L * L * L);
+  EXPECT_NEAR(F[1], RA - P, 1e-9);  // end side: the origin reaction minus the load
+}
+
+// Imposed deformations: a uniform curvature kappa on a cantilever base state
+// gives v = kappa L^2/2 and rz = kappa L at the end; on a fixed-fixed bar it
+// produces the constant section moment E I kappa (M = -EI v'' + EI kappa with
+// v = 0) and no shear.
+TEST(QOR_R2_EFFETS, ImposedCurvature) {
+  Poutre p(210, 0, 0);
+  const double k = 1e-3;
+  const double XC[2] = {0.0, L}, CH[6] = {0, 0, k, 0, 0, k};
+  std::array<double, 3> D{};
+  QOR_R1_EG_BARRES::R1_EG_DEPLA_POINT(D, 1, 1004, XC, CH, L, p.KB, p.WB);
+  EXPECT_NEAR(D[1], k * L * L / 2, 1e-15);
+  EXPECT_NEAR(D[2], k * L, 1e-15);
+  std::array<double, 6> FE{};
+  std::array<double, 2> R0{};
+  R2_BAR_REACTIONS_EB(1, 1004, XC, CH, FE, R0, p.KB, p.WB);
+  EXPECT_NEAR(FE[1], 0.0, 1e-9);
+  EXPECT_NEAR(FE[2], E * I * k, 1e-9);
+  EXPECT_NEAR(FE[5], -E * I * k, 1e-9);
+  std::array<double, 3> F{};
+  R2_BAR_EFFORT_POINT_EB(F, L, 1004, XC, CH, L / 3, FE, p.KB);
+  EXPECT_NEAR(F[2], E * I * k, 1e-9);
+  R2_BAR_DEPLA_POINT_EB(D, 1, 1004, XC, CH, L / 3, FE, R0, p.KB, p.WB);
+  EXPECT_NEAR(D[1], 0.0, 1e-14);
+}
