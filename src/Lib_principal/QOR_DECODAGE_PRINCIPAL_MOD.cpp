@@ -124,6 +124,44 @@ void LOC_NIVEAU_AFFICHAGE(const Vues& v, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
 }
 
+// TITRE 'text' sets the general title of the listing pages.
+void LOC_TITRE(const Vues& v, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return;
+  const auto& e = DEC_ETAT_LECTEUR;
+  if (e.type != DEC_MOD::JETON_TEXTE) {
+    LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+    return;
+  }
+  std::string titre(CAR_MOD::CAR.texte(e.position, e.code));
+  int lg = int(titre.size());
+  QOR_LIREECRIRE_TITRE_GENERAL(1, lg, titre, *v.CAR);
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+}
+
+// PAGE n [w]: lines of a page under its header, and the line width.
+void LOC_FORMAT_PAGE(const Vues& v, int& ier) {
+  int valeurs[2] = {0, 0};
+  int nb = 0;
+  for (;;) {
+    LOC_JETON_SUIVANT(v, ier);
+    if (ier != 0) return;
+    if (DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_NOMBRE || nb == 2) break;
+    valeurs[nb++] = int(DEC_ETAT_LECTEUR.dernier_nombre);
+  }
+  if (nb == 0 || valeurs[0] < 1 || (nb == 2 && valeurs[1] < 26)) {
+    LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+    return;
+  }
+  int v1, v2, v3, v4, s = 0;
+  GST_INIT_PARAM_FORMAT_PAGE(0, v1, v2, v3, v4, v.VA, v.KA, *v.CAR, s);
+  v3 = valeurs[0];
+  if (nb == 2) v2 = valeurs[1];
+  GST_INIT_PARAM_FORMAT_PAGE(1, v1, v2, v3, v4, v.VA, v.KA, *v.CAR, s);
+  LOC_FIN_COMMANDE(v, ier);
+}
+
 // EXECUTE [family]: the option is taken from the family word; what follows
 // on the line (case lists, run options) waits for the run drivers.
 int LOC_OPTION_FAMILLE(int code, bool convoi) {
@@ -197,6 +235,12 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       return false;
     case CODE_AFFICHAGE:
       LOC_NIVEAU_AFFICHAGE(v, ier);
+      return false;
+    case CODE_TITRE:
+      LOC_TITRE(v, ier);
+      return false;
+    case CODE_PAGE:
+      LOC_FORMAT_PAGE(v, ier);
       return false;
     case CODE_REPRISE_LECTURE:
       DEC_LECTEUR_MOD::DEC_VIDER_PILE();

@@ -26,12 +26,14 @@ namespace QOR_DECODAGE_PRINCIPAL_MOD {
 enum CodeCommande : int {
   CODE_REPRISE_LECTURE = 2,    // reading starts again from the console
   CODE_EXECUTER = 97,          // EXECUTE: ends the pass with a run kind
+  CODE_TITRE = 145,            // TITRE 'text': general title of the listing pages
   CODE_FIN = 152,              // end of the program
   CODE_FICHIER_ERREUR = 188,   // ERREUR 'name': opens the error file; alone: closes it
   CODE_DONNEES_ENREGISTREES = 363,  // the data count as saved
   CODE_LIRE = 1100,            // LIRE 'file': reads a data file
   CODE_AFFICHAGE = 1101,       // display level n (470: no progress lines on the console)
   CODE_LISTING = 1102,         // LISTING 'name': listing file; alone: back to the console
+  CODE_PAGE = 1103,            // PAGE n [w]: page length n lines, line width w
 };
 
 // Run kinds returned by a pass.

@@ -1,0 +1,206 @@
+// The program qor run as a user runs it: on a data file in a fresh
+// directory, and at a terminal through a pseudo-terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+const std::string QOR = std::string(QOR_RUNTIME_DIR) + "/qor";
+
+std::string LIRE(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A fresh working directory per test.
+class Programme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_prog_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs qor with the arguments in the test directory, standard input from
+  // /dev/null, output into sortie_. Returns the exit code.
+  int EXECUTER(std::vector<std::string> args) {
+    args.insert(args.begin(), QOR);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const fs::path sortie = dir_ / "sortie.txt";
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    const fs::path ancien = fs::current_path();
+    fs::current_path(dir_);
+    pid_t pid = 0;
+    const int r = posix_spawn(&pid, QOR.c_str(), &fa, nullptr, argv.data(), environ);
+    fs::current_path(ancien);
+    posix_spawn_file_actions_destroy(&fa);
+    EXPECT_EQ(r, 0);
+    int statut = 0;
+    ::waitpid(pid, &statut, 0);
+    sortie_ = LIRE(sortie);
+    fs::remove(sortie);
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+  }
+  void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
+
+  fs::path dir_;
+  std::string sortie_;
+};
+
+}  // namespace
+
+TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
+  DONNEES("essai.qor",
+          "REM portique d'essai\n"
+          "ERREUR 'essai.err'\n"
+          "LISTING 'essai.lis'\n"
+          "TITRE 'Pont de la gare'\n"
+          "ECHO premiere lecture\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"essai.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("premiere lecture"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Des erreurs"), std::string::npos);
+  const std::string lis = LIRE(dir_ / "essai.lis");
+  EXPECT_NE(lis.find("PROGRAMME QOR Version"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("Pont de la gare"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("- Page    1"), std::string::npos);
+  EXPECT_NE(lis.find(" fin d'execution"), std::string::npos);
+  EXPECT_EQ(LIRE(dir_ / "essai.err"), " RAPPEL DES MESSAGES D'ERREUR\n");
+  for (const char* f : {"tolmbcl", "tolmlst", "fort.65", "fort.81", "fort.80", "tmp.qor"})
+    EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+}
+
+TEST_F(Programme, ReportedErrorsGiveCodeOneAndReadingGoesOn) {
+  DONNEES("faute.qor",
+          "ERREUR 'faute.err'\n"
+          "NOUED 1 X 0 Y 0\n"
+          "ECHO apres la faute\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"faute.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("apres la faute"), std::string::npos) << "the line after the typo is read";
+  EXPECT_NE(sortie_.find("! Des erreurs ont ete generees ! consulter le fichier erreur"), std::string::npos);
+  const std::string err = LIRE(dir_ / "faute.err");
+  EXPECT_NE(err.find("NOUED"), std::string::npos) << err;
+  EXPECT_NE(err.find("Ligne :     2"), std::string::npos) << err;
+}
+
+TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
+  DONNEES("court.qor", "ECHO seul\n");
+  EXPECT_EQ(EXECUTER({"court.qor"}), 0) << sortie_;  // console at end of input: ends cleanly
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos);
+}
+
+TEST_F(Programme, CannotStartGivesCodeTwo) {
+  EXPECT_EQ(EXECUTER({"absent.qor"}), 2);
+  EXPECT_EQ(EXECUTER({"a.qor", "b.qor"}), 2);
+  // Another run holds the directory.
+  DONNEES("x.qor", "FINIR\n");
+  const int fd = ::open((dir_ / ".qor.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  EXPECT_EQ(EXECUTER({"x.qor"}), 2);
+  EXPECT_NE(sortie_.find("Execution active deja en cours dans le repertoire courant"), std::string::npos);
+  ::close(fd);
+  EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
+}
+
+TEST_F(Programme, WorkFilesOfAPreviousRunAreDeleted) {
+  for (const char* f : {"tolmbcl", "temp2.dat", "matsolve.dat", "voronoisectionin.txt"}) DONNEES(f, "reste");
+  DONNEES("x.qor", "FINIR\n");
+  EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
+  for (const char* f : {"tolmbcl", "temp2.dat", "matsolve.dat", "voronoisectionin.txt"})
+    EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+  EXPECT_TRUE(fs::exists(dir_ / "x.qor"));
+}
+
+// ---- terminal session ------------------------------------------------------------
+
+namespace {
+
+// Reads what the terminal shows until `attendu` appears (or the time is out).
+bool ATTENDRE(int maitre, std::string& vu, const std::string& attendu, int ms = 10000) {
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (vu.find(attendu) == std::string::npos) {
+    const int reste = int(std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count());
+    if (reste <= 0) return false;
+    pollfd p{maitre, POLLIN, 0};
+    if (::poll(&p, 1, reste) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = ::read(maitre, buf, sizeof buf);
+    if (n <= 0) return vu.find(attendu) != std::string::npos;
+    vu.append(buf, size_t(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
+  int maitre = -1;
+  const pid_t pid = ::forkpty(&maitre, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::chdir(dir_.c_str()) != 0) ::_exit(99);
+    ::setenv("TERM", "dumb", 1);
+    ::execl(QOR.c_str(), QOR.c_str(), (char*)nullptr);
+    ::_exit(98);
+  }
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  // A mistyped command is reported and the program goes on.
+  const std::string faute = "NOUED 1 X 0\n";
+  ASSERT_EQ(::write(maitre, faute.data(), faute.size()), ssize_t(faute.size()));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "mot inconnu")) << vu;
+  const size_t apres = vu.size();
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  EXPECT_NE(vu.find("> Nouvelle commande ?", apres), std::string::npos);
+  const std::string echo = "ECHO toujours la\n";
+  ASSERT_EQ(::write(maitre, echo.data(), echo.size()), ssize_t(echo.size()));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, " toujours la")) << vu;
+  // End of input (Ctrl-D on an empty line) ends the program cleanly.
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_EQ(::write(maitre, "\x04", 1), 1);
+  ATTENDRE(maitre, vu, "Des erreurs ont ete generees", 10000);
+  int statut = 0;
+  bool fini = false;
+  for (int i = 0; i < 100 && !fini; ++i) {
+    fini = ::waitpid(pid, &statut, WNOHANG) == pid;
+    if (!fini) ::usleep(100000);
+  }
+  if (!fini) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &statut, 0);
+    FAIL() << "qor did not end at the end of input:\n" << vu;
+  }
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+  EXPECT_NE(vu.find("fin d'execution"), std::string::npos) << vu;
+}

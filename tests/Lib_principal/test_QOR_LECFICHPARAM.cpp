@@ -1,0 +1,139 @@
+// The parameter file: header records, the positional records and their
+// defaults, and the split of the work block.
+#include "Lib_principal/QOR_LECFICHPARAM.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+
+using namespace QOR_LECFICHPARAM_MOD;
+
+namespace {
+// The shipped header section, read from the source tree.
+std::string ENTETE() {
+  std::ifstream f(QOR_SOURCE_DIR "/share/qor.par.entete");
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+TEST(QOR_LECFICHPARAM, ShippedHeaderReads) {
+  std::istringstream f(ENTETE());
+  int mo = 0, bd = 0, ier = -1;
+  QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+  ASSERT_EQ(ier, PAR_OK);
+  EXPECT_EQ(mo, 256);
+  EXPECT_EQ(bd, 1024);
+  ParamQor p;
+  QOR_LIRE_PARAMETRES(f, p, ier);
+  ASSERT_EQ(ier, PAR_OK) << "record " << PAR_ENREG_ERREUR;
+  EXPECT_EQ(p.societe, "QOR         ");
+  EXPECT_EQ(p.ext_ind, "qoi");
+  EXPECT_EQ(p.lg_page, 60);
+  EXPECT_DOUBLE_EQ(p.precision, 0.001);
+  EXPECT_EQ(p.cmd_solveur, "");
+}
+
+TEST(QOR_LECFICHPARAM, HeaderRecordsRaiseSmallSizesAndCheckTheVersion) {
+  struct {
+    const char* texte;
+    int ier, mo, bd;
+  } cas[] = {
+      {"qor-v24\n5 10\n", PAR_OK, 10, 64},
+      {"qor-v24 commentaire\n300 2000 reste\n", PAR_OK, 300, 2000},
+      {"qor-v23\n100 100\n", PAR_VERSION, 0, 0},
+      {"qor-v24\n", PAR_LECTURE, 0, 0},
+      {"qor-v24\ncent 100\n", PAR_LECTURE, 0, 0},
+      {"", PAR_LECTURE, 0, 0},
+  };
+  for (auto c : cas) {
+    SCOPED_TRACE(c.texte);
+    std::istringstream f(c.texte);
+    int mo = 0, bd = 0, ier = -1;
+    QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+    EXPECT_EQ(ier, c.ier);
+    if (ier == PAR_OK) {
+      EXPECT_EQ(mo, c.mo);
+      EXPECT_EQ(bd, c.bd);
+    }
+  }
+}
+
+TEST(QOR_LECFICHPARAM, ExtensionsAreTakenOnlyWhenConsistent) {
+  // record 4 variants -> the index extension kept
+  struct {
+    const char* enreg4;
+    const char* ext;
+  } cas[] = {{"3 prj", "prj"}, {"4 prj", "qoi"}, {"0 prj", "qoi"}, {"7 tolmbcl", "qoi"}, {"5 'ab cd'", "ab cd"}};
+  for (auto c : cas) {
+    SCOPED_TRACE(c.enreg4);
+    std::string t = ENTETE();
+    const size_t a = t.find("3 qoi");
+    t.replace(a, 5, c.enreg4);
+    std::istringstream f(t);
+    int mo, bd, ier;
+    QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+    ParamQor p;
+    QOR_LIRE_PARAMETRES(f, p, ier);
+    EXPECT_EQ(ier, PAR_OK);
+    EXPECT_EQ(p.ext_ind, c.ext);
+  }
+}
+
+TEST(QOR_LECFICHPARAM, MissingOrBadRecordIsNamed) {
+  std::string t = ENTETE();
+  t.replace(t.find("128 60 12"), 9, "128 soixante 12");
+  std::istringstream f(t);
+  int mo, bd, ier;
+  QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+  ParamQor p;
+  QOR_LIRE_PARAMETRES(f, p, ier);
+  EXPECT_EQ(ier, PAR_LECTURE);
+  EXPECT_EQ(PAR_ENREG_ERREUR, 13);
+  std::istringstream court("qor-v24\n10 64\n'X'\n3 qoi\n");
+  QOR_LIRE_ENTETE_PARAM(court, mo, bd, ier);
+  QOR_LIRE_PARAMETRES(court, p, ier);
+  EXPECT_EQ(ier, PAR_LECTURE);
+  EXPECT_EQ(PAR_ENREG_ERREUR, 5);
+}
+
+TEST(QOR_BLOC_MOD, ReaderAndComputationZonesDoNotOverlap) {
+  using namespace QOR_BLOC_MOD;
+  int ier = -1;
+  QOR_ALLOUER_BLOC(9, ier);
+  EXPECT_EQ(ier, BLOC_TAILLE);
+  QOR_ALLOUER_BLOC(2048, ier);
+  EXPECT_EQ(ier, BLOC_TAILLE) << "byte counts are 32-bit";
+  QOR_ALLOUER_BLOC(10, ier);
+  ASSERT_EQ(ier, 0);
+  std::int32_t i = 0;
+  VAKA_MOD::VAKA_ALLOCATION(1, 1000, VAKA_MOD::GENRE_REEL, i, VA, KA, ier);  // reader tables
+  QOR_PARTAGER_BLOC(10, ier);
+  ASSERT_EQ(ier, 0);
+  const std::int32_t e = KA(1);
+  EXPECT_EQ(e, 1048576);  // 10 % of 10 MiB, a multiple of 8
+  EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[1], e / 8 + 1);
+  EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[2], e / 8 + 1);
+  EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[3], e / 4 + 1);
+  EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[4], e + 1);
+  EXPECT_EQ(KB(1), 10 * 1048576 - e);
+  EXPECT_EQ(KB(5), 12345);
+  // Zone B's first allocation lies just after its header, behind zone A.
+  VAKA_MOD::VAKA_ALLOCATION(1, 4, VAKA_MOD::GENRE_ENTIER, i, VB, KB, ier);
+  EXPECT_EQ(KB.adresse(i), KA.adresse(e / 4 + 1 + 6));
+  QOR_REINITIALISER_BLOC(ier);
+  EXPECT_EQ(KA(1), 10 * 1048576);
+  EXPECT_EQ(KA(2), 24);
+  QOR_LIBERER_BLOC();
+}
+
+TEST(QOR_DECODAGE_PRINCIPAL_MOD, ExecuteOptionsGiveTheRecordedValue) {
+  const int attendu[13] = {0, 1, 3, 11, 4, 5, 6, 7, 8, 9, 10, 12, 13};
+  for (int o = 1; o <= 12; ++o) EXPECT_EQ(QOR_DECODAGE_PRINCIPAL_MOD::QOR_VALEUR_OPTION_EXECUTER(o), attendu[o]) << o;
+}
