@@ -13,6 +13,11 @@
 #include <array>
 #include <cmath>
 
+#include "Noyau_double/QOR_C1_CONST.hpp"
+#include "Noyau_double/QOR_C2_VAR_LIN.hpp"
+#include "Noyau_double/QOR_C3_PARAB.hpp"
+#include "Noyau_double/QOR_C4_PSE.hpp"
+#include "Noyau_double/QOR_C5_SPECIAL.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
@@ -21,12 +26,6 @@
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 
-// The foundation law completes its last zone at activation. Until its module
-// is in the tree the activation has nothing to complete.
-#if __has_include("Noyau_double/QOR_C4_PSE.hpp")
-#include "Noyau_double/QOR_C4_PSE.hpp"
-#define QOR_G4_LOI_PSE_PRESENTE 1
-#endif
 
 namespace QOR_G4_BARRES {
 namespace {
@@ -124,15 +123,6 @@ bool LOC_FIXER_L_C_DIR(int rang, int& ier, VUES::VueK KB, VUES::VueV WB) {
   for (int d = 0; d < dim; ++d) vect[d] /= L;
   M5_BAR_FIXER_L_C_DIR(rang, L, std::span(vect.data(), std::size_t(dim)), KB, WB);
   return true;
-}
-
-// Completes the foundation zones of a form-500 bar with its stored length.
-void G4_PSE_DEF_LONGUEUR(int rang, int& ier, VUES::VueK KB, VUES::VueV WB) {
-#ifdef QOR_G4_LOI_PSE_PRESENTE
-  QOR_C4_PSE::C4_PSE_DEF_LONGUEUR(rang, M5_BAR_LONGUEUR(rang, KB, WB), ier, KB, WB);
-#else
-  ier = 0;  // seam: no foundation law yet, hence no zones to complete
-#endif
 }
 
 bool G4_CODE_ORIENTATION_VALIDE(int code) {
@@ -326,7 +316,7 @@ void QOR_G4_BAR_ACTIVER(int num, int& ier, VUES::VueK KB, VUES::VueV WB) {
     if (ier != 0) return;
   }
   if (M5_BAR_FORME(rang, KB) == FORME_PSE) {
-    G4_PSE_DEF_LONGUEUR(rang, ier, KB, WB);
+    QOR_C4_PSE::C4_PSE_DEF_LONGUEUR(rang, M5_BAR_LONGUEUR(rang, KB, WB), ier, KB, WB);
     if (ier != 0) return;
   }
   M5_BAR_FIXER_ACTIVATION(rang, true, KB);
@@ -335,6 +325,254 @@ void QOR_G4_BAR_ACTIVER(int num, int& ier, VUES::VueK KB, VUES::VueV WB) {
 void QOR_G4_BAR_DESACTIVER(int num, int& ier, VUES::VueK KB) {
   int rang = 0;
   if (G4_VERIF_BARRE(num, rang, ier, KB)) M5_BAR_FIXER_ACTIVATION(rang, false, KB);
+}
+
+// ---- section laws by form ---------------------------------------------------------------
+//
+// The setters validate the bar and hand the constants unchanged to the law of
+// the form (QOR_C1_CONST .. QOR_C5_SPECIAL), which stores its reals in the bar
+// record and sets the form. The readers validate bar and form, then ask the
+// law to rebuild the values from what it stored.
+
+namespace {
+
+// Bar check of a law reader: 44080 without law, 44090 for another form.
+bool G4_VERIF_LOI(int num, int forme, int& rang, int& ier, VUES::VueK KB) {
+  if (!G4_VERIF_BARRE(num, rang, ier, KB)) return false;
+  const int f = M5_BAR_FORME(rang, KB);
+  if (f == FORME_AUCUNE) ier = NOY_BARRE_SANS_LOI;
+  else if (f != forme) ier = NOY_BARRE_AUTRE_FORME;
+  return ier == 0;
+}
+
+template <class... Tableaux>
+void G4_ZERO_TOUS(Tableaux... t) {
+  (G4_ZERO(t), ...);
+}
+
+}  // namespace
+
+void QOR_G4_CAR_CONST_FIXER(int num, double SX, double SY, double SZ, double IX, double IY,
+                            double IZ, double IP, double EY, double EZ, int& ier, VUES::VueK KB,
+                            VUES::VueV WB) {
+  int rang = 0;
+  if (!LOC_DESACTIVER_OU_CREER(num, rang, ier, KB, WB)) return;
+  QOR_C1_CONST::C1_CONST_FIXER(rang, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+void QOR_G4_CAR_CONST_LIRE(int num, double& SX, double& SY, double& SZ, double& IX, double& IY,
+                           double& IZ, double& IP, double& EY, double& EZ, int& ier,
+                           VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  SX = SY = SZ = IX = IY = IZ = IP = EY = EZ = 0.0;
+  if (G4_VERIF_LOI(num, FORME_CONSTANTE, rang, ier, KB))
+    QOR_C1_CONST::C1_CONST_LIRE(rang, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, KB, WB);
+}
+
+namespace {
+
+// Common body of the two linear setters (form 200 or 300).
+void LOC_VAR_L_FIXER_CARAS(int forme, int num, std::span<const double> SX,
+                           std::span<const double> SY, std::span<const double> SZ,
+                           std::span<const double> IX, std::span<const double> IY,
+                           std::span<const double> IZ, std::span<const double> IP,
+                           std::span<const double> EY, std::span<const double> EZ, int& ier,
+                           VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  if (!LOC_DESACTIVER_OU_CREER(num, rang, ier, KB, WB)) return;
+  QOR_C2_VAR_LIN::C2_VAR_L_FIXER(rang, forme, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+// Common body of the two linear readers.
+void LOC_VAR_L_LIRE_CARAS(int forme, int num, std::span<double> SX, std::span<double> SY,
+                          std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                          std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                          std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  G4_ZERO_TOUS(SX, SY, SZ, IX, IY, IZ, IP, EY, EZ);
+  if (G4_VERIF_LOI(num, forme, rang, ier, KB))
+    QOR_C2_VAR_LIN::C2_VAR_L_LIRE(rang, forme, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, KB, WB);
+}
+
+}  // namespace
+
+void QOR_G4_CAR_LIN_Y_FIXER(int num, std::span<const double> SX, std::span<const double> SY,
+                            std::span<const double> SZ, std::span<const double> IX,
+                            std::span<const double> IY, std::span<const double> IZ,
+                            std::span<const double> IP, std::span<const double> EY,
+                            std::span<const double> EZ, int& ier, VUES::VueK KB,
+                            VUES::VueV WB) {
+  LOC_VAR_L_FIXER_CARAS(FORME_LIN_Y, num, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+void QOR_G4_CAR_LIN_Z_FIXER(int num, std::span<const double> SX, std::span<const double> SY,
+                            std::span<const double> SZ, std::span<const double> IX,
+                            std::span<const double> IY, std::span<const double> IZ,
+                            std::span<const double> IP, std::span<const double> EY,
+                            std::span<const double> EZ, int& ier, VUES::VueK KB,
+                            VUES::VueV WB) {
+  LOC_VAR_L_FIXER_CARAS(FORME_LIN_Z, num, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+void QOR_G4_CAR_LIN_Y_LIRE(int num, std::span<double> SX, std::span<double> SY,
+                           std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                           std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                           std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  LOC_VAR_L_LIRE_CARAS(FORME_LIN_Y, num, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+void QOR_G4_CAR_LIN_Z_LIRE(int num, std::span<double> SX, std::span<double> SY,
+                           std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                           std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                           std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  LOC_VAR_L_LIRE_CARAS(FORME_LIN_Z, num, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+void QOR_G4_CAR_PARAB_FIXER(int num, std::span<const double> SX, std::span<const double> SY,
+                            std::span<const double> SZ, std::span<const double> IX,
+                            std::span<const double> IY, std::span<const double> IZ,
+                            std::span<const double> IP, std::span<const double> EY,
+                            std::span<const double> EZ, int& ier, VUES::VueK KB,
+                            VUES::VueV WB) {
+  int rang = 0;
+  if (!LOC_DESACTIVER_OU_CREER(num, rang, ier, KB, WB)) return;
+  QOR_C3_PARAB::C3_PARAB_FIXER(rang, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, ier, KB, WB);
+}
+
+void QOR_G4_CAR_PARAB_LIRE(int num, std::span<double> SX, std::span<double> SY,
+                           std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                           std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                           std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  G4_ZERO_TOUS(SX, SY, SZ, IX, IY, IZ, IP, EY, EZ);
+  if (G4_VERIF_LOI(num, FORME_PARABOLIQUE, rang, ier, KB))
+    QOR_C3_PARAB::C3_PARAB_LIRE(rang, SX, SY, SZ, IX, IY, IZ, IP, EY, EZ, KB, WB);
+}
+
+void QOR_G4_CAR_PSE_FIXER(int num, double SX, double IX, double IY, double IZ, double IP,
+                          std::span<const double> TX, std::span<const double> TKFX,
+                          std::span<const double> TKMX, std::span<const double> TKFY,
+                          std::span<const double> TKFZ, double SEUIL_FX, double SEUIL_FMX,
+                          double SEUIL_FY, double SEUIL_FZ, double ACTIF_PRESSION_POS,
+                          double ACTIF_PRESSION_NEG, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  if (!LOC_DESACTIVER_OU_CREER(num, rang, ier, KB, WB)) return;
+  // Every zone array must hold a value per zone: a shorter one would be read
+  // past its end, so it counts as a wrong zone count.
+  const std::size_t n = TX.size();
+  if (TKFX.size() < n || TKMX.size() < n || TKFY.size() < n || TKFZ.size() < n) {
+    ier = NOY_PSE_NB_ZONES;
+    return;
+  }
+  QOR_C4_PSE::C4_PSE_FIXER(rang, SX, IX, IY, IZ, IP, TX, TKFX, TKMX, TKFY, TKFZ, SEUIL_FX,
+                           SEUIL_FMX, SEUIL_FY, SEUIL_FZ, ACTIF_PRESSION_POS, ACTIF_PRESSION_NEG,
+                           ier, KB, WB);
+}
+
+void QOR_G4_CAR_PSE_LIRE(int num, double& SX, double& IX, double& IY, double& IZ, double& IP,
+                         std::span<double> TX, std::span<double> TKFX, std::span<double> TKMX,
+                         std::span<double> TKFY, std::span<double> TKFZ, double& SEUIL_FX,
+                         double& SEUIL_FMX, double& SEUIL_FY, double& SEUIL_FZ,
+                         double& ACTIF_PRESSION_POS, double& ACTIF_PRESSION_NEG, int& ier,
+                         VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  SX = IX = IY = IZ = IP = 0.0;
+  SEUIL_FX = SEUIL_FMX = SEUIL_FY = SEUIL_FZ = ACTIF_PRESSION_POS = ACTIF_PRESSION_NEG = 0.0;
+  G4_ZERO_TOUS(TX, TKFX, TKMX, TKFY, TKFZ);
+  if (!G4_VERIF_LOI(num, FORME_PSE, rang, ier, KB)) return;
+  // No more zones than the bar has, nor than every output array holds.
+  const std::size_t n = std::min({std::size_t(M5_BAR_PSE_NBRE_ZONES(rang, KB)), TX.size(),
+                                  TKFX.size(), TKMX.size(), TKFY.size(), TKFZ.size()});
+  QOR_C4_PSE::C4_PSE_LIRE(rang, SX, IX, IY, IZ, IP, TX.first(n), TKFX.first(n), TKMX.first(n),
+                          TKFY.first(n), TKFZ.first(n), SEUIL_FX, SEUIL_FMX, SEUIL_FY, SEUIL_FZ,
+                          ACTIF_PRESSION_POS, ACTIF_PRESSION_NEG, KB, WB);
+}
+
+void QOR_G4_BAR_FIXER_CARA_SPECIAL(int num, std::span<const double> TAB_CARA_SPECIAL, int& ier,
+                                   VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  if (!LOC_DESACTIVER_OU_CREER(num, rang, ier, KB, WB)) return;
+  QOR_C5_SPECIAL::C5_SPEC_FIXER(rang, TAB_CARA_SPECIAL, KB, WB);
+}
+
+void QOR_G4_BAR_LIRE_CARA_SPECIAL(int num, std::span<double> TAB_CARA_SPECIAL, int& ier,
+                                  VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  G4_ZERO(TAB_CARA_SPECIAL);
+  if (G4_VERIF_BARRE(num, rang, ier, KB)) M5_BAR_LIRE_CARA_SPEC(rang, TAB_CARA_SPECIAL, KB, WB);
+}
+
+// ---- evaluation along the bar ------------------------------------------------------------
+
+namespace {
+
+// 44180 unless 0 <= X <= 1.0001 L, L the stored length (NaN refused too).
+bool G4_VERIF_ABSCISSE(int rang, double X, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  const double L = M5_BAR_LONGUEUR(rang, KB, WB);
+  if (!(X >= 0.0 && X <= G4_FACTEUR_X_MAX * L)) {
+    ier = NOY_ABSCISSE_HORS_BARRE;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void QOR_G4_BAR_INV_CARAS_DE_X(int num, double X, std::span<double, 7> INV, int& ier,
+                               VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  G4_ZERO(INV);
+  G4_BAR_CHERCHER(num, rang, ier, KB, false, true);
+  if (ier != 0 || !G4_VERIF_ABSCISSE(rang, X, ier, KB, WB)) return;
+  switch (M5_BAR_FORME(rang, KB)) {
+    case FORME_CONSTANTE: QOR_C1_CONST::C1_CONST_INV_CARAS(rang, INV, KB, WB); break;
+    case FORME_LIN_Y:
+    case FORME_LIN_Z: QOR_C2_VAR_LIN::C2_VAR_L_INV_CARAS_DE_X(rang, X, INV, KB, WB); break;
+    case FORME_PARABOLIQUE: QOR_C3_PARAB::C3_PARAB_INV_CARAS_DE_X(rang, X, INV, KB, WB); break;
+    case FORME_PSE: {
+      // SX, IX, IY, IZ, IP into places 1, 4, 5, 6, 7; no shear terms.
+      std::array<double, 5> inv5{};
+      QOR_C4_PSE::C4_PSE_INV_CARAS(rang, inv5, KB, WB);
+      INV[0] = inv5[0];
+      std::copy(inv5.begin() + 1, inv5.end(), INV.begin() + 3);
+      break;
+    }
+    default: break;  // special bar: no section constants
+  }
+}
+
+void QOR_G4_BAR_PSE_K_DE_X(int num, double X, std::span<double, 4> K, int& ier, VUES::VueK KB,
+                           VUES::VueV WB) {
+  int rang = 0;
+  G4_BAR_CHERCHER(num, rang, ier, KB, false, true, FORME_PSE);
+  if (ier != 0 || !G4_VERIF_ABSCISSE(rang, X, ier, KB, WB)) return;
+  const int zone = QOR_C4_PSE::C4_PSE_NUM_ZONE_X(rang, X, KB, WB);
+  QOR_C4_PSE::C4_PSE_RAIDEURS_ZONE(rang, zone, K[0], K[1], K[2], K[3], KB, WB);
+}
+
+void QOR_G4_BAR_LIT_SX(int num, int& forme, std::span<double, 3> SX, int& ier, VUES::VueK KB,
+                       VUES::VueV WB) {
+  int rang = 0;
+  forme = 0;
+  G4_ZERO(SX);
+  G4_BAR_CHERCHER(num, rang, ier, KB, false, true);
+  if (ier != 0) return;
+  forme = M5_BAR_FORME(rang, KB);
+  switch (forme) {
+    case FORME_CONSTANTE: SX[0] = QOR_C1_CONST::C1_CONST_SX(rang, KB, WB); break;
+    case FORME_LIN_Y:
+    case FORME_LIN_Z: {
+      const std::array<double, 2> s = QOR_C2_VAR_LIN::C2_VAR_L_SX_01(rang, KB, WB);
+      SX[0] = s[0];
+      SX[1] = s[1];
+      break;
+    }
+    case FORME_PARABOLIQUE:
+      for (int k = 0; k < 3; ++k) SX[k] = QOR_C3_PARAB::C3_PARAB_SX_DE_U(rang, 0.5 * k, KB, WB);
+      break;
+    case FORME_PSE: SX[0] = QOR_C4_PSE::C4_PSE_SX(rang, KB, WB); break;
+    default: ier = NOY_BARRE_AUTRE_FORME; break;  // a special bar has no area
+  }
 }
 
 // ---- geometry and transforms -----------------------------------------------------------------

@@ -102,6 +102,103 @@ void QOR_G4_BAR_ACTIVER(int num, int& ier, VUES::VueK KB, VUES::VueV WB);
 // Bar check, then the bar is marked inactive; its stored geometry stays.
 void QOR_G4_BAR_DESACTIVER(int num, int& ier, VUES::VueK KB);
 
+// ---- section laws by form -------------------------------------------------------------
+// Constants in their fixed order: SX area, SY and SZ shear areas along local
+// y and z, IX torsion constant, IY and IZ second moments about y and z, IP
+// polar moment, EY and EZ the torsion centre. A plane frame uses SX, SY, IZ; a
+// grid SZ, IX, IY; a space frame all nine (EY or EZ not 0 marks eccentric
+// torsion). A constant not above 0 counts as absent and reads back 0; in a
+// varying law it is absent along the whole bar as soon as one of its values is.
+//
+// Setters create the bar if needed, leave it inactive and replace any earlier
+// law; the law's own codes pass through (44140, 44150 for the foundation; the
+// parabolic law's refusal; 40010). Readers check the bar, then 44080 without
+// law and 44090 for a law of another form; every output is 0 on failure.
+//
+// Linear laws: each constant is an array of 2 values (origin, end); parabolic:
+// 3 values (origin, middle, end).
+void QOR_G4_CAR_CONST_FIXER(int num, double SX, double SY, double SZ, double IX, double IY,
+                            double IZ, double IP, double EY, double EZ, int& ier, VUES::VueK KB,
+                            VUES::VueV WB);
+void QOR_G4_CAR_CONST_LIRE(int num, double& SX, double& SY, double& SZ, double& IX, double& IY,
+                           double& IZ, double& IP, double& EY, double& EZ, int& ier,
+                           VUES::VueK KB, VUES::VueV WB);
+// Form 200: the section varies along local y.
+void QOR_G4_CAR_LIN_Y_FIXER(int num, std::span<const double> SX, std::span<const double> SY,
+                            std::span<const double> SZ, std::span<const double> IX,
+                            std::span<const double> IY, std::span<const double> IZ,
+                            std::span<const double> IP, std::span<const double> EY,
+                            std::span<const double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB);
+// Form 300: the section varies along local z.
+void QOR_G4_CAR_LIN_Z_FIXER(int num, std::span<const double> SX, std::span<const double> SY,
+                            std::span<const double> SZ, std::span<const double> IX,
+                            std::span<const double> IY, std::span<const double> IZ,
+                            std::span<const double> IP, std::span<const double> EY,
+                            std::span<const double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB);
+void QOR_G4_CAR_LIN_Y_LIRE(int num, std::span<double> SX, std::span<double> SY,
+                           std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                           std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                           std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB);
+void QOR_G4_CAR_LIN_Z_LIRE(int num, std::span<double> SX, std::span<double> SY,
+                           std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                           std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                           std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB);
+// Form 400.
+void QOR_G4_CAR_PARAB_FIXER(int num, std::span<const double> SX, std::span<const double> SY,
+                            std::span<const double> SZ, std::span<const double> IX,
+                            std::span<const double> IY, std::span<const double> IZ,
+                            std::span<const double> IP, std::span<const double> EY,
+                            std::span<const double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB);
+void QOR_G4_CAR_PARAB_LIRE(int num, std::span<double> SX, std::span<double> SY,
+                           std::span<double> SZ, std::span<double> IX, std::span<double> IY,
+                           std::span<double> IZ, std::span<double> IP, std::span<double> EY,
+                           std::span<double> EZ, int& ier, VUES::VueK KB, VUES::VueV WB);
+// Form 500: SX, IX, IY, IZ, IP (plane frame SX, IZ; grid IX, IY); per zone
+// (n = TX.size(), 1..99) its end abscissa TX from the bar's origin and the
+// foundation stiffnesses TKFX (along x), TKMX (about x), TKFY (along y), TKFZ
+// (along z); then the plastic thresholds along x, about x, along y, along z
+// and the two pressure flags, stored and returned unchanged. The last TX is
+// replaced by the bar's length at each activation.
+void QOR_G4_CAR_PSE_FIXER(int num, double SX, double IX, double IY, double IZ, double IP,
+                          std::span<const double> TX, std::span<const double> TKFX,
+                          std::span<const double> TKMX, std::span<const double> TKFY,
+                          std::span<const double> TKFZ, double SEUIL_FX, double SEUIL_FMX,
+                          double SEUIL_FY, double SEUIL_FZ, double ACTIF_PRESSION_POS,
+                          double ACTIF_PRESSION_NEG, int& ier, VUES::VueK KB, VUES::VueV WB);
+// The zone arrays hold the bar's zone count (QOR_G4_BAR_NBRE_ZONES).
+void QOR_G4_CAR_PSE_LIRE(int num, double& SX, double& IX, double& IY, double& IZ, double& IP,
+                         std::span<double> TX, std::span<double> TKFX, std::span<double> TKMX,
+                         std::span<double> TKFY, std::span<double> TKFZ, double& SEUIL_FX,
+                         double& SEUIL_FMX, double& SEUIL_FY, double& SEUIL_FZ,
+                         double& ACTIF_PRESSION_POS, double& ACTIF_PRESSION_NEG, int& ier,
+                         VUES::VueK KB, VUES::VueV WB);
+// Form 600: TAB_CARA_SPECIAL, 4 rows x (NDL + 1) columns, column by column.
+void QOR_G4_BAR_FIXER_CARA_SPECIAL(int num, std::span<const double> TAB_CARA_SPECIAL, int& ier,
+                                   VUES::VueK KB, VUES::VueV WB);
+// Bar check only (any form); the whole table zeroed on failure.
+void QOR_G4_BAR_LIRE_CARA_SPECIAL(int num, std::span<double> TAB_CARA_SPECIAL, int& ier,
+                                  VUES::VueK KB, VUES::VueV WB);
+
+// ---- evaluation along the bar ----------------------------------------------------------
+// Largest abscissa accepted, as a factor of the stored length: the
+// single-precision 1.0001 widened to double.
+inline constexpr double G4_FACTEUR_X_MAX = double(1.0001f);
+// INV = 1/SX, 1/SY, 1/SZ, 1/IX, 1/IY, 1/IZ, 1/IP of the section at X (those the
+// problem type or the form does not use stay 0; a special bar gives zeros).
+// 44080 without law; 44180 when X < 0 or X > 1.0001 L (L the stored length).
+void QOR_G4_BAR_INV_CARAS_DE_X(int num, double X, std::span<double, 7> INV, int& ier,
+                               VUES::VueK KB, VUES::VueV WB);
+// Foundation stiffnesses of the zone holding X: K = (along x, about x, along
+// y, along z); a plane frame fills 1 and 3, a grid 2 and 4, a space frame all
+// four. 44080, 44090 (form not 500), 44180; K is left as it was on failure.
+void QOR_G4_BAR_PSE_K_DE_X(int num, double X, std::span<double, 4> K, int& ier, VUES::VueK KB,
+                           VUES::VueV WB);
+// The bar's form and its area SX for the self weight: form 100 and 500 one
+// value, 200 and 300 origin and end, 400 origin, middle and end; zeros on a
+// grid. 44080 without law, 44090 for a special bar (form still given).
+void QOR_G4_BAR_LIT_SX(int num, int& forme, std::span<double, 3> SX, int& ier, VUES::VueK KB,
+                       VUES::VueV WB);
+
 // ---- geometry and transforms (bar check; outputs all zero on failure) ----------------------
 // Length and DIM direction cosines. For an inactive bar they are computed from
 // the current nodes and eccentricities and stored (44040, 44050); an active
