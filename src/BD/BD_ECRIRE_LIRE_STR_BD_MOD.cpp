@@ -1,0 +1,500 @@
+// The structure in the database ("+k").
+//
+// One routine serves every mode, so writer and reader walk the same sequence
+// of transfers; each step below is one sub-entity. A step returns false after
+// setting the status; the guards then abandon the open sub-entity and close
+// the connection, and nothing after the failing step is transferred.
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "BD/BD_ATTENTE_MOD.hpp"
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/BD_VOISINS_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+
+namespace BD_ECRIRE_LIRE_STR_BD_MOD {
+
+namespace {
+
+using BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE;
+using BD_VOISINS_MOD::VOISINS;
+using VLD_MODULE::GEN_TRANSFERT;
+using VLD_MODULE::Tableau1;
+
+constexpr int LGCAR[4] = {1, 2, 2, 3};
+constexpr int NB_CARASGEOM1 = 27;
+constexpr int NB_CARASGEOM2 = 506;
+constexpr int NB_MAX_FIBRES = 12;
+constexpr int FACADE_PLEIN = 1;
+constexpr int FACADE_APPUI_NON_RIGIDE = 5;
+constexpr int FACADE_BARRE_INDEFINIE = 5;
+constexpr int FACADE_SANS_CARAS = 7;
+
+// Sub-entities of "+k".
+enum SousEntite : int {
+  SE_ENTETE = 1, SE_NOEUDS = 2, SE_APPUIS = 3, SE_BARRES = 4, SE_CARAS = 5, SE_POINTS = 6,
+  SE_FIBRES = 8, SE_LISTE = 9
+};
+
+// What one call works with.
+struct Travail {
+  int mode = 0;
+  bool ecriture = false;   // modes 0 and 24
+  int acces = 3;           // engine access mode of the sub-entities
+  int slot = 0;
+  VUES::VueV VA, WB;
+  VUES::VueK KA, KB;
+  int N = 0, B = 0, S = 0, dim = 0, ndl = 0, h = 0;
+  std::int32_t max_points_lu = 0;  // header's maximum number of study points (reading)
+  int& ier;
+};
+
+bool STR_MODE_DANS(int mode, std::initializer_list<int> modes) {
+  return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+bool STR_MODE_LECTURE_RUN(int mode) { return mode >= 17 && mode <= 25 && mode != 24; }
+
+// Engine status -> STR_ECHEC_BD; true while all is well.
+bool STR_BD(int iv, int& ier) {
+  if (BD_NUM_MOD::BD_ECHEC(iv)) {
+    ier = STR_ECHEC_BD;
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+bool STR_T(T&& v, int& ier) {
+  int iv = 0;
+  GEN_TRANSFERT(std::forward<T>(v), iv);
+  return STR_BD(iv, ier);
+}
+
+// A list of logicals over 1..n of a model vector.
+bool STR_T_LOGIQUES(std::vector<bool>& v, int n, int& ier) {
+  std::vector<bool> t(v.begin(), v.begin() + n);
+  if (!STR_T(t, ier)) return false;
+  std::copy(t.begin(), t.end(), v.begin());
+  return true;
+}
+
+// Opens sub-entity `se` in the call's access mode; the guard abandons it on
+// an early return.
+bool STR_OUVRIR(Travail& t, int se) {
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(t.slot, se, t.acces, iv);
+  return STR_BD(iv, t.ier);
+}
+bool STR_FERMER(Travail& t, VLD_MODULE::GardeSousEntite& g) {
+  int iv = 0;
+  g.valider(iv);
+  return STR_BD(iv, t.ier);
+}
+
+// ---- step 2: header read first, kernel created -----------------------------------------
+bool STR_LIRE_ENTETE(Travail& t) {
+  namespace A = BD_ATTENTE_MOD;
+  A::PRS_DIMENSIONNER();
+  if (!STR_OUVRIR(t, SE_ENTETE)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_NOEUD.data(), t.N), t.ier)) return false;
+  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_NOEUD, t.N, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_APPUI.data(), t.S), t.ier)) return false;
+  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_APPUI, t.S, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_BAR.data(), t.B), t.ier)) return false;
+  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_BAR, t.B, t.ier)) return false;
+  if (A::TGA_OK_DCOL) {
+    int iv = 0;
+    VLD_MODULE::GEN_TRANSFERT_INT_TAB(t.KA, A::TGA_L0DCOL + 1, t.S, iv);
+    if (!STR_BD(iv, t.ier)) return false;
+  }
+  if (!STR_FERMER(t, g)) return false;
+  // A decoding pass keeps room for the structure to grow; a run gets a kernel
+  // of the exact size.
+  const auto& d = MDL_DIMENSIONS_STRUCTURE;
+  const bool maxima = t.mode == 1 || t.N == 0 || t.B == 0;
+  int code = 0;
+  VOISINS.QRN_DEF_STRUCTURE(1, d.type_pb, maxima ? d.nmax_noeuds : t.N, maxima ? d.nmax_barres : t.B,
+                            maxima ? d.nmax_appuis : t.S, t.WB, t.KB, code);
+  if (code == FACADE_PLEIN) t.ier = STR_NOYAU_PLEIN;
+  return t.ier == 0;
+}
+
+// ---- step 3: nodes ------------------------------------------------------------------------
+bool STR_NOEUDS(Travail& t) {
+  if (!STR_OUVRIR(t, SE_NOEUDS)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  std::array<double, 3> x{};
+  for (int i = 1; i <= t.N; ++i) {
+    int code = 0;
+    if (t.ecriture) VOISINS.QRN_DEF_LECT_NOEUDS(0, i, x.data(), t.WB, t.KB, code);
+    if (!STR_T(Tableau1<double>(x.data(), t.dim), t.ier)) return false;
+    if (!t.ecriture) {
+      VOISINS.QRN_DEF_LECT_NOEUDS(1, i, x.data(), t.WB, t.KB, code);
+      if (code == FACADE_PLEIN) {
+        t.ier = STR_NOYAU_PLEIN;
+        return false;
+      }
+    }
+  }
+  return STR_FERMER(t, g);
+}
+
+// ---- step 4: supports -----------------------------------------------------------------------
+bool STR_APPUIS(Travail& t) {
+  if (!STR_OUVRIR(t, SE_APPUIS)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  std::array<std::int32_t, 8> entiers{};  // kind, node, NDL flags
+  std::array<double, 21> raideurs{};
+  std::array<double, 3> axes{};
+  int code = 0;
+  for (int j = 1; j <= t.S && code == 0; ++j) {
+    if (t.ecriture) {
+      entiers.fill(0);
+      VOISINS.QRN_DEF_LECT_APPUI_RIGID(0, j, entiers[1], entiers.data() + 2, t.KB, code);
+      if (code == 0) {
+        if (!STR_T(Tableau1<std::int32_t>(entiers.data(), t.ndl + 2), t.ier)) return false;
+      } else if (code == FACADE_APPUI_NON_RIGIDE) {
+        code = 0;
+        raideurs.fill(0);
+        axes.fill(0);
+        VOISINS.QRN_DEF_LECT_APPUI_ELAST(0, j, entiers[1], raideurs.data(), t.WB, t.KB, code, axes.data());
+        entiers[0] = 1;
+        if (!STR_T(Tableau1<std::int32_t>(entiers.data(), 2), t.ier) ||
+            !STR_T(Tableau1<double>(raideurs.data(), t.h), t.ier) ||
+            !STR_T(Tableau1<double>(axes.data(), t.dim), t.ier))
+          return false;
+      }
+    } else {
+      if (!STR_T(Tableau1<std::int32_t>(entiers.data(), 2), t.ier)) return false;
+      if (entiers[0] == 0) {
+        if (!STR_T(Tableau1<std::int32_t>(entiers.data() + 2, t.ndl), t.ier)) return false;
+        VOISINS.QRN_DEF_LECT_APPUI_RIGID(1, j, entiers[1], entiers.data() + 2, t.KB, code);
+      } else {
+        if (!STR_T(Tableau1<double>(raideurs.data(), t.h), t.ier) ||
+            !STR_T(Tableau1<double>(axes.data(), t.dim), t.ier))
+          return false;
+        VOISINS.QRN_DEF_LECT_APPUI_ELAST(1, j, entiers[1], raideurs.data(), t.WB, t.KB, code, axes.data());
+      }
+      if (code != FACADE_PLEIN) code = 0;
+    }
+  }
+  if (!STR_FERMER(t, g)) return false;
+  t.ier = code;
+  return code == 0;
+}
+
+// ---- step 5: bars -------------------------------------------------------------------------------
+bool STR_BARRES(Travail& t) {
+  if (!STR_OUVRIR(t, SE_BARRES)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  const int n = t.dim == 2 ? 7 : 8;
+  const int r = t.dim == 2 ? 4 : 7;
+  std::array<std::int32_t, 8> ix{};
+  std::array<double, 7> x{};
+  double* e1 = x.data();
+  double* e2 = x.data() + t.dim;
+  double& beta = x[std::size_t(2 * t.dim)];
+  int code = 0;
+  for (int i = 1; i <= t.B && code == 0; ++i) {
+    if (t.ecriture) {
+      ix.fill(0);
+      x.fill(0);
+      VOISINS.QRN_DEF_LECT_NOEUDS_BAR(0, i, ix[0], ix[1], ix[2], t.WB, t.KB, code);
+      if (code == FACADE_BARRE_INDEFINIE) {
+        code = 0;
+        ix.fill(0);
+      } else if (code == 0) {
+        VOISINS.QRN_DEF_LECT_EXC_BAR(0, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
+        if (code == 0) VOISINS.QRN_DEF_LECT_ARTICULATION_BAR(0, i, ix[5], ix[6], t.WB, t.KB, code);
+        if (code == 0 && t.dim == 3) VOISINS.QRN_DEF_LECT_ROT_BETA(0, i, ix[7], beta, t.WB, t.KB, code);
+      }
+      if (code != 0) break;
+      if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
+        return false;
+    } else {
+      if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
+        return false;
+      if (ix[0] != 2) continue;
+      VOISINS.QRN_DEF_LECT_NOEUDS_BAR(1, i, ix[0], ix[1], ix[2], t.WB, t.KB, code);
+      if (code != FACADE_PLEIN) VOISINS.QRN_DEF_LECT_EXC_BAR(1, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
+      if (code != FACADE_PLEIN) VOISINS.QRN_DEF_LECT_ARTICULATION_BAR(1, i, ix[5], ix[6], t.WB, t.KB, code);
+      if (code != FACADE_PLEIN && t.dim == 3) VOISINS.QRN_DEF_LECT_ROT_BETA(1, i, ix[7], beta, t.WB, t.KB, code);
+      if (code != FACADE_PLEIN) code = 0;
+    }
+  }
+  if (!STR_FERMER(t, g)) return false;
+  t.ier = code;
+  return code == 0;
+}
+
+// ---- step 6: mechanical characteristics ----------------------------------------------------------
+bool STR_CARACTERISTIQUES(Travail& t) {
+  if (!STR_OUVRIR(t, SE_CARAS)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  std::array<std::int32_t, 5> desc{};  // 4 descriptor words and the count c
+  std::vector<double> c1(NB_CARASGEOM1), c2(NB_CARASGEOM2), special(4 * 7);
+  const int nspecial = 4 * (t.ndl + 1);
+  int code = 0;
+  for (int i = 1; i <= t.B && code == 0; ++i) {
+    double e = 0, gm = 0;
+    bool drapeau = false;
+    if (t.ecriture) {
+      desc.fill(0);
+      VOISINS.QRN_CARA_RDM_BAR(0, i, desc.data(), e, gm, c1.data(), c2.data(), drapeau, special.data(), t.WB, t.KB,
+                               code);
+      if (code == FACADE_SANS_CARAS) {
+        code = 0;
+        desc.fill(0);
+      }
+      if (code != 0) break;
+      desc[4] = STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim);
+    }
+    if (!STR_T(Tableau1<std::int32_t>(desc.data(), 5), t.ier) || !STR_T(e, t.ier) || !STR_T(gm, t.ier)) return false;
+    const int genre = desc[0];
+    if (!t.ecriture) {
+      std::fill(c1.begin(), c1.end(), 0.0);
+      std::fill(c2.begin(), c2.end(), 0.0);
+    }
+    const int c = std::clamp<int>(desc[4], 0, genre == 1 ? NB_CARASGEOM1 : NB_CARASGEOM2);
+    if (genre == 1 && !STR_T(Tableau1<double>(c1.data(), c), t.ier)) return false;
+    if (genre == 2 && !STR_T(Tableau1<double>(c2.data(), c), t.ier)) return false;
+    if (!STR_T(drapeau, t.ier)) return false;
+    if (genre == 3) {
+      if (!t.ecriture) std::fill(special.begin(), special.end(), 0.0);
+      if (!STR_T(Tableau1<double>(special.data(), nspecial), t.ier)) return false;
+    }
+    if (!t.ecriture && genre != 0) {
+      VOISINS.QRN_CARA_RDM_BAR(1, i, desc.data(), e, gm, c1.data(), c2.data(), drapeau, special.data(), t.WB, t.KB,
+                               code);
+      if (code != FACADE_PLEIN) code = 0;
+    }
+  }
+  if (!STR_FERMER(t, g)) return false;
+  t.ier = code;
+  return code == 0;
+}
+
+// ---- step 7: study points -------------------------------------------------------------------------
+bool STR_POINTS(Travail& t) {
+  namespace A = BD_ATTENTE_MOD;
+  std::int32_t& P = A::MDL_NB_POINTS_ETUDE;
+  if (!t.ecriture) {
+    std::int32_t nmax = t.mode == 1 ? t.max_points_lu : P;
+    int code = 0;
+    if (nmax >= 1) VOISINS.QRN_DEF_LECT_NB_MAX_PTE(1, nmax, t.KB, code);
+    if (code == FACADE_PLEIN) {
+      t.ier = STR_NOYAU_PLEIN;
+      return false;
+    }
+  } else {
+    std::fill(A::PRS_NB_PE.begin(), A::PRS_NB_PE.end(), 0);
+  }
+  if (P < 1) return true;
+  if (!STR_OUVRIR(t, SE_POINTS)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  const int option = (t.mode == 1 || t.mode == 18) ? 2 : 1;
+  std::int32_t k = 0;
+  int code = 0;
+  for (int i = 1; i <= P && code == 0; ++i) {
+    std::array<std::int32_t, 3> e{};  // bar, abscissa kind, point kind
+    double abscisse = 0;
+    if (t.ecriture) {
+      VOISINS.QRN_DEF_LECT_PTETUD_BAR(0, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
+      if (code != 0 || e[0] == 0) continue;
+      ++k;
+      if (e[0] <= std::int32_t(A::PRS_NB_PE.size())) ++A::PRS_NB_PE[std::size_t(e[0] - 1)];
+      if (!STR_T(Tableau1<std::int32_t>(e.data(), 3), t.ier) || !STR_T(abscisse, t.ier)) return false;
+    } else {
+      if (!STR_T(Tableau1<std::int32_t>(e.data(), 3), t.ier) || !STR_T(abscisse, t.ier)) return false;
+      VOISINS.QRN_DEF_LECT_PTETUD_BAR(option, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
+      if (code != FACADE_PLEIN) code = 0;
+    }
+  }
+  if (!STR_FERMER(t, g)) return false;
+  if (t.ecriture) P = k;
+  t.ier = code;
+  return code == 0;
+}
+
+// ---- step 8: bar fibres -------------------------------------------------------------------------------
+bool STR_BARRES_FIBRES(Travail& t) {
+  namespace A = BD_ATTENTE_MOD;
+  if (!STR_OUVRIR(t, SE_FIBRES)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  auto& table = A::MDL_TAB_BAR_FIBRE;
+  if (!t.ecriture && std::int64_t(table.size()) < t.B) table.resize(std::size_t(t.B));
+  std::vector<double> vw;
+  for (int i = 1; i <= t.B; ++i) {
+    A::FibreBarre f;
+    if (std::int64_t(table.size()) >= i) f = table[std::size_t(i - 1)];
+    std::int32_t etat = f.actif ? 1 : 0;
+    std::int32_t m = 0;
+    if (t.ecriture && f.actif) {
+      std::array<std::int32_t, 4> desc{};
+      std::vector<double> c1(NB_CARASGEOM1), c2(NB_CARASGEOM2), sp(4 * 7);
+      double e = 0, gm = 0;
+      bool drapeau = false;
+      int code = 0;
+      VOISINS.QRN_CARA_RDM_BAR(0, i, desc.data(), e, gm, c1.data(), c2.data(), drapeau, sp.data(), t.WB, t.KB, code);
+      m = STR_NB_FIBRES(desc.data(), t.dim);
+    }
+    if (!STR_T(etat, t.ier)) return false;
+    if (etat != 0 && etat != 1) continue;
+    if (etat == 1) {
+      if (!STR_T(m, t.ier)) return false;
+      if (t.ecriture && std::int64_t(f.vw.size()) != m) {
+        t.ier = STR_FIBRES;
+        return false;
+      }
+      vw = f.vw;
+      vw.resize(std::size_t(std::clamp<std::int32_t>(m, 0, NB_MAX_FIBRES)));
+      if (!STR_T(vw, t.ier)) return false;
+    }
+    if (!t.ecriture) {
+      f.actif = etat == 1;
+      f.vw = etat == 1 ? vw : std::vector<double>{};
+      table[std::size_t(i - 1)] = f;
+    }
+  }
+  return STR_FERMER(t, g);
+}
+
+// ---- step 9: run list -------------------------------------------------------------------------------
+bool STR_LISTE_RUN(Travail& t) {
+  auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (!STR_OUVRIR(t, SE_LISTE)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  if (!STR_T(e.nb_liste, t.ier)) return false;
+  if (e.nb_liste > 0) {
+    int iv = 0;
+    VLD_MODULE::GEN_TRANSFERT_REELD_TAB(t.VA, e.origine_liste, e.nb_liste, iv);
+    if (!STR_BD(iv, t.ier)) return false;
+  }
+  return STR_FERMER(t, g);
+}
+
+// ---- step 10: header written last ---------------------------------------------------------------
+bool STR_ECRIRE_ENTETE(Travail& t) {
+  namespace A = BD_ATTENTE_MOD;
+  std::int32_t nmax = 0;
+  int code = 0;
+  VOISINS.QRN_DEF_LECT_NB_MAX_PTE(0, nmax, t.KB, code);
+  if (code == FACADE_PLEIN) {
+    t.ier = STR_NOYAU_PLEIN;
+    return false;
+  }
+  A::PRS_DIMENSIONNER();
+  if (!STR_OUVRIR(t, SE_ENTETE)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  if (!STR_T(nmax, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_NOEUD.data(), t.N), t.ier)) return false;
+  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_NOEUD, t.N, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_APPUI.data(), t.S), t.ier)) return false;
+  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_APPUI, t.S, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_BAR.data(), t.B), t.ier)) return false;
+  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_BAR, t.B, t.ier)) return false;
+  if (A::TGA_OK_DCOL) {
+    int iv = 0;
+    VLD_MODULE::GEN_TRANSFERT_INT_TAB(t.KA, A::TGA_L0DCOL + 1, t.S, iv);
+    if (!STR_BD(iv, t.ier)) return false;
+  }
+  return STR_FERMER(t, g);
+}
+
+// ---- step 11: records kept beside the structure ---------------------------------------------------
+void STR_HORS_CONNEXION(Travail& t) {
+  const int sens = t.ecriture ? 0 : 1;
+  const int m = t.mode;
+  if (t.B >= 1 && STR_MODE_DANS(m, {0, 1, 10, 17, 23}) && VOISINS.FEU_TAB_BAR_FIB) {
+    for (int i = 1; i <= t.B && t.ier == 0; ++i) VOISINS.FEU_TAB_BAR_FIB(sens, i, t.B, t.ier);
+    if (t.ier != 0) return;
+  }
+  const bool complet = m == 0 || m == 1 || STR_MODE_LECTURE_RUN(m);
+  if (t.B >= 1 && complet && VOISINS.VEG_LST_BAR_MAT) {
+    VOISINS.VEG_LST_BAR_MAT(sens, t.B, t.ier);
+    if (t.ier != 0) return;
+  }
+  if (complet && VOISINS.CB0_TABLE) {
+    bool present = false;
+    std::int32_t nb = 0;
+    VOISINS.CB0_TABLE(sens, present, nb, t.ier);
+    if (t.ier == 0 && !t.ecriture && present) BD_ATTENTE_MOD::CB0_NB_CABLES = nb;
+  }
+}
+
+}  // namespace
+
+int STR_NB_REELS_LOI(const std::int32_t desc[4], int ndl, int dim) {
+  const int w3 = std::clamp<int>(desc[2], 1, 4);
+  switch (desc[0]) {
+    case 1: return (ndl + 2 * desc[1] + 1) * LGCAR[w3 - 1];
+    case 2: return 2 * dim + 2 + (2 * dim - 1) * desc[3] + (dim == 3 ? 3 : 0);
+    default: return 0;
+  }
+}
+
+int STR_NB_FIBRES(const std::int32_t desc[4], int dim) {
+  int m = 2 * dim - 2;
+  if (desc[0] == 1) m *= LGCAR[std::clamp<int>(desc[2], 1, 4) - 1];
+  return std::min(m, NB_MAX_FIBRES);
+}
+
+void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  ier = STR_OK;
+  if (!STR_MODE_DANS(mode, {0, 1, 2, 10}) && !(mode >= 17 && mode <= 25)) {
+    ier = STR_MODE_INCONNU;
+    return;
+  }
+  if (!BD_VOISINS_MOD::BD_VOISINS_NOYAU_PRETS()) {
+    ier = STR_SERVICES_ABSENTS;
+    return;
+  }
+  const auto& d = MDL_DIMENSIONS_STRUCTURE;
+  Travail t{.mode = mode, .ecriture = mode == 0 || mode == 24, .acces = (mode == 0 || mode == 24) ? 4 : 3,
+            .slot = BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, .VA = VA, .WB = WB, .KA = KA, .KB = KB,
+            .N = d.nb_noeuds, .B = d.nb_barres, .S = d.nb_appuis, .dim = d.dim, .ndl = d.ndl,
+            .h = d.ndl * (d.ndl + 1) / 2, .max_points_lu = 0, .ier = ier};
+  {
+    int iv = 0;
+    VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, t.slot, "+k", iv);
+    if (!STR_BD(iv, ier)) return;
+    VLD_MODULE::GardeConnexion gc(t.slot);
+    const bool run = STR_MODE_LECTURE_RUN(mode);
+    const bool dessus = mode != 10 && mode != 24;  // nodes and supports
+    bool ok = true;
+    if (ok && !t.ecriture && mode != 10) ok = STR_LIRE_ENTETE(t);
+    if (ok && t.N >= 1 && dessus) ok = STR_NOEUDS(t);
+    if (ok && t.S >= 1 && dessus) ok = STR_APPUIS(t);
+    if (ok && t.B >= 1 && (mode <= 2 || run)) ok = STR_BARRES(t);
+    if (ok && t.B >= 1 && (mode <= 1 || (mode >= 17 && mode <= 25))) ok = STR_CARACTERISTIQUES(t);
+    if (ok && (mode <= 1 || run)) ok = STR_POINTS(t);
+    if (ok && t.B >= 1 && (mode <= 1 || run)) ok = STR_BARRES_FIBRES(t);
+    if (ok && (mode == 0 || mode == 10 || run)) ok = STR_LISTE_RUN(t);
+    if (ok && mode == 0) ok = STR_ECRIRE_ENTETE(t);
+    if (!ok) return;
+    int iv2 = 0;
+    gc.fermer(iv2);
+    if (!STR_BD(iv2, ier)) return;
+  }
+  STR_HORS_CONNEXION(t);
+}
+
+}  // namespace BD_ECRIRE_LIRE_STR_BD_MOD
+
+namespace BD_VOISINS_MOD {
+
+bool BD_VOISINS_NOYAU_PRETS() {
+  const Voisins& v = VOISINS;
+  return v.QRN_DEF_STRUCTURE && v.QRN_DEF_LECT_NOEUDS && v.QRN_DEF_LECT_APPUI_RIGID && v.QRN_DEF_LECT_APPUI_ELAST &&
+         v.QRN_DEF_LECT_NOEUDS_BAR && v.QRN_DEF_LECT_EXC_BAR && v.QRN_DEF_LECT_ARTICULATION_BAR &&
+         v.QRN_DEF_LECT_ROT_BETA && v.QRN_CARA_RDM_BAR && v.QRN_DEF_LECT_NB_MAX_PTE && v.QRN_DEF_LECT_PTETUD_BAR;
+}
+
+}  // namespace BD_VOISINS_MOD

@@ -1,0 +1,46 @@
+// Test fixture of the structure-database tests: a fresh working directory
+// with base 1 open on BASEIND / BASEDAT.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+
+namespace qor_test_bd {
+
+inline void OUVRIR_BASE(bool creation, int& ier) {
+  VLD_OUVERTURE_BASE(creation, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
+}
+
+class BaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    ancien_ = fs::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    rep_ = fs::temp_directory_path() /
+           ("qor_bd_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(rep_);
+    fs::create_directories(rep_);
+    fs::current_path(rep_);
+    if (!VLD_COM_MOD::VLD_COM_TABLES_ALLOUEES()) VLD_DEPART_A_FROID_0(1024);
+    VLD_DEPART_A_FROID();
+    int ier = 0;
+    OUVRIR_BASE(true, ier);
+    ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  }
+  void TearDown() override {
+    VLD_DEPART_A_FROID();
+    std::filesystem::current_path(ancien_);
+    std::error_code ec;
+    std::filesystem::remove_all(rep_, ec);
+  }
+  std::filesystem::path ancien_, rep_;
+};
+
+}  // namespace qor_test_bd
