@@ -146,6 +146,16 @@ void M6_ADDITIONNER(const M6_Matrice& a, const M6_Matrice& b, double a1, double 
 
 int LOC_NBRE_EQUATIONS(VUES::VueK KB) { return KB.lire(D_MAX_NOEUDS) * QOR_M1_NDL(KB); }
 
+void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction) {
+  const int ndl = QOR_M1_NDL(KB);
+  if (ndl < 1 || eq < 1 || eq > LOC_NBRE_EQUATIONS(KB)) {
+    rang = direction = 0;
+    return;
+  }
+  rang = (eq - 1) / ndl + 1;
+  direction = (eq - 1) % ndl + 1;
+}
+
 // ---- sizing and allocation ---------------------------------------------------
 
 void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB) {

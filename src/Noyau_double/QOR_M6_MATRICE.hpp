@@ -48,6 +48,9 @@ enum Statut : int {
 
 // Number of equations NEQ.
 int LOC_NBRE_EQUATIONS(VUES::VueK KB);
+// The node rank and direction (1..NDL) of equation eq, for the messages that
+// name where K is singular; both 0 when eq is outside 1..NEQ.
+void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction);
 
 // ---- sizing and allocation ---------------------------------------------------
 // Forgets K's table capacities and the support-result table (KB(23), KB(24),

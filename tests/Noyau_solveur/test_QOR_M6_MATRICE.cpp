@@ -166,6 +166,12 @@ TEST(QorM6Matrice, StructureSansAppuiRefuseeJusquALaReconstruction) {
   M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
   EXPECT_EQ(ier, M6_K_SINGULIERE);
   EXPECT_EQ(eq, 10);
+  int rang = 0, dir = 0;
+  M6_NOEUD_DIRECTION(eq, z.KB, rang, dir);
+  EXPECT_EQ(rang, 4);
+  EXPECT_EQ(dir, 1);
+  M6_NOEUD_DIRECTION(13, z.KB, rang, dir);
+  EXPECT_EQ(rang, 0);
   const auto partiel = z.diagonale();
   eq = 0;
   M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);  // not factorised again
@@ -196,6 +202,13 @@ TEST(QorM6Matrice, PivotNegatifSignale) {
   EXPECT_FALSE(sains);
   EXPECT_EQ(eq, 2);
   EXPECT_EQ(z.second_membre(), (std::vector<double>{1, 1, 1}));
+  // The same factors again: nothing new to report, the equation not written.
+  M6_MAT_K_ASSEMBLE_VECTEUR(1, std::vector<double>{2, 2, 0}, z.KB, z.WB);
+  eq = -9;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(sains);
+  EXPECT_EQ(eq, -9);
 }
 
 TEST(QorM6Matrice, Conditionnement) {
