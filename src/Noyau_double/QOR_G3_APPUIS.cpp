@@ -20,6 +20,19 @@ void G3_VERIF_APPUI(int j, int& rang, int& ier, VUES::VueK KB,
   QOR_G3_APPUI_CHERCHER(j, rang, ier, KB, true, type_attendu);
 }
 
+// Reals of an elastic support through the storage reader lire; zeros and
+// 43030 / 43040 when the support is undefined or not elastic.
+void G3_LIRE_REELS_ELASTIQUE(void (*lire)(std::span<double>, int, VUES::VueK, VUES::VueV), int j,
+                             std::span<double> valeurs, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  G3_VERIF_APPUI(j, rang, ier, KB, APPUI_ELASTIQUE);
+  if (ier != 0) {
+    std::fill(valeurs.begin(), valeurs.end(), 0.0);
+    return;
+  }
+  lire(valeurs, rang, KB, WB);
+}
+
 }  // namespace
 
 void QOR_G3_APPUI_CHERCHER(int j, int& rang, int& ier, VUES::VueK KB, bool doit_exister,
@@ -88,24 +101,12 @@ void QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(int j, std::span<bool> flags, int& ier, VUE
 
 void QOR_G3_APPUI_LIRE_DEMI_MR(int j, std::span<double> valeurs, int& ier, VUES::VueK KB,
                                VUES::VueV WB) {
-  int rang = 0;
-  G3_VERIF_APPUI(j, rang, ier, KB, APPUI_ELASTIQUE);
-  if (ier != 0) {
-    std::fill(valeurs.begin(), valeurs.end(), 0.0);
-    return;
-  }
-  M3_APPUI_DEMI_MR(valeurs, rang, KB, WB);
+  G3_LIRE_REELS_ELASTIQUE(M3_APPUI_DEMI_MR, j, valeurs, ier, KB, WB);
 }
 
 void QOR_G3_APPUI_LIRE_ROT(int j, std::span<double> valeurs, int& ier, VUES::VueK KB,
                            VUES::VueV WB) {
-  int rang = 0;
-  G3_VERIF_APPUI(j, rang, ier, KB, APPUI_ELASTIQUE);
-  if (ier != 0) {
-    std::fill(valeurs.begin(), valeurs.end(), 0.0);
-    return;
-  }
-  M3_APPUI_ROT(valeurs, rang, KB, WB);
+  G3_LIRE_REELS_ELASTIQUE(M3_APPUI_ROT, j, valeurs, ier, KB, WB);
 }
 
 void QOR_G3_APPUI_ACTIVER(int j, int& ier, VUES::VueK KB) {

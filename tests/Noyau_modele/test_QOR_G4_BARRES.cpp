@@ -50,6 +50,17 @@ bool actif(ZoneNoyau& z, int num) {
   return a;
 }
 
+// A structure of the given type with one bar of constant form from node 1 at
+// x1 to node 2 at x2.
+struct UneBarre : ZoneNoyau {
+  UneBarre(int type, std::vector<double> x1, std::vector<double> x2) {
+    creer(type, 2, 1, 0);
+    noeud(*this, 1, x1);
+    noeud(*this, 2, x2);
+    barre(*this, 1, 1, 2);
+  }
+};
+
 }  // namespace
 
 TEST(QOR_G4_BARRES, BarNumberChecksOfReadersAndSetters) {
@@ -264,11 +275,7 @@ TEST(QOR_G4_BARRES, ActivationCodesLeaveTheBarInactive) {
 }
 
 TEST(QOR_G4_BARRES, ActiveGeometryIsFrozenUntilReactivation) {
-  ZoneNoyau z;
-  z.creer(210, 2, 1, 0);
-  noeud(z, 1, {0, 0});
-  noeud(z, 2, {3, 4});
-  barre(z, 1, 1, 2);
+  UneBarre z(210, {0, 0}, {3, 4});
   ASSERT_EQ(activer(z, 1), 0);
   noeud(z, 2, {6, 8});
   double L, c[2], x1[2], x2[2];
@@ -292,11 +299,7 @@ TEST(QOR_G4_BARRES, ActiveGeometryIsFrozenUntilReactivation) {
 }
 
 TEST(QOR_G4_BARRES, EverySetterDeactivates) {
-  ZoneNoyau z;
-  z.creer(310, 2, 1, 0);
-  noeud(z, 1, {0, 0, 0});
-  noeud(z, 2, {5, 0, 0});
-  barre(z, 1, 1, 2);
+  UneBarre z(310, {0, 0, 0}, {5, 0, 0});
   const int n[2] = {1, 2};
   const std::vector<double> exc(6, 0.0);
   int ier;
@@ -334,11 +337,7 @@ TEST(QOR_G4_BARRES, SpaceFrameActivationChecksTheFrame) {
   EXPECT_FALSE(actif(z, 1));
   EXPECT_EQ(QOR_M5_BARRES::M5_BAR_LONGUEUR(1, z.KB, z.WB), 7.0) << "length stays stored";
   // Plane frames build no frame at activation: any stored code passes.
-  ZoneNoyau p;
-  p.creer(210, 2, 1, 0);
-  noeud(p, 1, {0, 0});
-  noeud(p, 2, {0, 7});
-  barre(p, 1, 1, 2);
+  UneBarre p(210, {0, 0}, {0, 7});
   EXPECT_EQ(activer(p, 1), 0);
 }
 
@@ -405,11 +404,7 @@ TEST(QOR_G4_BARRES, FormZonesAndEccentricTorsionQueries) {
 // the moment e x F = 0*0 - 0.5*1 = -0.5. A node rotation 0.1 moves the
 // eccentric end by theta k x e = (-0.05, 0).
 TEST(QOR_G4_BARRES, TransformsCarryEccentricEndsToNodes) {
-  ZoneNoyau z;
-  z.creer(210, 2, 1, 0);
-  noeud(z, 1, {0, 0});
-  noeud(z, 2, {4, 0});
-  barre(z, 1, 1, 2);
+  UneBarre z(210, {0, 0}, {4, 0});
   excentrer(z, 1, {0, 0.5, 0, 0.5});
   int ier = -1;
   // Inactive: the force transform is accepted, the others refused with zeros.
@@ -445,11 +440,7 @@ TEST(QOR_G4_BARRES, TransformsCarryEccentricEndsToNodes) {
 // A vertical plane bar (cosines (0, 1)): the local axial direction is global
 // Y, the rotation about Z is unchanged, and the round trip restores a vector.
 TEST(QOR_G4_BARRES, VectorTransformsFollowTheBarAxis) {
-  ZoneNoyau z;
-  z.creer(210, 2, 1, 0);
-  noeud(z, 1, {2, 1});
-  noeud(z, 2, {2, 4});
-  barre(z, 1, 1, 2);
+  UneBarre z(210, {2, 1}, {2, 4});
   ASSERT_EQ(activer(z, 1), 0);
   int ier;
   const std::vector<double> vloc{1, 0, 0.25}, w{0.3, -0.7, 2.0};
