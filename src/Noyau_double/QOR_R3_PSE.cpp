@@ -30,6 +30,13 @@
 #include <cmath>
 #include <vector>
 
+#include "Noyau_double/QOR_C0_CARAS.hpp"
+#include "Noyau_double/QOR_C4_PSE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M7_POINTS.hpp"
+#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
+
 namespace QOR_R3_PSE {
 
 namespace {
@@ -652,6 +659,323 @@ void R3_PLAN_ETATS(const PSE_PLAN& P, const MATR<3, 2>& D, const PSE_CHARGE_PLAN
     R3_AVANCER(P, C.tr[size_t(s)].zone, CH, x, g, e);
     if (g >= P.L) e = VL;
     for (int c = 0; c < 6; ++c) TAB_V[6 * i + size_t(c)] = e[size_t(c)];
+  }
+}
+
+// ---- kernel entries ---------------------------------------------------------------
+//
+// Planes of a problem type: IDIR, column of VGYZ, local degrees of freedom of
+// (ubar, wbar, thetabar) and the sign of thetabar (the grid's and the
+// space frame's plane of w bend about y, whose rotation is -dw/dx).
+
+namespace {
+
+struct R3_DDL_PLAN {
+  int idir, colonne, q, p, r;
+  double sigma;
+};
+
+// The planes of the problem type (0 for another type).
+int R3_PLANS(int type_pb, R3_DDL_PLAN (&plans)[2]) {
+  switch (type_pb) {
+    case 210:
+      plans[0] = {0, 1, 1, 2, 3, 1.0};
+      return 1;
+    case 220:
+      plans[0] = {1, 1, 1, 2, 3, -1.0};
+      return 1;
+    case 310:
+      plans[0] = {0, 1, 1, 2, 6, 1.0};
+      plans[1] = {1, 2, 4, 3, 5, -1.0};
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+// Explicit data of one plane of bar IB.
+PSE_PLAN R3_LIRE_PLAN(int IB, int idir, VUES::VueK KB, VUES::VueV WB) {
+  PSE_PLAN P;
+  QOR_C4_PSE::C4_PSE_CARAS(IB, idir, P.b, P.a, KB, WB);
+  P.L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  P.NZ = std::min(QOR_M5_BARRES::M5_BAR_PSE_NBRE_ZONES(IB, KB), R3_NB_ZONES_MAX);
+  for (int i = 1; i <= P.NZ; ++i) {
+    double x = 0, k = 0, kx = 0;
+    QOR_C4_PSE::C4_PSE_ZONE(IB, idir, i, x, k, kx, KB, WB);
+    P.X_FIN[size_t(i - 1)] = x;
+    P.K[size_t(i - 1)] = k;
+    P.KX[size_t(i - 1)] = kx;
+  }
+  QOR_C0_CARAS::C0_EST_ARTICULEE(IB, idir, P.ART_O, P.ART_E, KB);
+  return P;
+}
+
+// End displacements of one plane from DE_LOC(NDL, 2).
+MATR<3, 2> R3_DEPLAS_PLAN(const R3_DDL_PLAN& pl, std::span<const double> DE_LOC, int ndl) {
+  MATR<3, 2> D;
+  if (DE_LOC.empty()) return D;
+  for (int c = 1; c <= 2; ++c) {
+    auto de = [&](int i) { return DE_LOC[size_t((i - 1) + ndl * (c - 1))]; };
+    D(1, c) = de(pl.q);
+    D(2, c) = de(pl.p);
+    D(3, c) = pl.sigma * de(pl.r);
+  }
+  return D;
+}
+
+// The bar load as seen by one plane (the couple component signed).
+PSE_CHARGE_PLAN R3_CHARGE_PLAN(const R3_DDL_PLAN& pl, int CODE, std::span<const double> XC,
+                               std::span<const double> CH_LOC, int ndl) {
+  PSE_CHARGE_PLAN c;
+  c.KIND = CODE;
+  if (CODE == 0) return c;
+  c.XC[0] = XC.size() > 0 ? XC[0] : 0.0;
+  c.XC[1] = XC.size() > 1 ? XC[1] : 0.0;
+  const int ncol = int(CH_LOC.size()) >= 2 * ndl ? 2 : 1;
+  for (int col = 1; col <= ncol; ++col) {
+    auto ch = [&](int i) { return CH_LOC[size_t((i - 1) + ndl * (col - 1))]; };
+    c.V(1, col) = ch(pl.q);
+    c.V(2, col) = ch(pl.p);
+    c.V(3, col) = pl.sigma * ch(pl.r);
+  }
+  return c;
+}
+
+// States of the bar's planes: origin V0 and end VL (6 x 2 each) and, at the
+// abscissae TAB_X, TAB_V(6, n, 2). IERR from the planes.
+void R3_ETATS_BARRE(int IB, std::span<const double> DE_LOC, int CODE, std::span<const double> XC,
+                    std::span<const double> CH_LOC, std::span<const double> TAB_X,
+                    std::array<double, 12>& V0, std::array<double, 12>& VL,
+                    std::vector<double>& TAB_V, int& IERR, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const size_t n = TAB_X.size();
+  V0.fill(0.0);
+  VL.fill(0.0);
+  TAB_V.assign(12 * n, 0.0);
+  IERR = R3_OK;
+  R3_DDL_PLAN plans[2];
+  const int np = R3_PLANS(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), plans);
+  std::vector<double> V(6 * n);
+  for (int k = 0; k < np; ++k) {
+    const auto& pl = plans[k];
+    const PSE_PLAN P = R3_LIRE_PLAN(IB, pl.idir, KB, WB);
+    const PSE_CHARGE_PLAN ch = R3_CHARGE_PLAN(pl, CODE, XC, CH_LOC, ndl);
+    std::array<double, 6> v0, vl;
+    int ier = R3_OK;
+    R3_PLAN_ETATS(P, R3_DEPLAS_PLAN(pl, DE_LOC, ndl), CODE != 0 ? &ch : nullptr, TAB_X, v0, vl, V,
+                  ier);
+    if (ier != R3_OK) IERR = ier;
+    const size_t c = size_t(6 * (pl.colonne - 1));
+    for (size_t j = 0; j < 6; ++j) {
+      V0[c + j] = v0[j];
+      VL[c + j] = vl[j];
+      for (size_t i = 0; i < n; ++i) TAB_V[12 * i + c + j] = V[6 * i + j];
+    }
+  }
+}
+
+// FE(NDL, 2) from the origin and end states: the forces the nodes exert on the bar.
+void R3_FE_DES_ETATS(std::span<double> FE, const std::array<double, 12>& V0,
+                     const std::array<double, 12>& VL, VUES::VueK KB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::fill(FE.begin(), FE.begin() + 2 * ndl, 0.0);
+  LOC_F_DE_V(FE.subspan(0, size_t(ndl)), V0, KB);
+  LOC_F_DE_V(FE.subspan(size_t(ndl), size_t(ndl)), VL, KB);
+  for (int i = 0; i < ndl; ++i) FE[size_t(ndl + i)] = -FE[size_t(ndl + i)];
+}
+
+// Adds the states at the study points of bar IB to their accumulators.
+void R3_MAJ_POINTS(std::span<const int> points, const std::vector<double>& TAB_V,
+                   const std::array<double, 12>& V0, VUES::VueK KB, VUES::VueV WB,
+                   bool sans_transport) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  double F[6], D[6];
+  for (size_t i = 0; i < points.size(); ++i) {
+    const std::span<const double> V(TAB_V.data() + 12 * i, 12);
+    const int p = points[i];
+    if (QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB)) {
+      LOC_F_DE_V(std::span<double>(F, size_t(ndl)), V, KB);
+      QOR_M7_POINTS::M7_POINT_AJOUTER_EFFORT(p, std::span<const double>(F, size_t(ndl)), KB, WB);
+    }
+    if (QOR_M7_POINTS::M7_POINT_EST_DEPLA(p, KB)) {
+      LOC_D_DE_V(std::span<double>(D, size_t(ndl)), V, KB, sans_transport, V0);
+      QOR_M7_POINTS::M7_POINT_AJOUTER_DEPLA(p, std::span<const double>(D, size_t(ndl)), KB, WB);
+    }
+  }
+}
+
+// The bar's study points and their absolute abscissae.
+void R3_POINTS_BARRE(int IB, std::vector<int>& points, std::vector<double>& xs, VUES::VueK KB,
+                     VUES::VueV WB) {
+  const int n = std::max(0, QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(IB, KB));
+  points.assign(size_t(n), 0);
+  xs.assign(size_t(n), 0.0);
+  if (n == 0) return;
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
+  for (int i = 0; i < n; ++i)
+    xs[size_t(i)] = QOR_M7_POINTS::M7_POINT_X_ABSOLU(points[size_t(i)], KB, WB);
+}
+
+}  // namespace
+
+void LOC_F_DE_V(std::span<double> F, std::span<const double> V, VUES::VueK KB) {
+  auto v = [&](int j, int c) { return V[size_t((j - 1) + 6 * (c - 1))]; };
+  switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
+    case 210: {
+      const double f[3] = {v(6, 1), v(4, 1), v(3, 1)};
+      std::copy(f, f + 3, F.begin());
+      break;
+    }
+    case 220: {
+      const double f[3] = {v(6, 1), v(4, 1), -v(3, 1)};
+      std::copy(f, f + 3, F.begin());
+      break;
+    }
+    case 310: {
+      const double f[6] = {v(6, 1), v(4, 1), v(4, 2), v(6, 2), -v(3, 2), v(3, 1)};
+      std::copy(f, f + 6, F.begin());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Under the energy-method option the transverse translations are those of the
+// origin: the bending carried along the bar is left out, as for ordinary bars
+// (a foundation bar has no shear deformation to keep).
+void LOC_D_DE_V(std::span<double> D, std::span<const double> V, VUES::VueK KB,
+                bool OPT_SANS_TRANSPORT, std::span<const double> V0) {
+  const bool sans = OPT_SANS_TRANSPORT && V0.size() >= 12;
+  auto v = [&](int j, int c) { return V[size_t((j - 1) + 6 * (c - 1))]; };
+  auto w = [&](int c) { return sans ? V0[size_t(6 * (c - 1))] : v(1, c); };
+  switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
+    case 210: {
+      const double d[3] = {v(5, 1), w(1), v(2, 1)};
+      std::copy(d, d + 3, D.begin());
+      break;
+    }
+    case 220: {
+      const double d[3] = {v(5, 1), w(1), -v(2, 1)};
+      std::copy(d, d + 3, D.begin());
+      break;
+    }
+    case 310: {
+      const double d[6] = {v(5, 1), w(1), w(2), v(5, 2), -v(2, 2), v(2, 1)};
+      std::copy(d, d + 6, D.begin());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void R3_PSE_MR_LOC(int IB, std::span<double> MR_LOC, VUES::VueK KB, VUES::VueV WB, int& IERR) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::fill(MR_LOC.begin(), MR_LOC.begin() + 3 * ndl * ndl, 0.0);
+  IERR = R3_OK;
+  R3_DDL_PLAN plans[2];
+  const int np = R3_PLANS(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), plans);
+  auto mr = [&](int i, int j, int b) -> double& {
+    return MR_LOC[size_t((i - 1) + ndl * (j - 1) + ndl * ndl * (b - 1))];
+  };
+  for (int k = 0; k < np; ++k) {
+    const auto& pl = plans[k];
+    MAT4 KY;
+    MAT2 KX;
+    R3_PLAN_RIGIDITE(R3_LIRE_PLAN(IB, pl.idir, KB, WB), KY, KX, IERR);
+    if (IERR != R3_OK) {
+      std::fill(MR_LOC.begin(), MR_LOC.begin() + 3 * ndl * ndl, 0.0);
+      return;
+    }
+    // Degree of freedom and sign of position i of (w_O, theta_O, w_E, theta_E).
+    const int ddl[2] = {pl.p, pl.r};
+    const double sg[2] = {1.0, pl.sigma};
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) {
+        const double s = sg[i] * sg[j];
+        mr(ddl[i], ddl[j], 1) = s * KY(1 + i, 1 + j);
+        mr(ddl[i], ddl[j], 2) = s * KY(1 + i, 3 + j);
+        mr(ddl[i], ddl[j], 3) = s * KY(3 + i, 3 + j);
+      }
+    mr(pl.q, pl.q, 1) = KX(1, 1);
+    mr(pl.q, pl.q, 2) = KX(1, 2);
+    mr(pl.q, pl.q, 3) = KX(2, 2);
+  }
+}
+
+void R3_PSE_FS(int IB, std::span<const double> DE_LOC, std::span<double> VGYZ, VUES::VueK KB,
+               VUES::VueV WB) {
+  std::array<double, 12> V0, VL;
+  std::vector<double> TAB_V;
+  int ier = R3_OK;
+  R3_ETATS_BARRE(IB, DE_LOC, 0, {}, {}, {}, V0, VL, TAB_V, ier, KB, WB);
+  R3_DDL_PLAN plans[2];
+  const int np = R3_PLANS(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), plans);
+  for (int k = 0; k < np; ++k) {
+    const size_t c = size_t(6 * (plans[k].colonne - 1));
+    std::copy(V0.begin() + long(c), V0.begin() + long(c + 6), VGYZ.begin() + long(c));
+  }
+}
+
+void R3_PSE_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<double> FE_DE,
+                         VUES::VueK KB, VUES::VueV WB) {
+  std::array<double, 12> V0, VL;
+  std::vector<double> TAB_V;
+  int ier = R3_OK;
+  R3_ETATS_BARRE(IB, DE_LOC, 0, {}, {}, {}, V0, VL, TAB_V, ier, KB, WB);
+  R3_FE_DES_ETATS(FE_DE, V0, VL, KB);
+}
+
+void R3_PSE_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
+                         std::span<const double> CH_LOC, std::span<double> FE_EB,
+                         std::span<double> VGYZ_EB, VUES::VueK KB, VUES::VueV WB) {
+  std::array<double, 12> V0, VL;
+  std::vector<double> TAB_V;
+  int ier = R3_OK;
+  R3_ETATS_BARRE(IB, {}, CODE, XC, CH_LOC, {}, V0, VL, TAB_V, ier, KB, WB);
+  R3_FE_DES_ETATS(FE_EB, V0, VL, KB);
+  std::copy(V0.begin(), V0.end(), VGYZ_EB.begin());
+}
+
+void R3_PSE_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
+                         std::span<const double> CH_LOC, std::span<double> FE_EB, VUES::VueK KB,
+                         VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
+  std::vector<int> points;
+  std::vector<double> xs, TAB_V;
+  R3_POINTS_BARRE(IB, points, xs, KB, WB);
+  std::array<double, 12> V0, VL;
+  int ier = R3_OK;
+  R3_ETATS_BARRE(IB, {}, CODE, XC, CH_LOC, xs, V0, VL, TAB_V, ier, KB, WB);
+  R3_FE_DES_ETATS(FE_EB, V0, VL, KB);
+  if (ier == R3_OK) R3_MAJ_POINTS(points, TAB_V, V0, KB, WB, OPT_SANS_TRANSPORT);
+}
+
+void R3_PSE_ETUDE_PTS_DE(int IB, std::span<const double> DE_LOC, VUES::VueK KB, VUES::VueV WB,
+                         bool OPT_SANS_TRANSPORT) {
+  std::vector<int> points;
+  std::vector<double> xs, TAB_V;
+  R3_POINTS_BARRE(IB, points, xs, KB, WB);
+  if (points.empty()) return;
+  std::array<double, 12> V0, VL;
+  int ier = R3_OK;
+  R3_ETATS_BARRE(IB, DE_LOC, 0, {}, {}, xs, V0, VL, TAB_V, ier, KB, WB);
+  if (ier == R3_OK) R3_MAJ_POINTS(points, TAB_V, V0, KB, WB, OPT_SANS_TRANSPORT);
+}
+
+void R3_PSE_LGN(int IB, std::span<const double> DE_LOC, int CODE, std::span<const double> XC,
+                std::span<const double> CH_LOC, std::span<const double> VGYZ_EB,
+                std::span<const double> TAB_X, std::span<double> TAB_D, std::span<double> TAB_F,
+                VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<double, 12> V0, VL;
+  std::vector<double> TAB_V;
+  int ier = R3_OK;
+  R3_ETATS_BARRE(IB, DE_LOC, CODE, XC, CH_LOC, TAB_X, V0, VL, TAB_V, ier, KB, WB);
+  for (size_t i = 0; i < TAB_X.size(); ++i) {
+    const std::span<const double> V(TAB_V.data() + 12 * i, 12);
+    LOC_D_DE_V(TAB_D.subspan(size_t(ndl) * i, size_t(ndl)), V, KB);
+    LOC_F_DE_V(TAB_F.subspan(size_t(ndl) * i, size_t(ndl)), V, KB);
   }
 }
 
