@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "Noyau_double/QOR_C1_CONST.hpp"
@@ -628,9 +629,11 @@ void G4_TRANSFORMER(int num, bool exiger_actif, int ncol, std::span<const double
   if (ier != 0) return;
   const int ndl = QOR_M1_NDL(KB);
   const std::size_t n = std::size_t(ndl * ncol);
+  assert(entree.size() >= n && sortie.size() >= n && "transform arrays smaller than NDL x ncol");
   if (entree.size() < n || sortie.size() < n) return;
   std::array<double, 12> travail{};
-  rotation(rang, TAB2<double>(travail.data(), ndl, ncol), TAB2<const double>(entree.data(), ndl, ncol));
+  rotation(rang, TAB2<double>(travail.data(), ndl, ncol),
+           TAB2<const double>(entree.data(), ndl, ncol));
   std::copy_n(travail.begin(), n, sortie.begin());
 }
 

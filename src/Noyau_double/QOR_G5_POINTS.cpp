@@ -27,7 +27,9 @@ bool G5_BARRE_DU_POINT(int barre, bool avec_valeurs, int& rang, int& ier, VUES::
 
 }  // namespace
 
-void QOR_G5_FIXER_MAX_POINTS(int max, int& ier, VUES::VueK KB) { M7_POINTS_FIXER_MAX(max, ier, KB); }
+void QOR_G5_FIXER_MAX_POINTS(int max, int& ier, VUES::VueK KB) {
+  M7_POINTS_FIXER_MAX(max, ier, KB);
+}
 
 void QOR_G5_LIRE_MAX_POINTS(int& max, VUES::VueK KB) { max = M7_POINTS_MAX(KB); }
 

@@ -189,7 +189,8 @@ void M7_POINTS_MAZ_EFFORTS_DEPLA(VUES::VueK KB, VUES::VueV WB) {
     if (M7_POINT_ID_BARRE(p, KB) <= 0) continue;
     const std::int32_t bloc = LOC_VALEUR_KA_DECALE(p, P_IVA, KB);
     const std::int32_t capacite = LOC_VALEUR_KA_DECALE(p, P_CAPACITE, KB);
-    if (bloc > 0 && capacite > 1) QOR_M0_MEMOIRE::M0_MAZ_TAB_DOUBLES(WB.depuis(bloc + 1), capacite - 1);
+    if (bloc > 0 && capacite > 1)
+      QOR_M0_MEMOIRE::M0_MAZ_TAB_DOUBLES(WB.depuis(bloc + 1), capacite - 1);
   }
 }
 
