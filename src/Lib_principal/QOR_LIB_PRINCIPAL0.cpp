@@ -229,10 +229,10 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     TEMPS_CALCUL = LOC_TEMPS_CPU();
     LOC_PILOTE(type_calcul, ier);
     if (ier != 0) break;
-    LOC_ECRIRE_TEMPS(" Temps de calcul (s) :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
+    LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
   }
   // The model records are released here once the model definition is in.
-  LOC_ECRIRE_TEMPS(" Temps total (s)     :", LOC_TEMPS_CPU() - TEMPS_DEBUT);
+  LOC_ECRIRE_TEMPS(" Temps total     :", LOC_TEMPS_CPU() - TEMPS_DEBUT);
 }
 
 int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {

@@ -144,17 +144,18 @@ TEST_F(Programme, WorkFilesOfAPreviousRunAreDeleted) {
 
 namespace {
 
-// Reads what the terminal shows until `attendu` appears (or the time is out).
-bool ATTENDRE(int maitre, std::string& vu, const std::string& attendu, int ms = 10000) {
+// Reads what the terminal shows until `attendu` appears at or after
+// position `depuis` of what was seen (or the time is out).
+bool ATTENDRE(int maitre, std::string& vu, const std::string& attendu, size_t depuis = 0, int ms = 10000) {
   const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (vu.find(attendu) == std::string::npos) {
+  while (vu.find(attendu, depuis) == std::string::npos) {
     const int reste = int(std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count());
     if (reste <= 0) return false;
     pollfd p{maitre, POLLIN, 0};
     if (::poll(&p, 1, reste) <= 0) continue;
     char buf[4096];
     const ssize_t n = ::read(maitre, buf, sizeof buf);
-    if (n <= 0) return vu.find(attendu) != std::string::npos;
+    if (n <= 0) return vu.find(attendu, depuis) != std::string::npos;
     vu.append(buf, size_t(n));
   }
   return true;
@@ -178,16 +179,16 @@ TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
   const std::string faute = "NOUED 1 X 0\n";
   ASSERT_EQ(::write(maitre, faute.data(), faute.size()), ssize_t(faute.size()));
   ASSERT_TRUE(ATTENDRE(maitre, vu, "mot inconnu")) << vu;
-  const size_t apres = vu.size();
-  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
-  EXPECT_NE(vu.find("> Nouvelle commande ?", apres), std::string::npos);
+  size_t apres = vu.find("mot inconnu");
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << "the prompt comes back:\n" << vu;
   const std::string echo = "ECHO toujours la\n";
   ASSERT_EQ(::write(maitre, echo.data(), echo.size()), ssize_t(echo.size()));
-  ASSERT_TRUE(ATTENDRE(maitre, vu, " toujours la")) << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "\n toujours la", apres)) << vu;
   // End of input (Ctrl-D on an empty line) ends the program cleanly.
-  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  apres = vu.rfind("\n toujours la");
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << vu;
   ASSERT_EQ(::write(maitre, "\x04", 1), 1);
-  ATTENDRE(maitre, vu, "Des erreurs ont ete generees", 10000);
+  ATTENDRE(maitre, vu, "Des erreurs ont ete generees", apres);
   int statut = 0;
   bool fini = false;
   for (int i = 0; i < 100 && !fini; ++i) {
