@@ -57,6 +57,7 @@ enum CodeNoyau : int {
   NOY_PSE_ORDRE_ZONES = 44150,       // foundation zone bounds negative or decreasing
   NOY_PSE_ZONE_AU_DELA = 44160,      // a foundation zone bound lies beyond the bar's length
   NOY_ABSCISSE_HORS_BARRE = 44180,   // abscissa below 0 or beyond 1.0001 times the length
+  NOY_PARABOLE_INVERSE_NEGATIVE = 44190,  // parabolic law whose inverse characteristic is <= 0 inside the bar
 
   // Study points.
   NOY_PAS_DE_POINTS = 46010,       // no study points (maximum 0)
