@@ -83,8 +83,13 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
           "LISTING 'essai.lis'\n"
           "TITRE 'Pont de la gare'\n"
           "ECHO premiere lecture\n"
+          "PAGE 20 100\n"
+          "AFFICHAGE 470\n"
           "FINIR\n");
   EXPECT_EQ(EXECUTER({"essai.qor"}), 0) << sortie_;
+  // Display level 470: progress lines go to the listing only.
+  EXPECT_EQ(sortie_.find("Temps total"), std::string::npos) << sortie_;
+  EXPECT_NE(LIRE(dir_ / "essai.lis").find("Temps total"), std::string::npos);
   EXPECT_NE(sortie_.find("premiere lecture"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("Des erreurs"), std::string::npos);
