@@ -89,6 +89,7 @@ struct Interprete {
   bool jeton_lu = false;  // a token was read, or was pending at entry
   int pas_sans_lecture = 0;
   bool slot_signale = false;
+  bool fin_entree_vue = false;
 
   // Code at 1-based position p; false (ERR_GRAMMAIRE) outside the table.
   bool code(std::int32_t p, int& c) {
@@ -312,7 +313,12 @@ struct Interprete {
         case -2: ok = type() == DEC_MOD::JETON_NOMBRE; break;
         case -3: ok = type() == DEC_MOD::JETON_NOMBRE || type() == DEC_MOD::JETON_LISTE; break;
         case -4: ok = type() == DEC_MOD::JETON_TEXTE; break;
-        case -10: ok = consomme = fin_ligne(); break;
+        case -10:
+          // The end of the input matches once per call: a table that loops on
+          // ends of lines then falls through and returns.
+          ok = consomme = type() == DEC_MOD::JETON_FIN_LIGNE || (type() == DEC_MOD::JETON_FIN_ENTREE && !fin_entree_vue);
+          if (type() == DEC_MOD::JETON_FIN_ENTREE) fin_entree_vue = true;
+          break;
         default: ok = consomme = g > 0 && type() == DEC_MOD::JETON_MOT && DEC_ETAT_LECTEUR.code == g; break;
       }
       if (!ok) continue;

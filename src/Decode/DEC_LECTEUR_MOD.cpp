@@ -397,6 +397,15 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
   }
 }
 
+void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos) {
+  const int k = DEC_ETAT_LECTEUR.nb_niveaux;
+  debut = LEC_DEBUT_TAMPON(k);
+  lg = LEC_LIRE(k, DEC_MOD::NIV_LG_LIGNE);
+  pos = LEC_LIRE(k, DEC_MOD::NIV_POSITION);
+}
+
+void DEC_FIXER_POSITION(std::int32_t pos) { LEC_ECRIRE(DEC_ETAT_LECTEUR.nb_niveaux, DEC_MOD::NIV_POSITION, pos); }
+
 }  // namespace DEC_LECTEUR_MOD
 
 

@@ -381,7 +381,7 @@ void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA
       continue;
     }
     if (e.type == DEC_MOD::JETON_LISTE) {
-      const std::string nom(CAR.texte(e.position + 1, e.code - 1));
+      const std::string nom(CAR.texte(e.position, e.code));
       std::int32_t n = e.capacite_liste - e.nb_liste;
       std::vector<double> tampon(size_t(std::max(n, 0)));
       int st = 0;

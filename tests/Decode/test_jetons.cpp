@@ -1,0 +1,275 @@
+// The tokenizer, the inline items, lists, expressions and variables.
+#include <cmath>
+
+#include "LECTEUR_ESSAI.hpp"
+
+using namespace DEC_MOD;
+using essai::code;
+
+namespace {
+
+using Jetons = essai::Lecteur;
+
+// Kind letters: n number, m keyword, t text, l list opener, f end of line,
+// F end of input, e error, s separator.
+std::string genres(const std::vector<essai::Jeton>& j) {
+  std::string s;
+  for (const auto& x : j) s += " nmtl.fFes"[size_t(x.type)];
+  return s;
+}
+
+TEST_F(Jetons, SplitsALineIntoTokens) {
+  const auto j = tous("noeud 12 -3.5 .5 1.2E-3 4D2 +7 'l''appui' \"a b\" $barre ; x,y\n");
+  EXPECT_EQ(genres(j), "mnnnnnntltfmsmfF");
+  EXPECT_EQ(j[0].code, 6);
+  EXPECT_EQ(j[1].valeur, 12);
+  EXPECT_EQ(j[2].valeur, -3.5);
+  EXPECT_EQ(j[3].valeur, 0.5);
+  EXPECT_DOUBLE_EQ(j[4].valeur, 1.2e-3);
+  EXPECT_EQ(j[5].valeur, 400);
+  EXPECT_EQ(j[6].valeur, 7);
+  EXPECT_EQ(j[7].texte, "l'appui");
+  EXPECT_EQ(j[8].texte, "a b");
+  EXPECT_EQ(j[9].texte, "$barre");
+  EXPECT_EQ(j[11].code, 13);
+}
+
+TEST_F(Jetons, CommentsEmptyLinesAndCarriageReturns) {
+  const auto j = tous("noeud ! un commentaire 'sans fin\r\n\r\n   \t\nrem tout ceci est ignore\nbarre\r\n");
+  EXPECT_EQ(genres(j), "mffffmfF");
+}
+
+TEST_F(Jetons, InvalidTokensCarryTheirErrorNumber) {
+  struct Cas {
+    const char* ligne;
+    int erreur;
+    const char* texte;
+  } cas[] = {
+      {"xyzzy", ERR_MOT_INCONNU, "xyzzy"},
+      {"'sans fin", ERR_GUILLEMET, "sans fin"},
+      {"1.2.3", ERR_NOMBRE, "1.2.3"},
+      {"12abc", ERR_NOMBRE, "12abc"},
+      {"5e", ERR_NOMBRE, "5e"},
+      {"1e+", ERR_NOMBRE, ""},
+      {"1e999", ERR_NOMBRE, "1e999"},
+      {"#", ERR_CARACTERE, "#"},
+      {"(1+", ERR_PARENTHESE, "(1+"},
+      {"(1/0)", ERR_DIVISION_ZERO, "(1/0)"},
+      {"(1+*2)", ERR_EXPRESSION, "(1+*2)"},
+      {"(inconnue+1)", ERR_VARIABLE_INDEFINIE, "(inconnue+1)"},
+      {"$", ERR_LISTE_NOMMEE, "$"},
+      {"abcdefghijabcdefghijabcdefghijabcdefghij", ERR_MOT_LONG, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    const auto j = tous(std::string(c.ligne) + " noeud\n");
+    ASSERT_GE(j.size(), 2u);
+    EXPECT_EQ(j[0].type, JETON_ERREUR);
+    EXPECT_EQ(j[0].code, c.erreur);
+    if (*c.texte) EXPECT_EQ(j[0].texte, c.texte);
+  }
+  // After an invalid token the line goes on, except after an open quote.
+  EXPECT_EQ(genres(tous("1.2.3 noeud\n")), "emfF");
+  EXPECT_EQ(genres(tous("'ouvert noeud\nbarre\n")), "efmfF");
+}
+
+TEST_F(Jetons, ATooLongTextIsRefusedNotCut) {
+  const std::string t(100, 'a');  // the longest text is 80
+  const auto j = tous("'" + t + "'\n");
+  EXPECT_EQ(j[0].type, JETON_ERREUR);
+  EXPECT_EQ(j[0].code, ERR_TEXTE_LONG);
+}
+
+TEST_F(Jetons, ALineLongerThanTheBufferIsRefusedWithAMessage) {
+  testing::internal::CaptureStdout();
+  const auto j = tous("noeud " + std::string(300, '1') + "\nbarre\n");
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(genres(j), "mfF") << "the long line is skipped whole, the next one is read";
+  EXPECT_EQ(j[0].code, 20);
+  EXPECT_NE(sortie.find("ligne trop longue"), std::string::npos) << sortie;
+}
+
+TEST_F(Jetons, ExpressionsCountAsNumbers) {
+  struct Cas {
+    const char* texte;
+    double valeur;
+  } cas[] = {
+      {"(1+2*3)", 7},       {"(2**3**2)", 512},        {"(-2**2)", -4},         {"(2^10)", 1024},
+      {"((1+2)*(3+4))", 21}, {"(10/4)", 2.5},          {"( 1 - - 1 )", 2},      {"(sqrt(16)+abs(-2))", 6},
+      {"(cos(60))", 0.5},   {"(int(-2.7))", -2},       {"(pi)", M_PI},          {"(1.5e2/3)", 50},
+      {"(log10(1000))", 3}, {"(atan(1))", 45},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    const auto j = tous(std::string(c.texte) + "\n");
+    ASSERT_EQ(j[0].type, JETON_NOMBRE);
+    EXPECT_NEAR(j[0].valeur, c.valeur, 1e-12 * std::max(1.0, std::fabs(c.valeur)));
+  }
+}
+
+TEST_F(Jetons, VariablesGetValuesAndFeedExpressions) {
+  const auto j = tous("soit L 12.5\nsoit H = (L/5)\nnoeud (L*2+H) (h)\nsoit z 3\n(x+z)\n");
+  // SOIT lines leave only their end of line.
+  EXPECT_EQ(genres(j), "ffmnnffefF");
+  EXPECT_EQ(j[3].valeur, 27.5);
+  EXPECT_EQ(j[4].valeur, 2.5) << "names fold case";
+  // Z is a database-variable word: SOIT gives it a value; X has none yet.
+  EXPECT_EQ(j[7].code, ERR_VARIABLE_INDEFINIE);
+  double v = 0;
+  bool trouve = false, definie = false;
+  DEC_LISTE_MOD::DEC_VALEUR_VARIABLE_CODE(15, v, trouve, definie);
+  EXPECT_TRUE(definie);
+  EXPECT_EQ(v, 3);
+}
+
+TEST_F(Jetons, SoitRefusesKeywordsAndBadValues) {
+  testing::internal::CaptureStdout();
+  const auto j = tous("soit noeud 3\nsoit a\nsoit b (1+\nbarre\n");
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(genres(j), "fffmfF");
+  EXPECT_NE(sortie.find("mot non attendu : noeud"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("parenthese non fermee"), std::string::npos) << sortie;
+}
+
+TEST_F(Jetons, TheVariableTableIsBounded) {
+  testing::internal::CaptureStdout();
+  std::string t;
+  for (int i = 0; i < 10; ++i) t += "soit v" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  t += "(v7)\n(v8)\n";
+  const auto j = tous(t);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_NE(sortie.find("nombre maximum de variables atteint"), std::string::npos);
+  ASSERT_EQ(j[10].type, JETON_NOMBRE);
+  EXPECT_EQ(j[10].valeur, 7);
+  EXPECT_EQ(j[12].type, JETON_ERREUR) << "the ninth variable was refused";
+}
+
+TEST_F(Jetons, DatabaseVariables) {
+  int ier = -1;
+  // A code whose words are no variable words has no variable.
+  QOR_AFFECTATIONVAL_VARBD(6, 1.0, bloc.VA(), bloc.KA(), ier);
+  EXPECT_EQ(ier, 1);
+  QOR_INVALIDATION_VARBD(6, bloc.KA(), ier);
+  EXPECT_EQ(ier, 1);
+  QOR_AFFECTATIONVAL_VARBD(24, 0.25, bloc.VA(), bloc.KA(), ier);  // DX
+  EXPECT_EQ(ier, 0);
+  auto j = tous("(dx*4)\n");
+  EXPECT_EQ(j[0].valeur, 1.0);
+  QOR_INVALIDATION_VARBD(24, bloc.KA(), ier);
+  EXPECT_EQ(ier, 0);
+  j = tous("(dx*4)\n");
+  EXPECT_EQ(j[0].type, JETON_ERREUR);
+  EXPECT_EQ(j[0].code, ERR_VARIABLE_INDEFINIE);
+}
+
+TEST_F(Jetons, EchoWritesTheRestOfTheLine) {
+  testing::internal::CaptureStdout();
+  const auto j = tous("echo Bonjour  le pont  \nnoeud\n");
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(genres(j), "fmfF");
+  EXPECT_NE(sortie.find("Bonjour  le pont"), std::string::npos);
+}
+
+TEST_F(Jetons, ExtractionIsNotAvailableUntilInstalled) {
+  testing::internal::CaptureStdout();
+  auto j = tous("noeud extraire depla 1 2\nbarre\n");
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(genres(j), "mfmfF") << "the item is reported and its line skipped";
+  EXPECT_NE(sortie.find("extraction de resultats non disponible"), std::string::npos);
+  // Installed: the routine runs with the item consumed, and the command goes on.
+  int appels = 0;
+  DEC_JETON_MOD::DEC_FIXER_EXTRACTION([&](CAR_MOD::TabCar&, VUES::VueV, VUES::VueK, VUES::VueV, VUES::VueK, int& ier) {
+    ++appels;
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    int st = 0;
+    DEC_JETON_MOD::DEC_LIRE_JETON(st);  // takes its own number
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    ier = 0;
+  });
+  j = tous("noeud extraire 5 3\n");
+  DEC_JETON_MOD::DEC_FIXER_EXTRACTION(nullptr);
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(genres(j), "mnfF");
+  EXPECT_EQ(j[1].valeur, 3);
+}
+
+TEST_F(Jetons, ListsOfNumbersRangesExpressionsAndNamedLists) {
+  struct Cas {
+    const char* texte;
+    std::vector<double> valeurs;
+    int reste;  // kind of the token left pending
+  } cas[] = {
+      {"1 2 5\n", {1, 2, 5}, JETON_FIN_LIGNE},
+      {"1 a 4\n", {1, 2, 3, 4}, JETON_FIN_LIGNE},
+      {"10 a 4 pas -3\n", {10, 7, 4}, JETON_FIN_LIGNE},
+      {"1 a 2 pas 0.5 , 7\n", {1, 1.5, 2, 7}, JETON_FIN_LIGNE},
+      {"3 a 3\n", {3}, JETON_FIN_LIGNE},
+      {"(1+1) a (2*2) noeud\n", {2, 3, 4}, JETON_MOT},
+      {"4, 5,6 'texte'\n", {4, 5, 6}, JETON_TEXTE},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    entree(c.texte);
+    std::int32_t nb = -1;
+    int ier = -1;
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(liste(), c.valeurs);
+    EXPECT_EQ(nb, int(c.valeurs.size()));
+    EXPECT_EQ(DEC_NB_MOTS_EN_ATTENTE, 1);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.type, c.reste);
+  }
+  // A named list written then read back.
+  double v[3] = {8, 9, 10};
+  std::int32_t n = 3;
+  int ier = -1;
+  QOR_ECRITURE_LECTURE_LISTE_BD(2, 6, "$barre", n, v, ier);
+  ASSERT_EQ(ier, 0);
+  entree("1 $BARRE 2\n");
+  std::int32_t nb = 0;
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(liste(), (std::vector<double>{1, 8, 9, 10, 2}));
+}
+
+TEST_F(Jetons, ListErrors) {
+  struct Cas {
+    const char* texte;
+    int erreur;
+  } cas[] = {
+      {"1 a\n", ERR_LISTE},
+      {"1 a 5 pas 0\n", ERR_LISTE},
+      {"1 a 5 pas -1\n", ERR_LISTE},
+      {"1 a 100\n", ERR_LISTE_PLEINE},  // the area holds 50
+      {"1 a 1e9\n", ERR_LISTE_PLEINE},
+      {"$inconnue\n", ERR_LISTE_NOMMEE},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    entree(c.texte);
+    std::int32_t nb = -1;
+    int ier = 0;
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
+    EXPECT_EQ(ier, c.erreur);
+    EXPECT_EQ(nb, 0);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.nb_liste, 0);
+  }
+}
+
+TEST_F(Jetons, EndOfConsoleInputRepeats) {
+  const auto j = tous("noeud");
+  EXPECT_EQ(genres(j), "mfF");
+  EXPECT_EQ(suivant().type, JETON_FIN_ENTREE);
+  EXPECT_EQ(suivant().type, JETON_FIN_ENTREE);
+}
+
+TEST_F(Jetons, CountsEveryTokenRead) {
+  const int avant = DEC_ETAT_LECTEUR.compteur_jetons;
+  tous("noeud 1 2 3 'a'\n");
+  EXPECT_EQ(DEC_ETAT_LECTEUR.compteur_jetons - avant, 7);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The input stack: the reading command, nested data files, their ends, the
+// depth limit, missing files, and reopening after a run.
+#include <filesystem>
+#include <fstream>
+
+#include "LECTEUR_ESSAI.hpp"
+
+using namespace DEC_MOD;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Pile : public essai::Lecteur {
+ protected:
+  fs::path dossier;
+  void SetUp() override {
+    essai::Lecteur::SetUp();
+    dossier = fs::temp_directory_path() / ("qor_pile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dossier);
+  }
+  void TearDown() override {
+    essai::Lecteur::TearDown();
+    fs::remove_all(dossier);
+  }
+  std::string fichier(const std::string& nom, const std::string& contenu) {
+    const fs::path p = dossier / nom;
+    std::ofstream(p, std::ios::binary) << contenu;
+    return p.string();
+  }
+  // Runs the reading command when the next token is its keyword; returns the
+  // next other token.
+  essai::Jeton suivant_avec_lire(int& ier_lire) {
+    for (;;) {
+      int ier = 0;
+      DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+      if (DEC_ETAT_LECTEUR.type == JETON_MOT && DEC_ETAT_LECTEUR.code == 1100) {
+        DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier_lire);
+        continue;
+      }
+      return suivant();
+    }
+  }
+  // Words and numbers of the whole input, "|" for ends of lines.
+  std::string lire_tout(int& ier_lire) {
+    std::string s;
+    for (int i = 0; i < 200; ++i) {
+      const auto j = suivant_avec_lire(ier_lire);
+      if (j.type == JETON_FIN_ENTREE) break;
+      if (j.type == JETON_FIN_LIGNE)
+        s += "|";
+      else
+        s += j.texte + " ";
+    }
+    return s;
+  }
+};
+
+TEST_F(Pile, NestedFilesAreReadInOrder) {
+  const std::string b = fichier("b.qor", "noeud 2\nbarre 3\n");
+  const std::string a = fichier("a.qor", "noeud 1\nlire '" + b + "' noeud 99\nappui 4\n");
+  entree("lire '" + a + "'\nfin\n");
+  int ier = 0;
+  EXPECT_EQ(lire_tout(ier), "noeud 1 |noeud 2 |barre 3 |appui 4 |fin |");
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 1);
+}
+
+TEST_F(Pile, LineNumbersFollowTheFileOnTop) {
+  const std::string a = fichier("a.qor", "\nnoeud 1\n\nbarre\n");
+  entree("lire '" + a + "'\n");
+  int ier = 0;
+  std::int32_t num = 0;
+  suivant_avec_lire(ier);  // the empty first line
+  auto j = suivant_avec_lire(ier);
+  EXPECT_EQ(j.code, 6);
+  QOR_NUMLIGNEFICHLECTURE(num, bloc.KA());
+  EXPECT_EQ(num, 2);
+  while (j.code != 20) j = suivant_avec_lire(ier);
+  QOR_NUMLIGNEFICHLECTURE(num, bloc.KA());
+  EXPECT_EQ(num, 4);
+}
+
+TEST_F(Pile, QuotesInPathsAreSafe) {
+  const std::string a = fichier("l'appui.qor", "noeud 7\n");
+  entree("lire " + DEC_LECTEUR_MOD::DEC_CITER(a) + "\n");
+  int ier = 0;
+  EXPECT_EQ(lire_tout(ier), "noeud 7 |");
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_CITER("a'b"), "'a''b'");
+}
+
+TEST_F(Pile, AMissingFileIsReportedAndReadingGoesOn) {
+  testing::internal::CaptureStdout();
+  entree("lire '" + (dossier / "absent.qor").string() + "' noeud\nbarre\n");
+  int ier = 0;
+  const std::string lu = lire_tout(ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, ERR_FICHIER_ABSENT);
+  EXPECT_EQ(lu, "barre |") << "the rest of the command's line is dropped";
+  EXPECT_NE(sortie.find("fichier non trouve"), std::string::npos) << sortie;
+}
+
+TEST_F(Pile, ReadingWithoutAPathIsASyntaxError) {
+  testing::internal::CaptureStdout();
+  entree("lire noeud\nbarre\n");
+  int ier = 0;
+  const std::string lu = lire_tout(ier);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, ERR_MOT_INATTENDU);
+  EXPECT_EQ(lu, "barre |");
+}
+
+TEST_F(Pile, TooDeepANestingIsRefused) {
+  // A file that reads itself: the stack holds the console and three files.
+  const fs::path p = dossier / "boucle.qor";
+  fichier("boucle.qor", "noeud\nlire '" + p.string() + "'\n");
+  testing::internal::CaptureStdout();
+  entree("lire '" + p.string() + "'\nbarre\n");
+  int ier = 0;
+  const std::string lu = lire_tout(ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, ERR_PILE_PLEINE);
+  EXPECT_EQ(lu, "noeud |noeud |noeud |barre |");
+  EXPECT_NE(sortie.find("hauteur de la pile des fichier insuffisante"), std::string::npos) << sortie;
+}
+
+TEST_F(Pile, LongLinesInAFileAreReportedWithTheirLineNumber) {
+  const std::string a = fichier("long.qor", "noeud 1\n" + std::string(250, 'x') + "\nbarre 2\n");
+  testing::internal::CaptureStdout();
+  entree("lire '" + a + "'\n");
+  int ier = 0;
+  const std::string lu = lire_tout(ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(lu, "noeud 1 |barre 2 |");
+  EXPECT_NE(sortie.find("ligne trop longue"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("2"), std::string::npos);
+}
+
+TEST_F(Pile, UTF8AndWindows1252FilesGiveTheSameWords) {
+  const std::string a = fichier("u.qor", "\xC3\xA9tat 1 'pr\xC3\xA9" "contrainte'\n");  // UTF-8
+  const std::string b = fichier("w.qor", "\xE9tat 2\r\n");                            // Windows-1252, CRLF
+  entree("lire '" + a + "'\nlire '" + b + "'\n");
+  int ier = 0;
+  std::vector<essai::Jeton> j;
+  for (int i = 0; i < 8; ++i) j.push_back(suivant_avec_lire(ier));
+  EXPECT_EQ(j[0].code, 261);
+  EXPECT_EQ(j[2].texte, "pr\xE9" "contrainte") << "texts are kept in Windows-1252";
+  EXPECT_EQ(j[4].code, 261);
+  EXPECT_EQ(j[5].valeur, 2);
+  EXPECT_EQ(j[6].type, JETON_FIN_LIGNE);
+}
+
+TEST_F(Pile, ReopeningAfterARunResumesAfterTheLastLineRead) {
+  const std::string a = fichier("a.qor", "noeud 1\nbarre 2\nappui 3\n");
+  entree("lire '" + a + "'\n");
+  int ier = 0;
+  EXPECT_EQ(suivant_avec_lire(ier).code, 6);
+  // The run: the state saved, the block reset, the state restored.
+  const EtatLecteur sauve = DEC_ETAT_LECTEUR;
+  std::vector<std::int32_t> ka(size_t(DEC_ETAT_LECTEUR.nb_max_niveaux * NIV_LG_ENTREE));
+  for (size_t i = 0; i < ka.size(); ++i) ka[i] = bloc.KA()(DEC_ETAT_LECTEUR.origine_pile + std::int64_t(i));
+  const std::string car(CAR_MOD::CAR.texte(1, CAR_MOD::CAR.sommet));
+  DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+  DEC_ETAT_LECTEUR = sauve;
+  for (size_t i = 0; i < ka.size(); ++i) bloc.KA()(DEC_ETAT_LECTEUR.origine_pile + std::int64_t(i)) = ka[i];
+  CAR_MOD::CAR.ecrire(1, car);
+  DEC_LECTEUR_MOD::DEC_ROUVRIR_PILE_FICHIERS(ier);
+  EXPECT_EQ(ier, 0);
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  std::string lu;
+  for (int i = 0; i < 20; ++i) {
+    const auto j = suivant_avec_lire(ier);
+    if (j.type == JETON_FIN_ENTREE) break;
+    lu += j.type == JETON_FIN_LIGNE ? std::string("|") : j.texte + " ";
+  }
+  EXPECT_EQ(lu, "1 |barre 2 |appui 3 |") << "the rest of line 1 is still in its buffer";
+  // A file removed meanwhile cannot be reopened.
+  DEC_ETAT_LECTEUR = sauve;
+  for (size_t i = 0; i < ka.size(); ++i) bloc.KA()(DEC_ETAT_LECTEUR.origine_pile + std::int64_t(i)) = ka[i];
+  fs::remove(a);
+  DEC_LECTEUR_MOD::DEC_ROUVRIR_PILE_FICHIERS(ier);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 1);
+}
+
+TEST_F(Pile, DepositedLinesComeFirst) {
+  entree("barre\n");
+  int ier = -1;
+  DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE("noeud 5", ier);
+  EXPECT_EQ(ier, 0);
+  int ier_lire = 0;
+  EXPECT_EQ(lire_tout(ier_lire), "noeud 5 |barre |");
+}
+
+TEST_F(Pile, PromptsAreWrittenOnlyForTheConsole) {
+  // With the standard console replaced, no prompt text reaches the output;
+  // the prompt buffer holds the last line read and its counter grows.
+  const int avant = QOR_NUMORDREMODIFICATIONPROMPT();
+  entree("noeud 1\nbarre 2\n");
+  int ier = 0;
+  lire_tout(ier);
+  EXPECT_EQ(QOR_NUMORDREMODIFICATIONPROMPT() - avant, 2);
+  char t[8] = {};
+  int lg = 0;
+  QOR_RECUPPROMPTCOURANT(5, lg, t);
+  EXPECT_EQ(lg, 7);
+  EXPECT_EQ(std::string(t, 5), "barre");
+}
+
+}  // namespace

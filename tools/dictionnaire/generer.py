@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Generates the keyword dictionary of qor.par and the command reference.
+
+Reads src/Decode/dictionnaire.txt (one line per keyword code) and writes
+  share/qor.par.dictionnaire   the dictionary section of qor.par: a count
+                               record, then one "<code> <word> [V]" record
+                               per word, in the table's order;
+  doc/commandes.md             the user's reference of the command language.
+Checks, and stops with a message on the first failure: a word is used once
+(after folding case and accents), every word can be read as one word by the
+reader, every code of tools/dictionnaire/codes_grammaires.txt and every
+keyword code of the grammar tables found in src/ has a word, every @code of
+the usage column names a code of the table.
+
+    python3 tools/dictionnaire/generer.py            write the outputs
+    python3 tools/dictionnaire/generer.py --verifier check that the committed
+                                                     outputs are up to date
+"""
+import os
+import re
+import sys
+import unicodedata
+
+RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+TABLE = os.path.join(RACINE, 'src', 'Decode', 'dictionnaire.txt')
+CODES = os.path.join(RACINE, 'tools', 'dictionnaire', 'codes_grammaires.txt')
+SORTIE_PAR = os.path.join(RACINE, 'share', 'qor.par.dictionnaire')
+SORTIE_DOC = os.path.join(RACINE, 'doc', 'commandes.md')
+
+
+class Erreur(Exception):
+    pass
+
+
+def plier(mot):
+    """Upper case without accents, as the reader compares words."""
+    d = unicodedata.normalize('NFKD', mot)
+    d = ''.join(c for c in d if not unicodedata.combining(c))
+    return d.replace('Œ', 'OE').replace('œ', 'OE').upper()
+
+
+MOT = re.compile(r'^[A-Za-zÀ-ÖØ-öø-ÿ][A-Za-z0-9_À-ÖØ-öø-ÿ]*$')
+
+
+def lire_table():
+    entrees, vus, codes_vus = [], {}, set()
+    section = ''
+    with open(TABLE, encoding='utf-8') as f:
+        for num, ligne in enumerate(f, 1):
+            ligne = ligne.rstrip('\n')
+            if not ligne.strip():
+                continue
+            if ligne.startswith('##'):
+                section = ligne[2:].strip()
+                continue
+            if ligne.startswith('#'):
+                continue
+            champs = [c.strip() for c in ligne.split('|')]
+            if len(champs) != 5:
+                raise Erreur(f'{TABLE}:{num}: 5 champs attendus')
+            code_t, mots_t, drapeaux, sens, usage = champs
+            if not code_t.isdigit() or not 1 <= int(code_t) <= 32767:
+                raise Erreur(f'{TABLE}:{num}: code invalide {code_t!r}')
+            code = int(code_t)
+            if code in codes_vus:
+                raise Erreur(f'{TABLE}:{num}: code {code} deja dans la table')
+            codes_vus.add(code)
+            mots = mots_t.split()
+            if not mots:
+                raise Erreur(f'{TABLE}:{num}: aucun mot pour le code {code}')
+            for m in mots:
+                if not MOT.match(m):
+                    raise Erreur(f'{TABLE}:{num}: mot illisible par le lecteur : {m!r}')
+                cle = plier(m)
+                if cle in vus:
+                    raise Erreur(f'{TABLE}:{num}: mot {m!r} deja employe pour le code {vus[cle]}')
+                vus[cle] = code
+            if set(drapeaux) - set('CVI'):
+                raise Erreur(f'{TABLE}:{num}: drapeaux inconnus {drapeaux!r}')
+            entrees.append({'code': code, 'mots': mots, 'drapeaux': drapeaux, 'sens': sens,
+                            'usage': usage, 'section': section})
+    return entrees
+
+
+def codes_attendus():
+    codes = set()
+    with open(CODES, encoding='utf-8') as f:
+        for ligne in f:
+            if not ligne.startswith('#'):
+                codes |= {int(x) for x in ligne.split()}
+    return codes
+
+
+def codes_mots_grammaire(t):
+    """Keyword codes of a grammar table (positive codes at steps and guards)."""
+    trouves = set()
+    n = len(t)
+
+    def at(p):
+        return t[p - 1] if 1 <= p <= n else 0
+
+    def marcher(p, fin, haut):
+        while p < fin:
+            c = at(p)
+            if c > 0:
+                trouves.add(c)
+                p += 1
+            elif c in (-1, -2):
+                p += 4 if at(p + 1) < 0 else 3
+            elif c in (-6, -9, -15):
+                if not haut:
+                    return
+                p += 2
+            elif c == -7:
+                p += 1 if at(p + 1) == -8 else 2
+            elif c == -12:
+                p += 2
+            elif c == -14:
+                p += 3
+            elif c == -8:
+                nb, m = max(at(p + 1), 0), max(at(p + 2), 1)
+                for a in range(nb):
+                    d = p + 3 + a * m
+                    g = at(d)
+                    if g > 0:
+                        trouves.add(g)
+                    q, fin_alt = d + 1, d + m
+                    if g > 0 and at(q) == -12:
+                        q, fin_alt = q + 2, fin_alt - 1
+                    marcher(q, min(fin_alt, n + 1), False)
+                p += 3 + nb * m
+            else:
+                p += 1
+
+    marcher(1, n + 1, True)
+    return trouves
+
+
+def codes_des_sources():
+    """Keyword codes of the grammar tables written in src/ (arrays named *TAB_SEQS*)."""
+    codes = {}
+    motif = re.compile(r'TAB_SEQS\w*\s*(?:\[[^\]]*\])?\s*=\s*\{([^}]*)\}', re.S)
+    for dossier, _, fichiers in os.walk(os.path.join(RACINE, 'src')):
+        for nom in fichiers:
+            if not nom.endswith(('.cpp', '.hpp')):
+                continue
+            chemin = os.path.join(dossier, nom)
+            with open(chemin, encoding='utf-8', errors='replace') as f:
+                texte = f.read()
+            for m in motif.finditer(texte):
+                valeurs = [int(x) for x in re.findall(r'-?\d+', re.sub(r'//[^\n]*', '', m.group(1)))]
+                for c in codes_mots_grammaire(valeurs):
+                    codes.setdefault(c, os.path.relpath(chemin, RACINE))
+    return codes
+
+
+def verifier_couverture(entrees):
+    avec_mot = {e['code'] for e in entrees}
+    manquants = sorted(codes_attendus() - avec_mot)
+    if manquants:
+        raise Erreur('codes sans mot : ' + ' '.join(map(str, manquants)))
+    for c, ou in sorted(codes_des_sources().items()):
+        if c not in avec_mot:
+            raise Erreur(f'code {c} d\'une table de grammaire ({ou}) sans mot')
+    for e in entrees:
+        for r in re.findall(r'@(\d+)', e['usage']):
+            if int(r) not in avec_mot:
+                raise Erreur(f'usage du code {e["code"]} : @{r} inconnu')
+
+
+def texte_par(entrees):
+    lignes = []
+    for e in entrees:
+        for m in e['mots']:
+            lignes.append(f'{e["code"]} {m}' + (' V' if 'V' in e['drapeaux'] else ''))
+    return f'{len(lignes)}   nombre de mots du dictionnaire\n' + '\n'.join(lignes) + '\n'
+
+
+def usage_en_mots(usage, mot_de):
+    return re.sub(r'@(\d+)', lambda m: 'commande ' + mot_de[int(m.group(1))], usage)
+
+
+ENTETE_DOC = """# Langage de commande de QOR : reference
+
+Ce document est produit par `tools/dictionnaire/generer.py` a partir de la table
+`src/Decode/dictionnaire.txt` ; ne pas le modifier a la main.
+
+## Lecture des donnees
+
+Les commandes se lisent au clavier (invite `> Nouvelle commande ?`) ou dans des
+fichiers de donnees (commande `LIRE 'nom'`, qui peut s'imbriquer). Une ligne se
+decoupe en elements :
+
+- **mots-cles** : lettres, chiffres et `_`, commencant par une lettre ; la casse
+  et les accents sont ignores (`noeud`, `NOEUD` et `Nœud` ne font qu'un) ; seuls
+  les mots du dictionnaire ci-dessous sont reconnus, en entier (pas d'abreviation
+  autre que celles du dictionnaire) ;
+- **nombres** : `12`, `-3.5`, `.5`, `1.2E-3`, `4D2` ;
+- **textes** entre apostrophes `'...'` ou guillemets `"..."` ; une apostrophe
+  doublee dans le texte s'ecrit `''` (`'l''appui'`) ;
+- **expressions** entre parentheses, partout ou un nombre est attendu :
+  `(2*L+1.5)`, avec `+ - * / **` (ou `^`), les fonctions `SQRT SIN COS TAN
+  ASIN ACOS ATAN ABS EXP LOG LOG10 INT` (angles en degres) et la constante `PI` ;
+  une variable y donne sa valeur ;
+- **listes** de numeros : `1 2 5`, `1 A 10`, `1 A 20 PAS 2`, `$nom` (liste
+  nommee), melangees librement (`1 4 A 8 (N+1)`), separees ou non par des
+  virgules ;
+- `;` termine une commande comme une fin de ligne ; `!` commence un commentaire
+  jusqu'a la fin de la ligne.
+
+Une ligne trop longue, un mot inconnu, un texte sans apostrophe finale, un nombre
+mal forme ou une expression incorrecte donnent un message numerote avec le numero
+de ligne ; au clavier la ligne est ignoree et la lecture continue.
+
+## Articles en ligne
+
+Ils peuvent figurer dans n'importe quelle commande :
+
+- `REM ...` : le reste de la ligne est un commentaire ;
+- `ECHO ...` : le reste de la ligne est ecrit sur la console ;
+- `SOIT nom expression` (ou `SOIT nom = expression`) : donne une valeur a une
+  variable, utilisable ensuite dans les expressions ;
+- `EXTRAIRE ...` : range un resultat stocke dans les variables de base
+  (marquees *variable* ci-dessous).
+
+## Commandes
+"""
+
+
+def texte_doc(entrees):
+    mot_de = {e['code']: e['mots'][0] for e in entrees}
+    out = [ENTETE_DOC]
+    out.append('| Commande | Abreviations | Code | Role | Mots associes |')
+    out.append('|---|---|---|---|---|')
+    for e in sorted((e for e in entrees if 'C' in e['drapeaux']), key=lambda e: e['mots'][0]):
+        out.append(f'| `{e["mots"][0]}` | {" ".join(e["mots"][1:])} | {e["code"]} | {e["sens"]} | '
+                   f'{usage_en_mots(e["usage"], mot_de)} |')
+    out.append('\n## Dictionnaire complet\n')
+    section = None
+    for e in entrees:
+        if e['section'] != section:
+            section = e['section']
+            out.append(f'\n### {section}\n')
+            out.append('| Code | Mots | Genre | Sens | Emploi |')
+            out.append('|---|---|---|---|---|')
+        genre = ', '.join(g for d, g in (('C', 'commande'), ('V', 'variable'), ('I', 'article en ligne'))
+                          if d in e['drapeaux'])
+        out.append(f'| {e["code"]} | {" ".join(e["mots"])} | {genre} | {e["sens"]} | '
+                   f'{usage_en_mots(e["usage"], mot_de)} |')
+    return '\n'.join(out) + '\n'
+
+
+def main():
+    verifier = '--verifier' in sys.argv[1:]
+    try:
+        entrees = lire_table()
+        verifier_couverture(entrees)
+    except Erreur as e:
+        print('dictionnaire : ' + str(e), file=sys.stderr)
+        return 1
+    sorties = {SORTIE_PAR: texte_par(entrees), SORTIE_DOC: texte_doc(entrees)}
+    ecarts = 0
+    for chemin, texte in sorties.items():
+        if verifier:
+            try:
+                with open(chemin, encoding='utf-8') as f:
+                    actuel = f.read()
+            except OSError:
+                actuel = None
+            if actuel != texte:
+                print(f'dictionnaire : {os.path.relpath(chemin, RACINE)} n\'est pas a jour '
+                      '(relancer tools/dictionnaire/generer.py)', file=sys.stderr)
+                ecarts += 1
+        else:
+            os.makedirs(os.path.dirname(chemin), exist_ok=True)
+            with open(chemin, 'w', encoding='utf-8') as f:
+                f.write(texte)
+    if verifier and not ecarts:
+        print(f'dictionnaire : {len(entrees)} codes, sorties a jour')
+    return 1 if ecarts else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
