@@ -12,8 +12,9 @@
 //   data file, records of 16 W bytes: record n holds the W words of the block
 //     whose key occupies slot n.
 // Only the significant bytes of a record are ever written or read: the rest
-// of each record is a hole of a sparse file (ftruncate extends the files), so
-// the files take the room of what they hold. The index file is locked with
+// of each record is a hole of a sparse file (ftruncate lays the index out and
+// completes the data file to whole records), so the files take the room of
+// what they hold. The index file is locked with
 // flock while the base is open, so a second run cannot clobber it.
 #include <fcntl.h>
 #include <sys/file.h>
@@ -243,6 +244,17 @@ bool VK_LIRE_ENREGS_CLES(int fd) {
   return true;
 }
 
+// Extends the data file to a whole number of records (its last tail a hole).
+bool VK_COMPLETER_DATA() {
+  VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
+  const std::int64_t lg = 16 * std::int64_t(VLD902_NB_POS_1_ENREG);
+  if (!u || lg <= 0 || u->taille % lg == 0) return true;
+  const std::int64_t t = (u->taille / lg + 1) * lg;
+  if (::ftruncate(u->fd, off_t(t)) != 0) return false;
+  u->taille = t;
+  return true;
+}
+
 void VK_ECHEC_OUVERTURE(int code, int unite_index, int& ier) {
   ier = -1;
   VK_INIT_CODE_ERREUR(PRIM_OUVERTURE_BASE, code);
@@ -312,19 +324,14 @@ void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier) {
     return;
   }
   if (mode == 1) {
-    // Extending the file leaves the tails of the records as holes.
-    if (pos + lg > u->taille) {
-      if (::ftruncate(u->fd, off_t(pos + lg)) != 0) {
-        VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
-        ier = -1;
-        return;
-      }
-      u->taille = pos + lg;
-    }
+    // Only the W words are written: the record tails before them stay holes,
+    // and the file is completed to whole records when the base is closed.
     if (!VK_ECRIRE_TOUT(u->fd, &VLD901_BUFFER[1], 4 * w, pos)) {
       VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
       ier = -1;
+      return;
     }
+    u->taille = std::max(u->taille, pos + 4 * w);
     return;
   }
   if (pos + 4 * w > u->taille || !VK_LIRE_TOUT(u->fd, &VLD901_BUFFER[1], 4 * w, pos)) {
@@ -452,6 +459,7 @@ void VLD_FERMETURE_BASE(int nbase, int& ier) {
   int st = 0;
   VK_FERMETURE_STANDARD(VLD902_UNIT_INDEX, st);
   if (st != 0) return echec(2);
+  if (!VK_COMPLETER_DATA()) return echec(1);
   VK_FERMETURE_STANDARD(VLD902_UNIT_DATA, st);
   if (st != 0) return echec(1);
   VLD902_ETATBD = BASE_FERMEE;
@@ -468,6 +476,7 @@ void VLD_SAUVEGARDE_BASES() {
   }
   int st = 0;
   VK_FERMETURE_STANDARD(VLD902_UNIT_INDEX, st);
+  (void)VK_COMPLETER_DATA();
   VK_FERMETURE_STANDARD(VLD902_UNIT_DATA, st);
   VLD902_ETATBD = BASE_FERMEE;
 }

@@ -1,0 +1,182 @@
+// Keyed database engine: writing and reading back 100,000 sub-entities of
+// mixed sizes, opening and closing a base, creating one, copying one.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int NB_SE = 100000;
+
+struct Repertoire {
+  fs::path dir;
+  std::string ind, dat;
+  Repertoire() {
+    char modele[] = "/tmp/veld_bench_XXXXXX";
+    dir = ::mkdtemp(modele);
+    ind = (dir / "BASEIND").string();
+    dat = (dir / "BASEDAT").string();
+  }
+  ~Repertoire() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+void initialiser() {
+  static bool fait = false;
+  if (!fait) VLD_DEPART_A_FROID_0(1024);
+  fait = true;
+  VLD_DEPART_A_FROID();
+}
+
+void ouvrir(const Repertoire& r, bool creation) {
+  int ier = 0;
+  VLD_OUVERTURE_BASE(creation, 1, 61, int(r.ind.size()), r.ind, 62, int(r.dat.size()), r.dat, ier);
+  if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+}
+
+void fermer() {
+  int ier = 0;
+  VLD_FERMETURE_BASE(1, ier);
+  if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+}
+
+// Mixed sizes: mostly small records, one in ten of one to four blocks.
+int taille(int i) { return i % 10 == 0 ? 1000 + (i * 37) % 3000 : 10 + (i * 13) % 500; }
+
+// Writes the 100,000 sub-entities over 4 connections (integers and reals),
+// entity after entity, or going round the four entities (as the writers of
+// a result and its titles do), which inserts keys inside the directory.
+void ecrire_tout(bool entrelace = false) {
+  std::vector<std::int32_t> entiers(4096);
+  std::vector<double> reels(2048);
+  for (int c = 1; c <= 4; ++c) {
+    int ier = 0;
+    const std::string nom = "+RESU" + std::to_string(c);
+    VLD_OUVERTURE_CONNEXION(1, c, nom, int(nom.size()), ier);
+  }
+  for (int i = 0; i < NB_SE; ++i) {
+    int ier = 0;
+    const int n = taille(i);
+    const int c = entrelace ? i % 4 + 1 : i * 4 / NB_SE + 1;
+    const int num = entrelace ? i / 4 + 1 : i % (NB_SE / 4) + 1;
+    VLD_OUVERTURE_S_ENTITE(c, num, 4, ier);
+    VLD_TRANSFERT_ENTIER(entiers.data(), n / 2, ier);
+    VLD_TRANSFERT_REEL_D(reels.data(), n / 4, ier);
+    VLD_FERMETURE_S_ENTITE(ier);
+    if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+  }
+  for (int c = 1; c <= 4; ++c) {
+    int ier = 0;
+    VLD_FERMETURE_CONNEXION(c, ier);
+  }
+}
+
+void lire_tout() {
+  std::vector<std::int32_t> entiers(4096);
+  std::vector<double> reels(2048);
+  for (int c = 1; c <= 4; ++c) {
+    int ier = 0;
+    const std::string nom = "+RESU" + std::to_string(c);
+    VLD_OUVERTURE_CONNEXION(1, c, nom, int(nom.size()), ier);
+  }
+  // Each connection in turn, its sub-entities in order, as the readers go.
+  for (int c = 1; c <= 4; ++c) {
+    for (int i = (c - 1) * (NB_SE / 4); i < c * (NB_SE / 4); ++i) {
+      int ier = 0;
+      const int n = taille(i);
+      const int num = i % (NB_SE / 4) + 1;
+      std::int32_t existe = 0;
+      VLD_EXISTENCE_S_ENTITE(c, num, existe, ier);
+      VLD_OUVERTURE_S_ENTITE(c, num, 3, ier);
+      VLD_TRANSFERT_ENTIER(entiers.data(), n / 2, ier);
+      VLD_TRANSFERT_REEL_D(reels.data(), n / 4, ier);
+      VLD_FERMETURE_S_ENTITE(ier);
+      if (ier != 0 || existe != -1) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+    }
+  }
+  for (int c = 1; c <= 4; ++c) {
+    int ier = 0;
+    VLD_FERMETURE_CONNEXION(c, ier);
+  }
+}
+
+Repertoire& base_pleine() {
+  static Repertoire r;
+  static bool faite = false;
+  if (!faite) {
+    initialiser();
+    ouvrir(r, true);
+    ecrire_tout();
+    fermer();
+    faite = true;
+  }
+  return r;
+}
+
+void BM_Ecrire100000(benchmark::State& state) {
+  Repertoire r;
+  initialiser();
+  for (auto _ : state) {
+    ouvrir(r, true);
+    ecrire_tout(state.range(0) == 1);
+    fermer();
+  }
+  state.counters["blocs"] = double(VLD_COM_MOD::VLD902_NB_ENREGIST_DATA_ACTIF);
+}
+BENCHMARK(BM_Ecrire100000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Lire100000(benchmark::State& state) {
+  Repertoire& r = base_pleine();
+  initialiser();
+  for (auto _ : state) {
+    ouvrir(r, false);
+    lire_tout();
+    fermer();
+  }
+}
+BENCHMARK(BM_Lire100000)->Unit(benchmark::kMillisecond);
+
+// Opening and closing a base that holds the 100,000 sub-entities.
+void BM_OuvrirFermer(benchmark::State& state) {
+  Repertoire& r = base_pleine();
+  initialiser();
+  for (auto _ : state) {
+    ouvrir(r, false);
+    fermer();
+  }
+}
+BENCHMARK(BM_OuvrirFermer)->Unit(benchmark::kMillisecond);
+
+// Creating a new empty base (the start of every run) and closing it.
+void BM_CreerFermer(benchmark::State& state) {
+  Repertoire r;
+  initialiser();
+  for (auto _ : state) {
+    ouvrir(r, true);
+    fermer();
+  }
+}
+BENCHMARK(BM_CreerFermer)->Unit(benchmark::kMillisecond);
+
+// Copying the full base as a project save does (both files, no flush).
+void BM_CopieCreuse(benchmark::State& state) {
+  Repertoire& r = base_pleine();
+  for (auto _ : state) {
+    int ier = 0;
+    VLD_COPIE_FICHIER_CREUX(r.ind, r.ind + ".qoi", ier, false);
+    VLD_COPIE_FICHIER_CREUX(r.dat, r.dat + ".qod", ier, false);
+    if (ier != 0) state.SkipWithError("copie");
+  }
+}
+BENCHMARK(BM_CopieCreuse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
