@@ -3,34 +3,34 @@
 
 namespace QOR_PARAMETRES_MOD {
 
-std::int32_t BD_TAILLE_BASE = 64;
-std::int32_t BD_NUM_BASE = 1;
-std::int32_t BD_NIVEAU_CONNEXION = 1;
-std::int32_t MEMOIRE_MO = 10;
-bool SMX_ACTIF = false;
-bool OK_LISTE_MATRICES = false;
-bool LST_ENTETE_UNIQUE = true;
-double PRECISION_RELATIVE = 1e-3;
-std::int32_t NB_MAX_MODES = 20;
-std::int32_t MPP_NB_ITER_MAX = 3;
-std::int32_t MPP_PARAM_SS_ESPACE = 3;
-std::int32_t MPP_OPT_INERTIE_POLAIRE = 0;
-std::int32_t NB_MAX_MODES_CRITIQUES = 1;
-bool OK_N_TRACTION = false;
-bool COMMANDE_SYSTEME_PERMISE = true;
+std::int32_t BD_TAILLE_BASE;
+std::int32_t BD_NUM_BASE;
+std::int32_t BD_NIVEAU_CONNEXION;
+std::int32_t MEMOIRE_MO;
+bool SMX_ACTIF;
+bool OK_LISTE_MATRICES;
+bool LST_ENTETE_UNIQUE;
+double PRECISION_RELATIVE;
+std::int32_t NB_MAX_MODES;
+std::int32_t MPP_NB_ITER_MAX;
+std::int32_t MPP_PARAM_SS_ESPACE;
+std::int32_t MPP_OPT_INERTIE_POLAIRE;
+std::int32_t NB_MAX_MODES_CRITIQUES;
+bool OK_N_TRACTION;
+bool COMMANDE_SYSTEME_PERMISE;
 std::string REP_GRAPHIQUE;
 std::string CMD_QVORONOI;
 std::string CMD_SOLVEUR;
-std::int32_t UNITE_98 = 98;
-std::string PRJ0_NOM_EXT_IND = "qoi";
-std::int32_t PRJ0_LG_NOM_EXT_IND = 3;
-std::string PRJ0_NOM_EXT_DAT = "qod";
-std::int32_t PRJ0_LG_NOM_EXT_DAT = 3;
-bool PRJ_DONNEES_MODIFIEES = false;
-bool PRJ_FIN_AUTORISEE = true;
-std::int32_t PRJ_LG_NOM_COURANT = 0;
-std::int32_t PRJ_POS_NOM_COURANT = 0;
-std::int32_t PRJ_LG_ZONE_NOM = 1024;
+std::int32_t UNITE_98;
+std::string PRJ0_NOM_EXT_IND;
+std::int32_t PRJ0_LG_NOM_EXT_IND;
+std::string PRJ0_NOM_EXT_DAT;
+std::int32_t PRJ0_LG_NOM_EXT_DAT;
+bool PRJ_DONNEES_MODIFIEES;
+bool PRJ_FIN_AUTORISEE;
+std::int32_t PRJ_LG_NOM_COURANT;
+std::int32_t PRJ_POS_NOM_COURANT;
+std::int32_t PRJ_LG_ZONE_NOM;
 
 void QOR_PARAMETRES_DEFAUTS() {
   BD_TAILLE_BASE = 64;
@@ -59,6 +59,11 @@ void QOR_PARAMETRES_DEFAUTS() {
   PRJ_FIN_AUTORISEE = true;
   PRJ_LG_NOM_COURANT = 0;
   PRJ_POS_NOM_COURANT = 0;
+  PRJ_LG_ZONE_NOM = 1024;
 }
+
+// The defaults hold from the program's start, before the parameter file is
+// read (the definitions above are constructed first in this file).
+[[maybe_unused]] const bool DEFAUTS_POSES = (QOR_PARAMETRES_DEFAUTS(), true);
 
 }  // namespace QOR_PARAMETRES_MOD
