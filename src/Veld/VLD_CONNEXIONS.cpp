@@ -33,6 +33,35 @@ bool VK_CLE1_APRES_CLE2(std::string_view cle1, int lg1, std::string_view cle2, i
   return std::memcmp(a.data(), b.data(), std::size_t(std::min(lg1, lg2))) > 0;
 }
 
+// Start of the two primitives over a name range (massive erasure, entity
+// listing): records the context, then checks the base and the two names in
+// order (codes 6 to 2). False, with the code recorded, on the first failure.
+bool VK_DEBUT_PLAGE_NOMS(int primitive, int nbase, std::string_view cle1, int lg1,
+                         std::string_view cle2, int lg2, int& ier) {
+  VK_DEBUT_PRIMITIVE();
+  ContexteErreur& c = VLD_CONTEXTE;
+  c.base = nbase;
+  c.lg_cle1 = lg1;
+  c.lg_cle2 = lg2;
+  VK_CONTEXTE_TEXTE(c.cle1, cle1, lg1);
+  VK_CONTEXTE_TEXTE(c.cle2, cle2, lg2);
+  int code = 0;
+  if (nbase != 1)
+    code = 6;
+  else if (VLD902_ETATBD == BASE_FERMEE)
+    code = 5;
+  else if (lg1 < 1 || lg1 > VLD_LG_NOM)
+    code = 4;
+  else if (lg2 < 1 || lg2 > VLD_LG_NOM)
+    code = 3;
+  else if (VK_CLE1_APRES_CLE2(cle1, lg1, cle2, lg2))
+    code = 2;
+  if (code == 0) return true;
+  ier = -1;
+  VK_INIT_CODE_ERREUR(primitive, code);
+  return false;
+}
+
 // Range search that tolerates an empty directory (count 0).
 void VK_FOURCHETTE(const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2, std::int32_t s2,
                    std::int32_t b2, std::int32_t m, std::int32_t& nb, std::int32_t& premier,
@@ -265,27 +294,12 @@ void VLD_ETAT_S_ENTITE(std::int32_t& acces, std::int32_t& nbase, std::int32_t& c
 
 void VLD_EFFACEMENT_MASSIF(int nbase, std::string_view cle1, int lg1, std::string_view cle2,
                            int lg2, int& ier) {
-  VK_DEBUT_PRIMITIVE();
-  ContexteErreur& c = VLD_CONTEXTE;
-  c.base = nbase;
-  c.lg_cle1 = lg1;
-  c.lg_cle2 = lg2;
-  VK_CONTEXTE_TEXTE(c.cle1, cle1, lg1);
-  VK_CONTEXTE_TEXTE(c.cle2, cle2, lg2);
-  auto echec = [&](int code) {
-    ier = -1;
-    VK_INIT_CODE_ERREUR(PRIM_EFFACEMENT_MASSIF, code);
-  };
-  if (nbase != 1) return echec(6);
-  if (VLD902_ETATBD == BASE_FERMEE) return echec(5);
-  if (lg1 < 1 || lg1 > VLD_LG_NOM) return echec(4);
-  if (lg2 < 1 || lg2 > VLD_LG_NOM) return echec(3);
-  if (VK_CLE1_APRES_CLE2(cle1, lg1, cle2, lg2)) return echec(2);
+  if (!VK_DEBUT_PLAGE_NOMS(PRIM_EFFACEMENT_MASSIF, nbase, cle1, lg1, cle2, lg2, ier)) return;
   int st = 0;
   VK_EFFACEMENT(nbase, VK_NOM_COMPLETE(cle1, lg1), 1, 1, VK_NOM_TILDE(cle2, lg2),
                 VLD_PAR_MAX_S_ENTITE, VLD_PAR_MAX_BLOC, st);
-  if (st != 0) return echec(1);
-  ier = 0;
+  ier = st == 0 ? 0 : -1;
+  if (st != 0) VK_INIT_CODE_ERREUR(PRIM_EFFACEMENT_MASSIF, 1);
 }
 
 void VLD_EXISTENCE_ENTITE(int nbase, std::string_view nom, int lg, std::int32_t& existe, int& ier) {
@@ -328,24 +342,13 @@ void VLD_EXISTENCE_S_ENTITE(int connexion, int numero, std::int32_t& existe, int
 void VLD_LISTAGE_ENTITES(int nbase, std::string_view cle1, int lg1, std::string_view cle2,
                          int lg2, int L, std::int32_t& nb, std::span<std::string> liste,
                          int& ier) {
-  VK_DEBUT_PRIMITIVE();
-  ContexteErreur& c = VLD_CONTEXTE;
-  c.base = nbase;
-  c.lg_cle1 = lg1;
-  c.lg_cle2 = lg2;
-  c.lg_liste = L;
-  VK_CONTEXTE_TEXTE(c.cle1, cle1, lg1);
-  VK_CONTEXTE_TEXTE(c.cle2, cle2, lg2);
-  auto echec = [&](int code) {
+  VLD_CONTEXTE.lg_liste = L;
+  if (!VK_DEBUT_PLAGE_NOMS(PRIM_LISTAGE_ENTITES, nbase, cle1, lg1, cle2, lg2, ier)) return;
+  if (L < 0) {
     ier = -1;
-    VK_INIT_CODE_ERREUR(PRIM_LISTAGE_ENTITES, code);
-  };
-  if (nbase != 1) return echec(6);
-  if (VLD902_ETATBD == BASE_FERMEE) return echec(5);
-  if (lg1 < 1 || lg1 > VLD_LG_NOM) return echec(4);
-  if (lg2 < 1 || lg2 > VLD_LG_NOM) return echec(3);
-  if (VK_CLE1_APRES_CLE2(cle1, lg1, cle2, lg2)) return echec(2);
-  if (L < 0) return echec(1);
+    VK_INIT_CODE_ERREUR(PRIM_LISTAGE_ENTITES, 1);
+    return;
+  }
   ier = 0;
   std::int32_t n = 0, premier = 0, dernier = 0;
   VK_FOURCHETTE(VK_NOM_COMPLETE(cle1, lg1), 1, 1, VK_NOM_TILDE(cle2, lg2), VLD_PAR_MAX_S_ENTITE,
