@@ -79,6 +79,7 @@ class Lecteur : public ::testing::Test {
   }
   // Console input for the next reads.
   void entree(const std::string& texte) {
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();  // what is left of the current line is dropped
     console.clear();
     console.str(texte);
   }

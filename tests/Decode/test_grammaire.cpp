@@ -185,8 +185,12 @@ TEST_F(Grammaire, PhasingDisplayTable) {
     const auto r = decoder(t, PT_VISU, 1, 2);
     EXPECT_EQ(r.ier, 0);
     EXPECT_EQ(r.cas, c.cas);
-    if (c.cas == 2 || c.cas == 6) EXPECT_EQ(TVD_ICLE(1), c.icle1);
-    if (c.cas == 1) EXPECT_EQ(TVD_ICLE(2), c.icle2);
+    if (c.cas == 2 || c.cas == 6) {
+      EXPECT_EQ(TVD_ICLE(1), c.icle1);
+    }
+    if (c.cas == 1) {
+      EXPECT_EQ(TVD_ICLE(2), c.icle2);
+    }
     EXPECT_EQ(TVD_X(1), c.x1);
     EXPECT_EQ(TVD_X(2), c.x2);
     EXPECT_EQ(liste(), c.liste);
@@ -223,7 +227,9 @@ TEST_F(Grammaire, MenuTables) {
     Table t = nbmax;
     const auto r = decoder(t, pt_nbmax, 1, 1);
     EXPECT_EQ(r.cas, c.cas);
-    if (c.cas == 1) EXPECT_EQ(TVD_X(1), 5);
+    if (c.cas == 1) {
+      EXPECT_EQ(TVD_X(1), 5);
+    }
   }
   Table def = {-8, 1, 3, -2, -6, 9, -15, 5,                                           // 1
                -2, 1, 1, -4, -8, 1, 3, -10, -9, 1, -15, 5,                            // 9
@@ -321,7 +327,9 @@ TEST_F(Grammaire, ModalDampingClauses) {
     const auto r = decoder(t, pt, e.position, 5);
     ASSERT_EQ(r.cas, e.cas);
     EXPECT_EQ(TVD_ICLE(1), e.slot1);
-    if (e.cas == 2) EXPECT_EQ(liste(), e.liste);
+    if (e.cas == 2) {
+      EXPECT_EQ(liste(), e.liste);
+    }
     DEC_NB_MOTS_EN_ATTENTE = 0;  // the handler uses the token that ended the clause
   }
   EXPECT_EQ(TVD_X(4), 0.1);
