@@ -115,6 +115,18 @@ bool QORERR_CANAL_ACTIF(int canal) {
   return canal == CANAL_CONSOLE || ETAT_FICHIER == FICH_ERREUR_OUVERT;
 }
 
+// Texts of a database failure: the engine's last code follows them.
+bool QORERR_ECHEC_BASE(std::string_view lignes) {
+  static constexpr std::string_view TEXTES[] = {
+      "erreur : lecture dans la base de donnees", "erreur : lecture/ecriture en base de donnees",
+      "erreur : ecriture/lecture dans la base de donnees", "erreur : ecriture dans la base de donnees",
+      "erreur : ouverture de la base de donnees"};
+  const std::string_view premiere = lignes.substr(0, lignes.find('\n'));
+  for (std::string_view t : TEXTES)
+    if (premiere == t) return true;
+  return false;
+}
+
 // The context lines: the command, then the message number with the line.
 std::string QORERR_LIGNES_CONTEXTE(int numero) {
   std::string r;
@@ -167,6 +179,7 @@ void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
   if (severite == SEV_ERREUR) ++NB_ERR_PASSE, ++NB_ERR;
   if (severite == SEV_ATTENTION) ++NB_ATT_PASSE, ++NB_ATT;
   if (lignes.empty()) return;
+  if (QORERR_ECHEC_BASE(lignes)) lignes += "\nerreur : code retour de VELD :" + FMT_I(QORERR_CODE_VELD(), 5);
 
   const std::string contexte = QORERR_LIGNES_CONTEXTE(numero);
   for (int canal : {CANAL_CONSOLE, CANAL_FICHIER}) {

@@ -137,6 +137,16 @@ TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
   EXPECT_GT(nb, 400);
 }
 
+TEST_F(QORERR, DatabaseFailuresAddTheEngineCode) {
+  QORERR_FIXER_SOURCE_CODE_VELD([] { return 14; });
+  const std::string s = CONSOLE(2012, 0, 2);
+  EXPECT_EQ(s.substr(0, s.find(" ---")),
+            " erreur : ecriture/lecture dans la base de donnees\n erreur : code retour de VELD :   14\n");
+  const std::string t = CONSOLE(2012, 0, 1);  // not a database failure
+  EXPECT_EQ(t.find("VELD"), std::string::npos);
+  QORERR_FIXER_SOURCE_CODE_VELD(nullptr);
+}
+
 TEST_F(QORERR, ContextLinesFollowTheMessage) {
   QORERR_FIXER_COMMANDE("noeud 12 x 3 y");
   QORERR_FIXER_LIGNE(14);
