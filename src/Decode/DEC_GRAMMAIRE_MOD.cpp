@@ -42,6 +42,51 @@ namespace {
 
 std::map<int, Grammaire> grammaires;
 
+// Grammar of the result-extraction item (number 43), after its keyword:
+//   <family> n [MAX|MIN] NOEUD m                      case 1  node result
+//   GEOMETRIE NOEUD m                                 case 2  node coordinates
+//   <family> n [MAX|MIN] APPUI m                      case 3  support reactions
+//   LONGUEUR BARRE m                                  case 4  bar length
+//   <family> n [MAX|MIN] BARRE m SECTION s <result>   case 5  DEPLA EFFORT CONTR PRESS, CONTRG k
+//                      ... SECTION s ACCELERATIONS    case 7, VITESSES case 8 (envelopes)
+//   <family> n CABLE m POINT p                        case 6  cable point
+//   FLAMB FACTEUR k                                   case 9  critical-load factor of mode k
+//   anything else                                     case 10
+// <family>: CHARG COMB ETAT PHAS ENV SURCH SPECT HISTO INCEN FLAMB, result
+// kinds 1 2 3 4 5 6 12 14 15 13 in TVD_ICLE(1). TVD_ICLE(2) the result
+// word, TVD_ICLE(4) the extreme (MAX 2, MIN 1); TVD_X(1) case number, (2)
+// object, (3) section or point, (4) generalised stress, (5) mode. Each end
+// reads one token ahead, so the token after the item is left pending.
+std::int16_t TAB_SEQS_EXTRACTION[] = {
+    -8, 12, 6, 90, -1, 1, 1, -6, 89, 106, -1, 1, 2, -6, 89, 261, -1, 1, 3, -6, 89, 272, -1, 1, 4, -6, 89, 107, -1, 1, 5, -6, 89, 126, -1, 1, 6, -6, 89, 515, -1, 1, 12, -6, 89, 526, -1, 1, 14, -6, 89, 614, -1, 1, 15, -6, 89, 530, -1, 1, 13, -6, 78, 19, -6, 243, 0, 0, 0, 115, -6, 259, 0, 0, 0, -15, 10,  // 1
+    -8, 1, 6, 640, -2, 5, 1, -6, 275, -6, 89,  // 78
+    -2, 1, 1, -8, 2, 6, 140, -1, 4, 2, -6, 107, 222, -1, 4, 1, -6, 107,  // 89
+    -8, 4, 6, 6, -2, 2, 1, -6, 136, 23, -2, 2, 1, -6, 141, 20, -2, 2, 1, -6, 146, 225, -2, 2, 1, -6, 217, -15, 10,  // 107
+    -8, 0, 1, -9, 1,  // 136
+    -8, 0, 1, -9, 3,  // 141
+    -8, 1, 6, 100, -2, 3, 1, -6, 157, -15, 10,  // 146
+    -8, 7, 6, 73, -1, 2, 73, -6, 204, 99, -1, 2, 99, -6, 204, 105, -1, 2, 105, -6, 204, 159, -1, 2, 159, -6, 204, 154, -1, 2, 154, -6, 209, 523, -6, 233, 0, 0, 0, 535, -6, 238, 0, 0, 0, -15, 10,  // 157
+    -8, 0, 1, -9, 5,  // 204
+    -2, 4, 1, -8, 0, 1, -9, 5,  // 209
+    -8, 1, 6, 309, -2, 3, 1, -6, 228, -15, 10,  // 217
+    -8, 0, 1, -9, 6,  // 228
+    -8, 0, 1, -9, 7,  // 233
+    -8, 0, 1, -9, 8,  // 238
+    -8, 1, 6, 6, -2, 2, 1, -6, 254, -15, 10,  // 243
+    -8, 0, 1, -9, 2,  // 254
+    -8, 1, 6, 20, -2, 2, 1, -6, 270, -15, 10,  // 259
+    -8, 0, 1, -9, 4,  // 270
+    -8, 0, 1, -9, 9,  // 275
+};
+const std::int16_t PT_EXTRACTION[] = {1, 78, 89, 107, 136, 141, 146, 157, 204, 209, 217, 228, 233, 238, 243, 254, 259, 270, 275, 280};
+
+void GRA_ENREGISTRER_EXTRACTION() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  grammaires.try_emplace(DEC_GRAMMAIRE_EXTRACTION, Grammaire{PT_EXTRACTION, TAB_SEQS_EXTRACTION});
+}
+
 // Steps allowed without consuming any input: beyond, the table loops.
 constexpr int GRA_MAX_PAS_SANS_LECTURE = 100000;
 
@@ -107,7 +152,9 @@ struct Interprete {
     if (DEC_NB_MOTS_EN_ATTENTE <= 0) {
       DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, ier);
       if (ier != 0) return false;
-      pas_sans_lecture = 0;
+      // At the end of the input every read gives the same token: it does
+      // not count as progress.
+      if (type() != DEC_MOD::JETON_FIN_ENTREE) pas_sans_lecture = 0;
     }
     jeton_lu = true;
     return true;
@@ -563,6 +610,7 @@ void DEC_DECODAGE_GLOBAL_LIGNES(std::int32_t& position, int nb_seq, std::span<co
 void DEC_DECOD_GLB_LIGN_BIS(std::int32_t& cas, int numero, std::span<std::int32_t> ICLE, std::span<double> X,
                             CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   using namespace DEC_GRAMMAIRE_MOD;
+  GRA_ENREGISTRER_EXTRACTION();
   auto it = grammaires.find(numero);
   if (it == grammaires.end()) {
     GRA_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "grammaire " + std::to_string(numero));

@@ -555,3 +555,52 @@ TEST_F(Grammaire, KeywordCodesOfATable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Grammaire, ResultExtractionItem) {
+  struct Cas {
+    const char* ligne;
+    int cas;
+    std::vector<int> icle;     // slots 1, 2, 4
+    std::vector<double> x;     // slots 1 to 5
+  } cas[] = {
+      {"charg 3 max barre 7 section 2 contrg 4 noeud\n", 5, {1, 154, 2}, {3, 7, 2, 4, 0}},
+      {"env 1 barre 7 section 2 effort noeud\n", 5, {5, 99, 0}, {1, 7, 2, 0, 0}},
+      {"geometrie noeud 12 noeud\n", 2, {0, 0, 0}, {0, 12, 0, 0, 0}},
+      {"flamb facteur 2 noeud\n", 9, {13, 0, 0}, {0, 0, 0, 0, 2}},
+      {"flamb 2 noeud 5 noeud\n", 1, {13, 0, 0}, {2, 5, 0, 0, 0}},
+      {"histo 1 barre 3 section 1 vitesses noeud\n", 8, {14, 0, 0}, {1, 3, 1, 0, 0}},
+      {"surch 2 min appui 4 noeud\n", 3, {6, 0, 1}, {2, 4, 0, 0, 0}},
+      {"charg 1 cable 2 point 0 noeud\n", 6, {1, 0, 0}, {1, 2, 0, 0, 0}},
+      {"longueur barre 9 noeud\n", 4, {0, 0, 0}, {0, 9, 0, 0, 0}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    entree(c.ligne);
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    TVD_ICLE.effacer();
+    TVD_X.effacer();
+    std::int32_t k = 0;
+    int ier = -1;
+    DEC_DECOD_GLB_LIGN_BIS(k, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR_MOD::CAR, bloc.VA(),
+                           bloc.KA(), ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(k, c.cas);
+    EXPECT_EQ((std::vector<int>{TVD_ICLE(1), TVD_ICLE(2), TVD_ICLE(4)}), c.icle);
+    EXPECT_EQ((std::vector<double>{TVD_X(1), TVD_X(2), TVD_X(3), TVD_X(4), TVD_X(5)}), c.x);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.code, 6) << "the token after the item is left to the command";
+  }
+  // Anything else: case 10, the rest of the line skipped.
+  entree("barre 3\n");
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  std::int32_t k = 0;
+  int ier = -1;
+  DEC_DECOD_GLB_LIGN_BIS(k, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR_MOD::CAR, bloc.VA(),
+                         bloc.KA(), ier);
+  EXPECT_EQ(k, 10);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(DEC_ETAT_LECTEUR.type, JETON_FIN_LIGNE);
+}
+
+}  // namespace
