@@ -1,0 +1,277 @@
+// QOR_G6_MATRICE: static stiffness build and solve.
+//
+// Order of a fixed-load solution: QOR_G6_MAT_K_CONSTRUIRE; the load-case start
+// and loads (QOR_G7_CHARGES); QOR_G6_MAT_K_RESOUDRE; the readers
+// (QOR_G8_RESULTATS). K's factorise word (QOR_M6_MATRICE) makes the first solve
+// after a build factorise and the later ones reuse the factors.
+#include "Noyau_double/QOR_G6_MATRICE.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Noyau_double/QOR_C0_CARAS.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M3_APPUIS.hpp"
+#include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_M7_POINTS.hpp"
+#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
+#include "Noyau_double/QOR_R2_BARRES.hpp"
+#include "Noyau_double/QOR_R3_PSE.hpp"
+#include "Noyau_double/QOR_ROTB_BARRES.hpp"
+
+namespace QOR_G6_MATRICE {
+
+namespace {
+
+using QOR_ROT_ROTATIONS::TAB2;
+using QOR_ROT_ROTATIONS::TAB3;
+
+constexpr int G6_NDL_MAX = 6;
+// Penalty of the rigid supports relative to the largest diagonal term: a
+// blocked direction moves by 1e-5 of what the structure alone would allow.
+constexpr double G6_FACTEUR_PENALITE = 1e5;
+
+// The two node ranks of bar IB.
+std::array<int, 2> G6_RGS_BARRE(int IB, VUES::VueK KB) {
+  std::array<int, 2> rgs{};
+  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rgs, IB, KB);
+  return rgs;
+}
+
+// Stiffness MR_APPUI (NDL x NDL, column-major) of active support j for the
+// penalty p; false for a support of another type.
+bool G6_MR_APPUI(int j, double p, std::span<double> MR, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::fill(MR.begin(), MR.end(), 0.0);
+  switch (QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB)) {
+    case 2000:
+      QOR_M3_APPUIS::M3_APPUI_MR(MR, j, KB, WB);
+      return true;
+    case 1000: {
+      bool bloque[G6_NDL_MAX] = {};
+      QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(bloque, size_t(ndl)), j, KB);
+      for (int d = 0; d < ndl; ++d) MR[size_t(d * ndl + d)] = bloque[d] ? p : 0.0;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Column heights of the active bars and supports, for K or for KC.
+void G6_HAUTEURS(bool kc, VUES::VueK KB) {
+  for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
+    const auto rgs = G6_RGS_BARRE(ib, KB);
+    if (rgs[0] <= 0 || rgs[1] <= 0) continue;
+    if (kc)
+      QOR_M6_MATRICE::GEN_MAJ_KC_H_COLS(rgs, KB);
+    else
+      QOR_M6_MATRICE::GEN_MAJ_H_COLS(rgs, KB);
+  }
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    const int r = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
+    if (r <= 0) continue;
+    if (kc)
+      QOR_M6_MATRICE::GEN_MAJ_KC_H_COLS_1_NOEUD(r, KB);
+    else
+      QOR_M6_MATRICE::GEN_MAJ_H_COLS_1_NOEUD(r, KB);
+  }
+}
+
+// Steps 1 to 3 of the build: column heights, pointers and tables.
+void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
+  QOR_M6_MATRICE::M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
+  if (ier != 0) return;
+  G6_HAUTEURS(false, KB);
+  QOR_M6_MATRICE::M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
+}
+
+// Steps 4 to 6: each active bar's local stiffness by family, rotated and
+// assembled. Stops at the first bar that fails.
+void LOC_ASSEMBLER_BARRES(int& ier, int& num_barre_echec, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX * 3> mr_loc{}, mr_glb{};
+  const std::span<double> MR_LOC(mr_loc.data(), size_t(3 * ndl * ndl));
+  const std::span<double> MR_GLB(mr_glb.data(), size_t(3 * ndl * ndl));
+  for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
+    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
+      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
+        QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR_LOC, ier, KB, WB);
+        break;
+      case QOR_C0_CARAS::FAMILLE_PSE:
+        QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR_LOC, KB, WB, ier);
+        break;
+      default:  // special bars (and a bar without law, which cannot be active)
+        ier = G6_BARRE_SPECIALE;
+        break;
+    }
+    if (ier != 0) {
+      num_barre_echec = ib;
+      return;
+    }
+    QOR_ROTB_BARRES::ROTB_MR_GLB(TAB3<double>(MR_GLB.data(), ndl, ndl, 3), ib,
+                                 TAB3<const double>(MR_LOC.data(), ndl, ndl, 3), KB, WB);
+    const auto rgs = G6_RGS_BARRE(ib, KB);
+    QOR_M6_MATRICE::GEN_ASSEMBLE_MR_BLOCS(rgs, MR_GLB, KB, WB);
+  }
+}
+
+// Steps 8 to 10: elastic supports, penalty, rigid supports.
+void LOC_ASSEMBLER_APPUIS(VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX> mr{};
+  const std::span<double> MR(mr.data(), size_t(ndl * ndl));
+  const int nap = QOR_M3_APPUIS::M3_APPUIS_MAX(KB);
+  for (int j = 1; j <= nap; ++j)
+    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB) && QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) == 2000 &&
+        G6_MR_APPUI(j, 0.0, MR, KB, WB))
+      QOR_M6_MATRICE::GEN_ASSEMBLE_MR(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), MR, KB, WB);
+  const double p = G6_FACTEUR_PENALITE * QOR_M6_MATRICE::M6_MAT_K_MAX_DIAG(KB, WB);
+  QOR_M3_APPUIS::M3_APPUI_FIXER_RIGIDITE_APR(p, KB, WB);
+  for (int j = 1; j <= nap; ++j)
+    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB) && QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) == 1000 &&
+        G6_MR_APPUI(j, p, MR, KB, WB))
+      QOR_M6_MATRICE::GEN_ASSEMBLE_MR(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), MR, KB, WB);
+}
+
+// Solve step 2: the forces of the imposed support displacements.
+void LOC_ASSEMBLER_DEPLAS_APPUIS(VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX> mr{};
+  const std::span<double> MR(mr.data(), size_t(ndl * ndl));
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    double u0[G6_NDL_MAX] = {}, F[G6_NDL_MAX] = {};
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(std::span<double>(u0, size_t(ndl)),
+                                            QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
+    if (std::all_of(u0, u0 + ndl, [](double v) { return v == 0.0; })) continue;
+    if (!G6_MR_APPUI(j, p, MR, KB, WB)) continue;
+    for (int i = 0; i < ndl; ++i)
+      for (int k = 0; k < ndl; ++k) F[i] += MR[size_t(k * ndl + i)] * u0[k];
+    QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_VECTEUR(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB),
+                                              std::span<const double>(F, size_t(ndl)), KB, WB);
+  }
+}
+
+// Solve step 4: node displacements and reactions of every active support:
+// R = MR_APPUI (u0 - u), the force of the support on its node.
+void LOC_MAJ_APPUIS(VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX> mr{};
+  const std::span<double> MR(mr.data(), size_t(ndl * ndl));
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    double u[G6_NDL_MAX] = {}, u0[G6_NDL_MAX] = {}, R[G6_NDL_MAX] = {};
+    const std::span<double> su(u, size_t(ndl)), su0(u0, size_t(ndl));
+    QOR_M6_MATRICE::GEN_MAT_DN(su, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB, WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(QOR_M4_APPUIS_ETUDE::RES_DEPLA_NOEUD, j, su, KB,
+                                                   WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(su0, QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
+    if (!G6_MR_APPUI(j, p, MR, KB, WB)) continue;
+    for (int i = 0; i < ndl; ++i)
+      for (int k = 0; k < ndl; ++k) R[i] += MR[size_t(k * ndl + i)] * (u0[k] - u[k]);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(
+        QOR_M4_APPUIS_ETUDE::RES_REACTIONS, j, std::span<const double>(R, size_t(ndl)), KB, WB);
+  }
+}
+
+// Study-point effects of a displacement field: the solution in K's
+// right-hand side (champ empty) or the given field.
+void LOC_EFFETS_POINTS(std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
+                       bool sans_transport) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
+  const std::span<double> DN(dn, size_t(2 * ndl)), DE(de, size_t(2 * ndl));
+  for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
+    if (QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(ib, KB) <= 0) continue;
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
+    const int famille = QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB);
+    if (famille != QOR_C0_CARAS::FAMILLE_ORDINAIRE && famille != QOR_C0_CARAS::FAMILLE_PSE) continue;
+    const auto rgs = G6_RGS_BARRE(ib, KB);
+    if (champ.empty()) {
+      QOR_M6_MATRICE::GEN_MAT_TAB_DN(DN, rgs, KB, WB);
+    } else {
+      for (int k = 0; k < 2; ++k)
+        for (int d = 0; d < ndl; ++d) {
+          const size_t e = size_t(ndl * (rgs[size_t(k)] - 1) + d);
+          DN[size_t(k * ndl + d)] = e < champ.size() ? champ[e] : 0.0;
+        }
+    }
+    QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(DE.data(), ndl, 2), ib,
+                                      TAB2<const double>(DN.data(), ndl, 2), KB, WB);
+    if (famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE)
+      QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
+    else
+      QOR_R3_PSE::R3_PSE_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
+  }
+}
+
+}  // namespace
+
+void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& num_barre_echec,
+                             VUES::VueK KB, VUES::VueV WB, bool OPT_AJOUTER_KG,
+                             int* OPT_EQUATION) {
+  ier = 0;
+  LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
+  if (ier != 0) return;
+  num_barre_echec = 0;
+  LOC_ASSEMBLER_BARRES(ier, num_barre_echec, KB, WB);
+  if (OPT_AJOUTER_KG) {
+    int ier_kg = 0;
+    QOR_M6_MATRICE::M6_MAT_K_AJOUTER_KG(KB, WB, ier_kg);
+    if (ier == 0) ier = ier_kg;
+  }
+  if (ier != 0) return;
+  LOC_ASSEMBLER_APPUIS(KB, WB);
+  int eq = 0;
+  QOR_M6_MATRICE::M6_MAT_K_CONDITIONNER(ier, KB, WB, &eq);
+  if (OPT_EQUATION != nullptr) *OPT_EQUATION = eq;
+  if (ier == 0) QOR_M4_APPUIS_ETUDE::M4_APP_ETU_ALLOC_NOUVEAUX(ier, KB, WB);
+}
+
+void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
+                           VUES::VueV WB, bool OPT_SANS_POINTS) {
+  LOC_ASSEMBLER_DEPLAS_APPUIS(KB, WB);
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, pivots_sains, equation);
+  if (ier != 0) return;
+  LOC_MAJ_APPUIS(KB, WB);
+  if (!OPT_SANS_POINTS) LOC_EFFETS_POINTS({}, KB, WB, false);
+}
+
+void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB) { LOC_EFFETS_POINTS({}, KB, WB, false); }
+
+void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
+                               bool OPT_SANS_TRANSPORT) {
+  QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(KB, WB);
+  if (DN_GLB_TOT.empty()) return;
+  LOC_EFFETS_POINTS(DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT);
+}
+
+void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
+  ier = 0;
+  QOR_M6_MATRICE::M6_MAT_KC_ALLOUER_DEB_COLS(KB, ier);
+  if (ier != 0) return;
+  G6_HAUTEURS(true, KB);
+  QOR_M6_MATRICE::M6_MAT_KC_FIN_MAJ_H_COLS(KB, WB, ier);
+  if (ier != 0) return;
+  QOR_M6_MATRICE::M6_MAT_K_COPIER_KC(KB, WB, ier);
+}
+
+void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  noeud = 0;
+  direction = 0;
+  if (equation < 1 || ndl < 1) return;
+  noeud = (equation - 1) / ndl + 1;
+  direction = (equation - 1) % ndl + 1;
+}
+
+}  // namespace QOR_G6_MATRICE

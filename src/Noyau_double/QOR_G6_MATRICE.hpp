@@ -1,0 +1,75 @@
+// QOR_G6_MATRICE: the static stiffness K of the structure in its current
+// activation state: build, solve, and the effects of a solution at the study
+// points.
+//
+// Build: the skyline profile from the node ranks of the active bars and
+// supports; each active bar's local stiffness by its family (ordinary bar,
+// bar on elastic foundation; a special bar stops the build with 10), turned
+// to global axes and assembled; optionally the geometric stiffness KG; the
+// elastic supports by their stiffness; the rigid supports by a penalty
+// p = 1e5 x the largest diagonal term (stored at WB(KB(10))); the diagonal
+// conditioned (exact zeros become 1; a negative diagonal is reported, never
+// replaced); the support result blocks allocated.
+// Solve: the imposed support displacements added to the right-hand side
+// (p u0 on blocked directions, K_s u0 for elastic supports), K factorised once
+// per build and solved, the node displacements and reactions of every active
+// support added to its result vectors 1002 and 1001, and the effects of the
+// bar end displacements added at the study points. A zero pivot (also
+// relative to the assembled diagonal: a mechanism, a missing support) stops
+// the solve with 45020; a small or negative pivot is reported by the
+// pivots-sound flag; both name the equation, which QOR_G6_EQUATION_NOEUD turns
+// into the node and direction of the message.
+//
+// Callers: the kernel facade (construction, resolution and reading entries),
+// the run drivers, the eigen, buckling and spectrum solvers, the damping by
+// the energy method and the time histories. Nothing is printed; the module
+// keeps nothing between calls.
+#pragma once
+
+#include <span>
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_G6_MATRICE {
+
+// Status values of this module (the store and element codes pass through:
+// 40010, 44170, 45010, 45020, 45050, 45060).
+enum StatutG6 : int {
+  G6_OK = 0,
+  G6_BARRE_SPECIALE = 10,  // an active special bar: K cannot include it
+};
+
+// Builds K. LST_NUM_EXT_BAR: user number of each bar by kernel rank (labels
+// only). num_barre_echec: 0 once the store is sized, then the number of the
+// bar that stopped the build (44170, 10). OPT_AJOUTER_KG adds the geometric
+// stiffness built beforehand. OPT_EQUATION, when given, receives the equation
+// of a negative diagonal term (status 45050).
+void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& num_barre_echec,
+                             VUES::VueK KB, VUES::VueV WB, bool OPT_AJOUTER_KG = false,
+                             int* OPT_EQUATION = nullptr);
+
+// Solves K u = F for the right-hand side the loads assembled. pivots_sains is
+// false when the factorisation made in this call met a small or negative
+// pivot; equation names that pivot, or the zero pivot of a 45020 (left
+// unchanged when K was not factorised in this call). OPT_SANS_POINTS skips
+// the study points (support results are still updated).
+void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
+                           VUES::VueV WB, bool OPT_SANS_POINTS = false);
+
+// Adds to the study points the effects of the current solution.
+void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
+
+// Zeroes every study point's effects, then adds those of the displacement
+// field DN_GLB_TOT (NEQ values in the equation numbering).
+void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
+                               bool OPT_SANS_TRANSPORT = false);
+
+// Builds KC, a copy of the assembled K on a profile of its own (to be called
+// after the build of K and before its first solve).
+void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB);
+
+// Node rank (1-based) and direction (1..NDL) of an equation; 0, 0 for an
+// equation below 1.
+void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB);
+
+}  // namespace QOR_G6_MATRICE
