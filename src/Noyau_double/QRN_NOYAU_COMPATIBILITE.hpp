@@ -1,0 +1,329 @@
+// QRN_NOYAU_COMPATIBILITE: the kernel facade, the one door through which the
+// analyses create the kernel structure and define and read its nodes,
+// supports, bars, section characteristics, study points, loads, global
+// stiffness, solution, results and influence lines.
+//
+// Every entry only translates between the callers' conventions and the
+// kernel's interface layers (QOR_G1..QOR_G8, QOR_LGN_INFLUENCE): it converts
+// no units, renumbers nothing (callers pass the kernel's numbers, 1 to the
+// maxima of the structure), keeps no data between calls and prints nothing.
+//
+// Calling convention:
+//   - the option comes first where the entry has one: 0 reads, 1 defines
+//     (other values where an entry says so); the status comes last;
+//   - integer flags on input: any non-zero value is true; on output 0 or 1;
+//   - arrays hold DIM values (2 for problem types 210 and 220, 3 for 310) for
+//     coordinates, eccentricities and cosines, NDL values (3, or 6 for 310)
+//     for node vectors; the caller passes at least that many;
+//   - status: 0 on success. The kernel codes an entry lists become the small
+//     codes of its own table (the enums below); any other kernel code (4DNN0,
+//     or 10 and 100 of the special bars) reaches the caller unchanged. Every
+//     path sets the status; a call that fails never answers 0.
+//
+// The characteristics converters QRN_LIT_CARAS_1/2, QRN_CARA_RDM_BAR_PSE and
+// QRN_CARA_RDM_BAR_FEU answer kernel codes, not small codes.
+//
+// Called by the model definition, the structure database, the phasing and
+// load cases, the run drivers, moving loads, dynamics, fire, prestress, creep
+// and drawing. One thread; the entries may interleave as the kernel's order
+// (structure, nodes, supports, bars, study points, stiffness, loads, solution,
+// reads) allows.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "Memoire/VUES.hpp"
+
+namespace QRN_NOYAU_COMPATIBILITE {
+
+using VUES::VueK;
+using VUES::VueV;
+
+// ============================================================================
+// Structure, nodes and supports
+// ============================================================================
+
+// Small codes of QRN_DEF_STRUCTURE.
+enum CodeStructure : int {
+  STR_MEMOIRE = 1,         // 40010 kernel zone exhausted
+  STR_OPTION = 2,          // 40001 option other than 0 and 1
+  STR_TYPE_PB = 3,         // 41010 problem type not 210, 220, 310
+  STR_MAX_NOEUDS = 4,      // 42010 node maximum not positive
+  STR_MAX_BARRES = 5,      // 44010 bar maximum not positive
+  STR_MAX_APPUIS = 6,      // 43010 support maximum negative
+  STR_PAS_DE_STRUCTURE = 7,  // 40020 no structure to read
+};
+// Option 1 creates the structure of type_pb (210, 220, 310; any other value
+// is refused) with its three maxima (0 supports allowed) in a kernel zone
+// whose work-memory header the caller has just written. Option 0 reads them
+// back (type 0 and zero maxima, code 7, when there is no structure).
+void QRN_DEF_STRUCTURE(int option, int& type_pb, int& max_noeuds, int& max_barres,
+                       int& max_appuis, VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_DEF_LECT_NOEUDS.
+enum CodeNoeud : int {
+  NOE_OPTION = 1,        // 40001
+  NOE_HORS_BORNES = 2,   // 40020, 42020 node number outside 1..maximum
+};
+// Coordinates (DIM reals) of a node: option 1 stores, option 0 reads (zeros
+// on failure).
+void QRN_DEF_LECT_NOEUDS(int option, int noeud, std::span<double> coords, VueV WB, VueK KB,
+                         int& ier);
+
+// Small codes of the support entries QRN_DEF_LECT_APPUI_RIGID/_ELAST.
+enum CodeAppui : int {
+  APP_MEMOIRE = 1,            // 40010
+  APP_OPTION = 2,             // 40001
+  APP_HORS_BORNES = 3,        // 40020, 43020 support number outside 1..maximum
+  APP_NOEUD_HORS_BORNES = 4,  // 42020
+  APP_NON_DEFINI = 5,         // 43030 not defined, 43040 support of the other kind
+};
+// Rigid support. Option 1 creates it (inactive) on the node, direction i
+// blocked when TAB_I_DIRS(i) is not 0 (NDL integers). Option 0 returns its
+// node and TAB_I_DIRS as 1 blocked / 0 free (all 0 on failure, and for an
+// elastic support, which answers code 5).
+void QRN_DEF_LECT_APPUI_RIGID(int option, int appui, int& noeud, std::span<int> TAB_I_DIRS,
+                              VueK KB, int& ier);
+// Elastic support: DEMI_MR the NDL(NDL+1)/2 terms of the upper half of its
+// stiffness (column by column); OPT_ROT, when not empty, its NDL/3 + 1 reals
+// of axes data. Option 1 creates it (inactive); option 0 returns the node,
+// DEMI_MR (zeros on failure; a rigid support answers code 5) and OPT_ROT.
+void QRN_DEF_LECT_APPUI_ELAST(int option, int appui, int& noeud, std::span<double> DEMI_MR,
+                              VueV WB, VueK KB, int& ier, std::span<double> OPT_ROT = {});
+
+// Small codes of QRN_ACTIVATION_APPUI.
+enum CodeActivationAppui : int {
+  ACA_OPTION = 1,       // 40001
+  ACA_HORS_BORNES = 2,  // 40020, 43020
+  ACA_NON_DEFINI = 3,   // 43030
+  ACA_ETAT = 4,         // 40002 state other than 0 and 1
+};
+// Option 1 activates (etat 1) or deactivates (etat 0) the support; option 0
+// writes 1 for an active support, 0 otherwise.
+void QRN_ACTIVATION_APPUI(int option, int appui, int& etat, VueK KB, int& ier);
+
+// ============================================================================
+// Bars
+// ============================================================================
+
+// Small codes of the bar definitions QRN_DEF_LECT_NOEUDS_BAR, _EXC_BAR,
+// _ROT_BETA and _ARTICULATION_BAR (each entry uses those it lists).
+enum CodeDefBarre : int {
+  DBA_MEMOIRE = 1,            // 40010
+  DBA_OPTION = 2,             // 40001
+  DBA_HORS_BORNES = 3,        // 40020, 44020 bar number outside 1..maximum
+  DBA_NOEUD_HORS_BORNES = 4,  // QRN_DEF_LECT_NOEUDS_BAR: 42020
+  DBA_EXC_NON_DEFINIE = 4,    // QRN_DEF_LECT_EXC_BAR: 44030
+  DBA_PAS_ESPACE = 4,         // QRN_DEF_LECT_ROT_BETA: 41010, not a space frame
+  DBA_NON_DEFINIE = 5,        // QRN_DEF_LECT_NOEUDS_BAR: 44030
+  DBA_CODE_ORIENT = 5,        // QRN_DEF_LECT_ROT_BETA: 44110
+  DBA_BETA_NON_DEFINIE = 6,   // QRN_DEF_LECT_ROT_BETA: 44030
+  DBA_ART_NON_DEFINIE = 6,    // QRN_DEF_LECT_ARTICULATION_BAR: 44030
+};
+// End nodes (2 integers: origin, end). Option 1 stores them (nb not read);
+// option 0 returns them and sets nb to 2 whatever the outcome.
+void QRN_DEF_LECT_NOEUDS_BAR(int option, int barre, int& nb, std::span<int> noeuds, VueV WB,
+                             VueK KB, int& ier);
+// End eccentricities (DIM reals each, global axes). Option 1 stores EXC_1 at
+// the origin when ok1 is not 0 (zeros otherwise), EXC_2 at the end likewise.
+// Option 0 returns them with ok = 1 for an end whose eccentricity is not
+// zero; the four outputs are written on every path (zeros on failure).
+void QRN_DEF_LECT_EXC_BAR(int option, int barre, int& ok1, std::span<double> EXC_1, int& ok2,
+                          std::span<double> EXC_2, VueV WB, VueK KB, int& ier);
+// Orientation code (200, 210, 220, 300, 310, 320) and angle beta of a
+// space-frame bar. Option 0 writes the code back only when it is one of the
+// six (beta always: 0 on failure).
+void QRN_DEF_LECT_ROT_BETA(int option, int barre, int& code, double& beta, VueV WB, VueK KB,
+                           int& ier);
+// Hinge codes of the two ends: 0 none, 1 hinge, 2 and 3 (space frames) one
+// bending direction released. A code the problem type does not know is
+// stored as no hinge. Option 0 reads them back.
+void QRN_DEF_LECT_ARTICULATION_BAR(int option, int barre, int& art_origine, int& art_extremite,
+                                   VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_ACTIVATION_BAR.
+enum CodeActivationBarre : int {
+  ACB_OPTION = 1,          // 40001
+  ACB_HORS_BORNES = 2,     // 40020, 44020
+  ACB_NON_DEFINIE = 3,     // 44030 not defined, 44040 an end node missing
+  ACB_ETAT = 4,            // 40002 state other than 0 and 1
+  ACB_LONGUEUR_NULLE = 5,  // 44050 end nodes closer than 1e-14
+  ACB_SANS_LOI = 6,        // 44080 no section law
+  ACB_REPERE_VERTICAL = 7,      // 44060 local frame: bar along the vertical
+  ACB_REPERE_NON_VERTICAL = 8,  // 44070 local frame: bar off the vertical
+  ACB_ZONE_AU_DELA = 9,    // 44160 a foundation zone starts beyond the bar's length;
+                           // the bar stays inactive
+};
+// Option 1 activates the bar (etat 1: its length, cosines, rotation and
+// foundation zones are computed and frozen) or deactivates it (etat 0);
+// option 0 writes 1 for an active bar, 0 otherwise. A bar whose activation
+// fails is left inactive.
+void QRN_ACTIVATION_BAR(int option, int barre, int& etat, VueV WB, VueK KB, int& ier);
+
+// Small codes of the geometry reads (each entry uses those it lists).
+enum CodeGeomBarre : int {
+  GEO_HORS_BORNES = 1,     // 40020, 44020
+  GEO_NON_DEFINIE = 2,     // 44030 (GEOM: also 44040)
+  GEO_COEFF_BARRE = 2,     // QRN_LECT_COEFF_DIR_BAR: 40020, 44020, 44030
+  GEO_SANS_LOI = 3,        // 44080
+  GEO_INACTIVE = 4,        // QRN_LECT_COEFF_DIR_BAR: 44100
+  GEO_SANS_NOEUD = 4,      // QRN_LECT_LONGUEUR_BAR: 44040
+  GEO_LONGUEUR_NULLE_GEOM = 4,  // QRN_LECT_GEOM_BAR: 44050
+  GEO_LONGUEUR_NULLE = 5,  // QRN_LECT_LONGUEUR_BAR: 44050, length 0
+};
+// Direction cosines (DIM reals) of an active bar with a section law; codes:
+// 2 (40020, 44020, 44030), 3 (44080), 4 (44100).
+void QRN_LECT_COEFF_DIR_BAR(int barre, std::span<double> c_dir, VueK KB, VueV WB, int& ier);
+// Length of a bar with a section law: an active bar gives the length of its
+// activation, an inactive one that of its current ends. Codes 1 (40020,
+// 44020), 2 (44030), 3 (44080), 4 (44040), 5 (44050: coincident ends,
+// length 0).
+void QRN_LECT_LONGUEUR_BAR(int barre, double& L, VueV WB, VueK KB, int& ier);
+// End nodes, length, end coordinates X1 and X2 (nodes plus eccentricities)
+// and cosines of a bar with a section law; on failure every output is 0.
+// Codes 1 (40020, 44020), 2 (44030, 44040), 3 (44080), 4 (44050).
+void QRN_LECT_GEOM_BAR(int barre, int& noeud_origine, int& noeud_extremite, double& L,
+                       std::span<double> X1, std::span<double> X2, std::span<double> c_dir,
+                       VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_LECT_MATRICE_K_BAR.
+enum CodeMatriceBarre : int {
+  MKB_OPTION = 1,          // 40002 option other than 5 and 6
+  MKB_HORS_BORNES = 2,     // 40020, 44020
+  MKB_NON_DEFINIE = 3,     // 44030
+  MKB_SANS_NOEUD = 4,      // 44040
+  MKB_LONGUEUR_NULLE = 5,  // 44050
+  MKB_REPERE = 6,          // 44060, 44070
+};
+// Length, RE (DIM cosines; option 6 in a space frame: the 3 x 3 rotation
+// matrix, 9 reals column by column), the origin end X1 and, when X2 is not
+// empty, the end X2. X1 and RE are zeroed first.
+void QRN_LECT_MATRICE_K_BAR(int option, int barre, double& L, std::span<double> RE,
+                            std::span<double> X1, VueV WB, VueK KB, int& ier,
+                            std::span<double> X2 = {});
+
+// Small codes of QRN_LECT_VECTEUR_BAR0.
+enum CodeVecteurBarre : int {
+  VEB_SENS = 1,         // 40002 direction other than 0 and 1
+  VEB_HORS_BORNES = 2,  // 40020, 44020
+  VEB_INACTIVE = 3,     // 44030, 44100
+};
+// Sens 0 turns V_GLB into the axes of the active bar (V_LOC written), sens 1
+// turns V_LOC into global axes (V_GLB written); NDL reals each; the output is
+// zeros on a kernel failure.
+void QRN_LECT_VECTEUR_BAR0(int sens, int barre, std::span<double> V_LOC, std::span<double> V_GLB,
+                           VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_LECT_EFFORTS_NOEUDS_BAR.
+enum CodeEffortsNoeudsBarre : int {
+  ENB_BARRE = 1,  // 40020, 44020, 44030, 44100
+  ENB_EXTREMITE = 2,  // 40002 end other than 1 and 2
+};
+// FE (NDL reals, bar axes) acting at end 1 (origin) or 2 (end) of an active
+// bar, turned into the global force FN on that end's node (eccentricities
+// included): the origin's force as it comes, the end's with its sign
+// reversed; noeud receives the node. FN and noeud are written on success only.
+void QRN_LECT_EFFORTS_NOEUDS_BAR(int extremite, int barre, std::span<const double> FE,
+                                 int& noeud, std::span<double> FN, VueV WB, VueK KB, int& ier);
+
+// ============================================================================
+// Section characteristics in the older arrays
+// ============================================================================
+//
+// ENTETE_CARAS (4 integers): 1 the group (1 CARASGEOM1 forms 100-400, 2
+// CARASGEOM2 form 500, 3 special data form 600, 0 none after a read); 2 the
+// torsion-centre flag of group 1 (1: 9-value blocks with YC, ZC, space frames
+// only); 3 the form code of group 1 (1 constant, 2 linear along y, 3 linear
+// along z, 4 parabolic); 4 the zone count of group 2.
+// TAB_MODULES: E, G. CARASGEOM1 (27 reals): blocks of section constants, one
+// per section (origin / middle / end):
+//   210 SX SY IZ _   220 IX SZ IY _   (stride 4)
+//   310 SX SY SZ IX IY IZ IP (stride 7), + YC ZC with flag 1 (stride 9).
+// CARASGEOM2 (506 reals), n zones:
+//   210 SX IZ SEUIL_FX SEUIL_FY POS NEG, zone i at 7+3(i-1): TKFX TKFY TX
+//   220 IX IY SEUIL_FMX SEUIL_FZ POS NEG, zone i at 7+3(i-1): TKMX TKFZ TX
+//   310 SX IX IY IZ IP SEUIL_FX SEUIL_FMX SEUIL_FY SEUIL_FZ POS NEG,
+//       zone i at 12+5(i-1): TKFX TKFY TKFZ TKMX TX
+// (POS, NEG: the pressure flags as the reals 1.0 / 0.0). TAB_CARA_SPECIAL:
+// 4 x (NDL + 1) reals column by column, passed through unchanged.
+
+inline constexpr int NB_ENTETE_CARAS = 4;
+inline constexpr int NB_CARASGEOM1 = 27;
+inline constexpr int NB_CARASGEOM2 = 506;
+
+// Small codes of QRN_CARA_RDM_BAR.
+enum CodeCaras : int {
+  CAR_MEMOIRE = 1,       // 40010
+  CAR_OPTION = 2,        // 40001 (nothing done, outputs not cleared)
+  CAR_HORS_BORNES = 3,   // 40020, 44020
+  CAR_DONNEES = 4,       // 44140 zone count, 44300 header not valid (define)
+  CAR_SANS_CARAS = 7,    // 44030 bar not defined, 44080 no section law (read)
+  CAR_ORDRE_ZONES = 8,   // 44150 foundation zone ends negative or decreasing
+};
+// Kernel code of a header that the conversions cannot use.
+inline constexpr int NOY_ENTETE_CARAS = 44300;
+
+// Option 1 sets the bar's moduli, then its section law from the group of
+// the header (the moduli stay set whatever the law step reports; every
+// define leaves the bar inactive). With group 3 and OPT_CARA_SPECIAL false
+// the caller's TAB_CARA_SPECIAL is zeroed and handed over. Option 0 clears
+// every output, then reads the moduli and the law back (code 7 with the
+// moduli when the bar has no law).
+void QRN_CARA_RDM_BAR(int option, int barre, std::span<int, NB_ENTETE_CARAS> ENTETE_CARAS,
+                      std::span<double, 2> TAB_MODULES, std::span<double, NB_CARASGEOM1> CARASGEOM1,
+                      std::span<double, NB_CARASGEOM2> CARASGEOM2, bool& OPT_CARA_SPECIAL,
+                      std::span<double> TAB_CARA_SPECIAL, VueV WB, VueK KB, int& ier);
+// The law of a bar of form 100 to 400 into the header and CARASGEOM1 (both
+// zeroed first). Kernel codes; 44090 (header {1, 0, 0, 0}) for another form.
+void QRN_LIT_CARAS_1(int barre, std::span<int, NB_ENTETE_CARAS> ENTETE_CARAS,
+                     std::span<double, NB_CARASGEOM1> CARASGEOM1, int& ier, VueK KB, VueV WB);
+// The foundation law of a form-500 bar into the header and the words of
+// CARASGEOM2 it uses (the others are left as they are). Kernel codes; 44090
+// or 44080 leave both untouched.
+void QRN_LIT_CARAS_2(int barre, std::span<int, NB_ENTETE_CARAS> ENTETE_CARAS,
+                     std::span<double, NB_CARASGEOM2> CARASGEOM2, int& ier, VueK KB, VueV WB);
+
+// A one-dimensional array of reals of any stride: a whole span, or a row or
+// column cut out of a larger table. Element i is 1-based.
+struct TabReels {
+  double* debut = nullptr;
+  std::ptrdiff_t n = 0;     // number of elements
+  std::ptrdiff_t pas = 1;   // distance between two elements
+  TabReels() = default;
+  TabReels(std::span<double> s) : debut(s.data()), n(std::ptrdiff_t(s.size())) {}
+  TabReels(double* d, std::ptrdiff_t nb, std::ptrdiff_t p) : debut(d), n(nb), pas(p) {}
+  double& operator()(std::ptrdiff_t i) const { return debut[(i - 1) * pas]; }
+};
+
+// Foundation record (header group 2 and CARASGEOM2) seen zone by zone.
+// Touches no kernel data. Option 0 zeroes the five zone arrays and the
+// optional outputs given, then copies the thresholds, flags (true only for a
+// word exactly 1.0) and the n zones of header word 4. Option 1 sets the
+// header to {2, 0, 0, n} with n the length of TKFX, writes the given
+// thresholds and flags and the n zones; the section words and the words after
+// the last zone keep their values. Kernel codes: 40001 option, 44300 header
+// group not 2, 44140 a zone count beyond what the record or the arrays hold
+// (nothing written beyond them; a read leaves its outputs zero).
+void QRN_CARA_RDM_BAR_PSE(int type_pb, int option, std::span<int, NB_ENTETE_CARAS> ENTETE_CARAS,
+                          std::span<double, NB_CARASGEOM2> CARASGEOM2, TabReels TX, TabReels TKFX,
+                          TabReels TKMX, TabReels TKFY, TabReels TKFZ, int& ier,
+                          double* SEUIL_FX = nullptr, double* SEUIL_FMX = nullptr,
+                          double* SEUIL_FY = nullptr, double* SEUIL_FZ = nullptr,
+                          bool* ACTIF_PRESSION_POS = nullptr, bool* ACTIF_PRESSION_NEG = nullptr);
+
+// Hot secant section constants in the record of a bar. Touches no kernel
+// data. Option 1 writes SX..ZC into every block of the form (group 1: the
+// section becomes uniform) or into the section words of a foundation record
+// (group 2); group 3 writes nothing. Option 0 reads the origin block (group 1)
+// or the section words (group 2); every constant the record does not give is
+// 0 (also for group 3 and a header without form). Kernel codes: 40001
+// option, 44300 a define through a header whose group is not 1, 2 or 3.
+void QRN_CARA_RDM_BAR_FEU(int type_pb, int option, std::span<const int, NB_ENTETE_CARAS> ENTETE_CARAS,
+                          std::span<double, NB_CARASGEOM1> CARASGEOM1,
+                          std::span<double, NB_CARASGEOM2> CARASGEOM2, double& SX, double& SY,
+                          double& SZ, double& IX, double& IY, double& IZ, double& IP, double& YC,
+                          double& ZC, int& ier);
+
+}  // namespace QRN_NOYAU_COMPATIBILITE
