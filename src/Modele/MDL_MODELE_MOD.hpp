@@ -1,0 +1,62 @@
+// MDL_MODELE_MOD: the model's sizes, counters and problem-type data.
+//
+// Module data of the model definition commands, zero before the first
+// structure size command:
+//   maxima     MDL_NB_MAX_NOEUD, MDL_NB_MAX_BAR, MDL_NB_MAX_APPUI (structure
+//              size command); the lengths of the numbering lists of PRS_MOD
+//   counters   MDL_NB_NOEUD, MDL_NB_BAR, MDL_NB_APPUI: internal numbers
+//              1..counter are in use; a creator refuses a new object once the
+//              counter has reached the maximum
+//   type       MDL_TYPE_PB 210 plane frame, 220 grid, 310 space frame;
+//              MDL_NB_COORD 2 or 3; MDL_NB_DDL 3 or 6; MDL_NB_DDL_SYM 6 or 21
+//              (computation-options command)
+//   activation MDL_MODE_ACTIVATION: 0 after the computation-options command,
+//              1 once an activation command has been given (every bar and
+//              support created afterwards starts inactive)
+//   points     MDL_NB_POINTS_ETUDE: kernel study points handed out
+//
+// The values are stored where the decoding state "+j" and the structure
+// record "+k" read and write them (the structure database keeps the model's
+// data in its own layer, below this one); the names here are references to
+// that storage, so the commands and the saves work on the same variables.
+//
+// Used by every model command, the listings, the static solution and the
+// subsystems that read the model (phasing, results, drawing).
+#pragma once
+
+#include <cstdint>
+
+#include "BD/BD_ATTENTE_MOD.hpp"
+
+namespace MDL_MODELE_MOD {
+
+inline std::int32_t& MDL_NB_MAX_NOEUD = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nmax_noeuds;
+inline std::int32_t& MDL_NB_MAX_BAR = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nmax_barres;
+inline std::int32_t& MDL_NB_MAX_APPUI = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nmax_appuis;
+inline std::int32_t& MDL_NB_NOEUD = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_noeuds;
+inline std::int32_t& MDL_NB_BAR = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_barres;
+inline std::int32_t& MDL_NB_APPUI = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_appuis;
+inline std::int32_t& MDL_TYPE_PB = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb;
+inline std::int32_t& MDL_NB_COORD = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.dim;
+inline std::int32_t& MDL_NB_DDL = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.ndl;
+inline std::int32_t& MDL_NB_DDL_SYM = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.ndl2;
+inline std::int32_t& MDL_NB_POINTS_ETUDE = BD_ATTENTE_MOD::MDL_NB_POINTS_ETUDE;
+inline std::int32_t& MDL_MODE_ACTIVATION = BD_ATTENTE_MOD::MDL_REGLAGE_DEFINITION;
+
+// Problem types.
+enum TypePb : std::int32_t { TYPE_PLAN = 210, TYPE_GRILLE = 220, TYPE_ESPACE = 310 };
+
+// Index of the problem type: 1 plane frame, 2 grid, 3 space frame, 0 none.
+inline int MDL_IND_PB() {
+  switch (MDL_TYPE_PB) {
+    case TYPE_PLAN: return 1;
+    case TYPE_GRILLE: return 2;
+    case TYPE_ESPACE: return 3;
+    default: return 0;
+  }
+}
+
+// True while a new bar or support starts active (no activation command yet).
+inline bool MDL_CREATION_ACTIVE() { return MDL_MODE_ACTIVATION == 0; }
+
+}  // namespace MDL_MODELE_MOD

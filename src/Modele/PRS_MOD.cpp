@@ -1,0 +1,197 @@
+// Numbering lists of the model and the user-number lookups.
+//
+// Each kind has a hash index |user number| -> internal number over internal
+// numbers 1..vus. The setters keep it up to date; a lookup rebuilds it when
+// it was invalidated, when the list was replaced (address or length changed)
+// or when the counter has passed `vus` (entries written behind its back), and
+// checks every hit against the list before returning it.
+#include "Modele/PRS_MOD.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <new>
+#include <unordered_map>
+
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace PRS_MOD {
+
+namespace {
+
+enum Genre : int { GENRE_NOEUD = 0, GENRE_BARRE = 1, GENRE_APPUI = 2 };
+
+struct IndexNumeros {
+  std::unordered_map<std::int32_t, std::int32_t> carte;
+  const std::int32_t* donnees = nullptr;
+  std::size_t taille = 0;
+  std::int32_t vus = 0;  // internal numbers 1..vus are in the index
+  bool valide = false;
+};
+
+IndexNumeros INDEX[3];
+
+std::vector<std::int32_t>& PRS_LISTE(int genre) {
+  switch (genre) {
+    case GENRE_NOEUD: return PRS_LST_NUM_EXT_NOEUD;
+    case GENRE_BARRE: return PRS_LST_NUM_EXT_BAR;
+    default: return PRS_LST_NUM_EXT_APPUI;
+  }
+}
+std::int32_t PRS_COMPTEUR(int genre) {
+  switch (genre) {
+    case GENRE_NOEUD: return MDL_MODELE_MOD::MDL_NB_NOEUD;
+    case GENRE_BARRE: return MDL_MODELE_MOD::MDL_NB_BAR;
+    default: return MDL_MODELE_MOD::MDL_NB_APPUI;
+  }
+}
+// Key of a stored number: bars are compared by absolute value.
+std::int32_t PRS_CLE(int genre, std::int32_t num) { return genre == GENRE_BARRE ? std::abs(num) : num; }
+
+void PRS_VERIF_INDICE(std::int32_t i, std::size_t n) {
+  assert(i >= 1 && std::size_t(i) <= n && "internal number outside its list");
+  (void)i, (void)n;
+}
+
+// Rebuilds the index of a kind over internal numbers 1..min(counter, length).
+void PRS_INDEXER(int genre) {
+  auto& ix = INDEX[genre];
+  const auto& l = PRS_LISTE(genre);
+  ix.carte.clear();
+  ix.vus = std::min<std::int32_t>(std::max(PRS_COMPTEUR(genre), 0), std::int32_t(l.size()));
+  ix.carte.reserve(std::size_t(ix.vus));
+  for (std::int32_t i = 1; i <= ix.vus; ++i) ix.carte.try_emplace(PRS_CLE(genre, l[std::size_t(i - 1)]), i);
+  ix.donnees = l.data();
+  ix.taille = l.size();
+  ix.valide = true;
+}
+
+bool PRS_INDEX_A_JOUR(int genre) {
+  const auto& ix = INDEX[genre];
+  const auto& l = PRS_LISTE(genre);
+  return ix.valide && ix.donnees == l.data() && ix.taille == l.size() && PRS_COMPTEUR(genre) <= ix.vus;
+}
+
+// Stores num under internal number i and keeps the index in step.
+void PRS_FIXER(int genre, std::int32_t i, std::int32_t num) {
+  auto& l = PRS_LISTE(genre);
+  PRS_VERIF_INDICE(i, l.size());
+  auto& ix = INDEX[genre];
+  const bool suivi = ix.valide && ix.donnees == l.data() && ix.taille == l.size();
+  auto& place = l[std::size_t(i - 1)];
+  if (suivi) {
+    const auto ancien = ix.carte.find(PRS_CLE(genre, place));
+    if (ancien != ix.carte.end() && ancien->second == i) ix.carte.erase(ancien);
+    const auto [it, nouveau] = ix.carte.try_emplace(PRS_CLE(genre, num), i);
+    if (!nouveau && it->second > i) it->second = i;
+    ix.vus = std::max(ix.vus, i);
+  }
+  place = num;
+}
+
+// First internal number in 1..counter whose stored number has key num.
+std::int32_t PRS_CHERCHER(int genre, std::int32_t num) {
+  const std::int32_t n = PRS_COMPTEUR(genre);
+  if (n <= 0) return 0;
+  const auto& l = PRS_LISTE(genre);
+  for (int essai = 0; essai < 2; ++essai) {
+    if (!PRS_INDEX_A_JOUR(genre)) PRS_INDEXER(genre);
+    const auto it = INDEX[genre].carte.find(num);
+    if (it == INDEX[genre].carte.end()) return 0;
+    const std::int32_t i = it->second;
+    if (i > n) return 0;
+    if (std::size_t(i) <= l.size() && PRS_CLE(genre, l[std::size_t(i - 1)]) == num) return i;
+    INDEX[genre].valide = false;  // stale hit: rebuild once
+  }
+  return 0;
+}
+
+bool PRS_LIRE_DRAPEAU(const std::vector<bool>& v, std::int32_t i) {
+  PRS_VERIF_INDICE(i, v.size());
+  return v[std::size_t(i - 1)];
+}
+void PRS_FIXER_DRAPEAU(std::vector<bool>& v, std::int32_t i, bool actif) {
+  PRS_VERIF_INDICE(i, v.size());
+  v[std::size_t(i - 1)] = actif;
+}
+std::int32_t PRS_LIRE(const std::vector<std::int32_t>& v, std::int32_t i) {
+  PRS_VERIF_INDICE(i, v.size());
+  return v[std::size_t(i - 1)];
+}
+
+}  // namespace
+
+void PRS_FIXER_NUM_NOEUD(std::int32_t i, std::int32_t num) { PRS_FIXER(GENRE_NOEUD, i, num); }
+void PRS_LIRE_NUM_NOEUD(std::int32_t i, std::int32_t& num) { num = PRS_LIRE(PRS_LST_NUM_EXT_NOEUD, i); }
+bool PRS_EST_ACTIF_NOEUD(std::int32_t i) { return PRS_LIRE_DRAPEAU(PRS_LST_ACTIF_NOEUD, i); }
+void PRS_FIXER_ACTIF_NOEUD(std::int32_t i, bool actif) { PRS_FIXER_DRAPEAU(PRS_LST_ACTIF_NOEUD, i, actif); }
+
+void PRS_FIXER_NUM_BAR(std::int32_t i, std::int32_t num) { PRS_FIXER(GENRE_BARRE, i, num); }
+void PRS_LIRE_NUM_BAR(std::int32_t i, std::int32_t& num) { num = std::abs(PRS_LIRE(PRS_LST_NUM_EXT_BAR, i)); }
+bool PRS_EST_ACTIF_BAR(std::int32_t i) { return PRS_LIRE_DRAPEAU(PRS_LST_ACTIF_BAR, i); }
+void PRS_FIXER_ACTIF_BAR(std::int32_t i, bool actif) { PRS_FIXER_DRAPEAU(PRS_LST_ACTIF_BAR, i, actif); }
+
+void PRS_FIXER_NUM_APPUI(std::int32_t i, std::int32_t num) { PRS_FIXER(GENRE_APPUI, i, num); }
+void PRS_LIRE_NUM_APPUI(std::int32_t i, std::int32_t& num) { num = PRS_LIRE(PRS_LST_NUM_EXT_APPUI, i); }
+bool PRS_EST_ACTIF_APPUI(std::int32_t i) { return PRS_LIRE_DRAPEAU(PRS_LST_ACTIF_APPUI, i); }
+void PRS_FIXER_ACTIF_APPUI(std::int32_t i, bool actif) { PRS_FIXER_DRAPEAU(PRS_LST_ACTIF_APPUI, i, actif); }
+
+void PRS_REALLOUER(std::int32_t nb_noeuds, std::int32_t nb_barres, std::int32_t nb_appuis, int& ier) {
+  ier = PRS_OK;
+  auto n = [](std::int32_t v) { return std::size_t(std::max<std::int32_t>(v, 0)); };
+  PRS_LIBERER();
+  PRS_NB_PE.clear();
+  PRS_NB_PE.shrink_to_fit();
+  try {
+    PRS_LST_NUM_EXT_APPUI.assign(n(nb_appuis), 0);
+    PRS_LST_ACTIF_APPUI.assign(n(nb_appuis), false);
+    PRS_LST_NUM_EXT_NOEUD.assign(n(nb_noeuds), 0);
+    PRS_LST_ACTIF_NOEUD.assign(n(nb_noeuds), false);
+    PRS_LST_NUM_EXT_BAR.assign(n(nb_barres), 0);
+    PRS_LST_ACTIF_BAR.assign(n(nb_barres), false);
+    PRS_NB_PE.assign(n(nb_barres), 0);
+  } catch (const std::bad_alloc&) {
+    PRS_LIBERER();
+    ier = PRS_MEMOIRE;
+  }
+  PRS_INDEX_INVALIDER();
+}
+
+void PRS_EFFACER() {
+  for (auto* v : {&PRS_LST_NUM_EXT_NOEUD, &PRS_LST_NUM_EXT_BAR, &PRS_LST_NUM_EXT_APPUI})
+    std::fill(v->begin(), v->end(), 0);
+  for (auto* v : {&PRS_LST_ACTIF_NOEUD, &PRS_LST_ACTIF_BAR, &PRS_LST_ACTIF_APPUI})
+    std::fill(v->begin(), v->end(), false);
+  PRS_INDEX_INVALIDER();
+}
+
+void PRS_LIBERER() {
+  for (auto* v : {&PRS_LST_NUM_EXT_NOEUD, &PRS_LST_NUM_EXT_BAR, &PRS_LST_NUM_EXT_APPUI}) {
+    v->clear();
+    v->shrink_to_fit();
+  }
+  for (auto* v : {&PRS_LST_ACTIF_NOEUD, &PRS_LST_ACTIF_BAR, &PRS_LST_ACTIF_APPUI}) {
+    v->clear();
+    v->shrink_to_fit();
+  }
+  PRS_INDEX_INVALIDER();
+}
+
+void PRS_INDEX_INVALIDER() {
+  for (auto& ix : INDEX) {
+    ix.valide = false;
+    ix.carte.clear();
+  }
+}
+
+}  // namespace PRS_MOD
+
+void MDL_NOEUD_RECHERCHE_NUM_INT(std::int32_t num_ext, std::int32_t& num_int) {
+  num_int = PRS_MOD::PRS_CHERCHER(PRS_MOD::GENRE_NOEUD, num_ext);
+}
+void MDL_BARRE_RECHERCHE_NUM_INT(std::int32_t num_ext, std::int32_t& num_int) {
+  num_int = PRS_MOD::PRS_CHERCHER(PRS_MOD::GENRE_BARRE, num_ext);
+}
+void MDL_APPUI_RECHERCHE_NUM_INT(std::int32_t num_ext, std::int32_t& num_int) {
+  num_int = PRS_MOD::PRS_CHERCHER(PRS_MOD::GENRE_APPUI, num_ext);
+}

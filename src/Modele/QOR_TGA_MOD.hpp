@@ -1,0 +1,32 @@
+// QOR_TGA_MOD: the support-uplift option and the uplift table.
+//
+// Module data (both 0 / off when the program starts):
+//   the uplift option   on once the structure size command has taken the table
+//   L0DCOL              index in KA just before the uplift table
+// Uplift table: MDL_NB_MAX_APPUI 4-byte integers of the decoding work block,
+// KA(L0DCOL + i) for internal support i, all 0 when taken. Entry i is the
+// support's uplift code: 0 none, p the support may lift off in the degree of
+// freedom at position p, 10 + p the same in the opposite sense. During the
+// phasing its sign is the contact state (positive in contact, negative lifted
+// off).
+//
+// The option and L0DCOL are stored with the decoding state (see
+// MDL_MODELE_MOD). Written by the structure size command; read by the support
+// command, the static solution, the phasing support services and the run
+// drivers that test for unilateral supports.
+#pragma once
+
+#include <cstdint>
+
+#include "BD/BD_ATTENTE_MOD.hpp"
+
+namespace QOR_TGA_MOD {
+
+// The option becomes on when `ok` is true, off otherwise (table and L0DCOL
+// stay as they are).
+inline void TGA_FIXER_OK_DCOL(bool ok) { BD_ATTENTE_MOD::TGA_OK_DCOL = ok; }
+inline bool TGA_OK_DCOL() { return BD_ATTENTE_MOD::TGA_OK_DCOL; }
+inline void TGA_FIXER_L0DCOL(std::int32_t l0) { BD_ATTENTE_MOD::TGA_L0DCOL = l0; }
+inline std::int32_t TGA_L0DCOL() { return BD_ATTENTE_MOD::TGA_L0DCOL; }
+
+}  // namespace QOR_TGA_MOD

@@ -1,0 +1,171 @@
+// Bar-fibre table: growth, record copies, reads past the end, and the
+// "+FIBRE" record written and read back through the database.
+#include <gtest/gtest.h>
+
+#include "../BD/BaseTest.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+
+namespace {
+
+using namespace MDL_BAR_FIBRE_MOD;
+
+BAR_FIB fibre(bool actif, std::vector<double> vw) {
+  BAR_FIB f;
+  MDL_BAR_FIB_FIXER_ACTIF(f, actif);
+  MDL_BAR_FIB_FIXER_VW(f, vw);
+  return f;
+}
+
+TEST(TableFibres, GrowthCapacity) {
+  struct Cas {
+    int capacite, n;
+    std::optional<int> maximum;
+    int attendue;
+  } cas[] = {
+      {0, 10, 10, 10},            // with the maximum: exactly N
+      {0, 10, std::nullopt, 110}, // without: a margin of 100
+      {0, 10, 500, 110},          // a maximum above N + 100 does not cut
+      {50, 50, std::nullopt, 50}, // not above the capacity: nothing changes
+      {50, 20, 20, 50},
+  };
+  for (const auto& c : cas) {
+    TAB_BAR_FIB t;
+    int ier = 0;
+    MDL_TAB_BAR_FIB_ALLOUER(t, c.capacite, ier);
+    ier = 77;
+    MDL_TAB_BAR_FIB_REALLOUER(t, c.n, ier, c.maximum);
+    EXPECT_EQ(t.NB_BAR_MAX, c.attendue);
+    EXPECT_EQ(ier, c.attendue == c.capacite ? 77 : 0);  // status untouched when nothing changes
+  }
+}
+
+TEST(TableFibres, GrowthKeepsRecordsInUse) {
+  TAB_BAR_FIB t;
+  int ier = 0;
+  MDL_TAB_BAR_FIB_ALLOUER(t, 3, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, fibre(true, {0.5, 0.6}), 1, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, fibre(false, {}), 2, ier);
+  MDL_TAB_BAR_FIB_REALLOUER(t, 8, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(t.NB_BAR, 2);
+  EXPECT_EQ(t.NB_BAR_MAX, 108);
+  BAR_FIB f;
+  MDL_LIRE_BAR_FIBRE(t, f, 1, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(f.ACTIF);
+  EXPECT_EQ(*f.VW, (std::vector<double>{0.5, 0.6}));
+  MDL_LIRE_BAR_FIBRE(t, f, 2, ier);
+  EXPECT_FALSE(f.ACTIF);
+  EXPECT_EQ(f.NB_VW, 0);
+  EXPECT_FALSE(t.LST_BAR_FIB[2].VW.has_value());  // new records are default
+}
+
+TEST(TableFibres, ReadPastTheRecordsInUseThenAdd) {
+  TAB_BAR_FIB t;
+  int ier = 0;
+  MDL_TAB_BAR_FIB_ALLOUER(t, 2, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, fibre(true, {1}), 1, ier);
+  BAR_FIB f = fibre(true, {9, 9});
+  MDL_LIRE_BAR_FIBRE(t, f, 2, ier);
+  EXPECT_EQ(ier, 2);
+  EXPECT_FALSE(f.ACTIF);
+  EXPECT_FALSE(f.VW.has_value());
+  MDL_AJOUTER_BAR_FIBRE(t, f, 2, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(t.NB_BAR, 2);
+  MDL_AJOUTER_BAR_FIBRE(t, f, 3, ier);
+  EXPECT_EQ(ier, 1);  // beyond the capacity
+  MDL_FIXER_BAR_FIBRE(t, f, 3, ier);
+  EXPECT_EQ(ier, 1);
+}
+
+TEST(TableFibres, CopiesAreDeep) {
+  TAB_BAR_FIB t;
+  int ier = 0;
+  MDL_TAB_BAR_FIB_ALLOUER(t, 1, ier);
+  BAR_FIB f = fibre(true, {1, 2});
+  MDL_AJOUTER_BAR_FIBRE(t, f, 1, ier);
+  (*f.VW)[0] = 99;
+  BAR_FIB g;
+  MDL_LIRE_BAR_FIBRE(t, g, 1, ier);
+  EXPECT_EQ((*g.VW)[0], 1);
+}
+
+TEST(TableFibres, ReadValuesOfARecordWithoutValues) {
+  BAR_FIB f;
+  std::int32_t nb = -1;
+  std::vector<double> v{5, 5, 5};
+  MDL_BAR_FIB_LIRE_VW(f, nb, v);
+  EXPECT_EQ(nb, 0);
+  EXPECT_EQ(v, (std::vector<double>{0, 0, 0}));
+  f = fibre(true, {7, 8});
+  MDL_BAR_FIB_LIRE_VW(f, nb);
+  EXPECT_EQ(nb, 2);
+  MDL_BAR_FIB_LIRE_VW(f, nb, v);
+  EXPECT_EQ(v, (std::vector<double>{7, 8, 0}));
+}
+
+class EnregFibre : public qor_test_bd::BaseTest {};
+
+TEST_F(EnregFibre, WrittenRecordReadsBack) {
+  BAR_FIB f = fibre(true, {0.1, 0.2, 0.3, 0.4});
+  int ier = -1;
+  MDL_BAR_FIB_ECRIRE_EN_BD(f, 12, ier);
+  ASSERT_EQ(ier, 0);
+  BAR_FIB lu = fibre(false, {7});
+  bool existe = false;
+  MDL_BAR_FIB_LIRE_EN_BD(lu, 12, existe, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(existe);
+  EXPECT_TRUE(lu.ACTIF);
+  EXPECT_EQ(lu.NB_VW, 4);
+  EXPECT_EQ(*lu.VW, *f.VW);
+}
+
+TEST_F(EnregFibre, KeyNeverWrittenReadsAsDefault) {
+  BAR_FIB lu = fibre(true, {7});
+  bool existe = true;
+  int ier = -1;
+  MDL_BAR_FIB_LIRE_EN_BD(lu, 3, existe, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+  EXPECT_FALSE(lu.ACTIF);
+  EXPECT_FALSE(lu.VW.has_value());
+}
+
+TEST_F(EnregFibre, EmptyRecordAndSearch) {
+  BAR_FIB f;  // no values: written as n = 0 and an empty array
+  int ier = -1;
+  MDL_BAR_FIB_ECRIRE_EN_BD(f, 5, ier);
+  ASSERT_EQ(ier, 0);
+  BAR_FIB lu;
+  bool existe = false;
+  MDL_BAR_FIB_LIRE_EN_BD(lu, 5, existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(lu.NB_VW, 0);
+  std::int32_t trouve = 0;
+  MDL_RECHERCH_NUM_BD(trouve, 2, 1, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(trouve, 5);
+  MDL_RECHERCH_NUM_BD(trouve, 3, 5, ier);
+  EXPECT_EQ(ier, 1);
+}
+
+TEST_F(EnregFibre, TableRecordFromTheBase) {
+  BAR_FIB f = fibre(true, {3, 4});
+  int ier = 0;
+  MDL_BAR_FIB_ECRIRE_EN_BD(f, 2, ier);
+  TAB_BAR_FIB t;
+  MDL_TAB_BAR_FIB_ALLOUER(t, 2, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, BAR_FIB{}, 1, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, BAR_FIB{}, 2, ier);
+  bool existe = false;
+  MDL_TAB_BAR_FIB_LIRE_EN_BD(t, 2, existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(*t.LST_BAR_FIB[1].VW, (std::vector<double>{3, 4}));
+  MDL_TAB_BAR_FIB_LIRE_EN_BD(t, 3, existe, ier);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(ier, 0);
+}
+
+}  // namespace
