@@ -331,3 +331,54 @@ TEST(QOR_STATIQUE, BuildAndReadRefusals) {
   QOR_G8_RESULTATS::QOR_G8_LIRE_DN(0, v, ier, z.KB, z.WB);
   EXPECT_EQ(ier, 42020);
 }
+
+// A cantilever whose end is offset from its node by a rigid link e: a
+// horizontal load H at the node reaches the bar's end with the moment -e H,
+// so the node moves by u = H L/(EA) + e^2 H L/(EI), v = -e H L^2/(2EI).
+TEST(QOR_STATIQUE, EccentricEndOfCantilever) {
+  const double L = 4.0, e = 0.5, I = 2e-4, S = 0.01, H = 30.0, EI = E * I;
+  Statique z(210, 2, 1, 1);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {L, e});
+  z.barre(1, 1, 2, E, G, Section{S, 0, 0, 0, 0, I}, 0, 0, false);
+  int ier = -1;
+  QOR_G4_BARRES::QOR_G4_BAR_FIXER_TAB_EXC(1, std::vector<double>{0, 0, 0, -e}, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  z.activer_barre(1);
+  z.appui_rigide(1, 1, {true, true, true});
+  ASSERT_EQ(z.construire(), 0);
+  z.init();
+  z.charge_noeud(2, {H, 0, 0});
+  ASSERT_EQ(z.resoudre(), 0);
+  const auto d = z.dn(2);
+  const double u = H * L / (E * S) + e * e * H * L / EI, v = -e * H * L * L / (2 * EI);
+  EXPECT_NEAR(d[0], u, TOL_PEN * u);
+  EXPECT_NEAR(d[1], v, TOL_PEN * std::abs(v));
+  EXPECT_NEAR(d[2], -e * H * L / EI, TOL_PEN * e * H * L / EI);
+  EXPECT_NEAR(z.appui(1)[2], e * H, 1e-9);  // the clamp holds the link's moment
+}
+
+// A hinge at the end of a cantilever carrying a simply supported span (a
+// Gerber beam): the span's uniform load q L2 reaches the cantilever tip as
+// q L2/2, which deflects by (q L2/2) L1^3/(3EI) and loads the clamp with
+// (q L2/2) L1.
+TEST(QOR_STATIQUE, HingedSpanOnCantilever) {
+  const double L1 = 3.0, L2 = 6.0, I = 2e-4, S = 0.01, q = 4.0, EI = E * I;
+  Statique z(210, 3, 2, 2);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {L1, 0});
+  z.noeud(3, {L1 + L2, 0});
+  z.barre(1, 1, 2, E, G, Section{S, 0, 0, 0, 0, I}, 0, 10);
+  z.barre(2, 2, 3, E, G, Section{S, 0, 0, 0, 0, I});
+  z.appui_rigide(1, 1, {true, true, true});
+  z.appui_rigide(2, 3, {false, true, false});
+  ASSERT_EQ(z.construire(), 0);
+  z.init();
+  z.charge_lin(2, 201, {0, 1}, {0, -q, 0, 0, -q, 0}, 100);
+  ASSERT_EQ(z.resoudre(), 0);
+  const double R = q * L2 / 2;
+  EXPECT_NEAR(z.dn(2)[1], -R * L1 * L1 * L1 / (3 * EI), TOL_PEN * R * L1 * L1 * L1 / (3 * EI));
+  EXPECT_NEAR(z.appui(1)[1], R, 1e-6 * R);
+  EXPECT_NEAR(z.appui(1)[2], R * L1, 1e-6 * R * L1);
+  EXPECT_NEAR(z.appui(2)[1], R, 1e-6 * R);
+}
