@@ -108,3 +108,9 @@ inline double FEU_PARAM_SECANTE = 0;
 void BD_ATTENTE_REINITIALISER();
 
 }  // namespace BD_ATTENTE_MOD
+
+namespace BD_ATTENTE_MOD {
+// Widths used when numbers are turned into text (row 14; owner: the reader's
+// conversions).
+inline std::array<std::int32_t, 3> QOR_TRANSFORM_LARGEURS{};
+}  // namespace BD_ATTENTE_MOD

@@ -23,7 +23,6 @@ namespace {
 
 using BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE;
 using BD_VOISINS_MOD::VOISINS;
-using VLD_MODULE::GEN_TRANSFERT;
 using VLD_MODULE::Tableau1;
 
 constexpr int LGCAR[4] = {1, 2, 2, 3};
@@ -60,19 +59,11 @@ bool STR_MODE_DANS(int mode, std::initializer_list<int> modes) {
 bool STR_MODE_LECTURE_RUN(int mode) { return mode >= 17 && mode <= 25 && mode != 24; }
 
 // Engine status -> STR_ECHEC_BD; true while all is well.
-bool STR_BD(int iv, int& ier) {
-  if (BD_NUM_MOD::BD_ECHEC(iv)) {
-    ier = STR_ECHEC_BD;
-    return false;
-  }
-  return true;
-}
+bool STR_BD(int iv, int& ier) { return BD_NUM_MOD::BD_VERIFIER(iv, ier, STR_ECHEC_BD); }
 
 template <class T>
 bool STR_T(T&& v, int& ier) {
-  int iv = 0;
-  GEN_TRANSFERT(std::forward<T>(v), iv);
-  return STR_BD(iv, ier);
+  return BD_NUM_MOD::BD_TRANSFERER(std::forward<T>(v), ier, STR_ECHEC_BD);
 }
 
 // A list of logicals over 1..n of a model vector.

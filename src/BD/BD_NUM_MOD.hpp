@@ -1,29 +1,41 @@
-// BD_NUM_MOD: the database numbers shared by every record store.
+// BD_NUM_MOD: small helpers of the structure database's record stores.
 //
-// The program works on one base, number 1 (BASEIND / BASEDAT). A routine that
-// opens a connection takes slot BD_NIVEAU_CONNEXION + 1; a routine that opens
-// a second connection inside another takes the next slot. The start-up sets
-// BD_TAILLE_BASE from the parameter file before the engine's cold start, and
-// BD_NUM_MAX from the engine's parameters once they are fixed.
-//
-// These values travel with the decoding state (first rows of "+j"), so they
-// live below every subsystem that saves or restores it.
+// The base number and the connection level are QOR_PARAMETRES_MOD's
+// BD_NUM_BASE and BD_NIVEAU_CONNEXION: a routine opens its connection in slot
+// BD_NIVEAU_CONNEXION + 1. BD_NUM_MAX, the largest length of a sub-entity
+// list, travels with the decoding state.
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace BD_NUM_MOD {
 
-// Number of the only base, first argument of every connection opening.
-inline std::int32_t BD_NUM_BASE = 1;
-// Connection level: 1 after start-up; routines open in slot level + 1.
-inline std::int32_t BD_NIVEAU_CONNEXION = 1;
-// Database size from the parameter file (raised to 64 by the start-up).
-inline std::int32_t BD_TAILLE_BASE = 1024;
+using QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION;
+using QOR_PARAMETRES_MOD::BD_NUM_BASE;
+
 // Largest length of a sub-entity list (the engine's largest sub-entity number).
 inline std::int32_t BD_NUM_MAX = 262144;
 
 // True when an engine status reports a failure (bit 0 set).
 constexpr bool BD_ECHEC(int ier_veld) { return (ier_veld & 1) != 0; }
+
+// Checks an engine status: on a failure sets ier to `echec` and returns false.
+inline bool BD_VERIFIER(int ier_veld, int& ier, int echec) {
+  if (!BD_ECHEC(ier_veld)) return true;
+  ier = echec;
+  return false;
+}
+
+// One typed transfer (VLD_MODULE::GEN_TRANSFERT) checked as above.
+template <class T>
+bool BD_TRANSFERER(T&& v, int& ier, int echec) {
+  int iv = 0;
+  VLD_MODULE::GEN_TRANSFERT(std::forward<T>(v), iv);
+  return BD_VERIFIER(iv, ier, echec);
+}
 
 }  // namespace BD_NUM_MOD

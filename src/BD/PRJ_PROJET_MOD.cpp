@@ -1,0 +1,555 @@
+// Projects: the commands, their file helpers, resuming decoding after a run
+// and the project listing.
+//
+// File moves of a save (project P, index extension I, data extension D):
+//   BASEIND -> P.I.nouveau, BASEDAT -> P.D.nouveau   (copies, synchronised)
+//   P.D.nouveau -> P.D, then P.I.nouveau -> P.I      (renames, index last)
+// A failed copy removes the new files: P.I and P.D are the previous project.
+//
+// File moves of an opening:
+//   P.I -> BASEIND.nouveau, P.D -> BASEDAT.nouveau   (copies; base still open)
+//   current state saved into the base, base closed
+//   BASEIND/BASEDAT -> .ancien, .nouveau -> BASEIND/BASEDAT, base reopened,
+//   state restored from it; on any failure the .ancien pair is put back,
+//   reopened and its state restored, so work goes on where it was.
+#include "BD/PRJ_PROJET_MOD.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "BD/BD_ATTENTE_MOD.hpp"
+#include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace PRJ_PROJET_MOD {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = QOR_PARAMETRES_MOD;
+using TEXTE_MOD::ECRIRE_CONSOLE;
+
+constexpr const char* SUFFIXE_NOUVEAU = ".nouveau";
+constexpr const char* SUFFIXE_ANCIEN = ".ancien";
+
+// ---- grammar tables -------------------------------------------------------------------------
+const std::int16_t PT_OUVRIR[] = {1, 12, 28, 36};
+const std::int16_t TAB_OUVRIR[] = {-8, 2,  3,   -4, -6, 12, -10, -9, 2,  -15, 3,  -1, 1,  0,  -4, -8, 1,  6,
+                                   285, -1, 1, 1,  -6, 28, -13, -6, 28, -8,  1,  3,  -10, -9, 1, -15, 3};
+const std::int16_t PT_DETRUIRE[] = {1, 18, 26, 35};
+const std::int16_t TAB_DETRUIRE[] = {-8,  2,  6,  284, -1, 1,   284, -6, 18, 150, -1, 1,  150, -6, 18, -15, 2,
+                                     -8,  1,  3,  -4,  -6, 26,  -15, 2,  -4, -8,  1,  3,  -10, -9, 1,  -15, 2};
+const std::int16_t PT_FERMER[] = {1, 24, 32, 46, 55, 69, 81, 98};
+const std::int16_t TAB_FERMER[] = {
+    -8, 3, 6, 329, -1, 1, 329, -6, 24, 282, -1, 1, 282, -6, 24, 152, -1, 1, 152, -6, 32, -9, 5,  // 1
+    -8, 1, 3, 284, -6, 32, -6, 32,                                                                 // 24
+    -8, 3, 3, -10, -9, 1, -4, -6, 46, 317, -9, 5, -15, 7,                                          // 32
+    -4, -8, 1, 3, -10, -9, 1, -15, 7,                                                              // 46
+    -8, 3, 3, -4, -6, 69, -10, -9, 6, 317, -9, 5, -15, 8,                                          // 55
+    -4, -8, 2, 3, 317, -9, 5, -10, -9, 2, -15, 7,                                                  // 69
+    -8, 2, 6, 283, -8, 0, 1, -9, 3, 1011, -8, 0, 1, -9, 4, -9, 3};                                 // 81
+constexpr int POS_NOM = 55, POS_OUI_NON = 81;
+// Last code of the yes-or-no answer: its case when neither keyword came.
+constexpr int INDICE_AUTRE_REPONSE = 96;
+constexpr int CAS_AUTRE_REPONSE = 9;
+
+// Cases of the close table.
+enum CasFermer : int {
+  CF_COMMANDE = 1, CF_NOM = 2, CF_OUI = 3, CF_NON = 4, CF_ABANDON = 5, CF_VIDE = 6, CF_SYNTAXE = 7, CF_AUTRE = 8
+};
+
+// Runs a grammar table from `position`; returns the case (0 after a reader
+// failure).
+template <std::size_t NP, std::size_t NT>
+int PRJ_DECODER(const std::int16_t (&pt)[NP], std::int16_t (&tab)[NT], std::int32_t position, CAR_MOD::TabCar& CAR,
+                VUES::VueV VA, VUES::VueK KA) {
+  std::int32_t nb_icle = 0, nb_x = 0, nb_msg = 0, cas = 0;
+  int ier = 0;
+  DEC_DECODAGE_GLOBAL_LIGNES(position, int(NP) - 1, pt, tab, nb_icle, DEC_MOD::TVD_ICLE.span(), nb_x,
+                             DEC_MOD::TVD_X.span(), nb_msg, DEC_MOD::TVD_IMSG.span(), cas, CAR, VA, KA, ier);
+  return ier == 0 ? cas : 0;
+}
+
+// The last quoted text read by a grammar ("" when none).
+std::string PRJ_CHAINE(const CAR_MOD::TabCar& CAR) {
+  if (DEC_MOD::DEC_LG_CHAINE < 1) return {};
+  return std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE));
+}
+
+void PRJ_MESSAGE(int numero, int statut) {
+  int s = statut;
+  QORERR_MOD::QORERR(numero, 1, s);
+}
+
+std::string PRJ_NOM(int n, std::string_view nom) {
+  return QOR_NOM_FICHIER(nom.substr(0, std::min<std::size_t>(std::size_t(std::max(n, 0)), nom.size())));
+}
+
+bool PRJ_RENOMMER(const std::string& de, const std::string& vers) {
+  std::error_code ec;
+  fs::rename(de, vers, ec);
+  return !ec;
+}
+void PRJ_SUPPRIMER(const std::string& nom) {
+  std::error_code ec;
+  fs::remove(nom, ec);
+}
+
+// Copies a file onto a new file beside `cible` (its name + ".nouveau"),
+// synchronised. False when the source cannot be read or the copy is not whole.
+bool PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible) {
+  int ier = 0;
+  VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, true);
+  if (ier != 0) PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
+  return ier == 0;
+}
+
+// Copies a pair of files onto another pair: both copies are made beside
+// their targets and renamed into place only when both are whole, the data
+// file first and the index file last. False, with the targets untouched,
+// when a copy fails.
+bool PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
+                      const std::string& dst_dat) {
+  if (!PRJ_COPIER_A_COTE(src_dat, dst_dat)) return false;
+  if (!PRJ_COPIER_A_COTE(src_ind, dst_ind)) {
+    PRJ_SUPPRIMER(dst_dat + SUFFIXE_NOUVEAU);
+    return false;
+  }
+  return PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) && PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind);
+}
+
+// Opens base 1 on the default pair, without creation.
+bool PRJ_OUVRIR_BASE(int nbase, int ui, const std::string& ind, int ud, const std::string& dat) {
+  int ier = 0;
+  VLD_DEPART_A_FROID();
+  VLD_OUVERTURE_BASE(false, nbase, ui, int(ind.size()), ind, ud, int(dat.size()), dat, ier);
+  return ier == 0;
+}
+
+// The work block's size and user value (header at KA(1)).
+void PRJ_BLOC(VUES::VueK KA, std::int32_t& taille, std::int32_t& util) {
+  std::int32_t top = 0, haut = 0;
+  int st = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, top, haut, util, KA, st);
+}
+
+// The question of the close command, answered on a new line from `position`.
+int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[std::size(TAB_FERMER)],
+                 CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+  // Drawing environment: the interactive-menu flag is set while a question waits.
+  auto& env = BD_ATTENTE_MOD::DS1_X2_ENVIRONNEMENT;
+  if (position == POS_OUI_NON || env[0]) env[1] = true;
+  QOR_ECRITURE_PROMPT(question);
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  return PRJ_DECODER(PT_FERMER, tab, position, CAR, VA, KA);
+}
+
+// Whether a file is open on one of the program's units.
+bool PRJ_FICHIER_OUVERT(const std::string& nom) {
+  std::error_code ec;
+  for (int u = 1; u <= 999; ++u) {
+    if (!UNITES_MOD::EST_OUVERTE(u)) continue;
+    const std::string n = UNITES_MOD::NOM(u);
+    if (!n.empty() && fs::equivalent(n, nom, ec)) return true;
+  }
+  return false;
+}
+
+// Saving onto project `cible`: state written, base closed, copied.
+void PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata, const std::string& cible,
+                     CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+  int ier = 0;
+  const int mode = BD_ATTENTE_MOD::DS1_X2_ENVIRONNEMENT[0] ? -2 : -1;
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(mode, CAR, VA, VA, KA, ier);
+  if (ier != 0) return PRJ_MESSAGE(1107, ier);
+  VLD_FERMETURE_BASE(nbase, ier);
+  if (ier != 0) return PRJ_MESSAGE(1107, 2);
+  ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
+  if (!PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible))) {
+    PRJ_MESSAGE(1107, 6);
+    if (LOC_EXISTENCE_PROJET(int(cible.size()), cible))
+      ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+  }
+}
+
+// Puts the previous base back after a failed opening and restores its state.
+void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, const std::string& cdata,
+                       CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+  VLD_DEPART_A_FROID();
+  PRJ_RENOMMER(cndex + SUFFIXE_ANCIEN, cndex);
+  PRJ_RENOMMER(cdata + SUFFIXE_ANCIEN, cdata);
+  if (!PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
+    // Last resort: an empty base, so that work can go on.
+    int ier = 0;
+    VLD_DEPART_A_FROID();
+    VLD_OUVERTURE_BASE(true, nbase, ui, int(cndex.size()), cndex, ud, int(cdata.size()), cdata, ier);
+    ECRIRE_CONSOLE("=> Base de travail recreee vide");
+    return;
+  }
+  std::int32_t taille = 0, util = 0;
+  PRJ_BLOC(KA, taille, util);
+  int ier = 0;
+  PRJ_LECTURE_PROJET_BD(taille, util, CAR, VA, VA, KA, ier);
+  ECRIRE_CONSOLE(ier == 0 ? "=> Travail en cours retabli" : "=> Travail en cours retabli partiellement");
+}
+
+// Opening an existing project (see the file's head).
+void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std::string& cdata,
+                 const std::string& nom, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+  ECRIRE_CONSOLE("=> Chargement du projet : " + nom);
+  if (!PRJ_COPIER_A_COTE(PRJ_NOM_DONNEES(nom), cdata)) return PRJ_MESSAGE(1108, 6);
+  if (!PRJ_COPIER_A_COTE(PRJ_NOM_INDEX(nom), cndex)) {
+    PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+    return PRJ_MESSAGE(1108, 6);
+  }
+  int ier = 0;
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR, VA, VA, KA, ier);
+  if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
+  if (ier != 0) {
+    PRJ_SUPPRIMER(cndex + SUFFIXE_NOUVEAU);
+    PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+    std::int32_t etat = 0;
+    std::array<std::int32_t, 10> desc{};
+    int e = 0;
+    VLD_ETAT_BASE(nbase, etat, desc, e);
+    if (etat == 0 && !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
+    return PRJ_MESSAGE(1108, ier < 0 ? 2 : ier);
+  }
+  const bool deplace = PRJ_RENOMMER(cndex, cndex + SUFFIXE_ANCIEN) && PRJ_RENOMMER(cdata, cdata + SUFFIXE_ANCIEN) &&
+                       PRJ_RENOMMER(cdata + SUFFIXE_NOUVEAU, cdata) && PRJ_RENOMMER(cndex + SUFFIXE_NOUVEAU, cndex);
+  if (!deplace || !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
+    PRJ_MESSAGE(1108, 2);
+    return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
+  }
+  std::int32_t taille = 0, util = 0;
+  PRJ_BLOC(KA, taille, util);
+  PRJ_LECTURE_PROJET_BD(taille, util, CAR, VA, VA, KA, ier);
+  if (ier != 0) {
+    // The project's state cannot be used: back to the work as it was.
+    PRJ_MESSAGE(1108, ier);
+    return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
+  }
+  PRJ_SUPPRIMER(cndex + SUFFIXE_ANCIEN);
+  PRJ_SUPPRIMER(cdata + SUFFIXE_ANCIEN);
+  PRJ_DONNEES_MODIFIEES = false;
+  int e = 0;
+  PRJ_FIXER_NOM_COURANT(nom, e);
+}
+
+}  // namespace
+
+// ---- current project -----------------------------------------------------------------------------
+
+std::string PRJ_NOM_COURANT() {
+  if (PRJ_LG_NOM_COURANT < 1 || PRJ_POS_NOM_COURANT < 1) return {};
+  return std::string(CAR_MOD::CAR.texte(PRJ_POS_NOM_COURANT, PRJ_LG_NOM_COURANT));
+}
+
+void PRJ_FIXER_NOM_COURANT(std::string_view nom, int& ier) {
+  ier = 0;
+  const std::int32_t zone = P::PRJ_LG_ZONE_NOM > 0 ? P::PRJ_LG_ZONE_NOM : PRJ_LG_MAX_NOM;
+  if (PRJ_POS_NOM_COURANT < 1) {
+    std::int32_t debut = 0;
+    QOR_ALLOCATION_TAB_CAR(1, zone, debut, ier);
+    if (ier != 0) return;
+    PRJ_POS_NOM_COURANT = debut;
+  }
+  const std::string_view t = nom.substr(0, std::size_t(zone));
+  CAR_MOD::CAR.effacer(PRJ_POS_NOM_COURANT, zone);
+  CAR_MOD::CAR.ecrire(PRJ_POS_NOM_COURANT, t);
+  PRJ_LG_NOM_COURANT = std::int32_t(t.size());
+}
+
+// ---- file helpers ------------------------------------------------------------------------------------
+
+bool LOC_EXISTENCE_FICHIER(int n, std::string_view nom) {
+  const std::string f = PRJ_NOM(n, nom);
+  std::error_code ec;
+  return !f.empty() && fs::exists(f, ec);
+}
+
+std::string PRJ_NOM_INDEX(std::string_view projet) {
+  return QOR_NOM_FICHIER(projet) + "." + P::PRJ0_NOM_EXT_IND.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_IND));
+}
+std::string PRJ_NOM_DONNEES(std::string_view projet) {
+  return QOR_NOM_FICHIER(projet) + "." + P::PRJ0_NOM_EXT_DAT.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_DAT));
+}
+
+bool LOC_EXISTENCE_PROJET(int n, std::string_view nom) {
+  const std::string f = PRJ_NOM_INDEX(PRJ_NOM(n, nom));
+  return LOC_EXISTENCE_FICHIER(int(f.size()), f);
+}
+
+int LOC_EFFACE_FICHIER(int n, std::string_view nom) {
+  const std::string f = PRJ_NOM(n, nom);
+  std::error_code ec;
+  if (f.empty() || !fs::exists(f, ec) || PRJ_FICHIER_OUVERT(f)) return 1;
+  return fs::remove(f, ec) && !ec ? 0 : 1;
+}
+
+int LOC_EFFACE_PROJET(int n, std::string_view nom) {
+  const std::string p = PRJ_NOM(n, nom);
+  const std::string ind = PRJ_NOM_INDEX(p), dat = PRJ_NOM_DONNEES(p);
+  const int ier = LOC_EFFACE_FICHIER(int(ind.size()), ind);
+  if (ier != 0) return ier;
+  return LOC_EFFACE_FICHIER(int(dat.size()), dat);
+}
+
+int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible) {
+  if (!LOC_EXISTENCE_FICHIER(ns, source)) return 1;
+  int ier = 0;
+  QOR_COPIE_FICHIER(source.substr(0, std::size_t(ns)), cible.substr(0, std::size_t(nc)), ier);
+  return ier == 0 ? 0 : 3;
+}
+
+int LOC_DEFINITION_RELECTURE_PROJET(int mode, int ni, std::string_view base_index, int nd,
+                                    std::string_view base_donnees, int np, std::string_view projet) {
+  const std::string p = PRJ_NOM(np, projet);
+  const std::string bi = PRJ_NOM(ni, base_index), bd = PRJ_NOM(nd, base_donnees);
+  if (mode == 1) {
+    if (LOC_EXISTENCE_PROJET(int(p.size()), p)) return PRJ_EXISTE_DEJA;
+    if (!LOC_EXISTENCE_FICHIER(int(bi.size()), bi) || !LOC_EXISTENCE_FICHIER(int(bd.size()), bd))
+      return PRJ_FICHIER_BASE_ABSENT;
+    return PRJ_COPIER_PAIRE(bi, bd, PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p)) ? PRJ_OK : PRJ_ECHEC_COPIE;
+  }
+  if (!LOC_EXISTENCE_PROJET(int(p.size()), p)) return PRJ_ABSENT;
+  return PRJ_COPIER_PAIRE(PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p), bi, bd) ? PRJ_OK : PRJ_ECHEC_COPIE;
+}
+
+// ---- commands -------------------------------------------------------------------------------------------
+
+void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_view cndex, int unite_donnees,
+                          int lg_donnees, std::string_view cdata, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                          VUES::VueK KA) {
+  PRJ_FIN_AUTORISEE = false;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  std::int16_t tab[std::size(TAB_OUVRIR)];
+  std::copy(std::begin(TAB_OUVRIR), std::end(TAB_OUVRIR), tab);
+  const int cas = PRJ_DECODER(PT_OUVRIR, tab, 1, CAR, VA, KA);
+  if (cas == 2) {
+    const int unite = GST_UNITE_COURANTE();
+    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(3, KA, CAR);
+    UNITES_MOD::ECRIRE_LIGNE(unite, " ");
+    const std::string nom = PRJ_NOM_COURANT();
+    UNITES_MOD::ECRIRE_LIGNE(unite, nom.empty() ? "     --- PROJET : non defini ---" : "     --- PROJET : " + nom + " ---");
+    UNITES_MOD::ECRIRE_LIGNE(unite, " ");
+    return;
+  }
+  if (cas != 1) return PRJ_MESSAGE(1108, 4);
+  if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
+  std::string nom = PRJ_CHAINE(CAR);
+  if (!nom.empty() && nom.back() == '.') nom.pop_back();
+  if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) {
+    ECRIRE_CONSOLE("=> Nouveau projet");
+    int ier = 0;
+    PRJ_FIXER_NOM_COURANT(nom, ier);
+    return;
+  }
+  PRJ_CHARGER(nbase, unite_index, PRJ_NOM(lg_index, cndex), unite_donnees, PRJ_NOM(lg_donnees, cdata), nom, CAR, VA,
+              KA);
+}
+
+void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cndex, int lg_donnees,
+                                   std::string_view cdata, int& action, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                   VUES::VueK KA) {
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  action = ACTION_CONTINUER;
+  std::int16_t tab[std::size(TAB_FERMER)];
+  std::copy(std::begin(TAB_FERMER), std::end(TAB_FERMER), tab);
+  int cas = PRJ_DECODER(PT_FERMER, tab, 1, CAR, VA, KA);
+  if (cas == CF_ABANDON) return;
+  if (cas != CF_COMMANDE) return PRJ_MESSAGE(1107, 4);
+  const int code = DEC_MOD::TVD_ICLE(1);
+  if (code == CODE_FERMER) action = ACTION_BASE_NEUVE;
+  if (code == CODE_ENREGISTRER) action = ACTION_ROUVRIR_BASE;
+  if (code == CODE_FIN) {
+    if (!PRJ_FIN_AUTORISEE) {
+      PRJ_FIN_AUTORISEE = true;
+      return;
+    }
+    action = ACTION_FIN;
+  }
+  const std::string courant = PRJ_NOM_COURANT();
+  std::string cible = PRJ_CHAINE(CAR);
+  enum { INDECIS, OUI, NON } decision = INDECIS;
+  if (!courant.empty() && cible.empty()) {
+    cible = courant;
+    decision = OUI;
+    if ((code == CODE_FIN || code == CODE_FERMER) && PRJ_DONNEES_MODIFIEES) {
+      cas = PRJ_QUESTION("> Enregistrer modifications ? (OUI/NON)", POS_OUI_NON, tab, CAR, VA, KA);
+      decision = cas == CF_NON ? NON : OUI;
+    }
+  }
+  while (decision == INDECIS) {
+    while (cible.empty()) {
+      DEC_MOD::DEC_LG_CHAINE = 0;
+      cas = PRJ_QUESTION("> Nom projet sauvegarde ? (entre quotes) sinon valider", POS_NOM, tab, CAR, VA, KA);
+      if (cas == CF_NOM) {
+        cible = PRJ_CHAINE(CAR);
+      } else if (cas == CF_VIDE) {
+        decision = NON;
+        break;
+      } else if (cas == CF_ABANDON) {
+        ECRIRE_CONSOLE(" ");
+        action = ACTION_CONTINUER;
+        return;
+      } else if (cas == CF_AUTRE) {
+        ECRIRE_CONSOLE("> Donner le nom du projet entre quotes");
+      } else {
+        action = ACTION_CONTINUER;
+        return PRJ_MESSAGE(1107, 4);
+      }
+    }
+    if (decision != INDECIS) break;
+    if (cible == courant || !LOC_EXISTENCE_PROJET(int(cible.size()), cible)) {
+      decision = OUI;
+    } else {
+      // Overwriting another project needs the yes keyword itself.
+      tab[INDICE_AUTRE_REPONSE] = CAS_AUTRE_REPONSE;
+      cas = PRJ_QUESTION("> Projet deja existant, il va etre ecrase (O/N)", POS_OUI_NON, tab, CAR, VA, KA);
+      tab[INDICE_AUTRE_REPONSE] = TAB_FERMER[INDICE_AUTRE_REPONSE];
+      if (cas == CF_OUI) {
+        decision = OUI;
+      } else {
+        cible.clear();
+      }
+    }
+  }
+  if (!PRJ_DONNEES_MODIFIEES && code != CODE_ENREGISTRER) decision = NON;
+  const std::string ci = PRJ_NOM(lg_index, cndex), cd = PRJ_NOM(lg_donnees, cdata);
+  if (decision == OUI) {
+    if (courant.empty() || cible == courant) PRJ_DONNEES_MODIFIEES = false;
+    if (courant.empty()) {
+      int ier = 0;
+      PRJ_FIXER_NOM_COURANT(cible, ier);
+    }
+    return PRJ_ENREGISTRER(nbase, ci, cd, cible, CAR, VA, KA);
+  }
+  int ier = 0;
+  VLD_FERMETURE_BASE(nbase, ier);
+  if (ier != 0) PRJ_MESSAGE(1107, 2);
+}
+
+void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  DEC_MOD::TVD_ICLE(1) = 0;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  std::int16_t tab[std::size(TAB_DETRUIRE)];
+  std::copy(std::begin(TAB_DETRUIRE), std::end(TAB_DETRUIRE), tab);
+  const int cas = PRJ_DECODER(PT_DETRUIRE, tab, 1, CAR, VA, KA);
+  if (cas == 2) {
+    int s = 0;
+    return QORERR_MOD::QORERR(1114, 2, s);
+  }
+  if (cas != 1) return;
+  const std::string nom = PRJ_CHAINE(CAR);
+  int ier = 0;
+  if (DEC_MOD::TVD_ICLE(1) == CODE_PROJET) {
+    auto champ = [](std::string s) {
+      s.resize(20, ' ');
+      return s.substr(0, s.find_last_not_of(' ') + 1);
+    };
+    if (PRJ_LG_NOM_COURANT > 0 && champ(nom) == champ(PRJ_NOM_COURANT())) {
+      int s = 0;
+      return QORERR_MOD::QORERR(1114, 1, s);
+    }
+    if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) return ECRIRE_CONSOLE("Projet non trouve ");
+    ier = LOC_EFFACE_PROJET(int(nom.size()), nom);
+    if (ier == 0) ECRIRE_CONSOLE("> Destruction du projet :" + nom + " ");
+  } else {
+    if (!LOC_EXISTENCE_FICHIER(int(nom.size()), nom)) return ECRIRE_CONSOLE("Fichier non trouve ");
+    ier = LOC_EFFACE_FICHIER(int(nom.size()), nom);
+    if (ier == 0) ECRIRE_CONSOLE("> Destruction du fichier : " + nom + " ");
+  }
+  if (ier != 0) QORERR_MOD::QORERR(1114, 3, ier);
+}
+
+// ---- resuming decoding after a run ------------------------------------------------------------------------
+
+void PRJ_OUVRIR_PILE_FICHDONNEES(CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier) {
+  DEC_LECTEUR_MOD::DEC_ROUVRIR_PILE_FICHIERS(ier);
+  if (ier != 0) ier = 1;
+}
+
+void PRJ_LECTURE_PROJET_BD(std::int32_t taille, std::int32_t valeur_util, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                           VUES::VueV VA2, VUES::VueK KA, int& ier) {
+  namespace C = QOR_SAV_COMMONS_MOD;
+  VAKA_MOD::VAKA_INITIALISER(taille, valeur_util, KA, ier);
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier);
+  if (ier != 0) return;
+  // The three reopenings are independent: a missing data file does not
+  // leave the error and listing files closed.
+  int st = 0;
+  PRJ_OUVRIR_PILE_FICHDONNEES(CAR, KA, st);
+  if (st != 0) ier = REL_PILE;
+  if (C::SAV_ETAT_FICH_ERREUR == QORERR_MOD::FICH_ERREUR_OUVERT) {
+    QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(C::SAV_NOM(C::SAV_NOM_ERREUR, CAR), true, st);
+    if (st != 0 && ier == 0) ier = REL_FICHIER_ERREUR;
+  }
+  for (auto& w : BD_ATTENTE_MOD::DS1_IWD_IWTRA) w = -std::abs(w);
+  int pagination = 0, page = 0, unite = 0;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
+  if (unite == UNITES_MOD::UNITE_LISTING) {
+    const std::string nom = C::SAV_NOM(C::SAV_NOM_LISTING, CAR);
+    GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(1, unite, int(nom.size()), nom, CAR, st);
+    if (st != 0 && ier == 0) ier = REL_LISTING;
+  }
+}
+
+// ---- project listing --------------------------------------------------------------------------------------------
+
+void PRJ_LISTER_PROJETS(int unite, int lg, std::string_view chmn, CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier) {
+  ier = 0;
+  GST_INIT_0_TITRE_LOCAL(KA);
+  std::string ligne(48, ' ');
+  ligne.replace(23, 25, "--- LISTE DES PROJETS ---");
+  int n = 48;
+  GST_DEF_1LIGNE_TITRELOCAL(1, 1, n, ligne, KA, CAR);
+  std::string blanc = " ";
+  n = 1;
+  GST_DEF_1LIGNE_TITRELOCAL(1, 2, n, blanc, KA, CAR);
+  n = 5;
+  GST_INIT_NB_LIGNE_APRES_TITRE(1, n);
+  GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+  // After a page break the title reads "... (suite) ---".
+  ligne = ligne.substr(0, 45) + "(suite) ---";
+  n = 56;
+  GST_DEF_1LIGNE_TITRELOCAL(1, 1, n, ligne, KA, CAR);
+
+  const std::string rep = lg > 0 ? QOR_NOM_FICHIER(chmn.substr(0, std::size_t(lg))) : std::string(".");
+  const std::string suffixe = "." + P::PRJ0_NOM_EXT_IND.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_IND));
+  std::error_code ec;
+  if (!fs::exists(rep, ec)) return;  // no such directory: the title alone
+  std::vector<std::string> noms;
+  for (fs::directory_iterator it(rep, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (!it->is_regular_file(e2)) continue;
+    const std::string f = it->path().filename().string();
+    if (f.size() > suffixe.size() && f.compare(f.size() - suffixe.size(), suffixe.size(), suffixe) == 0)
+      noms.push_back(f.substr(0, f.size() - suffixe.size()));
+  }
+  if (ec) {
+    ier = 2;
+    return;
+  }
+  std::sort(noms.begin(), noms.end());
+  for (const std::string& nom : noms) {
+    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
+    UNITES_MOD::ECRIRE_LIGNE(unite, "     " + nom);
+  }
+}
+
+}  // namespace PRJ_PROJET_MOD

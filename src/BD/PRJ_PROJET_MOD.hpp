@@ -1,0 +1,136 @@
+// PRJ_PROJET_MOD: projects, named copies of the base's file pair.
+//
+// The program always works on base 1, BASEIND / BASEDAT in the working
+// directory. A project P is the pair P.<index ext> / P.<data ext>
+// (PRJ0_EXTENSION_MOD); it exists when its index file exists. Saving writes
+// the decoding state into the base, closes it and copies it onto the
+// project's files; opening copies the project's files over the base, reopens
+// it and restores the decoding state (PRJ_LECTURE_PROJET_BD).
+//
+// Commands (the principal decoder dispatches them with their keyword pending;
+// none returns a status: failures go through messages 1107, 1108 and 1114):
+//   284  PRJ_OUVERTURE_PROJET            show, name or open a project
+//   329  PRJ_FERMER_ENREGISTRER_PROJET   save (action 3: reopen the base)
+//   282  PRJ_FERMER_ENREGISTRER_PROJET   close, saving when asked (action 1)
+//   152  PRJ_FERMER_ENREGISTRER_PROJET   end, saving when asked (action 2)
+//   352  PRJ_DESTRUCTION_PROJET          erase a project or a file
+//
+// Safety of the files:
+//   - a save copies the closed base onto new files beside the project's
+//     (".nouveau"), synchronised, then renames them into place, data first
+//     and index last; a failed copy leaves the previous project whole and
+//     says so;
+//   - an opening copies the project onto new files beside the base, and only
+//     then replaces the base; a failure before that leaves the base open and
+//     unchanged; a failed restore of the state leaves a valid open base, does
+//     not make the project current and marks the data as modified, so that
+//     nothing saves the broken state over the project unasked;
+//   - the question "> Projet deja existant, il va etre ecrase (O/N)" takes
+//     only the yes keyword as yes: an empty or other answer is no.
+//
+// Module data: the flags PRJ_DONNEES_MODIFIEES and PRJ_FIN_AUTORISEE, the
+// current project's name in CAR (PRJ_POS_NOM_COURANT, PRJ_LG_NOM_COURANT;
+// length 0: no project) and the extensions PRJ0_* are QOR_PARAMETRES_MOD's,
+// set by the start-up; the flags and the name travel with the decoding state
+// (rows 35 and 36 of "+j").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace PRJ_PROJET_MOD {
+
+// ---- module data -------------------------------------------------------------------
+constexpr std::int32_t PRJ_LG_MAX_NOM = 1024;
+using QOR_PARAMETRES_MOD::PRJ_DONNEES_MODIFIEES;
+using QOR_PARAMETRES_MOD::PRJ_FIN_AUTORISEE;
+using QOR_PARAMETRES_MOD::PRJ_LG_NOM_COURANT;
+using QOR_PARAMETRES_MOD::PRJ_POS_NOM_COURANT;
+
+// Keyword codes of the commands and their answers.
+enum Code : int {
+  CODE_FIN = 152, CODE_FICHIER = 150, CODE_FERMER = 282, CODE_OUI = 283, CODE_PROJET = 284,
+  CODE_MOT_285 = 285, CODE_ABANDON = 317, CODE_ENREGISTRER = 329, CODE_DETRUIRE = 352, CODE_NON = 1011
+};
+// Actions returned to the principal decoder.
+enum Action : int {
+  ACTION_CONTINUER = 0,     // go on decoding
+  ACTION_BASE_NEUVE = 1,    // open the default pair anew (empty), re-read the parameter file
+  ACTION_FIN = 2,           // end the run
+  ACTION_ROUVRIR_BASE = 3,  // reopen the default pair without creation
+};
+// Status of the helpers.
+enum Statut : int {
+  PRJ_OK = 0,
+  PRJ_EXISTE_DEJA = 1,      // LOC_DEFINITION_RELECTURE_PROJET mode 1; LOC_COPIE_FICHIER: source missing
+  PRJ_ABSENT = 2,           // the project does not exist
+  PRJ_FICHIER_BASE_ABSENT = 3,
+  PRJ_ECHEC_COPIE = 5,
+};
+// Status of PRJ_LECTURE_PROJET_BD beyond those of the state restore.
+enum StatutRelecture : int { REL_PILE = 4, REL_FICHIER_ERREUR = 5, REL_LISTING = 6 };
+
+// The current project's name ("" when none).
+std::string PRJ_NOM_COURANT();
+// Makes `nom` the current project (empty: none), cut to the zone's size;
+// reserves the zone in CAR when the start-up has not. Status 0, or 1 when CAR
+// has no room.
+void PRJ_FIXER_NOM_COURANT(std::string_view nom, int& ier);
+
+// ---- file helpers (names: their first n characters, trailing blanks ignored) ---
+bool LOC_EXISTENCE_FICHIER(int n, std::string_view nom);
+bool LOC_EXISTENCE_PROJET(int n, std::string_view nom);
+// Project file names.
+std::string PRJ_NOM_INDEX(std::string_view projet);
+std::string PRJ_NOM_DONNEES(std::string_view projet);
+// 0 erased; 1 missing, or open on a unit of the program, or not erasable.
+int LOC_EFFACE_FICHIER(int n, std::string_view nom);
+// Index file first (its failure leaves the data file alone), then data file.
+int LOC_EFFACE_PROJET(int n, std::string_view nom);
+// 0 copied (an existing target replaced once the copy is whole); 1 source
+// missing; 3 copy failed.
+int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible);
+// Mode 1: the base's files onto a new project (1 project exists, 3 a base
+// file missing, 5 a copy failed). Other modes: the project's files onto the
+// base's files (2 project missing, 5 a copy failed). Every copy goes to a new
+// file beside its target and is renamed into place only when both copies are
+// whole (data first, index last); a failure removes the new files and leaves
+// the targets as they were.
+int LOC_DEFINITION_RELECTURE_PROJET(int mode, int ni, std::string_view base_index, int nd,
+                                    std::string_view base_donnees, int np, std::string_view projet);
+
+// ---- commands ---------------------------------------------------------------------------
+void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_view cndex, int unite_donnees,
+                          int lg_donnees, std::string_view cdata, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                          VUES::VueK KA);
+void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cndex, int lg_donnees,
+                                   std::string_view cdata, int& action, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                                   VUES::VueK KA);
+void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA);
+
+// ---- resuming decoding after a run ----------------------------------------------------------
+// Resets the whole block (taille bytes, user value) as one work-memory stack,
+// restores the complete decoding state (mode 3), reopens the input stack
+// (status 4), the error file (5) and the listing file (6) for appending, and
+// marks the drawing workstations closed. Each step is tried even after an
+// earlier one of the three reopenings failed; the first failure is returned.
+void PRJ_LECTURE_PROJET_BD(std::int32_t taille, std::int32_t valeur_util, CAR_MOD::TabCar& CAR, VUES::VueV VA,
+                           VUES::VueV VA2, VUES::VueK KA, int& ier);
+// Reopens the data files of the input stack at the line that follows the last
+// one read. Status 0 or 1.
+void PRJ_OUVRIR_PILE_FICHDONNEES(CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier);
+
+// ---- project listing -------------------------------------------------------------------------
+// Lists on the listing unit the projects of the directory (lg 0: the working
+// directory) under the title "--- LISTE DES PROJETS ---": one line per file
+// whose name ends with "." and the index extension (case kept), five blanks
+// and the name without its extension, in name order. The directory is read
+// by the program itself. Status 0; 2 when the directory cannot be read.
+void PRJ_LISTER_PROJETS(int unite, int lg, std::string_view chmn, CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier);
+
+}  // namespace PRJ_PROJET_MOD

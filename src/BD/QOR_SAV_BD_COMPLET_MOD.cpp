@@ -1,0 +1,153 @@
+// The complete decoding state in the database ("+j").
+#include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
+
+#include <string>
+
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/BD_VOISINS_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_FICHIERS.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace QOR_SAV_BD_COMPLET_MOD {
+
+namespace {
+
+namespace C = QOR_SAV_COMMONS_MOD;
+constexpr int SLOT_J = 1;
+
+bool CPL_BD(int iv, int& ier) { return BD_NUM_MOD::BD_VERIFIER(iv, ier, C::SAV_ECHEC_BD); }
+
+// The kernel's arrays: the block from the computation origins.
+bool CPL_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV& WB, VUES::VueK& KB) {
+  const auto& o = C::QOR_ORIGINES_CALCUL;
+  if (o.reel_noyau < 1 || o.entier_noyau < 1 || o.reel_noyau > VA.taille() || o.entier_noyau > KA.taille())
+    return false;
+  WB = VA.depuis(o.reel_noyau);
+  KB = KA.depuis(o.entier_noyau);
+  return true;
+}
+
+// Sub-entity 1 in the given direction.
+bool CPL_COMMONS(int sens, int& ier) {
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(SLOT_J, 1, sens == 0 ? 4 : 3, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  C::QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(sens, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  gs.valider(iv);
+  return CPL_BD(iv, ier);
+}
+
+// Sub-entity 2 written: the used part of the block and CAR.
+bool CPL_ECRIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  std::int32_t taille = 0, T = 0, haut = 0, util = 0;
+  int st = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, T, haut, util, KA, st);
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(SLOT_J, 2, 4, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  std::int32_t nc = CAR.sommet;
+  if (!BD_NUM_MOD::BD_TRANSFERER(T, ier, C::SAV_ECHEC_BD)) return false;
+  VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VA, 1, T / 8 + 1, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  if (!BD_NUM_MOD::BD_TRANSFERER(nc, ier, C::SAV_ECHEC_BD)) return false;
+  if (nc > 0 && !BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<char>(&CAR(1), nc), ier, C::SAV_ECHEC_BD))
+    return false;
+  // The reader's work files are closed; they stay on disk.
+  UNITES_MOD::FERMER(C::SAV_UNITE_TOLMBCL);
+  UNITES_MOD::FERMER(C::SAV_UNITE_TOLMLST);
+  gs.valider(iv);
+  return CPL_BD(iv, ier);
+}
+
+// Sub-entity 2 read back; the kernel zone is set up afresh above the block.
+bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  std::int32_t Z = 0, top = 0, haut = 0, util = 0;
+  int st = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(Z, top, haut, util, KA, st);
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(SLOT_J, 2, 3, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  std::int32_t T = 0, nc = 0;
+  if (!BD_NUM_MOD::BD_TRANSFERER(T, ier, C::SAV_ECHEC_BD)) return false;
+  if (st != 0 || T >= Z || std::int64_t(T) / 8 + 1 > VA.taille()) {
+    ier = C::SAV_BLOC_INSUFFISANT;
+    return false;
+  }
+  VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VA, 1, T / 8 + 1, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  const auto& o = C::QOR_ORIGINES_CALCUL;
+  if (o.octet_noyau < 1 || o.octet_noyau > Z || o.entier_noyau < 1) {
+    ier = C::SAV_BLOC_INSUFFISANT;
+    return false;
+  }
+  VAKA_MOD::VAKA_INITIALISER(Z - o.octet_noyau + 1, util, KA.depuis(o.entier_noyau), st);
+  if (!BD_NUM_MOD::BD_TRANSFERER(nc, ier, C::SAV_ECHEC_BD)) return false;
+  if (nc > CAR.taille()) {
+    ier = C::SAV_FICHIERS_CAR;
+    return false;
+  }
+  if (nc > 0 && !BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<char>(&CAR(1), nc), ier, C::SAV_ECHEC_BD))
+    return false;
+  CAR.sommet = nc;
+  CAR.max_atteint = std::max(CAR.max_atteint, nc);
+  // The reader's work files, on their saved units with their record lengths.
+  const std::pair<std::int32_t, std::int32_t> fichiers[] = {{C::SAV_UNITE_TOLMBCL, C::SAV_LGREC_TOLMBCL},
+                                                            {C::SAV_UNITE_TOLMLST, C::SAV_LGREC_TOLMLST}};
+  const char* noms[] = {"tolmbcl", "tolmlst"};
+  for (int i = 0; i < 2; ++i) {
+    if (fichiers[i].second < 1) continue;
+    QOR_OUVRIR_FICH_TMPNONFORMATEACCESDIRECT(fichiers[i].first, 1, fichiers[i].second, 7, noms[i], st);
+    if (st != 0) {
+      ier = C::SAV_FICHIERS_CAR;
+      return false;
+    }
+  }
+  gs.valider(iv);
+  return CPL_BD(iv, ier);
+}
+
+}  // namespace
+
+void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2,
+                                         VUES::VueK KA, int& ier) {
+  ier = C::SAV_OK;
+  if (mode == -2) mode = -1;
+  const bool ecriture = mode <= 0;
+  if (ecriture) {
+    C::SAV_NOMS_VERS_CAR(CAR, ier);
+    if (ier != 0) return;
+  }
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, SLOT_J, "+j", iv);
+  if (!CPL_BD(iv, ier)) return;
+  {
+    VLD_MODULE::GardeConnexion gc(SLOT_J);
+    if (!CPL_COMMONS(ecriture ? 0 : 1, ier)) return;
+    if (ecriture ? !CPL_ECRIRE_BLOC(CAR, VA, KA, ier) : !CPL_LIRE_BLOC(CAR, VA, KA, ier)) return;
+    if (mode != 0) {
+      // The origins are those just restored when reading.
+      VUES::VueV WB;
+      VUES::VueK KB;
+      if (!CPL_NOYAU(VA, KA, WB, KB)) {
+        ier = C::SAV_BLOC_INSUFFISANT;
+        return;
+      }
+      BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(ecriture ? 0 : 1, VA, KA, WB, KB, ier);
+      if (ier != 0) return;
+    }
+    gc.fermer(iv);
+    if (!CPL_BD(iv, ier)) return;
+  }
+  if (BD_VOISINS_MOD::VOISINS.SURCH_EU) BD_VOISINS_MOD::VOISINS.SURCH_EU(ecriture ? 0 : 1, ier);
+}
+
+}  // namespace QOR_SAV_BD_COMPLET_MOD

@@ -1,0 +1,33 @@
+// QOR_SAV_BD_COMPLET_MOD: the complete decoding state in the database,
+// connection "+j" (always on slot 1).
+//
+//   sub-entity 1  the module data (QOR_SAV_COMMONS_MOD)
+//   sub-entity 2  T, the top of the work-memory stack of the whole block in
+//                 bytes; T / 8 + 1 reals of the block from its first word;
+//                 C, the top of CAR; CAR(1..C)
+// beside it the structure "+k" (BD_ECRIRE_LIRE_STR_BD_MOD, modes 0 / 1) and
+// the Eurocode coefficients (through BD_VOISINS_MOD).
+//
+// Callers: the run command (save -1, or -2 when the drawing mode was closed
+// for the run), project saving (same), the parameter-file reload (save -1,
+// restore 2), resuming after a run and project opening (restore 3, through
+// PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD).
+#pragma once
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace QOR_SAV_BD_COMPLET_MOD {
+
+// mode <= 0 saves (-2 as -1; 0 without the structure), mode > 0 restores
+// everything (1, 2 and 3 alike). VA and VA2 are the real view of the whole
+// block, KA its integer view (work-memory stack header at KA(1)). The kernel
+// arrays are the block from the computation origins of the module data.
+// Status: 0; 1 the saved work block does not fit the current one (the module
+// data have been read, the block and CAR have not); 2 the database engine
+// failed; 3 the reader's work files cannot be reopened or CAR has no room;
+// otherwise the status of the structure or of the Eurocode record.
+void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2,
+                                         VUES::VueK KA, int& ier);
+
+}  // namespace QOR_SAV_BD_COMPLET_MOD

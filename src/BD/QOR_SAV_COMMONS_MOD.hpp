@@ -1,0 +1,93 @@
+// QOR_SAV_COMMONS_MOD: the module data saved with the decoding state, and the
+// preparation of a run.
+//
+// Sub-entity 1 of "+j" is the module data of every subsystem that a later
+// decoding pass (or a saved project) needs, in a fixed order of rows; the
+// first group (rows 1 to 16) is what a run reads back:
+//   1 base number  2 connection level  3 reader line length  4 BD_NUM_MAX
+//   5 run variant  6 run kind  7 structure sizes (11)  8 error-file name (3)
+//   9 units 5, 81, 80, 6  10 error-file state  11 message channels (2)
+//   12 message routine (2)  13 prompt: flag, 2 positions, 1024 characters
+//   14 conversion widths (3)  15 uplift flag and origin
+//   16 token state: last number, then 10 integers
+// then rows 17 to 50: calculation options (16), P, computation origins (4),
+// listing-file name (3), a model setting, the reader's tables (96 integers,
+// rows 22 to 32), the listing page layout (15), drawing output, project
+// flags and name, drawing settings, cables, run settings.
+// One routine serves both directions, so the order cannot differ between
+// writer and reader. Data whose owners are not written yet are held in
+// BD_ATTENTE_MOD.
+//
+// Names of the error and listing files travel as (maximum length, length,
+// start in CAR): they are copied into zones of CAR reserved at the first save.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace QOR_SAV_COMMONS_MOD {
+
+// ---- module data ---------------------------------------------------------------------
+// Recorded by the run command before it saves: variant (1 plain, 2 the drawing
+// mode was closed for the run) and run kind.
+inline std::int32_t QOR_SAV_VARIANTE_EXEC = 1;
+inline std::int32_t QOR_SAV_GENRE_EXEC = 0;
+
+// A file name kept in CAR.
+struct NomDansCar {
+  std::int32_t lg_max = 1024;
+  std::int32_t lg = 0;
+  std::int32_t debut = 0;  // 0: no zone reserved yet
+};
+inline NomDansCar SAV_NOM_ERREUR, SAV_NOM_LISTING;
+// Error-file state saved with the data (1 closed, 2 open).
+inline std::int32_t SAV_ETAT_FICH_ERREUR = 1;
+// Units of the console input, the listing, the scratch file and the screen.
+inline std::int32_t SAV_UNITES[4] = {5, 81, 80, 6};
+
+// Origins of the computation zones (set by the start-up's zone split and by
+// the run preparation): a real origin, the kernel's real array in VA, its
+// integer array in KA, and the kernel zone's first byte.
+struct OriginesCalcul {
+  std::int32_t reel = 0, reel_noyau = 0, entier_noyau = 0, octet_noyau = 0;
+};
+inline OriginesCalcul QOR_ORIGINES_CALCUL;
+
+// The reader's work files: unit and record length (0: not open).
+inline std::int32_t SAV_UNITE_TOLMBCL = 66, SAV_LGREC_TOLMBCL = 0;
+inline std::int32_t SAV_UNITE_TOLMLST = 67, SAV_LGREC_TOLMLST = 0;
+
+enum Statut : int {
+  SAV_OK = 0,
+  SAV_BLOC_INSUFFISANT = 1,  // the saved work block does not fit the current one
+  SAV_ECHEC_BD = 2,          // the database engine failed
+  SAV_FICHIERS_CAR = 3,      // work files not reopened, or no room in CAR
+};
+
+// ---- transfers ----------------------------------------------------------------------------
+// All module data into (sens 0) or from (sens 1) the open sub-entity. ier:
+// the engine status (0, or -1 at the first failing transfer).
+void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier);
+// The first group only.
+void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier);
+
+// Copies the open error file's and listing file's names into their zones of
+// CAR (reserving the zones the first time). Status 0 or SAV_FICHIERS_CAR.
+void SAV_NOMS_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier);
+// A name kept in CAR ("" when its length is 0).
+std::string SAV_NOM(const NomDansCar& n, const CAR_MOD::TabCar& CAR);
+
+// ---- run preparation ------------------------------------------------------------------------
+// After the run start has reset the whole block (one work-memory stack at
+// KA(1)) and emptied CAR: reads the first group back, reserves the uplift
+// words, the current-word area in CAR, the error file's name, the run list
+// (reals at the list origin, then as many integers: their first index is
+// returned in origine_liste_entiers) and one real; the kernel origins become
+// the top of the stack. Status 0, SAV_ECHEC_BD or SAV_FICHIERS_CAR.
+void QOR_SAV_LECTURE_DATA_BD_POUR_EXEC(std::int32_t& origine_liste_entiers, VUES::VueV VA, VUES::VueK KA,
+                                       CAR_MOD::TabCar& CAR, int& ier);
+
+}  // namespace QOR_SAV_COMMONS_MOD

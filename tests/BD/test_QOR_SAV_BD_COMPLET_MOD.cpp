@@ -1,0 +1,253 @@
+// The decoding state "+j": complete save and restore, and the preparation of
+// a run from its first group.
+#include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
+
+#include <gtest/gtest.h>
+
+#include "BD/BD_ATTENTE_MOD.hpp"
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/PRJ_PROJET_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "BaseTest.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "NoyauFactice.hpp"
+#include "Veld/VLD_MODULE.hpp"
+
+using namespace QOR_SAV_BD_COMPLET_MOD;
+namespace A = BD_ATTENTE_MOD;
+namespace C = QOR_SAV_COMMONS_MOD;
+
+namespace {
+
+constexpr std::int64_t MOTS = 1 << 15;
+
+class EtatDecodage : public qor_test_bd::BaseTest {
+ protected:
+  VUES::BlocTravail bloc{MOTS};
+  qor_test_bd::NoyauFactice k;
+
+  void SetUp() override {
+    BaseTest::SetUp();
+    qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
+    CAR_MOD::CAR.dimensionner(5000);
+    PREPARER_BLOC(bloc, 999);
+  }
+  void TearDown() override {
+    BD_VOISINS_MOD::VOISINS = {};
+    BaseTest::TearDown();
+  }
+  // The whole block as one stack at KA(1), a reader zone of 1001 integers
+  // holding a pattern (an odd top), the computation origins at the top.
+  static void PREPARER_BLOC(VUES::BlocTravail& b, int graine) {
+    int ier = 0;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(b.nb_octets()), 2, b.KA(), ier);
+    std::int32_t i0 = 0;
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, 1001, VAKA_MOD::GENRE_ENTIER, i0, b.VA(), b.KA(), ier);
+    for (int i = 0; i < 1001; ++i) b.KA()(i0 + i) = graine + i;
+    auto& o = C::QOR_ORIGINES_CALCUL;
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_REEL, o.reel, b.VA(), b.KA(), ier);
+    o.reel_noyau = o.reel;
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_ENTIER, o.entier_noyau, b.VA(), b.KA(), ier);
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_OCTET, o.octet_noyau, b.VA(), b.KA(), ier);
+  }
+  // Module data of several owners, with recognisable values.
+  void DONNEES_MODULE() {
+    auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+    e.dernier_nombre = 2.5;
+    e.compteur_jetons = 77;
+    e.type = DEC_MOD::JETON_MOT;
+    e.code = 97;
+    e.taille_zone_mot = 64;
+    e.nb_liste = 3;
+    e.origine_liste = 30;
+    e.capacite_liste = 10;
+    e.origine_pile = 12;
+    e.nb_niveaux = 3;
+    e.lg_ligne = 1024;
+    e.origine_var_k = 400;
+    e.nb_var = 5;
+    C::QOR_SAV_VARIANTE_EXEC = 2;
+    C::QOR_SAV_GENRE_EXEC = 4;
+    A::MDL_OPTIONS_CALCUL[15] = 16;
+    A::DS1_COULEURS[255] = 7;
+    A::DS1_TAILLES_CADRE[9] = 0.25;
+    A::FEU_ANALYSE_DRAPEAUX[2] = true;
+    A::FEU_PARAM_SECANTE = 1.5;
+    PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = true;
+    PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = false;
+    int ier = 0;
+    PRJ_PROJET_MOD::PRJ_FIXER_NOM_COURANT("pont", ier);
+    CAR_MOD::CAR.ecrire(CAR_MOD::CAR.sommet + 1, "xyz");
+    CAR_MOD::CAR.sommet += 3;
+  }
+  void OUBLIER() {
+    DEC_MOD::DEC_ETAT_LECTEUR = {};
+    C::QOR_SAV_VARIANTE_EXEC = 0;
+    C::QOR_SAV_GENRE_EXEC = 0;
+    C::QOR_ORIGINES_CALCUL = {};
+    const auto dims = A::MDL_DIMENSIONS_STRUCTURE;
+    A::BD_ATTENTE_REINITIALISER();
+    (void)dims;
+    PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
+    PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
+    PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
+    PRJ_PROJET_MOD::PRJ_POS_NOM_COURANT = 0;
+    CAR_MOD::CAR.dimensionner(5000);
+    k.vider();
+  }
+};
+
+}  // namespace
+
+TEST_F(EtatDecodage, RoundTripBringsBackModuleDataBlockCharactersAndStructure) {
+  DONNEES_MODULE();
+  const std::string car_avant(CAR_MOD::CAR.texte(1, CAR_MOD::CAR.sommet));
+  const std::int32_t sommet_car = CAR_MOD::CAR.sommet;
+  std::int32_t taille = 0, T = 0, haut = 0, util = 0;
+  int ier = -1;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, T, haut, util, bloc.KA(), ier);
+  const auto origines = C::QOR_ORIGINES_CALCUL;
+  std::vector<double> mots(std::size_t(T / 8 + 1));
+  bloc.VA().copier_vers(1, std::int64_t(mots.size()), mots.data());
+  const auto reference = k;
+
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+
+  // A run overwrites everything.
+  OUBLIER();
+  C::QOR_ORIGINES_CALCUL = origines;
+  VUES::BlocTravail vierge{MOTS};
+  PREPARER_BLOC(vierge, -50);
+  ASSERT_NE(int(vierge.KA()(7)), int(bloc.KA()(7)));
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(vierge.nb_octets()), 2, vierge.KA(), ier);
+
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR_MOD::CAR, vierge.VA(), vierge.VA(), vierge.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  std::vector<double> relus(mots.size());
+  vierge.VA().copier_vers(1, std::int64_t(relus.size()), relus.data());
+  // Bytes 1..T come back; the word after them is the new kernel zone's header.
+  EXPECT_EQ(0, std::memcmp(relus.data(), mots.data(), std::size_t(T)));
+  EXPECT_EQ(CAR_MOD::CAR.sommet, sommet_car);
+  EXPECT_EQ(std::string(CAR_MOD::CAR.texte(1, sommet_car)), car_avant);
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  EXPECT_EQ(e.dernier_nombre, 2.5);
+  EXPECT_EQ(e.compteur_jetons, 77);
+  EXPECT_EQ(e.code, 97);
+  EXPECT_EQ(e.nb_niveaux, 3);
+  EXPECT_EQ(e.origine_var_k, 400);
+  EXPECT_EQ(C::QOR_SAV_VARIANTE_EXEC, 2);
+  EXPECT_EQ(C::QOR_SAV_GENRE_EXEC, 4);
+  EXPECT_EQ(A::MDL_DIMENSIONS_STRUCTURE.nb_barres, 3);
+  EXPECT_EQ(A::MDL_DIMENSIONS_STRUCTURE.type_pb, 210);
+  EXPECT_EQ(A::MDL_OPTIONS_CALCUL[15], 16);
+  EXPECT_EQ(A::DS1_COULEURS[255], 7);
+  EXPECT_EQ(A::DS1_TAILLES_CADRE[9], 0.25);
+  EXPECT_TRUE(A::FEU_ANALYSE_DRAPEAUX[2]);
+  EXPECT_EQ(A::FEU_PARAM_SECANTE, 1.5);
+  EXPECT_TRUE(PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES);
+  EXPECT_FALSE(PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE);
+  EXPECT_EQ(PRJ_PROJET_MOD::PRJ_NOM_COURANT(), "pont");
+  EXPECT_EQ(C::QOR_ORIGINES_CALCUL.octet_noyau, origines.octet_noyau);
+  // The kernel zone is an empty stack above the saved block, and the
+  // structure is back in a kernel of the maximum sizes.
+  std::int32_t tk = 0, sk = 0, hk = 0, uk = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(tk, sk, hk, uk, vierge.KA().depuis(origines.entier_noyau), ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(tk, std::int32_t(vierge.nb_octets()) - origines.octet_noyau + 1);
+  EXPECT_EQ(sk, 24);
+  EXPECT_EQ(k.creations, 1);
+  EXPECT_EQ(k.nmax_n, 10);
+  EXPECT_EQ(k.noeuds, reference.noeuds);
+  EXPECT_EQ(k.barres, reference.barres);
+}
+
+TEST_F(EtatDecodage, BlockImageHoldsThePartialLastWord) {
+  int ier = 0;
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  // Top: 24 + 1001 x 4 rounded to 8 = 4032 bytes, a multiple of 8; the image
+  // holds T / 8 + 1 reals, then C and the characters.
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 3, "+j", ier);
+  VLD_OUVERTURE_S_ENTITE(3, 2, 3, ier);
+  std::int32_t T = 0, nc = -1;
+  VLD_MODULE::GEN_TRANSFERT(T, ier);
+  EXPECT_EQ(T, 4032);
+  VLD_MODULE::VELD_SAUT_LECTURE(3, T / 8 + 1, ier);
+  VLD_MODULE::GEN_TRANSFERT(nc, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(nc, CAR_MOD::CAR.sommet);
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(3, ier);
+}
+
+TEST_F(EtatDecodage, SmallerBlockIsRefusedAndTheStructureIsNotRead) {
+  int ier = 0;
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  k.vider();
+  VUES::BlocTravail petit{400};
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(petit.nb_octets()), 2, petit.KA(), ier);
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR_MOD::CAR, petit.VA(), petit.VA(), petit.KA(), ier);
+  EXPECT_EQ(ier, C::SAV_BLOC_INSUFFISANT);
+  EXPECT_EQ(k.creations, 0);
+  std::int32_t actif = -1, nb = 0;
+  std::string nom;
+  VLD_ETAT_CONNEXION(1, actif, nb, nom, ier);
+  EXPECT_EQ(actif, 0);  // "+j" closed on the failure path
+}
+
+TEST_F(EtatDecodage, ModeZeroLeavesTheStoredStructureAlone) {
+  int ier = 0;
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-2, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  k.noeuds[2] = {55, 55, 0};
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(0, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(k.noeuds[2][0], 10.0);
+}
+
+TEST_F(EtatDecodage, RunPreparationLaysOutTheComputationStack) {
+  auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  e.taille_zone_mot = 64;
+  e.capacite_liste = 10;
+  e.nb_liste = 2;
+  A::TGA_OK_DCOL = true;
+  int ier = 0;
+  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR("erreurs.txt", false, ier);
+  ASSERT_EQ(ier, 0);
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+
+  // The run start: whole block reset, CAR emptied.
+  e = {};
+  A::TGA_OK_DCOL = false;
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
+  CAR_MOD::CAR.dimensionner(5000);
+  std::int32_t origine_entiers = 0;
+  C::QOR_SAV_LECTURE_DATA_BD_POUR_EXEC(origine_entiers, bloc.VA(), bloc.KA(), CAR_MOD::CAR, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(e.nb_liste, 2);
+  EXPECT_TRUE(A::TGA_OK_DCOL);
+  // 24 header bytes; 2 uplift integers (8 bytes) at KA(7..8); the current
+  // word first in CAR; 10 reals at VA(5); 10 integers at KA(29); one real
+  // at VA(20); the kernel from byte 161.
+  EXPECT_EQ(A::TGA_L0DCOL, 6);
+  EXPECT_EQ(e.debut_zone_mot, 1);
+  EXPECT_EQ(e.origine_liste, 5);
+  EXPECT_EQ(origine_entiers, 29);
+  const auto& o = C::QOR_ORIGINES_CALCUL;
+  EXPECT_EQ(o.reel, 21);
+  EXPECT_EQ(o.reel_noyau, 21);
+  EXPECT_EQ(o.entier_noyau, 41);
+  EXPECT_EQ(o.octet_noyau, 161);
+  // The error file's name came back into CAR after the current word.
+  EXPECT_EQ(C::SAV_NOM_ERREUR.debut, 65);
+  EXPECT_EQ(C::SAV_NOM(C::SAV_NOM_ERREUR, CAR_MOD::CAR), "erreurs.txt");
+  EXPECT_EQ(CAR_MOD::CAR.sommet, 64 + 11);
+}
