@@ -1,6 +1,7 @@
 // Per-bar rotation services: read the bar's frame data, call the rotation.
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
@@ -77,10 +78,18 @@ void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, std::int32_t bar, TAB2<const double> 
   ROT::ROT_DN_VERS_LOC(b.type_pb, b.C_DIR(), b.code, b.beta, b.TAB_EXC(), DN_GLB, DE_LOC);
 }
 
+// The further offsets of the mass assembly lie on top of the bar's own: the
+// mass point of end j is at node j + e_j + e_sup_j, so the rigid link uses the
+// sum. Only rows 1..DIM of columns 1 and 2 of the further table are read.
 void ROTB_MR_GLB(TAB3<double> MR_GLB, std::int32_t bar, TAB3<const double> MR_LOC, VUES::VueK KB,
                  VUES::VueV WB, const TAB2<const double>* OPT_TAB_EXC_SUP) {
-  (void)OPT_TAB_EXC_SUP;
-  const ROTB_BARRE b = LOC_BAR_LIRE(bar, true, KB, WB);
+  ROTB_BARRE b = LOC_BAR_LIRE(bar, true, KB, WB);
+  if (OPT_TAB_EXC_SUP != nullptr) {
+    const TAB2<const double>& sup = *OPT_TAB_EXC_SUP;
+    for (int j = 1; j <= std::min(2, sup.n2); ++j)
+      for (int d = 1; d <= std::min(b.dim, sup.n1); ++d)
+        b.exc[size_t((j - 1) * b.dim + d - 1)] += sup(d, j);
+  }
   ROT::ROT_MR_GLB(b.type_pb, b.C_DIR(), b.code, b.beta, b.TAB_EXC(), MR_LOC, MR_GLB);
 }
 

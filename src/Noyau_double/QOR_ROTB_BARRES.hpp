@@ -41,16 +41,18 @@ void ROTB_GEN_ROT_TAB_VERS_LOC(TAB2<double> TAB_V_LOC, std::int32_t bar,
                                TAB2<const double> TAB_V_GLB, VUES::VueK KB, VUES::VueV WB);
 
 // End forces in bar axes (NDL x 2) to nodal forces in global axes, with the
-// bar's eccentricities.
+// bar's eccentricities. Tables of more columns are accepted (the spectral
+// combination turns a bar's study sections): columns past the second are
+// only rotated, and the same holds for ROTB_DN_VERS_LOC.
 void ROTB_FE_VERS_GLB(TAB2<double> FN_GLB, std::int32_t bar, TAB2<const double> FE_LOC,
                       VUES::VueK KB, VUES::VueV WB);
 // Nodal displacements in global axes (NDL x 2) to end displacements in bar axes.
 void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, std::int32_t bar, TAB2<const double> DN_GLB,
                       VUES::VueK KB, VUES::VueV WB);
 // Element matrix in blocks (NDL x NDL x 3) to global axes with the bar's
-// eccentricities. OPT_TAB_EXC_SUP (DIM x 2, further end offsets of the mass
-// assembly) is accepted and not used: the rotation takes the bar's own
-// eccentricities only.
+// eccentricities. OPT_TAB_EXC_SUP (at least DIM x 2: the mass eccentricities
+// of the mass assembly, global axes) is added to the bar's own eccentricities
+// end by end, so the rigid link reaches the mass points.
 void ROTB_MR_GLB(TAB3<double> MR_GLB, std::int32_t bar, TAB3<const double> MR_LOC, VUES::VueK KB,
                  VUES::VueV WB, const TAB2<const double>* OPT_TAB_EXC_SUP = nullptr);
 

@@ -1,6 +1,7 @@
 // Local frames and rotations of bars.
 #include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QOR_ROT_ROTATIONS {
@@ -108,9 +109,12 @@ void ROT_COPIER(TAB2<const double> E, TAB2<double> S) {
 // Rigid-link step of the eccentric transforms, on global values. For forces
 // (moment at the node = moment at the end + e x F) and for displacements
 // (translation at the end = translation at the node + θ x e); signe +1 for
-// the direction named, -1 for its inverse.
+// the direction named, -1 for its inverse. A column of T beyond the columns of
+// EXC has no eccentricity: callers that turn more value columns than a bar has
+// ends (study sections of a bar) get the plain rotation there, and EXC is
+// never read past its extent.
 void ROT_CALC_EXC_FORCES(int type_pb, TAB2<const double> EXC, TAB2<double> T, double signe) {
-  for (int j = 1; j <= T.n2; ++j) {
+  for (int j = 1; j <= std::min(T.n2, EXC.n2); ++j) {
     const double e1 = EXC(1, j), e2 = EXC(2, j);
     if (type_pb == 210) {
       T(3, j) = T(3, j) + signe * (-T(1, j) * e2 + T(2, j) * e1);
@@ -129,7 +133,7 @@ void ROT_CALC_EXC_FORCES(int type_pb, TAB2<const double> EXC, TAB2<double> T, do
 
 void ROT_CALC_EXC_DEPLACEMENTS(int type_pb, TAB2<const double> EXC, TAB2<double> T,
                                double signe) {
-  for (int j = 1; j <= T.n2; ++j) {
+  for (int j = 1; j <= std::min(T.n2, EXC.n2); ++j) {
     const double e1 = EXC(1, j), e2 = EXC(2, j);
     if (type_pb == 210) {
       T(1, j) = T(1, j) - signe * T(3, j) * e2;

@@ -102,7 +102,8 @@ void ROT_VERS_LOC(int type_pb, std::span<const double> C_DIR, int code_orientati
 
 // ---- end forces and displacements ---------------------------------------------------
 // Column j of each table is end (or node) j; the output's shape sets the work.
-// With eccentricities (rigid link applied in global axes):
+// With eccentricities (rigid link applied in global axes; a column beyond the
+// columns of TAB_EXC is turned without a link):
 void ROT_FE_VERS_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation,
                      double beta, TAB2<const double> TAB_EXC, TAB2<const double> FE_LOC,
                      TAB2<double> FN_GLB);
