@@ -31,6 +31,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <span>
 
@@ -293,6 +294,10 @@ struct TabReels {
   std::ptrdiff_t pas = 1;   // distance between two elements
   TabReels() = default;
   TabReels(std::span<double> s) : debut(s.data()), n(std::ptrdiff_t(s.size())) {}
+  // Any contiguous range of reals (std::vector, std::array, C array).
+  template <class R>
+    requires std::constructible_from<std::span<double>, R&>
+  TabReels(R& r) : TabReels(std::span<double>(r)) {}
   TabReels(double* d, std::ptrdiff_t nb, std::ptrdiff_t p) : debut(d), n(nb), pas(p) {}
   double& operator()(std::ptrdiff_t i) const { return debut[(i - 1) * pas]; }
 };
