@@ -61,6 +61,20 @@ bool G6_MR_APPUI(int j, double p, std::span<double> MR, VUES::VueK KB, VUES::Vue
   }
 }
 
+// F = MR_APPUI v for active support j (NDL values); false for a support of
+// another type.
+bool G6_FORCE_APPUI(int j, double p, const double* v, double* F, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX> mr{};
+  const std::span<double> MR(mr.data(), size_t(ndl * ndl));
+  if (!G6_MR_APPUI(j, p, MR, KB, WB)) return false;
+  for (int i = 0; i < ndl; ++i) {
+    F[i] = 0.0;
+    for (int k = 0; k < ndl; ++k) F[i] += MR[size_t(k * ndl + i)] * v[k];
+  }
+  return true;
+}
+
 // Column heights of the active bars and supports, for K or for KC.
 void G6_HAUTEURS(bool kc, VUES::VueK KB) {
   for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
@@ -144,17 +158,13 @@ void LOC_ASSEMBLER_APPUIS(VUES::VueK KB, VUES::VueV WB) {
 void LOC_ASSEMBLER_DEPLAS_APPUIS(VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
-  std::array<double, G6_NDL_MAX * G6_NDL_MAX> mr{};
-  const std::span<double> MR(mr.data(), size_t(ndl * ndl));
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
     if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
     double u0[G6_NDL_MAX] = {}, F[G6_NDL_MAX] = {};
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(std::span<double>(u0, size_t(ndl)),
                                             QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
     if (std::all_of(u0, u0 + ndl, [](double v) { return v == 0.0; })) continue;
-    if (!G6_MR_APPUI(j, p, MR, KB, WB)) continue;
-    for (int i = 0; i < ndl; ++i)
-      for (int k = 0; k < ndl; ++k) F[i] += MR[size_t(k * ndl + i)] * u0[k];
+    if (!G6_FORCE_APPUI(j, p, u0, F, KB, WB)) continue;
     QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_VECTEUR(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB),
                                               std::span<const double>(F, size_t(ndl)), KB, WB);
   }
@@ -165,8 +175,6 @@ void LOC_ASSEMBLER_DEPLAS_APPUIS(VUES::VueK KB, VUES::VueV WB) {
 void LOC_MAJ_APPUIS(VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
-  std::array<double, G6_NDL_MAX * G6_NDL_MAX> mr{};
-  const std::span<double> MR(mr.data(), size_t(ndl * ndl));
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
     if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
     double u[G6_NDL_MAX] = {}, u0[G6_NDL_MAX] = {}, R[G6_NDL_MAX] = {};
@@ -175,9 +183,8 @@ void LOC_MAJ_APPUIS(VUES::VueK KB, VUES::VueV WB) {
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(QOR_M4_APPUIS_ETUDE::RES_DEPLA_NOEUD, j, su, KB,
                                                    WB);
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(su0, QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
-    if (!G6_MR_APPUI(j, p, MR, KB, WB)) continue;
-    for (int i = 0; i < ndl; ++i)
-      for (int k = 0; k < ndl; ++k) R[i] += MR[size_t(k * ndl + i)] * (u0[k] - u[k]);
+    for (int k = 0; k < ndl; ++k) u0[k] -= u[k];
+    if (!G6_FORCE_APPUI(j, p, u0, R, KB, WB)) continue;
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(
         QOR_M4_APPUIS_ETUDE::RES_REACTIONS, j, std::span<const double>(R, size_t(ndl)), KB, WB);
   }

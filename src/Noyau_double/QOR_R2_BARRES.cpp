@@ -217,32 +217,42 @@ void LOC_BAR_MS_MR(int IB, int IDIR, double A, double B, double C, double D, MAT
   R2_PLAN_MS_MR(A, B, C, D, art_o, art_e, MS_AS, K, MR_AS, IERR);
 }
 
-// The coefficient routine of the bar's form for each problem type; forms
-// outside 100..400 leave the coefficients zero, which the plane refuses.
+namespace {
+
+using R2_ROUTINE_ABCD = void (*)(std::int32_t, double&, double&, double&, double&, VUES::VueK,
+                                 VUES::VueV);
+
+// The plane-frame (GRILLE false) or grid coefficient routine of a section
+// form; none for forms outside 100..400, whose coefficients stay zero and are
+// refused by the plane.
+R2_ROUTINE_ABCD R2_ROUTINE_PLAN(int forme, bool grille) {
+  switch (forme) {
+    case 100: return grille ? QOR_C1_CONST::C1_CONST_ABCD_GR : QOR_C1_CONST::C1_CONST_ABCD_PR;
+    case 200:
+    case 300: return grille ? QOR_C2_VAR_LIN::C2_VAR_L_ABCD_GR : QOR_C2_VAR_LIN::C2_VAR_L_ABCD_PR;
+    case 400: return grille ? QOR_C3_PARAB::C3_PARAB_ABCD_GR : QOR_C3_PARAB::C3_PARAB_ABCD_PR;
+    default: return nullptr;
+  }
+}
+
+void R2_PLAN_BARRE(int IB, bool grille, MAT2& MS_AS, MAT2& MR_AS, double& K, int& IERR,
+                   VUES::VueK KB, VUES::VueV WB) {
+  double A = 0, B = 0, C = 0, D = 0;
+  if (auto abcd = R2_ROUTINE_PLAN(QOR_M5_BARRES::M5_BAR_FORME(IB, KB), grille))
+    abcd(IB, A, B, C, D, KB, WB);
+  LOC_BAR_MS_MR(IB, grille ? 1 : 0, A, B, C, D, MS_AS, K, MR_AS, IERR, KB);
+}
+
+}  // namespace
+
 void LOC_BAR_MS_MR_PR(int IB, MAT2& MS_AS, MAT2& MR_AS, double& K, int& IERR, VUES::VueK KB,
                       VUES::VueV WB) {
-  double A = 0, B = 0, C = 0, D = 0;
-  switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
-    case 100: QOR_C1_CONST::C1_CONST_ABCD_PR(IB, A, B, C, D, KB, WB); break;
-    case 200:
-    case 300: QOR_C2_VAR_LIN::C2_VAR_L_ABCD_PR(IB, A, B, C, D, KB, WB); break;
-    case 400: QOR_C3_PARAB::C3_PARAB_ABCD_PR(IB, A, B, C, D, KB, WB); break;
-    default: break;
-  }
-  LOC_BAR_MS_MR(IB, 0, A, B, C, D, MS_AS, K, MR_AS, IERR, KB);
+  R2_PLAN_BARRE(IB, false, MS_AS, MR_AS, K, IERR, KB, WB);
 }
 
 void LOC_BAR_MS_MR_GR(int IB, MAT2& MS_AS, MAT2& MR_AS, double& K, int& IERR, VUES::VueK KB,
                       VUES::VueV WB) {
-  double A = 0, B = 0, C = 0, D = 0;
-  switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
-    case 100: QOR_C1_CONST::C1_CONST_ABCD_GR(IB, A, B, C, D, KB, WB); break;
-    case 200:
-    case 300: QOR_C2_VAR_LIN::C2_VAR_L_ABCD_GR(IB, A, B, C, D, KB, WB); break;
-    case 400: QOR_C3_PARAB::C3_PARAB_ABCD_GR(IB, A, B, C, D, KB, WB); break;
-    default: break;
-  }
-  LOC_BAR_MS_MR(IB, 1, A, B, C, D, MS_AS, K, MR_AS, IERR, KB);
+  R2_PLAN_BARRE(IB, true, MS_AS, MR_AS, K, IERR, KB, WB);
 }
 
 void LOC_BAR_MS_MR_SP(int IB, MAT2& MS_AS1, MAT2& MR_AS1, double& K1, MAT2& MS_AS2, MAT2& MR_AS2,
