@@ -607,6 +607,7 @@ void QOR_G4_BAR_MAT_ROTATION(int num, std::span<double> R, int& ier, VUES::VueK 
                              VUES::VueV WB) {
   int rang = 0;
   G4_ZERO(R);
+  assert(R.size() >= 9 && "QOR_G4_BAR_MAT_ROTATION: R smaller than 3 x 3");
   if (R.size() < 9) return;
   if (!G4_VERIF_BARRE(num, rang, ier, KB)) return;
   if (!LOC_FIXER_L_C_DIR(rang, ier, KB, WB)) return;

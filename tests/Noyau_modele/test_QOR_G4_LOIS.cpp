@@ -169,6 +169,22 @@ TEST(QOR_G4_LOIS, ParabolicLawThroughTheInverses) {
   EXPECT_NEAR(a[0], 1.0, 1e-12);
   EXPECT_NEAR(a[1], 2.0, 1e-12);
   EXPECT_NEAR(a[2], 4.0, 1e-12);
+  // Areas 0.1, 10, 10: the parabola of inverses 10, 0.1, 0.1 dips below zero
+  // near u = 0.75 (10 - 29.7 u + 19.8 u² = -1.1375). The store is refused,
+  // the bar left inactive with its previous law.
+  QOR_G4_CAR_PARAB_FIXER(1, V{0.1, 10, 10}, un, rien, rien, rien, un, rien, rien, rien, ier,
+                         z.KB, z.WB);
+  EXPECT_EQ(ier, 44190);
+  bool actif = true;
+  QOR_G4_BAR_ETAT_ACTIVATION(1, actif, ier, z.KB);
+  EXPECT_FALSE(actif);
+  EXPECT_EQ(z.forme(1), 400);
+  V lu[9];
+  for (auto& v : lu) v.assign(3, -1.0);
+  QOR_G4_CAR_PARAB_LIRE(1, lu[0], lu[1], lu[2], lu[3], lu[4], lu[5], lu[6], lu[7], lu[8], ier,
+                        z.KB, z.WB);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(lu[0][2], 4.0, 1e-12);
 }
 
 TEST(QOR_G4_LOIS, AbscissaLimitsOfTheInverseConstants) {
