@@ -351,11 +351,10 @@ void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA
     DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, ier);
     if (ier != 0) return;
   }
+  // element {, element}: a comma joins the next element; after an element
+  // anything else (a number included) ends the list and stays pending, so
+  // that "1 A 3 5 6" is the list 1 2 3 followed by the numbers 5 and 6.
   for (;;) {
-    if (e.type == DEC_MOD::JETON_SEPARATEUR) {
-      if (!suivant()) return;
-      continue;
-    }
     if (e.type == DEC_MOD::JETON_NOMBRE) {
       const double v1 = e.dernier_nombre;
       if (!suivant()) return;
@@ -378,9 +377,7 @@ void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA
       } else if (!LST_AJOUTER(VA, v1)) {
         return echec(DEC_MOD::ERR_LISTE_PLEINE);
       }
-      continue;
-    }
-    if (e.type == DEC_MOD::JETON_LISTE) {
+    } else if (e.type == DEC_MOD::JETON_LISTE) {
       const std::string nom(CAR.texte(e.position, e.code));
       std::int32_t n = e.capacite_liste - e.nb_liste;
       std::vector<double> tampon(size_t(std::max(n, 0)));
@@ -390,9 +387,12 @@ void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA
       if (n > e.capacite_liste - e.nb_liste) return echec(DEC_MOD::ERR_LISTE_PLEINE);
       for (std::int32_t k = 0; k < n; ++k) LST_AJOUTER(VA, tampon[size_t(k)]);
       if (!suivant()) return;
-      continue;
+    } else {
+      break;  // not an element: left pending
     }
-    break;  // not an element: left pending
+    if (e.type != DEC_MOD::JETON_SEPARATEUR) break;
+    if (!suivant()) return;
+    if (e.type != DEC_MOD::JETON_NOMBRE && e.type != DEC_MOD::JETON_LISTE) return echec(DEC_MOD::ERR_LISTE);
   }
   nb = e.nb_liste;
 }

@@ -1,12 +1,14 @@
 // DEC_LISTE_MOD: lists, expressions and variables of the command language.
 //
-// List:   element {[,] element}
+// List:   element {, element}
 //         element = number | (expression) | n1 A n2 [PAS k] | $name
 //         (A is the keyword "to" (code 1002), PAS the step word (code 1003);
 //         $name a named list stored by QOR_ECRITURE_LECTURE_LISTE_BD).
+//         Elements are joined by commas: after an element, any other token
+//         (a number too) ends the list and stays pending, so a list can be
+//         followed by numbers ("1 A 3 5 6": nodes 1 to 3 at 5, 6).
 //         Values go as reals into the list area of VA (DEC_ETAT_LECTEUR:
-//         nb_liste, origine_liste, capacite_liste); the list stops at the
-//         first token that is not an element (left pending).
+//         nb_liste, origine_liste, capacite_liste).
 // Expression: ( ... ) with + - * / ** (or ^), unary minus, parentheses,
 //         functions SQRT SIN COS TAN ASIN ACOS ATAN ABS EXP LOG LOG10 INT
 //         (angles in degrees), the constant PI; a variable word gives its

@@ -167,6 +167,7 @@ TEST_F(Grammaire, PhasingDisplayTable) {
       {"visu avancer 3 jours\n", 2, 7, 0, 3, 0, {}},
       {"visu fin\n", 3, 0, 0, 0, 0, {}},
       {"visu charg 1 a 3\n", 4, 0, 0, 0, 0, {1, 2, 3}},
+      {"visu charg 1, 4 7\n", 4, 0, 0, 0, 7, {1, 4}},
       {"visu charg tout 5\n", 4, 0, 0, 0, 5, {}},
       {"visu charg\n", 4, 0, 0, 0, 0, {}},
       {"noeud 1\n", 5, 0, 0, 0, 0, {}},
@@ -310,7 +311,7 @@ TEST_F(Grammaire, ModalDampingClauses) {
                       -1, 1, 541, -8, 1, 6, -2, -2, 3, 1, -9, 5, -9, 7};                             // 149
   const Table pt = {1, 12, 38, 52, 72, 95, 119, 127, 141, 149, 163};
   ASSERT_EQ(base.size(), 162u);
-  entree("amortissement 4 mode 1 2 3 taux 0.05\nmode 4 5 taux 0.02\n  mode tout taux 0.03\n"
+  entree("amortissement 4 mode 1, 2, 3 taux 0.05\nmode 4,5 taux 0.02\n  mode tout taux 0.03\n"
          "rayleigh masses 0.1 betak 0.002\nnoeud\n");
   commande(516);
   DEC_NB_MOTS_EN_ATTENTE -= 1;

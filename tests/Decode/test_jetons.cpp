@@ -201,7 +201,9 @@ TEST_F(Jetons, ListsOfNumbersRangesExpressionsAndNamedLists) {
     std::vector<double> valeurs;
     int reste;  // kind of the token left pending
   } cas[] = {
-      {"1 2 5\n", {1, 2, 5}, JETON_FIN_LIGNE},
+      {"1, 2 ,5\n", {1, 2, 5}, JETON_FIN_LIGNE},
+      {"1 2 5\n", {1}, JETON_NOMBRE},
+      {"1 a 3 5 6\n", {1, 2, 3}, JETON_NOMBRE},
       {"1 a 4\n", {1, 2, 3, 4}, JETON_FIN_LIGNE},
       {"10 a 4 pas -3\n", {10, 7, 4}, JETON_FIN_LIGNE},
       {"1 a 2 pas 0.5 , 7\n", {1, 1.5, 2, 7}, JETON_FIN_LIGNE},
@@ -228,7 +230,7 @@ TEST_F(Jetons, ListsOfNumbersRangesExpressionsAndNamedLists) {
   int ier = -1;
   QOR_ECRITURE_LECTURE_LISTE_BD(2, 6, "$barre", n, v, ier);
   ASSERT_EQ(ier, 0);
-  entree("1 $BARRE 2\n");
+  entree("1, $BARRE, 2\n");
   std::int32_t nb = 0;
   DEC_NB_MOTS_EN_ATTENTE = 0;
   QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
@@ -247,6 +249,7 @@ TEST_F(Jetons, ListErrors) {
       {"1 a 100\n", ERR_LISTE_PLEINE},  // the area holds 50
       {"1 a 1e9\n", ERR_LISTE_PLEINE},
       {"$inconnue\n", ERR_LISTE_NOMMEE},
+      {"1, noeud\n", ERR_LISTE},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);

@@ -202,9 +202,11 @@ decoupe en elements :
   `(2*L+1.5)`, avec `+ - * / **` (ou `^`), les fonctions `SQRT SIN COS TAN
   ASIN ACOS ATAN ABS EXP LOG LOG10 INT` (angles en degres) et la constante `PI` ;
   une variable y donne sa valeur ;
-- **listes** de numeros : `1 2 5`, `1 A 10`, `1 A 20 PAS 2`, `$nom` (liste
-  nommee), melangees librement (`1 4 A 8 (N+1)`), separees ou non par des
-  virgules ;
+- **listes** de numeros : elements separes par des virgules, chacun un nombre,
+  une plage `1 A 10` ou `1 A 20 PAS 2`, une expression ou une liste nommee
+  `$nom` (`1, 4 A 8, (N+1), $barre`) ; sans virgule la liste s'arrete, ce qui
+  permet de la faire suivre de nombres (`NOEUD 1 A 3 5 6` : noeuds 1 a 3 en
+  (5, 6)) ;
 - `;` termine une commande comme une fin de ligne ; `!` commence un commentaire
   jusqu'a la fin de la ligne.
 
