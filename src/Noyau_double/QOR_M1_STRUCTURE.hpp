@@ -99,4 +99,24 @@ inline int QOR_M1_TYPE_PB(VUES::VueK KB) { return KB.lire(D_TYPE_PB); }
 inline int QOR_M1_DIM_PB(VUES::VueK KB) { return KB.lire(D_DIM); }
 inline int QOR_M1_NDL(VUES::VueK KB) { return KB.lire(D_NDL); }
 
+// ---- fixed-width tables found through the descriptor ---------------------------
+// One addressing rule for the support, point and bar tables: entry j of a
+// table of nb_mots integers per entry, whose base is in descriptor word
+// mot_base and whose entry count is in descriptor word mot_max, has its word k
+// at KB(base + k) with base = KB(mot_base) + nb_mots*(j-1). The base is 0 when
+// the table does not exist or j is outside 1..count; reads then give 0 and
+// writes do nothing, so no caller reaches outside a table.
+inline std::int32_t M1_BASE_ENTREE(int mot_base, int mot_max, int nb_mots, int j,
+                                   VUES::VueK KB) {
+  const std::int32_t base = KB.lire(mot_base);
+  if (base <= 0 || j < 1 || j > KB.lire(mot_max)) return 0;
+  return base + nb_mots * (j - 1);
+}
+inline std::int32_t M1_LIRE_MOT(std::int32_t base, int k, VUES::VueK KB) {
+  return base > 0 ? KB.lire(base + k) : 0;
+}
+inline void M1_FIXER_MOT(std::int32_t base, int k, std::int32_t valeur, VUES::VueK KB) {
+  if (base > 0) KB(base + k) = valeur;
+}
+
 }  // namespace QOR_M1_STRUCTURE

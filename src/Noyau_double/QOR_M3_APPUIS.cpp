@@ -26,26 +26,16 @@ enum MotAppui : int { A_TYPE = 1, A_RG_NOEUD = 2, A_ZONE = 3, A_IVA_ROT = 4 };
 // Base of support j's record, KB(16) + 4*(j-1); 0 when the table does not
 // exist or j is outside 1..maximum.
 std::int32_t LOC_IKA0_APPUI(int j, VUES::VueK KB) {
-  const std::int32_t base = KB.lire(D_BASE_APPUIS);
-  if (base <= 0 || j < 1 || j > M3_APPUIS_MAX(KB)) return 0;
-  return base + NB_MOTS_APPUI * (j - 1);
-}
-
-// KB index of word k of support j; 0 when absent.
-std::int32_t LOC_IKA_DECALE(int j, int k, VUES::VueK KB) {
-  const std::int32_t r = LOC_IKA0_APPUI(j, KB);
-  return r > 0 ? r + k : 0;
+  return M1_BASE_ENTREE(D_BASE_APPUIS, D_MAX_APPUIS, NB_MOTS_APPUI, j, KB);
 }
 
 // Word k of support j; 0 when absent.
 std::int32_t LOC_VALEUR_KA_DECALE(int j, int k, VUES::VueK KB) {
-  const std::int32_t i = LOC_IKA_DECALE(j, k, KB);
-  return i > 0 ? KB.lire(i) : 0;
+  return M1_LIRE_MOT(LOC_IKA0_APPUI(j, KB), k, KB);
 }
 
 void LOC_FIXER_MOT(int j, int k, std::int32_t valeur, VUES::VueK KB) {
-  const std::int32_t i = LOC_IKA_DECALE(j, k, KB);
-  if (i > 0) KB(i) = valeur;
+  M1_FIXER_MOT(LOC_IKA0_APPUI(j, KB), k, valeur, KB);
 }
 
 }  // namespace

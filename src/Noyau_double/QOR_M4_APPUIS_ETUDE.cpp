@@ -17,9 +17,7 @@ using namespace QOR_M1_STRUCTURE;
 // Block index of support j in the table whose base is in descriptor word
 // mot_base; 0 when the table, the rank or the block is missing.
 std::int32_t LOC_IVA_BLOC(int mot_base, int j, VUES::VueK KB) {
-  const std::int32_t base = KB.lire(mot_base);
-  if (base <= 0 || j < 1 || j > QOR_M3_APPUIS::M3_APPUIS_MAX(KB)) return 0;
-  return std::max(0, KB.lire(base + j));
+  return std::max(0, M1_LIRE_MOT(M1_BASE_ENTREE(mot_base, D_MAX_APPUIS, 1, j, KB), 1, KB));
 }
 
 std::int32_t LOC_IVA_ETUDE_APPUI(int j, VUES::VueK KB) {

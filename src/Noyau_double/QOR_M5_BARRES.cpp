@@ -18,28 +18,18 @@ namespace {
 
 using namespace QOR_M1_STRUCTURE;
 
-// Base R of bar I's record; 0 when absent.
+// Base R of bar I's record, the table entry KB(KB(15) + I); 0 when absent.
 std::int32_t LOC_IKA0_BARRE(int I, VUES::VueK KB) {
-  const std::int32_t base = KB.lire(D_BASE_BARRES);
-  if (base <= 0 || I < 1 || I > QOR_M5_BAR_MAX(KB)) return 0;
-  return KB.lire(base + I);
-}
-
-// KB index R + K of record word K; 0 when absent.
-std::int32_t LOC_IKA_DECALE(int I, int K, VUES::VueK KB) {
-  const std::int32_t r = LOC_IKA0_BARRE(I, KB);
-  return r > 0 ? r + K : 0;
+  return M1_LIRE_MOT(M1_BASE_ENTREE(D_BASE_BARRES, D_MAX_BARRES, 1, I, KB), 1, KB);
 }
 
 // Value of record word K; 0 when absent.
 std::int32_t LOC_VALEUR_KA_DECALE(int I, int K, VUES::VueK KB) {
-  const std::int32_t i = LOC_IKA_DECALE(I, K, KB);
-  return i > 0 ? KB.lire(i) : 0;
+  return M1_LIRE_MOT(LOC_IKA0_BARRE(I, KB), K, KB);
 }
 
 void LOC_FIXER_MOT(int I, int K, std::int32_t valeur, VUES::VueK KB) {
-  const std::int32_t i = LOC_IKA_DECALE(I, K, KB);
-  if (i > 0) KB(i) = valeur;
+  M1_FIXER_MOT(LOC_IKA0_BARRE(I, KB), K, valeur, KB);
 }
 
 std::int32_t LOC_TYPE(int I, VUES::VueK KB) { return LOC_VALEUR_KA_DECALE(I, B_TYPE, KB); }

@@ -21,20 +21,16 @@ enum MotPoint : int {
 
 // Base of point p's record; 0 when the table does not exist or p is out of range.
 std::int32_t LOC_IKA0_POINT(int p, VUES::VueK KB) {
-  const std::int32_t base = KB.lire(D_BASE_POINTS);
-  if (base <= 0 || p < 1 || p > M7_POINTS_MAX(KB)) return 0;
-  return base + NB_MOTS_POINT * (p - 1);
+  return M1_BASE_ENTREE(D_BASE_POINTS, D_MAX_POINTS, NB_MOTS_POINT, p, KB);
 }
 
 // Word k of point p; 0 when absent.
 std::int32_t LOC_VALEUR_KA_DECALE(int p, int k, VUES::VueK KB) {
-  const std::int32_t r = LOC_IKA0_POINT(p, KB);
-  return r > 0 ? KB.lire(r + k) : 0;
+  return M1_LIRE_MOT(LOC_IKA0_POINT(p, KB), k, KB);
 }
 
 void LOC_FIXER_MOT(int p, int k, std::int32_t valeur, VUES::VueK KB) {
-  const std::int32_t r = LOC_IKA0_POINT(p, KB);
-  if (r > 0) KB(r + k) = valeur;
+  M1_FIXER_MOT(LOC_IKA0_POINT(p, KB), k, valeur, KB);
 }
 
 // Reals needed by a point of a type: the abscissa and the values it keeps.
