@@ -265,18 +265,29 @@ void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   }
   bool existe = false;
   QOR_EXISTENCEFICHIER(int(chemin.size()), chemin, existe);
+  // A relative name not found from the working directory is looked for
+  // beside the data file that reads it.
+  std::string trouve(chemin);
+  if (!existe && e.nb_niveaux > 1 && LEC_LIRE(e.nb_niveaux, DEC_MOD::NIV_UNITE) > 10 &&
+      std::filesystem::path(LEC_CHEMIN_LOCAL(chemin)).is_relative()) {
+    const std::string parent(CAR_MOD::CAR.texte(LEC_DEBUT_NOM(e.nb_niveaux), LEC_LIRE(e.nb_niveaux, DEC_MOD::NIV_LG_NOM)));
+    const std::filesystem::path voisin = std::filesystem::path(LEC_CHEMIN_LOCAL(parent)).parent_path() / LEC_CHEMIN_LOCAL(chemin);
+    const std::string v = TEXTE_MOD::UTF8_VERS_CP1252(voisin.generic_string());
+    QOR_EXISTENCEFICHIER(int(v.size()), v, existe);
+    if (existe) trouve = v;
+  }
   if (!existe) {
     LEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, chemin);
     ier = DEC_MOD::ERR_FICHIER_ABSENT;
     return;
   }
-  if (std::int64_t(chemin.size()) > e.lg_nom) {
+  if (std::int64_t(trouve.size()) > e.lg_nom) {
     LEC_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, chemin);
     ier = DEC_MOD::ERR_TEXTE_LONG;
     return;
   }
   const int k = e.nb_niveaux + 1;
-  LEC_OUVRIR(k, LEC_CHEMIN_LOCAL(chemin), ier);
+  LEC_OUVRIR(k, LEC_CHEMIN_LOCAL(trouve), ier);
   if (ier != 0) {
     LEC_SIGNALER(ier, chemin);
     return;
@@ -284,8 +295,8 @@ void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   e.nb_niveaux = k;
   LEC_VIDER_NIVEAU(k, 10 + k);
   CAR_MOD::CAR.effacer(LEC_DEBUT_NOM(k), e.lg_nom);
-  CAR_MOD::CAR.ecrire(LEC_DEBUT_NOM(k), chemin);
-  LEC_ECRIRE(k, DEC_MOD::NIV_LG_NOM, std::int32_t(chemin.size()));
+  CAR_MOD::CAR.ecrire(LEC_DEBUT_NOM(k), trouve);
+  LEC_ECRIRE(k, DEC_MOD::NIV_LG_NOM, std::int32_t(trouve.size()));
   // The level below goes on after the line of the reading command.
   const int b = k - 1;
   LEC_ECRIRE(b, DEC_MOD::NIV_POSITION, LEC_LIRE(b, DEC_MOD::NIV_LG_LIGNE) + 1);

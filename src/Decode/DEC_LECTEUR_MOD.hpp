@@ -67,7 +67,9 @@ VUES::VueK DEC_KA();
 // by the drawing menus.
 void DEC_DEPOSER_LIGNE(std::string_view ligne_cp1252, int& ier);
 // Pushes a data file as a new level (the command-line data file and the
-// reading command). ier: ERR_FICHIER_ABSENT, ERR_FICHIER_OUVERTURE,
+// reading command). A relative name that the working directory does not hold
+// is looked for beside the data file being read; the name found is kept in
+// the level's slot. ier: ERR_FICHIER_ABSENT, ERR_FICHIER_OUVERTURE,
 // ERR_PILE_PLEINE (message 1063 parameter 1 then), each after its message.
 void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier);
 // Quotes a path for a command line the program builds: 'a''b' for a'b.

@@ -208,3 +208,31 @@ TEST_F(Pile, PromptsAreWrittenOnlyForTheConsole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped example reads its nodes from a nested file found beside it, with
+// variables and expressions; every word of it is in the dictionary.
+TEST_F(Pile, ShippedExampleReadsThrough) {
+  entree("lire '" + essai::chemin_source("examples/lecture.qor") + "'\n");
+  int ier = 0;
+  std::vector<essai::Jeton> j;
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 400; ++i) {
+    j.push_back(suivant_avec_lire(ier));
+    if (j.back().type == JETON_FIN_ENTREE) break;
+  }
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  EXPECT_NE(sortie.find("Lecture de l'exemple du portique plan"), std::string::npos);
+  std::string nombres;
+  for (const auto& t : j) {
+    EXPECT_NE(t.type, JETON_ERREUR) << t.texte;
+    if (t.type == JETON_NOMBRE) nombres += std::to_string(int(t.valeur * 10)) + " ";
+    if (t.type == JETON_MOT && t.code == 20) nombres += "| ";
+  }
+  // Node 6 at (2 L, H) = (25, 5); bars follow the nodes.
+  EXPECT_NE(nombres.find("60 250 50 | 10 10 40 "), std::string::npos) << nombres;
+}
+
+}  // namespace
