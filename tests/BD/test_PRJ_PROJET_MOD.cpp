@@ -1,0 +1,319 @@
+// Projects: save, restart and open; interrupted saves; the overwrite
+// question; resuming a nested data file after a run; the project listing.
+#include "BD/PRJ_PROJET_MOD.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "BD/BD_ATTENTE_MOD.hpp"
+#include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "BaseTest.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "NoyauFactice.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace P = PRJ_PROJET_MOD;
+namespace A = BD_ATTENTE_MOD;
+namespace C = QOR_SAV_COMMONS_MOD;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LIRE_FICHIER(const std::string& nom) {
+  std::ifstream f(nom, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+void ECRIRE_FICHIER(const std::string& nom, const std::string& texte) { std::ofstream(nom, std::ios::binary) << texte; }
+
+class Projets : public qor_test_bd::BaseTest {
+ protected:
+  VUES::BlocTravail bloc{1 << 16};
+  std::istringstream console;
+  qor_test_bd::NoyauFactice k;
+
+  void SetUp() override {
+    BaseTest::SetUp();
+    static bool dico = false;
+    if (!dico) {
+      std::ifstream f(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dictionnaire");
+      int ier = -1;
+      DEC_DICTIONNAIRE_MOD::DEC_CHARGER_DICTIONNAIRE(f, ier);
+      ASSERT_EQ(ier, 0);
+      dico = true;
+    }
+    QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
+    GST_GESTION_EDITION::GST_INITIALISER();
+    qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
+    DEMARRER();
+  }
+  void TearDown() override {
+    DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
+    QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+    UNITES_MOD::FERMER_TOUT();
+    BD_VOISINS_MOD::VOISINS = {};
+    BaseTest::TearDown();
+  }
+  // What the start-up does: the block, CAR with the project-name zones, the
+  // reader, the kernel zone at the top.
+  void DEMARRER() {
+    CAR_MOD::CAR.dimensionner(100000);
+    int ier = 0;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 2, bloc.KA(), ier);
+    std::int32_t debut = 0;
+    QOR_ALLOCATION_TAB_CAR(1, 4 * 256, debut, ier);
+    QOR_PARAMETRES_MOD::PRJ_LG_ZONE_NOM = 256;
+    P::PRJ_POS_NOM_COURANT = debut + 3 * 256;
+    P::PRJ_LG_NOM_COURANT = 0;
+    DEC_LECTEUR_MOD::ParamLecteur p;
+    p.lg_ligne = 200;
+    p.nb_max_niveaux = 4;
+    p.capacite_liste = 20;
+    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
+    ASSERT_EQ(ier, 0);
+    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
+    auto& o = C::QOR_ORIGINES_CALCUL;
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_REEL, o.reel, bloc.VA(), bloc.KA(), ier);
+    o.reel_noyau = o.reel;
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_ENTIER, o.entier_noyau, bloc.VA(), bloc.KA(),
+                              ier);
+    VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_OCTET, o.octet_noyau, bloc.VA(), bloc.KA(),
+                              ier);
+  }
+  // A new program in the same directory: every module value forgotten, the
+  // base created empty.
+  void REDEMARRER() {
+    DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+    VLD_DEPART_A_FROID();
+    int ier = 0;
+    qor_test_bd::OUVRIR_BASE(true, ier);
+    ASSERT_EQ(ier, 0);
+    const auto dims = A::MDL_DIMENSIONS_STRUCTURE;
+    A::BD_ATTENTE_REINITIALISER();
+    (void)dims;
+    QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
+    DEC_MOD::DEC_ETAT_LECTEUR = {};
+    k.vider();
+    bloc = VUES::BlocTravail{1 << 16};
+    DEMARRER();
+  }
+  // The principal decoder's part: the command's keyword left pending.
+  void MOT_COMMANDE(const std::string& lignes) {
+    console.clear();
+    console.str(lignes);
+    int ier = 0;
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+    ASSERT_EQ(ier, 0);
+  }
+  int FERMER(const std::string& lignes) {
+    MOT_COMMANDE(lignes);
+    int action = -1;
+    P::PRJ_FERMER_ENREGISTRER_PROJET(1, 7, "BASEIND", 7, "BASEDAT", action, CAR_MOD::CAR, bloc.VA(), bloc.KA());
+    if (action == P::ACTION_ROUVRIR_BASE || action == P::ACTION_CONTINUER) {
+      std::int32_t etat = 0;
+      std::array<std::int32_t, 10> d{};
+      int ier = 0;
+      VLD_ETAT_BASE(1, etat, d, ier);
+      if (etat == 0) qor_test_bd::OUVRIR_BASE(false, ier);
+    }
+    return action;
+  }
+  void OUVRIR(const std::string& lignes) {
+    MOT_COMMANDE(lignes);
+    P::PRJ_OUVERTURE_PROJET(1, 61, 7, "BASEIND", 62, 7, "BASEDAT", CAR_MOD::CAR, bloc.VA(), bloc.KA());
+  }
+  bool BASE_OUVERTE() {
+    std::int32_t etat = 0;
+    std::array<std::int32_t, 10> d{};
+    int ier = 0;
+    VLD_ETAT_BASE(1, etat, d, ier);
+    return etat != 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Projets, SaveRestartOpenGivesTheSameStructure) {
+  const auto reference = k;
+  P::PRJ_DONNEES_MODIFIEES = true;
+  EXPECT_EQ(FERMER("ENREGISTRER 'pont'\n"), P::ACTION_ROUVRIR_BASE);
+  EXPECT_TRUE(fs::exists("pont.qoi"));
+  EXPECT_TRUE(fs::exists("pont.qod"));
+  EXPECT_FALSE(fs::exists("pont.qoi.nouveau"));
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+  EXPECT_FALSE(P::PRJ_DONNEES_MODIFIEES);
+
+  REDEMARRER();
+  EXPECT_TRUE(k.noeuds.empty());
+  OUVRIR("PROJET 'pont'\n");
+  EXPECT_TRUE(BASE_OUVERTE());
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+  EXPECT_FALSE(P::PRJ_DONNEES_MODIFIEES);
+  EXPECT_EQ(A::MDL_DIMENSIONS_STRUCTURE.nb_noeuds, 3);
+  EXPECT_EQ(k.noeuds, reference.noeuds);
+  EXPECT_EQ(k.appuis, reference.appuis);
+  EXPECT_EQ(k.barres, reference.barres);
+  EXPECT_EQ(k.caras, reference.caras);
+  EXPECT_FALSE(fs::exists("BASEIND.ancien"));
+  // A name given with a final dot names the same project; it is refused
+  // while a project is current.
+  OUVRIR("PROJET 'pont.'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+}
+
+TEST_F(Projets, InterruptedSaveKeepsThePreviousProject) {
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'pont'\n");
+  const std::string avant = LIRE_FICHIER("pont.qod");
+  k.noeuds[2] = {77, 77, 0};
+  P::PRJ_DONNEES_MODIFIEES = true;
+  fs::create_directory("pont.qoi.nouveau");  // the new index cannot be written
+  FERMER("ENREGISTRER\n");
+  EXPECT_EQ(LIRE_FICHIER("pont.qod"), avant);
+  EXPECT_FALSE(fs::exists("pont.qod.nouveau"));
+  fs::remove("pont.qoi.nouveau");
+
+  REDEMARRER();
+  OUVRIR("PROJET 'pont'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+  EXPECT_EQ(k.noeuds[2][0], 10.0);  // the structure of the first save
+}
+
+TEST_F(Projets, OverwritingAnotherProjectNeedsTheYesWord) {
+  ECRIRE_FICHIER("autre.qoi", "ancien index");
+  ECRIRE_FICHIER("autre.qod", "anciennes donnees");
+  struct Cas {
+    const char* reponse;
+    bool ecrase;
+  };
+  const Cas cas[] = {{"\n\n", false}, {"PEUT-ETRE\n\n", false}, {"NON\n\n", false}, {"OUI\n", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.reponse);
+    P::PRJ_LG_NOM_COURANT = 0;
+    P::PRJ_DONNEES_MODIFIEES = true;
+    FERMER(std::string("ENREGISTRER 'autre'\n") + c.reponse);
+    EXPECT_EQ(LIRE_FICHIER("autre.qoi") != "ancien index", c.ecrase);
+    EXPECT_TRUE(BASE_OUVERTE());
+  }
+}
+
+TEST_F(Projets, FailedOpeningKeepsTheWorkAndNamesNoProject) {
+  ECRIRE_FICHIER("casse.qoi", std::string(4096, 'z'));
+  ECRIRE_FICHIER("casse.qod", "zz");
+  const auto reference = k;
+  OUVRIR("PROJET 'casse'\n");
+  EXPECT_TRUE(BASE_OUVERTE());
+  EXPECT_EQ(P::PRJ_LG_NOM_COURANT, 0);
+  EXPECT_EQ(k.noeuds, reference.noeuds);  // the work as it was
+  EXPECT_FALSE(fs::exists("BASEIND.ancien"));
+  EXPECT_FALSE(fs::exists("BASEIND.nouveau"));
+  EXPECT_EQ(LIRE_FICHIER("casse.qod"), "zz");
+}
+
+TEST_F(Projets, NewNameOnlyRecordsTheProjectAndDestroyProtectsIt) {
+  OUVRIR("PROJET 'neuf' CREER\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "neuf");
+  EXPECT_FALSE(fs::exists("neuf.qoi"));
+  ECRIRE_FICHIER("vieux.qoi", "i");
+  ECRIRE_FICHIER("vieux.qod", "d");
+  ECRIRE_FICHIER("neuf.qoi", "i");
+  MOT_COMMANDE("DETRUIRE PROJET 'neuf'\n");
+  P::PRJ_DESTRUCTION_PROJET(CAR_MOD::CAR, bloc.VA(), bloc.KA());
+  EXPECT_TRUE(fs::exists("neuf.qoi"));  // the current project is kept
+  MOT_COMMANDE("DETRUIRE PROJET 'vieux'\n");
+  P::PRJ_DESTRUCTION_PROJET(CAR_MOD::CAR, bloc.VA(), bloc.KA());
+  EXPECT_FALSE(fs::exists("vieux.qoi"));
+  EXPECT_FALSE(fs::exists("vieux.qod"));
+}
+
+TEST_F(Projets, ResumeAfterARunContinuesInTheNestedFile) {
+  ECRIRE_FICHIER("a.dat", "1\nLIRE 'b.dat'\n5\n");
+  ECRIRE_FICHIER("b.dat", "2 EXECUTER\n3\n4\n");
+  int ier = 0;
+  QORERR_MOD::QOR_OUVRIR_FICH_ERREUR("erreurs.txt", false, ier);
+  DEC_LECTEUR_MOD::DEC_EMPILER_FICHIER("a.dat", ier);
+  ASSERT_EQ(ier, 0);
+  auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  auto jeton = [&] {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    int st = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), st);
+    EXPECT_EQ(st, 0);
+  };
+  const int lire = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT("LIRE");
+  const int executer = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT("EXECUTER");
+  for (int n = 0; n < 20; ++n) {
+    jeton();
+    if (e.type == DEC_MOD::JETON_MOT && e.code == lire) {
+      DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+      ASSERT_EQ(ier, 0);
+    }
+    if (e.type == DEC_MOD::JETON_MOT && e.code == executer) break;
+  }
+  ASSERT_EQ(e.code, executer);
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  // The run: the whole block and CAR are used; the files are closed.
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
+  for (int i = 1; i <= 1000; ++i) bloc.VA()(i) = -1.0;
+  CAR_MOD::CAR.dimensionner(100000);
+  k.vider();
+
+  P::PRJ_LECTURE_PROJET_BD(std::int32_t(bloc.nb_octets()), 2, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(k.noeuds.size(), 3u);
+  std::vector<double> nombres;
+  for (int n = 0; n < 12 && nombres.size() < 3; ++n) {
+    jeton();
+    if (e.type == DEC_MOD::JETON_NOMBRE) nombres.push_back(e.dernier_nombre);
+  }
+  EXPECT_EQ(nombres, (std::vector<double>{3, 4, 5}));
+  // The error file was reopened for appending.
+  int s = 0;
+  QORERR_MOD::QORERR(1114, 1, s);
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  const std::string erreurs = LIRE_FICHIER("erreurs.txt");
+  EXPECT_NE(erreurs.find("RAPPEL DES MESSAGES D'ERREUR"), std::string::npos);
+  EXPECT_NE(erreurs.find("destruction impossible du projet courant"), std::string::npos);
+}
+
+TEST_F(Projets, ListingNamesTheProjectsOfADirectory) {
+  fs::create_directory("projets");
+  fs::create_directory("projets/d.qoi");
+  for (const char* f : {"projets/abcd.qoi", "projets/ABCD.QOI", "projets/x.qoi.bak", "projets/un_nom_de_projet_long.qoi",
+                        "projets/abcd.qod"})
+    ECRIRE_FICHIER(f, "x");
+  int ier = 0;
+  GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, 81, 9, "liste.txt", CAR_MOD::CAR, ier);
+  ASSERT_EQ(ier, 0);
+  P::PRJ_LISTER_PROJETS(81, 7, "projets", CAR_MOD::CAR, bloc.KA(), ier);
+  EXPECT_EQ(ier, 0);
+  P::PRJ_LISTER_PROJETS(81, 7, "absents", CAR_MOD::CAR, bloc.KA(), ier);
+  EXPECT_EQ(ier, 0);
+  UNITES_MOD::FERMER(81);
+  const std::string l = LIRE_FICHIER("liste.txt");
+  const std::size_t t = l.find("--- LISTE DES PROJETS ---");
+  ASSERT_NE(t, std::string::npos);
+  // Columns 24 to 48 of the title, after the listing's leading blank.
+  EXPECT_EQ(t - l.rfind('\n', t), 25u);
+  EXPECT_NE(l.find("\n     abcd\n"), std::string::npos);
+  EXPECT_NE(l.find("\n     un_nom_de_projet_long\n"), std::string::npos);
+  EXPECT_EQ(l.find("ABCD"), std::string::npos);
+  EXPECT_EQ(l.find("x.qoi"), std::string::npos);
+  EXPECT_EQ(l.find("     d\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists("tmp.qor"));
+}
