@@ -22,8 +22,15 @@
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_G5_POINTS.hpp"
+#include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QOR_G7_CHARGES.hpp"
+#include "Noyau_double/QOR_G8_RESULTATS.hpp"
+#include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_R2_BARRES.hpp"
 
 namespace QRN_NOYAU_COMPATIBILITE {
 namespace {
@@ -928,6 +935,339 @@ void QRN_CARA_RDM_BAR_FEU(int type_pb, int option, std::span<const int, NB_ENTET
   } else {
     ier = NOY_OPTION_INCONNUE;
   }
+}
+
+
+// ============================================================================
+// Global stiffness, study points, loads, solution and results
+// ============================================================================
+
+namespace {
+
+// The two real arrays of the stiffness entries are one zone of the work
+// block; the kernel addresses K and the structure's tables in it alike.
+VueV LOC_ZONE_REELLE(VueV WA, VueV WB) {
+  assert(WA.base() == WB.base() && "WA et WB doivent voir la même zone");
+  (void)WA;
+  return WB;
+}
+
+}  // namespace
+
+void QRN_CONSTRUCTION_MATRICE_K_GLOBAL(int option, std::span<const int> LST_NUM_EXT_BAR, VueV WA,
+                                       VueV WB, VueK KB, int& ier) {
+  const VueV W = LOC_ZONE_REELLE(WA, WB);
+  ier = 0;
+  int barre_echec = 0;
+  if (option == 1 || option == 2) {
+    if (option == 2) QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB);
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre_echec, KB, W);
+  } else {
+    ier = NOY_VALEUR_INVALIDE;
+  }
+  // The bar whose element matrix failed is named by minus its number.
+  if (ier == QOR_R2_BARRES::R2_FLEXIBILITE_SINGULIERE && barre_echec > 0) {
+    ier = -barre_echec;
+    return;
+  }
+  LOC_TRADUIRE(ier, {{NOY_MEMOIRE, CON_MEMOIRE},
+                     {NOY_VALEUR_INVALIDE, CON_OPTION},
+                     {QOR_M6_MATRICE::M6_K_SANS_DIAGONALE_POSITIVE, CON_DIAGONALE_NULLE}});
+}
+
+void QRN_DEF_LECT_NB_MAX_PTE(int option, int& maximum, VueK KB, int& ier) {
+  ier = 0;
+  if (option == 1)
+    QOR_G5_POINTS::QOR_G5_FIXER_MAX_POINTS(maximum, ier, KB);
+  else if (option == 0)
+    QOR_G5_POINTS::QOR_G5_LIRE_MAX_POINTS(maximum, KB);
+  else
+    ier = NOY_OPTION_INCONNUE;
+  LOC_TRADUIRE(ier, {{NOY_MEMOIRE, MXP_MEMOIRE}, {NOY_OPTION_INCONNUE, MXP_OPTION}});
+}
+
+namespace {
+
+// Kernel point type of a caller's type 1..6 (0: refused).
+int LOC_TYPE_POINT_NOYAU(int type) {
+  if (type == 1) return 400;
+  if (type == 2) return 401;
+  if (type >= 3 && type <= 6) return 402;
+  return 0;
+}
+
+}  // namespace
+
+void QRN_DEF_LECT_PTETUD_BAR(int option, int point, int& barre, int& type_abscisse,
+                             double& abscisse, int& type_point, VueV WB, VueK KB, int& ier) {
+  ier = 0;
+  if (option == 1 || option == 2) {
+    // A kind or type the entry does not know goes over as 0, which the
+    // kernel refuses (46050, 46040) in its own order of checks.
+    const int type_x = type_abscisse == 0 ? 100 : type_abscisse == 1 ? 101 : 0;
+    const int type = LOC_TYPE_POINT_NOYAU(type_point);
+    QOR_G5_POINTS::QOR_G5_CREER_POINT(point, barre, type_x, abscisse, type, ier, KB, WB,
+                                      option == 1);
+    if (ier == 0) QOR_G5_POINTS::QOR_G5_FIXER_TYPE_V0_POINT(point, type_point, KB);
+  } else if (option == 0) {
+    int type_x = 0, type = 0;
+    QOR_G5_POINTS::QOR_G5_LIRE_POINT(point, barre, type_x, abscisse, type, ier, KB, WB);
+    type_abscisse = type_x == 101 ? 1 : 0;
+    type_point = ier == 0 ? QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(point, KB) : 0;
+  } else {
+    ier = NOY_OPTION_INCONNUE;
+  }
+  LOC_TRADUIRE(ier, {{NOY_MEMOIRE, PTE_MEMOIRE},
+                     {NOY_PAS_DE_POINTS, PTE_PAS_DE_POINTS},
+                     {NOY_OPTION_INCONNUE, PTE_OPTION},
+                     {NOY_POINT_HORS_BORNES, PTE_HORS_BORNES},
+                     {NOY_PAS_DE_STRUCTURE, PTE_BARRE},
+                     {NOY_BARRE_HORS_BORNES, PTE_BARRE},
+                     {NOY_TYPE_ABSCISSE, PTE_TYPE_ABSCISSE},
+                     {NOY_TYPE_POINT, PTE_TYPE_POINT},
+                     {NOY_ABSCISSE_POINT, PTE_ABSCISSE}});
+}
+
+namespace {
+
+void LOC_TRADUIRE_PTS_BARRE(int& ier) {
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, 1}, {NOY_BARRE_HORS_BORNES, 1}, {NOY_BARRE_NON_DEFINIE, 1}});
+}
+
+}  // namespace
+
+void QRN_LECT_NB_PTE_BAR(int barre, int& nombre, VueK KB, int& ier) {
+  QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE(barre, nombre, ier, KB);
+  LOC_TRADUIRE_PTS_BARRE(ier);
+}
+
+void QRN_LECT_NUM_PTE_BAR(int barre, int& nombre, std::span<int> numeros, VueK KB, int& ier) {
+  QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE(barre, nombre, ier, KB);
+  if (ier == 0) QOR_G5_POINTS::QOR_G5_TAB_NUM_PTS_BARRE(barre, LOC_PREMIERS(numeros, nombre), ier, KB);
+  LOC_TRADUIRE_PTS_BARRE(ier);
+}
+
+void QRN_DEF_CHARGE(int option, VueV WA, VueV WB, VueK KB, int& ier) {
+  const VueV W = LOC_ZONE_REELLE(WA, WB);
+  ier = 0;
+  if (option == 1)
+    QOR_G7_CHARGES::QOR_G7_INIT_CHARGES(KB, W);
+  else if (option == 0)
+    QOR_G7_CHARGES::QOR_G7_INIT_CHARGES(KB, W, true);
+  else
+    ier = NOY_VALEUR_INVALIDE;
+  LOC_TRADUIRE(ier, {{NOY_MEMOIRE, CHG_MEMOIRE}, {NOY_VALEUR_INVALIDE, CHG_OPTION}});
+}
+
+void QRN_CHARGE_NOEUD(int noeud, std::span<const double> forces, VueV WA, VueK KB, int& ier) {
+  QOR_G7_CHARGES::QOR_G7_CHARGER_NOEUD(noeud, LOC_PREMIERS(forces, LOC_NDL(KB)), ier, KB, WA);
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, 1}, {NOY_NOEUD_HORS_BORNES, 1}});
+}
+
+void QRN_CHARGE_BAR(int barre, int type_charge, int type_abscisse, std::span<const double> abscisses,
+                    int axes, std::span<const double> CHG, VueV WA, VueV WB, VueK KB, int& ier) {
+  using namespace QOR_G7_CHARGES;
+  const VueV W = LOC_ZONE_REELLE(WA, WB);
+  const int ndl = LOC_NDL(KB);
+  ier = 0;
+  int axes_noyau = 0, code = 0, code_x = 0;
+  switch (axes) {
+    case 0: axes_noyau = 200; break;
+    case 1: axes_noyau = 201; break;
+    case 2: axes_noyau = 202; break;
+    default: ier = G7_CODE_AXES; break;
+  }
+  if (ier == 0) {
+    switch (type_charge) {
+      case 1: code = 1001; break;
+      case 2: code = 1002; break;
+      case 11: code = 1003; break;
+      case 12: code = 1004; break;
+      default: ier = G7_CODE_CHARGE; break;
+    }
+  }
+  if (ier == 0) {
+    if (type_abscisse == 0 || type_abscisse == 1)
+      code_x = 100 + type_abscisse;
+    else
+      ier = G7_CODE_ABSCISSE;
+  }
+  const bool concentree = code == 1001 || code == 1003;
+  if (ier == 0 && axes == 2 && concentree) ier = NOY_VALEUR_INVALIDE;
+  if (ier == 0) {
+    if (concentree)
+      QOR_G7_CHARGER_BAR_CON(barre, axes_noyau, code, code_x, LOC_PREMIERS(abscisses, 1)[0],
+                         LOC_PREMIERS(CHG, ndl), ier, KB, W);
+    else
+      QOR_G7_CHARGER_BAR_LIN(barre, axes_noyau, code, code_x, LOC_PREMIERS(abscisses, 2),
+                         LOC_PREMIERS(CHG, 2 * ndl), ier, KB, W);
+  }
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, CHB_BARRE},
+                     {NOY_BARRE_HORS_BORNES, CHB_BARRE},
+                     {G7_CODE_CHARGE, CHB_TYPE_CHARGE},
+                     {G7_CODE_ABSCISSE, CHB_TYPE_ABSCISSE},
+                     {G7_CODE_AXES, CHB_AXES},
+                     {NOY_BARRE_NON_DEFINIE, CHB_NON_DEFINIE},
+                     {NOY_BARRE_SANS_LOI, CHB_SANS_LOI},
+                     {NOY_BARRE_INACTIVE, CHB_INACTIVE},
+                     {G7_ABSCISSE_HORS_BARRE, CHB_ABSCISSE},
+                     {G7_ABSCISSES_INVERSEES, CHB_ABSCISSES_INVERSEES},
+                     {NOY_VALEUR_INVALIDE, CHB_AXES_PROJETES}});
+}
+
+void QRN_POIDS_P_BAR(int barre, double poids, std::span<const double> direction, VueV WA, VueV WB,
+                     VueK KB, int& ier) {
+  using namespace QOR_G7_CHARGES;
+  QOR_G7_POIDS_PROPRE_BAR(barre, poids, LOC_PREMIERS(direction, LOC_DIM(KB)), ier, KB,
+                          LOC_ZONE_REELLE(WA, WB));
+  LOC_TRADUIRE(ier, {{G7_GRILLE, PPB_GRILLE},
+                     {NOY_PAS_DE_STRUCTURE, PPB_BARRE},
+                     {NOY_BARRE_HORS_BORNES, PPB_BARRE},
+                     {NOY_BARRE_NON_DEFINIE, PPB_NON_DEFINIE},
+                     {NOY_BARRE_SANS_LOI, PPB_SANS_LOI},
+                     {NOY_BARRE_INACTIVE, PPB_INACTIVE},
+                     {G7_DIRECTION_NULLE, PPB_DIRECTION_NULLE}});
+}
+
+void QRN_DEF_DEPLA_APPUI(int appui, std::span<const double> deplacements, VueV WB, VueK KB,
+                         int& ier) {
+  QOR_G7_CHARGES::QOR_G7_DEPLA_APPUI(appui, LOC_PREMIERS(deplacements, LOC_NDL(KB)), ier, KB, WB,
+                                     true);
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, DPA_HORS_BORNES},
+                     {NOY_APPUI_HORS_BORNES, DPA_HORS_BORNES},
+                     {NOY_APPUI_NON_DEFINI, DPA_NON_DEFINI},
+                     {NOY_APPUI_INACTIF, DPA_INACTIF},
+                     {QOR_G7_CHARGES::G7_DIRECTION_LIBRE, DPA_DIRECTION_LIBRE}});
+}
+
+void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier) {
+  const VueV W = LOC_ZONE_REELLE(WA, WB);
+  ier = 0;
+  if (option == 1) {
+    QOR_M6_MATRICE::QOR_M6_MAT_K_SAUVER_FN(ier, KB, W);
+    if (ier == 0) QOR_M4_APPUIS_ETUDE::QOR_M4_SAUVER_RES_APPUIS(ier, KB, W);
+  } else if (option == 0) {
+    QOR_M6_MATRICE::QOR_M6_MAT_K_RAPPELER_FN(ier, KB, W);
+    if (ier == 0) QOR_M4_APPUIS_ETUDE::QOR_M4_RAPPELER_RES_APPUIS(ier, KB, W);
+  } else if (option == 2) {
+    QOR_M4_APPUIS_ETUDE::QOR_M4_RAPPELER_DEPLAS_APPUIS(ier, KB, W);
+  } else {
+    ier = NOY_VALEUR_INVALIDE;
+  }
+  LOC_TRADUIRE(ier, {{NOY_MEMOIRE, SAU_MEMOIRE},
+                     {NOY_VALEUR_INVALIDE, SAU_OPTION},
+                     {QOR_M6_MATRICE::M6_K_SANS_SECOND_MEMBRE, SAU_SANS_SECOND_MEMBRE},
+                     {QOR_M6_MATRICE::M6_K_RIEN_A_RAPPELER, SAU_RIEN_A_RAPPELER},
+                     {NOY_APPUI_SANS_SAUVEGARDE, SAU_RIEN_A_RAPPELER}});
+}
+
+void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB, int& ier,
+                    int& equation) {
+  const VueV W = LOC_ZONE_REELLE(WA, WB);
+  ier = 0;
+  if (option == 0 || option == 1) {
+    // A factorisation in this call starts the equation of its pivots at 0.
+    if (KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_A_FACTORISER) > 0) equation = 0;
+    bool sains = true;
+    QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, W, option == 1);
+    conditionnement = sains ? 1 : 0;
+  } else if (option == 2) {
+    QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES(KB, W);
+  } else {
+    ier = NOY_VALEUR_INVALIDE;
+  }
+  LOC_TRADUIRE(ier, {{QOR_M6_MATRICE::M6_K_SINGULIERE, RES_SINGULIERE},
+                     {NOY_VALEUR_INVALIDE, RES_OPTION}});
+}
+
+void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int& ier) {
+  QOR_G8_RESULTATS::QOR_G8_LIRE_DN(noeud, LOC_PREMIERS(DN, LOC_NDL(KB)), ier, KB, WA);
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, 1}, {NOY_NOEUD_HORS_BORNES, 1}});
+}
+
+void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
+                         double& abscisse, int& type_point, std::span<double> F,
+                         std::span<double> D, VueV WB, VueK KB, int& ier) {
+  const int ndl = LOC_NDL(KB);
+  const auto f = LOC_PREMIERS(F, ndl);
+  const auto d = LOC_PREMIERS(D, ndl);
+  std::fill(f.begin(), f.end(), 0.0);
+  std::fill(d.begin(), d.end(), 0.0);
+  int type_x = 0, type = 0;
+  QOR_G5_POINTS::QOR_G5_LIRE_POINT(point, barre, type_x, abscisse, type, ier, KB, WB);
+  if (ier != 0) {
+    type_point = 0;
+  } else {
+    abscisse = QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT(point, KB, WB);
+    type_point = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(point, KB);
+    if (type_point == 1 || (type_point >= 3 && type_point <= 6))
+      QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(point, convention_effort == 1 ? 300 : 301, f, ier,
+                                                 KB, WB);
+    if (ier == 0 && type_point >= 2 && type_point <= 6)
+      QOR_G8_RESULTATS::QOR_G8_LIRE_DEPLA_POINT(point, axes_depla == 1 ? 201 : 200, d, ier, KB, WB);
+  }
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
+}
+
+void QRN_LECT_EFFETS_APPUI(int vecteur, int appui, std::span<double> valeurs, VueV WB, VueK KB,
+                           int& ier) {
+  const auto v = LOC_PREMIERS(valeurs, LOC_NDL(KB));
+  const int selecteur = vecteur >= 0 && vecteur <= 2 ? 1001 + vecteur : 0;
+  QOR_G8_RESULTATS::QOR_G8_LIRE_VECTEUR_APPUI(selecteur, appui, v, ier, KB, WB);
+  // A failed read leaves nothing of another object in the caller's array.
+  if (ier != 0) std::fill(v.begin(), v.end(), 0.0);
+  LOC_TRADUIRE(ier, {{QOR_G8_RESULTATS::G8_SELECTEUR, EFA_VECTEUR},
+                     {NOY_PAS_DE_STRUCTURE, EFA_HORS_BORNES},
+                     {NOY_APPUI_HORS_BORNES, EFA_HORS_BORNES},
+                     {NOY_APPUI_NON_DEFINI, EFA_SANS_RESULTATS},
+                     {QOR_G8_RESULTATS::G8_APPUI_SANS_RESULTATS, EFA_SANS_RESULTATS}});
+}
+
+void QRN_LECT_CARA_PTE_BAR(int barre, double x, std::span<int, 4> ICAR, double& L,
+                           std::span<double> VCAR, VueV WB, VueK KB, int& ier) {
+  namespace G = QOR_G4_BARRES;
+  std::array<double, 7> inv{};  // 1/SX 1/SY 1/SZ 1/IX 1/IY 1/IZ 1/IP
+  G::QOR_G4_BAR_INV_CARAS_DE_X(barre, x, inv, ier, KB, WB);
+  if (ier == 0) {
+    const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+    std::array<double, 3> c_dir{};
+    int ier_l = 0;
+    G::QOR_G4_BAR_L_C_DIR(barre, L, std::span(c_dir).first(std::size_t(LOC_DIM(KB))), ier_l, KB,
+                          WB);
+    switch (type_pb) {
+      case PB_PLAN: VCAR[0] = inv[0], VCAR[1] = inv[5]; break;
+      case PB_GRILLE: VCAR[0] = inv[0], VCAR[1] = inv[4]; break;
+      case PB_ESPACE: VCAR[0] = inv[0], VCAR[1] = inv[4], VCAR[2] = inv[5]; break;
+      default: break;
+    }
+    ICAR[1] = ICAR[3] = 0;
+    int forme = 0;
+    G::QOR_G4_BAR_FORME(barre, forme, ier, KB);
+    if (LOC_NB_SECTIONS(forme) > 0) {
+      ICAR[0] = 1;
+      ICAR[2] = LOC_CODE_DE_FORME(forme);
+      ICAR[1] = G::QOR_G4_BAR_EST_EXC_TORSION(barre, KB) ? 1 : 0;
+    } else if (forme == QOR_M5_BARRES::FORME_PSE) {
+      ICAR[0] = 2;
+      ICAR[2] = 0;
+      G::QOR_G4_BAR_NBRE_ZONES(barre, ICAR[3], ier, KB);
+      std::array<double, 4> k{};  // along x, about x, along y, along z
+      if (ier == 0) G::QOR_G4_BAR_PSE_K_DE_X(barre, x, k, ier, KB, WB);
+      if (type_pb == PB_PLAN) VCAR[2] = k[0], VCAR[3] = k[2];
+      if (type_pb == PB_GRILLE) VCAR[2] = k[1], VCAR[3] = k[3];
+      if (type_pb == PB_ESPACE) VCAR[4] = k[0], VCAR[5] = k[2], VCAR[6] = k[3], VCAR[7] = k[1];
+    } else if (forme == QOR_M5_BARRES::FORME_SPECIALE) {
+      ICAR[0] = 3;
+      ICAR[2] = 0;
+    } else {
+      ICAR[0] = ICAR[2] = 0;
+    }
+  }
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, CPB_HORS_BORNES},
+                     {NOY_BARRE_HORS_BORNES, CPB_HORS_BORNES},
+                     {NOY_BARRE_NON_DEFINIE, CPB_NON_DEFINIE},
+                     {NOY_BARRE_SANS_LOI, CPB_SANS_LOI},
+                     {NOY_ABSCISSE_HORS_BARRE, CPB_ABSCISSE}});
 }
 
 }  // namespace QRN_NOYAU_COMPATIBILITE

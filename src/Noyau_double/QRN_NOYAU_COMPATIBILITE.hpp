@@ -331,4 +331,163 @@ void QRN_CARA_RDM_BAR_FEU(int type_pb, int option, std::span<const int, NB_ENTET
                           double& SZ, double& IX, double& IY, double& IZ, double& IP, double& YC,
                           double& ZC, int& ier);
 
+
+// ============================================================================
+// Global stiffness, study points, loads, solution and results
+// ============================================================================
+//
+// The entries that build, load or solve K take the real work array twice: WA
+// where K, its right-hand side and its solution live, WB the structure's real
+// tables. Callers pass the same zone of the work block in both.
+//
+// Order of a static computation: QRN_CONSTRUCTION_MATRICE_K_GLOBAL, then
+// QRN_DEF_CHARGE (option 1), the loads, QRN_RESOLUTION, the reads.
+
+// Small codes of QRN_CONSTRUCTION_MATRICE_K_GLOBAL (and minus the number of
+// the bar whose element matrix failed; 10 for an active special bar).
+enum CodeConstruction : int {
+  CON_MEMOIRE = 1,           // 40010
+  CON_OPTION = 2,            // 40002 option other than 1 and 2
+  CON_DIAGONALE_NULLE = 3,   // 45010 no positive diagonal term
+};
+// Option 1 builds K from the active bars and supports, reusing its storage
+// when large enough; option 2 first forgets K's storage and the support-result
+// blocks (saved right-hand side and support results stay recallable).
+// LST_NUM_EXT_BAR: the users' bar numbers by kernel number (labels of the
+// element-matrix dump only).
+void QRN_CONSTRUCTION_MATRICE_K_GLOBAL(int option, std::span<const int> LST_NUM_EXT_BAR, VueV WA,
+                                       VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_DEF_LECT_NB_MAX_PTE.
+enum CodeMaxPoints : int { MXP_MEMOIRE = 1, MXP_OPTION = 2 };
+// Option 1 sets the maximum number of study points (a positive maximum
+// allocates their tables); option 0 reads it (status 0).
+void QRN_DEF_LECT_NB_MAX_PTE(int option, int& maximum, VueK KB, int& ier);
+
+// Small codes of QRN_DEF_LECT_PTETUD_BAR.
+enum CodePoint : int {
+  PTE_MEMOIRE = 1,         // 40010
+  PTE_PAS_DE_POINTS = 2,   // 46010 no study points allowed
+  PTE_OPTION = 3,          // 40001
+  PTE_HORS_BORNES = 4,     // 46020 point number outside 1..maximum
+  PTE_BARRE = 5,           // 40020, 44020 bar number
+  PTE_TYPE_ABSCISSE = 6,   // 46050 abscissa kind not 0 or 1
+  PTE_TYPE_POINT = 7,      // 46040 point type not 1..6
+  PTE_ABSCISSE = 8,        // 46060 negative, or relative above 1.00001
+};
+// Study point on a bar: abscissa kind 0 relative, 1 absolute; point type 1
+// forces, 2 displacements, 3 to 6 both (kept and read back as given).
+// Option 1 defines it on a bar within the maximum (defined or not); option 2
+// also accepts bar 0; option 0 reads it back.
+void QRN_DEF_LECT_PTETUD_BAR(int option, int point, int& barre, int& type_abscisse,
+                             double& abscisse, int& type_point, VueV WB, VueK KB, int& ier);
+// Number of study points of a bar, and their numbers in abscissa order, as
+// the last start of a load case sorted them. Code 1: 40020, 44020, 44030
+// (count 0).
+void QRN_LECT_NB_PTE_BAR(int barre, int& nombre, VueK KB, int& ier);
+void QRN_LECT_NUM_PTE_BAR(int barre, int& nombre, std::span<int> numeros, VueK KB, int& ier);
+
+// Small codes of QRN_DEF_CHARGE.
+enum CodeCharge : int { CHG_MEMOIRE = 1, CHG_OPTION = 2 };
+// Starts a load case: option 1 zeroes the right-hand side, every support's
+// result vectors and the study-point effects; option 0 zeroes the right-hand
+// side and the imposed displacements only, keeping what was accumulated.
+void QRN_DEF_CHARGE(int option, VueV WA, VueV WB, VueK KB, int& ier);
+// Adds the NDL forces (global axes) on a node. Code 1: 40020, 42020.
+void QRN_CHARGE_NOEUD(int noeud, std::span<const double> forces, VueV WA, VueK KB, int& ier);
+
+// Small codes of QRN_CHARGE_BAR.
+enum CodeChargeBarre : int {
+  CHB_BARRE = 1,            // 40020, 44020
+  CHB_TYPE_CHARGE = 2,      // 47010 load kind not 1, 2, 11, 12
+  CHB_TYPE_ABSCISSE = 3,    // 47020 abscissa kind not 0, 1
+  CHB_AXES = 4,             // 46080 axes code not 0, 1, 2
+  CHB_NON_DEFINIE = 5,      // 44030
+  CHB_SANS_LOI = 6,         // 44080
+  CHB_INACTIVE = 7,         // 44100
+  CHB_ABSCISSE = 8,         // 47030 abscissa outside the bar
+  CHB_ABSCISSES_INVERSEES = 9,  // 47040 first abscissa beyond the second
+  CHB_AXES_PROJETES = 10,   // 40002 projected axes with a concentrated kind
+};
+// Bar load: kind 1 concentrated force, 2 distributed force, 11 and 12 the
+// concentrated and distributed imposed deformations; abscissa kind 0
+// relative, 1 absolute; abscissae (2 reals, the second for distributed
+// kinds); axes 0 bar, 1 global, 2 global per projected length (distributed
+// kinds only); CHG 2 x NDL values (at the first abscissa, then at the second).
+void QRN_CHARGE_BAR(int barre, int type_charge, int type_abscisse, std::span<const double> abscisses,
+                    int axes, std::span<const double> CHG, VueV WA, VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_POIDS_P_BAR.
+enum CodePoids : int {
+  PPB_GRILLE = 1, PPB_BARRE = 2, PPB_NON_DEFINIE = 3, PPB_SANS_LOI = 4, PPB_INACTIVE = 5,
+  PPB_DIRECTION_NULLE = 6,
+};
+// Self weight of an active bar: unit weight times its area along the
+// direction (DIM reals, normalised by the kernel).
+void QRN_POIDS_P_BAR(int barre, double poids, std::span<const double> direction, VueV WA, VueV WB,
+                     VueK KB, int& ier);
+
+// Small codes of QRN_DEF_DEPLA_APPUI.
+enum CodeDeplaAppui : int {
+  DPA_HORS_BORNES = 1, DPA_NON_DEFINI = 2, DPA_INACTIF = 3,
+  DPA_DIRECTION_LIBRE = 5,  // 43060: the values are added all the same
+};
+// Adds the NDL displacements to the imposed displacements of an active
+// support.
+void QRN_DEF_DEPLA_APPUI(int appui, std::span<const double> deplacements, VueV WB, VueK KB,
+                         int& ier);
+
+// Small codes of QRN_SAUV_LECT_2ND_MEMBRE.
+enum CodeSauvegarde : int {
+  SAU_MEMOIRE = 1, SAU_OPTION = 2, SAU_SANS_SECOND_MEMBRE = 3, SAU_RIEN_A_RAPPELER = 4,
+};
+// Option 1 saves K's right-hand side and every support's result vectors;
+// option 0 recalls both; option 2 recalls only the imposed displacements.
+void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_RESOLUTION.
+enum CodeResolution : int { RES_SINGULIERE = 1, RES_OPTION = 2 };
+// Options 0 and 1 solve for the current loads (imposed support displacements,
+// factorisation of K once per build, solution, support results); option 0
+// also adds the effects at the study points, option 2 does only that.
+// conditionnement: 1, or 0 when this call's factorisation met a small or
+// negative pivot; equation: 0 then the equation of that pivot, or of the zero
+// pivot of code 1 (neither is written when K needed no factorisation, nor by
+// option 2).
+void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB, int& ier,
+                    int& equation);
+
+// Displacements (NDL, global axes) of a node; zeros for a refused node
+// number (code 1).
+void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int& ier);
+
+// Forces F and displacements D (NDL each, bar axes; D in global axes when
+// axes_depla is 1) of a study point, with its bar, absolute abscissa and
+// caller's type. F is read for types 1 and 3 to 6 (as kept when
+// convention_effort is 1, else with the moment about local z reversed), D for
+// types 2 to 6. Code 1: 46010, 46020 (every output 0).
+void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
+                         double& abscisse, int& type_point, std::span<double> F,
+                         std::span<double> D, VueV WB, VueK KB, int& ier);
+
+// Small codes of QRN_LECT_EFFETS_APPUI.
+enum CodeEffetsAppui : int { EFA_VECTEUR = 1, EFA_HORS_BORNES = 2, EFA_SANS_RESULTATS = 3 };
+// Vector 0 the reactions, 1 the displacements of the support's node, 2 the
+// imposed displacements (NDL reals; zeros on failure).
+void QRN_LECT_EFFETS_APPUI(int vecteur, int appui, std::span<double> valeurs, VueV WB, VueK KB,
+                           int& ier);
+
+// Small codes of QRN_LECT_CARA_PTE_BAR.
+enum CodeCaraPoint : int { CPB_HORS_BORNES = 1, CPB_NON_DEFINIE = 2, CPB_SANS_LOI = 3, CPB_ABSCISSE = 4 };
+// Section at the absolute abscissa x of a bar. ICAR (4): form class (1
+// forms 100-400, 2 foundation, 3 special, 0 none), eccentric torsion 0/1,
+// form index 1..4 (forms 100-400), zone count (foundation). VCAR (up to 8):
+// inverse constants 210 (1/SX, 1/IZ), 220 (1/SX = 0, 1/IY), 310 (1/SX, 1/IY,
+// 1/IZ); then for a foundation bar the stiffnesses of the zone at x: 210
+// TKFX, TKFY and 220 TKMX, TKFZ in VCAR(3..4), 310 TKFX, TKFY, TKFZ, TKMX in
+// VCAR(5..8). Values not filled are left as the caller had them. L the
+// bar's length (a failure to read it is ignored).
+void QRN_LECT_CARA_PTE_BAR(int barre, double x, std::span<int, 4> ICAR, double& L,
+                           std::span<double> VCAR, VueV WB, VueK KB, int& ier);
+
 }  // namespace QRN_NOYAU_COMPATIBILITE
