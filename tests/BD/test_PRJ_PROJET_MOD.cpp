@@ -53,6 +53,8 @@ class Projets : public qor_test_bd::BaseTest {
       dico = true;
     }
     QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
+    C::SAV_NOM_ERREUR = {};
+    C::SAV_NOM_LISTING = {};
     GST_GESTION_EDITION::GST_INITIALISER();
     qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
     DEMARRER();

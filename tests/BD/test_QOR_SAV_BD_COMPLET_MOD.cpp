@@ -30,6 +30,10 @@ class EtatDecodage : public qor_test_bd::BaseTest {
 
   void SetUp() override {
     BaseTest::SetUp();
+    QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
+    QOR_PARAMETRES_MOD::PRJ_POS_NOM_COURANT = 0;
+    C::SAV_NOM_ERREUR = {};
+    C::SAV_NOM_LISTING = {};
     qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
     CAR_MOD::CAR.dimensionner(5000);
     PREPARER_BLOC(bloc, 999);
