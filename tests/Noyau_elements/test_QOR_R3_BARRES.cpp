@@ -139,3 +139,24 @@ TEST(QOR_R3_BARRES, HingedFoundationBarAndAbscissae) {
   // The released origin carries no moment whatever its given rotation.
   EXPECT_NEAR(FE[2], 0.0, 1e-12);
 }
+
+// Under the energy-method option a rigid rotation theta about the origin
+// gives the rotation theta everywhere but no carried translation, as for an
+// ordinary bar (which keeps only its shear deformation, none here).
+TEST(QOR_R3_BARRES, WithoutCarriedRotationOption) {
+  Paire z(210);
+  const double th = 2e-3, v0 = 1e-3;
+  const double de[6] = {0, v0, th, 0, v0 + th * L, th};
+  for (bool opt : {false, true}) {
+    SCOPED_TRACE(opt);
+    QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(z.KB, z.WB);
+    QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(1, de, z.KB, z.WB, opt);
+    QOR_R3_PSE::R3_PSE_ETUDE_PTS_DE(2, de, z.KB, z.WB, opt);
+    std::vector<double> a(3), b(3);
+    QOR_M7_POINTS::M7_POINT_DEPLA(a, 1, z.KB, z.WB);
+    QOR_M7_POINTS::M7_POINT_DEPLA(b, 2, z.KB, z.WB);
+    EXPECT_NEAR(a[1], opt ? v0 : v0 + th * 1.7, 1e-14);
+    EXPECT_NEAR(b[1], a[1], 1e-14);
+    EXPECT_NEAR(b[2], th, 1e-14);
+  }
+}
