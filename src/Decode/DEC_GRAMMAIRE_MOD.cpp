@@ -90,14 +90,6 @@ void GRA_ENREGISTRER_EXTRACTION() {
 // Steps allowed without consuming any input: beyond, the table loops.
 constexpr int GRA_MAX_PAS_SANS_LECTURE = 100000;
 
-void GRA_SIGNALER(int erreur, std::string_view texte) {
-  QOR_SAUVER_PARAM_ERREUR(DEC_LECTEUR_MOD::DEC_KA());
-  int ier = erreur;
-  std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
-  if (!texte.empty()) t += " : " + std::string(texte);
-  QORERR_MOD::QORERR(1096, 11, ier, t);
-}
-
 // Text of the current token for messages.
 std::string GRA_TEXTE_JETON() {
   const auto& e = DEC_ETAT_LECTEUR;
@@ -139,7 +131,7 @@ struct Interprete {
   // Code at 1-based position p; false (ERR_GRAMMAIRE) outside the table.
   bool code(std::int32_t p, int& c) {
     if (p < 1 || p > std::int32_t(T.size())) {
-      GRA_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "position " + std::to_string(p));
+      DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "position " + std::to_string(p));
       ier = DEC_MOD::ERR_GRAMMAIRE;
       return false;
     }
@@ -168,7 +160,7 @@ struct Interprete {
   void signaler_slot(const char* table, std::int64_t s) {
     if (slot_signale) return;
     slot_signale = true;
-    GRA_SIGNALER(DEC_MOD::ERR_SLOT, std::string(table) + "(" + std::to_string(s) + ")");
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_SLOT, std::string(table) + "(" + std::to_string(s) + ")");
   }
 
   // Sequence holding position p (1-based), 0 when none.
@@ -197,7 +189,7 @@ struct Interprete {
       if (fin >= 1 && fin <= std::int32_t(T.size())) cas = T[size_t(fin - 1)];
     }
     if (statut != 0) {
-      GRA_SIGNALER(statut, GRA_TEXTE_JETON() + std::string(plus));
+      DEC_LECTEUR_MOD::DEC_SIGNALER(statut, GRA_TEXTE_JETON() + std::string(plus));
     } else if (DEC_NB_MOTS_EN_ATTENTE > 0 && type() == DEC_MOD::JETON_ERREUR) {
       DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
     }
@@ -311,7 +303,7 @@ struct Interprete {
       trop_long = true;
       t.resize(size_t(e.lg_max_texte));
     }
-    if (trop_long) GRA_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, t);
+    if (trop_long) DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, t);
     CAR.ecrire(DEC_MOD::DEC_POS_CHAINE, t);
     DEC_MOD::DEC_LG_CHAINE = std::int32_t(t.size());
     return true;
@@ -407,7 +399,7 @@ struct Interprete {
     std::int32_t p = position;
     for (;;) {
       if (++pas_sans_lecture > GRA_MAX_PAS_SANS_LECTURE) {
-        GRA_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "boucle sans lecture");
+        DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "boucle sans lecture");
         ier = DEC_MOD::ERR_GRAMMAIRE;
         break;
       }
@@ -450,7 +442,7 @@ struct Interprete {
             QOR_DECODAGELISTEEXTERNE(CAR, VA, KA, nb, st);
             if (st != 0) {
               // A list error: its message, the line skipped, the error returned.
-              GRA_SIGNALER(st, GRA_TEXTE_JETON());
+              DEC_LECTEUR_MOD::DEC_SIGNALER(st, GRA_TEXTE_JETON());
               if (sauter_ligne()) ier = st;
               ok = false;
             }
@@ -613,7 +605,7 @@ void DEC_DECOD_GLB_LIGN_BIS(std::int32_t& cas, int numero, std::span<std::int32_
   GRA_ENREGISTRER_EXTRACTION();
   auto it = grammaires.find(numero);
   if (it == grammaires.end()) {
-    GRA_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "grammaire " + std::to_string(numero));
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "grammaire " + std::to_string(numero));
     ier = DEC_MOD::ERR_GRAMMAIRE;
     return;
   }

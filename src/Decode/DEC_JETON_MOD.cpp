@@ -233,15 +233,6 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
   }
 }
 
-// Message 1096 with the line context for an inline item.
-void JET_SIGNALER(int erreur, std::string_view texte) {
-  QOR_SAUVER_PARAM_ERREUR(DEC_LECTEUR_MOD::DEC_KA());
-  int ier = erreur;
-  std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
-  if (!texte.empty()) t += " : " + std::string(texte);
-  QORERR_MOD::QORERR(1096, 11, ier, t);
-}
-
 // Rest of the current line (after the read position), blanks trimmed.
 std::string_view JET_RESTE_LIGNE() {
   std::int32_t debut, lg, pos;
@@ -270,14 +261,14 @@ void JET_AFFECTATION() {
   while (i < lg && JET_MOT(car(debut + i))) ++i;
   const std::string nom(car.texte(debut + d, i - d));
   if (nom.empty() || JET_CLASSE(nom[0]) != C_LETTRE || std::int32_t(nom.size()) > DEC_ETAT_LECTEUR.lg_max_mot) {
-    JET_SIGNALER(DEC_MOD::ERR_EXPRESSION, JET_RESTE_LIGNE());
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_EXPRESSION, JET_RESTE_LIGNE());
     return JET_FIN_DE_LIGNE();
   }
   while (i < lg && JET_CLASSE(car(debut + i)) == C_BLANC) ++i;
   if (i < lg && car(debut + i) == '=') ++i;
   while (i < lg && JET_CLASSE(car(debut + i)) == C_BLANC) ++i;
   if (i >= lg) {
-    JET_SIGNALER(DEC_MOD::ERR_EXPRESSION, nom);
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_EXPRESSION, nom);
     return JET_FIN_DE_LIGNE();
   }
   // The value: a number or a parenthesised expression, or the rest of the
@@ -300,14 +291,14 @@ void JET_AFFECTATION() {
     DEC_LECTEUR_MOD::DEC_FIXER_POSITION(j);
   }
   if (ier != 0) {
-    JET_SIGNALER(ier, nom);
+    DEC_LECTEUR_MOD::DEC_SIGNALER(ier, nom);
     return JET_FIN_DE_LIGNE();
   }
   bool variable = false;
   const int code = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT(nom, variable);
   if (code != 0 && !variable) {
     // A keyword that is not a variable word cannot be given a value.
-    JET_SIGNALER(DEC_MOD::ERR_MOT_INATTENDU, nom);
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_MOT_INATTENDU, nom);
     return JET_FIN_DE_LIGNE();
   }
   if (code != 0) {
@@ -316,7 +307,7 @@ void JET_AFFECTATION() {
     DEC_LISTE_MOD::DEC_AFFECTER_VARIABLE_NOM(nom, v, ier);
   }
   if (ier != 0) {
-    JET_SIGNALER(DEC_MOD::ERR_VARIABLES_PLEINES, nom);
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_VARIABLES_PLEINES, nom);
     return JET_FIN_DE_LIGNE();
   }
 }
@@ -367,7 +358,7 @@ void DEC_SAUTER_LIGNE() {
 int DEC_SIGNALER_JETON_INVALIDE() {
   const auto& e = DEC_ETAT_LECTEUR;
   if (e.type != DEC_MOD::JETON_ERREUR) return 0;
-  JET_SIGNALER(e.code, CAR_MOD::CAR.texte(e.position, e.lg_mot));
+  DEC_LECTEUR_MOD::DEC_SIGNALER(e.code, CAR_MOD::CAR.texte(e.position, e.lg_mot));
   return e.code;
 }
 
@@ -405,7 +396,7 @@ void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
           extraction(CAR, VA, KA, WB, KB, ier);
           if (ier != 0) return;
         } else {
-          JET_SIGNALER(DEC_MOD::ERR_EXTRACTION, JET_RESTE_LIGNE());
+          DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_EXTRACTION, JET_RESTE_LIGNE());
           JET_FIN_DE_LIGNE();
         }
         break;

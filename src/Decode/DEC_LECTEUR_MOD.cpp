@@ -65,17 +65,6 @@ void LEC_ECRIRE(int k, int w, std::int32_t v) { ka_lecteur(LEC_MOT(k, w)) = v; }
 std::int32_t LEC_DEBUT_TAMPON(int k) { return DEC_ETAT_LECTEUR.debut_tampons + (k - 1) * DEC_ETAT_LECTEUR.lg_ligne; }
 std::int32_t LEC_DEBUT_NOM(int k) { return DEC_ETAT_LECTEUR.debut_noms + (k - 1) * DEC_ETAT_LECTEUR.lg_nom; }
 
-// Message 1096 for a reader error, with a text completing it.
-void LEC_SIGNALER(int erreur, std::string_view texte) {
-  int ier = erreur;
-  std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
-  if (!texte.empty()) {
-    t += " : ";
-    t += texte;
-  }
-  QORERR_MOD::QORERR(1096, 11, ier, t);
-}
-
 void LEC_VIDER_NIVEAU(int k, int unite) {
   for (int w = 1; w <= DEC_ETAT_LECTEUR.lg_entree; ++w) LEC_ECRIRE(k, w, 0);
   LEC_ECRIRE(k, DEC_MOD::NIV_UNITE, unite);
@@ -119,8 +108,7 @@ bool LEC_DEPOSER(int k, std::string& l) {
   if (!l.empty() && l.back() == '\r') l.pop_back();
   const std::string t = TEXTE_MOD::UTF8_VERS_CP1252(l);
   if (std::int64_t(t.size()) > DEC_ETAT_LECTEUR.lg_ligne) {
-    QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE));
-    LEC_SIGNALER(DEC_MOD::ERR_LIGNE_LONGUE, std::to_string(t.size()) + " caracteres pour " +
+    DEC_SIGNALER(DEC_MOD::ERR_LIGNE_LONGUE, std::to_string(t.size()) + " caracteres pour " +
                                                std::to_string(DEC_ETAT_LECTEUR.lg_ligne));
     return false;
   }
@@ -277,19 +265,19 @@ void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
     if (existe) trouve = v;
   }
   if (!existe) {
-    LEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, chemin);
+    DEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, chemin);
     ier = DEC_MOD::ERR_FICHIER_ABSENT;
     return;
   }
   if (std::int64_t(trouve.size()) > e.lg_nom) {
-    LEC_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, chemin);
+    DEC_SIGNALER(DEC_MOD::ERR_TEXTE_LONG, chemin);
     ier = DEC_MOD::ERR_TEXTE_LONG;
     return;
   }
   const int k = e.nb_niveaux + 1;
   LEC_OUVRIR(k, LEC_CHEMIN_LOCAL(trouve), ier);
   if (ier != 0) {
-    LEC_SIGNALER(ier, chemin);
+    DEC_SIGNALER(ier, chemin);
     return;
   }
   e.nb_niveaux = k;
@@ -347,7 +335,7 @@ void DEC_COMMANDE_LIRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& 
     if (e.type == JETON_ERREUR) {
       ier = DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
     } else {
-      LEC_SIGNALER(ERR_MOT_INATTENDU, "nom de fichier entre quotes attendu");
+      DEC_SIGNALER(ERR_MOT_INATTENDU, "nom de fichier entre quotes attendu");
       ier = ERR_MOT_INATTENDU;
     }
     DEC_JETON_MOD::DEC_SAUTER_LIGNE();
@@ -389,8 +377,7 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
       auto* f = size_t(k) < fichiers.size() ? fichiers[size_t(k)].get() : nullptr;
       lu = f && std::getline(*f, ligne_lue);
       if (!lu && f && f->bad()) {
-        QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE));
-        LEC_SIGNALER(DEC_MOD::ERR_LECTURE, CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM)));
+        DEC_SIGNALER(DEC_MOD::ERR_LECTURE, CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM)));
       }
     }
     if (!lu) {
@@ -406,6 +393,18 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
     // A line too long is refused whole (message given) and the next is read.
     if (LEC_DEPOSER(k, ligne_lue)) return;
   }
+}
+
+void DEC_SIGNALER(int erreur, std::string_view texte) {
+  if (DEC_ETAT_LECTEUR.init) QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(DEC_ETAT_LECTEUR.nb_niveaux, DEC_MOD::NIV_NUM_LIGNE));
+  QORERR_MOD::QORERR_FIXER_COMMANDE(tampon_prompt);
+  int ier = erreur;
+  std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
+  if (!texte.empty()) {
+    t += " : ";
+    t += texte;
+  }
+  QORERR_MOD::QORERR(1096, 11, ier, t);
 }
 
 void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos) {

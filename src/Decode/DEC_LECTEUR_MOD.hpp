@@ -100,6 +100,12 @@ void DEC_FIXER_SOURCE_FENETRE(std::function<bool(std::string&)> source);
 inline constexpr std::string_view DEC_PROMPT_COMMANDE = "> Nouvelle commande ?";
 inline constexpr std::string_view DEC_PROMPT_SUITE = "> Suite de la commande ?";
 
+// ---- messages -----------------------------------------------------------------
+// Message 1096 for a reader error (DEC_MOD::ErreurLecteur) with a text
+// completing it ("mot inconnu : xyz"), after recording the current line
+// number for the message context.
+void DEC_SIGNALER(int erreur, std::string_view texte);
+
 // ---- line reading (used by the tokenizer) ----------------------------------
 // Makes sure the current level's line has characters left; reads a new line
 // when it is used up (popping ended data files). fin_entree is set at the end

@@ -224,6 +224,14 @@ struct Analyse {
   }
 };
 
+// Entry of a database variable; created on first use when the dictionary
+// flags the code as a variable word; 0 when none.
+int LST_ENTREE_VARBD(VUES::VueK KA, int code) {
+  int i = code > 0 && DEC_ETAT_LECTEUR.init ? LST_CHERCHER_CODE(KA, code) : 0;
+  if (i == 0 && code > 0 && DEC_DICTIONNAIRE_MOD::DEC_CODE_VARIABLE(code)) i = LST_CREER(KA, code);
+  return i;
+}
+
 // Adds a value to the list area.
 bool LST_AJOUTER(VUES::VueV VA, double v) {
   auto& e = DEC_ETAT_LECTEUR;
@@ -285,8 +293,7 @@ void DEC_VALEUR_VARIABLE_CODE(int code, double& valeur, bool& trouve, bool& defi
 
 void QOR_AFFECTATIONVAL_VARBD(int code, double valeur, VUES::VueV VA, VUES::VueK KA, int& ier) {
   using namespace DEC_LISTE_MOD;
-  int i = code > 0 && DEC_ETAT_LECTEUR.init ? LST_CHERCHER_CODE(KA, code) : 0;
-  if (i == 0 && code > 0 && DEC_DICTIONNAIRE_MOD::DEC_CODE_VARIABLE(code)) i = LST_CREER(KA, code);
+  const int i = LST_ENTREE_VARBD(KA, code);
   if (i == 0) {
     ier = 1;
     return;
@@ -298,8 +305,7 @@ void QOR_AFFECTATIONVAL_VARBD(int code, double valeur, VUES::VueV VA, VUES::VueK
 
 void QOR_INVALIDATION_VARBD(int code, VUES::VueK KA, int& ier) {
   using namespace DEC_LISTE_MOD;
-  int i = code > 0 && DEC_ETAT_LECTEUR.init ? LST_CHERCHER_CODE(KA, code) : 0;
-  if (i == 0 && code > 0 && DEC_DICTIONNAIRE_MOD::DEC_CODE_VARIABLE(code)) i = LST_CREER(KA, code);
+  const int i = LST_ENTREE_VARBD(KA, code);
   if (i == 0) {
     ier = 1;
     return;
