@@ -87,6 +87,13 @@ bool STR_FERMER(Travail& t, VLD_MODULE::GardeSousEntite& g) {
   return STR_BD(iv, t.ier);
 }
 
+// Closes the sub-entity, then ends the step with the facade's code.
+bool STR_FERMER_CODE(Travail& t, VLD_MODULE::GardeSousEntite& g, int code) {
+  if (!STR_FERMER(t, g)) return false;
+  t.ier = code;
+  return code == 0;
+}
+
 // ---- step 2: header read first, kernel created -----------------------------------------
 bool STR_LIRE_ENTETE(Travail& t) {
   namespace A = BD_ATTENTE_MOD;
@@ -176,9 +183,7 @@ bool STR_APPUIS(Travail& t) {
       if (code != FACADE_PLEIN) code = 0;
     }
   }
-  if (!STR_FERMER(t, g)) return false;
-  t.ier = code;
-  return code == 0;
+  return STR_FERMER_CODE(t, g, code);
 }
 
 // ---- step 5: bars -------------------------------------------------------------------------------
@@ -220,9 +225,7 @@ bool STR_BARRES(Travail& t) {
       if (code != FACADE_PLEIN) code = 0;
     }
   }
-  if (!STR_FERMER(t, g)) return false;
-  t.ier = code;
-  return code == 0;
+  return STR_FERMER_CODE(t, g, code);
 }
 
 // ---- step 6: mechanical characteristics ----------------------------------------------------------
@@ -267,9 +270,7 @@ bool STR_CARACTERISTIQUES(Travail& t) {
       if (code != FACADE_PLEIN) code = 0;
     }
   }
-  if (!STR_FERMER(t, g)) return false;
-  t.ier = code;
-  return code == 0;
+  return STR_FERMER_CODE(t, g, code);
 }
 
 // ---- step 7: study points -------------------------------------------------------------------------
