@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 
 namespace QOR_BLOC_MOD {
@@ -54,6 +55,20 @@ void QOR_PARTAGER_BLOC(int pourcentage, int& ier) {
   VB = VA.depuis(e / 8 + 1);
   VAKA_MOD::VAKA_INITIALISER(std::int32_t(total - e), 1, KB, ier);
   ier = ier == VAKA_MOD::VAKA_OK ? BLOC_OK : BLOC_ZONE_LECTEUR;
+  const auto& d = VAKA_DEBUT_PILE_CALCUL;
+  QOR_SAV_COMMONS_MOD::QOR_ORIGINES_CALCUL = {d[1], d[2], d[3], d[4]};
+}
+
+void QOR_FIXER_DEBUT_PILE_CALCUL(std::int32_t reel, std::int32_t entier) {
+  if (reel < 1 || entier < 1 || reel > VA.taille() || entier > KA.taille()) return;
+  VAKA_DEBUT_PILE_CALCUL = {0, reel, reel, entier, (entier - 1) * 4 + 1};
+  VB = VA.depuis(reel);
+  KB = KA.depuis(entier);
+}
+
+void QOR_SUIVRE_ORIGINES_CALCUL() {
+  const auto& o = QOR_SAV_COMMONS_MOD::QOR_ORIGINES_CALCUL;
+  QOR_FIXER_DEBUT_PILE_CALCUL(o.reel_noyau, o.entier_noyau);
 }
 
 void QOR_LIBERER_BLOC() {

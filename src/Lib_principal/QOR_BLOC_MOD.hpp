@@ -43,6 +43,12 @@ void QOR_ALLOUER_BLOC(int mo, int& ier);
 // pourcentage % of the block, rounded up to 8; zone B gets its own header.
 // Status BLOC_ZONE_LECTEUR when zone B would be smaller than its header.
 void QOR_PARTAGER_BLOC(int pourcentage, int& ier);
+// Zone B starts at index reel of VA and entier of KA (the computation
+// origins after a run preparation or a restore); the views follow.
+void QOR_FIXER_DEBUT_PILE_CALCUL(std::int32_t reel, std::int32_t entier);
+// Zone B where the computation origins of the decoding state say (after a
+// run start, a restore or a project opening); the start-up's split sets them.
+void QOR_SUIVRE_ORIGINES_CALCUL();
 // Makes the whole block one empty stack again (before a run).
 void QOR_REINITIALISER_BLOC(int& ier);
 void QOR_LIBERER_BLOC();

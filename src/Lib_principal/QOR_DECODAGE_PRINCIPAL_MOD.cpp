@@ -1,8 +1,13 @@
 // The principal decoder: token loop and dispatch of command codes.
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 
+#include <filesystem>
 #include <string>
 
+#include "BD/PRJ_PROJET_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
@@ -10,6 +15,8 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -162,6 +169,16 @@ void LOC_FORMAT_PAGE(const Vues& v, int& ier) {
   LOC_FIN_COMMANDE(v, ier);
 }
 
+// "fin d'execution" on the console and in the listing.
+void LOC_FIN_EXECUTION() {
+  UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, " fin d'execution");
+  const int unite = GST_UNITE_COURANTE();
+  if (unite != UNITES_MOD::UNITE_CONSOLE) {
+    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, {}, CAR_MOD::CAR);
+    UNITES_MOD::ECRIRE_LIGNE(unite, " fin d'execution");
+  }
+}
+
 // EXECUTE [family]: the option is taken from the family word; what follows
 // on the line (case lists, run options) waits for the run drivers.
 int LOC_OPTION_FAMILLE(int code, bool convoi) {
@@ -179,13 +196,14 @@ int LOC_OPTION_FAMILLE(int code, bool convoi) {
   }
 }
 
-void LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
+// Returns true when the run can start (the state is saved).
+bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
   int famille = 0;
   bool convoi = false;
   for (;;) {
     LOC_JETON_SUIVANT(v, ier);
-    if (ier != 0) return;
+    if (ier != 0) return false;
     if (LOC_FIN_LIGNE()) break;
     if (DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_MOT) {
       if (famille == 0 && LOC_OPTION_FAMILLE(DEC_ETAT_LECTEUR.code, false) != 0) famille = DEC_ETAT_LECTEUR.code;
@@ -194,20 +212,52 @@ void LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   }
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
   const int valeur = QOR_VALEUR_OPTION_EXECUTER(option);
-  type_calcul = valeur == 11 ? CALCUL_CHARGES : valeur == 13 ? CALCUL_RESSORTS : valeur;
-  // The saves of "+j" and "+k" join here with the structure database.
+  // The decoding state and the structure go to the database: the run reads
+  // them back, and the next decoding pass resumes from them.
+  QOR_SAV_COMMONS_MOD::QOR_SAV_VARIANTE_EXEC = 1;
+  QOR_SAV_COMMONS_MOD::QOR_SAV_GENRE_EXEC = valeur;
+  int e = 0;
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, *v.CAR, v.VA, v.VA, v.KA, e);
   ier = 0;
+  if (e != 0) {
+    TEXTE_MOD::ECRIRE_CONSOLE(" sauvegarde de l'etat avant calcul : code " + std::to_string(e));
+    int s = 2;
+    QORERR_MOD::QORERR(2012, 0, s);  // the run cannot start; decoding goes on
+    return false;
+  }
+  type_calcul = valeur == 11 ? CALCUL_CHARGES : valeur == 13 ? CALCUL_RESSORTS : valeur;
+  return true;
 }
 
-// "fin d'execution" on the console and in the listing.
-void LOC_FIN_EXECUTION() {
-  UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, " fin d'execution");
-  const int unite = GST_UNITE_COURANTE();
-  if (unite != UNITES_MOD::UNITE_CONSOLE) {
-    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, {}, CAR_MOD::CAR);
-    UNITES_MOD::ECRIRE_LIGNE(unite, " fin d'execution");
+// Action asked by a project command: a fresh base, the base reopened, or the
+// end of the run. Returns true when the pass ends.
+bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
+  namespace P = QOR_PARAMETRES_MOD;
+  using namespace PRJ_PROJET_MOD;
+  if (action == ACTION_FIN) {
+    LOC_FIN_EXECUTION();
+    type_calcul = CALCUL_FIN;
+    return true;
   }
+  if (action != ACTION_BASE_NEUVE && action != ACTION_ROUVRIR_BASE) return false;
+  if (action == ACTION_BASE_NEUVE)
+    for (const char* f : {"BASEIND", "BASEDAT"}) {
+      std::error_code ec;
+      std::filesystem::remove(f, ec);
+    }
+  int e = 0;
+  VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
+                     UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", e);
+  if (e != 0) {
+    int s = 0;
+    QORERR_MOD::QORERR(2000, 1, s);
+    ier = DEC_PRINC_ECHEC;
+    type_calcul = CALCUL_FIN;
+    return true;
+  }
+  return false;
 }
+
 
 // A keyword that is no command, or a command whose handler is not in the
 // program yet.
@@ -254,15 +304,23 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       if (ier == 0) LOC_FIN_COMMANDE(v, ier);
       return false;
     case CODE_EXECUTER:
-      LOC_EXECUTER(v, type_calcul, ier);
-      return ier == 0;
+      return LOC_EXECUTER(v, type_calcul, ier) && ier == 0;
+    case CODE_PROJET:
+      PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
+                                           UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", *v.CAR, v.VA, v.KA);
+      QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();  // the project's state is restored
+      return false;
+    case CODE_DETRUIRE:
+      PRJ_PROJET_MOD::PRJ_DESTRUCTION_PROJET(*v.CAR, v.VA, v.KA);
+      return false;
     case CODE_FIN:
-      // The save question of a current project joins here with the projects.
-      DEC_JETON_MOD::DEC_SAUTER_LIGNE();
-      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-      LOC_FIN_EXECUTION();
-      type_calcul = CALCUL_FIN;
-      return true;
+    case CODE_FERMER:
+    case CODE_ENREGISTRER: {
+      int action = 0;
+      PRJ_PROJET_MOD::PRJ_FERMER_ENREGISTRER_PROJET(P::BD_NUM_BASE, 7, "BASEIND", 7, "BASEDAT", action, *v.CAR,
+                                                    v.VA, v.KA);
+      return LOC_ACTION_PROJET(action, type_calcul, ier);
+    }
     default:
       LOC_COMMANDE_INCONNUE(code);
       return false;

@@ -29,6 +29,10 @@ enum CodeCommande : int {
   CODE_TITRE = 145,            // TITRE 'text': general title of the listing pages
   CODE_FIN = 152,              // end of the program
   CODE_FICHIER_ERREUR = 188,   // ERREUR 'name': opens the error file; alone: closes it
+  CODE_FERMER = 282,           // closes the current project (saving when asked), fresh base
+  CODE_PROJET = 284,           // shows, names or opens a project
+  CODE_ENREGISTRER = 329,      // saves the current project
+  CODE_DETRUIRE = 352,         // destroys a project or a file
   CODE_DONNEES_ENREGISTREES = 363,  // the data count as saved
   CODE_LIRE = 1100,            // LIRE 'file': reads a data file
   CODE_AFFICHAGE = 1101,       // display level n (470: no progress lines on the console)

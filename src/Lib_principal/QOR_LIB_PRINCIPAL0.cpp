@@ -9,6 +9,9 @@
 #include <system_error>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "BD/BD_VOISINS_MOD.hpp"
+#include "BD/PRJ_PROJET_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -17,6 +20,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -80,6 +84,65 @@ bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
                      " illisible");
       return false;
   }
+}
+
+// Index in KA of the integer copy of the run list (set by the run start).
+std::int32_t ORIGINE_LISTE_ENTIERS = 0;
+
+// The structure database reaches the kernel facade through these entries;
+// the records kept beside the structure join as their owners land.
+void LOC_INSTALLER_VOISINS() {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  using VueV = VUES::VueV;
+  using VueK = VUES::VueK;
+  auto& v = BD_VOISINS_MOD::VOISINS;
+  v.QRN_DEF_STRUCTURE = [](int opt, int type, int noeuds, int barres, int appuis, VueV WB, VueK KB, int& code) {
+    Q::QRN_DEF_STRUCTURE(opt, type, noeuds, barres, appuis, WB, KB, code);
+  };
+  v.QRN_DEF_LECT_NOEUDS = [](int opt, int noeud, double* x, VueV WB, VueK KB, int& code) {
+    Q::QRN_DEF_LECT_NOEUDS(opt, noeud, std::span<double>(x, 3), WB, KB, code);
+  };
+  v.QRN_DEF_LECT_APPUI_RIGID = [](int opt, int appui, std::int32_t& noeud, std::int32_t* dirs, VueK KB, int& code) {
+    Q::QRN_DEF_LECT_APPUI_RIGID(opt, appui, noeud, std::span<int>(dirs, 6), KB, code);
+  };
+  v.QRN_DEF_LECT_APPUI_ELAST = [](int opt, int appui, std::int32_t& noeud, double* raideurs, VueV WB, VueK KB,
+                                  int& code, double* axes) {
+    Q::QRN_DEF_LECT_APPUI_ELAST(opt, appui, noeud, std::span<double>(raideurs, 21), WB, KB, code,
+                                axes ? std::span<double>(axes, 3) : std::span<double>());
+  };
+  v.QRN_DEF_LECT_NOEUDS_BAR = [](int opt, int barre, std::int32_t& nb, std::int32_t& n1, std::int32_t& n2, VueV WB,
+                                 VueK KB, int& code) {
+    int n[2] = {n1, n2};
+    Q::QRN_DEF_LECT_NOEUDS_BAR(opt, barre, nb, n, WB, KB, code);
+    n1 = n[0];
+    n2 = n[1];
+  };
+  v.QRN_DEF_LECT_EXC_BAR = [](int opt, int barre, std::int32_t& ok1, double* e1, std::int32_t& ok2, double* e2,
+                              VueV WB, VueK KB, int& code) {
+    Q::QRN_DEF_LECT_EXC_BAR(opt, barre, ok1, std::span<double>(e1, 3), ok2, std::span<double>(e2, 3), WB, KB, code);
+  };
+  v.QRN_DEF_LECT_ARTICULATION_BAR = [](int opt, int barre, std::int32_t& a1, std::int32_t& a2, VueV WB, VueK KB,
+                                       int& code) { Q::QRN_DEF_LECT_ARTICULATION_BAR(opt, barre, a1, a2, WB, KB, code); };
+  v.QRN_DEF_LECT_ROT_BETA = [](int opt, int barre, std::int32_t& orient, double& beta, VueV WB, VueK KB, int& code) {
+    Q::QRN_DEF_LECT_ROT_BETA(opt, barre, orient, beta, WB, KB, code);
+  };
+  v.QRN_CARA_RDM_BAR = [](int opt, int barre, std::int32_t* desc, double& e, double& g, double* c1, double* c2,
+                          bool& special, double* tab_special, VueV WB, VueK KB, int& code) {
+    double modules[2] = {e, g};
+    Q::QRN_CARA_RDM_BAR(opt, barre, std::span<int, Q::NB_ENTETE_CARAS>(desc, Q::NB_ENTETE_CARAS), modules,
+                        std::span<double, Q::NB_CARASGEOM1>(c1, Q::NB_CARASGEOM1),
+                        std::span<double, Q::NB_CARASGEOM2>(c2, Q::NB_CARASGEOM2), special,
+                        std::span<double>(tab_special, 4 * 7), WB, KB, code);
+    e = modules[0];
+    g = modules[1];
+  };
+  v.QRN_DEF_LECT_NB_MAX_PTE = [](int opt, std::int32_t& nb_max, VueK KB, int& code) {
+    Q::QRN_DEF_LECT_NB_MAX_PTE(opt, nb_max, KB, code);
+  };
+  v.QRN_DEF_LECT_PTETUD_BAR = [](int opt, int point, std::int32_t& barre, std::int32_t& genre_abs, double& abscisse,
+                                 std::int32_t& genre_point, VueV WB, VueK KB, int& code) {
+    Q::QRN_DEF_LECT_PTETUD_BAR(opt, point, barre, genre_abs, abscisse, genre_point, WB, KB, code);
+  };
 }
 
 // The drivers of the run kinds join here as they land; until then a run
@@ -183,6 +246,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   P::PRJ_DONNEES_MODIFIEES = false;
   P::BD_NUM_BASE = 1;
   P::BD_NIVEAU_CONNEXION = 1;
+  LOC_INSTALLER_VOISINS();
   // The traffic engine, prestressing and drawing defaults join here with
   // their subsystems.
 
@@ -205,16 +269,33 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
 }
 
 void QOR_INIT_CHARGE(int& ier) {
-  // The whole block becomes the computation stack once the decoding state
-  // can be read back from the database ("+j"); until then the run kinds are
-  // not available and the block keeps the reader zone.
-  ier = PRINC_OK;
+  int e = 0;
+  QOR_BLOC_MOD::QOR_REINITIALISER_BLOC(e);
+  if (e == 0) QOR_MODIF_SOMMET_PILE_CAR(0, e);
+  if (e == 0)
+    QOR_SAV_COMMONS_MOD::QOR_SAV_LECTURE_DATA_BD_POUR_EXEC(ORIGINE_LISTE_ENTIERS, QOR_BLOC_MOD::VA,
+                                                           QOR_BLOC_MOD::KA, CAR_MOD::CAR, e);
+  QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+  ier = e == 0 ? PRINC_OK : PRINC_ECHEC;
 }
 
 void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
   using namespace QOR_DECODAGE_PRINCIPAL_MOD;
   ier = PRINC_OK;
-  for (;;) {
+  for (int passe = 0;; ++passe) {
+    if (passe > 0) {
+      // Back from a run: the decoding state, the input files at the line
+      // after the run command, the error and listing files.
+      int e = 0;
+      PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 1, CAR, QOR_BLOC_MOD::VA,
+                                            QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, e);
+      QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+      if (e != 0) {
+        ECRIRE_CONSOLE(" Reprise de la lecture apres le calcul impossible (code " + std::to_string(e) + ")");
+        ier = PRINC_ECHEC;
+        break;
+      }
+    }
     int type_calcul = CALCUL_FIN;
     QOR_DECODAGE_PRINCIPAL(CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, QOR_BLOC_MOD::VB, QOR_BLOC_MOD::KB, type_calcul,
                            ier);

@@ -117,6 +117,33 @@ TEST_F(Programme, ReportedErrorsGiveCodeOneAndReadingGoesOn) {
   EXPECT_NE(err.find("Ligne :     2"), std::string::npos) << err;
 }
 
+// EXECUTE saves the decoding state, the run starts from it, and reading
+// resumes at the line after EXECUTE (each line read once).
+TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
+  DONNEES("calcul.qor",
+          "LISTING 'calcul.lis'\n"
+          "ECHO avant le calcul\n"
+          "EXECUTER\n"
+          "ECHO apres le calcul\n"
+          "EXECUTER\n"
+          "ECHO fin des donnees\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"calcul.qor"}), 0) << sortie_;
+  auto compter = [&](const std::string& t) {
+    size_t n = 0;
+    for (size_t p = sortie_.find(t); p != std::string::npos; p = sortie_.find(t, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(compter("avant le calcul"), 1u) << sortie_;
+  EXPECT_EQ(compter("apres le calcul"), 1u) << sortie_;
+  EXPECT_EQ(compter("fin des donnees"), 1u) << sortie_;
+  EXPECT_EQ(compter("Calcul de type"), 2u) << sortie_;
+  EXPECT_LT(sortie_.find("avant le calcul"), sortie_.find("Calcul de type"));
+  EXPECT_LT(sortie_.find("Calcul de type"), sortie_.find("apres le calcul"));
+  // The listing file chosen before the run stays the listing after it.
+  EXPECT_NE(LIRE(dir_ / "calcul.lis").find("fin d'execution"), std::string::npos);
+}
+
 TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
   DONNEES("court.qor", "ECHO seul\n");
   EXPECT_EQ(EXECUTER({"court.qor"}), 0) << sortie_;  // console at end of input: ends cleanly
