@@ -605,3 +605,35 @@ TEST_F(Grammaire, ResultExtractionItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// View direction and legend position of the drawing mode.
+TEST_F(Grammaire, ViewAndLegendTables) {
+  const Table vue = {-8, 2, 3, -2, -6, 12, -10, -9, 2, -15, 3,  // 1
+                     -2, 1, 3, -8, 1, 3, -10, -9, 1, -15, 3};   // 12
+  const Table pt_vue = {1, 12, 23};
+  const Table legende = {-8, 2, 3, -2, -6, 12, -10, -9, 2, -15, 3,  // 1
+                         -2, 1, 1, -8, 1, 3, -2, -6, 23, -15, 3,    // 12
+                         -2, 2, 1, -8, 1, 3, -10, -9, 1, -15, 3};   // 23
+  const Table pt_legende = {1, 12, 23, 34};
+  struct Cas {
+    const char* ligne;
+    int code;
+    int cas;
+  } cas[] = {{"vue 1 2 3\n", 133, 1},         {"vue\n", 133, 2},          {"vue 1 2 3 4\n", 133, 3},
+             {"vue x\n", 133, 3},             {"vue 1\n", 133, 1},        {"legende 0.1 0.2\n", 281, 1},
+             {"legende\n", 281, 2},           {"legende 0.1\n", 281, 3},  {"legende 0.1 0.2 0.3\n", 281, 3}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    entree(c.ligne);
+    commande(c.code);
+    DEC_NB_MOTS_EN_ATTENTE -= 1;
+    Table t = c.code == 133 ? vue : legende;
+    const auto r = decoder(t, c.code == 133 ? pt_vue : pt_legende, 1, c.code == 133 ? 3 : 2);
+    EXPECT_EQ(r.cas, c.cas);
+    EXPECT_EQ(r.ier, 0);
+  }
+}
+
+}  // namespace
