@@ -96,8 +96,9 @@ void VLD_ECRIRE_STATISTIQUES(const VLD_ECRIVAIN& ecrire);
 // units, 6 index file cannot be opened or written, 14 the base is locked by
 // another run, 5 header unreadable or inconsistent, 4 base not closed by the
 // run that opened it, 15 base larger than this run's tables (raise the
-// database size of the parameter file), 3 key record unreadable, 2 header not
-// rewritten, 1 data file cannot be opened.
+// database size of the parameter file), 3 key record unreadable or holding
+// slot or entry numbers outside the base, 2 header not rewritten, 1 data file
+// cannot be opened.
 void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
                         std::string_view nom_index, int unite_data, int lg_data,
                         std::string_view nom_data, int& ier);
@@ -194,6 +195,10 @@ void VLD_EXISTENCE_ENTITE(int nbase, std::string_view nom, int lg, std::int32_t&
                           int& ier);
 // Codes: 3 slot outside 1..15, 2 slot not active, 1 number out of range.
 void VLD_EXISTENCE_S_ENTITE(int connexion, int numero, std::int32_t& existe, int& ier);
+// The same two tests with a logical answer, for callers that hold one; on
+// failure `existe` is left as it was.
+void VLD_EXISTENCE_ENTITE(int nbase, std::string_view nom, int lg, bool& existe, int& ier);
+void VLD_EXISTENCE_S_ENTITE(int connexion, int numero, bool& existe, int& ier);
 // The distinct entity names of the range, in key order: `nb` is their count,
 // the first min(nb, L, liste.size()) go into `liste` (256 characters each).
 // Codes: 6 base not 1, 5 base not open, 4 / 3 bad lengths, 2 CLE1 after CLE2,

@@ -68,7 +68,7 @@ const char* VK_TEXTE(int primitive, int code) {
         case OUV_BASE_TROP_GRANDE:
           return "base plus grande que les tables de cette execution : augmenter la taille de "
                  "la base dans qor.par";
-        case 3: return "lecture impossible d'un enregistrement de cles du fichier d'index";
+        case 3: return "enregistrement de cles du fichier d'index illisible ou incoherent";
         case 2: return "reecriture impossible de l'entete du fichier d'index";
         case 1: return "ouverture impossible du fichier de donnees";
       }

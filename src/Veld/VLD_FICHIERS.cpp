@@ -244,6 +244,31 @@ bool VK_LIRE_ENREGS_CLES(int fd) {
   return true;
 }
 
+// The slot and entry numbers read from the key records all lie where the
+// tables can reach them: each active or free slot in 1..N+E once, the entry
+// of each active slot and each free entry in 1..A+F. A damaged or foreign
+// file is refused rather than let an insertion write outside the tables.
+bool VK_ENREGS_CLES_COHERENTS() {
+  const std::int32_t c = VLD902_NBKEYS, n = VLD902_NB_ENREGIST_DATA_ACTIF,
+                     e = VLD902_NB_ENREGIST_DATA_EFFACE;
+  const std::int32_t entrees = VLD902_NB_ENTREE_ACTIVE_DICO + VLD902_NB_ENTREE_EFFACEE_DICO;
+  std::vector<std::uint8_t> vu(std::size_t(n + e) + 1, 0);
+  auto slot_bon = [&](std::int32_t s) {
+    if (s < 1 || s > n + e || vu[std::size_t(s)]) return false;
+    vu[std::size_t(s)] = 1;
+    return true;
+  };
+  for (std::int32_t p = 1; p <= n; ++p) {
+    const std::int32_t s = VLD903_VPOINT[p];
+    if (!slot_bon(s) || VLD903_VNEDIC[s] < 1 || VLD903_VNEDIC[s] > entrees) return false;
+  }
+  for (std::int32_t p = c - e + 1; p <= c; ++p)
+    if (!slot_bon(VLD903_VPOINT[p])) return false;
+  for (std::int32_t m = 1; m <= VLD902_NB_ENTREE_EFFACEE_DICO; ++m)
+    if (VLD903_PILDIC[m] < 1 || VLD903_PILDIC[m] > entrees) return false;
+  return true;
+}
+
 // Extends the data file to a whole number of records (its last tail a hole).
 bool VK_COMPLETER_DATA() {
   VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
@@ -359,9 +384,11 @@ void QORVLD(int unite_index, int& ier) {
   }
   const int fd = VK_DESCRIPTEUR(unite_index);
   const std::int32_t k_max = c / VLD_CLES_PAR_ENREG;
-  // Former content goes; the file is laid out at its full length with holes.
-  if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
-      ::ftruncate(fd, off_t(VK_POSITION_INDEX(k_max + 2))) != 0) {
+  // The file takes the length of the new layout (its record tails holes);
+  // every significant byte of the former content is written over below. Not
+  // emptied first: emptying a file whose pages are still being written makes
+  // the file system flush them, a wait of seconds for a base just closed.
+  if (fd < 0 || ::ftruncate(fd, off_t(VK_POSITION_INDEX(k_max + 2))) != 0) {
     ier = 5;
     return;
   }
@@ -424,7 +451,8 @@ void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
   if (!VLD_COM_TABLES_ALLOUEES()) return VK_ECHEC_OUVERTURE(OUV_BASE_TROP_GRANDE, unite_index, ier);
   code = VK_LIRE_ENTETE(fd);
   if (code != 0) return VK_ECHEC_OUVERTURE(code, unite_index, ier);
-  if (!VK_LIRE_ENREGS_CLES(fd)) return VK_ECHEC_OUVERTURE(3, unite_index, ier);
+  if (!VK_LIRE_ENREGS_CLES(fd) || !VK_ENREGS_CLES_COHERENTS())
+    return VK_ECHEC_OUVERTURE(3, unite_index, ier);
   if (!VK_ECRIRE_ENTETE(fd, false)) return VK_ECHEC_OUVERTURE(2, unite_index, ier);
   std::string chemin;
   if (creation && VK_NOM_FICHIER(lg_data, nom_data, chemin)) ::unlink(chemin.c_str());

@@ -186,16 +186,109 @@ TEST_F(FichiersFermes, BadHeadersAreRefusedBeforeAnyTableIsFilled) {
 }
 
 TEST_F(Fichiers, CreationOverAnExistingBaseDiscardsItsContent) {
+  ASSERT_EQ(fermer(), 0);
+  const auto neuve = contenu(ind);
+  ASSERT_EQ(ouvrir(false), 0);
   ASSERT_EQ(connecter(2, "+X"), 0);
   ASSERT_EQ(ecrire(2, 1, suite(3000)), 0);
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_EFFACEMENT), 0);  // free slots and a freed entry
+  ASSERT_EQ(fermer_se(), 0);
+  ASSERT_EQ(ecrire(2, 2, suite(10)), 0);
   ASSERT_EQ(deconnecter(2), 0);
   ASSERT_EQ(fermer(), 0);
   ASSERT_GT(taille(dat), 0);
+  ASSERT_NE(contenu(ind), neuve);
   ASSERT_EQ(ouvrir(true), 0);
   EXPECT_EQ(taille(dat), 0);
   EXPECT_EQ(VLD902_NB_ENREGIST_DATA_ACTIF, 0);
   ASSERT_EQ(connecter(2, "+X"), 0);
   EXPECT_FALSE(existe(2, 1));
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  // Every key record is rewritten empty: the file is that of a new base.
+  EXPECT_EQ(contenu(ind), neuve);
+  // A larger base created anew with smaller capacities takes the smaller layout.
+  capacites(2048);
+  ASSERT_EQ(ouvrir(true), 0);
+  ASSERT_EQ(fermer(), 0);
+  ASSERT_EQ(taille(ind), 9 * L_INDEX);
+  capacites(1024);
+  ASSERT_EQ(ouvrir(true), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(taille(ind), 5 * L_INDEX);
+  EXPECT_EQ(contenu(ind), neuve);
+}
+
+TEST_F(FichiersFermes, KeyRecordsNamingSlotsOrEntriesOutsideTheBaseAreRefused) {
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(connecter(2, "+A"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(2100)), 0);  // three keys
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(connecter(2, "+B"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(10)), 0);
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_EFFACEMENT), 0);  // one free slot, one free entry
+  ASSERT_EQ(fermer_se(), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  const auto bon = contenu(ind);
+  auto restaurer = [&] {
+    std::ofstream(ind, std::ios::binary | std::ios::trunc).write(bon.data(), std::streamsize(bon.size()));
+  };
+  // Key record k + 2: (VPOINT, VNEDIC, VNSENT, VNBLOC) of positions 256k+1..,
+  // then (PILDIC, name) of entries 128k+1..; N = 3, E = 1, A = 1, F = 1,
+  // C = 1024.
+  auto vpoint = [](std::int64_t l) { return (1 + (l - 1) / 256) * L_INDEX + 16 * ((l - 1) % 256); };
+  auto vnedic = [&](std::int64_t l) { return vpoint(l) + 4; };
+  const std::int64_t pildic1 = L_INDEX + 4096;
+  ASSERT_EQ(mot(bon, pildic1), 2);
+  struct Cas {
+    const char* quoi;
+    std::int64_t pos;
+    std::int32_t valeur;
+  } cas[] = {
+      {"active slot above N + E", vpoint(2), 5},
+      {"active slot 0", vpoint(1), 0},
+      {"one slot twice", vpoint(2), mot(bon, vpoint(1))},
+      {"free slot out of range", vpoint(1024), 1000},
+      {"entry of an active slot beyond A + F", vnedic(mot(bon, vpoint(1))), 3},
+      {"free entry beyond A + F", pildic1, 131072},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    poser_mot(ind, c.pos, c.valeur);
+    EXPECT_EQ(ouvrir(false), 3);
+    EXPECT_EQ(VLD902_ETATBD, 0);
+    EXPECT_EQ(VK_DESCRIPTEUR(61), -1);
+    restaurer();
+  }
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(connecter(2, "+A"), 0);
+  EXPECT_EQ(lire(2, 1, 2100), suite(2100));
+}
+
+TEST_F(Fichiers, AFailedClosingLeavesTheBaseOpenAndItsHeaderNotClosed) {
+  ASSERT_EQ(connecter(2, "+F"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(10)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  const auto avant = contenu(ind);
+  // Every write to the index file fails (the file seen read-only).
+  const int fd = VK_DESCRIPTEUR(61);
+  const int sauve = ::dup(fd);
+  const int ro = ::open(ind.c_str(), O_RDONLY);
+  ASSERT_GE(ro, 0);
+  ::dup2(ro, fd);
+  ::close(ro);
+  EXPECT_EQ(fermer(), 4);  // a key record is not written
+  EXPECT_EQ(VLD902_ETATBD, 1);
+  EXPECT_EQ(contenu(ind), avant);
+  EXPECT_EQ(entete(ind)[1], 0);  // still "not closed" on disk
+  ::dup2(sauve, fd);
+  ::close(sauve);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(entete(ind)[1], -1);
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(connecter(2, "+F"), 0);
+  EXPECT_EQ(lire(2, 1, 10), suite(10));
 }
 
 TEST_F(Fichiers, ClosingCodes) {
