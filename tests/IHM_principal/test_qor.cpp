@@ -163,6 +163,37 @@ TEST_F(Programme, CannotStartGivesCodeTwo) {
   EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
 }
 
+// A qor.par in the working directory is taken before the one beside the
+// program; start-up failures end with code 2 and a message.
+TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
+  const std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  ASSERT_FALSE(par.empty());
+  DONNEES("x.qor", "FINIR\n");
+  struct Cas {
+    std::string de, vers, message;
+  } cas[] = {
+      {"qor-v24", "qor-v23", "version differente de qor-v24"},
+      {"256   1024", "4000 1024", "Memoire de travail de qor.par hors limites"},
+      {"128 60 12", "128 soixante 12", "probleme lecture du fichier parametres"},
+      // The reader's tables do not fit in 10 MiB: the allocator stops the run.
+      {"100000                       list capacity", "2000000 list capacity", "Memoire demandee"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.vers);
+    std::string t = par;
+    const size_t p = t.find(c.de);
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, c.de.size(), c.vers);
+    if (c.message == "Memoire demandee") t.replace(t.find("256   1024"), 10, "10 64");
+    DONNEES("qor.par", t);
+    EXPECT_EQ(EXECUTER({"x.qor"}), 2) << sortie_;
+    EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
+    EXPECT_FALSE(fs::exists(dir_ / "tolmbcl"));
+  }
+  fs::remove(dir_ / "qor.par");
+  EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
+}
+
 TEST_F(Programme, WorkFilesOfAPreviousRunAreDeleted) {
   for (const char* f : {"tolmbcl", "temp2.dat", "matsolve.dat", "voronoisectionin.txt"}) DONNEES(f, "reste");
   DONNEES("x.qor", "FINIR\n");
