@@ -177,6 +177,7 @@ def texte_par(entrees):
 
 
 def usage_en_mots(usage, mot_de):
+    usage = re.sub(r'(@\d+)\s+(?=@)', r'\1, ', usage)
     return re.sub(r'@(\d+)', lambda m: 'commande ' + mot_de[int(m.group(1))], usage)
 
 
@@ -232,7 +233,7 @@ Ils peuvent figurer dans n'importe quelle commande :
 def texte_doc(entrees):
     mot_de = {e['code']: e['mots'][0] for e in entrees}
     out = [ENTETE_DOC]
-    out.append('| Commande | Abreviations | Code | Role | Mots associes |')
+    out.append('| Commande | Autres mots | Code | Role | Emploi du mot |')
     out.append('|---|---|---|---|---|')
     for e in sorted((e for e in entrees if 'C' in e['drapeaux']), key=lambda e: e['mots'][0]):
         out.append(f'| `{e["mots"][0]}` | {" ".join(e["mots"][1:])} | {e["code"]} | {e["sens"]} | '
