@@ -339,6 +339,18 @@ void VLD_EXISTENCE_S_ENTITE(int connexion, int numero, std::int32_t& existe, int
   existe = nb > 0 ? -1 : 0;
 }
 
+void VLD_EXISTENCE_ENTITE(int nbase, std::string_view nom, int lg, bool& existe, int& ier) {
+  std::int32_t e = 0;
+  VLD_EXISTENCE_ENTITE(nbase, nom, lg, e, ier);
+  if (ier == 0) existe = (e & 1) != 0;
+}
+
+void VLD_EXISTENCE_S_ENTITE(int connexion, int numero, bool& existe, int& ier) {
+  std::int32_t e = 0;
+  VLD_EXISTENCE_S_ENTITE(connexion, numero, e, ier);
+  if (ier == 0) existe = (e & 1) != 0;
+}
+
 void VLD_LISTAGE_ENTITES(int nbase, std::string_view cle1, int lg1, std::string_view cle2,
                          int lg2, int L, std::int32_t& nb, std::span<std::string> liste,
                          int& ier) {

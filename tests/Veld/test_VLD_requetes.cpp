@@ -120,6 +120,22 @@ TEST_F(Requetes, EntitySearchAndExistence) {
   EXPECT_EQ(e, -1);
   VLD_EXISTENCE_ENTITE(1, "+M", 2, e, ier);
   EXPECT_EQ(e, 0);
+  // The logical forms answer alike and leave the answer alone on failure.
+  bool oui = false;
+  VLD_EXISTENCE_ENTITE(1, "+m", 2, oui, ier);
+  EXPECT_TRUE(oui);
+  VLD_EXISTENCE_ENTITE(1, "+M", 2, oui, ier);
+  EXPECT_FALSE(oui);
+  ASSERT_EQ(connecter(2, "+z"), 0);
+  VLD_EXISTENCE_S_ENTITE(2, 1, oui, ier);
+  EXPECT_TRUE(oui);
+  VLD_EXISTENCE_S_ENTITE(2, 2, oui, ier);
+  EXPECT_FALSE(oui);
+  oui = true;
+  VLD_EXISTENCE_S_ENTITE(2, 0, oui, ier);
+  EXPECT_EQ(ier, -1);
+  EXPECT_TRUE(oui);
+  ASSERT_EQ(deconnecter(2), 0);
   struct Cas {
     std::string nom;
     int relation, code;
