@@ -265,6 +265,70 @@ TEST_F(Connexions, SkipPassesOverWordsAndReadsOnlyTheBlockWhereItEnds) {
   ASSERT_EQ(fermer_se(), 0);
 }
 
+namespace {
+// Sub-entities of at most three blocks.
+class TroisBlocs : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC = 3;
+  }
+  void TearDown() override {
+    VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC = 262144;
+    Base::TearDown();
+  }
+};
+}  // namespace
+
+TEST_F(TroisBlocs, TheBlockLimitStopsWritingReadingAndSkipping) {
+  ASSERT_EQ(connecter(2, "+L"), 0);
+  // Exactly three blocks: the third is written by the closing.
+  ASSERT_EQ(ecrire(2, 1, suite(3 * 1024)), 0);
+  EXPECT_EQ(nb_blocs(2, 1), 3);
+  // A fourth block is wanted at the closing (code 2 there), or inside a
+  // transfer (code 2 there, then 1 at the closing): the record is not kept,
+  // in writing new as in updating.
+  for (int mode : {ACCES_ECRITURE, ACCES_MISE_A_JOUR}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(ouvrir_se(2, 2, mode), 0);
+    auto v = suite(3 * 1024 + 5);
+    int ier = 0;
+    VLD_TRANSFERT_ENTIER(v.data(), std::int32_t(v.size()), ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(fermer_se(), 2);
+    EXPECT_EQ(VLD_SE_ACCES, 0);
+    EXPECT_FALSE(existe(2, 2));
+    ASSERT_EQ(ouvrir_se(2, 2, mode), 0);
+    v = suite(4 * 1024 + 1);
+    VLD_TRANSFERT_ENTIER(v.data(), std::int32_t(v.size()), ier);
+    EXPECT_EQ(ier, -1);
+    EXPECT_EQ(VLD_EXT_CODE_ERREUR(), 2);
+    EXPECT_EQ(fermer_se(), 1);
+    EXPECT_FALSE(existe(2, 2));
+  }
+  EXPECT_EQ(verifier_repertoire(), "");
+  // Reading past the third block: the first 3072 values are delivered.
+  int code = 0;
+  auto v = lire(2, 1, 3 * 1024 + 1, &code);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(v[3 * 1024 - 1], 3 * 1024);
+  // A skip that ends beyond the third block; one that ends on its last word
+  // succeeds, and the next value is beyond the limit.
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_LECTURE), 0);
+  int ier = 0;
+  VLD_SAUT_EN_LECTURE(TYPE_ENTIER, 3 * 1024 + 1, ier);
+  EXPECT_EQ(ier, -1);
+  EXPECT_EQ(VLD_EXT_CODE_ERREUR(), 2);
+  ASSERT_EQ(fermer_se(), 0);
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_LECTURE), 0);
+  VLD_SAUT_EN_LECTURE(TYPE_REEL_D, 3 * 512, ier);
+  EXPECT_EQ(ier, 0);
+  std::int32_t x = 0;
+  VLD_TRANSFERT_ENTIER(&x, 1, ier);
+  EXPECT_EQ(VLD_EXT_CODE_ERREUR(), 2);
+  ASSERT_EQ(fermer_se(), 0);
+}
+
 TEST_F(Connexions, ReadingToTheMiddleAndClosingChangesNothing) {
   ASSERT_EQ(connecter(2, "+M"), 0);
   ASSERT_EQ(ecrire(2, 1, suite(3000)), 0);
@@ -294,4 +358,12 @@ TEST_F(Connexions, StateEnquiries) {
   EXPECT_EQ(actif, 0);
   VLD_ETAT_CONNEXION(0, actif, base, nom, ier);
   EXPECT_EQ(VLD_EXT_CODE_ERREUR(), 1);
+  // A closed base leaves the description as it was.
+  ASSERT_EQ(deconnecter(5), 0);
+  ASSERT_EQ(fermer(), 0);
+  d.fill(-7);
+  VLD_ETAT_BASE(1, etat, d, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(etat, 0);
+  EXPECT_EQ(d[9], -7);
 }
