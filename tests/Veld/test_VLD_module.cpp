@@ -288,3 +288,32 @@ TEST_F(BasePetite, AFullBaseRefusesNewBlocksWithAClearTextAndKeepsTheRest) {
   ASSERT_EQ(connecter(2, "+P"), 0);
   EXPECT_EQ(lire(2, 1, 10 * 1024), suite(10 * 1024, 1));
 }
+
+TEST_F(BasePetite, AFullDictionaryRefusesNewNamesWithAClearTextAndKeepsTheRest) {
+  // 256 keys, 128 names: one block for each of 128 names fills the dictionary.
+  for (int i = 1; i <= 128; ++i) {
+    const std::string n = "+E" + std::to_string(i);
+    ASSERT_EQ(connecter(2, n), 0);
+    ASSERT_EQ(ecrire(2, 1, {i}), 0);
+    ASSERT_EQ(deconnecter(2), 0);
+  }
+  ASSERT_EQ(connecter(2, "+NOUVEAU"), 0);
+  EXPECT_EQ(ecrire(2, 1, {7}), 1);
+  EXPECT_NE(VLD_TEXTE_DERNIERE_ERREUR().find("dictionnaire plein"), std::string::npos);
+  EXPECT_FALSE(existe(2, 1));
+  EXPECT_EQ(VLD902_NB_ENREGIST_DATA_ACTIF, 128);
+  EXPECT_EQ(VLD902_NB_ENTREE_ACTIVE_DICO, 128);
+  ASSERT_EQ(deconnecter(2), 0);
+  // A name already there still takes new blocks; a freed name makes room.
+  ASSERT_EQ(connecter(2, "+E5"), 0);
+  ASSERT_EQ(ecrire(2, 2, suite(3000)), 0);
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_EFFACEMENT), 0);
+  ASSERT_EQ(fermer_se(), 0);
+  ASSERT_EQ(ouvrir_se(2, 2, ACCES_EFFACEMENT), 0);
+  ASSERT_EQ(fermer_se(), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(connecter(2, "+NOUVEAU"), 0);
+  EXPECT_EQ(ecrire(2, 1, {7}), 0);
+  EXPECT_EQ(lire(2, 1, 1), std::vector<std::int32_t>{7});
+  EXPECT_EQ(verifier_repertoire(), "");
+}
