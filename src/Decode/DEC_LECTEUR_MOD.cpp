@@ -292,6 +292,29 @@ void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   ier = 0;
 }
 
+void DEC_EMPILER_FENETRE(int& ier) {
+  auto& e = DEC_ETAT_LECTEUR;
+  if (!e.init) {
+    ier = DEC_MOD::ERR_NON_INITIALISE;
+    return;
+  }
+  if (e.nb_niveaux >= e.nb_max_niveaux) {
+    int i = 1;
+    QORERR_MOD::QORERR(1063, 1, i);
+    ier = DEC_MOD::ERR_PILE_PLEINE;
+    return;
+  }
+  e.nb_niveaux += 1;
+  LEC_VIDER_NIVEAU(e.nb_niveaux, UNITE_FENETRE);
+  CAR_MOD::CAR.effacer(LEC_DEBUT_NOM(e.nb_niveaux), e.lg_nom);
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  ier = 0;
+}
+
+void DEC_DEPILER_NIVEAU() {
+  if (DEC_ETAT_LECTEUR.init) LEC_DEPILER();
+}
+
 void DEC_VIDER_PILE() {
   while (DEC_ETAT_LECTEUR.init && DEC_ETAT_LECTEUR.nb_niveaux > 1) LEC_DEPILER();
 }

@@ -72,6 +72,11 @@ void DEC_DEPOSER_LIGNE(std::string_view ligne_cp1252, int& ier);
 // the level's slot. ier: ERR_FICHIER_ABSENT, ERR_FICHIER_OUVERTURE,
 // ERR_PILE_PLEINE (message 1063 parameter 1 then), each after its message.
 void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier);
+// Pushes a level that reads its lines from the drawing window (unit -1);
+// ERR_PILE_PLEINE after message 1063 parameter 1 when the stack is full.
+void DEC_EMPILER_FENETRE(int& ier);
+// Closes and pops the level on top (never the console level).
+void DEC_DEPILER_NIVEAU();
 // Quotes a path for a command line the program builds: 'a''b' for a'b.
 std::string DEC_CITER(std::string_view texte);
 // Number of levels in use (1 = console only).

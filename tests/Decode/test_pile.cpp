@@ -236,3 +236,32 @@ TEST_F(Pile, ShippedExampleReadsThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pile, DrawingWindowLevelTakesItsLinesFromItsSource) {
+  std::vector<std::string> lignes = {"zoom 2", "souris"};
+  size_t n = 0;
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE([&](std::string& l) {
+    if (n >= lignes.size()) return false;
+    l = lignes[n++];
+    return true;
+  });
+  entree("barre\n");
+  int ier = -1;
+  DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);
+  EXPECT_EQ(ier, 0);
+  int ier_lire = 0;
+  EXPECT_EQ(lire_tout(ier_lire), "zoom 2 |souris |barre |") << "at the end of its source the level is left";
+  DEC_LECTEUR_MOD::DEC_FIXER_SOURCE_FENETRE(nullptr);
+  // A full stack refuses the level.
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 4; ++i) DEC_LECTEUR_MOD::DEC_EMPILER_FENETRE(ier);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, ERR_PILE_PLEINE);
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 4);
+  DEC_LECTEUR_MOD::DEC_DEPILER_NIVEAU();
+  EXPECT_EQ(DEC_LECTEUR_MOD::DEC_NB_NIVEAUX(), 3);
+}
+
+}  // namespace
