@@ -18,8 +18,8 @@ extern int NIVEAU_AFFICHAGE;
 // True unless the display level keeps progress lines off the console.
 bool QOR_AFFICHAGE_CONSOLE();
 // Writes a progress line on the current listing (one line reserved there) and,
-// unless the display level is 470, on the console (once when the listing is
-// the console).
+// unless the display level is 470, on the console; once when the listing is
+// the console.
 void QOR_ECRIRE_PROGRES(std::string_view ligne);
 
 }  // namespace QOR_AFFICHAGE_MOD
