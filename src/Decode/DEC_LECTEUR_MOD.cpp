@@ -192,6 +192,7 @@ void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA
                {p.nb_max_niveaux * e.lg_nom, &e.debut_noms},
                {zone_mot, &e.debut_zone_mot},
                {p.lg_max_texte, &e.debut_zone_texte},
+               {p.lg_max_texte, &e.debut_sous_titre},
                {std::max(p.nb_max_variables, 1) * p.lg_max_mot, &e.debut_noms_var}};
   for (auto& z : zones) {
     QOR_ALLOCATION_TAB_CAR(1, z.n, *z.debut, ier);
@@ -202,6 +203,7 @@ void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA
     CAR_MOD::CAR.effacer(*z.debut, z.n);
   }
   e.taille_zone_mot = zone_mot;
+  e.capacite_sous_titre = p.lg_max_texte;
   e.lg_entree = DEC_MOD::NIV_LG_ENTREE;
   e.nb_niveaux = 1;
   LEC_VIDER_NIVEAU(1, UNITE_CONSOLE);

@@ -13,7 +13,8 @@
 //    the variable table, the external list zone; VA: the list area and the
 //    variable values;
 //  - CAR: one line buffer per level, the name slot of each level, the
-//    current-word area, the text area, the user-variable names.
+//    current-word area, the text area, the subtitle area, the user-variable
+//    names.
 // Data files are UTF-8 (Windows-1252 accepted); CR before LF is dropped.
 // A line longer than the buffer is refused whole with a message (never cut).
 //

@@ -178,6 +178,11 @@ struct EtatLecteur {
   std::int32_t lg_max_mot = 0;      // longest word
   // text area of the grammar (-4, -5) in CAR
   std::int32_t debut_zone_texte = 0;
+  // subtitle area in CAR (the run's instruction reader copies each
+  // instruction's subtitle there, cut to the capacity)
+  std::int32_t debut_sous_titre = 0;
+  std::int32_t capacite_sous_titre = 0;
+  std::int32_t lg_sous_titre = 0;
   // prompt
   std::int32_t echo_prompt = 1;     // continuation prompt written (1) or not (0)
   std::int32_t init = 0;            // 1 once DEC_INITIALISER_LECTEUR has run
