@@ -42,6 +42,20 @@ TEST_F(Connexions, ConnectionCodes) {
   EXPECT_EQ(connecter(1, "+A"), 5);
 }
 
+TEST_F(Connexions, FifteenConnectionsAtOnceEachWithItsOwnEntity) {
+  for (int j = 1; j <= 15; ++j) ASSERT_EQ(connecter(j, "+N" + std::to_string(j)), 0) << j;
+  for (int j = 1; j <= 15; ++j) ASSERT_EQ(ecrire(j, j, suite(j * 100, j)), 0) << j;
+  for (int j = 15; j >= 1; --j) EXPECT_EQ(lire(j, j, j * 100), suite(j * 100, j)) << j;
+  for (int j = 1; j <= 15; ++j) {
+    EXPECT_TRUE(existe(j, j));
+    EXPECT_FALSE(existe(j, j % 15 + 1));
+  }
+  for (int j = 1; j <= 14; ++j) ASSERT_EQ(deconnecter(j), 0);
+  EXPECT_EQ(VLD902_ETATBD, 2);
+  ASSERT_EQ(deconnecter(15), 0);
+  EXPECT_EQ(VLD902_ETATBD, 1);
+}
+
 TEST_F(Connexions, SubEntityCodesAndTheOneOpenRule) {
   ASSERT_EQ(connecter(2, "+S"), 0);
   ASSERT_EQ(connecter(4, "+T"), 0);
