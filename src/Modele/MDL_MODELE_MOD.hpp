@@ -25,8 +25,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "BD/BD_ATTENTE_MOD.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace MDL_MODELE_MOD {
 
@@ -58,5 +60,20 @@ inline int MDL_IND_PB() {
 
 // True while a new bar or support starts active (no activation command yet).
 inline bool MDL_CREATION_ACTIVE() { return MDL_MODE_ACTIVATION == 0; }
+
+// ---- helpers shared by the commands ---------------------------------------------------
+// Prints numbered message `numero` with its parameter; `statut` selects the
+// text of the messages that choose it by status.
+void MDL_MESSAGE(int numero, int param, int statut = 0);
+// The values of the list the interpreter read last (its count and its
+// origin in VA), as reals.
+std::vector<double> MDL_LISTE_LUE(VUES::VueV VA);
+
+// Creators: hand out counter + 1 for a user number that the caller has just
+// looked up and not found. False (nothing changed) when the counter has
+// reached the maximum. A bar starts active unless an activation command was
+// given; a node created this way is inactive (it has no coordinates yet).
+bool MDL_CREER_BARRE(std::int32_t num_ext, std::int32_t& num_int);
+bool MDL_CREER_NOEUD_INACTIF(std::int32_t num_ext, std::int32_t& num_int);
 
 }  // namespace MDL_MODELE_MOD

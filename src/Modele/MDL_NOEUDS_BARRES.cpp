@@ -1,0 +1,271 @@
+// Node (code 6), bar (code 20) and generation (code 12) commands, and the
+// definition routines they share.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Decode/DEC_MOD.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_DEF_NOEUD_SS_MOD.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_POINTS_NOYAU.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+using namespace MDL_MODELE_MOD;
+using DEC_MOD::TVD_X;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace PTE = MDL_POINTS_NOYAU;
+
+namespace {
+
+enum : int {
+  MSG_NOEUD_REDEFINI = 1003,     // warning, the node's number
+  MSG_NOEUD_NON_AUTORISE = 1004, // the number
+  MSG_NOEUDS = 1005,             // 1 node maximum, 2 syntax
+  MSG_COORD_IGNOREE = 1006,      // warning, 1..3 X, Y, Z
+  MSG_LIAISONS_REDEFINIES = 1009,
+  MSG_BARRE_NON_AUTORISEE = 1010,
+  MSG_BARRES = 1011,             // 1 bar maximum, 2 node maximum, 3 memory, 4 syntax, 5 no point table
+  MSG_EXTREMITE_NON_AUTORISEE = 1012,
+  MSG_SECTIONS_ETUDE = 1078,     // 1 with status: memory (1) / point table full
+};
+enum : int { CAS_LIGNE = 1, CAS_FIN = 2, CAS_SYNTAXE = 3 };
+enum : int { GEN_NOEUDS_POS = 1, GEN_NOEUDS_NOMMES = 2, GEN_BARRES = 3, GEN_BARRES_NOMMEES = 4,
+             GEN_SYNTAXE_NOEUDS = 5, GEN_SYNTAXE_BARRES = 6 };
+// Codes of the study-point entry.
+enum : int { PTE_MEMOIRE = 1, PTE_SANS_TABLE = 2 };
+constexpr int PTE_CODE_EFFORTS = 1;
+
+std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
+
+// The two end study points of bar b, numbered after the last one handed out.
+// A failure leaves no point on the bar and is reported.
+void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
+  const int p1 = MDL_NB_POINTS_ETUDE + 1;
+  int ier = 0;
+  for (int k = 0; k < 2 && ier == 0; ++k) {
+    int barre = b, genre = 0, code = PTE_CODE_EFFORTS;
+    double x = k;
+    PTE::QRN_DEF_LECT_PTETUD_BAR(2, p1 + k, barre, genre, x, code, WB, KB, ier);
+    if (ier != 0 && k == 1) {
+      // the first point must not stay on the bar alone
+      int zero = 0, g = 0, c = PTE_CODE_EFFORTS, e = 0;
+      double x0 = 0;
+      PTE::QRN_DEF_LECT_PTETUD_BAR(2, p1, zero, g, x0, c, WB, KB, e);
+    }
+  }
+  switch (ier) {
+    case 0:
+      MDL_NB_POINTS_ETUDE += 2;
+      PRS_MOD::PRS_NB_PE[std::size_t(b - 1)] = 2;
+      break;
+    case PTE_MEMOIRE: MDL_MESSAGE(MSG_BARRES, 3); break;
+    case PTE_SANS_TABLE: MDL_MESSAGE(MSG_BARRES, 5); break;
+    default: MDL_MESSAGE(MSG_SECTIONS_ETUDE, 1, ier); break;  // the point table is full
+  }
+}
+
+}  // namespace
+
+namespace MDL_DEF_NOEUD_SS_MOD {
+
+void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> liste,
+                          DEC_MOD::Tab1<double, DEC_MOD::DEC_NB_X>& X, std::int32_t& num, std::int32_t inc,
+                          std::int32_t nb_drapeaux, const DEC_MOD::Tab1<std::int32_t, DEC_MOD::DEC_NB_IMSG>& IMSG,
+                          VueV WB, VueK KB) {
+  for (std::int32_t k = 1; k <= n; ++k) {
+    std::int32_t u = num;
+    if (mode == 0) u = num = MDL_ENTIER(liste[std::size_t(k - 1)]);
+    if (u < 1) {
+      MDL_MESSAGE(MSG_NOEUD_NON_AUTORISE, u);
+    } else {
+      std::int32_t i = 0;
+      MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
+      if (i == 0) {
+        if (MDL_NB_NOEUD >= MDL_NB_MAX_NOEUD) {
+          MDL_MESSAGE(MSG_NOEUDS, 1);
+          return;
+        }
+        i = ++MDL_NB_NOEUD;
+      } else if (PRS_MOD::PRS_EST_ACTIF_NOEUD(i)) {
+        MDL_MESSAGE(MSG_NOEUD_REDEFINI, u);
+      }
+      PRS_MOD::PRS_FIXER_NUM_NOEUD(i, u);
+      PRS_MOD::PRS_FIXER_ACTIF_NOEUD(i, true);
+      int e = 0;
+      QRN::QRN_DEF_LECT_NOEUDS(1, i, X.span().first(std::size_t(MDL_NB_COORD)), WB, KB, e);
+    }
+    if (mode == 1) {
+      num += inc;
+      for (int c = 1; c <= MDL_NB_COORD; ++c) X(c) += X(c + 3);
+    }
+  }
+  if (nb_drapeaux > 0)
+    for (int c = 1; c <= 3; ++c)
+      if (IMSG(c) > 0) MDL_MESSAGE(MSG_COORD_IGNOREE, c);
+}
+
+}  // namespace MDL_DEF_NOEUD_SS_MOD
+
+namespace MDL_DEF_BARRE_SS_MOD {
+
+void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> liste,
+                          const DEC_MOD::Tab1<double, DEC_MOD::DEC_NB_X>& X, std::int32_t& num, std::int32_t inc,
+                          std::int32_t noeuds[2], VueV WB, VueK KB, int& ier) {
+  ier = MDL_OK;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    std::int32_t b = num;
+    if (mode == 0) b = num = MDL_ENTIER(liste[std::size_t(k - 1)]);
+    if (b < 1) {
+      MDL_MESSAGE(MSG_BARRE_NON_AUTORISEE, b);
+    } else {
+      std::int32_t i = 0;
+      bool avec_points = true;
+      MDL_BARRE_RECHERCHE_NUM_INT(b, i);
+      if (i != 0) {
+        int nb = 0, e = 0;
+        std::vector<int> fins(2, 0);
+        QRN::QRN_DEF_LECT_NOEUDS_BAR(0, i, nb, fins, WB, KB, e);
+        if (fins[0] != 0) {
+          MDL_MESSAGE(MSG_LIAISONS_REDEFINIES, b);
+          avec_points = false;
+        }
+      } else if (!MDL_CREER_BARRE(b, i)) {
+        MDL_MESSAGE(MSG_BARRES, 1);
+        return;
+      }
+      // The end nodes, created inactive when unknown.
+      std::vector<int> internes(2, 0);
+      bool extremites = true;
+      for (int j = 0; j < 2 && extremites; ++j) {
+        const std::int32_t m = noeuds[j];
+        if (m < 1) {
+          MDL_MESSAGE(MSG_EXTREMITE_NON_AUTORISEE, m);
+          extremites = false;
+          break;
+        }
+        std::int32_t in = 0;
+        MDL_NOEUD_RECHERCHE_NUM_INT(m, in);
+        if (in == 0 && !MDL_CREER_NOEUD_INACTIF(m, in)) {
+          MDL_MESSAGE(MSG_BARRES, 2);
+          ier = MDL_ARRET;
+          return;
+        }
+        internes[std::size_t(j)] = in;
+      }
+      if (extremites) {
+        int nb = 2, e = 0;
+        QRN::QRN_DEF_LECT_NOEUDS_BAR(1, i, nb, internes, WB, KB, e);
+        if (e != 0)
+          MDL_MESSAGE(MSG_BARRES, 3);
+        else if (avec_points)
+          MDL_POINTS_EXTREMITES(i, WB, KB);
+      }
+    }
+    if (mode == 1) {
+      noeuds[0] = MDL_ENTIER(double(noeuds[0]) + X(5));
+      noeuds[1] = MDL_ENTIER(double(noeuds[1]) + X(7));
+      num += inc;
+    }
+  }
+}
+
+}  // namespace MDL_DEF_BARRE_SS_MOD
+
+void MDL_DEF_NOEUD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = MDL_GRAMMAIRES_MOD::GRAM_NOEUD();
+  g.reinitialiser();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  ier = MDL_OK;
+  for (;;) {
+    for (int i = 1; i <= 9; ++i) TVD_X(i) = 0;
+    std::int32_t position = 1;
+    const int cas = g.decoder(position, 0, 3, CAR, VA, KA, ier);
+    if (ier != 0) return;
+    if (cas == CAS_LIGNE) {
+      const auto liste = MDL_LISTE_LUE(VA);
+      std::int32_t num = 0;
+      MDL_DEF_NOEUD_SS_MOD::MDL_DEF_NOEUD_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0,
+                                                 g.nb_msg_leves(), DEC_MOD::TVD_IMSG, WB, KB);
+    } else if (cas == CAS_FIN) {
+      return;
+    } else if (cas == CAS_SYNTAXE) {
+      MDL_MESSAGE(MSG_NOEUDS, 2);
+    }
+  }
+}
+
+void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = MDL_GRAMMAIRES_MOD::GRAM_BARRE();
+  g.reinitialiser();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  ier = MDL_OK;
+  for (;;) {
+    for (int i = 1; i <= 7; ++i) TVD_X(i) = 0;
+    std::int32_t position = 1;
+    const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;
+    if (cas == CAS_LIGNE) {
+      const auto liste = MDL_LISTE_LUE(VA);
+      std::int32_t num = 0;
+      std::int32_t noeuds[2] = {MDL_ENTIER(TVD_X(1)), MDL_ENTIER(TVD_X(2))};
+      MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0, noeuds,
+                                                 WB, KB, ier);
+      if (ier != 0) return;
+    } else if (cas == CAS_FIN) {
+      return;
+    } else if (cas == CAS_SYNTAXE) {
+      MDL_MESSAGE(MSG_BARRES, 4);
+    }
+  }
+}
+
+void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = MDL_GRAMMAIRES_MOD::GRAM_GENERATION();
+  g.reinitialiser();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  ier = MDL_OK;
+  for (int i = 1; i <= 11; ++i) TVD_X(i) = 0;
+  std::int32_t position = 1;
+  const int cas = g.decoder(position, 0, 3, CAR, VA, KA, ier);
+  if (ier != 0) return;
+  const std::int32_t n = MDL_ENTIER(TVD_X(1));
+  std::int32_t num = MDL_ENTIER(TVD_X(2));
+  std::int32_t inc = MDL_ENTIER(TVD_X(3));
+  if (inc == 0) inc = 1;
+  switch (cas) {
+    case GEN_NOEUDS_POS:
+    case GEN_NOEUDS_NOMMES: {
+      if (cas == GEN_NOEUDS_POS) {
+        // values read in pairs (first, increment) of X, Y[, Z]
+        if (MDL_NB_COORD == 2) {
+          TVD_X(6) = TVD_X(7);
+          TVD_X(7) = TVD_X(8);
+        }
+        for (int c = 1; c <= MDL_NB_COORD; ++c) {
+          TVD_X(c) = TVD_X(2 * c + 2);
+          TVD_X(c + 3) = TVD_X(2 * c + 3);
+        }
+      } else {
+        for (int c = 1; c <= MDL_NB_COORD; ++c) {
+          TVD_X(c) = TVD_X(c + 3);
+          TVD_X(c + 3) = TVD_X(c + 6);
+        }
+      }
+      MDL_DEF_NOEUD_SS_MOD::MDL_DEF_NOEUD_SS_PRG(1, n, {}, TVD_X, num, inc, g.nb_msg_leves(), DEC_MOD::TVD_IMSG,
+                                                 WB, KB);
+      return;
+    }
+    case GEN_BARRES:
+    case GEN_BARRES_NOMMEES: {
+      std::int32_t noeuds[2] = {MDL_ENTIER(TVD_X(4)), MDL_ENTIER(TVD_X(6))};
+      MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(1, n, {}, TVD_X, num, inc, noeuds, WB, KB, ier);
+      return;
+    }
+    case GEN_SYNTAXE_NOEUDS: MDL_MESSAGE(MSG_NOEUDS, 2); return;
+    case GEN_SYNTAXE_BARRES: MDL_MESSAGE(MSG_BARRES, 4); return;
+    default: return;
+  }
+}

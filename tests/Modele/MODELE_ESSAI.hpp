@@ -1,0 +1,251 @@
+// Test fixture of the model commands: a decoding block with its reader zone,
+// a kernel zone, the shipped dictionary, a console fed from a text, and a
+// small principal decoder that sends each command keyword to its handler.
+//
+// Texts name keywords by their codes, <6> standing for the first word of code
+// 6 in the dictionary, so the tests do not depend on the words chosen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_POINTS_NOYAU.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace essai_modele {
+
+inline std::string chemin_source(const std::string& relatif) { return std::string(QOR_SOURCE_DIR) + "/" + relatif; }
+
+inline void charger_dictionnaire() {
+  static bool fait = false;
+  if (fait) return;
+  std::ifstream f(chemin_source("share/qor.par.dictionnaire"));
+  int ier = -1;
+  DEC_DICTIONNAIRE_MOD::DEC_CHARGER_DICTIONNAIRE(f, ier);
+  ASSERT_EQ(ier, 0);
+  fait = true;
+}
+
+// "<6> 1 <13> 0.5" -> the words of codes 6 and 13 in place of <6>, <13>.
+inline std::string L(const std::string& s) {
+  static const std::regex code("<([0-9]+)>");
+  std::string r;
+  auto debut = s.cbegin();
+  for (std::sregex_iterator it(s.begin(), s.end(), code), fin; it != fin; ++it) {
+    r.append(debut, (*it)[0].first);
+    const auto mot = DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(std::stoi((*it)[1].str()));
+    EXPECT_FALSE(mot.empty()) << "no word for code " << (*it)[1].str();
+    r.append(mot);
+    debut = (*it)[0].second;
+  }
+  r.append(debut, s.cend());
+  return r;
+}
+
+class Modele : public ::testing::Test {
+ protected:
+  VUES::BlocTravail bloc{1 << 17};
+  VUES::BlocTravail noyau{1 << 18};
+  std::istringstream console;
+  std::vector<int> statuts;  // status of each handler called
+
+  VUES::VueV VA() { return bloc.VA(); }
+  VUES::VueK KA() { return bloc.KA(); }
+  VUES::VueV WB() { return noyau.VA(); }
+  VUES::VueK KB() { return noyau.KA(); }
+
+  void SetUp() override {
+    charger_dictionnaire();
+    BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
+    PRS_MOD::PRS_INDEX_INVALIDER();
+    MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_VIDER(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB);
+    MDL_VOISINS_MOD::VOISINS = {};
+    CAR_MOD::CAR.dimensionner(200000);
+    int ier = 0;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
+    ASSERT_EQ(ier, 0);
+    DEC_LECTEUR_MOD::ParamLecteur p;
+    p.lg_ligne = 400;
+    p.nb_max_niveaux = 4;
+    p.capacite_liste = 2000;
+    p.lg_liste_externe = 10;
+    p.nb_max_variables = 8;
+    p.lg_max_texte = 200;
+    p.lg_max_mot = 32;
+    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, bloc.VA(), bloc.KA(), ier);
+    ASSERT_EQ(ier, 0);
+    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets()), 1, noyau.KA(), ier);
+    ASSERT_EQ(ier, 0);
+    DEC_MOD::TVD_X.effacer();
+    DEC_MOD::TVD_XX.effacer();
+    DEC_MOD::TVD_ICLE.effacer();
+    DEC_MOD::TVD_IMSG.effacer();
+    DEC_MOD::TDM_ITDIM.effacer();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    QORERR_MOD::QORERR_FIXER_MODE(QORERR_MOD::MODE_NORMAL);
+    QORERR_MOD::QORERR_FIXER_LIGNE(0);
+    GST_GESTION_EDITION::GST_INITIALISER();
+  }
+  void TearDown() override {
+    DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
+    int ier = 0;
+    MDL_DESALLOC_PARAM_STRUCTURE(ier);
+    BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
+    MDL_VOISINS_MOD::VOISINS = {};
+  }
+
+  // One command: its keyword is pending, as the principal decoder leaves it.
+  void commande(int code, int& ier) {
+    auto* CAR = &CAR_MOD::CAR;
+    DEC_MOD::DEC_CODE_COMMANDE = code;
+    switch (code) {
+      case 5: MDL_DEF_PARAM_STRUCTURE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 6: MDL_DEF_NOEUD(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 7: MDL_DECODAGE_OPTION_CALCUL(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 12: MDL_DEF_GENERATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 18: MDL_LISTER_DONNEES(*CAR, VA(), KA(), WB(), WB(), KB()); break;
+      case 20: MDL_DEF_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 60: MDL_DEF_EXCENTREMENT_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 61: MDL_DEF_ARTICULATION_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 62: MDL_DEF_ANGLE_BETA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 68:
+//A       case 69:
+//A       case 70: MDL_DEF_APPUI_BARRE_ACTIVATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
+//A       case 101: QOR_DEF_SECTIONS_ETUDE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 98: {  // maximum number of study points
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        DEC_DECODAGE_SECONDAIRE_FICH(*CAR, VA(), KA(), ier);
+        int n = int(std::trunc(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre));
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        MDL_POINTS_NOYAU::QRN_DEF_LECT_NB_MAX_PTE(1, n, KB(), ier);
+        break;
+      }
+      default: ADD_FAILURE() << "command " << code; DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    }
+  }
+
+  // Decodes the whole text (codes in <>), as the principal decoder would;
+  // returns what was written on the console (messages, console listing).
+  std::string executer(const std::string& texte) {
+    console.clear();
+    console.str(L(texte));
+    statuts.clear();
+    ::testing::internal::CaptureStdout();
+    for (int garde = 0; garde < 10000; ++garde) {
+      int ier = 0;
+      DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
+      if (ier != 0) break;
+      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+      if (j.type == DEC_MOD::JETON_FIN_ENTREE) {
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        break;
+      }
+      if (j.type != DEC_MOD::JETON_MOT) {
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        if (j.type != DEC_MOD::JETON_FIN_LIGNE) ADD_FAILURE() << "token of type " << j.type << " outside a command";
+        continue;
+      }
+      commande(j.code, ier);
+      statuts.push_back(ier);
+      if (ier == 100) {  // the line of a stopping syntax error is skipped
+        DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      }
+    }
+    return ::testing::internal::GetCapturedStdout();
+  }
+
+  // ---- kernel reads ----------------------------------------------------------------
+  std::vector<double> coords(int noeud) {
+    std::vector<double> x(size_t(MDL_MODELE_MOD::MDL_NB_COORD), -99);
+    int ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(0, noeud, x, WB(), KB(), ier);
+    return x;
+  }
+  std::vector<int> fins(int barre) {
+    std::vector<int> n(2, -1);
+    int nb = 0, ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS_BAR(0, barre, nb, n, WB(), KB(), ier);
+    return n;
+  }
+  // internal number of a user node / bar / support
+  static int noeud(int u) {
+    std::int32_t i = 0;
+    MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
+    return i;
+  }
+  static int barre(int u) {
+    std::int32_t i = 0;
+    MDL_BARRE_RECHERCHE_NUM_INT(u, i);
+    return i;
+  }
+  static int appui(int u) {
+    std::int32_t i = 0;
+    MDL_APPUI_RECHERCHE_NUM_INT(u, i);
+    return i;
+  }
+  struct Point {
+    int barre = 0, genre = 0, code = 0;
+    double x = 0;
+    int ier = 0;
+  };
+  // Probe of the interpreter: [-2 1 -1 -9 1] with TDM_ITDIM(1) = 2 on "1 2 3".
+  bool compte_itdim_respecte() {
+    const auto sauve = DEC_MOD::TDM_ITDIM;
+    DEC_MOD::TDM_ITDIM(1) = 2;
+    console.clear();
+    console.str("1 2 3\n");
+    std::vector<std::int16_t> tab{-2, 1, -1, -9, 1};
+    const std::vector<std::int16_t> pt{1, 6};
+    std::int32_t pos = 1, icle = 0, nx = 0, nm = 0, cas = 0;
+    int ier = 0;
+    DEC_MOD::TVD_X.effacer();
+    DEC_DECODAGE_GLOBAL_LIGNES(pos, 1, pt, tab, icle, DEC_MOD::TVD_ICLE, nx, DEC_MOD::TVD_X, nm, DEC_MOD::TVD_IMSG,
+                               cas, CAR_MOD::CAR, VA(), KA(), ier);
+    const bool ok = DEC_MOD::TVD_X(3) == 0;
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_MOD::TDM_ITDIM = sauve;
+    DEC_MOD::TVD_X.effacer();
+    return ok;
+  }
+  Point point(int p) {
+    Point r;
+    MDL_POINTS_NOYAU::QRN_DEF_LECT_PTETUD_BAR(0, p, r.barre, r.genre, r.x, r.code, WB(), KB(), r.ier);
+    return r;
+  }
+};
+
+inline int compter(const std::string& texte, const std::string& motif) {
+  int n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + motif.size())) ++n;
+  return n;
+}
+
+}  // namespace essai_modele

@@ -1,0 +1,147 @@
+// Structure size (code 5) and computation options (code 7).
+#include "MODELE_ESSAI.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+
+namespace {
+
+using namespace essai_modele;
+using namespace MDL_MODELE_MOD;
+using DEC_MOD::TDM_ITDIM;
+
+class Structure : public Modele {};
+
+TEST_F(Structure, SizesAreTruncatedAndTheUpliftTableIsTaken) {
+  const auto sortie = executer("<5> 10.9 20 3\n");
+  EXPECT_EQ(sortie, "");
+  EXPECT_EQ(MDL_NB_MAX_NOEUD, 10);
+  EXPECT_EQ(MDL_NB_MAX_BAR, 20);
+  EXPECT_EQ(MDL_NB_MAX_APPUI, 3);
+  EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size(), 10u);
+  EXPECT_EQ(PRS_MOD::PRS_NB_PE.size(), 20u);
+  EXPECT_EQ(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.NB_BAR_MAX, 20);
+  EXPECT_TRUE(QOR_TGA_MOD::TGA_OK_DCOL());
+  const int l0 = QOR_TGA_MOD::TGA_L0DCOL();
+  EXPECT_GT(l0, 0);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(KA()(l0 + i), 0);
+}
+
+TEST_F(Structure, MissingValueLeavesEverythingAndTheKeywordPending) {
+  executer("<5> 4 5 6\n");
+  int ier = -1;
+  console.clear();
+  console.str(L("<5> 7 8 <6>\n"));
+  ::testing::internal::CaptureStdout();
+  int e = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), e);
+  commande(5, ier);
+  const auto sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(compter(sortie, "erreur : parametres de structure incorrects"), 1);
+  EXPECT_EQ(MDL_NB_MAX_NOEUD, 4);
+  EXPECT_EQ(MDL_NB_MAX_BAR, 5);
+  EXPECT_EQ(DEC_MOD::DEC_NB_MOTS_EN_ATTENTE, 1);
+  EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.code, 6);
+}
+
+TEST_F(Structure, AFourthNumberIsNotRead) {
+  console.clear();
+  console.str(L("<5> 1 2 3 4\n"));
+  int ier = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
+  commande(5, ier);
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
+  EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.type, DEC_MOD::JETON_NOMBRE);
+  EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre, 4);
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+TEST_F(Structure, ZeroOrNegativeMaximaGiveNoEntries) {
+  executer("<5> -2 3 0\n");
+  EXPECT_EQ(MDL_NB_MAX_NOEUD, -2);
+  EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.empty());
+  EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_APPUI.empty());
+  EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_BAR.size(), 3u);
+}
+
+TEST_F(Structure, ProblemTypeTables) {
+  struct Cas {
+    int code, type, coord, ddl, sym;
+    std::array<int, 16> itdim;
+  } cas[] = {
+      {8, 210, 2, 3, 6, {2, 3, 6, 1, 2, 0, 1, 2, 0, 0, 0, 3, 0, 0, 3, 4}},
+      {9, 220, 2, 3, 6, {2, 3, 6, 1, 2, 0, 0, 0, 2, 1, 3, 0, 0, 0, 3, 4}},
+      {10, 310, 3, 6, 21, {3, 6, 21, 1, 2, 3, 1, 2, 3, 4, 5, 6, 7, 1, 5, 7}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.type);
+    const auto sortie = executer("<5> 3 2 1\n<7> <" + std::to_string(c.code) + ">\n");
+    EXPECT_EQ(sortie, "");
+    EXPECT_EQ(MDL_TYPE_PB, c.type);
+    EXPECT_EQ(MDL_IND_PB(), c.code - 7);
+    EXPECT_EQ(MDL_NB_COORD, c.coord);
+    EXPECT_EQ(MDL_NB_DDL, c.ddl);
+    EXPECT_EQ(MDL_NB_DDL_SYM, c.sym);
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(TDM_ITDIM(k), c.itdim[size_t(k - 1)]) << "k=" << k;
+    int type = 0, n = 0, b = 0, s = 0, ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_STRUCTURE(0, type, n, b, s, WB(), KB(), ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(s, 1);
+  }
+}
+
+TEST_F(Structure, WrongOptionIsRefusedAndTheTokenStaysPending) {
+  executer("<5> 3 2 1\n");
+  console.clear();
+  console.str(L("<7> 5\n"));
+  int ier = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
+  ::testing::internal::CaptureStdout();
+  commande(7, ier);
+  const auto sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(compter(sortie, "erreur : definition de l'option de calcul incorrecte"), 1);
+  EXPECT_EQ(DEC_MOD::DEC_NB_MOTS_EN_ATTENTE, 1);
+  EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.type, DEC_MOD::JETON_NOMBRE);
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+TEST_F(Structure, SecondOptionsCommandStartsANewStructure) {
+  executer("<5> 5 2 1\n<7> <8>\n<6>\n1 0 0\n2 1 0\n<7> <10>\n");
+  EXPECT_EQ(MDL_TYPE_PB, 310);
+  EXPECT_EQ(MDL_NB_NOEUD, 0);
+  EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_NOEUD[0], 0);
+  EXPECT_EQ(noeud(1), 0);
+  EXPECT_EQ(TDM_ITDIM(6), 3);  // Z accepted from now on
+  executer("<6>\n7 <13> 1 <14> 2 <15> 3\n");
+  EXPECT_EQ(coords(noeud(7)), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(Structure, MaximumOfStudyPointsIsCarriedOver) {
+  executer("<5> 5 2 1\n<7> <8>\n<98> 30\n<7> <9>\n");
+  int n = 0, ier = 0;
+  MDL_POINTS_NOYAU::QRN_DEF_LECT_NB_MAX_PTE(0, n, KB(), ier);
+  EXPECT_EQ(n, 30);
+}
+
+TEST_F(Structure, WithoutSizeCommandTheKernelRefusesTheStructure) {
+  const auto sortie = executer("<7> <8>\n<6>\n1 0 0\n");
+  EXPECT_EQ(compter(sortie, "erreur : espace memoire insuffisant (zone : secondaire)"), 1);
+  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint"), 1);
+  EXPECT_EQ(MDL_NB_NOEUD, 0);
+}
+
+TEST_F(Structure, FibreRecordsOfTheNewStructureAreInactive) {
+  executer("<5> 3 4 1\n<7> <8>\n");
+  const auto& t = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB;
+  EXPECT_EQ(t.NB_BAR, 4);
+  // a record left active by an earlier structure
+  auto& r = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[1];
+  r.ACTIF = true;
+  r.VW = std::vector<double>{1, 2};
+  executer("<7> <8>\n");
+  EXPECT_FALSE(t.LST_BAR_FIB[1].ACTIF);
+  EXPECT_EQ(t.NB_BAR, 4);
+}
+
+}  // namespace
