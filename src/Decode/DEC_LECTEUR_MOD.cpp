@@ -138,6 +138,43 @@ std::string LEC_CHEMIN_LOCAL(std::string_view nom_cp1252) {
   return c;
 }
 
+
+// True when a level can be pushed; otherwise ier tells why (message 1063
+// parameter 1 for a full stack).
+bool LEC_PLACE_NIVEAU(std::string_view nom, int& ier) {
+  const auto& e = DEC_ETAT_LECTEUR;
+  if (!e.init) {
+    ier = DEC_MOD::ERR_NON_INITIALISE;
+    return false;
+  }
+  if (e.nb_niveaux >= e.nb_max_niveaux) {
+    int i = 1;
+    QORERR_MOD::QORERR(1063, 1, i, nom);
+    ier = DEC_MOD::ERR_PILE_PLEINE;
+    return false;
+  }
+  return true;
+}
+
+// The file a reading command names: as given, or, for a relative name that
+// the working directory does not hold, beside the data file being read.
+bool LEC_TROUVER_FICHIER(std::string_view chemin, std::string& trouve) {
+  const auto& e = DEC_ETAT_LECTEUR;
+  bool existe = false;
+  trouve = chemin;
+  QOR_EXISTENCEFICHIER(int(chemin.size()), chemin, existe);
+  if (existe || e.nb_niveaux <= 1 || LEC_LIRE(e.nb_niveaux, DEC_MOD::NIV_UNITE) <= 10 ||
+      !std::filesystem::path(LEC_CHEMIN_LOCAL(chemin)).is_relative())
+    return existe;
+  const std::string parent(CAR_MOD::CAR.texte(LEC_DEBUT_NOM(e.nb_niveaux), LEC_LIRE(e.nb_niveaux, DEC_MOD::NIV_LG_NOM)));
+  const std::filesystem::path voisin =
+      std::filesystem::path(LEC_CHEMIN_LOCAL(parent)).parent_path() / LEC_CHEMIN_LOCAL(chemin);
+  const std::string v = TEXTE_MOD::UTF8_VERS_CP1252(voisin.generic_string());
+  QOR_EXISTENCEFICHIER(int(v.size()), v, existe);
+  if (existe) trouve = v;
+  return existe;
+}
+
 }  // namespace
 
 VUES::VueV DEC_VA() { return va_lecteur; }
@@ -243,30 +280,9 @@ int DEC_NB_NIVEAUX() { return DEC_ETAT_LECTEUR.nb_niveaux; }
 
 void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
-  if (!e.init) {
-    ier = DEC_MOD::ERR_NON_INITIALISE;
-    return;
-  }
-  if (e.nb_niveaux >= e.nb_max_niveaux) {
-    int i = 1;
-    QORERR_MOD::QORERR(1063, 1, i, chemin);
-    ier = DEC_MOD::ERR_PILE_PLEINE;
-    return;
-  }
-  bool existe = false;
-  QOR_EXISTENCEFICHIER(int(chemin.size()), chemin, existe);
-  // A relative name not found from the working directory is looked for
-  // beside the data file that reads it.
-  std::string trouve(chemin);
-  if (!existe && e.nb_niveaux > 1 && LEC_LIRE(e.nb_niveaux, DEC_MOD::NIV_UNITE) > 10 &&
-      std::filesystem::path(LEC_CHEMIN_LOCAL(chemin)).is_relative()) {
-    const std::string parent(CAR_MOD::CAR.texte(LEC_DEBUT_NOM(e.nb_niveaux), LEC_LIRE(e.nb_niveaux, DEC_MOD::NIV_LG_NOM)));
-    const std::filesystem::path voisin = std::filesystem::path(LEC_CHEMIN_LOCAL(parent)).parent_path() / LEC_CHEMIN_LOCAL(chemin);
-    const std::string v = TEXTE_MOD::UTF8_VERS_CP1252(voisin.generic_string());
-    QOR_EXISTENCEFICHIER(int(v.size()), v, existe);
-    if (existe) trouve = v;
-  }
-  if (!existe) {
+  if (!LEC_PLACE_NIVEAU(chemin, ier)) return;
+  std::string trouve;
+  if (!LEC_TROUVER_FICHIER(chemin, trouve)) {
     DEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, chemin);
     ier = DEC_MOD::ERR_FICHIER_ABSENT;
     return;
@@ -296,16 +312,7 @@ void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
 
 void DEC_EMPILER_FENETRE(int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
-  if (!e.init) {
-    ier = DEC_MOD::ERR_NON_INITIALISE;
-    return;
-  }
-  if (e.nb_niveaux >= e.nb_max_niveaux) {
-    int i = 1;
-    QORERR_MOD::QORERR(1063, 1, i);
-    ier = DEC_MOD::ERR_PILE_PLEINE;
-    return;
-  }
+  if (!LEC_PLACE_NIVEAU({}, ier)) return;
   e.nb_niveaux += 1;
   LEC_VIDER_NIVEAU(e.nb_niveaux, UNITE_FENETRE);
   CAR_MOD::CAR.effacer(LEC_DEBUT_NOM(e.nb_niveaux), e.lg_nom);
