@@ -8,6 +8,7 @@
 // under two non-character types in one place.
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -206,15 +207,20 @@ void M6_MAT_K_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB) {
   for (double& v : LOC_ADRESSES_VECT(KB, WB)) v = 0.0;
 }
 
+// Before K's first build there is no right-hand side: loads go nowhere.
 void M6_MAT_K_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
                                VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_VECT(KB, WB);
+  if (sm.empty()) return;
   MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t>(&rang, 1), int(vecteur.size()),
-                                           vecteur, LOC_ADRESSES_VECT(KB, WB));
+                                           vecteur, sm);
 }
 
 void M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t> rgs, std::span<const double> tab_vects,
                                  VUES::VueK KB, VUES::VueV WB) {
-  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(rgs, QOR_M1_NDL(KB), tab_vects, LOC_ADRESSES_VECT(KB, WB));
+  const auto sm = LOC_ADRESSES_VECT(KB, WB);
+  if (sm.empty()) return;
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(rgs, QOR_M1_NDL(KB), tab_vects, sm);
 }
 
 // ---- diagonal ------------------------------------------------------------------
@@ -331,6 +337,10 @@ void GEN_MAT_TAB_DN(std::span<double> tab_dn, std::span<const std::int32_t> rgs,
                     VUES::VueV WB) {
   const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
   const auto sm = LOC_ADRESSES_VECT(KB, WB);
+  if (sm.empty()) {  // K never built: no solution to read
+    std::fill(tab_dn.begin(), tab_dn.end(), 0.0);
+    return;
+  }
   for (std::size_t i = 0; i < rgs.size(); ++i)
     for (std::size_t d = 0; d < ndl; ++d) tab_dn[i * ndl + d] = sm[ndl * std::size_t(rgs[i] - 1) + d];
 }

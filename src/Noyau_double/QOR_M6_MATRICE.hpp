@@ -80,7 +80,8 @@ void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, std::span<c
 // Adds the upper triangle and diagonal of an NDL x NDL matrix (column-major)
 // to the diagonal block of node `rang`.
 void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB);
-// Right-hand side: zeroed; a node vector added; node vectors TAB_VECTS(NDL, nn) added.
+// Right-hand side: zeroed; a node vector added; node vectors TAB_VECTS(NDL, nn)
+// added (nothing while K has never been built and has no right-hand side).
 void M6_MAT_K_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
 void M6_MAT_K_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
                                VUES::VueV WB);
@@ -117,7 +118,8 @@ void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
 // when nothing was saved, 45030 when K has no right-hand side.
 void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
 
-// NDL solution values of node `rang`; TAB_DN(NDL, nn) for the nodes of rgs.
+// NDL solution values of node `rang`; TAB_DN(NDL, nn) for the nodes of rgs
+// (zeros while K has no right-hand side).
 void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
 void GEN_MAT_TAB_DN(std::span<double> tab_dn, std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB,
                     VUES::VueV WB);

@@ -333,3 +333,22 @@ TEST(QorM6Matrice, CopieKCEtAjoutDeKG) {
   EXPECT_EQ(ier, M6_PROFILS_INCOMPATIBLES);
   EXPECT_EQ(g.diagonale(), k_milieu);
 }
+
+TEST(QorM6Matrice, SansSecondMembreRienNEstLuNiEcrit) {
+  // Before K's first build there is no right-hand side: a node read gives
+  // zeros, a load goes nowhere, a solve changes nothing.
+  Zone z(2);
+  std::vector<double> dn(3, -1.0);
+  GEN_MAT_DN(dn, 2, z.KB, z.WB);
+  EXPECT_EQ(dn, std::vector<double>(3, 0.0));
+  std::vector<double> tab(6, -1.0);
+  GEN_MAT_TAB_DN(tab, std::vector<std::int32_t>{1, 2}, z.KB, z.WB);
+  EXPECT_EQ(tab, std::vector<double>(6, 0.0));
+  M6_MAT_K_ASSEMBLE_VECTEUR(2, std::vector<double>{1, 2, 3}, z.KB, z.WB);
+  M6_MAT_K_ASSEMBLE_TAB_VECTS(std::vector<std::int32_t>{1, 2}, std::vector<double>(6, 1.0), z.KB,
+                              z.WB);
+  M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+  const std::int32_t sommet = z.sommet();
+  EXPECT_EQ(z.KB.lire(D_BLOC_K + 3), 0);
+  EXPECT_EQ(z.sommet(), sommet);
+}
