@@ -117,6 +117,25 @@ TEST(QOR_R2_EFFETS, PointLoadAndShearDeformation) {
   EXPECT_NEAR(fe[5], -(q * L * L / 2 - prop * L), 1e-9 * q * L * L);
 }
 
+// A point load exactly on a node goes whole to that node: at the origin it
+// enters the clamp reaction of the base state (taken just before the origin),
+// at the end it is the end column; no moment, nothing at the other node.
+TEST(QOR_R2_EFFETS, PointLoadOnANodeGoesToThatNode) {
+  const double P = 5.0, H = 2.0;
+  for (double a : {0.0, L}) {
+    SCOPED_TRACE(a);
+    Poutre p(210, 0, 0);
+    const double XC[1] = {a}, CH[3] = {H, -P, 0};
+    std::array<double, 6> FE{};
+    std::array<double, 2> R0{};
+    R2_BAR_REACTIONS_EB(1, 1001, XC, CH, FE, R0, p.KB, p.WB);
+    const int charge = a == 0.0 ? 0 : 3, libre = 3 - charge;
+    EXPECT_NEAR(FE[size_t(charge)], -H, 1e-12);
+    EXPECT_NEAR(FE[size_t(charge + 1)], P, 1e-12);
+    for (int i : {charge + 2, libre, libre + 1, libre + 2}) EXPECT_NEAR(FE[size_t(i)], 0.0, 1e-12) << i;
+  }
+}
+
 // End-displacement state: an elongation gives -Ka d in the whole bar; a rigid
 // rotation or translation gives no force and the rigid displacement field
 // (without the carried rotation under the energy-method option).
