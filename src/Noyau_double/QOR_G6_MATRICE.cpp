@@ -21,6 +21,8 @@
 #include "Noyau_double/QOR_R2_BARRES.hpp"
 #include "Noyau_double/QOR_R3_PSE.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
+#include "Noyau_double/SMX_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_G6_MATRICE {
 
@@ -105,9 +107,26 @@ void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
   QOR_M6_MATRICE::M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
 }
 
-// Steps 4 to 6: each active bar's local stiffness by family, rotated and
-// assembled. Stops at the first bar that fails.
-void LOC_ASSEMBLER_BARRES(int& ier, int& num_barre_echec, VUES::VueK KB, VUES::VueV WB) {
+// With the dump switch on, bar IB's local stiffness (before rotation, without
+// KG) goes to the element-stiffness unit under its user number (its kernel
+// rank when the caller's list does not reach it).
+void LOC_DUMP_BARRE(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
+                    std::span<const double> MR_LOC) {
+  if (!QOR_PARAMETRES_MOD::SMX_ACTIF) return;
+  SMX_MOD::SMX_ECRIRE_TITRE(SMX_MOD::SMX_UNITE_RIGIDITE, "rigidite locale par bloc (sans KG)");
+  if (std::size_t(IB) <= LST_NUM_EXT_BAR.size()) {
+    SMX_MOD::SMX_ECRIRE_MAT(SMX_MOD::SMX_UNITE_RIGIDITE, IB, LST_NUM_EXT_BAR, ndl, MR_LOC);
+    return;
+  }
+  std::vector<int> rangs(static_cast<std::size_t>(IB), 0);
+  rangs.back() = IB;
+  SMX_MOD::SMX_ECRIRE_MAT(SMX_MOD::SMX_UNITE_RIGIDITE, IB, rangs, ndl, MR_LOC);
+}
+
+// Steps 4 to 6: each active bar's local stiffness by family, dumped when the
+// switch is on, rotated and assembled. Stops at the first bar that fails.
+void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& num_barre_echec,
+                          VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   std::array<double, G6_NDL_MAX * G6_NDL_MAX * 3> mr_loc{}, mr_glb{};
   const std::span<double> MR_LOC(mr_loc.data(), size_t(3 * ndl * ndl));
@@ -129,6 +148,7 @@ void LOC_ASSEMBLER_BARRES(int& ier, int& num_barre_echec, VUES::VueK KB, VUES::V
       num_barre_echec = ib;
       return;
     }
+    LOC_DUMP_BARRE(ib, LST_NUM_EXT_BAR, ndl, MR_LOC);
     QOR_ROTB_BARRES::ROTB_MR_GLB(TAB3<double>(MR_GLB.data(), ndl, ndl, 3), ib,
                                  TAB3<const double>(MR_LOC.data(), ndl, ndl, 3), KB, WB);
     const auto rgs = G6_RGS_BARRE(ib, KB);
@@ -230,7 +250,7 @@ void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int
   LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
   if (ier != 0) return;
   num_barre_echec = 0;
-  LOC_ASSEMBLER_BARRES(ier, num_barre_echec, KB, WB);
+  LOC_ASSEMBLER_BARRES(LST_NUM_EXT_BAR, ier, num_barre_echec, KB, WB);
   if (OPT_AJOUTER_KG) {
     int ier_kg = 0;
     QOR_M6_MATRICE::M6_MAT_K_AJOUTER_KG(KB, WB, ier_kg);

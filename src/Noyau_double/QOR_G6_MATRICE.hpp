@@ -39,8 +39,9 @@ enum StatutG6 : int {
   G6_BARRE_SPECIALE = 10,  // an active special bar: K cannot include it
 };
 
-// Builds K. LST_NUM_EXT_BAR: user number of each bar by kernel rank (labels
-// only). num_barre_echec: 0 once the store is sized, then the number of the
+// Builds K. LST_NUM_EXT_BAR: user number of each bar by kernel rank, which
+// labels the dump of the local stiffnesses on unit 189 when the matrix-dump
+// switch of the parameter file is on. num_barre_echec: 0 once the store is sized, then the number of the
 // bar that stopped the build (44170, 10). OPT_AJOUTER_KG adds the geometric
 // stiffness built beforehand. OPT_EQUATION, when given, receives the equation
 // of a negative diagonal term (status 45050).

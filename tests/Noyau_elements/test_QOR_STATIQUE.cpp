@@ -4,11 +4,18 @@
 // foundation; imposed support displacements, elastic supports, mechanisms.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Statique.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace {
 
@@ -381,4 +388,57 @@ TEST(QOR_STATIQUE, HingedSpanOnCantilever) {
   EXPECT_NEAR(z.appui(1)[1], R, 1e-6 * R);
   EXPECT_NEAR(z.appui(1)[2], R * L1, 1e-6 * R * L1);
   EXPECT_NEAR(z.appui(2)[1], R, 1e-6 * R);
+}
+
+// With the matrix-dump switch on, the build writes each active bar's local
+// stiffness (before rotation) to fort.189 under the bar's user number: an
+// inclined bar still shows E A/L and 12 E I/L^3 on its local diagonal. With
+// the switch off nothing is written.
+TEST(QOR_STATIQUE, LocalStiffnessDumpOnUnit189) {
+  namespace fs = std::filesystem;
+  const fs::path ancien = fs::current_path();
+  const fs::path rep = fs::temp_directory_path() / ("qor_dump_k_" + std::to_string(::getpid()));
+  fs::remove_all(rep);
+  fs::create_directories(rep);
+  fs::current_path(rep);
+  const double L = 5.0, S = 0.01, I = 2e-4;
+  auto structure = [&](Statique& z) {
+    z.noeud(1, {0, 0});
+    z.noeud(2, {3, 4});
+    z.barre(1, 1, 2, E, G, Section{S, 0, 0, 0, 0, I});
+    z.appui_rigide(1, 1, {true, true, true});
+  };
+  const std::vector<int> numeros{0, 17};
+  int ier = -1, barre = -1;
+  {
+    Statique z(210, 2, 1, 1);
+    structure(z);
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(numeros, ier, barre, z.KB, z.WB);
+    EXPECT_EQ(ier, 0);
+  }
+  UNITES_MOD::FERMER_TOUT();
+  EXPECT_FALSE(fs::exists(rep / "fort.189"));
+  QOR_PARAMETRES_MOD::SMX_ACTIF = true;
+  {
+    Statique z(210, 2, 1, 1);
+    structure(z);
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(std::span<const int>(numeros).subspan(1), ier, barre,
+                                           z.KB, z.WB);
+    EXPECT_EQ(ier, 0);
+  }
+  QOR_PARAMETRES_MOD::SMX_ACTIF = false;
+  UNITES_MOD::FERMER_TOUT();
+  std::vector<std::string> l;
+  {
+    std::ifstream f(rep / "fort.189");
+    for (std::string ligne; std::getline(f, ligne);) l.push_back(ligne);
+  }
+  fs::current_path(ancien);
+  fs::remove_all(rep);
+  ASSERT_EQ(l.size(), 17u);
+  EXPECT_EQ(l[0], " rigidite locale par bloc (sans KG)");
+  EXPECT_NE(l[1].find("numero barre"), std::string::npos);
+  EXPECT_NE(l[1].find(" 17 "), std::string::npos);
+  EXPECT_NEAR(std::stod(l[3].substr(0, 11)), E * S / L, 1e-4 * E * S / L);
+  EXPECT_NEAR(std::stod(l[4].substr(13, 11)), 12 * E * I / (L * L * L), 1e-4 * 12 * E * I / (L * L * L));
 }
