@@ -15,7 +15,9 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -129,6 +131,28 @@ void LOC_NIVEAU_AFFICHAGE(const Vues& v, int& ier) {
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return;
   LOC_FIN_COMMANDE(v, ier);
+}
+
+// STATISTIQUES: the use of both zones of the work memory and of the
+// character table (size, top, high-water mark), then the base's counters.
+void LOC_STATISTIQUES(const Vues& v, int& ier) {
+  using FMT_FORTRAN_MOD::FMT_I;
+  auto ligne = [](const char* quoi, std::int32_t taille, std::int32_t sommet, std::int32_t max) {
+    TEXTE_MOD::ECRIRE_CONSOLE(std::string(quoi) + FMT_I(taille, 12) + FMT_I(sommet, 12) + FMT_I(max, 12));
+  };
+  TEXTE_MOD::ECRIRE_CONSOLE(" statistiques                   taille      sommet     maximum");
+  for (auto [quoi, zone] : {std::pair{" memoire zone lecteur (octets)", v.KA}, {" memoire zone calcul  (octets)", v.KB}}) {
+    std::int32_t taille = 0, sommet = 0, max = 0, util = 0;
+    int e = 0;
+    VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, max, util, zone, e);
+    if (e == 0) ligne(quoi, taille, sommet, max);
+  }
+  std::int32_t taille = 0, sommet = 0, max = 0;
+  QOR_INFO_USE_TAB_CAR(taille, sommet, max);
+  ligne(" table des caracteres          ", taille, sommet, max);
+  VLD_ECRIRE_STATISTIQUES([](std::string_view l) { TEXTE_MOD::ECRIRE_CONSOLE(l); });
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
 }
 
 // TITRE 'text' sets the general title of the listing pages.
@@ -288,6 +312,9 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       return false;
     case CODE_TITRE:
       LOC_TITRE(v, ier);
+      return false;
+    case CODE_STATISTIQUES:
+      LOC_STATISTIQUES(v, ier);
       return false;
     case CODE_PAGE:
       LOC_FORMAT_PAGE(v, ier);

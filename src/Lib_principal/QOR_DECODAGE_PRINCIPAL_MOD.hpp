@@ -25,6 +25,7 @@ namespace QOR_DECODAGE_PRINCIPAL_MOD {
 // Command codes handled here.
 enum CodeCommande : int {
   CODE_REPRISE_LECTURE = 2,    // reading starts again from the console
+  CODE_STATISTIQUES = 32,      // use of the work memory, the character table and the base
   CODE_EXECUTER = 97,          // EXECUTE: ends the pass with a run kind
   CODE_TITRE = 145,            // TITRE 'text': general title of the listing pages
   CODE_FIN = 152,              // end of the program

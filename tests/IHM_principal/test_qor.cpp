@@ -84,6 +84,7 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
           "TITRE 'Pont de la gare'\n"
           "ECHO premiere lecture\n"
           "PAGE 20 100\n"
+          "STATISTIQUES\n"
           "AFFICHAGE 470\n"
           "FINIR\n");
   EXPECT_EQ(EXECUTER({"essai.qor"}), 0) << sortie_;
@@ -91,6 +92,8 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
   EXPECT_EQ(sortie_.find("Temps total"), std::string::npos) << sortie_;
   EXPECT_NE(LIRE(dir_ / "essai.lis").find("Temps total"), std::string::npos);
   EXPECT_NE(sortie_.find("premiere lecture"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" table des caracteres "), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("nb total cles  , nb activees, nb effacees"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("Des erreurs"), std::string::npos);
   const std::string lis = LIRE(dir_ / "essai.lis");
