@@ -293,12 +293,7 @@ void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
 }
 
 void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB) {
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  noeud = 0;
-  direction = 0;
-  if (equation < 1 || ndl < 1) return;
-  noeud = (equation - 1) / ndl + 1;
-  direction = (equation - 1) % ndl + 1;
+  QOR_M6_MATRICE::M6_NOEUD_DIRECTION(equation, KB, noeud, direction);
 }
 
 }  // namespace QOR_G6_MATRICE

@@ -70,7 +70,7 @@ void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB
 void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB);
 
 // Node rank (1-based) and direction (1..NDL) of an equation; 0, 0 for an
-// equation below 1.
+// equation outside 1..NEQ.
 void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB);
 
 }  // namespace QOR_G6_MATRICE
