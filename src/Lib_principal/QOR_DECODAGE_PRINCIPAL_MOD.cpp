@@ -18,6 +18,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -151,6 +152,26 @@ void LOC_STATISTIQUES(const Vues& v, int& ier) {
   QOR_INFO_USE_TAB_CAR(taille, sommet, max);
   ligne(" table des caracteres          ", taille, sommet, max);
   VLD_ECRIRE_STATISTIQUES([](std::string_view l) { TEXTE_MOD::ECRIRE_CONSOLE(l); });
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+}
+
+// NBPTE n: the maximum number of study points of the kernel structure (the
+// number truncated); bars get their end points only once it is positive.
+void LOC_NB_POINTS_ETUDE(const Vues& v, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier != 0) return;
+  if (DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_NOMBRE) {
+    LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+    return;
+  }
+  int n = int(DEC_ETAT_LECTEUR.dernier_nombre);
+  int code = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, v.KB, code);
+  if (code != 0) {
+    int s = 0;
+    QORERR_MOD::QORERR(1002, 2, s);  // "espace memoire insuffisant (zone : secondaire)"
+  }
   LOC_JETON_SUIVANT(v, ier);
   if (ier == 0) LOC_FIN_COMMANDE(v, ier);
 }
@@ -312,6 +333,9 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       return false;
     case CODE_TITRE:
       LOC_TITRE(v, ier);
+      return false;
+    case CODE_NB_POINTS_ETUDE:
+      LOC_NB_POINTS_ETUDE(v, ier);
       return false;
     case CODE_STATISTIQUES:
       LOC_STATISTIQUES(v, ier);

@@ -27,6 +27,7 @@ enum CodeCommande : int {
   CODE_REPRISE_LECTURE = 2,    // reading starts again from the console
   CODE_STATISTIQUES = 32,      // use of the work memory, the character table and the base
   CODE_EXECUTER = 97,          // EXECUTE: ends the pass with a run kind
+  CODE_NB_POINTS_ETUDE = 98,   // NBPTE n: the kernel's maximum number of study points
   CODE_TITRE = 145,            // TITRE 'text': general title of the listing pages
   CODE_FIN = 152,              // end of the program
   CODE_FICHIER_ERREUR = 188,   // ERREUR 'name': opens the error file; alone: closes it
