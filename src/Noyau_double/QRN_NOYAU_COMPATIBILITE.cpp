@@ -15,6 +15,7 @@
 #include <cassert>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "Noyau_double/QOR_C4_PSE.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
@@ -26,6 +27,7 @@
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_G8_RESULTATS.hpp"
+#include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
 #include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
@@ -1268,6 +1270,140 @@ void QRN_LECT_CARA_PTE_BAR(int barre, double x, std::span<int, 4> ICAR, double& 
                      {NOY_BARRE_NON_DEFINIE, CPB_NON_DEFINIE},
                      {NOY_BARRE_SANS_LOI, CPB_SANS_LOI},
                      {NOY_ABSCISSE_HORS_BARRE, CPB_ABSCISSE}});
+}
+
+
+// ============================================================================
+// Influence lines
+// ============================================================================
+
+namespace {
+
+// Flags of a result group: NDL values, each 0 or 1.
+bool LOC_DRAPEAUX(std::span<const int> valeurs, int ndl, std::array<bool, 6>& dirs) {
+  dirs.fill(false);
+  for (int k = 0; k < ndl; ++k) {
+    const int v = valeurs[std::size_t(k)];
+    if (v != 0 && v != 1) return false;
+    dirs[std::size_t(k)] = v == 1;
+  }
+  return true;
+}
+
+int LOC_SELECTEUR_GROUPE(int type) {
+  return type >= 0 && type <= 3 ? QOR_LGN_INFLUENCE::GRP_DEPLA_LOCAL + type : 0;
+}
+
+}  // namespace
+
+void QRN_CALCUL_LIGNE_INFLUENCE(
+    int TYPE_LI, int RANG, int NUM, int TYPE_ABS, double X, double PAS, int NB_BARRES,
+    std::span<const int> TAB_BARRES, std::span<const int> IX, int TYPE_GROUPE_A,
+    std::span<const int> IC, int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
+    std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, std::span<double> LGN_A1,
+    std::span<double> LGN_A2, std::span<double> LGN_A3, std::span<double> LGN_A4,
+    std::span<double> LGN_A5, std::span<double> LGN_A6, std::span<double> LGN_B1,
+    std::span<double> LGN_B2, std::span<double> LGN_B3, std::span<double> LGN_B4,
+    std::span<double> LGN_B5, std::span<double> LGN_B6, int& IND_PIVOT, int& EQ_PIVOT, VueV WA,
+    VueV WB, VueK KB, int& ier) {
+  namespace L = QOR_LGN_INFLUENCE;
+  const int dim = LOC_DIM(KB), ndl = LOC_NDL(KB);
+  const auto barres = LOC_PREMIERS(TAB_BARRES, std::max(NB_BARRES, 0));
+  const auto traduire = [&ier] {
+    LOC_TRADUIRE(ier, {{NOY_VALEUR_INVALIDE, LGI_TYPE},
+                       {NOY_PAS_DE_STRUCTURE, LGI_HORS_BORNES},
+                       {NOY_NOEUD_HORS_BORNES, LGI_HORS_BORNES},
+                       {NOY_APPUI_HORS_BORNES, LGI_HORS_BORNES},
+                       {NOY_BARRE_HORS_BORNES, LGI_HORS_BORNES},
+                       {NOY_APPUI_NON_DEFINI, LGI_NON_DEFINI},
+                       {NOY_BARRE_NON_DEFINIE, LGI_NON_DEFINI},
+                       {NOY_APPUI_INACTIF, LGI_INACTIF},
+                       {NOY_BARRE_INACTIVE, LGI_INACTIF},
+                       {NOY_TYPE_ABSCISSE, LGI_TYPE_ABSCISSE},
+                       {NOY_ABSCISSE_POINT, LGI_ABSCISSE},
+                       {40003, LGI_DRAPEAUX_A},
+                       {40004, LGI_DRAPEAUX_B},
+                       {L::LGN_GROUPE_A, LGI_GROUPE_A},
+                       {L::LGN_GROUPE_B, LGI_GROUPE_B},
+                       {NOY_APPUI_AUTRE_TYPE, LGI_APPUI_NON_RIGIDE},
+                       {QOR_G7_CHARGES::G7_DIRECTION_LIBRE, LGI_DIRECTION_LIBRE},
+                       {L::LGN_BARRE_HORS_BORNES, LGI_BARRE_HORS_BORNES},
+                       {L::LGN_BARRE_NON_DEFINIE, LGI_BARRE_NON_DEFINIE},
+                       {L::LGN_BARRE_INACTIVE, LGI_BARRE_INACTIVE},
+                       {L::LGN_TABLIER_VIDE, LGI_TABLIER_VIDE},
+                       {L::LGN_PAS_TROP_PETIT, LGI_PAS},
+                       {L::LGN_CHAINE_ROMPUE, LGI_CHAINE_ROMPUE},
+                       {QOR_M6_MATRICE::M6_K_SINGULIERE, LGI_SINGULIERE},
+                       {L::LGN_FAMILLE, LGI_FAMILLE}});
+  };
+
+  L::QOR_LGN_INIT_TABLIER(barres, PAS, ier, KB, WB);
+  if (ier != 0) return traduire();
+  const int type_x = TYPE_ABS == 0 ? 100 : TYPE_ABS == 1 ? 101 : 0;
+  switch (TYPE_LI) {
+    case 1: L::QOR_LGN_EFFORTS_BARRE(NUM, type_x, X, 301, ier, KB, WB); break;
+    case 2: L::QOR_LGN_EFFORTS_BARRE(NUM, type_x, X, 300, ier, KB, WB); break;
+    case 3: L::QOR_LGN_DEPLA_BARRE(NUM, type_x, X, 200, ier, KB, WB); break;
+    case 4: L::QOR_LGN_DEPLA_BARRE(NUM, type_x, X, 201, ier, KB, WB); break;
+    case 5: L::QOR_LGN_REACTION_APR(NUM, ier, KB, WB); break;
+    case 6: L::QOR_LGN_DEPLA_NOEUD(NUM, ier, KB, WB); break;
+    default: ier = NOY_VALEUR_INVALIDE; break;
+  }
+  if (ier != 0) return traduire();
+
+  // Points, and the room the caller gave for them.
+  std::vector<int> nbre_pts(barres.size());
+  int nb_pts = 0;
+  std::vector<int> debuts(barres.size());
+  L::QOR_LGN_INFO_POINTS(nb_pts, nbre_pts, debuts, ier);
+  const bool curvilignes = !IX.empty() && IX[0] == 2;
+  int nb_coords = 0;
+  if (!curvilignes)
+    for (int k = 0; k < dim && std::size_t(k) < IX.size(); ++k) nb_coords += IX[std::size_t(k)] != 0;
+  const std::size_t besoin_s = std::size_t(nb_pts) * std::size_t(curvilignes ? 1 : nb_coords);
+  if (TAB_DEB_PTS_BARRE.size() < barres.size() || TAB_S.size() < besoin_s) {
+    ier = NOY_TABLEAU_COURT;
+    return;
+  }
+  NB_PTS = nb_pts;
+  std::copy(debuts.begin(), debuts.end(), TAB_DEB_PTS_BARRE.begin());
+
+  // Abscissae: curvilinear, or the selected coordinates point after point.
+  if (curvilignes) {
+    std::vector<double> s(static_cast<std::size_t>(nb_pts));
+    L::QOR_LGN_ABSCISSES_CURVILIGNES(s, ier, KB, WB);
+    std::copy(s.begin(), s.end(), TAB_S.begin());
+  } else if (nb_coords > 0) {
+    std::vector<double> coords(std::size_t(dim) * std::size_t(nb_pts));
+    L::QOR_LGN_COORDONNEES(coords, ier, KB, WB);
+    std::size_t m = 0;
+    for (int j = 0; j < nb_pts; ++j)
+      for (int k = 0; k < dim; ++k)
+        if (IX[std::size_t(k)] != 0) TAB_S[m++] = coords[std::size_t(j * dim + k)];
+  }
+  if (ier != 0 || RANG == 0) return traduire();
+
+  // Ordinates.
+  std::array<bool, 6> dirs_a{}, dirs_b{};
+  if (!LOC_DRAPEAUX(IC, ndl, dirs_a)) {
+    ier = 40003;
+  } else if (!LOC_DRAPEAUX(ID, ndl, dirs_b)) {
+    ier = 40004;
+  } else {
+    const L::LignesGroupe A = {LGN_A1, LGN_A2, LGN_A3, LGN_A4, LGN_A5, LGN_A6};
+    const L::LignesGroupe B = {LGN_B1, LGN_B2, LGN_B3, LGN_B4, LGN_B5, LGN_B6};
+    for (int k = 0; k < ndl; ++k)
+      if ((dirs_a[std::size_t(k)] && A[std::size_t(k)].size() < std::size_t(nb_pts)) ||
+          (dirs_b[std::size_t(k)] && B[std::size_t(k)].size() < std::size_t(nb_pts)))
+        ier = NOY_TABLEAU_COURT;
+    if (ier == 0)
+      L::QOR_LGN_RESULTATS(RANG, LOC_SELECTEUR_GROUPE(TYPE_GROUPE_A),
+                           std::span<const bool>(dirs_a.data(), std::size_t(ndl)), A,
+                           LOC_SELECTEUR_GROUPE(TYPE_GROUPE_B),
+                           std::span<const bool>(dirs_b.data(), std::size_t(ndl)), B, IND_PIVOT,
+                           EQ_PIVOT, ier, KB, WB, WA);
+  }
+  traduire();
 }
 
 }  // namespace QRN_NOYAU_COMPATIBILITE

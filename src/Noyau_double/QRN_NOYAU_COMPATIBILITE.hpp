@@ -490,4 +490,63 @@ enum CodeCaraPoint : int { CPB_HORS_BORNES = 1, CPB_NON_DEFINIE = 2, CPB_SANS_LO
 void QRN_LECT_CARA_PTE_BAR(int barre, double x, std::span<int, 4> ICAR, double& L,
                            std::span<double> VCAR, VueV WB, VueK KB, int& ier);
 
+
+// ============================================================================
+// Influence lines
+// ============================================================================
+
+// Codes of QRN_CALCUL_LIGNE_INFLUENCE.
+enum CodeLigneInfluence : int {
+  LGI_TYPE = 2,               // 40002 TYPE_LI not 1..6
+  LGI_HORS_BORNES = 4,        // 40020, 42020, 43020, 44020 NUM out of range
+  LGI_NON_DEFINI = 5,         // 43030, 44030 support or bar NUM not defined
+  LGI_INACTIF = 6,            // 43050, 44100 support or bar NUM not active
+  LGI_TYPE_ABSCISSE = 7,      // 46050 TYPE_ABS not 0 or 1
+  LGI_ABSCISSE = 8,           // 46060 section outside bar NUM
+  LGI_DRAPEAUX_A = 9,         // 40003 an IC flag not 0 or 1
+  LGI_DRAPEAUX_B = 10,        // 40004 an ID flag not 0 or 1
+  LGI_GROUPE_A = 11,          // 48100 TYPE_GROUPE_A not 0..3
+  LGI_GROUPE_B = 12,          // 48110 TYPE_GROUPE_B not 0..3
+  LGI_APPUI_NON_RIGIDE = 13,  // 43040
+  LGI_DIRECTION_LIBRE = 14,   // 43060 RANG not blocked by the support
+  LGI_BARRE_HORS_BORNES = 15,  // 48010 a deck bar's number out of range
+  LGI_BARRE_NON_DEFINIE = 16,  // 48020
+  LGI_BARRE_INACTIVE = 17,    // 48030
+  LGI_TABLIER_VIDE = 18,      // 48040 the deck has no bar
+  LGI_PAS = 19,               // 48060 spacing below 0.001
+  LGI_CHAINE_ROMPUE = 20,     // 48050 the deck is not a continuous chain
+  LGI_SINGULIERE = 21,        // 45020 singular global stiffness
+  LGI_FAMILLE = 22,           // 48120 a deck bar without ordinates (special bar)
+};
+// Kernel code of an output array too short for the line (passed unchanged).
+inline constexpr int NOY_TABLEAU_COURT = 40005;
+
+// One influence line along a deck (bars TAB_BARRES(1..NB_BARRES) in deck
+// order, point spacing PAS). TYPE_LI: 1 bar efforts (selector 301), 2 bar
+// efforts (300), 3 bar displacements (200), 4 bar displacements (201) at the
+// section of kind TYPE_ABS (0 relative, 1 absolute) and abscissa X on bar NUM;
+// 5 reaction of rigid support NUM; 6 displacement of node NUM.
+// Out: NB_PTS, each deck bar's first point TAB_DEB_PTS_BARRE, and in TAB_S
+// what IX (DIM integers) asks: IX(1) = 2 the curvilinear abscissae, else for
+// each point its coordinates k with IX(k) != 0; all 0 nothing.
+// RANG = 0 stops there (status 0). Otherwise the ordinates of component RANG
+// in two groups: result types 0 displacements in bar axes, 1 in global axes,
+// 2 effort-type ordinates with selector 301, 3 with 300; IC and ID the NDL
+// component flags (0 or 1) of each; lines LGN_A1..A6, LGN_B1..B6 of NB_PTS
+// values, written for the flags set. IND_PIVOT, EQ_PIVOT: the small-pivot
+// report of the solve. The global stiffness must have been built through the
+// facade; its right-hand side is lost. Outputs not reached by a failure are
+// left as they were; every failure answers a non-zero code (the table above,
+// 100 for a special study bar, other kernel codes unchanged).
+void QRN_CALCUL_LIGNE_INFLUENCE(
+    int TYPE_LI, int RANG, int NUM, int TYPE_ABS, double X, double PAS, int NB_BARRES,
+    std::span<const int> TAB_BARRES, std::span<const int> IX, int TYPE_GROUPE_A,
+    std::span<const int> IC, int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
+    std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, std::span<double> LGN_A1,
+    std::span<double> LGN_A2, std::span<double> LGN_A3, std::span<double> LGN_A4,
+    std::span<double> LGN_A5, std::span<double> LGN_A6, std::span<double> LGN_B1,
+    std::span<double> LGN_B2, std::span<double> LGN_B3, std::span<double> LGN_B4,
+    std::span<double> LGN_B5, std::span<double> LGN_B6, int& IND_PIVOT, int& EQ_PIVOT, VueV WA,
+    VueV WB, VueK KB, int& ier);
+
 }  // namespace QRN_NOYAU_COMPATIBILITE

@@ -1,0 +1,725 @@
+// Influence lines: the deck and its walk, the points of a line, their
+// curvilinear abscissae and coordinates, and the ordinates by one solve of
+// the reciprocal unit action.
+//
+// Invariants of the module data:
+//  1. the four deck arrays have one entry (column) per deck bar and
+//     NB_MAX_PTS_BARRE rows for the point abscissae;
+//  2. PAS_LGN = 0 whenever the deck is not valid (during and after a failed
+//     set-up);
+//  3. TYPE_LGN != 0 only after a kind entry succeeded on the current deck;
+//     the point counts are then filled and never exceed NB_MAX_PTS_BARRE.
+#include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "Noyau_double/QOR_C0_CARAS.hpp"
+#include "Noyau_double/QOR_C4_PSE.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
+#include "Noyau_double/QOR_G2_NOEUDS.hpp"
+#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_G7_CHARGES.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QOR_M3_APPUIS.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_R2_BARRES.hpp"
+#include "Noyau_double/QOR_R3_PSE.hpp"
+#include "Noyau_double/QOR_ROTB_BARRES.hpp"
+
+namespace QOR_LGN_INFLUENCE {
+namespace {
+
+using namespace QOR_CODES_NOYAU;
+using QOR_M1_STRUCTURE::QOR_M1_DIM_PB;
+using QOR_M1_STRUCTURE::QOR_M1_NDL;
+using QOR_ROT_ROTATIONS::TAB2;
+
+// ---- module data -----------------------------------------------------------------
+std::vector<int> GLB_TAB_ID_BARRES;  // deck bars in deck order
+std::vector<int> GLB_EXTREMITES_FIN;  // far end along the deck: 2 end node, 1 origin node
+std::vector<int> GLB_TAB_NBRE_PTS;    // points of the current line per deck bar
+std::vector<double> GLB_TAB_X;        // NB_MAX_PTS_BARRE x deck bars, column by column
+int NB_MAX_PTS_BARRE = 0;
+double PAS_LGN = 0.0;  // 0: no valid deck
+// Kind of line: 0 none, 1 support reaction, 2 node displacement, 3 bar
+// efforts 301, 4 bar efforts 300, 5 bar displacements 200, 6 bar
+// displacements 201.
+int TYPE_LGN = 0;
+int ID_BARRE_ETUDE = 0;
+double X_ETUDE = 0.0;
+int NUM_NOEUD_ETUDE = 0;
+int ID_APPUI_ETUDE = 0;
+
+enum TypeLgn : int {
+  LGN_AUCUNE = 0, LGN_REACTION = 1, LGN_DEPLA_NOEUD = 2, LGN_EFFORT_301 = 3, LGN_EFFORT_300 = 4,
+  LGN_DEPLA_200 = 5, LGN_DEPLA_201 = 6,
+};
+
+// Study sections at a bar end are moved this far inside the bar.
+constexpr double LGN_EPS_SECTION = 1e-14;
+
+// Column i (1-based) of the point abscissae.
+std::span<double> LGN_COLONNE_X(int i) {
+  return std::span(GLB_TAB_X).subspan(std::size_t(i - 1) * std::size_t(NB_MAX_PTS_BARRE),
+                                      std::size_t(NB_MAX_PTS_BARRE));
+}
+
+int LGN_NB_BARRES() { return int(GLB_TAB_ID_BARRES.size()); }
+
+// LOC_MAX_PTS_BARRE: the row count of the point table, the largest over the
+// deck bars of the integer part of L / PAS plus 4.
+int LOC_MAX_PTS_BARRE(std::span<const int> barres, double pas, VUES::VueK KB, VUES::VueV WB) {
+  int nmax = 0;
+  for (int b : barres)
+    nmax = std::max(nmax, int(QOR_M5_BARRES::M5_BAR_LONGUEUR(b, KB, WB) / pas) + 4);
+  return nmax;
+}
+
+// LOC_PARCOURS_TABLIER: the far end of each bar along the deck. Bar 1 is
+// oriented by looking at bar 2 (its end node first); each later bar by the
+// junction node it must start from.
+bool LOC_PARCOURS_TABLIER(std::span<const int> barres, std::vector<int>& fin, VUES::VueK KB) {
+  const std::size_t n = barres.size();
+  fin.assign(n, 2);
+  std::array<int, 2> r1{}, r2{};
+  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r1, barres[0], KB);
+  if (n == 1) return true;
+  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r2, barres[1], KB);
+  if (r1[1] == r2[0] || r1[1] == r2[1])
+    fin[0] = 2;
+  else if (r1[0] == r2[0] || r1[0] == r2[1])
+    fin[0] = 1;
+  else
+    return false;
+  int jonction = fin[0] == 2 ? r1[1] : r1[0];
+  for (std::size_t i = 1; i < n; ++i) {
+    std::array<int, 2> r{};
+    QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r, barres[i], KB);
+    if (jonction == r[0]) {
+      fin[i] = 2;
+      jonction = r[1];
+    } else if (jonction == r[1]) {
+      fin[i] = 1;
+      jonction = r[0];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier, VUES::VueK KB,
+                          VUES::VueV WB) {
+  PAS_LGN = 0.0;
+  ier = 0;
+  if (TAB_BARRES.empty()) {
+    ier = LGN_TABLIER_VIDE;
+    return;
+  }
+  for (int b : TAB_BARRES) {
+    int rang = 0;
+    QOR_G4_BARRES::G4_BAR_CHERCHER(b, rang, ier, KB, false, false, std::nullopt, true);
+    if (ier == NOY_BARRE_HORS_BORNES) ier = LGN_BARRE_HORS_BORNES;
+    if (ier == NOY_BARRE_NON_DEFINIE) ier = LGN_BARRE_NON_DEFINIE;
+    if (ier == NOY_BARRE_INACTIVE) ier = LGN_BARRE_INACTIVE;
+    if (ier != 0) return;
+  }
+  std::vector<int> fin;
+  if (!LOC_PARCOURS_TABLIER(TAB_BARRES, fin, KB)) {
+    ier = LGN_CHAINE_ROMPUE;
+    return;
+  }
+  if (!(PAS >= LGN_PAS_MIN)) {
+    ier = LGN_PAS_TROP_PETIT;
+    return;
+  }
+  const int nmax = LOC_MAX_PTS_BARRE(TAB_BARRES, PAS, KB, WB);
+  const std::size_t nb = TAB_BARRES.size();
+  if (GLB_TAB_ID_BARRES.size() != nb || NB_MAX_PTS_BARRE != nmax) {
+    GLB_TAB_ID_BARRES.assign(nb, 0);
+    GLB_EXTREMITES_FIN.assign(nb, 0);
+    GLB_TAB_NBRE_PTS.assign(nb, 0);
+    GLB_TAB_X.assign(nb * std::size_t(nmax), 0.0);
+    NB_MAX_PTS_BARRE = nmax;
+  }
+  std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), GLB_TAB_ID_BARRES.begin());
+  GLB_EXTREMITES_FIN = fin;
+  std::fill(GLB_TAB_NBRE_PTS.begin(), GLB_TAB_NBRE_PTS.end(), 0);
+  std::fill(GLB_TAB_X.begin(), GLB_TAB_X.end(), 0.0);
+  PAS_LGN = PAS;
+  TYPE_LGN = LGN_AUCUNE;
+  ID_BARRE_ETUDE = NUM_NOEUD_ETUDE = ID_APPUI_ETUDE = 0;
+}
+
+// ---- kinds of line and points -------------------------------------------------------
+
+namespace {
+
+// LOC_CALCUL_XC: the study section's abscissa from the bar's origin, kept
+// strictly inside the bar.
+bool LOC_CALCUL_XC(int TYPE_X, double X, double L, double& XC, int& ier) {
+  if (TYPE_X != 100 && TYPE_X != 101) {
+    ier = NOY_TYPE_ABSCISSE;
+    return false;
+  }
+  XC = TYPE_X == 100 ? X * L : X;
+  if (!(XC > -LGN_EPS_SECTION && XC < L + LGN_EPS_SECTION)) {
+    ier = NOY_ABSCISSE_POINT;
+    return false;
+  }
+  XC = std::clamp(XC, 0.0, L);
+  if (XC == 0.0) XC = LGN_EPS_SECTION;
+  if (XC == L) XC = L - LGN_EPS_SECTION;
+  return true;
+}
+
+// LOC_CALCUL_PTS_BARRE: the points of deck bar i, from its start along the
+// deck to its far end, spread evenly at about the spacing; on the study bar
+// (etude) the bar is cut at XC and the two points nearest the section are
+// moved a thousandth of the length to either side of it.
+void LOC_CALCUL_PTS_BARRE(int i, bool etude, double XC, VUES::VueK KB, VUES::VueV WB) {
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(GLB_TAB_ID_BARRES[std::size_t(i - 1)], KB, WB);
+  const bool avec_deck = GLB_EXTREMITES_FIN[std::size_t(i - 1)] == 2;
+  const double X_DEB = avec_deck ? 0.0 : L, X_FIN = avec_deck ? L : 0.0;
+  const double DX = L / 1000.0;
+  const double EPS = X_DEB < X_FIN ? DX : -DX;
+  const auto x = LGN_COLONNE_X(i);
+  // x(k) is point k (1-based).
+  const auto pt = [&](int k) -> double& {
+    assert(k >= 1 && k <= NB_MAX_PTS_BARRE);
+    return x[std::size_t(k - 1)];
+  };
+  const double portee = (etude ? XC : X_FIN) - X_DEB;
+  const int n = int(std::abs(portee - EPS) / PAS_LGN);
+  pt(1) = X_DEB;
+  for (int k = 2; k <= n + 2; ++k) pt(k) = pt(k - 1) + portee / (n + 1);
+  int nombre = n + 2;
+  if (etude) {
+    const int c = n + 2;
+    int k = c + 1, avant = 0, apres = 0;
+    if (DX < std::abs(XC - X_DEB)) {
+      pt(c) = XC;
+      avant = c;
+    } else {
+      k = c;
+    }
+    const double reste = X_FIN - XC;
+    if (DX < std::abs(reste)) {
+      pt(k) = XC;
+      apres = k;
+      ++k;
+    }
+    const int m = int(std::abs(reste - EPS) / PAS_LGN);
+    for (int j = k; j <= k + m; ++j) pt(j) = pt(j - 1) + reste / (m + 1);
+    nombre = k + m;
+    if (avant) pt(avant) = XC - EPS;
+    if (apres) pt(apres) = XC + EPS;
+  }
+  GLB_TAB_NBRE_PTS[std::size_t(i - 1)] = nombre;
+}
+
+// LOC_CALCUL_PTS_LIGNE: the points of every deck bar.
+void LOC_CALCUL_PTS_LIGNE(VUES::VueK KB, VUES::VueV WB) {
+  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
+    const bool etude = TYPE_LGN >= LGN_EFFORT_301 &&
+                       GLB_TAB_ID_BARRES[std::size_t(i - 1)] == ID_BARRE_ETUDE;
+    LOC_CALCUL_PTS_BARRE(i, etude, X_ETUDE, KB, WB);
+  }
+}
+
+// A kind entry may run only on a deck without a line.
+bool LGN_ETAT_DEMANDE(int& ier) {
+  if (PAS_LGN == 0.0 || TYPE_LGN != LGN_AUCUNE) {
+    ier = LGN_ETAT;
+    return false;
+  }
+  return true;
+}
+
+// Common part of the two bar kinds: bar, section, then the selector's kind.
+void LGN_DEMANDE_BARRE(int barre, int TYPE_X, double X, int type, int code_selecteur, int& ier,
+                       VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  QOR_G4_BARRES::G4_BAR_CHERCHER(barre, rang, ier, KB, false, false, std::nullopt, true);
+  if (ier != 0) return;
+  double XC = 0.0;
+  if (!LOC_CALCUL_XC(TYPE_X, X, QOR_M5_BARRES::M5_BAR_LONGUEUR(rang, KB, WB), XC, ier)) return;
+  if (type == LGN_AUCUNE) {
+    ier = code_selecteur;
+    return;
+  }
+  if (!LGN_ETAT_DEMANDE(ier)) return;
+  TYPE_LGN = type;
+  ID_BARRE_ETUDE = barre;
+  X_ETUDE = XC;
+  LOC_CALCUL_PTS_LIGNE(KB, WB);
+}
+
+}  // namespace
+
+void QOR_LGN_REACTION_APR(int appui, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  QOR_G3_APPUIS::QOR_G3_APPUI_CHERCHER(appui, rang, ier, KB, true, QOR_M3_APPUIS::APPUI_RIGIDE,
+                                       true);
+  if (ier != 0 || !LGN_ETAT_DEMANDE(ier)) return;
+  TYPE_LGN = LGN_REACTION;
+  ID_APPUI_ETUDE = appui;
+  LOC_CALCUL_PTS_LIGNE(KB, WB);
+}
+
+void QOR_LGN_DEPLA_NOEUD(int noeud, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0;
+  QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(noeud, rang, ier, KB);
+  if (ier != 0 || !LGN_ETAT_DEMANDE(ier)) return;
+  TYPE_LGN = LGN_DEPLA_NOEUD;
+  NUM_NOEUD_ETUDE = noeud;
+  LOC_CALCUL_PTS_LIGNE(KB, WB);
+}
+
+void QOR_LGN_EFFORTS_BARRE(int barre, int TYPE_X, double X, int selecteur, int& ier,
+                           VUES::VueK KB, VUES::VueV WB) {
+  const int type = selecteur == 301 ? LGN_EFFORT_301 : selecteur == 300 ? LGN_EFFORT_300 : 0;
+  LGN_DEMANDE_BARRE(barre, TYPE_X, X, type, 46070, ier, KB, WB);
+}
+
+void QOR_LGN_DEPLA_BARRE(int barre, int TYPE_X, double X, int selecteur, int& ier, VUES::VueK KB,
+                         VUES::VueV WB) {
+  const int type = selecteur == 200 ? LGN_DEPLA_200 : selecteur == 201 ? LGN_DEPLA_201 : 0;
+  LGN_DEMANDE_BARRE(barre, TYPE_X, X, type, 46080, ier, KB, WB);
+}
+
+void QOR_LGN_INFO_POINTS(int& NB_PTS, std::span<int> TAB_NBRE_PTS,
+                         std::span<int> TAB_DEB_PTS_BARRE, int& ier) {
+  if (TYPE_LGN == LGN_AUCUNE) {
+    ier = LGN_PAS_DE_LIGNE;
+    return;
+  }
+  ier = 0;
+  NB_PTS = 0;
+  for (int i = 0; i < LGN_NB_BARRES(); ++i) {
+    TAB_NBRE_PTS[std::size_t(i)] = GLB_TAB_NBRE_PTS[std::size_t(i)];
+    TAB_DEB_PTS_BARRE[std::size_t(i)] = NB_PTS + 1;
+    NB_PTS += GLB_TAB_NBRE_PTS[std::size_t(i)];
+  }
+}
+
+namespace {
+
+// The reads of the points need a line and a deck; their outputs are zeros
+// otherwise.
+bool LGN_ETAT_LECTURE(std::span<double> sortie, int& ier) {
+  ier = TYPE_LGN == LGN_AUCUNE ? LGN_PAS_DE_LIGNE : PAS_LGN == 0.0 ? LGN_ETAT : 0;
+  if (ier != 0) std::fill(sortie.begin(), sortie.end(), 0.0);
+  return ier == 0;
+}
+
+// End offsets of a bar, DIM x 2 (column 1 origin, column 2 end).
+std::array<double, 6> LGN_EXC(int barre, VUES::VueK KB, VUES::VueV WB) {
+  std::array<double, 6> e{};
+  QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span(e).first(std::size_t(2 * QOR_M1_DIM_PB(KB))), barre, KB,
+                                WB);
+  return e;
+}
+
+// LOC_CURVILIGNE: the abscissae of deck bar i's points from the running S.
+void LOC_CURVILIGNE(int i, double& S, std::span<double> TAB_S, int debut) {
+  const int n = GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
+  if (n == 0) return;
+  const auto x = LGN_COLONNE_X(i);
+  const double signe = GLB_EXTREMITES_FIN[std::size_t(i - 1)] == 2 ? 1.0 : -1.0;
+  for (int j = 0; j < n; ++j) TAB_S[std::size_t(debut - 1 + j)] = S + signe * (x[std::size_t(j)] - x[0]);
+  S += signe * (x[std::size_t(n - 1)] - x[0]);
+}
+
+}  // namespace
+
+void QOR_LGN_ABSCISSES_CURVILIGNES(std::span<double> TAB_S, int& ier, VUES::VueK KB,
+                                   VUES::VueV WB) {
+  if (!LGN_ETAT_LECTURE(TAB_S, ier)) return;
+  const int dim = QOR_M1_DIM_PB(KB);
+  double S = 0.0;
+  int debut = 1;
+  std::array<double, 3> exc_precedent{};
+  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
+    const std::array<double, 6> e = LGN_EXC(GLB_TAB_ID_BARRES[std::size_t(i - 1)], KB, WB);
+    const int fin = GLB_EXTREMITES_FIN[std::size_t(i - 1)];
+    if (i > 1) {
+      // The near end along the deck: the origin when the bar runs with it.
+      const int pres = fin == 2 ? 0 : dim;
+      double d2 = 0.0;
+      for (int d = 0; d < dim; ++d) {
+        const double ecart = exc_precedent[std::size_t(d)] - e[std::size_t(pres + d)];
+        d2 += ecart * ecart;
+      }
+      S += std::sqrt(d2);
+    }
+    LOC_CURVILIGNE(i, S, TAB_S, debut);
+    const int loin = fin == 2 ? dim : 0;
+    for (int d = 0; d < dim; ++d) exc_precedent[std::size_t(d)] = e[std::size_t(loin + d)];
+    debut += GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
+  }
+}
+
+void QOR_LGN_COORDONNEES(std::span<double> TAB_COORDS, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  if (!LGN_ETAT_LECTURE(TAB_COORDS, ier)) return;
+  const int dim = QOR_M1_DIM_PB(KB);
+  std::size_t colonne = 0;
+  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
+    // LOC_COORDONNEES: base point = origin node + origin offset, then along
+    // the cosines stored at activation.
+    const int b = GLB_TAB_ID_BARRES[std::size_t(i - 1)];
+    std::array<int, 2> r{};
+    QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r, b, KB);
+    std::array<double, 3> X1{}, c_dir{};
+    QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span(X1).first(std::size_t(dim)), r[0], KB, WB);
+    QOR_M5_BARRES::M5_BAR_LIRE_C_DIR(b, std::span(c_dir).first(std::size_t(dim)), KB, WB);
+    const std::array<double, 6> e = LGN_EXC(b, KB, WB);
+    const auto x = LGN_COLONNE_X(i);
+    for (int j = 0; j < GLB_TAB_NBRE_PTS[std::size_t(i - 1)]; ++j, ++colonne)
+      for (int d = 0; d < dim; ++d)
+        TAB_COORDS[colonne * std::size_t(dim) + std::size_t(d)] =
+            X1[std::size_t(d)] + e[std::size_t(d)] + x[std::size_t(j)] * c_dir[std::size_t(d)];
+  }
+}
+
+// ---- ordinates ----------------------------------------------------------------------
+
+namespace {
+
+// The unit load of the reciprocal action on the study bar, and the end
+// state of that bar held at both ends under it.
+struct ChargeEtude {
+  int type = 0;                      // 1001 unit force, 1003 unit imposed deformation; 0 none
+  std::array<double, 1> XC{};        // its abscissa
+  std::array<double, 6> CH_LOC{};    // its components in the bar's axes
+  std::array<double, 12> FE_EB{};    // fixed-end reactions, NDL x 2
+  std::array<double, 2> R0YZ_EB{};   // ordinary bar: origin rotations of the held state
+  std::array<double, 12> VGYZ_EB{};  // bar on elastic foundation: origin states, 6 x 2
+};
+
+// A result group decoded from its selector.
+struct GroupeLgn {
+  bool OK_TAB_D = false;  // needs the displacement tables
+  bool OK_TAB_U = false;  // needs the effort-type tables
+  int SEL_DEPLA = 200;
+  int SEL_EFFORT = 0;
+};
+
+// LOC_INIT_GROUPE: false for a selector that is not one of the four.
+bool LOC_INIT_GROUPE(int selecteur, std::span<const bool> dirs, GroupeLgn& g) {
+  const bool un = std::any_of(dirs.begin(), dirs.end(), [](bool b) { return b; });
+  switch (selecteur) {
+    case GRP_DEPLA_LOCAL: g = {un, false, 200, 0}; return true;
+    case GRP_DEPLA_GLOBAL: g = {un, false, 201, 0}; return true;
+    case GRP_EFFORT_301: g = {false, un, 200, 301}; return true;
+    case GRP_EFFORT_300: g = {false, un, 200, 300}; return true;
+    default: return false;
+  }
+}
+
+// LOC_CHARGEMENT_BARRE_ETU: the unit load on the study bar for component
+// RANG: an imposed unit deformation for an effort line (sign: +1 for the
+// bending components 5 and NDL with selector 301, -1 otherwise), a unit
+// force for a displacement line (in the bar's axes for 200, the global unit
+// vector turned into the bar's axes for 201).
+void LOC_CHARGEMENT_BARRE_ETU(int RANG, ChargeEtude& c, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
+  c.XC[0] = X_ETUDE;
+  c.CH_LOC.fill(0.0);
+  const std::size_t r = std::size_t(RANG - 1);
+  switch (TYPE_LGN) {
+    case LGN_EFFORT_301:
+      c.type = 1003;
+      c.CH_LOC[r] = (RANG == 5 || RANG == ndl) ? 1.0 : -1.0;
+      break;
+    case LGN_EFFORT_300:
+      c.type = 1003;
+      c.CH_LOC[r] = -1.0;
+      break;
+    case LGN_DEPLA_200:
+      c.type = 1001;
+      c.CH_LOC[r] = 1.0;
+      break;
+    default: {
+      c.type = 1001;
+      std::array<double, 6> ch_glb{};
+      ch_glb[r] = 1.0;
+      QOR_ROTB_BARRES::ROTB_GEN_ROT_TAB_VERS_LOC(TAB2<double>(c.CH_LOC.data(), ndl, 1),
+                                                 ID_BARRE_ETUDE,
+                                                 TAB2<const double>(ch_glb.data(), ndl, 1), KB, WB);
+      break;
+    }
+  }
+}
+
+// LOC_RESOUDRE: the reciprocal action as nodal forces in global axes, then
+// one solve on the built stiffness.
+void LOC_RESOUDRE(int RANG, ChargeEtude& c, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
+                  VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
+  const int ndl = QOR_M1_NDL(KB);
+  std::array<double, 12> FN_GLB{};  // NDL x 1 or 2
+  std::array<std::int32_t, 2> rangs{};
+  std::size_t nb_noeuds = 1;
+  const std::size_t r = std::size_t(RANG - 1);
+  c.type = 0;
+  switch (TYPE_LGN) {
+    case LGN_REACTION: {
+      std::array<bool, 6> bloquees{};
+      QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span(bloquees).first(std::size_t(ndl)),
+                                           ID_APPUI_ETUDE, KB);
+      if (!bloquees[r]) {
+        ier = QOR_G7_CHARGES::G7_DIRECTION_LIBRE;
+        return;
+      }
+      rangs[0] = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(ID_APPUI_ETUDE, KB);
+      // Through the support's penalty spring: a displacement of about -1.
+      FN_GLB[r] = -QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+      break;
+    }
+    case LGN_DEPLA_NOEUD:
+      rangs[0] = NUM_NOEUD_ETUDE;
+      FN_GLB[r] = 1.0;
+      break;
+    case LGN_EFFORT_301:
+    case LGN_EFFORT_300:
+    case LGN_DEPLA_200:
+    case LGN_DEPLA_201: {
+      LOC_CHARGEMENT_BARRE_ETU(RANG, c, KB, WB);
+      const std::span<const double> ch(c.CH_LOC.data(), std::size_t(ndl));
+      const std::span<double> fe(c.FE_EB.data(), std::size_t(2 * ndl));
+      switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ID_BARRE_ETUDE, KB)) {
+        case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
+          QOR_R2_BARRES::R2_BAR_REACTIONS_EB(ID_BARRE_ETUDE, c.type, c.XC, ch, fe, c.R0YZ_EB, KB, WB);
+          break;
+        case QOR_C0_CARAS::FAMILLE_PSE:
+          QOR_R3_PSE::R3_PSE_REACTIONS_EB(ID_BARRE_ETUDE, c.type, c.XC, ch, fe, c.VGYZ_EB, KB, WB);
+          break;
+        default:  // special bar, or a bar without family: no unit load
+          ier = LGN_BARRE_ETUDE_SPECIALE;
+          return;
+      }
+      std::array<double, 12> fn{};
+      QOR_ROTB_BARRES::ROTB_FE_VERS_GLB(TAB2<double>(fn.data(), ndl, 2), ID_BARRE_ETUDE,
+                                        TAB2<const double>(c.FE_EB.data(), ndl, 2), KB, WB);
+      for (int k = 0; k < 2 * ndl; ++k) FN_GLB[std::size_t(k)] = -fn[std::size_t(k)];
+      QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rangs, ID_BARRE_ETUDE, KB);
+      nb_noeuds = 2;
+      break;
+    }
+    default:
+      ier = LGN_PAS_DE_LIGNE;
+      return;
+  }
+  QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WA);
+  QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span(rangs).first(nb_noeuds),
+                                              std::span(FN_GLB).first(nb_noeuds * std::size_t(ndl)),
+                                              KB, WA);
+  bool sains = true;
+  EQ_PIVOT = 0;
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WA, sains, EQ_PIVOT);
+  IND_PIVOT = sains ? -1 : 0;
+}
+
+// Multiplier of row r (1-based) of the effort-type ordinates of an ordinary
+// bar: 1/(E or G) times the inverse section constant of that component.
+double LGN_FACTEUR(int type_pb, int r, double inv_E, double inv_G, const std::array<double, 7>& inv) {
+  enum { SX, SY, SZ, IX, IY, IZ };
+  switch (type_pb) {
+    case 210: {
+      const double f[3] = {inv_E * inv[SX], inv_G * inv[SY], inv_E * inv[IZ]};
+      return f[r - 1];
+    }
+    case 220: {
+      const double f[3] = {inv_G * inv[IX], inv_G * inv[SZ], inv_E * inv[IY]};
+      return f[r - 1];
+    }
+    default: {
+      const double f[6] = {inv_E * inv[SX], inv_G * inv[SY], inv_G * inv[SZ],
+                           inv_G * inv[IX], inv_E * inv[IY], inv_E * inv[IZ]};
+      return f[r - 1];
+    }
+  }
+}
+
+// LOC_BAR_TAB_D: displacements of an ordinary bar at its points (bar axes),
+// from its end displacements, plus the held state of the unit load on the
+// study bar.
+void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
+                   std::span<const double> xs, TAB2<double> TAB_D, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
+  std::array<double, 12> fe_de{};
+  std::array<double, 2> r0yz{};
+  const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
+  QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
+  std::array<double, 6> d{};
+  const std::span<double> dv(d.data(), std::size_t(ndl));
+  for (std::size_t j = 0; j < xs.size(); ++j) {
+    QOR_R2_BARRES::R2_BAR_DEPLA_POINT_DE(dv, barre, DE_LOC, xs[j], fe, r0yz, KB, WB);
+    for (int k = 1; k <= ndl; ++k) TAB_D(k, int(j) + 1) = d[std::size_t(k - 1)];
+    if (type_chg != 0) {
+      QOR_R2_BARRES::R2_BAR_DEPLA_POINT_EB(dv, barre, type_chg, c.XC,
+                                           std::span(c.CH_LOC.data(), std::size_t(ndl)), xs[j],
+                                           std::span(c.FE_EB.data(), std::size_t(2 * ndl)),
+                                           c.R0YZ_EB, KB, WB);
+      for (int k = 1; k <= ndl; ++k) TAB_D(k, int(j) + 1) += d[std::size_t(k - 1)];
+    }
+  }
+}
+
+// LOC_BAR_TAB_U: effort-type ordinates of an ordinary bar: minus each effort
+// divided by the bar's stiffness for it at the point (a generalised strain).
+void LOC_BAR_TAB_U(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
+                   std::span<const double> xs, TAB2<double> TAB_U, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  std::array<double, 12> fe_de{};
+  std::array<double, 2> r0yz{};
+  const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
+  QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(barre, KB, WB);
+  double inv_E = 0.0, inv_G = 0.0;
+  QOR_M5_BARRES::M5_BAR_LIRE_MODULES(barre, inv_E, inv_G, KB, WB);
+  std::array<double, 6> f{};
+  const std::span<double> fv(f.data(), std::size_t(ndl));
+  for (std::size_t j = 0; j < xs.size(); ++j) {
+    const int col = int(j) + 1;
+    QOR_R2_BARRES::R2_BAR_EFFORT_POINT_DE(fv, L, fe, xs[j], KB);
+    for (int k = 1; k <= ndl; ++k) TAB_U(k, col) = f[std::size_t(k - 1)];
+    if (type_chg != 0) {
+      QOR_R2_BARRES::R2_BAR_EFFORT_POINT_EB(fv, L, type_chg, c.XC,
+                                            std::span(c.CH_LOC.data(), std::size_t(ndl)), xs[j],
+                                            std::span(c.FE_EB.data(), std::size_t(2 * ndl)), KB);
+      for (int k = 1; k <= ndl; ++k) TAB_U(k, col) += f[std::size_t(k - 1)];
+    }
+    std::array<double, 7> inv{};
+    int ier_x = 0;  // the points always lie on the bar
+    QOR_G4_BARRES::QOR_G4_BAR_INV_CARAS_DE_X(barre, xs[j], inv, ier_x, KB, WB);
+    for (int k = 1; k <= ndl; ++k) TAB_U(k, col) *= -LGN_FACTEUR(type_pb, k, inv_E, inv_G, inv);
+  }
+}
+
+// LOC_PSE_TABS: both tables of a bar on elastic foundation, the effort rows
+// scaled by the whole bar's flexibilities and the shear rows set to 0 (the
+// foundation element has no shear deformation).
+void LOC_PSE_TABS(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
+                  std::span<const double> xs, TAB2<double> TAB_D, TAB2<double> TAB_U,
+                  VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
+  const std::size_t n = xs.size();
+  QOR_R3_PSE::R3_PSE_LGN(barre, DE_LOC, type_chg, c.XC,
+                         std::span(c.CH_LOC.data(), std::size_t(ndl)), c.VGYZ_EB, xs,
+                         std::span(TAB_D.d, n * std::size_t(ndl)),
+                         std::span(TAB_U.d, n * std::size_t(ndl)), KB, WB);
+  double flex0 = 0.0, axial0 = 0.0, flex1 = 0.0, axial1 = 0.0;
+  QOR_C4_PSE::C4_PSE_CARAS(barre, 0, flex0, axial0, KB, WB);
+  // Row factors: plane frame (1/ES, 0, 1/EIz); grid (1/GIx, 0, 1/EIy); space
+  // frame (1/ES, 0, 0, 1/GIx, 1/EIy, 1/EIz).
+  std::array<double, 6> facteur{};
+  if (ndl == 3) {
+    facteur = {axial0, 0.0, flex0};
+  } else {
+    QOR_C4_PSE::C4_PSE_CARAS(barre, 1, flex1, axial1, KB, WB);
+    facteur = {axial0, 0.0, 0.0, axial1, flex1, flex0};
+  }
+  for (std::size_t j = 1; j <= n; ++j)
+    for (int k = 1; k <= ndl; ++k) TAB_U(k, int(j)) *= -facteur[std::size_t(k - 1)];
+}
+
+// LOC_RESULTATS: rows of one bar's table into a group's lines from point p.
+void LOC_RESULTATS(int barre, const GroupeLgn& g, std::span<const bool> dirs, TAB2<const double> T,
+                   const LignesGroupe& lignes, int p, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
+  const int n = T.n2;
+  std::vector<double> ts(T.d, T.d + std::size_t(ndl) * std::size_t(n));
+  if (g.SEL_DEPLA == 201)
+    QOR_ROTB_BARRES::ROTB_GEN_ROT_TAB_VERS_GLB(TAB2<double>(ts.data(), ndl, n), barre,
+                                               TAB2<const double>(T.d, ndl, n), KB, WB);
+  for (int k = 1; k <= std::min(ndl, 6); ++k) {
+    if (!dirs[std::size_t(k - 1)]) continue;
+    const auto ligne = lignes[std::size_t(k - 1)];
+    for (int j = 1; j <= n; ++j)
+      ligne[std::size_t(p + j - 2)] = ts[std::size_t((k - 1) + (j - 1) * ndl)];
+  }
+  if (g.SEL_EFFORT == 300) {
+    const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+    const int k = type_pb == 220 ? 3 : type_pb == 310 ? 5 : 0;
+    if (k > 0 && dirs[std::size_t(k - 1)])
+      for (int j = 1; j <= n; ++j) lignes[std::size_t(k - 1)][std::size_t(p + j - 2)] *= -1.0;
+  }
+}
+
+}  // namespace
+
+void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
+                       const LignesGroupe& LGN_A, int SEL_GROUPE_B, std::span<const bool> DIRS_B,
+                       const LignesGroupe& LGN_B, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
+                       VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
+  ier = 0;
+  const int ndl = QOR_M1_NDL(KB);
+  if (TYPE_LGN == LGN_AUCUNE) {
+    ier = LGN_PAS_DE_LIGNE;
+    return;
+  }
+  if (RANG < 1 || RANG > ndl) {
+    ier = LGN_COMPOSANTE;
+    return;
+  }
+  ChargeEtude c;
+  LOC_RESOUDRE(RANG, c, IND_PIVOT, EQ_PIVOT, ier, KB, WB, WA);
+  if (ier != 0) return;
+  GroupeLgn A, B;
+  if (!LOC_INIT_GROUPE(SEL_GROUPE_A, DIRS_A, A)) {
+    ier = LGN_GROUPE_A;
+    return;
+  }
+  if (!LOC_INIT_GROUPE(SEL_GROUPE_B, DIRS_B, B)) {
+    ier = LGN_GROUPE_B;
+    return;
+  }
+  // Tables reused for every deck bar, sized for the bar with the most points.
+  std::vector<double> tab_d(std::size_t(ndl) * std::size_t(NB_MAX_PTS_BARRE));
+  std::vector<double> tab_u(tab_d.size());
+  int p = 1;
+  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
+    const int barre = GLB_TAB_ID_BARRES[std::size_t(i - 1)];
+    const int n = GLB_TAB_NBRE_PTS[std::size_t(i - 1)];
+    std::array<std::int32_t, 2> rangs{};
+    QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rangs, barre, KB);
+    std::array<double, 12> dn{}, de{};
+    QOR_M6_MATRICE::GEN_MAT_TAB_DN(std::span(dn).first(std::size_t(2 * ndl)), rangs, KB, WA);
+    QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de.data(), ndl, 2), barre,
+                                      TAB2<const double>(dn.data(), ndl, 2), KB, WB);
+    const std::span<const double> DE_LOC(de.data(), std::size_t(2 * ndl));
+    const int type_chg = barre == ID_BARRE_ETUDE ? c.type : 0;
+    const std::span<const double> xs = LGN_COLONNE_X(i).first(std::size_t(n));
+    const TAB2<double> D(tab_d.data(), ndl, n), U(tab_u.data(), ndl, n);
+    switch (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB)) {
+      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
+        if (A.OK_TAB_D || B.OK_TAB_D) LOC_BAR_TAB_D(barre, DE_LOC, type_chg, c, xs, D, KB, WB);
+        if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, DE_LOC, type_chg, c, xs, U, KB, WB);
+        break;
+      case QOR_C0_CARAS::FAMILLE_PSE:
+        LOC_PSE_TABS(barre, DE_LOC, type_chg, c, xs, D, U, KB, WB);
+        break;
+      default:  // special bars (and bars without a family) give no ordinates
+        ier = LGN_FAMILLE;
+        return;
+    }
+    if (A.OK_TAB_D) LOC_RESULTATS(barre, A, DIRS_A, D, LGN_A, p, KB, WB);
+    if (A.OK_TAB_U) LOC_RESULTATS(barre, A, DIRS_A, U, LGN_A, p, KB, WB);
+    if (B.OK_TAB_D) LOC_RESULTATS(barre, B, DIRS_B, D, LGN_B, p, KB, WB);
+    if (B.OK_TAB_U) LOC_RESULTATS(barre, B, DIRS_B, U, LGN_B, p, KB, WB);
+    p += n;
+  }
+}
+
+}  // namespace QOR_LGN_INFLUENCE
