@@ -97,6 +97,31 @@ TEST(QOR_R3_BARRES, WithoutFoundationActsAsOrdinaryBar) {
     QOR_R2_BARRES::R2_BAR_REACTIONS_DE(1, de, f1, R0, z.KB, z.WB);
     QOR_R3_PSE::R3_PSE_REACTIONS_DE(2, de, f2, z.KB, z.WB);
     ExpectProches(f1, f2, 1e-6, "FE_DE");
+    // Origin states (w, theta, M, T, u, N) of the planes: the origin end
+    // displacements and the forces of the origin node on the bar, as the
+    // ordinary bar gives them, with (M, T) = (Mz, Fy) in the plane of v and
+    // (-My, Fz) in the plane of w; a plane frame or grid leaves column 2.
+    struct Plan {
+      int u, w, r;
+      double signe;
+    };
+    const Plan plans[2] = {c.type_pb == 310 ? Plan{1, 2, 6, 1.0} : Plan{1, 2, 3, c.type_pb == 210 ? 1.0 : -1.0},
+                           Plan{4, 3, 5, -1.0}};
+    std::vector<double> vg(12, 7.0);
+    QOR_R3_PSE::R3_PSE_FS(2, de, vg, z.KB, z.WB);
+    for (int k = 0; k < (c.type_pb == 310 ? 2 : 1); ++k) {
+      SCOPED_TRACE(k);
+      const Plan& pl = plans[k];
+      const double* V = vg.data() + 6 * k;
+      EXPECT_NEAR(V[0], de[size_t(pl.w - 1)], 1e-15);
+      if (c.art_o == 0) EXPECT_NEAR(V[1], pl.signe * de[size_t(pl.r - 1)], 1e-15);
+      EXPECT_NEAR(V[2], pl.signe * f1[size_t(pl.r - 1)], 1e-6);
+      EXPECT_NEAR(V[3], f1[size_t(pl.w - 1)], 1e-6);
+      EXPECT_NEAR(V[4], de[size_t(pl.u - 1)], 1e-15);
+      EXPECT_NEAR(V[5], f1[size_t(pl.u - 1)], 1e-6);
+    }
+    if (c.type_pb != 310)
+      for (int i = 6; i < 12; ++i) EXPECT_EQ(vg[size_t(i)], 7.0);
   }
 }
 
