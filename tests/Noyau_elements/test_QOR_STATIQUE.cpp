@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_R2_BARRES.hpp"
 #include "Statique.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -441,4 +444,53 @@ TEST(QOR_STATIQUE, LocalStiffnessDumpOnUnit189) {
   EXPECT_NE(l[1].find(" 17 "), std::string::npos);
   EXPECT_NEAR(std::stod(l[3].substr(0, 11)), E * S / L, 1e-4 * E * S / L);
   EXPECT_NEAR(std::stod(l[4].substr(13, 11)), 12 * E * I / (L * L * L), 1e-4 * 12 * E * I / (L * L * L));
+}
+
+// The build: the penalty is 1e5 times the largest diagonal term of the bars
+// and goes only on the blocked directions; an inactive bar adds nothing (its
+// far node keeps the pivot 1); a bar whose flexibility cannot be inverted
+// (no bending inertia) stops the build with 44170 and its number. The solve
+// with the skip-points flag updates the support results but not the study
+// points, which the bar update then fills.
+TEST(QOR_STATIQUE, PenaltyInactiveBarsSkippedPointsAndFailingBar) {
+  const double L = 2.0, S = 0.01, I = 1e-4, P = 3.0;
+  Statique z(210, 3, 2, 1, 1);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {L, 0});
+  z.noeud(3, {2 * L, 0});
+  z.barre(1, 1, 2, E, G, Section{S, 0, 0, 0, 0, I});
+  z.barre(2, 2, 3, E, G, Section{S, 0, 0, 0, 0, I}, 0, 0, false);
+  z.appui_rigide(1, 1, {true, true, true});
+  z.point(1, 1, 0.0, 400);
+  ASSERT_EQ(z.construire(), 0);
+  const double EA = E * S / L, k22 = 12 * E * I / (L * L * L), k33 = 4 * E * I / L;
+  ASSERT_GT(EA, k33);
+  const double p = 1e5 * EA;
+  EXPECT_NEAR(QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(z.KB, z.WB), p, 1e-9 * p);
+  auto diag = [&](int eq) {
+    return z.WB.lire(z.KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_IVA_V_DIAG) + eq - 1);
+  };
+  EXPECT_NEAR(diag(1), EA + p, 1e-9 * p);
+  EXPECT_NEAR(diag(2), k22 + p, 1e-9 * p);
+  EXPECT_NEAR(diag(4), EA, 1e-9 * EA);
+  EXPECT_NEAR(diag(5), k22, 1e-9 * k22);
+  EXPECT_NEAR(diag(6), k33, 1e-9 * k33);
+  for (int eq = 7; eq <= 9; ++eq) EXPECT_EQ(diag(eq), 1.0);
+
+  z.init();
+  z.charge_noeud(2, {0, -P, 0});
+  int ier = -1, eq = 0;
+  bool sains = false;
+  QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE(ier, sains, eq, z.KB, z.WB, true);
+  ASSERT_EQ(ier, 0);
+  EXPECT_NEAR(z.appui(1)[1], P, 1e-6 * P);
+  EXPECT_EQ(z.effort(1)[1], 0.0);
+  QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES(z.KB, z.WB);
+  EXPECT_NEAR(z.effort(1)[1], P, 1e-6 * P);
+  EXPECT_NEAR(z.effort(1)[2], P * L, 1e-6 * P * L);
+
+  z.barre(2, 2, 3, E, G, Section{S, 0, 0, 0, 0, 0});
+  int barre = -1;
+  EXPECT_EQ(z.construire(&barre), QOR_R2_BARRES::R2_FLEXIBILITE_SINGULIERE);
+  EXPECT_EQ(barre, 2);
 }
