@@ -11,6 +11,7 @@
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -246,15 +247,29 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
   int famille = 0;
   bool convoi = false;
-  for (;;) {
-    LOC_JETON_SUIVANT(v, ier);
-    if (ier != 0) return false;
-    if (LOC_FIN_LIGNE()) break;
-    if (DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_MOT) {
-      if (famille == 0 && LOC_OPTION_FAMILLE(DEC_ETAT_LECTEUR.code, false) != 0) famille = DEC_ETAT_LECTEUR.code;
-      if (DEC_ETAT_LECTEUR.code == 112) convoi = true;
+  DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
+  LOC_JETON_SUIVANT(v, ier);
+  while (ier == 0 && !LOC_FIN_LIGNE()) {
+    const auto& e = DEC_ETAT_LECTEUR;
+    if (e.type == DEC_MOD::JETON_NOMBRE || e.type == DEC_MOD::JETON_LISTE) {
+      // The cases to run: the run list of the reader.
+      std::int32_t nb = 0;
+      int erreur = 0;
+      const std::int32_t jetons = e.compteur_jetons;
+      QOR_DECODAGELISTEEXTERNE(*v.CAR, v.VA, v.KA, nb, erreur);
+      if (erreur != 0) {
+        LOC_ERREUR_LIGNE(erreur, {});
+        return false;
+      }
+      if (e.compteur_jetons != jetons) continue;  // the token after the list is pending
     }
+    if (e.type == DEC_MOD::JETON_MOT) {
+      if (famille == 0 && LOC_OPTION_FAMILLE(e.code, false) != 0) famille = e.code;
+      if (e.code == 112) convoi = true;
+    }
+    LOC_JETON_SUIVANT(v, ier);
   }
+  if (ier != 0) return false;
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
   const int valeur = QOR_VALEUR_OPTION_EXECUTER(option);
   // The decoding state and the structure go to the database: the run reads

@@ -128,7 +128,7 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
           "ECHO avant le calcul\n"
           "EXECUTER\n"
           "ECHO apres le calcul\n"
-          "EXECUTER\n"
+          "EXECUTER CHARG 1 A 3, 7\n"
           "ECHO fin des donnees\n"
           "FINIR\n");
   EXPECT_EQ(EXECUTER({"calcul.qor"}), 0) << sortie_;
