@@ -479,3 +479,89 @@ TEST(QrnLignesInfluence, Codes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The effort-type ordinates of row 3 are the curvatures -M/(EI) of the
+// reciprocal state; by reciprocity, EI times them is the effect of a unit
+// imposed kink (concentrated imposed deformation) at each point, up to the
+// sign of the convention, the same at every point.
+TEST(QrnLignesInfluence, EffortTypeOrdinatesAgainstUnitKinks) {
+  DeuxTravees z(false);
+  Demande d;
+  d.type_li = 5, d.num = 2, d.rang = 2, d.barres = {1, 2}, d.ix = {1, 1, 0};
+  d.groupe_b = 3, d.id = {1, 0, 1, 0, 0, 0};
+  const Ligne l = calculer(z, d);
+  ASSERT_EQ(l.ier, 0);
+  double signe = 0.0, echelle = 0.0;
+  std::vector<double> direct;
+  for (int j = 1; j <= l.nb_pts; ++j) {
+    const double X = l.S[std::size_t(2 * (j - 1))];
+    const int b = X < 10.0 || j < l.deb[1] ? 1 : 2;
+    int ier = -1, cond = 0, eq = 0;
+    Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+    const std::vector<double> xs = {X - 10.0 * (b - 1), 0.0}, chg = {0, 0, 1, 0, 0, 0};
+    Q::QRN_CHARGE_BAR(b, 11, 1, xs, 0, chg, z.WB, z.WB, z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+    direct.push_back(reaction_y(z, 2));
+    echelle = std::max(echelle, std::abs(direct.back()));
+    EXPECT_NEAR(l.B[0][std::size_t(j - 1)], 0.0, 1e-18);  // no axial force
+  }
+  for (int j = 1; j <= l.nb_pts; ++j) {
+    const double v = l.B[2][std::size_t(j - 1)] * E * IZ;
+    if (signe == 0.0 && std::abs(v) > 0.1 * echelle) signe = v * direct[std::size_t(j - 1)] > 0 ? 1.0 : -1.0;
+  }
+  ASSERT_NE(signe, 0.0);
+  for (int j = 1; j <= l.nb_pts; ++j)
+    EXPECT_NEAR(l.B[2][std::size_t(j - 1)] * E * IZ, signe * direct[std::size_t(j - 1)], 1e-6 * echelle) << j;
+}
+
+// A deck of one beam on an elastic foundation (three zones, no support):
+// the node-displacement and moment lines against direct solves.
+TEST(QrnLignesInfluence, BeamOnElasticFoundation) {
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 2, 1, 0), 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {12, 0});
+  int nb = 0, ier = -1;
+  std::array<int, 2> nn = {1, 2};
+  Q::QRN_DEF_LECT_NOEUDS_BAR(1, 1, nb, nn, z.WB, z.KB, ier);
+  std::array<int, 4> entete = {2, 0, 0, 3};
+  std::array<double, 2> modules = {E, 0.4 * E};
+  std::array<double, 27> c1{};
+  std::array<double, 506> c2{};
+  const double mots[] = {SX, IZ, 0, 0, 0, 0, 1e6, 2e6, 4.0, 1e6, 5e6, 8.0, 1e6, 3e6, 12.0};
+  std::copy(std::begin(mots), std::end(mots), c2.begin());
+  std::vector<double> special(16, 0.0);
+  bool opt = false;
+  Q::QRN_CARA_RDM_BAR(1, 1, entete, modules, c1, c2, opt, special, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(z.activer(1), 0);
+  int max = 1, b = 1, tx = 1, tp = 1;
+  double x = 5.0;
+  Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
+  Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, b, tx, x, tp, z.WB, z.KB, ier);
+  construire(z);
+  Demande d;
+  d.barres = {1}, d.ix = {1, 1, 0};
+  d.type_li = 6, d.num = 2, d.rang = 2;
+  Ligne l = calculer(z, d);
+  ASSERT_EQ(l.ier, 0);
+  comparer(z, l, l.A[1], d.barres, [](int, double X) { return X; }, [&] {
+    std::vector<double> v(3);
+    int e = -1;
+    Q::QRN_LECT_DEPLA_NOEUD(2, v, z.WB, z.KB, e);
+    return v[1];
+  });
+  d.type_li = 2, d.num = 1, d.type_abs = 1, d.x = 5.0, d.rang = 3;
+  d.groupe_b = 3, d.id = {0, 1, 0, 0, 0, 0};
+  l = calculer(z, d);
+  ASSERT_EQ(l.ier, 0);
+  comparer(z, l, l.A[1], d.barres, [](int, double X) { return X; },
+           [&] { return point(z, 1, 2, 1); });
+  // A foundation bar gives no shear row.
+  for (int j = 0; j < l.nb_pts; ++j) EXPECT_EQ(l.B[1][std::size_t(j)], 0.0);
+}
+
+}  // namespace
