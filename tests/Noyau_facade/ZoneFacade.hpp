@@ -64,6 +64,24 @@ struct ZoneFacade {
     ASSERT_EQ(ier, 0);
   }
 
+  // End nodes, moduli and a foundation law of n zones whose record
+  // CARASGEOM2 begins with `mots`; returns the code of the definition.
+  int barre_fondation(int num, int o, int e, double E, double G, int n, std::vector<double> mots) {
+    int ier = -1, nb = 0;
+    std::array<int, 2> nn = {o, e};
+    Q::QRN_DEF_LECT_NOEUDS_BAR(1, num, nb, nn, WB, KB, ier);
+    EXPECT_EQ(ier, 0);
+    std::array<int, 4> entete = {2, 0, 0, n};
+    std::array<double, 2> modules = {E, G};
+    std::array<double, 27> c1{};
+    std::array<double, 506> c2{};
+    std::copy(mots.begin(), mots.end(), c2.begin());
+    std::vector<double> special(28, 0.0);
+    bool opt = false;
+    Q::QRN_CARA_RDM_BAR(1, num, entete, modules, c1, c2, opt, special, WB, KB, ier);
+    return ier;
+  }
+
   int activer(int num) {
     int ier = -1, etat = 1;
     Q::QRN_ACTIVATION_BAR(1, num, etat, WB, KB, ier);

@@ -189,20 +189,10 @@ TEST(QrnBarres, FoundationZonesBeyondTheBarAreNotASuccess) {
   ASSERT_EQ(z.creer(210, 2, 1, 0), 0);
   z.noeud(1, {0, 0});
   z.noeud(2, {10, 0});
-  int nb = 0, ier = -1;
-  std::array<int, 2> nn = {1, 2};
-  Q::QRN_DEF_LECT_NOEUDS_BAR(1, 1, nb, nn, z.WB, z.KB, ier);
-  std::array<int, 4> entete = {2, 0, 0, 2};
-  std::array<double, 2> modules = {3e10, 1.2e10};
-  std::array<double, 27> c1{};
-  std::array<double, 506> c2{};
   // SX, IZ, thresholds, flags; zone 1 ends at 12 > L = 10; zone 2 closes the bar.
-  const double mots[] = {0.5, 0.01, 0, 0, 0, 0, 1e3, 2e3, 12.0, 1e3, 2e3, 10.0};
-  std::copy(std::begin(mots), std::end(mots), c2.begin());
-  std::vector<double> special(16, 0.0);
-  bool opt = false;
-  Q::QRN_CARA_RDM_BAR(1, 1, entete, modules, c1, c2, opt, special, z.WB, z.KB, ier);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(z.barre_fondation(1, 1, 2, 3e10, 1.2e10, 2,
+                              {0.5, 0.01, 0, 0, 0, 0, 1e3, 2e3, 12.0, 1e3, 2e3, 10.0}),
+            0);
   EXPECT_EQ(z.activer(1), Q::ACB_ZONE_AU_DELA);
   EXPECT_FALSE(z.barre_active(1));
 }

@@ -536,18 +536,9 @@ TEST(QrnCalculStatique, SectionCharacteristicsAtAnAbscissa) {
   ASSERT_EQ(p.creer(210, 2, 1, 0), 0);
   p.noeud(1, {0, 0});
   p.noeud(2, {10, 0});
-  int nb = 0;
-  std::array<int, 2> nn = {1, 2};
-  Q::QRN_DEF_LECT_NOEUDS_BAR(1, 1, nb, nn, p.WB, p.KB, ier);
-  std::array<int, 4> entete = {2, 0, 0, 2};
-  std::array<double, 2> modules = {3e10, 1.2e10};
-  std::array<double, 27> c1{};
-  std::array<double, 506> c2{};
-  const double mots[] = {0.5, 0.01, 0, 0, 0, 0, 1e3, 2e3, 4.0, 3e3, 4e3, 10.0};
-  std::copy(std::begin(mots), std::end(mots), c2.begin());
-  std::vector<double> special(16, 0.0);
-  bool opt = false;
-  Q::QRN_CARA_RDM_BAR(1, 1, entete, modules, c1, c2, opt, special, p.WB, p.KB, ier);
+  ASSERT_EQ(p.barre_fondation(1, 1, 2, 3e10, 1.2e10, 2,
+                              {0.5, 0.01, 0, 0, 0, 0, 1e3, 2e3, 4.0, 3e3, 4e3, 10.0}),
+            0);
   ASSERT_EQ(p.activer(1), 0);
   Q::QRN_LECT_CARA_PTE_BAR(1, 6.0, icar, l, vcar, p.WB, p.KB, ier);
   EXPECT_EQ(ier, 0);

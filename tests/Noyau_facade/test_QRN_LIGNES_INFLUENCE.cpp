@@ -524,19 +524,10 @@ TEST(QrnLignesInfluence, BeamOnElasticFoundation) {
   ASSERT_EQ(z.creer(210, 2, 1, 0), 0);
   z.noeud(1, {0, 0});
   z.noeud(2, {12, 0});
-  int nb = 0, ier = -1;
-  std::array<int, 2> nn = {1, 2};
-  Q::QRN_DEF_LECT_NOEUDS_BAR(1, 1, nb, nn, z.WB, z.KB, ier);
-  std::array<int, 4> entete = {2, 0, 0, 3};
-  std::array<double, 2> modules = {E, 0.4 * E};
-  std::array<double, 27> c1{};
-  std::array<double, 506> c2{};
-  const double mots[] = {SX, IZ, 0, 0, 0, 0, 1e6, 2e6, 4.0, 1e6, 5e6, 8.0, 1e6, 3e6, 12.0};
-  std::copy(std::begin(mots), std::end(mots), c2.begin());
-  std::vector<double> special(16, 0.0);
-  bool opt = false;
-  Q::QRN_CARA_RDM_BAR(1, 1, entete, modules, c1, c2, opt, special, z.WB, z.KB, ier);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(z.barre_fondation(1, 1, 2, E, 0.4 * E, 3,
+                              {SX, IZ, 0, 0, 0, 0, 1e6, 2e6, 4.0, 1e6, 5e6, 8.0, 1e6, 3e6, 12.0}),
+            0);
+  int ier = -1;
   ASSERT_EQ(z.activer(1), 0);
   int max = 1, b = 1, tx = 1, tp = 1;
   double x = 5.0;
