@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -95,13 +96,20 @@ struct Reference {
       : type_pb(type_pb_), ndl(type_pb_ == 310 ? 6 : 3), n(nn * ndl),
         K(size_t(n) * size_t(n), 0.0), F(size_t(n), 0.0), fixe(size_t(n), false) {}
 
-  // Bar from xo to xe (global coordinates), E A, G J, E I (both planes).
+  // Bar from node o at xo to node e at xe (global coordinates), E A, G J, E I
+  // (both planes). exc, when given, holds the rigid links from each node to
+  // its bar end in global axes (origin then end, DIM values each): the bar
+  // runs between the link ends and a node's translation moves its bar end by
+  // t + theta x link (Przemieniecki, sec. 6.5, rigid offsets).
   void barre(int o, int e, std::vector<double> xo, std::vector<double> xe, double EA, double GJ,
-             double EI) {
+             double EI, std::vector<double> exc = {}) {
     const int d3 = type_pb == 310 ? 3 : 2;
+    double lien[2][3] = {};
+    for (int a = 0; a < 2 && !exc.empty(); ++a)
+      for (int i = 0; i < d3; ++i) lien[a][i] = exc[size_t(a * d3 + i)];
     double c[3] = {0, 0, 0}, L = 0;
     for (int i = 0; i < d3; ++i) {
-      c[i] = xe[size_t(i)] - xo[size_t(i)];
+      c[i] = xe[size_t(i)] + lien[1][i] - xo[size_t(i)] - lien[0][i];
       L += c[i] * c[i];
     }
     L = std::sqrt(L);
@@ -160,6 +168,21 @@ struct Reference {
     for (int b = 0; b < 4; ++b)
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) T[3 * b + i][3 * b + j] = R[j][i];
+    // Rigid links in global axes: bar-end translations = node translations
+    // + theta x link, i.e. the block -[link]x under the node rotations.
+    for (int a = 0; a < 2; ++a) {
+      const double* l = lien[a];
+      const double S[3][3] = {{0, l[2], -l[1]}, {-l[2], 0, l[0]}, {l[1], -l[0], 0}};
+      double Tl[12][12] = {};
+      for (int i = 0; i < 12; ++i) Tl[i][i] = 1.0;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) Tl[6 * a + i][6 * a + 3 + j] = S[i][j];
+      double T2[12][12] = {};
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+          for (int p = 0; p < 12; ++p) T2[i][j] += T[i][p] * Tl[p][j];
+      std::copy(&T2[0][0], &T2[0][0] + 144, &T[0][0]);
+    }
     double KG[12][12] = {};
     for (int i = 0; i < 12; ++i)
       for (int j = 0; j < 12; ++j) {

@@ -494,3 +494,46 @@ TEST(QOR_STATIQUE, PenaltyInactiveBarsSkippedPointsAndFailingBar) {
   EXPECT_EQ(z.construire(&barre), QOR_R2_BARRES::R2_FLEXIBILITE_SINGULIERE);
   EXPECT_EQ(barre, 2);
 }
+
+// Portal frame whose rafter reaches the top of the second column through a
+// rigid link (the rafter ends 0.4 m to the left of and 0.3 m above its node),
+// under a horizontal and a vertical load, against the dense reference with
+// the rigid offset; the bases are clamped.
+TEST(QOR_STATIQUE, PortalFrameWithEccentricEnd) {
+  const double h = 4.0, Lb = 6.0, I = 2e-4, S = 0.015, H = 20.0, V = 35.0;
+  const std::vector<double> lien{0, 0, -0.4, 0.3};
+  Statique z(210, 4, 3, 2);
+  Reference ref(210, 4);
+  const std::vector<std::vector<double>> x = {{0, 0}, {0, h}, {Lb, h}, {Lb, 0}};
+  for (int n = 1; n <= 4; ++n) z.noeud(n, x[size_t(n - 1)]);
+  const int bars[3][2] = {{1, 2}, {2, 3}, {4, 3}};
+  for (int b = 0; b < 3; ++b) {
+    const bool exc = b == 1;
+    z.barre(b + 1, bars[b][0], bars[b][1], E, G, Section{S, 0, 0, 0, 0, I}, 0, 0, !exc);
+    ref.barre(bars[b][0], bars[b][1], x[size_t(bars[b][0] - 1)], x[size_t(bars[b][1] - 1)], E * S,
+              0.0, E * I, exc ? lien : std::vector<double>{});
+  }
+  int ier = -1;
+  QOR_G4_BARRES::QOR_G4_BAR_FIXER_TAB_EXC(2, lien, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  z.activer_barre(2);
+  z.appui_rigide(1, 1, {true, true, true});
+  z.appui_rigide(2, 4, {true, true, true});
+  ref.bloquer(1, {true, true, true});
+  ref.bloquer(4, {true, true, true});
+  ASSERT_EQ(z.construire(), 0);
+  z.init();
+  z.charge_noeud(2, {H, 0, 0});
+  z.charge_noeud(3, {0, -V, 0});
+  ref.force(2, {H, 0, 0});
+  ref.force(3, {0, -V, 0});
+  const auto u = ref.resoudre();
+  ASSERT_EQ(z.resoudre(), 0);
+  for (int n = 2; n <= 3; ++n) {
+    const auto d = z.dn(n);
+    for (int i = 0; i < 3; ++i) {
+      const double r = u[size_t(ref.eq(n, i))];
+      EXPECT_NEAR(d[size_t(i)], r, TOL_PEN * std::abs(r) + 1e-10) << n << " " << i;
+    }
+  }
+}
