@@ -129,14 +129,14 @@ class Modele : public ::testing::Test {
       case 12: MDL_DEF_GENERATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 18: MDL_LISTER_DONNEES(*CAR, VA(), KA(), WB(), WB(), KB()); break;
       case 20: MDL_DEF_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 60: MDL_DEF_EXCENTREMENT_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 61: MDL_DEF_ARTICULATION_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 62: MDL_DEF_ANGLE_BETA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 68:
-//A       case 69:
-//A       case 70: MDL_DEF_APPUI_BARRE_ACTIVATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 68:
+      case 69:
+      case 70: MDL_DEF_APPUI_BARRE_ACTIVATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 101: QOR_DEF_SECTIONS_ETUDE(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 98: {  // maximum number of study points
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
