@@ -9,14 +9,12 @@
 #include "Modele/MDL_DEF_NOEUD_SS_MOD.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/MDL_POINTS_NOYAU.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 using namespace MDL_MODELE_MOD;
 using DEC_MOD::TVD_X;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
-namespace PTE = MDL_POINTS_NOYAU;
 
 namespace {
 
@@ -35,7 +33,8 @@ enum : int { CAS_LIGNE = 1, CAS_FIN = 2, CAS_SYNTAXE = 3 };
 enum : int { GEN_NOEUDS_POS = 1, GEN_NOEUDS_NOMMES = 2, GEN_BARRES = 3, GEN_BARRES_NOMMEES = 4,
              GEN_SYNTAXE_NOEUDS = 5, GEN_SYNTAXE_BARRES = 6 };
 // Codes of the study-point entry.
-enum : int { PTE_MEMOIRE = 1, PTE_SANS_TABLE = 2 };
+using QRN::PTE_MEMOIRE;
+constexpr int PTE_SANS_TABLE = QRN::PTE_PAS_DE_POINTS;
 constexpr int PTE_CODE_EFFORTS = 1;
 
 std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
@@ -48,12 +47,12 @@ void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
   for (int k = 0; k < 2 && ier == 0; ++k) {
     int barre = b, genre = 0, code = PTE_CODE_EFFORTS;
     double x = k;
-    PTE::QRN_DEF_LECT_PTETUD_BAR(2, p1 + k, barre, genre, x, code, WB, KB, ier);
+    QRN::QRN_DEF_LECT_PTETUD_BAR(2, p1 + k, barre, genre, x, code, WB, KB, ier);
     if (ier != 0 && k == 1) {
       // the first point must not stay on the bar alone
       int zero = 0, g = 0, c = PTE_CODE_EFFORTS, e = 0;
       double x0 = 0;
-      PTE::QRN_DEF_LECT_PTETUD_BAR(2, p1, zero, g, x0, c, WB, KB, e);
+      QRN::QRN_DEF_LECT_PTETUD_BAR(2, p1, zero, g, x0, c, WB, KB, e);
     }
   }
   switch (ier) {

@@ -13,7 +13,6 @@
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/MDL_POINTS_NOYAU.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
@@ -127,7 +126,7 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     int type = 0, n = 0, b = 0, s = 0, e = 0;
     QRN::QRN_DEF_STRUCTURE(0, type, n, b, s, WB, KB, e);
     if (e == 0 && (type == TYPE_PLAN || type == TYPE_GRILLE || type == TYPE_ESPACE)) {
-      MDL_POINTS_NOYAU::QRN_DEF_LECT_NB_MAX_PTE(0, max_points, KB, e);
+      QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(0, max_points, KB, e);
       if (e != 0) max_points = 0;
     }
   }
@@ -162,7 +161,7 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     QRN::QRN_DEF_STRUCTURE(1, type, n, b, s, WB, KB, e);
     if (e != 0) MDL_MESSAGE(MSG_OPTION_CALCUL, 2);
     if (max_points > 0) {
-      MDL_POINTS_NOYAU::QRN_DEF_LECT_NB_MAX_PTE(1, max_points, KB, e);
+      QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, max_points, KB, e);
       if (e != 0) MDL_MESSAGE(MSG_OPTION_CALCUL, 2);
     }
   }

@@ -28,7 +28,6 @@
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/MDL_POINTS_NOYAU.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -143,7 +142,7 @@ class Modele : public ::testing::Test {
         DEC_DECODAGE_SECONDAIRE_FICH(*CAR, VA(), KA(), ier);
         int n = int(std::trunc(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre));
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        MDL_POINTS_NOYAU::QRN_DEF_LECT_NB_MAX_PTE(1, n, KB(), ier);
+        QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, KB(), ier);
         break;
       }
       default: ADD_FAILURE() << "command " << code; DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
@@ -237,7 +236,7 @@ class Modele : public ::testing::Test {
   }
   Point point(int p) {
     Point r;
-    MDL_POINTS_NOYAU::QRN_DEF_LECT_PTETUD_BAR(0, p, r.barre, r.genre, r.x, r.code, WB(), KB(), r.ier);
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_PTETUD_BAR(0, p, r.barre, r.genre, r.x, r.code, WB(), KB(), r.ier);
     return r;
   }
 };

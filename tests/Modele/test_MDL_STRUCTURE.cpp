@@ -120,7 +120,7 @@ TEST_F(Structure, SecondOptionsCommandStartsANewStructure) {
 TEST_F(Structure, MaximumOfStudyPointsIsCarriedOver) {
   executer("<5> 5 2 1\n<7> <8>\n<98> 30\n<7> <9>\n");
   int n = 0, ier = 0;
-  MDL_POINTS_NOYAU::QRN_DEF_LECT_NB_MAX_PTE(0, n, KB(), ier);
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(0, n, KB(), ier);
   EXPECT_EQ(n, 30);
 }
 
