@@ -27,6 +27,44 @@ constexpr double E = 2.1e8, G = 8.0e7;
 // displacements agree with an exact elimination to about 1e-5.
 constexpr double TOL_PEN = 1e-4;
 
+// Portal frame at the points x (nodes 1 to 4): clamped columns 1-2 and 4-3 and
+// a rafter 2-3, the same in the kernel and in the dense reference; the rafter
+// may reach its nodes through rigid links (origin then end, global axes).
+void Portique(Statique& z, Reference& ref, const std::vector<std::vector<double>>& x, double S,
+              double I, const std::vector<double>& lien = {}) {
+  for (int n = 1; n <= 4; ++n) z.noeud(n, x[size_t(n - 1)]);
+  const int bars[3][2] = {{1, 2}, {2, 3}, {4, 3}};
+  for (int b = 0; b < 3; ++b) {
+    const bool exc = b == 1 && !lien.empty();
+    z.barre(b + 1, bars[b][0], bars[b][1], E, G, Section{S, 0, 0, 0, 0, I}, 0, 0, !exc);
+    ref.barre(bars[b][0], bars[b][1], x[size_t(bars[b][0] - 1)], x[size_t(bars[b][1] - 1)], E * S,
+              0.0, E * I, exc ? lien : std::vector<double>{});
+  }
+  if (!lien.empty()) {
+    int ier = -1;
+    QOR_G4_BARRES::QOR_G4_BAR_FIXER_TAB_EXC(2, lien, ier, z.KB, z.WB);
+    ASSERT_EQ(ier, 0);
+    z.activer_barre(2);
+  }
+  z.appui_rigide(1, 1, {true, true, true});
+  z.appui_rigide(2, 4, {true, true, true});
+  ref.bloquer(1, {true, true, true});
+  ref.bloquer(4, {true, true, true});
+}
+
+// The kernel's displacements of the top nodes 2 and 3 against the reference.
+void ExpectSommetsDeReference(Statique& z, const Reference& ref) {
+  const auto u = ref.resoudre();
+  ASSERT_EQ(z.resoudre(), 0);
+  for (int n = 2; n <= 3; ++n) {
+    const auto d = z.dn(n);
+    for (int i = 0; i < 3; ++i) {
+      const double r = u[size_t(ref.eq(n, i))];
+      EXPECT_NEAR(d[size_t(i)], r, TOL_PEN * std::abs(r) + 1e-10) << n << " " << i;
+    }
+  }
+}
+
 }  // namespace
 
 // Cantilever of length L under a tip load P: deflection P L^3/(3EI) +
@@ -124,18 +162,7 @@ TEST(QOR_STATIQUE, PortalFrameAgainstDenseReference) {
   const double h = 4.0, Lb = 6.0, I = 2e-4, S = 0.015, H = 20.0, q = 3.0;
   Statique z(210, 4, 3, 2);
   Reference ref(210, 4);
-  const std::vector<std::vector<double>> x = {{0, 0}, {0, h}, {Lb, h + 1.0}, {Lb, 0}};
-  for (int n = 1; n <= 4; ++n) z.noeud(n, x[size_t(n - 1)]);
-  const int bars[3][2] = {{1, 2}, {2, 3}, {4, 3}};
-  for (int b = 0; b < 3; ++b) {
-    z.barre(b + 1, bars[b][0], bars[b][1], E, G, Section{S, 0, 0, 0, 0, I});
-    ref.barre(bars[b][0], bars[b][1], x[size_t(bars[b][0] - 1)], x[size_t(bars[b][1] - 1)], E * S,
-              0.0, E * I);
-  }
-  z.appui_rigide(1, 1, {true, true, true});
-  z.appui_rigide(2, 4, {true, true, true});
-  ref.bloquer(1, {true, true, true});
-  ref.bloquer(4, {true, true, true});
+  Portique(z, ref, {{0, 0}, {0, h}, {Lb, h + 1.0}, {Lb, 0}}, S, I);
   ASSERT_EQ(z.construire(), 0);
   z.init();
   z.charge_noeud(2, {H, 0, 0});
@@ -149,15 +176,7 @@ TEST(QOR_STATIQUE, PortalFrameAgainstDenseReference) {
   ref.force(2, {0, -w * Lr / 2, -Mfix});
   ref.force(3, {0, -w * Lr / 2, Mfix});
   // The component of the load along the bar is carried axially.
-  const auto u = ref.resoudre();
-  ASSERT_EQ(z.resoudre(), 0);
-  for (int n = 2; n <= 3; ++n) {
-    const auto d = z.dn(n);
-    for (int i = 0; i < 3; ++i) {
-      const double r = u[size_t(ref.eq(n, i))];
-      EXPECT_NEAR(d[size_t(i)], r, TOL_PEN * std::abs(r) + 1e-10) << n << " " << i;
-    }
-  }
+  ExpectSommetsDeReference(z, ref);
 }
 
 // A grid: a bar along x of length a, then a bar along y of length b, clamped
@@ -501,39 +520,14 @@ TEST(QOR_STATIQUE, PenaltyInactiveBarsSkippedPointsAndFailingBar) {
 // the rigid offset; the bases are clamped.
 TEST(QOR_STATIQUE, PortalFrameWithEccentricEnd) {
   const double h = 4.0, Lb = 6.0, I = 2e-4, S = 0.015, H = 20.0, V = 35.0;
-  const std::vector<double> lien{0, 0, -0.4, 0.3};
   Statique z(210, 4, 3, 2);
   Reference ref(210, 4);
-  const std::vector<std::vector<double>> x = {{0, 0}, {0, h}, {Lb, h}, {Lb, 0}};
-  for (int n = 1; n <= 4; ++n) z.noeud(n, x[size_t(n - 1)]);
-  const int bars[3][2] = {{1, 2}, {2, 3}, {4, 3}};
-  for (int b = 0; b < 3; ++b) {
-    const bool exc = b == 1;
-    z.barre(b + 1, bars[b][0], bars[b][1], E, G, Section{S, 0, 0, 0, 0, I}, 0, 0, !exc);
-    ref.barre(bars[b][0], bars[b][1], x[size_t(bars[b][0] - 1)], x[size_t(bars[b][1] - 1)], E * S,
-              0.0, E * I, exc ? lien : std::vector<double>{});
-  }
-  int ier = -1;
-  QOR_G4_BARRES::QOR_G4_BAR_FIXER_TAB_EXC(2, lien, ier, z.KB, z.WB);
-  ASSERT_EQ(ier, 0);
-  z.activer_barre(2);
-  z.appui_rigide(1, 1, {true, true, true});
-  z.appui_rigide(2, 4, {true, true, true});
-  ref.bloquer(1, {true, true, true});
-  ref.bloquer(4, {true, true, true});
+  Portique(z, ref, {{0, 0}, {0, h}, {Lb, h}, {Lb, 0}}, S, I, {0, 0, -0.4, 0.3});
   ASSERT_EQ(z.construire(), 0);
   z.init();
   z.charge_noeud(2, {H, 0, 0});
   z.charge_noeud(3, {0, -V, 0});
   ref.force(2, {H, 0, 0});
   ref.force(3, {0, -V, 0});
-  const auto u = ref.resoudre();
-  ASSERT_EQ(z.resoudre(), 0);
-  for (int n = 2; n <= 3; ++n) {
-    const auto d = z.dn(n);
-    for (int i = 0; i < 3; ++i) {
-      const double r = u[size_t(ref.eq(n, i))];
-      EXPECT_NEAR(d[size_t(i)], r, TOL_PEN * std::abs(r) + 1e-10) << n << " " << i;
-    }
-  }
+  ExpectSommetsDeReference(z, ref);
 }
