@@ -15,6 +15,7 @@
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_CATALOGUE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -228,9 +229,11 @@ void QORERR_RAZ_COMPTEURS() { NB_ATT_PASSE = NB_ERR_PASSE = NB_ATT = NB_ERR = 0;
 void QORERR_BILAN_PASSE(int unite_listing) {
   const std::string l1 = " Nombre de messages d'attention :" + FMT_I(NB_ATT_PASSE, 6);
   const std::string l2 = " Nombre de messages d'erreur    :" + FMT_I(NB_ERR_PASSE, 6);
+  const bool listing = unite_listing > 0 && unite_listing != FCB_IERR[CANAL_CONSOLE];
+  if (listing && unite_listing == GST_UNITE_COURANTE()) GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(2, {}, CAR_MOD::CAR);
   for (const std::string& l : {l1, l2}) {
     QORERR_ECRIRE_CANAUX(l);
-    if (unite_listing > 0 && unite_listing != FCB_IERR[CANAL_CONSOLE]) UNITES_MOD::ECRIRE_LIGNE(unite_listing, l);
+    if (listing) UNITES_MOD::ECRIRE_LIGNE(unite_listing, l);
   }
   QORERR_RAZ_COMPTEURS_PASSE();
 }

@@ -19,6 +19,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
@@ -327,12 +328,28 @@ void LOC_COMMANDE_INCONNUE(int code) {
   LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, "commande non disponible : " + mot + " (" + std::to_string(code) + ")");
 }
 
+// A model definition command: it changes the data. Its failures were
+// reported; the decoder skips what is left of the line (status 100), and
+// only a failure of the input itself ends the pass.
+using HandlerModele = void (*)(CAR_MOD::TabCar&, VueV, VueK, VueV, VueK, int&);
+void LOC_MODELE(const Vues& v, HandlerModele handler, int& ier) {
+  handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  QOR_PARAMETRES_MOD::PRJ_DONNEES_MODIFIEES = true;
+  if (ier == DEC_MOD::ERR_LECTURE) return;
+  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+}
+
 // Dispatch of one command, its keyword pending. Returns true when the pass
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   namespace P = QOR_PARAMETRES_MOD;
   ier = 0;
   switch (code) {
+    case 5: LOC_MODELE(v, MDL_DEF_PARAM_STRUCTURE, ier); return false;
+    case 6: LOC_MODELE(v, MDL_DEF_NOEUD, ier); return false;
+    case 7: LOC_MODELE(v, MDL_DECODAGE_OPTION_CALCUL, ier); return false;
+    case 12: LOC_MODELE(v, MDL_DEF_GENERATION, ier); return false;
+    case 20: LOC_MODELE(v, MDL_DEF_BARRE, ier); return false;
     case CODE_LIRE:
       DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(*v.CAR, v.VA, v.KA, ier);
       ier = 0;  // a missing file was reported; reading goes on

@@ -20,6 +20,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
@@ -286,10 +287,15 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     if (passe > 0) {
       // Back from a run: the decoding state, the input files at the line
       // after the run command, the error and listing files.
+      // The listing went on during the run: its page count is kept.
+      const auto pages = GST_GESTION_EDITION::GST_ETAT();
       int e = 0;
       PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 1, CAR, QOR_BLOC_MOD::VA,
                                             QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, e);
       QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+      auto etat = GST_GESTION_EDITION::GST_ETAT();
+      for (int i : {2, 3, 10}) etat[size_t(i)] = pages[size_t(i)];  // lines on the page, page, header due
+      GST_GESTION_EDITION::GST_FIXER_ETAT(etat);
       if (e != 0) {
         ECRIRE_CONSOLE(" Reprise de la lecture apres le calcul impossible (code " + std::to_string(e) + ")");
         ier = PRINC_ECHEC;
@@ -312,7 +318,8 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     if (ier != 0) break;
     LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
   }
-  // The model records are released here once the model definition is in.
+  int e = 0;
+  MDL_DESALLOC_PARAM_STRUCTURE(e);
   LOC_ECRIRE_TEMPS(" Temps total     :", LOC_TEMPS_CPU() - TEMPS_DEBUT);
 }
 
