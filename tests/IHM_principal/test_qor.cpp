@@ -147,6 +147,18 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
   EXPECT_NE(LIRE(dir_ / "calcul.lis").find("fin d'execution"), std::string::npos);
 }
 
+// The shipped example stays valid as the program grows.
+TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/portique.qor", dir_ / "portique.qor");
+  EXPECT_EQ(EXECUTER({"portique.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "portique.lis");
+  EXPECT_NE(lis.find("Portique plan"), std::string::npos) << lis;
+  EXPECT_EQ(lis.find("- Page    2"), std::string::npos) << lis;
+  EXPECT_EQ(LIRE(dir_ / "portique.err"), std::string(" RAPPEL DES MESSAGES D'ERREUR\n") +
+                                             " Nombre de messages d'attention :     0\n" +
+                                             " Nombre de messages d'erreur    :     0\n");
+}
+
 TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
   DONNEES("court.qor", "ECHO seul\n");
   EXPECT_EQ(EXECUTER({"court.qor"}), 0) << sortie_;  // console at end of input: ends cleanly
