@@ -350,6 +350,10 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     case 7: LOC_MODELE(v, MDL_DECODAGE_OPTION_CALCUL, ier); return false;
     case 12: LOC_MODELE(v, MDL_DEF_GENERATION, ier); return false;
     case 20: LOC_MODELE(v, MDL_DEF_BARRE, ier); return false;
+    case 23: LOC_MODELE(v, MDL_APPUI_DEF_GEN, ier); return false;
+    case 68:
+    case 69:
+    case 70: LOC_MODELE(v, MDL_DEF_APPUI_BARRE_ACTIVATION, ier); return false;
     case CODE_LIRE:
       DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(*v.CAR, v.VA, v.KA, ier);
       ier = 0;  // a missing file was reported; reading goes on
