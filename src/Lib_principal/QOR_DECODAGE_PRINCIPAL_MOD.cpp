@@ -71,6 +71,11 @@ void LOC_ERREUR_LIGNE(int erreur, const std::string& detail) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
 }
 
+// A file name of a command: Windows-1252 inside, UTF-8 on the disk.
+std::string LOC_CHEMIN(std::int32_t position, std::int32_t lg) {
+  return TEXTE_MOD::CP1252_VERS_UTF8(QOR_NOM_FICHIER(CAR_MOD::CAR.texte(position, lg)));
+}
+
 // The end of a small command: the line must end here.
 void LOC_FIN_COMMANDE(const Vues& v, int& ier) {
   if (!LOC_FIN_LIGNE()) LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
@@ -83,7 +88,7 @@ void LOC_FICHIER_ERREUR(const Vues& v, int& ier) {
   if (ier != 0) return;
   const auto& e = DEC_ETAT_LECTEUR;
   if (e.type == DEC_MOD::JETON_TEXTE) {
-    const std::string nom = QOR_NOM_FICHIER(CAR_MOD::CAR.texte(e.position, e.code));
+    const std::string nom = LOC_CHEMIN(e.position, e.code);
     int s = 0;
     QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(nom, false, s);
     if (s != 0) {
@@ -105,7 +110,7 @@ void LOC_FICHIER_LISTING(const Vues& v, int& ier) {
   if (ier != 0) return;
   const auto& e = DEC_ETAT_LECTEUR;
   if (e.type == DEC_MOD::JETON_TEXTE) {
-    const std::string nom = QOR_NOM_FICHIER(CAR_MOD::CAR.texte(e.position, e.code));
+    const std::string nom = LOC_CHEMIN(e.position, e.code);
     int s = 0;
     GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(nom.size()), nom, *v.CAR, s);
     if (s != 0) {

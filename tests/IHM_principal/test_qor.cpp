@@ -81,6 +81,8 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
           "REM portique d'essai\n"
           "ERREUR 'essai.err'\n"
           "LISTING 'essai.lis'\n"
+          "LISTING 'donn\xc3\xa9es.lis'\n"
+          "LISTING 'essai.lis'\n"
           "TITRE 'Pont de la gare'\n"
           "ECHO premiere lecture\n"
           "PAGE 20 100\n"
@@ -96,6 +98,7 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
   EXPECT_NE(sortie_.find("nb total cles  , nb activees, nb effacees"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("Des erreurs"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir_ / "donn\xc3\xa9es.lis")) << "accented names are UTF-8 on the disk";
   const std::string lis = LIRE(dir_ / "essai.lis");
   EXPECT_NE(lis.find("PROGRAMME QOR Version"), std::string::npos) << lis;
   EXPECT_NE(lis.find("Pont de la gare"), std::string::npos) << lis;
