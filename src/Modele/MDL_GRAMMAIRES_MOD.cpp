@@ -362,8 +362,29 @@ Grammaire& GRAM_ACTIVATION() {
   static Grammaire g(PT_ACTIVATION, TAB_ACTIVATION);
   return g;
 }
+namespace {
+
+// The pressure flags of items 95 and 96 (the threshold line, sequence 32)
+// take integer slots of their own: as first written they went to TVD_ICLE(18)
+// and (19), which the given-flags of foundation zone values also reach (zone
+// 3 in plane frames and grids, zones 1 and 2 in space frames), so that giving
+// a zone silently switched a pressure condition on.
+std::array<std::int16_t, TAB_CARA_MECA.size()> TAB_CARA_MECA_SEPARE() {
+  auto t = TAB_CARA_MECA;
+  constexpr std::size_t debut = 1580 - 1;  // sequence 32
+  const std::int16_t attendu[] = {-8, 2, 6, 95, -1, 18, 1, -6, 1580, 96, -1, 19, 1};
+  for (std::size_t k = 0; k < std::size(attendu); ++k)
+    if (t[debut + k] != attendu[k]) return t;  // not the expected table: left as it is
+  t[debut + 5] = ICLE_PRESSION_POSITIVE;
+  t[debut + 11] = ICLE_PRESSION_NEGATIVE;
+  return t;
+}
+
+}  // namespace
+
 Grammaire& GRAM_CARA_MECA() {
-  static Grammaire g(PT_CARA_MECA, TAB_CARA_MECA);
+  static const auto tab = TAB_CARA_MECA_SEPARE();
+  static Grammaire g(PT_CARA_MECA, tab);
   return g;
 }
 Grammaire& GRAM_LISTER() {

@@ -58,6 +58,10 @@ Grammaire& GRAM_SECTIONS_ETUDE();  // study sections (101)
 Grammaire& GRAM_APPUI();           // one support line (23, phasing)
 Grammaire& GRAM_ACTIVATION();      // activation (68, 69, 70)
 Grammaire& GRAM_CARA_MECA();       // bar characteristics (44)
+// Integer slots of the foundation pressure flags (items 95, 96) in the
+// characteristics grammar, apart from every zone slot.
+inline constexpr int ICLE_PRESSION_POSITIVE = 121;
+inline constexpr int ICLE_PRESSION_NEGATIVE = 122;
 Grammaire& GRAM_LISTER();          // data listing (18)
 
 }  // namespace MDL_GRAMMAIRES_MOD

@@ -129,7 +129,7 @@ class Modele : public ::testing::Test {
 //A       case 18: MDL_LISTER_DONNEES(*CAR, VA(), KA(), WB(), WB(), KB()); break;
       case 20: MDL_DEF_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 60: MDL_DEF_EXCENTREMENT_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 61: MDL_DEF_ARTICULATION_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
 //A       case 62: MDL_DEF_ANGLE_BETA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;

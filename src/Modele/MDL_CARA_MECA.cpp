@@ -1,0 +1,460 @@
+// Bar mechanical characteristics command (code 44) and the update that
+// applies each decoded block to the bars of its list.
+//
+// The command reads blocks: section constants (constant, linear, parabolic
+// law), elastic foundation by zones, fire section, special bar. Each complete
+// block is turned into the work area below and applied bar by bar: numbering,
+// the bar's current law read back, same-form merge or replacement, fire
+// section record, fibre record, definition through the kernel facade.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Decode/DEC_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+using namespace MDL_MODELE_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using DEC_MOD::TVD_XX;
+using MDL_VOISINS_MOD::VOISINS;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+namespace {
+
+enum : int {
+  MSG_NUMERO_BARRE = 1017,   // error, the number
+  MSG_TYPE_REDEFINI = 1018,  // warning, the number
+  MSG_CARAS_REDEFINIES = 1019,
+  MSG_CARAS = 1020,          // 1 bar max, 2 primary memory, 3 syntax, 4 kernel (by status), 5 fire section, 6 rebar
+  MSG_CARA_IGNOREE = 1021,   // warning, 1..17 the item
+};
+enum Cas : int {
+  CAS_CONSTANTES = 1, CAS_LINEAIRE = 2, CAS_PARABOLIQUE = 3, CAS_FONDATION = 4, CAS_FEU = 5, CAS_FIN = 7,
+  CAS_SPECIAL_FIN = 22, CAS_SYNTAXE = 23, CAS_SYNTAXE_BIS = 24, CAS_SYNTAXE_SPECIAL = 25,
+};
+enum : int { STATUT_SYNTAXE_SPECIAL = 10 };
+// Positions of the grammar after a block: the continuation sequences 475,
+// 835 and 1206, past their first code (the continuation prompt): the block
+// ended on the first token of the next line, which is pending, so that line
+// is already read and no prompt is due (the reader would drop the rest of
+// that line with it).
+constexpr std::int32_t POS_APRES_LINEAIRE = 475 + 1, POS_APRES_PARABOLE = 835 + 1, POS_APRES_FONDATION = 1206 + 1;
+constexpr std::int32_t POS_RANGEE_SUIVANTE = 1680, POS_TROP_DE_VALEURS = 1892;
+// Classes of the descriptor TYPE_CARA.
+enum : int { CLASSE_CONSTANTES = 1, CLASSE_FONDATION = 2, CLASSE_SPECIALE = 3 };
+// Stations of a class-1 law by form (constant, linear y, linear z, parabolic).
+constexpr int LGCAR[5] = {0, 1, 2, 2, 3};
+// Foundation zones whose slots stay clear of the threshold slots (111..114).
+constexpr int NB_MAX_ZONES_PLAN = 33, NB_MAX_ZONES_ESPACE = 19;
+
+// ---- the command's work area ----------------------------------------------------
+std::array<int, 4> TYPE_CARA{};
+std::array<double, 27> CARASGEOM1{};
+std::array<int, 27> OKGEOM1{};
+std::array<double, 506> CARASGEOM2{};
+std::array<int, 506> OKGEOM2{};
+std::array<double, 12> CARASFIBRE{};
+std::array<int, 12> MAJ_FIBRE_VW{};
+int NVW = 0;
+int NB_ZONES_BLOC = 0;
+std::array<double, 4> TAB_SEUIL{};
+std::array<double, 4 * 7> TAB_CARA_SPECIAL{};  // 4 rows x (NDL + 1) columns, column by column
+int NB_VALEURS_SPECIALES = 0;                   // values of the row being collected (in TVD_XX)
+bool SPECIAL = false;
+bool SPECIAL_TOUS = false;                      // the special block names every bar (item 11)
+bool SPECIAL_OUVERT = false;                    // the special block's bars are known
+std::vector<double> LISTE_SPECIALE;             // bar numbers of the special block
+bool TOUTES_BARRES = false;
+int DIRECTION_LINEAIRE = 0;
+
+std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
+bool ESPACE() { return MDL_TYPE_PB == TYPE_ESPACE; }
+
+void CAR_EFFACER_TRAVAIL() {
+  TOUTES_BARRES = false;
+  TVD_X.effacer();
+  TVD_ICLE.effacer();
+  MAJ_FIBRE_VW.fill(0);
+  CARASFIBRE.fill(0);
+  OKGEOM1.fill(0);
+  OKGEOM2.fill(0);
+  CARASGEOM1.fill(0);
+  CARASGEOM2.fill(0);
+  TYPE_CARA.fill(0);
+}
+
+// ---- the update of the bars of a block --------------------------------------------------
+
+struct LoiBarre {
+  std::array<int, 4> type{};
+  std::array<double, 2> modules{};
+  std::array<double, 27> g1{};
+  std::array<double, 506> g2{};
+  bool special = false;
+  std::array<double, 4 * 7> tab_special{};
+};
+
+// Same-form test of the current and the new descriptor (the new one may
+// take the torsion flag or the zone count of the bar).
+bool CAR_MEME_FORME(const std::array<int, 4>& actuel) {
+  if (actuel[0] == 0) return false;
+  if (actuel == TYPE_CARA) return true;
+  if (actuel[0] == CLASSE_CONSTANTES && TYPE_CARA[0] == CLASSE_CONSTANTES && ESPACE() && actuel[2] == TYPE_CARA[2] &&
+      actuel[3] == TYPE_CARA[3]) {
+    if (actuel[1] == 0 && TYPE_CARA[1] == 1) return true;
+    if (actuel[1] == 1 && TYPE_CARA[1] == 0) {
+      TYPE_CARA[1] = 1;
+      return true;
+    }
+    return false;
+  }
+  if (actuel[0] == CLASSE_FONDATION && TYPE_CARA[0] == CLASSE_FONDATION) {
+    TYPE_CARA[3] = std::max(NB_ZONES_BLOC, actuel[3]);
+    return true;
+  }
+  return actuel[0] == CLASSE_SPECIALE;
+}
+
+// The fire section of a bar for a block of case `cas`; returns the status of
+// the fire-section store.
+int CAR_SECTION_FEU(int cas, std::int32_t barre) {
+  MDL_VOISINS_MOD::EnregFeuBarre e;
+  if (VOISINS.FEU_LIRE_BAR_SECTION) VOISINS.FEU_LIRE_BAR_SECTION(barre, e);
+  if (cas == CAS_FEU) {
+    // Values of this bar: a number the block omits keeps the bar's own.
+    double section = TVD_X(1), armature = TVD_X(2);
+    if (!e.actif) {
+      e.actif = true;
+    } else {
+      if (section == 0) section = e.num_section;
+      if (armature == 0 && !e.armatures.empty()) armature = e.armatures.front();
+    }
+    const std::int32_t S = MDL_ENTIER(section);
+    if (S > 0) {
+      double p1 = 0, p2 = 0;
+      int st = 1;
+      if (VOISINS.SEC_TAILLES_SECTION) VOISINS.SEC_TAILLES_SECTION(S, p1, p2, st);
+      if (st != 0) MDL_MESSAGE(MSG_CARAS, 5, S);
+      if (!ESPACE()) {
+        CARASFIBRE[0] = CARASFIBRE[1] = p1 * 0.5;
+        MAJ_FIBRE_VW[0] = MAJ_FIBRE_VW[1] = 1;
+      } else {
+        CARASFIBRE[0] = CARASFIBRE[2] = p2 * 0.5;
+        CARASFIBRE[1] = CARASFIBRE[3] = p1 * 0.5;
+        std::fill_n(MAJ_FIBRE_VW.begin(), 4, 1);
+      }
+      e.num_section = S;
+    }
+    const std::int32_t R = MDL_ENTIER(armature);
+    if (R > 0) {
+      int st = 1;
+      if (VOISINS.ARM_ARMATURE_RECHERCHE) VOISINS.ARM_ARMATURE_RECHERCHE(R, st);
+      if (st != 0) MDL_MESSAGE(MSG_CARAS, 6, R);
+      e.armatures.assign(1, R);
+    }
+  } else {
+    e = MDL_VOISINS_MOD::EnregFeuBarre{};
+  }
+  int ier = 0;
+  if (VOISINS.FEU_FIXER_BAR_SECTION) VOISINS.FEU_FIXER_BAR_SECTION(e, barre, ier);
+  if (ier == 0 && VOISINS.FEU_TAB_BAR_FIB_ECRIRE_EN_BD) VOISINS.FEU_TAB_BAR_FIB_ECRIRE_EN_BD(barre, ier);
+  return ier;
+}
+
+// Applies the block to n bars: the list's values (user numbers), or internal
+// numbers 1..n for every bar.
+void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste, VueV WB, VueK KB) {
+  using namespace MDL_BAR_FIBRE_MOD;
+  const bool fibres = std::any_of(MAJ_FIBRE_VW.begin(), MAJ_FIBRE_VW.begin() + NVW, [](int m) { return m == 1; });
+  for (std::int32_t k = 1; k <= n; ++k) {
+    std::int32_t i = 0, u = 0;
+    if (TOUTES_BARRES) {
+      i = k;
+      PRS_MOD::PRS_LIRE_NUM_BAR(k, u);
+    } else {
+      u = k <= std::int32_t(liste.size()) ? MDL_ENTIER(liste[std::size_t(k - 1)]) : 0;
+      if (u <= 0) {
+        MDL_MESSAGE(MSG_NUMERO_BARRE, u);
+        continue;
+      }
+      MDL_BARRE_RECHERCHE_NUM_INT(u, i);
+    }
+    LoiBarre actuelle;
+    if (i == 0) {
+      if (!MDL_CREER_BARRE(u, i)) {
+        MDL_MESSAGE(MSG_CARAS, 1);
+        return;
+      }
+    } else {
+      int st = 0;
+      QRN::QRN_CARA_RDM_BAR(0, i, actuelle.type, actuelle.modules, actuelle.g1, actuelle.g2, actuelle.special,
+                            actuelle.tab_special, WB, KB, st);
+      if (st == QRN::CAR_SANS_CARAS || actuelle.type[0] == 0) actuelle.type.fill(0);
+    }
+    const bool meme_forme = CAR_MEME_FORME(actuelle.type);
+    int st = CAR_SECTION_FEU(cas, i);
+
+    BAR_FIB fib;
+    int st_fib = 0;
+    MDL_LIRE_BAR_FIBRE(MDL_TAB_BAR_FIB, fib, i, st_fib);
+    if (st == 0) st = st_fib;
+    if (!meme_forme) {
+      if (TOUTES_BARRES && actuelle.type[0] != 0) continue;  // a law of another kind stays
+      MDL_BAR_FIB_FIXER_ACTIF(fib, false);
+      MDL_FIXER_BAR_FIBRE(MDL_TAB_BAR_FIB, fib, i, st_fib);
+      if (actuelle.type[0] != 0) MDL_MESSAGE(MSG_TYPE_REDEFINI, u);
+    }
+    if (fibres) {
+      std::array<double, 12> VW{};
+      if (!MDL_BAR_FIB_LIRE_ACTIF(fib)) {
+        MDL_BAR_FIB_FIXER_ACTIF(fib, true);
+        if (st != 0) {
+          MDL_MESSAGE(MSG_CARAS, 2);
+          return;
+        }
+      } else {
+        MDL_MESSAGE(MSG_CARAS_REDEFINIES, u);
+      }
+      int L = 2 * MDL_NB_COORD - 2;
+      if (TYPE_CARA[0] == CLASSE_CONSTANTES && TYPE_CARA[2] >= 1 && TYPE_CARA[2] <= 4) L *= LGCAR[TYPE_CARA[2]];
+      for (int m = 0; m < NVW; ++m)
+        if (MAJ_FIBRE_VW[std::size_t(m)] == 1) VW[std::size_t(m)] = CARASFIBRE[std::size_t(m)];
+      MDL_BAR_FIB_FIXER_VW(fib, std::span<const double>(VW.data(), std::size_t(std::clamp(L, 0, 12))));
+      MDL_FIXER_BAR_FIBRE(MDL_TAB_BAR_FIB, fib, i, st_fib);
+    }
+    if (meme_forme) {
+      for (std::size_t m = 0; m < CARASGEOM1.size(); ++m)
+        if (OKGEOM1[m] == 0) CARASGEOM1[m] = actuelle.g1[m];
+      for (std::size_t m = 0; m < CARASGEOM2.size(); ++m)
+        if (OKGEOM2[m] == 0) CARASGEOM2[m] = actuelle.g2[m];
+      MDL_MESSAGE(MSG_CARAS_REDEFINIES, u);
+    }
+    std::array<double, 2> modules{0, 0};
+    bool special = SPECIAL;
+    int ier = 0;
+    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, CARASGEOM2, special, TAB_CARA_SPECIAL, WB, KB, ier);
+    if (ier != 0) MDL_MESSAGE(MSG_CARAS, 4, ier);
+  }
+}
+
+// ---- turning the slots of a block into the work area --------------------------------------
+
+// Section constants of one station from slot base c (values at c + 3 ...).
+void CAR_STATION(int c, int& pos1, int& posf) {
+  const int ndl = MDL_NB_DDL;
+  for (int k = 0; k <= ndl; ++k, ++pos1) {
+    CARASGEOM1[std::size_t(pos1)] = TVD_X(c + 3 + k);
+    OKGEOM1[std::size_t(pos1)] = TVD_ICLE(c + 3 + k);
+  }
+  if (ESPACE() && TYPE_CARA[1] == 1)
+    for (int s : {10, 11}) {
+      CARASGEOM1[std::size_t(pos1)] = TVD_X(c + s);
+      OKGEOM1[std::size_t(pos1++)] = TVD_ICLE(c + s);
+    }
+  const auto slots = ESPACE() ? std::vector<int>{12, 13, 14, 15} : std::vector<int>{12, 14};
+  for (int s : slots) {
+    CARASFIBRE[std::size_t(posf)] = TVD_X(c + s);
+    MAJ_FIBRE_VW[std::size_t(posf++)] = TVD_ICLE(c + s);
+  }
+}
+
+void CAR_CONSTANTES() {
+  TYPE_CARA = {CLASSE_CONSTANTES, 0, 1, 0};
+  NVW = 4;
+  if (ESPACE() && (TVD_ICLE(10) == 1 || TVD_ICLE(11) == 1)) TYPE_CARA[1] = 1;
+  int pos1 = 0, posf = 0;
+  CAR_STATION(0, pos1, posf);
+}
+
+void CAR_LOI_VARIABLE(int cas) {
+  const int S = cas == CAS_LINEAIRE ? 2 : 3;
+  if (cas == CAS_LINEAIRE) {
+    if (TVD_ICLE(2) != 0) DIRECTION_LINEAIRE = TVD_ICLE(2);
+    TYPE_CARA = {CLASSE_CONSTANTES, 0, DIRECTION_LINEAIRE, 0};
+  } else {
+    TYPE_CARA = {CLASSE_CONSTANTES, 0, 4, 0};
+  }
+  if (ESPACE())
+    for (int s = 0; s < S; ++s)
+      if (TVD_ICLE(13 * s + 10) == 1 || TVD_ICLE(13 * s + 11) == 1) TYPE_CARA[1] = 1;
+  int pos1 = 0, posf = 0;
+  for (int s = 0; s < S; ++s) CAR_STATION(13 * s, pos1, posf);
+  NVW = 4 * S;
+  TVD_ICLE(2) = 0;
+  TVD_X(1) = TVD_X(2) = 0;
+}
+
+// Returns false when the block names a zone beyond those the slots hold.
+bool CAR_FONDATION() {
+  const int nz = MDL_ENTIER(TVD_X(2));
+  if (nz > (ESPACE() ? NB_MAX_ZONES_ESPACE : NB_MAX_ZONES_PLAN)) return false;
+  TYPE_CARA = {CLASSE_FONDATION, 0, 0, nz};
+  NB_ZONES_BLOC = nz;
+  auto constante = [](int slot, int pos) {
+    if (TVD_ICLE(slot) == 1) CARASGEOM2[std::size_t(pos - 1)] = TVD_X(slot), OKGEOM2[std::size_t(pos - 1)] = 1;
+  };
+  auto fibre = [](int slot, int pos) {
+    CARASFIBRE[std::size_t(pos - 1)] = TVD_X(slot);
+    MAJ_FIBRE_VW[std::size_t(pos - 1)] = TVD_ICLE(slot);
+  };
+  int T = 3, Z = 6, U = 11, P = 5;
+  if (ESPACE()) {
+    constante(7, 1), constante(10, 2), constante(11, 3), constante(12, 4), constante(13, 5);
+    for (int j = 1; j <= 4; ++j) fibre(2 + j, j);
+    NVW = 4;
+    T = 5, Z = 11, U = 13, P = 10;
+  } else {
+    constante(7, 1), constante(9, 2);
+    fibre(3, 1), fibre(5, 2);
+    NVW = 2;
+  }
+  for (int m = 1; m <= nz * T; ++m) {
+    CARASGEOM2[std::size_t(Z + m - 1)] = TVD_X(U + m);
+    OKGEOM2[std::size_t(Z + m - 1)] = TVD_ICLE(U + m);
+  }
+  TAB_SEUIL.fill(-1.0);
+  for (int j = 1; j <= 4; ++j)
+    if (TVD_ICLE(110 + j) != 0) TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + 110 + j);
+  // thresholds kept at their places: space fx fmx fy fz at 6..9; plane fx, fy
+  // and grid fmx, fz at 3, 4
+  std::vector<std::pair<int, int>> places;
+  if (ESPACE())
+    places = {{1, 6}, {2, 7}, {3, 8}, {4, 9}};
+  else if (MDL_TYPE_PB == TYPE_PLAN)
+    places = {{1, 3}, {3, 4}};
+  else
+    places = {{2, 3}, {4, 4}};
+  for (auto [j, pos] : places)
+    if (TAB_SEUIL[std::size_t(j - 1)] >= 0) {
+      CARASGEOM2[std::size_t(pos - 1)] = TAB_SEUIL[std::size_t(j - 1)];
+      OKGEOM2[std::size_t(pos - 1)] = 1;
+    }
+  const int slots[2] = {MDL_GRAMMAIRES_MOD::ICLE_PRESSION_POSITIVE, MDL_GRAMMAIRES_MOD::ICLE_PRESSION_NEGATIVE};
+  for (int q = 0; q < 2; ++q) {
+    CARASGEOM2[std::size_t(P - 1 + q)] = 0.0;
+    if (TVD_ICLE(slots[q]) == 1) CARASGEOM2[std::size_t(P - 1 + q)] = 1.0, OKGEOM2[std::size_t(P - 1 + q)] = 1;
+  }
+  return true;
+}
+
+// Collects one value of a special row; returns the next position.
+std::int32_t CAR_VALEUR_SPECIALE(int cas, const std::vector<double>& liste) {
+  const int ndl = MDL_NB_DDL;
+  int rangee = 0, nb_attendu = ndl;
+  std::int32_t position_valeur = 0;
+  switch (cas) {
+    case 12: case 13: rangee = 1, position_valeur = 1727, nb_attendu = ESPACE() ? ndl + 1 : ndl; break;
+    case 18: case 19: rangee = 2, position_valeur = 1824, nb_attendu = ESPACE() ? ndl + 1 : ndl; break;
+    case 14: case 15: rangee = 3, position_valeur = 1862; break;
+    default: rangee = 4, position_valeur = 1767; break;  // 20, 21
+  }
+  if (!SPECIAL_OUVERT) {
+    // first value of the block's first row: the call that read its bars
+    SPECIAL_OUVERT = true;
+    SPECIAL_TOUS = TVD_ICLE(1) == 1;
+    LISTE_SPECIALE = liste;
+  }
+  TVD_XX(++NB_VALEURS_SPECIALES) = TVD_X(1);
+  if (NB_VALEURS_SPECIALES < nb_attendu) return position_valeur;
+  for (int c = 1; c <= NB_VALEURS_SPECIALES; ++c) TAB_CARA_SPECIAL[std::size_t((c - 1) * 4 + rangee - 1)] = TVD_XX(c);
+  NB_VALEURS_SPECIALES = 0;
+  return (cas % 2 == 1) ? POS_RANGEE_SUIVANTE : POS_TROP_DE_VALEURS;
+}
+
+void CAR_FIN_SPECIALE() {
+  TAB_CARA_SPECIAL.fill(0);
+  SPECIAL = false;
+  SPECIAL_TOUS = false;
+  SPECIAL_OUVERT = false;
+  LISTE_SPECIALE.clear();
+  NB_VALEURS_SPECIALES = 0;
+}
+
+}  // namespace
+
+void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = MDL_GRAMMAIRES_MOD::GRAM_CARA_MECA();
+  g.reinitialiser();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  ier = MDL_OK;
+  CAR_FIN_SPECIALE();
+  DIRECTION_LINEAIRE = 0;
+  std::int32_t position = 1;
+  for (;;) {
+    CAR_EFFACER_TRAVAIL();
+    const int cas = g.decoder(position, 120, 17, CAR, VA, KA, ier);
+    if (ier != 0) return;
+    std::vector<double> liste;
+    if (cas >= CAS_CONSTANTES && cas <= CAS_FEU) {
+      if (TVD_ICLE(1) == 1) TVD_ICLE(1) = 0, TOUTES_BARRES = true;
+      else liste = MDL_LISTE_LUE(VA);
+    }
+    const std::int32_t nb = TOUTES_BARRES ? MDL_NB_BAR : std::int32_t(liste.size());
+    switch (cas) {
+      case CAS_CONSTANTES:
+        CAR_CONSTANTES();
+        position = 1;
+        LOC_MAJ_CARA_BAR(cas, nb, liste, WB, KB);
+        break;
+      case CAS_LINEAIRE:
+      case CAS_PARABOLIQUE:
+        CAR_LOI_VARIABLE(cas);
+        position = cas == CAS_LINEAIRE ? POS_APRES_LINEAIRE : POS_APRES_PARABOLE;
+        LOC_MAJ_CARA_BAR(cas, nb, liste, WB, KB);
+        break;
+      case CAS_FONDATION:
+        if (!CAR_FONDATION()) {
+          MDL_MESSAGE(MSG_CARAS, 3);
+          position = 1;
+          break;
+        }
+        position = POS_APRES_FONDATION;
+        LOC_MAJ_CARA_BAR(cas, nb, liste, WB, KB);
+        break;
+      case CAS_FEU:
+        TYPE_CARA = {CLASSE_CONSTANTES, 0, 1, 0};
+        NVW = 4;
+        for (int m = 0; m < 2 * MDL_NB_COORD - 2; ++m) CARASFIBRE[std::size_t(m)] = 0, MAJ_FIBRE_VW[std::size_t(m)] = 1;
+        position = 1;
+        LOC_MAJ_CARA_BAR(cas, nb, liste, WB, KB);
+        break;
+      case 12: case 13: case 14: case 15: case 18: case 19: case 20: case 21:
+        position = CAR_VALEUR_SPECIALE(cas, MDL_LISTE_LUE(VA));
+        break;
+      case CAS_SPECIAL_FIN: {
+        SPECIAL = true;
+        TYPE_CARA = {CLASSE_SPECIALE, 0, 0, 0};
+        TOUTES_BARRES = SPECIAL_TOUS;
+        const auto bars = LISTE_SPECIALE;
+        LOC_MAJ_CARA_BAR(cas, TOUTES_BARRES ? MDL_NB_BAR : std::int32_t(bars.size()), bars, WB, KB);
+        CAR_FIN_SPECIALE();
+        return;
+      }
+      case CAS_SYNTAXE:
+      case CAS_SYNTAXE_BIS:
+        MDL_MESSAGE(MSG_CARAS, 3);
+        position = 1;
+        break;
+      case CAS_SYNTAXE_SPECIAL:
+        MDL_MESSAGE(MSG_CARAS, 3);
+        CAR_FIN_SPECIALE();
+        ier = STATUT_SYNTAXE_SPECIAL;
+        return;
+      case CAS_FIN:
+        break;
+      default:
+        return;  // a case the grammar does not give: calling again would repeat it
+    }
+    for (int m = 1; m <= 17; ++m)
+      if (DEC_MOD::TVD_IMSG(m) > 0) MDL_MESSAGE(MSG_CARA_IGNOREE, m);
+    if (cas == CAS_FIN) return;
+  }
+}
