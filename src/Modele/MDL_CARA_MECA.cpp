@@ -41,12 +41,8 @@ enum Cas : int {
   CAS_SPECIAL_FIN = 22, CAS_SYNTAXE = 23, CAS_SYNTAXE_BIS = 24, CAS_SYNTAXE_SPECIAL = 25,
 };
 enum : int { STATUT_SYNTAXE_SPECIAL = 10 };
-// Positions of the grammar after a block: the continuation sequences 475,
-// 835 and 1206, past their first code (the continuation prompt): the block
-// ended on the first token of the next line, which is pending, so that line
-// is already read and no prompt is due (the reader would drop the rest of
-// that line with it).
-constexpr std::int32_t POS_APRES_LINEAIRE = 475 + 1, POS_APRES_PARABOLE = 835 + 1, POS_APRES_FONDATION = 1206 + 1;
+// Positions of the grammar after a block (the continuation sequences).
+constexpr std::int32_t POS_APRES_LINEAIRE = 475, POS_APRES_PARABOLE = 835, POS_APRES_FONDATION = 1206;
 constexpr std::int32_t POS_RANGEE_SUIVANTE = 1680, POS_TROP_DE_VALEURS = 1892;
 // Classes of the descriptor TYPE_CARA.
 enum : int { CLASSE_CONSTANTES = 1, CLASSE_FONDATION = 2, CLASSE_SPECIALE = 3 };
