@@ -1,7 +1,7 @@
 // The keyword dictionary: an open-addressing hash table on folded words.
 //
 // Invariants:
-//  1. every entry's key is MAJUSCULES_SANS_ACCENTS(word), unique;
+//  1. every entry's key is the folded word (DIC_PLIER), unique;
 //  2. the slot table has a power-of-two size at least twice the entries,
 //     each slot -1 (empty) or an entry index; linear probing.
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
@@ -65,6 +65,25 @@ int DIC_CHERCHER(std::string_view cle) {
   return -1;
 }
 
+// Folded key of a word: upper case without accents, the ligature "oe"
+// written as its two letters (so that "Nœud" is the word NOEUD). Returns the
+// key's length, 0 when it does not fit in cap characters.
+size_t DIC_PLIER(std::string_view mot, char* cle, size_t cap) {
+  size_t n = 0;
+  for (char c : mot) {
+    const auto u = std::uint8_t(c);
+    const bool oe = u == 0x8C || u == 0x9C;
+    if (n + (oe ? 2 : 1) > cap) return 0;
+    if (oe) {
+      cle[n++] = 'O';
+      cle[n++] = 'E';
+    } else {
+      cle[n++] = TEXTE_MOD::MAJUSCULE_SANS_ACCENT(c);
+    }
+  }
+  return n;
+}
+
 // A word must be what the tokenizer scans as one word: a letter first, then
 // letters, digits or "_".
 bool DIC_MOT_VALIDE(std::string_view mot) {
@@ -119,7 +138,13 @@ void DEC_AJOUTER_MOT(std::string_view mot, int code, bool variable, int& ier) {
     ier = DICO_ENREG;
     return;
   }
-  std::string cle = TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(mot);
+  char tampon[2 * 128];
+  const size_t n = DIC_PLIER(mot, tampon, sizeof tampon);
+  if (n == 0) {
+    ier = DICO_ENREG;
+    return;
+  }
+  std::string cle(tampon, n);
   if (DIC_CHERCHER(cle) >= 0) {
     ier = DICO_DOUBLON;
     return;
@@ -186,10 +211,10 @@ void DEC_CHARGER_DICTIONNAIRE_TEXTE(std::string_view texte, int& ier) {
 
 int DEC_CODE_MOT(std::string_view mot, bool& variable) {
   variable = false;
-  char cle[128];
-  if (mot.empty() || mot.size() > sizeof cle) return 0;
-  for (size_t i = 0; i < mot.size(); ++i) cle[i] = TEXTE_MOD::MAJUSCULE_SANS_ACCENT(mot[i]);
-  const int i = DIC_CHERCHER(std::string_view(cle, mot.size()));
+  char cle[2 * 128];
+  const size_t n = DIC_PLIER(mot, cle, sizeof cle);
+  if (n == 0) return 0;
+  const int i = DIC_CHERCHER(std::string_view(cle, n));
   if (i < 0) return 0;
   variable = entrees[size_t(i)].variable;
   return entrees[size_t(i)].code;

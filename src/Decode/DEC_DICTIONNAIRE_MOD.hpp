@@ -4,8 +4,8 @@
 // from the dictionary section of the parameter file: a record holding the
 // number N of word records, then N records "<code> <word> [V]" (V marks a
 // database-variable word). Several words may name one code (abbreviations);
-// one word names one code. Words match exactly after folding case and accents
-// (no prefix matching).
+// one word names one code. Words match exactly after folding case and accents,
+// the ligature "oe" counting as its two letters (no prefix matching).
 //
 // The table is an open-addressing hash on the folded word, built once at
 // start-up, kept outside the work block (runs never touch it). Lookups make

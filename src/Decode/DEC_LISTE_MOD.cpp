@@ -182,7 +182,8 @@ struct Analyse {
   double nom() {
     const size_t d = i;
     while (i < t.size() && (std::isalnum(std::uint8_t(t[i])) || t[i] == '_' || std::uint8_t(t[i]) >= 0xC0)) ++i;
-    const std::string cle = TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(t.substr(d, i - d));
+    const std::string_view brut = t.substr(d, i - d);
+    const std::string cle = TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(brut);
     blancs();
     if (i < t.size() && t[i] == '(') {
       static const std::map<std::string, double (*)(double)> fonctions = {
@@ -214,7 +215,7 @@ struct Analyse {
     double v = 0;
     bool trouve = false, definie = false;
     bool variable = false;
-    const int code = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT(cle, variable);
+    const int code = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT(brut, variable);
     if (code != 0 && variable)
       DEC_VALEUR_VARIABLE_CODE(code, v, trouve, definie);
     else

@@ -27,6 +27,8 @@ TEST_F(DictionnaireLivre, FoldsCaseAndAccentsAndMatchesWholeWordsOnly) {
   EXPECT_EQ(DEC_CODE_MOT("noeud"), 6);
   EXPECT_EQ(DEC_CODE_MOT("N\xC9UD"), 0);       // "NÉUD" is another word
   EXPECT_EQ(DEC_CODE_MOT("No\xEB" "ud"), 6);   // "Noëud" folds to NOEUD
+  EXPECT_EQ(DEC_CODE_MOT("N\x9C" "ud"), 6);     // "Nœud": the ligature is its two letters
+  EXPECT_EQ(DEC_CODE_MOT("N\x8C" "UD"), 6);     // "NŒUD"
   EXPECT_EQ(DEC_CODE_MOT("NOE"), 0);           // no prefix matching
   EXPECT_EQ(DEC_CODE_MOT("NOEUDSS"), 0);
   bool v = false;
@@ -60,6 +62,7 @@ TEST_F(DictionnaireLivre, RefusesBadSections) {
       {"code not a number", "1\nNOEUD 6\n", DICO_ENREG, 2},
       {"word twice", "2\n6 NOEUD\n20 noeud\n", DICO_DOUBLON, 3},
       {"word twice after folding accents", "2\n6 ETAT\n20 \xC9TAT\n", DICO_DOUBLON, 3},
+      {"word twice after writing the ligature out", "2\n6 NOEUD\n20 N\xC5\x93UD\n", DICO_DOUBLON, 3},
       {"word that is a number", "1\n6 12\n", DICO_ENREG, 2},
       {"word with a sign", "1\n6 A-B\n", DICO_ENREG, 2},
       {"code zero", "1\n0 RIEN\n", DICO_CODE, 2},
@@ -118,7 +121,8 @@ TEST_F(DictionnaireLivre, ShippedDictionaryCoversTheGrammarCodes) {
                   {"phasage", 272}, {"souris", 317}, {"OUI", 283},   {"NON", 1011},   {"O", 283},
                   {"N", 1011},      {"zoom", 134},   {"y", 14},      {"iso", 276},    {"cls", 132},
                   {"effacer", 132}, {"ref", 351},    {"legende", 281}, {"titre", 145}, {"vue", 133},
-                  {"cherche", 307}, {"menu", 340},   {"selec", 135}, {"debut", 312},  {"effet", 315},
+                  {"cherche", 307}, {"menu", 277},   {"selec", 135}, {"debut", 312},  {"effet", 315},
+                  {"reference", 351}, {"repere", 351}, {"cons", 1106},  {"tang", 1108},
                   {"selecter", 135}, {"deselecter", 310}, {"tout", 11}, {"barre", 20}, {"appui", 23},
                   {"cable", 225},   {"noeud", 6},    {"num", 136},   {"print", 287},  {"sauv", 139},
                   {"geom", 19},     {"centr", 360},  {"coef", 137},  {"depla", 73},   {"effort", 99},
@@ -127,6 +131,11 @@ TEST_F(DictionnaireLivre, ShippedDictionaryCoversTheGrammarCodes) {
                   {"incen", 614},   {"flamb", 530},  {"mode", 269},  {"point", 309},  {"sec", 100},
                   {"tra", 362},     {"quit", 1104},  {"ret", 1105},  {"aide", 1107}};
   for (const auto& m : composes) EXPECT_EQ(DEC_CODE_MOT(m.mot), m.code) << m.mot;
+  // Database variables that the program itself gives values to.
+  for (int c : {13, 14, 15, 24, 25, 26, 27, 28, 29, 54, 56, 57, 58, 59, 77, 78, 79, 80, 81, 82, 108, 109, 110,
+                115, 138, 154, 155, 156, 157, 158, 160, 161, 162, 188, 223, 297, 298, 299, 300, 305, 345, 346,
+                347, 348, 349, 350, 476, 477, 640})
+    EXPECT_TRUE(DEC_CODE_VARIABLE(c)) << "code " << c << " has no variable word";
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST_F(Grammaire, MenuTables) {
                -8, 1, 4, -4, -4, -6, 68, -15, 5,                                      // 59
                -8, 1, 3, -10, -9, 3, -15, 5};                                         // 68
   const Table pt_def = {1, 9, 21, 40, 51, 59, 68, 76};
-  entree("menu 3 'Outils'\n'Zoom' 'zoom 2'\nlignesmenu 4\n\nfin\n");
+  entree("defmenu 3 'Outils'\n'Zoom' 'zoom 2'\nlignesmenu 4\n\nfin\n");
   commande(340);
   DEC_NB_MOTS_EN_ATTENTE -= 1;
   DEC_LG_CHAINE = 0;

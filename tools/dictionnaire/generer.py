@@ -9,7 +9,8 @@ Reads src/Decode/dictionnaire.txt (one line per keyword code) and writes
 Checks, and stops with a message on the first failure: a word is used once
 (after folding case and accents), every word can be read as one word by the
 reader, every code of tools/dictionnaire/codes_grammaires.txt and every
-keyword code of the grammar tables found in src/ has a word, every @code of
+keyword code of the grammar tables found in src/ (16-bit arrays named TAB_*)
+has a word, every @code of
 the usage column names a code of the table.
 
     python3 tools/dictionnaire/generer.py            write the outputs
@@ -32,11 +33,29 @@ class Erreur(Exception):
     pass
 
 
+# Base letters of the Windows-1252 bytes 0xC0..0xFF ("*" and "/": the
+# multiplication and division signs, kept as they are).
+BASES = 'AAAAAAACEEEEIIII' 'DNOOOOO*OUUUUYTS' 'AAAAAAACEEEEIIII' 'DNOOOOO/OUUUUYTY'
+AUTRES = {0x8A: 'S', 0x9A: 'S', 0x8E: 'Z', 0x9E: 'Z', 0x9F: 'Y'}
+
+
 def plier(mot):
-    """Upper case without accents, as the reader compares words."""
-    d = unicodedata.normalize('NFKD', mot)
-    d = ''.join(c for c in d if not unicodedata.combining(c))
-    return d.replace('Œ', 'OE').replace('œ', 'OE').upper()
+    """Upper case without accents, byte by byte in Windows-1252, the ligature oe as its
+    two letters: exactly as the reader folds a word before looking it up (so that a
+    word refused here is refused there)."""
+    cle = []
+    for b in mot.encode('cp1252'):
+        if b in (0x8C, 0x9C):
+            cle += b'OE'
+            continue
+        if 0x61 <= b <= 0x7A:
+            b -= 32
+        elif b >= 0xC0 and BASES[b - 0xC0] not in '*/':
+            b = ord(BASES[b - 0xC0])
+        elif b in AUTRES:
+            b = ord(AUTRES[b])
+        cle.append(b)
+    return bytes(cle).decode('cp1252')
 
 
 MOT = re.compile(r'^[A-Za-zÀ-ÖØ-öø-ÿ][A-Za-z0-9_À-ÖØ-öø-ÿ]*$')
@@ -137,9 +156,11 @@ def codes_mots_grammaire(t):
 
 
 def codes_des_sources():
-    """Keyword codes of the grammar tables written in src/ (arrays named *TAB_SEQS*)."""
+    """Keyword codes of the grammar tables written in src/: the 16-bit arrays whose
+    name begins with TAB_ (C arrays, std::array or std::vector)."""
     codes = {}
-    motif = re.compile(r'TAB_SEQS\w*\s*(?:\[[^\]]*\])?\s*=\s*\{([^}]*)\}', re.S)
+    motif = re.compile(r'int16_t(?:\s*,\s*\d+)?\s*>?\s+(TAB_\w*)\s*(?:\[[^\]]*\])?\s*(?:=\s*)?'
+                       r'\{([^;]*?)\}\s*;', re.S)
     for dossier, _, fichiers in os.walk(os.path.join(RACINE, 'src')):
         for nom in fichiers:
             if not nom.endswith(('.cpp', '.hpp')):
@@ -148,9 +169,9 @@ def codes_des_sources():
             with open(chemin, encoding='utf-8', errors='replace') as f:
                 texte = f.read()
             for m in motif.finditer(texte):
-                valeurs = [int(x) for x in re.findall(r'-?\d+', re.sub(r'//[^\n]*', '', m.group(1)))]
+                valeurs = [int(x) for x in re.findall(r'-?\d+', re.sub(r'//[^\n]*', '', m.group(2)))]
                 for c in codes_mots_grammaire(valeurs):
-                    codes.setdefault(c, os.path.relpath(chemin, RACINE))
+                    codes.setdefault(c, f'{os.path.relpath(chemin, RACINE)} {m.group(1)}')
     return codes
 
 
