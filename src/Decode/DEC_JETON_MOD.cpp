@@ -394,6 +394,9 @@ void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
         // Seam: the result extraction is installed by the structure database.
         if (extraction) {
           extraction(CAR, VA, KA, WB, KB, ier);
+          // A failed extraction has given its message: its variables are
+          // left as they are and the command goes on.
+          if (ier == DEC_EXTRACTION_ECHOUEE) ier = 0;
           if (ier != 0) return;
         } else {
           DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_EXTRACTION, JET_RESTE_LIGNE());

@@ -32,6 +32,7 @@ constexpr int DEC_CODE_COMMENTAIRE = 2000;  // the rest of the line is a comment
 constexpr int DEC_CODE_ECHO = 2001;         // the rest of the line is written on the console
 constexpr int DEC_CODE_AFFECTATION = 2002;  // <name> <expression>: gives a variable a value
 constexpr int DEC_CODE_EXTRACTION = 2003;   // result extraction into database variables
+constexpr int DEC_EXTRACTION_ECHOUEE = 1;   // status of an extraction that failed and said why
 
 // Reads the next token of the input into the token state (reading lines as
 // needed) and sets the pending count to 1. ier is 0 even for an invalid token
@@ -49,6 +50,9 @@ int DEC_SIGNALER_JETON_INVALIDE();
 
 // Result extraction of the inline item 2003 (installed by the structure
 // database; until then the item reports "not available" and skips its line).
+// Its status: 0 done; DEC_EXTRACTION_ECHOUEE after a failure that it has
+// reported (the command being read goes on); any other value stops the
+// reading and is returned.
 using FonctionExtraction = std::function<void(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                                               VUES::VueV WB, VUES::VueK KB, int& ier)>;
 void DEC_FIXER_EXTRACTION(FonctionExtraction f);

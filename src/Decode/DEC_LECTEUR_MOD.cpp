@@ -280,6 +280,7 @@ int DEC_NB_NIVEAUX() { return DEC_ETAT_LECTEUR.nb_niveaux; }
 
 void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
+  while (!chemin.empty() && chemin.back() == ' ') chemin.remove_suffix(1);
   if (!LEC_PLACE_NIVEAU(chemin, ier)) return;
   std::string trouve;
   if (!LEC_TROUVER_FICHIER(chemin, trouve)) {
@@ -382,6 +383,11 @@ void DEC_COMMANDE_LIRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& 
 
 void DEC_FIXER_CONSOLE(std::istream* entree) { console_remplacee = entree; }
 
+void DEC_FIXER_PROMPT_SUIVANT(std::string_view texte) {
+  if (texte.empty()) texte = DEC_PROMPT_SUITE;
+  prompt_suivant.assign(texte.data(), texte.size());
+}
+
 void DEC_FIXER_SOURCE_FENETRE(std::function<bool(std::string&)> source) { source_fenetre = std::move(source); }
 
 void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
@@ -478,7 +484,7 @@ void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif) {
 }
 
 void QOR_ECRITURE_PROMPT(std::string_view texte) {
-  DEC_LECTEUR_MOD::prompt_suivant = texte.empty() ? std::string(DEC_LECTEUR_MOD::DEC_PROMPT_SUITE) : std::string(texte);
+  DEC_LECTEUR_MOD::DEC_FIXER_PROMPT_SUIVANT(texte);
   DEC_JETON_MOD::DEC_SAUTER_LIGNE();
 }
 

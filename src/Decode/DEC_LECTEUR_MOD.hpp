@@ -68,7 +68,8 @@ VUES::VueK DEC_KA();
 // by the drawing menus.
 void DEC_DEPOSER_LIGNE(std::string_view ligne_cp1252, int& ier);
 // Pushes a data file as a new level (the command-line data file and the
-// reading command). A relative name that the working directory does not hold
+// reading command). The name is Windows-1252, trailing blanks dropped (the
+// drawing mode's reading line ends its name with one). A relative name that the working directory does not hold
 // is looked for beside the data file being read; the name found is kept in
 // the level's slot. ier: ERR_FICHIER_ABSENT, ERR_FICHIER_OUVERTURE,
 // ERR_PILE_PLEINE (message 1063 parameter 1 then), each after its message.
@@ -102,6 +103,10 @@ void DEC_FIXER_CONSOLE(std::istream* entree);
 // Source of lines of the drawing window (unit -1 levels): returns false at
 // the end of its input. Installed by the drawing mode.
 void DEC_FIXER_SOURCE_FENETRE(std::function<bool(std::string&)> source);
+// Sets the prompt shown at the next console read (the continuation prompt
+// when empty) and leaves the current line as it is: what follows a ";" is
+// still read before a new line (grammar code -11).
+void DEC_FIXER_PROMPT_SUIVANT(std::string_view texte = {});
 // Prompt texts.
 inline constexpr std::string_view DEC_PROMPT_COMMANDE = "> Nouvelle commande ?";
 inline constexpr std::string_view DEC_PROMPT_SUITE = "> Suite de la commande ?";
@@ -137,7 +142,7 @@ void QOR_SAUVER_PARAM_ERREUR(VUES::VueK KA);
 void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif);
 // Writes a prompt: the given text (or the continuation prompt when empty)
 // is shown at the next console read, and the next token comes from a new
-// line (the rest of the current line is dropped).
+// line (the rest of the current line is dropped). Used for questions.
 void QOR_ECRITURE_PROMPT(std::string_view texte = {});
 // Change counter of the prompt buffer (grows each time a line is read).
 std::int32_t QOR_NUMORDREMODIFICATIONPROMPT();

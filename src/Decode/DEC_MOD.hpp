@@ -198,6 +198,20 @@ extern EtatLecteur DEC_ETAT_LECTEUR;
 inline std::int32_t& DEC_LISTE_NB() { return DEC_ETAT_LECTEUR.nb_liste; }
 inline std::int32_t& DEC_LISTE_ORIGINE() { return DEC_ETAT_LECTEUR.origine_liste; }
 
+// The text and list results under the names the drawing decoders use:
+// DEC_TEXTE_LU.position / .lg are DEC_POS_CHAINE / DEC_LG_CHAINE,
+// DEC_LISTE_LUE.nb / .origine the count and first VA index of the last list.
+struct TexteLu {
+  std::int32_t& position;
+  std::int32_t& lg;
+};
+struct ListeLue {
+  std::int32_t& nb;
+  std::int32_t& origine;
+};
+inline const TexteLu DEC_TEXTE_LU{DEC_POS_CHAINE, DEC_LG_CHAINE};
+inline const ListeLue DEC_LISTE_LUE{DEC_ETAT_LECTEUR.nb_liste, DEC_ETAT_LECTEUR.origine_liste};
+
 // Copies the pending count and text result into DEC_ETAT_LECTEUR before the
 // decoding state is saved, and back after it is restored.
 void DEC_ETAT_VERS_SAUVEGARDE();

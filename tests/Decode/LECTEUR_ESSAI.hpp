@@ -110,8 +110,8 @@ class Lecteur : public ::testing::Test {
   // The value of the last list read.
   std::vector<double> liste() {
     std::vector<double> v;
-    const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
-    for (int i = 0; i < e.nb_liste; ++i) v.push_back(bloc.VA()(e.origine_liste + i));
+    const auto& l = DEC_MOD::DEC_LISTE_LUE;
+    for (int i = 0; i < l.nb; ++i) v.push_back(bloc.VA()(l.origine + i));
     return v;
   }
 
@@ -146,7 +146,9 @@ class Lecteur : public ::testing::Test {
     ASSERT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.type, DEC_MOD::JETON_MOT);
     ASSERT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.code, attendu);
   }
-  std::string texte_lu() { return std::string(CAR_MOD::CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)); }
+  std::string texte_lu() {
+    return std::string(CAR_MOD::CAR.texte(DEC_MOD::DEC_TEXTE_LU.position, DEC_MOD::DEC_TEXTE_LU.lg));
+  }
 };
 
 }  // namespace essai

@@ -189,10 +189,27 @@ TEST_F(Jetons, ExtractionIsNotAvailableUntilInstalled) {
     ier = 0;
   });
   j = tous("noeud extraire 5 3\n");
-  DEC_JETON_MOD::DEC_FIXER_EXTRACTION(nullptr);
   EXPECT_EQ(appels, 1);
   EXPECT_EQ(genres(j), "mnfF");
   EXPECT_EQ(j[1].valeur, 3);
+  // A failed extraction has said why: the command goes on. Any other status
+  // stops the reading and is returned.
+  int statut = DEC_JETON_MOD::DEC_EXTRACTION_ECHOUEE;
+  DEC_JETON_MOD::DEC_FIXER_EXTRACTION([&](CAR_MOD::TabCar&, VUES::VueV, VUES::VueK, VUES::VueV, VUES::VueK, int& ier) {
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    int st = 0;
+    DEC_JETON_MOD::DEC_LIRE_JETON(st);
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    ier = statut;
+  });
+  j = tous("noeud extraire 5 3\n");
+  EXPECT_EQ(genres(j), "mnfF");
+  statut = 1000;
+  entree("extraire 5 3\n");
+  int ier = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+  EXPECT_EQ(ier, 1000);
+  DEC_JETON_MOD::DEC_FIXER_EXTRACTION(nullptr);
 }
 
 TEST_F(Jetons, ListsOfNumbersRangesExpressionsAndNamedLists) {

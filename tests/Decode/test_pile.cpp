@@ -89,6 +89,15 @@ TEST_F(Pile, QuotesInPathsAreSafe) {
   EXPECT_EQ(DEC_LECTEUR_MOD::DEC_CITER("a'b"), "'a''b'");
 }
 
+TEST_F(Pile, TheDrawingModesReadingLineEndsItsNameWithABlank) {
+  // "lire '" + name + one blank + "'", as the file menu builds it.
+  const std::string a = fichier("menu.qor", "noeud 3\n");
+  entree("lire '" + a + " '\n");
+  int ier = -1;
+  EXPECT_EQ(lire_tout(ier), "noeud 3 |");
+  EXPECT_EQ(ier, 0);
+}
+
 TEST_F(Pile, AMissingFileIsReportedAndReadingGoesOn) {
   testing::internal::CaptureStdout();
   entree("lire '" + (dossier / "absent.qor").string() + "' noeud\nbarre\n");
