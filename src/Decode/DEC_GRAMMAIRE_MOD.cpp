@@ -14,8 +14,18 @@
 //  - -9 leaves the last token pending only when a token has been read during
 //    the call or was pending at entry (a handler that consumed its keyword
 //    and reaches -9 at once never gets its keyword back);
+//  - a keyword step met by another keyword, a text or an invalid token is a
+//    hard syntax error (message 1096, status 100); met by a number or by the
+//    end of the line (tokens whose code is 0) it is the sequence's own syntax
+//    case with status 0, as -15 gives it, so that a block command (nodes,
+//    bars) reports the line and goes on with the next one;
 //  - a syntax error always skips the rest of the line, also on the path with
 //    message 1096 (status 100), so that the decoder resumes on the next line;
+//    on the silent path the line is recorded for the command's own message;
+//  - a list that cannot be read (-3) is reported and is a hard syntax error
+//    (status 100): the command stops, decoding goes on after the line;
+//  - -11 only sets the continuation prompt: after a ";" the rest of the line
+//    is read before a new one;
 //  - a slot outside its table is never written: message 1096 (ERR_SLOT) and
 //    the interpretation goes on.
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
@@ -190,8 +200,9 @@ struct Interprete {
     }
     if (statut != 0) {
       DEC_LECTEUR_MOD::DEC_SIGNALER(statut, GRA_TEXTE_JETON() + std::string(plus));
-    } else if (DEC_NB_MOTS_EN_ATTENTE > 0 && type() == DEC_MOD::JETON_ERREUR) {
-      DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
+    } else {
+      if (DEC_NB_MOTS_EN_ATTENTE > 0 && type() == DEC_MOD::JETON_ERREUR) DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
+      QOR_SAUVER_PARAM_ERREUR(KA);
     }
     if (!sauter_ligne()) return;
     ier = statut != 0 ? DEC_MOD::DEC_STATUT_SYNTAXE : 0;
@@ -239,7 +250,15 @@ struct Interprete {
     if (ier) return false;
     int combien;
     if (!code(p + 1 + n, combien)) return false;
-    std::int64_t restant = combien > 0 ? combien : (sl > 0 ? std::max<std::int64_t>(nb_x_max - sl + 1, 1) : nb_x_max);
+    // Count: n numbers; -k: TDM_ITDIM(k) numbers (none when the problem type
+    // has no such component); 0: up to the real dimension.
+    std::int64_t restant;
+    if (combien > 0)
+      restant = combien;
+    else if (combien < 0)
+      restant = tdm(-combien);
+    else
+      restant = sl > 0 ? std::max<std::int64_t>(nb_x_max - sl + 1, 1) : nb_x_max;
     for (std::int64_t j = 0; j < restant; ++j) {
       if (!assurer()) return false;
       if (j > 0 && type() == DEC_MOD::JETON_SEPARATEUR) {
@@ -413,8 +432,13 @@ struct Interprete {
           ++p;
           continue;
         }
-        // The wrong token is consumed with the rest of the line.
-        const int statut = type() == DEC_MOD::JETON_ERREUR ? DEC_ETAT_LECTEUR.code : DEC_MOD::ERR_MOT_INATTENDU;
+        // The wrong token is consumed with the rest of the line; a number or
+        // an end of line is the sequence's syntax case (status 0).
+        int statut = 0;
+        if (type() == DEC_MOD::JETON_ERREUR)
+          statut = DEC_ETAT_LECTEUR.code;
+        else if (type() == DEC_MOD::JETON_MOT || type() == DEC_MOD::JETON_TEXTE || type() == DEC_MOD::JETON_LISTE)
+          statut = DEC_MOD::ERR_MOT_INATTENDU;
         std::string attendu(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c));
         if (attendu.empty()) attendu = std::to_string(c);
         erreur_syntaxe(p, 0, statut, cas, " (attendu : " + attendu + ")");
@@ -441,9 +465,9 @@ struct Interprete {
             int st = 0;
             QOR_DECODAGELISTEEXTERNE(CAR, VA, KA, nb, st);
             if (st != 0) {
-              // A list error: its message, the line skipped, the error returned.
+              // A list error: its message, the line skipped, a syntax error.
               DEC_LECTEUR_MOD::DEC_SIGNALER(st, GRA_TEXTE_JETON());
-              if (sauter_ligne()) ier = st;
+              if (sauter_ligne()) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
               ok = false;
             }
           }
@@ -475,7 +499,7 @@ struct Interprete {
           return;
         }
         case -11:
-          QOR_ECRITURE_PROMPT();
+          DEC_LECTEUR_MOD::DEC_FIXER_PROMPT_SUIVANT();
           ++p;
           break;
         case -12:

@@ -7,7 +7,8 @@
 //   -2 s n     read up to n numbers into TVD_X(s), TVD_X(s+1) ... (n = 0: up to
 //              the real dimension); stops at the first non-number (pending)
 //              A slot written -k d means TDM_ITDIM(k) + d (for -2 only when
-//              TDM_ITDIM(k) > 0); a slot <= 0 stores nothing.
+//              TDM_ITDIM(k) > 0); a slot <= 0 stores nothing. A count -k
+//              means TDM_ITDIM(k) numbers, as does a value -k of -1.
 //   -3         a list of numbers into the list area when one follows
 //   -4         a quoted text into the text area (DEC_POS_CHAINE/DEC_LG_CHAINE)
 //   -5         a title: the texts and numbers that follow, joined
@@ -24,7 +25,8 @@
 //   -9 c       end with case c, the token staying pending; the position stays
 //              on the -9
 //   -10        (as a step) nothing
-//   -11        continuation prompt; the next token comes from the next line
+//   -11        continuation prompt for the next console line (what follows a
+//              ";" on the current line is still read first)
 //   -13        give the current token back (pending := 1)
 //   -14 a b    slot offset := trunc(b + a * TVD_X(1)) for later -1 and -2;
 //              TVD_X(2) := max(TVD_X(1), TVD_X(2))
@@ -70,11 +72,14 @@ void DEC_CODES_MOTS_GRAMMAIRE(std::span<const std::int16_t> tab_seqs, std::span<
 //   IMSG              message flags (TVD_IMSG)
 //   cas (out)         case reached
 //   ier (out)         0; a reader error number when the input fails; 100
-//                     after message 1096 (a syntax error met while a reader
-//                     error or an unexpected token was held).
-// At entry: status, slot count and list count 0. On a syntax error (-15 c or
-// a wrong keyword) the rest of the line is skipped (its end stays pending)
-// and the case is the last code of the sequence holding the position.
+//                     after message 1096: a keyword step met by another
+//                     keyword, a text or an invalid token, or a list that
+//                     cannot be read (the input was bad and was reported).
+// At entry: status, slot count and list count 0. On a syntax error (-15 c,
+// or a keyword step met by a number or the end of the line: status 0) the
+// rest of the line is skipped (its end stays pending), the line is recorded
+// for the command's message, and the case is the last code of the sequence
+// holding the position.
 // A slot outside ICLE, X or IMSG is never written (message 1096, ERR_SLOT).
 void DEC_DECODAGE_GLOBAL_LIGNES(std::int32_t& position, int nb_seq, std::span<const std::int16_t> PT_SEQS,
                                 std::span<std::int16_t> TAB_SEQS, std::int32_t& nb_icle,

@@ -2,6 +2,8 @@
 // write them, and on small tables for each control code.
 #include <algorithm>
 
+#include "Decode/QOR_TRANSFORM_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "LECTEUR_ESSAI.hpp"
 
 using namespace DEC_MOD;
@@ -29,6 +31,8 @@ TEST_F(Grammaire, OpenProjectTable) {
       {"pro\n", 2, 7, ""},
       {"pro 12\n", 3, 7, ""},
       {"pro 'pont' 12\n", 3, 0, "pont"},
+      // the line built for a project named on the command line
+      {"pro  'C:\\qor\\l''ouvrage.qoi'\n", 1, 0, "C:\\qor\\l'ouvrage.qoi"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
@@ -173,6 +177,11 @@ TEST_F(Grammaire, PhasingDisplayTable) {
       {"noeud 1\n", 5, 0, 0, 0, 0, {}},
       {"visu aller\n", 6, 0, 0, 0, 0, {}},
       {"visu avancer 3 barre\n", 6, 0, 0, 3, 0, {}},
+      // closed by ";" or by blanks, as the phasing menu hands them over
+      {"visu avancer 10;\n", 2, 6, 0, 10, 0, {}},
+      {"visu avancer 2 jours \n", 2, 7, 0, 2, 0, {}},
+      {"visu aller date 12.5  \n", 2, 2, 0, 12.5, 0, {}},
+      {"visu fin   \n", 3, 0, 0, 0, 0, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
@@ -259,6 +268,35 @@ TEST_F(Grammaire, MenuTables) {
   EXPECT_EQ(r.cas, 4) << "lines shown, an empty line, then the end word";
   EXPECT_EQ(TVD_X(2), 4);
   EXPECT_EQ(DEC_ETAT_LECTEUR.code, 3);
+}
+
+// The drawing mode shows a user menu by handing over "menu N x y", x and y
+// written in 8 characters with option 1; the menu-execution table reads it.
+TEST_F(Grammaire, ComposedMenuLineDecodesAsMenuExecution) {
+  const Table execution = {-8, 1, 6, -2, -2, 1, 3, -6, 12, -15, 2, -8, 1, 3, -10, -9, 1, -15, 2};
+  const Table pt = {1, 12, 20};
+  struct Cas {
+    int menu;
+    double x, y;
+  } cas[] = {{14, 0.25, 0.4375}, {13, 1.5, 12.75}, {4, -0.125, 0}};
+  for (const auto& c : cas) {
+    std::string x(8, '?'), y(8, '?');
+    QOR_TRANSFORM_REEL_CHAINCAR(1, c.x, 8, x.data());
+    QOR_TRANSFORM_REEL_CHAINCAR(1, c.y, 8, y.data());
+    const std::string ligne = "menu " + std::to_string(c.menu) + " " + x + " " + y + " ";
+    SCOPED_TRACE(ligne);
+    entree(ligne + ";\n");
+    commande(277);
+    DEC_NB_MOTS_EN_ATTENTE -= 1;
+    TVD_X.effacer();
+    Table t = execution;
+    const auto r = decoder(t, pt, 1, 3);
+    EXPECT_EQ(r.ier, 0);
+    EXPECT_EQ(r.cas, 1);
+    EXPECT_EQ(TVD_X(1), c.menu);
+    EXPECT_EQ(TVD_X(2), c.x);  // exact in binary: no digit is lost in 8 characters
+    EXPECT_EQ(TVD_X(3), c.y);
+  }
 }
 
 // ---- transverse cuts -------------------------------------------------------------
@@ -424,6 +462,31 @@ TEST_F(Grammaire, NumbersAreCappedAtTheRealDimension) {
   EXPECT_EQ(TVD_X(4), 0);
 }
 
+TEST_F(Grammaire, ACountWrittenMinusKReadsTdmItdimOfKNumbers) {
+  // Coordinates: as many as the problem type has, then the end of the line.
+  const Table base = {-2, 1, -1, -8, 1, 3, -10, -9, 1, -15, 2};
+  const Table pt = {1, 12};
+  struct Cas {
+    int dimension;
+    const char* ligne;
+    int cas;
+    int nb_x;
+  } cas[] = {{2, "1 2\n", 1, 2}, {2, "1 2 3\n", 2, 2}, {3, "1 2 3\n", 1, 3}, {3, "1 2\n", 1, 2},
+             {0, "1\n", 2, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.dimension) + " " + c.ligne);
+    TDM_ITDIM(1) = c.dimension;
+    TVD_X.effacer();
+    Table t = base;
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    entree(c.ligne);
+    const auto r = decoder(t, pt, 1, 9);
+    EXPECT_EQ(r.cas, c.cas);
+    EXPECT_EQ(r.nb_x, c.nb_x);
+    EXPECT_EQ(TVD_X(3), c.dimension == 3 && c.nb_x == 3 ? 3 : 0) << "no third coordinate in a plane";
+  }
+}
+
 TEST_F(Grammaire, SlotsOutsideTheirTablesAreNeverWritten) {
   testing::internal::CaptureStdout();
   Table t = {-1, 200, 5, -1, 1, 6, -9, 1};
@@ -479,6 +542,106 @@ TEST_F(Grammaire, AWrongKeywordIsAHardSyntaxErrorThatSkipsTheLine) {
   const std::string s2 = testing::internal::GetCapturedStdout();
   EXPECT_EQ(r.ier, DEC_STATUT_SYNTAXE);
   EXPECT_NE(s2.find("mot inconnu : zz"), std::string::npos) << s2;
+}
+
+TEST_F(Grammaire, AKeywordStepMetByANumberOrTheEndOfTheLineIsTheSequencesSyntaxCase) {
+  const Table base = {13, -2, 1, 1, 14, -2, 2, 1, -9, 1, -15, 4};
+  const Table pt = {1, 13};
+  for (const char* ligne : {"x 1 2 3\nbarre\n", "x 1\nbarre\n"}) {
+    SCOPED_TRACE(ligne);
+    testing::internal::CaptureStdout();
+    Table t = base;
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    entree(ligne);
+    const auto r = decoder(t, pt);
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.ier, 0) << "the command goes on with its next line";
+    EXPECT_EQ(r.cas, 4);
+    EXPECT_EQ(sortie, "") << "the command gives its own message";
+    EXPECT_EQ(DEC_ETAT_LECTEUR.type, JETON_FIN_LIGNE);
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    EXPECT_EQ(suivant().code, 20);
+  }
+}
+
+TEST_F(Grammaire, TheCommandsSyntaxMessageCarriesTheLineAtFault) {
+  // A block command on several lines: the error is on the third line.
+  const Table base = {-8, 2, 3, -2, -6, 10, -10, -9, 1, -2, 1, 2, -8, 1, 3, -10, -9, 1, -15, 2};
+  const Table pt = {1, 10, 21};
+  entree("1 2\n3 4\n5 x\n");
+  Table t = base;
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  int cas = 0;
+  for (int i = 0; i < 6 && cas != 2; ++i) {
+    cas = decoder(t, pt).cas;
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+  }
+  ASSERT_EQ(cas, 2);
+  testing::internal::CaptureStdout();
+  int st = ERR_MOT_INATTENDU;
+  QORERR_MOD::QORERR(1096, 11, st, "x");  // what the command then says
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_NE(sortie.find("5 x"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Ligne :     3"), std::string::npos) << sortie;
+}
+
+TEST_F(Grammaire, AListThatCannotBeReadIsReportedAndStopsTheCommandOnly) {
+  const Table base = {-3, -8, 1, 3, -10, -9, 1, -15, 2};
+  const Table pt = {1, 10};
+  for (const char* ligne : {"1 a\nbarre\n", "2, $inconnue\nbarre\n", "1 a 1e9\nbarre\n"}) {
+    SCOPED_TRACE(ligne);
+    testing::internal::CaptureStdout();
+    Table t = base;
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    entree(ligne);
+    const auto r = decoder(t, pt);
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.ier, DEC_STATUT_SYNTAXE) << "a reported input error, not a failure of the input";
+    EXPECT_NE(sortie.find("1096"), std::string::npos) << sortie;
+    EXPECT_EQ(DEC_LISTE_LUE.nb, 0);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.type, JETON_FIN_LIGNE) << "the rest of the line is skipped";
+    EXPECT_EQ(DEC_NB_MOTS_EN_ATTENTE, 1);
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    EXPECT_EQ(suivant().code, 20) << "decoding goes on after the line";
+  }
+}
+
+// The node command's table: one line per call; a ";" ends a line as well,
+// and what follows it on the same line is the next line of the command.
+TEST_F(Grammaire, ASemicolonEndsALineAndTheRestOfTheLineIsStillRead) {
+  const Table noeud = {-8, 2, 3, -3, -6, 15, -10, -6, 12, -9, 2,                    // 1
+                       -11, -6, 1,                                                // 12
+                       -3, -8, 2, 3, -2, -6, 33, -1, -6, 44, -8, 1, 3, -10, -9, 1, -15, 3,  // 15
+                       -2, 1, -1, -8, 1, 3, -10, -9, 1, -15, 3,                   // 33
+                       -7, 4, -8, 3, 11, 13, -12, -4, -16, -2, -4, 0, 1, -6, 46, 1, 14, -12, -5, -16, -2,
+                       -5, 0, 1, -6, 46, 2, 15, -12, -6, -16, -2, -6, 0, 1, -6, 46, 3, -8, 1, 3, -10, -9, 1,
+                       -15, 3};                                                   // 44
+  const Table pt = {1, 12, 15, 33, 44, 90};
+  ASSERT_EQ(noeud.size(), 89u);
+  TDM_ITDIM(1) = 2;  // a plane frame
+  TDM_ITDIM(4) = 1;
+  TDM_ITDIM(5) = 2;
+  entree("noeud 1 0 0 ; 2 5 7;3 x 8 y 9\n4, 5 1 1\nbarre 1 1 2\n");
+  commande(6);
+  DEC_NB_MOTS_EN_ATTENTE -= 1;
+  Table t = noeud;
+  std::vector<std::vector<double>> lignes;
+  int cas = 0;
+  for (int i = 0; i < 10 && cas != 2; ++i) {
+    TVD_X.effacer();
+    const auto r = decoder(t, pt, 1, 9, 3);
+    ASSERT_EQ(r.ier, 0);
+    cas = r.cas;
+    if (cas == 1) {
+      auto l = liste();
+      l.push_back(TVD_X(1));
+      l.push_back(TVD_X(2));
+      lignes.push_back(l);
+    }
+  }
+  EXPECT_EQ(cas, 2);
+  EXPECT_EQ(lignes, (std::vector<std::vector<double>>{{1, 0, 0}, {2, 5, 7}, {3, 8, 9}, {4, 5, 1, 1}}));
+  EXPECT_EQ(DEC_ETAT_LECTEUR.code, 20) << "the next command is left pending";
 }
 
 TEST_F(Grammaire, EndCodeKeepsThePositionAndTheToken) {
