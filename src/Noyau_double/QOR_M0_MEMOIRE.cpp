@@ -75,4 +75,16 @@ void M0_AJOUTE_TAB_D_A_D(VUES::VueV dst, VUES::VueV src, std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) dst(i) += src.lire(i);
 }
 
+std::span<std::int32_t> M0_TAB_ENTIERS(VUES::VueK KB, std::int64_t i, std::int64_t n) {
+  if (n <= 0 || i <= 0) return {};
+  (void)KB.adresse(i + n);  // one past the end: the whole table lies in the view
+  return {reinterpret_cast<std::int32_t*>(KB.adresse(i)), std::size_t(n)};
+}
+
+std::span<double> M0_TAB_DOUBLES(VUES::VueV WB, std::int64_t i, std::int64_t n) {
+  if (n <= 0 || i <= 0) return {};
+  (void)WB.adresse(i + n);
+  return {reinterpret_cast<double*>(WB.adresse(i)), std::size_t(n)};
+}
+
 }  // namespace QOR_M0_MEMOIRE

@@ -10,10 +10,13 @@
 // A request that does not fit returns 40010 and takes nothing: the kernel never
 // stops the program on a full zone, its callers decide. The copy, zero and add
 // primitives work on 1-based views (KB.depuis(i), WB.depuis(i)) and allocate
-// nothing. Used by every kernel storage module.
+// nothing; the skyline stores hand their tables to the solvers as typed spans
+// over the zone's bytes (M0_TAB_ENTIERS, M0_TAB_DOUBLES). Used by every kernel
+// storage module.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "Memoire/VUES.hpp"
 
@@ -39,5 +42,14 @@ void M0_COPIE_ENTIERS(VUES::VueK dst, VUES::VueK src, std::int32_t n);
 void M0_COPIE_DOUBLES(VUES::VueV dst, VUES::VueV src, std::int32_t n);
 // dst(i) = dst(i) + src(i) for i = 1..n.
 void M0_AJOUTE_TAB_D_A_D(VUES::VueV dst, VUES::VueV src, std::int32_t n);
+
+// ---- typed spans over a table of the zone -----------------------------------
+// The n integers of KB, or the n reals of WB, from index i on, as a span over
+// the zone's bytes; empty when n <= 0 or i <= 0 (a table not taken yet). The
+// extent is checked against the view in the checked build. The zone is only
+// read and written through the views' byte copies and through such spans, so
+// no location is ever accessed under two non-character types in one place.
+std::span<std::int32_t> M0_TAB_ENTIERS(VUES::VueK KB, std::int64_t i, std::int64_t n);
+std::span<double> M0_TAB_DOUBLES(VUES::VueV WB, std::int64_t i, std::int64_t n);
 
 }  // namespace QOR_M0_MEMOIRE

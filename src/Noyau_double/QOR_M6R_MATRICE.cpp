@@ -38,18 +38,8 @@ constexpr int M6R_A_FACTORISER = D_BLOC_KR + BM_A_FACTORISER;
 // Profile length of the full upper triangle of order n.
 std::int64_t M6R_NB_TERMES(std::int64_t n) { return n * (n - 1) / 2; }
 
-// n integers of KB, or n reals of WB, from index i as a span (empty when the
-// area does not exist); the extent is checked in the checked build.
-std::span<std::int32_t> M6R_TAB_K(VUES::VueK KB, std::int64_t i, std::int64_t n) {
-  if (n <= 0 || i <= 0) return {};
-  (void)KB.adresse(i + n);
-  return {reinterpret_cast<std::int32_t*>(KB.adresse(i)), std::size_t(n)};
-}
-std::span<double> M6R_TAB_W(VUES::VueV WB, std::int64_t i, std::int64_t n) {
-  if (n <= 0 || i <= 0) return {};
-  (void)WB.adresse(i + n);
-  return {reinterpret_cast<double*>(WB.adresse(i)), std::size_t(n)};
-}
+using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
+using QOR_M0_MEMOIRE::M0_TAB_ENTIERS;
 
 struct M6R_Matrice {
   std::span<std::int32_t> pt;  // n + 1
@@ -60,8 +50,9 @@ struct M6R_Matrice {
 
 M6R_Matrice M6R_ADRESSES(VUES::VueK KB, VUES::VueV WB) {
   const std::int64_t n = M6R_N;
-  return {M6R_TAB_K(KB, KB.lire(M6R_PT), n + 1), M6R_TAB_W(WB, KB.lire(M6R_DIAG), n),
-          M6R_TAB_W(WB, KB.lire(M6R_SUP), M6R_NB_TERMES(n)), M6R_TAB_W(WB, KB.lire(M6R_2ND), n)};
+  return {M0_TAB_ENTIERS(KB, KB.lire(M6R_PT), n + 1), M0_TAB_DOUBLES(WB, KB.lire(M6R_DIAG), n),
+          M0_TAB_DOUBLES(WB, KB.lire(M6R_SUP), M6R_NB_TERMES(n)),
+          M0_TAB_DOUBLES(WB, KB.lire(M6R_2ND), n)};
 }
 
 }  // namespace
@@ -84,7 +75,7 @@ void M6R_MAT_K_ALLOUER_DEB_COLS(int n, VUES::VueK KB, int& ier) {
 }
 
 void M6R_MAT_K_MAJ_H_COLS(VUES::VueK KB) {
-  const auto pt = M6R_TAB_K(KB, KB.lire(M6R_PT), std::int64_t(M6R_N) + 1);
+  const auto pt = M0_TAB_ENTIERS(KB, KB.lire(M6R_PT), std::int64_t(M6R_N) + 1);
   for (int j = 1; j <= M6R_N; ++j) pt[std::size_t(j - 1)] = j - 1;
 }
 
@@ -92,7 +83,8 @@ void M6R_MAT_K_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
   ier = M6R_OK;
   const int n = M6R_N;
   std::int64_t np = 0;
-  MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(n, M6R_TAB_K(KB, KB.lire(M6R_PT), std::int64_t(n) + 1), np);
+  MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(n, M0_TAB_ENTIERS(KB, KB.lire(M6R_PT), std::int64_t(n) + 1),
+                                       np);
   if (np + n > std::int64_t(INT32_MAX)) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;

@@ -23,18 +23,8 @@ using namespace QOR_M1_STRUCTURE;
 
 namespace {
 
-// n integers of KB from index i (checked against the view in the checked build).
-std::span<std::int32_t> M6_TAB_K(VUES::VueK KB, std::int64_t i, std::int64_t n) {
-  if (n <= 0 || i <= 0) return {};
-  (void)KB.adresse(i + n);
-  return {reinterpret_cast<std::int32_t*>(KB.adresse(i)), std::size_t(n)};
-}
-
-std::span<double> M6_TAB_W(VUES::VueV WB, std::int64_t i, std::int64_t n) {
-  if (n <= 0 || i <= 0) return {};
-  (void)WB.adresse(i + n);
-  return {reinterpret_cast<double*>(WB.adresse(i)), std::size_t(n)};
-}
+using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
+using QOR_M0_MEMOIRE::M0_TAB_ENTIERS;
 
 // The arrays of the matrix whose block starts at word `bloc`.
 struct M6_Matrice {
@@ -47,10 +37,10 @@ struct M6_Matrice {
 M6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
   M6_Matrice m;
   m.neq = LOC_NBRE_EQUATIONS(KB);
-  m.pt = M6_TAB_K(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), m.neq + 1);
+  m.pt = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), m.neq + 1);
   if (m.pt.empty()) return m;
-  m.diag = M6_TAB_W(WB, KB.lire(bloc + BM_IVA_V_DIAG), m.neq);
-  m.sup = M6_TAB_W(WB, KB.lire(bloc + BM_IVA_V_SUP), std::int64_t(m.pt[m.neq]) - 1);
+  m.diag = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_DIAG), m.neq);
+  m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), std::int64_t(m.pt[m.neq]) - 1);
   return m;
 }
 
@@ -58,7 +48,7 @@ M6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
 std::span<double> LOC_ADRESSES_VECT(VUES::VueK KB, VUES::VueV WB) {
   const std::int64_t neq = LOC_NBRE_EQUATIONS(KB);
   if (KB.lire(D_BLOC_K + BM_CAP_2ND_MEMBRE) < neq) return {};
-  return M6_TAB_W(WB, KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), neq);
+  return M0_TAB_DOUBLES(WB, KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), neq);
 }
 
 void M6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
@@ -79,7 +69,7 @@ void M6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
 void M6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc) {
   const std::int64_t neq = LOC_NBRE_EQUATIONS(KB);
   MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), rgs,
-                                   M6_TAB_K(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1));
+                                   M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1));
 }
 
 // Takes n zeroed reals into the word `mot`, or zeroes the n reals it points to.
@@ -101,8 +91,8 @@ void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
   ier = M6_OK;
   const std::int32_t neq = LOC_NBRE_EQUATIONS(KB);
   std::int64_t nterms = 0;
-  MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(neq, M6_TAB_K(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1),
-                                       nterms);
+  MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(
+      neq, M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1), nterms);
   if (nterms + neq > std::numeric_limits<std::int32_t>::max()) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
@@ -309,7 +299,7 @@ void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
   QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(std::int32_t(sm.size()), index, KB, WB, ier);
   if (ier != 0) return;
   KB(D_IVA_SAUV_2ND_K) = index;
-  const auto copie = M6_TAB_W(WB, index, std::int64_t(sm.size()));
+  const auto copie = M0_TAB_DOUBLES(WB, index, std::int64_t(sm.size()));
   std::copy(sm.begin(), sm.end(), copie.begin());
 }
 
@@ -325,7 +315,7 @@ void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
     ier = M6_K_SANS_SECOND_MEMBRE;
     return;
   }
-  const auto copie = M6_TAB_W(WB, index, std::int64_t(sm.size()));
+  const auto copie = M0_TAB_DOUBLES(WB, index, std::int64_t(sm.size()));
   std::copy(copie.begin(), copie.end(), sm.begin());
 }
 
