@@ -130,9 +130,9 @@ class Modele : public ::testing::Test {
       case 20: MDL_DEF_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 60: MDL_DEF_EXCENTREMENT_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 61: MDL_DEF_ARTICULATION_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 62: MDL_DEF_ANGLE_BETA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 60: MDL_DEF_EXCENTREMENT_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 61: MDL_DEF_ARTICULATION_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 62: MDL_DEF_ANGLE_BETA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 68:
       case 69:
       case 70: MDL_DEF_APPUI_BARRE_ACTIVATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
