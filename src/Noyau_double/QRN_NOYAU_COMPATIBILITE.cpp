@@ -819,7 +819,8 @@ void QRN_CARA_RDM_BAR(int option, int barre, std::span<int, NB_ENTETE_CARAS> ENT
                      {NOY_BARRE_SANS_LOI, CAR_SANS_CARAS},
                      {NOY_PSE_NB_ZONES, CAR_DONNEES},
                      {NOY_ENTETE_CARAS, CAR_DONNEES},
-                     {NOY_PSE_ORDRE_ZONES, CAR_ORDRE_ZONES}});
+                     {NOY_PSE_ORDRE_ZONES, CAR_ORDRE_ZONES},
+                     {NOY_PARABOLE_INVERSE_NEGATIVE, CAR_PARABOLE}});
 }
 
 // ---- foundation record seen zone by zone --------------------------------------

@@ -262,6 +262,8 @@ enum CodeCaras : int {
   CAR_DONNEES = 4,       // 44140 zone count, 44300 header not valid (define)
   CAR_SANS_CARAS = 7,    // 44030 bar not defined, 44080 no section law (read)
   CAR_ORDRE_ZONES = 8,   // 44150 foundation zone ends negative or decreasing
+  CAR_PARABOLE = 9,      // 44190 parabolic law whose inverse constant is not positive
+                         // somewhere inside the bar (law refused, the former one stays)
 };
 // Kernel code of a header that the conversions cannot use.
 inline constexpr int NOY_ENTETE_CARAS = 44300;

@@ -154,6 +154,29 @@ TEST(QrnCaras, BadHeadersSetTheModuliAndLeaveTheBarInactive) {
   }
 }
 
+// A parabolic law is interpolated on the inverses: IZ = 0.1, 10, 10 at the
+// origin, middle and end gives 1/IZ(u) = 10 - 29.7 u + 19.8 u^2, which is
+// -1.1375 at u = 0.75. The law is refused with a code of its own; the bar
+// keeps its former law and stays inactive.
+TEST(QrnCaras, ParabolaOfInversesNotPositiveIsRefused) {
+  std::unique_ptr<ZoneFacade> z(structure(210));
+  z->barre(1, 1, 2, 1e9, 4e8, {0.1, 0.0, 0.002});
+  Caras c;
+  c.entete = {1, 0, 4, 0};
+  c.modules = {3e10, 1.2e10};
+  c.c1 = {0.2, 0.0, 0.1, 0.0, 0.2, 0.0, 10.0, 0.0, 0.2, 0.0, 10.0};
+  EXPECT_EQ(c.appel(*z, 1, 1), Q::CAR_PARABOLE);
+  EXPECT_FALSE(z->barre_active(1));
+  Caras r;
+  EXPECT_EQ(r.appel(*z, 0, 1), 0);
+  EXPECT_EQ(r.entete, (Entete{1, 0, 1, 0}));
+  EXPECT_EQ(r.c1[2], 0.002);
+  // IZ = 0.1, 0.15, 10: 1/IZ(u) = 10 - 3.433 u - 6.467 u^2 decreases to 0.1
+  // at the end and stays positive: accepted.
+  c.c1[6] = 0.15;
+  EXPECT_EQ(c.appel(*z, 1, 1), 0);
+}
+
 TEST(QrnCaras, SpecialDataAndBarsWithoutLaw) {
   std::unique_ptr<ZoneFacade> z(structure(210));
   Caras c;
