@@ -356,6 +356,7 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     case 12: LOC_MODELE(v, MDL_DEF_GENERATION, ier); return false;
     case 20: LOC_MODELE(v, MDL_DEF_BARRE, ier); return false;
     case 23: LOC_MODELE(v, MDL_APPUI_DEF_GEN, ier); return false;
+    case 44: LOC_MODELE(v, MDL_DEF_CARA_MECA_BARRE, ier); return false;
     case 68:
     case 69:
     case 70: LOC_MODELE(v, MDL_DEF_APPUI_BARRE_ACTIVATION, ier); return false;
