@@ -56,6 +56,10 @@ int ID_BARRE_ETUDE = 0;
 double X_ETUDE = 0.0;
 int NUM_NOEUD_ETUDE = 0;
 int ID_APPUI_ETUDE = 0;
+// Scratch of the deck walk: the far ends of a deck being set up, kept apart
+// from GLB_EXTREMITES_FIN so that a failed set-up changes no module array,
+// and kept from one set-up to the next so that a request allocates nothing.
+std::vector<int> LGN_FIN_PARCOURS;
 
 enum TypeLgn : int {
   LGN_AUCUNE = 0, LGN_REACTION = 1, LGN_DEPLA_NOEUD = 2, LGN_EFFORT_301 = 3, LGN_EFFORT_300 = 4,
@@ -133,7 +137,7 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     if (ier == NOY_BARRE_INACTIVE) ier = LGN_BARRE_INACTIVE;
     if (ier != 0) return;
   }
-  std::vector<int> fin;
+  std::vector<int>& fin = LGN_FIN_PARCOURS;
   if (!LOC_PARCOURS_TABLIER(TAB_BARRES, fin, KB)) {
     ier = LGN_CHAINE_ROMPUE;
     return;
@@ -152,7 +156,7 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     NB_MAX_PTS_BARRE = nmax;
   }
   std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), GLB_TAB_ID_BARRES.begin());
-  GLB_EXTREMITES_FIN = fin;
+  std::copy(fin.begin(), fin.end(), GLB_EXTREMITES_FIN.begin());
   std::fill(GLB_TAB_NBRE_PTS.begin(), GLB_TAB_NBRE_PTS.end(), 0);
   std::fill(GLB_TAB_X.begin(), GLB_TAB_X.end(), 0.0);
   PAS_LGN = PAS;
@@ -634,15 +638,21 @@ void LOC_PSE_TABS(int barre, std::span<const double> DE_LOC, int type_chg, const
     for (int k = 1; k <= ndl; ++k) TAB_U(k, int(j)) *= -facteur[std::size_t(k - 1)];
 }
 
-// LOC_RESULTATS: rows of one bar's table into a group's lines from point p.
+// LOC_RESULTATS: rows of one bar's table into a group's lines from point p;
+// with SEL_DEPLA 201 the columns are first turned into global axes, in the
+// call's scratch `global` (NDL x points of the bar at least).
 void LOC_RESULTATS(int barre, const GroupeLgn& g, std::span<const bool> dirs, TAB2<const double> T,
-                   const LignesGroupe& lignes, int p, VUES::VueK KB, VUES::VueV WB) {
+                   const LignesGroupe& lignes, int p, std::span<double> global, VUES::VueK KB,
+                   VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
   const int n = T.n2;
-  std::vector<double> ts(T.d, T.d + std::size_t(ndl) * std::size_t(n));
-  if (g.SEL_DEPLA == 201)
-    QOR_ROTB_BARRES::ROTB_GEN_ROT_TAB_VERS_GLB(TAB2<double>(ts.data(), ndl, n), barre,
-                                               TAB2<const double>(T.d, ndl, n), KB, WB);
+  const double* ts = T.d;
+  if (g.SEL_DEPLA == 201) {
+    assert(global.size() >= std::size_t(ndl) * std::size_t(n));
+    QOR_ROTB_BARRES::ROTB_GEN_ROT_TAB_VERS_GLB(TAB2<double>(global.data(), ndl, n), barre, T, KB,
+                                               WB);
+    ts = global.data();
+  }
   for (int k = 1; k <= std::min(ndl, 6); ++k) {
     if (!dirs[std::size_t(k - 1)]) continue;
     const auto ligne = lignes[std::size_t(k - 1)];
@@ -688,6 +698,7 @@ void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
   // Tables reused for every deck bar, sized for the bar with the most points.
   std::vector<double> tab_d(std::size_t(ndl) * std::size_t(NB_MAX_PTS_BARRE));
   std::vector<double> tab_u(tab_d.size());
+  std::vector<double> global(tab_d.size());  // a table turned into global axes
   int p = 1;
   for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
     const int barre = GLB_TAB_ID_BARRES[std::size_t(i - 1)];
@@ -714,10 +725,10 @@ void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
         ier = LGN_FAMILLE;
         return;
     }
-    if (A.OK_TAB_D) LOC_RESULTATS(barre, A, DIRS_A, D, LGN_A, p, KB, WB);
-    if (A.OK_TAB_U) LOC_RESULTATS(barre, A, DIRS_A, U, LGN_A, p, KB, WB);
-    if (B.OK_TAB_D) LOC_RESULTATS(barre, B, DIRS_B, D, LGN_B, p, KB, WB);
-    if (B.OK_TAB_U) LOC_RESULTATS(barre, B, DIRS_B, U, LGN_B, p, KB, WB);
+    if (A.OK_TAB_D) LOC_RESULTATS(barre, A, DIRS_A, D, LGN_A, p, global, KB, WB);
+    if (A.OK_TAB_U) LOC_RESULTATS(barre, A, DIRS_A, U, LGN_A, p, global, KB, WB);
+    if (B.OK_TAB_D) LOC_RESULTATS(barre, B, DIRS_B, D, LGN_B, p, global, KB, WB);
+    if (B.OK_TAB_U) LOC_RESULTATS(barre, B, DIRS_B, U, LGN_B, p, global, KB, WB);
     p += n;
   }
 }
