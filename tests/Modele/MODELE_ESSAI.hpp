@@ -136,7 +136,7 @@ class Modele : public ::testing::Test {
       case 68:
       case 69:
       case 70: MDL_DEF_APPUI_BARRE_ACTIVATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 101: QOR_DEF_SECTIONS_ETUDE(*CAR, VA(), KA(), WB(), KB(), ier); break;
+      case 101: QOR_DEF_SECTIONS_ETUDE(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 98: {  // maximum number of study points
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
         DEC_DECODAGE_SECONDAIRE_FICH(*CAR, VA(), KA(), ier);

@@ -1,0 +1,219 @@
+// Study sections command (code 101): the kernel's study points of the bars.
+//
+// The command may keep the points that exist (item 143), drop them (144), or
+// by default start again from the two end points of every bar; then groups of
+// a selection line (items 99 forces, 73 displacements; a bar list or item 11)
+// and an abscissae line (item 100, relative 75 or absolute 83, the list)
+// add points, or turn an existing point at the same abscissa into one that
+// keeps both forces and displacements.
+#include <cmath>
+#include <new>
+#include <unordered_map>
+#include <vector>
+
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+using namespace MDL_MODELE_MOD;
+using DEC_MOD::TVD_ICLE;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+namespace {
+
+enum : int { MSG_SECTIONS = 1078, MSG_SECTION_BARRE = 1079 };
+enum : int { CAS_SELECTION = 1, CAS_ABSCISSES = 2, CAS_ARTICLE_126 = 3, CAS_FIN = 4, CAS_SYNTAXE = 5 };
+enum : int { MODE_REPRISE = 0, MODE_CONSERVER = 1, MODE_ABANDONNER = 2 };
+constexpr std::int32_t POS_ABSCISSES = 90, POS_SELECTION = 26;
+constexpr double TOLERANCE_ABSCISSE = 1e-5;
+constexpr int CODE_EFFORTS = 1, CODE_DEPLACEMENTS = 2, CODE_LES_DEUX = 3;
+
+std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
+
+struct Point {
+  int barre = 0, genre = 0, code = 0;
+  double x = 0;
+};
+
+Point SEC_LIRE(int p, VueV WB, VueK KB) {
+  Point r;
+  int ier = 0;
+  QRN::QRN_DEF_LECT_PTETUD_BAR(0, p, r.barre, r.genre, r.x, r.code, WB, KB, ier);
+  return r;
+}
+int SEC_DEFINIR(int p, int barre, int genre, double x, int code, VueV WB, VueK KB) {
+  int ier = 0;
+  QRN::QRN_DEF_LECT_PTETUD_BAR(2, p, barre, genre, x, code, WB, KB, ier);
+  return ier;
+}
+
+// The two end points of bar b, after the last point handed out. Status of
+// the kernel (0 when both exist).
+int SEC_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
+  int ier = SEC_DEFINIR(MDL_NB_POINTS_ETUDE + 1, b, 0, 0.0, CODE_EFFORTS, WB, KB);
+  if (ier == 0) ier = SEC_DEFINIR(MDL_NB_POINTS_ETUDE + 2, b, 0, 1.0, CODE_EFFORTS, WB, KB);
+  if (ier != 0) return ier;
+  MDL_NB_POINTS_ETUDE += 2;
+  PRS_MOD::PRS_NB_PE[std::size_t(b - 1)] = 2;
+  return 0;
+}
+
+// The points of every bar, in increasing point number, read once per line.
+std::unordered_map<int, std::vector<int>> SEC_POINTS_PAR_BARRE(VueV WB, VueK KB) {
+  std::unordered_map<int, std::vector<int>> r;
+  for (int p = 1; p <= MDL_NB_POINTS_ETUDE; ++p) {
+    const int b = SEC_LIRE(p, WB, KB).barre;
+    if (b > 0) r[b].push_back(p);
+  }
+  return r;
+}
+
+}  // namespace
+
+void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = MDL_GRAMMAIRES_MOD::GRAM_SECTIONS_ETUDE();
+  g.reinitialiser();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  ier = MDL_OK;
+  std::int32_t position = 1;
+  TVD_ICLE(4) = MODE_REPRISE;
+  int code_point = 0;
+  bool repris = false;
+  bool toutes = false;
+  std::vector<std::int32_t> selection;  // user numbers of the last bar list
+  for (;;) {
+    TVD_ICLE(1) = TVD_ICLE(2) = TVD_ICLE(3) = 0;
+    const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;
+    switch (cas) {
+      case CAS_SELECTION: {
+        if (TVD_ICLE(2) == 1 && TVD_ICLE(3) == 1)
+          code_point = CODE_LES_DEUX;
+        else if (TVD_ICLE(2) == 1)
+          code_point = CODE_EFFORTS;
+        else if (TVD_ICLE(3) == 1)
+          code_point = CODE_DEPLACEMENTS;
+        else if (code_point == 0)
+          code_point = CODE_EFFORTS;
+        const int mode = TVD_ICLE(4);
+        if (mode != MODE_CONSERVER && !repris) {
+          // detach every point, then (default mode) the end points again
+          for (int p = 1; p <= MDL_NB_POINTS_ETUDE; ++p) {
+            const Point a = SEC_LIRE(p, WB, KB);
+            SEC_DEFINIR(p, 0, a.genre, a.x, a.code, WB, KB);
+          }
+          MDL_NB_POINTS_ETUDE = 0;
+          std::fill(PRS_MOD::PRS_NB_PE.begin(), PRS_MOD::PRS_NB_PE.end(), 0);
+          if (mode == MODE_REPRISE)
+            for (std::int32_t b = 1; b <= MDL_NB_BAR; ++b) {
+              const int e = SEC_POINTS_EXTREMITES(b, WB, KB);
+              if (e != 0) {
+                MDL_MESSAGE(MSG_SECTIONS, 1, e);
+                break;
+              }
+            }
+          repris = true;
+        }
+        toutes = TVD_ICLE(1) == 1;
+        selection.clear();
+        if (toutes) {
+          TVD_ICLE(1) = 0;
+          DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // item 11 is used
+        } else {
+          try {
+            for (double v : MDL_LISTE_LUE(VA)) selection.push_back(MDL_ENTIER(v));
+          } catch (const std::bad_alloc&) {
+            MDL_MESSAGE(MSG_SECTIONS, 2);
+            break;  // reading goes on at the same position
+          }
+        }
+        position = POS_ABSCISSES;
+        break;
+      }
+      case CAS_ABSCISSES: {
+        const int genre = TVD_ICLE(1);
+        const auto abscisses = MDL_LISTE_LUE(VA);
+        auto points = SEC_POINTS_PAR_BARRE(WB, KB);
+        const std::int32_t nb = toutes ? MDL_NB_BAR : std::int32_t(selection.size());
+        bool arret = false;
+        for (std::int32_t k = 1; k <= nb && !arret; ++k) {
+          std::int32_t b = k, u = 0;
+          if (toutes) {
+            PRS_MOD::PRS_LIRE_NUM_BAR(k, u);
+          } else {
+            u = selection[std::size_t(k - 1)];
+            if (u < 1) {
+              MDL_MESSAGE(MSG_SECTION_BARRE, u);
+              continue;
+            }
+            MDL_BARRE_RECHERCHE_NUM_INT(u, b);
+            if (b == 0) {
+              if (!MDL_CREER_BARRE(u, b)) {
+                MDL_MESSAGE(MSG_SECTIONS, 3);
+                continue;
+              }
+              if (TVD_ICLE(4) != MODE_ABANDONNER) {
+                const int e = SEC_POINTS_EXTREMITES(b, WB, KB);
+                if (e != 0) {
+                  MDL_MESSAGE(MSG_SECTIONS, 1, e);
+                  arret = true;
+                  break;
+                }
+                points[b] = {MDL_NB_POINTS_ETUDE - 1, MDL_NB_POINTS_ETUDE};
+              }
+            }
+          }
+          auto& de_la_barre = points[b];
+          for (double x : abscisses) {
+            int trouve = 0;
+            Point lu;
+            for (int p : de_la_barre) {
+              lu = SEC_LIRE(p, WB, KB);
+              if (lu.barre == b && std::abs(x - lu.x) <= TOLERANCE_ABSCISSE && (lu.genre == genre || lu.x == 0)) {
+                trouve = p;
+                break;
+              }
+            }
+            if (trouve != 0) {
+              if (lu.code != code_point)
+                SEC_DEFINIR(trouve, b, genre, x, lu.code == 0 ? code_point : CODE_LES_DEUX, WB, KB);
+              continue;
+            }
+            const int p = MDL_NB_POINTS_ETUDE + 1;
+            const int e = SEC_DEFINIR(p, b, genre, x, code_point, WB, KB);
+            if (e == 0) {
+              ++MDL_NB_POINTS_ETUDE;
+              ++PRS_MOD::PRS_NB_PE[std::size_t(b - 1)];
+              de_la_barre.push_back(p);
+            } else {
+              if (e == QRN::PTE_ABSCISSE)
+                MDL_MESSAGE(MSG_SECTION_BARRE, u, e);
+              else
+                MDL_MESSAGE(MSG_SECTIONS, 1, e);
+              break;  // the bar's remaining abscissae are dropped
+            }
+          }
+        }
+        position = POS_SELECTION;
+        break;
+      }
+      case CAS_SYNTAXE:
+        MDL_MESSAGE(MSG_SECTIONS, 4);
+        position = POS_SELECTION;
+        break;
+      case CAS_ARTICLE_126:
+        // Item 126 right after the command has no meaning here: the line is
+        // refused and the command ends (calling again would repeat it).
+        MDL_MESSAGE(MSG_SECTIONS, 4);
+        DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        return;
+      default:  // case 4: the next command
+        return;
+    }
+  }
+}
