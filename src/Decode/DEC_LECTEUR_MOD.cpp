@@ -429,7 +429,12 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
     LEC_ECRIRE(k, DEC_MOD::NIV_NUM_LIGNE, LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE) + 1);
     if (unite != UNITE_CONSOLE) prompt_suivant.clear();
     // A line too long is refused whole (message given) and the next is read.
-    if (LEC_DEPOSER(k, ligne_lue)) return;
+    if (LEC_DEPOSER(k, ligne_lue)) {
+      // The next messages name this line (a command read over several
+      // lines reports the line at fault, not its first one).
+      QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE));
+      return;
+    }
   }
 }
 

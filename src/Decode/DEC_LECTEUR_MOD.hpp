@@ -119,8 +119,9 @@ void DEC_SIGNALER(int erreur, std::string_view texte);
 
 // ---- line reading (used by the tokenizer) ----------------------------------
 // Makes sure the current level's line has characters left; reads a new line
-// when it is used up (popping ended data files). fin_entree is set at the end
-// of the console input. ier: a reader error after its message.
+// when it is used up (popping ended data files); the line number of each
+// line read becomes the line of the next messages. fin_entree is set at the
+// end of the console input. ier: a reader error after its message.
 // On return the line is CAR(debut .. debut + lg - 1) and the read position
 // is the level's NIV_POSITION word.
 void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier);

@@ -585,6 +585,29 @@ TEST_F(Grammaire, TheCommandsSyntaxMessageCarriesTheLineAtFault) {
   EXPECT_NE(sortie.find("Ligne :     3"), std::string::npos) << sortie;
 }
 
+TEST_F(Grammaire, AMessageAfterEachLineOfABlockCommandNamesThatLine) {
+  // Lines of numbers until the next command, as the node and bar commands.
+  const Table base = {-8, 2, 4, -2, -6, 14, 0, -10, -11, -6, 1, -9, 2,  // 1
+                      -2, 1, 2, -8, 1, 3, -10, -9, 1, -15, 3};         // 14
+  const Table pt = {1, 14, 25};
+  entree("noeud\n1 2\n\n3 4\n5 6\nbarre\n");
+  commande(6);
+  DEC_NB_MOTS_EN_ATTENTE -= 1;
+  Table t = base;
+  std::vector<std::string> lignes;
+  for (int i = 0; i < 6; ++i) {
+    const auto r = decoder(t, pt);
+    if (r.cas != 1) break;
+    testing::internal::CaptureStdout();
+    int st = ERR_MOT_INATTENDU;
+    QORERR_MOD::QORERR(1096, 11, st, "x");  // a message of the command about this line
+    const std::string s = testing::internal::GetCapturedStdout();
+    const auto l = s.find("Ligne :");
+    lignes.push_back(l == std::string::npos ? s : s.substr(l, 13));
+  }
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Ligne :     2", "Ligne :     4", "Ligne :     5"}));
+}
+
 TEST_F(Grammaire, AListThatCannotBeReadIsReportedAndStopsTheCommandOnly) {
   const Table base = {-3, -8, 1, 3, -10, -9, 1, -15, 2};
   const Table pt = {1, 10};
