@@ -1309,7 +1309,13 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
     VueV WB, VueK KB, int& ier) {
   namespace L = QOR_LGN_INFLUENCE;
   const int dim = LOC_DIM(KB), ndl = LOC_NDL(KB);
-  const auto barres = LOC_PREMIERS(TAB_BARRES, std::max(NB_BARRES, 0));
+  if (TAB_BARRES.size() < std::size_t(std::max(NB_BARRES, 0))) {
+    ier = NOY_TABLEAU_COURT;
+    return;
+  }
+  const auto barres = TAB_BARRES.first(std::size_t(std::max(NB_BARRES, 0)));
+  // IX(k), 0 for a direction the caller's array does not reach.
+  const auto ix = [&IX](int k) { return std::size_t(k) < IX.size() ? IX[std::size_t(k)] : 0; };
   const auto traduire = [&ier] {
     LOC_TRADUIRE(ier, {{NOY_VALEUR_INVALIDE, LGI_TYPE},
                        {NOY_PAS_DE_STRUCTURE, LGI_HORS_BORNES},
@@ -1357,10 +1363,10 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
   int nb_pts = 0;
   std::vector<int> debuts(barres.size());
   L::QOR_LGN_INFO_POINTS(nb_pts, nbre_pts, debuts, ier);
-  const bool curvilignes = !IX.empty() && IX[0] == 2;
+  const bool curvilignes = ix(0) == 2;
   int nb_coords = 0;
   if (!curvilignes)
-    for (int k = 0; k < dim && std::size_t(k) < IX.size(); ++k) nb_coords += IX[std::size_t(k)] != 0;
+    for (int k = 0; k < dim; ++k) nb_coords += ix(k) != 0;
   const std::size_t besoin_s = std::size_t(nb_pts) * std::size_t(curvilignes ? 1 : nb_coords);
   if (TAB_DEB_PTS_BARRE.size() < barres.size() || TAB_S.size() < besoin_s) {
     ier = NOY_TABLEAU_COURT;
@@ -1380,13 +1386,15 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
     std::size_t m = 0;
     for (int j = 0; j < nb_pts; ++j)
       for (int k = 0; k < dim; ++k)
-        if (IX[std::size_t(k)] != 0) TAB_S[m++] = coords[std::size_t(j * dim + k)];
+        if (ix(k) != 0) TAB_S[m++] = coords[std::size_t(j * dim + k)];
   }
   if (ier != 0 || RANG == 0) return traduire();
 
   // Ordinates.
   std::array<bool, 6> dirs_a{}, dirs_b{};
-  if (!LOC_DRAPEAUX(IC, ndl, dirs_a)) {
+  if (IC.size() < std::size_t(ndl) || ID.size() < std::size_t(ndl)) {
+    ier = NOY_TABLEAU_COURT;
+  } else if (!LOC_DRAPEAUX(IC, ndl, dirs_a)) {
     ier = 40003;
   } else if (!LOC_DRAPEAUX(ID, ndl, dirs_b)) {
     ier = 40004;

@@ -520,7 +520,9 @@ enum CodeLigneInfluence : int {
   LGI_SINGULIERE = 21,        // 45020 singular global stiffness
   LGI_FAMILLE = 22,           // 48120 a deck bar without ordinates (special bar)
 };
-// Kernel code of an output array too short for the line (passed unchanged).
+// Kernel code of an array too short for the request (passed unchanged): the
+// deck's bars fewer than NB_BARRES, component flags IC or ID fewer than NDL
+// (when RANG is not 0), outputs too short for the points.
 inline constexpr int NOY_TABLEAU_COURT = 40005;
 
 // One influence line along a deck (bars TAB_BARRES(1..NB_BARRES) in deck
@@ -530,7 +532,8 @@ inline constexpr int NOY_TABLEAU_COURT = 40005;
 // 5 reaction of rigid support NUM; 6 displacement of node NUM.
 // Out: NB_PTS, each deck bar's first point TAB_DEB_PTS_BARRE, and in TAB_S
 // what IX (DIM integers) asks: IX(1) = 2 the curvilinear abscissae, else for
-// each point its coordinates k with IX(k) != 0; all 0 nothing.
+// each point its coordinates k with IX(k) != 0 (a direction beyond IX's
+// length counts as 0); all 0 nothing.
 // RANG = 0 stops there (status 0). Otherwise the ordinates of component RANG
 // in two groups: result types 0 displacements in bar axes, 1 in global axes,
 // 2 effort-type ordinates with selector 301, 3 with 300; IC and ID the NDL

@@ -387,6 +387,12 @@ TEST(QrnLignesInfluence, SelectedCoordinatesInASpaceFrame) {
   EXPECT_DOUBLE_EQ(l.S[1], 1.0);
   EXPECT_NEAR(l.S[6], 4.0, 1e-12);
   EXPECT_NEAR(l.S[7], 5.0, 1e-12);
+  // An IX of two values: the third direction counts as not asked.
+  d.ix = std::vector<int>{1, 1};
+  l = calculer(z, d);
+  ASSERT_EQ(l.ier, 0);
+  EXPECT_NEAR(l.S[7], 5.0, 1e-12);
+  EXPECT_EQ(l.S[8], -1.0);
 }
 
 // ---- codes --------------------------------------------------------------------------------
@@ -476,6 +482,21 @@ TEST(QrnLignesInfluence, Codes) {
                                 l.eq, z.WB, z.WB, z.KB, l.ier);
   EXPECT_EQ(l.ier, Q::NOY_TABLEAU_COURT);
   EXPECT_EQ(l.nb_pts, 0);
+  // Input arrays shorter than the request: fewer deck bars than NB_BARRES,
+  // fewer component flags than NDL.
+  Ligne m;
+  const std::vector<int> une_barre = {1}, deux_drapeaux = {0, 1};
+  Q::QRN_CALCUL_LIGNE_INFLUENCE(5, 2, 2, 0, 0.0, 1.0, 2, une_barre, p.ix, 1, p.ic, 0, p.id,
+                                m.nb_pts, m.deb, m.S, m.A[0], m.A[1], m.A[2], m.A[3], m.A[4],
+                                m.A[5], m.B[0], m.B[1], m.B[2], m.B[3], m.B[4], m.B[5], m.ind,
+                                m.eq, z.WB, z.WB, z.KB, m.ier);
+  EXPECT_EQ(m.ier, Q::NOY_TABLEAU_COURT);
+  Q::QRN_CALCUL_LIGNE_INFLUENCE(5, 2, 2, 0, 0.0, 1.0, 2, p.barres, p.ix, 1, deux_drapeaux, 0,
+                                p.id, m.nb_pts, m.deb, m.S, m.A[0], m.A[1], m.A[2], m.A[3],
+                                m.A[4], m.A[5], m.B[0], m.B[1], m.B[2], m.B[3], m.B[4], m.B[5],
+                                m.ind, m.eq, z.WB, z.WB, z.KB, m.ier);
+  EXPECT_EQ(m.ier, Q::NOY_TABLEAU_COURT);
+  EXPECT_EQ(m.A[1][0], -7.0);  // nothing solved, nothing written
 }
 
 }  // namespace
