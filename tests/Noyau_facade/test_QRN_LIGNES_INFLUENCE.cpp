@@ -577,3 +577,207 @@ TEST(QrnLignesInfluence, BeamOnElasticFoundation) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- a space frame -----------------------------------------------------------------
+
+// A beam of length 10 along global x in a space frame: simply supported
+// (node 1 holds the three translations and the twist) or, encastre, clamped
+// at node 1; node 2 holds the two transverse translations. A study point
+// keeps forces at mid-span.
+constexpr double IY_ESPACE = 0.05;
+struct PoutreEspace : ZoneFacade {
+  explicit PoutreEspace(bool encastre = false) {
+    EXPECT_EQ(creer(310, 2, 1, 2), 0);
+    noeud(1, {0, 0, 0});
+    noeud(2, {10, 0, 0});
+    barre(1, 1, 2, E, 0.4 * E, {0.5, 0.0, 0.0, 0.01, IY_ESPACE, 0.03, 0.08});
+    appui_rigide(1, 1, {1, 1, 1, 1, encastre ? 1 : 0, encastre ? 1 : 0});
+    appui_rigide(2, 2, {0, 1, 1, 0, 0, 0});
+    int ier = -1, max = 1, b = 1, tx = 0, tp = 1;
+    double x = 0.5;
+    Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, KB, ier);
+    Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, b, tx, x, tp, WB, KB, ier);
+    EXPECT_EQ(ier, 0);
+    construire(*this);
+  }
+  // Component k (1-based) of the forces at the study point, as kept, under
+  // a unit force along global axis `axe` at abscissa x.
+  double effort(double x, int axe, int k) {
+    int ier = -1, cond = 0, eq = 0, b = 0, type = 0;
+    Q::QRN_DEF_CHARGE(1, WB, WB, KB, ier);
+    std::vector<double> xs = {x, 0.0}, chg(12, 0.0), F(6), D(6);
+    chg[std::size_t(axe - 1)] = 1.0;
+    Q::QRN_CHARGE_BAR(1, 1, 1, xs, 1, chg, WB, WB, KB, ier);
+    EXPECT_EQ(ier, 0);
+    Q::QRN_RESOLUTION(0, cond, WB, WB, KB, ier, eq);
+    double xp = 0.0;
+    Q::QRN_LECT_EFFETS_PTE(1, 1, 0, b, xp, type, F, D, WB, KB, ier);
+    EXPECT_EQ(ier, 0);
+    return F[std::size_t(k - 1)];
+  }
+};
+
+// The mid-span bending moments of the two planes: ordinates of the moment
+// about local y for transverse unit forces along z, about local z for forces
+// along y; magnitude x (L - a)/L, and point by point the moment a direct
+// solve of the moving unit force gives at the study point.
+TEST(QrnLignesInfluence, SpaceFrameBendingLines) {
+  PoutreEspace z;
+  for (int rang : {5, 6}) {
+    SCOPED_TRACE(rang);
+    const int axe = rang == 5 ? 3 : 2;  // the force that bends about that axis
+    Demande d;
+    d.type_li = 2, d.num = 1, d.rang = rang, d.barres = {1}, d.ix = {1, 0, 0};
+    d.groupe_a = 1, d.ic = {0, 0, 0, 0, 0, 0};
+    d.ic[std::size_t(axe - 1)] = 1;
+    const Ligne l = calculer(z, d);
+    ASSERT_EQ(l.ier, 0);
+    ASSERT_EQ(l.nb_pts, 12);
+    const std::vector<double>& ord = l.A[std::size_t(axe - 1)];
+    for (int j = 1; j <= l.nb_pts; ++j) {
+      const double X = l.S[std::size_t(j - 1)];
+      const double m = X <= 5.0 ? X * 5.0 / 10.0 : (10.0 - X) * 5.0 / 10.0;
+      EXPECT_NEAR(std::abs(ord[std::size_t(j - 1)]), m, 1e-6 * 2.5) << j;
+      EXPECT_NEAR(ord[std::size_t(j - 1)], z.effort(X, axe, rang), 1e-6 * 2.5) << j;
+    }
+    for (int k = 1; k <= 6; ++k) {
+      if (k == axe) continue;
+      EXPECT_EQ(l.A[std::size_t(k - 1)][0], -7.0) << k;
+    }
+    // Selector 301: the unit deformation of both bending components is +1,
+    // so the line is the opposite of the 300 line.
+    d.type_li = 1;
+    const Ligne m = calculer(z, d);
+    ASSERT_EQ(m.ier, 0);
+    for (int j = 0; j < l.nb_pts; ++j)
+      EXPECT_NEAR(m.A[std::size_t(axe - 1)][std::size_t(j)], -ord[std::size_t(j)], 1e-12);
+  }
+}
+
+// Effort-type ordinates in a space frame, on the vertical reaction of the
+// prop of a propped cantilever. The reciprocal state is a unit settlement of
+// the prop, whose moment about y is M(x) = 3 E Iy (L - x)/L^3: row 5 is the
+// curvature M/(E Iy) = 3 (L - x)/L^3 (to the penalty's accuracy), the other
+// rows 0. All six rows are written, and group selector 10004 (result type 3)
+// negates row 5 only, against 10003.
+TEST(QrnLignesInfluence, SpaceFrameEffortTypeRows) {
+  PoutreEspace z(true);
+  Demande d;
+  d.type_li = 5, d.num = 2, d.rang = 3, d.barres = {1}, d.ix = {1, 0, 0};
+  d.groupe_a = 2, d.ic = {1, 1, 1, 1, 1, 1};
+  d.groupe_b = 3, d.id = {1, 1, 1, 1, 1, 1};
+  const Ligne l = calculer(z, d);
+  ASSERT_EQ(l.ier, 0);
+  ASSERT_EQ(l.nb_pts, 11);
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k + 1);
+    for (int j = 0; j < l.nb_pts; ++j) {
+      const double a = l.A[std::size_t(k)][std::size_t(j)], b = l.B[std::size_t(k)][std::size_t(j)];
+      const double x = l.S[std::size_t(j)];
+      const double attendu = k == 4 ? 3.0 * (10.0 - x) / 1000.0 : 0.0;
+      EXPECT_NEAR(std::abs(a), attendu, 1e-5 * 0.03) << j;
+      EXPECT_EQ(b, k == 4 ? -a : a) << j;
+    }
+  }
+}
+
+// On a plane frame the lines of components 4 to 6 are never written, even
+// when their flags are set.
+TEST(QrnLignesInfluence, PlaneFrameWritesThreeLines) {
+  DeuxTravees z(false);
+  Demande d;
+  d.type_li = 5, d.num = 2, d.rang = 2, d.barres = {1, 2}, d.ix = {0, 0, 0};
+  d.ic = {1, 1, 1, 1, 1, 1};
+  d.groupe_b = 2, d.id = {1, 1, 1, 1, 1, 1};
+  const Ligne l = calculer(z, d);
+  ASSERT_EQ(l.ier, 0);
+  for (int k = 3; k < 6; ++k) {
+    EXPECT_EQ(l.A[std::size_t(k)][0], -7.0);
+    EXPECT_EQ(l.B[std::size_t(k)][0], -7.0);
+  }
+  EXPECT_NE(l.A[2][0], -7.0);
+  EXPECT_NE(l.B[2][0], -7.0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- decks that give no ordinates ----------------------------------------------------
+
+// Bar 1 ordinary, bar 2 a special bar activated after the stiffness was
+// built (an active special bar stops the build), bar 3 never defined.
+struct TablierSpecial : ZoneFacade {
+  TablierSpecial() {
+    EXPECT_EQ(creer(210, 3, 3, 3), 0);
+    for (int n = 1; n <= 3; ++n) noeud(n, {10.0 * (n - 1), 0.0});
+    barre(1, 1, 2, E, 0.4 * E, SECTION);
+    appui_rigide(1, 1, {1, 1, 0});
+    appui_rigide(2, 2, {0, 1, 0});
+    appui_rigide(3, 3, {1, 1, 1});
+    construire(*this);
+    int ier = -1, nb = 0;
+    std::array<int, 2> nn = {2, 3};
+    Q::QRN_DEF_LECT_NOEUDS_BAR(1, 2, nb, nn, WB, KB, ier);
+    std::array<int, 4> entete = {3, 0, 0, 0};
+    std::array<double, 2> modules = {E, 0.4 * E};
+    std::array<double, 27> c1{};
+    std::array<double, 506> c2{};
+    std::vector<double> special(16);
+    for (int i = 0; i < 16; ++i) special[std::size_t(i)] = i % 5 == 0 ? 1e9 : 0.0;
+    bool opt = true;
+    Q::QRN_CARA_RDM_BAR(1, 2, entete, modules, c1, c2, opt, special, WB, KB, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(activer(2), 0);
+  }
+};
+
+TEST(QrnLignesInfluence, SpecialBarsAndUndefinedBars) {
+  TablierSpecial z;
+  Demande d;
+  d.type_li = 5, d.num = 2, d.rang = 2, d.barres = {1}, d.ix = {0, 0, 0};
+  const Ligne seul = calculer(z, d);
+  ASSERT_EQ(seul.ier, 0);
+  ASSERT_EQ(seul.nb_pts, 11);
+  // A special bar after an ordinary one: code 22, the first bar's ordinates
+  // written (those of the deck without the special bar), none after them.
+  d.barres = {1, 2};
+  Ligne l = calculer(z, d);
+  EXPECT_EQ(l.ier, Q::LGI_FAMILLE);
+  for (int j = 0; j < 11; ++j) EXPECT_EQ(l.A[1][std::size_t(j)], seul.A[1][std::size_t(j)]) << j;
+  EXPECT_EQ(l.A[1][11], -7.0);
+  // The special bar as study bar: code 100, passed on unchanged, nothing
+  // solved or written.
+  d.type_li = 1, d.num = 2;
+  l = calculer(z, d);
+  EXPECT_EQ(l.ier, 100);
+  EXPECT_EQ(l.A[1][0], -7.0);
+  EXPECT_EQ(l.ind, 9);
+  // A deck bar never defined (16); a study bar never defined (5).
+  d.type_li = 5, d.num = 2, d.barres = {1, 3};
+  EXPECT_EQ(calculer(z, d).ier, Q::LGI_BARRE_NON_DEFINIE);
+  d.type_li = 1, d.num = 3, d.barres = {1};
+  EXPECT_EQ(calculer(z, d).ier, Q::LGI_NON_DEFINI);
+}
+
+// A deck on a mechanism (a pin alone): the solve meets a zero pivot, code 21
+// with the equation, and no ordinate is written.
+TEST(QrnLignesInfluence, SingularStiffness) {
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {5, 0});
+  z.barre(1, 1, 2, E, 0.4 * E, SECTION);
+  z.appui_rigide(1, 1, {1, 1, 0});
+  construire(z);
+  Demande d;
+  d.type_li = 6, d.num = 2, d.rang = 2, d.barres = {1};
+  const Ligne l = calculer(z, d);
+  EXPECT_EQ(l.ier, Q::LGI_SINGULIERE);
+  EXPECT_GT(l.eq, 0);
+  EXPECT_EQ(l.A[1][0], -7.0);
+}
+
+}  // namespace
