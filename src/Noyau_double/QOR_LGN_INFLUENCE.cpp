@@ -523,6 +523,13 @@ void LOC_RESOUDRE(int RANG, ChargeEtude& c, int& IND_PIVOT, int& EQ_PIVOT, int& 
       ier = LGN_PAS_DE_LIGNE;
       return;
   }
+  // Without a built stiffness there is nothing to solve on: the solve would
+  // answer success and every ordinate would read 0.
+  using namespace QOR_M1_STRUCTURE;
+  if (KB.lire(D_BLOC_K + BM_CAP_2ND_MEMBRE) < std::max(QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(KB), 1)) {
+    ier = QOR_M6_MATRICE::M6_K_SANS_SECOND_MEMBRE;
+    return;
+  }
   QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WA);
   QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span(rangs).first(nb_noeuds),
                                               std::span(FN_GLB).first(nb_noeuds * std::size_t(ndl)),

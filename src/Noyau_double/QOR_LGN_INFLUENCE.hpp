@@ -112,9 +112,9 @@ using LignesGroupe = std::array<std::span<double>, 6>;
 // group A and group B (selector, NDL direction flags, lines). IND_PIVOT is -1,
 // or 0 when this solve's factorisation met a small or negative pivot, at
 // equation EQ_PIVOT (0 otherwise). Codes: 48090, 48080, 43060 (direction not
-// blocked by the support), 100 (special study bar), 45020 (singular
-// stiffness), then 48100, 48110 (after the solve), 48120 (the lines of the
-// preceding deck bars written).
+// blocked by the support), 100 (special study bar), 45030 (the global
+// stiffness was never built), 45020 (singular stiffness), then 48100, 48110
+// (after the solve), 48120 (the lines of the preceding deck bars written).
 void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
                        const LignesGroupe& LGN_A, int SEL_GROUPE_B, std::span<const bool> DIRS_B,
                        const LignesGroupe& LGN_B, int& IND_PIVOT, int& EQ_PIVOT, int& ier,

@@ -762,6 +762,25 @@ TEST(QrnLignesInfluence, SpecialBarsAndUndefinedBars) {
   EXPECT_EQ(calculer(z, d).ier, Q::LGI_NON_DEFINI);
 }
 
+// Ordinates asked before the global stiffness was ever built: there is
+// nothing to solve on, the kernel's code 45030 is passed on and no ordinate
+// is written (the points are).
+TEST(QrnLignesInfluence, StiffnessNotBuilt) {
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 2, 1, 2), 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {10, 0});
+  z.barre(1, 1, 2, E, 0.4 * E, SECTION);
+  z.appui_rigide(1, 1, {1, 1, 0});
+  z.appui_rigide(2, 2, {0, 1, 0});
+  Demande d;
+  d.type_li = 5, d.num = 2, d.rang = 2, d.barres = {1};
+  const Ligne l = calculer(z, d);
+  EXPECT_EQ(l.ier, 45030);
+  EXPECT_EQ(l.nb_pts, 11);
+  EXPECT_EQ(l.A[1][3], -7.0);
+}
+
 // A deck on a mechanism (a pin alone): the solve meets a zero pivot, code 21
 // with the equation, and no ordinate is written.
 TEST(QrnLignesInfluence, SingularStiffness) {
