@@ -137,6 +137,17 @@ class Lecteur : public ::testing::Test {
     r.position = pos;
     return r;
   }
+  // Decodes a new input from position 1 with a fresh copy of a table; the
+  // console output of the call goes to `sortie`.
+  Resultat decoder_texte(const std::vector<std::int16_t>& base, const std::vector<std::int16_t>& pt,
+                         const std::string& texte, std::string& sortie) {
+    std::vector<std::int16_t> t = base;
+    entree(texte);
+    testing::internal::CaptureStdout();
+    const Resultat r = decoder(t, pt);
+    sortie = testing::internal::GetCapturedStdout();
+    return r;
+  }
   // Reads the command keyword as the principal decoder does, then consumes
   // it as a handler does.
   void commande(int attendu) {

@@ -549,12 +549,8 @@ TEST_F(Grammaire, AKeywordStepMetByANumberOrTheEndOfTheLineIsTheSequencesSyntaxC
   const Table pt = {1, 13};
   for (const char* ligne : {"x 1 2 3\nbarre\n", "x 1\nbarre\n"}) {
     SCOPED_TRACE(ligne);
-    testing::internal::CaptureStdout();
-    Table t = base;
-    DEC_NB_MOTS_EN_ATTENTE = 0;
-    entree(ligne);
-    const auto r = decoder(t, pt);
-    const std::string sortie = testing::internal::GetCapturedStdout();
+    std::string sortie;
+    const auto r = decoder_texte(base, pt, ligne, sortie);
     EXPECT_EQ(r.ier, 0) << "the command goes on with its next line";
     EXPECT_EQ(r.cas, 4);
     EXPECT_EQ(sortie, "") << "the command gives its own message";
@@ -613,12 +609,8 @@ TEST_F(Grammaire, AListThatCannotBeReadIsReportedAndStopsTheCommandOnly) {
   const Table pt = {1, 10};
   for (const char* ligne : {"1 a\nbarre\n", "2, $inconnue\nbarre\n", "1 a 1e9\nbarre\n"}) {
     SCOPED_TRACE(ligne);
-    testing::internal::CaptureStdout();
-    Table t = base;
-    DEC_NB_MOTS_EN_ATTENTE = 0;
-    entree(ligne);
-    const auto r = decoder(t, pt);
-    const std::string sortie = testing::internal::GetCapturedStdout();
+    std::string sortie;
+    const auto r = decoder_texte(base, pt, ligne, sortie);
     EXPECT_EQ(r.ier, DEC_STATUT_SYNTAXE) << "a reported input error, not a failure of the input";
     EXPECT_NE(sortie.find("1096"), std::string::npos) << sortie;
     EXPECT_EQ(DEC_LISTE_LUE.nb, 0);
