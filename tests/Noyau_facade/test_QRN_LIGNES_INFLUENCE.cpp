@@ -152,14 +152,20 @@ TEST(QrnLignesInfluence, MiddleReactionOfATwoSpanBeam) {
 
 // ---- simple beam: moment at mid-span ------------------------------------------------
 
-TEST(QrnLignesInfluence, MidSpanMomentOfASimpleBeam) {
-  ZoneFacade z;
+// A simple beam of length 10: bar 1 from node 1 (pin, support 1) to node 2
+// (roller, support 2); the stiffness is not built.
+void poutre_simple(ZoneFacade& z) {
   ASSERT_EQ(z.creer(210, 2, 1, 2), 0);
   z.noeud(1, {0, 0});
   z.noeud(2, {10, 0});
   z.barre(1, 1, 2, E, 0.4 * E, SECTION);
   z.appui_rigide(1, 1, {1, 1, 0});
   z.appui_rigide(2, 2, {0, 1, 0});
+}
+
+TEST(QrnLignesInfluence, MidSpanMomentOfASimpleBeam) {
+  ZoneFacade z;
+  poutre_simple(z);
   int ier = -1, max = 1, b = 1, tx = 0, tp = 1;
   double x = 0.5;
   Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
@@ -767,12 +773,7 @@ TEST(QrnLignesInfluence, SpecialBarsAndUndefinedBars) {
 // is written (the points are).
 TEST(QrnLignesInfluence, StiffnessNotBuilt) {
   ZoneFacade z;
-  ASSERT_EQ(z.creer(210, 2, 1, 2), 0);
-  z.noeud(1, {0, 0});
-  z.noeud(2, {10, 0});
-  z.barre(1, 1, 2, E, 0.4 * E, SECTION);
-  z.appui_rigide(1, 1, {1, 1, 0});
-  z.appui_rigide(2, 2, {0, 1, 0});
+  poutre_simple(z);
   Demande d;
   d.type_li = 5, d.num = 2, d.rang = 2, d.barres = {1};
   const Ligne l = calculer(z, d);
