@@ -89,6 +89,27 @@ TEST_F(Pile, QuotesInPathsAreSafe) {
   EXPECT_EQ(DEC_LECTEUR_MOD::DEC_CITER("a'b"), "'a''b'");
 }
 
+TEST_F(Pile, FileExistenceTakesTheGivenLengthWithoutTrailingBlanks) {
+  const std::string a = fichier("la.qor", "");
+  struct Cas {
+    std::string nom;
+    int lg;
+    bool existe;
+  } cas[] = {{a, int(a.size()), true},
+             {a + "   ", int(a.size()) + 3, true},
+             {a + "xyz", int(a.size()), true},
+             {a + "xyz", int(a.size()) + 3, false},
+             {a, int(a.size()) - 1, false},
+             {dossier.string(), int(dossier.string().size()), false},  // a directory is no file
+             {"", 0, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom + " " + std::to_string(c.lg));
+    bool existe = !c.existe;
+    QOR_EXISTENCEFICHIER(c.lg, c.nom, existe);
+    EXPECT_EQ(existe, c.existe);
+  }
+}
+
 TEST_F(Pile, TheDrawingModesReadingLineEndsItsNameWithABlank) {
   // "lire '" + name + one blank + "'", as the file menu builds it.
   const std::string a = fichier("menu.qor", "noeud 3\n");
