@@ -1,0 +1,191 @@
+// Support services of the construction phasing.
+#include "Modele/MDL_APPUI_PHASAGE.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+using namespace MDL_MODELE_MOD;
+using MDL_VOISINS_MOD::VOISINS;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+using VUES::VueK;
+using VUES::VueV;
+
+namespace {
+
+enum : int { MSG_MODIFICATION = 2025 };  // status 1 memory, 2 undefined, 3 node, 4 uplift off
+enum : int { GENRE_RIGIDE = 3, GENRE_ELASTIQUE = 6 };
+
+std::int32_t APH_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
+
+// A support of the set: internal number, and the node that replaces its own
+// (0: none).
+struct Cible {
+  std::int32_t appui = 0, noeud = 0;
+};
+
+std::vector<Cible> APH_ENSEMBLE(std::int32_t nb, const double* liste) {
+  std::vector<Cible> r;
+  if (nb <= 0) {
+    for (std::int32_t i = 1; i <= MDL_NB_APPUI; ++i) r.push_back({i, 0});
+    return r;
+  }
+  for (std::int32_t k = 1; k <= (nb + 1) / 2; ++k) {
+    const std::int32_t n = APH_ENTIER(liste[2 * k - 2]);
+    Cible c;
+    MDL_APPUI_RECHERCHE_NUM_INT(n, c.appui);
+    if (c.appui == 0) {
+      MDL_MESSAGE(MSG_MODIFICATION, n, 2);
+      continue;
+    }
+    const std::int32_t m = 2 * k <= nb ? APH_ENTIER(liste[2 * k - 1]) : 0;
+    if (m > 0) MDL_NOEUD_RECHERCHE_NUM_INT(m, c.noeud);
+    r.push_back(c);
+  }
+  return r;
+}
+
+// Deactivation of a support active in the model (kernel and model flag),
+// through the phasing when it is there.
+void APH_DESACTIVER(std::int32_t i, VueV WB, VueV VB, VueK KB, bool& erreur) {
+  erreur = false;
+  if (VOISINS.PHAS_DESACTIVER_APPUI) {
+    VOISINS.PHAS_DESACTIVER_APPUI(true, i, WB, VB, KB, erreur);
+    return;
+  }
+  int etat = 0, st = 0;
+  QRN::QRN_ACTIVATION_APPUI(1, i, etat, KB, st);
+  PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, false);
+}
+
+// Activation (kernel and model flag) when the support's node is defined and
+// active; erreur true otherwise.
+void APH_ACTIVER(std::int32_t i, VueK KB, bool& erreur) {
+  erreur = false;
+  if (VOISINS.CHGPHAS_ACTIVER_APPUI) {
+    VOISINS.CHGPHAS_ACTIVER_APPUI(i, KB, erreur);
+    return;
+  }
+  int noeud = 0, st = 0;
+  std::array<int, 6> dirs{};
+  QRN::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)), KB, st);
+  if (noeud <= 0 || !PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) {
+    erreur = true;
+    return;
+  }
+  int etat = 1;
+  QRN::QRN_ACTIVATION_APPUI(1, i, etat, KB, st);
+  PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, st == 0);
+  erreur = st != 0;
+}
+
+}  // namespace
+
+void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* liste, std::int32_t nb_reels,
+                              const double* reels, VueK KA, VueV WB, VueV VB, VueK KB, bool& erreur) {
+  erreur = false;
+  const auto ensemble = APH_ENSEMBLE(nb, liste);
+  const int ndl = MDL_NB_DDL, nterms = MDL_NB_DDL_SYM;
+  for (const auto& c : ensemble) {
+    std::int32_t num = 0;
+    PRS_MOD::PRS_LIRE_NUM_APPUI(c.appui, num);
+    if (!redefinir) {
+      bool e = false;
+      if (num > 0 && VOISINS.PHAS_DESACTIVER_APPUI) VOISINS.PHAS_DESACTIVER_APPUI(false, c.appui, WB, VB, KB, e);
+      continue;
+    }
+    if (PRS_MOD::PRS_EST_ACTIF_APPUI(c.appui)) {
+      bool e = false;
+      APH_DESACTIVER(c.appui, WB, VB, KB, e);
+      if (e) continue;
+    }
+    // present definition
+    int noeud = 0, st = 0, genre = GENRE_RIGIDE;
+    std::array<int, 6> dirs{};
+    std::array<double, 21> demi{};
+    std::array<double, 3> rot{};
+    const std::span<int> sdirs(dirs.data(), std::size_t(ndl));
+    const std::span<double> sdemi(demi.data(), std::size_t(nterms)), srot(rot.data(), std::size_t(MDL_NB_COORD));
+    QRN::QRN_DEF_LECT_APPUI_RIGID(0, c.appui, noeud, sdirs, KB, st);
+    if (st == QRN::APP_NON_DEFINI) {
+      QRN::QRN_DEF_LECT_APPUI_ELAST(0, c.appui, noeud, sdemi, WB, KB, st, srot);
+      genre = GENRE_ELASTIQUE;
+    }
+    if (c.noeud > 0) noeud = c.noeud;
+    const int u = nb_reels >= 1 ? APH_ENTIER(reels[0]) : 0;
+    const int code = nb_reels >= 2 ? APH_ENTIER(reels[1]) : -1;
+    if (code >= 0) {
+      if (QOR_TGA_MOD::TGA_OK_DCOL())
+        KA(QOR_TGA_MOD::TGA_L0DCOL() + c.appui) = code;
+      else
+        MDL_MESSAGE(MSG_MODIFICATION, num, 4);
+    }
+    if (u == GENRE_RIGIDE) {
+      genre = GENRE_RIGIDE;
+      for (int j = 1; j <= std::min(nb_reels - 2, ndl); ++j) dirs[std::size_t(j - 1)] = APH_ENTIER(reels[j + 1]);
+    } else if (u == GENRE_ELASTIQUE) {
+      genre = GENRE_ELASTIQUE;
+      for (int j = 1; j <= std::min(nb_reels - 2, nterms); ++j) demi[std::size_t(j - 1)] = reels[j + 1];
+    }
+    if (genre == GENRE_RIGIDE)
+      QRN::QRN_DEF_LECT_APPUI_RIGID(1, c.appui, noeud, sdirs, KB, st);
+    else
+      QRN::QRN_DEF_LECT_APPUI_ELAST(1, c.appui, noeud, sdemi, WB, KB, st, srot);
+    if (st != 0) {
+      MDL_MESSAGE(MSG_MODIFICATION, num, 1);
+      erreur = true;
+      return;
+    }
+    if (num > 0) {
+      bool e = false;
+      APH_ACTIVER(c.appui, KB, e);
+      if (e) {
+        MDL_MESSAGE(MSG_MODIFICATION, num, 3);
+        erreur = true;
+        return;
+      }
+      int s = 0;
+      if (VOISINS.INITIALISATION_APPUI_AVVERINAGE) VOISINS.INITIALISATION_APPUI_AVVERINAGE(c.appui, VB, KB, s);
+    }
+  }
+}
+
+void MDL_APPUI_VERINAGE(std::int32_t appui, VueV VB, VueK KB, int& ier) {
+  int noeud = 0;
+  std::array<int, 6> dirs{};
+  QRN::QRN_DEF_LECT_APPUI_RIGID(0, appui, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)), KB, ier);
+  ier = 0;
+  if (!PRS_MOD::PRS_EST_ACTIF_APPUI(appui)) {
+    ier = 3;
+    return;
+  }
+  std::array<double, 6> v{};
+  const std::span<double> sv(v.data(), std::size_t(MDL_NB_DDL));
+  int st = 0;
+  if (VOISINS.PHAS_GERE_DEPLA_NOEUD) VOISINS.PHAS_GERE_DEPLA_NOEUD(0, noeud, sv, VB, st);
+  for (auto& x : sv) x = -x;
+  QRN::QRN_DEF_DEPLA_APPUI(appui, sv, VB, KB, ier);
+  if (ier == QRN::DPA_DIRECTION_LIBRE) ier = 0;
+}
+
+void MDL_APPUI_DECOLL_MAJ_MATRICE(VueV WB, VueV VB, VueK KB) {
+  if (!QOR_TGA_MOD::TGA_OK_DCOL()) return;
+  for (std::int32_t i = 1; i <= MDL_NB_APPUI; ++i) {
+    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
+    int etat = 0, st = 0;
+    QRN::QRN_ACTIVATION_APPUI(0, i, etat, KB, st);
+    if (etat == 0) {
+      const std::vector<int> barres(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(),
+                                    PRS_MOD::PRS_LST_NUM_EXT_BAR.begin() + std::max(MDL_NB_BAR, 0));
+      QRN::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, barres, WB, VB, KB, st);
+      return;
+    }
+  }
+}

@@ -1,0 +1,42 @@
+// MDL_RESOL_MOD: static solution of the loads in K's right-hand side, with
+// the iteration on unilateral supports.
+//
+// A unilateral support is active in the model and has an uplift code D
+// (QOR_TGA_MOD): the support may lift off in the degree of freedom k = |s|,
+// s = |D| for |D| <= 10, 10 - |D| beyond (the opposite sense). Without one,
+// one solution. With some, each pass solves the loads of the first pass plus
+// the forces of the lifted supports; a support in contact whose reaction
+// turns to the wrong sense (s R < -1e-6) lifts off, a lifted one whose node
+// comes back (s d < 0) is fixed again, K is rebuilt, until nothing changes.
+// In the phasing mode the cumulated state of the earlier phases enters the
+// tests, only the supports changing at the smallest increment ratio change
+// in a pass, and the sign of D records each support's final state.
+//
+// Module data: none kept between calls that a caller may rely on.
+// Called by the phase and load-case executor, the cable tensioning in
+// phases, the saving of states and envelopes and the date changes of creep.
+#pragma once
+
+#include <cstdint>
+
+#include "Memoire/VUES.hpp"
+
+namespace MDL_RESOL_MOD {
+
+enum Statut : int {
+  RES_OK = 0,
+  RES_ECHEC_RESOLUTION = 2,     // the solution failed (unstable structure; message 1995)
+  RES_NON_CONVERGENCE = 3,      // more than 100 passes (message 1045)
+  RES_ECHEC_SECOND_MEMBRE = 4,  // the right-hand side could not be saved or recalled
+  RES_ECHEC_CONSTRUCTION = 5,   // K could not be rebuilt between two passes
+};
+
+// cumulatif: the phasing mode. KA holds the uplift table; WB the kernel's
+// reals (right-hand side, solution); VB the reals of the support results,
+// imposed displacements and the phasing state (the callers pass the same
+// array twice). ier: a Statut (0 on success), or the work memory's status
+// when the kernel memory cannot be given back.
+void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB,
+                                   int& ier);
+
+}  // namespace MDL_RESOL_MOD

@@ -1,0 +1,209 @@
+// Static solution with support uplift, and the support services of the
+// phasing. The two-span beam's reactions are checked against beam theory.
+#include <map>
+
+#include "MODELE_ESSAI.hpp"
+#include "Modele/MDL_APPUI_PHASAGE.hpp"
+#include "Modele/MDL_RESOL_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+
+namespace {
+
+using namespace essai_modele;
+using namespace MDL_MODELE_MOD;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+// Two spans of length L on supports 1 (pin, node 1), 2 (roller, node 2), 3
+// (roller, node 3, with the uplift item given in `appui3`); uniform load w
+// downwards on span 1 only. E I, A large: Euler-Bernoulli beam.
+constexpr double L = 5.0, w = 12.0, E = 2.0e11, I = 1.0e-4, A = 0.1;
+
+class Decollement : public Modele {
+ protected:
+  void poutre(const std::string& appui3) {
+    const std::string l = std::to_string(L), l2 = std::to_string(2 * L);
+    const auto sortie = executer("<5> 4 2 3\n<7> <8>\n<98> 20\n<6>\n1 0 0\n2 " + l + " 0\n3 " + l2 +
+                                 " 0\n<20>\n1 1 2\n2 2 3\n<44>\n<11> <36> " + std::to_string(A) + " <41> " +
+                                 std::to_string(I) + "\n<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <25>\n3 <6> 3 " + appui3 +
+                                 " <25>\n");
+    ASSERT_EQ(sortie, "");
+    // moduli (they come with the materials at activation in a run)
+    for (int b = 1; b <= 2; ++b) {
+      std::array<int, 4> t{};
+      std::array<double, 2> m{};
+      std::array<double, 27> g1{};
+      std::array<double, 506> g2{};
+      std::array<double, 28> sp{};
+      bool s = false;
+      int ier = 0;
+      QRN::QRN_CARA_RDM_BAR(0, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
+      m = {E, E / 2.6};
+      QRN::QRN_CARA_RDM_BAR(1, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
+      ASSERT_EQ(ier, 0);
+      int etat = 1;
+      QRN::QRN_ACTIVATION_BAR(1, b, etat, WB(), KB(), ier);
+      ASSERT_EQ(ier, 0);
+    }
+    for (int a = 1; a <= 3; ++a) {
+      int etat = 1, ier = 0;
+      QRN::QRN_ACTIVATION_APPUI(1, a, etat, KB(), ier);
+      ASSERT_EQ(ier, 0);
+    }
+  }
+  void charger() {
+    int ier = 0;
+    QRN::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, std::vector<int>{1, 2}, WB(), WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+    QRN::QRN_DEF_CHARGE(1, WB(), WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+    const std::vector<double> x{0, 1}, q{0, -w, 0, 0, -w, 0};
+    QRN::QRN_CHARGE_BAR(1, 2, 0, x, 1, q, WB(), WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+  }
+  std::vector<double> reaction(int a) {
+    std::vector<double> r(3);
+    int ier = 0;
+    QRN::QRN_LECT_EFFETS_APPUI(0, a, r, WB(), KB(), ier);
+    return r;
+  }
+  int resoudre(std::string& sortie, bool cumulatif = false) {
+    int ier = -1;
+    ::testing::internal::CaptureStdout();
+    MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(cumulatif, KA(), WB(), WB(), KB(), ier);
+    sortie = ::testing::internal::GetCapturedStdout();
+    return ier;
+  }
+};
+
+// Tolerance relative to the load: rigid supports are penalty springs.
+constexpr double TOL = 1e-6 * w * L;
+
+TEST_F(Decollement, WithoutUpliftTheEndSupportPulls) {
+  poutre("");
+  charger();
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(sortie, "");  // one solution, no iteration lines
+  EXPECT_NEAR(reaction(1)[1], 7 * w * L / 16, TOL);
+  EXPECT_NEAR(reaction(2)[1], 10 * w * L / 16, TOL);
+  EXPECT_NEAR(reaction(3)[1], -w * L / 16, TOL);
+}
+
+TEST_F(Decollement, EndSupportLiftsOff) {
+  poutre("<306> <14>");
+  EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + 3), 2);
+  charger();
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(compter(sortie, "  + decollement appui :            3"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "  nombre d'iterations :            2"), 1) << sortie;
+  // span 1 simply supported, span 2 an unloaded overhang
+  EXPECT_NEAR(reaction(1)[1], w * L / 2, TOL);
+  EXPECT_NEAR(reaction(2)[1], w * L / 2, TOL);
+  int etat = 1, ier = 0;
+  QRN::QRN_ACTIVATION_APPUI(0, 3, etat, KB(), ier);
+  EXPECT_EQ(etat, 0);  // lifted: inactive in the kernel
+  EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(3));  // still active in the model
+  // the overhang's tip rises by theta_B L, theta_B = w L^3 / (24 E I)
+  std::vector<double> d(3);
+  QRN::QRN_LECT_DEPLA_NOEUD(3, d, WB(), KB(), ier);
+  EXPECT_NEAR(d[1], w * L * L * L / (24 * E * I) * L, 1e-6 * d[1]);
+}
+
+TEST_F(Decollement, OppositeSenseDoesNotLift) {
+  poutre("<306> <14> <96>");  // lifts when its reaction turns positive
+  charger();
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(compter(sortie, "decollement"), 0);
+  EXPECT_NEAR(reaction(3)[1], -w * L / 16, TOL);
+}
+
+TEST_F(Decollement, UpliftOptionOffSolvesOnce) {
+  poutre("<306> <14>");
+  QOR_TGA_MOD::TGA_FIXER_OK_DCOL(false);
+  charger();
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(sortie, "");
+  EXPECT_NEAR(reaction(3)[1], -w * L / 16, TOL);
+  QOR_TGA_MOD::TGA_FIXER_OK_DCOL(true);
+}
+
+// Without a right-hand side to save, the iteration cannot start: a failure,
+// never a success.
+TEST_F(Decollement, FailedSaveOfTheRightHandSideIsAFailure) {
+  poutre("<306> <14>");
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_SECOND_MEMBRE);
+}
+
+// A mechanism: no support blocks the translation along x.
+TEST_F(Decollement, UnstableStructureIsAFailure) {
+  poutre("<306> <14>");
+  executer("<23>\n1 <6> 1 <25>\n");
+  int etat = 1, ier = 0;
+  QRN::QRN_ACTIVATION_APPUI(1, 1, etat, KB(), ier);
+  charger();
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
+  EXPECT_EQ(compter(sortie, "erreur    : structure instable, noeud:"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "  nombre d'iterations :            1"), 1) << sortie;  // no further pass
+}
+
+// The phasing state behind the entries: node displacements by node.
+class Phasage : public Decollement {
+ protected:
+  std::map<int, std::array<double, 6>> deplacements;
+  void SetUp() override {
+    Decollement::SetUp();
+    MDL_VOISINS_MOD::VOISINS.PHAS_GERE_DEPLA_NOEUD = [this](int option, std::int32_t noeud, std::span<double> v,
+                                                            VUES::VueV, int& ier) {
+      ier = 0;
+      auto& d = deplacements[noeud];
+      for (size_t j = 0; j < v.size(); ++j) {
+        if (option == 0) v[j] = d[j];
+        else d[j] = (option == 2 ? d[j] : 0) + v[j];
+      }
+    };
+  }
+};
+
+TEST_F(Phasage, JackingBringsTheNodeBack) {
+  poutre("");
+  charger();
+  deplacements[1] = {0.01, -0.02, 0.001};
+  int ier = -1;
+  MDL_APPUI_VERINAGE(1, WB(), KB(), ier);
+  EXPECT_EQ(ier, 0);  // the free rotation's value is no error
+  std::vector<double> v(3);
+  QRN::QRN_LECT_EFFETS_APPUI(2, 1, v, WB(), KB(), ier);
+  EXPECT_EQ(v, (std::vector<double>{-0.01, 0.02, -0.001}));
+  PRS_MOD::PRS_FIXER_ACTIF_APPUI(2, false);
+  MDL_APPUI_VERINAGE(2, WB(), KB(), ier);
+  EXPECT_EQ(ier, 3);
+}
+
+TEST_F(Phasage, RedefinitionOfListedSupports) {
+  poutre("");
+  executer("<6>\n12 1 1\n");
+  const double liste[] = {2, 12};
+  const double reels[] = {3, -1, 1, 1, 0};
+  bool erreur = true;
+  MDL_APPUI_MODIFIER_LISTE(true, 2, liste, 5, reels, KA(), WB(), WB(), KB(), erreur);
+  EXPECT_FALSE(erreur);
+  int noeud = 0, ier = 0;
+  std::vector<int> dirs(3);
+  QRN::QRN_DEF_LECT_APPUI_RIGID(0, 2, noeud, dirs, KB(), ier);
+  EXPECT_EQ(noeud, Modele::noeud(12));
+  EXPECT_EQ(dirs, (std::vector<int>{1, 1, 0}));
+  EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(2));
+  // every support gets uplift code 2, keeping its kind and data
+  const double tous[] = {0, 2};
+  MDL_APPUI_MODIFIER_LISTE(true, 0, nullptr, 2, tous, KA(), WB(), WB(), KB(), erreur);
+  for (int a = 1; a <= 3; ++a) EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + a), 2);
+  QRN::QRN_DEF_LECT_APPUI_RIGID(0, 1, noeud, dirs, KB(), ier);
+  EXPECT_EQ(dirs, (std::vector<int>{1, 1, 0}));
+}
+
+}  // namespace
