@@ -633,7 +633,8 @@ void DEC_DECOD_GLB_LIGN_BIS(std::int32_t& cas, int numero, std::span<std::int32_
     ier = DEC_MOD::ERR_GRAMMAIRE;
     return;
   }
-  std::int32_t position = 1, nb_icle = 0, nb_x = 0, nb_msg = DEC_MOD::DEC_NB_IMSG;
+  // No message flag is cleared: the command around the item keeps its own.
+  std::int32_t position = 1, nb_icle = 0, nb_x = 0, nb_msg = 0;
   const int nb_seq = int(it->second.pt_seqs.size()) - 1;
   DEC_DECODAGE_GLOBAL_LIGNES(position, nb_seq, it->second.pt_seqs, it->second.tab_seqs, nb_icle, ICLE, nb_x, X, nb_msg,
                              DEC_MOD::TVD_IMSG.span(), cas, CAR, VA, KA, ier);

@@ -88,6 +88,7 @@ void DEC_DECODAGE_GLOBAL_LIGNES(std::int32_t& position, int nb_seq, std::span<co
                                 CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
 
 // The same interpreter on a registered grammar (inline items): starts at
-// position 1 with all X slots usable and the 17 message flags.
+// position 1 with all X slots usable; the message flags of the command
+// around the item are left as they are.
 void DEC_DECOD_GLB_LIGN_BIS(std::int32_t& cas, int numero, std::span<std::int32_t> ICLE, std::span<double> X,
                             CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);

@@ -760,6 +760,7 @@ TEST_F(Grammaire, ResultExtractionItem) {
     DEC_NB_MOTS_EN_ATTENTE = 0;
     TVD_ICLE.effacer();
     TVD_X.effacer();
+    TVD_IMSG(3) = 1;  // raised by the command around the item
     std::int32_t k = 0;
     int ier = -1;
     DEC_DECOD_GLB_LIGN_BIS(k, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR_MOD::CAR, bloc.VA(),
@@ -769,6 +770,7 @@ TEST_F(Grammaire, ResultExtractionItem) {
     EXPECT_EQ((std::vector<int>{TVD_ICLE(1), TVD_ICLE(2), TVD_ICLE(4)}), c.icle);
     EXPECT_EQ((std::vector<double>{TVD_X(1), TVD_X(2), TVD_X(3), TVD_X(4), TVD_X(5)}), c.x);
     EXPECT_EQ(DEC_ETAT_LECTEUR.code, 6) << "the token after the item is left to the command";
+    EXPECT_EQ(TVD_IMSG(3), 1) << "the command's flags are kept";
   }
   // Anything else: case 10, the rest of the line skipped.
   entree("barre 3\n");
