@@ -1,6 +1,7 @@
 // The principal decoder: token loop and dispatch of command codes.
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -55,7 +56,11 @@ std::string LOC_TEXTE_JETON() {
   if (e.type == DEC_MOD::JETON_TEXTE) return "'" + std::string(CAR_MOD::CAR.texte(e.position, e.code)) + "'";
   if (e.type == DEC_MOD::JETON_MOT || e.type == DEC_MOD::JETON_ERREUR)
     return std::string(CAR_MOD::CAR.texte(e.position, e.lg_mot));
-  if (e.type == DEC_MOD::JETON_NOMBRE) return std::to_string(e.dernier_nombre);
+  if (e.type == DEC_MOD::JETON_NOMBRE) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.10g", e.dernier_nombre);
+    return t;
+  }
   return {};
 }
 
@@ -357,6 +362,10 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     case 20: LOC_MODELE(v, MDL_DEF_BARRE, ier); return false;
     case 23: LOC_MODELE(v, MDL_APPUI_DEF_GEN, ier); return false;
     case 44: LOC_MODELE(v, MDL_DEF_CARA_MECA_BARRE, ier); return false;
+    case 60: LOC_MODELE(v, MDL_DEF_EXCENTREMENT_BARRE, ier); return false;
+    case 61: LOC_MODELE(v, MDL_DEF_ARTICULATION_BARRE, ier); return false;
+    case 62: LOC_MODELE(v, MDL_DEF_ANGLE_BETA_BARRE, ier); return false;
+    case 101: LOC_MODELE(v, QOR_DEF_SECTIONS_ETUDE, ier); return false;
     case 68:
     case 69:
     case 70: LOC_MODELE(v, MDL_DEF_APPUI_BARRE_ACTIVATION, ier); return false;
