@@ -65,10 +65,12 @@ void QOR_INFO_USE_TAB_CAR(std::int32_t& taille, std::int32_t& sommet, std::int32
 }
 
 void QOR_MODIF_SOMMET_PILE_CAR(std::int32_t sommet, int& ier) {
-  if (sommet < 0 || sommet > CAR_MOD::CAR.taille()) {
-    ier = CAR_MOD::CAR_SOMMET_INVALIDE;
+  // The status is written only on failure: callers pass theirs through.
+  auto& car = CAR_MOD::CAR;
+  if (sommet < 0 || sommet > car.taille()) {
+    ier = CAR_MOD::CAR_PLEIN;
     return;
   }
-  CAR_MOD::CAR.sommet = sommet;
-  ier = CAR_MOD::CAR_OK;
+  car.sommet = sommet;
+  car.max_atteint = std::max(car.max_atteint, sommet);
 }

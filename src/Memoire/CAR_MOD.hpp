@@ -43,7 +43,7 @@ class TabCar {
 // The program's character table.
 extern TabCar CAR;
 
-enum Statut : int { CAR_OK = 0, CAR_PLEIN = 1, CAR_SOMMET_INVALIDE = 2 };
+enum Statut : int { CAR_OK = 0, CAR_PLEIN = 1 };
 
 }  // namespace CAR_MOD
 
@@ -54,5 +54,6 @@ enum Statut : int { CAR_OK = 0, CAR_PLEIN = 1, CAR_SOMMET_INVALIDE = 2 };
 void QOR_ALLOCATION_TAB_CAR(int mode, std::int32_t n, std::int32_t& debut, int& ier);
 // Size, top and high-water mark of CAR.
 void QOR_INFO_USE_TAB_CAR(std::int32_t& taille, std::int32_t& sommet, std::int32_t& max_atteint);
-// Sets the top back to a value read earlier (0..size); status 2 otherwise.
+// Sets the top (0..size), raising the high-water mark to it if lower; status 1
+// and nothing changed otherwise. The status is not written on success.
 void QOR_MODIF_SOMMET_PILE_CAR(std::int32_t sommet, int& ier);

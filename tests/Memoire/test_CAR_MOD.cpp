@@ -20,12 +20,25 @@ TEST(CAR_MOD, ReserveBorrowAndRelease) {
   EXPECT_EQ(CAR_MOD::CAR.texte(1, 4), "abcd");
   EXPECT_EQ(CAR_MOD::CAR.texte(9, 5), "  ");  // clipped at the end
   QOR_MODIF_SOMMET_PILE_CAR(11, ier);
-  EXPECT_EQ(ier, 2);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(CAR_MOD::CAR.sommet, 4);
+  ier = 7;  // left as it is on success
   QOR_MODIF_SOMMET_PILE_CAR(0, ier);
-  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(ier, 7);
   std::int32_t t, s, m;
   QOR_INFO_USE_TAB_CAR(t, s, m);
   EXPECT_EQ(t, 10);
   EXPECT_EQ(s, 0);
   EXPECT_EQ(m, 10);
+}
+
+TEST(CAR_MOD, SettingTheTopRaisesTheHighWaterMark) {
+  CAR_MOD::CAR.dimensionner(20);
+  int ier = 0;
+  QOR_MODIF_SOMMET_PILE_CAR(12, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(CAR_MOD::CAR.sommet, 12);
+  EXPECT_EQ(CAR_MOD::CAR.max_atteint, 12);
+  QOR_MODIF_SOMMET_PILE_CAR(3, ier);
+  EXPECT_EQ(CAR_MOD::CAR.max_atteint, 12);
 }
