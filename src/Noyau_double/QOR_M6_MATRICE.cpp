@@ -264,6 +264,10 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
     return;
   }
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  if (k.pt.empty() || LOC_ADRESSES_VECT(KB, WB).empty()) {  // K never built: nothing to solve
+    ier = M6_K_SANS_SECOND_MEMBRE;
+    return;
+  }
   if (etat != 0) {
     int code = 0, eq = 0;
     BilanPivots bilan;

@@ -548,3 +548,15 @@ TEST(QrnCalculStatique, SectionCharacteristicsAtAnAbscissa) {
 }
 
 }  // namespace
+
+TEST(QrnCalculStatique, SolvingBeforeAnyStiffnessBuildIsRefused) {
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {5, 0});
+  z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
+  z.appui_rigide(1, 1, {1, 1, 1});
+  int ier = -1, cond = -1, eq = -1;
+  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+  EXPECT_EQ(ier, Q::RES_SANS_MATRICE);
+}
