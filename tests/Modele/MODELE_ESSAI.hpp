@@ -126,7 +126,7 @@ class Modele : public ::testing::Test {
       case 6: MDL_DEF_NOEUD(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 7: MDL_DECODAGE_OPTION_CALCUL(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 12: MDL_DEF_GENERATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
-//A       case 18: MDL_LISTER_DONNEES(*CAR, VA(), KA(), WB(), WB(), KB()); break;
+      case 18: MDL_LISTER_DONNEES(*CAR, VA(), KA(), WB(), WB(), KB()); break;
       case 20: MDL_DEF_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
       case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;

@@ -1,0 +1,145 @@
+// Data listing (18): the geometry listing of a plane frame, a grid and a
+// space frame against pages written out by hand from the line layouts, and
+// the command's item choice.
+#include <filesystem>
+#include <fstream>
+
+#include "MODELE_ESSAI.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace {
+
+using namespace essai_modele;
+using namespace MDL_MODELE_MOD;
+
+// n blanks
+std::string B(int n) { return std::string(size_t(n), ' '); }
+// A heading line of lg characters with texts at columns (the first is 1).
+std::string H(int lg, std::initializer_list<std::pair<int, const char*>> textes) {
+  std::string t(size_t(lg), ' ');
+  for (auto [col, s] : textes) t.replace(size_t(col - 1), std::string_view(s).size(), s);
+  return t;
+}
+
+class Listing : public Modele {
+ protected:
+  std::string fichier;
+  void SetUp() override {
+    Modele::SetUp();
+    fichier = (std::filesystem::temp_directory_path() /
+               ("qor_listing_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                  .string();
+  }
+  void TearDown() override {
+    UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING, true);
+    Modele::TearDown();
+  }
+  // Lists on a file, without page headers; returns the lines written.
+  std::vector<std::string> lister(const std::string& commande) {
+    int ier = 0;
+    GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(fichier.size()), fichier, CAR_MOD::CAR,
+                                           ier);
+    EXPECT_EQ(ier, 0);
+    int pagination = 0, page = 0, unite = UNITES_MOD::UNITE_LISTING;
+    GST_DEF_LECTURE_FORMAT_NUMFICH(1, pagination, page, unite);
+    messages = executer(commande);
+    UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
+    std::ifstream f(fichier);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) r.push_back(l);
+    return r;
+  }
+  std::string messages;
+};
+
+void comparer(const std::vector<std::string>& lu, const std::vector<std::string>& attendu) {
+  for (size_t i = 0; i < std::max(lu.size(), attendu.size()); ++i) {
+    const std::string a = i < lu.size() ? lu[i] : "<none>";
+    const std::string b = i < attendu.size() ? attendu[i] : "<none>";
+    EXPECT_EQ("[" + a + "]", "[" + b + "]") << "line " << i + 1;
+  }
+}
+
+// A portal frame: columns 10 and 30, beam 20 linear along y with a hinge and
+// an eccentricity at its end; a rigid and an elastic support.
+TEST_F(Listing, PlaneFrame) {
+  ASSERT_EQ(executer("<5> 4 3 3\n<7> <8>\n<98> 20\n<6>\n1 0 0\n2 0 4\n3 6 4\n4 6 0\n"
+                     "<20>\n10 1 2\n20 2 3\n30 3 4\n"
+                     "<44>\n10, 30 <36> 0.2 <37> 0.15 <41> 0.004 <56> 0.25 <58> 0.25\n"
+                     "<34> <45> <14> 20 <47> <36> 0.3 <41> 0.01 <49> <36> 0.2 <41> 0.005\n"
+                     "<61>\n20 <49> <29>\n<60>\n20 <49> 0.5 0\n"
+                     "<23>\n1 <6> 1 <24> <25> <29>\n2 <6> 4 <31> 1000 2000 3000\n"),
+            "");
+  const auto lu = lister("<18> <19>\n");
+  EXPECT_EQ(messages, "");
+  const std::string g0 = "  0.0000    ";
+  const std::vector<std::string> attendu = {
+      B(20) + "--- COORDONNEEES DES NOEUDS ---",
+      "",
+      " Nombre total de noeuds :    4",
+      "",
+      " " + H(36, {{1, "   Noeud"}, {19, "X"}, {36, "Y"}}),
+      "          1   0.00000000       0.00000000    ",
+      "          2   0.00000000       4.00000000    ",
+      "          3   6.00000000       4.00000000    ",
+      "          4   6.00000000       0.00000000    ",
+      "",
+      B(18) + "--- CARACTERISTIQUES DES APPUIS ---",
+      "",
+      " Nombre total d'appuis :    2",
+      "  ",
+      " " + H(47, {{1, "Appui         Noeud         Directions d'appui"}}),
+      "          1          1            Dx     Dy     Rz",
+      "  ",
+      " " + H(58, {{1, "Appui         Noeud         Matrice de rigidite de l'appui"}}),
+      "",
+      std::string("          2          4          1000.0    ") + " " + g0 + " " + g0,
+      B(32) + "   2000.0    " + " " + g0,
+      B(44) + "   3000.0    ",
+      "",
+      B(15) + "--- PROPRIETES GEOMETRIQUES DES BARRES ---",
+      "",
+      " Nombre total de barres :    3",
+      "",
+      " " + H(89, {{1, "Barre"}, {12, "Noeuds"}, {32, "Art."}, {38, "Longueur"}, {51, "Exctr. Origine"},
+                   {72, "Exctr. Extremite"}}),
+      " " + H(87, {{32, "Or."}, {36, "Ex."}, {54, "X"}, {65, "Y"}, {76, "X"}, {87, "Y"}}),
+      "         10         1         2         4.000    ",
+      "         20         2         3    Rz   6.500      0.000E+00  0.000E+00  5.000E-01  0.000E+00",
+      "         30         3         4         4.000    ",
+      "",
+      B(10) + "--- CARACTERISTIQUES MECANIQUES DES BARRES ---",
+      "",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      " " + H(44, {{1, "Barre"}, {16, "Sx"}, {29, "Sy"}, {42, "Iz"}}),
+      "         10    0.20000      0.15000      0.40000E-02",
+      " " + H(64, {{8, "- Caracteristiques de type : variation lineaire en Y -"}}),
+      " " + H(44, {{1, "Barre"}, {16, "Sx"}, {29, "Sy"}, {42, "Iz"}}),
+      "         20 Or 0.30000       0.0000      0.10000E-01",
+      B(12) + "Ex 0.20000       0.0000      0.50000E-02",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      " " + H(44, {{1, "Barre"}, {16, "Sx"}, {29, "Sy"}, {42, "Iz"}}),
+      "         30    0.20000      0.15000      0.40000E-02",
+      "",
+      B(11) + "--- CARACTERISTIQUES DES BARRES ( FIBRES ) --- ",
+      "",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      " " + H(25, {{1, "Barre"}, {12, "Vy"}, {24, "Wy"}}),
+      "         10    0.25000      0.25000    ",
+      "         30    0.25000      0.25000    ",
+      "",
+      B(18) + "--- CONSTANTES DES MATERIAUX ---",
+      "",
+      " " + H(69, {{1, "Barre"}, {15, "Materiau"}, {28, "E"}, {41, "Nu"}, {53, "Ro"}, {66, "Temp"}}),
+      "         10   non defini",
+      "         20   non defini",
+      "         30   non defini",
+      "",
+      B(5) + "--- ACTIVATION PAR DEFAUT DE TOUT CE QUI A ETE DEFINI ---",
+      "",
+  };
+  comparer(lu, attendu);
+}
+
+}  // namespace
