@@ -39,6 +39,8 @@ using TEXTE_MOD::ECRIRE_CONSOLE;
 // Processor time at the start of the run and of the current run kind.
 double TEMPS_DEBUT = 0, TEMPS_CALCUL = 0;
 bool BASE_OUVERTE = false;
+// The work files of the directory are this run's only once it holds the lock.
+bool VERROU_PRIS = false;
 
 double LOC_TEMPS_CPU() {
   timespec t{};
@@ -166,8 +168,11 @@ void LOC_FIN_PROGRAMME() {
   DEC_LECTEUR_MOD::DEC_VIDER_PILE();
   QORERR_MOD::QOR_FERMER_FICH_ERREUR();
   UNITES_MOD::FERMER_TOUT();
-  QOR_SUPPRIMER_FICHIERS_TRAVAIL();
-  QOR_LIBERER_VERROU();
+  if (VERROU_PRIS) {
+    QOR_SUPPRIMER_FICHIERS_TRAVAIL();
+    QOR_LIBERER_VERROU();
+    VERROU_PRIS = false;
+  }
 }
 
 int LOC_CODE_SORTIE(int ier) {
@@ -197,10 +202,15 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 
   int ier = 0;
   QOR_VERROUILLER_REPERTOIRE(ier);
-  if (ier != 0) {
+  if (ier == 1) {
     ECRIRE_CONSOLE("Execution active deja en cours dans le repertoire courant");
     return PRINC_ECHEC;
   }
+  if (ier != 0) {
+    ECRIRE_CONSOLE(" Verrou du repertoire courant impossible a poser (" + std::string(QOR_NOM_VERROU) + ")");
+    return PRINC_ECHEC;
+  }
+  VERROU_PRIS = true;
   QOR_SUPPRIMER_FICHIERS_TRAVAIL();
   for (const char* base : {"BASEIND", "BASEDAT"}) {
     std::error_code ec;

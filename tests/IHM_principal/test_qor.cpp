@@ -181,6 +181,22 @@ TEST_F(Programme, CannotStartGivesCodeTwo) {
   EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
 }
 
+// A run that is refused, or that never takes the directory, leaves the work
+// files of the directory alone: they may belong to the run holding it.
+TEST_F(Programme, ARefusedRunLeavesTheOtherRunsWorkFilesAlone) {
+  const char* fichiers[] = {"tolmbcl", "tolmlst", "fort.80", "matsolve.dat"};
+  for (const char* f : fichiers) DONNEES(f, "en cours");
+  DONNEES("x.qor", "FINIR\n");
+  const int fd = ::open((dir_ / ".qor.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  EXPECT_EQ(EXECUTER({"x.qor"}), 2);
+  for (const char* f : fichiers) EXPECT_TRUE(fs::exists(dir_ / f)) << f << " deleted by the refused run";
+  ::close(fd);
+  // A data file that does not exist: the run stops before taking the directory.
+  EXPECT_EQ(EXECUTER({"absent.qor"}), 2);
+  for (const char* f : fichiers) EXPECT_TRUE(fs::exists(dir_ / f)) << f << " deleted by a run that never started";
+}
+
 // A qor.par in the working directory is taken before the one beside the
 // program; start-up failures end with code 2 and a message.
 TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
