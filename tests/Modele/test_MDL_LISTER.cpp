@@ -142,4 +142,72 @@ TEST_F(Listing, PlaneFrame) {
   comparer(lu, attendu);
 }
 
+// A grid: bar 1 with a hinge at its origin, bar 2 on elastic foundation by
+// three zones with a plastic threshold; listed by item.
+TEST_F(Listing, Grid) {
+  ASSERT_EQ(executer("<5> 3 2 2\n<7> <9>\n<98> 20\n<6>\n1 0 0\n2 5 0\n3 5 5\n<20>\n1 1 2\n2 2 3\n"
+                     "<44>\n1 <39> 0.002 <38> 0.1 <40> 0.003 <57> 0.2 <59> 0.3\n"
+                     "<35> 2 <39> 0.002 <40> 0.003 <57> 0.3 <59> 0.3\n<544> <96> <53> 50\n"
+                     "<55> 1 <53> 10 <52> 20 <54> 2\n<55> 2 <53> 11 <52> 21 <54> 4\n<55> 3 <53> 12 <52> 22 <54> 5\n"
+                     "<61>\n1 <47> <28>\n"
+                     "<23>\n1 <6> 1 <26> <27> <28>\n2 <6> 3 <26>\n"),
+            "");
+  const auto lu = lister("<18> <6> <23> <20> <44>\n");
+  EXPECT_EQ(messages, "");
+  const std::vector<std::string> attendu = {
+      B(20) + "--- COORDONNEEES DES NOEUDS ---",
+      "",
+      " Nombre total de noeuds :    3",
+      "",
+      " " + H(36, {{1, "   Noeud"}, {19, "X"}, {36, "Y"}}),
+      "          1   0.00000000       0.00000000    ",
+      "          2   5.00000000       0.00000000    ",
+      "          3   5.00000000       5.00000000    ",
+      "",
+      B(18) + "--- CARACTERISTIQUES DES APPUIS ---",
+      "",
+      " Nombre total d'appuis :    2",
+      "  ",
+      " " + H(47, {{1, "Appui         Noeud         Directions d'appui"}}),
+      "          1          1            Rx     Dz     Ry",
+      "          2          3                   Dz       ",
+      "",
+      B(15) + "--- PROPRIETES GEOMETRIQUES DES BARRES ---",
+      "",
+      " Nombre total de barres :    2",
+      "",
+      " " + H(89, {{1, "Barre"}, {12, "Noeuds"}, {32, "Art."}, {38, "Longueur"}, {51, "Exctr. Origine"},
+                   {72, "Exctr. Extremite"}}),
+      " " + H(87, {{32, "Or."}, {36, "Ex."}, {54, "X"}, {65, "Y"}, {76, "X"}, {87, "Y"}}),
+      "          1         1         2 Ry      5.000    ",
+      "          2         2         3         5.000    ",
+      "",
+      B(10) + "--- CARACTERISTIQUES MECANIQUES DES BARRES ---",
+      "",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      " " + H(44, {{1, "Barre"}, {16, "Ix"}, {29, "Sz"}, {42, "Iy"}}),
+      "          1    0.20000E-02  0.10000      0.30000E-02",
+      " " + H(37, {{9, "- Poutres sur sol elastique -"}}),
+      " " + H(76, {{1, "Barre"}, {16, "Ix"}, {29, "Iy"}, {45, "Zone"}, {65, "Kmx"}, {73, "Kfz"}}),
+      "          2    0.20000E-02  0.30000E-02  1   0.000<X<   2.000    10.000   20.000",
+      B(33) + " 2   2.000<X<   4.000    11.000   21.000",
+      B(33) + " 3   4.000<X<   L        12.000   22.000",
+      B(15) + "Ressort plastique",
+      B(15) + "Seuil plastique",
+      B(15) + "fmx   50.000  fz    0.000",
+      B(15) + "actif si pression <0",
+      "",
+      B(11) + "--- CARACTERISTIQUES DES BARRES ( FIBRES ) --- ",
+      "",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      " " + H(25, {{1, "Barre"}, {12, "Vz"}, {24, "Wz"}}),
+      "          1    0.20000      0.30000    ",
+      B(9) + "- Poutres sur sol elastique -",
+      " " + H(25, {{1, "Barre"}, {12, "Vz"}, {24, "Wz"}}),
+      "          2    0.30000      0.30000    ",
+      "",
+  };
+  comparer(lu, attendu);
+}
+
 }  // namespace
