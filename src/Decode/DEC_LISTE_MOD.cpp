@@ -8,8 +8,16 @@
 //   VA(origine_var_v + i - 1)       value
 // A database variable gets its entry the first time it is given a value or
 // made undefined, provided the dictionary flags its code as a variable.
+//
+// Named lists are records of base 1 (layout in the header). A writer opens
+// the list's connection, rewrites sub-entity 1 in updating mode (a shorter
+// list drops the blocks of a longer former one) and validates it; a failed
+// transfer abandons the record, so a half-written list is never read back.
+// A reader tests the sub-entity's existence first, so an unknown name is a
+// plain status 1 and no engine failure (nor its automatic report).
 #include "Decode/DEC_LISTE_MOD.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -21,15 +29,16 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 using DEC_MOD::DEC_ETAT_LECTEUR;
 
 namespace DEC_LISTE_MOD {
 
 namespace {
-
-StockageListes stockage;
-std::map<std::string, std::vector<double>> listes_memoire;  // named lists while no database is installed
 
 // ---- variable table -------------------------------------------------------
 std::int64_t LST_K(int i, int w) { return std::int64_t(DEC_ETAT_LECTEUR.origine_var_k) + 4 * std::int64_t(i - 1) + w; }
@@ -233,6 +242,61 @@ int LST_ENTREE_VARBD(VUES::VueK KA, int code) {
   return i;
 }
 
+// ---- named lists in the base ------------------------------------------------
+constexpr int LST_SOUS_ENTITE = 1;  // the one record of a list's connection
+
+// Connection name of a named list ("+" then the folded name); false when the
+// name is blank or longer than an entity name allows.
+bool LST_NOM_CONNEXION(int lg, std::string_view nom, std::string& connexion) {
+  if (lg < 1) return false;
+  if (std::size_t(lg) < nom.size()) nom = nom.substr(0, std::size_t(lg));
+  while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+  if (nom.empty() || nom.size() >= std::size_t(VLD_COM_MOD::VLD_LG_NOM)) return false;
+  connexion = "+" + TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(nom);
+  return true;
+}
+
+// Writes the record of the list on the open connection: count, then reals.
+bool LST_ECRIRE_BD(int slot, std::int32_t nb, double* valeurs) {
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(slot, LST_SOUS_ENTITE, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
+  if (iv != 0) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  VLD_MODULE::GEN_TRANSFERT(nb, iv);
+  if (iv != 0) return false;
+  if (nb > 0) {
+    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(valeurs, nb), iv);
+    if (iv != 0) return false;
+  }
+  gs.valider(iv);
+  return iv == 0;
+}
+
+// Reads the record of the list: the count into nb, at most `place` reals.
+// False, nb = 0, when the list was never written.
+bool LST_LIRE_BD(int slot, std::int32_t place, std::int32_t& nb, double* valeurs) {
+  nb = 0;
+  int iv = 0;
+  bool existe = false;
+  VLD_EXISTENCE_S_ENTITE(slot, LST_SOUS_ENTITE, existe, iv);
+  if (iv != 0 || !existe) return false;
+  VLD_OUVERTURE_S_ENTITE(slot, LST_SOUS_ENTITE, VLD_COM_MOD::ACCES_LECTURE, iv);
+  if (iv != 0) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  std::int32_t n = 0;
+  VLD_MODULE::GEN_TRANSFERT(n, iv);
+  if (iv != 0) return false;
+  const std::int32_t copie = std::min(std::max(n, 0), place);
+  if (copie > 0) {
+    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(valeurs, copie), iv);
+    if (iv != 0) return false;
+  }
+  gs.valider(iv);
+  if (iv != 0) return false;
+  nb = std::max(n, 0);
+  return true;
+}
+
 // Adds a value to the list area.
 bool LST_AJOUTER(VUES::VueV VA, double v) {
   auto& e = DEC_ETAT_LECTEUR;
@@ -243,8 +307,6 @@ bool LST_AJOUTER(VUES::VueV VA, double v) {
 }
 
 }  // namespace
-
-void DEC_FIXER_STOCKAGE_LISTES(StockageListes f) { stockage = std::move(f); }
 
 void DEC_EVALUER_EXPRESSION(std::string_view texte, double& valeur, int& ier) {
   Analyse a{texte};
@@ -296,46 +358,43 @@ void QOR_AFFECTATIONVAL_VARBD(int code, double valeur, VUES::VueV VA, VUES::VueK
   using namespace DEC_LISTE_MOD;
   const int i = LST_ENTREE_VARBD(KA, code);
   if (i == 0) {
-    ier = 1;
+    ier = LISTE_ECHEC;
     return;
   }
   KA(LST_K(i, 1)) = 0;
   VA(LST_V(i)) = valeur;
-  ier = 0;
+  ier = LISTE_OK;
 }
 
 void QOR_INVALIDATION_VARBD(int code, VUES::VueK KA, int& ier) {
   using namespace DEC_LISTE_MOD;
   const int i = LST_ENTREE_VARBD(KA, code);
   if (i == 0) {
-    ier = 1;
+    ier = LISTE_ECHEC;
     return;
   }
   KA(LST_K(i, 1)) = 1;
-  ier = 0;
+  ier = LISTE_OK;
 }
 
 void QOR_ECRITURE_LECTURE_LISTE_BD(int option, int lg, std::string_view nom, std::int32_t& nb, double* valeurs,
                                    int& ier) {
   using namespace DEC_LISTE_MOD;
-  if (lg >= 0 && size_t(lg) < nom.size()) nom = nom.substr(0, size_t(lg));
-  if (stockage) return stockage(option, nom, nb, valeurs, ier);
-  const std::string cle = TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(nom);
-  if (option == 2) {
-    listes_memoire[cle].assign(valeurs, valeurs + std::max(nb, 0));
-    ier = 0;
-    return;
-  }
-  auto it = listes_memoire.find(cle);
-  if (it == listes_memoire.end()) {
-    nb = 0;
-    ier = 1;
-    return;
-  }
-  const std::int32_t n = std::min<std::int32_t>(nb, std::int32_t(it->second.size()));
-  std::copy_n(it->second.begin(), n, valeurs);
-  nb = std::int32_t(it->second.size());
-  ier = 0;
+  ier = LISTE_ECHEC;
+  const bool ecrire = option == LISTE_ECRIRE;
+  // In writing the count is what is stored; in reading it is the room given.
+  const std::int32_t n = valeurs ? std::max(nb, 0) : 0;
+  if (!ecrire) nb = 0;
+  std::string connexion;
+  if (!LST_NOM_CONNEXION(lg, nom, connexion) || (ecrire && nb > 0 && !valeurs)) return;
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, connexion, iv);
+  if (iv != 0) return;
+  VLD_MODULE::GardeConnexion gc(slot);
+  if (!(ecrire ? LST_ECRIRE_BD(slot, n, valeurs) : LST_LIRE_BD(slot, n, nb, valeurs))) return;
+  gc.fermer(iv);
+  if (iv == 0) ier = LISTE_OK;
 }
 
 void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, std::int32_t& nb, int& ier) {

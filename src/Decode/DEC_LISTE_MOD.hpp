@@ -3,7 +3,8 @@
 // List:   element {, element}
 //         element = number | (expression) | n1 A n2 [PAS k] | $name
 //         (A is the keyword "to" (code 1002), PAS the step word (code 1003);
-//         $name a named list stored by QOR_ECRITURE_LECTURE_LISTE_BD).
+//         $name a named list stored in the open base by
+//         QOR_ECRITURE_LECTURE_LISTE_BD).
 //         Elements are joined by commas: after an element, any other token
 //         (a number too) ends the list and stays pending, so a list can be
 //         followed by numbers ("1 A 3 5 6": nodes 1 to 3 at 5, 6).
@@ -18,12 +19,19 @@
 //         variables by their name (inline item 2002, "SOIT name expr").
 //         Each has a type word (0 defined, 1 undefined) and a real value.
 //
+// Named lists ("$noeud", "$barre", "$appui", "$btbar", ...) are records of
+// base 1, one connection per list, opened in slot BD_NIVEAU_CONNEXION + 1:
+//   connection "+" then the name folded to upper case without accents
+//              ("$noeud" and "$NOEUD" -> "+$NOEUD"; names up to 255 chars)
+//   sub-entity 1: the count n (integer), then n reals when n > 0.
+// They live as long as the base, so they outlast the runs.
+//
 // Used by the grammar interpreter (-3), the tokenizer (expressions), the
-// result extraction (database variables) and the drivers (the run list).
+// result extraction (database variables), the drawing (selection and search
+// lists) and the drivers (the run list).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -33,12 +41,10 @@ namespace DEC_LISTE_MOD {
 constexpr int DEC_CODE_A = 1002;    // "n1 A n2": range
 constexpr int DEC_CODE_PAS = 1003;  // "PAS k": step of a range
 
-// Storage of named lists ($name). Installed by the structure database;
-// until then named lists live in memory for the run. option 2 writes, other
-// reads (count in/out, values out up to the count given). Status 0 or 1.
-using StockageListes = std::function<void(int option, std::string_view nom, std::int32_t& nb,
-                                          double* valeurs, int& ier)>;
-void DEC_FIXER_STOCKAGE_LISTES(StockageListes f);
+// Options and status of QOR_ECRITURE_LECTURE_LISTE_BD (any option other
+// than LISTE_ECRIRE reads), and of the database-variable routines.
+enum OptionListe : int { LISTE_LIRE = 1, LISTE_ECRIRE = 2 };
+enum StatutListe : int { LISTE_OK = 0, LISTE_ECHEC = 1 };
 
 // Evaluates the expression text between the parentheses (Windows-1252);
 // ier a reader error number.
@@ -57,8 +63,16 @@ void DEC_VALEUR_VARIABLE_CODE(int code, double& valeur, bool& trouve, bool& defi
 // error number (the list count is then 0).
 void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, std::int32_t& nb, int& ier);
 
-// Named number list of the command language: option 2 writes nb values,
-// another option reads (nb in: room in valeurs; out: count). Status 0 or 1.
+// Named number list of the command language, name = the first lg
+// characters of nom (Windows-1252, "$" included).
+// Option 2 (LISTE_ECRIRE) writes the list with its count nb and, when nb > 0,
+// valeurs(1..nb); a list of that name is replaced whole; nb < 0 counts as 0.
+// Another option reads: nb in = room in valeurs, out = the stored count; the
+// first min(room, count) values are copied (a count above the room tells the
+// caller the list does not fit); an unknown name gives nb = 0.
+// Status 0 (LISTE_OK), or 1 (LISTE_ECHEC) for an unknown name, an empty or too
+// long name, no open base or a database failure (a half-written list is
+// never kept: the former one stays or the name becomes unknown).
 void QOR_ECRITURE_LECTURE_LISTE_BD(int option, int lg, std::string_view nom, std::int32_t& nb, double* valeurs,
                                    int& ier);
 

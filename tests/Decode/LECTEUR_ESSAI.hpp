@@ -107,6 +107,16 @@ class Lecteur : public ::testing::Test {
     }
     return r;
   }
+  // Reads a list from a new input as the grammar's list code does; returns
+  // the status, the count in nb.
+  int lire_liste(const std::string& texte, std::int32_t& nb) {
+    entree(texte);
+    nb = -1;
+    int ier = -1;
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
+    return ier;
+  }
   // The value of the last list read.
   std::vector<double> liste() {
     std::vector<double> v;

@@ -230,29 +230,14 @@ TEST_F(Jetons, ListsOfNumbersRangesExpressionsAndNamedLists) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
-    entree(c.texte);
     std::int32_t nb = -1;
-    int ier = -1;
-    DEC_NB_MOTS_EN_ATTENTE = 0;
-    QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
-    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(lire_liste(c.texte, nb), 0);
     EXPECT_EQ(liste(), c.valeurs);
     EXPECT_EQ(nb, int(c.valeurs.size()));
     EXPECT_EQ(DEC_NB_MOTS_EN_ATTENTE, 1);
     EXPECT_EQ(DEC_ETAT_LECTEUR.type, c.reste);
   }
-  // A named list written then read back.
-  double v[3] = {8, 9, 10};
-  std::int32_t n = 3;
-  int ier = -1;
-  QOR_ECRITURE_LECTURE_LISTE_BD(2, 6, "$barre", n, v, ier);
-  ASSERT_EQ(ier, 0);
-  entree("1, $BARRE, 2\n");
-  std::int32_t nb = 0;
-  DEC_NB_MOTS_EN_ATTENTE = 0;
-  QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
-  EXPECT_EQ(ier, 0);
-  EXPECT_EQ(liste(), (std::vector<double>{1, 8, 9, 10, 2}));
+  // Named lists, which live in the base: test_listes_nommees.cpp.
 }
 
 TEST_F(Jetons, ListErrors) {
@@ -270,12 +255,8 @@ TEST_F(Jetons, ListErrors) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
-    entree(c.texte);
     std::int32_t nb = -1;
-    int ier = 0;
-    DEC_NB_MOTS_EN_ATTENTE = 0;
-    QOR_DECODAGELISTEEXTERNE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), nb, ier);
-    EXPECT_EQ(ier, c.erreur);
+    EXPECT_EQ(lire_liste(c.texte, nb), c.erreur);
     EXPECT_EQ(nb, 0);
     EXPECT_EQ(DEC_ETAT_LECTEUR.nb_liste, 0);
   }
