@@ -304,7 +304,7 @@ void GEO_BARRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
       auto es = [](double x) { return FMT_ES(x, 10, 3); };
       std::string exc;
       if (E)
-        exc = "  " + joindre(std::span<const double>(e1.data(), 3), es) + "  " +
+        exc = " " + joindre(std::span<const double>(e1.data(), 3), es) + "  " +
               joindre(std::span<const double>(e2.data(), 3), es);
       const char* h1 = L_ART3[std::clamp(a1, 0, 3)];
       const char* h2 = L_ART3[std::clamp(a2, 0, 3)];

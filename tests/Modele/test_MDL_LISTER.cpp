@@ -210,4 +210,105 @@ TEST_F(Listing, Grid) {
   comparer(lu, attendu);
 }
 
+// A space frame: a column with a torsion centre and an angle beta, a
+// parabolic beam with hinges and an origin eccentricity, a special bar; an
+// elastic and a rigid support; an activation command.
+TEST_F(Listing, SpaceFrame) {
+  ASSERT_EQ(executer("<5> 3 3 2\n<7> <10>\n<98> 20\n<6>\n1 0 0 0\n2 0 0 4\n3 5 0 4\n<20>\n1 1 2\n2 2 3\n3 3 1\n"
+                     "<44>\n1 <36> 0.1 <37> 0.08 <38> 0.08 <39> 0.002 <40> 0.001 <41> 0.0015 <561> 0.003 <42> 0.05"
+                     " <56> 0.2 <57> 0.15 <58> 0.2 <59> 0.15\n"
+                     "<34> <46> 2 <47> <36> 1 <48> <36> 2 <49> <36> 3\n"
+                     "<545> 3 <540> 1 2 3 4 5 6 7\n<230> 1 1 1 1 1 1 1\n<99> 0 0 0 0 0 0\n<73> 0 0 0 0 0 0\n"
+                     "<62>\n1 0.5\n<61>\n2 <47> <28> <49> <29>\n<60>\n2 <47> 0 0.1 0\n"
+                     "<23>\n1 <6> 1 <31> 1 2 3 4 5 6\n2 <6> 3 <24> <25> <26> <27> <28> <29>\n"
+                     "<68> <23> 2 <20> 1, 2\n"),
+            "");
+  const auto lu = lister("<18> <19>\n");
+  EXPECT_EQ(messages, "");
+  const std::string g0 = "  0.0000    ", g1 = "  1.0000    ", e0 = " 0.000E+00";
+  auto zeros = [&](int n) {
+    std::string r;
+    for (int k = 0; k < n; ++k) r += " " + g0;
+    return r;
+  };
+  const std::string meca =
+      " " + H(96, {{1, "Barre"}, {16, "Sx"}, {29, "Sy"}, {42, "Sz"}, {55, "Ix"}, {68, "Iy"}, {81, "Iz"}, {94, "Ip"}});
+  const std::vector<std::string> attendu = {
+      B(20) + "--- COORDONNEEES DES NOEUDS ---",
+      "",
+      " Nombre total de noeuds :    3",
+      "",
+      " " + H(53, {{1, "   Noeud"}, {19, "X"}, {36, "Y"}, {53, "Z"}}),
+      "          1   0.00000000       0.00000000       0.00000000    ",
+      "          2   0.00000000       0.00000000       4.00000000    ",
+      "          3   5.00000000       0.00000000       4.00000000    ",
+      "",
+      B(18) + "--- CARACTERISTIQUES DES APPUIS ---",
+      "",
+      " Nombre total d'appuis :    2",
+      "  ",
+      " " + H(58, {{1, "Appui         Noeud         Matrice de rigidite de l'appui"}}),
+      "",
+      "          1          1        " + g1 + zeros(5),
+      B(32) + "   2.0000    " + zeros(4),
+      B(44) + "   3.0000    " + zeros(3),
+      B(56) + "   4.0000    " + zeros(2),
+      B(68) + "   5.0000    " + zeros(1),
+      B(81) + "  6.0000    ",
+      "  ",
+      " " + H(47, {{1, "Appui         Noeud         Directions d'appui"}}),
+      "          2          3            Dx     Dy     Dz     Rx     Ry     Rz",
+      "",
+      B(15) + "--- PROPRIETES GEOMETRIQUES DES BARRES ---",
+      "",
+      " Nombre total de barres :    3",
+      "",
+      " " + H(127, {{1, "Barre"}, {12, "Noeuds"}, {34, "Art."}, {45, "Longueur"}, {58, "Beta"}, {76, "Exctr. Origine"},
+                    {110, "Exctr. Extremite"}}),
+      " " + H(126, {{34, "Or."}, {41, "Ex."}, {70, "X"}, {81, "Y"}, {92, "Z"}, {104, "X"}, {115, "Y"}, {126, "Z"}}),
+      "          1         1         2" + B(14) + "  4.000    " + "  5.000E-01",
+      std::string("          2         2         3  Ry       Rz   5.001    ") + " " + e0 + " " + e0 + "  1.000E-01" + " " + e0 + "  " +
+          e0 + " " + e0 + " " + e0,
+      "          3         3         1" + B(14) + "  6.403    " + " " + e0,
+      "",
+      B(10) + "--- CARACTERISTIQUES MECANIQUES DES BARRES ---",
+      "",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      meca,
+      "          1    0.10000      0.80000E-01  0.80000E-01  0.20000E-02  0.10000E-02  0.15000E-02  0.30000E-02"
+      " Ctr. torsion   Y= 0.50000E-01 Z=  0.0000    ",
+      " " + H(64, {{8, "- Caracteristiques interpolees en 3 points -"}}),
+      meca,
+      "          2 Or  1.0000    " + zeros(6),
+      B(12) + "Mi  2.0000    " + zeros(6),
+      B(12) + "Ex  3.0000    " + zeros(6),
+      " " + H(64, {{8, "- Caracteristiques speciales -"}}),
+      meca,
+      "          3 Or  1.0000       2.0000       3.0000       4.0000       5.0000       6.0000       7.0000    ",
+      "",
+      B(11) + "--- CARACTERISTIQUES DES BARRES ( FIBRES ) --- ",
+      "",
+      " " + H(64, {{8, "- Caracteristiques constantes -"}}),
+      " " + H(49, {{1, "Barre"}, {12, "Vy"}, {24, "Vz"}, {36, "Wy"}, {48, "Wz"}}),
+      "          1    0.20000      0.15000      0.20000      0.15000    ",
+      "",
+      B(18) + "--- CONSTANTES DES MATERIAUX ---",
+      "",
+      " " + H(69, {{1, "Barre"}, {15, "Materiau"}, {28, "E"}, {41, "Nu"}, {53, "Ro"}, {66, "Temp"}}),
+      "          1   non defini",
+      "          2   non defini",
+      "          3   non defini",
+      "",
+      B(17) + "--- LISTE DES APPUIS ACTIVES ---",
+      "",
+      "           2",
+      "",
+      B(17) + "--- LISTE DES BARRES ACTIVEES ---",
+      "",
+      "           1          2",
+      "",
+  };
+  comparer(lu, attendu);
+}
+
 }  // namespace
