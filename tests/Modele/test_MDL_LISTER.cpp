@@ -1,6 +1,7 @@
 // Data listing (18): the geometry listing of a plane frame, a grid and a
 // space frame against pages written out by hand from the line layouts, and
 // the command's item choice.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -309,6 +310,91 @@ TEST_F(Listing, SpaceFrame) {
       "",
   };
   comparer(lu, attendu);
+}
+
+// The command's items: which listings run, in which order, with which list.
+class ListingCommande : public Listing {
+ protected:
+  std::vector<std::string> appels;  // listings of other subsystems called, with their list
+  void SetUp() override {
+    Listing::SetUp();
+    ASSERT_EQ(executer("<5> 3 2 1\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 1 0\n<20>\n5 1 2\n"), "");
+    auto entree = [this](std::string nom, int statut) {
+      return [this, nom, statut](int, std::span<const double> l, std::int32_t, std::int32_t, std::int32_t,
+                                 CAR_MOD::TabCar&, VUES::VueV, VUES::VueK, VUES::VueV, VUES::VueV, VUES::VueK, int& ier) {
+        std::string t = nom;
+        for (double v : l) t += " " + std::to_string(int(v));
+        appels.push_back(t + " slot14=" + std::to_string(DEC_MOD::TVD_ICLE(14)));
+        ier = statut;
+      };
+    };
+    auto& v = MDL_VOISINS_MOD::VOISINS;
+    v.CHG_LISTER_DONNEESCHARGE = entree("charges", 0);
+    v.PREC_LISTER_CABLES_PRECONTRAINTE = entree("cables", 0);
+    v.MAT_LISTER_MATERIAU = entree("materiaux", 1);
+    v.MDL_LISTER_MASSE = entree("masses", 2);
+  }
+  static int titres(const std::vector<std::string>& lu, const std::string& titre) {
+    int n = 0;
+    for (const auto& l : lu) n += l.find(titre) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_F(ListingCommande, Items) {
+  struct Cas {
+    const char* commande;
+    int noeuds, barres;        // node and bar section titles
+    std::vector<std::string> lignes;  // lines that must be there
+    std::vector<std::string> appels;
+    const char* message;
+  } cas[] = {
+      {"<18>", 0, 0, {}, {}, ""},
+      {"<18> <6>", 1, 0, {"          1   0.00000000       0.00000000    "}, {}, ""},
+      {"<18> <6> 2, 12.7, 2", 1, 0, {"          2   1.00000000       0.00000000    ", "         12   non defini"}, {}, ""},
+      {"<18> <6> <11> <20> 5, 6", 1, 1, {"          6     element non defini"}, {}, ""},
+      {"<18> <6> <6>", 2, 0, {}, {}, ""},
+      {"<18> <6> <272>", 0, 0, {}, {}, "erreur : erreur de syntaxe commande : lister"},
+      {"<18> <19> 5", 0, 0, {}, {}, "erreur : erreur de syntaxe commande : lister"},
+      {"<18> <44> <225> 3", 0, 0, {}, {"cables 3 slot14=2"}, ""},
+      {"<18> <90> 4 <259>", 0, 0, {}, {"charges 4 slot14=0", "materiaux slot14=0"}, "erreur : espace memoire insuffisant (zone : secondaire)"},
+      {"<18> <510>", 0, 0, {}, {"masses slot14=0"}, "erreur : erreur de syntaxe commande : lister"},
+      {"<18> <482>", 0, 0, {}, {}, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.commande);
+    appels.clear();
+    const auto lu = lister(std::string(c.commande) + "\n");
+    EXPECT_EQ(titres(lu, "--- COORDONNEEES DES NOEUDS ---"), c.noeuds);
+    EXPECT_EQ(titres(lu, "--- PROPRIETES GEOMETRIQUES DES BARRES ---"), c.barres);
+    EXPECT_EQ(titres(lu, "--- CARACTERISTIQUES MECANIQUES DES BARRES ---"), 0);
+    for (const auto& l : c.lignes) EXPECT_NE(std::find(lu.begin(), lu.end(), l), lu.end()) << l;
+    EXPECT_EQ(appels, c.appels);
+    if (*c.message)
+      EXPECT_EQ(compter(messages, c.message), 1) << messages;
+    else
+      EXPECT_EQ(messages, "");
+  }
+}
+
+// After a page break the section's column headings come again.
+TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
+  executer("<5> 40 2 1\n<7> <8>\n<12> 30 <6> 1 1 0 1 0 0\n");
+  int ier = 0;
+  GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(fichier.size()), fichier, CAR_MOD::CAR, ier);
+  GST_GESTION_EDITION::GST_FIXER_LG_PAGE(20);
+  executer("<18> <6>\n");
+  UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
+  std::ifstream f(fichier);
+  std::vector<std::string> lu;
+  for (std::string l; std::getline(f, l);) lu.push_back(l);
+  const std::string entete = " " + H(36, {{1, "   Noeud"}, {19, "X"}, {36, "Y"}});
+  const int pages = titres(lu, "- Page");
+  EXPECT_GE(pages, 2);
+  EXPECT_EQ(std::count(lu.begin(), lu.end(), entete), pages);
+  // the heading right after each page header, then node lines
+  for (size_t i = 0; i + 1 < lu.size(); ++i)
+    if (lu[i] == entete) EXPECT_NE(lu[i + 1].find("0000000"), std::string::npos) << i;
 }
 
 }  // namespace
