@@ -1,0 +1,58 @@
+// Model definition: numbering N objects (one lookup and one store each, as
+// the creators do) must stay linear in N; the lookups of a defined structure.
+#include <benchmark/benchmark.h>
+
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+
+namespace {
+
+using namespace MDL_MODELE_MOD;
+
+void preparer(int n) {
+  BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
+  MDL_NB_MAX_NOEUD = n;
+  int ier = 0;
+  PRS_MOD::PRS_REALLOUER(n, 1, 1, ier);
+}
+
+// Creating n nodes with user numbers in a scattered order.
+void BM_NumeroterNoeuds(benchmark::State& etat) {
+  const int n = int(etat.range(0));
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    preparer(n);
+    etat.ResumeTiming();
+    for (int k = 0; k < n; ++k) {
+      const std::int32_t u = std::int32_t((std::int64_t(k) * 7919) % n) + 1;
+      std::int32_t i = 0;
+      MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
+      if (i == 0) i = ++MDL_NB_NOEUD;
+      PRS_MOD::PRS_FIXER_NUM_NOEUD(i, u);
+      PRS_MOD::PRS_FIXER_ACTIF_NOEUD(i, true);
+    }
+    benchmark::DoNotOptimize(MDL_NB_NOEUD);
+  }
+  etat.SetComplexityN(n);
+}
+BENCHMARK(BM_NumeroterNoeuds)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
+
+// Lookups of every user number of a defined structure.
+void BM_RechercherNoeuds(benchmark::State& etat) {
+  const int n = int(etat.range(0));
+  preparer(n);
+  for (int k = 1; k <= n; ++k) PRS_MOD::PRS_FIXER_NUM_NOEUD(++MDL_NB_NOEUD, 3 * k);
+  for (auto _ : etat) {
+    std::int64_t somme = 0;
+    for (int k = 1; k <= n; ++k) {
+      std::int32_t i = 0;
+      MDL_NOEUD_RECHERCHE_NUM_INT(3 * k, i);
+      somme += i;
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  etat.SetComplexityN(n);
+}
+BENCHMARK(BM_RechercherNoeuds)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
+
+}  // namespace
