@@ -4,27 +4,13 @@
 #include <algorithm>
 
 #include "BD/BD_NUM_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace QOR_LST_CODES_MOD {
 
 namespace {
-
-struct Genre {
-  int code;
-  char lettre;
-  int classe;
-};
-constexpr Genre LST_GENRES[] = {{1, 'r', 1}, {2, 'b', 1},  {3, 'h', 1},  {4, 'l', 1},
-                                {5, 'e', 2}, {6, 'x', 2},  {12, 's', 1}, {14, 'm', 2},
-                                {15, 'i', 1}, {20, 'n', 1}, {21, 'q', 1}};
-
-const Genre* LST_CHERCHER(int code) {
-  for (const Genre& g : LST_GENRES)
-    if (g.code == code) return &g;
-  return nullptr;
-}
 
 // Puts "<signe><lettre>" into a fixed-length name (see the header).
 void LST_FIXER_NOM(std::string& nom, char signe, char lettre) {
@@ -55,15 +41,10 @@ void LST_FERMER(int& ier) {
 
 }  // namespace
 
-char LST_LETTRE(int code) {
-  const Genre* g = LST_CHERCHER(code);
-  return g ? g->lettre : ' ';
-}
+// The table of kinds belongs to the results record.
+char LST_LETTRE(int code) { return QOR_RESU_RESULTATS::RESU_LETTRE_TYPE(code); }
 
-int LST_CLASSE(int code) {
-  const Genre* g = LST_CHERCHER(code);
-  return g ? g->classe : 0;
-}
+int LST_CLASSE(int code) { return QOR_RESU_RESULTATS::RESU_CLASSE_TYPE(code); }
 
 void LST_NOMS_CONNEXIONS(int code, std::string& nom1, std::string& nom2, int* classe, std::string* nom3) {
   const char lettre = LST_LETTRE(code);

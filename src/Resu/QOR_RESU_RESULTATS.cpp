@@ -1,0 +1,768 @@
+// The results record: construction, views, study-section coding and the
+// stored format.
+//
+// States of a record: empty (RESU_VIDER, or new) -> built (RESU_NOUVEAU or a
+// full read) -> filled (setters, views) -> written / read -> emptied.
+// Invariants kept by the routines here:
+//   1. the numbers, flags and value columns of a family have one count
+//      (|P2| nodes, P4 supports, P3 bars);
+//   2. NBRE_SE of a bar never exceeds its number of section entries;
+//   3. N_POS_BD of a section never exceeds the size of its values;
+//   4. a case is stored whole ("-" and "+" written) or not at all: a write
+//      that fails after it has begun erases both sub-entities of the case.
+// Stored counts are checked before they size anything: a negative or
+// inconsistent count read back makes the read fail (status RESU_ECHEC_BD)
+// instead of reaching past an array.
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <new>
+
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace QOR_RESU_RESULTATS {
+
+namespace {
+
+using VLD_MODULE::Tableau1;
+using VLD_MODULE::Tableau2;
+
+struct Genre {
+  int code;
+  char lettre;
+  int classe;
+};
+constexpr Genre RESU_GENRES[] = {{1, 'r', 1},  {2, 'b', 1},  {3, 'h', 1},   {4, 'l', 1},
+                                 {5, 'e', 2},  {6, 'x', 2},  {12, 's', 1},  {14, 'm', 2},
+                                 {15, 'i', 1}, {20, 'n', 1}, {21, 'q', 1}};
+
+const Genre* RESU_CHERCHER_GENRE(int code) {
+  for (const Genre& g : RESU_GENRES)
+    if (g.code == code) return &g;
+  return nullptr;
+}
+
+RESU_SE_STR& RESU_SE_COURANTE(RESU_STR& r) {
+  assert(r.PT_BAR_EN_COURS >= 1 && r.PT_BAR_EN_COURS <= std::int32_t(r.TAB_RESULTATS_BARS.size()));
+  auto& b = r.TAB_RESULTATS_BARS[std::size_t(r.PT_BAR_EN_COURS - 1)];
+  assert(r.PT_SE_EN_COURS >= 1 && r.PT_SE_EN_COURS <= std::int32_t(b.TAB_RESULTATS_SE.size()));
+  return b.TAB_RESULTATS_SE[std::size_t(r.PT_SE_EN_COURS - 1)];
+}
+
+std::int32_t RESU_LG_TITRE(const CONTR_G_STR& c) {
+  return c.TITRE_CONTR_G ? std::int32_t(c.TITRE_CONTR_G->size()) : 0;
+}
+
+// ---- engine access -------------------------------------------------------------------------------
+bool RESU_ECHEC(int iv) { return (iv & 1) != 0; }
+
+// One typed transfer; false after a failure of the engine.
+template <class T>
+bool RESU_T(T&& v) {
+  int iv = 0;
+  VLD_MODULE::GEN_TRANSFERT(std::forward<T>(v), iv);
+  return !RESU_ECHEC(iv);
+}
+bool RESU_T_ENTIERS(std::vector<std::int32_t>& v) { return RESU_T(Tableau1<std::int32_t>(v)); }
+bool RESU_T_REELS(double* p, std::int64_t n) { return RESU_T(Tableau1<double>(p, n)); }
+bool RESU_T_CARS(std::vector<char>& v) { return RESU_T(Tableau1<char>(v.data(), std::int64_t(v.size()))); }
+
+bool RESU_OUVRIR(int slot, const std::string& nom) {
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, nom, iv);
+  return !RESU_ECHEC(iv);
+}
+bool RESU_OUVRIR_SE(int slot, std::int32_t numero, int acces) {
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(slot, numero, acces, iv);
+  return !RESU_ECHEC(iv);
+}
+bool RESU_VALIDER(VLD_MODULE::GardeSousEntite& g) {
+  int iv = 0;
+  g.valider(iv);
+  return !RESU_ECHEC(iv);
+}
+bool RESU_FERMER(VLD_MODULE::GardeConnexion& g) {
+  int iv = 0;
+  g.fermer(iv);
+  return !RESU_ECHEC(iv);
+}
+
+// Erases sub-entity `numero` of both connections of the kind, keeping the
+// engine's record of the failure that made the write stop.
+void RESU_EFFACER_CAS(int type, std::int32_t numero, int slot) {
+  const auto erreur = VLD_COM_MOD::VLD_COM_SAUVER_ERREUR();
+  for (const std::string& nom : {RESU_NOM_DESCRIPTION(type), RESU_NOM_VALEURS(type)}) {
+    if (!RESU_OUVRIR(slot, nom)) continue;
+    VLD_MODULE::GardeConnexion gc(slot);
+    int iv = 0;
+    VLD_OUVERTURE_S_ENTITE(slot, numero, VLD_COM_MOD::ACCES_EFFACEMENT, iv);
+    std::int32_t acces = 0, nbase = 0, connexion = 0, num = 0;
+    VLD_ETAT_S_ENTITE(acces, nbase, connexion, num);
+    if (acces != VLD_COM_MOD::ACCES_AUCUN) VLD_FERMETURE_S_ENTITE(iv);
+  }
+  VLD_COM_MOD::VLD_COM_RESTAURER_ERREUR(erreur);
+}
+
+// ---- the writer's two sub-entities -------------------------------------------------------------------
+// Items 1 to 9 of the "-" sub-entity.
+bool RESU_ECRIRE_DESCRIPTION(RESU_STR& r, TablesSE& t) {
+  const std::int32_t ncg = std::int32_t(r.TAB_CONTR_G.size());
+  std::vector<std::int32_t> prologue(r.PROLOGUE.begin(), r.PROLOGUE.end());
+  std::vector<std::int32_t> nums(static_cast<std::size_t>(ncg)), lg_titres(static_cast<std::size_t>(ncg));
+  for (std::int32_t i = 0; i < ncg; ++i) {
+    nums[std::size_t(i)] = r.TAB_CONTR_G[std::size_t(i)].NUM_EXT_CONTR_G;
+    lg_titres[std::size_t(i)] = RESU_LG_TITRE(r.TAB_CONTR_G[std::size_t(i)]);
+  }
+  std::int32_t lg_titre = std::int32_t(r.TITRE_GENERAL.size());
+  if (!RESU_T_ENTIERS(prologue) || !RESU_T_ENTIERS(nums) || !RESU_T(lg_titre) || !RESU_T_ENTIERS(lg_titres) ||
+      !RESU_T_CARS(r.TITRE_GENERAL))
+    return false;
+  for (auto& c : r.TAB_CONTR_G)
+    if (c.TITRE_CONTR_G && !RESU_T_CARS(*c.TITRE_CONTR_G)) return false;
+  const std::int64_t nst = std::int64_t(t.longueurs.size());
+  return RESU_T_ENTIERS(t.rangs) && RESU_T_ENTIERS(t.debuts) &&
+         RESU_T(Tableau2<std::int32_t>(t.codages.data(), r.PROLOGUE[5], nst));
+}
+
+// Items 1 to 10 of the "+" sub-entity.
+bool RESU_ECRIRE_VALEURS(RESU_STR& r, const TablesSE& t) {
+  const std::int64_t nc = RESU_NC(r);
+  if (!RESU_T_ENTIERS(r.NUMS_EXT_NEDS) || !RESU_T(r.ACTIF_NEDS) ||
+      !RESU_T(Tableau2<double>(r.DEPLA_NEDS.data(), nc, std::int64_t(r.NUMS_EXT_NEDS.size()))))
+    return false;
+  if (!RESU_T_ENTIERS(r.NUMS_EXT_APPS) || !RESU_T(r.ACTIF_APPS) || !RESU_T_ENTIERS(r.NEDS_INT_APPS) ||
+      !RESU_T(Tableau2<double>(r.REACS_APPS.data(), nc, std::int64_t(r.NUMS_EXT_APPS.size()))))
+    return false;
+  if (!RESU_T_ENTIERS(r.NUMS_EXT_BARS) || !RESU_T(r.ACTIF_BARS)) return false;
+  for (std::size_t i = 0; i < r.TAB_RESULTATS_BARS.size(); ++i) {
+    auto& b = r.TAB_RESULTATS_BARS[i];
+    if (t.rangs[i] <= 0 || b.NBRE_SE <= 0) continue;
+    for (std::int32_t k = 0; k < b.NBRE_SE; ++k) {
+      auto& s = b.TAB_RESULTATS_SE[std::size_t(k)];
+      if (!RESU_T(s.XE) || !RESU_T_REELS(s.VALS_BD_SE.data(), std::max<std::int32_t>(s.N_POS_BD, 0))) return false;
+    }
+  }
+  return true;
+}
+
+// ---- the readers' checks -------------------------------------------------------------------------------
+// A prologue whose counts can size the record.
+bool RESU_PROLOGUE_VALIDE(const std::array<std::int32_t, 9>& p) {
+  return p[1] != INT32_MIN && p[2] >= 0 && p[3] >= 0 && p[4] >= 0 && p[5] >= 0 && p[6] >= 0;
+}
+
+// Study-section tables read back that agree with the prologue: ranks within
+// 1..NST + 1 and consecutive over the bars, lengths of at least 1.
+bool RESU_TABLES_VALIDES(const TablesSE& t, std::int32_t nb, std::int32_t nst) {
+  if (std::int32_t(t.rangs.size()) != nb + 1 || t.debuts.empty() || t.debuts[0] != 1) return false;
+  for (std::int32_t j = 0; j < nst; ++j)
+    if (t.longueurs[std::size_t(j)] < 1) return false;
+  std::int32_t suivant = 1;
+  for (std::int32_t i = 0; i < nb; ++i) {
+    const std::int32_t r = t.rangs[std::size_t(i)];
+    if (std::abs(r) != suivant) return false;
+    if (r > 0) {
+      const std::int32_t n = std::abs(t.rangs[std::size_t(i) + 1]) - r;
+      if (n < 0 || r + n - 1 > nst) return false;
+      suivant = r + n;
+    }
+  }
+  return t.rangs[std::size_t(nb)] == suivant && suivant == nst + 1;
+}
+
+}  // namespace
+
+// ==== kinds ===============================================================================================
+
+char RESU_LETTRE_TYPE(int type) {
+  const Genre* g = RESU_CHERCHER_GENRE(type);
+  return g ? g->lettre : ' ';
+}
+int RESU_CLASSE_TYPE(int type) {
+  const Genre* g = RESU_CHERCHER_GENRE(type);
+  return g ? g->classe : 0;
+}
+std::string RESU_NOM_DESCRIPTION(int type) { return std::string{'-', RESU_LETTRE_TYPE(type)}; }
+std::string RESU_NOM_VALEURS(int type) { return std::string{'+', RESU_LETTRE_TYPE(type)}; }
+int RESU_NDL_TYPE_PB(int type_pb) {
+  switch (type_pb) {
+    case 210:
+    case 220:
+      return 3;
+    case 310:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+int RESU_NC(const RESU_STR& r) { return RESU_NDL_TYPE_PB(r.PROLOGUE[0]) * r.N_MIN_MAX; }
+
+// ==== construction and emptying ======================================================================================
+
+void RESU_NOUVEAU(int type_pb, int n_min_max, int nn, int na, int nb, RESU_STR& r, int& ier) {
+  RESU_VIDER(r);
+  ier = RESU_OK;
+  nn = std::max(nn, 0);
+  na = std::max(na, 0);
+  nb = std::max(nb, 0);
+  try {
+    r.N_MIN_MAX = n_min_max;
+    r.PROLOGUE[0] = type_pb;
+    r.PROLOGUE[1] = nn;
+    r.PROLOGUE[2] = nb;
+    r.PROLOGUE[3] = na;
+    const std::size_t nc = std::size_t(std::max(RESU_NC(r), 0));
+    r.NUMS_EXT_NEDS.assign(std::size_t(nn), 0);
+    r.ACTIF_NEDS.assign(std::size_t(nn), false);
+    r.DEPLA_NEDS.assign(nc * std::size_t(nn), 0.0);
+    r.NUMS_EXT_APPS.assign(std::size_t(na), 0);
+    r.ACTIF_APPS.assign(std::size_t(na), false);
+    r.NEDS_INT_APPS.assign(std::size_t(na), 0);
+    r.REACS_APPS.assign(nc * std::size_t(na), 0.0);
+    r.NUMS_EXT_BARS.assign(std::size_t(nb), 0);
+    r.ACTIF_BARS.assign(std::size_t(nb), false);
+    r.TAB_RESULTATS_BARS.assign(std::size_t(nb), RESU_BAR_STR{});
+  } catch (const std::bad_alloc&) {
+    RESU_VIDER(r);
+    ier = RESU_MEMOIRE;
+  }
+}
+
+void RESU_VIDER(RESU_STR& r) {
+  // Assigning fresh values frees the storage, not just the elements.
+  r = RESU_STR{};
+}
+
+void RESU_VIDER_BD2(RESU_STR& r) {
+  std::vector<RESU_BAR_STR>().swap(r.TAB_RESULTATS_BARS);
+  r.PT_BAR_EN_COURS = 0;
+  r.PT_SE_EN_COURS = 0;
+}
+
+void RESU_VIDER_BD2_BAR(RESU_BAR_STR& b) { b = RESU_BAR_STR{}; }
+
+void LOC_VIDER_CONTR_G(CONTR_G_STR& c) { c = CONTR_G_STR{}; }
+
+void LOC_VIDER_TAB_CONTR_G(RESU_STR& r) { std::vector<CONTR_G_STR>().swap(r.TAB_CONTR_G); }
+
+// ==== title and generalised stresses ===================================================================================
+
+void RESU_FIXER_TITRE(std::span<const char> titre, RESU_STR& r) { r.TITRE_GENERAL.assign(titre.begin(), titre.end()); }
+
+int RESU_LIRE_TITRE(const RESU_STR& r, std::span<char> titre) {
+  const std::size_t n = std::min(titre.size(), r.TITRE_GENERAL.size());
+  std::copy_n(r.TITRE_GENERAL.begin(), n, titre.begin());
+  return int(r.TITRE_GENERAL.size());
+}
+
+void RESU_FIXER_CONTR_G(std::int32_t numero, std::span<const char> titre, CONTR_G_STR& c) {
+  LOC_VIDER_CONTR_G(c);
+  c.NUM_EXT_CONTR_G = numero;
+  c.TITRE_CONTR_G = Titre(titre.begin(), titre.end());
+}
+
+std::span<const char> RESU_PT_TITRE_CONTR_G(const CONTR_G_STR& c) {
+  return c.TITRE_CONTR_G ? std::span<const char>(*c.TITRE_CONTR_G) : std::span<const char>();
+}
+
+void GEN_COPIER_CONTR_G(CONTR_G_STR& cible, const CONTR_G_STR& source) {
+  if (&cible == &source) return;
+  cible.TITRE_CONTR_G.reset();
+  cible.NUM_EXT_CONTR_G = source.NUM_EXT_CONTR_G;
+  if (source.TITRE_CONTR_G) cible.TITRE_CONTR_G = *source.TITRE_CONTR_G;
+}
+
+void RESU_FIXER_TAB_CONTR_G(std::span<const CONTR_G_STR> table, RESU_STR& r) {
+  std::vector<CONTR_G_STR> t(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) GEN_COPIER_CONTR_G(t[i], table[i]);
+  r.TAB_CONTR_G = std::move(t);
+}
+
+void RESU_LIRE_TAB_CONTR_G(const RESU_STR& r, std::span<CONTR_G_STR> table) {
+  for (auto& c : table) LOC_VIDER_CONTR_G(c);
+  const std::size_t n = std::min(table.size(), r.TAB_CONTR_G.size());
+  for (std::size_t i = 0; i < n; ++i) GEN_COPIER_CONTR_G(table[i], r.TAB_CONTR_G[i]);
+}
+
+void RESU_NUMS_EXT_CONTR_G(const RESU_STR& r, std::span<std::int32_t> numeros) {
+  const std::size_t n = std::min(numeros.size(), r.TAB_CONTR_G.size());
+  for (std::size_t i = 0; i < n; ++i) numeros[i] = r.TAB_CONTR_G[i].NUM_EXT_CONTR_G;
+}
+
+// ==== views and prologue ===============================================================================================
+
+VuesGenerales RESU_POINTEURS_GENERAUX(RESU_STR& r) {
+  const std::int32_t nc = RESU_NC(r);
+  VuesGenerales v;
+  v.titre = r.TITRE_GENERAL;
+  v.nums_contr_g.t = &r.TAB_CONTR_G;
+  v.nums_ext_neds = r.NUMS_EXT_NEDS;
+  v.depla_neds = Vue2{r.DEPLA_NEDS.data(), nc, std::int32_t(r.NUMS_EXT_NEDS.size())};
+  v.nums_ext_apps = r.NUMS_EXT_APPS;
+  v.neds_int_apps = r.NEDS_INT_APPS;
+  v.reacs_apps = Vue2{r.REACS_APPS.data(), nc, std::int32_t(r.NUMS_EXT_APPS.size())};
+  v.nums_ext_bars = r.NUMS_EXT_BARS;
+  v.actif_neds = &r.ACTIF_NEDS;
+  v.actif_apps = &r.ACTIF_APPS;
+  v.actif_bars = &r.ACTIF_BARS;
+  return v;
+}
+
+int RESU_N_MIN_MAX(const RESU_STR& r) { return r.N_MIN_MAX; }
+
+void RESU_MAJ_PROLOGUE(RESU_STR& r, std::optional<std::int32_t> n30, std::optional<bool> drapeau,
+                       std::optional<std::int32_t> unites, std::optional<std::int32_t> dizaines,
+                       std::optional<std::int32_t> centaines, std::optional<std::int32_t> nst) {
+  if (n30) r.PROLOGUE[5] = *n30;
+  if (drapeau) {
+    const std::int32_t nn = std::int32_t(r.NUMS_EXT_NEDS.size());
+    r.PROLOGUE[1] = *drapeau ? nn : -nn;
+  }
+  if (unites && dizaines && centaines) r.PROLOGUE[8] = *unites + 10 * *dizaines + 100 * *centaines;
+  if (nst) r.PROLOGUE[6] = *nst;
+}
+
+PrologueLu LOC_PROLOGUE_1(const std::array<std::int32_t, 9>& p) {
+  PrologueLu l;
+  l.type_pb = p[0];
+  l.nn = std::abs(p[1]);
+  l.drapeau = p[1] > 0;
+  l.nb = p[2];
+  l.na = p[3];
+  l.ncg = p[4];
+  l.n30 = p[5];
+  l.nst = p[6];
+  l.nb_car_titres = p[7];
+  l.unites = p[8] % 10;
+  l.dizaines = (p[8] % 100) / 10;
+  l.centaines = p[8] / 100;
+  return l;
+}
+
+PrologueLu LOC_PROLOGUE_2(const RESU_STR& r) { return LOC_PROLOGUE_1(r.PROLOGUE); }
+
+// ==== bars and study sections ============================================================================================
+
+void RESU_ALLOC_RES_BAR(RESU_STR& r, std::int32_t i, std::int32_t n) {
+  assert(i >= 1 && i <= std::int32_t(r.TAB_RESULTATS_BARS.size()));
+  n = std::max(n, 0);
+  auto& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
+  RESU_VIDER_BD2_BAR(b);
+  b.AVEC_RES = true;
+  b.NBRE_SE = n;
+  b.TAB_RESULTATS_SE.assign(std::size_t(n), RESU_SE_STR{});
+  r.PT_BAR_EN_COURS = i;
+  r.PT_SE_EN_COURS = 0;
+  auto& num = r.NUMS_EXT_BARS[std::size_t(i - 1)];
+  num = std::abs(num);
+}
+
+void RESU_POINTER_BAR(RESU_STR& r, std::int32_t i, bool& avec_res, std::int32_t& nbre_se) {
+  assert(i >= 1 && i <= std::int32_t(r.TAB_RESULTATS_BARS.size()));
+  r.PT_BAR_EN_COURS = i;
+  r.PT_SE_EN_COURS = 0;
+  const auto& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
+  avec_res = b.AVEC_RES;
+  nbre_se = b.NBRE_SE;
+}
+
+void RESU_FIXER_NBRE_SE_NUL(RESU_STR& r) {
+  assert(r.PT_BAR_EN_COURS >= 1);
+  r.TAB_RESULTATS_BARS[std::size_t(r.PT_BAR_EN_COURS - 1)].NBRE_SE = 0;
+}
+
+void RESU_POINTER_SE(RESU_STR& r, std::int32_t j) { r.PT_SE_EN_COURS = j; }
+
+void RESU_ALLOC_RES_SE(RESU_STR& r, double xe, std::int32_t npos, std::optional<std::int32_t> n30) {
+  auto& s = RESU_SE_COURANTE(r);
+  s.XE = xe;
+  s.N_POS_BD = r.N_MIN_MAX * std::max(npos, 0);
+  s.VALS_BD_SE.assign(std::size_t(s.N_POS_BD), 0.0);
+  if (n30) s.CODAGE_SE = std::vector<std::int32_t>(std::size_t(std::max(*n30, 0)), 0);
+}
+
+void RESU_CHANGER_XE(RESU_STR& r, double xe) { RESU_SE_COURANTE(r).XE = xe; }
+
+void RESU_DIMINUER_N_POS_BD(RESU_STR& r, std::int32_t n) {
+  auto& s = RESU_SE_COURANTE(r);
+  s.N_POS_BD = std::min(r.N_MIN_MAX * std::max(n, 0), std::int32_t(s.VALS_BD_SE.size()));
+}
+
+VuesSection RESU_POINTEURS_RES_SE(RESU_STR& r) {
+  auto& s = RESU_SE_COURANTE(r);
+  VuesSection v;
+  const std::size_t npos = r.N_MIN_MAX > 0 ? std::size_t(s.N_POS_BD / r.N_MIN_MAX) : 0;
+  if (s.CODAGE_SE) v.codage = *s.CODAGE_SE;
+  std::span<double> vals(s.VALS_BD_SE);
+  v.premier = vals.subspan(0, npos);
+  v.second = r.N_MIN_MAX == 2 ? vals.subspan(npos, npos) : v.premier;
+  v.toutes = vals.subspan(0, std::size_t(std::max(r.N_MIN_MAX, 0)) * npos);
+  v.xe = s.XE;
+  return v;
+}
+
+// ==== study-section coding ===================================================================================================
+
+const std::array<std::int32_t, 31> RESU_IBIN2 = [] {
+  std::array<std::int32_t, 31> t{};
+  for (int k = 0; k < 31; ++k) t[std::size_t(k)] = std::int32_t(std::uint32_t(1) << k);
+  return t;
+}();
+
+void RESU_CODAGE_SE(const std::vector<bool>& pos_ok, std::span<std::int32_t> codage) {
+  std::fill(codage.begin(), codage.end(), 0);
+  if (codage.empty()) return;
+  std::size_t w = 0;
+  int c = 0;
+  std::int32_t s = 0;
+  const std::size_t n = pos_ok.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (pos_ok[k]) s += RESU_IBIN2[std::size_t(c)];
+    ++c;
+    if (k + 1 == n) break;
+    if (c == 30) {
+      if (w < codage.size()) codage[w] = s;
+      ++w;
+      s = 0;
+      c = 0;
+    }
+  }
+  if (w < codage.size()) codage[w] = s;
+}
+
+void RESU_AJOUTE_PARTIEL_CODAGE_SE(std::int32_t p0, std::span<const double> tab, std::span<double> valeurs,
+                                   std::int32_t& nombre, std::int32_t& code) {
+  for (std::size_t j = 0; j < tab.size(); ++j) {
+    const std::int32_t p = p0 + std::int32_t(j);
+    assert(p >= 1 && p <= 31);
+    assert(std::size_t(nombre) < valeurs.size());
+    ++nombre;
+    code += RESU_IBIN2[std::size_t(p - 1)];
+    valeurs[std::size_t(nombre - 1)] = tab[j];
+  }
+}
+
+void RESU_DECODAGE_SE(std::span<const std::int32_t> codage, std::span<std::int32_t> rangs, std::int32_t& nombre,
+                      std::optional<std::span<const std::int32_t>> nouvelles_pos, std::span<std::int32_t> tab_iok) {
+  std::fill(rangs.begin(), rangs.end(), 0);
+  const std::size_t d = nouvelles_pos ? nouvelles_pos->size() : rangs.size();
+  std::int32_t r = 0;
+  for (std::size_t i = 0; i < d; ++i) {
+    const std::size_t w = i / 30;
+    const std::int32_t drapeau = w < codage.size() ? (codage[w] >> (i % 30)) & 1 : 0;
+    if (i < tab_iok.size()) tab_iok[i] = drapeau;
+    if (drapeau == 0) continue;
+    ++r;
+    const std::int32_t t = nouvelles_pos ? (*nouvelles_pos)[i] : std::int32_t(i + 1);
+    if (t > 0 && std::size_t(t) <= rangs.size()) rangs[std::size_t(t - 1)] = r;
+  }
+  nombre = r;
+}
+
+void RESU_DECODAGE_SE_IX(std::span<const std::int32_t> codage, std::int32_t n, std::span<std::int32_t> tab_iok) {
+  for (std::int32_t i = 0; i < n && std::size_t(i) < tab_iok.size(); ++i) {
+    const std::size_t w = std::size_t(i / 30);
+    tab_iok[std::size_t(i)] = w < codage.size() ? (codage[w] >> (i % 30)) & 1 : 0;
+  }
+}
+
+void RESU_DECODAGE_SE_TAB(const RESU_STR& r, std::int32_t n30, TablesSE& t, int& ier,
+                          std::vector<std::int32_t>* tab_cod_se) {
+  ier = RESU_OK;
+  n30 = std::max(n30, 0);
+  const std::size_t nb = r.TAB_RESULTATS_BARS.size();
+  std::int32_t nst = 0;
+  for (const auto& b : r.TAB_RESULTATS_BARS)
+    if (b.AVEC_RES) nst += std::max(b.NBRE_SE, 0);
+  try {
+    t.rangs.assign(nb + 1, 0);
+    t.longueurs.assign(std::size_t(nst), 0);
+    t.debuts.assign(std::size_t(nst) + 1, 0);
+    t.codages.assign(std::size_t(n30) * std::size_t(nst), 0);
+    if (tab_cod_se) tab_cod_se->assign(std::size_t(n30) * std::size_t(nst), 0);
+  } catch (const std::bad_alloc&) {
+    ier = RESU_MEMOIRE;
+    return;
+  }
+  std::int32_t suivant = 1;
+  for (std::size_t i = 0; i < nb; ++i) {
+    const auto& b = r.TAB_RESULTATS_BARS[i];
+    if (!b.AVEC_RES) {
+      t.rangs[i] = -suivant;
+      continue;
+    }
+    t.rangs[i] = suivant;
+    if (std::size_t(std::max(b.NBRE_SE, 0)) > b.TAB_RESULTATS_SE.size()) {
+      ier = RESU_MEMOIRE;
+      return;
+    }
+    for (std::int32_t k = 0; k < b.NBRE_SE; ++k) {
+      const auto& s = b.TAB_RESULTATS_SE[std::size_t(k)];
+      const std::size_t j = std::size_t(suivant + k - 1);
+      if (!s.CODAGE_SE || std::size_t(std::max(s.N_POS_BD, 0)) > s.VALS_BD_SE.size()) {
+        ier = RESU_MEMOIRE;
+        return;
+      }
+      t.longueurs[j] = std::max(s.N_POS_BD, 0) + 1;
+      const std::size_t m = std::min(std::size_t(n30), s.CODAGE_SE->size());
+      std::copy_n(s.CODAGE_SE->begin(), m, t.codages.begin() + std::ptrdiff_t(j * std::size_t(n30)));
+    }
+    suivant += std::max(b.NBRE_SE, 0);
+  }
+  t.rangs[nb] = suivant;
+  t.debuts[0] = 1;
+  for (std::size_t j = 0; j < std::size_t(nst); ++j) t.debuts[j + 1] = t.debuts[j] + t.longueurs[j];
+  if (tab_cod_se) *tab_cod_se = t.codages;
+}
+
+void RESU_CODAGE_SE_TAB(RESU_STR& r, std::int32_t n30, std::span<const std::int32_t> rangs,
+                        std::span<const std::int32_t> debuts, const std::vector<std::int32_t>* codages,
+                        const std::vector<std::int32_t>* tab_cod_se, int& ier) {
+  if (debuts.size() < 2) {
+    ier = RESU_MEMOIRE;
+    return;
+  }
+  ier = RESU_OK;
+  n30 = std::max(n30, 0);
+  const std::size_t nb = std::min(rangs.empty() ? 0 : rangs.size() - 1, r.TAB_RESULTATS_BARS.size());
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < nb; ++i) {
+    auto& b = r.TAB_RESULTATS_BARS[i];
+    if (!b.AVEC_RES || b.NBRE_SE <= 0) continue;
+    for (std::int32_t k = 0; k < b.NBRE_SE && std::size_t(k) < b.TAB_RESULTATS_SE.size(); ++k, ++j) {
+      auto& s = b.TAB_RESULTATS_SE[std::size_t(k)];
+      if (!s.CODAGE_SE) {
+        ier = RESU_MEMOIRE;
+        return;
+      }
+      for (const auto* source : {codages, tab_cod_se}) {
+        if (!source) continue;
+        for (std::size_t m = 0; m < std::size_t(n30) && m < s.CODAGE_SE->size(); ++m) {
+          const std::size_t q = j * std::size_t(n30) + m;
+          if (q < source->size()) (*s.CODAGE_SE)[m] = (*source)[q];
+        }
+      }
+    }
+  }
+}
+
+// ==== database ====================================================================================================================
+
+void RESU_ECRIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier, std::optional<int> connexion) {
+  ier = RESU_OK;
+  const int slot = connexion.value_or(QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1);
+  // Everything that can refuse the record is checked before the base is touched.
+  if (RESU_CLASSE_TYPE(type) != r.N_MIN_MAX) {
+    ier = RESU_MEMOIRE;
+    return;
+  }
+  std::int32_t nst = 0, lg = std::int32_t(r.TITRE_GENERAL.size());
+  for (const auto& b : r.TAB_RESULTATS_BARS) nst += std::max(b.NBRE_SE, 0);
+  for (const auto& c : r.TAB_CONTR_G) lg += RESU_LG_TITRE(c);
+  r.PROLOGUE[4] = std::int32_t(r.TAB_CONTR_G.size());
+  r.PROLOGUE[6] = nst;
+  r.PROLOGUE[7] = lg;
+  TablesSE t;
+  RESU_DECODAGE_SE_TAB(r, r.PROLOGUE[5], t, ier);
+  if (ier != RESU_OK) return;
+
+  if (!RESU_OUVRIR(slot, RESU_NOM_DESCRIPTION(type))) {
+    ier = RESU_ECHEC_BD;
+    return;
+  }
+  bool commence = false;
+  {
+    VLD_MODULE::GardeConnexion gc(slot);
+    if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR)) {
+      ier = RESU_REFUS_ECRITURE;
+      return;
+    }
+    commence = true;
+    VLD_MODULE::GardeSousEntite gs;
+    if (!RESU_ECRIRE_DESCRIPTION(r, t) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) ier = RESU_ECHEC_BD;
+  }
+  if (ier == RESU_OK) {
+    if (!RESU_OUVRIR(slot, RESU_NOM_VALEURS(type))) {
+      ier = RESU_ECHEC_BD;
+    } else {
+      VLD_MODULE::GardeConnexion gc(slot);
+      if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR)) {
+        ier = RESU_ECHEC_BD;
+      } else {
+        VLD_MODULE::GardeSousEntite gs;
+        if (!RESU_ECRIRE_VALEURS(r, t) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) ier = RESU_ECHEC_BD;
+      }
+    }
+  }
+  if (ier != RESU_OK && commence) RESU_EFFACER_CAS(type, numero, slot);
+}
+
+void RESU_LIRE_BD_PROLOGUE(int type, std::int32_t numero, std::array<std::int32_t, 9>& prologue, int& ier) {
+  prologue.fill(0);
+  ier = RESU_ECHEC_BD;
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  if (!RESU_OUVRIR(slot, RESU_NOM_DESCRIPTION(type))) return;
+  VLD_MODULE::GardeConnexion gc(slot);
+  if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_LECTURE)) return;
+  VLD_MODULE::GardeSousEntite gs;
+  std::vector<std::int32_t> p(9);
+  if (!RESU_T_ENTIERS(p) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
+  std::copy(p.begin(), p.end(), prologue.begin());
+  ier = RESU_OK;
+}
+
+void RESU_LIRE_BD_1(int type, std::int32_t numero, RESU_STR& r, TablesSE* tables, int& ier,
+                    std::span<std::int32_t> nums_contr_g, std::vector<std::int32_t>* tab_cod_se) {
+  ier = RESU_ECHEC_BD;
+  r.N_MIN_MAX = RESU_CLASSE_TYPE(type);
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  if (!RESU_OUVRIR(slot, RESU_NOM_DESCRIPTION(type))) return;
+  VLD_MODULE::GardeConnexion gc(slot);
+  if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_LECTURE)) return;
+  VLD_MODULE::GardeSousEntite gs;
+  try {
+    std::vector<std::int32_t> p(9);
+    if (!RESU_T_ENTIERS(p)) return;
+    std::array<std::int32_t, 9> prologue{};
+    std::copy(p.begin(), p.end(), prologue.begin());
+    if (!RESU_PROLOGUE_VALIDE(prologue)) return;
+    const std::int32_t ncg = prologue[4];
+    // The description of an earlier read gives way to this one.
+    LOC_VIDER_TAB_CONTR_G(r);
+    r.TITRE_GENERAL.clear();
+    r.PROLOGUE = prologue;
+    std::vector<std::int32_t> nums(static_cast<std::size_t>(ncg)), lg_titres(static_cast<std::size_t>(ncg));
+    std::int32_t lg_titre = 0;
+    if (!RESU_T_ENTIERS(nums) || !RESU_T(lg_titre) || !RESU_T_ENTIERS(lg_titres) || lg_titre < 0) return;
+    r.TAB_CONTR_G.assign(std::size_t(ncg), CONTR_G_STR{});
+    r.TITRE_GENERAL.assign(std::size_t(lg_titre), ' ');
+    if (!RESU_T_CARS(r.TITRE_GENERAL)) return;
+    for (std::int32_t i = 0; i < ncg; ++i) {
+      auto& c = r.TAB_CONTR_G[std::size_t(i)];
+      c.NUM_EXT_CONTR_G = nums[std::size_t(i)];
+      if (lg_titres[std::size_t(i)] < 0) return;
+      c.TITRE_CONTR_G = Titre(std::size_t(lg_titres[std::size_t(i)]), ' ');
+      if (!RESU_T_CARS(*c.TITRE_CONTR_G)) return;
+    }
+    const std::size_t n = std::min(nums_contr_g.size(), nums.size());
+    std::copy_n(nums.begin(), n, nums_contr_g.begin());
+    if (tables) {
+      const std::int32_t nb = prologue[2], n30 = prologue[5], nst = prologue[6];
+      tables->rangs.assign(std::size_t(nb) + 1, 0);
+      tables->debuts.assign(std::size_t(nst) + 1, 0);
+      tables->codages.assign(std::size_t(n30) * std::size_t(nst), 0);
+      if (!RESU_T_ENTIERS(tables->rangs) || !RESU_T_ENTIERS(tables->debuts) ||
+          !RESU_T(Tableau2<std::int32_t>(tables->codages.data(), n30, nst)))
+        return;
+      tables->longueurs.assign(std::size_t(nst), 0);
+      for (std::size_t j = 0; j < std::size_t(nst); ++j)
+        tables->longueurs[j] = tables->debuts[j + 1] - tables->debuts[j];
+      if (!RESU_TABLES_VALIDES(*tables, nb, nst)) return;
+      if (tab_cod_se) *tab_cod_se = tables->codages;
+    }
+  } catch (const std::bad_alloc&) {
+    ier = RESU_MEMOIRE;
+    return;
+  }
+  if (!RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
+  ier = RESU_OK;
+}
+
+void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_STR& r, int& ier,
+                    ArretLecture arret, std::vector<double>* tab_resu_bar) {
+  ier = RESU_ECHEC_BD;
+  const PrologueLu p = LOC_PROLOGUE_2(r);
+  if (!RESU_PROLOGUE_VALIDE(r.PROLOGUE)) return;
+  const std::int64_t nc = RESU_NC(r);
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  if (!RESU_OUVRIR(slot, RESU_NOM_VALEURS(type))) return;
+  VLD_MODULE::GardeConnexion gc(slot);
+  if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_LECTURE)) return;
+  VLD_MODULE::GardeSousEntite gs;
+  // Ends the read early, closing what is open; true when it closed cleanly.
+  auto terminer = [&] {
+    if (!RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
+    ier = RESU_OK;
+  };
+  try {
+    r.NUMS_EXT_NEDS.assign(std::size_t(p.nn), 0);
+    r.ACTIF_NEDS.assign(std::size_t(p.nn), false);
+    r.DEPLA_NEDS.assign(std::size_t(nc) * std::size_t(p.nn), 0.0);
+    r.NUMS_EXT_APPS.assign(std::size_t(p.na), 0);
+    r.ACTIF_APPS.assign(std::size_t(p.na), false);
+    r.NEDS_INT_APPS.assign(std::size_t(p.na), 0);
+    r.REACS_APPS.assign(std::size_t(nc) * std::size_t(p.na), 0.0);
+    r.NUMS_EXT_BARS.assign(std::size_t(p.nb), 0);
+    r.ACTIF_BARS.assign(std::size_t(p.nb), false);
+    std::vector<RESU_BAR_STR>(std::size_t(p.nb)).swap(r.TAB_RESULTATS_BARS);
+    r.PT_BAR_EN_COURS = r.PT_SE_EN_COURS = 0;
+
+    if (!RESU_T_ENTIERS(r.NUMS_EXT_NEDS) || !RESU_T(r.ACTIF_NEDS) ||
+        !RESU_T(Tableau2<double>(r.DEPLA_NEDS.data(), nc, p.nn)))
+      return;
+    if (arret == ARRET_APRES_NOEUDS) return terminer();
+    if (!RESU_T_ENTIERS(r.NUMS_EXT_APPS) || !RESU_T(r.ACTIF_APPS) || !RESU_T_ENTIERS(r.NEDS_INT_APPS) ||
+        !RESU_T(Tableau2<double>(r.REACS_APPS.data(), nc, p.na)))
+      return;
+    if (arret == ARRET_APRES_APPUIS) return terminer();
+    if (!RESU_T_ENTIERS(r.NUMS_EXT_BARS) || !RESU_T(r.ACTIF_BARS)) return;
+    if (arret == ARRET_SANS_SECTIONS) return terminer();
+
+    // The sections need the tables of the same case, consistent with the prologue.
+    if (!tables || std::int32_t(tables->rangs.size()) != p.nb + 1 ||
+        std::int32_t(tables->longueurs.size()) != p.nst ||
+        std::int64_t(tables->codages.size()) != std::int64_t(p.n30) * p.nst)
+      return;
+    if (tab_resu_bar) {
+      std::int64_t total = 0;
+      for (auto l : tables->longueurs) total += l;
+      tab_resu_bar->assign(std::size_t(total), 0.0);
+    }
+    std::size_t position = 0;
+    for (std::int32_t i = 0; i < p.nb; ++i) {
+      const std::int32_t rang = tables->rangs[std::size_t(i)];
+      if (rang < 1) continue;
+      const std::int32_t n = std::abs(tables->rangs[std::size_t(i) + 1]) - rang;
+      auto& b = r.TAB_RESULTATS_BARS[std::size_t(i)];
+      b.AVEC_RES = true;
+      b.NBRE_SE = n;
+      b.TAB_RESULTATS_SE.assign(std::size_t(n), RESU_SE_STR{});
+      for (std::int32_t k = 0; k < n; ++k) {
+        const std::size_t j = std::size_t(rang + k - 1);
+        auto& s = b.TAB_RESULTATS_SE[std::size_t(k)];
+        const std::int32_t m = tables->longueurs[j] - 1;
+        s.VALS_BD_SE.assign(std::size_t(m), 0.0);
+        const auto debut = tables->codages.begin() + std::ptrdiff_t(j * std::size_t(p.n30));
+        s.CODAGE_SE = std::vector<std::int32_t>(debut, debut + p.n30);
+        if (!RESU_T(s.XE) || !RESU_T_REELS(s.VALS_BD_SE.data(), m)) return;
+        s.N_POS_BD = m;
+        if (tab_resu_bar) {
+          (*tab_resu_bar)[position] = s.XE;
+          std::copy(s.VALS_BD_SE.begin(), s.VALS_BD_SE.end(), tab_resu_bar->begin() + std::ptrdiff_t(position + 1));
+          position += std::size_t(m) + 1;
+        }
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    ier = RESU_MEMOIRE;
+    return;
+  }
+  terminer();
+}
+
+void RESU_LIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier) {
+  RESU_VIDER(r);
+  TablesSE t;
+  RESU_LIRE_BD_1(type, numero, r, &t, ier);
+  if (ier == RESU_OK) RESU_LIRE_BD_2(type, numero, &t, r, ier);
+  if (ier != RESU_OK) ier = RESU_MEMOIRE;
+}
+
+}  // namespace QOR_RESU_RESULTATS

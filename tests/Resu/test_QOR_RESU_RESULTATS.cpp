@@ -1,0 +1,477 @@
+// The results record: coding of the study sections, the record's own
+// operations, and its stored format (write, read back, failures).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "ResuBase.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VK_INTERNE.hpp"
+#include "Veld/VLD_MODULE.hpp"
+
+using namespace QOR_RESU_RESULTATS;
+using qor_test_resu::ResuBase;
+
+namespace {
+
+std::vector<bool> positions(int n, std::initializer_list<int> presentes) {
+  std::vector<bool> ok(std::size_t(n), false);
+  for (int p : presentes) ok[std::size_t(p - 1)] = true;
+  return ok;
+}
+
+// ==== coding ===================================================================================
+
+TEST(CodageSE, PacksThirtyFlagsPerWordAndGivesRanks) {
+  // 35 positions, 1 3 30 31 35 present.
+  const auto ok = positions(35, {1, 3, 30, 31, 35});
+  ASSERT_EQ(RESU_NBRE_TABS_30(35), 2);
+  std::vector<std::int32_t> c(2, -1);
+  RESU_CODAGE_SE(ok, c);
+  EXPECT_EQ(c, (std::vector<std::int32_t>{536870917, 17}));
+  std::vector<std::int32_t> rangs(35, -1), iok(35, -1);
+  std::int32_t nb = 0;
+  RESU_DECODAGE_SE(c, rangs, nb, std::nullopt, iok);
+  EXPECT_EQ(nb, 5);
+  for (int p = 1; p <= 35; ++p) {
+    const int attendu = p == 1 ? 1 : p == 3 ? 2 : p == 30 ? 3 : p == 31 ? 4 : p == 35 ? 5 : 0;
+    EXPECT_EQ(rangs[std::size_t(p - 1)], attendu) << p;
+    EXPECT_EQ(iok[std::size_t(p - 1)], ok[std::size_t(p - 1)] ? 1 : 0) << p;
+  }
+  EXPECT_EQ(RESU_NBRE_POS_30(2), 30);
+}
+
+TEST(CodageSE, EdgeWords) {
+  struct Cas {
+    const char* nom;
+    std::vector<bool> ok;
+    std::vector<std::int32_t> mots;
+  } cas[] = {
+      {"30 present", std::vector<bool>(30, true), {1073741823}},
+      {"31st alone", positions(31, {31}), {0, 1}},
+      {"no position", {}, {0}},
+      {"31 all present", std::vector<bool>(31, true), {1073741823, 1}},
+  };
+  for (auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(RESU_NBRE_TABS_30(std::int32_t(c.ok.size())), std::int32_t(c.mots.size()));
+    std::vector<std::int32_t> m(c.mots.size(), 99);
+    RESU_CODAGE_SE(c.ok, m);
+    EXPECT_EQ(m, c.mots);
+  }
+}
+
+TEST(CodageSE, RenumberingDropsAPositionButKeepsItsRank) {
+  const auto ok = positions(4, {1, 2, 4});
+  std::vector<std::int32_t> c(1);
+  RESU_CODAGE_SE(ok, c);
+  // Stored position 2 goes nowhere; 4 becomes the caller's position 1.
+  const std::vector<std::int32_t> nouvelles = {3, 0, 2, 1};
+  std::vector<std::int32_t> rangs(3, -1);
+  std::int32_t nb = 0;
+  RESU_DECODAGE_SE(c, rangs, nb, std::span<const std::int32_t>(nouvelles));
+  EXPECT_EQ(nb, 3);
+  EXPECT_EQ(rangs, (std::vector<std::int32_t>{3, 0, 1}));
+}
+
+TEST(CodageSE, PartialAddAndFlagUnpacking) {
+  std::vector<double> valeurs(8, 0.0);
+  std::int32_t nombre = 2, code = 1;
+  const double tab[] = {7, 8, 9};
+  RESU_AJOUTE_PARTIEL_CODAGE_SE(5, tab, valeurs, nombre, code);
+  EXPECT_EQ(nombre, 5);
+  EXPECT_EQ(code, 1 + 16 + 32 + 64);
+  EXPECT_EQ(valeurs[2], 7);
+  EXPECT_EQ(valeurs[4], 9);
+  std::vector<std::int32_t> iok(3, 5);
+  RESU_DECODAGE_SE_IX(std::vector<std::int32_t>{code}, 0, iok);
+  EXPECT_EQ(iok, (std::vector<std::int32_t>{5, 5, 5}));
+  RESU_DECODAGE_SE_IX(std::vector<std::int32_t>{code}, 3, iok);
+  EXPECT_EQ(iok, (std::vector<std::int32_t>{1, 0, 0}));
+}
+
+// ==== the record in memory ===================================================================================
+
+TEST(Record, NewRecordSizesAndEmptying) {
+  RESU_STR r;
+  int ier = -1;
+  RESU_NOUVEAU(310, 2, 4, 2, 3, r, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(RESU_NC(r), 12);
+  EXPECT_EQ(r.DEPLA_NEDS.size(), 48u);
+  EXPECT_EQ(r.REACS_APPS.size(), 24u);
+  EXPECT_EQ(r.PROLOGUE, (std::array<std::int32_t, 9>{310, 4, 3, 2, 0, 0, 0, 0, 0}));
+  RESU_NOUVEAU(999, 1, -1, 0, 0, r, ier);
+  EXPECT_EQ(RESU_NC(r), 0);
+  EXPECT_TRUE(r.NUMS_EXT_NEDS.empty());
+  EXPECT_EQ(r.PROLOGUE[1], 0);
+  RESU_VIDER(r);
+  RESU_VIDER(r);
+  EXPECT_EQ(r.N_MIN_MAX, 0);
+  EXPECT_EQ(r.PROLOGUE, (std::array<std::int32_t, 9>{}));
+}
+
+TEST(Record, PrologueFlagsAndOptionDigits) {
+  RESU_STR r;
+  int ier = 0;
+  RESU_NOUVEAU(210, 1, 5, 1, 1, r, ier);
+  RESU_MAJ_PROLOGUE(r, 2, false, 1, 3);  // two digits only: P9 unchanged
+  EXPECT_EQ(r.PROLOGUE[1], -5);
+  EXPECT_EQ(r.PROLOGUE[5], 2);
+  EXPECT_EQ(r.PROLOGUE[8], 0);
+  auto p = LOC_PROLOGUE_2(r);
+  EXPECT_EQ(p.nn, 5);
+  EXPECT_FALSE(p.drapeau);
+  RESU_MAJ_PROLOGUE(r, std::nullopt, true, 4, 3, 12, 7);
+  p = LOC_PROLOGUE_2(r);
+  EXPECT_EQ(r.PROLOGUE[8], 1234);
+  EXPECT_EQ(p.unites, 4);
+  EXPECT_EQ(p.dizaines, 3);
+  EXPECT_EQ(p.centaines, 12);
+  EXPECT_EQ(p.nst, 7);
+  EXPECT_TRUE(p.drapeau);
+}
+
+TEST(Record, SectionViewsFollowTheMinMaxBlocks) {
+  RESU_STR r;
+  int ier = 0;
+  RESU_NOUVEAU(210, 2, 0, 0, 2, r, ier);
+  r.NUMS_EXT_BARS = {-7, 8};
+  RESU_ALLOC_RES_BAR(r, 1, 2);
+  EXPECT_EQ(r.NUMS_EXT_BARS[0], 7);
+  RESU_POINTER_SE(r, 2);
+  RESU_ALLOC_RES_SE(r, 1.5, 3, 1);
+  auto v = RESU_POINTEURS_RES_SE(r);
+  ASSERT_EQ(v.premier.size(), 3u);
+  ASSERT_EQ(v.second.size(), 3u);
+  ASSERT_EQ(v.toutes.size(), 6u);
+  ASSERT_EQ(v.codage.size(), 1u);
+  for (int k = 0; k < 6; ++k) v.toutes[std::size_t(k)] = k + 1;
+  EXPECT_EQ(v.second[0], 4);
+  // Fewer positions: the minima and maxima of two positions, packed first.
+  v.toutes[2] = 4;
+  v.toutes[3] = 5;
+  RESU_DIMINUER_N_POS_BD(r, 2);
+  v = RESU_POINTEURS_RES_SE(r);
+  EXPECT_EQ(std::vector<double>(v.premier.begin(), v.premier.end()), (std::vector<double>{1, 2}));
+  EXPECT_EQ(std::vector<double>(v.second.begin(), v.second.end()), (std::vector<double>{4, 5}));
+  EXPECT_EQ(v.xe, 1.5);
+  bool avec = false;
+  std::int32_t n = 0;
+  RESU_POINTER_BAR(r, 2, avec, n);
+  EXPECT_FALSE(avec);
+  EXPECT_EQ(n, 0);
+}
+
+TEST(Record, GeneralisedStressEntriesCopyTheirTitles) {
+  CONTR_G_STR a, b, c;
+  const std::string t = "CG 1";
+  RESU_FIXER_CONTR_G(4, t, a);
+  b.TITRE_CONTR_G = Titre{'x'};
+  GEN_COPIER_CONTR_G(b, c);  // a source without title leaves none
+  EXPECT_FALSE(b.TITRE_CONTR_G.has_value());
+  GEN_COPIER_CONTR_G(b, a);
+  a.TITRE_CONTR_G->at(0) = 'Z';
+  EXPECT_EQ(std::string(b.TITRE_CONTR_G->begin(), b.TITRE_CONTR_G->end()), "CG 1");
+  EXPECT_EQ(b.NUM_EXT_CONTR_G, 4);
+}
+
+// ==== stored format ==============================================================================================
+
+// A hand-made record: two nodes, one support, three bars, bar 1 with two
+// sections of 5 values, bar 2 without results, bar 3 with one section of 3
+// values (N_MIN_MAX 1) or the same with minima and maxima (N_MIN_MAX 2).
+RESU_STR exemple(int type_pb, int n_min_max, int graine = 0) {
+  RESU_STR r;
+  int ier = 0;
+  RESU_NOUVEAU(type_pb, n_min_max, 2, 1, 3, r, ier);
+  EXPECT_EQ(ier, 0);
+  const int ndl = RESU_NDL_TYPE_PB(type_pb);
+  auto v = RESU_POINTEURS_GENERAUX(r);
+  v.nums_ext_neds[0] = 10;
+  v.nums_ext_neds[1] = -20;
+  (*v.actif_neds)[0] = true;
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= ndl * n_min_max; ++i) v.depla_neds(i, j) = graine + 100 * j + i + 0.25;
+  v.nums_ext_apps[0] = 5;
+  (*v.actif_apps)[0] = true;
+  v.neds_int_apps[0] = 2;
+  for (int i = 1; i <= ndl * n_min_max; ++i) v.reacs_apps(i, 1) = -1000.0 * i - graine;
+  v.nums_ext_bars[0] = 1;
+  v.nums_ext_bars[1] = 2;
+  v.nums_ext_bars[2] = 3;
+  (*v.actif_bars)[0] = (*v.actif_bars)[2] = true;
+  const int n30 = 1;
+  RESU_ALLOC_RES_BAR(r, 1, 2);
+  for (int k = 1; k <= 2; ++k) {
+    RESU_POINTER_SE(r, k);
+    RESU_ALLOC_RES_SE(r, 5.0 * (k - 1), 5, n30);
+    auto s = RESU_POINTEURS_RES_SE(r);
+    s.codage[0] = 31;
+    for (std::size_t m = 0; m < s.toutes.size(); ++m) s.toutes[m] = graine + 10 * k + double(m) / 4;
+  }
+  RESU_ALLOC_RES_BAR(r, 3, 1);
+  RESU_POINTER_SE(r, 1);
+  RESU_ALLOC_RES_SE(r, 2.5, 3, n30);
+  auto s = RESU_POINTEURS_RES_SE(r);
+  s.codage[0] = 7 << 3;
+  for (std::size_t m = 0; m < s.toutes.size(); ++m) s.toutes[m] = -double(m) - graine;
+  RESU_MAJ_PROLOGUE(r, n30, true, 0, 0, 0);
+  return r;
+}
+
+void attendre_egaux(const RESU_STR& a, const RESU_STR& b) {
+  EXPECT_EQ(a.N_MIN_MAX, b.N_MIN_MAX);
+  EXPECT_EQ(a.PROLOGUE, b.PROLOGUE);
+  EXPECT_EQ(a.TITRE_GENERAL, b.TITRE_GENERAL);
+  ASSERT_EQ(a.TAB_CONTR_G.size(), b.TAB_CONTR_G.size());
+  for (std::size_t i = 0; i < a.TAB_CONTR_G.size(); ++i) {
+    EXPECT_EQ(a.TAB_CONTR_G[i].NUM_EXT_CONTR_G, b.TAB_CONTR_G[i].NUM_EXT_CONTR_G);
+    EXPECT_EQ(a.TAB_CONTR_G[i].TITRE_CONTR_G.value_or(Titre{}), b.TAB_CONTR_G[i].TITRE_CONTR_G.value_or(Titre{}));
+  }
+  EXPECT_EQ(a.NUMS_EXT_NEDS, b.NUMS_EXT_NEDS);
+  EXPECT_EQ(a.ACTIF_NEDS, b.ACTIF_NEDS);
+  EXPECT_EQ(a.DEPLA_NEDS, b.DEPLA_NEDS);
+  EXPECT_EQ(a.NUMS_EXT_APPS, b.NUMS_EXT_APPS);
+  EXPECT_EQ(a.ACTIF_APPS, b.ACTIF_APPS);
+  EXPECT_EQ(a.NEDS_INT_APPS, b.NEDS_INT_APPS);
+  EXPECT_EQ(a.REACS_APPS, b.REACS_APPS);
+  EXPECT_EQ(a.NUMS_EXT_BARS, b.NUMS_EXT_BARS);
+  EXPECT_EQ(a.ACTIF_BARS, b.ACTIF_BARS);
+  ASSERT_EQ(a.TAB_RESULTATS_BARS.size(), b.TAB_RESULTATS_BARS.size());
+  for (std::size_t i = 0; i < a.TAB_RESULTATS_BARS.size(); ++i) {
+    SCOPED_TRACE("bar " + std::to_string(i + 1));
+    const auto &x = a.TAB_RESULTATS_BARS[i], &y = b.TAB_RESULTATS_BARS[i];
+    EXPECT_EQ(x.AVEC_RES, y.AVEC_RES);
+    ASSERT_EQ(x.NBRE_SE, y.NBRE_SE);
+    for (std::int32_t k = 0; k < x.NBRE_SE; ++k) {
+      const auto &s = x.TAB_RESULTATS_SE[std::size_t(k)], &t = y.TAB_RESULTATS_SE[std::size_t(k)];
+      EXPECT_EQ(s.XE, t.XE);
+      EXPECT_EQ(s.N_POS_BD, t.N_POS_BD);
+      EXPECT_EQ(std::vector<double>(s.VALS_BD_SE.begin(), s.VALS_BD_SE.begin() + s.N_POS_BD),
+                std::vector<double>(t.VALS_BD_SE.begin(), t.VALS_BD_SE.begin() + t.N_POS_BD));
+      EXPECT_EQ(s.CODAGE_SE, t.CODAGE_SE);
+    }
+  }
+}
+
+class Format : public ResuBase {};
+
+TEST_F(Format, RecordsOfSeveralKindsReadBackFieldByField) {
+  struct Cas {
+    int type, type_pb, n_min_max;
+  } cas[] = {{1, 210, 1}, {4, 220, 1}, {5, 310, 2}, {14, 210, 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE("kind " + std::to_string(c.type));
+    RESU_STR r = exemple(c.type_pb, c.n_min_max, c.type);
+    const std::string titre = "Chargement " + std::to_string(c.type);
+    RESU_FIXER_TITRE(titre, r);
+    std::vector<CONTR_G_STR> cg(2);
+    RESU_FIXER_CONTR_G(7, std::string("CG sept"), cg[0]);
+    RESU_FIXER_CONTR_G(3, std::string(), cg[1]);  // a title of length 0
+    RESU_FIXER_TAB_CONTR_G(cg, r);
+    int ier = -1;
+    RESU_ECRIRE_BD(c.type, 40 + c.type, r, ier);
+    ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+    EXPECT_EQ(r.PROLOGUE[4], 2);
+    EXPECT_EQ(r.PROLOGUE[6], 3);
+    EXPECT_EQ(r.PROLOGUE[7], std::int32_t(titre.size()) + 7);
+    RESU_STR lu;
+    RESU_LIRE_BD(c.type, 40 + c.type, lu, ier);
+    ASSERT_EQ(ier, 0);
+    attendre_egaux(r, lu);
+  }
+  // Each under its own letter, and nothing under another kind.
+  EXPECT_TRUE(stocke("-e", 45));
+  EXPECT_TRUE(stocke("+m", 54));
+  EXPECT_FALSE(stocke("-r", 45));
+}
+
+// The "-" sub-entity as stored, read with the engine's own transfers.
+TEST_F(Format, DescriptionSubEntityHoldsTheStudySectionTables) {
+  RESU_STR r = exemple(210, 1);
+  RESU_FIXER_TITRE(std::string("AB"), r);
+  int ier = -1;
+  RESU_ECRIRE_BD(1, 3, r, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_OUVERTURE_CONNEXION(1, 5, "-r", 2, ier);
+  VLD_OUVERTURE_S_ENTITE(5, 3, 3, ier);
+  ASSERT_EQ(ier, 0);
+  std::vector<std::int32_t> mots(12);
+  VLD_TRANSFERT_ENTIER(mots.data(), 12, ier);  // prologue, title length, 2 characters
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(std::vector<std::int32_t>(mots.begin(), mots.begin() + 9),
+            (std::vector<std::int32_t>{210, 2, 3, 1, 0, 1, 3, 2, 0}));
+  EXPECT_EQ(mots[9], 2);
+  EXPECT_EQ(mots[10], 'A');
+  std::vector<std::int32_t> tables(4 + 4 + 3);
+  VLD_TRANSFERT_ENTIER(tables.data(), 11, ier);
+  EXPECT_EQ(tables, (std::vector<std::int32_t>{1, -3, 3, 4, 1, 7, 13, 17, 31, 31, 56}));
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(5, ier);
+  // The bar part of "+" as a reader sees it flat: 6 + 6 + 4 reals.
+  RESU_STR lu;
+  TablesSE t;
+  RESU_LIRE_BD_1(1, 3, lu, &t, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(t.longueurs, (std::vector<std::int32_t>{6, 6, 4}));
+  std::vector<double> plat;
+  RESU_LIRE_BD_2(1, 3, &t, lu, ier, LIRE_TOUT, &plat);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(plat.size(), 16u);
+  EXPECT_EQ(plat[0], 0.0);    // abscissa of section 1
+  EXPECT_EQ(plat[6], 5.0);    // abscissa of section 2
+  EXPECT_EQ(plat[12], 2.5);   // abscissa of the section of bar 3
+  EXPECT_EQ(plat[15], -2.0);
+}
+
+TEST_F(Format, EarlyStopsAndEmptyCases) {
+  RESU_STR r = exemple(310, 1);
+  int ier = -1;
+  RESU_ECRIRE_BD(1, 9, r, ier);
+  ASSERT_EQ(ier, 0);
+  RESU_STR lu;
+  RESU_LIRE_BD_1(1, 9, lu, nullptr, ier);
+  ASSERT_EQ(ier, 0);
+  RESU_LIRE_BD_2(1, 9, nullptr, lu, ier, ARRET_APRES_NOEUDS);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(lu.DEPLA_NEDS, r.DEPLA_NEDS);
+  EXPECT_EQ(lu.REACS_APPS, std::vector<double>(6, 0.0));
+  RESU_LIRE_BD_2(1, 9, nullptr, lu, ier, ARRET_SANS_SECTIONS);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(lu.REACS_APPS, r.REACS_APPS);
+  EXPECT_FALSE(lu.TAB_RESULTATS_BARS[0].AVEC_RES);
+  // The sections without their tables cannot be read.
+  RESU_LIRE_BD_2(1, 9, nullptr, lu, ier);
+  EXPECT_NE(ier, 0);
+
+  // A record without bars; a section of no value.
+  RESU_STR vide;
+  RESU_NOUVEAU(210, 1, 1, 0, 1, vide, ier);
+  RESU_ALLOC_RES_BAR(vide, 1, 1);
+  RESU_POINTER_SE(vide, 1);
+  RESU_ALLOC_RES_SE(vide, 0.75, 0, 1);
+  RESU_MAJ_PROLOGUE(vide, 1);
+  RESU_ECRIRE_BD(1, 10, vide, ier);
+  ASSERT_EQ(ier, 0);
+  RESU_LIRE_BD(1, 10, lu, ier);
+  ASSERT_EQ(ier, 0);
+  attendre_egaux(vide, lu);
+  EXPECT_EQ(lu.TAB_RESULTATS_BARS[0].TAB_RESULTATS_SE[0].VALS_BD_SE.size(), 0u);
+
+  // Never written.
+  std::array<std::int32_t, 9> p{1, 1, 1, 1, 1, 1, 1, 1, 1};
+  RESU_LIRE_BD_PROLOGUE(1, 11, p, ier);
+  EXPECT_EQ(ier, RESU_ECHEC_BD);
+  EXPECT_EQ(p, (std::array<std::int32_t, 9>{}));
+  RESU_LIRE_BD_1(1, 11, lu, nullptr, ier);
+  EXPECT_EQ(ier, RESU_ECHEC_BD);
+  RESU_LIRE_BD(1, 11, lu, ier);
+  EXPECT_EQ(ier, RESU_MEMOIRE);
+}
+
+TEST_F(Format, ASecondWriteReplacesTheFirst) {
+  RESU_STR r = exemple(210, 1);
+  int ier = -1;
+  RESU_ECRIRE_BD(4, 2, r, ier);
+  ASSERT_EQ(ier, 0);
+  RESU_STR r2 = exemple(210, 1, 50);
+  RESU_ALLOC_RES_BAR(r2, 1, 0);  // bar 1 now without sections
+  RESU_ECRIRE_BD(4, 2, r2, ier);
+  ASSERT_EQ(ier, 0);
+  RESU_STR lu;
+  RESU_LIRE_BD(4, 2, lu, ier);
+  ASSERT_EQ(ier, 0);
+  attendre_egaux(r2, lu);
+}
+
+TEST_F(Format, ARecordThatCannotBeStoredWholeIsRefusedBeforeAnyWrite) {
+  {
+    SCOPED_TRACE("section without coding words");
+    RESU_STR r = exemple(210, 1);
+    bool avec = false;
+    std::int32_t n = 0;
+    RESU_POINTER_BAR(r, 3, avec, n);
+    RESU_POINTER_SE(r, 1);
+    r.TAB_RESULTATS_BARS[2].TAB_RESULTATS_SE[0].CODAGE_SE.reset();
+    int ier = -1;
+    RESU_ECRIRE_BD(1, 1, r, ier);
+    EXPECT_EQ(ier, RESU_MEMOIRE);
+    EXPECT_FALSE(stocke("-r", 1));
+    EXPECT_FALSE(stocke("+r", 1));
+  }
+  {
+    SCOPED_TRACE("kind whose class is not the record's");
+    RESU_STR r = exemple(210, 1);
+    int ier = -1;
+    RESU_ECRIRE_BD(5, 1, r, ier);
+    EXPECT_EQ(ier, RESU_MEMOIRE);
+    EXPECT_FALSE(stocke("-e", 1));
+  }
+  {
+    SCOPED_TRACE("case number the engine refuses");
+    RESU_STR r = exemple(210, 1);
+    int ier = -1;
+    RESU_ECRIRE_BD(1, 0, r, ier);
+    EXPECT_EQ(ier, RESU_REFUS_ECRITURE);
+  }
+}
+
+TEST_F(Format, AFailedWriteOfTheValuesLeavesTheCaseAbsent) {
+  RESU_STR r = exemple(210, 1);
+  int ier = -1;
+  RESU_ECRIRE_BD(1, 1, r, ier);
+  ASSERT_EQ(ier, 0);
+  RESU_ECRIRE_BD(1, 2, r, ier);
+  ASSERT_EQ(ier, 0);
+  // Every data write fails from now on (the data file seen read-only).
+  const int fd = VK_DESCRIPTEUR(62);
+  const int sauve = ::dup(fd);
+  const int ro = ::open("BASEDAT", O_RDONLY);
+  ::dup2(ro, fd);
+  ::close(ro);
+  RESU_STR r2 = exemple(210, 1, 9);
+  RESU_ECRIRE_BD(1, 2, r2, ier);
+  EXPECT_EQ(ier, RESU_ECHEC_BD);
+  ::dup2(sauve, fd);
+  ::close(sauve);
+  // The rewritten case is gone whole; the other one is intact.
+  EXPECT_FALSE(stocke("-r", 2));
+  EXPECT_FALSE(stocke("+r", 2));
+  RESU_STR lu;
+  RESU_LIRE_BD(1, 1, lu, ier);
+  ASSERT_EQ(ier, 0);
+  attendre_egaux(r, lu);
+}
+
+class BasePleine : public ResuBase {
+ protected:
+  std::int32_t capacite() override { return 256; }
+};
+
+TEST_F(BasePleine, ARecordCutShortByAFullBaseIsErased) {
+  RESU_STR r = exemple(310, 2);
+  int ier = -1;
+  RESU_ECRIRE_BD(5, 1, r, ier);
+  ASSERT_EQ(ier, 0);
+  remplir_sauf_une_cle();
+  // "-" takes the last key, "+" finds none.
+  RESU_ECRIRE_BD(5, 2, r, ier);
+  EXPECT_EQ(ier, RESU_ECHEC_BD);
+  EXPECT_NE(VLD_TEXTE_DERNIERE_ERREUR().find("base pleine"), std::string::npos);
+  EXPECT_FALSE(stocke("-e", 2));
+  EXPECT_FALSE(stocke("+e", 2));
+  std::array<std::int32_t, 9> p{};
+  RESU_LIRE_BD_PROLOGUE(5, 2, p, ier);
+  EXPECT_EQ(ier, RESU_ECHEC_BD);
+  RESU_STR lu;
+  RESU_LIRE_BD(5, 1, lu, ier);
+  ASSERT_EQ(ier, 0);
+  attendre_egaux(r, lu);
+}
+
+}  // namespace
