@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
@@ -76,6 +77,33 @@ void MDL_APPUI_TOURNER(double a) {
     }
   for (int col = 1; col <= n; ++col)
     for (int r = 1; r <= col; ++r) TVD_XX(MDL_DEMI(r, col)) = K[r - 1][col - 1];
+}
+
+// The bars or supports of an activation group: every one defined (tous) or
+// the list's user numbers, checked (status 1 below 1, 2 undefined, with the
+// message of the kind), then `appliquer` (internal number, user number).
+void ACT_ENSEMBLE(bool tous, const std::vector<double>& liste, std::int32_t nb_definis,
+                  void (*lire_num)(std::int32_t, std::int32_t&), void (*recherche)(std::int32_t, std::int32_t&),
+                  int message, const std::function<void(std::int32_t, std::int32_t)>& appliquer) {
+  const std::int32_t nb = tous ? nb_definis : std::int32_t(liste.size());
+  for (std::int32_t k = 1; k <= nb; ++k) {
+    std::int32_t i = k, n = 0;
+    if (tous) {
+      lire_num(k, n);
+    } else {
+      n = MDL_ENTIER(liste[std::size_t(k - 1)]);
+      if (n <= 0) {
+        MDL_MESSAGE(message, n, 1);
+        continue;
+      }
+      recherche(n, i);
+      if (i == 0) {
+        MDL_MESSAGE(message, n, 2);
+        continue;
+      }
+    }
+    appliquer(i, n);
+  }
 }
 
 }  // namespace
@@ -295,9 +323,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
 
 void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_ACTIVATION();
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
+  g.debut_commande(ier);
   if (MDL_MODE_ACTIVATION == 0) {
     for (std::int32_t i = 1; i <= MDL_NB_BAR; ++i) PRS_MOD::PRS_FIXER_ACTIF_BAR(i, false);
     for (std::int32_t i = 1; i <= MDL_NB_APPUI; ++i) PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, false);
@@ -317,64 +343,27 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
     if (cas < 1 || cas > 3) return;  // case 4: end of the command
     const bool tous = TVD_ICLE(1) == 1 || cas == 1;
     const auto liste = tous ? std::vector<double>{} : MDL_LISTE_LUE(VA);
-    if (TVD_ICLE(2) == 1 || cas == 1) {
-      const std::int32_t nb = tous ? MDL_NB_BAR : std::int32_t(liste.size());
-      for (std::int32_t k = 1; k <= nb; ++k) {
-        std::int32_t i = k, n = 0;
-        if (tous) {
-          PRS_MOD::PRS_LIRE_NUM_BAR(k, n);
-        } else {
-          n = MDL_ENTIER(liste[std::size_t(k - 1)]);
-          if (n <= 0) {
-            MDL_MESSAGE(MSG_ACTIVATION_BARRE, n, 1);
-            continue;
-          }
-          MDL_BARRE_RECHERCHE_NUM_INT(n, i);
-          if (i == 0) {
-            MDL_MESSAGE(MSG_ACTIVATION_BARRE, n, 2);
-            continue;
-          }
-        }
-        bool erreur = false;
-        if (activer && MDL_VOISINS_MOD::VOISINS.CHGPHAS_ACTIVER_BARRE)
-          MDL_VOISINS_MOD::VOISINS.CHGPHAS_ACTIVER_BARRE(i, WB, KB, erreur);
-        if (!erreur) PRS_MOD::PRS_FIXER_ACTIF_BAR(i, activer);
-      }
-    }
-    if (TVD_ICLE(2) == 2 || cas == 1) {
-      const std::int32_t nb = tous ? MDL_NB_APPUI : std::int32_t(liste.size());
-      for (std::int32_t k = 1; k <= nb; ++k) {
-        std::int32_t i = k, n = 0;
-        if (tous) {
-          PRS_MOD::PRS_LIRE_NUM_APPUI(k, n);
-        } else {
-          n = MDL_ENTIER(liste[std::size_t(k - 1)]);
-          if (n <= 0) {
-            MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 1);
-            continue;
-          }
-          MDL_APPUI_RECHERCHE_NUM_INT(n, i);
-          if (i == 0) {
-            MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 2);
-            continue;
-          }
-        }
-        if (activer) {
-          int noeud = 0, e = 0;
-          std::array<int, 6> dirs{};
-          QRN::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)), KB, e);
-          if (noeud <= 0) {
-            MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 3);
-            continue;
-          }
-          if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) {
-            MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 4);
-            continue;
-          }
-        }
-        PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, activer);
-      }
-    }
+    if (TVD_ICLE(2) == 1 || cas == 1)
+      ACT_ENSEMBLE(tous, liste, MDL_NB_BAR, PRS_MOD::PRS_LIRE_NUM_BAR, MDL_BARRE_RECHERCHE_NUM_INT,
+                   MSG_ACTIVATION_BARRE, [&](std::int32_t i, std::int32_t) {
+                     bool erreur = false;
+                     if (activer && MDL_VOISINS_MOD::VOISINS.CHGPHAS_ACTIVER_BARRE)
+                       MDL_VOISINS_MOD::VOISINS.CHGPHAS_ACTIVER_BARRE(i, WB, KB, erreur);
+                     if (!erreur) PRS_MOD::PRS_FIXER_ACTIF_BAR(i, activer);
+                   });
+    if (TVD_ICLE(2) == 2 || cas == 1)
+      ACT_ENSEMBLE(tous, liste, MDL_NB_APPUI, PRS_MOD::PRS_LIRE_NUM_APPUI, MDL_APPUI_RECHERCHE_NUM_INT,
+                   MSG_ACTIVATION_APPUI, [&](std::int32_t i, std::int32_t n) {
+                     if (activer) {
+                       int noeud = 0, e = 0;
+                       std::array<int, 6> dirs{};
+                       QRN::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)),
+                                                     KB, e);
+                       if (noeud <= 0) return MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 3);
+                       if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) return MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 4);
+                     }
+                     PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, activer);
+                   });
     if (cas == 1) return;
     position = cas == 2 ? POS_GROUPE_SUIVANT : POS_LIGNE_SUIVANTE;
   }

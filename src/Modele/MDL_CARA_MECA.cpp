@@ -89,15 +89,6 @@ void CAR_EFFACER_TRAVAIL() {
 
 // ---- the update of the bars of a block --------------------------------------------------
 
-struct LoiBarre {
-  std::array<int, 4> type{};
-  std::array<double, 2> modules{};
-  std::array<double, 27> g1{};
-  std::array<double, 506> g2{};
-  bool special = false;
-  std::array<double, 4 * 7> tab_special{};
-};
-
 // Same-form test of the current and the new descriptor (the new one may
 // take the torsion flag or the zone count of the bar).
 bool CAR_MEME_FORME(const std::array<int, 4>& actuel) {
@@ -190,10 +181,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
         return;
       }
     } else {
-      int st = 0;
-      QRN::QRN_CARA_RDM_BAR(0, i, actuelle.type, actuelle.modules, actuelle.g1, actuelle.g2, actuelle.special,
-                            actuelle.tab_special, WB, KB, st);
-      if (st == QRN::CAR_SANS_CARAS || actuelle.type[0] == 0) actuelle.type.fill(0);
+      actuelle = MDL_LIRE_LOI_BARRE(i, WB, KB);
     }
     const bool meme_forme = CAR_MEME_FORME(actuelle.type);
     int st = CAR_SECTION_FEU(cas, i);
@@ -378,9 +366,7 @@ void CAR_FIN_SPECIALE() {
 
 void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_CARA_MECA();
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
+  g.debut_commande(ier);
   CAR_FIN_SPECIALE();
   DIRECTION_LINEAIRE = 0;
   std::int32_t position = 1;

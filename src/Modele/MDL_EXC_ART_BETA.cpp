@@ -74,9 +74,7 @@ void EAB_COMMANDE(MDL_GRAMMAIRES_MOD::Grammaire& g, std::int32_t nb_x, std::int3
                   const std::function<void()>& effacer, const std::function<bool()>& refus,
                   const std::function<bool()>& apres_appel, const Application& appliquer, CAR_MOD::TabCar& CAR,
                   VueV VA, VueK KA, int& ier) {
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
+  g.debut_commande(ier);
   for (;;) {
     effacer();
     std::int32_t position = 1;

@@ -316,6 +316,12 @@ const std::array<std::int16_t, 308> TAB_LISTER = {
 
 }  // namespace
 
+void Grammaire::debut_commande(int& ier) {
+  reinitialiser();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  ier = 0;
+}
+
 int Grammaire::decoder(std::int32_t& position, std::int32_t nb_x, std::int32_t nb_msg, CAR_MOD::TabCar& CAR,
                        VUES::VueV VA, VUES::VueK KA, int& ier) {
   std::int32_t nb_icle = 0, cas = 0;

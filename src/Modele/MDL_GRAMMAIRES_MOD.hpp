@@ -26,6 +26,9 @@ class Grammaire {
       : pt_(pt), original_(tab), tab_(tab.begin(), tab.end()) {}
   // The working table back to the original (once-only marks cleared).
   void reinitialiser() { tab_.assign(original_.begin(), original_.end()); }
+  // Start of a command handler: the table restored, the command keyword
+  // (left pending by the principal decoder) consumed, the status 0.
+  void debut_commande(int& ier);
   int nb_sequences() const { return int(pt_.size()) - 1; }
   std::span<const std::int16_t> pt_seqs() const { return pt_; }
   std::span<std::int16_t> tab_seqs() { return tab_; }

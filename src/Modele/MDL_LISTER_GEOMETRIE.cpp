@@ -323,21 +323,8 @@ void GEO_BARRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
 }
 
 // ---- section 4: mechanical characteristics ------------------------------------------------------
-struct Loi {
-  std::array<int, 4> type{};
-  std::array<double, 2> modules{};
-  std::array<double, 27> g1{};
-  std::array<double, 506> g2{};
-  bool special = false;
-  std::array<double, 28> sp{};
-  int ier = 0;
-};
-Loi GEO_LOI(std::int32_t barre, VueV WB, VueK KB) {
-  Loi l;
-  QRN::QRN_CARA_RDM_BAR(0, barre, l.type, l.modules, l.g1, l.g2, l.special, l.sp, WB, KB, l.ier);
-  if (l.ier == QRN::CAR_SANS_CARAS) l.type.fill(0);
-  return l;
-}
+using Loi = LoiBarre;
+Loi GEO_LOI(std::int32_t barre, VueV WB, VueK KB) { return MDL_LIRE_LOI_BARRE(barre, WB, KB); }
 
 // "- ..." heading of a law of section values (or special bars), columns 8 to 64.
 std::string GEO_TITRE_LOI(std::string_view texte) { return EnTete(64).a(8, texte).t; }
@@ -465,7 +452,7 @@ void GEO_CARAS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK 
       s.bloc(1);
       s.reserver(1);
       std::vector<double> r;
-      for (int c = 0; c < (espace ? ndl + 1 : ndl); ++c) r.push_back(loi.sp[std::size_t(c * 4)]);
+      for (int c = 0; c < (espace ? ndl + 1 : ndl); ++c) r.push_back(loi.tab_special[std::size_t(c * 4)]);
       s.ecrire(" " + FMT_I(e, 10) + " Or" + joindre(r, G12));
     } else {
       s.reserver(1);

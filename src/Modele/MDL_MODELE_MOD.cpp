@@ -4,6 +4,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MDL_MODELE_MOD {
 
@@ -31,6 +32,14 @@ bool MDL_CREER_NOEUD_INACTIF(std::int32_t num_ext, std::int32_t& num_int) {
   PRS_MOD::PRS_FIXER_NUM_NOEUD(num_int, num_ext);
   PRS_MOD::PRS_FIXER_ACTIF_NOEUD(num_int, false);
   return true;
+}
+
+LoiBarre MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  LoiBarre l;
+  QRN::QRN_CARA_RDM_BAR(0, barre, l.type, l.modules, l.g1, l.g2, l.special, l.tab_special, WB, KB, l.ier);
+  if (l.ier == QRN::CAR_SANS_CARAS || l.type[0] == 0) l.type.fill(0);
+  return l;
 }
 
 }  // namespace MDL_MODELE_MOD

@@ -24,6 +24,7 @@
 // subsystems that read the model (phasing, results, drawing).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -75,5 +76,19 @@ std::vector<double> MDL_LISTE_LUE(VUES::VueV VA);
 // given; a node created this way is inactive (it has no coordinates yet).
 bool MDL_CREER_BARRE(std::int32_t num_ext, std::int32_t& num_int);
 bool MDL_CREER_NOEUD_INACTIF(std::int32_t num_ext, std::int32_t& num_int);
+
+// A bar's section law as the kernel facade gives it back: descriptor (class,
+// torsion flag, form, zone count; all 0 when the bar has no law), moduli,
+// CARASGEOM1, CARASGEOM2, special flag and data (4 rows, column by column).
+struct LoiBarre {
+  std::array<int, 4> type{};
+  std::array<double, 2> modules{};
+  std::array<double, 27> g1{};
+  std::array<double, 506> g2{};
+  bool special = false;
+  std::array<double, 4 * 7> tab_special{};
+  int ier = 0;  // status of the read (7: no law)
+};
+LoiBarre MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB);
 
 }  // namespace MDL_MODELE_MOD

@@ -1,6 +1,7 @@
 // Node (code 6), bar (code 20) and generation (code 12) commands, and the
 // definition routines they share.
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -173,59 +174,55 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
 
 }  // namespace MDL_DEF_BARRE_SS_MOD
 
-void MDL_DEF_NOEUD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
-  auto& g = MDL_GRAMMAIRES_MOD::GRAM_NOEUD();
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
+namespace {
+
+// The line loop of the node and bar commands: slots 1..nb_x cleared, a line
+// decoded, `ligne` applied to its list (case 1; false stops the command),
+// the syntax message for case 3; returns when the next command comes.
+void NB_LIGNES(MDL_GRAMMAIRES_MOD::Grammaire& g, int nb_x, int nb_msg, int msg_syntaxe, int param_syntaxe,
+               const std::function<bool(const std::vector<double>&)>& ligne, CAR_MOD::TabCar& CAR, VueV VA,
+               VueK KA, int& ier) {
+  g.debut_commande(ier);
   for (;;) {
-    for (int i = 1; i <= 9; ++i) TVD_X(i) = 0;
+    for (int i = 1; i <= nb_x; ++i) TVD_X(i) = 0;
     std::int32_t position = 1;
-    const int cas = g.decoder(position, 0, 3, CAR, VA, KA, ier);
+    const int cas = g.decoder(position, 0, nb_msg, CAR, VA, KA, ier);
     if (ier != 0) return;
     if (cas == CAS_LIGNE) {
-      const auto liste = MDL_LISTE_LUE(VA);
-      std::int32_t num = 0;
-      MDL_DEF_NOEUD_SS_MOD::MDL_DEF_NOEUD_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0,
-                                                 g.nb_msg_leves(), DEC_MOD::TVD_IMSG, WB, KB);
+      if (!ligne(MDL_LISTE_LUE(VA))) return;
     } else if (cas == CAS_FIN) {
       return;
     } else if (cas == CAS_SYNTAXE) {
-      MDL_MESSAGE(MSG_NOEUDS, 2);
+      MDL_MESSAGE(msg_syntaxe, param_syntaxe);
     }
   }
 }
 
+}  // namespace
+
+void MDL_DEF_NOEUD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = MDL_GRAMMAIRES_MOD::GRAM_NOEUD();
+  NB_LIGNES(g, 9, 3, MSG_NOEUDS, 2, [&](const std::vector<double>& liste) {
+    std::int32_t num = 0;
+    MDL_DEF_NOEUD_SS_MOD::MDL_DEF_NOEUD_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0,
+                                               g.nb_msg_leves(), DEC_MOD::TVD_IMSG, WB, KB);
+    return true;
+  }, CAR, VA, KA, ier);
+}
+
 void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
-  auto& g = MDL_GRAMMAIRES_MOD::GRAM_BARRE();
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
-  for (;;) {
-    for (int i = 1; i <= 7; ++i) TVD_X(i) = 0;
-    std::int32_t position = 1;
-    const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
-    if (ier != 0) return;
-    if (cas == CAS_LIGNE) {
-      const auto liste = MDL_LISTE_LUE(VA);
-      std::int32_t num = 0;
-      std::int32_t noeuds[2] = {MDL_ENTIER(TVD_X(1)), MDL_ENTIER(TVD_X(2))};
-      MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0, noeuds,
-                                                 WB, KB, ier);
-      if (ier != 0) return;
-    } else if (cas == CAS_FIN) {
-      return;
-    } else if (cas == CAS_SYNTAXE) {
-      MDL_MESSAGE(MSG_BARRES, 4);
-    }
-  }
+  NB_LIGNES(MDL_GRAMMAIRES_MOD::GRAM_BARRE(), 7, 0, MSG_BARRES, 4, [&](const std::vector<double>& liste) {
+    std::int32_t num = 0;
+    std::int32_t noeuds[2] = {MDL_ENTIER(TVD_X(1)), MDL_ENTIER(TVD_X(2))};
+    MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0, noeuds, WB, KB,
+                                               ier);
+    return ier == 0;
+  }, CAR, VA, KA, ier);
 }
 
 void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_GENERATION();
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
+  g.debut_commande(ier);
   for (int i = 1; i <= 11; ++i) TVD_X(i) = 0;
   std::int32_t position = 1;
   const int cas = g.decoder(position, 0, 3, CAR, VA, KA, ier);

@@ -76,9 +76,7 @@ std::unordered_map<int, std::vector<int>> SEC_POINTS_PAR_BARRE(VueV WB, VueK KB)
 
 void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_SECTIONS_ETUDE();
-  g.reinitialiser();
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-  ier = MDL_OK;
+  g.debut_commande(ier);
   std::int32_t position = 1;
   TVD_ICLE(4) = MODE_REPRISE;
   int code_point = 0;

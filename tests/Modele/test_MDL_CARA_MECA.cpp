@@ -10,15 +10,6 @@ using namespace essai_modele;
 using namespace MDL_MODELE_MOD;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
-struct Loi {
-  std::array<int, 4> type{};
-  std::array<double, 2> modules{};
-  std::array<double, 27> g1{};
-  std::array<double, 506> g2{};
-  bool special = false;
-  std::array<double, 28> sp{};
-  int ier = 0;
-};
 
 class Caras : public Modele {
  protected:
@@ -27,11 +18,7 @@ class Caras : public Modele {
     EXPECT_EQ(executer("<5> 10 10 2\n<7> <" + std::to_string(code_type) + ">\n<98> 40\n"), "");
     executer("<20>\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n");
   }
-  Loi loi(int u) {
-    Loi l;
-    QRN::QRN_CARA_RDM_BAR(0, barre(u), l.type, l.modules, l.g1, l.g2, l.special, l.sp, WB(), KB(), l.ier);
-    return l;
-  }
+  LoiBarre loi(int u) { return MDL_LIRE_LOI_BARRE(barre(u), WB(), KB()); }
   MDL_BAR_FIBRE_MOD::BAR_FIB fibre(int u) {
     MDL_BAR_FIBRE_MOD::BAR_FIB f;
     int ier = 0;
@@ -168,10 +155,10 @@ TEST_F(Caras, SpecialBlocks) {
   for (int u : {2, 3}) {
     const auto l = loi(u);
     EXPECT_EQ(l.type[0], 3) << u;
-    EXPECT_EQ(l.sp[0], 1);   // row 1, column 1
-    EXPECT_EQ(l.sp[24], 7);  // row 1, column 7
-    EXPECT_EQ(l.sp[3], 1);   // row 4, column 1
-    EXPECT_EQ(l.sp[23], 6);  // row 4, column 6
+    EXPECT_EQ(l.tab_special[0], 1);   // row 1, column 1
+    EXPECT_EQ(l.tab_special[24], 7);  // row 1, column 7
+    EXPECT_EQ(l.tab_special[3], 1);   // row 4, column 1
+    EXPECT_EQ(l.tab_special[23], 6);  // row 4, column 6
   }
   EXPECT_EQ(loi(1).type[0], 0);
 }
