@@ -126,6 +126,17 @@ TEST_F(Caras, ZoneThreeDoesNotSetAPressureCondition) {
   EXPECT_EQ(std::vector<double>(l.g2.begin() + 6, l.g2.begin() + 15), (std::vector<double>{1, 2, 3, 3, 4, 6, 5, 6, 0}));
 }
 
+// Zone slots beyond zone 33 (plane frames) would reach the threshold slots:
+// the block is refused rather than mixing them.
+TEST_F(Caras, ZoneBeyondTheSlotsIsRefused) {
+  structure(8);
+  const auto sortie = executer("<44>\n<35> 1 <36> 1 <41> 2\n<55> 34 <50> 1 <51> 2 <54> 3\n");
+  EXPECT_EQ(compter(sortie, "erreur : definition des caracteristiques d'element, erreur de syntaxe"), 1);
+  EXPECT_EQ(loi(1).type[0], 0);
+  executer("<44>\n<35> 1 <36> 1 <41> 2\n<55> 33 <50> 1 <51> 2 <54> 3\n");
+  EXPECT_EQ(loi(1).type[3], 33);
+}
+
 TEST_F(Caras, ThresholdsAndPressureFlags) {
   structure(8);
   executer("<44>\n<35> 1 <36> 1 <41> 2\n<544> <95> <50> 100 <51> -3\n<55> 1 <50> 1 <51> 2 <54> 3\n<55> 2 <50> 3 <51> 4 "

@@ -312,6 +312,18 @@ TEST_F(Listing, SpaceFrame) {
   comparer(lu, attendu);
 }
 
+// One foundation zone: a single line ending at the bar's end.
+TEST_F(Listing, OneFoundationZone) {
+  ASSERT_EQ(executer("<5> 2 1 1\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 3 0\n<20>\n1 1 2\n"
+                     "<44>\n<35> 1 <36> 0.5 <41> 0.02\n<55> 1 <50> 100 <51> 200 <54> 3\n"),
+            "");
+  const auto lu = lister("<18> <44>\n");
+  ASSERT_GE(lu.size(), 5u);
+  EXPECT_EQ(lu[2], " " + H(37, {{9, "- Poutres sur sol elastique -"}}));
+  EXPECT_EQ(lu[3], " " + H(76, {{1, "Barre"}, {16, "Sx"}, {29, "Iz"}, {45, "Zone"}, {65, "Kfx"}, {73, "Kfy"}}));
+  EXPECT_EQ(lu[4], "          1    0.50000      0.20000E-01  1   0.000<X<   L       100.000  200.000");
+}
+
 // The command's items: which listings run, in which order, with which list.
 class ListingCommande : public Listing {
  protected:

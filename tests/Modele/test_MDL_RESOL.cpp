@@ -206,4 +206,33 @@ TEST_F(Phasage, RedefinitionOfListedSupports) {
   EXPECT_EQ(dirs, (std::vector<int>{1, 1, 0}));
 }
 
+// Phasing mode with no earlier phase: the end support lifts at the
+// smallest ratio, its code records the lifted state and its cumulated
+// reaction is cleared.
+TEST_F(Phasage, CumulativeModeRecordsTheLiftedState) {
+  std::map<int, std::array<double, 6>> reactions;
+  MDL_VOISINS_MOD::VOISINS.PHAS_GERE_REACTIONS_APPUI = [&](int option, std::int32_t a, std::span<double> v,
+                                                         VUES::VueV, int& ier) {
+    ier = 0;
+    auto& r = reactions[a];
+    for (size_t j = 0; j < v.size(); ++j) {
+      if (option == 0) v[j] = r[j];
+      else r[j] = (option == 2 ? r[j] : 0) + v[j];
+    }
+  };
+  poutre("<306> <14>");
+  charger();
+  std::string sortie;
+  int ier = -1;
+  ::testing::internal::CaptureStdout();
+  MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, KA(), WB(), WB(), KB(), ier);
+  sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(compter(sortie, "  - decollement appui :            3"), 1) << sortie;
+  EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + 3), -2);
+  EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + 2), 0);  // not unilateral: untouched
+  EXPECT_NEAR(reaction(1)[1], w * L / 2, TOL);
+  EXPECT_EQ(reactions[3], (std::array<double, 6>{}));
+}
+
 }  // namespace
