@@ -214,26 +214,6 @@ class Modele : public ::testing::Test {
     double x = 0;
     int ier = 0;
   };
-  // Probe of the interpreter: [-2 1 -1 -9 1] with TDM_ITDIM(1) = 2 on "1 2 3".
-  bool compte_itdim_respecte() {
-    const auto sauve = DEC_MOD::TDM_ITDIM;
-    DEC_MOD::TDM_ITDIM(1) = 2;
-    console.clear();
-    console.str("1 2 3\n");
-    std::vector<std::int16_t> tab{-2, 1, -1, -9, 1};
-    const std::vector<std::int16_t> pt{1, 6};
-    std::int32_t pos = 1, icle = 0, nx = 0, nm = 0, cas = 0;
-    int ier = 0;
-    DEC_MOD::TVD_X.effacer();
-    DEC_DECODAGE_GLOBAL_LIGNES(pos, 1, pt, tab, icle, DEC_MOD::TVD_ICLE, nx, DEC_MOD::TVD_X, nm, DEC_MOD::TVD_IMSG,
-                               cas, CAR_MOD::CAR, VA(), KA(), ier);
-    const bool ok = DEC_MOD::TVD_X(3) == 0;
-    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
-    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-    DEC_MOD::TDM_ITDIM = sauve;
-    DEC_MOD::TVD_X.effacer();
-    return ok;
-  }
   Point point(int p) {
     Point r;
     QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_PTETUD_BAR(0, p, r.barre, r.genre, r.x, r.code, WB(), KB(), r.ier);

@@ -42,7 +42,6 @@ TEST_F(NoeudsBarres, NodeLines) {
 // the end of the line is required.
 TEST_F(NoeudsBarres, ThirdPositionalCoordinateIsASyntaxError) {
   plan();
-  if (!compte_itdim_respecte()) GTEST_SKIP() << "the interpreter reads past a count of TDM_ITDIM(1) numbers";
   const auto sortie = executer("<6>\n5 1 2 3\n");
   EXPECT_EQ(compter(sortie, "erreur : definition de noeuds, erreur de syntaxe"), 1);
   EXPECT_EQ(noeud(5), 0);
@@ -140,8 +139,6 @@ TEST_F(NoeudsBarres, NodeMaximumWhileCreatingABarEndStops) {
 
 TEST_F(NoeudsBarres, NodeGeneration) {
   plan();
-  const bool positionnel = compte_itdim_respecte();
-  bool saute = false;
   struct Cas {
     int code_type;
     const char* ligne;
@@ -158,11 +155,6 @@ TEST_F(NoeudsBarres, NodeGeneration) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
-    if (!positionnel && c.code_type == 8 && std::string(c.ligne).find("<1") == std::string::npos &&
-        !c.attendus.empty()) {
-      saute = true;  // positional plane-frame values need the count TDM_ITDIM(1)
-      continue;
-    }
     executer("<5> 20 20 2\n<7> <" + std::to_string(c.code_type) + ">\n");
     const auto sortie = executer(std::string("<12> ") + c.ligne + "\n");
     EXPECT_EQ(MDL_NB_NOEUD, int(c.attendus.size()));
@@ -176,7 +168,6 @@ TEST_F(NoeudsBarres, NodeGeneration) {
     else
       EXPECT_EQ(sortie, "");
   }
-  if (saute) GTEST_SKIP() << "positional plane-frame cases skipped: the interpreter reads past a count of TDM_ITDIM(1)";
 }
 
 TEST_F(NoeudsBarres, BarGeneration) {
