@@ -1,0 +1,199 @@
+// BD_VOISINS_RESULTATS_MOD: the services of higher subsystems that the
+// results writers and the result extraction call.
+//
+// The static results writer takes values from the phasing state, the
+// combined spectral tables, the plastic state of nonlinear springs and the
+// hot results of fire cases; it computes fibre stresses with the model's
+// fibre distances and the section-stress routine, and has the generalised
+// stresses of a spectrum computed. The time-history writer reads the
+// envelope record of a history and the generalised-stress definitions; the
+// extraction reads buckling modes, cable tables and time-history envelopes.
+// Those subsystems sit above this folder or are not written yet, so they are
+// reached through these entries, which the start-up fills with the real
+// routines as their owners land (and the tests with their own).
+//
+// Each entry has the arguments and statuses of the routine it stands for
+// (status 0 on success). The records the entries hand over are given here
+// with their exact layout, so that the owners fill them as they are.
+//
+// An empty entry means that its owner is not in the program: a writer or the
+// extraction that needs it reports the failure (nothing is stored or
+// assigned), except the fibre-stress pair, whose absence leaves the stresses
+// out of the study sections.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace BD_VOISINS_RESULTATS_MOD {
+
+using VueV = VUES::VueV;
+using VueK = VUES::VueK;
+
+// ---- records handed over ------------------------------------------------------------------------
+// A table of reals stored by columns, element (i, j, k) from 1, extents
+// n1 x n2 x n3 (a two-dimensional table has n3 = 1).
+struct Table3 {
+  std::int32_t n1 = 0, n2 = 0, n3 = 1;
+  std::vector<double> v;
+  double operator()(std::int32_t i, std::int32_t j, std::int32_t k = 1) const {
+    return v[std::size_t((i - 1) + std::int64_t(n1) * ((j - 1) + std::int64_t(n2) * (k - 1)))];
+  }
+  double& operator()(std::int32_t i, std::int32_t j, std::int32_t k = 1) {
+    return v[std::size_t((i - 1) + std::int64_t(n1) * ((j - 1) + std::int64_t(n2) * (k - 1)))];
+  }
+  void dimensionner(std::int32_t e1, std::int32_t e2, std::int32_t e3 = 1) {
+    n1 = e1, n2 = e2, n3 = e3;
+    v.assign(std::size_t(std::int64_t(e1) * e2 * e3), 0.0);
+  }
+};
+
+// Plastic state of the nonlinear springs of one case ("+RNL0"): the plastic
+// displacements TAB_DEF_PL and the pressures TAB_PRESSN, components x bars.
+struct EtatRessorts {
+  Table3 TAB_DEF_PL, TAB_PRESSN;
+};
+
+// Hot secant results of a fire case: per bar record its user number and the
+// concrete stress of each cell of its section mesh, in cell order.
+struct BarreChaude {
+  std::int32_t num_ext = 0;
+  std::vector<double> contraintes_mailles;
+};
+struct ResultatsChauds {
+  std::vector<BarreChaude> barres;
+};
+
+// Envelope record of one history ("+TEF0", sub-entity = history number).
+// Bar tables (row, study-point rank 1..nb_max_pe, [slot,] extreme): extreme 1
+// the maximum over the steps, 2 the minimum; row (i - 1) w + c is component c
+// of internal bar i (w = NDL for forces and displacements, 2 DIM - 2 for
+// stresses and pressures, the number of generalised stresses for those).
+// Displacement slot: 1 displacement, 2 velocity, 3 acceleration.
+struct EnveloppeHistoire {
+  std::int32_t nb_pas = 0;
+  double pas_temps = 0;
+  std::int32_t nb_max_pe = 0;
+  // nodes, supports, bars: 0 or less for none. The bar pivot numbers the
+  // components 1..NDL forces, then stresses, displacements, pressures, and
+  // 20 + k the k-th generalised stress in the listing order of "+Cont_Gen".
+  std::array<std::int32_t, 3> pivots{};
+  std::vector<char> titre;
+  Table3 reac_env;     // S NDL x 2: column 1 maxima, column 2 minima
+  Table3 force_b_env;  // B NDL x W x 2
+  Table3 depla_b_env;  // B NDL x W x (3 x 2): k = slot + 3 (extreme - 1)
+  Table3 ctr_b_env;    // B (2 DIM - 2) x W x 2
+  Table3 press_b_env;  // B (2 DIM - 2) x W x 2
+  Table3 ctrg_b_env;   // B max(1, NCG) x W x 2
+};
+
+// A generalised-stress definition ("+Cont_Gen"): its number, its title and
+// its type for each internal bar (0: not applied to the bar; 2, 3, 4: linear
+// forms in 1, 2 or 3 variables). The second count of the definition is the
+// length of the type list.
+struct DefinitionContrG {
+  std::int32_t numero = 0;
+  std::vector<char> titre;
+  std::vector<std::int32_t> types;
+};
+
+// Buckling-mode table ("+DZZ0"): per mode its critical-load factor and its
+// node displacements, N x NDL by columns (node, component).
+struct ModeCritique {
+  double facteur = 0;
+  Table3 depla;
+};
+struct TableModesCritiques {
+  std::vector<ModeCritique> modes;
+};
+
+// Cable tables of a case: table 1 the points of the cable (coordinates and
+// the length of the segment ending at each point), table 3 the stress at each
+// point and the reference stress.
+struct PointCable {
+  std::array<double, 3> x{};
+  double longueur_segment = 0;
+};
+struct TableCable1 {
+  std::vector<PointCable> points;
+};
+struct TableCable3 {
+  double sigma_reference = 0;
+  std::vector<double> contraintes;
+};
+
+// ---- the entries -----------------------------------------------------------------------------------
+struct Voisins {
+  // Phasing state (option 0 reads): activation count of a node; cumulated
+  // displacements of a node, reactions of a support (NDL reals); cumulated
+  // values of a study point (NDL forces then NDL displacements).
+  std::function<void(int option, int noeud, std::int32_t& activation, VueK KB, int& ier)> PHAS_GERE_ACTIVATION_NOEUD;
+  std::function<void(int option, int noeud, std::span<double> depla, VueV WB, int& ier)> PHAS_GERE_DEPLA_NOEUD;
+  std::function<void(int option, int appui, std::span<double> reac, VueV WB, int& ier)> PHAS_GERE_REACTIONS_APPUI;
+  std::function<void(int option, int point, std::span<double> valeurs, VueV WB, int& ier)> PHAS_GERE_RESULTATS_SE;
+  // Continuation number of a case or phase (0: none).
+  std::function<void(bool phase, std::int32_t numero, std::int32_t& suite, int& ier)> CHGPHS_CHERCHE_NUM_SUITE_PHASAGE;
+
+  // Plastic state of the nonlinear springs of that number.
+  std::function<void(std::int32_t numero, EtatRessorts& etat, bool& trouve, int& ier)> RNL_LIRE_EN_BD;
+
+  // Combined spectral table of a spectrum by its code (101 reactions S x NDL,
+  // 102 bar displacements B x NDL x P, 103 bar forces B x NDL x P, 107 node
+  // displacements N x NDL); trouve false when the spectrum has no combined
+  // results.
+  std::function<void(std::int32_t spectre, int code, Table3& table, bool& trouve, int& ier)> SPEC_TABSPEC_COMB_LIRE;
+
+  // Fire: whether the bar has an active fire section; the hot results of a
+  // fire case.
+  std::function<void(std::int32_t barre, bool& actif, int& ier)> FEU_BAR_SECTION_ACTIVE;
+  std::function<void(std::int32_t numero, ResultatsChauds& r, bool& trouve, int& ier)> FEU_CARA_SECAN_LIRE_EN_BD;
+
+  // Fibres: the fibre distances (2 DIM - 2) at relative abscissa x of a bar
+  // from its section description and fibre array; the normal stresses at the
+  // fibres (2 DIM - 2) from the section's 8 characteristics and NDL forces.
+  std::function<void(std::span<const int, 4> desc, int dim, std::span<const double> vw, double x_relatif,
+                     std::span<double> fibres)>
+      QOR_BAR_CALC_FIB_VW_CONTR;
+  std::function<void(std::span<const double> caras, std::span<const double> efforts, std::span<const double> fibres,
+                     std::span<double> contraintes)>
+      MDL_CONTR_CALCUL_CTR_SE;
+
+  // Generalised stresses of stored results: kind, the case numbers, the
+  // definitions (a negative count: every stored definition).
+  std::function<void(int type, std::span<const std::int32_t> cas, int nb_contr_g,
+                     std::span<const std::int32_t> contr_g, CAR_MOD::TabCar& CAR, VueV WB, VueK KB)>
+      QOR_BD_CALCUL_CTRG;
+  // Generalised-stress definitions: the stored numbers in listing order; one
+  // definition.
+  std::function<void(std::vector<std::int32_t>& numeros, int& ier)> QOR_CTRG_RECHERCHE_EN_BD;
+  std::function<void(std::int32_t numero, DefinitionContrG& d, bool& trouve, int& ier)> QOR_CTRG_LIRE_EN_BD;
+
+  // Time histories: the envelope record of a history; the number of study
+  // sections of a bar in its per-step results.
+  std::function<void(std::int32_t numero, EnveloppeHistoire& e, bool& trouve, int& ier)> TIM_GEN_ENV_LIRE_EN_BD;
+  std::function<void(std::int32_t numero, std::int32_t barre, std::int32_t& nb_sections, int& ier)>
+      TIM_GEN_RESU_NB_SE_BAR;
+
+  // Buckling modes (present false when none are stored).
+  std::function<void(TableModesCritiques& t, bool& present, int& ier)> DZZ_TABMODS_LIRE_EN_BD;
+
+  // Cables: user number of the cable of internal number i (non-zero status
+  // past the last cable); tables 1 and 3 of a cable for a case of kind code
+  // 1, 3 or 4.
+  std::function<void(std::int32_t& num_ext, std::int32_t interne, int& ier)> CBL_RECHERCH_NUM_BD;
+  std::function<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable1& t, bool& trouve, int& ier)>
+      CBJ_LIRE_CB1_EN_BD;
+  std::function<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable3& t, bool& trouve, int& ier)>
+      CBJ_LIRE_CB3_EN_BD;
+};
+
+// The entries in use.
+inline Voisins VOISINS;
+
+}  // namespace BD_VOISINS_RESULTATS_MOD
