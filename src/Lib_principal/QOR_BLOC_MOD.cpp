@@ -48,7 +48,13 @@ void QOR_PARTAGER_BLOC(int pourcentage, int& ier) {
     ier = BLOC_ZONE_LECTEUR;
     return;
   }
-  KA(1) = std::int32_t(e);  // zone A ends where zone B begins
+  // Zone A ends where zone B begins; its header keeps the whole block's
+  // size, which the project opening and the restores read.
+  VAKA_MOD::VAKA_FIXER_LIMITE(std::int32_t(e), KA, ier);
+  if (ier != VAKA_MOD::VAKA_OK) {
+    ier = BLOC_ZONE_LECTEUR;
+    return;
+  }
   VAKA_DEBUT_PILE_CALCUL = {0, std::int32_t(e / 8 + 1), std::int32_t(e / 8 + 1), std::int32_t(e / 4 + 1),
                             std::int32_t(e + 1)};
   KB = KA.depuis(e / 4 + 1);

@@ -4,8 +4,9 @@
 // parameter file, seen as KA (4-byte integers) and VA (8-byte reals).
 // During decoding it holds two work-memory stacks:
 //   zone A  bytes 1 .. E       the reader's tables and the handlers' scratch
-//                              (header at KA(1); its size is E, so nothing
-//                              taken there can reach zone B)
+//                              (header at KA(1); it tells the whole block's
+//                              size and its limit is E, so nothing taken
+//                              there can reach zone B)
 //   zone B  bytes E+1 .. end   the computation stack: the kernel's arrays
 //                              WB/KB = VB/KB (header at KB(1))
 // E is a multiple of 8 set from the reader percentage of the parameter file.

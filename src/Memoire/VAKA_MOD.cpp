@@ -10,7 +10,13 @@ namespace VAKA_MOD {
 namespace {
 
 // Header words (1-based in the zone's integer view).
-enum : int { H_TAILLE = 1, H_SOMMET = 2, H_MAX = 3, H_UTIL = 4, H_CONTROLE = 5 };
+enum : int { H_TAILLE = 1, H_SOMMET = 2, H_MAX = 3, H_UTIL = 4, H_CONTROLE = 5, H_LIMITE = 6 };
+
+// The end of what the zone may hand out: its limit when one is set.
+long long VAKA_BORNE(VUES::VueK zone) {
+  const long long taille = zone.lire(H_TAILLE), limite = zone.lire(H_LIMITE);
+  return limite > 0 && limite < taille ? limite : taille;
+}
 
 int VAKA_LARGEUR(int genre) {
   switch (genre) {
@@ -58,7 +64,20 @@ void VAKA_INITIALISER(std::int32_t taille, std::int32_t valeur_util, VUES::VueK 
   zone(H_MAX) = VAKA_TAILLE_ENTETE;
   zone(H_UTIL) = valeur_util;
   zone(H_CONTROLE) = VAKA_CONTROLE;
-  zone(6) = 0;
+  zone(H_LIMITE) = 0;
+  ier = VAKA_OK;
+}
+
+void VAKA_FIXER_LIMITE(std::int32_t limite, VUES::VueK zone, int& ier) {
+  if (zone.taille() < 6 || zone.lire(H_CONTROLE) != VAKA_CONTROLE) {
+    ier = VAKA_ENTETE_INVALIDE;
+    return;
+  }
+  if (limite != 0 && (limite < zone.lire(H_SOMMET) || limite > zone.lire(H_TAILLE))) {
+    ier = VAKA_HORS_ZONE;
+    return;
+  }
+  zone(H_LIMITE) = limite;
   ier = VAKA_OK;
 }
 
@@ -89,7 +108,7 @@ void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice,
   const long long n = nb < 1 ? 0 : nb;
   const long long demande = (n * largeur + 7) / 8 * 8;
   const long long sommet = K(H_SOMMET);
-  const long long taille = K(H_TAILLE);
+  const long long taille = VAKA_BORNE(K);
   const long long fin = sommet + demande;
   if (fin > taille) VAKA_ARRET_MEMOIRE(demande, taille);
 
@@ -112,7 +131,7 @@ void VAKA_MODIFICATION_SOMMET_PILE(std::int32_t sommet, VUES::VueK zone, int& ie
     ier = VAKA_ENTETE_INVALIDE;
     return;
   }
-  if (sommet > zone.lire(H_TAILLE) || sommet < VAKA_TAILLE_ENTETE) {
+  if (sommet > VAKA_BORNE(zone) || sommet < VAKA_TAILLE_ENTETE) {
     ier = VAKA_HORS_ZONE;
     return;
   }

@@ -4,9 +4,12 @@
 // integer view K:
 //   K(1) size of the zone in bytes      K(4) user value
 //   K(2) top in bytes (24 when empty)   K(5) check value 12345
-//   K(3) high-water mark in bytes       K(6) spare
+//   K(3) high-water mark in bytes       K(6) limit in bytes (0: the size)
 // Allocations are taken at the top, rounded up to 8 bytes, and released by
-// setting the top back to a value read earlier. The real view V and the
+// setting the top back to a value read earlier. A limit below the size keeps
+// the allocations of the zone short of the bytes behind it (the reader zone
+// of the work block, whose header still tells the whole block's size, ends
+// where the computation stack begins). The real view V and the
 // integer view K of a zone start at the same byte, so integer and real
 // allocations come from one stack. Sizes and tops are 32-bit byte counts: a
 // zone holds at most 2 GiB - 1.
@@ -45,6 +48,11 @@ constexpr std::int32_t VAKA_CONTROLE = 12345;    // check value
 // user value, 12345. Status 1 when size <= 24, 2 when user value <= 0.
 void VAKA_INITIALISER(std::int32_t taille, std::int32_t valeur_util, VUES::VueK zone, int& ier);
 
+// Allocations and tops of the zone stay within its first `limite` bytes
+// (0: the whole zone). Status 1 with a bad header, 2 when the limit lies
+// below the top or beyond the size (nothing changes then).
+void VAKA_FIXER_LIMITE(std::int32_t limite, VUES::VueK zone, int& ier);
+
 // Returns the first four header words; with a bad header returns zeros,
 // writes "Taille Memoire Insuffisante" and status 1.
 void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t& max_atteint,
@@ -62,8 +70,8 @@ void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice,
                      VUES::VueK K, int& ier);
 
 // Sets the top back to a value read earlier, releasing everything above it.
-// Status 1 with a bad header, 2 when the top lies beyond the size or inside
-// the header (nothing changes then).
+// Status 1 with a bad header, 2 when the top lies beyond the size (or the
+// limit) or inside the header (nothing changes then).
 void VAKA_MODIFICATION_SOMMET_PILE(std::int32_t sommet, VUES::VueK zone, int& ier);
 
 }  // namespace VAKA_MOD

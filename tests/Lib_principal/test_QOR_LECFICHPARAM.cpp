@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Base/TEXTE_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -116,8 +117,13 @@ TEST(QOR_BLOC_MOD, ReaderAndComputationZonesDoNotOverlap) {
   VAKA_MOD::VAKA_ALLOCATION(1, 1000, VAKA_MOD::GENRE_REEL, i, VA, KA, ier);  // reader tables
   QOR_PARTAGER_BLOC(10, ier);
   ASSERT_EQ(ier, 0);
-  const std::int32_t e = KA(1);
+  const std::int32_t e = VAKA_DEBUT_PILE_CALCUL[4] - 1;
   EXPECT_EQ(e, 1048576);  // 10 % of 10 MiB, a multiple of 8
+  // Zone A's header tells the whole block (the project opening reads it
+  // there) and keeps its allocations short of zone B.
+  EXPECT_EQ(KA(1), 10 * 1048576);
+  EXPECT_EQ(KA(6), e);
+  EXPECT_THROW(VAKA_MOD::VAKA_ALLOCATION(1, e / 8, VAKA_MOD::GENRE_REEL, i, VA, KA, ier), TEXTE_MOD::ArretProgramme);
   EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[1], e / 8 + 1);
   EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[2], e / 8 + 1);
   EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[3], e / 4 + 1);

@@ -155,3 +155,38 @@ TEST(VAKA_MOD, IntegerAndRealViewsShareOneStack) {
   z.V(i2) = 2.5;
   EXPECT_EQ(z.K(i1), 0);
 }
+
+// A limit keeps allocations and tops short of the bytes behind the zone,
+// while the header still tells the zone's whole size.
+TEST(VAKA_MOD, LimitBoundsAllocationsButNotTheSize) {
+  Zone z;
+  std::int32_t indice = 0, t, s, m, u;
+  int ier = 0;
+  VAKA_ALLOCATION(MODE_RESERVE, 10, GENRE_REEL, indice, z.V, z.K, ier);  // top 104
+  struct Cas {
+    std::int32_t limite;
+    int ier;
+  } cas[] = {{96, VAKA_HORS_ZONE}, {8193, VAKA_HORS_ZONE}, {1024, VAKA_OK}};
+  for (auto c : cas) {
+    SCOPED_TRACE(c.limite);
+    VAKA_FIXER_LIMITE(c.limite, z.K, ier);
+    EXPECT_EQ(ier, c.ier);
+  }
+  VAKA_INFORMATIONS(t, s, m, u, z.K, ier);
+  EXPECT_EQ(t, 8192);
+  VAKA_ALLOCATION(MODE_RESERVE, 115, GENRE_REEL, indice, z.V, z.K, ier);  // up to 1024 exactly
+  EXPECT_EQ(z.sommet(), 1024);
+  EXPECT_THROW(VAKA_ALLOCATION(MODE_EMPRUNT, 1, GENRE_ENTIER, indice, z.V, z.K, ier), TEXTE_MOD::ArretProgramme);
+  VAKA_MODIFICATION_SOMMET_PILE(1032, z.K, ier);
+  EXPECT_EQ(ier, VAKA_HORS_ZONE);
+  // No limit: the whole zone again; a fresh header has none.
+  VAKA_FIXER_LIMITE(0, z.K, ier);
+  VAKA_ALLOCATION(MODE_RESERVE, 1, GENRE_REEL, indice, z.V, z.K, ier);
+  EXPECT_EQ(z.sommet(), 1032);
+  VAKA_INITIALISER(8192, 1, z.K, ier);
+  EXPECT_EQ(z.K(6), 0);
+  VAKA_FIXER_LIMITE(64, z.K, ier);
+  z.K(5) = 0;
+  VAKA_FIXER_LIMITE(64, z.K, ier);
+  EXPECT_EQ(ier, VAKA_ENTETE_INVALIDE);
+}
