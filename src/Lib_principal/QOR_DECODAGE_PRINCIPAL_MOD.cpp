@@ -311,11 +311,14 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
     return true;
   }
   if (action != ACTION_BASE_NEUVE && action != ACTION_ROUVRIR_BASE) return false;
-  if (action == ACTION_BASE_NEUVE)
+  if (action == ACTION_BASE_NEUVE) {
+    // A fresh start: an empty base and no current project.
     for (const char* f : {"BASEIND", "BASEDAT"}) {
       std::error_code ec;
       std::filesystem::remove(f, ec);
     }
+    P::PRJ_LG_NOM_COURANT = 0;
+  }
   int e = 0;
   VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
                      UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", e);

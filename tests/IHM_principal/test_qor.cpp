@@ -43,8 +43,9 @@ class Programme : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs qor with the arguments in the test directory, standard input from
-  // /dev/null, output into sortie_. Returns the exit code.
-  int EXECUTER(std::vector<std::string> args) {
+  // the file `entree` of the directory (default /dev/null), output into
+  // sortie_. Returns the exit code.
+  int EXECUTER(std::vector<std::string> args, const std::string& entree = {}) {
     args.insert(args.begin(), QOR);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -52,7 +53,8 @@ class Programme : public ::testing::Test {
     const fs::path sortie = dir_ / "sortie.txt";
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    const std::string stdin_ = entree.empty() ? std::string("/dev/null") : (dir_ / entree).string();
+    posix_spawn_file_actions_addopen(&fa, 0, stdin_.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&fa, 1, 2);
     const fs::path ancien = fs::current_path();
@@ -195,6 +197,27 @@ TEST_F(Programme, ARefusedRunLeavesTheOtherRunsWorkFilesAlone) {
   // A data file that does not exist: the run stops before taking the directory.
   EXPECT_EQ(EXECUTER({"absent.qor"}), 2);
   for (const char* f : fichiers) EXPECT_TRUE(fs::exists(dir_ / f)) << f << " deleted by a run that never started";
+}
+
+// A project saved by one run opens in the next; after FERMER no project is
+// current, so one can be opened again. Commands come from the console (a
+// project keeps the input stack of its save).
+TEST_F(Programme, ProjectsOpenAndCloseFromTheConsole) {
+  DONNEES("un.txt", "ENREGISTRER 'p1'\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  ASSERT_TRUE(fs::exists(dir_ / "p1.qoi"));
+  DONNEES("deux.txt",
+          "PROJET 'p1'\n"
+          "FERMER\n"
+          "PROJET 'p1'\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  size_t n = 0;
+  for (size_t p = sortie_.find("Chargement du projet : p1"); p != std::string::npos;
+       p = sortie_.find("Chargement du projet : p1", p + 1))
+    ++n;
+  EXPECT_EQ(n, 2u) << sortie_;
+  EXPECT_EQ(sortie_.find("erreur"), std::string::npos) << sortie_;
 }
 
 // A qor.par in the working directory is taken before the one beside the
