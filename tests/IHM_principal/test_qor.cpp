@@ -251,6 +251,46 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
   EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
 }
 
+// Memory exhausted with the input a pipe that stays open: the program says
+// so and stops without waiting for an Enter that will never come.
+TEST_F(Programme, ExhaustionDoesNotWaitForEnterWhenInputIsNoTerminal) {
+  std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  par.replace(par.find("256   1024"), 10, "10 64");
+  par.replace(par.find("100000                       list capacity"), 41, "2000000 list capacity");
+  DONNEES("qor.par", par);
+  DONNEES("x.qor", "FINIR\n");
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, tube[0], 0);
+  posix_spawn_file_actions_addclose(&fa, tube[1]);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  std::string a0 = QOR, a1 = "x.qor";
+  char* argv[] = {a0.data(), a1.data(), nullptr};
+  const fs::path ancien = fs::current_path();
+  fs::current_path(dir_);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, QOR.c_str(), &fa, nullptr, argv, environ), 0);
+  fs::current_path(ancien);
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(tube[0]);
+  int statut = 0;
+  bool fini = false;
+  for (int i = 0; i < 300 && !fini; ++i) {
+    fini = ::waitpid(pid, &statut, WNOHANG) == pid;
+    if (!fini) ::usleep(100000);
+  }
+  ::close(tube[1]);
+  if (!fini) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &statut, 0);
+  }
+  ASSERT_TRUE(fini) << "qor waits for Enter on a pipe";
+  EXPECT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 2);
+}
+
 TEST_F(Programme, WorkFilesOfAPreviousRunAreDeleted) {
   for (const char* f : {"tolmbcl", "temp2.dat", "matsolve.dat", "voronoisectionin.txt"}) DONNEES(f, "reste");
   DONNEES("x.qor", "FINIR\n");
@@ -304,8 +344,21 @@ TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
   const std::string echo = "ECHO toujours la\n";
   ASSERT_EQ(::write(maitre, echo.data(), echo.size()), ssize_t(echo.size()));
   ASSERT_TRUE(ATTENDRE(maitre, vu, "\n toujours la", apres)) << vu;
-  // End of input (Ctrl-D on an empty line) ends the program cleanly.
+  // Line editing and history: Ctrl-P brings the last line back, Ctrl-A goes
+  // to the start of the line (plain reads would take them as characters).
   apres = vu.rfind("\n toujours la");
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << vu;
+  const std::string rappel = "\x10\n";
+  ASSERT_EQ(::write(maitre, rappel.data(), rappel.size()), ssize_t(rappel.size()));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "\n toujours la", apres + 1)) << "history recalls the line:\n" << vu;
+  apres = vu.rfind("\n toujours la");
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << vu;
+  const std::string edition = "encore\x01" "ECHO \n";
+  ASSERT_EQ(::write(maitre, edition.data(), edition.size()), ssize_t(edition.size()));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "\n encore", apres)) << "the line was edited:\n" << vu;
+  EXPECT_EQ(vu.find("mot inconnu", apres), std::string::npos) << vu;
+  // End of input (Ctrl-D on an empty line) ends the program cleanly.
+  apres = vu.rfind("\n encore");
   ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << vu;
   ASSERT_EQ(::write(maitre, "\x04", 1), 1);
   ATTENDRE(maitre, vu, "Des erreurs ont ete generees", apres);
