@@ -6,8 +6,6 @@
 // failed allocation leaves the matrix as it was. Messages are Windows-1252.
 #include "Noyau_double/MAT_SPARSE_COO.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +22,7 @@
 #include <random>
 
 #include "Base/TEXTE_MOD.hpp"
-
-extern char** environ;
+#include "autres/QOR_PROCESSUS.hpp"
 
 namespace MAT_SPARSE_COO {
 
@@ -305,30 +302,6 @@ bool MAT_SPARSE_LIRE_ENREG(std::istream& f, std::vector<char>& donnees) {
 
 namespace {
 
-// Runs `programme` with `arguments` (no shell), standard input from
-// /dev/null, standard output and error into `journal`; waits for its end.
-// Returns 0 and the wait status, or the errno of a failed start.
-int MAT_SPARSE_LANCER(const std::string& programme, const std::vector<std::string>& arguments,
-                      const char* journal, int& etat) {
-  posix_spawn_file_actions_t actions;
-  if (int e = posix_spawn_file_actions_init(&actions)) return e;
-  int e = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  if (!e) e = posix_spawn_file_actions_addopen(&actions, 1, journal, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (!e) e = posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(programme.c_str()));
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (!e) e = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (e) return e;
-  while (waitpid(pid, &etat, 0) < 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-}
-
 std::string MAT_SPARSE_TEXTE_SYSTEME(int code) {
   return TEXTE_MOD::UTF8_VERS_CP1252(std::strerror(code));
 }
@@ -452,9 +425,8 @@ void MAT_SPARSE_RESOUDRE(const MAT_SPARSE_HANDLE& m, const std::string& repertoi
   const fs::path programme = fs::path(TEXTE_MOD::CP1252_VERS_UTF8(repertoire)) / "ressources" /
                              "mumpssolver" / "bin" / "mumpssolver";
   int etat = 0;
-  if (int e = MAT_SPARSE_LANCER(programme.string(),
-                                {MAT_SPARSE_FICHIER_MATRICE, MAT_SPARSE_FICHIER_REPONSE},
-                                MAT_SPARSE_FICHIER_JOURNAL, etat)) {
+  if (int e = QOR_LANCER_PROGRAMME(programme.string(), {MAT_SPARSE_FICHIER_MATRICE, MAT_SPARSE_FICHIER_REPONSE},
+                                   MAT_SPARSE_FICHIER_JOURNAL, etat)) {
     MAT_SPARSE_ECHEC(e,
                      "impossible de lancer " + TEXTE_MOD::UTF8_VERS_CP1252(programme.string()) +
                          " : " + MAT_SPARSE_TEXTE_SYSTEME(e),

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace fs = std::filesystem;
@@ -196,6 +198,25 @@ TEST_F(Repertoire, SecondRunInTheSameDirectoryIsRefused) {
   }
   ::waitpid(pid2, &statut, 0);
   EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// Child programs get their arguments as they are (no shell reads them), no
+// input, their output in the log file, and their end status back.
+TEST_F(Repertoire, ChildProgramRunsWithoutAShell) {
+  int etat = -1;
+  ASSERT_EQ(QOR_LANCER_PROGRAMME("/bin/echo", {"a;b", "c'd", "$HOME", "*"}, "journal.log", etat), 0);
+  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  EXPECT_EQ(LIRE("journal.log"), "a;b c'd $HOME *\n");
+  // Standard input is empty, standard error goes to the log too.
+  ASSERT_EQ(QOR_LANCER_PROGRAMME("/bin/sh", {"-c", "cat; echo fin >&2; exit 3"}, "journal.log", etat), 0);
+  EXPECT_TRUE(WIFEXITED(etat));
+  EXPECT_EQ(WEXITSTATUS(etat), 3);
+  EXPECT_EQ(LIRE("journal.log"), "fin\n");
+  ASSERT_EQ(QOR_LANCER_PROGRAMME("/bin/sh", {"-c", "kill -9 $$"}, "", etat), 0);
+  EXPECT_TRUE(WIFSIGNALED(etat));
+  EXPECT_EQ(WTERMSIG(etat), 9);
+  // A program that is not there: the reason.
+  EXPECT_EQ(QOR_LANCER_PROGRAMME((dir_ / "absent").string(), {}, "autre.log", etat), ENOENT);
 }
 
 TEST(QOR_CHN_MOD, DirectoryAndNameFromTheCommandLine) {
