@@ -16,85 +16,10 @@
 using namespace qor_test_ecriture;
 using BD_ECRITURE_RESULTS_CHARG1_MOD::BD_ECRITURE_RESULTS_CHARG_1;
 using BD_ECRITURE_RESULTS_CHARG1_MOD::BD_ECRITURE_STATUT;
-namespace V = BD_VOISINS_RESULTATS_MOD;
 
 namespace {
 
-// Two equal spans L on three simple supports under a downward uniform load
-// q (beam theory, no shear deformation): reactions 3qL/8, 10qL/8, 3qL/8; end
-// rotations -+qL^3/(48 EI); mid-span of span 1 M = qL^2/16.
-constexpr double L = 10.0, q = 1000.0, E = 3e10, SX = 0.5, IZ = 0.05, EI = E * IZ;
-constexpr double V_FIB = 0.3, W_FIB = 0.2;  // fibre distances of bar 1
-
-struct DeuxTravees : EcritureEssai {
-  ZoneFacade z{1 << 17};
-
-  // Study points: bar 1 at 0 (forces and displacements), L/2 (forces), L
-  // (displacements); bar 2 at L/2 (type 4), L (forces and displacements).
-  void construire() {
-    ASSERT_EQ(z.creer(210, 4, 3, 4), 0);
-    for (int n = 1; n <= 3; ++n) z.noeud(n, {L * (n - 1), 0.0});
-    z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
-    z.barre(2, 2, 3, E, 0.4 * E, {SX, 0.0, IZ});
-    z.appui_rigide(1, 1, {1, 1, 0});
-    z.appui_rigide(2, 2, {0, 1, 0});
-    z.appui_rigide(3, 3, {0, 1, 0});
-    int ier = -1, noeud = 2;
-    std::vector<int> dirs = {0, 1, 0};
-    Q::QRN_DEF_LECT_APPUI_RIGID(1, 4, noeud, dirs, z.KB, ier);  // defined, never activated
-    ASSERT_EQ(ier, 0);
-    int max = 6;
-    Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
-    ASSERT_EQ(ier, 0);
-    const struct {
-      int barre;
-      double x;
-      int type;
-    } points[] = {{1, 0.0, 3}, {1, 0.5, 1}, {1, 1.0, 2}, {2, 0.5, 4}, {2, 1.0, 3}};
-    int p = 0;
-    for (auto pt : points) {
-      int b = pt.barre, tx = 0, tp = pt.type;
-      double x = pt.x;
-      Q::QRN_DEF_LECT_PTETUD_BAR(1, ++p, b, tx, x, tp, z.WB, z.KB, ier);
-      ASSERT_EQ(ier, 0);
-    }
-    MODELE(210, {101, 102, 103, 12}, {true, true, true, false}, {1, 2, 3, 14}, {true, true, true, false},
-           {1, 2, 30}, {true, true, false});
-    A::MDL_TAB_BAR_FIBRE.resize(3);
-    A::MDL_TAB_BAR_FIBRE[0] = {true, {V_FIB, W_FIB}};
-    // Fibre distances of a constant section, and the plane-frame stresses
-    // sigma = N/A -+ v Mz/Iz at the V and W fibres.
-    V::VOISINS.QOR_BAR_CALC_FIB_VW_CONTR = [](std::span<const int, 4>, int, std::span<const double> vw, double,
-                                              std::span<double> f) { std::copy_n(vw.begin(), f.size(), f.begin()); };
-    V::VOISINS.MDL_CONTR_CALCUL_CTR_SE = [](std::span<const double> c, std::span<const double> e,
-                                            std::span<const double> f, std::span<double> s) {
-      s[0] = e[0] * c[0] - f[0] * e[2] * c[1];
-      s[1] = e[0] * c[0] + f[1] * e[2] * c[1];
-    };
-  }
-
-  void resoudre() {
-    int ier = -1;
-    const std::vector<int> numeros = {1, 2};
-    Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
-    ASSERT_EQ(ier, 0);
-    Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
-    ASSERT_EQ(ier, 0);
-    const std::vector<double> x01 = {0.0, 1.0}, chg = {0, -q, 0, 0, -q, 0};
-    for (int b = 1; b <= 2; ++b) {
-      Q::QRN_CHARGE_BAR(b, 2, 0, x01, 1, chg, z.WB, z.WB, z.KB, ier);
-      ASSERT_EQ(ier, 0);
-    }
-    int cond = -1, eq = -1;
-    Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
-    ASSERT_EQ(ier, 0);
-  }
-
-  void ecrire(int type, std::int32_t numero, const std::string& titre = "",
-              std::optional<bool> phase = std::nullopt) {
-    BD_ECRITURE_RESULTS_CHARG_1(type, numero, int(titre.size()), titre, z.WB, z.WB, z.KB, CAR_MOD::CAR, phase);
-  }
-};
+struct DeuxTravees : EcritureEssai, PoutreDeuxTravees {};
 
 std::vector<double> valeurs(const R::RESU_SE_STR& s) {
   return std::vector<double>(s.VALS_BD_SE.begin(), s.VALS_BD_SE.begin() + s.N_POS_BD);

@@ -17,12 +17,11 @@
 
 namespace qor_test_resu {
 
-class ResuBase : public ::testing::Test {
- protected:
-  // Key capacity of the base (a multiple of 256).
-  virtual std::int32_t capacite() { return 4096; }
-
-  void SetUp() override {
+// A private working directory with base 1 open at a chosen key capacity (a
+// multiple of 256), closed and removed again by fermer().
+class BaseEssai {
+ public:
+  void ouvrir(std::int32_t capacite) {
     namespace fs = std::filesystem;
     ancien_ = fs::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -33,8 +32,8 @@ class ResuBase : public ::testing::Test {
     fs::current_path(rep_);
     VLD_DEPART_A_FROID();
     VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
-    VLD_PARAMETRES_MOD::VLD_PAR_MAX_CLES = capacite();
-    VLD_PARAMETRES_MOD::VLD_PAR_MAX_DICO = capacite() / 2;
+    VLD_PARAMETRES_MOD::VLD_PAR_MAX_CLES = capacite;
+    VLD_PARAMETRES_MOD::VLD_PAR_MAX_DICO = capacite / 2;
     VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE = 262144;
     VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC = 262144;
     VLD_COM_MOD::VLD_COM_ALLOUER_VELD_INI();
@@ -44,47 +43,57 @@ class ResuBase : public ::testing::Test {
     VLD_OUVERTURE_BASE(true, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
     ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
   }
-  void TearDown() override {
+  void fermer() {
     VLD_DEPART_A_FROID();
     std::filesystem::current_path(ancien_);
     std::error_code ec;
     std::filesystem::remove_all(rep_, ec);
   }
 
-  // True when sub-entity n is stored under the connection `nom`.
-  static bool stocke(const std::string& nom, std::int32_t n) {
-    int ier = 0;
-    VLD_OUVERTURE_CONNEXION(1, 9, nom, int(nom.size()), ier);
-    if (ier != 0) return false;
-    bool oui = false;
-    VLD_EXISTENCE_S_ENTITE(9, n, oui, ier);
-    VLD_FERMETURE_CONNEXION(9, ier);
-    return oui;
-  }
-
-  // Fills the base with one-block sub-entities of "+REMPLI" until it is full,
-  // then erases one of them: exactly one key is left free.
-  static void remplir_sauf_une_cle() {
-    int ier = 0;
-    VLD_OUVERTURE_CONNEXION(1, 9, "+REMPLI", 7, ier);
-    ASSERT_EQ(ier, 0);
-    for (std::int32_t n = 1;; ++n) {
-      VLD_OUVERTURE_S_ENTITE(9, n, 4, ier);
-      ASSERT_EQ(ier, 0);
-      std::int32_t v = n;
-      VLD_TRANSFERT_ENTIER(&v, 1, ier);
-      VLD_FERMETURE_S_ENTITE(ier);
-      if (ier != 0) break;
-      ASSERT_LT(n, 100000);
-    }
-    VLD_OUVERTURE_S_ENTITE(9, 1, 2, ier);
-    ASSERT_EQ(ier, 0);
-    VLD_FERMETURE_S_ENTITE(ier);
-    VLD_FERMETURE_CONNEXION(9, ier);
-    ASSERT_EQ(ier, 0);
-  }
-
+ private:
   std::filesystem::path ancien_, rep_;
+};
+
+// True when sub-entity n is stored under the connection `nom`.
+inline bool stocke(const std::string& nom, std::int32_t n) {
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 9, nom, int(nom.size()), ier);
+  if (ier != 0) return false;
+  bool oui = false;
+  VLD_EXISTENCE_S_ENTITE(9, n, oui, ier);
+  VLD_FERMETURE_CONNEXION(9, ier);
+  return oui;
+}
+
+// Fills the base with one-block sub-entities of "+REMPLI" until it is full,
+// then erases one of them: exactly one key is left free.
+inline void remplir_sauf_une_cle() {
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 9, "+REMPLI", 7, ier);
+  ASSERT_EQ(ier, 0);
+  for (std::int32_t n = 1;; ++n) {
+    VLD_OUVERTURE_S_ENTITE(9, n, 4, ier);
+    ASSERT_EQ(ier, 0);
+    std::int32_t v = n;
+    VLD_TRANSFERT_ENTIER(&v, 1, ier);
+    VLD_FERMETURE_S_ENTITE(ier);
+    if (ier != 0) break;
+    ASSERT_LT(n, 100000);
+  }
+  VLD_OUVERTURE_S_ENTITE(9, 1, 2, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(9, ier);
+  ASSERT_EQ(ier, 0);
+}
+
+class ResuBase : public ::testing::Test {
+ protected:
+  // Key capacity of the base.
+  virtual std::int32_t capacite() { return 4096; }
+  void SetUp() override { base_.ouvrir(capacite()); }
+  void TearDown() override { base_.fermer(); }
+  BaseEssai base_;
 };
 
 }  // namespace qor_test_resu
