@@ -11,7 +11,9 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "BD/BD_VOISINS_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
+#include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -146,6 +148,7 @@ void LOC_INSTALLER_VOISINS() {
                                  std::int32_t& genre_point, VueV WB, VueK KB, int& code) {
     Q::QRN_DEF_LECT_PTETUD_BAR(opt, point, barre, genre_abs, abscisse, genre_point, WB, KB, code);
   };
+  DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
 }
 
 // The drivers of the run kinds join here as they land; until then a run
