@@ -234,8 +234,10 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 
   if (!donnees.empty()) {
     if (LOC_EST_PROJET(donnees)) {
+      // The project command names a project without its extensions.
+      const fs::path projet = donnees.parent_path() / donnees.stem();
       DEC_LECTEUR_MOD::DEC_DEPOSER_LIGNE(
-          "pro  " + DEC_LECTEUR_MOD::DEC_CITER(TEXTE_MOD::UTF8_VERS_CP1252(donnees.string())), ier);
+          "pro  " + DEC_LECTEUR_MOD::DEC_CITER(TEXTE_MOD::UTF8_VERS_CP1252(projet.string())), ier);
     } else {
       // Pushed directly: no command line is built from the file's name.
       DEC_LECTEUR_MOD::DEC_EMPILER_FICHIER(donnees.string(), ier);

@@ -220,6 +220,18 @@ TEST_F(Programme, ProjectsOpenAndCloseFromTheConsole) {
   EXPECT_EQ(sortie_.find("erreur"), std::string::npos) << sortie_;
 }
 
+// A project file given on the command line is opened as by PROJET.
+TEST_F(Programme, AProjectNamedOnTheCommandLineIsOpened) {
+  DONNEES("un.txt", "ENREGISTRER 'p1'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"p1.qoi"}, "deux.txt"), 0) << sortie_;
+  EXPECT_NE(sortie_.find("=> Chargement du projet : "), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("--- PROJET : "), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Nouveau projet"), std::string::npos) << sortie_;
+  EXPECT_FALSE(fs::exists(dir_ / "p1.qoi.qoi"));
+}
+
 // A qor.par in the working directory is taken before the one beside the
 // program; start-up failures end with code 2 and a message.
 TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
