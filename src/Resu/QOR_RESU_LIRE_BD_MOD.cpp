@@ -84,6 +84,32 @@ void LIR_FAMILLE(TableFamille* t, std::span<const std::int32_t> itdim, int o, in
   }
 }
 
+// The node reader (appui false) or the support reader (appui true): the
+// record read as far as the family, the object found, its column copied.
+void LIR_OBJET(int mode, std::int32_t& numero, std::int32_t& rang, std::int32_t numero_cas, int type, bool appui,
+               std::int32_t& noeud, std::span<double> resun, std::span<double> resux, int& ier) {
+  ier = LIR_OK;
+  std::fill(resun.begin(), resun.end(), 0.0);
+  std::fill(resux.begin(), resux.end(), 0.0);
+  if (numero_cas <= 0) {
+    ier = LIR_CAS_INVALIDE;
+    return;
+  }
+  R::RESU_STR r;
+  ier = LIR_RECORD(numero_cas, type, r, appui ? R::ARRET_APRES_APPUIS : R::ARRET_APRES_NOEUDS);
+  if (ier != 0) return;
+  const auto& nums = appui ? r.NUMS_EXT_APPS : r.NUMS_EXT_NEDS;
+  const auto& valeurs = appui ? r.REACS_APPS : r.DEPLA_NEDS;
+  bool actif = false;
+  ier = LIR_CHERCHER(mode, numero, rang, nums, appui ? r.ACTIF_APPS : r.ACTIF_NEDS, actif);
+  if (ier == LIR_OK && appui) noeud = r.NEDS_INT_APPS[std::size_t(rang - 1)];
+  if (ier == LIR_OK && !actif) ier = LIR_OBJET_INACTIF;
+  if (ier != LIR_OK) return;
+  const int ndl = R::RESU_NDL_TYPE_PB(r.PROLOGUE[0]), nc = R::RESU_NC(r);
+  LIR_COLONNE(valeurs, nc, rang, 1, ndl, resun);
+  if (r.N_MIN_MAX == 2) LIR_COLONNE(valeurs, nc, rang, ndl + 1, ndl, resux);
+}
+
 }  // namespace
 
 void QOR_RESU_LIRE_PARAM_GEN(std::int32_t numero_cas, int type, std::int32_t& type_pb, std::int32_t& nn,
@@ -126,45 +152,13 @@ void QOR_RESU_LIRE_NUMS_CONTRG(std::int32_t numero_cas, int type, std::int32_t& 
 
 void QOR_RESU_LIRE_RESU_1NOEUD(int mode, std::int32_t& numero, std::int32_t& rang, std::int32_t numero_cas, int type,
                                std::span<double> resun, std::span<double> resux, int& ier) {
-  ier = LIR_OK;
-  std::fill(resun.begin(), resun.end(), 0.0);
-  std::fill(resux.begin(), resux.end(), 0.0);
-  if (numero_cas <= 0) {
-    ier = LIR_CAS_INVALIDE;
-    return;
-  }
-  R::RESU_STR r;
-  ier = LIR_RECORD(numero_cas, type, r, R::ARRET_APRES_NOEUDS);
-  if (ier != 0) return;
-  bool actif = false;
-  ier = LIR_CHERCHER(mode, numero, rang, r.NUMS_EXT_NEDS, r.ACTIF_NEDS, actif);
-  if (ier == LIR_OK && !actif) ier = LIR_OBJET_INACTIF;
-  if (ier != LIR_OK) return;
-  const int ndl = R::RESU_NDL_TYPE_PB(r.PROLOGUE[0]), nc = R::RESU_NC(r);
-  LIR_COLONNE(r.DEPLA_NEDS, nc, rang, 1, ndl, resun);
-  if (r.N_MIN_MAX == 2) LIR_COLONNE(r.DEPLA_NEDS, nc, rang, ndl + 1, ndl, resux);
+  std::int32_t noeud = 0;
+  LIR_OBJET(mode, numero, rang, numero_cas, type, false, noeud, resun, resux, ier);
 }
 
 void QOR_RESU_LIRE_RESU_1APPUI(int mode, std::int32_t& numero, std::int32_t& rang, std::int32_t numero_cas, int type,
                                std::int32_t& noeud, std::span<double> resun, std::span<double> resux, int& ier) {
-  ier = LIR_OK;
-  std::fill(resun.begin(), resun.end(), 0.0);
-  std::fill(resux.begin(), resux.end(), 0.0);
-  if (numero_cas <= 0) {
-    ier = LIR_CAS_INVALIDE;
-    return;
-  }
-  R::RESU_STR r;
-  ier = LIR_RECORD(numero_cas, type, r, R::ARRET_APRES_APPUIS);
-  if (ier != 0) return;
-  bool actif = false;
-  ier = LIR_CHERCHER(mode, numero, rang, r.NUMS_EXT_APPS, r.ACTIF_APPS, actif);
-  if (ier == LIR_OK) noeud = r.NEDS_INT_APPS[std::size_t(rang - 1)];
-  if (ier == LIR_OK && !actif) ier = LIR_OBJET_INACTIF;
-  if (ier != LIR_OK) return;
-  const int ndl = R::RESU_NDL_TYPE_PB(r.PROLOGUE[0]), nc = R::RESU_NC(r);
-  LIR_COLONNE(r.REACS_APPS, nc, rang, 1, ndl, resun);
-  if (r.N_MIN_MAX == 2) LIR_COLONNE(r.REACS_APPS, nc, rang, ndl + 1, ndl, resux);
+  LIR_OBJET(mode, numero, rang, numero_cas, type, true, noeud, resun, resux, ier);
 }
 
 void QOR_RESU_LIRE_RESU_1BAR(int mode, std::int32_t numero, std::int32_t& rang, std::int32_t numero_cas, int type,

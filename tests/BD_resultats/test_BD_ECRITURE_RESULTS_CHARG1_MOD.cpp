@@ -2,8 +2,6 @@
 // and stored, read back from the base and checked against beam theory; the
 // spectral, phased and foundation paths; kinds it ignores; failures.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -11,7 +9,6 @@
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
 #include "EcritureEssai.hpp"
 #include "Memoire/CAR_MOD.hpp"
-#include "Veld/VK_INTERNE.hpp"
 
 using namespace qor_test_ecriture;
 using BD_ECRITURE_RESULTS_CHARG1_MOD::BD_ECRITURE_RESULTS_CHARG_1;
@@ -242,16 +239,13 @@ TEST_F(DeuxTravees, APhasingTakesTheCumulatedStateAndItsNodeActivity) {
 TEST_F(DeuxTravees, AFailedWriteIsReportedAndLeavesNothing) {
   construire();
   resoudre();
-  const int fd = VK_DESCRIPTEUR(62);
-  const int sauve = ::dup(fd);
-  const int ro = ::open("BASEDAT", O_RDONLY);
-  ::dup2(ro, fd);
-  ::close(ro);
-  testing::internal::CaptureStdout();
-  ecrire(1, 7);
-  const std::string sortie = testing::internal::GetCapturedStdout();
-  ::dup2(sauve, fd);
-  ::close(sauve);
+  std::string sortie;
+  {
+    qor_test_resu::EcrituresCassees cassees;
+    testing::internal::CaptureStdout();
+    ecrire(1, 7);
+    sortie = testing::internal::GetCapturedStdout();
+  }
   EXPECT_NE(sortie.find("erreur : ecriture/lecture dans la base de donnees"), std::string::npos) << sortie;
   EXPECT_EQ(BD_ECRITURE_STATUT(), BD_ECRITURE_RESULTS_CHARG1_MOD::ECR_ECRITURE);
   EXPECT_FALSE(stocke("-r", 7));

@@ -2,15 +2,12 @@
 // an envelope record made by hand on the two-span beam's study points,
 // written as a kind-14 record and read back.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
 #include "EcritureEssai.hpp"
-#include "Veld/VK_INTERNE.hpp"
 
 using namespace qor_test_ecriture;
 using namespace BD_ECRITURE_RESULTS_CHARG2_MOD;
@@ -207,15 +204,12 @@ TEST_F(Histoire, ThirtyOnePositionsNeedASecondCodingWord) {
 }
 
 TEST_F(Histoire, AFailedWriteIsReported) {
-  const int fd = VK_DESCRIPTEUR(62);
-  const int sauve = ::dup(fd);
-  const int ro = ::open("BASEDAT", O_RDONLY);
-  ::dup2(ro, fd);
-  ::close(ro);
   std::string sortie;
-  const int ier = ecrire_histoire(14, 3, &sortie);
-  ::dup2(sauve, fd);
-  ::close(sauve);
+  int ier = -1;
+  {
+    qor_test_resu::EcrituresCassees cassees;
+    ier = ecrire_histoire(14, 3, &sortie);
+  }
   EXPECT_EQ(ier, TH_ECRITURE);
   EXPECT_NE(sortie.find("erreur : ecriture/lecture dans la base de donnees"), std::string::npos) << sortie;
   EXPECT_FALSE(stocke("-m", 3));

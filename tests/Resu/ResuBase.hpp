@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "Veld/VELD.hpp"
+#include "Veld/VK_INTERNE.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -86,6 +88,26 @@ inline void remplir_sauf_une_cle() {
   VLD_FERMETURE_CONNEXION(9, ier);
   ASSERT_EQ(ier, 0);
 }
+
+// While it lives, every write to the data file fails (the file seen
+// read-only); reads still work.
+class EcrituresCassees {
+ public:
+  EcrituresCassees() : fd_(VK_DESCRIPTEUR(62)), sauve_(::dup(fd_)) {
+    const int ro = ::open("BASEDAT", O_RDONLY);
+    ::dup2(ro, fd_);
+    ::close(ro);
+  }
+  ~EcrituresCassees() {
+    ::dup2(sauve_, fd_);
+    ::close(sauve_);
+  }
+  EcrituresCassees(const EcrituresCassees&) = delete;
+  EcrituresCassees& operator=(const EcrituresCassees&) = delete;
+
+ private:
+  int fd_, sauve_;
+};
 
 class ResuBase : public ::testing::Test {
  protected:

@@ -12,6 +12,22 @@ using namespace qor_test_resu;
 
 namespace {
 
+// The reader's outputs, built member by member.
+SortiesBarre compte_seul() {
+  SortiesBarre s;
+  s.compte_seul = true;
+  return s;
+}
+SortiesBarre valeurs(std::span<double> n, std::span<double> x = {}, std::span<std::int32_t> iok = {},
+                     double* xe = nullptr) {
+  SortiesBarre s;
+  s.resun = n;
+  s.resux = x;
+  s.iok = iok;
+  s.xe = xe;
+  return s;
+}
+
 class Lecteurs : public ResuBase {
  protected:
   void SetUp() override {
@@ -98,7 +114,7 @@ TEST_F(Lecteurs, BarSectionSpreadOverItsPositions) {
   std::int32_t rang = 0, nb = 0;
   int ier = -1;
   // Count only.
-  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 1, rang, 3, 1, 0, nb, ier, {.compte_seul = true});
+  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 1, rang, 3, 1, 0, nb, ier, compte_seul());
   ASSERT_EQ(ier, LIR_OK);
   EXPECT_EQ(rang, 1);
   EXPECT_EQ(nb, 2);
@@ -106,7 +122,7 @@ TEST_F(Lecteurs, BarSectionSpreadOverItsPositions) {
   double xe = 0;
   std::vector<std::int32_t> iok(10);
   std::vector<double> n(10, -1), x(10, -1);
-  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 3, rang, 3, 1, 1, nb, ier, {.xe = &xe, .iok = iok, .resun = n, .resux = x});
+  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 3, rang, 3, 1, 1, nb, ier, valeurs(n, x, iok, &xe));
   ASSERT_EQ(ier, LIR_OK);
   EXPECT_EQ(xe, 2.5);
   EXPECT_EQ(iok, (std::vector<std::int32_t>{0, 0, 0, 1, 1, 1, 0, 0, 0, 0}));
@@ -114,7 +130,7 @@ TEST_F(Lecteurs, BarSectionSpreadOverItsPositions) {
   EXPECT_EQ(x, std::vector<double>(10, 0.0));
   // Minima and maxima of the space frame's bar 1, section 2 (positions 1..5).
   std::vector<double> n20(22), x20(22);
-  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 1, rang, 4, 5, 2, nb, ier, {.resun = n20, .resux = x20});
+  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 1, rang, 4, 5, 2, nb, ier, valeurs(n20, x20));
   ASSERT_EQ(ier, LIR_OK);
   EXPECT_EQ(n20[0], 20);
   EXPECT_EQ(n20[4], 21);
@@ -129,10 +145,10 @@ TEST_F(Lecteurs, BarSectionSpreadOverItsPositions) {
              {"no such bar", 9, 1}};
   for (auto c : cas) {
     SCOPED_TRACE(c.nom);
-    QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, c.bar, rang, 3, 1, c.section, nb, ier, {.resun = n});
+    QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, c.bar, rang, 3, 1, c.section, nb, ier, valeurs(n));
     EXPECT_EQ(ier, LIR_ECHEC);
   }
-  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 2, rang, 3, 1, 0, nb, ier, {.compte_seul = true});
+  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 2, rang, 3, 1, 0, nb, ier, compte_seul());
   EXPECT_EQ(ier, LIR_ECHEC);
   QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 1, rang, 9, 1, 1, nb, ier);
   EXPECT_EQ(ier, LIR_NON_LU);
@@ -163,8 +179,13 @@ TEST_F(Lecteurs, GridFamilyTablesFollowTheComponentCodes) {
   std::vector<double> e(6), c(4), d(6), p(4);
   TableFamille eff{e, 3}, ctr{c, 2}, depla{d, 3}, press{p, 2};
   std::int32_t rang = 0, nb = 0;
-  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 4, rang, 1, 5, 1, nb, ier,
-                          {.eff = &eff, .ctr = &ctr, .depla = &depla, .press = &press, .itdim = itdim});
+  SortiesBarre familles;
+  familles.eff = &eff;
+  familles.ctr = &ctr;
+  familles.depla = &depla;
+  familles.press = &press;
+  familles.itdim = itdim;
+  QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, 4, rang, 1, 5, 1, nb, ier, familles);
   ASSERT_EQ(ier, LIR_OK);
   EXPECT_EQ(rang, 2);
   EXPECT_EQ(e, (std::vector<double>{202, 201, 203, -202, -201, -203}));

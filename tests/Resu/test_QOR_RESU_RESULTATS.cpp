@@ -2,8 +2,6 @@
 // operations, and its stored format (write, read back, failures).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -11,7 +9,6 @@
 #include "RecordsEssai.hpp"
 #include "ResuBase.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
-#include "Veld/VK_INTERNE.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 using namespace QOR_RESU_RESULTATS;
@@ -353,17 +350,12 @@ TEST_F(Format, AFailedWriteOfTheValuesLeavesTheCaseAbsent) {
   ASSERT_EQ(ier, 0);
   RESU_ECRIRE_BD(1, 2, r, ier);
   ASSERT_EQ(ier, 0);
-  // Every data write fails from now on (the data file seen read-only).
-  const int fd = VK_DESCRIPTEUR(62);
-  const int sauve = ::dup(fd);
-  const int ro = ::open("BASEDAT", O_RDONLY);
-  ::dup2(ro, fd);
-  ::close(ro);
-  RESU_STR r2 = exemple(210, 1, 9);
-  RESU_ECRIRE_BD(1, 2, r2, ier);
-  EXPECT_EQ(ier, RESU_ECHEC_BD);
-  ::dup2(sauve, fd);
-  ::close(sauve);
+  {
+    qor_test_resu::EcrituresCassees cassees;
+    RESU_STR r2 = exemple(210, 1, 9);
+    RESU_ECRIRE_BD(1, 2, r2, ier);
+    EXPECT_EQ(ier, RESU_ECHEC_BD);
+  }
   // The rewritten case is gone whole; the other one is intact.
   EXPECT_FALSE(stocke("-r", 2));
   EXPECT_FALSE(stocke("+r", 2));
