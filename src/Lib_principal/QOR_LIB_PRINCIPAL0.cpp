@@ -305,7 +305,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
       // The listing went on during the run: its page count is kept.
       const auto pages = GST_GESTION_EDITION::GST_ETAT();
       int e = 0;
-      PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 1, CAR, QOR_BLOC_MOD::VA,
+      PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 2, CAR, QOR_BLOC_MOD::VA,
                                             QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, e);
       QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
       auto etat = GST_GESTION_EDITION::GST_ETAT();
