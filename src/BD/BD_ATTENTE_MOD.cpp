@@ -22,6 +22,13 @@ void PRS_DIMENSIONNER() {
   taille(PRS_NB_PE, nb);
 }
 
+void MDL_TAB_BAR_FIBRE_ETENDRE(std::int32_t n) {
+  auto& t = MDL_TAB_BAR_FIBRE;
+  if (n > std::int32_t(t.LST_BAR_FIB.size())) t.LST_BAR_FIB.resize(std::size_t(n));
+  t.NB_BAR_MAX = std::max(t.NB_BAR_MAX, std::int32_t(t.LST_BAR_FIB.size()));
+  for (; t.NB_BAR < n; ++t.NB_BAR) t.LST_BAR_FIB[std::size_t(t.NB_BAR)] = {};
+}
+
 void BD_ATTENTE_REINITIALISER() {
   MDL_DIMENSIONS_STRUCTURE = {};
   TGA_OK_DCOL = false;
@@ -31,7 +38,7 @@ void BD_ATTENTE_REINITIALISER() {
   MDL_REGLAGE_DEFINITION = 0;
   for (auto* v : {&PRS_LST_NUM_EXT_NOEUD, &PRS_LST_NUM_EXT_APPUI, &PRS_LST_NUM_EXT_BAR, &PRS_NB_PE}) v->clear();
   for (auto* v : {&PRS_LST_ACTIF_NOEUD, &PRS_LST_ACTIF_APPUI, &PRS_LST_ACTIF_BAR}) v->clear();
-  MDL_TAB_BAR_FIBRE.clear();
+  MDL_TAB_BAR_FIBRE = {};
   DS1_SORTIE = {};
   DS1_IWD_IWTRA = {69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 0};
   DS1_TAB_PILOTES_1 = {};

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace BD_ATTENTE_MOD {
@@ -47,13 +48,29 @@ inline std::vector<bool> PRS_LST_ACTIF_NOEUD, PRS_LST_ACTIF_APPUI, PRS_LST_ACTIF
 // Study points per bar.
 inline std::vector<std::int32_t> PRS_NB_PE;
 
-// Stresses at fibres of a bar: active when defined, with the fibre array VW.
+// The bar-fibre table (the model's fibre module names these types BAR_FIB and
+// TAB_BAR_FIB). A record: the active flag and the fibre array VW of the bar
+// (absent: not allocated), NB_VW its length. The table: records 1..NB_BAR in
+// use, element i - 1 for internal bar i, out of a capacity NB_BAR_MAX.
 struct FibreBarre {
-  bool actif = false;
-  std::vector<double> vw;
+  bool ACTIF = false;
+  std::int32_t NB_VW = 0;
+  std::optional<std::vector<double>> VW;
 };
-// The bar-fibre table (empty: not created), by internal bar number.
-inline std::vector<FibreBarre> MDL_TAB_BAR_FIBRE;
+struct TableFibresBarres {
+  std::int32_t NB_BAR = 0;
+  std::int32_t NB_BAR_MAX = 0;
+  std::vector<FibreBarre> LST_BAR_FIB;
+};
+inline TableFibresBarres MDL_TAB_BAR_FIBRE;
+// Record i of bar i when the table holds it, else nullptr.
+inline const FibreBarre* MDL_FIBRE_BARRE(std::int32_t i) {
+  const auto& t = MDL_TAB_BAR_FIBRE;
+  return i >= 1 && i <= t.NB_BAR && i <= std::int32_t(t.LST_BAR_FIB.size()) ? &t.LST_BAR_FIB[std::size_t(i - 1)]
+                                                                            : nullptr;
+}
+// Records 1..n exist (those added inactive and empty), capacity at least n.
+void MDL_TAB_BAR_FIBRE_ETENDRE(std::int32_t n);
 
 // Sizes every list for the structure maxima (kept values stay).
 void PRS_DIMENSIONNER();

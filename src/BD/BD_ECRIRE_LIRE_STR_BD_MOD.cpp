@@ -320,15 +320,16 @@ bool STR_BARRES_FIBRES(Travail& t) {
   namespace A = BD_ATTENTE_MOD;
   if (!STR_OUVRIR(t, SE_FIBRES)) return false;
   VLD_MODULE::GardeSousEntite g;
-  auto& table = A::MDL_TAB_BAR_FIBRE;
-  if (!t.ecriture && std::int64_t(table.size()) < t.B) table.resize(std::size_t(t.B));
+  // A read gives a record to every bar the structure may hold (a project
+  // opened by a fresh run has none yet).
+  if (!t.ecriture) A::MDL_TAB_BAR_FIBRE_ETENDRE(std::max(t.B, MDL_DIMENSIONS_STRUCTURE.nmax_barres));
   std::vector<double> vw;
   for (int i = 1; i <= t.B; ++i) {
     A::FibreBarre f;
-    if (std::int64_t(table.size()) >= i) f = table[std::size_t(i - 1)];
-    std::int32_t etat = f.actif ? 1 : 0;
+    if (const A::FibreBarre* r = A::MDL_FIBRE_BARRE(i)) f = *r;
+    std::int32_t etat = f.ACTIF ? 1 : 0;
     std::int32_t m = 0;
-    if (t.ecriture && f.actif) {
+    if (t.ecriture && f.ACTIF) {
       std::array<std::int32_t, 4> desc{};
       std::vector<double> c1(NB_CARASGEOM1), c2(NB_CARASGEOM2), sp(4 * 7);
       double e = 0, gm = 0;
@@ -341,18 +342,22 @@ bool STR_BARRES_FIBRES(Travail& t) {
     if (etat != 0 && etat != 1) continue;
     if (etat == 1) {
       if (!STR_T(m, t.ier)) return false;
-      if (t.ecriture && std::int64_t(f.vw.size()) != m) {
+      vw = f.VW.value_or(std::vector<double>{});
+      if (t.ecriture && std::int64_t(vw.size()) != m) {
         t.ier = STR_FIBRES;
         return false;
       }
-      vw = f.vw;
       vw.resize(std::size_t(std::clamp<std::int32_t>(m, 0, NB_MAX_FIBRES)));
       if (!STR_T(vw, t.ier)) return false;
     }
     if (!t.ecriture) {
-      f.actif = etat == 1;
-      f.vw = etat == 1 ? vw : std::vector<double>{};
-      table[std::size_t(i - 1)] = f;
+      // State 0 only marks the record inactive.
+      f.ACTIF = etat == 1;
+      if (etat == 1) {
+        f.VW = vw;
+        f.NB_VW = std::int32_t(vw.size());
+      }
+      A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[std::size_t(i - 1)] = std::move(f);
     }
   }
   return STR_FERMER(t, g);

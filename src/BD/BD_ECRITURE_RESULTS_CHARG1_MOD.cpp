@@ -377,10 +377,9 @@ void BD_SECTION(Ecriture& w, Barre& br, int r, int n, std::int32_t p) {
 void BD_BARRE(Ecriture& w, std::int32_t b) {
   Barre br;
   br.b = b;
-  if (b <= std::int32_t(A::MDL_TAB_BAR_FIBRE.size())) {
-    const auto& f = A::MDL_TAB_BAR_FIBRE[std::size_t(b - 1)];
-    br.fibres = f.actif;
-    br.vw = f.vw;
+  if (const A::FibreBarre* f = A::MDL_FIBRE_BARRE(b)) {
+    br.fibres = f->ACTIF;
+    br.vw = f->VW.value_or(std::vector<double>{});
   }
   int e = 0;
   Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, br.desc, br.L, br.caras, w.WB, w.KB, e);

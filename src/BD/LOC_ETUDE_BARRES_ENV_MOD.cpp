@@ -181,8 +181,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
       std::array<double, 8> caras{};
       double L = 0;
       Q::QRN_LECT_CARA_PTE_BAR(i, 0.0, desc, L, caras, WB, KB, e_cara);
-      const bool fibres =
-          std::size_t(i) <= A::MDL_TAB_BAR_FIBRE.size() && A::MDL_TAB_BAR_FIBRE[std::size_t(i - 1)].actif;
+      const bool fibres = A::MDL_FIBRE_BARRE(i) && A::MDL_FIBRE_BARRE(i)->ACTIF;
       ENV_ETUDES_BARRE(tab_etudes_tout, tab_cont_gen, i, etudes_bar);
       nb_se_total += n;
       R::RESU_ALLOC_RES_BAR(record, i, n);

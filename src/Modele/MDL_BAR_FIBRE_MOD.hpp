@@ -26,23 +26,19 @@
 #include <span>
 #include <vector>
 
+#include "BD/BD_ATTENTE_MOD.hpp"
+
 namespace MDL_BAR_FIBRE_MOD {
 
-// One bar's fibre distances. VW absent means "not allocated".
-struct BAR_FIB {
-  bool ACTIF = false;
-  std::int32_t NB_VW = 0;
-  std::optional<std::vector<double>> VW;
-};
+// One bar's fibre distances: ACTIF, NB_VW, VW (absent means "not
+// allocated"). The table: NB_BAR records in use (1..NB_BAR) out of a capacity
+// NB_BAR_MAX, LST_BAR_FIB element i - 1 is record i. The types are those of
+// the structure record's storage, which saves and restores the table.
+using BAR_FIB = BD_ATTENTE_MOD::FibreBarre;
+using TAB_BAR_FIB = BD_ATTENTE_MOD::TableFibresBarres;
 
-struct TAB_BAR_FIB {
-  std::int32_t NB_BAR = 0;      // records in use, 1..NB_BAR
-  std::int32_t NB_BAR_MAX = 0;  // capacity
-  std::vector<BAR_FIB> LST_BAR_FIB;  // the records: element i - 1 is record i
-};
-
-// The table of the structure's bars.
-inline TAB_BAR_FIB MDL_TAB_BAR_FIB;
+// The table of the structure's bars: the one "+k" saves and restores.
+inline TAB_BAR_FIB& MDL_TAB_BAR_FIB = BD_ATTENTE_MOD::MDL_TAB_BAR_FIBRE;
 
 enum Statut : int {
   FIB_OK = 0,

@@ -224,10 +224,13 @@ inline void STRUCTURE_EXEMPLE(NoyauFactice& k, int type) {
   A::PRS_LST_NUM_EXT_BAR[0] = 11, A::PRS_LST_NUM_EXT_BAR[1] = 0, A::PRS_LST_NUM_EXT_BAR[2] = 13;
   A::PRS_LST_ACTIF_BAR[0] = true, A::PRS_LST_ACTIF_BAR[2] = true;
   A::MDL_NB_POINTS_ETUDE = 4;
-  A::MDL_TAB_BAR_FIBRE.resize(8);
+  A::MDL_TAB_BAR_FIBRE = {};
+  A::MDL_TAB_BAR_FIBRE_ETENDRE(8);
   // Bar 1 has a linear section law (kind 1, third word 2): (2 DIM - 2) x 2 fibre values.
-  A::MDL_TAB_BAR_FIBRE[0] = {true, {0.1, -0.2, 0.3, -0.4}};
-  if (dim == 3) A::MDL_TAB_BAR_FIBRE[0].vw = {1, 2, 3, 4, 5, 6, 7, 8};
+  auto& fibre1 = A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0];
+  fibre1.ACTIF = true;
+  fibre1.VW = dim == 3 ? std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8} : std::vector<double>{0.1, -0.2, 0.3, -0.4};
+  fibre1.NB_VW = std::int32_t(fibre1.VW->size());
 
   k.vider();
   k.installer();

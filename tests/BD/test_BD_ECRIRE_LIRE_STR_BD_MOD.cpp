@@ -45,7 +45,7 @@ class StructureBD : public qor_test_bd::BaseTest {
       std::fill(v->begin(), v->end(), 0);
     for (auto* v : {&A::PRS_LST_ACTIF_NOEUD, &A::PRS_LST_ACTIF_APPUI, &A::PRS_LST_ACTIF_BAR})
       std::fill(v->begin(), v->end(), false);
-    A::MDL_TAB_BAR_FIBRE.clear();
+    A::MDL_TAB_BAR_FIBRE = {};
     A::MDL_NB_POINTS_ETUDE = -1;
     for (int i = 100; i <= 102; ++i) bloc.VA()(i) = 0;
     for (int i = 1; i <= 2; ++i) bloc.KA()(A::TGA_L0DCOL + i) = 0;
@@ -143,10 +143,11 @@ TEST_F(StructureBD, EveryReadModeRebuildsWhatItNeeds) {
         EXPECT_TRUE(k.points.empty());
       }
       if (m.fibres) {
-        ASSERT_GE(A::MDL_TAB_BAR_FIBRE.size(), 3u);
-        EXPECT_TRUE(A::MDL_TAB_BAR_FIBRE[0].actif);
-        EXPECT_EQ(A::MDL_TAB_BAR_FIBRE[0].vw, fibres[0].vw);
-        EXPECT_FALSE(A::MDL_TAB_BAR_FIBRE[2].actif);
+        // Every bar the structure may hold gets a record.
+        ASSERT_EQ(A::MDL_TAB_BAR_FIBRE.NB_BAR, 8);
+        EXPECT_TRUE(A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0].ACTIF);
+        EXPECT_EQ(A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0].VW, fibres.LST_BAR_FIB[0].VW);
+        EXPECT_FALSE(A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[2].ACTIF);
       }
       EXPECT_EQ(double(bloc.VA()(101)), m.liste ? 4.0 : 0.0);
     }
@@ -210,7 +211,7 @@ TEST_F(StructureBD, NodesWithoutBarsWriteNoBarRecords) {
 
 TEST_F(StructureBD, FibreArrayOfTheWrongLengthStopsAndClosesEverything) {
   qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
-  A::MDL_TAB_BAR_FIBRE[0].vw.push_back(1.0);
+  A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0].VW->push_back(1.0);
   int ier = -1;
   APPEL(0, ier);
   EXPECT_EQ(ier, STR_FIBRES);

@@ -110,8 +110,9 @@ struct PoutreDeuxTravees {
     }
     MODELE(210, {101, 102, 103, 12}, {true, true, true, false}, {1, 2, 3, 14}, {true, true, true, false},
            {1, 2, 30}, {true, true, false});
-    A::MDL_TAB_BAR_FIBRE.resize(3);
-    A::MDL_TAB_BAR_FIBRE[0] = {true, {V_FIB, W_FIB}};
+    A::MDL_TAB_BAR_FIBRE = {};
+    A::MDL_TAB_BAR_FIBRE_ETENDRE(3);
+    A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0] = {true, 2, std::vector<double>{V_FIB, W_FIB}};
     // Fibre distances of a constant section, and the plane-frame stresses
     // sigma = N/A -+ v Mz/Iz at the V and W fibres.
     V::VOISINS.QOR_BAR_CALC_FIB_VW_CONTR = [](std::span<const int, 4>, int, std::span<const double> vw, double,

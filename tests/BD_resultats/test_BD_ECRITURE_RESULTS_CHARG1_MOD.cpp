@@ -212,7 +212,7 @@ TEST_F(DeuxTravees, APhasingTakesTheCumulatedStateAndItsNodeActivity) {
     suite = 0;
     ier = 0;
   };
-  A::MDL_TAB_BAR_FIBRE.clear();
+  A::MDL_TAB_BAR_FIBRE = {};
   // A plain load case number would come from the kernel; kind 4 is phased
   // whatever the caller says.
   ecrire(4, 2, "Phase 2", false);
