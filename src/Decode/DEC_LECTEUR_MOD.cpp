@@ -84,7 +84,8 @@ void LEC_DEPILER() {
 
 // Reads one console line; false at the end of the input.
 bool LEC_LIRE_CONSOLE(std::string& l) {
-  const std::string_view prompt = prompt_suivant.empty() ? DEC_PROMPT_COMMANDE : std::string_view(prompt_suivant);
+  // A copy: the prompt is used once the next one has been cleared.
+  const std::string prompt(prompt_suivant.empty() ? DEC_PROMPT_COMMANDE : std::string_view(prompt_suivant));
   const std::string prompt_utf8 = TEXTE_MOD::CP1252_VERS_UTF8(prompt);
   prompt_suivant.clear();
   if (console_remplacee) return bool(std::getline(*console_remplacee, l));

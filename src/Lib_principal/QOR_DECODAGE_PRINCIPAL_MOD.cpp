@@ -21,6 +21,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
@@ -362,6 +363,11 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     case 6: LOC_MODELE(v, MDL_DEF_NOEUD, ier); return false;
     case 7: LOC_MODELE(v, MDL_DECODAGE_OPTION_CALCUL, ier); return false;
     case 12: LOC_MODELE(v, MDL_DEF_GENERATION, ier); return false;
+    case 18:
+      // Lists, changes nothing; its failures are reported by messages. The
+      // kernel's real array is the one the mass listing may extend.
+      MDL_LISTER_DONNEES(*v.CAR, v.VA, v.KA, v.VB, v.VB, v.KB);
+      return false;
     case 20: LOC_MODELE(v, MDL_DEF_BARRE, ier); return false;
     case 23: LOC_MODELE(v, MDL_APPUI_DEF_GEN, ier); return false;
     case 44: LOC_MODELE(v, MDL_DEF_CARA_MECA_BARRE, ier); return false;
@@ -413,7 +419,9 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
     case CODE_PROJET:
       PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
                                            UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", *v.CAR, v.VA, v.KA);
-      QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();  // the project's state is restored
+      // The project's state is restored (or the work's, after a failed opening).
+      QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+      MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
       return false;
     case CODE_DETRUIRE:
       PRJ_PROJET_MOD::PRJ_DESTRUCTION_PROJET(*v.CAR, v.VA, v.KA);

@@ -10,6 +10,7 @@
 
 #include "Base/TEXTE_MOD.hpp"
 #include "BD/BD_VOISINS_MOD.hpp"
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -23,6 +24,8 @@
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
@@ -149,6 +152,12 @@ void LOC_INSTALLER_VOISINS() {
     Q::QRN_DEF_LECT_PTETUD_BAR(opt, point, barre, genre_abs, abscisse, genre_point, WB, KB, code);
   };
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
+  // The results writers take the fibre distances along a bar from the model.
+  BD_VOISINS_RESULTATS_MOD::VOISINS.QOR_BAR_CALC_FIB_VW_CONTR = QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR;
+  // The model commands' entries (MDL_VOISINS_MOD: per-bar tables of the
+  // materials and the fire data, activation through the phasing, the
+  // listings of the other subsystems) join here with their owners; until
+  // then they stay empty.
 }
 
 // The drivers of the run kinds join here as they land; until then a run
@@ -308,6 +317,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
       PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 2, CAR, QOR_BLOC_MOD::VA,
                                             QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, e);
       QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+      MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
       auto etat = GST_GESTION_EDITION::GST_ETAT();
       for (int i : {2, 3, 10}) etat[size_t(i)] = pages[size_t(i)];  // lines on the page, page, header due
       GST_GESTION_EDITION::GST_FIXER_ETAT(etat);

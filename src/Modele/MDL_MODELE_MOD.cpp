@@ -1,12 +1,20 @@
 // Helpers shared by the model commands.
 #include "Modele/MDL_MODELE_MOD.hpp"
 
+#include <algorithm>
+
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MDL_MODELE_MOD {
+
+void MDL_REPRENDRE_ETAT_RESTAURE() {
+  PRS_MOD::PRS_INDEX_INVALIDER();
+  const auto& options = BD_ATTENTE_MOD::MDL_OPTIONS_CALCUL;
+  std::copy(options.begin(), options.end(), DEC_MOD::TDM_ITDIM.v.begin());
+}
 
 void MDL_MESSAGE(int numero, int param, int statut) { QORERR_MOD::QORERR(numero, param, statut); }
 

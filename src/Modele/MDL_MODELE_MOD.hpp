@@ -62,6 +62,11 @@ inline int MDL_IND_PB() {
 // True while a new bar or support starts active (no activation command yet).
 inline bool MDL_CREATION_ACTIVE() { return MDL_MODE_ACTIVATION == 0; }
 
+// The decoding state was just read back from the base (after a run, at a
+// project opening): the numbering lookups rebuild their index, and the
+// reader's problem-type map takes the saved computation options again.
+void MDL_REPRENDRE_ETAT_RESTAURE();
+
 // ---- helpers shared by the commands ---------------------------------------------------
 // Prints numbered message `numero` with its parameter; `statut` selects the
 // text of the messages that choose it by status.

@@ -312,6 +312,173 @@ TEST_F(Programme, WorkFilesOfAPreviousRunAreDeleted) {
   EXPECT_TRUE(fs::exists(dir_ / "x.qor"));
 }
 
+// ---- the structure model across runs and projects ---------------------------------
+
+namespace {
+
+// The lines of `texte` from the first line holding `debut` (included) to the
+// first line after it holding `fin` (excluded).
+std::vector<std::string> LIGNES_ENTRE(const std::string& texte, const std::string& debut, const std::string& fin) {
+  std::vector<std::string> lignes;
+  std::istringstream s(texte);
+  bool dedans = false;
+  for (std::string l; std::getline(s, l);) {
+    if (!dedans && l.find(debut) == std::string::npos) continue;
+    if (dedans && l.find(fin) != std::string::npos) break;
+    dedans = true;
+    lignes.push_back(l);
+  }
+  return lignes;
+}
+
+size_t COMPTER(const std::string& texte, const std::string& quoi) {
+  size_t n = 0;
+  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
+  return n;
+}
+
+// A plane frame: two 6 m columns, a 10 m beam, fixed feet; section
+// 0.40 x 0.60 m given with its fibre distances.
+const char* const CADRE =
+    "STRUCTURE 10 10 4\n"
+    "OPTIONS PLAN\n"
+    "NBPTE 40\n"
+    "NOEUD\n"
+    "1 0. 0.\n"
+    "2 10. 0.\n"
+    "3 0. 6.\n"
+    "4 10. 6.\n"
+    "BARRE\n"
+    "1 1 3\n"
+    "2 3 4\n"
+    "3 2 4\n"
+    "CARAC\n"
+    "1 A 3 SX 0.24 SY 0.20 IZ 0.0072 VY 0.30 WY 0.25\n"
+    "APPUI\n"
+    "1, 2 NOEUD 1, 2 DX DY RZ\n";
+
+}  // namespace
+
+// The run resets the work block: the structure listed after it is the one
+// read back from the base. The data of before the run are all there, with
+// the node and bar defined after it; the new bar finds its node of before
+// the run through the numbering.
+TEST_F(Programme, TheStructureIsReadBackAfterTheRun) {
+  DONNEES("cadre.qor", std::string("ERREUR 'cadre.err'\n"
+                                   "LISTING 'cadre.lis'\n") +
+                           CADRE +
+                           "LISTER GEOMETRIE\n"
+                           "EXECUTER\n"
+                           "NOEUD\n"
+                           "5 5. 6.\n"
+                           "BARRE\n"
+                           "4 3 5\n"
+                           "LISTER GEOMETRIE\n"
+                           "FINIR\n");
+  EXPECT_EQ(EXECUTER({"cadre.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "cadre.lis");
+  const char* titre = "--- COORDONNEEES DES NOEUDS ---";
+  ASSERT_EQ(COMPTER(lis, titre), 2u) << lis;
+  const size_t second = lis.rfind('\n', lis.rfind(titre)) + 1;
+  const std::string avant = lis.substr(0, second), apres = lis.substr(second);
+  const auto lignes = LIGNES_ENTRE(avant, titre, "--- ACTIVATION");
+  ASSERT_GT(lignes.size(), 30u) << avant;
+  for (const std::string& l : lignes)
+    if (l.find("Nombre total") == std::string::npos) EXPECT_NE(apres.find(l + "\n"), std::string::npos) << l;
+  EXPECT_NE(avant.find(" Nombre total de noeuds :    4\n"), std::string::npos) << avant;
+  EXPECT_NE(apres.find(" Nombre total de noeuds :    5\n"), std::string::npos) << apres;
+  EXPECT_NE(apres.find(" Nombre total de barres :    4\n"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("          5   5.00000000       6.00000000"), std::string::npos) << apres;
+  // Bar 4 from node 3 (0, 6) to node 5 (5, 6): 5 m long.
+  EXPECT_NE(apres.find("          4         3         5         5.000"), std::string::npos) << apres;
+  // The fibre distances went through the base too.
+  EXPECT_NE(apres.find("          1    0.30000      0.25000"), std::string::npos) << apres;
+}
+
+// A project opened by another run gives back the model: the problem type
+// (a node of two coordinates is read), the numbering (a bar between a node
+// of the project and a new one), the fibre records (shown, and one per bar
+// of the structure's size for new characteristics).
+TEST_F(Programme, AProjectOpenedByAnotherRunGivesTheModelBack) {
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'cadre'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt",
+          "PROJET 'cadre'\n"
+          "ERREUR 'deux.err'\n"  // after the opening, which restores the files of the save
+          "LISTING 'deux.lis'\n"
+          "NOEUD\n"
+          "7 4. 10.\n"
+          "BARRE\n"
+          "5 3 7\n"
+          "CARAC\n"
+          "5 SX 0.1 SY 0.08 IZ 0.002 VY 0.15 WY 0.15\n"
+          "LISTER NOEUD BARRE CARAC\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  // The continuation prompt is echoed whole when the input is no terminal.
+  EXPECT_NE(sortie_.find("> Suite de la commande ?"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find('\0'), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    5\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          7   4.00000000       10.0000000"), std::string::npos) << lis;
+  // Bar 5 from node 3 (0, 6) to node 7 (4, 10): 4 sqrt(2) = 5.657 m.
+  EXPECT_NE(lis.find("          5         3         7         5.657"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          2    0.30000      0.25000"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          5    0.15000      0.15000"), std::string::npos) << lis;
+  EXPECT_EQ(LIRE(dir_ / "deux.err").find("erreur :"), std::string::npos) << LIRE(dir_ / "deux.err");
+}
+
+// Two runs started from files read by a reading command inside a read file:
+// after each run reading goes on at the line after the run command, at the
+// level where it was; every line is decoded once, in order.
+TEST_F(Programme, TwoRunsFromNestedReadFilesDecodeEachLineOnce) {
+  DONNEES("principal.qor",
+          "ERREUR 'lect.err'\n"
+          "LISTING 'lect.lis'\n"
+          "ECHO principal 3\n"
+          "STRUCTURE 10 10 4\n"
+          "OPTIONS PLAN\n"
+          "LIRE 'niveau1.qor'\n"
+          "ECHO principal 7\n"
+          "LISTER NOEUD\n"
+          "FINIR\n");
+  DONNEES("niveau1.qor",
+          "ECHO niveau1 1\n"
+          "LIRE 'niveau2.qor'\n"
+          "ECHO niveau1 3\n"
+          "NOEUD\n"
+          "3 0. 6.\n"
+          "EXECUTER\n"
+          "ECHO niveau1 7\n"
+          "NOEUD\n"
+          "4 10. 6.\n");
+  DONNEES("niveau2.qor",
+          "ECHO niveau2 1\n"
+          "NOEUD\n"
+          "1 0. 0.\n"
+          "EXECUTER\n"
+          "ECHO niveau2 5\n"
+          "NOEUD\n"
+          "2 10. 0.\n");
+  EXPECT_EQ(EXECUTER({"principal.qor"}), 0) << sortie_;
+  const std::vector<std::string> ordre = {"principal 3", "niveau1 1", "niveau2 1", "Temps de calcul",
+                                          "niveau2 5",   "niveau1 3", "Temps de calcul", "niveau1 7",
+                                          "principal 7"};
+  size_t p = 0;
+  for (const std::string& t : ordre) {
+    if (t != "Temps de calcul") EXPECT_EQ(COMPTER(sortie_, t), 1u) << t << "\n" << sortie_;
+    const size_t q = sortie_.find(t, p);
+    ASSERT_NE(q, std::string::npos) << t << " out of order\n" << sortie_;
+    p = q + 1;
+  }
+  EXPECT_EQ(COMPTER(sortie_, "Temps de calcul"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "lect.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
+  for (const char* n : {"          1   0.00000000       0.00000000", "          2   10.0000000       0.00000000",
+                        "          3   0.00000000       6.00000000", "          4   10.0000000       6.00000000"})
+    EXPECT_EQ(COMPTER(lis, n), 1u) << n << "\n" << lis;
+}
+
 // ---- terminal session ------------------------------------------------------------
 
 namespace {
