@@ -94,13 +94,10 @@ bool STR_FERMER_CODE(Travail& t, VLD_MODULE::GardeSousEntite& g, int code) {
   return code == 0;
 }
 
-// ---- step 2: header read first, kernel created -----------------------------------------
-bool STR_LIRE_ENTETE(Travail& t) {
+// The header's numbering: user numbers and activity flags of nodes, supports
+// and bars, then the uplift codes of the supports when they are kept.
+bool STR_T_NUMEROTATION(Travail& t) {
   namespace A = BD_ATTENTE_MOD;
-  A::PRS_DIMENSIONNER();
-  if (!STR_OUVRIR(t, SE_ENTETE)) return false;
-  VLD_MODULE::GardeSousEntite g;
-  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
   if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_NOEUD.data(), t.N), t.ier)) return false;
   if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_NOEUD, t.N, t.ier)) return false;
   if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_APPUI.data(), t.S), t.ier)) return false;
@@ -112,6 +109,17 @@ bool STR_LIRE_ENTETE(Travail& t) {
     VLD_MODULE::GEN_TRANSFERT_INT_TAB(t.KA, A::TGA_L0DCOL + 1, t.S, iv);
     if (!STR_BD(iv, t.ier)) return false;
   }
+  return true;
+}
+
+// ---- step 2: header read first, kernel created -----------------------------------------
+bool STR_LIRE_ENTETE(Travail& t) {
+  namespace A = BD_ATTENTE_MOD;
+  A::PRS_DIMENSIONNER();
+  if (!STR_OUVRIR(t, SE_ENTETE)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
+  if (!STR_T_NUMEROTATION(t)) return false;
   if (!STR_FERMER(t, g)) return false;
   // A decoding pass keeps room for the structure to grow; a run gets a kernel
   // of the exact size.
@@ -391,17 +399,7 @@ bool STR_ECRIRE_ENTETE(Travail& t) {
   if (!STR_OUVRIR(t, SE_ENTETE)) return false;
   VLD_MODULE::GardeSousEntite g;
   if (!STR_T(nmax, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
-  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_NOEUD.data(), t.N), t.ier)) return false;
-  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_NOEUD, t.N, t.ier)) return false;
-  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_APPUI.data(), t.S), t.ier)) return false;
-  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_APPUI, t.S, t.ier)) return false;
-  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_BAR.data(), t.B), t.ier)) return false;
-  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_BAR, t.B, t.ier)) return false;
-  if (A::TGA_OK_DCOL) {
-    int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT_INT_TAB(t.KA, A::TGA_L0DCOL + 1, t.S, iv);
-    if (!STR_BD(iv, t.ier)) return false;
-  }
+  if (!STR_T_NUMEROTATION(t)) return false;
   return STR_FERMER(t, g);
 }
 
