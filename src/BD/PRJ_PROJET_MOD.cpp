@@ -12,11 +12,13 @@
 //   BASEIND/BASEDAT -> .ancien, .nouveau -> BASEIND/BASEDAT, base reopened,
 //   state restored from it; on any failure the .ancien pair is put back,
 //   reopened and its state restored, so work goes on where it was.
+// Either way the input stack is the one the opening command was read from.
 #include "BD/PRJ_PROJET_MOD.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "BD/BD_ATTENTE_MOD.hpp"
@@ -184,6 +186,12 @@ void PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cda
   }
 }
 
+// The decoding state restored from the open base (see PRJ_LECTURE_PROJET_BD);
+// the input stack is reopened only when the saved stack is the one to go on
+// with (after a run).
+void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, CAR_MOD::TabCar& CAR,
+                        VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier);
+
 // Puts the previous base back after a failed opening and restores its state.
 void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, const std::string& cdata,
                        CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
@@ -201,7 +209,7 @@ void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, cons
   std::int32_t taille = 0, util = 0;
   PRJ_BLOC(KA, taille, util);
   int ier = 0;
-  PRJ_LECTURE_PROJET_BD(taille, util, CAR, VA, VA, KA, ier);
+  PRJ_RESTAURER_ETAT(taille, util, false, CAR, VA, VA, KA, ier);
   ECRIRE_CONSOLE(ier == 0 ? "=> Travail en cours retabli" : "=> Travail en cours retabli partiellement");
 }
 
@@ -209,6 +217,12 @@ void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, cons
 void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std::string& cdata,
                  const std::string& nom, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   ECRIRE_CONSOLE("=> Chargement du projet : " + nom);
+  // The project brings its model and definitions, not its input stack:
+  // reading goes on after the opening command, whatever the outcome.
+  struct GardePile {
+    DEC_LECTEUR_MOD::PileLecture pile = DEC_LECTEUR_MOD::DEC_PRENDRE_PILE();
+    ~GardePile() { DEC_LECTEUR_MOD::DEC_REMETTRE_PILE(std::move(pile)); }
+  } garde;
   if (!PRJ_COPIER_A_COTE(PRJ_NOM_DONNEES(nom), cdata)) return PRJ_MESSAGE(1108, 6);
   if (!PRJ_COPIER_A_COTE(PRJ_NOM_INDEX(nom), cndex)) {
     PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
@@ -235,7 +249,7 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   }
   std::int32_t taille = 0, util = 0;
   PRJ_BLOC(KA, taille, util);
-  PRJ_LECTURE_PROJET_BD(taille, util, CAR, VA, VA, KA, ier);
+  PRJ_RESTAURER_ETAT(taille, util, false, CAR, VA, VA, KA, ier);
   if (ier != 0) {
     // The project's state cannot be used: back to the work as it was.
     PRJ_MESSAGE(1108, ier);
@@ -486,6 +500,13 @@ void PRJ_OUVRIR_PILE_FICHDONNEES(CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier) 
 
 void PRJ_LECTURE_PROJET_BD(std::int32_t taille, std::int32_t valeur_util, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                            VUES::VueV VA2, VUES::VueK KA, int& ier) {
+  PRJ_RESTAURER_ETAT(taille, valeur_util, true, CAR, VA, VA2, KA, ier);
+}
+
+namespace {
+
+void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, CAR_MOD::TabCar& CAR,
+                        VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier) {
   namespace C = QOR_SAV_COMMONS_MOD;
   VAKA_MOD::VAKA_INITIALISER(taille, valeur_util, KA, ier);
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier);
@@ -493,7 +514,7 @@ void PRJ_LECTURE_PROJET_BD(std::int32_t taille, std::int32_t valeur_util, CAR_MO
   // The three reopenings are independent: a missing data file does not
   // leave the error and listing files closed.
   int st = 0;
-  PRJ_OUVRIR_PILE_FICHDONNEES(CAR, KA, st);
+  if (rouvrir_pile) PRJ_OUVRIR_PILE_FICHDONNEES(CAR, KA, st);
   if (st != 0) ier = REL_PILE;
   if (C::SAV_ETAT_FICH_ERREUR == QORERR_MOD::FICH_ERREUR_OUVERT) {
     QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(C::SAV_NOM(C::SAV_NOM_ERREUR, CAR), true, st);
@@ -508,6 +529,8 @@ void PRJ_LECTURE_PROJET_BD(std::int32_t taille, std::int32_t valeur_util, CAR_MO
     if (st != 0 && ier == 0) ier = REL_LISTING;
   }
 }
+
+}  // namespace
 
 // ---- project listing --------------------------------------------------------------------------------------------
 

@@ -358,6 +358,65 @@ void DEC_ROUVRIR_PILE_FICHIERS(int& ier) {
   }
 }
 
+PileLecture DEC_PRENDRE_PILE() {
+  const auto& e = DEC_ETAT_LECTEUR;
+  PileLecture p;
+  if (!e.init) return p;
+  const auto& car = CAR_MOD::CAR;
+  p.fichiers.resize(size_t(e.nb_niveaux) + 1);
+  for (int k = 1; k <= e.nb_niveaux; ++k) {
+    auto& w = p.niveaux.emplace_back();
+    for (int i = 1; i <= DEC_MOD::NIV_LG_ENTREE; ++i) w[size_t(i - 1)] = LEC_LIRE(k, i);
+    p.lignes.emplace_back(car.texte(LEC_DEBUT_TAMPON(k), std::clamp(w[DEC_MOD::NIV_LG_LIGNE - 1], 0, e.lg_ligne)));
+    p.noms.emplace_back(car.texte(LEC_DEBUT_NOM(k), std::clamp(w[DEC_MOD::NIV_LG_NOM - 1], 0, e.lg_nom)));
+    if (size_t(k) < fichiers.size()) p.fichiers[size_t(k)] = std::move(fichiers[size_t(k)]);
+  }
+  p.jeton = e;
+  p.zone_mot = car.texte(e.debut_zone_mot, e.taille_zone_mot);
+  p.zone_texte = car.texte(e.debut_zone_texte, e.lg_max_texte);
+  p.en_attente = DEC_MOD::DEC_NB_MOTS_EN_ATTENTE;
+  p.pos_chaine = DEC_MOD::DEC_POS_CHAINE;
+  p.lg_chaine = DEC_MOD::DEC_LG_CHAINE;
+  return p;
+}
+
+void DEC_REMETTRE_PILE(PileLecture&& p) {
+  auto& e = DEC_ETAT_LECTEUR;
+  if (!e.init || p.niveaux.empty()) return;
+  auto& car = CAR_MOD::CAR;
+  fichiers.clear();
+  fichiers.resize(size_t(e.nb_max_niveaux) + 1);
+  e.nb_niveaux = std::min(int(p.niveaux.size()), e.nb_max_niveaux);
+  for (int k = 1; k <= e.nb_niveaux; ++k) {
+    const auto& w = p.niveaux[size_t(k - 1)];
+    for (int i = 1; i <= DEC_MOD::NIV_LG_ENTREE; ++i) LEC_ECRIRE(k, i, w[size_t(i - 1)]);
+    const std::string_view ligne = std::string_view(p.lignes[size_t(k - 1)]).substr(0, size_t(e.lg_ligne));
+    const std::string_view nom = std::string_view(p.noms[size_t(k - 1)]).substr(0, size_t(e.lg_nom));
+    car.effacer(LEC_DEBUT_TAMPON(k), e.lg_ligne);
+    car.ecrire(LEC_DEBUT_TAMPON(k), ligne);
+    car.effacer(LEC_DEBUT_NOM(k), e.lg_nom);
+    car.ecrire(LEC_DEBUT_NOM(k), nom);
+    LEC_ECRIRE(k, DEC_MOD::NIV_LG_TAMPON, e.lg_ligne);
+    LEC_ECRIRE(k, DEC_MOD::NIV_LG_LIGNE, std::int32_t(ligne.size()));
+    LEC_ECRIRE(k, DEC_MOD::NIV_LG_NOM, std::int32_t(nom.size()));
+    LEC_ECRIRE(k, DEC_MOD::NIV_POSITION, std::min(w[DEC_MOD::NIV_POSITION - 1], std::int32_t(ligne.size()) + 1));
+    if (size_t(k) < p.fichiers.size()) fichiers[size_t(k)] = std::move(p.fichiers[size_t(k)]);
+  }
+  // The current token, as the opening command left it.
+  const auto& j = p.jeton;
+  e.dernier_nombre = j.dernier_nombre;
+  e.compteur_jetons = j.compteur_jetons;
+  e.type = j.type;
+  e.code = j.code;
+  e.position = j.position;
+  e.lg_mot = std::min(j.lg_mot, e.taille_zone_mot);
+  car.ecrire(e.debut_zone_mot, std::string_view(p.zone_mot).substr(0, size_t(e.taille_zone_mot)));
+  car.ecrire(e.debut_zone_texte, std::string_view(p.zone_texte).substr(0, size_t(e.lg_max_texte)));
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = p.en_attente;
+  DEC_MOD::DEC_POS_CHAINE = p.pos_chaine;
+  DEC_MOD::DEC_LG_CHAINE = std::min(p.lg_chaine, e.lg_max_texte);
+}
+
 void DEC_COMMANDE_LIRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   using namespace DEC_MOD;
   // The command keyword is pending: consume it, then take the path.

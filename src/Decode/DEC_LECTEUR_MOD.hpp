@@ -20,15 +20,21 @@
 //
 // Used by the start-up (initialisation, command-line file), the principal
 // decoder (reading command, line numbers) and the project restore (reopening
-// the stacked files after a run).
+// the stacked files after a run; keeping the current stack over a project
+// opening).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -89,6 +95,26 @@ void DEC_VIDER_PILE();
 // from the database, each positioned after its count of lines read. Status 0,
 // or 1 when a file is missing or cannot be opened (the level is dropped).
 void DEC_ROUVRIR_PILE_FICHIERS(int& ier);
+
+// The input stack as it stands, kept aside while the decoding state is
+// replaced by a project's (opening a project restores its model and
+// definitions; reading goes on from where the opening command was read):
+// the levels' words, lines and file names, the open files, the current token
+// with the current-word and text areas.
+struct PileLecture {
+  std::vector<std::array<std::int32_t, DEC_MOD::NIV_LG_ENTREE>> niveaux;
+  std::vector<std::string> lignes, noms;
+  std::vector<std::unique_ptr<std::ifstream>> fichiers;
+  DEC_MOD::EtatLecteur jeton;
+  std::string zone_mot, zone_texte;
+  std::int32_t en_attente = 0, pos_chaine = 0, lg_chaine = 0;
+};
+// Takes the stack aside: its files move into the result (none left open).
+PileLecture DEC_PRENDRE_PILE();
+// Puts a stack taken aside back over the reader's tables as they are now
+// (a restored state has the same layout); levels beyond the room of the
+// tables are closed, lines and names are cut to their slots.
+void DEC_REMETTRE_PILE(PileLecture&& pile);
 
 // The reading command (its keyword pending): consumes the keyword, takes a
 // quoted path and pushes the file; the rest of the current line is dropped.

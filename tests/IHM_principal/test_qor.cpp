@@ -44,8 +44,9 @@ class Programme : public ::testing::Test {
 
   // Runs qor with the arguments in the test directory, standard input from
   // the file `entree` of the directory (default /dev/null), output into
-  // sortie_. Returns the exit code.
-  int EXECUTER(std::vector<std::string> args, const std::string& entree = {}) {
+  // sortie_. Returns the exit code; a run still going after `delai_s`
+  // seconds (0: no limit) is killed and gives -1.
+  int EXECUTER(std::vector<std::string> args, const std::string& entree = {}, int delai_s = 0) {
     args.insert(args.begin(), QOR);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -65,9 +66,20 @@ class Programme : public ::testing::Test {
     posix_spawn_file_actions_destroy(&fa);
     EXPECT_EQ(r, 0);
     int statut = 0;
-    ::waitpid(pid, &statut, 0);
+    bool tue = false;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(delai_s);
+    while (delai_s > 0 && r == 0 && ::waitpid(pid, &statut, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > limite) {
+        ::kill(pid, SIGKILL);
+        tue = true;
+        break;
+      }
+      ::usleep(20000);
+    }
+    if (delai_s <= 0 || tue) ::waitpid(pid, &statut, 0);
     sortie_ = LIRE(sortie);
     fs::remove(sortie);
+    if (tue) return -1;
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
   }
   void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
@@ -200,8 +212,7 @@ TEST_F(Programme, ARefusedRunLeavesTheOtherRunsWorkFilesAlone) {
 }
 
 // A project saved by one run opens in the next; after FERMER no project is
-// current, so one can be opened again. Commands come from the console (a
-// project keeps the input stack of its save).
+// current, so one can be opened again. Commands come from the console.
 TEST_F(Programme, ProjectsOpenAndCloseFromTheConsole) {
   DONNEES("un.txt", "ENREGISTRER 'p1'\nFINIR\n");
   EXPECT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
@@ -426,6 +437,49 @@ TEST_F(Programme, AProjectOpenedByAnotherRunGivesTheModelBack) {
   EXPECT_NE(lis.find("          2    0.30000      0.25000"), std::string::npos) << lis;
   EXPECT_NE(lis.find("          5    0.15000      0.15000"), std::string::npos) << lis;
   EXPECT_EQ(LIRE(dir_ / "deux.err").find("erreur :"), std::string::npos) << LIRE(dir_ / "deux.err");
+}
+
+// A data file that closes a project and opens it again: the opening gives
+// the model back and reading goes on after the opening command (not after
+// the FERMER of the save), at the level it was read from. Each case ends.
+TEST_F(Programme, ReopeningAProjectFromADataFileGoesOnAfterTheOpening) {
+  const std::string projet =
+      "PROJET 'p'\n"
+      "STRUCTURE 10 10 4\n"
+      "OPTIONS PLAN\n"
+      "NOEUD\n"
+      "1 0. 0.\n"
+      "2 10. 0.\n"
+      "FERMER\n"
+      "OUI\n"
+      "PROJET 'p'\n"
+      "NOEUD\n"
+      "3 0. 6.\n";
+  const std::string fin = "LISTING 'fin.lis'\nLISTER NOEUD\nFINIR\n";
+  struct Cas {
+    const char* nom;
+    std::string principal, lu;  // lu: the file read by LIRE ('' none)
+  };
+  const Cas cas[] = {
+      {"same file", projet + fin, ""},
+      {"read file", "ECHO avant\nLIRE 'projet.qor'\nECHO retour\n" + fin, projet},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"p.qoi", "p.qod", "fin.lis"}) fs::remove(dir_ / f);
+    DONNEES("principal.qor", c.principal);
+    if (!c.lu.empty()) DONNEES("projet.qor", c.lu);
+    ASSERT_EQ(EXECUTER({"principal.qor"}, {}, 120), 0) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "=> Nouveau projet"), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : p"), 1u) << sortie_;
+    EXPECT_EQ(sortie_.find("erreur"), std::string::npos) << sortie_;
+    if (!c.lu.empty()) EXPECT_EQ(COMPTER(sortie_, "retour"), 1u) << sortie_;
+    const std::string lis = LIRE(dir_ / "fin.lis");
+    EXPECT_EQ(COMPTER(lis, " Nombre total de noeuds :    3\n"), 1u) << lis;
+    for (const char* n : {"          1   0.00000000       0.00000000", "          2   10.0000000       0.00000000",
+                          "          3   0.00000000       6.00000000"})
+      EXPECT_EQ(COMPTER(lis, n), 1u) << n << "\n" << lis;
+  }
 }
 
 // Two runs started from files read by a reading command inside a read file:
