@@ -10,10 +10,13 @@
 #include <array>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
-#include "BD/BD_VOISINS_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
@@ -21,8 +24,8 @@ namespace BD_ECRIRE_LIRE_STR_BD_MOD {
 
 namespace {
 
-using BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE;
-using BD_VOISINS_MOD::VOISINS;
+using MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+namespace Q = QRN_NOYAU_COMPATIBILITE;
 using VLD_MODULE::Tableau1;
 
 constexpr int LGCAR[4] = {1, 2, 2, 3};
@@ -97,16 +100,15 @@ bool STR_FERMER_CODE(Travail& t, VLD_MODULE::GardeSousEntite& g, int code) {
 // The header's numbering: user numbers and activity flags of nodes, supports
 // and bars, then the uplift codes of the supports when they are kept.
 bool STR_T_NUMEROTATION(Travail& t) {
-  namespace A = BD_ATTENTE_MOD;
-  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_NOEUD.data(), t.N), t.ier)) return false;
-  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_NOEUD, t.N, t.ier)) return false;
-  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_APPUI.data(), t.S), t.ier)) return false;
-  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_APPUI, t.S, t.ier)) return false;
-  if (!STR_T(Tableau1<std::int32_t>(A::PRS_LST_NUM_EXT_BAR.data(), t.B), t.ier)) return false;
-  if (!STR_T_LOGIQUES(A::PRS_LST_ACTIF_BAR, t.B, t.ier)) return false;
-  if (A::TGA_OK_DCOL) {
+  if (!STR_T(Tableau1<std::int32_t>(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.data(), t.N), t.ier)) return false;
+  if (!STR_T_LOGIQUES(PRS_MOD::PRS_LST_ACTIF_NOEUD, t.N, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(PRS_MOD::PRS_LST_NUM_EXT_APPUI.data(), t.S), t.ier)) return false;
+  if (!STR_T_LOGIQUES(PRS_MOD::PRS_LST_ACTIF_APPUI, t.S, t.ier)) return false;
+  if (!STR_T(Tableau1<std::int32_t>(PRS_MOD::PRS_LST_NUM_EXT_BAR.data(), t.B), t.ier)) return false;
+  if (!STR_T_LOGIQUES(PRS_MOD::PRS_LST_ACTIF_BAR, t.B, t.ier)) return false;
+  if (QOR_TGA_MOD::TGA_OK_DCOL()) {
     int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT_INT_TAB(t.KA, A::TGA_L0DCOL + 1, t.S, iv);
+    VLD_MODULE::GEN_TRANSFERT_INT_TAB(t.KA, QOR_TGA_MOD::TGA_L0DCOL() + 1, t.S, iv);
     if (!STR_BD(iv, t.ier)) return false;
   }
   return true;
@@ -114,11 +116,10 @@ bool STR_T_NUMEROTATION(Travail& t) {
 
 // ---- step 2: header read first, kernel created -----------------------------------------
 bool STR_LIRE_ENTETE(Travail& t) {
-  namespace A = BD_ATTENTE_MOD;
-  A::PRS_DIMENSIONNER();
+  PRS_MOD::PRS_DIMENSIONNER();
   if (!STR_OUVRIR(t, SE_ENTETE)) return false;
   VLD_MODULE::GardeSousEntite g;
-  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
+  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE, t.ier)) return false;
   if (!STR_T_NUMEROTATION(t)) return false;
   if (!STR_FERMER(t, g)) return false;
   // A decoding pass keeps room for the structure to grow; a run gets a kernel
@@ -126,8 +127,9 @@ bool STR_LIRE_ENTETE(Travail& t) {
   const auto& d = MDL_DIMENSIONS_STRUCTURE;
   const bool maxima = t.mode == 1 || t.N == 0 || t.B == 0;
   int code = 0;
-  VOISINS.QRN_DEF_STRUCTURE(1, d.type_pb, maxima ? d.nmax_noeuds : t.N, maxima ? d.nmax_barres : t.B,
-                            maxima ? d.nmax_appuis : t.S, t.WB, t.KB, code);
+  int type = d.type_pb, noeuds = maxima ? d.nmax_noeuds : t.N, barres = maxima ? d.nmax_barres : t.B;
+  int appuis = maxima ? d.nmax_appuis : t.S;
+  Q::QRN_DEF_STRUCTURE(1, type, noeuds, barres, appuis, t.WB, t.KB, code);
   if (code == FACADE_PLEIN) t.ier = STR_NOYAU_PLEIN;
   return t.ier == 0;
 }
@@ -139,10 +141,10 @@ bool STR_NOEUDS(Travail& t) {
   std::array<double, 3> x{};
   for (int i = 1; i <= t.N; ++i) {
     int code = 0;
-    if (t.ecriture) VOISINS.QRN_DEF_LECT_NOEUDS(0, i, x.data(), t.WB, t.KB, code);
+    if (t.ecriture) Q::QRN_DEF_LECT_NOEUDS(0, i, x, t.WB, t.KB, code);
     if (!STR_T(Tableau1<double>(x.data(), t.dim), t.ier)) return false;
     if (!t.ecriture) {
-      VOISINS.QRN_DEF_LECT_NOEUDS(1, i, x.data(), t.WB, t.KB, code);
+      Q::QRN_DEF_LECT_NOEUDS(1, i, x, t.WB, t.KB, code);
       if (code == FACADE_PLEIN) {
         t.ier = STR_NOYAU_PLEIN;
         return false;
@@ -163,14 +165,14 @@ bool STR_APPUIS(Travail& t) {
   for (int j = 1; j <= t.S && code == 0; ++j) {
     if (t.ecriture) {
       entiers.fill(0);
-      VOISINS.QRN_DEF_LECT_APPUI_RIGID(0, j, entiers[1], entiers.data() + 2, t.KB, code);
+      Q::QRN_DEF_LECT_APPUI_RIGID(0, j, entiers[1], std::span(entiers).subspan(2), t.KB, code);
       if (code == 0) {
         if (!STR_T(Tableau1<std::int32_t>(entiers.data(), t.ndl + 2), t.ier)) return false;
       } else if (code == FACADE_APPUI_NON_RIGIDE) {
         code = 0;
         raideurs.fill(0);
         axes.fill(0);
-        VOISINS.QRN_DEF_LECT_APPUI_ELAST(0, j, entiers[1], raideurs.data(), t.WB, t.KB, code, axes.data());
+        Q::QRN_DEF_LECT_APPUI_ELAST(0, j, entiers[1], raideurs, t.WB, t.KB, code, axes);
         entiers[0] = 1;
         if (!STR_T(Tableau1<std::int32_t>(entiers.data(), 2), t.ier) ||
             !STR_T(Tableau1<double>(raideurs.data(), t.h), t.ier) ||
@@ -181,12 +183,12 @@ bool STR_APPUIS(Travail& t) {
       if (!STR_T(Tableau1<std::int32_t>(entiers.data(), 2), t.ier)) return false;
       if (entiers[0] == 0) {
         if (!STR_T(Tableau1<std::int32_t>(entiers.data() + 2, t.ndl), t.ier)) return false;
-        VOISINS.QRN_DEF_LECT_APPUI_RIGID(1, j, entiers[1], entiers.data() + 2, t.KB, code);
+        Q::QRN_DEF_LECT_APPUI_RIGID(1, j, entiers[1], std::span(entiers).subspan(2), t.KB, code);
       } else {
         if (!STR_T(Tableau1<double>(raideurs.data(), t.h), t.ier) ||
             !STR_T(Tableau1<double>(axes.data(), t.dim), t.ier))
           return false;
-        VOISINS.QRN_DEF_LECT_APPUI_ELAST(1, j, entiers[1], raideurs.data(), t.WB, t.KB, code, axes.data());
+        Q::QRN_DEF_LECT_APPUI_ELAST(1, j, entiers[1], raideurs, t.WB, t.KB, code, axes);
       }
       if (code != FACADE_PLEIN) code = 0;
     }
@@ -202,22 +204,21 @@ bool STR_BARRES(Travail& t) {
   const int r = t.dim == 2 ? 4 : 7;
   std::array<std::int32_t, 8> ix{};
   std::array<double, 7> x{};
-  double* e1 = x.data();
-  double* e2 = x.data() + t.dim;
+  const std::span<double> e1(x.data(), 3), e2(x.data() + t.dim, 3);
   double& beta = x[std::size_t(2 * t.dim)];
   int code = 0;
   for (int i = 1; i <= t.B && code == 0; ++i) {
     if (t.ecriture) {
       ix.fill(0);
       x.fill(0);
-      VOISINS.QRN_DEF_LECT_NOEUDS_BAR(0, i, ix[0], ix[1], ix[2], t.WB, t.KB, code);
+      Q::QRN_DEF_LECT_NOEUDS_BAR(0, i, ix[0], std::span(ix).subspan(1, 2), t.WB, t.KB, code);
       if (code == FACADE_BARRE_INDEFINIE) {
         code = 0;
         ix.fill(0);
       } else if (code == 0) {
-        VOISINS.QRN_DEF_LECT_EXC_BAR(0, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
-        if (code == 0) VOISINS.QRN_DEF_LECT_ARTICULATION_BAR(0, i, ix[5], ix[6], t.WB, t.KB, code);
-        if (code == 0 && t.dim == 3) VOISINS.QRN_DEF_LECT_ROT_BETA(0, i, ix[7], beta, t.WB, t.KB, code);
+        Q::QRN_DEF_LECT_EXC_BAR(0, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
+        if (code == 0) Q::QRN_DEF_LECT_ARTICULATION_BAR(0, i, ix[5], ix[6], t.WB, t.KB, code);
+        if (code == 0 && t.dim == 3) Q::QRN_DEF_LECT_ROT_BETA(0, i, ix[7], beta, t.WB, t.KB, code);
       }
       if (code != 0) break;
       if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
@@ -226,10 +227,10 @@ bool STR_BARRES(Travail& t) {
       if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
         return false;
       if (ix[0] != 2) continue;
-      VOISINS.QRN_DEF_LECT_NOEUDS_BAR(1, i, ix[0], ix[1], ix[2], t.WB, t.KB, code);
-      if (code != FACADE_PLEIN) VOISINS.QRN_DEF_LECT_EXC_BAR(1, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
-      if (code != FACADE_PLEIN) VOISINS.QRN_DEF_LECT_ARTICULATION_BAR(1, i, ix[5], ix[6], t.WB, t.KB, code);
-      if (code != FACADE_PLEIN && t.dim == 3) VOISINS.QRN_DEF_LECT_ROT_BETA(1, i, ix[7], beta, t.WB, t.KB, code);
+      Q::QRN_DEF_LECT_NOEUDS_BAR(1, i, ix[0], std::span(ix).subspan(1, 2), t.WB, t.KB, code);
+      if (code != FACADE_PLEIN) Q::QRN_DEF_LECT_EXC_BAR(1, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
+      if (code != FACADE_PLEIN) Q::QRN_DEF_LECT_ARTICULATION_BAR(1, i, ix[5], ix[6], t.WB, t.KB, code);
+      if (code != FACADE_PLEIN && t.dim == 3) Q::QRN_DEF_LECT_ROT_BETA(1, i, ix[7], beta, t.WB, t.KB, code);
       if (code != FACADE_PLEIN) code = 0;
     }
   }
@@ -237,44 +238,53 @@ bool STR_BARRES(Travail& t) {
 }
 
 // ---- step 6: mechanical characteristics ----------------------------------------------------------
+// The special-bar table is 4 rows of NDL + 1 values held column by column;
+// the record stores it row by row.
+void STR_SPECIAL_VERS_LIGNES(const std::array<double, 4 * 7>& tab, int ndl, std::vector<double>& lignes) {
+  const int nc = ndl + 1;
+  lignes.assign(std::size_t(4 * nc), 0.0);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < nc; ++c) lignes[std::size_t(r * nc + c)] = tab[std::size_t(r + 4 * c)];
+}
+void STR_LIGNES_VERS_SPECIAL(const std::vector<double>& lignes, int ndl, std::array<double, 4 * 7>& tab) {
+  const int nc = ndl + 1;
+  tab.fill(0.0);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < nc; ++c) tab[std::size_t(r + 4 * c)] = lignes[std::size_t(r * nc + c)];
+}
+
 bool STR_CARACTERISTIQUES(Travail& t) {
   if (!STR_OUVRIR(t, SE_CARAS)) return false;
   VLD_MODULE::GardeSousEntite g;
   std::array<std::int32_t, 5> desc{};  // 4 descriptor words and the count c
-  std::vector<double> c1(NB_CARASGEOM1), c2(NB_CARASGEOM2), special(4 * 7);
-  const int nspecial = 4 * (t.ndl + 1);
+  std::vector<double> lignes;
   int code = 0;
   for (int i = 1; i <= t.B && code == 0; ++i) {
-    double e = 0, gm = 0;
-    bool drapeau = false;
+    MDL_MODELE_MOD::LoiBarre l;
+    desc.fill(0);
     if (t.ecriture) {
-      desc.fill(0);
-      VOISINS.QRN_CARA_RDM_BAR(0, i, desc.data(), e, gm, c1.data(), c2.data(), drapeau, special.data(), t.WB, t.KB,
-                               code);
-      if (code == FACADE_SANS_CARAS) {
-        code = 0;
-        desc.fill(0);
-      }
+      l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB);
+      code = l.ier == FACADE_SANS_CARAS ? 0 : l.ier;
       if (code != 0) break;
+      std::copy(l.type.begin(), l.type.end(), desc.begin());
       desc[4] = STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim);
+      STR_SPECIAL_VERS_LIGNES(l.tab_special, t.ndl, lignes);
+    } else {
+      lignes.assign(std::size_t(4 * (t.ndl + 1)), 0.0);
     }
-    if (!STR_T(Tableau1<std::int32_t>(desc.data(), 5), t.ier) || !STR_T(e, t.ier) || !STR_T(gm, t.ier)) return false;
+    if (!STR_T(Tableau1<std::int32_t>(desc.data(), 5), t.ier) || !STR_T(l.modules[0], t.ier) ||
+        !STR_T(l.modules[1], t.ier))
+      return false;
     const int genre = desc[0];
-    if (!t.ecriture) {
-      std::fill(c1.begin(), c1.end(), 0.0);
-      std::fill(c2.begin(), c2.end(), 0.0);
-    }
     const int c = std::clamp<int>(desc[4], 0, genre == 1 ? NB_CARASGEOM1 : NB_CARASGEOM2);
-    if (genre == 1 && !STR_T(Tableau1<double>(c1.data(), c), t.ier)) return false;
-    if (genre == 2 && !STR_T(Tableau1<double>(c2.data(), c), t.ier)) return false;
-    if (!STR_T(drapeau, t.ier)) return false;
-    if (genre == 3) {
-      if (!t.ecriture) std::fill(special.begin(), special.end(), 0.0);
-      if (!STR_T(Tableau1<double>(special.data(), nspecial), t.ier)) return false;
-    }
+    if (genre == 1 && !STR_T(Tableau1<double>(l.g1.data(), c), t.ier)) return false;
+    if (genre == 2 && !STR_T(Tableau1<double>(l.g2.data(), c), t.ier)) return false;
+    if (!STR_T(l.special, t.ier)) return false;
+    if (genre == 3 && !STR_T(lignes, t.ier)) return false;
     if (!t.ecriture && genre != 0) {
-      VOISINS.QRN_CARA_RDM_BAR(1, i, desc.data(), e, gm, c1.data(), c2.data(), drapeau, special.data(), t.WB, t.KB,
-                               code);
+      STR_LIGNES_VERS_SPECIAL(lignes, t.ndl, l.tab_special);
+      std::array<int, 4> type{desc[0], desc[1], desc[2], desc[3]};
+      Q::QRN_CARA_RDM_BAR(1, i, type, l.modules, l.g1, l.g2, l.special, l.tab_special, t.WB, t.KB, code);
       if (code != FACADE_PLEIN) code = 0;
     }
   }
@@ -283,18 +293,17 @@ bool STR_CARACTERISTIQUES(Travail& t) {
 
 // ---- step 7: study points -------------------------------------------------------------------------
 bool STR_POINTS(Travail& t) {
-  namespace A = BD_ATTENTE_MOD;
-  std::int32_t& P = A::MDL_NB_POINTS_ETUDE;
+  std::int32_t& P = MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE;
   if (!t.ecriture) {
     std::int32_t nmax = t.mode == 1 ? t.max_points_lu : P;
     int code = 0;
-    if (nmax >= 1) VOISINS.QRN_DEF_LECT_NB_MAX_PTE(1, nmax, t.KB, code);
+    if (nmax >= 1) Q::QRN_DEF_LECT_NB_MAX_PTE(1, nmax, t.KB, code);
     if (code == FACADE_PLEIN) {
       t.ier = STR_NOYAU_PLEIN;
       return false;
     }
   } else {
-    std::fill(A::PRS_NB_PE.begin(), A::PRS_NB_PE.end(), 0);
+    std::fill(PRS_MOD::PRS_NB_PE.begin(), PRS_MOD::PRS_NB_PE.end(), 0);
   }
   if (P < 1) return true;
   if (!STR_OUVRIR(t, SE_POINTS)) return false;
@@ -306,14 +315,14 @@ bool STR_POINTS(Travail& t) {
     std::array<std::int32_t, 3> e{};  // bar, abscissa kind, point kind
     double abscisse = 0;
     if (t.ecriture) {
-      VOISINS.QRN_DEF_LECT_PTETUD_BAR(0, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
+      Q::QRN_DEF_LECT_PTETUD_BAR(0, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
       if (code != 0 || e[0] == 0) continue;
       ++k;
-      if (e[0] <= std::int32_t(A::PRS_NB_PE.size())) ++A::PRS_NB_PE[std::size_t(e[0] - 1)];
+      if (e[0] <= std::int32_t(PRS_MOD::PRS_NB_PE.size())) ++PRS_MOD::PRS_NB_PE[std::size_t(e[0] - 1)];
       if (!STR_T(Tableau1<std::int32_t>(e.data(), 3), t.ier) || !STR_T(abscisse, t.ier)) return false;
     } else {
       if (!STR_T(Tableau1<std::int32_t>(e.data(), 3), t.ier) || !STR_T(abscisse, t.ier)) return false;
-      VOISINS.QRN_DEF_LECT_PTETUD_BAR(option, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
+      Q::QRN_DEF_LECT_PTETUD_BAR(option, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
       if (code != FACADE_PLEIN) code = 0;
     }
   }
@@ -325,26 +334,21 @@ bool STR_POINTS(Travail& t) {
 
 // ---- step 8: bar fibres -------------------------------------------------------------------------------
 bool STR_BARRES_FIBRES(Travail& t) {
-  namespace A = BD_ATTENTE_MOD;
   if (!STR_OUVRIR(t, SE_FIBRES)) return false;
   VLD_MODULE::GardeSousEntite g;
   // A read gives a record to every bar the structure may hold (a project
   // opened by a fresh run has none yet).
-  if (!t.ecriture) A::MDL_TAB_BAR_FIBRE_ETENDRE(std::max(t.B, MDL_DIMENSIONS_STRUCTURE.nmax_barres));
+  if (!t.ecriture) MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_ETENDRE(std::max(t.B, MDL_DIMENSIONS_STRUCTURE.nmax_barres));
   std::vector<double> vw;
   for (int i = 1; i <= t.B; ++i) {
-    A::FibreBarre f;
-    if (const A::FibreBarre* r = A::MDL_FIBRE_BARRE(i)) f = *r;
+    MDL_BAR_FIBRE_MOD::BAR_FIB f;
+    if (const MDL_BAR_FIBRE_MOD::BAR_FIB* r = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(i)) f = *r;
     std::int32_t etat = f.ACTIF ? 1 : 0;
     std::int32_t m = 0;
     if (t.ecriture && f.ACTIF) {
-      std::array<std::int32_t, 4> desc{};
-      std::vector<double> c1(NB_CARASGEOM1), c2(NB_CARASGEOM2), sp(4 * 7);
-      double e = 0, gm = 0;
-      bool drapeau = false;
-      int code = 0;
-      VOISINS.QRN_CARA_RDM_BAR(0, i, desc.data(), e, gm, c1.data(), c2.data(), drapeau, sp.data(), t.WB, t.KB, code);
-      m = STR_NB_FIBRES(desc.data(), t.dim);
+      const auto l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB);
+      const std::int32_t desc[4] = {l.type[0], l.type[1], l.type[2], l.type[3]};
+      m = STR_NB_FIBRES(desc, t.dim);
     }
     if (!STR_T(etat, t.ier)) return false;
     if (etat != 0 && etat != 1) continue;
@@ -365,7 +369,7 @@ bool STR_BARRES_FIBRES(Travail& t) {
         f.VW = vw;
         f.NB_VW = std::int32_t(vw.size());
       }
-      A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[std::size_t(i - 1)] = std::move(f);
+      MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)] = std::move(f);
     }
   }
   return STR_FERMER(t, g);
@@ -387,44 +391,47 @@ bool STR_LISTE_RUN(Travail& t) {
 
 // ---- step 10: header written last ---------------------------------------------------------------
 bool STR_ECRIRE_ENTETE(Travail& t) {
-  namespace A = BD_ATTENTE_MOD;
   std::int32_t nmax = 0;
   int code = 0;
-  VOISINS.QRN_DEF_LECT_NB_MAX_PTE(0, nmax, t.KB, code);
+  Q::QRN_DEF_LECT_NB_MAX_PTE(0, nmax, t.KB, code);
   if (code == FACADE_PLEIN) {
     t.ier = STR_NOYAU_PLEIN;
     return false;
   }
-  A::PRS_DIMENSIONNER();
+  PRS_MOD::PRS_DIMENSIONNER();
   if (!STR_OUVRIR(t, SE_ENTETE)) return false;
   VLD_MODULE::GardeSousEntite g;
-  if (!STR_T(nmax, t.ier) || !STR_T(A::MDL_NB_POINTS_ETUDE, t.ier)) return false;
+  if (!STR_T(nmax, t.ier) || !STR_T(MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE, t.ier)) return false;
   if (!STR_T_NUMEROTATION(t)) return false;
   return STR_FERMER(t, g);
 }
 
 // ---- step 11: records kept beside the structure ---------------------------------------------------
+std::array<TransfertRecord, 3>& STR_RECORDS() {
+  static std::array<TransfertRecord, 3> records;
+  return records;
+}
+
 void STR_HORS_CONNEXION(Travail& t) {
   const int sens = t.ecriture ? 0 : 1;
   const int m = t.mode;
-  if (t.B >= 1 && STR_MODE_DANS(m, {0, 1, 10, 17, 23}) && VOISINS.FEU_TAB_BAR_FIB) {
-    for (int i = 1; i <= t.B && t.ier == 0; ++i) VOISINS.FEU_TAB_BAR_FIB(sens, i, t.B, t.ier);
-    if (t.ier != 0) return;
-  }
   const bool complet = m == 0 || m == 1 || STR_MODE_LECTURE_RUN(m);
-  if (t.B >= 1 && complet && VOISINS.VEG_LST_BAR_MAT) {
-    VOISINS.VEG_LST_BAR_MAT(sens, t.B, t.ier);
+  const auto& r = STR_RECORDS();
+  if (t.B >= 1 && STR_MODE_DANS(m, {0, 1, 10, 17, 23}) && r[REC_SECTIONS_FEU]) {
+    r[REC_SECTIONS_FEU](sens, t.B, t.ier);
     if (t.ier != 0) return;
   }
-  if (complet && VOISINS.CB0_TABLE) {
-    bool present = false;
-    std::int32_t nb = 0;
-    VOISINS.CB0_TABLE(sens, present, nb, t.ier);
-    if (t.ier == 0 && !t.ecriture && present) BD_ATTENTE_MOD::CB0_NB_CABLES = nb;
+  if (t.B >= 1 && complet && r[REC_MATERIAUX_BARRES]) {
+    r[REC_MATERIAUX_BARRES](sens, t.B, t.ier);
+    if (t.ier != 0) return;
   }
+  if (complet && r[REC_CABLES]) r[REC_CABLES](sens, t.B, t.ier);
 }
 
 }  // namespace
+
+void STR_INSTALLER_RECORD(RecordVoisin r, TransfertRecord t) { STR_RECORDS()[std::size_t(r)] = std::move(t); }
+void STR_RECORDS_PAR_DEFAUT() { STR_RECORDS() = {}; }
 
 int STR_NB_REELS_LOI(const std::int32_t desc[4], int ndl, int dim) {
   const int w3 = std::clamp<int>(desc[2], 1, 4);
@@ -445,10 +452,6 @@ void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::V
   ier = STR_OK;
   if (!STR_MODE_DANS(mode, {0, 1, 2, 10}) && !(mode >= 17 && mode <= 25)) {
     ier = STR_MODE_INCONNU;
-    return;
-  }
-  if (!BD_VOISINS_MOD::BD_VOISINS_NOYAU_PRETS()) {
-    ier = STR_SERVICES_ABSENTS;
     return;
   }
   const auto& d = MDL_DIMENSIONS_STRUCTURE;
@@ -482,14 +485,3 @@ void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::V
 }
 
 }  // namespace BD_ECRIRE_LIRE_STR_BD_MOD
-
-namespace BD_VOISINS_MOD {
-
-bool BD_VOISINS_NOYAU_PRETS() {
-  const Voisins& v = VOISINS;
-  return v.QRN_DEF_STRUCTURE && v.QRN_DEF_LECT_NOEUDS && v.QRN_DEF_LECT_APPUI_RIGID && v.QRN_DEF_LECT_APPUI_ELAST &&
-         v.QRN_DEF_LECT_NOEUDS_BAR && v.QRN_DEF_LECT_EXC_BAR && v.QRN_DEF_LECT_ARTICULATION_BAR &&
-         v.QRN_DEF_LECT_ROT_BETA && v.QRN_CARA_RDM_BAR && v.QRN_DEF_LECT_NB_MAX_PTE && v.QRN_DEF_LECT_PTETUD_BAR;
-}
-
-}  // namespace BD_VOISINS_MOD

@@ -18,19 +18,22 @@
 //   6 study points (when P >= 1): bar, abscissa kind, point kind, abscissa
 //   8 bar fibres: state 0 | 1, m, m reals
 //   9 run list: L, L reals
-// then, outside the connection, the fire sections, the per-bar materials and
-// the cables' tension states through their owners (BD_VOISINS_MOD).
+// then, outside the connection, the records that other owners keep beside
+// the structure (STR_INSTALLER_RECORD).
 //
 // Modes: 0 write everything; 1 read everything for a later decoding pass
 // (kernel of the maximum sizes, study points defined with option 2); 2 header,
 // nodes, supports and bars only; 10 run list and fire sections only; 17 to 25
 // the run drivers' reads; 24 rewrite the characteristics only.
 //
-// Keeps no state between calls. Model data: BD_ATTENTE_MOD; kernel: through
-// BD_VOISINS_MOD::VOISINS; run list: the reader's count and origin in VA.
+// Keeps no state between calls apart from the installed records. Model data:
+// MDL_MODELE_MOD, PRS_MOD, QOR_TGA_MOD, MDL_BAR_FIBRE_MOD; kernel: through
+// its facade QRN_NOYAU_COMPATIBILITE; run list: the reader's count and origin
+// in VA.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "Memoire/VUES.hpp"
 
@@ -41,9 +44,22 @@ enum Statut : int {
   STR_NOYAU_PLEIN = 1,        // the kernel has no room (facade status 1)
   STR_ECHEC_BD = 2,           // the database engine failed
   STR_FIBRES = 10,            // a fibre array does not have the length the bar's section implies
-  STR_SERVICES_ABSENTS = 11,  // the kernel entries of BD_VOISINS_MOD are not filled
   STR_MODE_INCONNU = 12,      // a mode outside 0, 1, 2, 10, 17..25
 };
+
+// ---- records kept beside the structure ------------------------------------------------
+// Three records of other owners travel with the structure, each in its
+// owner's format: the fire section of each bar (modes 0, 1, 10, 17, 23), the
+// per-bar material list and the cables' tension states (modes 0, 1, 17 to
+// 25). The owner installs its transfer at start-up: sens 0 writes, 1 reads,
+// for the B bars of the structure; a non-zero ier stops the save or restore.
+// A record whose owner is not in the program is neither written nor read:
+// nothing of it exists.
+enum RecordVoisin : int { REC_SECTIONS_FEU = 0, REC_MATERIAUX_BARRES = 1, REC_CABLES = 2 };
+using TransfertRecord = std::function<void(int sens, std::int32_t nb_barres, int& ier)>;
+void STR_INSTALLER_RECORD(RecordVoisin r, TransfertRecord t);
+// No record installed (tests).
+void STR_RECORDS_PAR_DEFAUT();
 
 // Number of reals of the section-law table stored for a descriptor:
 // kind 1: (NDL + 2 w2 + 1) LGCAR(w3); kind 2: 2 DIM + 2 + (2 DIM - 1) w4 (+3 in

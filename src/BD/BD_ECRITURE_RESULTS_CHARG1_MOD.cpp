@@ -23,8 +23,13 @@
 #include <new>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
+#include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -36,7 +41,6 @@ namespace {
 
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 namespace R = QOR_RESU_RESULTATS;
-namespace A = BD_ATTENTE_MOD;
 using BD_VOISINS_RESULTATS_MOD::Table3;
 using BD_VOISINS_RESULTATS_MOD::VOISINS;
 using VueV = VUES::VueV;
@@ -99,19 +103,20 @@ void BD_ECHEC(int message, int param, int code, int statut) {
   BD_STATUT = statut;
 }
 
+// A neighbour's read failed: message 2012 code 2, unless the neighbour is
+// not in the program and has said so.
+bool BD_ECHEC_LECTURE(int ier) {
+  if (ier != QORERR_MOD::QORERR_NON_DISPONIBLE) BD_ECHEC(2012, 1, 2, ECR_LECTURE);
+  else BD_STATUT = ECR_LECTURE;
+  return false;
+}
+
 // A combined spectral table; false (reported) when it cannot be had.
 bool BD_LIRE_SPECTRE(const Ecriture& w, int code, Table3& t) {
-  if (!VOISINS.SPEC_TABSPEC_COMB_LIRE) {
-    BD_ECHEC(2012, 1, 2, ECR_LECTURE);
-    return false;
-  }
   bool trouve = false;
   int ier = 0;
-  VOISINS.SPEC_TABSPEC_COMB_LIRE(w.numero, code, t, trouve, ier);
-  if (ier != 0) {
-    BD_ECHEC(2012, 1, 2, ECR_LECTURE);
-    return false;
-  }
+  VOISINS().SPEC_TABSPEC_COMB_LIRE(w.numero, code, t, trouve, ier);
+  if (ier != 0) return BD_ECHEC_LECTURE(ier);
   if (!trouve) {
     BD_ECHEC(2037, 1, w.numero, ECR_ABSENT);
     return false;
@@ -119,10 +124,15 @@ bool BD_LIRE_SPECTRE(const Ecriture& w, int code, Table3& t) {
   return true;
 }
 
-// The phasing services a phased call needs.
+// The phasing services a phased call needs; their absence is said once.
 bool BD_PHASAGE_PRET() {
-  return VOISINS.PHAS_GERE_ACTIVATION_NOEUD && VOISINS.PHAS_GERE_DEPLA_NOEUD && VOISINS.PHAS_GERE_REACTIONS_APPUI &&
-         VOISINS.PHAS_GERE_RESULTATS_SE;
+  const auto& v = VOISINS();
+  if (v.PHAS_GERE_ACTIVATION_NOEUD.installee() && v.PHAS_GERE_DEPLA_NOEUD.installee() &&
+      v.PHAS_GERE_REACTIONS_APPUI.installee() && v.PHAS_GERE_RESULTATS_SE.installee())
+    return true;
+  int ier = 0;
+  QORERR_MOD::QOR_NON_DISPONIBLE(v.PHAS_GERE_DEPLA_NOEUD.nom(), ier);
+  return false;
 }
 
 // ---- nodes and supports ---------------------------------------------------------------------------------------------
@@ -131,15 +141,15 @@ bool BD_NOEUDS(Ecriture& w, R::VuesGenerales& v) {
   if (w.source == SOURCE_SPECTRE && !BD_LIRE_SPECTRE(w, 107, tab)) return false;
   std::vector<double> depl(std::size_t(w.ndl));
   for (std::int32_t i = 1; i <= w.N; ++i) {
-    const std::int32_t num = BD_NUM(A::PRS_LST_NUM_EXT_NOEUD, i);
+    const std::int32_t num = BD_NUM(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, i);
     bool actif = false;
     if (w.source == SOURCE_PHASAGE) {
       std::int32_t activation = 0;
       int e = 0;
-      VOISINS.PHAS_GERE_ACTIVATION_NOEUD(0, i, activation, w.KB, e);
+      VOISINS().PHAS_GERE_ACTIVATION_NOEUD(0, i, activation, w.KB, e);
       actif = activation >= 1;
     } else {
-      actif = BD_ACTIF(A::PRS_LST_ACTIF_NOEUD, i);
+      actif = BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_NOEUD, i);
     }
     v.nums_ext_neds[std::size_t(i - 1)] = actif ? num : -num;
     (*v.actif_neds)[std::size_t(i - 1)] = actif;
@@ -150,7 +160,7 @@ bool BD_NOEUDS(Ecriture& w, R::VuesGenerales& v) {
       if (w.source == SOURCE_NOYAU)
         Q::QRN_LECT_DEPLA_NOEUD(i, depl, w.WA, w.KB, e);
       else if (w.source == SOURCE_PHASAGE)
-        VOISINS.PHAS_GERE_DEPLA_NOEUD(0, i, depl, w.WB, e);
+        VOISINS().PHAS_GERE_DEPLA_NOEUD(0, i, depl, w.WB, e);
       else if (i <= tab.n1)
         for (int k = 1; k <= std::min(w.ndl, tab.n2); ++k) depl[std::size_t(k - 1)] = tab(i, k);
     }
@@ -162,8 +172,8 @@ bool BD_NOEUDS(Ecriture& w, R::VuesGenerales& v) {
 bool BD_APPUIS(Ecriture& w, R::VuesGenerales& v) {
   std::vector<int> dirs(std::size_t(w.ndl));
   for (std::int32_t j = 1; j <= w.S; ++j) {
-    const std::int32_t num = BD_NUM(A::PRS_LST_NUM_EXT_APPUI, j);
-    const bool actif = BD_ACTIF(A::PRS_LST_ACTIF_APPUI, j);
+    const std::int32_t num = BD_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, j);
+    const bool actif = BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_APPUI, j);
     v.nums_ext_apps[std::size_t(j - 1)] = actif ? num : -num;
     (*v.actif_apps)[std::size_t(j - 1)] = actif;
     // Elastic supports give their node too; the code is not wanted here.
@@ -176,12 +186,12 @@ bool BD_APPUIS(Ecriture& w, R::VuesGenerales& v) {
   std::vector<double> reac(std::size_t(w.ndl));
   for (std::int32_t j = 1; j <= w.S; ++j) {
     std::fill(reac.begin(), reac.end(), 0.0);
-    if (BD_ACTIF(A::PRS_LST_ACTIF_APPUI, j)) {
+    if (BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_APPUI, j)) {
       int e = 0;
       if (w.source == SOURCE_NOYAU)
         Q::QRN_LECT_EFFETS_APPUI(0, j, reac, w.WB, w.KB, e);
       else if (w.source == SOURCE_PHASAGE)
-        VOISINS.PHAS_GERE_REACTIONS_APPUI(0, j, reac, w.WB, e);
+        VOISINS().PHAS_GERE_REACTIONS_APPUI(0, j, reac, w.WB, e);
       else if (j <= tab.n1)
         for (int k = 1; k <= std::min(w.ndl, tab.n2); ++k) reac[std::size_t(k - 1)] = tab(j, k);
     }
@@ -194,25 +204,15 @@ bool BD_APPUIS(Ecriture& w, R::VuesGenerales& v) {
 bool BD_RESSORTS(Ecriture& w) {
   w.def_plastic.dimensionner(w.ndl, w.B);
   w.pressn.dimensionner(w.ndl, w.B);
-  if (!VOISINS.CHGPHS_CHERCHE_NUM_SUITE_PHASAGE) {
-    BD_ECHEC(2012, 1, 2, ECR_LECTURE);
-    return false;
-  }
   std::int32_t suite = 0;
   int ier = 0;
-  VOISINS.CHGPHS_CHERCHE_NUM_SUITE_PHASAGE(w.phase, w.numero, suite, ier);
-  if (ier != 0) {
-    BD_ECHEC(2012, 1, 2, ECR_LECTURE);
-    return false;
-  }
+  VOISINS().CHGPHS_CHERCHE_NUM_SUITE_PHASAGE(w.phase, w.numero, suite, ier);
+  if (ier != 0) return BD_ECHEC_LECTURE(ier);
   if (suite < 1) return true;
   BD_VOISINS_RESULTATS_MOD::EtatRessorts etat;
   bool trouve = false;
-  if (VOISINS.RNL_LIRE_EN_BD) VOISINS.RNL_LIRE_EN_BD(suite, etat, trouve, ier);
-  if (!VOISINS.RNL_LIRE_EN_BD || ier != 0) {
-    BD_ECHEC(2012, 1, 2, ECR_LECTURE);
-    return false;
-  }
+  VOISINS().RNL_LIRE_EN_BD(suite, etat, trouve, ier);
+  if (ier != 0) return BD_ECHEC_LECTURE(ier);
   if (!trouve) return true;
   w.ressorts = true;
   const auto& pl = etat.TAB_DEF_PL;
@@ -260,7 +260,7 @@ void BD_VALEURS_POINT(const Ecriture& w, const Barre& br, std::int32_t p, int r,
   }
   std::vector<double> bidon(std::size_t(w.ndl)), cumul(std::size_t(2 * w.ndl));
   Q::QRN_LECT_EFFETS_PTE(p, 1, 1, bar, x, v0, bidon, depl_inc, w.WB, w.KB, e);
-  VOISINS.PHAS_GERE_RESULTATS_SE(0, p, cumul, w.WB, e);
+  VOISINS().PHAS_GERE_RESULTATS_SE(0, p, cumul, w.WB, e);
   std::copy_n(cumul.begin(), w.ndl, eff.begin());
   std::copy_n(cumul.begin() + w.ndl, w.ndl, depl.begin());
 }
@@ -272,7 +272,7 @@ bool BD_CARAS(Ecriture& w, Barre& br, double x) {
   int e = 0;
   Q::QRN_LECT_CARA_PTE_BAR(br.b, x, br.desc, br.L, br.caras, w.WB, w.KB, e);
   if (e != 0) {
-    BD_ECHEC(2012, BD_NUM(A::PRS_LST_NUM_EXT_BAR, br.b), 3, ECR_SECTION);
+    BD_ECHEC(2012, BD_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, br.b), 3, ECR_SECTION);
     return false;
   }
   br.cara_courante = true;
@@ -283,19 +283,18 @@ bool BD_CARAS(Ecriture& w, Barre& br, double x) {
 // of the last and the first cell of its mesh. False when they do not apply.
 bool BD_CONTRAINTES_FEU(Ecriture& w, const Barre& br, std::span<double> ctr, bool& zeros) {
   zeros = false;
-  if (!VOISINS.FEU_BAR_SECTION_ACTIVE) return false;
   bool actif = false;
   int e = 0;
-  VOISINS.FEU_BAR_SECTION_ACTIVE(br.b, actif, e);
+  VOISINS().FEU_BAR_SECTION_ACTIVE(br.b, actif, e);
   if (e != 0 || !actif) return false;
   zeros = true;
-  if (!w.chaud_lu && VOISINS.FEU_CARA_SECAN_LIRE_EN_BD) {
-    VOISINS.FEU_CARA_SECAN_LIRE_EN_BD(w.numero, w.chaud, w.chaud_trouve, e);
+  if (!w.chaud_lu) {
+    VOISINS().FEU_CARA_SECAN_LIRE_EN_BD(w.numero, w.chaud, w.chaud_trouve, e);
     w.chaud_trouve = w.chaud_trouve && e == 0;
   }
   w.chaud_lu = true;
   if (!w.chaud_trouve) return false;
-  const std::int32_t num = std::abs(BD_NUM(A::PRS_LST_NUM_EXT_BAR, br.b));
+  const std::int32_t num = std::abs(BD_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, br.b));
   for (const auto& bc : w.chaud.barres) {
     if (bc.num_ext != num || bc.contraintes_mailles.empty()) continue;
     // A mesh of one cell gives its stress to both fibres.
@@ -310,20 +309,19 @@ bool BD_CONTRAINTES_FEU(Ecriture& w, const Barre& br, std::span<double> ctr, boo
   return false;
 }
 
-// Normal stresses at the fibres from the forces; false when the fibre
-// services are missing (the stresses are then left out).
+// Normal stresses at the fibres from the forces.
 bool BD_CONTRAINTES(Ecriture& w, Barre& br, double x, std::span<const double> eff, std::span<double> ctr) {
   bool zeros = false;
   if (w.type == 15 && BD_CONTRAINTES_FEU(w, br, ctr, zeros)) return true;
-  if (!VOISINS.QOR_BAR_CALC_FIB_VW_CONTR || !VOISINS.MDL_CONTR_CALCUL_CTR_SE) return false;
   if (!br.coords_courantes) {
-    VOISINS.QOR_BAR_CALC_FIB_VW_CONTR(br.desc, w.dim, br.vw, br.L != 0 ? x / br.L : 0.0,
-                                      std::span<double>(br.coords).first(std::size_t(w.s)));
+    QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR(br.desc, w.dim, br.vw, br.L != 0 ? x / br.L : 0.0,
+                                                         std::span<double>(br.coords).first(std::size_t(w.s)));
     br.coords_courantes = true;
   }
   const std::array<double, 8> nulles{};
-  VOISINS.MDL_CONTR_CALCUL_CTR_SE(zeros ? std::span<const double>(nulles) : std::span<const double>(br.caras), eff,
-                                  std::span<const double>(br.coords).first(std::size_t(w.s)), ctr);
+  MDL_CONTR_CALCUL_CTR_SE_MOD::MDL_CONTR_CALCUL_CTR_SE(
+      zeros ? std::span<const double>(nulles) : std::span<const double>(br.caras), eff,
+      std::span<const double>(br.coords).first(std::size_t(w.s)), ctr);
   return true;
 }
 
@@ -377,7 +375,7 @@ void BD_SECTION(Ecriture& w, Barre& br, int r, int n, std::int32_t p) {
 void BD_BARRE(Ecriture& w, std::int32_t b) {
   Barre br;
   br.b = b;
-  if (const A::FibreBarre* f = A::MDL_FIBRE_BARRE(b)) {
+  if (const MDL_BAR_FIBRE_MOD::BAR_FIB* f = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b)) {
     br.fibres = f->ACTIF;
     br.vw = f->VW.value_or(std::vector<double>{});
   }
@@ -403,15 +401,15 @@ bool BD_REMPLIR(Ecriture& w) {
   auto v = R::RESU_POINTEURS_GENERAUX(BD_RESU);
   if (!BD_NOEUDS(w, v) || !BD_APPUIS(w, v)) return false;
   for (std::int32_t i = 1; i <= w.B; ++i) {
-    v.nums_ext_bars[std::size_t(i - 1)] = BD_NUM(A::PRS_LST_NUM_EXT_BAR, i);
-    (*v.actif_bars)[std::size_t(i - 1)] = BD_ACTIF(A::PRS_LST_ACTIF_BAR, i);
+    v.nums_ext_bars[std::size_t(i - 1)] = BD_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, i);
+    (*v.actif_bars)[std::size_t(i - 1)] = BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_BAR, i);
   }
   if (w.source == SOURCE_SPECTRE &&
       (!BD_LIRE_SPECTRE(w, 103, w.force_b) || !BD_LIRE_SPECTRE(w, 102, w.depla_b)))
     return false;
   if (w.phase && w.type != 15 && !BD_RESSORTS(w)) return false;
   for (std::int32_t b = 1; b <= w.B; ++b)
-    if (BD_ACTIF(A::PRS_LST_ACTIF_BAR, b)) BD_BARRE(w, b);
+    if (BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_BAR, b)) BD_BARRE(w, b);
   return true;
 }
 
@@ -433,7 +431,7 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   w.source = type == 12                                   ? SOURCE_SPECTRE
              : type == 3 || type == 4 || (type != 1 && w.phase) ? SOURCE_PHASAGE
                                                           : SOURCE_NOYAU;
-  const auto& d = A::MDL_DIMENSIONS_STRUCTURE;
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
   w.type_pb = d.type_pb;
   w.ndl = R::RESU_NDL_TYPE_PB(d.type_pb);
   w.dim = w.ndl == 6 ? 3 : 2;
@@ -447,7 +445,10 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   w.p_ctr = w.ndl + 1;
   w.p_depla = w.ndl + 2 * w.dim - 1;
   w.p_press = 2 * w.ndl + 2 * w.dim - 1;
-  if (w.source == SOURCE_PHASAGE && !BD_PHASAGE_PRET()) return BD_ECHEC(2012, 1, 2, ECR_LECTURE);
+  if (w.source == SOURCE_PHASAGE && !BD_PHASAGE_PRET()) {
+    BD_STATUT = ECR_LECTURE;
+    return;
+  }
 
   int ier = 0;
   R::RESU_NOUVEAU(w.type_pb, 1, w.N, w.S, w.B, BD_RESU, ier);
@@ -462,9 +463,9 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   R::RESU_ECRIRE_BD(type, numero, BD_RESU, ier, QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 2);
   if (ier != 0) return BD_ECHEC(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier, ECR_ECRITURE);
   R::RESU_VIDER(BD_RESU);
-  if (type == 12 && VOISINS.QOR_BD_CALCUL_CTRG) {
+  if (type == 12) {
     const std::int32_t cas[1] = {numero}, aucune[1] = {0};
-    VOISINS.QOR_BD_CALCUL_CTRG(12, cas, -1, aucune, CAR, WB, KB);
+    VOISINS().QOR_BD_CALCUL_CTRG(12, cas, -1, aucune, CAR, WB, KB);
   }
 }
 

@@ -11,7 +11,10 @@
 #include <new>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/LOC_ETUDE_BARRES_ENV_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -22,7 +25,6 @@ namespace BD_ECRITURE_RESULTS_CHARG2_MOD {
 
 namespace {
 
-namespace A = BD_ATTENTE_MOD;
 namespace R = QOR_RESU_RESULTATS;
 using BD_VOISINS_RESULTATS_MOD::DefinitionContrG;
 using BD_VOISINS_RESULTATS_MOD::VOISINS;
@@ -37,15 +39,13 @@ bool TH_ACTIF(const std::vector<bool>& v, std::int32_t i) { return std::size_t(i
 int TH_DEFINITIONS(std::vector<std::int32_t>& numeros, std::vector<DefinitionContrG>& defs) {
   numeros.clear();
   defs.clear();
-  if (!VOISINS.QOR_CTRG_RECHERCHE_EN_BD) return TH_OK;
   int ier = 0;
-  VOISINS.QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
+  VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
   if (ier != 0) return ier;
   defs.resize(numeros.size());
-  if (!VOISINS.QOR_CTRG_LIRE_EN_BD) return TH_OK;
   for (std::size_t k = 0; k < numeros.size(); ++k) {
     bool trouve = false;
-    VOISINS.QOR_CTRG_LIRE_EN_BD(numeros[k], defs[k], trouve, ier);
+    VOISINS().QOR_CTRG_LIRE_EN_BD(numeros[k], defs[k], trouve, ier);
     if (ier != 0) return ier;
     if (!trouve) {
       defs[k] = DefinitionContrG{};
@@ -71,15 +71,15 @@ void TH_OBJETS(R::RESU_STR& r, const BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire
   auto v = R::RESU_POINTEURS_GENERAUX(r);
   auto signe = [](std::int32_t num, bool actif) { return actif ? num : -num; };
   for (std::int32_t i = 1; i <= N; ++i) {
-    const bool actif = TH_ACTIF(A::PRS_LST_ACTIF_NOEUD, i);
-    v.nums_ext_neds[std::size_t(i - 1)] = signe(TH_NUM(A::PRS_LST_NUM_EXT_NOEUD, i), actif);
+    const bool actif = TH_ACTIF(PRS_MOD::PRS_LST_ACTIF_NOEUD, i);
+    v.nums_ext_neds[std::size_t(i - 1)] = signe(TH_NUM(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, i), actif);
     (*v.actif_neds)[std::size_t(i - 1)] = actif;
   }
   std::fill(r.DEPLA_NEDS.begin(), r.DEPLA_NEDS.end(), 0.0);
   const auto& reac = env.reac_env;
   for (std::int32_t i = 1; i <= S; ++i) {
-    const bool actif = TH_ACTIF(A::PRS_LST_ACTIF_APPUI, i);
-    v.nums_ext_apps[std::size_t(i - 1)] = signe(TH_NUM(A::PRS_LST_NUM_EXT_APPUI, i), actif);
+    const bool actif = TH_ACTIF(PRS_MOD::PRS_LST_ACTIF_APPUI, i);
+    v.nums_ext_apps[std::size_t(i - 1)] = signe(TH_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i), actif);
     (*v.actif_apps)[std::size_t(i - 1)] = actif;
     v.neds_int_apps[std::size_t(i - 1)] = noeuds_appuis[std::size_t(i - 1)];
     // Minima (column 2) first, then maxima (column 1); inactive supports too.
@@ -91,8 +91,8 @@ void TH_OBJETS(R::RESU_STR& r, const BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire
     }
   }
   for (std::int32_t i = 1; i <= B; ++i) {
-    const bool actif = TH_ACTIF(A::PRS_LST_ACTIF_BAR, i);
-    v.nums_ext_bars[std::size_t(i - 1)] = signe(TH_NUM(A::PRS_LST_NUM_EXT_BAR, i), actif);
+    const bool actif = TH_ACTIF(PRS_MOD::PRS_LST_ACTIF_BAR, i);
+    v.nums_ext_bars[std::size_t(i - 1)] = signe(TH_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, i), actif);
     (*v.actif_bars)[std::size_t(i - 1)] = actif;
   }
 }
@@ -102,12 +102,11 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire env;
   bool trouve = false;
   int ier = 0;
-  if (!VOISINS.TIM_GEN_ENV_LIRE_EN_BD) return TH_LECTURE;
-  VOISINS.TIM_GEN_ENV_LIRE_EN_BD(numero, env, trouve, ier);
+  VOISINS().TIM_GEN_ENV_LIRE_EN_BD(numero, env, trouve, ier);
   if (ier != 0) return ier;
   if (!trouve) return TH_ABSENT;
 
-  const auto& d = A::MDL_DIMENSIONS_STRUCTURE;
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
   const int ndl = R::RESU_NDL_TYPE_PB(d.type_pb), dim = ndl == 6 ? 3 : 2, s = 2 * dim - 2;
   const std::int32_t N = std::max(d.nb_noeuds, 0), S = std::max(d.nb_appuis, 0), B = std::max(d.nb_barres, 0);
   std::vector<std::int32_t> numeros;

@@ -3,31 +3,28 @@
 //
 // The static results writer takes values from the phasing state, the
 // combined spectral tables, the plastic state of nonlinear springs and the
-// hot results of fire cases; it computes fibre stresses with the model's
-// fibre distances and the section-stress routine, and has the generalised
-// stresses of a spectrum computed. The time-history writer reads the
-// envelope record of a history and the generalised-stress definitions; the
-// extraction reads buckling modes, cable tables and time-history envelopes.
-// Those subsystems sit above this folder or are not written yet, so they are
-// reached through these entries, which the start-up fills with the real
-// routines as their owners land (and the tests with their own).
+// hot results of fire cases, and has the generalised stresses of a spectrum
+// computed. The time-history writer reads the envelope record of a history
+// and the generalised-stress definitions; the extraction reads buckling
+// modes, cable tables and time-history envelopes. Those subsystems sit above
+// this folder, so they are reached through these entries, which each owner's
+// installer fills at start-up (and the tests with their own).
 //
 // Each entry has the arguments and statuses of the routine it stands for
 // (status 0 on success). The records the entries hand over are given here
-// with their exact layout, so that the owners fill them as they are.
-//
-// An empty entry means that its owner is not in the program: a writer or the
-// extraction that needs it reports the failure (nothing is stored or
-// assigned), except the fibre-stress pair, whose absence leaves the stresses
-// out of the study sections.
+// with their exact layout, so that the owners fill them as they are. An entry
+// whose owner is not in the program answers message 2190 ("... non
+// disponible dans cette version") and the status QORERR_NON_DISPONIBLE (a
+// found / present flag stays false): the writer or the extraction that needs
+// it stops there, nothing is stored or assigned.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
+#include "Base/QOR_ENTREE_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -129,71 +126,69 @@ struct TableCable3 {
 };
 
 // ---- the entries -----------------------------------------------------------------------------------
+template <class S>
+using Entree = QOR_ENTREE_MOD::Entree<S>;
+
 struct Voisins {
   // Phasing state (option 0 reads): activation count of a node; cumulated
   // displacements of a node, reactions of a support (NDL reals); cumulated
   // values of a study point (NDL forces then NDL displacements).
-  std::function<void(int option, int noeud, std::int32_t& activation, VueK KB, int& ier)> PHAS_GERE_ACTIVATION_NOEUD;
-  std::function<void(int option, int noeud, std::span<double> depla, VueV WB, int& ier)> PHAS_GERE_DEPLA_NOEUD;
-  std::function<void(int option, int appui, std::span<double> reac, VueV WB, int& ier)> PHAS_GERE_REACTIONS_APPUI;
-  std::function<void(int option, int point, std::span<double> valeurs, VueV WB, int& ier)> PHAS_GERE_RESULTATS_SE;
+  Entree<void(int option, int noeud, std::int32_t& activation, VueK KB, int& ier)> PHAS_GERE_ACTIVATION_NOEUD;
+  Entree<void(int option, int noeud, std::span<double> depla, VueV WB, int& ier)> PHAS_GERE_DEPLA_NOEUD;
+  Entree<void(int option, int appui, std::span<double> reac, VueV WB, int& ier)> PHAS_GERE_REACTIONS_APPUI;
+  Entree<void(int option, int point, std::span<double> valeurs, VueV WB, int& ier)> PHAS_GERE_RESULTATS_SE;
   // Continuation number of a case or phase (0: none).
-  std::function<void(bool phase, std::int32_t numero, std::int32_t& suite, int& ier)> CHGPHS_CHERCHE_NUM_SUITE_PHASAGE;
+  Entree<void(bool phase, std::int32_t numero, std::int32_t& suite, int& ier)> CHGPHS_CHERCHE_NUM_SUITE_PHASAGE;
 
   // Plastic state of the nonlinear springs of that number.
-  std::function<void(std::int32_t numero, EtatRessorts& etat, bool& trouve, int& ier)> RNL_LIRE_EN_BD;
+  Entree<void(std::int32_t numero, EtatRessorts& etat, bool& trouve, int& ier)> RNL_LIRE_EN_BD;
 
   // Combined spectral table of a spectrum by its code (101 reactions S x NDL,
   // 102 bar displacements B x NDL x P, 103 bar forces B x NDL x P, 107 node
   // displacements N x NDL); trouve false when the spectrum has no combined
   // results.
-  std::function<void(std::int32_t spectre, int code, Table3& table, bool& trouve, int& ier)> SPEC_TABSPEC_COMB_LIRE;
+  Entree<void(std::int32_t spectre, int code, Table3& table, bool& trouve, int& ier)> SPEC_TABSPEC_COMB_LIRE;
 
   // Fire: whether the bar has an active fire section; the hot results of a
   // fire case.
-  std::function<void(std::int32_t barre, bool& actif, int& ier)> FEU_BAR_SECTION_ACTIVE;
-  std::function<void(std::int32_t numero, ResultatsChauds& r, bool& trouve, int& ier)> FEU_CARA_SECAN_LIRE_EN_BD;
-
-  // Fibres: the fibre distances (2 DIM - 2) at relative abscissa x of a bar
-  // from its section description and fibre array; the normal stresses at the
-  // fibres (2 DIM - 2) from the section's 8 characteristics and NDL forces.
-  std::function<void(std::span<const int, 4> desc, int dim, std::span<const double> vw, double x_relatif,
-                     std::span<double> fibres)>
-      QOR_BAR_CALC_FIB_VW_CONTR;
-  std::function<void(std::span<const double> caras, std::span<const double> efforts, std::span<const double> fibres,
-                     std::span<double> contraintes)>
-      MDL_CONTR_CALCUL_CTR_SE;
+  Entree<void(std::int32_t barre, bool& actif, int& ier)> FEU_BAR_SECTION_ACTIVE;
+  Entree<void(std::int32_t numero, ResultatsChauds& r, bool& trouve, int& ier)> FEU_CARA_SECAN_LIRE_EN_BD;
 
   // Generalised stresses of stored results: kind, the case numbers, the
-  // definitions (a negative count: every stored definition).
-  std::function<void(int type, std::span<const std::int32_t> cas, int nb_contr_g,
-                     std::span<const std::int32_t> contr_g, CAR_MOD::TabCar& CAR, VueV WB, VueK KB)>
+  // definitions (a negative count: every stored definition). No status: the
+  // absent answer is its message alone.
+  Entree<void(int type, std::span<const std::int32_t> cas, int nb_contr_g, std::span<const std::int32_t> contr_g,
+              CAR_MOD::TabCar& CAR, VueV WB, VueK KB)>
       QOR_BD_CALCUL_CTRG;
   // Generalised-stress definitions: the stored numbers in listing order; one
   // definition.
-  std::function<void(std::vector<std::int32_t>& numeros, int& ier)> QOR_CTRG_RECHERCHE_EN_BD;
-  std::function<void(std::int32_t numero, DefinitionContrG& d, bool& trouve, int& ier)> QOR_CTRG_LIRE_EN_BD;
+  Entree<void(std::vector<std::int32_t>& numeros, int& ier)> QOR_CTRG_RECHERCHE_EN_BD;
+  Entree<void(std::int32_t numero, DefinitionContrG& d, bool& trouve, int& ier)> QOR_CTRG_LIRE_EN_BD;
 
   // Time histories: the envelope record of a history; the number of study
   // sections of a bar in its per-step results.
-  std::function<void(std::int32_t numero, EnveloppeHistoire& e, bool& trouve, int& ier)> TIM_GEN_ENV_LIRE_EN_BD;
-  std::function<void(std::int32_t numero, std::int32_t barre, std::int32_t& nb_sections, int& ier)>
+  Entree<void(std::int32_t numero, EnveloppeHistoire& e, bool& trouve, int& ier)> TIM_GEN_ENV_LIRE_EN_BD;
+  Entree<void(std::int32_t numero, std::int32_t barre, std::int32_t& nb_sections, int& ier)>
       TIM_GEN_RESU_NB_SE_BAR;
 
   // Buckling modes (present false when none are stored).
-  std::function<void(TableModesCritiques& t, bool& present, int& ier)> DZZ_TABMODS_LIRE_EN_BD;
+  Entree<void(TableModesCritiques& t, bool& present, int& ier)> DZZ_TABMODS_LIRE_EN_BD;
 
   // Cables: user number of the cable of internal number i (non-zero status
   // past the last cable); tables 1 and 3 of a cable for a case of kind code
   // 1, 3 or 4.
-  std::function<void(std::int32_t& num_ext, std::int32_t interne, int& ier)> CBL_RECHERCH_NUM_BD;
-  std::function<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable1& t, bool& trouve, int& ier)>
+  Entree<void(std::int32_t& num_ext, std::int32_t interne, int& ier)> CBL_RECHERCH_NUM_BD;
+  Entree<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable1& t, bool& trouve, int& ier)>
       CBJ_LIRE_CB1_EN_BD;
-  std::function<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable3& t, bool& trouve, int& ier)>
+  Entree<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable3& t, bool& trouve, int& ier)>
       CBJ_LIRE_CB3_EN_BD;
 };
 
 // The entries in use.
-inline Voisins VOISINS;
+Voisins& VOISINS();
+// Every entry back to its absent answer (tests).
+void BD_VOISINS_RESULTATS_DESINSTALLER();
+// The names of the entries that no owner has installed.
+std::vector<const char*> BD_VOISINS_RESULTATS_ABSENTS();
 
 }  // namespace BD_VOISINS_RESULTATS_MOD

@@ -14,7 +14,10 @@
 #include <new>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QOR_G5_POINTS.hpp"
@@ -24,7 +27,6 @@ namespace LOC_ETUDE_BARRES_ENV_MOD {
 
 namespace {
 
-namespace A = BD_ATTENTE_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 namespace R = QOR_RESU_RESULTATS;
 using BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire;
@@ -75,7 +77,7 @@ void ENV_EXTREMES(const EnveloppeHistoire& e, const Dimensions& d, Bloc bloc, in
 }
 
 bool ENV_BARRE_ACTIVE(std::int32_t i) {
-  return i >= 1 && std::size_t(i) <= A::PRS_LST_ACTIF_BAR.size() && A::PRS_LST_ACTIF_BAR[std::size_t(i - 1)];
+  return i >= 1 && std::size_t(i) <= PRS_MOD::PRS_LST_ACTIF_BAR.size() && PRS_MOD::PRS_LST_ACTIF_BAR[std::size_t(i - 1)];
 }
 
 // The codes that apply to bar i: a generalised stress only where its
@@ -125,11 +127,11 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
   nb_se_total = 0;
   ier = ENV_OK;
   Dimensions d;
-  d.ndl = R::RESU_NDL_TYPE_PB(A::MDL_DIMENSIONS_STRUCTURE.type_pb);
+  d.ndl = R::RESU_NDL_TYPE_PB(MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb);
   d.s = d.ndl == 6 ? 4 : 2;
   d.npos = std::int32_t(tab_etudes_tout.size());
   d.ncg = std::int32_t(tab_cont_gen.size());
-  const std::int32_t B = std::max(A::MDL_DIMENSIONS_STRUCTURE.nb_barres, 0);
+  const std::int32_t B = std::max(MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_barres, 0);
   try {
     // The most study points of an active bar of the kernel.
     int W = 0;
@@ -152,11 +154,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
     }
     EnveloppeHistoire env;
     bool trouve = false;
-    if (!BD_VOISINS_RESULTATS_MOD::VOISINS.TIM_GEN_ENV_LIRE_EN_BD) {
-      ier = ENV_ABSENT;
-      return;
-    }
-    BD_VOISINS_RESULTATS_MOD::VOISINS.TIM_GEN_ENV_LIRE_EN_BD(numero, env, trouve, ier);
+    BD_VOISINS_RESULTATS_MOD::VOISINS().TIM_GEN_ENV_LIRE_EN_BD(numero, env, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
       ier = ENV_ABSENT;
@@ -181,7 +179,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
       std::array<double, 8> caras{};
       double L = 0;
       Q::QRN_LECT_CARA_PTE_BAR(i, 0.0, desc, L, caras, WB, KB, e_cara);
-      const bool fibres = A::MDL_FIBRE_BARRE(i) && A::MDL_FIBRE_BARRE(i)->ACTIF;
+      const bool fibres = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(i) && MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(i)->ACTIF;
       ENV_ETUDES_BARRE(tab_etudes_tout, tab_cont_gen, i, etudes_bar);
       nb_se_total += n;
       R::RESU_ALLOC_RES_BAR(record, i, n);

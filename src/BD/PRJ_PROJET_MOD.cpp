@@ -21,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -151,8 +150,8 @@ void PRJ_BLOC(VUES::VueK KA, std::int32_t& taille, std::int32_t& util) {
 int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[std::size(TAB_FERMER)],
                  CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   // Drawing environment: the interactive-menu flag is set while a question waits.
-  auto& env = BD_ATTENTE_MOD::DS1_X2_ENVIRONNEMENT;
-  if (position == POS_OUI_NON || env[0]) env[1] = true;
+  const bool dessin = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF();
+  if ((position == POS_OUI_NON || dessin) && PRJ_DESSIN.QUESTION_EN_ATTENTE) PRJ_DESSIN.QUESTION_EN_ATTENTE();
   QOR_ECRITURE_PROMPT(question);
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
   return PRJ_DECODER(PT_FERMER, tab, position, CAR, VA, KA);
@@ -173,7 +172,7 @@ bool PRJ_FICHIER_OUVERT(const std::string& nom) {
 void PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata, const std::string& cible,
                      CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   int ier = 0;
-  const int mode = BD_ATTENTE_MOD::DS1_X2_ENVIRONNEMENT[0] ? -2 : -1;
+  const int mode = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF() ? -2 : -1;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(mode, CAR, VA, VA, KA, ier);
   if (ier != 0) return PRJ_MESSAGE(1107, ier);
   VLD_FERMETURE_BASE(nbase, ier);
@@ -520,7 +519,7 @@ void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouv
     QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(C::SAV_NOM(C::SAV_NOM_ERREUR, CAR), true, st);
     if (st != 0 && ier == 0) ier = REL_FICHIER_ERREUR;
   }
-  for (auto& w : BD_ATTENTE_MOD::DS1_IWD_IWTRA) w = -std::abs(w);
+  if (PRJ_DESSIN.APRES_RESTAURATION) PRJ_DESSIN.APRES_RESTAURATION();
   int pagination = 0, page = 0, unite = 0;
   GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
   if (unite == UNITES_MOD::UNITE_LISTING) {

@@ -30,15 +30,17 @@
 //
 // Module data: the flags PRJ_DONNEES_MODIFIEES and PRJ_FIN_AUTORISEE, the
 // current project's name in CAR (PRJ_POS_NOM_COURANT, PRJ_LG_NOM_COURANT;
-// length 0: no project) and the extensions PRJ0_* are QOR_PARAMETRES_MOD's,
-// set by the start-up; the flags and the name travel with the decoding state
-// (rows 35 and 36 of "+j").
+// length 0: no project); the flags and the name travel with the decoding
+// state (rows 35 and 36 of "+j"). The extensions PRJ0_* and the size of the
+// name zones are parameters of qor.par (QOR_PARAMETRES_MOD).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "Base/QOR_MOTS_CLES.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -47,15 +49,28 @@ namespace PRJ_PROJET_MOD {
 
 // ---- module data -------------------------------------------------------------------
 constexpr std::int32_t PRJ_LG_MAX_NOM = 1024;
-using QOR_PARAMETRES_MOD::PRJ_DONNEES_MODIFIEES;
-using QOR_PARAMETRES_MOD::PRJ_FIN_AUTORISEE;
-using QOR_PARAMETRES_MOD::PRJ_LG_NOM_COURANT;
-using QOR_PARAMETRES_MOD::PRJ_POS_NOM_COURANT;
+inline bool PRJ_DONNEES_MODIFIEES = false;  // changes not saved in a project
+inline bool PRJ_FIN_AUTORISEE = true;       // the end command may end the run
+inline std::int32_t PRJ_LG_NOM_COURANT = 0;   // current project name: length (0: none)
+inline std::int32_t PRJ_POS_NOM_COURANT = 0;  //   and start of its zone in CAR
+
+// The drawing mode's part in the project commands, filled by the drawing
+// mode's installer; left empty, the program has no drawing mode: no save of
+// the drawing environment, nothing to flag or reopen.
+struct DessinProjet {
+  std::function<bool()> MODE_ACTIF;           // the drawing environment is active (save mode -2)
+  std::function<void()> QUESTION_EN_ATTENTE;  // a question of the close command waits
+  std::function<void()> APRES_RESTAURATION;   // the state was restored: drawing outputs to reopen
+};
+inline DessinProjet PRJ_DESSIN;
 
 // Keyword codes of the commands and their answers.
 enum Code : int {
-  CODE_FIN = 152, CODE_FICHIER = 150, CODE_FERMER = 282, CODE_OUI = 283, CODE_PROJET = 284,
-  CODE_MOT_285 = 285, CODE_ABANDON = 317, CODE_ENREGISTRER = 329, CODE_DETRUIRE = 352, CODE_NON = 1011
+  CODE_FIN = QOR_MOTS_CLES::MOT_FINIR, CODE_FICHIER = QOR_MOTS_CLES::MOT_FICHIER,
+  CODE_FERMER = QOR_MOTS_CLES::MOT_FERMER, CODE_OUI = QOR_MOTS_CLES::MOT_OUI,
+  CODE_PROJET = QOR_MOTS_CLES::MOT_PROJET, CODE_MOT_285 = QOR_MOTS_CLES::MOT_CREER,
+  CODE_ABANDON = QOR_MOTS_CLES::MOT_SOURIS, CODE_ENREGISTRER = QOR_MOTS_CLES::MOT_ENREGISTRER,
+  CODE_DETRUIRE = QOR_MOTS_CLES::MOT_DETRUIRE, CODE_NON = QOR_MOTS_CLES::MOT_NON
 };
 // Actions returned to the principal decoder.
 enum Action : int {

@@ -22,7 +22,10 @@
 #include <new>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/LOC_ETUDE_BARRES_ENV_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
@@ -38,7 +41,6 @@ namespace QOR_GET_DATA_MOD {
 
 namespace {
 
-namespace A = BD_ATTENTE_MOD;
 namespace L = QOR_RESU_LIRE_BD_MOD;
 using BD_VOISINS_RESULTATS_MOD::VOISINS;
 using DEC_MOD::TDM_ITDIM;
@@ -102,6 +104,12 @@ int GET_MESSAGE(int param, int nombre = 0) {
   return GET_ECHEC;
 }
 
+// A neighbour's read failed with status e: message 1099 with its parameter,
+// unless the neighbour is not in the program and has said so.
+int GET_SIGNALER(int e, int param) {
+  return e == QORERR_MOD::QORERR_NON_DISPONIBLE ? GET_ECHEC : GET_MESSAGE(param);
+}
+
 // Position of a direction in the problem type's components (0: none).
 int GET_RANG(int direction) {
   const int k = std::abs(direction);
@@ -133,10 +141,10 @@ std::int32_t GET_INTERNE(const std::vector<std::int32_t>& nums, std::int32_t com
   return 0;
 }
 std::int32_t GET_NOEUD(std::int32_t num) {
-  return GET_INTERNE(A::PRS_LST_NUM_EXT_NOEUD, A::MDL_DIMENSIONS_STRUCTURE.nb_noeuds, num, false);
+  return GET_INTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_noeuds, num, false);
 }
 std::int32_t GET_BARRE(std::int32_t num) {
-  return GET_INTERNE(A::PRS_LST_NUM_EXT_BAR, A::MDL_DIMENSIONS_STRUCTURE.nb_barres, std::abs(num), true);
+  return GET_INTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_barres, std::abs(num), true);
 }
 
 // The answer of a results reader that failed: 100 + kind when the case is
@@ -155,8 +163,8 @@ int GET_MODE_CRITIQUE_NOEUD(const Extraction& x) {
   BD_VOISINS_RESULTATS_MOD::TableModesCritiques t;
   bool present = false;
   int e = 0;
-  if (VOISINS.DZZ_TABMODS_LIRE_EN_BD) VOISINS.DZZ_TABMODS_LIRE_EN_BD(t, present, e);
-  if (!present || e != 0) return e == 0 ? GET_RIEN : GET_MESSAGE(e);
+  VOISINS().DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+  if (!present || e != 0) return e == 0 ? GET_RIEN : GET_SIGNALER(e, e);
   if (x.cas < 1 || std::size_t(x.cas) > t.modes.size()) return GET_MESSAGE(P_ABSENT + x.type);
   const std::int32_t i = GET_NOEUD(x.objet);
   const auto& d = t.modes[std::size_t(x.cas - 1)].depla;
@@ -291,14 +299,13 @@ int GET_SECTION(const Extraction& x) {
 }
 
 int GET_CABLE(const Extraction& x) {
-  if (!VOISINS.CBL_RECHERCH_NUM_BD || !VOISINS.CBJ_LIRE_CB1_EN_BD || !VOISINS.CBJ_LIRE_CB3_EN_BD)
-    return GET_MESSAGE(P_TABLES);
   // A number that names no cable: nothing assigned, nothing said.
   bool trouve = false;
   for (std::int32_t i = 1; !trouve; ++i) {
     std::int32_t num = 0;
     int e = 0;
-    VOISINS.CBL_RECHERCH_NUM_BD(num, i, e);
+    VOISINS().CBL_RECHERCH_NUM_BD(num, i, e);
+    if (e == QORERR_MOD::QORERR_NON_DISPONIBLE) return GET_ECHEC;
     if (e != 0) return GET_RIEN;
     trouve = num == x.objet;
   }
@@ -306,9 +313,9 @@ int GET_CABLE(const Extraction& x) {
   BD_VOISINS_RESULTATS_MOD::TableCable3 t3;
   bool ok1 = false, ok3 = false;
   int e1 = 0, e3 = 0;
-  VOISINS.CBJ_LIRE_CB1_EN_BD(x.objet, x.type, x.cas, t1, ok1, e1);
-  VOISINS.CBJ_LIRE_CB3_EN_BD(x.objet, x.type, x.cas, t3, ok3, e3);
-  if (!ok1 || !ok3 || e1 != 0 || e3 != 0) return GET_MESSAGE(P_TABLES);
+  VOISINS().CBJ_LIRE_CB1_EN_BD(x.objet, x.type, x.cas, t1, ok1, e1);
+  if (e1 == 0) VOISINS().CBJ_LIRE_CB3_EN_BD(x.objet, x.type, x.cas, t3, ok3, e3);
+  if (!ok1 || !ok3 || e1 != 0 || e3 != 0) return GET_SIGNALER(e1 != 0 ? e1 : e3, P_TABLES);
   const std::int32_t nb_points = std::int32_t(t1.points.size());
   if (x.section < 0 || x.section > nb_points || nb_points < 1 || t3.contraintes.size() < t1.points.size())
     return GET_MESSAGE(P_SECTION, x.section);
@@ -332,15 +339,16 @@ int GET_ENVELOPPE(const Extraction& x, int emplacement) {
   BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire env;
   bool trouve = false;
   int e = 0;
-  if (VOISINS.TIM_GEN_ENV_LIRE_EN_BD) VOISINS.TIM_GEN_ENV_LIRE_EN_BD(x.cas, env, trouve, e);
-  if (!trouve || e != 0) return GET_MESSAGE(P_TABLES);
+  VOISINS().TIM_GEN_ENV_LIRE_EN_BD(x.cas, env, trouve, e);
+  if (!trouve || e != 0) return GET_SIGNALER(e, P_TABLES);
   std::int32_t nb_sections = 0;
-  if (VOISINS.TIM_GEN_RESU_NB_SE_BAR) VOISINS.TIM_GEN_RESU_NB_SE_BAR(x.cas, b, nb_sections, e);
+  VOISINS().TIM_GEN_RESU_NB_SE_BAR(x.cas, b, nb_sections, e);
+  if (e == QORERR_MOD::QORERR_NON_DISPONIBLE) return GET_ECHEC;
   if (e != 0 || x.section < 1 || x.section > nb_sections) return GET_MESSAGE(P_SECTION, x.section);
   // The record's ranks 1 and 2 are the bar's first and last study points;
   // the sections between are interpolated by rank, as in the results record.
   const auto& t = env.depla_b_env;
-  const int ndl = A::MDL_DIMENSIONS_STRUCTURE.ndl;
+  const int ndl = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.ndl;
   const int extreme = x.selecteur == 2 ? 1 : 2;
   std::vector<double> v(std::size_t(std::max(ndl, 0)));
   for (int c = 1; c <= ndl; ++c) {
@@ -358,8 +366,8 @@ int GET_FACTEUR(const Extraction& x) {
   BD_VOISINS_RESULTATS_MOD::TableModesCritiques t;
   bool present = false;
   int e = 0;
-  if (VOISINS.DZZ_TABMODS_LIRE_EN_BD) VOISINS.DZZ_TABMODS_LIRE_EN_BD(t, present, e);
-  if (!present || e != 0 || x.mode < 1 || std::size_t(x.mode) > t.modes.size()) return GET_MESSAGE(P_MODES);
+  VOISINS().DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+  if (!present || e != 0 || x.mode < 1 || std::size_t(x.mode) > t.modes.size()) return GET_SIGNALER(e, P_MODES);
   GET_AFFECTER(x, VAR_FACTEUR_CRITIQUE, t.modes[std::size_t(x.mode - 1)].facteur);
   return GET_OK;
 }

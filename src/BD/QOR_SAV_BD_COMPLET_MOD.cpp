@@ -5,7 +5,6 @@
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
-#include "BD/BD_VOISINS_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VELD.hpp"
@@ -14,6 +13,14 @@
 #include "autres/UNITES_MOD.hpp"
 
 namespace QOR_SAV_BD_COMPLET_MOD {
+
+namespace {
+// The Eurocode coefficients' transfer, installed by their owner.
+std::function<void(int, int&)>& LOC_COEF_LM() {
+  static std::function<void(int, int&)> t;
+  return t;
+}
+}  // namespace
 
 namespace {
 
@@ -147,7 +154,9 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
     gc.fermer(iv);
     if (!CPL_BD(iv, ier)) return;
   }
-  if (BD_VOISINS_MOD::VOISINS.SURCH_EU) BD_VOISINS_MOD::VOISINS.SURCH_EU(ecriture ? 0 : 1, ier);
+  if (LOC_COEF_LM()) LOC_COEF_LM()(ecriture ? 0 : 1, ier);
 }
+
+void QOR_SAV_INSTALLER_COEF_LM(std::function<void(int sens, int& ier)> t) { LOC_COEF_LM() = std::move(t); }
 
 }  // namespace QOR_SAV_BD_COMPLET_MOD

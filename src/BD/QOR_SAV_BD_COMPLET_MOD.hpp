@@ -6,13 +6,17 @@
 //                 bytes; T / 8 + 1 reals of the block from its first word;
 //                 C, the top of CAR; CAR(1..C)
 // beside it the structure "+k" (BD_ECRIRE_LIRE_STR_BD_MOD, modes 0 / 1) and
-// the Eurocode coefficients (through BD_VOISINS_MOD).
+// the Eurocode coefficients of the moving loads, "+coefLM", written and read
+// by their owner's transfer (none while the moving loads are not in the
+// program).
 //
 // Callers: the run command (save -1, or -2 when the drawing mode was closed
 // for the run), project saving (same), the parameter-file reload (save -1,
 // restore 2), resuming after a run and project opening (restore 3, through
 // PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD).
 #pragma once
+
+#include <functional>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -29,5 +33,9 @@ namespace QOR_SAV_BD_COMPLET_MOD {
 // otherwise the status of the structure or of the Eurocode record.
 void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2,
                                          VUES::VueK KA, int& ier);
+
+// The owner of the Eurocode coefficients installs their transfer (sens 0
+// writes, 1 reads; ier 0 or 2); an empty one removes it.
+void QOR_SAV_INSTALLER_COEF_LM(std::function<void(int sens, int& ier)> t);
 
 }  // namespace QOR_SAV_BD_COMPLET_MOD

@@ -1,19 +1,26 @@
 // Module data saved with the decoding state, and the preparation of a run.
+//
+// Sub-entity 1 of "+j" is the run of the rows of QOR_SAV_RANGEES, in their
+// order. A row's transfer reads or writes its owner's variables directly
+// (both directions through the same code); in reading, a row takes its values
+// once its own transfers have succeeded.
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 
 #include <array>
 #include <span>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -22,7 +29,7 @@ namespace QOR_SAV_COMMONS_MOD {
 
 namespace {
 
-namespace A = BD_ATTENTE_MOD;
+namespace M = MDL_MODELE_MOD;
 using DEC_MOD::DEC_ETAT_LECTEUR;
 using VLD_MODULE::Tableau1;
 constexpr int ECHEC_VELD = -1;
@@ -42,10 +49,104 @@ bool SAV_NOM_T(NomDansCar& n, int& ier) {
   n = {v[0], v[1], v[2]};
   return true;
 }
+// One integer variable of an owner.
+bool SAV_ENTIER(std::int32_t& v, int& ier) { return SAV_T(v, ier); }
+
+// ---- first group ------------------------------------------------------------------------
+bool RANGEE_DIMENSIONS(int sens, int& ier) {
+  auto& d = M::MDL_DIMENSIONS_STRUCTURE;
+  std::array<std::int32_t, 11> v{d.nmax_noeuds, d.nmax_barres, d.nmax_appuis, d.nb_noeuds, d.nb_barres,
+                                 d.nb_appuis,   d.nb_autre,    d.type_pb,     d.dim,       d.ndl,
+                                 d.ndl2};
+  if (!SAV_TAB(v, ier)) return false;
+  if (sens == 1) d = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
+  return true;
+}
+
+bool RANGEE_UNITES(int sens, int& ier) {
+  std::array<std::int32_t, 4> v{SAV_UNITES[0], SAV_UNITES[1], SAV_UNITES[2], SAV_UNITES[3]};
+  if (!SAV_TAB(v, ier)) return false;
+  if (sens == 1)
+    for (int i = 0; i < 4; ++i) SAV_UNITES[i] = v[std::size_t(i)];
+  return true;
+}
+
+bool RANGEE_ETAT_FICH_ERREUR(int sens, int& ier) {
+  std::int32_t etat = sens == 0 ? QORERR_MOD::QORERR_ETAT_FICH_ERREUR() : SAV_ETAT_FICH_ERREUR;
+  if (!SAV_T(etat, ier)) return false;
+  if (sens == 1) SAV_ETAT_FICH_ERREUR = etat;
+  return true;
+}
+
+bool RANGEE_CANAUX(int sens, int& ier) {
+  std::array<std::int32_t, 2> v{QORERR_MOD::FCB_IERR[1], QORERR_MOD::FCB_IERR[2]};
+  if (!SAV_TAB(v, ier)) return false;
+  if (sens == 1) QORERR_MOD::FCB_IERR[1] = v[0], QORERR_MOD::FCB_IERR[2] = v[1];
+  return true;
+}
+
+bool RANGEE_MESSAGES(int sens, int& ier) {
+  std::array<std::int32_t, 2> v{QORERR_MOD::QORERR_MODE(), 0};
+  if (!SAV_TAB(v, ier)) return false;
+  if (sens == 1) QORERR_MOD::QORERR_FIXER_MODE(v[0]);
+  return true;
+}
+
+// The prompt: its writing flag, two positions and its text (the positions
+// and the text are not read back).
+bool RANGEE_PROMPT(int sens, int& ier) {
+  auto& e = DEC_ETAT_LECTEUR;
+  bool actif = e.echo_prompt != 0;
+  std::array<std::int32_t, 2> pos{QOR_NUMORDREMODIFICATIONPROMPT(), 0};
+  std::string texte(1024, ' ');
+  if (sens == 0) QOR_RECUPPROMPTCOURANT(1024, pos[1], texte.data());
+  if (!SAV_T(actif, ier) || !SAV_TAB(pos, ier) || !SAV_T(texte, ier)) return false;
+  if (sens == 1) {
+    e.echo_prompt = actif ? 1 : 0;
+    QOR_ACTIVATION_ECRITURE_PROMPT(actif);
+  }
+  return true;
+}
+
+bool RANGEE_DECOLLEMENT(int sens, int& ier) {
+  bool ok = QOR_TGA_MOD::TGA_OK_DCOL();
+  std::int32_t l0 = QOR_TGA_MOD::TGA_L0DCOL();
+  if (!SAV_T(ok, ier) || !SAV_T(l0, ier)) return false;
+  if (sens == 1) {
+    QOR_TGA_MOD::TGA_FIXER_OK_DCOL(ok);
+    QOR_TGA_MOD::TGA_FIXER_L0DCOL(l0);
+  }
+  return true;
+}
+
+// The reader's token state: the last number, then ten integers.
+bool RANGEE_JETON(int sens, int& ier) {
+  auto& e = DEC_ETAT_LECTEUR;
+  std::array<std::int32_t, 10> j{e.compteur_jetons, e.type,   e.code,     e.position,      e.debut_zone_mot,
+                                 e.taille_zone_mot, e.lg_mot, e.nb_liste, e.origine_liste, e.capacite_liste};
+  double nombre = e.dernier_nombre;
+  if (!SAV_T(nombre, ier) || !SAV_TAB(j, ier)) return false;
+  if (sens == 1) {
+    e.dernier_nombre = nombre;
+    e.compteur_jetons = j[0], e.type = j[1], e.code = j[2], e.position = j[3];
+    e.debut_zone_mot = j[4], e.taille_zone_mot = j[5], e.lg_mot = j[6];
+    e.nb_liste = j[7], e.origine_liste = j[8], e.capacite_liste = j[9];
+  }
+  return true;
+}
+
+// ---- other groups -------------------------------------------------------------------------
+bool RANGEE_ORIGINES(int sens, int& ier) {
+  auto& o = QOR_ORIGINES_CALCUL;
+  std::array<std::int32_t, 4> v{o.reel, o.reel_noyau, o.entier_noyau, o.octet_noyau};
+  if (!SAV_TAB(v, ier)) return false;
+  if (sens == 1) o = {v[0], v[1], v[2], v[3]};
+  return true;
+}
 
 // Rows 22 to 32: the reader's tables, 96 integers in row order; spare words
 // (nullptr) are written as 0 and skipped in reading.
-bool SAV_TABLES_LECTEUR(int sens, int& ier) {
+bool RANGEES_LECTEUR(int sens, int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
   std::int32_t nb_mots = DEC_DICTIONNAIRE_MOD::DEC_NB_MOTS();
   std::int32_t car_taille = CAR_MOD::CAR.taille();
@@ -79,42 +180,124 @@ bool SAV_TABLES_LECTEUR(int sens, int& ier) {
 }
 
 // Row 33: the listing state.
-bool SAV_PAGES(int sens, int& ier) {
+bool RANGEE_PAGES(int sens, int& ier) {
   std::array<std::int32_t, 15> etat = GST_GESTION_EDITION::GST_ETAT();
   if (!SAV_TAB(etat, ier)) return false;
   if (sens == 1) GST_GESTION_EDITION::GST_FIXER_ETAT(etat);
   return true;
 }
 
-// Rows 34 and 37 to 50, the drawing, cable and run settings.
-bool SAV_REGLAGES(int& ier) {
-  return SAV_TAB(A::DS1_SORTIE, ier) && SAV_TAB(A::DS1_IWD_IWTRA, ier) && SAV_TAB(A::DS1_TAB_PILOTES_1, ier) &&
-         SAV_TAB(A::DS1_TAB_PILOTES_2, ier);
+// Rows 35 and 36: project flags and the current project's name.
+bool RANGEE_DRAPEAUX_PROJET(int, int& ier) {
+  namespace P = PRJ_PROJET_MOD;
+  return SAV_T(P::PRJ_DONNEES_MODIFIEES, ier) && SAV_T(P::PRJ_FIN_AUTORISEE, ier);
 }
-bool SAV_DESSIN(int& ier) {
-  return SAV_T(A::DS1_MODE_GRAPHIQUE_OUVERT, ier) && SAV_TAB(A::DS1_X2_ENVIRONNEMENT, ier) &&
-         SAV_TAB(A::DS1_PILOTES, ier) && SAV_TAB(A::DS1_COULEURS, ier) && SAV_TAB(A::DS1_TYPES_TRAIT, ier) &&
-         SAV_TAB(A::DS1_REGLAGES_STRUCTURE, ier) && SAV_TAB(A::DS1_REGLAGES_DEFORMEE, ier) &&
-         SAV_T(A::DS1_REGLAGE_CADRE, ier) && SAV_TAB(A::DS1_TAILLES_CADRE, ier) && SAV_T(A::DS1_VUE, ier) &&
-         SAV_TAB(A::DS1_VUE_ENTIERS, ier) && SAV_T(A::DS1_VUE_REEL, ier) && SAV_TAB(A::DS1_TAILLES_TEXTE, ier) &&
-         SAV_TAB(A::DS1_VUE_ENTIERS_2, ier) && SAV_TAB(A::DS1_MENUS, ier);
-}
-bool SAV_CALCULS(int& ier) {
-  return SAV_T(A::CB0_NB_CABLES, ier) && SAV_T(A::MPP_NB_MODES, ier) && SAV_TAB(A::MPP_REELS, ier) &&
-         SAV_T(A::MPP_METHODE, ier) && SAV_TAB(A::DZZ_REGLAGES, ier) && SAV_TAB(A::TIM_REGLAGES, ier) &&
-         SAV_T(A::FEU_EXEC_DRAPEAU, ier) && SAV_T(A::FEU_EXEC_ENTIER, ier) && SAV_T(A::FEU_ANALYSE_DRAPEAU, ier) &&
-         SAV_TAB(A::FEU_ANALYSE_ENTIERS, ier) && SAV_TAB(A::FEU_ANALYSE_DRAPEAUX, ier) &&
-         SAV_T(A::FEU_PARAM_SECANTE, ier);
+bool RANGEE_NOM_PROJET(int sens, int& ier) {
+  namespace P = PRJ_PROJET_MOD;
+  std::array<std::int32_t, 3> nom{QOR_PARAMETRES_MOD::PRJ_LG_ZONE_NOM, P::PRJ_LG_NOM_COURANT,
+                                  P::PRJ_POS_NOM_COURANT};
+  if (!SAV_TAB(nom, ier)) return false;
+  if (sens == 1) P::PRJ_LG_NOM_COURANT = nom[1], P::PRJ_POS_NOM_COURANT = nom[2];
+  return true;
 }
 
-// Rows 35 and 36: project flags and the current project's name.
-bool SAV_PROJET(int& ier) {
-  namespace P = PRJ_PROJET_MOD;
-  std::array<std::int32_t, 3> nom{QOR_PARAMETRES_MOD::PRJ_LG_ZONE_NOM, P::PRJ_LG_NOM_COURANT, P::PRJ_POS_NOM_COURANT};
-  if (!SAV_T(P::PRJ_DONNEES_MODIFIEES, ier) || !SAV_T(P::PRJ_FIN_AUTORISEE, ier) || !SAV_TAB(nom, ier))
-    return false;
-  P::PRJ_LG_NOM_COURANT = nom[1];
-  P::PRJ_POS_NOM_COURANT = nom[2];
+// ---- placeholders of the owners above this folder: their fixed defaults ---------------------
+// Each writes what its owner holds at a fresh start; reading goes into
+// locals that are dropped.
+template <class T, std::size_t N>
+bool SAV_DEFAUT(int& ier) {
+  std::array<T, N> t{};
+  return SAV_TAB(t, ier);
+}
+template <class T, std::size_t... N>
+bool SAV_DEFAUTS(int& ier) {
+  return (SAV_DEFAUT<T, N>(ier) && ...);
+}
+bool DEFAUT_SORTIE_DESSIN(int, int& ier) {
+  std::array<std::int32_t, 2> sortie{};
+  std::array<std::int32_t, 12> iwd{69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 0};
+  return SAV_TAB(sortie, ier) && SAV_TAB(iwd, ier) && SAV_DEFAUTS<std::int32_t, 13, 13>(ier);
+}
+bool DEFAUT_VUE_DESSIN(int, int& ier) {
+  return SAV_DEFAUTS<std::int32_t, 1, 2>(ier) && SAV_DEFAUTS<double, 1, 14>(ier) &&
+         SAV_DEFAUTS<std::int32_t, 6>(ier);
+}
+bool DEFAUT_MODES(int, int& ier) {
+  return SAV_DEFAUTS<std::int32_t, 1>(ier) && SAV_DEFAUTS<double, 2>(ier) && SAV_DEFAUTS<std::int32_t, 1>(ier);
+}
+bool DEFAUT_FEU_ANALYSE(int, int& ier) {
+  return SAV_DEFAUTS<bool, 1>(ier) && SAV_DEFAUTS<std::int32_t, 2>(ier) && SAV_DEFAUTS<bool, 3>(ier);
+}
+
+// ---- the table ------------------------------------------------------------------------------
+const char* const LECTEUR = "lecteur";
+const char* const BASE = "base de donnees";
+const char* const MODELE = "modele";
+const char* const MESSAGES = "messages";
+const char* const DESSIN = "dessin";
+
+std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
+  namespace P = QOR_PARAMETRES_MOD;
+  auto& e = DEC_ETAT_LECTEUR;
+  auto entier = [](std::int32_t& v) { return [&v](int, int& ier) { return SAV_ENTIER(v, ier); }; };
+  return {
+      {1, 1, BASE, entier(P::BD_NUM_BASE)},
+      {2, 1, BASE, entier(P::BD_NIVEAU_CONNEXION)},
+      {3, 1, LECTEUR, entier(e.lg_ligne)},
+      {4, 1, BASE, entier(BD_NUM_MOD::BD_NUM_MAX)},
+      {5, 1, BASE, entier(QOR_SAV_VARIANTE_EXEC)},
+      {6, 1, BASE, entier(QOR_SAV_GENRE_EXEC)},
+      {7, 11, MODELE, RANGEE_DIMENSIONS},
+      {8, 3, MESSAGES, [](int, int& ier) { return SAV_NOM_T(SAV_NOM_ERREUR, ier); }},
+      {9, 4, BASE, RANGEE_UNITES},
+      {10, 1, MESSAGES, RANGEE_ETAT_FICH_ERREUR},
+      {11, 2, MESSAGES, RANGEE_CANAUX},
+      {12, 2, MESSAGES, RANGEE_MESSAGES},
+      {13, 1 + 2 + 1024, LECTEUR, RANGEE_PROMPT},
+      {14, 3, LECTEUR, [](int, int& ier) { return SAV_TAB(QOR_TRANSFORM_MOD::QOR_TRANSFORM_LARGEURS, ier); }},
+      {15, 2, MODELE, RANGEE_DECOLLEMENT},
+      {16, 2 + 10, LECTEUR, RANGEE_JETON},
+      {17, 16, MODELE, [](int, int& ier) { return SAV_TAB(M::MDL_OPTIONS_CALCUL, ier); }},
+      {18, 1, MODELE, entier(M::MDL_NB_POINTS_ETUDE)},
+      {19, 4, BASE, RANGEE_ORIGINES},
+      {20, 3, "listing", [](int, int& ier) { return SAV_NOM_T(SAV_NOM_LISTING, ier); }},
+      {21, 1, MODELE, entier(M::MDL_MODE_ACTIVATION)},
+      // rows 22 to 32: one transfer of the reader's 96 words
+      {22, 96, LECTEUR, RANGEES_LECTEUR},
+      {33, 15, "listing", RANGEE_PAGES},
+      {34, 2 + 12 + 13 + 13, DESSIN, DEFAUT_SORTIE_DESSIN},
+      {35, 2, "projets", RANGEE_DRAPEAUX_PROJET},
+      {36, 3, "projets", RANGEE_NOM_PROJET},
+      {37, 1, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier); }},
+      {38, 2, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<bool, 2>(ier); }},
+      {39, 2 + 256 + 256, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 2, 256, 256>(ier); }},
+      {40, 8 + 5 + 1, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 8, 5, 1>(ier); }},
+      {41, 2 * 10, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<double, 10>(ier); }},
+      {42, 1 + 2 + 2 + 2 * 14 + 6, DESSIN, DEFAUT_VUE_DESSIN},
+      {43, 18, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 18>(ier); }},
+      {44, 1, "cables", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 1>(ier); }},
+      {45, 1 + 4 + 1, "modes propres", DEFAUT_MODES},
+      {46, 6, "flambement", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 6>(ier); }},
+      {47, 4, "histoires temporelles", [](int, int& ier) { return SAV_DEFAUTS<bool, 4>(ier); }},
+      {48, 2, "incendie",
+       [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier) && SAV_DEFAUTS<std::int32_t, 1>(ier); }},
+      {49, 1 + 2 + 3, "incendie", DEFAUT_FEU_ANALYSE},
+      {50, 2, "incendie", [](int, int& ier) { return SAV_DEFAUTS<double, 1>(ier); }},
+  };
+}
+
+// Rows waiting for an owner above this folder.
+bool LOC_RANGEE_EN_ATTENTE(int numero) { return numero == 34 || (numero >= 37 && numero <= 50); }
+
+std::vector<RangeeEtat>& LOC_RANGEES() {
+  static std::vector<RangeeEtat> rangees = LOC_RANGEES_INITIALES();
+  return rangees;
+}
+
+// Transfers the rows first..last (by position in the table).
+bool LOC_TRANSFERER(int sens, int premier, int dernier, int& ier) {
+  for (const auto& r : LOC_RANGEES())
+    if (r.numero >= premier && r.numero <= dernier && !r.transfert(sens, ier)) return false;
   return true;
 }
 
@@ -126,62 +309,29 @@ void SAV_NOTER_FICHIERS_TRAVAIL() {
 
 }  // namespace
 
+const std::vector<RangeeEtat>& QOR_SAV_RANGEES() { return LOC_RANGEES(); }
+
+bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert) {
+  if (!LOC_RANGEE_EN_ATTENTE(numero) || !transfert) return false;
+  for (auto& r : LOC_RANGEES())
+    if (r.numero == numero) r.transfert = std::move(transfert);
+  return true;
+}
+
+void QOR_SAV_RANGEES_PAR_DEFAUT() { LOC_RANGEES() = LOC_RANGEES_INITIALES(); }
+
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier) {
   ier = 0;
-  auto& e = DEC_ETAT_LECTEUR;
-  auto& d = A::MDL_DIMENSIONS_STRUCTURE;
-  std::array<std::int32_t, 11> dims{d.nmax_noeuds, d.nmax_barres, d.nmax_appuis, d.nb_noeuds, d.nb_barres,
-                                    d.nb_appuis,   d.nb_autre,    d.type_pb,     d.dim,       d.ndl,
-                                    d.ndl2};
-  std::array<std::int32_t, 4> unites{SAV_UNITES[0], SAV_UNITES[1], SAV_UNITES[2], SAV_UNITES[3]};
-  std::int32_t etat_erreur = sens == 0 ? QORERR_MOD::QORERR_ETAT_FICH_ERREUR() : SAV_ETAT_FICH_ERREUR;
-  std::array<std::int32_t, 2> canaux{QORERR_MOD::FCB_IERR[1], QORERR_MOD::FCB_IERR[2]};
-  std::array<std::int32_t, 2> messages{QORERR_MOD::QORERR_MODE(), 0};
-  bool prompt_actif = e.echo_prompt != 0;
-  std::array<std::int32_t, 2> prompt_pos{QOR_NUMORDREMODIFICATIONPROMPT(), 0};
-  std::string prompt(1024, ' ');
-  if (sens == 0) QOR_RECUPPROMPTCOURANT(1024, prompt_pos[1], prompt.data());
-  std::array<std::int32_t, 10> jeton{e.compteur_jetons, e.type,     e.code,           e.position,
-                                     e.debut_zone_mot,  e.taille_zone_mot, e.lg_mot, e.nb_liste,
-                                     e.origine_liste,   e.capacite_liste};
-  const bool ok = SAV_T(BD_NUM_MOD::BD_NUM_BASE, ier) && SAV_T(BD_NUM_MOD::BD_NIVEAU_CONNEXION, ier) &&
-                  SAV_T(e.lg_ligne, ier) && SAV_T(BD_NUM_MOD::BD_NUM_MAX, ier) &&
-                  SAV_T(QOR_SAV_VARIANTE_EXEC, ier) && SAV_T(QOR_SAV_GENRE_EXEC, ier) && SAV_TAB(dims, ier) &&
-                  SAV_NOM_T(SAV_NOM_ERREUR, ier) && SAV_TAB(unites, ier) && SAV_T(etat_erreur, ier) &&
-                  SAV_TAB(canaux, ier) && SAV_TAB(messages, ier) && SAV_T(prompt_actif, ier) &&
-                  SAV_TAB(prompt_pos, ier) && SAV_T(prompt, ier) && SAV_TAB(A::QOR_TRANSFORM_LARGEURS, ier) &&
-                  SAV_T(A::TGA_OK_DCOL, ier) && SAV_T(A::TGA_L0DCOL, ier) && SAV_T(e.dernier_nombre, ier) &&
-                  SAV_TAB(jeton, ier);
-  if (!ok || sens == 0) return;
-  d = {dims[0], dims[1], dims[2], dims[3], dims[4], dims[5], dims[6], dims[7], dims[8], dims[9], dims[10]};
-  for (int i = 0; i < 4; ++i) SAV_UNITES[i] = unites[std::size_t(i)];
-  SAV_ETAT_FICH_ERREUR = etat_erreur;
-  QORERR_MOD::FCB_IERR[1] = canaux[0];
-  QORERR_MOD::FCB_IERR[2] = canaux[1];
-  QORERR_MOD::QORERR_FIXER_MODE(messages[0]);
-  e.echo_prompt = prompt_actif ? 1 : 0;
-  QOR_ACTIVATION_ECRITURE_PROMPT(prompt_actif);
-  e.compteur_jetons = jeton[0], e.type = jeton[1], e.code = jeton[2], e.position = jeton[3];
-  e.debut_zone_mot = jeton[4], e.taille_zone_mot = jeton[5], e.lg_mot = jeton[6];
-  e.nb_liste = jeton[7], e.origine_liste = jeton[8], e.capacite_liste = jeton[9];
+  LOC_TRANSFERER(sens, 1, DERNIERE_RANGEE_1ER_GROUPE, ier);
 }
 
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier) {
+  ier = 0;
   if (sens == 0) {
     SAV_NOTER_FICHIERS_TRAVAIL();
     DEC_MOD::DEC_ETAT_VERS_SAUVEGARDE();
   }
-  LOC_SAV_TRANSFERT_1ER_COMMON(sens, ier);
-  if (ier != 0) return;
-  auto& o = QOR_ORIGINES_CALCUL;
-  std::array<std::int32_t, 4> origines{o.reel, o.reel_noyau, o.entier_noyau, o.octet_noyau};
-  const bool ok = SAV_TAB(A::MDL_OPTIONS_CALCUL, ier) && SAV_T(A::MDL_NB_POINTS_ETUDE, ier) &&
-                  SAV_TAB(origines, ier) && SAV_NOM_T(SAV_NOM_LISTING, ier) &&
-                  SAV_T(A::MDL_REGLAGE_DEFINITION, ier) && SAV_TABLES_LECTEUR(sens, ier) &&
-                  SAV_PAGES(sens, ier) && SAV_REGLAGES(ier) && SAV_PROJET(ier) && SAV_DESSIN(ier) &&
-                  SAV_CALCULS(ier);
-  if (!ok || sens == 0) return;
-  o = {origines[0], origines[1], origines[2], origines[3]};
+  if (!LOC_TRANSFERER(sens, 1, NB_RANGEES, ier) || sens == 0) return;
   DEC_MOD::DEC_ETAT_DEPUIS_SAUVEGARDE();
 }
 
@@ -233,12 +383,12 @@ void QOR_SAV_LECTURE_DATA_BD_POUR_EXEC(std::int32_t& origine_liste_entiers, VUES
       gs.valider(iv);
       if (!BD_NUM_MOD::BD_VERIFIER(iv, ier, SAV_ECHEC_BD)) return;
     }
-    const auto& d = A::MDL_DIMENSIONS_STRUCTURE;
     std::int32_t indice = 0;
     int st = 0;
-    if (A::TGA_OK_DCOL) {
-      VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, d.nb_appuis, VAKA_MOD::GENRE_ENTIER, indice, VA, KA, st);
-      A::TGA_L0DCOL = indice - 1;
+    if (QOR_TGA_MOD::TGA_OK_DCOL()) {
+      VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, M::MDL_NB_APPUI, VAKA_MOD::GENRE_ENTIER, indice, VA, KA,
+                                st);
+      QOR_TGA_MOD::TGA_FIXER_L0DCOL(indice - 1);
     }
     auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
     QOR_ALLOCATION_TAB_CAR(1, e.taille_zone_mot, indice, st);

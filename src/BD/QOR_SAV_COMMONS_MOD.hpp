@@ -14,16 +14,24 @@
 // listing-file name (3), a model setting, the reader's tables (96 integers,
 // rows 22 to 32), the listing page layout (15), drawing output, project
 // flags and name, drawing settings, cables, run settings.
-// One routine serves both directions, so the order cannot differ between
-// writer and reader. Data whose owners are not written yet are held in
-// BD_ATTENTE_MOD.
+// The rows are a table (QOR_SAV_RANGEES): each row has its fixed size in
+// words and one transfer routine serving both directions, so the order and
+// the sizes cannot differ between writer and reader. The data of a row belong
+// to its owner (the reader, the listing layout, the messages, the model, the
+// projects); a row whose owner sits above this folder (drawing, cables,
+// modes, buckling, time histories, fire) is filled by that owner's installer
+// through QOR_SAV_INSTALLER_RANGEE, and until then is a placeholder that
+// writes the owner's fixed defaults and reads into nothing, so that the
+// stored layout never changes.
 //
 // Names of the error and listing files travel as (maximum length, length,
 // start in CAR): they are copied into zones of CAR reserved at the first save.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -66,6 +74,28 @@ enum Statut : int {
   SAV_ECHEC_BD = 2,          // the database engine failed
   SAV_FICHIERS_CAR = 3,      // work files not reopened, or no room in CAR
 };
+
+// ---- the rows -------------------------------------------------------------------------------
+// Transfer of one row into (sens 0) or from (sens 1) the open sub-entity;
+// false at the first failing transfer, ier the engine status (-1).
+using TransfertRangee = std::function<bool(int sens, int& ier)>;
+struct RangeeEtat {
+  int numero;                 // 1..50, the stored order
+  int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2)
+  const char* proprietaire;   // the owner of the data
+  TransfertRangee transfert;
+};
+// The last row of the first group (what a run reads back).
+inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = 16;
+inline constexpr int NB_RANGEES = 50;
+// The rows in their stored order.
+const std::vector<RangeeEtat>& QOR_SAV_RANGEES();
+// An owner above this folder installs the transfer of its row (its data, its
+// order of values, the row's size). False when the row is not one of the
+// rows waiting for such an owner.
+bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert);
+// The placeholder transfers back (tests).
+void QOR_SAV_RANGEES_PAR_DEFAUT();
 
 // ---- transfers ----------------------------------------------------------------------------
 // All module data into (sens 0) or from (sens 1) the open sub-entity. ier:

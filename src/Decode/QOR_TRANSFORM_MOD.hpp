@@ -6,7 +6,14 @@
 // reader's case folding. No module data apart from the folding switch.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+namespace QOR_TRANSFORM_MOD {
+// Widths used when numbers are turned into text, kept with the decoding
+// state (three words, 0 when unset).
+inline std::array<std::int32_t, 3> QOR_TRANSFORM_LARGEURS{};
+}  // namespace QOR_TRANSFORM_MOD
 
 // Writes v in decimal into texte[0 .. |w|-1]: right-aligned after blanks when
 // w > 0, left-aligned followed by blanks when w < 0, "-" before a negative

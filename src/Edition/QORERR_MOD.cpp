@@ -262,4 +262,10 @@ int QORERR_ETAT_FICH_ERREUR() { return ETAT_FICHIER; }
 std::string QORERR_NOM_FICH_ERREUR() { return NOM_FICHIER; }
 void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f) { SOURCE_CODE_VELD = f; }
 
+void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {
+  int s = 0;
+  QORERR(attention ? QORERR_NON_DISPONIBLE + 1 : QORERR_NON_DISPONIBLE, 0, s, quoi);
+  ier = QORERR_NON_DISPONIBLE;
+}
+
 }  // namespace QORERR_MOD

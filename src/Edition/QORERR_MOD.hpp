@@ -43,6 +43,12 @@ extern int FCB_IERR[3];  // FCB_IERR[1], FCB_IERR[2]; [0] unused
 // of it when lg < 0) completes some messages. Sets ier to 0 on return.
 void QORERR(int numero, int param, int& ier, std::string_view texte = {}, int lg = -1);
 
+// A service whose owner is not in the program: message 2190 "erreur : <quoi>
+// non disponible dans cette version" (2191, a warning, when `attention`), and
+// ier = QORERR_NON_DISPONIBLE.
+inline constexpr int QORERR_NON_DISPONIBLE = 2190;
+void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention = false);
+
 // Builds the lines message `numero` would print (without the context lines)
 // and its severity; false when no text is printed. Used by QORERR and tests.
 bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,

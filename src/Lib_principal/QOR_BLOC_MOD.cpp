@@ -5,6 +5,7 @@
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Noyau_double/QOR_MAIND_MOD.hpp"
 
 namespace QOR_BLOC_MOD {
 
@@ -21,7 +22,7 @@ void QOR_ALLOUER_BLOC(int mo, int& ier) {
     ier = BLOC_TAILLE;
     return;
   }
-  BLOC = VUES::BlocTravail(std::int64_t(mo) * 1048576 / 8);
+  BLOC = VUES::BlocTravail(QOR_MAIND_MOD::MAIND_TAILLE_TAB_WA(mo));
   KA = BLOC.KA();
   VA = BLOC.VA();
   WA = VA;

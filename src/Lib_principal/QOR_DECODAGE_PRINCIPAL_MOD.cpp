@@ -9,6 +9,8 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
@@ -20,6 +22,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -30,6 +33,8 @@
 
 namespace QOR_DECODAGE_PRINCIPAL_MOD {
 namespace {
+
+using namespace QOR_MOTS_CLES;
 
 using DEC_MOD::DEC_ETAT_LECTEUR;
 
@@ -241,15 +246,15 @@ void LOC_FIN_EXECUTION() {
 // on the line (case lists, run options) waits for the run drivers.
 int LOC_OPTION_FAMILLE(int code, bool convoi) {
   switch (code) {
-    case 90: return 1;    // load cases
-    case 126: return 2;   // moving loads
-    case 272: return 3;   // phasings
-    case 269: return 4;   // modes
-    case 530: return 5;   // critical loads
-    case 524: return 6;   // accelerograms
-    case 515: return 7;   // spectra
-    case 542: return convoi ? 8 : 9;  // dynamic convoy / forced load
-    case 614: return 10;  // fire
+    case MOT_CHARG: return 1;
+    case MOT_SURCH: return 2;
+    case MOT_PHASAGE: return 3;
+    case MOT_MODE: return 4;
+    case MOT_FLAMB: return 5;
+    case MOT_ACCELEROGRAMME: return 6;
+    case MOT_SPECT: return 7;
+    case MOT_DYNAMIQUE: return convoi ? 8 : 9;  // dynamic convoy / forced load
+    case MOT_INCEN: return 10;
     default: return 0;
   }
 }
@@ -277,7 +282,7 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
     }
     if (e.type == DEC_MOD::JETON_MOT) {
       if (famille == 0 && LOC_OPTION_FAMILLE(e.code, false) != 0) famille = e.code;
-      if (e.code == 112) convoi = true;
+      if (e.code == MOT_CONVOI) convoi = true;
     }
     LOC_JETON_SUIVANT(v, ier);
   }
@@ -318,7 +323,7 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
       std::error_code ec;
       std::filesystem::remove(f, ec);
     }
-    P::PRJ_LG_NOM_COURANT = 0;
+    PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
   }
   int e = 0;
   VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
@@ -345,99 +350,97 @@ void LOC_COMMANDE_INCONNUE(int code) {
 // A model definition command: it changes the data. Its failures were
 // reported; the decoder skips what is left of the line (status 100), and
 // only a failure of the input itself ends the pass.
-using HandlerModele = void (*)(CAR_MOD::TabCar&, VueV, VueK, VueV, VueK, int&);
-void LOC_MODELE(const Vues& v, HandlerModele handler, int& ier) {
+void LOC_MODELE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
-  QOR_PARAMETRES_MOD::PRJ_DONNEES_MODIFIEES = true;
+  PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = true;
   if (ier == DEC_MOD::ERR_LECTURE) return;
   if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
 }
 
+// ---- this folder's commands: each returns true when the pass ends ---------------------------
+bool CMD_LISTER(const Vues& v, int&, int&) {
+  // Lists, changes nothing; its failures are reported by messages. The
+  // kernel's real array is the one the mass listing may extend.
+  MDL_LISTER_DONNEES(*v.CAR, v.VA, v.KA, v.VB, v.VB, v.KB);
+  return false;
+}
+bool CMD_LIRE(const Vues& v, int&, int& ier) {
+  DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(*v.CAR, v.VA, v.KA, ier);
+  ier = 0;  // a missing file was reported; reading goes on
+  return false;
+}
+bool CMD_FICHIER_ERREUR(const Vues& v, int&, int& ier) { return LOC_FICHIER_ERREUR(v, ier), false; }
+bool CMD_LISTING(const Vues& v, int&, int& ier) { return LOC_FICHIER_LISTING(v, ier), false; }
+bool CMD_AFFICHAGE(const Vues& v, int&, int& ier) { return LOC_NIVEAU_AFFICHAGE(v, ier), false; }
+bool CMD_TITRE(const Vues& v, int&, int& ier) { return LOC_TITRE(v, ier), false; }
+bool CMD_NB_POINTS_ETUDE(const Vues& v, int&, int& ier) { return LOC_NB_POINTS_ETUDE(v, ier), false; }
+bool CMD_STATISTIQUES(const Vues& v, int&, int& ier) { return LOC_STATISTIQUES(v, ier), false; }
+bool CMD_PAGE(const Vues& v, int&, int& ier) { return LOC_FORMAT_PAGE(v, ier), false; }
+// Reading starts again from the console.
+bool CMD_REPRISE(const Vues&, int&, int&) {
+  DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
+  return false;
+}
+// The data count as saved.
+bool CMD_VALIDER(const Vues& v, int&, int& ier) {
+  PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+  return false;
+}
+bool CMD_EXECUTER(const Vues& v, int& type_calcul, int& ier) { return LOC_EXECUTER(v, type_calcul, ier) && ier == 0; }
+bool CMD_PROJET(const Vues& v, int&, int&) {
+  namespace P = QOR_PARAMETRES_MOD;
+  PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
+                                       UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", *v.CAR, v.VA, v.KA);
+  // The project's state is restored (or the work's, after a failed opening).
+  QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
+  MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
+  return false;
+}
+bool CMD_DETRUIRE(const Vues& v, int&, int&) {
+  PRJ_PROJET_MOD::PRJ_DESTRUCTION_PROJET(*v.CAR, v.VA, v.KA);
+  return false;
+}
+// The end, close and save commands of the projects.
+bool CMD_FERMER_ENREGISTRER(const Vues& v, int& type_calcul, int& ier) {
+  int action = 0;
+  PRJ_PROJET_MOD::PRJ_FERMER_ENREGISTRER_PROJET(QOR_PARAMETRES_MOD::BD_NUM_BASE, 7, "BASEIND", 7, "BASEDAT",
+                                                action, *v.CAR, v.VA, v.KA);
+  return LOC_ACTION_PROJET(action, type_calcul, ier);
+}
+
+struct CommandePrincipale {
+  int code;
+  bool (*executer)(const Vues& v, int& type_calcul, int& ier);
+};
+constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
+    {MOT_LISTER, CMD_LISTER},           {MOT_LIRE, CMD_LIRE},
+    {MOT_ERREUR, CMD_FICHIER_ERREUR},   {MOT_LISTING, CMD_LISTING},
+    {MOT_AFFICHAGE, CMD_AFFICHAGE},     {MOT_TITRE, CMD_TITRE},
+    {MOT_NBPTE, CMD_NB_POINTS_ETUDE},   {MOT_STATISTIQUES, CMD_STATISTIQUES},
+    {MOT_PAGE, CMD_PAGE},               {MOT_REPRISE, CMD_REPRISE},
+    {MOT_VALIDER, CMD_VALIDER},         {MOT_EXECUTER, CMD_EXECUTER},
+    {MOT_PROJET, CMD_PROJET},           {MOT_DETRUIRE, CMD_DETRUIRE},
+    {MOT_FINIR, CMD_FERMER_ENREGISTRER}, {MOT_FERMER, CMD_FERMER_ENREGISTRER},
+    {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER},
+};
+
 // Dispatch of one command, its keyword pending. Returns true when the pass
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
-  namespace P = QOR_PARAMETRES_MOD;
   ier = 0;
-  switch (code) {
-    case 5: LOC_MODELE(v, MDL_DEF_PARAM_STRUCTURE, ier); return false;
-    case 6: LOC_MODELE(v, MDL_DEF_NOEUD, ier); return false;
-    case 7: LOC_MODELE(v, MDL_DECODAGE_OPTION_CALCUL, ier); return false;
-    case 12: LOC_MODELE(v, MDL_DEF_GENERATION, ier); return false;
-    case 18:
-      // Lists, changes nothing; its failures are reported by messages. The
-      // kernel's real array is the one the mass listing may extend.
-      MDL_LISTER_DONNEES(*v.CAR, v.VA, v.KA, v.VB, v.VB, v.KB);
-      return false;
-    case 20: LOC_MODELE(v, MDL_DEF_BARRE, ier); return false;
-    case 23: LOC_MODELE(v, MDL_APPUI_DEF_GEN, ier); return false;
-    case 44: LOC_MODELE(v, MDL_DEF_CARA_MECA_BARRE, ier); return false;
-    case 60: LOC_MODELE(v, MDL_DEF_EXCENTREMENT_BARRE, ier); return false;
-    case 61: LOC_MODELE(v, MDL_DEF_ARTICULATION_BARRE, ier); return false;
-    case 62: LOC_MODELE(v, MDL_DEF_ANGLE_BETA_BARRE, ier); return false;
-    case 101: LOC_MODELE(v, QOR_DEF_SECTIONS_ETUDE, ier); return false;
-    case 68:
-    case 69:
-    case 70: LOC_MODELE(v, MDL_DEF_APPUI_BARRE_ACTIVATION, ier); return false;
-    case CODE_LIRE:
-      DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(*v.CAR, v.VA, v.KA, ier);
-      ier = 0;  // a missing file was reported; reading goes on
-      return false;
-    case CODE_FICHIER_ERREUR:
-      LOC_FICHIER_ERREUR(v, ier);
-      return false;
-    case CODE_LISTING:
-      LOC_FICHIER_LISTING(v, ier);
-      return false;
-    case CODE_AFFICHAGE:
-      LOC_NIVEAU_AFFICHAGE(v, ier);
-      return false;
-    case CODE_TITRE:
-      LOC_TITRE(v, ier);
-      return false;
-    case CODE_NB_POINTS_ETUDE:
-      LOC_NB_POINTS_ETUDE(v, ier);
-      return false;
-    case CODE_STATISTIQUES:
-      LOC_STATISTIQUES(v, ier);
-      return false;
-    case CODE_PAGE:
-      LOC_FORMAT_PAGE(v, ier);
-      return false;
-    case CODE_REPRISE_LECTURE:
-      DEC_LECTEUR_MOD::DEC_VIDER_PILE();
-      DEC_JETON_MOD::DEC_SAUTER_LIGNE();
-      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-      P::PRJ_DONNEES_MODIFIEES = false;
-      return false;
-    case CODE_DONNEES_ENREGISTREES:
-      P::PRJ_DONNEES_MODIFIEES = false;
-      LOC_JETON_SUIVANT(v, ier);
-      if (ier == 0) LOC_FIN_COMMANDE(v, ier);
-      return false;
-    case CODE_EXECUTER:
-      return LOC_EXECUTER(v, type_calcul, ier) && ier == 0;
-    case CODE_PROJET:
-      PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
-                                           UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", *v.CAR, v.VA, v.KA);
-      // The project's state is restored (or the work's, after a failed opening).
-      QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
-      MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
-      return false;
-    case CODE_DETRUIRE:
-      PRJ_PROJET_MOD::PRJ_DESTRUCTION_PROJET(*v.CAR, v.VA, v.KA);
-      return false;
-    case CODE_FIN:
-    case CODE_FERMER:
-    case CODE_ENREGISTRER: {
-      int action = 0;
-      PRJ_PROJET_MOD::PRJ_FERMER_ENREGISTRER_PROJET(P::BD_NUM_BASE, 7, "BASEIND", 7, "BASEDAT", action, *v.CAR,
-                                                    v.VA, v.KA);
-      return LOC_ACTION_PROJET(action, type_calcul, ier);
-    }
-    default:
-      LOC_COMMANDE_INCONNUE(code);
-      return false;
+  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code)) {
+    LOC_MODELE(v, c->executer, ier);
+    return false;
   }
+  for (const auto& c : TABLE_PRINCIPALE)
+    if (c.code == code) return c.executer(v, type_calcul, ier);
+  LOC_COMMANDE_INCONNUE(code);
+  return false;
 }
 
 }  // namespace
@@ -456,7 +459,7 @@ int QOR_VALEUR_OPTION_EXECUTER(int option) {
 void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV VB, VUES::VueK KB,
                             int& type_calcul, int& ier) {
   const Vues v{&CAR, VA, VB, KA, KB};
-  QOR_PARAMETRES_MOD::PRJ_FIN_AUTORISEE = true;
+  PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
   type_calcul = CALCUL_FIN;
   ier = DEC_PRINC_OK;
   for (;;) {

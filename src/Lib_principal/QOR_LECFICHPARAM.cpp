@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BD/PRJ_PROJET_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
@@ -221,7 +222,7 @@ void PAR_APPLIQUER_REGLAGES(const ParamQor& p) {
 }  // namespace
 
 void QOR_INIT_BD_MEM_LECFICHPARAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
-  P::PRJ_LG_NOM_COURANT = 0;
+  PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
   const std::string chemin = QOR_CHEMIN_FICH_PARAM();
   int e = 0;
   if (!chemin.empty()) UNITES_MOD::OUVRIR_SEQUENTIEL(UNITES_MOD::UNITE_PARAM, chemin, UNITES_MOD::ACCES_LECTURE, e);
@@ -265,8 +266,8 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
   std::int32_t debut = 0;
   int e = 0;
   QOR_ALLOCATION_TAB_CAR(1, 4 * P::PRJ_LG_ZONE_NOM, debut, e);
-  P::PRJ_POS_NOM_COURANT = debut + 3 * P::PRJ_LG_ZONE_NOM;
-  P::PRJ_LG_NOM_COURANT = 0;
+  PRJ_PROJET_MOD::PRJ_POS_NOM_COURANT = debut + 3 * P::PRJ_LG_ZONE_NOM;
+  PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
 
   // Reader tables in zone A, then the split of the block.
   DEC_LECTEUR_MOD::ParamLecteur pl;

@@ -9,8 +9,7 @@
 #include <system_error>
 
 #include "Base/TEXTE_MOD.hpp"
-#include "BD/BD_VOISINS_MOD.hpp"
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -25,8 +24,6 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
-#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -97,75 +94,11 @@ bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
 // Index in KA of the integer copy of the run list (set by the run start).
 std::int32_t ORIGINE_LISTE_ENTIERS = 0;
 
-// The structure database reaches the kernel facade through these entries;
-// the records kept beside the structure join as their owners land.
+// The services that lower layers call up the layers: each owner's installer
+// fills its entries (the result extraction of the reader, the model's and
+// the results writers' entries as their owners land).
 void LOC_INSTALLER_VOISINS() {
-  namespace Q = QRN_NOYAU_COMPATIBILITE;
-  using VueV = VUES::VueV;
-  using VueK = VUES::VueK;
-  auto& v = BD_VOISINS_MOD::VOISINS;
-  v.QRN_DEF_STRUCTURE = [](int opt, int type, int noeuds, int barres, int appuis, VueV WB, VueK KB, int& code) {
-    Q::QRN_DEF_STRUCTURE(opt, type, noeuds, barres, appuis, WB, KB, code);
-  };
-  v.QRN_DEF_LECT_NOEUDS = [](int opt, int noeud, double* x, VueV WB, VueK KB, int& code) {
-    Q::QRN_DEF_LECT_NOEUDS(opt, noeud, std::span<double>(x, 3), WB, KB, code);
-  };
-  v.QRN_DEF_LECT_APPUI_RIGID = [](int opt, int appui, std::int32_t& noeud, std::int32_t* dirs, VueK KB, int& code) {
-    Q::QRN_DEF_LECT_APPUI_RIGID(opt, appui, noeud, std::span<int>(dirs, 6), KB, code);
-  };
-  v.QRN_DEF_LECT_APPUI_ELAST = [](int opt, int appui, std::int32_t& noeud, double* raideurs, VueV WB, VueK KB,
-                                  int& code, double* axes) {
-    Q::QRN_DEF_LECT_APPUI_ELAST(opt, appui, noeud, std::span<double>(raideurs, 21), WB, KB, code,
-                                axes ? std::span<double>(axes, 3) : std::span<double>());
-  };
-  v.QRN_DEF_LECT_NOEUDS_BAR = [](int opt, int barre, std::int32_t& nb, std::int32_t& n1, std::int32_t& n2, VueV WB,
-                                 VueK KB, int& code) {
-    int n[2] = {n1, n2};
-    Q::QRN_DEF_LECT_NOEUDS_BAR(opt, barre, nb, n, WB, KB, code);
-    n1 = n[0];
-    n2 = n[1];
-  };
-  v.QRN_DEF_LECT_EXC_BAR = [](int opt, int barre, std::int32_t& ok1, double* e1, std::int32_t& ok2, double* e2,
-                              VueV WB, VueK KB, int& code) {
-    Q::QRN_DEF_LECT_EXC_BAR(opt, barre, ok1, std::span<double>(e1, 3), ok2, std::span<double>(e2, 3), WB, KB, code);
-  };
-  v.QRN_DEF_LECT_ARTICULATION_BAR = [](int opt, int barre, std::int32_t& a1, std::int32_t& a2, VueV WB, VueK KB,
-                                       int& code) { Q::QRN_DEF_LECT_ARTICULATION_BAR(opt, barre, a1, a2, WB, KB, code); };
-  v.QRN_DEF_LECT_ROT_BETA = [](int opt, int barre, std::int32_t& orient, double& beta, VueV WB, VueK KB, int& code) {
-    Q::QRN_DEF_LECT_ROT_BETA(opt, barre, orient, beta, WB, KB, code);
-  };
-  v.QRN_CARA_RDM_BAR = [](int opt, int barre, std::int32_t* desc, double& e, double& g, double* c1, double* c2,
-                          bool& special, double* tab_special, VueV WB, VueK KB, int& code) {
-    double modules[2] = {e, g};
-    Q::QRN_CARA_RDM_BAR(opt, barre, std::span<int, Q::NB_ENTETE_CARAS>(desc, Q::NB_ENTETE_CARAS), modules,
-                        std::span<double, Q::NB_CARASGEOM1>(c1, Q::NB_CARASGEOM1),
-                        std::span<double, Q::NB_CARASGEOM2>(c2, Q::NB_CARASGEOM2), special,
-                        std::span<double>(tab_special, 4 * 7), WB, KB, code);
-    e = modules[0];
-    g = modules[1];
-  };
-  v.QRN_DEF_LECT_NB_MAX_PTE = [](int opt, std::int32_t& nb_max, VueK KB, int& code) {
-    Q::QRN_DEF_LECT_NB_MAX_PTE(opt, nb_max, KB, code);
-  };
-  v.QRN_DEF_LECT_PTETUD_BAR = [](int opt, int point, std::int32_t& barre, std::int32_t& genre_abs, double& abscisse,
-                                 std::int32_t& genre_point, VueV WB, VueK KB, int& code) {
-    Q::QRN_DEF_LECT_PTETUD_BAR(opt, point, barre, genre_abs, abscisse, genre_point, WB, KB, code);
-  };
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
-  // The results writers take the fibre distances along a bar from the model.
-  BD_VOISINS_RESULTATS_MOD::VOISINS.QOR_BAR_CALC_FIB_VW_CONTR = QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR;
-  // The model commands' entries (MDL_VOISINS_MOD: per-bar tables of the
-  // materials and the fire data, activation through the phasing, the
-  // listings of the other subsystems) join here with their owners; until
-  // then they stay empty.
-}
-
-// The drivers of the run kinds join here as they land; until then a run
-// command is reported and decoding goes on.
-void LOC_PILOTE(int type_calcul, int& ier) {
-  ier = PRINC_OK;
-  QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("   - Calcul de type " + FMT_FORTRAN_MOD::FMT_I(type_calcul, 3) +
-                                        " non disponible dans cette version");
 }
 
 // The end of the run (also after a failure): base, units, work files, lock.
@@ -267,8 +200,8 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   QORERR_MOD::QORERR_RAZ_COMPTEURS();
   QORERR_MOD::QORERR_EFFACER_CONTEXTE();
   QORERR_MOD::QORERR_FIXER_SOURCE_CODE_VELD([] { return int(VLD_EXT_CODE_ERREUR()); });
-  P::PRJ_FIN_AUTORISEE = true;
-  P::PRJ_DONNEES_MODIFIEES = false;
+  PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
+  PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
   P::BD_NUM_BASE = 1;
   P::BD_NIVEAU_CONNEXION = 1;
   LOC_INSTALLER_VOISINS();
@@ -339,8 +272,12 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     QOR_INIT_CHARGE(ier);
     if (ier != 0) break;
     TEMPS_CALCUL = LOC_TEMPS_CPU();
-    LOC_PILOTE(type_calcul, ier);
-    if (ier != 0) break;
+    QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
+                                       ier);
+    if (ier != 0) {
+      ier = PRINC_ECHEC;
+      break;
+    }
     LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
   }
   int e = 0;

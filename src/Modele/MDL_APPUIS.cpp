@@ -347,8 +347,7 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
       ACT_ENSEMBLE(tous, liste, MDL_NB_BAR, PRS_MOD::PRS_LIRE_NUM_BAR, MDL_BARRE_RECHERCHE_NUM_INT,
                    MSG_ACTIVATION_BARRE, [&](std::int32_t i, std::int32_t) {
                      bool erreur = false;
-                     if (activer && MDL_VOISINS_MOD::VOISINS.CHGPHAS_ACTIVER_BARRE)
-                       MDL_VOISINS_MOD::VOISINS.CHGPHAS_ACTIVER_BARRE(i, WB, KB, erreur);
+                     if (activer) MDL_VOISINS_MOD::VOISINS().CHGPHAS_ACTIVER_BARRE(i, WB, KB, erreur);
                      if (!erreur) PRS_MOD::PRS_FIXER_ACTIF_BAR(i, activer);
                    });
     if (TVD_ICLE(2) == 2 || cas == 1)

@@ -53,37 +53,17 @@ std::vector<Cible> APH_ENSEMBLE(std::int32_t nb, const double* liste) {
 }
 
 // Deactivation of a support active in the model (kernel and model flag),
-// through the phasing when it is there.
+// through the phasing.
 void APH_DESACTIVER(std::int32_t i, VueV WB, VueV VB, VueK KB, bool& erreur) {
   erreur = false;
-  if (VOISINS.PHAS_DESACTIVER_APPUI) {
-    VOISINS.PHAS_DESACTIVER_APPUI(true, i, WB, VB, KB, erreur);
-    return;
-  }
-  int etat = 0, st = 0;
-  QRN::QRN_ACTIVATION_APPUI(1, i, etat, KB, st);
-  PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, false);
+  VOISINS().PHAS_DESACTIVER_APPUI(true, i, WB, VB, KB, erreur);
 }
 
-// Activation (kernel and model flag) when the support's node is defined and
-// active; erreur true otherwise.
+// Activation (kernel and model flag) through the phasing; erreur true when
+// the support's node is not defined and active.
 void APH_ACTIVER(std::int32_t i, VueK KB, bool& erreur) {
   erreur = false;
-  if (VOISINS.CHGPHAS_ACTIVER_APPUI) {
-    VOISINS.CHGPHAS_ACTIVER_APPUI(i, KB, erreur);
-    return;
-  }
-  int noeud = 0, st = 0;
-  std::array<int, 6> dirs{};
-  QRN::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)), KB, st);
-  if (noeud <= 0 || !PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) {
-    erreur = true;
-    return;
-  }
-  int etat = 1;
-  QRN::QRN_ACTIVATION_APPUI(1, i, etat, KB, st);
-  PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, st == 0);
-  erreur = st != 0;
+  VOISINS().CHGPHAS_ACTIVER_APPUI(i, KB, erreur);
 }
 
 }  // namespace
@@ -98,7 +78,7 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
     PRS_MOD::PRS_LIRE_NUM_APPUI(c.appui, num);
     if (!redefinir) {
       bool e = false;
-      if (num > 0 && VOISINS.PHAS_DESACTIVER_APPUI) VOISINS.PHAS_DESACTIVER_APPUI(false, c.appui, WB, VB, KB, e);
+      if (num > 0) VOISINS().PHAS_DESACTIVER_APPUI(false, c.appui, WB, VB, KB, e);
       continue;
     }
     if (PRS_MOD::PRS_EST_ACTIF_APPUI(c.appui)) {
@@ -152,7 +132,7 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
         return;
       }
       int s = 0;
-      if (VOISINS.INITIALISATION_APPUI_AVVERINAGE) VOISINS.INITIALISATION_APPUI_AVVERINAGE(c.appui, VB, KB, s);
+      VOISINS().INITIALISATION_APPUI_AVVERINAGE(c.appui, VB, KB, s);
     }
   }
 }
@@ -169,7 +149,11 @@ void MDL_APPUI_VERINAGE(std::int32_t appui, VueV VB, VueK KB, int& ier) {
   std::array<double, 6> v{};
   const std::span<double> sv(v.data(), std::size_t(MDL_NB_DDL));
   int st = 0;
-  if (VOISINS.PHAS_GERE_DEPLA_NOEUD) VOISINS.PHAS_GERE_DEPLA_NOEUD(0, noeud, sv, VB, st);
+  VOISINS().PHAS_GERE_DEPLA_NOEUD(0, noeud, sv, VB, st);
+  if (st != 0) {
+    ier = st;
+    return;
+  }
   for (auto& x : sv) x = -x;
   QRN::QRN_DEF_DEPLA_APPUI(appui, sv, VB, KB, ier);
   if (ier == QRN::DPA_DIRECTION_LIBRE) ier = 0;

@@ -5,9 +5,9 @@
 #include <new>
 #include <string_view>
 
-#include "BD/BD_NUM_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace MDL_BAR_FIBRE_MOD {
 
@@ -21,9 +21,9 @@ bool FIB_DANS(std::int32_t i, std::int32_t n) { return i >= 1 && i <= n; }
 
 // Opens "+FIBRE" in the slot above the current connection level.
 bool FIB_OUVRIR(int& slot, int& ier) {
-  slot = BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1;
+  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
   int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, slot, NOM_FIBRE, iv);
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_FIBRE, iv);
   if (iv != 0) ier = FIB_ECHEC_BD;
   return iv == 0;
 }
@@ -218,6 +218,19 @@ void MDL_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t cle, int& 
   int ivf = 0;
   gc.fermer(ivf);
   if (ivf != 0) ier = FIB_ECHEC_BD;
+}
+
+const BAR_FIB* MDL_FIBRE_BARRE(std::int32_t i) {
+  const auto& t = MDL_TAB_BAR_FIB;
+  return i >= 1 && i <= t.NB_BAR && i <= std::int32_t(t.LST_BAR_FIB.size()) ? &t.LST_BAR_FIB[std::size_t(i - 1)]
+                                                                            : nullptr;
+}
+
+void MDL_TAB_BAR_FIB_ETENDRE(std::int32_t n) {
+  auto& t = MDL_TAB_BAR_FIB;
+  if (n > std::int32_t(t.LST_BAR_FIB.size())) t.LST_BAR_FIB.resize(std::size_t(n));
+  t.NB_BAR_MAX = std::max(t.NB_BAR_MAX, std::int32_t(t.LST_BAR_FIB.size()));
+  for (; t.NB_BAR < n; ++t.NB_BAR) t.LST_BAR_FIB[std::size_t(t.NB_BAR)] = {};
 }
 
 }  // namespace MDL_BAR_FIBRE_MOD

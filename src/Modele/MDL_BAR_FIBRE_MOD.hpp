@@ -26,19 +26,30 @@
 #include <span>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
-
 namespace MDL_BAR_FIBRE_MOD {
 
 // One bar's fibre distances: ACTIF, NB_VW, VW (absent means "not
 // allocated"). The table: NB_BAR records in use (1..NB_BAR) out of a capacity
-// NB_BAR_MAX, LST_BAR_FIB element i - 1 is record i. The types are those of
-// the structure record's storage, which saves and restores the table.
-using BAR_FIB = BD_ATTENTE_MOD::FibreBarre;
-using TAB_BAR_FIB = BD_ATTENTE_MOD::TableFibresBarres;
+// NB_BAR_MAX, LST_BAR_FIB element i - 1 is record i.
+struct BAR_FIB {
+  bool ACTIF = false;
+  std::int32_t NB_VW = 0;
+  std::optional<std::vector<double>> VW;
+};
+struct TAB_BAR_FIB {
+  std::int32_t NB_BAR = 0;
+  std::int32_t NB_BAR_MAX = 0;
+  std::vector<BAR_FIB> LST_BAR_FIB;
+};
 
 // The table of the structure's bars: the one "+k" saves and restores.
-inline TAB_BAR_FIB& MDL_TAB_BAR_FIB = BD_ATTENTE_MOD::MDL_TAB_BAR_FIBRE;
+inline TAB_BAR_FIB MDL_TAB_BAR_FIB;
+
+// Record i of the structure's table when it holds it, else nullptr.
+const BAR_FIB* MDL_FIBRE_BARRE(std::int32_t i);
+// Records 1..n of the structure's table exist (those added inactive and
+// empty), capacity at least n.
+void MDL_TAB_BAR_FIB_ETENDRE(std::int32_t n);
 
 enum Statut : int {
   FIB_OK = 0,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
@@ -111,48 +112,55 @@ bool CAR_MEME_FORME(const std::array<int, 4>& actuel) {
 }
 
 // The fire section of a bar for a block of case `cas`; returns the status of
-// the fire-section store.
+// the fire-section store. A block without fire data clears the bar's fire
+// section (through the owners of per-bar tables).
 int CAR_SECTION_FEU(int cas, std::int32_t barre) {
-  MDL_VOISINS_MOD::EnregFeuBarre e;
-  if (VOISINS.FEU_LIRE_BAR_SECTION) VOISINS.FEU_LIRE_BAR_SECTION(barre, e);
-  if (cas == CAS_FEU) {
-    // Values of this bar: a number the block omits keeps the bar's own.
-    double section = TVD_X(1), armature = TVD_X(2);
-    if (!e.actif) {
-      e.actif = true;
-    } else {
-      if (section == 0) section = e.num_section;
-      if (armature == 0 && !e.armatures.empty()) armature = e.armatures.front();
-    }
-    const std::int32_t S = MDL_ENTIER(section);
-    if (S > 0) {
-      double p1 = 0, p2 = 0;
-      int st = 1;
-      if (VOISINS.SEC_TAILLES_SECTION) VOISINS.SEC_TAILLES_SECTION(S, p1, p2, st);
-      if (st != 0) MDL_MESSAGE(MSG_CARAS, 5, S);
-      if (!ESPACE()) {
-        CARASFIBRE[0] = CARASFIBRE[1] = p1 * 0.5;
-        MAJ_FIBRE_VW[0] = MAJ_FIBRE_VW[1] = 1;
-      } else {
-        CARASFIBRE[0] = CARASFIBRE[2] = p2 * 0.5;
-        CARASFIBRE[1] = CARASFIBRE[3] = p1 * 0.5;
-        std::fill_n(MAJ_FIBRE_VW.begin(), 4, 1);
-      }
-      e.num_section = S;
-    }
-    const std::int32_t R = MDL_ENTIER(armature);
-    if (R > 0) {
-      int st = 1;
-      if (VOISINS.ARM_ARMATURE_RECHERCHE) VOISINS.ARM_ARMATURE_RECHERCHE(R, st);
-      if (st != 0) MDL_MESSAGE(MSG_CARAS, 6, R);
-      e.armatures.assign(1, R);
-    }
-  } else {
-    e = MDL_VOISINS_MOD::EnregFeuBarre{};
-  }
   int ier = 0;
-  if (VOISINS.FEU_FIXER_BAR_SECTION) VOISINS.FEU_FIXER_BAR_SECTION(e, barre, ier);
-  if (ier == 0 && VOISINS.FEU_TAB_BAR_FIB_ECRIRE_EN_BD) VOISINS.FEU_TAB_BAR_FIB_ECRIRE_EN_BD(barre, ier);
+  if (cas != CAS_FEU) {
+    for (const auto& o : MDL_VOISINS_MOD::MDL_ABONNES_BARRES())
+      if (ier == 0 && o.CARACTERISTIQUES_SANS_FEU) o.CARACTERISTIQUES_SANS_FEU(barre, ier);
+    return ier;
+  }
+  const auto& v = VOISINS();
+  if (!v.FEU_LIRE_BAR_SECTION.installee()) {
+    QORERR_MOD::QOR_NON_DISPONIBLE(v.FEU_LIRE_BAR_SECTION.nom(), ier);
+    return ier;
+  }
+  MDL_VOISINS_MOD::EnregFeuBarre e;
+  v.FEU_LIRE_BAR_SECTION(barre, e);
+  // Values of this bar: a number the block omits keeps the bar's own.
+  double section = TVD_X(1), armature = TVD_X(2);
+  if (!e.actif) {
+    e.actif = true;
+  } else {
+    if (section == 0) section = e.num_section;
+    if (armature == 0 && !e.armatures.empty()) armature = e.armatures.front();
+  }
+  const std::int32_t S = MDL_ENTIER(section);
+  if (S > 0) {
+    double p1 = 0, p2 = 0;
+    int st = 1;
+    v.SEC_TAILLES_SECTION(S, p1, p2, st);
+    if (st != 0) MDL_MESSAGE(MSG_CARAS, 5, S);
+    if (!ESPACE()) {
+      CARASFIBRE[0] = CARASFIBRE[1] = p1 * 0.5;
+      MAJ_FIBRE_VW[0] = MAJ_FIBRE_VW[1] = 1;
+    } else {
+      CARASFIBRE[0] = CARASFIBRE[2] = p2 * 0.5;
+      CARASFIBRE[1] = CARASFIBRE[3] = p1 * 0.5;
+      std::fill_n(MAJ_FIBRE_VW.begin(), 4, 1);
+    }
+    e.num_section = S;
+  }
+  const std::int32_t R = MDL_ENTIER(armature);
+  if (R > 0) {
+    int st = 1;
+    v.ARM_ARMATURE_RECHERCHE(R, st);
+    if (st != 0) MDL_MESSAGE(MSG_CARAS, 6, R);
+    e.armatures.assign(1, R);
+  }
+  v.FEU_FIXER_BAR_SECTION(e, barre, ier);
+  if (ier == 0) v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD(barre, ier);
   return ier;
 }
 

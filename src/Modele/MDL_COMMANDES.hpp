@@ -10,25 +10,13 @@
 // (a syntax error met while a reader error was held; memory exhausted in the
 // structure size command; the node maximum reached while creating a bar end).
 //
-//   code  handler
-//      5  MDL_DEF_PARAM_STRUCTURE         structure size
-//      6  MDL_DEF_NOEUD                   nodes
-//      7  MDL_DECODAGE_OPTION_CALCUL      computation options (problem type)
-//     12  MDL_DEF_GENERATION              generation of nodes or bars
-//     18  MDL_LISTER_DONNEES              data listing
-//     20  MDL_DEF_BARRE                   bars
-//     23  MDL_APPUI_DEF_GEN               supports
-//     44  MDL_DEF_CARA_MECA_BARRE         bar characteristics
-//     60  MDL_DEF_EXCENTREMENT_BARRE      eccentricities
-//     61  MDL_DEF_ARTICULATION_BARRE      hinges
-//     62  MDL_DEF_ANGLE_BETA_BARRE        orientation angle
-//  68-70  MDL_DEF_APPUI_BARRE_ACTIVATION  activation (68) and deactivation
-//    101  QOR_DEF_SECTIONS_ETUDE          study sections
+// MDL_TABLE_COMMANDES gives the commands with their keyword codes.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -59,7 +47,11 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
 void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier);
 void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier);
 
-// ---- bar characteristics and data listing ---------------------------------------------------
+// ---- bar characteristics ---------------------------------------------------------------------
 void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier);
-// WA: a further real array handed to the mass listing.
-void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA, VueK KB);
+
+// ---- the table ---------------------------------------------------------------------------------
+// The model's commands, {keyword code, handler}: what the principal decoder
+// and the model's tests dispatch through. Every command of the table changes
+// the data.
+std::span<const DEC_COMMANDES_MOD::Commande> MDL_TABLE_COMMANDES();

@@ -16,6 +16,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -528,6 +529,13 @@ void GEO_FIBRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
 
 // ---- section 5: material constants ------------------------------------------------------------
 void GEO_MATERIAUX(const Sortie& s, const std::vector<Objet>& objets) {
+  // Without the materials' owner every bar is listed as not defined, after
+  // one warning.
+  const bool materiaux = VOISINS().VEG_LST_BAR_MAT_LIRE_PARAM.installee();
+  if (!materiaux) {
+    int ier = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE(VOISINS().VEG_LST_BAR_MAT_LIRE_PARAM.nom(), ier, true);
+  }
   s.bloc(4);
   s.reserver(2);
   s.ecrire(blancs(18) + "--- CONSTANTES DES MATERIAUX ---");
@@ -549,7 +557,7 @@ void GEO_MATERIAUX(const Sortie& s, const std::vector<Objet>& objets) {
     const std::int32_t e = PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(o.interne - 1)];
     MDL_VOISINS_MOD::EntreeMatBarre m;
     int ier = 1;
-    if (VOISINS.VEG_LST_BAR_MAT_LIRE_PARAM) VOISINS.VEG_LST_BAR_MAT_LIRE_PARAM(o.interne, m, ier);
+    if (materiaux) VOISINS().VEG_LST_BAR_MAT_LIRE_PARAM(o.interne, m, ier);
     s.reserver(1);
     // A bar without an entry in the material list is listed as not defined
     // (the listing goes on with the next bar and the next sections).
@@ -563,14 +571,13 @@ void GEO_MATERIAUX(const Sortie& s, const std::vector<Objet>& objets) {
     }
     MDL_VOISINS_MOD::EntreeMatBarre r = m;
     int st = 2;
-    if (VOISINS.MAT_MAJ_CONSTANTES_MATERIAU)
-      VOISINS.MAT_MAJ_CONSTANTES_MATERIAU(m.materiau, m.valeur3, m.valeur2, r.E, r.Nu, r.Ro, r.Temp, st);
+    VOISINS().MAT_MAJ_CONSTANTES_MATERIAU(m.materiau, m.valeur3, m.valeur2, r.E, r.Nu, r.Ro, r.Temp, st);
     if (st != 0) {
       s.ecrire(" " + FMT_I(e, 10) + "   " + FMT_I(m.materiau, 10) + blancs(18) + "non defini");
       continue;
     }
     s.ecrire(" " + FMT_I(e, 10) + "   " + FMT_I(m.materiau, 10) + "  " + constantes(r));
-    if (VOISINS.VEG_LST_BAR_MAT_FIXER_CONSTANTES) VOISINS.VEG_LST_BAR_MAT_FIXER_CONSTANTES(o.interne, r);
+    VOISINS().VEG_LST_BAR_MAT_FIXER_CONSTANTES(o.interne, r);
   }
   s.fin_section();
 }

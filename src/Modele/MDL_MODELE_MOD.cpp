@@ -5,15 +5,27 @@
 
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MDL_MODELE_MOD {
 
 void MDL_REPRENDRE_ETAT_RESTAURE() {
   PRS_MOD::PRS_INDEX_INVALIDER();
-  const auto& options = BD_ATTENTE_MOD::MDL_OPTIONS_CALCUL;
-  std::copy(options.begin(), options.end(), DEC_MOD::TDM_ITDIM.v.begin());
+  std::copy(MDL_OPTIONS_CALCUL.begin(), MDL_OPTIONS_CALCUL.end(), DEC_MOD::TDM_ITDIM.v.begin());
+}
+
+void MDL_MODELE_REINITIALISER() {
+  MDL_DIMENSIONS_STRUCTURE = {};
+  MDL_OPTIONS_CALCUL = {};
+  MDL_NB_POINTS_ETUDE = 0;
+  MDL_MODE_ACTIVATION = 0;
+  PRS_MOD::PRS_REINITIALISER();
+  QOR_TGA_MOD::TGA_FIXER_OK_DCOL(false);
+  QOR_TGA_MOD::TGA_FIXER_L0DCOL(0);
+  MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB = {};
 }
 
 void MDL_MESSAGE(int numero, int param, int statut) { QORERR_MOD::QORERR(numero, param, statut); }

@@ -15,10 +15,9 @@
 //              support created afterwards starts inactive)
 //   points     MDL_NB_POINTS_ETUDE: kernel study points handed out
 //
-// The values are stored where the decoding state "+j" and the structure
-// record "+k" read and write them (the structure database keeps the model's
-// data in its own layer, below this one); the names here are references to
-// that storage, so the commands and the saves work on the same variables.
+// The sizes travel with the decoding state "+j" (row 7, in the order of
+// DimensionsStructure), the options, P and the activation mode in rows 17,
+// 18 and 21; the structure record "+k" reads and writes the counters.
 //
 // Used by every model command, the listings, the static solution and the
 // subsystems that read the model (phasing, results, drawing).
@@ -28,23 +27,40 @@
 #include <cstdint>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace MDL_MODELE_MOD {
 
-inline std::int32_t& MDL_NB_MAX_NOEUD = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nmax_noeuds;
-inline std::int32_t& MDL_NB_MAX_BAR = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nmax_barres;
-inline std::int32_t& MDL_NB_MAX_APPUI = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nmax_appuis;
-inline std::int32_t& MDL_NB_NOEUD = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_noeuds;
-inline std::int32_t& MDL_NB_BAR = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_barres;
-inline std::int32_t& MDL_NB_APPUI = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_appuis;
-inline std::int32_t& MDL_TYPE_PB = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb;
-inline std::int32_t& MDL_NB_COORD = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.dim;
-inline std::int32_t& MDL_NB_DDL = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.ndl;
-inline std::int32_t& MDL_NB_DDL_SYM = BD_ATTENTE_MOD::MDL_DIMENSIONS_STRUCTURE.ndl2;
-inline std::int32_t& MDL_NB_POINTS_ETUDE = BD_ATTENTE_MOD::MDL_NB_POINTS_ETUDE;
-inline std::int32_t& MDL_MODE_ACTIVATION = BD_ATTENTE_MOD::MDL_REGLAGE_DEFINITION;
+// The structure sizes, in their stored order.
+struct DimensionsStructure {
+  std::int32_t nmax_noeuds = 0, nmax_barres = 0, nmax_appuis = 0;  // maxima of the structure command
+  std::int32_t nb_noeuds = 0, nb_barres = 0, nb_appuis = 0;        // N, B, S defined so far
+  std::int32_t nb_autre = 0;   // a further count read by the data listings
+  std::int32_t type_pb = 0;    // 210 plane frame, 220 grid, 310 space frame
+  std::int32_t dim = 0;        // coordinates: 2 or 3
+  std::int32_t ndl = 0;        // degrees of freedom per node: 3 or 6
+  std::int32_t ndl2 = 0;       // NDL (NDL + 1) / 2
+};
+inline DimensionsStructure MDL_DIMENSIONS_STRUCTURE;
+
+inline std::int32_t& MDL_NB_MAX_NOEUD = MDL_DIMENSIONS_STRUCTURE.nmax_noeuds;
+inline std::int32_t& MDL_NB_MAX_BAR = MDL_DIMENSIONS_STRUCTURE.nmax_barres;
+inline std::int32_t& MDL_NB_MAX_APPUI = MDL_DIMENSIONS_STRUCTURE.nmax_appuis;
+inline std::int32_t& MDL_NB_NOEUD = MDL_DIMENSIONS_STRUCTURE.nb_noeuds;
+inline std::int32_t& MDL_NB_BAR = MDL_DIMENSIONS_STRUCTURE.nb_barres;
+inline std::int32_t& MDL_NB_APPUI = MDL_DIMENSIONS_STRUCTURE.nb_appuis;
+inline std::int32_t& MDL_TYPE_PB = MDL_DIMENSIONS_STRUCTURE.type_pb;
+inline std::int32_t& MDL_NB_COORD = MDL_DIMENSIONS_STRUCTURE.dim;
+inline std::int32_t& MDL_NB_DDL = MDL_DIMENSIONS_STRUCTURE.ndl;
+inline std::int32_t& MDL_NB_DDL_SYM = MDL_DIMENSIONS_STRUCTURE.ndl2;
+// The 16 calculation options of the computation-options command.
+inline std::array<std::int32_t, 16> MDL_OPTIONS_CALCUL{};
+inline std::int32_t MDL_NB_POINTS_ETUDE = 0;
+inline std::int32_t MDL_MODE_ACTIVATION = 0;
+
+// Back to the model of a fresh start: sizes, options, numbering lists,
+// uplift option, fibre table.
+void MDL_MODELE_REINITIALISER();
 
 // Problem types.
 enum TypePb : std::int32_t { TYPE_PLAN = 210, TYPE_GRILLE = 220, TYPE_ESPACE = 310 };

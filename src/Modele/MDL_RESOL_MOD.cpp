@@ -25,6 +25,7 @@
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -140,12 +141,24 @@ Vecteur RES_DEPLA_NOEUD(int noeud, VueV WB, VueK KB) {
   QRN::QRN_LECT_DEPLA_NOEUD(noeud, PREMIERS(v), WB, KB, st);
   return v;
 }
-// Phasing state (zeros when the phasing does not keep one).
-Vecteur RES_PHASAGE(decltype(VOISINS.PHAS_GERE_DEPLA_NOEUD)& entree, std::int32_t numero, VueV VB) {
+// Phasing state of a node or a support (checked to be there before the
+// iteration starts).
+template <class Entree>
+Vecteur RES_PHASAGE(const Entree& entree, std::int32_t numero, VueV VB) {
   Vecteur v{};
   int st = 0;
-  if (entree) entree(0, numero, PREMIERS(v), VB, st);
+  entree(0, numero, PREMIERS(v), VB, st);
   return v;
+}
+// The phasing mode needs the phasing state: its absence is said once.
+bool RES_PHASAGE_PRET() {
+  const auto& v = VOISINS();
+  if (v.PHAS_GERE_REACTIONS_APPUI.installee() && v.PHAS_GERE_DEPLAS_IMPOSES_APPUI.installee() &&
+      v.PHAS_GERE_DEPLA_NOEUD.installee())
+    return true;
+  int ier = 0;
+  QORERR_MOD::QOR_NON_DISPONIBLE(v.PHAS_GERE_DEPLA_NOEUD.nom(), ier);
+  return false;
 }
 
 // Step 2 of a pass: the forces of the lifted supports, and the imposed
@@ -156,15 +169,15 @@ void RES_CHARGES_APPUIS(const std::vector<Unilateral>& u, bool cumulatif, VueV W
     if (!contact && a.D > 0) {
       Vecteur R = RES_VECTEUR_APPUI(VEC_REACTIONS, a.appui, VB, KB);
       if (cumulatif) {
-        const Vecteur c = RES_PHASAGE(VOISINS.PHAS_GERE_REACTIONS_APPUI, a.appui, VB);
+        const Vecteur c = RES_PHASAGE(VOISINS().PHAS_GERE_REACTIONS_APPUI, a.appui, VB);
         for (int j = 0; j < MDL_NB_DDL; ++j) R[std::size_t(j)] += c[std::size_t(j)];
       }
       for (auto& r : R) r = -r;
       int st = 0;
       QRN::QRN_CHARGE_NOEUD(RES_NOEUD_APPUI(a.appui, KB), PREMIERS(R), WB, KB, st);
     } else if (contact && a.D < 0 && cumulatif) {
-      Vecteur R = RES_PHASAGE(VOISINS.PHAS_GERE_DEPLAS_IMPOSES_APPUI, a.appui, VB);
-      const Vecteur d = RES_PHASAGE(VOISINS.PHAS_GERE_DEPLA_NOEUD, RES_NOEUD_APPUI(a.appui, KB), VB);
+      Vecteur R = RES_PHASAGE(VOISINS().PHAS_GERE_DEPLAS_IMPOSES_APPUI, a.appui, VB);
+      const Vecteur d = RES_PHASAGE(VOISINS().PHAS_GERE_DEPLA_NOEUD, RES_NOEUD_APPUI(a.appui, KB), VB);
       for (int j = 0; j < MDL_NB_DDL; ++j) R[std::size_t(j)] -= d[std::size_t(j)];
       int st = 0;
       QRN::QRN_DEF_DEPLA_APPUI(a.appui, PREMIERS(R), VB, KB, st);
@@ -187,7 +200,7 @@ Test RES_TESTER(const Unilateral& a, bool contact, bool cumulatif, VueV WB, VueV
     if (!cumulatif) {
       t.change = s * Rinc < SEUIL_REACTION;
     } else {
-      const double Rcum = RES_PHASAGE(VOISINS.PHAS_GERE_REACTIONS_APPUI, a.appui, VB)[k];
+      const double Rcum = RES_PHASAGE(VOISINS().PHAS_GERE_REACTIONS_APPUI, a.appui, VB)[k];
       if (std::abs(Rinc) > GARDE_DIVISION) t.r = std::abs(Rcum / Rinc);
       t.change = s * (Rinc + Rcum) < SEUIL_REACTION;
     }
@@ -198,8 +211,8 @@ Test RES_TESTER(const Unilateral& a, bool contact, bool cumulatif, VueV WB, VueV
     if (!cumulatif) {
       t.change = s * d < 0;
     } else {
-      const double I = RES_PHASAGE(VOISINS.PHAS_GERE_DEPLAS_IMPOSES_APPUI, a.appui, VB)[k];
-      const double c = RES_PHASAGE(VOISINS.PHAS_GERE_DEPLA_NOEUD, noeud, VB)[k] - I;
+      const double I = RES_PHASAGE(VOISINS().PHAS_GERE_DEPLAS_IMPOSES_APPUI, a.appui, VB)[k];
+      const double c = RES_PHASAGE(VOISINS().PHAS_GERE_DEPLA_NOEUD, noeud, VB)[k] - I;
       if (std::abs(d) > GARDE_DIVISION) t.r = std::abs(c / d);
       t.change = s * (d + c) < 0;
     }
@@ -253,6 +266,10 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     if (!RES_RESOUDRE(0, WB, VB, KB)) ier = RES_ECHEC_RESOLUTION;
     return;
   }
+  if (cumulatif && !RES_PHASAGE_PRET()) {
+    ier = RES_ECHEC_RESOLUTION;
+    return;
+  }
   std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
   int e = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
@@ -298,7 +315,7 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
         } else {
           KA(l0 + a.appui) = -std::abs(a.D);
           Vecteur zero{};
-          if (VOISINS.PHAS_GERE_REACTIONS_APPUI) VOISINS.PHAS_GERE_REACTIONS_APPUI(1, a.appui, PREMIERS(zero), VB, st);
+          VOISINS().PHAS_GERE_REACTIONS_APPUI(1, a.appui, PREMIERS(zero), VB, st);
         }
       }
     }

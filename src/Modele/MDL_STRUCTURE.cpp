@@ -19,7 +19,6 @@
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 using namespace MDL_MODELE_MOD;
-using MDL_VOISINS_MOD::VOISINS;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
 namespace {
@@ -76,10 +75,9 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
     ier = MDL_ARRET;
     return;
   }
-  // Per-bar tables of the fire data, the materials and the fibres.
-  if (VOISINS.FEU_TAB_BAR_FIB_VIDER) VOISINS.FEU_TAB_BAR_FIB_VIDER();
-  if (VOISINS.FEU_TAB_BAR_FIB_ALLOUER) VOISINS.FEU_TAB_BAR_FIB_ALLOUER(NMA[1], e);
-  if (e == 0 && VOISINS.VEG_LST_BAR_MAT_REALLOUER) VOISINS.VEG_LST_BAR_MAT_REALLOUER(NMA[1], e, NMA[1]);
+  // Per-bar tables of the other owners (fire data, materials) and the fibres.
+  for (const auto& o : MDL_VOISINS_MOD::MDL_ABONNES_BARRES())
+    if (e == 0 && o.DIMENSIONNER) o.DIMENSIONNER(NMA[1], e);
   if (e == 0) MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_REALLOUER(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, NMA[1], e, NMA[1]);
   if (e != 0) {
     MDL_MESSAGE(MSG_PARAM_STRUCTURE, PARAM_MEMOIRE_PRIMAIRE);
@@ -98,9 +96,9 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
 void MDL_DESALLOC_PARAM_STRUCTURE(int& ier) {
   ier = MDL_OK;
   PRS_MOD::PRS_LIBERER();
-  if (VOISINS.VEG_LST_BAR_MAT_VIDER) VOISINS.VEG_LST_BAR_MAT_VIDER();
   MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_VIDER(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB);
-  if (VOISINS.FEU_TAB_BAR_FIB_VIDER) VOISINS.FEU_TAB_BAR_FIB_VIDER();
+  for (const auto& o : MDL_VOISINS_MOD::MDL_ABONNES_BARRES())
+    if (o.VIDER) o.VIDER();
 }
 
 void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
@@ -148,7 +146,7 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
   TDM_ITDIM(14) = MDL_NB_COORD - 2;
   TDM_ITDIM(15) = 2 * MDL_NB_COORD - 1;
   TDM_ITDIM(16) = MDL_NB_DDL + 1;
-  std::copy(TDM_ITDIM.v.begin(), TDM_ITDIM.v.end(), BD_ATTENTE_MOD::MDL_OPTIONS_CALCUL.begin());
+  std::copy(TDM_ITDIM.v.begin(), TDM_ITDIM.v.end(), MDL_MODELE_MOD::MDL_OPTIONS_CALCUL.begin());
   MDL_MODE_ACTIVATION = 0;
 
   // A new kernel structure in an emptied kernel zone.

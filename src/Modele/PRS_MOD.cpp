@@ -184,6 +184,29 @@ void PRS_INDEX_INVALIDER() {
   }
 }
 
+void PRS_DIMENSIONNER() {
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+  auto taille = [](auto& v, std::int32_t n) {
+    if (std::int64_t(v.size()) < n) v.resize(std::size_t(n));
+  };
+  const std::int32_t nn = std::max(d.nmax_noeuds, d.nb_noeuds);
+  const std::int32_t na = std::max(d.nmax_appuis, d.nb_appuis);
+  const std::int32_t nb = std::max(d.nmax_barres, d.nb_barres);
+  taille(PRS_LST_NUM_EXT_NOEUD, nn);
+  taille(PRS_LST_ACTIF_NOEUD, nn);
+  taille(PRS_LST_NUM_EXT_APPUI, na);
+  taille(PRS_LST_ACTIF_APPUI, na);
+  taille(PRS_LST_NUM_EXT_BAR, nb);
+  taille(PRS_LST_ACTIF_BAR, nb);
+  taille(PRS_NB_PE, nb);
+  PRS_INDEX_INVALIDER();
+}
+
+void PRS_REINITIALISER() {
+  PRS_LIBERER();
+  PRS_NB_PE.clear();
+}
+
 }  // namespace PRS_MOD
 
 void MDL_NOEUD_RECHERCHE_NUM_INT(std::int32_t num_ext, std::int32_t& num_int) {

@@ -21,26 +21,20 @@
 // the index is also rebuilt by itself when a list is replaced or grows past
 // what it has seen, and a stale hit is never returned.
 //
-// The lists are stored with the structure's saved data (MDL_MODELE_MOD); the
-// structure size command sizes them, the computation-options command clears
-// them. Used by every model command, the phasing, the results and the drawing.
+// The lists travel with the structure record "+k"; the structure size
+// command sizes them, the computation-options command clears them. Used by every model command, the phasing, the results and the drawing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 
 namespace PRS_MOD {
 
 // Lists by internal number: element i - 1 belongs to internal number i.
-inline std::vector<std::int32_t>& PRS_LST_NUM_EXT_NOEUD = BD_ATTENTE_MOD::PRS_LST_NUM_EXT_NOEUD;
-inline std::vector<std::int32_t>& PRS_LST_NUM_EXT_BAR = BD_ATTENTE_MOD::PRS_LST_NUM_EXT_BAR;
-inline std::vector<std::int32_t>& PRS_LST_NUM_EXT_APPUI = BD_ATTENTE_MOD::PRS_LST_NUM_EXT_APPUI;
-inline std::vector<bool>& PRS_LST_ACTIF_NOEUD = BD_ATTENTE_MOD::PRS_LST_ACTIF_NOEUD;
-inline std::vector<bool>& PRS_LST_ACTIF_BAR = BD_ATTENTE_MOD::PRS_LST_ACTIF_BAR;
-inline std::vector<bool>& PRS_LST_ACTIF_APPUI = BD_ATTENTE_MOD::PRS_LST_ACTIF_APPUI;
-inline std::vector<std::int32_t>& PRS_NB_PE = BD_ATTENTE_MOD::PRS_NB_PE;
+inline std::vector<std::int32_t> PRS_LST_NUM_EXT_NOEUD, PRS_LST_NUM_EXT_BAR, PRS_LST_NUM_EXT_APPUI;
+inline std::vector<bool> PRS_LST_ACTIF_NOEUD, PRS_LST_ACTIF_BAR, PRS_LST_ACTIF_APPUI;
+inline std::vector<std::int32_t> PRS_NB_PE;
 
 enum Statut : int { PRS_OK = 0, PRS_MEMOIRE = 1 };
 
@@ -73,6 +67,11 @@ void PRS_EFFACER();
 void PRS_LIBERER();
 // The lists were filled without the setters: the lookups rebuild their index.
 void PRS_INDEX_INVALIDER();
+// Every list at least as long as the structure's maxima and counters (kept
+// values stay): a restore reads into them.
+void PRS_DIMENSIONNER();
+// Every list emptied, PRS_NB_PE too (a fresh start).
+void PRS_REINITIALISER();
 
 }  // namespace PRS_MOD
 

@@ -10,23 +10,24 @@
 // phasing its sign is the contact state (positive in contact, negative lifted
 // off).
 //
-// The option and L0DCOL are stored with the decoding state (see
-// MDL_MODELE_MOD). Written by the structure size command; read by the support
+// The option and L0DCOL travel with the decoding state "+j" (row 15). Written by the structure size command; read by the support
 // command, the static solution, the phasing support services and the run
 // drivers that test for unilateral supports.
 #pragma once
 
 #include <cstdint>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 
 namespace QOR_TGA_MOD {
 
 // The option becomes on when `ok` is true, off otherwise (table and L0DCOL
 // stay as they are).
-inline void TGA_FIXER_OK_DCOL(bool ok) { BD_ATTENTE_MOD::TGA_OK_DCOL = ok; }
-inline bool TGA_OK_DCOL() { return BD_ATTENTE_MOD::TGA_OK_DCOL; }
-inline void TGA_FIXER_L0DCOL(std::int32_t l0) { BD_ATTENTE_MOD::TGA_L0DCOL = l0; }
-inline std::int32_t TGA_L0DCOL() { return BD_ATTENTE_MOD::TGA_L0DCOL; }
+inline bool TGA_OK = false;
+inline std::int32_t TGA_L0 = 0;
+
+inline void TGA_FIXER_OK_DCOL(bool ok) { TGA_OK = ok; }
+inline bool TGA_OK_DCOL() { return TGA_OK; }
+inline void TGA_FIXER_L0DCOL(std::int32_t l0) { TGA_L0 = l0; }
+inline std::int32_t TGA_L0DCOL() { return TGA_L0; }
 
 }  // namespace QOR_TGA_MOD

@@ -26,7 +26,7 @@ std::int32_t MAT_SYMC_HAUTEUR_CIBLE(std::span<const std::int32_t> pt, std::int64
   return pt[std::size_t(J)] == 0 ? 0 : pt[std::size_t(J)] - pt[std::size_t(J - 1)];
 }
 
-bool MAT_SYMC_PARTAGE(std::span<const double> a, std::span<const double> b) {
+[[maybe_unused]] bool MAT_SYMC_PARTAGE(std::span<const double> a, std::span<const double> b) {
   return !a.empty() && !b.empty() && a.data() < b.data() + b.size() && b.data() < a.data() + a.size();
 }
 

@@ -4,8 +4,7 @@
 // Set once by the parameter-file reading (Lib_principal) before any command
 // is decoded; read by the database engine's callers, the record stores, the
 // kernel's matrix builders, the eigen and buckling solvers, the listings and
-// the project commands. The project flags and extensions travel with the
-// decoding state.
+// the project commands (the project's own state is PRJ_PROJET_MOD's).
 #pragma once
 
 #include <cstdint>
@@ -43,10 +42,6 @@ extern std::string PRJ0_NOM_EXT_IND;      // index extension, "qoi" by default
 extern std::int32_t PRJ0_LG_NOM_EXT_IND;
 extern std::string PRJ0_NOM_EXT_DAT;      // data extension, "qod" by default
 extern std::int32_t PRJ0_LG_NOM_EXT_DAT;
-extern bool PRJ_DONNEES_MODIFIEES;        // changes not saved in a project
-extern bool PRJ_FIN_AUTORISEE;            // the end command may end the run
-extern std::int32_t PRJ_LG_NOM_COURANT;   // current project name: length
-extern std::int32_t PRJ_POS_NOM_COURANT;  //   and start of its zone in CAR
 extern std::int32_t PRJ_LG_ZONE_NOM;      // size of each of the four name zones
 
 // Puts every value back to its start-up default.

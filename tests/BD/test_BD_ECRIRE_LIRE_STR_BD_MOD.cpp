@@ -1,54 +1,65 @@
-// The structure record "+k": written from a kernel, the kernel wiped, read
-// back in each mode and compared field by field.
+// The structure record "+k": written from the kernel, the kernel wiped, read
+// back in each mode and compared field by field through the kernel's facade.
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 
 #include <gtest/gtest.h>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
-#include "BD/BD_NUM_MOD.hpp"
 #include "BaseTest.hpp"
 #include "Decode/DEC_MOD.hpp"
-#include "NoyauFactice.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+#include "NoyauEssai.hpp"
 #include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 using namespace BD_ECRIRE_LIRE_STR_BD_MOD;
-namespace A = BD_ATTENTE_MOD;
-using qor_test_bd::NoyauFactice;
+namespace M = MDL_MODELE_MOD;
+namespace P = PRS_MOD;
+namespace F = MDL_BAR_FIBRE_MOD;
+using qor_test_bd::Image;
 
 namespace {
 
 class StructureBD : public qor_test_bd::BaseTest {
  protected:
   VUES::BlocTravail bloc{1 << 14};
-  NoyauFactice k;
+  VUES::BlocTravail noyau{1 << 16};
 
   void SetUp() override {
     BaseTest::SetUp();
+    STR_RECORDS_PAR_DEFAUT();
     auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
     e.nb_liste = 3;
     e.origine_liste = 100;
     bloc.VA()(100) = 1;
     bloc.VA()(101) = 4;
     bloc.VA()(102) = 7;
+    qor_test_bd::ZONE_NOYAU(noyau);
   }
   void TearDown() override {
-    BD_VOISINS_MOD::VOISINS = {};
+    STR_RECORDS_PAR_DEFAUT();
+    M::MDL_MODELE_REINITIALISER();
     BaseTest::TearDown();
   }
-  void APPEL(int mode, int& ier) {
-    QOR_ECRIRELIRE_STRUCTURE_BD(mode, bloc.VA(), bloc.KA(), bloc.VA(), bloc.KA(), ier);
-  }
-  // Wipes the kernel, the model lists, the run list and the uplift words.
+  VUES::VueV WB() { return noyau.VA(); }
+  VUES::VueK KB() { return noyau.KA(); }
+  void EXEMPLE(int type) { qor_test_bd::STRUCTURE_EXEMPLE(WB(), KB(), type); }
+  Image IMAGE() { return qor_test_bd::LIRE_NOYAU(WB(), KB()); }
+  void APPEL(int mode, int& ier) { QOR_ECRIRELIRE_STRUCTURE_BD(mode, bloc.VA(), bloc.KA(), WB(), KB(), ier); }
+  // Wipes the kernel (a fresh zone), the model lists, the run list and the
+  // uplift words.
   void EFFACER() {
-    k.vider();
-    for (auto* v : {&A::PRS_LST_NUM_EXT_NOEUD, &A::PRS_LST_NUM_EXT_APPUI, &A::PRS_LST_NUM_EXT_BAR})
+    qor_test_bd::ZONE_NOYAU(noyau);
+    for (auto* v : {&P::PRS_LST_NUM_EXT_NOEUD, &P::PRS_LST_NUM_EXT_APPUI, &P::PRS_LST_NUM_EXT_BAR})
       std::fill(v->begin(), v->end(), 0);
-    for (auto* v : {&A::PRS_LST_ACTIF_NOEUD, &A::PRS_LST_ACTIF_APPUI, &A::PRS_LST_ACTIF_BAR})
+    for (auto* v : {&P::PRS_LST_ACTIF_NOEUD, &P::PRS_LST_ACTIF_APPUI, &P::PRS_LST_ACTIF_BAR})
       std::fill(v->begin(), v->end(), false);
-    A::MDL_TAB_BAR_FIBRE = {};
-    A::MDL_NB_POINTS_ETUDE = -1;
+    F::MDL_TAB_BAR_FIB = {};
+    M::MDL_NB_POINTS_ETUDE = -1;
     for (int i = 100; i <= 102; ++i) bloc.VA()(i) = 0;
-    for (int i = 1; i <= 2; ++i) bloc.KA()(A::TGA_L0DCOL + i) = 0;
+    for (int i = 1; i <= 2; ++i) bloc.KA()(QOR_TGA_MOD::TGA_L0DCOL() + i) = 0;
   }
   bool EXISTE(int se) {
     int ier = 0;
@@ -57,6 +68,29 @@ class StructureBD : public qor_test_bd::BaseTest {
     VLD_EXISTENCE_S_ENTITE(5, se, oui, ier);
     VLD_FERMETURE_CONNEXION(5, ier);
     return oui != 0;
+  }
+  // The reals of sub-entity 5 as stored: for each bar, 5 integers, E, G,
+  // the law's reals, the flag and, for a special bar, its rows.
+  std::vector<double> RANGEES_SPECIALES(int ndl) {
+    int ier = 0;
+    VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 5, "+k", ier);
+    VLD_OUVERTURE_S_ENTITE(5, 5, 3, ier);
+    std::vector<double> r(std::size_t(4 * (ndl + 1)));
+    for (int b = 1; b <= 3; ++b) {
+      std::array<std::int32_t, 5> desc{};
+      double e = 0, g = 0;
+      bool drapeau = false;
+      VLD_TRANSFERT_ENTIER(desc.data(), 5, ier);
+      VLD_TRANSFERT_REEL_D(&e, 1, ier);
+      VLD_TRANSFERT_REEL_D(&g, 1, ier);
+      std::vector<double> loi(std::size_t(desc[4]) + 1);
+      if (desc[4] > 0) VLD_TRANSFERT_REEL_D(loi.data(), desc[4], ier);
+      VLD_TRANSFERT_LOGIQUE(&drapeau, 1, ier);
+      if (desc[0] == 3) VLD_TRANSFERT_REEL_D(r.data(), std::int32_t(r.size()), ier);
+    }
+    VLD_FERMETURE_S_ENTITE(ier);
+    VLD_FERMETURE_CONNEXION(5, ier);
+    return r;
   }
 };
 
@@ -80,82 +114,108 @@ TEST(StructureFormat, SectionLawAndFibreCounts) {
 TEST_F(StructureBD, EveryReadModeRebuildsWhatItNeeds) {
   for (int type : {210, 310}) {
     SCOPED_TRACE(type);
-    qor_test_bd::STRUCTURE_EXEMPLE(k, type);
-    A::TGA_OK_DCOL = true;
-    A::TGA_L0DCOL = 1000;  // KA(1001..1002), clear of the run list
+    qor_test_bd::ZONE_NOYAU(noyau);
+    EXEMPLE(type);
+    QOR_TGA_MOD::TGA_FIXER_OK_DCOL(true);
+    QOR_TGA_MOD::TGA_FIXER_L0DCOL(1000);  // KA(1001..1002), clear of the run list
     bloc.KA()(1001) = 5;
     bloc.KA()(1002) = -3;
     int ier = -1;
     APPEL(0, ier);
     ASSERT_EQ(ier, STR_OK);
     // The point on no bar is not stored: P counts the stored ones.
-    EXPECT_EQ(A::MDL_NB_POINTS_ETUDE, 3);
-    EXPECT_EQ(A::PRS_NB_PE[0], 2);
-    EXPECT_EQ(A::PRS_NB_PE[2], 1);
-    NoyauFactice reference = k;
+    EXPECT_EQ(M::MDL_NB_POINTS_ETUDE, 3);
+    EXPECT_EQ(P::PRS_NB_PE[0], 2);
+    EXPECT_EQ(P::PRS_NB_PE[2], 1);
+    Image reference = IMAGE();
+    ASSERT_EQ(reference.barres.size(), 2u);
+    ASSERT_EQ(reference.caras.size(), 2u);
+    ASSERT_EQ(reference.points.count(3), 1u);
     reference.points.erase(3);
     reference.points[3] = reference.points[4];
     reference.points.erase(4);
-    const auto num_n = A::PRS_LST_NUM_EXT_NOEUD, num_a = A::PRS_LST_NUM_EXT_APPUI, num_b = A::PRS_LST_NUM_EXT_BAR;
-    const auto act_n = A::PRS_LST_ACTIF_NOEUD, act_a = A::PRS_LST_ACTIF_APPUI, act_b = A::PRS_LST_ACTIF_BAR;
-    const auto fibres = A::MDL_TAB_BAR_FIBRE;
+    const auto num_n = P::PRS_LST_NUM_EXT_NOEUD, num_a = P::PRS_LST_NUM_EXT_APPUI, num_b = P::PRS_LST_NUM_EXT_BAR;
+    const auto act_n = P::PRS_LST_ACTIF_NOEUD, act_a = P::PRS_LST_ACTIF_APPUI, act_b = P::PRS_LST_ACTIF_BAR;
+    const auto fibres = F::MDL_TAB_BAR_FIB;
 
     struct Mode {
       int mode;
       bool maxima, caras, points, fibres, liste;
-      int option_points;
     };
-    const Mode modes[] = {{1, true, true, true, true, false, 2},   {2, false, false, false, false, false, 0},
-                          {17, false, true, true, true, true, 1},  {18, false, true, true, true, true, 2},
-                          {19, false, true, true, true, true, 1},  {20, false, true, true, true, true, 1},
-                          {21, false, true, true, true, true, 1},  {22, false, true, true, true, true, 1},
-                          {23, false, true, true, true, true, 1},  {25, false, true, true, true, true, 1}};
+    const Mode modes[] = {{1, true, true, true, true, false},   {2, false, false, false, false, false},
+                          {17, false, true, true, true, true},  {18, false, true, true, true, true},
+                          {19, false, true, true, true, true},  {20, false, true, true, true, true},
+                          {21, false, true, true, true, true},  {22, false, true, true, true, true},
+                          {23, false, true, true, true, true},  {25, false, true, true, true, true}};
     for (const Mode& m : modes) {
       SCOPED_TRACE(m.mode);
       EFFACER();
       APPEL(m.mode, ier);
       ASSERT_EQ(ier, STR_OK);
-      EXPECT_EQ(k.creations, 1);
-      EXPECT_EQ(k.type, type);
-      EXPECT_EQ(k.nmax_n, m.maxima ? 10 : 3);
-      EXPECT_EQ(k.nmax_b, m.maxima ? 8 : 3);
-      EXPECT_EQ(k.nmax_s, m.maxima ? 4 : 2);
-      EXPECT_EQ(A::PRS_LST_NUM_EXT_NOEUD, num_n);
-      EXPECT_EQ(A::PRS_LST_NUM_EXT_APPUI, num_a);
-      EXPECT_EQ(A::PRS_LST_NUM_EXT_BAR, num_b);
-      EXPECT_EQ(A::PRS_LST_ACTIF_NOEUD, act_n);
-      EXPECT_EQ(A::PRS_LST_ACTIF_APPUI, act_a);
-      EXPECT_EQ(A::PRS_LST_ACTIF_BAR, act_b);
+      const Image im = IMAGE();
+      EXPECT_EQ(im.type, type);
+      EXPECT_EQ(im.nmax_n, m.maxima ? 10 : 3);
+      EXPECT_EQ(im.nmax_b, m.maxima ? 8 : 3);
+      EXPECT_EQ(im.nmax_s, m.maxima ? 4 : 2);
+      EXPECT_EQ(P::PRS_LST_NUM_EXT_NOEUD, num_n);
+      EXPECT_EQ(P::PRS_LST_NUM_EXT_APPUI, num_a);
+      EXPECT_EQ(P::PRS_LST_NUM_EXT_BAR, num_b);
+      EXPECT_EQ(P::PRS_LST_ACTIF_NOEUD, act_n);
+      EXPECT_EQ(P::PRS_LST_ACTIF_APPUI, act_a);
+      EXPECT_EQ(P::PRS_LST_ACTIF_BAR, act_b);
       EXPECT_EQ(int(bloc.KA()(1001)), 5);
       EXPECT_EQ(int(bloc.KA()(1002)), -3);
-      EXPECT_EQ(A::MDL_NB_POINTS_ETUDE, 3);
-      EXPECT_EQ(k.noeuds, reference.noeuds);
-      EXPECT_EQ(k.appuis, reference.appuis);
-      EXPECT_EQ(k.barres, reference.barres);
-      if (m.caras) EXPECT_EQ(k.caras, reference.caras);
-      else EXPECT_TRUE(k.caras.empty());
+      EXPECT_EQ(M::MDL_NB_POINTS_ETUDE, 3);
+      EXPECT_EQ(im.noeuds, reference.noeuds);
+      EXPECT_EQ(im.appuis, reference.appuis);
+      EXPECT_EQ(im.barres, reference.barres);
+      if (m.caras)
+        EXPECT_EQ(im.caras, reference.caras);
+      else
+        EXPECT_TRUE(im.caras.empty());
       if (m.points) {
-        EXPECT_EQ(k.points, reference.points);
-        for (const auto& [i, p] : k.points) EXPECT_EQ(p.option, m.option_points) << i;
+        EXPECT_EQ(im.points, reference.points);
         // A decoding pass gets the stored maximum, a run the count P.
-        EXPECT_EQ(k.max_points, m.mode == 1 ? 6 : 3);
+        EXPECT_EQ(im.max_points, m.mode == 1 ? 6 : 3);
       } else {
-        EXPECT_TRUE(k.points.empty());
+        EXPECT_TRUE(im.points.empty());
       }
       if (m.fibres) {
         // Every bar the structure may hold gets a record.
-        ASSERT_EQ(A::MDL_TAB_BAR_FIBRE.NB_BAR, 8);
-        EXPECT_TRUE(A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0].ACTIF);
-        EXPECT_EQ(A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0].VW, fibres.LST_BAR_FIB[0].VW);
-        EXPECT_FALSE(A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[2].ACTIF);
+        ASSERT_EQ(F::MDL_TAB_BAR_FIB.NB_BAR, 8);
+        EXPECT_TRUE(F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0].ACTIF);
+        EXPECT_EQ(F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0].VW, fibres.LST_BAR_FIB[0].VW);
+        EXPECT_FALSE(F::MDL_TAB_BAR_FIB.LST_BAR_FIB[2].ACTIF);
       }
       EXPECT_EQ(double(bloc.VA()(101)), m.liste ? 4.0 : 0.0);
     }
   }
 }
 
+// The special bar's table (4 rows of NDL + 1 values) is stored row by row:
+// row 1 first, each row its NDL + 1 values in column order.
+TEST_F(StructureBD, SpecialBarTableIsStoredRowByRow) {
+  for (int type : {210, 310}) {
+    SCOPED_TRACE(type);
+    qor_test_bd::ZONE_NOYAU(noyau);
+    EXEMPLE(type);
+    int ier = -1;
+    APPEL(0, ier);
+    ASSERT_EQ(ier, STR_OK);
+    const int ndl = type == 310 ? 6 : 3;
+    const auto r = RANGEES_SPECIALES(ndl);
+    // The example sets value (row r, column c) = 10 r + (c - 1) + 0.5, rows 3
+    // and 4 having nothing in their last column.
+    for (int ligne = 1; ligne <= 4; ++ligne)
+      for (int c = 1; c <= ndl + 1; ++c) {
+        const double attendu = (ligne > 2 && c == ndl + 1) ? 0.0 : 10 * ligne + (c - 1) + 0.5;
+        EXPECT_EQ(r[std::size_t((ligne - 1) * (ndl + 1) + (c - 1))], attendu) << ligne << " " << c;
+      }
+  }
+}
+
 TEST_F(StructureBD, Mode10ReadsOnlyTheRunList) {
-  qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
+  EXEMPLE(210);
   int ier = -1;
   APPEL(0, ier);
   ASSERT_EQ(ier, 0);
@@ -163,38 +223,44 @@ TEST_F(StructureBD, Mode10ReadsOnlyTheRunList) {
   DEC_MOD::DEC_ETAT_LECTEUR.nb_liste = 0;
   APPEL(10, ier);
   ASSERT_EQ(ier, 0);
-  EXPECT_EQ(k.creations, 0);
-  EXPECT_TRUE(k.noeuds.empty());
-  EXPECT_EQ(A::MDL_NB_POINTS_ETUDE, -1);  // the header is not read
+  EXPECT_EQ(IMAGE().type, 0);            // no kernel structure made
+  EXPECT_EQ(M::MDL_NB_POINTS_ETUDE, -1);  // the header is not read
   EXPECT_EQ(DEC_MOD::DEC_ETAT_LECTEUR.nb_liste, 3);
   EXPECT_EQ(double(bloc.VA()(102)), 7.0);
 }
 
 TEST_F(StructureBD, Mode24RewritesOnlyTheCharacteristics) {
-  qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
+  EXEMPLE(210);
   int ier = -1;
   APPEL(0, ier);
   ASSERT_EQ(ier, 0);
-  k.caras[1].e = 1.0;            // new modulus of bar 1
-  k.noeuds[2] = {99, 99, 0};     // not rewritten by mode 24
+  // A new modulus for bar 1 and new coordinates for node 2 in the kernel:
+  // mode 24 rewrites the characteristics only.
+  auto l = M::MDL_LIRE_LOI_BARRE(1, WB(), KB());
+  l.modules[0] = 1.0;
+  qor_test_bd::Q::QRN_CARA_RDM_BAR(1, 1, l.type, l.modules, l.g1, l.g2, l.special, l.tab_special, WB(), KB(), ier);
+  ASSERT_EQ(ier, 0);
+  std::array<double, 2> x = {99, 99};
+  qor_test_bd::Q::QRN_DEF_LECT_NOEUDS(1, 2, x, WB(), KB(), ier);
   APPEL(24, ier);
   ASSERT_EQ(ier, 0);
   EFFACER();
   APPEL(1, ier);
   ASSERT_EQ(ier, 0);
-  EXPECT_EQ(k.caras[1].e, 1.0);
-  EXPECT_EQ(k.noeuds[2][0], 10.0);
+  const Image im = IMAGE();
+  EXPECT_EQ(im.caras.at(1).modules[0], 1.0);
+  EXPECT_EQ(im.noeuds.at(2)[0], 10.0);
 }
 
 TEST_F(StructureBD, NodesWithoutBarsWriteNoBarRecords) {
-  A::BD_ATTENTE_REINITIALISER();
-  A::MDL_DIMENSIONS_STRUCTURE = {5, 5, 5, 2, 0, 0, 0, 210, 2, 3, 6};
-  A::PRS_DIMENSIONNER();
-  k.installer();
-  k.type = 210, k.nmax_n = 5;
-  k.noeuds[1] = {1, 2, 0};
-  k.noeuds[2] = {3, 4, 0};
-  int ier = -1;
+  M::MDL_MODELE_REINITIALISER();
+  M::MDL_DIMENSIONS_STRUCTURE = {5, 5, 5, 2, 0, 0, 0, 210, 2, 3, 6};
+  P::PRS_DIMENSIONNER();
+  int ier = 0, t = 210, nn = 5, nb = 5, ns = 5;
+  qor_test_bd::Q::QRN_DEF_STRUCTURE(1, t, nn, nb, ns, WB(), KB(), ier);
+  std::array<double, 2> x1 = {1, 2}, x2 = {3, 4};
+  qor_test_bd::Q::QRN_DEF_LECT_NOEUDS(1, 1, x1, WB(), KB(), ier);
+  qor_test_bd::Q::QRN_DEF_LECT_NOEUDS(1, 2, x2, WB(), KB(), ier);
   APPEL(0, ier);
   ASSERT_EQ(ier, 0);
   EXPECT_TRUE(EXISTE(1));
@@ -204,37 +270,68 @@ TEST_F(StructureBD, NodesWithoutBarsWriteNoBarRecords) {
   EFFACER();
   APPEL(17, ier);
   ASSERT_EQ(ier, 0);
-  EXPECT_EQ(k.noeuds.size(), 2u);
-  EXPECT_EQ(k.noeuds[2][1], 4.0);
-  EXPECT_EQ(k.nmax_n, 5);  // no bar: the maxima, so the structure can grow
+  const Image im = IMAGE();
+  EXPECT_EQ(im.noeuds.size(), 2u);
+  EXPECT_EQ(im.noeuds.at(2)[1], 4.0);
+  EXPECT_EQ(im.nmax_n, 5);  // no bar: the maxima, so the structure can grow
 }
 
 TEST_F(StructureBD, FibreArrayOfTheWrongLengthStopsAndClosesEverything) {
-  qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
-  A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0].VW->push_back(1.0);
+  EXEMPLE(210);
+  F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0].VW->push_back(1.0);
   int ier = -1;
   APPEL(0, ier);
   EXPECT_EQ(ier, STR_FIBRES);
   std::int32_t actif = -1, nb = 0, acces = -1, c = 0, n = 0;
   std::string nom;
   int iv = 0;
-  VLD_ETAT_CONNEXION(BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, actif, nb, nom, iv);
+  VLD_ETAT_CONNEXION(QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1, actif, nb, nom, iv);
   EXPECT_EQ(actif, 0);
   VLD_ETAT_S_ENTITE(acces, nb, c, n);
   EXPECT_EQ(acces, 0);
   EXPECT_FALSE(EXISTE(8));  // the half-written fibres are not kept
 }
 
-TEST_F(StructureBD, MissingKernelOrClosedBaseIsReported) {
-  qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
+TEST_F(StructureBD, ClosedBaseOrUnknownModeIsReported) {
+  EXEMPLE(210);
   int ier = 0;
-  BD_VOISINS_MOD::VOISINS.QRN_DEF_LECT_NOEUDS = nullptr;
-  APPEL(0, ier);
-  EXPECT_EQ(ier, STR_SERVICES_ABSENTS);
-  k.installer();
   VLD_FERMETURE_BASE(1, ier);
   APPEL(0, ier);
   EXPECT_EQ(ier, STR_ECHEC_BD);
   APPEL(7, ier);
   EXPECT_EQ(ier, STR_MODE_INCONNU);
+}
+
+// The records other owners keep beside the structure: each installed
+// transfer is called with the direction and the number of bars, in the modes
+// that carry it; none is called when its owner has not installed one.
+TEST_F(StructureBD, RecordsBesideTheStructureFollowTheirModes) {
+  EXEMPLE(210);
+  std::vector<std::string> appels;
+  auto noter = [&](const char* quoi) {
+    return [&appels, quoi](int sens, std::int32_t nb, int& ier) {
+      appels.push_back(std::string(quoi) + (sens == 0 ? " W" : " R") + std::to_string(nb));
+      ier = 0;
+    };
+  };
+  int ier = -1;
+  APPEL(0, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_TRUE(appels.empty());
+  STR_INSTALLER_RECORD(REC_SECTIONS_FEU, noter("feu"));
+  STR_INSTALLER_RECORD(REC_MATERIAUX_BARRES, noter("mat"));
+  STR_INSTALLER_RECORD(REC_CABLES, noter("cab"));
+  APPEL(0, ier);
+  EXPECT_EQ(appels, (std::vector<std::string>{"feu W3", "mat W3", "cab W3"}));
+  const std::pair<int, std::vector<std::string>> cas[] = {
+      {1, {"feu R3", "mat R3", "cab R3"}}, {10, {"feu R3"}}, {18, {"mat R3", "cab R3"}},
+      {23, {"feu R3", "mat R3", "cab R3"}}};
+  for (const auto& [mode, attendu] : cas) {
+    SCOPED_TRACE(mode);
+    appels.clear();
+    EFFACER();
+    APPEL(mode, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(appels, attendu);
+  }
 }

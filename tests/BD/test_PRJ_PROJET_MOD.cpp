@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "BaseTest.hpp"
@@ -18,11 +17,12 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
-#include "NoyauFactice.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "NoyauEssai.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace P = PRJ_PROJET_MOD;
-namespace A = BD_ATTENTE_MOD;
+namespace M = MDL_MODELE_MOD;
 namespace C = QOR_SAV_COMMONS_MOD;
 namespace fs = std::filesystem;
 
@@ -40,7 +40,6 @@ class Projets : public qor_test_bd::BaseTest {
  protected:
   VUES::BlocTravail bloc{1 << 16};
   std::istringstream console;
-  qor_test_bd::NoyauFactice k;
 
   void SetUp() override {
     BaseTest::SetUp();
@@ -56,16 +55,31 @@ class Projets : public qor_test_bd::BaseTest {
     C::SAV_NOM_ERREUR = {};
     C::SAV_NOM_LISTING = {};
     GST_GESTION_EDITION::GST_INITIALISER();
-    qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
     DEMARRER();
+    const auto n = NOYAU(true);
+    qor_test_bd::STRUCTURE_EXEMPLE(n.WB, n.KB, 210);
   }
   void TearDown() override {
     DEC_LECTEUR_MOD::DEC_VIDER_PILE();
     DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
     QORERR_MOD::QOR_FERMER_FICH_ERREUR();
     UNITES_MOD::FERMER_TOUT();
-    BD_VOISINS_MOD::VOISINS = {};
+    M::MDL_MODELE_REINITIALISER();
     BaseTest::TearDown();
+  }
+  // The kernel at the computation origins of the block (vider: a fresh one).
+  qor_test_bd::VuesNoyau NOYAU(bool vider = false) { return qor_test_bd::NOYAU_DANS_BLOC(bloc, vider); }
+  qor_test_bd::Image IMAGE() {
+    const auto n = NOYAU();
+    return qor_test_bd::LIRE_NOYAU(n.WB, n.KB);
+  }
+  // Node i of the kernel moved to (x, x).
+  void DEPLACER_NOEUD(int i, double x) {
+    const auto n = NOYAU();
+    std::array<double, 2> c = {x, x};
+    int ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(1, i, c, n.WB, n.KB, ier);
+    ASSERT_EQ(ier, 0);
   }
   // What the start-up does: the block, CAR with the project-name zones, the
   // reader, the kernel zone at the top.
@@ -101,14 +115,12 @@ class Projets : public qor_test_bd::BaseTest {
     int ier = 0;
     qor_test_bd::OUVRIR_BASE(true, ier);
     ASSERT_EQ(ier, 0);
-    const auto dims = A::MDL_DIMENSIONS_STRUCTURE;
-    A::BD_ATTENTE_REINITIALISER();
-    (void)dims;
+    M::MDL_MODELE_REINITIALISER();
     QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
     DEC_MOD::DEC_ETAT_LECTEUR = {};
-    k.vider();
     bloc = VUES::BlocTravail{1 << 16};
     DEMARRER();
+    NOYAU(true);
   }
   // The principal decoder's part: the command's keyword left pending.
   void MOT_COMMANDE(const std::string& lignes) {
@@ -148,7 +160,7 @@ class Projets : public qor_test_bd::BaseTest {
 }  // namespace
 
 TEST_F(Projets, SaveRestartOpenGivesTheSameStructure) {
-  const auto reference = k;
+  const auto reference = IMAGE();
   P::PRJ_DONNEES_MODIFIEES = true;
   EXPECT_EQ(FERMER("ENREGISTRER 'pont'\n"), P::ACTION_ROUVRIR_BASE);
   EXPECT_TRUE(fs::exists("pont.qoi"));
@@ -158,16 +170,17 @@ TEST_F(Projets, SaveRestartOpenGivesTheSameStructure) {
   EXPECT_FALSE(P::PRJ_DONNEES_MODIFIEES);
 
   REDEMARRER();
-  EXPECT_TRUE(k.noeuds.empty());
+  EXPECT_TRUE(IMAGE().noeuds.empty());
   OUVRIR("PROJET 'pont'\n");
   EXPECT_TRUE(BASE_OUVERTE());
   EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
   EXPECT_FALSE(P::PRJ_DONNEES_MODIFIEES);
-  EXPECT_EQ(A::MDL_DIMENSIONS_STRUCTURE.nb_noeuds, 3);
-  EXPECT_EQ(k.noeuds, reference.noeuds);
-  EXPECT_EQ(k.appuis, reference.appuis);
-  EXPECT_EQ(k.barres, reference.barres);
-  EXPECT_EQ(k.caras, reference.caras);
+  EXPECT_EQ(M::MDL_DIMENSIONS_STRUCTURE.nb_noeuds, 3);
+  const auto image = IMAGE();
+  EXPECT_EQ(image.noeuds, reference.noeuds);
+  EXPECT_EQ(image.appuis, reference.appuis);
+  EXPECT_EQ(image.barres, reference.barres);
+  EXPECT_EQ(image.caras, reference.caras);
   EXPECT_FALSE(fs::exists("BASEIND.ancien"));
   // A name given with a final dot names the same project; it is refused
   // while a project is current.
@@ -179,7 +192,7 @@ TEST_F(Projets, InterruptedSaveKeepsThePreviousProject) {
   P::PRJ_DONNEES_MODIFIEES = true;
   FERMER("ENREGISTRER 'pont'\n");
   const std::string avant = LIRE_FICHIER("pont.qod");
-  k.noeuds[2] = {77, 77, 0};
+  DEPLACER_NOEUD(2, 77);
   P::PRJ_DONNEES_MODIFIEES = true;
   fs::create_directory("pont.qoi.nouveau");  // the new index cannot be written
   FERMER("ENREGISTRER\n");
@@ -190,7 +203,7 @@ TEST_F(Projets, InterruptedSaveKeepsThePreviousProject) {
   REDEMARRER();
   OUVRIR("PROJET 'pont'\n");
   EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
-  EXPECT_EQ(k.noeuds[2][0], 10.0);  // the structure of the first save
+  EXPECT_EQ(IMAGE().noeuds.at(2)[0], 10.0);  // the structure of the first save
 }
 
 TEST_F(Projets, OverwritingAnotherProjectNeedsTheYesWord) {
@@ -214,11 +227,11 @@ TEST_F(Projets, OverwritingAnotherProjectNeedsTheYesWord) {
 TEST_F(Projets, FailedOpeningKeepsTheWorkAndNamesNoProject) {
   ECRIRE_FICHIER("casse.qoi", std::string(4096, 'z'));
   ECRIRE_FICHIER("casse.qod", "zz");
-  const auto reference = k;
+  const auto reference = IMAGE();
   OUVRIR("PROJET 'casse'\n");
   EXPECT_TRUE(BASE_OUVERTE());
   EXPECT_EQ(P::PRJ_LG_NOM_COURANT, 0);
-  EXPECT_EQ(k.noeuds, reference.noeuds);  // the work as it was
+  EXPECT_EQ(IMAGE().noeuds, reference.noeuds);  // the work as it was
   EXPECT_FALSE(fs::exists("BASEIND.ancien"));
   EXPECT_FALSE(fs::exists("BASEIND.nouveau"));
   EXPECT_EQ(LIRE_FICHIER("casse.qod"), "zz");
@@ -273,11 +286,10 @@ TEST_F(Projets, ResumeAfterARunContinuesInTheNestedFile) {
   VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
   for (int i = 1; i <= 1000; ++i) bloc.VA()(i) = -1.0;
   CAR_MOD::CAR.dimensionner(100000);
-  k.vider();
 
   P::PRJ_LECTURE_PROJET_BD(std::int32_t(bloc.nb_octets()), 2, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
-  EXPECT_EQ(k.noeuds.size(), 3u);
+  EXPECT_EQ(IMAGE().noeuds.size(), 3u);
   std::vector<double> nombres;
   for (int n = 0; n < 12 && nombres.size() < 3; ++n) {
     jeton();

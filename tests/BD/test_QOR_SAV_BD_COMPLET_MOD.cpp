@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "BD/BD_ATTENTE_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -12,11 +11,14 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
-#include "NoyauFactice.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+#include "NoyauEssai.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 using namespace QOR_SAV_BD_COMPLET_MOD;
-namespace A = BD_ATTENTE_MOD;
+namespace M = MDL_MODELE_MOD;
 namespace C = QOR_SAV_COMMONS_MOD;
 
 namespace {
@@ -26,21 +28,27 @@ constexpr std::int64_t MOTS = 1 << 15;
 class EtatDecodage : public qor_test_bd::BaseTest {
  protected:
   VUES::BlocTravail bloc{MOTS};
-  qor_test_bd::NoyauFactice k;
 
   void SetUp() override {
     BaseTest::SetUp();
     QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
-    QOR_PARAMETRES_MOD::PRJ_POS_NOM_COURANT = 0;
+    PRJ_PROJET_MOD::PRJ_POS_NOM_COURANT = 0;
     C::SAV_NOM_ERREUR = {};
     C::SAV_NOM_LISTING = {};
-    qor_test_bd::STRUCTURE_EXEMPLE(k, 210);
     CAR_MOD::CAR.dimensionner(5000);
     PREPARER_BLOC(bloc, 999);
+    const auto n = qor_test_bd::NOYAU_DANS_BLOC(bloc, true);
+    qor_test_bd::STRUCTURE_EXEMPLE(n.WB, n.KB, 210);
   }
   void TearDown() override {
-    BD_VOISINS_MOD::VOISINS = {};
+    M::MDL_MODELE_REINITIALISER();
+    QOR_SAV_COMMONS_MOD::QOR_SAV_RANGEES_PAR_DEFAUT();
     BaseTest::TearDown();
+  }
+  // The kernel held in a block, read back through its facade.
+  static qor_test_bd::Image IMAGE(VUES::BlocTravail& b) {
+    const auto n = qor_test_bd::NOYAU_DANS_BLOC(b, false);
+    return qor_test_bd::LIRE_NOYAU(n.WB, n.KB);
   }
   // The whole block as one stack at KA(1), a reader zone of 1001 integers
   // holding a pattern (an odd top), the computation origins at the top.
@@ -74,11 +82,8 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     e.nb_var = 5;
     C::QOR_SAV_VARIANTE_EXEC = 2;
     C::QOR_SAV_GENRE_EXEC = 4;
-    A::MDL_OPTIONS_CALCUL[15] = 16;
-    A::DS1_COULEURS[255] = 7;
-    A::DS1_TAILLES_CADRE[9] = 0.25;
-    A::FEU_ANALYSE_DRAPEAUX[2] = true;
-    A::FEU_PARAM_SECANTE = 1.5;
+    M::MDL_OPTIONS_CALCUL[15] = 16;
+    M::MDL_MODE_ACTIVATION = 1;
     PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = true;
     PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = false;
     int ier = 0;
@@ -91,15 +96,12 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     C::QOR_SAV_VARIANTE_EXEC = 0;
     C::QOR_SAV_GENRE_EXEC = 0;
     C::QOR_ORIGINES_CALCUL = {};
-    const auto dims = A::MDL_DIMENSIONS_STRUCTURE;
-    A::BD_ATTENTE_REINITIALISER();
-    (void)dims;
+    M::MDL_MODELE_REINITIALISER();
     PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
     PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
     PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
     PRJ_PROJET_MOD::PRJ_POS_NOM_COURANT = 0;
     CAR_MOD::CAR.dimensionner(5000);
-    k.vider();
   }
 };
 
@@ -115,7 +117,7 @@ TEST_F(EtatDecodage, RoundTripBringsBackModuleDataBlockCharactersAndStructure) {
   const auto origines = C::QOR_ORIGINES_CALCUL;
   std::vector<double> mots(std::size_t(T / 8 + 1));
   bloc.VA().copier_vers(1, std::int64_t(mots.size()), mots.data());
-  const auto reference = k;
+  const auto reference = IMAGE(bloc);
 
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
@@ -144,28 +146,26 @@ TEST_F(EtatDecodage, RoundTripBringsBackModuleDataBlockCharactersAndStructure) {
   EXPECT_EQ(e.origine_var_k, 400);
   EXPECT_EQ(C::QOR_SAV_VARIANTE_EXEC, 2);
   EXPECT_EQ(C::QOR_SAV_GENRE_EXEC, 4);
-  EXPECT_EQ(A::MDL_DIMENSIONS_STRUCTURE.nb_barres, 3);
-  EXPECT_EQ(A::MDL_DIMENSIONS_STRUCTURE.type_pb, 210);
-  EXPECT_EQ(A::MDL_OPTIONS_CALCUL[15], 16);
-  EXPECT_EQ(A::DS1_COULEURS[255], 7);
-  EXPECT_EQ(A::DS1_TAILLES_CADRE[9], 0.25);
-  EXPECT_TRUE(A::FEU_ANALYSE_DRAPEAUX[2]);
-  EXPECT_EQ(A::FEU_PARAM_SECANTE, 1.5);
+  EXPECT_EQ(M::MDL_DIMENSIONS_STRUCTURE.nb_barres, 3);
+  EXPECT_EQ(M::MDL_DIMENSIONS_STRUCTURE.type_pb, 210);
+  EXPECT_EQ(M::MDL_OPTIONS_CALCUL[15], 16);
+  EXPECT_EQ(M::MDL_MODE_ACTIVATION, 1);
   EXPECT_TRUE(PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES);
   EXPECT_FALSE(PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE);
   EXPECT_EQ(PRJ_PROJET_MOD::PRJ_NOM_COURANT(), "pont");
   EXPECT_EQ(C::QOR_ORIGINES_CALCUL.octet_noyau, origines.octet_noyau);
-  // The kernel zone is an empty stack above the saved block, and the
-  // structure is back in a kernel of the maximum sizes.
+  // The kernel zone is a stack set up afresh above the saved block, holding
+  // the structure read back into a kernel of the maximum sizes.
   std::int32_t tk = 0, sk = 0, hk = 0, uk = 0;
   VAKA_MOD::VAKA_INFORMATIONS(tk, sk, hk, uk, vierge.KA().depuis(origines.entier_noyau), ier);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(tk, std::int32_t(vierge.nb_octets()) - origines.octet_noyau + 1);
-  EXPECT_EQ(sk, 24);
-  EXPECT_EQ(k.creations, 1);
-  EXPECT_EQ(k.nmax_n, 10);
-  EXPECT_EQ(k.noeuds, reference.noeuds);
-  EXPECT_EQ(k.barres, reference.barres);
+  EXPECT_GT(sk, 24);
+  const auto image = IMAGE(vierge);
+  EXPECT_EQ(image.nmax_n, 10);
+  EXPECT_EQ(image.noeuds, reference.noeuds);
+  EXPECT_EQ(image.barres, reference.barres);
+  EXPECT_EQ(image.caras, reference.caras);
 }
 
 TEST_F(EtatDecodage, BlockImageHoldsThePartialLastWord) {
@@ -191,12 +191,12 @@ TEST_F(EtatDecodage, SmallerBlockIsRefusedAndTheStructureIsNotRead) {
   int ier = 0;
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
-  k.vider();
+  PRS_MOD::PRS_LST_NUM_EXT_NOEUD[0] = -5;
   VUES::BlocTravail petit{400};
   VAKA_MOD::VAKA_INITIALISER(std::int32_t(petit.nb_octets()), 2, petit.KA(), ier);
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR_MOD::CAR, petit.VA(), petit.VA(), petit.KA(), ier);
   EXPECT_EQ(ier, C::SAV_BLOC_INSUFFISANT);
-  EXPECT_EQ(k.creations, 0);
+  EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_NOEUD[0], -5);  // the structure's header is not read
   std::int32_t actif = -1, nb = 0;
   std::string nom;
   VLD_ETAT_CONNEXION(1, actif, nb, nom, ier);
@@ -207,12 +207,17 @@ TEST_F(EtatDecodage, ModeZeroLeavesTheStoredStructureAlone) {
   int ier = 0;
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-2, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
-  k.noeuds[2] = {55, 55, 0};
+  {
+    const auto n = qor_test_bd::NOYAU_DANS_BLOC(bloc, false);
+    std::array<double, 2> x = {55, 55};
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(1, 2, x, n.WB, n.KB, ier);
+    ASSERT_EQ(ier, 0);
+  }
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(0, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
-  EXPECT_EQ(k.noeuds[2][0], 10.0);
+  EXPECT_EQ(IMAGE(bloc).noeuds.at(2)[0], 10.0);
 }
 
 TEST_F(EtatDecodage, RunPreparationLaysOutTheComputationStack) {
@@ -220,7 +225,7 @@ TEST_F(EtatDecodage, RunPreparationLaysOutTheComputationStack) {
   e.taille_zone_mot = 64;
   e.capacite_liste = 10;
   e.nb_liste = 2;
-  A::TGA_OK_DCOL = true;
+  QOR_TGA_MOD::TGA_FIXER_OK_DCOL(true);
   int ier = 0;
   QORERR_MOD::QOR_OUVRIR_FICH_ERREUR("erreurs.txt", false, ier);
   ASSERT_EQ(ier, 0);
@@ -230,18 +235,18 @@ TEST_F(EtatDecodage, RunPreparationLaysOutTheComputationStack) {
 
   // The run start: whole block reset, CAR emptied.
   e = {};
-  A::TGA_OK_DCOL = false;
+  QOR_TGA_MOD::TGA_FIXER_OK_DCOL(false);
   VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
   CAR_MOD::CAR.dimensionner(5000);
   std::int32_t origine_entiers = 0;
   C::QOR_SAV_LECTURE_DATA_BD_POUR_EXEC(origine_entiers, bloc.VA(), bloc.KA(), CAR_MOD::CAR, ier);
   ASSERT_EQ(ier, 0);
   EXPECT_EQ(e.nb_liste, 2);
-  EXPECT_TRUE(A::TGA_OK_DCOL);
+  EXPECT_TRUE(QOR_TGA_MOD::TGA_OK_DCOL());
   // 24 header bytes; 2 uplift integers (8 bytes) at KA(7..8); the current
   // word first in CAR; 10 reals at VA(5); 10 integers at KA(29); one real
   // at VA(20); the kernel from byte 161.
-  EXPECT_EQ(A::TGA_L0DCOL, 6);
+  EXPECT_EQ(QOR_TGA_MOD::TGA_L0DCOL(), 6);
   EXPECT_EQ(e.debut_zone_mot, 1);
   EXPECT_EQ(e.origine_liste, 5);
   EXPECT_EQ(origine_entiers, 29);

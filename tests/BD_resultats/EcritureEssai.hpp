@@ -10,7 +10,9 @@
 
 #include "../Noyau_facade/ZoneFacade.hpp"
 #include "../Resu/ResuBase.hpp"
-#include "BD/BD_ATTENTE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
@@ -18,7 +20,9 @@
 
 namespace qor_test_ecriture {
 
-namespace A = BD_ATTENTE_MOD;
+namespace M = MDL_MODELE_MOD;
+namespace P = PRS_MOD;
+namespace F = MDL_BAR_FIBRE_MOD;
 namespace R = QOR_RESU_RESULTATS;
 using qor_test_resu::remplir_sauf_une_cle;
 using qor_test_resu::stocke;
@@ -27,31 +31,32 @@ using qor_test_resu::stocke;
 inline void MODELE(int type_pb, std::vector<std::int32_t> noeuds, std::vector<bool> noeuds_actifs,
                    std::vector<std::int32_t> appuis, std::vector<bool> appuis_actifs, std::vector<std::int32_t> barres,
                    std::vector<bool> barres_actives) {
-  A::BD_ATTENTE_REINITIALISER();
-  auto& d = A::MDL_DIMENSIONS_STRUCTURE;
+  M::MDL_MODELE_REINITIALISER();
+  auto& d = M::MDL_DIMENSIONS_STRUCTURE;
   d.type_pb = type_pb;
   d.dim = type_pb == 310 ? 3 : 2;
   d.ndl = type_pb == 310 ? 6 : 3;
   d.nb_noeuds = std::int32_t(noeuds.size());
   d.nb_appuis = std::int32_t(appuis.size());
   d.nb_barres = std::int32_t(barres.size());
-  A::PRS_LST_NUM_EXT_NOEUD = noeuds;
-  A::PRS_LST_ACTIF_NOEUD = noeuds_actifs;
-  A::PRS_LST_NUM_EXT_APPUI = appuis;
-  A::PRS_LST_ACTIF_APPUI = appuis_actifs;
-  A::PRS_LST_NUM_EXT_BAR = barres;
-  A::PRS_LST_ACTIF_BAR = barres_actives;
+  P::PRS_LST_NUM_EXT_NOEUD = noeuds;
+  P::PRS_LST_ACTIF_NOEUD = noeuds_actifs;
+  P::PRS_LST_NUM_EXT_APPUI = appuis;
+  P::PRS_LST_ACTIF_APPUI = appuis_actifs;
+  P::PRS_LST_NUM_EXT_BAR = barres;
+  P::PRS_LST_ACTIF_BAR = barres_actives;
+  P::PRS_INDEX_INVALIDER();
 }
 
 class EcritureEssai : public qor_test_resu::ResuBase {
  protected:
   void SetUp() override {
     ResuBase::SetUp();
-    BD_VOISINS_RESULTATS_MOD::VOISINS = {};
+    BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_DESINSTALLER();
   }
   void TearDown() override {
-    BD_VOISINS_RESULTATS_MOD::VOISINS = {};
-    A::BD_ATTENTE_REINITIALISER();
+    BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_DESINSTALLER();
+    M::MDL_MODELE_REINITIALISER();
     ResuBase::TearDown();
   }
   // Reads a stored record back through the results-record reader.
@@ -110,18 +115,9 @@ struct PoutreDeuxTravees {
     }
     MODELE(210, {101, 102, 103, 12}, {true, true, true, false}, {1, 2, 3, 14}, {true, true, true, false},
            {1, 2, 30}, {true, true, false});
-    A::MDL_TAB_BAR_FIBRE = {};
-    A::MDL_TAB_BAR_FIBRE_ETENDRE(3);
-    A::MDL_TAB_BAR_FIBRE.LST_BAR_FIB[0] = {true, 2, std::vector<double>{V_FIB, W_FIB}};
-    // Fibre distances of a constant section, and the plane-frame stresses
-    // sigma = N/A -+ v Mz/Iz at the V and W fibres.
-    V::VOISINS.QOR_BAR_CALC_FIB_VW_CONTR = [](std::span<const int, 4>, int, std::span<const double> vw, double,
-                                              std::span<double> f) { std::copy_n(vw.begin(), f.size(), f.begin()); };
-    V::VOISINS.MDL_CONTR_CALCUL_CTR_SE = [](std::span<const double> c, std::span<const double> e,
-                                            std::span<const double> f, std::span<double> s) {
-      s[0] = e[0] * c[0] - f[0] * e[2] * c[1];
-      s[1] = e[0] * c[0] + f[1] * e[2] * c[1];
-    };
+    F::MDL_TAB_BAR_FIB = {};
+    F::MDL_TAB_BAR_FIB_ETENDRE(3);
+    F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0] = {true, 2, std::vector<double>{V_FIB, W_FIB}};
   }
 
   void resoudre() {

@@ -125,7 +125,7 @@ TEST_F(DeuxTravees, ASpectrumTakesItsCombinedTablesInterpolatedByRank) {
   // points 1 and 2 of the table: A1 = 10 b + k, A2 = 100 b + k.
   int appels_ctrg = 0;
   int points_table = 2;
-  V::VOISINS.SPEC_TABSPEC_COMB_LIRE = [&](std::int32_t spectre, int code, V::Table3& t, bool& trouve, int& ier) {
+  V::VOISINS().SPEC_TABSPEC_COMB_LIRE.installer([&](std::int32_t spectre, int code, V::Table3& t, bool& trouve, int& ier) {
     EXPECT_EQ(spectre, 4);
     trouve = true;
     ier = 0;
@@ -141,14 +141,14 @@ TEST_F(DeuxTravees, ASpectrumTakesItsCombinedTablesInterpolatedByRank) {
           if (points_table == 2) t(b, k, 2) = 100 * b + k + (code == 102 ? 0.5 : 0);
         }
     }
-  };
-  V::VOISINS.QOR_BD_CALCUL_CTRG = [&](int type, std::span<const std::int32_t> cas, int n,
+  });
+  V::VOISINS().QOR_BD_CALCUL_CTRG.installer([&](int type, std::span<const std::int32_t> cas, int n,
                                       std::span<const std::int32_t>, CAR_MOD::TabCar&, auto, auto) {
     ++appels_ctrg;
     EXPECT_EQ(type, 12);
     EXPECT_EQ(std::vector<std::int32_t>(cas.begin(), cas.end()), (std::vector<std::int32_t>{4}));
     EXPECT_LT(n, 0);
-  };
+  });
   ecrire(12, 4);
   ASSERT_EQ(BD_ECRITURE_STATUT(), 0);
   EXPECT_EQ(appels_ctrg, 1);
@@ -171,10 +171,10 @@ TEST_F(DeuxTravees, ASpectrumTakesItsCombinedTablesInterpolatedByRank) {
   EXPECT_EQ(valeurs(section(r, 1, 3))[2], 13.5);
 
   // A spectrum without combined results stores nothing and says so.
-  V::VOISINS.SPEC_TABSPEC_COMB_LIRE = [](std::int32_t, int, V::Table3&, bool& trouve, int& ier) {
+  V::VOISINS().SPEC_TABSPEC_COMB_LIRE.installer([](std::int32_t, int, V::Table3&, bool& trouve, int& ier) {
     trouve = false;
     ier = 0;
-  };
+  });
   testing::internal::CaptureStdout();
   ecrire(12, 5);
   const std::string sortie = testing::internal::GetCapturedStdout();
@@ -188,31 +188,31 @@ TEST_F(DeuxTravees, APhasingTakesTheCumulatedStateAndItsNodeActivity) {
   resoudre();
   // Node 3 not yet cast in this phase; displacements 10 i + k, reactions
   // -(10 j + k), study point p holds forces p + k and displacements -p - k.
-  V::VOISINS.PHAS_GERE_ACTIVATION_NOEUD = [](int, int n, std::int32_t& a, auto, int& ier) {
+  V::VOISINS().PHAS_GERE_ACTIVATION_NOEUD.installer([](int, int n, std::int32_t& a, auto, int& ier) {
     a = n == 3 ? 0 : 2;
     ier = 0;
-  };
-  V::VOISINS.PHAS_GERE_DEPLA_NOEUD = [](int, int n, std::span<double> d, auto, int& ier) {
+  });
+  V::VOISINS().PHAS_GERE_DEPLA_NOEUD.installer([](int, int n, std::span<double> d, auto, int& ier) {
     for (std::size_t k = 0; k < d.size(); ++k) d[k] = 10 * n + double(k + 1);
     ier = 0;
-  };
-  V::VOISINS.PHAS_GERE_REACTIONS_APPUI = [](int, int j, std::span<double> d, auto, int& ier) {
+  });
+  V::VOISINS().PHAS_GERE_REACTIONS_APPUI.installer([](int, int j, std::span<double> d, auto, int& ier) {
     for (std::size_t k = 0; k < d.size(); ++k) d[k] = -(10 * j + double(k + 1));
     ier = 0;
-  };
-  V::VOISINS.PHAS_GERE_RESULTATS_SE = [](int, int p, std::span<double> d, auto, int& ier) {
+  });
+  V::VOISINS().PHAS_GERE_RESULTATS_SE.installer([](int, int p, std::span<double> d, auto, int& ier) {
     for (std::size_t k = 0; k < 3; ++k) {
       d[k] = p + double(k + 1);
       d[k + 3] = -p - double(k + 1);
     }
     ier = 0;
-  };
-  V::VOISINS.CHGPHS_CHERCHE_NUM_SUITE_PHASAGE = [](bool phase, std::int32_t, std::int32_t& suite, int& ier) {
+  });
+  V::VOISINS().CHGPHS_CHERCHE_NUM_SUITE_PHASAGE.installer([](bool phase, std::int32_t, std::int32_t& suite, int& ier) {
     EXPECT_TRUE(phase);
     suite = 0;
     ier = 0;
-  };
-  A::MDL_TAB_BAR_FIBRE = {};
+  });
+  F::MDL_TAB_BAR_FIB = {};
   // A plain load case number would come from the kernel; kind 4 is phased
   // whatever the caller says.
   ecrire(4, 2, "Phase 2", false);
@@ -228,7 +228,7 @@ TEST_F(DeuxTravees, APhasingTakesTheCumulatedStateAndItsNodeActivity) {
   EXPECT_EQ(valeurs(section(r, 1, 2)), (std::vector<double>{3, 4, 5}));
 
   // A continuation that cannot be found stores nothing and says so.
-  V::VOISINS.CHGPHS_CHERCHE_NUM_SUITE_PHASAGE = [](bool, std::int32_t, std::int32_t&, int& ier) { ier = 12; };
+  V::VOISINS().CHGPHS_CHERCHE_NUM_SUITE_PHASAGE.installer([](bool, std::int32_t, std::int32_t&, int& ier) { ier = 12; });
   testing::internal::CaptureStdout();
   ecrire(4, 3);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("erreur : ecriture/lecture dans la base de donnees"),

@@ -62,22 +62,22 @@ struct Histoire : EcritureEssai, PoutreDeuxTravees {
     resoudre();  // the kernel's lists of study points by bar
     // One definition, number 5, applied to bar 1 only.
     definitions = {{5, {'M', ' ', 'm', 'a', 'x'}, {2, 0, 0}}};
-    V::VOISINS.TIM_GEN_ENV_LIRE_EN_BD = [this](std::int32_t n, V::EnveloppeHistoire& e, bool& trouve, int& ier) {
+    V::VOISINS().TIM_GEN_ENV_LIRE_EN_BD.installer([this](std::int32_t n, V::EnveloppeHistoire& e, bool& trouve, int& ier) {
       ier = 0;
       trouve = n == 3;
       if (trouve) e = enveloppe(3, int(definitions.size()), pivots);
-    };
-    V::VOISINS.QOR_CTRG_RECHERCHE_EN_BD = [this](std::vector<std::int32_t>& nums, int& ier) {
+    });
+    V::VOISINS().QOR_CTRG_RECHERCHE_EN_BD.installer([this](std::vector<std::int32_t>& nums, int& ier) {
       nums.clear();
       for (const auto& d : definitions) nums.push_back(d.numero);
       ier = 0;
-    };
-    V::VOISINS.QOR_CTRG_LIRE_EN_BD = [this](std::int32_t n, V::DefinitionContrG& d, bool& trouve, int& ier) {
+    });
+    V::VOISINS().QOR_CTRG_LIRE_EN_BD.installer([this](std::int32_t n, V::DefinitionContrG& d, bool& trouve, int& ier) {
       ier = 0;
       trouve = false;
       for (const auto& x : definitions)
         if (x.numero == n) d = x, trouve = true;
-    };
+    });
   }
 
   int ecrire_histoire(int type = 14, std::int32_t numero = 3, std::string* sortie = nullptr) {

@@ -28,7 +28,7 @@ class Extraction : public essai::Lecteur, public PoutreDeuxTravees {
     essai::Lecteur::SetUp();
     param.nb_max_variables = 64;
     initialiser();
-    V::VOISINS = {};
+    V::BD_VOISINS_RESULTATS_DESINSTALLER();
     DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
     // Plane frame: X, Y; N, Ty, Mz (as the structure command sets them).
     const int itdim[10] = {1, 2, 0, 1, 2, 0, 0, 0, 3, 0};
@@ -41,8 +41,8 @@ class Extraction : public essai::Lecteur, public PoutreDeuxTravees {
   void TearDown() override {
     DEC_JETON_MOD::DEC_FIXER_EXTRACTION(nullptr);
     essai::Lecteur::TearDown();
-    V::VOISINS = {};
-    A::BD_ATTENTE_REINITIALISER();
+    V::BD_VOISINS_RESULTATS_DESINSTALLER();
+    M::MDL_MODELE_REINITIALISER();
     base.fermer();
   }
 
@@ -133,7 +133,8 @@ TEST_F(Extraction, FailuresSayWhy) {
       {"extraire charg 7 barre 9 section 1 effort", "barre non definie"},
       {"extraire charg 7 barre 2 section 3 effort", "section d'etude hors limites"},
       {"extraire charg 7 barre 1 section 3 effort", "composante non stockee"},
-      {"extraire flamb facteur 1", "modes critiques absents"},
+      // no buckling analysis in the program: its absence is the message
+      {"extraire flamb facteur 1", "erreur : modes critiques non disponible dans cette version"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
@@ -189,7 +190,7 @@ TEST_F(Extraction, MaximaOfAnEnvelope) {
 
 TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
   // Two buckling modes; node 102 of mode 2 displaced by (0, -1, 0.5).
-  V::VOISINS.DZZ_TABMODS_LIRE_EN_BD = [](V::TableModesCritiques& t, bool& present, int& ier) {
+  V::VOISINS().DZZ_TABMODS_LIRE_EN_BD.installer([](V::TableModesCritiques& t, bool& present, int& ier) {
     present = true;
     ier = 0;
     t.modes.resize(2);
@@ -198,7 +199,7 @@ TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
     for (auto& m : t.modes) m.depla.dimensionner(4, 3);
     t.modes[1].depla(2, 2) = -1;
     t.modes[1].depla(2, 3) = 0.5;
-  };
+  });
   auto j = lire("extraire flamb facteur 2\n(facteur) extraire flamb 2 noeud 102\n(dy) (rz)");
   EXPECT_EQ(valeur(j[0]), 7.25);
   EXPECT_EQ(valeur(j[1]), -1);
@@ -209,24 +210,24 @@ TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
 
   // Cable 4 (internal 2) of three points, 2 m apart; stresses 1000, 990, 985
   // with a reference of 1200.7.
-  V::VOISINS.CBL_RECHERCH_NUM_BD = [](std::int32_t& num, std::int32_t i, int& ier) {
+  V::VOISINS().CBL_RECHERCH_NUM_BD.installer([](std::int32_t& num, std::int32_t i, int& ier) {
     ier = i > 2;
     num = i == 1 ? 3 : 4;
-  };
-  V::VOISINS.CBJ_LIRE_CB1_EN_BD = [](std::int32_t c, int type, std::int32_t n, V::TableCable1& t, bool& ok, int& ier) {
+  });
+  V::VOISINS().CBJ_LIRE_CB1_EN_BD.installer([](std::int32_t c, int type, std::int32_t n, V::TableCable1& t, bool& ok, int& ier) {
     EXPECT_EQ(c, 4);
     EXPECT_EQ(type, 1);
     EXPECT_EQ(n, 7);
     t.points = {{{0, 0, 0}, 0}, {{2, 0, 0}, 2}, {{4, -0.5, 0}, 2.0625}};
     ok = true;
     ier = 0;
-  };
-  V::VOISINS.CBJ_LIRE_CB3_EN_BD = [](std::int32_t, int, std::int32_t, V::TableCable3& t, bool& ok, int& ier) {
+  });
+  V::VOISINS().CBJ_LIRE_CB3_EN_BD.installer([](std::int32_t, int, std::int32_t, V::TableCable3& t, bool& ok, int& ier) {
     t.sigma_reference = 1200.7;
     t.contraintes = {1000, 990, 985};
     ok = true;
     ier = 0;
-  };
+  });
   j = lire("extraire charg 7 cable 4 point 3\n(abscisse) (nbsections) (sigma) (dsigma) (y)");
   EXPECT_EQ(valeur(j[0]), 4.0625);
   EXPECT_EQ(valeur(j[1]), 3);
@@ -240,7 +241,7 @@ TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
 
   // History 2: bar 1 has three sections; accelerations DY at its first and
   // last study points between -3 and 5, and -1 and 9.
-  V::VOISINS.TIM_GEN_ENV_LIRE_EN_BD = [](std::int32_t n, V::EnveloppeHistoire& e, bool& trouve, int& ier) {
+  V::VOISINS().TIM_GEN_ENV_LIRE_EN_BD.installer([](std::int32_t n, V::EnveloppeHistoire& e, bool& trouve, int& ier) {
     trouve = n == 2;
     ier = 0;
     e.nb_max_pe = 2;
@@ -249,12 +250,12 @@ TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
     e.depla_b_env(2, 2, 3) = 9;
     e.depla_b_env(2, 1, 6) = -3;  // minimum (extreme 2)
     e.depla_b_env(2, 2, 6) = -1;
-  };
-  V::VOISINS.TIM_GEN_RESU_NB_SE_BAR = [](std::int32_t, std::int32_t, std::int32_t& nb, int& ier) {
+  });
+  V::VOISINS().TIM_GEN_RESU_NB_SE_BAR.installer([](std::int32_t, std::int32_t, std::int32_t& nb, int& ier) {
     nb = 3;
     ier = 0;
-  };
-  A::MDL_DIMENSIONS_STRUCTURE.ndl = 3;
+  });
+  M::MDL_DIMENSIONS_STRUCTURE.ndl = 3;
   j = lire("extraire histo 2 max barre 1 section 2 accelerations\n(dy) extraire histo 2 min barre 1 section 3 "
            "accelerations\n(dy)");
   EXPECT_EQ(valeur(j[0]), 7);

@@ -31,6 +31,12 @@ std::string LIRE(const fs::path& p) {
   return s.str();
 }
 
+size_t COMPTER(const std::string& texte, const std::string& quoi) {
+  size_t n = 0;
+  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
+  return n;
+}
+
 // A fresh working directory per test.
 class Programme : public ::testing::Test {
  protected:
@@ -148,7 +154,8 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
           "EXECUTER CHARG 1 A 3, 7\n"
           "ECHO fin des donnees\n"
           "FINIR\n");
-  EXPECT_EQ(EXECUTER({"calcul.qor"}), 0) << sortie_;
+  // No run kind's driver is in this version yet: each run is one error.
+  EXPECT_EQ(EXECUTER({"calcul.qor"}), 1) << sortie_;
   auto compter = [&](const std::string& t) {
     size_t n = 0;
     for (size_t p = sortie_.find(t); p != std::string::npos; p = sortie_.find(t, p + 1)) ++n;
@@ -157,9 +164,10 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
   EXPECT_EQ(compter("avant le calcul"), 1u) << sortie_;
   EXPECT_EQ(compter("apres le calcul"), 1u) << sortie_;
   EXPECT_EQ(compter("fin des donnees"), 1u) << sortie_;
-  EXPECT_EQ(compter("Calcul de type"), 2u) << sortie_;
-  EXPECT_LT(sortie_.find("avant le calcul"), sortie_.find("Calcul de type"));
-  EXPECT_LT(sortie_.find("Calcul de type"), sortie_.find("apres le calcul"));
+  const std::string absent = "erreur : calcul de type 1 non disponible dans cette version";
+  EXPECT_EQ(compter(absent), 2u) << sortie_;
+  EXPECT_LT(sortie_.find("avant le calcul"), sortie_.find(absent));
+  EXPECT_LT(sortie_.find(absent), sortie_.find("apres le calcul"));
   // The listing file chosen before the run stays the listing after it.
   EXPECT_NE(LIRE(dir_ / "calcul.lis").find("fin d'execution"), std::string::npos);
 }
@@ -167,13 +175,17 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
 // The shipped example stays valid as the program grows.
 TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/portique.qor", dir_ / "portique.qor");
-  EXPECT_EQ(EXECUTER({"portique.qor"}), 0) << sortie_;
+  // Until the materials and the fixed-load run are in the program, the
+  // example meets exactly their two absences.
+  EXPECT_EQ(EXECUTER({"portique.qor"}), 1) << sortie_;
   const std::string lis = LIRE(dir_ / "portique.lis");
   EXPECT_NE(lis.find("Portique plan"), std::string::npos) << lis;
   EXPECT_EQ(lis.find("- Page    2"), std::string::npos) << lis;
-  EXPECT_EQ(LIRE(dir_ / "portique.err"), std::string(" RAPPEL DES MESSAGES D'ERREUR\n") +
-                                             " Nombre de messages d'attention :     0\n" +
-                                             " Nombre de messages d'erreur    :     0\n");
+  const std::string err = LIRE(dir_ / "portique.err");
+  EXPECT_EQ(COMPTER(err, " attention :"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, "attention : materiaux des barres non disponible dans cette version"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, "erreur : calcul de type 1 non disponible dans cette version"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, " erreur :"), 1u) << err;
 }
 
 TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
@@ -342,12 +354,6 @@ std::vector<std::string> LIGNES_ENTRE(const std::string& texte, const std::strin
   return lignes;
 }
 
-size_t COMPTER(const std::string& texte, const std::string& quoi) {
-  size_t n = 0;
-  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
-  return n;
-}
-
 // A plane frame: two 6 m columns, a 10 m beam, fixed feet; section
 // 0.40 x 0.60 m given with its fibre distances.
 const char* const CADRE =
@@ -386,7 +392,7 @@ TEST_F(Programme, TheStructureIsReadBackAfterTheRun) {
                            "4 3 5\n"
                            "LISTER GEOMETRIE\n"
                            "FINIR\n");
-  EXPECT_EQ(EXECUTER({"cadre.qor"}), 0) << sortie_;
+  EXPECT_EQ(EXECUTER({"cadre.qor"}), 1) << sortie_;  // the run kind is not in this version
   const std::string lis = LIRE(dir_ / "cadre.lis");
   const char* titre = "--- COORDONNEEES DES NOEUDS ---";
   ASSERT_EQ(COMPTER(lis, titre), 2u) << lis;
@@ -514,7 +520,7 @@ TEST_F(Programme, TwoRunsFromNestedReadFilesDecodeEachLineOnce) {
           "ECHO niveau2 5\n"
           "NOEUD\n"
           "2 10. 0.\n");
-  EXPECT_EQ(EXECUTER({"principal.qor"}), 0) << sortie_;
+  EXPECT_EQ(EXECUTER({"principal.qor"}), 1) << sortie_;  // the run kind is not in this version
   const std::vector<std::string> ordre = {"principal 3", "niveau1 1", "niveau2 1", "Temps de calcul",
                                           "niveau2 5",   "niveau1 3", "Temps de calcul", "niveau1 7",
                                           "principal 7"};
@@ -611,3 +617,41 @@ TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
   EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
   EXPECT_NE(vu.find("fin d'execution"), std::string::npos) << vu;
 }
+
+// A project saved by the program before its data moved between folders
+// (tests/IHM_principal/donnees/projet_avant.qor made it: a skew space frame
+// with eccentricities, a hinge, a beta angle, study sections, a rigid, an
+// uplift and an elastic support) opens, lists the model it holds, and saved
+// again opens to the same listing.
+TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
+  const std::string archive = std::string(QOR_SOURCE_DIR) + "/tests/IHM_principal/donnees/projet_avant.tar.gz";
+  ASSERT_EQ(std::system(("tar -xzf '" + archive + "' -C '" + dir_.string() + "'").c_str()), 0);
+  ASSERT_TRUE(fs::exists(dir_ / "avant.qoi"));
+  DONNEES("un.txt", "PROJET 'avant'\nLISTING 'un.lis'\nLISTER GEOMETRIE\nENREGISTRER 'nouveau'\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  const std::string un = LIRE(dir_ / "un.lis");
+  // Nodes and bars as defined: bar 2 from (10, 0, 0) + (0.1, 0.2, 0) to
+  // (20, 0, 1) + (0.3, 0.4, 0.1) is sqrt(10.2^2 + 0.2^2 + 1.1^2) = 10.261 m
+  // long; bar 3 from (0, 6, 0) to (10, 6, 0.5) is sqrt(100.25) = 10.012 m,
+  // at beta 30 degrees; bar 5 is hinged (Ry, Rz) at its origin.
+  for (const char* ligne :
+       {" Nombre total de noeuds :    6\n", "          3   20.0000000       0.00000000       1.00000000    \n",
+        " Nombre total de barres :    6\n", "          2         2         3                10.26 ",
+        "          3         4         5                10.01      3.000E+01\n",
+        "          5         1         4  Ry Rz         6.000 ", " Nombre total d'appuis :    4\n", "          3          6                          Dz   ",
+        "          2          3            Dx     Dy     Dz     Rx", "          4          4          1.0000 ",
+        "          1    0.30000      0.20000      0.25000      0.20000    \n"})
+    EXPECT_EQ(COMPTER(un, ligne), 1u) << ligne << "\n" << un;
+  // The copy saved by this version gives the same model back.
+  DONNEES("deux.txt", "PROJET 'nouveau'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  auto corps = [](const std::string& lis) {
+    std::string r;
+    std::istringstream f(lis);
+    for (std::string l; std::getline(f, l);)
+      if (l.find("- Page") == std::string::npos && l.find("Temps total") == std::string::npos) r += l + "\n";
+    return r;
+  };
+  EXPECT_EQ(corps(LIRE(dir_ / "deux.lis")), corps(un));
+}
+

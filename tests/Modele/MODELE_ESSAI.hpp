@@ -1,6 +1,7 @@
 // Test fixture of the model commands: a decoding block with its reader zone,
 // a kernel zone, the shipped dictionary, a console fed from a text, and a
-// small principal decoder that sends each command keyword to its handler.
+// small principal decoder that sends each command keyword to its handler
+// through the model's command table (and the further commands a test adds).
 //
 // Texts name keywords by their codes, <6> standing for the first word of code
 // 6 in the dictionary, so the tests do not depend on the words chosen.
@@ -10,7 +11,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,17 +49,21 @@ inline void charger_dictionnaire() {
 
 // "<6> 1 <13> 0.5" -> the words of codes 6 and 13 in place of <6>, <13>.
 inline std::string L(const std::string& s) {
-  static const std::regex code("<([0-9]+)>");
   std::string r;
-  auto debut = s.cbegin();
-  for (std::sregex_iterator it(s.begin(), s.end(), code), fin; it != fin; ++it) {
-    r.append(debut, (*it)[0].first);
-    const auto mot = DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(std::stoi((*it)[1].str()));
-    EXPECT_FALSE(mot.empty()) << "no word for code " << (*it)[1].str();
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t fin = s[i] == '<' ? s.find('>', i) : std::string::npos;
+    const bool code = fin != std::string::npos && fin > i + 1 &&
+                      s.find_first_not_of("0123456789", i + 1) == fin;
+    if (!code) {
+      r += s[i++];
+      continue;
+    }
+    const int c = std::stoi(s.substr(i + 1, fin - i - 1));
+    const auto mot = DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c);
+    EXPECT_FALSE(mot.empty()) << "no word for code " << c;
     r.append(mot);
-    debut = (*it)[0].second;
+    i = fin + 1;
   }
-  r.append(debut, s.cend());
   return r;
 }
 
@@ -77,10 +81,10 @@ class Modele : public ::testing::Test {
 
   void SetUp() override {
     charger_dictionnaire();
-    BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
+    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
     PRS_MOD::PRS_INDEX_INVALIDER();
-    MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_VIDER(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB);
-    MDL_VOISINS_MOD::VOISINS = {};
+    MDL_VOISINS_MOD::MDL_VOISINS_DESINSTALLER();
+    MDL_VOISINS_MOD::MDL_ABONNES_BARRES_VIDER();
     CAR_MOD::CAR.dimensionner(200000);
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, bloc.KA(), ier);
@@ -113,41 +117,34 @@ class Modele : public ::testing::Test {
     DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
     int ier = 0;
     MDL_DESALLOC_PARAM_STRUCTURE(ier);
-    BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
-    MDL_VOISINS_MOD::VOISINS = {};
+    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+    MDL_VOISINS_MOD::MDL_VOISINS_DESINSTALLER();
+    MDL_VOISINS_MOD::MDL_ABONNES_BARRES_VIDER();
   }
 
   // One command: its keyword is pending, as the principal decoder leaves it.
   void commande(int code, int& ier) {
     auto* CAR = &CAR_MOD::CAR;
     DEC_MOD::DEC_CODE_COMMANDE = code;
-    switch (code) {
-      case 5: MDL_DEF_PARAM_STRUCTURE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 6: MDL_DEF_NOEUD(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 7: MDL_DECODAGE_OPTION_CALCUL(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 12: MDL_DEF_GENERATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 18: MDL_LISTER_DONNEES(*CAR, VA(), KA(), WB(), WB(), KB()); break;
-      case 20: MDL_DEF_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 23: MDL_APPUI_DEF_GEN(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 44: MDL_DEF_CARA_MECA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 60: MDL_DEF_EXCENTREMENT_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 61: MDL_DEF_ARTICULATION_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 62: MDL_DEF_ANGLE_BETA_BARRE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 68:
-      case 69:
-      case 70: MDL_DEF_APPUI_BARRE_ACTIVATION(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 101: QOR_DEF_SECTIONS_ETUDE(*CAR, VA(), KA(), WB(), KB(), ier); break;
-      case 98: {  // maximum number of study points
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        DEC_DECODAGE_SECONDAIRE_FICH(*CAR, VA(), KA(), ier);
-        int n = int(std::trunc(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre));
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, KB(), ier);
-        break;
-      }
-      default: ADD_FAILURE() << "command " << code; DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    if (code == 98) {  // maximum number of study points (a command of the principal decoder)
+      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      DEC_DECODAGE_SECONDAIRE_FICH(*CAR, VA(), KA(), ier);
+      int n = int(std::trunc(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre));
+      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, KB(), ier);
+      return;
     }
+    const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code);
+    if (!c) c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(autres, code);
+    if (!c) {
+      ADD_FAILURE() << "command " << code;
+      DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      return;
+    }
+    c->executer(*CAR, VA(), KA(), WB(), KB(), ier);
   }
+  // Commands of other folders that a test drives too.
+  std::vector<DEC_COMMANDES_MOD::Commande> autres;
 
   // Decodes the whole text (codes in <>), as the principal decoder would;
   // returns what was written on the console (messages, console listing).

@@ -180,6 +180,10 @@ TEST_F(Appuis, RigidSupportRotationIsIgnored) {
 }
 
 TEST_F(Appuis, Activation) {
+  // The phasing's activation of a bar (its material at the date) succeeds
+  // for every bar here.
+  MDL_VOISINS_MOD::VOISINS().CHGPHAS_ACTIVER_BARRE.installer(
+      [](std::int32_t, VUES::VueV, VUES::VueK, bool& erreur) { erreur = false; });
   structure(8);
   executer("<6>\n1 0 0\n<20>\n1 1 2\n2 2 3\n<23>\n4 <6> 1 <24>\n5 <6> 2 <24>\n");
   // supports and bars defined so far are active
@@ -210,3 +214,17 @@ TEST_F(Appuis, Activation) {
 }
 
 }  // namespace
+
+// Without the phasing in the program a bar cannot be activated by command:
+// the command says so and the bar stays inactive; supports are activated by
+// the model itself.
+TEST_F(Appuis, BarActivationNeedsThePhasing) {
+  structure(8);
+  executer("<6>\n1 0 0\n2 1 0\n<20>\n1 1 2\n<23>\n4 <6> 1 <24>\n");
+  executer("<69> <20> 1 <23> 4\n");
+  ASSERT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));
+  const auto sortie = executer("<68> <23> 4 <20> 1\n");
+  EXPECT_EQ(compter(sortie, "erreur : activation par le phasage non disponible dans cette version"), 1) << sortie;
+  EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));
+  EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(4)));
+}

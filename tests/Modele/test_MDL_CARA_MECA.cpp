@@ -242,18 +242,24 @@ class CarasFeu : public Caras {
   std::map<int, MDL_VOISINS_MOD::EnregFeuBarre> feu;
   void SetUp() override {
     Caras::SetUp();
-    auto& v = MDL_VOISINS_MOD::VOISINS;
-    v.FEU_LIRE_BAR_SECTION = [this](std::int32_t b, MDL_VOISINS_MOD::EnregFeuBarre& e) { e = feu[b]; };
-    v.FEU_FIXER_BAR_SECTION = [this](const MDL_VOISINS_MOD::EnregFeuBarre& e, std::int32_t b, int& ier) {
+    auto& v = MDL_VOISINS_MOD::VOISINS();
+    v.FEU_LIRE_BAR_SECTION.installer([this](std::int32_t b, MDL_VOISINS_MOD::EnregFeuBarre& e) { e = feu[b]; });
+    v.FEU_FIXER_BAR_SECTION.installer([this](const MDL_VOISINS_MOD::EnregFeuBarre& e, std::int32_t b, int& ier) {
       feu[b] = e;
       ier = 0;
-    };
-    v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD = [](std::int32_t, int& ier) { ier = 0; };
-    v.SEC_TAILLES_SECTION = [](std::int32_t n, double& p1, double& p2, int& ier) {
+    });
+    v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD.installer([](std::int32_t, int& ier) { ier = 0; });
+    v.SEC_TAILLES_SECTION.installer([](std::int32_t n, double& p1, double& p2, int& ier) {
       ier = n == 1 ? 0 : 1;
       p1 = n == 1 ? 0.8 : 0, p2 = n == 1 ? 0.5 : 0;
-    };
-    v.ARM_ARMATURE_RECHERCHE = [](std::int32_t n, int& ier) { ier = n == 3 ? 0 : 1; };
+    });
+    v.ARM_ARMATURE_RECHERCHE.installer([](std::int32_t n, int& ier) { ier = n == 3 ? 0 : 1; });
+    // The fire data follow the bars: characteristics without fire data clear
+    // the bar's fire record.
+    MDL_VOISINS_MOD::MDL_ABONNER_BARRES({nullptr, nullptr, [this](std::int32_t b, int& ier) {
+                                           feu[b] = {};
+                                           ier = 0;
+                                         }});
   }
 };
 
@@ -282,3 +288,12 @@ TEST_F(CarasFeu, OmittedNumberKeepsTheBarsOwn) {
 }
 
 }  // namespace
+
+// Without the fire data in the program, a characteristics block with fire
+// data says so once and defines nothing of it; other blocks are not touched.
+TEST_F(Caras, FireDataWithoutTheFireSubsystemIsReported) {
+  structure(8);
+  const auto sortie = executer("<44>\n1 <100> 1 <204> 3\n2 <36> 1\n");
+  EXPECT_EQ(compter(sortie, "erreur : sections incendie non disponible dans cette version"), 1) << sortie;
+  EXPECT_GT(barre(2), 0);
+}

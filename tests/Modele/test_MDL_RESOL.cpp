@@ -1,5 +1,6 @@
 // Static solution with support uplift, and the support services of the
 // phasing. The two-span beam's reactions are checked against beam theory.
+#include <functional>
 #include <map>
 
 #include "MODELE_ESSAI.hpp"
@@ -157,10 +158,33 @@ class Phasage : public Decollement {
   std::map<int, std::array<double, 6>> deplacements;
   void SetUp() override {
     Decollement::SetUp();
-    MDL_VOISINS_MOD::VOISINS.PHAS_GERE_DEPLA_NOEUD = [this](int option, std::int32_t noeud, std::span<double> v,
-                                                            VUES::VueV, int& ier) {
+    auto& v = MDL_VOISINS_MOD::VOISINS();
+    v.PHAS_GERE_DEPLA_NOEUD.installer(etat(deplacements));
+    v.PHAS_GERE_REACTIONS_APPUI.installer(etat(reactions));
+    v.PHAS_GERE_DEPLAS_IMPOSES_APPUI.installer(etat(imposes));
+    // Activation and release of a support in the kernel and the model, as
+    // the phasing does them when it has no state of its own to update.
+    v.PHAS_DESACTIVER_APPUI.installer([](bool, std::int32_t a, VUES::VueV, VUES::VueV, VUES::VueK KB, bool& e) {
+      int etat = 0, st = 0;
+      QRN::QRN_ACTIVATION_APPUI(1, a, etat, KB, st);
+      PRS_MOD::PRS_FIXER_ACTIF_APPUI(a, false);
+      e = false;
+    });
+    v.INITIALISATION_APPUI_AVVERINAGE.installer([](std::int32_t, VUES::VueV, VUES::VueK, int& ier) { ier = 0; });
+    v.CHGPHAS_ACTIVER_APPUI.installer([](std::int32_t a, VUES::VueK KB, bool& e) {
+      int etat = 1, st = 0;
+      QRN::QRN_ACTIVATION_APPUI(1, a, etat, KB, st);
+      PRS_MOD::PRS_FIXER_ACTIF_APPUI(a, st == 0);
+      e = st != 0;
+    });
+  }
+  std::map<int, std::array<double, 6>> reactions, imposes;
+  // A phasing table by number: option 0 reads, 1 stores, 2 adds.
+  using EtatPhasage = std::function<void(int, std::int32_t, std::span<double>, VUES::VueV, int&)>;
+  static EtatPhasage etat(std::map<int, std::array<double, 6>>& table) {
+    return [&table](int option, std::int32_t numero, std::span<double> v, VUES::VueV, int& ier) {
       ier = 0;
-      auto& d = deplacements[noeud];
+      auto& d = table[numero];
       for (size_t j = 0; j < v.size(); ++j) {
         if (option == 0) v[j] = d[j];
         else d[j] = (option == 2 ? d[j] : 0) + v[j];
@@ -210,16 +234,6 @@ TEST_F(Phasage, RedefinitionOfListedSupports) {
 // smallest ratio, its code records the lifted state and its cumulated
 // reaction is cleared.
 TEST_F(Phasage, CumulativeModeRecordsTheLiftedState) {
-  std::map<int, std::array<double, 6>> reactions;
-  MDL_VOISINS_MOD::VOISINS.PHAS_GERE_REACTIONS_APPUI = [&](int option, std::int32_t a, std::span<double> v,
-                                                         VUES::VueV, int& ier) {
-    ier = 0;
-    auto& r = reactions[a];
-    for (size_t j = 0; j < v.size(); ++j) {
-      if (option == 0) v[j] = r[j];
-      else r[j] = (option == 2 ? r[j] : 0) + v[j];
-    }
-  };
   poutre("<306> <14>");
   charger();
   std::string sortie;
@@ -233,6 +247,19 @@ TEST_F(Phasage, CumulativeModeRecordsTheLiftedState) {
   EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + 2), 0);  // not unilateral: untouched
   EXPECT_NEAR(reaction(1)[1], w * L / 2, TOL);
   EXPECT_EQ(reactions[3], (std::array<double, 6>{}));
+}
+
+// The phasing mode needs the phasing state: without it the solution says so
+// and fails, nothing is solved.
+TEST_F(Decollement, CumulativeModeWithoutThePhasingIsReported) {
+  poutre("<306> <14>");
+  charger();
+  int ier = -1;
+  ::testing::internal::CaptureStdout();
+  MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, KA(), WB(), WB(), KB(), ier);
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
+  EXPECT_EQ(compter(sortie, "erreur : etat de phasage non disponible dans cette version"), 1) << sortie;
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ using namespace PRS_MOD;
 class Numerotation : public ::testing::Test {
  protected:
   void SetUp() override {
-    BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
+    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
     PRS_INDEX_INVALIDER();
   }
-  void TearDown() override { BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER(); }
+  void TearDown() override { MDL_MODELE_MOD::MDL_MODELE_REINITIALISER(); }
   void dimensionner(int n, int b, int s) {
     MDL_NB_MAX_NOEUD = n, MDL_NB_MAX_BAR = b, MDL_NB_MAX_APPUI = s;
     int ier = -1;

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "MODELE_ESSAI.hpp"
+#include "../Modele/MODELE_ESSAI.hpp"
+#include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
@@ -22,11 +23,26 @@ std::string H(int lg, std::initializer_list<std::pair<int, const char*>> textes)
   return t;
 }
 
+// The geometry listing's material section, while the materials are not in
+// the program: one warning and nothing else.
+bool SEUL_AVERTISSEMENT_MATERIAUX(const std::string& messages) {
+  return essai_modele::compter(messages, "attention : materiaux des barres non disponible dans cette version") == 1 &&
+         essai_modele::compter(messages, "attention") == 1 && essai_modele::compter(messages, "erreur") == 0;
+}
+
 class Listing : public Modele {
  protected:
   std::string fichier;
   void SetUp() override {
     Modele::SetUp();
+    // Bars are activated by the phasing (its material part succeeds here).
+    MDL_VOISINS_MOD::VOISINS().CHGPHAS_ACTIVER_BARRE.installer(
+        [](std::int32_t, VUES::VueV, VUES::VueK, bool& erreur) { erreur = false; });
+    // The data-listing command sits above the model; the tests drive it too.
+    autres = {{18, [](CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+                 MDL_LISTER_DONNEES(CAR, VA, KA, WB, WB, KB);
+                 ier = 0;
+               }}};
     fichier = (std::filesystem::temp_directory_path() /
                ("qor_listing_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -73,7 +89,7 @@ TEST_F(Listing, PlaneFrame) {
                      "<23>\n1 <6> 1 <24> <25> <29>\n2 <6> 4 <31> 1000 2000 3000\n"),
             "");
   const auto lu = lister("<18> <19>\n");
-  EXPECT_EQ(messages, "");
+  EXPECT_TRUE(SEUL_AVERTISSEMENT_MATERIAUX(messages)) << messages;
   const std::string g0 = "  0.0000    ";
   const std::vector<std::string> attendu = {
       B(20) + "--- COORDONNEEES DES NOEUDS ---",
@@ -154,7 +170,7 @@ TEST_F(Listing, Grid) {
                      "<23>\n1 <6> 1 <26> <27> <28>\n2 <6> 3 <26>\n"),
             "");
   const auto lu = lister("<18> <6> <23> <20> <44>\n");
-  EXPECT_EQ(messages, "");
+  EXPECT_EQ(messages, "");  // no material section
   const std::vector<std::string> attendu = {
       B(20) + "--- COORDONNEEES DES NOEUDS ---",
       "",
@@ -225,7 +241,7 @@ TEST_F(Listing, SpaceFrame) {
                      "<68> <23> 2 <20> 1, 2\n"),
             "");
   const auto lu = lister("<18> <19>\n");
-  EXPECT_EQ(messages, "");
+  EXPECT_TRUE(SEUL_AVERTISSEMENT_MATERIAUX(messages)) << messages;
   const std::string g0 = "  0.0000    ", g1 = "  1.0000    ", e0 = " 0.000E+00";
   auto zeros = [&](int n) {
     std::string r;
@@ -327,24 +343,9 @@ TEST_F(Listing, OneFoundationZone) {
 // The command's items: which listings run, in which order, with which list.
 class ListingCommande : public Listing {
  protected:
-  std::vector<std::string> appels;  // listings of other subsystems called, with their list
   void SetUp() override {
     Listing::SetUp();
     ASSERT_EQ(executer("<5> 3 2 1\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 1 0\n<20>\n5 1 2\n"), "");
-    auto entree = [this](std::string nom, int statut) {
-      return [this, nom, statut](int, std::span<const double> l, std::int32_t, std::int32_t, std::int32_t,
-                                 CAR_MOD::TabCar&, VUES::VueV, VUES::VueK, VUES::VueV, VUES::VueV, VUES::VueK, int& ier) {
-        std::string t = nom;
-        for (double v : l) t += " " + std::to_string(int(v));
-        appels.push_back(t + " slot14=" + std::to_string(DEC_MOD::TVD_ICLE(14)));
-        ier = statut;
-      };
-    };
-    auto& v = MDL_VOISINS_MOD::VOISINS;
-    v.CHG_LISTER_DONNEESCHARGE = entree("charges", 0);
-    v.PREC_LISTER_CABLES_PRECONTRAINTE = entree("cables", 0);
-    v.MAT_LISTER_MATERIAU = entree("materiaux", 1);
-    v.MDL_LISTER_MASSE = entree("masses", 2);
   }
   static int titres(const std::vector<std::string>& lu, const std::string& titre) {
     int n = 0;
@@ -353,39 +354,43 @@ class ListingCommande : public Listing {
   }
 };
 
+// The items of the command: the model's own sections; the listings of the
+// subsystems not in this version each answer message 2190, counted as an
+// error; a syntax error ends the command.
 TEST_F(ListingCommande, Items) {
+  const char* absent = " non disponible dans cette version";
   struct Cas {
     const char* commande;
-    int noeuds, barres;        // node and bar section titles
+    int noeuds, barres;               // node and bar section titles
     std::vector<std::string> lignes;  // lines that must be there
-    std::vector<std::string> appels;
-    const char* message;
+    std::vector<std::string> messages;
   } cas[] = {
-      {"<18>", 0, 0, {}, {}, ""},
-      {"<18> <6>", 1, 0, {"          1   0.00000000       0.00000000    "}, {}, ""},
-      {"<18> <6> 2, 12.7, 2", 1, 0, {"          2   1.00000000       0.00000000    ", "         12   non defini"}, {}, ""},
-      {"<18> <6> <11> <20> 5, 6", 1, 1, {"          6     element non defini"}, {}, ""},
-      {"<18> <6> <6>", 2, 0, {}, {}, ""},
-      {"<18> <6> <272>", 0, 0, {}, {}, "erreur : erreur de syntaxe commande : lister"},
-      {"<18> <19> 5", 0, 0, {}, {}, "erreur : erreur de syntaxe commande : lister"},
-      {"<18> <44> <225> 3", 0, 0, {}, {"cables 3 slot14=2"}, ""},
-      {"<18> <90> 4 <259>", 0, 0, {}, {"charges 4 slot14=0", "materiaux slot14=0"}, "erreur : espace memoire insuffisant (zone : secondaire)"},
-      {"<18> <510>", 0, 0, {}, {"masses slot14=0"}, "erreur : erreur de syntaxe commande : lister"},
-      {"<18> <482>", 0, 0, {}, {}, ""},
+      {"<18>", 0, 0, {}, {}},
+      {"<18> <6>", 1, 0, {"          1   0.00000000       0.00000000    "}, {}},
+      {"<18> <6> 2, 12.7, 2", 1, 0, {"          2   1.00000000       0.00000000    ", "         12   non defini"}, {}},
+      {"<18> <6> <11> <20> 5, 6", 1, 1, {"          6     element non defini"}, {}},
+      {"<18> <6> <6>", 2, 0, {}, {}},
+      {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
+      {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
+      {"<18> <44> <225> 3", 0, 0, {}, {"erreur : liste des cables"}},
+      {"<18> <90> 4 <259>", 0, 0, {}, {"erreur : liste des chargements", "erreur : liste des materiaux"}},
+      {"<18> <510>", 0, 0, {}, {"erreur : liste des masses"}},
+      {"<18> <482>", 0, 0, {}, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.commande);
-    appels.clear();
+    const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();
     const auto lu = lister(std::string(c.commande) + "\n");
     EXPECT_EQ(titres(lu, "--- COORDONNEEES DES NOEUDS ---"), c.noeuds);
     EXPECT_EQ(titres(lu, "--- PROPRIETES GEOMETRIQUES DES BARRES ---"), c.barres);
     EXPECT_EQ(titres(lu, "--- CARACTERISTIQUES MECANIQUES DES BARRES ---"), 0);
     for (const auto& l : c.lignes) EXPECT_NE(std::find(lu.begin(), lu.end(), l), lu.end()) << l;
-    EXPECT_EQ(appels, c.appels);
-    if (*c.message)
-      EXPECT_EQ(compter(messages, c.message), 1) << messages;
-    else
-      EXPECT_EQ(messages, "");
+    for (const auto& m : c.messages) {
+      const bool syntaxe = m.find("syntaxe") != std::string::npos;
+      EXPECT_EQ(compter(messages, syntaxe ? m : m + absent), 1) << messages;
+    }
+    EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS() - erreurs, int(c.messages.size()));
+    if (c.messages.empty()) EXPECT_EQ(messages, "");
   }
 }
 

@@ -1,0 +1,35 @@
+// Normal stresses at the extreme fibres of a section.
+#include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
+
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace MDL_CONTR_CALCUL_CTR_SE_MOD {
+
+void MDL_CONTR_CALCUL_CTR_SE(std::span<const double> CARA, std::span<const double> EFF,
+                             std::span<const double> VW, std::span<double> CTR) {
+  using MDL_MODELE_MOD::MDL_TYPE_PB;
+  const double s0 = EFF[0] * CARA[0];  // N/A
+  if (MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_PLAN) {
+    const double Mc = EFF[2] * CARA[1];  // Mz/Iz
+    CTR[0] = s0 - VW[0] * Mc;
+    CTR[1] = s0 + VW[1] * Mc;
+    return;
+  }
+  if (MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+    const double Mc = EFF[2] * CARA[1];  // My/Iy, no axial term
+    CTR[0] = VW[0] * Mc;
+    CTR[1] = -(VW[1] * Mc);
+    return;
+  }
+  const double My = EFF[4] * CARA[1], Mz = EFF[5] * CARA[2];
+  const double a = VW[1] * My;       // V fibre in z
+  const double b = VW[3] * My;       // W fibre in z
+  const double p = s0 - VW[0] * Mz;  // V fibre in y
+  const double q = s0 + VW[2] * Mz;  // W fibre in y
+  CTR[0] = a + p;
+  CTR[1] = a + q;
+  CTR[2] = p - b;
+  CTR[3] = q - b;
+}
+
+}  // namespace MDL_CONTR_CALCUL_CTR_SE_MOD
