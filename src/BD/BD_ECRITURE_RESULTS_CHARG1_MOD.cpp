@@ -312,7 +312,7 @@ bool BD_CONTRAINTES_FEU(Ecriture& w, const Barre& br, std::span<double> ctr, boo
 // Normal stresses at the fibres from the forces.
 bool BD_CONTRAINTES(Ecriture& w, Barre& br, double x, std::span<const double> eff, std::span<double> ctr) {
   bool zeros = false;
-  if (w.type == 15 && BD_CONTRAINTES_FEU(w, br, ctr, zeros)) return true;
+  if (w.type == R::RES_FEU && BD_CONTRAINTES_FEU(w, br, ctr, zeros)) return true;
   if (!br.coords_courantes) {
     QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR(br.desc, w.dim, br.vw, br.L != 0 ? x / br.L : 0.0,
                                                          std::span<double>(br.coords).first(std::size_t(w.s)));
@@ -407,7 +407,7 @@ bool BD_REMPLIR(Ecriture& w) {
   if (w.source == SOURCE_SPECTRE &&
       (!BD_LIRE_SPECTRE(w, 103, w.force_b) || !BD_LIRE_SPECTRE(w, 102, w.depla_b)))
     return false;
-  if (w.phase && w.type != 15 && !BD_RESSORTS(w)) return false;
+  if (w.phase && w.type != R::RES_FEU && !BD_RESSORTS(w)) return false;
   for (std::int32_t b = 1; b <= w.B; ++b)
     if (BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_BAR, b)) BD_BARRE(w, b);
   return true;
@@ -418,7 +418,8 @@ bool BD_REMPLIR(Ecriture& w) {
 void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, std::span<const char> titre, VueV WA,
                                  VueV WB, VueK KB, CAR_MOD::TabCar& CAR, std::optional<bool> phase) {
   switch (type) {
-    case 1: case 3: case 4: case 12: case 15: case 20: case 21:
+    case R::RES_CHARGEMENT: case R::RES_ETAT: case R::RES_PHASAGE: case R::RES_SPECTRE: case R::RES_FEU:
+    case R::RES_RESSORTS: case R::RES_GENRE_21:
       break;
     default:
       return;
@@ -427,9 +428,10 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   Ecriture w;
   w.type = type;
   w.numero = numero;
-  w.phase = type == 4 || phase.value_or(false);
-  w.source = type == 12                                   ? SOURCE_SPECTRE
-             : type == 3 || type == 4 || (type != 1 && w.phase) ? SOURCE_PHASAGE
+  w.phase = type == R::RES_PHASAGE || phase.value_or(false);
+  w.source = type == R::RES_SPECTRE ? SOURCE_SPECTRE
+             : type == R::RES_ETAT || type == R::RES_PHASAGE || (type != R::RES_CHARGEMENT && w.phase)
+                 ? SOURCE_PHASAGE
                                                           : SOURCE_NOYAU;
   const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
   w.type_pb = d.type_pb;
@@ -463,9 +465,9 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   R::RESU_ECRIRE_BD(type, numero, BD_RESU, ier, QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 2);
   if (ier != 0) return BD_ECHEC(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier, ECR_ECRITURE);
   R::RESU_VIDER(BD_RESU);
-  if (type == 12) {
+  if (type == R::RES_SPECTRE) {
     const std::int32_t cas[1] = {numero}, aucune[1] = {0};
-    VOISINS().QOR_BD_CALCUL_CTRG(12, cas, -1, aucune, CAR, WB, KB);
+    VOISINS().QOR_BD_CALCUL_CTRG(R::RES_SPECTRE, cas, -1, aucune, CAR, WB, KB);
   }
 }
 

@@ -98,7 +98,7 @@ void TH_OBJETS(R::RESU_STR& r, const BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire
 }
 
 int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
-  if (type != 14) return TH_ABSENT;
+  if (type != R::RES_HISTOIRE) return TH_ABSENT;
   BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire env;
   bool trouve = false;
   int ier = 0;

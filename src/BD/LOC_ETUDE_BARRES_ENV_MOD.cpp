@@ -148,7 +148,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
       }
       W = std::max(W, n);
     }
-    if (type != 14) {
+    if (type != R::RES_HISTOIRE) {
       ier = ENV_ABSENT;
       return;
     }

@@ -42,6 +42,7 @@ namespace QOR_GET_DATA_MOD {
 namespace {
 
 namespace L = QOR_RESU_LIRE_BD_MOD;
+namespace R = QOR_RESU_RESULTATS;
 using BD_VOISINS_RESULTATS_MOD::VOISINS;
 using DEC_MOD::TDM_ITDIM;
 using DEC_MOD::TVD_ICLE;
@@ -79,6 +80,8 @@ enum Param : int {
 // An item that ends without assigning and without a message (a cable number
 // that names no cable, no buckling modes stored).
 constexpr int GET_RIEN = -1;
+// The item's kind 13: buckling modes (no results record; the modes' table).
+constexpr int GET_MODES_CRITIQUES = 13;
 
 // One extraction: the decoded slots and the work block.
 struct Extraction {
@@ -176,7 +179,7 @@ int GET_MODE_CRITIQUE_NOEUD(const Extraction& x) {
 }
 
 int GET_NOEUD_RESULTAT(const Extraction& x) {
-  if (x.type == 13) return GET_MODE_CRITIQUE_NOEUD(x);
+  if (x.type == GET_MODES_CRITIQUES) return GET_MODE_CRITIQUE_NOEUD(x);
   std::array<double, 6> n{}, m{};
   std::int32_t num = x.objet, rang = 0;
   int e = 0;
@@ -272,7 +275,7 @@ int GET_SECTION(const Extraction& x) {
       break;
     case MOT_CONTR: {
       for (int c : MOTS_CONTR) GET_INVALIDER(x, c);
-      const int decalage = type_pb == 210 ? 0 : type_pb == 220 ? 2 : 4;
+      const int decalage = type_pb == QOR_TYPE_PB::PB_PLAN ? 0 : type_pb == QOR_TYPE_PB::PB_GRILLE ? 2 : 4;
       for (int k = 1; k <= s; ++k) poser(MOTS_CONTR[std::size_t(decalage + k - 1)], ndl + k);
       break;
     }
@@ -376,9 +379,10 @@ int GET_FACTEUR(const Extraction& x) {
 // kinds need one.
 bool GET_SELECTEUR_VALIDE(int type, int selecteur) {
   switch (type) {
-    case 1: case 2: case 3: case 4: case 13: case 15: case 20:
+    case R::RES_CHARGEMENT: case R::RES_COMBINAISON: case R::RES_ETAT: case R::RES_PHASAGE:
+    case GET_MODES_CRITIQUES: case R::RES_FEU: case R::RES_RESSORTS:
       return selecteur == 0;
-    case 5: case 6: case 14:
+    case R::RES_ENVELOPPE: case R::RES_SURCHARGE: case R::RES_HISTOIRE:
       return selecteur != 0;
     default:
       return true;
@@ -436,7 +440,7 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
     } catch (const std::bad_alloc&) {
       int e = 0;
       QORERR_MOD::QORERR(2100, 1, e);
-      ier = x.type == 13 ? GET_MEMOIRE_MODES : GET_ECHEC;
+      ier = x.type == GET_MODES_CRITIQUES ? GET_MEMOIRE_MODES : GET_ECHEC;
     }
     if (ier == GET_OK) GET_AFFECTER(x, VAR_ETAT, 0.0);
     if (ier == GET_RIEN) ier = GET_OK;

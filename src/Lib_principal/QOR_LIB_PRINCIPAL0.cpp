@@ -94,13 +94,6 @@ bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
 // Index in KA of the integer copy of the run list (set by the run start).
 std::int32_t ORIGINE_LISTE_ENTIERS = 0;
 
-// The services that lower layers call up the layers: each owner's installer
-// fills its entries (the result extraction of the reader, the model's and
-// the results writers' entries as their owners land).
-void LOC_INSTALLER_VOISINS() {
-  DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
-}
-
 // The end of the run (also after a failure): base, units, work files, lock.
 void LOC_FIN_PROGRAMME() {
   if (BASE_OUVERTE) {
@@ -192,6 +185,14 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+void QOR_INSTALLER_SERVICES() {
+  // The reader's inline item EXTRAIRE reads results through the database.
+  DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
+  // Each subsystem that lower layers call up the layers installs its
+  // entries here as it joins the program (materials, phasing, fire,
+  // dynamics, cables, combinations, drawing).
+}
+
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   TEMPS_DEBUT = TEMPS_CALCUL = LOC_TEMPS_CPU();
   QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = QOR_AFFICHAGE_MOD::AFFICHAGE_NORMAL;
@@ -204,7 +205,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
   P::BD_NUM_BASE = 1;
   P::BD_NIVEAU_CONNEXION = 1;
-  LOC_INSTALLER_VOISINS();
+  QOR_INSTALLER_SERVICES();
   // The traffic engine, prestressing and drawing defaults join here with
   // their subsystems.
 

@@ -40,6 +40,12 @@ inline constexpr const char* QOR_VERSION = "24.0";
 // caught here too, so the files are closed and the lock released.
 int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments);
 
+// Fills the entries through which lower layers call the services of the
+// subsystems above them, with the routines of every subsystem the program
+// links (run once by the principal initialisation). An entry whose owner is
+// not in the program keeps its absent answer (message 2190).
+void QOR_INSTALLER_SERVICES();
+
 // Principal initialisation, once the work block exists. Status 0 or 2.
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
 // The decode-execute loop; ier 0 at a normal end, 2 after a failure.

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace MDL_MODELE_MOD {
@@ -62,8 +63,10 @@ inline std::int32_t MDL_MODE_ACTIVATION = 0;
 // uplift option, fibre table.
 void MDL_MODELE_REINITIALISER();
 
-// Problem types.
-enum TypePb : std::int32_t { TYPE_PLAN = 210, TYPE_GRILLE = 220, TYPE_ESPACE = 310 };
+// Problem types (QOR_TYPE_PB).
+inline constexpr auto TYPE_PLAN = QOR_TYPE_PB::PB_PLAN;
+inline constexpr auto TYPE_GRILLE = QOR_TYPE_PB::PB_GRILLE;
+inline constexpr auto TYPE_ESPACE = QOR_TYPE_PB::PB_ESPACE;
 
 // Index of the problem type: 1 plane frame, 2 grid, 3 space frame, 0 none.
 inline int MDL_IND_PB() {

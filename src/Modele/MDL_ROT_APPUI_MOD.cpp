@@ -4,13 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 
 namespace MDL_ROT_APPUI_MOD {
 
 namespace {
 
-constexpr int TYPE_GRILLE = 220, TYPE_ESPACE = 310;
+using MDL_MODELE_MOD::TYPE_ESPACE;
+using MDL_MODELE_MOD::TYPE_GRILLE;
 
 // R' = M R (transposee false) or M^T R, by 3-component blocks.
 void ROT_TOURNER(int type_pb, int appui, std::span<double> R, bool transposee, VUES::VueK KB, VUES::VueV WB,

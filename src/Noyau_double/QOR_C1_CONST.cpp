@@ -6,6 +6,9 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_C1_CONST {
 
@@ -23,17 +26,17 @@ std::array<double, 7> C1_CALC_RIGIDITES(const LOI_BARRE& b) {
   const double uE = b.UN_SUR_E, uG = b.UN_SUR_G;
   const auto& s = b.SIK;
   switch (b.TYPE_PB) {
-    case 210:
+    case PB_PLAN:
       r[DENS_ESX] = uE * s[0];
       r[DENS_GSY] = uG * s[1];
       r[DENS_EIZ] = uE * s[2];
       break;
-    case 220:
+    case PB_GRILLE:
       r[DENS_GSZ] = uG * s[0];
       r[DENS_GIX] = uG * s[1];
       r[DENS_EIY] = uE * s[2];
       break;
-    case 310:
+    case PB_ESPACE:
       r[DENS_ESX] = uE * s[0];
       r[DENS_GSY] = uG * s[1];
       r[DENS_GSZ] = uG * s[2];
@@ -113,13 +116,13 @@ double C1_INT_POL_CONSTANTE(double r, double X, const POLYNOME_5& P, const POLYN
 
 int C1_POSITIONS(int type_pb, std::array<int, 7>& pos) {
   switch (type_pb) {
-    case 210:
+    case PB_PLAN:
       pos = {1, 2, 6};
       return 3;
-    case 220:
+    case PB_GRILLE:
       pos = {3, 4, 5};
       return 3;
-    case 310:
+    case PB_ESPACE:
       pos = {1, 2, 3, 4, 5, 6, 7};
       return 7;
     default:
@@ -149,15 +152,15 @@ void C1_CONST_CALC_SIK(int type_pb, double Sx, double Sy, double Sz, double Ix, 
   n = 0;
   exc_torsion = false;
   switch (type_pb) {
-    case 210:
+    case PB_PLAN:
       SIK = {UTL_UN_SUR_D_X(Sx), UTL_UN_SUR_D_X(Sy), UTL_UN_SUR_D_X(Iz)};
       n = 3;
       break;
-    case 220:
+    case PB_GRILLE:
       SIK = {UTL_UN_SUR_D_X(Sz), UTL_UN_SUR_D_X(Ix), UTL_UN_SUR_D_X(Iy)};
       n = 3;
       break;
-    case 310:
+    case PB_ESPACE:
       SIK = {UTL_UN_SUR_D_X(Sx), UTL_UN_SUR_D_X(Sy), UTL_UN_SUR_D_X(Sz),
              UTL_UN_SUR_D_X(Ix), UTL_UN_SUR_D_X(Iy), UTL_UN_SUR_D_X(Iz),
              UTL_UN_SUR_D_X(Ip), EY,                 EZ};
@@ -197,14 +200,14 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ey, b.SIK[7]);
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ez, b.SIK[8]);
   C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL,
-                          b.TYPE_PB == 310 && b.EXC_TORSION, ey, ez);
+                          b.TYPE_PB == PB_ESPACE && b.EXC_TORSION, ey, ez);
 }
 
 // ---- constant law: operations on a bar ----------------------------------------
 
 namespace {
 // SIK count of the constant law for the problem type.
-int C1_NB_SIK(VUES::VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == 310 ? 9 : 3; }
+int C1_NB_SIK(VUES::VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == PB_ESPACE ? 9 : 3; }
 }  // namespace
 
 void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix, double Iy,
@@ -229,7 +232,7 @@ void C1_CONST_LIRE(std::int32_t bar, double& Sx, double& Sy, double& Sz, double&
   std::array<int, 7> pos{};
   const int n = C1_POSITIONS(b.TYPE_PB, pos);
   for (int i = 0; i < n; ++i) *sortie[pos[size_t(i)]] = UTL_UN_SUR_D_X(b.SIK[size_t(i)]);
-  if (b.TYPE_PB == 310) {
+  if (b.TYPE_PB == PB_ESPACE) {
     EY = b.SIK[7];
     EZ = b.SIK[8];
   }
@@ -237,7 +240,7 @@ void C1_CONST_LIRE(std::int32_t bar, double& Sx, double& Sy, double& Sz, double&
 
 double C1_CONST_SX(std::int32_t bar, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  if (bar < 1 || (type_pb != 210 && type_pb != 310)) return 0.0;
+  if (bar < 1 || (type_pb != PB_PLAN && type_pb != PB_ESPACE)) return 0.0;
   return UTL_UN_SUR_D_X(C1_LIRE_BARRE(bar, 1, KB, WB).SIK[0]);
 }
 

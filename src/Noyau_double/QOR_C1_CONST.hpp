@@ -44,6 +44,8 @@
 
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/POL_POLYNOMES_5.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
 
 namespace QOR_C1_CONST {
 
@@ -225,20 +227,20 @@ template <class Integ>
 void C1_FAMILLE_DEPLA_BRESSE(int type_pb, const Integ& integ, std::span<const POLYNOME_5> POLS_F,
                              double X_POINT, std::span<double> D, bool tranchant_seul,
                              bool exc_torsion, const POLYNOME_5& ey, const POLYNOME_5& ez) {
-  const int ndl = type_pb == 310 ? 6 : 3;
-  if (type_pb != 210 && type_pb != 220 && type_pb != 310) return;
+  const int ndl = type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
+  if (!QOR_TYPE_PB::PB_VALIDE(type_pb)) return;
   for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::POL_VERIFIER(POLS_F[i], "DEPLA_BRESSE");
   const POLYNOME_5 un = POL_POLYNOMES_5::POL_UNITAIRE(0);
   const POLYNOME_5 levier = X_POINT - POL_POLYNOMES_5::POL_X;
   auto F = [&](int i) -> const POLYNOME_5& { return POLS_F[i - 1]; };
-  if (type_pb == 210) {
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) {
     D[0] = -integ(DENS_ESX, F(1), un);
     D[1] = -integ(DENS_EIZ, F(3), levier) - integ(DENS_GSY, F(2), un);
     D[2] = -integ(DENS_EIZ, F(3), un);
     if (tranchant_seul) D[1] = -integ(DENS_GSY, F(2), un);
     return;
   }
-  if (type_pb == 220) {
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
     D[0] = -integ(DENS_GIX, F(1), un);
     D[1] = integ(DENS_EIY, F(3), levier) - integ(DENS_GSZ, F(2), un);
     D[2] = -integ(DENS_EIY, F(3), un);

@@ -8,6 +8,9 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_C2_VAR_LIN {
 
@@ -108,7 +111,7 @@ void C2_CALC_EXCENTREMENTS(const LOI_BARRE& b, POLYNOME_5& ey, POLYNOME_5& ez) {
   ez = b.SIK[16] + (b.SIK[17] * H) * POL_POLYNOMES_5::POL_X;
 }
 
-int C2_NB_SIK(int type_pb) { return type_pb == 310 ? 18 : 6; }
+int C2_NB_SIK(int type_pb) { return type_pb == PB_ESPACE ? 18 : 6; }
 
 }  // namespace
 
@@ -180,7 +183,7 @@ void C2_VAR_L_CALC_SIK(int type_pb, int forme, std::span<const double> Sx,
     LOC_COEFFS(v[0], v[1], C2_EXPOSANT(p, pos[size_t(i)]), SIK[size_t(2 * i)],
                SIK[size_t(2 * i + 1)]);
   }
-  if (type_pb != 310) return;
+  if (type_pb != PB_ESPACE) return;
   SIK[14] = EY[0];
   SIK[15] = EY[1] - EY[0];
   SIK[16] = EZ[0];
@@ -228,7 +231,7 @@ void C2_VAR_L_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   POLYNOME_5 ey, ez;
   C2_CALC_EXCENTREMENTS(b, ey, ez);
   C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL,
-                          b.TYPE_PB == 310 && b.EXC_TORSION, ey, ez);
+                          b.TYPE_PB == PB_ESPACE && b.EXC_TORSION, ey, ez);
 }
 
 // ---- operations on a bar ---------------------------------------------------------------
@@ -267,7 +270,7 @@ void C2_VAR_L_LIRE(std::int32_t bar, int forme, std::span<double> Sx, std::span<
     out[0] = V0;
     out[1] = V0 * std::pow(1.0 + b.SIK[size_t(2 * i + 1)], C2_EXPOSANT(p, pos[size_t(i)]));
   }
-  if (type_pb != 310) return;
+  if (type_pb != PB_ESPACE) return;
   EY[0] = b.SIK[14];
   EY[1] = b.SIK[14] + b.SIK[15];
   EZ[0] = b.SIK[16];
@@ -276,7 +279,7 @@ void C2_VAR_L_LIRE(std::int32_t bar, int forme, std::span<double> Sx, std::span<
 
 std::array<double, 2> C2_VAR_L_SX_01(std::int32_t bar, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  if (bar < 1 || (type_pb != 210 && type_pb != 310)) return {0.0, 0.0};
+  if (bar < 1 || (type_pb != PB_PLAN && type_pb != PB_ESPACE)) return {0.0, 0.0};
   const LOI_BARRE b = C1_LIRE_BARRE(bar, 2, KB, WB);
   const double S0 = UTL_UN_SUR_D_X(b.SIK[0]);
   return {S0, S0 * (1.0 + b.SIK[1])};

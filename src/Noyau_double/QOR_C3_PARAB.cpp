@@ -6,6 +6,9 @@
 
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_C3_PARAB {
 
@@ -29,7 +32,7 @@ bool C3_VERIF_POSITIVE(const TRIPLE& t) {
   return C3_VALEUR(t, 0.0) > 0.0 && C3_VALEUR(t, 1.0) > 0.0;
 }
 
-int C3_NB_SIK(int type_pb) { return type_pb == 310 ? 27 : 9; }
+int C3_NB_SIK(int type_pb) { return type_pb == PB_ESPACE ? 27 : 9; }
 
 TRIPLE C3_TRIPLE(const LOI_BARRE& b, int i) {
   return {b.SIK[size_t(3 * i)], b.SIK[size_t(3 * i + 1)], b.SIK[size_t(3 * i + 2)]};
@@ -113,7 +116,7 @@ void C3_PARAB_CALC_SIK(int type_pb, std::span<const double> Sx, std::span<const 
     if (!C3_VERIF_POSITIVE(t)) ier = C3_INVERSE_NON_POSITIVE;
     std::copy(t.begin(), t.end(), SIK.begin() + 3 * i);
   }
-  if (type_pb != 310) return;
+  if (type_pb != PB_ESPACE) return;
   const TRIPLE y = INT_ABC(EY), z = INT_ABC(EZ);
   std::copy(y.begin(), y.end(), SIK.begin() + 21);
   std::copy(z.begin(), z.end(), SIK.begin() + 24);
@@ -157,7 +160,7 @@ void C3_PARAB_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   POLYNOME_5 ey, ez;
   C3_CALC_EXCENTREMENTS(b, ey, ez);
   C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL,
-                          b.TYPE_PB == 310 && b.EXC_TORSION, ey, ez);
+                          b.TYPE_PB == PB_ESPACE && b.EXC_TORSION, ey, ez);
 }
 
 // ---- operations on a bar ----------------------------------------------------------------
@@ -194,14 +197,14 @@ void C3_PARAB_LIRE(std::int32_t bar, std::span<double> Sx, std::span<double> Sy,
     }
   };
   for (int i = 0; i < nc; ++i) valeurs(C3_TRIPLE(b, i), sorties[pos[size_t(i)]], true);
-  if (b.TYPE_PB != 310) return;
+  if (b.TYPE_PB != PB_ESPACE) return;
   valeurs(C3_TRIPLE(b, 7), EY, false);
   valeurs(C3_TRIPLE(b, 8), EZ, false);
 }
 
 double C3_PARAB_SX_DE_U(std::int32_t bar, double u, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  if (bar < 1 || (type_pb != 210 && type_pb != 310)) return 0.0;
+  if (bar < 1 || (type_pb != PB_PLAN && type_pb != PB_ESPACE)) return 0.0;
   return UTL_UN_SUR_D_X(C3_VALEUR(C3_TRIPLE(C1_LIRE_BARRE(bar, 3, KB, WB), 0), u));
 }
 

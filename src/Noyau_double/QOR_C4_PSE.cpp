@@ -7,6 +7,9 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_C4_PSE {
 
@@ -15,9 +18,9 @@ using QOR_UTL_UTILITAIRES::UTL_UN_SUR_D_X;
 namespace {
 
 // Head size and zone record length of the problem type (0 for another type).
-int LOC_TETE(int type_pb) { return type_pb == 310 ? 11 : (type_pb == 210 || type_pb == 220) ? 6 : 0; }
+int LOC_TETE(int type_pb) { return type_pb == PB_ESPACE ? 11 : (type_pb == PB_PLAN || type_pb == PB_GRILLE) ? 6 : 0; }
 int LOC_LONG_ZONE(int type_pb) {
-  return type_pb == 310 ? 5 : (type_pb == 210 || type_pb == 220) ? 3 : 0;
+  return type_pb == PB_ESPACE ? 5 : (type_pb == PB_PLAN || type_pb == PB_GRILLE) ? 3 : 0;
 }
 int LOC_DIM_SIK(int n, int type_pb) { return LOC_TETE(type_pb) + LOC_LONG_ZONE(type_pb) * n; }
 // First index of the record of zone i (3i+4 or 5i+7).
@@ -68,9 +71,9 @@ void C4_PSE_FIXER(std::int32_t bar, double Sx, double Ix, double Iy, double Iz, 
   if (dim == 0) return;
   std::vector<double> SIK;
   SIK.reserve(size_t(dim));
-  if (type_pb == 210)
+  if (type_pb == PB_PLAN)
     SIK = {UTL_UN_SUR_D_X(Sx), UTL_UN_SUR_D_X(Iz), R1, R3, R5, R6};
-  else if (type_pb == 220)
+  else if (type_pb == PB_GRILLE)
     SIK = {UTL_UN_SUR_D_X(Ix), UTL_UN_SUR_D_X(Iy), R2, R4, R5, R6};
   else
     SIK = {UTL_UN_SUR_D_X(Sx), UTL_UN_SUR_D_X(Ix), UTL_UN_SUR_D_X(Iy), UTL_UN_SUR_D_X(Iz),
@@ -78,9 +81,9 @@ void C4_PSE_FIXER(std::int32_t bar, double Sx, double Ix, double Iy, double Iz, 
   for (int i = 0; i < n; ++i) {
     const size_t k = size_t(i);
     SIK.push_back(i < n - 1 ? TX[k] : 0.0);  // the last zone is closed at activation
-    if (type_pb == 210) {
+    if (type_pb == PB_PLAN) {
       SIK.insert(SIK.end(), {TKFX[k], TKFY[k]});
-    } else if (type_pb == 220) {
+    } else if (type_pb == PB_GRILLE) {
       SIK.insert(SIK.end(), {TKMX[k], TKFZ[k]});
     } else {
       SIK.insert(SIK.end(), {TKFX[k], TKMX[k], TKFY[k], TKFZ[k]});
@@ -98,15 +101,15 @@ void C4_PSE_LIRE(std::int32_t bar, double& Sx, double& Ix, double& Iy, double& I
   R1 = R2 = R3 = R4 = R5 = R6 = 0.0;
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const auto t = C4_LIRE_TETE(bar, type_pb, KB, WB);
-  if (type_pb == 210) {
+  if (type_pb == PB_PLAN) {
     Sx = UTL_UN_SUR_D_X(t[0]);
     Iz = UTL_UN_SUR_D_X(t[1]);
     R1 = t[2], R3 = t[3], R5 = t[4], R6 = t[5];
-  } else if (type_pb == 220) {
+  } else if (type_pb == PB_GRILLE) {
     Ix = UTL_UN_SUR_D_X(t[0]);
     Iy = UTL_UN_SUR_D_X(t[1]);
     R2 = t[2], R4 = t[3], R5 = t[4], R6 = t[5];
-  } else if (type_pb == 310) {
+  } else if (type_pb == PB_ESPACE) {
     Sx = UTL_UN_SUR_D_X(t[0]);
     Ix = UTL_UN_SUR_D_X(t[1]);
     Iy = UTL_UN_SUR_D_X(t[2]);
@@ -119,9 +122,9 @@ void C4_PSE_LIRE(std::int32_t bar, double& Sx, double& Ix, double& Iy, double& I
   for (size_t k = 0; k < TX.size(); ++k) {
     const auto z = C4_LIRE_ZONE(bar, type_pb, int(k) + 1, KB, WB);
     TX[k] = z[0];
-    if (type_pb == 210) {
+    if (type_pb == PB_PLAN) {
       TKFX[k] = z[1], TKFY[k] = z[2];
-    } else if (type_pb == 220) {
+    } else if (type_pb == PB_GRILLE) {
       TKMX[k] = z[1], TKFZ[k] = z[2];
     } else {
       TKFX[k] = z[1], TKMX[k] = z[2], TKFY[k] = z[3], TKFZ[k] = z[4];
@@ -131,7 +134,7 @@ void C4_PSE_LIRE(std::int32_t bar, double& Sx, double& Ix, double& Iy, double& I
 
 double C4_PSE_SX(std::int32_t bar, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  if (bar < 1 || (type_pb != 210 && type_pb != 310)) return 0.0;
+  if (bar < 1 || (type_pb != PB_PLAN && type_pb != PB_ESPACE)) return 0.0;
   return UTL_UN_SUR_D_X(C4_LIRE_TETE(bar, type_pb, KB, WB)[0]);
 }
 
@@ -140,13 +143,13 @@ void C4_PSE_INV_CARAS(std::int32_t bar, std::span<double, 5> INV, VUES::VueK KB,
   if (bar < 1) return;
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const auto t = C4_LIRE_TETE(bar, type_pb, KB, WB);
-  if (type_pb == 210) {
+  if (type_pb == PB_PLAN) {
     INV[0] = t[0];
     INV[3] = t[1];
-  } else if (type_pb == 220) {
+  } else if (type_pb == PB_GRILLE) {
     INV[1] = t[0];
     INV[2] = t[1];
-  } else if (type_pb == 310) {
+  } else if (type_pb == PB_ESPACE) {
     for (size_t i = 0; i < 5; ++i) INV[i] = t[i];
   }
 }
@@ -176,11 +179,11 @@ void C4_PSE_RAIDEURS_ZONE(std::int32_t bar, int i, double& TKFX, double& TKMX, d
                           double& TKFZ, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const auto z = C4_LIRE_ZONE(bar, type_pb, i, KB, WB);
-  if (type_pb == 210) {
+  if (type_pb == PB_PLAN) {
     TKFX = z[1], TKFY = z[2];
-  } else if (type_pb == 220) {
+  } else if (type_pb == PB_GRILLE) {
     TKMX = z[1], TKFZ = z[2];
-  } else if (type_pb == 310) {
+  } else if (type_pb == PB_ESPACE) {
     TKFX = z[1], TKMX = z[2], TKFY = z[3], TKFZ = z[4];
   }
 }
@@ -192,7 +195,7 @@ void C4_PSE_CARAS(std::int32_t bar, int selecteur, double& inv_flexion, double& 
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   std::array<double, 5> inv{};
   C4_PSE_INV_CARAS(bar, inv, KB, WB);
-  const bool plan1 = type_pb == 220 || (type_pb == 310 && selecteur == 1);
+  const bool plan1 = type_pb == PB_GRILLE || (type_pb == PB_ESPACE && selecteur == 1);
   if (plan1) {
     inv_flexion = uE * inv[2];
     inv_axial = uG * inv[1];
@@ -207,13 +210,13 @@ void C4_PSE_ZONE(std::int32_t bar, int selecteur, int i, double& X_i, double& k_
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const auto z = C4_LIRE_ZONE(bar, type_pb, i, KB, WB);
   X_i = z[0];
-  if (type_pb == 210 || type_pb == 220) {
+  if (type_pb == PB_PLAN || type_pb == PB_GRILLE) {
     k_transversal = z[2];
     k_axial = z[1];
-  } else if (type_pb == 310 && selecteur == 0) {
+  } else if (type_pb == PB_ESPACE && selecteur == 0) {
     k_transversal = z[3];
     k_axial = z[1];
-  } else if (type_pb == 310 && selecteur == 1) {
+  } else if (type_pb == PB_ESPACE && selecteur == 1) {
     k_transversal = z[4];
     k_axial = z[2];
   }

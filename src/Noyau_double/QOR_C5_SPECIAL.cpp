@@ -9,6 +9,9 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_C5_SPECIAL {
 
@@ -176,8 +179,8 @@ void C5_SPEC_DEPLA_BRESSE(std::int32_t bar, double X_FIN, std::span<const POLYNO
   using namespace QOR_C1_CONST;
   std::fill(D.begin(), D.end(), 0.0);
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  if (type_pb != 210 && type_pb != 310) return;
-  const bool sp = type_pb == 310;
+  if (type_pb != PB_PLAN && type_pb != PB_ESPACE) return;
+  const bool sp = type_pb == PB_ESPACE;
   std::array<double, 6> inv_k{}, inv_ei{};
   C5_SPEC_PARAM_K(bar, VR_K, inv_k, KB, WB, false, true);
   C5_CALC_RIG_EI(sp, bar, inv_k, inv_ei, KB, WB);

@@ -25,6 +25,9 @@
 #include "Noyau_double/QOR_R3_PSE.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_G7_CHARGES {
 
@@ -80,7 +83,7 @@ void G7_APPLIQUER(int IB, int CODE, std::span<const double> XC, std::span<const 
 // mean load direction (1 when the mean force is negligible).
 double G7_FACTEUR_PROJECTION(int IB, int type_pb, std::span<const double> CH, int ndl,
                              VUES::VueK KB, VUES::VueV WB) {
-  const int nf = type_pb == 310 ? 3 : 2;
+  const int nf = type_pb == PB_ESPACE ? 3 : 2;
   double c[3] = {0, 0, 0}, m[3] = {0, 0, 0};
   QOR_M5_BARRES::M5_BAR_LIRE_C_DIR(IB, std::span<double>(c, size_t(nf)), KB, WB);
   double m2 = 0.0, cm = 0.0;
@@ -189,7 +192,7 @@ void QOR_G7_CHARGER_BAR_LIN(int num, int AXES, int CODE, int CODE_X, std::span<c
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   std::array<double, 2 * G7_NDL_MAX> ch{};
   std::copy(CHG.begin(), CHG.begin() + 2 * ndl, ch.begin());
-  if (AXES == 202 && type_pb != 220) {
+  if (AXES == 202 && type_pb != PB_GRILLE) {
     const double k = G7_FACTEUR_PROJECTION(IB, type_pb, ch, ndl, KB, WB);
     for (int i = 0; i < 2 * ndl; ++i) ch[size_t(i)] *= k;
   }
@@ -206,7 +209,7 @@ void QOR_G7_POIDS_PROPRE_BAR(int num, double POIDS, std::span<const double> DIR,
                              VUES::VueK KB, VUES::VueV WB) {
   ier = 0;
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  if (type_pb == 220) {
+  if (type_pb == PB_GRILLE) {
     ier = G7_GRILLE;
     return;
   }
@@ -266,7 +269,7 @@ void QOR_G7_POIDS_PROPRE_CHARGE_LIN(int IB, double POIDS, std::span<const double
                                     std::span<const double> TSX0, std::span<double> TAB_PARAM_ACT,
                                     int& ier, VUES::VueK KB, int OPT_PIECE) {
   ier = 0;
-  if (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == 220) {
+  if (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == PB_GRILLE) {
     ier = G7_GRILLE;
     return;
   }

@@ -12,6 +12,9 @@
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_M7_POINTS.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_G8_RESULTATS {
 
@@ -41,8 +44,8 @@ void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int&
     return;
   }
   switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
-    case 210: F[2] = -F[2]; break;
-    case 310: F[5] = -F[5]; break;
+    case PB_PLAN: F[2] = -F[2]; break;
+    case PB_ESPACE: F[5] = -F[5]; break;
     default: break;
   }
 }

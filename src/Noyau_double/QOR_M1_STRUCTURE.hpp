@@ -14,16 +14,15 @@
 
 #include <cstdint>
 
+#include "Base/QOR_TYPE_PB.hpp"
+
 #include "Memoire/VUES.hpp"
 
 namespace QOR_M1_STRUCTURE {
 
-// Problem types.
-enum TypePb : int {
-  PB_PLAN = 210,     // plane frame: DIM 2, NDL 3
-  PB_GRILLE = 220,   // grid: DIM 2, NDL 3
-  PB_ESPACE = 310,   // space frame: DIM 3, NDL 6
-};
+// Problem types: QOR_TYPE_PB.
+using QOR_TYPE_PB::TypePb;
+using enum QOR_TYPE_PB::TypePb;
 
 constexpr int NB_MOTS_DESCRIPTEUR = 138;
 constexpr int MOT_PREMIER_DESCRIPTEUR = 7;

@@ -20,6 +20,9 @@
 #include "Noyau_double/QOR_C3_PARAB.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_R1_EG_BARRES {
 
@@ -34,13 +37,13 @@ constexpr int R1_NDL_MAX = 6;
 template <class T, class Terme>
 void R1_CORRIGER(int type_pb, T* V, const Terme& terme) {
   switch (type_pb) {
-    case 210:
+    case PB_PLAN:
       V[2] = V[2] - terme(2);
       break;
-    case 220:
+    case PB_GRILLE:
       V[2] = V[2] + terme(2);
       break;
-    case 310:
+    case PB_ESPACE:
       V[4] = V[4] + terme(3);
       V[5] = V[5] - terme(2);
       break;
@@ -54,13 +57,13 @@ void R1_CORRIGER(int type_pb, T* V, const Terme& terme) {
 template <class Terme>
 void R1_TRANSPORTER_ROTATIONS(int type_pb, std::span<double> D, const Terme& terme) {
   switch (type_pb) {
-    case 210:
+    case PB_PLAN:
       D[1] += terme(3);
       break;
-    case 220:
+    case PB_GRILLE:
       D[1] -= terme(3);
       break;
-    case 310:
+    case PB_ESPACE:
       D[1] += terme(6);
       D[2] -= terme(5);
       break;

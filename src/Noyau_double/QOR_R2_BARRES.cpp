@@ -31,6 +31,9 @@
 #include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
 #include "Noyau_double/QOR_R1_EG_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_R2_BARRES {
 
@@ -184,7 +187,7 @@ void R2_MR_LOC_PLAN(int TYPE_PB, double L, double K, const MAT2& R, std::span<do
   T[0][0] = -1.0;
   T[0][3] = 1.0;
   // Rows 2-3: end rotations; translation at 2, rotation at 3.
-  R2_LIGNES_FLEXION(T, 1, 3, 2, 3, unsurL, TYPE_PB == 220 ? -1 : 1);
+  R2_LIGNES_FLEXION(T, 1, 3, 2, 3, unsurL, TYPE_PB == PB_GRILLE ? -1 : 1);
   double T3[3][12] = {};
   for (int i = 0; i < 3; ++i) std::copy(T[i], T[i] + 12, T3[i]);
   MATC<3> X;
@@ -301,7 +304,7 @@ void R2_MR_LOC_PLAN_BARRE(int IB, int type_pb, std::span<double> MR_LOC, int& IE
   std::fill(MR_LOC.begin(), MR_LOC.begin() + 27, 0.0);
   MAT2 MS, MR;
   double K = 0;
-  if (type_pb == 210)
+  if (type_pb == PB_PLAN)
     LOC_BAR_MS_MR_PR(IB, MS, MR, K, IERR, KB, WB);
   else
     LOC_BAR_MS_MR_GR(IB, MS, MR, K, IERR, KB, WB);
@@ -315,11 +318,11 @@ void R2_MR_LOC_PLAN_BARRE(int IB, int type_pb, std::span<double> MR_LOC, int& IE
 }  // namespace
 
 void LOC_MR_LOC_PR(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
-  R2_MR_LOC_PLAN_BARRE(IB, 210, MR_LOC, IERR, KB, WB);
+  R2_MR_LOC_PLAN_BARRE(IB, PB_PLAN, MR_LOC, IERR, KB, WB);
 }
 
 void LOC_MR_LOC_GR(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
-  R2_MR_LOC_PLAN_BARRE(IB, 220, MR_LOC, IERR, KB, WB);
+  R2_MR_LOC_PLAN_BARRE(IB, PB_GRILLE, MR_LOC, IERR, KB, WB);
 }
 
 void LOC_MR_LOC_SP(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
@@ -352,9 +355,9 @@ void LOC_MR_LOC_SP(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, V
 
 void R2_BAR_MR_LOC(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
   switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
-    case 210: LOC_MR_LOC_PR(IB, MR_LOC, IERR, KB, WB); break;
-    case 220: LOC_MR_LOC_GR(IB, MR_LOC, IERR, KB, WB); break;
-    case 310: LOC_MR_LOC_SP(IB, MR_LOC, IERR, KB, WB); break;
+    case PB_PLAN: LOC_MR_LOC_PR(IB, MR_LOC, IERR, KB, WB); break;
+    case PB_GRILLE: LOC_MR_LOC_GR(IB, MR_LOC, IERR, KB, WB); break;
+    case PB_ESPACE: LOC_MR_LOC_SP(IB, MR_LOC, IERR, KB, WB); break;
     default: break;
   }
 }
@@ -399,15 +402,15 @@ inline std::span<const double> R2_COLONNE(std::span<const double> V, int ndl, in
 void R2_AJOUTER_ROTATION(std::span<double> D, int type_pb, const std::array<double, 2>& R,
                          double xt) {
   switch (type_pb) {
-    case 210:
+    case PB_PLAN:
       D[1] += xt * R[0];
       D[2] += R[0];
       break;
-    case 220:
+    case PB_GRILLE:
       D[1] -= xt * R[0];
       D[2] += R[0];
       break;
-    case 310:
+    case PB_ESPACE:
       D[1] += xt * R[1];
       D[2] -= xt * R[0];
       D[4] += R[0];
@@ -428,11 +431,11 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
   auto de = [&](int i, int j) { return DE_LOC[size_t((i - 1) + ndl * (j - 1))]; };
   auto fe = [&](int i, int j) -> double& { return FE_DE[size_t((i - 1) + ndl * (j - 1))]; };
   int ier = 0;
-  if (type_pb == 210 || type_pb == 220) {
+  if (type_pb == PB_PLAN || type_pb == PB_GRILLE) {
     MAT2 MS, MR;
     double K = 0;
     double psi;
-    if (type_pb == 210) {
+    if (type_pb == PB_PLAN) {
       LOC_BAR_MS_MR_PR(IB, MS, MR, K, ier, KB, WB);
       psi = (de(2, 2) - de(2, 1)) * unsurL;
     } else {
@@ -445,7 +448,7 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
     R0YZ_DE[0] = psi + MS(1, 1) * MO + MS(1, 2) * ME;
     const double N = K * (de(1, 2) - de(1, 1));
     const double T = (MO + ME) * unsurL;
-    const double sg = type_pb == 210 ? 1.0 : -1.0;  // the grid's shear is -(MO + ME)/L on w
+    const double sg = type_pb == PB_PLAN ? 1.0 : -1.0;  // the grid's shear is -(MO + ME)/L on w
     fe(1, 1) = -N;
     fe(2, 1) = sg * T;
     fe(3, 1) = MO;
@@ -454,7 +457,7 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
     fe(3, 2) = ME;
     return;
   }
-  if (type_pb != 310) return;
+  if (type_pb != PB_ESPACE) return;
   const double psi_y = -(de(3, 2) - de(3, 1)) * unsurL;
   const double psi_z = (de(2, 2) - de(2, 1)) * unsurL;
   const double phi[5] = {de(4, 2) - de(4, 1), de(5, 1) - psi_y, de(5, 2) - psi_y,
@@ -509,12 +512,12 @@ void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
   // Moment-release pair: FC(:,2) at the free end, FC(:,1) its clamp reaction.
   std::array<double, 2 * R2_NDL_MAX> FC{};
   auto fc = [&](int i, int j) -> double& { return FC[size_t((i - 1) + ndl * (j - 1))]; };
-  if (type_pb == 210 || type_pb == 220) {
-    const double M = R[2], sg = type_pb == 210 ? 1.0 : -1.0;
+  if (type_pb == PB_PLAN || type_pb == PB_GRILLE) {
+    const double M = R[2], sg = type_pb == PB_PLAN ? 1.0 : -1.0;
     fc(2, 1) = -sg * M * unsurL;
     fc(3, 1) = -M;
     fc(2, 2) = sg * M * unsurL;
-  } else if (type_pb == 310) {
+  } else if (type_pb == PB_ESPACE) {
     const double My = R[4], Mz = R[5];
     fc(2, 1) = -Mz * unsurL;
     fc(3, 1) = My * unsurL;
@@ -585,7 +588,7 @@ void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> 
   // The origin's translations (and twist) move the whole bar; its bending
   // rotation is the bar's own, R0YZ_DE.
   const auto orig = R2_COLONNE(DE_LOC, ndl, 1);
-  const int nb = type_pb == 310 ? 4 : 2;
+  const int nb = type_pb == PB_ESPACE ? 4 : 2;
   for (int i = 0; i < nb && i < ndl; ++i) D[size_t(i)] += orig[size_t(i)];
   R2_AJOUTER_ROTATION(D, type_pb, R0YZ_DE, OPT_SANS_TRANSPORT ? 0.0 : X);
 }

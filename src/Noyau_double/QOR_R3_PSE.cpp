@@ -36,6 +36,9 @@
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_M7_POINTS.hpp"
 #include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_R3_PSE {
 
@@ -678,13 +681,13 @@ struct R3_DDL_PLAN {
 // The planes of the problem type (0 for another type).
 int R3_PLANS(int type_pb, R3_DDL_PLAN (&plans)[2]) {
   switch (type_pb) {
-    case 210:
+    case PB_PLAN:
       plans[0] = {0, 1, 1, 2, 3, 1.0};
       return 1;
-    case 220:
+    case PB_GRILLE:
       plans[0] = {1, 1, 1, 2, 3, -1.0};
       return 1;
-    case 310:
+    case PB_ESPACE:
       plans[0] = {0, 1, 1, 2, 6, 1.0};
       plans[1] = {1, 2, 4, 3, 5, -1.0};
       return 2;
@@ -821,17 +824,17 @@ void R3_POINTS_BARRE(int IB, std::vector<int>& points, std::vector<double>& xs, 
 void LOC_F_DE_V(std::span<double> F, std::span<const double> V, VUES::VueK KB) {
   auto v = [&](int j, int c) { return V[size_t((j - 1) + 6 * (c - 1))]; };
   switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
-    case 210: {
+    case PB_PLAN: {
       const double f[3] = {v(6, 1), v(4, 1), v(3, 1)};
       std::copy(f, f + 3, F.begin());
       break;
     }
-    case 220: {
+    case PB_GRILLE: {
       const double f[3] = {v(6, 1), v(4, 1), -v(3, 1)};
       std::copy(f, f + 3, F.begin());
       break;
     }
-    case 310: {
+    case PB_ESPACE: {
       const double f[6] = {v(6, 1), v(4, 1), v(4, 2), v(6, 2), -v(3, 2), v(3, 1)};
       std::copy(f, f + 6, F.begin());
       break;
@@ -850,17 +853,17 @@ void LOC_D_DE_V(std::span<double> D, std::span<const double> V, VUES::VueK KB,
   auto v = [&](int j, int c) { return V[size_t((j - 1) + 6 * (c - 1))]; };
   auto w = [&](int c) { return sans ? V0[size_t(6 * (c - 1))] : v(1, c); };
   switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
-    case 210: {
+    case PB_PLAN: {
       const double d[3] = {v(5, 1), w(1), v(2, 1)};
       std::copy(d, d + 3, D.begin());
       break;
     }
-    case 220: {
+    case PB_GRILLE: {
       const double d[3] = {v(5, 1), w(1), -v(2, 1)};
       std::copy(d, d + 3, D.begin());
       break;
     }
-    case 310: {
+    case PB_ESPACE: {
       const double d[6] = {v(5, 1), w(1), w(2), v(5, 2), -v(2, 2), v(2, 1)};
       std::copy(d, d + 6, D.begin());
       break;

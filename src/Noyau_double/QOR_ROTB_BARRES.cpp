@@ -6,6 +6,9 @@
 
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_ROTB_BARRES {
 
@@ -27,9 +30,9 @@ ROTB_BARRE LOC_BAR_LIRE(std::int32_t bar, bool avec_excentrements, VUES::VueK KB
   ROTB_BARRE b;
   b.type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   b.dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
-  if (b.dim < 2 || b.dim > 3) b.dim = b.type_pb == 310 ? 3 : 2;
+  if (b.dim < 2 || b.dim > 3) b.dim = b.type_pb == PB_ESPACE ? 3 : 2;
   QOR_M5_BARRES::M5_BAR_LIRE_C_DIR(bar, std::span(b.c_dir.data(), size_t(b.dim)), KB, WB);
-  if (b.type_pb == 310) QOR_M5_BARRES::M5_BAR_LIRE_BETA(bar, b.code, b.beta, KB, WB);
+  if (b.type_pb == PB_ESPACE) QOR_M5_BARRES::M5_BAR_LIRE_BETA(bar, b.code, b.beta, KB, WB);
   if (avec_excentrements)
     QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span(b.exc.data(), size_t(2 * b.dim)), bar, KB, WB);
   return b;

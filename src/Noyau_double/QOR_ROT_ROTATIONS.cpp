@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_ROT_ROTATIONS {
 
@@ -20,7 +23,7 @@ struct ROT_MATRICE {
 constexpr double ROT_SEUIL_PARALLELE = 1e-6;  // below (strictly): parallel
 constexpr double ROT_SEUIL_TOLERANCE = 0.001;  // codes 220/320 accept up to this
 
-bool ROT_VERIF_TYPE(int type_pb) { return type_pb == 210 || type_pb == 220 || type_pb == 310; }
+bool ROT_VERIF_TYPE(int type_pb) { return type_pb == PB_PLAN || type_pb == PB_GRILLE || type_pb == PB_ESPACE; }
 
 // Builds R for a problem type the caller has checked; ier receives a frame
 // failure (R is then zero).
@@ -28,7 +31,7 @@ ROT_MATRICE ROT_CALC_MATRICE(int type_pb, std::span<const double> C_DIR, int cod
                              int& ier) {
   ROT_MATRICE R;
   ier = 0;
-  if (type_pb != 310) {
+  if (type_pb != PB_ESPACE) {
     R.n = 2;
     R(1, 1) = C_DIR[0];
     R(2, 1) = C_DIR[1];
@@ -116,13 +119,13 @@ void ROT_COPIER(TAB2<const double> E, TAB2<double> S) {
 void ROT_CALC_EXC_FORCES(int type_pb, TAB2<const double> EXC, TAB2<double> T, double signe) {
   for (int j = 1; j <= std::min(T.n2, EXC.n2); ++j) {
     const double e1 = EXC(1, j), e2 = EXC(2, j);
-    if (type_pb == 210) {
+    if (type_pb == PB_PLAN) {
       T(3, j) = T(3, j) + signe * (-T(1, j) * e2 + T(2, j) * e1);
-    } else if (type_pb == 220) {
+    } else if (type_pb == PB_GRILLE) {
       // Force Fz along the normal: e x F = (e2 Fz, -e1 Fz).
       T(1, j) = T(1, j) + signe * T(2, j) * e2;
       T(3, j) = T(3, j) - signe * T(2, j) * e1;
-    } else if (type_pb == 310) {
+    } else if (type_pb == PB_ESPACE) {
       const double F[3] = {T(1, j), T(2, j), T(3, j)};
       const double e[3] = {e1, e2, EXC(3, j)};
       const auto m = LOC_P_VECT(e, F);
@@ -135,13 +138,13 @@ void ROT_CALC_EXC_DEPLACEMENTS(int type_pb, TAB2<const double> EXC, TAB2<double>
                                double signe) {
   for (int j = 1; j <= std::min(T.n2, EXC.n2); ++j) {
     const double e1 = EXC(1, j), e2 = EXC(2, j);
-    if (type_pb == 210) {
+    if (type_pb == PB_PLAN) {
       T(1, j) = T(1, j) - signe * T(3, j) * e2;
       T(2, j) = T(2, j) + signe * T(3, j) * e1;
-    } else if (type_pb == 220) {
+    } else if (type_pb == PB_GRILLE) {
       // θ = (θx, θy) in the plane: (θ x e)_z = θx e2 - θy e1.
       T(2, j) = T(2, j) + signe * (T(1, j) * e2 - T(3, j) * e1);
-    } else if (type_pb == 310) {
+    } else if (type_pb == PB_ESPACE) {
       const double th[3] = {T(4, j), T(5, j), T(6, j)};
       const double e[3] = {e1, e2, EXC(3, j)};
       const auto u = LOC_P_VECT(th, e);
@@ -204,8 +207,8 @@ struct ROT_PARTITION {
 };
 
 ROT_PARTITION ROT_CALC_PARTITION(int type_pb) {
-  if (type_pb == 210) return {2, 1, {1, 2, 0}, {3, 0, 0}};
-  if (type_pb == 220) return {1, 2, {2, 0, 0}, {1, 3, 0}};
+  if (type_pb == PB_PLAN) return {2, 1, {1, 2, 0}, {3, 0, 0}};
+  if (type_pb == PB_GRILLE) return {1, 2, {2, 0, 0}, {1, 3, 0}};
   return {3, 3, {1, 2, 3}, {4, 5, 6}};
 }
 
@@ -239,8 +242,8 @@ ROT_DONNEES_BLOCS ROT_CALC_DONNEES(int type_pb, const ROT_MATRICE& R) {
     for (int j = 0; j < R.n; ++j) Rm.a[i][j] = R(i + 1, j + 1);
   un.nl = un.nc = 1;
   un.a[0][0] = 1.0;
-  d.Rt = type_pb == 220 ? un : Rm;
-  d.Rr = type_pb == 210 ? un : Rm;
+  d.Rt = type_pb == PB_GRILLE ? un : Rm;
+  d.Rr = type_pb == PB_PLAN ? un : Rm;
   return d;
 }
 
@@ -248,11 +251,11 @@ ROT_DONNEES_BLOCS ROT_CALC_DONNEES(int type_pb, const ROT_MATRICE& R) {
 ROT_PETITE ROT_CALC_COUPLAGE(int type_pb, const ROT_MATRICE& R, TAB2<const double> EXC, int j) {
   ROT_PETITE E;
   const double e1 = EXC(1, j), e2 = EXC(2, j);
-  if (type_pb == 210) {
+  if (type_pb == PB_PLAN) {
     E.nl = 1;
     E.nc = 2;
     for (int k = 1; k <= 2; ++k) E.a[0][k - 1] = e1 * R(2, k) - e2 * R(1, k);
-  } else if (type_pb == 220) {
+  } else if (type_pb == PB_GRILLE) {
     E.nl = 2;
     E.nc = 1;
     E.a[0][0] = e2;
@@ -339,9 +342,9 @@ void LOC_CHANGER(int sens, int type_pb, std::span<const double> C_DIR, int code_
   if (sens == ROT_VERS_LOCAL) R = ROT_TRANSPOSEE(R);
   static constexpr int PR[2] = {1, 2}, GR[2] = {1, 3}, T3[3] = {1, 2, 3}, R3[3] = {4, 5, 6};
   for (int j = 1; j <= TAB_FD.n2; ++j) {
-    if (type_pb == 210) {
+    if (type_pb == PB_PLAN) {
       ROT_APPLIQUER_GROUPE(R, TAB_FD, j, PR);
-    } else if (type_pb == 220) {
+    } else if (type_pb == PB_GRILLE) {
       ROT_APPLIQUER_GROUPE(R, TAB_FD, j, GR);
     } else {
       ROT_APPLIQUER_GROUPE(R, TAB_FD, j, T3);
@@ -421,7 +424,7 @@ void ROT_MR_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation
   const ROT_MATRICE R = ROT_CALC_MATRICE(type_pb, C_DIR, code_orientation, beta, ier);
   const int N = TAB_EXC.n2 > 0 ? TAB_EXC.n2 : 0;
   const ROT_DONNEES_BLOCS d = ROT_CALC_DONNEES(type_pb, R);
-  const int dim = type_pb == 310 ? 3 : 2;
+  const int dim = type_pb == PB_ESPACE ? 3 : 2;
   // An end is eccentric when a component of its vector differs from 0
   // (exactly; -0.0 is zero); only then is its coupling formed.
   auto excentre = [&](int j) {

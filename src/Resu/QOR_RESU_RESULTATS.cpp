@@ -24,6 +24,9 @@
 #include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
+
+using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_RESU_RESULTATS {
 
@@ -37,9 +40,10 @@ struct Genre {
   char lettre;
   int classe;
 };
-constexpr Genre RESU_GENRES[] = {{1, 'r', 1},  {2, 'b', 1},  {3, 'h', 1},   {4, 'l', 1},
-                                 {5, 'e', 2},  {6, 'x', 2},  {12, 's', 1},  {14, 'm', 2},
-                                 {15, 'i', 1}, {20, 'n', 1}, {21, 'q', 1}};
+constexpr Genre RESU_GENRES[] = {
+    {RES_CHARGEMENT, 'r', 1}, {RES_COMBINAISON, 'b', 1}, {RES_ETAT, 'h', 1},     {RES_PHASAGE, 'l', 1},
+    {RES_ENVELOPPE, 'e', 2},  {RES_SURCHARGE, 'x', 2},   {RES_SPECTRE, 's', 1},  {RES_HISTOIRE, 'm', 2},
+    {RES_FEU, 'i', 1},        {RES_RESSORTS, 'n', 1},    {RES_GENRE_21, 'q', 1}};
 
 const Genre* RESU_CHERCHER_GENRE(int code) {
   for (const Genre& g : RESU_GENRES)
@@ -192,10 +196,10 @@ std::string RESU_NOM_DESCRIPTION(int type) { return std::string{'-', RESU_LETTRE
 std::string RESU_NOM_VALEURS(int type) { return std::string{'+', RESU_LETTRE_TYPE(type)}; }
 int RESU_NDL_TYPE_PB(int type_pb) {
   switch (type_pb) {
-    case 210:
-    case 220:
+    case PB_PLAN:
+    case PB_GRILLE:
       return 3;
-    case 310:
+    case PB_ESPACE:
       return 6;
     default:
       return 0;

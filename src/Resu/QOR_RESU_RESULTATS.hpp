@@ -59,6 +59,21 @@ enum Statut : int {
 };
 
 // ---- kinds ---------------------------------------------------------------------------------
+// The result kinds (the code names the connections "-c", "+c", "*c"; any
+// other code names none).
+enum GenreResultat : int {
+  RES_CHARGEMENT = 1,   // r  load case
+  RES_COMBINAISON = 2,  // b  load combination
+  RES_ETAT = 3,         // h  state
+  RES_PHASAGE = 4,      // l  construction phasing
+  RES_ENVELOPPE = 5,    // e  envelope (minima and maxima)
+  RES_SURCHARGE = 6,    // x  moving-load case (minima and maxima)
+  RES_SPECTRE = 12,     // s  response spectrum
+  RES_HISTOIRE = 14,    // m  time history (minima and maxima)
+  RES_FEU = 15,         // i  fire load case
+  RES_RESSORTS = 20,    // n  nonlinear-spring load case
+  RES_GENRE_21 = 21,    // q
+};
 // Letter of a result kind (' ' outside the table) and its values per component.
 char RESU_LETTRE_TYPE(int type);
 int RESU_CLASSE_TYPE(int type);

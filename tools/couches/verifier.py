@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Checks the layers of the source folders.
+
+The folders of src/ come in the order of QOR_FOLDERS in src/CMakeLists.txt,
+lowest first. A file may include headers of its own folder and of folders
+before it, never of a folder after it; the folders of one tier (listed
+together in TIERS below) do not include each other. Each folder's
+CMakeLists.txt declares in DEPENDS every folder it includes.
+
+    python3 tools/couches/verifier.py      exit 0 when the layers hold
+"""
+import os
+import re
+import sys
+
+RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+SRC = os.path.join(RACINE, 'src')
+# Folders of one tier: none of them includes another of the tier.
+TIERS = [{'Memoire', 'autres'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu'}]
+
+
+def ordre_des_dossiers():
+    with open(os.path.join(SRC, 'CMakeLists.txt'), encoding='utf-8') as f:
+        texte = f.read()
+    m = re.search(r'set\(QOR_FOLDERS(.*?)\)', texte, re.S)
+    return m.group(1).split()
+
+
+def dependances(dossier):
+    chemin = os.path.join(SRC, dossier, 'CMakeLists.txt')
+    with open(chemin, encoding='utf-8') as f:
+        texte = f.read()
+    m = re.search(r'DEPENDS(.*?)(?:SYSTEM|\))', texte, re.S)
+    return set(m.group(1).split()) if m else set()
+
+
+def main():
+    ordre = ordre_des_dossiers()
+    rang = {d: i for i, d in enumerate(ordre)}
+    fautes = []
+    for dossier in ordre:
+        chemin = os.path.join(SRC, dossier)
+        if not os.path.isdir(chemin):
+            continue
+        deps = dependances(dossier) if os.path.exists(os.path.join(chemin, 'CMakeLists.txt')) else set()
+        for nom in sorted(os.listdir(chemin)):
+            if not nom.endswith(('.cpp', '.hpp', '.inc')):
+                continue
+            with open(os.path.join(chemin, nom), encoding='utf-8', errors='replace') as f:
+                for num, ligne in enumerate(f, 1):
+                    m = re.match(r'\s*#include "([^/"]+)/', ligne)
+                    if not m or m.group(1) == dossier:
+                        continue
+                    autre = m.group(1)
+                    ou = f'src/{dossier}/{nom}:{num}'
+                    if autre not in rang:
+                        fautes.append(f'{ou}: {autre} is no source folder')
+                    elif rang[autre] > rang[dossier]:
+                        fautes.append(f'{ou}: {dossier} includes {autre}, a higher layer')
+                    elif any(dossier in t and autre in t for t in TIERS):
+                        fautes.append(f'{ou}: {dossier} and {autre} are one tier')
+                    elif dossier != 'IHM_principal' and autre not in deps:
+                        fautes.append(f'{ou}: {autre} missing from the DEPENDS of {dossier}')
+    for f in fautes:
+        print('couches : ' + f, file=sys.stderr)
+    if not fautes:
+        print(f'couches : {len(ordre)} dossiers, aucune inclusion vers le haut')
+    return 1 if fautes else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
