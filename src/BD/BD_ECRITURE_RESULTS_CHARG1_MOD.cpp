@@ -473,6 +473,5 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
 
 int BD_ECRITURE_STATUT() { return BD_STATUT; }
 
-const QOR_RESU_RESULTATS::RESU_STR& BD_ECRITURE_RECORD() { return BD_RESU; }
 
 }  // namespace BD_ECRITURE_RESULTS_CHARG1_MOD

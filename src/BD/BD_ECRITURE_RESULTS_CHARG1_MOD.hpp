@@ -64,7 +64,4 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
 // call whose kind is not handled).
 int BD_ECRITURE_STATUT();
 
-// The record of the last call (empty after a successful write).
-const QOR_RESU_RESULTATS::RESU_STR& BD_ECRITURE_RECORD();
-
 }  // namespace BD_ECRITURE_RESULTS_CHARG1_MOD

@@ -26,7 +26,6 @@
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
 
-using enum QOR_TYPE_PB::TypePb;
 
 namespace QOR_RESU_RESULTATS {
 
@@ -194,17 +193,7 @@ int RESU_CLASSE_TYPE(int type) {
 }
 std::string RESU_NOM_DESCRIPTION(int type) { return std::string{'-', RESU_LETTRE_TYPE(type)}; }
 std::string RESU_NOM_VALEURS(int type) { return std::string{'+', RESU_LETTRE_TYPE(type)}; }
-int RESU_NDL_TYPE_PB(int type_pb) {
-  switch (type_pb) {
-    case PB_PLAN:
-    case PB_GRILLE:
-      return 3;
-    case PB_ESPACE:
-      return 6;
-    default:
-      return 0;
-  }
-}
+int RESU_NDL_TYPE_PB(int type_pb) { return QOR_TYPE_PB::PB_NB_DDL(type_pb); }
 
 int RESU_NC(const RESU_STR& r) { return RESU_NDL_TYPE_PB(r.PROLOGUE[0]) * r.N_MIN_MAX; }
 
