@@ -6,6 +6,7 @@
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
@@ -132,6 +133,13 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
   if (ecriture) {
     C::SAV_NOMS_VERS_CAR(CAR, ier);
     if (ier != 0) return;
+    // The titles of the listing go with CAR.
+    int st = 0;
+    GST_GESTION_EDITION::GST_TITRES_VERS_CAR(CAR, st);
+    if (st != 0) {
+      ier = C::SAV_FICHIERS_CAR;
+      return;
+    }
   }
   int iv = 0;
   VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, SLOT_J, "+j", iv);
@@ -140,6 +148,7 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
     VLD_MODULE::GardeConnexion gc(SLOT_J);
     if (!CPL_COMMONS(ecriture ? 0 : 1, ier)) return;
     if (ecriture ? !CPL_ECRIRE_BLOC(CAR, VA, KA, ier) : !CPL_LIRE_BLOC(CAR, VA, KA, ier)) return;
+    if (!ecriture) GST_GESTION_EDITION::GST_TITRES_DEPUIS_CAR(CAR);
     if (mode != 0) {
       // The origins are those just restored when reading.
       VUES::VueV WB;

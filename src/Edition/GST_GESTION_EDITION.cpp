@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace GST_GESTION_EDITION {
@@ -27,6 +28,8 @@ struct Etat {
   bool entete_due = true;
   std::vector<std::string> titres;  // local title lines 1..n
   std::string titre_general;
+  int zone_titres = 0;          // start of the titles' zone in CAR, 0: none
+  int lg_titre_general_lu = 0;  // general title length of a restored state
   std::string version = "24";
   std::string date;  // fixed date and time, empty: the clock
 };
@@ -102,8 +105,9 @@ void GST_FIXER_DATE(std::string_view date_heure) { E.date = std::string(date_heu
 void GST_FIXER_LG_PAGE(int n) { E.lg_page = std::max(n, 1); }
 
 std::array<std::int32_t, 15> GST_ETAT() {
-  return {E.unite, E.lg_page, E.nb_lignes, E.num_page, E.pagination, E.nb_apres_titre, int(E.titres.size()),
-          E.lg_ligne, E.car_saut, E.valeur1, E.entete_due ? 1 : 0, int(E.titre_general.size()), 0, 0, 0};
+  return {E.unite,    E.lg_page,  E.nb_lignes, E.num_page,          E.pagination,
+          E.nb_apres_titre, int(E.titres.size()), E.lg_ligne, E.car_saut, E.valeur1,
+          E.entete_due ? 1 : 0, int(E.titre_general.size()), E.zone_titres, 0, 0};
 }
 
 void GST_FIXER_ETAT(const std::array<std::int32_t, 15>& t) {
@@ -118,6 +122,55 @@ void GST_FIXER_ETAT(const std::array<std::int32_t, 15>& t) {
   E.car_saut = t[8];
   E.valeur1 = t[9];
   E.entete_due = t[10] != 0;
+  E.lg_titre_general_lu = std::clamp(t[11], 0, GST_LG_LIGNE_MAX);
+  E.zone_titres = std::max(t[12], 0);
+}
+
+void GST_TITRES_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier) {
+  ier = GST_OK;
+  const bool zone = E.zone_titres >= 1 && E.zone_titres + GST_LG_ZONE_TITRES - 1 <= CAR.sommet;
+  if (!zone && E.titre_general.empty() && E.titres.empty()) {
+    E.zone_titres = 0;  // nothing to keep: no zone taken
+    return;
+  }
+  if (E.zone_titres < 1 || E.zone_titres + GST_LG_ZONE_TITRES - 1 > CAR.sommet) {
+    std::int32_t debut = 0;
+    int st = 0;
+    QOR_ALLOCATION_TAB_CAR(1, GST_LG_ZONE_TITRES, debut, st);
+    if (st != 0) {
+      E.zone_titres = 0;
+      ier = GST_MEMOIRE_CAR;
+      return;
+    }
+    E.zone_titres = debut;
+  }
+  CAR.effacer(E.zone_titres, GST_LG_ZONE_TITRES);
+  CAR.ecrire(E.zone_titres, E.titre_general);
+  for (std::size_t k = 0; k < E.titres.size(); ++k) {
+    const std::int32_t debut = E.zone_titres + GST_LG_LIGNE_MAX + std::int32_t(k) * (4 + GST_LG_LIGNE_MAX);
+    const std::string& t = E.titres[k];
+    CAR.ecrire(debut, FMT_FORTRAN_MOD::FMT_I(int(t.size()), 4));
+    CAR.ecrire(debut + 4, t);
+  }
+}
+
+void GST_TITRES_DEPUIS_CAR(const CAR_MOD::TabCar& CAR) {
+  if (E.zone_titres < 1 || E.zone_titres + GST_LG_ZONE_TITRES - 1 > CAR.sommet) {
+    // A state saved without titles: none come back.
+    E.titre_general.clear();
+    for (auto& t : E.titres) t.clear();
+    E.zone_titres = 0;
+    return;
+  }
+  E.titre_general = std::string(CAR.texte(E.zone_titres, E.lg_titre_general_lu));
+  for (std::size_t k = 0; k < E.titres.size(); ++k) {
+    const std::int32_t debut = E.zone_titres + GST_LG_LIGNE_MAX + std::int32_t(k) * (4 + GST_LG_LIGNE_MAX);
+    const std::string_view n = CAR.texte(debut, 4);
+    int lg = 0;
+    for (char c : n)
+      if (c >= '0' && c <= '9') lg = lg * 10 + (c - '0');
+    E.titres[k] = std::string(CAR.texte(debut + 4, std::min(lg, GST_LG_LIGNE_MAX)));
+  }
 }
 
 }  // namespace GST_GESTION_EDITION

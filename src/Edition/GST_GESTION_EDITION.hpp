@@ -53,9 +53,23 @@ void GST_FIXER_DATE(std::string_view date_heure);
 // The state as 15 integers, for the decoding-state save, and back:
 // unit, page length, lines on the page, page number, paging, keep-together
 // count, local title count, line width, break character, layout value 1,
-// header due, general title length, 3 spare.
+// header due, general title length, start of the titles' zone in CAR (0:
+// none), 2 spare.
 std::array<std::int32_t, 15> GST_ETAT();
 void GST_FIXER_ETAT(const std::array<std::int32_t, 15>& etat);
+
+// The general and local titles travel with the decoding state in a zone of
+// the character table, which is saved and restored with it: the general
+// title (GST_LG_LIGNE_MAX characters), then each of the GST_NB_MAX_TITRES
+// local title lines as its length in 4 digits and GST_LG_LIGNE_MAX
+// characters. GST_TITRES_VERS_CAR copies the titles in before a save,
+// reserving the zone the first time there is a title (status GST_MEMOIRE_CAR
+// when CAR has no room); GST_TITRES_DEPUIS_CAR copies them back once CAR has been restored,
+// with the lengths and count of the restored state (nothing when the state
+// names no zone, as a state saved without one).
+inline constexpr int GST_LG_ZONE_TITRES = GST_LG_LIGNE_MAX + GST_NB_MAX_TITRES * (4 + GST_LG_LIGNE_MAX);
+void GST_TITRES_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier);
+void GST_TITRES_DEPUIS_CAR(const CAR_MOD::TabCar& CAR);
 // Page length (lines of a page under its header).
 void GST_FIXER_LG_PAGE(int n);
 

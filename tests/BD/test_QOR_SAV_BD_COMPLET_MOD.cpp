@@ -9,6 +9,7 @@
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "BaseTest.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -36,6 +37,7 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     C::SAV_NOM_ERREUR = {};
     C::SAV_NOM_LISTING = {};
     CAR_MOD::CAR.dimensionner(5000);
+    GST_GESTION_EDITION::GST_INITIALISER();  // no titles left by other tests
     PREPARER_BLOC(bloc, 999);
     const auto n = qor_test_bd::NOYAU_DANS_BLOC(bloc, true);
     qor_test_bd::STRUCTURE_EXEMPLE(n.WB, n.KB, 210);
@@ -259,4 +261,43 @@ TEST_F(EtatDecodage, RunPreparationLaysOutTheComputationStack) {
   EXPECT_EQ(C::SAV_NOM_ERREUR.debut, 65);
   EXPECT_EQ(C::SAV_NOM(C::SAV_NOM_ERREUR, CAR_MOD::CAR), "erreurs.txt");
   EXPECT_EQ(CAR_MOD::CAR.sommet, 64 + 11);
+}
+
+// The general title and the local titles of the listing come back with the
+// state (they travel in a zone of CAR); a state that names no zone gives no
+// titles back.
+TEST_F(EtatDecodage, TitlesComeBackWithTheState) {
+  namespace G = GST_GESTION_EDITION;
+  CAR_MOD::CAR.dimensionner(100000);  // room for the titles' zone
+  std::string titre = "Pont sur la Loire - phase 2";
+  int lg = int(titre.size());
+  QOR_LIREECRIRE_TITRE_GENERAL(1, lg, titre, CAR_MOD::CAR);
+  std::string l1 = "  Noeud    X    Y", l2 = "  (m)";
+  int lg1 = int(l1.size()), lg2 = int(l2.size());
+  GST_DEF_1LIGNE_TITRELOCAL(1, 1, lg1, l1, bloc.KA(), CAR_MOD::CAR);
+  GST_DEF_1LIGNE_TITRELOCAL(1, 2, lg2, l2, bloc.KA(), CAR_MOD::CAR);
+  int ier = -1;
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  G::GST_INITIALISER();  // another run: no titles
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  std::string lu(200, ' ');
+  int n = 0;
+  QOR_LIREECRIRE_TITRE_GENERAL(0, n, lu, CAR_MOD::CAR);
+  EXPECT_EQ(lu.substr(0, std::size_t(n)), titre);
+  std::string t(1024, ' ');
+  int k = 0;
+  GST_DEF_1LIGNE_TITRELOCAL(0, 1, k, t, bloc.KA(), CAR_MOD::CAR);
+  EXPECT_EQ(t.substr(0, std::size_t(k)), l1);
+  GST_DEF_1LIGNE_TITRELOCAL(0, 2, k, t, bloc.KA(), CAR_MOD::CAR);
+  EXPECT_EQ(t.substr(0, std::size_t(k)), l2);
+  // A state without a titles' zone (word 13 of the listing state 0).
+  auto etat = G::GST_ETAT();
+  etat[12] = 0;
+  G::GST_FIXER_ETAT(etat);
+  G::GST_TITRES_DEPUIS_CAR(CAR_MOD::CAR);
+  QOR_LIRE_LG_TITRE_GEN(n);
+  EXPECT_EQ(n, 0);
+  G::GST_INITIALISER();
 }

@@ -655,3 +655,14 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
   EXPECT_EQ(corps(LIRE(dir_ / "deux.lis")), corps(un));
 }
 
+// The general title given before a save heads the pages of a later run that
+// opens the project.
+TEST_F(Programme, TheTitleOfAProjectComesBack) {
+  DONNEES("un.txt", std::string("TITRE 'Viaduc de la Sioule'\n") + CADRE + "ENREGISTRER 'viaduc'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET 'viaduc'\nLISTING 'deux.lis'\nLISTER NOEUD\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  EXPECT_EQ(COMPTER(lis, "Viaduc de la Sioule"), 1u) << lis;
+}
+
