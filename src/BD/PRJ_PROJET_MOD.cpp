@@ -25,6 +25,7 @@
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -146,15 +147,65 @@ void PRJ_BLOC(VUES::VueK KA, std::int32_t& taille, std::int32_t& util) {
   VAKA_MOD::VAKA_INFORMATIONS(taille, top, haut, util, KA, st);
 }
 
+// The cancel word was read: it and the rest of its line are taken.
+void PRJ_ABANDON() {
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+}
+
+// Writes a line of a question on the console and, when it is another unit,
+// in the listing.
+void PRJ_MONTRER(const std::string& ligne, bool console) {
+  if (console) ECRIRE_CONSOLE(ligne);
+  const int unite = GST_UNITE_COURANTE();
+  if (unite == UNITES_MOD::UNITE_CONSOLE) return;
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, {}, CAR_MOD::CAR);
+  UNITES_MOD::ECRIRE_LIGNE(unite, ligne);
+}
+
 // The question of the close command, answered on a new line from `position`.
+// Every question is shown, on the console and in the listing, with the
+// answer taken. Read from a data file, the next line answers only when it is
+// a valid answer (OUI or NON; a quoted name, an empty line or the cancel
+// word); otherwise it is left to be decoded as a command and the question
+// takes its safe answer: no save, no overwrite.
 int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[std::size(TAB_FERMER)],
                  CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   // Drawing environment: the interactive-menu flag is set while a question waits.
   const bool dessin = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF();
   if ((position == POS_OUI_NON || dessin) && PRJ_DESSIN.QUESTION_EN_ATTENTE) PRJ_DESSIN.QUESTION_EN_ATTENTE();
+  const bool fichier = DEC_LECTEUR_MOD::DEC_NB_NIVEAUX() > 1;
   QOR_ECRITURE_PROMPT(question);
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-  return PRJ_DECODER(PT_FERMER, tab, position, CAR, VA, KA);
+  // A data file's line that is neither yes nor no is told apart from yes.
+  const std::int16_t autre = tab[INDICE_AUTRE_REPONSE];
+  if (fichier && position == POS_OUI_NON) tab[INDICE_AUTRE_REPONSE] = CAS_AUTRE_REPONSE;
+  int cas = PRJ_DECODER(PT_FERMER, tab, position, CAR, VA, KA);
+  tab[INDICE_AUTRE_REPONSE] = autre;
+  const bool valide = position == POS_OUI_NON ? cas == CF_OUI || cas == CF_NON || cas == CF_ABANDON
+                                              : cas == CF_NOM || cas == CF_VIDE || cas == CF_ABANDON;
+  std::string reponse;
+  if (fichier && !valide) {
+    // Not an answer: the line goes back to the reader, whole.
+    DEC_LECTEUR_MOD::DEC_FIXER_POSITION(0);
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    cas = position == POS_OUI_NON ? CF_NON : CF_VIDE;
+    reponse = " (sans reponse : ";
+    reponse += position == POS_OUI_NON ? "NON)" : "pas d'enregistrement)";
+  } else {
+    switch (cas) {
+      case CF_OUI: reponse = " OUI"; break;
+      case CF_NON: reponse = " NON"; break;
+      case CF_NOM: reponse = " '" + PRJ_CHAINE(CAR) + "'"; break;
+      case CF_VIDE: reponse = " (valider)"; break;
+      case CF_ABANDON: reponse = " (abandon)"; break;
+      default: reponse = " ?"; break;
+    }
+  }
+  // Answered at the console (also when the data file ended under the
+  // question), the question was the prompt and the answer typed.
+  PRJ_MONTRER(std::string(question) + reponse, DEC_LECTEUR_MOD::DEC_NB_NIVEAUX() > 1);
+  return cas;
 }
 
 // Whether a file is open on one of the program's units.
@@ -383,7 +434,11 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
   std::int16_t tab[std::size(TAB_FERMER)];
   std::copy(std::begin(TAB_FERMER), std::end(TAB_FERMER), tab);
   int cas = PRJ_DECODER(PT_FERMER, tab, 1, CAR, VA, KA);
-  if (cas == CF_ABANDON) return;
+  if (cas == CF_ABANDON) {
+    // The cancel word ends the command: it is taken, nothing is left pending.
+    PRJ_ABANDON();
+    return;
+  }
   if (cas != CF_COMMANDE) return PRJ_MESSAGE(1107, 4);
   const int code = DEC_MOD::TVD_ICLE(1);
   if (code == CODE_FERMER) action = ACTION_BASE_NEUVE;
@@ -416,6 +471,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
         decision = NON;
         break;
       } else if (cas == CF_ABANDON) {
+        PRJ_ABANDON();
         ECRIRE_CONSOLE(" ");
         action = ACTION_CONTINUER;
         return;

@@ -78,6 +78,22 @@ void QOR_SUIVRE_ORIGINES_CALCUL() {
   QOR_FIXER_DEBUT_PILE_CALCUL(o.reel_noyau, o.entier_noyau);
 }
 
+void QOR_VIDER_ZONE_CALCUL(int& ier) {
+  const std::int32_t octet = QOR_SAV_COMMONS_MOD::QOR_ORIGINES_CALCUL.octet_noyau;
+  const std::int64_t total = BLOC.nb_octets();
+  if (octet < 1 || octet + VAKA_MOD::VAKA_TAILLE_ENTETE > total) {
+    ier = BLOC_ZONE_LECTEUR;
+    return;
+  }
+  QOR_SUIVRE_ORIGINES_CALCUL();
+  // The kernel's descriptor follows the stack header: cleared, no structure
+  // is read from the zone.
+  const std::int64_t mots = std::min<std::int64_t>(KB.taille(), 256);
+  for (std::int64_t i = 1; i <= mots; ++i) KB(i) = 0;
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(total - octet + 1), 1, KB, ier);
+  ier = ier == VAKA_MOD::VAKA_OK ? BLOC_OK : BLOC_ZONE_LECTEUR;
+}
+
 void QOR_LIBERER_BLOC() {
   BLOC = VUES::BlocTravail();
   KA = KB = {};

@@ -53,5 +53,9 @@ void QOR_SUIVRE_ORIGINES_CALCUL();
 // Makes the whole block one empty stack again (before a run).
 void QOR_REINITIALISER_BLOC(int& ier);
 void QOR_LIBERER_BLOC();
+// The computation zone set up afresh from the computation origins: an empty
+// stack, no kernel structure in it (a closed project). Status BLOC_OK or
+// BLOC_ZONE_LECTEUR when the origins are outside the block.
+void QOR_VIDER_ZONE_CALCUL(int& ier);
 
 }  // namespace QOR_BLOC_MOD

@@ -306,6 +306,17 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   return true;
 }
 
+// No model: sizes, numbering, fibres and the per-bar tables of the other
+// owners emptied, the kernel zone empty, the reader's problem-type map
+// cleared.
+void LOC_VIDER_MODELE() {
+  int e = 0;
+  MDL_DESALLOC_PARAM_STRUCTURE(e);
+  MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+  MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();
+  QOR_BLOC_MOD::QOR_VIDER_ZONE_CALCUL(e);
+}
+
 // Action asked by a project command: a fresh base, the base reopened, or the
 // end of the run. Returns true when the pass ends.
 bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
@@ -324,6 +335,10 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
       std::filesystem::remove(f, ec);
     }
     PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
+    // The model of the closed project goes too: empty as after the start-up,
+    // with nothing to save.
+    LOC_VIDER_MODELE();
+    PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
   }
   int e = 0;
   VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",

@@ -666,3 +666,63 @@ TEST_F(Programme, TheTitleOfAProjectComesBack) {
   EXPECT_EQ(COMPTER(lis, "Viaduc de la Sioule"), 1u) << lis;
 }
 
+// After FERMER no model remains: the listing finds none, a project can be
+// opened or named, and a later save does not write the closed model.
+TEST_F(Programme, ClosingAProjectLeavesNoModel) {
+  DONNEES("a.qor", std::string("LISTING 'a.lis'\n") + CADRE +
+                       "ENREGISTRER 'cadre'\n"
+                       "FERMER\n"
+                       "LISTER NOEUD\n"
+                       "PROJET 'neuf'\n"
+                       "STRUCTURE 5 5 5\nOPTIONS ESPACE\nNOEUD\n1 1. 2. 3.\n"
+                       "ENREGISTRER\n"
+                       "FINIR\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "a.lis");
+  EXPECT_EQ(COMPTER(lis, " Nombre total de noeuds :    0\n"), 1u) << lis;
+  DONNEES("b.qor", "PROJET 'neuf'\nLISTING 'b.lis'\nLISTER NOEUD\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+  const std::string b = LIRE(dir_ / "b.lis");
+  EXPECT_EQ(COMPTER(b, " Nombre total de noeuds :    1\n"), 1u) << b;
+  EXPECT_EQ(COMPTER(b, "          1   1.00000000       2.00000000       3.00000000"), 1u) << b;
+}
+
+// A question of the project commands asked while a data file is read: shown
+// with the answer taken; a line that is no answer is not taken as one, the
+// question takes its safe answer (no save) and the line is a command.
+TEST_F(Programme, QuestionsReadFromADataFile) {
+  struct Cas {
+    const char* suite;   // the lines after FERMER
+    const char* reponse; // the answer shown
+    int noeuds;          // nodes in the project reopened
+  } cas[] = {
+      {"PROJET 'p'\n", " (sans reponse : NON)", 2},
+      {"OUI\nPROJET 'p'\n", " OUI", 3},
+      {"NON\nPROJET 'p'\n", " NON", 2},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.suite);
+    for (const char* f : {"p.qoi", "p.qod", "l.lis"}) fs::remove(dir_ / f);
+    DONNEES("q.qor", std::string("LISTING 'l.lis'\n") +
+                         "STRUCTURE 4 3 2\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+                         "ENREGISTRER 'p'\n"
+                         "NOEUD\n3 5. 5.\n"
+                         "FERMER\n" +
+                         c.suite + "LISTER NOEUD\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"q.qor"}), 0) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, std::string("> Enregistrer modifications ? (OUI/NON)") + c.reponse), 1u) << sortie_;
+    const std::string lis = LIRE(dir_ / "l.lis");
+    EXPECT_EQ(COMPTER(lis, std::string("> Enregistrer modifications ? (OUI/NON)") + c.reponse), 1u) << lis;
+    EXPECT_EQ(COMPTER(lis, " Nombre total de noeuds :    " + std::to_string(c.noeuds) + "\n"), 1u) << lis;
+  }
+}
+
+// The cancel word of the save command ends it: nothing is left pending,
+// nothing is reported.
+TEST_F(Programme, TheCancelWordOfASaveDoesNothing) {
+  DONNEES("a.qor", "ERREUR 'a.err'\nENREGISTRER SOURIS\nECHO apres\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "apres"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "a.err"), "erreur"), 0u);
+}
+
