@@ -210,13 +210,10 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
 
 // Whether a file is open on one of the program's units.
 bool PRJ_FICHIER_OUVERT(const std::string& nom) {
-  std::error_code ec;
-  for (int u = 1; u <= 999; ++u) {
-    if (!UNITES_MOD::EST_OUVERTE(u)) continue;
-    const std::string n = UNITES_MOD::NOM(u);
-    if (!n.empty() && fs::equivalent(n, nom, ec)) return true;
-  }
-  return false;
+  if (!QOR_FICHIER_EN_USAGE(nom)) return false;
+  int s = 0;
+  QORERR_MOD::QORERR(1117, 1, s, nom);  // a work file, the base or a file open: not deleted
+  return true;
 }
 
 // Saving onto project `cible`: state written, base closed, copied.

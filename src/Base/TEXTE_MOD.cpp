@@ -1,7 +1,11 @@
 // Conversions between UTF-8 and Windows-1252, accent folding, console output.
 #include "Base/TEXTE_MOD.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iostream>
+#include <istream>
+#include <string>
 #include <cstdint>
 #include <cstdio>
 #include <unistd.h>
@@ -113,8 +117,78 @@ std::string MAJUSCULES_SANS_ACCENTS(std::string_view t) {
   return r;
 }
 
+std::string TEXTE_AFFICHABLE(std::string_view t) {
+  auto controle = [](char c) { return (std::uint8_t(c) < 32 && c != '\t') || c == 127; };
+  if (std::none_of(t.begin(), t.end(), controle)) return std::string(t);
+  std::string r;
+  r.reserve(t.size() + 8);
+  for (char c : t) {
+    if (!controle(c)) {
+      r += c;
+      continue;
+    }
+    r += '^';
+    r += c == 127 ? '?' : char(c + 64);
+  }
+  return r;
+}
+
+bool LIRE_LIGNE_TEXTE(std::istream& f, std::string& ligne) {
+  // Lines ending in LF or CR LF are read at getline's speed. A CR inside a
+  // line tells a file whose lines end with lone CRs: the stream goes back to
+  // just after that CR and is read from then on character by character (a
+  // mark kept in the stream's own word). The console is always read so.
+  static const int MODE_CR = std::ios_base::xalloc();
+  if (f.iword(MODE_CR) == 0 && &f != &std::cin) {
+    if (!std::getline(f, ligne)) return false;
+    const size_t p = ligne.find('\r');
+    if (p == std::string::npos) return true;
+    if (p + 1 == ligne.size()) {
+      ligne.pop_back();
+      return true;
+    }
+    const std::streamoff recul = std::streamoff(ligne.size() - (p + 1)) + (f.eof() ? 0 : 1);
+    f.clear();
+    f.iword(MODE_CR) = 1;
+    f.rdbuf()->pubseekoff(-recul, std::ios::cur, std::ios::in);
+    ligne.resize(p);
+    return true;
+  }
+  ligne.clear();
+  std::streambuf* b = f.rdbuf();
+  if (!b || !f.good()) {
+    f.setstate(std::ios::failbit);
+    return false;
+  }
+  bool lu = false;
+  for (;;) {
+    const int c = b->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      f.setstate(lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+      return lu;
+    }
+    lu = true;
+    if (c == '\n') return true;
+    if (c == '\r') {
+      if (b->sgetc() == '\n') b->sbumpc();
+      return true;
+    }
+    ligne += char(c);
+  }
+}
+
+void SAUTER_MARQUE_UTF8(std::istream& f) {
+  std::streambuf* b = f.rdbuf();
+  if (!b || !f.good() || b->sgetc() != 0xEF) return;
+  char m[3];
+  const std::streamsize n = b->sgetn(m, 3);
+  if (n == 3 && m[1] == '\xBB' && m[2] == '\xBF') return;
+  // Not a mark: back to the start.
+  b->pubseekpos(0, std::ios::in);
+}
+
 void ECRIRE_CONSOLE(std::string_view ligne) {
-  std::string u = CP1252_VERS_UTF8(ligne);
+  std::string u = CP1252_VERS_UTF8(TEXTE_AFFICHABLE(ligne));
   u += '\n';
   std::fwrite(u.data(), 1, u.size(), stdout);
   std::fflush(stdout);

@@ -10,6 +10,7 @@
 // only the program entry catches it, closes the files and sets the exit code.
 #pragma once
 
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,17 @@ std::string CP1252_VERS_UTF8(std::string_view cp1252);
 // "œ" -> "O"), for keyword matching.
 char MAJUSCULE_SANS_ACCENT(char c);
 std::string MAJUSCULES_SANS_ACCENTS(std::string_view cp1252);
+
+// The text with its control characters made visible: a byte below 32 other
+// than TAB becomes "^" and a letter ("^[" for ESC), DEL "^?". What a data
+// file holds never reaches the terminal as a control sequence.
+std::string TEXTE_AFFICHABLE(std::string_view cp1252);
+// Reads one line of a text file whatever its line ends: LF, CR LF or a lone
+// CR; the end is not kept. False at the end of the stream (nothing read).
+bool LIRE_LIGNE_TEXTE(std::istream& f, std::string& ligne);
+// Skips the UTF-8 byte-order mark that some editors put at the start of a
+// file; called once the file is opened.
+void SAUTER_MARQUE_UTF8(std::istream& f);
 
 // ---- console --------------------------------------------------------------
 // Writes one Windows-1252 line (a newline is added) to standard output as UTF-8

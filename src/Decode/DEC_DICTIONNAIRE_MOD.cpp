@@ -109,8 +109,7 @@ std::vector<std::string_view> DIC_CHAMPS(std::string_view l) {
 }
 
 bool DIC_LIRE_ENREG(std::istream& f, std::string& l) {
-  if (!std::getline(f, l)) return false;
-  if (!l.empty() && l.back() == '\r') l.pop_back();
+  if (!TEXTE_MOD::LIRE_LIGNE_TEXTE(f, l)) return false;
   l = TEXTE_MOD::UTF8_VERS_CP1252(l);
   return true;
 }

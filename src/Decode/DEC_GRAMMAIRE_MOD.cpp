@@ -111,7 +111,7 @@ std::string GRA_TEXTE_JETON() {
     case DEC_MOD::JETON_SEPARATEUR:
       return ",";
     case DEC_MOD::JETON_TEXTE:
-      return "'" + std::string(CAR_MOD::CAR.texte(e.position, e.code)) + "'";
+      return std::string(1, '\'').append(CAR_MOD::CAR.texte(e.position, e.code)).append(1, '\'');
     default:
       return std::string(CAR_MOD::CAR.texte(e.position, e.lg_mot));
   }

@@ -346,6 +346,7 @@ void DEC_LIRE_JETON(int& ier) {
   }
   ++e.compteur_jetons;
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;
+  DEC_NOTER_JETON(e.type);
 }
 
 void DEC_SAUTER_LIGNE() {
@@ -384,7 +385,7 @@ void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
         JET_FIN_DE_LIGNE();
         break;
       case DEC_CODE_ECHO:
-        TEXTE_MOD::ECRIRE_CONSOLE(std::string(" ") + std::string(JET_RESTE_LIGNE()));
+        TEXTE_MOD::ECRIRE_CONSOLE(std::string(1, ' ').append(JET_RESTE_LIGNE()));
         JET_FIN_DE_LIGNE();
         break;
       case DEC_CODE_AFFECTATION:

@@ -12,9 +12,14 @@
 //  3. every line in a buffer fits lg_ligne (longer lines are refused whole).
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +38,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 
 using DEC_MOD::DEC_ETAT_LECTEUR;
 
@@ -50,6 +56,25 @@ std::string prompt_suivant;  // prompt of the next console read (empty: the comm
 bool prompt_echo = true;
 std::string tampon_prompt;   // text of the last line read
 std::int32_t ordre_prompt = 0;
+
+// The lines that messages name. A message is about the line of the last
+// token taken -- except while that token is the first of a new line and
+// still pending: it was read ahead (a block looks at the next line to see
+// whether it goes on), and the message is about the line before. A reader
+// error or the start of a command pins the line of the token itself.
+struct Source {
+  bool valide = false;
+  int niveau = 0;
+  std::int32_t numero = 0;  // line number in its file (0: a line put in by the program)
+  std::string fichier;      // name of the level's file ("" at the console)
+  std::string texte;        // the line as read (Windows-1252)
+};
+Source src_courante;            // the line of the last token
+Source src_avant;               // the last line before it that gave a token other than its end
+bool src_ligne_neuve = false;   // a line was put in since the last token
+bool src_premier = false;       // the last token is the first of its line
+bool src_significative = false; // src_courante gave a token other than its end
+bool src_epinglee = false;      // messages name src_courante whatever is pending
 
 constexpr int UNITE_CONSOLE = 5;
 constexpr int UNITE_FENETRE = -1;
@@ -82,25 +107,175 @@ void LEC_DEPILER() {
   DEC_ETAT_LECTEUR.nb_niveaux = k - 1;
 }
 
+// Level k's line has just been put in its buffer: it becomes the line of
+// the next tokens.
+void LEC_NOTER_LIGNE(int k, std::string_view texte) {
+  if (src_significative) {
+    // The line before keeps its copy; the current one takes the old buffers.
+    src_avant.valide = true;
+    src_avant.niveau = src_courante.niveau;
+    src_avant.numero = src_courante.numero;
+    src_avant.fichier = src_courante.fichier;
+    std::swap(src_avant.texte, src_courante.texte);
+  }
+  const std::int32_t numero = LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE);
+  // The name changes with the level, or with a new file on the level.
+  if (src_courante.niveau != k || numero <= 1 || !src_courante.valide) {
+    const bool fichier = k > 1 && LEC_LIRE(k, DEC_MOD::NIV_UNITE) > 10;
+    if (fichier)
+      src_courante.fichier.assign(CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM)));
+    else
+      src_courante.fichier.clear();
+  }
+  src_courante.valide = true;
+  src_courante.niveau = k;
+  src_courante.numero = numero;
+  src_courante.texte.assign(texte.data(), texte.size());
+  src_ligne_neuve = true;
+  src_significative = false;
+  src_epinglee = false;
+  QORERR_MOD::QORERR_REPRENDRE_SOURCE();
+}
+
+// A file name as messages show it: relative to the working directory when
+// the file lies under it.
+std::string LEC_NOM_AFFICHE(const std::string& nom_cp1252) {
+  namespace fs = std::filesystem;
+  const fs::path p(TEXTE_MOD::CP1252_VERS_UTF8(nom_cp1252));
+  if (!p.is_absolute()) return nom_cp1252;
+  std::error_code ec;
+  const fs::path r = p.lexically_relative(fs::current_path(ec));
+  if (ec || r.empty() || *r.begin() == "..") return nom_cp1252;
+  return TEXTE_MOD::UTF8_VERS_CP1252(r.generic_string());
+}
+
+// The source of the message context (installed at initialisation).
+bool LEC_SOURCE_MESSAGE(QORERR_MOD::LigneSource& l) {
+  if (!src_courante.valide) return false;
+  const bool avant = !src_epinglee && src_premier && DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && src_avant.valide;
+  const Source& s = avant ? src_avant : src_courante;
+  l.fichier = s.fichier.empty() ? std::string() : LEC_NOM_AFFICHE(s.fichier);
+  l.ligne = s.numero;
+  l.texte = s.texte;
+  return true;
+}
+
+// Signals at the interactive prompt. Ctrl-C (SIGINT) abandons the line
+// being typed; SIGHUP and SIGTERM end the input: the session ends as at the
+// end of input, and every later console read (a question) takes its safe
+// answer at once. The handlers are in place only while the prompt waits at
+// a terminal; elsewhere the signals keep their usual effect.
+volatile std::sig_atomic_t SIGNAL_INTERRUPTION = 0;
+volatile std::sig_atomic_t SIGNAL_FIN = 0;
+bool LIGNE_ABANDONNEE = false;
+
+extern "C" void LEC_SIGNAL(int sig) {
+  if (sig == SIGINT)
+    SIGNAL_INTERRUPTION = 1;
+  else
+    SIGNAL_FIN = 1;
+}
+
+// Installs the prompt's handlers for its lifetime, without SA_RESTART so a
+// waiting read returns.
+class SignauxPrompt {
+ public:
+  SignauxPrompt() {
+    struct sigaction a {};
+    a.sa_handler = LEC_SIGNAL;
+    sigemptyset(&a.sa_mask);
+    for (size_t i = 0; i < SIGNAUX.size(); ++i) ::sigaction(SIGNAUX[i], &a, &anciens_[i]);
+  }
+  ~SignauxPrompt() {
+    for (size_t i = 0; i < SIGNAUX.size(); ++i) ::sigaction(SIGNAUX[i], &anciens_[i], nullptr);
+  }
+  SignauxPrompt(const SignauxPrompt&) = delete;
+  SignauxPrompt& operator=(const SignauxPrompt&) = delete;
+
+ private:
+  static constexpr std::array<int, 3> SIGNAUX = {SIGINT, SIGHUP, SIGTERM};
+  std::array<struct sigaction, 3> anciens_{};
+};
+
+#ifdef QOR_AVEC_READLINE
+// Readline's key source: a key from the terminal, or what a signal asks
+// (an empty line for Ctrl-C, the end of input for SIGHUP/SIGTERM: the line
+// being typed is dropped, never run).
+// The signals are let in only while ppoll waits, so one that comes between
+// the test of the flags and the wait is not lost.
+int LEC_RL_GETC(FILE* f) {
+  sigset_t bloques, avant;
+  sigemptyset(&bloques);
+  for (int sig : {SIGINT, SIGHUP, SIGTERM}) sigaddset(&bloques, sig);
+  ::sigprocmask(SIG_BLOCK, &bloques, &avant);
+  int c = EOF;
+  for (;;) {
+    if (SIGNAL_FIN) {
+      rl_replace_line("", 0);
+      break;
+    }
+    if (SIGNAL_INTERRUPTION) {
+      SIGNAL_INTERRUPTION = 0;
+      LIGNE_ABANDONNEE = true;
+      rl_replace_line("", 0);
+      c = '\n';
+      break;
+    }
+    pollfd p{::fileno(f), POLLIN, 0};
+    const int n = ::ppoll(&p, 1, nullptr, &avant);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    unsigned char o = 0;
+    const ssize_t r = ::read(::fileno(f), &o, 1);
+    if (r == 1) c = o;
+    if (r == 1 || r == 0 || errno != EINTR) break;
+  }
+  ::sigprocmask(SIG_SETMASK, &avant, nullptr);
+  return c;
+}
+#endif
+
 // Reads one console line; false at the end of the input.
 bool LEC_LIRE_CONSOLE(std::string& l) {
   // A copy: the prompt is used once the next one has been cleared.
   const std::string prompt(prompt_suivant.empty() ? DEC_PROMPT_COMMANDE : std::string_view(prompt_suivant));
   const std::string prompt_utf8 = TEXTE_MOD::CP1252_VERS_UTF8(prompt);
   prompt_suivant.clear();
-  if (console_remplacee) return bool(std::getline(*console_remplacee, l));
+  if (console_remplacee) return TEXTE_MOD::LIRE_LIGNE_TEXTE(*console_remplacee, l);
+  if (SIGNAL_FIN) return false;
+  const bool terminal = TEXTE_MOD::CONSOLE_INTERACTIVE();
 #ifdef QOR_AVEC_READLINE
-  if (TEXTE_MOD::CONSOLE_INTERACTIVE()) {
+  if (terminal) {
+    rl_catch_signals = 0;
+    rl_getc_function = LEC_RL_GETC;
+    SignauxPrompt signaux;
+    SIGNAL_INTERRUPTION = 0;
+    LIGNE_ABANDONNEE = false;
     char* r = readline(prompt_echo ? (prompt_utf8 + " ").c_str() : "");
-    if (!r) return false;
-    l = r;
+    if (!r || SIGNAL_FIN) {
+      std::free(r);
+      return false;
+    }
+    l = LIGNE_ABANDONNEE ? std::string() : std::string(r);
     if (!l.empty()) add_history(r);
     std::free(r);
     return true;
   }
 #endif
   if (prompt_echo) TEXTE_MOD::ECRIRE_CONSOLE(prompt);
-  return bool(std::getline(std::cin, l));
+  if (!terminal) return TEXTE_MOD::LIRE_LIGNE_TEXTE(std::cin, l);
+  SignauxPrompt signaux;
+  SIGNAL_INTERRUPTION = 0;
+  const bool lu = TEXTE_MOD::LIRE_LIGNE_TEXTE(std::cin, l);
+  if (SIGNAL_FIN) return false;
+  if (SIGNAL_INTERRUPTION) {
+    // The read was cut by Ctrl-C: the line is dropped, the input goes on.
+    std::cin.clear();
+    std::clearerr(stdin);
+    l.clear();
+    return true;
+  }
+  return lu;
 }
 
 // Puts a line (UTF-8 or 1252 on input) into level k's buffer. false, after
@@ -109,6 +284,9 @@ bool LEC_DEPOSER(int k, std::string& l) {
   if (!l.empty() && l.back() == '\r') l.pop_back();
   const std::string t = TEXTE_MOD::UTF8_VERS_CP1252(l);
   if (std::int64_t(t.size()) > DEC_ETAT_LECTEUR.lg_ligne) {
+    // The message names the long line itself, shown by its start.
+    constexpr size_t DEBUT = 60;
+    LEC_NOTER_LIGNE(k, t.size() > DEBUT ? t.substr(0, DEBUT) + " ..." : t);
     DEC_SIGNALER(DEC_MOD::ERR_LIGNE_LONGUE, std::to_string(t.size()) + " caracteres pour " +
                                                std::to_string(DEC_ETAT_LECTEUR.lg_ligne));
     return false;
@@ -118,6 +296,7 @@ bool LEC_DEPOSER(int k, std::string& l) {
   LEC_ECRIRE(k, DEC_MOD::NIV_POSITION, 0);
   tampon_prompt.assign(t, 0, std::min<size_t>(t.size(), 1024));
   ++ordre_prompt;
+  LEC_NOTER_LIGNE(k, t);
   return true;
 }
 
@@ -128,6 +307,7 @@ void LEC_OUVRIR(int k, const std::string& chemin, int& ier) {
     ier = DEC_MOD::ERR_FICHIER_OUVERTURE;
     return;
   }
+  TEXTE_MOD::SAUTER_MARQUE_UTF8(*f);
   fichiers[size_t(k)] = std::move(f);
   ier = 0;
 }
@@ -181,12 +361,21 @@ bool LEC_TROUVER_FICHIER(std::string_view chemin, std::string& trouve) {
 VUES::VueV DEC_VA() { return va_lecteur; }
 VUES::VueK DEC_KA() { return ka_lecteur; }
 
+int DEC_ENREG_PARAM_INVALIDE(const ParamLecteur& p) {
+  auto dans = [](std::int32_t v, std::int32_t a, std::int32_t b) { return v >= a && v <= b; };
+  if (!dans(p.lg_ligne, 16, 1000000)) return 7;
+  if (!dans(p.nb_max_niveaux, 1, 89)) return 9;
+  if (!dans(p.capacite_liste, 1, 100000000)) return 10;
+  if (!dans(p.lg_liste_externe, 0, 100000000)) return 11;
+  if (!dans(p.nb_max_variables, 0, 1000000) || !dans(p.lg_max_texte, 1, 1000000) || !dans(p.lg_max_mot, 8, 128))
+    return 12;
+  return 0;
+}
+
 void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA, int& ier) {
   using namespace VAKA_MOD;
   auto& e = DEC_ETAT_LECTEUR;
-  if (p.lg_ligne < 16 || p.lg_ligne > 1000000 || p.nb_max_niveaux < 1 || p.nb_max_niveaux > 89 ||
-      p.capacite_liste < 1 || p.lg_liste_externe < 0 || p.nb_max_variables < 0 || p.lg_max_texte < 1 ||
-      p.lg_max_mot < 8 || p.lg_max_mot > 128) {
+  if (DEC_ENREG_PARAM_INVALIDE(p) != 0) {
     ier = LECT_PARAM;
     return;
   }
@@ -252,6 +441,9 @@ void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA
   DEC_MOD::DEC_LG_CHAINE = 0;
   DEC_MOD::DEC_POS_CHAINE = e.debut_zone_texte;
   prompt_suivant.clear();
+  src_courante = src_avant = Source{};
+  src_ligne_neuve = src_premier = src_significative = src_epinglee = false;
+  QORERR_MOD::QORERR_FIXER_SOURCE_LIGNE(LEC_SOURCE_MESSAGE);
   ier = LECT_OK;
 }
 
@@ -279,12 +471,39 @@ std::string DEC_CITER(std::string_view texte) {
 
 int DEC_NB_NIVEAUX() { return DEC_ETAT_LECTEUR.nb_niveaux; }
 
+bool DEC_ECRITURE_REFUSEE(std::string_view nom) {
+  const auto& e = DEC_ETAT_LECTEUR;
+  const std::string n = QOR_NOM_FICHIER(nom);
+  bool refuse = QOR_FICHIER_DE_TRAVAIL(n);
+  for (int k = 2; !refuse && e.init && k <= e.nb_niveaux; ++k) {
+    if (LEC_LIRE(k, DEC_MOD::NIV_UNITE) <= 10) continue;
+    std::error_code ec;
+    const std::string lu = LEC_CHEMIN_LOCAL(CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM)));
+    refuse = std::filesystem::equivalent(lu, n, ec) && !ec;
+  }
+  if (refuse) {
+    int s = 0;
+    QORERR_MOD::QORERR(1117, 2, s, TEXTE_MOD::UTF8_VERS_CP1252(n));
+  }
+  return refuse;
+}
+
 void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
   while (!chemin.empty() && chemin.back() == ' ') chemin.remove_suffix(1);
   if (!LEC_PLACE_NIVEAU(chemin, ier)) return;
   std::string trouve;
   if (!LEC_TROUVER_FICHIER(chemin, trouve)) {
+    // Something that is there but is no file (a directory, a device) is
+    // told apart from a missing file.
+    std::error_code ec;
+    if (std::filesystem::exists(LEC_CHEMIN_LOCAL(chemin), ec)) {
+      src_epinglee = true;
+      int s = 0;
+      QORERR_MOD::QORERR(1121, 0, s, chemin);
+      ier = DEC_MOD::ERR_FICHIER_OUVERTURE;
+      return;
+    }
     DEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, chemin);
     ier = DEC_MOD::ERR_FICHIER_ABSENT;
     return;
@@ -353,7 +572,7 @@ void DEC_ROUVRIR_PILE_FICHIERS(int& ier) {
     }
     const int n = LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE);
     std::string l;
-    for (int i = 0; i < n && std::getline(*fichiers[size_t(k)], l); ++i) {
+    for (int i = 0; i < n && TEXTE_MOD::LIRE_LIGNE_TEXTE(*fichiers[size_t(k)], l); ++i) {
     }
   }
 }
@@ -473,7 +692,7 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
       lu = source_fenetre && source_fenetre(ligne_lue);
     } else {
       auto* f = size_t(k) < fichiers.size() ? fichiers[size_t(k)].get() : nullptr;
-      lu = f && std::getline(*f, ligne_lue);
+      lu = f && TEXTE_MOD::LIRE_LIGNE_TEXTE(*f, ligne_lue);
       if (!lu && f && f->bad()) {
         DEC_SIGNALER(DEC_MOD::ERR_LECTURE, CAR_MOD::CAR.texte(LEC_DEBUT_NOM(k), LEC_LIRE(k, DEC_MOD::NIV_LG_NOM)));
       }
@@ -489,18 +708,13 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
     LEC_ECRIRE(k, DEC_MOD::NIV_NUM_LIGNE, LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE) + 1);
     if (unite != UNITE_CONSOLE) prompt_suivant.clear();
     // A line too long is refused whole (message given) and the next is read.
-    if (LEC_DEPOSER(k, ligne_lue)) {
-      // The next messages name this line (a command read over several
-      // lines reports the line at fault, not its first one).
-      QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(k, DEC_MOD::NIV_NUM_LIGNE));
-      return;
-    }
+    if (LEC_DEPOSER(k, ligne_lue)) return;
   }
 }
 
 void DEC_SIGNALER(int erreur, std::string_view texte) {
-  if (DEC_ETAT_LECTEUR.init) QORERR_MOD::QORERR_FIXER_LIGNE(LEC_LIRE(DEC_ETAT_LECTEUR.nb_niveaux, DEC_MOD::NIV_NUM_LIGNE));
-  QORERR_MOD::QORERR_FIXER_COMMANDE(tampon_prompt);
+  // About the token just read: its own line.
+  src_epinglee = true;
   int ier = erreur;
   std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
   if (!texte.empty()) {
@@ -537,10 +751,18 @@ void QOR_NUMLIGNEFICHLECTURE(std::int32_t& num, VUES::VueK KA) {
 }
 
 void QOR_SAUVER_PARAM_ERREUR(VUES::VueK KA) {
-  std::int32_t n = 0;
-  QOR_NUMLIGNEFICHLECTURE(n, KA);
-  QORERR_MOD::QORERR_FIXER_LIGNE(n);
-  QORERR_MOD::QORERR_FIXER_COMMANDE(DEC_LECTEUR_MOD::tampon_prompt);
+  DEC_LECTEUR_MOD::src_epinglee = true;
+  QORERR_MOD::QORERR_REPRENDRE_SOURCE();
+}
+
+void DEC_NOTER_JETON(int type) {
+  using namespace DEC_LECTEUR_MOD;
+  src_premier = src_ligne_neuve;
+  src_ligne_neuve = false;
+  if (type != DEC_MOD::JETON_FIN_LIGNE && type != DEC_MOD::JETON_FIN_ENTREE) src_significative = true;
+  // A token read after a pin moves the context again, unless it came from
+  // the pinned line.
+  if (src_premier) src_epinglee = false;
 }
 
 void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif) {

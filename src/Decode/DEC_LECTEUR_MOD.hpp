@@ -57,6 +57,11 @@ enum Statut : int {
   LECT_PARAM = 2,     // a size is out of range
 };
 
+// The record of the parameter file (7, 9, 10, 11 or 12) whose value in p
+// is outside its range, 0 when every size is valid. The ranges keep every
+// table size within 32 bits.
+int DEC_ENREG_PARAM_INVALIDE(const ParamLecteur& p);
+
 // Reserves the reader's tables in the reader zone (KA/VA views of the zone,
 // with its work-memory header; VAKA_ALLOCATION mode 1) and in CAR (mode 1),
 // and sets level 1 = console. Called once CAR is dimensioned, after the
@@ -89,6 +94,10 @@ void DEC_DEPILER_NIVEAU();
 std::string DEC_CITER(std::string_view texte);
 // Number of levels in use (1 = console only).
 int DEC_NB_NIVEAUX();
+// True, after message 1117 (parameter 2), when a file about to be written
+// (the listing, the error file; its name as on the disk, UTF-8) is a data
+// file being read at some level, or a work file of the run.
+bool DEC_ECRITURE_REFUSEE(std::string_view nom);
 // Closes every data file and leaves the console level only.
 void DEC_VIDER_PILE();
 // Reopens the data files of the stack after the decoding state came back
@@ -163,8 +172,13 @@ void QOR_EXISTENCEFICHIER(int lg, std::string_view nom, bool& existe);
 // Current line number of the input on top of the stack (0 at the console
 // before any line).
 void QOR_NUMLIGNEFICHLECTURE(std::int32_t& num, VUES::VueK KA);
-// Records the current line number (and file) for the next messages.
+// The next messages name the line of the current token (the line the
+// decoding of a command starts from, a syntax error), even when the token
+// is still pending; a context set by a run is dropped.
 void QOR_SAUVER_PARAM_ERREUR(VUES::VueK KA);
+// Called by the tokenizer for each token read (its TypeJeton): the line of
+// the next messages follows the tokens.
+void DEC_NOTER_JETON(int type);
 // Switches the echo of the continuation prompt on or off.
 void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif);
 // Writes a prompt: the given text (or the continuation prompt when empty)

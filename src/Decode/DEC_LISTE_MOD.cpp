@@ -252,7 +252,7 @@ bool LST_NOM_CONNEXION(int lg, std::string_view nom, std::string& connexion) {
   if (std::size_t(lg) < nom.size()) nom = nom.substr(0, std::size_t(lg));
   while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
   if (nom.empty() || nom.size() >= std::size_t(VLD_COM_MOD::VLD_LG_NOM)) return false;
-  connexion = "+" + TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(nom);
+  connexion.assign(1, '+').append(TEXTE_MOD::MAJUSCULES_SANS_ACCENTS(nom));
   return true;
 }
 

@@ -1,6 +1,13 @@
 // The reader's shared data and the texts of its error numbers.
 #include "Decode/DEC_MOD.hpp"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "Edition/QORERR_MOD.hpp"
+
 namespace DEC_MOD {
 
 Tab1<double, DEC_NB_X> TVD_X;
@@ -48,6 +55,25 @@ const char* DEC_TEXTE_ERREUR(int numero) {
   };
   if (numero < 0 || numero >= ERR_NB_ERREURS) return "erreur de lecture";
   return textes[numero];
+}
+
+bool DEC_ENTIER(double x, std::int32_t& n, std::string_view quoi) {
+  n = 0;
+  // The bounds are exact doubles: any x strictly between them truncates to
+  // a value that fits.
+  constexpr double BAS = double(std::numeric_limits<std::int32_t>::min()) - 1.0;
+  constexpr double HAUT = double(std::numeric_limits<std::int32_t>::max()) + 1.0;
+  if (std::isfinite(x) && x > BAS && x < HAUT) {
+    n = std::int32_t(std::trunc(x));
+    return true;
+  }
+  char t[40];
+  std::snprintf(t, sizeof t, "%.17g", x);
+  std::string texte = t;
+  if (!quoi.empty()) texte = std::string(quoi) + " " + texte;
+  int s = 0;
+  QORERR_MOD::QORERR(1116, 0, s, texte);
+  return false;
 }
 
 void DEC_ETAT_VERS_SAUVEGARDE() {

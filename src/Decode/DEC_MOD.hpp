@@ -18,6 +18,7 @@
 #include <cassert>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace DEC_MOD {
 
@@ -68,6 +69,13 @@ enum ErreurLecteur : std::int32_t {
 };
 // French text of a reader error (Windows-1252, no prefix).
 const char* DEC_TEXTE_ERREUR(int numero);
+
+// The integer a command takes from a number it read: truncated toward zero.
+// A number that is not finite or lies outside the 32-bit range answers
+// message 1116 with the number (and `quoi`, what the number was for, when
+// given) and returns false, n left 0. Every command that turns a number read
+// into a count, a number of an object or a level goes through it.
+bool DEC_ENTIER(double x, std::int32_t& n, std::string_view quoi = {});
 
 // Status returned by the interpreter after message 1096.
 constexpr int DEC_STATUT_SYNTAXE = 100;

@@ -68,7 +68,7 @@ bool FMT_EXPOSANT(int expo, int e, std::string& r) {
 std::string FMT_SIGNE_ZERO(bool negatif, const std::string& corps, int w) {
   std::string s = (negatif ? "-" : "") + corps;
   if (w > 0 && int(s.size()) > w && corps.size() > 1 && corps[0] == '0' && corps[1] == '.')
-    s = (negatif ? "-" : "") + corps.substr(1);
+    s.assign(negatif ? "-" : "").append(corps, 1);
   return FMT_CADRER(s, w);
 }
 

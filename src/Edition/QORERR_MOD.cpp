@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -27,11 +28,19 @@ namespace {
 
 using FMT_FORTRAN_MOD::FMT_I;
 
-// Context of the messages.
+// Context of the messages: the setters' values, used while EXPLICITE or
+// when no source is installed.
 int LIGNE = 0;
 int ACTION = 0;
 std::string COMMANDE;
+std::string FICHIER;
 int NUM_CONTEXTE = 0;
+SourceLigne SOURCE = nullptr;
+bool EXPLICITE = false;
+
+// Messages copied into the error file since it was opened, and those left out.
+int NB_COPIES_FICHIER = 0;
+int NB_OMIS_FICHIER = 0;
 
 int MODE = MODE_NORMAL;
 bool ATTENTIONS_SUPPRIMEES[3] = {false, false, false};
@@ -42,6 +51,7 @@ int ETAT_FICHIER = FICH_ERREUR_FERME;
 std::string NOM_FICHIER;
 
 LireCodeVeld SOURCE_CODE_VELD = nullptr;
+LireTexteVeld SOURCE_TEXTE_VELD = nullptr;
 
 int QORERR_CODE_VELD() { return SOURCE_CODE_VELD ? SOURCE_CODE_VELD() : 0; }
 
@@ -106,7 +116,9 @@ void QORERR_ECRIRE_LIGNES(int canal, std::string_view lignes) {
   for (;;) {
     const size_t nl = lignes.find('\n', debut);
     const std::string_view l = lignes.substr(debut, nl == std::string_view::npos ? nl : nl - debut);
-    UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[canal], " " + std::string(l));
+    std::string ligne(1, ' ');
+    ligne += TEXTE_MOD::TEXTE_AFFICHABLE(l);
+    UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[canal], ligne);
     if (nl == std::string_view::npos) break;
     debut = nl + 1;
   }
@@ -128,13 +140,29 @@ bool QORERR_ECHEC_BASE(std::string_view lignes) {
   return false;
 }
 
-// The context lines: the command, then the message number with the line.
-std::string QORERR_LIGNES_CONTEXTE(int numero) {
+// The context lines: the line at fault as read, then the file and its
+// number. Empty when there is no line.
+std::string QORERR_LIGNES_CONTEXTE() {
+  LigneSource l;
+  if (EXPLICITE || !SOURCE || !SOURCE(l)) l = LigneSource{FICHIER, LIGNE, COMMANDE};
   std::string r;
-  if (!COMMANDE.empty()) r += COMMANDE + "\n";
-  r += "--- message :" + FMT_I(numero, 5) + " ---";
-  if (LIGNE > 0) r += " --- Ligne :" + FMT_I(LIGNE, 6) + " action :" + FMT_I(ACTION, 5) + " ---";
+  if (!l.texte.empty()) r += l.texte;
+  if (l.ligne > 0) {
+    if (!r.empty()) r += "\n";
+    r += "---";
+    if (!l.fichier.empty()) r += " Fichier : " + l.fichier + " ---";
+    r += " Ligne :" + FMT_I(l.ligne, 6) + " action :" + FMT_I(ACTION, 5) + " ---";
+  }
   return r;
+}
+
+// The count of messages left out of the error file, once, on the file.
+void QORERR_ECRIRE_OMIS() {
+  if (NB_OMIS_FICHIER == 0 || ETAT_FICHIER != FICH_ERREUR_OUVERT) return;
+  std::string t;
+  int sev = 0;
+  if (QORERR_TEXTE(1119, NB_OMIS_FICHIER, 0, {}, t, sev)) QORERR_ECRIRE_LIGNES(CANAL_FICHIER, t);
+  NB_OMIS_FICHIER = 0;
 }
 
 }  // namespace
@@ -180,14 +208,24 @@ void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
   if (severite == SEV_ERREUR) ++NB_ERR_PASSE, ++NB_ERR;
   if (severite == SEV_ATTENTION) ++NB_ATT_PASSE, ++NB_ATT;
   if (lignes.empty()) return;
-  if (QORERR_ECHEC_BASE(lignes)) lignes += "\nerreur : code retour de VELD :" + FMT_I(QORERR_CODE_VELD(), 5);
+  if (QORERR_ECHEC_BASE(lignes)) {
+    lignes += "\nerreur : code retour de VELD :" + FMT_I(QORERR_CODE_VELD(), 5);
+    // What the code means, in the engine's words.
+    const std::string t = SOURCE_TEXTE_VELD ? SOURCE_TEXTE_VELD() : std::string();
+    if (!t.empty()) lignes += "\n" + t;
+  }
 
-  const std::string contexte = QORERR_LIGNES_CONTEXTE(numero);
+  const std::string contexte = QORERR_LIGNES_CONTEXTE();
   for (int canal : {CANAL_CONSOLE, CANAL_FICHIER}) {
     if (!QORERR_CANAL_ACTIF(canal)) continue;
     if (severite == SEV_ATTENTION && ATTENTIONS_SUPPRIMEES[canal]) continue;
+    if (canal == CANAL_FICHIER && NB_COPIES_FICHIER >= QORERR_MAX_MESSAGES_FICHIER) {
+      ++NB_OMIS_FICHIER;
+      continue;
+    }
+    if (canal == CANAL_FICHIER) ++NB_COPIES_FICHIER;
     QORERR_ECRIRE_LIGNES(canal, lignes);
-    QORERR_ECRIRE_LIGNES(canal, contexte);
+    if (!contexte.empty()) QORERR_ECRIRE_LIGNES(canal, contexte);
   }
 }
 
@@ -202,15 +240,29 @@ void QORERR_ECRIRE_CANAUX(std::string_view ligne) {
     if (QORERR_CANAL_ACTIF(canal)) UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[canal], ligne);
 }
 
-void QORERR_FIXER_LIGNE(int ligne) { LIGNE = ligne; }
+void QORERR_FIXER_SOURCE_LIGNE(SourceLigne f) { SOURCE = f; }
+void QORERR_REPRENDRE_SOURCE() { EXPLICITE = false; }
+void QORERR_FIXER_LIGNE(int ligne) {
+  LIGNE = ligne;
+  EXPLICITE = true;
+}
 void QORERR_FIXER_ACTION(int action) { ACTION = action; }
-void QORERR_FIXER_COMMANDE(std::string_view texte) { COMMANDE = std::string(texte); }
+void QORERR_FIXER_COMMANDE(std::string_view texte) {
+  COMMANDE = std::string(texte);
+  EXPLICITE = true;
+}
+void QORERR_FIXER_FICHIER(std::string_view nom) {
+  FICHIER = std::string(nom);
+  EXPLICITE = true;
+}
 void QORERR_FIXER_NUM_CONTEXTE(int numero) { NUM_CONTEXTE = numero; }
 void QORERR_EFFACER_CONTEXTE() {
   LIGNE = 0;
   ACTION = 0;
   COMMANDE.clear();
+  FICHIER.clear();
   NUM_CONTEXTE = 0;
+  EXPLICITE = false;
 }
 
 void QORERR_FIXER_MODE(int mode) { MODE = mode; }
@@ -226,9 +278,27 @@ int QORERR_NB_ERREURS() { return NB_ERR; }
 void QORERR_RAZ_COMPTEURS_PASSE() { NB_ATT_PASSE = NB_ERR_PASSE = 0; }
 void QORERR_RAZ_COMPTEURS() { NB_ATT_PASSE = NB_ERR_PASSE = NB_ATT = NB_ERR = 0; }
 
+void QORERR_OUVERTURE_IMPOSSIBLE(std::string_view nom) {
+  const int e = UNITES_MOD::ERREUR_OUVERTURE();
+  int s = 0;
+  QORERR(1120, 0, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + (e != 0 ? std::string(" (") + std::strerror(e) + ")" : ""));
+}
+
+void QORERR_VERIFIER_ECRITURES() {
+  UNITES_MOD::VIDER();
+  int unite = 0, erreur = 0;
+  std::string nom;
+  while (UNITES_MOD::PRENDRE_ECHEC_ECRITURE(unite, nom, erreur)) {
+    int s = 0;
+    QORERR(1118, unite, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + " (" + std::strerror(erreur) + ")");
+  }
+}
+
 void QORERR_BILAN_PASSE(int unite_listing) {
+  QORERR_VERIFIER_ECRITURES();
   const std::string l1 = " Nombre de messages d'attention :" + FMT_I(NB_ATT_PASSE, 6);
   const std::string l2 = " Nombre de messages d'erreur    :" + FMT_I(NB_ERR_PASSE, 6);
+  QORERR_ECRIRE_OMIS();
   const bool listing = unite_listing > 0 && unite_listing != FCB_IERR[CANAL_CONSOLE];
   if (listing && unite_listing == GST_UNITE_COURANTE()) GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(2, {}, CAR_MOD::CAR);
   for (const std::string& l : {l1, l2}) {
@@ -249,11 +319,14 @@ void QOR_OUVRIR_FICH_ERREUR(std::string_view nom, bool ajout, int& ier) {
   }
   ETAT_FICHIER = FICH_ERREUR_OUVERT;
   NOM_FICHIER = std::string(nom);
+  // A new file starts its own count; a file reopened after a run goes on.
+  if (!ajout) NB_COPIES_FICHIER = NB_OMIS_FICHIER = 0;
   if (!ajout) UNITES_MOD::ECRIRE_LIGNE(FCB_IERR[CANAL_FICHIER], " RAPPEL DES MESSAGES D'ERREUR");
   ier = QORERR_OK;
 }
 
 void QOR_FERMER_FICH_ERREUR() {
+  QORERR_ECRIRE_OMIS();
   UNITES_MOD::FERMER(FCB_IERR[CANAL_FICHIER]);
   ETAT_FICHIER = FICH_ERREUR_FERME;
 }
@@ -261,6 +334,7 @@ void QOR_FERMER_FICH_ERREUR() {
 int QORERR_ETAT_FICH_ERREUR() { return ETAT_FICHIER; }
 std::string QORERR_NOM_FICH_ERREUR() { return NOM_FICHIER; }
 void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f) { SOURCE_CODE_VELD = f; }
+void QORERR_FIXER_SOURCE_TEXTE_VELD(LireTexteVeld f) { SOURCE_TEXTE_VELD = f; }
 
 void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {
   int s = 0;

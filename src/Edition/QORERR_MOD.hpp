@@ -61,12 +61,29 @@ void QOR_ECRITURE_MSGERREUR_DORMEL(std::string_view texte, int lg = -1);
 void QORERR_ECRIRE_CANAUX(std::string_view ligne);
 
 // ---- context --------------------------------------------------------------------
+// After its text a message shows the line at fault, then the context line
+//   " --- Fichier : <name> --- Ligne :<I6> action :<I5> ---"
+// (the file part only for a line of a data file, the whole line only when
+// there is a line number). The reader tells the line at each message through
+// the source it installs; a context set by the setters below (a run's
+// instruction) is used instead until the reader reads its next line.
+struct LigneSource {
+  std::string fichier;  // data file of the line ("" at the console)
+  int ligne = 0;        // its number in that file (0: no line)
+  std::string texte;    // the line as read (Windows-1252)
+};
+using SourceLigne = bool (*)(LigneSource&);
+void QORERR_FIXER_SOURCE_LIGNE(SourceLigne f);
+// The reader read a new line: its source names the line again.
+void QORERR_REPRENDRE_SOURCE();
 // Line number of the data file for the next messages (0: no line context).
 void QORERR_FIXER_LIGNE(int ligne);
 // Action number printed with the line (the instruction of a run).
 void QORERR_FIXER_ACTION(int action);
 // Text of the current command (empty: none).
 void QORERR_FIXER_COMMANDE(std::string_view texte);
+// Data file of the line (empty: none).
+void QORERR_FIXER_FICHIER(std::string_view nom);
 // Number of the load case (> 0) or minus the phasing number (< 0) being
 // defined; the next message 1043 is preceded by "erreur : definition du
 // chargement :" / "erreur : definition du phasage :" and clears it.
@@ -90,6 +107,20 @@ void QORERR_RAZ_COMPTEURS();
 // error file and the listing unit given (0: none), then resets the pass counters.
 void QORERR_BILAN_PASSE(int unite_listing);
 
+// The error file keeps the first QORERR_MAX_MESSAGES_FICHIER messages of the
+// file (the console shows them all); the others are counted, and their count
+// is written (message 1119) before the pass summary and when the file closes.
+inline constexpr int QORERR_MAX_MESSAGES_FICHIER = 100;
+
+// Message 1120: the named file (UTF-8, as on the disk) could not be opened,
+// with the system's reason of the last failed opening of a unit.
+void QORERR_OUVERTURE_IMPOSSIBLE(std::string_view nom);
+// Flushes the files of the units and reports each write that failed on a
+// listing, the error file or another sequential file (message 1118, an
+// error, with the file and the system's reason). Called with each pass
+// summary and before the exit code is decided.
+void QORERR_VERIFIER_ECRITURES();
+
 // ---- error file -------------------------------------------------------------------------
 // Opens (creates, or appends to when ajout) the named error file on
 // FCB_IERR[2] and writes its heading "RAPPEL DES MESSAGES D'ERREUR" when it
@@ -104,5 +135,9 @@ std::string QORERR_NOM_FICH_ERREUR();
 // of unlisted numbers. Set by the start-up once the engine is there.
 using LireCodeVeld = int (*)();
 void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f);
+// The engine's own account of its last failure (what failed and why, in
+// words), printed after the engine's code. Set by the start-up.
+using LireTexteVeld = std::string (*)();
+void QORERR_FIXER_SOURCE_TEXTE_VELD(LireTexteVeld f);
 
 }  // namespace QORERR_MOD

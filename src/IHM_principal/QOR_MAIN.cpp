@@ -24,9 +24,11 @@ void QOR_TITRE_FENETRE() {
 
 int main(int argc, char** argv) {
   // The menus "A propos..." and "Aide" of a window program.
-  if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+  // "-h" is the usual short form of "--help", never a data file's name.
+  const bool aide = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+  if (aide || (argc == 2 && std::strcmp(argv[1], "--version") == 0)) {
     std::printf(" QOR version %s\n", QOR_LIB_PRINCIPAL0::QOR_VERSION);
-    if (argv[1][2] == 'h')
+    if (aide)
       std::printf(" Usage : qor [fichier de donnees | projet]\n"
                   " Sans argument, les commandes sont lues au clavier ; qor.par est lu dans le\n"
                   " repertoire courant, sinon dans celui du programme.\n");

@@ -43,7 +43,9 @@ void QOR_REINITIALISER_BLOC(int& ier) {
 void QOR_PARTAGER_BLOC(int pourcentage, int& ier) {
   const std::int64_t total = BLOC.nb_octets();
   const std::int64_t sommet = KA(2);
-  std::int64_t e = std::max<std::int64_t>(sommet, total * std::clamp(pourcentage, 1, 99) / 100);
+  // The handlers take their scratch in zone A after the reader's tables: it
+  // keeps room for it even when the tables fill the percentage.
+  std::int64_t e = std::max<std::int64_t>(sommet + BLOC_MARGE_ZONE_A, total * std::clamp(pourcentage, 1, 99) / 100);
   e = (e + 7) / 8 * 8;
   if (total - e <= VAKA_MOD::VAKA_TAILLE_ENTETE) {
     ier = BLOC_ZONE_LECTEUR;

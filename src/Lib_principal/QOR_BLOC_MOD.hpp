@@ -29,6 +29,8 @@ enum Statut : int { BLOC_OK = 0, BLOC_TAILLE = 1, BLOC_ZONE_LECTEUR = 2 };
 
 constexpr int BLOC_MO_MIN = 10;
 constexpr int BLOC_MO_MAX = 2047;  // the headers count bytes in 32 bits
+// Room zone A keeps beyond the reader's tables for the handlers' scratch.
+constexpr std::int64_t BLOC_MARGE_ZONE_A = 256 * 1024;
 
 extern VUES::BlocTravail BLOC;
 extern VUES::VueK KA;
@@ -40,8 +42,9 @@ extern std::array<std::int32_t, 5> VAKA_DEBUT_PILE_CALCUL;  // [1..4]
 
 // Allocates mo MiB (10..2047) and sets the whole block up as one empty stack.
 void QOR_ALLOUER_BLOC(int mo, int& ier);
-// Splits the block: zone A ends at E = the larger of its current top and
-// pourcentage % of the block, rounded up to 8; zone B gets its own header.
+// Splits the block: zone A ends at E = the larger of its current top plus
+// BLOC_MARGE_ZONE_A and pourcentage % of the block, rounded up to 8; zone B
+// gets its own header.
 // Status BLOC_ZONE_LECTEUR when zone B would be smaller than its header.
 void QOR_PARTAGER_BLOC(int pourcentage, int& ier);
 // Zone B starts at index reel of VA and entier of KA (the computation

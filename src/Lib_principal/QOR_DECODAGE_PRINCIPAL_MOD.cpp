@@ -101,11 +101,8 @@ void LOC_FICHIER_ERREUR(const Vues& v, int& ier) {
   if (e.type == DEC_MOD::JETON_TEXTE) {
     const std::string nom = LOC_CHEMIN(e.position, e.code);
     int s = 0;
-    QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(nom, false, s);
-    if (s != 0) {
-      s = 4;
-      QORERR_MOD::QORERR(1092, 0, s);  // "probleme d'ouverture du fichier tampon"
-    }
+    if (!DEC_LECTEUR_MOD::DEC_ECRITURE_REFUSEE(nom)) QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(nom, false, s);
+    if (s != 0) QORERR_MOD::QORERR_OUVERTURE_IMPOSSIBLE(nom);
     LOC_JETON_SUIVANT(v, ier);
     if (ier != 0) return;
   } else {
@@ -123,11 +120,9 @@ void LOC_FICHIER_LISTING(const Vues& v, int& ier) {
   if (e.type == DEC_MOD::JETON_TEXTE) {
     const std::string nom = LOC_CHEMIN(e.position, e.code);
     int s = 0;
-    GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(nom.size()), nom, *v.CAR, s);
-    if (s != 0) {
-      s = 4;
-      QORERR_MOD::QORERR(1092, 0, s);
-    }
+    if (!DEC_LECTEUR_MOD::DEC_ECRITURE_REFUSEE(nom))
+      GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(nom.size()), nom, *v.CAR, s);
+    if (s != 0) QORERR_MOD::QORERR_OUVERTURE_IMPOSSIBLE(nom);
     LOC_JETON_SUIVANT(v, ier);
     if (ier != 0) return;
   } else {
@@ -146,7 +141,8 @@ void LOC_NIVEAU_AFFICHAGE(const Vues& v, int& ier) {
     LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
     return;
   }
-  QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = int(DEC_ETAT_LECTEUR.dernier_nombre);
+  std::int32_t niveau = 0;
+  if (DEC_MOD::DEC_ENTIER(DEC_ETAT_LECTEUR.dernier_nombre, niveau)) QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = niveau;
   LOC_JETON_SUIVANT(v, ier);
   if (ier != 0) return;
   LOC_FIN_COMMANDE(v, ier);
@@ -183,9 +179,9 @@ void LOC_NB_POINTS_ETUDE(const Vues& v, int& ier) {
     LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
     return;
   }
-  int n = int(DEC_ETAT_LECTEUR.dernier_nombre);
-  int code = 0;
-  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, v.KB, code);
+  int n = 0, code = 0;
+  if (DEC_MOD::DEC_ENTIER(DEC_ETAT_LECTEUR.dernier_nombre, n))
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, v.KB, code);
   if (code != 0) {
     int s = 0;
     QORERR_MOD::QORERR(1002, 2, s);  // "espace memoire insuffisant (zone : secondaire)"
@@ -218,7 +214,7 @@ void LOC_FORMAT_PAGE(const Vues& v, int& ier) {
     LOC_JETON_SUIVANT(v, ier);
     if (ier != 0) return;
     if (DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_NOMBRE || nb == 2) break;
-    valeurs[nb++] = int(DEC_ETAT_LECTEUR.dernier_nombre);
+    if (!DEC_MOD::DEC_ENTIER(DEC_ETAT_LECTEUR.dernier_nombre, valeurs[nb++])) return DEC_JETON_MOD::DEC_SAUTER_LIGNE();
   }
   if (nb == 0 || valeurs[0] < 1 || (nb == 2 && valeurs[1] < 26)) {
     LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
@@ -344,8 +340,8 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
   VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
                      UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", e);
   if (e != 0) {
-    int s = 0;
-    QORERR_MOD::QORERR(2000, 1, s);
+    int s = 1;
+    QORERR_MOD::QORERR(2158, 0, s);  // "erreur : ouverture de la base de donnees", with the engine's account
     ier = DEC_PRINC_ECHEC;
     type_calcul = CALCUL_FIN;
     return true;

@@ -33,8 +33,7 @@ class Enreg {
   bool lire(std::istream& f, int numero) {
     numero_ = numero;
     std::string l;
-    if (!std::getline(f, l)) return false;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!TEXTE_MOD::LIRE_LIGNE_TEXTE(f, l)) return false;
     valeurs_.clear();
     const std::string t = TEXTE_MOD::UTF8_VERS_CP1252(l);
     size_t i = 0;
@@ -146,10 +145,11 @@ std::string QOR_CHEMIN_FICH_PARAM() {
 
 void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier) {
   ier = PAR_OK;
+  TEXTE_MOD::SAUTER_MARQUE_UTF8(f);
   Enreg e;
   std::string version;
   if (!e.lire(f, 1) || !e.texte(0, version)) return void(PAR_ECHEC(1, ier));
-  if (version.substr(0, 7) != QOR_VERSION_PARAM) {
+  if (version != QOR_VERSION_PARAM) {
     ier = PAR_VERSION;
     return;
   }
@@ -197,9 +197,12 @@ namespace {
 void PAR_SIGNALER(int ier_par) {
   int ier = 4;
   QORERR_MOD::QORERR(1080, 4, ier);
-  if (ier_par == PAR_LECTURE)
-    TEXTE_MOD::ECRIRE_CONSOLE(" " + std::string(QOR_NOM_FICH_PARAM) + " : enregistrement " +
-                              std::to_string(PAR_ENREG_ERREUR));
+  if (ier_par != PAR_LECTURE && ier_par != PAR_VALEUR) return;
+  std::string t(" ");
+  t += QOR_NOM_FICH_PARAM;
+  t += " : enregistrement " + std::to_string(PAR_ENREG_ERREUR);
+  if (ier_par == PAR_VALEUR) t += " : valeur hors limites";
+  TEXTE_MOD::ECRIRE_CONSOLE(t);
 }
 
 // The solver switches and defaults of records 14 to 24.
@@ -278,6 +281,12 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
   pl.nb_max_variables = p.nb_variables;
   pl.lg_max_texte = p.lg_texte;
   pl.lg_max_mot = p.lg_mot;
+  // A size out of its range is a fault of the file, not a memory shortage.
+  if (const int r = DEC_LECTEUR_MOD::DEC_ENREG_PARAM_INVALIDE(pl); r != 0) {
+    PAR_ENREG_ERREUR = r;
+    ier = PAR_VALEUR;
+    return PAR_SIGNALER(ier);
+  }
   DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(pl, VA, KA, e);
   if (e == 0) QOR_BLOC_MOD::QOR_PARTAGER_BLOC(p.pourcentage_lecteur, e);
   if (e != 0) {

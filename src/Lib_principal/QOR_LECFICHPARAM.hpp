@@ -37,12 +37,13 @@ enum Statut : int {
   PAR_LECTURE = 3,     // a record is missing or unreadable (record number in PAR_ENREG_ERREUR)
   PAR_MEMOIRE = 4,     // work memory above 2047 MiB, or reader zone too small
   PAR_DICTIONNAIRE = 5,  // the dictionary section is malformed
+  PAR_VALEUR = 6,      // a value is outside its range (record number in PAR_ENREG_ERREUR)
 };
 
 inline constexpr const char* QOR_VERSION_PARAM = "qor-v24";
 inline constexpr const char* QOR_NOM_FICH_PARAM = "qor.par";
 
-// Record at fault after PAR_LECTURE.
+// Record at fault after PAR_LECTURE or PAR_VALEUR.
 extern int PAR_ENREG_ERREUR;
 
 // Values of records 3 to 24.
@@ -74,8 +75,8 @@ struct ParamQor {
 // qor.par in the working directory, else beside the program; "" when neither.
 std::string QOR_CHEMIN_FICH_PARAM();
 
-// Records 1 and 2 of the stream: the version, the work-memory size raised to
-// 10 MiB and the database size raised to 64.
+// Records 1 and 2 of the stream: the version (its first word, whole), the
+// work-memory size raised to 10 MiB and the database size raised to 64.
 void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier);
 // Records 3 to 24 of the stream, positioned after record 2.
 void QOR_LIRE_PARAMETRES(std::istream& f, ParamQor& p, int& ier);

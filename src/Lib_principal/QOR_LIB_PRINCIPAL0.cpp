@@ -145,7 +145,7 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
     return PRINC_ECHEC;
   }
   if (ier != 0) {
-    ECRIRE_CONSOLE(" Verrou du repertoire courant impossible a poser (" + std::string(QOR_NOM_VERROU) + ")");
+    ECRIRE_CONSOLE(" Verrou du repertoire courant impossible a poser");
     return PRINC_ECHEC;
   }
   VERROU_PRIS = true;
@@ -201,6 +201,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   QORERR_MOD::QORERR_RAZ_COMPTEURS();
   QORERR_MOD::QORERR_EFFACER_CONTEXTE();
   QORERR_MOD::QORERR_FIXER_SOURCE_CODE_VELD([] { return int(VLD_EXT_CODE_ERREUR()); });
+  QORERR_MOD::QORERR_FIXER_SOURCE_TEXTE_VELD([] { return VLD_TEXTE_DERNIERE_ERREUR(); });
   PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
   PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = false;
   P::BD_NUM_BASE = 1;
@@ -294,9 +295,12 @@ int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
     ECRIRE_CONSOLE(std::string(" Arret du programme : ") + a.what());
     ier = PRINC_ECHEC;
   }
+  QORERR_MOD::QORERR_VERIFIER_ECRITURES();  // a listing cut short counts as an error
   const int code = LOC_CODE_SORTIE(ier);
   if (QORERR_MOD::QORERR_NB_ERREURS() > 0)
-    ECRIRE_CONSOLE("! Des erreurs ont ete generees ! consulter le fichier erreur");
+    ECRIRE_CONSOLE(!QORERR_MOD::QORERR_NOM_FICH_ERREUR().empty()  // an error file was named in the run
+                       ? "! Des erreurs ont ete generees ! consulter le fichier erreur"
+                       : "! Des erreurs ont ete generees ! (messages ci-dessus, aucun fichier erreur)");
   LOC_FIN_PROGRAMME();
   return code;
 }

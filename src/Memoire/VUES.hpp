@@ -12,7 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #ifdef QOR_VERIF_BORNES
@@ -96,11 +99,19 @@ using VueI2 = Vue<std::int16_t>;  // 2-byte integers
 using VueB = Vue<std::uint8_t>;   // bytes
 
 // The work block: one allocation of 8-byte words, seen through the views.
+// Its words start at zero. The block comes from calloc: a large block is
+// given by the system as pages of zeros made only when first used, so a
+// run pays (time and memory) for the part of the block it touches, not for
+// the whole size of the parameter file.
 class BlocTravail {
  public:
   BlocTravail() = default;
-  explicit BlocTravail(std::int64_t nb_mots) : mots_(size_t(nb_mots), 0) {}
-  std::int64_t nb_mots() const { return std::int64_t(mots_.size()); }
+  explicit BlocTravail(std::int64_t nb_mots)
+      : mots_(static_cast<std::int64_t*>(std::calloc(size_t(nb_mots), sizeof(std::int64_t)))),
+        nb_mots_(mots_ ? nb_mots : 0) {
+    if (nb_mots > 0 && !mots_) throw std::bad_alloc();
+  }
+  std::int64_t nb_mots() const { return nb_mots_; }
   std::int64_t nb_octets() const { return nb_mots() * 8; }
   VueK KA() { return VueK(octets(), nb_octets() / 4); }
   VueV VA() { return VueV(octets(), nb_mots()); }
@@ -108,8 +119,12 @@ class BlocTravail {
   VueB B() { return VueB(octets(), nb_octets()); }
 
  private:
-  std::byte* octets() { return reinterpret_cast<std::byte*>(mots_.data()); }
-  std::vector<std::int64_t> mots_;
+  struct Liberer {
+    void operator()(std::int64_t* p) const { std::free(p); }
+  };
+  std::byte* octets() { return reinterpret_cast<std::byte*>(mots_.get()); }
+  std::unique_ptr<std::int64_t[], Liberer> mots_;
+  std::int64_t nb_mots_ = 0;
 };
 
 }  // namespace VUES

@@ -269,6 +269,25 @@ bool VK_ENREGS_CLES_COHERENTS() {
   return true;
 }
 
+// Makes the key records 2..K+1 of an index file read as zeros: a former
+// content is punched out (not emptied by truncation: emptying a file whose
+// pages are still being written makes the file system flush them, a wait of
+// seconds for a base just closed); where the file system cannot punch, the
+// parts that hold data are written over with zeros.
+bool VK_VIDER_ENREGS_CLES(int fd, std::int32_t k_max) {
+  const off_t debut = off_t(VK_POSITION_INDEX(2)), fin = off_t(VK_POSITION_INDEX(k_max + 2));
+  if (::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, debut, fin - debut) == 0) return true;
+  std::vector<std::byte> zeros(std::size_t(VLD_OCTETS_ENREG_CLES), std::byte{0});
+  for (std::int32_t k = 0; k < k_max; ++k) {
+    const off_t p = off_t(VK_POSITION_INDEX(k + 2));
+    const off_t d = ::lseek(fd, p, SEEK_DATA);
+    if (d < 0 && errno == ENXIO) break;  // holes up to the end
+    if (d >= 0 && d >= p + off_t(VLD_OCTETS_ENREG_CLES)) continue;
+    if (!VK_ECRIRE_TOUT(fd, zeros.data(), VLD_OCTETS_ENREG_CLES, p)) return false;
+  }
+  return true;
+}
+
 // Extends the data file to a whole number of records (its last tail a hole).
 bool VK_COMPLETER_DATA() {
   VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
@@ -384,20 +403,14 @@ void QORVLD(int unite_index, int& ier) {
   }
   const int fd = VK_DESCRIPTEUR(unite_index);
   const std::int32_t k_max = c / VLD_CLES_PAR_ENREG;
-  // The file takes the length of the new layout (its record tails holes);
-  // every significant byte of the former content is written over below. Not
-  // emptied first: emptying a file whose pages are still being written makes
-  // the file system flush them, a wait of seconds for a base just closed.
-  if (fd < 0 || ::ftruncate(fd, off_t(VK_POSITION_INDEX(k_max + 2))) != 0) {
+  // The key records of a new base are holes: every integer reads 0, and no
+  // entry of the dictionary is in use (A + F = 0), so no name of it is ever
+  // read -- a name is written when its entry is first taken. The index of a
+  // new base costs one block on the disk, not 37 KiB per record.
+  if (fd < 0 || ::ftruncate(fd, off_t(VK_POSITION_INDEX(k_max + 2))) != 0 || !VK_VIDER_ENREGS_CLES(fd, k_max)) {
     ier = 5;
     return;
   }
-  // Every key record of a new base: zeros, then 128 free entries named blank.
-  std::vector<std::byte> b(std::size_t(VLD_OCTETS_ENREG_CLES), std::byte{0});
-  for (int m = 0; m < VLD_DICO_PAR_ENREG; ++m)
-    std::memset(b.data() + 16 * VLD_CLES_PAR_ENREG + 260 * m + 4, ' ', VLD_LG_NOM);
-  for (std::int32_t k = 0; k < k_max; ++k)
-    (void)VK_ECRIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, VK_POSITION_INDEX(k + 2));
   // Header last.
   std::byte h[40];
   std::byte* p = h;

@@ -1,13 +1,17 @@
 // File openers on numbered units, file copy, directories, work files, run lock.
 #include "autres/QOR_FICHIERS.hpp"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -165,14 +169,15 @@ void QOR_VERROUILLER_REPERTOIRE(int& ier) {
     ier = 0;
     return;
   }
-  const int fd = ::open(QOR_NOM_VERROU, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     ier = 2;
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
     ::close(fd);
-    ier = 1;
+    ier = e == EWOULDBLOCK ? 1 : 2;
     return;
   }
   DESCRIPTEUR_VERROU = fd;
@@ -185,4 +190,54 @@ void QOR_LIBERER_VERROU() {
   ::flock(DESCRIPTEUR_VERROU, LOCK_UN);
   ::close(DESCRIPTEUR_VERROU);
   DESCRIPTEUR_VERROU = -1;
+}
+
+namespace {
+
+// Device and inode of a file by name; false when it does not exist.
+bool QOR_IDENTITE(const std::string& chemin, dev_t& dev, ino_t& ino) {
+  struct stat st {};
+  if (chemin.empty() || ::stat(chemin.c_str(), &st) != 0) return false;
+  dev = st.st_dev;
+  ino = st.st_ino;
+  return true;
+}
+
+}  // namespace
+
+bool QOR_FICHIER_DE_TRAVAIL(std::string_view nom) {
+  const std::string c = QOR_NOM_FICHIER(nom);
+  std::error_code ec;
+  const fs::path p = fs::path(c);
+  // Work files are those of the working directory, under any name that
+  // leads there.
+  const fs::path dossier = fs::weakly_canonical(p.parent_path().empty() ? fs::path(".") : p.parent_path(), ec);
+  if (ec || dossier != fs::weakly_canonical(".", ec)) return false;
+  const std::string f = p.filename().string();
+  if (f == "BASEIND" || f == "BASEDAT") return true;
+  return std::any_of(FICHIERS_TRAVAIL.begin(), FICHIERS_TRAVAIL.end(), [&](const char* t) { return f == t; });
+}
+
+bool QOR_FICHIER_EN_USAGE(std::string_view nom) {
+  const std::string c = QOR_NOM_FICHIER(nom);
+  dev_t dev{};
+  ino_t ino{};
+  if (!QOR_IDENTITE(c, dev, ino)) return false;
+  if (QOR_FICHIER_DE_TRAVAIL(c)) return true;
+  // Every descriptor the process holds.
+  DIR* d = ::opendir("/proc/self/fd");
+  if (!d) return false;
+  bool ouvert = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+    const int fd = std::atoi(e->d_name);
+    struct stat st {};
+    if (fd == ::dirfd(d) || ::fstat(fd, &st) != 0) continue;
+    if (st.st_dev == dev && st.st_ino == ino && !S_ISDIR(st.st_mode)) {
+      ouvert = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return ouvert;
 }

@@ -55,10 +55,18 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb);
 // Deletes every work file of the working directory that exists.
 void QOR_SUPPRIMER_FICHIERS_TRAVAIL();
-// Name of the lock file of the working directory.
-inline constexpr const char* QOR_NOM_VERROU = ".qor.lock";
-// Takes the run lock of the working directory (an exclusive flock on the lock
-// file, held until QOR_LIBERER_VERROU or the end of the process). Status 0, or
-// 1 when another run holds it, 2 when the lock file cannot be opened.
+// Takes the run lock of the working directory: an exclusive flock on the
+// directory itself, which no file deletion can take away, held until
+// QOR_LIBERER_VERROU or the end of the process. Status 0, or 1 when another
+// run holds it, 2 when the directory cannot be opened or locked.
 void QOR_VERROUILLER_REPERTOIRE(int& ier);
 void QOR_LIBERER_VERROU();
+
+// ---- files in use -----------------------------------------------------------------
+// True when the file is one of the run's own: a work file of the working
+// directory or the default base (BASEIND, BASEDAT), whether it exists or not.
+bool QOR_FICHIER_DE_TRAVAIL(std::string_view nom);
+// True when the file exists and is in use by the run: one of its own files,
+// or any file the process holds open (data files being read, the listing,
+// the error file, the base files), whatever name leads to it.
+bool QOR_FICHIER_EN_USAGE(std::string_view nom);

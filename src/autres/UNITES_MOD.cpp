@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
 
@@ -29,12 +31,36 @@ struct Fichier {
   std::unique_ptr<std::fstream> flux;  // sequential unit
   int fd = -1;                         // direct unit
   std::int64_t lgrec = 0;
+  bool echec = false;                  // a write failure was recorded
   ~Fichier() {
     if (fd >= 0) ::close(fd);
   }
 };
 
 std::map<int, std::unique_ptr<Fichier>> TABLE;
+int ERREUR_OUVRIR = 0;
+
+struct EchecEcriture {
+  int unite;
+  std::string nom;
+  int erreur;
+};
+std::vector<EchecEcriture> ECHECS;
+
+// Records the unit's failure once when its stream is in error.
+void UNITES_CONTROLER(int unite, Fichier& f) {
+  if (f.echec || !f.flux || !f.flux->bad()) return;
+  f.echec = true;
+  ECHECS.push_back({unite, f.nom, errno != 0 ? errno : EIO});
+}
+
+// Flushes a sequential unit and records a failure.
+void UNITES_VIDER(int unite, Fichier& f) {
+  if (!f.flux) return;
+  errno = 0;
+  f.flux->flush();
+  UNITES_CONTROLER(unite, f);
+}
 
 bool UNITES_CONSOLE(int unite) { return unite == UNITE_CONSOLE_ENTREE || unite == UNITE_CONSOLE; }
 
@@ -79,8 +105,10 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
   }
   auto f = std::make_unique<Fichier>();
   f->nom = chemin;
+  errno = 0;
   f->flux = std::make_unique<std::fstream>(chemin, m | ios::binary);
   if (!f->flux->is_open()) {
+    ERREUR_OUVRIR = errno != 0 ? errno : EIO;
     ier = UNITES_ECHEC_OUVERTURE;
     return;
   }
@@ -110,6 +138,11 @@ void FERMER(int unite, bool supprimer) {
   auto it = TABLE.find(unite);
   if (it == TABLE.end()) return;
   const std::string nom = it->second->nom;
+  UNITES_VIDER(unite, *it->second);
+  if (it->second->flux) {
+    it->second->flux->close();
+    UNITES_CONTROLER(unite, *it->second);
+  }
   TABLE.erase(it);  // closes the stream or the descriptor
   if (supprimer) {
     std::error_code ec;
@@ -119,8 +152,10 @@ void FERMER(int unite, bool supprimer) {
 
 void FERMER_TOUT() {
   std::fflush(stdout);
-  TABLE.clear();
+  while (!TABLE.empty()) FERMER(TABLE.begin()->first);
 }
+
+int ERREUR_OUVERTURE() { return ERREUR_OUVRIR; }
 
 bool EST_OUVERTE(int unite) { return UNITES_CONSOLE(unite) || TABLE.count(unite) != 0; }
 
@@ -152,7 +187,7 @@ void LIRE_LIGNE(int unite, std::string& ligne, int& ier) {
     }
     in = f->flux.get();
   }
-  if (!std::getline(*in, ligne)) {
+  if (!TEXTE_MOD::LIRE_LIGNE_TEXTE(*in, ligne)) {
     ier = UNITES_FIN_FICHIER;
     if (unite != UNITE_CONSOLE_ENTREE) in->clear();  // the unit may be written or rewound after
     return;
@@ -178,7 +213,9 @@ void ECRIRE_LIGNE(int unite, std::string_view ligne) {
   if (!f->flux) return;
   std::string u = TEXTE_MOD::CP1252_VERS_UTF8(ligne);
   u += '\n';
+  errno = 0;
   f->flux->write(u.data(), std::streamsize(u.size()));
+  UNITES_CONTROLER(unite, *f);
 }
 
 void REMBOBINER(int unite, int& ier) {
@@ -196,7 +233,16 @@ void REMBOBINER(int unite, int& ier) {
 void VIDER(int unite) {
   std::fflush(stdout);
   for (auto& [u, f] : TABLE)
-    if ((unite <= 0 || u == unite) && f->flux) f->flux->flush();
+    if (unite <= 0 || u == unite) UNITES_VIDER(u, *f);
+}
+
+bool PRENDRE_ECHEC_ECRITURE(int& unite, std::string& nom, int& erreur) {
+  if (ECHECS.empty()) return false;
+  unite = ECHECS.front().unite;
+  nom = ECHECS.front().nom;
+  erreur = ECHECS.front().erreur;
+  ECHECS.erase(ECHECS.begin());
+  return true;
 }
 
 void LIRE_ENREG(int unite, std::int64_t irec, void* tampon, std::int64_t n, int& ier) {

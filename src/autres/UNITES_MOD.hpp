@@ -77,6 +77,8 @@ void FERMER_TOUT();
 
 // ---- query ------------------------------------------------------------------
 bool EST_OUVERTE(int unite);
+// The system's error number of the last opening that failed (0: none).
+int ERREUR_OUVERTURE();
 // Name of the file open on the unit ("" when not open).
 std::string NOM(int unite);
 // The stream of an open sequential unit (nullptr otherwise), for readers
@@ -96,6 +98,12 @@ void ECRIRE_LIGNE(int unite, std::string_view ligne);
 void REMBOBINER(int unite, int& ier);
 // Flushes what is buffered on the unit (all units when unite <= 0).
 void VIDER(int unite = 0);
+// A sequential unit whose writing failed (a full disk, /dev/full) while
+// writing, flushing or closing: its number, its file and the system's
+// error number. Each unit's failure is kept once, until taken; false when
+// none is waiting. The message layer reports them (the files above the
+// units do not check each line they write).
+bool PRENDRE_ECHEC_ECRITURE(int& unite, std::string& nom, int& erreur);
 
 // ---- direct I/O ---------------------------------------------------------------
 // Record irec (1-based) of n bytes at most lgrec. A record never written reads

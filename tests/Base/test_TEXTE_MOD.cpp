@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <vector>
+
 using namespace TEXTE_MOD;
 
 TEST(TEXTE_MOD, ConversionsRoundTrip) {
@@ -41,4 +44,39 @@ TEST(TEXTE_MOD, UndefinedCp1252BytesBecomeReplacementCharacter) {
 TEST(TEXTE_MOD, FoldsCaseAndAccents) {
   EXPECT_EQ(MAJUSCULES_SANS_ACCENTS("\xE9l\xE9ment \xC7""a \xDF"), "ELEMENT CA S");
   EXPECT_EQ(MAJUSCULES_SANS_ACCENTS("x\xD7y\xF7z"), "X\xD7Y\xF7Z");  // × ÷ kept
+}
+
+// Lines of a text file whatever their ends; a CR inside a line is a line end
+// too (a file with lone CRs), and a byte-order mark at the start is skipped.
+TEST(TEXTE_MOD, LinesEndAtLfCrLfOrALoneCr) {
+  struct Cas {
+    std::string texte;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"a\nbb\n", {"a", "bb"}},
+      {"a\r\nbb\r\n", {"a", "bb"}},
+      {"a\rbb\r", {"a", "bb"}},
+      {"a\rbb", {"a", "bb"}},
+      {"a\n\nc", {"a", "", "c"}},
+      {"a\r\rc\r", {"a", "", "c"}},
+      {"a\nb\rc\nd\r\ne\n", {"a", "b", "c", "d", "e"}},
+      {"\xEF\xBB\xBF" "a\nb\n", {"a", "b"}},
+      {"\xEF\xBB" "a\n", {"\xEF\xBB" "a"}},
+      {"", {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::PrintToString(c.texte));
+    std::istringstream f(c.texte);
+    TEXTE_MOD::SAUTER_MARQUE_UTF8(f);
+    std::vector<std::string> lues;
+    std::string l;
+    while (TEXTE_MOD::LIRE_LIGNE_TEXTE(f, l)) lues.push_back(l);
+    EXPECT_EQ(lues, c.lignes);
+  }
+}
+
+TEST(TEXTE_MOD, ControlCharactersAreShownInCaretForm) {
+  EXPECT_EQ(TEXTE_MOD::TEXTE_AFFICHABLE("a\tb"), "a\tb");
+  EXPECT_EQ(TEXTE_MOD::TEXTE_AFFICHABLE(std::string("\x1b[2J\x07\x7f\0z", 8)), "^[[2J^G^?^@z");
+  EXPECT_EQ(TEXTE_MOD::TEXTE_AFFICHABLE("\xe9t\xe9"), "\xe9t\xe9") << "Windows-1252 letters stay";
 }

@@ -612,7 +612,10 @@ TEST_F(Grammaire, AListThatCannotBeReadIsReportedAndStopsTheCommandOnly) {
     std::string sortie;
     const auto r = decoder_texte(base, pt, ligne, sortie);
     EXPECT_EQ(r.ier, DEC_STATUT_SYNTAXE) << "a reported input error, not a failure of the input";
-    EXPECT_NE(sortie.find("1096"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.rfind(" erreur : liste ", 0), 0u) << sortie;
+    EXPECT_NE(sortie.find("\n " + std::string(ligne).substr(0, std::string(ligne).find('\n')) + "\n --- Ligne :"),
+              std::string::npos)
+        << sortie;
     EXPECT_EQ(DEC_LISTE_LUE.nb, 0);
     EXPECT_EQ(DEC_ETAT_LECTEUR.type, JETON_FIN_LIGNE) << "the rest of the line is skipped";
     EXPECT_EQ(DEC_NB_MOTS_EN_ATTENTE, 1);

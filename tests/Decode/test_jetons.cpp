@@ -1,5 +1,6 @@
 // The tokenizer, the inline items, lists, expressions and variables.
 #include <cmath>
+#include <limits>
 
 #include "LECTEUR_ESSAI.hpp"
 
@@ -170,6 +171,56 @@ TEST_F(Jetons, EchoWritesTheRestOfTheLine) {
   const std::string sortie = testing::internal::GetCapturedStdout();
   EXPECT_EQ(genres(j), "fmfF");
   EXPECT_NE(sortie.find("Bonjour  le pont"), std::string::npos);
+}
+
+// Control characters of a data line reach the terminal in caret form, never
+// as a terminal sequence; the tab stays.
+TEST_F(Jetons, EchoShowsControlCharactersInCaretForm) {
+  entree("echo titre\x1b]0;pirate\x07 fin\tx\x7f\n");
+  testing::internal::CaptureStdout();
+  suivant();
+  const std::string s = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(s, " titre^[]0;pirate^G fin\tx^?\n");
+}
+
+// One checked conversion for the integers of the commands: truncation
+// toward zero inside the 32-bit range, message 1116 outside it.
+TEST(DecEntier, TruncatesInsideTheRangeAndRefusesOutside) {
+  struct Cas {
+    double x;
+    bool ok;
+    std::int32_t n;
+  } cas[] = {
+      {0.0, true, 0},
+      {-0.9, true, 0},
+      {12.7, true, 12},
+      {2147483647.0, true, 2147483647},
+      {2147483647.99, true, 2147483647},
+      {-2147483648.0, true, -2147483647 - 1},
+      {-2147483648.99, true, -2147483647 - 1},
+      {2147483648.0, false, 0},
+      {-2147483649.0, false, 0},
+      {1e300, false, 0},
+      {-1e300, false, 0},
+      {std::numeric_limits<double>::infinity(), false, 0},
+      {std::numeric_limits<double>::quiet_NaN(), false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.x);
+    std::int32_t n = 99;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(DEC_ENTIER(c.x, n, "noeud"), c.ok);
+    const std::string s = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(n, c.n);
+    if (c.ok)
+      EXPECT_EQ(s, "");
+    else
+      EXPECT_EQ(s.rfind(" erreur : nombre entier hors limites : noeud ", 0), 0u) << s;
+  }
+  std::int32_t n = 0;
+  testing::internal::CaptureStdout();
+  DEC_ENTIER(2147483648.0, n);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().rfind(" erreur : nombre entier hors limites : 2147483648\n", 0), 0u);
 }
 
 TEST_F(Jetons, ExtractionIsNotAvailableUntilInstalled) {

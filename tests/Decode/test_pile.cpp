@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Edition/QORERR_MOD.hpp"
 #include "LECTEUR_ESSAI.hpp"
 
 using namespace DEC_MOD;
@@ -164,6 +165,110 @@ TEST_F(Pile, LongLinesInAFileAreReportedWithTheirLineNumber) {
   EXPECT_EQ(lu, "noeud 1 |barre 2 |");
   EXPECT_NE(sortie.find("ligne trop longue"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("2"), std::string::npos);
+}
+
+// The long line is the one the message names, shown by its start; the line
+// before it is not quoted.
+TEST_F(Pile, ATooLongLineIsTheLineTheMessageNames) {
+  const std::string a = fichier("long2.qor", "noeud 1\nbarre " + std::string(250, 'y') + "\nbarre 2\n");
+  testing::internal::CaptureStdout();
+  entree("lire '" + a + "'\n");
+  int ier = 0;
+  lire_tout(ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_NE(sortie.find(" ligne trop longue : 256 caracteres pour 200\n barre " + std::string(54, 'y') +
+                        " ...\n --- Fichier : " + a + " --- Ligne :     2 action :    0 ---\n"),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(sortie.find(" noeud 1\n"), std::string::npos) << sortie;
+}
+
+// Line ends of every kind and a byte-order mark: LF, CR LF, a lone CR (an
+// old Mac file), a mark before the first word.
+TEST_F(Pile, LineEndsOfEveryKindAndAByteOrderMark) {
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+  } cas[] = {
+      {"lf.qor", "\xEF\xBB\xBFnoeud 1\nbarre 2\n"},
+      {"crlf.qor", "\xEF\xBB\xBFnoeud 1\r\nbarre 2\r\n"},
+      {"cr.qor", "noeud 1\rbarre 2\r"},
+      {"cr_sans_fin.qor", "noeud 1\rbarre 2"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string a = fichier(c.nom, c.contenu);
+    entree("lire '" + a + "'\n");
+    int ier = 0;
+    EXPECT_EQ(lire_tout(ier), "noeud 1 |barre 2 |");
+    EXPECT_EQ(ier, 0);
+  }
+}
+
+// A reopening after a run counts lines as the first reading did, whatever
+// their ends.
+TEST_F(Pile, ReopeningCountsLoneCarriageReturnsAsLineEnds) {
+  const std::string a = fichier("cr2.qor", "\xEF\xBB\xBFnoeud 1\rbarre 2\rappui 3\r");
+  entree("lire '" + a + "'\n");
+  int ier = 0;
+  suivant_avec_lire(ier);
+  suivant_avec_lire(ier);
+  suivant_avec_lire(ier);  // end of line 1
+  auto j = suivant_avec_lire(ier);
+  ASSERT_EQ(j.code, 20);
+  DEC_LECTEUR_MOD::DEC_ROUVRIR_PILE_FICHIERS(ier);
+  ASSERT_EQ(ier, 0);
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  EXPECT_EQ(lire_tout(ier), "appui 3 |");
+}
+
+// Messages name the line of the token at fault: a block that looks at the
+// next line to see whether it goes on reports on the line it decoded, a
+// read file is named, and the line shown is the line numbered.
+TEST_F(Pile, MessagesNameTheLineAndTheFileOfTheTokenAtFault) {
+  const std::string b = fichier("b.qor", "noeud 5\n\nbarre 6\n");
+  entree("noeud 1\nlire '" + b + "'\n");
+  int ier = 0;
+  auto message = [&]() {
+    testing::internal::CaptureStdout();
+    int s = 0;
+    QORERR_MOD::QORERR(1065, 0, s);
+    return testing::internal::GetCapturedStdout();
+  };
+  auto j = suivant_avec_lire(ier);  // noeud, line 1 of the console
+  EXPECT_EQ(message(), " erreur : angle de vue, erreur de syntaxe\n noeud 1\n --- Ligne :     1 action :    0 ---\n");
+  suivant_avec_lire(ier);  // 1
+  suivant_avec_lire(ier);  // end of line
+  // The first token of b.qor read ahead and left pending: the message is
+  // about the console line decoded last.
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  int e = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), e);
+  ASSERT_EQ(DEC_ETAT_LECTEUR.code, 1100);
+  EXPECT_NE(message().find(" noeud 1\n --- Ligne :     1 "), std::string::npos);
+  DEC_LECTEUR_MOD::DEC_COMMANDE_LIRE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), ier);
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), e);
+  ASSERT_EQ(DEC_ETAT_LECTEUR.code, 6);
+  ASSERT_EQ(DEC_MOD::DEC_NB_MOTS_EN_ATTENTE, 1);
+  EXPECT_NE(message().find(" lire '"), std::string::npos) << "the reading command's line, before the file's";
+  // Pinned (a command starts on it): its own line, in its file.
+  QOR_SAUVER_PARAM_ERREUR(bloc.KA());
+  EXPECT_EQ(message(), " erreur : angle de vue, erreur de syntaxe\n noeud 5\n --- Fichier : " + b +
+                           " --- Ligne :     1 action :    0 ---\n");
+  j = suivant();  // noeud, consumed
+  j = suivant();  // 5
+  j = suivant();  // end of line 1
+  // The empty line 2 gives its end, then barre of line 3 is read ahead:
+  // the message is still about line 1, the last line that gave a token.
+  j = suivant();
+  ASSERT_EQ(j.type, JETON_FIN_LIGNE);
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, bloc.VA(), bloc.KA(), e);
+  ASSERT_EQ(DEC_ETAT_LECTEUR.code, 20);
+  EXPECT_EQ(message(), " erreur : angle de vue, erreur de syntaxe\n noeud 5\n --- Fichier : " + b +
+                           " --- Ligne :     1 action :    0 ---\n");
+  j = suivant();  // barre consumed: line 3
+  EXPECT_EQ(message(), " erreur : angle de vue, erreur de syntaxe\n barre 6\n --- Fichier : " + b +
+                           " --- Ligne :     3 action :    0 ---\n");
 }
 
 TEST_F(Pile, UTF8AndWindows1252FilesGiveTheSameWords) {

@@ -147,17 +147,79 @@ TEST_F(QORERR, DatabaseFailuresAddTheEngineCode) {
   QORERR_FIXER_SOURCE_CODE_VELD(nullptr);
 }
 
+// After its text a message shows the line at fault and the context line
+// "--- Ligne :" I6 " action :" I5 " ---", headed by the data file when the
+// line comes from one; no line, no context.
 TEST_F(QORERR, ContextLinesFollowTheMessage) {
   QORERR_FIXER_COMMANDE("noeud 12 x 3 y");
   QORERR_FIXER_LIGNE(14);
   QORERR_FIXER_ACTION(3);
-  const std::string s = CONSOLE(1065, 0, 0);
-  EXPECT_EQ(s,
+  EXPECT_EQ(CONSOLE(1065, 0, 0),
             " erreur : angle de vue, erreur de syntaxe\n"
             " noeud 12 x 3 y\n"
-            " --- message : 1065 --- --- Ligne :    14 action :    3 ---\n");
+            " --- Ligne :    14 action :    3 ---\n");
+  QORERR_FIXER_FICHIER("appuis.qor");
+  EXPECT_EQ(CONSOLE(1065, 0, 0),
+            " erreur : angle de vue, erreur de syntaxe\n"
+            " noeud 12 x 3 y\n"
+            " --- Fichier : appuis.qor --- Ligne :    14 action :    3 ---\n");
   QORERR_EFFACER_CONTEXTE();
-  EXPECT_EQ(CONSOLE(1065, 0, 0), " erreur : angle de vue, erreur de syntaxe\n --- message : 1065 ---\n");
+  EXPECT_EQ(CONSOLE(1065, 0, 0), " erreur : angle de vue, erreur de syntaxe\n");
+}
+
+// The reader's source names the line unless a context was set since the
+// reader's last line; control characters of a data line are shown, not sent.
+TEST_F(QORERR, TheReadersSourceNamesTheLineUntilAContextIsSet) {
+  QORERR_FIXER_SOURCE_LIGNE([](LigneSource& l) {
+    l = LigneSource{"lu.qor", 7, "barre 1 \x1b[2J 2"};
+    return true;
+  });
+  EXPECT_EQ(CONSOLE(1065, 0, 0),
+            " erreur : angle de vue, erreur de syntaxe\n"
+            " barre 1 ^[[2J 2\n"
+            " --- Fichier : lu.qor --- Ligne :     7 action :    0 ---\n");
+  QORERR_FIXER_LIGNE(3);
+  QORERR_FIXER_COMMANDE("instruction");
+  EXPECT_EQ(CONSOLE(1065, 0, 0), " erreur : angle de vue, erreur de syntaxe\n instruction\n --- Ligne :     3 action :    0 ---\n");
+  QORERR_REPRENDRE_SOURCE();
+  EXPECT_NE(CONSOLE(1065, 0, 0).find("lu.qor"), std::string::npos);
+  QORERR_FIXER_SOURCE_LIGNE(nullptr);
+}
+
+// The error file keeps its first messages; past the limit it says how many
+// more there were, before the pass summary and again when it closes. The
+// console shows them all.
+TEST_F(QORERR, TheErrorFileStopsCopyingAfterItsLimit) {
+  int ier = -1;
+  QOR_OUVRIR_FICH_ERREUR("flot.err", false, ier);
+  ASSERT_EQ(ier, 0);
+  const int n = QORERR_MAX_MESSAGES_FICHIER + 25;
+  ::testing::internal::CaptureStdout();
+  for (int i = 0; i < n; ++i) {
+    int s = 0;
+    QORERR_MOD::QORERR(1114, 2, s);
+  }
+  QORERR_BILAN_PASSE(0);
+  for (int i = 0; i < 3; ++i) {
+    int s = 0;
+    QORERR_MOD::QORERR(1114, 2, s);
+  }
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  QOR_FERMER_FICH_ERREUR();
+  auto compter = [](const std::string& t, const std::string& quoi) {
+    size_t k = 0;
+    for (size_t p = t.find(quoi); p != std::string::npos; p = t.find(quoi, p + 1)) ++k;
+    return k;
+  };
+  EXPECT_EQ(compter(console, "erreur de syntaxe commande : detruire"), size_t(n + 3));
+  std::ifstream f("flot.err");
+  const std::string fichier((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(compter(fichier, "erreur de syntaxe commande : detruire"), size_t(QORERR_MAX_MESSAGES_FICHIER));
+  const size_t omis = fichier.find(" attention :         25 messages de plus, non repris dans ce fichier\n");
+  ASSERT_NE(omis, std::string::npos) << fichier;
+  EXPECT_LT(omis, fichier.find("Nombre de messages d'attention"));
+  EXPECT_NE(fichier.find(" attention :          3 messages de plus, non repris dans ce fichier\n"), std::string::npos);
+  EXPECT_EQ(QORERR_NB_ERREURS(), n + 3) << "every message counts, copied or not";
 }
 
 TEST_F(QORERR, LoadCaseContextHeadsTheFirstSyntaxMessageOnly) {
@@ -208,8 +270,7 @@ TEST_F(QORERR, ErrorFileGetsItsHeadingThenTheMessages) {
   std::string tout((std::istreambuf_iterator<char>(f)), {});
   EXPECT_EQ(tout,
             " RAPPEL DES MESSAGES D'ERREUR\n"
-            " erreur     : problème résolution d'un problème de diffusion (condition CFL)          3\n"
-            " --- message : 2139 ---\n");
+            " erreur     : problème résolution d'un problème de diffusion (condition CFL)          3\n");
   // Reopened for appending after a run: no second heading.
   QOR_OUVRIR_FICH_ERREUR("erreurs.txt", true, ier);
   CONSOLE(1065, 0, 0);

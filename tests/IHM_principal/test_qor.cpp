@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,7 +102,7 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
           "REM portique d'essai\n"
           "ERREUR 'essai.err'\n"
           "LISTING 'essai.lis'\n"
-          "LISTING 'donn\xc3\xa9es.lis'\n"
+          "LISTING 'donn\xc3\xa9" "es.lis'\n"
           "LISTING 'essai.lis'\n"
           "TITRE 'Pont de la gare'\n"
           "ECHO premiere lecture\n"
@@ -118,7 +119,7 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
   EXPECT_NE(sortie_.find("nb total cles  , nb activees, nb effacees"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("Des erreurs"), std::string::npos);
-  EXPECT_TRUE(fs::exists(dir_ / "donn\xc3\xa9es.lis")) << "accented names are UTF-8 on the disk";
+  EXPECT_TRUE(fs::exists(dir_ / "donn\xc3\xa9" "es.lis")) << "accented names are UTF-8 on the disk";
   const std::string lis = LIRE(dir_ / "essai.lis");
   EXPECT_NE(lis.find("PROGRAMME QOR Version"), std::string::npos) << lis;
   EXPECT_NE(lis.find("Pont de la gare"), std::string::npos) << lis;
@@ -199,7 +200,7 @@ TEST_F(Programme, CannotStartGivesCodeTwo) {
   EXPECT_EQ(EXECUTER({"a.qor", "b.qor"}), 2);
   // Another run holds the directory.
   DONNEES("x.qor", "FINIR\n");
-  const int fd = ::open((dir_ / ".qor.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   EXPECT_EQ(EXECUTER({"x.qor"}), 2);
   EXPECT_NE(sortie_.find("Execution active deja en cours dans le repertoire courant"), std::string::npos);
@@ -213,7 +214,7 @@ TEST_F(Programme, ARefusedRunLeavesTheOtherRunsWorkFilesAlone) {
   const char* fichiers[] = {"tolmbcl", "tolmlst", "fort.80", "matsolve.dat"};
   for (const char* f : fichiers) DONNEES(f, "en cours");
   DONNEES("x.qor", "FINIR\n");
-  const int fd = ::open((dir_ / ".qor.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   EXPECT_EQ(EXECUTER({"x.qor"}), 2);
   for (const char* f : fichiers) EXPECT_TRUE(fs::exists(dir_ / f)) << f << " deleted by the refused run";
@@ -560,18 +561,39 @@ bool ATTENDRE(int maitre, std::string& vu, const std::string& attendu, size_t de
   return true;
 }
 
-}  // namespace
-
-TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
-  int maitre = -1;
+// Starts qor without argument in `dir` on a pseudo-terminal; its master in
+// maitre. -1 when the machine has no pseudo-terminal.
+pid_t LANCER_TERMINAL(const fs::path& dir, int& maitre) {
   const pid_t pid = ::forkpty(&maitre, nullptr, nullptr, nullptr);
-  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
   if (pid == 0) {
-    if (::chdir(dir_.c_str()) != 0) ::_exit(99);
+    if (::chdir(dir.c_str()) != 0) ::_exit(99);
     ::setenv("TERM", "dumb", 1);
     ::execl(QOR.c_str(), QOR.c_str(), (char*)nullptr);
     ::_exit(98);
   }
+  return pid;
+}
+
+// Types a text at the terminal.
+bool TAPER(int maitre, const std::string& t) { return ::write(maitre, t.data(), t.size()) == ssize_t(t.size()); }
+
+// Waits up to 10 s for the end of qor (then kills it); true when it ended.
+bool ATTENDRE_FIN(pid_t pid, int& statut) {
+  for (int i = 0; i < 100; ++i) {
+    if (::waitpid(pid, &statut, WNOHANG) == pid) return true;
+    ::usleep(100000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &statut, 0);
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
   std::string vu;
   ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
   // A mistyped command is reported and the program goes on.
@@ -602,16 +624,7 @@ TEST_F(Programme, TerminalSessionPromptTypoAndEndOfInput) {
   ASSERT_EQ(::write(maitre, "\x04", 1), 1);
   ATTENDRE(maitre, vu, "Des erreurs ont ete generees", apres);
   int statut = 0;
-  bool fini = false;
-  for (int i = 0; i < 100 && !fini; ++i) {
-    fini = ::waitpid(pid, &statut, WNOHANG) == pid;
-    if (!fini) ::usleep(100000);
-  }
-  if (!fini) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &statut, 0);
-    FAIL() << "qor did not end at the end of input:\n" << vu;
-  }
+  if (!ATTENDRE_FIN(pid, statut)) FAIL() << "qor did not end at the end of input:\n" << vu;
   ::close(maitre);
   EXPECT_TRUE(WIFEXITED(statut));
   EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
@@ -726,3 +739,227 @@ TEST_F(Programme, TheCancelWordOfASaveDoesNothing) {
   EXPECT_EQ(COMPTER(LIRE(dir_ / "a.err"), "erreur"), 0u);
 }
 
+// ---- input, messages and files ------------------------------------------------------
+
+TEST_F(Programme, ShortHelpOptionIsHelp) {
+  EXPECT_EQ(EXECUTER({"-h"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("Usage : qor"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("introuvable"), std::string::npos) << sortie_;
+  EXPECT_FALSE(fs::exists(dir_ / "BASEIND")) << "no run was started";
+}
+
+// A message names the line at fault, shown as read, and the data file it
+// comes from: a block command that reads the next line to see whether it
+// goes on reports on the line it decoded; a file read by LIRE is named.
+TEST_F(Programme, MessagesNameTheFileAndTheLineAtFault) {
+  DONNEES("blocs.qor",
+          "ERREUR 'blocs.err'\n"
+          "STRUCTURE 10 10 4\n"
+          "OPTIONS PLAN\n"
+          "NOEUD\n"
+          "1 0. 0.\n"
+          "2 10. 0.\n"
+          "3 0. 6.\n"
+          "BARRE\n"
+          "1 1 3\n"
+          "2 2 3\n"
+          "1 1 2\n"
+          "LIRE 'lu.qor'\n"
+          "FINIR\n");
+  DONNEES("lu.qor",
+          "ECHO dans lu\n"
+          "NOUED 4\n");
+  EXPECT_EQ(EXECUTER({"blocs.qor"}), 1) << sortie_;
+  const std::string err = LIRE(dir_ / "blocs.err");
+  // Bar 1 redefined on line 11, the last line of its block: the block read
+  // line 12 to find its end, the message names line 11.
+  EXPECT_NE(err.find(" attention : redefinition des liaisons de l'element :         1\n"
+                     " 1 1 2\n"
+                     " --- Fichier : blocs.qor --- Ligne :    11 action :    0 ---\n"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find(" erreur : mot inconnu : NOUED\n"
+                     " NOUED 4\n"
+                     " --- Fichier : lu.qor --- Ligne :     2 action :    0 ---\n"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(err.find("--- message"), std::string::npos) << err;
+}
+
+// Numbers too large for an integer are refused with a message; the command
+// is dropped and reading goes on.
+TEST_F(Programme, IntegersBeyondThirtyTwoBitsAreRefused) {
+  DONNEES("grands.qor",
+          "ERREUR 'grands.err'\n"
+          "AFFICHAGE 3e9\n"
+          "PAGE 5000000000\n"
+          "PAGE 40 -3e12\n"
+          "NBPTE 1e10\n"
+          "ECHO toujours la\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"grands.qor"}), 1) << sortie_;
+  const std::string err = LIRE(dir_ / "grands.err");
+  EXPECT_EQ(COMPTER(err, " erreur : nombre entier hors limites : "), 4u) << err;
+  EXPECT_NE(err.find("hors limites : 3000000000\n AFFICHAGE 3e9\n"), std::string::npos) << err;
+  EXPECT_NE(sortie_.find("toujours la"), std::string::npos) << sortie_;
+}
+
+// A data file written by another editor: a byte-order mark, lone CR line
+// ends, control characters (shown in caret form, never sent raw).
+TEST_F(Programme, ByteOrderMarkLoneCarriageReturnsAndControlCharacters) {
+  DONNEES("mac.qor", "\xEF\xBB\xBF" "ECHO premiere\rECHO deuxieme \x1b]0;titre\x07 fin\rFINIR\r");
+  EXPECT_EQ(EXECUTER({"mac.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find(" premiere\n"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" deuxieme ^[]0;titre^G fin\n"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find('\x1b'), std::string::npos);
+  EXPECT_EQ(sortie_.find("mot inconnu"), std::string::npos) << sortie_;
+}
+
+// The smallest work memory of the parameter file runs a small frame: its
+// decoding, a listing and a save.
+TEST_F(Programme, TheSmallestWorkMemoryRunsAFrame) {
+  std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  par.replace(par.find("256   1024"), 10, "10 64     ");
+  DONNEES("qor.par", par);
+  DONNEES("cadre.qor", std::string("ERREUR 'cadre.err'\nLISTING 'cadre.lis'\n") + CADRE +
+                           "LISTER GEOMETRIE\nENREGISTRER 'petit'\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"cadre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Memoire demandee"), std::string::npos) << sortie_;
+  EXPECT_TRUE(fs::exists(dir_ / "petit.qoi"));
+}
+
+// The run holds its directory itself: no file removal lets a second run in.
+// DETRUIRE refuses the run's own files and the files it has open; LISTING
+// and ERREUR refuse the data file being read and the base.
+TEST_F(Programme, TheRunsFilesAreNotDestroyedNorOverwritten) {
+  DONNEES("autre.txt", "a detruire");
+  DONNEES("principal.qor",
+          "ERREUR 'p.err'\n"
+          "LISTING 'p.lis'\n"
+          "LIRE 'lu.qor'\n"
+          "DETRUIRE FICHIER 'autre.txt'\n"
+          "FINIR\n");
+  DONNEES("lu.qor",
+          "DETRUIRE FICHIER 'BASEIND'\n"
+          "DETRUIRE FICHIER 'BASEDAT'\n"
+          "DETRUIRE FICHIER 'principal.qor'\n"
+          "DETRUIRE FICHIER 'lu.qor'\n"
+          "DETRUIRE FICHIER 'p.lis'\n"
+          "DETRUIRE FICHIER './p.err'\n"
+          "LISTING 'principal.qor'\n"
+          "ERREUR 'lu.qor'\n"
+          "LISTING 'BASEDAT'\n");
+  const std::string donnees = LIRE(dir_ / "principal.qor"), lu = LIRE(dir_ / "lu.qor");
+  EXPECT_EQ(EXECUTER({"principal.qor"}), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : fichier utilise par l'execution, destruction refusee : "), 6u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : fichier de donnees en cours de lecture, ecriture refusee : "), 3u) << sortie_;
+  EXPECT_EQ(LIRE(dir_ / "principal.qor"), donnees);
+  EXPECT_EQ(LIRE(dir_ / "lu.qor"), lu);
+  EXPECT_FALSE(fs::exists(dir_ / "autre.txt")) << "any other file is destroyed";
+  EXPECT_NE(LIRE(dir_ / "p.lis").find("fin d'execution"), std::string::npos) << "the listing stayed";
+  EXPECT_NE(LIRE(dir_ / "p.err").find("destruction refusee"), std::string::npos);
+}
+
+TEST_F(Programme, ASecondRunIsRefusedWhateverFileIsRemoved) {
+  DONNEES("x.qor", "FINIR\n");
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // as a run in the directory holds it
+  for (const auto& f : fs::directory_iterator(dir_))
+    if (f.path().filename() != "x.qor") fs::remove(f.path());
+  EXPECT_EQ(EXECUTER({"x.qor"}), 2);
+  EXPECT_NE(sortie_.find("Execution active deja en cours dans le repertoire courant"), std::string::npos);
+  ::close(fd);
+  EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
+}
+
+// Files that cannot be written or opened say so, with the file and the
+// system's reason; a listing cut short is an error and the exit code says so.
+TEST_F(Programme, FilesThatCannotBeWrittenOrReadSaySo) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  DONNEES("plein.qor",
+          "LISTING 'absent/x.lis'\n"
+          "LIRE '/dev/null'\n"
+          "LIRE '.'\n"
+          "LISTING '/dev/full'\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"plein.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find(" erreur : ecriture incomplete du fichier : /dev/full ("), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" erreur : ouverture impossible du fichier : absent/x.lis (No such file or directory)"),
+            std::string::npos)
+      << sortie_;
+  EXPECT_NE(sortie_.find(" erreur : pas un fichier de donnees : /dev/null"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" erreur : pas un fichier de donnees : ."), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("fichier tampon"), std::string::npos) << sortie_;
+  // No error file was named: the closing line does not send the user to one.
+  EXPECT_NE(sortie_.find("! Des erreurs ont ete generees ! (messages ci-dessus, aucun fichier erreur)"),
+            std::string::npos)
+      << sortie_;
+}
+
+// At the prompt of a terminal: Ctrl-C drops the line being typed and the
+// session goes on; SIGTERM or SIGHUP ends it as the end of input does (work
+// files removed, "fin d'execution"), the line being typed is not run and the
+// saved project is left as it was.
+TEST_F(Programme, SignalsAtTheTerminalPrompt) {
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'sauve'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  const std::string qoi = LIRE(dir_ / "sauve.qoi"), qod = LIRE(dir_ / "sauve.qod");
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    int maitre = -1;
+    const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+    if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+    std::string vu;
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+    ASSERT_TRUE(TAPER(maitre, "PROJET 'sauve'\n"));
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement du projet")) << vu;
+    size_t apres = vu.size();
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres - 1)) << vu;
+    // A line typed, then Ctrl-C: dropped, the prompt comes back.
+    ASSERT_TRUE(TAPER(maitre, "NOUED 9"));
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "NOUED 9")) << vu;
+    apres = vu.size();
+    ::kill(pid, SIGINT);
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << vu;
+    ASSERT_TRUE(TAPER(maitre, "ECHO encore la\n"));
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "\n encore la", apres)) << vu;
+    EXPECT_EQ(vu.find("mot inconnu"), std::string::npos) << "the dropped line is not run:\n" << vu;
+    // A model change typed, not ended, then the signal: the session ends.
+    apres = vu.rfind("\n encore la");
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << vu;
+    ASSERT_TRUE(TAPER(maitre, "NOEUD 8 1. 1.\nBARRE 9 1 8"));
+    ASSERT_TRUE(ATTENDRE(maitre, vu, "BARRE 9 1 8", apres)) << vu;
+    ::kill(pid, sig);
+    ATTENDRE(maitre, vu, "Temps total", apres);
+    int statut = 0;
+    const bool fini = ATTENDRE_FIN(pid, statut);
+    ::close(maitre);
+    ASSERT_TRUE(fini) << "the signal did not end the session:\n" << vu;
+    EXPECT_TRUE(WIFEXITED(statut)) << "killed by the signal instead of ending:\n" << vu;
+    EXPECT_NE(vu.find("fin d'execution"), std::string::npos) << vu;
+    EXPECT_EQ(LIRE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
+    EXPECT_EQ(LIRE(dir_ / "sauve.qod"), qod);
+    for (const char* f : {"tolmbcl", "tolmlst", "fort.80"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+  }
+}
+
+// What a small model costs on disk: the work base of the run directory and
+// a saved project take the room of what they hold (the key records and the
+// dictionary that no key uses are holes), and the project opens again.
+TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
+  auto alloues = [](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? std::int64_t(st.st_blocks) * 512 : std::int64_t(-1);
+  };
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'petit'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  // The index files keep their whole layout: 1 + 1024 records of 280,576 bytes.
+  EXPECT_EQ(fs::file_size(dir_ / "petit.qoi"), 1025u * 280576u);
+  EXPECT_LT(alloues(dir_ / "BASEIND"), 512 * 1024);
+  EXPECT_LT(alloues(dir_ / "petit.qoi"), 512 * 1024);
+  EXPECT_LT(alloues(dir_ / "petit.qod"), 2 * 1024 * 1024);
+  DONNEES("deux.txt", "PROJET 'petit'\nLISTING 'deux.lis'\nLISTER NOEUD\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+}

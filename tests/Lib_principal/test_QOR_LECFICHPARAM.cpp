@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -49,6 +50,9 @@ TEST(QOR_LECFICHPARAM, HeaderRecordsRaiseSmallSizesAndCheckTheVersion) {
       {"qor-v24\n5 10\n", PAR_OK, 10, 64},
       {"qor-v24 commentaire\n300 2000 reste\n", PAR_OK, 300, 2000},
       {"qor-v23\n100 100\n", PAR_VERSION, 0, 0},
+      {"qor-v24x\n100 100\n", PAR_VERSION, 0, 0},  // the record is compared whole
+      {"\xEF\xBB\xBFqor-v24\r300 2000\r", PAR_OK, 300, 2000},  // a byte-order mark, lone CR ends
+      {"qor-v2\n100 100\n", PAR_VERSION, 0, 0},
       {"qor-v24\n", PAR_LECTURE, 0, 0},
       {"qor-v24\ncent 100\n", PAR_LECTURE, 0, 0},
       {"", PAR_LECTURE, 0, 0},
@@ -104,6 +108,49 @@ TEST(QOR_LECFICHPARAM, MissingOrBadRecordIsNamed) {
   EXPECT_EQ(PAR_ENREG_ERREUR, 5);
 }
 
+// The reader's sizes of records 7 and 9 to 12: each out of its range is
+// named by its record (never taken as a memory shortage), and the largest
+// values of the ranges keep every table size within 32 bits.
+TEST(QOR_LECFICHPARAM, ReaderSizesOutOfRangeNameTheirRecord) {
+  struct Cas {
+    const char* de;
+    const char* vers;
+    int enreg;
+  } cas[] = {
+      {"1024                         reader line length", "-5 reader line length", 7},
+      {"1024                         reader line length", "2147483647 reader line length", 7},
+      {"10                           input levels", "90 input levels", 9},
+      {"100000                       list capacity", "2147483647 list capacity", 10},
+      {"100000                       external list length", "-1 external list length", 11},
+      {"500 1024 64", "2147483647 1024 64", 12},
+      {"500 1024 64", "500 2147483647 64", 12},
+      {"500 1024 64", "500 1024 4", 12},
+      {"500 1024 64", "1000000 1000000 128", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.vers);
+    std::string t = ENTETE();
+    const size_t a = t.find(c.de);
+    ASSERT_NE(a, std::string::npos);
+    t.replace(a, std::string(c.de).size(), c.vers);
+    std::istringstream f(t);
+    int mo, bd, ier;
+    QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+    ParamQor p;
+    QOR_LIRE_PARAMETRES(f, p, ier);
+    ASSERT_EQ(ier, PAR_OK);
+    DEC_LECTEUR_MOD::ParamLecteur pl;
+    pl.lg_ligne = p.lg_ligne;
+    pl.nb_max_niveaux = p.nb_niveaux;
+    pl.capacite_liste = p.capacite_liste;
+    pl.lg_liste_externe = p.lg_liste_externe;
+    pl.nb_max_variables = p.nb_variables;
+    pl.lg_max_texte = p.lg_texte;
+    pl.lg_max_mot = p.lg_mot;
+    EXPECT_EQ(DEC_LECTEUR_MOD::DEC_ENREG_PARAM_INVALIDE(pl), c.enreg);
+  }
+}
+
 TEST(QOR_BLOC_MOD, ReaderAndComputationZonesDoNotOverlap) {
   using namespace QOR_BLOC_MOD;
   int ier = -1;
@@ -136,6 +183,23 @@ TEST(QOR_BLOC_MOD, ReaderAndComputationZonesDoNotOverlap) {
   QOR_REINITIALISER_BLOC(ier);
   EXPECT_EQ(KA(1), 10 * 1048576);
   EXPECT_EQ(KA(2), 24);
+  QOR_LIBERER_BLOC();
+}
+
+// Reader tables that fill the percentage: zone A still keeps room for the
+// handlers' scratch after them.
+TEST(QOR_BLOC_MOD, ZoneAKeepsRoomBeyondTheReadersTables) {
+  using namespace QOR_BLOC_MOD;
+  int ier = -1;
+  QOR_ALLOUER_BLOC(10, ier);
+  ASSERT_EQ(ier, 0);
+  std::int32_t i = 0;
+  VAKA_MOD::VAKA_ALLOCATION(1, 150000, VAKA_MOD::GENRE_REEL, i, VA, KA, ier);  // 1.2 MB of tables
+  const std::int64_t sommet = KA(2);
+  QOR_PARTAGER_BLOC(10, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(VAKA_DEBUT_PILE_CALCUL[4] - 1, (sommet + BLOC_MARGE_ZONE_A + 7) / 8 * 8);
+  EXPECT_NO_THROW(VAKA_MOD::VAKA_ALLOCATION(1, BLOC_MARGE_ZONE_A / 8 - 1, VAKA_MOD::GENRE_REEL, i, VA, KA, ier));
   QOR_LIBERER_BLOC();
 }
 

@@ -90,18 +90,25 @@ TEST_F(Fichiers, NewBaseHasTheExactHeaderAndSparseKeyRecords) {
   ASSERT_EQ(fermer(), 0);
   h = entete(ind);
   EXPECT_EQ(h[1], -1);  // closed: true written as all bits set
-  // Key records: zeros, then 128 free entries whose names are blank.
+  // Key records: every integer 0 (no key, no free entry); no dictionary
+  // entry is in use (A + F = 0), so no name is ever read: the records are
+  // holes and the index takes the room of its header only.
   const auto b = contenu(ind);
   for (std::int64_t r = 2; r <= k + 1; ++r) {
     const std::int64_t o = (r - 1) * L_INDEX;
     for (int i = 0; i < 1024; ++i) ASSERT_EQ(mot(b, o + 4 * i), 0);
-    for (int m = 0; m < 128; ++m) {
-      ASSERT_EQ(mot(b, o + 4096 + 260 * m), 0);
-      ASSERT_EQ(std::string(b.data() + o + 4096 + 260 * m + 4, 256), std::string(256, ' '));
-    }
+    for (int m = 0; m < 128; ++m) ASSERT_EQ(mot(b, o + 4096 + 260 * m), 0);
   }
-  // Only the significant bytes take room on disk.
-  EXPECT_LT(octets_alloues(ind), (k + 1) * 48 * 1024);
+  EXPECT_LE(octets_alloues(ind), 8192);
+  // A name written takes its record only; the other records stay holes.
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(connecter(2, "+N"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(3, 7)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  const auto c2 = contenu(ind);
+  EXPECT_EQ(std::string(c2.data() + L_INDEX + 4096 + 4, 4), "+N  ");
+  EXPECT_LE(octets_alloues(ind), 8192 + 40 * 1024);
 }
 
 TEST_F(Fichiers, DataRecordOfSlotNSitsAtItsOffsetAndIsOnlyPartlyWritten) {
