@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -32,6 +33,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -208,6 +210,22 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
   return cas;
 }
 
+// Message 1122: the project's files hold what this program cannot have
+// written; `quoi` says what.
+void PRJ_ENDOMMAGE(const std::string& quoi) {
+  int s = 0;
+  QORERR_MOD::QORERR(1122, 0, s, quoi);
+}
+
+// The project's base was refused by the engine as damaged or foreign: its
+// index header or key records do not hold together, it was left open by a
+// run that stopped, or it is larger than this run's tables.
+bool PRJ_BASE_ENDOMMAGEE() {
+  if (VLD_COM_MOD::VLD_PRIMITIVE_ERREUR != VLD_COM_MOD::PRIM_OUVERTURE_BASE) return false;
+  const int code = VLD_EXT_CODE_ERREUR();
+  return code == 5 || code == 4 || code == 3 || code == VLD_COM_MOD::OUV_BASE_TROP_GRANDE;
+}
+
 // Whether a file is open on one of the program's units.
 bool PRJ_FICHIER_OUVERT(const std::string& nom) {
   if (!QOR_FICHIER_EN_USAGE(nom)) return false;
@@ -291,15 +309,24 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   const bool deplace = PRJ_RENOMMER(cndex, cndex + SUFFIXE_ANCIEN) && PRJ_RENOMMER(cdata, cdata + SUFFIXE_ANCIEN) &&
                        PRJ_RENOMMER(cdata + SUFFIXE_NOUVEAU, cdata) && PRJ_RENOMMER(cndex + SUFFIXE_NOUVEAU, cndex);
   if (!deplace || !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
-    PRJ_MESSAGE(1108, 2);
+    if (deplace && PRJ_BASE_ENDOMMAGEE())
+      PRJ_ENDOMMAGE(VLD_TEXTE_DERNIERE_ERREUR());
+    else
+      PRJ_MESSAGE(1108, 2);
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
   std::int32_t taille = 0, util = 0;
   PRJ_BLOC(KA, taille, util);
+  BD_NUM_MOD::BD_INCOHERENCE.clear();
   PRJ_RESTAURER_ETAT(taille, util, false, CAR, VA, VA, KA, ier);
   if (ier != 0) {
     // The project's state cannot be used: back to the work as it was.
-    PRJ_MESSAGE(1108, ier);
+    if (ier == BD_NUM_MOD::BD_INCOHERENT)
+      PRJ_ENDOMMAGE(BD_NUM_MOD::BD_INCOHERENCE);
+    else if (ier == QOR_SAV_COMMONS_MOD::SAV_ECHEC_BD && !VLD_TEXTE_DERNIERE_ERREUR().empty())
+      PRJ_ENDOMMAGE("lecture des donnees : " + VLD_TEXTE_DERNIERE_ERREUR());
+    else
+      PRJ_MESSAGE(1108, ier);
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
   PRJ_SUPPRIMER(cndex + SUFFIXE_ANCIEN);

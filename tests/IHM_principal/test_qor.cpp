@@ -18,12 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "LANCER_QOR.hpp"
+
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
-const std::string QOR = std::string(QOR_RUNTIME_DIR) + "/qor";
+using essai_qor::QOR;
 
 std::string LIRE(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -54,40 +55,13 @@ class Programme : public ::testing::Test {
   // sortie_. Returns the exit code; a run still going after `delai_s`
   // seconds (0: no limit) is killed and gives -1.
   int EXECUTER(std::vector<std::string> args, const std::string& entree = {}, int delai_s = 0) {
-    args.insert(args.begin(), QOR);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     const fs::path sortie = dir_ / "sortie.txt";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    const std::string stdin_ = entree.empty() ? std::string("/dev/null") : (dir_ / entree).string();
-    posix_spawn_file_actions_addopen(&fa, 0, stdin_.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    const fs::path ancien = fs::current_path();
-    fs::current_path(dir_);
-    pid_t pid = 0;
-    const int r = posix_spawn(&pid, QOR.c_str(), &fa, nullptr, argv.data(), environ);
-    fs::current_path(ancien);
-    posix_spawn_file_actions_destroy(&fa);
-    EXPECT_EQ(r, 0);
-    int statut = 0;
-    bool tue = false;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(delai_s);
-    while (delai_s > 0 && r == 0 && ::waitpid(pid, &statut, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > limite) {
-        ::kill(pid, SIGKILL);
-        tue = true;
-        break;
-      }
-      ::usleep(20000);
-    }
-    if (delai_s <= 0 || tue) ::waitpid(pid, &statut, 0);
+    const int r = essai_qor::LANCER_QOR(dir_, std::move(args), entree.empty() ? entree : (dir_ / entree).string(),
+                                        sortie, delai_s);
+    EXPECT_NE(r, -2);
     sortie_ = LIRE(sortie);
     fs::remove(sortie);
-    if (tue) return -1;
-    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+    return r;
   }
   void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
 
@@ -355,25 +329,7 @@ std::vector<std::string> LIGNES_ENTRE(const std::string& texte, const std::strin
   return lignes;
 }
 
-// A plane frame: two 6 m columns, a 10 m beam, fixed feet; section
-// 0.40 x 0.60 m given with its fibre distances.
-const char* const CADRE =
-    "STRUCTURE 10 10 4\n"
-    "OPTIONS PLAN\n"
-    "NBPTE 40\n"
-    "NOEUD\n"
-    "1 0. 0.\n"
-    "2 10. 0.\n"
-    "3 0. 6.\n"
-    "4 10. 6.\n"
-    "BARRE\n"
-    "1 1 3\n"
-    "2 3 4\n"
-    "3 2 4\n"
-    "CARAC\n"
-    "1 A 3 SX 0.24 SY 0.20 IZ 0.0072 VY 0.30 WY 0.25\n"
-    "APPUI\n"
-    "1, 2 NOEUD 1, 2 DX DY RZ\n";
+using essai_qor::CADRE;
 
 }  // namespace
 
@@ -666,6 +622,54 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
     return r;
   };
   EXPECT_EQ(corps(LIRE(dir_ / "deux.lis")), corps(un));
+}
+
+// Damaged copies of a saved project, opened one after the other in one run:
+// each is refused with a message that names what is wrong, the work is put
+// back as it was, and the undamaged project opens after them with its model.
+// The damages: the structure's dimension (byte 58 of the data file), its bar
+// count (byte 43), a bar maximum of 2^31 - 1, the index header, a byte of the
+// saved prompt text (found by the fingerprint only).
+TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'cadre'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  auto abimer = [&](const std::string& nom, const char* fichier_ext, std::int64_t pos, const std::string& octets) {
+    fs::copy_file(dir_ / "cadre.qoi", dir_ / (nom + ".qoi"));
+    fs::copy_file(dir_ / "cadre.qod", dir_ / (nom + ".qod"));
+    const std::string f = (dir_ / (nom + fichier_ext)).string();
+    const int fd = ::open(f.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    std::string b = octets;
+    if (b.empty()) {  // one byte inverted
+      char c = 0;
+      ASSERT_EQ(::pread(fd, &c, 1, pos), 1);
+      b = std::string(1, char(~c));
+    }
+    ASSERT_EQ(::pwrite(fd, b.data(), b.size(), pos), ssize_t(b.size()));
+    ::close(fd);
+  };
+  abimer("dim", ".qod", 58, "");
+  abimer("barres", ".qod", 43, "");
+  abimer("maximum", ".qod", 28, std::string("\xff\xff\xff\x7f", 4));
+  abimer("index", ".qoi", 13, "");
+  abimer("texte", ".qod", 3000, "");
+  DONNEES("deux.txt",
+          "PROJET 'dim'\nPROJET 'barres'\nPROJET 'maximum'\nPROJET 'index'\nPROJET 'texte'\n"
+          "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt", 60), 1) << sortie_;
+  const std::string refus = " erreur : projet endommage, ouverture refusee : ";
+  for (const char* quoi :
+       {"nombre de coordonnees 16711682 (type 210)", "nombre de barres -16777213 (maximum 10)",
+        "maxima de la structure 10 2147483647 4 (",
+        "V.E.L.D. OUVERTURE_BASE code 5 : entete du fichier d'index illisible ou incoherent",
+        "contenu altere (somme de controle differente)"})
+    EXPECT_EQ(COMPTER(sortie_, refus + quoi), 1u) << quoi << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Travail en cours retabli\n"), 5u) << sortie_;
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Nombre total de barres :    3\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          4   10.0000000       6.00000000"), std::string::npos) << lis;
 }
 
 // The general title given before a save heads the pages of a later run that

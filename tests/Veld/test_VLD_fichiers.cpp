@@ -259,6 +259,7 @@ TEST_F(FichiersFermes, KeyRecordsNamingSlotsOrEntriesOutsideTheBaseAreRefused) {
       {"free slot out of range", vpoint(1024), 1000},
       {"entry of an active slot beyond A + F", vnedic(mot(bon, vpoint(1))), 3},
       {"free entry beyond A + F", pildic1, 131072},
+      {"a position between the active keys and the free stack", vpoint(500), 2},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
