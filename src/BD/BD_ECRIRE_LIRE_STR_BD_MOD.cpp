@@ -19,6 +19,8 @@
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
@@ -494,6 +496,36 @@ bool STR_ETAPES(Travail& t) {
 }
 
 }  // namespace
+
+void STR_RECONSTRUIRE_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, bool& erreur) {
+  erreur = false;
+  int type = 0, n = 0, b = 0, s = 0, code = 0;
+  Q::QRN_DEF_STRUCTURE(0, type, n, b, s, WB, KB, code);
+  int ier = 0;
+  QOR_ECRIRELIRE_STRUCTURE_BD(0, VA, KA, WB, KB, ier);
+  auto lire = [&] {
+    // The kernel zone emptied: its descriptor cleared behind a new stack header.
+    std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+    int st = 0;
+    VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, st);
+    for (std::int64_t i = 1; i <= std::min<std::int64_t>(KB.taille(), 256); ++i) KB(i) = 0;
+    VAKA_MOD::VAKA_INITIALISER(taille, util, KB, st);
+    QOR_ECRIRELIRE_STRUCTURE_BD(1, VA, KA, WB, KB, ier);
+  };
+  const auto d = MDL_DIMENSIONS_STRUCTURE;
+  const bool ecrite = ier == 0;  // the kernel is untouched until the structure is in the base
+  if (ecrite) lire();
+  if (ier == 0) return;
+  erreur = true;
+  int m = 0;
+  QORERR_MOD::QORERR(1124, 0, m,
+                     std::to_string(d.nmax_noeuds) + " " + std::to_string(d.nmax_barres) + " " +
+                         std::to_string(d.nmax_appuis) + " (structure de calcul gardee a " + std::to_string(n) + " " +
+                         std::to_string(b) + " " + std::to_string(s) + ")");
+  auto& m_d = MDL_DIMENSIONS_STRUCTURE;
+  m_d.nmax_noeuds = n, m_d.nmax_barres = b, m_d.nmax_appuis = s;
+  if (ecrite) lire();
+}
 
 void STR_INSTALLER_RECORD(RecordVoisin r, TransfertRecord t) { STR_RECORDS()[std::size_t(r)] = std::move(t); }
 void STR_RECORDS_PAR_DEFAUT() { STR_RECORDS() = {}; }

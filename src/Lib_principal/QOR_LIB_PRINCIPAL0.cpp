@@ -10,6 +10,7 @@
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -24,6 +25,7 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -188,6 +190,8 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 void QOR_INSTALLER_SERVICES() {
   // The reader's inline item EXTRAIRE reads results through the database.
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
+  // The structure size command grows the kernel's structure through the base.
+  MDL_VOISINS_MOD::VOISINS().BD_RECONSTRUIRE_STRUCTURE.installer(BD_ECRIRE_LIRE_STR_BD_MOD::STR_RECONSTRUIRE_NOYAU);
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (materials, phasing, fire,
   // dynamics, cables, combinations, drawing).

@@ -672,6 +672,41 @@ TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
   EXPECT_NE(lis.find("          4   10.0000000       6.00000000"), std::string::npos) << lis;
 }
 
+// The structure size command given again once nodes exist: a size below
+// them is refused, a larger one keeps every node and bar and lets the
+// structure grow past its former maxima; a size beyond the work memory is a
+// message and the session goes on.
+TEST_F(Programme, StructureGivenAgainKeepsTheModel) {
+  DONNEES("a.qor", std::string("STRUCTURE 1 2147483647 1\n") + CADRE +
+                       "STRUCTURE 2 10 4\n"
+                       "STRUCTURE 4 3 2\n"
+                       "STRUCTURE 20 20 8\n"
+                       "NOEUD\n5 5. 8.\n11 20. 0.\n"
+                       "BARRE\n4 3 5\n5 2 11\n"
+                       "LISTING 'a.lis'\n"
+                       "LISTER GEOMETRIE\n"
+                       "FINIR\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}, {}, 60), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : taille de structure trop grande pour la memoire de travail : 1 2147483647 1 ("),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : taille de structure inferieure a ce qui est defini : noeuds 2 < 4 definis"), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur :"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "a.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    6\n"), std::string::npos) << lis;
+  EXPECT_EQ(lis.find("non defini   "), std::string::npos) << lis;
+  for (const char* ligne : {"          2   10.0000000       0.00000000", "          5   5.00000000       8.00000000",
+                            "         11   20.0000000       0.00000000"})
+    EXPECT_NE(lis.find(ligne), std::string::npos) << ligne << "\n" << lis;
+  // Bar 4 from (0, 6) to (5, 8): sqrt(29) = 5.385 m; bar 5 from (10, 0) to
+  // (20, 0): 10 m; the first three bars and both supports as defined.
+  EXPECT_NE(lis.find("          4         3         5         5.385"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          5         2        11         10.00"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          2         3         4         10.00"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Nombre total d'appuis :    2\n"), std::string::npos) << lis;
+}
+
 // The general title given before a save heads the pages of a later run that
 // opens the project.
 TEST_F(Programme, TheTitleOfAProjectComesBack) {
