@@ -16,6 +16,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -112,26 +113,31 @@ void PRJ_SUPPRIMER(const std::string& nom) {
 }
 
 // Copies a file onto a new file beside `cible` (its name + ".nouveau"),
-// synchronised. False when the source cannot be read or the copy is not whole.
-bool PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible) {
+// synchronised (`synchroniser`). "" when the copy is whole, else what went
+// wrong in the user's terms (the new file is then removed).
+std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible, bool synchroniser = true) {
   int ier = 0;
-  VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, true);
-  if (ier != 0) PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
-  return ier == 0;
+  VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, synchroniser);
+  if (ier == 0) return {};
+  PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
+  return "copie de " + source + " sur " + cible + " (" + std::strerror(ier) + ")";
 }
 
 // Copies a pair of files onto another pair: both copies are made beside
 // their targets and renamed into place only when both are whole, the data
-// file first and the index file last. False, with the targets untouched,
-// when a copy fails.
-bool PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
-                      const std::string& dst_dat) {
-  if (!PRJ_COPIER_A_COTE(src_dat, dst_dat)) return false;
-  if (!PRJ_COPIER_A_COTE(src_ind, dst_ind)) {
+// file first and the index file last. "" when done, else what went wrong,
+// the targets untouched.
+std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
+                             const std::string& dst_dat) {
+  std::string r = PRJ_COPIER_A_COTE(src_dat, dst_dat);
+  if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
+  if (!r.empty()) {
     PRJ_SUPPRIMER(dst_dat + SUFFIXE_NOUVEAU);
-    return false;
+    return r;
   }
-  return PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) && PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind);
+  if (!PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) || !PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind))
+    return "renommage des copies en " + dst_dat + " et " + dst_ind;
+  return {};
 }
 
 // Opens base 1 on the default pair, without creation.
@@ -234,21 +240,41 @@ bool PRJ_FICHIER_OUVERT(const std::string& nom) {
   return true;
 }
 
+// Outcome of a save.
+enum Enregistrement : int {
+  ENR_FAIT = 0,          // the project holds the work
+  ENR_BASE_OUVERTE = 1,  // failed with the base still open (writing the state or closing it)
+  ENR_BASE_FERMEE = 2,   // failed once the base was closed (the copy): it is to be reopened
+};
+
+// Message 1125: the save failed, the work stays as it was, unsaved.
+void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison) {
+  int s = 0;
+  QORERR_MOD::QORERR(1125, 0, s, cible + " : " + raison);
+  if (LOC_EXISTENCE_PROJET(int(cible.size()), cible)) ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+}
+
 // Saving onto project `cible`: state written, base closed, copied.
-void PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata, const std::string& cible,
-                     CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata,
+                               const std::string& cible, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   int ier = 0;
   const int mode = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF() ? -2 : -1;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(mode, CAR, VA, VA, KA, ier);
-  if (ier != 0) return PRJ_MESSAGE(1107, ier);
-  VLD_FERMETURE_BASE(nbase, ier);
-  if (ier != 0) return PRJ_MESSAGE(1107, 2);
-  ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
-  if (!PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible))) {
-    PRJ_MESSAGE(1107, 6);
-    if (LOC_EXISTENCE_PROJET(int(cible.size()), cible))
-      ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+  if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
+  if (ier != 0) {
+    const std::string veld = VLD_TEXTE_DERNIERE_ERREUR();
+    PRJ_ECHEC_ENREGISTREMENT(cible, "ecriture dans la base de travail" + (veld.empty() ? "" : " : " + veld));
+    std::int32_t etat = 0;
+    std::array<std::int32_t, 10> desc{};
+    int e = 0;
+    VLD_ETAT_BASE(nbase, etat, desc, e);
+    return etat != 0 ? ENR_BASE_OUVERTE : ENR_BASE_FERMEE;
   }
+  ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
+  const std::string raison = PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible));
+  if (raison.empty()) return ENR_FAIT;
+  PRJ_ECHEC_ENREGISTREMENT(cible, raison);
+  return ENR_BASE_FERMEE;
 }
 
 // The decoding state restored from the open base (see PRJ_LECTURE_PROJET_BD);
@@ -288,8 +314,8 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     DEC_LECTEUR_MOD::PileLecture pile = DEC_LECTEUR_MOD::DEC_PRENDRE_PILE();
     ~GardePile() { DEC_LECTEUR_MOD::DEC_REMETTRE_PILE(std::move(pile)); }
   } garde;
-  if (!PRJ_COPIER_A_COTE(PRJ_NOM_DONNEES(nom), cdata)) return PRJ_MESSAGE(1108, 6);
-  if (!PRJ_COPIER_A_COTE(PRJ_NOM_INDEX(nom), cndex)) {
+  if (!PRJ_COPIER_A_COTE(PRJ_NOM_DONNEES(nom), cdata).empty()) return PRJ_MESSAGE(1108, 6);
+  if (!PRJ_COPIER_A_COTE(PRJ_NOM_INDEX(nom), cndex).empty()) {
     PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
     return PRJ_MESSAGE(1108, 6);
   }
@@ -410,10 +436,10 @@ int LOC_DEFINITION_RELECTURE_PROJET(int mode, int ni, std::string_view base_inde
     if (LOC_EXISTENCE_PROJET(int(p.size()), p)) return PRJ_EXISTE_DEJA;
     if (!LOC_EXISTENCE_FICHIER(int(bi.size()), bi) || !LOC_EXISTENCE_FICHIER(int(bd.size()), bd))
       return PRJ_FICHIER_BASE_ABSENT;
-    return PRJ_COPIER_PAIRE(bi, bd, PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p)) ? PRJ_OK : PRJ_ECHEC_COPIE;
+    return PRJ_COPIER_PAIRE(bi, bd, PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p)).empty() ? PRJ_OK : PRJ_ECHEC_COPIE;
   }
   if (!LOC_EXISTENCE_PROJET(int(p.size()), p)) return PRJ_ABSENT;
-  return PRJ_COPIER_PAIRE(PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p), bi, bd) ? PRJ_OK : PRJ_ECHEC_COPIE;
+  return PRJ_COPIER_PAIRE(PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p), bi, bd).empty() ? PRJ_OK : PRJ_ECHEC_COPIE;
 }
 
 // ---- commands -------------------------------------------------------------------------------------------
@@ -524,12 +550,19 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
   if (!PRJ_DONNEES_MODIFIEES && code != CODE_ENREGISTRER) decision = NON;
   const std::string ci = PRJ_NOM(lg_index, cndex), cd = PRJ_NOM(lg_donnees, cdata);
   if (decision == OUI) {
+    // The saved state is that of a project named and not modified since.
+    const bool modifiees = PRJ_DONNEES_MODIFIEES;
     if (courant.empty() || cible == courant) PRJ_DONNEES_MODIFIEES = false;
-    if (courant.empty()) {
-      int ier = 0;
-      PRJ_FIXER_NOM_COURANT(cible, ier);
-    }
-    return PRJ_ENREGISTRER(nbase, ci, cd, cible, CAR, VA, KA);
+    int ier = 0;
+    if (courant.empty()) PRJ_FIXER_NOM_COURANT(cible, ier);
+    const Enregistrement r = PRJ_ENREGISTRER(nbase, ci, cd, cible, CAR, VA, KA);
+    if (r == ENR_FAIT) return;
+    // Not saved: the work stays as it was, unsaved, and the session goes on
+    // (the base reopened when the save had closed it).
+    PRJ_DONNEES_MODIFIEES = modifiees;
+    if (courant.empty()) PRJ_FIXER_NOM_COURANT("", ier);
+    action = r == ENR_BASE_FERMEE ? ACTION_ROUVRIR_BASE : ACTION_CONTINUER;
+    return;
   }
   int ier = 0;
   VLD_FERMETURE_BASE(nbase, ier);

@@ -7,11 +7,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -705,6 +707,46 @@ TEST_F(Programme, StructureGivenAgainKeepsTheModel) {
   EXPECT_NE(lis.find("          5         2        11         10.00"), std::string::npos) << lis;
   EXPECT_NE(lis.find("          2         3         4         10.00"), std::string::npos) << lis;
   EXPECT_NE(lis.find(" Nombre total d'appuis :    2\n"), std::string::npos) << lis;
+}
+
+// Saves that fail keep the session and the unsaved work: the disk is made
+// full for the run (its file-size limit lowered while it waits for its next
+// command). First the copy onto the project fails (the index file is larger
+// than the limit), then writing the state into the work base itself. Each
+// time the previous project stays whole, the session goes on with the
+// model, and the end command still asks whether to save it.
+TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
+  essai_qor::SessionQor qor(dir_, dir_ / "sortie.txt");
+  ASSERT_TRUE(qor.lancee());
+  qor.ecrire(std::string(CADRE) + "ENREGISTRER 'p1'\nECHO premier\n");
+  ASSERT_TRUE(qor.attendre("premier"));
+  const std::string qoi = LIRE(dir_ / "p1.qoi"), qod = LIRE(dir_ / "p1.qod");
+  qor.ecrire("NOEUD\n5 5. 8.\nECHO modifie\n");
+  ASSERT_TRUE(qor.attendre("modifie"));
+  auto limiter = [&](rlim_t octets) {
+    const rlimit l{octets, octets};
+    ASSERT_EQ(::prlimit(qor.pid(), RLIMIT_FSIZE, &l, nullptr), 0) << std::strerror(errno);
+  };
+  limiter(64 << 20);
+  qor.ecrire("ENREGISTRER\nECHO deux\n");
+  ASSERT_TRUE(qor.attendre("deux"));
+  limiter(1 << 20);
+  qor.ecrire("ENREGISTRER\nECHO trois\nLISTING 'l.lis'\nLISTER NOEUD\nFINIR\n");
+  EXPECT_EQ(qor.fin(), 1);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  const std::string echec = " erreur : projet non enregistre, le travail en cours est garde : p1 : ";
+  EXPECT_EQ(COMPTER(sortie_, echec + "copie de BASEIND sur p1.qoi (File too large)"), 1u) << sortie_;
+  // The second, and the save asked at the end (the end of input takes the
+  // save): the end command does not end the run, the end of input does.
+  EXPECT_EQ(COMPTER(sortie_, echec + "ecriture dans la base de travail : V.E.L.D. "), 2u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Projet precedent conserve : p1"), 3u) << sortie_;
+  EXPECT_NE(sortie_.find("> Enregistrer modifications ? (OUI/NON)"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" trois\n"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("base deja ouverte"), std::string::npos) << sortie_;
+  EXPECT_EQ(LIRE(dir_ / "p1.qoi"), qoi);
+  EXPECT_EQ(LIRE(dir_ / "p1.qod"), qod);
+  EXPECT_NE(LIRE(dir_ / "l.lis").find(" Nombre total de noeuds :    5\n"), std::string::npos);
 }
 
 // The general title given before a save heads the pages of a later run that
