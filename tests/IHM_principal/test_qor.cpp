@@ -876,11 +876,16 @@ TEST_F(Programme, IntegersBeyondThirtyTwoBitsAreRefused) {
           "PAGE 5000000000\n"
           "PAGE 40 -3e12\n"
           "NBPTE 1e10\n"
+          "STRUCTURE 10 3e9 4\n"
+          "STRUCTURE 10 10 4\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n5e9 1. 0.\n"
+          "LISTER NOEUD 1, 4e9\n"
           "ECHO toujours la\n"
           "FINIR\n");
   EXPECT_EQ(EXECUTER({"grands.qor"}), 1) << sortie_;
   const std::string err = LIRE(dir_ / "grands.err");
-  EXPECT_EQ(COMPTER(err, " erreur : nombre entier hors limites : "), 4u) << err;
+  EXPECT_EQ(COMPTER(err, " erreur : nombre entier hors limites : "), 7u) << err;
+  for (const char* n : {"3000000000\n STRUCTURE", "noeud 5000000000\n", "4000000000\n LISTER"})
+    EXPECT_EQ(COMPTER(err, std::string(" erreur : nombre entier hors limites : ") + n), 1u) << n << "\n" << err;
   EXPECT_NE(err.find("hors limites : 3000000000\n AFFICHAGE 3e9\n"), std::string::npos) << err;
   EXPECT_NE(sortie_.find("toujours la"), std::string::npos) << sortie_;
 }
