@@ -3,8 +3,10 @@
 //
 // File moves of a save (project P, index extension I, data extension D):
 //   BASEIND -> P.I.nouveau, BASEDAT -> P.D.nouveau   (copies, synchronised)
+//   P.I.nouveau, P.D.nouveau read back against BASEIND, BASEDAT
 //   P.D.nouveau -> P.D, then P.I.nouveau -> P.I      (renames, index last)
-// A failed copy removes the new files: P.I and P.D are the previous project.
+// A failed or differing copy removes the new files: P.I and P.D are the
+// previous project.
 //
 // File moves of an opening:
 //   P.I -> BASEIND.nouveau, P.D -> BASEDAT.nouveau   (copies; base still open)
@@ -123,16 +125,28 @@ std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cibl
   return "copie de " + source + " sur " + cible + " (" + std::strerror(ier) + ")";
 }
 
+// The copy beside `cible` read back against its source: "" when they hold
+// the same bytes, else what is wrong.
+std::string PRJ_VERIFIER_COPIE(const std::string& source, const std::string& cible) {
+  const int r = VLD_COMPARER_FICHIERS_CREUX(source, cible + SUFFIXE_NOUVEAU);
+  if (r == 0) return {};
+  return "relecture de " + cible + " : " + (r == 1 ? std::string("copie differente de ") + source : std::strerror(r));
+}
+
 // Copies a pair of files onto another pair: both copies are made beside
-// their targets and renamed into place only when both are whole, the data
-// file first and the index file last. "" when done, else what went wrong,
-// the targets untouched.
+// their targets, read back against their sources, and renamed into place
+// only when both are whole and the same, the data file first and the index
+// file last. "" when done, else what went wrong, the targets untouched.
 std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
                              const std::string& dst_dat) {
   std::string r = PRJ_COPIER_A_COTE(src_dat, dst_dat);
   if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
+  // What was written is read back and compared before anything is replaced.
+  if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
+  if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
   if (!r.empty()) {
     PRJ_SUPPRIMER(dst_dat + SUFFIXE_NOUVEAU);
+    PRJ_SUPPRIMER(dst_ind + SUFFIXE_NOUVEAU);
     return r;
   }
   if (!PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) || !PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind))

@@ -17,9 +17,10 @@
 //
 // Safety of the files:
 //   - a save copies the closed base onto new files beside the project's
-//     (".nouveau"), synchronised, then renames them into place, data first
-//     and index last; a failed copy leaves the previous project whole and
-//     says so;
+//     (".nouveau"), synchronised, reads them back against the base, then
+//     renames them into place, data first and index last; a failed or
+//     differing copy leaves the previous project whole and says so (message
+//     1125), and the work stays as it was, unsaved;
 //   - an opening copies the project onto new files beside the base, and only
 //     then replaces the base; a failure before that leaves the base open and
 //     unchanged; a failed restore of the state leaves a valid open base, does

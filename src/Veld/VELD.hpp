@@ -115,6 +115,10 @@ void VLD_SAUVEGARDE_BASES();
 // base costs in proportion to what it holds. An existing target is replaced;
 // with `synchroniser` the target is flushed to disk before returning.
 // ier = 0, or the system's error number.
+// Compares two files byte for byte, holes reading as zeros, reading only the
+// data regions of each (so a sparse base costs what it holds): 0 the same
+// bytes, 1 they differ (in size or in a byte), or the system's error number.
+int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b);
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser = true);
 

@@ -554,7 +554,7 @@ void VLD_SAUVEGARDE_BASES() {
   VLD902_ETATBD = BASE_FERMEE;
 }
 
-// ---- sparse copy -------------------------------------------------------------------------------------
+// ---- sparse copy and comparison -----------------------------------------------------------------------
 
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser) {
@@ -612,4 +612,45 @@ void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible
   if (ier == 0 && synchroniser && ::fsync(fs) != 0) ier = errno;
   if (::close(fs) != 0 && ier == 0) ier = errno;
   ::close(fe);
+}
+
+int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b) {
+  const int fa = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fa < 0) return errno;
+  const int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fb < 0) {
+    const int e = errno;
+    ::close(fa);
+    return e;
+  }
+  struct stat sa {}, sb {};
+  int r = ::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 ? errno : 0;
+  if (r == 0 && sa.st_size != sb.st_size) r = 1;
+  const std::int64_t taille = sa.st_size;
+  constexpr std::int64_t MORCEAU = 1 << 20;
+  std::vector<char> ba(static_cast<std::size_t>(MORCEAU)), bb(static_cast<std::size_t>(MORCEAU));
+  // The data regions of each file against the same bytes of the other.
+  for (const int f : {fa, fb}) {
+    std::int64_t pos = 0;
+    while (r == 0 && pos < taille) {
+      off_t debut = ::lseek(f, off_t(pos), SEEK_DATA);
+      if (debut < 0) {
+        if (errno == ENXIO) break;  // holes up to the end
+        debut = off_t(pos);         // no hole reporting: everything
+      }
+      off_t fin = ::lseek(f, debut, SEEK_HOLE);
+      if (fin < 0) fin = off_t(taille);
+      for (std::int64_t p = debut; r == 0 && p < fin; p += MORCEAU) {
+        const std::int64_t n = std::min<std::int64_t>(MORCEAU, fin - p);
+        if (!VK_LIRE_TOUT(fa, ba.data(), n, p) || !VK_LIRE_TOUT(fb, bb.data(), n, p))
+          r = errno != 0 ? errno : 1;
+        else if (std::memcmp(ba.data(), bb.data(), std::size_t(n)) != 0)
+          r = 1;
+      }
+      pos = fin;
+    }
+  }
+  ::close(fa);
+  ::close(fb);
+  return r;
 }
