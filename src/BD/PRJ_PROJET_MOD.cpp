@@ -237,6 +237,27 @@ void PRJ_ENDOMMAGE(const std::string& quoi) {
   QORERR_MOD::QORERR(1122, 0, s, quoi);
 }
 
+// Message 1126: the project cannot be opened for a reason other than its
+// content (a file missing, the disk full); the work stays as it was.
+void PRJ_OUVERTURE_IMPOSSIBLE(const std::string& raison) {
+  int s = 0;
+  QORERR_MOD::QORERR(1126, 0, s, raison);
+}
+
+// Why a project's state could not be restored, for a status other than a
+// damaged content.
+std::string PRJ_RAISON_RESTAURATION(int ier) {
+  switch (ier) {
+    case QOR_SAV_COMMONS_MOD::SAV_BLOC_INSUFFISANT:
+      return "memoire de travail trop petite pour ce projet (memoire de qor.par)";
+    case QOR_SAV_COMMONS_MOD::SAV_FICHIERS_CAR:
+      return "table des caracteres trop petite ou fichiers de travail du lecteur non rouverts";
+    case REL_FICHIER_ERREUR: return "fichier erreur du projet non rouvert";
+    case REL_LISTING: return "fichier listing du projet non rouvert";
+    default: return "etat du projet non relu (code " + std::to_string(ier) + ")";
+  }
+}
+
 // The project's base was refused by the engine as damaged or foreign: its
 // index header or key records do not hold together, it was left open by a
 // run that stopped, or it is larger than this run's tables.
@@ -328,15 +349,21 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     DEC_LECTEUR_MOD::PileLecture pile = DEC_LECTEUR_MOD::DEC_PRENDRE_PILE();
     ~GardePile() { DEC_LECTEUR_MOD::DEC_REMETTRE_PILE(std::move(pile)); }
   } garde;
-  if (!PRJ_COPIER_A_COTE(PRJ_NOM_DONNEES(nom), cdata).empty()) return PRJ_MESSAGE(1108, 6);
-  if (!PRJ_COPIER_A_COTE(PRJ_NOM_INDEX(nom), cndex).empty()) {
-    PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
-    return PRJ_MESSAGE(1108, 6);
+  // The project's files copied beside the base (the base still open).
+  std::string raison;
+  for (const auto& [source, cible] : {std::pair{PRJ_NOM_DONNEES(nom), cdata}, std::pair{PRJ_NOM_INDEX(nom), cndex}}) {
+    std::error_code ec;
+    raison = fs::exists(source, ec) ? PRJ_COPIER_A_COTE(source, cible, false) : "fichier " + source + " introuvable";
+    if (!raison.empty()) {
+      PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+      return PRJ_OUVERTURE_IMPOSSIBLE(raison);
+    }
   }
   int ier = 0;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR, VA, VA, KA, ier);
   if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
   if (ier != 0) {
+    const std::string veld = VLD_TEXTE_DERNIERE_ERREUR();
     PRJ_SUPPRIMER(cndex + SUFFIXE_NOUVEAU);
     PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
     std::int32_t etat = 0;
@@ -344,15 +371,18 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     int e = 0;
     VLD_ETAT_BASE(nbase, etat, desc, e);
     if (etat == 0 && !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
-    return PRJ_MESSAGE(1108, ier < 0 ? 2 : ier);
+    return PRJ_OUVERTURE_IMPOSSIBLE("ecriture du travail en cours dans la base de travail" +
+                                    (veld.empty() ? std::string() : " : " + veld));
   }
   const bool deplace = PRJ_RENOMMER(cndex, cndex + SUFFIXE_ANCIEN) && PRJ_RENOMMER(cdata, cdata + SUFFIXE_ANCIEN) &&
                        PRJ_RENOMMER(cdata + SUFFIXE_NOUVEAU, cdata) && PRJ_RENOMMER(cndex + SUFFIXE_NOUVEAU, cndex);
   if (!deplace || !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
-    if (deplace && PRJ_BASE_ENDOMMAGEE())
+    if (!deplace)
+      PRJ_OUVERTURE_IMPOSSIBLE("remplacement de " + cndex + " et " + cdata + " par les fichiers du projet");
+    else if (PRJ_BASE_ENDOMMAGEE())
       PRJ_ENDOMMAGE(VLD_TEXTE_DERNIERE_ERREUR());
     else
-      PRJ_MESSAGE(1108, 2);
+      PRJ_OUVERTURE_IMPOSSIBLE(VLD_TEXTE_DERNIERE_ERREUR());
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
   std::int32_t taille = 0, util = 0;
@@ -366,7 +396,7 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     else if (ier == QOR_SAV_COMMONS_MOD::SAV_ECHEC_BD && !VLD_TEXTE_DERNIERE_ERREUR().empty())
       PRJ_ENDOMMAGE("lecture des donnees : " + VLD_TEXTE_DERNIERE_ERREUR());
     else
-      PRJ_MESSAGE(1108, ier);
+      PRJ_OUVERTURE_IMPOSSIBLE(PRJ_RAISON_RESTAURATION(ier));
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
   PRJ_SUPPRIMER(cndex + SUFFIXE_ANCIEN);
@@ -420,19 +450,26 @@ bool LOC_EXISTENCE_PROJET(int n, std::string_view nom) {
   return LOC_EXISTENCE_FICHIER(int(f.size()), f);
 }
 
-int LOC_EFFACE_FICHIER(int n, std::string_view nom) {
+int LOC_EFFACE_FICHIER(int n, std::string_view nom, std::string* raison) {
   const std::string f = PRJ_NOM(n, nom);
   std::error_code ec;
-  if (f.empty() || !fs::exists(f, ec) || PRJ_FICHIER_OUVERT(f)) return 1;
-  return fs::remove(f, ec) && !ec ? 0 : 1;
+  if (raison) raison->clear();
+  if (f.empty() || !fs::exists(f, ec)) {
+    if (raison) *raison = "fichier " + f + " introuvable";
+    return 1;
+  }
+  if (PRJ_FICHIER_OUVERT(f)) return 1;  // message 1117 said why
+  if (fs::remove(f, ec) && !ec) return 0;
+  if (raison) *raison = f + " (" + (ec ? ec.message() : std::string("non supprime")) + ")";
+  return 1;
 }
 
-int LOC_EFFACE_PROJET(int n, std::string_view nom) {
+int LOC_EFFACE_PROJET(int n, std::string_view nom, std::string* raison) {
   const std::string p = PRJ_NOM(n, nom);
   const std::string ind = PRJ_NOM_INDEX(p), dat = PRJ_NOM_DONNEES(p);
-  const int ier = LOC_EFFACE_FICHIER(int(ind.size()), ind);
+  const int ier = LOC_EFFACE_FICHIER(int(ind.size()), ind, raison);
   if (ier != 0) return ier;
-  return LOC_EFFACE_FICHIER(int(dat.size()), dat);
+  return LOC_EFFACE_FICHIER(int(dat.size()), dat, raison);
 }
 
 int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible) {
@@ -481,7 +518,11 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   std::string nom = PRJ_CHAINE(CAR);
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
   if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) {
-    ECRIRE_CONSOLE("=> Nouveau projet");
+    // No index file of that name: the name is taken for a project to come.
+    const std::string ind = PRJ_NOM_INDEX(nom), dat = PRJ_NOM_DONNEES(nom);
+    std::error_code ec;
+    ECRIRE_CONSOLE("=> Nouveau projet : " + nom + " (fichier " + ind + " non trouve" +
+                   (fs::exists(dat, ec) ? ", " + dat + " existe et sera remplace a l'enregistrement" : "") + ")");
     int ier = 0;
     PRJ_FIXER_NOM_COURANT(nom, ier);
     return;
@@ -597,6 +638,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
   if (cas != 1) return;
   const std::string nom = PRJ_CHAINE(CAR);
   int ier = 0;
+  std::string raison;
   if (DEC_MOD::TVD_ICLE(1) == CODE_PROJET) {
     auto champ = [](std::string s) {
       s.resize(20, ' ');
@@ -607,14 +649,18 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
       return QORERR_MOD::QORERR(1114, 1, s);
     }
     if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) return ECRIRE_CONSOLE("Projet non trouve ");
-    ier = LOC_EFFACE_PROJET(int(nom.size()), nom);
+    ier = LOC_EFFACE_PROJET(int(nom.size()), nom, &raison);
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du projet :" + nom + " ");
   } else {
     if (!LOC_EXISTENCE_FICHIER(int(nom.size()), nom)) return ECRIRE_CONSOLE("Fichier non trouve ");
-    ier = LOC_EFFACE_FICHIER(int(nom.size()), nom);
+    ier = LOC_EFFACE_FICHIER(int(nom.size()), nom, &raison);
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du fichier : " + nom + " ");
   }
-  if (ier != 0) QORERR_MOD::QORERR(1114, 3, ier);
+  // A file in use has had its message (1117); any other failure says why.
+  if (ier != 0 && !raison.empty()) {
+    int s = 0;
+    QORERR_MOD::QORERR(1127, 0, s, raison);
+  }
 }
 
 // ---- resuming decoding after a run ------------------------------------------------------------------------

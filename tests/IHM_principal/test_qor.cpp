@@ -749,6 +749,37 @@ TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
   EXPECT_NE(LIRE(dir_ / "l.lis").find(" Nombre total de noeuds :    5\n"), std::string::npos);
 }
 
+// The project commands say what happened in the user's terms: a project
+// whose data file is missing cannot be opened (the work stays), a name with
+// no index file is a new project and says the file was not found (and that
+// a data file of that name will be replaced), a file that cannot be
+// destroyed says why.
+TEST_F(Programme, ProjectCommandsSayWhatHappened) {
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'p1'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  fs::remove(dir_ / "p1.qod");
+  DONNEES("seul.qod", "donnees orphelines");
+  fs::create_directories(dir_ / "plein" / "dedans");
+  DONNEES("deux.txt",
+          "PROJET 'p1'\n"
+          "PROJET 'seul'\n"
+          "DETRUIRE FICHIER 'plein'\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : ouverture du projet impossible, le travail en cours est garde : "
+                             "fichier p1.qod introuvable\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Nouveau projet : seul (fichier seul.qoi non trouve, seul.qod existe et sera "
+                             "remplace a l'enregistrement)\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : destruction impossible : plein ("), 1u) << sortie_;
+  EXPECT_EQ(sortie_.find("protection en lecture"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("message non repertorie"), std::string::npos) << sortie_;
+  EXPECT_TRUE(fs::exists(dir_ / "plein" / "dedans"));
+}
+
 // The general title given before a save heads the pages of a later run that
 // opens the project.
 TEST_F(Programme, TheTitleOfAProjectComesBack) {
