@@ -91,6 +91,17 @@ inline R::RESU_STR construire(const CasEssai& c) {
   return r;
 }
 
+// A small case: one node with the values v, one bar with a section storing
+// N = v[0] (plane frame and grid) or nothing (space frame).
+inline CasEssai cas_valeur(int type_pb, std::vector<double> v) {
+  CasEssai c;
+  c.type_pb = type_pb;
+  c.noeuds = {1};
+  c.depla = v;
+  c.barres = {BarreEssai{1, true, true, {SectionEssai{0.0, {1}, {v[0]}}}}};
+  return c;
+}
+
 inline void stocker(int genre, std::int32_t numero, const CasEssai& c) {
   R::RESU_STR r = construire(c);
   int ier = -1;

@@ -166,7 +166,7 @@ def codes_des_sources():
                        r'\{([^;]*?)\}\s*;', re.S)
     for dossier, _, fichiers in os.walk(os.path.join(RACINE, 'src')):
         for nom in fichiers:
-            if not nom.endswith(('.cpp', '.hpp')):
+            if not nom.endswith(('.cpp', '.hpp', '.inc')):
                 continue
             chemin = os.path.join(dossier, nom)
             with open(chemin, encoding='utf-8', errors='replace') as f:
