@@ -4,13 +4,15 @@
 #include <array>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Comb_Charg/QOR_DEF_COEFF_CTRG.hpp"
 #include "Comb_Charg/QOR_DEF_COMB_CHARGES.hpp"
 
 std::span<const DEC_COMMANDES_MOD::Commande> CMB_TABLE_COMMANDES() {
   using namespace QOR_MOTS_CLES;
-  static constexpr std::array<DEC_COMMANDES_MOD::Commande, 2> TABLE = {{
-      {MOT_COMB, QOR_DEF_COMB_CHARGES},  // load combination
-      {MOT_ENV, QOR_DEF_COMB_CHARGES},   // envelope
+  static constexpr std::array<DEC_COMMANDES_MOD::Commande, 3> TABLE = {{
+      {MOT_COMB, QOR_DEF_COMB_CHARGES},   // load combination
+      {MOT_ENV, QOR_DEF_COMB_CHARGES},    // envelope
+      {MOT_CONTRG, QOR_DEF_COEFF_CTRG},   // generalised-stress definition (outside the drawing mode)
   }};
   return TABLE;
 }

@@ -2,6 +2,7 @@
 // handler}, looked up by the principal decoder and driven by the folder's
 // tests through the same table:
 //   106, 107  combinations and envelopes          QOR_DEF_COMB_CHARGES
+//   154       generalised-stress definitions      QOR_DEF_COEFF_CTRG
 // Each handler is called with its command keyword pending and returns with
 // the next command's keyword pending; its status is 0 or the reader's error
 // code when the input failed (failures of the command itself are reported by
