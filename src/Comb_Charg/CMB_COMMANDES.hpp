@@ -3,6 +3,7 @@
 // tests through the same table:
 //   106, 107  combinations and envelopes          QOR_DEF_COMB_CHARGES
 //   154       generalised-stress definitions      QOR_DEF_COEFF_CTRG
+//   626       reinforced-concrete steel design    CALCUL_ACIERS_BA
 // Each handler is called with its command keyword pending and returns with
 // the next command's keyword pending; its status is 0 or the reader's error
 // code when the input failed (failures of the command itself are reported by
