@@ -28,28 +28,8 @@ class Decollement : public Modele {
                                  std::to_string(I) + "\n<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <25>\n3 <6> 3 " + appui3 +
                                  " <25>\n");
     ASSERT_EQ(sortie, "");
-    // moduli (they come with the materials at activation in a run)
-    for (int b = 1; b <= 2; ++b) {
-      std::array<int, 4> t{};
-      std::array<double, 2> m{};
-      std::array<double, 27> g1{};
-      std::array<double, 506> g2{};
-      std::array<double, 28> sp{};
-      bool s = false;
-      int ier = 0;
-      QRN::QRN_CARA_RDM_BAR(0, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
-      m = {E, E / 2.6};
-      QRN::QRN_CARA_RDM_BAR(1, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
-      ASSERT_EQ(ier, 0);
-      int etat = 1;
-      QRN::QRN_ACTIVATION_BAR(1, b, etat, WB(), KB(), ier);
-      ASSERT_EQ(ier, 0);
-    }
-    for (int a = 1; a <= 3; ++a) {
-      int etat = 1, ier = 0;
-      QRN::QRN_ACTIVATION_APPUI(1, a, etat, KB(), ier);
-      ASSERT_EQ(ier, 0);
-    }
+    for (int b = 1; b <= 2; ++b) modules_barre(b, E, E / 2.6);
+    for (int a = 1; a <= 3; ++a) activer_appui(a);
   }
   void charger() {
     int ier = 0;
