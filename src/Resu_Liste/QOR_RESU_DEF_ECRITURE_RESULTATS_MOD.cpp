@@ -22,6 +22,9 @@
 //    it is the local-axes item that the time-history grammar gave back;
 //  - a listing reached at the end of the input ends the command (the
 //    grammar would otherwise list the same requests again and again);
+//  - a run of families followed by object requests is listed with them: the
+//    objects of the run before serve only a run that has none of its own
+//    (they were taken in place of the ones the user gave);
 //  - the families whose owners are not in this version answer message 2190.
 #include "Resu_Liste/QOR_RESU_DEF_ECRITURE_RESULTATS_MOD.hpp"
 
@@ -785,6 +788,15 @@ bool LOC_EST_FAMILLE(int code) {
          code == DEM_GENRE_21;
 }
 bool LOC_EST_OBJET(int code) { return code >= DEM_NOEUDS && code <= DEM_CABLES; }
+// The first record after the run of family records that starts at p (0 at
+// the end of the list).
+std::int32_t LOC_APRES_FAMILLES(const ListeDemandes& ife, std::int32_t p) {
+  while (p > 0 && LOC_EST_FAMILLE(ife(p))) {
+    const std::int32_t l = ife(p + 1);
+    p = l > p ? l : 0;
+  }
+  return p;
+}
 }  // namespace
 
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
@@ -824,6 +836,10 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       break;  // the end of the list, a record that ends the walk, or a special family not asked for
     }
     if (famille && objets) {
+      // A run followed by object requests is listed with them; the objects
+      // read again before it serve only a run that has none of its own.
+      const std::int32_t apres = LOC_APRES_FAMILLES(ife, pos_famille);
+      if (apres > 0 && LOC_EST_OBJET(ife(apres))) pos_objets = apres;
       int st = 0;
       QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(unite, ife, pos_famille, pos_objets, KA, WB, KB, CAR, st);
       if (st != 0) {

@@ -1,5 +1,6 @@
 // The listing of a solved structure, compared line by line with the page
 // written by hand from beam theory; the page breaks of a long listing.
+#include "EnregistrementEssai.hpp"
 #include "ListeEssai.hpp"
 
 namespace {
@@ -73,6 +74,76 @@ TEST_F(PoutreListee, TwoSpanBeamPageWrittenByHand) {
   // their stiff springs to 1e-6 (the rotations are 1e-3).
   COMPARER_PAGE(attendu, lu, 2e-3);
   for (int i : {6, 7, 8}) COMPARER_LIGNE(attendu[size_t(i - 1)], lu.at(size_t(i - 1)), 1e-6, i);
+}
+
+}  // namespace
+
+// A listing longer than its page: every page starts with the header, then
+// the case heading with "   (suite)" and the heading of the table under
+// way; a Min/Max pair is never cut by a break.
+namespace {
+
+using namespace essai_liste;
+
+class Pages : public Liste {
+ protected:
+  // An envelope of 30 nodes numbered 101.., each with minima -k and maxima +k.
+  void enveloppe_longue() {
+    Enregistrement e;
+    for (int k = 1; k <= 30; ++k) e.noeuds.push_back({100 + k, true, {-1.0 * k, 0, 0, 1.0 * k, 0, 0}});
+    e.appuis = {{1, true, 1, {0, 0, 0, 1, 2, 3}}, {2, true, 30, {0, 0, 0, 4, 5, 6}}};
+    e.titre = "longue";
+    e.stocker(5, 3);
+  }
+};
+
+TEST_F(Pages, HeaderCaseHeadingWithSuiteAndTableHeadingOnEveryPage) {
+  enveloppe_longue();
+  const auto lu = lister("<102> <107> 3 <6> <23>\n", true, 20);
+  const std::string cas = " --- RESULTATS DE L'ENVELOPPE :        3 ---";
+  const std::string noeuds = "    Noeud        Dx          Dy          Rz";
+  const std::string appuis = "    Appui    Noeud        Fx          Fy          Mz";
+  std::vector<size_t> pages;
+  for (size_t i = 0; i < lu.size(); ++i)
+    if (lu[i].find("PROGRAMME QOR Version") != std::string::npos) pages.push_back(i);
+  ASSERT_GE(pages.size(), 4u);
+  // Page 1: the heading as written first, its title, then the node table.
+  EXPECT_EQ(lu.at(pages[0] + 3), cas);
+  EXPECT_EQ(lu.at(pages[0] + 5), " Titre : longue");
+  EXPECT_EQ(lu.at(pages[0] + 7), noeuds);
+  for (size_t p = 1; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const size_t i = pages[p];
+    EXPECT_EQ(lu.at(i).front(), '\f');  // the page-break character opens a page of the file
+    EXPECT_NE(lu.at(i).find("- Page"), std::string::npos);
+    EXPECT_EQ(lu.at(i + 3), cas + "   (suite)");
+    EXPECT_EQ(lu.at(i + 4), "");
+    EXPECT_EQ(lu.at(i + 5), " Titre : longue");
+    EXPECT_EQ(lu.at(i + 6), "  ");
+    const std::string& tableau = lu.at(i + 7);
+    EXPECT_TRUE(tableau == noeuds || tableau == appuis) << tableau;
+    // No page holds more than its 20 lines under the header.
+    const size_t fin = p + 1 < pages.size() ? pages[p + 1] : lu.size();
+    EXPECT_LE(fin - i - 3, 20u);
+    // A Max line never opens the rows of a page.
+    EXPECT_EQ(lu.at(i + 8).find("Max"), std::string::npos) << lu.at(i + 8);
+  }
+  // Every node row once, in order, under the node heading; the support rows
+  // under the support heading.
+  int suivant = 101;
+  std::string tableau;
+  for (const auto& l : lu) {
+    if (l == noeuds || l == appuis) tableau = l;
+    if (l.find(" Min ") == std::string::npos) continue;
+    const int n = std::atoi(l.c_str());
+    if (n >= 101) {
+      EXPECT_EQ(n, suivant++) << l;
+      EXPECT_EQ(tableau, noeuds);
+    } else {
+      EXPECT_EQ(tableau, appuis) << l;
+    }
+  }
+  EXPECT_EQ(suivant, 131);
 }
 
 }  // namespace
