@@ -963,3 +963,33 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
   EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
 }
+
+// The results listing read from a data file: a case that is not stored is a
+// warning, a family whose listing is not in this version and a request that
+// opens with no family are errors; the word after the requests is the next
+// command, and numbers left after the "all" item go back to the decoder.
+TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
+  DONNEES("resu.qor",
+          "ERREUR 'resu.err'\n"
+          "LISTING 'resu.lis'\n"
+          "RESULTATS CHARG 3 NOEUD\n"
+          "APPUI LOCAL\n"
+          "ECHO apres la liste\n"
+          "RESULTATS MODE 1 FREQUENCES\n"
+          "ECHO apres les modes\n"
+          "RESULTATS 12 CHARG 3 NOEUD\n"
+          "ECHO apres la faute\n"
+          "RESULTATS CHARG TOUT 2\n"
+          "ECHO fin des demandes\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"resu.qor"}, {}, 60), 1) << sortie_;
+  for (const char* t : {"apres la liste", "apres les modes", "apres la faute", "fin des demandes"})
+    EXPECT_EQ(COMPTER("\n" + sortie_, std::string("\n ") + t + "\n"), 1u) << t << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : les resultats chargement  :         3 ne sont pas en base de donnees."), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : liste des modes propres non disponible dans cette version"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : ecriture des resultats, erreur de syntaxe"), 1u) << sortie_;
+  const std::string err = LIRE(dir_ / "resu.err");
+  EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
+  EXPECT_EQ(LIRE(dir_ / "resu.lis").find("--- RESULTATS"), std::string::npos);
+}
