@@ -249,3 +249,27 @@ TEST_F(Commande, SpecialFamilyDiscardsEarlierRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+// A case whose values cannot be read is named by message 1048 and left out;
+// the next case is listed.
+TEST_F(Commande, UnreadableCaseIsReportedAndTheNextOneListed) {
+  PETIT_CAS(1, 1);
+  PETIT_CAS(1, 2);
+  // The values of case 1 are erased, its description stays.
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 9, "+r", 2, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_OUVERTURE_S_ENTITE(9, 1, 2, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(9, ier);
+  ASSERT_FALSE(qor_test_resu::stocke("+r", 1));
+  ASSERT_TRUE(qor_test_resu::stocke("-r", 1));
+  const auto lu = lister("<102> <90> 1, 2 <6>\n");
+  EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        2", "noeuds"}));
+  EXPECT_EQ(compter(console_lue, "erreur : code retour de VELD :"), 1) << console_lue;
+}
+
+}  // namespace
