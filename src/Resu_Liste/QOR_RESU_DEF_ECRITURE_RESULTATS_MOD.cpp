@@ -5,7 +5,7 @@
 // under the page header after every break):
 //   1      "--- RESULTATS <kind word> :<case, I9> ---" ("   (suite)" appended
 //          once written)
-//   2      "Titre : <title>" on line 3 with line 2 empty, when the record has a title
+//   2, 3   with a title only: line 2 empty, line 3 "Titre : <title>"
 //   r - 1  one blank (r = 3, or 5 with a title)
 //   r ..   the current table's concomitance line and heading, cut back to
 //          r - 1 lines when the table is done
@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -43,7 +42,6 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
-#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -391,7 +389,6 @@ namespace {
 // Families of a bar request: the option mask's bits.
 enum : int { BIT_EFFORTS = 1, BIT_CONTRAINTES = 2, BIT_DEPLACEMENTS = 4, BIT_PRESSIONS = 8 };
 constexpr int NB_FAMILLES = 6;
-constexpr int MAX_COLONNES = 10;
 constexpr int MAX_COLONNES_CONTRG = 5;
 
 // Family f (1..6) printed for the mask: three components combine efforts
