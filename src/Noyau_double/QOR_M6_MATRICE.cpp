@@ -272,6 +272,10 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
     int code = 0, eq = 0;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan);
+    if (code == MAT_SYM_SANS_TRAVAIL) {  // no work vector: K untouched, no pivot at fault
+      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+      return;
+    }
     if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
       ier = M6_K_SINGULIERE;
       equation = eq;

@@ -109,7 +109,9 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 // small or negative, with equation set to it (a negative pivot wins); on a
 // later solve with the same factors pivots_sains is true and equation is not
 // written.
-// Status 45030 when K was never built (no matrix, no right-hand side).
+// Status 45030 when K was never built (no matrix, no right-hand side);
+// 40010 when the factorisation's work vector cannot be obtained (K is left as
+// built, still to be factorised).
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
 
 // Saves a copy of K's right-hand side (a new table each time; KB(32) points to

@@ -1181,6 +1181,7 @@ void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB,
   }
   LOC_TRADUIRE(ier, {{QOR_M6_MATRICE::M6_K_SINGULIERE, RES_SINGULIERE},
                      {QOR_M6_MATRICE::M6_K_SANS_SECOND_MEMBRE, RES_SANS_MATRICE},
+                     {NOY_MEMOIRE, RES_MEMOIRE},
                      {NOY_VALEUR_INVALIDE, RES_OPTION}});
 }
 

@@ -448,7 +448,12 @@ enum CodeSauvegarde : int {
 void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier);
 
 // Small codes of QRN_RESOLUTION.
-enum CodeResolution : int { RES_SINGULIERE = 1, RES_OPTION = 2, RES_SANS_MATRICE = 3 /* K never built */ };
+enum CodeResolution : int {
+  RES_SINGULIERE = 1,    // 45020 zero pivot: a mechanism (its equation is given)
+  RES_OPTION = 2,        // 40002 option other than 0, 1, 2
+  RES_SANS_MATRICE = 3,  // 45030 K never built
+  RES_MEMOIRE = 4,       // 40010 no memory for the factorisation's work vector
+};
 // Options 0 and 1 solve for the current loads (imposed support displacements,
 // factorisation of K once per build, solution, support results); option 0
 // also adds the effects at the study points, option 2 does only that.

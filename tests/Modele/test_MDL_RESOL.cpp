@@ -222,6 +222,42 @@ TEST_F(Stabilite, MechanismStopsWithItsNode) {
   EXPECT_EQ(compter(sortie, "attention"), 0) << sortie;
 }
 
+// A solution asked before K was ever built fails with that reason, not as
+// an unstable structure.
+TEST_F(Decollement, SolutionWithoutStiffnessSaysSo) {
+  poutre("");
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
+  EXPECT_EQ(compter(sortie, "erreur : resolution impossible : matrice de rigidite non construite"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "instable"), 0) << sortie;
+}
+
+// Every code the facade's solution answers gets its own message; only a
+// zero pivot names a node, and never a degree of freedom 0.
+TEST_F(Decollement, EachSolutionFailureHasItsOwnMessage) {
+  poutre("");  // three degrees of freedom per node, user nodes 1 to 3
+  struct Cas {
+    int code, equation;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {1, 7, "erreur    : structure instable, noeud:          3 - degre liberte:         1"},
+      {2, 0, "erreur : resolution impossible : option de resolution inconnue du noyau"},
+      {3, 0, "erreur : resolution impossible : matrice de rigidite non construite"},
+      {4, 0, "erreur : resolution impossible : memoire insuffisante pour factoriser la matrice de rigidite"},
+      {1, 0, "erreur : resolution impossible : code retour du noyau :         1"},
+      {45050, 0, "erreur : resolution impossible : code retour du noyau :     45050"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    ::testing::internal::CaptureStdout();
+    MDL_RESOL_MOD::MDL_SIGNALER_ECHEC_RESOLUTION(c.code, c.equation);
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(compter(sortie, c.texte), 1) << sortie;
+    EXPECT_EQ(compter(sortie, "degre liberte:         0"), 0) << sortie;
+  }
+}
+
 // The phasing state behind the entries: node displacements by node.
 class Phasage : public Decollement {
  protected:
