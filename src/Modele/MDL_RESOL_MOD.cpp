@@ -337,7 +337,8 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     }
   }
   if (ier == RES_OK && !RES_RESOUDRE(2, WB, VB, KB)) ier = RES_ECHEC_RESOLUTION;
-  VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
+  // The saved copies and any table rebuilt by the passes go with the memory.
+  QRN::QRN_LIBERER_MEMOIRE(sommet, KB, e);
   if (ier == RES_OK) ier = e;
   if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE())
     UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, "  nombre d'iterations : " + FMT_FORTRAN_MOD::FMT_I(n, 12));

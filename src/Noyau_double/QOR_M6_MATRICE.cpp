@@ -327,6 +327,19 @@ void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
   std::copy(copie.begin(), copie.end(), sm.begin());
 }
 
+void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB) {
+  using QOR_M0_MEMOIRE::M0_DOUBLES_RENDUS;
+  if (M0_DOUBLES_RENDUS(KB.lire(D_IVA_SAUV_2ND_K), KB)) KB(D_IVA_SAUV_2ND_K) = 0;
+  if (QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(KB.lire(D_BLOC_K + BM_IKA_PT_DEB_COLS), KB) ||
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_SUP), KB) ||
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_DIAG), KB)) {
+    KB(D_BLOC_K + BM_IKA_PT_DEB_COLS) = 0;
+    KB(D_BLOC_K + BM_CAP_PT) = 0;
+    KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
+  }
+  if (M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), KB)) KB(D_BLOC_K + BM_CAP_2ND_MEMBRE) = 0;
+}
+
 void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
   GEN_MAT_TAB_DN(dn, std::span<const std::int32_t>(&rang, 1), KB, WB);
 }

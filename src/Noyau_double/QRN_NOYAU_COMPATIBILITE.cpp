@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/QOR_C4_PSE.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
@@ -1162,6 +1163,13 @@ void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier) {
                      {QOR_M6_MATRICE::M6_K_SANS_SECOND_MEMBRE, SAU_SANS_SECOND_MEMBRE},
                      {QOR_M6_MATRICE::M6_K_RIEN_A_RAPPELER, SAU_RIEN_A_RAPPELER},
                      {NOY_APPUI_SANS_SAUVEGARDE, SAU_RIEN_A_RAPPELER}});
+}
+
+void QRN_LIBERER_MEMOIRE(std::int32_t sommet, VueK KB, int& ier) {
+  VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, ier);
+  if (ier != 0) return;
+  QOR_M6_MATRICE::M6_MAT_K_OUBLIER_RENDUS(KB);
+  QOR_M4_APPUIS_ETUDE::M4_OUBLIER_SAUVEGARDE_RENDUE(KB);
 }
 
 void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB, int& ier,

@@ -33,6 +33,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -446,6 +447,15 @@ enum CodeSauvegarde : int {
 // Option 1 saves K's right-hand side and every support's result vectors;
 // option 0 recalls both; option 2 recalls only the imposed displacements.
 void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier);
+
+// Gives the kernel memory above `sommet` back (a top read earlier with
+// VAKA_MOD::VAKA_INFORMATIONS on KB) and forgets what lived there: a saved
+// right-hand side or saved support results whose memory went are no longer
+// saved (a recall answers SAU_RIEN_A_RAPPELER), and K whose tables went no
+// longer exists (a solution answers RES_SANS_MATRICE until the next build).
+// Status: that of the work memory (VAKA_MODIFICATION_SOMMET_PILE), nothing
+// forgotten when it is not 0.
+void QRN_LIBERER_MEMOIRE(std::int32_t sommet, VueK KB, int& ier);
 
 // Small codes of QRN_RESOLUTION.
 enum CodeResolution : int {

@@ -145,6 +145,39 @@ TEST_F(Decollement, FailedSaveOfTheRightHandSideIsAFailure) {
   EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_SECOND_MEMBRE);
 }
 
+// The passes save the right-hand side and the support results above the
+// kernel memory's top and give that memory back at the end: the saved
+// copies go with it (descriptor words 32 and 33 cleared), and a recall
+// answers 4, nothing saved, instead of reading memory that the next
+// allocations reuse. K, built before, stays: the next load case is solved.
+TEST_F(Decollement, SavedCopiesGoWithTheMemoryOfTheIteration) {
+  poutre("<306> <14>");
+  charger();
+  std::int32_t taille = 0, avant = 0, apres = 0, haut = 0, util = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, avant, haut, util, KB(), e);
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  VAKA_MOD::VAKA_INFORMATIONS(taille, apres, haut, util, KB(), e);
+  EXPECT_EQ(apres, avant);
+  EXPECT_GT(haut, apres);  // the passes did take memory above it
+  EXPECT_EQ(KB().lire(32), 0);
+  EXPECT_EQ(KB().lire(33), 0);
+  int ier = -1;
+  QRN::QRN_SAUV_LECT_2ND_MEMBRE(0, WB(), WB(), KB(), ier);
+  EXPECT_EQ(ier, 4);
+  QRN::QRN_SAUV_LECT_2ND_MEMBRE(2, WB(), WB(), KB(), ier);
+  EXPECT_EQ(ier, 4);
+  // The next load case, on the K of the last pass (support 3 lifted): its
+  // node rises, the support stays lifted, one pass.
+  QRN::QRN_DEF_CHARGE(1, WB(), WB(), KB(), ier);
+  const std::vector<double> x{0, 1}, q{0, -w, 0, 0, -w, 0};
+  QRN::QRN_CHARGE_BAR(1, 2, 0, x, 1, q, WB(), WB(), KB(), ier);
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(compter(sortie, "  nombre d'iterations :            1"), 1) << sortie;
+  EXPECT_NEAR(reaction(1)[1], w * L / 2, TOL);
+}
+
 // A mechanism: no support blocks the translation along x.
 TEST_F(Decollement, UnstableStructureIsAFailure) {
   poutre("<306> <14>");
