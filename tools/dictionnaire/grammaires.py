@@ -811,6 +811,9 @@ def _simplifier(e):
         branches = [b for b in branches if b is not None]
         branches = factoriser_prefixes_optionnels(branches)
         branches = factoriser_fins(branches)
+        # Nothing or at least one turn: any number of turns.
+        if VIDE in branches and any(b[0] == 'rep1' for b in branches):
+            branches = [('rep', b[1]) if b[0] == 'rep1' else b for b in branches if b != VIDE]
         # A branch read by another one adds nothing.
         gardees = []
         for i, b in enumerate(branches):

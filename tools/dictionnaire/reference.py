@@ -194,7 +194,7 @@ def premier_mot(ligne, plier):
 def exemple(mots, racine, plier, mots_commandes, limite=10):
     """The first lines of the examples that use a command: the line that starts with
     one of its words, and the lines that follow it up to a blank line or a line that
-    starts with another command."""
+    starts with a word of `mots_commandes` (another command)."""
     cles = {plier(m) for m in mots}
     for fichier, lignes in fichiers_exemples(racine):
         for i, ligne in enumerate(lignes):
@@ -210,6 +210,106 @@ def exemple(mots, racine, plier, mots_commandes, limite=10):
                 bloc.append(suite.rstrip())
             return fichier, i + 1, bloc
     return None
+
+
+# ---- an example read through the forms ------------------------------------------------------------
+# The example of an entry must be accepted by the entry's forms: a check of the forms
+# drawn from the table against lines that the program runs (the shipped examples run
+# in the program's tests).
+JETON = re.compile(r"'[^']*'|\"[^\"]*\"|\$\w+|[-+]?(?:\d+\.?\d*|\.\d+)(?:[EeDd][-+]?\d+)?|[A-Za-zÀ-ÖØ-öø-ÿ]\w*|[,;(]")
+
+
+def jetons(lignes, code_de_mot, plier):
+    """The tokens of example lines: ('k', code) a word, 'NB' a number, an expression
+    or a named list, 'TXT' a text, ',' a separator; comments and ends of lines left
+    out."""
+    out = []
+    for ligne in lignes:
+        i = 0
+        while i < len(ligne):
+            if ligne[i] == '!':
+                break
+            m = JETON.match(ligne, i)
+            if not m:
+                i += 1
+                continue
+            t = m.group(0)
+            if t == '(':
+                profondeur, j = 0, i
+                while j < len(ligne):
+                    profondeur += {'(': 1, ')': -1}.get(ligne[j], 0)
+                    j += 1
+                    if profondeur == 0:
+                        break
+                out.append('NB')
+                i = j
+                continue
+            i = m.end()
+            if t[0] in '\'"':
+                out.append('TXT')
+            elif t[0] == '$' or t[0].isdigit() or t[0] in '+-.':
+                out.append('NB')
+            elif t == ',':
+                out.append(',')
+            elif t == ';':
+                continue
+            else:
+                code = code_de_mot.get(plier(t))
+                if code in (2000, 2001):  # REM, ECHO: the rest of the line
+                    break
+                out.append(('k', code))
+    return out
+
+
+def fins(e, t, i):
+    """The positions where the expression e may end when it starts at token i."""
+    if e is None:
+        return set()
+    k = e[0]
+    if k in ('vide', 'fin', 'eol'):
+        return {i}
+    if k == 'mot':
+        return {i + 1} if i < len(t) and t[i] == ('k', e[1]) else set()
+    if k in ('texte', 'titre'):
+        return {i + 1} if i < len(t) and t[i] == 'TXT' else set()
+    if k == 'nb':
+        n = e[2] if isinstance(e[2], int) else max(G.TDM[int(e[2][1:])])
+        r, j = {i}, i
+        for c in range(n or 120):
+            if c > 0 and j < len(t) and t[j] == ',':
+                j += 1
+            if j >= len(t) or t[j] != 'NB':
+                break
+            j += 1
+            r.add(j)
+        return r
+    if k == 'liste':
+        if i >= len(t) or t[i] != 'NB':
+            return set()
+        r, j = set(), i + 1
+        while True:
+            r.add(j)
+            if j + 1 < len(t) and t[j + 1] == 'NB' and t[j] in (',', ('k', 1002), ('k', 1003)):
+                j += 2
+            else:
+                return r
+    if k == 'seq':
+        pos = {i}
+        for x in e[1]:
+            pos = set().union(*(fins(x, t, p) for p in pos))
+        return pos
+    if k == 'alt':
+        return set().union(*(fins(x, t, i) for x in e[1]))
+    if k in ('rep', 'rep1'):
+        vus = {i} if k == 'rep' else set()
+        frontiere = {i} if k == 'rep' else fins(e[1], t, i)
+        vus |= frontiere
+        while frontiere:
+            suivants = set().union(*(fins(e[1], t, p) for p in frontiere)) - vus
+            vus |= suivants
+            frontiere = suivants
+        return vus
+    return set()
 
 
 # ---- writing an entry ------------------------------------------------------------------------------------
@@ -320,10 +420,13 @@ class Reference:
         self.constante = {'MOT_' + plier(e['mots'][0]): e['code'] for e in entrees_dico}
         self.commandes = sorted((e for e in entrees_dico if 'C' in e['drapeaux']), key=lambda e: e['mots'][0])
         self.articles = [e for e in entrees_dico if 'I' in e['drapeaux']]
-        self.mots_commandes = {plier(m) for e in self.commandes + self.articles for m in e['mots']}
         self.donnees = lire_donnees()
         self.tables = G.lire_tables(racine)
         self.disponibles = commandes_disponibles(racine, self.constante)
+        # Where an example's block ends: a line that starts with an available
+        # command or an inline item.
+        self.mots_commandes = {plier(m) for e in self.commandes + self.articles for m in e['mots']
+                               if e['code'] in self.disponibles or 'I' in e['drapeaux']}
         self.verifier_donnees()
 
     def verifier_donnees(self):
@@ -342,7 +445,8 @@ class Reference:
 
     # ---- forms ----
     def formes(self, d, code):
-        """(lines of the forms, words read) of an entry."""
+        """(lines of the forms, words read, the expression of a table's forms or None)
+        of an entry."""
         if d.table:
             if d.table not in self.tables:
                 raise Erreur(f'{d.ligne}: pas de table {d.table} dans src/')
@@ -360,11 +464,11 @@ class Reference:
             # Values that show alike are the same value to the reader of the forms:
             # the forms are folded again once the values are named.
             red = Redaction(d, self.mot_de, self.mots_de)
-            e = G.simplifier(nommer_valeurs(e, red))
+            nommer_valeurs(e, red)
             inutilisees = {cle for cle, _, _ in d.valeurs} - red.utilisees
             if inutilisees:
                 raise Erreur(f'{d.ligne}: valeurs {sorted(inutilisees)} que la table {d.table} ne lit pas')
-            return G.lignes(e, red.nommer), mots
+            return G.lignes(G.simplifier(nommer_valeurs(e, red)), red.nommer), mots, e
         if not d.formes:
             raise Erreur(f'{d.ligne}: ni table ni forme pour {d.mot}')
         mots = []
@@ -379,7 +483,7 @@ class Reference:
         if affichages != declarees:
             raise Erreur(f'{d.ligne}: valeurs des formes {sorted(affichages)} et valeurs decrites '
                          f'{sorted(declarees)} differentes')
-        return list(d.formes), mots
+        return list(d.formes), mots, None
 
     def tableau_mots(self, d, mots, code_commande, non_disponibles=frozenset()):
         vus = {}
@@ -483,7 +587,7 @@ class Reference:
         out = [f'{niveau} {mot}', '']
         role = d.role or e['sens']
         out.append(role + (f' Autres mots : {", ".join(e["mots"][1:])}.' if len(e['mots']) > 1 else ''))
-        lignes, mots = self.formes(d, code)
+        lignes, mots, expression = self.formes(d, code)
         out += ['', 'Formes :', ''] + bloc_code(lignes)
         non = set()
         if mot == 'LISTER':
@@ -508,6 +612,11 @@ class Reference:
         ex = exemple(e['mots'], self.racine, self.plier, self.mots_commandes - {self.plier(m) for m in e['mots']})
         if ex:
             fichier, num, bloc = ex
+            if expression is not None:
+                t = jetons(bloc, self.code_de_mot, self.plier)
+                if len(t) not in fins(expression, t, 0):
+                    raise Erreur(f'{fichier}:{num}: l\'exemple de {mot} n\'est pas lu par les formes tirees de '
+                                 f'{d.table} (formes ou exemple a revoir)')
             out += ['', f'Exemple ({fichier}, ligne {num}) :', ''] + bloc_code(bloc)
         else:
             out += ['', 'Exemple : aucun dans les exemples livres.']
