@@ -5,15 +5,17 @@ Reads src/Decode/dictionnaire.txt (one line per keyword code) and writes
   share/qor.par.dictionnaire   the dictionary section of qor.par: a count
                                record, then one "<code> <word> [V]" record
                                per word, in the table's order;
-  doc/commandes.md             the user's reference of the command language;
+  doc/commandes.md             the user's reference of the command language,
+                               with the grammar and command tables of src/,
+                               reference/ and the examples (see reference.py);
   src/Base/QOR_MOTS_CLES.hpp   the keyword codes as named constants for the
                                program (MOT_ and the first word).
 Checks, and stops with a message on the first failure: a word is used once
 (after folding case and accents), every word can be read as one word by the
 reader, every code of tools/dictionnaire/codes_grammaires.txt and every
 keyword code of the grammar tables found in src/ (16-bit arrays named TAB_*)
-has a word, every @code of
-the usage column names a code of the table.
+has a word, every @code of the usage column names a code of the table; and
+the checks of the reference (reference.py).
 
     python3 tools/dictionnaire/generer.py            write the outputs
     python3 tools/dictionnaire/generer.py --verifier check that the committed
