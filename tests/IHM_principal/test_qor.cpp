@@ -14,6 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,6 +189,37 @@ TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
   EXPECT_EQ(COMPTER(err, "attention : materiaux des barres non disponible dans cette version"), 1u) << err;
   EXPECT_EQ(COMPTER(err, "erreur : calcul de type 1 non disponible dans cette version"), 1u) << err;
   EXPECT_EQ(COMPTER(err, " erreur :"), 1u) << err;
+}
+
+// Every shipped example runs as the command reference quotes it: its lines are
+// accepted as written, and its only errors are the parts this version does not
+// have yet (message 2190, "... non disponible dans cette version"). A file that
+// another example reads with LIRE runs as part of it.
+TEST_F(Programme, ShippedExamplesRunWithOnlyTheAbsentParts) {
+  const fs::path exemples = fs::path(QOR_SOURCE_DIR) / "examples";
+  std::set<std::string> lus;
+  const std::regex lire(R"(^\s*LIRE\s+'([^']+)')", std::regex::icase);
+  for (const auto& f : fs::directory_iterator(exemples)) {
+    fs::copy_file(f.path(), dir_ / f.path().filename());
+    std::istringstream texte(LIRE(f.path()));
+    std::smatch m;
+    for (std::string ligne; std::getline(texte, ligne);)
+      if (std::regex_search(ligne, m, lire)) lus.insert(m[1]);
+  }
+  int lances = 0;
+  for (const auto& f : fs::directory_iterator(exemples)) {
+    const std::string nom = f.path().filename().string();
+    if (f.path().extension() != ".qor" || lus.count(nom)) continue;
+    SCOPED_TRACE(nom);
+    ++lances;
+    const int code = EXECUTER({nom}, {}, 120);
+    EXPECT_TRUE(code == 0 || code == 1) << code << sortie_;
+    std::istringstream sortie(sortie_);
+    for (std::string ligne; std::getline(sortie, ligne);)
+      if (ligne.find(" erreur :") != std::string::npos)
+        EXPECT_NE(ligne.find("non disponible dans cette version"), std::string::npos) << ligne << "\n" << sortie_;
+  }
+  EXPECT_GE(lances, 1);
 }
 
 TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
