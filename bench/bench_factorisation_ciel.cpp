@@ -128,11 +128,29 @@ int demi_bande(const Matrice& m) {
   return kd;
 }
 
+// A grillage of 10 girders of `sections` nodes (NDL 3), girders and
+// cross-beams, numbered section by section or girder by girder.
+Modele grillage(int sections, bool par_poutre) {
+  constexpr int poutres = 10;
+  Modele m;
+  m.ndl = 3;
+  m.nb_noeuds = poutres * sections;
+  auto rang = [&](int g, int s) { return par_poutre ? g * sections + s + 1 : s * poutres + g + 1; };
+  for (int g = 0; g < poutres; ++g)
+    for (int s = 0; s < sections; ++s) {
+      if (s + 1 < sections) m.barres.push_back({rang(g, s), rang(g, s + 1)});
+      if (g + 1 < poutres) m.barres.push_back({rang(g, s), rang(g + 1, s)});
+    }
+  return m;
+}
+
 Modele modele(int genre, int taille) {
   switch (genre) {
     case 0: return tablier(taille);
     case 1: return grille(taille);
-    default: return treillis(taille);
+    case 2: return treillis(taille);
+    case 3: return grillage(taille, false);
+    default: return grillage(taille, true);
   }
 }
 
@@ -198,6 +216,10 @@ BENCHMARK(BM_CielFactorisation) QOR_PROFILS(1);
 BENCHMARK(BM_CielFactorisation) QOR_PROFILS(4);
 BENCHMARK(BM_CielFactorisation)->Args({2, 20, 2})->Args({2, 20, 8})->Args({1, 258, 8})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+// A grillage of 10 girders x 1000 sections (30,000 equations) in its node
+// ranks' order: numbered section by section (3), girder by girder (4).
+BENCHMARK(BM_CielFactorisation)->Args({3, 1000, 1})->Args({4, 1000, 1})
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Dpbtrf)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
     ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond);
 

@@ -706,8 +706,8 @@ class LOC_Factorisation {
   //    is validated: G(P) -= U(rows above P, P)' G(rows above P) (dense
   //    kernel), then the forward substitution by the unit triangle U(P, P);
   //    G(P) then holds g = D U of the block's columns on the rows of P;
-  // 2. G(J) -= (G / D)(rows above J)' G(rows above J) (dense kernel): the
-  //    diagonal block reduced by everything above it;
+  // 2. G(J) -= (G / D)(rows above J)' G(rows above J) (dense kernel), P
+  //    after P: the diagonal block reduced by everything above it;
   // 3. the diagonal block factorised column by column (Crout);
   // 4. once every earlier block is validated: the pivots judged in order and
   //    the columns written back (U = g / D above the block).
@@ -722,17 +722,19 @@ class LOC_Factorisation {
       std::copy_n(LOC_COLONNE(j), h, G + c * ld + (j - h - t));
       G[c * ld + (j - t)] = diag_[j - 1];
     }
+    // Steps 1 and 2, P after P: once G(P) is final, its share of step 2,
+    // G(J) -= (G(P) / D(P))' G(P), needs nothing more, so that little is left
+    // to do once the block just before is validated.
+    const std::int64_t k = j0 - t;
     for (std::int64_t p = (t - 1) / LOC_NB; p < std::int64_t(b); ++p) {
       if (!LOC_ATTENDRE(p + 1)) return false;
-      LOC_PANNEAU(blocs_[std::size_t(p)], bl, w);
-    }
-    // Step 2: A = (G / D) on the rows above the block.
-    const std::int64_t k = j0 - t;
-    if (k > 0) {
+      const LOC_Bloc& P = blocs_[std::size_t(p)];
+      LOC_PANNEAU(P, bl, w);
+      const std::int64_t p0 = std::max(P.j0, t), np = P.j1 - p0;
       double* A = w.a.data();
       for (std::int64_t c = 0; c < nc; ++c)
-        for (std::int64_t r = 0; r < k; ++r) A[c * k + r] = G[c * ld + r] / diag_[t + r - 1];
-      LOC_GEMM_TN(k, nc, nc, A, k, G, ld, G + k, ld);
+        for (std::int64_t r = 0; r < np; ++r) A[c * np + r] = G[c * ld + (p0 - t) + r] / diag_[p0 + r - 1];
+      LOC_GEMM_TN(np, nc, nc, A, np, G + (p0 - t), ld, G + k, ld);
     }
     // Step 3, on the block's own rows: Gd(r, c) = G(k + r, c).
     double* Gd = G + k;
@@ -822,7 +824,8 @@ class LOC_Factorisation {
 
 // Blocks of LOC_NB columns; a block whose envelope reaches at least
 // LOC_HAUTEUR_DENSE rows above it is dense. hmax receives the largest such
-// height, travail the operation count (sum of H(j)^2).
+// height, travail the operation count (sum of H(j)^2) of the dense blocks,
+// the only ones that threads share.
 std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_t neq,
                                    std::int64_t& hmax, double& travail) {
   std::vector<LOC_Bloc> blocs;
@@ -830,13 +833,17 @@ std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_
   travail = 0.0;
   for (std::int64_t j0 = 1; j0 <= neq; j0 += LOC_NB) {
     LOC_Bloc bl{j0, std::min(j0 + LOC_NB, neq + 1), j0, false};
+    double ops = 0.0;
     for (std::int64_t j = bl.j0; j < bl.j1; ++j) {
       const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
       bl.t = std::min(bl.t, j - h);
-      travail += double(h) * double(h);
+      ops += double(h) * double(h);
     }
     bl.dense = j0 - bl.t >= LOC_HAUTEUR_DENSE;
-    if (bl.dense) hmax = std::max(hmax, j0 - bl.t);
+    if (bl.dense) {
+      hmax = std::max(hmax, j0 - bl.t);
+      travail += ops;
+    }
     blocs.push_back(bl);
   }
   return blocs;

@@ -27,6 +27,8 @@ using namespace QOR_M1_STRUCTURE;
 namespace {
 
 using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
+// Word BM_IVA_V_SUP of a profile held outside the work block.
+constexpr std::int32_t M6_IVA_HORS_BLOC = -1;
 using QOR_M0_MEMOIRE::M0_TAB_ENTIERS;
 
 // The arrays of the matrix whose block starts at word `bloc`.
@@ -37,13 +39,30 @@ struct M6_Matrice {
   std::span<double> sup;       // NTERMS
 };
 
+// The profiles of K and KC that the work block cannot hold: the store's own
+// areas, outside the block (see the header). Index 0 K, 1 KC.
+std::vector<double> M6_PROFILS_HORS_BLOC[2];
+
+// The area of the block of K or KC (nullptr for any other matrix).
+std::vector<double>* LOC_PROFIL_HORS_BLOC(int bloc) {
+  if (bloc == D_BLOC_K) return &M6_PROFILS_HORS_BLOC[0];
+  if (bloc == D_BLOC_KC) return &M6_PROFILS_HORS_BLOC[1];
+  return nullptr;
+}
+
 M6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
   M6_Matrice m;
   m.neq = LOC_NBRE_EQUATIONS(KB);
   m.pt = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), m.neq + 1);
   if (m.pt.empty()) return m;
   m.diag = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_DIAG), m.neq);
-  m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), std::int64_t(m.pt[m.neq]) - 1);
+  const std::int64_t nterms = std::int64_t(m.pt[m.neq]) - 1;
+  std::vector<double>* hors_bloc = LOC_PROFIL_HORS_BLOC(bloc);
+  if (KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && hors_bloc != nullptr) {
+    m.sup = std::span<double>(*hors_bloc).first(std::size_t(std::min<std::int64_t>(nterms, std::int64_t(hors_bloc->size()))));
+    return m;
+  }
+  m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), nterms);
   return m;
 }
 
@@ -238,9 +257,32 @@ void M6_PRENDRE_OU_EFFACER(bool reprendre, std::int32_t n, int mot, VUES::VueK K
   if (ier == 0) KB(mot) = index;
 }
 
+// The profile in the store's own area outside the work block, and the
+// diagonal in the zone (reused when its capacity, KB(24) for such a matrix,
+// holds NEQ). Status 40010 when either cannot be had.
+void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nterms, int& ier) {
+  std::vector<double>& zone = *LOC_PROFIL_HORS_BLOC(bloc);
+  const std::int32_t neq = LOC_NBRE_EQUATIONS(KB);
+  const bool diag_reprise = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && KB.lire(bloc + BM_CAP_PROFIL) >= neq;
+  try {
+    zone.assign(std::size_t(nterms), 0.0);
+  } catch (const std::bad_alloc&) {
+    zone.clear();
+    zone.shrink_to_fit();
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+    return;
+  }
+  M6_PRENDRE_OU_EFFACER(diag_reprise, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+  if (ier != 0) return;
+  KB(bloc + BM_IVA_V_SUP) = M6_IVA_HORS_BLOC;
+  KB(bloc + BM_CAP_PROFIL) = neq;
+}
+
 // Pointers, then profile and diagonal, then right-hand side. The old profile
 // and diagonal are reused only when the new profile fits before the old
-// diagonal (they were taken one after the other).
+// diagonal (they were taken one after the other). A profile that the zone
+// cannot hold (or beyond its 32-bit counts) goes to the store's own area, and
+// stays there for the later builds of the matrix.
 void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
   ier = M6_OK;
   if (bloc == D_BLOC_K) {
@@ -253,18 +295,27 @@ void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
   std::int64_t nterms = 0;
   MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(
       neq, M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1), nterms);
-  if (nterms + neq > std::numeric_limits<std::int32_t>::max()) {
+  if (nterms > std::int64_t(std::numeric_limits<std::int32_t>::max()) - 1) {  // beyond the pointers
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
-  const std::int32_t nt = std::int32_t(nterms);
-  const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
-                         std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
-  M6_PRENDRE_OU_EFFACER(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+  const bool hors_bloc = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC;
+  if (hors_bloc || nterms + neq > std::numeric_limits<std::int32_t>::max()) {
+    M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
+  } else {
+    const std::int32_t nt = std::int32_t(nterms);
+    const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
+                           std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
+    M6_PRENDRE_OU_EFFACER(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+    if (ier != 0) {
+      ier = M6_OK;
+      M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
+    } else {
+      M6_PRENDRE_OU_EFFACER(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+      if (ier == 0 && !reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
+    }
+  }
   if (ier != 0) return;
-  M6_PRENDRE_OU_EFFACER(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
-  if (ier != 0) return;
-  if (!reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
   const bool reprendre_sm = KB.lire(bloc + BM_CAP_2ND_MEMBRE) >= neq;
   M6_PRENDRE_OU_EFFACER(reprendre_sm, neq, bloc + BM_IVA_2ND_MEMBRE, KB, WB, ier);
   if (ier != 0) return;

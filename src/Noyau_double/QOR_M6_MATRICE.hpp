@@ -24,6 +24,13 @@
 // shares K's profile (KG added into K) sizes and assembles it with the ranks
 // of M6_MAT_K_RANG_INTERNE.
 //
+// Profiles beyond the work block. The work block counts its bytes in 32 bits
+// (at most 2047 MiB); K's and KC's profiles, which are never saved, may be
+// larger: a profile that the zone cannot supply goes to an area of this
+// module outside the block (its word BM_IVA_V_SUP then reads -1, the
+// capacity word the diagonal's alone), reused by the later builds of the same
+// matrix. The 32-bit column pointers still bound a profile to 2^31 - 2 terms.
+//
 // Tables are taken zeroed from the kernel work stack and never freed one by
 // one: a build reuses (and zeroes) them when their capacities suffice, takes
 // new ones otherwise. QOR_M6_MAT_K_DESALLOUER forgets K's capacities so the

@@ -548,3 +548,31 @@ TEST(QorM6Matrice, EquationSinguliereDansLaNumerotationUtilisateur) {
   EXPECT_EQ(ier, M6_K_SINGULIERE);
   EXPECT_EQ(eq2, eq);
 }
+
+// A profile that the work block cannot hold goes to the store's own area:
+// the same displacements as in a zone large enough, and the next build of
+// the same matrix reuses the area.
+TEST(QorM6Matrice, ProfilHorsDuBlocQuandLaZoneNeSuffitPas) {
+  const Grillage gr{4, 200, false};
+  const int nn = 4 * 200;
+  std::vector<std::vector<double>> depl;
+  for (std::int64_t mots : {std::int64_t(1) << 20, std::int64_t(1) << 15}) {
+    SCOPED_TRACE(mots);
+    Zone z(nn, 210, mots);
+    for (int construction = 0; construction < 2; ++construction) {
+      ASSERT_EQ(construire_barres(z, gr.barres(), gr.appuis()), 0);
+      // 8 bytes a term: the small zone is below the profile alone.
+      EXPECT_EQ(z.KB.lire(D_BLOC_K + 1) < 0, 8 * profil_k(z) > 8 * mots / 2);
+      M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+      M6_MAT_K_ASSEMBLE_VECTEUR(gr.numero(1, 77), std::vector<double>{0, -2e4, 1e3}, z.KB, z.WB);
+      int ier = -1, eq = 0;
+      bool sains = false;
+      M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+      ASSERT_EQ(ier, 0);
+    }
+    std::vector<double> d(3 * std::size_t(nn));
+    for (int r = 1; r <= nn; ++r) GEN_MAT_DN(std::span<double>(d).subspan(3 * std::size_t(r - 1), 3), r, z.KB, z.WB);
+    depl.push_back(d);
+  }
+  EXPECT_EQ(depl[0], depl[1]);
+}
