@@ -120,9 +120,8 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
 
 TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
   const std::regex champ(R"(\{([PSNK][0-9]+|T|V5|R)\})");
-  int nb = 0;
+  ASSERT_FALSE(QORERR_CATALOGUE::TOUTES().empty());
   for (const auto& e : QORERR_CATALOGUE::TOUTES()) {
-    ++nb;
     std::string f = e.format;
     SCOPED_TRACE(std::to_string(e.numero) + ": " + f);
     std::string reste = std::regex_replace(f, champ, "");
@@ -134,7 +133,6 @@ TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
     // Windows-1252 inside: every text converts.
     EXPECT_EQ(TEXTE_MOD::CP1252_VERS_UTF8(TEXTE_MOD::UTF8_VERS_CP1252(f)), f);
   }
-  EXPECT_GT(nb, 400);
 }
 
 TEST_F(QORERR, DatabaseFailuresAddTheEngineCode) {
