@@ -602,12 +602,16 @@ void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
 void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB) {
   using QOR_M0_MEMOIRE::M0_DOUBLES_RENDUS;
   if (M0_DOUBLES_RENDUS(KB.lire(D_IVA_SAUV_2ND_K), KB)) KB(D_IVA_SAUV_2ND_K) = 0;
+  // K's arrays are in the order of its order table: without it they are
+  // nothing either.
   if (QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(KB.lire(D_BLOC_K + BM_IKA_PT_DEB_COLS), KB) ||
       M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_SUP), KB) ||
-      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_DIAG), KB)) {
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_DIAG), KB) ||
+      QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(KB.lire(D_IKA_ORDRE_K), KB)) {
     KB(D_BLOC_K + BM_IKA_PT_DEB_COLS) = 0;
     KB(D_BLOC_K + BM_CAP_PT) = 0;
     KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
+    KB(D_IKA_ORDRE_K) = 0;
   }
   if (M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), KB)) KB(D_BLOC_K + BM_CAP_2ND_MEMBRE) = 0;
 }

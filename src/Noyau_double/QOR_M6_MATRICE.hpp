@@ -150,9 +150,9 @@ void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
 void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
 // After the zone's top was moved back: a saved right-hand side whose memory
 // went is no longer saved (KB(32) = 0, a recall answers 45040); K whose
-// pointers, profile or diagonal went no longer exists (KB(19), KB(23),
-// KB(24) = 0: a solve answers 45030 until the next build, which takes new
-// tables); its right-hand side, when it went too, takes a new one (KB(25)
+// pointers, profile, diagonal or order table went no longer exists (KB(17),
+// KB(19), KB(23), KB(24) = 0: a solve answers 45030 until the next build,
+// which takes new tables); its right-hand side, when it went too, takes a new one (KB(25)
 // = 0). Tables below the top are kept.
 void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB);
 

@@ -417,11 +417,15 @@ TEST(MatSymCiel, FactorisationIdentiqueQuelQueSoitLeNombreDeFils) {
 // one thread or four.
 TEST(MatSymCiel, ArretDansUnBlocDenseLaisseLaSuiteAssemblee) {
   const int n = 2200, e = 1500;
-  Ciel assemblee = profil_aleatoire(std::vector<int>(n, 150), 9);
-  // D(e) of the reference taken off K(e, e): the pivot of equation e vanishes.
+  // Equation e: no term above its diagonal and a zero diagonal, so its pivot
+  // is exactly zero whatever the order of the sums; the later columns still
+  // reach above it.
+  std::vector<int> hauteurs(n, 150);
+  hauteurs[e - 1] = 0;
+  Ciel assemblee = profil_aleatoire(hauteurs, 9);
+  assemblee.diag[e - 1] = 0.0;
   Ciel ref = assemblee;
   crout_reference(ref);
-  assemblee.diag[e - 1] -= ref.diag[e - 1];
   for (int fils : {1, 4}) {
     SCOPED_TRACE(fils);
     Ciel c = assemblee;
