@@ -37,6 +37,7 @@
 //   TAB_VECTS(NDL, nn): column i holds the NDL components of node i.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -88,6 +89,16 @@ void MAT_SYM_MAJ_H_COLS(int ndl, std::span<const std::int32_t> rgs, std::span<st
 // deb_cols is left holding the heights: the store must refuse it.
 void MAT_SYM_FIN_MAJ_H_COLS(int neq, std::span<std::int32_t> deb_cols, std::int64_t& nterms);
 
+// Profile-reducing orders of the nodes: reverse Cuthill-McKee, or Sloan's,
+// which aims at the profile itself. The elements are given as node-rank
+// pairs (a, b), a == b for a one-node element. rang_nouveau(r) (nb_noeuds
+// entries) receives the new rank of node r; nodes of no element come last, in
+// their order. Status MAT_SYM_SANS_TRAVAIL when the work arrays are not
+// obtained (rang_nouveau then holds the identity).
+enum MethodeOrdre : int { ORDRE_RCM = 1, ORDRE_SLOAN = 2 };
+void MAT_SYM_ORDRE_NOEUDS(std::int32_t nb_noeuds, std::span<const std::array<std::int32_t, 2>> liaisons,
+                          MethodeOrdre methode, std::span<std::int32_t> rang_nouveau, int& ier);
+
 // ---- assembly --------------------------------------------------------------
 // Adds an element matrix given by NDL x NDL blocks (see the header). The
 // element's profile must have been sized.
@@ -115,7 +126,9 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
                                std::span<double> v_diag);
 
 // ---- factorisation and solve ---------------------------------------------
-// Factorises in place as K = U' D U, column after column (Crout). code:
+// Factorises in place as K = U' D U (the Crout form, by blocks of columns:
+// dense kernels where the envelope is high, threads for large profiles; the
+// result does not depend on the number of threads). code:
 //   MAT_SYM_OK; MAT_SYM_PIVOT_FAIBLE (equation = the last pivot that warned);
 //   MAT_SYM_SINGULIERE (equation = the column where it stopped; columns after
 //   it keep their assembled terms, the matrix is unusable); MAT_SYM_SANS_TRAVAIL.
@@ -125,6 +138,10 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt_deb_cols, int& code, int& equation,
                             BilanPivots* bilan = nullptr);
+
+// Number of threads of a factorisation of a large profile: n > 0 at most n,
+// 0 (the default) the processor's cores. Small profiles take one.
+void MAT_SYM_FIXER_NB_FILS(int n);
 
 // Replaces the right-hand side vecteur(1..NEQ) by the solution, with the
 // factors left by MAT_SYM_TRIANGULARISER.
