@@ -89,6 +89,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {1059, 2, 17, " attention :  combinaison :        17 : extrema et concomitances aux noeuds et barres", SEV_ATTENTION},
       {1049, 9, 4, " attention : les resultats barres      :         4 ne sont pas en base de donnees.", SEV_ATTENTION},
       {1049, 16, 4, nullptr, SEV_AUCUNE},
+      {1049, 20, 4, " attention : les resultats ressort nl  :         4 ne sont pas en base de donnees.", SEV_ATTENTION},
       {2006, 3, 41, " erreur : cable :         3 barre :        41 mauvaise definition des sections d'etude de deplacement", SEV_ERREUR},
       {1994, 2, 77, " attention : structure potentiellement instable, noeud:         77 - degre liberte:         2", SEV_ATTENTION},
       // field overflow and numbers without texts

@@ -82,8 +82,9 @@ TEST(QrnCodes, SmallCodesAreTheNumbersOfTheStatusTables) {
       // right-hand side save and recall: 40010 1, 40002 2, 45030 3, 45040/43090 4
       CODE(SAU_MEMOIRE, 1), CODE(SAU_OPTION, 2), CODE(SAU_SANS_SECOND_MEMBRE, 3),
       CODE(SAU_RIEN_A_RAPPELER, 4),
-      // solution: 45020 1, 40002 2
-      CODE(RES_SINGULIERE, 1), CODE(RES_OPTION, 2),
+      // solution: 45020 1, 40002 2; and, each failure its own code, 45030 (K
+      // never built) 3, 40010 (no work vector for the factorisation) 4
+      CODE(RES_SINGULIERE, 1), CODE(RES_OPTION, 2), CODE(RES_SANS_MATRICE, 3), CODE(RES_MEMOIRE, 4),
       // support results: 43070 1, 40020/43020 2, 43030/43080 3
       CODE(EFA_VECTEUR, 1), CODE(EFA_HORS_BORNES, 2), CODE(EFA_SANS_RESULTATS, 3),
       // section data at a point: 40020/44020 1, 44030 2, 44080 3, 44180 4
