@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "CommandeEssai.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 
@@ -41,6 +43,23 @@ TEST_F(Commande, ACombinationTakesItsTermsFactorsNumberAndTitle) {
   EXPECT_NEAR(r.DEPLA_NEDS[0], 1.35 * 1 + 1.5 * 2 + 4 + 8, 1e-12);
   EXPECT_EQ(std::string(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end()), "ELU fondamental");
   EXPECT_EQ(statuts, (std::vector<int>{0}));
+}
+
+// What the command writes is a results record like any case: the results
+// listing prints it under its kind.
+TEST_F(Commande, TheCombinationIsListedLikeAnyCase) {
+  type_pb(210);
+  stocker(1, 1, cas_valeur(210, {1, 2, 3}));
+  stocker(1, 2, cas_valeur(210, {10, 20, 30}));
+  const auto t = QOR_RESU_TABLE_COMMANDES();
+  autres.insert(autres.end(), t.begin(), t.end());
+  const std::string sortie = executer("<106> 3 'ELU'\n<90> 1 1.35\n<90> 2 1.5\n<102> <106> 3 <6>\n");
+  EXPECT_EQ(compter(sortie, " --- RESULTATS DE LA COMBINAISON :        3 ---"), 1) << sortie;
+  // Node 1: 1.35 x (1, 2, 3) + 1.5 x (10, 20, 30) = (16.35, 32.7, 49.05).
+  using FMT_FORTRAN_MOD::FMT_G;
+  const std::string ligne = " " + FMT_FORTRAN_MOD::FMT_I(1, 10) + "     " + FMT_G(16.35, 11, 5) + " " +
+                            FMT_G(32.7, 11, 5) + " " + FMT_G(49.05, 11, 5);
+  EXPECT_EQ(compter(sortie, ligne), 1) << sortie;
 }
 
 TEST_F(Commande, NumbersAreTruncatedAndTheEveryCaseItemTakesAllStoredCases) {
