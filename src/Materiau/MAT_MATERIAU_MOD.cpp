@@ -201,6 +201,10 @@ void MAT_MATERIAU_FIXER_PARAM(MAT_MATERIAU_STR& r, const ParamMateriauOpt& p) {
   });
 }
 
+void MAT_MATERIAU_FIXER_PARAM_TOUS(MAT_MATERIAU_STR& r, const ParamMateriau& p) {
+  MAT_CHAMPS(r, p, [](auto& c, const auto& v) { c = v; });
+}
+
 std::optional<std::vector<double>>& MAT_TABLE_FIBRE(MAT_MATERIAU_STR& r, int k) {
   switch (k) {
     case 0: return r.TAB_PARAM_RETRAIT;

@@ -209,6 +209,8 @@ void MAT_MATERIAU_FIXER_TITRE(MAT_MATERIAU_STR& r, std::string_view titre);
 void MAT_MATERIAU_LIRE_PARAM(const MAT_MATERIAU_STR& r, ParamMateriau& p);
 ParamMateriau MAT_MATERIAU_PARAM(const MAT_MATERIAU_STR& r);
 void MAT_MATERIAU_FIXER_PARAM(MAT_MATERIAU_STR& r, const ParamMateriauOpt& p);
+// Every scalar of p into r.
+void MAT_MATERIAU_FIXER_PARAM_TOUS(MAT_MATERIAU_STR& r, const ParamMateriau& p);
 
 // Per-fibre tables and the heat history: nb := count (0 when absent; the
 // number of columns for the history); the array, when given, receives the

@@ -176,15 +176,14 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
 // The shipped example stays valid as the program grows.
 TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/portique.qor", dir_ / "portique.qor");
-  // Until the materials and the fixed-load run are in the program, the
-  // example meets exactly their two absences.
+  // Until the fixed-load run is in the program, the example meets exactly
+  // its absence.
   EXPECT_EQ(EXECUTER({"portique.qor"}), 1) << sortie_;
   const std::string lis = LIRE(dir_ / "portique.lis");
   EXPECT_NE(lis.find("Portique plan"), std::string::npos) << lis;
   EXPECT_EQ(lis.find("- Page    2"), std::string::npos) << lis;
   const std::string err = LIRE(dir_ / "portique.err");
-  EXPECT_EQ(COMPTER(err, " attention :"), 1u) << err;
-  EXPECT_EQ(COMPTER(err, "attention : materiaux des barres non disponible dans cette version"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
   EXPECT_EQ(COMPTER(err, "erreur : calcul de type 1 non disponible dans cette version"), 1u) << err;
   EXPECT_EQ(COMPTER(err, " erreur :"), 1u) << err;
 }
