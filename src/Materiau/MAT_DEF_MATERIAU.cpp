@@ -372,17 +372,18 @@ void MAT_DEF_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
       return;
     }
     switch (cas) {
+      // A heading that cannot be taken ends the command: its item lines are
+      // still read, so that they are not taken for commands, and nothing is
+      // written.
       case MATERIAU_CAS_ENTETE:
-        if (!MAT_ENTETE(CAR)) {
-          W = Travail{};
-          return;
-        }
+        if (!MAT_ENTETE(CAR)) W.abandon = true;
         position = MATERIAU_POS_ITEMS;
         break;
       case MATERIAU_CAS_SYNTAXE_ENTETE:
         MAT_MESSAGE(MAT_SYNTAXE);
-        W = Travail{};
-        return;
+        W.abandon = true;
+        position = MATERIAU_POS_ITEMS;
+        break;
       case MATERIAU_CAS_FIBRE_DEBUT:
         position = MATERIAU_POS_FIBRE_VALEURS;
         break;
