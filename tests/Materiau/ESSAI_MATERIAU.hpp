@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "../Modele/MODELE_ESSAI.hpp"
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
@@ -19,8 +20,6 @@
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace essai_materiau {
@@ -31,19 +30,7 @@ class Materiaux : public Modele {
  protected:
   void SetUp() override {
     Modele::SetUp();
-    namespace fs = std::filesystem;
-    ancien_ = fs::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    rep_ = fs::temp_directory_path() /
-           ("qor_mat_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(rep_);
-    fs::create_directories(rep_);
-    fs::current_path(rep_);
-    if (!VLD_COM_MOD::VLD_COM_TABLES_ALLOUEES()) VLD_DEPART_A_FROID_0(1024);
-    VLD_DEPART_A_FROID();
-    int ier = 0;
-    VLD_OUVERTURE_BASE(true, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
-    ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+    base_.ouvrir("qor_mat_");
     MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
     MAT_VOISINS_MOD::MAT_VOISINS_DESINSTALLER();
     for (const auto& c : MAT_TABLE_COMMANDES()) autres.push_back(c);
@@ -54,10 +41,7 @@ class Materiaux : public Modele {
     VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_VIDER(VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT);
     BD_ECRIRE_LIRE_STR_BD_MOD::STR_RECORDS_PAR_DEFAUT();
     MAT_VOISINS_MOD::MAT_VOISINS_DESINSTALLER();
-    VLD_DEPART_A_FROID();
-    std::filesystem::current_path(ancien_);
-    std::error_code ec;
-    std::filesystem::remove_all(rep_, ec);
+    base_.fermer();
   }
 
   // A plane frame (or a space frame) of nb bars in a row, numbered 1..nb.
@@ -89,7 +73,7 @@ class Materiaux : public Modele {
   // without page headers or with pages of `page` lines; returns the lines
   // written, the messages in `messages`, the status in `statut`.
   std::vector<std::string> lister(std::vector<double> numeros = {}, int page = 0) {
-    const std::string fichier = (rep_ / "liste.lis").string();
+    const std::string fichier = (base_.chemin() / "liste.lis").string();
     int ier = 0;
     GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(fichier.size()), fichier, CAR_MOD::CAR,
                                            ier);
@@ -109,7 +93,7 @@ class Materiaux : public Modele {
   }
   int statut = -1;
   std::string messages;
-  std::filesystem::path ancien_, rep_;
+  qor_test_bd::RepertoireBase base_;
 };
 
 inline void comparer(const std::vector<std::string>& lu, const std::vector<std::string>& attendu) {
