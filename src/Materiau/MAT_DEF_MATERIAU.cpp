@@ -191,9 +191,11 @@ void MAT_RANGEE_FIBRE(std::int32_t nb) {
 }
 
 // A heat-treatment list: temperatures (row 2, limited to 0..80) or times
-// (row 1, raised to 0). Lists of two lengths end the command.
+// (row 1, raised to 0; the relaxation of tendons goes to equivalent time).
+// Lists of two lengths end the command.
 void MAT_LISTE_ETUVAGE(int cas, VUES::VueV VA) {
   const std::vector<double> v = MDL_MODELE_MOD::MDL_LISTE_LUE(VA);
+  if (cas == MATERIAU_CAS_TEMPS) MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ();
   if (v.empty()) {
     MAT_MESSAGE(MAT_SYNTAXE);
     return;
@@ -210,7 +212,6 @@ void MAT_LISTE_ETUVAGE(int cas, VUES::VueV VA) {
     else
       W.histoire[2 * j] = std::max(v[j], 0.0);
   }
-  if (cas == MATERIAU_CAS_TEMPS) MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ();
 }
 
 // Stress unit of a Young's law code: 101, 102, 103, or 0 when the code has none.
@@ -399,6 +400,7 @@ void MAT_DEF_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
       case MATERIAU_CAS_FIN:
         MAT_ENREGISTRER();
         W = Travail{};
+        TVD_X(39) = 0;  // no marker left in the shared slots
         return;
       default:  // a syntax error: the rest of its line was skipped
         MAT_MESSAGE(MAT_SYNTAXE);
