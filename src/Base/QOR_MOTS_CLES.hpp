@@ -36,7 +36,7 @@ enum MotCle : int {
   MOT_STATISTIQUES = 32,  // statistiques de la memoire
   MOT_CONSTANTE = 33,  // loi constante
   MOT_VARIABLE = 34,  // loi variable
-  MOT_FONDATION = 35,  // barre sur appui elastique
+  MOT_FONDATION = 35,  // barre sur appui elastique ; cas de ressorts non lineaires (liste des resultats)
   MOT_SX = 36,  // aire de la section
   MOT_SY = 37,  // aire de cisaillement Y
   MOT_SZ = 38,  // aire de cisaillement Z
@@ -96,7 +96,7 @@ enum MotCle : int {
   MOT_EXECUTER = 97,  // executer les calculs
   MOT_NBPTE = 98,  // nombre maximum de points d'etude
   MOT_EFFORT = 99,  // efforts dans les barres
-  MOT_SECTION = 100,  // section (sections d'etude, section incendie, section de cable)
+  MOT_SECTION = 100,  // section (sections d'etude, section incendie, section de cable) ; sections incendie (liste des resultats)
   MOT_SECTIONS = 101,  // sections d'etude
   MOT_RESULTATS = 102,  // liste des resultats
   MOT_DEMANDE = 103,  // demande d'une liste de resultats ; option de page
@@ -425,7 +425,7 @@ enum MotCle : int {
   MOT_PARAMMETHODE = 527,  // parametre de la methode
   MOT_HORIZONTALE = 528,  // composante horizontale
   MOT_VERTICALE = 529,  // composante verticale
-  MOT_FLAMB = 530,  // modes critiques de flambement
+  MOT_FLAMB = 530,  // modes critiques de flambement ; modes critiques (liste des resultats)
   MOT_SOL = 531,  // coefficient de sol S (spectre EN)
   MOT_REGLE3 = 532,  // troisieme regle de combinaison
   MOT_SD = 533,  // coefficient du spectre de calcul (spectre EN)

@@ -27,6 +27,7 @@
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -369,6 +370,14 @@ void LOC_MODELE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
 }
 
+// A listing command: it reads stored results and changes no data. Its
+// failures were reported; only a failure of the input itself ends the pass.
+void LOC_LISTE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
+  handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
+  if (ier == DEC_MOD::ERR_LECTURE) return;
+  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+}
+
 // ---- this folder's commands: each returns true when the pass ends ---------------------------
 bool CMD_LISTER(const Vues& v, int&, int&) {
   // Lists, changes nothing; its failures are reported by messages. The
@@ -450,6 +459,10 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
       LOC_MODELE(v, c->executer, ier);
       return false;
     }
+  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) {
+    LOC_LISTE(v, c->executer, ier);
+    return false;
+  }
   for (const auto& c : TABLE_PRINCIPALE)
     if (c.code == code) return c.executer(v, type_calcul, ier);
   LOC_COMMANDE_INCONNUE(code);

@@ -193,7 +193,9 @@ namespace {
 
 // Judges the finished pivot of column j against the absolute thresholds and
 // against its assembled diagonal kjj. Returns true when the factorisation must
-// stop.
+// stop: only on a mechanism (a zero pivot by the absolute test, or one left at
+// the round-off floor of its diagonal). A pivot that lost digits but kept more
+// than rounding gives code 2 and the factorisation goes on.
 bool MAT_SYM_JUGER_PIVOT(std::int64_t j, double pivot, double kjj, int& code, int& equation,
                          BilanPivots* bilan) {
   const double p = std::fabs(pivot);

@@ -52,12 +52,18 @@ enum Resultat : int {
 };
 
 // Pivot thresholds. Absolute: |D(j)| <= 1e-20 stops, |D(j)| <= 1e-10 warns.
-// Relative to the column's assembled diagonal K(j,j): a pivot that has lost 11
-// of its 16 digits to cancellation is a zero pivot (a mechanism, a missing
-// support) and stops; one that has lost 8 digits warns.
+// Relative to the column's assembled diagonal K(j,j), the fraction of it that
+// the reduction left:
+//   <= 1e-14 stops: what is left is no more than the rounding of the sums
+//     that produced it (some 45 units of round-off, 2.2e-16 each): the
+//     pivot is zero, a mechanism or a missing support;
+//   <= 1e-8 warns: more than 8 of the 16 digits are lost, and the solution
+//     in that direction keeps only what is left (a stiff link beside a soft
+//     structure: a 0.1 m link 1e9 times stiffer than its 10 m beam leaves
+//     1e-11 of its diagonal, a valid structure solved to some 5 digits).
 constexpr double MAT_SYM_PIVOT_NUL = 1e-20;
 constexpr double MAT_SYM_PIVOT_PETIT = 1e-10;
-constexpr double MAT_SYM_CHUTE_NULLE = 1e-11;
+constexpr double MAT_SYM_CHUTE_NULLE = 1e-14;
 constexpr double MAT_SYM_CHUTE_FAIBLE = 1e-8;
 
 // What the factorisation saw of its pivots, for the stores that need more than

@@ -272,6 +272,10 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
     int code = 0, eq = 0;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan);
+    if (code == MAT_SYM_SANS_TRAVAIL) {  // no work vector: K untouched, no pivot at fault
+      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+      return;
+    }
     if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
       ier = M6_K_SINGULIERE;
       equation = eq;
@@ -321,6 +325,19 @@ void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
   }
   const auto copie = M0_TAB_DOUBLES(WB, index, std::int64_t(sm.size()));
   std::copy(copie.begin(), copie.end(), sm.begin());
+}
+
+void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB) {
+  using QOR_M0_MEMOIRE::M0_DOUBLES_RENDUS;
+  if (M0_DOUBLES_RENDUS(KB.lire(D_IVA_SAUV_2ND_K), KB)) KB(D_IVA_SAUV_2ND_K) = 0;
+  if (QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(KB.lire(D_BLOC_K + BM_IKA_PT_DEB_COLS), KB) ||
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_SUP), KB) ||
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_DIAG), KB)) {
+    KB(D_BLOC_K + BM_IKA_PT_DEB_COLS) = 0;
+    KB(D_BLOC_K + BM_CAP_PT) = 0;
+    KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
+  }
+  if (M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), KB)) KB(D_BLOC_K + BM_CAP_2ND_MEMBRE) = 0;
 }
 
 void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {

@@ -109,7 +109,9 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 // small or negative, with equation set to it (a negative pivot wins); on a
 // later solve with the same factors pivots_sains is true and equation is not
 // written.
-// Status 45030 when K was never built (no matrix, no right-hand side).
+// Status 45030 when K was never built (no matrix, no right-hand side);
+// 40010 when the factorisation's work vector cannot be obtained (K is left as
+// built, still to be factorised).
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
 
 // Saves a copy of K's right-hand side (a new table each time; KB(32) points to
@@ -118,6 +120,13 @@ void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
 // Copies the latest saved right-hand side back (it stays saved). Status 45040
 // when nothing was saved, 45030 when K has no right-hand side.
 void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
+// After the zone's top was moved back: a saved right-hand side whose memory
+// went is no longer saved (KB(32) = 0, a recall answers 45040); K whose
+// pointers, profile or diagonal went no longer exists (KB(19), KB(23),
+// KB(24) = 0: a solve answers 45030 until the next build, which takes new
+// tables); its right-hand side, when it went too, takes a new one (KB(25)
+// = 0). Tables below the top are kept.
+void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB);
 
 // NDL solution values of node `rang`; TAB_DN(NDL, nn) for the nodes of rgs
 // (zeros while K has no right-hand side).

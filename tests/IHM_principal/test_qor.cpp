@@ -14,6 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,6 +203,37 @@ TEST_F(Programme, ShippedMaterialsExampleRunsWithoutMessages) {
   const std::string err = LIRE(dir_ / "materiaux.err");
   EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
+}
+
+// Every shipped example runs as the command reference quotes it: its lines are
+// accepted as written, and its only errors are the parts this version does not
+// have yet (message 2190, "... non disponible dans cette version"). A file that
+// another example reads with LIRE runs as part of it.
+TEST_F(Programme, ShippedExamplesRunWithOnlyTheAbsentParts) {
+  const fs::path exemples = fs::path(QOR_SOURCE_DIR) / "examples";
+  std::set<std::string> lus;
+  const std::regex lire(R"(^\s*LIRE\s+'([^']+)')", std::regex::icase);
+  for (const auto& f : fs::directory_iterator(exemples)) {
+    fs::copy_file(f.path(), dir_ / f.path().filename());
+    std::istringstream texte(LIRE(f.path()));
+    std::smatch m;
+    for (std::string ligne; std::getline(texte, ligne);)
+      if (std::regex_search(ligne, m, lire)) lus.insert(m[1]);
+  }
+  int lances = 0;
+  for (const auto& f : fs::directory_iterator(exemples)) {
+    const std::string nom = f.path().filename().string();
+    if (f.path().extension() != ".qor" || lus.count(nom)) continue;
+    SCOPED_TRACE(nom);
+    ++lances;
+    const int code = EXECUTER({nom}, {}, 120);
+    EXPECT_TRUE(code == 0 || code == 1) << code << sortie_;
+    std::istringstream sortie(sortie_);
+    for (std::string ligne; std::getline(sortie, ligne);)
+      if (ligne.find(" erreur :") != std::string::npos)
+        EXPECT_NE(ligne.find("non disponible dans cette version"), std::string::npos) << ligne << "\n" << sortie_;
+  }
+  EXPECT_GE(lances, 1);
 }
 
 TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
@@ -1009,4 +1042,34 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   DONNEES("deux.txt", "PROJET 'petit'\nLISTING 'deux.lis'\nLISTER NOEUD\nFINIR\n");
   EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
   EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+}
+
+// The results listing read from a data file: a case that is not stored is a
+// warning, a family whose listing is not in this version and a request that
+// opens with no family are errors; the word after the requests is the next
+// command, and numbers left after the "all" item go back to the decoder.
+TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
+  DONNEES("resu.qor",
+          "ERREUR 'resu.err'\n"
+          "LISTING 'resu.lis'\n"
+          "RESULTATS CHARG 3 NOEUD\n"
+          "APPUI LOCAL\n"
+          "ECHO apres la liste\n"
+          "RESULTATS MODE 1 FREQUENCES\n"
+          "ECHO apres les modes\n"
+          "RESULTATS 12 CHARG 3 NOEUD\n"
+          "ECHO apres la faute\n"
+          "RESULTATS CHARG TOUT 2\n"
+          "ECHO fin des demandes\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"resu.qor"}, {}, 60), 1) << sortie_;
+  for (const char* t : {"apres la liste", "apres les modes", "apres la faute", "fin des demandes"})
+    EXPECT_EQ(COMPTER("\n" + sortie_, std::string("\n ") + t + "\n"), 1u) << t << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : les resultats chargement  :         3 ne sont pas en base de donnees."), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : liste des modes propres non disponible dans cette version"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : ecriture des resultats, erreur de syntaxe"), 1u) << sortie_;
+  const std::string err = LIRE(dir_ / "resu.err");
+  EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
+  EXPECT_EQ(LIRE(dir_ / "resu.lis").find("--- RESULTATS"), std::string::npos);
 }

@@ -383,21 +383,28 @@ TEST(MatSymCiel, SeuilsDePivot) {
 }
 
 TEST(MatSymCiel, PivotJugeParRapportASaDiagonale) {
-  // [[s, s], [s, s (1 + r)]]: the second pivot is s r, far above the absolute
-  // thresholds for s = 1e6, but r is the fraction of its diagonal left.
-  struct Cas { double r; int code; };
-  for (const Cas& k : {Cas{1e-12, MAT_SYM_SINGULIERE}, Cas{1e-9, MAT_SYM_PIVOT_FAIBLE},
-                       Cas{1e-6, MAT_SYM_OK}}) {
-    SCOPED_TRACE(k.r);
-    const double s = 1e6;
+  // [[s, s], [s, s (1 + r)]]: the second pivot is s r, left of a diagonal
+  // s (1 + r). With s = 2^20 and r = 2^-k every term is exact, and the pivot
+  // s r >= 2^-33 lies above both absolute thresholds: only the fraction r
+  // left of the diagonal decides. At the round-off floor (r ~ 1e-15) it is a
+  // mechanism and stops; r = 2^-37 ~ 7.3e-12, the loss of a stiff link beside
+  // a soft beam, and r down to 2^-44 ~ 5.7e-14 only warn; from 2^-26 on
+  // (fewer than 8 digits lost) nothing is said.
+  struct Cas { int k; int code; };
+  for (const Cas& c : {Cas{50, MAT_SYM_SINGULIERE}, Cas{47, MAT_SYM_SINGULIERE},
+                       Cas{44, MAT_SYM_PIVOT_FAIBLE}, Cas{37, MAT_SYM_PIVOT_FAIBLE},
+                       Cas{27, MAT_SYM_PIVOT_FAIBLE}, Cas{26, MAT_SYM_OK}, Cas{20, MAT_SYM_OK}}) {
+    SCOPED_TRACE(c.k);
+    const double s = std::ldexp(1.0, 20), r = std::ldexp(1.0, -c.k);
     std::vector<std::int32_t> pt{1, 1, 2};
-    std::vector<double> diag{s, s * (1 + k.r)}, sup{s};
+    std::vector<double> diag{s, s * (1 + r)}, sup{s};
     int code, eq;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan);
-    EXPECT_EQ(code, k.code);
-    EXPECT_EQ(eq, k.code == MAT_SYM_OK ? 0 : 2);
-    EXPECT_NEAR(bilan.chute_min, k.r, 1e-3 * k.r + 1e-15);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(eq, c.code == MAT_SYM_OK ? 0 : 2);
+    EXPECT_GT(std::fabs(diag[1]), 1e-10);  // the absolute tests alone would pass it
+    EXPECT_DOUBLE_EQ(bilan.chute_min, r / (1 + r));
     EXPECT_EQ(bilan.eq_chute_min, 2);
   }
 }
