@@ -163,6 +163,17 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
   comparer(lu, attendu);
 }
 
+// Nonlinear creep is shown with its clause; the section sign reaches the
+// listing file in UTF-8.
+TEST_F(ListeMateriaux, NonlinearCreepAndCompressionOnly) {
+  portique(2);
+  ASSERT_EQ(executer("<259> 1\n<64> <382> <337> 30 <246> <382> <45> <1011> <550> <1011>\n"), "");
+  const auto lu = lister({1});
+  for (const std::string l : {"  . Fluage - loi EC2 " + B(18), std::string("  . Fluage en compression seulement   "),
+                              std::string("  . Fluage non lineaire pris en compte EN1992-1-1 \u00a7 3.1.4(4)  ")})
+    EXPECT_EQ(std::count(lu.begin(), lu.end(), l), 1) << l;
+}
+
 // After a page break inside a material the title comes again as its
 // continuation form: " (suite) --- " in place of its last dashes.
 TEST_F(ListeMateriaux, TheTitleIsRepeatedAfterAPageBreak) {
