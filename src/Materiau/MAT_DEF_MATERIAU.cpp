@@ -370,6 +370,7 @@ void MAT_DEF_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
     if (e != 0) {  // the input failed, or a line the interpreter refused: nothing written
       ier = e;
       W = Travail{};
+      TVD_X(39) = 0;
       return;
     }
     switch (cas) {
