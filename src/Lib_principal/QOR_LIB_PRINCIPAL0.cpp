@@ -22,6 +22,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Veld/VELD.hpp"
@@ -189,8 +190,9 @@ void QOR_INSTALLER_SERVICES() {
   // The reader's inline item EXTRAIRE reads results through the database.
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
   // Each subsystem that lower layers call up the layers installs its
-  // entries here as it joins the program (materials, phasing, fire,
-  // dynamics, cables, combinations, drawing).
+  // entries here as it joins the program (phasing, fire, dynamics, cables,
+  // combinations, drawing).
+  MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
