@@ -16,7 +16,9 @@
 // Counters: equations, profile terms, the half band, the floating-point
 // operations of the skyline factorisation (counted exactly from the profile)
 // and the rate in GFLOP/s; dpbtrf is rated on n kd (kd + 3) operations, its
-// own count for the same band. Argument 2 of the skyline benchmark is the
+// own count for the same band. MUMPS (sequential, the library of the outside
+// solver program) is timed on its analysis and factorisation of the same
+// matrix, given as its upper triangle, symmetric positive definite. Argument 2 of the skyline benchmark is the
 // number of threads (0: the machine's cores).
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,8 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include <dmumps_c.h>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 
@@ -206,6 +210,58 @@ void BM_Dpbtrf(benchmark::State& st) {
                                               benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The same matrix factorised by MUMPS: analysis (ordering included) and
+// numerical factorisation, the work a sparse direct solver does before a solve.
+void BM_Mumps(benchmark::State& st) {
+  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+  const int n = m0.neq();
+  std::vector<MUMPS_INT> li, co;
+  std::vector<double> va;
+  for (int j = 1; j <= n; ++j) {
+    const int h = m0.pt[j] - m0.pt[j - 1];
+    for (int k = 0; k < h; ++k) {
+      const double v = m0.sup[std::size_t(m0.pt[j - 1] - 1 + k)];
+      if (v == 0.0) continue;
+      li.push_back(j - h + k);
+      co.push_back(j);
+      va.push_back(v);
+    }
+    li.push_back(j);
+    co.push_back(j);
+    va.push_back(m0.diag[std::size_t(j - 1)]);
+  }
+  std::vector<double> a(va.size());
+  for (auto _ : st) {
+    st.PauseTiming();
+    std::copy(va.begin(), va.end(), a.begin());
+    DMUMPS_STRUC_C id{};
+    id.comm_fortran = -987654;  // MPI_COMM_WORLD of the sequential library
+    id.par = 1;
+    id.sym = 1;  // symmetric positive definite
+    id.job = -1;
+    dmumps_c(&id);
+    id.icntl[0] = -1;
+    id.icntl[1] = -1;
+    id.icntl[2] = -1;
+    id.icntl[3] = 0;
+    id.n = n;
+    id.nnz = std::int64_t(a.size());
+    id.irn = li.data();
+    id.jcn = co.data();
+    id.a = a.data();
+    st.ResumeTiming();
+    id.job = 4;
+    dmumps_c(&id);
+    st.PauseTiming();
+    if (id.infog[0] < 0) st.SkipWithError("MUMPS");
+    id.job = -2;
+    dmumps_c(&id);
+    st.ResumeTiming();
+  }
+  st.counters["equations"] = n;
+  st.counters["termes"] = double(va.size());
+}
+
 // (kind, size): a deck of 500,000 equations; grids of 10,092, 49,923, 100,467
 // and 199,692 equations; lattices of 10,368, 24,576 and 48,000 equations.
 #define QOR_PROFILS(fils)                                                                     \
@@ -222,5 +278,8 @@ BENCHMARK(BM_CielFactorisation)->Args({3, 1000, 1})->Args({4, 1000, 1})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Dpbtrf)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
     ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mumps)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
+    ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Materiau/MAT_LISTER_MATERIAU.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_LISTER_GEOMETRIE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -75,7 +76,11 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
     }
     if (LST_UN_DE({14, 15})) LST_NON_DISPONIBLE("liste des cables");
-    if (TVD_ICLE(16) != 0) LST_NON_DISPONIBLE("liste des materiaux");
+    if (TVD_ICLE(16) != 0) {
+      int st = 0;
+      MAT_LISTER_MATERIAU(unite, nb, liste, pos_chaine, CAR, KA, st);
+      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
+    }
     if (LST_UN_DE({24, 25})) LST_NON_DISPONIBLE("liste des donnees incendie");
     if (LST_UN_DE({26, 27})) LST_NON_DISPONIBLE("liste des armatures incendie");
     if (TVD_ICLE(17) == 1) LST_NON_DISPONIBLE("liste des phasages");

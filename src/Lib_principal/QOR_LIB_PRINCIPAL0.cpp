@@ -23,6 +23,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Veld/VELD.hpp"
@@ -192,8 +193,9 @@ void QOR_INSTALLER_SERVICES() {
   // Generalised-stress definitions read by the results writers.
   CMB_INSTALLER_SERVICES();
   // Each subsystem that lower layers call up the layers installs its
-  // entries here as it joins the program (materials, phasing, fire,
-  // dynamics, cables, combinations, drawing).
+  // entries here as it joins the program (phasing, fire, dynamics, cables,
+  // combinations, drawing).
+  MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {

@@ -197,17 +197,31 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
 // The shipped example stays valid as the program grows.
 TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/portique.qor", dir_ / "portique.qor");
-  // Until the materials and the fixed-load run are in the program, the
-  // example meets exactly their two absences.
+  // Until the fixed-load run is in the program, the example meets exactly
+  // its absence.
   EXPECT_EQ(EXECUTER({"portique.qor"}), 1) << sortie_;
   const std::string lis = LIRE(dir_ / "portique.lis");
   EXPECT_NE(lis.find("Portique plan"), std::string::npos) << lis;
   EXPECT_EQ(lis.find("- Page    2"), std::string::npos) << lis;
   const std::string err = LIRE(dir_ / "portique.err");
-  EXPECT_EQ(COMPTER(err, " attention :"), 1u) << err;
-  EXPECT_EQ(COMPTER(err, "attention : materiaux des barres non disponible dans cette version"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
   EXPECT_EQ(COMPTER(err, "erreur : calcul de type 1 non disponible dans cette version"), 1u) << err;
   EXPECT_EQ(COMPTER(err, " erreur :"), 1u) << err;
+}
+
+// The shipped materials example: two materials given to the bars and
+// listed, without any message. The concrete's modulus by the EC2 law in
+// kN/m2: 1000 x 22000 (43/10)^0.3 = 34.077E6.
+TEST_F(Programme, ShippedMaterialsExampleRunsWithoutMessages) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/materiaux.qor", dir_ / "materiaux.qor");
+  EXPECT_EQ(EXECUTER({"materiaux.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "materiaux.lis");
+  EXPECT_EQ(COMPTER(lis, " --- MATERIAU :"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.34077E+08   0.20000        25.000       0.10000E-04\n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.21000E+09   0.30000        78.500       0.12000E-04\n"), 1u) << lis;
+  const std::string err = LIRE(dir_ / "materiaux.err");
+  EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
+  EXPECT_EQ(err.find("attention"), std::string::npos) << err;
 }
 
 // Every shipped example runs as the command reference quotes it: its lines are
@@ -729,6 +743,39 @@ TEST_F(Programme, TheTitleOfAProjectComesBack) {
   EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
   const std::string lis = LIRE(dir_ / "deux.lis");
   EXPECT_EQ(COMPTER(lis, "Viaduc de la Sioule"), 1u) << lis;
+}
+
+// A material defined and given to the bars, saved in a project, comes back
+// in another run that opens the project: its listing as the layouts give it
+// (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4), and the bars'
+// constants in the geometry listing.
+TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
+  DONNEES("un.txt", std::string(CADRE) +
+                        "MATERIAU 3 'BETON B40'\n"
+                        "YOUNG BPEL FC28 40 POISSON 0.2\n"
+                        "POIDSVOL 25 TEMPERATURE 1E-5\n"
+                        "MATERIAUX\n"
+                        "TOUT MATERIAU 3\n"
+                        "ENREGISTRER 'beton'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET 'beton'\nLISTING 'deux.lis'\nLISTER MATERIAU\nLISTER MATERIAUX\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  const std::vector<std::string> page = {
+      " --- MATERIAU :    3  -- BETON B40 ---",
+      "  ",
+      "  . Module d'Young - loi BPEL 91 - Fc28 :  40",
+      "      => Valeur obtenue a 28 jours - Ei28 :   37619.    ",
+      "  . Coefficient de Poisson :  0.20000    ",
+      "  . Poids volumique        :   25.000    ",
+      "  . Coef. dilat. thermique :  0.10000E-04",
+      "",
+  };
+  EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
+  for (const char* barre : {"          1", "          2", "          3"})
+    EXPECT_EQ(COMPTER(lis, std::string(barre) + "            3      37619.       0.20000        25.000       0.10000E-04\n"),
+              1u)
+        << barre << "\n" << lis;
 }
 
 // After FERMER no model remains: the listing finds none, a project can be

@@ -376,7 +376,7 @@ TEST_F(ListingCommande, Items) {
       {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <44> <225> 3", 0, 0, {}, {"erreur : liste des cables"}},
-      {"<18> <90> 4 <259>", 0, 0, {}, {"erreur : liste des chargements", "erreur : liste des materiaux"}},
+      {"<18> <90> 4 <510>", 0, 0, {}, {"erreur : liste des chargements", "erreur : liste des masses"}},
       {"<18> <510>", 0, 0, {}, {"erreur : liste des masses"}},
       {"<18> <482>", 0, 0, {}, {}},
   };
