@@ -73,7 +73,7 @@ int STR_NB_FIBRES(const std::int32_t desc[4], int dim);
 // to "+k", the kernel zone emptied and the structure read back (mode 1). When
 // the new maxima cannot be taken, the kernel's former maxima become the
 // model's again and the structure is read back with them; erreur true after
-// message 1124. Installed in the model's entry BD_RECONSTRUIRE_STRUCTURE.
+// message 1125. Installed in the model's entry BD_RECONSTRUIRE_STRUCTURE.
 void STR_RECONSTRUIRE_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, bool& erreur);
 
 // Writes (mode 0, 24) or reads (other modes) the structure. VA/KA: the work

@@ -230,18 +230,18 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
   return cas;
 }
 
-// Message 1122: the project's files hold what this program cannot have
+// Message 1123: the project's files hold what this program cannot have
 // written; `quoi` says what.
 void PRJ_ENDOMMAGE(const std::string& quoi) {
   int s = 0;
-  QORERR_MOD::QORERR(1122, 0, s, quoi);
+  QORERR_MOD::QORERR(1123, 0, s, quoi);
 }
 
-// Message 1126: the project cannot be opened for a reason other than its
+// Message 1127: the project cannot be opened for a reason other than its
 // content (a file missing, the disk full); the work stays as it was.
 void PRJ_OUVERTURE_IMPOSSIBLE(const std::string& raison) {
   int s = 0;
-  QORERR_MOD::QORERR(1126, 0, s, raison);
+  QORERR_MOD::QORERR(1127, 0, s, raison);
 }
 
 // Why a project's state could not be restored, for a status other than a
@@ -282,10 +282,10 @@ enum Enregistrement : int {
   ENR_BASE_FERMEE = 2,   // failed once the base was closed (the copy): it is to be reopened
 };
 
-// Message 1125: the save failed, the work stays as it was, unsaved.
+// Message 1126: the save failed, the work stays as it was, unsaved.
 void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison) {
   int s = 0;
-  QORERR_MOD::QORERR(1125, 0, s, cible + " : " + raison);
+  QORERR_MOD::QORERR(1126, 0, s, cible + " : " + raison);
   if (LOC_EXISTENCE_PROJET(int(cible.size()), cible)) ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
 }
 
@@ -659,7 +659,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
   // A file in use has had its message (1117); any other failure says why.
   if (ier != 0 && !raison.empty()) {
     int s = 0;
-    QORERR_MOD::QORERR(1127, 0, s, raison);
+    QORERR_MOD::QORERR(1128, 0, s, raison);
   }
 }
 

@@ -9,7 +9,7 @@
 //
 // Commands (the principal decoder dispatches them with their keyword pending;
 // none returns a status: failures go through messages 1107, 1108, 1114 and
-// 1122 to 1127):
+// 1123 to 1128):
 //   284  PRJ_OUVERTURE_PROJET            show, name or open a project
 //   329  PRJ_FERMER_ENREGISTRER_PROJET   save (action 3: reopen the base)
 //   282  PRJ_FERMER_ENREGISTRER_PROJET   close, saving when asked (action 1)
@@ -21,7 +21,7 @@
 //     (".nouveau"), synchronised, reads them back against the base, then
 //     renames them into place, data first and index last; a failed or
 //     differing copy leaves the previous project whole and says so (message
-//     1125), and the work stays as it was, unsaved;
+//     1126), and the work stays as it was, unsaved;
 //   - an opening copies the project onto new files beside the base, and only
 //     then replaces the base; a failure before that leaves the base open and
 //     unchanged; a failed restore of the state leaves a valid open base, does

@@ -27,8 +27,8 @@ namespace {
 enum : int {
   MSG_PARAM_STRUCTURE = 1001,  // 2 bad value, 1 primary memory, other: secondary memory
   MSG_OPTION_CALCUL = 1002,    // 1 bad option, 2 secondary memory, 3 + page status
-  MSG_TAILLE_DEFINIS = 1123,   // maxima below the objects defined
-  MSG_TAILLE_MEMOIRE = 1124,   // maxima whose tables do not fit the work memory
+  MSG_TAILLE_DEFINIS = 1124,   // maxima below the objects defined
+  MSG_TAILLE_MEMOIRE = 1125,   // maxima whose tables do not fit the work memory
 };
 constexpr int PARAM_VALEUR_INCORRECTE = 2;
 constexpr int PARAM_MEMOIRE_PRIMAIRE = 1;
@@ -49,8 +49,8 @@ constexpr LigneType TYPES[3] = {
 };
 
 // Maxima of the structure size command that can be taken: none below the
-// objects defined (message 1123), tables that fit the kernel zone and an
-// uplift table that fits the decoding work memory (message 1124).
+// objects defined (message 1124), tables that fit the kernel zone and an
+// uplift table that fits the decoding work memory (message 1125).
 bool MDL_TAILLE_ADMISE(const std::int32_t lus[3], VueK KA, VueK KB) {
   const std::int32_t definis[3] = {MDL_NB_NOEUD, MDL_NB_BAR, MDL_NB_APPUI};
   const char* noms[3] = {"noeuds", "barres", "appuis"};
@@ -95,8 +95,8 @@ void MDL_AGRANDIR_NOYAU(VueV VA, VueK KA, VueV WB, VueK KB) {
 // objects defined stays, the per-bar tables grow, the uplift codes of the
 // supports defined come into the new uplift table, and a kernel structure
 // smaller than the new maxima is made anew with its objects. Maxima below the
-// objects defined are refused (message 1123), so are maxima whose tables
-// would not fit the work memory (message 1124): nothing changes then.
+// objects defined are refused (message 1124), so are maxima whose tables
+// would not fit the work memory (message 1125): nothing changes then.
 void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   ier = MDL_OK;
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;

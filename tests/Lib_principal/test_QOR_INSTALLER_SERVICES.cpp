@@ -10,6 +10,7 @@
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 
 namespace {
@@ -23,8 +24,6 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 // phasing (load cases and construction phasing)
                 "activation par le phasage", "activation par le phasage", "activation par le phasage",
                 "etat de phasage", "etat de phasage", "etat de phasage", "etat de phasage",
-                // materials
-                "materiaux des barres", "materiaux des barres", "materiaux des barres",
                 // fire data
                 "sections incendie", "sections incendie", "sections incendie", "sections incendie",
                 "armatures incendie"}));
@@ -32,10 +31,12 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
             (std::multiset<std::string>{
                 "etat de phasage", "etat de phasage", "etat de phasage", "etat de phasage",
                 "suite d'un phasage", "ressorts non lineaires", "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees",
-                "contraintes generalisees", "contraintes generalisees", "enveloppes des histoires temporelles",
+                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
                 "tables des cables"}));
+  // What the materials call above them: creep and shrinkage, the cables.
+  EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
+            (std::multiset<std::string>{"calcul du retrait final", "relaxation des armatures en temps equivalent"}));
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ class ProjetEndommage : public ::testing::Test {
     QOR_PARAMETRES_MOD::MEMOIRE_MO = mo;
     QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
     if (ier != 0) return;
+    // The engine's tables as at a start (another test may have left them).
+    VLD_DEPART_A_FROID();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
     QOR_LIB_PRINCIPAL0::QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
     if (ier != 0) return;
     int e = 0;
