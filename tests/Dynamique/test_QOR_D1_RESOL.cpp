@@ -1,0 +1,282 @@
+// Natural modes by inverse iteration: a two-mass chain solved by hand, then
+// beams whose K and M are assembled in the kernel's stores, against beam
+// theory (simply supported and cantilever frequencies, a cantilever's
+// effective modal masses), consistent and lumped masses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_G1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+
+using namespace QOR_D1_RESOL;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Two masses m on two springs k in a chain from the ground:
+//   K = k [2 -1; -1 1], M = m I, w^2 = (3 -+ sqrt 5)/2 k/m.
+Operateurs chaine_deux_masses(double k, double m) {
+  Operateurs op;
+  op.ndl = 1;
+  op.ndof = 2;
+  op.nb_masse_non_nul = 2;
+  op.resoudre_k = [k](std::span<double> f, int& ier, bool& sains) {
+    // K^-1 = (1/k) [1 1; 1 2]
+    const double a = f[0], b = f[1];
+    f[0] = (a + b) / k;
+    f[1] = (a + 2 * b) / k;
+    ier = 0;
+    sains = true;
+  };
+  op.multiplier_kc = [k](std::span<const double> x, std::span<double> y) {
+    y[0] = k * (2 * x[0] - x[1]);
+    y[1] = k * (-x[0] + x[1]);
+  };
+  op.multiplier_m = [m](std::span<const double> x, std::span<double> y) {
+    y[0] = m * x[0];
+    y[1] = m * x[1];
+  };
+  return op;
+}
+
+// A straight plane beam along x of nel elements over the node ranks 1 to
+// nel + 1, its K, KC (supports by a penalty) and M (consistent or lumped,
+// blocked directions zeroed) in the kernel stores.
+struct Poutre {
+  VUES::BlocTravail bloc{1 << 18};
+  VUES::VueK KB{bloc.KA()};
+  VUES::VueV WB{bloc.VA()};
+  int nn = 0;
+  std::vector<char> bloque;
+
+  // appuis: node rank and its blocked directions (u, v, rotation).
+  Poutre(int nel, double Lt, double EI, double EA, double mbar, bool coherente,
+         const std::vector<std::pair<int, std::array<bool, 3>>>& appuis, double masse_bout = 0.0) {
+    using namespace QOR_M6_MATRICE;
+    nn = nel + 1;
+    int ier = -1;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(210, nn, nel, 2, ier, KB, WB);
+    EXPECT_EQ(ier, 0);
+    const double h = Lt / nel;
+    M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
+    for (int e = 1; e <= nel; ++e) GEN_MAJ_H_COLS(std::vector<std::int32_t>{e, e + 1}, KB);
+    for (const auto& a : appuis) GEN_MAJ_H_COLS_1_NOEUD(a.first, KB);
+    M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
+    EXPECT_EQ(ier, 0);
+    const auto kb = blocs(rigidite(EA, EI, h));
+    for (int e = 1; e <= nel; ++e) GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{e, e + 1}, kb, KB, WB);
+    const double p = 1e8 * M6_MAT_K_MAX_DIAG(KB, WB);
+    bloque.assign(std::size_t(3 * nn), 0);
+    for (const auto& a : appuis) {
+      std::vector<double> pen(9, 0.0);
+      for (int d = 0; d < 3; ++d)
+        if (a.second[d]) {
+          pen[d * 3 + d] = p;
+          bloque[std::size_t(3 * (a.first - 1) + d)] = 1;
+        }
+      GEN_ASSEMBLE_MR(a.first, pen, KB, WB);
+    }
+    M6_MAT_K_CONDITIONNER(ier, KB, WB);
+    EXPECT_EQ(ier, 0);
+    M6_MAT_KC_ALLOUER_DEB_COLS(KB, ier);
+    for (int e = 1; e <= nel; ++e) GEN_MAJ_KC_H_COLS(std::vector<std::int32_t>{e, e + 1}, KB);
+    for (const auto& a : appuis) GEN_MAJ_KC_H_COLS_1_NOEUD(a.first, KB);
+    M6_MAT_KC_FIN_MAJ_H_COLS(KB, WB, ier);
+    M6_MAT_K_COPIER_KC(KB, WB, ier);
+    EXPECT_EQ(ier, 0);
+
+    namespace N6 = QOR_N6_MATRICE;
+    N6::N6_MAT_M_ALLOUER_DEB_COLS(KB, ier);
+    for (int e = 1; e <= nel; ++e) N6::GEN_MAJ_H_COLS(std::vector<std::int32_t>{e, e + 1}, KB);
+    for (const auto& a : appuis) N6::GEN_MAJ_H_COLS_1_NOEUD(a.first, KB);
+    N6::N6_MAT_M_FIN_MAJ_H_COLS(KB, WB, ier);
+    EXPECT_EQ(ier, 0);
+    const auto mb = blocs(masse(mbar, h, coherente));
+    for (int e = 1; e <= nel; ++e) N6::GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{e, e + 1}, mb, KB, WB);
+    if (masse_bout != 0.0) {
+      std::vector<double> b(27, 0.0);  // on the last node: block (2,2)
+      b[18 + 0] = b[18 + 4] = masse_bout;
+      N6::GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{nn - 1, nn}, b, KB, WB);
+    }
+    for (const auto& a : appuis) N6::N6_MAT_M_ANNULE_MR(a.first, a.second, KB, WB);
+  }
+
+  static std::array<double, 36> rigidite(double EA, double EI, double L) {
+    const double a = EA / L, b = 12 * EI / (L * L * L), c = 6 * EI / (L * L), d = 4 * EI / L, e = 2 * EI / L;
+    return {a, 0, 0, -a, 0, 0, 0, b, c, 0, -b, c, 0, c, d, 0, -c, e,
+            -a, 0, 0, a, 0, 0, 0, -b, -c, 0, b, -c, 0, c, e, 0, -c, d};
+  }
+  // Consistent: the bar's terms on the plane indices 1, 3, 5 / 7, 9, 11.
+  // Lumped: half the mass on each end's translations.
+  static std::array<double, 36> masse(double mbar, double L, bool coherente) {
+    std::array<double, 36> k{};
+    const std::array<double, 3> m3{mbar, mbar, mbar}, zero{0, 0, 0};
+    const int idx[6] = {1, 3, 5, 7, 9, 11};
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c)
+        k[r * 6 + c] = coherente ? MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(idx[r], idx[c], L, 1.0, m3, zero)
+                                 : 0.0;
+    if (!coherente)
+      for (int r : {0, 1, 3, 4}) k[r * 6 + r] = mbar * L / 2;
+    return k;
+  }
+  // 6 x 6 (row-major, symmetric) -> three NDL blocks.
+  static std::vector<double> blocs(const std::array<double, 36>& k) {
+    std::vector<double> b;
+    const int paires[3][2] = {{0, 0}, {0, 1}, {1, 1}};
+    for (const auto& p : paires)
+      for (int l = 0; l < 3; ++l)
+        for (int r = 0; r < 3; ++r) b.push_back(k[(p[0] * 3 + r) * 6 + p[1] * 3 + l]);
+    return b;
+  }
+
+  Operateurs operateurs() {
+    Operateurs op;
+    op.ndl = 3;
+    op.ndof = 3 * nn;
+    op.bloque = bloque;
+    op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
+    op.resoudre_k = [this](std::span<double> f, int& ier, bool& sains) {
+      using namespace QOR_M6_MATRICE;
+      std::vector<std::int32_t> rgs(static_cast<std::size_t>(nn));
+      for (int i = 0; i < nn; ++i) rgs[std::size_t(i)] = i + 1;
+      M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
+      M6_MAT_K_ASSEMBLE_TAB_VECTS(rgs, f, KB, WB);
+      int eq = 0;
+      M6_MAT_K_RESOUDRE(ier, KB, WB, sains, eq);
+      if (ier == 0) GEN_MAT_TAB_DN(f, rgs, KB, WB);
+    };
+    op.multiplier_kc = [this](std::span<const double> x, std::span<double> y) {
+      QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
+    };
+    op.multiplier_m = [this](std::span<const double> x, std::span<double> y) {
+      QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
+    };
+    return op;
+  }
+};
+
+const double E = 2.1e11, I = 8e-5, A = 0.01, RHO = 7850, LT = 10.0;
+const double MBAR = RHO * A, EI = E * I;
+
+double frequence(const Modes& m, int k) { return 1.0 / m.periode[std::size_t(k - 1)]; }
+
+}  // namespace
+
+TEST(QorD1Resol, DeuxMassesSurDeuxRessortsCommeAlaMain) {
+  const double k = 1000.0, m = 2.0;
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), Parametres{}, 5, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 2);  // no more modes than massed equations
+  const double w1 = (3 - std::sqrt(5.0)) / 2 * k / m, w2 = (3 + std::sqrt(5.0)) / 2 * k / m;
+  EXPECT_NEAR(modes.w2[0], w1, 1e-6 * w1);
+  EXPECT_NEAR(modes.w2[1], w2, 1e-6 * w2);
+  EXPECT_NEAR(modes.periode[0], 2 * pi / std::sqrt(w1), 1e-6);
+  // Shapes: (1, (1 + sqrt 5)/2) and (1, (1 - sqrt 5)/2), unit generalised
+  // mass, to the 1e-4 of the residual test; the effective masses m Gamma^2
+  // add up to the total 2m.
+  const double r1 = modes.phi[1] / modes.phi[0], r2 = modes.phi[3] / modes.phi[2];
+  EXPECT_NEAR(r1, (1 + std::sqrt(5.0)) / 2, 1e-4);
+  EXPECT_NEAR(r2, (1 - std::sqrt(5.0)) / 2, 1e-4);
+  EXPECT_NEAR(modes.mphi[0], 1.0, 1e-3);
+  EXPECT_NEAR(modes.mtot, 2 * m, 1e-12);
+  double somme = 0;
+  for (int i = 0; i < 2; ++i) somme += modes.alpha[std::size_t(i)] * modes.alpha[std::size_t(i)];
+  EXPECT_NEAR(somme, 2 * m, 1e-4);
+  // Two calls draw the same start vectors: identical modes.
+  Modes encore;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), Parametres{}, 5, {}, encore, ier);
+  EXPECT_EQ(encore.phi, modes.phi);
+}
+
+TEST(QorD1Resol, ArretsALaFrequenceDeCoupureEtAuNombreDemande) {
+  const double k = 1000.0, m = 2.0;
+  Modes modes;
+  int ier = -1;
+  Parametres coupure;
+  coupure.freq_coupure = 0.0;  // the first mode already reaches it
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), coupure, 5, {}, modes, ier);
+  EXPECT_EQ(modes.nb_mode_calc, 1);
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), Parametres{}, 1, {}, modes, ier);
+  EXPECT_EQ(modes.nb_mode_calc, 1);
+  // Without any mass: no mode, no failure.
+  auto sans_masse = chaine_deux_masses(k, m);
+  sans_masse.nb_masse_non_nul = 0;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(sans_masse, Parametres{}, 5, {}, modes, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(modes.nb_mode_calc, 0);
+  // A failed solve ends the run with status 20.
+  auto singuliere = chaine_deux_masses(k, m);
+  singuliere.resoudre_k = [](std::span<double>, int& e, bool& s) {
+    e = 45020;
+    s = true;
+  };
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(singuliere, Parametres{}, 5, {}, modes, ier);
+  EXPECT_EQ(ier, D1_RESOLUTION_IMPOSSIBLE);
+  EXPECT_EQ(modes.nb_mode_calc, 0);
+}
+
+TEST(QorD1Resol, PoutreSurDeuxAppuisCoherenteEtConcentree) {
+  // f_n = (n^2 pi / 2 L^2) sqrt(EI / m): 20 elements give the first three
+  // within 1e-4 with consistent masses, within 1 % with lumped ones.
+  for (bool coherente : {true, false}) {
+    Poutre p(20, LT, EI, E * A, MBAR, coherente, {{1, {true, true, false}}, {21, {false, true, false}}});
+    Modes modes;
+    int ier = -1;
+    QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 3, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 3) << coherente;
+    const double tol = coherente ? 1e-4 : 1e-2;
+    for (int n = 1; n <= 3; ++n) {
+      const double f = n * n * pi / (2 * LT * LT) * std::sqrt(EI / MBAR);
+      EXPECT_NEAR(frequence(modes, n), f, tol * f) << "mode " << n << (coherente ? " coherente" : " concentree");
+    }
+  }
+}
+
+TEST(QorD1Resol, ConsoleFrequencesEtMassesModalesEffectives) {
+  // beta L = 1.8751, 4.6941, 7.8548, f = (beta L)^2 / (2 pi L^2) sqrt(EI/m);
+  // effective masses in the transverse direction 61.3 %, 18.8 %, 6.5 % of
+  // m L (consistent, 40 elements).
+  Poutre p(40, LT, EI, E * A, MBAR, true, {{1, {true, true, true}}});
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 3, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 3);
+  const double bl[3] = {1.87510, 4.69409, 7.85476}, eff[3] = {0.6131, 0.1883, 0.0647};
+  for (int n = 1; n <= 3; ++n) {
+    const double f = bl[n - 1] * bl[n - 1] / (2 * pi * LT * LT) * std::sqrt(EI / MBAR);
+    EXPECT_NEAR(frequence(modes, n), f, 1e-4 * f) << n;
+    const double g = modes.alphak_de(n, 2);
+    EXPECT_NEAR(modes.mphi[std::size_t(n - 1)] * g * g / (MBAR * LT), eff[n - 1], 2e-3) << n;
+  }
+}
+
+TEST(QorD1Resol, ConsoleAvecMasseEnBout) {
+  // A tip mass M0 = 5 m L: Rayleigh's f = sqrt(3EI / ((M0 + 0.2357 m L) L^3)) / 2pi
+  // is within 0.1 % of the exact first frequency for so heavy a tip.
+  const double M0 = 5 * MBAR * LT;
+  Poutre p(20, LT, EI, E * A, MBAR, true, {{1, {true, true, true}}}, M0);
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 1, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 1);
+  const double f = std::sqrt(3 * EI / ((M0 + 0.2357 * MBAR * LT) * LT * LT * LT)) / (2 * pi);
+  EXPECT_NEAR(frequence(modes, 1), f, 1e-3 * f);
+}
