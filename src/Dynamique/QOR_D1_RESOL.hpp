@@ -53,6 +53,8 @@ struct Operateurs {
 struct Parametres {
   double freq_coupure = -1.0;    // Hz; negative: none
   double taux_part_cumul = 0.0;  // fraction; 0: none
+  int pas_nb_mode = 0;           // modes added between passes of the subspace method (0: 10)
+  int itmax = 3;                 // iterations of a subspace resolution (1 or less: 3)
 };
 
 struct Modes {
@@ -76,6 +78,24 @@ double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int direction);
 // phi' M r_d / (phi' M phi): the participation factor of a shape for the
 // influence vector of direction d (all ones for d = 0).
 double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const double> phi, int direction);
+
+// The reduced problem K_r x = lambda M_r x of order n (dense, column-major):
+// eigenvalues in increasing order, eigenvectors by columns with x' M_r x = 1.
+// Returns the number of pairs obtained: n, or fewer when M_r is not positive
+// definite (the pairs of its leading positive part).
+int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                        std::span<double> lambda);
+
+// The p lowest modes by subspace iteration on q = min(2p, p + 8) vectors
+// (bounded by the free, massed degrees of freedom). Without a cut-off
+// frequency or a ratio target one pass computes p modes; otherwise passes of
+// growing n (n + pas_nb_mode) run until the last mode reaches the cut-off
+// frequency or every direction the cumulated ratio, or n reaches p. Each
+// resolution iterates until the eigenvalues settle (1e-3), the vectors are
+// normalised (1e-2) and their residuals are small, or itmax iterations.
+// Status 0 or 20.
+void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
+                                        std::span<const double> depart, Modes& modes, int& ier);
 
 // Modes by inverse iteration, at most nb_mode_dim. `depart`, when not empty,
 // holds stored shapes (NDOF each, one after the other) that the first modes

@@ -280,3 +280,125 @@ TEST(QorD1Resol, ConsoleAvecMasseEnBout) {
   const double f = std::sqrt(3 * EI / ((M0 + 0.2357 * MBAR * LT) * LT * LT * LT)) / (2 * pi);
   EXPECT_NEAR(frequence(modes, 1), f, 1e-3 * f);
 }
+
+namespace {
+
+// Diagonal K and M given by their terms: w^2 = k_i / m_i.
+Operateurs diagonale(std::vector<double> k, std::vector<double> m) {
+  Operateurs op;
+  op.ndl = 1;
+  op.ndof = int(k.size());
+  op.nb_masse_non_nul = int(k.size());
+  op.resoudre_k = [k](std::span<double> f, int& ier, bool& sains) {
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] /= k[i];
+    ier = 0;
+    sains = true;
+  };
+  op.multiplier_kc = [k](std::span<const double> x, std::span<double> y) {
+    for (std::size_t i = 0; i < x.size(); ++i) y[i] = k[i] * x[i];
+  };
+  op.multiplier_m = [m](std::span<const double> x, std::span<double> y) {
+    for (std::size_t i = 0; i < x.size(); ++i) y[i] = m[i] * x[i];
+  };
+  return op;
+}
+
+}  // namespace
+
+TEST(QorD1Resol, ProblemeReduitContreLesValeursALaMain) {
+  // K = [2 -1; -1 2], M = [2 0; 0 1]: det(K - l M) = 2 l^2 - 6 l + 3 = 0,
+  // l = (3 -+ sqrt 3) / 2; x' M x = 1, x' K x = l.
+  const std::vector<double> k{2, -1, -1, 2}, m{2, 0, 0, 1};
+  std::vector<double> x(4), l(2);
+  ASSERT_EQ(LOC_PROBLEME_REDUIT(2, k, m, x, l), 2);
+  EXPECT_NEAR(l[0], (3 - std::sqrt(3.0)) / 2, 1e-13);
+  EXPECT_NEAR(l[1], (3 + std::sqrt(3.0)) / 2, 1e-13);
+  for (int c = 0; c < 2; ++c) {
+    const double a = x[std::size_t(2 * c)], b = x[std::size_t(2 * c + 1)];
+    EXPECT_NEAR(2 * a * a + b * b, 1.0, 1e-13);
+    EXPECT_NEAR(2 * a * a - 2 * a * b + 2 * b * b, l[std::size_t(c)], 1e-13);
+  }
+  // A singular M_r: only its positive leading part answers.
+  const std::vector<double> m0{1, 0, 0, 0};
+  EXPECT_EQ(LOC_PROBLEME_REDUIT(2, k, m0, x, l), 1);
+  EXPECT_NEAR(l[0], 2.0, 1e-13);
+}
+
+TEST(QorD1Resol, SousEspaceContreIterationInverseEtTheorie) {
+  // Simply supported beam, 20 consistent elements: the subspace method and
+  // inverse iteration agree, and both meet beam theory.
+  Poutre p(20, LT, EI, E * A, MBAR, true, {{1, {true, true, false}}, {21, {false, true, false}}});
+  Parametres par;
+  par.itmax = 60;
+  Modes ss, inv;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(p.operateurs(), par, 4, {}, ss, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(ss.nb_mode_calc, 4);
+  EXPECT_EQ(ss.periode.size(), 8u);  // q = min(2p, p + 8)
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), par, 4, {}, inv, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(inv.nb_mode_calc, 4);
+  // Mode 4 of a hinged beam of this section is its first axial one or its
+  // fourth bending one, whichever is lower: the same for both methods.
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_NEAR(ss.w2[std::size_t(n - 1)], inv.w2[std::size_t(n - 1)], 2e-4 * inv.w2[std::size_t(n - 1)]) << n;
+    if (n <= 3) {
+      const double f = n * n * pi / (2 * LT * LT) * std::sqrt(EI / MBAR);
+      EXPECT_NEAR(frequence(ss, n), f, 1e-4 * f) << n;
+    }
+    EXPECT_NEAR(ss.mphi[std::size_t(n - 1)], 1.0, 1e-2);
+  }
+}
+
+TEST(QorD1Resol, FrequencesDoublesEtTousLesModes) {
+  // w^2 = 1, 1, 4, 9 (two equal): both methods give them, with M-orthogonal
+  // shapes; all modes together carry the whole mass.
+  const auto op = diagonale({2, 3, 8, 9}, {2, 3, 2, 1});
+  Parametres par;
+  par.itmax = 100;
+  for (int methode = 0; methode < 2; ++methode) {
+    Modes modes;
+    int ier = -1;
+    if (methode == 0)
+      QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 4, {}, modes, ier);
+    else
+      QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, 4, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 4) << methode;
+    const double attendu[4] = {1, 1, 4, 9};
+    double somme = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(modes.w2[std::size_t(k)], attendu[k], 1e-6) << methode << " " << k;
+      somme += modes.mphi[std::size_t(k)] * modes.alpha[std::size_t(k)] * modes.alpha[std::size_t(k)];
+    }
+    EXPECT_NEAR(somme / modes.mtot, 1.0, 1e-4) << methode;
+    const std::span<const double> a(modes.phi.data(), 4), b(modes.phi.data() + 4, 4);
+    EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, a, b), 0.0, 1e-4) << methode;
+  }
+}
+
+TEST(QorD1Resol, SousEspaceParPassesJusquALaCoupure) {
+  // w_i^2 = i^2 (f_i = i / 2pi): a cut-off at 0.5 Hz is reached by mode 4
+  // (f = 0.64); passes of 2 modes stop there.
+  std::vector<double> k, m;
+  for (int i = 1; i <= 12; ++i) {
+    k.push_back(double(i * i));
+    m.push_back(1.0);
+  }
+  Parametres par;
+  par.itmax = 100;
+  par.freq_coupure = 0.5;
+  par.pas_nb_mode = 2;
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(diagonale(k, m), par, 10, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(modes.nb_mode_calc, 4);
+  EXPECT_NEAR(modes.w2[3], 16.0, 1e-6);
+  // The massed degrees of freedom bound the count.
+  auto peu = diagonale(k, m);
+  peu.nb_masse_non_nul = 3;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(peu, Parametres{}, 10, {}, modes, ier);
+  EXPECT_EQ(modes.nb_mode_calc, 3);
+}
