@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
 
 namespace QOR_N6_MATRICE {
 
@@ -48,10 +50,27 @@ void N6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
   KB(bloc + BM_A_FACTORISER) = 1;
 }
 
-void N6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc) {
+// The node ranks of an element as the matrix holds them: K's internal ranks
+// for a matrix in K's order, the ranks themselves otherwise.
+std::vector<std::int32_t> N6_RANGS(std::span<const std::int32_t> rgs, VUES::VueK KB, bool ordre_k) {
+  std::vector<std::int32_t> r(rgs.begin(), rgs.end());
+  if (ordre_k)
+    for (auto& v : r) v = QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(v, KB);
+  return r;
+}
+
+void N6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc, bool ordre_k = false) {
   const std::int64_t neq = N6_NBRE_EQUATIONS(KB);
-  MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), rgs,
+  MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), N6_RANGS(rgs, KB, ordre_k),
                                    M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1));
+}
+
+// Equation of the matrix holding equation e (1-based) of the numbering.
+std::size_t N6_EQ(std::size_t e, int ndl, VUES::VueK KB, bool ordre_k) {
+  if (!ordre_k) return e;
+  const std::size_t d = std::size_t(ndl);
+  return d * std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t((e - 1) / d + 1), KB) - 1) +
+         (e - 1) % d + 1;
 }
 
 // Pointers, then profile and diagonal (taken one after the other, so reused
@@ -86,6 +105,64 @@ void N6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
 
 int N6_NBRE_EQUATIONS(VUES::VueK KB) { return KB.lire(D_MAX_NOEUDS) * QOR_M1_NDL(KB); }
 
+// ---- any block ------------------------------------------------------------------------
+
+void N6_BLOC_ALLOUER_DEB_COLS(int bloc, VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, bloc, ier); }
+void N6_BLOC_MAJ_H_COLS(int bloc, std::span<const std::int32_t> rgs, VUES::VueK KB, bool ordre_k) {
+  N6_MAJ_H_COLS(rgs, KB, bloc, ordre_k);
+}
+void N6_BLOC_FIN_MAJ_H_COLS(int bloc, VUES::VueK KB, VUES::VueV WB, int& ier) { N6_FIN_MAJ_H_COLS(KB, WB, bloc, ier); }
+
+void N6_BLOC_ASSEMBLE_MR_BLOCS(int bloc, std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
+                               VUES::VueK KB, VUES::VueV WB, bool ordre_k) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  if (m.diag.empty()) return;
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(N6_RANGS(rgs, KB, ordre_k), QOR_M1_NDL(KB), mr_blocs, m.diag, m.sup,
+                                          m.pt);
+}
+
+void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
+                       VUES::VueV WB, bool ordre_k) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  if (m.diag.empty()) return;
+  const std::int32_t r = ordre_k ? QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rang, KB) : rang;
+  MAT_SYM_CIEL::MAT_SYM_ANNULE_MR_BLOCS(r, dirs_bloquees, m.diag, m.sup, m.pt);
+}
+
+void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
+                            VUES::VueV WB, bool ordre_k) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  const std::size_t neq = std::size_t(m.neq);
+  const int ndl = QOR_M1_NDL(KB);
+  std::vector<double> ui, vi;
+  if (ordre_k && !m.diag.empty()) {
+    ui.resize(neq);
+    vi.resize(neq);
+  }
+  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c) {
+    const auto uc = u.subspan(c * neq, neq);
+    const auto vc = v.subspan(c * neq, neq);
+    if (m.diag.empty()) {  // never built: a zero matrix
+      std::fill(vc.begin(), vc.end(), 0.0);
+      continue;
+    }
+    if (!ordre_k) {
+      MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, uc, vc);
+      continue;
+    }
+    for (std::size_t e = 1; e <= neq; ++e) ui[N6_EQ(e, ndl, KB, true) - 1] = uc[e - 1];
+    MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, ui, vi);
+    for (std::size_t e = 1; e <= neq; ++e) vc[e - 1] = vi[N6_EQ(e, ndl, KB, true) - 1];
+  }
+}
+
+double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB) {
+  double n = 0.0;
+  for (double d : LOC_ADRESSES_MAT(KB, WB, bloc).diag)
+    if (d != 0.0) n += 1.0;
+  return n;
+}
+
 // ---- sizing and allocation ---------------------------------------------------------
 
 void N6_MAT_M_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, D_BLOC_M, ier); }
@@ -107,45 +184,27 @@ void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
 
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB) {
-  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M);
-  if (m.diag.empty()) return;
-  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(rgs, QOR_M1_NDL(KB), mr_blocs, m.diag, m.sup, m.pt);
+  N6_BLOC_ASSEMBLE_MR_BLOCS(D_BLOC_M, rgs, mr_blocs, KB, WB, false);
 }
 
 void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
                         VUES::VueV WB) {
-  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M);
-  if (m.diag.empty()) return;
-  MAT_SYM_CIEL::MAT_SYM_ANNULE_MR_BLOCS(rang, dirs_bloquees, m.diag, m.sup, m.pt);
+  N6_BLOC_ANNULE_MR(D_BLOC_M, rang, dirs_bloquees, KB, WB, false);
 }
 
 // ---- products, counts and flags ---------------------------------------------------------
 
 void QOR_N6_MAT_M_MULTIPLIER(std::span<const double> u, std::span<double> v, VUES::VueK KB,
                              VUES::VueV WB) {
-  QOR_N6_MAT_M_MULTIPLIER_MAT(u, v, 1, KB, WB);
+  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, 1, KB, WB, false);
 }
 
 void QOR_N6_MAT_M_MULTIPLIER_MAT(std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
                                  VUES::VueV WB) {
-  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M);
-  const std::size_t neq = std::size_t(m.neq);
-  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c) {
-    const auto vc = v.subspan(c * neq, neq);
-    if (m.diag.empty()) {  // M never built: no mass
-      std::fill(vc.begin(), vc.end(), 0.0);
-      continue;
-    }
-    MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, u.subspan(c * neq, neq), vc);
-  }
+  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, nv, KB, WB, false);
 }
 
-double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB) {
-  double n = 0.0;
-  for (double d : LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag)
-    if (d != 0.0) n += 1.0;
-  return n;
-}
+double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB) { return N6_BLOC_NB_DIAG_NON_NUL(D_BLOC_M, KB, WB); }
 
 void QOR_N6_MAT_M_TAB_OK_DDL_MASSE(std::span<bool> tab, VUES::VueK KB, VUES::VueV WB) {
   std::fill(tab.begin(), tab.end(), false);

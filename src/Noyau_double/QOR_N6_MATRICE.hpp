@@ -35,6 +35,22 @@ enum Statut : int {
 // Number of equations NEQ.
 int N6_NBRE_EQUATIONS(VUES::VueK KB);
 
+// ---- any matrix block (shared with the store of the geometric stiffness) ------
+// The operations below on the matrix block at word `bloc` of the descriptor.
+// With ordre_k, the matrix is held in K's equation order (its node ranks
+// through QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE), so that it can be added
+// into K; node ranks and vectors are still given in the equation numbering.
+void N6_BLOC_ALLOUER_DEB_COLS(int bloc, VUES::VueK KB, int& ier);
+void N6_BLOC_MAJ_H_COLS(int bloc, std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB, bool ordre_k);
+void N6_BLOC_FIN_MAJ_H_COLS(int bloc, VUES::VueK KB, VUES::VueV WB, int& ier);
+void N6_BLOC_ASSEMBLE_MR_BLOCS(int bloc, std::span<const std::int32_t> rgs_noeuds,
+                               std::span<const double> mr_blocs, VUES::VueK KB, VUES::VueV WB, bool ordre_k);
+void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
+                       VUES::VueV WB, bool ordre_k);
+void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
+                            VUES::VueV WB, bool ordre_k);
+double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB);
+
 // ---- sizing and allocation (M, then the same on MC) ---------------------------
 // Zeroes the column-height table (or takes one of NEQ + 1 integers) and marks
 // the matrix as to be factorised. Status 0 or 40010.

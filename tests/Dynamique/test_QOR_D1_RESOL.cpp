@@ -17,6 +17,7 @@
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QOR_O6_MATRICE.hpp"
 
 using namespace QOR_D1_RESOL;
 
@@ -401,4 +402,37 @@ TEST(QorD1Resol, SousEspaceParPassesJusquALaCoupure) {
   peu.nb_masse_non_nul = 3;
   QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(peu, Parametres{}, 10, {}, modes, ier);
   EXPECT_EQ(modes.nb_mode_calc, 3);
+}
+
+TEST(QorD1Resol, ChargeCritiqueDEulerAvecKGDansLOrdreDeK) {
+  // K phi = lambda (-KG) phi with KG of a unit compression: the lowest
+  // lambda of a hinged column is Euler's pi^2 EI / L^2 (20 elements: 1e-4).
+  const int nel = 20;
+  Poutre p(nel, LT, EI, E * A, MBAR, true, {{1, {true, true, false}}, {21, {false, true, false}}});
+  namespace O6 = QOR_O6_MATRICE;
+  int ier = -1;
+  O6::O6_MAT_KG_ALLOUER_DEB_COLS(p.KB, ier);
+  for (int e = 1; e <= nel; ++e) O6::GEN_MAJ_H_COLS(std::vector<std::int32_t>{e, e + 1}, p.KB);
+  O6::O6_MAT_KG_FIN_MAJ_H_COLS(p.KB, p.WB, ier);
+  ASSERT_EQ(ier, 0);
+  const double h = LT / nel, k = -1.0 / h;  // N = -1
+  const double a = 1.2 * k, b = k * h / 10, c = k * 2 * h * h / 15, d = -k * h * h / 30;
+  const std::array<double, 36> g{0, 0, 0, 0, 0, 0, 0, a, b, 0, -a, b, 0, b, c, 0, -b, d,
+                                 0, 0, 0, 0, 0, 0, 0, -a, -b, 0, a, -b, 0, b, d, 0, -b, c};
+  for (int e = 1; e <= nel; ++e)
+    O6::GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{e, e + 1}, Poutre::blocs(g), p.KB, p.WB);
+  O6::O6_MAT_KG_ANNULE_MR(1, std::array<bool, 3>{true, true, false}, p.KB, p.WB);
+  O6::O6_MAT_KG_ANNULE_MR(21, std::array<bool, 3>{false, true, false}, p.KB, p.WB);
+  Operateurs op = p.operateurs();
+  op.nb_masse_non_nul = int(O6::QOR_O6_MAT_KG_NB_KG_NON_NUL(p.KB, p.WB));
+  op.multiplier_m = [&p](std::span<const double> x, std::span<double> y) {
+    O6::QOR_O6_MAT_KG_MULTIPLIER(x, y, p.KB, p.WB);
+    for (double& v : y) v = -v;
+  };
+  Modes modes;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(op, Parametres{}, 1, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 1);
+  const double euler = pi * pi * EI / (LT * LT);
+  EXPECT_NEAR(modes.w2[0], euler, 1e-4 * euler);
 }
