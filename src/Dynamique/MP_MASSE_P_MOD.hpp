@@ -39,6 +39,17 @@ struct MASSE_P {
   std::vector<NOEUD_MP> TAB_NOEUD_MP;  // NB_NOEUD_MP = its size
 };
 
+// Status of the database record operations.
+enum Statut : int { MP_OK = 0, MP_ECHEC_BD = 2 };
+
+// Writes the record "+MP0" (one sub-entity, key 1) from the store: the bar
+// count, then per bar its number, its entry count and per entry the whole
+// 12 x 12 matrix and 3 x 2 eccentricities; the node count, then per node its
+// number and its 6 x 6 matrix. Status 0 or 2.
+void MP_MASSE_P_ECRIRE_EN_BD(MASSE_P& store, int& ier);
+// Empties the store, then fills it from "+MP0" when the record exists
+// (existe). Status 0 or 2 (the store is then left empty).
+void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier);
 void MP_MASSE_P_VIDER(MASSE_P& store);
 int MP_MASSE_P_NB_BAR_MP(const MASSE_P& store);
 int MP_MASSE_P_NB_NOEUD_MP(const MASSE_P& store);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -115,4 +116,50 @@ TEST(MpMasseP, MassesDesNoeudsUneFoisEtRienPourUneGrille) {
   S2_NOEUD_MR_LOC(source, 2, rien, std::array<bool, 3>{}, ier, g.KB);
   EXPECT_EQ(ier, 7);
   EXPECT_EQ(rien, std::vector<double>(27, -1.0));
+}
+
+class EnregMasses : public qor_test_bd::BaseTest {};
+
+TEST_F(EnregMasses, EcritPuisRelu) {
+  MASSE_P store;
+  bool existe = true;
+  int ier = -1;
+  MP_MASSE_P_LIRE_EN_BD(store, existe, ier);  // nothing written yet
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+
+  BAR_MP b;
+  b.NUM_BAR = 7;
+  A(b.TAB_MP_BAR_MP[0], 12, 12) = 3.5;
+  A(b.TAB_MP_BAR_MP[1], 1, 2) = -1.25;
+  b.TAB_MP_BAR_MP[1].EXC = {1, 2, 3, 4, 5, 6};
+  store.TAB_BAR_MP.push_back(b);
+  BAR_MP seul;
+  seul.NUM_BAR = 3;
+  seul.NB_MP = 1;
+  A(seul.TAB_MP_BAR_MP[0], 2, 2) = 8.0;
+  store.TAB_BAR_MP.push_back(seul);
+  NOEUD_MP p;
+  p.NUM_NOEUD = 4;
+  p.MAT_MASSES[35] = 9.0;
+  store.TAB_NOEUD_MP.push_back(p);
+  MP_MASSE_P_ECRIRE_EN_BD(store, ier);
+  ASSERT_EQ(ier, 0);
+
+  MASSE_P lu;
+  MP_MASSE_P_LIRE_EN_BD(lu, existe, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  ASSERT_EQ(MP_MASSE_P_NB_BAR_MP(lu), 2);
+  ASSERT_EQ(MP_MASSE_P_NB_NOEUD_MP(lu), 1);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].NUM_BAR, 7);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].NB_MP, 2);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].TAB_MP_BAR_MP[0].MAT_MASSES, b.TAB_MP_BAR_MP[0].MAT_MASSES);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].TAB_MP_BAR_MP[1].MAT_MASSES, b.TAB_MP_BAR_MP[1].MAT_MASSES);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].TAB_MP_BAR_MP[1].EXC, b.TAB_MP_BAR_MP[1].EXC);
+  EXPECT_EQ(MP_NB_MASS(lu, 3), 1);
+  EXPECT_EQ(MP_NB_MASS(lu, 5), 0);
+  EXPECT_EQ(lu.TAB_BAR_MP[1].TAB_MP_BAR_MP[0].MAT_MASSES, seul.TAB_MP_BAR_MP[0].MAT_MASSES);
+  EXPECT_EQ(MP_RECHERCH_NUM_NOEUD_MP(lu, 4), 1);
+  EXPECT_EQ(lu.TAB_NOEUD_MP[0].MAT_MASSES, p.MAT_MASSES);
 }
