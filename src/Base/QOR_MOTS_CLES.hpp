@@ -267,7 +267,7 @@ enum MotCle : int {
   MOT_UNEDIR = 301,  // mode une direction
   MOT_DALLE = 302,  // dalle (incendie) ; mode deux directions
   MOT_MXY = 303,  // moment mxy
-  MOT_TYPECOMB = 304,  // type de combinaison
+  MOT_TYPECOMB = 304,  // type de combinaison ; angle du repere principal des moments (beton arme)
   MOT_MTELU = 305,  // moment de torsion a l'ELU
   MOT_SOULEVEMENT = 306,  // soulevement des appuis
   MOT_CHERCHE = 307,  // rechercher les objets dans une boite

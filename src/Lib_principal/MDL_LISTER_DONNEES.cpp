@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BD/PRJ_PROJET_MOD.hpp"
+#include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -68,7 +69,12 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
     // failure is reported and the next listings still run.
     if (TVD_ICLE(8) == 1) LST_NON_DISPONIBLE("liste des chargements");
     if (LST_UN_DE({9, 10, 11, 13})) LST_NON_DISPONIBLE("liste des surcharges");
-    if (TVD_ICLE(12) != 0) LST_NON_DISPONIBLE("liste des contraintes generalisees");
+    if (TVD_ICLE(12) == 1) {
+      std::vector<double> numeros = liste;
+      int st = 0;
+      MDL_LISTER_CTRG(unite, nb, numeros, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
+      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
+    }
     if (LST_UN_DE({14, 15})) LST_NON_DISPONIBLE("liste des cables");
     if (TVD_ICLE(16) != 0) {
       int st = 0;

@@ -10,6 +10,7 @@
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Comb_Charg/CMB_COMMANDES.hpp"
 #include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
@@ -360,7 +361,7 @@ void LOC_COMMANDE_INCONNUE(int code) {
   LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, "commande non disponible : " + mot + " (" + std::to_string(code) + ")");
 }
 
-// A model definition command: it changes the data. Its failures were
+// A model definition or combination command: it changes the data. Its failures were
 // reported; the decoder skips what is left of the line (status 100), and
 // only a failure of the input itself ends the pass.
 void LOC_MODELE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
@@ -454,7 +455,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
-  for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES()})
+  for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES()})
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table, code)) {
       LOC_MODELE(v, c->executer, ier);
       return false;

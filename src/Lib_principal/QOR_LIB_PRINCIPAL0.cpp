@@ -10,6 +10,7 @@
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -189,6 +190,8 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 void QOR_INSTALLER_SERVICES() {
   // The reader's inline item EXTRAIRE reads results through the database.
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
+  // Generalised-stress definitions read by the results writers.
+  CMB_INSTALLER_SERVICES();
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (phasing, fire, dynamics, cables,
   // combinations, drawing).

@@ -132,6 +132,25 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
     EXPECT_FALSE(fs::exists(dir_ / f)) << f;
 }
 
+// The combination folder's commands in a run of the program: a
+// generalised-stress definition listed by the data listing, and a section's
+// steel sized at the serviceability state (As = 0.3 / (z1 sigma_s) =
+// 0.00200577, see the sizing tests).
+TEST_F(Programme, GeneralisedStressesAndSteelDesign) {
+  DONNEES("ba.qor",
+          "LISTING 'ba.lis'\n"
+          "STRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0 0\n2 1 0\nBARRE\n5 1 2\n"
+          "CONTRG 2 'flexion'\n5 MZ 1.5\n"
+          "LISTER CONTRG\n"
+          "ACIERS\nFE 500 ETA 1.6 FCJ 25 LARG 1 DH1 0.9 DB1 0.05\nFISSURATION CLASSE1\nELS 0.3\nRESULTATS\nFIN\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"ba.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "ba.lis");
+  EXPECT_NE(lis.find(" --- DEFINITION DES COEFFIENTS DE LA CONTRAINTE :     2 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : flexion"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("  ast1, asc1 0.2005770E-02 0.000000"), std::string::npos) << lis;
+}
+
 TEST_F(Programme, ReportedErrorsGiveCodeOneAndReadingGoesOn) {
   DONNEES("faute.qor",
           "ERREUR 'faute.err'\n"

@@ -31,8 +31,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
             (std::multiset<std::string>{
                 "etat de phasage", "etat de phasage", "etat de phasage", "etat de phasage",
                 "suite d'un phasage", "ressorts non lineaires", "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees",
-                "contraintes generalisees", "contraintes generalisees", "enveloppes des histoires temporelles",
+                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
                 "tables des cables"}));
   // What the materials call above them: creep and shrinkage, the cables.

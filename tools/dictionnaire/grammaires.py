@@ -23,10 +23,10 @@ class ErreurGrammaire(Exception):
 
 
 def fichiers_sources(racine):
-    """(path relative to racine, text) of every .cpp and .hpp of src/, in a fixed order."""
+    """(path relative to racine, text) of every .cpp, .hpp and .inc of src/, in a fixed order."""
     for dossier, _, fichiers in sorted(os.walk(os.path.join(racine, 'src'))):
         for nom in sorted(fichiers):
-            if nom.endswith(('.cpp', '.hpp')):
+            if nom.endswith(('.cpp', '.hpp', '.inc')):
                 chemin = os.path.join(dossier, nom)
                 with open(chemin, encoding='utf-8', errors='replace') as f:
                     yield os.path.relpath(chemin, racine), f.read()

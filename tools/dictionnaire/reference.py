@@ -126,7 +126,7 @@ def commandes_disponibles(racine, code_de_constante):
     """Codes of the commands that have a handler: the entries {MOT_X, handler} of the
     command tables of src/ (each folder that handles commands keeps one)."""
     codes = {}
-    motif = re.compile(r'\{\s*(MOT_[A-Z0-9_]+)\s*,\s*[A-Za-z_]\w*\s*\}')
+    motif = re.compile(r'\{\s*(MOT_[A-Z0-9_]+)\s*,\s*[A-Za-z_][\w:]*\s*\}')
     for chemin, texte in fichiers_sources(racine):
         for m in motif.finditer(re.sub(r'//[^\n]*', '', texte)):
             if m.group(1) not in code_de_constante:
