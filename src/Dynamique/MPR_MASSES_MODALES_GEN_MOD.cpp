@@ -15,8 +15,12 @@ std::array<double, 4> LOC_PSI(int k, double L) {
     case 7: case 10: return {0, 0, 1, 0};
     case 2: case 3: return {2, -3, 0, 1};
     case 8: case 9: return {-2, 3, 0, 0};
-    case 5: case 6: return {L, -2 * L, L, 0};
-    default: return {L, -L, 0, 0};  // 11, 12
+    case 6: return {L, -2 * L, L, 0};
+    case 12: return {L, -L, 0, 0};
+    // The rotation about y turns the other way from the slope dw/dx (right-
+    // handed axes): its functions are those of the rotation about z, negated.
+    case 5: return {-L, 2 * L, -L, 0};
+    default: return {-L, L, 0, 0};  // 11
   }
 }
 

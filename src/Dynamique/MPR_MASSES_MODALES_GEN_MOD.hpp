@@ -8,9 +8,11 @@
 // shape functions are 1 - xi and xi (axial, torsion), and the cubic Hermite
 // functions 1 - 3xi^2 + 2xi^3, L(xi - 2xi^2 + xi^3), 3xi^2 - 2xi^3,
 // L(xi^3 - xi^2) for (2, 6, 8, 12); the x-z group takes the same functions
-// in the order (3, 5, 9, 11). A plane frame puts its three degrees of freedom
-// per node on 1, 3, 5 and 7, 9, 11, so its transverse terms are those of the
-// x-y group.
+// in the order (3, 5, 9, 11), those of the rotations about y (5, 11) negated:
+// in right-handed axes that rotation is -dw/dx, as the kernel's bar stiffness
+// has it (M(3, 5) = -11 m L^2 / 210 where M(2, 6) = +11 m L^2 / 210). A plane
+// frame's three degrees of freedom per node (u, v, rotation about z) are the
+// indices 1, 2, 6 and 7, 8, 12.
 //
 // The mass per length is S m(xi), m the parabola through the values m1, m2,
 // m3 given at the origin, the middle and the end. Matrices are 12 x 12 (6 x 6

@@ -16,7 +16,8 @@ const std::array<double, 3> un{1.0, 1.0, 1.0};
 
 TEST(MprMassesModales, TermesDeLaMasseCoherenteUniforme) {
   // m L {1/3, 1/6; 13/35, 9/70, 11L/210, -13L/420, L^2/105, -L^2/140}, for
-  // two lengths and a factor S; x-z terms with the signs of the x-y ones.
+  // two lengths and a factor S; in x-z the couplings of the rotation about y
+  // change sign (right-handed axes: that rotation is -dw/dx).
   struct Cas {
     int i, j;
     double facteur;  // of S m L
@@ -25,9 +26,9 @@ TEST(MprMassesModales, TermesDeLaMasseCoherenteUniforme) {
   const Cas cas[] = {{1, 1, 1.0 / 3, 0},      {7, 7, 1.0 / 3, 0},      {1, 7, 1.0 / 6, 0},
                      {4, 4, 1.0 / 3, 0},      {4, 10, 1.0 / 6, 0},     {2, 2, 13.0 / 35, 0},
                      {9, 9, 13.0 / 35, 0},    {2, 8, 9.0 / 70, 0},     {3, 9, 9.0 / 70, 0},
-                     {2, 6, 11.0 / 210, 1},   {3, 5, 11.0 / 210, 1},   {8, 12, -11.0 / 210, 1},
-                     {2, 12, -13.0 / 420, 1}, {3, 11, -13.0 / 420, 1}, {6, 8, 13.0 / 420, 1},
-                     {5, 9, 13.0 / 420, 1},   {6, 6, 1.0 / 105, 2},    {11, 11, 1.0 / 105, 2},
+                     {2, 6, 11.0 / 210, 1},   {3, 5, -11.0 / 210, 1},   {8, 12, -11.0 / 210, 1},
+                     {2, 12, -13.0 / 420, 1}, {3, 11, 13.0 / 420, 1}, {6, 8, 13.0 / 420, 1},
+                     {5, 9, -13.0 / 420, 1},   {6, 6, 1.0 / 105, 2},    {11, 11, 1.0 / 105, 2},
                      {6, 12, -1.0 / 140, 2},  {5, 11, -1.0 / 140, 2},  {1, 2, 0.0, 0},
                      {2, 3, 0.0, 0},          {4, 6, 0.0, 0},          {5, 6, 0.0, 0}};
   for (double L : {1.0, 3.5}) {

@@ -119,12 +119,12 @@ struct Poutre {
     return {a, 0, 0, -a, 0, 0, 0, b, c, 0, -b, c, 0, c, d, 0, -c, e,
             -a, 0, 0, a, 0, 0, 0, -b, -c, 0, b, -c, 0, c, e, 0, -c, d};
   }
-  // Consistent: the bar's terms on the plane indices 1, 3, 5 / 7, 9, 11.
+  // Consistent: the bar's terms on the plane indices 1, 2, 6 / 7, 8, 12.
   // Lumped: half the mass on each end's translations.
   static std::array<double, 36> masse(double mbar, double L, bool coherente) {
     std::array<double, 36> k{};
     const std::array<double, 3> m3{mbar, mbar, mbar}, zero{0, 0, 0};
-    const int idx[6] = {1, 3, 5, 7, 9, 11};
+    const int idx[6] = {1, 2, 6, 7, 8, 12};
     for (int r = 0; r < 6; ++r)
       for (int c = 0; c < 6; ++c)
         k[r * 6 + c] = coherente ? MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(idx[r], idx[c], L, 1.0, m3, zero)
