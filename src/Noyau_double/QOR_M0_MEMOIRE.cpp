@@ -67,6 +67,31 @@ void M0_MAZ_TAB_ENTIERS(VUES::VueK t, std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) t(i) = 0;
 }
 
+void M0_ENTIERS_REPRIS_OU_PRIS(std::int32_t n, int mot, int mot_cap, VUES::VueK KB, int& ier) {
+  ier = 0;
+  if (KB.lire(mot_cap) >= n) {
+    M0_MAZ_TAB_ENTIERS(KB.depuis(KB.lire(mot)), n);
+    return;
+  }
+  std::int32_t index = 0;
+  M0_ESPACE_ENTIER_NUL(n, index, KB, ier);
+  if (ier != 0) return;
+  KB(mot) = index;
+  KB(mot_cap) = n;
+}
+
+void M0_DOUBLES_REPRIS_OU_PRIS(bool reprendre, std::int32_t n, int mot, VUES::VueK KB, VUES::VueV WB,
+                               int& ier) {
+  ier = 0;
+  if (reprendre) {
+    M0_MAZ_TAB_DOUBLES(WB.depuis(KB.lire(mot)), n);
+    return;
+  }
+  std::int32_t index = 0;
+  M0_ESPACE_DOUBLE_NUL(n, index, KB, WB, ier);
+  if (ier == 0) KB(mot) = index;
+}
+
 void M0_MAZ_TAB_DOUBLES(VUES::VueV t, std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) t(i) = 0.0;
 }

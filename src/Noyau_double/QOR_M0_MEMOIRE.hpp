@@ -33,6 +33,16 @@ void M0_ESPACE_ENTIER_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, in
 void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VUES::VueV WB,
                           int& ier);
 
+// Tables of a store reused when they fit. An integer table whose index is
+// KB(mot) and capacity KB(mot_cap): zeroed over n when the capacity holds n,
+// otherwise n zeroed integers are taken (then KB(mot) and KB(mot_cap) = n).
+// A real table whose index is KB(mot): zeroed over n when `reprendre`,
+// otherwise taken (KB(mot) receives its index). Status 0 or 40010 (the words
+// untouched).
+void M0_ENTIERS_REPRIS_OU_PRIS(std::int32_t n, int mot, int mot_cap, VUES::VueK KB, int& ier);
+void M0_DOUBLES_REPRIS_OU_PRIS(bool reprendre, std::int32_t n, int mot, VUES::VueK KB, VUES::VueV WB,
+                               int& ier);
+
 // ---- memory given back ------------------------------------------------------
 // True when the table that begins at KB index i (integers) or WB index i
 // (reals) lies in memory given back, at or above the zone's current top: a

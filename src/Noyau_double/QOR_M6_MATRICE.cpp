@@ -153,16 +153,9 @@ void M6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
       std::copy(k.ancien.begin(), k.ancien.end(), t.begin() + std::ptrdiff_t(k.nouveau.size()));
     }
   }
-  const std::int32_t n = LOC_NBRE_EQUATIONS(KB) + 1;
-  if (KB.lire(bloc + BM_CAP_PT) >= n) {
-    QOR_M0_MEMOIRE::M0_MAZ_TAB_ENTIERS(KB.depuis(KB.lire(bloc + BM_IKA_PT_DEB_COLS)), n);
-  } else {
-    std::int32_t index = 0;
-    QOR_M0_MEMOIRE::M0_ESPACE_ENTIER_NUL(n, index, KB, ier);
-    if (ier != 0) return;
-    KB(bloc + BM_IKA_PT_DEB_COLS) = index;
-    KB(bloc + BM_CAP_PT) = n;
-  }
+  QOR_M0_MEMOIRE::M0_ENTIERS_REPRIS_OU_PRIS(LOC_NBRE_EQUATIONS(KB) + 1, bloc + BM_IKA_PT_DEB_COLS,
+                                            bloc + BM_CAP_PT, KB, ier);
+  if (ier != 0) return;
   KB(bloc + BM_A_FACTORISER) = 1;
 }
 
@@ -245,18 +238,6 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
   std::copy(hauteurs.begin(), hauteurs.end(), pt.begin());
 }
 
-// Takes n zeroed reals into the word `mot`, or zeroes the n reals it points to.
-void M6_PRENDRE_OU_EFFACER(bool reprendre, std::int32_t n, int mot, VUES::VueK KB, VUES::VueV WB,
-                           int& ier) {
-  if (reprendre) {
-    QOR_M0_MEMOIRE::M0_MAZ_TAB_DOUBLES(WB.depuis(KB.lire(mot)), n);
-    return;
-  }
-  std::int32_t index = 0;
-  QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(n, index, KB, WB, ier);
-  if (ier == 0) KB(mot) = index;
-}
-
 // The profile in the store's own area outside the work block, and the
 // diagonal in the zone (reused when its capacity, KB(24) for such a matrix,
 // holds NEQ). Status 40010 when either cannot be had.
@@ -272,7 +253,7 @@ void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nt
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
-  M6_PRENDRE_OU_EFFACER(diag_reprise, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+  QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(diag_reprise, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
   if (ier != 0) return;
   KB(bloc + BM_IVA_V_SUP) = M6_IVA_HORS_BLOC;
   KB(bloc + BM_CAP_PROFIL) = neq;
@@ -306,18 +287,18 @@ void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
     const std::int32_t nt = std::int32_t(nterms);
     const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
                            std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
-    M6_PRENDRE_OU_EFFACER(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+    QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
     if (ier != 0) {
       ier = M6_OK;
       M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
     } else {
-      M6_PRENDRE_OU_EFFACER(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+      QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
       if (ier == 0 && !reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
     }
   }
   if (ier != 0) return;
   const bool reprendre_sm = KB.lire(bloc + BM_CAP_2ND_MEMBRE) >= neq;
-  M6_PRENDRE_OU_EFFACER(reprendre_sm, neq, bloc + BM_IVA_2ND_MEMBRE, KB, WB, ier);
+  QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre_sm, neq, bloc + BM_IVA_2ND_MEMBRE, KB, WB, ier);
   if (ier != 0) return;
   if (!reprendre_sm) KB(bloc + BM_CAP_2ND_MEMBRE) = neq;
 }

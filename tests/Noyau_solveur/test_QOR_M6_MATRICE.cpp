@@ -18,6 +18,7 @@
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "ZoneSolveur.hpp"
 
 using namespace QOR_M6_MATRICE;
 using QOR_M1_STRUCTURE::BM_A_FACTORISER;
@@ -27,19 +28,8 @@ using QOR_M1_STRUCTURE::D_BLOC_K;
 namespace {
 
 // A kernel zone holding a plane-frame structure (NDL = 3).
-struct Zone {
-  VUES::BlocTravail bloc;
-  VUES::VueK KB;
-  VUES::VueV WB;
-  Zone(int max_noeuds, int type = 210, std::int64_t mots = 1 << 16) : bloc(mots), KB(bloc.KA()), WB(bloc.VA()) {
-    for (std::int64_t i = 1; i <= WB.taille(); ++i) WB(i) = -7.25;  // tables must come zeroed
-    int ier = -1;
-    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
-    EXPECT_EQ(ier, 0);
-    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(type, max_noeuds, 10, 2, ier, KB, WB);
-    EXPECT_EQ(ier, 0);
-  }
-  std::int32_t sommet() const { return KB.lire(2); }
+struct Zone : ZoneSolveur {
+  using ZoneSolveur::ZoneSolveur;
   int etat_k() const { return KB.lire(D_BLOC_K + BM_A_FACTORISER); }
   std::vector<double> diagonale() {
     const int neq = LOC_NBRE_EQUATIONS(KB);

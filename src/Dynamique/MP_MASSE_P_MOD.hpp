@@ -1,0 +1,83 @@
+// MP_MASSE_P_MOD: the mass store of the mass definitions (bar masses and
+// concentrated node masses), kept in the database under "+MP0".
+//
+// A store is a MASSE_P variable owned by its user. A bar has at most one
+// record, with up to two mass entries, each a 12 x 12 mass matrix in the
+// bar's degrees of freedom (origin node first) and the eccentricities of the
+// two ends; only the leading 6 x 6 (plane frames, grids) or 12 x 12 (space
+// frames) block and the first DIM rows of the eccentricities are used. A node
+// has at most one record with its 6 x 6 mass matrix in global axes. Bar and
+// node numbers are the kernel's. Matrices are column-major.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "Noyau_double/QOR_S2_BARRES.hpp"
+
+namespace MP_MASSE_P_MOD {
+
+struct MASSE_BAR_MP {
+  std::array<double, 144> MAT_MASSES{};
+  std::array<double, 6> EXC{};  // 3 x 2: column 1 the origin, column 2 the end
+};
+
+struct BAR_MP {
+  int NUM_BAR = 0;
+  int NB_MP = 2;
+  std::array<MASSE_BAR_MP, 2> TAB_MP_BAR_MP{};
+};
+
+struct NOEUD_MP {
+  int NUM_NOEUD = 0;
+  std::array<double, 36> MAT_MASSES{};
+};
+
+struct MASSE_P {
+  std::vector<BAR_MP> TAB_BAR_MP;      // NB_BAR_MP = its size
+  std::vector<NOEUD_MP> TAB_NOEUD_MP;  // NB_NOEUD_MP = its size
+};
+
+// Status of the database record operations.
+enum Statut : int { MP_OK = 0, MP_ECHEC_BD = 2 };
+
+// Writes the record "+MP0" (one sub-entity, key 1) from the store: the bar
+// count, then per bar its number, its entry count and per entry the whole
+// 12 x 12 matrix and 3 x 2 eccentricities; the node count, then per node its
+// number and its 6 x 6 matrix. Status 0 or 2.
+void MP_MASSE_P_ECRIRE_EN_BD(MASSE_P& store, int& ier);
+// Empties the store, then fills it from "+MP0" when the record exists
+// (existe). Status 0 or 2 (the store is then left empty).
+void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier);
+void MP_MASSE_P_VIDER(MASSE_P& store);
+int MP_MASSE_P_NB_BAR_MP(const MASSE_P& store);
+int MP_MASSE_P_NB_NOEUD_MP(const MASSE_P& store);
+// Rank (1-based) of the bar's or node's record, 0 when it has none.
+int MP_RECHERCH_NUM_BAR_MP(const MASSE_P& store, int barre);
+int MP_RECHERCH_NUM_NOEUD_MP(const MASSE_P& store, int noeud);
+// NB_MP of the bar's record, 0 when it has none.
+int MP_NB_MASS(const MASSE_P& store, int barre);
+// Entry `entree` of the bar shaped to an n x n matrix (n = 6 or 12) and
+// dim x 2 eccentricities (zeros when the entry is not in use). Status 1,
+// outputs untouched, when the bar has no record; otherwise left as it came.
+void MP_MASSE_P_LIRE_PARAM_BAR_MP(const MASSE_P& store, int barre, int entree, int& ier, int n,
+                                  std::span<double> mat, int dim, std::span<double> exc);
+// The leading k x k block of the node's matrix. Status 1, output untouched,
+// when the node has no record.
+void MP_MASSE_P_LIRE_PARAM_NOEUD_MP(const MASSE_P& store, int noeud, int& ier, int k, std::span<double> mat);
+
+// The store as the kernel's mass blocks read it.
+class SourceMassesMP : public QOR_S2_BARRES::SourceMasses {
+ public:
+  explicit SourceMassesMP(const MASSE_P& store) : store_(store) {}
+  int nb_masses_barre(int barre) const override { return MP_NB_MASS(store_, barre); }
+  int lire_masse_barre(int barre, int entree, int n, std::span<double> a, int dim,
+                       std::span<double> exc) const override;
+  int lire_masse_noeud(int noeud, int n, std::span<double> m) const override;
+
+ private:
+  const MASSE_P& store_;
+};
+
+}  // namespace MP_MASSE_P_MOD

@@ -1,0 +1,452 @@
+// QOR_D1_RESOL: inverse iteration with deflation (see the header).
+#include "Dynamique/QOR_D1_RESOL.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace QOR_D1_RESOL {
+
+namespace {
+
+double LOC_P_SCAL_VECT(std::span<const double> a, std::span<const double> b) {
+  double s = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+// Influence vector of direction d (1..NDL), all ones for d = 0.
+std::vector<double> LOC_INFLUENCE(const Operateurs& op, int d) {
+  std::vector<double> r(std::size_t(op.ndof), d == 0 ? 1.0 : 0.0);
+  if (d >= 1 && d <= op.ndl)
+    for (std::size_t e = std::size_t(d - 1); e < r.size(); e += std::size_t(op.ndl)) r[e] = 1.0;
+  return r;
+}
+
+// Seed of the start vectors: the same at every call.
+constexpr unsigned D1_GRAINE = 12345u;
+
+// Sizes the result arrays for dim modes.
+void LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
+  const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
+  modes = Modes{};
+  modes.phi.assign(n * dim, 1.0);
+  modes.periode.assign(dim, 0.0);
+  modes.w2.assign(dim, 1.0);
+  modes.alpha.assign(dim, 0.0);
+  modes.alphak.assign(dim * ndl, 0.0);
+  modes.mphi.assign(dim, 0.0);
+  modes.mtotk.assign(ndl, 0.0);
+  modes.mtot = LOC_MASSE_MODALE_TOTALE(op, 0);
+  for (std::size_t d = 1; d <= ndl; ++d) modes.mtotk[d - 1] = LOC_MASSE_MODALE_TOTALE(op, int(d));
+}
+
+// Period, generalised mass and participation of the accepted mode k (0-based)
+// of shape `col`; S and cumul (one per direction) grow by its ratios.
+// Returns the smallest cumulated ratio over the directions (a direction
+// without mass counts as reached).
+double LOC_RESULTATS_MODE(const Operateurs& op, Modes& modes, std::size_t k, std::span<const double> col,
+                          double m, double lambda, double& S, std::vector<double>& cumul) {
+  const std::size_t dim = modes.periode.size();
+  modes.w2[k] = lambda;
+  modes.periode[k] = lambda > 0.0 ? 2.0 * std::numbers::pi / std::sqrt(lambda) : 0.0;
+  modes.mphi[k] = m;
+  modes.alpha[k] = LOC_FACTEUR_PARTICIPATION_MODALE(op, col, 0);
+  const double mcol = LOC_PRODUIT_MASSE_MODALE(op, col, col);
+  if (modes.mtot != 0.0) S += mcol * modes.alpha[k] * modes.alpha[k] / modes.mtot;
+  double cmin = 1e300;
+  for (std::size_t d = 1; d <= cumul.size(); ++d) {
+    const double a = LOC_FACTEUR_PARTICIPATION_MODALE(op, col, int(d));
+    modes.alphak[(d - 1) * dim + k] = a;
+    if (modes.mtotk[d - 1] != 0.0)
+      cumul[d - 1] += mcol * a * a / modes.mtotk[d - 1];
+    else
+      cumul[d - 1] = 1.0;
+    cmin = std::min(cmin, cumul[d - 1]);
+  }
+  return cmin;
+}
+
+// The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm,
+// over the free degrees of freedom (a blocked one carries its support's
+// reaction, which no mass balances).
+bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> phi, double w2) {
+  const std::size_t n = std::size_t(op.ndof);
+  std::vector<double> kphi(n), mphi(n), lphi(phi.begin(), phi.end());
+  for (double& v : lphi) v *= w2;
+  op.multiplier_kc(phi, kphi);
+  op.multiplier_m(lphi, mphi);
+  double r2 = 0.0, k2 = 0.0;
+  for (std::size_t e = 0; e < n; ++e) {
+    if (!op.bloque.empty() && op.bloque[e] != 0) continue;
+    r2 += (kphi[e] - mphi[e]) * (kphi[e] - mphi[e]);
+    k2 += kphi[e] * kphi[e];
+  }
+  return r2 <= 1e-8 * k2;
+}
+
+// Number of blocked degrees of freedom and the bound of the mode count: the
+// free degrees of freedom, the massed ones.
+std::size_t LOC_NB_MAX(const Operateurs& op) {
+  std::size_t nbloq = 0;
+  for (char b : op.bloque) nbloq += b != 0 ? 1 : 0;
+  const std::size_t n = std::size_t(op.ndof);
+  return std::min(n - std::min(nbloq, n), std::size_t(std::max(op.nb_masse_non_nul, 0)));
+}
+
+}  // namespace
+
+double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2) {
+  std::vector<double> w(std::size_t(op.ndof));
+  op.multiplier_m(v2, w);
+  return LOC_P_SCAL_VECT(v1, w);
+}
+
+double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int d) {
+  const auto r = LOC_INFLUENCE(op, d);
+  return LOC_PRODUIT_MASSE_MODALE(op, r, r);
+}
+
+double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const double> phi, int d) {
+  const double m = LOC_PRODUIT_MASSE_MODALE(op, phi, phi);
+  if (m == 0.0) return 0.0;
+  return LOC_PRODUIT_MASSE_MODALE(op, phi, LOC_INFLUENCE(op, d)) / m;
+}
+
+void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& par, int nb_mode_dim,
+                                      std::span<const double> depart, Modes& modes, int& ier) {
+  ier = D1_OK;
+  const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
+  const std::size_t dim = std::size_t(std::max(nb_mode_dim, 0));
+  LOC_PREPARER(op, dim, modes);
+  auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
+  const int nb_max = int(std::min(LOC_NB_MAX(op), dim));
+  int nb_calc = nb_max;
+
+  std::mt19937 gen(D1_GRAINE);
+  std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+  std::vector<double> psi(n), phi(n, 0.0), mpsi(n), f(n), som(n);
+  std::vector<double> cumul(ndl, 0.0);
+  const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
+  double S = 0.0;
+
+  auto colonne = [&](std::size_t k) { return std::span<double>(modes.phi).subspan(k * n, n); };
+
+  for (std::size_t k = 0; k < std::size_t(nb_calc); ++k) {
+    const auto col = colonne(k);
+    if (k < nb_depart) {
+      std::copy_n(depart.begin() + std::ptrdiff_t(k * n), n, col.begin());
+    } else if (k > 0) {
+      for (double& v : col) v = uniforme(gen);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+      if (bloque(i)) col[i] = 0.0;
+    modes.w2[k] = 1.0;
+    // The residual is judged mode by mode: a mode is never accepted on the
+    // residual of an earlier one.
+    bool residu_ok = false;
+    double m = 0.0, lambda = 0.0;
+    for (int j = 1; j <= 100; ++j) {
+      // Deflation against the modes found.
+      std::fill(som.begin(), som.end(), 0.0);
+      for (std::size_t i = 0; i < k; ++i) {
+        const auto ci = colonne(i);
+        const double a = LOC_PRODUIT_MASSE_MODALE(op, ci, col);
+        for (std::size_t e = 0; e < n; ++e) som[e] += a * ci[e];
+      }
+      for (std::size_t e = 0; e < n; ++e) psi[e] = col[e] - som[e];
+      op.multiplier_m(psi, mpsi);
+      for (std::size_t e = 0; e < n; ++e) f[e] = modes.w2[k] * mpsi[e];
+      std::copy(f.begin(), f.end(), psi.begin());
+      int code = 0;
+      bool sains = true;
+      op.resoudre_k(psi, code, sains);
+      if (code != 0) {
+        ier = D1_RESOLUTION_IMPOSSIBLE;
+        modes.nb_mode_calc = int(k);
+        return;
+      }
+      if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
+      m = LOC_PRODUIT_MASSE_MODALE(op, psi, psi);
+      if (m == 0.0) {
+        modes.avertissement = D1_NON_CONVERGENCE;
+        modes.mode_avertissement = int(k) + 1;
+        nb_calc = int(k);
+        break;
+      }
+      const double rm = std::sqrt(std::fabs(m));
+      for (std::size_t e = 0; e < n; ++e) phi[e] = 0.5 * (psi[e] / rm + phi[e]);
+      lambda = LOC_P_SCAL_VECT(psi, f) / m;
+      if (std::fabs(lambda) <= 1e-20) {
+        modes.avertissement = D1_NON_CONVERGENCE;
+        modes.mode_avertissement = int(k) + 1;
+        nb_calc = int(k);
+        break;
+      }
+      const double w2_ancien = modes.w2[k];
+      modes.w2[k] = lambda;
+      std::copy(phi.begin(), phi.end(), col.begin());
+      const bool stable = std::fabs(lambda - w2_ancien) < 1e-4 * std::fabs(w2_ancien);
+      if (stable && j >= 99 && std::fabs(m - 1.0) < 0.01) break;
+      residu_ok = residu_ok || LOC_RESIDU_PETIT(op, phi, lambda);
+      if (lambda > 0.0 && stable && std::fabs(m - 1.0) < 1e-4 && residu_ok) break;
+    }
+    if (std::size_t(nb_calc) <= k) break;  // zero mass or zero quotient
+    // Accepted: period, masses and participation.
+    const double cmin = LOC_RESULTATS_MODE(op, modes, k, col, m, lambda, S, cumul);
+    if (std::fabs(m - 1.0) > 0.02 || lambda < 0.0) {
+      modes.avertissement = D1_NON_CONVERGENCE;
+      modes.mode_avertissement = int(k) + 1;
+      nb_calc = int(k);
+      break;
+    }
+    if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[k] >= par.freq_coupure) {
+      nb_calc = int(k) + 1;
+      break;
+    }
+    if (par.taux_part_cumul > 0.0 && cmin >= par.taux_part_cumul) {
+      nb_calc = int(k) + 1;
+      break;
+    }
+    if (S >= 100.0) {
+      nb_calc = int(k) + 1;
+      break;
+    }
+  }
+  modes.nb_mode_calc = nb_calc;
+}
+
+int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                        std::span<double> lambda) {
+  const std::size_t q = std::size_t(std::max(n, 0));
+  // M_r = L L' (lower L, column-major); the leading positive part only.
+  std::vector<double> L(q * q, 0.0);
+  std::size_t r = 0;
+  for (; r < q; ++r) {
+    double d = mr[r * q + r];
+    for (std::size_t k = 0; k < r; ++k) d -= L[k * q + r] * L[k * q + r];
+    if (!(d > 1e-14 * std::fabs(mr[r * q + r])) || !(d > 0.0)) break;
+    L[r * q + r] = std::sqrt(d);
+    for (std::size_t i = r + 1; i < q; ++i) {
+      double v = mr[r * q + i];
+      for (std::size_t k = 0; k < r; ++k) v -= L[k * q + i] * L[k * q + r];
+      L[r * q + i] = v / L[r * q + r];
+    }
+  }
+  const std::size_t m = r;
+  // C = L^-1 K_r L^-T on the leading m x m part.
+  std::vector<double> B(m * m), C(m * m);
+  for (std::size_t j = 0; j < m; ++j)  // B = L^-1 K_r (column j)
+    for (std::size_t i = 0; i < m; ++i) {
+      double v = kr[j * q + i];
+      for (std::size_t k = 0; k < i; ++k) v -= L[k * q + i] * B[j * m + k];
+      B[j * m + i] = v / L[i * q + i];
+    }
+  for (std::size_t i = 0; i < m; ++i)  // C = B L^-T: rows of B solved
+    for (std::size_t j = 0; j < m; ++j) {
+      double v = B[j * m + i];
+      for (std::size_t k = 0; k < j; ++k) v -= C[k * m + i] * L[k * q + j];
+      C[j * m + i] = v / L[j * q + j];
+    }
+  for (std::size_t j = 0; j < m; ++j)  // symmetric by construction; even out rounding
+    for (std::size_t i = 0; i < j; ++i) C[j * m + i] = C[i * m + j] = 0.5 * (C[j * m + i] + C[i * m + j]);
+  // Cyclic Jacobi: C = Y diag Y'.
+  std::vector<double> Y(m * m, 0.0);
+  for (std::size_t i = 0; i < m; ++i) Y[i * m + i] = 1.0;
+  for (int balayage = 0; balayage < 100; ++balayage) {
+    double hors = 0.0, diag = 0.0;
+    for (std::size_t j = 0; j < m; ++j)
+      for (std::size_t i = 0; i < m; ++i) (i == j ? diag : hors) += C[j * m + i] * C[j * m + i];
+    if (hors <= 1e-30 * diag || hors == 0.0) break;
+    for (std::size_t a = 0; a < m; ++a)
+      for (std::size_t b = a + 1; b < m; ++b) {
+        const double cab = C[b * m + a];
+        if (cab == 0.0) continue;
+        const double theta = (C[b * m + b] - C[a * m + a]) / (2.0 * cab);
+        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+        const double c = 1.0 / std::sqrt(t * t + 1.0), sn = t * c;
+        for (std::size_t k = 0; k < m; ++k) {  // columns a, b
+          const double ca = C[a * m + k], cb = C[b * m + k];
+          C[a * m + k] = c * ca - sn * cb;
+          C[b * m + k] = sn * ca + c * cb;
+        }
+        for (std::size_t k = 0; k < m; ++k) {  // rows a, b
+          const double ra = C[k * m + a], rb = C[k * m + b];
+          C[k * m + a] = c * ra - sn * rb;
+          C[k * m + b] = sn * ra + c * rb;
+        }
+        for (std::size_t k = 0; k < m; ++k) {
+          const double ya = Y[a * m + k], yb = Y[b * m + k];
+          Y[a * m + k] = c * ya - sn * yb;
+          Y[b * m + k] = sn * ya + c * yb;
+        }
+      }
+  }
+  // Increasing order; x = L^-T y (x' M_r x = y' y = 1), zero below row m.
+  std::vector<std::size_t> ordre(m);
+  for (std::size_t i = 0; i < m; ++i) ordre[i] = i;
+  std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return C[a * m + a] < C[b * m + b]; });
+  std::fill(x.begin(), x.begin() + std::ptrdiff_t(q * q), 0.0);
+  for (std::size_t c = 0; c < m; ++c) {
+    const std::size_t o = ordre[c];
+    lambda[c] = C[o * m + o];
+    for (std::size_t ii = m; ii-- > 0;) {
+      double v = Y[o * m + ii];
+      for (std::size_t k = ii + 1; k < m; ++k) v -= L[ii * q + k] * x[c * q + k];
+      x[c * q + ii] = v / L[ii * q + ii];
+    }
+  }
+  return int(m);
+}
+
+void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
+                                        std::span<const double> depart, Modes& modes, int& ier) {
+  ier = D1_OK;
+  const std::size_t n = std::size_t(op.ndof);
+  p = std::max(p, 0);
+  const std::size_t qdim = std::size_t(std::max(1, std::min(2 * p, p + 8)));
+  LOC_PREPARER(op, qdim, modes);
+  auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
+  const int qmax = int(LOC_NB_MAX(op));
+  const int itmax = par.itmax <= 1 ? 3 : par.itmax;
+  const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
+  const int pas = par.pas_nb_mode > 0 ? par.pas_nb_mode : 10;
+  const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
+
+  std::vector<double> psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim);
+  int nmodes = 0, precedent = -1;
+  for (;;) {
+    // The pass: n modes on NB vectors.
+    int q = int(qdim);
+    if (!critere) {
+      nmodes = p;
+    } else {
+      const int suivant = std::min(nmodes + pas, p);
+      if (suivant == nmodes) break;
+      nmodes = suivant;
+      q = std::max(1, std::min(2 * nmodes, nmodes + 8));
+    }
+    int nb = std::min(q, qmax);
+    if (nb <= 0) {
+      modes.nb_mode_calc = 0;
+      return;
+    }
+    nmodes = std::min(nmodes, nb);
+    if (nmodes <= precedent) break;  // no more modes to be had: the last pass stands
+    precedent = nmodes;
+    std::mt19937 gen(D1_GRAINE);
+    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+    auto phi = [&](std::size_t j) { return std::span<double>(modes.phi).subspan(j * n, n); };
+    for (std::size_t j = 0; j < std::size_t(nb); ++j) {
+      const auto c = phi(j);
+      for (std::size_t e = 0; e < n; ++e) c[e] = j == 0 ? 1.0 : uniforme(gen);
+      if (j < nb_depart) std::copy_n(depart.begin() + std::ptrdiff_t(j * n), n, c.begin());
+      for (std::size_t e = 0; e < n; ++e)
+        if (bloque(e)) c[e] = 0.0;
+      op.multiplier_m(c, std::span<double>(f).subspan(j * n, n));
+    }
+    std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
+    std::vector<double> kr, mr, x, lam;
+    int compte = nb, it = 1;
+    for (;; ++it) {
+      for (std::size_t j = 0; j < std::size_t(nb); ++j) {
+        const auto pj = std::span<double>(psi).subspan(j * n, n);
+        std::copy_n(f.begin() + std::ptrdiff_t(j * n), n, pj.begin());
+        int code = 0;
+        bool sains = true;
+        op.resoudre_k(pj, code, sains);
+        if (code != 0) {
+          ier = D1_RESOLUTION_IMPOSSIBLE;
+          modes.nb_mode_calc = 0;
+          return;
+        }
+        if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
+        op.multiplier_m(pj, std::span<double>(f).subspan(j * n, n));
+        op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
+      }
+      const std::size_t b = std::size_t(nb);
+      kr.assign(b * b, 0.0);
+      mr.assign(b * b, 0.0);
+      for (std::size_t j = 0; j < b; ++j)
+        for (std::size_t i = 0; i < b; ++i) {
+          const std::span<const double> pi(psi.data() + i * n, n);
+          kr[j * b + i] = LOC_P_SCAL_VECT(pi, std::span<const double>(kpsi.data() + j * n, n));
+          mr[j * b + i] = LOC_P_SCAL_VECT(pi, std::span<const double>(f.data() + j * n, n));
+        }
+      x.assign(b * b, 0.0);
+      lam.assign(b, 0.0);
+      compte = LOC_PROBLEME_REDUIT(nb, kr, mr, x, lam);
+      if (compte < nb) {
+        // The vectors lost their independence: go on with the independent part.
+        nb = std::max(compte, 1);
+        nmodes = std::min(nmodes, compte);
+        if (compte == 0) {
+          modes.avertissement = D1_NON_CONVERGENCE;
+          modes.mode_avertissement = 1;
+          modes.nb_mode_calc = 0;
+          return;
+        }
+      }
+      // New vectors Psi X and their mass products (M Psi) X.
+      for (std::size_t j = 0; j < std::size_t(nb); ++j)
+        for (std::size_t e = 0; e < n; ++e) {
+          double a = 0.0, c = 0.0;
+          for (std::size_t k = 0; k < std::size_t(nb); ++k) {
+            a += psi[k * n + e] * x[j * b + k];
+            c += f[k * n + e] * x[j * b + k];
+          }
+          psin[j * n + e] = a;
+          fn[j * n + e] = c;
+        }
+      bool residus = true;
+      for (std::size_t j = 0; j < std::size_t(nb); ++j) {
+        const std::span<const double> pj(psin.data() + j * n, n);
+        mv[j] = LOC_PRODUIT_MASSE_MODALE(op, pj, pj);
+        if (mv[j] == 0.0) {
+          modes.avertissement = D1_NON_CONVERGENCE;
+          modes.mode_avertissement = int(j) + 1;
+          modes.nb_mode_calc = int(j);
+          return;
+        }
+        const auto c = phi(j);
+        const double rm = std::sqrt(std::fabs(mv[j]));
+        for (std::size_t e = 0; e < n; ++e) c[e] = pj[e] / rm;
+        w_ancien[j] = w[j];
+        w[j] = lam[j];
+        if (j < std::size_t(nmodes)) residus = residus && LOC_RESIDU_PETIT(op, c, w[j]);
+      }
+      std::copy(fn.begin(), fn.end(), f.begin());
+      bool stable = true;
+      for (std::size_t j = 0; j < std::size_t(nmodes); ++j)
+        stable = stable && w[j] > 0.0 && std::fabs(w[j] - w_ancien[j]) < 1e-3 * std::fabs(w_ancien[j]) &&
+                 std::fabs(mv[j] - 1.0) <= 0.01;
+      if (stable && (residus || it >= itmax - 1)) break;
+      if (it >= itmax) {
+        modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
+        break;
+      }
+    }
+    // Results of the pass: the modes up to the first negative eigenvalue.
+    int trouves = std::min(nmodes, compte);
+    for (int j = 0; j < trouves; ++j)
+      if (w[std::size_t(j)] < 0.0) {
+        trouves = j;
+        break;
+      }
+    std::vector<double> cumul(std::size_t(op.ndl), 0.0);
+    double S = 0.0, cmin = 0.0;
+    std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
+    for (int j = 0; j < trouves; ++j)
+      cmin = LOC_RESULTATS_MODE(op, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
+                                w[std::size_t(j)], S, cumul);
+    modes.nb_mode_calc = trouves;
+    if (!critere || trouves == 0) break;
+    if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[std::size_t(trouves - 1)] < par.freq_coupure && nmodes < p)
+      continue;
+    if (par.taux_part_cumul > 0.0 && cmin < par.taux_part_cumul && nmodes < p) continue;
+    break;
+  }
+}
+
+}  // namespace QOR_D1_RESOL

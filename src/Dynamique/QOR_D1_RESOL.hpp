@@ -1,0 +1,106 @@
+// QOR_D1_RESOL: natural modes K phi = w^2 M phi of the structure.
+//
+// The solvers work on the stiffness and the mass through operators given by
+// the caller (the run driver binds them to the kernel's K, its unfactorised
+// copy KC and M): a solve of K in place, the products by KC and by M, the
+// degrees of freedom blocked by rigid supports and the count of equations
+// that carry mass. Vectors have NDOF = NDL x node capacity entries; node n,
+// direction d is entry NDL (n - 1) + d.
+//
+// Inverse iteration (QOR_D1_CALCUL_MP_METHODE_INVERSE) finds one mode after
+// the other: the iterate is made M-orthogonal to the modes found, solved with
+// K, normalised in the mass metric and averaged with the previous iterate,
+// until its Rayleigh quotient, its normalisation and its residual settle (at
+// most 100 iterations a mode). Mode 1 starts from ones, later modes from
+// pseudo-random vectors of a fixed seed (or from stored shapes). The run stops
+// at the cut-off frequency, at the cumulated participation ratio, or when the
+// massed degrees of freedom are exhausted.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace QOR_D1_RESOL {
+
+enum Statut : int {
+  D1_OK = 0,
+  D1_RESOLUTION_IMPOSSIBLE = 20,  // the solve of K failed
+};
+
+// Warnings of a run (message 3013 parameters).
+enum Avertissement : int {
+  D1_SANS_AVERTISSEMENT = 0,
+  D1_NON_CONVERGENCE = 2,  // a mode did not normalise: the run ends before it
+  D1_INSTABLE = 3,         // the factorisation of K warned of a small pivot
+};
+
+struct Operateurs {
+  int ndl = 0;
+  int ndof = 0;
+  // Replaces f by K^-1 f; ier non-zero on failure, pivots_sains false when the
+  // factorisation warned.
+  std::function<void(std::span<double> f, int& ier, bool& pivots_sains)> resoudre_k;
+  // y = K x with the assembled (unfactorised) terms; y = M x.
+  std::function<void(std::span<const double> x, std::span<double> y)> multiplier_kc;
+  std::function<void(std::span<const double> x, std::span<double> y)> multiplier_m;
+  // Per degree of freedom: blocked by a rigid support (NDOF entries, or empty).
+  std::vector<char> bloque;
+  // Number of equations whose diagonal mass is not zero.
+  int nb_masse_non_nul = 0;
+};
+
+struct Parametres {
+  double freq_coupure = -1.0;    // Hz; negative: none
+  double taux_part_cumul = 0.0;  // fraction; 0: none
+  int pas_nb_mode = 0;           // modes added between passes of the subspace method (0: 10)
+  int itmax = 3;                 // iterations of a subspace resolution (1 or less: 3)
+};
+
+struct Modes {
+  int nb_mode_calc = 0;
+  std::vector<double> phi;      // NDOF x nb_mode_dim, column k the shape of mode k
+  std::vector<double> periode;  // s (0 when w^2 is not positive)
+  std::vector<double> w2;       // w^2
+  std::vector<double> alpha;    // participation factor for all degrees of freedom
+  std::vector<double> alphak;   // nb_mode_dim x NDL (column-major): factor of mode k in direction d
+  std::vector<double> mphi;     // generalised mass of mode k
+  double mtot = 0.0;            // 1' M 1
+  std::vector<double> mtotk;    // total mass of direction d
+  int avertissement = D1_SANS_AVERTISSEMENT;
+  int mode_avertissement = 0;   // the mode the non-convergence warning names
+  double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
+};
+
+// ---- mass products (1-based directions; 0 for all degrees of freedom) ----------
+double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2);
+double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int direction);
+// phi' M r_d / (phi' M phi): the participation factor of a shape for the
+// influence vector of direction d (all ones for d = 0).
+double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const double> phi, int direction);
+
+// The reduced problem K_r x = lambda M_r x of order n (dense, column-major):
+// eigenvalues in increasing order, eigenvectors by columns with x' M_r x = 1.
+// Returns the number of pairs obtained: n, or fewer when M_r is not positive
+// definite (the pairs of its leading positive part).
+int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                        std::span<double> lambda);
+
+// The p lowest modes by subspace iteration on q = min(2p, p + 8) vectors
+// (bounded by the free, massed degrees of freedom). Without a cut-off
+// frequency or a ratio target one pass computes p modes; otherwise passes of
+// growing n (n + pas_nb_mode) run until the last mode reaches the cut-off
+// frequency or every direction the cumulated ratio, or n reaches p. Each
+// resolution iterates until the eigenvalues settle (1e-3), the vectors are
+// normalised (1e-2) and their residuals are small, or itmax iterations.
+// Status 0 or 20.
+void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
+                                        std::span<const double> depart, Modes& modes, int& ier);
+
+// Modes by inverse iteration, at most nb_mode_dim. `depart`, when not empty,
+// holds stored shapes (NDOF each, one after the other) that the first modes
+// start from. Status 0 or 20.
+void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& par, int nb_mode_dim,
+                                      std::span<const double> depart, Modes& modes, int& ier);
+
+}  // namespace QOR_D1_RESOL

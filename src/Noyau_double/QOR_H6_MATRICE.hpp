@@ -1,0 +1,30 @@
+// QOR_H6_MATRICE: the build of the mass matrix M of the structure.
+//
+// M is sized from the active bars and the active supports, then receives the
+// mass blocks of every active bar (QOR_S2_BARRES, turned to global axes with
+// the bar's frame, its eccentricities and the mass eccentricities of its
+// entries) and the concentrated masses of the nodes (given in global axes,
+// each node once, through the first active bar in kernel order that reaches
+// it: a node that no active bar reaches gets none). Last, the directions
+// blocked by the active rigid supports lose their mass (no penalty term in M).
+// The masses come from the mass store through SourceMasses (nullptr: the
+// store does not exist). Prints nothing.
+#pragma once
+
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_S2_BARRES.hpp"
+
+namespace QOR_H6_MATRICE {
+
+enum Statut : int {
+  H6_OK = 0,
+  H6_SANS_MAGASIN_DE_MASSES = 44170,  // no mass store
+};
+
+// ok_masse: at least one non-zero bar or node block was assembled. Status 0,
+// 40010 (tables of M not had), 44170 (no store), or the status of a bar's
+// blocks, with num_bar_erreur the bar (0 otherwise).
+void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier,
+                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB);
+
+}  // namespace QOR_H6_MATRICE

@@ -1,0 +1,316 @@
+// QOR_N6_MATRICE: M and MC in the kernel zone (see the header).
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
+#include "Noyau_double/QOR_M0_MEMOIRE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+
+namespace QOR_N6_MATRICE {
+
+using namespace QOR_M1_STRUCTURE;
+using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
+using QOR_M0_MEMOIRE::M0_TAB_ENTIERS;
+
+namespace {
+
+// The arrays of the matrix whose block starts at word `bloc` (empty spans
+// before its first build).
+struct N6_Matrice {
+  std::int64_t neq = 0;
+  std::span<std::int32_t> pt;  // NEQ + 1 pointers (heights while sizing)
+  std::span<double> diag;      // NEQ
+  std::span<double> sup;       // NTERMS
+  std::span<double> sm;        // right-hand side, NEQ
+};
+
+N6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
+  N6_Matrice m;
+  m.neq = N6_NBRE_EQUATIONS(KB);
+  if (KB.lire(bloc + BM_CAP_PT) < m.neq + 1) return m;
+  m.pt = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), m.neq + 1);
+  if (KB.lire(bloc + BM_CAP_PROFIL) < m.neq) return m;
+  m.diag = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_DIAG), m.neq);
+  m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), std::int64_t(m.pt[std::size_t(m.neq)]) - 1);
+  if (KB.lire(bloc + BM_CAP_2ND_MEMBRE) >= m.neq)
+    m.sm = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_2ND_MEMBRE), m.neq);
+  return m;
+}
+
+void N6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
+  ier = N6_OK;
+  QOR_M0_MEMOIRE::M0_ENTIERS_REPRIS_OU_PRIS(N6_NBRE_EQUATIONS(KB) + 1, bloc + BM_IKA_PT_DEB_COLS,
+                                            bloc + BM_CAP_PT, KB, ier);
+  if (ier != 0) return;
+  KB(bloc + BM_A_FACTORISER) = 1;
+}
+
+// The node ranks of an element as the matrix holds them: K's internal ranks
+// for a matrix in K's order, the ranks themselves otherwise.
+std::vector<std::int32_t> N6_RANGS(std::span<const std::int32_t> rgs, VUES::VueK KB, bool ordre_k) {
+  std::vector<std::int32_t> r(rgs.begin(), rgs.end());
+  if (ordre_k)
+    for (auto& v : r) v = QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(v, KB);
+  return r;
+}
+
+void N6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc, bool ordre_k = false) {
+  const std::int64_t neq = N6_NBRE_EQUATIONS(KB);
+  MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), N6_RANGS(rgs, KB, ordre_k),
+                                   M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1));
+}
+
+// Equation of the matrix holding equation e (1-based) of the numbering.
+std::size_t N6_EQ(std::size_t e, int ndl, VUES::VueK KB, bool ordre_k) {
+  if (!ordre_k) return e;
+  const std::size_t d = std::size_t(ndl);
+  return d * std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t((e - 1) / d + 1), KB) - 1) +
+         (e - 1) % d + 1;
+}
+
+// Pointers, then profile and diagonal (taken one after the other, so reused
+// only when the new profile fits before the old diagonal), then the
+// right-hand side. A capacity word changes once all its tables are had.
+void N6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
+  ier = N6_OK;
+  const std::int32_t neq = N6_NBRE_EQUATIONS(KB);
+  std::int64_t nterms = 0;
+  MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(neq, M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1),
+                                       nterms);
+  if (nterms + neq > std::numeric_limits<std::int32_t>::max()) {
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+    return;
+  }
+  const std::int32_t nt = std::int32_t(nterms);
+  const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
+                         std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
+  if (!reprendre) KB(bloc + BM_CAP_PROFIL) = 0;
+  QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+  if (ier != 0) return;
+  QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+  if (ier != 0) return;
+  if (!reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
+  const bool reprendre_sm = KB.lire(bloc + BM_CAP_2ND_MEMBRE) >= neq;
+  QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre_sm, neq, bloc + BM_IVA_2ND_MEMBRE, KB, WB, ier);
+  if (ier != 0) return;
+  if (!reprendre_sm) KB(bloc + BM_CAP_2ND_MEMBRE) = neq;
+}
+
+}  // namespace
+
+int N6_NBRE_EQUATIONS(VUES::VueK KB) { return KB.lire(D_MAX_NOEUDS) * QOR_M1_NDL(KB); }
+
+// ---- any block ------------------------------------------------------------------------
+
+void N6_BLOC_ALLOUER_DEB_COLS(int bloc, VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, bloc, ier); }
+void N6_BLOC_MAJ_H_COLS(int bloc, std::span<const std::int32_t> rgs, VUES::VueK KB, bool ordre_k) {
+  N6_MAJ_H_COLS(rgs, KB, bloc, ordre_k);
+}
+void N6_BLOC_FIN_MAJ_H_COLS(int bloc, VUES::VueK KB, VUES::VueV WB, int& ier) { N6_FIN_MAJ_H_COLS(KB, WB, bloc, ier); }
+
+void N6_BLOC_ASSEMBLE_MR_BLOCS(int bloc, std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
+                               VUES::VueK KB, VUES::VueV WB, bool ordre_k) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  if (m.diag.empty()) return;
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(N6_RANGS(rgs, KB, ordre_k), QOR_M1_NDL(KB), mr_blocs, m.diag, m.sup,
+                                          m.pt);
+}
+
+void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
+                       VUES::VueV WB, bool ordre_k) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  if (m.diag.empty()) return;
+  const std::int32_t r = ordre_k ? QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rang, KB) : rang;
+  MAT_SYM_CIEL::MAT_SYM_ANNULE_MR_BLOCS(r, dirs_bloquees, m.diag, m.sup, m.pt);
+}
+
+void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
+                            VUES::VueV WB, bool ordre_k) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  const std::size_t neq = std::size_t(m.neq);
+  const int ndl = QOR_M1_NDL(KB);
+  std::vector<double> ui, vi;
+  if (ordre_k && !m.diag.empty()) {
+    ui.resize(neq);
+    vi.resize(neq);
+  }
+  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c) {
+    const auto uc = u.subspan(c * neq, neq);
+    const auto vc = v.subspan(c * neq, neq);
+    if (m.diag.empty()) {  // never built: a zero matrix
+      std::fill(vc.begin(), vc.end(), 0.0);
+      continue;
+    }
+    if (!ordre_k) {
+      MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, uc, vc);
+      continue;
+    }
+    for (std::size_t e = 1; e <= neq; ++e) ui[N6_EQ(e, ndl, KB, true) - 1] = uc[e - 1];
+    MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, ui, vi);
+    for (std::size_t e = 1; e <= neq; ++e) vc[e - 1] = vi[N6_EQ(e, ndl, KB, true) - 1];
+  }
+}
+
+double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB) {
+  double n = 0.0;
+  for (double d : LOC_ADRESSES_MAT(KB, WB, bloc).diag)
+    if (d != 0.0) n += 1.0;
+  return n;
+}
+
+// ---- sizing and allocation ---------------------------------------------------------
+
+void N6_MAT_M_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, D_BLOC_M, ier); }
+void N6_MAT_MC_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, D_BLOC_MC, ier); }
+void GEN_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) { N6_MAJ_H_COLS(rgs, KB, D_BLOC_M); }
+void GEN_MAJ_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB) {
+  N6_MAJ_H_COLS(std::span<const std::int32_t>(&rang, 1), KB, D_BLOC_M);
+}
+void GEN_MAJ_MC_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) { N6_MAJ_H_COLS(rgs, KB, D_BLOC_MC); }
+void GEN_MAJ_MC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB) {
+  N6_MAJ_H_COLS(std::span<const std::int32_t>(&rang, 1), KB, D_BLOC_MC);
+}
+void N6_MAT_M_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) { N6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_M, ier); }
+void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
+  N6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_MC, ier);
+}
+
+// ---- assembly ------------------------------------------------------------------------
+
+void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
+                           VUES::VueK KB, VUES::VueV WB) {
+  N6_BLOC_ASSEMBLE_MR_BLOCS(D_BLOC_M, rgs, mr_blocs, KB, WB, false);
+}
+
+void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
+                        VUES::VueV WB) {
+  N6_BLOC_ANNULE_MR(D_BLOC_M, rang, dirs_bloquees, KB, WB, false);
+}
+
+// ---- products, counts and flags ---------------------------------------------------------
+
+void QOR_N6_MAT_M_MULTIPLIER(std::span<const double> u, std::span<double> v, VUES::VueK KB,
+                             VUES::VueV WB) {
+  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, 1, KB, WB, false);
+}
+
+void QOR_N6_MAT_M_MULTIPLIER_MAT(std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
+                                 VUES::VueV WB) {
+  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, nv, KB, WB, false);
+}
+
+double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB) { return N6_BLOC_NB_DIAG_NON_NUL(D_BLOC_M, KB, WB); }
+
+void QOR_N6_MAT_M_TAB_OK_DDL_MASSE(std::span<bool> tab, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(tab.begin(), tab.end(), false);
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  for (std::size_t e = 0; e < std::min(diag.size(), tab.size()); ++e) tab[e] = diag[e] != 0.0;
+}
+
+double N6_MAT_M_DIAG(int eq, VUES::VueK KB, VUES::VueV WB) {
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  if (eq < 1 || std::size_t(eq) > diag.size()) return 0.0;
+  return diag[std::size_t(eq) - 1];
+}
+
+void QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(std::span<const std::int32_t> pt, std::span<double> a_diag,
+                                              std::span<double> a_sup, std::span<const bool> ok, int& ier,
+                                              VUES::VueK KB, VUES::VueV WB) {
+  ier = N6_OK;
+  const auto m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  const std::size_t s = a_diag.size();
+  if (s > m.size() || ok.size() < s || pt.size() < s + 1) {
+    ier = N6_MATRICE_TROP_GRANDE;
+    return;
+  }
+  for (std::size_t i = 0; i < s; ++i) a_diag[i] = ok[i] ? m[i] * m[i] * a_diag[i] : 0.0;
+  for (std::size_t c = 1; c < s; ++c) {
+    const std::size_t debut = std::size_t(pt[c]) - 1, fin = std::size_t(pt[c + 1]) - 1;
+    const std::size_t haut = c - (fin - debut);  // top row of column c (0-based)
+    for (std::size_t k = debut; k < fin; ++k) {
+      const std::size_t r = haut + (k - debut);
+      a_sup[k] = ok[r] ? m[c] * m[r] * a_sup[k] : 0.0;
+    }
+  }
+}
+
+// ---- MC system ----------------------------------------------------------------------------
+
+void N6_MAT_M_COPIER_MC(VUES::VueK KB, VUES::VueV WB) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M);
+  const N6_Matrice mc = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC);
+  if (m.diag.empty() || mc.diag.empty()) return;
+  int code = 0;
+  MAT_SYM_CIEL::MAT_SYM_ADDITIONNER(m.diag, m.sup, m.pt, m.diag, m.sup, m.pt, 1.0, 0.0, mc.diag, mc.sup,
+                                    mc.pt, code);
+}
+
+void N6_MAT_MC_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB) {
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).diag;
+  if (std::none_of(diag.begin(), diag.end(), [](double d) { return d > 0.0; })) {
+    ier = N6_MC_SANS_DIAGONALE_POSITIVE;
+    return;
+  }
+  ier = N6_OK;
+  for (double& d : diag)
+    if (!(d > 0.0)) d = 1.0;
+}
+
+void N6_MAT_MC_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB) {
+  for (double& v : LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm) v = 0.0;
+}
+
+void N6_MAT_MC_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
+                                VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm;
+  if (sm.empty()) return;
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t>(&rang, 1), QOR_M1_NDL(KB), vecteur,
+                                           sm);
+}
+
+void N6_MAT_MC_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains) {
+  using namespace MAT_SYM_CIEL;
+  pivots_sains = true;
+  const N6_Matrice mc = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC);
+  if (mc.diag.empty() || mc.sm.empty()) {  // MC never built
+    ier = N6_MC_SINGULIERE;
+    return;
+  }
+  const int etat = KB.lire(D_BLOC_MC + BM_A_FACTORISER);
+  if (etat < 0) {  // left partly reduced by a failed factorisation
+    ier = N6_MC_SINGULIERE;
+    return;
+  }
+  if (etat != 0) {
+    int code = 0, eq = 0;
+    MAT_SYM_TRIANGULARISER(mc.diag, mc.sup, mc.pt, code, eq);
+    if (code == MAT_SYM_SANS_TRAVAIL) {
+      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+      return;
+    }
+    if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
+      // The arrays are partly reduced: refused until MC is built again.
+      KB(D_BLOC_MC + BM_A_FACTORISER) = -1;
+      ier = N6_MC_SINGULIERE;
+      return;
+    }
+    pivots_sains = code == MAT_SYM_OK;
+    KB(D_BLOC_MC + BM_A_FACTORISER) = 0;
+  }
+  ier = N6_OK;
+  MAT_SYM_RESOUDRE(mc.diag, mc.sup, mc.pt, mc.sm);
+}
+
+void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm;
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  for (std::size_t d = 0; d < ndl && d < dn.size(); ++d)
+    dn[d] = sm.empty() ? 0.0 : sm[ndl * std::size_t(rang - 1) + d];
+}
+
+}  // namespace QOR_N6_MATRICE

@@ -1,0 +1,119 @@
+// QOR_N6_MATRICE: the mass matrix M and its conditioned copy MC in the kernel
+// zone.
+//
+// M and MC are skyline matrices (MAT_SYM_CIEL) whose arrays live in KB/WB and
+// are found through their 8-word blocks of the structure descriptor (M at
+// KB(54..61), MC at KB(131..138), see QOR_M1_STRUCTURE). NEQ = node capacity
+// KB(11) x NDL KB(9); node rank r, direction d is equation NDL (r - 1) + d.
+// Unlike K, M keeps the equation numbering itself as its order: its profile
+// is its own, sized from the elements that carry mass (bars, supports), and
+// every vector handed in or out is in the equation numbering.
+//
+// Tables are taken zeroed from the kernel work stack and reused (zeroed) by a
+// later build when their capacities suffice. M is never factorised; MC is
+// factorised by its first solve after a build (word 8 of its block: 1 to be
+// factorised, 0 factorised).
+//
+// Called by the mass builders, the eigen solvers, the damping builder and the
+// time histories. Prints nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_N6_MATRICE {
+
+enum Statut : int {
+  N6_OK = 0,
+  N6_MATRICE_TROP_GRANDE = 1,        // a matrix to scale has more equations than M
+  N6_MC_SANS_DIAGONALE_POSITIVE = 45010,  // MC has no positive diagonal term
+  N6_MC_SINGULIERE = 45020,          // the factorisation of MC stopped on a pivot
+};
+
+// Number of equations NEQ.
+int N6_NBRE_EQUATIONS(VUES::VueK KB);
+
+// ---- any matrix block (shared with the store of the geometric stiffness) ------
+// The operations below on the matrix block at word `bloc` of the descriptor.
+// With ordre_k, the matrix is held in K's equation order (its node ranks
+// through QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE), so that it can be added
+// into K; node ranks and vectors are still given in the equation numbering.
+void N6_BLOC_ALLOUER_DEB_COLS(int bloc, VUES::VueK KB, int& ier);
+void N6_BLOC_MAJ_H_COLS(int bloc, std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB, bool ordre_k);
+void N6_BLOC_FIN_MAJ_H_COLS(int bloc, VUES::VueK KB, VUES::VueV WB, int& ier);
+void N6_BLOC_ASSEMBLE_MR_BLOCS(int bloc, std::span<const std::int32_t> rgs_noeuds,
+                               std::span<const double> mr_blocs, VUES::VueK KB, VUES::VueV WB, bool ordre_k);
+void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
+                       VUES::VueV WB, bool ordre_k);
+void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
+                            VUES::VueV WB, bool ordre_k);
+double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB);
+
+// ---- sizing and allocation (M, then the same on MC) ---------------------------
+// Zeroes the column-height table (or takes one of NEQ + 1 integers) and marks
+// the matrix as to be factorised. Status 0 or 40010.
+void N6_MAT_M_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier);
+void N6_MAT_MC_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier);
+// Raises the column heights for an element of the given node ranks, or for
+// the diagonal block of one node.
+void GEN_MAJ_H_COLS(std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB);
+void GEN_MAJ_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB);
+void GEN_MAJ_MC_H_COLS(std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB);
+void GEN_MAJ_MC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB);
+// Heights -> pointers, then a zeroed profile, diagonal and right-hand side
+// (reused when they fit). Status 0 or 40010.
+void N6_MAT_M_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
+void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
+
+// ---- assembly into M ---------------------------------------------------------------
+// Adds an element matrix MR_BLOCS(NDL, NDL, nb) (MAT_SYM_CIEL layout).
+void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, std::span<const double> mr_blocs,
+                           VUES::VueK KB, VUES::VueV WB);
+// Zeroes the diagonal and the stored row and column terms of every blocked
+// direction (NDL flags) of node `rang`.
+void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
+                        VUES::VueV WB);
+
+// ---- products, counts and flags on M ------------------------------------------------
+// v = M u (NEQ values each); V(:, c) = M U(:, c) for nv columns (column-major).
+void QOR_N6_MAT_M_MULTIPLIER(std::span<const double> u, std::span<double> v, VUES::VueK KB,
+                             VUES::VueV WB);
+void QOR_N6_MAT_M_MULTIPLIER_MAT(std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
+                                 VUES::VueV WB);
+// Number of equations whose diagonal mass compares unequal to 0 (a NaN
+// counts), as a real.
+double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB);
+// tab_ddl_ok_masse(e) = the diagonal mass of equation e compares unequal to 0.
+void QOR_N6_MAT_M_TAB_OK_DDL_MASSE(std::span<bool> tab_ddl_ok_masse, VUES::VueK KB, VUES::VueV WB);
+// The diagonal mass of equation eq (0 outside 1..NEQ or before a build).
+double N6_MAT_M_DIAG(int eq, VUES::VueK KB, VUES::VueV WB);
+// Scales the skyline matrix A (its pointers, diagonal, profile) in place by
+// M's diagonal on the flagged equations: a(r, c) := m(c) m(r) a(r, c) when
+// row r is flagged, 0 otherwise. Status 1, A untouched, when A has more
+// equations than M.
+void QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(std::span<const std::int32_t> pt_deb_cols,
+                                              std::span<double> v_diag, std::span<double> v_sup,
+                                              std::span<const bool> tab_ddl_ok, int& ier, VUES::VueK KB,
+                                              VUES::VueV WB);
+
+// ---- MC system ----------------------------------------------------------------------
+// MC := M (MC sized from the same elements).
+void N6_MAT_M_COPIER_MC(VUES::VueK KB, VUES::VueV WB);
+// Every diagonal term of MC that is zero or negative becomes 1. Status 45010,
+// MC unchanged, when no diagonal term is positive.
+void N6_MAT_MC_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB);
+void N6_MAT_MC_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
+void N6_MAT_MC_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
+                                VUES::VueV WB);
+// Factorises MC when built since its last factorisation, then replaces its
+// right-hand side by the solution. pivots_sains is false when a pivot was
+// small. Status 45020 when the factorisation stops: MC's arrays are then
+// partly reduced and every later solve is refused (45020) until MC is built
+// again (word 8 of its block reads -1). Also 45020 when MC was never built.
+void N6_MAT_MC_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains);
+// The NDL values of node `rang` in MC's right-hand side (the solution).
+void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
+
+}  // namespace QOR_N6_MATRICE

@@ -1,0 +1,83 @@
+// QOR_S2_BARRES: mass blocks of bars and nodes (see the header).
+#include "Noyau_double/QOR_S2_BARRES.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+
+namespace QOR_S2_BARRES {
+
+namespace {
+
+// NDL of the problem types that carry masses; 0 for the others.
+int LOC_NDL(VUES::VueK KB) {
+  switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
+    case 210: return 3;
+    case 310: return 6;
+    default: return 0;
+  }
+}
+
+// Entry (i, j, b) of a block table MR(n, n, 3), 0-based.
+std::size_t LOC_IJB(int n, int i, int j, int b) { return std::size_t((b * n + j) * n + i); }
+
+}  // namespace
+
+void S2_BAR_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr_loc, std::span<double> mrd_loc,
+                   std::span<double> exc, int& ier, VUES::VueK KB) {
+  const int n = LOC_NDL(KB);
+  if (n == 0) return;
+  std::fill(mr_loc.begin(), mr_loc.end(), 0.0);
+  std::fill(mrd_loc.begin(), mrd_loc.end(), 0.0);
+  const int nb = source.nb_masses_barre(barre);
+  if (nb <= 0) return;
+  const int dim = n == 3 ? 2 : 3, m = 2 * n;
+  std::vector<double> a(std::size_t(m * m));
+  for (int d = 1; d <= nb; ++d) {
+    std::fill(a.begin(), a.end(), 0.0);
+    std::fill(exc.begin(), exc.begin() + 2 * dim, 0.0);
+    if (source.lire_masse_barre(barre, d, m, a, dim, exc) == 1) {
+      // The bar left the store between the two questions: no mass.
+      std::fill(mr_loc.begin(), mr_loc.end(), 0.0);
+      std::fill(mrd_loc.begin(), mrd_loc.end(), 0.0);
+      return;
+    }
+    auto A = [&](int i, int j) { return a[std::size_t(j * m + i)]; };
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        mr_loc[LOC_IJB(n, i, j, 0)] += A(i, j);
+        mr_loc[LOC_IJB(n, i, j, 1)] += A(i, n + j);
+        mr_loc[LOC_IJB(n, i, j, 2)] += A(n + i, n + j);
+      }
+    for (int k = 0; k < n; ++k) {
+      mrd_loc[LOC_IJB(n, k, k, 0)] += A(k, k) + A(k, n + k);
+      mrd_loc[LOC_IJB(n, k, k, 2)] += A(n + k, n + k) + A(n + k, k);
+    }
+  }
+  (void)ier;
+}
+
+void S2_NOEUD_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr_loc,
+                     std::span<const bool> deja_assemble, int& ier, VUES::VueK KB) {
+  std::array<int, 2> noeuds{0, 0};
+  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(noeuds, barre, KB);
+  const int n = LOC_NDL(KB);
+  if (n == 0) return;
+  ier = 0;
+  for (int bout = 0; bout < 2; ++bout) {
+    std::vector<double> m(std::size_t(n * n), 0.0);
+    const int noeud = noeuds[std::size_t(bout)];
+    const bool deja = noeud >= 1 && std::size_t(noeud) <= deja_assemble.size() && deja_assemble[std::size_t(noeud - 1)];
+    if (noeud >= 1 && !deja && source.lire_masse_noeud(noeud, n, m) == 1) std::fill(m.begin(), m.end(), 0.0);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        mr_loc[LOC_IJB(n, i, j, 2 * bout)] = m[std::size_t(j * n + i)];
+        mr_loc[LOC_IJB(n, i, j, 1)] = 0.0;
+      }
+  }
+}
+
+}  // namespace QOR_S2_BARRES

@@ -1,0 +1,165 @@
+// The mass store read by the kernel's mass blocks: bar entries summed and
+// lumped, eccentricities of the last entry, plane frames reading the leading
+// blocks only, node masses given once per node, grids left without blocks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_G1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_G2_NOEUDS.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_S2_BARRES.hpp"
+
+using namespace MP_MASSE_P_MOD;
+using QOR_S2_BARRES::S2_BAR_MR_LOC;
+using QOR_S2_BARRES::S2_NOEUD_MR_LOC;
+
+namespace {
+
+// Three nodes, bar 1 from node 1 to 2, bar 2 from node 2 to 3.
+struct Structure {
+  VUES::BlocTravail bloc{1 << 15};
+  VUES::VueK KB{bloc.KA()};
+  VUES::VueV WB{bloc.VA()};
+  explicit Structure(int type) {
+    int ier = -1;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(type, 3, 2, 1, ier, KB, WB);
+    for (int n = 1; n <= 3; ++n)
+      QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(n, std::vector<double>{double(n), 0.0, 0.0}, ier, KB, WB);
+    QOR_G4_BARRES::QOR_G4_BAR_FIXER_NOEUDS(1, std::array<int, 2>{1, 2}, ier, KB, WB);
+    QOR_G4_BARRES::QOR_G4_BAR_FIXER_NOEUDS(2, std::array<int, 2>{2, 3}, ier, KB, WB);
+    EXPECT_EQ(ier, 0);
+  }
+};
+
+double& A(MASSE_BAR_MP& e, int i, int j) { return e.MAT_MASSES[std::size_t((j - 1) * 12 + (i - 1))]; }
+std::size_t ijb(int n, int i, int j, int b) { return std::size_t(((b - 1) * n + (j - 1)) * n + (i - 1)); }
+
+}  // namespace
+
+TEST(MpMasseP, BlocsDUneBarreSommesEtConcentres) {
+  // Plane frame (n = 3): entry 1 with A(1,1) = 2, A(1,4) = A(4,1) = 1, a
+  // coupling A(1,2) = 5 and terms beyond 6 x 6 that must not be read;
+  // entry 2 adds 1 on the diagonal of node 2 and has other eccentricities.
+  Structure s(210);
+  MASSE_P store;
+  BAR_MP b;
+  b.NUM_BAR = 1;
+  auto& e1 = b.TAB_MP_BAR_MP[0];
+  A(e1, 1, 1) = 2;
+  A(e1, 1, 4) = A(e1, 4, 1) = 1;
+  A(e1, 4, 4) = 3;
+  A(e1, 1, 2) = 5;
+  A(e1, 7, 7) = 99;
+  e1.EXC = {0.1, 0.2, 9.0, 0.3, 0.4, 9.0};
+  auto& e2 = b.TAB_MP_BAR_MP[1];
+  for (int k = 4; k <= 6; ++k) A(e2, k, k) = 1;
+  e2.EXC = {1, 2, 3, 4, 5, 6};
+  store.TAB_BAR_MP.push_back(b);
+  SourceMassesMP source(store);
+
+  std::vector<double> mr(27, -1.0), mrd(27, -1.0), exc(4, -1.0);
+  int ier = 0;
+  S2_BAR_MR_LOC(source, 1, mr, mrd, exc, ier, s.KB);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(mr[ijb(3, 1, 1, 1)], 2.0);
+  EXPECT_EQ(mr[ijb(3, 1, 2, 1)], 5.0);   // coupling kept in the consistent form
+  EXPECT_EQ(mr[ijb(3, 1, 1, 2)], 1.0);
+  EXPECT_EQ(mr[ijb(3, 1, 1, 3)], 4.0);   // 3 + 1
+  EXPECT_EQ(mrd[ijb(3, 1, 1, 1)], 3.0);  // 2 + 1
+  EXPECT_EQ(mrd[ijb(3, 1, 1, 3)], 5.0);  // 4 + 1
+  EXPECT_EQ(mrd[ijb(3, 1, 2, 1)], 0.0);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(mrd[ijb(3, i, j, 2)], 0.0);
+  // The eccentricities of the last entry, first two rows.
+  EXPECT_EQ(exc, (std::vector<double>{1, 2, 4, 5}));
+
+  // A bar without record: zero blocks, eccentricities untouched.
+  std::fill(exc.begin(), exc.end(), -1.0);
+  S2_BAR_MR_LOC(source, 2, mr, mrd, exc, ier, s.KB);
+  for (double v : mr) EXPECT_EQ(v, 0.0);
+  EXPECT_EQ(exc, std::vector<double>(4, -1.0));
+}
+
+TEST(MpMasseP, MassesDesNoeudsUneFoisEtRienPourUneGrille) {
+  // Space frame: node 2's full 6 x 6 matrix with couplings goes into block 1
+  // of bar 2 (its first node), unless node 2 is already flagged.
+  Structure s(310);
+  MASSE_P store;
+  NOEUD_MP p;
+  p.NUM_NOEUD = 2;
+  for (int k = 0; k < 36; ++k) p.MAT_MASSES[std::size_t(k)] = 1.0 + k;
+  store.TAB_NOEUD_MP.push_back(p);
+  SourceMassesMP source(store);
+  std::vector<double> mr(108, -1.0);
+  std::array<bool, 3> deja{false, false, false};
+  int ier = -1;
+  S2_NOEUD_MR_LOC(source, 2, mr, deja, ier, s.KB);
+  EXPECT_EQ(ier, 0);
+  for (int k = 0; k < 36; ++k) EXPECT_EQ(mr[std::size_t(k)], 1.0 + k);
+  for (std::size_t k = 36; k < 108; ++k) EXPECT_EQ(mr[k], 0.0);
+  deja[1] = true;
+  S2_NOEUD_MR_LOC(source, 2, mr, deja, ier, s.KB);
+  for (double v : mr) EXPECT_EQ(v, 0.0);
+
+  // A grid: nothing written.
+  Structure g(220);
+  std::vector<double> rien(27, -1.0);
+  ier = 7;
+  S2_NOEUD_MR_LOC(source, 2, rien, std::array<bool, 3>{}, ier, g.KB);
+  EXPECT_EQ(ier, 7);
+  EXPECT_EQ(rien, std::vector<double>(27, -1.0));
+}
+
+class EnregMasses : public qor_test_bd::BaseTest {};
+
+TEST_F(EnregMasses, EcritPuisRelu) {
+  MASSE_P store;
+  bool existe = true;
+  int ier = -1;
+  MP_MASSE_P_LIRE_EN_BD(store, existe, ier);  // nothing written yet
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+
+  BAR_MP b;
+  b.NUM_BAR = 7;
+  A(b.TAB_MP_BAR_MP[0], 12, 12) = 3.5;
+  A(b.TAB_MP_BAR_MP[1], 1, 2) = -1.25;
+  b.TAB_MP_BAR_MP[1].EXC = {1, 2, 3, 4, 5, 6};
+  store.TAB_BAR_MP.push_back(b);
+  BAR_MP seul;
+  seul.NUM_BAR = 3;
+  seul.NB_MP = 1;
+  A(seul.TAB_MP_BAR_MP[0], 2, 2) = 8.0;
+  store.TAB_BAR_MP.push_back(seul);
+  NOEUD_MP p;
+  p.NUM_NOEUD = 4;
+  p.MAT_MASSES[35] = 9.0;
+  store.TAB_NOEUD_MP.push_back(p);
+  MP_MASSE_P_ECRIRE_EN_BD(store, ier);
+  ASSERT_EQ(ier, 0);
+
+  MASSE_P lu;
+  MP_MASSE_P_LIRE_EN_BD(lu, existe, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  ASSERT_EQ(MP_MASSE_P_NB_BAR_MP(lu), 2);
+  ASSERT_EQ(MP_MASSE_P_NB_NOEUD_MP(lu), 1);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].NUM_BAR, 7);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].NB_MP, 2);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].TAB_MP_BAR_MP[0].MAT_MASSES, b.TAB_MP_BAR_MP[0].MAT_MASSES);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].TAB_MP_BAR_MP[1].MAT_MASSES, b.TAB_MP_BAR_MP[1].MAT_MASSES);
+  EXPECT_EQ(lu.TAB_BAR_MP[0].TAB_MP_BAR_MP[1].EXC, b.TAB_MP_BAR_MP[1].EXC);
+  EXPECT_EQ(MP_NB_MASS(lu, 3), 1);
+  EXPECT_EQ(MP_NB_MASS(lu, 5), 0);
+  EXPECT_EQ(lu.TAB_BAR_MP[1].TAB_MP_BAR_MP[0].MAT_MASSES, seul.TAB_MP_BAR_MP[0].MAT_MASSES);
+  EXPECT_EQ(MP_RECHERCH_NUM_NOEUD_MP(lu, 4), 1);
+  EXPECT_EQ(lu.TAB_NOEUD_MP[0].MAT_MASSES, p.MAT_MASSES);
+}

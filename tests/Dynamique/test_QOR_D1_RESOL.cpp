@@ -1,0 +1,438 @@
+// Natural modes by inverse iteration: a two-mass chain solved by hand, then
+// beams whose K and M are assembled in the kernel's stores, against beam
+// theory (simply supported and cantilever frequencies, a cantilever's
+// effective modal masses), consistent and lumped masses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_G1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QOR_O6_MATRICE.hpp"
+
+using namespace QOR_D1_RESOL;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Two masses m on two springs k in a chain from the ground:
+//   K = k [2 -1; -1 1], M = m I, w^2 = (3 -+ sqrt 5)/2 k/m.
+Operateurs chaine_deux_masses(double k, double m) {
+  Operateurs op;
+  op.ndl = 1;
+  op.ndof = 2;
+  op.nb_masse_non_nul = 2;
+  op.resoudre_k = [k](std::span<double> f, int& ier, bool& sains) {
+    // K^-1 = (1/k) [1 1; 1 2]
+    const double a = f[0], b = f[1];
+    f[0] = (a + b) / k;
+    f[1] = (a + 2 * b) / k;
+    ier = 0;
+    sains = true;
+  };
+  op.multiplier_kc = [k](std::span<const double> x, std::span<double> y) {
+    y[0] = k * (2 * x[0] - x[1]);
+    y[1] = k * (-x[0] + x[1]);
+  };
+  op.multiplier_m = [m](std::span<const double> x, std::span<double> y) {
+    y[0] = m * x[0];
+    y[1] = m * x[1];
+  };
+  return op;
+}
+
+// A straight plane beam along x of nel elements over the node ranks 1 to
+// nel + 1, its K, KC (supports by a penalty) and M (consistent or lumped,
+// blocked directions zeroed) in the kernel stores.
+struct Poutre {
+  VUES::BlocTravail bloc{1 << 18};
+  VUES::VueK KB{bloc.KA()};
+  VUES::VueV WB{bloc.VA()};
+  int nn = 0;
+  std::vector<char> bloque;
+
+  // appuis: node rank and its blocked directions (u, v, rotation).
+  Poutre(int nel, double Lt, double EI, double EA, double mbar, bool coherente,
+         const std::vector<std::pair<int, std::array<bool, 3>>>& appuis, double masse_bout = 0.0) {
+    using namespace QOR_M6_MATRICE;
+    nn = nel + 1;
+    int ier = -1;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(210, nn, nel, 2, ier, KB, WB);
+    EXPECT_EQ(ier, 0);
+    const double h = Lt / nel;
+    M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
+    for (int e = 1; e <= nel; ++e) GEN_MAJ_H_COLS(std::vector<std::int32_t>{e, e + 1}, KB);
+    for (const auto& a : appuis) GEN_MAJ_H_COLS_1_NOEUD(a.first, KB);
+    M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
+    EXPECT_EQ(ier, 0);
+    const auto kb = blocs(rigidite(EA, EI, h));
+    for (int e = 1; e <= nel; ++e) GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{e, e + 1}, kb, KB, WB);
+    const double p = 1e8 * M6_MAT_K_MAX_DIAG(KB, WB);
+    bloque.assign(std::size_t(3 * nn), 0);
+    for (const auto& a : appuis) {
+      std::vector<double> pen(9, 0.0);
+      for (int d = 0; d < 3; ++d)
+        if (a.second[d]) {
+          pen[d * 3 + d] = p;
+          bloque[std::size_t(3 * (a.first - 1) + d)] = 1;
+        }
+      GEN_ASSEMBLE_MR(a.first, pen, KB, WB);
+    }
+    M6_MAT_K_CONDITIONNER(ier, KB, WB);
+    EXPECT_EQ(ier, 0);
+    M6_MAT_KC_ALLOUER_DEB_COLS(KB, ier);
+    for (int e = 1; e <= nel; ++e) GEN_MAJ_KC_H_COLS(std::vector<std::int32_t>{e, e + 1}, KB);
+    for (const auto& a : appuis) GEN_MAJ_KC_H_COLS_1_NOEUD(a.first, KB);
+    M6_MAT_KC_FIN_MAJ_H_COLS(KB, WB, ier);
+    M6_MAT_K_COPIER_KC(KB, WB, ier);
+    EXPECT_EQ(ier, 0);
+
+    namespace N6 = QOR_N6_MATRICE;
+    N6::N6_MAT_M_ALLOUER_DEB_COLS(KB, ier);
+    for (int e = 1; e <= nel; ++e) N6::GEN_MAJ_H_COLS(std::vector<std::int32_t>{e, e + 1}, KB);
+    for (const auto& a : appuis) N6::GEN_MAJ_H_COLS_1_NOEUD(a.first, KB);
+    N6::N6_MAT_M_FIN_MAJ_H_COLS(KB, WB, ier);
+    EXPECT_EQ(ier, 0);
+    const auto mb = blocs(masse(mbar, h, coherente));
+    for (int e = 1; e <= nel; ++e) N6::GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{e, e + 1}, mb, KB, WB);
+    if (masse_bout != 0.0) {
+      std::vector<double> b(27, 0.0);  // on the last node: block (2,2)
+      b[18 + 0] = b[18 + 4] = masse_bout;
+      N6::GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{nn - 1, nn}, b, KB, WB);
+    }
+    for (const auto& a : appuis) N6::N6_MAT_M_ANNULE_MR(a.first, a.second, KB, WB);
+  }
+
+  static std::array<double, 36> rigidite(double EA, double EI, double L) {
+    const double a = EA / L, b = 12 * EI / (L * L * L), c = 6 * EI / (L * L), d = 4 * EI / L, e = 2 * EI / L;
+    return {a, 0, 0, -a, 0, 0, 0, b, c, 0, -b, c, 0, c, d, 0, -c, e,
+            -a, 0, 0, a, 0, 0, 0, -b, -c, 0, b, -c, 0, c, e, 0, -c, d};
+  }
+  // Consistent: the bar's terms on the plane indices 1, 2, 6 / 7, 8, 12.
+  // Lumped: half the mass on each end's translations.
+  static std::array<double, 36> masse(double mbar, double L, bool coherente) {
+    std::array<double, 36> k{};
+    const std::array<double, 3> m3{mbar, mbar, mbar}, zero{0, 0, 0};
+    const int idx[6] = {1, 2, 6, 7, 8, 12};
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c)
+        k[r * 6 + c] = coherente ? MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(idx[r], idx[c], L, 1.0, m3, zero)
+                                 : 0.0;
+    if (!coherente)
+      for (int r : {0, 1, 3, 4}) k[r * 6 + r] = mbar * L / 2;
+    return k;
+  }
+  // 6 x 6 (row-major, symmetric) -> three NDL blocks.
+  static std::vector<double> blocs(const std::array<double, 36>& k) {
+    std::vector<double> b;
+    const int paires[3][2] = {{0, 0}, {0, 1}, {1, 1}};
+    for (const auto& p : paires)
+      for (int l = 0; l < 3; ++l)
+        for (int r = 0; r < 3; ++r) b.push_back(k[(p[0] * 3 + r) * 6 + p[1] * 3 + l]);
+    return b;
+  }
+
+  Operateurs operateurs() {
+    Operateurs op;
+    op.ndl = 3;
+    op.ndof = 3 * nn;
+    op.bloque = bloque;
+    op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
+    op.resoudre_k = [this](std::span<double> f, int& ier, bool& sains) {
+      using namespace QOR_M6_MATRICE;
+      std::vector<std::int32_t> rgs(static_cast<std::size_t>(nn));
+      for (int i = 0; i < nn; ++i) rgs[std::size_t(i)] = i + 1;
+      M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
+      M6_MAT_K_ASSEMBLE_TAB_VECTS(rgs, f, KB, WB);
+      int eq = 0;
+      M6_MAT_K_RESOUDRE(ier, KB, WB, sains, eq);
+      if (ier == 0) GEN_MAT_TAB_DN(f, rgs, KB, WB);
+    };
+    op.multiplier_kc = [this](std::span<const double> x, std::span<double> y) {
+      QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
+    };
+    op.multiplier_m = [this](std::span<const double> x, std::span<double> y) {
+      QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
+    };
+    return op;
+  }
+};
+
+const double E = 2.1e11, I = 8e-5, A = 0.01, RHO = 7850, LT = 10.0;
+const double MBAR = RHO * A, EI = E * I;
+
+double frequence(const Modes& m, int k) { return 1.0 / m.periode[std::size_t(k - 1)]; }
+
+}  // namespace
+
+TEST(QorD1Resol, DeuxMassesSurDeuxRessortsCommeAlaMain) {
+  const double k = 1000.0, m = 2.0;
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), Parametres{}, 5, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 2);  // no more modes than massed equations
+  const double w1 = (3 - std::sqrt(5.0)) / 2 * k / m, w2 = (3 + std::sqrt(5.0)) / 2 * k / m;
+  EXPECT_NEAR(modes.w2[0], w1, 1e-6 * w1);
+  EXPECT_NEAR(modes.w2[1], w2, 1e-6 * w2);
+  EXPECT_NEAR(modes.periode[0], 2 * pi / std::sqrt(w1), 1e-6);
+  // Shapes: (1, (1 + sqrt 5)/2) and (1, (1 - sqrt 5)/2), unit generalised
+  // mass, to the 1e-4 of the residual test; the effective masses m Gamma^2
+  // add up to the total 2m.
+  const double r1 = modes.phi[1] / modes.phi[0], r2 = modes.phi[3] / modes.phi[2];
+  EXPECT_NEAR(r1, (1 + std::sqrt(5.0)) / 2, 1e-4);
+  EXPECT_NEAR(r2, (1 - std::sqrt(5.0)) / 2, 1e-4);
+  EXPECT_NEAR(modes.mphi[0], 1.0, 1e-3);
+  EXPECT_NEAR(modes.mtot, 2 * m, 1e-12);
+  double somme = 0;
+  for (int i = 0; i < 2; ++i) somme += modes.alpha[std::size_t(i)] * modes.alpha[std::size_t(i)];
+  EXPECT_NEAR(somme, 2 * m, 1e-4);
+  // Two calls draw the same start vectors: identical modes.
+  Modes encore;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), Parametres{}, 5, {}, encore, ier);
+  EXPECT_EQ(encore.phi, modes.phi);
+}
+
+TEST(QorD1Resol, ArretsALaFrequenceDeCoupureEtAuNombreDemande) {
+  const double k = 1000.0, m = 2.0;
+  Modes modes;
+  int ier = -1;
+  Parametres coupure;
+  coupure.freq_coupure = 0.0;  // the first mode already reaches it
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), coupure, 5, {}, modes, ier);
+  EXPECT_EQ(modes.nb_mode_calc, 1);
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(chaine_deux_masses(k, m), Parametres{}, 1, {}, modes, ier);
+  EXPECT_EQ(modes.nb_mode_calc, 1);
+  // Without any mass: no mode, no failure.
+  auto sans_masse = chaine_deux_masses(k, m);
+  sans_masse.nb_masse_non_nul = 0;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(sans_masse, Parametres{}, 5, {}, modes, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(modes.nb_mode_calc, 0);
+  // A failed solve ends the run with status 20.
+  auto singuliere = chaine_deux_masses(k, m);
+  singuliere.resoudre_k = [](std::span<double>, int& e, bool& s) {
+    e = 45020;
+    s = true;
+  };
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(singuliere, Parametres{}, 5, {}, modes, ier);
+  EXPECT_EQ(ier, D1_RESOLUTION_IMPOSSIBLE);
+  EXPECT_EQ(modes.nb_mode_calc, 0);
+}
+
+TEST(QorD1Resol, PoutreSurDeuxAppuisCoherenteEtConcentree) {
+  // f_n = (n^2 pi / 2 L^2) sqrt(EI / m): 20 elements give the first three
+  // within 1e-4 with consistent masses, within 1 % with lumped ones.
+  for (bool coherente : {true, false}) {
+    Poutre p(20, LT, EI, E * A, MBAR, coherente, {{1, {true, true, false}}, {21, {false, true, false}}});
+    Modes modes;
+    int ier = -1;
+    QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 3, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 3) << coherente;
+    const double tol = coherente ? 1e-4 : 1e-2;
+    for (int n = 1; n <= 3; ++n) {
+      const double f = n * n * pi / (2 * LT * LT) * std::sqrt(EI / MBAR);
+      EXPECT_NEAR(frequence(modes, n), f, tol * f) << "mode " << n << (coherente ? " coherente" : " concentree");
+    }
+  }
+}
+
+TEST(QorD1Resol, ConsoleFrequencesEtMassesModalesEffectives) {
+  // beta L = 1.8751, 4.6941, 7.8548, f = (beta L)^2 / (2 pi L^2) sqrt(EI/m);
+  // effective masses in the transverse direction 61.3 %, 18.8 %, 6.5 % of
+  // m L (consistent, 40 elements).
+  Poutre p(40, LT, EI, E * A, MBAR, true, {{1, {true, true, true}}});
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 3, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 3);
+  const double bl[3] = {1.87510, 4.69409, 7.85476}, eff[3] = {0.6131, 0.1883, 0.0647};
+  for (int n = 1; n <= 3; ++n) {
+    const double f = bl[n - 1] * bl[n - 1] / (2 * pi * LT * LT) * std::sqrt(EI / MBAR);
+    EXPECT_NEAR(frequence(modes, n), f, 1e-4 * f) << n;
+    const double g = modes.alphak_de(n, 2);
+    EXPECT_NEAR(modes.mphi[std::size_t(n - 1)] * g * g / (MBAR * LT), eff[n - 1], 2e-3) << n;
+  }
+}
+
+TEST(QorD1Resol, ConsoleAvecMasseEnBout) {
+  // A tip mass M0 = 5 m L: Rayleigh's f = sqrt(3EI / ((M0 + 0.2357 m L) L^3)) / 2pi
+  // is within 0.1 % of the exact first frequency for so heavy a tip.
+  const double M0 = 5 * MBAR * LT;
+  Poutre p(20, LT, EI, E * A, MBAR, true, {{1, {true, true, true}}}, M0);
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 1, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 1);
+  const double f = std::sqrt(3 * EI / ((M0 + 0.2357 * MBAR * LT) * LT * LT * LT)) / (2 * pi);
+  EXPECT_NEAR(frequence(modes, 1), f, 1e-3 * f);
+}
+
+namespace {
+
+// Diagonal K and M given by their terms: w^2 = k_i / m_i.
+Operateurs diagonale(std::vector<double> k, std::vector<double> m) {
+  Operateurs op;
+  op.ndl = 1;
+  op.ndof = int(k.size());
+  op.nb_masse_non_nul = int(k.size());
+  op.resoudre_k = [k](std::span<double> f, int& ier, bool& sains) {
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] /= k[i];
+    ier = 0;
+    sains = true;
+  };
+  op.multiplier_kc = [k](std::span<const double> x, std::span<double> y) {
+    for (std::size_t i = 0; i < x.size(); ++i) y[i] = k[i] * x[i];
+  };
+  op.multiplier_m = [m](std::span<const double> x, std::span<double> y) {
+    for (std::size_t i = 0; i < x.size(); ++i) y[i] = m[i] * x[i];
+  };
+  return op;
+}
+
+}  // namespace
+
+TEST(QorD1Resol, ProblemeReduitContreLesValeursALaMain) {
+  // K = [2 -1; -1 2], M = [2 0; 0 1]: det(K - l M) = 2 l^2 - 6 l + 3 = 0,
+  // l = (3 -+ sqrt 3) / 2; x' M x = 1, x' K x = l.
+  const std::vector<double> k{2, -1, -1, 2}, m{2, 0, 0, 1};
+  std::vector<double> x(4), l(2);
+  ASSERT_EQ(LOC_PROBLEME_REDUIT(2, k, m, x, l), 2);
+  EXPECT_NEAR(l[0], (3 - std::sqrt(3.0)) / 2, 1e-13);
+  EXPECT_NEAR(l[1], (3 + std::sqrt(3.0)) / 2, 1e-13);
+  for (int c = 0; c < 2; ++c) {
+    const double a = x[std::size_t(2 * c)], b = x[std::size_t(2 * c + 1)];
+    EXPECT_NEAR(2 * a * a + b * b, 1.0, 1e-13);
+    EXPECT_NEAR(2 * a * a - 2 * a * b + 2 * b * b, l[std::size_t(c)], 1e-13);
+  }
+  // A singular M_r: only its positive leading part answers.
+  const std::vector<double> m0{1, 0, 0, 0};
+  EXPECT_EQ(LOC_PROBLEME_REDUIT(2, k, m0, x, l), 1);
+  EXPECT_NEAR(l[0], 2.0, 1e-13);
+}
+
+TEST(QorD1Resol, SousEspaceContreIterationInverseEtTheorie) {
+  // Simply supported beam, 20 consistent elements: the subspace method and
+  // inverse iteration agree, and both meet beam theory.
+  Poutre p(20, LT, EI, E * A, MBAR, true, {{1, {true, true, false}}, {21, {false, true, false}}});
+  Parametres par;
+  par.itmax = 60;
+  Modes ss, inv;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(p.operateurs(), par, 4, {}, ss, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(ss.nb_mode_calc, 4);
+  EXPECT_EQ(ss.periode.size(), 8u);  // q = min(2p, p + 8)
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), par, 4, {}, inv, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(inv.nb_mode_calc, 4);
+  // Mode 4 of a hinged beam of this section is its first axial one or its
+  // fourth bending one, whichever is lower: the same for both methods.
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_NEAR(ss.w2[std::size_t(n - 1)], inv.w2[std::size_t(n - 1)], 2e-4 * inv.w2[std::size_t(n - 1)]) << n;
+    if (n <= 3) {
+      const double f = n * n * pi / (2 * LT * LT) * std::sqrt(EI / MBAR);
+      EXPECT_NEAR(frequence(ss, n), f, 1e-4 * f) << n;
+    }
+    EXPECT_NEAR(ss.mphi[std::size_t(n - 1)], 1.0, 1e-2);
+  }
+}
+
+TEST(QorD1Resol, FrequencesDoublesEtTousLesModes) {
+  // w^2 = 1, 1, 4, 9 (two equal): both methods give them, with M-orthogonal
+  // shapes; all modes together carry the whole mass.
+  const auto op = diagonale({2, 3, 8, 9}, {2, 3, 2, 1});
+  Parametres par;
+  par.itmax = 100;
+  for (int methode = 0; methode < 2; ++methode) {
+    Modes modes;
+    int ier = -1;
+    if (methode == 0)
+      QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 4, {}, modes, ier);
+    else
+      QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, 4, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 4) << methode;
+    const double attendu[4] = {1, 1, 4, 9};
+    double somme = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(modes.w2[std::size_t(k)], attendu[k], 1e-6) << methode << " " << k;
+      somme += modes.mphi[std::size_t(k)] * modes.alpha[std::size_t(k)] * modes.alpha[std::size_t(k)];
+    }
+    EXPECT_NEAR(somme / modes.mtot, 1.0, 1e-4) << methode;
+    const std::span<const double> a(modes.phi.data(), 4), b(modes.phi.data() + 4, 4);
+    EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, a, b), 0.0, 1e-4) << methode;
+  }
+}
+
+TEST(QorD1Resol, SousEspaceParPassesJusquALaCoupure) {
+  // w_i^2 = i^2 (f_i = i / 2pi): a cut-off at 0.5 Hz is reached by mode 4
+  // (f = 0.64); passes of 2 modes stop there.
+  std::vector<double> k, m;
+  for (int i = 1; i <= 12; ++i) {
+    k.push_back(double(i * i));
+    m.push_back(1.0);
+  }
+  Parametres par;
+  par.itmax = 100;
+  par.freq_coupure = 0.5;
+  par.pas_nb_mode = 2;
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(diagonale(k, m), par, 10, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(modes.nb_mode_calc, 4);
+  EXPECT_NEAR(modes.w2[3], 16.0, 1e-6);
+  // The massed degrees of freedom bound the count.
+  auto peu = diagonale(k, m);
+  peu.nb_masse_non_nul = 3;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(peu, Parametres{}, 10, {}, modes, ier);
+  EXPECT_EQ(modes.nb_mode_calc, 3);
+}
+
+TEST(QorD1Resol, ChargeCritiqueDEulerAvecKGDansLOrdreDeK) {
+  // K phi = lambda (-KG) phi with KG of a unit compression: the lowest
+  // lambda of a hinged column is Euler's pi^2 EI / L^2 (20 elements: 1e-4).
+  const int nel = 20;
+  Poutre p(nel, LT, EI, E * A, MBAR, true, {{1, {true, true, false}}, {21, {false, true, false}}});
+  namespace O6 = QOR_O6_MATRICE;
+  int ier = -1;
+  O6::O6_MAT_KG_ALLOUER_DEB_COLS(p.KB, ier);
+  for (int e = 1; e <= nel; ++e) O6::GEN_MAJ_H_COLS(std::vector<std::int32_t>{e, e + 1}, p.KB);
+  O6::O6_MAT_KG_FIN_MAJ_H_COLS(p.KB, p.WB, ier);
+  ASSERT_EQ(ier, 0);
+  const double h = LT / nel, k = -1.0 / h;  // N = -1
+  const double a = 1.2 * k, b = k * h / 10, c = k * 2 * h * h / 15, d = -k * h * h / 30;
+  const std::array<double, 36> g{0, 0, 0, 0, 0, 0, 0, a, b, 0, -a, b, 0, b, c, 0, -b, d,
+                                 0, 0, 0, 0, 0, 0, 0, -a, -b, 0, a, -b, 0, b, d, 0, -b, c};
+  for (int e = 1; e <= nel; ++e)
+    O6::GEN_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{e, e + 1}, Poutre::blocs(g), p.KB, p.WB);
+  O6::O6_MAT_KG_ANNULE_MR(1, std::array<bool, 3>{true, true, false}, p.KB, p.WB);
+  O6::O6_MAT_KG_ANNULE_MR(21, std::array<bool, 3>{false, true, false}, p.KB, p.WB);
+  Operateurs op = p.operateurs();
+  op.nb_masse_non_nul = int(O6::QOR_O6_MAT_KG_NB_KG_NON_NUL(p.KB, p.WB));
+  op.multiplier_m = [&p](std::span<const double> x, std::span<double> y) {
+    O6::QOR_O6_MAT_KG_MULTIPLIER(x, y, p.KB, p.WB);
+    for (double& v : y) v = -v;
+  };
+  Modes modes;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(op, Parametres{}, 1, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 1);
+  const double euler = pi * pi * EI / (LT * LT);
+  EXPECT_NEAR(modes.w2[0], euler, 1e-4 * euler);
+}
