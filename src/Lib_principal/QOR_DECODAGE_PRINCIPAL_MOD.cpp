@@ -10,6 +10,7 @@
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
@@ -445,6 +446,10 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
   if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code)) {
+    LOC_MODELE(v, c->executer, ier);
+    return false;
+  }
+  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES(), code)) {
     LOC_MODELE(v, c->executer, ier);
     return false;
   }
