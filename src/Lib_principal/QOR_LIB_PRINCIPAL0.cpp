@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
@@ -188,6 +189,8 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 void QOR_INSTALLER_SERVICES() {
   // The reader's inline item EXTRAIRE reads results through the database.
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
+  // Load cases and phasing: activation, phasing state, phase sequences.
+  CHG_INSTALLER_MOD::CHG_INSTALLER();
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (materials, phasing, fire,
   // dynamics, cables, combinations, drawing).
