@@ -10,7 +10,8 @@ namespace {
 using namespace MDL_MODELE_MOD;
 
 void preparer(int n) {
-  BD_ATTENTE_MOD::BD_ATTENTE_REINITIALISER();
+  MDL_MODELE_REINITIALISER();
+  PRS_MOD::PRS_REINITIALISER();
   MDL_NB_MAX_NOEUD = n;
   int ier = 0;
   PRS_MOD::PRS_REALLOUER(n, 1, 1, ier);

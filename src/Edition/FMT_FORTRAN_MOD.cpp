@@ -149,4 +149,10 @@ std::string FMT_A(std::string_view s, int w) {
 
 std::string FMT_X(int n) { return std::string(size_t(n > 0 ? n : 0), ' '); }
 
+std::string FMT_LIBRE(double x) {
+  const std::string g = FMT_G(x, 15, 7);
+  const std::size_t a = g.find_first_not_of(' '), b = g.find_last_not_of(' ');
+  return a == std::string::npos ? g : g.substr(a, b - a + 1);
+}
+
 }  // namespace FMT_FORTRAN_MOD

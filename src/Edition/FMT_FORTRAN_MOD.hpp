@@ -32,6 +32,9 @@ std::string FMT_G(double x, int w, int d, int e = 0);
 std::string FMT_A(std::string_view s, int w = 0);
 // nX: n blanks.
 std::string FMT_X(int n);
+// A real in free form (lines whose numbers have no fixed columns: traces,
+// result lines): G15.7 without its surrounding blanks.
+std::string FMT_LIBRE(double x);
 
 // A line built field by field: LigneFmt().X(1).A("Noeud").I(n, 6).F(x, 12, 4).
 class LigneFmt {

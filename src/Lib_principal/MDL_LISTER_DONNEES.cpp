@@ -7,9 +7,11 @@
 
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "ChgPhasSurch/CHG_LISTER_DONNEES.hpp"
+#include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Materiau/MAT_LISTER_MATERIAU.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_LISTER_GEOMETRIE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -79,9 +81,18 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       LST_ECHEC(st);
     }
     if (LST_UN_DE({9, 10, 11, 13})) LST_NON_DISPONIBLE("liste des surcharges");
-    if (TVD_ICLE(12) != 0) LST_NON_DISPONIBLE("liste des contraintes generalisees");
+    if (TVD_ICLE(12) == 1) {
+      std::vector<double> numeros = liste;
+      int st = 0;
+      MDL_LISTER_CTRG(unite, nb, numeros, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
+      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
+    }
     if (LST_UN_DE({14, 15})) LST_NON_DISPONIBLE("liste des cables");
-    if (TVD_ICLE(16) != 0) LST_NON_DISPONIBLE("liste des materiaux");
+    if (TVD_ICLE(16) != 0) {
+      int st = 0;
+      MAT_LISTER_MATERIAU(unite, nb, liste, pos_chaine, CAR, KA, st);
+      if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
+    }
     if (LST_UN_DE({24, 25})) LST_NON_DISPONIBLE("liste des donnees incendie");
     if (LST_UN_DE({26, 27})) LST_NON_DISPONIBLE("liste des armatures incendie");
     if (TVD_ICLE(17) == 1) {

@@ -11,6 +11,7 @@
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
+#include "Comb_Charg/CMB_COMMANDES.hpp"
 #include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
@@ -24,9 +25,11 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
+#include "Materiau/MAT_COMMANDES.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu_Liste/QOR_RESU_COMMANDES.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -359,12 +362,20 @@ void LOC_COMMANDE_INCONNUE(int code) {
   LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, "commande non disponible : " + mot + " (" + std::to_string(code) + ")");
 }
 
-// A model definition command: it changes the data. Its failures were
+// A model definition or combination command: it changes the data. Its failures were
 // reported; the decoder skips what is left of the line (status 100), and
 // only a failure of the input itself ends the pass.
 void LOC_MODELE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
   handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = true;
+  if (ier == DEC_MOD::ERR_LECTURE) return;
+  if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
+}
+
+// A listing command: it reads stored results and changes no data. Its
+// failures were reported; only a failure of the input itself ends the pass.
+void LOC_LISTE(const Vues& v, DEC_COMMANDES_MOD::Handler handler, int& ier) {
+  handler(*v.CAR, v.VA, v.KA, v.VB, v.KB, ier);
   if (ier == DEC_MOD::ERR_LECTURE) return;
   if (ier != 0) ier = DEC_MOD::DEC_STATUT_SYNTAXE;
 }
@@ -445,12 +456,14 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
-  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), code)) {
-    LOC_MODELE(v, c->executer, ier);
-    return false;
-  }
-  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES(), code)) {
-    LOC_MODELE(v, c->executer, ier);
+  for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES(),
+                           CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()})
+    if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table, code)) {
+      LOC_MODELE(v, c->executer, ier);
+      return false;
+    }
+  if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) {
+    LOC_LISTE(v, c->executer, ier);
     return false;
   }
   for (const auto& c : TABLE_PRINCIPALE)

@@ -11,10 +11,11 @@
 // decoding goes on, at the console as in a data file. Only a failure of the
 // input itself, of memory or of the database ends the pass, with status 2.
 //
-// Dispatch: the command tables of the folders (the model's, this folder's
-// own commands: reading, files, titles, projects, listings, runs), looked up
-// by keyword code; a command whose handler is not in the program yet is
-// reported as not available and its line skipped.
+// Dispatch: the command tables of the folders (the model's, the materials',
+// the combinations', the results listings', this folder's own commands:
+// reading, files, titles, projects, listings, runs), looked up by keyword
+// code; a command whose handler is not in the program yet is reported as not
+// available and its line skipped.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -23,6 +24,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Veld/VELD.hpp"
@@ -189,11 +191,13 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 void QOR_INSTALLER_SERVICES() {
   // The reader's inline item EXTRAIRE reads results through the database.
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
+  // Generalised-stress definitions read by the results writers.
+  CMB_INSTALLER_SERVICES();
   // Load cases and phasing: activation, phasing state, phase sequences.
   CHG_INSTALLER_MOD::CHG_INSTALLER();
   // Each subsystem that lower layers call up the layers installs its
-  // entries here as it joins the program (materials, phasing, fire,
-  // dynamics, cables, combinations, drawing).
+  // entries here as it joins the program (fire, dynamics, cables, drawing).
+  MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {

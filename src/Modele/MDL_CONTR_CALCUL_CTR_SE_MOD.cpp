@@ -1,6 +1,8 @@
 // Normal stresses at the extreme fibres of a section.
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 
+#include <cassert>
+
 #include "Modele/MDL_MODELE_MOD.hpp"
 
 namespace MDL_CONTR_CALCUL_CTR_SE_MOD {
@@ -8,6 +10,11 @@ namespace MDL_CONTR_CALCUL_CTR_SE_MOD {
 void MDL_CONTR_CALCUL_CTR_SE(std::span<const double> CARA, std::span<const double> EFF,
                              std::span<const double> VW, std::span<double> CTR) {
   using MDL_MODELE_MOD::MDL_TYPE_PB;
+  // The entries the callers supply: 2, 3, 2, 2 (3, 6, 4, 4 for a space frame).
+  const bool espace = MDL_TYPE_PB != MDL_MODELE_MOD::TYPE_PLAN && MDL_TYPE_PB != MDL_MODELE_MOD::TYPE_GRILLE;
+  assert(CARA.size() >= (espace ? 3u : 2u) && EFF.size() >= (espace ? 6u : 3u) && "efforts and characteristics");
+  assert(VW.size() >= (espace ? 4u : 2u) && CTR.size() >= (espace ? 4u : 2u) && "fibres and stresses");
+  (void)espace;
   const double s0 = EFF[0] * CARA[0];  // N/A
   if (MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_PLAN) {
     const double Mc = EFF[2] * CARA[1];  // Mz/Iz

@@ -45,7 +45,12 @@ namespace QRN = QRN_NOYAU_COMPATIBILITE;
 using VUES::VueK;
 using VUES::VueV;
 
-enum : int { MSG_NON_CONVERGENCE = 1045, MSG_PIVOT_PETIT = 1994, MSG_INSTABLE = 1995 };
+enum : int {
+  MSG_NON_CONVERGENCE = 1045,
+  MSG_RESOLUTION_IMPOSSIBLE = 1122,
+  MSG_PIVOT_PETIT = 1994,
+  MSG_INSTABLE = 1995,
+};
 constexpr int NB_MAX_PASSES = 100;
 // Single-precision constants of the tests, widened to double.
 const double SEUIL_REACTION = double(-1e-6f);
@@ -88,12 +93,23 @@ void RES_PIVOT(int numero, int e) {
   MDL_MESSAGE(numero, j, noeud);
 }
 
+}  // namespace
+
+void MDL_SIGNALER_ECHEC_RESOLUTION(int code, int equation) {
+  if (code == QRN::RES_SINGULIERE && equation > 0)
+    RES_PIVOT(MSG_INSTABLE, equation);
+  else
+    MDL_MESSAGE(MSG_RESOLUTION_IMPOSSIBLE, code);
+}
+
+namespace {
+
 // One solution: option 0 (with the study points), 1 (without), 2 (study
 // points only). Returns false when it failed (reported).
 bool RES_RESOUDRE(int option, VueV WB, VueV VB, VueK KB) {
   int cond = 1, st = 0, eq = 0;
   QRN::QRN_RESOLUTION(option, cond, WB, VB, KB, st, eq);
-  if (st != 0) RES_PIVOT(MSG_INSTABLE, eq);
+  if (st != 0) MDL_SIGNALER_ECHEC_RESOLUTION(st, eq);
   else if (cond == 0) RES_PIVOT(MSG_PIVOT_PETIT, eq);
   return st == 0;
 }
@@ -321,7 +337,8 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     }
   }
   if (ier == RES_OK && !RES_RESOUDRE(2, WB, VB, KB)) ier = RES_ECHEC_RESOLUTION;
-  VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
+  // The saved copies and any table rebuilt by the passes go with the memory.
+  QRN::QRN_LIBERER_MEMOIRE(sommet, KB, e);
   if (ier == RES_OK) ier = e;
   if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE())
     UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, "  nombre d'iterations : " + FMT_FORTRAN_MOD::FMT_I(n, 12));

@@ -31,6 +31,13 @@ enum Statut : int {
   RES_ECHEC_CONSTRUCTION = 5,   // K could not be rebuilt between two passes
 };
 
+// Reports a failed solution from the kernel facade's code of QRN_RESOLUTION
+// and its equation: a zero pivot (code 1) names the node (user number) and
+// the degree of freedom of the equation, message 1995; any other failure
+// says what failed, message 1122 with the code (2 unknown option, 3 K never
+// built, 4 no memory to factorise, another value the kernel's own code).
+void MDL_SIGNALER_ECHEC_RESOLUTION(int code, int equation);
+
 // cumulatif: the phasing mode. KA holds the uplift table; WB the kernel's
 // reals (right-hand side, solution); VB the reals of the support results,
 // imposed displacements and the phasing state (the callers pass the same

@@ -9,10 +9,17 @@
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace MAT_SYM_CIEL {
 
@@ -95,6 +102,219 @@ void MAT_SYM_FIN_MAJ_H_COLS(int neq, std::span<std::int32_t> deb_cols, std::int6
   for (int j = neq; j >= 1; --j) {
     pointeur -= deb_cols[j - 1];
     deb_cols[j - 1] = pointeur;
+  }
+}
+
+// ---- profile-reducing order -----------------------------------------------------
+
+namespace {
+
+// Adjacency of the nodes in compressed rows (node r: voisins[debut[r-1] ..
+// debut[r]-1], each neighbour once, no loop) and the nodes of some element.
+struct LOC_Graphe {
+  std::vector<std::int64_t> debut;
+  std::vector<std::int32_t> voisins;
+  std::vector<char> present;
+  std::int64_t degre(std::int32_t r) const { return debut[r] - debut[r - 1]; }
+};
+
+LOC_Graphe LOC_GRAPHE(std::int32_t n, std::span<const std::array<std::int32_t, 2>> liaisons) {
+  LOC_Graphe g;
+  g.present.assign(std::size_t(n) + 1, 0);
+  std::vector<std::int64_t> nb(std::size_t(n) + 1, 0);
+  for (const auto& l : liaisons) {
+    g.present[l[0]] = g.present[l[1]] = 1;
+    if (l[0] != l[1]) ++nb[l[0]], ++nb[l[1]];
+  }
+  g.debut.assign(std::size_t(n) + 1, 0);
+  for (std::int32_t r = 1; r <= n; ++r) g.debut[r] = g.debut[r - 1] + nb[r];
+  g.voisins.resize(std::size_t(g.debut[n]));
+  std::vector<std::int64_t> pos(g.debut.begin(), g.debut.end() - 1);
+  for (const auto& l : liaisons)
+    if (l[0] != l[1]) {
+      g.voisins[pos[l[0] - 1]++] = l[1];
+      g.voisins[pos[l[1] - 1]++] = l[0];
+    }
+  // Each neighbour once: sorted lists without repeats, compacted in place
+  // (row r moves down to w, never past its old start).
+  std::int64_t w = 0, fin_prec = 0;
+  for (std::int32_t r = 1; r <= n; ++r) {
+    const std::int64_t d = fin_prec, f = g.debut[r];
+    fin_prec = f;
+    std::sort(g.voisins.begin() + d, g.voisins.begin() + f);
+    g.debut[r - 1] = w;
+    std::int32_t precedent = 0;  // ranks start at 1
+    for (std::int64_t k = d; k < f; ++k) {
+      const std::int32_t v = g.voisins[k];
+      if (v != precedent) g.voisins[w++] = v;
+      precedent = v;
+    }
+  }
+  g.debut[n] = w;
+  g.voisins.resize(std::size_t(w));
+  return g;
+}
+
+// Breadth-first levels from `racine` over the unnumbered nodes of its group:
+// `niveaux` receives the nodes level by level; returns the number of levels;
+// `dernier` the first node of the last level.
+std::int32_t LOC_NIVEAUX(const LOC_Graphe& g, std::int32_t racine, std::vector<std::int32_t>& niveaux,
+                         std::vector<std::int32_t>& marque, std::int32_t tour,
+                         std::int64_t& debut_dernier) {
+  niveaux.clear();
+  niveaux.push_back(racine);
+  marque[racine] = tour;
+  std::int32_t nb_niveaux = 0;
+  std::int64_t debut = 0;
+  while (debut < std::int64_t(niveaux.size())) {
+    const std::int64_t fin = std::int64_t(niveaux.size());
+    debut_dernier = debut;
+    ++nb_niveaux;
+    for (std::int64_t k = debut; k < fin; ++k)
+      for (std::int64_t v = g.debut[niveaux[k] - 1]; v < g.debut[niveaux[k]]; ++v) {
+        const std::int32_t s = g.voisins[v];
+        if (marque[s] != tour && marque[s] >= 0) {
+          marque[s] = tour;
+          niveaux.push_back(s);
+        }
+      }
+    debut = fin;
+  }
+  return nb_niveaux;
+}
+
+}  // namespace
+
+namespace {
+
+// Cuthill-McKee from `racine`: breadth-first, the unnumbered neighbours of
+// each node in increasing degree.
+void LOC_CUTHILL_MCKEE(const LOC_Graphe& g, std::int32_t racine, std::vector<std::int32_t>& marque,
+                       std::vector<std::int32_t>& ordre) {
+  const std::size_t premier = ordre.size();
+  ordre.push_back(racine);
+  marque[racine] = -1;
+  std::vector<std::int32_t> fils;
+  for (std::size_t k = premier; k < ordre.size(); ++k) {
+    fils.clear();
+    const std::int32_t r = ordre[k];
+    for (std::int64_t v = g.debut[r - 1]; v < g.debut[r]; ++v)
+      if (marque[g.voisins[v]] >= 0) {
+        marque[g.voisins[v]] = -1;
+        fils.push_back(g.voisins[v]);
+      }
+    std::stable_sort(fils.begin(), fils.end(),
+                     [&g](std::int32_t a, std::int32_t b) { return g.degre(a) < g.degre(b); });
+    ordre.insert(ordre.end(), fils.begin(), fils.end());
+  }
+}
+
+// Sloan's order (S. W. Sloan, Int. J. Numer. Meth. Eng. 28, 1989) from
+// `debut` towards `fin`: among the nodes of the front (neighbours of numbered
+// nodes), the next is the one of highest priority P = W1 d - W2 (c + 1), d its
+// distance to `fin`, c the number of its neighbours that would newly enter the
+// front; W1 = 1, W2 = 2. `groupe` holds the nodes of the group.
+void LOC_SLOAN(const LOC_Graphe& g, std::int32_t debut, std::int32_t fin,
+               const std::vector<std::int32_t>& groupe, std::vector<std::int32_t>& marque,
+               std::vector<std::int32_t>& ordre) {
+  constexpr std::int64_t W1 = 1, W2 = 2;
+  enum : char { INACTIF, PREACTIF, ACTIF, NUMEROTE };
+  std::vector<std::int64_t> priorite(marque.size(), 0);
+  std::vector<char> etat(marque.size(), INACTIF);
+  // Distances to `fin` by a breadth-first search over the group.
+  std::vector<std::int32_t> file{fin};
+  std::vector<std::int64_t> distance(marque.size(), -1);
+  distance[fin] = 0;
+  for (std::size_t k = 0; k < file.size(); ++k)
+    for (std::int64_t v = g.debut[file[k] - 1]; v < g.debut[file[k]]; ++v) {
+      const std::int32_t s = g.voisins[v];
+      if (marque[s] >= 0 && distance[s] < 0) {
+        distance[s] = distance[file[k]] + 1;
+        file.push_back(s);
+      }
+    }
+  for (std::int32_t r : groupe) priorite[r] = W1 * distance[r] - W2 * (g.degre(r) + 1);
+  file.assign(1, debut);
+  etat[debut] = PREACTIF;
+  auto entrer = [&](std::int32_t s) {
+    if (etat[s] == INACTIF) {
+      etat[s] = PREACTIF;
+      file.push_back(s);
+    }
+  };
+  while (!file.empty()) {
+    std::size_t m = 0;
+    for (std::size_t k = 1; k < file.size(); ++k)
+      if (priorite[file[k]] > priorite[file[m]]) m = k;
+    const std::int32_t r = file[m];
+    file[m] = file.back();
+    file.pop_back();
+    if (etat[r] == PREACTIF)
+      for (std::int64_t v = g.debut[r - 1]; v < g.debut[r]; ++v) {
+        priorite[g.voisins[v]] += W2;
+        entrer(g.voisins[v]);
+      }
+    etat[r] = NUMEROTE;
+    marque[r] = -1;
+    ordre.push_back(r);
+    for (std::int64_t v = g.debut[r - 1]; v < g.debut[r]; ++v) {
+      const std::int32_t s = g.voisins[v];
+      if (etat[s] != PREACTIF) continue;
+      etat[s] = ACTIF;
+      priorite[s] += W2;
+      for (std::int64_t w = g.debut[s - 1]; w < g.debut[s]; ++w)
+        if (etat[g.voisins[w]] != NUMEROTE) {
+          priorite[g.voisins[w]] += W2;
+          entrer(g.voisins[w]);
+        }
+    }
+  }
+}
+
+}  // namespace
+
+// Each group of connected nodes is numbered from a pseudo-peripheral node
+// (Gibbs, Poole and Stockmeyer's search: restart from a node of least degree
+// in the last level while the number of levels grows). Reverse Cuthill-McKee:
+// breadth-first from it, then the whole order reversed, which never has a
+// larger profile than the order itself (George, 1971). Sloan: towards a node
+// of least degree in its last level.
+void MAT_SYM_ORDRE_NOEUDS(std::int32_t n, std::span<const std::array<std::int32_t, 2>> liaisons,
+                          MethodeOrdre methode, std::span<std::int32_t> rang_nouveau, int& ier) {
+  ier = MAT_SYM_OK;
+  for (std::int32_t r = 1; r <= n; ++r) rang_nouveau[r - 1] = r;
+  try {
+    const LOC_Graphe g = LOC_GRAPHE(n, liaisons);
+    // marque: -1 numbered, otherwise the last search that reached the node.
+    std::vector<std::int32_t> marque(std::size_t(n) + 1, 0), niveaux, niv2, ordre;
+    ordre.reserve(std::size_t(n));
+    std::int32_t tour = 0;
+    for (std::int32_t depart = 1; depart <= n; ++depart) {
+      if (!g.present[depart] || marque[depart] < 0) continue;
+      std::int32_t racine = depart, extremite = depart;
+      std::int64_t dernier = 0;
+      std::int32_t nb = LOC_NIVEAUX(g, racine, niveaux, marque, ++tour, dernier);
+      for (;;) {
+        extremite = niveaux[dernier];
+        for (std::int64_t k = dernier; k < std::int64_t(niveaux.size()); ++k)
+          if (g.degre(niveaux[k]) < g.degre(extremite)) extremite = niveaux[k];
+        std::int64_t d2 = 0;
+        const std::int32_t nb2 = LOC_NIVEAUX(g, extremite, niv2, marque, ++tour, d2);
+        if (nb2 <= nb) break;
+        racine = extremite, nb = nb2, niveaux.swap(niv2), dernier = d2;
+      }
+      if (methode == ORDRE_SLOAN)
+        LOC_SLOAN(g, racine, extremite, niveaux, marque, ordre);
+      else
+        LOC_CUTHILL_MCKEE(g, racine, marque, ordre);
+    }
+    if (methode != ORDRE_SLOAN) std::reverse(ordre.begin(), ordre.end());
+    for (std::int32_t r = 1; r <= n; ++r)
+      if (!g.present[r]) ordre.push_back(r);
+    for (std::size_t k = 0; k < ordre.size(); ++k) rang_nouveau[ordre[k] - 1] = std::int32_t(k + 1);
+  } catch (const std::bad_alloc&) {
+    for (std::int32_t r = 1; r <= n; ++r) rang_nouveau[r - 1] = r;
+    ier = MAT_SYM_SANS_TRAVAIL;
   }
 }
 
@@ -187,13 +407,158 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
     if (dirs_bloquees[d]) v_diag[e0 + std::int64_t(d)] = 0.0;
 }
 
+// ---- dense kernel -------------------------------------------------------------
+//
+// C(m x n) -= A' B, with the columns of A (k x m) and of B (k x n) contiguous:
+// every term of C is a dot product over k, the layout of the skyline's columns
+// and of the factorisation's panels. Tiles of C are held in vector registers
+// while k runs in slices of LOC_KC terms, so the slices of A and B read by the
+// tiles stay in cache. The instruction set is chosen once, at the first call,
+// from what the processor offers (AVX-512, AVX2 with FMA, else plain code);
+// one processor always takes the same path, so the result does not depend on
+// the number of threads.
+
+namespace {
+
+constexpr std::int64_t LOC_KC = 256;  // slice of k kept in cache
+
+// One term: C(i, j) -= A(:, i) . B(:, j).
+inline void LOC_TERME_TN(std::int64_t k, const double* a, const double* b, double* c) {
+  *c -= LOC_P_SCAL(a, b, k);
+}
+
+// The terms outside the tiles of a kernel: rows mt..m-1 of columns 0..nt-1,
+// and every row of columns nt..n-1.
+void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t mt,
+                       std::int64_t nt, const double* A, std::int64_t lda, const double* B,
+                       std::int64_t ldb, double* C, std::int64_t ldc) {
+  for (std::int64_t j = 0; j < n; ++j)
+    for (std::int64_t i = j < nt ? mt : 0; i < m; ++i)
+      LOC_TERME_TN(k, A + i * lda, B + j * ldb, C + i + j * ldc);
+}
+
+void LOC_GEMM_TN_BASE(std::int64_t k, std::int64_t m, std::int64_t n, const double* A,
+                      std::int64_t lda, const double* B, std::int64_t ldb, double* C,
+                      std::int64_t ldc) {
+  LOC_GEMM_TN_BORDS(k, m, n, 0, 0, A, lda, B, ldb, C, ldc);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// One step of a 4 x 4 tile: eight terms of k (fewer under the mask).
+__attribute__((target("avx512f"), always_inline)) inline void LOC_PAS_AVX512(
+    __mmask8 masque, const double* const a[4], const double* const b[4], std::int64_t q,
+    __m512d c[4][4]) {
+  __m512d va[4];
+  for (int ii = 0; ii < 4; ++ii) va[ii] = _mm512_maskz_loadu_pd(masque, a[ii] + q);
+  for (int jj = 0; jj < 4; ++jj) {
+    const __m512d vb = _mm512_maskz_loadu_pd(masque, b[jj] + q);
+    for (int ii = 0; ii < 4; ++ii) c[ii][jj] = _mm512_fmadd_pd(va[ii], vb, c[ii][jj]);
+  }
+}
+
+// 4 x 4 tiles, eight terms of k per step.
+__attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::int64_t m,
+                                                            std::int64_t n, const double* A,
+                                                            std::int64_t lda, const double* B,
+                                                            std::int64_t ldb, double* C,
+                                                            std::int64_t ldc) {
+  const std::int64_t m4 = m - m % 4, n4 = n - n % 4;
+  for (std::int64_t j = 0; j < n4; j += 4) {
+    const double* const b[4] = {B + j * ldb, B + (j + 1) * ldb, B + (j + 2) * ldb, B + (j + 3) * ldb};
+    for (std::int64_t i = 0; i < m4; i += 4) {
+      const double* const a[4] = {A + i * lda, A + (i + 1) * lda, A + (i + 2) * lda, A + (i + 3) * lda};
+      __m512d c[4][4];
+      for (auto& l : c)
+        for (auto& v : l) v = _mm512_setzero_pd();
+      std::int64_t q = 0;
+      for (; q + 8 <= k; q += 8) LOC_PAS_AVX512(0xFF, a, b, q, c);
+      if (q < k) LOC_PAS_AVX512(__mmask8((1u << (k - q)) - 1u), a, b, q, c);
+      for (int jj = 0; jj < 4; ++jj)
+        for (int ii = 0; ii < 4; ++ii) {
+          alignas(64) double t[8];
+          _mm512_store_pd(t, c[ii][jj]);
+          C[(i + ii) + (j + jj) * ldc] -= ((t[0] + t[1]) + (t[2] + t[3])) + ((t[4] + t[5]) + (t[6] + t[7]));
+        }
+    }
+  }
+  LOC_GEMM_TN_BORDS(k, m, n, m4, n4, A, lda, B, ldb, C, ldc);
+}
+
+// 2 x 4 tiles, four terms of k per step (sixteen vector registers).
+__attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::int64_t m,
+                                                          std::int64_t n, const double* A,
+                                                          std::int64_t lda, const double* B,
+                                                          std::int64_t ldb, double* C,
+                                                          std::int64_t ldc) {
+  const std::int64_t m2 = m - m % 2, n4 = n - n % 4;
+  const std::int64_t k4 = k - k % 4;
+  for (std::int64_t j = 0; j < n4; j += 4) {
+    const double* b0 = B + j * ldb;
+    for (std::int64_t i = 0; i < m2; i += 2) {
+      const double* a0 = A + i * lda;
+      const double* a1 = a0 + lda;
+      __m256d c0[4], c1[4];
+      for (int jj = 0; jj < 4; ++jj) c0[jj] = c1[jj] = _mm256_setzero_pd();
+      for (std::int64_t q = 0; q < k4; q += 4) {
+        const __m256d va0 = _mm256_loadu_pd(a0 + q), va1 = _mm256_loadu_pd(a1 + q);
+        for (int jj = 0; jj < 4; ++jj) {
+          const __m256d vb = _mm256_loadu_pd(b0 + jj * ldb + q);
+          c0[jj] = _mm256_fmadd_pd(va0, vb, c0[jj]);
+          c1[jj] = _mm256_fmadd_pd(va1, vb, c1[jj]);
+        }
+      }
+      for (int jj = 0; jj < 4; ++jj) {
+        alignas(32) double t0[4], t1[4];
+        _mm256_store_pd(t0, c0[jj]);
+        _mm256_store_pd(t1, c1[jj]);
+        double s0 = (t0[0] + t0[1]) + (t0[2] + t0[3]), s1 = (t1[0] + t1[1]) + (t1[2] + t1[3]);
+        const double* b = b0 + jj * ldb;
+        for (std::int64_t q = k4; q < k; ++q) {
+          s0 += a0[q] * b[q];
+          s1 += a1[q] * b[q];
+        }
+        C[i + (j + jj) * ldc] -= s0;
+        C[i + 1 + (j + jj) * ldc] -= s1;
+      }
+    }
+  }
+  LOC_GEMM_TN_BORDS(k, m, n, m2, n4, A, lda, B, ldb, C, ldc);
+}
+
+#endif
+
+using LOC_Noyau = void (*)(std::int64_t, std::int64_t, std::int64_t, const double*, std::int64_t,
+                           const double*, std::int64_t, double*, std::int64_t);
+
+LOC_Noyau LOC_CHOISIR_NOYAU() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return LOC_GEMM_TN_AVX512;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return LOC_GEMM_TN_AVX2;
+#endif
+  return LOC_GEMM_TN_BASE;
+}
+
+// C(m x n) -= A' B (see above), k in slices of LOC_KC.
+void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* A, std::int64_t lda,
+                 const double* B, std::int64_t ldb, double* C, std::int64_t ldc) {
+  static const LOC_Noyau noyau = LOC_CHOISIR_NOYAU();
+  for (std::int64_t q = 0; q < k; q += LOC_KC)
+    noyau(std::min(LOC_KC, k - q), m, n, A + q, lda, B + q, ldb, C, ldc);
+}
+
+}  // namespace
+
 // ---- factorisation and solve ---------------------------------------------
 
 namespace {
 
 // Judges the finished pivot of column j against the absolute thresholds and
 // against its assembled diagonal kjj. Returns true when the factorisation must
-// stop.
+// stop: only on a mechanism (a zero pivot by the absolute test, or one left at
+// the round-off floor of its diagonal). A pivot that lost digits but kept more
+// than rounding gives code 2 and the factorisation goes on.
 bool MAT_SYM_JUGER_PIVOT(std::int64_t j, double pivot, double kjj, int& code, int& equation,
                          BilanPivots* bilan) {
   const double p = std::fabs(pivot);
@@ -220,14 +585,289 @@ bool MAT_SYM_JUGER_PIVOT(std::int64_t j, double pivot, double kjj, int& code, in
   return false;
 }
 
+std::atomic<int> MAT_SYM_NB_FILS{0};
+
+// Width of a block of columns, and the height of envelope above a block from
+// which it is factorised by dense kernels rather than column by column.
+constexpr std::int64_t LOC_NB = 64;
+constexpr std::int64_t LOC_NS = 16;  // slice of a block's rows reduced at once
+constexpr std::int64_t LOC_HAUTEUR_DENSE = 48;
+// Below this number of operations (sum of H(j)^2) threads cost more than they
+// save.
+constexpr double LOC_TRAVAIL_FILS = 2e7;
+
+// Block of columns j0..j1-1; t the highest top row of its columns.
+struct LOC_Bloc {
+  std::int64_t j0, j1, t;
+  bool dense;
+};
+
+// Work arrays of one thread: the panel G (rows t..j1-1 of the block's
+// columns, column-major), the packed operand of the dense kernel and the
+// unreduced terms of a column of the diagonal block.
+struct LOC_Travail {
+  std::vector<double> g, a, s, l;
+};
+
+// The factorisation of one matrix, shared by its threads.
+//
+// Blocks are taken in increasing order by the threads (suivant) and validated
+// in increasing order (valides = number of validated blocks; -1 once the
+// factorisation has stopped). A block reads the finished columns of the
+// blocks its envelope reaches, each once it is validated, and writes the
+// matrix only when it is validated itself: so the columns are finished in
+// increasing order, the pivots are judged in equation order, and a stop
+// leaves every later column as assembled, whatever the number of threads.
+// Each block computes the same operations in the same order whatever the
+// number of threads.
+class LOC_Factorisation {
+ public:
+  LOC_Factorisation(std::span<double> v_diag, std::span<double> v_sup,
+                    std::span<const std::int32_t> pt, std::vector<LOC_Bloc> blocs, int& code,
+                    int& equation, BilanPivots* bilan, std::vector<double>& s_p)
+      : diag_(v_diag), sup_(v_sup), pt_(pt), blocs_(std::move(blocs)), code_(code),
+        equation_(equation), bilan_(bilan), s_p_(s_p) {}
+
+  void TRAITER(LOC_Travail& w) {
+    for (;;) {
+      const std::size_t b = suivant_.fetch_add(1);
+      if (b >= blocs_.size()) return;
+      if (!(blocs_[b].dense ? LOC_BLOC_DENSE(b, w) : LOC_BLOC_COLONNES(b))) return;
+    }
+  }
+
+ private:
+  std::span<double> diag_, sup_;
+  std::span<const std::int32_t> pt_;
+  std::vector<LOC_Bloc> blocs_;
+  int& code_;
+  int& equation_;
+  BilanPivots* bilan_;
+  std::vector<double>& s_p_;
+  std::atomic<std::size_t> suivant_{0};
+  std::atomic<std::int64_t> valides_{0};
+
+  // Waits until the first n blocks are validated; false once stopped.
+  bool LOC_ATTENDRE(std::int64_t n) {
+    std::int64_t v = valides_.load(std::memory_order_acquire);
+    while (v >= 0 && v < n) {
+      valides_.wait(v, std::memory_order_acquire);
+      v = valides_.load(std::memory_order_acquire);
+    }
+    return v >= 0;
+  }
+  void LOC_VALIDER(std::size_t b) {
+    valides_.store(std::int64_t(b) + 1, std::memory_order_release);
+    valides_.notify_all();
+  }
+  void LOC_ARRETER() {
+    valides_.store(-1, std::memory_order_release);
+    valides_.notify_all();
+  }
+  std::int64_t LOC_HAUTEUR(std::int64_t j) const { return MAT_SYM_HAUTEUR(pt_, j); }
+  double* LOC_COLONNE(std::int64_t j) const { return sup_.data() + MAT_SYM_DEBUT(pt_, j); }
+
+  // Column by column, as the plain Crout form (low envelopes):
+  //   g(i)   = K(i,j) - sum over q = max(t(i),t(j))..i-1 of U(q,i) g(q)
+  //   U(i,j) = g(i) / D(i)
+  //   D(j)   = K(j,j) - sum over q = t(j)..j-1 of U(q,j) g(q)
+  // g is kept in S_P, indexed by row; both sums are dot products of a slice
+  // of a stored column with a slice of S_P. Runs once every earlier block is
+  // validated and writes in place.
+  bool LOC_BLOC_COLONNES(std::size_t b) {
+    if (!LOC_ATTENDRE(std::int64_t(b))) return false;
+    const LOC_Bloc& bl = blocs_[b];
+    for (std::int64_t j = std::max<std::int64_t>(bl.j0, 2); j < bl.j1; ++j) {
+      const std::int64_t hj = LOC_HAUTEUR(j);
+      const double kjj = diag_[j - 1];
+      if (hj > 0) {
+        const std::int64_t tj = j - hj;
+        double* colj = LOC_COLONNE(j);  // colj[i - tj] = (i, j)
+        for (std::int64_t i = tj; i < j; ++i) {
+          const std::int64_t ti = i - LOC_HAUTEUR(i);
+          const std::int64_t m = std::max(ti, tj);
+          const double* coli = LOC_COLONNE(i);  // coli[q - ti] = U(q, i)
+          const double g = colj[i - tj] - LOC_P_SCAL(coli + (m - ti), s_p_.data() + (m - 1), i - m);
+          s_p_[i - 1] = g;
+          colj[i - tj] = g / diag_[i - 1];
+        }
+        diag_[j - 1] = kjj - LOC_P_SCAL(colj, s_p_.data() + (tj - 1), hj);
+      }
+      if (MAT_SYM_JUGER_PIVOT(j, diag_[j - 1], kjj, code_, equation_, bilan_)) {
+        LOC_ARRETER();
+        return false;
+      }
+    }
+    LOC_VALIDER(b);
+    return true;
+  }
+
+  // A block of w columns by dense kernels, in the panel G of rows t..j1-1
+  // (ld = j1 - t; rows above a column's top are zero and stay zero):
+  // 1. for each earlier block P that the envelope reaches, in order, once P
+  //    is validated: G(P) -= U(rows above P, P)' G(rows above P) (dense
+  //    kernel), then the forward substitution by the unit triangle U(P, P);
+  //    G(P) then holds g = D U of the block's columns on the rows of P;
+  // 2. G(J) -= (G / D)(rows above J)' G(rows above J) (dense kernel), P
+  //    after P: the diagonal block reduced by everything above it;
+  // 3. the diagonal block factorised column by column (Crout);
+  // 4. once every earlier block is validated: the pivots judged in order and
+  //    the columns written back (U = g / D above the block).
+  bool LOC_BLOC_DENSE(std::size_t b, LOC_Travail& w) {
+    const LOC_Bloc& bl = blocs_[b];
+    const std::int64_t t = bl.t, j0 = bl.j0, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
+    // Rows of a column below its diagonal are never read.
+    double* G = w.g.data();
+    for (std::int64_t c = 0; c < nc; ++c) {
+      const std::int64_t j = j0 + c, h = LOC_HAUTEUR(j);
+      std::fill(G + c * ld, G + c * ld + (j - h - t), 0.0);
+      std::copy_n(LOC_COLONNE(j), h, G + c * ld + (j - h - t));
+      G[c * ld + (j - t)] = diag_[j - 1];
+    }
+    // Steps 1 and 2, P after P: once G(P) is final, its share of step 2,
+    // G(J) -= (G(P) / D(P))' G(P), needs nothing more, so that little is left
+    // to do once the block just before is validated.
+    const std::int64_t k = j0 - t;
+    for (std::int64_t p = (t - 1) / LOC_NB; p < std::int64_t(b); ++p) {
+      if (!LOC_ATTENDRE(p + 1)) return false;
+      const LOC_Bloc& P = blocs_[std::size_t(p)];
+      LOC_PANNEAU(P, bl, w);
+      const std::int64_t p0 = std::max(P.j0, t), np = P.j1 - p0;
+      double* A = w.a.data();
+      for (std::int64_t c = 0; c < nc; ++c)
+        for (std::int64_t r = 0; r < np; ++r) A[c * np + r] = G[c * ld + (p0 - t) + r] / diag_[p0 + r - 1];
+      LOC_GEMM_TN(np, nc, nc, A, np, G + (p0 - t), ld, G + k, ld);
+    }
+    // Step 3, on the block's own rows: Gd(r, c) = G(k + r, c).
+    double* Gd = G + k;
+    double* s = w.s.data();
+    for (std::int64_t c = 0; c < nc; ++c) {
+      double* col = Gd + c * ld;
+      for (std::int64_t r = 0; r < c; ++r) {
+        const double g = col[r] - LOC_P_SCAL(Gd + r * ld, s, r);
+        s[r] = g;
+        col[r] = g / Gd[r * ld + r];
+      }
+      col[c] -= LOC_P_SCAL(col, s, c);
+    }
+    if (!LOC_ATTENDRE(std::int64_t(b))) return false;
+    return LOC_ECRIRE_BLOC(b, G, ld);
+  }
+
+  // Step 1 for the earlier block P, by slices of LOC_NS rows: each slice is
+  // reduced by every row above it (dense kernel), then by its own unit
+  // triangle (a dot product per term, over fewer than LOC_NS rows).
+  void LOC_PANNEAU(const LOC_Bloc& P, const LOC_Bloc& bl, LOC_Travail& w) {
+    for (std::int64_t s0 = std::max(P.j0, bl.t); s0 < P.j1; s0 += LOC_NS)
+      LOC_TRANCHE(s0, std::min(s0 + LOC_NS, P.j1), bl, w);
+  }
+
+  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& bl, LOC_Travail& w) {
+    const std::int64_t t = bl.t, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
+    double* G = w.g.data();
+    // Rows above the slice reached by its columns: from kd (at least t) to s0 - 1.
+    std::int64_t kd = s0;
+    for (std::int64_t i = s0; i < s1; ++i) kd = std::min(kd, i - LOC_HAUTEUR(i));
+    kd = std::max(kd, t);
+    const std::int64_t k = s0 - kd;
+    if (k > 0) {
+      double* A = w.a.data();
+      for (std::int64_t i = s0; i < s1; ++i) {
+        double* a = A + (i - s0) * k;
+        const std::int64_t ti = i - LOC_HAUTEUR(i);
+        const std::int64_t z = std::clamp(ti - kd, std::int64_t(0), k);  // rows above t(i)
+        std::fill(a, a + z, 0.0);
+        if (z < k) std::copy_n(LOC_COLONNE(i) + (kd + z - ti), k - z, a + z);
+      }
+      LOC_GEMM_TN(k, s1 - s0, nc, A, k, G + (kd - t), ld, G + (s0 - t), ld);
+    }
+    // The slice's unit triangle by rows, L(q, i) = U(s0 + q, s0 + i) (zero
+    // outside the envelope), then for each column of the panel the forward
+    // substitution as updates of the rows below each one.
+    const std::int64_t ns = s1 - s0;
+    double* L = w.l.data();
+    std::fill(L, L + ns * LOC_NS, 0.0);
+    for (std::int64_t i = s0 + 1; i < s1; ++i) {
+      const std::int64_t ti = i - LOC_HAUTEUR(i);
+      for (std::int64_t q = std::max(ti, s0); q < i; ++q)
+        L[(q - s0) * LOC_NS + (i - s0)] = LOC_COLONNE(i)[q - ti];
+    }
+    for (std::int64_t c = 0; c < nc; ++c) {
+      double* g = G + c * ld + (s0 - t);
+      for (std::int64_t q = 0; q + 1 < ns; ++q) {
+        const double gq = g[q];
+        const double* l = L + q * LOC_NS;
+        for (std::int64_t i = q + 1; i < ns; ++i) g[i] -= l[i] * gq;
+      }
+    }
+  }
+
+  // Step 4: pivots judged in equation order, columns written back up to a
+  // stop (the stopping column included, as the column form leaves it).
+  bool LOC_ECRIRE_BLOC(std::size_t b, const double* G, std::int64_t ld) {
+    const LOC_Bloc& bl = blocs_[b];
+    for (std::int64_t j = bl.j0; j < bl.j1; ++j) {
+      const std::int64_t c = j - bl.j0, h = LOC_HAUTEUR(j), tj = j - h;
+      const double* g = G + c * ld;  // g[i - t] = G(i, c)
+      double* col = LOC_COLONNE(j);  // col[i - tj] = (i, j)
+      for (std::int64_t i = tj; i < std::min(j, bl.j0); ++i) col[i - tj] = g[i - bl.t] / diag_[i - 1];
+      for (std::int64_t i = std::max(tj, bl.j0); i < j; ++i) col[i - tj] = g[i - bl.t];
+      const double kjj = diag_[j - 1], pivot = g[j - bl.t];
+      diag_[j - 1] = pivot;
+      if (j >= 2 && MAT_SYM_JUGER_PIVOT(j, pivot, kjj, code_, equation_, bilan_)) {
+        LOC_ARRETER();
+        return false;
+      }
+    }
+    LOC_VALIDER(b);
+    return true;
+  }
+};
+
+// Blocks of LOC_NB columns; a block whose envelope reaches at least
+// LOC_HAUTEUR_DENSE rows above it is dense. hmax receives the largest such
+// height, travail the operation count (sum of H(j)^2) of the dense blocks,
+// the only ones that threads share.
+std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_t neq,
+                                   std::int64_t& hmax, double& travail) {
+  std::vector<LOC_Bloc> blocs;
+  hmax = 0;
+  travail = 0.0;
+  for (std::int64_t j0 = 1; j0 <= neq; j0 += LOC_NB) {
+    LOC_Bloc bl{j0, std::min(j0 + LOC_NB, neq + 1), j0, false};
+    double ops = 0.0;
+    for (std::int64_t j = bl.j0; j < bl.j1; ++j) {
+      const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
+      bl.t = std::min(bl.t, j - h);
+      ops += double(h) * double(h);
+    }
+    bl.dense = j0 - bl.t >= LOC_HAUTEUR_DENSE;
+    if (bl.dense) {
+      hmax = std::max(hmax, j0 - bl.t);
+      travail += ops;
+    }
+    blocs.push_back(bl);
+  }
+  return blocs;
+}
+
+int LOC_NB_FILS(double travail, std::size_t nb_blocs) {
+  if (travail < LOC_TRAVAIL_FILS) return 1;
+  int n = MAT_SYM_NB_FILS.load();
+  if (n <= 0) n = int(std::max(1u, std::thread::hardware_concurrency()));
+  return int(std::min<std::size_t>(std::size_t(n), nb_blocs));
+}
+
 }  // namespace
 
-// Column j is reduced against the finished columns i = t(j)..j-1:
-//   g(i)   = K(i,j) - sum over q = max(t(i),t(j))..i-1 of U(q,i) g(q)
-//   U(i,j) = g(i) / D(i)
-//   D(j)   = K(j,j) - sum over q = t(j)..j-1 of U(q,j) g(q)
-// g is kept in S_P, indexed by row; both sums are dot products of a slice of
-// a stored column with a slice of S_P.
+void MAT_SYM_FIXER_NB_FILS(int n) { MAT_SYM_NB_FILS.store(std::max(n, 0)); }
+
+// The columns are cut into blocks of LOC_NB. A block with a low envelope is
+// reduced column by column (the Crout form); a block whose envelope reaches
+// high above it is reduced by dense kernels on a panel held in cache, from
+// the finished blocks above it (left-looking). Large profiles are shared
+// between threads, each taking the next block; see LOC_Factorisation for how
+// the order of the results is kept.
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt, int& code, int& equation,
                             BilanPivots* bilan) {
@@ -247,31 +887,33 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     equation = 1;
     return;
   }
+  std::int64_t hmax = 0;
+  double travail = 0.0;
+  std::vector<LOC_Bloc> blocs = LOC_DECOUPER(pt, neq, hmax, travail);
+  const int nb_fils = LOC_NB_FILS(travail, blocs.size());
   std::vector<double> s_p;
+  std::vector<LOC_Travail> travaux(static_cast<std::size_t>(nb_fils));
   try {
     s_p.assign(std::size_t(neq), 0.0);
+    if (hmax > 0)
+      for (LOC_Travail& w : travaux) {
+        w.g.resize(std::size_t((hmax + LOC_NB) * LOC_NB));
+        w.a.resize(std::size_t(hmax * LOC_NB));
+        w.s.resize(std::size_t(LOC_NB));
+        w.l.resize(std::size_t(LOC_NS * LOC_NS));
+      }
   } catch (const std::bad_alloc&) {
     code = MAT_SYM_SANS_TRAVAIL;
     return;
   }
-  for (std::int64_t j = 2; j <= neq; ++j) {
-    const std::int64_t hj = MAT_SYM_HAUTEUR(pt, j);
-    const double kjj = v_diag[j - 1];
-    if (hj > 0) {
-      const std::int64_t tj = j - hj;
-      double* colj = v_sup.data() + MAT_SYM_DEBUT(pt, j);  // colj[i - tj] = (i, j)
-      for (std::int64_t i = tj; i < j; ++i) {
-        const std::int64_t ti = i - MAT_SYM_HAUTEUR(pt, i);
-        const std::int64_t m = std::max(ti, tj);
-        const double* coli = v_sup.data() + MAT_SYM_DEBUT(pt, i);  // coli[q - ti] = U(q, i)
-        const double g = colj[i - tj] - LOC_P_SCAL(coli + (m - ti), s_p.data() + (m - 1), i - m);
-        s_p[i - 1] = g;
-        colj[i - tj] = g / v_diag[i - 1];
-      }
-      v_diag[j - 1] = kjj - LOC_P_SCAL(colj, s_p.data() + (tj - 1), hj);
-    }
-    if (MAT_SYM_JUGER_PIVOT(j, v_diag[j - 1], kjj, code, equation, bilan)) return;
+  LOC_Factorisation f(v_diag, v_sup, pt, std::move(blocs), code, equation, bilan, s_p);
+  std::vector<std::jthread> fils;
+  try {
+    for (int i = 1; i < nb_fils; ++i) fils.emplace_back([&f, &travaux, i] { f.TRAITER(travaux[std::size_t(i)]); });
+  } catch (const std::system_error&) {
+    // Fewer threads than asked: the others take more blocks.
   }
+  f.TRAITER(travaux[0]);
 }
 
 // K x = b with K = U' D U: forward U' y = b (a dot product per column),

@@ -37,6 +37,7 @@
 //   TAB_VECTS(NDL, nn): column i holds the NDL components of node i.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -52,12 +53,18 @@ enum Resultat : int {
 };
 
 // Pivot thresholds. Absolute: |D(j)| <= 1e-20 stops, |D(j)| <= 1e-10 warns.
-// Relative to the column's assembled diagonal K(j,j): a pivot that has lost 11
-// of its 16 digits to cancellation is a zero pivot (a mechanism, a missing
-// support) and stops; one that has lost 8 digits warns.
+// Relative to the column's assembled diagonal K(j,j), the fraction of it that
+// the reduction left:
+//   <= 1e-14 stops: what is left is no more than the rounding of the sums
+//     that produced it (some 45 units of round-off, 2.2e-16 each): the
+//     pivot is zero, a mechanism or a missing support;
+//   <= 1e-8 warns: more than 8 of the 16 digits are lost, and the solution
+//     in that direction keeps only what is left (a stiff link beside a soft
+//     structure: a 0.1 m link 1e9 times stiffer than its 10 m beam leaves
+//     1e-11 of its diagonal, a valid structure solved to some 5 digits).
 constexpr double MAT_SYM_PIVOT_NUL = 1e-20;
 constexpr double MAT_SYM_PIVOT_PETIT = 1e-10;
-constexpr double MAT_SYM_CHUTE_NULLE = 1e-11;
+constexpr double MAT_SYM_CHUTE_NULLE = 1e-14;
 constexpr double MAT_SYM_CHUTE_FAIBLE = 1e-8;
 
 // What the factorisation saw of its pivots, for the stores that need more than
@@ -81,6 +88,16 @@ void MAT_SYM_MAJ_H_COLS(int ndl, std::span<const std::int32_t> rgs, std::span<st
 // fit 32-bit pointers, nterms is the true length (above INT32_MAX - 1) and
 // deb_cols is left holding the heights: the store must refuse it.
 void MAT_SYM_FIN_MAJ_H_COLS(int neq, std::span<std::int32_t> deb_cols, std::int64_t& nterms);
+
+// Profile-reducing orders of the nodes: reverse Cuthill-McKee, or Sloan's,
+// which aims at the profile itself. The elements are given as node-rank
+// pairs (a, b), a == b for a one-node element. rang_nouveau(r) (nb_noeuds
+// entries) receives the new rank of node r; nodes of no element come last, in
+// their order. Status MAT_SYM_SANS_TRAVAIL when the work arrays are not
+// obtained (rang_nouveau then holds the identity).
+enum MethodeOrdre : int { ORDRE_RCM = 1, ORDRE_SLOAN = 2 };
+void MAT_SYM_ORDRE_NOEUDS(std::int32_t nb_noeuds, std::span<const std::array<std::int32_t, 2>> liaisons,
+                          MethodeOrdre methode, std::span<std::int32_t> rang_nouveau, int& ier);
 
 // ---- assembly --------------------------------------------------------------
 // Adds an element matrix given by NDL x NDL blocks (see the header). The
@@ -109,7 +126,9 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
                                std::span<double> v_diag);
 
 // ---- factorisation and solve ---------------------------------------------
-// Factorises in place as K = U' D U, column after column (Crout). code:
+// Factorises in place as K = U' D U (the Crout form, by blocks of columns:
+// dense kernels where the envelope is high, threads for large profiles; the
+// result does not depend on the number of threads). code:
 //   MAT_SYM_OK; MAT_SYM_PIVOT_FAIBLE (equation = the last pivot that warned);
 //   MAT_SYM_SINGULIERE (equation = the column where it stopped; columns after
 //   it keep their assembled terms, the matrix is unusable); MAT_SYM_SANS_TRAVAIL.
@@ -119,6 +138,10 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt_deb_cols, int& code, int& equation,
                             BilanPivots* bilan = nullptr);
+
+// Number of threads of a factorisation of a large profile: n > 0 at most n,
+// 0 (the default) the processor's cores. Small profiles take one.
+void MAT_SYM_FIXER_NB_FILS(int n);
 
 // Replaces the right-hand side vecteur(1..NEQ) by the solution, with the
 // factors left by MAT_SYM_TRIANGULARISER.

@@ -55,6 +55,14 @@ void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VU
   M0_ESPACE(n, VAKA_MOD::GENRE_REEL, 8, index, KB, WB, ier);
 }
 
+namespace {
+// The table at byte offset octet from the zone's start lies at or above the top.
+bool M0_AU_DESSUS(std::int64_t octet, VUES::VueK KB) { return octet >= KB.lire(2); }
+}  // namespace
+
+bool M0_ENTIERS_RENDUS(std::int32_t i, VUES::VueK KB) { return i > 0 && M0_AU_DESSUS((std::int64_t(i) - 1) * 4, KB); }
+bool M0_DOUBLES_RENDUS(std::int32_t i, VUES::VueK KB) { return i > 0 && M0_AU_DESSUS((std::int64_t(i) - 1) * 8, KB); }
+
 void M0_MAZ_TAB_ENTIERS(VUES::VueK t, std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) t(i) = 0;
 }

@@ -33,6 +33,14 @@ void M0_ESPACE_ENTIER_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, in
 void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VUES::VueV WB,
                           int& ier);
 
+// ---- memory given back ------------------------------------------------------
+// True when the table that begins at KB index i (integers) or WB index i
+// (reals) lies in memory given back, at or above the zone's current top: a
+// table is taken whole at the top, so it lies either wholly below a later top
+// or wholly above it. An index of 0 or less (no table) is never given back.
+bool M0_ENTIERS_RENDUS(std::int32_t i, VUES::VueK KB);
+bool M0_DOUBLES_RENDUS(std::int32_t i, VUES::VueK KB);
+
 // ---- zero, copy, add (element 1 of each view is the first of the table) ------
 // t(1..n) = 0; nothing for n <= 0.
 void M0_MAZ_TAB_ENTIERS(VUES::VueK t, std::int32_t n);

@@ -41,6 +41,10 @@ inline constexpr int D_IVA_COORDS = 14;
 inline constexpr int D_BASE_BARRES = 15;         // base of the bar table (one record base per bar)
 // base of the support records, 4 integers per support
 inline constexpr int D_BASE_APPUIS = 16;
+// KB index of the equation order of K (QOR_M6_MATRICE), of KC; 0: the
+// order of the node ranks
+inline constexpr int D_IKA_ORDRE_K = 17;
+inline constexpr int D_IKA_ORDRE_KC = 18;
 inline constexpr int D_BLOC_K = 19;              // matrix block of K, the global stiffness (19-26)
 inline constexpr int D_MAX_POINTS = 27;          // maximum number of study points
 // base of the study-point records, 6 integers per point

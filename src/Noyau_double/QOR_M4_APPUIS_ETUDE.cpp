@@ -131,4 +131,10 @@ void QOR_M4_RAPPELER_DEPLAS_APPUIS(int& ier, VUES::VueK KB, VUES::VueV WB) {
   M4_RAPPELER(2 * ndl, ndl, ier, KB, WB);
 }
 
+void M4_OUBLIER_SAUVEGARDE_RENDUE(VUES::VueK KB) {
+  // The word holds the table's base, its index minus 1.
+  const std::int32_t base = KB.lire(D_BASE_SAUV_RES_APPUIS);
+  if (base > 0 && QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(base + 1, KB)) KB(D_BASE_SAUV_RES_APPUIS) = 0;
+}
+
 }  // namespace QOR_M4_APPUIS_ETUDE

@@ -58,5 +58,9 @@ void QOR_M4_SAUVER_RES_APPUIS(int& ier, VUES::VueK KB, VUES::VueV WB);
 void QOR_M4_RAPPELER_RES_APPUIS(int& ier, VUES::VueK KB, VUES::VueV WB);
 // The same for the imposed displacements (1003) only.
 void QOR_M4_RAPPELER_DEPLAS_APPUIS(int& ier, VUES::VueK KB, VUES::VueV WB);
+// After the zone's top was moved back: saved results whose table went are no
+// longer saved (word 33 = 0, a recall answers 43090). The blocks of a saved
+// table are taken after it, so they went with it.
+void M4_OUBLIER_SAUVEGARDE_RENDUE(VUES::VueK KB);
 
 }  // namespace QOR_M4_APPUIS_ETUDE

@@ -9,8 +9,11 @@
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
@@ -24,6 +27,8 @@ using namespace QOR_M1_STRUCTURE;
 namespace {
 
 using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
+// Word BM_IVA_V_SUP of a profile held outside the work block.
+constexpr std::int32_t M6_IVA_HORS_BLOC = -1;
 using QOR_M0_MEMOIRE::M0_TAB_ENTIERS;
 
 // The arrays of the matrix whose block starts at word `bloc`.
@@ -34,15 +39,84 @@ struct M6_Matrice {
   std::span<double> sup;       // NTERMS
 };
 
+// The profiles of K and KC that the work block cannot hold: the store's own
+// areas, outside the block (see the header). Index 0 K, 1 KC.
+std::vector<double> M6_PROFILS_HORS_BLOC[2];
+
+// The area of the block of K or KC (nullptr for any other matrix).
+std::vector<double>* LOC_PROFIL_HORS_BLOC(int bloc) {
+  if (bloc == D_BLOC_K) return &M6_PROFILS_HORS_BLOC[0];
+  if (bloc == D_BLOC_KC) return &M6_PROFILS_HORS_BLOC[1];
+  return nullptr;
+}
+
 M6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
   M6_Matrice m;
   m.neq = LOC_NBRE_EQUATIONS(KB);
   m.pt = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), m.neq + 1);
   if (m.pt.empty()) return m;
   m.diag = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_DIAG), m.neq);
-  m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), std::int64_t(m.pt[m.neq]) - 1);
+  const std::int64_t nterms = std::int64_t(m.pt[m.neq]) - 1;
+  std::vector<double>* hors_bloc = LOC_PROFIL_HORS_BLOC(bloc);
+  if (KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && hors_bloc != nullptr) {
+    m.sup = std::span<double>(*hors_bloc).first(std::size_t(std::min<std::int64_t>(nterms, std::int64_t(hors_bloc->size()))));
+    return m;
+  }
+  m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), nterms);
   return m;
 }
+
+// The equation order of a matrix (see the header): empty spans for the
+// order of the node ranks.
+struct M6_Ordre {
+  int ndl = 0;
+  std::span<const std::int32_t> nouveau;  // nouveau[r - 1]: internal rank of node rank r
+  std::span<const std::int32_t> ancien;   // ancien[p - 1]: node rank of internal rank p
+  bool identite() const { return nouveau.empty(); }
+  std::int32_t rang(std::int32_t r) const { return identite() ? r : nouveau[r - 1]; }
+  // Internal equation of equation e, and back (1-based).
+  std::int64_t interne(std::int64_t e) const {
+    return identite() ? e : std::int64_t(ndl) * (nouveau[(e - 1) / ndl] - 1) + (e - 1) % ndl + 1;
+  }
+  std::int64_t externe(std::int64_t e) const {
+    return identite() ? e : std::int64_t(ndl) * (ancien[(e - 1) / ndl] - 1) + (e - 1) % ndl + 1;
+  }
+};
+
+M6_Ordre LOC_ORDRE(VUES::VueK KB, int mot) {
+  M6_Ordre o;
+  o.ndl = QOR_M1_NDL(KB);
+  const std::int32_t index = KB.lire(mot);
+  if (index <= 0) return o;
+  const std::int64_t nn = KB.lire(D_MAX_NOEUDS);
+  const auto t = M0_TAB_ENTIERS(KB, index, 2 * nn);
+  o.nouveau = t.first(std::size_t(nn));
+  o.ancien = t.subspan(std::size_t(nn));
+  return o;
+}
+
+int LOC_MOT_ORDRE(int bloc) { return bloc == D_BLOC_KC ? D_IKA_ORDRE_KC : D_IKA_ORDRE_K; }
+
+// Elements met while K's profile is sized (from M6_MAT_K_ALLOUER_DEB_COLS to
+// M6_MAT_K_FIN_MAJ_H_COLS), as node-rank pairs (r, r for a one-node element):
+// the graph of the equation order.
+std::vector<std::array<std::int32_t, 2>> M6_LIAISONS_K;
+
+// The element's node ranks in the internal order (at most a few nodes).
+struct M6_Rangs {
+  std::array<std::int32_t, 8> r{};
+  std::vector<std::int32_t> grand;
+  std::span<const std::int32_t> vue;
+  M6_Rangs(std::span<const std::int32_t> rgs, const M6_Ordre& o) {
+    std::span<std::int32_t> dest(r.data(), rgs.size());
+    if (rgs.size() > r.size()) {
+      grand.resize(rgs.size());
+      dest = grand;
+    }
+    for (std::size_t i = 0; i < rgs.size(); ++i) dest[i] = o.rang(rgs[i]);
+    vue = dest;
+  }
+};
 
 // K's right-hand side (empty when K has none).
 std::span<double> LOC_ADRESSES_VECT(VUES::VueK KB, VUES::VueV WB) {
@@ -51,8 +125,34 @@ std::span<double> LOC_ADRESSES_VECT(VUES::VueK KB, VUES::VueV WB) {
   return M0_TAB_DOUBLES(WB, KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), neq);
 }
 
+// Takes (or reuses) the equation-order table of the word `mot`: 2 x node
+// capacity integers.
+void M6_TABLE_ORDRE(VUES::VueK KB, int mot, int& ier) {
+  ier = M6_OK;
+  if (KB.lire(mot) > 0) return;
+  std::int32_t index = 0;
+  QOR_M0_MEMOIRE::M0_ESPACE_ENTIER_NUL(2 * KB.lire(D_MAX_NOEUDS), index, KB, ier);
+  if (ier == 0) KB(mot) = index;
+}
+
 void M6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
   ier = M6_OK;
+  if (bloc == D_BLOC_K) {
+    M6_LIAISONS_K.clear();
+  } else {
+    // KC is sized in K's order: a copy of K's table of its own, so that a
+    // later build of K in another order does not change KC's.
+    const M6_Ordre k = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+    if (k.identite()) {
+      KB(D_IKA_ORDRE_KC) = 0;
+    } else {
+      M6_TABLE_ORDRE(KB, D_IKA_ORDRE_KC, ier);
+      if (ier != 0) return;
+      const auto t = M0_TAB_ENTIERS(KB, KB.lire(D_IKA_ORDRE_KC), 2 * std::int64_t(k.nouveau.size()));
+      std::copy(k.nouveau.begin(), k.nouveau.end(), t.begin());
+      std::copy(k.ancien.begin(), k.ancien.end(), t.begin() + std::ptrdiff_t(k.nouveau.size()));
+    }
+  }
   const std::int32_t n = LOC_NBRE_EQUATIONS(KB) + 1;
   if (KB.lire(bloc + BM_CAP_PT) >= n) {
     QOR_M0_MEMOIRE::M0_MAZ_TAB_ENTIERS(KB.depuis(KB.lire(bloc + BM_IKA_PT_DEB_COLS)), n);
@@ -66,10 +166,83 @@ void M6_ALLOUER_DEB_COLS(VUES::VueK KB, int bloc, int& ier) {
   KB(bloc + BM_A_FACTORISER) = 1;
 }
 
+// K: the heights of the node-rank order, and the element kept for the
+// equation order. KC: the heights in KC's order.
 void M6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc) {
   const std::int64_t neq = LOC_NBRE_EQUATIONS(KB);
-  MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), rgs,
-                                   M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1));
+  const auto pt = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1);
+  if (bloc == D_BLOC_K) {
+    for (std::size_t i = 0; i < rgs.size(); ++i) {
+      M6_LIAISONS_K.push_back({rgs[i], rgs[i]});
+      for (std::size_t k = 0; k < i; ++k) M6_LIAISONS_K.push_back({rgs[k], rgs[i]});
+    }
+    MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), rgs, pt);
+    return;
+  }
+  MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), M6_Rangs(rgs, LOC_ORDRE(KB, LOC_MOT_ORDRE(bloc))).vue, pt);
+}
+
+// Column heights of the elements of M6_LIAISONS_K with the node r at the
+// internal rank nouveau[r - 1]; returns the profile length.
+std::int64_t M6_HAUTEURS_ORDRE(int ndl, std::span<const std::int32_t> nouveau,
+                               std::span<std::int32_t> hauteurs) {
+  std::fill(hauteurs.begin(), hauteurs.end(), 0);
+  for (const auto& l : M6_LIAISONS_K) {
+    const std::array<std::int32_t, 2> r{nouveau[l[0] - 1], nouveau[l[1] - 1]};
+    MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(ndl, r, hauteurs);
+  }
+  std::int64_t total = 0;
+  for (std::size_t e = 0; e + 1 < hauteurs.size(); ++e) total += hauteurs[e];
+  return total;
+}
+
+// K's equation order, when its heights (node-rank order) are all in: Sloan's
+// or the reverse Cuthill-McKee order of the elements met, whichever profile is
+// shorter, kept only when it is shorter than the node ranks'; its heights then
+// replace the others. Status 40010 when the
+// order table cannot be taken.
+void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
+  ier = M6_OK;
+  KB(D_IKA_ORDRE_K) = 0;
+  const std::int32_t nn = KB.lire(D_MAX_NOEUDS);
+  const int ndl = QOR_M1_NDL(KB);
+  const std::int64_t neq = LOC_NBRE_EQUATIONS(KB);
+  const auto pt = M0_TAB_ENTIERS(KB, KB.lire(D_BLOC_K + BM_IKA_PT_DEB_COLS), neq + 1);
+  std::int64_t total = 0;
+  for (std::int64_t e = 0; e < neq; ++e) total += pt[e];
+  if (M6_LIAISONS_K.empty() || total == 0) return;
+  std::vector<std::int32_t> nouveau, hauteurs;
+  std::vector<std::int32_t> essai, h_essai;
+  try {
+    nouveau.resize(std::size_t(nn));
+    hauteurs.resize(std::size_t(neq) + 1);
+    essai.resize(std::size_t(nn));
+    h_essai.resize(std::size_t(neq) + 1);
+  } catch (const std::bad_alloc&) {
+    return;  // the node-rank order serves
+  }
+  // The shorter of Sloan's and reverse Cuthill-McKee's profiles, if it is
+  // shorter than the node ranks'.
+  std::int64_t meilleur = total;
+  for (auto methode : {MAT_SYM_CIEL::ORDRE_SLOAN, MAT_SYM_CIEL::ORDRE_RCM}) {
+    int code = 0;
+    MAT_SYM_CIEL::MAT_SYM_ORDRE_NOEUDS(nn, M6_LIAISONS_K, methode, essai, code);
+    if (code != 0) continue;
+    const std::int64_t profil = M6_HAUTEURS_ORDRE(ndl, essai, h_essai);
+    if (profil >= meilleur) continue;
+    meilleur = profil;
+    nouveau.swap(essai);
+    hauteurs.swap(h_essai);
+  }
+  if (meilleur >= total) return;
+  M6_TABLE_ORDRE(KB, D_IKA_ORDRE_K, ier);
+  if (ier != 0) return;
+  const auto t = M0_TAB_ENTIERS(KB, KB.lire(D_IKA_ORDRE_K), 2 * std::int64_t(nn));
+  for (std::int32_t r = 1; r <= nn; ++r) {
+    t[std::size_t(r - 1)] = nouveau[std::size_t(r - 1)];
+    t[std::size_t(nn + nouveau[std::size_t(r - 1)] - 1)] = r;
+  }
+  std::copy(hauteurs.begin(), hauteurs.end(), pt.begin());
 }
 
 // Takes n zeroed reals into the word `mot`, or zeroes the n reals it points to.
@@ -84,39 +257,102 @@ void M6_PRENDRE_OU_EFFACER(bool reprendre, std::int32_t n, int mot, VUES::VueK K
   if (ier == 0) KB(mot) = index;
 }
 
+// The profile in the store's own area outside the work block, and the
+// diagonal in the zone (reused when its capacity, KB(24) for such a matrix,
+// holds NEQ). Status 40010 when either cannot be had.
+void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nterms, int& ier) {
+  std::vector<double>& zone = *LOC_PROFIL_HORS_BLOC(bloc);
+  const std::int32_t neq = LOC_NBRE_EQUATIONS(KB);
+  const bool diag_reprise = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && KB.lire(bloc + BM_CAP_PROFIL) >= neq;
+  try {
+    zone.assign(std::size_t(nterms), 0.0);
+  } catch (const std::bad_alloc&) {
+    zone.clear();
+    zone.shrink_to_fit();
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+    return;
+  }
+  M6_PRENDRE_OU_EFFACER(diag_reprise, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+  if (ier != 0) return;
+  KB(bloc + BM_IVA_V_SUP) = M6_IVA_HORS_BLOC;
+  KB(bloc + BM_CAP_PROFIL) = neq;
+}
+
 // Pointers, then profile and diagonal, then right-hand side. The old profile
 // and diagonal are reused only when the new profile fits before the old
-// diagonal (they were taken one after the other).
+// diagonal (they were taken one after the other). A profile that the zone
+// cannot hold (or beyond its 32-bit counts) goes to the store's own area, and
+// stays there for the later builds of the matrix.
 void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
   ier = M6_OK;
+  if (bloc == D_BLOC_K) {
+    M6_ORDONNER_K(KB, ier);
+    M6_LIAISONS_K.clear();
+    M6_LIAISONS_K.shrink_to_fit();
+    if (ier != 0) return;
+  }
   const std::int32_t neq = LOC_NBRE_EQUATIONS(KB);
   std::int64_t nterms = 0;
   MAT_SYM_CIEL::MAT_SYM_FIN_MAJ_H_COLS(
       neq, M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1), nterms);
-  if (nterms + neq > std::numeric_limits<std::int32_t>::max()) {
+  if (nterms > std::int64_t(std::numeric_limits<std::int32_t>::max()) - 1) {  // beyond the pointers
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
-  const std::int32_t nt = std::int32_t(nterms);
-  const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
-                         std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
-  M6_PRENDRE_OU_EFFACER(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+  const bool hors_bloc = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC;
+  if (hors_bloc || nterms + neq > std::numeric_limits<std::int32_t>::max()) {
+    M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
+  } else {
+    const std::int32_t nt = std::int32_t(nterms);
+    const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
+                           std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
+    M6_PRENDRE_OU_EFFACER(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+    if (ier != 0) {
+      ier = M6_OK;
+      M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
+    } else {
+      M6_PRENDRE_OU_EFFACER(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+      if (ier == 0 && !reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
+    }
+  }
   if (ier != 0) return;
-  M6_PRENDRE_OU_EFFACER(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
-  if (ier != 0) return;
-  if (!reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
   const bool reprendre_sm = KB.lire(bloc + BM_CAP_2ND_MEMBRE) >= neq;
   M6_PRENDRE_OU_EFFACER(reprendre_sm, neq, bloc + BM_IVA_2ND_MEMBRE, KB, WB, ier);
   if (ier != 0) return;
   if (!reprendre_sm) KB(bloc + BM_CAP_2ND_MEMBRE) = neq;
 }
 
+// Vectors between the equation numbering and a matrix's internal order:
+// interne(o(e)) = v(e), and back.
+void M6_VERS_INTERNE(const M6_Ordre& o, std::span<const double> v, std::span<double> interne) {
+  for (std::size_t e = 1; e <= interne.size(); ++e) interne[std::size_t(o.interne(std::int64_t(e))) - 1] = v[e - 1];
+}
+void M6_VERS_EXTERNE(const M6_Ordre& o, std::span<const double> interne, std::span<double> v) {
+  for (std::size_t e = 1; e <= interne.size(); ++e) v[e - 1] = interne[std::size_t(o.interne(std::int64_t(e))) - 1];
+}
+
+// y = M x for each of the nv columns, in the equation numbering.
 void M6_MULTIPLIER_MAT(std::span<const double> x, std::span<double> y, int nv, VUES::VueK KB,
                        VUES::VueV WB, int bloc) {
   const M6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  const M6_Ordre o = LOC_ORDRE(KB, LOC_MOT_ORDRE(bloc));
   const std::size_t neq = std::size_t(m.neq);
-  for (int c = 0; c < nv; ++c)
-    MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, x.subspan(c * neq, neq), y.subspan(c * neq, neq));
+  std::vector<double> xi, yi;
+  if (!o.identite()) {
+    xi.resize(neq);
+    yi.resize(neq);
+  }
+  for (int c = 0; c < nv; ++c) {
+    const auto xc = x.subspan(c * neq, neq);
+    const auto yc = y.subspan(c * neq, neq);
+    if (o.identite()) {
+      MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, xc, yc);
+      continue;
+    }
+    M6_VERS_INTERNE(o, xc, xi);
+    MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, xi, yi);
+    M6_VERS_EXTERNE(o, yi, yc);
+  }
 }
 
 // result := a1 A + a2 B on the result's own arrays.
@@ -150,6 +386,7 @@ void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction) {
 // ---- sizing and allocation ---------------------------------------------------
 
 void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB) {
+  KB(D_IKA_ORDRE_K) = 0;
   KB(D_BLOC_K + BM_CAP_PT) = 0;
   KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
   KB(D_BLOC_K + BM_CAP_2ND_MEMBRE) = 0;
@@ -182,14 +419,16 @@ void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB) {
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
-  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(rgs, QOR_M1_NDL(KB), mr_blocs, k.diag, k.sup, k.pt);
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(M6_Rangs(rgs, LOC_ORDRE(KB, D_IKA_ORDRE_K)).vue,
+                                          QOR_M1_NDL(KB), mr_blocs, k.diag, k.sup, k.pt);
 }
 
 void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB) {
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   // The matrix's own extent gives the block size; one block, one node.
   const int ndl = int(std::lround(std::sqrt(double(mr.size()))));
-  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t>(&rang, 1), ndl, mr, k.diag,
+  const std::int32_t interne = LOC_ORDRE(KB, D_IKA_ORDRE_K).rang(rang);
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t>(&interne, 1), ndl, mr, k.diag,
                                           k.sup, k.pt);
 }
 
@@ -224,10 +463,21 @@ double M6_MAT_K_MAX_DIAG(VUES::VueK KB, VUES::VueV WB) {
 
 double M6_MAT_K_MAX_LOC_DIAG(VUES::VueK KB, VUES::VueV WB) {
   const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K).diag;
-  std::size_t eq = 0;
-  for (std::size_t i = 1; i < diag.size(); ++i)
-    if (diag[i] > diag[eq]) eq = i;
-  return double(eq + 1);
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  std::int64_t eq = 1;
+  for (std::int64_t e = 2; e <= std::int64_t(diag.size()); ++e)
+    if (diag[std::size_t(o.interne(e) - 1)] > diag[std::size_t(o.interne(eq) - 1)]) eq = e;
+  return double(eq);
+}
+
+double M6_MAT_K_DIAG(int eq, VUES::VueK KB, VUES::VueV WB) {
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K).diag;
+  if (eq < 1 || std::size_t(eq) > diag.size()) return 0.0;
+  return diag[std::size_t(LOC_ORDRE(KB, D_IKA_ORDRE_K).interne(eq) - 1)];
+}
+
+std::int32_t M6_MAT_K_RANG_INTERNE(std::int32_t rang, VUES::VueK KB) {
+  return LOC_ORDRE(KB, D_IKA_ORDRE_K).rang(rang);
 }
 
 // Only an exact zero gets the pivot 1: an equation that nothing stiffens. A
@@ -242,12 +492,15 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
     ier = M6_K_SANS_DIAGONALE_POSITIVE;
     return;
   }
-  for (std::size_t i = 0; i < diag.size(); ++i) {
-    if (diag[i] == 0.0) {
-      diag[i] = 1.0;
-    } else if (!(diag[i] > 0.0) && ier == M6_OK) {
+  // In the equation numbering, so that the first negative term is named.
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  for (std::int64_t e = 1; e <= std::int64_t(diag.size()); ++e) {
+    double& d = diag[std::size_t(o.interne(e) - 1)];
+    if (d == 0.0) {
+      d = 1.0;
+    } else if (!(d > 0.0) && ier == M6_OK) {
       ier = M6_K_DIAGONALE_NEGATIVE;
-      if (eq_negative != nullptr) *eq_negative = int(i + 1);
+      if (eq_negative != nullptr) *eq_negative = int(e);
     }
   }
 }
@@ -268,28 +521,51 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
     ier = M6_K_SANS_SECOND_MEMBRE;
     return;
   }
+  // The factorisation works in K's internal order; the equations it reports
+  // and the right-hand side are in the equation numbering.
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  const auto sm = LOC_ADRESSES_VECT(KB, WB);
+  std::vector<double> interne;
+  if (!o.identite()) {
+    try {
+      interne.resize(sm.size());
+    } catch (const std::bad_alloc&) {
+      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+      return;
+    }
+  }
   if (etat != 0) {
     int code = 0, eq = 0;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan);
+    if (code == MAT_SYM_SANS_TRAVAIL) {  // no work vector: K untouched, no pivot at fault
+      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+      return;
+    }
     if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
       ier = M6_K_SINGULIERE;
-      equation = eq;
-      if (code == MAT_SYM_SINGULIERE && eq > 1) KB(D_BLOC_K + BM_A_FACTORISER) = -eq;
+      equation = eq > 0 ? int(o.externe(eq)) : eq;
+      if (code == MAT_SYM_SINGULIERE && eq > 1) KB(D_BLOC_K + BM_A_FACTORISER) = -equation;
       return;
     }
     if (code == MAT_SYM_PIVOT_FAIBLE) {
       pivots_sains = false;
-      equation = eq;
+      equation = int(o.externe(eq));
     }
     if (bilan.nb_negatifs > 0) {
       pivots_sains = false;
-      equation = bilan.eq_negatif;
+      equation = int(o.externe(bilan.eq_negatif));
     }
     KB(D_BLOC_K + BM_A_FACTORISER) = 0;
   }
   ier = M6_OK;
-  MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, LOC_ADRESSES_VECT(KB, WB));
+  if (o.identite()) {
+    MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, sm);
+    return;
+  }
+  M6_VERS_INTERNE(o, sm, interne);
+  MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
+  M6_VERS_EXTERNE(o, interne, sm);
 }
 
 void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
@@ -321,6 +597,23 @@ void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
   }
   const auto copie = M0_TAB_DOUBLES(WB, index, std::int64_t(sm.size()));
   std::copy(copie.begin(), copie.end(), sm.begin());
+}
+
+void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB) {
+  using QOR_M0_MEMOIRE::M0_DOUBLES_RENDUS;
+  if (M0_DOUBLES_RENDUS(KB.lire(D_IVA_SAUV_2ND_K), KB)) KB(D_IVA_SAUV_2ND_K) = 0;
+  // K's arrays are in the order of its order table: without it they are
+  // nothing either.
+  if (QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(KB.lire(D_BLOC_K + BM_IKA_PT_DEB_COLS), KB) ||
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_SUP), KB) ||
+      M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_V_DIAG), KB) ||
+      QOR_M0_MEMOIRE::M0_ENTIERS_RENDUS(KB.lire(D_IKA_ORDRE_K), KB)) {
+    KB(D_BLOC_K + BM_IKA_PT_DEB_COLS) = 0;
+    KB(D_BLOC_K + BM_CAP_PT) = 0;
+    KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
+    KB(D_IKA_ORDRE_K) = 0;
+  }
+  if (M0_DOUBLES_RENDUS(KB.lire(D_BLOC_K + BM_IVA_2ND_MEMBRE), KB)) KB(D_BLOC_K + BM_CAP_2ND_MEMBRE) = 0;
 }
 
 void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
@@ -359,6 +652,12 @@ void QOR_M6_MAT_KC_MULTIPLIER_MAT(std::span<const double> x, std::span<double> y
 }
 
 void M6_MAT_K_COPIER_KC(VUES::VueK KB, VUES::VueV WB, int& ier) {
+  // KC must have been sized in K's present order.
+  const M6_Ordre ok = LOC_ORDRE(KB, D_IKA_ORDRE_K), okc = LOC_ORDRE(KB, D_IKA_ORDRE_KC);
+  if (ok.identite() != okc.identite() || !std::equal(ok.nouveau.begin(), ok.nouveau.end(), okc.nouveau.begin(), okc.nouveau.end())) {
+    ier = M6_PROFILS_INCOMPATIBLES;
+    return;
+  }
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   M6_ADDITIONNER(k, k, 1.0, 0.0, LOC_ADRESSES_MAT(KB, WB, D_BLOC_KC), ier);
 }

@@ -9,6 +9,28 @@
 // has its NDL equations, defined or not; node rank r, direction d is equation
 // NDL (r - 1) + d.
 //
+// Equation order. K is stored and factorised in an order of its own: when its
+// profile is sized, the node graph of the elements met (bars, supports) gives
+// Sloan's or the reverse Cuthill-McKee order of the nodes, whichever
+// profile is shorter, kept when it is shorter than the node ranks' (never
+// longer, then). The order is a table of
+// the kernel zone found through KB(17) (0: the node ranks' order; KC's copy
+// through KB(18)): 2 x node capacity integers, the internal rank of each node
+// rank, then the node rank of each internal rank. Every operation of this
+// module takes and gives node ranks and equations in the equation numbering
+// NDL (r - 1) + d: the right-hand side, the solution, the saved right-hand
+// side, the vectors of the products and the equations reported are never
+// reordered; only K's and KC's own three arrays are. A store whose matrix
+// shares K's profile (KG added into K) sizes and assembles it with the ranks
+// of M6_MAT_K_RANG_INTERNE.
+//
+// Profiles beyond the work block. The work block counts its bytes in 32 bits
+// (at most 2047 MiB); K's and KC's profiles, which are never saved, may be
+// larger: a profile that the zone cannot supply goes to an area of this
+// module outside the block (its word BM_IVA_V_SUP then reads -1, the
+// capacity word the diagonal's alone), reused by the later builds of the same
+// matrix. The 32-bit column pointers still bound a profile to 2^31 - 2 terms.
+//
 // Tables are taken zeroed from the kernel work stack and never freed one by
 // one: a build reuses (and zeroes) them when their capacities suffice, takes
 // new ones otherwise. QOR_M6_MAT_K_DESALLOUER forgets K's capacities so the
@@ -53,8 +75,9 @@ int LOC_NBRE_EQUATIONS(VUES::VueK KB);
 void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction);
 
 // ---- sizing and allocation ---------------------------------------------------
-// Forgets K's table capacities and the support-result table (KB(23), KB(24),
-// KB(25), KB(31) = 0): the next build takes new tables.
+// Forgets K's table capacities, its order table and the support-result table
+// (KB(17), KB(23), KB(24), KB(25), KB(31) = 0): the next build takes new
+// tables.
 void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB);
 // Zeroes K's column-height table (or takes a new one of NEQ + 1 integers) and
 // marks K as to be factorised. Status 0 or 40010.
@@ -93,6 +116,11 @@ void M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t> rgs_noeuds,
 // of its first occurrence (1 when NEQ = 0).
 double M6_MAT_K_MAX_DIAG(VUES::VueK KB, VUES::VueV WB);
 double M6_MAT_K_MAX_LOC_DIAG(VUES::VueK KB, VUES::VueV WB);
+// The diagonal term of equation eq as K holds it (assembled, or the pivot once
+// factorised); 0 outside 1..NEQ.
+double M6_MAT_K_DIAG(int eq, VUES::VueK KB, VUES::VueV WB);
+// Internal rank in K's arrays of node rank `rang`.
+std::int32_t M6_MAT_K_RANG_INTERNE(std::int32_t rang, VUES::VueK KB);
 // Gives the pivot 1 to every equation whose diagonal is exactly zero (node
 // slots without node, directions nothing stiffens). Status 45010 when no
 // diagonal term is positive (nothing changed); 45050 when a diagonal term is
@@ -109,7 +137,9 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 // small or negative, with equation set to it (a negative pivot wins); on a
 // later solve with the same factors pivots_sains is true and equation is not
 // written.
-// Status 45030 when K was never built (no matrix, no right-hand side).
+// Status 45030 when K was never built (no matrix, no right-hand side);
+// 40010 when the factorisation's work vector cannot be obtained (K is left as
+// built, still to be factorised).
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
 
 // Saves a copy of K's right-hand side (a new table each time; KB(32) points to
@@ -118,6 +148,13 @@ void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
 // Copies the latest saved right-hand side back (it stays saved). Status 45040
 // when nothing was saved, 45030 when K has no right-hand side.
 void QOR_M6_MAT_K_RAPPELER_FN(int& ier, VUES::VueK KB, VUES::VueV WB);
+// After the zone's top was moved back: a saved right-hand side whose memory
+// went is no longer saved (KB(32) = 0, a recall answers 45040); K whose
+// pointers, profile, diagonal or order table went no longer exists (KB(17),
+// KB(19), KB(23), KB(24) = 0: a solve answers 45030 until the next build,
+// which takes new tables); its right-hand side, when it went too, takes a new one (KB(25)
+// = 0). Tables below the top are kept.
+void M6_MAT_K_OUBLIER_RENDUS(VUES::VueK KB);
 
 // NDL solution values of node `rang`; TAB_DN(NDL, nn) for the nodes of rgs
 // (zeros while K has no right-hand side).

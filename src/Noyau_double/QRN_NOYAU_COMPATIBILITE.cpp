@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/QOR_C4_PSE.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
@@ -1164,6 +1165,13 @@ void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier) {
                      {NOY_APPUI_SANS_SAUVEGARDE, SAU_RIEN_A_RAPPELER}});
 }
 
+void QRN_LIBERER_MEMOIRE(std::int32_t sommet, VueK KB, int& ier) {
+  VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, ier);
+  if (ier != 0) return;
+  QOR_M6_MATRICE::M6_MAT_K_OUBLIER_RENDUS(KB);
+  QOR_M4_APPUIS_ETUDE::M4_OUBLIER_SAUVEGARDE_RENDUE(KB);
+}
+
 void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB, int& ier,
                     int& equation) {
   const VueV W = LOC_ZONE_REELLE(WA, WB);
@@ -1181,6 +1189,7 @@ void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB,
   }
   LOC_TRADUIRE(ier, {{QOR_M6_MATRICE::M6_K_SINGULIERE, RES_SINGULIERE},
                      {QOR_M6_MATRICE::M6_K_SANS_SECOND_MEMBRE, RES_SANS_MATRICE},
+                     {NOY_MEMOIRE, RES_MEMOIRE},
                      {NOY_VALEUR_INVALIDE, RES_OPTION}});
 }
 

@@ -33,6 +33,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -447,8 +448,22 @@ enum CodeSauvegarde : int {
 // option 0 recalls both; option 2 recalls only the imposed displacements.
 void QRN_SAUV_LECT_2ND_MEMBRE(int option, VueV WA, VueV WB, VueK KB, int& ier);
 
+// Gives the kernel memory above `sommet` back (a top read earlier with
+// VAKA_MOD::VAKA_INFORMATIONS on KB) and forgets what lived there: a saved
+// right-hand side or saved support results whose memory went are no longer
+// saved (a recall answers SAU_RIEN_A_RAPPELER), and K whose tables went no
+// longer exists (a solution answers RES_SANS_MATRICE until the next build).
+// Status: that of the work memory (VAKA_MODIFICATION_SOMMET_PILE), nothing
+// forgotten when it is not 0.
+void QRN_LIBERER_MEMOIRE(std::int32_t sommet, VueK KB, int& ier);
+
 // Small codes of QRN_RESOLUTION.
-enum CodeResolution : int { RES_SINGULIERE = 1, RES_OPTION = 2, RES_SANS_MATRICE = 3 /* K never built */ };
+enum CodeResolution : int {
+  RES_SINGULIERE = 1,    // 45020 zero pivot: a mechanism (its equation is given)
+  RES_OPTION = 2,        // 40002 option other than 0, 1, 2
+  RES_SANS_MATRICE = 3,  // 45030 K never built
+  RES_MEMOIRE = 4,       // 40010 no memory for the factorisation's work vector
+};
 // Options 0 and 1 solve for the current loads (imposed support displacements,
 // factorisation of K once per build, solution, support results); option 0
 // also adds the effects at the study points, option 2 does only that.

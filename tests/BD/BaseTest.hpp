@@ -17,14 +17,16 @@ inline void OUVRIR_BASE(bool creation, int& ier) {
   VLD_OUVERTURE_BASE(creation, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
 }
 
-class BaseTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// A fresh working directory named after the running test, with base 1 open
+// on BASEIND / BASEDAT; the directory and the base go at the end.
+class RepertoireBase {
+ public:
+  void ouvrir(const char* prefixe = "qor_bd_") {
     namespace fs = std::filesystem;
     ancien_ = fs::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     rep_ = fs::temp_directory_path() /
-           ("qor_bd_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+           (prefixe + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     fs::remove_all(rep_);
     fs::create_directories(rep_);
     fs::current_path(rep_);
@@ -34,13 +36,23 @@ class BaseTest : public ::testing::Test {
     OUVRIR_BASE(true, ier);
     ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
   }
-  void TearDown() override {
+  void fermer() {
     VLD_DEPART_A_FROID();
     std::filesystem::current_path(ancien_);
     std::error_code ec;
     std::filesystem::remove_all(rep_, ec);
   }
+  const std::filesystem::path& chemin() const { return rep_; }
+
+ private:
   std::filesystem::path ancien_, rep_;
+};
+
+class BaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { base_.ouvrir(); }
+  void TearDown() override { base_.fermer(); }
+  RepertoireBase base_;
 };
 
 }  // namespace qor_test_bd

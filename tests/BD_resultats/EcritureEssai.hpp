@@ -120,15 +120,19 @@ struct PoutreDeuxTravees {
     F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0] = {true, 2, std::vector<double>{V_FIB, W_FIB}};
   }
 
-  void resoudre() {
+  // A downward uniform load q1 on bar 1 and q2 on bar 2 (q on both by default).
+  void resoudre(double q1 = q, double q2 = q) {
     int ier = -1;
     const std::vector<int> numeros = {1, 2};
     Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
     ASSERT_EQ(ier, 0);
     Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
     ASSERT_EQ(ier, 0);
-    const std::vector<double> x01 = {0.0, 1.0}, chg = {0, -q, 0, 0, -q, 0};
+    const std::vector<double> x01 = {0.0, 1.0};
+    const double qs[2] = {q1, q2};
     for (int b = 1; b <= 2; ++b) {
+      if (qs[b - 1] == 0) continue;
+      const std::vector<double> chg = {0, -qs[b - 1], 0, 0, -qs[b - 1], 0};
       Q::QRN_CHARGE_BAR(b, 2, 0, x01, 1, chg, z.WB, z.WB, z.KB, ier);
       ASSERT_EQ(ier, 0);
     }

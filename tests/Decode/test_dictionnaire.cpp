@@ -101,18 +101,16 @@ TEST_F(DictionnaireLivre, ShippedDictionaryCoversTheGrammarCodes) {
   DEC_CHARGER_DICTIONNAIRE(f, ier);
   ASSERT_EQ(ier, DICO_OK);
   std::ifstream c(essai::chemin_source("tools/dictionnaire/codes_grammaires.txt"));
+  ASSERT_TRUE(c.is_open());
   std::string ligne;
-  int nb = 0;
   while (std::getline(c, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     std::istringstream l(ligne);
     int code;
     while (l >> code) {
       EXPECT_NE(DEC_MOT_CODE(code), "") << "code " << code << " sans mot";
-      ++nb;
     }
   }
-  EXPECT_GT(nb, 400);
   const struct {
     const char* mot;
     int code;

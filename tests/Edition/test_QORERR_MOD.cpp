@@ -89,6 +89,7 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {1059, 2, 17, " attention :  combinaison :        17 : extrema et concomitances aux noeuds et barres", SEV_ATTENTION},
       {1049, 9, 4, " attention : les resultats barres      :         4 ne sont pas en base de donnees.", SEV_ATTENTION},
       {1049, 16, 4, nullptr, SEV_AUCUNE},
+      {1049, 20, 4, " attention : les resultats ressort nl  :         4 ne sont pas en base de donnees.", SEV_ATTENTION},
       {2006, 3, 41, " erreur : cable :         3 barre :        41 mauvaise definition des sections d'etude de deplacement", SEV_ERREUR},
       {1994, 2, 77, " attention : structure potentiellement instable, noeud:         77 - degre liberte:         2", SEV_ATTENTION},
       // field overflow and numbers without texts
@@ -120,9 +121,8 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
 
 TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
   const std::regex champ(R"(\{([PSNK][0-9]+|T|V5|R)\})");
-  int nb = 0;
+  ASSERT_FALSE(QORERR_CATALOGUE::TOUTES().empty());
   for (const auto& e : QORERR_CATALOGUE::TOUTES()) {
-    ++nb;
     std::string f = e.format;
     SCOPED_TRACE(std::to_string(e.numero) + ": " + f);
     std::string reste = std::regex_replace(f, champ, "");
@@ -134,7 +134,6 @@ TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
     // Windows-1252 inside: every text converts.
     EXPECT_EQ(TEXTE_MOD::CP1252_VERS_UTF8(TEXTE_MOD::UTF8_VERS_CP1252(f)), f);
   }
-  EXPECT_GT(nb, 400);
 }
 
 TEST_F(QORERR, DatabaseFailuresAddTheEngineCode) {

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +132,25 @@ TEST_F(Programme, DataFileWithoutErrorsEndsWithCodeZero) {
     EXPECT_FALSE(fs::exists(dir_ / f)) << f;
 }
 
+// The combination folder's commands in a run of the program: a
+// generalised-stress definition listed by the data listing, and a section's
+// steel sized at the serviceability state (As = 0.3 / (z1 sigma_s) =
+// 0.00200577, see the sizing tests).
+TEST_F(Programme, GeneralisedStressesAndSteelDesign) {
+  DONNEES("ba.qor",
+          "LISTING 'ba.lis'\n"
+          "STRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0 0\n2 1 0\nBARRE\n5 1 2\n"
+          "CONTRG 2 'flexion'\n5 MZ 1.5\n"
+          "LISTER CONTRG\n"
+          "ACIERS\nFE 500 ETA 1.6 FCJ 25 LARG 1 DH1 0.9 DB1 0.05\nFISSURATION CLASSE1\nELS 0.3\nRESULTATS\nFIN\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"ba.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "ba.lis");
+  EXPECT_NE(lis.find(" --- DEFINITION DES COEFFIENTS DE LA CONTRAINTE :     2 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Titre : flexion"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("  ast1, asc1 0.2005770E-02 0.000000"), std::string::npos) << lis;
+}
+
 TEST_F(Programme, ReportedErrorsGiveCodeOneAndReadingGoesOn) {
   DONNEES("faute.qor",
           "ERREUR 'faute.err'\n"
@@ -176,17 +197,62 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
 // The shipped example stays valid as the program grows.
 TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/portique.qor", dir_ / "portique.qor");
-  // Until the materials and the fixed-load run are in the program, the
-  // example meets exactly their two absences.
+  // Until the fixed-load run is in the program, the example meets exactly
+  // its absence.
   EXPECT_EQ(EXECUTER({"portique.qor"}), 1) << sortie_;
   const std::string lis = LIRE(dir_ / "portique.lis");
   EXPECT_NE(lis.find("Portique plan"), std::string::npos) << lis;
   EXPECT_EQ(lis.find("- Page    2"), std::string::npos) << lis;
   const std::string err = LIRE(dir_ / "portique.err");
-  EXPECT_EQ(COMPTER(err, " attention :"), 1u) << err;
-  EXPECT_EQ(COMPTER(err, "attention : materiaux des barres non disponible dans cette version"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
   EXPECT_EQ(COMPTER(err, "erreur : calcul de type 1 non disponible dans cette version"), 1u) << err;
   EXPECT_EQ(COMPTER(err, " erreur :"), 1u) << err;
+}
+
+// The shipped materials example: two materials given to the bars and
+// listed, without any message. The concrete's modulus by the EC2 law in
+// kN/m2: 1000 x 22000 (43/10)^0.3 = 34.077E6.
+TEST_F(Programme, ShippedMaterialsExampleRunsWithoutMessages) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/materiaux.qor", dir_ / "materiaux.qor");
+  EXPECT_EQ(EXECUTER({"materiaux.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "materiaux.lis");
+  EXPECT_EQ(COMPTER(lis, " --- MATERIAU :"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.34077E+08   0.20000        25.000       0.10000E-04\n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "     0.21000E+09   0.30000        78.500       0.12000E-04\n"), 1u) << lis;
+  const std::string err = LIRE(dir_ / "materiaux.err");
+  EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
+  EXPECT_EQ(err.find("attention"), std::string::npos) << err;
+}
+
+// Every shipped example runs as the command reference quotes it: its lines are
+// accepted as written, and its only errors are the parts this version does not
+// have yet (message 2190, "... non disponible dans cette version"). A file that
+// another example reads with LIRE runs as part of it.
+TEST_F(Programme, ShippedExamplesRunWithOnlyTheAbsentParts) {
+  const fs::path exemples = fs::path(QOR_SOURCE_DIR) / "examples";
+  std::set<std::string> lus;
+  const std::regex lire(R"(^\s*LIRE\s+'([^']+)')", std::regex::icase);
+  for (const auto& f : fs::directory_iterator(exemples)) {
+    fs::copy_file(f.path(), dir_ / f.path().filename());
+    std::istringstream texte(LIRE(f.path()));
+    std::smatch m;
+    for (std::string ligne; std::getline(texte, ligne);)
+      if (std::regex_search(ligne, m, lire)) lus.insert(m[1]);
+  }
+  int lances = 0;
+  for (const auto& f : fs::directory_iterator(exemples)) {
+    const std::string nom = f.path().filename().string();
+    if (f.path().extension() != ".qor" || lus.count(nom)) continue;
+    SCOPED_TRACE(nom);
+    ++lances;
+    const int code = EXECUTER({nom}, {}, 120);
+    EXPECT_TRUE(code == 0 || code == 1) << code << sortie_;
+    std::istringstream sortie(sortie_);
+    for (std::string ligne; std::getline(sortie, ligne);)
+      if (ligne.find(" erreur :") != std::string::npos)
+        EXPECT_NE(ligne.find("non disponible dans cette version"), std::string::npos) << ligne << "\n" << sortie_;
+  }
+  EXPECT_GE(lances, 1);
 }
 
 TEST_F(Programme, EndOfDataWithoutEndCommandEndsAtTheConsole) {
@@ -679,6 +745,39 @@ TEST_F(Programme, TheTitleOfAProjectComesBack) {
   EXPECT_EQ(COMPTER(lis, "Viaduc de la Sioule"), 1u) << lis;
 }
 
+// A material defined and given to the bars, saved in a project, comes back
+// in another run that opens the project: its listing as the layouts give it
+// (BPEL 91, fc28 40 MPa: Ei28 = 11000 40^0.333333 = 37619.4), and the bars'
+// constants in the geometry listing.
+TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
+  DONNEES("un.txt", std::string(CADRE) +
+                        "MATERIAU 3 'BETON B40'\n"
+                        "YOUNG BPEL FC28 40 POISSON 0.2\n"
+                        "POIDSVOL 25 TEMPERATURE 1E-5\n"
+                        "MATERIAUX\n"
+                        "TOUT MATERIAU 3\n"
+                        "ENREGISTRER 'beton'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET 'beton'\nLISTING 'deux.lis'\nLISTER MATERIAU\nLISTER MATERIAUX\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  const std::vector<std::string> page = {
+      " --- MATERIAU :    3  -- BETON B40 ---",
+      "  ",
+      "  . Module d'Young - loi BPEL 91 - Fc28 :  40",
+      "      => Valeur obtenue a 28 jours - Ei28 :   37619.    ",
+      "  . Coefficient de Poisson :  0.20000    ",
+      "  . Poids volumique        :   25.000    ",
+      "  . Coef. dilat. thermique :  0.10000E-04",
+      "",
+  };
+  EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
+  for (const char* barre : {"          1", "          2", "          3"})
+    EXPECT_EQ(COMPTER(lis, std::string(barre) + "            3      37619.       0.20000        25.000       0.10000E-04\n"),
+              1u)
+        << barre << "\n" << lis;
+}
+
 // After FERMER no model remains: the listing finds none, a project can be
 // opened or named, and a later save does not write the closed model.
 TEST_F(Programme, ClosingAProjectLeavesNoModel) {
@@ -962,4 +1061,34 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   DONNEES("deux.txt", "PROJET 'petit'\nLISTING 'deux.lis'\nLISTER NOEUD\nFINIR\n");
   EXPECT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
   EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+}
+
+// The results listing read from a data file: a case that is not stored is a
+// warning, a family whose listing is not in this version and a request that
+// opens with no family are errors; the word after the requests is the next
+// command, and numbers left after the "all" item go back to the decoder.
+TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
+  DONNEES("resu.qor",
+          "ERREUR 'resu.err'\n"
+          "LISTING 'resu.lis'\n"
+          "RESULTATS CHARG 3 NOEUD\n"
+          "APPUI LOCAL\n"
+          "ECHO apres la liste\n"
+          "RESULTATS MODE 1 FREQUENCES\n"
+          "ECHO apres les modes\n"
+          "RESULTATS 12 CHARG 3 NOEUD\n"
+          "ECHO apres la faute\n"
+          "RESULTATS CHARG TOUT 2\n"
+          "ECHO fin des demandes\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({"resu.qor"}, {}, 60), 1) << sortie_;
+  for (const char* t : {"apres la liste", "apres les modes", "apres la faute", "fin des demandes"})
+    EXPECT_EQ(COMPTER("\n" + sortie_, std::string("\n ") + t + "\n"), 1u) << t << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : les resultats chargement  :         3 ne sont pas en base de donnees."), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : liste des modes propres non disponible dans cette version"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : ecriture des resultats, erreur de syntaxe"), 1u) << sortie_;
+  const std::string err = LIRE(dir_ / "resu.err");
+  EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
+  EXPECT_EQ(LIRE(dir_ / "resu.lis").find("--- RESULTATS"), std::string::npos);
 }

@@ -8,6 +8,8 @@
 #include "../Modele/MODELE_ESSAI.hpp"
 #include "../Resu/ResuBase.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
+#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -363,8 +365,8 @@ TEST_F(ListingCommande, Items) {
       {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <44> <225> 3", 0, 0, {}, {"erreur : liste des cables"}},
-      {"<18> <90> 4 <259>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini"},
-       {"erreur : liste des materiaux"}},
+      {"<18> <90> 4 <510>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini"},
+       {"erreur : liste des masses"}},
       {"<18> <272> 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
       {"<18> <510>", 0, 0, {}, {"erreur : liste des masses"}},
       {"<18> <482>", 0, 0, {}, {}},
@@ -434,6 +436,34 @@ TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
   // the heading right after each page header, then node lines
   for (size_t i = 0; i + 1 < lu.size(); ++i)
     if (lu[i] == entete) EXPECT_NE(lu[i + 1].find("0000000"), std::string::npos) << i;
+}
+
+// The generalised-stress item lists the stored definitions; without a base
+// the listing reports its database failure (message 1092).
+TEST_F(ListingCommande, GeneralisedStressDefinitions) {
+  this->base.fermer();  // no base at first; the test opens its own
+  lister("<18> <154>\n");
+  EXPECT_EQ(compter(messages, "erreur : lecture dans la base de donnees"), 1) << messages;
+  qor_test_resu::BaseEssai base;
+  base.ouvrir(4096);
+  namespace G = QOR_CTRG_CONTR_GEN_MOD;
+  G::CONT_GEN_STR d;
+  int ier = 0;
+  G::QOR_CTRG_ALLOUER_NB_BAR(d, 1, ier);
+  G::QOR_CTRG_FIXER_TYP_CONTRG(d, 1, 2);
+  bool ok = true;
+  G::QOR_CTRG_CREER_NCOEFFS(d, 1, 4, ok);
+  G::QOR_CTRG_FIXER_COEF(d, 1, 4, 1.5);
+  G::QOR_CTRG_FIXER_PARAM(d, 210, std::nullopt);
+  G::QOR_CTRG_ECRIRE_EN_BD(d, 2, ier);
+  ASSERT_EQ(ier, 0);
+  const auto lu = lister("<18> <154> 2, 3\n");
+  base.fermer();
+  EXPECT_EQ(messages, "");
+  EXPECT_EQ(titres(lu, "--- DEFINITION DES COEFFIENTS DE LA CONTRAINTE :     2 ---"), 1);
+  EXPECT_EQ(titres(lu, "--- DEFINITION DES COEFFIENTS DE LA CONTRAINTE :     3 ---"), 1);
+  EXPECT_EQ(titres(lu, "                    Non defini"), 1);
+  EXPECT_EQ(titres(lu, "        5   " + FMT_FORTRAN_MOD::FMT_G(0.0, 12, 5)), 1);  // bar 5, first coefficient
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 
 namespace {
@@ -20,19 +21,20 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   QOR_LIB_PRINCIPAL0::QOR_INSTALLER_SERVICES();
   EXPECT_EQ(NOMS(MDL_VOISINS_MOD::MDL_VOISINS_ABSENTS()),
             (std::multiset<std::string>{
-                // materials
+                // materials at a date for the phasing
                 "materiaux des barres", "materiaux des barres", "materiaux des barres", "materiaux des barres",
-                "materiaux des barres", "materiaux des barres", "materiaux des barres",
                 // fire data
                 "sections incendie", "sections incendie", "sections incendie", "sections incendie",
                 "armatures incendie"}));
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
             (std::multiset<std::string>{
                 "ressorts non lineaires", "combinaisons de resultats", "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees",
-                "contraintes generalisees", "contraintes generalisees", "enveloppes des histoires temporelles",
+                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
                 "tables des cables"}));
+  // What the materials call above them: creep and shrinkage, the cables.
+  EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
+            (std::multiset<std::string>{"calcul du retrait final", "relaxation des armatures en temps equivalent"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,31 @@ class Modele : public ::testing::Test {
       }
     }
     return ::testing::internal::GetCapturedStdout();
+  }
+
+  // ---- kernel settings made by a run ------------------------------------------------
+  // Moduli of bar b (they come with the materials at activation in a run),
+  // then the bar activated.
+  void modules_barre(int b, double E, double G) {
+    std::array<int, 4> t{};
+    std::array<double, 2> m{};
+    std::array<double, 27> g1{};
+    std::array<double, 506> g2{};
+    std::array<double, 28> sp{};
+    bool s = false;
+    int ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_CARA_RDM_BAR(0, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
+    m = {E, G};
+    QRN_NOYAU_COMPATIBILITE::QRN_CARA_RDM_BAR(1, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+    int etat = 1;
+    QRN_NOYAU_COMPATIBILITE::QRN_ACTIVATION_BAR(1, b, etat, WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+  }
+  void activer_appui(int a) {
+    int etat = 1, ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_ACTIVATION_APPUI(1, a, etat, KB(), ier);
+    ASSERT_EQ(ier, 0);
   }
 
   // ---- kernel reads ----------------------------------------------------------------

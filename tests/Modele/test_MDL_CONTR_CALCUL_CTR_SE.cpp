@@ -46,4 +46,25 @@ TEST(MDL_CONTR_CALCUL_CTR_SE_MOD, FibreStressesByProblemType) {
   MDL_MODELE_MOD::MDL_TYPE_PB = 0;
 }
 
+// Every effort at once on a space frame, shear and torsion included: each
+// corner against sigma(y, z) = N/A - y Mz/Iz + z My/Iy at y = +Vy or -Wy,
+// z = +Vz or -Wz. N = 6, My = 2, Mz = 3, 1/A = 0.5, 1/Iy = 4, 1/Iz = 5.
+TEST(MDL_CONTR_CALCUL_CTR_SE_MOD, SpaceFrameCornersFollowTheBendingFormula) {
+  MDL_MODELE_MOD::MDL_TYPE_PB = 310;
+  const double N = 6, My = 2, Mz = 3, invA = 0.5, invIy = 4, invIz = 5;
+  const double Vy = 0.1, Vz = 0.2, Wy = 0.3, Wz = 0.4;
+  auto sigma = [&](double y, double z) { return N * invA - y * Mz * invIz + z * My * invIy; };
+  const std::vector<double> cara = {invA, invIy, invIz}, eff = {N, 11, 12, 13, My, Mz}, vw = {Vy, Vz, Wy, Wz};
+  std::array<double, 4> ctr{};
+  MDL_CONTR_CALCUL_CTR_SE(cara, eff, vw, ctr);
+  const double attendu[4] = {sigma(Vy, Vz), sigma(-Wy, Vz), sigma(Vy, -Wz), sigma(-Wy, -Wz)};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(ctr[std::size_t(k)], attendu[k], 1e-12) << k;
+  // The same numbers worked out: 3.1, 9.1, -1.7, 4.3.
+  EXPECT_NEAR(ctr[0], 3.1, 1e-12);
+  EXPECT_NEAR(ctr[1], 9.1, 1e-12);
+  EXPECT_NEAR(ctr[2], -1.7, 1e-12);
+  EXPECT_NEAR(ctr[3], 4.3, 1e-12);
+  MDL_MODELE_MOD::MDL_TYPE_PB = 0;
+}
+
 }  // namespace

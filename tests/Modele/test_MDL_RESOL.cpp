@@ -1,6 +1,8 @@
 // Static solution with support uplift, and the support services of the
 // phasing. The two-span beam's reactions are checked against beam theory.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "MODELE_ESSAI.hpp"
@@ -28,28 +30,13 @@ class Decollement : public Modele {
                                  std::to_string(I) + "\n<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <25>\n3 <6> 3 " + appui3 +
                                  " <25>\n");
     ASSERT_EQ(sortie, "");
-    // moduli (they come with the materials at activation in a run)
-    for (int b = 1; b <= 2; ++b) {
-      std::array<int, 4> t{};
-      std::array<double, 2> m{};
-      std::array<double, 27> g1{};
-      std::array<double, 506> g2{};
-      std::array<double, 28> sp{};
-      bool s = false;
-      int ier = 0;
-      QRN::QRN_CARA_RDM_BAR(0, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
-      m = {E, E / 2.6};
-      QRN::QRN_CARA_RDM_BAR(1, b, t, m, g1, g2, s, sp, WB(), KB(), ier);
-      ASSERT_EQ(ier, 0);
-      int etat = 1;
-      QRN::QRN_ACTIVATION_BAR(1, b, etat, WB(), KB(), ier);
-      ASSERT_EQ(ier, 0);
-    }
-    for (int a = 1; a <= 3; ++a) {
-      int etat = 1, ier = 0;
-      QRN::QRN_ACTIVATION_APPUI(1, a, etat, KB(), ier);
-      ASSERT_EQ(ier, 0);
-    }
+    activer(2, 3);
+  }
+  // Moduli of the bars (they come with the materials at activation in a run),
+  // bars and supports active in the kernel.
+  void activer(int nb_barres, int nb_appuis) {
+    for (int b = 1; b <= nb_barres; ++b) modules_barre(b, E, E / 2.6);
+    for (int a = 1; a <= nb_appuis; ++a) activer_appui(a);
   }
   void charger() {
     int ier = 0;
@@ -139,6 +126,39 @@ TEST_F(Decollement, FailedSaveOfTheRightHandSideIsAFailure) {
   EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_SECOND_MEMBRE);
 }
 
+// The passes save the right-hand side and the support results above the
+// kernel memory's top and give that memory back at the end: the saved
+// copies go with it (descriptor words 32 and 33 cleared), and a recall
+// answers 4, nothing saved, instead of reading memory that the next
+// allocations reuse. K, built before, stays: the next load case is solved.
+TEST_F(Decollement, SavedCopiesGoWithTheMemoryOfTheIteration) {
+  poutre("<306> <14>");
+  charger();
+  std::int32_t taille = 0, avant = 0, apres = 0, haut = 0, util = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, avant, haut, util, KB(), e);
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  VAKA_MOD::VAKA_INFORMATIONS(taille, apres, haut, util, KB(), e);
+  EXPECT_EQ(apres, avant);
+  EXPECT_GT(haut, apres);  // the passes did take memory above it
+  EXPECT_EQ(KB().lire(32), 0);
+  EXPECT_EQ(KB().lire(33), 0);
+  int ier = -1;
+  QRN::QRN_SAUV_LECT_2ND_MEMBRE(0, WB(), WB(), KB(), ier);
+  EXPECT_EQ(ier, 4);
+  QRN::QRN_SAUV_LECT_2ND_MEMBRE(2, WB(), WB(), KB(), ier);
+  EXPECT_EQ(ier, 4);
+  // The next load case, on the K of the last pass (support 3 lifted): its
+  // node rises, the support stays lifted, one pass.
+  QRN::QRN_DEF_CHARGE(1, WB(), WB(), KB(), ier);
+  const std::vector<double> x{0, 1}, q{0, -w, 0, 0, -w, 0};
+  QRN::QRN_CHARGE_BAR(1, 2, 0, x, 1, q, WB(), WB(), KB(), ier);
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(compter(sortie, "  nombre d'iterations :            1"), 1) << sortie;
+  EXPECT_NEAR(reaction(1)[1], w * L / 2, TOL);
+}
+
 // A mechanism: no support blocks the translation along x.
 TEST_F(Decollement, UnstableStructureIsAFailure) {
   poutre("<306> <14>");
@@ -150,6 +170,106 @@ TEST_F(Decollement, UnstableStructureIsAFailure) {
   EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
   EXPECT_EQ(compter(sortie, "erreur    : structure instable, noeud:"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "  nombre d'iterations :            1"), 1) << sortie;  // no further pass
+}
+
+// A simply supported span 2L (user nodes 11, 12, 13: pin, middle, roller)
+// and beyond node 13 a link of 0.1 to node 14 whose area and inertia are 1e9
+// times the beam's, under w on the span. Kernel ranks 1 to 4 are the user
+// nodes 11 to 14, so a message naming 14 has turned the rank back.
+class Stabilite : public Decollement {
+ protected:
+  static constexpr double LIEN = 0.1, RAIDE = 1e9;
+  void poutre_et_lien(const std::string& appui_gauche) {
+    const auto x = [](double v) { return std::to_string(v); };
+    const std::string carac = " <36> " + x(A) + " <41> " + x(I) + "\n";
+    const auto sortie = executer("<5> 4 3 2\n<7> <8>\n<98> 20\n<6>\n11 0 0\n12 " + x(L) + " 0\n13 " + x(2 * L) +
+                                 " 0\n14 " + x(2 * L + LIEN) + " 0\n<20>\n1 11 12\n2 12 13\n3 13 14\n<44>\n1" +
+                                 carac + "2" + carac + "3 <36> " + x(RAIDE * A) + " <41> " + x(RAIDE * I) +
+                                 "\n<23>\n1 <6> 11 " + appui_gauche + "\n2 <6> 13 <25>\n");
+    ASSERT_EQ(sortie, "");
+    activer(3, 2);
+    int ier = 0;
+    QRN::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, std::vector<int>{1, 2, 3}, WB(), WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+    QRN::QRN_DEF_CHARGE(1, WB(), WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+    const std::vector<double> x01{0, 1}, q{0, -w, 0, 0, -w, 0};
+    for (int b = 1; b <= 2; ++b) {
+      QRN::QRN_CHARGE_BAR(b, 2, 0, x01, 1, q, WB(), WB(), KB(), ier);
+      ASSERT_EQ(ier, 0);
+    }
+  }
+  double fleche(int rang) {
+    std::vector<double> d(3);
+    int ier = 0;
+    QRN::QRN_LECT_DEPLA_NOEUD(rang, d, WB(), KB(), ier);
+    return d[1];
+  }
+};
+
+// The link's end keeps 1e-11 of its diagonal along x and 7.5e-12 in
+// rotation: digits lost, no mechanism. The solution is made, with a warning
+// naming the last such direction (node 14, rotation), and the deflection at
+// mid-span is 5 w (2L)^4 / (384 E I) to the digits left: node 13's rotation
+// holds the link's 4 (1e9 E I) / 0.1 beside the beam's 4 E I / L, so the
+// beam's share keeps a relative 2.2e-16 x 5e10 ~ 1e-5 (tolerance ten times).
+TEST_F(Stabilite, StiffLinkWarnsWithItsNodeAndIsSolved) {
+  poutre_et_lien("<24> <25>");
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), 0);
+  EXPECT_EQ(compter(sortie, "attention : structure potentiellement instable, noeud:         14 - degre liberte:         3"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "erreur"), 0) << sortie;
+  const double perte = std::numeric_limits<double>::epsilon() * (4 * RAIDE * E * I / LIEN) / (4 * E * I / L);
+  const double f = 5 * w * std::pow(2 * L, 4) / (384 * E * I);
+  EXPECT_NEAR(fleche(2), -f, 10 * perte * f);
+}
+
+// On two rollers nothing holds the structure along x: a mechanism, the
+// solution stops on node 14's translation along x.
+TEST_F(Stabilite, MechanismStopsWithItsNode) {
+  poutre_et_lien("<25>");
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
+  EXPECT_EQ(compter(sortie, "erreur    : structure instable, noeud:         14 - degre liberte:         1"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "attention"), 0) << sortie;
+}
+
+// A solution asked before K was ever built fails with that reason, not as
+// an unstable structure.
+TEST_F(Decollement, SolutionWithoutStiffnessSaysSo) {
+  poutre("");
+  std::string sortie;
+  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
+  EXPECT_EQ(compter(sortie, "erreur : resolution impossible : matrice de rigidite non construite"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "instable"), 0) << sortie;
+}
+
+// Every code the facade's solution answers gets its own message; only a
+// zero pivot names a node, and never a degree of freedom 0.
+TEST_F(Decollement, EachSolutionFailureHasItsOwnMessage) {
+  poutre("");  // three degrees of freedom per node, user nodes 1 to 3
+  struct Cas {
+    int code, equation;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {1, 7, "erreur    : structure instable, noeud:          3 - degre liberte:         1"},
+      {2, 0, "erreur : resolution impossible : option de resolution inconnue du noyau"},
+      {3, 0, "erreur : resolution impossible : matrice de rigidite non construite"},
+      {4, 0, "erreur : resolution impossible : memoire insuffisante pour factoriser la matrice de rigidite"},
+      {1, 0, "erreur : resolution impossible : code retour du noyau :         1"},
+      {45050, 0, "erreur : resolution impossible : code retour du noyau :     45050"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    ::testing::internal::CaptureStdout();
+    MDL_RESOL_MOD::MDL_SIGNALER_ECHEC_RESOLUTION(c.code, c.equation);
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(compter(sortie, c.texte), 1) << sortie;
+    EXPECT_EQ(compter(sortie, "degre liberte:         0"), 0) << sortie;
+  }
 }
 
 // The phasing state behind the entries: node displacements by node.

@@ -486,9 +486,7 @@ TEST(QOR_STATIQUE, PenaltyInactiveBarsSkippedPointsAndFailingBar) {
   ASSERT_GT(EA, k33);
   const double p = 1e5 * EA;
   EXPECT_NEAR(QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(z.KB, z.WB), p, 1e-9 * p);
-  auto diag = [&](int eq) {
-    return z.WB.lire(z.KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_IVA_V_DIAG) + eq - 1);
-  };
+  auto diag = [&](int eq) { return QOR_M6_MATRICE::M6_MAT_K_DIAG(eq, z.KB, z.WB); };
   EXPECT_NEAR(diag(1), EA + p, 1e-9 * p);
   EXPECT_NEAR(diag(2), k22 + p, 1e-9 * p);
   EXPECT_NEAR(diag(4), EA, 1e-9 * EA);

@@ -556,7 +556,10 @@ TEST(QrnCalculStatique, SolvingBeforeAnyStiffnessBuildIsRefused) {
   z.noeud(2, {5, 0});
   z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
   z.appui_rigide(1, 1, {1, 1, 1});
+  // K never built has its own code, 3, never the zero pivot's 1.
   int ier = -1, cond = -1, eq = -1;
   Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
-  EXPECT_EQ(ier, Q::RES_SANS_MATRICE);
+  EXPECT_EQ(ier, 3);
+  Q::QRN_RESOLUTION(1, cond, z.WB, z.WB, z.KB, ier, eq);
+  EXPECT_EQ(ier, 3);
 }

@@ -3,6 +3,7 @@
 // pivoting, written here) and against closed forms of bar chains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -298,6 +299,150 @@ TEST(MatSymCiel, ChaineDeBarresDonneLaSolutionExacte) {
   }
 }
 
+// ---- blocked factorisation ------------------------------------------------------
+
+namespace {
+
+// A skyline matrix of the given column heights, symmetric and diagonally
+// dominant (terms in [-1, 1] inside the profile, diagonal = 1 + the sum of the
+// row's magnitudes): positive definite whatever the profile.
+Ciel profil_aleatoire(const std::vector<int>& hauteurs, unsigned graine) {
+  const int n = int(hauteurs.size());
+  Ciel c(1, n);
+  for (int j = 1; j <= n; ++j) c.pt[j - 1] = std::min(hauteurs[j - 1], j - 1);
+  std::int64_t nterms = 0;
+  MAT_SYM_FIN_MAJ_H_COLS(n, c.pt, nterms);
+  c.sup.assign(std::size_t(nterms), 0.0);
+  std::mt19937 gen(graine);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> somme(n, 1.0);
+  for (int j = 1; j <= n; ++j)
+    for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) {
+      const int i = j - (c.pt[j] - k);
+      c.sup[k - 1] = u(gen);
+      somme[i - 1] += std::fabs(c.sup[k - 1]);
+      somme[j - 1] += std::fabs(c.sup[k - 1]);
+    }
+  for (int j = 1; j <= n; ++j) c.diag[j - 1] = somme[j - 1];
+  return c;
+}
+
+// The plain Crout form, term by term, as the reference:
+//   U(i,j) = (K(i,j) - sum over q < i of U(q,i) D(q) U(q,j)) / D(i)
+//   D(j)   = K(j,j) - sum over q < j of U(q,j)^2 D(q)
+// (the sums start at the first row where both columns have terms).
+void crout_reference(Ciel& c) {
+  auto haut = [&c](int j) { return j - (c.pt[j] - c.pt[j - 1]); };
+  for (int j = 2; j <= c.neq; ++j) {
+    for (int i = haut(j); i < j; ++i) {
+      double g = c.terme(i, j);
+      for (int q = std::max(haut(i), haut(j)); q < i; ++q) g -= c.terme(q, i) * c.diag[q - 1] * c.terme(q, j);
+      c.sup[c.pt[j] - 1 - (j - i)] = g / c.diag[i - 1];
+    }
+    for (int q = haut(j); q < j; ++q) c.diag[j - 1] -= c.terme(q, j) * c.terme(q, j) * c.diag[q - 1];
+  }
+}
+
+std::vector<int> hauteurs_aleatoires(int n, int hmax, unsigned graine) {
+  std::mt19937 gen(graine);
+  std::uniform_int_distribution<int> h(0, hmax);
+  std::vector<int> v(n);
+  for (int& x : v) x = h(gen);
+  return v;
+}
+
+}  // namespace
+
+// Blocks of columns whose envelope reaches high are reduced by dense kernels,
+// the others column by column: both agree with the plain form term by term.
+TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> hauteurs;
+  };
+  std::vector<int> bande(400, 90), fleche(300, 2), marches(500, 0);
+  fleche[250] = 249;  // one column reaching the first row
+  for (int j = 0; j < 500; ++j) marches[j] = (j / 64) % 2 ? 130 : 3;
+  const std::vector<Cas> cas = {
+      {"n = 1", {0}},
+      {"enveloppe vide", std::vector<int>(130, 0)},
+      {"colonnes d'un terme", std::vector<int>(200, 1)},
+      {"bande de 90", bande},
+      {"pleine", std::vector<int>(150, 1000)},
+      {"fleche", fleche},
+      {"marches", marches},
+      {"hauteurs aleatoires", hauteurs_aleatoires(700, 160, 7)},
+      {"hauteurs aleatoires basses", hauteurs_aleatoires(300, 40, 8)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Ciel c = profil_aleatoire(k.hauteurs, 11);
+    Ciel ref = c;
+    const Ciel assemblee = c;
+    crout_reference(ref);
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+    ASSERT_EQ(code, MAT_SYM_OK);
+    // Terms of U are below 1 in magnitude, pivots of the order of the diagonal.
+    for (int j = 1; j <= c.neq; ++j)
+      ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]) << "D(" << j << ")";
+    for (std::size_t k2 = 0; k2 < c.sup.size(); ++k2) ASSERT_NEAR(c.sup[k2], ref.sup[k2], 1e-12);
+    std::vector<double> b(c.neq, 1.0), x = b;
+    MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, x);
+    std::vector<double> r(c.neq);
+    MAT_SYM_MULTIPLIER(assemblee.diag, assemblee.sup, assemblee.pt, x, r);
+    EXPECT_LT(ecart_relatif(r, b), 1e-13);
+  }
+}
+
+// A profile large enough to be shared between threads gives the same factors,
+// bit for bit, with one thread or four.
+TEST(MatSymCiel, FactorisationIdentiqueQuelQueSoitLeNombreDeFils) {
+  const Ciel assemblee = profil_aleatoire(hauteurs_aleatoires(2200, 200, 21), 5);
+  Ciel un = assemblee, quatre = assemblee;
+  int code = -1, eq = -1;
+  MAT_SYM_FIXER_NB_FILS(1);
+  MAT_SYM_TRIANGULARISER(un.diag, un.sup, un.pt, code, eq);
+  ASSERT_EQ(code, MAT_SYM_OK);
+  MAT_SYM_FIXER_NB_FILS(4);
+  MAT_SYM_TRIANGULARISER(quatre.diag, quatre.sup, quatre.pt, code, eq);
+  MAT_SYM_FIXER_NB_FILS(0);
+  ASSERT_EQ(code, MAT_SYM_OK);
+  EXPECT_EQ(un.diag, quatre.diag);
+  EXPECT_EQ(un.sup, quatre.sup);
+}
+
+// A zero pivot in the middle of a dense block: the factorisation stops there,
+// with the columns before it finished and those after it as assembled, with
+// one thread or four.
+TEST(MatSymCiel, ArretDansUnBlocDenseLaisseLaSuiteAssemblee) {
+  const int n = 2200, e = 1500;
+  // Equation e: no term above its diagonal and a zero diagonal, so its pivot
+  // is exactly zero whatever the order of the sums; the later columns still
+  // reach above it.
+  std::vector<int> hauteurs(n, 150);
+  hauteurs[e - 1] = 0;
+  Ciel assemblee = profil_aleatoire(hauteurs, 9);
+  assemblee.diag[e - 1] = 0.0;
+  Ciel ref = assemblee;
+  crout_reference(ref);
+  for (int fils : {1, 4}) {
+    SCOPED_TRACE(fils);
+    Ciel c = assemblee;
+    int code = -1, eq = -1;
+    MAT_SYM_FIXER_NB_FILS(fils);
+    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+    MAT_SYM_FIXER_NB_FILS(0);
+    EXPECT_EQ(code, MAT_SYM_SINGULIERE);
+    EXPECT_EQ(eq, e);
+    for (int j = 1; j < e; ++j) ASSERT_NEAR(c.diag[j - 1], ref.diag[j - 1], 1e-12 * assemblee.diag[j - 1]);
+    for (int j = e + 1; j <= n; ++j) {
+      ASSERT_EQ(c.diag[j - 1], assemblee.diag[j - 1]) << j;
+      for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) ASSERT_EQ(c.sup[k - 1], assemblee.sup[k - 1]) << j;
+    }
+  }
+}
+
 // ---- pivot tests ------------------------------------------------------------
 
 TEST(MatSymCiel, ChaineFlottanteEstSinguliereALaBonneEquation) {
@@ -383,21 +528,28 @@ TEST(MatSymCiel, SeuilsDePivot) {
 }
 
 TEST(MatSymCiel, PivotJugeParRapportASaDiagonale) {
-  // [[s, s], [s, s (1 + r)]]: the second pivot is s r, far above the absolute
-  // thresholds for s = 1e6, but r is the fraction of its diagonal left.
-  struct Cas { double r; int code; };
-  for (const Cas& k : {Cas{1e-12, MAT_SYM_SINGULIERE}, Cas{1e-9, MAT_SYM_PIVOT_FAIBLE},
-                       Cas{1e-6, MAT_SYM_OK}}) {
-    SCOPED_TRACE(k.r);
-    const double s = 1e6;
+  // [[s, s], [s, s (1 + r)]]: the second pivot is s r, left of a diagonal
+  // s (1 + r). With s = 2^20 and r = 2^-k every term is exact, and the pivot
+  // s r >= 2^-33 lies above both absolute thresholds: only the fraction r
+  // left of the diagonal decides. At the round-off floor (r ~ 1e-15) it is a
+  // mechanism and stops; r = 2^-37 ~ 7.3e-12, the loss of a stiff link beside
+  // a soft beam, and r down to 2^-44 ~ 5.7e-14 only warn; from 2^-26 on
+  // (fewer than 8 digits lost) nothing is said.
+  struct Cas { int k; int code; };
+  for (const Cas& c : {Cas{50, MAT_SYM_SINGULIERE}, Cas{47, MAT_SYM_SINGULIERE},
+                       Cas{44, MAT_SYM_PIVOT_FAIBLE}, Cas{37, MAT_SYM_PIVOT_FAIBLE},
+                       Cas{27, MAT_SYM_PIVOT_FAIBLE}, Cas{26, MAT_SYM_OK}, Cas{20, MAT_SYM_OK}}) {
+    SCOPED_TRACE(c.k);
+    const double s = std::ldexp(1.0, 20), r = std::ldexp(1.0, -c.k);
     std::vector<std::int32_t> pt{1, 1, 2};
-    std::vector<double> diag{s, s * (1 + k.r)}, sup{s};
+    std::vector<double> diag{s, s * (1 + r)}, sup{s};
     int code, eq;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(diag, sup, pt, code, eq, &bilan);
-    EXPECT_EQ(code, k.code);
-    EXPECT_EQ(eq, k.code == MAT_SYM_OK ? 0 : 2);
-    EXPECT_NEAR(bilan.chute_min, k.r, 1e-3 * k.r + 1e-15);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(eq, c.code == MAT_SYM_OK ? 0 : 2);
+    EXPECT_GT(std::fabs(diag[1]), 1e-10);  // the absolute tests alone would pass it
+    EXPECT_DOUBLE_EQ(bilan.chute_min, r / (1 + r));
     EXPECT_EQ(bilan.eq_chute_min, 2);
   }
 }

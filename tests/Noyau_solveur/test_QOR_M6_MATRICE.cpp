@@ -3,13 +3,17 @@
 // sides, KC and KG. Results are checked against beam theory and hand values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <limits>
 #include <vector>
 
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
@@ -27,7 +31,7 @@ struct Zone {
   VUES::BlocTravail bloc;
   VUES::VueK KB;
   VUES::VueV WB;
-  Zone(int max_noeuds, int type = 210) : bloc(1 << 16), KB(bloc.KA()), WB(bloc.VA()) {
+  Zone(int max_noeuds, int type = 210, std::int64_t mots = 1 << 16) : bloc(mots), KB(bloc.KA()), WB(bloc.VA()) {
     for (std::int64_t i = 1; i <= WB.taille(); ++i) WB(i) = -7.25;  // tables must come zeroed
     int ier = -1;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
@@ -40,7 +44,7 @@ struct Zone {
   std::vector<double> diagonale() {
     const int neq = LOC_NBRE_EQUATIONS(KB);
     std::vector<double> d(neq);
-    for (int i = 0; i < neq; ++i) d[i] = WB.lire(KB.lire(D_BLOC_K + 2) + i);
+    for (int i = 0; i < neq; ++i) d[i] = M6_MAT_K_DIAG(i + 1, KB, WB);
     return d;
   }
   std::vector<double> second_membre() {
@@ -127,12 +131,15 @@ TEST(QorM6Matrice, TablesReutiliseesOuPrisesNeuves) {
   EXPECT_EQ(z.sommet(), s1);
   ASSERT_EQ(construire(z, {1, 2, 3}, {1}), 0);  // smaller: reused
   EXPECT_EQ(z.sommet(), s1);
-  ASSERT_EQ(construire(z, {1, 6, 2, 5}, {1}), 0);  // larger: new tables, new capacity
+  // Every pair of nodes 1 to 5 joined: a full profile in any order, larger:
+  // new tables, new capacity.
+  const std::vector<std::int32_t> complet{1, 2, 3, 4, 5, 1, 3, 5, 2, 4, 1};
+  ASSERT_EQ(construire(z, complet, {1}), 0);
   EXPECT_GT(z.sommet(), s1);
   EXPECT_GT(z.KB.lire(D_BLOC_K + BM_CAP_PROFIL), cap1);
   const std::int32_t s2 = z.sommet();
   QOR_M6_MAT_K_DESALLOUER(z.KB);
-  ASSERT_EQ(construire(z, {1, 6, 2, 5}, {1}), 0);  // forgotten: new tables
+  ASSERT_EQ(construire(z, complet, {1}), 0);  // forgotten: new tables
   EXPECT_GT(z.sommet(), s2);
 }
 
@@ -351,4 +358,221 @@ TEST(QorM6Matrice, SansSecondMembreRienNEstLuNiEcrit) {
   const std::int32_t sommet = z.sommet();
   EXPECT_EQ(z.KB.lire(D_BLOC_K + 3), 0);
   EXPECT_EQ(z.sommet(), sommet);
+}
+
+// ---- equation order ----------------------------------------------------------
+
+namespace {
+
+// Profile length of K as sized, and the one the node ranks' own order gives
+// for the same elements (heights raised element by element).
+std::int64_t profil_k(Zone& z) {
+  const int neq = LOC_NBRE_EQUATIONS(z.KB);
+  return z.KB.lire(z.KB.lire(D_BLOC_K) + neq) - 1;
+}
+std::int64_t profil_rangs(int ndl, int nb_noeuds, const std::vector<std::array<std::int32_t, 2>>& barres,
+                          const std::vector<std::int32_t>& appuis) {
+  std::vector<std::int32_t> h(std::size_t(ndl * nb_noeuds) + 1, 0);
+  for (const auto& b : barres) MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(ndl, b, h);
+  for (std::int32_t a : appuis) MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(ndl, std::span<const std::int32_t>(&a, 1), h);
+  std::int64_t n = 0;
+  for (int x : h) n += x;
+  return n;
+}
+
+// Builds K for the given bars (all the beam of `poutre`) and clamped nodes.
+int construire_barres(Zone& z, const std::vector<std::array<std::int32_t, 2>>& barres,
+                      const std::vector<std::int32_t>& appuis) {
+  int ier = -1;
+  M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier);
+  if (ier) return ier;
+  for (const auto& b : barres) GEN_MAJ_H_COLS(b, z.KB);
+  for (std::int32_t a : appuis) GEN_MAJ_H_COLS_1_NOEUD(a, z.KB);
+  M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+  if (ier) return ier;
+  const auto blocs = poutre(EA, EI, L);
+  for (const auto& b : barres) GEN_ASSEMBLE_MR_BLOCS(b, blocs, z.KB, z.WB);
+  const double p = 1e5 * M6_MAT_K_MAX_DIAG(z.KB, z.WB);
+  for (std::int32_t a : appuis) GEN_ASSEMBLE_MR(a, std::vector<double>{p, 0, 0, 0, p, 0, 0, 0, p}, z.KB, z.WB);
+  M6_MAT_K_CONDITIONNER(ier, z.KB, z.WB);
+  return ier;
+}
+
+// A grillage of `poutres` girders of `sections` nodes each, girders and
+// cross-beams, clamped at both ends of every girder; `par_poutre` numbers
+// the nodes girder by girder (the long way), otherwise section by section.
+// numero(g, s) gives the node rank of girder g, section s.
+struct Grillage {
+  int poutres, sections;
+  bool par_poutre;
+  std::int32_t numero(int g, int sec) const {
+    return par_poutre ? g * sections + sec + 1 : sec * poutres + g + 1;
+  }
+  std::vector<std::array<std::int32_t, 2>> barres() const {
+    std::vector<std::array<std::int32_t, 2>> b;
+    for (int g = 0; g < poutres; ++g)
+      for (int sec = 0; sec < sections; ++sec) {
+        if (sec + 1 < sections) b.push_back({numero(g, sec), numero(g, sec + 1)});
+        if (g + 1 < poutres) b.push_back({numero(g, sec), numero(g + 1, sec)});
+      }
+    return b;
+  }
+  std::vector<std::int32_t> appuis() const {
+    std::vector<std::int32_t> a;
+    for (int g = 0; g < poutres; ++g) a.insert(a.end(), {numero(g, 0), numero(g, sections - 1)});
+    return a;
+  }
+};
+
+}  // namespace
+
+// The same grillage numbered girder by girder and section by section: K is
+// stored in an order of its own, no longer than the user's, and the two give
+// the same displacements node for node and report the same equations.
+TEST(QorM6Matrice, OrdreDesEquationsIndependantDeLaNumerotation) {
+  const int nbp = 4, nbs = 60, nn = nbp * nbs;
+  std::vector<std::vector<double>> depl;
+  std::vector<std::int64_t> profils;
+  for (bool par_poutre : {false, true}) {
+    SCOPED_TRACE(par_poutre ? "par poutre" : "par section");
+    const Grillage gr{nbp, nbs, par_poutre};
+    Zone z(nn, 210, 1 << 20);
+    ASSERT_EQ(construire_barres(z, gr.barres(), gr.appuis()), 0);
+    const std::int64_t profil = profil_k(z), profil_utilisateur = profil_rangs(3, nn, gr.barres(), gr.appuis());
+    EXPECT_LE(profil, profil_utilisateur);
+    profils.push_back(profil);
+    // A vertical force at every node, growing along the girders, and a
+    // moment at one node.
+    M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+    for (int g = 0; g < nbp; ++g)
+      for (int sec = 0; sec < nbs; ++sec)
+        M6_MAT_K_ASSEMBLE_VECTEUR(gr.numero(g, sec), std::vector<double>{0, -1e3 * (1 + sec), 0}, z.KB, z.WB);
+    M6_MAT_K_ASSEMBLE_VECTEUR(gr.numero(2, 17), std::vector<double>{0, 0, 5e4}, z.KB, z.WB);
+    int ier = -1, eq = -5;
+    bool sains = false;
+    M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+    ASSERT_EQ(ier, 0);
+    EXPECT_TRUE(sains);
+    std::vector<double> d;  // by girder and section
+    for (int g = 0; g < nbp; ++g)
+      for (int sec = 0; sec < nbs; ++sec) {
+        std::vector<double> dn(3);
+        GEN_MAT_DN(dn, gr.numero(g, sec), z.KB, z.WB);
+        d.insert(d.end(), dn.begin(), dn.end());
+      }
+    depl.push_back(d);
+  }
+  // Numbered girder by girder the user's profile is about nbs/nbp times longer.
+  EXPECT_LE(profils[1], profils[0] * 11 / 10);
+  double dmax = 0.0;
+  for (double v : depl[0]) dmax = std::max(dmax, std::fabs(v));
+  for (std::size_t i = 0; i < depl[0].size(); ++i) EXPECT_NEAR(depl[1][i], depl[0][i], 1e-9 * dmax) << i;
+}
+
+// An order is kept only when it shortens the profile: a chain numbered along
+// itself keeps the node ranks' order; the same chain numbered at random is
+// reordered, never longer; products by K and KC and the copy follow.
+TEST(QorM6Matrice, OrdreGardeSeulementSIlRaccourcitLeProfil) {
+  const int nn = 30;
+  std::vector<std::int32_t> perm(nn);
+  for (int i = 0; i < nn; ++i) perm[i] = i + 1;
+  std::mt19937 gen(4);
+  std::shuffle(perm.begin(), perm.end(), gen);
+  for (bool melange : {false, true}) {
+    SCOPED_TRACE(melange ? "melangee" : "dans l'ordre");
+    auto rang = [&](int i) { return melange ? perm[i] : i + 1; };
+    std::vector<std::array<std::int32_t, 2>> barres;
+    for (int i = 0; i + 1 < nn; ++i) barres.push_back({rang(i), rang(i + 1)});
+    const std::vector<std::int32_t> appuis{rang(0)};
+    Zone z(nn, 210, 1 << 18);
+    ASSERT_EQ(construire_barres(z, barres, appuis), 0);
+    EXPECT_EQ(z.KB.lire(QOR_M1_STRUCTURE::D_IKA_ORDRE_K) != 0, melange);
+    EXPECT_LE(profil_k(z), profil_rangs(3, nn, barres, appuis));
+    // KC sized from the same elements, K copied into it; K x by both.
+    int ier = -1;
+    M6_MAT_KC_ALLOUER_DEB_COLS(z.KB, ier);
+    for (const auto& b : barres) GEN_MAJ_KC_H_COLS(b, z.KB);
+    for (std::int32_t a : appuis) GEN_MAJ_KC_H_COLS_1_NOEUD(a, z.KB);
+    M6_MAT_KC_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+    ASSERT_EQ(ier, 0);
+    M6_MAT_K_COPIER_KC(z.KB, z.WB, ier);
+    ASSERT_EQ(ier, 0);
+    // x: a unit rotation at node rank(5) and its neighbours' terms: K x is
+    // column 3 of that node, by the beam's stiffness: 4EI/L twice on the
+    // diagonal, 2EI/L and +-6EI/L^2 at the neighbours.
+    const int neq = 3 * nn;
+    std::vector<double> x(neq, 0.0), y(neq), yc(neq);
+    x[3 * (rang(5) - 1) + 2] = 1.0;
+    QOR_M6_MAT_K_MULTIPLIER(x, y, z.KB, z.WB);
+    QOR_M6_MAT_KC_MULTIPLIER(x, yc, z.KB, z.WB);
+    EXPECT_EQ(y, yc);
+    EXPECT_NEAR(y[3 * (rang(5) - 1) + 2], 8 * EI / L, 1e-9 * EI);
+    EXPECT_NEAR(y[3 * (rang(4) - 1) + 2], 2 * EI / L, 1e-9 * EI);
+    EXPECT_NEAR(y[3 * (rang(6) - 1) + 2], 2 * EI / L, 1e-9 * EI);
+    EXPECT_NEAR(y[3 * (rang(4) - 1) + 1], 6 * EI / (L * L), 1e-9 * EI);
+    EXPECT_NEAR(y[3 * (rang(6) - 1) + 1], -6 * EI / (L * L), 1e-9 * EI);
+    // Node 8 of the chain held nowhere else: a diagonal read by equation.
+    EXPECT_NEAR(M6_MAT_K_DIAG(3 * (rang(8) - 1) + 1, z.KB, z.WB), 2 * EA / L, 1e-9 * EA);
+  }
+}
+
+// A mechanism is reported at an equation of the user's numbering.
+TEST(QorM6Matrice, EquationSinguliereDansLaNumerotationUtilisateur) {
+  // Chain numbered 1, 9, 2, 8, ... with no support: singular; the equation
+  // reported names a node of the chain and a direction, as the node-rank
+  // order would.
+  const int nn = 10;
+  const std::vector<std::int32_t> rangs{1, 9, 2, 8, 3, 7, 4, 6, 5, 10};
+  std::vector<std::array<std::int32_t, 2>> barres;
+  for (int i = 0; i + 1 < nn; ++i) barres.push_back({rangs[i], rangs[i + 1]});
+  Zone z(nn, 210, 1 << 18);
+  ASSERT_EQ(construire_barres(z, barres, {}), 0);
+  ASSERT_NE(z.KB.lire(QOR_M1_STRUCTURE::D_IKA_ORDRE_K), 0);
+  M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+  int ier = -1, eq = 0;
+  bool sains = true;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+  EXPECT_EQ(ier, M6_K_SINGULIERE);
+  // The elimination meets the axial rigid-body mode at the last node of the
+  // internal order, direction u: a node of the chain's ends' side, never an
+  // equation outside 1..NEQ or of another direction.
+  int rang = 0, dir = 0;
+  M6_NOEUD_DIRECTION(eq, z.KB, rang, dir);
+  EXPECT_GE(rang, 1);
+  EXPECT_EQ(dir, 1);
+  const int eq_interne = 3 * (M6_MAT_K_RANG_INTERNE(rang, z.KB) - 1) + dir;
+  EXPECT_EQ(eq_interne, 3 * nn - 2);
+  // Refused again, with the same equation, until K is built again.
+  int eq2 = 0;
+  M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq2);
+  EXPECT_EQ(ier, M6_K_SINGULIERE);
+  EXPECT_EQ(eq2, eq);
+}
+
+// A profile that the work block cannot hold goes to the store's own area:
+// the same displacements as in a zone large enough, and the next build of
+// the same matrix reuses the area.
+TEST(QorM6Matrice, ProfilHorsDuBlocQuandLaZoneNeSuffitPas) {
+  const Grillage gr{4, 200, false};
+  const int nn = 4 * 200;
+  std::vector<std::vector<double>> depl;
+  for (std::int64_t mots : {std::int64_t(1) << 20, std::int64_t(1) << 15}) {
+    SCOPED_TRACE(mots);
+    Zone z(nn, 210, mots);
+    for (int construction = 0; construction < 2; ++construction) {
+      ASSERT_EQ(construire_barres(z, gr.barres(), gr.appuis()), 0);
+      // 8 bytes a term: the small zone is below the profile alone.
+      EXPECT_EQ(z.KB.lire(D_BLOC_K + 1) < 0, 8 * profil_k(z) > 8 * mots / 2);
+      M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
+      M6_MAT_K_ASSEMBLE_VECTEUR(gr.numero(1, 77), std::vector<double>{0, -2e4, 1e3}, z.KB, z.WB);
+      int ier = -1, eq = 0;
+      bool sains = false;
+      M6_MAT_K_RESOUDRE(ier, z.KB, z.WB, sains, eq);
+      ASSERT_EQ(ier, 0);
+    }
+    std::vector<double> d(3 * std::size_t(nn));
+    for (int r = 1; r <= nn; ++r) GEN_MAT_DN(std::span<double>(d).subspan(3 * std::size_t(r - 1), 3), r, z.KB, z.WB);
+    depl.push_back(d);
+  }
+  EXPECT_EQ(depl[0], depl[1]);
 }

@@ -5,15 +5,17 @@ Reads src/Decode/dictionnaire.txt (one line per keyword code) and writes
   share/qor.par.dictionnaire   the dictionary section of qor.par: a count
                                record, then one "<code> <word> [V]" record
                                per word, in the table's order;
-  doc/commandes.md             the user's reference of the command language;
+  doc/commandes.md             the user's reference of the command language,
+                               with the grammar and command tables of src/,
+                               reference/ and the examples (see reference.py);
   src/Base/QOR_MOTS_CLES.hpp   the keyword codes as named constants for the
                                program (MOT_ and the first word).
 Checks, and stops with a message on the first failure: a word is used once
 (after folding case and accents), every word can be read as one word by the
 reader, every code of tools/dictionnaire/codes_grammaires.txt and every
 keyword code of the grammar tables found in src/ (16-bit arrays named TAB_*)
-has a word, every @code of
-the usage column names a code of the table.
+has a word, every @code of the usage column names a code of the table; and
+the checks of the reference (reference.py).
 
     python3 tools/dictionnaire/generer.py            write the outputs
     python3 tools/dictionnaire/generer.py --verifier check that the committed
@@ -23,6 +25,9 @@ import os
 import re
 import sys
 import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reference  # noqa: E402
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 TABLE = os.path.join(RACINE, 'src', 'Decode', 'dictionnaire.txt')
@@ -159,22 +164,12 @@ def codes_mots_grammaire(t):
 
 
 def codes_des_sources():
-    """Keyword codes of the grammar tables written in src/: the 16-bit arrays whose
-    name begins with TAB_ (C arrays, std::array or std::vector)."""
+    """Keyword codes of the grammar tables written in src/ (the 16-bit arrays named
+    TAB_*)."""
     codes = {}
-    motif = re.compile(r'int16_t(?:\s*,\s*\d+)?\s*>?\s+(TAB_\w*)\s*(?:\[[^\]]*\])?\s*(?:=\s*)?'
-                       r'\{([^;]*?)\}\s*;', re.S)
-    for dossier, _, fichiers in os.walk(os.path.join(RACINE, 'src')):
-        for nom in fichiers:
-            if not nom.endswith(('.cpp', '.hpp')):
-                continue
-            chemin = os.path.join(dossier, nom)
-            with open(chemin, encoding='utf-8', errors='replace') as f:
-                texte = f.read()
-            for m in motif.finditer(texte):
-                valeurs = [int(x) for x in re.findall(r'-?\d+', re.sub(r'//[^\n]*', '', m.group(2)))]
-                for c in codes_mots_grammaire(valeurs):
-                    codes.setdefault(c, f'{os.path.relpath(chemin, RACINE)} {m.group(1)}')
+    for nom, (valeurs, chemin) in reference.G.lire_tables(RACINE).items():
+        for c in codes_mots_grammaire(valeurs):
+            codes.setdefault(c, f'{chemin} {nom}')
     return codes
 
 
@@ -222,64 +217,14 @@ def usage_en_mots(usage, mot_de):
     return re.sub(r'@(\d+)', lambda m: 'commande ' + mot_de[int(m.group(1))], usage)
 
 
-ENTETE_DOC = """# Langage de commande de QOR : reference
-
-Ce document est produit par `tools/dictionnaire/generer.py` a partir de la table
-`src/Decode/dictionnaire.txt` ; ne pas le modifier a la main.
-
-## Lecture des donnees
-
-Les commandes se lisent au clavier (invite `> Nouvelle commande ?`) ou dans des
-fichiers de donnees (commande `LIRE 'nom'`, qui peut s'imbriquer). Une ligne se
-decoupe en elements :
-
-- **mots-cles** : lettres, chiffres et `_`, commencant par une lettre ; la casse
-  et les accents sont ignores (`noeud`, `NOEUD` et `Nœud` ne font qu'un) ; seuls
-  les mots du dictionnaire ci-dessous sont reconnus, en entier (pas d'abreviation
-  autre que celles du dictionnaire) ;
-- **nombres** : `12`, `-3.5`, `.5`, `1.2E-3`, `4D2` ;
-- **textes** entre apostrophes `'...'` ou guillemets `"..."` ; une apostrophe
-  doublee dans le texte s'ecrit `''` (`'l''appui'`) ;
-- **expressions** entre parentheses, partout ou un nombre est attendu :
-  `(2*L+1.5)`, avec `+ - * / **` (ou `^`), les fonctions `SQRT SIN COS TAN
-  ASIN ACOS ATAN ABS EXP LOG LOG10 INT` (angles en degres) et la constante `PI` ;
-  une variable y donne sa valeur ;
-- **listes** de numeros : elements separes par des virgules, chacun un nombre,
-  une plage `1 A 10` ou `1 A 20 PAS 2`, une expression ou une liste nommee
-  `$nom` (`1, 4 A 8, (N+1), $barre`) ; sans virgule la liste s'arrete, ce qui
-  permet de la faire suivre de nombres (`NOEUD 1 A 3 5 6` : noeuds 1 a 3 en
-  (5, 6)) ;
-- `;` termine une commande comme une fin de ligne ; `!` commence un commentaire
-  jusqu'a la fin de la ligne.
-
-Une ligne trop longue, un mot inconnu, un texte sans apostrophe finale, un nombre
-mal forme ou une expression incorrecte donnent un message numerote avec le numero
-de ligne ; au clavier la ligne est ignoree et la lecture continue.
-
-## Articles en ligne
-
-Ils peuvent figurer dans n'importe quelle commande :
-
-- `REM ...` : le reste de la ligne est un commentaire ;
-- `ECHO ...` : le reste de la ligne est ecrit sur la console ;
-- `SOIT nom expression` (ou `SOIT nom = expression`) : donne une valeur a une
-  variable, utilisable ensuite dans les expressions ;
-- `EXTRAIRE ...` : range un resultat stocke dans les variables de base
-  (marquees *variable* ci-dessous).
-
-## Commandes
-"""
-
-
 def texte_doc(entrees):
+    return reference.texte_reference(RACINE, entrees, plier) + texte_dictionnaire(entrees)
+
+
+def texte_dictionnaire(entrees):
+    """The complete dictionary, section by section, at the end of the reference."""
     mot_de = {e['code']: e['mots'][0] for e in entrees}
-    out = [ENTETE_DOC]
-    out.append('| Commande | Autres mots | Code | Role | Emploi du mot |')
-    out.append('|---|---|---|---|---|')
-    for e in sorted((e for e in entrees if 'C' in e['drapeaux']), key=lambda e: e['mots'][0]):
-        out.append(f'| `{e["mots"][0]}` | {" ".join(e["mots"][1:])} | {e["code"]} | {e["sens"]} | '
-                   f'{usage_en_mots(e["usage"], mot_de)} |')
-    out.append('\n## Dictionnaire complet\n')
+    out = ['', '## Dictionnaire complet', '']
     section = None
     for e in entrees:
         if e['section'] != section:
@@ -304,10 +249,11 @@ def main():
         return 1
     try:
         hpp = texte_hpp(entrees)
-    except Erreur as e:
+        doc = texte_doc(entrees)
+    except (Erreur, reference.Erreur) as e:
         print('dictionnaire : ' + str(e), file=sys.stderr)
         return 1
-    sorties = {SORTIE_PAR: texte_par(entrees), SORTIE_DOC: texte_doc(entrees), SORTIE_HPP: hpp}
+    sorties = {SORTIE_PAR: texte_par(entrees), SORTIE_DOC: doc, SORTIE_HPP: hpp}
     ecarts = 0
     for chemin, texte in sorties.items():
         if verifier:
@@ -317,8 +263,9 @@ def main():
             except OSError:
                 actuel = None
             if actuel != texte:
-                print(f'dictionnaire : {os.path.relpath(chemin, RACINE)} n\'est pas a jour '
-                      '(relancer tools/dictionnaire/generer.py)', file=sys.stderr)
+                print(f'dictionnaire : {os.path.relpath(chemin, RACINE)} n\'est pas a jour : '
+                      'lancer  python3 tools/dictionnaire/generer.py  et joindre le resultat au commit',
+                      file=sys.stderr)
                 ecarts += 1
         else:
             os.makedirs(os.path.dirname(chemin), exist_ok=True)

@@ -1,443 +1,287 @@
 #!/usr/bin/env python3
-"""Assembles a grammar table of the command reader from its readable source.
+"""Assembles the grammar tables of command decoders from a readable source.
 
-The source names positions by labels and writes each control code by a
-mnemonic; this script turns it into the table of 16-bit codes and the table
-of sequence starts (the error zones) that the grammar interpreter reads, and
-writes them as a C++ source file.
+A source file (for instance src/Materiau/grammaires.txt) names the module it
+generates and holds one or more grammars written with labels instead of
+positions. The assembler writes src/<dossier>/<module>.hpp and .cpp: for each
+grammar its sequence starts PT_<NOM> and codes TAB_<NOM> (16-bit arrays, as the
+grammar interpreter of the reader reads them), its cases and the positions of
+its labels as named constants, and an accessor GRAM_<NOM>() returning the
+working grammar (MDL_GRAMMAIRES_MOD::Grammaire).
 
-    python3 tools/grammaires/assembler.py SOURCE SORTIE [--verifier]
+Source syntax (whitespace-separated tokens; '#' starts a comment):
+  module NOM_MOD            the generated module (namespace and file names)
+  dossier Dossier           its source folder under src/
+  grammaire NOM             starts a grammar
+  cas NOM valeur            a case number, written $NOM in the codes
+  sequence NOM_CAS          starts a sequence; the assembler closes it with
+                            -15 and the value of case NOM_CAS, so that a
+                            syntax error inside the sequence returns that case
+  ETIQUETTE:                the position of the next code, written @ETIQUETTE
+  123, -8 ...               a code
+  MOT_XXX                   a keyword code of src/Base/QOR_MOTS_CLES.hpp
+  [ a ... | b ... | ... ]   a choice: -8 n m and the n alternatives, each
+                            padded with 0 to the longest (m codes); every
+                            alternative must end with a jump (-6 p), an end
+                            (-9 c) or an error (-15 c), as the codes of an
+                            alternative run on into the next one otherwise
+  NOMBRE(s)                 one number, required, into TVD_X(s): a choice on
+                            a number followed by -15 (11 codes)
 
---verifier checks that SORTIE is what SOURCE gives (exit 1 otherwise).
-
-Source language (one item per whitespace-separated token; '#' starts a
-comment to the end of the line):
-
-  NOM nom                   the C++ names of the tables: TAB_<nom> and PT_<nom>
-  MODULE m                  the module (namespace, and header <dossier>/<m>.hpp)
-  DOSSIER d                 the source folder of the module
-  FONCTION f                the accessor of the grammar (a
-                            MDL_GRAMMAIRES_MOD::Grammaire& f() of the module)
-  LONGUEUR n                the table must end exactly at n codes (the last
-                            zone is padded with zeros before its end code)
-  ZONE c [A p]              a new sequence (error zone) whose syntax-error
-                            case is c ('-' for none): the zone ends with
-                            -15 c. With A p the zone starts at position p:
-                            the zone before is padded with zeros (before its
-                            -15) to reach it.
-  etiquette:                a label at the current position
-  n                         a code as it is (keyword codes, raw values)
-  @etiquette                the position of a label
-  ICLE s v                  -1 s v     integer slot s := v
-  X s n                     -2 s n     up to n numbers into real slot s
-                            (a slot written Mk+d is the component map entry
-                            k plus d, coded -k d; a value or count Mk is -k)
-  LISTE                     -3         a list into the list area
-  TEXTE                     -4         a quoted text
-  TITRE                     -5         a title (texts and numbers joined)
-  VA @e                     -6 p       go on at position p
-  REARMER [d]               -7 [d]     re-arm the once-only marks of the
-                            choice that follows (column d, or all)
-  CAS c                     -9 c       end with case c (token pending)
-  LIGNE                     -11        continuation prompt
-  RENDRE                    -13        give the current token back
-  ERREUR c                  -15 c      syntax error, case c
-  CHOIX                     a choice: its alternatives follow, one per '|',
-    | garde [UNE] [MSG k f] : pas ...
-  FIN                       end of the choice
-      garde: a keyword code, MOT (any keyword), NB (a number), OBJ (a
-      number or a list), TXT (a text) or FDL (the end of the line). UNE marks
-      a once-only alternative; MSG k f raises message flag f when the
-      component map entry k is 0. Every alternative ends with VA, CAS or
-      ERREUR (the alternatives are laid end to end, padded to one width).
-  OBJETS suite [D] [ERR c]  the objects of an instruction: a list, or item 11
-                            (all objects: ICLE(1) := 1), then VA suite; an
-                            empty line before them is passed over (with D it
-                            also sets ICLE(17) := 2); any other keyword or
-                            the end of the input ends with case 58 (with
-                            ERR c: the syntax error c).
+    python3 tools/grammaires/assembler.py SOURCE            write the outputs
+    python3 tools/grammaires/assembler.py --verifier SOURCE check they are up to date
 """
 import os
 import re
 import sys
 
-GARDES = {'MOT': -1, 'NB': -2, 'OBJ': -3, 'TXT': -4, 'FDL': -10}
-CODE_TOUT = 11  # keyword "all objects"
-SIMPLES = {'LISTE': -3, 'TEXTE': -4, 'TITRE': -5, 'LIGNE': -11, 'RENDRE': -13}  # one code, no operand
+RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+MOTS = os.path.join(RACINE, 'src', 'Base', 'QOR_MOTS_CLES.hpp')
 
 
 class Erreur(Exception):
     pass
 
 
-def lire_jetons(texte):
-    jetons = []
-    for num, ligne in enumerate(texte.splitlines(), 1):
-        ligne = ligne.split('#', 1)[0]
-        for j in ligne.split():
-            jetons.append((j, num))
-    return jetons
+def lire_mots():
+    mots = {}
+    with open(MOTS, encoding='utf-8') as f:
+        for m in re.finditer(r'^\s*(MOT_\w+) = (\d+),', f.read(), re.M):
+            mots[m.group(1)] = int(m.group(2))
+    return mots
 
 
-class Assembleur:
-    def __init__(self, jetons):
-        self.jetons = jetons
-        self.i = 0
-        self.nom = None
-        self.module = None
-        self.dossier = None
-        self.fonction = None
-        self.longueur = None
-        self.zones = []  # each: {'erreur': c, 'a': p, 'codes': [...], 'ligne': n}
-        self.etiquettes = {}  # label -> (zone index, offset)
-        self.refs = []  # (zone, offset, label, line)
-        self.nb_objets = 0
+def jetons(source):
+    """Tokens of the source, with their line numbers; brackets and bars stand alone."""
+    with open(source, encoding='utf-8') as f:
+        for num, ligne in enumerate(f, 1):
+            ligne = ligne.split('#', 1)[0]
+            for j in re.findall(r'\[|\]|\||[^\s\[\]|]+', ligne):
+                yield num, j
 
-    # ---- tokens ---------------------------------------------------------------------------
-    def suivant(self):
-        if self.i >= len(self.jetons):
-            raise Erreur('fin du source inattendue')
-        j = self.jetons[self.i]
-        self.i += 1
-        return j
 
-    def entier(self, j, ligne):
-        try:
+class Grammaire:
+    def __init__(self, nom):
+        self.nom = nom
+        self.cas = {}
+        self.sequences = []   # (case name, list of items)
+        self.etiquettes = {}  # label -> position
+
+    def assembler(self, mots):
+        """Two passes: positions of the labels, then the codes."""
+        for passe in (1, 2):
+            codes, debuts = [], []
+            for nom_cas, elements in self.sequences:
+                debuts.append(len(codes) + 1)
+                self.emettre(elements, codes, passe, mots, nom_cas)
+                codes += [-15, self.valeur_cas(nom_cas)]
+            if passe == 2:
+                if len(codes) > 32767:
+                    raise Erreur(f'{self.nom}: table trop longue')
+                return debuts + [len(codes) + 1], codes
+
+    def valeur_cas(self, nom):
+        if nom not in self.cas:
+            raise Erreur(f'{self.nom}: cas inconnu {nom}')
+        return self.cas[nom]
+
+    def code(self, j, passe, mots):
+        if re.fullmatch(r'-?\d+', j):
             return int(j)
-        except ValueError:
-            raise Erreur(f'ligne {ligne}: nombre attendu, lu {j!r}')
-
-    def slot(self, j, ligne):
-        """A slot or a value: n, Mk (map entry k) or Mk+d / Mk-d."""
-        m = re.fullmatch(r'M(\d+)([+-]\d+)?', j)
-        if m:
-            k = int(m.group(1))
-            if m.group(2) is None:
-                return [-k]
-            return [-k, int(m.group(2))]
-        return [self.entier(j, ligne)]
-
-    # ---- emission -------------------------------------------------------------------------
-    def zone(self):
-        if not self.zones:
-            raise Erreur('code hors de toute ZONE')
-        return self.zones[-1]
-
-    def emettre(self, codes, cible):
-        cible.extend(codes)
-
-    def ref(self, cible, etiquette, ligne):
-        # position resolved later; cible is a list inside the current zone's
-        # code list (alternatives are built apart and copied in).
-        cible.append(('@', etiquette, ligne))
-
-    def pas(self, j, ligne, cible):
-        """One step (outside choices or inside an alternative). Returns True
-        when it is an unconditional transfer."""
-        if j.endswith(':') and len(j) > 1:
-            raise Erreur(f'ligne {ligne}: etiquette {j} dans une alternative')
+        if j.startswith('MOT_'):
+            if j not in mots:
+                raise Erreur(f'{self.nom}: mot-cle inconnu {j}')
+            return mots[j]
         if j.startswith('@'):
-            self.ref(cible, j[1:], ligne)
-            return False
-        if j == 'ICLE':
-            s, _ = self.suivant()
-            v, _ = self.suivant()
-            cible.extend([-1] + self.slot(s, ligne) + self.slot(v, ligne))
-            return False
-        if j == 'X':
-            s, _ = self.suivant()
-            n, _ = self.suivant()
-            cible.extend([-2] + self.slot(s, ligne) + self.slot(n, ligne))
-            return False
-        if j in SIMPLES:
-            cible.append(SIMPLES[j])
-            return False
-        if j == 'VA':
-            e, l = self.suivant()
-            if not e.startswith('@'):
-                raise Erreur(f'ligne {l}: VA attend @etiquette')
-            cible.append(-6)
-            self.ref(cible, e[1:], l)
-            return True
-        if j == 'CAS':
-            c, l = self.suivant()
-            cible.extend([-9, self.entier(c, l)])
-            return True
-        if j == 'ERREUR':
-            c, l = self.suivant()
-            self.verifier_erreur(self.entier(c, l), l)
-            cible.extend([-15, self.entier(c, l)])
-            return True
-        return None
+            if passe == 2 and j[1:] not in self.etiquettes:
+                raise Erreur(f'{self.nom}: etiquette inconnue {j}')
+            return self.etiquettes.get(j[1:], 0)
+        if j.startswith('$'):
+            return self.valeur_cas(j[1:])
+        raise Erreur(f'{self.nom}: code illisible {j!r}')
 
-    def alternative(self, ligne0):
-        """Reads one alternative after '|': returns (codes, flag or None)."""
-        g, l = self.suivant()
-        codes = [GARDES[g] if g in GARDES else self.entier(g, l)]
-        drapeau = None
-        while True:
-            j, l = self.suivant()
-            if j == ':':
-                break
-            if j == 'UNE':
-                codes.append(-16)
-            elif j == 'MSG':
-                k, _ = self.suivant()
-                f, _ = self.suivant()
-                if codes[0] <= 0:
-                    raise Erreur(f'ligne {l}: MSG apres une garde qui n est pas un mot-cle')
-                codes[1:1] = [-12, -self.entier(k, l)]
-                drapeau = self.entier(f, l)
+    def longueur(self, elements):
+        """Number of codes of a list of items (labels take none)."""
+        n = 0
+        for e in elements:
+            if isinstance(e, tuple) and e[0] == 'choix':
+                n += 3 + len(e[1]) * max(self.longueur(a) for a in e[1])
+            elif isinstance(e, tuple) and e[0] == 'nombre':
+                n += 11
+            elif not (isinstance(e, tuple) and e[0] == 'etiquette'):
+                n += 1
+        return n
+
+    def emettre(self, elements, codes, passe, mots, nom_cas):
+        """Appends the codes of the items to the table `codes`; in pass 1 the
+        labels take the positions (1-based) at which they stand."""
+        for e in elements:
+            if isinstance(e, tuple) and e[0] == 'choix':
+                m = max(self.longueur(a) for a in e[1])
+                codes += [-8, len(e[1]), m]
+                for alt in e[1]:
+                    debut = len(codes)
+                    self.emettre(alt, codes, passe, mots, nom_cas)
+                    n = len(codes) - debut
+                    if n < 2 or codes[len(codes) - 2] not in (-6, -9, -15):
+                        raise Erreur(f'{self.nom}: une alternative ne finit pas par -6, -9 ou -15 : {alt}')
+                    codes += [0] * (m - n)
+            elif isinstance(e, tuple) and e[0] == 'nombre':
+                apres = len(codes) + 11 + 1  # the position after the 11 codes
+                codes += [-8, 1, 6, -2, -2, e[1], 1, -6, apres, -15, self.valeur_cas(nom_cas)]
+            elif isinstance(e, tuple) and e[0] == 'etiquette':
+                if passe == 1:
+                    if e[1] in self.etiquettes:
+                        raise Erreur(f'{self.nom}: etiquette {e[1]} definie deux fois')
+                    self.etiquettes[e[1]] = len(codes) + 1
             else:
-                raise Erreur(f'ligne {l}: {j!r} inattendu avant ":"')
-        fin = False
-        while True:
-            if self.i >= len(self.jetons):
-                raise Erreur(f'ligne {ligne0}: CHOIX sans FIN')
-            j, l = self.jetons[self.i]
-            if j in ('|', 'FIN'):
-                break
-            self.i += 1
-            r = self.pas(j, l, codes)
-            if r is None:
-                codes.append(self.entier(j, l))
-                r = False
-            fin = r
-        if not fin:
-            raise Erreur(f'ligne {ligne0}: une alternative doit finir par VA, CAS ou ERREUR')
-        return codes, drapeau
-
-    def choix(self, ligne0, cible):
-        alts = []
-        while True:
-            j, l = self.suivant()
-            if j == 'FIN':
-                break
-            if j != '|':
-                raise Erreur(f'ligne {l}: "|" ou FIN attendu, lu {j!r}')
-            alts.append(self.alternative(ligne0))
-        if not alts:
-            raise Erreur(f'ligne {ligne0}: CHOIX vide')
-        avec_drapeau = any(d is not None for _, d in alts)
-        m = max(len(c) for c, _ in alts) + (1 if avec_drapeau else 0)
-        cible.extend([-8, len(alts), m])
-        for codes, d in alts:
-            bourre = codes + [0] * (m - len(codes))
-            if d is not None:
-                bourre[-1] = d
-            cible.extend(bourre)
-
-    def objets(self, suite, ligne, avec_d, erreur, cible):
-        self.nb_objets += 1
-        e = f'_objets{self.nb_objets}'
-        tout = f'_tout{self.nb_objets}'
-        self.poser_etiquette(e, ligne)
-        alt_fdl = [GARDES['FDL']] + ([-1, 17, 2] if avec_d else []) + [-6, ('@', e, ligne)]
-        alts = [
-            alt_fdl,
-            [GARDES['OBJ'], -3, -6, ('@', suite, ligne)],
-            [CODE_TOUT, -6, ('@', tout, ligne)],
-        ]
-        m = max(len(a) for a in alts)
-        cible.extend([-8, len(alts), m])
-        for a in alts:
-            cible.extend(a + [0] * (m - len(a)))
-        # any other item, the end of the input
-        cible.extend([-9, 58] if erreur is None else [-15, erreur])
-        self.poser_etiquette(tout, ligne)
-        cible.extend([-1, 1, 1, -6, ('@', suite, ligne)])
-
-    def verifier_erreur(self, c, ligne):
-        """The interpreter reports a syntax error with the last code of the
-        zone that holds it: an error case must be its zone's."""
-        if self.zone()['erreur'] != c:
-            raise Erreur(f'ligne {ligne}: ERREUR {c} dans une zone dont le cas d erreur est {self.zone()["erreur"]}')
-
-    def poser_etiquette(self, e, ligne):
-        if e in self.etiquettes:
-            raise Erreur(f'ligne {ligne}: etiquette {e} deja posee')
-        self.etiquettes[e] = (len(self.zones) - 1, len(self.zone()['codes']))
-
-    # ---- the source -----------------------------------------------------------------------
-    def lire(self):
-        while self.i < len(self.jetons):
-            j, l = self.suivant()
-            if j == 'NOM':
-                self.nom, _ = self.suivant()
-            elif j == 'MODULE':
-                self.module, _ = self.suivant()
-            elif j == 'DOSSIER':
-                self.dossier, _ = self.suivant()
-            elif j == 'FONCTION':
-                self.fonction, _ = self.suivant()
-            elif j == 'LONGUEUR':
-                n, l2 = self.suivant()
-                self.longueur = self.entier(n, l2)
-            elif j == 'ZONE':
-                c, l2 = self.suivant()
-                z = {'erreur': None if c == '-' else self.entier(c, l2), 'a': None, 'codes': [], 'ligne': l}
-                if self.i < len(self.jetons) and self.jetons[self.i][0] == 'A':
-                    self.i += 1
-                    p, l3 = self.suivant()
-                    z['a'] = self.entier(p, l3)
-                self.zones.append(z)
-            elif j.endswith(':') and len(j) > 1:
-                self.poser_etiquette(j[:-1], l)
-            elif j == 'CHOIX':
-                self.choix(l, self.zone()['codes'])
-            elif j == 'REARMER':
-                codes = self.zone()['codes']
-                if self.i < len(self.jetons) and re.fullmatch(r'-?\d+', self.jetons[self.i][0]):
-                    d, l2 = self.suivant()
-                    codes.extend([-7, self.entier(d, l2)])
-                else:
-                    codes.append(-7)
-                k = self.i
-                while k < len(self.jetons) and self.jetons[k][0].endswith(':') and len(self.jetons[k][0]) > 1:
-                    k += 1  # labels emit nothing
-                if k >= len(self.jetons) or self.jetons[k][0] != 'CHOIX':
-                    raise Erreur(f'ligne {l}: REARMER doit preceder un CHOIX')
-            elif j == 'OBJETS':
-                s, l2 = self.suivant()
-                avec_d = self.i < len(self.jetons) and self.jetons[self.i][0] == 'D'
-                if avec_d:
-                    self.i += 1
-                erreur = None
-                if self.i < len(self.jetons) and self.jetons[self.i][0] == 'ERR':
-                    self.i += 1
-                    c, l3 = self.suivant()
-                    erreur = self.entier(c, l3)
-                    self.verifier_erreur(erreur, l3)
-                if not s.startswith('@'):
-                    raise Erreur(f'ligne {l2}: OBJETS attend @etiquette')
-                self.objets(s[1:], l, avec_d, erreur, self.zone()['codes'])
-            else:
-                r = self.pas(j, l, self.zone()['codes'])
-                if r is None:
-                    self.zone()['codes'].append(self.entier(j, l))
-        for champ in ('nom', 'module', 'dossier', 'fonction'):
-            if not getattr(self, champ):
-                raise Erreur(f'{champ.upper()} manquant')
-
-    def placer(self):
-        """Positions of the zones (padding for fixed starts) and the final
-        codes with the labels resolved."""
-        fins = [[-15, z['erreur']] if z['erreur'] is not None else [] for z in self.zones]
-        debuts = []
-        pos = 1
-        for k, z in enumerate(self.zones):
-            if z['a'] is not None:
-                if k == 0:
-                    if z['a'] != 1:
-                        raise Erreur('la premiere zone commence en 1')
-                else:
-                    manque = z['a'] - pos
-                    if manque < 0:
-                        raise Erreur(f'zone de la ligne {z["ligne"]}: placee en {z["a"]}, mais la zone '
-                                     f'precedente finit en {pos - 1}')
-                    self.zones[k - 1]['bourrage'] = manque
-                    pos = z['a']
-            debuts.append(pos)
-            z['bourrage'] = 0
-            pos += len(z['codes']) + len(fins[k])
-        if self.longueur is not None:
-            manque = self.longueur + 1 - pos
-            if manque < 0:
-                raise Erreur(f'table de {pos - 1} codes, plus longue que {self.longueur}')
-            self.zones[-1]['bourrage'] = manque
-        # recompute the starts with the padding
-        debuts = []
-        pos = 1
-        for k, z in enumerate(self.zones):
-            debuts.append(pos)
-            pos += len(z['codes']) + z.get('bourrage', 0) + len(fins[k])
-        position = {e: debuts[zk] + off for e, (zk, off) in self.etiquettes.items()}
-        table = []
-        for k, z in enumerate(self.zones):
-            if z['a'] is not None and debuts[k] != z['a']:
-                raise Erreur(f'zone de la ligne {z["ligne"]} en {debuts[k]}, attendue en {z["a"]}')
-            for c in z['codes']:
-                if isinstance(c, tuple):
-                    if c[1] not in position:
-                        raise Erreur(f'ligne {c[2]}: etiquette {c[1]} inconnue')
-                    table.append(position[c[1]])
-                else:
-                    table.append(c)
-            table.extend([0] * z.get('bourrage', 0))
-            table.extend(fins[k])
-        for c in table:
-            if not -32768 <= c <= 32767:
-                raise Erreur(f'code {c} hors de 16 bits')
-        return table, debuts + [len(table) + 1], position
+                codes.append(self.code(e, passe, mots))
 
 
-def cpp(a, table, pt, source):
-    nom = a.nom
-    lignes = [
-        f'// Generated by tools/grammaires/assembler.py from {source}: do not edit.',
-        f'#include "{a.dossier}/{a.module}.hpp"',
-        '',
-        '#include <array>',
-        '#include <cstdint>',
-        '',
-        f'namespace {a.module} {{',
-        '',
-        'namespace {',
-        '// clang-format off',
-        f'const std::array<std::int16_t, {len(pt)}> PT_{nom} = {{',
-    ]
-    for k in range(0, len(pt), 12):
-        lignes.append('    ' + ', '.join(str(c) for c in pt[k:k + 12]) + ',')
-    lignes.append('};')
-    lignes.append(f'const std::array<std::int16_t, {len(table)}> TAB_{nom} = {{')
-    for k in range(0, len(table), 16):
-        lignes.append('    ' + ', '.join(str(c) for c in table[k:k + 16]) + ',')
-    lignes += [
-        '};',
-        '// clang-format on',
-        '}  // namespace',
-        '',
-        f'MDL_GRAMMAIRES_MOD::Grammaire& {a.fonction}() {{',
-        f'  static MDL_GRAMMAIRES_MOD::Grammaire g(PT_{nom}, TAB_{nom});',
-        '  return g;',
-        '}',
-        '',
-        f'}}  // namespace {a.module}',
-    ]
-    return '\n'.join(lignes) + '\n'
+def lire_source(source):
+    """Module, folder and grammars of a source."""
+    module = dossier = None
+    grammaires = []
+    g = None
+    pile = []  # open choices: lists of alternatives
+    flux = list(jetons(source))
+    i = 0
 
+    def courant():
+        if pile:
+            return pile[-1][-1]
+        if g is None or not g.sequences:
+            raise Erreur(f'{source}: code hors d\'une sequence')
+        return g.sequences[-1][1]
 
-def main(argv):
-    args = [a for a in argv[1:] if not a.startswith('--')]
-    verifier = '--verifier' in argv
-    if len(args) != 2:
-        print(__doc__)
-        return 2
-    source, sortie = args
-    try:
-        with open(source, encoding='utf-8') as f:
-            a = Assembleur(lire_jetons(f.read()))
-        a.lire()
-        table, pt, _ = a.placer()
-    except Erreur as e:
-        print(f'{source}: {e}', file=sys.stderr)
-        return 1
-    racine = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-    texte = cpp(a, table, pt, os.path.relpath(os.path.abspath(source), racine))
-    if verifier:
+    while i < len(flux):
+        num, j = flux[i]
+        i += 1
         try:
-            with open(sortie, encoding='utf-8') as f:
-                actuel = f.read()
-        except OSError:
-            actuel = None
-        if actuel != texte:
-            print(f'{sortie} n est pas a jour : relancer tools/grammaires/assembler.py', file=sys.stderr)
+            if j in ('module', 'dossier', 'grammaire', 'sequence') and not pile:
+                v = flux[i][1]
+                i += 1
+                if j == 'module':
+                    module = v
+                elif j == 'dossier':
+                    dossier = v
+                elif j == 'grammaire':
+                    g = Grammaire(v)
+                    grammaires.append(g)
+                else:
+                    g.sequences.append((v, []))
+            elif j == 'cas' and not pile:
+                g.cas[flux[i][1]] = int(flux[i + 1][1])
+                i += 2
+            elif j == '[':
+                pile.append([[]])
+            elif j == '|':
+                pile[-1].append([])
+            elif j == ']':
+                alternatives = pile.pop()
+                courant().append(('choix', alternatives))
+            elif j.endswith(':'):
+                courant().append(('etiquette', j[:-1]))
+            elif re.fullmatch(r'NOMBRE\((\d+)\)', j):
+                courant().append(('nombre', int(j[7:-1])))
+            else:
+                courant().append(j)
+        except (IndexError, AttributeError) as e:
+            raise Erreur(f'{source}:{num}: {j!r} mal place ({e})')
+    if pile:
+        raise Erreur(f'{source}: choix non ferme')
+    if not module or not dossier:
+        raise Erreur(f'{source}: module et dossier requis')
+    return module, dossier, grammaires
+
+
+def texte_tableau(nom, valeurs, lignes=None):
+    """A 16-bit array; `lignes` maps a 0-based index to a comment starting a line there."""
+    out = [f'const std::array<std::int16_t, {len(valeurs)}> {nom} = {{']
+    courant = []
+    for k, v in enumerate(valeurs):
+        if lignes and k in lignes:
+            if courant:
+                out.append('    ' + ' '.join(courant))
+                courant = []
+            out.append(f'    // {lignes[k]}')
+        courant.append(f'{v},')
+        if len(courant) == 16:
+            out.append('    ' + ' '.join(courant))
+            courant = []
+    if courant:
+        out.append('    ' + ' '.join(courant))
+    out.append('};')
+    return '\n'.join(out)
+
+
+def generer(source):
+    mots = lire_mots()
+    module, dossier, grammaires = lire_source(source)
+    relatif = os.path.relpath(source, RACINE)
+    tete = (f'// Generated by tools/grammaires/assembler.py from {relatif}; do not edit.\n')
+    hpp = [tete.rstrip('\n'),
+           f'// The grammar tables of the {dossier} commands: sequence starts, codes, cases and',
+           '// the positions at which the handlers resume the interpretation.',
+           '#pragma once', '', '#include <cstdint>', '', '#include "Modele/MDL_GRAMMAIRES_MOD.hpp"', '',
+           f'namespace {module} {{', '']
+    cpp = [tete.rstrip('\n'), f'#include "{dossier}/{module}.hpp"', '', '#include <array>', '',
+           f'namespace {module} {{', '', 'namespace {', '', '// clang-format off']
+    for g in grammaires:
+        pt, codes = g.assembler(mots)
+        hpp.append(f'// ---- {g.nom} ----')
+        hpp.append(f'enum Cas{g.nom.capitalize()} : int {{')
+        for nom, v in sorted(g.cas.items(), key=lambda x: x[1]):
+            hpp.append(f'  {g.nom}_CAS_{nom} = {v},')
+        hpp.append('};')
+        for nom, p in sorted(g.etiquettes.items(), key=lambda x: x[1]):
+            hpp.append(f'inline constexpr std::int32_t {g.nom}_POS_{nom} = {p};')
+        hpp.append(f'MDL_GRAMMAIRES_MOD::Grammaire& GRAM_{g.nom}();')
+        hpp.append('')
+        lignes = {p - 1: n for n, p in g.etiquettes.items()}
+        cpp.append(texte_tableau(f'PT_{g.nom}', pt))
+        cpp.append(texte_tableau(f'TAB_{g.nom}', codes, lignes))
+    cpp += ['// clang-format on', '', '}  // namespace', '']
+    for g in grammaires:
+        cpp += [f'MDL_GRAMMAIRES_MOD::Grammaire& GRAM_{g.nom}() {{',
+                f'  static MDL_GRAMMAIRES_MOD::Grammaire g(PT_{g.nom}, TAB_{g.nom});', '  return g;', '}', '']
+    hpp.append(f'}}  // namespace {module}')
+    cpp.append(f'}}  // namespace {module}')
+    base = os.path.join(RACINE, 'src', dossier, module)
+    return {base + '.hpp': '\n'.join(hpp) + '\n', base + '.cpp': '\n'.join(cpp) + '\n'}
+
+
+def main():
+    args = sys.argv[1:]
+    verifier = '--verifier' in args
+    sources = [a for a in args if a != '--verifier']
+    if not sources:
+        print(__doc__, file=sys.stderr)
+        return 1
+    ecarts = 0
+    for source in sources:
+        try:
+            sorties = generer(os.path.abspath(source))
+        except Erreur as e:
+            print('grammaires : ' + str(e), file=sys.stderr)
             return 1
-        return 0
-    with open(sortie, 'w', encoding='utf-8') as f:
-        f.write(texte)
-    return 0
+        for chemin, texte in sorties.items():
+            if verifier:
+                try:
+                    with open(chemin, encoding='utf-8') as f:
+                        actuel = f.read()
+                except OSError:
+                    actuel = None
+                if actuel != texte:
+                    print(f'grammaires : {os.path.relpath(chemin, RACINE)} n\'est pas a jour '
+                          f'(relancer tools/grammaires/assembler.py {os.path.relpath(source, RACINE)})',
+                          file=sys.stderr)
+                    ecarts += 1
+            else:
+                with open(chemin, 'w', encoding='utf-8') as f:
+                    f.write(texte)
+    return 1 if ecarts else 0
 
 
 if __name__ == '__main__':
-    sys.exit(main(sys.argv))
+    sys.exit(main())

@@ -1,0 +1,285 @@
+// Factorisation of the skyline matrix on the profiles of bridge models, beside
+// LAPACK's banded Cholesky (dpbtrf) on the same matrix.
+//
+// Models (node ranks as a user would create them, NDL degrees of freedom per
+// node, every bar a two-node element):
+//   Tablier   a long deck: a chain of space-frame nodes (NDL 6), half band 11;
+//   Grille    a square grillage of n x n nodes (NDL 3), numbered section by
+//             section, half band about 3n;
+//   Treillis  a cubic 3-D lattice of n^3 nodes (NDL 6), numbered plane by
+//             plane, half band about 6n^2.
+// Element matrices are k [A -A; -A A] with A a fixed symmetric positive
+// definite NDL x NDL block, plus a small spring on every node: the matrix is
+// positive definite and the timings are those of any stiffness of the same
+// profile.
+//
+// Counters: equations, profile terms, the half band, the floating-point
+// operations of the skyline factorisation (counted exactly from the profile)
+// and the rate in GFLOP/s; dpbtrf is rated on n kd (kd + 3) operations, its
+// own count for the same band. MUMPS (sequential, the library of the outside
+// solver program) is timed on its analysis and factorisation of the same
+// matrix, given as its upper triangle, symmetric positive definite. Argument 2 of the skyline benchmark is the
+// number of threads (0: the machine's cores).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <dmumps_c.h>
+
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
+
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab,
+                        int* info, std::size_t uplo_len);
+
+using namespace MAT_SYM_CIEL;
+
+namespace {
+
+struct Modele {
+  int ndl = 3, nb_noeuds = 0;
+  std::vector<std::array<std::int32_t, 2>> barres;
+};
+
+Modele tablier(int nb_eq) {
+  Modele m;
+  m.ndl = 6;
+  m.nb_noeuds = (nb_eq + 5) / 6;
+  for (int r = 1; r < m.nb_noeuds; ++r) m.barres.push_back({r, r + 1});
+  return m;
+}
+
+Modele grille(int n) {
+  Modele m;
+  m.ndl = 3;
+  m.nb_noeuds = n * n;
+  auto rang = [n](int i, int j) { return i * n + j + 1; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      if (j + 1 < n) m.barres.push_back({rang(i, j), rang(i, j + 1)});
+      if (i + 1 < n) m.barres.push_back({rang(i, j), rang(i + 1, j)});
+    }
+  return m;
+}
+
+Modele treillis(int n) {
+  Modele m;
+  m.ndl = 6;
+  m.nb_noeuds = n * n * n;
+  auto rang = [n](int i, int j, int k) { return (i * n + j) * n + k + 1; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k) {
+        if (k + 1 < n) m.barres.push_back({rang(i, j, k), rang(i, j, k + 1)});
+        if (j + 1 < n) m.barres.push_back({rang(i, j, k), rang(i, j + 1, k)});
+        if (i + 1 < n) m.barres.push_back({rang(i, j, k), rang(i + 1, j, k)});
+      }
+  return m;
+}
+
+struct Matrice {
+  std::vector<std::int32_t> pt;
+  std::vector<double> diag, sup;
+  int neq() const { return int(diag.size()); }
+};
+
+Matrice assembler(const Modele& mo) {
+  const int ndl = mo.ndl, neq = ndl * mo.nb_noeuds;
+  Matrice m;
+  m.pt.assign(std::size_t(neq) + 1, 0);
+  for (const auto& b : mo.barres) MAT_SYM_MAJ_H_COLS(ndl, b, m.pt);
+  for (std::int32_t r = 1; r <= mo.nb_noeuds; ++r)
+    MAT_SYM_MAJ_H_COLS(ndl, std::span<const std::int32_t>(&r, 1), m.pt);
+  std::int64_t nterms = 0;
+  MAT_SYM_FIN_MAJ_H_COLS(neq, m.pt, nterms);
+  m.diag.assign(std::size_t(neq), 0.0);
+  m.sup.assign(std::size_t(nterms), 0.0);
+  // A = 4 I + 1 1' - I/2 on the first off-diagonal: symmetric, diagonally dominant.
+  std::vector<double> a(std::size_t(ndl) * ndl);
+  for (int i = 0; i < ndl; ++i)
+    for (int j = 0; j < ndl; ++j) a[std::size_t(j) * ndl + i] = (i == j ? 5.0 : (std::abs(i - j) == 1 ? 0.5 : 0.1));
+  std::vector<double> blocs(std::size_t(3) * ndl * ndl);
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    blocs[k] = 1e6 * a[k];
+    blocs[a.size() + k] = -1e6 * a[k];
+    blocs[2 * a.size() + k] = 1e6 * a[k];
+  }
+  for (const auto& b : mo.barres) MAT_SYM_ASSEMBLE_MR_BLOCS(b, ndl, blocs, m.diag, m.sup, m.pt);
+  for (double& d : m.diag) d += 1e3;
+  return m;
+}
+
+// Exact operation count of the Crout factorisation on the profile.
+double operations(const Matrice& m) {
+  const std::int64_t neq = m.neq();
+  double ops = 0.0;
+  for (std::int64_t j = 2; j <= neq; ++j) {
+    const std::int64_t tj = j - (m.pt[j] - m.pt[j - 1]);
+    for (std::int64_t i = tj; i < j; ++i) {
+      const std::int64_t ti = i - (m.pt[i] - m.pt[i - 1]);
+      ops += 2.0 * double(i - std::max(ti, tj)) + 1.0;
+    }
+    ops += 2.0 * double(j - tj);
+  }
+  return ops;
+}
+
+int demi_bande(const Matrice& m) {
+  int kd = 0;
+  for (int j = 1; j <= m.neq(); ++j) kd = std::max(kd, m.pt[j] - m.pt[j - 1]);
+  return kd;
+}
+
+// A grillage of 10 girders of `sections` nodes (NDL 3), girders and
+// cross-beams, numbered section by section or girder by girder.
+Modele grillage(int sections, bool par_poutre) {
+  constexpr int poutres = 10;
+  Modele m;
+  m.ndl = 3;
+  m.nb_noeuds = poutres * sections;
+  auto rang = [&](int g, int s) { return par_poutre ? g * sections + s + 1 : s * poutres + g + 1; };
+  for (int g = 0; g < poutres; ++g)
+    for (int s = 0; s < sections; ++s) {
+      if (s + 1 < sections) m.barres.push_back({rang(g, s), rang(g, s + 1)});
+      if (g + 1 < poutres) m.barres.push_back({rang(g, s), rang(g + 1, s)});
+    }
+  return m;
+}
+
+Modele modele(int genre, int taille) {
+  switch (genre) {
+    case 0: return tablier(taille);
+    case 1: return grille(taille);
+    case 2: return treillis(taille);
+    case 3: return grillage(taille, false);
+    default: return grillage(taille, true);
+  }
+}
+
+void compteurs(benchmark::State& st, const Matrice& m, double ops) {
+  st.counters["equations"] = m.neq();
+  st.counters["profil"] = double(m.sup.size());
+  st.counters["demi_bande"] = demi_bande(m);
+  st.counters["GFLOP/s"] = benchmark::Counter(ops * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Arguments: model kind (0 deck, 1 grid, 2 lattice), size, threads.
+void BM_CielFactorisation(benchmark::State& st) {
+  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+  MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
+  Matrice m = m0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    std::copy(m0.diag.begin(), m0.diag.end(), m.diag.begin());
+    std::copy(m0.sup.begin(), m0.sup.end(), m.sup.begin());
+    st.ResumeTiming();
+    int code = 0, eq = 0;
+    MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
+    if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
+    benchmark::DoNotOptimize(m.diag.data());
+  }
+  MAT_SYM_FIXER_NB_FILS(0);
+  compteurs(st, m0, operations(m0));
+}
+
+// The same matrix in LAPACK's upper band storage, factorised by dpbtrf.
+void BM_Dpbtrf(benchmark::State& st) {
+  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+  const int n = m0.neq(), kd = demi_bande(m0), ldab = kd + 1;
+  std::vector<double> ab0(std::size_t(ldab) * n, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    const int h = m0.pt[j] - m0.pt[j - 1];
+    for (int k = 0; k < h; ++k) ab0[std::size_t(j - 1) * ldab + (kd - h + k)] = m0.sup[m0.pt[j - 1] - 1 + k];
+    ab0[std::size_t(j - 1) * ldab + kd] = m0.diag[j - 1];
+  }
+  std::vector<double> ab(ab0.size());
+  for (auto _ : st) {
+    st.PauseTiming();
+    std::copy(ab0.begin(), ab0.end(), ab.begin());
+    st.ResumeTiming();
+    int info = 0;
+    dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info, 1);
+    if (info != 0) st.SkipWithError("dpbtrf");
+    benchmark::DoNotOptimize(ab.data());
+  }
+  st.counters["equations"] = n;
+  st.counters["demi_bande"] = kd;
+  st.counters["GFLOP/s"] = benchmark::Counter(double(n) * kd * (kd + 3.0) * 1e-9,
+                                              benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The same matrix factorised by MUMPS: analysis (ordering included) and
+// numerical factorisation, the work a sparse direct solver does before a solve.
+void BM_Mumps(benchmark::State& st) {
+  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+  const int n = m0.neq();
+  std::vector<MUMPS_INT> li, co;
+  std::vector<double> va;
+  for (int j = 1; j <= n; ++j) {
+    const int h = m0.pt[j] - m0.pt[j - 1];
+    for (int k = 0; k < h; ++k) {
+      const double v = m0.sup[std::size_t(m0.pt[j - 1] - 1 + k)];
+      if (v == 0.0) continue;
+      li.push_back(j - h + k);
+      co.push_back(j);
+      va.push_back(v);
+    }
+    li.push_back(j);
+    co.push_back(j);
+    va.push_back(m0.diag[std::size_t(j - 1)]);
+  }
+  std::vector<double> a(va.size());
+  for (auto _ : st) {
+    st.PauseTiming();
+    std::copy(va.begin(), va.end(), a.begin());
+    DMUMPS_STRUC_C id{};
+    id.comm_fortran = -987654;  // MPI_COMM_WORLD of the sequential library
+    id.par = 1;
+    id.sym = 1;  // symmetric positive definite
+    id.job = -1;
+    dmumps_c(&id);
+    id.icntl[0] = -1;
+    id.icntl[1] = -1;
+    id.icntl[2] = -1;
+    id.icntl[3] = 0;
+    id.n = n;
+    id.nnz = std::int64_t(a.size());
+    id.irn = li.data();
+    id.jcn = co.data();
+    id.a = a.data();
+    st.ResumeTiming();
+    id.job = 4;
+    dmumps_c(&id);
+    st.PauseTiming();
+    if (id.infog[0] < 0) st.SkipWithError("MUMPS");
+    id.job = -2;
+    dmumps_c(&id);
+    st.ResumeTiming();
+  }
+  st.counters["equations"] = n;
+  st.counters["termes"] = double(va.size());
+}
+
+// (kind, size): a deck of 500,000 equations; grids of 10,092, 49,923, 100,467
+// and 199,692 equations; lattices of 10,368, 24,576 and 48,000 equations.
+#define QOR_PROFILS(fils)                                                                     \
+  ->Args({0, 500000, fils})->Args({1, 58, fils})->Args({1, 129, fils})->Args({1, 183, fils})  \
+      ->Args({1, 258, fils})->Args({2, 12, fils})->Args({2, 16, fils})->Args({2, 20, fils})   \
+      ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
+BENCHMARK(BM_CielFactorisation) QOR_PROFILS(1);
+BENCHMARK(BM_CielFactorisation) QOR_PROFILS(4);
+BENCHMARK(BM_CielFactorisation)->Args({2, 20, 2})->Args({2, 20, 8})->Args({1, 258, 8})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+// A grillage of 10 girders x 1000 sections (30,000 equations) in its node
+// ranks' order: numbered section by section (3), girder by girder (4).
+BENCHMARK(BM_CielFactorisation)->Args({3, 1000, 1})->Args({4, 1000, 1})
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Dpbtrf)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
+    ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mumps)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
+    ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Installation of the combination folder's services.
+#include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
+
+#include <vector>
+
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
+
+namespace {
+
+namespace G = QOR_CTRG_CONTR_GEN_MOD;
+namespace V = BD_VOISINS_RESULTATS_MOD;
+
+// Every stored definition number, in increasing order.
+void LOC_NUMEROS_CTRG(std::vector<std::int32_t>& numeros, int& ier) {
+  std::int32_t nb = 0;
+  G::QOR_CTRG_RECHERCHE_EN_BD(nb, {}, ier);
+  numeros.assign(std::size_t(ier == 0 ? nb : 0), 0);
+  if (ier == 0 && nb > 0) G::QOR_CTRG_RECHERCHE_EN_BD(nb, numeros, ier);
+}
+
+// One definition: its number, title and the type of each covered bar.
+void LOC_LIRE_CTRG(std::int32_t numero, V::DefinitionContrG& d, bool& trouve, int& ier) {
+  G::CONT_GEN_STR r;
+  G::QOR_CTRG_LIRE_EN_BD(r, numero, trouve, ier);
+  d = V::DefinitionContrG{};
+  if (ier != 0 || !trouve) return;
+  d.numero = numero;
+  if (r.TITRE) d.titre = *r.TITRE;
+  d.types.resize(std::size_t(std::max(r.NB_BAR, 0)));
+  for (std::int32_t i = 1; i <= r.NB_BAR; ++i) d.types[std::size_t(i - 1)] = G::QOR_CTRG_TYP_CONTRG(r, i);
+}
+
+}  // namespace
+
+void CMB_INSTALLER_SERVICES() {
+  auto& v = V::VOISINS();
+  v.QOR_CTRG_RECHERCHE_EN_BD.installer(LOC_NUMEROS_CTRG);
+  v.QOR_CTRG_LIRE_EN_BD.installer(LOC_LIRE_CTRG);
+}

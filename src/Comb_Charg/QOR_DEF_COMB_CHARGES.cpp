@@ -1,0 +1,342 @@
+// The combination and envelope command: decoding loop, terms stored in the
+// computation zone, option lookup, governing components, engine call and its
+// retry through "+tmp".
+//
+// Layout in the zone (integer view KB, real view WB of the same bytes), from
+// the top noted at the start: one real reserved, then the term list FMT and
+// the factors CF, which start at the same byte. Each term reserves n + 5
+// integers (kind, link, factor position, count, the n numbers) then its
+// factor slot(s); the list ends with one integer holding 22. Positions in a
+// term are relative to the list's start (FMT) or to CF's start.
+#include "Comb_Charg/QOR_DEF_COMB_CHARGES.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/QOR_LST_CODES_MOD.hpp"
+#include "Comb_Charg/CMB_DEC_COMB_CHARG_MOD.hpp"
+#include "Comb_Charg/QOR_COMB_CHARG_MAIN_MOD.hpp"
+#include "Comb_Charg/QOR_COMB_CHARG_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+
+namespace {
+
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_IMSG;
+using DEC_MOD::TVD_X;
+namespace V = VAKA_MOD;
+namespace MAIN = QOR_COMB_CHARG_MAIN_MOD;
+
+// Message 1053 and its parameters.
+enum : int { MSG_COMB = 1053 };
+enum : int { P_ZONE = 1, P_BD = 2, P_INCOMPATIBLE = 4, P_SYNTAXE = 5, P_COMPOSANTE = 6 };
+// Cases of the grammar.
+enum : int {
+  CAS_TERME_LIGNE = 1,       // combination term, list on the kind's line
+  CAS_TERME_SEUL = 2,        // combination term, list on a line of its own
+  CAS_TERME_ENV_LIGNE = 3,   // the same for an envelope
+  CAS_TERME_ENV_SEUL = 4,
+  CAS_FIN_COMB = 5,
+  CAS_FIN_ENV = 6,
+  CAS_RIEN = 8,              // neither command word
+  CAS_FIN_OPTIONS = 9,
+  CAS_SYNTAXE = 10,
+};
+// Where the interpretation resumes.
+constexpr std::int32_t POS_DEBUT = 2, POS_APRES_1 = 71, POS_APRES_2 = 141, POS_APRES_3 = 686, POS_APRES_4 = 764,
+                       POS_TERMES_ENV = 686;
+// Real slots the first call may fill (number, generalised stress), then a
+// term's two factors.
+constexpr std::int32_t NB_X_PREMIER = 4, NB_X_SUIVANTS = 2;
+constexpr int NB_DRAPEAUX = 17;
+
+void LOC_MESSAGE(int param, int valeur = 0) { QORERR_MOD::QORERR(MSG_COMB, param, valeur); }
+
+// One execution of the command.
+struct Definition {
+  CAR_MOD::TabCar& CAR;
+  VUES::VueV VA, WB;
+  VUES::VueK KA, KB;
+  // the zone as noted at the start
+  std::int32_t taille = 0, sommet = 0, util = 0;
+  std::int32_t i_fmt = 0, i_cf = 0;  // first word of FMT (KB), of CF (WB)
+  std::int32_t i_fin = 0;            // the end word of FMT (KB)
+  // option lookup
+  bool recherche = true;
+  std::array<std::int32_t, 3> chiffres{};
+  std::int32_t lg_titre = 0;
+
+  void liberer() {
+    int s = 0;
+    V::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, s);
+  }
+  // Reserves n elements of a kind; false after message 1053/1.
+  bool reserver(std::int32_t n, int genre, std::int32_t& indice) {
+    int s = 0;
+    V::VAKA_ALLOCATION(V::MODE_RESERVE, n, genre, indice, WB, KB, s);
+    if (s == 0) return true;
+    LOC_MESSAGE(P_ZONE);
+    return false;
+  }
+  std::int32_t sommet_entier() {
+    std::int32_t i = 0;
+    int s = 0;
+    V::VAKA_ALLOCATION(V::MODE_INDICE, 0, V::GENRE_ENTIER, i, WB, KB, s);
+    return i;
+  }
+};
+
+// Set-up: the zone noted, one real reserved, the starts of FMT and CF.
+bool LOC_PREPARER(Definition& d) {
+  std::int32_t max = 0;
+  int s = 0;
+  V::VAKA_INFORMATIONS(d.taille, d.sommet, max, d.util, d.KB, s);
+  if (s != 0) {
+    LOC_MESSAGE(P_ZONE);
+    return false;
+  }
+  std::int32_t r = 0;
+  if (!d.reserver(1, V::GENRE_REEL, r)) return false;
+  V::VAKA_ALLOCATION(V::MODE_INDICE, 0, V::GENRE_ENTIER, d.i_fmt, d.WB, d.KB, s);
+  V::VAKA_ALLOCATION(V::MODE_INDICE, 0, V::GENRE_REEL, d.i_cf, d.WB, d.KB, s);
+  if (s != 0) {
+    LOC_MESSAGE(P_ZONE);
+    d.liberer();
+    return false;
+  }
+  return true;
+}
+
+// The first stored case of an envelope or moving-load term gives the
+// concomitance digits of its prologue (once). False after a database
+// failure (message given).
+bool LOC_RECHERCHE_OPTIONS(Definition& d, std::int32_t t) {
+  const int genre = d.KB(t);
+  if (!d.recherche || (genre != QOR_RESU_RESULTATS::RES_ENVELOPPE && genre != QOR_RESU_RESULTATS::RES_SURCHARGE))
+    return true;
+  std::string nom, nom2;
+  QOR_LST_CODES_MOD::LST_NOMS_CONNEXIONS(genre, nom, nom2);
+  std::int32_t trouve = 0;
+  bool ok = false;
+  int s = 0;
+  const std::int32_t n = d.KB(t + 3);
+  if (n < 0) {
+    QOR_LST_CODES_MOD::LST_RECHERCH_NUM_BD(nom, trouve, QOR_LST_CODES_MOD::REL_SUIVANT, 1, s);
+    ok = s == QOR_LST_CODES_MOD::LST_OK;
+    if (s == QOR_LST_CODES_MOD::LST_ABSENT) s = 0;  // nothing stored
+  }
+  for (std::int32_t k = 1; k <= n && !ok && s == 0; ++k) {
+    const std::int32_t c = d.KB(t + 3 + k);
+    if (c < 1 || c > BD_NUM_MOD::BD_NUM_MAX) continue;  // no case lies outside the keys
+    QOR_LST_CODES_MOD::LST_EXIST_NUM_BD(nom, c, ok, s);
+    if (ok) trouve = c;
+  }
+  if (s != 0) {
+    LOC_MESSAGE(P_SYNTAXE);
+    return false;
+  }
+  if (!ok) return true;  // still pending
+  std::array<std::int32_t, 9> p{};
+  QOR_RESU_RESULTATS::RESU_LIRE_BD_PROLOGUE(genre, trouve, p, s);
+  if (s != 0) {
+    LOC_MESSAGE(P_BD);
+    return false;
+  }
+  const auto lp = QOR_RESU_RESULTATS::LOC_PROLOGUE_1(p);
+  d.chiffres = {lp.unites, lp.dizaines, lp.centaines};
+  d.recherche = false;
+  return true;
+}
+
+// Stores the term just decoded (cases 1 to 4). False when the command must
+// stop (message given).
+bool LOC_STOCKER_TERME(Definition& d, std::int32_t nb_x_lus, std::int32_t nb_x_permis) {
+  const bool tous = TVD_ICLE(8) == 1;
+  const std::int32_t n = tous ? 0 : std::max(DEC_MOD::DEC_LISTE_NB(), 0);
+  std::int32_t t = 0;
+  if (!d.reserver(n + 5, V::GENRE_ENTIER, t)) return false;
+  d.KB(t) = TVD_ICLE(1) == 0 ? 1 : TVD_ICLE(1);
+  if (tous) {
+    d.KB(t + 3) = -1;
+  } else {
+    d.KB(t + 3) = n;
+    const std::int32_t o = DEC_MOD::DEC_LISTE_ORIGINE();
+    for (std::int32_t k = 1; k <= n; ++k) {
+      std::int32_t c = 0;
+      DEC_MOD::DEC_ENTIER(d.VA(o + k - 1), c, "numero de cas");
+      d.KB(t + 3 + k) = c;
+    }
+  }
+  // The factor slot(s).
+  const bool plage = TVD_ICLE(7) == 1;
+  std::int32_t f = 0;
+  if (!d.reserver(plage ? 2 : 1, V::GENRE_REEL, f)) return false;
+  if (plage) {
+    const double a = TVD_X(1), b = nb_x_lus >= 2 ? TVD_X(2) : a;
+    TVD_X(2) = b;
+    d.WB(f) = std::min(a, b);
+    d.WB(f + 1) = std::max(a, b);
+  } else {
+    if (nb_x_lus >= nb_x_permis) LOC_MESSAGE(P_SYNTAXE);  // two factors on a plain term: the first is kept
+    d.WB(f) = TVD_X(1);
+  }
+  d.KB(t + 1) = d.sommet_entier() - d.i_fmt + 1;
+  d.KB(t + 2) = f - d.i_cf + 1;
+  return LOC_RECHERCHE_OPTIONS(d, t);
+}
+
+// Governing components of an envelope, from the options and, for what they
+// leave open, from the digits of the option lookup.
+std::array<std::int32_t, 3> LOC_PIVOTS_ENVELOPPE(const Definition& d) {
+  if (TVD_ICLE(2) >= 1) TVD_ICLE(4) = TVD_ICLE(2) + 10;  // node displacement: bar displacement too
+  if (TVD_ICLE(5) >= 1) TVD_ICLE(4) = TVD_ICLE(5);
+  if (TVD_ICLE(9) >= 1 && TVD_X(4) > 0) {
+    std::int32_t g = 0;
+    if (DEC_MOD::DEC_ENTIER(TVD_X(4) + 20.0, g, "contrainte generalisee")) TVD_ICLE(4) = g;
+  }
+  if (TVD_ICLE(10) >= 1) TVD_ICLE(4) = TVD_ICLE(10) + 16;
+  if (d.chiffres[0] >= 1 && TVD_ICLE(2) == 0) TVD_ICLE(2) = d.chiffres[0] - 1;
+  if (d.chiffres[1] >= 1 && TVD_ICLE(3) == 0) TVD_ICLE(3) = d.chiffres[1] - 1;
+  if (d.chiffres[2] >= 1 && TVD_ICLE(4) == 0) TVD_ICLE(4) = d.chiffres[2] - 1;
+  return {TVD_ICLE(2), TVD_ICLE(3), TVD_ICLE(4)};
+}
+
+// Saves (acces 4) or reads back (acces 3) the zone's integer words 1..t in
+// "+tmp", key 1. False on any failure of the base.
+bool LOC_IMAGE_TMP(Definition& d, int acces, std::int32_t t) {
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, "+tmp", iv);
+  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
+  VLD_MODULE::GardeConnexion gc(slot);
+  VLD_OUVERTURE_S_ENTITE(slot, 1, acces, iv);
+  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  VLD_MODULE::GEN_TRANSFERT_INT_TAB(d.KB, 1, t, iv);
+  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
+  gs.valider(iv);
+  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
+  gc.fermer(iv);
+  return !BD_NUM_MOD::BD_ECHEC(iv);
+}
+
+int LOC_MOTEUR(Definition& d, int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
+               std::int32_t i_fmt, std::int32_t i_cf, const std::string& titre) {
+  int s = 0;
+  MAIN::QOR_COMBINAISONS_CHARGE(mode, numero, options, d.KB.depuis(i_fmt), d.WB.depuis(i_cf), d.lg_titre, titre, s);
+  return s;
+}
+
+// The engine lacked room: the zone is saved, emptied, the list moved to its
+// bottom, the engine run again, and the zone read back. A failed save stops
+// before anything is changed: no image is read back then.
+void LOC_REESSAYER(Definition& d, int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
+                   const std::string& titre) {
+  const std::int32_t t = d.sommet_entier();
+  if (!LOC_IMAGE_TMP(d, 4, t)) {
+    LOC_MESSAGE(P_BD);
+    return;
+  }
+  // The list and its factors, from the start of FMT to the end word.
+  const std::int32_t lg = d.i_fin - d.i_fmt + 1;
+  std::vector<std::int32_t> copie(static_cast<std::size_t>(lg));
+  d.KB.copier_vers(d.i_fmt, lg, copie.data());
+  int s = 0;
+  V::VAKA_INITIALISER(d.taille, d.util, d.KB, s);
+  std::int32_t r = 0, i_fmt = 0, i_cf = 0;
+  bool ok = s == 0 && d.reserver(1, V::GENRE_REEL, r);
+  if (ok) {
+    V::VAKA_ALLOCATION(V::MODE_INDICE, 0, V::GENRE_REEL, i_cf, d.WB, d.KB, s);
+    ok = s == 0 && d.reserver(lg, V::GENRE_ENTIER, i_fmt);
+  }
+  if (ok) {
+    d.KB.copier_depuis(i_fmt, lg, copie.data());
+    if (LOC_MOTEUR(d, mode, numero, options, i_fmt, i_cf, titre) != 0) LOC_MESSAGE(P_ZONE);
+  } else if (s != 0) {
+    LOC_MESSAGE(P_ZONE);
+  }
+  if (!LOC_IMAGE_TMP(d, 3, t)) LOC_MESSAGE(P_BD);
+}
+
+// End of the definition (cases 5 and 6): the end word, the governing
+// components, the engine.
+void LOC_TERMINER(Definition& d, int cas) {
+  if (!d.reserver(1, V::GENRE_ENTIER, d.i_fin)) return;
+  d.KB(d.i_fin) = MAIN::FMT_FIN;
+  int mode = QOR_COMB_CHARG_MOD::MODE_COMBINAISON;
+  std::array<std::int32_t, 3> options{};
+  if (cas == CAS_FIN_ENV) {
+    options = LOC_PIVOTS_ENVELOPPE(d);
+    mode = TVD_ICLE(7) == 1 ? QOR_COMB_CHARG_MOD::MODE_ENV_COMBINAISONS : QOR_COMB_CHARG_MOD::MODE_ENVELOPPE;
+  }
+  std::int32_t numero = 0;
+  DEC_MOD::DEC_ENTIER(TVD_X(3), numero, "numero de combinaison");
+  const std::string titre(d.lg_titre > 0 ? d.CAR.texte(DEC_MOD::DEC_POS_CHAINE, d.lg_titre) : std::string_view{});
+  const int s = LOC_MOTEUR(d, mode, numero, options, d.i_fmt, d.i_cf, titre);
+  if (s == MAIN::COMB_MEMOIRE) {
+    LOC_REESSAYER(d, mode, numero, options, titre);
+  } else if (s == MAIN::COMB_ECRITURE) {
+    // message 2012 given by the engine
+  } else if (s >= P_BD && s <= P_SYNTAXE) {
+    LOC_MESSAGE(s);
+  } else if (s != 0) {
+    LOC_MESSAGE(P_BD);
+  }
+}
+
+}  // namespace
+
+void QOR_DEF_COMB_CHARGES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
+                          int& ier) {
+  ier = 0;
+  auto& g = CMB_DEC_COMB_CHARG_MOD::GRAM_COMB();
+  g.reinitialiser();  // the command keyword stays pending: the grammar's first step reads it
+  Definition d{CAR, VA, WB, KA, KB};
+  if (!LOC_PREPARER(d)) return;
+  for (int s = 1; s <= 10; ++s) TVD_ICLE(s) = 0;
+  TVD_X(3) = 1.0;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  std::int32_t position = POS_DEBUT, nb_x = NB_X_PREMIER;
+  for (;;) {
+    TVD_X(1) = 1.0;
+    TVD_ICLE(8) = 0;
+    const std::int32_t permis = nb_x;
+    const int cas = g.decoder(position, permis, NB_DRAPEAUX, CAR, VA, KA, ier);
+    nb_x = NB_X_SUIVANTS;
+    if (ier != 0) break;
+    if (DEC_MOD::DEC_LG_CHAINE >= 1) d.lg_titre = DEC_MOD::DEC_LG_CHAINE;
+    if (g.nb_msg_leves() > 0)
+      for (int i = 1; i <= NB_DRAPEAUX; ++i)
+        if (TVD_IMSG(i) != 0) LOC_MESSAGE(P_COMPOSANTE, i);
+    if (cas >= CAS_TERME_LIGNE && cas <= CAS_TERME_ENV_SEUL) {
+      if (!LOC_STOCKER_TERME(d, g.nb_x_lus(), permis)) break;
+      position = cas == CAS_TERME_LIGNE ? POS_APRES_1
+                 : cas == CAS_TERME_SEUL ? POS_APRES_2
+                 : cas == CAS_TERME_ENV_LIGNE ? POS_APRES_3
+                                               : POS_APRES_4;
+      continue;
+    }
+    if (cas == CAS_FIN_COMB || cas == CAS_FIN_ENV) {
+      LOC_TERMINER(d, cas);
+      break;
+    }
+    if (cas == CAS_FIN_OPTIONS) {
+      position = POS_TERMES_ENV;
+      continue;
+    }
+    // Nothing to define (case 8), a syntax error (case 10), or a case the
+    // grammar does not give: the definition stops.
+    if (cas != CAS_RIEN) LOC_MESSAGE(P_SYNTAXE);
+    break;
+  }
+  d.liberer();
+}

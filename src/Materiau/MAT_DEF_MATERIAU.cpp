@@ -1,0 +1,412 @@
+// Material definition command: decodes one material with the grammar
+// MATERIAU, builds its record and writes it under "+MATERIAU".
+//
+// The interpreter leaves the values in the reader's slots (TVD_X reals up to
+// slot 42, TVD_ICLE integers); the handler keeps the six per-fibre tables in
+// TVD_X(43) onwards, n values each (n = 2 D - 2), table k from 43 + k n:
+//   X(1) number, then unit weight  X(2) Poisson  X(3) expansion
+//   X(4) modulus or user value     X(5) user shrinkage value  X(6) user creep value
+//   X(7) fc28/fck  X(8) dry unit weight  X(9..11) user law numbers
+//   X(12..15) a per-fibre row  X(17) fcp  X(18) lambda  X(21..25, 28) multipliers
+//   X(26) acceleration  X(27) damping number  X(31..36) ACI B3 data
+//   X(37) ACI B3 cement type  X(38) moisture  X(39) conductivity or weight
+//   X(40) emissivity  X(41) density  X(42) specific heat
+//   ICLE(1..3) Young, shrinkage, creep law codes (21: a user law)
+//   ICLE(4) the per-fibre table of the row  ICLE(5) equivalent time
+//   ICLE(6) cement  ICLE(9) creep sign  ICLE(10) linear creep (1011: nonlinear)
+//   ICLE(11) fire data given  ICLE(12) conductivity law  ICLE(13) aggregate
+//   ICLE(14) tension in fire (283)  ICLE(15) constant density (283)
+// A redefinition loads the stored values into the slots first, so that the
+// command changes only what it states.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Materiau/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
+#include "Materiau/MAT_COMMANDES.hpp"
+#include "Materiau/MAT_GRAMMAIRES_MOD.hpp"
+#include "Materiau/MAT_MATERIAU_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace {
+
+using namespace MAT_MATERIAU_MOD;
+using namespace MAT_GRAMMAIRES_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+enum : int { MSG_MATERIAU = 1102 };
+// Sub-codes of message 1102 (its status argument).
+enum : int {
+  MAT_SYNTAXE = 1, MAT_BD = 2, MAT_REDEFINITION = 3, MAT_FCK = 4, MAT_COEF = 5, MAT_FCP = 6,
+  MAT_B3_CIMENT = 7, MAT_B3_AGREGATS = 8, MAT_B3_EAU_CIMENT = 9, MAT_B3_CURE = 10, MAT_B3_EAU = 11,
+  MAT_B3_RESISTANCE = 12, MAT_PARAMETRE = 13, MAT_TROP_DE_VALEURS = 14, MAT_LISTES = 15, MAT_NUMERO = 16,
+};
+constexpr int LOI_UTILISATEUR = 21;  // TVD_ICLE(1..3): a user law until the record is built
+constexpr int OUI = 283, NON = 1011;
+constexpr int NB_X_GRAMMAIRE = 42;   // the interpreter fills no real slot beyond
+constexpr int X_TABLES = 43;         // first slot of the per-fibre tables
+// The per-fibre table items, by rank in the record.
+constexpr int ITEM_TABLE[MAT_NB_TABLES_FIBRE] = {249, 250, 251, 253, 200, 258};
+
+// The command's work: the record being built and what it was on entry.
+struct Travail {
+  MAT_MATERIAU_STR r;
+  std::int32_t numero = 0;
+  bool existant = false;
+  std::int32_t loi_young_stockee = 0, unite_stockee = 0;
+  std::optional<std::string> titre;          // given in the heading
+  double conductivite = 0, ponderation = 1;  // fire: kept unless a number is given
+  std::vector<double> histoire;              // heat history (2 x m, column by column)
+  bool abandon = false;                      // the command ended on an error: nothing is written
+};
+Travail W;
+
+int MAT_NB_FIBRES_COMMANDE() { return std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, 0); }
+std::int32_t MAT_ENTIER(double x) { return std::isfinite(x) && std::fabs(x) < 2147483647.0 ? std::int32_t(x) : 0; }
+
+void MAT_MESSAGE(int sous_code) {
+  int s = sous_code;
+  QORERR_MOD::QORERR(MSG_MATERIAU, W.numero, s);
+}
+
+// The slots at the start of a command.
+void MAT_SLOTS_DEFAUT() {
+  TVD_X.effacer();
+  for (int i = 1; i <= 15; ++i) TVD_ICLE(i) = 0;
+  TVD_X(18) = 0.1;
+  for (int i : {21, 22, 23, 24, 25, 28, 31, 32, 37}) TVD_X(i) = 1;
+  TVD_X(39) = std::numeric_limits<double>::quiet_NaN();  // no conductivity number given
+  TVD_X(40) = 0.7;
+  TVD_X(41) = 2300;
+  TVD_ICLE(14) = NON;
+  TVD_ICLE(15) = NON;
+}
+
+// A law code into its slots: a user law -N as 21 and N.
+void MAT_CHARGER_LOI(int icle, int x_numero, std::int32_t loi) {
+  TVD_ICLE(icle) = loi < 0 ? LOI_UTILISATEUR : loi;
+  if (loi < 0) TVD_X(x_numero) = -double(loi);
+}
+
+// The stored material into the slots (a redefinition).
+void MAT_CHARGER_SLOTS(const MAT_MATERIAU_STR& r) {
+  const ParamMateriau p = MAT_MATERIAU_PARAM(r);
+  MAT_CHARGER_LOI(1, 9, p.LOI_YOUNG);
+  MAT_CHARGER_LOI(2, 10, p.LOI_RETRAIT);
+  MAT_CHARGER_LOI(3, 11, p.LOI_FLUAGE);
+  TVD_X(4) = p.MODULE_YOUNG;
+  if (p.LOI_RETRAIT < 0 && r.TAB_PARAM_RETRAIT && !r.TAB_PARAM_RETRAIT->empty()) TVD_X(5) = r.TAB_PARAM_RETRAIT->front();
+  if (p.LOI_FLUAGE < 0)
+    TVD_X(6) = p.TEMPS_EQUIVALENT;
+  else
+    TVD_ICLE(5) = MAT_ENTIER(p.TEMPS_EQUIVALENT);
+  TVD_X(1) = p.POIDS_VOLUMIQUE;
+  TVD_X(2) = p.POISSON;
+  TVD_X(3) = p.DILATATION;
+  TVD_X(7) = p.FC28;
+  TVD_X(8) = p.POIDS_VOLUMIQUE_SEC;
+  TVD_X(17) = p.FCP;
+  TVD_X(18) = p.LAMBDA_THERMIQUE;
+  TVD_X(21) = p.COEF_MODULE_YOUNG;
+  TVD_X(22) = p.COEF_RETRAIT_ENDOGENE;
+  TVD_X(23) = p.COEF_RETRAIT_DESSICATION;
+  TVD_X(24) = p.COEF_FLUAGE_PROPRE;
+  TVD_X(25) = p.COEF_FLUAGE_DESSICATION;
+  TVD_X(28) = p.COEF_FLUAGE_CINETIQUE;
+  TVD_X(26) = p.ACCELERATION;
+  TVD_X(27) = p.NUM_AMORTISSEMENT;
+  TVD_X(31) = p.B3_COEF_FORME;
+  TVD_X(32) = p.B3_PARAM_CURE;
+  TVD_X(33) = p.B3_TEMPS_CURE;
+  TVD_X(34) = p.B3_EAU;
+  TVD_X(35) = p.B3_CIMENT;
+  TVD_X(36) = p.B3_AGREGATS;
+  if (p.LOI_YOUNG >= 38 && p.LOI_YOUNG <= 40) TVD_X(37) = p.CIMENT;
+  TVD_ICLE(6) = p.CIMENT;
+  TVD_X(38) = p.FEU_TENEUR_EAU;
+  TVD_X(40) = p.FEU_EMISSIVITE;
+  TVD_X(41) = p.FEU_MASSE_VOLUMIQUE;
+  TVD_X(42) = p.FEU_CHALEUR_SPECIFIQUE;
+  TVD_ICLE(9) = p.SIGNE_FLUAGE;
+  TVD_ICLE(10) = p.FLUAGE_NON_LINEAIRE ? NON : OUI;
+  TVD_ICLE(11) = p.FEU_DEFINI ? 1 : 0;
+  TVD_ICLE(12) = p.FEU_LOI_CONDUCTIVITE;
+  TVD_ICLE(13) = p.FEU_GRANULAT;
+  TVD_ICLE(14) = p.FEU_TRACTION ? OUI : NON;
+  TVD_ICLE(15) = p.FEU_MASSE_VOLUMIQUE_CSTE ? OUI : NON;
+  W.conductivite = p.FEU_CONDUCTIVITE;
+  W.ponderation = p.FEU_PONDERATION_EC2;
+  // A stored table of another size (the problem type changed) gives its
+  // first values; the rest stay 0.
+  const int n = MAT_NB_FIBRES_COMMANDE();
+  for (int k = 0; k < MAT_NB_TABLES_FIBRE; ++k)
+    if (const auto& t = MAT_TABLE_FIBRE(r, k))
+      for (int i = 0; i < std::min<int>(n, int(t->size())); ++i) TVD_X(X_TABLES + k * n + i) = (*t)[std::size_t(i)];
+}
+
+// The heading: the material number and its stored definition. False when the
+// command must end (nothing written).
+bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
+  const double x = TVD_X(1);
+  TVD_X(1) = 0;
+  W.numero = MAT_ENTIER(x);
+  if (W.numero < 1) {
+    MAT_MESSAGE(MAT_NUMERO);
+    return false;
+  }
+  if (DEC_MOD::DEC_LG_CHAINE > 0) W.titre = std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE));
+  int st = 0;
+  MAT_MATERIAU_LIRE_EN_BD(W.r, W.numero, W.existant, st);
+  if (st != MAT_OK) {
+    MAT_MESSAGE(MAT_BD);
+    return false;
+  }
+  if (W.existant) {
+    MAT_MESSAGE(MAT_REDEFINITION);
+    W.loi_young_stockee = W.r.LOI_YOUNG;
+    W.unite_stockee = W.r.UNITE;
+    MAT_CHARGER_SLOTS(W.r);
+  }
+  return true;
+}
+
+// A per-fibre row of `nb` numbers from TVD_X(12): the last repeated up to n,
+// a surplus dropped with a message.
+void MAT_RANGEE_FIBRE(std::int32_t nb) {
+  const int n = MAT_NB_FIBRES_COMMANDE();
+  const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), TVD_ICLE(4)) - std::begin(ITEM_TABLE));
+  if (k >= MAT_NB_TABLES_FIBRE || nb < 1) return;
+  if (nb > n) {
+    MAT_MESSAGE(MAT_TROP_DE_VALEURS);
+    nb = n;
+  }
+  for (int i = 0; i < n; ++i) TVD_X(X_TABLES + k * n + i) = TVD_X(12 + std::min(i, nb - 1));
+}
+
+// A heat-treatment list: temperatures (row 2, limited to 0..80) or times
+// (row 1, raised to 0; the relaxation of tendons goes to equivalent time).
+// Lists of two lengths end the command.
+void MAT_LISTE_ETUVAGE(int cas, VUES::VueV VA) {
+  const std::vector<double> v = MDL_MODELE_MOD::MDL_LISTE_LUE(VA);
+  if (cas == MATERIAU_CAS_TEMPS) MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ();
+  if (v.empty()) {
+    MAT_MESSAGE(MAT_SYNTAXE);
+    return;
+  }
+  if (!W.histoire.empty() && W.histoire.size() != 2 * v.size()) {
+    MAT_MESSAGE(MAT_LISTES);
+    W.abandon = true;
+    return;
+  }
+  if (W.histoire.empty()) W.histoire.assign(2 * v.size(), 0.0);
+  for (std::size_t j = 0; j < v.size(); ++j) {
+    if (cas == MATERIAU_CAS_TEMPERATURES)
+      W.histoire[2 * j + 1] = std::clamp(v[j], 0.0, 80.0);
+    else
+      W.histoire[2 * j] = std::max(v[j], 0.0);
+  }
+}
+
+// Stress unit of a Young's law code: 101, 102, 103, or 0 when the code has none.
+std::int32_t MAT_UNITE_LOI(std::int32_t loi) {
+  if (loi >= 101 && loi <= 103) return loi;
+  static constexpr std::int32_t PREMIERS[] = {1, 5, 9, 13, 17, 22, 26, 30, 34, 38, 47};
+  for (std::int32_t p : PREMIERS)
+    if (loi >= p && loi < p + 3) return 101 + (loi - p);
+  return 0;
+}
+bool MAT_LOI_PAR_FAMILLE(std::int32_t loi) { return MAT_UNITE_LOI(loi) != 0 && loi < 101; }
+
+// The ACI B3 checks (Bazant-Baweja model B3 validity ranges). False when the
+// command ends.
+bool MAT_VERIFIER_B3(const ParamMateriau& p) {
+  // 56 and 612 kg/m3 as the single-precision limits hold them.
+  const bool eau = p.B3_EAU <= 55.999999046325684 || p.B3_EAU >= 612.0000171661377;
+  const bool cure = p.B3_COEF_FORME <= 0 || p.B3_PARAM_CURE <= 0 || p.B3_TEMPS_CURE < 1;
+  auto echec = [](int sous_code) {
+    MAT_MESSAGE(sous_code);
+    return false;
+  };
+  if (p.LOI_YOUNG >= 38 && p.LOI_YOUNG <= 40) {
+    const double fcm = p.FC28 + 8.3;
+    if (fcm >= 70 || fcm <= 17) MAT_MESSAGE(MAT_B3_RESISTANCE);
+    if (eau) return echec(MAT_B3_EAU);
+    if (cure) return echec(MAT_B3_CURE);
+  }
+  if (p.LOI_RETRAIT == 38) {
+    if (eau) return echec(MAT_B3_EAU);
+    if (cure) return echec(MAT_B3_CURE);
+  }
+  if (p.LOI_FLUAGE == 38) {
+    const double c = p.B3_CIMENT;
+    if (!(c > 160 && c < 720)) return echec(MAT_B3_CIMENT);
+    if (!(p.B3_AGREGATS / c > 2.5 && p.B3_AGREGATS / c < 13.5)) return echec(MAT_B3_AGREGATS);
+    if (!(p.B3_EAU / c > 0.35 && p.B3_EAU / c < 0.85)) return echec(MAT_B3_EAU_CIMENT);
+    if (cure) return echec(MAT_B3_CURE);
+  }
+  return true;
+}
+
+// The scalars from the slots. False when the command ends.
+bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
+  auto loi = [](int icle, int x_numero) {
+    return TVD_ICLE(icle) == LOI_UTILISATEUR ? -MAT_ENTIER(TVD_X(x_numero)) : TVD_ICLE(icle);
+  };
+  p = MAT_MATERIAU_PARAM(W.r);
+  p.LOI_YOUNG = loi(1, 9);
+  p.LOI_RETRAIT = loi(2, 10);
+  p.LOI_FLUAGE = loi(3, 11);
+  p.TEMPS_EQUIVALENT = p.LOI_FLUAGE < 0 ? TVD_X(6) : TVD_ICLE(5);
+  p.UNITE = MAT_UNITE_LOI(p.LOI_YOUNG);
+  if (p.UNITE == 0) p.UNITE = W.existant && W.loi_young_stockee != 0 ? W.unite_stockee : 100;
+  p.POIDS_VOLUMIQUE = TVD_X(1);
+  p.POISSON = TVD_X(2);
+  p.DILATATION = TVD_X(3);
+  p.MODULE_YOUNG = TVD_X(4);
+  p.FC28 = std::max(TVD_X(7), 0.0);
+  p.POIDS_VOLUMIQUE_SEC = TVD_X(8);
+  p.FCP = TVD_X(17);
+  p.LAMBDA_THERMIQUE = TVD_X(18);
+  p.CIMENT = p.LOI_YOUNG >= 38 && p.LOI_YOUNG <= 40 ? MAT_ENTIER(TVD_X(37)) : TVD_ICLE(6);
+  p.COEF_MODULE_YOUNG = TVD_X(21);
+  p.COEF_RETRAIT_ENDOGENE = TVD_X(22);
+  p.COEF_RETRAIT_DESSICATION = TVD_X(23);
+  p.COEF_FLUAGE_PROPRE = TVD_X(24);
+  p.COEF_FLUAGE_DESSICATION = TVD_X(25);
+  p.COEF_FLUAGE_CINETIQUE = TVD_X(28);
+  p.B3_COEF_FORME = TVD_X(31);
+  p.B3_PARAM_CURE = TVD_X(32);
+  p.B3_TEMPS_CURE = TVD_X(33);
+  p.B3_EAU = TVD_X(34);
+  p.B3_CIMENT = TVD_X(35);
+  p.B3_AGREGATS = TVD_X(36);
+  p.SIGNE_FLUAGE = TVD_ICLE(9);
+  p.FEU_TENEUR_EAU = TVD_X(38);
+  p.FEU_EMISSIVITE = TVD_X(40);
+  p.FEU_MASSE_VOLUMIQUE = TVD_X(41);
+  p.FEU_CHALEUR_SPECIFIQUE = TVD_X(42);
+  p.FEU_LOI_CONDUCTIVITE = TVD_ICLE(12);
+  p.FEU_GRANULAT = TVD_ICLE(13);
+  // Only a number given in the command changes the conductivity or the weight.
+  p.FEU_CONDUCTIVITE = W.conductivite;
+  p.FEU_PONDERATION_EC2 = W.ponderation;
+  if (!std::isnan(TVD_X(39))) (p.FEU_LOI_CONDUCTIVITE == 0 ? p.FEU_CONDUCTIVITE : p.FEU_PONDERATION_EC2) = TVD_X(39);
+  p.FLUAGE_NON_LINEAIRE = TVD_ICLE(10) == NON;
+  p.FEU_TRACTION = TVD_ICLE(14) == OUI;
+  p.FEU_MASSE_VOLUMIQUE_CSTE = TVD_ICLE(15) == OUI;
+  p.FEU_DEFINI = TVD_ICLE(11) == 1;
+
+  if (p.FCP > p.FC28) {
+    MAT_MESSAGE(MAT_FCP);
+    p.FCP = p.FC28;
+  }
+  auto hors = [](double v) { return v < -1e-07 || v > 1.0000001; };
+  if (hors(p.FEU_TENEUR_EAU) || hors(p.FEU_PONDERATION_EC2)) MAT_MESSAGE(MAT_PARAMETRE);
+  // The acceleration of gravity goes with the laws of a concrete.
+  if (TVD_X(26) != 0)
+    p.ACCELERATION = TVD_X(26);
+  else if (MAT_LOI_PAR_FAMILLE(p.LOI_YOUNG))
+    p.ACCELERATION = 9.81;
+  if (!MAT_VERIFIER_B3(p)) return false;
+  p.NUM_AMORTISSEMENT = MAT_ENTIER(TVD_X(27));
+  if (p.FC28 > 100) MAT_MESSAGE(MAT_FCK);  // strengths are in MPa
+  if (p.COEF_MODULE_YOUNG <= 0 || p.COEF_RETRAIT_ENDOGENE < 0 || p.COEF_RETRAIT_DESSICATION < 0 ||
+      p.COEF_FLUAGE_PROPRE < 0 || p.COEF_FLUAGE_DESSICATION < 0 || p.COEF_FLUAGE_CINETIQUE < 0) {
+    MAT_MESSAGE(MAT_COEF);
+    for (double* c : {&p.COEF_MODULE_YOUNG, &p.COEF_FLUAGE_CINETIQUE})
+      if (*c <= 0) *c = 1;
+    for (double* c : {&p.COEF_RETRAIT_ENDOGENE, &p.COEF_RETRAIT_DESSICATION, &p.COEF_FLUAGE_PROPRE,
+                      &p.COEF_FLUAGE_DESSICATION})
+      if (*c < 0) *c = 1;
+  }
+  return true;
+}
+
+// The end of the command: the record built and written, unless the command
+// ended on an error.
+void MAT_ENREGISTRER() {
+  ParamMateriau p;
+  if (W.abandon || !MAT_CONSTRUIRE_PARAM(p)) return;
+  auto& r = W.r;
+  if (W.titre) MAT_MATERIAU_FIXER_TITRE(r, *W.titre);
+  const int n = MAT_NB_FIBRES_COMMANDE();
+  if (p.LOI_RETRAIT < 0 && n >= 1) TVD_X(X_TABLES) = TVD_X(5);
+  for (int k = 0; k < MAT_NB_TABLES_FIBRE; ++k) {
+    auto t = std::vector<double>(std::size_t(n));
+    for (int i = 0; i < n; ++i) t[std::size_t(i)] = TVD_X(X_TABLES + k * n + i);
+    MAT_TABLE_FIBRE(r, k) = std::move(t);
+  }
+  if (!W.histoire.empty()) MAT_MATERIAU_FIXER_TAB_TPI_THETAI(r, W.histoire);
+  // The heat treatment from the history: the equivalent plateau (at most the
+  // 28 days of the laws) and the temperature rise.
+  p.TPA = std::min(28.0, FB2_TRAITEMENT_THERMIQUE_MOD::FB2_TPA_EQ_THERM(r));
+  p.DELTA_THETA = FB2_TRAITEMENT_THERMIQUE_MOD::FB2_D_THETAMAX_M_THETA0(r);
+  p.TRAITEMENT_THERMIQUE = p.TPA > 0.001 && p.DELTA_THETA > 0.001 && p.FCP > 0.0001;
+  MAT_MATERIAU_FIXER_PARAM_TOUS(r, p);
+  int st = 0;
+  MAT_MATERIAU_ECRIRE_EN_BD(r, W.numero, st);
+  if (st != MAT_OK) MAT_MESSAGE(MAT_BD);
+}
+
+}  // namespace
+
+void MAT_DEF_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  auto& g = GRAM_MATERIAU();
+  g.debut_commande(ier);
+  W = Travail{};
+  MAT_SLOTS_DEFAUT();
+  std::int32_t position = MATERIAU_POS_ENTETE;
+  for (;;) {
+    DEC_MOD::DEC_LG_CHAINE = 0;
+    int e = 0;
+    const int cas = g.decoder(position, NB_X_GRAMMAIRE, 0, CAR, VA, KA, e);
+    if (e != 0) {  // the input failed, or a line the interpreter refused: nothing written
+      ier = e;
+      W = Travail{};
+      TVD_X(39) = 0;
+      return;
+    }
+    switch (cas) {
+      // A heading that cannot be taken ends the command: its item lines are
+      // still read, so that they are not taken for commands, and nothing is
+      // written.
+      case MATERIAU_CAS_ENTETE:
+        if (!MAT_ENTETE(CAR)) W.abandon = true;
+        position = MATERIAU_POS_ITEMS;
+        break;
+      case MATERIAU_CAS_SYNTAXE_ENTETE:
+        MAT_MESSAGE(MAT_SYNTAXE);
+        W.abandon = true;
+        position = MATERIAU_POS_ITEMS;
+        break;
+      case MATERIAU_CAS_FIBRE_DEBUT:
+        position = MATERIAU_POS_FIBRE_VALEURS;
+        break;
+      case MATERIAU_CAS_FIBRE:
+        MAT_RANGEE_FIBRE(g.nb_x_lus());
+        position = MATERIAU_POS_ITEMS;
+        break;
+      case MATERIAU_CAS_TEMPERATURES:
+      case MATERIAU_CAS_TEMPS:
+        MAT_LISTE_ETUVAGE(cas, VA);
+        position = MATERIAU_POS_ETUVAGE;
+        break;
+      case MATERIAU_CAS_FIN:
+        MAT_ENREGISTRER();
+        W = Travail{};
+        TVD_X(39) = 0;  // no marker left in the shared slots
+        return;
+      default:  // a syntax error: the rest of its line was skipped
+        MAT_MESSAGE(MAT_SYNTAXE);
+        position = MATERIAU_POS_ITEMS;
+        break;
+    }
+  }
+}

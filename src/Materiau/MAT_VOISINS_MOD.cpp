@@ -1,0 +1,44 @@
+// The entries of the materials, with the answers they give while their
+// owners are not in the program.
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+
+#include <tuple>
+
+#include "Edition/QORERR_MOD.hpp"
+
+namespace MAT_VOISINS_MOD {
+
+namespace {
+
+constexpr const char* RETRAIT = "calcul du retrait final";
+constexpr const char* RELAXATION = "relaxation des armatures en temps equivalent";
+
+Voisins LOC_ABSENTS() {
+  return Voisins{
+      {RETRAIT,
+       [](const MAT_MATERIAU_MOD::MAT_MATERIAU_STR&, std::int32_t, double, double, double, double, std::int32_t,
+          double&, double, double, double, double, double, double&, int& ier) {
+         QORERR_MOD::QOR_NON_DISPONIBLE(RETRAIT, ier, true);
+       }},
+      {RELAXATION,
+       [] {
+         int ier = 0;
+         QORERR_MOD::QOR_NON_DISPONIBLE(RELAXATION, ier, true);
+       }},
+  };
+}
+
+auto LOC_ENTREES(Voisins& v) { return std::tie(v.FB1_CALCUL_DEFORMRETRAIT, v.PREC_FIXER_RELAX_TPS_EQ); }
+
+}  // namespace
+
+Voisins& VOISINS() {
+  static Voisins v = LOC_ABSENTS();
+  return v;
+}
+
+void MAT_VOISINS_DESINSTALLER() { QOR_ENTREE_MOD::DESINSTALLER_TOUT(LOC_ENTREES(VOISINS())); }
+
+std::vector<const char*> MAT_VOISINS_ABSENTS() { return QOR_ENTREE_MOD::ENTREES_ABSENTES(LOC_ENTREES(VOISINS())); }
+
+}  // namespace MAT_VOISINS_MOD

@@ -1,0 +1,1184 @@
+// The results listings: tables of nodes, supports and bars, the frame of one
+// case, the dispatch of a request list, and the listing command.
+//
+// Layout of a case listing (local title lines of the page routines, repeated
+// under the page header after every break):
+//   1      "--- RESULTATS <kind word> :<case, I9> ---" ("   (suite)" appended
+//          once written)
+//   2, 3   with a title only: line 2 empty, line 3 "Titre : <title>"
+//   r - 1  one blank (r = 3, or 5 with a title)
+//   r ..   the current table's concomitance line and heading, cut back to
+//          r - 1 lines when the table is done
+//
+// Settled here where the command's description leaves room or errs:
+//  - a title longer than the title line (1024 characters) is cut to it;
+//  - message 1049 names the nonlinear-spring cases "ressort nl " (its word
+//    table stops at 15);
+//  - the support-axes slot of the grammar is cleared once a support request
+//    is written, so that a later support request without the axes item is
+//    listed in global axes and keeps its numbers (the slot was left set and
+//    the next support request dropped its first number);
+//  - after a special family's listing, the pending word is dropped only when
+//    it is the local-axes item that the time-history grammar gave back;
+//  - a listing reached at the end of the input ends the command (the
+//    grammar would otherwise list the same requests again and again);
+//  - a run of families followed by object requests is listed with them: the
+//    objects of the run before serve only a run that has none of its own
+//    (they were taken in place of the ones the user gave);
+//  - the families whose owners are not in this version answer message 2190.
+#include "Resu_Liste/QOR_RESU_DEF_ECRITURE_RESULTATS_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "BD/QOR_LST_CODES_MOD.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_ROT_APPUI_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD {
+
+bool OPT_REACTIONS_LOCALES = false;
+OptionsFeuBarres OPT_FEU_BARRES;
+
+namespace {
+
+namespace R = QOR_RESU_RESULTATS;
+using FMT_FORTRAN_MOD::LigneFmt;
+using GST_GESTION_EDITION::GST_LG_LIGNE_MAX;
+
+// ---- messages --------------------------------------------------------------------------------
+enum : int {
+  MSG_SYNTAXE = 1047,        // param 2 syntax error, 3 envelope of reactions in local axes
+  MSG_VELD = 1048,           // param 1: the engine's return code
+  MSG_NON_STOCKE = 1049,     // param the request code, value the number
+  MSG_MEMOIRE = 1050,        // param 1: a listing failed
+};
+
+void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR(numero, param, valeur); }
+
+// A family whose owner is not in this version.
+void LOC_NON_DISPONIBLE(const char* quoi) {
+  int ier = 0;
+  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, ier);
+}
+
+// ---- labels of the columns, eight characters each, by structure index ---------------------------
+using Libelles = std::array<std::array<const char*, 3>, 6>;  // [component][structure index]
+constexpr const char* B8 = "        ";
+constexpr Libelles LIBS_DEPLAS = {{{"   Dx   ", "   Rx   ", "   Dx   "},
+                                   {"   Dy   ", "   Dz   ", "   Dy   "},
+                                   {"   Rz   ", "   Ry   ", "   Dz   "},
+                                   {B8, B8, "   Rx   "},
+                                   {B8, B8, "   Ry   "},
+                                   {B8, B8, "   Rz   "}}};
+constexpr Libelles LIBS_FORCES = {{{"   Fx   ", "   Mx   ", "   Fx   "},
+                                   {"   Fy   ", "   Fz   ", "   Fy   "},
+                                   {"   Mz   ", "   My   ", "   Fz   "},
+                                   {B8, B8, "   Mx   "},
+                                   {B8, B8, "   My   "},
+                                   {B8, B8, "   Mz   "}}};
+constexpr Libelles LIBS_SOLLS = {{{"   N    ", "   Mx   ", "   N    "},
+                                  {"   Ty   ", "   Tz   ", "   Ty   "},
+                                  {"   Mz   ", "   My   ", "   Tz   "},
+                                  {B8, B8, "   Mx   "},
+                                  {B8, B8, "   My   "},
+                                  {B8, B8, "   Mz   "}}};
+constexpr Libelles LIBS_CONTR = {{{" Ctr Vy ", " Ctr Vz ", "Ctr VyVz"},
+                                  {" Ctr Wy ", " Ctr Wz ", "Ctr WyVz"},
+                                  {B8, B8, "Ctr VyWz"},
+                                  {B8, B8, "Ctr WyWz"},
+                                  {B8, B8, B8},
+                                  {B8, B8, B8}}};
+constexpr Libelles LIBS_PRESS = {{{"     Px ", "     Mx ", "     Px "},
+                                  {"     Py ", "     Pz ", "     Py "},
+                                  {B8, B8, "     Pz "},
+                                  {B8, B8, "     Mx "},
+                                  {B8, B8, B8},
+                                  {B8, B8, B8}}};
+// Component k (1..6) of a table for structure index ist (1..3); blanks outside.
+const char* LOC_LIBELLE(const Libelles& t, int k, int ist) {
+  return k >= 1 && k <= 6 && ist >= 1 && ist <= 3 ? t[size_t(k - 1)][size_t(ist - 1)] : B8;
+}
+
+// Effort or displacement components, stress or pressure components, by structure index.
+constexpr std::array<int, 3> TAB_NDL = {3, 3, 6};
+constexpr std::array<int, 3> TAB_NDP = {2, 2, 4};
+
+// The kind words of the case headings, by request code.
+constexpr std::array<const char*, 8> TITRE_RES = {"DU CHARGEMENT    ", "DE LA COMBINAISON", "DE L'ETAT        ",
+                                                  "DU PHASAGE       ", "DE L'ENVELOPPE   ", "DE LA SURCHARGE  ",
+                                                  "CHARGE INCENDIE  ", "CHARGE RESSORT NL"};
+const char* LOC_MOT_GENRE(int code) {
+  if (code >= 1 && code <= 6) return TITRE_RES[size_t(code - 1)];
+  if (code == DEM_INCENDIE) return TITRE_RES[6];
+  if (code == DEM_RESSORTS) return TITRE_RES[7];
+  return TITRE_RES[0];
+}
+
+// ---- texts ----------------------------------------------------------------------------------------
+std::string LOC_SANS_BLANCS_FIN(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+std::string LOC_SANS_BLANCS_DEBUT(std::string_view s) {
+  const size_t p = s.find_first_not_of(' ');
+  return p == std::string_view::npos ? std::string() : std::string(s.substr(p));
+}
+// Places s at column col (1-based) of the line, extending it with blanks.
+void LOC_PLACER(std::string& ligne, int col, std::string_view s) {
+  const size_t debut = size_t(col - 1);
+  if (ligne.size() < debut + s.size()) ligne.resize(debut + s.size(), ' ');
+  ligne.replace(debut, s.size(), s);
+}
+// A text followed, after its last non-blank character, by the number
+// right-aligned in w columns, then by `suite` after the last non-blank
+// character (the headings of cases, modes and spectra).
+std::string LOC_TEXTE_NUMERO(std::string_view texte, std::int32_t numero, int w, std::string_view suite) {
+  std::string t = LOC_SANS_BLANCS_FIN(std::string(texte)) + FMT_FORTRAN_MOD::FMT_I(numero, w);
+  return LOC_SANS_BLANCS_FIN(t) + std::string(suite);
+}
+
+// ---- local title ------------------------------------------------------------------------------------
+// Line k of the local title, cut to the title line.
+void LOC_DEFINIR_TITRE(int k, std::string texte, VueK KA, CAR_MOD::TabCar& CAR) {
+  if (texte.size() > size_t(GST_LG_LIGNE_MAX)) texte.resize(size_t(GST_LG_LIGNE_MAX));
+  int lg = std::max(int(texte.size()), 1);
+  if (texte.empty()) texte = " ";
+  GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, texte, KA, CAR);
+}
+// The local title cut back to its lines 1..k-1.
+void LOC_COUPER_TITRE(int k, VueK KA, CAR_MOD::TabCar& CAR) {
+  int lg = 0;
+  std::string vide;
+  GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, vide, KA, CAR);
+}
+
+// ---- rows --------------------------------------------------------------------------------------------
+// Writes lines on the listing unit after reserving them together, so that a
+// page break falls before them (and repeats the local title).
+void LOC_ECRIRE(int unite, std::initializer_list<std::string_view> lignes, VueK KA, CAR_MOD::TabCar& CAR) {
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(int(lignes.size()), KA, CAR);
+  for (std::string_view l : lignes) UNITES_MOD::ECRIRE_LIGNE(unite, l);
+}
+// "non defini" rows: 1X, I10 number, 10X, text.
+void LOC_LIGNE_NON_DEFINI(int unite, std::int32_t numero, const char* texte, VueK KA, CAR_MOD::TabCar& CAR) {
+  LOC_ECRIRE(unite, {LigneFmt().X(1).I(numero, 10).X(10).A(texte).texte()}, KA, CAR);
+}
+// Values as G11.5 separated by 1X.
+void LOC_VALEURS_G11(LigneFmt& l, std::span<const double> v) {
+  for (size_t k = 0; k < v.size(); ++k) {
+    if (k > 0) l.X(1);
+    l.G(v[k], 11, 5);
+  }
+}
+
+// ---- concomitance ----------------------------------------------------------------------------------------
+constexpr std::string_view INCOHERENCES = "==> ATTENTION : resultats comportant des incoherences sur les concomitances";
+constexpr std::string_view CONC_DEPLACEMENT = "==> Resultats concomitants des extrema du deplacement ";
+constexpr std::string_view CONC_REACTION = "==> Resultats concomitants des extrema de la reaction ";
+constexpr std::string_view CONC_EFFORT = "==> Resultats concomitants des extrema de l'effort ";
+constexpr std::string_view CONC_CONTRAINTE = "==> Resultats concomitants des extrema de la contrainte ";
+constexpr std::string_view CONC_PRESSION = "==> Resultats concomitants des extrema de la pression ";
+constexpr std::string_view CONC_CONTRG = "==> Resultats concomitants des extrema de la contrainte generalisee :";
+
+// A label without its leading blanks, padded to 10 characters.
+std::string LOC_LIBELLE_10(std::string_view libelle8) {
+  std::string l = LOC_SANS_BLANCS_DEBUT(libelle8);
+  l.resize(10, ' ');
+  return l;
+}
+// The line for a field of the prologue's concomitance word: 1 the
+// incoherence line, 2 and above the message with the label of component
+// field - 1.
+std::string LOC_LIGNE_CONCOMITANCE(int champ, std::string_view message, const Libelles& t, int ist) {
+  if (champ == 1) return std::string(INCOHERENCES);
+  return LOC_SANS_BLANCS_FIN(std::string(message) + LOC_LIBELLE_10(LOC_LIBELLE(t, champ - 1, ist)));
+}
+
+// ---- headings ---------------------------------------------------------------------------------------------
+// Heading of the node and support tables: the identification columns, then
+// the label of component c at column col1 + 12 (c - 1); cut after its last
+// non-blank column.
+std::string LOC_ENTETE_OBJETS(std::string_view debut, int col1, const Libelles& t, int ist, int ncomp) {
+  std::string h(debut);
+  for (int c = 1; c <= ncomp; ++c) LOC_PLACER(h, col1 + 12 * (c - 1), LOC_LIBELLE(t, c, ist));
+  return LOC_SANS_BLANCS_FIN(h);
+}
+
+// The headings of a node or support table from line rr: the concomitance
+// line when there is one, then the heading; written at once.
+void LOC_TITRES_TABLE(int rr, const std::string& concomitance, const std::string& entete, VueK KA,
+                      CAR_MOD::TabCar& CAR) {
+  int ligne = rr;
+  if (!concomitance.empty()) LOC_DEFINIR_TITRE(ligne++, concomitance, KA, CAR);
+  LOC_DEFINIR_TITRE(ligne, entete, KA, CAR);
+  GST_ECRITURE_TITRELOCAL(rr, KA, CAR);
+}
+
+// Counts of a record for a table: false when its structure or kind is not one
+// the tables know, or when its value blocks do not have the kind's size.
+struct Comptes {
+  int ist = 0, ncomp = 0, nval = 0;
+  bool enveloppe = false;
+};
+bool LOC_COMPTES(int code, const R::RESU_STR& r, Comptes& c) {
+  LOC_UTL_OPTIONS(r.PROLOGUE[0], code, c.ist, c.ncomp, c.nval);
+  if (c.ist == 0 || c.nval == 0 || c.nval != R::RESU_NC(r)) return false;
+  c.enveloppe = c.nval > c.ncomp;
+  return true;
+}
+
+}  // namespace
+
+// ======================================================================================================
+// Shared counts
+// ======================================================================================================
+void LOC_UTL_OPTIONS(int type_pb, int genre, int& indice, int& ncomp, int& nvaleurs) {
+  switch (type_pb) {
+    case 210: indice = 1, ncomp = 3; break;
+    case 220: indice = 2, ncomp = 3; break;
+    case 310: indice = 3, ncomp = 6; break;
+    default: return;
+  }
+  switch (genre) {
+    case 1: case 2: case 3: case 4: case 15: case 20: case 21: nvaleurs = ncomp; break;
+    case 5: case 6: nvaleurs = 2 * ncomp; break;
+    default: break;
+  }
+}
+
+// ======================================================================================================
+// Node table
+// ======================================================================================================
+void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
+                       std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR) {
+  Comptes c;
+  if (!LOC_COMPTES(code, r, c)) return;
+  const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
+  if (dernier != TABLE_NOEUDS) {
+    const bool conc = c.enveloppe && p.unites > 0 && p.drapeau;
+    LOC_TITRES_TABLE(rr, conc ? LOC_LIGNE_CONCOMITANCE(p.unites, CONC_DEPLACEMENT, LIBS_DEPLAS, c.ist) : "",
+                     LOC_ENTETE_OBJETS("   Noeud", 14, LIBS_DEPLAS, c.ist, c.ncomp), KA, CAR);
+  }
+  dernier = TABLE_NOEUDS;
+  if (p.drapeau) {
+    R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
+    const std::int32_t nn = std::int32_t(r.NUMS_EXT_NEDS.size());
+    // One row (or a Min/Max pair) of node j under the number `numero`.
+    auto ligne = [&](std::int32_t j, std::int32_t numero) {
+      const std::span<const double> b(&v.depla_neds(1, j), size_t(c.nval));
+      if (!c.enveloppe) {
+        LigneFmt l;
+        l.X(1).I(numero, 10).X(5);
+        LOC_VALEURS_G11(l, b);
+        LOC_ECRIRE(unite, {l.texte()}, KA, CAR);
+        return;
+      }
+      LigneFmt mn, mx;
+      mn.X(1).I(numero, 10).X(1).A("Min").X(1);
+      LOC_VALEURS_G11(mn, b.first(size_t(c.ncomp)));
+      mx.X(12).A("Max").X(1);
+      LOC_VALEURS_G11(mx, b.subspan(size_t(c.ncomp)));
+      LOC_ECRIRE(unite, {mn.texte(), mx.texte()}, KA, CAR);
+    };
+    const std::int32_t n = ife(pos + 2);
+    if (n < 1) {
+      for (std::int32_t j = 1; j <= nn; ++j)
+        if ((*v.actif_neds)[size_t(j - 1)]) ligne(j, r.NUMS_EXT_NEDS[size_t(j - 1)]);
+    } else {
+      for (std::int32_t k = 1; k <= n; ++k) {
+        const std::int32_t numero = ife(pos + 2 + k);
+        std::int32_t j = 1;
+        while (j <= nn && std::abs(r.NUMS_EXT_NEDS[size_t(j - 1)]) != std::abs(numero)) ++j;
+        if (j <= nn && r.NUMS_EXT_NEDS[size_t(j - 1)] > 0)
+          ligne(j, numero);
+        else
+          LOC_LIGNE_NON_DEFINI(unite, numero, "non defini", KA, CAR);
+      }
+    }
+  } else if (code == DEM_ENVELOPPE) {
+    LOC_ECRIRE(unite, {" ", "   - Deplacements des noeuds non etudies -", "    ( Enveloppe contenant une surcharge )"},
+               KA, CAR);
+  } else {
+    LOC_ECRIRE(unite, {" ", "   - Deplacements des noeuds non etudies -"}, KA, CAR);
+  }
+  LOC_COUPER_TITRE(rr, KA, CAR);
+  GST_SAUTER_N_LIGNES(1);
+}
+
+// ======================================================================================================
+// Support table
+// ======================================================================================================
+void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
+                       std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
+  Comptes c;
+  if (!LOC_COMPTES(code, r, c)) return;
+  const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
+  if (dernier != TABLE_APPUIS) {
+    const bool conc = c.enveloppe && p.dizaines > 0;
+    LOC_TITRES_TABLE(rr, conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist) : "",
+                     LOC_ENTETE_OBJETS("   Appui    Noeud", 23, LIBS_FORCES, c.ist, c.ncomp), KA, CAR);
+  }
+  dernier = TABLE_APPUIS;
+  R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
+  const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
+  auto ligne = [&](std::int32_t j, std::int32_t numero) {
+    // The node column: the support's node among the record's nodes.
+    const std::int32_t k = r.NEDS_INT_APPS[size_t(j - 1)];
+    const std::int32_t noeud = k >= 1 && k <= std::int32_t(r.NUMS_EXT_NEDS.size()) ? r.NUMS_EXT_NEDS[size_t(k - 1)] : 0;
+    // A copy of the reactions, turned for this row only.
+    std::vector<double> b(&v.reacs_apps(1, j), &v.reacs_apps(1, j) + c.nval);
+    if (OPT_REACTIONS_LOCALES) {
+      int ier = 0;
+      if (c.enveloppe) LOC_MESSAGE(MSG_SYNTAXE, 3);
+      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(r.PROLOGUE[0], j, std::span(b).first(size_t(c.ncomp)), KB, WB,
+                                                   ier);
+      if (c.enveloppe)
+        MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(r.PROLOGUE[0], j, std::span(b).subspan(size_t(c.ncomp)), KB,
+                                                     WB, ier);
+    }
+    if (!c.enveloppe) {
+      LigneFmt l;
+      l.X(1).I(numero, 10).X(1).I(noeud, 10).X(5);
+      LOC_VALEURS_G11(l, b);
+      LOC_ECRIRE(unite, {l.texte()}, KA, CAR);
+      return;
+    }
+    LigneFmt mn, mx;
+    mn.X(1).I(numero, 10).X(1).I(noeud, 10).X(1).A("Min").X(1);
+    LOC_VALEURS_G11(mn, std::span<const double>(b).first(size_t(c.ncomp)));
+    mx.X(23).A("Max").X(1);
+    LOC_VALEURS_G11(mx, std::span<const double>(b).subspan(size_t(c.ncomp)));
+    LOC_ECRIRE(unite, {mn.texte(), mx.texte()}, KA, CAR);
+  };
+  const std::int32_t n = ife(pos + 2);
+  if (n < 1) {
+    for (std::int32_t j = 1; j <= na; ++j)
+      if ((*v.actif_apps)[size_t(j - 1)]) ligne(j, r.NUMS_EXT_APPS[size_t(j - 1)]);
+  } else {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const std::int32_t numero = ife(pos + 2 + k);
+      std::int32_t j = 1;
+      while (j <= na && std::abs(r.NUMS_EXT_APPS[size_t(j - 1)]) != std::abs(numero)) ++j;
+      if (j <= na && (*v.actif_apps)[size_t(j - 1)])
+        ligne(j, numero);
+      else
+        LOC_LIGNE_NON_DEFINI(unite, numero, "non defini ou non active", KA, CAR);
+    }
+  }
+  LOC_COUPER_TITRE(rr, KA, CAR);
+  GST_SAUTER_N_LIGNES(1);
+}
+
+// ======================================================================================================
+// Bar tables
+// ======================================================================================================
+namespace {
+
+// Families of a bar request: the option mask's bits.
+enum : int { BIT_EFFORTS = 1, BIT_CONTRAINTES = 2, BIT_DEPLACEMENTS = 4, BIT_PRESSIONS = 8 };
+constexpr int NB_FAMILLES = 6;
+constexpr int MAX_COLONNES_CONTRG = 5;
+
+// Family f (1..6) printed for the mask: three components combine efforts
+// with stresses (family 3) and displacements with pressures (family 6); six
+// components list each group on its own.
+bool OKECR(int f, int masque, int ncomp) {
+  if (masque < 0 || masque > 15) return false;
+  const bool e = masque & BIT_EFFORTS, s = masque & BIT_CONTRAINTES, d = masque & BIT_DEPLACEMENTS,
+             p = masque & BIT_PRESSIONS;
+  if (ncomp == 6) {
+    switch (f) {
+      case 1: return e;
+      case 2: return s;
+      case 4: return d;
+      case 5: return p;
+      default: return false;
+    }
+  }
+  switch (f) {
+    case 1: return e && !s;
+    case 2: return s && !e;
+    case 3: return e && s;
+    case 4: return d && !p;
+    case 5: return p && !d;
+    case 6: return d && p;
+    default: return false;
+  }
+}
+
+// One group of columns of a family: its labels and the step between them.
+struct Groupe {
+  const Libelles* libelles;
+  int premier_code, nombre, pas;
+};
+// The groups of family f for structure index ist: efforts 1..NDL, stresses
+// NDL+1..NDL+NDP, displacements next NDL, pressures next NDP.
+std::vector<Groupe> LOC_GROUPES(int f, int ist) {
+  const int ndl = TAB_NDL[size_t(ist - 1)], ndp = TAB_NDP[size_t(ist - 1)];
+  const Groupe efforts{&LIBS_SOLLS, 1, ndl, 13}, contraintes{&LIBS_CONTR, ndl + 1, ndp, 12},
+      deplacements{&LIBS_DEPLAS, ndl + ndp + 1, ndl, 13}, pressions{&LIBS_PRESS, 2 * ndl + ndp + 1, ndp, 12};
+  switch (f) {
+    case 1: return {efforts};
+    case 2: return {contraintes};
+    case 3: return {efforts, contraintes};
+    case 4: return {deplacements};
+    case 5: return {pressions};
+    case 6: return {deplacements, pressions};
+    default: return {};
+  }
+}
+
+// Defines and writes the headings of family f from line rr (the
+// concomitance line first when given) and returns its value codes.
+std::vector<int> LOC_LIGNE_TITRE(int f, int ist, int rr, const std::string& concomitance, VueK KA,
+                                 CAR_MOD::TabCar& CAR) {
+  std::string h = "   Barre   Abscisse ";
+  std::vector<int> tab_pos;
+  int col = 23;
+  for (const Groupe& g : LOC_GROUPES(f, ist))
+    for (int k = 1; k <= g.nombre; ++k) {
+      LOC_PLACER(h, col, LOC_LIBELLE(*g.libelles, k, ist));
+      tab_pos.push_back(g.premier_code + k - 1);
+      col += g.pas;
+    }
+  h.resize(size_t(col - 3), ' ');
+  LOC_TITRES_TABLE(rr, concomitance, h, KA, CAR);
+  return tab_pos;
+}
+
+// The rows of one bar table: every bar of the record with results, or the
+// requested numbers; columns the value codes of tab_pos.
+struct TableBarres {
+  R::RESU_STR& r;
+  int unite;
+  bool enveloppe;
+  std::int32_t nb_codes;  // ordinary value codes + generalised stresses of the record
+  VueK KA;
+  CAR_MOD::TabCar& CAR;
+};
+
+// A value below the single-precision 1e-9 is printed as 0.
+double LOC_ZERO(double x) { return std::abs(x) < double(1e-9f) ? 0.0 : x; }
+
+void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste, const std::vector<int>& tab_pos) {
+  R::RESU_STR& r = t.r;
+  const std::int32_t nb = std::int32_t(r.TAB_RESULTATS_BARS.size());
+  std::vector<std::int32_t> rangs(size_t(std::max(t.nb_codes, 1)));
+  bool un_numero = false;  // a number was printed by this table
+  std::int32_t dernier_numero = 0;
+  auto numero_ecrit = [&](std::int32_t numero) {
+    if (un_numero && numero != dernier_numero) GST_SAUTER_N_LIGNES(1);
+    un_numero = true;
+    dernier_numero = numero;
+  };
+  // The rows of bar j under `numero`.
+  auto barre = [&](std::int32_t j, std::int32_t numero) {
+    bool avec_res = false;
+    std::int32_t nse = 0;
+    R::RESU_POINTER_BAR(r, j, avec_res, nse);
+    nse = std::min<std::int32_t>(nse, std::int32_t(r.TAB_RESULTATS_BARS[size_t(j - 1)].TAB_RESULTATS_SE.size()));
+    for (std::int32_t k = 1; k <= nse; ++k) {
+      R::RESU_POINTER_SE(r, k);
+      const R::VuesSection s = R::RESU_POINTEURS_RES_SE(r);
+      if (s.codage.empty()) continue;
+      std::int32_t nombre = 0;
+      R::RESU_DECODAGE_SE(s.codage, rangs, nombre);
+      LigneFmt mn, mx;
+      mn.X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
+      if (t.enveloppe) {
+        mn.X(1).A("Min");
+        mx.X(23).A("Max");
+      } else {
+        mn.X(4);
+      }
+      // Blank columns after the last value write nothing (a record ends
+      // where its last value does).
+      size_t fin_mn = 0, fin_mx = 0;
+      for (int code : tab_pos) {
+        const std::int32_t rang = code >= 1 && code <= t.nb_codes ? rangs[size_t(code - 1)] : 0;
+        if (rang < 1 || size_t(rang) > s.premier.size()) {
+          mn.X(12);
+          mx.X(12);
+          continue;
+        }
+        mn.X(1).G(LOC_ZERO(s.premier[size_t(rang - 1)]), 12, 5);
+        mx.X(1).G(LOC_ZERO(s.second[size_t(rang - 1)]), 12, 5);
+        fin_mn = mn.texte().size();
+        fin_mx = mx.texte().size();
+      }
+      if (fin_mn == 0) continue;  // the section holds none of the table's codes
+      numero_ecrit(numero);
+      if (t.enveloppe)
+        LOC_ECRIRE(t.unite, {std::string_view(mn.texte()).substr(0, fin_mn), std::string_view(mx.texte()).substr(0, fin_mx)},
+                   t.KA, t.CAR);
+      else
+        LOC_ECRIRE(t.unite, {std::string_view(mn.texte()).substr(0, fin_mn)}, t.KA, t.CAR);
+    }
+  };
+  if (liste.empty()) {
+    for (std::int32_t j = 1; j <= nb; ++j)
+      if (r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) barre(j, r.NUMS_EXT_BARS[size_t(j - 1)]);
+  } else {
+    for (std::int32_t numero : liste) {
+      std::int32_t j = 1;
+      while (j <= nb && r.NUMS_EXT_BARS[size_t(j - 1)] != numero) ++j;
+      if (j <= nb && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) {
+        barre(j, numero);
+        continue;
+      }
+      GST_SAUTER_N_LIGNES(1);
+      LOC_LIGNE_NON_DEFINI(t.unite, numero, "non defini ou non active", t.KA, t.CAR);
+      un_numero = true;
+      dernier_numero = numero;
+    }
+  }
+  GST_SAUTER_N_LIGNES(1);
+}
+
+}  // namespace
+
+std::string LOC_CONCOMITANTS(int code_barre, int indice, std::string& libelle) {
+  libelle.assign(10, ' ');
+  if (code_barre < 1) return {};
+  if (code_barre == 1) return std::string(INCOHERENCES);
+  if (code_barre >= 22) {
+    std::string l = std::string(CONC_CONTRG) + " " + FMT_FORTRAN_MOD::FMT_I(code_barre - 21, 9);
+    return LOC_SANS_BLANCS_FIN(l);
+  }
+  // Value codes of a space frame, shifted by one: 1-6 efforts, 7-10 stresses,
+  // 11-16 displacements, 17-20 pressures.
+  const int code = code_barre - 1;
+  std::string_view message;
+  const Libelles* t;
+  int k;
+  if (code <= 6)
+    message = CONC_EFFORT, t = &LIBS_SOLLS, k = code;
+  else if (code <= 10)
+    message = CONC_CONTRAINTE, t = &LIBS_CONTR, k = code - 6;
+  else if (code <= 16)
+    message = CONC_DEPLACEMENT, t = &LIBS_DEPLAS, k = code - 10;
+  else
+    message = CONC_PRESSION, t = &LIBS_PRESS, k = code - 16;
+  libelle = LOC_LIBELLE_10(LOC_LIBELLE(*t, k, indice));
+  return LOC_SANS_BLANCS_FIN(std::string(message) + libelle);
+}
+
+void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
+                       std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR) {
+  Comptes c;
+  if (!LOC_COMPTES(code, r, c)) return;
+  const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
+  const std::int32_t decalage = c.ncomp == 6 ? 20 : 10;  // ordinary value codes before the generalised stresses
+  const std::int32_t ncg = std::int32_t(r.TAB_CONTR_G.size());
+  // The request: its bars, option mask and generalised stresses.
+  const std::int32_t n = std::max(ife(pos + 2), 0);
+  std::vector<std::int32_t> liste;
+  for (std::int32_t k = 1; k <= n; ++k) liste.push_back(ife(pos + 2 + k));
+  const int masque = ife(pos + 3 + n);
+  std::int32_t ngen = ife(pos + 4 + n);
+  const std::int32_t pos_gen = ife(pos + 5 + n);
+  const bool toutes_contrg = ngen < 0;
+  if (toutes_contrg) ngen = ncg;
+  if (!toutes_contrg && pos_gen < 1) ngen = 0;  // no block of numbers: none asked
+  const std::vector<R::CONTR_G_STR> tab_contrg = r.TAB_CONTR_G;
+  std::string libelle;
+  const std::string concomitance = c.enveloppe ? LOC_CONCOMITANTS(p.centaines, c.ist, libelle) : "";
+  const TableBarres t{r, unite, c.enveloppe, decalage + ncg, KA, CAR};
+
+  for (int f = 1; f <= NB_FAMILLES; ++f) {
+    LOC_COUPER_TITRE(rr, KA, CAR);
+    if (!OKECR(f, masque, c.ncomp)) continue;
+    std::vector<int> tab_pos;
+    if (dernier != TABLE_FAMILLE_BARRES + f) {
+      tab_pos = LOC_LIGNE_TITRE(f, c.ist, rr, concomitance, KA, CAR);
+      dernier = TABLE_FAMILLE_BARRES + f;
+    } else {
+      // No heading: the columns of the previous table of the same family.
+      for (const Groupe& g : LOC_GROUPES(f, c.ist))
+        for (int k = 0; k < g.nombre; ++k) tab_pos.push_back(g.premier_code + k);
+    }
+    LOC_LST_BARRES(t, liste, tab_pos);
+  }
+
+  // Generalised stresses, at most five columns a table.
+  std::int32_t pris = 0;  // requested generalised stresses taken so far
+  bool premiere = true;
+  while (pris < ngen) {
+    LOC_COUPER_TITRE(rr, KA, CAR);
+    if (premiere) dernier = TABLE_CONTRG;
+    premiere = false;
+    std::vector<int> tab_pos;
+    std::vector<std::int32_t> numeros;
+    int ligne = rr;
+    while (pris < ngen && int(tab_pos.size()) < MAX_COLONNES_CONTRG) {
+      std::int32_t j = 0;
+      std::int32_t numero = 0;
+      if (toutes_contrg) {
+        j = pris + 1;
+        numero = tab_contrg[size_t(j - 1)].NUM_EXT_CONTR_G;
+      } else {
+        numero = ife(pos_gen + pris);
+        for (std::int32_t i = 1; i <= ncg && j == 0; ++i)
+          if (tab_contrg[size_t(i - 1)].NUM_EXT_CONTR_G == numero) j = i;
+      }
+      ++pris;
+      if (j == 0) {
+        LOC_ECRIRE(unite, {LigneFmt().X(1).A("Contrainte :").I(numero, 10).A(" n'est pas en base de donnees").texte()},
+                   KA, CAR);
+        continue;
+      }
+      const std::span<const char> titre = R::RESU_PT_TITRE_CONTR_G(tab_contrg[size_t(j - 1)]);
+      LOC_DEFINIR_TITRE(ligne++, "Contrainte :" + FMT_FORTRAN_MOD::FMT_I(numero, 9) + std::string(titre.begin(), titre.end()),
+                        KA, CAR);
+      tab_pos.push_back(decalage + j);
+      numeros.push_back(numero);
+    }
+    if (tab_pos.empty()) break;
+    ++ligne;  // one empty line under the titles
+    if (!concomitance.empty()) LOC_DEFINIR_TITRE(ligne++, concomitance, KA, CAR);
+    std::string h = "   Barre Abscisse";
+    for (size_t k = 0; k < numeros.size(); ++k) LOC_PLACER(h, 25 + 12 * int(k), FMT_FORTRAN_MOD::FMT_I(numeros[k], 9));
+    h.resize(size_t(22 + 12 * int(numeros.size())), ' ');
+    LOC_DEFINIR_TITRE(ligne, h, KA, CAR);
+    GST_ECRITURE_TITRELOCAL(rr, KA, CAR);
+    LOC_LST_BARRES(t, liste, tab_pos);
+  }
+  LOC_COUPER_TITRE(rr, KA, CAR);
+}
+
+void QORL0R_LST_CABLES(int code, R::RESU_STR&, int, int, int& dernier, const ListeDemandes&, std::int32_t,
+                       std::int32_t, VueK, CAR_MOD::TabCar&) {
+  // Combinations, envelopes and moving-load cases have no cable table.
+  if (code == DEM_COMBINAISON || code == DEM_ENVELOPPE || code == DEM_SURCHARGE) return;
+  dernier = TABLE_CABLES;
+  LOC_NON_DISPONIBLE("liste des tensions des cables");
+}
+
+// ======================================================================================================
+// Frame of one case
+// ======================================================================================================
+void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const ListeDemandes& ife,
+                              std::int32_t pos_objets, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
+  R::RESU_STR r;
+  R::RESU_LIRE_BD(code, numero, r, ier);
+  if (ier != 0) {
+    LOC_MESSAGE(MSG_VELD, 1);
+    R::RESU_VIDER(r);
+    return;
+  }
+  int apres_titre = 4;
+  GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
+  // Heading: "--- RESULTATS <word> :" and the number in the 9 columns after it.
+  const std::string entete =
+      LOC_TEXTE_NUMERO("--- RESULTATS " + LOC_SANS_BLANCS_FIN(LOC_MOT_GENRE(code)) + " :", numero, 9, " ---");
+  LOC_DEFINIR_TITRE(1, entete, KA, CAR);
+  int rr = 3;
+  if (!r.TITRE_GENERAL.empty()) {
+    LOC_DEFINIR_TITRE(3, "Titre : " + std::string(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end()), KA, CAR);
+    rr = 5;
+  }
+  LOC_DEFINIR_TITRE(rr - 1, " ", KA, CAR);
+  GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+  // Repeated after every page break with "   (suite)".
+  LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
+
+  int dernier = TABLE_AUCUNE;
+  for (std::int32_t p = pos_objets; p > 0;) {
+    const int objet = ife(p);
+    if (objet == DEM_NOEUDS) {
+      QORL0R_LST_NOEUDS(code, r, unite, rr, dernier, ife, p, KA, CAR);
+    } else if (objet == DEM_APPUIS) {
+      QORL0R_LST_APPUIS(code, r, unite, rr, dernier, ife, p, KA, WB, KB, CAR);
+    } else if (objet == DEM_BARRES) {
+      if (code == DEM_INCENDIE && (OPT_FEU_BARRES.cara_chaud || OPT_FEU_BARRES.temperatures))
+        LOC_NON_DISPONIBLE("liste des barres des cas d'incendie");
+      else
+        QORL0R_LST_BARRES(code == DEM_INCENDIE ? DEM_CHARGEMENT : code, r, unite, rr, dernier, ife, p, KA, CAR);
+    } else if (objet == DEM_CABLES) {
+      QORL0R_LST_CABLES(code, r, unite, rr, dernier, ife, p, numero, KA, CAR);
+    } else {
+      break;
+    }
+    const std::int32_t lien = ife(p + 1);
+    p = lien > p ? lien : 0;
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  R::RESU_VIDER(r);
+}
+
+// ======================================================================================================
+// Cases of one run of family records
+// ======================================================================================================
+void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes& ife, std::int32_t& pos_famille,
+                                                  std::int32_t pos_objets, VueK KA, VueV WB, VueK KB,
+                                                  CAR_MOD::TabCar& CAR, int& ier) {
+  namespace L = QOR_LST_CODES_MOD;
+  ier = 0;
+  while (pos_famille > 0) {
+    const std::int32_t rec = pos_famille;
+    const int code = ife(rec);
+    const std::int32_t n = ife(rec + 2);
+    std::string nom1, nom2;
+    L::LST_NOMS_CONNEXIONS(code, nom1, nom2);
+    if (nom1 == "- ") break;  // an object record, or a family without results
+    const std::int32_t lien = ife(rec + 1);
+    pos_famille = lien > rec ? lien : 0;
+    auto lister = [&](std::int32_t numero) {
+      int st = 0;
+      QORL0R_ECRIRE_CHARGEMENT(unite, code, numero, ife, pos_objets, KA, WB, KB, CAR, st);
+    };
+    if (n < 1) {
+      // Every stored case, in increasing order.
+      for (std::int32_t dernier = 0;;) {
+        std::int32_t trouve = 0;
+        int st = 0;
+        L::LST_RECHERCH_NUM_BD(nom1, trouve, L::REL_SUIVANT, dernier + 1, st);
+        if (st == L::LST_ABSENT) break;
+        if (st != L::LST_OK) {
+          LOC_MESSAGE(MSG_VELD, 1);
+          ier = 15;
+          break;
+        }
+        lister(trouve);
+        dernier = trouve;
+      }
+      continue;
+    }
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const std::int32_t numero = ife(rec + 2 + k);
+      bool existe = false;
+      int st = 0;
+      L::LST_EXIST_NUM_BD(nom1, numero, existe, st);
+      if (st != L::LST_OK) {
+        LOC_MESSAGE(MSG_VELD, 1);
+        ier = 15;
+        break;
+      }
+      if (existe)
+        lister(numero);
+      else
+        LOC_MESSAGE(MSG_NON_STOCKE, code, numero);
+    }
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
+// ======================================================================================================
+// Dispatch
+// ======================================================================================================
+namespace {
+bool LOC_EST_FAMILLE(int code) {
+  return (code >= DEM_CHARGEMENT && code <= DEM_SURCHARGE) || code == DEM_INCENDIE || code == DEM_RESSORTS ||
+         code == DEM_GENRE_21;
+}
+bool LOC_EST_OBJET(int code) { return code >= DEM_NOEUDS && code <= DEM_CABLES; }
+// The first record after the run of family records that starts at p (0 at
+// the end of the list).
+std::int32_t LOC_APRES_FAMILLES(const ListeDemandes& ife, std::int32_t p) {
+  while (p > 0 && LOC_EST_FAMILLE(ife(p))) {
+    const std::int32_t l = ife(p + 1);
+    p = l > p ? l : 0;
+  }
+  return p;
+}
+}  // namespace
+
+void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
+                                          bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
+                                          VueK KB, CAR_MOD::TabCar& CAR) {
+  int pagination = 0, page = 0, unite = 0;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
+  // The next record after p; 0 at the end of the list (or on a link that
+  // does not go forward).
+  auto suivant = [&](std::int32_t p) {
+    const std::int32_t l = ife(p + 1);
+    return l > p ? l : 0;
+  };
+  std::int32_t pos = 1, pos_famille = 0, pos_objets = 0;
+  bool famille = false, objets = false, histoire = false, feu_cas = false, feu_sections = false;
+  while (pos > 0) {
+    const int code = ife(pos);
+    if (LOC_EST_FAMILLE(code)) {
+      if (!famille) pos_famille = pos, famille = true;
+    } else if (LOC_EST_OBJET(code)) {
+      if (!objets || histoire) pos_objets = pos;
+      objets = true;
+    } else if ((code == DEM_MODES && modes) || (code == DEM_SPECTRES && (spectres_combines || spectres_par_mode)) ||
+               (code == DEM_MODES_CRITIQUES && modes_critiques)) {
+      pos_famille = pos;
+    } else if (code == DEM_HISTOIRES) {
+      pos_famille = pos;
+      pos = suivant(pos);
+      pos_objets = pos;
+      histoire = true;
+    } else if (code == DEM_SECTIONS_FEU) {
+      feu_sections = feu_cas = true;
+      pos_objets = pos;
+    } else if (code == DEM_FEU_TEMPERATURES) {
+      if (!feu_cas) pos_famille = pos, feu_cas = true;
+    } else {
+      break;  // the end of the list, a record that ends the walk, or a special family not asked for
+    }
+    if (famille && objets) {
+      // A run followed by object requests is listed with them; the objects
+      // read again before it serve only a run that has none of its own.
+      const std::int32_t apres = LOC_APRES_FAMILLES(ife, pos_famille);
+      if (apres > 0 && LOC_EST_OBJET(ife(apres))) pos_objets = apres;
+      int st = 0;
+      QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(unite, ife, pos_famille, pos_objets, KA, WB, KB, CAR, st);
+      if (st != 0) {
+        LOC_MESSAGE(MSG_MEMOIRE, 1);
+        break;
+      }
+      // The first record after the run is read again: objects there serve
+      // the families that follow them, a family starts the next run.
+      pos = std::max(pos_famille, pos_objets);
+      famille = objets = false;
+    } else if (famille || objets) {
+      pos = suivant(pos);
+    }
+    if (feu_sections) {
+      LOC_NON_DISPONIBLE("liste des temperatures des sections incendie");
+      pos = 0;
+    } else if (feu_cas) {
+      pos = pos > 0 ? suivant(pos) : 0;
+    }
+    for (auto [drapeau, quoi] : {std::pair{&modes, "liste des modes propres"},
+                                 {&spectres_par_mode, "liste des reponses spectrales par mode"},
+                                 {&spectres_combines, "liste des reponses spectrales"},
+                                 {&modes_critiques, "liste des modes critiques"}}) {
+      if (!*drapeau) continue;
+      LOC_NON_DISPONIBLE(quoi);
+      *drapeau = false;
+      pos = 0;
+    }
+    if (histoire) {
+      LOC_NON_DISPONIBLE("liste des histoires temporelles");
+      histoire = false;
+      pos = 0;
+    }
+  }
+}
+
+// ======================================================================================================
+// The command
+// ======================================================================================================
+namespace {
+
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+namespace G = QOR_RESU_GRAMMAIRE_MOD;
+namespace MC = QOR_MOTS_CLES;
+
+// Cases returned by the grammar.
+enum CasCommande : int {
+  CAS_DEMANDE = 1,            // a family or object request with its numbers
+  CAS_MODES = 2,              // natural-mode numbers
+  CAS_SPECTRES = 3,           // spectrum numbers
+  CAS_SPECTRE_BARRES = 4,     // bars of a spectral request
+  CAS_SPECTRE_MODES = 5,      // mode numbers of a per-mode spectral request
+  CAS_SORTIES_MODES = 6,      // natural-mode switches
+  CAS_SORTIES_SPECTRE = 7,    // spectral switches
+  CAS_CRITIQUES = 8,          // critical-mode numbers
+  CAS_SORTIES_CRITIQUES = 9,  // critical-mode switches
+  CAS_SORTIES_HISTOIRE = 10,  // time-history switches
+  CAS_HISTOIRES = 11,         // time-history numbers
+  CAS_HISTOIRE_NOEUDS = 12,   // nodes of a time-history request
+  CAS_HISTOIRE_BARRES = 13,   // bars of a time-history request
+  CAS_CABLES = 14,            // cable numbers
+  CAS_ABSCISSES = 15,         // cable output abscissae
+  CAS_OPTIONS_BARRES = 16,    // options of the bar request just written
+  CAS_APPUIS = 17,            // support-axes item read
+  CAS_LISTER = 18,            // the word fits no request: list
+  CAS_FIN = 19,               // end of the command
+  CAS_SYNTAXE = 20,           // the first word fits nothing
+};
+
+// Integer slots of the grammar.
+enum : int {
+  ICLE_CODE = 2,              // request code of the family item
+  ICLE_EFFORTS = 3,           // bar options: 1 (item 99)
+  ICLE_DEPLACEMENTS = 4,      // 4 (item 73)
+  ICLE_CONTRAINTES = 5,       // 2 (item 105)
+  ICLE_CONTRG = 6,            // 1 (item 154)
+  ICLE_PRESSIONS = 7,         // 8 (item 159)
+  ICLE_TEMPERATURES = 10,     // 16 (item 67); natural and critical modes: frequencies
+  ICLE_CARA_CHAUD = 11,       // 1 (items 44, 621); modes: mode shapes
+  ICLE_SPECTRE_REACTIONS = 15,
+  ICLE_HISTOIRE_REACTIONS = 19,
+  ICLE_AXES_APPUIS = 28,      // 76 local axes, 84 global axes
+  ICLE_FEU_MAXIMUM = 31,      // 140
+  ICLE_FEU_MINIMUM = 32,      // 222
+};
+constexpr int NB_SLOTS = 120;
+
+void LOC_EFFACER_SLOTS(std::initializer_list<std::pair<int, int>> plages) {
+  for (auto [de, a] : plages)
+    for (int s = de; s <= a; ++s) TVD_ICLE(s) = 0;
+}
+
+// State of one command: the request list taken on the reader zone's stack.
+struct EtatCommande {
+  VueV VA;
+  VueK KA;
+  std::int32_t sommet = 0;   // the stack top at the start, in bytes
+  std::int32_t ideb = 0;     // KA index of the list's first word
+  std::int32_t lien = 0;     // KA index of the last record's link word, 0 none
+  std::int32_t barre = 0;    // KA index of the bar record just written
+  bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
+};
+
+// The numbers of the last list read: the integer part of each value (0, after
+// message 1116, for a value no integer holds).
+std::vector<std::int32_t> LOC_NUMEROS_LUS(VueV VA) {
+  const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
+  std::vector<std::int32_t> v(size_t(std::max(n, 0)), 0);
+  for (std::int32_t k = 0; k < n; ++k) DEC_MOD::DEC_ENTIER(VA.lire(o + k), v[size_t(k)], "numero");
+  return v;
+}
+
+// n zeroed integers at the top of the reader zone's stack; their first KA
+// index. A zone too small stops the program after the allocator's messages.
+std::int32_t LOC_ALLOUER(EtatCommande& e, std::int32_t n) {
+  std::int32_t indice = 0;
+  int ier = 0;
+  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, n, VAKA_MOD::GENRE_ENTIER, indice, e.VA, e.KA, ier);
+  return indice;
+}
+
+// A record {code, link, N, numbers} and `supplement` more words, chained after
+// the last one; its KA index.
+std::int32_t LOC_ECRIRE_DEMANDE(EtatCommande& e, int code, const std::vector<std::int32_t>& numeros,
+                                std::int32_t supplement = 0) {
+  const std::int32_t n = std::int32_t(numeros.size());
+  const std::int32_t i = LOC_ALLOUER(e, n + 3 + supplement);
+  if (e.lien > 0) e.KA(e.lien) = i - e.ideb + 1;
+  e.lien = i + 1;
+  e.KA(i) = code;
+  e.KA(i + 2) = n;
+  for (std::int32_t k = 0; k < n; ++k) e.KA(i + 3 + k) = numeros[size_t(k)];
+  return i;
+}
+
+// Every record written so far is discarded.
+void LOC_ABANDONNER_DEMANDES(EtatCommande& e) {
+  int ier = 0;
+  VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(e.sommet, e.KA, ier);
+  e.lien = 0;
+  e.barre = 0;
+}
+
+// The options of the bar record just written (mask, generalised stresses,
+// fire options), then the option slots cleared.
+void LOC_OPTIONS_BARRES(EtatCommande& e) {
+  const std::int32_t i = e.barre;
+  if (i < 1) return;  // cannot happen: the options follow a bar request
+  const std::int32_t n = e.KA(i + 2);
+  std::int32_t masque = TVD_ICLE(ICLE_EFFORTS) + TVD_ICLE(ICLE_DEPLACEMENTS) + TVD_ICLE(ICLE_CONTRAINTES) +
+                        TVD_ICLE(ICLE_PRESSIONS);
+  std::int32_t ngen = 0, position = 0;
+  if (TVD_ICLE(ICLE_CONTRG) != 0) {
+    const std::vector<std::int32_t> numeros = LOC_NUMEROS_LUS(e.VA);
+    if (numeros.empty()) {
+      ngen = -1;
+    } else {
+      ngen = std::int32_t(numeros.size());
+      const std::int32_t b = LOC_ALLOUER(e, ngen);
+      for (std::int32_t k = 0; k < ngen; ++k) e.KA(b + k) = numeros[size_t(k)];
+      position = b - e.ideb + 1;
+    }
+  } else {
+    if (masque == 0) masque = 1;
+    if (TVD_ICLE(ICLE_TEMPERATURES) != 0) {
+      masque = 0;
+      OPT_FEU_BARRES.temperatures = true;
+      std::int32_t entier = 0;
+      if (TVD_X(1) != 0.0) DEC_MOD::DEC_ENTIER(TVD_X(1), entier, "option de temperature");
+      OPT_FEU_BARRES.entier = entier;
+      OPT_FEU_BARRES.maximum = TVD_ICLE(ICLE_FEU_MAXIMUM) != 0;
+      OPT_FEU_BARRES.minimum = TVD_ICLE(ICLE_FEU_MINIMUM) != 0;
+    }
+    if (TVD_ICLE(ICLE_CARA_CHAUD) != 0) {
+      masque = 0;
+      OPT_FEU_BARRES.cara_chaud = true;
+    }
+  }
+  e.KA(i + 3 + n) = masque;
+  e.KA(i + 4 + n) = ngen;
+  e.KA(i + 5 + n) = position;
+  LOC_EFFACER_SLOTS({{ICLE_EFFORTS, ICLE_PRESSIONS}, {10, 11}, {31, 32}});
+  TVD_X(1) = 0.0;
+}
+
+// The listing of the requests read so far. Returns false when the command
+// must end (the listing was reached at the end of the input).
+bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
+  // The end record {22, 0}, chained after the last one.
+  const std::int32_t i = LOC_ALLOUER(e, 2);
+  if (e.lien > 0) e.KA(e.lien) = i - e.ideb + 1;
+  e.lien = i + 1;
+  e.KA(i) = DEM_FIN;
+  const bool speciale = e.modes || e.spectres_combines || e.spectres_par_mode || e.critiques || e.histoires;
+  QOR_RESU_ECRITURE_RESULTATS_FORMATES(e.modes, e.spectres_combines, e.spectres_par_mode, e.critiques,
+                                       ListeDemandes{e.KA, e.ideb}, e.KA, WB, KB, CAR);
+  OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
+  if (speciale) {
+    e.histoires = false;
+    if (OPT_REACTIONS_LOCALES) {
+      // The local-axes item that a time-history request gave back.
+      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+      if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_LOCAL)
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      OPT_REACTIONS_LOCALES = false;
+    }
+    LOC_ABANDONNER_DEMANDES(e);
+  }
+  return DEC_MOD::DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_FIN_ENTREE;
+}
+
+}  // namespace
+
+void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  auto& g = G::GRAM_RESULTATS();
+  g.debut_commande(ier);
+  OPT_REACTIONS_LOCALES = false;
+  OPT_FEU_BARRES = {};
+  EtatCommande e{VA, KA};
+  std::int32_t taille = 0, max = 0, util = 0;
+  int st = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, e.sommet, max, util, KA, st);
+  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 1, VAKA_MOD::GENRE_ENTIER, e.ideb, VA, KA, st);
+  for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
+  // The cable output abscissae of the previous command would be cleared
+  // here: there are no cables in this version.
+
+  std::int32_t position = G::POS_DEBUT;
+  for (bool fin = false; !fin;) {
+    const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
+    if (ier != 0) break;
+    switch (cas) {
+      case CAS_DEMANDE: {
+        const int code = TVD_ICLE(ICLE_CODE);
+        const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
+        if (code == DEM_APPUIS) {
+          // The support request is complete: its axes, and the slot cleared
+          // for the next one.
+          OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+          TVD_ICLE(ICLE_AXES_APPUIS) = 0;
+        }
+        if (code == DEM_BARRES) e.barre = i;
+        position = code == DEM_BARRES ? G::POS_OPTIONS_BARRES : G::POS_DEMANDE;
+        break;
+      }
+      case CAS_MODES:
+        LOC_ABANDONNER_DEMANDES(e);
+        e.modes = true;
+        LOC_ECRIRE_DEMANDE(e, DEM_MODES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_SORTIES_MODES;
+        break;
+      case CAS_SPECTRES:
+        LOC_ABANDONNER_DEMANDES(e);
+        e.spectres_combines = true;
+        LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_SPECTRE_PAR_MODE;
+        break;
+      case CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
+        position = G::POS_SORTIES_SPECTRE;
+        break;
+      case CAS_SPECTRE_MODES:
+        e.spectres_par_mode = true;
+        e.spectres_combines = false;
+        LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_SPECTRE_BARRES;
+        break;
+      case CAS_SORTIES_MODES:  // the switches are kept by the mode table, not in this version
+        LOC_EFFACER_SLOTS({{10, 11}});
+        position = G::POS_LISTE_MODES;
+        break;
+      case CAS_SORTIES_SPECTRE:
+        if (TVD_ICLE(ICLE_SPECTRE_REACTIONS) != 0)
+          OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+        LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
+        position = G::POS_LISTE_SPECTRES;
+        break;
+      case CAS_CRITIQUES:
+        LOC_ABANDONNER_DEMANDES(e);
+        e.critiques = true;
+        LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_SORTIES_CRITIQUES;
+        break;
+      case CAS_SORTIES_CRITIQUES:
+        LOC_EFFACER_SLOTS({{10, 11}});
+        position = G::POS_LISTE_CRITIQUES;
+        break;
+      case CAS_SORTIES_HISTOIRE:
+        if (TVD_ICLE(ICLE_HISTOIRE_REACTIONS) != 0) {
+          LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
+          OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+        }
+        LOC_EFFACER_SLOTS({{17, 22}, {26, 27}});
+        position = G::POS_LISTE_HISTOIRES;
+        break;
+      case CAS_HISTOIRES:
+        e.histoires = true;
+        LOC_ABANDONNER_DEMANDES(e);
+        LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_HISTOIRE_OBJETS;
+        break;
+      case CAS_HISTOIRE_NOEUDS:
+        LOC_ECRIRE_DEMANDE(e, DEM_NOEUDS, LOC_NUMEROS_LUS(VA));
+        position = G::POS_SORTIES_HISTOIRE;
+        break;
+      case CAS_HISTOIRE_BARRES:
+        LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_SORTIES_HISTOIRE;
+        break;
+      case CAS_CABLES:
+        LOC_ECRIRE_DEMANDE(e, DEM_CABLES, LOC_NUMEROS_LUS(VA));
+        position = G::POS_ABSCISSES_CABLES;
+        break;
+      case CAS_ABSCISSES:
+        LOC_NON_DISPONIBLE("abscisses de sortie des cables");
+        LOC_EFFACER_SLOTS({{8, 9}});
+        position = G::POS_DEMANDE;
+        break;
+      case CAS_OPTIONS_BARRES:
+        LOC_OPTIONS_BARRES(e);
+        position = G::POS_DEMANDE;
+        break;
+      case CAS_APPUIS:
+        // The axes item, given back by the grammar, is taken here.
+        if (TVD_ICLE(ICLE_AXES_APPUIS) != 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        position = G::POS_NUMEROS;
+        break;
+      case CAS_LISTER:
+        fin = !LOC_LISTER(e, WB, KB, CAR);
+        position = G::POS_REPRISE;
+        break;
+      case CAS_SYNTAXE:
+        LOC_MESSAGE(MSG_SYNTAXE, 2);
+        position = G::POS_REPRISE;
+        break;
+      default:  // CAS_FIN, and no other case is in the table
+        fin = true;
+        break;
+    }
+  }
+  int s = 0;
+  VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(e.sommet, KA, s);
+}
+
+}  // namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD

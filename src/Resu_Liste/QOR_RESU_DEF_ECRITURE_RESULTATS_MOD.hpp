@@ -1,0 +1,167 @@
+// QOR_RESU_DEF_ECRITURE_RESULTATS_MOD: the results listings.
+//
+// Implements the results-listing command and everything it prints from the
+// stored results records: the command reads the requests (a result family
+// with its case numbers, then the objects to show) into a chained request
+// list in the reader zone; the dispatch pairs each run of family requests
+// with the object requests after it; the frame of one case reads its results
+// record, writes the case heading as local title lines (repeated with
+// "   (suite)" after every page break) and calls one table per object
+// request: nodes, supports (optionally in the support's own axes), bars at
+// their study sections by families of values and generalised stresses, with
+// the concomitance line of envelopes above each heading.
+//
+// Request list (TAB_RESU_IN, seen by the listings as IFE): 4-byte integers
+// taken on the reader zone's work-memory stack; position 1 is the first word
+// of the list and every position stored in it is relative to that word.
+//   word 1  request code (CodeDemande)       word 3    N, the count of numbers
+//   word 2  position of the next record      word 4..  the N numbers
+//           (0 until one is written)                   (N = 0: every number)
+// A bar record (code 8) has three more words: N+4 the option mask (1 efforts,
+// 2 stresses, 4 displacements, 8 pressures; 0 when a fire option replaced the
+// tables), N+5 NGEN (-1 every generalised stress, 0 none), N+6 the position of
+// the NGEN numbers of the generalised stresses, in a block after the record.
+// The list ends with the record {22, 0}.
+//
+// Module data: the options that one listing command sets for the tables
+// (local support axes, fire bar options). The families whose owners are not
+// in this version (natural and critical modes, spectral responses, time
+// histories, cable tensions, the fire listings) are read by the grammar and
+// answer message 2190 when they would be listed.
+//
+// Called by the principal decoder (command code 102, through the folder's
+// command table); the tables and the dispatch are called by the tests too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD {
+
+using VUES::VueK;
+using VUES::VueV;
+
+// ---- request codes ----------------------------------------------------------------------------
+enum CodeDemande : int {
+  DEM_CHARGEMENT = 1,        // load cases (result kind 1)
+  DEM_COMBINAISON = 2,       // combinations (2)
+  DEM_ETAT = 3,              // states (3)
+  DEM_PHASAGE = 4,           // phasings (4)
+  DEM_ENVELOPPE = 5,         // envelopes (5, minima and maxima)
+  DEM_SURCHARGE = 6,         // moving-load cases (6, minima and maxima)
+  DEM_NOEUDS = 7,            // objects: nodes
+  DEM_BARRES = 8,            //          bars (three more words)
+  DEM_APPUIS = 9,            //          supports
+  DEM_CABLES = 10,           //          cables
+  DEM_MODES = 11,            // natural modes, listed on their own
+  DEM_SPECTRES = 12,         // spectral responses (a second record: the modes)
+  DEM_MODES_CRITIQUES = 13,  // critical modes
+  DEM_HISTOIRES = 14,        // time histories (their objects follow)
+  DEM_INCENDIE = 15,         // fire cases (15)
+  DEM_SECTIONS_FEU = 16,     // fire sections
+  DEM_FEU_TEMPERATURES = 17, // fire cases of the section temperatures
+  DEM_ARRET = 18,            // ends the walk of the dispatch
+  DEM_RESSORTS = 20,         // nonlinear-spring cases (20)
+  DEM_GENRE_21 = 21,         // the further kind 21 (no request produces it)
+  DEM_FIN = 22,              // end of the list
+};
+
+// Last-table codes: a table of the same code as the previous one of the case
+// continues under it without writing its heading again.
+enum DerniereTable : int {
+  TABLE_AUCUNE = 0,
+  TABLE_NOEUDS = 7,
+  TABLE_APPUIS = 9,
+  TABLE_CABLES = 10,
+  TABLE_FAMILLE_BARRES = 10,  // + the family 1..6
+  TABLE_CONTRG = 17,
+};
+
+// The request list as the listings read it: IFE(p), p = 1.. from the list's
+// first word IDEB of the integer view KA.
+struct ListeDemandes {
+  VueK KA;
+  std::int32_t ideb = 1;
+  std::int32_t operator()(std::int32_t p) const { return KA.lire(ideb + p - 1); }
+};
+
+// ---- options set by the command, read by the tables -----------------------------------------------
+// Support reactions in the support's axes: set when the last support request
+// of the command carried the local-axes item.
+extern bool OPT_REACTIONS_LOCALES;
+// The fire bar options of a bar request: hot characteristics; temperatures
+// and stresses with their integer and their two switches (maximum, minimum).
+struct OptionsFeuBarres {
+  bool cara_chaud = false;
+  bool temperatures = false;
+  std::int32_t entier = 0;
+  bool maximum = false;
+  bool minimum = false;
+};
+extern OptionsFeuBarres OPT_FEU_BARRES;
+
+// ---- the command --------------------------------------------------------------------------------
+// The results-listing command, its keyword pending. CAR the character table;
+// VA, KA the decoding block (reader zone with its work-memory stack: the
+// request list is taken there and released at the end); WB, KB the kernel
+// zone (the structure, for the support axes). Every failure of a request is
+// reported by a numbered message and the command goes on or ends; ier is 0,
+// or the reader's status when the input itself failed (the command ends).
+void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier);
+
+// ---- dispatch and frame -------------------------------------------------------------------------
+// Walks the request list and lists every case of each run of family
+// requests with the object requests that follow the run. The special-family
+// flags it serves are cleared.
+void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
+                                          bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
+                                          VueK KB, CAR_MOD::TabCar& CAR);
+// The cases of one run of family records from pos_famille (in: the run's
+// first record; out: the first record after it without results connection),
+// each listed by the frame with the objects from pos_objets. Status 0, or 15
+// after a failed database lookup (message 1048; the run went on).
+void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes& ife, std::int32_t& pos_famille,
+                                                  std::int32_t pos_objets, VueK KA, VueV WB, VueK KB,
+                                                  CAR_MOD::TabCar& CAR, int& ier);
+// One case: code the request code (= result kind), numero the case. Status
+// 0, or the results reader's status after message 1048 (nothing listed).
+void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const ListeDemandes& ife,
+                              std::int32_t pos_objets, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier);
+
+// ---- tables -------------------------------------------------------------------------------------
+// Structure index (1 plane frame 210, 2 grid 220, 3 space frame 310),
+// components per node (3, 3, 6) and values per component block (the
+// component count, twice it for kinds 5 and 6). Outputs not set for another
+// problem type or kind.
+void LOC_UTL_OPTIONS(int type_pb, int genre, int& indice, int& ncomp, int& nvaleurs);
+
+// Each table: code the result kind; r the case's record; unite the listing
+// unit; rr the frame's first free local title line (the case heading holds
+// the lines before it); dernier the last-table code (in and out); pos the
+// position of the object's request record in ife.
+void QORL0R_LST_NOEUDS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
+                       const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR);
+// WB, KB: the kernel's structure, for the support axes.
+void QORL0R_LST_APPUIS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
+                       const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR);
+void QORL0R_LST_BARRES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
+                       const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR);
+// Cable tensions of the case: none for combinations, envelopes and
+// moving-load cases; otherwise message 2190 (cables not in this version).
+void QORL0R_LST_CABLES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
+                       const ListeDemandes& ife, std::int32_t pos, std::int32_t numero, VueK KA,
+                       CAR_MOD::TabCar& CAR);
+
+// ---- concomitance -------------------------------------------------------------------------------
+// The concomitance line of the bar tables for the bar concomitance code
+// (prologue word 9 / 100) and the structure index; libelle receives the
+// governing component's label, blank-trimmed on the left and padded to 10
+// characters (10 blanks for the incoherence line and for a generalised
+// stress). An empty line for a code below 1.
+std::string LOC_CONCOMITANTS(int code_barre, int indice, std::string& libelle);
+
+}  // namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD

@@ -1,0 +1,275 @@
+// The listing command: its grammar, the requests it reads, the pairing of
+// the families with the objects that follow them, the cases it lists and the
+// messages for what it cannot list.
+#include <algorithm>
+
+#include "EnregistrementEssai.hpp"
+#include "ListeEssai.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
+
+namespace {
+
+using namespace essai_liste;
+
+TEST(GrammaireResultats, SizesSequencesAndKeywords) {
+  charger_dictionnaire();
+  auto& g = QOR_RESU_GRAMMAIRE_MOD::GRAM_RESULTATS();
+  EXPECT_EQ(g.nb_sequences(), 65);
+  EXPECT_EQ(int(g.original().size()), 1030);
+  const std::vector<std::int16_t> debuts = {
+      1,   92,  110, 121, 251, 258, 377, 379, 388, 405, 407, 418, 421, 429, 485, 505, 523,
+      535, 547, 558, 566, 569, 587, 589, 600, 608, 611, 629, 631, 642, 650, 653, 664, 675,
+      683, 686, 694, 705, 713, 716, 776, 790, 792, 803, 811, 814, 831, 842, 850, 853, 864,
+      872, 875, 889, 895, 901, 954, 956, 967, 975, 978, 989, 1009, 1020, 1028, 1031};
+  EXPECT_EQ(std::vector<std::int16_t>(g.pt_seqs().begin(), g.pt_seqs().end()), debuts);
+  // Every jump lands in the table, and every sequence but the unreachable
+  // ones ends with an end or a jump.
+  const auto t = g.original();
+  for (size_t p = 0; p + 1 < t.size(); ++p)
+    if (t[p] == -6) EXPECT_TRUE(t[p + 1] >= 1 && t[p + 1] <= 1030) << "position " << p + 1;
+  std::vector<std::int32_t> codes(200);
+  int nb = 0;
+  DEC_GRAMMAIRE_MOD::DEC_CODES_MOTS_GRAMMAIRE(t, codes, nb);
+  ASSERT_LE(nb, int(codes.size()));
+  for (int k = 0; k < nb; ++k)
+    EXPECT_FALSE(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(codes[size_t(k)]).empty()) << "code " << codes[size_t(k)];
+  // The family items of the first choice, as they open a request.
+  for (int item : {90, 106, 261, 272, 107, 126, 6, 23, 20, 225, 269, 530, 515, 526, 100, 614, 633, 615, 35})
+    EXPECT_NE(std::find(codes.begin(), codes.begin() + nb, item), codes.begin() + nb) << item;
+}
+
+// A plane-frame record with one node, one support and one bar of one
+// section, its values marking the case: node n at (n, 0, 0).
+void PETIT_CAS(int genre, std::int32_t numero, const std::string& titre = "") {
+  Enregistrement e;
+  e.noeuds = {{1, true, {double(numero), 0, 0, double(numero), 0, 0}}};
+  e.appuis = {{1, true, 1, {0, double(numero), 0, 0, double(numero), 0}}};
+  e.barres = {{1, true, true, {{0.0, {1, 2, 3}, {double(numero), 0, 0}, {double(numero), 0, 0}}}}};
+  e.titre = titre;
+  e.stocker(genre, numero);
+}
+
+// The case headings and table headings of a listing, in order: "case n",
+// "noeuds", "appuis", "barres".
+std::vector<std::string> PLAN(const std::vector<std::string>& lu) {
+  std::vector<std::string> r;
+  for (const auto& l : lu) {
+    if (l.rfind(" --- RESULTATS ", 0) == 0) r.push_back(l.substr(15, l.find(" ---", 15) - 15));
+    if (l.rfind("    Noeud", 0) == 0) r.push_back("noeuds");
+    if (l.rfind("    Appui", 0) == 0) r.push_back("appuis");
+    if (l.rfind("    Barre", 0) == 0) r.push_back("barres");
+  }
+  return r;
+}
+
+// The command after a listing: a stand-in for the title command (a command
+// of the principal decoder) that notes its call and its text.
+std::string TITRE_LU;
+int NB_COMMANDES_SUIVANTES = 0;
+void COMMANDE_SUIVANTE(CAR_MOD::TabCar& CAR, VUES::VueV, VUES::VueK, VUES::VueV, VUES::VueK, int& ier) {
+  ++NB_COMMANDES_SUIVANTES;
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  int e = 0;
+  DEC_DECODAGE_SECONDAIRE_FICH(CAR, {}, {}, e);
+  const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+  TITRE_LU = j.type == DEC_MOD::JETON_TEXTE ? std::string(CAR.texte(j.position, j.code)) : "";
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  ier = 0;
+}
+
+class Commande : public Liste {
+ protected:
+  void SetUp() override {
+    Liste::SetUp();
+    autres.push_back({QOR_MOTS_CLES::MOT_TITRE, COMMANDE_SUIVANTE});
+    NB_COMMANDES_SUIVANTES = 0;
+    TITRE_LU.clear();
+  }
+};
+
+// Each run of families is listed with the objects that follow it; an object
+// request read again serves the families after it.
+TEST_F(Commande, FamiliesPairedWithTheObjectsThatFollowThem) {
+  PETIT_CAS(1, 1);
+  PETIT_CAS(1, 2);
+  PETIT_CAS(2, 2);
+  PETIT_CAS(2, 3);
+  struct Cas {
+    const char* texte;
+    std::vector<std::string> plan;
+  } cas[] = {
+      {"<102> <90> 1 <6> <106> 2\n",
+       {"DU CHARGEMENT :        1", "noeuds", "DE LA COMBINAISON :        2", "noeuds"}},
+      {"<102> <90> 1, 2 <106> 3 <6> <20>\n",
+       {"DU CHARGEMENT :        1", "noeuds", "barres", "DU CHARGEMENT :        2", "noeuds", "barres",
+        "DE LA COMBINAISON :        3", "noeuds", "barres"}},
+      {"<102> <90> 1 <23> <106> 2 <6>\n",
+       {"DU CHARGEMENT :        1", "appuis", "DE LA COMBINAISON :        2", "noeuds"}},
+      // objects before the families serve them when none follow
+      {"<102> <6> <90> 2\n", {"DU CHARGEMENT :        2", "noeuds"}},
+      {"<102> <90> 2\n", {}},                                  // a family without objects
+      {"<102> <90> 1 <6> <615> <106> 2 <6>\n", {"DU CHARGEMENT :        1", "noeuds"}},  // the end-of-list item
+      {"<102> <90> <6>\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
+      {"<102> <90> <11> <6>\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
+      {"<102> <106> 3, 2 <6>\n",
+       {"DE LA COMBINAISON :        3", "noeuds", "DE LA COMBINAISON :        2", "noeuds"}},
+      // the requests may go on over several lines
+      {"<102> <90> 1\n<6>\n<23>\n", {"DU CHARGEMENT :        1", "noeuds", "appuis"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(PLAN(lister(c.texte)), c.plan);
+    EXPECT_EQ(console_lue, "");
+  }
+}
+
+// Requested cases that are not stored are named by a warning, and the others
+// still listed; the nonlinear-spring cases have their own word.
+TEST_F(Commande, CaseNotStoredIsAWarningAndTheListingGoesOn) {
+  PETIT_CAS(1, 2);
+  auto lu = lister("<102> <90> 7, 2 <6>\n");
+  EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        2", "noeuds"}));
+  EXPECT_EQ(compter(console_lue, " attention : les resultats chargement  :         7 ne sont pas en base de donnees."),
+            1);
+  lu = lister("<102> <35> 4 <6>\n");
+  EXPECT_TRUE(PLAN(lu).empty());
+  EXPECT_EQ(compter(console_lue, "les resultats ressort nl  :         4 ne sont pas en base de donnees."), 1);
+}
+
+// The kind word of each family, without its trailing blanks; a case number
+// filling its nine columns; an empty title leaves a two-line heading.
+TEST_F(Commande, CaseHeadingOfEachFamily) {
+  struct Cas {
+    int genre, code;
+    std::int32_t numero;
+    const char* entete;
+  } cas[] = {
+      {3, 261, 4, " --- RESULTATS DE L'ETAT :        4 ---"},
+      {4, 272, 5, " --- RESULTATS DU PHASAGE :        5 ---"},
+      {5, 107, 6, " --- RESULTATS DE L'ENVELOPPE :        6 ---"},
+      {6, 126, 7, " --- RESULTATS DE LA SURCHARGE :        7 ---"},
+      {15, 614, 8, " --- RESULTATS CHARGE INCENDIE :        8 ---"},
+      {20, 35, 9, " --- RESULTATS CHARGE RESSORT NL :        9 ---"},
+      {1, 90, 262144, " --- RESULTATS DU CHARGEMENT :   262144 ---"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.entete);
+    PETIT_CAS(c.genre, c.numero);
+    const auto lu = lister("<102> <" + std::to_string(c.code) + "> " + std::to_string(c.numero) + " <6>\n");
+    ASSERT_GE(lu.size(), 3u);
+    EXPECT_EQ(lu[0], c.entete);
+    EXPECT_EQ(lu[1], "  ");
+    EXPECT_EQ(lu[2], "    Noeud        Dx          Dy          Rz");
+  }
+}
+
+// A title longer than the title line is cut to it: the line keeps its 1024
+// characters, "Titre : " and the first 1016 of the title.
+TEST_F(Commande, LongTitleIsCutToTheTitleLine) {
+  std::string titre;
+  for (int k = 0; titre.size() < 1500; ++k) titre += "t" + std::to_string(k) + " ";
+  PETIT_CAS(1, 1, titre);
+  const auto lu = lister("<102> <90> 1 <6>\n");
+  ASSERT_GE(lu.size(), 3u);
+  EXPECT_EQ(lu[2], " Titre : " + titre.substr(0, 1016));
+}
+
+// A first word that opens no request is a syntax error: nothing is listed,
+// and the command ends at the next word that is no request.
+TEST_F(Commande, FirstWordThatOpensNoRequestIsASyntaxError) {
+  PETIT_CAS(1, 1);
+  const auto lu = lister("<102> 12 <90> 1 <6>\n<145> 'apres'\n");
+  EXPECT_TRUE(lu.empty());
+  EXPECT_EQ(compter(console_lue, "erreur : ecriture des resultats, erreur de syntaxe"), 1);
+  EXPECT_EQ(NB_COMMANDES_SUIVANTES, 1);
+}
+
+// The listing ends at the first word that fits no request, which the next
+// command then reads; at the end of the input it ends too.
+TEST_F(Commande, TheWordAfterTheRequestsIsTheNextCommand) {
+  PETIT_CAS(1, 1);
+  const auto lu = lister("<102> <90> 1 <6>\n<145> 'apres la liste'\n");
+  EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        1", "noeuds"}));
+  EXPECT_EQ(NB_COMMANDES_SUIVANTES, 1);
+  EXPECT_EQ(TITRE_LU, "apres la liste");
+}
+
+// Support requests with and without the local-axes item: each keeps its
+// numbers, and the option follows the last one.
+TEST_F(Commande, SupportAxesItemBelongsToItsOwnRequest) {
+  PETIT_CAS(1, 1);
+  auto lu = lister("<102> <90> 1 <23> <76> 1 <23> 1, 5\n");
+  // the second request lists support 1, then 5 which is not in the record
+  EXPECT_EQ(std::count(lu.begin(), lu.end(), "          5          non defini ou non active"), 1);
+  EXPECT_FALSE(QOR_RESU_DEF_ECRITURE_RESULTATS_MOD::OPT_REACTIONS_LOCALES);
+  lu = lister("<102> <90> 1 <23> 1 <23> <76> 1\n");
+  EXPECT_TRUE(QOR_RESU_DEF_ECRITURE_RESULTATS_MOD::OPT_REACTIONS_LOCALES);
+  EXPECT_EQ(console_lue, "");
+}
+
+// The families whose listings are not in this version say so, once each.
+TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
+  PETIT_CAS(1, 1);
+  struct Cas {
+    const char* texte;
+    const char* quoi;
+  } cas[] = {
+      {"<102> <269> 1, 2 <512>\n<145> 'x'\n", "liste des modes propres"},
+      {"<102> <530> <11> <73>\n<145> 'x'\n", "liste des modes critiques"},
+      {"<102> <515> 1 <99>\n<145> 'x'\n", "liste des reponses spectrales"},
+      {"<102> <515> 1 <269> 2 <20> 3 <99>\n<145> 'x'\n", "liste des reponses spectrales par mode"},
+      {"<102> <526> 1 <6> 2 <73>\n<145> 'x'\n", "liste des histoires temporelles"},
+      {"<102> <90> 1 <225> 1\n<145> 'x'\n", "liste des tensions des cables"},
+      {"<102> <90> 1 <225> 1 <485> 0.5\n<145> 'x'\n", "abscisses de sortie des cables"},
+      {"<102> <614> 1 <20> <44>\n<145> 'x'\n", "liste des barres des cas d'incendie"},
+      {"<102> <100> 1\n<145> 'x'\n", "liste des temperatures des sections incendie"},
+  };
+  PETIT_CAS(15, 1);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    lister(c.texte);
+    EXPECT_EQ(compter(console_lue, std::string("erreur : ") + c.quoi + " non disponible dans cette version"), 1)
+        << console_lue;
+  }
+  // A combination has no cable table: no message.
+  PETIT_CAS(2, 1);
+  lister("<102> <106> 1 <225>\n<145> 'x'\n");
+  EXPECT_EQ(console_lue, "");
+}
+
+// A special family discards the requests read before it, and its listing
+// leaves no request behind.
+TEST_F(Commande, SpecialFamilyDiscardsEarlierRequests) {
+  PETIT_CAS(1, 1);
+  const auto lu = lister("<102> <90> 1 <6> <269> 1 <512>\n<145> 'x'\n");
+  EXPECT_TRUE(PLAN(lu).empty());
+  EXPECT_EQ(compter(console_lue, "liste des modes propres non disponible"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A case whose values cannot be read is named by message 1048 and left out;
+// the next case is listed.
+TEST_F(Commande, UnreadableCaseIsReportedAndTheNextOneListed) {
+  PETIT_CAS(1, 1);
+  PETIT_CAS(1, 2);
+  // The values of case 1 are erased, its description stays.
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 9, "+r", 2, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_OUVERTURE_S_ENTITE(9, 1, 2, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(9, ier);
+  ASSERT_FALSE(qor_test_resu::stocke("+r", 1));
+  ASSERT_TRUE(qor_test_resu::stocke("-r", 1));
+  const auto lu = lister("<102> <90> 1, 2 <6>\n");
+  EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        2", "noeuds"}));
+  EXPECT_EQ(compter(console_lue, "erreur : code retour de VELD :"), 1) << console_lue;
+}
+
+}  // namespace
