@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
@@ -16,6 +19,8 @@
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
@@ -114,14 +119,34 @@ bool STR_T_NUMEROTATION(Travail& t) {
   return true;
 }
 
-// ---- step 2: header read first, kernel created -----------------------------------------
-bool STR_LIRE_ENTETE(Travail& t) {
+// The header opened once the kernel has answered (code: its status) and the
+// model's lists have their sizes.
+bool STR_OUVRIR_ENTETE(Travail& t, int code) {
+  if (code == FACADE_PLEIN) {
+    t.ier = STR_NOYAU_PLEIN;
+    return false;
+  }
   PRS_MOD::PRS_DIMENSIONNER();
-  if (!STR_OUVRIR(t, SE_ENTETE)) return false;
-  VLD_MODULE::GardeSousEntite g;
-  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE, t.ier)) return false;
-  if (!STR_T_NUMEROTATION(t)) return false;
-  if (!STR_FERMER(t, g)) return false;
+  return STR_OUVRIR(t, SE_ENTETE);
+}
+
+// ---- step 1: sizes checked before anything is sized from them ---------------------------
+// The sizes come with the decoding state: they must go together and their
+// tables fit the kernel zone (MDL_DIMENSIONS_INCOHERENCE); the uplift words
+// of the supports lie in the work block.
+bool STR_VERIFIER_TAILLES(Travail& t) {
+  const std::int64_t zone = Q::QRN_OCTETS_ZONE(t.KB);
+  std::string r = MDL_MODELE_MOD::MDL_DIMENSIONS_INCOHERENCE(zone > 0 ? zone : INT64_MAX);
+  if (r.empty() && QOR_TGA_MOD::TGA_OK_DCOL() &&
+      (QOR_TGA_MOD::TGA_L0DCOL() < 0 || std::int64_t(QOR_TGA_MOD::TGA_L0DCOL()) + t.S > t.KA.taille()))
+    r = BD_NUM_MOD::BD_HORS_BORNES("table des decollements", QOR_TGA_MOD::TGA_L0DCOL(), "memoire de travail");
+  return r.empty() || BD_NUM_MOD::BD_REFUSER(t.ier, r);
+}
+
+// ---- step 2: header read first, kernel created -----------------------------------------
+// The kernel is created first: it refuses maxima its zone cannot hold before
+// the model's lists are sized from them.
+bool STR_LIRE_ENTETE(Travail& t) {
   // A decoding pass keeps room for the structure to grow; a run gets a kernel
   // of the exact size.
   const auto& d = MDL_DIMENSIONS_STRUCTURE;
@@ -130,8 +155,15 @@ bool STR_LIRE_ENTETE(Travail& t) {
   int type = d.type_pb, noeuds = maxima ? d.nmax_noeuds : t.N, barres = maxima ? d.nmax_barres : t.B;
   int appuis = maxima ? d.nmax_appuis : t.S;
   Q::QRN_DEF_STRUCTURE(1, type, noeuds, barres, appuis, t.WB, t.KB, code);
-  if (code == FACADE_PLEIN) t.ier = STR_NOYAU_PLEIN;
-  return t.ier == 0;
+  if (!STR_OUVRIR_ENTETE(t, code)) return false;
+  VLD_MODULE::GardeSousEntite g;
+  if (!STR_T(t.max_points_lu, t.ier) || !STR_T(MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE, t.ier)) return false;
+  const std::int32_t P = MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE;
+  if (t.max_points_lu < 0 || P < 0 || (t.mode == 1 && P > t.max_points_lu))
+    return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("nombre de points d'etude", P,
+                                                                     "maximum " + std::to_string(t.max_points_lu)));
+  if (!STR_T_NUMEROTATION(t)) return false;
+  return STR_FERMER(t, g);
 }
 
 // ---- step 3: nodes ------------------------------------------------------------------------
@@ -181,6 +213,8 @@ bool STR_APPUIS(Travail& t) {
       }
     } else {
       if (!STR_T(Tableau1<std::int32_t>(entiers.data(), 2), t.ier)) return false;
+      if (entiers[0] != 0 && entiers[0] != 1)
+        return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("genre de l'appui", entiers[0], "0 ou 1"));
       if (entiers[0] == 0) {
         if (!STR_T(Tableau1<std::int32_t>(entiers.data() + 2, t.ndl), t.ier)) return false;
         Q::QRN_DEF_LECT_APPUI_RIGID(1, j, entiers[1], std::span(entiers).subspan(2), t.KB, code);
@@ -226,6 +260,8 @@ bool STR_BARRES(Travail& t) {
     } else {
       if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
         return false;
+      if (ix[0] != 0 && ix[0] != 2)
+        return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("noeuds de la barre", ix[0], "0 ou 2"));
       if (ix[0] != 2) continue;
       Q::QRN_DEF_LECT_NOEUDS_BAR(1, i, ix[0], std::span(ix).subspan(1, 2), t.WB, t.KB, code);
       if (code != FACADE_PLEIN) Q::QRN_DEF_LECT_EXC_BAR(1, i, ix[3], e1, ix[4], e2, t.WB, t.KB, code);
@@ -276,6 +312,9 @@ bool STR_CARACTERISTIQUES(Travail& t) {
         !STR_T(l.modules[1], t.ier))
       return false;
     const int genre = desc[0];
+    if (!t.ecriture && (genre < 0 || genre > 3 || desc[4] != STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim)))
+      return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("loi de section de la barre", i,
+                                                                       "genre " + std::to_string(genre)));
     const int c = std::clamp<int>(desc[4], 0, genre == 1 ? NB_CARASGEOM1 : NB_CARASGEOM2);
     if (genre == 1 && !STR_T(Tableau1<double>(l.g1.data(), c), t.ier)) return false;
     if (genre == 2 && !STR_T(Tableau1<double>(l.g2.data(), c), t.ier)) return false;
@@ -354,6 +393,9 @@ bool STR_BARRES_FIBRES(Travail& t) {
     if (etat != 0 && etat != 1) continue;
     if (etat == 1) {
       if (!STR_T(m, t.ier)) return false;
+      if (m < 0 || m > NB_MAX_FIBRES)
+        return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("fibres de la barre", i,
+                                                                         std::to_string(m) + " valeurs"));
       vw = f.VW.value_or(std::vector<double>{});
       if (t.ecriture && std::int64_t(vw.size()) != m) {
         t.ier = STR_FIBRES;
@@ -378,9 +420,20 @@ bool STR_BARRES_FIBRES(Travail& t) {
 // ---- step 9: run list -------------------------------------------------------------------------------
 bool STR_LISTE_RUN(Travail& t) {
   auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  // The run list is read by the runs, not by a restore of the decoding
+  // state: it stays out of the state's fingerprint.
+  struct Hors {
+    bool avant = VLD_EMPREINTE_SUSPENDRE(true);
+    ~Hors() { VLD_EMPREINTE_SUSPENDRE(avant); }
+  } hors;
   if (!STR_OUVRIR(t, SE_LISTE)) return false;
   VLD_MODULE::GardeSousEntite g;
   if (!STR_T(e.nb_liste, t.ier)) return false;
+  if (!t.ecriture && (e.nb_liste < 0 || e.nb_liste > e.capacite_liste ||
+                      (e.nb_liste > 0 && (e.origine_liste < 1 ||
+                                          std::int64_t(e.origine_liste) + e.nb_liste - 1 > t.VA.taille()))))
+    return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("liste du calcul", e.nb_liste,
+                                                                     "capacite " + std::to_string(e.capacite_liste)));
   if (e.nb_liste > 0) {
     int iv = 0;
     VLD_MODULE::GEN_TRANSFERT_REELD_TAB(t.VA, e.origine_liste, e.nb_liste, iv);
@@ -394,12 +447,7 @@ bool STR_ECRIRE_ENTETE(Travail& t) {
   std::int32_t nmax = 0;
   int code = 0;
   Q::QRN_DEF_LECT_NB_MAX_PTE(0, nmax, t.KB, code);
-  if (code == FACADE_PLEIN) {
-    t.ier = STR_NOYAU_PLEIN;
-    return false;
-  }
-  PRS_MOD::PRS_DIMENSIONNER();
-  if (!STR_OUVRIR(t, SE_ENTETE)) return false;
+  if (!STR_OUVRIR_ENTETE(t, code)) return false;
   VLD_MODULE::GardeSousEntite g;
   if (!STR_T(nmax, t.ier) || !STR_T(MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE, t.ier)) return false;
   if (!STR_T_NUMEROTATION(t)) return false;
@@ -428,18 +476,71 @@ void STR_HORS_CONNEXION(Travail& t) {
   if (complet && r[REC_CABLES]) r[REC_CABLES](sens, t.B, t.ier);
 }
 
+// The steps of a mode, in their order; false at the first that fails.
+bool STR_ETAPES(Travail& t) {
+  const int mode = t.mode;
+  const bool run = STR_MODE_LECTURE_RUN(mode);
+  const bool dessus = mode != 10 && mode != 24;  // nodes and supports
+  bool ok = true;
+  if (ok && !t.ecriture) ok = STR_VERIFIER_TAILLES(t);
+  if (ok && !t.ecriture && mode != 10) ok = STR_LIRE_ENTETE(t);
+  if (ok && t.N >= 1 && dessus) ok = STR_NOEUDS(t);
+  if (ok && t.S >= 1 && dessus) ok = STR_APPUIS(t);
+  if (ok && t.B >= 1 && (mode <= 2 || run)) ok = STR_BARRES(t);
+  if (ok && t.B >= 1 && (mode <= 1 || (mode >= 17 && mode <= 25))) ok = STR_CARACTERISTIQUES(t);
+  if (ok && (mode <= 1 || run)) ok = STR_POINTS(t);
+  if (ok && t.B >= 1 && (mode <= 1 || run)) ok = STR_BARRES_FIBRES(t);
+  if (ok && (mode == 0 || mode == 10 || run)) ok = STR_LISTE_RUN(t);
+  if (ok && mode == 0) ok = STR_ECRIRE_ENTETE(t);
+  return ok;
+}
+
 }  // namespace
+
+void STR_RECONSTRUIRE_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, bool& erreur) {
+  erreur = false;
+  int type = 0, n = 0, b = 0, s = 0, code = 0;
+  Q::QRN_DEF_STRUCTURE(0, type, n, b, s, WB, KB, code);
+  int ier = 0;
+  QOR_ECRIRELIRE_STRUCTURE_BD(0, VA, KA, WB, KB, ier);
+  auto lire = [&] {
+    // The kernel zone emptied: its descriptor cleared behind a new stack header.
+    std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+    int st = 0;
+    VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, st);
+    for (std::int64_t i = 1; i <= std::min<std::int64_t>(KB.taille(), 256); ++i) KB(i) = 0;
+    VAKA_MOD::VAKA_INITIALISER(taille, util, KB, st);
+    QOR_ECRIRELIRE_STRUCTURE_BD(1, VA, KA, WB, KB, ier);
+  };
+  const auto d = MDL_DIMENSIONS_STRUCTURE;
+  const bool ecrite = ier == 0;  // the kernel is untouched until the structure is in the base
+  if (ecrite) lire();
+  if (ier == 0) return;
+  erreur = true;
+  int m = 0;
+  QORERR_MOD::QORERR(1124, 0, m,
+                     std::to_string(d.nmax_noeuds) + " " + std::to_string(d.nmax_barres) + " " +
+                         std::to_string(d.nmax_appuis) + " (structure de calcul gardee a " + std::to_string(n) + " " +
+                         std::to_string(b) + " " + std::to_string(s) + ")");
+  auto& m_d = MDL_DIMENSIONS_STRUCTURE;
+  m_d.nmax_noeuds = n, m_d.nmax_barres = b, m_d.nmax_appuis = s;
+  if (ecrite) lire();
+}
 
 void STR_INSTALLER_RECORD(RecordVoisin r, TransfertRecord t) { STR_RECORDS()[std::size_t(r)] = std::move(t); }
 void STR_RECORDS_PAR_DEFAUT() { STR_RECORDS() = {}; }
 
 int STR_NB_REELS_LOI(const std::int32_t desc[4], int ndl, int dim) {
   const int w3 = std::clamp<int>(desc[2], 1, 4);
+  std::int64_t n = 0;
   switch (desc[0]) {
-    case 1: return (ndl + 2 * desc[1] + 1) * LGCAR[w3 - 1];
-    case 2: return 2 * dim + 2 + (2 * dim - 1) * desc[3] + (dim == 3 ? 3 : 0);
-    default: return 0;
+    case 1: n = (ndl + 2 * std::int64_t(desc[1]) + 1) * LGCAR[w3 - 1]; break;
+    case 2: n = 2 * dim + 2 + (2 * dim - 1) * std::int64_t(desc[3]) + (dim == 3 ? 3 : 0); break;
+    default: break;
   }
+  // Descriptors read from a damaged record may hold any value: the count
+  // saturates instead of overflowing.
+  return int(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
 int STR_NB_FIBRES(const std::int32_t desc[4], int dim) {
@@ -464,18 +565,13 @@ void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::V
     VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, t.slot, "+k", iv);
     if (!STR_BD(iv, ier)) return;
     VLD_MODULE::GardeConnexion gc(t.slot);
-    const bool run = STR_MODE_LECTURE_RUN(mode);
-    const bool dessus = mode != 10 && mode != 24;  // nodes and supports
-    bool ok = true;
-    if (ok && !t.ecriture && mode != 10) ok = STR_LIRE_ENTETE(t);
-    if (ok && t.N >= 1 && dessus) ok = STR_NOEUDS(t);
-    if (ok && t.S >= 1 && dessus) ok = STR_APPUIS(t);
-    if (ok && t.B >= 1 && (mode <= 2 || run)) ok = STR_BARRES(t);
-    if (ok && t.B >= 1 && (mode <= 1 || (mode >= 17 && mode <= 25))) ok = STR_CARACTERISTIQUES(t);
-    if (ok && (mode <= 1 || run)) ok = STR_POINTS(t);
-    if (ok && t.B >= 1 && (mode <= 1 || run)) ok = STR_BARRES_FIBRES(t);
-    if (ok && (mode == 0 || mode == 10 || run)) ok = STR_LISTE_RUN(t);
-    if (ok && mode == 0) ok = STR_ECRIRE_ENTETE(t);
+    bool ok = false;
+    try {
+      ok = STR_ETAPES(t);
+    } catch (const std::bad_alloc&) {
+      // The model's lists for the sizes read: the program's memory is short.
+      ok = BD_NUM_MOD::BD_REFUSER(ier, "memoire insuffisante pour les tables de la structure");
+    }
     if (!ok) return;
     int iv2 = 0;
     gc.fermer(iv2);

@@ -68,6 +68,14 @@ int STR_NB_REELS_LOI(const std::int32_t desc[4], int ndl, int dim);
 // Length of a bar's fibre array: 2 DIM - 2, times LGCAR(w3) for kind 1; at most 12.
 int STR_NB_FIBRES(const std::int32_t desc[4], int dim);
 
+// The kernel's structure made anew with the model's maxima (the structure
+// size command gave larger ones), its objects kept: the structure is written
+// to "+k", the kernel zone emptied and the structure read back (mode 1). When
+// the new maxima cannot be taken, the kernel's former maxima become the
+// model's again and the structure is read back with them; erreur true after
+// message 1124. Installed in the model's entry BD_RECONSTRUIRE_STRUCTURE.
+void STR_RECONSTRUIRE_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, bool& erreur);
+
 // Writes (mode 0, 24) or reads (other modes) the structure. VA/KA: the work
 // block (run list, uplift words); WB/KB: the kernel's arrays.
 void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier);

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Veld/VLD_MODULE.hpp"
@@ -28,6 +30,24 @@ inline bool BD_VERIFIER(int ier_veld, int& ier, int echec) {
   if (!BD_ECHEC(ier_veld)) return true;
   ier = echec;
   return false;
+}
+
+// A record read back that holds what this program cannot have written
+// (a count beyond its capacity, a dimension that is not one, a zone outside
+// the work memory, a changed fingerprint): status BD_INCOHERENT, and what is
+// wrong in the user's terms in BD_INCOHERENCE, for the message that refuses
+// the record. Nothing is sized or filled from a value found so.
+inline constexpr int BD_INCOHERENT = 13;
+inline std::string BD_INCOHERENCE;
+// Records the finding; returns false to end the step.
+inline bool BD_REFUSER(int& ier, std::string quoi) {
+  BD_INCOHERENCE = std::move(quoi);
+  ier = BD_INCOHERENT;
+  return false;
+}
+// "what value (bound)": the wording of a value found out of its bounds.
+inline std::string BD_HORS_BORNES(std::string_view quoi, std::int64_t valeur, std::string_view borne) {
+  return std::string(quoi) + " " + std::to_string(valeur) + " (" + std::string(borne) + ")";
 }
 
 // One typed transfer (VLD_MODULE::GEN_TRANSFERT) checked as above.

@@ -3,8 +3,10 @@
 //
 // File moves of a save (project P, index extension I, data extension D):
 //   BASEIND -> P.I.nouveau, BASEDAT -> P.D.nouveau   (copies, synchronised)
+//   P.I.nouveau, P.D.nouveau read back against BASEIND, BASEDAT
 //   P.D.nouveau -> P.D, then P.I.nouveau -> P.I      (renames, index last)
-// A failed copy removes the new files: P.I and P.D are the previous project.
+// A failed or differing copy removes the new files: P.I and P.D are the
+// previous project.
 //
 // File moves of an opening:
 //   P.I -> BASEIND.nouveau, P.D -> BASEDAT.nouveau   (copies; base still open)
@@ -16,11 +18,13 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -32,6 +36,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -110,26 +115,43 @@ void PRJ_SUPPRIMER(const std::string& nom) {
 }
 
 // Copies a file onto a new file beside `cible` (its name + ".nouveau"),
-// synchronised. False when the source cannot be read or the copy is not whole.
-bool PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible) {
+// synchronised (`synchroniser`). "" when the copy is whole, else what went
+// wrong in the user's terms (the new file is then removed).
+std::string PRJ_COPIER_A_COTE(const std::string& source, const std::string& cible, bool synchroniser = true) {
   int ier = 0;
-  VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, true);
-  if (ier != 0) PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
-  return ier == 0;
+  VLD_COPIE_FICHIER_CREUX(source, cible + SUFFIXE_NOUVEAU, ier, synchroniser);
+  if (ier == 0) return {};
+  PRJ_SUPPRIMER(cible + SUFFIXE_NOUVEAU);
+  return "copie de " + source + " sur " + cible + " (" + std::strerror(ier) + ")";
+}
+
+// The copy beside `cible` read back against its source: "" when they hold
+// the same bytes, else what is wrong.
+std::string PRJ_VERIFIER_COPIE(const std::string& source, const std::string& cible) {
+  const int r = VLD_COMPARER_FICHIERS_CREUX(source, cible + SUFFIXE_NOUVEAU);
+  if (r == 0) return {};
+  return "relecture de " + cible + " : " + (r == 1 ? std::string("copie differente de ") + source : std::strerror(r));
 }
 
 // Copies a pair of files onto another pair: both copies are made beside
-// their targets and renamed into place only when both are whole, the data
-// file first and the index file last. False, with the targets untouched,
-// when a copy fails.
-bool PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
-                      const std::string& dst_dat) {
-  if (!PRJ_COPIER_A_COTE(src_dat, dst_dat)) return false;
-  if (!PRJ_COPIER_A_COTE(src_ind, dst_ind)) {
+// their targets, read back against their sources, and renamed into place
+// only when both are whole and the same, the data file first and the index
+// file last. "" when done, else what went wrong, the targets untouched.
+std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_dat, const std::string& dst_ind,
+                             const std::string& dst_dat) {
+  std::string r = PRJ_COPIER_A_COTE(src_dat, dst_dat);
+  if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
+  // What was written is read back and compared before anything is replaced.
+  if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
+  if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
+  if (!r.empty()) {
     PRJ_SUPPRIMER(dst_dat + SUFFIXE_NOUVEAU);
-    return false;
+    PRJ_SUPPRIMER(dst_ind + SUFFIXE_NOUVEAU);
+    return r;
   }
-  return PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) && PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind);
+  if (!PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) || !PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind))
+    return "renommage des copies en " + dst_dat + " et " + dst_ind;
+  return {};
 }
 
 // Opens base 1 on the default pair, without creation.
@@ -208,6 +230,43 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
   return cas;
 }
 
+// Message 1128: the project's files hold what this program cannot have
+// written; `quoi` says what.
+void PRJ_ENDOMMAGE(const std::string& quoi) {
+  int s = 0;
+  QORERR_MOD::QORERR(1128, 0, s, quoi);
+}
+
+// Message 1126: the project cannot be opened for a reason other than its
+// content (a file missing, the disk full); the work stays as it was.
+void PRJ_OUVERTURE_IMPOSSIBLE(const std::string& raison) {
+  int s = 0;
+  QORERR_MOD::QORERR(1126, 0, s, raison);
+}
+
+// Why a project's state could not be restored, for a status other than a
+// damaged content.
+std::string PRJ_RAISON_RESTAURATION(int ier) {
+  switch (ier) {
+    case QOR_SAV_COMMONS_MOD::SAV_BLOC_INSUFFISANT:
+      return "memoire de travail trop petite pour ce projet (memoire de qor.par)";
+    case QOR_SAV_COMMONS_MOD::SAV_FICHIERS_CAR:
+      return "table des caracteres trop petite ou fichiers de travail du lecteur non rouverts";
+    case REL_FICHIER_ERREUR: return "fichier erreur du projet non rouvert";
+    case REL_LISTING: return "fichier listing du projet non rouvert";
+    default: return "etat du projet non relu (code " + std::to_string(ier) + ")";
+  }
+}
+
+// The project's base was refused by the engine as damaged or foreign: its
+// index header or key records do not hold together, it was left open by a
+// run that stopped, or it is larger than this run's tables.
+bool PRJ_BASE_ENDOMMAGEE() {
+  if (VLD_COM_MOD::VLD_PRIMITIVE_ERREUR != VLD_COM_MOD::PRIM_OUVERTURE_BASE) return false;
+  const int code = VLD_EXT_CODE_ERREUR();
+  return code == 5 || code == 4 || code == 3 || code == VLD_COM_MOD::OUV_BASE_TROP_GRANDE;
+}
+
 // Whether a file is open on one of the program's units.
 bool PRJ_FICHIER_OUVERT(const std::string& nom) {
   if (!QOR_FICHIER_EN_USAGE(nom)) return false;
@@ -216,21 +275,41 @@ bool PRJ_FICHIER_OUVERT(const std::string& nom) {
   return true;
 }
 
+// Outcome of a save.
+enum Enregistrement : int {
+  ENR_FAIT = 0,          // the project holds the work
+  ENR_BASE_OUVERTE = 1,  // failed with the base still open (writing the state or closing it)
+  ENR_BASE_FERMEE = 2,   // failed once the base was closed (the copy): it is to be reopened
+};
+
+// Message 1125: the save failed, the work stays as it was, unsaved.
+void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison) {
+  int s = 0;
+  QORERR_MOD::QORERR(1125, 0, s, cible + " : " + raison);
+  if (LOC_EXISTENCE_PROJET(int(cible.size()), cible)) ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+}
+
 // Saving onto project `cible`: state written, base closed, copied.
-void PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata, const std::string& cible,
-                     CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
+Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::string& cdata,
+                               const std::string& cible, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   int ier = 0;
   const int mode = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF() ? -2 : -1;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(mode, CAR, VA, VA, KA, ier);
-  if (ier != 0) return PRJ_MESSAGE(1107, ier);
-  VLD_FERMETURE_BASE(nbase, ier);
-  if (ier != 0) return PRJ_MESSAGE(1107, 2);
-  ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
-  if (!PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible))) {
-    PRJ_MESSAGE(1107, 6);
-    if (LOC_EXISTENCE_PROJET(int(cible.size()), cible))
-      ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
+  if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
+  if (ier != 0) {
+    const std::string veld = VLD_TEXTE_DERNIERE_ERREUR();
+    PRJ_ECHEC_ENREGISTREMENT(cible, "ecriture dans la base de travail" + (veld.empty() ? "" : " : " + veld));
+    std::int32_t etat = 0;
+    std::array<std::int32_t, 10> desc{};
+    int e = 0;
+    VLD_ETAT_BASE(nbase, etat, desc, e);
+    return etat != 0 ? ENR_BASE_OUVERTE : ENR_BASE_FERMEE;
   }
+  ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
+  const std::string raison = PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible));
+  if (raison.empty()) return ENR_FAIT;
+  PRJ_ECHEC_ENREGISTREMENT(cible, raison);
+  return ENR_BASE_FERMEE;
 }
 
 // The decoding state restored from the open base (see PRJ_LECTURE_PROJET_BD);
@@ -270,15 +349,21 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     DEC_LECTEUR_MOD::PileLecture pile = DEC_LECTEUR_MOD::DEC_PRENDRE_PILE();
     ~GardePile() { DEC_LECTEUR_MOD::DEC_REMETTRE_PILE(std::move(pile)); }
   } garde;
-  if (!PRJ_COPIER_A_COTE(PRJ_NOM_DONNEES(nom), cdata)) return PRJ_MESSAGE(1108, 6);
-  if (!PRJ_COPIER_A_COTE(PRJ_NOM_INDEX(nom), cndex)) {
-    PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
-    return PRJ_MESSAGE(1108, 6);
+  // The project's files copied beside the base (the base still open).
+  std::string raison;
+  for (const auto& [source, cible] : {std::pair{PRJ_NOM_DONNEES(nom), cdata}, std::pair{PRJ_NOM_INDEX(nom), cndex}}) {
+    std::error_code ec;
+    raison = fs::exists(source, ec) ? PRJ_COPIER_A_COTE(source, cible, false) : "fichier " + source + " introuvable";
+    if (!raison.empty()) {
+      PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+      return PRJ_OUVERTURE_IMPOSSIBLE(raison);
+    }
   }
   int ier = 0;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR, VA, VA, KA, ier);
   if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
   if (ier != 0) {
+    const std::string veld = VLD_TEXTE_DERNIERE_ERREUR();
     PRJ_SUPPRIMER(cndex + SUFFIXE_NOUVEAU);
     PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
     std::int32_t etat = 0;
@@ -286,20 +371,32 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     int e = 0;
     VLD_ETAT_BASE(nbase, etat, desc, e);
     if (etat == 0 && !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
-    return PRJ_MESSAGE(1108, ier < 0 ? 2 : ier);
+    return PRJ_OUVERTURE_IMPOSSIBLE("ecriture du travail en cours dans la base de travail" +
+                                    (veld.empty() ? std::string() : " : " + veld));
   }
   const bool deplace = PRJ_RENOMMER(cndex, cndex + SUFFIXE_ANCIEN) && PRJ_RENOMMER(cdata, cdata + SUFFIXE_ANCIEN) &&
                        PRJ_RENOMMER(cdata + SUFFIXE_NOUVEAU, cdata) && PRJ_RENOMMER(cndex + SUFFIXE_NOUVEAU, cndex);
   if (!deplace || !PRJ_OUVRIR_BASE(nbase, ui, cndex, ud, cdata)) {
-    PRJ_MESSAGE(1108, 2);
+    if (!deplace)
+      PRJ_OUVERTURE_IMPOSSIBLE("remplacement de " + cndex + " et " + cdata + " par les fichiers du projet");
+    else if (PRJ_BASE_ENDOMMAGEE())
+      PRJ_ENDOMMAGE(VLD_TEXTE_DERNIERE_ERREUR());
+    else
+      PRJ_OUVERTURE_IMPOSSIBLE(VLD_TEXTE_DERNIERE_ERREUR());
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
   std::int32_t taille = 0, util = 0;
   PRJ_BLOC(KA, taille, util);
+  BD_NUM_MOD::BD_INCOHERENCE.clear();
   PRJ_RESTAURER_ETAT(taille, util, false, CAR, VA, VA, KA, ier);
   if (ier != 0) {
     // The project's state cannot be used: back to the work as it was.
-    PRJ_MESSAGE(1108, ier);
+    if (ier == BD_NUM_MOD::BD_INCOHERENT)
+      PRJ_ENDOMMAGE(BD_NUM_MOD::BD_INCOHERENCE);
+    else if (ier == QOR_SAV_COMMONS_MOD::SAV_ECHEC_BD && !VLD_TEXTE_DERNIERE_ERREUR().empty())
+      PRJ_ENDOMMAGE("lecture des donnees : " + VLD_TEXTE_DERNIERE_ERREUR());
+    else
+      PRJ_OUVERTURE_IMPOSSIBLE(PRJ_RAISON_RESTAURATION(ier));
     return PRJ_RETABLIR_BASE(nbase, ui, cndex, ud, cdata, CAR, VA, KA);
   }
   PRJ_SUPPRIMER(cndex + SUFFIXE_ANCIEN);
@@ -353,19 +450,26 @@ bool LOC_EXISTENCE_PROJET(int n, std::string_view nom) {
   return LOC_EXISTENCE_FICHIER(int(f.size()), f);
 }
 
-int LOC_EFFACE_FICHIER(int n, std::string_view nom) {
+int LOC_EFFACE_FICHIER(int n, std::string_view nom, std::string* raison) {
   const std::string f = PRJ_NOM(n, nom);
   std::error_code ec;
-  if (f.empty() || !fs::exists(f, ec) || PRJ_FICHIER_OUVERT(f)) return 1;
-  return fs::remove(f, ec) && !ec ? 0 : 1;
+  if (raison) raison->clear();
+  if (f.empty() || !fs::exists(f, ec)) {
+    if (raison) *raison = "fichier " + f + " introuvable";
+    return 1;
+  }
+  if (PRJ_FICHIER_OUVERT(f)) return 1;  // message 1117 said why
+  if (fs::remove(f, ec) && !ec) return 0;
+  if (raison) *raison = f + " (" + (ec ? ec.message() : std::string("non supprime")) + ")";
+  return 1;
 }
 
-int LOC_EFFACE_PROJET(int n, std::string_view nom) {
+int LOC_EFFACE_PROJET(int n, std::string_view nom, std::string* raison) {
   const std::string p = PRJ_NOM(n, nom);
   const std::string ind = PRJ_NOM_INDEX(p), dat = PRJ_NOM_DONNEES(p);
-  const int ier = LOC_EFFACE_FICHIER(int(ind.size()), ind);
+  const int ier = LOC_EFFACE_FICHIER(int(ind.size()), ind, raison);
   if (ier != 0) return ier;
-  return LOC_EFFACE_FICHIER(int(dat.size()), dat);
+  return LOC_EFFACE_FICHIER(int(dat.size()), dat, raison);
 }
 
 int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible) {
@@ -383,10 +487,10 @@ int LOC_DEFINITION_RELECTURE_PROJET(int mode, int ni, std::string_view base_inde
     if (LOC_EXISTENCE_PROJET(int(p.size()), p)) return PRJ_EXISTE_DEJA;
     if (!LOC_EXISTENCE_FICHIER(int(bi.size()), bi) || !LOC_EXISTENCE_FICHIER(int(bd.size()), bd))
       return PRJ_FICHIER_BASE_ABSENT;
-    return PRJ_COPIER_PAIRE(bi, bd, PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p)) ? PRJ_OK : PRJ_ECHEC_COPIE;
+    return PRJ_COPIER_PAIRE(bi, bd, PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p)).empty() ? PRJ_OK : PRJ_ECHEC_COPIE;
   }
   if (!LOC_EXISTENCE_PROJET(int(p.size()), p)) return PRJ_ABSENT;
-  return PRJ_COPIER_PAIRE(PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p), bi, bd) ? PRJ_OK : PRJ_ECHEC_COPIE;
+  return PRJ_COPIER_PAIRE(PRJ_NOM_INDEX(p), PRJ_NOM_DONNEES(p), bi, bd).empty() ? PRJ_OK : PRJ_ECHEC_COPIE;
 }
 
 // ---- commands -------------------------------------------------------------------------------------------
@@ -414,7 +518,11 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   std::string nom = PRJ_CHAINE(CAR);
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
   if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) {
-    ECRIRE_CONSOLE("=> Nouveau projet");
+    // No index file of that name: the name is taken for a project to come.
+    const std::string ind = PRJ_NOM_INDEX(nom), dat = PRJ_NOM_DONNEES(nom);
+    std::error_code ec;
+    ECRIRE_CONSOLE("=> Nouveau projet : " + nom + " (fichier " + ind + " non trouve" +
+                   (fs::exists(dat, ec) ? ", " + dat + " existe et sera remplace a l'enregistrement" : "") + ")");
     int ier = 0;
     PRJ_FIXER_NOM_COURANT(nom, ier);
     return;
@@ -497,12 +605,19 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
   if (!PRJ_DONNEES_MODIFIEES && code != CODE_ENREGISTRER) decision = NON;
   const std::string ci = PRJ_NOM(lg_index, cndex), cd = PRJ_NOM(lg_donnees, cdata);
   if (decision == OUI) {
+    // The saved state is that of a project named and not modified since.
+    const bool modifiees = PRJ_DONNEES_MODIFIEES;
     if (courant.empty() || cible == courant) PRJ_DONNEES_MODIFIEES = false;
-    if (courant.empty()) {
-      int ier = 0;
-      PRJ_FIXER_NOM_COURANT(cible, ier);
-    }
-    return PRJ_ENREGISTRER(nbase, ci, cd, cible, CAR, VA, KA);
+    int ier = 0;
+    if (courant.empty()) PRJ_FIXER_NOM_COURANT(cible, ier);
+    const Enregistrement r = PRJ_ENREGISTRER(nbase, ci, cd, cible, CAR, VA, KA);
+    if (r == ENR_FAIT) return;
+    // Not saved: the work stays as it was, unsaved, and the session goes on
+    // (the base reopened when the save had closed it).
+    PRJ_DONNEES_MODIFIEES = modifiees;
+    if (courant.empty()) PRJ_FIXER_NOM_COURANT("", ier);
+    action = r == ENR_BASE_FERMEE ? ACTION_ROUVRIR_BASE : ACTION_CONTINUER;
+    return;
   }
   int ier = 0;
   VLD_FERMETURE_BASE(nbase, ier);
@@ -523,6 +638,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
   if (cas != 1) return;
   const std::string nom = PRJ_CHAINE(CAR);
   int ier = 0;
+  std::string raison;
   if (DEC_MOD::TVD_ICLE(1) == CODE_PROJET) {
     auto champ = [](std::string s) {
       s.resize(20, ' ');
@@ -533,14 +649,18 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
       return QORERR_MOD::QORERR(1114, 1, s);
     }
     if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) return ECRIRE_CONSOLE("Projet non trouve ");
-    ier = LOC_EFFACE_PROJET(int(nom.size()), nom);
+    ier = LOC_EFFACE_PROJET(int(nom.size()), nom, &raison);
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du projet :" + nom + " ");
   } else {
     if (!LOC_EXISTENCE_FICHIER(int(nom.size()), nom)) return ECRIRE_CONSOLE("Fichier non trouve ");
-    ier = LOC_EFFACE_FICHIER(int(nom.size()), nom);
+    ier = LOC_EFFACE_FICHIER(int(nom.size()), nom, &raison);
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du fichier : " + nom + " ");
   }
-  if (ier != 0) QORERR_MOD::QORERR(1114, 3, ier);
+  // A file in use has had its message (1117); any other failure says why.
+  if (ier != 0 && !raison.empty()) {
+    int s = 0;
+    QORERR_MOD::QORERR(1127, 0, s, raison);
+  }
 }
 
 // ---- resuming decoding after a run ------------------------------------------------------------------------

@@ -8,7 +8,8 @@
 // it and restores the decoding state (PRJ_LECTURE_PROJET_BD).
 //
 // Commands (the principal decoder dispatches them with their keyword pending;
-// none returns a status: failures go through messages 1107, 1108 and 1114):
+// none returns a status: failures go through messages 1107, 1108, 1114 and
+// 1123 to 1128):
 //   284  PRJ_OUVERTURE_PROJET            show, name or open a project
 //   329  PRJ_FERMER_ENREGISTRER_PROJET   save (action 3: reopen the base)
 //   282  PRJ_FERMER_ENREGISTRER_PROJET   close, saving when asked (action 1)
@@ -17,9 +18,10 @@
 //
 // Safety of the files:
 //   - a save copies the closed base onto new files beside the project's
-//     (".nouveau"), synchronised, then renames them into place, data first
-//     and index last; a failed copy leaves the previous project whole and
-//     says so;
+//     (".nouveau"), synchronised, reads them back against the base, then
+//     renames them into place, data first and index last; a failed or
+//     differing copy leaves the previous project whole and says so (message
+//     1125), and the work stays as it was, unsaved;
 //   - an opening copies the project onto new files beside the base, and only
 //     then replaces the base; a failure before that leaves the base open and
 //     unchanged; a failed restore of the state leaves a valid open base, does
@@ -103,10 +105,12 @@ bool LOC_EXISTENCE_PROJET(int n, std::string_view nom);
 // Project file names.
 std::string PRJ_NOM_INDEX(std::string_view projet);
 std::string PRJ_NOM_DONNEES(std::string_view projet);
-// 0 erased; 1 missing, or open on a unit of the program, or not erasable.
-int LOC_EFFACE_FICHIER(int n, std::string_view nom);
+// 0 erased; 1 missing, or open on a unit of the program (message 1117), or
+// not erasable. `raison`, when given, says why in the user's terms (empty
+// after message 1117).
+int LOC_EFFACE_FICHIER(int n, std::string_view nom, std::string* raison = nullptr);
 // Index file first (its failure leaves the data file alone), then data file.
-int LOC_EFFACE_PROJET(int n, std::string_view nom);
+int LOC_EFFACE_PROJET(int n, std::string_view nom, std::string* raison = nullptr);
 // 0 copied (an existing target replaced once the copy is whole); 1 source
 // missing; 3 copy failed.
 int LOC_COPIE_FICHIER(int ns, std::string_view source, int nc, std::string_view cible);

@@ -430,13 +430,13 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
     x.type = TVD_ICLE(1);
     x.mot = TVD_ICLE(2);
     x.selecteur = TVD_ICLE(4);
-    x.cas = std::int32_t(std::trunc(TVD_X(1)));
-    x.objet = std::int32_t(std::trunc(TVD_X(2)));
-    x.section = std::int32_t(std::trunc(TVD_X(3)));
-    x.contr_g = std::int32_t(std::trunc(TVD_X(4)));
-    x.mode = std::int32_t(std::trunc(TVD_X(5)));
+    // Numbers beyond the integer range fail the item (message 1116).
+    const bool entiers = DEC_MOD::DEC_ENTIER(TVD_X(1), x.cas, "cas") && DEC_MOD::DEC_ENTIER(TVD_X(2), x.objet, "objet") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(3), x.section, "section") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(4), x.contr_g, "contrainte") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(5), x.mode, "mode");
     try {
-      ier = GET_EXTRAIRE(x, cas);
+      ier = entiers ? GET_EXTRAIRE(x, cas) : GET_ECHEC;
     } catch (const std::bad_alloc&) {
       int e = 0;
       QORERR_MOD::QORERR(2100, 1, e);

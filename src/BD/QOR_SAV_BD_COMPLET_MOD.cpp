@@ -1,6 +1,8 @@
 // The complete decoding state in the database ("+j").
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
@@ -76,7 +78,13 @@ bool CPL_ECRIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ie
 }
 
 // Sub-entity 2 read back; the kernel zone is set up afresh above the block.
+// Every size and position read is checked before anything is filled from
+// it: the top of the saved memory and the count of characters against the
+// block and CAR, the restored memory's header, then the module data read
+// with sub-entity 1 against what came back (SAV_ETAT_INCOHERENCE).
 bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  using BD_NUM_MOD::BD_HORS_BORNES;
+  using BD_NUM_MOD::BD_REFUSER;
   std::int32_t Z = 0, top = 0, haut = 0, util = 0;
   int st = 0;
   VAKA_MOD::VAKA_INFORMATIONS(Z, top, haut, util, KA, st);
@@ -86,19 +94,15 @@ bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier)
   VLD_MODULE::GardeSousEntite gs;
   std::int32_t T = 0, nc = 0;
   if (!BD_NUM_MOD::BD_TRANSFERER(T, ier, C::SAV_ECHEC_BD)) return false;
+  if (T < VAKA_MOD::VAKA_TAILLE_ENTETE) return BD_REFUSER(ier, BD_HORS_BORNES("sommet de la memoire", T, "en-tete"));
   if (st != 0 || T >= Z || std::int64_t(T) / 8 + 1 > VA.taille()) {
     ier = C::SAV_BLOC_INSUFFISANT;
     return false;
   }
   VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VA, 1, T / 8 + 1, iv);
   if (!CPL_BD(iv, ier)) return false;
-  const auto& o = C::QOR_ORIGINES_CALCUL;
-  if (o.octet_noyau < 1 || o.octet_noyau > Z || o.entier_noyau < 1) {
-    ier = C::SAV_BLOC_INSUFFISANT;
-    return false;
-  }
-  VAKA_MOD::VAKA_INITIALISER(Z - o.octet_noyau + 1, util, KA.depuis(o.entier_noyau), st);
   if (!BD_NUM_MOD::BD_TRANSFERER(nc, ier, C::SAV_ECHEC_BD)) return false;
+  if (nc < 0) return BD_REFUSER(ier, BD_HORS_BORNES("nombre de caracteres", nc, "negatif"));
   if (nc > CAR.taille()) {
     ier = C::SAV_FICHIERS_CAR;
     return false;
@@ -107,6 +111,20 @@ bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier)
     return false;
   CAR.sommet = nc;
   CAR.max_atteint = std::max(CAR.max_atteint, nc);
+  // The restored memory: a stack whose top is T, ending before the kernel
+  // zone; it is this block's size now (the project may come from a run with
+  // another memory size).
+  std::int32_t taille = 0, sommet = 0, haut_lu = 0, util_lu = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut_lu, util_lu, KA, st);
+  const std::int32_t limite = KA(6);
+  const auto& o = C::QOR_ORIGINES_CALCUL;
+  if (st != 0 || sommet != T || limite < 0 || (limite > 0 && (limite < T || limite >= o.octet_noyau)))
+    return BD_REFUSER(ier, "en-tete de la memoire restauree (sommet " + std::to_string(sommet) + ", limite " +
+                               std::to_string(limite) + ")");
+  const std::string incoherence = C::SAV_ETAT_INCOHERENCE(Z, T, nc);
+  if (!incoherence.empty()) return BD_REFUSER(ier, incoherence);
+  KA(1) = Z;
+  VAKA_MOD::VAKA_INITIALISER(Z - o.octet_noyau + 1, util, KA.depuis(o.entier_noyau), st);
   // The reader's work files, on their saved units with their record lengths.
   const std::pair<std::int32_t, std::int32_t> fichiers[] = {{C::SAV_UNITE_TOLMBCL, C::SAV_LGREC_TOLMBCL},
                                                             {C::SAV_UNITE_TOLMLST, C::SAV_LGREC_TOLMLST}};
@@ -121,6 +139,33 @@ bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier)
   }
   gs.valider(iv);
   return CPL_BD(iv, ier);
+}
+
+// Sub-entity 3: the fingerprint of every word written from the start of
+// sub-entity 1 to the end of the structure "+k" (VLD_EMPREINTE_*): a mark,
+// the number of words and the print (two words each, low word first). Mark 0:
+// no print (a save without the structure). A state without sub-entity 3 was
+// saved before the prints: nothing to compare.
+constexpr std::int32_t MARQUE_EMPREINTE = 1;
+bool CPL_EMPREINTE(int sens, bool avec_structure, int& ier) {
+  std::uint64_t h = 0;
+  std::int64_t n = 0;
+  VLD_EMPREINTE_ARRETER(h, n);
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(SLOT_J, 3, sens == 0 ? 4 : 3, iv);
+  if (sens == 1 && BD_NUM_MOD::BD_ECHEC(iv)) return VLD_EXT_CODE_ERREUR() == 1 || CPL_BD(iv, ier);
+  if (!CPL_BD(iv, ier)) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  std::array<std::int32_t, 5> v{avec_structure ? MARQUE_EMPREINTE : 0, std::int32_t(std::uint64_t(n) & 0xffffffffu),
+                                std::int32_t(std::uint64_t(n) >> 32), std::int32_t(h & 0xffffffffu),
+                                std::int32_t(h >> 32)};
+  const auto calcule = v;
+  if (!BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<std::int32_t>(v.data(), 5), ier, C::SAV_ECHEC_BD)) return false;
+  gs.valider(iv);
+  if (!CPL_BD(iv, ier)) return false;
+  if (sens == 1 && v[0] == MARQUE_EMPREINTE && v != calcule)
+    return BD_NUM_MOD::BD_REFUSER(ier, "contenu altere (somme de controle differente)");
+  return true;
 }
 
 }  // namespace
@@ -141,14 +186,32 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
       return;
     }
   }
+  // The base number and the connection level come back with the module data;
+  // a restore that fails keeps this run's, so that the work can be restored
+  // from another base.
+  struct GardeBase {
+    bool lecture;
+    std::int32_t base = BD_NUM_MOD::BD_NUM_BASE, niveau = BD_NUM_MOD::BD_NIVEAU_CONNEXION;
+    int& ier;
+    ~GardeBase() {
+      if (lecture && ier != 0) BD_NUM_MOD::BD_NUM_BASE = base, BD_NUM_MOD::BD_NIVEAU_CONNEXION = niveau;
+    }
+  } garde_base{.lecture = !ecriture, .ier = ier};
   int iv = 0;
   VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, SLOT_J, "+j", iv);
   if (!CPL_BD(iv, ier)) return;
   {
     VLD_MODULE::GardeConnexion gc(SLOT_J);
+    struct GardeEmpreinte {
+      ~GardeEmpreinte() {
+        std::uint64_t h = 0;
+        std::int64_t n = 0;
+        VLD_EMPREINTE_ARRETER(h, n);
+      }
+    } ge;
+    VLD_EMPREINTE_DEMARRER();
     if (!CPL_COMMONS(ecriture ? 0 : 1, ier)) return;
     if (ecriture ? !CPL_ECRIRE_BLOC(CAR, VA, KA, ier) : !CPL_LIRE_BLOC(CAR, VA, KA, ier)) return;
-    if (!ecriture) GST_GESTION_EDITION::GST_TITRES_DEPUIS_CAR(CAR);
     if (mode != 0) {
       // The origins are those just restored when reading.
       VUES::VueV WB;
@@ -160,6 +223,9 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
       BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(ecriture ? 0 : 1, VA, KA, WB, KB, ier);
       if (ier != 0) return;
     }
+    if (!CPL_EMPREINTE(ecriture ? 0 : 1, mode != 0, ier)) return;
+    // The titles come from the characters checked with the rest.
+    if (!ecriture) GST_GESTION_EDITION::GST_TITRES_DEPUIS_CAR(CAR);
     gc.fermer(iv);
     if (!CPL_BD(iv, ier)) return;
   }

@@ -6,6 +6,7 @@
 // once its own transfers have succeeded.
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -333,6 +334,52 @@ void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier) {
   }
   if (!LOC_TRANSFERER(sens, 1, NB_RANGEES, ier) || sens == 0) return;
   DEC_MOD::DEC_ETAT_DEPUIS_SAUVEGARDE();
+}
+
+std::string SAV_ETAT_INCOHERENCE(std::int64_t octets_bloc, std::int64_t sommet, std::int64_t sommet_car) {
+  namespace P = QOR_PARAMETRES_MOD;
+  using BD_NUM_MOD::BD_HORS_BORNES;
+  if (P::BD_NUM_BASE != 1) return BD_HORS_BORNES("numero de base", P::BD_NUM_BASE, "1");
+  if (P::BD_NIVEAU_CONNEXION < 1 || P::BD_NIVEAU_CONNEXION > 14)
+    return BD_HORS_BORNES("niveau de connexion", P::BD_NIVEAU_CONNEXION, "1 a 14");
+  if (SAV_UNITE_TOLMBCL != UNITES_MOD::UNITE_TOLMBCL || SAV_UNITE_TOLMLST != UNITES_MOD::UNITE_TOLMLST ||
+      SAV_LGREC_TOLMBCL < 0 || SAV_LGREC_TOLMLST < 0)
+    return "fichiers de travail du lecteur (unites " + std::to_string(SAV_UNITE_TOLMBCL) + ", " +
+           std::to_string(SAV_UNITE_TOLMLST) + ")";
+  // The kernel zone starts at an 8-byte boundary above the restored memory
+  // and leaves room for its header in the block; its three origins agree.
+  const auto& o = QOR_ORIGINES_CALCUL;
+  const std::int64_t octet = o.octet_noyau;
+  if (octet < 1 || (octet - 1) % 8 != 0 || octet - 1 < sommet || octet + 2 * VAKA_MOD::VAKA_TAILLE_ENTETE > octets_bloc ||
+      o.entier_noyau != (octet - 1) / 4 + 1 || o.reel_noyau != (octet - 1) / 8 + 1 || o.reel < 1 ||
+      o.reel > o.reel_noyau)
+    return BD_HORS_BORNES("debut de la memoire de calcul", octet,
+                          "apres l'octet " + std::to_string(sommet) + ", bloc de " + std::to_string(octets_bloc));
+  if (QOR_TGA_MOD::TGA_OK_DCOL()) {
+    const std::int64_t l0 = QOR_TGA_MOD::TGA_L0DCOL();
+    const std::int64_t n = std::max({M::MDL_NB_MAX_APPUI, M::MDL_NB_APPUI, 0});
+    if (l0 < 6 || l0 + n > sommet / 4) return BD_HORS_BORNES("table des decollements", l0, "memoire restauree");
+  }
+  // A name lies in the restored characters; its zone, rewritten by a later
+  // save, inside the table.
+  auto nom = [&](const char* quoi, const NomDansCar& n, std::int32_t lg_max) -> std::string {
+    if (n.lg < 0 || n.lg > n.lg_max || n.lg_max < 0 || n.lg_max > lg_max || n.debut < 0 ||
+        (n.lg > 0 && (n.debut < 1 || std::int64_t(n.debut) + n.lg - 1 > sommet_car)) ||
+        (n.debut > 0 && std::int64_t(n.debut) + n.lg_max - 1 > CAR_MOD::CAR.taille()))
+      return std::string(quoi) + " (" + std::to_string(n.debut) + ", longueur " + std::to_string(n.lg) + ")";
+    return {};
+  };
+  namespace PR = PRJ_PROJET_MOD;
+  const std::int32_t zone_projet = P::PRJ_LG_ZONE_NOM > 0 ? P::PRJ_LG_ZONE_NOM : PR::PRJ_LG_MAX_NOM;
+  for (const std::string& r :
+       {nom("nom du fichier erreur", SAV_NOM_ERREUR, 1024), nom("nom du fichier listing", SAV_NOM_LISTING, 1024),
+        nom("nom du projet", NomDansCar{zone_projet, PR::PRJ_LG_NOM_COURANT, PR::PRJ_POS_NOM_COURANT}, zone_projet)})
+    if (!r.empty()) return r;
+  if (CAR_MOD::CAR.max_atteint > CAR_MOD::CAR.taille() || CAR_MOD::CAR.max_atteint < 0)
+    return BD_HORS_BORNES("table des caracteres", CAR_MOD::CAR.max_atteint, "taille " + std::to_string(CAR_MOD::CAR.taille()));
+  std::string r = M::MDL_ETAT_INCOHERENCE(octets_bloc - octet + 1);
+  if (r.empty()) r = DEC_LECTEUR_MOD::DEC_ETAT_INCOHERENCE(sommet / 4, sommet / 8, sommet_car);
+  return r;
 }
 
 void SAV_NOMS_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier) {

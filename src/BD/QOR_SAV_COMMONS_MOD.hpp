@@ -104,6 +104,17 @@ void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier);
 // The first group only.
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier);
 
+// What is wrong, in the user's terms, with the module data just read back
+// ("" when this program can have written them), once the work memory and the
+// character table restored with them are known: `octets_bloc` the size of
+// the block they come back in, `sommet` the top of the restored memory in
+// bytes, `sommet_car` that of CAR. Checked: the base number and connection
+// level, the reader's work files, the computation origins (the kernel zone
+// above the restored memory, inside the block), the uplift table inside the
+// restored memory, the names kept in CAR, the model's data (with the kernel
+// zone's size), the reader's state.
+std::string SAV_ETAT_INCOHERENCE(std::int64_t octets_bloc, std::int64_t sommet, std::int64_t sommet_car);
+
 // Copies the open error file's and listing file's names into their zones of
 // CAR (reserving the zones the first time). Status 0 or SAV_FICHIERS_CAR.
 void SAV_NOMS_VERS_CAR(CAR_MOD::TabCar& CAR, int& ier);

@@ -447,6 +447,46 @@ void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA
   ier = LECT_OK;
 }
 
+std::string DEC_ETAT_INCOHERENCE(std::int64_t nb_entiers, std::int64_t nb_reels, std::int64_t sommet_car) {
+  const auto& e = DEC_ETAT_LECTEUR;
+  // The first words of the memory are its header (six integers, three reals).
+  constexpr std::int64_t ENTETE_ENTIERS = 6, ENTETE_REELS = 3;
+  struct Zone {
+    const char* quoi;
+    std::int64_t debut, longueur, fin;  // first index, length, last index allowed
+    std::int64_t premier;               // first index allowed
+  };
+  const std::int64_t niveaux = e.nb_max_niveaux;
+  const Zone zones[] = {
+      {"pile de lecture", e.origine_pile, niveaux * e.lg_entree, nb_entiers, ENTETE_ENTIERS + 1},
+      {"liste externe", e.origine_liste_ext, std::max<std::int64_t>(e.lg_liste_ext, 1), nb_entiers, ENTETE_ENTIERS + 1},
+      {"table des variables", e.origine_var_k, 4 * std::max<std::int64_t>(e.nb_max_var, 1), nb_entiers,
+       ENTETE_ENTIERS + 1},
+      {"valeurs des variables", e.origine_var_v, std::max<std::int64_t>(e.nb_max_var, 1), nb_reels, ENTETE_REELS + 1},
+      {"lignes lues", e.debut_tampons, niveaux * e.lg_ligne, sommet_car, 1},
+      {"noms des fichiers lus", e.debut_noms, niveaux * e.lg_nom, sommet_car, 1},
+      {"zone des mots", e.debut_zone_mot, e.taille_zone_mot, sommet_car, 1},
+      {"zone des textes", e.debut_zone_texte, e.lg_max_texte, sommet_car, 1},
+      {"noms des variables", e.debut_noms_var, std::max<std::int64_t>(e.nb_max_var, 1) * e.lg_max_mot, sommet_car, 1},
+  };
+  for (const Zone& z : zones)
+    if (z.longueur < 1 || z.debut < z.premier || z.debut + z.longueur - 1 > z.fin)
+      return std::string(z.quoi) + " " + std::to_string(z.debut) + " a " + std::to_string(z.debut + z.longueur - 1) +
+             " (memoire " + std::to_string(z.fin) + ")";
+  if (e.lg_entree != DEC_MOD::NIV_LG_ENTREE || e.nb_niveaux < 1 || e.nb_niveaux > e.nb_max_niveaux)
+    return "niveaux de lecture " + std::to_string(e.nb_niveaux) + " sur " + std::to_string(e.nb_max_niveaux);
+  if (e.nb_var < 0 || e.nb_var > e.nb_max_var)
+    return "nombre de variables " + std::to_string(e.nb_var) + " (maximum " + std::to_string(e.nb_max_var) + ")";
+  if (e.lg_mot < 0 || e.lg_ligne < 1 || e.lg_max_mot < 1 || e.lg_max_texte < 1 ||
+      e.taille_zone_mot < std::max(e.lg_ligne, e.lg_max_texte))
+    return "longueurs de ligne, de mot ou de texte du lecteur";
+  if (e.lg_chaine < 0 || (e.lg_chaine > 0 && (e.pos_chaine < 1 ||
+      std::int64_t(e.pos_chaine) + e.lg_chaine - 1 > sommet_car)))
+    return "texte lu " + std::to_string(e.pos_chaine) + " longueur " + std::to_string(e.lg_chaine);
+  if (e.nb_en_attente < 0) return "mots en attente " + std::to_string(e.nb_en_attente);
+  return {};
+}
+
 void DEC_DEPOSER_LIGNE(std::string_view ligne, int& ier) {
   if (!DEC_ETAT_LECTEUR.init) {
     ier = DEC_MOD::ERR_NON_INITIALISE;

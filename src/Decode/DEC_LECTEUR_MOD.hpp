@@ -105,6 +105,14 @@ void DEC_VIDER_PILE();
 // or 1 when a file is missing or cannot be opened (the level is dropped).
 void DEC_ROUVRIR_PILE_FICHIERS(int& ier);
 
+// What is wrong, in the user's terms, with the reader's state just read back
+// from a base ("" when this program can have written it): its tables must lie
+// in the work memory restored with it (nb_entiers integers and nb_reels reals
+// from the first, past the memory's header), its areas in the character
+// table (its first sommet_car characters), its counts within their
+// capacities.
+std::string DEC_ETAT_INCOHERENCE(std::int64_t nb_entiers, std::int64_t nb_reels, std::int64_t sommet_car);
+
 // The input stack as it stands, kept aside while the decoding state is
 // replaced by a project's (opening a project restores its model and
 // definitions; reading goes on from where the opening command was read):

@@ -2,6 +2,7 @@
 // The terminal is the program's window: its title shows " QOR version ".
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   QOR_TITRE_FENETRE();
+  // A file grown past the system's size limit is a write that fails and is
+  // reported, not the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv, argv + argc);
   return QOR_LIB_PRINCIPAL0::QOR_PROGRAMME_PRINCIPAL(arguments);
 }

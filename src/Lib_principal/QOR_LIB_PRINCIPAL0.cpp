@@ -11,6 +11,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
@@ -27,6 +28,7 @@
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
@@ -193,6 +195,8 @@ void QOR_INSTALLER_SERVICES() {
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
   // Generalised-stress definitions read by the results writers.
   CMB_INSTALLER_SERVICES();
+  // The structure size command grows the kernel's structure through the base.
+  MDL_VOISINS_MOD::VOISINS().BD_RECONSTRUIRE_STRUCTURE.installer(BD_ECRIRE_LIRE_STR_BD_MOD::STR_RECONSTRUIRE_NOYAU);
   // Load cases and phasing: activation, phasing state, phase sequences.
   CHG_INSTALLER_MOD::CHG_INSTALLER();
   // Each subsystem that lower layers call up the layers installs its

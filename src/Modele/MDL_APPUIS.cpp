@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
@@ -45,8 +46,10 @@ constexpr std::int32_t POS_TROP_DE_VALEURS = 524;
 constexpr std::int32_t POS_GROUPE_SUIVANT = 33;
 constexpr std::int32_t POS_LIGNE_SUIVANTE = 90;
 constexpr int CODE_ACTIVER = 68;
+// A support number of the list refused as beyond the integer range (already
+// reported).
+constexpr std::int32_t APP_REFUSE = std::numeric_limits<std::int32_t>::min();
 
-std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
 
 // Half-matrix index of term (r, c), r <= c, column by column.
 int MDL_DEMI(int r, int c) { return r <= c ? c * (c - 1) / 2 + r : r * (r - 1) / 2 + c; }
@@ -91,7 +94,7 @@ void ACT_ENSEMBLE(bool tous, const std::vector<double>& liste, std::int32_t nb_d
     if (tous) {
       lire_num(k, n);
     } else {
-      n = MDL_ENTIER(liste[std::size_t(k - 1)]);
+      if (!DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], n)) continue;
       if (n <= 0) {
         MDL_MESSAGE(message, n, 1);
         continue;
@@ -147,7 +150,12 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
               cas = APP_CAS_FIN;
               return;
             }
-            for (std::int32_t i = 0; i < nb; ++i) KA(indice_liste + i) = MDL_ENTIER(liste[std::size_t(i)]);
+            // A number beyond the integer range is reported here and its
+            // support left out (APP_REFUSE), keeping the list's order.
+            for (std::int32_t i = 0; i < nb; ++i) {
+              std::int32_t n = 0;
+              KA(indice_liste + i) = DEC_MOD::DEC_ENTIER(liste[std::size_t(i)], n, "appui") ? n : APP_REFUSE;
+            }
           }
           DEC_MOD::DEC_LISTE_NB() = 0;
           for (int i = 1; i <= nterms; ++i) TVD_XX(i) = 0;
@@ -258,10 +266,14 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
     const std::array<double, 3> rot_ligne = rot;
     for (std::int32_t i = 1; i <= nb; ++i) {
       const std::int32_t n = numeros[std::size_t(i - 1)];
+      if (n == APP_REFUSE) continue;
       if (n <= 0) {
         MDL_MESSAGE(MSG_NUMERO_APPUI, n, 1);
         continue;
       }
+      // The node given with the support, a whole number, before anything is made.
+      std::int32_t noeud_liste = 0;
+      if (liste_noeuds && !DEC_MOD::DEC_ENTIER(VA.lire(origine_noeuds + i - 1), noeud_liste, "noeud")) continue;
       // What this support receives: the line's data, or its own for case 2.
       int genre = cas == APP_CAS_ELASTIQUE ? APP_CAS_ELASTIQUE : APP_CAS_RIGIDE;
       std::array<int, 6> dirs{};
@@ -294,7 +306,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
         PRS_MOD::PRS_FIXER_NUM_APPUI(a, n);
         PRS_MOD::PRS_FIXER_ACTIF_APPUI(a, MDL_CREATION_ACTIVE());
       }
-      const std::int32_t m = liste_noeuds ? MDL_ENTIER(VA.lire(origine_noeuds + i - 1)) : noeud_defaut;
+      const std::int32_t m = liste_noeuds ? noeud_liste : noeud_defaut;
       if (m <= 0) {
         MDL_MESSAGE(MSG_NUMERO_APPUI, m, 2);
         continue;

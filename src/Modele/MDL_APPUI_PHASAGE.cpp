@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -23,8 +24,6 @@ namespace {
 enum : int { MSG_MODIFICATION = 2025 };  // status 1 memory, 2 undefined, 3 node, 4 uplift off
 enum : int { GENRE_RIGIDE = 3, GENRE_ELASTIQUE = 6 };
 
-std::int32_t APH_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
-
 // A support of the set: internal number, and the node that replaces its own
 // (0: none).
 struct Cible {
@@ -38,14 +37,15 @@ std::vector<Cible> APH_ENSEMBLE(std::int32_t nb, const double* liste) {
     return r;
   }
   for (std::int32_t k = 1; k <= (nb + 1) / 2; ++k) {
-    const std::int32_t n = APH_ENTIER(liste[2 * k - 2]);
+    std::int32_t n = 0, m = 0;
+    if (!DEC_MOD::DEC_ENTIER(liste[2 * k - 2], n, "appui")) continue;
+    if (2 * k <= nb && !DEC_MOD::DEC_ENTIER(liste[2 * k - 1], m, "noeud")) continue;
     Cible c;
     MDL_APPUI_RECHERCHE_NUM_INT(n, c.appui);
     if (c.appui == 0) {
       MDL_MESSAGE(MSG_MODIFICATION, n, 2);
       continue;
     }
-    const std::int32_t m = 2 * k <= nb ? APH_ENTIER(liste[2 * k - 1]) : 0;
     if (m > 0) MDL_NOEUD_RECHERCHE_NUM_INT(m, c.noeud);
     r.push_back(c);
   }
@@ -71,8 +71,17 @@ void APH_ACTIVER(std::int32_t i, VueK KB, bool& erreur) {
 void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* liste, std::int32_t nb_reels,
                               const double* reels, VueK KA, VueV WB, VueV VB, VueK KB, bool& erreur) {
   erreur = false;
-  const auto ensemble = APH_ENSEMBLE(nb, liste);
   const int ndl = MDL_NB_DDL, nterms = MDL_NB_DDL_SYM;
+  // The kind, the uplift code and the blocked directions, whole numbers: one
+  // beyond the integer range drops the modification.
+  std::array<std::int32_t, 2 + 6> entiers{0, -1};
+  const int nb_entiers = std::min(nb_reels, 2 + ndl);
+  for (int j = 0; j < nb_entiers; ++j)
+    if (!DEC_MOD::DEC_ENTIER(reels[j], entiers[std::size_t(j)])) {
+      erreur = true;
+      return;
+    }
+  const auto ensemble = APH_ENSEMBLE(nb, liste);
   for (const auto& c : ensemble) {
     std::int32_t num = 0;
     PRS_MOD::PRS_LIRE_NUM_APPUI(c.appui, num);
@@ -99,8 +108,8 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
       genre = GENRE_ELASTIQUE;
     }
     if (c.noeud > 0) noeud = c.noeud;
-    const int u = nb_reels >= 1 ? APH_ENTIER(reels[0]) : 0;
-    const int code = nb_reels >= 2 ? APH_ENTIER(reels[1]) : -1;
+    const int u = entiers[0];
+    const int code = entiers[1];
     if (code >= 0) {
       if (QOR_TGA_MOD::TGA_OK_DCOL())
         KA(QOR_TGA_MOD::TGA_L0DCOL() + c.appui) = code;
@@ -109,7 +118,7 @@ void MDL_APPUI_MODIFIER_LISTE(bool redefinir, std::int32_t nb, const double* lis
     }
     if (u == GENRE_RIGIDE) {
       genre = GENRE_RIGIDE;
-      for (int j = 1; j <= std::min(nb_reels - 2, ndl); ++j) dirs[std::size_t(j - 1)] = APH_ENTIER(reels[j + 1]);
+      for (int j = 1; j <= std::min(nb_reels - 2, ndl); ++j) dirs[std::size_t(j - 1)] = entiers[std::size_t(j + 1)];
     } else if (u == GENRE_ELASTIQUE) {
       genre = GENRE_ELASTIQUE;
       for (int j = 1; j <= std::min(nb_reels - 2, nterms); ++j) demi[std::size_t(j - 1)] = reels[j + 1];

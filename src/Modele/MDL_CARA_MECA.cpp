@@ -72,7 +72,6 @@ std::vector<double> LISTE_SPECIALE;             // bar numbers of the special bl
 bool TOUTES_BARRES = false;
 int DIRECTION_LINEAIRE = 0;
 
-std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
 bool ESPACE() { return MDL_TYPE_PB == TYPE_ESPACE; }
 
 void CAR_EFFACER_TRAVAIL() {
@@ -136,7 +135,8 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
     if (section == 0) section = e.num_section;
     if (armature == 0 && !e.armatures.empty()) armature = e.armatures.front();
   }
-  const std::int32_t S = MDL_ENTIER(section);
+  std::int32_t S = 0, R = 0;
+  if (!DEC_MOD::DEC_ENTIER(section, S, "section") || !DEC_MOD::DEC_ENTIER(armature, R, "armature")) return ier;
   if (S > 0) {
     double p1 = 0, p2 = 0;
     int st = 1;
@@ -152,7 +152,6 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
     }
     e.num_section = S;
   }
-  const std::int32_t R = MDL_ENTIER(armature);
   if (R > 0) {
     int st = 1;
     v.ARM_ARMATURE_RECHERCHE(R, st);
@@ -175,7 +174,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
       i = k;
       PRS_MOD::PRS_LIRE_NUM_BAR(k, u);
     } else {
-      u = k <= std::int32_t(liste.size()) ? MDL_ENTIER(liste[std::size_t(k - 1)]) : 0;
+      if (k <= std::int32_t(liste.size()) && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], u, "barre")) continue;
       if (u <= 0) {
         MDL_MESSAGE(MSG_NUMERO_BARRE, u);
         continue;
@@ -286,8 +285,10 @@ void CAR_LOI_VARIABLE(int cas) {
 
 // Returns false when the block names a zone beyond those the slots hold.
 bool CAR_FONDATION() {
-  const int nz = MDL_ENTIER(TVD_X(2));
-  if (nz > (ESPACE() ? NB_MAX_ZONES_ESPACE : NB_MAX_ZONES_PLAN)) return false;
+  // A zone count beyond the integer range is one beyond the slots too.
+  std::int32_t nz = 0;
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(2), nz, "zones") || nz > (ESPACE() ? NB_MAX_ZONES_ESPACE : NB_MAX_ZONES_PLAN))
+    return false;
   TYPE_CARA = {CLASSE_FONDATION, 0, 0, nz};
   NB_ZONES_BLOC = nz;
   auto constante = [](int slot, int pos) {

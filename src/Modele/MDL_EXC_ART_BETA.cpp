@@ -36,7 +36,6 @@ struct Messages {
 // Applies the line to one bar; returns false to drop the line's remaining bars.
 using Application = std::function<bool(std::int32_t i, std::int32_t b, bool existe, const Messages& m)>;
 
-std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
 
 // The line's bars: every bar (item 11) or the list, created when unknown.
 // Returns false when the bar maximum ends the command.
@@ -50,7 +49,8 @@ bool EAB_BARRES(VueV VA, const Messages& m, const Application& appliquer) {
     return true;
   }
   for (double v : MDL_LISTE_LUE(VA)) {
-    const std::int32_t b = MDL_ENTIER(v);
+    std::int32_t b = 0;
+    if (!DEC_MOD::DEC_ENTIER(v, b, "barre")) continue;
     if (b < 1) {
       MDL_MESSAGE(m.numero_barre, b);
       continue;

@@ -105,7 +105,9 @@ std::vector<Objet> GEO_OBJETS(std::int32_t nb_liste, std::span<const double> lis
     for (std::int32_t i = 1; i <= compteur; ++i) r.push_back({i, numeros[std::size_t(i - 1)]});
   } else {
     for (std::int32_t k = 0; k < nb_liste; ++k) {
-      const std::int32_t u = std::int32_t(std::trunc(liste[std::size_t(k)]));
+      // A number beyond the integer range is reported and not listed.
+      std::int32_t u = 0;
+      if (!DEC_MOD::DEC_ENTIER(liste[std::size_t(k)], u)) continue;
       std::int32_t i = 0;
       recherche(u, i);
       r.push_back({i, u});

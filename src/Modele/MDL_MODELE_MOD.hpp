@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
@@ -85,6 +86,25 @@ inline bool MDL_CREATION_ACTIVE() { return MDL_MODE_ACTIVATION == 0; }
 // project opening): the numbering lookups rebuild their index, and the
 // reader's problem-type map takes the saved computation options again.
 void MDL_REPRENDRE_ETAT_RESTAURE();
+
+// ---- sizes asked for or read back ------------------------------------------------------
+// Bytes that maxima of the structure size command take once the structure is
+// created: the kernel's tables (QRN_OCTETS_STRUCTURE, a type not known yet
+// counting as a plane frame) and the model's own per-object tables (numbering
+// lists, study-point counts, fibre records, uplift words). Negative maxima
+// count as 0.
+std::int64_t MDL_OCTETS_MAXIMA(int type_pb, std::int64_t nmax_noeuds, std::int64_t nmax_barres,
+                               std::int64_t nmax_appuis);
+// What is wrong, in the user's terms, with the structure sizes just read
+// back from a base ("" when this program can have written them): a problem
+// type, dimension and degrees of freedom that do not go together, a count
+// below 0 or beyond its maximum, objects without a problem type, maxima whose
+// tables would not fit a kernel zone of `octets_zone` bytes.
+std::string MDL_DIMENSIONS_INCOHERENCE(std::int64_t octets_zone);
+// The same, and calculation options that do not follow from the problem
+// type, a negative number of study points, an activation mode other than 0
+// and 1.
+std::string MDL_ETAT_INCOHERENCE(std::int64_t octets_zone);
 
 // ---- helpers shared by the commands ---------------------------------------------------
 // Prints numbered message `numero` with its parameter; `statut` selects the

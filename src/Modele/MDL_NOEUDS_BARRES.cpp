@@ -38,8 +38,6 @@ using QRN::PTE_MEMOIRE;
 constexpr int PTE_SANS_TABLE = QRN::PTE_PAS_DE_POINTS;
 constexpr int PTE_CODE_EFFORTS = 1;
 
-std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
-
 // The two end study points of bar b, numbered after the last one handed out.
 // A failure leaves no point on the bar and is reported.
 void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
@@ -76,8 +74,9 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
                           std::int32_t nb_drapeaux, const DEC_MOD::Tab1<std::int32_t, DEC_MOD::DEC_NB_IMSG>& IMSG,
                           VueV WB, VueK KB) {
   for (std::int32_t k = 1; k <= n; ++k) {
-    std::int32_t u = num;
-    if (mode == 0) u = num = MDL_ENTIER(liste[std::size_t(k - 1)]);
+    // A number beyond the integer range is reported and skipped.
+    if (mode == 0 && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], num, "noeud")) continue;
+    const std::int32_t u = num;
     if (u < 1) {
       MDL_MESSAGE(MSG_NOEUD_NON_AUTORISE, u);
     } else {
@@ -98,7 +97,8 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
       QRN::QRN_DEF_LECT_NOEUDS(1, i, X.span().first(std::size_t(MDL_NB_COORD)), WB, KB, e);
     }
     if (mode == 1) {
-      num += inc;
+      // A generation running past the integer range stops there.
+      if (k < n && !DEC_MOD::DEC_ENTIER(double(num) + inc, num, "noeud")) break;
       for (int c = 1; c <= MDL_NB_COORD; ++c) X(c) += X(c + 3);
     }
   }
@@ -116,8 +116,8 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
                           std::int32_t noeuds[2], VueV WB, VueK KB, int& ier) {
   ier = MDL_OK;
   for (std::int32_t k = 1; k <= n; ++k) {
-    std::int32_t b = num;
-    if (mode == 0) b = num = MDL_ENTIER(liste[std::size_t(k - 1)]);
+    if (mode == 0 && !DEC_MOD::DEC_ENTIER(liste[std::size_t(k - 1)], num, "barre")) continue;
+    const std::int32_t b = num;
     if (b < 1) {
       MDL_MESSAGE(MSG_BARRE_NON_AUTORISEE, b);
     } else {
@@ -164,11 +164,11 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
           MDL_POINTS_EXTREMITES(i, WB, KB);
       }
     }
-    if (mode == 1) {
-      noeuds[0] = MDL_ENTIER(double(noeuds[0]) + X(5));
-      noeuds[1] = MDL_ENTIER(double(noeuds[1]) + X(7));
-      num += inc;
-    }
+    if (mode == 1 && k < n &&
+        (!DEC_MOD::DEC_ENTIER(double(noeuds[0]) + X(5), noeuds[0], "noeud") ||
+         !DEC_MOD::DEC_ENTIER(double(noeuds[1]) + X(7), noeuds[1], "noeud") ||
+         !DEC_MOD::DEC_ENTIER(double(num) + inc, num, "barre")))
+      return;
   }
 }
 
@@ -213,7 +213,9 @@ void MDL_DEF_NOEUD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int
 void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   NB_LIGNES(MDL_GRAMMAIRES_MOD::GRAM_BARRE(), 7, 0, MSG_BARRES, 4, [&](const std::vector<double>& liste) {
     std::int32_t num = 0;
-    std::int32_t noeuds[2] = {MDL_ENTIER(TVD_X(1)), MDL_ENTIER(TVD_X(2))};
+    std::int32_t noeuds[2] = {0, 0};
+    if (!DEC_MOD::DEC_ENTIER(TVD_X(1), noeuds[0], "noeud") || !DEC_MOD::DEC_ENTIER(TVD_X(2), noeuds[1], "noeud"))
+      return true;  // the line is dropped
     MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0, noeuds, WB, KB,
                                                ier);
     return ier == 0;
@@ -227,9 +229,11 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
   std::int32_t position = 1;
   const int cas = g.decoder(position, 0, 3, CAR, VA, KA, ier);
   if (ier != 0) return;
-  const std::int32_t n = MDL_ENTIER(TVD_X(1));
-  std::int32_t num = MDL_ENTIER(TVD_X(2));
-  std::int32_t inc = MDL_ENTIER(TVD_X(3));
+  std::int32_t n = 0, num = 0, inc = 0;
+  if (cas >= GEN_NOEUDS_POS && cas <= GEN_BARRES_NOMMEES &&
+      (!DEC_MOD::DEC_ENTIER(TVD_X(1), n, "nombre") || !DEC_MOD::DEC_ENTIER(TVD_X(2), num, "numero") ||
+       !DEC_MOD::DEC_ENTIER(TVD_X(3), inc, "increment")))
+    return;
   if (inc == 0) inc = 1;
   switch (cas) {
     case GEN_NOEUDS_POS:
@@ -256,7 +260,9 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
     }
     case GEN_BARRES:
     case GEN_BARRES_NOMMEES: {
-      std::int32_t noeuds[2] = {MDL_ENTIER(TVD_X(4)), MDL_ENTIER(TVD_X(6))};
+      std::int32_t noeuds[2] = {0, 0};
+      if (!DEC_MOD::DEC_ENTIER(TVD_X(4), noeuds[0], "noeud") || !DEC_MOD::DEC_ENTIER(TVD_X(6), noeuds[1], "noeud"))
+        return;
       MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(1, n, {}, TVD_X, num, inc, noeuds, WB, KB, ier);
       return;
     }

@@ -32,7 +32,6 @@ constexpr std::int32_t POS_ABSCISSES = 90, POS_SELECTION = 26;
 constexpr double TOLERANCE_ABSCISSE = 1e-5;
 constexpr int CODE_EFFORTS = 1, CODE_DEPLACEMENTS = 2, CODE_LES_DEUX = 3;
 
-std::int32_t MDL_ENTIER(double x) { return std::int32_t(std::trunc(x)); }
 
 struct Point {
   int barre = 0, genre = 0, code = 0;
@@ -123,7 +122,11 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
           DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // item 11 is used
         } else {
           try {
-            for (double v : MDL_LISTE_LUE(VA)) selection.push_back(MDL_ENTIER(v));
+            // A number beyond the integer range is reported and left out.
+            for (double v : MDL_LISTE_LUE(VA)) {
+              std::int32_t b = 0;
+              if (DEC_MOD::DEC_ENTIER(v, b, "barre")) selection.push_back(b);
+            }
           } catch (const std::bad_alloc&) {
             MDL_MESSAGE(MSG_SECTIONS, 2);
             break;  // reading goes on at the same position

@@ -27,6 +27,8 @@ namespace {
 enum : int {
   MSG_PARAM_STRUCTURE = 1001,  // 2 bad value, 1 primary memory, other: secondary memory
   MSG_OPTION_CALCUL = 1002,    // 1 bad option, 2 secondary memory, 3 + page status
+  MSG_TAILLE_DEFINIS = 1123,   // maxima below the objects defined
+  MSG_TAILLE_MEMOIRE = 1124,   // maxima whose tables do not fit the work memory
 };
 constexpr int PARAM_VALEUR_INCORRECTE = 2;
 constexpr int PARAM_MEMOIRE_PRIMAIRE = 1;
@@ -46,8 +48,55 @@ constexpr LigneType TYPES[3] = {
     {10, TYPE_ESPACE, 3, 3, {1, 2, 3, 1, 2, 3, 4, 5, 6, 7}},
 };
 
+// Maxima of the structure size command that can be taken: none below the
+// objects defined (message 1123), tables that fit the kernel zone and an
+// uplift table that fits the decoding work memory (message 1124).
+bool MDL_TAILLE_ADMISE(const std::int32_t lus[3], VueK KA, VueK KB) {
+  const std::int32_t definis[3] = {MDL_NB_NOEUD, MDL_NB_BAR, MDL_NB_APPUI};
+  const char* noms[3] = {"noeuds", "barres", "appuis"};
+  for (int k = 0; k < 3; ++k)
+    if (std::max(lus[k], 0) < definis[k]) {
+      int s = 0;
+      QORERR_MOD::QORERR(MSG_TAILLE_DEFINIS, 0, s,
+                         std::string(noms[k]) + " " + std::to_string(lus[k]) + " < " + std::to_string(definis[k]) +
+                             " definis");
+      return false;
+    }
+  const std::int64_t octets = MDL_OCTETS_MAXIMA(MDL_TYPE_PB, lus[0], lus[1], lus[2]);
+  const std::int64_t zone = QRN::QRN_OCTETS_ZONE(KB);
+  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KA, e);
+  const std::int64_t limite = e == 0 ? (KA.lire(6) > 0 ? KA.lire(6) : taille) : 0;
+  const std::int64_t decollement = 4 * std::int64_t(std::max(lus[2], 0)) + 8;
+  if (octets <= zone && sommet + decollement <= limite) return true;
+  int s = 0;
+  QORERR_MOD::QORERR(MSG_TAILLE_MEMOIRE, 0, s,
+                     std::to_string(lus[0]) + " " + std::to_string(lus[1]) + " " + std::to_string(lus[2]) + " (" +
+                         std::to_string(octets) + " octets, memoire de calcul " + std::to_string(zone) + " octets)");
+  return false;
+}
+
+// A kernel structure smaller than the model's maxima is made anew with them,
+// its objects kept (through the structure record of the base).
+void MDL_AGRANDIR_NOYAU(VueV VA, VueK KA, VueV WB, VueK KB) {
+  int type = 0, n = 0, b = 0, s = 0, e = 0;
+  QRN::QRN_DEF_STRUCTURE(0, type, n, b, s, WB, KB, e);
+  if (e != 0 || (n >= MDL_NB_MAX_NOEUD && b >= MDL_NB_MAX_BAR && s >= MDL_NB_MAX_APPUI)) return;
+  bool erreur = false;
+  MDL_VOISINS_MOD::VOISINS().BD_RECONSTRUIRE_STRUCTURE(VA, KA, WB, KB, erreur);
+  // Kept as they were: the command's maxima follow the model's.
+  if (erreur) NMA[0] = MDL_NB_MAX_NOEUD, NMA[1] = MDL_NB_MAX_BAR, NMA[2] = MDL_NB_MAX_APPUI;
+}
+
 }  // namespace
 
+// Given again, the command keeps what is defined: the numbering of the
+// objects defined stays, the per-bar tables grow, the uplift codes of the
+// supports defined come into the new uplift table, and a kernel structure
+// smaller than the new maxima is made anew with its objects. Maxima below the
+// objects defined are refused (message 1123), so are maxima whose tables
+// would not fit the work memory (message 1124): nothing changes then.
 void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   ier = MDL_OK;
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
@@ -61,8 +110,10 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
       return;
     }
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-    lus[i] = std::int32_t(std::trunc(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre));
+    if (!DEC_MOD::DEC_ENTIER(DEC_MOD::DEC_ETAT_LECTEUR.dernier_nombre, lus[i])) return DEC_JETON_MOD::DEC_SAUTER_LIGNE();
   }
+  if (!MDL_TAILLE_ADMISE(lus, KA, KB)) return DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  const std::int32_t ancien_max_appuis = std::max(NMA[2], 0);
   std::copy(lus, lus + 3, NMA);
   MDL_NB_MAX_NOEUD = NMA[0];
   MDL_NB_MAX_BAR = NMA[1];
@@ -84,13 +135,20 @@ void MDL_DEF_PARAM_STRUCTURE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
     ier = MDL_ARRET;
     return;
   }
-  // The uplift table: NMA(3) zeroed integers of the decoding work memory.
+  // The uplift table: NMA(3) zeroed integers of the decoding work memory,
+  // with the codes of the supports already defined.
+  const bool decollement = QOR_TGA_MOD::TGA_OK_DCOL();
+  const std::int32_t ancien_l0 = QOR_TGA_MOD::TGA_L0DCOL();
   QOR_TGA_MOD::TGA_FIXER_OK_DCOL(true);
   if (QOR_TGA_MOD::TGA_OK_DCOL()) {
     std::int32_t indice = 0;
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, NMA[2], VAKA_MOD::GENRE_ENTIER, indice, VA, KA, e);
     QOR_TGA_MOD::TGA_FIXER_L0DCOL(indice - 1);
+    if (decollement && ancien_l0 > 0)
+      for (std::int32_t j = 1; j <= std::min({MDL_NB_APPUI, ancien_max_appuis, NMA[2]}); ++j)
+        KA(indice - 1 + j) = KA(ancien_l0 + j);
   }
+  MDL_AGRANDIR_NOYAU(VA, KA, WB, KB);
 }
 
 void MDL_DESALLOC_PARAM_STRUCTURE(int& ier) {

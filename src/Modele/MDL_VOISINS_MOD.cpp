@@ -13,6 +13,7 @@ constexpr const char* PHASAGE = "activation par le phasage";
 constexpr const char* ETAT_PHASAGE = "etat de phasage";
 constexpr const char* MATERIAUX = "materiaux des barres";
 constexpr const char* FEU = "sections incendie";
+constexpr const char* STRUCTURE = "agrandissement de la structure de calcul";
 
 void LOC_ERREUR(const char* quoi, bool& erreur) {
   int ier = 0;
@@ -61,6 +62,7 @@ Voisins LOC_ABSENTS() {
       {FEU, [](std::int32_t, int& ier) { QOR_NON_DISPONIBLE(FEU, ier); }},
       {FEU, [](std::int32_t, double&, double&, int& ier) { QOR_NON_DISPONIBLE(FEU, ier); }},
       {"armatures incendie", [](std::int32_t, int& ier) { QOR_NON_DISPONIBLE("armatures incendie", ier); }},
+      {STRUCTURE, [](VueV, VueK, VueV, VueK, bool& erreur) { LOC_ERREUR(STRUCTURE, erreur); }},
   };
 }
 
@@ -71,7 +73,8 @@ auto LOC_ENTREES(Voisins& v) {
                   v.PHAS_GERE_DEPLA_NOEUD, v.VEG_LST_BAR_MAT_LIRE_PARAM, v.VEG_LST_BAR_MAT_FIXER_CONSTANTES,
                   v.MAT_MAJ_CONSTANTES_MATERIAU, v.MAT_LECT_MATERIAU_BAR, v.MAT_TAB_PHASAGE_CHARGER,
                   v.MAT_TAB_PHASAGE_VIDER, v.MAT_MODULE_PHASAGE, v.FEU_LIRE_BAR_SECTION, v.FEU_FIXER_BAR_SECTION,
-                  v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD, v.SEC_TAILLES_SECTION, v.ARM_ARMATURE_RECHERCHE);
+                  v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD, v.SEC_TAILLES_SECTION, v.ARM_ARMATURE_RECHERCHE,
+                  v.BD_RECONSTRUIRE_STRUCTURE);
 }
 
 std::vector<AbonneBarres>& LOC_ABONNES() {

@@ -125,6 +125,13 @@ struct Voisins {
   Entree<void(std::int32_t num, double& taille1, double& taille2, int& ier)> SEC_TAILLES_SECTION;
   // ier != 0 when reinforcement layout `num` is not stored.
   Entree<void(std::int32_t num, int& ier)> ARM_ARMATURE_RECHERCHE;
+
+  // ---- the kernel's structure made anew (structure size command) ----------------------
+  // The kernel's structure made anew with the model's maxima, larger than its
+  // own, every object defined kept (through the structure record of the
+  // base). erreur true after a message; the model's maxima are then those of
+  // the kernel's structure, kept as it was.
+  Entree<void(VueV VA, VueK KA, VueV WB, VueK KB, bool& erreur)> BD_RECONSTRUIRE_STRUCTURE;
 };
 
 // The entries in use.

@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 #include <unordered_map>
 
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -139,19 +140,28 @@ void PRS_FIXER_ACTIF_APPUI(std::int32_t i, bool actif) { PRS_FIXER_DRAPEAU(PRS_L
 void PRS_REALLOUER(std::int32_t nb_noeuds, std::int32_t nb_barres, std::int32_t nb_appuis, int& ier) {
   ier = PRS_OK;
   auto n = [](std::int32_t v) { return std::size_t(std::max<std::int32_t>(v, 0)); };
-  PRS_LIBERER();
-  PRS_NB_PE.clear();
-  PRS_NB_PE.shrink_to_fit();
+  // New lists built aside, then swapped in: a shortage leaves the old ones.
+  auto nouvelle = [](const auto& v, std::size_t lg) {
+    std::remove_cvref_t<decltype(v)> r(lg);
+    std::copy_n(v.begin(), std::min(lg, v.size()), r.begin());
+    return r;
+  };
   try {
-    PRS_LST_NUM_EXT_APPUI.assign(n(nb_appuis), 0);
-    PRS_LST_ACTIF_APPUI.assign(n(nb_appuis), false);
-    PRS_LST_NUM_EXT_NOEUD.assign(n(nb_noeuds), 0);
-    PRS_LST_ACTIF_NOEUD.assign(n(nb_noeuds), false);
-    PRS_LST_NUM_EXT_BAR.assign(n(nb_barres), 0);
-    PRS_LST_ACTIF_BAR.assign(n(nb_barres), false);
-    PRS_NB_PE.assign(n(nb_barres), 0);
+    auto num_appui = nouvelle(PRS_LST_NUM_EXT_APPUI, n(nb_appuis));
+    auto actif_appui = nouvelle(PRS_LST_ACTIF_APPUI, n(nb_appuis));
+    auto num_noeud = nouvelle(PRS_LST_NUM_EXT_NOEUD, n(nb_noeuds));
+    auto actif_noeud = nouvelle(PRS_LST_ACTIF_NOEUD, n(nb_noeuds));
+    auto num_bar = nouvelle(PRS_LST_NUM_EXT_BAR, n(nb_barres));
+    auto actif_bar = nouvelle(PRS_LST_ACTIF_BAR, n(nb_barres));
+    auto nb_pe = nouvelle(PRS_NB_PE, n(nb_barres));
+    PRS_LST_NUM_EXT_APPUI.swap(num_appui);
+    PRS_LST_ACTIF_APPUI.swap(actif_appui);
+    PRS_LST_NUM_EXT_NOEUD.swap(num_noeud);
+    PRS_LST_ACTIF_NOEUD.swap(actif_noeud);
+    PRS_LST_NUM_EXT_BAR.swap(num_bar);
+    PRS_LST_ACTIF_BAR.swap(actif_bar);
+    PRS_NB_PE.swap(nb_pe);
   } catch (const std::bad_alloc&) {
-    PRS_LIBERER();
     ier = PRS_MEMOIRE;
   }
   PRS_INDEX_INVALIDER();

@@ -71,10 +71,10 @@ bool PRS_EST_ACTIF_APPUI(std::int32_t i);
 void PRS_FIXER_ACTIF_APPUI(std::int32_t i, bool actif);
 
 // ---- whole lists ---------------------------------------------------------------------
-// Replaces the six lists by new ones of the given lengths (a negative length
-// gives an empty list), every entry 0 / false, and PRS_NB_PE by one of
-// nb_barres zeros. Status PRS_MEMOIRE when memory runs out (the lists are then
-// empty).
+// Gives the six lists and PRS_NB_PE the given lengths (a negative length
+// gives an empty list): the entries that fit are kept (those of the objects
+// already defined, internal numbers 1..counter), the new ones are 0 / false.
+// Status PRS_MEMOIRE when memory runs out (the lists are then as they were).
 void PRS_REALLOUER(std::int32_t nb_noeuds, std::int32_t nb_barres, std::int32_t nb_appuis, int& ier);
 // Clears every entry of the six lists (user number 0, flag false); lengths and
 // PRS_NB_PE are kept.

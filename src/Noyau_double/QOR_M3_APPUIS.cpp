@@ -20,7 +20,7 @@ namespace {
 
 using namespace QOR_M1_STRUCTURE;
 
-constexpr int NB_MOTS_APPUI = 4;
+constexpr int NB_MOTS_APPUI = M3_NB_MOTS_APPUI;
 enum MotAppui : int { A_TYPE = 1, A_RG_NOEUD = 2, A_ZONE = 3, A_IVA_ROT = 4 };
 
 // Base of support j's record, KB(16) + 4*(j-1); 0 when the table does not

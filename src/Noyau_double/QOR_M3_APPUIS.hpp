@@ -25,6 +25,9 @@
 
 namespace QOR_M3_APPUIS {
 
+// Words of one support record.
+constexpr int M3_NB_MOTS_APPUI = 4;
+
 // Support kinds (magnitude of word 1).
 enum TypeAppui : int { APPUI_RIGIDE = 1000, APPUI_ELASTIQUE = 2000 };
 

@@ -31,6 +31,7 @@
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
 #include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_R2_BARRES.hpp"
@@ -100,6 +101,24 @@ void QRN_DEF_STRUCTURE(int option, int& type_pb, int& max_noeuds, int& max_barre
                      {NOY_MAX_BARRES, STR_MAX_BARRES},
                      {NOY_MAX_APPUIS, STR_MAX_APPUIS},
                      {NOY_PAS_DE_STRUCTURE, STR_PAS_DE_STRUCTURE}});
+}
+
+std::int64_t QRN_OCTETS_STRUCTURE(int type_pb, std::int64_t max_noeuds, std::int64_t max_barres,
+                                  std::int64_t max_appuis) {
+  const int dim = type_pb == QOR_M1_STRUCTURE::PB_ESPACE ? 3 : 2;
+  const std::int64_t n = std::max<std::int64_t>(max_noeuds, 0), b = std::max<std::int64_t>(max_barres, 0),
+                     s = std::max<std::int64_t>(max_appuis, 0);
+  // Integer tables are taken in whole 8-byte units.
+  auto entiers = [](std::int64_t k) { return (4 * k + 7) / 8 * 8; };
+  return entiers(QOR_M1_STRUCTURE::NB_MOTS_DESCRIPTEUR) + 8 * dim * n + entiers(b) +
+         entiers(QOR_M3_APPUIS::M3_NB_MOTS_APPUI * s) + 8;
+}
+
+std::int64_t QRN_OCTETS_ZONE(VueK KB) {
+  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+  int ier = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, ier);
+  return ier == 0 ? std::max<std::int64_t>(std::int64_t(taille) - VAKA_MOD::VAKA_TAILLE_ENTETE, 0) : 0;
 }
 
 void QRN_DEF_LECT_NOEUDS(int option, int noeud, std::span<double> coords, VueV WB, VueK KB,

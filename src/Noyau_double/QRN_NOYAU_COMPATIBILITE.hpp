@@ -64,6 +64,16 @@ enum CodeStructure : int {
 void QRN_DEF_STRUCTURE(int option, int& type_pb, int& max_noeuds, int& max_barres,
                        int& max_appuis, VueV WB, VueK KB, int& ier);
 
+// Bytes of kernel zone the creation of a structure of problem type type_pb
+// with these maxima takes: its descriptor and its node, bar and support
+// tables (the records of the objects come as they are defined). A type not
+// known yet counts as a plane frame, the smallest; negative maxima count as 0.
+std::int64_t QRN_OCTETS_STRUCTURE(int type_pb, std::int64_t max_noeuds, std::int64_t max_barres,
+                                  std::int64_t max_appuis);
+// Bytes of a kernel zone (its work-memory header at KB(1)) left for a
+// structure: its size less its header; 0 when the header is not valid.
+std::int64_t QRN_OCTETS_ZONE(VueK KB);
+
 // Small codes of QRN_DEF_LECT_NOEUDS.
 enum CodeNoeud : int {
   NOE_OPTION = 1,        // 40001

@@ -115,6 +115,10 @@ void VLD_SAUVEGARDE_BASES();
 // base costs in proportion to what it holds. An existing target is replaced;
 // with `synchroniser` the target is flushed to disk before returning.
 // ier = 0, or the system's error number.
+// Compares two files byte for byte, holes reading as zeros, reading only the
+// data regions of each (so a sparse base costs what it holds): 0 the same
+// bytes, 1 they differ (in size or in a byte), or the system's error number.
+int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b);
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser = true);
 
@@ -179,6 +183,19 @@ void VLD_TRANSFERT_CARACTERE(char* valeurs, std::int32_t n, int& ier);
 // 4 complex, 5 logical, 6 character); blocks passed over whole are not read.
 // Codes: 5 not reading, 4 bad type, 3 n < 0, 2 block limit, 1 block missing.
 void VLD_SAUT_EN_LECTURE(int type, std::int32_t n, int& ier);
+
+// ---- fingerprint of the transfers ----------------------------------------------------
+// From VLD_EMPREINTE_DEMARRER, every word moved by a transfer (values written
+// or read back, not those passed over by a skip) is folded into a 64-bit
+// print, in transfer order, until VLD_EMPREINTE_ARRETER gives the print and
+// the number of words. A writer and a reader walking the same values get the
+// same print; one stored word changed gives another print.
+void VLD_EMPREINTE_DEMARRER();
+void VLD_EMPREINTE_ARRETER(std::uint64_t& empreinte, std::int64_t& nb_mots);
+// Leaves the transfers out of a print being made (true) or takes them again
+// (false): for values that one of the two walks does not make. Returns
+// whether they were left out before.
+bool VLD_EMPREINTE_SUSPENDRE(bool suspendre);
 
 // ---- entity queries and massive erasure -----------------------------------------------
 // A name range CLE1..CLE2 runs from CLE1 padded with blanks to CLE2 padded

@@ -340,6 +340,7 @@ void VK_INSERTION_DICO(int nbase, std::int32_t n, std::int32_t p, const Nom& nom
     f -= 1;
   }
   VLD908_DICTIO[entree] = nom;
+  VLD_DICO_NOMS_HAUT = std::max(VLD_DICO_NOMS_HAUT, std::int32_t(entree));
   VK_MARQUER_DICO(entree, entree);
   a += 1;
 }

@@ -125,6 +125,10 @@ inline std::int32_t VLD902_NB_ENREGIST_DATA_EFFACE = 0;  // E
 inline std::int32_t VLD902_NB_ENTREE_DICO = 0;           // D
 inline std::int32_t VLD902_NB_ENTREE_ACTIVE_DICO = 0;    // A
 inline std::int32_t VLD902_NB_ENTREE_EFFACEE_DICO = 0;   // F
+// Highest dictionary entry whose name in VLD908_DICTIO may be other than
+// zeros (names come from the key records read and from entries taken): a
+// key record read as a hole clears the names below it only.
+inline std::int32_t VLD_DICO_NOMS_HAUT = 0;
 // Key records changed in memory since the base was opened or last written
 // (index k for record k + 2): closing writes only these.
 inline std::vector<std::uint8_t> VLD_ENREG_CLES_MODIFIE;
@@ -152,6 +156,23 @@ inline bool VLD_SE_BLOC_TENTE = false;
 // Writing: a transfer failed, so the values stored are not the whole record;
 // the closing then withdraws what was written instead of keeping it.
 inline bool VLD_SE_ECHEC = false;
+
+// ---- fingerprint of the transfers ------------------------------------------------
+// While on, every word a transfer moves (written or read) is folded into the
+// print of its sub-entity, word by word in transfer order (FNV-1a over 4-byte
+// words from a seed made of the sub-entity's number: each step is a
+// bijection, so one changed word always changes that print). The prints of
+// the sub-entities opened in turn are mixed and added: the total does not
+// depend on the order in which whole sub-entities are walked (a record's
+// header written last may be read first).
+inline bool VLD_EMPREINTE_ACTIVE = false;
+inline bool VLD_EMPREINTE_SUSPENDUE = false;   // transfers left out for a while
+inline std::uint64_t VLD_EMPREINTE = 0;        // sum of the finished sub-entities' prints
+inline std::uint64_t VLD_EMPREINTE_SE = 0;     // print of the sub-entity being folded
+inline std::int64_t VLD_EMPREINTE_OUVERTURE = -1;  // its opening (VLD_SE_OUVERTURES), -1: none
+inline std::int64_t VLD_EMPREINTE_MOTS = 0;
+// Count of the sub-entity openings of the run: tells one opening from the next.
+inline std::int64_t VLD_SE_OUVERTURES = 0;
 
 // ---- error state ------------------------------------------------------------------
 struct ContexteErreur {

@@ -156,6 +156,7 @@ void VLD_OUVERTURE_S_ENTITE(int connexion, int numero, int acces, int& ier) {
   if (numero < 1 || numero > VLD_PAR_MAX_S_ENTITE) return echec(3);
   if (acces < ACCES_ECRITURE || acces > ACCES_MISE_A_JOUR) return echec(2);
   ier = 0;
+  ++VLD_SE_OUVERTURES;
   VLD_SE_CONNEXION = connexion;
   VLD_SE_NUMERO = numero;
   VLD_SE_ECHEC = false;

@@ -233,6 +233,7 @@ void VLD_DEPART_A_FROID() {
   VLD_SE_ECHEC = false;
   VLD_SE_BLOC_TENTE = false;
   VLD_RAPPORT_AUTO = false;
+  VLD_EMPREINTE_ACTIVE = false;
   ContexteErreur& c = VLD_CONTEXTE;
   c = ContexteErreur{};
   MOUVEMENT_CAR(nullptr, 0, VLD_LG_NOM, c.clef.data());

@@ -185,6 +185,18 @@ void VK_DECODER_ENREG_CLES(std::int32_t k, const std::byte* b) {
   }
 }
 
+// The table entries of key record k + 2 all zero, as a record that reads
+// as zeros decodes (the names only where some may not be zeros yet).
+void VK_VIDER_TABLES_CLES(std::int32_t k) {
+  const std::size_t l = std::size_t(VLD_CLES_PAR_ENREG) * std::size_t(k) + 1;
+  const std::size_t m = std::size_t(VLD_DICO_PAR_ENREG) * std::size_t(k) + 1;
+  for (auto* t : {&VLD903_VPOINT, &VLD903_VNEDIC, &VLD903_VNSENT, &VLD903_VNBLOC})
+    std::memset(t->get() + l, 0, sizeof(std::int32_t) * VLD_CLES_PAR_ENREG);
+  std::memset(VLD903_PILDIC.get() + m, 0, sizeof(std::int32_t) * VLD_DICO_PAR_ENREG);
+  if (m <= std::size_t(std::max(VLD_DICO_NOMS_HAUT, 0)))
+    std::memset(VLD908_DICTIO.get() + m, 0, sizeof(Nom) * VLD_DICO_PAR_ENREG);
+}
+
 // Writes the key records changed since opening, in ascending order.
 bool VK_ECRIRE_ENREGS_CLES(int fd) {
   std::vector<std::byte> b(static_cast<std::size_t>(VLD_OCTETS_ENREG_CLES));
@@ -234,19 +246,36 @@ int VK_LIRE_ENTETE(int fd) {
   return 0;
 }
 
+// Reads the key records. A record lying wholly in a hole of the file reads
+// as zeros without a read (a base holds few keys: most of its key records
+// are holes).
 bool VK_LIRE_ENREGS_CLES(int fd) {
   std::vector<std::byte> b(static_cast<std::size_t>(VLD_OCTETS_ENREG_CLES));
   const std::int32_t k_max = VLD902_NBKEYS / VLD_CLES_PAR_ENREG;
+  off_t donnees = 0;  // start of the next data region at or after the record (-1: none)
+  std::int32_t haut = 0;  // names decoded from the file go up to this entry
   for (std::int32_t k = 0; k < k_max; ++k) {
-    if (!VK_LIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, VK_POSITION_INDEX(k + 2))) return false;
+    const off_t p = off_t(VK_POSITION_INDEX(k + 2));
+    if (donnees >= 0 && donnees < p) {
+      donnees = ::lseek(fd, p, SEEK_DATA);
+      if (donnees < 0 && errno != ENXIO) donnees = p;  // no hole reporting: read
+    }
+    if (donnees < 0 || donnees >= p + off_t(VLD_OCTETS_ENREG_CLES)) {
+      VK_VIDER_TABLES_CLES(k);
+      continue;
+    }
+    if (!VK_LIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, p)) return false;
     VK_DECODER_ENREG_CLES(k, b.data());
+    haut = VLD_DICO_PAR_ENREG * (k + 1);
   }
+  VLD_DICO_NOMS_HAUT = haut;
   return true;
 }
 
 // The slot and entry numbers read from the key records all lie where the
-// tables can reach them: each active or free slot in 1..N+E once, the entry
-// of each active slot and each free entry in 1..A+F. A damaged or foreign
+// tables can reach them: each active or free slot in 1..N+E once, the
+// positions between the active keys and the free stack empty, the entry of
+// each active slot and each free entry in 1..A+F. A damaged or foreign
 // file is refused rather than let an insertion write outside the tables.
 bool VK_ENREGS_CLES_COHERENTS() {
   const std::int32_t c = VLD902_NBKEYS, n = VLD902_NB_ENREGIST_DATA_ACTIF,
@@ -262,6 +291,9 @@ bool VK_ENREGS_CLES_COHERENTS() {
     const std::int32_t s = VLD903_VPOINT[p];
     if (!slot_bon(s) || VLD903_VNEDIC[s] < 1 || VLD903_VNEDIC[s] > entrees) return false;
   }
+  const std::int32_t* vpoint = VLD903_VPOINT.get();
+  for (std::int32_t p = n + 1; p <= c - e; ++p)
+    if (vpoint[p] != 0) return false;
   for (std::int32_t p = c - e + 1; p <= c; ++p)
     if (!slot_bon(VLD903_VPOINT[p])) return false;
   for (std::int32_t m = 1; m <= VLD902_NB_ENTREE_EFFACEE_DICO; ++m)
@@ -522,7 +554,7 @@ void VLD_SAUVEGARDE_BASES() {
   VLD902_ETATBD = BASE_FERMEE;
 }
 
-// ---- sparse copy -------------------------------------------------------------------------------------
+// ---- sparse copy and comparison -----------------------------------------------------------------------
 
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser) {
@@ -580,4 +612,45 @@ void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible
   if (ier == 0 && synchroniser && ::fsync(fs) != 0) ier = errno;
   if (::close(fs) != 0 && ier == 0) ier = errno;
   ::close(fe);
+}
+
+int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b) {
+  const int fa = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fa < 0) return errno;
+  const int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fb < 0) {
+    const int e = errno;
+    ::close(fa);
+    return e;
+  }
+  struct stat sa {}, sb {};
+  int r = ::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 ? errno : 0;
+  if (r == 0 && sa.st_size != sb.st_size) r = 1;
+  const std::int64_t taille = sa.st_size;
+  constexpr std::int64_t MORCEAU = 1 << 20;
+  std::vector<char> ba(static_cast<std::size_t>(MORCEAU)), bb(static_cast<std::size_t>(MORCEAU));
+  // The data regions of each file against the same bytes of the other.
+  for (const int f : {fa, fb}) {
+    std::int64_t pos = 0;
+    while (r == 0 && pos < taille) {
+      off_t debut = ::lseek(f, off_t(pos), SEEK_DATA);
+      if (debut < 0) {
+        if (errno == ENXIO) break;  // holes up to the end
+        debut = off_t(pos);         // no hole reporting: everything
+      }
+      off_t fin = ::lseek(f, debut, SEEK_HOLE);
+      if (fin < 0) fin = off_t(taille);
+      for (std::int64_t p = debut; r == 0 && p < fin; p += MORCEAU) {
+        const std::int64_t n = std::min<std::int64_t>(MORCEAU, fin - p);
+        if (!VK_LIRE_TOUT(fa, ba.data(), n, p) || !VK_LIRE_TOUT(fb, bb.data(), n, p))
+          r = errno != 0 ? errno : 1;
+        else if (std::memcmp(ba.data(), bb.data(), std::size_t(n)) != 0)
+          r = 1;
+      }
+      pos = fin;
+    }
+  }
+  ::close(fa);
+  ::close(fb);
+  return r;
 }

@@ -27,6 +27,42 @@ void VK_ECHEC_TRANSFERT(int primitive, int code, int& ier) {
   VK_INIT_CODE_ERREUR(primitive, code);
 }
 
+constexpr std::uint64_t VK_FNV_BASE = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t VK_FNV_PREMIER = 0x100000001b3ULL;
+
+// A bijective mix of a sub-entity's print before it is added to the total.
+std::uint64_t VK_MELANGER(std::uint64_t h) {
+  h ^= h >> 30;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 27;
+  h *= 0x94d049bb133111ebULL;
+  return h ^ (h >> 31);
+}
+
+// The print of the sub-entity being folded goes into the total.
+void VK_EMPREINTE_CLORE_SE() {
+  if (VLD_EMPREINTE_OUVERTURE >= 0) VLD_EMPREINTE += VK_MELANGER(VLD_EMPREINTE_SE);
+  VLD_EMPREINTE_OUVERTURE = -1;
+}
+
+// Folds n words into the fingerprint when it is on.
+void VK_EMPREINTE_MOTS(const std::byte* mots, std::int64_t n) {
+  if (!VLD_EMPREINTE_ACTIVE || VLD_EMPREINTE_SUSPENDUE || n <= 0) return;
+  if (VLD_EMPREINTE_OUVERTURE != VLD_SE_OUVERTURES) {
+    VK_EMPREINTE_CLORE_SE();
+    VLD_EMPREINTE_SE = (VK_FNV_BASE ^ std::uint32_t(VLD_SE_NUMERO)) * VK_FNV_PREMIER;
+    VLD_EMPREINTE_OUVERTURE = VLD_SE_OUVERTURES;
+  }
+  std::uint64_t h = VLD_EMPREINTE_SE;
+  for (std::int64_t i = 0; i < n; ++i) {
+    std::uint32_t m;
+    std::memcpy(&m, mots + 4 * i, 4);
+    h = (h ^ m) * VK_FNV_PREMIER;
+  }
+  VLD_EMPREINTE_SE = h;
+  VLD_EMPREINTE_MOTS += n;
+}
+
 // Moves w words between `mots` and the open sub-entity; `faits` counts the
 // words moved, also when it fails half-way.
 void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
@@ -42,6 +78,7 @@ void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
     for (;;) {
       const std::int64_t n = std::min<std::int64_t>(r - p, w - faits);
       std::memcpy(tampon + 4 * std::int64_t(p), mots + 4 * faits, std::size_t(4 * n));
+      VK_EMPREINTE_MOTS(mots + 4 * faits, n);
       p += std::int32_t(n);
       faits += n;
       if (faits == w) return;
@@ -63,6 +100,7 @@ void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
   for (;;) {
     const std::int64_t n = std::min<std::int64_t>(r - q, w - faits);
     std::memcpy(mots + 4 * faits, tampon + 4 * std::int64_t(q), std::size_t(4 * n));
+    VK_EMPREINTE_MOTS(mots + 4 * faits, n);
     q += std::int32_t(n);
     faits += n;
     if (faits == w) return;
@@ -201,4 +239,25 @@ void VLD_SAUT_EN_LECTURE(int type, std::int32_t n, int& ier) {
   if (st != 0) return echec(1);
   k += 1;
   q = std::int32_t(w - nb_blocs * r);
+}
+
+void VLD_EMPREINTE_DEMARRER() {
+  VLD_EMPREINTE_ACTIVE = true;
+  VLD_EMPREINTE_SUSPENDUE = false;
+  VLD_EMPREINTE = 0;
+  VLD_EMPREINTE_OUVERTURE = -1;
+  VLD_EMPREINTE_MOTS = 0;
+}
+
+void VLD_EMPREINTE_ARRETER(std::uint64_t& empreinte, std::int64_t& nb_mots) {
+  if (VLD_EMPREINTE_ACTIVE) VK_EMPREINTE_CLORE_SE();
+  empreinte = VLD_EMPREINTE;
+  nb_mots = VLD_EMPREINTE_MOTS;
+  VLD_EMPREINTE_ACTIVE = false;
+}
+
+bool VLD_EMPREINTE_SUSPENDRE(bool suspendre) {
+  const bool avant = VLD_EMPREINTE_SUSPENDUE;
+  VLD_EMPREINTE_SUSPENDUE = suspendre;
+  return avant;
 }

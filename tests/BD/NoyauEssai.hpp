@@ -158,6 +158,10 @@ inline void STRUCTURE_EXEMPLE(VUES::VueV WB, VUES::VueK KB, int type) {
   M::MDL_MODELE_REINITIALISER();
   const int dim = type == 310 ? 3 : 2, ndl = 3 * dim - 3;
   M::MDL_DIMENSIONS_STRUCTURE = {10, 8, 4, 3, 3, 2, 0, type, dim, ndl, ndl * (ndl + 1) / 2};
+  // The calculation options that follow from the problem type (a restore
+  // checks them).
+  auto& o = M::MDL_OPTIONS_CALCUL;
+  o[0] = dim, o[1] = ndl, o[2] = ndl * (ndl + 1) / 2, o[13] = dim - 2, o[14] = 2 * dim - 1, o[15] = ndl + 1;
   P::PRS_DIMENSIONNER();
   P::PRS_LST_NUM_EXT_NOEUD[0] = 101, P::PRS_LST_NUM_EXT_NOEUD[1] = 102, P::PRS_LST_NUM_EXT_NOEUD[2] = 103;
   P::PRS_LST_ACTIF_NOEUD[0] = true, P::PRS_LST_ACTIF_NOEUD[2] = true;

@@ -33,6 +33,7 @@ class StructureBD : public qor_test_bd::BaseTest {
     auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
     e.nb_liste = 3;
     e.origine_liste = 100;
+    e.capacite_liste = 10;
     bloc.VA()(100) = 1;
     bloc.VA()(101) = 4;
     bloc.VA()(102) = 7;

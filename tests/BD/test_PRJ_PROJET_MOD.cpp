@@ -117,6 +117,8 @@ class Projets : public qor_test_bd::BaseTest {
     ASSERT_EQ(ier, 0);
     M::MDL_MODELE_REINITIALISER();
     QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
+    P::PRJ_DONNEES_MODIFIEES = false;
+    P::PRJ_FIN_AUTORISEE = true;
     DEC_MOD::DEC_ETAT_LECTEUR = {};
     bloc = VUES::BlocTravail{1 << 16};
     DEMARRER();
@@ -195,15 +197,33 @@ TEST_F(Projets, InterruptedSaveKeepsThePreviousProject) {
   DEPLACER_NOEUD(2, 77);
   P::PRJ_DONNEES_MODIFIEES = true;
   fs::create_directory("pont.qoi.nouveau");  // the new index cannot be written
-  FERMER("ENREGISTRER\n");
+  EXPECT_EQ(FERMER("ENREGISTRER\n"), P::ACTION_ROUVRIR_BASE);
   EXPECT_EQ(LIRE_FICHIER("pont.qod"), avant);
   EXPECT_FALSE(fs::exists("pont.qod.nouveau"));
+  // The work is not saved: still modified, still the current project's.
+  EXPECT_TRUE(P::PRJ_DONNEES_MODIFIEES);
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
   fs::remove("pont.qoi.nouveau");
 
   REDEMARRER();
   OUVRIR("PROJET 'pont'\n");
   EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
   EXPECT_EQ(IMAGE().noeuds.at(2)[0], 10.0);  // the structure of the first save
+}
+
+// A first save that fails names no project: the work stays unsaved.
+TEST_F(Projets, AFailedFirstSaveNamesNoProject) {
+  P::PRJ_DONNEES_MODIFIEES = true;
+  fs::create_directory("neuf.qod.nouveau");  // the new data file cannot be written
+  EXPECT_EQ(FERMER("ENREGISTRER 'neuf'\n"), P::ACTION_ROUVRIR_BASE);
+  EXPECT_FALSE(fs::exists("neuf.qoi"));
+  EXPECT_TRUE(P::PRJ_DONNEES_MODIFIEES);
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "");
+  fs::remove("neuf.qod.nouveau");
+  EXPECT_EQ(FERMER("ENREGISTRER 'neuf'\n"), P::ACTION_ROUVRIR_BASE);
+  EXPECT_TRUE(fs::exists("neuf.qoi"));
+  EXPECT_FALSE(P::PRJ_DONNEES_MODIFIEES);
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "neuf");
 }
 
 TEST_F(Projets, OverwritingAnotherProjectNeedsTheYesWord) {

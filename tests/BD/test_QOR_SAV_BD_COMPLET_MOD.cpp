@@ -8,6 +8,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "BaseTest.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -34,9 +35,10 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     BaseTest::SetUp();
     QOR_PARAMETRES_MOD::QOR_PARAMETRES_DEFAUTS();
     PRJ_PROJET_MOD::PRJ_POS_NOM_COURANT = 0;
+    PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
     C::SAV_NOM_ERREUR = {};
     C::SAV_NOM_LISTING = {};
-    CAR_MOD::CAR.dimensionner(5000);
+    CAR_MOD::CAR.dimensionner(20000);
     GST_GESTION_EDITION::GST_INITIALISER();  // no titles left by other tests
     PREPARER_BLOC(bloc, 999);
     const auto n = qor_test_bd::NOYAU_DANS_BLOC(bloc, true);
@@ -52,11 +54,23 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     const auto n = qor_test_bd::NOYAU_DANS_BLOC(b, false);
     return qor_test_bd::LIRE_NOYAU(n.WB, n.KB);
   }
-  // The whole block as one stack at KA(1), a reader zone of 1001 integers
-  // holding a pattern (an odd top), the computation origins at the top.
-  static void PREPARER_BLOC(VUES::BlocTravail& b, int graine) {
+  // The whole block as one stack at KA(1), the reader's tables, a zone of
+  // 1001 integers holding a pattern (an odd top), the computation origins at
+  // the top.
+  // Returns the index in KA of the pattern.
+  static std::int32_t PREPARER_BLOC(VUES::BlocTravail& b, int graine) {
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(b.nb_octets()), 2, b.KA(), ier);
+    DEC_LECTEUR_MOD::ParamLecteur p;
+    p.lg_ligne = 100;
+    p.nb_max_niveaux = 4;
+    p.capacite_liste = 10;
+    p.lg_liste_externe = 10;
+    p.nb_max_variables = 8;
+    p.lg_max_texte = 50;
+    p.lg_max_mot = 16;
+    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, b.VA(), b.KA(), ier);
+    EXPECT_EQ(ier, 0);
     std::int32_t i0 = 0;
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, 1001, VAKA_MOD::GENRE_ENTIER, i0, b.VA(), b.KA(), ier);
     for (int i = 0; i < 1001; ++i) b.KA()(i0 + i) = graine + i;
@@ -65,6 +79,7 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     o.reel_noyau = o.reel;
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_ENTIER, o.entier_noyau, b.VA(), b.KA(), ier);
     VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 0, VAKA_MOD::GENRE_OCTET, o.octet_noyau, b.VA(), b.KA(), ier);
+    return i0;
   }
   // Module data of several owners, with recognisable values.
   void DONNEES_MODULE() {
@@ -73,18 +88,12 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     e.compteur_jetons = 77;
     e.type = DEC_MOD::JETON_MOT;
     e.code = 97;
-    e.taille_zone_mot = 64;
     e.nb_liste = 3;
-    e.origine_liste = 30;
-    e.capacite_liste = 10;
-    e.origine_pile = 12;
     e.nb_niveaux = 3;
-    e.lg_ligne = 1024;
-    e.origine_var_k = 400;
     e.nb_var = 5;
     C::QOR_SAV_VARIANTE_EXEC = 2;
     C::QOR_SAV_GENRE_EXEC = 4;
-    M::MDL_OPTIONS_CALCUL[15] = 16;
+    M::MDL_OPTIONS_CALCUL[5] = 16;
     M::MDL_MODE_ACTIVATION = 1;
     PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES = true;
     PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = false;
@@ -103,7 +112,7 @@ class EtatDecodage : public qor_test_bd::BaseTest {
     PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
     PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
     PRJ_PROJET_MOD::PRJ_POS_NOM_COURANT = 0;
-    CAR_MOD::CAR.dimensionner(5000);
+    CAR_MOD::CAR.dimensionner(20000);
   }
 };
 
@@ -111,6 +120,7 @@ class EtatDecodage : public qor_test_bd::BaseTest {
 
 TEST_F(EtatDecodage, RoundTripBringsBackModuleDataBlockCharactersAndStructure) {
   DONNEES_MODULE();
+  const std::int32_t origine_var_k = DEC_MOD::DEC_ETAT_LECTEUR.origine_var_k;
   const std::string car_avant(CAR_MOD::CAR.texte(1, CAR_MOD::CAR.sommet));
   const std::int32_t sommet_car = CAR_MOD::CAR.sommet;
   std::int32_t taille = 0, T = 0, haut = 0, util = 0;
@@ -128,8 +138,8 @@ TEST_F(EtatDecodage, RoundTripBringsBackModuleDataBlockCharactersAndStructure) {
   OUBLIER();
   C::QOR_ORIGINES_CALCUL = origines;
   VUES::BlocTravail vierge{MOTS};
-  PREPARER_BLOC(vierge, -50);
-  ASSERT_NE(int(vierge.KA()(7)), int(bloc.KA()(7)));
+  const std::int32_t motif = PREPARER_BLOC(vierge, -50);
+  ASSERT_NE(int(vierge.KA()(motif)), int(bloc.KA()(motif)));
   VAKA_MOD::VAKA_INITIALISER(std::int32_t(vierge.nb_octets()), 2, vierge.KA(), ier);
 
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR_MOD::CAR, vierge.VA(), vierge.VA(), vierge.KA(), ier);
@@ -145,12 +155,12 @@ TEST_F(EtatDecodage, RoundTripBringsBackModuleDataBlockCharactersAndStructure) {
   EXPECT_EQ(e.compteur_jetons, 77);
   EXPECT_EQ(e.code, 97);
   EXPECT_EQ(e.nb_niveaux, 3);
-  EXPECT_EQ(e.origine_var_k, 400);
+  EXPECT_EQ(e.origine_var_k, origine_var_k);
   EXPECT_EQ(C::QOR_SAV_VARIANTE_EXEC, 2);
   EXPECT_EQ(C::QOR_SAV_GENRE_EXEC, 4);
   EXPECT_EQ(M::MDL_DIMENSIONS_STRUCTURE.nb_barres, 3);
   EXPECT_EQ(M::MDL_DIMENSIONS_STRUCTURE.type_pb, 210);
-  EXPECT_EQ(M::MDL_OPTIONS_CALCUL[15], 16);
+  EXPECT_EQ(M::MDL_OPTIONS_CALCUL[5], 16);
   EXPECT_EQ(M::MDL_MODE_ACTIVATION, 1);
   EXPECT_TRUE(PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES);
   EXPECT_FALSE(PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE);
@@ -174,13 +184,14 @@ TEST_F(EtatDecodage, BlockImageHoldsThePartialLastWord) {
   int ier = 0;
   QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
   ASSERT_EQ(ier, 0);
-  // Top: 24 + 1001 x 4 rounded to 8 = 4032 bytes, a multiple of 8; the image
+  // Top: 24 + the reader's tables (504 bytes) + 1001 x 4 rounded to 8 = 4536
+  // bytes, a multiple of 8; the image
   // holds T / 8 + 1 reals, then C and the characters.
   VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 3, "+j", ier);
   VLD_OUVERTURE_S_ENTITE(3, 2, 3, ier);
   std::int32_t T = 0, nc = -1;
   VLD_MODULE::GEN_TRANSFERT(T, ier);
-  EXPECT_EQ(T, 4032);
+  EXPECT_EQ(T, 4536);
   VLD_MODULE::VELD_SAUT_LECTURE(3, T / 8 + 1, ier);
   VLD_MODULE::GEN_TRANSFERT(nc, ier);
   EXPECT_EQ(ier, 0);

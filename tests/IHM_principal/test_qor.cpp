@@ -7,11 +7,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -20,12 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "LANCER_QOR.hpp"
+
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
-const std::string QOR = std::string(QOR_RUNTIME_DIR) + "/qor";
+using essai_qor::QOR;
 
 std::string LIRE(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -56,40 +59,13 @@ class Programme : public ::testing::Test {
   // sortie_. Returns the exit code; a run still going after `delai_s`
   // seconds (0: no limit) is killed and gives -1.
   int EXECUTER(std::vector<std::string> args, const std::string& entree = {}, int delai_s = 0) {
-    args.insert(args.begin(), QOR);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     const fs::path sortie = dir_ / "sortie.txt";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    const std::string stdin_ = entree.empty() ? std::string("/dev/null") : (dir_ / entree).string();
-    posix_spawn_file_actions_addopen(&fa, 0, stdin_.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    const fs::path ancien = fs::current_path();
-    fs::current_path(dir_);
-    pid_t pid = 0;
-    const int r = posix_spawn(&pid, QOR.c_str(), &fa, nullptr, argv.data(), environ);
-    fs::current_path(ancien);
-    posix_spawn_file_actions_destroy(&fa);
-    EXPECT_EQ(r, 0);
-    int statut = 0;
-    bool tue = false;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(delai_s);
-    while (delai_s > 0 && r == 0 && ::waitpid(pid, &statut, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > limite) {
-        ::kill(pid, SIGKILL);
-        tue = true;
-        break;
-      }
-      ::usleep(20000);
-    }
-    if (delai_s <= 0 || tue) ::waitpid(pid, &statut, 0);
+    const int r = essai_qor::LANCER_QOR(dir_, std::move(args), entree.empty() ? entree : (dir_ / entree).string(),
+                                        sortie, delai_s);
+    EXPECT_NE(r, -2);
     sortie_ = LIRE(sortie);
     fs::remove(sortie);
-    if (tue) return -1;
-    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+    return r;
   }
   void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
 
@@ -437,25 +413,7 @@ std::vector<std::string> LIGNES_ENTRE(const std::string& texte, const std::strin
   return lignes;
 }
 
-// A plane frame: two 6 m columns, a 10 m beam, fixed feet; section
-// 0.40 x 0.60 m given with its fibre distances.
-const char* const CADRE =
-    "STRUCTURE 10 10 4\n"
-    "OPTIONS PLAN\n"
-    "NBPTE 40\n"
-    "NOEUD\n"
-    "1 0. 0.\n"
-    "2 10. 0.\n"
-    "3 0. 6.\n"
-    "4 10. 6.\n"
-    "BARRE\n"
-    "1 1 3\n"
-    "2 3 4\n"
-    "3 2 4\n"
-    "CARAC\n"
-    "1 A 3 SX 0.24 SY 0.20 IZ 0.0072 VY 0.30 WY 0.25\n"
-    "APPUI\n"
-    "1, 2 NOEUD 1, 2 DX DY RZ\n";
+using essai_qor::CADRE;
 
 }  // namespace
 
@@ -750,6 +708,160 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
   EXPECT_EQ(corps(LIRE(dir_ / "deux.lis")), corps(un));
 }
 
+// Damaged copies of a saved project, opened one after the other in one run:
+// each is refused with a message that names what is wrong, the work is put
+// back as it was, and the undamaged project opens after them with its model.
+// The damages: the structure's dimension (byte 58 of the data file), its bar
+// count (byte 43), a bar maximum of 2^31 - 1, the index header, a byte of the
+// saved prompt text (found by the fingerprint only).
+TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'cadre'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  auto abimer = [&](const std::string& nom, const char* fichier_ext, std::int64_t pos, const std::string& octets) {
+    fs::copy_file(dir_ / "cadre.qoi", dir_ / (nom + ".qoi"));
+    fs::copy_file(dir_ / "cadre.qod", dir_ / (nom + ".qod"));
+    const std::string f = (dir_ / (nom + fichier_ext)).string();
+    const int fd = ::open(f.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    std::string b = octets;
+    if (b.empty()) {  // one byte inverted
+      char c = 0;
+      ASSERT_EQ(::pread(fd, &c, 1, pos), 1);
+      b = std::string(1, char(~c));
+    }
+    ASSERT_EQ(::pwrite(fd, b.data(), b.size(), pos), ssize_t(b.size()));
+    ::close(fd);
+  };
+  abimer("dim", ".qod", 58, "");
+  abimer("barres", ".qod", 43, "");
+  abimer("maximum", ".qod", 28, std::string("\xff\xff\xff\x7f", 4));
+  abimer("index", ".qoi", 13, "");
+  abimer("texte", ".qod", 3000, "");
+  DONNEES("deux.txt",
+          "PROJET 'dim'\nPROJET 'barres'\nPROJET 'maximum'\nPROJET 'index'\nPROJET 'texte'\n"
+          "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt", 60), 1) << sortie_;
+  const std::string refus = " erreur : projet endommage, ouverture refusee : ";
+  for (const char* quoi :
+       {"nombre de coordonnees 16711682 (type 210)", "nombre de barres -16777213 (maximum 10)",
+        "maxima de la structure 10 2147483647 4 (",
+        "V.E.L.D. OUVERTURE_BASE code 5 : entete du fichier d'index illisible ou incoherent",
+        "contenu altere (somme de controle differente)"})
+    EXPECT_EQ(COMPTER(sortie_, refus + quoi), 1u) << quoi << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Travail en cours retabli\n"), 5u) << sortie_;
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Nombre total de barres :    3\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          4   10.0000000       6.00000000"), std::string::npos) << lis;
+}
+
+// The structure size command given again once nodes exist: a size below
+// them is refused, a larger one keeps every node and bar and lets the
+// structure grow past its former maxima; a size beyond the work memory is a
+// message and the session goes on.
+TEST_F(Programme, StructureGivenAgainKeepsTheModel) {
+  DONNEES("a.qor", std::string("STRUCTURE 1 2147483647 1\n") + CADRE +
+                       "STRUCTURE 2 10 4\n"
+                       "STRUCTURE 4 3 2\n"
+                       "STRUCTURE 20 20 8\n"
+                       "NOEUD\n5 5. 8.\n11 20. 0.\n"
+                       "BARRE\n4 3 5\n5 2 11\n"
+                       "LISTING 'a.lis'\n"
+                       "LISTER GEOMETRIE\n"
+                       "FINIR\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}, {}, 60), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : taille de structure trop grande pour la memoire de travail : 1 2147483647 1 ("),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : taille de structure inferieure a ce qui est defini : noeuds 2 < 4 definis"), 1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur :"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "a.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    6\n"), std::string::npos) << lis;
+  EXPECT_EQ(lis.find("non defini   "), std::string::npos) << lis;
+  for (const char* ligne : {"          2   10.0000000       0.00000000", "          5   5.00000000       8.00000000",
+                            "         11   20.0000000       0.00000000"})
+    EXPECT_NE(lis.find(ligne), std::string::npos) << ligne << "\n" << lis;
+  // Bar 4 from (0, 6) to (5, 8): sqrt(29) = 5.385 m; bar 5 from (10, 0) to
+  // (20, 0): 10 m; the first three bars and both supports as defined.
+  EXPECT_NE(lis.find("          4         3         5         5.385"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          5         2        11         10.00"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          2         3         4         10.00"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Nombre total d'appuis :    2\n"), std::string::npos) << lis;
+}
+
+// Saves that fail keep the session and the unsaved work: the disk is made
+// full for the run (its file-size limit lowered while it waits for its next
+// command). First the copy onto the project fails (the index file is larger
+// than the limit), then writing the state into the work base itself. Each
+// time the previous project stays whole, the session goes on with the
+// model, and the end command still asks whether to save it.
+TEST_F(Programme, FailedSavesKeepTheSessionAndTheWork) {
+  essai_qor::SessionQor qor(dir_, dir_ / "sortie.txt");
+  ASSERT_TRUE(qor.lancee());
+  qor.ecrire(std::string(CADRE) + "ENREGISTRER 'p1'\nECHO premier\n");
+  ASSERT_TRUE(qor.attendre("premier"));
+  const std::string qoi = LIRE(dir_ / "p1.qoi"), qod = LIRE(dir_ / "p1.qod");
+  qor.ecrire("NOEUD\n5 5. 8.\nECHO modifie\n");
+  ASSERT_TRUE(qor.attendre("modifie"));
+  auto limiter = [&](rlim_t octets) {
+    const rlimit l{octets, octets};
+    ASSERT_EQ(::prlimit(qor.pid(), RLIMIT_FSIZE, &l, nullptr), 0) << std::strerror(errno);
+  };
+  limiter(64 << 20);
+  qor.ecrire("ENREGISTRER\nECHO deux\n");
+  ASSERT_TRUE(qor.attendre("deux"));
+  limiter(1 << 20);
+  qor.ecrire("ENREGISTRER\nECHO trois\nLISTING 'l.lis'\nLISTER NOEUD\nFINIR\n");
+  EXPECT_EQ(qor.fin(), 1);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  const std::string echec = " erreur : projet non enregistre, le travail en cours est garde : p1 : ";
+  EXPECT_EQ(COMPTER(sortie_, echec + "copie de BASEIND sur p1.qoi (File too large)"), 1u) << sortie_;
+  // The second, and the save asked at the end (the end of input takes the
+  // save): the end command does not end the run, the end of input does.
+  EXPECT_EQ(COMPTER(sortie_, echec + "ecriture dans la base de travail : V.E.L.D. "), 2u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Projet precedent conserve : p1"), 3u) << sortie_;
+  EXPECT_NE(sortie_.find("> Enregistrer modifications ? (OUI/NON)"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" trois\n"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("base deja ouverte"), std::string::npos) << sortie_;
+  EXPECT_EQ(LIRE(dir_ / "p1.qoi"), qoi);
+  EXPECT_EQ(LIRE(dir_ / "p1.qod"), qod);
+  EXPECT_NE(LIRE(dir_ / "l.lis").find(" Nombre total de noeuds :    5\n"), std::string::npos);
+}
+
+// The project commands say what happened in the user's terms: a project
+// whose data file is missing cannot be opened (the work stays), a name with
+// no index file is a new project and says the file was not found (and that
+// a data file of that name will be replaced), a file that cannot be
+// destroyed says why.
+TEST_F(Programme, ProjectCommandsSayWhatHappened) {
+  DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'p1'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  fs::remove(dir_ / "p1.qod");
+  DONNEES("seul.qod", "donnees orphelines");
+  fs::create_directories(dir_ / "plein" / "dedans");
+  DONNEES("deux.txt",
+          "PROJET 'p1'\n"
+          "PROJET 'seul'\n"
+          "DETRUIRE FICHIER 'plein'\n"
+          "FINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt"), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : ouverture du projet impossible, le travail en cours est garde : "
+                             "fichier p1.qod introuvable\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Nouveau projet : seul (fichier seul.qoi non trouve, seul.qod existe et sera "
+                             "remplace a l'enregistrement)\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : destruction impossible : plein ("), 1u) << sortie_;
+  EXPECT_EQ(sortie_.find("protection en lecture"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("message non repertorie"), std::string::npos) << sortie_;
+  EXPECT_TRUE(fs::exists(dir_ / "plein" / "dedans"));
+}
+
 // The general title given before a save heads the pages of a later run that
 // opens the project.
 TEST_F(Programme, TheTitleOfAProjectComesBack) {
@@ -910,11 +1022,16 @@ TEST_F(Programme, IntegersBeyondThirtyTwoBitsAreRefused) {
           "PAGE 5000000000\n"
           "PAGE 40 -3e12\n"
           "NBPTE 1e10\n"
+          "STRUCTURE 10 3e9 4\n"
+          "STRUCTURE 10 10 4\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n5e9 1. 0.\n"
+          "LISTER NOEUD 1, 4e9\n"
           "ECHO toujours la\n"
           "FINIR\n");
   EXPECT_EQ(EXECUTER({"grands.qor"}), 1) << sortie_;
   const std::string err = LIRE(dir_ / "grands.err");
-  EXPECT_EQ(COMPTER(err, " erreur : nombre entier hors limites : "), 4u) << err;
+  EXPECT_EQ(COMPTER(err, " erreur : nombre entier hors limites : "), 7u) << err;
+  for (const char* n : {"3000000000\n STRUCTURE", "noeud 5000000000\n", "4000000000\n LISTER"})
+    EXPECT_EQ(COMPTER(err, std::string(" erreur : nombre entier hors limites : ") + n), 1u) << n << "\n" << err;
   EXPECT_NE(err.find("hors limites : 3000000000\n AFFICHAGE 3e9\n"), std::string::npos) << err;
   EXPECT_NE(sortie_.find("toujours la"), std::string::npos) << sortie_;
 }

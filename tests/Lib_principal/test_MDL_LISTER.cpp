@@ -336,6 +336,7 @@ class ListingCommande : public Listing {
   }
   void TearDown() override {
     base.fermer();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();  // the base's tables too: a later test starts the program
     Listing::TearDown();
   }
   qor_test_resu::BaseEssai base;

@@ -348,6 +348,19 @@ TEST_F(Phasage, RedefinitionOfListedSupports) {
   for (int a = 1; a <= 3; ++a) EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + a), 2);
   QRN::QRN_DEF_LECT_APPUI_RIGID(0, 1, noeud, dirs, KB(), ier);
   EXPECT_EQ(dirs, (std::vector<int>{1, 1, 0}));
+  // Numbers beyond the integer range: a support or node of the list is left
+  // out, a kind, code or direction drops the modification (message 1116).
+  ::testing::internal::CaptureStdout();
+  const double hors_liste[] = {3e9, 0, 2, 5e9};
+  MDL_APPUI_MODIFIER_LISTE(true, 4, hors_liste, 2, tous, KA(), WB(), WB(), KB(), erreur);
+  EXPECT_FALSE(erreur);
+  const double hors_reels[] = {3, 4e9};
+  MDL_APPUI_MODIFIER_LISTE(true, 0, nullptr, 2, hors_reels, KA(), WB(), WB(), KB(), erreur);
+  EXPECT_TRUE(erreur);
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  for (const char* n : {"appui 3000000000", "noeud 5000000000", "4000000000"})
+    EXPECT_EQ(compter(sortie, std::string("erreur : nombre entier hors limites : ") + n), 1) << sortie;
+  for (int a = 1; a <= 3; ++a) EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + a), 2);
 }
 
 // Phasing mode with no earlier phase: the end support lifts at the

@@ -145,3 +145,71 @@ TEST_F(Structure, FibreRecordsOfTheNewStructureAreInactive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The structure size command given again: maxima below the objects defined
+// and maxima whose tables exceed the work memory are refused, nothing
+// changes; taken maxima keep the numbering of the objects defined and the
+// uplift codes of their supports; a kernel structure smaller than the new
+// maxima is made anew (through the base: here a recording stand-in).
+TEST_F(Structure, GivenAgainKeepsWhatIsDefinedAndRefusesWhatCannotBe) {
+  int reconstructions = 0;
+  MDL_VOISINS_MOD::VOISINS().BD_RECONSTRUIRE_STRUCTURE.installer(
+      [&](VUES::VueV, VUES::VueK, VUES::VueV, VUES::VueK, bool& erreur) {
+        ++reconstructions;
+        erreur = false;
+      });
+  executer("<5> 4 3 2\n<7> <8>\n<6>\n11 0 0\n12 1 0\n<23>\n1 <6> 12 <24> <25>\n");
+  ASSERT_EQ(MDL_NB_NOEUD, 2);
+  ASSERT_EQ(MDL_NB_APPUI, 1);
+  const int l0 = QOR_TGA_MOD::TGA_L0DCOL();
+  KA()(l0 + 1) = 7;  // the support's uplift code
+  struct Cas {
+    const char* texte;
+    const char* message;  // "" none
+    std::int32_t noeuds, barres, appuis;
+    int reconstructions;
+  } cas[] = {
+      {"<5> 1 3 2\n", "erreur : taille de structure inferieure a ce qui est defini : noeuds 1 < 2 definis", 4, 3, 2, 0},
+      {"<5> 4 3 0\n", "erreur : taille de structure inferieure a ce qui est defini : appuis 0 < 1 definis", 4, 3, 2, 0},
+      {"<5> 4 2147483647 2\n", "erreur : taille de structure trop grande pour la memoire de travail : 4 2147483647 2 (", 4,
+       3, 2, 0},
+      {"<5> 3e9 3 2\n", "erreur : nombre entier hors limites : 3000000000", 4, 3, 2, 0},
+      {"<5> 2 3 1\n", "", 2, 3, 1, 0},    // smaller, not below what is defined
+      {"<5> 40 3 5\n", "", 40, 3, 5, 1},  // larger than the kernel's structure
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    const auto sortie = executer(c.texte);
+    if (*c.message)
+      EXPECT_EQ(compter(sortie, c.message), 1) << sortie;
+    else
+      EXPECT_EQ(sortie, "");
+    EXPECT_EQ(MDL_NB_MAX_NOEUD, c.noeuds);
+    EXPECT_EQ(MDL_NB_MAX_BAR, c.barres);
+    EXPECT_EQ(MDL_NB_MAX_APPUI, c.appuis);
+    EXPECT_EQ(reconstructions, c.reconstructions);
+    EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size(), std::size_t(c.noeuds));
+    std::int32_t i = 0;
+    MDL_NOEUD_RECHERCHE_NUM_INT(12, i);
+    EXPECT_EQ(i, 2);
+    MDL_APPUI_RECHERCHE_NUM_INT(1, i);
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + 1), 7);
+  }
+}
+
+// On a fresh start the maxima are checked against the work memory before
+// anything is taken.
+TEST_F(Structure, MaximaBeyondTheWorkMemoryTakeNothing) {
+  const auto sortie = executer("<5> 1 2147483647 1\n");
+  EXPECT_EQ(compter(sortie, "erreur : taille de structure trop grande pour la memoire de travail : 1 2147483647 1 ("),
+            1)
+      << sortie;
+  EXPECT_EQ(MDL_NB_MAX_BAR, 0);
+  EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_BAR.empty());
+  EXPECT_FALSE(QOR_TGA_MOD::TGA_OK_DCOL());
+}
+
+}  // namespace

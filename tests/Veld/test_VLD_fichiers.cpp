@@ -259,6 +259,7 @@ TEST_F(FichiersFermes, KeyRecordsNamingSlotsOrEntriesOutsideTheBaseAreRefused) {
       {"free slot out of range", vpoint(1024), 1000},
       {"entry of an active slot beyond A + F", vnedic(mot(bon, vpoint(1))), 3},
       {"free entry beyond A + F", pildic1, 131072},
+      {"a position between the active keys and the free stack", vpoint(500), 2},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -451,6 +452,42 @@ TEST_F(Fichiers, SparseCopyReproducesTheFilesAndKeepsTheirHoles) {
   // A missing source gives the system's error number.
   VLD_COPIE_FICHIER_CREUX((dir / "absent").string(), (dir / "x").string(), ier);
   EXPECT_EQ(ier, ENOENT);
+}
+
+// The comparison a save makes of its copies: the same bytes, holes reading
+// as zeros; a word changed in the data, a word written in a hole of one of
+// them, another size, a missing file.
+TEST_F(Fichiers, SparseComparisonSeesEveryDifference) {
+  ASSERT_EQ(connecter(2, "+C"), 0);
+  for (int i = 1; i <= 5; ++i) ASSERT_EQ(ecrire(2, i, suite(700 * i, i)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  const std::string copie = (dir / "copie").string();
+  struct Cas {
+    const char* quoi;
+    std::string fichier;
+    std::int64_t pos;  // -1: no word written
+    std::int64_t taille;  // -1: size kept
+    int attendu;
+  } cas[] = {
+      {"the same", ind, -1, -1, 0},
+      {"the same data file", dat, -1, -1, 0},
+      {"a word of the header", ind, 20, -1, 1},
+      {"a word of a data record", dat, 16 * 1024 + 8, -1, 1},
+      {"a word in a hole of the index", ind, 2 * L_INDEX + 40000, -1, 1},
+      {"one byte longer", dat, -1, taille(dat) + 1, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    int ier = -1;
+    VLD_COPIE_FICHIER_CREUX(c.fichier, copie, ier);
+    ASSERT_EQ(ier, 0);
+    if (c.pos >= 0) poser_mot(copie, c.pos, 12345);
+    if (c.taille >= 0) fs::resize_file(copie, std::uintmax_t(c.taille));
+    EXPECT_EQ(VLD_COMPARER_FICHIERS_CREUX(c.fichier, copie), c.attendu);
+    EXPECT_EQ(VLD_COMPARER_FICHIERS_CREUX(copie, c.fichier), c.attendu);
+  }
+  EXPECT_EQ(VLD_COMPARER_FICHIERS_CREUX(ind, (dir / "absent").string()), ENOENT);
 }
 
 TEST(VLD_Capacites, DatabaseSizeGivesTheCapacities) {

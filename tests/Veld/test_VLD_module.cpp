@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "Memoire/VUES.hpp"
 #include "Veld/VLD_MODULE.hpp"
 #include "VELD_ESSAI.hpp"
@@ -316,4 +318,64 @@ TEST_F(BasePetite, AFullDictionaryRefusesNewNamesWithAClearTextAndKeepsTheRest) 
   EXPECT_EQ(ecrire(2, 1, {7}), 0);
   EXPECT_EQ(lire(2, 1, 1), std::vector<std::int32_t>{7});
   EXPECT_EQ(verifier_repertoire(), "");
+}
+
+// The fingerprint of the transfers: a writer and a reader that walk the same
+// sub-entities get the same print, whatever the order of the sub-entities
+// (a header written last may be read first); one stored word changed, or a
+// word more, gives another print; a suspended transfer is left out.
+TEST_F(Module, FingerprintOfTheTransfers) {
+  ASSERT_EQ(connecter(2, "+E"), 0);
+  auto empreinte = [](const std::function<void()>& travail, std::int64_t* mots = nullptr) {
+    VLD_EMPREINTE_DEMARRER();
+    travail();
+    std::uint64_t h = 0;
+    std::int64_t n = 0;
+    VLD_EMPREINTE_ARRETER(h, n);
+    if (mots) *mots = n;
+    return h;
+  };
+  std::int64_t n_ecrits = 0, n_lus = 0;
+  const auto ecrit = empreinte(
+      [&] {
+        ASSERT_EQ(ecrire(2, 2, suite(3000)), 0);
+        ASSERT_EQ(ecrire(2, 1, suite(5, 100)), 0);
+      },
+      &n_ecrits);
+  EXPECT_EQ(n_ecrits, 3005);
+  const auto lu = empreinte(
+      [&] {
+        lire(2, 1, 5);
+        lire(2, 2, 3000);
+      },
+      &n_lus);
+  EXPECT_EQ(lu, ecrit);
+  EXPECT_EQ(n_lus, n_ecrits);
+  // The same words in another sub-entity, or one word changed, or one more.
+  EXPECT_NE(empreinte([&] {
+              ASSERT_EQ(ecrire(2, 3, suite(3000)), 0);
+              ASSERT_EQ(ecrire(2, 1, suite(5, 100)), 0);
+            }),
+            ecrit);
+  auto v = suite(3000);
+  v[2047] += 1;
+  EXPECT_NE(empreinte([&] {
+              ASSERT_EQ(ecrire(2, 2, v), 0);
+              ASSERT_EQ(ecrire(2, 1, suite(5, 100)), 0);
+            }),
+            ecrit);
+  EXPECT_NE(empreinte([&] {
+              ASSERT_EQ(ecrire(2, 2, suite(3001)), 0);
+              ASSERT_EQ(ecrire(2, 1, suite(5, 100)), 0);
+            }),
+            ecrit);
+  // Suspended: the words of sub-entity 4 do not count.
+  EXPECT_EQ(empreinte([&] {
+              ASSERT_EQ(ecrire(2, 2, suite(3000)), 0);
+              EXPECT_FALSE(VLD_EMPREINTE_SUSPENDRE(true));
+              ASSERT_EQ(ecrire(2, 4, suite(7)), 0);
+              EXPECT_TRUE(VLD_EMPREINTE_SUSPENDRE(false));
+              ASSERT_EQ(ecrire(2, 1, suite(5, 100)), 0);
+            }),
+            ecrit);
 }
