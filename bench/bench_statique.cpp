@@ -26,11 +26,11 @@
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "tour_geometrie.hpp"
 
 namespace {
 
-constexpr int NA = 4, NB = 5, NIV = 1000;
-constexpr double PAS = 3.0, HAUT = 3.5;
+using namespace tour_geometrie;
 
 struct Tour {
   VUES::BlocTravail bloc{std::int64_t(28) << 20};
@@ -42,17 +42,12 @@ struct Tour {
   Tour() {
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets() - 8), 1, KB, ier);
-    const int nn = NA * NB * NIV;
-    const int nbar = NIV * ((NA - 1) * NB + NA * (NB - 1)) + (NIV - 1) * NA * NB;
-    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(310, nn, nbar, NA * NB, ier, KB, WB);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(310, NB_NOEUDS, NB_BARRES, NA * NB, ier, KB, WB);
     QOR_G5_POINTS::QOR_G5_FIXER_MAX_POINTS(NIV, ier, KB);
-    auto rang = [](int niv, int a, int b) { return niv * NA * NB + a * NB + b + 1; };
-    for (int niv = 0; niv < NIV; ++niv)
-      for (int a = 0; a < NA; ++a)
-        for (int b = 0; b < NB; ++b) {
-          const std::array<double, 3> x = {a * PAS, b * PAS, niv * HAUT};
-          QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(rang(niv, a, b), x, ier, KB, WB);
-        }
+    pour_chaque_noeud([&](int n, double x, double y, double z) {
+      const std::array<double, 3> c = {x, y, z};
+      QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(n, c, ier, KB, WB);
+    });
     auto barre = [&](int o, int e) {
       const int num = ++nb_barres;
       const int n2[2] = {o, e};
@@ -62,16 +57,7 @@ struct Tour {
                                    WB);
       QOR_G4_BARRES::QOR_G4_BAR_ACTIVER(num, ier, KB, WB);
     };
-    for (int niv = 0; niv < NIV; ++niv) {
-      for (int a = 0; a < NA; ++a)
-        for (int b = 0; b < NB; ++b) {
-          if (a + 1 < NA) barre(rang(niv, a, b), rang(niv, a + 1, b));
-          if (b + 1 < NB) barre(rang(niv, a, b), rang(niv, a, b + 1));
-        }
-      if (niv + 1 < NIV)
-        for (int a = 0; a < NA; ++a)
-          for (int b = 0; b < NB; ++b) barre(rang(niv, a, b), rang(niv + 1, a, b));
-    }
+    pour_chaque_barre(barre);
     const bool tout[6] = {true, true, true, true, true, true};
     for (int j = 1; j <= NA * NB; ++j) {
       QOR_G3_APPUIS::QOR_G3_APPUI_CREER_RIGIDE(j, j, tout, ier, KB);

@@ -208,7 +208,8 @@ bool BD_RESSORTS(Ecriture& w) {
   int ier = 0;
   VOISINS().CHGPHS_CHERCHE_NUM_SUITE_PHASAGE(w.phase, w.numero, suite, ier);
   if (ier != 0) return BD_ECHEC_LECTURE(ier);
-  if (suite < 1) return true;
+  // Without the nonlinear springs in the program no spring state exists.
+  if (suite < 1 || !VOISINS().RNL_LIRE_EN_BD.installee()) return true;
   BD_VOISINS_RESULTATS_MOD::EtatRessorts etat;
   bool trouve = false;
   VOISINS().RNL_LIRE_EN_BD(suite, etat, trouve, ier);

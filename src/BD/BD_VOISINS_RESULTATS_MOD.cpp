@@ -70,6 +70,9 @@ Voisins LOC_ABSENTS() {
          nb = 0;
          QOR_NON_DISPONIBLE(HISTOIRES, ier);
        }},
+      {"combinaisons de resultats",
+       [](int, std::int32_t, std::span<const std::int32_t, 3>, std::span<const std::int32_t>, std::span<const double>,
+          std::span<const char>, int& ier) { QOR_NON_DISPONIBLE("combinaisons de resultats", ier); }},
       {"modes critiques",
        [](TableModesCritiques&, bool& present, int& ier) {
          present = false;
@@ -95,7 +98,7 @@ auto LOC_ENTREES(Voisins& v) {
                   v.PHAS_GERE_RESULTATS_SE, v.CHGPHS_CHERCHE_NUM_SUITE_PHASAGE, v.RNL_LIRE_EN_BD,
                   v.SPEC_TABSPEC_COMB_LIRE, v.FEU_BAR_SECTION_ACTIVE, v.FEU_CARA_SECAN_LIRE_EN_BD,
                   v.QOR_BD_CALCUL_CTRG, v.QOR_CTRG_RECHERCHE_EN_BD, v.QOR_CTRG_LIRE_EN_BD, v.TIM_GEN_ENV_LIRE_EN_BD,
-                  v.TIM_GEN_RESU_NB_SE_BAR, v.DZZ_TABMODS_LIRE_EN_BD, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
+                  v.TIM_GEN_RESU_NB_SE_BAR, v.QOR_COMBINAISONS_CHARGE, v.DZZ_TABMODS_LIRE_EN_BD, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
                   v.CBJ_LIRE_CB3_EN_BD);
 }
 

@@ -171,6 +171,16 @@ struct Voisins {
   Entree<void(std::int32_t numero, std::int32_t barre, std::int32_t& nb_sections, int& ier)>
       TIM_GEN_RESU_NB_SE_BAR;
 
+  // Combination of stored results (the envelopes of a phasing): type 6 the
+  // envelope, written as the result of kind 5 and number `numero`, of the
+  // results listed in the term table (five integers a term: kind, position
+  // of the next term, 1, 1, number; a term of kind 22 ends it) with their
+  // factors, the pivots of the nodes, supports and bars, and its title.
+  Entree<void(int type, std::int32_t numero, std::span<const std::int32_t, 3> pivots,
+              std::span<const std::int32_t> termes, std::span<const double> facteurs, std::span<const char> titre,
+              int& ier)>
+      QOR_COMBINAISONS_CHARGE;
+
   // Buckling modes (present false when none are stored).
   Entree<void(TableModesCritiques& t, bool& present, int& ier)> DZZ_TABMODS_LIRE_EN_BD;
 

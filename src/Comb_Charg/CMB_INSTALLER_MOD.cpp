@@ -1,9 +1,13 @@
 // Installation of the combination folder's services.
 #include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 
+#include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Comb_Charg/QOR_COMB_CHARG_MAIN_MOD.hpp"
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 
 namespace {
@@ -31,10 +35,20 @@ void LOC_LIRE_CTRG(std::int32_t numero, V::DefinitionContrG& d, bool& trouve, in
   for (std::int32_t i = 1; i <= r.NB_BAR; ++i) d.types[std::size_t(i - 1)] = G::QOR_CTRG_TYP_CONTRG(r, i);
 }
 
+// The envelopes of a phasing: the engine on the terms the phasing gives.
+void LOC_COMBINER(int type, std::int32_t numero, std::span<const std::int32_t, 3> pivots,
+                  std::span<const std::int32_t> termes, std::span<const double> facteurs, std::span<const char> titre,
+                  int& ier) {
+  const std::array<std::int32_t, 3> options = {pivots[0], pivots[1], pivots[2]};
+  QOR_COMB_CHARG_MAIN_MOD::QOR_COMBINAISONS_CHARGE(type, numero, options, termes, facteurs,
+                                                   std::string_view(titre.data(), titre.size()), ier);
+}
+
 }  // namespace
 
 void CMB_INSTALLER_SERVICES() {
   auto& v = V::VOISINS();
   v.QOR_CTRG_RECHERCHE_EN_BD.installer(LOC_NUMEROS_CTRG);
   v.QOR_CTRG_LIRE_EN_BD.installer(LOC_LIRE_CTRG);
+  v.QOR_COMBINAISONS_CHARGE.installer(LOC_COMBINER);
 }

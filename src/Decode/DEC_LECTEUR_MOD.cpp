@@ -815,6 +815,14 @@ void QOR_ECRITURE_PROMPT(std::string_view texte) {
   DEC_JETON_MOD::DEC_SAUTER_LIGNE();
 }
 
+bool DEC_LIGNE_EN_COURS(std::int32_t& numero, std::string& texte) {
+  QORERR_MOD::LigneSource l;
+  if (!DEC_LECTEUR_MOD::LEC_SOURCE_MESSAGE(l)) return false;
+  numero = l.ligne;
+  texte = std::move(l.texte);
+  return true;
+}
+
 std::int32_t QOR_NUMORDREMODIFICATIONPROMPT() { return DEC_LECTEUR_MOD::ordre_prompt; }
 
 void QOR_RECUPPROMPTCOURANT(int lg_max, int& lg, char* texte) {

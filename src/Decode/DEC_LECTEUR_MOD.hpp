@@ -193,6 +193,12 @@ void QOR_ACTIVATION_ECRITURE_PROMPT(bool actif);
 // is shown at the next console read, and the next token comes from a new
 // line (the rest of the current line is dropped). Used for questions.
 void QOR_ECRITURE_PROMPT(std::string_view texte = {});
+// The line the reader is at for the command decoders: the line of the last
+// token taken, or the line before it while the current token was read ahead
+// (the first of a new line, still pending). numero is its number in its file
+// (0 for a line the program put in), texte the line as read; false before
+// any line. The load-case decoder records it with each instruction.
+bool DEC_LIGNE_EN_COURS(std::int32_t& numero, std::string& texte);
 // Change counter of the prompt buffer (grows each time a line is read).
 std::int32_t QOR_NUMORDREMODIFICATIONPROMPT();
 // The prompt buffer (the text of the command read so far, at most 1024

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BD/PRJ_PROJET_MOD.hpp"
+#include "ChgPhasSurch/CHG_LISTER_DONNEES.hpp"
 #include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -25,7 +26,8 @@ namespace {
 enum : int { MSG_LISTER = 1092 };
 enum : int { CAS_ARTICLE = 1, CAS_FIN = 2, CAS_SYNTAXE = 3 };
 // Status texts of message 1092.
-enum : int { LST_SYNTAXE = 3, LST_PROJETS = 3 /* added to the project listing's own status */ };
+enum : int { LST_LECTURE = 2, LST_SYNTAXE = 3, LST_PROJETS = 3 /* added to the project listing's own status */ };
+constexpr int LST_MEMOIRE = 1000;  // a listing's status for memory short
 constexpr std::int32_t POS_ARTICLE = 2;  // the item choice, after the command code
 
 bool LST_UN_DE(std::initializer_list<int> slots) {
@@ -38,6 +40,12 @@ bool LST_UN_DE(std::initializer_list<int> slots) {
 void LST_NON_DISPONIBLE(const char* quoi) {
   int ier = 0;
   QORERR_MOD::QOR_NON_DISPONIBLE(quoi, ier);
+}
+
+// A listing that read the database in vain (2) or lacked memory (1000).
+void LST_ECHEC(int st) {
+  if (st == 0) return;
+  MDL_MESSAGE(MSG_LISTER, 1, st == LST_MEMOIRE ? 1 : LST_LECTURE);
 }
 
 }  // namespace
@@ -67,7 +75,11 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
     if (LST_UN_DE({1, 2, 3, 4, 5, 6, 7})) MDL_LISTER_DONNEES_GEOMETRIQUES(unite, nb, liste, CAR, KA, WB, KB);
     // The listings of the other subsystems, as they join the program; a
     // failure is reported and the next listings still run.
-    if (TVD_ICLE(8) == 1) LST_NON_DISPONIBLE("liste des chargements");
+    if (TVD_ICLE(8) == 1) {
+      int st = 0;
+      CHG_LISTER_DONNEESCHARGE(unite, nb, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
     if (LST_UN_DE({9, 10, 11, 13})) LST_NON_DISPONIBLE("liste des surcharges");
     if (TVD_ICLE(12) == 1) {
       std::vector<double> numeros = liste;
@@ -83,7 +95,11 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
     }
     if (LST_UN_DE({24, 25})) LST_NON_DISPONIBLE("liste des donnees incendie");
     if (LST_UN_DE({26, 27})) LST_NON_DISPONIBLE("liste des armatures incendie");
-    if (TVD_ICLE(17) == 1) LST_NON_DISPONIBLE("liste des phasages");
+    if (TVD_ICLE(17) == 1) {
+      int st = 0;
+      PHAS_LISTER_DONNEESPHAS(unite, nb, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
     if (TVD_ICLE(18) == 1) {
       int st = 0;
       const std::string repertoire(lg_chaine > 0 ? CAR.texte(pos_chaine, lg_chaine) : std::string_view{});

@@ -10,6 +10,7 @@
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Comb_Charg/CMB_COMMANDES.hpp"
 #include "Decode/DEC_COMMANDES_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
@@ -455,7 +456,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
-  for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES()})
+  for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES(),
+                           CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES()})
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table, code)) {
       LOC_MODELE(v, c->executer, ier);
       return false;

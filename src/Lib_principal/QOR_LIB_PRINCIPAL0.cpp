@@ -9,9 +9,10 @@
 #include <system_error>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
-#include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -192,13 +193,14 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 void QOR_INSTALLER_SERVICES() {
   // The reader's inline item EXTRAIRE reads results through the database.
   DEC_JETON_MOD::DEC_FIXER_EXTRACTION(QOR_GET_DATA_MOD::QOR_GET_EXTRAIRE_RESULTATS_BD);
-  // The structure size command grows the kernel's structure through the base.
-  MDL_VOISINS_MOD::VOISINS().BD_RECONSTRUIRE_STRUCTURE.installer(BD_ECRIRE_LIRE_STR_BD_MOD::STR_RECONSTRUIRE_NOYAU);
   // Generalised-stress definitions read by the results writers.
   CMB_INSTALLER_SERVICES();
+  // The structure size command grows the kernel's structure through the base.
+  MDL_VOISINS_MOD::VOISINS().BD_RECONSTRUIRE_STRUCTURE.installer(BD_ECRIRE_LIRE_STR_BD_MOD::STR_RECONSTRUIRE_NOYAU);
+  // Load cases and phasing: activation, phasing state, phase sequences.
+  CHG_INSTALLER_MOD::CHG_INSTALLER();
   // Each subsystem that lower layers call up the layers installs its
-  // entries here as it joins the program (phasing, fire, dynamics, cables,
-  // combinations, drawing).
+  // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
 }
 

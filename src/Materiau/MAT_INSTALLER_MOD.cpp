@@ -3,6 +3,8 @@
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "Materiau/MAT_CALCUL_MODULE_YOUNG_MOD.hpp"
+#include "Materiau/MAT_LECT_MAT_MOD.hpp"
+#include "Materiau/MT0_MOD.hpp"
 #include "Materiau/VEG_BAR_MAT_MOD.hpp"
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -39,6 +41,46 @@ void MAT_TRANSFERT_LISTE(int sens, std::int32_t nb_barres, int& ier) {
   VEG_LST_BAR_MAT_LIRE_EN_BD(VEG_LST_BAR_MAT, trouve, ier);
 }
 
+// ---- materials at a date, for the phasing ----------------------------------------------
+// The material table of the phasing, loaded at its start.
+MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR TAB_PHASAGE;
+
+void MAT_MATERIAU_BARRE(int mode, std::int32_t barre, MDL_VOISINS_MOD::MateriauBarre& m, int& ier) {
+  MAT_LECT_MATERIAU_BAR(mode, barre, m.materiau, m.E, m.Nu, m.Ro, m.Temp, m.date, m.age, ier);
+}
+
+// Every stored material into the phasing's table.
+void MAT_CHARGER_TAB_PHASAGE(int& ier) {
+  namespace L = MAT_LECT_MAT_MOD;
+  std::int32_t n = 0;
+  L::MAT_LECT_NB_MAT_BD(n, ier);
+  if (ier != 0) return;
+  MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_ALLOUER(TAB_PHASAGE, n, ier);
+  if (ier != 0) return;
+  L::MAT_LECT_TAB_MAT_BD(TAB_PHASAGE, ier);
+}
+
+// E of a material of the phasing's table at the age of its concrete, with
+// the constants and laws the phasing reads, all from the material's record in
+// the table (the per-fibre tables, which the activation does not use, are not
+// read).
+void MAT_MODULE_A_L_AGE(std::int32_t materiau, double age, double age_ref, double& E, double& Nu, double& Ro,
+                        double& Temp, int& loi_retrait, int& loi_fluage, int& ier) {
+  enum : int { ABSENT = 2 };
+  const std::int32_t i = MT0_MOD::MT0_I_MAT(materiau);
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
+  ier = 0;
+  if (i != 0) MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(TAB_PHASAGE, r, i, ier);
+  if (i == 0 || ier != 0) {
+    ier = ABSENT;
+    return;
+  }
+  MAT_CALCUL_MODULE_YOUNG_MOD::MAT_CALCUL_MODULE_YOUNG(age, r.LOI_YOUNG, r.MODULE_YOUNG, r.FC28, r.FCP, r.CIMENT,
+                                                       r.POIDS_VOLUMIQUE_SEC, r, age_ref, E, ier);
+  Nu = r.POISSON, Ro = r.POIDS_VOLUMIQUE, Temp = r.DILATATION;
+  loi_retrait = r.LOI_RETRAIT, loi_fluage = r.LOI_FLUAGE;
+}
+
 }  // namespace
 
 void MAT_INSTALLER_SERVICES() {
@@ -46,6 +88,10 @@ void MAT_INSTALLER_SERVICES() {
   v.VEG_LST_BAR_MAT_LIRE_PARAM.installer(MAT_LIRE_ENTREE_BARRE);
   v.VEG_LST_BAR_MAT_FIXER_CONSTANTES.installer(MAT_FIXER_CONSTANTES_BARRE);
   v.MAT_MAJ_CONSTANTES_MATERIAU.installer(MAT_MAJ_CONSTANTES_MATERIAU);
+  v.MAT_LECT_MATERIAU_BAR.installer(MAT_MATERIAU_BARRE);
+  v.MAT_TAB_PHASAGE_CHARGER.installer(MAT_CHARGER_TAB_PHASAGE);
+  v.MAT_TAB_PHASAGE_VIDER.installer([] { MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_VIDER(TAB_PHASAGE); });
+  v.MAT_MODULE_PHASAGE.installer(MAT_MODULE_A_L_AGE);
   MDL_VOISINS_MOD::MDL_ABONNER_BARRES(
       {.DIMENSIONNER =
            [](std::int32_t nb_barres_max, int& ier) {

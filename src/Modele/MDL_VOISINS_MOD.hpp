@@ -51,6 +51,15 @@ struct EntreeMatBarre {
   double valeur2 = 0, valeur3 = 0;
 };
 
+// A bar's material data as the activation of bars reads and stores them:
+// material number (0: constants of its own), Young's modulus, Poisson's
+// ratio, unit weight, coefficient of thermal expansion, the date the bar was
+// activated (cast) and the age of its concrete then (-100000001: no age).
+struct MateriauBarre {
+  std::int32_t materiau = 0;
+  double E = 0, Nu = 0, Ro = 0, Temp = 0, date = 0, age = 0;
+};
+
 template <class S>
 using Entree = QOR_ENTREE_MOD::Entree<S>;
 
@@ -87,6 +96,26 @@ struct Voisins {
   Entree<void(std::int32_t materiau, double valeur3, double valeur2, double& E, double& Nu, double& Ro, double& Temp,
               int& ier)>
       MAT_MAJ_CONSTANTES_MATERIAU;
+
+  // ---- materials at a date (activation of bars, load cases and phasing) ---------------------
+  // The material data of bar `barre` (internal number) in the per-bar list:
+  // mode 0 reads them, any other mode stores them. ier 1 for bar 0, 2 on a
+  // read and 4 on a store when the bar has no material assigned, 15 for a bar
+  // outside the list.
+  Entree<void(int mode, std::int32_t barre, MateriauBarre& m, int& ier)> MAT_LECT_MATERIAU_BAR;
+  // Loads every stored material into the table of the phasing (counted,
+  // sized, read in increasing number); ier 0, or 2 on a database failure.
+  Entree<void(int& ier)> MAT_TAB_PHASAGE_CHARGER;
+  // Empties the table of the phasing.
+  Entree<void()> MAT_TAB_PHASAGE_VIDER;
+  // Young's modulus of material `materiau` of the phasing's table at the age
+  // `age` of a concrete activated at the age `age_ref` (days; -100000001:
+  // undefined), with its Poisson's ratio, unit weight and coefficient of
+  // thermal expansion, and its shrinkage and creep law codes (0: none). ier
+  // 2 when the material is not in the table, else the modulus law's status.
+  Entree<void(std::int32_t materiau, double age, double age_ref, double& E, double& Nu, double& Ro, double& Temp,
+              int& loi_retrait, int& loi_fluage, int& ier)>
+      MAT_MODULE_PHASAGE;
 
   // ---- fire section of a bar (characteristics command, fire data given) ---------------
   Entree<void(std::int32_t barre, EnregFeuBarre& e)> FEU_LIRE_BAR_SECTION;

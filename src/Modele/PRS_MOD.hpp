@@ -51,6 +51,22 @@ bool PRS_EST_ACTIF_BAR(std::int32_t i);
 void PRS_FIXER_ACTIF_BAR(std::int32_t i, bool actif);
 void PRS_FIXER_NUM_APPUI(std::int32_t i, std::int32_t num);
 void PRS_LIRE_NUM_APPUI(std::int32_t i, std::int32_t& num);
+// The user numbers as values (a support's without its sign), for messages.
+inline std::int32_t PRS_NUM_EXT_NOEUD(std::int32_t i) {
+  std::int32_t n = 0;
+  PRS_LIRE_NUM_NOEUD(i, n);
+  return n;
+}
+inline std::int32_t PRS_NUM_EXT_BAR(std::int32_t i) {
+  std::int32_t n = 0;
+  PRS_LIRE_NUM_BAR(i, n);
+  return n;
+}
+inline std::int32_t PRS_NUM_EXT_APPUI(std::int32_t i) {
+  std::int32_t n = 0;
+  PRS_LIRE_NUM_APPUI(i, n);
+  return n < 0 ? -n : n;
+}
 bool PRS_EST_ACTIF_APPUI(std::int32_t i);
 void PRS_FIXER_ACTIF_APPUI(std::int32_t i, bool actif);
 

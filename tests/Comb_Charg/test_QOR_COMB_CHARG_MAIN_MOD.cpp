@@ -7,7 +7,9 @@
 #include <array>
 #include <string>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "CombEssai.hpp"
+#include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "Veld/VELD.hpp"
 
 using namespace essai_comb;
@@ -278,6 +280,31 @@ TEST_F(Engine, AnEnvelopeCanNameItselfAsATerm) {
   const R::RESU_STR r = relire(5, 3);
   EXPECT_EQ(r.DEPLA_NEDS, (std::vector<double>{-1, 2, 0, 1, 5, 3}));
   EXPECT_EQ(valeurs(r, 1, 2), (std::vector<double>{-4, 4}));
+}
+
+// The same through the entry the phasing calls (installed by the folder):
+// its term table of five integers a term (kind, next term, factor 1, one
+// case, the number), the envelope as second term after the first phase.
+TEST_F(Engine, ThePhasingEnvelopeEntry) {
+  namespace V = BD_VOISINS_RESULTATS_MOD;
+  CMB_INSTALLER_SERVICES();
+  stocker(4, 1, cas_plan({1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {5.0, {1}, {4}}));
+  stocker(4, 2, cas_plan({-1, 5, 0}, {0, 0, 0}, {2, 2, 2}, {5.0, {1}, {-4}}));
+  const std::array<std::int32_t, 3> pivots = {0, 0, 0};
+  const std::array<double, 2> facteurs = {1.0, 0.0};
+  const std::vector<char> titre = {'E', 'n', 'v'};
+  int ier = -1;
+  std::array<std::int32_t, 11> termes = {4, 6, 1, 1, 1, M::FMT_FIN, 11, 1, 1, 0, M::FMT_FIN};
+  V::VOISINS().QOR_COMBINAISONS_CHARGE(6, 3, pivots, termes, facteurs, titre, ier);
+  ASSERT_EQ(ier, 0);
+  termes = {4, 6, 1, 1, 2, 5, 11, 1, 1, 3, M::FMT_FIN};
+  V::VOISINS().QOR_COMBINAISONS_CHARGE(6, 3, pivots, termes, facteurs, titre, ier);
+  ASSERT_EQ(ier, 0);
+  V::BD_VOISINS_RESULTATS_DESINSTALLER();
+  const R::RESU_STR r = relire(5, 3);
+  EXPECT_EQ(r.DEPLA_NEDS, (std::vector<double>{-1, 2, 0, 1, 5, 3}));  // min and max of (1, 2, 3), (-1, 5, 0)
+  EXPECT_EQ(valeurs(r, 1, 2), (std::vector<double>{-4, 4}));
+  EXPECT_EQ(std::string(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end()), "Env");
 }
 
 TEST_F(Engine, AFailedWriteIsReportedWithStatus10) {

@@ -200,6 +200,22 @@ TEST_F(Programme, ShippedMaterialsExampleRunsWithoutMessages) {
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
 }
 
+// The shipped load-case example: three load cases and a phasing defined and
+// listed, without any message; the support settlement -0.01 in the 12-wide
+// real field.
+TEST_F(Programme, ShippedLoadCasesExampleRunsWithoutMessages) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/chargements.qor", dir_ / "chargements.qor");
+  EXPECT_EQ(EXECUTER({"chargements.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "chargements.lis");
+  EXPECT_EQ(COMPTER(lis, "      --- DEFINITION DU CHARGEMENT :"), 3u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      --- DEFINITION DU PHASAGE :    1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2    0.0000     -0.10000E-01   0.0000    \n"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "Activer  barres :"), 2u) << lis;
+  const std::string err = LIRE(dir_ / "chargements.err");
+  EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
+  EXPECT_EQ(err.find("attention"), std::string::npos) << err;
+}
+
 // Every shipped example runs as the command reference quotes it: its lines are
 // accepted as written, and its only errors are the parts this version does not
 // have yet (message 2190, "... non disponible dans cette version"). A file that

@@ -7,6 +7,7 @@
 
 #include "../Modele/MODELE_ESSAI.hpp"
 #include "../Resu/ResuBase.hpp"
+#include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
@@ -46,10 +47,7 @@ class Listing : public Modele {
                  MDL_LISTER_DONNEES(CAR, VA, KA, WB, WB, KB);
                  ier = 0;
                }}};
-    fichier = (std::filesystem::temp_directory_path() /
-               ("qor_listing_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                  .string();
+    fichier = essai_modele::fichier_du_test("qor_listing_");
   }
   void TearDown() override {
     UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING, true);
@@ -57,29 +55,11 @@ class Listing : public Modele {
   }
   // Lists on a file, without page headers; returns the lines written.
   std::vector<std::string> lister(const std::string& commande) {
-    int ier = 0;
-    GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(fichier.size()), fichier, CAR_MOD::CAR,
-                                           ier);
-    EXPECT_EQ(ier, 0);
-    int pagination = 0, page = 0, unite = UNITES_MOD::UNITE_LISTING;
-    GST_DEF_LECTURE_FORMAT_NUMFICH(1, pagination, page, unite);
-    messages = executer(commande);
-    UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
-    std::ifstream f(fichier);
-    std::vector<std::string> r;
-    for (std::string l; std::getline(f, l);) r.push_back(l);
-    return r;
+    return essai_modele::lister_dans_fichier(fichier, [&](int) { messages = executer(commande); });
   }
   std::string messages;
 };
 
-void comparer(const std::vector<std::string>& lu, const std::vector<std::string>& attendu) {
-  for (size_t i = 0; i < std::max(lu.size(), attendu.size()); ++i) {
-    const std::string a = i < lu.size() ? lu[i] : "<none>";
-    const std::string b = i < attendu.size() ? attendu[i] : "<none>";
-    EXPECT_EQ("[" + a + "]", "[" + b + "]") << "line " << i + 1;
-  }
-}
 
 // A portal frame: columns 10 and 30, beam 20 linear along y with a hinge and
 // an eccentricity at its end; a rigid and an elastic support.
@@ -159,7 +139,7 @@ TEST_F(Listing, PlaneFrame) {
       B(5) + "--- ACTIVATION PAR DEFAUT DE TOUT CE QUI A ETE DEFINI ---",
       "",
   };
-  comparer(lu, attendu);
+  essai_modele::comparer_lignes(lu, attendu);
 }
 
 // A grid: bar 1 with a hinge at its origin, bar 2 on elastic foundation by
@@ -227,7 +207,7 @@ TEST_F(Listing, Grid) {
       "          2    0.30000      0.30000    ",
       "",
   };
-  comparer(lu, attendu);
+  essai_modele::comparer_lignes(lu, attendu);
 }
 
 // A space frame: a column with a torsion centre and an angle beta, a
@@ -328,7 +308,7 @@ TEST_F(Listing, SpaceFrame) {
       "           1          2",
       "",
   };
-  comparer(lu, attendu);
+  essai_modele::comparer_lignes(lu, attendu);
 }
 
 // One foundation zone: a single line ending at the bar's end.
@@ -348,8 +328,18 @@ class ListingCommande : public Listing {
  protected:
   void SetUp() override {
     Listing::SetUp();
+    // the load cases and phases are read from the base
+    base.ouvrir(4096);
+    const auto t = CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES();
+    autres.insert(autres.end(), t.begin(), t.end());
     ASSERT_EQ(executer("<5> 3 2 1\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 1 0\n<20>\n5 1 2\n"), "");
   }
+  void TearDown() override {
+    base.fermer();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();  // the base's tables too: a later test starts the program
+    Listing::TearDown();
+  }
+  qor_test_resu::BaseEssai base;
   static int titres(const std::vector<std::string>& lu, const std::string& titre) {
     int n = 0;
     for (const auto& l : lu) n += l.find(titre) != std::string::npos;
@@ -376,7 +366,9 @@ TEST_F(ListingCommande, Items) {
       {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <44> <225> 3", 0, 0, {}, {"erreur : liste des cables"}},
-      {"<18> <90> 4 <510>", 0, 0, {}, {"erreur : liste des chargements", "erreur : liste des masses"}},
+      {"<18> <90> 4 <510>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini"},
+       {"erreur : liste des masses"}},
+      {"<18> <272> 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
       {"<18> <510>", 0, 0, {}, {"erreur : liste des masses"}},
       {"<18> <482>", 0, 0, {}, {}},
   };
@@ -397,6 +389,38 @@ TEST_F(ListingCommande, Items) {
   }
 }
 
+// The load-case and phasing items list what the commands stored, in the
+// order of the numbers given, every stored one without numbers; a base that
+// cannot be read is reported (message 1092) and the next item still lists.
+TEST_F(ListingCommande, LoadCasesAndPhases) {
+  for (const char* d : {"<90> 2\n<6> 2 <78> -5\n", "<90> 1\n<6> 1 <77> 10\n", "<272> 3\n<68> <20> 1\n<3> <272>\n"})
+    EXPECT_EQ(compter(executer(d), "erreur") + compter(messages, "attention"), 0);
+  const std::string noeuds = " " + B(8) + "- Chargements des noeuds -";
+  auto lu = lister("<18> <90>\n");
+  EXPECT_EQ(messages, "");
+  ASSERT_EQ(lu.size(), 12u);
+  EXPECT_EQ(lu[0], "      --- DEFINITION DU CHARGEMENT :         1 ---");
+  const std::string G0 = "  0.0000    ";
+  EXPECT_EQ(lu[4], "          1" + B(2) + "  10.000    " + " " + G0 + " " + G0);
+  EXPECT_EQ(lu[6], "      --- DEFINITION DU CHARGEMENT :         2 ---");
+  EXPECT_EQ(lu[10], "          2" + B(2) + G0 + " " + " -5.0000    " + " " + G0);
+  EXPECT_EQ(titres(lu, "- Chargements des noeuds -"), 2);
+  lu = lister("<18> <272> 3\n");
+  EXPECT_EQ(messages, "");
+  ASSERT_EQ(lu.size(), 7u);
+  EXPECT_EQ(lu[0], "      --- DEFINITION DU PHASAGE :    3 ---");
+  // order 1, the data line of the word (17: after the lines read before), bar 1
+  EXPECT_EQ(lu[5].substr(0, 11), "          1");
+  EXPECT_EQ(lu[5].substr(17), B(12) + "Activer  barres : " + B(1 + 9) + "1");
+  base.fermer();
+  const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();
+  lu = lister("<18> <90> 1 <6> 1\n");
+  EXPECT_EQ(compter(messages, "erreur : lecture dans la base de donnees"), 1) << messages;
+  EXPECT_GE(QORERR_MOD::QORERR_NB_ERREURS() - erreurs, 1);
+  EXPECT_EQ(titres(lu, "--- COORDONNEEES DES NOEUDS ---"), 1);
+  base.ouvrir(4096);
+}
+
 // After a page break the section's column headings come again.
 TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
   executer("<5> 40 2 1\n<7> <8>\n<12> 30 <6> 1 1 0 1 0 0\n");
@@ -405,9 +429,7 @@ TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
   GST_GESTION_EDITION::GST_FIXER_LG_PAGE(20);
   executer("<18> <6>\n");
   UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
-  std::ifstream f(fichier);
-  std::vector<std::string> lu;
-  for (std::string l; std::getline(f, l);) lu.push_back(l);
+  const auto lu = essai_modele::lignes_fichier(fichier);
   const std::string entete = " " + H(36, {{1, "   Noeud"}, {19, "X"}, {36, "Y"}});
   const int pages = titres(lu, "- Page");
   EXPECT_GE(pages, 2);
@@ -420,6 +442,7 @@ TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
 // The generalised-stress item lists the stored definitions; without a base
 // the listing reports its database failure (message 1092).
 TEST_F(ListingCommande, GeneralisedStressDefinitions) {
+  this->base.fermer();  // no base at first; the test opens its own
   lister("<18> <154>\n");
   EXPECT_EQ(compter(messages, "erreur : lecture dans la base de donnees"), 1) << messages;
   qor_test_resu::BaseEssai base;

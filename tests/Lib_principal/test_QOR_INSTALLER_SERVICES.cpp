@@ -21,16 +21,12 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   QOR_LIB_PRINCIPAL0::QOR_INSTALLER_SERVICES();
   EXPECT_EQ(NOMS(MDL_VOISINS_MOD::MDL_VOISINS_ABSENTS()),
             (std::multiset<std::string>{
-                // phasing (load cases and construction phasing)
-                "activation par le phasage", "activation par le phasage", "activation par le phasage",
-                "etat de phasage", "etat de phasage", "etat de phasage", "etat de phasage",
                 // fire data
                 "sections incendie", "sections incendie", "sections incendie", "sections incendie",
                 "armatures incendie"}));
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
             (std::multiset<std::string>{
-                "etat de phasage", "etat de phasage", "etat de phasage", "etat de phasage",
-                "suite d'un phasage", "ressorts non lineaires", "resultats combines des spectres",
+                "ressorts non lineaires", "resultats combines des spectres",
                 "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
                 "tables des cables"}));

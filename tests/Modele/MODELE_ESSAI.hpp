@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,6 +37,7 @@
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace essai_modele {
 
@@ -248,6 +253,43 @@ inline int compter(const std::string& texte, const std::string& motif) {
   int n = 0;
   for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + motif.size())) ++n;
   return n;
+}
+
+// A file of the temporary directory named after the process and the running test.
+inline std::string fichier_du_test(const std::string& prefixe) {
+  return (std::filesystem::temp_directory_path() /
+          (prefixe + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+      .string();
+}
+// The lines of a text file.
+inline std::vector<std::string> lignes_fichier(const std::string& fichier) {
+  std::ifstream f(fichier);
+  std::vector<std::string> r;
+  for (std::string l; std::getline(f, l);) r.push_back(l);
+  return r;
+}
+// What f(unit) lists on `fichier` made the current listing, without page
+// headers: the lines written.
+template <class F>
+std::vector<std::string> lister_dans_fichier(const std::string& fichier, F f) {
+  int ier = 0;
+  GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(fichier.size()), fichier, CAR_MOD::CAR,
+                                         ier);
+  EXPECT_EQ(ier, 0);
+  int pagination = 0, page = 0, unite = UNITES_MOD::UNITE_LISTING;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(1, pagination, page, unite);
+  f(unite);
+  UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
+  return lignes_fichier(fichier);
+}
+// Lines read against lines expected, each difference reported with its line.
+inline void comparer_lignes(const std::vector<std::string>& lu, const std::vector<std::string>& attendu) {
+  for (size_t i = 0; i < std::max(lu.size(), attendu.size()); ++i) {
+    const std::string a = i < lu.size() ? lu[i] : "<none>";
+    const std::string b = i < attendu.size() ? attendu[i] : "<none>";
+    EXPECT_EQ("[" + a + "]", "[" + b + "]") << "line " << i + 1;
+  }
 }
 
 }  // namespace essai_modele

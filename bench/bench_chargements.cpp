@@ -1,0 +1,314 @@
+// Load cases through the phase executor on a large structure: the space
+// tower of bench_statique (1000 levels of 4 x 5 nodes: 20,000 nodes, 51,000
+// bars, 120,000 equations), defined by the model's commands, with a load
+// case of 10,000 instructions each loading one bar uniformly (CHARG 1), one
+// instruction loading every bar (CHARG 2) and one node load (CHARG 3).
+// Reports:
+//   - the first load case of a run (stiffness built and factorised, 10,000
+//     bar loads applied, solved, results written);
+//   - a later load case with the 10,000 bar loads (loads applied on the same
+//     factors, substitution, results written), with every bar loaded by one
+//     instruction, and with one node load (the same work without the loads);
+//   - the 10,000 bar loads alone through the kernel facade, the executor's
+//     reading and dispatch left out;
+//   - one build of the stiffness by the kernel, one factorisation, and one
+//     substitution on the factors.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
+#include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
+#include "Decode/DEC_COMMANDES_MOD.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Modele/MDL_COMMANDES.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Veld/VELD.hpp"
+#include "tour_geometrie.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tour_geometrie;
+constexpr int NB_CHARGES = 10000;
+
+struct Banc {
+  VUES::BlocTravail bloc{1 << 20};
+  VUES::BlocTravail noyau{std::int64_t(28) << 20};
+  std::istringstream console;
+  fs::path ancien, rep;
+  std::map<std::int32_t, MDL_VOISINS_MOD::MateriauBarre> materiaux;
+  int nb_barres = 0;
+  std::vector<int> charges;  // the bars of CHARG 1
+
+  VUES::VueV VA() { return bloc.VA(); }
+  VUES::VueK KA() { return bloc.KA(); }
+  VUES::VueV WB() { return noyau.VA(); }
+  VUES::VueK KB() { return noyau.KA(); }
+
+  Banc() {
+    ouvrir_base();
+    int ier = 0;
+    std::ifstream d(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dictionnaire");
+    DEC_DICTIONNAIRE_MOD::DEC_CHARGER_DICTIONNAIRE(d, ier);
+    if (ier != 0) throw std::runtime_error("dictionnaire");
+    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+    PRS_MOD::PRS_INDEX_INVALIDER();
+    CAR_MOD::CAR.dimensionner(200000);
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KA(), ier);
+    DEC_LECTEUR_MOD::ParamLecteur p;
+    p.lg_ligne = 400;
+    p.capacite_liste = 2000;
+    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, VA(), KA(), ier);
+    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets() - 8), 1, KB(), ier);
+    GST_GESTION_EDITION::GST_INITIALISER();
+    CHG_INSTALLER_MOD::CHG_INSTALLER();
+    installer_materiaux();
+    definir();
+  }
+  ~Banc() {
+    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
+    VLD_DEPART_A_FROID();
+    fs::current_path(ancien);
+    std::error_code ec;
+    fs::remove_all(rep, ec);
+  }
+
+  void ouvrir_base() {
+    ancien = fs::current_path();
+    rep = fs::temp_directory_path() / ("qor_bench_chargements_" + std::to_string(::getpid()));
+    fs::create_directories(rep);
+    fs::current_path(rep);
+    VLD_DEPART_A_FROID_0(8192);
+    VLD_DEPART_A_FROID();
+    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
+    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
+    int ier = 0;
+    VLD_OUVERTURE_BASE(true, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
+    if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+  }
+
+  // One constant steel for every bar, in place of the materials' subsystem.
+  void installer_materiaux() {
+    auto& v = MDL_VOISINS_MOD::VOISINS();
+    v.MAT_LECT_MATERIAU_BAR.installer([this](int mode, std::int32_t b, MDL_VOISINS_MOD::MateriauBarre& m, int& ier) {
+      ier = 0;
+      if (mode == 0) {
+        m = {0, 2.1e8, 0.3, 78.5, 1.2e-5, 0.0, CHG_ACTIVATION_MOD::AGE_INDEFINI};
+        return;
+      }
+      materiaux[b] = m;
+    });
+    v.MAT_TAB_PHASAGE_CHARGER.installer([](int& ier) { ier = 0; });
+    v.MAT_TAB_PHASAGE_VIDER.installer([] {});
+  }
+
+  // The commands of a text, dispatched as the principal decoder does.
+  void executer(const std::string& texte) {
+    console.clear();
+    console.str(texte);
+    const auto t = CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES();
+    for (;;) {
+      int ier = 0;
+      DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
+      if (ier != 0) throw std::runtime_error("lecture");
+      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+      if (j.type == DEC_MOD::JETON_FIN_ENTREE) {
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        break;
+      }
+      if (j.type != DEC_MOD::JETON_MOT) {
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        continue;
+      }
+      DEC_MOD::DEC_CODE_COMMANDE = j.code;
+      const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), j.code);
+      if (!c) c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(t, j.code);
+      if (!c) throw std::runtime_error("commande " + std::to_string(j.code));
+      c->executer(CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
+      if (ier != 0 && ier != 100) throw std::runtime_error("commande " + std::to_string(j.code));
+    }
+  }
+
+  void definir() {
+    executer("STRUCTURE " + std::to_string(NB_NOEUDS) + " " + std::to_string(NB_BARRES) + " " +
+             std::to_string(NA * NB) + "\nOPTIONS ESPACE\n");
+    int ier = 0, points = 2 * NB_BARRES + 10;  // two study sections a bar
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, points, KB(), ier);
+    std::ostringstream t;
+    t << "NOEUD\n";
+    pour_chaque_noeud([&](int n, double x, double y, double z) { t << n << " " << x << " " << y << " " << z << "\n"; });
+    t << "BARRE\n";
+    pour_chaque_barre([&](int o, int e) { t << ++nb_barres << " " << o << " " << e << "\n"; });
+    t << "CARAC\nTOUT SX 0.16 IX 3.6E-3 IY 2.1E-3 IZ 2.1E-3\nAPPUI\n";
+    for (int j = 1; j <= NA * NB; ++j) t << j << " NOEUD " << j << " DX DY DZ RX RY RZ\n";
+    QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE = QOR_AFFICHAGE_MOD::AFFICHAGE_SANS_CONSOLE;
+    executer(t.str());
+    // CHARG 1: 10,000 bars, one instruction each, spread over the tower
+    std::ostringstream c;
+    c << "CHARG 1\n";
+    for (int k = 0; k < NB_CHARGES; ++k) {
+      charges.push_back(1 + 5 * k);
+      c << "BARRE " << charges.back() << " UNIFORME FZ -10\n";
+    }
+    executer(c.str());
+    executer("CHARG 2\nBARRE TOUT UNIFORME FZ -10\n");
+    executer("CHARG 3\nNOEUD " + std::to_string(NB_NOEUDS) + " FX 10\n");
+  }
+
+  // As a run does before its first case: the structure saved and read back.
+  void preparer() {
+    namespace S = BD_ECRIRE_LIRE_STR_BD_MOD;
+    int ier = 0;
+    S::QOR_ECRIRELIRE_STRUCTURE_BD(0, VA(), KA(), WB(), KB(), ier);
+    if (ier != 0) throw std::runtime_error("sauvegarde de la structure");
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets() - 8), 1, KB(), ier);
+    S::QOR_ECRIRELIRE_STRUCTURE_BD(17, VA(), KA(), WB(), KB(), ier);
+    if (ier != 0) throw std::runtime_error("lecture de la structure");
+  }
+  // A new load: one horizontal force at the top.
+  void charge_noeud() {
+    int ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_CHARGE(1, WB(), WB(), KB(), ier);
+    const double f[6] = {10.0, 0, 0, 0, 0, 0};
+    std::int32_t i = 0;
+    MDL_NOEUD_RECHERCHE_NUM_INT(NA * NB * NIV, i);
+    QRN_NOYAU_COMPATIBILITE::QRN_CHARGE_NOEUD(i, f, WB(), KB(), ier);
+  }
+  // Runs load case n; etat as the executor's.
+  void cas(int n, int& etat) {
+    bool modifiee = false;
+    std::string titre;
+    int ier = 0;
+    CHGPHAS_EXECUTE_MOD::CHGPHAS_EXECUTER_CHARGE_PHASAGE(n, false, etat, modifiee, titre, CAR_MOD::CAR, VA(), KA(),
+                                                        WB(), WB(), KB(), ier);
+    if (ier != 0) throw std::runtime_error("cas " + std::to_string(n) + " : statut " + std::to_string(ier));
+  }
+};
+
+Banc& banc() {
+  static std::unique_ptr<Banc> b = std::make_unique<Banc>();
+  return *b;
+}
+
+void BM_PremierCas_10000Charges(benchmark::State& state) {
+  Banc& b = banc();
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.preparer();
+    int etat = 0;
+    state.ResumeTiming();
+    b.cas(1, etat);
+  }
+  state.counters["barres"] = double(b.nb_barres);
+}
+BENCHMARK(BM_PremierCas_10000Charges)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A later case of the run, on the factors of the first: CHARG 1 (10,000
+// instructions), 2 (one instruction on every bar) or 3 (one node load).
+void BM_CasSuivant(benchmark::State& state) {
+  Banc& b = banc();
+  b.preparer();
+  int etat = 0;
+  b.cas(3, etat);
+  const int n = int(state.range(0));
+  for (auto _ : state) {
+    int e = etat;
+    b.cas(n, e);
+  }
+}
+BENCHMARK(BM_CasSuivant)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The 10,000 uniform loads alone, straight to the kernel facade.
+void BM_ChargesParLaFacade(benchmark::State& state) {
+  Banc& b = banc();
+  b.preparer();
+  int etat = 0;
+  b.cas(3, etat);
+  std::vector<double> v(12, 0.0);
+  v[2] = v[8] = -10.0;
+  for (auto _ : state) {
+    int ier = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_CHARGE(1, b.WB(), b.WB(), b.KB(), ier);
+    const double x[2] = {0.0, 1.0};
+    for (int num : b.charges) {
+      std::int32_t i = 0;
+      MDL_BARRE_RECHERCHE_NUM_INT(num, i);
+      QRN_NOYAU_COMPATIBILITE::QRN_CHARGE_BAR(i, 2, 0, x, 1, v, b.WB(), b.WB(), b.KB(), ier);
+    }
+    benchmark::DoNotOptimize(ier);
+  }
+}
+BENCHMARK(BM_ChargesParLaFacade)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One build of the stiffness by the kernel (Arg 0), or one factorisation
+// with the solution for one node load, no study points (Arg 1, the build
+// not timed).
+void BM_ConstructionOuFactorisation(benchmark::State& state) {
+  Banc& b = banc();
+  b.preparer();
+  int etat = 0;
+  b.cas(3, etat);  // the bars' constants put in the kernel
+  std::vector<int> lst(std::size_t(b.nb_barres) + 1);
+  for (std::size_t k = 0; k < lst.size(); ++k) lst[k] = int(k);
+  const bool factorisation = state.range(0) == 1;
+  for (auto _ : state) {
+    int ier = 0, cond = 0, eq = 0;
+    if (factorisation) state.PauseTiming();
+    QRN_NOYAU_COMPATIBILITE::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, lst, b.WB(), b.WB(), b.KB(), ier);
+    if (ier != 0) throw std::runtime_error("construction " + std::to_string(ier));
+    b.charge_noeud();
+    if (!factorisation) continue;
+    state.ResumeTiming();
+    QRN_NOYAU_COMPATIBILITE::QRN_RESOLUTION(1, cond, b.WB(), b.WB(), b.KB(), ier, eq);
+    if (ier != 0) throw std::runtime_error("factorisation " + std::to_string(ier));
+  }
+  const int neq = QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(b.KB());
+  state.counters["equations"] = double(neq);
+  state.counters["profil"] = double(b.KB().lire(b.KB().lire(19) + neq) - 1);
+}
+BENCHMARK(BM_ConstructionOuFactorisation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The solution alone for one node load on the factors (no study points).
+void BM_Substitution(benchmark::State& state) {
+  Banc& b = banc();
+  b.preparer();
+  int etat = 0;
+  b.cas(3, etat);
+  for (auto _ : state) {
+    int ier = 0, cond = 0, eq = 0;
+    b.charge_noeud();
+    QRN_NOYAU_COMPATIBILITE::QRN_RESOLUTION(1, cond, b.WB(), b.WB(), b.KB(), ier, eq);
+    if (ier != 0) throw std::runtime_error("resolution " + std::to_string(ier));
+  }
+}
+BENCHMARK(BM_Substitution)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,86 @@
+// CHGPHAS_EXECUTE_MOD: the phase executor, which runs one load case or one
+// construction phase from its stored record.
+//
+// A phase lists its instructions in the order of the construction, while the
+// executor makes every structural change of a group (bars and supports put
+// in or taken out), builds the stiffness once, then applies the loads of the
+// group and solves. It therefore reads a group twice: a first pass makes the
+// changes and notes where the loads begin; at the end of the group the
+// stiffness is built, the executor rewinds to the noted position and a
+// second pass applies the loads and the load effects of the changes; then it
+// solves and adds the solution to the phasing state. Load cases share one
+// stiffness for a whole run: the first builds it (state 12), the later ones
+// start in state 15 and only define a new load.
+//
+// Each instruction word has a class (CHGPHAS_CLASSE_ETAT); the pair (class,
+// state) selects one of 16 actions and the next state from two constant
+// tables (10 classes x 15 states). States: 1 start of a phasing, 2 structural
+// changes, 3 position of the first load to note, 4 loads skipped, 5 the
+// position to recall, 6 back at it, 7 second pass, 8 past the end of the
+// first pass, 9 after a solution, 10 a new loading after a solution, 11
+// error, 12 first load case, 13 loads of a load case, 14 load case solved,
+// 15 a later load case. A negative next state ends the execution.
+//
+// Instructions of the subsystems not in this version (cables: effects,
+// tensioning, benches, grouting; dates: creep and shrinkage) stop the
+// execution with message 2190 and a non-zero status; so does a bar with a
+// fire section. Statuses returned (printed by the run drivers with message
+// 2026): 1 memory, 2 record missing or unreadable, or a service that could
+// not go on, 3 cables, 4 unstable structure, 5 character table, 6 envelopes,
+// 7 a load on an empty structure, 8 phases not compatible, 9 the sequence of
+// instructions (state machine, a word outside 1..54, a record without its
+// end), negative a failure of the stiffness.
+//
+// Module data: the record, the empty-structure flag and the noted word and
+// position (kept between executions), the marks of the kernel stack of a
+// phasing. Called by the run drivers (fixed loads, fire, nonlinear springs).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace CHGPHAS_EXECUTE_MOD {
+
+enum Statut : int {
+  EXE_OK = 0,
+  EXE_MEMOIRE = 1,
+  EXE_BD = 2,
+  EXE_CABLES = 3,
+  EXE_INSTABLE = 4,
+  EXE_CAR = 5,
+  EXE_ENVELOPPES = 6,
+  EXE_STRUCTURE_VIDE = 7,
+  EXE_SUITE = 8,
+  EXE_AUTOMATE = 9,
+};
+enum TypeResultat : int { RES_CHARGEMENT = 1, RES_PHASAGE = 4, RES_INCENDIE = 15 };
+
+// Runs load case (phasage false, "+c") or phase (true, "+p") `numero`.
+//   etat      in/out: the executor's state (0 before the first load case of
+//             a run; the state returned by the previous execution after)
+//   structure_modifiee  out: true when the model's supports were changed or a
+//             stored phasing state was read back (the driver then reads the
+//             structure again before its next case)
+//   titre     out: the record's title
+//   VA, KA    the work block (KA holds the uplift words)
+//   WB, VB, KB  the kernel zone (WB and VB the same reals)
+//   type_resultat 1, 4 or 15 (default 1 for a load case, 4 for a phase);
+//   numero_resultat the number of the results (default `numero`);
+//   ressorts_nl true refuses the cable tensioning words.
+void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& etat, bool& structure_modifiee,
+                                     std::string& titre, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
+                                     VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier,
+                                     std::optional<int> type_resultat = std::nullopt,
+                                     std::optional<std::int32_t> numero_resultat = std::nullopt,
+                                     std::optional<bool> ressorts_nl = std::nullopt);
+
+// The executor's two tables, (class 1..10, state 1..15): the action and the
+// next state.
+int CHGPHAS_ACTION(int classe, int etat);
+int CHGPHAS_ETAT_SUIVANT(int classe, int etat);
+
+}  // namespace CHGPHAS_EXECUTE_MOD

@@ -1,0 +1,411 @@
+// The phasing state tables: the writer and the reader make the same
+// transfers in the order of the header's table; the reader restores what it
+// reads into the present structure. The results copy of a phase into a state.
+#include "ChgPhasSurch/PHAS_ECRIT_LECT_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
+#include "ChgPhasSurch/PHAS_GERE_RESU_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace PHAS_ECRIT_LECT_MOD {
+
+namespace {
+
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+using namespace PHAS_GERE_MOD;
+using MDL_MODELE_MOD::MDL_NB_COORD;
+using MDL_MODELE_MOD::MDL_NB_DDL;
+using Vect = std::array<double, 6>;
+
+enum : int { MSG_NOEUD = 2027, MSG_APPUI = 2028, MSG_BARRE = 2029, ETAT_DECALAGE = 4 };
+constexpr std::int32_t APPUI_RIGIDE = 0, APPUI_ELASTIQUE = 1;
+constexpr int MAT_ECRITURE = 2;
+
+bool PEL_ECHEC(int iv) { return (iv & 1) != 0; }
+
+// One transfer in the open sub-entity, both directions; false after a failure.
+template <class T>
+bool PEL_T(T&& v) {
+  int iv = 0;
+  VLD_MODULE::GEN_TRANSFERT(std::forward<T>(v), iv);
+  return !PEL_ECHEC(iv);
+}
+bool PEL_REELS(std::span<double> v) { return PEL_T(VLD_MODULE::Tableau1<double>(v)); }
+bool PEL_ENTIERS(std::span<std::int32_t> v) { return PEL_T(VLD_MODULE::Tableau1<std::int32_t>(v)); }
+
+std::string PEL_CONNEXION(int type, int mode) {
+  const bool feu = type == 15 || type == 21;
+  const bool etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
+  return etat ? (feu ? "+eti" : "+ets") : (feu ? "+phi" : "+phs");
+}
+
+struct Contexte {
+  bool etat = false;       // a state table: messages 2031..2034
+  std::int32_t cle = 0;
+  VUES::VueK KA;
+  VUES::VueV WB;
+  VUES::VueK KB;
+  std::size_t n = 0, dim = 0;
+  int statut = PEL_OK;     // a restore's own status (some steps go on after it)
+  std::span<double> N(Vect& v) const { return std::span<double>(v.data(), n); }
+};
+
+// Message `numero` (phase table) or its state form, user number and key.
+void PEL_REDEFINI(const Contexte& c, int numero, std::int32_t num) {
+  int s = c.cle;
+  QORERR_MOD::QORERR(numero + (c.etat ? ETAT_DECALAGE : 0), num, s);
+}
+
+
+// A support's definition as the kernel holds it.
+struct DefAppui {
+  std::int32_t genre = APPUI_RIGIDE;
+  int noeud = 0;
+  std::array<int, 6> dirs{};
+  std::array<double, 21> demi{};
+  std::array<double, 3> axes{};
+};
+DefAppui PEL_LIRE_APPUI(const Contexte& c, std::int32_t j) {
+  DefAppui d;
+  int e = 0;
+  QRN::QRN_DEF_LECT_APPUI_RIGID(0, j, d.noeud, std::span<int>(d.dirs.data(), c.n), c.KB, e);
+  if (e == QRN::APP_NON_DEFINI) {
+    d.genre = APPUI_ELASTIQUE;
+    QRN::QRN_DEF_LECT_APPUI_ELAST(0, j, d.noeud, std::span<double>(d.demi.data(), c.n * (c.n + 1) / 2), c.WB, c.KB,
+                                  e, std::span<double>(d.axes.data(), c.dim));
+  }
+  return d;
+}
+
+// ==== writing ==================================================================================
+
+bool PEL_ECRIRE(Contexte& c, std::int32_t phase) {
+  using namespace MDL_MODELE_MOD;
+  const bool decol = QOR_TGA_MOD::TGA_OK_DCOL();
+  std::array<std::int32_t, 7> h = {std::int32_t(c.n), MDL_NB_MAX_NOEUD, MDL_NB_MAX_BAR,    MDL_NB_MAX_APPUI,
+                                   MDL_NB_POINTS_ETUDE, phase,         decol ? 1 : 0};
+  double date = PHAS_DATE_COURANTE();
+  if (!PEL_ENTIERS(h) || !PEL_T(date)) return false;
+  for (std::int32_t i = 1; i <= MDL_NB_MAX_NOEUD; ++i) {
+    std::int32_t cpt = 0;
+    int e = 0;
+    PHAS_GERE_ACTIVATION_NOEUD(PHG_LIRE, i, cpt, c.KB, e);
+    if (!PEL_T(cpt)) return false;
+    Vect d{};
+    PHAS_GERE_DEPLA_NOEUD(PHG_LIRE, i, c.N(d), c.WB, e);
+    if (cpt > 0 && !PEL_REELS(c.N(d))) return false;
+  }
+  for (std::int32_t j = 1; j <= MDL_NB_MAX_APPUI; ++j) {
+    DefAppui d = PEL_LIRE_APPUI(c, j);
+    std::array<std::int32_t, 2> gn = {d.genre, d.noeud};
+    bool actif = j <= MDL_NB_APPUI && PRS_MOD::PRS_EST_ACTIF_APPUI(j);
+    if (!PEL_ENTIERS(gn) || !PEL_T(actif)) return false;
+    if (d.genre == APPUI_RIGIDE) {
+      std::array<std::int32_t, 6> dirs{};
+      std::copy(d.dirs.begin(), d.dirs.end(), dirs.begin());
+      if (!PEL_ENTIERS(std::span<std::int32_t>(dirs.data(), c.n))) return false;
+    } else if (!PEL_REELS(std::span<double>(d.demi.data(), c.n * (c.n + 1) / 2)) ||
+               !PEL_REELS(std::span<double>(d.axes.data(), c.dim))) {
+      return false;
+    }
+    std::int32_t mot = decol ? c.KA.lire(QOR_TGA_MOD::TGA_L0DCOL() + j) : 0;
+    if (decol && !PEL_T(mot)) return false;
+  }
+  for (std::int32_t j = 1; j <= MDL_NB_MAX_APPUI; ++j) {
+    std::int32_t noeud = 0;
+    int e = 0;
+    PHAS_GERE_NOEUD_APPUI(PHG_LIRE, j, noeud, c.KB, e);
+    std::array<std::int32_t, 2> un = {j <= MDL_NB_APPUI ? PRS_MOD::PRS_NUM_EXT_APPUI(j) : 0, noeud};
+    bool actif = j <= MDL_NB_APPUI && PRS_MOD::PRS_EST_ACTIF_APPUI(j);
+    if (!PEL_ENTIERS(un) || !PEL_T(actif)) return false;
+    if (!actif) continue;
+    int etat = 0;
+    QRN::QRN_ACTIVATION_APPUI(0, j, etat, c.KB, e);
+    std::int32_t k = etat;
+    Vect r{}, imp{};
+    PHAS_GERE_REACTIONS_APPUI(PHG_LIRE, j, c.N(r), c.WB, e);
+    PHAS_GERE_DEPLAS_IMPOSES_APPUI(PHG_LIRE, j, c.N(imp), c.WB, e);
+    if (!PEL_T(k) || !PEL_REELS(c.N(r)) || !PEL_REELS(c.N(imp))) return false;
+  }
+  for (std::int32_t b = 1; b <= MDL_NB_MAX_BAR; ++b) {
+    std::int32_t num = b <= MDL_NB_BAR ? PRS_MOD::PRS_NUM_EXT_BAR(b) : 0;
+    bool actif = b <= MDL_NB_BAR && PRS_MOD::PRS_EST_ACTIF_BAR(b);
+    if (!PEL_T(num) || !PEL_T(actif)) return false;
+    if (!actif) continue;
+    MDL_VOISINS_MOD::MateriauBarre m;
+    int e = 0;
+    MDL_VOISINS_MOD::VOISINS().MAT_LECT_MATERIAU_BAR(0, b, m, e);
+    std::array<double, 6> v = {m.E, m.Nu, m.Ro, m.Temp, m.date, m.age};
+    std::int32_t nbp = 0;
+    QRN::QRN_LECT_NB_PTE_BAR(b, nbp, c.KB, e);
+    std::vector<int> points(std::size_t(std::max(nbp, 0)));
+    QRN::QRN_LECT_NUM_PTE_BAR(b, nbp, points, c.KB, e);
+    if (!PEL_T(m.materiau) || !PEL_REELS(v) || !PEL_T(nbp)) return false;
+    for (int p : points) {
+      std::array<std::int32_t, 4> ip = {p, 0, 0, 0};
+      std::array<double, 13> xv{};
+      QRN::QRN_DEF_LECT_PTETUD_BAR(0, p, ip[1], ip[2], xv[0], ip[3], c.WB, c.KB, e);
+      PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_LIRE, p, std::span<double>(xv.data() + 1, 2 * c.n), c.WB, e);
+      std::int32_t nb_fibres = 0;
+      if (!PEL_ENTIERS(ip) || !PEL_REELS(std::span<double>(xv.data(), 2 * c.n + 1)) || !PEL_T(nb_fibres))
+        return false;
+    }
+  }
+  std::int32_t nb_cables = 0;  // the tension state of the cables: none in this version
+  return PEL_T(nb_cables);
+}
+
+// ==== reading ==================================================================================
+
+// Step 5 of a restore: a stored support not active now is defined again.
+void PEL_DEFINIR_APPUI(const Contexte& c, std::int32_t j, const DefAppui& d) {
+  int e = 0, noeud = d.noeud;
+  if (d.genre == APPUI_RIGIDE) {
+    std::array<int, 6> dirs = d.dirs;
+    QRN::QRN_DEF_LECT_APPUI_RIGID(1, j, noeud, std::span<int>(dirs.data(), c.n), c.KB, e);
+  } else {
+    std::array<double, 21> demi = d.demi;
+    std::array<double, 3> axes = d.axes;
+    QRN::QRN_DEF_LECT_APPUI_ELAST(1, j, noeud, std::span<double>(demi.data(), c.n * (c.n + 1) / 2), c.WB, c.KB, e,
+                                  std::span<double>(axes.data(), c.dim));
+  }
+}
+
+// Items 4 and 5: the supports, their definitions then their states.
+bool PEL_LIRE_APPUIS(Contexte& c, std::int32_t nb, bool decol) {
+  for (std::int32_t j = 1; j <= nb; ++j) {
+    DefAppui d;
+    std::array<std::int32_t, 2> gn{};
+    bool actif = false;
+    if (!PEL_ENTIERS(gn) || !PEL_T(actif)) return false;
+    d.genre = gn[0], d.noeud = gn[1];
+    if (d.genre == APPUI_RIGIDE) {
+      std::array<std::int32_t, 6> dirs{};
+      if (!PEL_ENTIERS(std::span<std::int32_t>(dirs.data(), c.n))) return false;
+      std::copy(dirs.begin(), dirs.end(), d.dirs.begin());
+    } else if (!PEL_REELS(std::span<double>(d.demi.data(), c.n * (c.n + 1) / 2)) ||
+               !PEL_REELS(std::span<double>(d.axes.data(), c.dim))) {
+      return false;
+    }
+    std::int32_t mot = 0;
+    if (decol && !PEL_T(mot)) return false;
+    const bool present = j <= MDL_MODELE_MOD::MDL_NB_APPUI && PRS_MOD::PRS_EST_ACTIF_APPUI(j);
+    if (!present && d.noeud > 0) {
+      PEL_DEFINIR_APPUI(c, j, d);
+      if (decol && QOR_TGA_MOD::TGA_OK_DCOL()) c.KA(QOR_TGA_MOD::TGA_L0DCOL() + j) = mot;
+    }
+  }
+  bool suite = true;  // a support that does not match ends the supports
+  for (std::int32_t j = 1; j <= nb; ++j) {
+    std::array<std::int32_t, 2> un{};
+    bool actif = false;
+    if (!PEL_ENTIERS(un) || !PEL_T(actif)) return false;
+    if (!actif) continue;
+    std::int32_t k = 0;
+    Vect r{}, imp{};
+    if (!PEL_T(k) || !PEL_REELS(c.N(r)) || !PEL_REELS(c.N(imp))) return false;
+    if (!suite) continue;
+    int e = 0;
+    if (j <= MDL_MODELE_MOD::MDL_NB_APPUI && PRS_MOD::PRS_EST_ACTIF_APPUI(j)) {
+      PEL_REDEFINI(c, MSG_APPUI, PRS_MOD::PRS_NUM_EXT_APPUI(j));
+      std::int32_t noeud = 0;
+      int etat = 0;
+      PHAS_GERE_NOEUD_APPUI(PHG_LIRE, j, noeud, c.KB, e);
+      QRN::QRN_ACTIVATION_APPUI(0, j, etat, c.KB, e);
+      if (noeud != un[1] || PRS_MOD::PRS_NUM_EXT_APPUI(j) != un[0] || etat != k) {
+        c.statut = PEL_INCOMPATIBLE;
+        suite = false;
+        continue;
+      }
+    } else {
+      CHG_ACTIVATION_MOD::CHGPHAS_ACTIVER_APPUI(j, c.KB, e);
+      if (e != 0) {
+        c.statut = PEL_INCOMPATIBLE;
+        suite = false;
+        continue;
+      }
+      if (k == 0) {
+        int etat = 0;
+        QRN::QRN_ACTIVATION_APPUI(1, j, etat, c.KB, e);
+      }
+      std::int32_t noeud = un[1], cpt = 0;
+      PHAS_GERE_NOEUD_APPUI(PHG_FIXER, j, noeud, c.KB, e);
+      PHAS_GERE_ACTIVATION_NOEUD(PHG_AJOUTER, noeud, cpt, c.KB, e);
+    }
+    PHAS_GERE_REACTIONS_APPUI(PHG_FIXER, j, c.N(r), c.WB, e);
+    PHAS_GERE_DEPLAS_IMPOSES_APPUI(PHG_FIXER, j, c.N(imp), c.WB, e);
+  }
+  return true;
+}
+
+// Item 6: the bars, their materials, study points and activation.
+bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
+  bool suite = true;
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    std::int32_t num = 0;
+    bool actif = false;
+    if (!PEL_T(num) || !PEL_T(actif)) return false;
+    if (!actif) continue;
+    MDL_VOISINS_MOD::MateriauBarre m;
+    std::array<double, 6> v{};
+    std::int32_t nbp = 0;
+    if (!PEL_T(m.materiau) || !PEL_REELS(v) || !PEL_T(nbp)) return false;
+    m.E = v[0], m.Nu = v[1], m.Ro = v[2], m.Temp = v[3], m.date = v[4], m.age = v[5];
+    int e = 0;
+    if (suite) MDL_VOISINS_MOD::VOISINS().MAT_LECT_MATERIAU_BAR(MAT_ECRITURE, b, m, e);
+    for (std::int32_t k = 0; k < nbp; ++k) {
+      std::array<std::int32_t, 4> ip{};
+      std::array<double, 13> xv{};
+      std::int32_t nb_fibres = 0;
+      if (!PEL_ENTIERS(ip) || !PEL_REELS(std::span<double>(xv.data(), 2 * c.n + 1)) || !PEL_T(nb_fibres))
+        return false;
+      // fibres of creep: their columns are passed over (no creep subsystem)
+      const std::int32_t colonnes = nb_fibres > 0 ? std::int32_t(c.dim) + 9 : 0;
+      for (std::int32_t col = 0; col < colonnes; ++col) {
+        std::vector<double> f(static_cast<std::size_t>(nb_fibres));
+        if (!PEL_REELS(f)) return false;
+      }
+      if (!suite) continue;
+      int barre = 0, genre = 0, type = 0;
+      double x = 0;
+      QRN::QRN_DEF_LECT_PTETUD_BAR(0, ip[0], barre, genre, x, type, c.WB, c.KB, e);
+      if (barre != ip[1] || genre != ip[2] || type != ip[3] || x != xv[0]) {
+        c.statut = PEL_POINT;
+        suite = false;
+        continue;
+      }
+      PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_FIXER, ip[0], std::span<double>(xv.data() + 1, 2 * c.n), c.WB, e);
+    }
+    if (!suite) continue;
+    if (b <= MDL_MODELE_MOD::MDL_NB_BAR && PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
+      PEL_REDEFINI(c, MSG_BARRE, num);
+      continue;
+    }
+    e = 0;
+    CHG_ACTIVATION_MOD::CHGPHAS_ACTIVER_BARRE(true, b, PHAS_DATE_COURANTE(), c.WB, c.KB, e);
+    if (e != 0) {
+      c.statut = PEL_INCOMPATIBLE;
+      suite = false;
+      continue;
+    }
+    std::array<int, 2> jt{};
+    int nbn = 0;
+    QRN::QRN_DEF_LECT_NOEUDS_BAR(0, b, nbn, jt, c.WB, c.KB, e);
+    for (int n : jt) {
+      std::int32_t cpt = 0;
+      PHAS_GERE_ACTIVATION_NOEUD(PHG_AJOUTER, n, cpt, c.KB, e);
+    }
+  }
+  return true;
+}
+
+bool PEL_LIRE(Contexte& c) {
+  std::array<std::int32_t, 7> h{};
+  double date = 0;
+  if (!PEL_ENTIERS(h) || !PEL_T(date)) return false;
+  using namespace MDL_MODELE_MOD;
+  if (h[0] != std::int32_t(c.n) || h[1] > MDL_NB_MAX_NOEUD || h[2] > MDL_NB_MAX_BAR || h[3] > MDL_NB_MAX_APPUI ||
+      h[4] > MDL_NB_POINTS_ETUDE || (h[6] == 1 && !QOR_TGA_MOD::TGA_OK_DCOL())) {
+    c.statut = PEL_INCOMPATIBLE;
+    return true;
+  }
+  PHAS_DATE_COURANTE() = std::max(PHAS_DATE_COURANTE(), date);
+  for (std::int32_t i = 1; i <= h[1]; ++i) {
+    std::int32_t cpt = 0;
+    if (!PEL_T(cpt)) return false;
+    if (cpt <= 0) continue;
+    Vect d{};
+    if (!PEL_REELS(c.N(d))) return false;
+    std::int32_t present = 0;
+    int e = 0;
+    PHAS_GERE_ACTIVATION_NOEUD(PHG_LIRE, i, present, c.KB, e);
+    if (present > 0) PEL_REDEFINI(c, MSG_NOEUD, PRS_MOD::PRS_NUM_EXT_NOEUD(i));
+    PHAS_GERE_DEPLA_NOEUD(PHG_FIXER, i, c.N(d), c.WB, e);
+  }
+  if (!PEL_LIRE_APPUIS(c, h[3], h[6] == 1)) return false;
+  if (!PEL_LIRE_BARRES(c, h[2])) return false;
+  std::int32_t nb_cables = 0;
+  if (!PEL_T(nb_cables)) return false;
+  if (nb_cables > 0 && c.statut == PEL_OK) c.statut = PEL_CABLES;  // no cable in this version
+  return true;
+}
+
+}  // namespace
+
+void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phase, std::int32_t second,
+                                           VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  ier = PEL_OK;
+  if (mode < LIRE_PHASE || mode > ECRIRE_ETAT) {
+    ier = PEL_MODE;
+    return;
+  }
+  const bool ecrire = mode == ECRIRE_PHASE || mode == ECRIRE_ETAT;
+  Contexte c;
+  c.etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
+  c.cle = mode == ECRIRE_PHASE ? phase : second;
+  c.KA = KA, c.WB = WB, c.KB = KB;
+  c.n = std::size_t(MDL_NB_DDL), c.dim = std::size_t(MDL_NB_COORD);
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, PEL_CONNEXION(type, mode), iv);
+  if (PEL_ECHEC(iv)) {
+    ier = PEL_BD;
+    return;
+  }
+  VLD_MODULE::GardeConnexion gc(slot);
+  if (!ecrire) {
+    bool existe = false;
+    VLD_EXISTENCE_S_ENTITE(slot, c.cle, existe, iv);
+    if (PEL_ECHEC(iv) || !existe) {
+      ier = PEL_ECHEC(iv) ? PEL_BD : PEL_ABSENT;
+      return;
+    }
+  }
+  VLD_OUVERTURE_S_ENTITE(slot, c.cle, ecrire ? 4 : 3, iv);
+  if (PEL_ECHEC(iv)) {
+    ier = PEL_BD;
+    return;
+  }
+  VLD_MODULE::GardeSousEntite gs;
+  if (!(ecrire ? PEL_ECRIRE(c, phase) : PEL_LIRE(c))) {
+    ier = PEL_BD;
+    return;
+  }
+  gs.valider(iv);
+  if (!PEL_ECHEC(iv)) gc.fermer(iv);
+  ier = PEL_ECHEC(iv) ? int(PEL_BD) : c.statut;
+}
+
+}  // namespace PHAS_ECRIT_LECT_MOD
+
+void PHAS_COPIE_RESULT_PHAS_DANS_ETAT(int type, std::int32_t phase, std::int32_t etat, std::span<const char> titre,
+                                      int& ier) {
+  namespace R = QOR_RESU_RESULTATS;
+  R::RESU_STR r;
+  R::RESU_LIRE_BD(type, phase, r, ier);
+  if (ier != 0) return;
+  R::RESU_FIXER_TITRE(titre, r);
+  R::RESU_ECRIRE_BD(type == 15 ? 21 : 3, etat, r, ier);
+  if (ier != 0) {
+    int s = ier == 4 ? 4 : 1;
+    QORERR_MOD::QORERR(2012, etat, s);
+    ier = 10;
+  }
+  R::RESU_VIDER(r);
+}
