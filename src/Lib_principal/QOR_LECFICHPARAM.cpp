@@ -186,6 +186,18 @@ void QOR_LIRE_PARAMETRES(std::istream& f, ParamQor& p, int& ier) {
   if (!PAR_TEXTE(f, 24, p.cmd_solveur, ier)) return;
 }
 
+DEC_LECTEUR_MOD::ParamLecteur QOR_PARAM_LECTEUR(const ParamQor& p) {
+  DEC_LECTEUR_MOD::ParamLecteur pl;
+  pl.lg_ligne = p.lg_ligne;
+  pl.nb_max_niveaux = p.nb_niveaux;
+  pl.capacite_liste = p.capacite_liste;
+  pl.lg_liste_externe = p.lg_liste_externe;
+  pl.nb_max_variables = p.nb_variables;
+  pl.lg_max_texte = p.lg_texte;
+  pl.lg_max_mot = p.lg_mot;
+  return pl;
+}
+
 }  // namespace QOR_LECFICHPARAM_MOD
 
 using namespace QOR_LECFICHPARAM_MOD;
@@ -273,14 +285,7 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
   PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
 
   // Reader tables in zone A, then the split of the block.
-  DEC_LECTEUR_MOD::ParamLecteur pl;
-  pl.lg_ligne = p.lg_ligne;
-  pl.nb_max_niveaux = p.nb_niveaux;
-  pl.capacite_liste = p.capacite_liste;
-  pl.lg_liste_externe = p.lg_liste_externe;
-  pl.nb_max_variables = p.nb_variables;
-  pl.lg_max_texte = p.lg_texte;
-  pl.lg_max_mot = p.lg_mot;
+  const DEC_LECTEUR_MOD::ParamLecteur pl = QOR_PARAM_LECTEUR(p);
   // A size out of its range is a fault of the file, not a memory shortage.
   if (const int r = DEC_LECTEUR_MOD::DEC_ENREG_PARAM_INVALIDE(pl); r != 0) {
     PAR_ENREG_ERREUR = r;

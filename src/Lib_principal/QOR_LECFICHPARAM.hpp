@@ -25,6 +25,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -80,6 +81,8 @@ std::string QOR_CHEMIN_FICH_PARAM();
 void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier);
 // Records 3 to 24 of the stream, positioned after record 2.
 void QOR_LIRE_PARAMETRES(std::istream& f, ParamQor& p, int& ier);
+// The reader's sizes taken from the parameters.
+DEC_LECTEUR_MOD::ParamLecteur QOR_PARAM_LECTEUR(const ParamQor& p);
 
 }  // namespace QOR_LECFICHPARAM_MOD
 

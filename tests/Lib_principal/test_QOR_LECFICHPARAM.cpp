@@ -139,15 +139,7 @@ TEST(QOR_LECFICHPARAM, ReaderSizesOutOfRangeNameTheirRecord) {
     ParamQor p;
     QOR_LIRE_PARAMETRES(f, p, ier);
     ASSERT_EQ(ier, PAR_OK);
-    DEC_LECTEUR_MOD::ParamLecteur pl;
-    pl.lg_ligne = p.lg_ligne;
-    pl.nb_max_niveaux = p.nb_niveaux;
-    pl.capacite_liste = p.capacite_liste;
-    pl.lg_liste_externe = p.lg_liste_externe;
-    pl.nb_max_variables = p.nb_variables;
-    pl.lg_max_texte = p.lg_texte;
-    pl.lg_max_mot = p.lg_mot;
-    EXPECT_EQ(DEC_LECTEUR_MOD::DEC_ENREG_PARAM_INVALIDE(pl), c.enreg);
+    EXPECT_EQ(DEC_LECTEUR_MOD::DEC_ENREG_PARAM_INVALIDE(QOR_PARAM_LECTEUR(p)), c.enreg);
   }
 }
 
