@@ -35,8 +35,11 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+// A phasing run reaches the dispatch as kind 1 (EXECUTE records option 11
+// and the driver reads it); its row names the family all the same.
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
 };
 
 }  // namespace

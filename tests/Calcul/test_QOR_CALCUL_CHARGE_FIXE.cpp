@@ -39,18 +39,8 @@ namespace R = QOR_RESU_RESULTATS;
 
 constexpr double q = 10.0, Lt = 10.0, EI = 30e6 * 0.0072;
 
-std::string LIRE(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-size_t COMPTER(const std::string& texte, const std::string& quoi) {
-  size_t n = 0;
-  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
-  return n;
-}
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
 
 // The model of the two-span beam, without its run command; the study
 // sections at 3L/8 and L/2 of each bar besides its ends; a generalised
@@ -321,4 +311,20 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
     EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
     EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
   }
+}
+
+// The shipped example runs its load case and lists the stored results: the
+// reactions 3qL/8 = 37.5 and 10qL/8 = 125, the moment qL^2/8 = 125 over the
+// middle support and -9qL^2/128 = -70.3 at 3L/8.
+TEST_F(ChargeFixe, ShippedContinuousBeamListsBeamTheoryValues) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_continue.qor", dir_ / "poutre_continue.qor");
+  ASSERT_EQ(EXECUTER({"poutre_continue.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre_continue.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS DU CHARGEMENT :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      0.0000      37.500      0.0000"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2          2      0.0000      125.00      0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          1      3.750       0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "-70.313"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "       125.00    \n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_continue.err"), " erreur :"), 0u);
 }
