@@ -349,3 +349,38 @@ TEST_F(ChargeFixe, UnilateralSupportLiftsOffAsByHand) {
     EXPECT_NEAR(v[1], k.dy3, 1e-8);
   }
 }
+
+// A phasing run: the phase puts the beam in service and loads it; its record
+// (kind 4) holds the same reactions as the load case, 3qL/8 and 10qL/8, and
+// the generalised stress, which the phasing's results writer adds to each
+// record it writes (the driver adds them after load cases only). At display
+// level 470 nothing of the run reaches the console, while the error file
+// keeps its lines, with the phasing's line "Phasage terminé".
+TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
+  DONNEES("poutre.qor", POUTRE +
+                            "PHASAGE 1 'montage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\n"
+                            "BARRE 1, 2 UNIFORME FY -10\nFIN PHASAGE\n"
+                            "AFFICHAGE 470\nEXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Execution charge fixe"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Phasage numero"), std::string::npos) << sortie_;
+  const std::string err = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(err.find("\n- Execution charge fixe  - \n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nExecution phasage    :    1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nPhasage termin\xc3\xa9   :    1    montage\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\n- Execution charge fixe terminee  - \n"), std::string::npos) << err;
+  ouvrir_base();
+  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = -1, u = 0, d = 0, c = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_PARAM_GEN(1, R::RES_PHASAGE, type_pb, nn, nb, na, ncg, u, d, c, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(ncg, 1);
+  const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
+  for (std::int32_t a = 1; a <= 3; ++a) {
+    std::int32_t numero = a, rang = 0, noeud = 0;
+    std::array<double, 3> v{}, x{};
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, R::RES_PHASAGE, noeud, v, x, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_NEAR(v[1], r[a - 1], 1e-6) << "support " << a;
+  }
+}
