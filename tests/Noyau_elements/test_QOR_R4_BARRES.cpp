@@ -335,3 +335,54 @@ TEST(QOR_R4_BARRES, ForcesAlongTheBarUnderItsEndForce) {
     EXPECT_NEAR(d[2], 0.001, 1e-15) << type;
   }
 }
+
+// A shear spring whose shear passes its yield force: the second pass gives the
+// shear spring the flexibility at which the end-moment sum is FY L, so the
+// shear sits at its yield force; in space both sets do so (three passes).
+// Equilibrium of the bar holds in every case: the end shears are opposite and
+// balance the end moments, M1 + M2 + V2 L = 0 (plane, set 2) and
+// M1 + M2 - W2 L = 0 (set 1, w and θy).
+TEST(QOR_R4_BARRES, ShearSpringHoldsTheShearAtYield) {
+  {
+    ZoneElements z(210, 2, 1, 0);
+    z.noeud(1, {0, 0});
+    z.noeud(2, {2, 0});
+    BarreSpeciale(z, 1, 1, 2, 1.0, 1.0, {10, 50, 3}, {0, 0.5, 0});
+    const V de = {0, 0, 0.2, 0, 0, 0.2};  // elastic shear 9 x 0.4 / 2 = 1.8 > 0.5
+    V dp(6, 0.0), fe(6, 0.0);
+    std::array<double, 2> r0{};
+    R4_BAR_REACTIONS_DE(1, de, de, dp, fe, r0, z.KB, z.WB);
+    EXPECT_NEAR(std::abs(fe[1]), 0.5, 1e-12);
+    EXPECT_NEAR(fe[1] + fe[4], 0.0, 1e-15);
+    EXPECT_NEAR(fe[2] + fe[5] + fe[4] * 2.0, 0.0, 1e-12);
+  }
+  {
+    ZoneElements z(310, 2, 1, 0);
+    z.noeud(1, {0, 0, 0});
+    z.noeud(2, {2, 0, 0});
+    BarreSpeciale(z, 1, 1, 2, 1.0, 1.0, {10, 50, 50, 1, 3, 3}, {0, 0.5, 0.25, 0, 0, 0});
+    const V de = {0, 0, 0, 0, 0.2, 0.2, 0, 0, 0, 0, 0.2, 0.2};
+    V dp(12, 0.0), fe(12, 0.0);
+    std::array<double, 2> r0{};
+    R4_BAR_REACTIONS_DE(1, de, de, dp, fe, r0, z.KB, z.WB);
+    EXPECT_NEAR(std::abs(fe[1]), 0.5, 1e-12);   // Vy
+    EXPECT_NEAR(std::abs(fe[2]), 0.25, 1e-12);  // Vz
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(fe[size_t(k)] + fe[size_t(6 + k)], 0.0, 1e-15) << k;
+    EXPECT_NEAR(fe[5] + fe[11] + fe[7] * 2.0, 0.0, 1e-12);  // about z: Mz1 + Mz2 + Vy2 L
+    EXPECT_NEAR(fe[4] + fe[10] - fe[8] * 2.0, 0.0, 1e-12);  // about y: My1 + My2 - Vz2 L
+  }
+}
+
+// Forces at a point of a loaded special bar: a transverse load P at a = 1 and
+// the end force (0, T, M) at L = 4; beyond the load only the end force acts.
+TEST(QOR_R4_BARRES, ForcesAtAPointOfALoadedBar) {
+  ZoneElements z(210, 2, 1, 0);
+  const double P = 3, T = 2, M = 5;
+  const V fe = {0, 0, 0, 0, T, M}, xc = {1.0}, ch = {0, P, 0};
+  V f(3);
+  R4_BAR_EFFORT_POINT_EB(f, 4.0, 1001, xc, ch, 2.0, fe, z.KB);
+  EXPECT_EQ(f, (V{0, -T, -M - 2 * T}));
+  R4_BAR_EFFORT_POINT_EB(f, 4.0, 1001, xc, ch, 0.5, fe, z.KB);
+  EXPECT_NEAR(f[1], -T - P, 1e-15);
+  EXPECT_NEAR(f[2], -M - 3.5 * T - 0.5 * P, 1e-15);
+}
