@@ -188,3 +188,35 @@ TEST(QOR_G6NL_MATRICE, RefusalsAndTheMassCheck) {
     EXPECT_EQ(ier, G6NL_TABLEAU_COURT);
   }
 }
+
+// Elastic bars of every family, inclined and eccentric, in the plane and in
+// space: the internal forces are KN u when KN holds the bars alone (no
+// support, no conditioning), both routes turning each bar to its own axes.
+TEST(QOR_G6NL_MATRICE, ElasticInternalForcesAreTheStiffnessProduct) {
+  for (const int type : {210, 310}) {
+    SCOPED_TRACE(type);
+    const bool sp = type == 310;
+    Statique z(type, 3, 3, 0, 3);
+    z.noeud(1, sp ? V{0, 0, 0} : V{0, 0});
+    z.noeud(2, sp ? V{3, 1, 0.5} : V{3, 1});
+    z.noeud(3, sp ? V{5, -1, 1} : V{5, -1});
+    z.barre(1, 1, 2, 20.0, 8.0, Section{.Sx = 0.3, .Sy = 0.2, .Sz = 0.2, .Ix = 0.01, .Iy = 0.02, .Iz = 0.03});
+    Speciale(z, 2, 2, 3, 5.0, 2.0,
+             sp ? V{0.4, 0.9, 0.7, 0.05, 0.03, 0.02} : V{0.4, 0.9, 0.02});
+    Speciale(z, 3, 1, 3, 7.0, 3.0, sp ? V{0.2, 0, 0, 0.1, 0.01, 0.01} : V{0.2, 0, 0.01});
+    for (int b = 1; b <= 3; ++b) z.point(b, b, 0.5, 402, 100);
+    z.actualiser_points();
+    std::vector<int> lst = {0, 1, 2, 3};
+    int ier = -1, nb = -1;
+    QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB, true, false);
+    ASSERT_EQ(ier, 0);
+    const size_t neq = size_t(3 * z.ndl);
+    V u(neq), ku(neq), fn(neq), up(size_t(2 * z.ndl * 3), 0.0);
+    for (size_t i = 0; i < neq; ++i) u[i] = 0.001 * double((i * 7) % 11) - 0.004;
+    QOR_M6_MATRICE::QOR_M6_MAT_K_MULTIPLIER(u, ku, z.KB, z.WB);
+    QOR_G6NL_FN_CALCUL_FORCE(V(neq, 0.0), u, up, fn, ier, z.KB, z.WB);
+    ASSERT_EQ(ier, 0);
+    Proche(fn, ku, 1e-12);
+    for (const double v : up) EXPECT_NEAR(v, 0.0, 1e-15);
+  }
+}
