@@ -27,6 +27,7 @@
 #include "Noyau_double/QOR_R3_PSE.hpp"
 #include "Noyau_double/QOR_R4_BARRES.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
+#include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 
 namespace QOR_G6NL_MATRICE {
 
@@ -193,32 +194,102 @@ void QOR_G6NL_VERIF_MASSE_BARRES_NON_LIN(std::span<int> LST_RG_KR_NUL_BAR, VUES:
       QOR_R4_BARRES::R4_VERIF_BAR(ib, LST_RG_KR_NUL_BAR[size_t(ib - 1)], KB, WB);
 }
 
-void LOC_CALCUL_GLO_VERS_LOC(int IB, int ndl, std::span<const double> VR_UN,
-                             std::span<double> VR_UN_N, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  const auto n = size_t(ndl);
-  std::fill_n(VR_UN_N.begin(), 2 * n, 0.0);
+namespace {
+
+// Ranks of the two end nodes of bar IB looked up from its node numbers; a
+// rank stays 0 after a failed lookup, whose code is returned (0 when both
+// are found). A rank whose equations pass the vector's size gives 21.
+int NL_RANGS(int IB, int ndl, std::size_t taille, std::array<int, 2>& rgs, VUES::VueK KB) {
+  rgs = {0, 0};
   int noeuds[2] = {0, 0};
   int st = 0;
   QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(IB, noeuds, st, KB);
-  VN2 glo{};
   for (size_t k = 0; k < 2 && st == 0; ++k) {
     int rang = 0;
     QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(noeuds[k], rang, st, KB);
     if (st != 0 || rang <= 0) break;
-    const auto base = size_t(rang - 1) * n;
-    if (base + n > VR_UN.size()) {
-      st = G6NL_TABLEAU_COURT;
+    if (size_t(rang) * size_t(ndl) > taille) return G6NL_TABLEAU_COURT;
+    rgs[k] = rang;
+  }
+  return st;
+}
+
+// Writes (assignment) the two columns of VR_N_GLO (NDL x 2, global axes) at
+// the equations of bar IB's end nodes; VR_GLO is zeroed first.
+void NL_ECRIRE_GLOBAL(int IB, int ndl, const VN2& glo, std::span<double> VR_GLO, VUES::VueK KB,
+                      int& ier) {
+  std::fill(VR_GLO.begin(), VR_GLO.end(), 0.0);
+  std::array<int, 2> rgs{};
+  const int st = NL_RANGS(IB, ndl, VR_GLO.size(), rgs, KB);
+  for (size_t k = 0; k < 2; ++k)
+    if (rgs[k] > 0)
+      std::copy_n(glo.begin() + std::ptrdiff_t(k * size_t(ndl)), ndl,
+                  VR_GLO.begin() + std::ptrdiff_t(size_t(rgs[k] - 1) * size_t(ndl)));
+  if (st != 0) ier = st;
+}
+
+}  // namespace
+
+void LOC_CALCUL_GLO_VERS_LOC(int IB, int ndl, std::span<const double> VR_UN,
+                             std::span<double> VR_UN_N, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  const auto n = size_t(ndl);
+  std::fill_n(VR_UN_N.begin(), 2 * n, 0.0);
+  std::array<int, 2> rgs{};
+  const int st = NL_RANGS(IB, ndl, VR_UN.size(), rgs, KB);
+  if (st != 0 || rgs[1] <= 0) {
+    if (st != 0) ier = st;
+    return;
+  }
+  VN2 glo{};
+  for (size_t k = 0; k < 2; ++k)
+    std::copy_n(VR_UN.begin() + std::ptrdiff_t(size_t(rgs[k] - 1) * n), n,
+                glo.begin() + std::ptrdiff_t(k * n));
+  QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(VR_UN_N.data(), ndl, 2), IB,
+                                    TAB2<const double>(glo.data(), ndl, 2), KB, WB);
+}
+
+void LOC_MAJ_ROT_REL(int IB, std::span<const double> DE_LOC, std::span<double> VR_DUB,
+                     VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = NL_NDL(KB);
+  if (ndl == 0 || DE_LOC.size() < size_t(2 * ndl)) return;
+  const double c = QOR_UTL_UTILITAIRES::UTL_UN_SUR_D_X(QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB));
+  const auto de = [&](int i, int j) { return DE_LOC[size_t(i - 1 + (j - 1) * ndl)]; };
+  const size_t ncol = VR_DUB.size() / size_t(ndl);
+  auto retirer = [&](int ligne, double rho) {
+    for (size_t j = 0; j < ncol; ++j) VR_DUB[size_t(ligne - 1) + j * size_t(ndl)] -= rho;
+  };
+  switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
+    case QOR_TYPE_PB::PB_PLAN:
+      retirer(3, c * (de(2, 2) - de(2, 1)));
       break;
-    }
-    std::copy_n(VR_UN.begin() + std::ptrdiff_t(base), n, glo.begin() + std::ptrdiff_t(k * n));
-    if (k == 1)
-      QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(VR_UN_N.data(), ndl, 2), IB,
-                                        TAB2<const double>(glo.data(), ndl, 2), KB, WB);
+    case QOR_TYPE_PB::PB_GRILLE:
+      retirer(3, -c * (de(2, 2) - de(2, 1)));
+      break;
+    case QOR_TYPE_PB::PB_ESPACE:
+      retirer(5, -c * (de(3, 2) - de(3, 1)));
+      retirer(6, c * (de(2, 2) - de(2, 1)));
+      break;
+    default:
+      break;
   }
-  if (st != 0) {
-    std::fill_n(VR_UN_N.begin(), 2 * n, 0.0);
-    ier = st;
-  }
+}
+
+void LOC_CALCUL_LOC_VERS_GLO(int IB, int ndl, std::span<const double> VR_LOC,
+                             std::span<double> VR_GLO, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  if (ndl < 1 || ndl > NL_NDL_MAX || VR_LOC.size() < size_t(2 * ndl)) return;
+  VN2 glo{};
+  QOR_ROTB_BARRES::ROTB_GEN_ROT_TAB_VERS_GLB(TAB2<double>(glo.data(), ndl, 2), IB,
+                                            TAB2<const double>(VR_LOC.data(), ndl, 2), KB, WB);
+  NL_ECRIRE_GLOBAL(IB, ndl, glo, VR_GLO, KB, ier);
+}
+
+void LOC_CALCUL_FE_LOC_VERS_GLO(int IB, int ndl, std::span<const double> VR_FN,
+                                std::span<double> VR_GLO, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  if (ndl < 1 || ndl > NL_NDL_MAX || VR_FN.size() < size_t(2 * ndl)) return;
+  VN2 glo{};
+  QOR_ROTB_BARRES::ROTB_FE_VERS_GLB(TAB2<double>(glo.data(), ndl, 2), IB,
+                                    TAB2<const double>(VR_FN.data(), ndl, 2), KB, WB);
+  NL_ECRIRE_GLOBAL(IB, ndl, glo, VR_GLO, KB, ier);
 }
 
 void QOR_G6NL_FN_CALCUL_FORCE(std::span<const double> DN0_GLB_TOT,

@@ -81,4 +81,18 @@ void QOR_G6NL_MAT_KN_EFFET_BARRES(std::span<const double> DN0_GLB_TOT,
 void LOC_CALCUL_GLO_VERS_LOC(int IB, int ndl, std::span<const double> VR_UN,
                              std::span<double> VR_UN_N, VUES::VueK KB, VUES::VueV WB, int& ier);
 
+// Steps kept for the nonlinear solvers, unused by the operations above.
+// Removes bar IB's chord rotation (from DE_LOC, NDL x 2) from the rotation
+// rows of every column of VR_DUB (NDL rows): 210 row 3, 220 row 3 (opposite
+// sign), 310 rows 5 and 6.
+void LOC_MAJ_ROT_REL(int IB, std::span<const double> DE_LOC, std::span<double> VR_DUB,
+                     VUES::VueK KB, VUES::VueV WB);
+// VR_GLO (a global vector, zeroed) receives at bar IB's end nodes the two
+// columns of VR_LOC turned to global axes without eccentricities, or the end
+// forces VR_FN as nodal forces with them. A failed lookup leaves zeros.
+void LOC_CALCUL_LOC_VERS_GLO(int IB, int ndl, std::span<const double> VR_LOC,
+                             std::span<double> VR_GLO, VUES::VueK KB, VUES::VueV WB, int& ier);
+void LOC_CALCUL_FE_LOC_VERS_GLO(int IB, int ndl, std::span<const double> VR_FN,
+                                std::span<double> VR_GLO, VUES::VueK KB, VUES::VueV WB, int& ier);
+
 }  // namespace QOR_G6NL_MATRICE

@@ -189,7 +189,7 @@ TEST(QOR_G6NL_MATRICE, RefusalsAndTheMassCheck) {
   }
 }
 
-// Elastic bars of every family, inclined and eccentric, in the plane and in
+// Elastic ordinary and special bars, inclined, in the plane and in
 // space: the internal forces are KN u when KN holds the bars alone (no
 // support, no conditioning), both routes turning each bar to its own axes.
 TEST(QOR_G6NL_MATRICE, ElasticInternalForcesAreTheStiffnessProduct) {
@@ -219,4 +219,27 @@ TEST(QOR_G6NL_MATRICE, ElasticInternalForcesAreTheStiffnessProduct) {
     Proche(fn, ku, 1e-12);
     for (const double v : up) EXPECT_NEAR(v, 0.0, 1e-15);
   }
+}
+
+// The steps between a bar's local columns and the global vectors, on a bar
+// along x (local and global axes alike) of length 2.
+TEST(QOR_G6NL_MATRICE, StepsBetweenBarColumnsAndGlobalVectors) {
+  Console c;
+  const V loc = {1, 2, 3, 4, 5, 6};
+  V glo(6, 9.0), court(3, 9.0), de(6);
+  int ier = 0;
+  LOC_CALCUL_FE_LOC_VERS_GLO(1, 3, loc, glo, c.KB, c.WB, ier);
+  EXPECT_EQ(ier, 0);
+  Proche(glo, loc, 1e-15);
+  LOC_CALCUL_LOC_VERS_GLO(1, 3, loc, glo, c.KB, c.WB, ier);
+  Proche(glo, loc, 1e-15);
+  LOC_CALCUL_GLO_VERS_LOC(1, 3, loc, de, c.KB, c.WB, ier);
+  Proche(de, loc, 1e-15);
+  LOC_CALCUL_GLO_VERS_LOC(1, 3, court, de, c.KB, c.WB, ier);  // node 2 past the vector
+  EXPECT_EQ(ier, G6NL_TABLEAU_COURT);
+  Proche(de, V(6, 0.0), 0.0);
+  // Chord rotation (0.2 - 0) / 2 removed from the rotation row of each column.
+  V dub = {0, 0, 1, 0, 0, 2};
+  LOC_MAJ_ROT_REL(1, V{0, 0, 0, 0, 0.2, 0}, dub, c.KB, c.WB);
+  Proche(dub, {0, 0, 0.9, 0, 0, 1.9}, 1e-15);
 }
