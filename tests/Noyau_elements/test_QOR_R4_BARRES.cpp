@@ -386,3 +386,47 @@ TEST(QOR_R4_BARRES, ForcesAtAPointOfALoadedBar) {
   EXPECT_NEAR(f[1], -T - P, 1e-15);
   EXPECT_NEAR(f[2], -M - 3.5 * T - 0.5 * P, 1e-15);
 }
+
+// Advance past a moment yield of 1.5 (EI = 3, L = 2, end rotations 1 and 1,
+// chord fixed): the elastic rotation under end moments 1.5 and 1.5 is
+// M L / (3EI) - M L / (6EI) = 1/6 at each end, the rest, 5/6, is plastic.
+// The moment spring keeps its initial tangent stiffness.
+TEST(QOR_R4_BARRES, MomentYieldLeavesAPlasticRotation) {
+  ZoneElements z(210, 2, 1, 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {2, 0});
+  BarreSpeciale(z, 1, 1, 2, 1.0, 1.0, {10, 0, 3}, {0, 0, 1.5});
+  const V de0(6, 0.0), de = {0, 0, 1.0, 0, 0, 1.0};
+  V dp(6, 0.0), fe(6, 0.0);
+  std::array<double, 2> r0{};
+  R4_BAR_REACTIONS_DE(1, de0, de, dp, fe, r0, z.KB, z.WB, true);
+  EXPECT_NEAR(dp[2], 5.0 / 6, 1e-12);
+  EXPECT_NEAR(dp[5], 5.0 / 6, 1e-12);
+  EXPECT_EQ(dp[0], 0.0);
+  EXPECT_EQ(dp[1], 0.0);
+  V ktc(3);
+  QOR_M5_BARRES::M5_BAR_SPEC_KTC(ktc, 1, z.KB, z.WB);
+  EXPECT_NEAR(ktc[2], 3.0, 1e-12);
+  // With those plastic rotations the same state is elastic at the yield moment.
+  R4_BAR_REACTIONS_DE(1, de0, de, dp, fe, r0, z.KB, z.WB);
+  EXPECT_NEAR(fe[2], 1.5, 1e-12);
+  EXPECT_NEAR(fe[5], 1.5, 1e-12);
+}
+
+// Displacement at X = 2 of a plane special bar with origin displacements
+// (0.01, 0.02), origin rotation 0.001 and no end force: (0.01, 0.022, 0.001).
+TEST(QOR_R4_BARRES, DisplacementAtAPointCarriesTheOriginAlong) {
+  ZoneElements z(210, 2, 1, 0);
+  z.noeud(1, {0, 0});
+  z.noeud(2, {4, 0});
+  BarreSpeciale(z, 1, 1, 2, 1.0, 1.0, {1, 0, 1});
+  const V de = {0.01, 0.02, 0.5, 0, 0, 0}, fe(6, 0.0), dp(6, 0.0);
+  V d(3);
+  LOC_BAR_DEPLA_POINT_DE(d, 1, de, dp, 2.0, fe, {0.001, 0}, z.KB, z.WB);
+  EXPECT_NEAR(d[0], 0.01, 1e-15);
+  EXPECT_NEAR(d[1], 0.022, 1e-15);
+  EXPECT_NEAR(d[2], 0.001, 1e-15);
+  V d0(3, 5.0);
+  LOC_EG_DEPLA_POINT_CHG_CON(d0, 1, 4.0, V{1, 2, 3}, 0.0, z.KB, z.WB);
+  EXPECT_EQ(d0, V(3, 0.0));
+}
