@@ -243,3 +243,42 @@ TEST(QOR_G6NL_MATRICE, StepsBetweenBarColumnsAndGlobalVectors) {
   LOC_MAJ_ROT_REL(1, V{0, 0, 0, 0, 0.2, 0}, dub, c.KB, c.WB);
   Proche(dub, {0, 0, 0.9, 0, 0, 1.9}, 1e-15);
 }
+
+// Space cantilever along x, L = 2, EIy = 3 (E = 1, K5 = 3), tip load P along
+// z: w(x) = P x² (3L - x) / (6EIy), θy(x) = -P x (2L - x) / (2EIy) (a positive
+// θy lowers w); internal forces Vz = P, My = P (L - x) with the element
+// layer's signs (-P, +P (L - x)); the torsion spring of yield 0.2 holds a
+// twist's moment at 0.2.
+TEST(QOR_G6NL_MATRICE, SpaceCantileverAndTorsionYield) {
+  const double L = 2, EI = 3, P = 1;
+  Statique z(310, 2, 1, 1, 1);
+  z.noeud(1, {0, 0, 0});
+  z.noeud(2, {L, 0, 0});
+  Speciale(z, 1, 1, 2, 1.0, 1.0, {10, 0, 0, 2, EI, 5}, {0, 0, 0, 0.2, 0, 0});
+  z.appui_rigide(1, 1, {true, true, true, true, true, true});
+  z.point(1, 1, 0.5);
+  z.actualiser_points();
+  std::vector<int> lst = {0, 1};
+  int ier = -1, nb = -1;
+  QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  const auto w = [&](double x) { return P * x * x * (3 * L - x) / (6 * EI); };
+  const auto ty = [&](double x) { return -P * x * (2 * L - x) / (2 * EI); };
+  const V dn0(12, 0.0), dn = {0, 0, 0, 0, 0, 0, 0, 0, w(L), 0, ty(L), 0};
+  V up(12, 0.0), fn(12);
+  QOR_G6NL_FN_CALCUL_FORCE(dn0, dn, up, fn, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  Proche(fn, {0, 0, -P, 0, P * L, 0, 0, 0, P, 0, 0, 0}, 1e-12);
+  QOR_G6NL_MAT_KN_EFFET_BARRES(dn0, dn, up, ier, z.KB, z.WB);
+  V f(6), d(6);
+  QOR_M7_POINTS::M7_POINT_EFFORT(f, 1, z.KB, z.WB);
+  Proche(f, {0, 0, -P, 0, P * (L - 0.5), 0}, 1e-12);
+  QOR_M7_POINTS::M7_POINT_DEPLA(d, 1, z.KB, z.WB);
+  Proche(d, {0, 0, w(0.5), 0, ty(0.5), 0}, 1e-12);
+  // Twist of 0.5 (elastic moment E K4 / L x 0.5 = 0.5 > 0.2).
+  const V tw = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0};
+  QOR_G6NL_FN_CALCUL_FORCE(dn0, tw, up, fn, ier, z.KB, z.WB);
+  EXPECT_NEAR(fn[9], 0.2, 1e-12);
+  EXPECT_NEAR(fn[3], -0.2, 1e-12);
+  EXPECT_NEAR(up[3], 0.5 - 0.2, 1e-12);  // plastic twist past the limit 0.2 / 1
+}
