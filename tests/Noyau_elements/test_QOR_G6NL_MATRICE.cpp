@@ -37,6 +37,16 @@ void Speciale(ZoneElements& z, int num, int o, int e, double E, double G, V K, V
   if (activer) z.activer_barre(num);
 }
 
+// KN of zone z (user numbers = kernel numbers); returns its status.
+int ConstruireKN(ZoneElements& z, bool init = true, bool cond = true, int* barre = nullptr) {
+  std::vector<int> lst(size_t(QOR_M5_BARRES::QOR_M5_BAR_MAX(z.KB)) + 1);
+  for (size_t i = 0; i < lst.size(); ++i) lst[i] = int(i);
+  int ier = -1, nb = -1;
+  QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB, init, cond);
+  if (barre != nullptr) *barre = nb;
+  return ier;
+}
+
 // Plane cantilever 1 -> 2 along x, L = 2, EA = 10 (E = 1, K1 = 10), EI = 3,
 // no shear deformation; node 1 clamped; study points at x = 0.5 and x = L.
 struct Console : Statique {
@@ -50,13 +60,7 @@ struct Console : Statique {
     point(2, 1, L);
     actualiser_points();
   }
-  int construire_kn(bool init = true, bool cond = true) {
-    std::vector<int> lst(3);
-    for (size_t i = 0; i < lst.size(); ++i) lst[i] = int(i);
-    int ier = -1, nb = -1;
-    QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, KB, WB, init, cond);
-    return ier;
-  }
+  int construire_kn(bool init = true, bool cond = true) { return ConstruireKN(*this, init, cond); }
   static double v(double x) { return P * x * x * (3 * L - x) / (6 * EI); }
   static double th(double x) { return P * x * (2 * L - x) / (2 * EI); }
   V champ() const { return {0, 0, 0, 0, v(L), th(L)}; }
@@ -124,10 +128,8 @@ TEST(QOR_G6NL_MATRICE, YieldedSpringAdvancesTheState) {
   z.appui_rigide(1, 1, {true, true, true});
   z.point(1, 1, 0.5);
   z.actualiser_points();
-  std::vector<int> lst = {0, 1};
-  int ier = -1, nb = -1;
-  QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(ConstruireKN(z), 0);
+  int ier = -1;
   const V dn0 = {0, 0, 0, 0.001, 0, 0}, dn = {0, 0, 0, 0.003, 0, 0};
   V up(6, 0.0), fn(6);
   QOR_G6NL_FN_CALCUL_FORCE(dn0, dn, up, fn, ier, z.KB, z.WB);
@@ -138,8 +140,7 @@ TEST(QOR_G6NL_MATRICE, YieldedSpringAdvancesTheState) {
   // for the axial degree of freedom.
   EXPECT_NEAR(up[0], 0.001, 1e-15);
   EXPECT_EQ(up[3], 0.0);
-  QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB, false, false);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(ConstruireKN(z, false, false), 0);
   EXPECT_EQ(QOR_M6_MATRICE::M6_MAT_K_DIAG(4, z.KB, z.WB), 0.0);  // u of node 2
 }
 
@@ -153,10 +154,8 @@ TEST(QOR_G6NL_MATRICE, RefusalsAndTheMassCheck) {
     z.barre(1, 1, 2, 1.0, 0.5, Section{.Sx = 1, .Iz = 1});
     Speciale(z, 2, 2, 3, 1.0, 1.0, {0, -1, 0});
     EXPECT_FALSE(QOR_G6NL_EXISTE_SPECIAL(z.KB, z.WB));
-    std::vector<int> lst = {0, 1, 2};
-    int ier = -1, nb = -1;
-    QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB);
-    EXPECT_EQ(ier, G6NL_BARRE_SANS_ELEMENT);
+    int nb = -1;
+    EXPECT_EQ(ConstruireKN(z, true, true, &nb), G6NL_BARRE_SANS_ELEMENT);
     EXPECT_EQ(nb, 2);
   }
   {  // an inactive special bar counts for nothing
@@ -206,10 +205,8 @@ TEST(QOR_G6NL_MATRICE, ElasticInternalForcesAreTheStiffnessProduct) {
     Speciale(z, 3, 1, 3, 7.0, 3.0, sp ? V{0.2, 0, 0, 0.1, 0.01, 0.01} : V{0.2, 0, 0.01});
     for (int b = 1; b <= 3; ++b) z.point(b, b, 0.5, 402, 100);
     z.actualiser_points();
-    std::vector<int> lst = {0, 1, 2, 3};
-    int ier = -1, nb = -1;
-    QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB, true, false);
-    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(ConstruireKN(z, true, false), 0);
+    int ier = -1;
     const size_t neq = size_t(3 * z.ndl);
     V u(neq), ku(neq), fn(neq), up(size_t(2 * z.ndl * 3), 0.0);
     for (size_t i = 0; i < neq; ++i) u[i] = 0.001 * double((i * 7) % 11) - 0.004;
@@ -258,10 +255,8 @@ TEST(QOR_G6NL_MATRICE, SpaceCantileverAndTorsionYield) {
   z.appui_rigide(1, 1, {true, true, true, true, true, true});
   z.point(1, 1, 0.5);
   z.actualiser_points();
-  std::vector<int> lst = {0, 1};
-  int ier = -1, nb = -1;
-  QOR_G6NL_MAT_KN_CONSTRUIRE(lst, ier, nb, z.KB, z.WB);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(ConstruireKN(z), 0);
+  int ier = -1;
   const auto w = [&](double x) { return P * x * x * (3 * L - x) / (6 * EI); };
   const auto ty = [&](double x) { return -P * x * (2 * L - x) / (2 * EI); };
   const V dn0(12, 0.0), dn = {0, 0, 0, 0, 0, 0, 0, 0, w(L), 0, ty(L), 0};
