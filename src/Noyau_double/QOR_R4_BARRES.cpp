@@ -204,7 +204,7 @@ struct R4_ETAT {
 void R4_JEU_PAIRE(R4_ETAT& e, R4_JEU_ETAT& j, std::span<const double> INV, VUES::VueK KB) {
   int ier = 0;
   j.c = R4_COEFFS(e.type_pb, j.def.plan, INV, KB);
-  QOR_R4_BARRES::LOC_BAR_MS_MR(e.IB, j.def.plan, j.c.A, j.c.B, j.c.C, j.c.D, j.MS, j.KN, j.MR, ier, KB);
+  LOC_BAR_MS_MR(e.IB, j.def.plan, j.c.A, j.c.B, j.c.C, j.c.D, j.MS, j.KN, j.MR, ier, KB);
   j.M = R4_PRODUIT(j.MR, j.th);
 }
 
@@ -216,7 +216,7 @@ void R4_JEU_PASSE_SECANTE(R4_ETAT& e, R4_JEU_ETAT& j, VUES::VueK KB) {
                             j.th, j.c.A, j.c.B, j.c.C, std::span(e.vr_krsec.data(), n), j.Mc, j.R,
                             j.S);
   int ier = 0;
-  QOR_R4_BARRES::LOC_BAR_MS_MR(e.IB, j.def.plan, j.S[0], j.S[1], j.S[0], j.c.D, j.MS, j.KN, j.MR, ier, KB);
+  LOC_BAR_MS_MR(e.IB, j.def.plan, j.S[0], j.S[1], j.S[0], j.c.D, j.MS, j.KN, j.MR, ier, KB);
   j.T = j.def.signe * (j.Mc[0] + j.Mc[1]) * e.c;
 }
 
@@ -414,7 +414,7 @@ void LOC_BAR_MS_MR_PR(int IB, std::span<double> VR_K, MAT2& MS_AS, MAT2& MR_AS, 
   QOR_C5_SPECIAL::C5_SPEC_RIG_PR(IB, std::span<const double>(inv_k.data(), 3),
                                  std::span(vr_kr.data(), 3), std::span(inv_kr.data(), 3), KB, WB);
   const R4_ABCD c = R4_COEFFS(PB_PLAN, 0, std::span<const double>(inv_kr.data(), 3), KB);
-  QOR_R4_BARRES::LOC_BAR_MS_MR(IB, 0, c.A, c.B, c.C, c.D, MS_AS, K, MR_AS, ier, KB);
+  LOC_BAR_MS_MR(IB, 0, c.A, c.B, c.C, c.D, MS_AS, K, MR_AS, ier, KB);
 }
 
 void LOC_BAR_MS_MR_SP(int IB, std::span<double> VR_K, MAT2& MS_AS1, MAT2& MR_AS1, double& K1,
@@ -427,8 +427,8 @@ void LOC_BAR_MS_MR_SP(int IB, std::span<double> VR_K, MAT2& MS_AS1, MAT2& MR_AS1
   QOR_C5_SPECIAL::C5_SPEC_RIG_SP(IB, inv_k, vr_kr, inv_kr, KB, WB);
   const R4_ABCD c1 = R4_COEFFS(PB_ESPACE, 1, inv_kr, KB);
   const R4_ABCD c2 = R4_COEFFS(PB_ESPACE, 0, inv_kr, KB);
-  QOR_R4_BARRES::LOC_BAR_MS_MR(IB, 1, c1.A, c1.B, c1.C, c1.D, MS_AS1, K1, MR_AS1, ier, KB);
-  QOR_R4_BARRES::LOC_BAR_MS_MR(IB, 0, c2.A, c2.B, c2.C, c2.D, MS_AS2, K2, MR_AS2, ier, KB);
+  LOC_BAR_MS_MR(IB, 1, c1.A, c1.B, c1.C, c1.D, MS_AS1, K1, MR_AS1, ier, KB);
+  LOC_BAR_MS_MR(IB, 0, c2.A, c2.B, c2.C, c2.D, MS_AS2, K2, MR_AS2, ier, KB);
 }
 
 void LOC_MR_LOC_PR(int IB, std::span<double> MR_LOC, int& ier, VUES::VueK KB, VUES::VueV WB,

@@ -37,11 +37,16 @@
 #include <span>
 
 #include "Memoire/VUES.hpp"
-#include "Noyau_double/QOR_R2_BARRES.hpp"
 
 namespace QOR_R4_BARRES {
 
-using MAT2 = QOR_R2_BARRES::MAT2;
+// A 2 x 2 matrix of one bending set, 1-based, column by column. A type of this
+// module, so that a call finds this module's routines and no other's.
+struct MAT2 {
+  std::array<double, 4> v{};
+  double& operator()(int i, int j) { return v[size_t((i - 1) + 2 * (j - 1))]; }
+  double operator()(int i, int j) const { return v[size_t((i - 1) + 2 * (j - 1))]; }
+};
 
 inline constexpr int R4_NDL_MAX = 6;
 

@@ -165,12 +165,12 @@ TEST(QOR_R4_BARRES, FlexibilityPairsAndTheirSingularCases) {
   MAT2 ms, mr;
   double k = -1;
   int ier = -1;
-  QOR_R4_BARRES::LOC_BAR_MS_MR(1, 0, -4, -2, 4, 0.0, ms, k, mr, ier, z.KB);
+  LOC_BAR_MS_MR(1, 0, -4, -2, 4, 0.0, ms, k, mr, ier, z.KB);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(k, 0.0);  // D = 0: zero stiffness, no division
   EXPECT_EQ(mr(1, 1), 0.0);
   EXPECT_DOUBLE_EQ(mr(2, 2), 0.25);
-  QOR_R4_BARRES::LOC_BAR_MS_MR(1, 0, 1, 1, 1, 2.0, ms, k, mr, ier, z.KB);
+  LOC_BAR_MS_MR(1, 0, 1, 1, 1, 2.0, ms, k, mr, ier, z.KB);
   EXPECT_EQ(k, 0.5);
   EXPECT_EQ(ms(1, 1), 0.0);
   EXPECT_EQ(mr(1, 1), 0.0);
