@@ -298,8 +298,8 @@ TEST(QOR_R4_BARRES, MomentSpringHoldsTheEndMomentAtYield) {
   ZoneElements z(210, 2, 1, 0);
   z.noeud(1, {0, 0});
   z.noeud(2, {2, 0});
-  // EI = 3, L = 2: end moments 4EI/L θ = 6 θ each under θ1 = -θ2... take a
-  // uniform rotation θ1 = θ2 = 1: elastic M = (6 + 3) = 9 at each end.
+  // EI = 3, L = 2, end rotations θ1 = θ2 = 1 with the chord fixed: elastic
+  // end moments 4EI/L + 2EI/L = 6 + 3 = 9, beyond the yield 1.5.
   BarreSpeciale(z, 1, 1, 2, 1.0, 1.0, {10, 0, 3}, {0, 0, 1.5});
   const V de = {0, 0, 1.0, 0, 0, 1.0};
   V dp(6, 0.0), fe(6, 0.0);
