@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Noyau_double/QOR_G4_BARRES.hpp"
@@ -188,14 +189,14 @@ TEST(QOR_G6NL_MATRICE, RefusalsAndTheMassCheck) {
   }
 }
 
-// Elastic ordinary and special bars, inclined, in the plane and in
+// Elastic ordinary, foundation and special bars, inclined, in the plane and in
 // space: the internal forces are KN u when KN holds the bars alone (no
 // support, no conditioning), both routes turning each bar to its own axes.
 TEST(QOR_G6NL_MATRICE, ElasticInternalForcesAreTheStiffnessProduct) {
   for (const int type : {210, 310}) {
     SCOPED_TRACE(type);
     const bool sp = type == 310;
-    Statique z(type, 3, 3, 0, 3);
+    Statique z(type, 3, 4, 0, 4);
     z.noeud(1, sp ? V{0, 0, 0} : V{0, 0});
     z.noeud(2, sp ? V{3, 1, 0.5} : V{3, 1});
     z.noeud(3, sp ? V{5, -1, 1} : V{5, -1});
@@ -203,12 +204,16 @@ TEST(QOR_G6NL_MATRICE, ElasticInternalForcesAreTheStiffnessProduct) {
     Speciale(z, 2, 2, 3, 5.0, 2.0,
              sp ? V{0.4, 0.9, 0.7, 0.05, 0.03, 0.02} : V{0.4, 0.9, 0.02});
     Speciale(z, 3, 1, 3, 7.0, 3.0, sp ? V{0.2, 0, 0, 0.1, 0.01, 0.01} : V{0.2, 0, 0.01});
-    for (int b = 1; b <= 3; ++b) z.point(b, b, 0.5, 402, 100);
+    // A bar on elastic foundation (axial and transverse springs along it).
+    const double Lf = std::sqrt(sp ? 10.25 : 10.0);  // its length: one zone
+    z.barre_pse(4, 2, 1, 9.0, 4.0, 0.2, 0.01, 0.02, 0.03, {Lf}, {50}, {sp ? 20.0 : 0.0}, {80},
+                {sp ? 60.0 : 0.0});
+    for (int b = 1; b <= 4; ++b) z.point(b, b, 0.5, 402, 100);
     z.actualiser_points();
     ASSERT_EQ(ConstruireKN(z, true, false), 0);
     int ier = -1;
     const size_t neq = size_t(3 * z.ndl);
-    V u(neq), ku(neq), fn(neq), up(size_t(2 * z.ndl * 3), 0.0);
+    V u(neq), ku(neq), fn(neq), up(size_t(2 * z.ndl * 4), 0.0);
     for (size_t i = 0; i < neq; ++i) u[i] = 0.001 * double((i * 7) % 11) - 0.004;
     QOR_M6_MATRICE::QOR_M6_MAT_K_MULTIPLIER(u, ku, z.KB, z.WB);
     QOR_G6NL_FN_CALCUL_FORCE(V(neq, 0.0), u, up, fn, ier, z.KB, z.WB);
