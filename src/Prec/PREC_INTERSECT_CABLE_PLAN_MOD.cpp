@@ -70,6 +70,11 @@ std::array<double, 9> INT_REPERE(int type_pb, int N, int option_axes,
   return R;
 }
 
+void INT_VIDER(TAB2<double> T) {
+  for (int j = 1; j <= T.n2; ++j)
+    for (int i = 1; i <= T.n1; ++i) T(i, j) = 0.0;
+}
+
 // Records passing point f (1-based) at parameter s of segment SG.
 void INT_ENREGISTRER(int N, int option_axes, const QOR_SPLINE_MOD::SegmentTrace& SG, double s,
                      int f, std::span<const double> XYZ_PT_BAR, const std::array<double, 9>& R,
@@ -126,8 +131,7 @@ void PREC_INTERSECT_TRACE_PLAN(int type_pb, int N, int option_axes, int capacite
                                int code_orientation, double beta, int& nb_points,
                                TAB2<double> XYZ_PT_CAB, TAB2<double> XYZ_VECT_CAB) {
   nb_points = 0;
-  for (int j = 1; j <= XYZ_PT_CAB.n2; ++j)
-    for (int i = 1; i <= XYZ_PT_CAB.n1; ++i) XYZ_PT_CAB(i, j) = 0.0;
+  INT_VIDER(XYZ_PT_CAB);
   // Never more points than either table has columns.
   const int cap = std::min({capacite, XYZ_PT_CAB.n2, XYZ_VECT_CAB.n2});
   const auto R = INT_REPERE(type_pb, N, option_axes, TAB_CD, code_orientation, beta);
@@ -165,6 +169,20 @@ void PREC_INTERSECT_TRACE_PLAN(int type_pb, int N, int option_axes, int capacite
         INT_ENREGISTRER(N, option_axes, SG, s, f, XYZ_PT_BAR, R, XYZ_PT_CAB, XYZ_VECT_CAB);
     }
   }
+}
+
+void PREC_INTERSECT_CABLE_PLAN(int type_pb, int N, int option_axes, int capacite,
+                               std::int32_t NUM_CABLE, std::span<const double> XYZ_PT_BAR,
+                               std::span<const double> TAB_CD, int code_orientation, double beta,
+                               int& nb_points, TAB2<double> XYZ_PT_CAB,
+                               TAB2<double> XYZ_VECT_CAB, int& ier) {
+  nb_points = 0;
+  INT_VIDER(XYZ_PT_CAB);
+  PREC_TRACE_CABLE_MOD::TRACE_CABLE TR;
+  PREC_TRACE_CABLE_MOD::PREC_TRACE_DU_CABLE(NUM_CABLE, TR, ier);
+  if (ier != INT_OK) return;
+  PREC_INTERSECT_TRACE_PLAN(type_pb, N, option_axes, capacite, TR, XYZ_PT_BAR, TAB_CD,
+                            code_orientation, beta, nb_points, XYZ_PT_CAB, XYZ_VECT_CAB);
 }
 
 }  // namespace PREC_INTERSECT_CABLE_PLAN_MOD

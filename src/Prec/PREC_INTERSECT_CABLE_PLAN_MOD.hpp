@@ -33,7 +33,6 @@ using QOR_ROT_ROTATIONS::TAB2;
 
 enum StatutIntersection : int {
   INT_OK = 0,
-  INT_TABLES = 1,            // the output tables cannot hold the rows asked for
   INT_CABLE_ABSENT = 3,      // the cable is not stored
   INT_TROP_PEU_DE_POINTS = 4,  // fewer than two trace points
   // 3 + s: the trace could not be built (spline status s, message 1180 given)
@@ -65,5 +64,15 @@ void PREC_INTERSECT_TRACE_PLAN(int type_pb, int N, int option_axes, int capacite
                                std::span<const double> XYZ_PT_BAR, std::span<const double> TAB_CD,
                                int code_orientation, double beta, int& nb_points,
                                TAB2<double> XYZ_PT_CAB, TAB2<double> XYZ_VECT_CAB);
+
+// The same for cable NUM_CABLE read from "+cab": its trace is built first.
+// Statuses: 0; INT_CABLE_ABSENT (not stored or unreadable);
+// INT_TROP_PEU_DE_POINTS; 3 + s when the trace cannot be built (message 1180
+// given). After a failure nb_points is 0 and XYZ_PT_CAB zero.
+void PREC_INTERSECT_CABLE_PLAN(int type_pb, int N, int option_axes, int capacite,
+                               std::int32_t NUM_CABLE, std::span<const double> XYZ_PT_BAR,
+                               std::span<const double> TAB_CD, int code_orientation, double beta,
+                               int& nb_points, TAB2<double> XYZ_PT_CAB,
+                               TAB2<double> XYZ_VECT_CAB, int& ier);
 
 }  // namespace PREC_INTERSECT_CABLE_PLAN_MOD

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace CBL_MOD {
+struct CBL_CABLE;
+}
+
 namespace PREC_TRACE_CABLE_MOD {
 
 // Message of a trace that cannot be built; parameter the cable number,
@@ -22,6 +26,9 @@ namespace PREC_TRACE_CABLE_MOD {
 inline constexpr int MSG_TRACE_IMPOSSIBLE = 1180;
 // Offset added to the spline's status by the cable computations.
 inline constexpr int TRC_DECALAGE_SPLINE = 3;
+// Statuses of PREC_TRACE_DU_CABLE besides 3 + s.
+inline constexpr int TRC_CABLE_ABSENT = 3;        // not stored, or the base cannot be read
+inline constexpr int TRC_TROP_PEU_DE_POINTS = 4;  // fewer than two trace points
 
 struct TRACE_CABLE {
   std::vector<int> TYPES;          // kind of each point (QOR_SPLINE_MOD::TypePoint)
@@ -36,8 +43,13 @@ struct TRACE_CABLE {
   void DIMENSIONNER(int n);
 };
 
+// The cable's trace points (CBL_NB_PT_SPLINE of them) into TR, not built.
+void PREC_LIRE_POINTS(const CBL_MOD::CBL_CABLE& c, TRACE_CABLE& TR);
 // Builds TR in place. Status 0, or 3 + s (s the spline's status) after
 // message 1180 for cable NUM_CABLE.
 void PREC_CONSTRUIRE_TRACE(std::int32_t NUM_CABLE, TRACE_CABLE& TR, int& ier);
+// Cable NUM_CABLE read from "+cab" and its trace built: status 0,
+// TRC_CABLE_ABSENT, TRC_TROP_PEU_DE_POINTS, or 3 + s after message 1180.
+void PREC_TRACE_DU_CABLE(std::int32_t NUM_CABLE, TRACE_CABLE& TR, int& ier);
 
 }  // namespace PREC_TRACE_CABLE_MOD

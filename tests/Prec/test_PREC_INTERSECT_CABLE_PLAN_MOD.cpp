@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "Composant/QOR_SPLINE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Prec/CBL_MOD.hpp"
 #include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 
@@ -285,5 +287,67 @@ TEST(PREC_CONSTRUIRE_TRACE, MessageNommantLeCable) {
     EXPECT_NE(lignes.find("cable :         7 trace impossible"), std::string::npos) << lignes;
     EXPECT_NE(lignes.find(k.texte), std::string::npos) << lignes;
     EXPECT_EQ(sev, QORERR_MOD::SEV_ERREUR);
+  }
+}
+
+// ---- cables read from the base ------------------------------------------------------
+
+namespace {
+
+class CablesEnBase : public qor_test_bd::BaseTest {
+ protected:
+  // Cable NUM with the points {x, y, z, kind, φ-or-R}, stored in "+cab".
+  void Stocker(std::int32_t num, const std::vector<std::vector<double>>& pts) {
+    CBL_MOD::CBL_CABLE c;
+    CBL_MOD::CBL_FIXER_NUM_CABLE(c, num);
+    for (const auto& p : pts) {
+      CBL_MOD::CBL_POINT q;
+      CBL_MOD::CBL_CREER_POINT(q, p.size() > 3 ? int(p[3]) : 0, 0, p.size() > 4 ? p[4] : 0.0, 0.0,
+                               p[0], p[1], p[2]);
+      bool ok = false;
+      CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(c, q, ok);
+      ASSERT_TRUE(ok);
+    }
+    int ier = -1;
+    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  Coupe CouperCable(std::int32_t num, int& ier) {
+    Coupe c;
+    PREC_INTERSECT_CABLE_PLAN(210, 2, INT_AXES_LOCAUX, 2, num, std::vector<double>{4, 0},
+                              std::vector<double>{1, 0}, 0, 0.0, c.nb,
+                              TAB2<double>(c.pt.data(), 3, 2), TAB2<double>(c.loc.data(), 3, 2),
+                              ier);
+    return c;
+  }
+};
+
+}  // namespace
+
+TEST_F(CablesEnBase, CableLuEtCoupe) {
+  Stocker(3, {{0, 0.25, 0}, {10, 0.25, 0}});
+  int ier = -1;
+  const Coupe c = CouperCable(3, ier);
+  EXPECT_EQ(ier, INT_OK);
+  ASSERT_EQ(c.nb, 1);
+  EXPECT_NEAR(c.L(2, 1), 0.25, 1e-12);
+}
+
+TEST_F(CablesEnBase, CablesSansPointDePassage) {
+  Stocker(4, {{0, 0.25, 0}});
+  Stocker(5, {{0, 0, 0}, {10, 0, 0, SPL::PT_SOMMET, 1.0}, {0, 0, 0, 7}, {0, 0, 0, 7}});
+  struct Cas {
+    std::int32_t num;
+    int statut;
+  };
+  // 9 is not stored; 4 has one point; 5 has a vertex with too few points after it.
+  for (const Cas k : {Cas{9, INT_CABLE_ABSENT}, Cas{4, INT_TROP_PEU_DE_POINTS},
+                      Cas{5, PREC_TRACE_CABLE_MOD::TRC_DECALAGE_SPLINE + SPL::SPL_SINGULIER}}) {
+    SCOPED_TRACE(k.num);
+    int ier = -1;
+    const Coupe c = CouperCable(k.num, ier);
+    EXPECT_EQ(ier, k.statut);
+    EXPECT_EQ(c.nb, 0);
+    for (double v : c.pt) EXPECT_EQ(v, 0.0);
   }
 }
