@@ -13,14 +13,12 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
 
-namespace QRN = QRN_NOYAU_COMPATIBILITE;
 using PREC_INTERSECT_CABLE_PLAN_MOD::TAB2;
 
 // Grammar of the command: four sequences (bars, abscissa, option, end).
@@ -99,40 +97,24 @@ void PREC_COUPES_TRANSVERSALES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
 
 void PREC_PTSPASSCABLE_1SBAR(int type_pb, int barre, int option_abscisse, double abscisse,
                              int& nb_ecrits, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace PIC = PREC_INTERSECT_CABLE_PLAN_MOD;
   nb_ecrits = 0;
-  ier = CPE_OK;
   const int unite = CPE_UNITE();
-  const int N = type_pb == 310 ? 3 : 2;
-  double L = 0.0;
-  std::array<double, 3> cd{}, origine{}, point{};
-  int e = 0;
-  QRN::QRN_LECT_MATRICE_K_BAR(5, barre, L, std::span(cd).first(size_t(N)),
-                              std::span(origine).first(size_t(N)), WB, KB, e);
-  if (e != 0) {
-    ier = CPE_GEOMETRIE;
-    return;
-  }
-  const double x = option_abscisse == CPE_ABSCISSE_RELATIVE ? L * abscisse : abscisse;
-  if (!(x >= 0.0 && x <= L)) {
-    ier = CPE_HORS_BARRE;
-    return;
-  }
-  for (int i = 0; i < N; ++i) point[size_t(i)] = origine[size_t(i)] + x * cd[size_t(i)];
-  int code = 0;
-  double beta = 0.0;
-  if (N == 3) QRN::QRN_DEF_LECT_ROT_BETA(0, barre, code, beta, WB, KB, e);
+  PIC::PlanSection P;
+  PIC::PREC_PLAN_SECTION_BARRE(type_pb, barre, option_abscisse == CPE_ABSCISSE_RELATIVE, abscisse,
+                               P, WB, KB, ier);
+  if (ier != CPE_OK) return;
   std::int32_t num = 0;
-  int direction = 2;  // the first number at or above 1, then the first above the last
+  int direction = 2, e = 0;  // the first number at or above 1, then the first above the last
   for (std::int32_t cle = 1;; cle = num, direction = 3) {
     CBL_MOD::CBL_RECHERCH_NUM_BD(num, direction, cle, e);
     if (e == CBL_MOD::CBL_ECHEC_BD) ier = CPE_GEOMETRIE;
     if (e != CBL_MOD::CBL_OK) return;
     std::array<double, 6> pt{}, loc{};
     int nb = 0, s = 0;
-    PREC_INTERSECT_CABLE_PLAN_MOD::PREC_INTERSECT_CABLE_PLAN(
-        type_pb, N, PREC_INTERSECT_CABLE_PLAN_MOD::INT_AXES_LOCAUX, 2, num,
-        std::span(point).first(size_t(N)), std::span(cd).first(size_t(N)), code, beta, nb,
-        TAB2<double>(pt.data(), 3, 2), TAB2<double>(loc.data(), 3, 2), s);
+    PIC::PREC_INTERSECT_CABLE_PLAN(type_pb, P.N, PIC::INT_AXES_LOCAUX, 2, num, P.point(),
+                                   P.normale(), P.CODE, P.BETA, nb, TAB2<double>(pt.data(), 3, 2),
+                                   TAB2<double>(loc.data(), 3, 2), s);
     if (nb >= 2) {
       ier = CPE_DOUBLE_PASSAGE;
       return;

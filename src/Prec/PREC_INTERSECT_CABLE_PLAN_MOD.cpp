@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Composant/QOR_SPLINE_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace PREC_INTERSECT_CABLE_PLAN_MOD {
 
@@ -183,6 +184,29 @@ void PREC_INTERSECT_CABLE_PLAN(int type_pb, int N, int option_axes, int capacite
   if (ier != INT_OK) return;
   PREC_INTERSECT_TRACE_PLAN(type_pb, N, option_axes, capacite, TR, XYZ_PT_BAR, TAB_CD,
                             code_orientation, beta, nb_points, XYZ_PT_CAB, XYZ_VECT_CAB);
+}
+
+void PREC_PLAN_SECTION_BARRE(int type_pb, int barre, bool relatif, double x, PlanSection& P,
+                             VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  ier = PLN_OK;
+  P = PlanSection{};
+  P.N = type_pb == 310 ? 3 : 2;
+  std::array<double, 3> origine{};
+  int e = 0;
+  QRN::QRN_LECT_MATRICE_K_BAR(5, barre, P.L, std::span(P.CD).first(size_t(P.N)),
+                              std::span(origine).first(size_t(P.N)), WB, KB, e);
+  if (e != 0) {
+    ier = PLN_GEOMETRIE;
+    return;
+  }
+  const double s = relatif ? P.L * x : x;
+  if (!(s >= 0.0 && s <= P.L)) {  // a NaN abscissa is outside too
+    ier = PLN_HORS_BARRE;
+    return;
+  }
+  for (int i = 0; i < P.N; ++i) P.POINT[size_t(i)] = origine[size_t(i)] + s * P.CD[size_t(i)];
+  if (P.N == 3) QRN::QRN_DEF_LECT_ROT_BETA(0, barre, P.CODE, P.BETA, WB, KB, e);
 }
 
 }  // namespace PREC_INTERSECT_CABLE_PLAN_MOD
