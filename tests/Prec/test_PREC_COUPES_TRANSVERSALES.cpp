@@ -10,6 +10,7 @@
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PREC_COUPES_TRANSVERSALES.hpp"
+#include "Prec/PREC_VECT_BAR_CAB_MOD.hpp"
 
 namespace {
 
@@ -180,4 +181,50 @@ TEST_F(Coupes, ErreurDeSyntaxe) {
     EXPECT_NE(s.find("coupes transversales des barres, erreur de syntaxe"), std::string::npos) << s;
     EXPECT_EQ(s.find("Option Plane"), std::string::npos);
   }
+}
+
+// ---- cables in heated bars ------------------------------------------------------------
+
+// Sections of bar 1 at relative positions: cable 1 crosses at 0.3 from the
+// axis (plane frame: the local y); cable 2 (vertical, at x = 9.8) does not
+// reach the sections at x <= 9 and is not counted.
+TEST_F(Coupes, CablesDansUneBarreChauffee) {
+  cables();
+  std::int32_t b = 0;
+  MDL_BARRE_RECHERCHE_NUM_INT(1, b);
+  const std::vector<std::int32_t> liste{2, 1};
+  for (double x : {0.0, 0.5, 0.9}) {
+    SCOPED_TRACE(x);
+    std::vector<double> d(2, 9), pt(4, 9);
+    int nb = -1, ier = -1;
+    PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(b, x, 2, liste, d, pt, nb, WB(), KB(), ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(nb, 1);
+    EXPECT_NEAR(d[0], 0.3, 1e-12);
+    EXPECT_EQ(d[1], 0.0);
+    EXPECT_NEAR(pt[0], 10 * x, 1e-9);
+    EXPECT_NEAR(pt[1], 0.3, 1e-12);
+    EXPECT_EQ(pt[2], 0.0);
+  }
+  struct Cas {
+    double x;
+    std::vector<std::int32_t> cables;
+    int statut;
+  };
+  cable(3, {{0, 1}, {5, 2}, {0, 3}});
+  for (const Cas& c : {Cas{1.0001, {1}, PREC_VECT_BAR_CAB_MOD::VBC_HORS_BARRE},
+                       Cas{-0.01, {1}, PREC_VECT_BAR_CAB_MOD::VBC_HORS_BARRE},
+                       Cas{0.4, {1, 3}, PREC_VECT_BAR_CAB_MOD::VBC_DOUBLE_PASSAGE}}) {
+    SCOPED_TRACE(c.x);
+    std::vector<double> d(2, 9), pt(4, 9);
+    int nb = -7, ier = -1;
+    PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(b, c.x, 2, c.cables, d, pt, nb, WB(), KB(), ier);
+    EXPECT_EQ(ier, c.statut);
+    EXPECT_EQ(nb, -7);  // left as it was
+    EXPECT_EQ(d, (std::vector<double>{0, 0}));
+  }
+  int nb = 0, ier = -1;
+  std::vector<double> d(1), pt(2);
+  PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(0, 0.5, 1, liste, d, pt, nb, WB(), KB(), ier);
+  EXPECT_EQ(ier, PREC_VECT_BAR_CAB_MOD::VBC_GEOMETRIE);
 }
