@@ -3,13 +3,18 @@
 // fresh working directory and the cable commands in the dispatch.
 #pragma once
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
 #include "../Modele/MODELE_ESSAI.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
 #include "Prec/PREC_COMMANDES.hpp"
+#include "Prec/PREC_LISTER_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace essai_prec {
 
@@ -52,7 +57,27 @@ class Prec : public Modele {
     return t ? std::string(t->begin(), t->end()) : std::string("<absent>");
   }
 
+  // The prestressing listing (cables: 1 detailed, 2 summary; devices: 1) of
+  // the numbers given (all when none) on a file without page headers;
+  // returns its lines, the messages in `messages`, the status in `statut`.
+  std::vector<std::string> lister(int cables, int dispositifs, std::vector<double> numeros = {}) {
+    DEC_MOD::TVD_ICLE(14) = cables;
+    DEC_MOD::TVD_ICLE(15) = dispositifs;
+    ::testing::internal::CaptureStdout();
+    auto r = lister_dans_fichier((base_.chemin() / "liste.lis").string(), [&](int unite) {
+      PREC_LISTER_MOD::PREC_LISTER_CABLES_PRECONTRAINTE(unite, std::int32_t(numeros.size()), numeros, CAR_MOD::CAR,
+                                                        KA(), statut);
+    });
+    messages = ::testing::internal::GetCapturedStdout();
+    return r;
+  }
+  int statut = -1;
+  std::string messages;
   qor_test_bd::RepertoireBase base_;
 };
+
+inline void comparer(const std::vector<std::string>& lu, const std::vector<std::string>& attendu) {
+  comparer_lignes(lu, attendu);
+}
 
 }  // namespace essai_prec
