@@ -49,6 +49,8 @@ inline constexpr double INT_DISTANCE_FUSION = 0.1;
 // (|B| > 1e4 |A| or |C| > 1e7 |A|: A = 0; then |C| > 1e4 |B|: B = 0); a root
 // whose residual is not below 1e-4 is left out. Three real roots come in
 // ascending order; a quadratic's two as (-C - √Δ)/(2B), (-C + √Δ)/(2B).
+// Every root is polished by Newton's method on the cubic as given, and the
+// residual is taken on that cubic too.
 void RESOLUTION_EQUATION_3EMEDEGRE(double A, double B, double C, double D,
                                    std::array<double, 3>& X, int& NB);
 
