@@ -11,6 +11,7 @@
 #include "Prec/CB0_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Prec/PREC_RESU_LISTE_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace PREC_INSTALLER_MOD {
@@ -90,6 +91,7 @@ void PREC_INSTALLER_SERVICES() {
   v.CBL_RECHERCH_NUM_BD.installer(NUMERO_CABLE);
   v.CBJ_LIRE_CB1_EN_BD.installer(TABLE_1);
   v.CBJ_LIRE_CB3_EN_BD.installer(TABLE_3);
+  v.QORL0R_LST_CABLES.installer(PREC_RESU_LISTE_MOD::QORL0R_LST_CABLES);
 }
 
 }  // namespace PREC_INSTALLER_MOD
