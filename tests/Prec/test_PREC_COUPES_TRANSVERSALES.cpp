@@ -228,3 +228,48 @@ TEST_F(Coupes, CablesDansUneBarreChauffee) {
   PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(0, 0.5, 1, liste, d, pt, nb, WB(), KB(), ier);
   EXPECT_EQ(ier, PREC_VECT_BAR_CAB_MOD::VBC_GEOMETRIE);
 }
+
+// In a space frame the distance kept is the last local offset, local z: a
+// bar along global X, a cable 0.3 beside it (global Y) and 0.2 below it
+// (global Z). The kernel's frame of such a bar has local z along global Z
+// (the reference axis), so the distance is -0.2, not the 0.3 of local y.
+class CoupesEspace : public Modele {
+ protected:
+  qor_test_bd::RepertoireBase base;
+  void SetUp() override {
+    Modele::SetUp();
+    base.ouvrir("qor_coupes_esp_");
+    EXPECT_EQ(executer("<5> 10 10 2\n<7> <10>\n<98> 40\n"), "");
+    executer("<6>\n1 0 0 0\n2 10 0 0\n<20>\n1 1 2\n");
+  }
+  void TearDown() override {
+    base.fermer();
+    Modele::TearDown();
+  }
+};
+
+TEST_F(CoupesEspace, DistanceSelonZLocal) {
+  CBL_MOD::CBL_CABLE c;
+  CBL_MOD::CBL_FIXER_NUM_CABLE(c, 1);
+  for (double x : {-1.0, 11.0}) {
+    CBL_MOD::CBL_POINT q;
+    CBL_MOD::CBL_CREER_POINT(q, 0, 0, 0.0, 0.0, x, 0.3, -0.2);
+    bool ok = false;
+    CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(c, q, ok);
+  }
+  int ier = -1;
+  CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+  ASSERT_EQ(ier, 0);
+  std::int32_t b = 0;
+  MDL_BARRE_RECHERCHE_NUM_INT(1, b);
+  std::vector<double> d(1, 9), pt(3, 9);
+  int nb = -1;
+  const std::vector<std::int32_t> liste{1};
+  PREC_VECT_BAR_CAB_MOD::PREC_DISTANCE_CAB_BAR(b, 0.25, 1, liste, d, pt, nb, WB(), KB(), ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(nb, 1);
+  EXPECT_NEAR(d[0], -0.2, 1e-12);
+  EXPECT_NEAR(pt[0], 2.5, 1e-9);
+  EXPECT_NEAR(pt[1], 0.3, 1e-12);
+  EXPECT_NEAR(pt[2], -0.2, 1e-12);
+}
