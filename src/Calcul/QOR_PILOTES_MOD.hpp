@@ -75,6 +75,10 @@ enum CodeCalcul : int {
   CODE_PHASAGE_ABSENT = 13,
 };
 
+// Status of the plain stiffness build that met an active special bar, as
+// the phase executor passes it on.
+constexpr int CODE_BARRE_SPECIALE = 10;
+
 // A failed step whose message is already given (the driver only fails).
 constexpr int PIL_DEJA_SIGNALE = -1;
 

@@ -382,3 +382,19 @@ TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
   const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
   for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a, R::RES_PHASAGE)[1], r[a - 1], 1e-6) << "support " << a;
 }
+
+// A special bar (its springs only the nonlinear-spring run holds) put in
+// service by a load case: the run stops with message 1130 naming the bar,
+// not with a text of another failure.
+TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
+  std::string d = POUTRE;
+  const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
+  d.replace(d.find(carac), carac.size(),
+            carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
+  DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
+      << sortie_;
+  EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+}
