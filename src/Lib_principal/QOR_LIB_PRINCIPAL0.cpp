@@ -26,6 +26,7 @@
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -202,6 +203,8 @@ void QOR_INSTALLER_SERVICES() {
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  // Nonlinear springs: their plastic state for the results writer.
+  RNL_INSTALLER_MOD::RNL_INSTALLER();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
