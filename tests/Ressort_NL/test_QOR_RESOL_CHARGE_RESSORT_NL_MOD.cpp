@@ -46,6 +46,16 @@ class RessortsNL : public Chgphas {
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(3, E, 0.3, 0.0, 0.0);
   }
+  // The beam alone on its foundation (no column), springs acting in the
+  // directions `sens` (<95>, <96> or both).
+  void poutre_seule(const std::string& sens) {
+    const std::string t = "<5> 3 2 0\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n<20>\n1 1 2\n2 2 3\n"
+                          "<44>\n<35> 1, 2 <36> 1 <41> 100\n<544> " + sens + " <51> 20\n"
+                          "<55> 1 <50> 100 <51> 100 <54> 5\n"
+                          "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+    ASSERT_EQ(executer(t), "");
+    materiaux.constantes(2, E, 0.3, 0.0, 0.0);
+  }
   // Defines load case 1 (P down at node 2) and prepares the run.
   void charge(double P) {
     const auto sortie = executer("<90> 1\n<6> 2 <78> " + to_string(-P) + "\n");
@@ -136,3 +146,39 @@ TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
 }
 
 }  // namespace
+
+// The tail of a long output, for a failure's report.
+std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size() - 1500) : s; }
+
+// Without the column, a load above what the yielded foundation can hold
+// (P = 300 > r_lim L = 200) has no equilibrium: each secant update lowers
+// the stiffness to r_lim / |v| and the settlement grows by P / (r_lim L) at
+// each execution, until the structure is too soft to be solved. That
+// execution fails and stops the iteration: it does not go on from the
+// results of the execution before.
+TEST_F(RessortsNL, UneExecutionEnEchecArreteLIteration) {
+  poutre_seule("<95> <96>");
+  charge(300);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_REEXECUTION) << FIN(sortie);
+  EXPECT_NE(sortie.find("erreur : ressorts non lineaires, cas :         1 : nouvelle execution en echec, iteration arretee"),
+            std::string::npos)
+      << FIN(sortie);
+  EXPECT_EQ(sortie.find("Convergence"), std::string::npos);
+}
+
+// Just above what the yielded foundation holds (P = 201), the settlement
+// grows by 0.5 % an update: the stiffness test never passes, and the
+// iteration stops at its limit, says so and gives the initial stiffnesses
+// back.
+TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
+  poutre_seule("<95> <96>");
+  charge(201);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_ITERATIONS) << FIN(sortie);
+  EXPECT_NE(sortie.find("nombre maximum d'itération :       300 atteint"), std::string::npos) << FIN(sortie);
+  EXPECT_NE(sortie.find("Convergence KO charge ressort non lineaire ! 1"), std::string::npos);
+  EXPECT_NE(sortie.find(" ------ iteration :301"), std::string::npos);
+  EXPECT_EQ(sortie.find(" ------ iteration :302"), std::string::npos);
+  EXPECT_EQ(raideur_kfy(1), K);
+}
