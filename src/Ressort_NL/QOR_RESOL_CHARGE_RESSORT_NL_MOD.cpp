@@ -5,7 +5,6 @@
 #include <chrono>
 #include <vector>
 
-#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -31,7 +30,6 @@ constexpr int MSG_REEXECUTION = 1141;
 constexpr int MSG_ETAT_ABSENT = 1142;
 constexpr int MSG_ETAT_LARGE = 1143;
 constexpr int CODE_NON_DEFINI = 12, CODE_ITERATIONS = 14, CODE_COUCHES = 16;
-constexpr int STRUCTURE_CARACTERISTIQUES = 24;
 // Console progress every 25 iterations, or after more than 10 s of silence.
 constexpr int PROGRES_PERIODE = 25;
 constexpr long PROGRES_SECONDES = 10;
@@ -200,9 +198,10 @@ void QOR_RESOL_CHARGE_RESSORT_NL(std::int32_t numero, bool phasage, CAR_MOD::Tab
   for (Table* t : {&it.depla, &it.depla0, &it.plastic, &it.plastic2, &it.pressn}) t->dimensionner(it.ndl, it.nbar);
 
   if ((ier = ETAT_DE_DEPART(it)) != 0) return;
+  // The structure's copy "+k" is left as the decoding saved it: the run
+  // never reads it back, and the next decoding pass resumes from it (a copy
+  // changed by the run would be refused as a damaged one).
   EXECUTER(it, true, titre, ier);
-  if (ier != 0) return;
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(STRUCTURE_CARACTERISTIQUES, VA, KA, WB, KB, ier);
   if (ier != 0) return;
   if ((ier = RIGIDITES_INITIALES(it)) != 0) return;
   bool converge = false;

@@ -13,8 +13,7 @@
 //
 // States of one call:
 //   start        the continued phasing's plastic state read (or zeros)
-//   elastic      first execution, structure characteristics written back,
-//                initial stiffnesses noted (TAB_CARA0)
+//   elastic      first execution, initial stiffnesses noted (TAB_CARA0)
 //   iterating    update, execution, stack back to its top; at most
 //                NB_ITERATIONS_MAX + 1 updates
 //   converged / limit   restoration of TAB_CARA0, report "Convergence OK/KO"

@@ -216,6 +216,25 @@ TEST_F(Programme, ShippedLoadCasesExampleRunsWithoutMessages) {
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
 }
 
+// The shipped nonlinear-spring example run by EXECUTE FONDATION: the yielded
+// foundation holds its limit 20 kN/m over 10 m, the column the rest of the
+// 1500 kN, 1300 kN, over its axial stiffness EA/h = 1000 kN/m: node 2 goes
+// down by 1.3 m. The results are listed under the nonlinear-spring kind.
+TEST_F(Programme, ShippedNonlinearSpringExampleYieldsAsTheClosedForm) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/ressorts.qor", dir_ / "ressorts.qor");
+  EXPECT_EQ(EXECUTER({"ressorts.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("Convergence OK charge ressort non lineaire 1"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "ressorts.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS CHARGE RESSORT NL :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2 "), 1u) << lis;
+  EXPECT_NE(lis.find(" -1.3000     "), std::string::npos) << lis;  // Dy of node 2
+  EXPECT_NE(lis.find("  1300.0     "), std::string::npos) << lis;  // Fy of the column's support
+  const std::string err = LIRE(dir_ / "ressorts.err");
+  EXPECT_EQ(COMPTER(err, " erreur :"), 0u) << err;
+  EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
+  EXPECT_NE(err.find("Charge  ressort non lineaire terminee :    1 -> force au milieu"), std::string::npos) << err;
+}
+
 // Every shipped example runs as the command reference quotes it: its lines are
 // accepted as written, and its only errors are the parts this version does not
 // have yet (message 2190, "... non disponible dans cette version"). A file that
