@@ -22,6 +22,7 @@
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Ressort_NL/MAJ_CARA_SECANTE_MOD.hpp"
 #include "Ressort_NL/QOR_RESOL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "Ressort_NL/RNL_DEF_PLASTIC_MOD.hpp"
 
 namespace {
 
@@ -181,4 +182,69 @@ TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
   EXPECT_NE(sortie.find(" ------ iteration :301"), std::string::npos);
   EXPECT_EQ(sortie.find(" ------ iteration :302"), std::string::npos);
   EXPECT_EQ(raideur_kfy(1), K);
+}
+
+// Phasing 1 puts the frame in service and loads it with P = 1500 kN as
+// above: its plastic state is stored. Phasing 2 continues it and takes the
+// load off (+1500 kN): the springs start from that state, unload elastically
+// and yield the other way. By hand, from R0 = -20 kN/m (spring held at its
+// limit, plastic set up = v - R0/k = -1.3 + 0.2 = -1.1 m):
+//   elastic unloading would give dv = 1500 / (kL + Kc) = 0.75 m, hence a
+//   reaction -20 + 75 = 55 > 20: the springs yield upwards at +20, the
+//   foundation changes by 40 x 10 = 400 kN, the column by 1100 kN:
+//   dv = 1100 / Kc = 1.1 m, v = -0.2 m; the column keeps 200 kN of
+//   compression against the foundation's 200 kN of tension, and the new
+//   plastic set is v - 20 / k = -0.4 m.
+// The stored state is that of the last secant update, which the convergence
+// test lets move by 0.2 % + 2 mm from the one before; the values checked
+// here are within 1 mm.
+TEST_F(RessortsNL, UnPhasageRepartDeLEtatPlastiqueDuPhasageQuIlContinue) {
+  portique();
+  const std::string activer = "<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n";
+  auto phasage = [&](int n, const std::string& lignes) {
+    const auto sortie = executer("<272> " + to_string(n) + "\n" + lignes + "<3> <272>\n");
+    ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
+  };
+  phasage(1, activer + "<90> <6> 2 <78> -1500\n");
+  phasage(2, "<151> <272> 1\n<90> <6> 2 <78> 1500\n");
+  preparer_calcul();
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, true, &sortie), 0) << FIN(sortie);
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_PHASAGE, 1, 2), -1.3, 1e-3);
+
+  namespace P = RNL_DEF_PLASTIC_MOD;
+  P::RNL_DEF_PLASTIC_STR etat;
+  bool existe = false;
+  int ier = -1;
+  P::RNL_LIRE_EN_BD(etat, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(etat.NDL, 3);
+  EXPECT_EQ(etat.NBAR, 3);
+  for (int b = 1; b <= 2; ++b) {  // the foundation bars; v is component 2 (local y)
+    EXPECT_NEAR((*etat.TAB_DEF_FN)(2, b), -1.3, 1e-3);
+    EXPECT_NEAR((*etat.TAB_DEF_PL)(2, b), -1.1, 1e-3);
+    EXPECT_NEAR((*etat.TAB_PRESSN)(2, b), -RLIM, 1e-9);
+  }
+
+  ASSERT_EQ(resoudre(2, true, &sortie), 0) << FIN(sortie);
+  EXPECT_NE(sortie.find("Convergence OK charge ressort non lineaire 2"), std::string::npos) << FIN(sortie);
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_PHASAGE, 2, 2), -0.2, 1e-3);
+  P::RNL_LIRE_EN_BD(etat, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_NEAR((*etat.TAB_DEF_PL)(2, 1), -0.4, 1e-3);
+  EXPECT_NEAR((*etat.TAB_PRESSN)(2, 1), RLIM, 1e-9);
+}
+
+// A phasing that continues one never computed with nonlinear springs has no
+// state to start from: refused before any execution.
+TEST_F(RessortsNL, UnPhasageSansEtatPlastiqueAContinuerEstRefuse) {
+  portique();
+  const auto sortie1 = executer("<272> 1\n<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n<3> <272>\n"
+                                "<272> 2\n<151> <272> 1\n<90> <6> 2 <78> -300\n<3> <272>\n");
+  ASSERT_EQ(sortie1.find("erreur"), std::string::npos) << sortie1;
+  preparer_calcul();
+  std::string sortie;
+  EXPECT_EQ(resoudre(2, true, &sortie), R::RNL_RES_ETAT_ABSENT);
+  EXPECT_NE(sortie.find("etat plastique du phasage :         1 absent de la base de donnees"), std::string::npos)
+      << sortie;
 }
