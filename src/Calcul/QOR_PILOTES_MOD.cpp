@@ -43,8 +43,12 @@ void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+// A phasing run reaches the dispatch as kind 1 (EXECUTE records option 11
+// and the driver reads it); its row names the family all the same. Both
+// families of the nonlinear-spring run reach it as kind 12.
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
 };
 

@@ -39,18 +39,8 @@ namespace R = QOR_RESU_RESULTATS;
 
 constexpr double q = 10.0, Lt = 10.0, EI = 30e6 * 0.0072;
 
-std::string LIRE(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-size_t COMPTER(const std::string& texte, const std::string& quoi) {
-  size_t n = 0;
-  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
-  return n;
-}
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
 
 // The model of the two-span beam, without its run command; the study
 // sections at 3L/8 and L/2 of each bar besides its ends; a generalised
@@ -320,5 +310,63 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
     EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
     EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
     EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+  }
+}
+
+// The shipped example runs its load case and lists the stored results: the
+// reactions 3qL/8 = 37.5 and 10qL/8 = 125, the moment qL^2/8 = 125 over the
+// middle support and -9qL^2/128 = -70.3 at 3L/8.
+TEST_F(ChargeFixe, ShippedContinuousBeamListsBeamTheoryValues) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_continue.qor", dir_ / "poutre_continue.qor");
+  ASSERT_EQ(EXECUTER({"poutre_continue.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre_continue.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS DU CHARGEMENT :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      0.0000      37.500      0.0000"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2          2      0.0000      125.00      0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          1      3.750       0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "-70.313"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "       125.00    \n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_continue.err"), " erreur :"), 0u);
+}
+
+// Support uplift in a run: the two-span beam loaded on span 1 only. Held
+// down at node 3 (three-moment equation): R1 = 7qL/16, R2 = 10qL/16, R3 =
+// -qL/16, a pull the unilateral support cannot give; it lifts off, span 1
+// becomes simply supported (R1 = R2 = qL/2, R3 = 0) and span 2 turns
+// rigidly with the end rotation of span 1, theta = qL^3/(24 EI), so that
+// node 3 rises by theta L = qL^4/(24 EI).
+TEST_F(ChargeFixe, UnilateralSupportLiftsOffAsByHand) {
+  const double theta = q * Lt * Lt * Lt / (24 * EI);
+  const struct {
+    const char* id;
+    const char* appui3;
+    double r1, r2, r3, dy3;
+  } cas[] = {
+      {"held down", "3 NOEUD 3 DY", 7 * q * Lt / 16, 10 * q * Lt / 16, -q * Lt / 16, 0.0},
+      {"lifts off", "3 NOEUD 3 SOULEVEMENT Y MOINS DY", q * Lt / 2, q * Lt / 2, 0.0, theta * Lt},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    std::string d = POUTRE;
+    d.replace(d.find("3 NOEUD 3 DY"), std::string("3 NOEUD 3 DY").size(), k.appui3);
+    d.replace(d.find("BARRE 1, 2 UNIFORME"), std::string("BARRE 1, 2 UNIFORME").size(), "BARRE 1 UNIFORME");
+    DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const double r[] = {k.r1, k.r2, k.r3};
+    for (std::int32_t a = 1; a <= 3; ++a) {
+      std::int32_t numero = a, rang = 0, noeud = 0;
+      std::array<double, 3> v{}, x{};
+      int ier = -1;
+      L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, noeud, v, x, ier);
+      ASSERT_EQ(ier, 0);
+      EXPECT_NEAR(v[1], r[a - 1], 1e-6) << "support " << a;
+    }
+    std::int32_t numero = 3, rang = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, v, x, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_NEAR(v[1], k.dy3, 1e-8);
   }
 }
