@@ -12,6 +12,7 @@
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace MAJ_CARA_SECANTE_MOD {
 namespace {
@@ -94,10 +95,10 @@ int MAJ_ECHEC_LECTURE(int code_lecteur, int statut) {
   return statut;
 }
 
-// What the stored result of a case gives of its study sections.
+// The stored result of the case, read once for all the bars of an update,
+// and what it gives of its study sections.
 struct Resultat {
-  std::int32_t numero = 0;
-  int type = 0;
+  QOR_RESU_RESULTATS::RESU_STR r;
   int type_pb = 0;
   int ndl = 0;
   int ntot = 0;
@@ -109,13 +110,13 @@ struct Resultat {
 //   efforts (L = their span), or the displacement of the only such section.
 // Sections whose three first effort flags are all 0 hold no efforts and are
 // passed over. Returns the update's status.
-int MAJ_DEPLA_MOYEN(const Resultat& r, std::int32_t n, std::span<double> moy, VUES::VueV WB, VUES::VueK KB) {
+int MAJ_DEPLA_MOYEN(Resultat& r, std::int32_t n, std::span<double> moy, VUES::VueV WB, VUES::VueK KB) {
   const std::int32_t num = std::abs(PRS_MOD::PRS_NUM_EXT_BAR(n));
   std::int32_t rang = 0, nb_sections = 0;
   int e = 0;
   L::SortiesBarre compte;
   compte.compte_seul = true;
-  L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, num, rang, r.numero, r.type, 1, nb_sections, e, compte);
+  L::QOR_RESU_LIRE_RESU_1BAR_LU(r.r, L::PAR_NUMERO, num, rang, 1, nb_sections, e, compte);
   if (e != 0) return MAJ_ECHEC_LECTURE(e, MAJ_LECTURE_BARRE);
   const std::size_t ndl = std::size_t(r.ndl);
   std::vector<std::int32_t> iok(std::size_t(r.ntot));
@@ -130,7 +131,7 @@ int MAJ_DEPLA_MOYEN(const Resultat& r, std::int32_t n, std::span<double> moy, VU
     sorties.iok = iok;
     sorties.resun = vn;
     sorties.resux = vx;
-    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, num, rang, r.numero, r.type, s, nb_sections, e, sorties);
+    L::QOR_RESU_LIRE_RESU_1BAR_LU(r.r, L::PAR_NUMERO, num, rang, s, nb_sections, e, sorties);
     if (e != 0) return MAJ_ECHEC_LECTURE(e, MAJ_LECTURE_SECTION);
     for (std::size_t k = 0; k < ndl; ++k) {
       glo[k] = vn[std::size_t(r.premier_depla - 1) + k];
@@ -248,11 +249,9 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
   ier = MAJ_OK;
   converge = false;
   Resultat r;
-  r.numero = numero;
-  r.type = type;
-  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = 0, u = 0, d = 0, h = 0;
   int e = 0;
-  L::QOR_RESU_LIRE_PARAM_GEN(numero, type, type_pb, nn, nb, na, ncg, u, d, h, e);
+  L::QOR_RESU_LIRE_RESULTAT(numero, type, r.r, e);
+  const std::int32_t type_pb = r.r.PROLOGUE[0], ncg = r.r.PROLOGUE[4];
   const int dim = type_pb / 100;
   r.type_pb = type_pb;
   r.ntot = ncg + 10 * dim - 10;
