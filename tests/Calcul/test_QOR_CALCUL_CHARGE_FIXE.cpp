@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "../Resu/RecordsEssai.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -124,28 +125,6 @@ class ChargeFixe : public ::testing::Test {
   bool ouverte_ = false;
   std::string sortie_;
 };
-
-// Two records hold the same values (titles, numbers, values, coding).
-void MEMES_RECORDS(const R::RESU_STR& a, const R::RESU_STR& b) {
-  EXPECT_EQ(a.PROLOGUE, b.PROLOGUE);
-  EXPECT_EQ(a.TITRE_GENERAL, b.TITRE_GENERAL);
-  EXPECT_EQ(a.NUMS_EXT_NEDS, b.NUMS_EXT_NEDS);
-  EXPECT_EQ(a.DEPLA_NEDS, b.DEPLA_NEDS);
-  EXPECT_EQ(a.REACS_APPS, b.REACS_APPS);
-  ASSERT_EQ(a.TAB_RESULTATS_BARS.size(), b.TAB_RESULTATS_BARS.size());
-  for (size_t i = 0; i < a.TAB_RESULTATS_BARS.size(); ++i) {
-    const auto &x = a.TAB_RESULTATS_BARS[i], &y = b.TAB_RESULTATS_BARS[i];
-    ASSERT_EQ(x.TAB_RESULTATS_SE.size(), y.TAB_RESULTATS_SE.size());
-    for (size_t j = 0; j < x.TAB_RESULTATS_SE.size(); ++j) {
-      const auto &s = x.TAB_RESULTATS_SE[j], &t = y.TAB_RESULTATS_SE[j];
-      EXPECT_EQ(s.XE, t.XE);
-      EXPECT_EQ(s.N_POS_BD, t.N_POS_BD);
-      EXPECT_EQ(std::vector<double>(s.VALS_BD_SE.begin(), s.VALS_BD_SE.begin() + s.N_POS_BD),
-                std::vector<double>(t.VALS_BD_SE.begin(), t.VALS_BD_SE.begin() + t.N_POS_BD));
-      EXPECT_EQ(s.CODAGE_SE, t.CODAGE_SE);
-    }
-  }
-}
 
 }  // namespace
 
@@ -256,7 +235,7 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   ASSERT_FALSE(premier.TAB_RESULTATS_BARS.empty());
   ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
   ouvrir_base();
-  MEMES_RECORDS(premier, record(1));
+  qor_test_resu::attendre_egaux(premier, record(1));
   // The model saved as a project, then the project opened and run.
   DONNEES("modele.qor", POUTRE + "ENREGISTRER 'p1'\nFINIR\n");
   ASSERT_EQ(EXECUTER({"modele.qor"}), 0) << sortie_;
@@ -264,7 +243,7 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   DONNEES("suite.txt", "EXECUTER\nFINIR\n");
   ASSERT_EQ(EXECUTER({"p1.qoi"}, "suite.txt"), 0) << sortie_;
   ouvrir_base();
-  MEMES_RECORDS(premier, record(1));
+  qor_test_resu::attendre_egaux(premier, record(1));
 }
 
 // What a fixed-load run refuses, each a numbered message and a failing end:
