@@ -10,9 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
-#include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
@@ -32,7 +30,7 @@ constexpr std::size_t LG_TITRE = 80;
 
 // Step 9.5: the computation stack made afresh and the whole structure read
 // into it; after the first reading, the refusal of an active special bar.
-// code: 0, the reader's status, or -1 after message 1130.
+// code: 0, a run code, or PIL_DEJA_SIGNALE after message 1130 or 1131.
 void LOC_RECHARGER(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, bool premiere, int& code) {
   P::PIL_INITIALISER_PILE(KA, c, code);
   if (code != 0) {
@@ -41,7 +39,7 @@ void LOC_RECHARGER(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, bool premiere, int
   }
   P::PIL_LIRE_STRUCTURE(17, VA, KA, c, code);
   if (code != 0) return;
-  if (premiere && P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")) code = -1;
+  if (premiere && P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")) code = P::PIL_DEJA_SIGNALE;
 }
 
 // The progress lines of case `numero` before it runs.

@@ -29,13 +29,13 @@ constexpr std::size_t LG_TITRE = 80;
 
 // The computation stack made afresh, the whole structure read into it, and
 // the refusal of an active special bar, whose law the secant iteration
-// cannot follow. code: 0, CODE_MEMOIRE, the reader's status, or -1 after
-// message 1130.
+// cannot follow. code: 0, a run code, or PIL_DEJA_SIGNALE after message 1130
+// or 1131.
 void LOC_LIRE_STRUCTURE(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, int& code) {
   P::PIL_INITIALISER_PILE(KA, c, code);
   if (code != 0) return void(code = P::CODE_MEMOIRE);
   P::PIL_LIRE_STRUCTURE(17, VA, KA, c, code);
-  if (code == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul avec ressorts non lineaires")) code = -1;
+  if (code == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul avec ressorts non lineaires")) code = P::PIL_DEJA_SIGNALE;
 }
 
 // A listed case that is not stored is a warning; the run goes on without

@@ -110,8 +110,17 @@ void PIL_INITIALISER_PILE(VUES::VueK KA, const Cadre& c, int& ier) {
 }
 
 void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier) {
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(mode, VA, KA, c.WB, c.KB, ier);
-  if (ier != 0) return;
+  namespace S = BD_ECRIRE_LIRE_STR_BD_MOD;
+  S::QOR_ECRIRELIRE_STRUCTURE_BD(mode, VA, KA, c.WB, c.KB, ier);
+  if (ier == S::STR_NOYAU_PLEIN || ier == S::STR_ECHEC_BD) return;  // the run codes 1 and 2
+  if (ier != 0) {
+    // A structure the reader refuses for another reason: said here, since
+    // the run codes have no text for it.
+    int s = 0;
+    QORERR_MOD::QORERR(1131, 0, s, "lecture de la structure, code : " + std::to_string(ier));
+    ier = PIL_DEJA_SIGNALE;
+    return;
+  }
   std::int32_t taille = 0, max_atteint = 0, valeur = 0;
   int e = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, c.sommet, max_atteint, valeur, c.KB, e);
@@ -179,9 +188,8 @@ std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   if (!PIL_CADRE(VA, KA, c)) return {};
   PIL_INITIALISER_PILE(KA, c, e);
   if (e != 0) return {};
-  code = CODE_BD;
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(10, VA, KA, c.WB, c.KB, e);
-  if (e != 0) return {};
+  PIL_LIRE_STRUCTURE(10, VA, KA, c, code);
+  if (code != 0) return {};
   return PIL_LISTE_CAS(phasage, VA, KA, zone_liste, code);
 }
 

@@ -121,6 +121,27 @@ class ChargeFixe : public ::testing::Test {
     return r;
   }
 
+  // The stored values (plain or minima) of node or support `numero` of case
+  // 1 of kind `type`, through the single-object readers; noeud receives a
+  // support's node.
+  static std::array<double, 3> noeud(std::int32_t numero, int type = R::RES_CHARGEMENT) {
+    std::int32_t rang = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, type, v, x, ier);
+    EXPECT_EQ(ier, 0) << "node " << numero;
+    return v;
+  }
+  static std::array<double, 3> appui(std::int32_t numero, int type = R::RES_CHARGEMENT, std::int32_t* noeud = nullptr) {
+    std::int32_t rang = 0, n = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, type, n, v, x, ier);
+    EXPECT_EQ(ier, 0) << "support " << numero;
+    if (noeud) *noeud = n;
+    return v;
+  }
+
   fs::path dir_, ancien_;
   bool ouverte_ = false;
   std::string sortie_;
@@ -162,10 +183,7 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   } noeuds[] = {{1, -theta}, {2, 0.0}, {3, theta}};
   for (const auto& k : noeuds) {
     SCOPED_TRACE(k.noeud);
-    std::int32_t numero = k.noeud, rang = 0;
-    std::array<double, 3> v{}, x{};
-    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, v, x, ier);
-    ASSERT_EQ(ier, 0);
+    const auto v = noeud(k.noeud);
     EXPECT_NEAR(v[2], k.rz, 1e-9);
     EXPECT_NEAR(v[1], 0.0, 1e-8);  // penalty springs: vertical movement ~1e-9
   }
@@ -176,11 +194,9 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   } appuis[] = {{1, 3 * q * Lt / 8}, {2, 10 * q * Lt / 8}, {3, 3 * q * Lt / 8}};
   for (const auto& k : appuis) {
     SCOPED_TRACE(k.appui);
-    std::int32_t numero = k.appui, rang = 0, noeud = 0;
-    std::array<double, 3> v{}, x{};
-    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, noeud, v, x, ier);
-    ASSERT_EQ(ier, 0);
-    EXPECT_EQ(noeud, k.appui);
+    std::int32_t n = 0;
+    const auto v = appui(k.appui, R::RES_CHARGEMENT, &n);
+    EXPECT_EQ(n, k.appui);
     EXPECT_NEAR(v[1], k.fy, 1e-6);
     EXPECT_NEAR(v[0], 0.0, 1e-9);
   }
@@ -333,19 +349,36 @@ TEST_F(ChargeFixe, UnilateralSupportLiftsOffAsByHand) {
     ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
     ouvrir_base();
     const double r[] = {k.r1, k.r2, k.r3};
-    for (std::int32_t a = 1; a <= 3; ++a) {
-      std::int32_t numero = a, rang = 0, noeud = 0;
-      std::array<double, 3> v{}, x{};
-      int ier = -1;
-      L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, noeud, v, x, ier);
-      ASSERT_EQ(ier, 0);
-      EXPECT_NEAR(v[1], r[a - 1], 1e-6) << "support " << a;
-    }
-    std::int32_t numero = 3, rang = 0;
-    std::array<double, 3> v{}, x{};
-    int ier = -1;
-    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, v, x, ier);
-    ASSERT_EQ(ier, 0);
-    EXPECT_NEAR(v[1], k.dy3, 1e-8);
+    for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a)[1], r[a - 1], 1e-6) << "support " << a;
+    EXPECT_NEAR(noeud(3)[1], k.dy3, 1e-8);
   }
+}
+
+// A phasing run: the phase puts the beam in service and loads it; its record
+// (kind 4) holds the same reactions as the load case, 3qL/8 and 10qL/8, and
+// the generalised stress, which the phasing's results writer adds to each
+// record it writes (the driver adds them after load cases only). At display
+// level 470 nothing of the run reaches the console, while the error file
+// keeps its lines, with the phasing's line "Phasage terminé".
+TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
+  DONNEES("poutre.qor", POUTRE +
+                            "PHASAGE 1 'montage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\n"
+                            "BARRE 1, 2 UNIFORME FY -10\nFIN PHASAGE\n"
+                            "AFFICHAGE 470\nEXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Execution charge fixe"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Phasage numero"), std::string::npos) << sortie_;
+  const std::string err = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(err.find("\n- Execution charge fixe  - \n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nExecution phasage    :    1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nPhasage termin\xc3\xa9   :    1    montage\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\n- Execution charge fixe terminee  - \n"), std::string::npos) << err;
+  ouvrir_base();
+  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = -1, u = 0, d = 0, c = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_PARAM_GEN(1, R::RES_PHASAGE, type_pb, nn, nb, na, ncg, u, d, c, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(ncg, 1);
+  const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
+  for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a, R::RES_PHASAGE)[1], r[a - 1], 1e-6) << "support " << a;
 }

@@ -192,3 +192,36 @@ TEST_F(ContraintesGeneralisees, TheEleventhOnASpaceFrameWidensTheCoding) {
 }
 
 }  // namespace
+
+namespace {
+
+// A response spectrum takes its values from the combined table of the
+// spectrum (one value at each end of each bar and definition), spread
+// linearly over the sections holding efforts: c1 at the first, c2 at the
+// last. The hand-made record's bar 1 has two such sections; its bar 3 none.
+TEST_F(ContraintesGeneralisees, SpectrumValuesSpreadBetweenTheBarEnds) {
+  R::RESU_STR r = qor_test_resu::exemple(210, 1);
+  int ier = -1;
+  R::RESU_ECRIRE_BD(R::RES_SPECTRE, 6, r, ier);
+  ASSERT_EQ(ier, 0);
+  int code_lu = 0;
+  V::VOISINS().SPEC_TABSPEC_COMB_LIRE.installer(
+      [&](std::int32_t spectre, int code, V::Table3& t, bool& trouve, int& e) {
+        code_lu = code;
+        e = 0;
+        trouve = spectre == 6;
+        t.dimensionner(3, 1, 2);
+        t(1, 1, 1) = 4.0, t(1, 1, 2) = -2.0;
+        t(3, 1, 1) = 9.0, t(3, 1, 2) = 9.0;
+      });
+  const std::vector<std::int32_t> cas = {6}, defs = {1};
+  C::QOR_BD_CALCUL_CTRG(R::RES_SPECTRE, 1, cas, 1, defs, CAR_MOD::CAR, z.WB, z.KB);
+  EXPECT_EQ(code_lu, 106);
+  const R::RESU_STR s = relire(R::RES_SPECTRE, 6);
+  ASSERT_EQ(s.TAB_CONTR_G.size(), 1u);
+  EXPECT_EQ(valeur(section(s, 1, 1), 11), 4.0);
+  EXPECT_EQ(valeur(section(s, 1, 2), 11), -2.0);
+  EXPECT_TRUE(std::isnan(valeur(section(s, 3, 1), 11)));
+}
+
+}  // namespace
