@@ -2,13 +2,18 @@
 // that the drivers share.
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -24,8 +29,7 @@ namespace {
 
 // One row per driver built: the run kind and the call of its entry with the
 // views its Part gives it. The drivers still to come (moving loads, modes,
-// critical loads, time histories, spectra, fire, nonlinear springs) add
-// their row here.
+// critical loads, time histories, spectra, fire) add their row here.
 struct Pilote {
   int type;
   void (*executer)(const Contexte&, int&);
@@ -35,11 +39,17 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
+}
+
 // A phasing run reaches the dispatch as kind 1 (EXECUTE records option 11
-// and the driver reads it); its row names the family all the same.
+// and the driver reads it); its row names the family all the same. Both
+// families of the nonlinear-spring run reach it as kind 12.
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
     Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
 };
 
 }  // namespace
@@ -163,5 +173,52 @@ void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
 void PIL_FERMER_UNITE_80() { UNITES_MOD::FERMER(QOR_SAV_COMMONS_MOD::SAV_UNITES[2], true); }
 
 int PIL_STATUT_FIN() { return QOR_SAV_COMMONS_MOD::QOR_SAV_VARIANTE_EXEC == 2 ? PILOTE_FIN : PILOTE_OK; }
+
+// ---- the load-case drivers ---------------------------------------------------------------
+
+std::string PIL_I(std::int32_t n, int w) {
+  std::string s = std::to_string(n);
+  return s.size() >= std::size_t(w) ? s : std::string(std::size_t(w) - s.size(), ' ') + s;
+}
+
+std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        Cadre& c, int& code) {
+  int e = 0;
+  code = CODE_MEMOIRE;
+  if (!PIL_CADRE(VA, KA, c)) return {};
+  PIL_INITIALISER_PILE(KA, c, e);
+  if (e != 0) return {};
+  PIL_LIRE_STRUCTURE(10, VA, KA, c, code);
+  if (code != 0) return {};
+  return PIL_LISTE_CAS(phasage, VA, KA, zone_liste, code);
+}
+
+std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        int& code) {
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  const std::int32_t capacite = e.capacite_liste;
+  std::vector<std::int32_t> cas;
+  code = 0;
+  if (e.nb_liste > 0) {
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) cas.push_back(std::int32_t(std::trunc(VA(e.origine_liste + i))));
+  } else {
+    std::int32_t nb = 0;
+    std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));
+    int ier = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(phasage, capacite, nb, lus, ier);
+    if (ier != 0) {
+      code = CODE_BD;
+      return {};
+    }
+    if (nb > capacite) {
+      code = CODE_LISTE_EXTERNE;
+      return {};
+    }
+    cas.assign(lus.begin(), lus.begin() + nb);
+  }
+  if (zone_liste >= 1)
+    KA.copier_depuis(zone_liste, std::int64_t(std::min<std::size_t>(cas.size(), std::size_t(capacite))), cas.data());
+  return cas;
+}
 
 }  // namespace QOR_PILOTES_MOD

@@ -30,7 +30,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -162,5 +164,22 @@ void PIL_FERMER_UNITE_80();
 
 // Status of a successful run: 4 when EXECUTE closed the drawing mode, else 0.
 int PIL_STATUT_FIN();
+
+// ---- the load-case drivers ---------------------------------------------------------------
+// Their first steps: the computation stack from the kernel origins, the run
+// list read back with "+k" (structure reader, mode 10), then the list of
+// cases (PIL_LISTE_CAS). code: 0, CODE_MEMOIRE, CODE_BD, CODE_LISTE_EXTERNE,
+// or PIL_DEJA_SIGNALE after the reader's refusal (message 1131).
+std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        Cadre& c, int& code);
+// The run's case numbers, also copied into the external list zone (KA index
+// zone_liste; 0: none): the explicit list of EXECUTE (reals truncated toward
+// zero) or every stored load case (phasage false) or phasing, in the order
+// the lister gives them. code: 0, CODE_BD, or CODE_LISTE_EXTERNE when more
+// are stored than the zone holds.
+std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        int& code);
+// An integer right-aligned in w columns (the Iw of the error-file lines).
+std::string PIL_I(std::int32_t n, int w);
 
 }  // namespace QOR_PILOTES_MOD

@@ -264,7 +264,7 @@ int LOC_OPTION_FAMILLE(int code, bool convoi) {
 bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
   int famille = 0;
-  bool convoi = false;
+  bool convoi = false, ressorts = false;
   DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
   LOC_JETON_SUIVANT(v, ier);
   while (ier == 0 && !LOC_FIN_LIGNE()) {
@@ -284,11 +284,15 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
     if (e.type == DEC_MOD::JETON_MOT) {
       if (famille == 0 && LOC_OPTION_FAMILLE(e.code, false) != 0) famille = e.code;
       if (e.code == MOT_CONVOI) convoi = true;
+      if (e.code == MOT_FONDATION) ressorts = true;
     }
     LOC_JETON_SUIVANT(v, ier);
   }
   if (ier != 0) return false;
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
+  // FONDATION: the load cases (11) or the phasings (12) with nonlinear
+  // foundation springs.
+  if (ressorts && (option == 1 || option == 3)) option = option == 1 ? 11 : 12;
   const int valeur = QOR_VALEUR_OPTION_EXECUTER(option);
   // The decoding state and the structure go to the database: the run reads
   // them back, and the next decoding pass resumes from them.

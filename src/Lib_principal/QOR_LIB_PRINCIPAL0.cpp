@@ -27,6 +27,7 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
+#include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -206,6 +207,8 @@ void QOR_INSTALLER_SERVICES() {
   // Cables: their row of "+j", their tension-state table beside the
   // structure, their tables read by the result extraction.
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
+  // Nonlinear springs: their plastic state for the results writer.
+  RNL_INSTALLER_MOD::RNL_INSTALLER();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {

@@ -26,7 +26,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 "armatures incendie"}));
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
             (std::multiset<std::string>{
-                "ressorts non lineaires", "resultats combines des spectres",
+                "resultats combines des spectres",
                 "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques"}));
   // What the materials call above them: creep and shrinkage, the cables.
