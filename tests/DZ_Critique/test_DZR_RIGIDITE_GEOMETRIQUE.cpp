@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "../Noyau_elements/ZoneElements.hpp"
+#include "Structures.hpp"
 #include "DZ_Critique/DZC_RIGIDITE_GEOM_MOD.hpp"
 #include "DZ_Critique/DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
@@ -37,14 +37,7 @@ TEST(DZR_RIGIDITE_GEOMETRIQUE, TermesDUneBarreDeLongueur2) {
 
 TEST(DZR_RIGIDITE_GEOMETRIQUE, PortiquePlanEtEntreesDuMagasin) {
   ZoneElements z(210, 3, 2, 0);
-  z.noeud(1, {0, 0});
-  z.noeud(2, {2, 0});
-  z.noeud(3, {2, 3});
-  Section s;
-  s.Sx = 1;
-  s.Iz = s.Iy = 1;
-  z.barre(1, 1, 2, 1, 1, s);
-  z.barre(2, 2, 3, 1, 1, s);
+  PORTIQUE_EN_L(z, 2, 3);
   DZC::RIGIDITE_G store;
   bool ok = false;
   int code = -1;
