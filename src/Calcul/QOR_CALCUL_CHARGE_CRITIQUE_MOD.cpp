@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "DZ_Critique/DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
@@ -14,7 +16,11 @@
 #include "Noyau_double/QOR_I6_MATRICE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_O6_MATRICE.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Resu/QOR_RESU_UTIL_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_CALCUL_CHARGE_CRITIQUE_MOD {
@@ -80,7 +86,83 @@ void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
   r = std::move(o);
 }
 
+// The axial forces (component 1) at both ends of every bar of a stored
+// result, two a bar; empty when the number is 0. False after the reader's
+// message when the result is not stored.
+bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n) {
+  n.clear();
+  if (numero <= 0) return true;
+  std::vector<double> idl(std::size_t(2 * std::max(nb_barres, 0)), 0.0);
+  int e = 0;
+  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(DZZ_LST_COD(code), numero, nullptr, 1, idl, e);
+  if (e != 0) return false;
+  n.assign(idl.size(), 0.0);
+  for (std::size_t b = 0; b < std::size_t(nb_barres); ++b) {
+    n[2 * b] = idl[b];
+    n[2 * b + 1] = idl[std::size_t(nb_barres) + b];
+  }
+  return true;
+}
+
 }  // namespace
+
+int DZZ_LST_COD(int code) {
+  switch (code) {
+    case 90: return 1;
+    case 106: return 2;
+    case 261: return 3;
+    case 272: return 4;
+    default: return 0;
+  }
+}
+
+void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
+  namespace P = QOR_PILOTES_MOD;
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution charge critique  - ", "- Execution charge critique  - ", true);
+  P::Cadre c;
+  int code = 0;
+  if (!P::PIL_CADRE(VA, KA, c)) code = P::CODE_MEMOIRE;
+  if (code == 0) P::PIL_INITIALISER_PILE(KA, c, code);
+  if (code == 0) P::PIL_LIRE_STRUCTURE(20, VA, KA, c, code);
+  if (code != 0) {
+    P::PIL_MESSAGE_ECHEC(1131, 0, code);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  auto fin = [&] {
+    P::PIL_LIBERER(c);
+    P::PIL_BANNIERE("- Execution charge critique terminee - ", "- Execution charge critique terminee  - ", true);
+  };
+  if (P::PIL_REFUSER_SPECIALE(c, "calcul charge critique")) {
+    ier = P::PILOTE_ECHEC;
+    return fin();
+  }
+  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, code);
+  if (code == 0 && P::LOC_OK_DECOLL(KA)) {
+    CRIT_MESSAGE(3013, 5, 1);  // "erreur : appui avec decollement non autorise "
+    code = 1;
+  }
+  const Demande& d = DEMANDE_CRITIQUE;
+  const int nb_barres = QOR_M5_BARRES::QOR_M5_BAR_MAX(c.KB);
+  std::vector<double> fix, var;
+  if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix) &&
+                     CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var)))
+    code = 1;
+  if (code == 0) {
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR lst;
+    bool trouve = false;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_EN_BD(lst, trouve, code);
+    Demande dd = d;
+    dd.ok_n_traction = QOR_PARAMETRES_MOD::OK_N_TRACTION;
+    if (code == 0)
+      QOR_CHARGE_CRITIQUE_NOYAU(PRS_MOD::PRS_LST_NUM_EXT_BAR, fix, var, dd, trouve ? &lst : nullptr,
+                                MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_NB_BAR, c.KB, c.WB, code);
+  }
+  if (code != 0) ier = P::PILOTE_ECHEC;
+  fin();
+  if (ier == P::PILOTE_OK) ier = P::PIL_STATUT_FIN();
+}
 
 void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector<double> TAB_N_BAR_FIX,
                                std::vector<double> TAB_N_BAR_VAR, const Demande& d,

@@ -8,6 +8,7 @@
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
@@ -35,8 +36,13 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
+}
+
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
 };
 
 }  // namespace

@@ -114,7 +114,7 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
       if (CODE != 0) return;
       if (!p.DEFINI) {
         OK = false;
-        CODE = std::size_t(I) < LST_NUM_EXT_BAR.size() ? LST_NUM_EXT_BAR[std::size_t(I)] : I;
+        CODE = std::size_t(I) <= LST_NUM_EXT_BAR.size() ? LST_NUM_EXT_BAR[std::size_t(I - 1)] : I;
         return;
       }
     }

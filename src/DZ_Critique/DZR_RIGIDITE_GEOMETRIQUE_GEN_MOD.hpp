@@ -39,7 +39,7 @@ double LOC_CALCULER_L(int I, int& ier, VUES::VueK KB, VUES::VueV WB);
 // Fills the store with every active bar's unit-force matrix (replacing a
 // bar's entry when present). LST_BAR_MAT, when given, must say that each
 // active bar has a material: otherwise OK false and CODE the bar's user
-// number (LST_NUM_EXT_BAR, indexed by kernel bar number). CODE 0, a code of
+// number (LST_NUM_EXT_BAR: element b - 1 for kernel bar b). CODE 0, a code of
 // the material list, 44040 or 44050; the bars done stay in the store.
 void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_RIGIDITE_GEOM_MOD::RIGIDITE_G& store,
                                      const VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR* LST_BAR_MAT, bool& OK,

@@ -24,7 +24,7 @@ enum Statut : int {
   I6_BARRE_SANS_MATERIAU = 44201,  // an active bar has no material; its user number in num_barre_echec
 };
 
-// LST_NUM_EXT_BAR: user number by kernel bar number (index 0 unused).
+// LST_NUM_EXT_BAR: user numbers, element b - 1 for kernel bar b.
 // TAB_N_BAR: two axial forces a bar (QOR_T2_BARRES); ok_n false takes every
 // bar with a unit force. Status 0, 40010 (work memory), 44201 (bar at fault
 // in num_barre_echec), or the source's code (44040, 44050; num_barre_echec 0).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "../Noyau_elements/ZoneElements.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
@@ -48,7 +49,15 @@ struct Colonne {
 
 }  // namespace
 
-class ChargeCritique : public qor_test_bd::BaseTest {};
+// The base's tables are given back at the end, so that a later test can
+// start the program in the same process.
+class ChargeCritique : public qor_test_bd::BaseTest {
+ protected:
+  void TearDown() override {
+    qor_test_bd::BaseTest::TearDown();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+  }
+};
 
 TEST_F(ChargeCritique, DeuxModesOrdonnesEtStockesParLesDeuxMethodes) {
   int e = -1;

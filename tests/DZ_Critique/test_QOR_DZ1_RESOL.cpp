@@ -112,7 +112,9 @@ TEST(QOR_DZ1_RESOL, ChargesDEulerConvergentAvecLesElements) {
         EXPECT_GE(erreur, -1e-6) << nel;  // the consistent matrices bound from above
         EXPECT_LT(erreur, erreur_prec) << nel;
         erreur_prec = erreur;
-        if (nel == 16) EXPECT_LT(erreur, 1e-4);  // the error falls as h⁴
+        if (nel == 16) {
+          EXPECT_LT(erreur, 1e-4);  // the error falls as h⁴
+        }
         EXPECT_NEAR(r.V_MPHI[0], 1.0, 0.02);
       }
     }
