@@ -183,3 +183,123 @@ TEST(QOR_DZ1_RESOL, TractionNegativeNeDonneAucunCoefficientNegatif) {
     EXPECT_EQ(r.NB_MODES_OBTENUS, 0);
   }
 }
+
+namespace {
+
+// Reference for the portal: the dense problem K x = λ KG x over the free
+// degrees of freedom, by Cholesky K = L L' and the eigenvalues μ = 1/λ of
+// the symmetric L⁻¹ KG L⁻ᵀ (classical Jacobi, largest off-diagonal term
+// first). Returns the smallest positive λ and its x (scaled to max |x| = 1).
+double DENSE_LAMBDA_MIN(std::vector<double> K, const std::vector<double>& G, std::size_t n, std::vector<double>& x) {
+  auto at = [n](std::vector<double>& a, std::size_t i, std::size_t j) -> double& { return a[i * n + j]; };
+  for (std::size_t j = 0; j < n; ++j) {  // K := L (lower), row-major
+    for (std::size_t k = 0; k < j; ++k) at(K, j, j) -= at(K, j, k) * at(K, j, k);
+    at(K, j, j) = std::sqrt(at(K, j, j));
+    for (std::size_t i = j + 1; i < n; ++i) {
+      for (std::size_t k = 0; k < j; ++k) at(K, i, j) -= at(K, i, k) * at(K, j, k);
+      at(K, i, j) /= at(K, j, j);
+    }
+  }
+  // A = L⁻¹ G L⁻ᵀ: solve L Y = G, then L A' = Y'.
+  std::vector<double> Y(G), A(n * n);
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t k = 0; k < i; ++k) at(Y, i, c) -= at(K, i, k) * at(Y, k, c);
+      at(Y, i, c) /= at(K, i, i);
+    }
+  for (std::size_t r = 0; r < n; ++r)
+    for (std::size_t i = 0; i < n; ++i) {
+      double s = at(Y, r, i);
+      for (std::size_t k = 0; k < i; ++k) s -= at(K, i, k) * at(A, r, k);
+      at(A, r, i) = s / at(K, i, i);
+    }
+  std::vector<double> V(n * n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) at(V, i, i) = 1.0;
+  for (int rot = 0; rot < 200000; ++rot) {
+    std::size_t p = 0, q = 1;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (std::fabs(at(A, i, j)) > std::fabs(at(A, p, q))) p = i, q = j;
+    if (std::fabs(at(A, p, q)) < 1e-15 * (std::fabs(at(A, p, p)) + std::fabs(at(A, q, q)) + 1e-300)) break;
+    const double th = 0.5 * std::atan2(2 * at(A, p, q), at(A, q, q) - at(A, p, p));
+    const double c = std::cos(th), s = std::sin(th);
+    for (std::size_t k = 0; k < n; ++k) {  // A := Jᵀ A J, V := V J
+      const double akp = at(A, k, p), akq = at(A, k, q);
+      at(A, k, p) = c * akp - s * akq;
+      at(A, k, q) = s * akp + c * akq;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      const double apk = at(A, p, k), aqk = at(A, q, k);
+      at(A, p, k) = c * apk - s * aqk;
+      at(A, q, k) = s * apk + c * aqk;
+      const double vkp = at(V, k, p), vkq = at(V, k, q);
+      at(V, k, p) = c * vkp - s * vkq;
+      at(V, k, q) = s * vkp + c * vkq;
+    }
+  }
+  std::size_t m = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (at(A, i, i) > at(A, m, m)) m = i;
+  // x = L⁻ᵀ y.
+  x.assign(n, 0.0);
+  for (std::size_t i = n; i-- > 0;) {
+    double s = at(V, i, m);
+    for (std::size_t k = i + 1; k < n; ++k) s -= at(K, k, i) * x[k];
+    x[i] = s / at(K, i, i);
+  }
+  const double xm = *std::max_element(x.begin(), x.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+  for (double& v : x) v /= xm;
+  return 1.0 / at(A, m, m);
+}
+
+}  // namespace
+
+TEST(QOR_DZ1_RESOL, PortiqueModeDeDeplacementLateralContreUnCalculDense) {
+  // Fixed feet 1 (0, 0) and 13 (6, 0), knees 5 (0, 4) and 9 (6, 4): columns
+  // and beam of four bars each, unit compression in the columns only.
+  Portique p(13, 12, 2);
+  for (int i = 0; i <= 4; ++i) p.z.noeud(1 + i, {0.0, i * 1.0});
+  for (int i = 1; i <= 3; ++i) p.z.noeud(5 + i, {1.5 * i, 4.0});
+  for (int i = 0; i <= 4; ++i) p.z.noeud(13 - i, {6.0, i * 1.0});
+  for (int b = 1; b <= 12; ++b) p.barre(b, b, b + 1);
+  p.z.appui_rigide(1, 1, {true, true, true});
+  p.z.appui_rigide(2, 13, {true, true, true});
+  std::vector<double> n(24, 0.0);
+  for (int b : {1, 2, 3, 4, 9, 10, 11, 12}) n[std::size_t(2 * (b - 1))] = n[std::size_t(2 * (b - 1) + 1)] = 1.0;
+  ASSERT_EQ(p.construire({}, n), 0);
+  int ier = -1;
+  const auto r = p.resoudre(2, 2, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_GE(r.NB_MODES_OBTENUS, 1);
+
+  // Dense K and KG of the same kernel, columns from unit vectors.
+  bool indefinie = false;
+  const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(p.z.KB, p.z.WB, indefinie);
+  const std::size_t ndof = std::size_t(op.ndof);
+  std::vector<std::size_t> libres;
+  for (std::size_t e = 0; e < ndof; ++e)
+    if (op.bloque[e] == 0) libres.push_back(e);
+  const std::size_t nl = libres.size();
+  std::vector<double> Kd(nl * nl), Gd(nl * nl), u(ndof), ku(ndof), gu(ndof);
+  for (std::size_t j = 0; j < nl; ++j) {
+    std::fill(u.begin(), u.end(), 0.0);
+    u[libres[j]] = 1.0;
+    op.multiplier_kc(u, ku);
+    op.multiplier_m(u, gu);
+    for (std::size_t i = 0; i < nl; ++i) {
+      Kd[i * nl + j] = ku[libres[i]];
+      Gd[i * nl + j] = gu[libres[i]];
+    }
+  }
+  std::vector<double> x;
+  const double lambda = DENSE_LAMBDA_MIN(Kd, Gd, nl, x);
+  EXPECT_NEAR(r.V_NC[0], lambda, 1e-6 * lambda);
+  // The same shape: a sway, both knees moving the same way along x.
+  std::vector<double> phi(nl);
+  for (std::size_t i = 0; i < nl; ++i) phi[i] = r.TAB_VR_PHI[libres[i]];
+  const double pm = *std::max_element(phi.begin(), phi.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+  for (std::size_t i = 0; i < nl; ++i) EXPECT_NEAR(phi[i] / pm, x[i], 1e-4) << i;
+  const double dx5 = r.TAB_VR_PHI[3 * 4], dx9 = r.TAB_VR_PHI[3 * 8];
+  EXPECT_GT(dx5 * dx9, 0.0);
+  EXPECT_NEAR(dx5, dx9, 1e-3 * std::fabs(dx5));
+}
