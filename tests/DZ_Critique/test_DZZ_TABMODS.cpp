@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <numbers>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
 #include "Structures.hpp"
+#include "DZ_Critique/DZL_RESU_LISTE_MODE_CRITIQUE_MOD.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
 
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
@@ -133,4 +139,54 @@ TEST_F(TableDZZ, EcritureDesResultatsDUnCalcul) {
   EXPECT_NEAR(l.TAB_XS_BAR(1, 2), 3.0, 1e-14);
   EXPECT_NEAR(l.TAB_XS_BAR(2, 2), 4.0, 1e-14);
   EXPECT_FALSE(l.OK_SORTIE_FREQUENCE);
+}
+
+// The listing of one mode: the parameters block and the node rows of a plane
+// frame, at their columns (labels 3-32, values 35-46, second label 56-76,
+// second value 79-90; node numbers 2-10, values from column 13 every 14).
+TEST_F(TableDZZ, ListeDUnModeCritique) {
+  DZZ::TABMODS t;
+  t.RIGIDITE_TOT = 2.0;
+  t.OK_SORTIE_FREQUENCE = t.OK_SORTIE_DEPLACT = true;
+  DZZ::MODE_STR m;
+  m.NC = 1.23456;
+  m.ALPHA = -0.0012346;
+  m.MPHI = 1.0;
+  m.TAUX_PART = 0.25;
+  m.CUMUL_TAUX_PART = 0.25;
+  m.TAB_DEPLA_N.dimensionner(2, 3);
+  m.TAB_DEPLA_N(2, 1) = 123.456;
+  m.TAB_DEPLA_N(2, 3) = 1234567.0;
+  ASSERT_TRUE(DZZ::DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m));
+  int ier = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_EN_BD(t, ier);
+  ASSERT_EQ(ier, 0);
+  MDL_MODELE_MOD::MDL_NB_NOEUD = 2;
+  MDL_MODELE_MOD::MDL_NB_DDL = 3;
+  MDL_MODELE_MOD::MDL_TYPE_PB = 210;
+  PRS_MOD::PRS_LST_NUM_EXT_NOEUD = {10, 20};
+  UNITES_MOD::OUVRIR_SEQUENTIEL(90, "liste.txt", UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+  ASSERT_EQ(ier, 0);
+  VUES::BlocTravail bloc(64);
+  DZL_RESU_LISTE_MODE_CRITIQUE_MOD::DZL_RESU_LISTE_MODE_CRITIQUE(1, 90, bloc.KA(), CAR_MOD::CAR, ier);
+  EXPECT_EQ(ier, 0);
+  UNITES_MOD::FERMER(90);
+  std::ifstream f("liste.txt");
+  std::vector<std::string> l;
+  for (std::string s; std::getline(f, s);) l.push_back(s);
+  // G12.5: 1.2346 in the first 8 columns then 4 blanks; A30 cuts the third
+  // label before its colon; A3 and A21 right-justify.
+  const std::vector<std::string> attendu{
+      "  Coeff critique (val propre)  :    1.2346        ",
+      "  Facteur Participation Modale :  -0.12346E-02             Rigidite Modale :   0.50000    ",
+      "  Rigidite Modale Generalisee       1.0000    ",
+      "  Taux Participation Modale    :    25.000      %             Cumul        :    25.000      %",
+      " ",
+      "  Noeud       DX           DY           RZ",
+      "        10    0.0000        0.0000        0.0000    ",
+      "        20    123.46        0.0000       0.12346E+07",
+  };
+  EXPECT_EQ(l, attendu);
+  MDL_MODELE_MOD::MDL_NB_NOEUD = MDL_MODELE_MOD::MDL_NB_DDL = MDL_MODELE_MOD::MDL_TYPE_PB = 0;
+  PRS_MOD::PRS_LST_NUM_EXT_NOEUD.clear();
 }
