@@ -345,7 +345,8 @@ TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
       "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
       "MATERIAUX\nTOUT MATERIAU 1\n"
       "CHARG 1 'compression'\nNOEUD 9 FY -100\n"
-      "EXECUTER\nEXECUTER FLAMB CHARG 1\nFINIR\n";
+      "EXECUTER\nEXECUTER FLAMB CHARG 1\n"
+      "LISTING 'col.lis'\nRESULTATS FLAMB MODE DEPLA\nFINIR\n";
   DONNEES("col.qor", texte);
   ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
   EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
@@ -360,4 +361,18 @@ TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
   const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
   EXPECT_NEAR(t.MODES[0].NC, pcr / 100, 1e-4 * pcr / 100) << sortie_;
   EXPECT_EQ(t.TAB_XS_BAR.n1, 8);
+  // The listing of both modes: the heading (the number ending in column 41),
+  // the coefficient, the head node's row.
+  const std::string lis = LIRE(dir_ / "col.lis"), err = LIRE(dir_ / "col.err");
+  const struct {
+    const std::string* fichier;
+    const char* texte;
+    size_t n;
+  } attendus[] = {{&lis, "--- RESULTATS DU MODE CRITIQUE :        1 ---", 1},
+                  {&lis, "--- RESULTATS DU MODE CRITIQUE :        2 ---", 1},
+                  {&lis, "  Coeff critique (val propre)  :    213.18        \n", 1},
+                  {&lis, "  Noeud       DX           DY           RZ\n", 2},
+                  {&err, " erreur", 0},
+                  {&err, " attention", 0}};
+  for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
 }
