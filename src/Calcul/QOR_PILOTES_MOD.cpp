@@ -10,6 +10,7 @@
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
@@ -43,6 +44,10 @@ void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
+}
+
 // A phasing run reaches the dispatch as kind 1 (EXECUTE records option 11
 // and the driver reads it); its row names the family all the same. Both
 // families of the nonlinear-spring run reach it as kind 12.
@@ -50,6 +55,7 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
     Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
+    Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Resu/RecordsEssai.hpp"
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -397,4 +399,56 @@ TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
       << sortie_;
   EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+}
+
+// The critical-load run through the program: a cantilever column (8 bars of
+// 0.625 m along Y, fixed at its foot, EI = 30e6 x 0.0072, no shear
+// deformation) under 100 kN of compression at its head (load case 1), then
+// EXECUTER FLAMB CHARG 1: λ = P_cr / 100 with P_cr = π² EI / (4 L²) (Euler),
+// within the 1e-4 of eight consistent elements and the penalty supports.
+class ChargeCritiqueProgramme : public ChargeFixe {};
+
+TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
+  std::string texte =
+      "ERREUR 'col.err'\nSTRUCTURE 9 8 1\nOPTIONS PLAN\nNBPTE 40\n"
+      "NOEUD\n";
+  for (int i = 1; i <= 9; ++i) texte += std::to_string(i) + " 0. " + std::to_string(0.625 * (i - 1)) + "\n";
+  texte += "BARRE\n";
+  for (int b = 1; b <= 8; ++b) texte += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
+  texte +=
+      "CARAC\nTOUT SX 0.24 IZ 0.0072\n"
+      "APPUI\n1 NOEUD 1 DX DY RZ\n"
+      "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "MATERIAUX\nTOUT MATERIAU 1\n"
+      "CHARG 1 'compression'\nNOEUD 9 FY -100\n"
+      "EXECUTER\nEXECUTER FLAMB CHARG 1\n"
+      "LISTING 'col.lis'\nRESULTATS FLAMB MODE DEPLA\nFINIR\n";
+  DONNEES("col.qor", texte);
+  ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
+  ouvrir_base();
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+  bool present = false;
+  int ier = -1;
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  ASSERT_TRUE(present);
+  ASSERT_EQ(ier, 0);
+  ASSERT_GE(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1) << sortie_;
+  const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
+  EXPECT_NEAR(t.MODES[0].NC, pcr / 100, 1e-4 * pcr / 100) << sortie_;
+  EXPECT_EQ(t.TAB_XS_BAR.n1, 8);
+  // The listing of both modes: the heading (the number ending in column 41),
+  // the coefficient, the head node's row.
+  const std::string lis = LIRE(dir_ / "col.lis"), err = LIRE(dir_ / "col.err");
+  const struct {
+    const std::string* fichier;
+    const char* texte;
+    size_t n;
+  } attendus[] = {{&lis, "--- RESULTATS DU MODE CRITIQUE :        1 ---", 1},
+                  {&lis, "--- RESULTATS DU MODE CRITIQUE :        2 ---", 1},
+                  {&lis, "  Coeff critique (val propre)  :    213.18        \n", 1},
+                  {&lis, "  Noeud       DX           DY           RZ\n", 2},
+                  {&err, " erreur", 0},
+                  {&err, " attention", 0}};
+  for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
 }
