@@ -22,6 +22,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_COUPES_TRANSVERSALES.hpp"
 #include "Prec/PREC_GRAMMAIRES_MOD.hpp"
 
 namespace {
@@ -337,9 +338,10 @@ void PRC_DEFINITION_PRECONTRAINTE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
 
 std::span<const DEC_COMMANDES_MOD::Commande> PREC_TABLE_COMMANDES() {
   using namespace QOR_MOTS_CLES;
-  static constexpr std::array<DEC_COMMANDES_MOD::Commande, 2> TABLE = {{
+  static constexpr std::array<DEC_COMMANDES_MOD::Commande, 3> TABLE = {{
       {MOT_CABLE, CBL_DEFINITION_CABLE},                  // cable definition
       {MOT_PRECONTRAINTE, PRC_DEFINITION_PRECONTRAINTE},  // prestressing device
+      {MOT_COUPE, PREC_COUPES_TRANSVERSALES},             // transverse cuts of bars
   }};
   return TABLE;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Composant/QOR_SPLINE_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace PREC_INTERSECT_CABLE_PLAN_MOD {
 
@@ -22,6 +23,22 @@ const double INT_MARGE = double(1e-5f);
 
 double INT_HORNER(double A, double B, double C, double D, double x) {
   return ((A * x + B) * x + C) * x + D;
+}
+
+// A few Newton steps from x on the cubic; x itself when the derivative
+// vanishes or the steps do not settle on a smaller residual.
+double INT_NEWTON(double A, double B, double C, double D, double x) {
+  double f = INT_HORNER(A, B, C, D, x);
+  for (int k = 0; k < 8 && f != 0.0; ++k) {
+    const double fp = (3.0 * A * x + 2.0 * B) * x + C;
+    if (fp == 0.0) break;
+    const double y = x - f / fp;
+    const double fy = INT_HORNER(A, B, C, D, y);
+    if (!(std::fabs(fy) < std::fabs(f))) break;
+    x = y;
+    f = fy;
+  }
+  return x;
 }
 
 // Cubic with |A| >= INT_NUL by Cardano's trigonometric and hyperbolic forms:
@@ -95,8 +112,16 @@ void INT_ENREGISTRER(int N, int option_axes, const QOR_SPLINE_MOD::SegmentTrace&
 
 }  // namespace
 
+// The closed form works on the equation left by the scale tests and by the
+// thresholds of its branches (a near-linear cubic is solved as a line), so
+// its roots are those of a neighbouring equation: on a cable segment tens of
+// metres long a neglected A x³ of 1e-6 moves the plane's crossing by
+// millimetres, enough to fail the residual test and lose the crossing.
+// Each root is therefore polished by Newton's method on the cubic as given
+// before the residual test.
 void RESOLUTION_EQUATION_3EMEDEGRE(double A, double B, double C, double D,
                                    std::array<double, 3>& X, int& NB) {
+  const double A0 = A, B0 = B;
   if (std::fabs(B) > 1e4 * std::fabs(A) || std::fabs(C) > 1e7 * std::fabs(A)) A = 0.0;
   if (std::fabs(C) > 1e4 * std::fabs(B)) B = 0.0;
   std::array<double, 3> R{};
@@ -118,8 +143,10 @@ void RESOLUTION_EQUATION_3EMEDEGRE(double A, double B, double C, double D,
     n = 1;
   }
   NB = 0;
-  for (int i = 0; i < n; ++i)
-    if (std::fabs(INT_HORNER(A, B, C, D, R[size_t(i)])) < INT_RESIDU) X[size_t(NB++)] = R[size_t(i)];
+  for (int i = 0; i < n; ++i) {
+    const double x = INT_NEWTON(A0, B0, C, D, R[size_t(i)]);
+    if (std::fabs(INT_HORNER(A0, B0, C, D, x)) < INT_RESIDU) X[size_t(NB++)] = x;
+  }
 }
 
 // Walk of the segments: OFFSET is the parameter of the segment's start from
@@ -183,6 +210,29 @@ void PREC_INTERSECT_CABLE_PLAN(int type_pb, int N, int option_axes, int capacite
   if (ier != INT_OK) return;
   PREC_INTERSECT_TRACE_PLAN(type_pb, N, option_axes, capacite, TR, XYZ_PT_BAR, TAB_CD,
                             code_orientation, beta, nb_points, XYZ_PT_CAB, XYZ_VECT_CAB);
+}
+
+void PREC_PLAN_SECTION_BARRE(int type_pb, int barre, bool relatif, double x, PlanSection& P,
+                             VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace QRN = QRN_NOYAU_COMPATIBILITE;
+  ier = PLN_OK;
+  P = PlanSection{};
+  P.N = type_pb == 310 ? 3 : 2;
+  std::array<double, 3> origine{};
+  int e = 0;
+  QRN::QRN_LECT_MATRICE_K_BAR(5, barre, P.L, std::span(P.CD).first(size_t(P.N)),
+                              std::span(origine).first(size_t(P.N)), WB, KB, e);
+  if (e != 0) {
+    ier = PLN_GEOMETRIE;
+    return;
+  }
+  const double s = relatif ? P.L * x : x;
+  if (!(s >= 0.0 && s <= P.L)) {  // a NaN abscissa is outside too
+    ier = PLN_HORS_BARRE;
+    return;
+  }
+  for (int i = 0; i < P.N; ++i) P.POINT[size_t(i)] = origine[size_t(i)] + s * P.CD[size_t(i)];
+  if (P.N == 3) QRN::QRN_DEF_LECT_ROT_BETA(0, barre, P.CODE, P.BETA, WB, KB, e);
 }
 
 }  // namespace PREC_INTERSECT_CABLE_PLAN_MOD

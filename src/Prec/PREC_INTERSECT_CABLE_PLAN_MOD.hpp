@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <span>
 
+#include "Memoire/VUES.hpp"
 #include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 
@@ -48,6 +49,8 @@ inline constexpr double INT_DISTANCE_FUSION = 0.1;
 // (|B| > 1e4 |A| or |C| > 1e7 |A|: A = 0; then |C| > 1e4 |B|: B = 0); a root
 // whose residual is not below 1e-4 is left out. Three real roots come in
 // ascending order; a quadratic's two as (-C - √Δ)/(2B), (-C + √Δ)/(2B).
+// Every root is polished by Newton's method on the cubic as given, and the
+// residual is taken on that cubic too.
 void RESOLUTION_EQUATION_3EMEDEGRE(double A, double B, double C, double D,
                                    std::array<double, 3>& X, int& NB);
 
@@ -74,5 +77,29 @@ void PREC_INTERSECT_CABLE_PLAN(int type_pb, int N, int option_axes, int capacite
                                std::span<const double> TAB_CD, int code_orientation, double beta,
                                int& nb_points, TAB2<double> XYZ_PT_CAB,
                                TAB2<double> XYZ_VECT_CAB, int& ier);
+
+// ---- section plane of a bar ------------------------------------------------------------
+// The cross-section plane of a bar at an abscissa: the point of its axis
+// (origin end + x · direction cosines) and the normal (the cosines), with the
+// bar's frame (orientation code and beta, space frames only).
+struct PlanSection {
+  int N = 2;                       // coordinates: 2 (210, 220) or 3 (310)
+  double L = 0;                    // the bar's length
+  std::array<double, 3> CD{};      // direction cosines
+  std::array<double, 3> POINT{};   // point of the axis at the abscissa
+  int CODE = 0;                    // orientation code (310)
+  double BETA = 0;                 // angle beta (310)
+  std::span<const double> point() const { return std::span(POINT).first(size_t(N)); }
+  std::span<const double> normale() const { return std::span(CD).first(size_t(N)); }
+};
+enum StatutPlan : int {
+  PLN_OK = 0,
+  PLN_GEOMETRIE = 2,   // the bar's geometry cannot be read
+  PLN_HORS_BARRE = 3,  // the abscissa lies outside the bar
+};
+// Internal bar `barre` at abscissa `x`, a length (relatif false) or a
+// fraction of the bar's length. Reads the kernel through its facade.
+void PREC_PLAN_SECTION_BARRE(int type_pb, int barre, bool relatif, double x, PlanSection& P,
+                             VUES::VueV WB, VUES::VueK KB, int& ier);
 
 }  // namespace PREC_INTERSECT_CABLE_PLAN_MOD

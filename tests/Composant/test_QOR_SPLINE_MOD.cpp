@@ -518,6 +518,11 @@ TEST(QOR_SPLINE_XYZ_DE_T, Refus) {
         {10, 10, 0, 0, 0}},
        SPL_NON_FINI},
       {"points confondus", {{0, 0, 0, 0, 0}, {1, 1, 1, 0, 0}, {1, 1, 1, 0, 0}}, SPL_SEGMENT_COURT},
+      // A given tangent, then a free point at the same place: the zero-width
+      // segment would be divided by in the next equation (NaN tangents).
+      {"tangente donnee puis point confondu libre",
+       {{0, 0, 0, 3, 0}, {0, 0, 0, 0, 0}, {5, 1, 0, 0, 0}},
+       SPL_SEGMENT_COURT},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);

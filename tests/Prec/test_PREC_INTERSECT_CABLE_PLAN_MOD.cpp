@@ -64,6 +64,7 @@ TEST(RESOLUTION_EQUATION_3EMEDEGRE, Racines) {
     const char* nom;
     double A, B, C, D;
     std::vector<double> racines;
+    double tol = 1e-9;
   };
   const std::vector<Cas> cas = {
       {"(x-1)(x-2)(x-3)", 1, -6, 11, -6, {1, 2, 3}},
@@ -78,8 +79,14 @@ TEST(RESOLUTION_EQUATION_3EMEDEGRE, Racines) {
       {"lineaire 2x - 3", 0, 0, 2, -3, {1.5}},
       {"constante 5", 0, 0, 0, 5, {}},
       {"tout nul", 0, 0, 0, 0, {}},
-      // A below |B|/1e4: taken as 0, the quadratic x² - 3x + 2 remains.
-      {"A negligeable", 1e-5, 1, -3, 2, {1, 2}},
+      // A below |B|/1e4: the quadratic x² - 3x + 2 chooses the roots, which
+      // are then those of the whole cubic near 1 and 2: 1e-5 x³ moves them
+      // by about 1e-5 x³ / |f'(x)| (1e-5 and 8e-5, to first order).
+      {"A negligeable", 1e-5, 1, -3, 2, {1 + 1e-5, 2 - 8e-5}, 1e-8},
+      // A near-linear cubic as on a long cable segment: -5e-6 x³ + x - 4.999375
+      // has the root 5 (the line alone would give 4.999375, whose residual
+      // 6.25e-4 fails the test).
+      {"quasi lineaire", -5e-6, 0, 1, -(1 - 5e-6 * 25) * 5, {5}},
       {"2(x+1)(x-0.5)(x-4)", 2, -7, -5, 4, {-1, 0.5, 4}},
   };
   for (const auto& c : cas) {
@@ -88,7 +95,10 @@ TEST(RESOLUTION_EQUATION_3EMEDEGRE, Racines) {
     int nb = -1;
     RESOLUTION_EQUATION_3EMEDEGRE(c.A, c.B, c.C, c.D, X, nb);
     ASSERT_EQ(nb, int(c.racines.size()));
-    for (int i = 0; i < nb; ++i) EXPECT_NEAR(X[size_t(i)], c.racines[size_t(i)], 1e-9) << i;
+    for (int i = 0; i < nb; ++i) {
+      EXPECT_NEAR(X[size_t(i)], c.racines[size_t(i)], c.tol) << i;
+      EXPECT_NEAR(((c.A * X[size_t(i)] + c.B) * X[size_t(i)] + c.C) * X[size_t(i)] + c.D, 0.0, 1e-12);
+    }
   }
 }
 
@@ -349,5 +359,30 @@ TEST_F(CablesEnBase, CablesSansPointDePassage) {
     EXPECT_EQ(ier, k.statut);
     EXPECT_EQ(c.nb, 0);
     for (double v : c.pt) EXPECT_EQ(v, 0.0);
+  }
+}
+
+// The cable of a two-span beam of 40 m (sags of 0.5, horizontal over the
+// pier): its segments are nearly straight in x, with x³ coefficients of a few
+// 1e-6. Every section x = 0.5, 1, ... 39.5 is crossed once; the crossing lies
+// in the plane and on the trace: z is that of the segment's cubics at the
+// parameter where x(s) = x, found here by bisection.
+TEST(PREC_INTERSECT_TRACE_PLAN, CableDePoutreContinueCoupeEntreLesPoints) {
+  const auto tr = Trace({{0, 0, 0}, {10, 0, -0.5}, {20, 0, 0.3, SPL::PT_PENTE}, {30, 0, -0.5},
+                         {40, 0, 0}});
+  const auto segs = SPL::SPL_SEGMENTS_TRACE(tr.XYZ, tr.T, tr.TYPES, tr.XYZ_P);
+  for (int k = 1; k < 80; ++k) {
+    const double x = 0.5 * k;
+    SCOPED_TRACE(x);
+    const Coupe c = Couper(tr, 310, {x, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(c.nb, 1);
+    EXPECT_NEAR(c.P(1, 1), x, 1e-9);
+    const auto& sg = segs[size_t(std::min(int(x / 10), 3))];
+    double a = 0, b = sg.DT;
+    for (int i = 0; i < 200; ++i) {
+      const double m = 0.5 * (a + b);
+      (sg.XYZ[0].VALEUR(m) < x ? a : b) = m;
+    }
+    EXPECT_NEAR(c.P(3, 1), sg.XYZ[2].VALEUR(0.5 * (a + b)), 1e-9);
   }
 }
