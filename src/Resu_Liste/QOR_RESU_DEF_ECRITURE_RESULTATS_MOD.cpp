@@ -945,7 +945,7 @@ struct EtatCommande {
   std::int32_t barre = 0;    // KA index of the bar record just written
   bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
   bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
-  std::vector<std::int32_t> cables;    // the cables of the last cable request
+  std::vector<std::int32_t> cables{};  // the cables of the last cable request
 };
 
 // The numbers of the last list read: the integer part of each value (0, after
