@@ -96,6 +96,10 @@ Voisins LOC_ABSENTS() {
        [](int, int, int, bool, std::span<const std::int32_t>, std::int32_t, VueK, CAR_MOD::TabCar&, int& ier) {
          QOR_NON_DISPONIBLE("liste des tensions des cables", ier);
        }},
+      {"abscisses de sortie des cables",
+       [](bool, std::span<const std::int32_t>, std::span<const double>, bool, int& ier) {
+         QOR_NON_DISPONIBLE("abscisses de sortie des cables", ier);
+       }},
   };
 }
 
@@ -107,7 +111,7 @@ auto LOC_ENTREES(Voisins& v) {
                   v.QOR_BD_CALCUL_CTRG, v.QOR_CTRG_RECHERCHE_EN_BD, v.QOR_CTRG_LIRE_EN_BD, v.TIM_GEN_ENV_LIRE_EN_BD,
                   v.TIM_GEN_RESU_NB_SE_BAR, v.QOR_COMBINAISONS_CHARGE, v.DZZ_TABMODS_LIRE_EN_BD, v.DZZ_TABMODS_FIXER_SORTIE,
                   v.DZL_RESU_LISTE_MODE_CRITIQUE, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
-                  v.CBJ_LIRE_CB3_EN_BD, v.QORL0R_LST_CABLES);
+                  v.CBJ_LIRE_CB3_EN_BD, v.QORL0R_LST_CABLES, v.CBL_ABSCISSES_SORTIE);
 }
 
 }  // namespace

@@ -203,6 +203,13 @@ struct Voisins {
   Entree<void(int code, int unite, int rr, bool tous, std::span<const std::int32_t> numeros, std::int32_t numero,
               VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier)>
       QORL0R_LST_CABLES;
+  // The output abscissae of the cables for the listings: with `vider`, every
+  // stored cable's abscissae emptied (a command's first cable request);
+  // otherwise `abscisses` (relative to the cable's length when `relatif`)
+  // merged into the cables named (every stored cable when none).
+  Entree<void(bool vider, std::span<const std::int32_t> cables, std::span<const double> abscisses, bool relatif,
+              int& ier)>
+      CBL_ABSCISSES_SORTIE;
 };
 
 // The entries in use.

@@ -989,6 +989,8 @@ struct EtatCommande {
   std::int32_t lien = 0;     // KA index of the last record's link word, 0 none
   std::int32_t barre = 0;    // KA index of the bar record just written
   bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
+  bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
+  std::vector<std::int32_t> cables{};  // the cables of the last cable request
 };
 
 // The numbers of the last list read: the integer part of each value (0, after
@@ -1112,8 +1114,6 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   VAKA_MOD::VAKA_INFORMATIONS(taille, e.sommet, max, util, KA, st);
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 1, VAKA_MOD::GENRE_ENTIER, e.ideb, VA, KA, st);
   for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
-  // The cable output abscissae of the previous command would be cleared
-  // here: there are no cables in this version.
 
   std::int32_t position = G::POS_DEBUT;
   for (bool fin = false; !fin;) {
@@ -1203,15 +1203,32 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
         position = G::POS_SORTIES_HISTOIRE;
         break;
-      case CAS_CABLES:
-        LOC_ECRIRE_DEMANDE(e, DEM_CABLES, LOC_NUMEROS_LUS(VA));
+      case CAS_CABLES: {
+        e.cables = LOC_NUMEROS_LUS(VA);
+        LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
+        // The output abscissae of an earlier command are emptied before the
+        // first cable request of this one (none to empty without cables).
+        const int famille = TVD_ICLE(2);
+        auto& sortie = BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE;
+        if (!e.abscisses_videes && sortie.installee() && famille != DEM_COMBINAISON && famille != DEM_ENVELOPPE &&
+            famille != DEM_SURCHARGE) {
+          int st = 0;
+          sortie(true, {}, {}, false, st);
+          e.abscisses_videes = true;
+        }
         position = G::POS_ABSCISSES_CABLES;
         break;
-      case CAS_ABSCISSES:
-        LOC_NON_DISPONIBLE("abscisses de sortie des cables");
+      }
+      case CAS_ABSCISSES: {
+        const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
+        std::vector<double> abscisses;
+        for (std::int32_t k = 0; k < n; ++k) abscisses.push_back(VA.lire(o + k));
+        int st = 0;
+        BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(false, e.cables, abscisses, TVD_ICLE(9) == 75, st);
         LOC_EFFACER_SLOTS({{8, 9}});
         position = G::POS_DEMANDE;
         break;
+      }
       case CAS_OPTIONS_BARRES:
         LOC_OPTIONS_BARRES(e);
         position = G::POS_DEMANDE;
