@@ -2,6 +2,7 @@
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 
 #include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Retrait_fluage_date/FB1_CALCUL_DEFORMRETRAIT_MOD.hpp"
 #include "Retrait_fluage_date/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
 
 namespace FB_INSTALLER_MOD {
@@ -15,6 +16,9 @@ void FB_INSTALLER_ETUVAGE() {
       [](const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, double& d) { d = FB2::FB2_TPA_EQ_THERM(r); });
 }
 
-void FB_INSTALLER_SERVICES() { FB_INSTALLER_ETUVAGE(); }
+void FB_INSTALLER_SERVICES() {
+  FB_INSTALLER_ETUVAGE();
+  MAT_VOISINS_MOD::VOISINS().FB1_CALCUL_DEFORMRETRAIT.installer(FB1_CALCUL_DEFORMRETRAIT_MOD::FB1_CALCUL_DEFORMRETRAIT);
+}
 
 }  // namespace FB_INSTALLER_MOD

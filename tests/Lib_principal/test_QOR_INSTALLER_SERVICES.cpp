@@ -30,9 +30,9 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
                 "tables des cables"}));
-  // What the materials call above them: creep and shrinkage, the cables.
+  // What the materials call above them: the cables.
   EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
-            (std::multiset<std::string>{"calcul du retrait final", "relaxation des armatures en temps equivalent"}));
+            (std::multiset<std::string>{"relaxation des armatures en temps equivalent"}));
 }
 
 }  // namespace
