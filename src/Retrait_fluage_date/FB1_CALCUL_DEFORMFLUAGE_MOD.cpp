@@ -1,0 +1,295 @@
+// Creep laws of concrete.
+//
+// References: BPEL 91 annex 1 art. 3 (K_fl and f(t) = sqrt(t)/(sqrt(t) + 5
+// sqrt(rm))); CEB-FIP Model Code 1990 2.1.6.4.3 (phi_0 = phi_RH beta(fcm)
+// beta(t0), beta_c(t - t0) = ((t - t0)/(beta_H + t - t0))^0.3); EN 1992-1-1
+// annex B.1 (B.1 to B.9) and 3.1.4(4) for the non-linear factor; fib Model
+// Code 2010 5.1.9.4.3 (basic creep phi_bc = 1.8/fcm^0.7 ln((30/t0,adj +
+// 0.035)^2 (t - t0) + 1), drying creep phi_dc = 412/fcm^1.4 (1 - RH/100)/
+// (0.1 h/100)^(1/3) / (0.1 + t0^0.2) beta_dc(t - t0)).
+#include "Retrait_fluage_date/FB1_CALCUL_DEFORMFLUAGE_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Retrait_fluage_date/FB1_CALCUL_DEFORMRETRAIT_MOD.hpp"
+#include "Retrait_fluage_date/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
+
+namespace FB1_CALCUL_DEFORMFLUAGE_MOD {
+
+namespace {
+
+using MAT_MATERIAU_MOD::MAT_MATERIAU_STR;
+namespace RET = FB1_CALCUL_DEFORMRETRAIT_MOD;
+namespace FB2 = FB2_TRAITEMENT_THERMIQUE_MOD;
+
+constexpr double DT_MIN = 0.0001;   // days: a shorter step creeps nothing
+constexpr double PETIT = 1e-10;     // strains at or below it count as zero
+constexpr double AGE_MAX = 1e8;     // days: the age that stands for infinity
+
+struct Fluage {
+  const MAT_MATERIAU_STR& r;
+  std::int32_t loi;
+  double dt, t, sigma, DFI, E, fc28, esh, fck;
+  std::int32_t ciment;
+  double RH, rm, h0, ros;
+  MAT_MATERIAU_MOD::ParamMateriau p;
+};
+
+// eps_inf kept >= 0 (compression only) by the tension option.
+double FLU_BORNER(double e, bool borne) { return borne && e < 0.0 ? 0.0 : e; }
+
+// The history scheme shared by the laws with one time curve F(d), F(0) = 0,
+// F(inf) = 1, and its inverse. phi_sur_E: the creep coefficient over the
+// modulus applied to the stress change. absolu: comparisons on magnitudes
+// (EN law), with F taken as 1 for a final value at or below 1e-10.
+struct Courbe {
+  std::function<double(double)> F, F_inv;
+};
+double FLU_HISTORIQUE(const Fluage& s, EtatFibre& PF, double phi_sur_E, bool borne, const Courbe& c, bool absolu) {
+  const double einf = FLU_BORNER(PF[1] + phi_sur_E * (s.sigma - PF[0]), borne);
+  auto plus_grand = [absolu](double a, double b) { return absolu ? std::abs(a) > std::abs(b) : a > b; };
+  // the curve from the equivalent duration of the fraction reached; a fraction
+  // of 1 or more is a completed curve
+  auto suivre = [&](double fraction) {
+    if (fraction >= 1.0) return 1.0;
+    return c.F(c.F_inv(std::max(0.0, fraction)) + s.dt);
+  };
+  double res = 0.0;
+  if (plus_grand(einf, s.DFI)) {
+    const double f = absolu && std::abs(einf) <= PETIT ? 1.0 : suivre(s.DFI / einf);
+    res = einf * f - s.DFI;
+    PF[3] = s.DFI + res;
+  } else if (plus_grand(s.DFI, einf)) {
+    const double ecart = PF[3] - einf;
+    const double f = (absolu && std::abs(ecart) <= PETIT) || ecart == 0.0 ? 1.0 : suivre((PF[3] - s.DFI) / ecart);
+    res = (PF[3] - s.DFI) - ecart * f;
+  }
+  PF[1] = einf;
+  PF[0] = s.sigma;
+  return res;
+}
+
+// (d/(beta_H + d))^0.3 of CEB-FIP 90 and EN annex B, with its inverse
+// beta_H x/(1 - x), x = r^3.33333 (the exponents as the rules print them).
+Courbe FLU_COURBE_CEB(double bH) {
+  return {[bH](double d) { return d <= 0.0 ? 0.0 : std::pow(d / (bH + d), 0.3); },
+          [bH](double r) {
+            const double x = std::pow(r, 3.33333);
+            return bH * x / (1.0 - x);
+          }};
+}
+
+int FLU_BPEL(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.rm < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  const double c = (s.loi == 1 ? 5.0 : 3.0) * std::sqrt(s.rm);
+  const double f = RET::FB1_DECALAGE_RF(s.r, s.t);
+  // K_fl = Cfp/(1 + 20 ros) (0.4 + ((120 - RH)/30 + 2 (100 - RH)/(3 (20 + rm)))/(1 + 0.01 (t + f)))
+  const double phi = s.p.COEF_FLUAGE_PROPRE / (1.0 + 20.0 * s.ros) *
+                     (0.4 + ((120.0 - s.RH) / 30.0 + 2.0 * (100.0 - s.RH) / (3.0 * (20.0 + s.rm))) /
+                                (1.0 + double(0.01f) * (s.t + f)));
+  const Courbe bpel{[c](double d) { return d <= 0.0 ? 0.0 : std::sqrt(d) / (std::sqrt(d) + c); },
+                    [c](double r) { return std::pow(c * r / (1.0 - r), 2); }};
+  res = FLU_HISTORIQUE(s, PF, phi / s.E, s.p.SIGNE_FLUAGE == 2, bpel, false);
+  return FLU_OK;
+}
+
+int FLU_CEB90(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.h0 <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.fck <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
+  const double fcm = s.fck + 8.0;
+  const double phiRH = 1.0 + (1.0 - s.RH / 100.0) / (0.46 * std::pow(s.h0 / 100.0, 0.333333));
+  const double phi = s.p.COEF_FLUAGE_PROPRE * phiRH * 5.3 / std::sqrt(fcm / 10.0) / (0.1 + std::pow(s.t, 0.2));
+  const double bH = std::min(1500.0, 1.5 * s.h0 * (1.0 + std::pow(double(0.012f) * s.RH, 18)) + 250.0);
+  res = FLU_HISTORIQUE(s, PF, phi / s.E, s.p.SIGNE_FLUAGE != 1, FLU_COURBE_CEB(bH), false);
+  return FLU_OK;
+}
+
+// EN (B.9): t0 = max(0.5, tT (9/(2 + tT^1.2) + 1)^alpha); the exponent 1.2
+// in single precision for the EN law, in double for the others.
+double FLU_AGE_AJUSTE(double tT, std::int32_t ciment, double exposant) {
+  const int c = RET::FB1_CLASSE_EN(ciment);
+  const double alpha = c == 0 ? -1.0 : c == 1 ? 1.0 : 0.0;
+  return std::max(0.5, tT * std::pow(9.0 / (2.0 + std::pow(tT, exposant)) + 1.0, alpha));
+}
+
+double FLU_AGE_THERMIQUE(const Fluage& s) {
+  return s.p.TRAITEMENT_THERMIQUE ? FB2::FB2_T0_EQ_THERM_RETFLUAG_EN(s.t, s.r) : s.t;
+}
+
+int FLU_EC2(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.h0 <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.fck <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
+  const double fcm = s.fck + 8.0;
+  const double a1 = std::pow(35.0 / fcm, 0.7), a2 = std::pow(35.0 / fcm, 0.2), a3 = std::pow(35.0 / fcm, 0.5);
+  const double sec = (1.0 - s.RH / 100.0) / (0.1 * std::pow(s.h0, 0.333333));
+  const double phiRH = fcm <= 35.0 ? 1.0 + sec : (1.0 + sec * a1) * a2;  // (B.3a, B.3b)
+  const double t0 = FLU_AGE_AJUSTE(FLU_AGE_THERMIQUE(s), s.ciment, double(1.2f));
+  double knl = 1.0;  // 3.1.4(4): knl = exp(1.5 (k_sigma - 0.45))
+  if (s.p.FLUAGE_NON_LINEAIRE) {
+    static constexpr double S[] = {0.38, 0.20, 0.25};
+    const double fcmt0 = t0 > 0.0 ? std::exp(S[RET::FB1_CLASSE_EN(s.ciment)] * (1.0 - std::sqrt(28.0 / t0))) * fcm : 0.0;
+    if (fcmt0 > 0.0)
+      knl = std::exp(1.5 * std::max(0.0, s.sigma / (FB1_FACTEUR_UNITE(s.p.UNITE) * fcmt0) - 0.45));
+  }
+  const double phi = s.p.COEF_FLUAGE_PROPRE * phiRH * 16.8 / std::sqrt(fcm) / (0.1 + std::pow(t0, 0.2)) * knl;
+  const double h = 1.5 * s.h0 * (1.0 + std::pow(0.012 * s.RH, 18));
+  const double bH = fcm <= 35.0 ? std::min(1500.0, 250.0 + h) : std::min(1500.0 * a3, 250.0 * a3 + h);  // (B.8)
+  res = FLU_HISTORIQUE(s, PF, phi / (1.05 * s.E), s.p.SIGNE_FLUAGE != 1, FLU_COURBE_CEB(bH), true);
+  return FLU_OK;
+}
+
+// Drying creep of fib MC2010 over the step; PF5 the drying creep at its
+// last loading, PF6 its final value. Returns the increment.
+double FLU_FIB_SECHAGE(const Fluage& s, EtatFibre& PF, double edinf, double t0, double fcm) {
+  if (s.p.COEF_FLUAGE_DESSICATION == 0.0) return 0.0;
+  const double gamma = 1.0 / (2.3 + 3.5 / std::sqrt(t0));
+  const double r35 = std::sqrt(35.0 / fcm);
+  const double bh = std::min(1.5 * s.h0 + 250.0 * r35, 1500.0 * r35);
+  // beta_dc(d) = (d/(beta_h + d))^gamma from the fraction reached
+  auto suivre = [&](double fraction) {
+    const double rho = std::pow(std::abs(fraction), 1.0 / gamma);
+    if (rho >= 1.0) return 1.0;
+    const double d = s.dt + bh * rho / (1.0 - rho);
+    return std::pow(d / (bh + d), gamma);
+  };
+  const double D = s.DFI - PF[2];
+  if (edinf * D < 0.0) return 0.0;
+  if (std::abs(edinf) > std::abs(D)) {
+    const double f = std::abs(edinf) <= PETIT ? 1.0 : suivre(D / edinf);
+    PF[4] = f * edinf;
+    return f * edinf - D;
+  }
+  if (std::abs(D) > std::abs(edinf)) {
+    const double f = std::abs(PF[4] - edinf) <= 1e-8 ? 1.0 : suivre((PF[4] - D) / (PF[4] - edinf));
+    return (PF[4] - D) - (PF[4] - edinf) * f;
+  }
+  return 0.0;
+}
+
+// Equivalent loading age a of fib MC2010's basic creep: ln(1 + c (t - a)) =
+// r ln(1 + c (T - a)), by fixed point from 28 days on, by bisection below.
+double FLU_FIB_AGE_EQUIVALENT(double t, double T, double c, double r, double L, bool recouvrance) {
+  double a = recouvrance && r <= 0.0 ? t : t - (std::exp(r * L) - 1.0) / c;
+  if (a >= 28.0)
+    for (int i = 0; i < 10; ++i) a = t - (std::exp(r * std::log(1.0 + c * (T - a))) - 1.0) / c;
+  if (a > 0.0 && a < 28.0) {
+    double bas = 0.0, haut = std::min(t, 28.0);
+    a = 0.5 * (bas + haut);
+    while (haut - bas > 0.006) {
+      a = 0.5 * (bas + haut);
+      const double g = std::log(1.0 + c * std::max(0.0, t - a)) / std::log(1.0 + c * (T - a));
+      (r > g ? haut : bas) = a;
+    }
+  }
+  return a;
+}
+
+int FLU_FIB2010(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.h0 <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  if (s.fck <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
+  const double fcm = s.fck + 8.0, k = RET::FB1_KR(s.fck, s.ros);
+  const double t0 = FLU_AGE_AJUSTE(FLU_AGE_THERMIQUE(s), s.ciment, 1.2);
+  const bool borne = s.p.SIGNE_FLUAGE != 1;
+  const double dsig = s.sigma - PF[0];
+  // 1. drying creep
+  const double edinf = FLU_BORNER(PF[5] + s.p.COEF_FLUAGE_DESSICATION * 412.0 / std::pow(fcm, double(1.4f)) *
+                                              (1.0 - s.RH / 100.0) / std::cbrt(0.1 * s.h0 / 100.0) /
+                                              (0.1 + std::pow(t0, 0.2)) / k * dsig / s.E,
+                                  borne);
+  const double sechage = FLU_FIB_SECHAGE(s, PF, edinf, t0, fcm);
+  // 2. loading age and the basic creep curve
+  const double P = s.t + s.dt;
+  if (P > AGE_MAX) return RET::FB1_ERREUR_MATERIAU(RET::T1037_DATE, FLU_DATE);
+  const double T = std::max(AGE_MAX, s.t + 1.0);
+  const double tp = PF[6] != 0.0 ? PF[6] : dsig != 0.0 ? t0 : 0.0;
+  const double c = tp > 0.0 ? s.p.COEF_FLUAGE_CINETIQUE * std::pow(30.0 / tp + 0.035, 2) : 0.0;
+  const double L = tp > 0.0 ? std::log(1.0 + c * (T - tp)) : 0.0;
+  // 3. basic creep
+  const double ebinf =
+      FLU_BORNER((PF[1] - PF[5]) + s.p.COEF_FLUAGE_PROPRE * (1.8 / std::pow(fcm, 0.7)) * L * dsig / (s.E * k), borne);
+  const double B = PF[2];
+  auto G = [&](double x, double a) {
+    return std::log(1.0 + c * std::max(0.0, x - a)) / std::log(1.0 + c * std::max(0.0, T - a));
+  };
+  double Bp = B;
+  if (tp > 0.0 && c > 0.0) {
+    if (std::abs(ebinf) > std::abs(B) && ebinf * B >= 0.0) {
+      const double r = std::abs(ebinf) <= PETIT ? 0.0 : B / ebinf;
+      const double a = std::abs(ebinf) <= PETIT ? 0.0 : FLU_FIB_AGE_EQUIVALENT(s.t, T, c, r, L, false);
+      Bp = std::copysign(std::max(std::abs(B), std::abs(ebinf) * G(P, a)), ebinf);
+      PF[3] = Bp;  // the basic creep at the last loading
+    } else {
+      const double r = std::abs(PF[3] - ebinf) <= PETIT ? 0.0 : (PF[3] - B) / (PF[3] - ebinf);
+      const double a = FLU_FIB_AGE_EQUIVALENT(s.t, T, c, r, L, true);
+      const double B2 = PF[3] - (PF[3] - ebinf) * (a == 0.0 ? 1.0 : G(P, a));
+      Bp = std::copysign(std::min(std::abs(B), std::abs(B2)), B2);
+    }
+  }
+  // 4. the step
+  res = sechage + Bp - B;
+  PF[0] = s.sigma, PF[1] = ebinf + edinf, PF[2] = Bp, PF[5] = edinf, PF[6] = tp;
+  return FLU_OK;
+}
+
+// A law whose program is not in this version: message 2190 and status 2.
+int FLU_NON_DISPONIBLE(const char* quoi) {
+  int e = 0;
+  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, e);
+  return FLU_NON_PROGRAMMEE;
+}
+
+}  // namespace
+
+void FB1_CALCUL_DEFORMFLUAGE(const MAT_MATERIAU_STR& r, std::int32_t loi, std::int32_t temps_eq, double dt, double t,
+                             double sigma, double DFI, EtatFibre& PF, double E, double fc28, double esh, double fck,
+                             std::int32_t ciment, double RH, double rm, double h0, double ros, double& result,
+                             int& ier) {
+  result = 0.0;
+  ier = FLU_OK;
+  if (t < 0.0 && t + dt <= 0.0) return;  // the whole step before casting
+  if (E < 0.0) {
+    ier = FLU_MODULE;
+    return;
+  }
+  if (dt < DT_MIN) return;
+  const Fluage s{r,   loi, dt, std::max(t, 0.0), sigma, DFI, E, fc28, esh, fck, ciment, RH, rm, h0, ros,
+                 MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(r)};
+  // equivalent time: a method of the BPEL 91 law only
+  if (temps_eq != 0 && loi >= 5 && loi <= 38) {
+    ier = RET::FB1_NON_PROGRAMMEE_LIGNE("fluage");
+    return;
+  }
+  double res = 0.0;
+  EtatFibre etat = PF;  // the state changes only on success
+  switch (loi) {
+    case 1: ier = temps_eq != 0 ? FLU_NON_DISPONIBLE("fluage BPEL 91 en temps equivalent") : FLU_BPEL(s, etat, res); break;
+    case -2: ier = FLU_BPEL(s, etat, res); break;
+    case -1: ier = FLU_NON_DISPONIBLE("fluage BPEL 91 en temps equivalent"); break;
+    case 9: ier = FLU_CEB90(s, etat, res); break;
+    case 22: ier = FLU_EC2(s, etat, res); break;
+    case 34: ier = FLU_FIB2010(s, etat, res); break;
+    case 5: ier = FLU_NON_DISPONIBLE("fluage BPEL 91 beton leger"); break;
+    case 13: case 17: ier = FLU_NON_DISPONIBLE("fluage AFREM"); break;
+    case 26: case 30: ier = FLU_NON_DISPONIBLE("fluage EC2 BHP"); break;
+    case 38: ier = FLU_NON_DISPONIBLE("fluage ACI B3"); break;
+    default: ier = RET::FB1_NON_PROGRAMMEE_LIGNE("fluage"); break;
+  }
+  if (ier != FLU_OK) return;
+  PF = etat;
+  result = res;
+}
+
+double FB1_FACTEUR_UNITE(std::int32_t unite) {
+  switch (unite) {
+    case 102: return 101.93679482422208;
+    case 103: return 1000.0;
+    default: return 1.0;
+  }
+}
+
+}  // namespace FB1_CALCUL_DEFORMFLUAGE_MOD
