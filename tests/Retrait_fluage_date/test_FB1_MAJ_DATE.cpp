@@ -49,11 +49,11 @@ class RetraitPoutre : public Chgphas {
     ASSERT_EQ(e, 0);
   }
   // The model alone, read back as a run reads it.
-  void modele(const std::vector<std::string>& appuis) {
+  void modele(const std::vector<std::string>& appuis, double v = V, double w = V) {
     std::string t = "<5> 3 2 " + to_string(appuis.size()) + "\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 " +
                     to_string(L / 2) + " 0\n3 " + to_string(L) + " 0\n<20>\n1 1 2\n2 2 3\n";
-    t += "<44>\n<11> <36> " + to_string(A) + " <41> " + to_string(I) + " <56> " + to_string(V) + " <58> " +
-         to_string(V) + "\n<23>\n";
+    t += "<44>\n<11> <36> " + to_string(A) + " <41> " + to_string(I) + " <56> " + to_string(v) + " <58> " +
+         to_string(w) + "\n<23>\n";
     for (std::size_t k = 0; k < appuis.size(); ++k) t += to_string(k + 1) + " <6> " + appuis[k] + "\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(2, E, 0.2, 25.0, 1e-5);
@@ -132,6 +132,26 @@ TEST_F(RetraitPoutre, ShrinkageOfAFixedBeamIsTheRestrainedForce) {
       EXPECT_NEAR(std::fabs(efforts(p)[0]), N, 1e-5 * N);
       EXPECT_NEAR(efforts(p)[2], 0.0, 1e-6 * N);
     }
+}
+
+TEST_F(RetraitPoutre, TwoFibresKeepTheSectionsAreaCentroidAndInertia) {
+  // Faces at 0.2 and 0.4 m: weights A 0.4/0.6 and A 0.2/0.6, the larger on
+  // the side of the nearer face; sum SI = A, sum SI y = 0, sum SI y^2 = I.
+  modele({"1 <24> <25>", "3 <25>"}, 0.2, 0.4);
+  int e = 0;
+  FB0::FB0_INIT_GESTION_FIBRES(e);
+  FB0::FB0_INIT_FLUAGE_BARRE(1, WB(), KB(), e);
+  ASSERT_EQ(e, 0);
+  for (int p : points(1)) {
+    std::array<double, 4> SI{}, YI{}, ZI{};
+    std::int32_t n = 0;
+    FB0::FB0_GERE_FIBRES_SE(0, 1, p, 0, n, SI, YI, ZI, e);
+    ASSERT_EQ(n, 2);
+    EXPECT_NEAR(SI[0], 2 * A / 3, 1e-12);
+    EXPECT_NEAR(SI[1], A / 3, 1e-12);
+    EXPECT_NEAR(SI[0] * YI[0] + SI[1] * YI[1], 0.0, 1e-12);
+    EXPECT_NEAR(SI[0] * YI[0] * YI[0] + SI[1] * YI[1] * YI[1], I, 1e-12);
+  }
 }
 
 // The date update on a phasing whose bars have no concrete law.
