@@ -236,6 +236,103 @@ int FLU_FIB2010(const Fluage& s, EtatFibre& PF, double& res) {
   return FLU_OK;
 }
 
+// The French high-performance concrete creep (AFREM 1995 and its EN
+// variants): a drying creep proportional to the final drying shrinkage
+// eps_d = max(0, eps_sh - eps_a) with the time curve t/(t + D), and a basic
+// creep of final value eps_b (PF2) on the curve G(d; a) = sqrt(d)/(sqrt(d) +
+// h(a)), a the equivalent loading age of the creep reached (PF3).
+struct LoiBHP {
+  double ea_inf;               // final autogenous shrinkage
+  double D;                    // drying half-time
+  double facteur_sechage;      // 3.2 (silica-fume-free laws) or 1, times knl
+  double coef_propre;          // final basic creep per unit of stress change / E
+  double A, B;                 // kinetics of h(a)
+  std::function<double(double)> maturite;  // the exponent factor of h(a) below 28 days
+};
+double FLU_BHP(const Fluage& s, EtatFibre& PF, const LoiBHP& l) {
+  const double P = s.t + s.dt;
+  const double ed_inf = std::max(0.0, s.esh - l.ea_inf);
+  auto r_sec = [&](double x) { return x + l.D == 0.0 ? 0.0 : x / (x + l.D); };
+  const double sechage = 1000.0 * s.p.COEF_FLUAGE_DESSICATION * ed_inf * (s.sigma / s.E) *
+                         (r_sec(P) - r_sec(s.t)) * l.facteur_sechage;
+  const double ebinf = FLU_BORNER(PF[1] + l.coef_propre * (s.sigma - PF[0]) / s.E, s.p.SIGNE_FLUAGE == 2);
+  auto h = [&](double a) { return a < 28.0 ? l.A * std::exp(l.B * l.maturite(a)) : l.A * std::exp(l.B); };
+  auto G = [&](double d, double a) {
+    const double rd = std::sqrt(std::max(0.0, d));
+    return rd + h(a) == 0.0 ? 0.0 : rd / (rd + h(a));
+  };
+  // equivalent loading age of the fraction r reached at age t
+  auto age = [&](double r) {
+    if (r >= 1.0) return 0.0;
+    const double a0 = s.t - std::pow(l.A * std::exp(l.B) * r / (1.0 - r), 2);
+    if (a0 >= 28.0) return a0;
+    double bas = 0.0, haut = std::min(s.t, 28.0), a = 0.5 * haut;
+    while (haut - bas > 0.006) {
+      a = 0.5 * (bas + haut);
+      (r - G(s.t - a, a) > 0.0 ? haut : bas) = a;
+    }
+    return a;
+  };
+  const double B = PF[2];
+  double Bp = B;
+  if (ebinf > B) {
+    Bp = ebinf * G(P - age(B / ebinf), age(B / ebinf));
+    PF[3] = Bp;
+  } else if (B > ebinf && PF[3] != ebinf) {
+    const double a = age((PF[3] - B) / (PF[3] - ebinf));
+    Bp = PF[3] - (PF[3] - ebinf) * G(P - a, a);
+  }
+  PF[0] = s.sigma, PF[1] = ebinf, PF[2] = Bp;
+  return sechage + Bp - B;
+}
+
+int FLU_AFREM(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.rm < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  if (s.fc28 <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
+  const double fp = RET::FB1_FC_ETUVE(s.r, s.fc28), k = RET::FB1_KR(fp, s.ros);
+  const bool sans_fumees = s.loi == 13;
+  const double fct = s.t > 0.0 && s.t < 28.0 ? fp * s.t / (0.95 * s.t + 1.4) : fp;
+  const double cfc = s.p.COEF_FLUAGE_CINETIQUE;
+  const LoiBHP l{2.8e-6 * s.p.COEF_RETRAIT_ENDOGENE * (fp - 20.0) / k,
+                 (sans_fumees ? 8.4 : 2.8) * s.rm * s.rm,
+                 sans_fumees ? 3.2 : 1.0,
+                 sans_fumees ? double(1.4f) * s.p.COEF_FLUAGE_PROPRE / k
+                             : 3.6 * s.p.COEF_FLUAGE_PROPRE / k / std::pow(fct, 0.37),
+                 sans_fumees ? 0.4 * cfc : 0.37 * cfc,
+                 sans_fumees ? 3.1 : 2.8,
+                 [](double a) { return a / (0.95 * a + 1.4); }};
+  res = FLU_BHP(s, PF, l);
+  return FLU_OK;
+}
+
+int FLU_EC2_BHP(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.h0 <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  if (s.fck <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
+  static constexpr double S[] = {0.38, 0.20, 0.25};
+  const double sc = S[RET::FB1_CLASSE_EN(s.ciment)];
+  const double fcm = s.fck + 8.0, k = RET::FB1_KR(s.fck, s.ros);
+  const double t0 = s.p.TRAITEMENT_THERMIQUE ? FLU_AGE_AJUSTE(FLU_AGE_THERMIQUE(s), s.ciment, 1.2) : s.t;
+  const double fcmt0 = t0 > 0.0 ? std::exp(sc * (1.0 - std::sqrt(28.0 / t0))) * fcm : 0.0;
+  const double knl = s.p.FLUAGE_NON_LINEAIRE && fcmt0 > 0.0
+                         ? std::exp(1.5 * std::max(0.0, s.sigma / (FB1_FACTEUR_UNITE(s.p.UNITE) * fcmt0) - 0.45))
+                         : 1.0;
+  const bool bhp1 = s.loi == 26;
+  const double fcmp = t0 < 28.0 ? fcmt0 : fcm;
+  const double cfc = s.p.COEF_FLUAGE_CINETIQUE;
+  const LoiBHP l{2.8e-6 * s.p.COEF_RETRAIT_ENDOGENE * (s.fck - 20.0) / k,
+                 (bhp1 ? 0.021 : 0.007) * s.h0 * s.h0,
+                 (bhp1 ? 3.2 : 1.0) * knl,
+                 bhp1 ? 1.4 * s.p.COEF_FLUAGE_PROPRE * knl / k
+                      : 3.6 * s.p.COEF_FLUAGE_PROPRE * knl / k / std::pow(fcmp, 0.37),
+                 bhp1 ? 0.4 * cfc : 0.37 * cfc,
+                 bhp1 ? 3.1 : 2.8,
+                 [sc](double a) { return a < 0.001 ? 0.0 : std::exp(sc * (1.0 - std::sqrt(28.0 / a))); }};
+  res = FLU_BHP(s, PF, l);
+  return FLU_OK;
+}
+
 // A law whose program is not in this version: message 2190 and status 2.
 int FLU_NON_DISPONIBLE(const char* quoi) {
   int e = 0;
@@ -274,8 +371,8 @@ void FB1_CALCUL_DEFORMFLUAGE(const MAT_MATERIAU_STR& r, std::int32_t loi, std::i
     case 22: ier = FLU_EC2(s, etat, res); break;
     case 34: ier = FLU_FIB2010(s, etat, res); break;
     case 5: ier = FLU_NON_DISPONIBLE("fluage BPEL 91 beton leger"); break;
-    case 13: case 17: ier = FLU_NON_DISPONIBLE("fluage AFREM"); break;
-    case 26: case 30: ier = FLU_NON_DISPONIBLE("fluage EC2 BHP"); break;
+    case 13: case 17: ier = FLU_AFREM(s, etat, res); break;
+    case 26: case 30: ier = FLU_EC2_BHP(s, etat, res); break;
     case 38: ier = FLU_NON_DISPONIBLE("fluage ACI B3"); break;
     default: ier = RET::FB1_NON_PROGRAMMEE_LIGNE("fluage"); break;
   }

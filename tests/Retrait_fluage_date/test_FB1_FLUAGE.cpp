@@ -112,6 +112,23 @@ TEST_F(Fluage, Fib2010BasicCreepOfAFirstLoading) {
   EXPECT_NEAR(pas(34, t, dt, sigma), phi * sigma / E, 1e-9 * phi * sigma / E);
 }
 
+TEST_F(Fluage, AfremBasicAndDryingCreepOfAFirstLoading) {
+  // AFREM 1995 without silica fume, loaded at 28 days (fc(t0) = fc28):
+  // basic 1.4 sigma/E sqrt(d)/(sqrt(d) + 0.4 exp(3.1)); drying 3.2 1000
+  // eps_d sigma/E (r(t + d) - r(t)), r(x) = x/(x + 8.4 rm^2), eps_d =
+  // eps_sh - 2.8e-6 (fc28 - 20).
+  fck = 60, rm = 10;
+  const double sigma = 3.0, t = 28, dt = 100, esh = 400e-6;
+  double res = 0;
+  FB1_CALCUL_DEFORMFLUAGE(r, 13, 0, dt, t, sigma, 0, PF, E, fck, esh, fck, 0, 70, rm, h0, 0, res, ier);
+  ASSERT_EQ(ier, 0);
+  const double base = 1.4 * sigma / E * 10 / (10 + 0.4 * std::exp(3.1));
+  const double ed = esh - 2.8e-6 * 40, D = 840;
+  const double seche = 3.2 * 1000 * ed * sigma / E * ((t + dt) / (t + dt + D) - t / (t + D));
+  EXPECT_NEAR(res, base + seche, 1e-6 * (base + seche));
+  EXPECT_NEAR(PF[2], base, 1e-6 * base);
+}
+
 TEST_F(Fluage, EdgesOfTheStep) {
   // dt below 0.0001: nothing, state unchanged.
   EXPECT_EQ(pas(9, 28, 0.00005, 10), 0.0);
