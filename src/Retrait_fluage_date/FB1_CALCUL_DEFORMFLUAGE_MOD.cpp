@@ -41,22 +41,18 @@ struct Fluage {
 // eps_inf kept >= 0 (compression only) by the tension option.
 double FLU_BORNER(double e, bool borne) { return borne && e < 0.0 ? 0.0 : e; }
 
-// The history scheme shared by the laws with one time curve F(d), F(0) = 0,
-// F(inf) = 1, and its inverse. phi_sur_E: the creep coefficient over the
-// modulus applied to the stress change. absolu: comparisons on magnitudes
-// (EN law), with F taken as 1 for a final value at or below 1e-10.
-struct Courbe {
-  std::function<double(double)> F, F_inv;
-};
-double FLU_HISTORIQUE(const Fluage& s, EtatFibre& PF, double phi_sur_E, bool borne, const Courbe& c, bool absolu) {
+// The history scheme shared by the laws with one time curve: `suivre` gives,
+// for the fraction of the final creep reached, the fraction at the end of
+// the step (through the equivalent duration or loading age of the curve).
+// phi_sur_E: the creep coefficient over the modulus applied to the stress
+// change. absolu: comparisons on magnitudes (EN law), with the curve taken
+// as complete for a final value at or below 1e-10.
+using Suivi = std::function<double(double)>;
+double FLU_HISTORIQUE(const Fluage& s, EtatFibre& PF, double phi_sur_E, bool borne, const Suivi& suivi, bool absolu) {
   const double einf = FLU_BORNER(PF[1] + phi_sur_E * (s.sigma - PF[0]), borne);
   auto plus_grand = [absolu](double a, double b) { return absolu ? std::abs(a) > std::abs(b) : a > b; };
-  // the curve from the equivalent duration of the fraction reached; a fraction
-  // of 1 or more is a completed curve
-  auto suivre = [&](double fraction) {
-    if (fraction >= 1.0) return 1.0;
-    return c.F(c.F_inv(std::max(0.0, fraction)) + s.dt);
-  };
+  // a fraction of 1 or more is a completed curve
+  auto suivre = [&](double fraction) { return fraction >= 1.0 ? 1.0 : suivi(std::max(0.0, fraction)); };
   double res = 0.0;
   if (plus_grand(einf, s.DFI)) {
     const double f = absolu && std::abs(einf) <= PETIT ? 1.0 : suivre(s.DFI / einf);
@@ -72,14 +68,34 @@ double FLU_HISTORIQUE(const Fluage& s, EtatFibre& PF, double phi_sur_E, bool bor
   return res;
 }
 
+// A curve F(d) followed over dt from the duration tau = F_inv(r).
+Suivi FLU_SUIVI(std::function<double(double)> F, std::function<double(double)> F_inv, double dt) {
+  return [=](double r) { return F(F_inv(r) + dt); };
+}
+
 // (d/(beta_H + d))^0.3 of CEB-FIP 90 and EN annex B, with its inverse
 // beta_H x/(1 - x), x = r^3.33333 (the exponents as the rules print them).
-Courbe FLU_COURBE_CEB(double bH) {
-  return {[bH](double d) { return d <= 0.0 ? 0.0 : std::pow(d / (bH + d), 0.3); },
-          [bH](double r) {
-            const double x = std::pow(r, 3.33333);
-            return bH * x / (1.0 - x);
-          }};
+Suivi FLU_COURBE_CEB(double bH, double dt) {
+  return FLU_SUIVI([bH](double d) { return d <= 0.0 ? 0.0 : std::pow(d / (bH + d), 0.3); },
+                   [bH](double r) {
+                     const double x = std::pow(r, 3.33333);
+                     return bH * x / (1.0 - x);
+                   },
+                   dt);
+}
+
+// BPEL 91 f(d) = sqrt(d)/(sqrt(d) + c), 0 for d <= 0.
+double FLU_F_BPEL(double d, double c) { return d <= 0.0 ? 0.0 : std::sqrt(d) / (std::sqrt(d) + c); }
+
+// Bisection on [0, haut] from its midpoint until the bracket is 0.006 day or
+// less; `trop_haut`(a) tells that the root lies below a.
+double FLU_BISSECTION(double haut, const std::function<bool(double)>& trop_haut) {
+  double bas = 0.0, a = 0.5 * haut;
+  while (haut - bas > 0.006) {
+    a = 0.5 * (bas + haut);
+    (trop_haut(a) ? haut : bas) = a;
+  }
+  return a;
 }
 
 int FLU_BPEL(const Fluage& s, EtatFibre& PF, double& res) {
@@ -91,8 +107,8 @@ int FLU_BPEL(const Fluage& s, EtatFibre& PF, double& res) {
   const double phi = s.p.COEF_FLUAGE_PROPRE / (1.0 + 20.0 * s.ros) *
                      (0.4 + ((120.0 - s.RH) / 30.0 + 2.0 * (100.0 - s.RH) / (3.0 * (20.0 + s.rm))) /
                                 (1.0 + double(0.01f) * (s.t + f)));
-  const Courbe bpel{[c](double d) { return d <= 0.0 ? 0.0 : std::sqrt(d) / (std::sqrt(d) + c); },
-                    [c](double r) { return std::pow(c * r / (1.0 - r), 2); }};
+  const Suivi bpel = FLU_SUIVI([c](double d) { return FLU_F_BPEL(d, c); },
+                               [c](double r) { return std::pow(c * r / (1.0 - r), 2); }, s.dt);
   res = FLU_HISTORIQUE(s, PF, phi / s.E, s.p.SIGNE_FLUAGE == 2, bpel, false);
   return FLU_OK;
 }
@@ -104,7 +120,7 @@ int FLU_CEB90(const Fluage& s, EtatFibre& PF, double& res) {
   const double phiRH = 1.0 + (1.0 - s.RH / 100.0) / (0.46 * std::pow(s.h0 / 100.0, 0.333333));
   const double phi = s.p.COEF_FLUAGE_PROPRE * phiRH * 5.3 / std::sqrt(fcm / 10.0) / (0.1 + std::pow(s.t, 0.2));
   const double bH = std::min(1500.0, 1.5 * s.h0 * (1.0 + std::pow(double(0.012f) * s.RH, 18)) + 250.0);
-  res = FLU_HISTORIQUE(s, PF, phi / s.E, s.p.SIGNE_FLUAGE != 1, FLU_COURBE_CEB(bH), false);
+  res = FLU_HISTORIQUE(s, PF, phi / s.E, s.p.SIGNE_FLUAGE != 1, FLU_COURBE_CEB(bH, s.dt), false);
   return FLU_OK;
 }
 
@@ -138,7 +154,7 @@ int FLU_EC2(const Fluage& s, EtatFibre& PF, double& res) {
   const double phi = s.p.COEF_FLUAGE_PROPRE * phiRH * 16.8 / std::sqrt(fcm) / (0.1 + std::pow(t0, 0.2)) * knl;
   const double h = 1.5 * s.h0 * (1.0 + std::pow(0.012 * s.RH, 18));
   const double bH = fcm <= 35.0 ? std::min(1500.0, 250.0 + h) : std::min(1500.0 * a3, 250.0 * a3 + h);  // (B.8)
-  res = FLU_HISTORIQUE(s, PF, phi / (1.05 * s.E), s.p.SIGNE_FLUAGE != 1, FLU_COURBE_CEB(bH), true);
+  res = FLU_HISTORIQUE(s, PF, phi / (1.05 * s.E), s.p.SIGNE_FLUAGE != 1, FLU_COURBE_CEB(bH, s.dt), true);
   return FLU_OK;
 }
 
@@ -176,15 +192,10 @@ double FLU_FIB_AGE_EQUIVALENT(double t, double T, double c, double r, double L, 
   double a = recouvrance && r <= 0.0 ? t : t - (std::exp(r * L) - 1.0) / c;
   if (a >= 28.0)
     for (int i = 0; i < 10; ++i) a = t - (std::exp(r * std::log(1.0 + c * (T - a))) - 1.0) / c;
-  if (a > 0.0 && a < 28.0) {
-    double bas = 0.0, haut = std::min(t, 28.0);
-    a = 0.5 * (bas + haut);
-    while (haut - bas > 0.006) {
-      a = 0.5 * (bas + haut);
-      const double g = std::log(1.0 + c * std::max(0.0, t - a)) / std::log(1.0 + c * (T - a));
-      (r > g ? haut : bas) = a;
-    }
-  }
+  if (a > 0.0 && a < 28.0)
+    a = FLU_BISSECTION(std::min(t, 28.0), [&](double x) {
+      return r > std::log(1.0 + c * std::max(0.0, t - x)) / std::log(1.0 + c * (T - x));
+    });
   return a;
 }
 
@@ -266,12 +277,7 @@ double FLU_BHP(const Fluage& s, EtatFibre& PF, const LoiBHP& l) {
     if (r >= 1.0) return 0.0;
     const double a0 = s.t - std::pow(l.A * std::exp(l.B) * r / (1.0 - r), 2);
     if (a0 >= 28.0) return a0;
-    double bas = 0.0, haut = std::min(s.t, 28.0), a = 0.5 * haut;
-    while (haut - bas > 0.006) {
-      a = 0.5 * (bas + haut);
-      (r - G(s.t - a, a) > 0.0 ? haut : bas) = a;
-    }
-    return a;
+    return FLU_BISSECTION(std::min(s.t, 28.0), [&](double x) { return r - G(s.t - x, x) > 0.0; });
   };
   const double B = PF[2];
   double Bp = B;
@@ -333,6 +339,58 @@ int FLU_EC2_BHP(const Fluage& s, EtatFibre& PF, double& res) {
   return FLU_OK;
 }
 
+// BPEL 91 light concrete: the curve depends on the loading age a,
+// G(d; a) = sqrt(d)/(sqrt(d) + 9 sqrt(rm) sqrt(a)/(1 + 2 sqrt(a))); the
+// creep reached is placed by a loading age found by bisection on [0, t].
+int FLU_BPEL_LEGER(const Fluage& s, EtatFibre& PF, double& res) {
+  if (s.rm < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  const double phi = s.p.COEF_FLUAGE_PROPRE / (1.0 + 20.0 * s.ros) *
+                     (0.2 + ((120.0 - s.RH) / 50.0 + 2.0 * (100.0 - s.RH) / (5.0 * (20.0 + s.rm))) / (1.0 + 0.01 * s.t));
+  const double rm = s.rm, t = s.t, P = s.t + s.dt;
+  auto G = [rm](double d, double a) {
+    const double ra = std::sqrt(std::max(a, 0.0));
+    return FLU_F_BPEL(d, 9.0 * std::sqrt(rm) * ra / (1.0 + 2.0 * ra));
+  };
+  const Suivi suivi = [=](double r) {
+    const double a = t <= 0.006 ? 0.5 * t : FLU_BISSECTION(t, [&](double x) { return r - G(t - x, x) > 0.0; });
+    return G(P - a, a);
+  };
+  res = FLU_HISTORIQUE(s, PF, phi / s.E, s.p.SIGNE_FLUAGE == 2, suivi, false);
+  return FLU_OK;
+}
+
+// BPEL 91 in equivalent time (code 1 with the option, code -1): the creep of
+// the current stress sigma/E on the curve (ke + kc k(J - tau)) f(tau) of an
+// equivalent duration tau, or, when the creep reached exceeds what the
+// stress can give, a recovery towards it. No fibre state.
+int FLU_BPEL_TEMPS_EQUIVALENT(const Fluage& s, double& res) {
+  if (s.rm < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  const double c = (s.loi == 1 ? 5.0 : 3.0) * std::sqrt(s.rm);
+  const double f = RET::FB1_DECALAGE_RF(s.r, s.t);
+  const double k0 = s.p.COEF_FLUAGE_PROPRE / (1.0 + 20.0 * s.ros);
+  const double ke = 0.4 * k0, kc = k0 * ((120.0 - s.RH) / 30.0 + 2.0 * (100.0 - s.RH) / (3.0 * (20.0 + s.rm)));
+  auto k = [](double a) { return 1.0 / (1.0 + double(0.01f) * a); };
+  auto F = [c](double d) { return FLU_F_BPEL(d, c); };
+  const double eps = s.sigma / s.E, J = s.t + f, P = s.t + s.dt, DFI = s.DFI;
+  if (eps * DFI >= 0.0 && eps * eps * (ke + kc) * F(s.t) > eps * DFI) {
+    const double tau = J <= 0.006 ? 0.5 * J : FLU_BISSECTION(J, [&](double x) {
+      return DFI / eps - (kc * k(J - x) + ke) * F(x) <= 0.0;
+    });
+    res = eps * (ke + kc * k(J - tau)) * F(tau + s.dt) - DFI;
+    return FLU_OK;
+  }
+  const double K = ke + kc;
+  if (K == 0.0) return FLU_OK;  // no creep coefficient: nothing creeps
+  auto a = [](double x) { return x < 2.0 ? 0.6 * x + 1.0 : 4.0 * std::sqrt(std::log10(x)); };
+  res = K * ((DFI / K - F(s.t) * eps) * (1.0 - (kc * k(s.t + f) + ke) / (a(s.t) * K)) /
+                 (1.0 - (ke + kc * k(P + f)) / (a(P) * K)) +
+             eps * F(P)) -
+        DFI;
+  return FLU_OK;
+}
+
 // A law whose program is not in this version: message 2190 and status 2.
 int FLU_NON_DISPONIBLE(const char* quoi) {
   int e = 0;
@@ -364,13 +422,13 @@ void FB1_CALCUL_DEFORMFLUAGE(const MAT_MATERIAU_STR& r, std::int32_t loi, std::i
   double res = 0.0;
   EtatFibre etat = PF;  // the state changes only on success
   switch (loi) {
-    case 1: ier = temps_eq != 0 ? FLU_NON_DISPONIBLE("fluage BPEL 91 en temps equivalent") : FLU_BPEL(s, etat, res); break;
+    case 1: ier = temps_eq != 0 ? FLU_BPEL_TEMPS_EQUIVALENT(s, res) : FLU_BPEL(s, etat, res); break;
     case -2: ier = FLU_BPEL(s, etat, res); break;
-    case -1: ier = FLU_NON_DISPONIBLE("fluage BPEL 91 en temps equivalent"); break;
+    case -1: ier = FLU_BPEL_TEMPS_EQUIVALENT(s, res); break;
     case 9: ier = FLU_CEB90(s, etat, res); break;
     case 22: ier = FLU_EC2(s, etat, res); break;
     case 34: ier = FLU_FIB2010(s, etat, res); break;
-    case 5: ier = FLU_NON_DISPONIBLE("fluage BPEL 91 beton leger"); break;
+    case 5: ier = FLU_BPEL_LEGER(s, etat, res); break;
     case 13: case 17: ier = FLU_AFREM(s, etat, res); break;
     case 26: case 30: ier = FLU_EC2_BHP(s, etat, res); break;
     case 38: ier = FLU_NON_DISPONIBLE("fluage ACI B3"); break;

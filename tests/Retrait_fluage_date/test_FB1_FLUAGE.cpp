@@ -129,6 +129,26 @@ TEST_F(Fluage, AfremBasicAndDryingCreepOfAFirstLoading) {
   EXPECT_NEAR(PF[2], base, 1e-6 * base);
 }
 
+TEST_F(Fluage, Bpel91LightConcreteAndEquivalentTimeFirstLoadings) {
+  // Light concrete loaded at t = 28: K_fl = 0.2 + ((120 - RH)/50 + 2 (100 -
+  // RH)/(5 (20 + rm)))/(1 + 0.01 t), curve sqrt(d)/(sqrt(d) + 9 sqrt(rm)
+  // sqrt(t)/(1 + 2 sqrt(t))). The loading age is found by bisection to
+  // 0.006 day: 1e-4 relative.
+  const double sigma = 3.0, t = 28, dt = 100;
+  const double phi = 0.2 + (50.0 / 50 + 60.0 / 150) / (1 + 0.28);
+  const double cl = 9 * std::sqrt(10.0) * std::sqrt(t) / (1 + 2 * std::sqrt(t));
+  const double leger = phi * sigma / E * 10 / (10 + cl);
+  EXPECT_NEAR(pas(5, t, dt, sigma), leger, 1e-4 * leger);
+  // Equivalent time (code -1, c = 3 sqrt(rm)): eps (ke + kc/(1 + 0.01 t))
+  // f(dt) with ke = 0.4, kc = 50/30 + 60/90.
+  PF = {}, DFI = 0;
+  const double kc = 50.0 / 30 + 60.0 / 90;
+  const double c = 3 * std::sqrt(10.0);
+  const double teq = sigma / E * (0.4 + kc / (1 + double(0.01f) * t)) * 10 / (10 + c);
+  EXPECT_NEAR(pas(-1, t, dt, sigma), teq, 1e-4 * teq);
+  EXPECT_EQ(PF, EtatFibre{});  // no fibre state for this method
+}
+
 TEST_F(Fluage, EdgesOfTheStep) {
   // dt below 0.0001: nothing, state unchanged.
   EXPECT_EQ(pas(9, 28, 0.00005, 10), 0.0);
