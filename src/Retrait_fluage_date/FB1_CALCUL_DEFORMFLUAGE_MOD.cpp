@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Materiau/MAT_CALCUL_MODULE_YOUNG_MOD.hpp"
+#include "Retrait_fluage_date/FB01_FONC_RET_FLUAG_ACI_B3_MOD.hpp"
 #include "Retrait_fluage_date/FB1_CALCUL_DEFORMRETRAIT_MOD.hpp"
 #include "Retrait_fluage_date/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
 
@@ -391,11 +393,113 @@ int FLU_BPEL_TEMPS_EQUIVALENT(const Fluage& s, double& res) {
   return FLU_OK;
 }
 
-// A law whose program is not in this version: message 2190 and status 2.
-int FLU_NON_DISPONIBLE(const char* quoi) {
+// The searches of the ACI B3 law: bisection of R on [bas, haut] keeping the
+// half whose ends have residuals of opposite signs, to a bracket of 1e-10;
+// the last midpoint, or 0 when the bracket is already narrower.
+double FLU_B3_BISSECTION(double bas, double haut, const std::function<double(double)>& R) {
+  double m = 0.0;
+  const double r_bas0 = R(bas);
+  double r_bas = r_bas0;
+  while (haut - bas >= 1e-10) {
+    m = 0.5 * (bas + haut);
+    const double r_m = R(m);
+    if ((r_bas >= 0.0) == (r_m >= 0.0))
+      bas = m, r_bas = r_m;
+    else
+      haut = m;
+    if (m == bas && m == haut) break;
+  }
+  return m;
+}
+
+// ACI B3 (Bazant and Baweja 1995): basic creep compliance C0(t, t') = q2
+// Q(t, t') + q3 ln(1 + (t - t')^0.1) + q4 ln(t/t') and drying creep
+// compliance Cd(t, t', t0) = q5 sqrt(exp(-8 H(t)) - exp(-8 H(t'))), each
+// followed from the creep reached through an equivalent loading age.
+int FLU_ACI_B3(const Fluage& s, EtatFibre& PF, double& res) {
+  namespace B3 = FB01_FONC_RET_FLUAG_ACI_B3_MOD;
+  if (s.h0 <= 0.0 || s.p.B3_TEMPS_CURE <= 0.0 || s.p.B3_CIMENT <= 0.0)
+    return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
+  if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
+  if (s.fck <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
+  const double P = s.t + s.dt;
+  if (P > AGE_MAX) return RET::FB1_ERREUR_MATERIAU(RET::T1037_DATE, FLU_DATE);
+  const double fcp = s.fck + 8.3, k = RET::FB1_KR(s.fck, s.ros), u = FB1_FACTEUR_UNITE(s.p.UNITE);
+  const double a1 = s.ciment == 2 ? 0.85 : s.ciment == 3 ? 1.1 : 1.0;  // type I for any other code
+  double Et = 0.0;
   int e = 0;
-  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, e);
-  return FLU_NON_PROGRAMMEE;
+  MAT_CALCUL_MODULE_YOUNG_MOD::MAT_CALCUL_MODULE_YOUNG(s.t, s.p.LOI_YOUNG, s.p.MODULE_YOUNG, s.p.FC28, s.p.FCP, s.ciment,
+                                                       s.p.POIDS_VOLUMIQUE_SEC, s.r, s.t, Et, e);
+  double deps = Et != 0.0 ? (s.sigma - PF[0]) / Et : 0.0;
+  if (std::abs(deps) <= 1e-11) deps = 0.0;
+  // drying parameters
+  const double t0 = s.p.B3_TEMPS_CURE, cB = s.p.COEF_RETRAIT_DESSICATION;
+  const double tau = 0.085 * std::pow(t0, -0.08) * std::pow(fcp, -0.25) * std::pow(s.p.B3_COEF_FORME * s.h0, 2);
+  const double eshinf = a1 * s.p.B3_PARAM_CURE * (0.019 * std::pow(s.p.B3_EAU, 2.1) * std::pow(fcp, -0.28) + 270.0) *
+                        1e-6 * 1.0804720932191663 / std::sqrt((t0 + tau) / (0.85 * (t0 + tau) + 4.0)) * cB;
+  const double q5 = cB == 0.0 || eshinf == 0.0 ? 0.0 : 0.757 / fcp * std::pow(std::abs(eshinf * 1e6), -0.6);
+  // loading age
+  const double tp = PF[6] != 0.0 ? PF[6] : deps != 0.0 ? s.t : 0.0;
+  if (tp > 0.0 && tp < t0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_CURE, FLU_CURE);
+  const bool borne = s.p.SIGNE_FLUAGE != 1;
+  const double dsig_MPa = deps * Et / u;
+  // drying creep
+  const double A = std::exp(-8.0 * s.RH / 100.0);
+  auto racine = [&](double x) { return std::sqrt(std::max(0.0, A - std::exp(-8.0 * B3::FB01_HI(s.RH, x, t0, tau)))); };
+  const double edinf =
+      FLU_BORNER(PF[5] + s.p.COEF_FLUAGE_DESSICATION * q5 * racine(tp) * dsig_MPa / k, borne);
+  const double D = s.DFI - PF[2];
+  double sechage = 0.0;
+  auto suivre_sechage = [&](double r, double cible) {
+    const double smpa = s.sigma / u;
+    const double t2 = FLU_B3_BISSECTION(t0, s.t + 10.0 * s.dt, [&](double x) { return q5 * smpa * racine(x) - cible; });
+    const double cd_inf = q5 * racine(t2);
+    if (cd_inf == 0.0) return 1.0;
+    const double tt = FLU_B3_BISSECTION(t2, t2 + 100000.0, [&](double x) {
+      return B3::FB01_CD(q5, s.RH, x, t2, t0, tau) - r * cd_inf;
+    });
+    return B3::FB01_CD(q5, s.RH, tt + s.dt, t2, t0, tau) / cd_inf;
+  };
+  if (s.p.COEF_FLUAGE_DESSICATION != 0.0 && edinf * D >= 0.0) {
+    if (std::abs(edinf) > std::abs(D)) {
+      const double f = std::abs(edinf) <= PETIT ? 1.0 : suivre_sechage(std::abs(D / edinf), edinf);
+      PF[4] = f * edinf;
+      sechage = f * edinf - D;
+    } else if (std::abs(D) > std::abs(edinf)) {
+      const double f = std::abs(PF[4] - edinf) <= 1e-8 ? 1.0 : suivre_sechage(std::abs((PF[4] - D) / (PF[4] - edinf)), edinf);
+      sechage = (PF[4] - D) - f * (PF[4] - edinf);
+    }
+  }
+  // basic creep
+  const double c = s.p.B3_CIMENT;
+  const double q2 = 0.0001854 * std::sqrt(c) * std::pow(fcp, double(-0.9f));
+  const double q3 = 0.29 * std::pow(s.p.B3_EAU / c, 4) * q2;
+  const double q4 = 2.03e-05 * std::pow(s.p.B3_AGREGATS / c, double(-0.7f));
+  const double T = std::max(AGE_MAX, s.t + 1.0);
+  auto C0 = [&](double x, double a) { return B3::FB01_QF2(q2, x, a) + B3::FB01_QF3(q3, x, a, T) + B3::FB01_QF4(q4, x, a); };
+  const double cfin = tp > 0.0 ? std::max(0.0, C0(T, tp) - C0(tp + 0.01, tp)) : 0.0;
+  const double ebinf = FLU_BORNER((PF[1] - PF[5]) + s.p.COEF_FLUAGE_PROPRE * dsig_MPa / k * cfin, borne);
+  const double B = PF[2];
+  double Bp = B;
+  if (s.p.COEF_FLUAGE_PROPRE != 0.0 && tp > 0.0 && cfin > 0.0) {
+    auto g = [&](double a) { return (C0(s.t, a) - B3::FB01_J_FL(q2, q3, a)) / cfin; };
+    auto K = [&](double a) { return (std::max(C0(P, a), C0(a + 0.01, a)) - C0(a + 0.01, a)) / cfin; };
+    if (std::abs(ebinf) > std::abs(B) && ebinf * B >= 0.0) {
+      const double r = std::abs(ebinf) <= PETIT ? 0.0 : std::abs(B / ebinf);
+      const double a =
+          std::abs(ebinf) <= PETIT ? 0.0 : FLU_B3_BISSECTION(0.01, s.t, [&](double x) { return g(x) - r; });
+      Bp = std::copysign(std::max(std::abs(B), std::abs(ebinf) * K(a)), ebinf);
+      PF[3] = Bp;  // the basic creep at the last loading
+    } else if (std::abs(PF[3] - ebinf) > PETIT) {
+      const double r = std::abs((PF[3] - B) / (PF[3] - ebinf));
+      const double a = FLU_B3_BISSECTION(double(0.01f), s.t, [&](double x) { return g(x) - r; });
+      const double B2 = PF[3] - K(a) * (PF[3] - ebinf);
+      Bp = std::copysign(std::min(std::abs(B), std::abs(B2)), B2);
+    }
+  }
+  res = sechage + Bp - B;
+  PF[0] = s.sigma, PF[1] = ebinf + edinf, PF[2] = Bp, PF[5] = edinf, PF[6] = tp;
+  return FLU_OK;
 }
 
 }  // namespace
@@ -431,7 +535,7 @@ void FB1_CALCUL_DEFORMFLUAGE(const MAT_MATERIAU_STR& r, std::int32_t loi, std::i
     case 5: ier = FLU_BPEL_LEGER(s, etat, res); break;
     case 13: case 17: ier = FLU_AFREM(s, etat, res); break;
     case 26: case 30: ier = FLU_EC2_BHP(s, etat, res); break;
-    case 38: ier = FLU_NON_DISPONIBLE("fluage ACI B3"); break;
+    case 38: ier = FLU_ACI_B3(s, etat, res); break;
     default: ier = RET::FB1_NON_PROGRAMMEE_LIGNE("fluage"); break;
   }
   if (ier != FLU_OK) return;

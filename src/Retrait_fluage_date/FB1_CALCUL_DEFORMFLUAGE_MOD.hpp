@@ -17,7 +17,9 @@
 // Fibre state PF[0..6] (PF1..PF7), kept by the fibre store:
 //   history laws (1, -2, 5, 9, 22)  PF1 last stress, PF2 eps_inf, PF4 creep
 //                                   at the last loading
-//   fib MC2010 (34)                 PF1 last stress, PF2 basic + drying
+//   AFREM, EN high-performance      PF1 last stress, PF2 basic eps_inf, PF3
+//   (13, 17, 26, 30)                basic creep reached, PF4 at the last loading
+//   fib MC2010 (34), ACI B3 (38)    PF1 last stress, PF2 basic + drying
 //                                   eps_inf, PF3 basic creep reached, PF4
 //                                   basic creep at the last loading, PF5
 //                                   drying creep at the last loading, PF6
@@ -35,7 +37,7 @@ namespace FB1_CALCUL_DEFORMFLUAGE_MOD {
 
 enum Statut : int {
   FLU_OK = 0,
-  FLU_NON_PROGRAMMEE = 2,  // law without a program (console line), or not in this version (2190)
+  FLU_NON_PROGRAMMEE = 2,  // law without a program (console line)
   FLU_EXPOSITION = 3,      // 1037/1
   FLU_RESISTANCE = 4,      // 1037/2
   FLU_ARMATURES = 5,       // 1037/3

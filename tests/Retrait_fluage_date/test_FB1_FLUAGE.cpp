@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Retrait_fluage_date/FB01_FONC_RET_FLUAG_ACI_B3_MOD.hpp"
 #include "Retrait_fluage_date/FB1_CALCUL_DEFORMFLUAGE_MOD.hpp"
 
 namespace {
@@ -147,6 +148,32 @@ TEST_F(Fluage, Bpel91LightConcreteAndEquivalentTimeFirstLoadings) {
   const double teq = sigma / E * (0.4 + kc / (1 + double(0.01f) * t)) * 10 / (10 + c);
   EXPECT_NEAR(pas(-1, t, dt, sigma), teq, 1e-4 * teq);
   EXPECT_EQ(PF, EtatFibre{});  // no fibre state for this method
+}
+
+TEST_F(Fluage, AciB3BasicCreepOfAFirstLoading) {
+  // Saturated (RH 100: no drying creep), loaded at t = 28 after a 7-day cure:
+  // the creep over dt is sigma [C0(t + dt, t) - C0(t + 0.01, t)] with
+  // C0(t, t') = q2 Q(t, t') + q3 ln(1 + (t - t')^0.1) + q4 ln(t/t'),
+  // q2 = 185.4e-6 sqrt(c) fc^-0.9, q3 = 0.29 (w/c)^4 q2, q4 = 20.3e-6 (a/c)^-0.7
+  // (Bazant and Baweja 1995, 1/MPa). The loading age is searched to 1e-10:
+  // 1e-6 relative.
+  r.B3_TEMPS_CURE = 7, r.B3_CIMENT = 350, r.B3_EAU = 175, r.B3_AGREGATS = 1800, r.B3_COEF_FORME = 1;
+  r.MODULE_YOUNG = E;
+  RH = 100, h0 = 150, ciment = 1;
+  const double sigma = 10, t = 28, dt = 72, fc = 38.3;
+  const double q2 = 185.4e-6 * std::sqrt(350.0) * std::pow(fc, double(-0.9f));
+  const double q3 = 0.29 * std::pow(0.5, 4) * q2;
+  const double q4 = 20.3e-6 * std::pow(1800.0 / 350, double(-0.7f));
+  namespace B3 = FB01_FONC_RET_FLUAG_ACI_B3_MOD;
+  auto C0 = [&](double x) { return B3::FB01_QF2(q2, x, t) + q3 * std::log(1 + std::pow(x - t, 0.1)) + q4 * std::log(x / t); };
+  const double attendu = sigma * (C0(t + dt) - C0(t + 0.01));
+  EXPECT_NEAR(pas(38, t, dt, sigma), attendu, 1e-6 * attendu);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(PF[6], t);
+  // Loaded before the end of the cure: status 7.
+  PF = {}, DFI = 0;
+  pas(38, 5, 10, sigma);
+  EXPECT_EQ(ier, FLU_CURE);
 }
 
 TEST_F(Fluage, EdgesOfTheStep) {
