@@ -17,6 +17,10 @@
 #include "Retrait_fluage_date/FB1_MAJ_DATE_COURANTE_MOD.hpp"
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 #include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
+#include "Materiau/MAT_COMMANDES.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
 
@@ -239,6 +243,39 @@ TEST_F(Date, ThePhaseExecutorHandsEachDateToTheUpdate) {
   EXPECT_EQ(executer_cas(9, true, etat, &s), 0) << s;
   EXPECT_EQ(PHAS_GERE_MOD::PHAS_DATE_COURANTE(), 40.0);
   EXPECT_EQ(FB0::FB0_DERNIER_INTERVALLE, 12.0);
+  CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_DESINSTALLER();
+}
+
+TEST_F(Date, APhaseWithADateShrinksAFixedConcreteBeam) {
+  // The real materials: a concrete of given modulus with the EN shrinkage of
+  // given final drying value 0.0003, fck 35, RH 70 %, h0 300 mm, no creep.
+  MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
+  for (const auto& c : MAT_TABLE_COMMANDES()) autres.push_back(c);
+  modele({"1 <24> <25> <29>", "3 <24> <25> <29>"});
+  std::string s = executer("<259> 1\n<64> 30000000 <65> 0.2 <66> 25 <67> 1E-5\n<337> 35\n<245> <382> <249> 0.0003\n"
+                           "<251> 70 <200> 300\n<63>\n<11> <259> 1\n");
+  preparer_calcul();
+  // bars cast at 7 days at date 0; 28 days later a zero load to write the state
+  s += executer("<272> 9\n<68> <20> 1, 2 <268> 7\n<1009> <68> <23> 1, 2\n<260> 28\n<90> <6> 2 <78> 0\n<3> <272>\n");
+  int etat = 0;
+  std::string sortie;
+  ASSERT_EQ(executer_cas(9, true, etat, &sortie), 0) << s << sortie;
+  // EN 1992-1-1 3.1.4 over the ages 7 to 35 days: drying 0.0003 (b/(b + A)
+  // - a/(a + A)), A = 0.04 h0^1.5, and autogenous 2.5 (fck - 10) 1e-6
+  // (exp(-0.2 sqrt 7) - exp(-0.2 sqrt 35)); restrained force E A eps.
+  const double Ah = 0.04 * std::pow(300.0, 1.5);
+  const double eps = 0.0003 * (35 / (35 + Ah) - 7 / (7 + Ah)) +
+                     62.5e-6 * (std::exp(-0.2 * std::sqrt(7.0)) - std::exp(-0.2 * std::sqrt(35.0)));
+  const double N = E * A * eps;
+  QOR_RESU_RESULTATS::RESU_STR r;
+  int ier = -1;
+  QOR_RESU_RESULTATS::RESU_LIRE_BD(QOR_RESU_RESULTATS::RES_PHASAGE, 9, r, ier);
+  ASSERT_EQ(ier, 0);
+  const int nc = QOR_RESU_RESULTATS::RESU_NC(r);
+  ASSERT_FALSE(r.REACS_APPS.empty());
+  EXPECT_NEAR(std::fabs(r.REACS_APPS[0]), N, 1e-5 * N) << nc;
+  MAT_VOISINS_MOD::MAT_VOISINS_DESINSTALLER();
   CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_DESINSTALLER();
 }
 
