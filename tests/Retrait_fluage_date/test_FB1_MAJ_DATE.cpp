@@ -279,4 +279,40 @@ TEST_F(Date, APhaseWithADateShrinksAFixedConcreteBeam) {
   CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_DESINSTALLER();
 }
 
+TEST_F(Date, APhaseWithADateCreepsACompressedColumnByPhi) {
+  // A column of two bars clamped at node 1, compressed by P at node 3 from
+  // the age of 28 days, moved 100 days by a date instruction: statically
+  // determinate, its stress stays P/A and its shortening grows to
+  // P L/(E A) (1 + phi), phi the CEB-FIP 90 coefficient phi_RH 5.3/sqrt(fcm/10)
+  // /(0.1 + 28^0.2) (100/(beta_H + 100))^0.3 (RH 70, h0 200, fck 30).
+  MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
+  for (const auto& c : MAT_TABLE_COMMANDES()) autres.push_back(c);
+  modele({"1 <24> <25> <29>"});
+  std::string s = executer("<259> 1\n<64> 30000000 <65> 0.2 <66> 25 <67> 1E-5\n<337> 30\n<246> <330>\n"
+                           "<251> 70 <200> 200\n<63>\n<11> <259> 1\n");
+  preparer_calcul();
+  constexpr double P = 900.0;
+  s += executer("<272> 9\n<68> <20> 1, 2 <268> 28\n<1009> <68> <23> 1\n<90> <6> 3 <77> -900\n<260> 100\n"
+                "<90> <6> 3 <77> 0\n<3> <272>\n");
+  int etat = 0;
+  std::string sortie;
+  ASSERT_EQ(executer_cas(9, true, etat, &sortie), 0) << s << sortie;
+  const double phiRH = 1 + 0.3 / (0.46 * std::cbrt(2.0));
+  const double bH = std::min(1500.0, 1.5 * 200 * (1 + std::pow(0.012 * 70, 18)) + 250);
+  const double phi = phiRH * 5.3 / std::sqrt(3.8) / (0.1 + std::pow(28.0, 0.2)) * std::pow(100 / (bH + 100), 0.3);
+  QOR_RESU_RESULTATS::RESU_STR r;
+  int ier = -1;
+  QOR_RESU_RESULTATS::RESU_LIRE_BD(QOR_RESU_RESULTATS::RES_PHASAGE, 9, r, ier);
+  ASSERT_EQ(ier, 0);
+  const int nc = QOR_RESU_RESULTATS::RESU_NC(r);
+  double u3 = 0;
+  for (std::size_t i = 0; i < r.NUMS_EXT_NEDS.size(); ++i)
+    if (r.NUMS_EXT_NEDS[i] == 3) u3 = r.DEPLA_NEDS[i * std::size_t(nc)];
+  const double attendu = -P * L / (E * A) * (1 + phi);
+  EXPECT_NEAR(u3, attendu, 1e-4 * std::fabs(attendu)) << phi;
+  MAT_VOISINS_MOD::MAT_VOISINS_DESINSTALLER();
+  CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_DESINSTALLER();
+}
+
 }  // namespace
