@@ -26,6 +26,7 @@
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -206,6 +207,9 @@ void QOR_INSTALLER_SERVICES() {
   // Creep and shrinkage by date: the materials' shrinkage and heat treatment,
   // the phasing's fibres and date update.
   FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
+  // Cables: their row of "+j", their tension-state table beside the
+  // structure, their tables read by the result extraction.
+  PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -222,8 +226,8 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   P::BD_NUM_BASE = 1;
   P::BD_NIVEAU_CONNEXION = 1;
   QOR_INSTALLER_SERVICES();
-  // The traffic engine, prestressing and drawing defaults join here with
-  // their subsystems.
+  PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
+  // The traffic engine and drawing defaults join here with their subsystems.
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);

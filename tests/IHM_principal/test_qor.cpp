@@ -1225,3 +1225,28 @@ TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
   EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
   EXPECT_EQ(LIRE(dir_ / "resu.lis").find("--- RESULTATS"), std::string::npos);
 }
+
+// A cable and its device defined by command, saved in a project and read
+// back by another run: the listing of the second run shows them as defined.
+TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
+  std::string donnees = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "cables.qor");
+  const size_t fin = donnees.find("LISTER CABLE PRECONTRAINTE");
+  ASSERT_NE(fin, std::string::npos);
+  DONNEES("un.txt", donnees.substr(0, fin) + "ENREGISTRER 'cab'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET 'cab'\nLISTING 'deux.lis'\nLISTER CABLE PRECONTRAINTE\nFINIR\n");
+  EXECUTER({}, "deux.txt");
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  for (const char* l : {" --- CABLE :             1 C1 ---\n",
+                        " . Dispositif de precontrainte :     1 x   2 Mise en tension simultanee\n",
+                        " . Type de mise en tension     : Or Ex\n", " . Pas de decoupage :  0.50000    \n",
+                        " . Liste des barres support :          1          2\n",
+                        "    10.000       0.0000     -0.50000    \n",
+                        "    20.000       0.0000      0.30000       aligne\n",
+                        " --- DISPOSITIF DE PRECONTRAINTE :     1  -- 12 T15S ---\n",
+                        "  . Section du cable :  0.18000E-02\n", "  . Tension :   1488.0    \n",
+                        "  . Rentree du cone d'ancrage :  0.60000E-02\n"})
+    EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
+  // The tension table's results are the one part this version lacks.
+  EXPECT_EQ(COMPTER(sortie_, "non disponible dans cette version"), 1u) << sortie_;
+}

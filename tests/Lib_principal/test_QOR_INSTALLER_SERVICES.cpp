@@ -30,8 +30,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
             (std::multiset<std::string>{
                 "ressorts non lineaires", "resultats combines des spectres",
                 "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
-                "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
-                "tables des cables"}));
+                "enveloppes des histoires temporelles", "modes critiques"}));
   // What the materials call above them: the cables.
   EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
             (std::multiset<std::string>{"relaxation des armatures en temps equivalent"}));
