@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace QOR_CHRONO_MOD {
 
@@ -20,7 +21,9 @@ struct Ouverte {
   std::size_t index;
   Horloge::time_point depuis;
 };
-std::vector<Ouverte> pile;
+// Each thread nests its own stages; the table is shared.
+thread_local std::vector<Ouverte> pile;
+std::mutex verrou;
 bool demande = false;
 
 std::size_t index_de(const char* nom) {
@@ -37,12 +40,14 @@ double ecoule(Horloge::time_point depuis, Horloge::time_point maintenant) {
 }  // namespace
 
 Etape::Etape(const char* nom) {
+  const std::lock_guard<std::mutex> garde(verrou);
   const auto maintenant = Horloge::now();
   if (!pile.empty()) durees[pile.back().index].secondes += ecoule(pile.back().depuis, maintenant);
   pile.push_back({index_de(nom), maintenant});
 }
 
 Etape::~Etape() {
+  const std::lock_guard<std::mutex> garde(verrou);
   const auto maintenant = Horloge::now();
   durees[pile.back().index].secondes += ecoule(pile.back().depuis, maintenant);
   pile.pop_back();
@@ -50,7 +55,8 @@ Etape::~Etape() {
 }
 
 std::vector<Duree> CHRONO_DUREES() {
-  // Open stages count up to now.
+  // The open stage of this thread counts up to now.
+  const std::lock_guard<std::mutex> garde(verrou);
   std::vector<Duree> d = durees;
   if (!pile.empty()) d[pile.back().index].secondes += ecoule(pile.back().depuis, Horloge::now());
   return d;
