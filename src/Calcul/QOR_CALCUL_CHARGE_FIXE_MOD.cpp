@@ -10,10 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
-#include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
@@ -69,7 +66,7 @@ std::vector<std::int32_t> LOC_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
 
 // Step 9.5: the computation stack made afresh and the whole structure read
 // into it; after the first reading, the refusal of an active special bar.
-// code: 0, the reader's status, or -1 after message 1130.
+// code: 0, a run code, or PIL_DEJA_SIGNALE after message 1130 or 1131.
 void LOC_RECHARGER(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, bool premiere, int& code) {
   P::PIL_INITIALISER_PILE(KA, c, code);
   if (code != 0) {
@@ -78,7 +75,7 @@ void LOC_RECHARGER(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, bool premiere, int
   }
   P::PIL_LIRE_STRUCTURE(17, VA, KA, c, code);
   if (code != 0) return;
-  if (premiere && P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")) code = -1;
+  if (premiere && P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")) code = P::PIL_DEJA_SIGNALE;
 }
 
 // The progress lines of case `numero` before it runs.
@@ -107,8 +104,8 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
   if (!P::PIL_CADRE(VA, KA, c)) return echec(P::CODE_MEMOIRE);
   P::PIL_INITIALISER_PILE(KA, c, code);
   if (code != 0) return echec(P::CODE_MEMOIRE);
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(10, VA, KA, c.WB, c.KB, code);
-  if (code != 0) return echec(P::CODE_BD);
+  P::PIL_LIRE_STRUCTURE(10, VA, KA, c, code);
+  if (code != 0) return echec(code);
   // 6-8. The family and the list of cases.
   const bool phasage = QOR_SAV_COMMONS_MOD::QOR_SAV_GENRE_EXEC == OPTION_PHASAGES;
   LST_NUM_CHARG = LOC_LISTE_CAS(phasage, VA, KA, zone_liste, code);

@@ -36,8 +36,11 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+// A phasing run reaches the dispatch as kind 1 (EXECUTE records option 11
+// and the driver reads it); its row names the family all the same.
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
 };
 
 }  // namespace
@@ -99,8 +102,17 @@ void PIL_INITIALISER_PILE(VUES::VueK KA, const Cadre& c, int& ier) {
 }
 
 void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier) {
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(mode, VA, KA, c.WB, c.KB, ier);
-  if (ier != 0) return;
+  namespace S = BD_ECRIRE_LIRE_STR_BD_MOD;
+  S::QOR_ECRIRELIRE_STRUCTURE_BD(mode, VA, KA, c.WB, c.KB, ier);
+  if (ier == S::STR_NOYAU_PLEIN || ier == S::STR_ECHEC_BD) return;  // the run codes 1 and 2
+  if (ier != 0) {
+    // A structure the reader refuses for another reason: said here, since
+    // the run codes have no text for it.
+    int s = 0;
+    QORERR_MOD::QORERR(1131, 0, s, "lecture de la structure, code : " + std::to_string(ier));
+    ier = PIL_DEJA_SIGNALE;
+    return;
+  }
   std::int32_t taille = 0, max_atteint = 0, valeur = 0;
   int e = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, c.sommet, max_atteint, valeur, c.KB, e);

@@ -75,6 +75,9 @@ enum CodeCalcul : int {
   CODE_PHASAGE_ABSENT = 13,
 };
 
+// A failed step whose message is already given (the driver only fails).
+constexpr int PIL_DEJA_SIGNALE = -1;
+
 // Display level at which the load-case drivers add their memory report.
 constexpr int AFFICHAGE_MEMOIRE = 11;
 
@@ -125,7 +128,8 @@ void PIL_INITIALISER_PILE(VUES::VueK KA, const Cadre& c, int& ier);
 // Reads the structure from "+k" into the stack in `mode` (17 fixed loads and
 // nonlinear springs, 18 moving loads, 19 modes, 20 critical loads, 21 time
 // histories, 22 spectra, 23 fire) and notes the top after it in c.sommet.
-// Status of the structure reader (0 on success).
+// ier: 0, CODE_MEMOIRE (no room in the kernel), CODE_BD, or
+// PIL_DEJA_SIGNALE after message 1131 for another refusal of the reader.
 void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier);
 // Brings the stack's top back to the top after the structure.
 void PIL_LIBERER(const Cadre& c);

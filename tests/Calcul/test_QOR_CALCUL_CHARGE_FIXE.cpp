@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "../Resu/RecordsEssai.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -39,18 +40,8 @@ namespace R = QOR_RESU_RESULTATS;
 
 constexpr double q = 10.0, Lt = 10.0, EI = 30e6 * 0.0072;
 
-std::string LIRE(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-size_t COMPTER(const std::string& texte, const std::string& quoi) {
-  size_t n = 0;
-  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
-  return n;
-}
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
 
 // The model of the two-span beam, without its run command; the study
 // sections at 3L/8 and L/2 of each bar besides its ends; a generalised
@@ -130,32 +121,31 @@ class ChargeFixe : public ::testing::Test {
     return r;
   }
 
+  // The stored values (plain or minima) of node or support `numero` of case
+  // 1 of kind `type`, through the single-object readers; noeud receives a
+  // support's node.
+  static std::array<double, 3> noeud(std::int32_t numero, int type = R::RES_CHARGEMENT) {
+    std::int32_t rang = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, type, v, x, ier);
+    EXPECT_EQ(ier, 0) << "node " << numero;
+    return v;
+  }
+  static std::array<double, 3> appui(std::int32_t numero, int type = R::RES_CHARGEMENT, std::int32_t* noeud = nullptr) {
+    std::int32_t rang = 0, n = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, type, n, v, x, ier);
+    EXPECT_EQ(ier, 0) << "support " << numero;
+    if (noeud) *noeud = n;
+    return v;
+  }
+
   fs::path dir_, ancien_;
   bool ouverte_ = false;
   std::string sortie_;
 };
-
-// Two records hold the same values (titles, numbers, values, coding).
-void MEMES_RECORDS(const R::RESU_STR& a, const R::RESU_STR& b) {
-  EXPECT_EQ(a.PROLOGUE, b.PROLOGUE);
-  EXPECT_EQ(a.TITRE_GENERAL, b.TITRE_GENERAL);
-  EXPECT_EQ(a.NUMS_EXT_NEDS, b.NUMS_EXT_NEDS);
-  EXPECT_EQ(a.DEPLA_NEDS, b.DEPLA_NEDS);
-  EXPECT_EQ(a.REACS_APPS, b.REACS_APPS);
-  ASSERT_EQ(a.TAB_RESULTATS_BARS.size(), b.TAB_RESULTATS_BARS.size());
-  for (size_t i = 0; i < a.TAB_RESULTATS_BARS.size(); ++i) {
-    const auto &x = a.TAB_RESULTATS_BARS[i], &y = b.TAB_RESULTATS_BARS[i];
-    ASSERT_EQ(x.TAB_RESULTATS_SE.size(), y.TAB_RESULTATS_SE.size());
-    for (size_t j = 0; j < x.TAB_RESULTATS_SE.size(); ++j) {
-      const auto &s = x.TAB_RESULTATS_SE[j], &t = y.TAB_RESULTATS_SE[j];
-      EXPECT_EQ(s.XE, t.XE);
-      EXPECT_EQ(s.N_POS_BD, t.N_POS_BD);
-      EXPECT_EQ(std::vector<double>(s.VALS_BD_SE.begin(), s.VALS_BD_SE.begin() + s.N_POS_BD),
-                std::vector<double>(t.VALS_BD_SE.begin(), t.VALS_BD_SE.begin() + t.N_POS_BD));
-      EXPECT_EQ(s.CODAGE_SE, t.CODAGE_SE);
-    }
-  }
-}
 
 }  // namespace
 
@@ -193,10 +183,7 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   } noeuds[] = {{1, -theta}, {2, 0.0}, {3, theta}};
   for (const auto& k : noeuds) {
     SCOPED_TRACE(k.noeud);
-    std::int32_t numero = k.noeud, rang = 0;
-    std::array<double, 3> v{}, x{};
-    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, v, x, ier);
-    ASSERT_EQ(ier, 0);
+    const auto v = noeud(k.noeud);
     EXPECT_NEAR(v[2], k.rz, 1e-9);
     EXPECT_NEAR(v[1], 0.0, 1e-8);  // penalty springs: vertical movement ~1e-9
   }
@@ -207,11 +194,9 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   } appuis[] = {{1, 3 * q * Lt / 8}, {2, 10 * q * Lt / 8}, {3, 3 * q * Lt / 8}};
   for (const auto& k : appuis) {
     SCOPED_TRACE(k.appui);
-    std::int32_t numero = k.appui, rang = 0, noeud = 0;
-    std::array<double, 3> v{}, x{};
-    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, noeud, v, x, ier);
-    ASSERT_EQ(ier, 0);
-    EXPECT_EQ(noeud, k.appui);
+    std::int32_t n = 0;
+    const auto v = appui(k.appui, R::RES_CHARGEMENT, &n);
+    EXPECT_EQ(n, k.appui);
     EXPECT_NEAR(v[1], k.fy, 1e-6);
     EXPECT_NEAR(v[0], 0.0, 1e-9);
   }
@@ -266,7 +251,7 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   ASSERT_FALSE(premier.TAB_RESULTATS_BARS.empty());
   ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
   ouvrir_base();
-  MEMES_RECORDS(premier, record(1));
+  qor_test_resu::attendre_egaux(premier, record(1));
   // The model saved as a project, then the project opened and run.
   DONNEES("modele.qor", POUTRE + "ENREGISTRER 'p1'\nFINIR\n");
   ASSERT_EQ(EXECUTER({"modele.qor"}), 0) << sortie_;
@@ -274,7 +259,7 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   DONNEES("suite.txt", "EXECUTER\nFINIR\n");
   ASSERT_EQ(EXECUTER({"p1.qoi"}, "suite.txt"), 0) << sortie_;
   ouvrir_base();
-  MEMES_RECORDS(premier, record(1));
+  qor_test_resu::attendre_egaux(premier, record(1));
 }
 
 // What a fixed-load run refuses, each a numbered message and a failing end:
@@ -321,4 +306,79 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
     EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
     EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
   }
+}
+
+// The shipped example runs its load case and lists the stored results: the
+// reactions 3qL/8 = 37.5 and 10qL/8 = 125, the moment qL^2/8 = 125 over the
+// middle support and -9qL^2/128 = -70.3 at 3L/8.
+TEST_F(ChargeFixe, ShippedContinuousBeamListsBeamTheoryValues) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_deux_travees.qor", dir_ / "poutre_deux_travees.qor");
+  ASSERT_EQ(EXECUTER({"poutre_deux_travees.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre_deux_travees.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS DU CHARGEMENT :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      0.0000      37.500      0.0000"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2          2      0.0000      125.00      0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          1      3.750       0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "-70.313"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "       125.00    \n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_deux_travees.err"), " erreur :"), 0u);
+}
+
+// Support uplift in a run: the two-span beam loaded on span 1 only. Held
+// down at node 3 (three-moment equation): R1 = 7qL/16, R2 = 10qL/16, R3 =
+// -qL/16, a pull the unilateral support cannot give; it lifts off, span 1
+// becomes simply supported (R1 = R2 = qL/2, R3 = 0) and span 2 turns
+// rigidly with the end rotation of span 1, theta = qL^3/(24 EI), so that
+// node 3 rises by theta L = qL^4/(24 EI).
+TEST_F(ChargeFixe, UnilateralSupportLiftsOffAsByHand) {
+  const double theta = q * Lt * Lt * Lt / (24 * EI);
+  const struct {
+    const char* id;
+    const char* appui3;
+    double r1, r2, r3, dy3;
+  } cas[] = {
+      {"held down", "3 NOEUD 3 DY", 7 * q * Lt / 16, 10 * q * Lt / 16, -q * Lt / 16, 0.0},
+      {"lifts off", "3 NOEUD 3 SOULEVEMENT Y MOINS DY", q * Lt / 2, q * Lt / 2, 0.0, theta * Lt},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    std::string d = POUTRE;
+    d.replace(d.find("3 NOEUD 3 DY"), std::string("3 NOEUD 3 DY").size(), k.appui3);
+    d.replace(d.find("BARRE 1, 2 UNIFORME"), std::string("BARRE 1, 2 UNIFORME").size(), "BARRE 1 UNIFORME");
+    DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const double r[] = {k.r1, k.r2, k.r3};
+    for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a)[1], r[a - 1], 1e-6) << "support " << a;
+    EXPECT_NEAR(noeud(3)[1], k.dy3, 1e-8);
+  }
+}
+
+// A phasing run: the phase puts the beam in service and loads it; its record
+// (kind 4) holds the same reactions as the load case, 3qL/8 and 10qL/8, and
+// the generalised stress, which the phasing's results writer adds to each
+// record it writes (the driver adds them after load cases only). At display
+// level 470 nothing of the run reaches the console, while the error file
+// keeps its lines, with the phasing's line "Phasage terminé".
+TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
+  DONNEES("poutre.qor", POUTRE +
+                            "PHASAGE 1 'montage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\n"
+                            "BARRE 1, 2 UNIFORME FY -10\nFIN PHASAGE\n"
+                            "AFFICHAGE 470\nEXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Execution charge fixe"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Phasage numero"), std::string::npos) << sortie_;
+  const std::string err = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(err.find("\n- Execution charge fixe  - \n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nExecution phasage    :    1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nPhasage termin\xc3\xa9   :    1    montage\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\n- Execution charge fixe terminee  - \n"), std::string::npos) << err;
+  ouvrir_base();
+  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = -1, u = 0, d = 0, c = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_PARAM_GEN(1, R::RES_PHASAGE, type_pb, nn, nb, na, ncg, u, d, c, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(ncg, 1);
+  const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
+  for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a, R::RES_PHASAGE)[1], r[a - 1], 1e-6) << "support " << a;
 }

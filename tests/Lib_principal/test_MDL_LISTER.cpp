@@ -365,7 +365,7 @@ TEST_F(ListingCommande, Items) {
       {"<18> <6> <6>", 2, 0, {}, {}},
       {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
-      {"<18> <44> <225> 3", 0, 0, {}, {"erreur : liste des cables"}},
+      {"<18> <44> <225> 3", 0, 0, {" --- CARACTERISTIQUES DES CABLES DE PRECONTRAINTE ---", "     3     --- Cable non defini ---"}, {}},
       {"<18> <90> 4 <510>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini"},
        {"erreur : liste des masses"}},
       {"<18> <272> 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
