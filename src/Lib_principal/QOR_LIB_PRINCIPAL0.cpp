@@ -133,7 +133,7 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER(LOC_CHEMIN_PROGRAMME(arguments.empty() ? "qor" : arguments[0]), nb_args,
                                    nb_args >= 1 ? arguments[1] : "");
   if (nb_args > 1) {
-    ECRIRE_CONSOLE(" Usage : qor [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
+    ECRIRE_CONSOLE(" Usage : qor [--chrono] [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
     return PRINC_ECHEC;
   }
   fs::path donnees;
