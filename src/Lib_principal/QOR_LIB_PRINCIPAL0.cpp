@@ -18,6 +18,7 @@
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -202,6 +203,8 @@ void QOR_INSTALLER_SERVICES() {
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  // Eigenmode parameters saved with the decoding state.
+  MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {

@@ -711,7 +711,7 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
 // Damaged copies of a saved project, opened one after the other in one run:
 // each is refused with a message that names what is wrong, the work is put
 // back as it was, and the undamaged project opens after them with its model.
-// The damages: the structure's dimension (byte 58 of the data file), its bar
+// The damages: the structure's dimension (byte 58 of its record), its bar
 // count (byte 43), a bar maximum of 2^31 - 1, the index header, a byte of the
 // saved prompt text (found by the fingerprint only).
 TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
@@ -732,11 +732,14 @@ TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
     ASSERT_EQ(::pwrite(fd, b.data(), b.size(), pos), ssize_t(b.size()));
     ::close(fd);
   };
-  abimer("dim", ".qod", 58, "");
-  abimer("barres", ".qod", 43, "");
-  abimer("maximum", ".qod", 28, std::string("\xff\xff\xff\x7f", 4));
+  // The empty mode table written at start-up fills the data file's first
+  // page; the structure's record begins on the next.
+  constexpr std::int64_t page = 16384;
+  abimer("dim", ".qod", page + 58, "");
+  abimer("barres", ".qod", page + 43, "");
+  abimer("maximum", ".qod", page + 28, std::string("\xff\xff\xff\x7f", 4));
   abimer("index", ".qoi", 13, "");
-  abimer("texte", ".qod", 3000, "");
+  abimer("texte", ".qod", page + 3000, "");
   DONNEES("deux.txt",
           "PROJET 'dim'\nPROJET 'barres'\nPROJET 'maximum'\nPROJET 'index'\nPROJET 'texte'\n"
           "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
