@@ -19,6 +19,9 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Materiau/VEG_BAR_MAT_MOD.hpp"
+#include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -205,6 +208,12 @@ void QOR_INSTALLER_SERVICES() {
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
   // Eigenmode parameters saved with the decoding state.
   MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
+  // The mass command reads each bar's material (weight per volume, gravity).
+  MP_DEF_MASSE_MODALE::MP_MATERIAU_BARRE().installer([](int i, MP_DEF_MASSE_MODALE::MateriauBarre& m, int& ier) {
+    VEG_BAR_MAT_MOD::ParamBarMat p;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_PARAM(VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT, i, p, ier);
+    m = {p.DEFINI, p.POIDS_VOLUMIQUE, p.ACCELERATION};
+  });
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
