@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1227,4 +1228,62 @@ TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
   const std::string err = LIRE(dir_ / "resu.err");
   EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
   EXPECT_EQ(LIRE(dir_ / "resu.lis").find("--- RESULTATS"), std::string::npos);
+}
+
+// Natural modes through the program: masses from the section and material
+// (weight per volume w, gravity g: m = w S / g), EXECUTER MODE, then the
+// mode listing. Euler-Bernoulli beams of EI = 16800 kN m2, m = 0.0785 t/m,
+// L = 10 m, 20 bars: simply supported f_k = k^2 pi / (2 L^2) sqrt(EI / m),
+// lumped masses (within 0.5 % k^2); cantilever f_k = (beta_k L)^2 /
+// (2 pi L^2) sqrt(EI / m), beta L = 1.8751, 4.6941, 7.8548, consistent masses
+// (within 0.1 %).
+namespace {
+std::string POUTRE_MODES(bool console, const std::string& masse) {
+  std::ostringstream d;
+  const int n = 20;
+  d << "LISTING 'modes.lis'\nSTRUCTURE " << n + 1 << " " << n << " 2\nOPTIONS PLAN\nNBPTE 100\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) d << i + 1 << " " << 0.5 * i << " 0.\n";
+  d << "BARRE\n";
+  for (int b = 1; b <= n; ++b) d << b << " " << b << " " << b + 1 << "\n";
+  d << "CARAC\n1 A " << n << " SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\n"
+    << "YOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n"
+    << (console ? "1 NOEUD 1 DX DY RZ\n" : "1 NOEUD 1 DX DY\n2 NOEUD 21 DY\n")
+    << "SECTIONS\n  EFFORT DEPLA 1 A " << n << "\n  SECTION RELATIF 0, 1\n"
+    << "MASSES\nBARRE TOUT" << masse << "\nEXECUTER MODE\nRESULTATS\nMODE 1 A 3 FREQUENCES\nFINIR\n";
+  return d.str();
+}
+std::vector<double> FREQUENCES_LISTEES(const std::string& lis) {
+  std::vector<double> f;
+  const std::string cle = "Frequence    :";
+  for (size_t p = lis.find(cle); p != std::string::npos; p = lis.find(cle, p + 1))
+    f.push_back(std::stod(lis.substr(p + cle.size(), 14)));
+  return f;
+}
+}  // namespace
+
+TEST_F(Programme, NaturalModesOfBeamsWithMassesFromTheirMaterial) {
+  const double pi = 3.14159265358979, L = 10.0, r = std::sqrt(16800.0 / 0.0785);
+  struct Cas {
+    const char* nom;
+    bool console;
+    const char* masse;
+    std::vector<double> coef;  // f_k / (sqrt(EI/m) / L^2)
+    double tol;
+  };
+  for (const Cas& c : {Cas{"sur deux appuis", false, "", {pi / 2, 4 * pi / 2, 9 * pi / 2}, 0.005},
+                       Cas{"console", true, " MASSES",
+                           {1.8751 * 1.8751 / (2 * pi), 4.6941 * 4.6941 / (2 * pi), 7.8548 * 7.8548 / (2 * pi)},
+                           0.001}}) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("modes.txt", POUTRE_MODES(c.console, c.masse));
+    ASSERT_EQ(EXECUTER({}, "modes.txt"), 0) << sortie_;
+    const std::vector<double> f = FREQUENCES_LISTEES(LIRE(dir_ / "modes.lis"));
+    ASSERT_EQ(f.size(), 3u) << LIRE(dir_ / "modes.lis");
+    for (size_t k = 0; k < 3; ++k) {
+      const double attendue = c.coef[k] * r / (L * L);
+      EXPECT_NEAR(f[k], attendue, c.tol * (k + 1) * (k + 1) * attendue) << k + 1;
+    }
+    fs::remove(dir_ / "BASEIND");
+    fs::remove(dir_ / "BASEDAT");
+  }
 }
