@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
@@ -180,25 +180,29 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, ier);
 }
 
-void QOR_CALCUL_MODE_PROPRE(VUES::VueV VA, VUES::VueK KA, int& ier) {
-  ier = MP_OK;
-  QORERR_MOD::QORERR_ECRIRE_CANAUX("        ");
-  QORERR_MOD::QORERR_ECRIRE_CANAUX("- Execution mode propre  - ");
-  QORERR_MOD::QORERR_ECRIRE_CANAUX("        ");
-  // The computation stack starts at the block's top.
-  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
-  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KA, ier);
-  if (ier == 0) {
-    VUES::VueK KB = KA.depuis(sommet / 4 + 1);
-    VUES::VueV WB = VA.depuis(sommet / 8 + 1);
-    VAKA_MOD::VAKA_INITIALISER(taille - sommet, 1, KB, ier);
-    if (ier == 0) BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(STRUCTURE_POUR_CALCUL, VA, KA, WB, KB, ier);
-    if (ier == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, WB, KB, ier);
-    if (ier == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(KB, WB, ier);
+void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  namespace P = QOR_PILOTES_MOD;
+  (void)WA;  // the same reals as VA
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution mode propre  - ", "- Execution mode propre  - ", true);
+  P::Cadre c;
+  int e = 0;
+  if (!P::PIL_CADRE(VA, KA, c)) e = VAKA_MOD::VAKA_HORS_ZONE;
+  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
+  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
+  if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
+  if (e == 0 && P::LOC_OK_DECOLL(KA)) {
+    // An active support lifted off: refused before any matrix, without the
+    // closing banners.
+    int s = 0;
+    QORERR_MOD::QORERR(3013, 5, s);
+    ier = P::PILOTE_ECHEC;
+    return;
   }
-  QORERR_MOD::QORERR_ECRIRE_CANAUX("        ");
-  QORERR_MOD::QORERR_ECRIRE_CANAUX("- Execution mode propre terminee - ");
-  QORERR_MOD::QORERR_ECRIRE_CANAUX("        ");
+  if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e);
+  if (e == 0) P::PIL_LIBERER(c);
+  P::PIL_BANNIERE("- Execution mode propre terminee - ", "- Execution mode propre terminee  - ", true);
+  ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;
 }
 
 }  // namespace QOR_CALCUL_MODE_PROPRE_MOD

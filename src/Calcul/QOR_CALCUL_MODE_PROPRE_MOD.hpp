@@ -19,9 +19,10 @@ namespace QOR_CALCUL_MODE_PROPRE_MOD {
 
 enum Statut : int { MP_OK = 0, MP_ECHEC = 1 };
 
-// The whole run on the work block VA/KA: the computation stack is set up at
-// the block's top.
-void QOR_CALCUL_MODE_PROPRE(VUES::VueV VA, VUES::VueK KA, int& ier);
+// Run kind 4 in the drivers' frame: banners, computation stack, structure
+// read for modes, activation, the uplift refusal (3013/5), the run, the
+// stack released. Status of the drivers (0, 2 on failure, 4 success and end).
+void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier);
 
 // The run's own work on a kernel already read and activated (zone KB/WB):
 // matrices, mode count, solver, ordering, mode table, study check.

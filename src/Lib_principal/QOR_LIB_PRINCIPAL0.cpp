@@ -320,6 +320,12 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     TEMPS_CALCUL = LOC_TEMPS_CPU();
     QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
                                        ier);
+    if (ier == QOR_PILOTES_MOD::PILOTE_FIN) {
+      // A successful run asked from the drawing mode ends the program.
+      LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
+      ier = PRINC_FIN_DEMANDEE;
+      break;
+    }
     if (ier != 0) {
       ier = PRINC_ECHEC;
       break;

@@ -27,7 +27,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
             (std::multiset<std::string>{
                 "ressorts non lineaires", "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
+                "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
                 "tables des cables"}));
   // What the materials call above them: creep and shrinkage, the cables.
