@@ -6,12 +6,12 @@ namespace MP0_MASSE_PROPRE_MOD {
 namespace {
 
 // clang-format off
-constexpr std::int16_t PT_SEQS[] = {
+constexpr std::int16_t PT_MASSES[] = {
     1, 24, 64, 88, 108, 126, 150, 174, 209, 220, 231, 242, 277, 294, 308, 333,
     352, 363, 391, 402, 414, 426, 428,
 };
 
-constexpr std::int16_t TAB_SEQS[] = {
+constexpr std::int16_t TAB_MASSES[] = {
     -1, 1, 0, -8, 4, 3, 94, -6, 1, 20, -6, 24, 6, -6, 242, -10,
     -6, 1, -1, 1, 1, -9, 10, -1, 1, 11, -1, 2, 0, -1, 4, 0,
     -1, 5, 0, -8, 1, 7, -3, -3, -8, 0, 1, -9, 2, -1, 1, 12,
@@ -42,13 +42,13 @@ constexpr std::int16_t TAB_SEQS[] = {
 };
 // clang-format on
 
-static_assert(sizeof(TAB_SEQS) / sizeof(TAB_SEQS[0]) == 428);
-static_assert(sizeof(PT_SEQS) / sizeof(PT_SEQS[0]) == 23);
+static_assert(sizeof(TAB_MASSES) / sizeof(TAB_MASSES[0]) == 428);
+static_assert(sizeof(PT_MASSES) / sizeof(PT_MASSES[0]) == 23);
 
 }  // namespace
 
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_MASSES() {
-  static MDL_GRAMMAIRES_MOD::Grammaire g(PT_SEQS, TAB_SEQS);
+  static MDL_GRAMMAIRES_MOD::Grammaire g(PT_MASSES, TAB_MASSES);
   return g;
 }
 

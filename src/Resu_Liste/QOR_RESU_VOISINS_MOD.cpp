@@ -6,7 +6,7 @@
 namespace QOR_RESU_VOISINS_MOD {
 
 namespace {
-constexpr const char* MODES = "modes propres";
+constexpr const char* MODES = "liste des modes propres";
 void ABSENT(int& ier) {
   QORERR_MOD::QOR_NON_DISPONIBLE(MODES, ier);
   ier = 1;

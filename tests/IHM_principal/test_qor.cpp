@@ -1280,3 +1280,16 @@ TEST_F(Programme, NaturalModesOfBeamsWithMassesFromTheirMaterial) {
     fs::remove(dir_ / "BASEDAT");
   }
 }
+
+// The shipped example: the same beam on 10 bars with 0.5 t at mid-span.
+// Rayleigh (sine shape): f1 = f0 / sqrt(1 + 2 M / (m L)); mode 2 has a node
+// there and keeps 4 f0.
+TEST_F(Programme, ShippedModesExampleRunsWithItsMidSpanMass) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/modes.qor", dir_ / "modes.qor");
+  ASSERT_EQ(EXECUTER({"modes.qor"}), 0) << sortie_;
+  const std::vector<double> f = FREQUENCES_LISTEES(LIRE(dir_ / "modes.lis"));
+  ASSERT_EQ(f.size(), 3u);
+  const double f0 = 3.14159265358979 / 200 * std::sqrt(16800.0 / 0.0785);
+  EXPECT_NEAR(f[0], f0 / std::sqrt(1 + 2 * 0.5 / 0.785), 0.01 * f[0]);
+  EXPECT_NEAR(f[1], 4 * f0, 0.01 * 4 * f0);
+}
