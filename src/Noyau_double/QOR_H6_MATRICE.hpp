@@ -11,6 +11,8 @@
 // store does not exist). Prints nothing.
 #pragma once
 
+#include <span>
+
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/QOR_S2_BARRES.hpp"
 
@@ -26,5 +28,13 @@ enum Statut : int {
 // blocks, with num_bar_erreur the bar (0 otherwise).
 void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier,
                              int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB);
+
+// The translational masses that the active bars' lumped mass blocks place
+// at their ends, per global direction (cumul: 3 values, 1..DIM filled),
+// rotated with each bar's frame and eccentricities; each end's own block,
+// translation rows and columns only. M's storage is prepared as for the
+// build, M is not assembled. Status as the build's (44170 without a store).
+void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier, int& num_bar_erreur,
+                         std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace QOR_H6_MATRICE

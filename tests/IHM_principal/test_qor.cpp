@@ -1293,3 +1293,22 @@ TEST_F(Programme, ShippedModesExampleRunsWithItsMidSpanMass) {
   EXPECT_NEAR(f[0], f0 / std::sqrt(1 + 2 * 0.5 / 0.785), 0.01 * f[0]);
   EXPECT_NEAR(f[1], 4 * f0, 0.01 * 4 * f0);
 }
+
+// The mass listing of the same example, summed by hand: 10 bars of 1 m with
+// m = 0.0785 t/m lumped (m / 2 at each end, 0.03925), the beam's 0.785 t per
+// direction over the active bars; the 0.5 t node mass in x and y.
+TEST_F(Programme, MassListingSumsByHand) {
+  std::string d = LIRE(fs::path(QOR_SOURCE_DIR) / "examples/modes.qor");
+  d.replace(d.find("EXECUTER MODE"), std::string("EXECUTER MODE").size(), "LISTER MASSES");
+  DONNEES("m.qor", d);
+  ASSERT_EQ(EXECUTER({"m.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "modes.lis");
+  EXPECT_NE(lis.find(" Nombre total de masses aux noeuds:    1\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Nombre total de masses aux barres:   10\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          1    0       0.39250E-01   0.0000       0.0000      0.39250E-01"),
+            std::string::npos) << lis;
+  EXPECT_NE(lis.find("cumulées aux noeuds          par direction :Dx  0.50000     Dy  0.50000"), std::string::npos)
+      << lis;
+  EXPECT_NE(lis.find("cumulées aux barres actives  par direction :Dx  0.78500     Dy  0.78500"), std::string::npos)
+      << lis;
+}
