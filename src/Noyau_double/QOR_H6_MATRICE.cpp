@@ -10,6 +10,7 @@
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 
@@ -172,6 +173,62 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
   LOC_ASSEMBLER_BARRES(*source, ok_masse, ier, num_bar_erreur, KB, WB);
   if (ier != 0) return;
   LOC_ASSEMBLER_APPUIS(KB, WB);
+}
+
+void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<bool, 6> d{};
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB) || QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) != QOR_M3_APPUIS::APPUI_RIGIDE)
+      continue;
+    QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(d.data(), std::size_t(ndl)), j, KB);
+    const int n = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
+    for (int k = 0; k < ndl; ++k)
+      if (d[std::size_t(k)]) vr_pn[std::size_t((n - 1) * ndl + k)] = 0.0;
+  }
+}
+
+void QOR_H6_MAT_MC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
+  N6::N6_MAT_MC_ALLOUER_DEB_COLS(KB, ier);
+  if (ier != 0) return;
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b)
+    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) N6::GEN_MAJ_MC_H_COLS(LOC_NOEUDS(b, KB), KB);
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j)
+    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) N6::GEN_MAJ_MC_H_COLS_1_NOEUD(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB);
+  N6::N6_MAT_MC_FIN_MAJ_H_COLS(KB, WB, ier);
+  if (ier != 0) return;
+  N6::N6_MAT_M_COPIER_MC(KB, WB);
+  N6::N6_MAT_MC_CONDITIONNER(ier, KB, WB);
+}
+
+void QOR_H6_MAT_MC_RESOUDRE(int& ier, bool& ok_resolution, VUES::VueK KB, VUES::VueV WB) {
+  ok_resolution = true;
+  N6::N6_MAT_MC_RESOUDRE(ier, KB, WB, ok_resolution);
+  if (ier != 0) return;
+  // The supports' node values and reactions from the solution.
+  constexpr int REACTION = 1001, VALEURS_NOEUD = 1002, IMPOSEES = 1003;
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+  std::vector<double> dn(std::size_t(ndl), 0.0), da(dn), ra(dn), ks(std::size_t(ndl * ndl), 0.0);
+  std::array<bool, 6> d{};
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    N6::GEN_MAT_DN(dn, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB, WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(VALEURS_NOEUD, j, dn, KB, WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(da, IMPOSEES, j, KB, WB);
+    if (QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) == QOR_M3_APPUIS::APPUI_RIGIDE) {
+      QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(d.data(), std::size_t(ndl)), j, KB);
+      for (int k = 0; k < ndl; ++k) ra[std::size_t(k)] = d[std::size_t(k)] ? (da[std::size_t(k)] - dn[std::size_t(k)]) * p : 0.0;
+    } else {
+      QOR_M3_APPUIS::M3_APPUI_MR(ks, j, KB, WB);
+      for (int r = 0; r < ndl; ++r) {
+        double v = 0.0;
+        for (int c = 0; c < ndl; ++c) v += ks[std::size_t(c * ndl + r)] * (da[std::size_t(c)] - dn[std::size_t(c)]);
+        ra[std::size_t(r)] = v;
+      }
+    }
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(REACTION, j, ra, KB, WB);
+  }
 }
 
 }  // namespace QOR_H6_MATRICE

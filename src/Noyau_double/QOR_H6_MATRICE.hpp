@@ -37,4 +37,20 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
 void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier, int& num_bar_erreur,
                          std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB);
 
+// ---- the conditioned mass system MC (initial accelerations) -----------------
+// Zeroes the components of a nodal vector (NDL per kernel node rank) on the
+// directions that the active rigid supports block.
+void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV WB);
+// MC := M with every diagonal term <= 0 made 1, on a profile of its own from
+// the active bars and supports (M built beforehand). Status of the storage,
+// 45010 when no diagonal term is positive.
+void QOR_H6_MAT_MC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB);
+// Solves MC on its right-hand side (factorised at the first solve after a
+// build), then adds to each active support its node's solution (vector 1002)
+// and the reaction (vector 1001): the penalty stiffness times (imposed -
+// solution) on a rigid support's blocked directions, the support's stiffness
+// times it for an elastic one. ok_resolution false after a small pivot;
+// status 45020 when the factorisation fails (no solution, no update).
+void QOR_H6_MAT_MC_RESOUDRE(int& ier, bool& ok_resolution, VUES::VueK KB, VUES::VueV WB);
+
 }  // namespace QOR_H6_MATRICE
