@@ -32,16 +32,19 @@ bool LOC_NON_NUL(const std::vector<double>& v) {
   return std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; });
 }
 
-// Steps 1 to 4: the profile of the active bars and supports, zeroed tables.
-void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
-  N6::N6_MAT_M_ALLOUER_DEB_COLS(KB, ier);
+// Steps 1 to 4: the profile of the active bars and supports, zeroed tables
+// (of M, or of MC).
+void LOC_INIT_PROFIL(bool mc, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  (mc ? N6::N6_MAT_MC_ALLOUER_DEB_COLS : N6::N6_MAT_M_ALLOUER_DEB_COLS)(KB, ier);
   if (ier != 0) return;
   for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b)
-    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) N6::GEN_MAJ_H_COLS(LOC_NOEUDS(b, KB), KB);
+    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) (mc ? N6::GEN_MAJ_MC_H_COLS : N6::GEN_MAJ_H_COLS)(LOC_NOEUDS(b, KB), KB);
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j)
-    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) N6::GEN_MAJ_H_COLS_1_NOEUD(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB);
-  N6::N6_MAT_M_FIN_MAJ_H_COLS(KB, WB, ier);
+    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB))
+      (mc ? N6::GEN_MAJ_MC_H_COLS_1_NOEUD : N6::GEN_MAJ_H_COLS_1_NOEUD)(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB);
+  (mc ? N6::N6_MAT_MC_FIN_MAJ_H_COLS : N6::N6_MAT_M_FIN_MAJ_H_COLS)(KB, WB, ier);
 }
+void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) { LOC_INIT_PROFIL(false, ier, KB, WB); }
 
 // Blocks of one bar's masses and their global-axes form (the lumped blocks
 // when concentres); false when the bar carries no mass or its blocks fail
@@ -189,13 +192,7 @@ void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {
 }
 
 void QOR_H6_MAT_MC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
-  N6::N6_MAT_MC_ALLOUER_DEB_COLS(KB, ier);
-  if (ier != 0) return;
-  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b)
-    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) N6::GEN_MAJ_MC_H_COLS(LOC_NOEUDS(b, KB), KB);
-  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j)
-    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) N6::GEN_MAJ_MC_H_COLS_1_NOEUD(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB);
-  N6::N6_MAT_MC_FIN_MAJ_H_COLS(KB, WB, ier);
+  LOC_INIT_PROFIL(true, ier, KB, WB);
   if (ier != 0) return;
   N6::N6_MAT_M_COPIER_MC(KB, WB);
   N6::N6_MAT_MC_CONDITIONNER(ier, KB, WB);
