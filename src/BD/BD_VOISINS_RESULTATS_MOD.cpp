@@ -89,6 +89,10 @@ Voisins LOC_ABSENTS() {
          trouve = false;
          QOR_NON_DISPONIBLE(CABLES, ier);
        }},
+      {"liste des tensions des cables",
+       [](int, int, int, bool, std::span<const std::int32_t>, std::int32_t, VueK, CAR_MOD::TabCar&, int& ier) {
+         QOR_NON_DISPONIBLE("liste des tensions des cables", ier);
+       }},
   };
 }
 
@@ -99,7 +103,7 @@ auto LOC_ENTREES(Voisins& v) {
                   v.SPEC_TABSPEC_COMB_LIRE, v.FEU_BAR_SECTION_ACTIVE, v.FEU_CARA_SECAN_LIRE_EN_BD,
                   v.QOR_BD_CALCUL_CTRG, v.QOR_CTRG_RECHERCHE_EN_BD, v.QOR_CTRG_LIRE_EN_BD, v.TIM_GEN_ENV_LIRE_EN_BD,
                   v.TIM_GEN_RESU_NB_SE_BAR, v.QOR_COMBINAISONS_CHARGE, v.DZZ_TABMODS_LIRE_EN_BD, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
-                  v.CBJ_LIRE_CB3_EN_BD);
+                  v.CBJ_LIRE_CB3_EN_BD, v.QORL0R_LST_CABLES);
 }
 
 }  // namespace

@@ -192,6 +192,12 @@ struct Voisins {
       CBJ_LIRE_CB1_EN_BD;
   Entree<void(std::int32_t cable, int code_type, std::int32_t numero, TableCable3& t, bool& trouve, int& ier)>
       CBJ_LIRE_CB3_EN_BD;
+  // The cable tensions of a case in a results listing (request code `code`,
+  // case `numero`): the cables asked for (`numeros`; every cable when
+  // `tous`), under the case heading that ends at local title line rr - 1.
+  Entree<void(int code, int unite, int rr, bool tous, std::span<const std::int32_t> numeros, std::int32_t numero,
+              VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier)>
+      QORL0R_LST_CABLES;
 };
 
 // The entries in use.

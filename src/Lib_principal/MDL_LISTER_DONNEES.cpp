@@ -17,6 +17,7 @@
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_LISTER_GEOMETRIE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Prec/PREC_LISTER_MOD.hpp"
 
 using namespace MDL_MODELE_MOD;
 using VUES::VueK;
@@ -89,7 +90,11 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       MDL_LISTER_CTRG(unite, nb, numeros, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
     }
-    if (LST_UN_DE({14, 15})) LST_NON_DISPONIBLE("liste des cables");
+    if (LST_UN_DE({14, 15})) {
+      int st = 0;
+      PREC_LISTER_MOD::PREC_LISTER_CABLES_PRECONTRAINTE(unite, nb, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
     if (TVD_ICLE(16) != 0) {
       int st = 0;
       MAT_LISTER_MATERIAU(unite, nb, liste, pos_chaine, CAR, KA, st);

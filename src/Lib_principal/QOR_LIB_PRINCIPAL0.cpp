@@ -33,6 +33,7 @@
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -209,6 +210,9 @@ void QOR_INSTALLER_SERVICES() {
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  // Cables: their row of "+j", their tension-state table beside the
+  // structure, their tables read by the result extraction.
+  PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
   // Eigenmode parameters saved with the decoding state.
   MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
   // The mass command reads each bar's material (weight per volume, gravity).
@@ -251,8 +255,8 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   P::BD_NUM_BASE = 1;
   P::BD_NIVEAU_CONNEXION = 1;
   QOR_INSTALLER_SERVICES();
-  // The traffic engine, prestressing and drawing defaults join here with
-  // their subsystems.
+  PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
+  // The traffic engine and drawing defaults join here with their subsystems.
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);

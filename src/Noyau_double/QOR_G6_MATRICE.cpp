@@ -111,9 +111,10 @@ void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
 // KG) goes to the element-stiffness unit under its user number (its kernel
 // rank when the caller's list does not reach it).
 void LOC_DUMP_BARRE(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
-                    std::span<const double> MR_LOC) {
+                    std::span<const double> MR_LOC,
+                    std::string_view titre = "rigidite locale par bloc (sans KG)") {
   if (!QOR_PARAMETRES_MOD::SMX_ACTIF) return;
-  SMX_MOD::SMX_ECRIRE_TITRE(SMX_MOD::SMX_UNITE_RIGIDITE, "rigidite locale par bloc (sans KG)");
+  SMX_MOD::SMX_ECRIRE_TITRE(SMX_MOD::SMX_UNITE_RIGIDITE, titre);
   if (std::size_t(IB) <= LST_NUM_EXT_BAR.size()) {
     SMX_MOD::SMX_ECRIRE_MAT(SMX_MOD::SMX_UNITE_RIGIDITE, IB, LST_NUM_EXT_BAR, ndl, MR_LOC);
     return;
@@ -295,5 +296,14 @@ void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
 void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB) {
   QOR_M6_MATRICE::M6_NOEUD_DIRECTION(equation, KB, noeud, direction);
 }
+
+void G6_INIT_PROFIL_K(int& ier, VUES::VueK KB, VUES::VueV WB) { LOC_INIT_MATRICE_GLOBALE(ier, KB, WB); }
+
+void G6_ECRIRE_MR_LOC(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
+                      std::span<const double> MR_LOC, std::string_view titre) {
+  LOC_DUMP_BARRE(IB, LST_NUM_EXT_BAR, ndl, MR_LOC, titre);
+}
+
+void G6_ASSEMBLER_APPUIS_K(VUES::VueK KB, VUES::VueV WB) { LOC_ASSEMBLER_APPUIS(KB, WB); }
 
 }  // namespace QOR_G6_MATRICE

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "Memoire/VUES.hpp"
 
@@ -72,5 +73,15 @@ void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB);
 // Node rank (1-based) and direction (1..NDL) of an equation; 0, 0 for an
 // equation outside 1..NEQ.
 void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB);
+
+// ---- phases of the build, shared with the nonlinear stiffness -----------------
+// Profile of K from the node ranks of every active bar and support; the
+// tables allocated or cleared and K marked for factorisation.
+void G6_INIT_PROFIL_K(int& ier, VUES::VueK KB, VUES::VueV WB);
+// With the dump switch on, bar IB's local stiffness under the title given.
+void G6_ECRIRE_MR_LOC(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
+                      std::span<const double> MR_LOC, std::string_view titre);
+// Elastic supports, the penalty (stored) and the rigid supports.
+void G6_ASSEMBLER_APPUIS_K(VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace QOR_G6_MATRICE

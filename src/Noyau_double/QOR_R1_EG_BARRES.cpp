@@ -18,6 +18,7 @@
 #include "Noyau_double/QOR_C1_CONST.hpp"
 #include "Noyau_double/QOR_C2_VAR_LIN.hpp"
 #include "Noyau_double/QOR_C3_PARAB.hpp"
+#include "Noyau_double/QOR_C5_SPECIAL.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
@@ -89,6 +90,11 @@ void R1_DEPLACEMENTS_BRESSE(std::span<double> D, int IB, double a,
     case 400:
       QOR_C3_PARAB::C3_PARAB_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
       break;
+    case 600: {  // special bar: its springs at their current secant stiffnesses
+      std::array<double, R1_NDL_MAX> vr_k{};
+      QOR_C5_SPECIAL::C5_SPEC_DEPLA_BRESSE(IB, a, pols, x, D, vr_k, KB, WB, sans_transport);
+      break;
+    }
     default:
       break;
   }

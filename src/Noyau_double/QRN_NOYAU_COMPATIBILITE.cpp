@@ -25,6 +25,7 @@
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QOR_G5_POINTS.hpp"
+#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_G8_RESULTATS.hpp"
@@ -996,6 +997,31 @@ void QRN_CONSTRUCTION_MATRICE_K_GLOBAL(int option, std::span<const int> LST_NUM_
   LOC_TRADUIRE(ier, {{NOY_MEMOIRE, CON_MEMOIRE},
                      {NOY_VALEUR_INVALIDE, CON_OPTION},
                      {QOR_M6_MATRICE::M6_K_SANS_DIAGONALE_POSITIVE, CON_DIAGONALE_NULLE}});
+}
+
+void QRN_CONSTRUCTION_MATRICE_K_DYNAMIQUE(std::span<const int> LST_NUM_EXT_BAR, VueV WA, VueV WB,
+                                          VueK KB, int& ier) {
+  const VueV W = LOC_ZONE_REELLE(WA, WB);
+  if (!QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(KB, W)) {
+    QRN_CONSTRUCTION_MATRICE_K_GLOBAL(2, LST_NUM_EXT_BAR, WA, WB, KB, ier);
+    return;
+  }
+  ier = 0;
+  int barre_echec = 0;
+  QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB);
+  QOR_G6NL_MATRICE::QOR_G6NL_MAT_KN_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre_echec, KB, W);
+  const bool barre_refusee = ier == QOR_R2_BARRES::R2_FLEXIBILITE_SINGULIERE ||
+                             ier == QOR_G6NL_MATRICE::G6NL_BARRE_SANS_ELEMENT;
+  if (barre_refusee && barre_echec > 0) {
+    ier = -barre_echec;
+    return;
+  }
+  LOC_TRADUIRE(ier, {{NOY_MEMOIRE, CON_MEMOIRE},
+                     {QOR_M6_MATRICE::M6_K_SANS_DIAGONALE_POSITIVE, CON_DIAGONALE_NULLE}});
+}
+
+bool QRN_EXISTE_BARRE_SPECIALE(VueV WB, VueK KB) {
+  return QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(KB, WB);
 }
 
 void QRN_DEF_LECT_NB_MAX_PTE(int option, int& maximum, VueK KB, int& ier) {

@@ -370,6 +370,17 @@ enum CodeConstruction : int {
 // element-matrix dump only).
 void QRN_CONSTRUCTION_MATRICE_K_GLOBAL(int option, std::span<const int> LST_NUM_EXT_BAR, VueV WA,
                                        VueV WB, VueK KB, int& ier);
+// The stiffness of the runs that accept special bars (eigenmodes, time
+// histories): K's storage forgotten, then K as option 2 above, or, when an
+// active bar is a special bar, the nonlinear stiffness KN in K's storage with
+// the springs at their initial stiffnesses. The codes of option 2; a bar that
+// KN cannot take (no element: form 600 without positive data, a grid) is
+// named by minus its number.
+void QRN_CONSTRUCTION_MATRICE_K_DYNAMIQUE(std::span<const int> LST_NUM_EXT_BAR, VueV WA, VueV WB,
+                                          VueK KB, int& ier);
+// True when an active bar of the structure is a special bar (positive special
+// data): the static runs refuse such a structure.
+bool QRN_EXISTE_BARRE_SPECIALE(VueV WB, VueK KB);
 
 // Small codes of QRN_DEF_LECT_NB_MAX_PTE.
 enum CodeMaxPoints : int { MXP_MEMOIRE = 1, MXP_OPTION = 2 };

@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -661,12 +662,16 @@ void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   LOC_COUPER_TITRE(rr, KA, CAR);
 }
 
-void QORL0R_LST_CABLES(int code, R::RESU_STR&, int, int, int& dernier, const ListeDemandes&, std::int32_t,
-                       std::int32_t, VueK, CAR_MOD::TabCar&) {
+void QORL0R_LST_CABLES(int code, R::RESU_STR&, int unite, int rr, int& dernier, const ListeDemandes& ife,
+                       std::int32_t pos, std::int32_t numero, VueK KA, CAR_MOD::TabCar& CAR) {
   // Combinations, envelopes and moving-load cases have no cable table.
   if (code == DEM_COMBINAISON || code == DEM_ENVELOPPE || code == DEM_SURCHARGE) return;
   dernier = TABLE_CABLES;
-  LOC_NON_DISPONIBLE("liste des tensions des cables");
+  const std::int32_t n = ife(pos + 2);
+  std::vector<std::int32_t> numeros;
+  for (std::int32_t k = 1; k <= n; ++k) numeros.push_back(ife(pos + 2 + k));
+  int ier = 0;
+  BD_VOISINS_RESULTATS_MOD::VOISINS().QORL0R_LST_CABLES(code, unite, rr, n < 1, numeros, numero, KA, CAR, ier);
 }
 
 // ======================================================================================================

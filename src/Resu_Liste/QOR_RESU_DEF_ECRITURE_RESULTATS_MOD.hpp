@@ -157,7 +157,7 @@ void QORL0R_LST_APPUIS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int
 void QORL0R_LST_BARRES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
                        const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR);
 // Cable tensions of the case: none for combinations, envelopes and
-// moving-load cases; otherwise message 2190 (cables not in this version).
+// moving-load cases; otherwise listed by the cables (BD_VOISINS_RESULTATS_MOD).
 void QORL0R_LST_CABLES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
                        const ListeDemandes& ife, std::int32_t pos, std::int32_t numero, VueK KA,
                        CAR_MOD::TabCar& CAR);

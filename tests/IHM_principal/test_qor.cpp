@@ -1193,9 +1193,9 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
 }
 
-// The results listing read from a data file: a case that is not stored is a
-// warning, a family whose listing is not in this version and a request that
-// opens with no family are errors; the word after the requests is the next
+// The results listing read from a data file: a case or a mode that is not
+// stored is a warning (the start-up stored an empty mode table), a request
+// that opens with no family is an error; the word after the requests is the next
 // command, and numbers left after the "all" item go back to the decoder.
 TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
   DONNEES("resu.qor",
@@ -1216,7 +1216,8 @@ TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
     EXPECT_EQ(COMPTER("\n" + sortie_, std::string("\n ") + t + "\n"), 1u) << t << "\n" << sortie_;
   EXPECT_EQ(COMPTER(sortie_, " attention : les resultats chargement  :         3 ne sont pas en base de donnees."), 1u)
       << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "erreur : liste des modes propres non disponible dans cette version"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : les resultats mode propre :         1 ne sont pas en base de donnees."), 1u)
+      << sortie_;
   EXPECT_EQ(COMPTER(sortie_, "erreur : ecriture des resultats, erreur de syntaxe"), 1u) << sortie_;
   const std::string err = LIRE(dir_ / "resu.err");
   EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
@@ -1311,4 +1312,29 @@ TEST_F(Programme, MassListingSumsByHand) {
       << lis;
   EXPECT_NE(lis.find("cumulées aux barres actives  par direction :Dx  0.78500     Dy  0.78500"), std::string::npos)
       << lis;
+}
+
+// A cable and its device defined by command, saved in a project and read
+// back by another run: the listing of the second run shows them as defined.
+TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
+  std::string donnees = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "cables.qor");
+  const size_t fin = donnees.find("LISTER CABLE PRECONTRAINTE");
+  ASSERT_NE(fin, std::string::npos);
+  DONNEES("un.txt", donnees.substr(0, fin) + "ENREGISTRER 'cab'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  DONNEES("deux.txt", "PROJET 'cab'\nLISTING 'deux.lis'\nLISTER CABLE PRECONTRAINTE\nFINIR\n");
+  EXECUTER({}, "deux.txt");
+  const std::string lis = LIRE(dir_ / "deux.lis");
+  for (const char* l : {" --- CABLE :             1 C1 ---\n",
+                        " . Dispositif de precontrainte :     1 x   2 Mise en tension simultanee\n",
+                        " . Type de mise en tension     : Or Ex\n", " . Pas de decoupage :  0.50000    \n",
+                        " . Liste des barres support :          1          2\n",
+                        "    10.000       0.0000     -0.50000    \n",
+                        "    20.000       0.0000      0.30000       aligne\n",
+                        " --- DISPOSITIF DE PRECONTRAINTE :     1  -- 12 T15S ---\n",
+                        "  . Section du cable :  0.18000E-02\n", "  . Tension :   1488.0    \n",
+                        "  . Rentree du cone d'ancrage :  0.60000E-02\n"})
+    EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
+  // The tension table's results are the one part this version lacks.
+  EXPECT_EQ(COMPTER(sortie_, "non disponible dans cette version"), 1u) << sortie_;
 }

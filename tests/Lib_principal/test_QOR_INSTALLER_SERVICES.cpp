@@ -28,8 +28,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
             (std::multiset<std::string>{
                 "ressorts non lineaires", "resultats combines des spectres",
                 "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
-                "enveloppes des histoires temporelles", "modes critiques", "tables des cables", "tables des cables",
-                "tables des cables"}));
+                "enveloppes des histoires temporelles", "modes critiques"}));
   // What the materials call above them: creep and shrinkage, the cables.
   EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
             (std::multiset<std::string>{"calcul du retrait final", "relaxation des armatures en temps equivalent"}));

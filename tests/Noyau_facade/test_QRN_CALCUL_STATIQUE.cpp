@@ -563,3 +563,48 @@ TEST(QrnCalculStatique, SolvingBeforeAnyStiffnessBuildIsRefused) {
   Q::QRN_RESOLUTION(1, cond, z.WB, z.WB, z.KB, ier, eq);
   EXPECT_EQ(ier, 3);
 }
+
+// A special bar (group 3 of the characteristics): the static stiffness refuses
+// it with 10, the stiffness of the eigenmode and time-history runs takes it;
+// without a special bar that stiffness is the static one.
+TEST(QRN_CALCUL_STATIQUE, SpecialBarTakesTheRunsThatAcceptIt) {
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 3, 2, 1), 0);
+  for (int n = 1; n <= 3; ++n) z.noeud(n, {2.0 * (n - 1), 0.0});
+  z.barre(1, 1, 2, 10.0, 4.0, {0.5, 0.0, 0.1});
+  z.appui_rigide(1, 1, {1, 1, 1});
+  const std::vector<int> numeros = {0, 101, 102};
+  int ier = -1;
+  Q::QRN_CONSTRUCTION_MATRICE_K_DYNAMIQUE(numeros, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(Q::QRN_EXISTE_BARRE_SPECIALE(z.WB, z.KB));
+  int nb = 0;
+  std::array<int, 2> nn = {2, 3};
+  Q::QRN_DEF_LECT_NOEUDS_BAR(1, 2, nb, nn, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  std::array<int, 4> entete = {3, 0, 0, 0};
+  std::array<double, 2> modules = {10.0, 4.0};
+  std::array<double, 27> c1{};
+  std::array<double, 506> c2{};
+  std::vector<double> special(16, 0.0);  // 4 rows x (NDL + 1), column by column
+  special[0] = 0.5;                      // K1 (axial)
+  special[8] = 0.1;                      // K3 (bending)
+  bool opt = true;
+  Q::QRN_CARA_RDM_BAR(1, 2, entete, modules, c1, c2, opt, special, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(z.activer(2), 0);
+  EXPECT_TRUE(Q::QRN_EXISTE_BARRE_SPECIALE(z.WB, z.KB));
+  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 10);
+  Q::QRN_CONSTRUCTION_MATRICE_K_DYNAMIQUE(numeros, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  // A form-600 bar without positive data is no special bar: the static
+  // stiffness is built and refuses it as it refuses any form-600 bar.
+  std::fill(special.begin(), special.end(), 0.0);
+  Q::QRN_CARA_RDM_BAR(1, 2, entete, modules, c1, c2, opt, special, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(z.activer(2), 0);
+  EXPECT_FALSE(Q::QRN_EXISTE_BARRE_SPECIALE(z.WB, z.KB));
+  Q::QRN_CONSTRUCTION_MATRICE_K_DYNAMIQUE(numeros, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 10);
+}

@@ -1,0 +1,347 @@
+// The CABLE and PRECONTRAINTE commands.
+//
+// Slots of CABLE (grammar CABLE): X(1) number, X(2) step, X(3) device,
+// X(6..8) point coordinates, X(9) bearing or radius, X(10) slope, X(11)
+// tendons, X(12) X(13) sheathed lengths; ICLE(2) interior/exterior, ICLE(3)
+// point code, ICLE(4) TENSION (0) or TENSION2 (1), ICLE(5) the ends, ICLE(6)
+// tendons one after another.
+// Slots of PRECONTRAINTE (grammar PRECONTRAINTE): X(1) number, X(2..16) the
+// characteristics as the grammar's source lists them; ICLE(1) 480 when
+// pre-tensioned, ICLE(2) the sealing law's keyword.
+#include "Prec/PREC_COMMANDES.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Prec/CBL_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_COUPES_TRANSVERSALES.hpp"
+#include "Prec/PREC_GRAMMAIRES_MOD.hpp"
+
+namespace {
+
+using namespace PREC_GRAMMAIRES_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+enum : int { MSG_CABLE = 1100, MSG_DISPOSITIF = 1101 };
+enum : int { ST_SYNTAXE_DISPO = 1, ST_BD = 2, ST_REDEFINITION = 3, ST_DISPO_CABLE = 4, ST_SYNTAXE_CABLE = 5 };
+enum : int { ST_SIGMA_FPRG = 4, ST_PERTE_SIGMA = 5, ST_EP_NUL = 6 };
+constexpr double PAS_DEFAUT = 0.25;
+
+void MESSAGE(int numero, std::int32_t objet, int statut) {
+  int s = statut;
+  QORERR_MOD::QORERR(numero, objet, s);
+}
+
+// The title of the heading line, when one was given.
+std::optional<std::vector<char>> TITRE_LU(const CAR_MOD::TabCar& CAR) {
+  if (DEC_MOD::DEC_LG_CHAINE <= 0) return std::nullopt;
+  const auto t = CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE);
+  return std::vector<char>(t.begin(), t.end());
+}
+
+// The number of the heading: false (message 1116) when it is no integer.
+bool NUMERO_LU(std::int32_t& num) { return DEC_MOD::DEC_ENTIER(TVD_X(1), num); }
+
+// ---- CABLE ----------------------------------------------------------------------------------
+
+struct TravailCable {
+  std::int32_t numero = 0;
+  bool valide = false;  // the heading was taken: the cable is written at the end
+  CBL_MOD::CBL_CABLE c;
+  std::vector<char> titre;
+  std::vector<std::int32_t> bars;
+  bool point_donne = false;  // a trace point was given in this command
+};
+
+void CBL_SLOTS_DEFAUT() {
+  for (int i = 1; i <= 13; ++i) TVD_X(i) = 0;
+  TVD_X(2) = PAS_DEFAUT;
+  TVD_X(3) = 1;
+  TVD_X(11) = 1;
+  for (int i : {2, 3, 4, 6}) TVD_ICLE(i) = 0;
+  TVD_ICLE(5) = 1;
+}
+
+// Case 1: the stored cable, when there is one, gives the starting values.
+void CBL_ENTETE(TravailCable& w, const CAR_MOD::TabCar& CAR) {
+  auto titre = TITRE_LU(CAR);
+  if (!NUMERO_LU(w.numero)) return;
+  w.valide = true;
+  bool existe = false;
+  int st = 0;
+  CBL_MOD::CBL_LIRE_EN_BD(w.c, w.numero, existe, st);
+  if (st != 0) {
+    MESSAGE(MSG_CABLE, w.numero, ST_BD);
+    w.valide = false;
+    return;
+  }
+  if (titre) w.titre = std::move(*titre);
+  if (!existe) return;
+  MESSAGE(MSG_CABLE, w.numero, ST_REDEFINITION);
+  if (!titre) {
+    std::int32_t lg = 0;
+    CBL_MOD::CBL_LIRE_NOM(w.c, lg);
+    w.titre.assign(std::size_t(std::max(lg, 0)), ' ');
+    CBL_MOD::CBL_LIRE_NOM(w.c, lg, w.titre);
+  }
+  w.bars.assign(std::size_t(CBL_MOD::CBL_NB_BAR(w.c)), 0);
+  CBL_MOD::CBL_LIRE_NUMBAR(w.c, w.bars);
+  double pas = 0, gor = 0, gex = 0;
+  std::int32_t dispo = 0, simul = 0, typ = 0;
+  CBL_MOD::CBL_LIRE_CARA(w.c, &pas, &dispo, &simul, &typ, nullptr, &gor, &gex);
+  TVD_X(2) = pas;
+  TVD_X(3) = dispo;
+  TVD_X(11) = std::abs(simul);
+  TVD_ICLE(6) = simul < 0 ? 1 : 0;
+  TVD_X(12) = gor;
+  TVD_X(13) = gex;
+  // Codes 5 and 6 jack and anchor one end, then the other: TENSION2.
+  TVD_ICLE(4) = typ > 4 ? 1 : 0;
+  TVD_ICLE(5) = typ > 4 ? typ - 4 : typ;
+}
+
+// Case 2: a trace point; the first of the command replaces the stored trace.
+void CBL_POINT(TravailCable& w) {
+  if (!w.point_donne) {
+    CBL_MOD::CBL_VIDER(w.c);
+    w.point_donne = true;
+  }
+  int code = TVD_ICLE(3);
+  double a9 = TVD_X(9), a10 = TVD_X(10);
+  // A plane frame's slope is in the plane of the frame: codes 1 and 2 and
+  // the two angles exchange.
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == 210) {
+    if (code == 1 || code == 2) code = 3 - code;
+    if (code != 6) std::swap(a9, a10);
+  }
+  const int ext = TVD_ICLE(2);
+  CBL_MOD::CBL_POINT p;
+  CBL_MOD::CBL_CREER_POINT(p, code, ext, a9, a10, TVD_X(6), TVD_X(7), TVD_X(8));
+  bool ok = false;
+  CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(w.c, p, ok);
+  for (int k = 0; ok && code == CBL_MOD::PT_CERCLE && k < 3; ++k) {
+    CBL_MOD::CBL_POINT q;
+    CBL_MOD::CBL_CREER_POINT(q, CBL_MOD::PT_AUX_CERCLE, ext, 0, 0, 0, 0, 0);
+    CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(w.c, q, ok);
+  }
+  if (!ok) {
+    // No room for the trace: the cable is not written with part of it.
+    int s = 1;
+    QORERR_MOD::QORERR(1064, 2, s);
+    w.valide = false;
+  }
+}
+
+// Case 4: the record is built and written.
+void CBL_ENREGISTRER(TravailCable& w) {
+  CBL_MOD::CBL_FIXER_NUM_CABLE(w.c, w.numero);
+  CBL_MOD::CBL_FIXER_NOM(w.c, w.titre);
+  CBL_MOD::CBL_FIXER_NUMBAR(w.c, w.bars);
+  double pas = TVD_X(2) > 0 ? TVD_X(2) : PAS_DEFAUT;
+  std::int32_t dispo = 0, simul = 0;
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(3), dispo) || dispo < 1) {
+    MESSAGE(MSG_CABLE, w.numero, ST_DISPO_CABLE);
+    dispo = 1;
+  }
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(11), simul)) simul = 1;
+  if (TVD_ICLE(6) != 0) simul = -simul;
+  std::int32_t typ = TVD_ICLE(5);
+  if (TVD_ICLE(4) != 0) typ = (typ == 1 || typ == 3) ? 5 : 6;
+  double gor = TVD_X(12), gex = TVD_X(13);
+  CBL_MOD::CBL_FIXER_CARA(w.c, &pas, &dispo, &simul, &typ, &gor, &gex, nullptr);
+  int st = 0;
+  CBL_MOD::CBL_ECRIRE_EN_BD(w.c, st);
+  if (st != 0) MESSAGE(MSG_CABLE, w.numero, ST_BD);
+}
+
+// ---- PRECONTRAINTE ------------------------------------------------------------------------
+
+struct TravailDispositif {
+  std::int32_t numero = 0;
+  bool valide = false;
+  PRC_MOD::PRC_DISPOSITIF d;
+  std::vector<char> titre;
+};
+
+void PRC_SLOTS_DEFAUT() {
+  for (int i = 1; i <= 15; ++i) TVD_X(i) = 0;
+  TVD_X(16) = -1;
+  for (int i = 1; i <= 3; ++i) TVD_ICLE(i) = 0;
+}
+
+// The stored characteristics of a device into their slots, and back.
+PRC_MOD::CaraPrec PRC_SLOTS(double (&x)[17], bool& pret, std::int32_t& loi) {
+  return {&x[2], &x[3], &x[4], &x[5], &x[6], &x[7], &x[16], &x[8], &x[9], &x[10], &x[14], &pret, &loi,
+          &x[11], &x[12], &x[13]};
+}
+
+void PRC_ENTETE(TravailDispositif& w, const CAR_MOD::TabCar& CAR) {
+  auto titre = TITRE_LU(CAR);
+  if (!NUMERO_LU(w.numero)) return;
+  w.valide = true;
+  bool existe = false;
+  int st = 0;
+  PRC_MOD::PRC_LIRE_EN_BD(w.d, w.numero, existe, st);
+  if (st != 0) {
+    MESSAGE(MSG_DISPOSITIF, w.numero, ST_BD);
+    w.valide = false;
+    return;
+  }
+  if (titre) w.titre = std::move(*titre);
+  if (!existe) return;
+  MESSAGE(MSG_DISPOSITIF, w.numero, ST_REDEFINITION);
+  if (!titre) {
+    std::int32_t lg = 0;
+    PRC_MOD::PRC_LIRE_NOM(w.d, lg);
+    w.titre.assign(std::size_t(std::max(lg, 0)), ' ');
+    PRC_MOD::PRC_LIRE_NOM(w.d, lg, w.titre);
+  }
+  double x[17] = {};
+  bool pret = false;
+  std::int32_t loi = 0;
+  PRC_MOD::PRC_LIRE_CARA(w.d, PRC_SLOTS(x, pret, loi));
+  for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}) TVD_X(i) = x[i];
+  if (pret) TVD_ICLE(1) = QOR_MOTS_CLES::MOT_PRETENSION;
+  static constexpr std::array<int, 4> MOT_LOI = {0, QOR_MOTS_CLES::MOT_PARABOLIQUE, QOR_MOTS_CLES::MOT_LINEAIRE,
+                                                 QOR_MOTS_CLES::MOT_BILINEAIRE};
+  if (loi >= 1 && loi <= 3) TVD_ICLE(2) = MOT_LOI[std::size_t(loi)];
+}
+
+void PRC_ENREGISTRER(TravailDispositif& w) {
+  PRC_MOD::PRC_FIXER_NUM_DISPO_PREC(w.d, w.numero);
+  PRC_MOD::PRC_FIXER_NOM(w.d, w.titre);
+  double x[17] = {};
+  for (int i = 1; i <= 16; ++i) x[i] = TVD_X(i);
+  if (x[15] > 0) x[10] = x[15] * x[9];
+  x[16] = x[16] > 0 ? x[16] : std::abs(x[16]) < 0.001 ? 500000.0 : -1.0;
+  bool pret = TVD_ICLE(1) == QOR_MOTS_CLES::MOT_PRETENSION;
+  const int mot_loi = TVD_ICLE(2);
+  std::int32_t loi = mot_loi == QOR_MOTS_CLES::MOT_LINEAIRE     ? PRC_MOD::SCELL_LINEAIRE
+                     : mot_loi == QOR_MOTS_CLES::MOT_BILINEAIRE ? PRC_MOD::SCELL_BILINEAIRE
+                                                                : PRC_MOD::SCELL_PARABOLIQUE;
+  x[11] = std::max(0.0, x[11]);
+  x[12] = std::max(x[12], x[11]);
+  x[13] = std::clamp(x[13], 0.0, 1.0);
+  x[14] = std::max(0.0, x[14]);
+  // The checks report and the device is stored all the same.
+  if (std::abs(x[5]) <= 0.0001) MESSAGE(MSG_DISPOSITIF, w.numero, ST_EP_NUL);
+  if (x[6] > 0 && x[4] > x[6]) MESSAGE(MSG_DISPOSITIF, w.numero, ST_SIGMA_FPRG);
+  if (x[14] > x[4]) MESSAGE(MSG_DISPOSITIF, w.numero, ST_PERTE_SIGMA);
+  PRC_MOD::PRC_ECRIRE_CARA(w.d, PRC_SLOTS(x, pret, loi));
+  int st = 0;
+  PRC_MOD::PRC_ECRIRE_EN_BD(w.d, st);
+  if (st != 0) MESSAGE(MSG_DISPOSITIF, w.numero, ST_BD);
+}
+
+}  // namespace
+
+void CBL_DEFINITION_CABLE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  auto& g = GRAM_CABLE();
+  g.debut_commande(ier);
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  CBL_SLOTS_DEFAUT();
+  TravailCable w;
+  std::int32_t position = CABLE_POS_ENTETE;
+  for (;;) {
+    TVD_ICLE(3) = 0;
+    for (int i = 6; i <= 10; ++i) TVD_X(i) = 0;
+    int e = 0;
+    const int cas = g.decoder(position, 13, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    switch (cas) {
+      case CABLE_CAS_ENTETE:
+        CBL_ENTETE(w, CAR);
+        position = CABLE_POS_LIGNE;
+        break;
+      case CABLE_CAS_POINT:
+        CBL_POINT(w);
+        position = CABLE_POS_POINT_LIGNE;
+        break;
+      case CABLE_CAS_BARRES: {
+        w.bars.clear();
+        for (double v : MDL_MODELE_MOD::MDL_LISTE_LUE(VA)) {
+          std::int32_t n = 0;
+          if (DEC_MOD::DEC_ENTIER(v, n)) w.bars.push_back(n);
+        }
+        position = CABLE_POS_LIGNE;
+        break;
+      }
+      case CABLE_CAS_FIN:
+        if (w.valide) CBL_ENREGISTRER(w);
+        return;
+      case CABLE_CAS_SYNTAXE_ENTETE:
+        // The command's lines are still read, so that none of them is taken
+        // for a command; nothing is written.
+        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
+        w.valide = false;
+        position = CABLE_POS_LIGNE;
+        break;
+      case CABLE_CAS_SYNTAXE_POINT:
+        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
+        position = CABLE_POS_POINT_LIGNE;
+        break;
+      default:  // a syntax error on a line of the cable's words
+        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
+        position = CABLE_POS_LIGNE;
+        break;
+    }
+  }
+}
+
+void PRC_DEFINITION_PRECONTRAINTE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK,
+                                  int& ier) {
+  auto& g = GRAM_PRECONTRAINTE();
+  g.debut_commande(ier);
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  PRC_SLOTS_DEFAUT();
+  TravailDispositif w;
+  std::int32_t position = PRECONTRAINTE_POS_ENTETE;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, 16, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    switch (cas) {
+      case PRECONTRAINTE_CAS_ENTETE:
+        PRC_ENTETE(w, CAR);
+        position = PRECONTRAINTE_POS_LIGNE;
+        break;
+      case PRECONTRAINTE_CAS_FIN:
+        if (w.valide) PRC_ENREGISTRER(w);
+        return;
+      case PRECONTRAINTE_CAS_SYNTAXE_ENTETE:
+        MESSAGE(MSG_DISPOSITIF, w.numero, ST_SYNTAXE_DISPO);
+        w.valide = false;
+        position = PRECONTRAINTE_POS_LIGNE;
+        break;
+      default:
+        MESSAGE(MSG_DISPOSITIF, w.numero, ST_SYNTAXE_DISPO);
+        position = PRECONTRAINTE_POS_LIGNE;
+        break;
+    }
+  }
+}
+
+std::span<const DEC_COMMANDES_MOD::Commande> PREC_TABLE_COMMANDES() {
+  using namespace QOR_MOTS_CLES;
+  static constexpr std::array<DEC_COMMANDES_MOD::Commande, 3> TABLE = {{
+      {MOT_CABLE, CBL_DEFINITION_CABLE},                  // cable definition
+      {MOT_PRECONTRAINTE, PRC_DEFINITION_PRECONTRAINTE},  // prestressing device
+      {MOT_COUPE, PREC_COUPES_TRANSVERSALES},             // transverse cuts of bars
+  }};
+  return TABLE;
+}
