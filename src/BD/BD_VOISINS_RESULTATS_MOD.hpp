@@ -108,6 +108,7 @@ struct ModeCritique {
 };
 struct TableModesCritiques {
   std::vector<ModeCritique> modes;
+  bool sortie_frequence = false, sortie_deplacement = false;  // what the listing prints
 };
 
 // Cable tables of a case: table 1 the points of the cable (coordinates and
@@ -181,8 +182,12 @@ struct Voisins {
               int& ier)>
       QOR_COMBINAISONS_CHARGE;
 
-  // Buckling modes (present false when none are stored).
+  // Buckling modes (present false when none are stored); the listing's
+  // output flags set (a flag given as 1 becomes true, 0 leaves it); the
+  // listing of one buckling mode on a unit (the results-listing command).
   Entree<void(TableModesCritiques& t, bool& present, int& ier)> DZZ_TABMODS_LIRE_EN_BD;
+  Entree<void(int frequence, int deplacement, int& ier)> DZZ_TABMODS_FIXER_SORTIE;
+  Entree<void(std::int32_t mode, int unite, VueK KA, CAR_MOD::TabCar& CAR, int& ier)> DZL_RESU_LISTE_MODE_CRITIQUE;
 
   // Cables: user number of the cable of internal number i (non-zero status
   // past the last cable); tables 1 and 3 of a cable for a case of kind code
@@ -198,6 +203,13 @@ struct Voisins {
   Entree<void(int code, int unite, int rr, bool tous, std::span<const std::int32_t> numeros, std::int32_t numero,
               VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier)>
       QORL0R_LST_CABLES;
+  // The output abscissae of the cables for the listings: with `vider`, every
+  // stored cable's abscissae emptied (a command's first cable request);
+  // otherwise `abscisses` (relative to the cable's length when `relatif`)
+  // merged into the cables named (every stored cable when none).
+  Entree<void(bool vider, std::span<const std::int32_t> cables, std::span<const double> abscisses, bool relatif,
+              int& ier)>
+      CBL_ABSCISSES_SORTIE;
 };
 
 // The entries in use.

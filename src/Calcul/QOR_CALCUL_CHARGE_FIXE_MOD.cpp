@@ -10,10 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
-#include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
@@ -31,45 +28,9 @@ constexpr int OPTION_PHASAGES = 11;
 // Characters of a case title kept for the phasing line.
 constexpr std::size_t LG_TITRE = 80;
 
-// Right-aligned integer in w columns (Iw).
-std::string LOC_I(std::int32_t n, int w) {
-  std::string s = std::to_string(n);
-  return s.size() >= std::size_t(w) ? s : std::string(std::size_t(w) - s.size(), ' ') + s;
-}
-
-// Step 7: the run's case numbers into the external list zone and returned.
-// The explicit list of EXECUTE (reals truncated toward zero) or every stored
-// case of the family. code: 0, CODE_BD or CODE_LISTE_EXTERNE.
-std::vector<std::int32_t> LOC_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
-                                        int& code) {
-  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
-  const std::int32_t capacite = e.capacite_liste;
-  std::vector<std::int32_t> cas;
-  code = 0;
-  if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) cas.push_back(std::int32_t(std::trunc(VA(e.origine_liste + i))));
-  } else {
-    std::int32_t nb = 0;
-    std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));
-    int ier = 0;
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(phasage, capacite, nb, lus, ier);
-    if (ier != 0) {
-      code = P::CODE_BD;
-      return {};
-    }
-    if (nb > capacite) {
-      code = P::CODE_LISTE_EXTERNE;
-      return {};
-    }
-    cas.assign(lus.begin(), lus.begin() + nb);
-  }
-  if (zone_liste >= 1) KA.copier_depuis(zone_liste, std::int64_t(std::min<std::size_t>(cas.size(), std::size_t(capacite))), cas.data());
-  return cas;
-}
-
 // Step 9.5: the computation stack made afresh and the whole structure read
 // into it; after the first reading, the refusal of an active special bar.
-// code: 0, the reader's status, or -1 after message 1130.
+// code: 0, a run code, or PIL_DEJA_SIGNALE after message 1130 or 1131.
 void LOC_RECHARGER(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, bool premiere, int& code) {
   P::PIL_INITIALISER_PILE(KA, c, code);
   if (code != 0) {
@@ -78,7 +39,7 @@ void LOC_RECHARGER(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, bool premiere, int
   }
   P::PIL_LIRE_STRUCTURE(17, VA, KA, c, code);
   if (code != 0) return;
-  if (premiere && P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")) code = -1;
+  if (premiere && P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")) code = P::PIL_DEJA_SIGNALE;
 }
 
 // The progress lines of case `numero` before it runs.
@@ -102,16 +63,11 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
 
   // 1. Banners.
   P::PIL_BANNIERE("- Execution charge fixe -  ", "- Execution charge fixe  - ", true);
-  // 2-3. The computation stack and the run list, read back with "+k".
+  // 2-8. The computation stack, the run list read back with "+k", the
+  // family and the list of cases.
   P::Cadre c;
-  if (!P::PIL_CADRE(VA, KA, c)) return echec(P::CODE_MEMOIRE);
-  P::PIL_INITIALISER_PILE(KA, c, code);
-  if (code != 0) return echec(P::CODE_MEMOIRE);
-  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(10, VA, KA, c.WB, c.KB, code);
-  if (code != 0) return echec(P::CODE_BD);
-  // 6-8. The family and the list of cases.
   const bool phasage = QOR_SAV_COMMONS_MOD::QOR_SAV_GENRE_EXEC == OPTION_PHASAGES;
-  LST_NUM_CHARG = LOC_LISTE_CAS(phasage, VA, KA, zone_liste, code);
+  LST_NUM_CHARG = P::PIL_DEBUT_CAS(phasage, VA, KA, zone_liste, c, code);
   if (code != 0) return echec(code);
   int etat = 0;
   bool recharger = true, premiere = true;
@@ -127,7 +83,7 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
       P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, numero, absent);
       return echec(absent);
     }
-    P::PIL_ECRIRE_FICHIER((phasage ? "Execution phasage    :" : "Execution chargement :") + LOC_I(numero, 5));
+    P::PIL_ECRIRE_FICHIER((phasage ? "Execution phasage    :" : "Execution chargement :") + P::PIL_I(numero, 5));
     if (recharger) {
       LOC_RECHARGER(VA, KA, c, premiere, code);
       if (code != 0) return echec(code);
@@ -139,13 +95,17 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
                                                         c.WB, c.KB, code);
     recharger = modifiee;
     if (code != 0) {
-      P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, numero, code);
+      // The bars are put in service by the executor: an active special bar
+      // is met by the stiffness build, which refuses it (status 10, passed
+      // on); said as such, with the bar.
+      if (code != P::CODE_BARRE_SPECIALE || !P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe"))
+        P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, numero, code);
       LST_NUM_CHARG.clear();
       ier = P::PILOTE_ECHEC;
       return;
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);
-    if (phasage) P::PIL_ECRIRE_FICHIER("Phasage termin\xe9   :" + LOC_I(numero, 5) + "    " + titre);
+    if (phasage) P::PIL_ECRIRE_FICHIER("Phasage termin\xe9   :" + P::PIL_I(numero, 5) + "    " + titre);
   }
 
   // 10. Generalised stresses of the load cases, on the structure as read.

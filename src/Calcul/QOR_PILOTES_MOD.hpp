@@ -30,7 +30,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -74,6 +76,13 @@ enum CodeCalcul : int {
   CODE_CHARGEMENT_ABSENT = 12,
   CODE_PHASAGE_ABSENT = 13,
 };
+
+// Status of the plain stiffness build that met an active special bar, as
+// the phase executor passes it on.
+constexpr int CODE_BARRE_SPECIALE = 10;
+
+// A failed step whose message is already given (the driver only fails).
+constexpr int PIL_DEJA_SIGNALE = -1;
 
 // Display level at which the load-case drivers add their memory report.
 constexpr int AFFICHAGE_MEMOIRE = 11;
@@ -125,7 +134,8 @@ void PIL_INITIALISER_PILE(VUES::VueK KA, const Cadre& c, int& ier);
 // Reads the structure from "+k" into the stack in `mode` (17 fixed loads and
 // nonlinear springs, 18 moving loads, 19 modes, 20 critical loads, 21 time
 // histories, 22 spectra, 23 fire) and notes the top after it in c.sommet.
-// Status of the structure reader (0 on success).
+// ier: 0, CODE_MEMOIRE (no room in the kernel), CODE_BD, or
+// PIL_DEJA_SIGNALE after message 1131 for another refusal of the reader.
 void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier);
 // Brings the stack's top back to the top after the structure.
 void PIL_LIBERER(const Cadre& c);
@@ -154,5 +164,22 @@ void PIL_FERMER_UNITE_80();
 
 // Status of a successful run: 4 when EXECUTE closed the drawing mode, else 0.
 int PIL_STATUT_FIN();
+
+// ---- the load-case drivers ---------------------------------------------------------------
+// Their first steps: the computation stack from the kernel origins, the run
+// list read back with "+k" (structure reader, mode 10), then the list of
+// cases (PIL_LISTE_CAS). code: 0, CODE_MEMOIRE, CODE_BD, CODE_LISTE_EXTERNE,
+// or PIL_DEJA_SIGNALE after the reader's refusal (message 1131).
+std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        Cadre& c, int& code);
+// The run's case numbers, also copied into the external list zone (KA index
+// zone_liste; 0: none): the explicit list of EXECUTE (reals truncated toward
+// zero) or every stored load case (phasage false) or phasing, in the order
+// the lister gives them. code: 0, CODE_BD, or CODE_LISTE_EXTERNE when more
+// are stored than the zone holds.
+std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        int& code);
+// An integer right-aligned in w columns (the Iw of the error-file lines).
+std::string PIL_I(std::int32_t n, int w);
 
 }  // namespace QOR_PILOTES_MOD

@@ -16,6 +16,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "DZ_Critique/DZZ_INSTALLER_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
@@ -34,6 +35,8 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
+#include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
+#include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -137,7 +140,7 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER(LOC_CHEMIN_PROGRAMME(arguments.empty() ? "qor" : arguments[0]), nb_args,
                                    nb_args >= 1 ? arguments[1] : "");
   if (nb_args > 1) {
-    ECRIRE_CONSOLE(" Usage : qor [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
+    ECRIRE_CONSOLE(" Usage : qor [--chrono] [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
     return PRINC_ECHEC;
   }
   fs::path donnees;
@@ -210,6 +213,11 @@ void QOR_INSTALLER_SERVICES() {
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  // The buckling modes read by the result extraction.
+  DZZ_INSTALLER_MOD::DZZ_INSTALLER_SERVICES();
+  // Creep and shrinkage by date: the materials' shrinkage and heat treatment,
+  // the phasing's fibres and date update.
+  FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
   // Cables: their row of "+j", their tension-state table beside the
   // structure, their tables read by the result extraction.
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
@@ -239,6 +247,8 @@ void QOR_INSTALLER_SERVICES() {
     T::MOD_TABMODS_ECRIRE_EN_BD(t, ier);
   });
   modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
+  // Nonlinear springs: their plastic state for the results writer.
+  RNL_INSTALLER_MOD::RNL_INSTALLER();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {

@@ -43,7 +43,8 @@ enum StatutG6NL : int {
 };
 
 // True when some bar 1..maximum is active and has a positive special value;
-// OPT_BARRE, when given, receives the first such bar (0 when none).
+// the walk stops at the first, whose kernel rank goes to OPT_BARRE when given
+// (0 when there is none), for the message of a run that refuses it.
 bool QOR_G6NL_EXISTE_SPECIAL(VUES::VueK KB, VUES::VueV WB, int* OPT_BARRE = nullptr);
 
 // Builds KN into K's storage. num_barre_echec: 0 once the profile is made,

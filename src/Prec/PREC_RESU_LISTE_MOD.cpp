@@ -185,6 +185,52 @@ void CAB_RESU_LISTE_TENSIONCABLE(std::int32_t cable, int type, std::int32_t cas,
   if (QOR_PARAMETRES_MOD::LST_ENTETE_UNIQUE) entete = false;
 }
 
+void CBL_ABSCISSES_SORTIE(bool vider, std::span<const std::int32_t> cables, std::span<const double> abscisses,
+                          bool relatif, int& ier) {
+  ier = 0;
+  std::vector<std::int32_t> nums(cables.begin(), cables.end());
+  if (vider || nums.empty()) {
+    for (std::int32_t i = 1;; ++i) {
+      std::int32_t trouve = 0;
+      int st = 0;
+      CBL_MOD::CBL_RECHERCH_NUM_BD(trouve, 2, i, st);
+      if (st != 0) break;
+      nums.push_back(i = trouve);
+    }
+  }
+  for (std::int32_t num : nums) {
+    CBL_MOD::CBL_CABLE c;
+    bool existe = false;
+    CBL_MOD::CBL_LIRE_EN_BD(c, num, existe, ier);
+    if (ier != 0) return;
+    if (!existe) continue;
+    if (vider) {
+      CBL_MOD::CBL_VIDER_TB_ABSC_S(c);
+    } else {
+      std::vector<double> v(abscisses.begin(), abscisses.end());
+      if (CBL_MOD::CBL_NB_ABSC_EXPLOIT(c) == 0) {
+        CBL_MOD::CBL_FIXER_ABSC_REL(c, !relatif);
+      } else if (CBL_MOD::CBL_ABSC_ABS(c) == relatif) {
+        // The list holds the other kind: the values are converted to it.
+        const double L = CBL_MOD::CBL_LG_CABLE(c);
+        if (std::abs(L) < 0.01) {
+          int s = 1;
+          QORERR_MOD::QORERR(MSG_ABSCISSES, num, s);
+          continue;
+        }
+        for (double& x : v) x = relatif ? x * L : x / L;
+      }
+      for (double x : v) {
+        bool present = false, ok = false;
+        CBL_MOD::CBL_TESTER_ABSC_S(c, x, present);
+        if (!present) CBL_MOD::CBL_INSERER_ABSC_S(c, x, ok);
+      }
+    }
+    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+    if (ier != 0) return;
+  }
+}
+
 void QORL0R_LST_CABLES(int code, int unite, int rr, bool tous, std::span<const std::int32_t> numeros, std::int32_t cas,
                        VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;

@@ -49,6 +49,7 @@
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD {
 
@@ -852,6 +853,46 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::
   GST_SAUTER_N_LIGNES(1);
 }
 
+void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
+                                               CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  BD_VOISINS_RESULTATS_MOD::TableModesCritiques t;
+  bool present = false;
+  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  v.DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  if (ier != 0 || !present) return;
+  const std::int32_t nb = std::int32_t(t.modes.size()), n = ife(pos + 2);
+  std::vector<std::int32_t> modes;
+  if (t.sortie_frequence || t.sortie_deplacement) {
+    for (std::int32_t k = 1; k <= (n < 1 ? nb : n); ++k) {
+      const std::int32_t m = n < 1 ? k : ife(pos + 2 + k);
+      if (m >= 1 && m <= nb)
+        modes.push_back(m);
+      else
+        LOC_MESSAGE(MSG_NON_STOCKE, DEM_MODES_CRITIQUES, m);
+    }
+  }
+  for (const std::int32_t m : modes) {
+    int apres_titre = 4;
+    GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
+    const std::string entete = LOC_TEXTE_NUMERO("--- RESULTATS DU MODE CRITIQUE :", m, 9, " ---");
+    LOC_DEFINIR_TITRE(1, entete, KA, CAR);
+    LOC_DEFINIR_TITRE(2, " ", KA, CAR);
+    GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+    LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
+    v.DZL_RESU_LISTE_MODE_CRITIQUE(m, unite, KA, CAR, ier);
+    if (ier != 0) {
+      TEXTE_MOD::ECRIRE_CONSOLE("erreur liste mode critique");
+      return;
+    }
+    LOC_COUPER_TITRE(3, KA, CAR);
+    GST_SAUTER_N_LIGNES(1);
+    GST_INIT_0_TITRE_LOCAL(KA);
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR) {
@@ -872,8 +913,13 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     } else if (LOC_EST_OBJET(code)) {
       if (!objets || histoire) pos_objets = pos;
       objets = true;
-    } else if ((code == DEM_MODES && modes) || (code == DEM_SPECTRES && (spectres_combines || spectres_par_mode)) ||
-               (code == DEM_MODES_CRITIQUES && modes_critiques)) {
+    } else if (code == DEM_MODES_CRITIQUES && modes_critiques) {
+      int st = 0;
+      QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(unite, ife, pos, KA, CAR, st);
+      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
+      modes_critiques = false;
+      pos = 0;
+    } else if ((code == DEM_MODES && modes) || (code == DEM_SPECTRES && (spectres_combines || spectres_par_mode))) {
       pos_famille = pos;
     } else if (code == DEM_HISTOIRES) {
       pos_famille = pos;
@@ -920,8 +966,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       pos = 0;
     }
     for (auto [drapeau, quoi] : {std::pair{&spectres_par_mode, "liste des reponses spectrales par mode"},
-                                 {&spectres_combines, "liste des reponses spectrales"},
-                                 {&modes_critiques, "liste des modes critiques"}}) {
+                                 {&spectres_combines, "liste des reponses spectrales"}}) {
       if (!*drapeau) continue;
       LOC_NON_DISPONIBLE(quoi);
       *drapeau = false;
@@ -1001,6 +1046,8 @@ struct EtatCommande {
   std::int32_t lien = 0;     // KA index of the last record's link word, 0 none
   std::int32_t barre = 0;    // KA index of the bar record just written
   bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
+  bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
+  std::vector<std::int32_t> cables{};  // the cables of the last cable request
 };
 
 // The numbers of the last list read: the integer part of each value (0, after
@@ -1114,6 +1161,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
 }  // namespace
 
 void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::LISTING);
   auto& g = G::GRAM_RESULTATS();
   g.debut_commande(ier);
   OPT_REACTIONS_LOCALES = false;
@@ -1124,8 +1172,6 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   VAKA_MOD::VAKA_INFORMATIONS(taille, e.sommet, max, util, KA, st);
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 1, VAKA_MOD::GENRE_ENTIER, e.ideb, VA, KA, st);
   for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
-  // The cable output abscissae of the previous command would be cleared
-  // here: there are no cables in this version.
 
   std::int32_t position = G::POS_DEBUT;
   for (bool fin = false; !fin;) {
@@ -1191,10 +1237,17 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
         position = G::POS_SORTIES_CRITIQUES;
         break;
-      case CAS_SORTIES_CRITIQUES:
+      case CAS_SORTIES_CRITIQUES: {
+        // The output flags are kept by the buckling mode table (without its
+        // owner, the listing that follows says so once).
+        int st = 0;
+        auto& fixer = BD_VOISINS_RESULTATS_MOD::VOISINS().DZZ_TABMODS_FIXER_SORTIE;
+        if (fixer.installee() && (TVD_ICLE(ICLE_TEMPERATURES) != 0 || TVD_ICLE(ICLE_CARA_CHAUD) != 0))
+          fixer(TVD_ICLE(ICLE_TEMPERATURES), TVD_ICLE(ICLE_CARA_CHAUD), st);
         LOC_EFFACER_SLOTS({{10, 11}});
         position = G::POS_LISTE_CRITIQUES;
         break;
+      }
       case CAS_SORTIES_HISTOIRE:
         if (TVD_ICLE(ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
@@ -1217,15 +1270,32 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
         position = G::POS_SORTIES_HISTOIRE;
         break;
-      case CAS_CABLES:
-        LOC_ECRIRE_DEMANDE(e, DEM_CABLES, LOC_NUMEROS_LUS(VA));
+      case CAS_CABLES: {
+        e.cables = LOC_NUMEROS_LUS(VA);
+        LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
+        // The output abscissae of an earlier command are emptied before the
+        // first cable request of this one (none to empty without cables).
+        const int famille = TVD_ICLE(2);
+        auto& sortie = BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE;
+        if (!e.abscisses_videes && sortie.installee() && famille != DEM_COMBINAISON && famille != DEM_ENVELOPPE &&
+            famille != DEM_SURCHARGE) {
+          int st = 0;
+          sortie(true, {}, {}, false, st);
+          e.abscisses_videes = true;
+        }
         position = G::POS_ABSCISSES_CABLES;
         break;
-      case CAS_ABSCISSES:
-        LOC_NON_DISPONIBLE("abscisses de sortie des cables");
+      }
+      case CAS_ABSCISSES: {
+        const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
+        std::vector<double> abscisses;
+        for (std::int32_t k = 0; k < n; ++k) abscisses.push_back(VA.lire(o + k));
+        int st = 0;
+        BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(false, e.cables, abscisses, TVD_ICLE(9) == 75, st);
         LOC_EFFACER_SLOTS({{8, 9}});
         position = G::POS_DEMANDE;
         break;
+      }
       case CAS_OPTIONS_BARRES:
         LOC_OPTIONS_BARRES(e);
         position = G::POS_DEMANDE;

@@ -17,13 +17,15 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
-#include "PROGRAMME_CALCUL.hpp"
+#include "../Resu/RecordsEssai.hpp"
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -60,8 +62,58 @@ const std::string POUTRE =
     "CONTRG 2 'flexion'\n1 MZ 1.5\n2 MZ 1.5\n"
     "CHARG 1 'charge uniforme'\nBARRE 1, 2 UNIFORME FY -10\n";
 
-class ChargeFixe : public essai_calcul::ProgrammeCalcul {
+// A fresh working directory per test; the base the program left there can
+// be opened in this process (the engine sized as qor.par sizes it).
+class ChargeFixe : public ::testing::Test {
  protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_calcul_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fermer_base();
+    fs::remove_all(dir_);
+  }
+
+  int EXECUTER(std::vector<std::string> args, const std::string& entree = {}) {
+    fermer_base();
+    const fs::path sortie = dir_ / "sortie.txt";
+    const int r = essai_qor::LANCER_QOR(dir_, std::move(args), entree.empty() ? entree : (dir_ / entree).string(),
+                                        sortie, 120);
+    EXPECT_NE(r, -2);
+    sortie_ = LIRE(sortie);
+    return r;
+  }
+  void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
+
+  void ouvrir_base() {
+    int mo = 0, taille = 0, ier = 0;
+    std::ifstream par(std::string(QOR_RUNTIME_DIR) + "/qor.par", std::ios::binary);
+    QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(par, mo, taille, ier);
+    ASSERT_EQ(ier, 0);
+    ancien_ = fs::current_path();
+    fs::current_path(dir_);
+    ouverte_ = true;
+    static const bool tables = [taille] {  // the engine's tables, once a process
+      VLD_DEPART_A_FROID_0(taille);
+      return true;
+    }();
+    (void)tables;
+    VLD_DEPART_A_FROID();
+    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
+    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
+    VLD_OUVERTURE_BASE(false, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
+    ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  }
+  void fermer_base() {
+    if (!ouverte_) return;
+    VLD_DEPART_A_FROID();
+    fs::current_path(ancien_);
+    ouverte_ = false;
+  }
+
   // The whole record of load case n, read back.
   R::RESU_STR record(std::int32_t n) {
     R::RESU_STR r;
@@ -71,29 +123,31 @@ class ChargeFixe : public essai_calcul::ProgrammeCalcul {
     return r;
   }
 
-};
-
-// Two records hold the same values (titles, numbers, values, coding).
-void MEMES_RECORDS(const R::RESU_STR& a, const R::RESU_STR& b) {
-  EXPECT_EQ(a.PROLOGUE, b.PROLOGUE);
-  EXPECT_EQ(a.TITRE_GENERAL, b.TITRE_GENERAL);
-  EXPECT_EQ(a.NUMS_EXT_NEDS, b.NUMS_EXT_NEDS);
-  EXPECT_EQ(a.DEPLA_NEDS, b.DEPLA_NEDS);
-  EXPECT_EQ(a.REACS_APPS, b.REACS_APPS);
-  ASSERT_EQ(a.TAB_RESULTATS_BARS.size(), b.TAB_RESULTATS_BARS.size());
-  for (size_t i = 0; i < a.TAB_RESULTATS_BARS.size(); ++i) {
-    const auto &x = a.TAB_RESULTATS_BARS[i], &y = b.TAB_RESULTATS_BARS[i];
-    ASSERT_EQ(x.TAB_RESULTATS_SE.size(), y.TAB_RESULTATS_SE.size());
-    for (size_t j = 0; j < x.TAB_RESULTATS_SE.size(); ++j) {
-      const auto &s = x.TAB_RESULTATS_SE[j], &t = y.TAB_RESULTATS_SE[j];
-      EXPECT_EQ(s.XE, t.XE);
-      EXPECT_EQ(s.N_POS_BD, t.N_POS_BD);
-      EXPECT_EQ(std::vector<double>(s.VALS_BD_SE.begin(), s.VALS_BD_SE.begin() + s.N_POS_BD),
-                std::vector<double>(t.VALS_BD_SE.begin(), t.VALS_BD_SE.begin() + t.N_POS_BD));
-      EXPECT_EQ(s.CODAGE_SE, t.CODAGE_SE);
-    }
+  // The stored values (plain or minima) of node or support `numero` of case
+  // 1 of kind `type`, through the single-object readers; noeud receives a
+  // support's node.
+  static std::array<double, 3> noeud(std::int32_t numero, int type = R::RES_CHARGEMENT) {
+    std::int32_t rang = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, type, v, x, ier);
+    EXPECT_EQ(ier, 0) << "node " << numero;
+    return v;
   }
-}
+  static std::array<double, 3> appui(std::int32_t numero, int type = R::RES_CHARGEMENT, std::int32_t* noeud = nullptr) {
+    std::int32_t rang = 0, n = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, type, n, v, x, ier);
+    EXPECT_EQ(ier, 0) << "support " << numero;
+    if (noeud) *noeud = n;
+    return v;
+  }
+
+  fs::path dir_, ancien_;
+  bool ouverte_ = false;
+  std::string sortie_;
+};
 
 }  // namespace
 
@@ -131,10 +185,7 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   } noeuds[] = {{1, -theta}, {2, 0.0}, {3, theta}};
   for (const auto& k : noeuds) {
     SCOPED_TRACE(k.noeud);
-    std::int32_t numero = k.noeud, rang = 0;
-    std::array<double, 3> v{}, x{};
-    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, v, x, ier);
-    ASSERT_EQ(ier, 0);
+    const auto v = noeud(k.noeud);
     EXPECT_NEAR(v[2], k.rz, 1e-9);
     EXPECT_NEAR(v[1], 0.0, 1e-8);  // penalty springs: vertical movement ~1e-9
   }
@@ -145,11 +196,9 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   } appuis[] = {{1, 3 * q * Lt / 8}, {2, 10 * q * Lt / 8}, {3, 3 * q * Lt / 8}};
   for (const auto& k : appuis) {
     SCOPED_TRACE(k.appui);
-    std::int32_t numero = k.appui, rang = 0, noeud = 0;
-    std::array<double, 3> v{}, x{};
-    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, R::RES_CHARGEMENT, noeud, v, x, ier);
-    ASSERT_EQ(ier, 0);
-    EXPECT_EQ(noeud, k.appui);
+    std::int32_t n = 0;
+    const auto v = appui(k.appui, R::RES_CHARGEMENT, &n);
+    EXPECT_EQ(n, k.appui);
     EXPECT_NEAR(v[1], k.fy, 1e-6);
     EXPECT_NEAR(v[0], 0.0, 1e-9);
   }
@@ -204,7 +253,7 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   ASSERT_FALSE(premier.TAB_RESULTATS_BARS.empty());
   ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
   ouvrir_base();
-  MEMES_RECORDS(premier, record(1));
+  qor_test_resu::attendre_egaux(premier, record(1));
   // The model saved as a project, then the project opened and run.
   DONNEES("modele.qor", POUTRE + "ENREGISTRER 'p1'\nFINIR\n");
   ASSERT_EQ(EXECUTER({"modele.qor"}), 0) << sortie_;
@@ -212,7 +261,7 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   DONNEES("suite.txt", "EXECUTER\nFINIR\n");
   ASSERT_EQ(EXECUTER({"p1.qoi"}, "suite.txt"), 0) << sortie_;
   ouvrir_base();
-  MEMES_RECORDS(premier, record(1));
+  qor_test_resu::attendre_egaux(premier, record(1));
 }
 
 // What a fixed-load run refuses, each a numbered message and a failing end:
@@ -265,14 +314,141 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
 // reactions 3qL/8 = 37.5 and 10qL/8 = 125, the moment qL^2/8 = 125 over the
 // middle support and -9qL^2/128 = -70.3 at 3L/8.
 TEST_F(ChargeFixe, ShippedContinuousBeamListsBeamTheoryValues) {
-  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_continue.qor", dir_ / "poutre_continue.qor");
-  ASSERT_EQ(EXECUTER({"poutre_continue.qor"}), 0) << sortie_;
-  const std::string lis = LIRE(dir_ / "poutre_continue.lis");
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_deux_travees.qor", dir_ / "poutre_deux_travees.qor");
+  ASSERT_EQ(EXECUTER({"poutre_deux_travees.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre_deux_travees.lis");
   EXPECT_EQ(COMPTER(lis, " --- RESULTATS DU CHARGEMENT :        1 ---"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "      0.0000      37.500      0.0000"), 2u) << lis;
   EXPECT_EQ(COMPTER(lis, "          2          2      0.0000      125.00      0.0000"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "          1      3.750       0.0000"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "-70.313"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "       125.00    \n"), 2u) << lis;
-  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_continue.err"), " erreur :"), 0u);
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_deux_travees.err"), " erreur :"), 0u);
+}
+
+// Support uplift in a run: the two-span beam loaded on span 1 only. Held
+// down at node 3 (three-moment equation): R1 = 7qL/16, R2 = 10qL/16, R3 =
+// -qL/16, a pull the unilateral support cannot give; it lifts off, span 1
+// becomes simply supported (R1 = R2 = qL/2, R3 = 0) and span 2 turns
+// rigidly with the end rotation of span 1, theta = qL^3/(24 EI), so that
+// node 3 rises by theta L = qL^4/(24 EI).
+TEST_F(ChargeFixe, UnilateralSupportLiftsOffAsByHand) {
+  const double theta = q * Lt * Lt * Lt / (24 * EI);
+  const struct {
+    const char* id;
+    const char* appui3;
+    double r1, r2, r3, dy3;
+  } cas[] = {
+      {"held down", "3 NOEUD 3 DY", 7 * q * Lt / 16, 10 * q * Lt / 16, -q * Lt / 16, 0.0},
+      {"lifts off", "3 NOEUD 3 SOULEVEMENT Y MOINS DY", q * Lt / 2, q * Lt / 2, 0.0, theta * Lt},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    std::string d = POUTRE;
+    d.replace(d.find("3 NOEUD 3 DY"), std::string("3 NOEUD 3 DY").size(), k.appui3);
+    d.replace(d.find("BARRE 1, 2 UNIFORME"), std::string("BARRE 1, 2 UNIFORME").size(), "BARRE 1 UNIFORME");
+    DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const double r[] = {k.r1, k.r2, k.r3};
+    for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a)[1], r[a - 1], 1e-6) << "support " << a;
+    EXPECT_NEAR(noeud(3)[1], k.dy3, 1e-8);
+  }
+}
+
+// A phasing run: the phase puts the beam in service and loads it; its record
+// (kind 4) holds the same reactions as the load case, 3qL/8 and 10qL/8, and
+// the generalised stress, which the phasing's results writer adds to each
+// record it writes (the driver adds them after load cases only). At display
+// level 470 nothing of the run reaches the console, while the error file
+// keeps its lines, with the phasing's line "Phasage terminé".
+TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
+  DONNEES("poutre.qor", POUTRE +
+                            "PHASAGE 1 'montage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\n"
+                            "BARRE 1, 2 UNIFORME FY -10\nFIN PHASAGE\n"
+                            "AFFICHAGE 470\nEXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Execution charge fixe"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Phasage numero"), std::string::npos) << sortie_;
+  const std::string err = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(err.find("\n- Execution charge fixe  - \n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nExecution phasage    :    1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nPhasage termin\xc3\xa9   :    1    montage\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\n- Execution charge fixe terminee  - \n"), std::string::npos) << err;
+  ouvrir_base();
+  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = -1, u = 0, d = 0, c = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_PARAM_GEN(1, R::RES_PHASAGE, type_pb, nn, nb, na, ncg, u, d, c, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(ncg, 1);
+  const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
+  for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a, R::RES_PHASAGE)[1], r[a - 1], 1e-6) << "support " << a;
+}
+
+// A special bar (its springs only the nonlinear-spring run holds) put in
+// service by a load case: the run stops with message 1130 naming the bar,
+// not with a text of another failure.
+TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
+  std::string d = POUTRE;
+  const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
+  d.replace(d.find(carac), carac.size(),
+            carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
+  DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
+      << sortie_;
+  EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+}
+
+// The critical-load run through the program: a cantilever column (8 bars of
+// 0.625 m along Y, fixed at its foot, EI = 30e6 x 0.0072, no shear
+// deformation) under 100 kN of compression at its head (load case 1), then
+// EXECUTER FLAMB CHARG 1: λ = P_cr / 100 with P_cr = π² EI / (4 L²) (Euler),
+// within the 1e-4 of eight consistent elements and the penalty supports.
+class ChargeCritiqueProgramme : public ChargeFixe {};
+
+TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
+  std::string texte =
+      "ERREUR 'col.err'\nSTRUCTURE 9 8 1\nOPTIONS PLAN\nNBPTE 40\n"
+      "NOEUD\n";
+  for (int i = 1; i <= 9; ++i) texte += std::to_string(i) + " 0. " + std::to_string(0.625 * (i - 1)) + "\n";
+  texte += "BARRE\n";
+  for (int b = 1; b <= 8; ++b) texte += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
+  texte +=
+      "CARAC\nTOUT SX 0.24 IZ 0.0072\n"
+      "APPUI\n1 NOEUD 1 DX DY RZ\n"
+      "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "MATERIAUX\nTOUT MATERIAU 1\n"
+      "CHARG 1 'compression'\nNOEUD 9 FY -100\n"
+      "EXECUTER\nEXECUTER FLAMB CHARG 1\n"
+      "LISTING 'col.lis'\nRESULTATS FLAMB MODE DEPLA\nFINIR\n";
+  DONNEES("col.qor", texte);
+  ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
+  ouvrir_base();
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+  bool present = false;
+  int ier = -1;
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  ASSERT_TRUE(present);
+  ASSERT_EQ(ier, 0);
+  ASSERT_GE(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1) << sortie_;
+  const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
+  EXPECT_NEAR(t.MODES[0].NC, pcr / 100, 1e-4 * pcr / 100) << sortie_;
+  EXPECT_EQ(t.TAB_XS_BAR.n1, 8);
+  // The listing of both modes: the heading (the number ending in column 41),
+  // the coefficient, the head node's row.
+  const std::string lis = LIRE(dir_ / "col.lis"), err = LIRE(dir_ / "col.err");
+  const struct {
+    const std::string* fichier;
+    const char* texte;
+    size_t n;
+  } attendus[] = {{&lis, "--- RESULTATS DU MODE CRITIQUE :        1 ---", 1},
+                  {&lis, "--- RESULTATS DU MODE CRITIQUE :        2 ---", 1},
+                  {&lis, "  Coeff critique (val propre)  :    213.18        \n", 1},
+                  {&lis, "  Noeud       DX           DY           RZ\n", 2},
+                  {&err, " erreur", 0},
+                  {&err, " attention", 0}};
+  for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
 }

@@ -210,6 +210,47 @@ TEST_F(Programme, ShippedLoadCasesExampleRunsWithoutMessages) {
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
 }
 
+// The shipped nonlinear-spring example run by EXECUTE FONDATION: the yielded
+// foundation holds its limit 20 kN/m over 10 m, the column the rest of the
+// 1500 kN, 1300 kN, over its axial stiffness EA/h = 1000 kN/m: node 2 goes
+// down by 1.3 m. The results are listed under the nonlinear-spring kind.
+TEST_F(Programme, ShippedNonlinearSpringExampleYieldsAsTheClosedForm) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/ressorts.qor", dir_ / "ressorts.qor");
+  EXPECT_EQ(EXECUTER({"ressorts.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("Convergence OK charge ressort non lineaire 1"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "ressorts.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS CHARGE RESSORT NL :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2 "), 1u) << lis;
+  EXPECT_NE(lis.find(" -1.3000     "), std::string::npos) << lis;  // Dy of node 2
+  EXPECT_NE(lis.find("  1300.0     "), std::string::npos) << lis;  // Fy of the column's support
+  const std::string err = LIRE(dir_ / "ressorts.err");
+  EXPECT_EQ(COMPTER(err, " erreur :"), 0u) << err;
+  EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
+  EXPECT_NE(err.find("Charge  ressort non lineaire terminee :    1 -> force au milieu"), std::string::npos) << err;
+}
+
+// The same frame with two load cases run by one EXECUTE FONDATION that also
+// names a case not defined: a warning for it, and the cases after it still
+// run, each from the initial stiffnesses. Case 3 (P = 300 kN) stays below
+// the limit: the linear answer v = -P / (kL + Kc) = -0.15 m, the column
+// carrying half, 150 kN.
+TEST_F(Programme, NonlinearSpringRunPassesOverACaseNotDefined) {
+  std::string texte = LIRE(fs::path(QOR_SOURCE_DIR) / "examples/ressorts.qor");
+  const std::string fin = texte.substr(texte.find("CHARG 1"));
+  texte.replace(texte.find("CHARG 1"), fin.size(),
+                "CHARG 1 'force au milieu'\nNOEUD 2 FY -1500.\nCHARG 3 'force moindre'\nNOEUD 2 FY -300.\n"
+                "EXECUTER 1, 2, 3 FONDATION\nRESULTATS FONDATION 1, 3 NOEUD 2 APPUI 1\nFINIR\n");
+  DONNEES("ressorts.qor", texte);
+  EXPECT_EQ(EXECUTER({"ressorts.qor"}), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "attention : chargement :         2 non defini"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "Convergence OK charge ressort non lineaire"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "ressorts.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS CHARGE RESSORT NL :"), 2u) << lis;
+  EXPECT_NE(lis.find(" -1.3000     "), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" -.15000     "), std::string::npos) << lis;
+  EXPECT_NE(lis.find("  150.00     "), std::string::npos) << lis;
+}
+
 // Every shipped example runs as the command reference quotes it: its lines are
 // accepted as written, and its only errors are the parts this version does not
 // have yet (message 2190, "... non disponible dans cette version"). A file that

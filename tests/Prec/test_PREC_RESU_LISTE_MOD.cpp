@@ -169,4 +169,38 @@ TEST_F(Tensions, CablePartOfACaseListing) {
   }
 }
 
+// The output abscissae given by the results listing command.
+TEST_F(Tensions, OutputAbscissaeMergedIntoTheCables) {
+  type_probleme(310);
+  ASSERT_EQ(executer("<225> 3\n<225> 5\n"), "");
+  using PREC_RESU_LISTE_MOD::CBL_ABSCISSES_SORTIE;
+  auto valeurs = [&](std::int32_t n) {
+    const CBL_MOD::CBL_CABLE c = cable(n);
+    std::vector<double> v(std::size_t(c.NB_ABSC));
+    int ier = 0;
+    CBL_MOD::CBL_LIRE_TB_ABSC_S(c, v, ier);
+    return std::make_pair(v, c.ABSC_ABS);
+  };
+  int ier = -1;
+  const std::vector<double> rel = {1, 0, 0.5};
+  CBL_ABSCISSES_SORTIE(false, {}, rel, true, ier);
+  EXPECT_EQ(ier, 0);
+  for (std::int32_t n : {3, 5}) EXPECT_EQ(valeurs(n), std::make_pair(std::vector<double>{0, 0.5, 1}, false));
+  // Absolute values for a relative list: converted with the length (40 for
+  // cable 5; none known for cable 3, which is left alone with a warning).
+  CBL_MOD::CBL_CABLE c = cable(5);
+  double lg = 40;
+  CBL_MOD::CBL_FIXER_CARA(c, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &lg);
+  CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+  ::testing::internal::CaptureStdout();
+  CBL_ABSCISSES_SORTIE(false, std::vector<std::int32_t>{3, 5}, std::vector<double>{20, 10}, false, ier);
+  const std::string m = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(m.find("attention : cable :         3 longueur inconnue"), std::string::npos) << m;
+  EXPECT_EQ(valeurs(3).first, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(valeurs(5).first, (std::vector<double>{0, 0.25, 0.5, 1}));
+  // The first cable request of a command empties every list.
+  CBL_ABSCISSES_SORTIE(true, {}, {}, false, ier);
+  EXPECT_EQ(valeurs(3).first.size() + valeurs(5).first.size(), 0u);
+}
+
 }  // namespace
