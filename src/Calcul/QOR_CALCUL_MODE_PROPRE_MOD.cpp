@@ -17,7 +17,9 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
@@ -42,10 +44,16 @@ void MP_SIGNALER_ECHEC(int statut, int& ier) {
 }
 
 // Builds K and KC, then M from the mass store; status 1 after 3013 messages.
+// Special bars take part with their springs at their initial stiffness.
 void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_BANDEAU(" -- construction de la matrice de rigidite --");
   int barre = 0;
-  QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  if (QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
+    QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB);
+    QOR_G6NL_MATRICE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  } else {
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  }
   if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
 

@@ -22,6 +22,8 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G5_POINTS.hpp"
 
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
@@ -136,6 +138,30 @@ TEST_F(ModesPropres, PoutreSurDeuxAppuis) {
     EXPECT_NEAR((*t.TAB_XS_BAR)(5, 1), 0.0, 1e-5);
     EXPECT_NEAR((*t.TAB_XS_BAR)(5, 2), L / 20, 1e-5);
   }
+}
+
+// A special bar whose initial springs are those of the beam's section
+// (K = S, 0, I) takes part in the run as that beam: the same first frequency.
+TEST_F(ModesPropres, BarreSpecialeAvecSesRessortsInitiaux) {
+  Poutre p(20);
+  const int nc = 4;  // 4 rows x (NDL + 1) columns, column by column
+  std::vector<double> tab(std::size_t(4 * nc), 0.0);
+  tab[0] = S, tab[8] = I;
+  int ier = -1;
+  QOR_G4_BARRES::QOR_G4_BAR_FIXER_CARA_SPECIAL(10, tab, ier, p.z.KB, p.z.WB);
+  ASSERT_EQ(ier, 0);
+  p.z.activer_barre(10);
+  ASSERT_TRUE(QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(p.z.KB, p.z.WB));
+  p.masses();
+  MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(1, 0.0, 0.0, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, 0);
+  QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+  ASSERT_EQ(ier, 0);
+  T::TABMODS_STR t;
+  bool existe = false;
+  T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+  ASSERT_TRUE(existe);
+  const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
+  EXPECT_NEAR(1.0 / t.MODES[0].PERIODE, f1, 0.005 * f1);
 }
 
 TEST_F(ModesPropres, SansMassesRefuse) {
