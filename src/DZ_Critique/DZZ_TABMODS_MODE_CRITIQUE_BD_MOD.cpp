@@ -2,9 +2,13 @@
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <new>
 
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -176,12 +180,65 @@ void DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(const TABMODS& t, int i, std::span<double>
     }
 }
 
-void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Table2& table) {
-  if (i < 1 || i > DZZ_TABMODS_NB_MODE(t)) return;
-  const Table2& d = t.MODES[std::size_t(i - 1)].TAB_DEPLA_N;
+void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Table2& table) {
+  const Table2& d = m.TAB_DEPLA_N;
   // A table shaped by a later model copies only what both hold.
   for (int c = 1; c <= std::min(d.n2, table.n2); ++c)
     for (int r = 1; r <= std::min(d.n1, table.n1); ++r) table(r, c) = d(r, c);
+}
+
+void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Table2& table) {
+  MODE_STR m;
+  DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
+  DZZ_TABMODS_LIRE_DEPLA_MODE(m, table);
+}
+
+void DZZ_TABMODS_LIRE_TAB_XS_BAR(const TABMODS& t, std::int32_t* nb_lignes, std::int32_t* nb_colonnes, Table2* tab) {
+  const Table2& xs = t.TAB_XS_BAR;
+  if (nb_lignes != nullptr) *nb_lignes = xs.n1;
+  if (nb_colonnes != nullptr) *nb_colonnes = xs.n2;
+  if (tab == nullptr) return;
+  for (int c = 1; c <= std::min(xs.n2, tab->n2); ++c)
+    for (int r = 1; r <= std::min(xs.n1, tab->n1); ++r) (*tab)(r, c) = xs(r, c);
+}
+
+void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B, std::int32_t& barre, int& code,
+                                   VUES::VueK KB, VUES::VueV WB) {
+  // The activation reads the bars' materials from the database itself.
+  code = 0;
+  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, WB, KB, code);
+  if (code != 0) return;
+  // Every mode has the shape of mode 1.
+  MODE_STR m;
+  DZZ_TABMODS_LIRE_MODE_STR(t, 1, m);
+  Table2 noeuds;
+  noeuds.dimensionner(m.TAB_DEPLA_N.n1, m.TAB_DEPLA_N.n2);
+  DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
+  DZZ_TABMODS_LIRE_DEPLA_MODE(m, noeuds);
+  std::fill(TAB_DEPLA_B.v.begin(), TAB_DEPLA_B.v.end(), 0.0);
+  const std::int32_t nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, TAB_DEPLA_B.n1);
+  for (std::int32_t b = 1; b <= nb_barres; ++b) {
+    // A bar whose state cannot be read is left 0 like an inactive one; the
+    // operation goes on with the others.
+    bool actif = false;
+    int e = 0;
+    QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    if (e != 0 || !actif) continue;
+    std::array<int, 2> jt{};
+    QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(b, jt, e, KB);
+    if (e != 0) {
+      barre = QOR_G4_BARRES::QOR_G4_BAR_NUMERO(b);
+      code = e;
+      return;
+    }
+    for (int c = 1; c <= TAB_DEPLA_B.n2; ++c)
+      for (int k = 1; k <= std::min(2, TAB_DEPLA_B.n3); ++k) {
+        const int n = jt[std::size_t(k - 1)];
+        // A node outside the mode's table (a structure changed since the
+        // run) reads 0.
+        TAB_DEPLA_B(b, c, k) = n >= 1 && n <= noeuds.n1 && c <= noeuds.n2 ? noeuds(n, c) : 0.0;
+      }
+  }
 }
 
 bool DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS& t, const MODE_STR& m) {

@@ -12,6 +12,8 @@
 #include "DZ_Critique/DZL_RESU_LISTE_MODE_CRITIQUE_MOD.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
@@ -38,6 +40,10 @@ TEST_F(TableDZZ, AbsenteEtTableDeDemarrage) {
   EXPECT_FALSE(t.OK_N_TRACTION);
   EXPECT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 0);
   EXPECT_EQ(t.TAB_XS_BAR.n1, 0);
+  std::int32_t lignes = -1, colonnes = -1;
+  DZZ::DZZ_TABMODS_LIRE_TAB_XS_BAR(t, &lignes, &colonnes);
+  EXPECT_EQ(lignes, 0);
+  EXPECT_EQ(colonnes, 0);
   // Emptying keeps the largest count and resets the option.
   DZZ::DZZ_TABMODS_VIDER(t);
   EXPECT_EQ(t.NB_MODE_MAX, 1);
@@ -138,6 +144,16 @@ TEST_F(TableDZZ, EcritureDesResultatsDUnCalcul) {
   EXPECT_EQ(l.TAB_XS_BAR.n1, 2);
   EXPECT_NEAR(l.TAB_XS_BAR(1, 2), 3.0, 1e-14);
   EXPECT_NEAR(l.TAB_XS_BAR(2, 2), 4.0, 1e-14);
+  // The drawing's two calls: the counts (bars, 2), then the table.
+  std::int32_t lignes = -1, colonnes = -1;
+  DZZ::DZZ_TABMODS_LIRE_TAB_XS_BAR(l, &lignes, nullptr);
+  DZZ::DZZ_TABMODS_LIRE_TAB_XS_BAR(l, nullptr, &colonnes);
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(colonnes, 2);
+  DZZ::Table2 xs;
+  xs.dimensionner(lignes, colonnes);
+  DZZ::DZZ_TABMODS_LIRE_TAB_XS_BAR(l, nullptr, nullptr, &xs);
+  EXPECT_EQ(xs.v, l.TAB_XS_BAR.v);
   EXPECT_FALSE(l.OK_SORTIE_FREQUENCE);
 }
 
@@ -189,4 +205,80 @@ TEST_F(TableDZZ, ListeDUnModeCritique) {
   EXPECT_EQ(l, attendu);
   MDL_MODELE_MOD::MDL_NB_NOEUD = MDL_MODELE_MOD::MDL_NB_DDL = MDL_MODELE_MOD::MDL_TYPE_PB = 0;
   PRS_MOD::PRS_LST_NUM_EXT_NOEUD.clear();
+}
+
+// The shapes handed to the drawing. Five nodes, bar 1 from 1 to 2, bar 2 from
+// 2 to 4 put out of service in the kernel, bar 3 from 3 to 5; two modes whose
+// node rows are 10 r + c and 100 r + c. No bar is active in the model, so the
+// activation leaves the kernel as built.
+TEST_F(TableDZZ, FormesDesModesPourLeDessin) {
+  ZoneElements z(210, 5, 3, 1);
+  for (int n = 1; n <= 5; ++n) z.noeud(n, {double(n), 0.0});
+  Section s;
+  s.Sx = s.Iz = s.Iy = 1;
+  z.barre(1, 1, 2, 1, 1, s);
+  z.barre(2, 2, 4, 1, 1, s);
+  z.barre(3, 3, 5, 1, 1, s);
+  int ier = -1;
+  QOR_G4_BARRES::QOR_G4_BAR_DESACTIVER(2, ier, z.KB);
+  ASSERT_EQ(ier, 0);
+  namespace M = MDL_MODELE_MOD;
+  M::MDL_NB_NOEUD = 5;
+  M::MDL_NB_BAR = 3;
+  M::MDL_NB_APPUI = 0;
+  PRS_MOD::PRS_LST_ACTIF_NOEUD.assign(5, true);
+  PRS_MOD::PRS_LST_ACTIF_BAR.assign(3, false);
+  PRS_MOD::PRS_LST_ACTIF_APPUI.clear();
+
+  DZZ::TABMODS t;
+  for (int k : {10, 100}) {
+    DZZ::MODE_STR m;
+    m.TAB_DEPLA_N.dimensionner(5, 3);
+    for (int r = 1; r <= 5; ++r)
+      for (int c = 1; c <= 3; ++c) m.TAB_DEPLA_N(r, c) = k * r + c;
+    ASSERT_TRUE(DZZ::DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m));
+  }
+
+  // The node table of mode 2; index NB_MODE + 1 copies nothing.
+  DZZ::Table2 n;
+  n.dimensionner(5, 3);
+  DZZ::DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(t, 2, n);
+  EXPECT_EQ(n(4, 3), 403.0);
+  std::fill(n.v.begin(), n.v.end(), -1.0);
+  DZZ::DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(t, 3, n);
+  EXPECT_EQ(n.v, std::vector<double>(15, -1.0));
+
+  auto& mat = MDL_VOISINS_MOD::VOISINS().MAT_LECT_MATERIAU_BAR;
+  DZZ::Table3 b;
+  b.dimensionner(3, 3, 2);
+  std::int32_t barre = 0;
+  const bool stub = !mat.installee();
+  if (stub) {
+    // Without the materials the activation fails: its code, the table untouched.
+    std::fill(b.v.begin(), b.v.end(), 7.0);
+    DZZ::DZZ_TABMODS_LIRE_DEPLA_BARRES(t, 1, b, barre, ier, z.KB, z.WB);
+    EXPECT_NE(ier, 0);
+    EXPECT_EQ(b.v, std::vector<double>(18, 7.0));
+    mat.installer([](int, std::int32_t, MDL_VOISINS_MOD::MateriauBarre&, int& e) { e = 15; });
+  }
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    const int k = i == 1 ? 10 : 100;
+    std::fill(b.v.begin(), b.v.end(), 7.0);
+    ier = -1;
+    DZZ::DZZ_TABMODS_LIRE_DEPLA_BARRES(t, i, b, barre, ier, z.KB, z.WB);
+    ASSERT_EQ(ier, 0);
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(b(1, c, 1), k * 1 + c);
+      EXPECT_EQ(b(1, c, 2), k * 2 + c);
+      EXPECT_EQ(b(2, c, 1), 0.0);  // out of service
+      EXPECT_EQ(b(2, c, 2), 0.0);
+      EXPECT_EQ(b(3, c, 1), k * 3 + c);
+      EXPECT_EQ(b(3, c, 2), k * 5 + c);
+    }
+  }
+  if (stub) mat.desinstaller();
+  M::MDL_NB_NOEUD = M::MDL_NB_BAR = 0;
+  PRS_MOD::PRS_LST_ACTIF_NOEUD.clear();
+  PRS_MOD::PRS_LST_ACTIF_BAR.clear();
 }
