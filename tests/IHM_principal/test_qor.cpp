@@ -767,14 +767,15 @@ TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
     ASSERT_EQ(::pwrite(fd, b.data(), b.size(), pos), ssize_t(b.size()));
     ::close(fd);
   };
-  // The empty mode table written at start-up fills the data file's first
-  // page; the structure's record begins on the next.
-  constexpr std::int64_t page = 16384;
-  abimer("dim", ".qod", page + 58, "");
-  abimer("barres", ".qod", page + 43, "");
-  abimer("maximum", ".qod", page + 28, std::string("\xff\xff\xff\x7f", 4));
+  // The empty mode table and the empty buckling table written at start-up
+  // fill the data file's first two pages; the structure's record begins on
+  // the third.
+  constexpr std::int64_t debut = 2 * 16384;
+  abimer("dim", ".qod", debut + 58, "");
+  abimer("barres", ".qod", debut + 43, "");
+  abimer("maximum", ".qod", debut + 28, std::string("\xff\xff\xff\x7f", 4));
   abimer("index", ".qoi", 13, "");
-  abimer("texte", ".qod", page + 3000, "");
+  abimer("texte", ".qod", debut + 3000, "");
   DONNEES("deux.txt",
           "PROJET 'dim'\nPROJET 'barres'\nPROJET 'maximum'\nPROJET 'index'\nPROJET 'texte'\n"
           "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
