@@ -1,0 +1,71 @@
+// PREC_TABPREC_MISETENSION_MOD: the tension tables of one post-tensioned cable.
+//
+// Reads the cable and its prestressing device, builds the spline of its trace,
+// cuts it into intermediate points with their friction coefficients
+// (PREC_CALCUL_PERTEINST_MOD), computes the tension after the jacks and the
+// anchorage draw-in, and fills the cable's CB1 (points, pieces) and CB3
+// (tensions, SIGMA_MT) tables; it writes the cable's length back into the cable
+// store. With the full flag it also marks the cable tensioned in the
+// tension-state table. Callers: the tensioning in phases (modes 1, 2, both
+// flags), the prestress as a load case (mode 0, bars flag) and the cable
+// listings (mode 0, no flag).
+//
+// The search of the bars that carry each point and their study points
+// (bars flag) are not in this version: the flag gives status TAB_NON_DISPONIBLE
+// after message 2190, once the geometry and the tensions are built.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Prec/CB0_MOD.hpp"
+#include "Prec/CBJ_MOD.hpp"
+
+namespace PREC_TABPREC_MISETENSION_MOD {
+
+enum StatutTable : int {
+  TAB_OK = 0,
+  TAB_AJOUT = 1,             // a point could not be appended
+  TAB_BD = 2,                // database failure
+  TAB_CABLE_ABSENT = 3,      // not in the cable store (or, with both flags, in the CB0 table)
+  TAB_TRACE_COURT = 4,       // fewer than two trace points
+  TAB_TRACE_CONFONDUS = 5,   // trace points that coincide
+  TAB_TRACE_SPLINE = 6,      // no spline possible
+  TAB_PAS = 7,               // step of the cut not positive
+  TAB_PLACEMENT = 8,         // no place on the structure
+  TAB_BARRE_INCONNUE = 9,    // a support bar without internal number (detail: its number)
+  TAB_DISPO_ABSENT = 10,     // device absent (detail: its number)
+  TAB_SECTION_NEGATIVE = 11, // device with a negative section (detail)
+  TAB_TENSION_NEGATIVE = 12, // device with a negative tension (detail)
+  TAB_SECTIONS_ETUDE = 13,
+  TAB_RECHERCHE = 14,
+  TAB_DEJA_TENDU = 15,       // the cable was already tensioned (tables complete)
+  TAB_PRETENSION = 16,       // the device is a pre-tension device (detail)
+  TAB_NON_DISPONIBLE = 17,   // bar search asked: not in this version (2190)
+  TAB_TENSION_ANCRAGE = 18,  // tensioning sequence refused (type, slip or jack)
+};
+
+// Values the callers keep in the CB1 header, and the device's tension.
+struct EnteteTension {
+  std::int32_t NB_PT = 0;
+  std::int32_t NUM_DISPOSITIF = 0;
+  std::int32_t NB_UNITES = 0;  // signed: negative, units tensioned one after the other
+  double TENSION = 0, SECTION_CABLE = 0, MODULE_YOUNG = 0, RELAX_1000H = 0, DUREE_RELAX = 0,
+         LIMITE_RUPTURE = 0;
+  double LONGUEUR_CABLE = 0, DEVIATION_CABLE = 0, COEF_TRANSMISSION = 0, COURBURE_MAX = 0;
+  double ALLONGEMENT_1 = 0, LG_GAINAGE_OR = 0, LG_GAINAGE_EX = 0;
+};
+
+// Builds the tables of cable NUM_CABLE (see the header comment).
+//   MODE 0 tables only, 1 tensioning, 2 rebuild; CAS the case (bar list);
+//   OPTION stored in INJECTE with the full flag; FACTEUR scales the jack
+//   tension at both ends (not SIGMA_MT). Status StatutTable, DETAIL the number
+//   of the device or bar at fault. A refused device is reported here (message
+//   1990) and its status kept, so no caller can take it for a success.
+void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool OK_COMPLET,
+                              std::int32_t NUM_CABLE, std::int32_t OPTION, EnteteTension& ENTETE,
+                              CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
+                              CBJ_MOD::CB3& cb3, int& ier, std::int32_t& DETAIL,
+                              std::optional<double> FACTEUR = std::nullopt);
+
+}  // namespace PREC_TABPREC_MISETENSION_MOD
