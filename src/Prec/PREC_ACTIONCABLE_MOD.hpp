@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "Memoire/VUES.hpp"
 #include "Prec/CBJ_MOD.hpp"
@@ -41,6 +42,23 @@ double& PREC_PAS_DATE_PRECEDENT();
 // True when the concrete of bar `barre` existed at the previous date of the
 // phasing (a bar whose material entry cannot be read counts as existing).
 bool PREC_BETON_EXISTE(std::int32_t barre);
+
+// Reference bars of the points of one cable: for each CB1 point the nearest
+// support among the candidate bars (a bar's axis or one of its end nodes), a
+// second support of the same standing where two bars meet, the stretch of
+// bar over which the point's action is spread (half the shorter neighbouring
+// piece each side, 0 at the two ends of the cable), the vector from the
+// support to the point, and the reference bar (ETAT_PT).
+// `mode` 1 also stores the bars used as the cable's bar list, 2 takes the
+// candidates from the stored list. `nb_barres` < 1 means the bars 1 to
+// |nb_barres|; in mode 2 it receives the count of the stored list.
+// Status 0 (also after message 1989 when no candidate bar is active), 1 no
+// stored list (mode 2) or a list that cannot be extended (mode 1), a
+// storage status, or (mode 2) the user number of an inactive listed bar.
+enum ModeRecherche : int { RCH_SEULE = 0, RCH_STOCKER_LISTE = 1, RCH_LISTE_STOCKEE = 2 };
+void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int32_t cable, int dim,
+                                 std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
+                                 CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier);
 
 // Number of load values per node or bar end: 3 (210, 220) or 6 (310).
 int PREC_NB_DDL(int type_pb);

@@ -9,7 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "../Noyau_facade/ZoneFacade.hpp"
+#include "Modele/PRS_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
@@ -226,6 +228,115 @@ TEST(PrecActionCable, PointNotOnABarAndMissingTensions) {
   c.cb3.NB_PT_CAB = 1;
   A::PREC_ACTIONCABLE_EFFET_BARNOD(0, 210, 1.0, 2, c.cb1, c.cb3, b.z.WB, b.z.WB, b.z.KB, ier, echec);
   EXPECT_EQ(ier, A::EFF_POINT_CB3);
+}
+
+}  // namespace
+
+namespace {
+
+// Two collinear bars 0-10 and 10-20 on the x axis (a third bar declared but
+// inactive), a straight cable 0.2 below them with points every 2.5.
+class RechercheBarres : public qor_test_bd::BaseTest {
+ protected:
+  ZoneFacade z;
+  CBJ_MOD::CB1 cb1;
+  std::vector<std::int32_t> ext_avant;
+  std::vector<bool> actif_avant;
+  void SetUp() override {
+    BaseTest::SetUp();
+    ext_avant = PRS_MOD::PRS_LST_NUM_EXT_BAR;
+    actif_avant = PRS_MOD::PRS_LST_ACTIF_BAR;
+    PRS_MOD::PRS_LST_NUM_EXT_BAR = {11, 12, 13};
+    PRS_MOD::PRS_LST_ACTIF_BAR = {true, true, false};
+    ASSERT_EQ(z.creer(210, 3, 3, 1), 0);
+    for (int n = 1; n <= 3; ++n) z.noeud(n, {10.0 * (n - 1), 0.0});
+    z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
+    z.barre(2, 2, 3, E, 0.4 * E, {SX, 0.0, IZ});
+    for (int i = 0; i <= 8; ++i) {
+      CBJ_MOD::POINT_CB1 p{};
+      p.XYZ_POINT = {2.5 * i, -0.2, 0.0};
+      p.LONG_TRONC = i < 8 ? 2.5 : 0.0;
+      p.COEF_FROT = 0.99;
+      bool ok = false;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+    }
+  }
+  void TearDown() override {
+    PRS_MOD::PRS_LST_NUM_EXT_BAR = ext_avant;
+    PRS_MOD::PRS_LST_ACTIF_BAR = actif_avant;
+    BaseTest::TearDown();
+  }
+  CBJ_MOD::POINT_CB1 point(std::int32_t i) {
+    CBJ_MOD::POINT_CB1 p{};
+    int ier = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
+    return p;
+  }
+};
+
+TEST_F(RechercheBarres, SupportsStretchesAndReferenceBars) {
+  std::int32_t nb = -3;
+  int ier = -1;
+  A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_STOCKER_LISTE, 7, CBJ_MOD::TAB_CB, 4, 2, nb, {}, 9, cb1, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  // First point: on bar 1 at its origin, no stretch; interior points: a
+  // stretch of the shorter half-piece each side (2.5); the vector is the
+  // offset below the axis; the friction is kept.
+  const CBJ_MOD::POINT_CB1 p1 = point(1), p3 = point(3);
+  EXPECT_EQ(p1.NUM_BAR_1, 1);
+  EXPECT_DOUBLE_EQ(p1.ABSC_BAR_1, 0.0);
+  EXPECT_DOUBLE_EQ(p1.LONG_ZONE_1, 0.0);
+  EXPECT_EQ(p3.NUM_BAR_1, 1);
+  EXPECT_DOUBLE_EQ(p3.ABSC_BAR_1, 5.0);
+  EXPECT_DOUBLE_EQ(p3.LONG_ZONE_1, 2.5);
+  EXPECT_NEAR(p3.EXC_BAR_1[1], -0.2, 1e-12);
+  EXPECT_EQ(p3.NUM_BAR_2, 0);
+  EXPECT_EQ(p3.NUM_BAR_MAT, 1);
+  EXPECT_DOUBLE_EQ(p3.COEF_FROT, 0.99);
+  // Over the node joining the two bars: the node (found with bar 1) first,
+  // bar 2 second at the same distance, bar 1 the reference bar.
+  const CBJ_MOD::POINT_CB1 p5 = point(5);
+  EXPECT_EQ(p5.NUM_BAR_1, -2);
+  EXPECT_EQ(p5.NUM_BAR_2, 2);
+  EXPECT_DOUBLE_EQ(p5.ABSC_BAR_2, 0.625);  // second stretch [t - 1.25, t + 1.25] clipped to [0, 1.25]
+  EXPECT_DOUBLE_EQ(p5.LONG_ZONE_2, 1.25);
+  EXPECT_EQ(p5.NUM_BAR_MAT, 1);
+  EXPECT_EQ(point(7).NUM_BAR_MAT, 2);
+  EXPECT_EQ(point(9).NUM_BAR_1, -3);  // the last point projects at the end of bar 2: its node
+
+  // The list stored in mode 1 is read back in mode 2 and gives the same supports.
+  CBJ_MOD::CB1 copie = cb1;
+  nb = 0;
+  A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_LISTE_STOCKEE, 7, CBJ_MOD::TAB_CB, 4, 2, nb, {}, 9, copie, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(nb, 2);
+  EXPECT_EQ((*copie.TAB_POINT)[4].NUM_BAR_2, 2);
+}
+
+TEST_F(RechercheBarres, RefusedCandidates) {
+  // No active candidate: message 1989, status 0, points untouched.
+  const std::int32_t seule[] = {3};
+  std::int32_t nb = 1;
+  int ier = -1;
+  testing::internal::CaptureStdout();
+  A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 7, CBJ_MOD::TAB_CB, 4, 2, nb, seule, 9, cb1, z.WB, z.KB, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  EXPECT_NE(sortie.find("barre non active"), std::string::npos) << sortie;
+  EXPECT_EQ(point(3).NUM_BAR_1, 0);
+  // Mode 2 without a stored list: status 1; with an inactive bar in it: its user number.
+  nb = 0;
+  A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_LISTE_STOCKEE, 8, CBJ_MOD::TAB_CB, 4, 2, nb, {}, 9, cb1, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 1);
+  CBJ_MOD::NUMS_I_BR liste;
+  bool ok = false;
+  CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, 1, ok);
+  CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, 3, ok);
+  CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, 4, CBJ_MOD::TAB_CB, 8, ier);
+  ASSERT_EQ(ier, 0);
+  A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_LISTE_STOCKEE, 8, CBJ_MOD::TAB_CB, 4, 2, nb, {}, 9, cb1, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 13);
+  EXPECT_EQ(point(3).NUM_BAR_1, 0);
 }
 
 }  // namespace
