@@ -78,6 +78,9 @@ Voisins LOC_ABSENTS() {
          present = false;
          QOR_NON_DISPONIBLE("modes critiques", ier);
        }},
+      {"modes critiques", [](int, int, int& ier) { QOR_NON_DISPONIBLE("modes critiques", ier); }},
+      {"modes critiques",
+       [](std::int32_t, int, VueK, CAR_MOD::TabCar&, int& ier) { QOR_NON_DISPONIBLE("modes critiques", ier); }},
       {CABLES, [](std::int32_t&, std::int32_t, int& ier) { QOR_NON_DISPONIBLE(CABLES, ier); }},
       {CABLES,
        [](std::int32_t, int, std::int32_t, TableCable1&, bool& trouve, int& ier) {
@@ -106,7 +109,8 @@ auto LOC_ENTREES(Voisins& v) {
                   v.PHAS_GERE_RESULTATS_SE, v.CHGPHS_CHERCHE_NUM_SUITE_PHASAGE, v.RNL_LIRE_EN_BD,
                   v.SPEC_TABSPEC_COMB_LIRE, v.FEU_BAR_SECTION_ACTIVE, v.FEU_CARA_SECAN_LIRE_EN_BD,
                   v.QOR_BD_CALCUL_CTRG, v.QOR_CTRG_RECHERCHE_EN_BD, v.QOR_CTRG_LIRE_EN_BD, v.TIM_GEN_ENV_LIRE_EN_BD,
-                  v.TIM_GEN_RESU_NB_SE_BAR, v.QOR_COMBINAISONS_CHARGE, v.DZZ_TABMODS_LIRE_EN_BD, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
+                  v.TIM_GEN_RESU_NB_SE_BAR, v.QOR_COMBINAISONS_CHARGE, v.DZZ_TABMODS_LIRE_EN_BD, v.DZZ_TABMODS_FIXER_SORTIE,
+                  v.DZL_RESU_LISTE_MODE_CRITIQUE, v.CBL_RECHERCH_NUM_BD, v.CBJ_LIRE_CB1_EN_BD,
                   v.CBJ_LIRE_CB3_EN_BD, v.QORL0R_LST_CABLES, v.CBL_ABSCISSES_SORTIE);
 }
 

@@ -108,6 +108,7 @@ struct ModeCritique {
 };
 struct TableModesCritiques {
   std::vector<ModeCritique> modes;
+  bool sortie_frequence = false, sortie_deplacement = false;  // what the listing prints
 };
 
 // Cable tables of a case: table 1 the points of the cable (coordinates and
@@ -181,8 +182,12 @@ struct Voisins {
               int& ier)>
       QOR_COMBINAISONS_CHARGE;
 
-  // Buckling modes (present false when none are stored).
+  // Buckling modes (present false when none are stored); the listing's
+  // output flags set (a flag given as 1 becomes true, 0 leaves it); the
+  // listing of one buckling mode on a unit (the results-listing command).
   Entree<void(TableModesCritiques& t, bool& present, int& ier)> DZZ_TABMODS_LIRE_EN_BD;
+  Entree<void(int frequence, int deplacement, int& ier)> DZZ_TABMODS_FIXER_SORTIE;
+  Entree<void(std::int32_t mode, int unite, VueK KA, CAR_MOD::TabCar& CAR, int& ier)> DZL_RESU_LISTE_MODE_CRITIQUE;
 
   // Cables: user number of the cable of internal number i (non-zero status
   // past the last cable); tables 1 and 3 of a cable for a case of kind code

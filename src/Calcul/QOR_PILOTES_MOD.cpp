@@ -1,18 +1,230 @@
-// Dispatch of a run to the driver of its kind.
+// Dispatch of a run to the driver of its kind, and the steps of the frame
+// that the drivers share.
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace QOR_PILOTES_MOD {
+
+namespace {
+
+// One row per driver built: the run kind and the call of its entry with the
+// views its Part gives it. The drivers still to come (moving loads, modes,
+// critical loads, time histories, spectra, fire) add their row here.
+struct Pilote {
+  int type;
+  void (*executer)(const Contexte&, int&);
+};
+
+void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
+}
+
+void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
+}
+
+void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
+}
+
+// A phasing run reaches the dispatch as kind 1 (EXECUTE records option 11
+// and the driver reads it); its row names the family all the same. Both
+// families of the nonlinear-spring run reach it as kind 12.
+constexpr std::array PIL_TABLE_PILOTES{
+    Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
+    Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
+};
+
+}  // namespace
 
 void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                        VUES::VueK KA, int& ier) {
   ier = PILOTE_OK;
-  // The drivers join here as they land.
+  const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
+  for (const auto& p : PIL_TABLE_PILOTES) {
+    if (p.type != type_calcul) continue;
+    p.executer(x, ier);
+    return;
+  }
+  // No driver for the kind in this version: the run is one error, and
+  // decoding resumes.
   int e = 0;
   QORERR_MOD::QOR_NON_DISPONIBLE("calcul de type " + std::to_string(type_calcul), e);
+}
+
+// ---- the frame ---------------------------------------------------------------------------
+
+bool PIL_CADRE(VUES::VueV VA, VUES::VueK KA, Cadre& c) {
+  const auto& o = QOR_SAV_COMMONS_MOD::QOR_ORIGINES_CALCUL;
+  if (o.reel_noyau < 1 || o.entier_noyau < 1 || o.octet_noyau < 1 || o.reel_noyau > VA.taille() ||
+      o.entier_noyau > KA.taille())
+    return false;
+  c.WB = VA.depuis(o.reel_noyau);
+  c.KB = KA.depuis(o.entier_noyau);
+  c.octet = o.octet_noyau;
+  c.sommet = 0;
+  return true;
+}
+
+void PIL_ECRIRE_CONSOLE(std::string_view ligne) {
+  if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE()) TEXTE_MOD::ECRIRE_CONSOLE(ligne);
+}
+
+void PIL_ECRIRE_FICHIER(std::string_view ligne) {
+  if (QORERR_MOD::QORERR_ETAT_FICH_ERREUR() != QORERR_MOD::FICH_ERREUR_OUVERT) return;
+  UNITES_MOD::ECRIRE_LIGNE(QORERR_MOD::FCB_IERR[2], ligne);
+}
+
+void PIL_BANNIERE(std::string_view console, std::string_view fichier, bool cadre_console) {
+  constexpr std::string_view huit_blancs = "        ";
+  if (cadre_console) PIL_ECRIRE_CONSOLE(huit_blancs);
+  PIL_ECRIRE_CONSOLE(console);
+  if (cadre_console) PIL_ECRIRE_CONSOLE(huit_blancs);
+  PIL_ECRIRE_FICHIER("");
+  PIL_ECRIRE_FICHIER(fichier);
+  PIL_ECRIRE_FICHIER("");
+}
+
+void PIL_INITIALISER_PILE(VUES::VueK KA, const Cadre& c, int& ier) {
+  std::int32_t taille = 0, sommet = 0, max_atteint = 0, valeur = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, max_atteint, valeur, KA, ier);
+  if (ier != 0) return;
+  VAKA_MOD::VAKA_INITIALISER(taille - c.octet + 1, valeur, c.KB, ier);
+}
+
+void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier) {
+  namespace S = BD_ECRIRE_LIRE_STR_BD_MOD;
+  S::QOR_ECRIRELIRE_STRUCTURE_BD(mode, VA, KA, c.WB, c.KB, ier);
+  if (ier == S::STR_NOYAU_PLEIN || ier == S::STR_ECHEC_BD) return;  // the run codes 1 and 2
+  if (ier != 0) {
+    // A structure the reader refuses for another reason: said here, since
+    // the run codes have no text for it.
+    int s = 0;
+    QORERR_MOD::QORERR(1131, 0, s, "lecture de la structure, code : " + std::to_string(ier));
+    ier = PIL_DEJA_SIGNALE;
+    return;
+  }
+  std::int32_t taille = 0, max_atteint = 0, valeur = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, c.sommet, max_atteint, valeur, c.KB, e);
+}
+
+void PIL_LIBERER(const Cadre& c) {
+  int e = 0;
+  if (c.sommet > 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(c.sommet, c.KB, e);
+}
+
+bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
+  int rang = 0;
+  if (!QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
+  const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
+  const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
+  int s = 0;
+  QORERR_MOD::QORERR(1130, numero, s, calcul);
+  return true;
+}
+
+bool LOC_OK_DECOLL(VUES::VueK KA) {
+  if (!QOR_TGA_MOD::TGA_OK_DCOL()) return false;
+  const std::int32_t l0 = QOR_TGA_MOD::TGA_L0DCOL();
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_APPUI; ++i) {
+    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
+    if (KA(l0 + i) != 0) return true;
+  }
+  return false;
+}
+
+void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
+  int s = code;
+  if (code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) {
+    QORERR_MOD::QORERR(numero, param, s);
+    return;
+  }
+  QORERR_MOD::QORERR(1131, param, s, "code : " + std::to_string(code));
+}
+
+void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
+  if (QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE != AFFICHAGE_MEMOIRE) return;
+  std::int32_t taille = 0, sommet = 0, max_atteint = 0, valeur = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, max_atteint, valeur, c.KB, e);
+  constexpr std::int32_t MIO = 1024 * 1024;
+  PIL_ECRIRE_FICHIER("        - Memoire  totale  : " + std::to_string(taille / MIO) + "  -");
+  PIL_ECRIRE_FICHIER("        - Memoire utilisee : " + std::to_string(max_atteint / MIO) + "  -");
+}
+
+void PIL_FERMER_UNITE_80() { UNITES_MOD::FERMER(QOR_SAV_COMMONS_MOD::SAV_UNITES[2], true); }
+
+int PIL_STATUT_FIN() { return QOR_SAV_COMMONS_MOD::QOR_SAV_VARIANTE_EXEC == 2 ? PILOTE_FIN : PILOTE_OK; }
+
+// ---- the load-case drivers ---------------------------------------------------------------
+
+std::string PIL_I(std::int32_t n, int w) {
+  std::string s = std::to_string(n);
+  return s.size() >= std::size_t(w) ? s : std::string(std::size_t(w) - s.size(), ' ') + s;
+}
+
+std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        Cadre& c, int& code) {
+  int e = 0;
+  code = CODE_MEMOIRE;
+  if (!PIL_CADRE(VA, KA, c)) return {};
+  PIL_INITIALISER_PILE(KA, c, e);
+  if (e != 0) return {};
+  PIL_LIRE_STRUCTURE(10, VA, KA, c, code);
+  if (code != 0) return {};
+  return PIL_LISTE_CAS(phasage, VA, KA, zone_liste, code);
+}
+
+std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        int& code) {
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  const std::int32_t capacite = e.capacite_liste;
+  std::vector<std::int32_t> cas;
+  code = 0;
+  if (e.nb_liste > 0) {
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) cas.push_back(std::int32_t(std::trunc(VA(e.origine_liste + i))));
+  } else {
+    std::int32_t nb = 0;
+    std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));
+    int ier = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(phasage, capacite, nb, lus, ier);
+    if (ier != 0) {
+      code = CODE_BD;
+      return {};
+    }
+    if (nb > capacite) {
+      code = CODE_LISTE_EXTERNE;
+      return {};
+    }
+    cas.assign(lus.begin(), lus.begin() + nb);
+  }
+  if (zone_liste >= 1)
+    KA.copier_depuis(zone_liste, std::int64_t(std::min<std::size_t>(cas.size(), std::size_t(capacite))), cas.data());
+  return cas;
 }
 
 }  // namespace QOR_PILOTES_MOD

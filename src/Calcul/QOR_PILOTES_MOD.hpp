@@ -1,16 +1,38 @@
-// QOR_PILOTES_MOD: the run kinds and the dispatch of a run to its driver.
+// QOR_PILOTES_MOD: the run kinds, the dispatch of a run to its driver, and
+// the frame that every driver shares.
 //
-// The run command EXECUTE ends a decoding pass with a run kind; the
-// principal loop resets the work block, prepares the run and hands it here.
-// Each kind has its driver in this folder, above the model, the structure
-// database and the subsystems the runs use (materials, phasing, results,
-// combinations); a driver reads the structure back from "+k", runs its cases
-// and stores one results record per case. A kind whose driver is not in this
-// version answers message 2190 ("calcul de type N non disponible dans cette
-// version"), counted as an error; the run ends and decoding resumes.
+// The run command EXECUTE ends a decoding pass with a run kind; the principal
+// loop resets the work block, reads the decoding state back and hands the run
+// here. QOR_PILOTE_CALCUL looks the kind up in its table of drivers
+// (PIL_TABLE_PILOTES, in the .cpp: one row {kind, driver} per driver built)
+// and calls the driver with a Contexte. A kind without a row answers message
+// 2190 ("calcul de type N non disponible dans cette version"), counted as an
+// error; decoding then resumes and the program ends with a non-zero code.
+//
+// The frame (the steps every driver takes around its own analysis):
+//   banners      PIL_BANNIERE: console (unless display level 470), error file
+//   stack        PIL_INITIALISER_PILE: the computation stack, at the kernel
+//                origins, made one empty stack up to the end of the block
+//   structure    PIL_LIRE_STRUCTURE: "+k" read into it in the driver's mode;
+//                the top after the structure is noted (Cadre::sommet)
+//   refusals     PIL_REFUSER_SPECIALE (an active special bar, message 1130),
+//                LOC_OK_DECOLL (an active support lifted off)
+//   release      PIL_LIBERER: the top back to the top after the structure
+//   failure      PIL_MESSAGE_ECHEC: the driver's message with the step's code
+//                (1131 for a code the message has no text for), status 2
+// Drivers and the statuses they return: 0 success (decoding resumes), 2
+// failure, 4 success and end of the program (EXECUTE given in drawing mode).
+// The principal loop stops the program on 2 and ends it normally on 4.
+//
+// Adding a driver: its module in this folder with the entry named by its
+// run kind, and one row in PIL_TABLE_PILOTES that calls it with the
+// Contexte's views; it uses the frame's steps below. Keeps no state.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -34,13 +56,130 @@ enum TypeCalcul : int {
   CALCUL_RESSORTS_PHASAGES = 13,
 };
 
-enum Statut : int { PILOTE_OK = 0, PILOTE_ECHEC = 2 };
+// Driver statuses.
+enum Statut : int { PILOTE_OK = 0, PILOTE_ECHEC = 2, PILOTE_FIN = 4 };
 
-// Runs kind `type_calcul` on the prepared work block: VA/KA the whole block,
-// origine_liste_entiers the integer copy of the run list in KA. ier 0 when
-// the run ended (its failures reported and counted), PILOTE_ECHEC when the
-// program must stop.
+// Run status codes of the load-case drivers (the texts of messages 2026,
+// 2126, 2156 and 2176; codes 10, 12 and 13 are warnings).
+enum CodeCalcul : int {
+  CODE_MEMOIRE = 1,
+  CODE_BD = 2,
+  CODE_CABLES = 3,
+  CODE_INSTABLE = 4,
+  CODE_CAR = 5,
+  CODE_ENVELOPPES = 6,
+  CODE_STRUCTURE_VIDE = 7,
+  CODE_SUITE_PHASAGES = 8,
+  CODE_AUTOMATE = 9,
+  CODE_FICHIER_ERREUR = 10,
+  CODE_LISTE_EXTERNE = 11,
+  CODE_CHARGEMENT_ABSENT = 12,
+  CODE_PHASAGE_ABSENT = 13,
+};
+
+// Status of the plain stiffness build that met an active special bar, as
+// the phase executor passes it on.
+constexpr int CODE_BARRE_SPECIALE = 10;
+
+// A failed step whose message is already given (the driver only fails).
+constexpr int PIL_DEJA_SIGNALE = -1;
+
+// Display level at which the load-case drivers add their memory report.
+constexpr int AFFICHAGE_MEMOIRE = 11;
+
+// What the principal loop hands a driver: the run kind, the whole work block
+// (WA and VA the same reals), the character table and the KA index of the
+// external list zone (the integer copy of the run list, of the reader's list
+// capacity).
+struct Contexte {
+  int type_calcul = 0;
+  CAR_MOD::TabCar* CAR = nullptr;
+  VUES::VueV WA, VA;
+  VUES::VueK KA;
+  std::int32_t zone_liste = 0;
+};
+
+// Runs kind `type_calcul` on the prepared work block. ier: the driver's
+// status (PILOTE_OK also after a kind without driver, its message counted).
 void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                        VUES::VueK KA, int& ier);
+
+// ---- the frame ---------------------------------------------------------------------------
+// The computation stack of a run: the kernel's views at the start indices of
+// the computation stack, its first byte in the block, and the top after the
+// structure.
+struct Cadre {
+  VUES::VueV WB;  // reals from the start of the computation stack (WB = VB)
+  VUES::VueK KB;  // integers from the same start
+  std::int32_t octet = 0;    // first byte of the stack in the block
+  std::int32_t sommet = 0;   // top after the structure (bytes of the stack)
+};
+
+// The computation stack's views from the kernel origins of the decoding
+// state. False (c untouched) when the origins lie outside the block.
+bool PIL_CADRE(VUES::VueV VA, VUES::VueK KA, Cadre& c);
+
+// A line on the console unless the display level is 470.
+void PIL_ECRIRE_CONSOLE(std::string_view ligne);
+// A line in the error file when one is open (whatever the display level).
+void PIL_ECRIRE_FICHIER(std::string_view ligne);
+// Opening or closing banners: on the console the text (framed by lines of
+// eight blanks when cadre_console), in the error file the text framed by
+// empty lines.
+void PIL_BANNIERE(std::string_view console, std::string_view fichier, bool cadre_console);
+
+// Makes the computation stack an empty stack of (bytes of the block - first
+// byte + 1) bytes with the block's user value. Status of VAKA_MOD.
+void PIL_INITIALISER_PILE(VUES::VueK KA, const Cadre& c, int& ier);
+// Reads the structure from "+k" into the stack in `mode` (17 fixed loads and
+// nonlinear springs, 18 moving loads, 19 modes, 20 critical loads, 21 time
+// histories, 22 spectra, 23 fire) and notes the top after it in c.sommet.
+// ier: 0, CODE_MEMOIRE (no room in the kernel), CODE_BD, or
+// PIL_DEJA_SIGNALE after message 1131 for another refusal of the reader.
+void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier);
+// Brings the stack's top back to the top after the structure.
+void PIL_LIBERER(const Cadre& c);
+
+// True when an active bar of the structure in the stack is special; then
+// message 1130 names the bar (user number) and `calcul`, the run refused.
+bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul);
+
+// True when the uplift treatment is on and some active support is lifted
+// off (its word at TGA_L0DCOL + i of KA non-zero). The moving-load,
+// eigenmode and critical-load drivers refuse the run then (message 3013 with
+// parameter 5, status 1) before building any matrix.
+bool LOC_OK_DECOLL(VUES::VueK KA);
+
+// The driver's failure message `numero` (2026, 2126, ...) with parameter
+// `param` (a case number, or 0) and run status code `code`; a code outside
+// 1..13 has no text there and goes to message 1131 with the code.
+void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code);
+
+// At display level 11: the stack's size and high-water mark in MiB in the
+// error file.
+void PIL_RAPPORT_MEMOIRE(const Cadre& c);
+
+// The work file of unit 80 closed and deleted (end of a load-case run).
+void PIL_FERMER_UNITE_80();
+
+// Status of a successful run: 4 when EXECUTE closed the drawing mode, else 0.
+int PIL_STATUT_FIN();
+
+// ---- the load-case drivers ---------------------------------------------------------------
+// Their first steps: the computation stack from the kernel origins, the run
+// list read back with "+k" (structure reader, mode 10), then the list of
+// cases (PIL_LISTE_CAS). code: 0, CODE_MEMOIRE, CODE_BD, CODE_LISTE_EXTERNE,
+// or PIL_DEJA_SIGNALE after the reader's refusal (message 1131).
+std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        Cadre& c, int& code);
+// The run's case numbers, also copied into the external list zone (KA index
+// zone_liste; 0: none): the explicit list of EXECUTE (reals truncated toward
+// zero) or every stored load case (phasage false) or phasing, in the order
+// the lister gives them. code: 0, CODE_BD, or CODE_LISTE_EXTERNE when more
+// are stored than the zone holds.
+std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
+                                        int& code);
+// An integer right-aligned in w columns (the Iw of the error-file lines).
+std::string PIL_I(std::int32_t n, int w);
 
 }  // namespace QOR_PILOTES_MOD

@@ -430,11 +430,15 @@ void A_EXEC_CHGMTS(Execution& x) {
   // the tendon losses of this load: the cables' (none in this version)
 }
 
+// The case's results stored; a writer that could not store them whole (its
+// message given) stops the execution with status 2, so that the run does not
+// end as a success without them.
 void A_SAUVE_CHGMT(Execution& x) {
   namespace W = BD_ECRITURE_RESULTS_CHARG1_MOD;
   W::BD_ECRITURE_RESULTS_CHARG_1(x.type, x.num_res, std::int32_t(x.titre.size()),
                                  std::span<const char>(x.titre.data(), x.titre.size()), x.WB, x.WB, x.KB, *x.CAR,
                                  x.phasage);
+  if (W::BD_ECRITURE_STATUT() != W::ECR_OK) EXE_ARRETER(x, EXE_BD);
 }
 
 void EXE_ACTION(Execution& x, int action) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Comb_Charg/QOR_BD_CALCUL_CTRG_MOD.hpp"
 #include "Comb_Charg/QOR_COMB_CHARG_MAIN_MOD.hpp"
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 
@@ -44,6 +45,12 @@ void LOC_COMBINER(int type, std::int32_t numero, std::span<const std::int32_t, 3
                                                    std::string_view(titre.data(), titre.size()), ier);
 }
 
+// The generalised stresses of the results a writer has just stored.
+void LOC_CALCUL_CTRG(int type, std::span<const std::int32_t> cas, int nb_contr_g, std::span<const std::int32_t> contr_g,
+                     CAR_MOD::TabCar& CAR, V::VueV WB, V::VueK KB) {
+  QOR_BD_CALCUL_CTRG_MOD::QOR_BD_CALCUL_CTRG(type, std::int32_t(cas.size()), cas, nb_contr_g, contr_g, CAR, WB, KB);
+}
+
 }  // namespace
 
 void CMB_INSTALLER_SERVICES() {
@@ -51,4 +58,5 @@ void CMB_INSTALLER_SERVICES() {
   v.QOR_CTRG_RECHERCHE_EN_BD.installer(LOC_NUMEROS_CTRG);
   v.QOR_CTRG_LIRE_EN_BD.installer(LOC_LIRE_CTRG);
   v.QOR_COMBINAISONS_CHARGE.installer(LOC_COMBINER);
+  v.QOR_BD_CALCUL_CTRG.installer(LOC_CALCUL_CTRG);
 }

@@ -1,6 +1,8 @@
 // The principal decoder: token loop and dispatch of command codes.
 #include "Lib_principal/QOR_DECODAGE_PRINCIPAL_MOD.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Comb_Charg/CMB_COMMANDES.hpp"
 #include "Decode/DEC_COMMANDES_MOD.hpp"
@@ -260,15 +263,72 @@ int LOC_OPTION_FAMILLE(int code, bool convoi) {
   }
 }
 
+// The critical-load request of EXECUTER FLAMB, as its tokens come: a result
+// family word (CHARG, COMB, ETAT, PHASAGE) and its number for each loading,
+// the fixed loading first when two are given; MODE and the number of modes.
+struct DemandeFlamb {
+  int codes[2] = {0, 0}, numeros[2] = {0, 0}, nb = 0;
+  int attente = 0;  // the word waiting for its number (-1: MODE)
+  int modes = 0;
+};
+
+// Takes the token into the request; false when it is none of its words.
+bool LOC_JETON_FLAMB(const DEC_MOD::EtatLecteur& e, DemandeFlamb& f) {
+  if (e.type == DEC_MOD::JETON_MOT) {
+    if (e.code == MOT_CHARG || e.code == MOT_COMB || e.code == MOT_ETAT || e.code == MOT_PHASAGE) {
+      f.attente = e.code;
+      return true;
+    }
+    if (e.code == MOT_MODE) {
+      f.attente = -1;
+      return true;
+    }
+    return false;
+  }
+  if (e.type != DEC_MOD::JETON_NOMBRE || f.attente == 0) return false;
+  const int n = int(std::trunc(e.dernier_nombre));
+  if (f.attente == -1) {
+    f.modes = std::max(n, 0);
+  } else if (f.nb < 2) {
+    f.codes[f.nb] = f.attente;
+    f.numeros[f.nb] = n;
+    ++f.nb;
+  }
+  f.attente = 0;
+  return true;
+}
+
+// The request handed to the critical-load run: one loading is the variable
+// one; with two, the first is fixed.
+void LOC_FIXER_DEMANDE_FLAMB(const DemandeFlamb& f) {
+  QOR_CALCUL_CHARGE_CRITIQUE_MOD::Demande d;
+  const int v = f.nb - 1;
+  if (v >= 0) {
+    d.code_variable = f.codes[v];
+    d.numero_variable = f.numeros[v];
+  }
+  if (f.nb == 2) {
+    d.code_fixe = f.codes[0];
+    d.numero_fixe = f.numeros[0];
+  }
+  d.nb_modes = f.modes;
+  QOR_CALCUL_CHARGE_CRITIQUE_MOD::DEMANDE_CRITIQUE = d;
+}
+
 // Returns true when the run can start (the state is saved).
 bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
   int famille = 0;
-  bool convoi = false;
+  bool convoi = false, ressorts = false;
   DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
+  DemandeFlamb flamb;
   LOC_JETON_SUIVANT(v, ier);
   while (ier == 0 && !LOC_FIN_LIGNE()) {
     const auto& e = DEC_ETAT_LECTEUR;
+    if (famille == MOT_FLAMB && LOC_JETON_FLAMB(e, flamb)) {
+      LOC_JETON_SUIVANT(v, ier);
+      continue;
+    }
     if (e.type == DEC_MOD::JETON_NOMBRE || e.type == DEC_MOD::JETON_LISTE) {
       // The cases to run: the run list of the reader.
       std::int32_t nb = 0;
@@ -284,11 +344,16 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
     if (e.type == DEC_MOD::JETON_MOT) {
       if (famille == 0 && LOC_OPTION_FAMILLE(e.code, false) != 0) famille = e.code;
       if (e.code == MOT_CONVOI) convoi = true;
+      if (e.code == MOT_FONDATION) ressorts = true;
     }
     LOC_JETON_SUIVANT(v, ier);
   }
   if (ier != 0) return false;
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
+  // FONDATION: the load cases (11) or the phasings (12) with nonlinear
+  // foundation springs.
+  if (ressorts && (option == 1 || option == 3)) option = option == 1 ? 11 : 12;
+  if (famille == MOT_FLAMB) LOC_FIXER_DEMANDE_FLAMB(flamb);
   const int valeur = QOR_VALEUR_OPTION_EXECUTER(option);
   // The decoding state and the structure go to the database: the run reads
   // them back, and the next decoding pass resumes from them.

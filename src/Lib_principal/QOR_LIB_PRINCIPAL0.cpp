@@ -16,6 +16,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "DZ_Critique/DZZ_INSTALLER_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -27,6 +28,7 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
+#include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -203,9 +205,13 @@ void QOR_INSTALLER_SERVICES() {
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
+  // The buckling modes read by the result extraction.
+  DZZ_INSTALLER_MOD::DZZ_INSTALLER_SERVICES();
   // Cables: their row of "+j", their tension-state table beside the
   // structure, their tables read by the result extraction.
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
+  // Nonlinear springs: their plastic state for the results writer.
+  RNL_INSTALLER_MOD::RNL_INSTALLER();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -291,6 +297,12 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     TEMPS_CALCUL = LOC_TEMPS_CPU();
     QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
                                        ier);
+    if (ier == QOR_PILOTES_MOD::PILOTE_FIN) {
+      // A successful run asked from the drawing mode ends the program.
+      LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
+      ier = PRINC_FIN_DEMANDEE;
+      break;
+    }
     if (ier != 0) {
       ier = PRINC_ECHEC;
       break;

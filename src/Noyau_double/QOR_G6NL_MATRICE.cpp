@@ -160,10 +160,13 @@ void NL_EFFORTS_BARRE(int IB, int ndl, std::span<const double> DE0, std::span<co
 
 }  // namespace
 
-bool QOR_G6NL_EXISTE_SPECIAL(VUES::VueK KB, VUES::VueV WB) {
+bool QOR_G6NL_EXISTE_SPECIAL(VUES::VueK KB, VUES::VueV WB, int* OPT_BARRE) {
+  if (OPT_BARRE) *OPT_BARRE = 0;
   for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib)
-    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB) && QOR_M5_BARRES::M5_BAR_EST_SPECIAL(ib, KB, WB))
+    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB) && QOR_M5_BARRES::M5_BAR_EST_SPECIAL(ib, KB, WB)) {
+      if (OPT_BARRE) *OPT_BARRE = ib;
       return true;
+    }
   return false;
 }
 

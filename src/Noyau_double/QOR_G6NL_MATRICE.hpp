@@ -42,8 +42,10 @@ enum StatutG6NL : int {
   G6NL_TABLEAU_COURT = 21,       // a caller's vector or table is shorter than the structure
 };
 
-// True when some bar 1..maximum is active and has a positive special value.
-bool QOR_G6NL_EXISTE_SPECIAL(VUES::VueK KB, VUES::VueV WB);
+// True when some bar 1..maximum is active and has a positive special value;
+// the walk stops at the first, whose kernel rank goes to OPT_BARRE when given
+// (0 when there is none), for the message of a run that refuses it.
+bool QOR_G6NL_EXISTE_SPECIAL(VUES::VueK KB, VUES::VueV WB, int* OPT_BARRE = nullptr);
 
 // Builds KN into K's storage. num_barre_echec: 0 once the profile is made,
 // then the number of the bar that stopped the build. OPT_INITIALISER (true):

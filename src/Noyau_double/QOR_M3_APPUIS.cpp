@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
@@ -93,6 +94,17 @@ void M3_APPUI_DIRS_BLOQUEES(std::span<bool> flags, int j, VUES::VueK KB) {
   const std::int32_t ika =
       M3_APPUI_TYPE(j, KB) == APPUI_RIGIDE ? LOC_VALEUR_KA_DECALE(j, A_ZONE, KB) : 0;
   for (int i = 0; i < nb; ++i) flags[i] = ika > 0 && KB.lire(ika + i) != 0;
+}
+
+void M3_APPUIS_RIGIDES_ACTIFS(VUES::VueK KB, const std::function<void(int, std::span<const bool>)>& f) {
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  const auto dirs = std::make_unique<bool[]>(ndl);
+  const std::span<bool> d(dirs.get(), ndl);
+  for (int j = 1; j <= M3_APPUIS_MAX(KB); ++j) {
+    if (M3_APPUI_TYPE(j, KB) != APPUI_RIGIDE || !M3_APPUI_EST_ACTIF(j, KB)) continue;
+    M3_APPUI_DIRS_BLOQUEES(d, j, KB);
+    f(M3_APPUI_RG_NOEUD(j, KB), d);
+  }
 }
 
 void M3_APPUI_FIXER_DEMI_MR(int j, std::span<const double> valeurs, int& ier, VUES::VueK KB,

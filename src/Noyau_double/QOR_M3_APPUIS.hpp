@@ -18,6 +18,7 @@
 // access is QOR_G3_APPUIS.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -60,6 +61,9 @@ void M3_APPUI_FIXER_DIRS_BLOQUEES(int j, std::span<const bool> flags, int& ier, 
 // flags(i) = (integer i of the area is not 0), at most NDL values; all false
 // when there is no area.
 void M3_APPUI_DIRS_BLOQUEES(std::span<bool> flags, int j, VUES::VueK KB);
+// Calls f(node rank, NDL blocked-direction flags) for every active rigid
+// support, in support order.
+void M3_APPUIS_RIGIDES_ACTIFS(VUES::VueK KB, const std::function<void(int, std::span<const bool>)>& f);
 
 // ---- half stiffness (elastic) -----------------------------------------------
 // An elastic support reuses its area; any other support gets NDL(NDL+1)/2 new

@@ -161,44 +161,11 @@ void QOR_RESU_LIRE_RESU_1APPUI(int mode, std::int32_t& numero, std::int32_t& ran
   LIR_OBJET(mode, numero, rang, numero_cas, type, true, noeud, resun, resux, ier);
 }
 
-void QOR_RESU_LIRE_RESU_1BAR(int mode, std::int32_t numero, std::int32_t& rang, std::int32_t numero_cas, int type,
-                             std::int32_t section, std::int32_t& nb_sections, int& ier, const SortiesBarre& s) {
-  if (numero_cas <= 0) {
-    ier = LIR_CAS_INVALIDE;
-    return;
-  }
-  ier = LIR_OK;
-  R::RESU_STR r;
-  R::TablesSE t;
-  R::RESU_LIRE_BD_1(type, numero_cas, r, &t, ier);
-  if (ier != 0) return;  // the first read's status, unchanged
-  R::RESU_LIRE_BD_2(type, numero_cas, &t, r, ier, R::ARRET_SANS_SECTIONS);
-  if (ier != 0) {
-    ier = LIR_ECHEC;
-    return;
-  }
-  const std::int32_t nb = r.PROLOGUE[2];
-  if (mode == PAR_NUMERO) {
-    rang = 0;
-    for (std::int32_t i = 1; i <= nb; ++i)
-      if (std::abs(r.NUMS_EXT_BARS[std::size_t(i - 1)]) == std::abs(numero)) rang = i;
-  }
-  if (rang < 1 || rang > nb || t.rangs[std::size_t(rang - 1)] < 1) {
-    ier = LIR_ECHEC;
-    return;
-  }
-  const std::int32_t premier = t.rangs[std::size_t(rang - 1)];
-  nb_sections = std::abs(t.rangs[std::size_t(rang)]) - premier;
-  if (s.compte_seul) return;
-  if (section < 1 || section > nb_sections) {
-    ier = LIR_ECHEC;
-    return;
-  }
-  R::RESU_LIRE_BD_2(type, numero_cas, &t, r, ier);
-  if (ier != 0) {
-    ier = LIR_ECHEC;
-    return;
-  }
+namespace {
+
+// Section `section` of bar `rang` of a record read whole into the outputs
+// of s (the caller has checked both).
+void LIR_SECTION(R::RESU_STR& r, std::int32_t rang, std::int32_t section, const SortiesBarre& s) {
   bool avec = false;
   std::int32_t n = 0;
   R::RESU_POINTER_BAR(r, rang, avec, n);
@@ -237,6 +204,81 @@ void QOR_RESU_LIRE_RESU_1BAR(int mode, std::int32_t numero, std::int32_t& rang, 
       (*s.ctrg)(i, 2) = resux[std::size_t(q - 1)];
     }
   }
+}
+
+}  // namespace
+
+void QOR_RESU_LIRE_RESU_1BAR(int mode, std::int32_t numero, std::int32_t& rang, std::int32_t numero_cas, int type,
+                             std::int32_t section, std::int32_t& nb_sections, int& ier, const SortiesBarre& s) {
+  if (numero_cas <= 0) {
+    ier = LIR_CAS_INVALIDE;
+    return;
+  }
+  ier = LIR_OK;
+  R::RESU_STR r;
+  R::TablesSE t;
+  R::RESU_LIRE_BD_1(type, numero_cas, r, &t, ier);
+  if (ier != 0) return;  // the first read's status, unchanged
+  R::RESU_LIRE_BD_2(type, numero_cas, &t, r, ier, R::ARRET_SANS_SECTIONS);
+  if (ier != 0) {
+    ier = LIR_ECHEC;
+    return;
+  }
+  const std::int32_t nb = r.PROLOGUE[2];
+  if (mode == PAR_NUMERO) {
+    rang = 0;
+    for (std::int32_t i = 1; i <= nb; ++i)
+      if (std::abs(r.NUMS_EXT_BARS[std::size_t(i - 1)]) == std::abs(numero)) rang = i;
+  }
+  if (rang < 1 || rang > nb || t.rangs[std::size_t(rang - 1)] < 1) {
+    ier = LIR_ECHEC;
+    return;
+  }
+  const std::int32_t premier = t.rangs[std::size_t(rang - 1)];
+  nb_sections = std::abs(t.rangs[std::size_t(rang)]) - premier;
+  if (s.compte_seul) return;
+  if (section < 1 || section > nb_sections) {
+    ier = LIR_ECHEC;
+    return;
+  }
+  R::RESU_LIRE_BD_2(type, numero_cas, &t, r, ier);
+  if (ier != 0) {
+    ier = LIR_ECHEC;
+    return;
+  }
+  LIR_SECTION(r, rang, section, s);
+}
+
+void QOR_RESU_LIRE_RESULTAT(std::int32_t numero_cas, int type, R::RESU_STR& r, int& ier) {
+  R::RESU_VIDER(r);
+  if (numero_cas <= 0) {
+    ier = LIR_CAS_INVALIDE;
+    return;
+  }
+  R::RESU_LIRE_BD(type, numero_cas, r, ier);
+  if (ier != 0) R::RESU_VIDER(r);
+}
+
+void QOR_RESU_LIRE_RESU_1BAR_LU(R::RESU_STR& r, int mode, std::int32_t numero, std::int32_t& rang,
+                                std::int32_t section, std::int32_t& nb_sections, int& ier, const SortiesBarre& s) {
+  ier = LIR_OK;
+  const std::int32_t nb = std::min<std::int32_t>(r.PROLOGUE[2], std::int32_t(r.TAB_RESULTATS_BARS.size()));
+  if (mode == PAR_NUMERO) {
+    rang = 0;
+    for (std::int32_t i = 1; i <= nb; ++i)
+      if (std::abs(r.NUMS_EXT_BARS[std::size_t(i - 1)]) == std::abs(numero)) rang = i;
+  }
+  if (rang < 1 || rang > nb || !r.TAB_RESULTATS_BARS[std::size_t(rang - 1)].AVEC_RES) {
+    ier = LIR_ECHEC;
+    return;
+  }
+  nb_sections = r.TAB_RESULTATS_BARS[std::size_t(rang - 1)].NBRE_SE;
+  if (s.compte_seul) return;
+  if (section < 1 || section > nb_sections) {
+    ier = LIR_ECHEC;
+    return;
+  }
+  LIR_SECTION(r, rang, section, s);
 }
 
 }  // namespace QOR_RESU_LIRE_BD_MOD

@@ -23,13 +23,16 @@
 // 2 the record cannot be read (for instance, not stored); 3 a case number of
 // 0 or less; 5 (node and support readers) no such object, 6 object inactive.
 //
-// Used by the result extraction, the secant update of nonlinear springs and
-// the hot secant characteristics of fire cases.
+// Used by the result extraction, the secant update of nonlinear springs (on
+// a record read once, below) and the hot secant characteristics of fire
+// cases.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace QOR_RESU_LIRE_BD_MOD {
 
@@ -100,5 +103,19 @@ struct SortiesBarre {
 // bar's number of sections.
 void QOR_RESU_LIRE_RESU_1BAR(int mode, std::int32_t numero, std::int32_t& rang, std::int32_t numero_cas, int type,
                              std::int32_t section, std::int32_t& nb_sections, int& ier, const SortiesBarre& s = {});
+
+// ---- a record read once for many sections ---------------------------------------------------------
+// A caller that reads every section of many bars (the secant update of the
+// nonlinear springs, after each solve) reads the record once and then each
+// section from it, instead of the record twice per section.
+// The whole record of (kind, case) into r: status LIR_CAS_INVALIDE for a case
+// number of 0 or less, else RESU_LIRE_BD's (r empty after a failure).
+void QOR_RESU_LIRE_RESULTAT(std::int32_t numero_cas, int type, QOR_RESU_RESULTATS::RESU_STR& r, int& ier);
+// QOR_RESU_LIRE_RESU_1BAR on such a record: the same search, outputs and
+// statuses (LIR_ECHEC for a bar not found or without sections, a section out
+// of range).
+void QOR_RESU_LIRE_RESU_1BAR_LU(QOR_RESU_RESULTATS::RESU_STR& r, int mode, std::int32_t numero, std::int32_t& rang,
+                                std::int32_t section, std::int32_t& nb_sections, int& ier,
+                                const SortiesBarre& s = {});
 
 }  // namespace QOR_RESU_LIRE_BD_MOD

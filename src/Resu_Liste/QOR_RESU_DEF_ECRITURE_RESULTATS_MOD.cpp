@@ -38,6 +38,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -801,6 +802,46 @@ std::int32_t LOC_APRES_FAMILLES(const ListeDemandes& ife, std::int32_t p) {
 }
 }  // namespace
 
+void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
+                                               CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  BD_VOISINS_RESULTATS_MOD::TableModesCritiques t;
+  bool present = false;
+  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  v.DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  if (ier != 0 || !present) return;
+  const std::int32_t nb = std::int32_t(t.modes.size()), n = ife(pos + 2);
+  std::vector<std::int32_t> modes;
+  if (t.sortie_frequence || t.sortie_deplacement) {
+    for (std::int32_t k = 1; k <= (n < 1 ? nb : n); ++k) {
+      const std::int32_t m = n < 1 ? k : ife(pos + 2 + k);
+      if (m >= 1 && m <= nb)
+        modes.push_back(m);
+      else
+        LOC_MESSAGE(MSG_NON_STOCKE, DEM_MODES_CRITIQUES, m);
+    }
+  }
+  for (const std::int32_t m : modes) {
+    int apres_titre = 4;
+    GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
+    const std::string entete = LOC_TEXTE_NUMERO("--- RESULTATS DU MODE CRITIQUE :", m, 9, " ---");
+    LOC_DEFINIR_TITRE(1, entete, KA, CAR);
+    LOC_DEFINIR_TITRE(2, " ", KA, CAR);
+    GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+    LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
+    v.DZL_RESU_LISTE_MODE_CRITIQUE(m, unite, KA, CAR, ier);
+    if (ier != 0) {
+      TEXTE_MOD::ECRIRE_CONSOLE("erreur liste mode critique");
+      return;
+    }
+    LOC_COUPER_TITRE(3, KA, CAR);
+    GST_SAUTER_N_LIGNES(1);
+    GST_INIT_0_TITRE_LOCAL(KA);
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR) {
@@ -821,8 +862,13 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     } else if (LOC_EST_OBJET(code)) {
       if (!objets || histoire) pos_objets = pos;
       objets = true;
-    } else if ((code == DEM_MODES && modes) || (code == DEM_SPECTRES && (spectres_combines || spectres_par_mode)) ||
-               (code == DEM_MODES_CRITIQUES && modes_critiques)) {
+    } else if (code == DEM_MODES_CRITIQUES && modes_critiques) {
+      int st = 0;
+      QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(unite, ife, pos, KA, CAR, st);
+      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
+      modes_critiques = false;
+      pos = 0;
+    } else if ((code == DEM_MODES && modes) || (code == DEM_SPECTRES && (spectres_combines || spectres_par_mode))) {
       pos_famille = pos;
     } else if (code == DEM_HISTOIRES) {
       pos_famille = pos;
@@ -863,8 +909,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     }
     for (auto [drapeau, quoi] : {std::pair{&modes, "liste des modes propres"},
                                  {&spectres_par_mode, "liste des reponses spectrales par mode"},
-                                 {&spectres_combines, "liste des reponses spectrales"},
-                                 {&modes_critiques, "liste des modes critiques"}}) {
+                                 {&spectres_combines, "liste des reponses spectrales"}}) {
       if (!*drapeau) continue;
       LOC_NON_DISPONIBLE(quoi);
       *drapeau = false;
@@ -1125,10 +1170,17 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
         position = G::POS_SORTIES_CRITIQUES;
         break;
-      case CAS_SORTIES_CRITIQUES:
+      case CAS_SORTIES_CRITIQUES: {
+        // The output flags are kept by the buckling mode table (without its
+        // owner, the listing that follows says so once).
+        int st = 0;
+        auto& fixer = BD_VOISINS_RESULTATS_MOD::VOISINS().DZZ_TABMODS_FIXER_SORTIE;
+        if (fixer.installee() && (TVD_ICLE(ICLE_TEMPERATURES) != 0 || TVD_ICLE(ICLE_CARA_CHAUD) != 0))
+          fixer(TVD_ICLE(ICLE_TEMPERATURES), TVD_ICLE(ICLE_CARA_CHAUD), st);
         LOC_EFFACER_SLOTS({{10, 11}});
         position = G::POS_LISTE_CRITIQUES;
         break;
+      }
       case CAS_SORTIES_HISTOIRE:
         if (TVD_ICLE(ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});

@@ -120,6 +120,13 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR);
+// The critical modes of the request record at pos (N < 1: every stored
+// mode), each under its heading "--- RESULTATS DU MODE CRITIQUE :", when the
+// buckling mode table's output flags ask for something. A number that is
+// not stored: message 1049 (parameter 13), skipped. Status 0, the table's
+// read code, or the mode listing's.
+void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
+                                               CAR_MOD::TabCar& CAR, int& ier);
 // The cases of one run of family records from pos_famille (in: the run's
 // first record; out: the first record after it without results connection),
 // each listed by the frame with the objects from pos_objets. Status 0, or 15

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,20 @@ inline const char* const CADRE =
     "1 A 3 SX 0.24 SY 0.20 IZ 0.0072 VY 0.30 WY 0.25\n"
     "APPUI\n"
     "1, 2 NOEUD 1, 2 DX DY RZ\n";
+
+// The whole content of a file ("" when it cannot be read).
+inline std::string LIRE(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Occurrences of `quoi` in `texte`.
+inline size_t COMPTER(const std::string& texte, const std::string& quoi) {
+  size_t n = 0;
+  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
+  return n;
+}
 
 }  // namespace essai_qor

@@ -30,18 +30,8 @@ namespace {
 
 using essai_qor::QOR;
 
-std::string LIRE(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-size_t COMPTER(const std::string& texte, const std::string& quoi) {
-  size_t n = 0;
-  for (size_t p = texte.find(quoi); p != std::string::npos; p = texte.find(quoi, p + 1)) ++n;
-  return n;
-}
+using essai_qor::LIRE;
+using essai_qor::COMPTER;
 
 // A fresh working directory per test.
 class Programme : public ::testing::Test {
@@ -149,10 +139,11 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
           "ECHO avant le calcul\n"
           "EXECUTER\n"
           "ECHO apres le calcul\n"
-          "EXECUTER CHARG 1 A 3, 7\n"
+          "EXECUTER SURCH 1 A 3, 7\n"
           "ECHO fin des donnees\n"
           "FINIR\n");
-  // No run kind's driver is in this version yet: each run is one error.
+  // The first run finds no load case and does nothing; the moving-load run
+  // is not in this version: one error.
   EXPECT_EQ(EXECUTER({"calcul.qor"}), 1) << sortie_;
   auto compter = [&](const std::string& t) {
     size_t n = 0;
@@ -162,10 +153,13 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
   EXPECT_EQ(compter("avant le calcul"), 1u) << sortie_;
   EXPECT_EQ(compter("apres le calcul"), 1u) << sortie_;
   EXPECT_EQ(compter("fin des donnees"), 1u) << sortie_;
-  const std::string absent = "erreur : calcul de type 1 non disponible dans cette version";
-  EXPECT_EQ(compter(absent), 2u) << sortie_;
-  EXPECT_LT(sortie_.find("avant le calcul"), sortie_.find(absent));
-  EXPECT_LT(sortie_.find(absent), sortie_.find("apres le calcul"));
+  const std::string absent = "erreur : calcul de type 3 non disponible dans cette version";
+  EXPECT_EQ(compter(absent), 1u) << sortie_;
+  EXPECT_EQ(compter("- Execution charge fixe terminee -"), 1u) << sortie_;
+  EXPECT_LT(sortie_.find("avant le calcul"), sortie_.find("- Execution charge fixe -"));
+  EXPECT_LT(sortie_.find("- Execution charge fixe terminee -"), sortie_.find("apres le calcul"));
+  EXPECT_LT(sortie_.find("apres le calcul"), sortie_.find(absent));
+  EXPECT_LT(sortie_.find(absent), sortie_.find("fin des donnees"));
   // The listing file chosen before the run stays the listing after it.
   EXPECT_NE(LIRE(dir_ / "calcul.lis").find("fin d'execution"), std::string::npos);
 }
@@ -173,16 +167,15 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
 // The shipped example stays valid as the program grows.
 TEST_F(Programme, ShippedPortalFrameRunsWithoutErrors) {
   fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/portique.qor", dir_ / "portique.qor");
-  // Until the fixed-load run is in the program, the example meets exactly
-  // its absence.
-  EXPECT_EQ(EXECUTER({"portique.qor"}), 1) << sortie_;
+  // It defines no load case: its run has nothing to do.
+  EXPECT_EQ(EXECUTER({"portique.qor"}), 0) << sortie_;
   const std::string lis = LIRE(dir_ / "portique.lis");
   EXPECT_NE(lis.find("Portique plan"), std::string::npos) << lis;
   EXPECT_EQ(lis.find("- Page    2"), std::string::npos) << lis;
   const std::string err = LIRE(dir_ / "portique.err");
   EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
-  EXPECT_EQ(COMPTER(err, "erreur : calcul de type 1 non disponible dans cette version"), 1u) << err;
-  EXPECT_EQ(COMPTER(err, " erreur :"), 1u) << err;
+  EXPECT_EQ(COMPTER(err, " erreur :"), 0u) << err;
+  EXPECT_EQ(COMPTER(err, "- Execution charge fixe terminee  - "), 1u) << err;
 }
 
 // The shipped materials example: two materials given to the bars and
@@ -214,6 +207,47 @@ TEST_F(Programme, ShippedLoadCasesExampleRunsWithoutMessages) {
   const std::string err = LIRE(dir_ / "chargements.err");
   EXPECT_EQ(err.find("erreur"), std::string::npos) << err;
   EXPECT_EQ(err.find("attention"), std::string::npos) << err;
+}
+
+// The shipped nonlinear-spring example run by EXECUTE FONDATION: the yielded
+// foundation holds its limit 20 kN/m over 10 m, the column the rest of the
+// 1500 kN, 1300 kN, over its axial stiffness EA/h = 1000 kN/m: node 2 goes
+// down by 1.3 m. The results are listed under the nonlinear-spring kind.
+TEST_F(Programme, ShippedNonlinearSpringExampleYieldsAsTheClosedForm) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/ressorts.qor", dir_ / "ressorts.qor");
+  EXPECT_EQ(EXECUTER({"ressorts.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("Convergence OK charge ressort non lineaire 1"), std::string::npos) << sortie_;
+  const std::string lis = LIRE(dir_ / "ressorts.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS CHARGE RESSORT NL :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2 "), 1u) << lis;
+  EXPECT_NE(lis.find(" -1.3000     "), std::string::npos) << lis;  // Dy of node 2
+  EXPECT_NE(lis.find("  1300.0     "), std::string::npos) << lis;  // Fy of the column's support
+  const std::string err = LIRE(dir_ / "ressorts.err");
+  EXPECT_EQ(COMPTER(err, " erreur :"), 0u) << err;
+  EXPECT_EQ(COMPTER(err, " attention :"), 0u) << err;
+  EXPECT_NE(err.find("Charge  ressort non lineaire terminee :    1 -> force au milieu"), std::string::npos) << err;
+}
+
+// The same frame with two load cases run by one EXECUTE FONDATION that also
+// names a case not defined: a warning for it, and the cases after it still
+// run, each from the initial stiffnesses. Case 3 (P = 300 kN) stays below
+// the limit: the linear answer v = -P / (kL + Kc) = -0.15 m, the column
+// carrying half, 150 kN.
+TEST_F(Programme, NonlinearSpringRunPassesOverACaseNotDefined) {
+  std::string texte = LIRE(fs::path(QOR_SOURCE_DIR) / "examples/ressorts.qor");
+  const std::string fin = texte.substr(texte.find("CHARG 1"));
+  texte.replace(texte.find("CHARG 1"), fin.size(),
+                "CHARG 1 'force au milieu'\nNOEUD 2 FY -1500.\nCHARG 3 'force moindre'\nNOEUD 2 FY -300.\n"
+                "EXECUTER 1, 2, 3 FONDATION\nRESULTATS FONDATION 1, 3 NOEUD 2 APPUI 1\nFINIR\n");
+  DONNEES("ressorts.qor", texte);
+  EXPECT_EQ(EXECUTER({"ressorts.qor"}), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "attention : chargement :         2 non defini"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "Convergence OK charge ressort non lineaire"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "ressorts.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS CHARGE RESSORT NL :"), 2u) << lis;
+  EXPECT_NE(lis.find(" -1.3000     "), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" -.15000     "), std::string::npos) << lis;
+  EXPECT_NE(lis.find("  150.00     "), std::string::npos) << lis;
 }
 
 // Every shipped example runs as the command reference quotes it: its lines are
@@ -433,7 +467,7 @@ TEST_F(Programme, TheStructureIsReadBackAfterTheRun) {
                            "4 3 5\n"
                            "LISTER GEOMETRIE\n"
                            "FINIR\n");
-  EXPECT_EQ(EXECUTER({"cadre.qor"}), 1) << sortie_;  // the run kind is not in this version
+  EXPECT_EQ(EXECUTER({"cadre.qor"}), 0) << sortie_;  // a run without load cases: nothing to do
   const std::string lis = LIRE(dir_ / "cadre.lis");
   const char* titre = "--- COORDONNEEES DES NOEUDS ---";
   ASSERT_EQ(COMPTER(lis, titre), 2u) << lis;
@@ -561,7 +595,7 @@ TEST_F(Programme, TwoRunsFromNestedReadFilesDecodeEachLineOnce) {
           "ECHO niveau2 5\n"
           "NOEUD\n"
           "2 10. 0.\n");
-  EXPECT_EQ(EXECUTER({"principal.qor"}), 1) << sortie_;  // the run kind is not in this version
+  EXPECT_EQ(EXECUTER({"principal.qor"}), 0) << sortie_;  // runs without load cases: nothing to do
   const std::vector<std::string> ordre = {"principal 3", "niveau1 1", "niveau2 1", "Temps de calcul",
                                           "niveau2 5",   "niveau1 3", "Temps de calcul", "niveau1 7",
                                           "principal 7"};

@@ -26,9 +26,9 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 "armatures incendie"}));
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
             (std::multiset<std::string>{
-                "ressorts non lineaires", "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie", "contraintes generalisees", "enveloppes des histoires temporelles",
-                "enveloppes des histoires temporelles", "modes critiques"}));
+                "resultats combines des spectres",
+                "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
+                "enveloppes des histoires temporelles"}));
   // What the materials call above them: creep and shrinkage, the cables.
   EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
             (std::multiset<std::string>{"calcul du retrait final", "relaxation des armatures en temps equivalent"}));

@@ -40,12 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string LIRE(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using essai_qor::LIRE;
 
 // Bytes of a file at an offset, read and written in place.
 std::vector<char> LIRE_OCTETS(const std::string& f, std::int64_t pos, std::int64_t n) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
@@ -315,4 +316,24 @@ TEST(QOR_G4_LOIS, GridHasNoArea) {
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(forme, 100);
   EXPECT_EQ(a[0], 0.0);
+}
+
+// The run drivers' test: an active special bar, found at its rank; an
+// inactive one and ordinary bars do not count.
+TEST(QOR_G4_LOIS, ActiveSpecialBarFoundForTheRunDrivers) {
+  Barres z(210, 3, 2.0);
+  int rang = -1;
+  ASSERT_EQ(z.constante(1, 1, 0, 0, 0, 0, 1, 0), 0);
+  ASSERT_EQ(z.activer(1), 0);
+  EXPECT_FALSE(QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(z.KB, z.WB, &rang));
+  EXPECT_EQ(rang, 0);
+  V tab(16, 1.0);
+  int ier = -1;
+  QOR_G4_BAR_FIXER_CARA_SPECIAL(3, tab, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  EXPECT_FALSE(QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(z.KB, z.WB, &rang));  // not active
+  ASSERT_EQ(z.activer(3), 0);
+  EXPECT_TRUE(QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(z.KB, z.WB, &rang));
+  EXPECT_EQ(rang, 3);
+  EXPECT_TRUE(QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(z.KB, z.WB));
 }

@@ -154,6 +154,45 @@ TEST_F(Lecteurs, BarSectionSpreadOverItsPositions) {
   EXPECT_EQ(ier, LIR_NON_LU);
 }
 
+// A record read once answers every section of every bar as the reader that
+// reads the base for each: the same counts, abscissae, flags, values and
+// statuses, for plain values (kind 1) and for minima and maxima (kind 5).
+TEST_F(Lecteurs, ARecordReadOnceGivesWhatTheBaseReaderGives) {
+  for (const auto [type, cas] : {std::pair{1, 3}, std::pair{5, 4}}) {
+    SCOPED_TRACE(type);
+    QOR_RESU_RESULTATS::RESU_STR r;
+    int ier = -1;
+    QOR_RESU_LIRE_RESULTAT(cas, type, r, ier);
+    ASSERT_EQ(ier, 0);
+    for (std::int32_t bar = 0; bar <= 4; ++bar) {
+      for (std::int32_t section = 0; section <= 3; ++section) {
+        SCOPED_TRACE(std::to_string(bar) + " " + std::to_string(section));
+        std::int32_t rang1 = 0, rang2 = 0, nb1 = -1, nb2 = -1;
+        int e1 = -1, e2 = -1;
+        double x1 = -7, x2 = -7;
+        std::vector<std::int32_t> i1(22, -7), i2(22, -7);
+        std::vector<double> n1(22, -7), n2(22, -7), m1(22, -7), m2(22, -7);
+        QOR_RESU_LIRE_RESU_1BAR(PAR_NUMERO, bar, rang1, cas, type, section, nb1, e1, valeurs(n1, m1, i1, &x1));
+        QOR_RESU_LIRE_RESU_1BAR_LU(r, PAR_NUMERO, bar, rang2, section, nb2, e2, valeurs(n2, m2, i2, &x2));
+        EXPECT_EQ(e1, e2);
+        EXPECT_EQ(rang1, rang2);
+        EXPECT_EQ(nb1, nb2);
+        EXPECT_EQ(x1, x2);
+        EXPECT_EQ(i1, i2);
+        EXPECT_EQ(n1, n2);
+        EXPECT_EQ(m1, m2);
+      }
+    }
+  }
+  QOR_RESU_RESULTATS::RESU_STR r;
+  int ier = -1;
+  QOR_RESU_LIRE_RESULTAT(9, 1, r, ier);  // not stored: the record's reader's failure, an empty record
+  EXPECT_NE(ier, 0);
+  EXPECT_EQ(r.PROLOGUE[0], 0);
+  QOR_RESU_LIRE_RESULTAT(0, 1, r, ier);
+  EXPECT_EQ(ier, LIR_CAS_INVALIDE);
+}
+
 TEST_F(Lecteurs, GridFamilyTablesFollowTheComponentCodes) {
   // A grid section with its ten positions present, value = position.
   RESU_STR r;

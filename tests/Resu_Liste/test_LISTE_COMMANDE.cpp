@@ -217,7 +217,7 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
     const char* quoi;
   } cas[] = {
       {"<102> <269> 1, 2 <512>\n<145> 'x'\n", "liste des modes propres"},
-      {"<102> <530> <11> <73>\n<145> 'x'\n", "liste des modes critiques"},
+      {"<102> <530> <11> <73>\n<145> 'x'\n", "modes critiques"},  // the buckling modes' owner
       {"<102> <515> 1 <99>\n<145> 'x'\n", "liste des reponses spectrales"},
       {"<102> <515> 1 <269> 2 <20> 3 <99>\n<145> 'x'\n", "liste des reponses spectrales par mode"},
       {"<102> <526> 1 <6> 2 <73>\n<145> 'x'\n", "liste des histoires temporelles"},

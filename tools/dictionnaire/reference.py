@@ -136,13 +136,14 @@ def commandes_disponibles(racine, code_de_constante):
 
 
 def calculs_disponibles(racine):
-    """The run kinds that have a driver: the CALCUL_ kinds a case of the dispatch of
-    src/Calcul names."""
+    """The run kinds that have a driver: the CALCUL_ kinds a row of the dispatch
+    table of src/Calcul names (Pilote{CALCUL_X, ...}), or a case of a switch."""
     noms, connus = set(), set()
     for chemin, texte in fichiers_sources(racine):
         if chemin.startswith(os.path.join('src', 'Calcul')):
             connus |= set(re.findall(r'\b(CALCUL_[A-Z_]+)\s*=', texte))
             noms |= set(re.findall(r'case\s+(?:\w+::)*(CALCUL_[A-Z_]+)\s*:', texte))
+            noms |= set(re.findall(r'Pilote\{\s*(?:\w+::)*(CALCUL_[A-Z_]+)\s*,', texte))
     return noms, connus
 
 

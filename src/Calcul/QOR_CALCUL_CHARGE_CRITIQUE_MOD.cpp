@@ -1,0 +1,224 @@
+// QOR_CALCUL_CHARGE_CRITIQUE_MOD: the critical-load run (see the header).
+#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "DZ_Critique/DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD.hpp"
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "DZ_Critique/QOR_DZ1_RESOL.hpp"
+#include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QOR_I6_MATRICE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_O6_MATRICE.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Resu/QOR_RESU_UTIL_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace QOR_CALCUL_CHARGE_CRITIQUE_MOD {
+
+namespace {
+
+namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
+
+void CRIT_MESSAGE(int numero, int param, int valeur) {
+  int s = valeur;
+  QORERR_MOD::QORERR(numero, param, s);
+}
+
+// A failed KG build: 44201 names the bar without material.
+void CRIT_ECHEC_KG(int ier, int barre) {
+  if (ier == QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU) CRIT_MESSAGE(1200, 10, barre);
+}
+
+// Number of modes sought: the request (two when none) within the equations,
+// the degrees of freedom KG reaches and the stored largest number.
+int CRIT_NB_MODES(const Demande& d, VUES::VueK KB, VUES::VueV WB) {
+  const int neq = QOR_M1_STRUCTURE::QOR_M1_NDL(KB) * QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
+  int max = std::max(std::min(neq, int(QOR_O6_MATRICE::QOR_O6_MAT_KG_NB_KG_NON_NUL(KB, WB))), 0);
+  DZZ::TABMODS t;
+  bool present = false;
+  int e = 0;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+  // Without a stored table the parameter file's value holds, as it would
+  // have been stored at start-up.
+  const int max_table = present ? t.NB_MODE_MAX : std::max(QOR_PARAMETRES_MOD::NB_MAX_MODES_CRITIQUES, 1);
+  max = std::min(max, max_table);
+  return d.nb_modes > 0 ? std::min(d.nb_modes, max) : std::min(2, max);
+}
+
+// The stored modes of an earlier run as start vectors (NDOF each).
+std::vector<double> CRIT_DEPART(std::size_t ndof) {
+  DZZ::TABMODS t;
+  bool present = false;
+  int e = 0;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+  std::vector<double> v;
+  if (!present || e != 0) return v;
+  v.assign(ndof * std::size_t(DZZ::DZZ_TABMODS_NB_MODE(t)), 0.0);
+  for (int j = 1; j <= DZZ::DZZ_TABMODS_NB_MODE(t); ++j)
+    DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(t, j, std::span<double>(v).subspan(std::size_t(j - 1) * ndof, ndof));
+  return v;
+}
+
+// The modes in order of increasing (signed) coefficient, ties in the solver's order.
+void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
+  const std::size_t nb = std::size_t(r.NB_MODES_OBTENUS);
+  std::vector<std::size_t> ordre(nb);
+  std::iota(ordre.begin(), ordre.end(), 0);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return r.V_NC[a] < r.V_NC[b]; });
+  QOR_DZ1_RESOL::Resultats o = r;
+  for (std::size_t i = 0; i < nb; ++i) {
+    const std::size_t k = ordre[i];
+    o.V_NC[i] = r.V_NC[k];
+    o.V_ALPHA[i] = r.V_ALPHA[k];
+    o.V_MPHI[i] = r.V_MPHI[k];
+    std::copy_n(r.TAB_VR_PHI.begin() + std::ptrdiff_t(k * ndof), ndof, o.TAB_VR_PHI.begin() + std::ptrdiff_t(i * ndof));
+  }
+  r = std::move(o);
+}
+
+// The axial forces (component 1) at both ends of every bar of a stored
+// result, two a bar; empty when the number is 0. False after the reader's
+// message when the result is not stored.
+bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n) {
+  n.clear();
+  if (numero <= 0) return true;
+  std::vector<double> idl(std::size_t(2 * std::max(nb_barres, 0)), 0.0);
+  int e = 0;
+  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(DZZ_LST_COD(code), numero, nullptr, 1, idl, e);
+  if (e != 0) return false;
+  n.assign(idl.size(), 0.0);
+  for (std::size_t b = 0; b < std::size_t(nb_barres); ++b) {
+    n[2 * b] = idl[b];
+    n[2 * b + 1] = idl[std::size_t(nb_barres) + b];
+  }
+  return true;
+}
+
+}  // namespace
+
+int DZZ_LST_COD(int code) {
+  switch (code) {
+    case 90: return 1;
+    case 106: return 2;
+    case 261: return 3;
+    case 272: return 4;
+    default: return 0;
+  }
+}
+
+void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
+  namespace P = QOR_PILOTES_MOD;
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution charge critique  - ", "- Execution charge critique  - ", true);
+  P::Cadre c;
+  int code = 0;
+  if (!P::PIL_CADRE(VA, KA, c)) code = P::CODE_MEMOIRE;
+  if (code == 0) P::PIL_INITIALISER_PILE(KA, c, code);
+  if (code == 0) P::PIL_LIRE_STRUCTURE(20, VA, KA, c, code);
+  if (code != 0) {
+    P::PIL_MESSAGE_ECHEC(1131, 0, code);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  auto fin = [&] {
+    P::PIL_LIBERER(c);
+    P::PIL_BANNIERE("- Execution charge critique terminee - ", "- Execution charge critique terminee  - ", true);
+  };
+  if (P::PIL_REFUSER_SPECIALE(c, "calcul charge critique")) {
+    ier = P::PILOTE_ECHEC;
+    return fin();
+  }
+  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, code);
+  if (code == 0 && P::LOC_OK_DECOLL(KA)) {
+    CRIT_MESSAGE(3013, 5, 1);  // "erreur : appui avec decollement non autorise "
+    code = 1;
+  }
+  const Demande& d = DEMANDE_CRITIQUE;
+  const int nb_barres = QOR_M5_BARRES::QOR_M5_BAR_MAX(c.KB);
+  std::vector<double> fix, var;
+  if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix) &&
+                     CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var)))
+    code = 1;
+  if (code == 0) {
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR lst;
+    bool trouve = false;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_EN_BD(lst, trouve, code);
+    Demande dd = d;
+    dd.ok_n_traction = QOR_PARAMETRES_MOD::OK_N_TRACTION;
+    if (code == 0)
+      QOR_CHARGE_CRITIQUE_NOYAU(PRS_MOD::PRS_LST_NUM_EXT_BAR, fix, var, dd, trouve ? &lst : nullptr,
+                                MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_NB_BAR, c.KB, c.WB, code);
+  }
+  if (code != 0) ier = P::PILOTE_ECHEC;
+  fin();
+  if (ier == P::PILOTE_OK) ier = P::PIL_STATUT_FIN();
+}
+
+void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector<double> TAB_N_BAR_FIX,
+                               std::vector<double> TAB_N_BAR_VAR, const Demande& d,
+                               const VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR* lst_bar_mat, int nb_noeuds,
+                               int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  ier = CRIT_OK;
+  // Tensions (negative) take no part unless the option asks.
+  if (!d.ok_n_traction)
+    for (auto* tab : {&TAB_N_BAR_FIX, &TAB_N_BAR_VAR})
+      for (double& n : *tab) n = std::max(n, 0.0);
+  DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD::SourceRigiditeGeomDZ source(lst_bar_mat);
+  int barre = 0;
+  QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  if (ier == 0 && !TAB_N_BAR_FIX.empty()) {
+    QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- construction matrice rigidite geometrique KG(partie fixe N_fix)");
+    for (double& n : TAB_N_BAR_FIX) n = -n;
+    QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE(LST_NUM_EXT_BAR, source, TAB_N_BAR_FIX, true, ier, barre, KB, WB);
+    if (ier != 0) return CRIT_ECHEC_KG(ier, barre);
+    QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- construction matrice rigidite --");
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB, true);
+  } else if (ier == 0) {
+    QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- matrice KG partie fixe KG(N_fix)=0 ");
+  }
+  if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+  if (ier != 0) {
+    CRIT_MESSAGE(3014, 1, ier);
+    ier = CRIT_ECHEC;
+    return;
+  }
+  QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- construction matrice rigidite geometrique - partie variable N_var");
+  QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE(LST_NUM_EXT_BAR, source, TAB_N_BAR_VAR, !TAB_N_BAR_VAR.empty(), ier,
+                                           barre, KB, WB);
+  if (ier != 0) return CRIT_ECHEC_KG(ier, barre);
+  QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- calcul modes critiques X => (K-KG(N_fix)) * X = lambda*Kg(N_var) * X --");
+
+  bool indefinie = false;
+  const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(KB, WB, indefinie);
+  // No compressed bar: the solver's message, not an empty run.
+  const int n = op.nb_masse_non_nul > 0 ? CRIT_NB_MODES(d, KB, WB) : 1;
+  if (n <= 0) return;
+  QOR_DZ1_RESOL::Resultats r;
+  QOR_DZ1_RESOL::QOR_DZ1_CALCUL_MODES_CRITIQUES(op, d.methode, n, CRIT_DEPART(std::size_t(op.ndof)), r, ier);
+  if (ier != 0) return;
+  CRIT_ORDONNER(r, std::size_t(op.ndof));
+  QORERR_MOD::QORERR_ECRIRE_CANAUX(" - sauvegarde des resultats en base de donnees -");
+  DZZ::TABMODS table;
+  bool present = false;
+  int e = 0;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(table, present, e);
+  if (!present) table.NB_MODE_MAX = std::max(QOR_PARAMETRES_MOD::NB_MAX_MODES_CRITIQUES, 1);
+  QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(std::min(r.NB_MODES_OBTENUS, n), r, r.KG_MODALE_TOTALE, table,
+                                                   op.bloque, nb_noeuds, nb_barres, KB, WB, ier);
+  if (ier != 0) {
+    CRIT_MESSAGE(3014, 1, ier);
+    ier = CRIT_ECHEC;
+  }
+}
+
+}  // namespace QOR_CALCUL_CHARGE_CRITIQUE_MOD

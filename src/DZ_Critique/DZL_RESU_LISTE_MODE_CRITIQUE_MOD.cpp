@@ -1,0 +1,106 @@
+// DZL_RESU_LISTE_MODE_CRITIQUE_MOD: one buckling mode in the listing (see the
+// header). Columns: labels in 3-32, first value in 35-46, second label in
+// 56-76 and its value in 79-90; node rows: the user number in 2-10, value c
+// in 13 + 14 (c - 1) to 24 + 14 (c - 1).
+#include "DZ_Critique/DZL_RESU_LISTE_MODE_CRITIQUE_MOD.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace DZL_RESU_LISTE_MODE_CRITIQUE_MOD {
+
+namespace {
+
+namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
+using FMT_FORTRAN_MOD::LigneFmt;
+
+// One line, reserved on the page first.
+void DZL_ECRIRE(int unite, const std::string& ligne, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
+  UNITES_MOD::ECRIRE_LIGNE(unite, ligne);
+}
+
+// "  <label A30>  <value G12.5>": the start of every parameter line.
+LigneFmt DZL_DEBUT(std::string_view libelle, double v) {
+  LigneFmt l;
+  l.X(2).A(libelle, 30).X(2).G(v, 12, 5);
+  return l;
+}
+
+void DZL_PARAMETRES(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  DZZ::MODE_STR m;
+  DZZ::DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
+  DZL_ECRIRE(unite, DZL_DEBUT("Coeff critique (val propre)  :", m.NC).X(1).A("  ", 3), KA, CAR);
+  DZL_ECRIRE(unite,
+             DZL_DEBUT("Facteur Participation Modale :", m.ALPHA)
+                 .X(9)
+                 .A("Rigidite Modale :", 21)
+                 .X(2)
+                 .G(m.TAUX_PART * t.RIGIDITE_TOT, 12, 5),
+             KA, CAR);
+  DZL_ECRIRE(unite, DZL_DEBUT("Rigidite Modale Generalisee     :", m.MPHI), KA, CAR);
+  DZL_ECRIRE(unite,
+             DZL_DEBUT("Taux Participation Modale    :", 100.0 * m.TAUX_PART)
+                 .X(1)
+                 .A(" %", 2)
+                 .X(6)
+                 .A("Cumul        :", 21)
+                 .X(2)
+                 .G(100.0 * m.CUMUL_TAUX_PART, 12, 5)
+                 .X(1)
+                 .A(" %", 2),
+             KA, CAR);
+  DZL_ECRIRE(unite, " ", KA, CAR);
+}
+
+void DZL_DEPLACEMENTS(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  const int nn = MDL_MODELE_MOD::MDL_NB_NOEUD, ndl = MDL_MODELE_MOD::MDL_NB_DDL, type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  DZZ::Table2 d;
+  d.dimensionner(nn, ndl);
+  // Rows beyond a stored table that a later model outgrew stay 0.
+  DZZ::DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(t, i, d);
+  if (i < 1 || i > DZZ::DZZ_TABMODS_NB_MODE(t)) return;
+  const bool ecrit = type == 310 || type == 210;
+  static constexpr std::array<std::string_view, 6> ESPACE{"DX", "DY", "DZ", "RX", "RY", "RZ"};
+  static constexpr std::array<std::string_view, 3> PLAN{"DX", "DY", "RZ"};
+  LigneFmt tete;
+  tete.X(2).A("Noeud", 5).X(7);
+  const auto& noms = type == 310 ? std::span<const std::string_view>(ESPACE) : std::span<const std::string_view>(PLAN);
+  for (std::size_t c = 0; c < noms.size(); ++c) {
+    tete.A(noms[c], 2);
+    if (c + 1 < noms.size()) tete.X(11);
+  }
+  // A grid writes nothing, yet reserves its lines.
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
+  if (ecrit) UNITES_MOD::ECRIRE_LIGNE(unite, tete.texte());
+  for (int n = 1; n <= nn; ++n) {
+    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
+    if (!ecrit) continue;
+    const std::size_t k = std::size_t(n - 1);
+    LigneFmt l;
+    l.X(1).I(k < PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size() ? PRS_MOD::PRS_LST_NUM_EXT_NOEUD[k] : n, 9);
+    for (int c = 1; c <= ndl; ++c) l.X(2).G(d(n, c), 12, 5);
+    UNITES_MOD::ECRIRE_LIGNE(unite, l.texte());
+  }
+}
+
+}  // namespace
+
+void DZL_RESU_LISTE_MODE_CRITIQUE(int i, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  DZZ::TABMODS t;
+  bool present = false;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  if (ier != 0 || !present) return;
+  if (t.OK_SORTIE_FREQUENCE) DZL_PARAMETRES(t, i, unite, KA, CAR);
+  if (t.OK_SORTIE_DEPLACT) DZL_DEPLACEMENTS(t, i, unite, KA, CAR);
+}
+
+}  // namespace DZL_RESU_LISTE_MODE_CRITIQUE_MOD

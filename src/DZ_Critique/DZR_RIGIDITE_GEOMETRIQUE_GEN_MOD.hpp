@@ -1,0 +1,63 @@
+// DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD: the geometric stiffness of the bars for a
+// unit axial force.
+//
+// For every active bar of the kernel structure, the consistent geometric
+// stiffness in local axes: KG(I, J) = ∫₀ᴸ n(x) ψ′_I(x) ψ′_J(x) dx, with ψ the
+// cubic Hermite functions of the bending degrees of freedom and n the axial
+// force (positive in compression), integrated exactly. With n = 1 the x-y
+// block (v, θz at both ends) is the classical
+//     [ 6/5L  1/10  -6/5L  1/10 ; 1/10 2L/15 -1/10 -L/30 ; ... ]
+// (Przemieniecki, Theory of Matrix Structural Analysis, 1968, eq. 15.13);
+// the x-z block of a space frame has its w-θy couplings negated. Axial and
+// torsional rows are zero; no section, material or hinge enters. L is the
+// distance between the bar's eccentric ends.
+//
+// SourceRigiditeGeomDZ is the store handed to the kernel's KG assembly
+// (QOR_I6_MATRICE), which recomputes it at every build.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "DZ_Critique/DZC_RIGIDITE_GEOM_MOD.hpp"
+#include "Materiau/VEG_BAR_MAT_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_T2_BARRES.hpp"
+
+namespace DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD {
+
+// Term KG(I, J), I and J space indices 1..12 (1 u, 2 v, 3 w, 4 θx, 5 θy,
+// 6 θz at the origin, 7..12 at the end), for a bar of length L whose axial
+// force takes Ns, Nm, Ne at its origin, middle and end (quadratic law).
+// type_pb 310 applies the sign rule of the x-z plane; 0 when L is 0.
+double LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(int I, int J, double L, double Ns, double Nm, double Ne, int type_pb);
+
+// Length between the eccentric ends of bar I; ier 0, 44040 (an end node
+// missing) or 44050 (ends closer than 1e-14).
+double LOC_CALCULER_L(int I, int& ier, VUES::VueK KB, VUES::VueV WB);
+
+// Fills the store with every active bar's unit-force matrix (replacing a
+// bar's entry when present). LST_BAR_MAT, when given, must say that each
+// active bar has a material: otherwise OK false and CODE the bar's user
+// number (LST_NUM_EXT_BAR: element b - 1 for kernel bar b). CODE 0, a code of
+// the material list, 44040 or 44050; the bars done stay in the store.
+void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_RIGIDITE_GEOM_MOD::RIGIDITE_G& store,
+                                     const VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR* LST_BAR_MAT, bool& OK,
+                                     VUES::VueV WB, VUES::VueK KB, int& CODE);
+
+// The store as the kernel's KG assembly sees it.
+class SourceRigiditeGeomDZ final : public QOR_T2_BARRES::SourceRigiditeGeom {
+ public:
+  explicit SourceRigiditeGeomDZ(const VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR* lst_bar_mat = nullptr)
+      : lst_bar_mat_(lst_bar_mat) {}
+  void calculer(std::span<const int> LST_NUM_EXT_BAR, bool& ok, int& ier, VUES::VueK KB, VUES::VueV WB) override;
+  int nb_barres() const override { return store_.NB_BAR(); }
+  int lire(int barre, int n, std::span<double> mat) const override;
+  const DZC_RIGIDITE_GEOM_MOD::RIGIDITE_G& store() const { return store_; }
+
+ private:
+  const VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR* lst_bar_mat_;
+  DZC_RIGIDITE_GEOM_MOD::RIGIDITE_G store_;
+};
+
+}  // namespace DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD

@@ -1,0 +1,207 @@
+// DZZ_TABMODS_MODE_CRITIQUE_BD_MOD: the buckling mode table (see the header).
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <new>
+
+#include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
+
+namespace {
+
+constexpr const char* NOM_DZZ = "+DZZ0";
+constexpr int CLE_TABLE = 1;
+
+bool DZZ_OUVRIR(int& slot) {
+  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_DZZ, iv);
+  return iv == 0;
+}
+
+// One transfer step: false (code 2) when the engine failed.
+bool DZZ_BD(int iv, int& code) {
+  if (iv != 0) code = DZZ_ECHEC_BD;
+  return iv == 0;
+}
+
+// A node table: its two counts, then its values by columns; sized on reading.
+bool DZZ_TRANSFERER_TABLE(Table2& tb, bool lecture, int& code) {
+  int iv = 0;
+  std::int32_t n1 = tb.n1, n2 = tb.n2;
+  VLD_MODULE::GEN_TRANSFERT(n1, iv);
+  if (!DZZ_BD(iv, code)) return false;
+  VLD_MODULE::GEN_TRANSFERT(n2, iv);
+  if (!DZZ_BD(iv, code)) return false;
+  if (lecture) tb.dimensionner(n1, n2);
+  VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau2<double>(tb.v.data(), tb.n1, tb.n2), iv);
+  return DZZ_BD(iv, code);
+}
+
+// The whole stored sequence, in both directions (the sub-entity open).
+bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& code) {
+  int iv = 0;
+  std::int32_t nb = DZZ_TABMODS_NB_MODE(t), r = std::int32_t(t.TAB_NUM_BAR_RESU.size());
+  VLD_MODULE::GEN_TRANSFERT(nb, iv);
+  VLD_MODULE::GEN_TRANSFERT(t.NB_MODE_MAX, iv);
+  VLD_MODULE::GEN_TRANSFERT(t.RIGIDITE_TOT, iv);
+  VLD_MODULE::GEN_TRANSFERT(t.OK_SORTIE_FREQUENCE, iv);
+  VLD_MODULE::GEN_TRANSFERT(t.OK_SORTIE_DEPLACT, iv);
+  VLD_MODULE::GEN_TRANSFERT(t.OK_N_TRACTION, iv);
+  VLD_MODULE::GEN_TRANSFERT(r, iv);
+  if (!DZZ_BD(iv, code)) return false;
+  if (lecture) {
+    t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(r, 0)), 0);
+    t.MODES.assign(std::size_t(std::max(nb, 0)), MODE_STR{});
+  }
+  VLD_MODULE::GEN_TRANSFERT(t.TAB_NUM_BAR_RESU, iv);
+  if (!DZZ_BD(iv, code)) return false;
+  std::int32_t reserve = 0;
+  for (MODE_STR& m : t.MODES) {
+    for (double* x : {&m.NC, &m.ALPHA, &m.MPHI, &m.TAUX_PART, &m.CUMUL_TAUX_PART}) VLD_MODULE::GEN_TRANSFERT(*x, iv);
+    if (!DZZ_BD(iv, code) || !DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N, lecture, code)) return false;
+    if (!lecture && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
+    if (!DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N_GD_SD, lecture, code)) return false;
+    reserve = m.TAB_DEPLA_N_GD_SD.n2;
+  }
+  std::int32_t p1 = t.TAB_XS_BAR.n1, p2 = t.TAB_XS_BAR.n2;
+  VLD_MODULE::GEN_TRANSFERT(p1, iv);
+  VLD_MODULE::GEN_TRANSFERT(reserve, iv);
+  VLD_MODULE::GEN_TRANSFERT(p2, iv);
+  if (!DZZ_BD(iv, code)) return false;
+  if (lecture) {
+    if (p1 > 0)
+      t.TAB_XS_BAR.dimensionner(p1, p2);
+    else
+      t.TAB_XS_BAR = Table2{};
+  }
+  for (std::int32_t j = 1; j <= t.TAB_XS_BAR.n1; ++j) {
+    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(t.TAB_XS_BAR.v.data() + (j - 1), t.TAB_XS_BAR.n2,
+                                                           t.TAB_XS_BAR.n1),
+                              iv);
+    if (!DZZ_BD(iv, code)) return false;
+  }
+  return true;
+}
+
+// Opens "+DZZ0" and, when sub-entity 1 exists, reads it with `lire`.
+// present false, code 0, when the connection or the existence test fails (as
+// if absent); code 2 for any later failure.
+void DZZ_LIRE_SI_PRESENT(bool& present, int& code, const std::function<bool(int&)>& lire) {
+  present = false;
+  code = DZZ_OK;
+  int slot = 0;
+  if (!DZZ_OUVRIR(slot)) return;
+  VLD_MODULE::GardeConnexion gc(slot);
+  int iv = 0;
+  VLD_EXISTENCE_S_ENTITE(slot, CLE_TABLE, present, iv);
+  if (iv != 0) {
+    present = false;
+    return;
+  }
+  if (present) {
+    VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_LECTURE, iv);
+    if (!DZZ_BD(iv, code)) return;
+    VLD_MODULE::GardeSousEntite gs;
+    if (!lire(code)) return;
+    gs.valider(iv);
+    if (!DZZ_BD(iv, code)) return;
+  }
+  gc.fermer(iv);
+  DZZ_BD(iv, code);
+}
+
+}  // namespace
+
+void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
+  code = DZZ_OK;
+  int slot = 0;
+  if (!DZZ_OUVRIR(slot)) {
+    code = DZZ_ECHEC_BD;
+    return;
+  }
+  VLD_MODULE::GardeConnexion gc(slot);
+  int iv = 0;
+  VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
+  if (!DZZ_BD(iv, code)) return;
+  VLD_MODULE::GardeSousEntite gs;
+  if (!DZZ_TRANSFERER(t, false, code)) return;
+  gs.valider(iv);
+  if (!DZZ_BD(iv, code)) return;
+  gc.fermer(iv);
+  DZZ_BD(iv, code);
+}
+
+void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
+  DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
+    DZZ_TABMODS_VIDER(t);
+    return DZZ_TRANSFERER(t, true, c);
+  });
+}
+
+void DZZ_TABMODS_RECHERCHE_EN_BD(bool& present, std::int32_t& nb_mode, int& code) {
+  DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
+    int iv = 0;
+    VLD_MODULE::GEN_TRANSFERT(nb_mode, iv);
+    return DZZ_BD(iv, c);
+  });
+}
+
+void DZZ_TABMODS_VIDER(TABMODS& t) {
+  const std::int32_t max = t.NB_MODE_MAX;
+  t = TABMODS{};
+  t.NB_MODE_MAX = max;
+}
+
+void DZZ_MODS_VIDER(MODE_STR& m) { m = MODE_STR{}; }
+
+void DZZ_TABMODS_LIRE_MODE_STR(const TABMODS& t, int i, MODE_STR& m) {
+  if (i >= 1 && i <= DZZ_TABMODS_NB_MODE(t))
+    m = t.MODES[std::size_t(i - 1)];
+  else
+    m = MODE_STR{};
+}
+
+void DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(const TABMODS& t, int i, std::span<double> v) {
+  if (i < 1 || i > DZZ_TABMODS_NB_MODE(t)) return;
+  const Table2& d = t.MODES[std::size_t(i - 1)].TAB_DEPLA_N;
+  for (int r = 1; r <= d.n1; ++r)
+    for (int c = 1; c <= d.n2; ++c) {
+      const std::size_t k = std::size_t(r - 1) * std::size_t(d.n2) + std::size_t(c - 1);
+      if (k < v.size()) v[k] = d(r, c);
+    }
+}
+
+void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Table2& table) {
+  if (i < 1 || i > DZZ_TABMODS_NB_MODE(t)) return;
+  const Table2& d = t.MODES[std::size_t(i - 1)].TAB_DEPLA_N;
+  // A table shaped by a later model copies only what both hold.
+  for (int c = 1; c <= std::min(d.n2, table.n2); ++c)
+    for (int r = 1; r <= std::min(d.n1, table.n1); ++r) table(r, c) = d(r, c);
+}
+
+bool DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS& t, const MODE_STR& m) {
+  try {
+    t.MODES.push_back(m);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void DZZ_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS& t, const MODE_STR& m, int i) {
+  if (i >= 1 && i <= DZZ_TABMODS_NB_MODE(t)) t.MODES[std::size_t(i - 1)] = m;
+}
+
+void DZZ_TABMODS_ECRIRE_INITIAL(std::int32_t nb_mode_max, bool ok_n_traction, int& code) {
+  TABMODS t;
+  t.NB_MODE_MAX = nb_mode_max < 0 ? 1 : nb_mode_max;
+  t.OK_N_TRACTION = ok_n_traction;
+  DZZ_TABMODS_ECRIRE_EN_BD(t, code);
+}
+
+}  // namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD

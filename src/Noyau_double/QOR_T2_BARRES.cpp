@@ -1,0 +1,35 @@
+// QOR_T2_BARRES: scaling and cutting of a bar's geometric stiffness (see the
+// header).
+#include "Noyau_double/QOR_T2_BARRES.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+
+namespace QOR_T2_BARRES {
+
+void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const double> TAB_N_BAR, bool ok_n,
+                   std::span<double> MR_LOC, int& ier, VUES::VueK KB) {
+  (void)ier;
+  const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const std::size_t n = type == 310 ? 6 : 3, n2 = 2 * n;
+  std::fill(MR_LOC.begin(), MR_LOC.begin() + std::ptrdiff_t(n * n * 3), 0.0);
+  if (type != 210 && type != 310) return;
+  std::array<double, 144> W{};
+  if (source.lire(barre, int(n2), std::span<double>(W.data(), n2 * n2)) != 0) return;
+  double f = 1.0;
+  if (ok_n) {
+    const std::size_t i = 2 * std::size_t(barre - 1);
+    f = (TAB_N_BAR[i] + TAB_N_BAR[i + 1]) * 0.5;
+  }
+  // Blocks 1, 2 and 3: W(i, j), W(i, n + j), W(n + i, n + j); the lower-left
+  // block of W is the transpose of block 2 and is not read.
+  const std::size_t decal[3][2] = {{0, 0}, {0, n}, {n, n}};
+  for (std::size_t b = 0; b < 3; ++b)
+    for (std::size_t j = 0; j < n; ++j)
+      for (std::size_t i = 0; i < n; ++i)
+        MR_LOC[b * n * n + j * n + i] = f * W[(decal[b][1] + j) * n2 + decal[b][0] + i];
+}
+
+}  // namespace QOR_T2_BARRES

@@ -1,0 +1,125 @@
+// The kernel phase of the critical-load run: tensions left out unless asked,
+// the modes ordered and stored in "+DZZ0". References: the Euler loads of a
+// pinned-pinned column, n² π² EI / L² for mode n (Timoshenko & Gere 1961, §2.1).
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+#include "../Noyau_elements/ZoneElements.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace {
+
+namespace CRIT = QOR_CALCUL_CHARGE_CRITIQUE_MOD;
+namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
+constexpr double E = 2.1e11, I = 1e-4, L = 5.0;
+constexpr double PE = std::numbers::pi * std::numbers::pi * E * I / (L * L);
+constexpr int NEL = 12;
+
+// A pinned-pinned plane-frame column of NEL elements along x.
+struct Colonne {
+  ZoneElements z{210, NEL + 1, NEL, 2, 0, 1 << 18};
+  std::vector<int> lst;
+  Colonne() : lst(NEL + 1) {
+    for (int i = 1; i <= NEL + 1; ++i) z.noeud(i, {L * (i - 1) / NEL, 0.0});
+    Section s;
+    s.Sx = 1e-2;
+    s.Iy = s.Iz = I;
+    for (int b = 1; b <= NEL; ++b) {
+      z.barre(b, b, b + 1, E, E / 2.6, s);
+      lst[std::size_t(b)] = 100 + b;
+    }
+    z.appui_rigide(1, 1, {true, true, false});
+    z.appui_rigide(2, NEL + 1, {false, true, false});
+  }
+  DZZ::TABMODS lancer(const std::vector<double>& fix, const std::vector<double>& var, CRIT::Demande d, int& ier) {
+    CRIT::QOR_CHARGE_CRITIQUE_NOYAU(lst, fix, var, d, nullptr, NEL + 1, NEL, z.KB, z.WB, ier);
+    DZZ::TABMODS t;
+    bool present = false;
+    int e = 0;
+    DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
+    return t;
+  }
+};
+
+}  // namespace
+
+// The base's tables are given back at the end, so that a later test can
+// start the program in the same process.
+class ChargeCritique : public qor_test_bd::BaseTest {
+ protected:
+  void TearDown() override {
+    qor_test_bd::BaseTest::TearDown();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+  }
+};
+
+TEST_F(ChargeCritique, DeuxModesOrdonnesEtStockesParLesDeuxMethodes) {
+  int e = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_INITIAL(10, false, e);  // the start-up table: at most 10 modes
+  ASSERT_EQ(e, 0);
+  for (int methode : {1, 2}) {
+    SCOPED_TRACE(methode);
+    Colonne c;
+    int ier = -1;
+    CRIT::Demande d;
+    d.methode = methode;
+    const auto t = c.lancer({}, std::vector<double>(2 * NEL, 1.0), d, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 2);  // two by default
+    EXPECT_NEAR(t.MODES[0].NC, PE, 2e-4 * PE);
+    EXPECT_NEAR(t.MODES[1].NC, 4 * PE, 2e-3 * 4 * PE);
+    EXPECT_EQ(t.TAB_XS_BAR.n1, NEL);
+    EXPECT_NEAR(t.TAB_XS_BAR(NEL, 2), L / NEL, 1e-12);
+    // The pinned ends do not move across.
+    EXPECT_EQ(t.MODES[0].TAB_DEPLA_N(1, 2), 0.0);
+    EXPECT_EQ(t.MODES[0].TAB_DEPLA_N(NEL + 1, 2), 0.0);
+  }
+}
+
+TEST_F(ChargeCritique, TractionIgnoreeSaufSiLeParametreLeDemande) {
+  // Lower half compressed (+1), upper half in tension (-1). Without the
+  // option the tensions count as 0: the same coefficient as a loading that
+  // compresses the lower half alone; with it, the tension stiffens.
+  std::vector<double> mixte(2 * NEL), moitie(2 * NEL);
+  for (int b = 1; b <= NEL; ++b)
+    for (int k = 0; k < 2; ++k) {
+      mixte[std::size_t(2 * (b - 1) + k)] = b <= NEL / 2 ? 1.0 : -1.0;
+      moitie[std::size_t(2 * (b - 1) + k)] = b <= NEL / 2 ? 1.0 : 0.0;
+    }
+  int ier = -1;
+  CRIT::Demande d;
+  d.nb_modes = 1;
+  const double sans = Colonne().lancer({}, mixte, d, ier).MODES.at(0).NC;
+  ASSERT_EQ(ier, 0);
+  const double ref = Colonne().lancer({}, moitie, d, ier).MODES.at(0).NC;
+  EXPECT_NEAR(sans, ref, 1e-6 * ref);
+  d.ok_n_traction = true;
+  const double avec = Colonne().lancer({}, mixte, d, ier).MODES.at(0).NC;
+  ASSERT_EQ(ier, 0);
+  EXPECT_GT(avec, 1.05 * sans);
+}
+
+TEST_F(ChargeCritique, ChargeFixeEtRefus) {
+  int ier = -1;
+  // Without a stored table the parameter file's largest number holds: here 1.
+  QOR_PARAMETRES_MOD::NB_MAX_MODES_CRITIQUES = 1;
+  CRIT::Demande d;
+  d.nb_modes = 1;
+  // λ = (P_cr - N_fix) / N_var.
+  const double nfix = 0.25 * PE;
+  const auto t = Colonne().lancer(std::vector<double>(2 * NEL, nfix), std::vector<double>(2 * NEL, 3.0), d, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_NEAR(t.MODES.at(0).NC, (PE - nfix) / 3.0, 2e-4 * PE / 3.0);
+  // Tension only, option off: no compressed bar, message 1160, nothing stored.
+  Colonne().lancer({}, std::vector<double>(2 * NEL, -1.0), d, ier);
+  EXPECT_EQ(ier, 1160);
+  // A fixed load beyond buckling: the solver refuses K - KG(N_fix).
+  Colonne().lancer(std::vector<double>(2 * NEL, 1.2 * PE), std::vector<double>(2 * NEL, 1.0), d, ier);
+  EXPECT_EQ(ier, 20);
+}

@@ -1,0 +1,454 @@
+// The fixed-load run through the program itself: data files run by qor, then
+// the records it stored read back in this process through every reader of
+// stored results.
+//
+// The structure of most cases: a continuous beam on two equal spans L = 10 m
+// (supports: pin at node 1, rollers at nodes 2 and 3), EI = 30e6 x 0.0072,
+// no shear deformation, under a uniform load q = 10 kN/m downward (-Y) on
+// both spans. Beam theory (three-moment equation, M_B = -qL^2/8):
+//   end reactions 3qL/8 = 37.5, middle reaction 10qL/8 = 125
+//   shear at the left end of span 1: +3qL/8; at its right end -5qL/8 = -62.5
+//   bending moment over the middle support qL^2/8 = 125 (the program's sign:
+//   positive over a support), in span at x = 3L/8: -9qL^2/128 = -70.3125
+//   (negative in span), zero shear there
+//   rotation of the end node: theta = qL^3/(48 EI) = 9.6451e-4 rad
+//   (negative at node 1: the beam turns clockwise there), zero at node 2
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../IHM_principal/LANCER_QOR.hpp"
+#include "../Resu/RecordsEssai.hpp"
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Resu/QOR_RESU_UTIL_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+namespace L = QOR_RESU_LIRE_BD_MOD;
+namespace R = QOR_RESU_RESULTATS;
+
+constexpr double q = 10.0, Lt = 10.0, EI = 30e6 * 0.0072;
+
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
+
+// The model of the two-span beam, without its run command; the study
+// sections at 3L/8 and L/2 of each bar besides its ends; a generalised
+// stress 2 = 1.5 Mz on both bars.
+const std::string POUTRE =
+    "ERREUR 'poutre.err'\n"
+    "LISTING 'poutre.lis'\n"
+    "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\n"
+    "NOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\n"
+    "BARRE\n1 1 2\n2 2 3\n"
+    "CARAC\nTOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n"
+    "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+    "SECTIONS TOUT SECTION RELATIF 0.375, 0.5\n"
+    "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+    "MATERIAUX\nTOUT MATERIAU 1\n"
+    "CONTRG 2 'flexion'\n1 MZ 1.5\n2 MZ 1.5\n"
+    "CHARG 1 'charge uniforme'\nBARRE 1, 2 UNIFORME FY -10\n";
+
+// A fresh working directory per test; the base the program left there can
+// be opened in this process (the engine sized as qor.par sizes it).
+class ChargeFixe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_calcul_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fermer_base();
+    fs::remove_all(dir_);
+  }
+
+  int EXECUTER(std::vector<std::string> args, const std::string& entree = {}) {
+    fermer_base();
+    const fs::path sortie = dir_ / "sortie.txt";
+    const int r = essai_qor::LANCER_QOR(dir_, std::move(args), entree.empty() ? entree : (dir_ / entree).string(),
+                                        sortie, 120);
+    EXPECT_NE(r, -2);
+    sortie_ = LIRE(sortie);
+    return r;
+  }
+  void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
+
+  void ouvrir_base() {
+    int mo = 0, taille = 0, ier = 0;
+    std::ifstream par(std::string(QOR_RUNTIME_DIR) + "/qor.par", std::ios::binary);
+    QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(par, mo, taille, ier);
+    ASSERT_EQ(ier, 0);
+    ancien_ = fs::current_path();
+    fs::current_path(dir_);
+    ouverte_ = true;
+    static const bool tables = [taille] {  // the engine's tables, once a process
+      VLD_DEPART_A_FROID_0(taille);
+      return true;
+    }();
+    (void)tables;
+    VLD_DEPART_A_FROID();
+    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
+    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
+    VLD_OUVERTURE_BASE(false, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
+    ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  }
+  void fermer_base() {
+    if (!ouverte_) return;
+    VLD_DEPART_A_FROID();
+    fs::current_path(ancien_);
+    ouverte_ = false;
+  }
+
+  // The whole record of load case n, read back.
+  R::RESU_STR record(std::int32_t n) {
+    R::RESU_STR r;
+    int ier = -1;
+    R::RESU_LIRE_BD(R::RES_CHARGEMENT, n, r, ier);
+    EXPECT_EQ(ier, 0);
+    return r;
+  }
+
+  // The stored values (plain or minima) of node or support `numero` of case
+  // 1 of kind `type`, through the single-object readers; noeud receives a
+  // support's node.
+  static std::array<double, 3> noeud(std::int32_t numero, int type = R::RES_CHARGEMENT) {
+    std::int32_t rang = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, 1, type, v, x, ier);
+    EXPECT_EQ(ier, 0) << "node " << numero;
+    return v;
+  }
+  static std::array<double, 3> appui(std::int32_t numero, int type = R::RES_CHARGEMENT, std::int32_t* noeud = nullptr) {
+    std::int32_t rang = 0, n = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, 1, type, n, v, x, ier);
+    EXPECT_EQ(ier, 0) << "support " << numero;
+    if (noeud) *noeud = n;
+    return v;
+  }
+
+  fs::path dir_, ancien_;
+  bool ouverte_ = false;
+  std::string sortie_;
+};
+
+}  // namespace
+
+// EXECUTE on the data file stores the load case's record; every reader
+// gives the beam-theory values. Tolerances: the rigid supports are
+// penalty springs (p = 1e5 x the largest diagonal term), which leaves the
+// reactions and moments within about 1e-6 of their exact values.
+TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
+  DONNEES("poutre.qor", POUTRE + "EXECUTER\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("- Execution charge fixe terminee -"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find(" Chargement numero : 1"), std::string::npos) << sortie_;
+  const std::string err = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(err.find("Execution chargement :    1"), std::string::npos) << err;
+  EXPECT_EQ(err.find("erreur :"), std::string::npos) << err;
+  ouvrir_base();
+
+  // Prologue: plane frame, 3 nodes, 2 bars, 3 supports, one generalised stress.
+  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = 0, u = 0, d = 0, c = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_PARAM_GEN(1, R::RES_CHARGEMENT, type_pb, nn, nb, na, ncg, u, d, c, ier);
+  ASSERT_EQ(ier, 0);
+  const std::array<std::int32_t, 5> lus{type_pb, nn, nb, na, ncg}, attendus{210, 3, 2, 3, 1};
+  EXPECT_EQ(lus, attendus);
+  std::array<std::int32_t, 2> nums{};
+  L::QOR_RESU_LIRE_NUMS_CONTRG(1, R::RES_CHARGEMENT, ncg, nums, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(nums[0], 2);
+
+  // Nodes: end rotations -/+ qL^3/(48 EI), none over the middle support.
+  const double theta = q * Lt * Lt * Lt / (48 * EI);
+  const struct {
+    std::int32_t noeud;
+    double rz;
+  } noeuds[] = {{1, -theta}, {2, 0.0}, {3, theta}};
+  for (const auto& k : noeuds) {
+    SCOPED_TRACE(k.noeud);
+    const auto v = noeud(k.noeud);
+    EXPECT_NEAR(v[2], k.rz, 1e-9);
+    EXPECT_NEAR(v[1], 0.0, 1e-8);  // penalty springs: vertical movement ~1e-9
+  }
+  // Supports: 3qL/8, 10qL/8, 3qL/8 upward.
+  const struct {
+    std::int32_t appui;
+    double fy;
+  } appuis[] = {{1, 3 * q * Lt / 8}, {2, 10 * q * Lt / 8}, {3, 3 * q * Lt / 8}};
+  for (const auto& k : appuis) {
+    SCOPED_TRACE(k.appui);
+    std::int32_t n = 0;
+    const auto v = appui(k.appui, R::RES_CHARGEMENT, &n);
+    EXPECT_EQ(n, k.appui);
+    EXPECT_NEAR(v[1], k.fy, 1e-6);
+    EXPECT_NEAR(v[0], 0.0, 1e-9);
+  }
+  // Bar 1 at its four sections: N, Ty, Mz, and the generalised stress
+  // 1.5 Mz at position 11 (after the 10 fixed positions of a plane frame).
+  // Span 1 from its pinned end: Ty(x) = 3qL/8 - q x, Mz(x) = -(3qL/8 x -
+  // q x^2 / 2) (zero at 0, -9qL^2/128 at 3L/8, qL^2/8 at L). The end
+  // section stands just inside the bar (x = L (1 - 1e-6)): the values are
+  // taken at the abscissa stored.
+  const auto Ty = [](double x) { return 3 * q * Lt / 8 - q * x; };
+  const auto Mz = [](double x) { return -(3 * q * Lt / 8 * x - q * x * x / 2); };
+  const double sections[] = {0.0, 3.75, 5.0, 10.0};
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    std::int32_t rang = 0, nse = 0;
+    double xe = -1;
+    std::array<double, 11> v{}, x{};
+    std::array<std::int32_t, 11> iok{};
+    L::SortiesBarre s;
+    s.xe = &xe, s.iok = iok, s.resun = v, s.resux = x;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, 1, rang, 1, R::RES_CHARGEMENT, k, nse, ier, s);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(nse, 4);
+    EXPECT_NEAR(xe, sections[k - 1], 1e-4);
+    EXPECT_NEAR(v[0], 0.0, 1e-9);
+    EXPECT_NEAR(v[1], Ty(xe), 1e-6);
+    EXPECT_NEAR(v[2], Mz(xe), 1e-5);
+    EXPECT_EQ(iok[10], 1);
+    EXPECT_NEAR(v[10], 1.5 * Mz(xe), 1.5e-5);
+  }
+  EXPECT_NEAR(Mz(3.75), -9 * q * Lt * Lt / 128, 1e-12);
+  EXPECT_NEAR(Mz(10.0), q * Lt * Lt / 8, 1e-12);
+  // Bar ends (the critical-load run's reader): Mz at both ends of each bar;
+  // the end sections 1e-5 inside the bars move Mz by |Ty| x 1e-5 < 1e-3.
+  std::array<double, 4> mz{};
+  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(R::RES_CHARGEMENT, 1, nullptr, 3, mz, ier);
+  ASSERT_EQ(ier, 0);
+  const double M_B = q * Lt * Lt / 8;
+  EXPECT_NEAR(mz[0], 0.0, 1e-3);  // bar 1, origin
+  EXPECT_NEAR(mz[2], M_B, 1e-3);  // bar 1, end
+  EXPECT_NEAR(mz[1], M_B, 1e-3);  // bar 2, origin
+  EXPECT_NEAR(mz[3], 0.0, 1e-3);  // bar 2, end
+}
+
+// The same data run twice, and run from a project saved before the run,
+// store the same record.
+TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
+  DONNEES("poutre.qor", POUTRE + "EXECUTER\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const R::RESU_STR premier = record(1);
+  ASSERT_FALSE(premier.TAB_RESULTATS_BARS.empty());
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  qor_test_resu::attendre_egaux(premier, record(1));
+  // The model saved as a project, then the project opened and run.
+  DONNEES("modele.qor", POUTRE + "ENREGISTRER 'p1'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"modele.qor"}), 0) << sortie_;
+  ASSERT_TRUE(fs::exists(dir_ / "p1.qoi"));
+  DONNEES("suite.txt", "EXECUTER\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"p1.qoi"}, "suite.txt"), 0) << sortie_;
+  ouvrir_base();
+  qor_test_resu::attendre_egaux(premier, record(1));
+}
+
+// What a fixed-load run refuses, each a numbered message and a failing end:
+// a load case named but not stored (warnings 2026 with its number, then with
+// 0; the program stops with code 2), a phasing likewise (13).
+TEST_F(ChargeFixe, MissingCasesStopTheRunWithTheirNumbers) {
+  const struct {
+    const char* id;
+    std::string commande;
+    std::string attendu;
+  } cas[] = {
+      {"load case", "EXECUTER 1, 7, 1\n", "attention : chargement :         7 non defini"},
+      {"phasing", "EXECUTER 3 PHASAGE\n", "attention : phasage :         3 non defini"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    DONNEES("poutre.qor", POUTRE + k.commande + "ECHO apres le calcul\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, k.attendu), 1u) << sortie_;
+    EXPECT_EQ(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+  }
+  // Case 1 ran and was stored before case 7 was found missing.
+  DONNEES("poutre.qor", POUTRE + "EXECUTER 1, 7\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  ouvrir_base();
+  EXPECT_EQ(record(1).PROLOGUE[0], 210);
+}
+
+// An explicit list given as reals is truncated: 1.9 runs case 1.
+TEST_F(ChargeFixe, ExplicitCaseNumbersAreTruncated) {
+  DONNEES("poutre.qor", POUTRE + "EXECUTER 1.9\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find(" Chargement numero : 1\n"), std::string::npos) << sortie_;
+}
+
+// The run kinds whose driver is not in this version answer 2190 and the
+// program's exit code says errors were reported; decoding goes on.
+TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
+  for (const char* famille : {"SURCH", "INCEN", "SPECT", "ACCELEROGRAMME"}) {
+    SCOPED_TRACE(famille);
+    DONNEES("poutre.qor", POUTRE + "EXECUTER " + famille + "\nECHO apres le calcul\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
+    EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+  }
+}
+
+// The shipped example runs its load case and lists the stored results: the
+// reactions 3qL/8 = 37.5 and 10qL/8 = 125, the moment qL^2/8 = 125 over the
+// middle support and -9qL^2/128 = -70.3 at 3L/8.
+TEST_F(ChargeFixe, ShippedContinuousBeamListsBeamTheoryValues) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_continue.qor", dir_ / "poutre_continue.qor");
+  ASSERT_EQ(EXECUTER({"poutre_continue.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre_continue.lis");
+  EXPECT_EQ(COMPTER(lis, " --- RESULTATS DU CHARGEMENT :        1 ---"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "      0.0000      37.500      0.0000"), 2u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          2          2      0.0000      125.00      0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "          1      3.750       0.0000"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "-70.313"), 1u) << lis;
+  EXPECT_EQ(COMPTER(lis, "       125.00    \n"), 2u) << lis;
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_continue.err"), " erreur :"), 0u);
+}
+
+// Support uplift in a run: the two-span beam loaded on span 1 only. Held
+// down at node 3 (three-moment equation): R1 = 7qL/16, R2 = 10qL/16, R3 =
+// -qL/16, a pull the unilateral support cannot give; it lifts off, span 1
+// becomes simply supported (R1 = R2 = qL/2, R3 = 0) and span 2 turns
+// rigidly with the end rotation of span 1, theta = qL^3/(24 EI), so that
+// node 3 rises by theta L = qL^4/(24 EI).
+TEST_F(ChargeFixe, UnilateralSupportLiftsOffAsByHand) {
+  const double theta = q * Lt * Lt * Lt / (24 * EI);
+  const struct {
+    const char* id;
+    const char* appui3;
+    double r1, r2, r3, dy3;
+  } cas[] = {
+      {"held down", "3 NOEUD 3 DY", 7 * q * Lt / 16, 10 * q * Lt / 16, -q * Lt / 16, 0.0},
+      {"lifts off", "3 NOEUD 3 SOULEVEMENT Y MOINS DY", q * Lt / 2, q * Lt / 2, 0.0, theta * Lt},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    std::string d = POUTRE;
+    d.replace(d.find("3 NOEUD 3 DY"), std::string("3 NOEUD 3 DY").size(), k.appui3);
+    d.replace(d.find("BARRE 1, 2 UNIFORME"), std::string("BARRE 1, 2 UNIFORME").size(), "BARRE 1 UNIFORME");
+    DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const double r[] = {k.r1, k.r2, k.r3};
+    for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a)[1], r[a - 1], 1e-6) << "support " << a;
+    EXPECT_NEAR(noeud(3)[1], k.dy3, 1e-8);
+  }
+}
+
+// A phasing run: the phase puts the beam in service and loads it; its record
+// (kind 4) holds the same reactions as the load case, 3qL/8 and 10qL/8, and
+// the generalised stress, which the phasing's results writer adds to each
+// record it writes (the driver adds them after load cases only). At display
+// level 470 nothing of the run reaches the console, while the error file
+// keeps its lines, with the phasing's line "Phasage terminé".
+TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
+  DONNEES("poutre.qor", POUTRE +
+                            "PHASAGE 1 'montage' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\n"
+                            "BARRE 1, 2 UNIFORME FY -10\nFIN PHASAGE\n"
+                            "AFFICHAGE 470\nEXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Execution charge fixe"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Phasage numero"), std::string::npos) << sortie_;
+  const std::string err = LIRE(dir_ / "poutre.err");
+  EXPECT_NE(err.find("\n- Execution charge fixe  - \n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nExecution phasage    :    1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nPhasage termin\xc3\xa9   :    1    montage\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\n- Execution charge fixe terminee  - \n"), std::string::npos) << err;
+  ouvrir_base();
+  std::int32_t type_pb = 0, nn = 0, nb = 0, na = 0, ncg = -1, u = 0, d = 0, c = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_PARAM_GEN(1, R::RES_PHASAGE, type_pb, nn, nb, na, ncg, u, d, c, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(ncg, 1);
+  const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
+  for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a, R::RES_PHASAGE)[1], r[a - 1], 1e-6) << "support " << a;
+}
+
+// A special bar (its springs only the nonlinear-spring run holds) put in
+// service by a load case: the run stops with message 1130 naming the bar,
+// not with a text of another failure.
+TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
+  std::string d = POUTRE;
+  const std::string carac = "TOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\n";
+  d.replace(d.find(carac), carac.size(),
+            carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
+  DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
+      << sortie_;
+  EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+}
+
+// The critical-load run through the program: a cantilever column (8 bars of
+// 0.625 m along Y, fixed at its foot, EI = 30e6 x 0.0072, no shear
+// deformation) under 100 kN of compression at its head (load case 1), then
+// EXECUTER FLAMB CHARG 1: λ = P_cr / 100 with P_cr = π² EI / (4 L²) (Euler),
+// within the 1e-4 of eight consistent elements and the penalty supports.
+class ChargeCritiqueProgramme : public ChargeFixe {};
+
+TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
+  std::string texte =
+      "ERREUR 'col.err'\nSTRUCTURE 9 8 1\nOPTIONS PLAN\nNBPTE 40\n"
+      "NOEUD\n";
+  for (int i = 1; i <= 9; ++i) texte += std::to_string(i) + " 0. " + std::to_string(0.625 * (i - 1)) + "\n";
+  texte += "BARRE\n";
+  for (int b = 1; b <= 8; ++b) texte += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
+  texte +=
+      "CARAC\nTOUT SX 0.24 IZ 0.0072\n"
+      "APPUI\n1 NOEUD 1 DX DY RZ\n"
+      "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+      "MATERIAUX\nTOUT MATERIAU 1\n"
+      "CHARG 1 'compression'\nNOEUD 9 FY -100\n"
+      "EXECUTER\nEXECUTER FLAMB CHARG 1\n"
+      "LISTING 'col.lis'\nRESULTATS FLAMB MODE DEPLA\nFINIR\n";
+  DONNEES("col.qor", texte);
+  ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
+  EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
+  ouvrir_base();
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+  bool present = false;
+  int ier = -1;
+  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+  ASSERT_TRUE(present);
+  ASSERT_EQ(ier, 0);
+  ASSERT_GE(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1) << sortie_;
+  const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
+  EXPECT_NEAR(t.MODES[0].NC, pcr / 100, 1e-4 * pcr / 100) << sortie_;
+  EXPECT_EQ(t.TAB_XS_BAR.n1, 8);
+  // The listing of both modes: the heading (the number ending in column 41),
+  // the coefficient, the head node's row.
+  const std::string lis = LIRE(dir_ / "col.lis"), err = LIRE(dir_ / "col.err");
+  const struct {
+    const std::string* fichier;
+    const char* texte;
+    size_t n;
+  } attendus[] = {{&lis, "--- RESULTATS DU MODE CRITIQUE :        1 ---", 1},
+                  {&lis, "--- RESULTATS DU MODE CRITIQUE :        2 ---", 1},
+                  {&lis, "  Coeff critique (val propre)  :    213.18        \n", 1},
+                  {&lis, "  Noeud       DX           DY           RZ\n", 2},
+                  {&err, " erreur", 0},
+                  {&err, " attention", 0}};
+  for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
+}

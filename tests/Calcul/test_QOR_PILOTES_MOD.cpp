@@ -1,0 +1,79 @@
+// The frame of the run drivers: the uplift check of the analyses that need
+// every active support holding, and the failure message of a step.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+
+namespace {
+
+namespace P = QOR_PILOTES_MOD;
+
+// The uplift words of 3 supports at KA(L0 + i), L0 = 10.
+TEST(QOR_PILOTES_MOD, UpliftCheckSeesOnlyActiveLiftedSupports) {
+  const struct {
+    const char* id;
+    bool traitement;
+    int nb_appuis;
+    std::vector<bool> actifs;
+    std::vector<std::int32_t> mots;
+    bool attendu;
+  } cas[] = {
+      {"treatment off", false, 3, {true, true, true}, {0, 5, 0}, false},
+      {"none lifted", true, 3, {true, true, true}, {0, 0, 0}, false},
+      {"lifted but inactive", true, 3, {true, false, true}, {0, -12, 0}, false},
+      {"one active lifted", true, 3, {true, false, true}, {0, 0, 2}, true},
+      {"no support", true, 0, {}, {7, 7, 7}, false},
+  };
+  std::vector<std::int32_t> bloc(32, 0);
+  const VUES::VueK KA(reinterpret_cast<std::byte*>(bloc.data()), std::int64_t(bloc.size()));
+  const auto sauve = MDL_MODELE_MOD::MDL_NB_APPUI;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    QOR_TGA_MOD::TGA_FIXER_OK_DCOL(k.traitement);
+    QOR_TGA_MOD::TGA_FIXER_L0DCOL(10);
+    MDL_MODELE_MOD::MDL_NB_APPUI = k.nb_appuis;
+    PRS_MOD::PRS_LST_ACTIF_APPUI = k.actifs;
+    for (std::size_t i = 0; i < k.mots.size(); ++i) KA(11 + std::int64_t(i)) = k.mots[i];
+    EXPECT_EQ(P::LOC_OK_DECOLL(KA), k.attendu);
+  }
+  QOR_TGA_MOD::TGA_FIXER_OK_DCOL(false);
+  QOR_TGA_MOD::TGA_FIXER_L0DCOL(0);
+  MDL_MODELE_MOD::MDL_NB_APPUI = sauve;
+  PRS_MOD::PRS_LST_ACTIF_APPUI.clear();
+}
+
+// A code of the run status table prints its text under the driver's
+// message; any other code (a failed stiffness, a results write) prints
+// message 1131 with the code, an error too.
+TEST(QOR_PILOTES_MOD, FailureMessageOfAStep) {
+  const struct {
+    int code;
+    std::int32_t cas;
+    std::string texte;
+    bool erreur;
+  } cas[] = {
+      {12, 7, "attention : chargement :         7 non defini", false},
+      {4, 0, "erreur : structure instable", true},
+      {-44, 3, "erreur : calcul interrompu, cas :         3 code : -44", true},
+      {1000, 0, "erreur : calcul interrompu, cas :         0 code : 1000", true},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.code);
+    const int avant = QORERR_MOD::QORERR_NB_ERREURS();
+    testing::internal::CaptureStdout();
+    P::PIL_MESSAGE_ECHEC(2026, k.cas, k.code);
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_NE(sortie.find(k.texte), std::string::npos) << sortie;
+    EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS() - avant, k.erreur ? 1 : 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The bars' unit-force geometric stiffness and its store. Reference values:
+// the consistent geometric stiffness of a beam (Przemieniecki 1968,
+// eq. 15.13): N/L {6/5, L/10, 2L²/15, -L²/30}, here for N = 1 and L = 2.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "Structures.hpp"
+#include "DZ_Critique/DZC_RIGIDITE_GEOM_MOD.hpp"
+#include "DZ_Critique/DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
+
+namespace DZR = DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD;
+namespace DZC = DZC_RIGIDITE_GEOM_MOD;
+
+TEST(DZR_RIGIDITE_GEOMETRIQUE, TermesDUneBarreDeLongueur2) {
+  struct Cas {
+    int I, J;
+    double attendu;
+  };
+  // Space frame (310): the x-z plane has its w-θy couplings negated.
+  const Cas cas[] = {{2, 2, 0.6},        {2, 6, 0.1},   {6, 6, 4.0 / 15},  {6, 12, -1.0 / 15}, {3, 5, -0.1},
+                     {5, 9, 0.1},        {1, 1, 0.0},   {4, 4, 0.0},       {2, 3, 0.0},        {8, 8, 0.6},
+                     {2, 8, -0.6},       {12, 12, 4.0 / 15}, {3, 3, 0.6},  {5, 11, -1.0 / 15}, {1, 7, 0.0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "KG(" << c.I << ", " << c.J << ")");
+    EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(c.I, c.J, 2.0, 1, 1, 1, 310), c.attendu, 1e-14);
+    EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(c.J, c.I, 2.0, 1, 1, 1, 310), c.attendu, 1e-14);
+  }
+  // Force 1 at the origin falling to 0 by the middle and the end (law 1 - 3ξ + 2ξ²):
+  // L ∫ (1 - 3ξ + 2ξ²) (6/L)² (ξ² - ξ)² dξ = 36/2 · 1/420 = 3/70.
+  EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(2, 2, 2.0, 1, 0, 0, 310), 3.0 / 70, 1e-14);
+  EXPECT_EQ(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(2, 2, 0.0, 1, 1, 1, 310), 0.0);
+}
+
+TEST(DZR_RIGIDITE_GEOMETRIQUE, PortiquePlanEtEntreesDuMagasin) {
+  ZoneElements z(210, 3, 2, 0);
+  PORTIQUE_EN_L(z, 2, 3);
+  DZC::RIGIDITE_G store;
+  bool ok = false;
+  int code = -1;
+  const std::vector<int> lst{0, 11, 12};
+  DZR::DZR_CALCUL_RIGIDITE_GEOMETRIQUE(lst, store, nullptr, ok, z.WB, z.KB, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(store.NB_BAR(), 2);
+  // Plane frame, local order u, v, θ: (v start, θ start) = +1/10, u rows zero.
+  std::array<double, 36> m{};
+  int absent = 0;
+  DZC::DZC_RIGIDITE_GEOM_LIRE_PARAM_BAR_KG(store, 1, absent, m, 6);
+  EXPECT_EQ(absent, 0);
+  EXPECT_NEAR(m[2 * 6 + 1], 0.1, 1e-14);
+  EXPECT_NEAR(m[1 * 6 + 1], 0.6, 1e-14);
+  EXPECT_NEAR(m[5 * 6 + 2], -2.0 / 30, 1e-14);
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(m[std::size_t(j * 6)], 0.0);
+  // Bar 2 is 3 long: 6/(5L) = 0.4.
+  DZC::DZC_RIGIDITE_GEOM_LIRE_PARAM_BAR_KG(store, 2, absent, m, 6);
+  EXPECT_NEAR(m[1 * 6 + 1], 0.4, 1e-14);
+  // A second computation rewrites the entries in place.
+  DZR::DZR_CALCUL_RIGIDITE_GEOMETRIQUE(lst, store, nullptr, ok, z.WB, z.KB, code);
+  EXPECT_EQ(store.NB_BAR(), 2);
+  // An unknown bar: flag raised, matrix untouched.
+  m.fill(7.0);
+  DZC::DZC_RIGIDITE_GEOM_LIRE_PARAM_BAR_KG(store, 9, absent, m, 6);
+  EXPECT_EQ(absent, 1);
+  EXPECT_EQ(m[0], 7.0);
+}
+
+TEST(DZR_RIGIDITE_GEOMETRIQUE, LongueurEntreExtremitesExcentrees) {
+  ZoneElements z(310, 2, 1, 0);
+  z.noeud(1, {0, 0, 0});
+  z.noeud(2, {10, 0, 0});
+  Section s;
+  s.Sx = 1;
+  s.Iy = s.Iz = s.Ix = 1;
+  z.barre(1, 1, 2, 1, 1, s);
+  int ier = -1;
+  // Eccentricities +0.5 at the origin and -0.5 at the end along x: L = 9.
+  const std::vector<double> exc{0.5, 0, 0, -0.5, 0, 0};
+  QOR_M5_BARRES::M5_BAR_FIXER_TAB_EXC(1, exc, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  EXPECT_NEAR(DZR::LOC_CALCULER_L(1, ier, z.KB, z.WB), 9.0, 1e-12);
+  EXPECT_EQ(ier, 0);
+  // Eccentric ends that meet: 44050.
+  const std::vector<double> exc2{5, 0, 0, -5, 0, 0};
+  QOR_M5_BARRES::M5_BAR_FIXER_TAB_EXC(1, exc2, ier, z.KB, z.WB);
+  DZR::LOC_CALCULER_L(1, ier, z.KB, z.WB);
+  EXPECT_EQ(ier, QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE);
+  DZC::RIGIDITE_G store;
+  bool ok = false;
+  DZR::DZR_CALCUL_RIGIDITE_GEOMETRIQUE({}, store, nullptr, ok, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE);
+  EXPECT_EQ(store.NB_BAR(), 0);
+}
+
+TEST(DZC_RIGIDITE_GEOM, CroissanceRemplacementEtBlocPartiel) {
+  DZC::RIGIDITE_G s;
+  for (int b = 1; b <= 51; ++b) {
+    DZC::BAR_KG r;
+    DZC::DZC_RIGIDITE_GEOM_FIXER_BAR_KG(r, b);
+    r.MAT_RIGIDITES[0] = b;
+    ASSERT_TRUE(DZC::DZC_RIGIDITE_GEOM_AJOUTER_BAR_KG_AU_RIGIDITE_G(s, r));
+  }
+  EXPECT_EQ(DZC::DZC_RIGIDITE_GEOM_NB_BAR_MP(s), 51);
+  for (int b = 1; b <= 51; ++b) EXPECT_EQ(s.TAB_BAR_KG[std::size_t(b - 1)].MAT_RIGIDITES[0], b);
+  // Setting from a 6 x 6 block keeps rows and columns 7 to 12.
+  DZC::BAR_KG r = s.TAB_BAR_KG[4];
+  r.MAT_RIGIDITES[143] = 3.0;
+  std::vector<double> six(36, 2.0);
+  DZC::DZC_RIGIDITE_GEOM_FIXER_BAR_KG(r, 5, six, 6);
+  EXPECT_EQ(r.MAT_RIGIDITES[0], 2.0);
+  EXPECT_EQ(r.MAT_RIGIDITES[5 * 12 + 5], 2.0);
+  EXPECT_EQ(r.MAT_RIGIDITES[6 * 12 + 6], 0.0);
+  EXPECT_EQ(r.MAT_RIGIDITES[143], 3.0);
+  DZC::DZC_RIGIDITE_GEOM_MODIFIER_BAR_KG_AU_RIGIDITE_G(s, r, 5);
+  EXPECT_EQ(DZC::DZC_RECHERCH_NUM_BAR_KG(s, 5), 5);
+  EXPECT_EQ(s.NB_BAR(), 51);
+  EXPECT_EQ(s.TAB_BAR_KG[4].MAT_RIGIDITES[143], 3.0);
+  EXPECT_EQ(DZC::DZC_RECHERCH_NUM_BAR_KG(s, 99), 0);
+}

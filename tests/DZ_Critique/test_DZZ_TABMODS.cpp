@@ -1,0 +1,192 @@
+// The buckling mode table "+DZZ0" and the writer of buckling results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <numbers>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "Structures.hpp"
+#include "DZ_Critique/DZL_RESU_LISTE_MODE_CRITIQUE_MOD.hpp"
+#include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+#include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
+
+namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
+
+class TableDZZ : public qor_test_bd::BaseTest {};
+
+TEST_F(TableDZZ, AbsenteEtTableDeDemarrage) {
+  DZZ::TABMODS t;
+  t.NB_MODE_MAX = 99;
+  bool present = true;
+  int code = -1;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, code);
+  EXPECT_FALSE(present);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(t.NB_MODE_MAX, 99);  // untouched
+  DZZ::DZZ_TABMODS_ECRIRE_INITIAL(-3, false, code);
+  ASSERT_EQ(code, 0);
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, code);
+  ASSERT_TRUE(present);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(t.NB_MODE_MAX, 1);  // a negative count is taken as 1
+  EXPECT_FALSE(t.OK_N_TRACTION);
+  EXPECT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 0);
+  EXPECT_EQ(t.TAB_XS_BAR.n1, 0);
+  // Emptying keeps the largest count and resets the option.
+  DZZ::DZZ_TABMODS_VIDER(t);
+  EXPECT_EQ(t.NB_MODE_MAX, 1);
+  EXPECT_TRUE(t.OK_N_TRACTION);
+}
+
+TEST_F(TableDZZ, AllerRetourDeTroisModes) {
+  DZZ::TABMODS t;
+  t.NB_MODE_MAX = 12;
+  t.RIGIDITE_TOT = 2.5;
+  t.OK_SORTIE_DEPLACT = true;
+  for (int i = 1; i <= 3; ++i) {
+    DZZ::MODE_STR m;
+    m.NC = 10.0 * i;
+    m.ALPHA = 0.5 * i;
+    m.MPHI = 1.0;
+    m.TAB_DEPLA_N.dimensionner(2, 6);
+    for (int c = 1; c <= 6; ++c) m.TAB_DEPLA_N(2, c) = c + 10 * i;
+    if (i == 3) m.TAB_DEPLA_N_GD_SD.dimensionner(2, 4);
+    ASSERT_TRUE(DZZ::DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m));
+  }
+  t.TAB_XS_BAR.dimensionner(2, 2);
+  t.TAB_XS_BAR(1, 2) = 4.0;
+  t.TAB_XS_BAR(2, 2) = 5.0;
+  int code = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_EN_BD(t, code);
+  ASSERT_EQ(code, 0);
+  std::int32_t nb = 0;
+  bool present = false;
+  DZZ::DZZ_TABMODS_RECHERCHE_EN_BD(present, nb, code);
+  EXPECT_TRUE(present);
+  EXPECT_EQ(nb, 3);
+  DZZ::TABMODS l;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(l, present, code);
+  ASSERT_EQ(code, 0);
+  ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(l), 3);
+  EXPECT_EQ(l.NB_MODE_MAX, 12);
+  EXPECT_EQ(l.RIGIDITE_TOT, 2.5);
+  EXPECT_TRUE(l.OK_SORTIE_DEPLACT);
+  EXPECT_FALSE(l.OK_SORTIE_FREQUENCE);
+  EXPECT_EQ(l.MODES[1].NC, 20.0);
+  // A mode written without a second table reads back with a 1 x 1 zero one.
+  EXPECT_EQ(l.MODES[0].TAB_DEPLA_N_GD_SD.n1, 1);
+  EXPECT_EQ(l.MODES[0].TAB_DEPLA_N_GD_SD.n2, 1);
+  EXPECT_EQ(l.MODES[2].TAB_DEPLA_N_GD_SD.n2, 4);
+  EXPECT_EQ(l.TAB_XS_BAR(2, 2), 5.0);
+  EXPECT_EQ(l.TAB_XS_BAR(1, 2), 4.0);
+  // Row 2 of mode 2 as positions 7..12 of a vector; beyond d1 x d2 kept.
+  std::vector<double> v(14, -1.0);
+  DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(l, 2, v);
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(v[std::size_t(6 + c - 1)], c + 20);
+  EXPECT_EQ(v[12], -1.0);
+  DZZ::MODE_STR m;
+  DZZ::DZZ_TABMODS_LIRE_MODE_STR(l, 4, m);
+  EXPECT_EQ(m.NC, 0.0);
+  EXPECT_EQ(m.TAB_DEPLA_N.n1, 0);
+}
+
+TEST_F(TableDZZ, EcritureDesResultatsDUnCalcul) {
+  // Three modes with α² m = 0.5, 0.3, 0.1 and RIGIDITE_TOT 2: ratios 0.25,
+  // 0.15, 0.05, running sums 0.25, 0.4, 0.45.
+  ZoneElements z(210, 3, 2, 1);
+  PORTIQUE_EN_L(z, 3, 4);
+  QOR_DZ1_RESOL::Resultats r;
+  const int ndof = 9;
+  r.NB_MODES_OBTENUS = 3;
+  for (int i = 0; i < 3; ++i)
+    for (int e = 1; e <= ndof; ++e) r.TAB_VR_PHI.push_back(e + 100 * i);
+  r.V_NC = {2.0, 3.0, 4.0};
+  r.V_ALPHA = {1.0, 1.0, 1.0};
+  r.V_MPHI = {0.5, 0.3, 0.1};
+  std::vector<char> bloque(ndof, 0);
+  bloque[6] = bloque[7] = 1;  // node 3, directions 1 and 2
+  DZZ::TABMODS t;
+  t.NB_MODE_MAX = 5;
+  int ier = -1;
+  QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(3, r, 2.0, t, bloque, 3, 2, z.KB, z.WB, ier);
+  ASSERT_EQ(ier, 0);
+  DZZ::TABMODS l;
+  bool present = false;
+  DZZ::DZZ_TABMODS_LIRE_EN_BD(l, present, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(l), 3);
+  EXPECT_EQ(l.NB_MODE_MAX, 5);
+  const double taux[] = {0.25, 0.15, 0.05}, cumul[] = {0.25, 0.4, 0.45};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(l.MODES[std::size_t(i)].TAUX_PART, taux[i], 1e-15);
+    EXPECT_NEAR(l.MODES[std::size_t(i)].CUMUL_TAUX_PART, cumul[i], 1e-15);
+  }
+  const auto& m1 = l.MODES[0];
+  EXPECT_EQ(m1.TAB_DEPLA_N(3, 1), 0.0);
+  EXPECT_EQ(m1.TAB_DEPLA_N(3, 2), 0.0);
+  EXPECT_EQ(m1.TAB_DEPLA_N(3, 3), 9.0);
+  EXPECT_EQ(m1.TAB_DEPLA_N(2, 1), 4.0);
+  // Second table: α φ (λ / 2π)², blocked directions kept.
+  const double f = (2.0 / (2 * std::numbers::pi)) * (2.0 / (2 * std::numbers::pi));
+  EXPECT_NEAR(m1.TAB_DEPLA_N_GD_SD(3, 1), 7.0 * f, 1e-14);
+  EXPECT_EQ(l.TAB_XS_BAR.n1, 2);
+  EXPECT_NEAR(l.TAB_XS_BAR(1, 2), 3.0, 1e-14);
+  EXPECT_NEAR(l.TAB_XS_BAR(2, 2), 4.0, 1e-14);
+  EXPECT_FALSE(l.OK_SORTIE_FREQUENCE);
+}
+
+// The listing of one mode: the parameters block and the node rows of a plane
+// frame, at their columns (labels 3-32, values 35-46, second label 56-76,
+// second value 79-90; node numbers 2-10, values from column 13 every 14).
+TEST_F(TableDZZ, ListeDUnModeCritique) {
+  DZZ::TABMODS t;
+  t.RIGIDITE_TOT = 2.0;
+  t.OK_SORTIE_FREQUENCE = t.OK_SORTIE_DEPLACT = true;
+  DZZ::MODE_STR m;
+  m.NC = 1.23456;
+  m.ALPHA = -0.0012346;
+  m.MPHI = 1.0;
+  m.TAUX_PART = 0.25;
+  m.CUMUL_TAUX_PART = 0.25;
+  m.TAB_DEPLA_N.dimensionner(2, 3);
+  m.TAB_DEPLA_N(2, 1) = 123.456;
+  m.TAB_DEPLA_N(2, 3) = 1234567.0;
+  ASSERT_TRUE(DZZ::DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m));
+  int ier = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_EN_BD(t, ier);
+  ASSERT_EQ(ier, 0);
+  MDL_MODELE_MOD::MDL_NB_NOEUD = 2;
+  MDL_MODELE_MOD::MDL_NB_DDL = 3;
+  MDL_MODELE_MOD::MDL_TYPE_PB = 210;
+  PRS_MOD::PRS_LST_NUM_EXT_NOEUD = {10, 20};
+  UNITES_MOD::OUVRIR_SEQUENTIEL(90, "liste.txt", UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+  ASSERT_EQ(ier, 0);
+  VUES::BlocTravail bloc(64);
+  DZL_RESU_LISTE_MODE_CRITIQUE_MOD::DZL_RESU_LISTE_MODE_CRITIQUE(1, 90, bloc.KA(), CAR_MOD::CAR, ier);
+  EXPECT_EQ(ier, 0);
+  UNITES_MOD::FERMER(90);
+  std::ifstream f("liste.txt");
+  std::vector<std::string> l;
+  for (std::string s; std::getline(f, s);) l.push_back(s);
+  // G12.5: 1.2346 in the first 8 columns then 4 blanks; A30 cuts the third
+  // label before its colon; A3 and A21 right-justify.
+  const std::vector<std::string> attendu{
+      "  Coeff critique (val propre)  :    1.2346        ",
+      "  Facteur Participation Modale :  -0.12346E-02             Rigidite Modale :   0.50000    ",
+      "  Rigidite Modale Generalisee       1.0000    ",
+      "  Taux Participation Modale    :    25.000      %             Cumul        :    25.000      %",
+      " ",
+      "  Noeud       DX           DY           RZ",
+      "        10    0.0000        0.0000        0.0000    ",
+      "        20    123.46        0.0000       0.12346E+07",
+  };
+  EXPECT_EQ(l, attendu);
+  MDL_MODELE_MOD::MDL_NB_NOEUD = MDL_MODELE_MOD::MDL_NB_DDL = MDL_MODELE_MOD::MDL_TYPE_PB = 0;
+  PRS_MOD::PRS_LST_NUM_EXT_NOEUD.clear();
+}

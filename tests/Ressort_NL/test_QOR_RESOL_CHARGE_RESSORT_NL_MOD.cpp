@@ -1,0 +1,250 @@
+// The secant iteration of one case on a small plane frame, checked against
+// the elastic and perfectly plastic closed form.
+//
+// A stiff beam of length L = 10 m (two bars of 5 m, EI = 1e8) rests on a
+// foundation of stiffness k = 100 kN/m per metre (KFY; KFX the same, which
+// holds it horizontally) and, at its middle node 2, on a column 1 m high of
+// axial stiffness Kc = EA/h = 1000 kN/m, fixed at its foot (node 4). A force
+// P down at node 2 settles the beam uniformly by v (its own bending is of the
+// order P L^3 / 48 EI = 3e-7 m, negligible here):
+//   springs elastic (k |v| < r_lim):  v = -P / (k L + Kc)
+//   foundation yielded:               v = -(P - r_lim L) / Kc,
+// the foundation holding r_lim L and the column the rest. The fixed foot is
+// a stiff spring in the kernel (about 1e-5 relative here), hence the
+// relative tolerance 1e-4.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../ChgPhasSurch/ESSAI_CHGPHAS.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Ressort_NL/MAJ_CARA_SECANTE_MOD.hpp"
+#include "Ressort_NL/QOR_RESOL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "Ressort_NL/RNL_DEF_PLASTIC_MOD.hpp"
+
+namespace {
+
+using namespace essai_chgphas;
+using std::to_string;
+namespace R = QOR_RESOL_CHARGE_RESSORT_NL_MOD;
+
+constexpr double E = 1e6, L = 10.0, K = 100.0, KC = 1000.0, RLIM = 20.0;
+
+class RessortsNL : public Chgphas {
+ protected:
+  // The frame above; `zones_barre_1` the zone lines of bar 1.
+  void portique(const std::string& zones_barre_1 = "<55> 1 <50> 100 <51> 100 <54> 5\n") {
+    const std::string t =
+        "<5> 4 3 1\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\n<20>\n1 1 2\n2 2 3\n3 2 4\n"
+        "<44>\n3 <36> 0.001 <41> 0.0001\n"
+        "<35> 1 <36> 1 <41> 100\n<544> <95> <96> <51> 20\n" +
+        zones_barre_1 +
+        "2 <36> 1 <41> 100\n<544> <95> <96> <51> 20\n<55> 1 <50> 100 <51> 100 <54> 5\n"
+        "<23>\n1 <6> 4 <24> <25> <29>\n"
+        "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+    ASSERT_EQ(executer(t), "");
+    materiaux.constantes(3, E, 0.3, 0.0, 0.0);
+  }
+  // The beam alone on its foundation (no column), springs acting in the
+  // directions `sens` (<95>, <96> or both).
+  void poutre_seule(const std::string& sens) {
+    const std::string t = "<5> 3 2 0\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n<20>\n1 1 2\n2 2 3\n"
+                          "<44>\n<35> 1, 2 <36> 1 <41> 100\n<544> " + sens + " <51> 20\n"
+                          "<55> 1 <50> 100 <51> 100 <54> 5\n"
+                          "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+    ASSERT_EQ(executer(t), "");
+    materiaux.constantes(2, E, 0.3, 0.0, 0.0);
+  }
+  // Defines load case 1 (P down at node 2) and prepares the run.
+  void charge(double P) {
+    const auto sortie = executer("<90> 1\n<6> 2 <78> " + to_string(-P) + "\n");
+    ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
+    preparer_calcul();
+  }
+  int resoudre(int numero, bool phasage, std::string* sortie = nullptr) {
+    std::string titre;
+    int ier = -1;
+    ::testing::internal::CaptureStdout();
+    R::QOR_RESOL_CHARGE_RESSORT_NL(numero, phasage, CAR_MOD::CAR, VA(), KA(), WB(), WB(), KB(), titre, ier);
+    const std::string s = ::testing::internal::GetCapturedStdout();
+    if (sortie) *sortie = s;
+    return ier;
+  }
+  // Y displacement of node `noeud` in the stored results of (kind, case).
+  double v_stocke(int type, int cas, int noeud) {
+    std::vector<double> n(3), x(3);
+    std::int32_t num = noeud, rang = 0;
+    int ier = -1;
+    QOR_RESU_LIRE_BD_MOD::QOR_RESU_LIRE_RESU_1NOEUD(QOR_RESU_LIRE_BD_MOD::PAR_NUMERO, num, rang, cas, type, n, x, ier);
+    EXPECT_EQ(ier, 0);
+    return n[1];
+  }
+  double raideur_kfy(int barre) {
+    std::array<double, 4> rig{};
+    std::int32_t zones = 0;
+    int ier = 0;
+    MAJ_CARA_SECANTE_MOD::MAJ_LIRE_RIGIDITES_ZONE1(210, barre, rig, zones, WB(), KB(), ier);
+    return rig[2];
+  }
+};
+
+TEST_F(RessortsNL, LaFondationPlastifieeTientSaLimiteEtLaColonnePrendLeReste) {
+  const double P = 1500;  // elastic share k L v = 1000 x 0.75 = 750 > r_lim L = 200: yields
+  portique();
+  charge(P);
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, false, &sortie), 0) << sortie;
+  EXPECT_NE(sortie.find("Convergence OK charge ressort non lineaire 1"), std::string::npos) << sortie;
+  const double v = -(P - RLIM * L) / KC;  // -1.3 m
+  EXPECT_NEAR(deplacement(2)[1], v, 1e-4 * std::abs(v));
+  EXPECT_NEAR(reaction(1)[1], P - RLIM * L, 1e-4 * P);  // the column carries 1300 kN
+  // Stored under the nonlinear-spring kind, the same values.
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1, 2), v, 1e-4 * std::abs(v));
+  // The initial stiffnesses are back in the kernel for the next case.
+  EXPECT_EQ(raideur_kfy(1), K);
+  EXPECT_EQ(raideur_kfy(2), K);
+}
+
+TEST_F(RessortsNL, SousLaLimiteLaReponseEstLineaire) {
+  const double P = 300;  // k |v| = 100 x 0.15 = 15 < 20: never yields
+  portique();
+  charge(P);
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, false, &sortie), 0) << sortie;
+  EXPECT_NE(sortie.find("Convergence OK"), std::string::npos);
+  const double v = -P / (K * L + KC);  // -0.15 m, shared half and half
+  EXPECT_NEAR(deplacement(2)[1], v, 1e-4 * std::abs(v));
+  EXPECT_NEAR(reaction(1)[1], KC * -v, 1e-4 * P);
+  // An elastic update leaves the elastic stiffnesses: converged at the
+  // second update (three executions), nothing to restore.
+  EXPECT_EQ(sortie.find(" ------ iteration :3"), std::string::npos) << sortie;
+}
+
+// The plain load case of the same number keeps its own (elastic) results.
+TEST_F(RessortsNL, LeCasOrdinaireDeMemeNumeroNEstPasRemplace) {
+  const double P = 1500;
+  portique();
+  charge(P);
+  int etat = 0;
+  ASSERT_EQ(executer_cas(1, false, etat), 0);
+  preparer_calcul();
+  ASSERT_EQ(resoudre(1, false), 0);
+  const double v_elastique = -P / (K * L + KC), v_plastique = -(P - RLIM * L) / KC;
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_CHARGEMENT, 1, 2), v_elastique, 1e-4);
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1, 2), v_plastique, 1e-4);
+}
+
+TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
+  portique("<55> 1 <50> 100 <51> 100 <54> 2\n<55> 2 <50> 100 <51> 100 <54> 5\n");
+  charge(300);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_COUCHES);
+  EXPECT_NE(sortie.find("barre          1 avec ressort non lineaire et plus d une couche de sol non autorise"),
+            std::string::npos)
+      << sortie;
+}
+
+}  // namespace
+
+// The tail of a long output, for a failure's report.
+std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size() - 1500) : s; }
+
+// Without the column, a load above what the yielded foundation can hold
+// (P = 300 > r_lim L = 200) has no equilibrium: each secant update lowers
+// the stiffness to r_lim / |v| and the settlement grows by P / (r_lim L) at
+// each execution, until the structure is too soft to be solved. That
+// execution fails and stops the iteration: it does not go on from the
+// results of the execution before.
+TEST_F(RessortsNL, UneExecutionEnEchecArreteLIteration) {
+  poutre_seule("<95> <96>");
+  charge(300);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_REEXECUTION) << FIN(sortie);
+  EXPECT_NE(sortie.find("erreur : ressorts non lineaires, cas :         1 : nouvelle execution en echec, iteration arretee"),
+            std::string::npos)
+      << FIN(sortie);
+  EXPECT_EQ(sortie.find("Convergence"), std::string::npos);
+}
+
+// Just above what the yielded foundation holds (P = 201), the settlement
+// grows by 0.5 % an update: the stiffness test never passes, and the
+// iteration stops at its limit, says so and gives the initial stiffnesses
+// back.
+TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
+  poutre_seule("<95> <96>");
+  charge(201);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_ITERATIONS) << FIN(sortie);
+  EXPECT_NE(sortie.find("nombre maximum d'itération :       300 atteint"), std::string::npos) << FIN(sortie);
+  EXPECT_NE(sortie.find("Convergence KO charge ressort non lineaire ! 1"), std::string::npos);
+  EXPECT_NE(sortie.find(" ------ iteration :301"), std::string::npos);
+  EXPECT_EQ(sortie.find(" ------ iteration :302"), std::string::npos);
+  EXPECT_EQ(raideur_kfy(1), K);
+}
+
+// Phasing 1 puts the frame in service and loads it with P = 1500 kN as
+// above: its plastic state is stored. Phasing 2 continues it and takes the
+// load off (+1500 kN): the springs start from that state, unload elastically
+// and yield the other way. By hand, from R0 = -20 kN/m (spring held at its
+// limit, plastic set up = v - R0/k = -1.3 + 0.2 = -1.1 m):
+//   elastic unloading would give dv = 1500 / (kL + Kc) = 0.75 m, hence a
+//   reaction -20 + 75 = 55 > 20: the springs yield upwards at +20, the
+//   foundation changes by 40 x 10 = 400 kN, the column by 1100 kN:
+//   dv = 1100 / Kc = 1.1 m, v = -0.2 m; the column keeps 200 kN of
+//   compression against the foundation's 200 kN of tension, and the new
+//   plastic set is v - 20 / k = -0.4 m.
+// The stored state is that of the last secant update, which the convergence
+// test lets move by 0.2 % + 2 mm from the one before; the values checked
+// here are within 1 mm.
+TEST_F(RessortsNL, UnPhasageRepartDeLEtatPlastiqueDuPhasageQuIlContinue) {
+  portique();
+  const std::string activer = "<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n";
+  auto phasage = [&](int n, const std::string& lignes) {
+    const auto sortie = executer("<272> " + to_string(n) + "\n" + lignes + "<3> <272>\n");
+    ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
+  };
+  phasage(1, activer + "<90> <6> 2 <78> -1500\n");
+  phasage(2, "<151> <272> 1\n<90> <6> 2 <78> 1500\n");
+  preparer_calcul();
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, true, &sortie), 0) << FIN(sortie);
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_PHASAGE, 1, 2), -1.3, 1e-3);
+
+  namespace P = RNL_DEF_PLASTIC_MOD;
+  P::RNL_DEF_PLASTIC_STR etat;
+  bool existe = false;
+  int ier = -1;
+  P::RNL_LIRE_EN_BD(etat, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(etat.NDL, 3);
+  EXPECT_EQ(etat.NBAR, 3);
+  for (int b = 1; b <= 2; ++b) {  // the foundation bars; v is component 2 (local y)
+    EXPECT_NEAR((*etat.TAB_DEF_FN)(2, b), -1.3, 1e-3);
+    EXPECT_NEAR((*etat.TAB_DEF_PL)(2, b), -1.1, 1e-3);
+    EXPECT_NEAR((*etat.TAB_PRESSN)(2, b), -RLIM, 1e-9);
+  }
+
+  ASSERT_EQ(resoudre(2, true, &sortie), 0) << FIN(sortie);
+  EXPECT_NE(sortie.find("Convergence OK charge ressort non lineaire 2"), std::string::npos) << FIN(sortie);
+  EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_PHASAGE, 2, 2), -0.2, 1e-3);
+  P::RNL_LIRE_EN_BD(etat, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_NEAR((*etat.TAB_DEF_PL)(2, 1), -0.4, 1e-3);
+  EXPECT_NEAR((*etat.TAB_PRESSN)(2, 1), RLIM, 1e-9);
+}
+
+// A phasing that continues one never computed with nonlinear springs has no
+// state to start from: refused before any execution.
+TEST_F(RessortsNL, UnPhasageSansEtatPlastiqueAContinuerEstRefuse) {
+  portique();
+  const auto sortie1 = executer("<272> 1\n<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n<3> <272>\n"
+                                "<272> 2\n<151> <272> 1\n<90> <6> 2 <78> -300\n<3> <272>\n");
+  ASSERT_EQ(sortie1.find("erreur"), std::string::npos) << sortie1;
+  preparer_calcul();
+  std::string sortie;
+  EXPECT_EQ(resoudre(2, true, &sortie), R::RNL_RES_ETAT_ABSENT);
+  EXPECT_NE(sortie.find("etat plastique du phasage :         1 absent de la base de donnees"), std::string::npos)
+      << sortie;
+}
