@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
 #include "Prec/PREC_CALCUL_PERTEINST_MOD.hpp"
@@ -61,10 +64,13 @@ int PREC_LIRE_DISPOSITIF(const PRC_MOD::PRC_DISPOSITIF& d, EnteteTension& h, dou
   return TAB_OK;
 }
 
-// Internal numbers of the support bars; an empty list means every bar.
-int PREC_BARRES_INTERNES(const CBL_MOD::CBL_CABLE& c, std::int32_t& DETAIL) {
+// Internal numbers of the support bars into `internes` and their count; an
+// empty list gives the count minus the number of bars (every bar a candidate).
+int PREC_BARRES_INTERNES(const CBL_MOD::CBL_CABLE& c, std::vector<std::int32_t>& internes,
+                         std::int32_t& nb, std::int32_t& DETAIL) {
   std::vector<std::int32_t> ext(static_cast<std::size_t>(CBL_MOD::CBL_NB_BAR(c)));
   CBL_MOD::CBL_LIRE_NUMBAR(c, ext);
+  internes.clear();
   for (const std::int32_t b : ext) {
     std::int32_t interne = 0;
     MDL_BARRE_RECHERCHE_NUM_INT(b, interne);
@@ -72,8 +78,27 @@ int PREC_BARRES_INTERNES(const CBL_MOD::CBL_CABLE& c, std::int32_t& DETAIL) {
       DETAIL = b;
       return TAB_BARRE_INCONNUE;
     }
+    internes.push_back(interne);
   }
+  nb = ext.empty() ? -MDL_MODELE_MOD::MDL_NB_BAR : static_cast<std::int32_t>(internes.size());
   return TAB_OK;
+}
+
+// The cable marked tensioned in its entry; returns its former state.
+std::int32_t PREC_MARQUER_TENDU(CB0_MOD::CB0_TABLE& CB0, std::int32_t index, std::int32_t option,
+                                const EnteteTension& h) {
+  CB0_MOD::CB0_CABLE e;
+  int ier = 0;
+  CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, index, ier);
+  const std::int32_t ancien = e.ETAT_TENSION;
+  e.ETAT_TENSION = 1;
+  e.RAPPORT_PERTES = 0;
+  e.OK_INJECTE = option;
+  e.NB_PT_TAB = h.NB_PT;
+  e.NUM_DISPO_PREC = h.NUM_DISPOSITIF;
+  e.ETAT_TAB = {-1, -1, -1};
+  CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, index);
+  return ancien;
 }
 
 // The cut of the trace (count, then fill) and its tension profile into CB1, CB3.
@@ -130,11 +155,12 @@ int PREC_REMPLIR_CB3(const std::vector<double>& sigma, double tension, CBJ_MOD::
 
 }  // namespace
 
-void PREC_TABPREC_MISETENSION(int MODE, std::int32_t, bool OK_BARRES, bool OK_COMPLET,
-                              std::int32_t NUM_CABLE, std::int32_t, EnteteTension& h,
+void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool OK_COMPLET,
+                              std::int32_t NUM_CABLE, std::int32_t OPTION, EnteteTension& h,
                               CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
-                              CBJ_MOD::CB3& cb3, int& ier, std::int32_t& DETAIL,
-                              std::optional<double> FACTEUR) {
+                              CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
+                              std::int32_t& DETAIL, std::optional<double> FACTEUR, int TYPE_RESU,
+                              std::optional<std::int32_t> CAS_TABLES) {
   cb1 = {};
   cb2 = {};
   cb3 = {};
@@ -162,11 +188,15 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t, bool OK_BARRES, bool OK_CO
     ier = TAB_PAS;
     return;
   }
-  if (OK_BARRES && OK_COMPLET && PREC_INDEX_CB0(CB0, NUM_CABLE) == 0) {
+  std::int32_t index = 0;
+  if (OK_BARRES && OK_COMPLET && (index = PREC_INDEX_CB0(CB0, NUM_CABLE)) == 0) {
     ier = TAB_CABLE_ABSENT;
     return;
   }
-  if (OK_BARRES && MODE != 2 && (ier = PREC_BARRES_INTERNES(c, DETAIL)) != 0) return;
+  std::vector<std::int32_t> barres;
+  std::int32_t nbBarres = 0;
+  if (OK_BARRES && MODE != 2 && (ier = PREC_BARRES_INTERNES(c, barres, nbBarres, DETAIL)) != 0)
+    return;
 
   // Device.
   PRC_MOD::PRC_DISPOSITIF d;
@@ -222,12 +252,30 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t, bool OK_BARRES, bool OK_CO
   }
   if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
 
-  if (OK_BARRES) {
-    int s = 0;
-    QORERR_MOD::QOR_NON_DISPONIBLE("recherche des barres portant les cables", s);
-    ier = TAB_NON_DISPONIBLE;
-    return;
+  if (!OK_BARRES) return;
+
+  // Bars that carry each point (the fire tables keep a bar list of their own).
+  namespace PA = PREC_ACTIONCABLE_MOD;
+  const int typeListe = TYPE_RESU == 15 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
+  PA::PREC_ACTIONCABLE_CHERCH_BAR(MODE, CAS_TABLES.value_or(CAS), typeListe, NUM_CABLE,
+                                  MDL_MODELE_MOD::MDL_NB_COORD, nbBarres, barres, h.NB_PT, cb1, WB,
+                                  KB, e);
+  if (e == 2) e = TAB_PLACEMENT;
+  if (e < 0) {
+    DETAIL = -e;
+    e = TAB_RECHERCHE;
   }
+  if ((ier = e) != 0 || !OK_COMPLET) return;
+
+  // Marked tensioned, then the study points of the bars around each point.
+  const std::int32_t ancien = PREC_MARQUER_TENDU(CB0, index, OPTION, h);
+  PREC_ACTION_MOD::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(h.NB_PT, cb1, cb2, WB, KB, e);
+  if (e < 0) {
+    DETAIL = PRS_MOD::PRS_NUM_EXT_BAR(-e);
+    e = TAB_SECTIONS_ETUDE;
+  }
+  if ((ier = e) != 0) return;
+  if (ancien != 0 && MODE != 2) ier = TAB_DEJA_TENDU;
 }
 
 }  // namespace PREC_TABPREC_MISETENSION_MOD

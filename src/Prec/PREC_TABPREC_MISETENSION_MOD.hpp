@@ -10,9 +10,10 @@
 // flags), the prestress as a load case (mode 0, bars flag) and the cable
 // listings (mode 0, no flag).
 //
-// The search of the bars that carry each point and their study points
-// (bars flag) are not in this version: the flag gives status TAB_NON_DISPONIBLE
-// after message 2190, once the geometry and the tensions are built.
+// With the bars flag the points are attached to the bars that carry them
+// (PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_CHERCH_BAR); with the full flag as
+// well, to the study points of those bars (CB2) and the cable is marked
+// tensioned (ETAT_TENSION 1, its tables stored under the case).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 
 #include "Prec/CB0_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace PREC_TABPREC_MISETENSION_MOD {
 
@@ -41,7 +43,6 @@ enum StatutTable : int {
   TAB_RECHERCHE = 14,
   TAB_DEJA_TENDU = 15,       // the cable was already tensioned (tables complete)
   TAB_PRETENSION = 16,       // the device is a pre-tension device (detail)
-  TAB_NON_DISPONIBLE = 17,   // bar search asked: not in this version (2190)
   TAB_TENSION_ANCRAGE = 18,  // tensioning sequence refused (type, slip or jack)
 };
 
@@ -57,7 +58,10 @@ struct EnteteTension {
 };
 
 // Builds the tables of cable NUM_CABLE (see the header comment).
-//   MODE 0 tables only, 1 tensioning, 2 rebuild; CAS the case (bar list);
+//   MODE 0 tables only, 1 tensioning, 2 rebuild (the bar list stored at the
+//   tensioning); CAS the case of the bar list unless CAS_TABLES is given;
+//   TYPE_RESU the results kind (15, fire: the bar list of the fire tables);
+//   WB, KB the kernel zone (bar geometry, study points);
 //   OPTION stored in INJECTE with the full flag; FACTEUR scales the jack
 //   tension at both ends (not SIGMA_MT). Status StatutTable, DETAIL the number
 //   of the device or bar at fault. A refused device is reported here (message
@@ -65,7 +69,8 @@ struct EnteteTension {
 void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool OK_COMPLET,
                               std::int32_t NUM_CABLE, std::int32_t OPTION, EnteteTension& ENTETE,
                               CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
-                              CBJ_MOD::CB3& cb3, int& ier, std::int32_t& DETAIL,
-                              std::optional<double> FACTEUR = std::nullopt);
+                              CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
+                              std::int32_t& DETAIL, std::optional<double> FACTEUR = std::nullopt,
+                              int TYPE_RESU = 0, std::optional<std::int32_t> CAS_TABLES = std::nullopt);
 
 }  // namespace PREC_TABPREC_MISETENSION_MOD

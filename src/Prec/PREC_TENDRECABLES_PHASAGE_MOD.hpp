@@ -3,13 +3,16 @@
 // cables' entry (installed at start-up by PREC_INSTALLER_MOD).
 //
 // Words: 42/43 injection (PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_INJECTERCABLES
-// on the principal tension-state table); 44/45 detension, whose cables are
-// first checked against the tension-state table: a cable not defined there
-// (2001, 1) or not tensioned (2001, 9) is reported and skipped, its tables
-// untouched. The equivalent actions of a tensioned cable on the structure are
-// not in this version: tensioning (34/35), bed (36/37), release (46/47) and
-// the detension of a tensioned cable answer message 2190 and a non-zero
-// status.
+// on the principal tension-state table); 34/35 tension and 44/45 detension of
+// post-tensioned cables: for each cable its tables are built, its tensions
+// applied to the kernel's current load as equivalent actions, its tables
+// stored under the case and its state kept in the principal tension-state
+// table, written at the end of the instruction. A cable not defined (2001, 1),
+// detensioned while not tensioned (2001, 9), or refused by its trace or bars
+// is reported and skipped, its tables untouched. Not in this version (message
+// 2190, non-zero status): cables whose units are tensioned one after the other
+// (they need a trial solve between units), the bed (36/37) and the release
+// (46/47) of pre-tensioned tendons.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +24,8 @@
 namespace PREC_TENDRECABLES_PHASAGE_MOD {
 
 // The cables' entry of the phase executor. Status 0 when every cable was
-// handled (refusals reported), 1 when a capability is missing (2190 given).
+// handled (refusals reported); 1 a capability missing (2190 given) or a
+// refused device (1990); otherwise a table or database status.
 void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in,
                              double& rapport_max, int& ier);
 

@@ -1,8 +1,8 @@
 // Tension tables of a stored cable: the straight 10 m interior cable cut in
 // nine pieces with σ(x) = σ0 e^{-kx}, its length written back into the cable
 // store, the tension factor (SIGMA_MT unchanged), a device without section,
-// the refused devices with their number, and the bar search not in this
-// version (2190).
+// the refused devices with their number, and a support bar that the model
+// does not know.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,9 +22,11 @@ constexpr double S0 = 1400, K = 0.002;
 class TableTension : public qor_test_bd::BaseTest {
  protected:
   // Cable 3 from (0,0,0) to (10,0,0), interior trace, step 0.25, device `dispo`.
-  void Cable(std::int32_t dispo = 1, std::int32_t type = 1) {
+  void Cable(std::int32_t dispo = 1, std::int32_t type = 1,
+             const std::vector<std::int32_t>& barres = {}) {
     CBL_MOD::CBL_CABLE c;
     CBL_MOD::CBL_FIXER_NUM_CABLE(c, 3);
+    CBL_MOD::CBL_FIXER_NUMBAR(c, barres);
     double pas = 0.25, gor = 0, gex = 0, lg = 0;
     std::int32_t unites = 12;
     CBL_MOD::CBL_FIXER_CARA(c, &pas, &dispo, &unites, &type, &gor, &gex, &lg);
@@ -55,8 +57,8 @@ class TableTension : public qor_test_bd::BaseTest {
   int Construire(bool barres = false, std::optional<double> facteur = std::nullopt) {
     int ier = -1;
     detail = -1;
-    PREC_TABPREC_MISETENSION(0, 1, barres, false, 3, 0, h, cb0, cb1, cb2, cb3, ier, detail,
-                             facteur);
+    PREC_TABPREC_MISETENSION(0, 1, barres, false, 3, 0, h, cb0, cb1, cb2, cb3, {}, {}, ier,
+                             detail, facteur);
     return ier;
   }
   double Sigma(int i) {
@@ -140,17 +142,16 @@ TEST_F(TableTension, RefusAvecLeurNumero) {
   }
   // The cable itself absent, and a bad tensioning type.
   int ier = -1;
-  PREC_TABPREC_MISETENSION(0, 1, false, false, 99, 0, h, cb0, cb1, cb2, cb3, ier, detail);
+  PREC_TABPREC_MISETENSION(0, 1, false, false, 99, 0, h, cb0, cb1, cb2, cb3, {}, {}, ier, detail);
   EXPECT_EQ(ier, TAB_CABLE_ABSENT);
   Cable(1, 9);
   Dispositif(1, 1e-4);
   EXPECT_EQ(Construire(), TAB_TENSION_ANCRAGE);
 }
 
-TEST_F(TableTension, RechercheDesBarresNonDisponible) {
-  Cable();
+TEST_F(TableTension, BarreSupportInconnue) {
+  Cable(1, 1, {4, 17});
   Dispositif(1, 1e-4);
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Construire(true), TAB_NON_DISPONIBLE);
-  EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
+  EXPECT_EQ(Construire(true), TAB_BARRE_INCONNUE);
+  EXPECT_EQ(detail, 4);
 }

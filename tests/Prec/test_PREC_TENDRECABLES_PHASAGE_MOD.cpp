@@ -1,12 +1,13 @@
 // The cables' entry of the phase executor: injection on the principal
-// tension-state table, detension of cables that are not tensioned reported
-// (2001) with the table left as it was, and the capabilities not in this
-// version answered by message 2190 and a non-zero status.
+// tension-state table, cables not defined or detensioned while not tensioned
+// reported (2001) with the table left as it was and written at the end, and
+// the capabilities not in this version answered by message 2190.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_PHASAGE_MOD.hpp"
@@ -16,9 +17,10 @@ namespace CE = CHGPHAS_CLASSE_ETAT;
 
 namespace {
 
-class EntreeCables : public ::testing::Test {
+class EntreeCables : public qor_test_bd::BaseTest {
  protected:
   void SetUp() override {
+    BaseTest::SetUp();
     PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
     bool ok = false;
     for (auto [num, etat] : {std::pair{5, 1}, std::pair{6, 0}}) {
@@ -31,7 +33,10 @@ class EntreeCables : public ::testing::Test {
     }
     CB0_MOD::NB_CABLES_CB0 = 2;
   }
-  void TearDown() override { PREC_INSTALLER_MOD::PREC_VIDER_ETAT(); }
+  void TearDown() override {
+    PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
+    BaseTest::TearDown();
+  }
 
   // Runs word `mot` on the cables listed; returns the console output.
   std::string Executer(int mot, const std::vector<double>& cables, int& ier) {
@@ -74,8 +79,30 @@ TEST_F(EntreeCables, DetensionDUnCableNonTenduSignalee) {
   EXPECT_EQ(apres.ETAT_TAB, avant.ETAT_TAB);
 }
 
+TEST_F(EntreeCables, TensionDUnCableNonDefini) {
+  int ier = -1;
+  const std::string sortie = Executer(CE::DCX_TENDRE, {9.0}, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NE(sortie.find("cable :         9 non defini"), std::string::npos) << sortie;
+  // The tension-state table was written at the end of the instruction.
+  CB0_MOD::CB0_TABLE lu;
+  bool existe = false;
+  CB0_MOD::CB0_LIRE_EN_BD(lu, existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(CB0_MOD::CB0_NB_CAB(lu), 2);
+}
+
+TEST_F(EntreeCables, DetensionSansTablesStockeesArrete) {
+  // Cable 5 is tensioned but no table of the case was stored: the
+  // detension cannot know what to remove and stops, its state unchanged.
+  int ier = 0;
+  Executer(CE::DCX_DETENDRE, {5.0}, ier);
+  EXPECT_NE(ier, 0);
+  EXPECT_EQ(Entree(1).ETAT_TENSION, 1);
+}
+
 TEST_F(EntreeCables, CapacitesAbsentesRepondent2190) {
-  for (int mot : {CE::DCX_TENDRE, CE::DCX_TENDRE_BANC_ET, CE::DCX_RELACHER_BANC, CE::DCX_DETENDRE}) {
+  for (int mot : {CE::DCX_TENDRE_BANC, CE::DCX_TENDRE_BANC_ET, CE::DCX_RELACHER_BANC}) {
     SCOPED_TRACE(mot);
     int ier = 0;
     const std::string sortie = Executer(mot, {5.0}, ier);
