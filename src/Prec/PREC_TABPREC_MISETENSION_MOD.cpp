@@ -17,6 +17,7 @@
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
 #include "Prec/PREC_CALCUL_PERTEINST_MOD.hpp"
+#include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 
 namespace PREC_TABPREC_MISETENSION_MOD {
@@ -46,8 +47,10 @@ std::int32_t PREC_INDEX_CB0(const CB0_MOD::CB0_TABLE& CB0, std::int32_t num) {
 }
 
 // The device's characteristics into the header; status of a refusal.
-int PREC_LIRE_DISPOSITIF(const PRC_MOD::PRC_DISPOSITIF& d, EnteteTension& h, double& recul,
-                         double& mu, double& k, bool& pretension) {
+int PREC_LIRE_DISPOSITIF(const PRC_MOD::PRC_DISPOSITIF& d, Precontrainte genre,
+                         EnteteTension& h, double& recul, double& mu, double& k,
+                         double& perteInst) {
+  bool pretension = false;
   PRC_MOD::PRC_LIRE_CARA(d, {.section = &h.SECTION_CABLE,
                              .rentree = &recul,
                              .sigma_tension = &h.TENSION,
@@ -57,10 +60,11 @@ int PREC_LIRE_DISPOSITIF(const PRC_MOD::PRC_DISPOSITIF& d, EnteteTension& h, dou
                              .temps_relax = &h.DUREE_RELAX,
                              .frot_angle = &mu,
                              .frot_longueur = &k,
+                             .perte_inst = &perteInst,
                              .pretension = &pretension});
   if (h.SECTION_CABLE < 0) return TAB_SECTION_NEGATIVE;
   if (h.TENSION < 0) return TAB_TENSION_NEGATIVE;
-  if (pretension) return TAB_PRETENSION;
+  if (pretension != (genre == Precontrainte::PRE)) return TAB_PRETENSION;
   return TAB_OK;
 }
 
@@ -106,19 +110,19 @@ struct Decoupage {
   std::vector<double> pts, frot, lg, sigma;
 };
 
-int PREC_DECOUPER(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, double pas, double mu, double k,
-                  EnteteTension& h, Decoupage& d) {
+int PREC_DECOUPER(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, bool pretension, double pas,
+                  double mu, double k, EnteteTension& h, Decoupage& d) {
   namespace PI = PREC_CALCUL_PERTEINST_MOD;
   int n = 0, ier = 0;
   PI::PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
-      false, false, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
+      false, pretension, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
       n, {}, {}, {}, h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.COURBURE_MAX, ier);
   if (ier != 0) return TAB_PAS;
   d.pts.assign(static_cast<std::size_t>(3 * (n + 1)), 0.0);
   d.frot.assign(static_cast<std::size_t>(n), 0.0);
   d.lg.assign(static_cast<std::size_t>(n), 0.0);
   PI::PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
-      true, false, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
+      true, pretension, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
       n, d.pts, d.frot, d.lg, h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION,
       h.COURBURE_MAX, ier);
   if (ier != 0) return TAB_PAS;
@@ -153,6 +157,54 @@ int PREC_REMPLIR_CB3(const std::vector<double>& sigma, double tension, CBJ_MOD::
   return TAB_OK;
 }
 
+// The pre-tension flags into the CB1 header.
+void PREC_FIXER_DRAPEAUX(CBJ_MOD::CB1& cb1, EnteteTension& h) {
+  CBJ_MOD::CBJ_FIXER_CB1(cb1, {.ok_tension = &h.ETAT_PRET[0],
+                               .ok_transmission = &h.ETAT_PRET[1],
+                               .ok_detension = &h.ETAT_PRET[2]});
+}
+
+// Release of a tendon: the tables stored on its bed read back, its tensions
+// and losses weighted by the transmission coefficients of its bond; the
+// losses that the coefficients remove become pending variations (negative).
+int PREC_RELACHER(std::int32_t cable, int type, std::int32_t cas, const PRC_MOD::PRC_DISPOSITIF& d,
+                  EnteteTension& h, CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3) {
+  bool existe = false;
+  int e = 0;
+  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, cable, type, cas, MDL_MODELE_MOD::MDL_TYPE_PB, existe, e);
+  if (e != 0) return e;
+  bool banc = false;
+  if (existe) CBJ_MOD::CBJ_LIRE_CB1(cb1, {.ok_tension = &banc});
+  if (!existe || !banc) {
+    // Never tensioned on its bed: the case stops with its message (no console wait).
+    int s = cable;
+    QORERR_MOD::QORERR(1043, 40, s);
+    return TAB_BANC_NON_TENDU;
+  }
+  h.ETAT_PRET = {true, true, true};
+  PREC_FIXER_DRAPEAUX(cb1, h);
+  CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, cable, type, cas, MDL_MODELE_MOD::MDL_TYPE_PB, e);
+  if (e != 0) return e;
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, cable, type, cas, existe, e);
+  if (e != 0) return e;
+  const std::int32_t n = CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3);
+  if (!existe || n < CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1)) return TAB_PRETENSION;
+  std::vector<double> coefs(static_cast<std::size_t>(CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1)), 1.0);
+  const bool section = h.SECTION_CABLE != 0;
+  PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(cb1, d, coefs, e, &h.LG_GAINAGE_OR,
+                                                   &h.LG_GAINAGE_EX, &section);
+  for (std::size_t k = 0; k < coefs.size(); ++k) {
+    auto& p = (*cb3.TAB_POINT)[k];
+    const double c = coefs[k];
+    p[CBJ_MOD::VAR_SIGMA] = -p[CBJ_MOD::PERTE_CUMUL] * (1 - c);
+    p[CBJ_MOD::SIGMA_PROB] *= c;
+    p[CBJ_MOD::PERTE_CUMUL] *= c;
+    p[CBJ_MOD::PERTE_RELAX] *= c;
+  }
+  CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(cb3, cable, type, cas, e);
+  return e;
+}
+
 }  // namespace
 
 void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool OK_COMPLET,
@@ -161,6 +213,21 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
                               CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
                               std::int32_t& DETAIL, std::optional<double> FACTEUR, int TYPE_RESU,
                               std::optional<std::int32_t> CAS_TABLES) {
+  PREC_TABPREC_CONSTRUIRE(Precontrainte::POST, MODE, CAS, OK_BARRES, OK_COMPLET, NUM_CABLE, OPTION,
+                          h, CB0, cb1, cb2, cb3, WB, KB, ier, DETAIL, FACTEUR, TYPE_RESU,
+                          CAS_TABLES);
+}
+
+void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bool OK_BARRES,
+                             bool OK_COMPLET, std::int32_t NUM_CABLE, std::int32_t OPTION,
+                             EnteteTension& h, CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1,
+                             CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB,
+                             int& ier, std::int32_t& DETAIL, std::optional<double> FACTEUR,
+                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES) {
+  const bool pre = genre == Precontrainte::PRE;
+  // Kind and case of the stored tables (the fire case keeps its own).
+  const int typeListe = TYPE_RESU == 15 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
+  const std::int32_t casTables = CAS_TABLES.value_or(CAS);
   cb1 = {};
   cb2 = {};
   cb3 = {};
@@ -201,8 +268,7 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
   // Device.
   PRC_MOD::PRC_DISPOSITIF d;
   PRC_MOD::PRC_LIRE_EN_BD(d, h.NUM_DISPOSITIF, existe, ier);
-  double recul = 0, mu = 0, k = 0;
-  bool pretension = false;
+  double recul = 0, mu = 0, k = 0, perteInst = 0;
   const bool dispositif = ier == 0 && existe;
   if (!dispositif) {
     if (OK_BARRES) {
@@ -210,7 +276,8 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
       return;
     }
     DETAIL = h.NUM_DISPOSITIF;  // the geometry is still computed for a listing
-  } else if (const int refus = PREC_LIRE_DISPOSITIF(d, h, recul, mu, k, pretension); refus != 0) {
+  } else if (const int refus = PREC_LIRE_DISPOSITIF(d, genre, h, recul, mu, k, perteInst);
+             refus != 0) {
     ier = PREC_REFUSER_DISPOSITIF(h.NUM_DISPOSITIF, DETAIL, refus);
     return;
   }
@@ -226,7 +293,7 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
     return;
   }
   Decoupage dec;
-  if ((ier = PREC_DECOUPER(tr, pas, mu, k, h, dec)) != 0) return;
+  if ((ier = PREC_DECOUPER(tr, pre, pas, mu, k, h, dec)) != 0) return;
   if (!dispositif) {
     ier = TAB_DISPO_ABSENT;
     return;
@@ -236,28 +303,52 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
   CBL_MOD::CBL_ECRIRE_EN_BD(c, e);
   if ((ier = PREC_REMPLIR_CB1(dec, OK_BARRES, OK_COMPLET, cb1)) != 0) return;
 
-  // Tensions after the jacks and the draw-in of the anchorages.
-  const bool tendu = h.SECTION_CABLE != 0;
-  const double f = FACTEUR.value_or(1.0);
-  const std::array<double, 2> sigmaGD{tendu ? h.TENSION * f : 0.0, tendu ? h.TENSION * f : 0.0};
-  const std::array<double, 2> reculGD{tendu ? recul : 0.0, tendu ? recul : 0.0};
-  dec.sigma.assign(dec.lg.size() + 1, 0.0);
-  double a2 = 0;
-  PREC_CALCUL_PERTEINST_MOD::PREC_CALCUL_TENSION0_PERTEINST_ANCRAGE(
-      type, h.MODULE_YOUNG, sigmaGD, reculGD, dec.lg, dec.frot, dec.sigma, h.ALLONGEMENT_1, a2, e);
-  // A sequence that cannot be played leaves no tension to act on the structure.
-  if (e != 0) {
-    ier = TAB_TENSION_ANCRAGE;
-    return;
+  if (pre && MODE == 1) {
+    // On the bed: the tendon's table stored with the bed flag alone.
+    h.ETAT_PRET = {true, false, false};
+    PREC_FIXER_DRAPEAUX(cb1, h);
+    CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, NUM_CABLE, typeListe, casTables,
+                                  MDL_MODELE_MOD::MDL_TYPE_PB, ier);
+    if (ier != 0) return;
   }
-  if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
+  if (pre && MODE == 2) {
+    if ((ier = PREC_RELACHER(NUM_CABLE, typeListe, casTables, d, h, cb1, cb3)) != 0) return;
+  } else {
+    // Tensions after the jacks and the draw-in of the anchorages.
+    const bool tendu = h.SECTION_CABLE != 0;
+    const double f = FACTEUR.value_or(1.0);
+    const std::array<double, 2> sigmaGD{tendu ? h.TENSION * f : 0.0, tendu ? h.TENSION * f : 0.0};
+    const std::array<double, 2> reculGD{tendu ? recul : 0.0, tendu ? recul : 0.0};
+    dec.sigma.assign(dec.lg.size() + 1, 0.0);
+    double a2 = 0;
+    PREC_CALCUL_PERTEINST_MOD::PREC_CALCUL_TENSION0_PERTEINST_ANCRAGE(
+        type, h.MODULE_YOUNG, sigmaGD, reculGD, dec.lg, dec.frot, dec.sigma, h.ALLONGEMENT_1, a2,
+        e);
+    // A sequence that cannot be played leaves no tension to act on the structure.
+    if (e != 0) {
+      ier = TAB_TENSION_ANCRAGE;
+      return;
+    }
+    if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
+    if (pre) {
+      // The instantaneous loss of the tendon, counted in its cumulated losses.
+      if (tendu && perteInst > 0) {
+        for (std::int32_t i = 0; i < CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+          auto& p = (*cb3.TAB_POINT)[static_cast<std::size_t>(i)];
+          p[CBJ_MOD::SIGMA_PROB] -= perteInst;
+          p[CBJ_MOD::PERTE_CUMUL] = perteInst;
+        }
+      }
+      h.ETAT_PRET[1] = true;
+      PREC_FIXER_DRAPEAUX(cb1, h);
+    }
+  }
 
   if (!OK_BARRES) return;
 
   // Bars that carry each point (the fire tables keep a bar list of their own).
   namespace PA = PREC_ACTIONCABLE_MOD;
-  const int typeListe = TYPE_RESU == 15 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
-  PA::PREC_ACTIONCABLE_CHERCH_BAR(MODE, CAS_TABLES.value_or(CAS), typeListe, NUM_CABLE,
+  PA::PREC_ACTIONCABLE_CHERCH_BAR(MODE, casTables, typeListe, NUM_CABLE,
                                   MDL_MODELE_MOD::MDL_NB_COORD, nbBarres, barres, h.NB_PT, cb1, WB,
                                   KB, e);
   if (e == 2) e = TAB_PLACEMENT;

@@ -16,6 +16,7 @@
 // tensioned (ETAT_TENSION 1, its tables stored under the case).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -44,7 +45,11 @@ enum StatutTable : int {
   TAB_DEJA_TENDU = 15,       // the cable was already tensioned (tables complete)
   TAB_PRETENSION = 16,       // the device is a pre-tension device (detail)
   TAB_TENSION_ANCRAGE = 18,  // tensioning sequence refused (type, slip or jack)
+  TAB_BANC_NON_TENDU = 19,   // release of a tendon never tensioned on its bed (1043 given)
 };
+
+// Post-tensioned cable or pre-tensioned tendon.
+enum class Precontrainte { POST, PRE };
 
 // Values the callers keep in the CB1 header, and the device's tension.
 struct EnteteTension {
@@ -55,6 +60,9 @@ struct EnteteTension {
          LIMITE_RUPTURE = 0;
   double LONGUEUR_CABLE = 0, DEVIATION_CABLE = 0, COEF_TRANSMISSION = 0, COURBURE_MAX = 0;
   double ALLONGEMENT_1 = 0, LG_GAINAGE_OR = 0, LG_GAINAGE_EX = 0;
+  // Pre-tension flags: tensioned on the bed, tensions computed as a
+  // pre-tensioned tendon, released (all false for a post-tensioned cable).
+  std::array<bool, 3> ETAT_PRET{};
 };
 
 // Builds the tables of cable NUM_CABLE (see the header comment).
@@ -72,5 +80,15 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
                               CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
                               std::int32_t& DETAIL, std::optional<double> FACTEUR = std::nullopt,
                               int TYPE_RESU = 0, std::optional<std::int32_t> CAS_TABLES = std::nullopt);
+
+// The builder shared by both kinds of prestress; the pre-tensioned tendon
+// (PREC_TABPREC_MISEPRETENSION_MOD) differs in its device check, its fine cut,
+// its instantaneous loss, and its bed (mode 1) and release (mode 2) steps.
+void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bool OK_BARRES,
+                             bool OK_COMPLET, std::int32_t NUM_CABLE, std::int32_t OPTION,
+                             EnteteTension& ENTETE, CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1,
+                             CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB,
+                             int& ier, std::int32_t& DETAIL, std::optional<double> FACTEUR,
+                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES);
 
 }  // namespace PREC_TABPREC_MISETENSION_MOD

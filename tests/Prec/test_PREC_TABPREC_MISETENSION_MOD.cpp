@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "TABLES_ESSAI.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
@@ -19,26 +20,12 @@ namespace {
 
 constexpr double S0 = 1400, K = 0.002;
 
-class TableTension : public qor_test_bd::BaseTest {
+class TableTension : public qor_test_bd::BaseTest, public essai_prec::TablesCable {
  protected:
   // Cable 3 from (0,0,0) to (10,0,0), interior trace, step 0.25, device `dispo`.
   void Cable(std::int32_t dispo = 1, std::int32_t type = 1,
              const std::vector<std::int32_t>& barres = {}) {
-    CBL_MOD::CBL_CABLE c;
-    CBL_MOD::CBL_FIXER_NUM_CABLE(c, 3);
-    CBL_MOD::CBL_FIXER_NUMBAR(c, barres);
-    double pas = 0.25, gor = 0, gex = 0, lg = 0;
-    std::int32_t unites = 12;
-    CBL_MOD::CBL_FIXER_CARA(c, &pas, &dispo, &unites, &type, &gor, &gex, &lg);
-    for (double x : {0.0, 10.0}) {
-      CBL_MOD::CBL_POINT p;
-      CBL_MOD::CBL_CREER_POINT(p, 0, 0, 0, 0, x, 0, 0);
-      bool ok = false;
-      CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(c, p, ok);
-    }
-    int ier = 0;
-    CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
-    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(essai_prec::ECRIRE_CABLE_DROIT(3, 10, dispo, 12, type, barres), 0);
   }
   void Dispositif(std::int32_t num, double section, bool pretension = false, double tension = S0) {
     PRC_MOD::PRC_DISPOSITIF d;
@@ -61,19 +48,8 @@ class TableTension : public qor_test_bd::BaseTest {
                              detail, facteur);
     return ier;
   }
-  double Sigma(int i) {
-    CBJ_MOD::POINT_CB3 p{};
-    bool trouve = false;
-    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, trouve);
-    return trouve ? p[CBJ_MOD::SIGMA_PROB] : -1.0;
-  }
+  double Sigma(int i) { return Point(i)[CBJ_MOD::SIGMA_PROB]; }
 
-  EnteteTension h;
-  CB0_MOD::CB0_TABLE cb0;
-  CBJ_MOD::CB1 cb1;
-  CBJ_MOD::CB2 cb2;
-  CBJ_MOD::CB3 cb3;
-  std::int32_t detail = 0;
 };
 
 }  // namespace
