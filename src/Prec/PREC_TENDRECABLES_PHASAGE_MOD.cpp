@@ -70,7 +70,8 @@ int PREC_APPLIQUER(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, int operati
 }
 
 // The header values of the tables as stored under the case.
-CBJ_MOD::EnteteCB1 PREC_ENTETE(PT::EnteteTension& h, std::array<bool, 3>& pret) {
+CBJ_MOD::EnteteCB1 PREC_ENTETE(PT::EnteteTension& h) {
+  auto& pret = h.ETAT_PRET;
   return {.entier_1 = &h.NUM_DISPOSITIF, .entier_2 = &h.NB_UNITES, .section = &h.SECTION_CABLE,
           .reel_2 = &h.MODULE_YOUNG, .reel_3 = &h.RELAX_1000H, .reel_4 = &h.DUREE_RELAX,
           .reel_5 = &h.LIMITE_RUPTURE, .ok_tension = &pret[0], .ok_transmission = &pret[1],
@@ -81,14 +82,13 @@ CBJ_MOD::EnteteCB1 PREC_ENTETE(PT::EnteteTension& h, std::array<bool, 3>& pret) 
 
 // Builds the tables of a cable (mode 1 tensioning, 2 rebuild). Returns 0 to go
 // on, 1 to skip the cable (reported), or -s to stop the instruction with s.
-int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, int mode,
-                    std::int32_t cable, Tables& t) {
+int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, PT::Precontrainte genre,
+                    int mode, std::int32_t option, std::int32_t cable, Tables& t) {
   int e = 0;
   std::int32_t detail = 0;
-  PT::PREC_TABPREC_MISETENSION(mode, in.cas, true, true, cable,
-                               static_cast<std::int32_t>(in.option), t.h, CB0_MOD::CB0_PRINCIPAL,
-                               t.cb1, t.cb2, t.cb3, in.WB, in.KB, e, detail, std::nullopt,
-                               in.type_resultat, in.cas_tables);
+  PT::PREC_TABPREC_CONSTRUIRE(genre, mode, in.cas, true, true, cable, option, t.h,
+                              CB0_MOD::CB0_PRINCIPAL, t.cb1, t.cb2, t.cb3, in.WB, in.KB, e, detail,
+                              std::nullopt, in.type_resultat, in.cas_tables);
   switch (e) {
     case PT::TAB_OK: return 0;
     case PT::TAB_AJOUT:
@@ -113,19 +113,20 @@ int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, int mode,
 }
 
 int PREC_STOCKER(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable, Tables& t) {
-  std::array<bool, 3> pret{};
   std::int32_t nb = t.h.NB_PT;
   int e = 0;
   TB::PREC_TABPREC_ECRIT_LECT_BD(in.type_resultat, TB::TABLES_ECRIRE, in.cas_tables, cable, nb,
-                                 PREC_ENTETE(t.h, pret), CB0_MOD::CB0_PRINCIPAL, t.cb1, t.cb2,
+                                 PREC_ENTETE(t.h), CB0_MOD::CB0_PRINCIPAL, t.cb1, t.cb2,
                                  t.cb3, e);
   return e;
 }
 
 // Tensioning of one cable: tables, actions, tables stored for the case.
 int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+  const auto option = static_cast<std::int32_t>(in.option);
   Tables t;
-  if (const int r = PREC_CONSTRUIRE(in, 1, cable, t); r != 0) return r > 0 ? 0 : -r;
+  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 1, option, cable, t); r != 0)
+    return r > 0 ? 0 : -r;
   if (t.h.NB_UNITES <= 0) {
     // Units tensioned one after the other need the trial solve of the
     // structure and the elastic-shortening loss between them.
@@ -133,7 +134,8 @@ int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int
   }
   if (const int e = PREC_APPLIQUER(in, PA::EFF_TENSIONS, cable, t, false); e != 0) return e;
   Tables r;
-  if (const int c = PREC_CONSTRUIRE(in, 2, cable, r); c != 0) return c > 0 ? 0 : -c;
+  if (const int c = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 2, option, cable, r); c != 0)
+    return c > 0 ? 0 : -c;
   r.h = t.h;  // the header kept for storing is that of the tensioning
   return PREC_STOCKER(in, cable, r);
 }
@@ -149,9 +151,8 @@ int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::i
   const bool injecte = entree.OK_INJECTE == 1;
   {
     Tables lu;
-    std::array<bool, 3> pret{};
     TB::PREC_TABPREC_ECRIT_LECT_BD(in.type_resultat, TB::TABLES_LIRE, in.cas, cable, lu.h.NB_PT,
-                                   PREC_ENTETE(lu.h, pret), CB0_MOD::CB0_PRINCIPAL, lu.cb1, lu.cb2,
+                                   PREC_ENTETE(lu.h), CB0_MOD::CB0_PRINCIPAL, lu.cb1, lu.cb2,
                                    lu.cb3, e);
     if (e != 0) return e;
     for (std::int32_t k = 1; k <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(lu.cb3); ++k) {
@@ -162,7 +163,10 @@ int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::i
   }
   if (injecte) PREC_MESSAGE(MSG_CABLE, cable, CAB_DEJA_INJECTE);
   Tables t;
-  if (const int r = PREC_CONSTRUIRE(in, 2, cable, t); r != 0) return r > 0 ? 0 : -r;
+  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 2,
+                                    static_cast<std::int32_t>(in.option), cable, t);
+      r != 0)
+    return r > 0 ? 0 : -r;
   for (std::int32_t k = 1; k <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(t.cb3); ++k) {
     auto& p = (*t.cb3.TAB_POINT)[static_cast<std::size_t>(k - 1)];
     p[CBJ_MOD::SIGMA_PROB] = p[CBJ_MOD::VAR_SIGMA] - p[CBJ_MOD::SIGMA_PROB];
@@ -175,10 +179,22 @@ int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::i
   return 0;
 }
 
+// A pre-tensioned tendon on its bed: its tables built and stored for the
+// case, nothing applied to the structure (the bed carries the tension).
+int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+  Tables t;
+  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::PRE, 1, 0, cable, t); r != 0)
+    return r > 0 ? 0 : -r;
+  return PREC_STOCKER(in, cable, t);
+}
+
+using TraiterCable = int (*)(const CHGPHAS_EXECUTE_MOD::InstructionCables&, std::int32_t);
+
 // Every cable of the instruction, then the tension-state table written.
-int PREC_TENDRECABLES_PHASAGE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, bool tendre) {
+int PREC_TENDRECABLES_PHASAGE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in,
+                              TraiterCable traiter) {
   for (const std::int32_t cable : PREC_CABLES_INSTRUCTION(in.cables)) {
-    const int e = tendre ? PREC_TENDRE_CABLE(in, cable) : PREC_DETENDRE_CABLE(in, cable);
+    const int e = traiter(in, cable);
     if (e != 0) return e;
   }
   int e = 0;
@@ -235,13 +251,16 @@ void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, d
       PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_INJECTERCABLES(in.cables, CB0_MOD::CB0_PRINCIPAL, ier);
       return;
     case CE::DCX_TENDRE:
-    case CE::DCX_TENDRE_ET: ier = PREC_TENDRECABLES_PHASAGE(in, true); return;
+    case CE::DCX_TENDRE_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_TENDRE_CABLE); return;
     case CE::DCX_DETENDRE:
-    case CE::DCX_DETENDRE_ET: ier = PREC_TENDRECABLES_PHASAGE(in, false); return;
+    case CE::DCX_DETENDRE_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_DETENDRE_CABLE); return;
     case CE::DCX_TENDRE_BANC:
-    case CE::DCX_TENDRE_BANC_ET:
+    case CE::DCX_TENDRE_BANC_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_TENDRE_BANC); return;
     case CE::DCX_RELACHER_BANC:
-    case CE::DCX_RELACHER_BANC_ET: ier = PREC_NON_DISPONIBLE("tension des cables sur banc"); return;
+    case CE::DCX_RELACHER_BANC_ET:
+      // The release needs the loss due to the heat treatment of the concrete.
+      ier = PREC_NON_DISPONIBLE("relachement des cables de pretension");
+      return;
     default: return;
   }
 }

@@ -11,8 +11,9 @@
 // detensioned while not tensioned (2001, 9), or refused by its trace or bars
 // is reported and skipped, its tables untouched. Not in this version (message
 // 2190, non-zero status): cables whose units are tensioned one after the other
-// (they need a trial solve between units), the bed (36/37) and the release
-// (46/47) of pre-tensioned tendons.
+// (they need a trial solve between units) and the release (46/47) of
+// pre-tensioned tendons. The bed (36/37) builds and stores a tendon's tables
+// (PREC_TABPREC_MISEPRETENSION_MOD, mode 1) without loading the structure.
 #pragma once
 
 #include <cstdint>

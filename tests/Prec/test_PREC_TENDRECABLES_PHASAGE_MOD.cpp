@@ -81,7 +81,10 @@ TEST_F(EntreeCables, DetensionDUnCableNonTenduSignalee) {
 
 TEST_F(EntreeCables, TensionDUnCableNonDefini) {
   int ier = -1;
-  const std::string sortie = Executer(CE::DCX_TENDRE, {9.0}, ier);
+  std::string sortie = Executer(CE::DCX_TENDRE_BANC, {9.0}, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NE(sortie.find("cable :         9 non defini"), std::string::npos) << sortie;
+  sortie = Executer(CE::DCX_TENDRE, {9.0}, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NE(sortie.find("cable :         9 non defini"), std::string::npos) << sortie;
   // The tension-state table was written at the end of the instruction.
@@ -102,7 +105,7 @@ TEST_F(EntreeCables, DetensionSansTablesStockeesArrete) {
 }
 
 TEST_F(EntreeCables, CapacitesAbsentesRepondent2190) {
-  for (int mot : {CE::DCX_TENDRE_BANC, CE::DCX_TENDRE_BANC_ET, CE::DCX_RELACHER_BANC}) {
+  for (int mot : {CE::DCX_RELACHER_BANC, CE::DCX_RELACHER_BANC_ET}) {
     SCOPED_TRACE(mot);
     int ier = 0;
     const std::string sortie = Executer(mot, {5.0}, ier);
