@@ -369,4 +369,25 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
   if (ancien != 0 && MODE != 2) ier = TAB_DEJA_TENDU;
 }
 
+void PREC_TABPREC_POUR_LISTE(std::int32_t NUM_CABLE, EnteteTension& h, int& ier) {
+  CBL_MOD::CBL_CABLE c;
+  bool existe = false;
+  std::int32_t dispo = 0;
+  CBL_MOD::CBL_LIRE_EN_BD(c, NUM_CABLE, existe, ier);
+  if (ier == 0 && existe)
+    CBL_MOD::CBL_LIRE_CARA(c, nullptr, &dispo, nullptr, nullptr, nullptr, nullptr, nullptr);
+  PRC_MOD::PRC_DISPOSITIF d;
+  bool pretension = false;
+  PRC_MOD::PRC_LIRE_EN_BD(d, dispo, existe, ier);
+  if (ier == 0 && existe) PRC_MOD::PRC_LIRE_CARA(d, {.pretension = &pretension});
+  CB0_MOD::CB0_TABLE cb0;
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB3 cb3;
+  std::int32_t detail = 0;
+  PREC_TABPREC_CONSTRUIRE(pretension ? Precontrainte::PRE : Precontrainte::POST, 0, 0, false,
+                          false, NUM_CABLE, 0, h, cb0, cb1, cb2, cb3, {}, {}, ier, detail,
+                          std::nullopt, 0, std::nullopt);
+}
+
 }  // namespace PREC_TABPREC_MISETENSION_MOD

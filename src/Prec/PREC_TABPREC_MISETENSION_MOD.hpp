@@ -91,4 +91,9 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                              int& ier, std::int32_t& DETAIL, std::optional<double> FACTEUR,
                              int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES);
 
+// The tables of a cable for the data listing (mode 0, no flag), by the
+// builder of its kind (its device's PRETENSION; a cable whose device is
+// absent is cut as a post-tensioned one). Status as the builder's.
+void PREC_TABPREC_POUR_LISTE(std::int32_t NUM_CABLE, EnteteTension& ENTETE, int& ier);
+
 }  // namespace PREC_TABPREC_MISETENSION_MOD
