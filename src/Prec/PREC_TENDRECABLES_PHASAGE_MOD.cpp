@@ -188,6 +188,22 @@ int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int3
   return PREC_STOCKER(in, cable, t);
 }
 
+// Every stored cable has its entry in the principal tension-state table
+// (not tensioned when added): the table follows the cables defined since it
+// was made.
+int PREC_COMPLETER_ETAT() {
+  for (const std::int32_t num : PREC_CABLES_INSTRUCTION({})) {
+    if (CB0_MOD::CB0_NUMINT_CABLE_CB0(CB0_MOD::CB0_PRINCIPAL, num) != 0) continue;
+    CB0_MOD::CB0_CABLE e;
+    e.NUM_CABLE = num;
+    bool ok = false;
+    CB0_MOD::CB0_AJOUTER_CAB_CB0(CB0_MOD::CB0_PRINCIPAL, e, ok);
+    if (!ok) return 1;
+    CB0_MOD::NB_CABLES_CB0 = CB0_MOD::CB0_NB_CAB(CB0_MOD::CB0_PRINCIPAL);
+  }
+  return 0;
+}
+
 using TraiterCable = int (*)(const CHGPHAS_EXECUTE_MOD::InstructionCables&, std::int32_t);
 
 // Every cable of the instruction, then the tension-state table written.
@@ -244,7 +260,7 @@ int PREC_VERIFIER_DETENSION(const CB0_MOD::CB0_TABLE& CB0, std::int32_t NUM_CABL
 }
 
 void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double&, int& ier) {
-  ier = 0;
+  if ((ier = PREC_COMPLETER_ETAT()) != 0) return;
   switch (in.mot) {
     case CE::DCX_INJECTER_CABLES:
     case CE::DCX_INJECTER_CABLES_ET:

@@ -11,6 +11,7 @@
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_PHASAGE_MOD.hpp"
+#include "TABLES_ESSAI.hpp"
 
 using namespace PREC_TENDRECABLES_PHASAGE_MOD;
 namespace CE = CHGPHAS_CLASSE_ETAT;
@@ -64,6 +65,19 @@ TEST_F(EntreeCables, InjectionParLEntree) {
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(Entree(1).OK_INJECTE, 1);
   EXPECT_EQ(Entree(2).OK_INJECTE, 0);
+}
+
+TEST_F(EntreeCables, LesCablesDefinisDepuisOntLeurEntree) {
+  ASSERT_EQ(essai_prec::ECRIRE_CABLE_DROIT(12, 10, 1, 1, 1), 0);
+  ASSERT_EQ(essai_prec::ECRIRE_CABLE_DROIT(5, 10, 1, 1, 1), 0);
+  int ier = -1;
+  Executer(CE::DCX_INJECTER_CABLES, {}, ier);
+  EXPECT_EQ(ier, 0);
+  ASSERT_EQ(CB0_MOD::NB_CABLES_CB0, 3) << "cable 5 kept its entry, cable 12 got one";
+  EXPECT_EQ(Entree(3).NUM_CABLE, 12);
+  EXPECT_EQ(Entree(3).ETAT_TENSION, 0);
+  EXPECT_EQ(Entree(3).OK_INJECTE, 0) << "not tensioned: not injected";
+  EXPECT_EQ(Entree(1).OK_INJECTE, 1);
 }
 
 TEST_F(EntreeCables, DetensionDUnCableNonTenduSignalee) {
