@@ -12,6 +12,8 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_PRETENSION_MOD.hpp"
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
 #include "Materiau/MT0_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -294,10 +296,6 @@ void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, co
   }
 }
 
-int PREC_TYPE_TABLE(int type_resu) {
-  return type_resu == 15 || type_resu == 21 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
-}
-
 namespace {
 
 // The tables of one cable, held while it is processed.
@@ -307,15 +305,13 @@ struct TablesCable {
   CBJ_MOD::CB3 cb3;
 };
 
-// Reads the current tables of a cable for a case; status 0, 1 a table not
-// stored, 2 the engine failed.
-void LOC_LIRE_TABLES(TablesCable& t, std::int32_t cable, int type_resu, std::int32_t cas, int type_pb, int& ier) {
-  const int type = PREC_TYPE_TABLE(type_resu);
-  bool e1 = false, e2 = false, e3 = false;
-  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(t.cb1, cable, type, cas, type_pb, e1, ier);
-  if (ier == 0) CBJ_MOD::CBJ_LIRE_CB2_EN_BD(t.cb2, cable, type, cas, e2, ier);
-  if (ier == 0) CBJ_MOD::CBJ_LIRE_CB3_EN_BD(t.cb3, cable, type, cas, e3, ier);
-  if (ier == 0 && !(e1 && e3)) ier = 1;
+// Reads (operation 0) or writes back the CB3 table (operation 2) of a cable
+// for the case, through the tension-table transfer.
+void LOC_TABLES(int operation, TablesCable& t, std::int32_t cable, int type_resu, std::int32_t cas,
+                const CB0_MOD::CB0_TABLE& cb0, int& ier) {
+  std::int32_t nb_pt = 0;
+  PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABPREC_ECRIT_LECT_BD(type_resu, operation, cas, cable, nb_pt, {}, cb0, t.cb1,
+                                                             t.cb2, t.cb3, ier);
 }
 
 std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i) {
@@ -390,16 +386,21 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
     if (calcul) {
       TablesCable t;
       int et = 0;
-      LOC_LIRE_TABLES(t, e.NUM_CABLE, type_resu, cas, type_pb, et);
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
       if (et != 0) {
         QORERR_MOD::QORERR(2017, e.NUM_CABLE, et);
         break;
       }
       const std::int32_t nb_pt = t.cb1.NB_PT_CAB;
       const bool actif = t.cb1.SECTION_CAB != 0.0;
-      // Pre-tensioned tendons are weighted by their transmission along the
-      // bond once that law is known; the weights are 1 here.
-      const std::vector<double> coefs(std::size_t(std::max(nb_pt, 0)), actif ? 1.0 : 0.0);
+      // Weights of the points: the transmission along the bond of a
+      // pre-tensioned tendon, 0 for a cable without section.
+      std::vector<double> coefs(std::size_t(std::max(nb_pt, 0)), actif ? 1.0 : 0.0);
+      if (actif && pret) {
+        int ec = 0;
+        PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(t.cb1, d, coefs, ec, &t.cb1.LONG_NON_SCELLEE_DEB,
+                                                         &t.cb1.LONG_NON_SCELLEE_FIN, &actif);
+      }
       if (deformation) {
         double r = 0.0;
         int es = 0;
@@ -440,7 +441,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
       if (arret) break;  // losses larger than the tension: nothing written, the case stops
       if (e.OK_INJECTE == 0) PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(nb_pt, t.cb1, t.cb3);
       int ew = 0;
-      CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(t.cb3, e.NUM_CABLE, PREC_TYPE_TABLE(type_resu), cas, ew);
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
       if (ew != 0) {
         QORERR_MOD::QORERR(2017, e.NUM_CABLE, ew);
         break;
@@ -469,7 +470,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     }
     TablesCable t;
     int et = 0;
-    LOC_LIRE_TABLES(t, e.NUM_CABLE, type_resu, cas, type_pb, et);
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
     if (et != 0) {
       int m = et;
       QORERR_MOD::QORERR(2014, et, m);
@@ -496,7 +497,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     e.RAPPORT_PERTES = 0.0;
     CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, i);
     int ew = 0;
-    CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(t.cb3, e.NUM_CABLE, PREC_TYPE_TABLE(type_resu), cas, ew);
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
     if (ew != 0) {
       int m = ew;
       QORERR_MOD::QORERR(2014, ew, m);

@@ -100,9 +100,6 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
 void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1,
                                                           CBJ_MOD::CB3& cb3);
 
-// The table kind of the current tables of a case of results kind `type_resu`.
-int PREC_TYPE_TABLE(int type_resu);
-
 // The losses cycle after a solved load (`deformation`) and at a date change
 // (`relaxation`, over `dt` days after `t_prec` days), for every tensioned
 // cable of `cb0`: the tables of the case are read, lowered, and written back;
