@@ -324,10 +324,11 @@ void LOC_LIBERER(VUES::VueK KB, std::int32_t sommet) {
   if (sommet > 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
 }
 
-// The entries of the tensioned cables (state not 0), with their index.
+// The entries of the tensioned cables (state not 0) among the structure's
+// cables, with their index.
 std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> LOC_CABLES_TENDUS(const CB0_MOD::CB0_TABLE& cb0) {
   std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> r;
-  for (std::int32_t i = 1; i <= CB0_MOD::CB0_NB_CAB(cb0); ++i) {
+  for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
     CB0_MOD::CB0_CABLE e{};
     int ier = 0;
     CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, i, ier);
