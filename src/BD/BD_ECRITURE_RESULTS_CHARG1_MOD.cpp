@@ -34,6 +34,7 @@
 #include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace BD_ECRITURE_RESULTS_CHARG1_MOD {
 
@@ -418,6 +419,7 @@ bool BD_REMPLIR(Ecriture& w) {
 
 void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, std::span<const char> titre, VueV WA,
                                  VueV WB, VueK KB, CAR_MOD::TabCar& CAR, std::optional<bool> phase) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::STOCKAGE);
   switch (type) {
     case R::RES_CHARGEMENT: case R::RES_ETAT: case R::RES_PHASAGE: case R::RES_SPECTRE: case R::RES_FEU:
     case R::RES_RESSORTS: case R::RES_GENRE_21:

@@ -23,6 +23,7 @@
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_PILOTES_MOD {
 
@@ -62,6 +63,7 @@ constexpr std::array PIL_TABLE_PILOTES{
 
 void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                        VUES::VueK KA, int& ier) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::MODELE);
   ier = PILOTE_OK;
   const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
   for (const auto& p : PIL_TABLE_PILOTES) {

@@ -36,6 +36,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_RESOL_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
+#include "ChgPhasSurch/CHG_VOISINS_FLUAGE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -188,6 +189,12 @@ void A_INI_PHASAGE(Execution& x) {
   PHAS_GERE_MOD::PHAS_DESACTIVE_BARRES_APPUIS(x.VB, x.KB);
   PHAS_GERE_MOD::PHAS_DATE_COURANTE() = 0.0;
   PERTE_EN_ATTENTE = 0.0;
+  // the fibre store of creep and shrinkage, empty
+  auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
+  if (f.FB0_INIT_GESTION_FIBRES.installee()) {
+    f.FB0_INIT_GESTION_FIBRES(e);
+    if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
+  }
   SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
 }
 
@@ -225,8 +232,16 @@ void A_SUITE(Execution& x) {
 void A_MODIF_DATE(Execution& x) {
   if (!EXE_LIRE_INSTRUCTION(x, true)) return;
   switch (x.mot) {
-    case DCX_CHANGER_DATE:
-      return EXE_NON_DISPONIBLE(x, "changement de date (fluage et retrait)", EXE_BD);
+    case DCX_CHANGER_DATE: {
+      // creep, shrinkage and tendon losses up to the new date; an odd
+      // status stops the phasing
+      int e = 0;
+      CHG_VOISINS_FLUAGE_MOD::VOISINS().FB1_MAJ_DATE_COURANTE(x.type, x.num_res, EXE_REEL(x, 1), PERTE_EN_ATTENTE,
+                                                             x.KA, x.WB, x.VB, x.KB, e);
+      if (e % 2 != 0) EXE_ARRETER(x, EXE_BD);
+      SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
+      return;
+    }
     case DCX_SUITE_DE:
     case DCX_SUITE_DE_ET:
       return A_SUITE(x);
@@ -326,7 +341,12 @@ void A_BARRES(Execution& x) {
                     int r = 0;
                     PHAS_COMPLEMENT_ACTIVATION_BARRE(b, option, x.WB, x.KB, r);
                     if (r != 0) EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), r + ELT_ACTIVATION);
-                    // creep of the bar's fibres: the creep subsystem's (not in this version)
+                    // the fibres of its concrete for creep and shrinkage
+                    auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
+                    if (f.FB0_INIT_FLUAGE_BARRE.installee()) {
+                      f.FB0_INIT_FLUAGE_BARRE(b, x.WB, x.KB, r);
+                      if (r != 0) EXE_MESSAGE(2013, PRS_MOD::PRS_NUM_EXT_BAR(b), 3);
+                    }
                     SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
                     return true;
                   });

@@ -22,9 +22,11 @@
 // 15 a later load case. A negative next state ends the execution.
 //
 // Instructions of the subsystems not in this version (cables: effects,
-// tensioning, benches, grouting; dates: creep and shrinkage) stop the
-// execution with message 2190 and a non-zero status; so does a bar with a
-// fire section. Statuses returned (printed by the run drivers with message
+// tensioning, benches, grouting) stop the execution with message 2190 and a
+// non-zero status; so does a bar with a fire section. A date instruction
+// goes to creep and shrinkage by date (CHG_VOISINS_FLUAGE_MOD), which also
+// starts its fibre store with the phasing and gives fibres to the bars put
+// into service. Statuses returned (printed by the run drivers with message
 // 2026): 1 memory, 2 record missing or unreadable, or a service that could
 // not go on, 3 cables, 4 unstable structure, 5 character table, 6 envelopes,
 // 7 a load on an empty structure, 8 phases not compatible, 9 the sequence of

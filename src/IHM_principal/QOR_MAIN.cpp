@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace {
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   if (aide || (argc == 2 && std::strcmp(argv[1], "--version") == 0)) {
     std::printf(" QOR version %s\n", QOR_LIB_PRINCIPAL0::QOR_VERSION);
     if (aide)
-      std::printf(" Usage : qor [fichier de donnees | projet]\n"
+      std::printf(" Usage : qor [--chrono] [fichier de donnees | projet]\n"
                   " Sans argument, les commandes sont lues au clavier ; qor.par est lu dans le\n"
                   " repertoire courant, sinon dans celui du programme.\n");
     return 0;
@@ -39,6 +40,19 @@ int main(int argc, char** argv) {
   // A file grown past the system's size limit is a write that fails and is
   // reported, not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // --chrono (before the data file): the time of each stage of the run and the
+  // peak memory are written to the error stream at the end.
   std::vector<std::string> arguments(argv, argv + argc);
-  return QOR_LIB_PRINCIPAL0::QOR_PROGRAMME_PRINCIPAL(arguments);
+  if (arguments.size() > 1 && arguments[1] == "--chrono") {
+    arguments.erase(arguments.begin() + 1);
+    QOR_CHRONO_MOD::CHRONO_DEMANDER(true);
+  }
+  int code = 0;
+  {
+    // Whatever no other stage claims is reading and decoding the data.
+    QOR_CHRONO_MOD::Etape lecture(QOR_CHRONO_MOD::LECTURE);
+    code = QOR_LIB_PRINCIPAL0::QOR_PROGRAMME_PRINCIPAL(arguments);
+  }
+  if (QOR_CHRONO_MOD::CHRONO_DEMANDE()) QOR_CHRONO_MOD::CHRONO_ECRIRE();
+  return code;
 }

@@ -29,6 +29,7 @@
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
+#include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
@@ -132,7 +133,7 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   QOR_CHN_MOD::QOR_CHN_INITIALISER(LOC_CHEMIN_PROGRAMME(arguments.empty() ? "qor" : arguments[0]), nb_args,
                                    nb_args >= 1 ? arguments[1] : "");
   if (nb_args > 1) {
-    ECRIRE_CONSOLE(" Usage : qor [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
+    ECRIRE_CONSOLE(" Usage : qor [--chrono] [fichier de donnees | projet." + P::PRJ0_NOM_EXT_IND + "]");
     return PRINC_ECHEC;
   }
   fs::path donnees;
@@ -207,6 +208,9 @@ void QOR_INSTALLER_SERVICES() {
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
   // The buckling modes read by the result extraction.
   DZZ_INSTALLER_MOD::DZZ_INSTALLER_SERVICES();
+  // Creep and shrinkage by date: the materials' shrinkage and heat treatment,
+  // the phasing's fibres and date update.
+  FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
   // Cables: their row of "+j", their tension-state table beside the
   // structure, their tables read by the result extraction.
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();

@@ -29,7 +29,7 @@
 #include <cmath>
 
 #include "Edition/QORERR_MOD.hpp"
-#include "Materiau/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
 
 namespace MAT_CALCUL_MODULE_YOUNG_MOD {
 
@@ -198,7 +198,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
     }
     case F_AFREM: {
       // A treatment hotter than 40 degrees C lowers the strength at every age.
-      const double dtheta = etuve ? FB2_TRAITEMENT_THERMIQUE_MOD::FB2_D_THETAMAX_M_THETA0(r) : 0.0;
+      const double dtheta = etuve ? MAT_VOISINS_MOD::MAT_D_THETAMAX(r) : 0.0;
       const double fc_t = dtheta > 20.0 ? fc * (1.0 - 0.0035 * (dtheta + 20.0) / 20.0) : fc;
       const double fcj = MOD_FCJ(t, fc_t, fcp, etuve, th, 1.40, 0.95);
       E = F * 11000.0 * std::pow(fcj, EXPOSANT_TIERS) * C;

@@ -27,7 +27,6 @@
 
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Materiau/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Materiau/MAT_GRAMMAIRES_MOD.hpp"
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
@@ -346,8 +345,8 @@ void MAT_ENREGISTRER() {
   if (!W.histoire.empty()) MAT_MATERIAU_FIXER_TAB_TPI_THETAI(r, W.histoire);
   // The heat treatment from the history: the equivalent plateau (at most the
   // 28 days of the laws) and the temperature rise.
-  p.TPA = std::min(28.0, FB2_TRAITEMENT_THERMIQUE_MOD::FB2_TPA_EQ_THERM(r));
-  p.DELTA_THETA = FB2_TRAITEMENT_THERMIQUE_MOD::FB2_D_THETAMAX_M_THETA0(r);
+  p.TPA = std::min(28.0, MAT_VOISINS_MOD::MAT_TPA(r));
+  p.DELTA_THETA = MAT_VOISINS_MOD::MAT_D_THETAMAX(r);
   p.TRAITEMENT_THERMIQUE = p.TPA > 0.001 && p.DELTA_THETA > 0.001 && p.FCP > 0.0001;
   MAT_MATERIAU_FIXER_PARAM_TOUS(r, p);
   int st = 0;

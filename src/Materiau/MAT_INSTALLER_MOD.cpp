@@ -83,6 +83,8 @@ void MAT_MODULE_A_L_AGE(std::int32_t materiau, double age, double age_ref, doubl
 
 }  // namespace
 
+const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& MAT_TAB_PHASAGE() { return TAB_PHASAGE; }
+
 void MAT_INSTALLER_SERVICES() {
   auto& v = MDL_VOISINS_MOD::VOISINS();
   v.VEG_LST_BAR_MAT_LIRE_PARAM.installer(MAT_LIRE_ENTREE_BARRE);

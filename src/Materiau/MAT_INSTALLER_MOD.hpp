@@ -13,8 +13,13 @@
 //     written and read under "+VEGMATERIAU" (STR_INSTALLER_RECORD).
 #pragma once
 
+#include "Materiau/MAT_MATERIAU_MOD.hpp"
+
 namespace MAT_INSTALLER_MOD {
 
 void MAT_INSTALLER_SERVICES();
+// The phasing's material table, loaded at the start of a phasing (read by
+// the date update of creep and shrinkage).
+const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& MAT_TAB_PHASAGE();
 
 }  // namespace MAT_INSTALLER_MOD

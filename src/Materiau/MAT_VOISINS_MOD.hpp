@@ -1,7 +1,9 @@
 // MAT_VOISINS_MOD: the services of higher subsystems that the materials call.
 //
 // The material listing shows the final shrinkage of each fibre, computed by
-// the shrinkage laws of creep and shrinkage by date; the material command
+// the shrinkage laws of creep and shrinkage by date; the material command and
+// Young's modulus by age take the heat-treatment values of the same
+// subsystem; the material command
 // switches on the relaxation of tendons in equivalent time of the cable
 // losses when a heat-treatment time list is given. Both subsystems sit above
 // the materials, so they are reached through these entries, which each
@@ -39,7 +41,16 @@ struct Voisins {
   // A heat-treatment time list has been given: the relaxation of tendons is
   // computed in equivalent time from now on.
   Entree<void()> PREC_FIXER_RELAX_TPS_EQ;
+  // Heat treatment of a concrete from its record's cycle: the largest rise
+  // over 20 degrees C and the equivalent plateau duration (days). Absent,
+  // they answer the warning 2191 and 0 (the concrete is taken as untreated).
+  Entree<void(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, double& resultat)> FB2_D_THETAMAX_M_THETA0;
+  Entree<void(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, double& resultat)> FB2_TPA_EQ_THERM;
 };
+
+// The two heat-treatment values through their entries.
+double MAT_D_THETAMAX(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r);
+double MAT_TPA(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r);
 
 // The entries in use.
 Voisins& VOISINS();

@@ -1,7 +1,12 @@
 // Work-memory stack: header checks, allocation by kind, release by top.
 #include "Memoire/VAKA_MOD.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "Base/TEXTE_MOD.hpp"
@@ -96,6 +101,29 @@ void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t&
   ier = VAKA_OK;
 }
 
+namespace {
+
+// Zeroes a zone; a large one (a stiffness profile) is shared among threads:
+// its pages are then first touched, which costs more than the zeroing, and
+// the system serves the threads' page faults side by side.
+void VAKA_MISE_A_ZERO(void* p, std::size_t octets) {
+  constexpr std::size_t SEUIL = std::size_t(64) << 20;
+  if (octets < SEUIL) {
+    std::memset(p, 0, octets);
+    return;
+  }
+  static const unsigned nb = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t part = (octets / nb + 4095) / 4096 * 4096;
+  std::vector<std::thread> fils;
+  auto* debut = static_cast<std::byte*>(p);
+  for (std::size_t d = part; d < octets; d += part)
+    fils.emplace_back([=] { std::memset(debut + d, 0, std::min(part, octets - d)); });
+  std::memset(debut, 0, std::min(part, octets));
+  for (auto& f : fils) f.join();
+}
+
+}  // namespace
+
 // The request is computed in 64 bits, so a huge count can never wrap round
 // and move the top backwards.
 void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice, VUES::VueV V,
@@ -119,9 +147,9 @@ void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice,
   const bool remise_a_zero = (mode == MODE_EMPRUNT || mode == MODE_RESERVE);
   if (remise_a_zero && n > 0) {
     if (genre == GENRE_ENTIER)
-      std::memset(K.adresse(indice), 0, size_t(n) * 4);
+      VAKA_MISE_A_ZERO(K.adresse(indice), size_t(n) * 4);
     else if (genre == GENRE_REEL)
-      std::memset(V.adresse(indice), 0, size_t(n) * 8);
+      VAKA_MISE_A_ZERO(V.adresse(indice), size_t(n) * 8);
   }
   if (mode == MODE_RESERVE || mode == MODE_RESERVE_BRUTE) K(H_SOMMET) = std::int32_t(fin);
 }

@@ -102,7 +102,11 @@ using VueB = Vue<std::uint8_t>;   // bytes
 // Its words start at zero. The block comes from calloc: a large block is
 // given by the system as pages of zeros made only when first used, so a
 // run pays (time and memory) for the part of the block it touches, not for
-// the whole size of the parameter file.
+// the whole size of the parameter file. Those pages are asked as large
+// pages where the system has them: a big stiffness profile touches its
+// memory first when it is zeroed, and small pages make that first touch cost
+// as much as the factorisation.
+void VUES_GRANDES_PAGES(void* p, std::size_t octets);
 class BlocTravail {
  public:
   BlocTravail() = default;
@@ -110,6 +114,7 @@ class BlocTravail {
       : mots_(static_cast<std::int64_t*>(std::calloc(size_t(nb_mots), sizeof(std::int64_t)))),
         nb_mots_(mots_ ? nb_mots : 0) {
     if (nb_mots > 0 && !mots_) throw std::bad_alloc();
+    VUES_GRANDES_PAGES(mots_.get(), std::size_t(nb_octets()));
   }
   std::int64_t nb_mots() const { return nb_mots_; }
   std::int64_t nb_octets() const { return nb_mots() * 8; }

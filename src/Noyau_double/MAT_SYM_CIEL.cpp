@@ -7,6 +7,7 @@
 // (LOC_AXPY) over contiguous memory, so the cost is O(sum of H(j)^2) for the
 // factorisation and O(profile) for a solve or a product.
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -871,6 +872,7 @@ void MAT_SYM_FIXER_NB_FILS(int n) { MAT_SYM_NB_FILS.store(std::max(n, 0)); }
 void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             std::span<const std::int32_t> pt, int& code, int& equation,
                             BilanPivots* bilan) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::FACTORISATION);
   const std::int64_t neq = std::int64_t(v_diag.size());
   equation = 0;
   code = MAT_SYM_OK;

@@ -23,6 +23,7 @@
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/SMX_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_G6_MATRICE {
 
@@ -247,6 +248,7 @@ void LOC_EFFETS_POINTS(std::span<const double> champ, VUES::VueK KB, VUES::VueV 
 void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& num_barre_echec,
                              VUES::VueK KB, VUES::VueV WB, bool OPT_AJOUTER_KG,
                              int* OPT_EQUATION) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::ASSEMBLAGE);
   ier = 0;
   LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
   if (ier != 0) return;
@@ -267,6 +269,7 @@ void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int
 
 void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
                            VUES::VueV WB, bool OPT_SANS_POINTS) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
   LOC_ASSEMBLER_DEPLAS_APPUIS(KB, WB);
   QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, pivots_sains, equation);
   if (ier != 0) return;

@@ -47,6 +47,7 @@
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_RESU_DEF_ECRITURE_RESULTATS_MOD {
 
@@ -1104,6 +1105,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
 }  // namespace
 
 void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::LISTING);
   auto& g = G::GRAM_RESULTATS();
   g.debut_commande(ier);
   OPT_REACTIONS_LOCALES = false;

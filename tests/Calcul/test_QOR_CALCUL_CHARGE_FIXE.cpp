@@ -314,16 +314,16 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
 // reactions 3qL/8 = 37.5 and 10qL/8 = 125, the moment qL^2/8 = 125 over the
 // middle support and -9qL^2/128 = -70.3 at 3L/8.
 TEST_F(ChargeFixe, ShippedContinuousBeamListsBeamTheoryValues) {
-  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_continue.qor", dir_ / "poutre_continue.qor");
-  ASSERT_EQ(EXECUTER({"poutre_continue.qor"}), 0) << sortie_;
-  const std::string lis = LIRE(dir_ / "poutre_continue.lis");
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/poutre_deux_travees.qor", dir_ / "poutre_deux_travees.qor");
+  ASSERT_EQ(EXECUTER({"poutre_deux_travees.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "poutre_deux_travees.lis");
   EXPECT_EQ(COMPTER(lis, " --- RESULTATS DU CHARGEMENT :        1 ---"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "      0.0000      37.500      0.0000"), 2u) << lis;
   EXPECT_EQ(COMPTER(lis, "          2          2      0.0000      125.00      0.0000"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "          1      3.750       0.0000"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "-70.313"), 1u) << lis;
   EXPECT_EQ(COMPTER(lis, "       125.00    \n"), 2u) << lis;
-  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_continue.err"), " erreur :"), 0u);
+  EXPECT_EQ(COMPTER(LIRE(dir_ / "poutre_deux_travees.err"), " erreur :"), 0u);
 }
 
 // Support uplift in a run: the two-span beam loaded on span 1 only. Held

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "ChgPhasSurch/CHG_VOISINS_FLUAGE_MOD.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+#include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 
@@ -29,9 +31,13 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 "resultats combines des spectres",
                 "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles"}));
-  // What the materials call above them: creep and shrinkage, the cables.
+  // What the materials call above them: the cables.
   EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
-            (std::multiset<std::string>{"calcul du retrait final", "relaxation des armatures en temps equivalent"}));
+            (std::multiset<std::string>{"relaxation des armatures en temps equivalent"}));
+  // The phasing's creep and shrinkage by date is in; its tendon losses wait for the cables.
+  EXPECT_TRUE(CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_ABSENTS().empty());
+  EXPECT_EQ(NOMS(FB_VOISINS_CABLES_MOD::FB_VOISINS_CABLES_ABSENTS()),
+            (std::multiset<std::string>{"cables de la structure", "pertes des cables", "pertes des cables"}));
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ namespace essai_materiau {
 
 using namespace essai_modele;
 
+// The heat-treatment values of creep and shrinkage by date, installed as the
+// program installs them (etuvage.cpp).
+void ESSAI_INSTALLER_ETUVAGE();
+
 class Materiaux : public Modele {
  protected:
   void SetUp() override {
@@ -33,6 +37,7 @@ class Materiaux : public Modele {
     base_.ouvrir("qor_mat_");
     MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
     MAT_VOISINS_MOD::MAT_VOISINS_DESINSTALLER();
+    ESSAI_INSTALLER_ETUVAGE();
     for (const auto& c : MAT_TABLE_COMMANDES()) autres.push_back(c);
   }
   void TearDown() override {

@@ -8,8 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
+#include <thread>
 
 #include "autres/QOR_CHN_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -229,4 +232,33 @@ TEST(QOR_CHN_MOD, DirectoryAndNameFromTheCommandLine) {
   QOR_CHN_INITIALISER("qor", 0, "");
   EXPECT_EQ(QOR_CHN_ADREXE(), "./");
   EXPECT_EQ(CHN_FIC.substr(0, 4), "qor ");
+}
+
+// Nested stages count only their own time, so the stages add up to the
+// elapsed time of the whole; a stage opened twice adds up.
+TEST(QOR_CHRONO_MOD, NestedStagesCountTheirOwnTime) {
+  using namespace std::chrono;
+  auto duree = [](const char* nom) {
+    for (const auto& d : QOR_CHRONO_MOD::CHRONO_DUREES())
+      if (d.nom == nom) return d.secondes;
+    return -1.0;
+  };
+  const double avant_ext = std::max(0.0, duree("essai_ext"));
+  const double avant_int = std::max(0.0, duree("essai_int"));
+  const auto debut = steady_clock::now();
+  {
+    QOR_CHRONO_MOD::Etape ext("essai_ext");
+    std::this_thread::sleep_for(milliseconds(20));
+    for (int i = 0; i < 2; ++i) {
+      QOR_CHRONO_MOD::Etape in("essai_int");
+      std::this_thread::sleep_for(milliseconds(30));
+    }
+  }
+  const double total = duration<double>(steady_clock::now() - debut).count();
+  const double ext = duree("essai_ext") - avant_ext;
+  const double in = duree("essai_int") - avant_int;
+  EXPECT_GE(in, 0.060);
+  EXPECT_GE(ext, 0.020);
+  EXPECT_LE(ext, total - 0.060);
+  EXPECT_NEAR(ext + in, total, 1e-3);
 }

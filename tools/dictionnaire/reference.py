@@ -195,18 +195,29 @@ def premier_mot(ligne, plier):
 def exemple(mots, racine, plier, mots_commandes, limite=10):
     """The first lines of the examples that use a command: the line that starts with
     one of its words, and the lines that follow it up to a blank line or a line that
-    starts with a word of `mots_commandes` (another command)."""
+    starts with a word of `mots_commandes` (another command) or ends a block (FIN)."""
     cles = {plier(m) for m in mots}
+    fin = plier('FIN')
+    phasage = plier('PHASAGE')
     for fichier, lignes in fichiers_exemples(racine):
+        # The instructions of a phasing block are not the commands of the same name.
+        dans_phasage = False
         for i, ligne in enumerate(lignes):
-            if premier_mot(ligne, plier) not in cles:
+            mot = premier_mot(ligne, plier)
+            if dans_phasage:
+                dans_phasage = mot != fin
+                if mot not in cles or mot == phasage or dans_phasage:
+                    continue
+            if mot == phasage:
+                dans_phasage = True
+            if mot not in cles:
                 continue
             bloc = [ligne.rstrip()]
             for suite in lignes[i + 1:]:
                 if not suite.strip() or len(bloc) >= limite:
                     break
                 mot = premier_mot(suite, plier)
-                if mot in mots_commandes:
+                if mot in mots_commandes or mot == fin:
                     break
                 bloc.append(suite.rstrip())
             return fichier, i + 1, bloc

@@ -1,0 +1,90 @@
+// Whole runs of the program on generated data files, from the data file to
+// the stored results and the listing: a deck grillage (5 girders) and a 3-D
+// lattice, each at two sizes (5,000 and 20,000 nodes), so that a stage whose
+// cost grows faster than the factorisation's shows. The program is started
+// with --chrono; the time of each stage (reading, model, assembly,
+// factorisation, solution, storage, listing) and the peak memory (kB) are
+// reported as counters.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "structures_generees.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path programme_qor() { return fs::read_symlink("/proc/self/exe").parent_path() / "qor"; }
+
+// Runs qor --chrono on `donnees` in its directory; returns the stage table
+// it wrote to the error stream ("" when it could not run).
+std::string executer(const fs::path& donnees) {
+  const fs::path chrono = donnees.parent_path() / "chrono.txt";
+  const std::string qor = programme_qor().string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(donnees.parent_path().c_str()) != 0) _exit(127);
+    const int nul = open("/dev/null", O_RDWR);
+    const int err = open(chrono.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(nul, 0);
+    dup2(nul, 1);
+    dup2(err, 2);
+    const std::string nom = donnees.filename().string();
+    execl(qor.c_str(), qor.c_str(), "--chrono", nom.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  std::ifstream f(chrono);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+template <class Generer>
+void BM_Execution(benchmark::State& state, Generer generer) {
+  const fs::path dossier = fs::temp_directory_path() / ("qor_bench_execution_" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  const fs::path donnees = dossier / "structure.qor";
+  const int noeuds = generer(donnees.string(), int(state.range(0)));
+  std::string table;
+  for (auto _ : state) {
+    // Each run starts from an empty directory but the data file.
+    for (const auto& e : fs::directory_iterator(dossier))
+      if (e.path() != donnees) fs::remove_all(e.path());
+    table = executer(donnees);
+  }
+  std::istringstream lignes(table);
+  std::string nom;
+  double valeur = 0;
+  std::string ligne;
+  while (std::getline(lignes, ligne)) {
+    std::istringstream l(ligne);
+    if (l >> nom >> valeur) state.counters[nom] = valeur;
+  }
+  if (state.counters.find("total") == state.counters.end()) state.SkipWithError("qor n'a pas ecrit ses etapes");
+  state.counters["noeuds"] = noeuds;
+  fs::remove_all(dossier);
+}
+
+void BM_Grillage(benchmark::State& state) {
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage(c, n); });
+}
+void BM_Treillis(benchmark::State& state) {
+  // range(0): number of levels of 20 x 20 nodes.
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::treillis(c, 20, 20, n); });
+}
+
+}  // namespace
+
+// Stations per girder (5 girders), then levels of the lattice.
+BENCHMARK(BM_Grillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

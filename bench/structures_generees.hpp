@@ -1,0 +1,92 @@
+// Data files of large structures for the whole-run benchmark: a deck
+// grillage (five longitudinal girders tied by cross beams, space frame) and a
+// three-dimensional lattice, each with a self-weight load case, the run and
+// the listing of every result.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+namespace structures_generees {
+
+// Common part of the data file: material, load case, run, listing.
+inline void fin_commune(std::ofstream& f) {
+  f << "MATERIAU 1 'BETON'\nYOUNG 34000000 KPA POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n";
+  f << "MATERIAUX\nTOUT MATERIAU 1\n";
+  f << "CHARG 1 'poids propre'\nPOIDS TOUT\n";
+  f << "EXECUTER\n";
+  f << "RESULTATS CHARG 1 NOEUD TOUT APPUI TOUT BARRE TOUT\n";
+  f << "FINIR\n";
+}
+
+// Grillage of 5 girders of `stations` nodes 2 m apart (3 m between girders),
+// a cross beam every 4th station, piers every 50 stations (pinned).
+// Nodes are numbered girder by girder, so the program's own equation order
+// has to find the narrow band.
+inline int grillage(const std::string& chemin, int stations) {
+  constexpr int POUTRES = 5;
+  const int noeuds = POUTRES * stations;
+  const int longerons = POUTRES * (stations - 1);
+  const int entretoises = ((stations - 1) / 4 + 1) * (POUTRES - 1);
+  const int barres = longerons + entretoises;
+  const int appuis = ((stations - 1) / 50 + 1) * POUTRES;
+  auto n = [&](int poutre, int i) { return poutre * stations + i + 1; };
+  std::ofstream f(chemin);
+  f << "ERREUR 'grillage.err'\nLISTING 'grillage.lis'\nTITRE 'Grillage de tablier genere'\n";
+  f << "STRUCTURE " << noeuds << ' ' << barres << ' ' << appuis << "\nOPTIONS ESPACE\nNBPTE " << 2 * barres << '\n';
+  f << "NOEUD\n";
+  for (int p = 0; p < POUTRES; ++p)
+    for (int i = 0; i < stations; ++i) f << n(p, i) << ' ' << 2.0 * i << ' ' << 3.0 * p << " 0.\n";
+  f << "BARRE\n";
+  int b = 0;
+  for (int p = 0; p < POUTRES; ++p)
+    for (int i = 0; i + 1 < stations; ++i) f << ++b << ' ' << n(p, i) << ' ' << n(p, i + 1) << '\n';
+  for (int i = 0; i < stations; i += 4)
+    for (int p = 0; p + 1 < POUTRES; ++p) f << ++b << ' ' << n(p, i) << ' ' << n(p + 1, i) << '\n';
+  f << "CARAC\n1 A " << longerons << " SX 1.2 IX 0.05 IY 0.45 IZ 0.3 VY 0.5 WY 0.5 VZ 0.5 WZ 0.9\n";
+  f << longerons + 1 << " A " << barres << " SX 0.48 IX 0.02 IY 0.0576 IZ 0.0064 VY 0.2 WY 0.2 VZ 0.6 WZ 0.6\n";
+  f << "APPUI\n";
+  int a = 0;
+  for (int i = 0; i < stations; i += 50)
+    for (int p = 0; p < POUTRES; ++p) {
+      ++a;
+      // The first support also holds the deck along its axis.
+      f << a << " NOEUD " << n(p, i) << (a == 1 ? " DX DY DZ RX\n" : " DY DZ RX\n");
+    }
+  fin_commune(f);
+  return noeuds;
+}
+
+// Lattice of nx x ny x nz nodes 3 m apart, bars along the three axes, the
+// bottom level pinned.
+inline int treillis(const std::string& chemin, int nx, int ny, int nz) {
+  const int noeuds = nx * ny * nz;
+  const int barres = (nx - 1) * ny * nz + nx * (ny - 1) * nz + nx * ny * (nz - 1);
+  const int appuis = nx * ny;
+  auto n = [&](int i, int j, int k) { return (k * ny + j) * nx + i + 1; };
+  std::ofstream f(chemin);
+  f << "ERREUR 'treillis.err'\nLISTING 'treillis.lis'\nTITRE 'Treillis spatial genere'\n";
+  f << "STRUCTURE " << noeuds << ' ' << barres << ' ' << appuis << "\nOPTIONS ESPACE\nNBPTE " << 2 * barres << '\n';
+  f << "NOEUD\n";
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) f << n(i, j, k) << ' ' << 3.0 * i << ' ' << 3.0 * j << ' ' << 3.0 * k << '\n';
+  f << "BARRE\n";
+  int b = 0;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        if (i + 1 < nx) f << ++b << ' ' << n(i, j, k) << ' ' << n(i + 1, j, k) << '\n';
+        if (j + 1 < ny) f << ++b << ' ' << n(i, j, k) << ' ' << n(i, j + 1, k) << '\n';
+        if (k + 1 < nz) f << ++b << ' ' << n(i, j, k) << ' ' << n(i, j, k + 1) << '\n';
+      }
+  f << "CARAC\nTOUT SX 0.16 IX 3.6E-3 IY 2.1E-3 IZ 2.1E-3 VY 0.2 WY 0.2 VZ 0.2 WZ 0.2\n";
+  f << "APPUI\n";
+  int a = 0;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) f << ++a << " NOEUD " << n(i, j, 0) << " DX DY DZ\n";
+  fin_commune(f);
+  return noeuds;
+}
+
+}  // namespace structures_generees

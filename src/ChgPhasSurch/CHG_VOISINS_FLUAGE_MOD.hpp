@@ -1,0 +1,38 @@
+// CHG_VOISINS_FLUAGE_MOD: what the phase executor asks of creep and shrinkage
+// by date, a subsystem above it, through entries its installer fills at
+// start-up (the tests install their own):
+//   - FB0_INIT_GESTION_FIBRES: the fibre store started with a phasing;
+//   - FB0_INIT_FLUAGE_BARRE: the fibres of a bar put into service (nothing
+//     for a bar whose material has neither creep nor shrinkage law);
+//   - FB1_MAJ_DATE_COURANTE: a date instruction, the structure moved to a
+//     later date (Z in/out the largest tendon loss still pending).
+// The two preparations are called only when installed (without their owner
+// there is no store to prepare); the date instruction answers message 2190
+// and status -1 while its owner is absent.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Base/QOR_ENTREE_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace CHG_VOISINS_FLUAGE_MOD {
+
+template <class S>
+using Entree = QOR_ENTREE_MOD::Entree<S>;
+
+struct Voisins {
+  Entree<void(int& ier)> FB0_INIT_GESTION_FIBRES;
+  Entree<void(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, int& ier)> FB0_INIT_FLUAGE_BARRE;
+  // type and numero: the results kind and case number of the execution.
+  Entree<void(int type, std::int32_t numero, double date, double& Z, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB,
+              VUES::VueK KB, int& ier)>
+      FB1_MAJ_DATE_COURANTE;
+};
+
+Voisins& VOISINS();
+void CHG_VOISINS_FLUAGE_DESINSTALLER();
+std::vector<const char*> CHG_VOISINS_FLUAGE_ABSENTS();
+
+}  // namespace CHG_VOISINS_FLUAGE_MOD

@@ -1,0 +1,170 @@
+// The date update of a phasing.
+#include "Retrait_fluage_date/FB1_MAJ_DATE_COURANTE_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Materiau/MAT_CALCUL_MODULE_YOUNG_MOD.hpp"
+#include "Materiau/MAT_LECT_MAT_MOD.hpp"
+#include "Materiau/MT0_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_RESOL_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
+#include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
+
+namespace FB1_MAJ_DATE_COURANTE_MOD {
+
+namespace {
+
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace FB0 = FB0_GESTION_RET_FLUAGE_MOD;
+using FB_VOISINS_CABLES_MOD::VOISINS;
+
+// Texts of message 2013.
+enum Texte2013 : int { T_MEMOIRE = 1, T_BD = 2, T_BARRE = 3, T_INSTABLE = 4, T_DATE = 5, T_AGE_NUL = 6 };
+
+// Message 2013 with its text and number; the update's failure status.
+int FB1_ECHEC(int texte, std::int32_t numero = 0) {
+  int s = texte;
+  QORERR_MOD::QORERR(2013, numero, s);
+  return -1;
+}
+
+// What the update reads of a bar for the current phase.
+struct MateriauBarre {
+  std::int32_t num = 0;
+  double E = 0, nu = 0, ro = 0, alpha = 0, date = 0, age = 0;
+};
+bool FB1_LIRE_BARRE(std::int32_t b, MateriauBarre& m) {
+  int e = 0;
+  MAT_LECT_MATERIAU_BAR(0, b, m.num, m.E, m.nu, m.ro, m.alpha, m.date, m.age, e);
+  return e == 0 && m.num != 0;
+}
+
+// The concrete of a material for the phase: laws, moduli, exposure sets.
+struct Beton {
+  FB0::BetonBarre b;
+  FB0::Exposition expo;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
+};
+bool FB1_LIRE_BETON(std::int32_t num, double age_activation, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab,
+                    Beton& c) {
+  std::int32_t loi_young = 0;
+  double pv = 0, nu = 0, alpha = 0, module = 0, teq = 0, fcp = 0, lambda = 0, pv_sec = 0;
+  const std::size_t n = std::size_t(std::clamp(MAT_LECT_MAT_MOD::MAT_NB_FIBRES, 0, FB0::NB_FIB_MAX));
+  auto t = [n](std::array<double, FB0::NB_FIB_MAX>& a) { return std::span<double>(a.data(), n); };
+  int e = 0;
+  MAT_LECT_MAT_MOD::MAT_LECT_MATERIAU_PARAM_PHAS(num, tab, loi_young, c.b.loi_retrait, c.b.loi_fluage, pv, nu, alpha,
+                                                 module, t(c.expo.ERF), teq, t(c.expo.ROS), t(c.expo.ROH),
+                                                 t(c.expo.RM), t(c.expo.H), c.b.fc28, fcp, lambda, c.b.ciment,
+                                                 pv_sec, t(c.expo.EA), e);
+  if (e != 0) return false;
+  c.b.fck = c.b.fc28;
+  c.b.temps_equivalent = std::int32_t(teq);
+  const std::int32_t i = MT0_MOD::MT0_I_MAT(num);
+  if (i == 0) return false;
+  MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(tab, c.r, i, e);
+  if (e != 0) return false;
+  c.b.E = module;  // the given modulus, or the one at 28 days by the law
+  if (loi_young != 0)
+    MAT_CALCUL_MODULE_YOUNG_MOD::MAT_CALCUL_MODULE_YOUNG(28.0, loi_young, module, c.b.fc28, fcp, c.b.ciment, pv_sec,
+                                                         c.r, age_activation, c.b.E, e);
+  return true;
+}
+
+// The imposed deformations of every active concrete bar over [date - dD, date].
+int FB1_FLUAGE_RETRAIT(double date, double dD, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab, VUES::VueV WB,
+                       VUES::VueK KB) {
+  Beton c;
+  std::int32_t materiau = 0;
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    MateriauBarre m;
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b) || !FB1_LIRE_BARRE(b, m)) continue;
+    if (m.num != materiau) {
+      if (!FB1_LIRE_BETON(m.num, m.age, tab, c)) return FB1_ECHEC(T_DATE, m.num);
+      materiau = m.num;
+    }
+    if (c.b.loi_fluage == 0 && c.b.loi_retrait == 0) continue;
+    const double t = m.age + (date - dD) - m.date;  // age at the previous date
+    const std::int32_t num = PRS_MOD::PRS_NUM_EXT_BAR(b);
+    if (t == 0.0) FB1_ECHEC(T_AGE_NUL, num);  // a warning: the step goes on
+    FB0::BetonBarre beton = c.b;
+    beton.age_activation = m.age, beton.Eb = m.E;
+    int s = 0;
+    FB0::FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(c.r, b, beton, 2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, dD, t, c.expo, WB,
+                                               WB, KB, s);
+    if (s != 0) return FB1_ECHEC(s, num);
+  }
+  return 0;
+}
+
+// Starts a load case; solves it and adds it to the phasing state.
+int FB1_DEBUT_CAS(VUES::VueV WB, VUES::VueV VB, VUES::VueK KB) {
+  int e = 0;
+  QRN::QRN_DEF_CHARGE(1, WB, VB, KB, e);
+  return e != 0 ? FB1_ECHEC(T_MEMOIRE) : 0;
+}
+int FB1_RESOUDRE(VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB) {
+  int e = 0;
+  MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, KA, WB, VB, KB, e);
+  if (e != 0) return FB1_ECHEC(T_INSTABLE);
+  PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(WB, VB, KB, e);
+  return 0;
+}
+
+}  // namespace
+
+void FB1_MAJ_DATE_COURANTE(int type, std::int32_t numero, double date, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab,
+                           double seuil, double& Z, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB,
+                           int& ier) {
+  ier = 0;
+  double courante = 0.0;
+  FB0::FB0_GERE_DATE_COURANTE(0, courante);
+  if (courante > date) return void(ier = FB1_ECHEC(T_DATE));  // nothing moved
+  const double dD = date - courante;
+  FB0::FB0_GERE_DATE_COURANTE(1, date);
+  FB0::FB0_DERNIER_INTERVALLE = dD;
+  // the active bars at the new date (their modulus at the new age)
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    MateriauBarre m;
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b) || !FB1_LIRE_BARRE(b, m)) continue;
+    int e = 0;
+    CHG_ACTIVATION_MOD::CHGPHAS_ACTIVER_BARRE(true, b, date, WB, KB, e);
+    if (e != 0) return void(ier = -1);  // the activation has printed its message
+  }
+  int e = 0;
+  QRN::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(2, PRS_MOD::PRS_LST_NUM_EXT_BAR, WB, WB, KB, e);
+  if (e == 3) return;  // no active structure: nothing creeps
+  if (e < 0) return void(ier = FB1_ECHEC(T_BARRE, PRS_MOD::PRS_NUM_EXT_BAR(-e)));
+  if (e != 0) return void(ier = FB1_ECHEC(e));
+  if ((ier = FB1_DEBUT_CAS(WB, VB, KB)) != 0) return;
+  std::int32_t nb_cables = 0;
+  VOISINS().CB0_NB_CAB_STRUCTURE(nb_cables);
+  const bool cables = nb_cables > 0;
+  if (cables && Z > seuil) {
+    VOISINS().PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, WB, VB, KB, e);
+    if (e % 2 != 0) return void(ier = -1);
+  }
+  if ((ier = FB1_FLUAGE_RETRAIT(date, dD, tab, WB, KB)) != 0) return;
+  if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return;
+  if (!cables) return;
+  bool deuxieme = false;
+  VOISINS().PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(type, -1, -1, numero, dD, Z, WB, VB, KB, e, &deuxieme);
+  if (e != 0) return void(ier = -1);
+  if (Z <= seuil) return;
+  for (int passe = 0; passe < (deuxieme ? 2 : 1); ++passe) {
+    if ((ier = FB1_DEBUT_CAS(WB, VB, KB)) != 0) return;
+    VOISINS().PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, WB, VB, KB, e);
+    if (e % 2 != 0) return void(ier = -1);
+    if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return;
+    VOISINS().PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(type, -1, 0, numero, dD, Z, WB, VB, KB, e, nullptr);
+  }
+}
+
+}  // namespace FB1_MAJ_DATE_COURANTE_MOD

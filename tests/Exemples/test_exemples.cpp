@@ -1,0 +1,571 @@
+// The shipped examples, run by the program as an engineer runs them, checked
+// against values derived independently: closed forms of beam theory written
+// beside each test, and for the frames, the grid and the space frame a small
+// dense stiffness solve written in the test (OssatureDense.hpp).
+//
+// Each example runs once, in a directory of its own, under the sanitizers of
+// the test build; its FINIR question is answered with a project name, so its
+// results stay in the saved project. The test then reads them twice: from the
+// listing (5 significant digits) and from the stored records, through the
+// single-object readers, in this process.
+//
+// Tolerances: the listing prints 5 significant digits, so listed values are
+// compared to 2e-4 of the largest value of their kind in the example. The
+// stored values are doubles; they differ from the exact values by the
+// program's rigid supports, which are stiff springs: a support moves by its
+// reaction over the spring, about 1e-5 of what the bars' stiffness gives
+// (the clamped beam of example 7 shows 2e-5 on its axial force), so stored
+// values are compared to 1e-4 of the largest value of their kind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../IHM_principal/LANCER_QOR.hpp"
+#include "ListingResultats.hpp"
+#include "OssatureDense.hpp"
+#include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace fs = std::filesystem;
+namespace L = QOR_RESU_LIRE_BD_MOD;
+using listing_resultats::Bloc;
+using ossature_dense::Ossature;
+
+namespace {
+
+std::string LIRE(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+constexpr int CHARG = QOR_RESU_RESULTATS::RES_CHARGEMENT;
+constexpr int COMB = QOR_RESU_RESULTATS::RES_COMBINAISON;
+constexpr int ENV = QOR_RESU_RESULTATS::RES_ENVELOPPE;
+
+// One run of an example: exit code, console, listing and error file.
+struct Execution {
+  int code = -1;
+  std::string console, listing, erreurs;
+  std::map<std::string, Bloc> blocs;
+};
+
+class Exemples : public ::testing::Test {
+ protected:
+  static inline fs::path dir_, ancien_;
+  static inline bool pret_ = false;
+  static inline std::map<std::string, Execution> executions_;
+
+  static void SetUpTestSuite() {
+    ancien_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("qor_exemples_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // The program's start, in this process: parameters, work memory, base.
+    fs::current_path(dir_);
+    fs::copy_file(std::string(QOR_RUNTIME_DIR) + "/qor.par", dir_ / "qor.par");
+    std::ifstream f("qor.par");
+    int mo = 0, bd = 0, ier = 0;
+    QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+    if (ier != 0) return;
+    QOR_PARAMETRES_MOD::BD_TAILLE_BASE = bd;
+    QOR_PARAMETRES_MOD::MEMOIRE_MO = mo;
+    QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
+    if (ier != 0) return;
+    VLD_DEPART_A_FROID();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+    QOR_LIB_PRINCIPAL0::QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
+    if (ier != 0) return;
+    int e = 0;
+    VLD_FERMETURE_BASE(1, e);
+    pret_ = true;
+  }
+  static void TearDownTestSuite() {
+    VLD_DEPART_A_FROID();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+    QOR_BLOC_MOD::QOR_LIBERER_BLOC();
+    UNITES_MOD::FERMER_TOUT();
+    fs::current_path(ancien_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void SetUp() override {
+    if (!pret_) GTEST_SKIP() << "the program's start could not be made in this process";
+  }
+  void TearDown() override { VLD_DEPART_A_FROID(); }
+
+  // Runs examples/<nom>.qor in a directory of its own (once per suite),
+  // saving the project <nom>; opens the project's files as base 1.
+  const Execution& executer(const std::string& nom) {
+    auto it = executions_.find(nom);
+    if (it == executions_.end()) {
+      const fs::path d = dir_ / nom;
+      fs::create_directories(d);
+      fs::copy_file(fs::path(QOR_SOURCE_DIR) / "examples" / (nom + ".qor"), d / (nom + ".qor"));
+      std::ofstream(d / "reponses.txt") << "'" << nom << "'\n";
+      Execution x;
+      x.code = essai_qor::LANCER_QOR(d, {nom + ".qor"}, (d / "reponses.txt").string(), d / "console.txt", 300);
+      x.console = LIRE(d / "console.txt");
+      x.listing = LIRE(d / (nom + ".lis"));
+      x.erreurs = LIRE(d / (nom + ".err"));
+      x.blocs = listing_resultats::lire(x.listing);
+      it = executions_.emplace(nom, std::move(x)).first;
+    }
+    VLD_DEPART_A_FROID();
+    const std::string ind = (dir_ / nom / (nom + ".qoi")).string(), dat = (dir_ / nom / (nom + ".qod")).string();
+    int ier = 0;
+    VLD_OUVERTURE_BASE(false, 1, UNITES_MOD::UNITE_BASEIND, int(ind.size()), ind, UNITES_MOD::UNITE_BASEDAT,
+                       int(dat.size()), dat, ier);
+    EXPECT_EQ(ier, 0) << "project " << nom << " cannot be opened";
+    return it->second;
+  }
+
+  // The run ended without any error or warning message.
+  static void sans_message(const Execution& x) {
+    EXPECT_EQ(x.code, 0) << x.console;
+    std::istringstream lignes(x.erreurs);
+    for (std::string l; std::getline(lignes, l);)
+      EXPECT_TRUE(l.rfind(" erreur", 0) != 0 && l.rfind(" attention", 0) != 0) << l << "\n" << x.erreurs;
+  }
+
+  // Stored values of a node, a support, a bar section (efforts), read back
+  // by the single-object readers.
+  static std::vector<double> noeud(int type, int cas, int numero, int ndl, std::vector<double>* max = nullptr) {
+    const auto taille = size_t(ndl);
+    std::vector<double> n(taille), x(taille);
+    std::int32_t num = numero, rang = 0;
+    int ier = 0;
+    L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, num, rang, cas, type, n, x, ier);
+    EXPECT_EQ(ier, 0) << "node " << numero << " of case " << cas;
+    if (max) *max = x;
+    return n;
+  }
+  static std::vector<double> appui(int type, int cas, int numero, int ndl) {
+    const auto taille = size_t(ndl);
+    std::vector<double> n(taille), x(taille);
+    std::int32_t num = numero, rang = 0, nd = 0;
+    int ier = 0;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, num, rang, cas, type, nd, n, x, ier);
+    EXPECT_EQ(ier, 0) << "support " << numero << " of case " << cas;
+    return n;
+  }
+  struct SectionLue {
+    double x = 0;
+    std::vector<double> v, max;
+  };
+  static std::vector<SectionLue> barre(int type, int cas, int numero, int ndl) {
+    std::vector<SectionLue> s;
+    std::int32_t rang = 0, nse = 0;
+    int ier = 0;
+    for (std::int32_t k = 1; k == 1 || k <= nse; ++k) {
+      SectionLue l;
+      l.v.resize(size_t(ndl));
+      l.max.resize(size_t(ndl));
+      L::SortiesBarre sorties;
+      sorties.xe = &l.x;
+      sorties.resun = l.v;
+      sorties.resux = l.max;
+      L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, numero, rang, cas, type, k, nse, ier, sorties);
+      EXPECT_EQ(ier, 0) << "bar " << numero << " section " << k << " of case " << cas;
+      if (ier != 0) break;
+      s.push_back(l);
+    }
+    return s;
+  }
+};
+
+// a equals b within tol (absolute).
+#define PROCHE(a, b, tol, quoi) \
+  do {                             \
+    EXPECT_NEAR(a, b, tol) << quoi; \
+  } while (0)
+
+// ---------------------------------------------------------------------------------------------
+// 1. Two equal spans L = 20 m on three simple supports, constant section
+//    (A = 6 m2, I = 3 m4), concrete C35/45: E = 22000 ((fck + 8)/10)^0.3 MPa.
+//    Under a uniform load w on both spans (continuous-beam theory):
+//      R1 = R3 = 3wL/8, R2 = 10wL/8;
+//      bar 1: Ty(x) = 3wL/8 - w x, Mz(x) = -(3wL/8 x - w x^2/2)   (Mz = -sagging moment);
+//      bar 2: Ty(x) = 5wL/8 - w x, Mz(x) = wL^2/8 - 5wL/8 x + w x^2/2;
+//      end rotations -+ wL^3/(48 EI), none over the middle support.
+//    Self weight w = 25 x 6 = 150 kN/m, live load 30 kN/m, combination
+//    1.35 G + 1.5 Q (w = 247.5), envelope G + [0, 1] Q on Mz.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, TwoSpanDeckBeam) {
+  const Execution& x = executer("poutre_continue");
+  sans_message(x);
+  constexpr double Lp = 20.0, I = 3.0;
+  const double E = 22.0e6 * std::pow(4.3, 0.3);
+  struct Cas {
+    int type, numero;
+    double w;
+    const char* bloc;
+  };
+  const double tolF = 2e-4 * 10 * 247.5 * Lp / 8, tolM = 2e-4 * 247.5 * Lp * Lp / 8;
+  for (const Cas& c : {Cas{CHARG, 1, 150.0, "C1"}, Cas{CHARG, 2, 30.0, "C2"}, Cas{COMB, 1, 247.5, "B1"}}) {
+    SCOPED_TRACE(c.bloc);
+    const double w = c.w;
+    const double R[3] = {3 * w * Lp / 8, 10 * w * Lp / 8, 3 * w * Lp / 8};
+    auto Ty = [&](int b, double s) { return (b == 1 ? 3 * w * Lp / 8 : 5 * w * Lp / 8) - w * s; };
+    auto Mz = [&](int b, double s) {
+      return b == 1 ? -(3 * w * Lp / 8 * s - w * s * s / 2) : w * Lp * Lp / 8 - 5 * w * Lp / 8 * s + w * s * s / 2;
+    };
+    ASSERT_TRUE(x.blocs.count(c.bloc)) << x.listing;
+    const Bloc& b = x.blocs.at(c.bloc);
+    for (int a = 1; a <= 3; ++a) {
+      PROCHE(b.appuis.at(a).at(1), R[a - 1], tolF, "listed reaction " << a);
+      PROCHE(appui(c.type, c.numero, a, 3)[1], R[a - 1], 1e-4 * R[1], "stored reaction " << a);
+    }
+    for (int n = 1; n <= 2; ++n)
+      for (double s : {0.0, 7.5, 10.0, 12.5, 20.0}) {
+        const auto* l = b.section(n, s);
+        ASSERT_NE(l, nullptr) << "bar " << n << " x " << s;
+        PROCHE(l->v.at(1), Ty(n, s), tolF, "listed Ty bar " << n << " x " << s);
+        PROCHE(l->v.at(2), Mz(n, s), tolM, "listed Mz bar " << n << " x " << s);
+      }
+    for (int n = 1; n <= 2; ++n) {
+      const auto lues = barre(c.type, c.numero, n, 3);
+      EXPECT_EQ(lues.size(), 5u);
+      for (const auto& l : lues) {
+        PROCHE(l.v[1], Ty(n, l.x), 1e-4 * w * Lp, "stored Ty bar " << n << " x " << l.x);
+        PROCHE(l.v[2], Mz(n, l.x), 1e-4 * w * Lp * Lp, "stored Mz bar " << n << " x " << l.x);
+      }
+    }
+    if (c.type == CHARG) {
+      const double theta = w * Lp * Lp * Lp / (48 * E * I);
+      PROCHE(noeud(c.type, c.numero, 1, 3)[2], -theta, 1e-4 * theta, "rotation node 1");
+      PROCHE(noeud(c.type, c.numero, 3, 3)[2], theta, 1e-4 * theta, "rotation node 3");
+      PROCHE(noeud(c.type, c.numero, 2, 3)[2], 0.0, 1e-4 * theta, "rotation node 2");
+      PROCHE(b.noeuds.at(1).at(2), -theta, 2e-4 * theta, "listed rotation node 1");
+    }
+  }
+  // Envelope of Mz over G + [0, 1] Q: both load cases bend the beam the same
+  // way, so the extremes are G alone and G + Q.
+  ASSERT_TRUE(x.blocs.count("E1"));
+  for (int n = 1; n <= 2; ++n) {
+    const auto lues = barre(ENV, 1, n, 3);
+    EXPECT_EQ(lues.size(), 5u);
+    for (const auto& l : lues) {
+      auto Mz = [&](double w) {
+        return n == 1 ? -(3 * w * Lp / 8 * l.x - w * l.x * l.x / 2)
+                      : w * Lp * Lp / 8 - 5 * w * Lp / 8 * l.x + w * l.x * l.x / 2;
+      };
+      const double g = Mz(150.0), gq = Mz(180.0);
+      PROCHE(l.v[2], std::min(g, gq), 1e-4 * 180 * Lp * Lp, "stored minimum bar " << n << " x " << l.x);
+      PROCHE(l.max[2], std::max(g, gq), 1e-4 * 180 * Lp * Lp, "stored maximum bar " << n << " x " << l.x);
+      const auto* s = x.blocs.at("E1").section(n, l.x);
+      ASSERT_NE(s, nullptr);
+      PROCHE(s->v.at(2), std::min(g, gq), tolM, "listed minimum bar " << n << " x " << l.x);
+      PROCHE(s->max.at(2), std::max(g, gq), tolM, "listed maximum bar " << n << " x " << l.x);
+    }
+  }
+}
+
+// Compares the listed and stored results of an example's load case with a
+// dense solve: nodes (freedoms `ddl` of the dense solution in listing
+// order), supports (support number -> node index), bars at every stored
+// section (effort components `eff` in listing order).
+void COMPARER_DENSE(const Bloc& bloc, const Ossature& o, const std::vector<int>& ddl, const std::vector<int>& eff,
+                    const std::map<int, int>& appuis, int cas, const std::function<std::vector<double>(int)>& lu_noeud,
+                    const std::function<std::vector<double>(int)>& lu_appui,
+                    const std::function<std::vector<std::pair<double, std::vector<double>>>(int)>& lu_barre) {
+  const int nd = int(ddl.size());
+  double umax = 0, fmax = 0, emax = 0;
+  for (size_t n = 0; n < o.noeuds.size(); ++n)
+    for (int k : ddl) umax = std::max(umax, std::fabs(o.U[6 * n + size_t(k)]));
+  for (const auto& r : o.reaction)
+    for (int k : ddl) fmax = std::max(fmax, std::fabs(r[size_t(k)]));
+  for (size_t b = 0; b < o.barres.size(); ++b)
+    for (double s : {0.0, o.longueur(o.barres[b])})
+      for (int k : eff) emax = std::max(emax, std::fabs(o.efforts(b, s)[size_t(k)]));
+  for (size_t n = 0; n < o.noeuds.size(); ++n) {
+    const auto d = o.deplacement(n);
+    const auto stocke = lu_noeud(int(n) + 1);
+    for (int i = 0; i < nd; ++i) {
+      const double attendu = d[size_t(ddl[size_t(i)])];
+      PROCHE(bloc.noeuds.at(int(n) + 1).at(size_t(i)), attendu, 2e-4 * umax,
+             "case " << cas << " listed node " << n + 1 << " freedom " << i + 1);
+      PROCHE(stocke[size_t(i)], attendu, 1e-4 * umax, "case " << cas << " stored node " << n + 1 << " freedom " << i + 1);
+    }
+  }
+  for (const auto& [a, n] : appuis) {
+    const auto stocke = lu_appui(a);
+    for (int i = 0; i < nd; ++i) {
+      const double attendu = o.reaction[size_t(n)][size_t(ddl[size_t(i)])];
+      PROCHE(bloc.appuis.at(a).at(size_t(i)), attendu, 2e-4 * fmax, "case " << cas << " listed support " << a);
+      PROCHE(stocke[size_t(i)], attendu, 1e-4 * fmax, "case " << cas << " stored support " << a << " " << i + 1);
+    }
+  }
+  for (size_t b = 0; b < o.barres.size(); ++b) {
+    const auto sections = lu_barre(int(b) + 1);
+    EXPECT_GE(sections.size(), 2u);
+    for (const auto& [s, v] : sections) {
+      const auto attendu = o.efforts(b, s);
+      const auto* l = bloc.section(int(b) + 1, s);
+      for (size_t i = 0; i < eff.size(); ++i) {
+        PROCHE(v[i], attendu[size_t(eff[i])], 1e-4 * emax,
+               "case " << cas << " stored bar " << b + 1 << " x " << s << " component " << i + 1);
+        if (l) PROCHE(l->v.at(i), attendu[size_t(eff[i])], 2e-4 * emax, "case " << cas << " listed bar " << b + 1);
+      }
+    }
+  }
+}
+
+// The lambdas reading case `cas` of kind CHARG with ndl components.
+#define LECTEURS(cas, ndl)                                                  \
+  [&](int n) { return noeud(CHARG, cas, n, ndl); }, [&](int a) { return appui(CHARG, cas, a, ndl); }, \
+      [&](int b) {                                                          \
+        std::vector<std::pair<double, std::vector<double>>> r;             \
+        for (const auto& s : barre(CHARG, cas, b, ndl)) r.push_back({s.x, s.v}); \
+        return r;                                                           \
+      }
+
+// ---------------------------------------------------------------------------------------------
+// 2. Portal frame: columns HEB 300 (5 m), beam IPE 500 hinged on the left
+//    column head and tied to the right one by a rigid offset of -0.30 m
+//    along X; E = 210 GPa. Dense solve: 4 nodes, plane freedoms.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PortalFrameWithHingeAndOffset) {
+  const Execution& x = executer("portique_articule");
+  sans_message(x);
+  for (int cas = 1; cas <= 2; ++cas) {
+    Ossature o;
+    for (auto p : {ossature_dense::V3{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {8, 5, 0}}) o.ajouter_noeud(p);
+    const double E = 2.1e8, G = E / 2.6;
+    auto barre_ = [&](int a, int b, double A, double I) {
+      ossature_dense::Barre r;
+      r.o = a, r.e = b, r.E = E, r.G = G, r.A = A, r.Iz = I, r.Iy = I, r.Ix = I;
+      return r;
+    };
+    o.barres.push_back(barre_(0, 2, 0.01491, 2.517e-4));
+    o.barres.push_back(barre_(2, 3, 0.01155, 4.820e-4));
+    o.barres.push_back(barre_(1, 3, 0.01491, 2.517e-4));
+    o.barres[1].libere[5] = true;          // hinge: rz at the beam's origin
+    o.barres[1].exc_e = {-0.3, 0.0, 0.0};  // beam end 0.30 m before node 4
+    for (int n : {0, 1}) o.bloque[size_t(n)] = {true, true, true, true, true, true};
+    o.type_probleme(210);
+    if (cas == 1) o.barres[1].q_global = {0, -25, 0};
+    if (cas == 2) o.force[2][0] = 40;
+    o.resoudre_tout();
+    ASSERT_TRUE(x.blocs.count("C" + std::to_string(cas)));
+    COMPARER_DENSE(x.blocs.at("C" + std::to_string(cas)), o, {0, 1, 5}, {0, 1, 5}, {{1, 0}, {2, 1}}, cas,
+                   LECTEURS(cas, 3));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. Skew grillage (problem type 220): 3 girders of 20 m, 30 degrees skew,
+//    cross beams at the supports and quarter points, vertical bearings of
+//    200 MN/m; E = 34 GPa, nu = 0.2. Dense solve: 15 nodes, grid freedoms
+//    RX DZ RY; bar efforts Mx Tz My.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, SkewGrillageOnElasticBearings) {
+  const Execution& x = executer("grillage_biais");
+  sans_message(x);
+  const double t = 0.5773502692, E = 3.4e7, G = E / 2.4;
+  for (int cas = 1; cas <= 2; ++cas) {
+    Ossature o;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 5; ++i) o.ajouter_noeud({5.0 * i + 3.0 * j * t, 3.0 * j, 0});
+    auto n = [](int j, int i) { return 5 * j + i; };
+    auto barre_ = [&](int a, int b, double Ix, double Iy) {
+      ossature_dense::Barre r;
+      r.o = a, r.e = b, r.E = E, r.G = G, r.A = 1, r.Ix = Ix, r.Iy = Iy, r.Iz = Iy;
+      return r;
+    };
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 4; ++i) o.barres.push_back(barre_(n(j, i), n(j, i + 1), 0.05, 0.45));
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 2; ++j) o.barres.push_back(barre_(n(j, i), n(j + 1, i), 0.02, 0.0576));
+    for (size_t b = 0; b < o.barres.size(); ++b) o.barres[b].q_global = {0, 0, b < 12 ? -30.0 : -12.0};
+    if (cas == 2) {
+      for (auto& b : o.barres) b.q_global = {};
+      o.force[size_t(n(1, 2))][2] = -150;
+    }
+    o.type_probleme(220);
+    std::map<int, int> appuis;
+    int a = 0;
+    for (int i : {0, 4})
+      for (int j = 0; j < 3; ++j) {
+        o.ressort[size_t(n(j, i))][2] = 2e5;
+        appuis[++a] = n(j, i);
+      }
+    o.resoudre_tout();
+    ASSERT_TRUE(x.blocs.count("C" + std::to_string(cas)));
+    // Listing order: RX DZ RY; efforts Mx Tz My.
+    const Bloc& bloc = x.blocs.at("C" + std::to_string(cas));
+    // Only bars 5 to 8 are listed; the others are compared as stored.
+    COMPARER_DENSE(bloc, o, {3, 2, 4}, {3, 2, 4}, appuis, cas, LECTEURS(cas, 3));
+    // Vertical equilibrium: the bearings carry the whole load.
+    double somme = 0;
+    for (int k = 1; k <= 6; ++k) somme += appui(CHARG, cas, k, 3)[1];
+    const double charge = cas == 1 ? 12 * 5 * 30.0 + 10 * 3 / std::sqrt(0.75) * 12 : 150.0;
+    PROCHE(somme, charge, 1e-4 * charge, "sum of the bearing forces");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4. Space frame: a 4 m cantilever along X clamped at node 1, then a bar from
+//    (4, 0, 0) to (4, 2, 3) turned by beta = 30 degrees; E = 210 GPa,
+//    nu = 0.3. Case 1: torsion MX = 12 at node 2, so the tip twists by
+//    T L / (G J) and the inclined bar carries nothing. Case 2: forces at
+//    node 3; the support's moments are those of the loads about node 1,
+//    r x F = (-16, 41, -6), turned over. Dense solve: 3 nodes.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, SpaceFrameCantileverAndInclinedBar) {
+  const Execution& x = executer("ossature_console");
+  sans_message(x);
+  const double E = 2.1e8, G = E / 2.6;
+  for (int cas = 1; cas <= 2; ++cas) {
+    Ossature o;
+    for (auto p : {ossature_dense::V3{0, 0, 0}, {4, 0, 0}, {4, 2, 3}}) o.ajouter_noeud(p);
+    ossature_dense::Barre b1, b2;
+    b1.o = 0, b1.e = 1, b1.E = E, b1.G = G, b1.A = 0.02, b1.Ix = 4e-4, b1.Iy = 2e-4, b1.Iz = 2e-4;
+    b2.o = 1, b2.e = 2, b2.E = E, b2.G = G, b2.A = 0.01, b2.Ix = 1e-4, b2.Iy = 0.8e-4, b2.Iz = 0.3e-4;
+    b2.beta = 30 * M_PI / 180;
+    o.barres = {b1, b2};
+    o.bloque[0] = {true, true, true, true, true, true};
+    if (cas == 1) o.force[1][3] = 12;
+    if (cas == 2) o.force[2][0] = 3, o.force[2][2] = -8;
+    o.resoudre_tout();
+    ASSERT_TRUE(x.blocs.count("C" + std::to_string(cas)));
+    COMPARER_DENSE(x.blocs.at("C" + std::to_string(cas)), o, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {{1, 0}}, cas,
+                   LECTEURS(cas, 6));
+    if (cas == 1) PROCHE(noeud(CHARG, 1, 2, 6)[3], 12 * 4 / (G * 4e-4), 1e-4 * 12 * 4 / (G * 4e-4), "tip twist");
+    if (cas == 2) {
+      const auto r = appui(CHARG, 2, 1, 6);
+      const double m[3] = {16, -41, 6};
+      for (int k = 0; k < 3; ++k) PROCHE(r[size_t(3 + k)], m[k], 1e-4 * 41, "support moment " << k);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// 6. Two spans of 12 m (EI = 33e6 x 0.04 kN.m2), the end support 3 holds the
+//    beam downwards only.
+//    Case 1, 40 kN/m on span 1: on two-way supports R3 = -qL/16 would pull
+//    down; support 3 lifts and span 1 works as a simple beam: R1 = R2 = qL/2,
+//    no moment over support 2, span 2 turns as a rigid body with the end
+//    slope of span 1: node 3 rises by theta L = qL^4/(24 EI).
+//    Case 2, support 2 settles 10 mm: a simple beam of 2L whose middle is
+//    pulled down by P = 6 EI d / L^3: R2 = -P, R1 = R3 = P/2, and the
+//    moment over support 2 is P (2L)/4 (sagging, listed -P L/2).
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, SupportUpliftAndSettlement) {
+  const Execution& x = executer("soulevement_tassement");
+  EXPECT_EQ(x.code, 0) << x.console;
+  EXPECT_EQ(x.erreurs.find("erreur :"), std::string::npos) << x.erreurs;
+  constexpr double Lp = 12.0, q = 40.0, EI = 33e6 * 0.04, d = 0.01;
+  // Case 1.
+  const double R = q * Lp / 2, monte = q * std::pow(Lp, 4) / (24 * EI);
+  PROCHE(appui(CHARG, 1, 1, 3)[1], R, 1e-4 * R, "R1");
+  PROCHE(appui(CHARG, 1, 2, 3)[1], R, 1e-4 * R, "R2");
+  PROCHE(appui(CHARG, 1, 3, 3)[1], 0.0, 1e-4 * R, "R3 lifted");
+  PROCHE(noeud(CHARG, 1, 3, 3)[1], monte, 1e-4 * monte, "node 3 rises");
+  for (const auto& s : barre(CHARG, 1, 2, 3)) PROCHE(s.v[2], 0.0, 1e-4 * q * Lp * Lp, "span 2 carries nothing");
+  for (const auto& s : barre(CHARG, 1, 1, 3))
+    if (s.x > Lp / 2) PROCHE(s.v[2], 0.0, 1e-4 * q * Lp * Lp, "no moment over support 2");
+  ASSERT_TRUE(x.blocs.count("C1"));
+  PROCHE(x.blocs.at("C1").appuis.at(3).at(1), 0.0, 2e-4 * R, "listed R3");
+  PROCHE(x.blocs.at("C1").noeuds.at(3).at(1), monte, 2e-4 * monte, "listed rise of node 3");
+  // Case 2.
+  const double P = 6 * EI * d / std::pow(Lp, 3);
+  PROCHE(appui(CHARG, 2, 2, 3)[1], -P, 1e-4 * P, "R2");
+  PROCHE(appui(CHARG, 2, 1, 3)[1], P / 2, 1e-4 * P, "R1");
+  PROCHE(appui(CHARG, 2, 3, 3)[1], P / 2, 1e-4 * P, "R3");
+  PROCHE(noeud(CHARG, 2, 2, 3)[1], -d, 1e-4 * d, "settlement");
+  for (const auto& s : barre(CHARG, 2, 1, 3))
+    if (s.x > Lp / 2) PROCHE(s.v[2], -P * Lp / 2, 1e-4 * P * Lp, "moment over support 2");
+}
+
+// ---------------------------------------------------------------------------------------------
+// 7. Beam of 10 m clamped at both ends (A = 0.32 m2, I = 0.017067 m4,
+//    depth 0.8 m), E = 33 GPa, alpha = 1e-5.
+//    Uniform heating of 20 degrees: N = E A alpha dT = 2112 kN compression,
+//    no bending, no displacement. Gradient of 10 degrees across the depth:
+//    M = E I alpha dT / h = 70.40 kN.m along the whole beam, no displacement.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, TemperatureOnARestrainedBeam) {
+  const Execution& x = executer("temperature");
+  sans_message(x);
+  const double N = 33e6 * 0.32 * 1e-5 * 20, M = 33e6 * 0.017067 * 1e-5 * 10 / 0.8;
+  for (const auto& s : barre(CHARG, 1, 1, 3)) {
+    PROCHE(s.v[0], N, 1e-4 * N, "compression x " << s.x);
+    PROCHE(s.v[2], 0.0, 1e-4 * N, "no bending x " << s.x);
+  }
+  for (const auto& s : barre(CHARG, 2, 1, 3)) {
+    PROCHE(std::fabs(s.v[2]), M, 1e-4 * M, "gradient moment x " << s.x);
+    PROCHE(s.v[0], 0.0, 1e-4 * M, "no axial force x " << s.x);
+  }
+  for (int cas = 1; cas <= 2; ++cas)
+    for (double v : noeud(CHARG, cas, 2, 3)) EXPECT_NEAR(v, 0.0, 1e-6);
+  ASSERT_TRUE(x.blocs.count("C2"));
+  PROCHE(std::fabs(x.blocs.at("C2").section(1, 5.0) ? x.blocs.at("C2").section(1, 5.0)->v.at(2)
+                                                     : x.blocs.at("C2").barres.at(0).v.at(2)),
+         M, 2e-4 * M, "listed gradient moment");
+}
+
+// The dense solver of these tests against closed forms, so that a fault in
+// it cannot hide one of the program: a propped cantilever under a uniform
+// load (R = 3wL/8, M = wL^2/8 at the clamp) and a cantilever twisted at
+// its tip.
+TEST(OssatureDenseSeule, ClosedForms) {
+  Ossature o;
+  o.ajouter_noeud({0, 0, 0});
+  o.ajouter_noeud({10, 0, 0});
+  ossature_dense::Barre b;
+  b.o = 0, b.e = 1, b.E = 2e8, b.G = 8e7, b.A = 0.01, b.Ix = 1e-4, b.Iy = 2e-4, b.Iz = 3e-4;
+  b.q_global = {0, -12, 0};
+  o.barres = {b};
+  o.bloque[0] = {true, true, true, true, true, true};
+  o.bloque[1] = {false, true, true, true, true, false};
+  o.force[1][3] = 0;
+  o.resoudre_tout();
+  EXPECT_NEAR(o.reaction[1][1], 3 * 12 * 10 / 8.0, 1e-9);
+  EXPECT_NEAR(o.reaction[0][5], 12 * 100 / 8.0, 1e-9);
+  EXPECT_NEAR(o.efforts(0, 0)[5], 12 * 100 / 8.0, 1e-9);
+  // Largest sagging moment 9wL^2/128, 3L/8 from the prop.
+  EXPECT_NEAR(o.efforts(0, 6.25)[5], -9 * 12 * 100 / 128.0, 1e-9);
+  // The same in the x-z plane, loaded along -Z: My takes the clamp moment.
+  Ossature z;
+  z.ajouter_noeud({0, 0, 0});
+  z.ajouter_noeud({10, 0, 0});
+  b.q_global = {0, 0, -12};
+  z.barres = {b};
+  z.bloque[0] = {true, true, true, true, true, true};
+  z.bloque[1] = {false, true, true, true, false, true};
+  z.resoudre_tout();
+  EXPECT_NEAR(z.reaction[1][2], 3 * 12 * 10 / 8.0, 1e-9);
+  EXPECT_NEAR(std::fabs(z.efforts(0, 0)[4]), 12 * 100 / 8.0, 1e-9);
+  // Twist: T L / (G J).
+  Ossature t;
+  t.ajouter_noeud({0, 0, 0});
+  t.ajouter_noeud({0, 0, 5});
+  b.q_global = {};
+  t.barres = {b};
+  t.barres[0].o = 0, t.barres[0].e = 1;
+  t.bloque[0] = {true, true, true, true, true, true};
+  t.force[1][5] = 7;
+  t.resoudre_tout();
+  EXPECT_NEAR(t.U[6 + 5], 7 * 5 / (8e7 * 1e-4), 1e-12);
+}
+
+}  // namespace

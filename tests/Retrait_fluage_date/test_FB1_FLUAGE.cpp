@@ -1,0 +1,203 @@
+// Creep laws against the codes' creep functions evaluated by hand: BPEL 91,
+// CEB-FIP 90 (phi = phi_RH beta(fcm) beta(t0) beta_c), EN 1992-1-1 annex B,
+// fib MC2010 basic creep; under constant stress eps = sigma/E (1 + phi);
+// recovery when the stress falls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Retrait_fluage_date/FB01_FONC_RET_FLUAG_ACI_B3_MOD.hpp"
+#include "Retrait_fluage_date/FB1_CALCUL_DEFORMFLUAGE_MOD.hpp"
+
+namespace {
+
+using namespace FB1_CALCUL_DEFORMFLUAGE_MOD;
+using MAT_MATERIAU_MOD::MAT_MATERIAU_STR;
+
+class Fluage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QORERR_MOD::QORERR_FIXER_MODE(QORERR_MOD::MODE_SILENCIEUX);
+    r.SIGNE_FLUAGE = 1;
+  }
+  void TearDown() override { QORERR_MOD::QORERR_FIXER_MODE(QORERR_MOD::MODE_NORMAL); }
+  // One step of the fibre: DFI accumulates the increments.
+  double pas(std::int32_t loi, double t, double dt, double sigma) {
+    double res = 0;
+    FB1_CALCUL_DEFORMFLUAGE(r, loi, temps_eq, dt, t, sigma, DFI, PF, E, fck, 0, fck, ciment, RH, rm, h0, 0, res, ier);
+    DFI += res;
+    return res;
+  }
+  MAT_MATERIAU_STR r;
+  EtatFibre PF{};
+  double DFI = 0, E = 30000, fck = 30, RH = 70, rm = 10, h0 = 200;
+  std::int32_t ciment = 0, temps_eq = 0;
+  int ier = -1;
+};
+
+TEST_F(Fluage, Bpel91FirstLoading) {
+  // sigma/E = 1e-4, t = 28, dt = 100: K_fl = 0.4 + (50/30 + 60/90)/(1 + 0.01 t)
+  // (0.01 a single-precision constant), f(100) = sqrt(100)/(sqrt(100) + 5 sqrt(10)).
+  const double phi = 0.4 + (50.0 / 30 + 60.0 / 90) / (1 + double(0.01f) * 28);
+  const double attendu = 1e-4 * phi * 10 / (10 + 5 * std::sqrt(10.0));
+  EXPECT_NEAR(pas(1, 28, 100, 3.0), attendu, 1e-12 * attendu);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(PF[0], 3.0);
+  EXPECT_NEAR(PF[3], DFI, 1e-20);
+}
+
+// CEB-FIP 90 2.1.6.4.3: phi(t, t0) = phi_RH 5.3/sqrt(fcm/10) 1/(0.1 + t0^0.2)
+// ((t - t0)/(beta_H + t - t0))^0.3.
+double PHI_CEB(double RH, double h0, double fcm, double t0, double t) {
+  const double phiRH = 1 + (1 - RH / 100) / (0.46 * std::cbrt(h0 / 100));
+  const double bH = std::min(1500.0, 150 * (1 + std::pow(0.012 * RH, 18)) * h0 / 100 + 250);
+  return phiRH * 5.3 / std::sqrt(fcm / 10) / (0.1 + std::pow(t0, 0.2)) * std::pow((t - t0) / (bH + t - t0), 0.3);
+}
+
+TEST_F(Fluage, Ceb90UnderConstantStressFollowsPhiOverManySteps) {
+  const double sigma = 10;
+  for (int k = 0; k < 10; ++k) pas(9, 28 + 100 * k, 100, sigma);
+  const double phi = PHI_CEB(70, 200, 38, 28, 1028);
+  EXPECT_NEAR(sigma / E + DFI, sigma / E * (1 + phi), 2e-5 * sigma / E * phi);
+}
+
+// EN 1992-1-1 annex B: phi(t, t0) = phi_RH beta(fcm) beta(t0) beta_c(t, t0),
+// fcm > 35: phi_RH = (1 + (1 - RH/100)/(0.1 h0^(1/3)) a1) a2, beta_H =
+// 1.5 (1 + (0.012 RH)^18) h0 + 250 a3 <= 1500 a3; strain phi sigma/(1.05 Ecm).
+double PHI_EC2(double RH, double h0, double fcm, double t0, double t) {
+  const double a1 = std::pow(35 / fcm, 0.7), a2 = std::pow(35 / fcm, 0.2), a3 = std::pow(35 / fcm, 0.5);
+  const double phiRH = (1 + (1 - RH / 100) / (0.1 * std::cbrt(h0)) * a1) * a2;
+  const double bH = std::min(1500 * a3, 1.5 * (1 + std::pow(0.012 * RH, 18)) * h0 + 250 * a3);
+  return phiRH * 16.8 / std::sqrt(fcm) / (0.1 + std::pow(t0, 0.2)) * std::pow((t - t0) / (bH + t - t0), 0.3);
+}
+
+TEST_F(Fluage, Ec2AnnexBAtTwoAges) {
+  RH = 50;
+  const double sigma = 12;
+  pas(22, 28, 100, sigma);
+  EXPECT_NEAR(DFI, PHI_EC2(50, 200, 38, 28, 128) * sigma / (1.05 * E), 2e-5 * DFI);
+  pas(22, 128, 900, sigma);
+  EXPECT_NEAR(DFI, PHI_EC2(50, 200, 38, 28, 1028) * sigma / (1.05 * E), 2e-5 * DFI);
+}
+
+TEST_F(Fluage, RecoveryWhenTheStressFalls) {
+  // Loaded at 28 for 100 days, unloaded for 50: the unloading at 128 days
+  // removes the creep that a load applied then would give, so the final
+  // creep becomes e = (phi0(28) - phi0(128)) sigma/E (phi0 the notional
+  // coefficient at the loading age) and the curve runs from the creep at
+  // unloading c1 towards it: c1 - (c1 - e) F(50), F(d) = (d/(beta_H + d))^0.3.
+  const double sigma = 10;
+  pas(9, 28, 100, sigma);
+  const double c1 = DFI;
+  const double rec = pas(9, 128, 50, 0);
+  EXPECT_LT(rec, 0.0);
+  auto phi0 = [](double t0) { return PHI_CEB(70, 200, 38, t0, 1e300); };
+  const double e = (phi0(28) - phi0(128)) * sigma / E;
+  const double bH = std::min(1500.0, 1.5 * 200 * (1 + std::pow(double(0.012f) * 70, 18)) + 250);
+  EXPECT_NEAR(DFI, c1 - (c1 - e) * std::pow(50 / (bH + 50), 0.3), 1e-5 * c1);
+  EXPECT_GT(DFI, e);
+}
+
+TEST_F(Fluage, Fib2010BasicCreepOfAFirstLoading) {
+  // RH 100: no drying creep; t = 40 >= 28, class 0: t0,adj = t; phi_bc =
+  // 1.8/fcm^0.7 ln((30/t0 + 0.035)^2 (t - t0) + 1) (fib MC2010 5.1-64, 5.1-66).
+  RH = 100;
+  const double sigma = 10, t = 40, dt = 60;
+  const double phi = 1.8 / std::pow(38.0, 0.7) * std::log(std::pow(30 / t + 0.035, 2) * dt + 1);
+  EXPECT_NEAR(pas(34, t, dt, sigma), phi * sigma / E, 1e-9 * phi * sigma / E);
+  EXPECT_EQ(PF[6], t);
+  // With no drying coefficient the humidity does nothing.
+  PF = {}, DFI = 0, RH = 50;
+  r.COEF_FLUAGE_DESSICATION = 0;
+  EXPECT_NEAR(pas(34, t, dt, sigma), phi * sigma / E, 1e-9 * phi * sigma / E);
+}
+
+TEST_F(Fluage, AfremBasicAndDryingCreepOfAFirstLoading) {
+  // AFREM 1995 without silica fume, loaded at 28 days (fc(t0) = fc28):
+  // basic 1.4 sigma/E sqrt(d)/(sqrt(d) + 0.4 exp(3.1)); drying 3.2 1000
+  // eps_d sigma/E (r(t + d) - r(t)), r(x) = x/(x + 8.4 rm^2), eps_d =
+  // eps_sh - 2.8e-6 (fc28 - 20).
+  fck = 60, rm = 10;
+  const double sigma = 3.0, t = 28, dt = 100, esh = 400e-6;
+  double res = 0;
+  FB1_CALCUL_DEFORMFLUAGE(r, 13, 0, dt, t, sigma, 0, PF, E, fck, esh, fck, 0, 70, rm, h0, 0, res, ier);
+  ASSERT_EQ(ier, 0);
+  const double base = 1.4 * sigma / E * 10 / (10 + 0.4 * std::exp(3.1));
+  const double ed = esh - 2.8e-6 * 40, D = 840;
+  const double seche = 3.2 * 1000 * ed * sigma / E * ((t + dt) / (t + dt + D) - t / (t + D));
+  EXPECT_NEAR(res, base + seche, 1e-6 * (base + seche));
+  EXPECT_NEAR(PF[2], base, 1e-6 * base);
+}
+
+TEST_F(Fluage, Bpel91LightConcreteAndEquivalentTimeFirstLoadings) {
+  // Light concrete loaded at t = 28: K_fl = 0.2 + ((120 - RH)/50 + 2 (100 -
+  // RH)/(5 (20 + rm)))/(1 + 0.01 t), curve sqrt(d)/(sqrt(d) + 9 sqrt(rm)
+  // sqrt(t)/(1 + 2 sqrt(t))). The loading age is found by bisection to
+  // 0.006 day: 1e-4 relative.
+  const double sigma = 3.0, t = 28, dt = 100;
+  const double phi = 0.2 + (50.0 / 50 + 60.0 / 150) / (1 + 0.28);
+  const double cl = 9 * std::sqrt(10.0) * std::sqrt(t) / (1 + 2 * std::sqrt(t));
+  const double leger = phi * sigma / E * 10 / (10 + cl);
+  EXPECT_NEAR(pas(5, t, dt, sigma), leger, 1e-4 * leger);
+  // Equivalent time (code -1, c = 3 sqrt(rm)): eps (ke + kc/(1 + 0.01 t))
+  // f(dt) with ke = 0.4, kc = 50/30 + 60/90.
+  PF = {}, DFI = 0;
+  const double kc = 50.0 / 30 + 60.0 / 90;
+  const double c = 3 * std::sqrt(10.0);
+  const double teq = sigma / E * (0.4 + kc / (1 + double(0.01f) * t)) * 10 / (10 + c);
+  EXPECT_NEAR(pas(-1, t, dt, sigma), teq, 1e-4 * teq);
+  EXPECT_EQ(PF, EtatFibre{});  // no fibre state for this method
+}
+
+TEST_F(Fluage, AciB3BasicCreepOfAFirstLoading) {
+  // Saturated (RH 100: no drying creep), loaded at t = 28 after a 7-day cure:
+  // the creep over dt is sigma [C0(t + dt, t) - C0(t + 0.01, t)] with
+  // C0(t, t') = q2 Q(t, t') + q3 ln(1 + (t - t')^0.1) + q4 ln(t/t'),
+  // q2 = 185.4e-6 sqrt(c) fc^-0.9, q3 = 0.29 (w/c)^4 q2, q4 = 20.3e-6 (a/c)^-0.7
+  // (Bazant and Baweja 1995, 1/MPa). The loading age is searched to 1e-10:
+  // 1e-6 relative.
+  r.B3_TEMPS_CURE = 7, r.B3_CIMENT = 350, r.B3_EAU = 175, r.B3_AGREGATS = 1800, r.B3_COEF_FORME = 1;
+  r.MODULE_YOUNG = E;
+  RH = 100, h0 = 150, ciment = 1;
+  const double sigma = 10, t = 28, dt = 72, fc = 38.3;
+  const double q2 = 185.4e-6 * std::sqrt(350.0) * std::pow(fc, double(-0.9f));
+  const double q3 = 0.29 * std::pow(0.5, 4) * q2;
+  const double q4 = 20.3e-6 * std::pow(1800.0 / 350, double(-0.7f));
+  namespace B3 = FB01_FONC_RET_FLUAG_ACI_B3_MOD;
+  auto C0 = [&](double x) { return B3::FB01_QF2(q2, x, t) + q3 * std::log(1 + std::pow(x - t, 0.1)) + q4 * std::log(x / t); };
+  const double attendu = sigma * (C0(t + dt) - C0(t + 0.01));
+  EXPECT_NEAR(pas(38, t, dt, sigma), attendu, 1e-6 * attendu);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(PF[6], t);
+  // Loaded before the end of the cure: status 7.
+  PF = {}, DFI = 0;
+  pas(38, 5, 10, sigma);
+  EXPECT_EQ(ier, FLU_CURE);
+}
+
+TEST_F(Fluage, EdgesOfTheStep) {
+  // dt below 0.0001: nothing, state unchanged.
+  EXPECT_EQ(pas(9, 28, 0.00005, 10), 0.0);
+  EXPECT_EQ(PF, EtatFibre{});
+  // Compression only: a tension on a fibre never loaded creeps nothing.
+  r.SIGNE_FLUAGE = 2;
+  EXPECT_EQ(pas(1, 28, 100, -5), 0.0);
+  // E < 0: status 6.
+  E = -1;
+  pas(9, 28, 10, 1);
+  EXPECT_EQ(ier, FLU_MODULE);
+  E = 30000;
+  // The equivalent-time option with another law than BPEL 91: no program.
+  temps_eq = 1;
+  ::testing::internal::CaptureStdout();
+  pas(9, 28, 10, 1);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find(" loi de fluage non programmee"), std::string::npos);
+  EXPECT_EQ(ier, FLU_NON_PROGRAMMEE);
+  // A bad size stops the case, not the program.
+  temps_eq = 0, h0 = 0;
+  pas(22, 28, 10, 1);
+  EXPECT_EQ(ier, FLU_EXPOSITION);
+}
+
+}  // namespace
