@@ -14,6 +14,11 @@
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
+#include "Retrait_fluage_date/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
+#include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
 #include "Materiau/MT0_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -24,9 +29,10 @@ namespace {
 
 bool LOC_LOI_EN(std::int32_t loi) { return (loi >= 22 && loi <= 41) || (loi >= 47 && loi <= 49); }
 
-// The law code of the material of bar `barre` at the current phase, with its
-// slot in the material table; absent when the table does not hold it.
-std::optional<std::int32_t> LOC_LOI_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab, std::int32_t barre) {
+// The record of the material of bar `barre` at the current phase, when the
+// material table holds it.
+std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> LOC_MATERIAU_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab,
+                                                                    std::int32_t barre) {
   if (tab == nullptr || barre <= 0) return std::nullopt;
   std::int32_t num_mat = 0;
   double E = 0, nu = 0, rho = 0, dil = 0, date = 0, age = 0;
@@ -38,7 +44,7 @@ std::optional<std::int32_t> LOC_LOI_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERI
   MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
   MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(*tab, r, i, ier);
   if (ier != 0) return std::nullopt;
-  return MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(r).LOI_YOUNG;
+  return r;
 }
 
 }  // namespace
@@ -61,8 +67,13 @@ LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi) {
   return {0.008, 1.5};
 }
 
-void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
-                          int& ier, std::optional<std::int32_t> loi) {
+namespace {
+
+// The increment with the law's constants and the equivalent time of a heat
+// treatment (hours) given as a function of teq + t.
+template <class Traitement>
+void LOC_INCREMENT(double t, double sigma, double q, double rho1000, double fprg, std::optional<std::int32_t> loi,
+                   Traitement&& traitement, double& increment, int& ier) {
   ier = RLX_OK;
   increment = 0.0;
   if (fprg <= 0.0) return void(ier = RLX_FPRG);
@@ -75,9 +86,39 @@ void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, doub
   const double A = k.c * rho1000 * std::exp((10.0 * mu - 7.5) / k.m) * sigma0;
   if (A == 0.0) return void(ier = RLX_TEMPS_EQUIV);
   const double teq = q > 0.0 ? 1000.0 * std::pow(q / A, 1.0 / B) : 0.0;
-  // Heat treatment of the concrete adds no equivalent time here.
-  const double th = 0.0;
+  const double th = traitement(teq + t);
   increment = A * std::pow((teq + th + t) / 1000.0, B) - q;
+}
+
+}  // namespace
+
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, std::optional<std::int32_t> loi) {
+  LOC_INCREMENT(t, sigma, q, rho1000, fprg, loi, [](double) { return 0.0; }, increment, ier);
+}
+
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, const MAT_MATERIAU_MOD::MAT_MATERIAU_STR* materiau) {
+  namespace FB2 = FB2_TRAITEMENT_THERMIQUE_MOD;
+  std::optional<std::int32_t> loi;
+  bool traite = false;
+  if (materiau != nullptr) {
+    const MAT_MATERIAU_MOD::ParamMateriau p = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(*materiau);
+    loi = p.LOI_YOUNG;
+    traite = PREC_RELAX_TPS_EQ && p.TRAITEMENT_THERMIQUE;
+  }
+  // Equivalent time of the heat treatment of the concrete, days turned into hours.
+  auto traitement = [&](double tt) {
+    if (!traite) return 0.0;
+    const std::int32_t l = *loi;
+    double th = 0.0;
+    if ((l >= 1 && l <= 8) || (l >= 13 && l <= 20))
+      th = FB2::FB2_TEQ(FB2::FB2_T0_EQ_THERM_RELAX_RF(*materiau), tt, FB2::FB2_TPA_EQ_THERM(*materiau));
+    else if (l >= 22 && l <= 37)
+      th = FB2::FB2_T0_EQ_THERM_RELAX_EN(tt, *materiau);
+    return th * 24.0;
+  };
+  LOC_INCREMENT(t, sigma, q, rho1000, fprg, loi, traitement, increment, ier);
 }
 
 void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
@@ -95,7 +136,8 @@ void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
     CBJ_MOD::POINT_CB1 p1{};
     int ier1 = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, ier1);
-    const std::optional<std::int32_t> loi = LOC_LOI_BARRE(tab_mat, ier1 == 0 ? p1.NUM_BAR_MAT : 0);
+    const std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> materiau =
+        LOC_MATERIAU_BARRE(tab_mat, ier1 == 0 ? p1.NUM_BAR_MAT : 0);
     CBJ_MOD::POINT_CB3 p{};
     bool trouve = false;
     CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, trouve);
@@ -104,7 +146,7 @@ void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
     const double r = p[CBJ_MOD::PERTE_RELAX];
     double inc = 0.0;
     int ier2 = 0;
-    LOC_VARCTRRLX_TPSEQV(t, sigma, -r, rho1000, fprg, inc, ier2, loi);
+    LOC_VARCTRRLX_TPSEQV(t, sigma, -r, rho1000, fprg, inc, ier2, materiau ? &*materiau : nullptr);
     ier = std::max(ier, ier2);
     if (ier != 0) return;
     const double coef = std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0;
@@ -590,6 +632,27 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
     }
   }
   pb = PointsBarre{};
+}
+
+void PREC_INSTALLER_PERTES() {
+  auto& v = FB_VOISINS_CABLES_MOD::VOISINS();
+  v.CB0_NB_CAB_STRUCTURE.installer([](std::int32_t& nb) { nb = CB0_MOD::NB_CABLES_CB0; });
+  v.PREC_ACTIONCABLE_PRISECPTEPERTES.installer([](int type, std::int32_t numero, double seuil, double& Z,
+                                                  VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier) {
+    PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, CB0_MOD::CB0_PRINCIPAL, WB, VB, KB, ier);
+  });
+  v.PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX.installer(
+      [](int type, int deformation, int relaxation, std::int32_t numero, double dD, double& Z, VUES::VueV WB,
+         VUES::VueV VB, VUES::VueK KB, int& ier, bool* deuxieme) {
+        // The relaxation runs from the previous date of the phasing.
+        double date = 0.0;
+        FB0_GESTION_RET_FLUAGE_MOD::FB0_GERE_DATE_COURANTE(0, date);
+        const double t_prec = std::max(0.0, date - dD);
+        PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(&MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), type, deformation != 0,
+                                                      relaxation != 0, numero, 0, dD, Z, CB0_MOD::CB0_PRINCIPAL, WB,
+                                                      VB, KB, ier, deuxieme, &t_prec);
+      });
+  MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ.installer([] { PREC_RELAX_TPS_EQ = true; });
 }
 
 }  // namespace PREC_ACTION_MOD

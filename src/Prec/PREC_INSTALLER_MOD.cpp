@@ -11,6 +11,7 @@
 #include "Prec/CB0_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_RESU_LISTE_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
@@ -93,6 +94,7 @@ void PREC_INSTALLER_SERVICES() {
   v.CBJ_LIRE_CB3_EN_BD.installer(TABLE_3);
   v.QORL0R_LST_CABLES.installer(PREC_RESU_LISTE_MOD::QORL0R_LST_CABLES);
   v.CBL_ABSCISSES_SORTIE.installer(PREC_RESU_LISTE_MOD::CBL_ABSCISSES_SORTIE);
+  PREC_ACTION_MOD::PREC_INSTALLER_PERTES();
 }
 
 }  // namespace PREC_INSTALLER_MOD
