@@ -9,6 +9,7 @@
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace PREC_ACTIONCABLE_MOD {
@@ -33,7 +34,7 @@ bool PREC_BETON_EXISTE(std::int32_t barre) {
   MAT_LECT_MATERIAU_BAR(0, barre, num_mat, E, nu, rho, dil, date_ref, age_ref, ier);
   if (ier != 0) return true;
   if (age_ref >= 0.0 || age_ref == AGE_NON_DEFINI) return true;
-  return age_ref + (PHAS_GERE_MOD::PHAS_DATE_COURANTE() - date_ref) - PREC_PAS_DATE_PRECEDENT() >= -1e-6;
+  return age_ref + (PHAS_GERE_MOD::PHAS_DATE_COURANTE() - date_ref) - FB0_GESTION_RET_FLUAGE_MOD::FB0_DERNIER_INTERVALLE >= -1e-6;
 }
 
 namespace {
@@ -271,11 +272,6 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
     }
     CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
   }
-}
-
-double& PREC_PAS_DATE_PRECEDENT() {
-  static double pas = 0.0;
-  return pas;
 }
 
 int PREC_NB_DDL(int type_pb) { return 3 * (type_pb / 100) - 3; }

@@ -9,7 +9,7 @@
 // concentrated or uniform load on a bar, in global axes.
 //
 // A point acts only when the concrete of its reference bar existed at the
-// previous date of the phasing (current date minus PREC_PAS_DATE_PRECEDENT).
+// previous date of the phasing (current date minus the last date interval).
 // A point without a reference bar (cable not yet placed on the structure) is
 // reported with message 2017 (variant 9) and does not act.
 //
@@ -34,10 +34,6 @@ enum StatutEffet : int {
   EFF_OK = 0,
   EFF_POINT_CB3 = 1,  // a CB3 point cannot be read: immediate return
 };
-
-// The last date step of the phasing (days), set by the date update; the age
-// test of a point looks at the concrete at (current date - this step).
-double& PREC_PAS_DATE_PRECEDENT();
 
 // True when the concrete of bar `barre` existed at the previous date of the
 // phasing (a bar whose material entry cannot be read counts as existing).

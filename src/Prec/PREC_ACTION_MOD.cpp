@@ -12,6 +12,13 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_PRETENSION_MOD.hpp"
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
+#include "Retrait_fluage_date/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
+#include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
 #include "Materiau/MT0_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -22,9 +29,10 @@ namespace {
 
 bool LOC_LOI_EN(std::int32_t loi) { return (loi >= 22 && loi <= 41) || (loi >= 47 && loi <= 49); }
 
-// The law code of the material of bar `barre` at the current phase, with its
-// slot in the material table; absent when the table does not hold it.
-std::optional<std::int32_t> LOC_LOI_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab, std::int32_t barre) {
+// The record of the material of bar `barre` at the current phase, when the
+// material table holds it.
+std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> LOC_MATERIAU_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab,
+                                                                    std::int32_t barre) {
   if (tab == nullptr || barre <= 0) return std::nullopt;
   std::int32_t num_mat = 0;
   double E = 0, nu = 0, rho = 0, dil = 0, date = 0, age = 0;
@@ -36,7 +44,7 @@ std::optional<std::int32_t> LOC_LOI_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERI
   MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
   MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(*tab, r, i, ier);
   if (ier != 0) return std::nullopt;
-  return MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(r).LOI_YOUNG;
+  return r;
 }
 
 }  // namespace
@@ -59,8 +67,13 @@ LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi) {
   return {0.008, 1.5};
 }
 
-void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
-                          int& ier, std::optional<std::int32_t> loi) {
+namespace {
+
+// The increment with the law's constants and the equivalent time of a heat
+// treatment (hours) given as a function of teq + t.
+template <class Traitement>
+void LOC_INCREMENT(double t, double sigma, double q, double rho1000, double fprg, std::optional<std::int32_t> loi,
+                   Traitement&& traitement, double& increment, int& ier) {
   ier = RLX_OK;
   increment = 0.0;
   if (fprg <= 0.0) return void(ier = RLX_FPRG);
@@ -73,9 +86,39 @@ void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, doub
   const double A = k.c * rho1000 * std::exp((10.0 * mu - 7.5) / k.m) * sigma0;
   if (A == 0.0) return void(ier = RLX_TEMPS_EQUIV);
   const double teq = q > 0.0 ? 1000.0 * std::pow(q / A, 1.0 / B) : 0.0;
-  // Heat treatment of the concrete adds no equivalent time here.
-  const double th = 0.0;
+  const double th = traitement(teq + t);
   increment = A * std::pow((teq + th + t) / 1000.0, B) - q;
+}
+
+}  // namespace
+
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, std::optional<std::int32_t> loi) {
+  LOC_INCREMENT(t, sigma, q, rho1000, fprg, loi, [](double) { return 0.0; }, increment, ier);
+}
+
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, const MAT_MATERIAU_MOD::MAT_MATERIAU_STR* materiau) {
+  namespace FB2 = FB2_TRAITEMENT_THERMIQUE_MOD;
+  std::optional<std::int32_t> loi;
+  bool traite = false;
+  if (materiau != nullptr) {
+    const MAT_MATERIAU_MOD::ParamMateriau p = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(*materiau);
+    loi = p.LOI_YOUNG;
+    traite = PREC_RELAX_TPS_EQ && p.TRAITEMENT_THERMIQUE;
+  }
+  // Equivalent time of the heat treatment of the concrete, days turned into hours.
+  auto traitement = [&](double tt) {
+    if (!traite) return 0.0;
+    const std::int32_t l = *loi;
+    double th = 0.0;
+    if ((l >= 1 && l <= 8) || (l >= 13 && l <= 20))
+      th = FB2::FB2_TEQ(FB2::FB2_T0_EQ_THERM_RELAX_RF(*materiau), tt, FB2::FB2_TPA_EQ_THERM(*materiau));
+    else if (l >= 22 && l <= 37)
+      th = FB2::FB2_T0_EQ_THERM_RELAX_EN(tt, *materiau);
+    return th * 24.0;
+  };
+  LOC_INCREMENT(t, sigma, q, rho1000, fprg, loi, traitement, increment, ier);
 }
 
 void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
@@ -93,7 +136,8 @@ void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
     CBJ_MOD::POINT_CB1 p1{};
     int ier1 = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, ier1);
-    const std::optional<std::int32_t> loi = LOC_LOI_BARRE(tab_mat, ier1 == 0 ? p1.NUM_BAR_MAT : 0);
+    const std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> materiau =
+        LOC_MATERIAU_BARRE(tab_mat, ier1 == 0 ? p1.NUM_BAR_MAT : 0);
     CBJ_MOD::POINT_CB3 p{};
     bool trouve = false;
     CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, trouve);
@@ -102,7 +146,7 @@ void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
     const double r = p[CBJ_MOD::PERTE_RELAX];
     double inc = 0.0;
     int ier2 = 0;
-    LOC_VARCTRRLX_TPSEQV(t, sigma, -r, rho1000, fprg, inc, ier2, loi);
+    LOC_VARCTRRLX_TPSEQV(t, sigma, -r, rho1000, fprg, inc, ier2, materiau ? &*materiau : nullptr);
     ier = std::max(ier, ier2);
     if (ier != 0) return;
     const double coef = std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0;
@@ -294,10 +338,6 @@ void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, co
   }
 }
 
-int PREC_TYPE_TABLE(int type_resu) {
-  return type_resu == 15 || type_resu == 21 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
-}
-
 namespace {
 
 // The tables of one cable, held while it is processed.
@@ -307,15 +347,13 @@ struct TablesCable {
   CBJ_MOD::CB3 cb3;
 };
 
-// Reads the current tables of a cable for a case; status 0, 1 a table not
-// stored, 2 the engine failed.
-void LOC_LIRE_TABLES(TablesCable& t, std::int32_t cable, int type_resu, std::int32_t cas, int type_pb, int& ier) {
-  const int type = PREC_TYPE_TABLE(type_resu);
-  bool e1 = false, e2 = false, e3 = false;
-  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(t.cb1, cable, type, cas, type_pb, e1, ier);
-  if (ier == 0) CBJ_MOD::CBJ_LIRE_CB2_EN_BD(t.cb2, cable, type, cas, e2, ier);
-  if (ier == 0) CBJ_MOD::CBJ_LIRE_CB3_EN_BD(t.cb3, cable, type, cas, e3, ier);
-  if (ier == 0 && !(e1 && e3)) ier = 1;
+// Reads (operation 0) or writes back the CB3 table (operation 2) of a cable
+// for the case, through the tension-table transfer.
+void LOC_TABLES(int operation, TablesCable& t, std::int32_t cable, int type_resu, std::int32_t cas,
+                const CB0_MOD::CB0_TABLE& cb0, int& ier) {
+  std::int32_t nb_pt = 0;
+  PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABPREC_ECRIT_LECT_BD(type_resu, operation, cas, cable, nb_pt, {}, cb0, t.cb1,
+                                                             t.cb2, t.cb3, ier);
 }
 
 std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i) {
@@ -328,10 +366,11 @@ void LOC_LIBERER(VUES::VueK KB, std::int32_t sommet) {
   if (sommet > 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
 }
 
-// The entries of the tensioned cables (state not 0), with their index.
+// The entries of the tensioned cables (state not 0) among the structure's
+// cables, with their index.
 std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> LOC_CABLES_TENDUS(const CB0_MOD::CB0_TABLE& cb0) {
   std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> r;
-  for (std::int32_t i = 1; i <= CB0_MOD::CB0_NB_CAB(cb0); ++i) {
+  for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
     CB0_MOD::CB0_CABLE e{};
     int ier = 0;
     CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, i, ier);
@@ -390,16 +429,21 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
     if (calcul) {
       TablesCable t;
       int et = 0;
-      LOC_LIRE_TABLES(t, e.NUM_CABLE, type_resu, cas, type_pb, et);
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
       if (et != 0) {
         QORERR_MOD::QORERR(2017, e.NUM_CABLE, et);
         break;
       }
       const std::int32_t nb_pt = t.cb1.NB_PT_CAB;
       const bool actif = t.cb1.SECTION_CAB != 0.0;
-      // Pre-tensioned tendons are weighted by their transmission along the
-      // bond once that law is known; the weights are 1 here.
-      const std::vector<double> coefs(std::size_t(std::max(nb_pt, 0)), actif ? 1.0 : 0.0);
+      // Weights of the points: the transmission along the bond of a
+      // pre-tensioned tendon, 0 for a cable without section.
+      std::vector<double> coefs(std::size_t(std::max(nb_pt, 0)), actif ? 1.0 : 0.0);
+      if (actif && pret) {
+        int ec = 0;
+        PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(t.cb1, d, coefs, ec, &t.cb1.LONG_NON_SCELLEE_DEB,
+                                                         &t.cb1.LONG_NON_SCELLEE_FIN, &actif);
+      }
       if (deformation) {
         double r = 0.0;
         int es = 0;
@@ -440,7 +484,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
       if (arret) break;  // losses larger than the tension: nothing written, the case stops
       if (e.OK_INJECTE == 0) PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(nb_pt, t.cb1, t.cb3);
       int ew = 0;
-      CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(t.cb3, e.NUM_CABLE, PREC_TYPE_TABLE(type_resu), cas, ew);
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
       if (ew != 0) {
         QORERR_MOD::QORERR(2017, e.NUM_CABLE, ew);
         break;
@@ -469,7 +513,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     }
     TablesCable t;
     int et = 0;
-    LOC_LIRE_TABLES(t, e.NUM_CABLE, type_resu, cas, type_pb, et);
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
     if (et != 0) {
       int m = et;
       QORERR_MOD::QORERR(2014, et, m);
@@ -496,7 +540,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     e.RAPPORT_PERTES = 0.0;
     CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, i);
     int ew = 0;
-    CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(t.cb3, e.NUM_CABLE, PREC_TYPE_TABLE(type_resu), cas, ew);
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
     if (ew != 0) {
       int m = ew;
       QORERR_MOD::QORERR(2014, ew, m);
@@ -588,6 +632,27 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
     }
   }
   pb = PointsBarre{};
+}
+
+void PREC_INSTALLER_PERTES() {
+  auto& v = FB_VOISINS_CABLES_MOD::VOISINS();
+  v.CB0_NB_CAB_STRUCTURE.installer([](std::int32_t& nb) { nb = CB0_MOD::NB_CABLES_CB0; });
+  v.PREC_ACTIONCABLE_PRISECPTEPERTES.installer([](int type, std::int32_t numero, double seuil, double& Z,
+                                                  VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier) {
+    PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, CB0_MOD::CB0_PRINCIPAL, WB, VB, KB, ier);
+  });
+  v.PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX.installer(
+      [](int type, int deformation, int relaxation, std::int32_t numero, double dD, double& Z, VUES::VueV WB,
+         VUES::VueV VB, VUES::VueK KB, int& ier, bool* deuxieme) {
+        // The relaxation runs from the previous date of the phasing.
+        double date = 0.0;
+        FB0_GESTION_RET_FLUAGE_MOD::FB0_GERE_DATE_COURANTE(0, date);
+        const double t_prec = std::max(0.0, date - dD);
+        PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(&MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), type, deformation != 0,
+                                                      relaxation != 0, numero, 0, dD, Z, CB0_MOD::CB0_PRINCIPAL, WB,
+                                                      VB, KB, ier, deuxieme, &t_prec);
+      });
+  MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ.installer([] { PREC_RELAX_TPS_EQ = true; });
 }
 
 }  // namespace PREC_ACTION_MOD

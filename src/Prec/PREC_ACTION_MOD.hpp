@@ -40,6 +40,10 @@ enum StatutRelax : int {
   RLX_POINT_CB3 = 4,    // a CB3 point is missing
 };
 
+// Set once a material defines a heat treatment: the relaxation then adds the
+// equivalent time of the treatment of the point's concrete.
+inline bool PREC_RELAX_TPS_EQ = false;
+
 // Law constants c and m for rho1000 (percent) and a law code (none: no material).
 struct LoiRelax {
   double c = 0;
@@ -49,9 +53,16 @@ LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi);
 
 // Relaxation increment at one point over t hours (positive for a loss):
 // sigma the current tension, q the loss already undergone (positive).
-// `loi` is the law code of the point's material, absent without material.
+// `materiau` the record of the point's material, absent without material.
 void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
-                          int& ier, std::optional<std::int32_t> loi = std::nullopt);
+                          int& ier, const MAT_MATERIAU_MOD::MAT_MATERIAU_STR* materiau = nullptr);
+// The same with a law code alone (no heat treatment).
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, std::optional<std::int32_t> loi);
+
+// The entries the date update calls (the tension-state table of the
+// structure, the phasing's materials, the previous date as elapsed time).
+void PREC_INSTALLER_PERTES();
 
 // Relaxation of one cable over dt days after t_prec days. `actif` false: no
 // loss; `reduire_attente`: VAR_SIGMA is lowered too. `duree` the duration of
@@ -99,9 +110,6 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
 // balance, sweep after sweep until nothing changes.
 void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1,
                                                           CBJ_MOD::CB3& cb3);
-
-// The table kind of the current tables of a case of results kind `type_resu`.
-int PREC_TYPE_TABLE(int type_resu);
 
 // The losses cycle after a solved load (`deformation`) and at a date change
 // (`relaxation`, over `dt` days after `t_prec` days), for every tensioned

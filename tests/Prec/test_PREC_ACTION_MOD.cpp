@@ -335,3 +335,186 @@ TEST(PrecPertesDeformation, UnbondedCableRedistributesItsTension) {
 }
 
 }  // namespace
+
+#include "../BD/BaseTest.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+
+namespace {
+
+namespace T = PREC_TABPREC_ECRIT_LECT_BD_MOD;
+
+// The losses cycle on a stored cable: a column fixed at node 1, compressed by
+// N at node 2, carries a two-point cable anchored on its nodes (section Ap,
+// tension s0, tensioned in state 2). The elastic shortening loss is
+// Ep / E x N / A at both points (the whole change of the single piece).
+class CyclePertes : public qor_test_bd::BaseTest {
+ protected:
+  static constexpr double L = 6.0, E = 3.5e4, A = 0.4, Ep = 1.95e5, s0 = 1200.0, Ap = 1e-3;
+  static constexpr std::int32_t CABLE = 4, CAS = 3;
+  ZoneFacade z;
+  CB0_MOD::CB0_TABLE cb0;
+  std::int32_t type_avant = 0, nb_avant = 0;
+
+  void SetUp() override {
+    BaseTest::SetUp();
+    type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
+    nb_avant = CB0_MOD::NB_CABLES_CB0;
+    MDL_MODELE_MOD::MDL_TYPE_PB = 210;
+    CB0_MOD::NB_CABLES_CB0 = 1;
+    PRC_MOD::PRC_DISPOSITIF d;
+    PRC_MOD::PRC_FIXER_NUM_DISPO_PREC(d, 1);
+    int ier = -1;
+    PRC_MOD::PRC_ECRIRE_EN_BD(d, ier);
+    ASSERT_EQ(ier, 0);
+    CB0_MOD::CB0_CABLE e{};
+    e.NUM_CABLE = CABLE;
+    e.ETAT_TENSION = 2;
+    e.NUM_DISPO_PREC = 1;
+    e.OK_INJECTE = 1;
+    bool ok = false;
+    CB0_MOD::CB0_AJOUTER_CAB_CB0(cb0, e, ok);
+    ASSERT_TRUE(ok);
+
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    for (int i = 0; i < 2; ++i) {
+      CBJ_MOD::POINT_CB1 p{};
+      p.XYZ_POINT = {L * i, 0.0, 0.0};
+      p.NUM_BAR_1 = -(i + 1);
+      p.LONG_TRONC = i == 0 ? L : 0.0;
+      p.NUM_BAR_MAT = 1;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+      CBJ_MOD::CBJ_AJOUTER_PT_CB2(cb2, CBJ_MOD::POINT_CB2{}, ok);
+      CBJ_MOD::POINT_CB3 s{};
+      s[CBJ_MOD::SIGMA_PROB] = s0;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
+    }
+    std::int32_t dispo = 1, unites = 1, nb_pt = 2;
+    double section = Ap, ep = Ep, rho = 0, duree = -1, fprg = 1860;
+    CBJ_MOD::EnteteCB1 entete{.entier_1 = &dispo, .entier_2 = &unites, .section = &section, .reel_2 = &ep,
+                              .reel_3 = &rho, .reel_4 = &duree, .reel_5 = &fprg};
+    T::PREC_TABPREC_ECRIT_LECT_BD(1, T::TABLES_ECRIRE, CAS, CABLE, nb_pt, entete, cb0, cb1, cb2, cb3, ier);
+    ASSERT_EQ(ier, 0);
+
+    ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
+    z.noeud(1, {0.0, 0.0});
+    z.noeud(2, {L, 0.0});
+    z.barre(1, 1, 2, E, 0.4 * E, {A, 0.0, 0.02});
+    z.appui_rigide(1, 1, {1, 1, 1});
+    const std::vector<int> numeros = {101};
+    Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+  }
+  void TearDown() override {
+    MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
+    CB0_MOD::NB_CABLES_CB0 = nb_avant;
+    BaseTest::TearDown();
+  }
+  void comprimer(double N) {
+    int ier = -1, cond = -1, eq = -1;
+    Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+    const std::vector<double> f = {-N, 0.0, 0.0};
+    Q::QRN_CHARGE_NOEUD(2, f, z.WB, z.KB, ier);
+    Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+    ASSERT_EQ(ier, 0);
+  }
+  CBJ_MOD::POINT_CB3 stocke(std::int32_t i) {
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    std::int32_t nb = 0;
+    int ier = -1;
+    T::PREC_TABPREC_ECRIT_LECT_BD(1, T::TABLES_LIRE, CAS, CABLE, nb, {}, cb0, cb1, cb2, cb3, ier);
+    EXPECT_EQ(ier, 0);
+    CBJ_MOD::POINT_CB3 p{};
+    bool t = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, t);
+    return p;
+  }
+  CB0_MOD::CB0_CABLE entree() {
+    CB0_MOD::CB0_CABLE e{};
+    int ier = -1;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, 1, ier);
+    return e;
+  }
+};
+
+TEST_F(CyclePertes, LossesStoredPendingThenApplied) {
+  constexpr double N = 40.0;
+  comprimer(N);
+  double rapport = -1;
+  int ier = -1;
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, 0, 0.0, rapport, cb0, z.WB, z.WB,
+                                                   z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  const double perte = Ep / E * N / A;
+  EXPECT_NEAR(rapport, perte / s0, 1e-9);
+  EXPECT_NEAR(entree().RAPPORT_PERTES, perte / s0, 1e-9);
+  EXPECT_NEAR(stocke(1)[CBJ_MOD::SIGMA_PROB], s0 - perte, 1e-6);
+  EXPECT_NEAR(stocke(2)[CBJ_MOD::VAR_SIGMA], -perte, 1e-6);
+
+  // Taking the pending losses into account: the cable's force Ap x VAR_SIGMA
+  // pulls the anchorages apart again (the column lengthens by Ap perte L / (E A)),
+  // the pending variations and the ratio are cleared.
+  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+  double reste = -1;
+  R::PREC_ACTIONCABLE_PRISECPTEPERTES(1, CAS, 1e-4, reste, cb0, z.WB, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(reste, 0.0);
+  EXPECT_EQ(entree().RAPPORT_PERTES, 0.0);
+  EXPECT_EQ(stocke(1)[CBJ_MOD::VAR_SIGMA], 0.0);
+  int cond = -1, eq = -1;
+  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+  std::vector<double> d(3);
+  Q::QRN_LECT_DEPLA_NOEUD(2, d, z.WB, z.KB, ier);
+  EXPECT_NEAR(d[0], Ap * perte * L / (E * A), 1e-6 * Ap * perte * L / (E * A));
+
+  // Below twice the tolerance nothing is applied and the ratio shows.
+  CB0_MOD::CB0_CABLE e = entree();
+  e.RAPPORT_PERTES = 2e-4;
+  CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, 1);
+  R::PREC_ACTIONCABLE_PRISECPTEPERTES(1, CAS, 1e-4, reste, cb0, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(reste, 2e-4);
+  EXPECT_EQ(entree().RAPPORT_PERTES, 2e-4);
+}
+
+// Losses larger than the tension: message 2017 and status 6 for the case,
+// nothing written for the cable; the program goes on.
+TEST_F(CyclePertes, LossesAboveTheTensionStopTheCase) {
+  comprimer(400.0);  // Ep / E x N / A = 5571 > 1200
+  double rapport = -1;
+  int ier = -1;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, 0, 0.0, rapport, cb0, z.WB, z.WB,
+                                                   z.KB, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, R::PERTES_SUPERIEURES);
+  EXPECT_GT(rapport, 1.0);
+  EXPECT_NE(sortie.find("pertes superieures a la tension du cable"), std::string::npos) << sortie;
+  EXPECT_EQ(stocke(1)[CBJ_MOD::SIGMA_PROB], s0);
+}
+
+// A cable tensioned in this step (state 1) becomes state 2 with no pending
+// ratio unless it is the kept cable; relaxation without the previous time is status 10.
+TEST_F(CyclePertes, StatesAndRelaxationWithoutPreviousTime) {
+  comprimer(0.0);
+  CB0_MOD::CB0_CABLE e = entree();
+  e.ETAT_TENSION = 1;
+  CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, 1);
+  double rapport = -1;
+  int ier = -1;
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, CABLE, 0.0, rapport, cb0, z.WB,
+                                                   z.WB, z.KB, ier);
+  EXPECT_EQ(entree().ETAT_TENSION, 1);
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, 0, 0.0, rapport, cb0, z.WB, z.WB,
+                                                   z.KB, ier);
+  EXPECT_EQ(entree().ETAT_TENSION, 2);
+  EXPECT_EQ(entree().RAPPORT_PERTES, 0.0);
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, false, true, CAS, 0, 1.0, rapport, cb0, z.WB, z.WB,
+                                                   z.KB, ier);
+  EXPECT_EQ(ier, 10);
+}
+
+}  // namespace
