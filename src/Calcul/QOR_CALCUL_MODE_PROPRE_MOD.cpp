@@ -68,7 +68,9 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
 
 // The number of modes to keep: the massed degrees of freedom (at most the
 // equations), capped by the stored maximum (the parameter file's when no
-// table is stored) and by the request. 0 when none can be computed.
+// table is stored) and by the request. 0 when none can be computed, -1 when
+// more modes are asked than the structure has massed degrees of freedom
+// (refused with message 1150/1: such modes do not exist).
 int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   int possibles = std::min(op.ndof, op.nb_masse_non_nul);
   possibles = std::max(possibles, 0);
@@ -80,10 +82,9 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   if (!existe) T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, maximum);
   const int demande = MPP_PARAM_MODE_MOD::MPP_NB_MODE;
   if (demande > possibles) {
-    // More modes asked than the structure has massed degrees of freedom:
-    // said, and the count brought down.
     int n = possibles;
     QORERR_MOD::QORERR(1150, 1, n);
+    return -1;
   }
   int nb = std::min(possibles, maximum);
   if (demande > 0) nb = std::min(nb, demande);
@@ -157,7 +158,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(MDL_MODELE_MOD::MDL_NB_APPUI, KB, WB);
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
-  if (nb_modes == 0) return;
+  if (nb_modes < 0) ier = MP_ECHEC;
+  if (nb_modes <= 0) return;
   const std::vector<double> depart = MP_DEPART(table, op);
   T::MOD_TABMODS_VIDER(table);
 

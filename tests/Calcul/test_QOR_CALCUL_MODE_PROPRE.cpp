@@ -149,6 +149,23 @@ TEST_F(ModesPropres, SansMassesRefuse) {
   EXPECT_FALSE(existe);
 }
 
+// Two bars: lumped masses on the translations of three nodes, three of
+// them blocked by the supports, leave three massed freedoms; asking for 50
+// modes is refused (message 1150/1), and no mode table is written.
+TEST_F(ModesPropres, TropDeModesRefuse) {
+  Poutre p(2);
+  p.masses();
+  MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(50, 0.0, 0.0, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, 0);
+  int ier = -1;
+  QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+  EXPECT_EQ(ier, QOR_CALCUL_MODE_PROPRE_MOD::MP_ECHEC);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+  bool existe = true;
+  int n = 0;
+  T::MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
+  EXPECT_FALSE(existe);
+}
+
 TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {
   Poutre p(4, 1);  // forces only
   int ier = -1;
