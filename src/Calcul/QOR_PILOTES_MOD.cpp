@@ -12,6 +12,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -41,6 +42,7 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_FIXE_MOD::QOR_CALCUL_CHARGE_FIXE(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE(x.WA, x.VA, x.KA, ier); }
 void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
@@ -55,6 +57,7 @@ void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
     Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_MODES, PIL_MODES},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
 };

@@ -2,6 +2,8 @@
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 #include <string_view>
 
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -99,10 +101,8 @@ void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier) {
 }
 
 void MP_MASSE_P_VIDER(MASSE_P& store) {
-  store.TAB_BAR_MP.clear();
-  store.TAB_BAR_MP.shrink_to_fit();
-  store.TAB_NOEUD_MP.clear();
-  store.TAB_NOEUD_MP.shrink_to_fit();
+  MP_MASSE_P_VIDER_BAR(store);
+  MP_MASSE_P_VIDER_NOEUD(store);
 }
 
 int MP_MASSE_P_NB_BAR_MP(const MASSE_P& store) { return int(store.TAB_BAR_MP.size()); }
@@ -152,6 +152,122 @@ void MP_MASSE_P_LIRE_PARAM_NOEUD_MP(const MASSE_P& store, int noeud, int& ier, i
   const NOEUD_MP& p = store.TAB_NOEUD_MP[std::size_t(rang - 1)];
   for (int j = 0; j < k; ++j)
     for (int i = 0; i < k; ++i) mat[std::size_t(j * k + i)] = p.MAT_MASSES[std::size_t(j * 6 + i)];
+}
+
+void MP_VIDER_BAR(BAR_MP& r) { r = BAR_MP{}; }
+
+void MP_MASSE_P_VIDER_BAR(MASSE_P& store) {
+  store.TAB_BAR_MP.clear();
+  store.TAB_BAR_MP.shrink_to_fit();
+}
+
+void MP_MASSE_P_VIDER_NOEUD(MASSE_P& store) {
+  store.TAB_NOEUD_MP.clear();
+  store.TAB_NOEUD_MP.shrink_to_fit();
+}
+
+void MP_MASSE_P_FIXER_BAR_MP(BAR_MP& r, int barre, int& ier, int entree, int n, std::span<const double> mat,
+                             int dim, std::span<const double> exc) {
+  r.NUM_BAR = barre;
+  ier = MP_OK;
+  if (entree == 0) return;
+  if (entree != 1 && entree != 2) return void(ier = MP_INDICE_INVALIDE);
+  MASSE_BAR_MP& e = r.TAB_MP_BAR_MP[std::size_t(entree - 1)];
+  if (!mat.empty())
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) e.MAT_MASSES[std::size_t(j * 12 + i)] = mat[std::size_t(j * n + i)];
+  if (!exc.empty())
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < dim; ++i) e.EXC[std::size_t(j * 3 + i)] = exc[std::size_t(j * dim + i)];
+}
+
+void MP_MASSE_P_LIRE_BAR_MAT_MP(const MASSE_P& store, int rang, int entree, int n, std::span<double> mat, int dim,
+                                std::span<double> exc, int& ier) {
+  if (rang < 1 || rang > MP_MASSE_P_NB_BAR_MP(store)) return void(ier = 1);
+  if (ier != 0) return;
+  int e = 0;
+  MP_MASSE_P_LIRE_PARAM_BAR_MP(store, store.TAB_BAR_MP[std::size_t(rang - 1)].NUM_BAR, entree, e, n, mat, dim, exc);
+}
+
+void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre) {
+  const int k = MP_RECHERCH_NUM_BAR_MP(store, barre);
+  if (k > 0) store.TAB_BAR_MP[std::size_t(k - 1)] = r;
+}
+
+void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier) {
+  constexpr double TOLERANCE_EXC = 1e-6;
+  ier = MP_OK;
+  const int rang = MP_RECHERCH_NUM_BAR_MP(store, barre);
+  if (rang == 0 || store.TAB_BAR_MP[std::size_t(rang - 1)].NUM_BAR != r.NUM_BAR) return void(ier = MP_CUMUL_NUMERO);
+  BAR_MP& st = store.TAB_BAR_MP[std::size_t(rang - 1)];
+  if (i < 1 || k < 1 || i > r.NB_MP || k > st.NB_MP) return void(ier = MP_CUMUL_INDICE);
+  MASSE_BAR_MP& cible = st.TAB_MP_BAR_MP[std::size_t(k - 1)];
+  const MASSE_BAR_MP& apport = r.TAB_MP_BAR_MP[std::size_t(i - 1)];
+  const bool sans_exc = std::all_of(cible.EXC.begin(), cible.EXC.end(), [](double v) { return std::abs(v) <= TOLERANCE_EXC; });
+  bool memes = true;
+  for (std::size_t j = 0; j < 6; ++j) memes = memes && std::abs(cible.EXC[j] - apport.EXC[j]) <= TOLERANCE_EXC;
+  if (!sans_exc && !memes) return void(ier = MP_INDICE_INVALIDE);
+  for (std::size_t j = 0; j < 144; ++j) cible.MAT_MASSES[j] += apport.MAT_MASSES[j];
+  cible.EXC = apport.EXC;
+}
+
+void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute) {
+  ajoute = true;
+  try {
+    // Room grows by 25 records.
+    if (store.TAB_BAR_MP.capacity() <= store.TAB_BAR_MP.size()) store.TAB_BAR_MP.reserve(store.TAB_BAR_MP.size() + 25);
+    store.TAB_BAR_MP.push_back(r);
+  } catch (const std::bad_alloc&) {
+    ajoute = false;
+  }
+}
+
+void MP_MASSE_P_GET_MAT_MASSES(int n, std::span<const double> triangle, std::array<double, 36>& mat) {
+  std::size_t j = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int k = 1; k <= i; ++k, ++j) {
+      mat[std::size_t((k - 1) * 6 + i - 1)] = triangle[j];
+      mat[std::size_t((i - 1) * 6 + k - 1)] = triangle[j];
+    }
+}
+
+void MP_MASSE_P_FIXER_NOEUD_MP(NOEUD_MP& r, int noeud, int k, std::span<const double> mat) {
+  r.NUM_NOEUD = noeud;
+  if (mat.empty()) return;
+  for (int j = 0; j < k; ++j)
+    for (int i = 0; i < k; ++i) r.MAT_MASSES[std::size_t(j * 6 + i)] = mat[std::size_t(j * k + i)];
+}
+
+void MP_MASSE_P_LIRE_NOEUD_MAT_MP(const MASSE_P& store, int rang, int& ier, int k, std::span<double> mat) {
+  if (rang < 1 || rang > MP_MASSE_P_NB_NOEUD_MP(store)) return void(ier = 1);
+  if (ier != 0) return;
+  const NOEUD_MP& r = store.TAB_NOEUD_MP[std::size_t(rang - 1)];
+  for (int j = 0; j < k; ++j)
+    for (int i = 0; i < k; ++i) mat[std::size_t(j * k + i)] = r.MAT_MASSES[std::size_t(j * 6 + i)];
+}
+
+void MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, int noeud) {
+  const int k = MP_RECHERCH_NUM_NOEUD_MP(store, noeud);
+  if (k > 0) store.TAB_NOEUD_MP[std::size_t(k - 1)] = r;
+}
+
+void MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, int noeud, int& ier) {
+  const int k = MP_RECHERCH_NUM_NOEUD_MP(store, noeud);
+  if (k == 0 || store.TAB_NOEUD_MP[std::size_t(k - 1)].NUM_NOEUD != r.NUM_NOEUD) return void(ier = 1);
+  ier = MP_OK;
+  NOEUD_MP& st = store.TAB_NOEUD_MP[std::size_t(k - 1)];
+  for (std::size_t j = 0; j < 36; ++j) st.MAT_MASSES[j] += r.MAT_MASSES[j];
+}
+
+void MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, bool& ajoute) {
+  ajoute = true;
+  try {
+    if (store.TAB_NOEUD_MP.capacity() <= store.TAB_NOEUD_MP.size())
+      store.TAB_NOEUD_MP.reserve(store.TAB_NOEUD_MP.size() + 25);
+    store.TAB_NOEUD_MP.push_back(r);
+  } catch (const std::bad_alloc&) {
+    ajoute = false;
+  }
 }
 
 int SourceMassesMP::lire_masse_barre(int barre, int entree, int n, std::span<double> a, int dim,

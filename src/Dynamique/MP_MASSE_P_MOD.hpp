@@ -67,6 +67,46 @@ void MP_MASSE_P_LIRE_PARAM_BAR_MP(const MASSE_P& store, int barre, int entree, i
 // when the node has no record.
 void MP_MASSE_P_LIRE_PARAM_NOEUD_MP(const MASSE_P& store, int noeud, int& ier, int k, std::span<double> mat);
 
+// ---- bar entries ---------------------------------------------------------------------
+enum StatutCumul : int { MP_CUMUL_NUMERO = 1, MP_CUMUL_INDICE = 5, MP_INDICE_INVALIDE = 10 };
+// Resets a record: number 0, NB_MP 2, both entries zero.
+void MP_VIDER_BAR(BAR_MP& r);
+// Sets the number and, with an entry index (1 or 2; status 10 otherwise), the
+// n x n block of that entry's matrix (mat: n x n column-major, may be empty)
+// and rows 1..dim of its eccentricities (exc: dim x 2, may be empty).
+void MP_MASSE_P_FIXER_BAR_MP(BAR_MP& r, int barre, int& ier, int entree = 0, int n = 0,
+                             std::span<const double> mat = {}, int dim = 0, std::span<const double> exc = {});
+// Entry `entree` of the record at rank (1..NB_BAR_MP) shaped as the by-number
+// reader does; status 1, outputs untouched, for another rank.
+void MP_MASSE_P_LIRE_BAR_MAT_MP(const MASSE_P& store, int rang, int entree, int n, std::span<double> mat, int dim,
+                                std::span<double> exc, int& ier);
+// The stored record of the number becomes a copy of r (its number included).
+void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre);
+// Adds entry i of r onto entry k of the bar's stored record; the
+// eccentricities must be those stored, or none be stored yet (1e-6 on each
+// value). Status 0, 1 (another number), 5 (an index beyond NB_MP), 10
+// (eccentricities differ; nothing changes).
+void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier);
+// Appends a copy of r; ajoute false when memory cannot be had.
+void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute);
+
+// ---- node entries --------------------------------------------------------------------
+void MP_MASSE_P_VIDER_NOEUD(MASSE_P& store);
+void MP_MASSE_P_VIDER_BAR(MASSE_P& store);
+// Unpacks a lower triangle given row by row (n (n + 1) / 2 values) into the
+// symmetric n x n block of a 6 x 6 matrix; the rest is left as it was.
+void MP_MASSE_P_GET_MAT_MASSES(int n, std::span<const double> triangle, std::array<double, 36>& mat);
+// Sets the number and, when given, the k x k block of the matrix.
+void MP_MASSE_P_FIXER_NOEUD_MP(NOEUD_MP& r, int noeud, int k = 0, std::span<const double> mat = {});
+// Matrix of the record at rank, k x k; status 1 for another rank, and no copy
+// when the status comes in non-zero.
+void MP_MASSE_P_LIRE_NOEUD_MAT_MP(const MASSE_P& store, int rang, int& ier, int k, std::span<double> mat);
+void MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, int noeud);
+// Adds all 36 values; status 1 (store unchanged) when the node has no record
+// or another number.
+void MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, int noeud, int& ier);
+void MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, bool& ajoute);
+
 // The store as the kernel's mass blocks read it.
 class SourceMassesMP : public QOR_S2_BARRES::SourceMasses {
  public:

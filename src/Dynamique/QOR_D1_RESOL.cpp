@@ -5,6 +5,14 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <array>
+#include <memory>
+
+#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
 
 namespace QOR_D1_RESOL {
 
@@ -447,6 +455,55 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     if (par.taux_part_cumul > 0.0 && cmin < par.taux_part_cumul && nmodes < p) continue;
     break;
   }
+}
+
+void QOR_D1_DIRS_BLOQUEES_NOEUD(int n, int nb_appuis, std::span<bool> bloque, VUES::VueK KB) {
+  constexpr int APPUI_RIGIDE = 1000;
+  std::fill(bloque.begin(), bloque.end(), false);
+  for (int j = 1; j <= nb_appuis; ++j) {
+    bool actif = false;
+    int e = 0, type = 0, noeud = 0;
+    QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION(j, actif, e, KB);
+    if (!actif) continue;
+    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE(j, type, noeud, e, KB);
+    if (noeud != n) continue;
+    if (type == APPUI_RIGIDE) {
+      std::array<bool, 6> dirs{};
+      QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, dirs, e, KB);
+      std::copy_n(dirs.begin(), std::min<std::size_t>(bloque.size(), 6), bloque.begin());
+    }
+    return;
+  }
+}
+
+Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB) {
+  Operateurs op;
+  const int nn = QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
+  op.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  op.ndof = op.ndl * nn;
+  op.bloque.assign(std::size_t(op.ndof), 0);
+  std::array<bool, 6> b{};
+  for (int n = 1; n <= nn; ++n) {
+    QOR_D1_DIRS_BLOQUEES_NOEUD(n, nb_appuis, std::span<bool>(b.data(), std::size_t(op.ndl)), KB);
+    for (int c = 0; c < op.ndl; ++c) op.bloque[std::size_t((n - 1) * op.ndl + c)] = b[std::size_t(c)] ? 1 : 0;
+  }
+  op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
+  auto rangs = std::make_shared<std::vector<std::int32_t>>(std::size_t(nn));
+  for (int i = 0; i < nn; ++i) (*rangs)[std::size_t(i)] = i + 1;
+  op.resoudre_k = [KB, WB, rangs](std::span<double> f, int& e, bool& sains) {
+    QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
+    QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(*rangs, f, KB, WB);
+    int equation = 0;
+    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(e, KB, WB, sains, equation);
+    if (e == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, *rangs, KB, WB);
+  };
+  op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
+    QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
+  };
+  op.multiplier_m = [KB, WB](std::span<const double> x, std::span<double> y) {
+    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
+  };
+  return op;
 }
 
 }  // namespace QOR_D1_RESOL

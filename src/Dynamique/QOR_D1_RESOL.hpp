@@ -21,6 +21,8 @@
 #include <span>
 #include <vector>
 
+#include "Memoire/VUES.hpp"
+
 namespace QOR_D1_RESOL {
 
 enum Statut : int {
@@ -71,6 +73,16 @@ struct Modes {
   int mode_avertissement = 0;   // the mode the non-convergence warning names
   double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
 };
+
+// ---- the operators over the kernel ------------------------------------------------
+// Blocked directions of node n: those of the first active support of the
+// node, among supports 1..nb_appuis, when it is rigid (type 1000); none
+// otherwise. bloque has NDL entries.
+void QOR_D1_DIRS_BLOQUEES_NOEUD(int n, int nb_appuis, std::span<bool> bloque, VUES::VueK KB);
+// The operators bound to the kernel's K (built; factorised at the first
+// solve), KC (built) and M (built): vectors over the nodes 1..M2_NOEUDS_MAX,
+// blocked directions from the supports 1..nb_appuis.
+Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB);
 
 // ---- mass products (1-based directions; 0 for all degrees of freedom) ----------
 double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2);

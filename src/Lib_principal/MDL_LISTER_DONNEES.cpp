@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "BD/PRJ_PROJET_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "ChgPhasSurch/CHG_LISTER_DONNEES.hpp"
+#include "Dynamique/MDL_LISTER_MASSE.hpp"
 #include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -111,7 +113,12 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       PRJ_PROJET_MOD::PRJ_LISTER_PROJETS(unite, lg_chaine, repertoire, CAR, KA, st);
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st + LST_PROJETS);
     }
-    if (TVD_ICLE(20) == 1) LST_NON_DISPONIBLE("liste des masses");
+    if (TVD_ICLE(20) == 1) {
+      int st = 0;
+      MDL_LISTER_MASSE(unite, liste, CAR, KA, WB, KB,
+                       [&](int& e) { CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, WB, KB, e); }, st);
+      LST_ECHEC(st);
+    }
     if (TVD_ICLE(21) == 1) LST_NON_DISPONIBLE("liste des amortissements");
     if (TVD_ICLE(22) == 1) LST_NON_DISPONIBLE("liste des spectres");
     if (TVD_ICLE(23) == 1) LST_NON_DISPONIBLE("liste des accelerogrammes");

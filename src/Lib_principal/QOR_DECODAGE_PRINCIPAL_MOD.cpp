@@ -21,6 +21,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
@@ -523,7 +524,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
   for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES(),
-                           CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES(), PREC_TABLE_COMMANDES()})
+                           CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES(), PREC_TABLE_COMMANDES(),
+                           MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES()})
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table, code)) {
       LOC_MODELE(v, c->executer, ier);
       return false;

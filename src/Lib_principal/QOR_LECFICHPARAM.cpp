@@ -11,6 +11,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -313,7 +314,10 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
     PAR_SIGNALER(PAR_LECTURE);
     return;
   }
-  // Empty mode tables "+MOD0" and "+DZZ0" are written by the mode and
-  // buckling record stores once they are in the program.
+  // The empty mode table "+MOD0" carries the maximum number of modes; the
+  // buckling table "+DZZ0" joins with its record store.
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes;
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_FIXER_NB_MODE_MAX(modes, P::NB_MAX_MODES);
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_ECRIRE_EN_BD(modes, e);
   ier = PAR_OK;
 }

@@ -19,6 +19,13 @@
 #include "DZ_Critique/DZZ_INSTALLER_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
+#include "Materiau/VEG_BAR_MAT_MOD.hpp"
+#include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -214,6 +221,32 @@ void QOR_INSTALLER_SERVICES() {
   // Cables: their row of "+j", their tension-state table beside the
   // structure, their tables read by the result extraction.
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
+  // Eigenmode parameters saved with the decoding state.
+  MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
+  // The mass command reads each bar's material (weight per volume, gravity).
+  MP_DEF_MASSE_MODALE::MP_MATERIAU_BARRE().installer([](int i, MP_DEF_MASSE_MODALE::MateriauBarre& m, int& ier) {
+    VEG_BAR_MAT_MOD::ParamBarMat p;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_PARAM(VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT, i, p, ier);
+    m = {p.DEFINI, p.POIDS_VOLUMIQUE, p.ACCELERATION};
+  });
+  // The results listings read the mode table and list its modes.
+  namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+  auto& modes = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  modes.LIRE_TABLE.installer([](bool& existe, int& nb, bool& frequences, bool& formes, int& ier) {
+    T::TABMODS_STR t;
+    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+    nb = T::MOD_TABMODS_NB_MODE(t);
+    frequences = T::MOD_TABMODS_OK_SORTIE_FREQUENCE(t);
+    formes = T::MOD_TABMODS_OK_SORTIE_DEPLACT(t);
+  });
+  modes.FIXER_SORTIE.installer([](std::optional<bool> frequences, std::optional<bool> formes, bool& existe, int& ier) {
+    T::TABMODS_STR t;
+    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+    if (!existe || ier != 0) return;
+    T::MOD_TABMODS_FIXER_SORTIE(t, frequences, formes);
+    T::MOD_TABMODS_ECRIRE_EN_BD(t, ier);
+  });
+  modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
   // Nonlinear springs: their plastic state for the results writer.
   RNL_INSTALLER_MOD::RNL_INSTALLER();
 }

@@ -10,6 +10,7 @@
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 
@@ -31,39 +32,62 @@ bool LOC_NON_NUL(const std::vector<double>& v) {
   return std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; });
 }
 
-// Steps 1 to 4: the profile of the active bars and supports, zeroed tables.
-void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
-  N6::N6_MAT_M_ALLOUER_DEB_COLS(KB, ier);
+// Steps 1 to 4: the profile of the active bars and supports, zeroed tables
+// (of M, or of MC).
+void LOC_INIT_PROFIL(bool mc, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  (mc ? N6::N6_MAT_MC_ALLOUER_DEB_COLS : N6::N6_MAT_M_ALLOUER_DEB_COLS)(KB, ier);
   if (ier != 0) return;
   for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b)
-    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) N6::GEN_MAJ_H_COLS(LOC_NOEUDS(b, KB), KB);
+    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) (mc ? N6::GEN_MAJ_MC_H_COLS : N6::GEN_MAJ_H_COLS)(LOC_NOEUDS(b, KB), KB);
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j)
-    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) N6::GEN_MAJ_H_COLS_1_NOEUD(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB);
-  N6::N6_MAT_M_FIN_MAJ_H_COLS(KB, WB, ier);
+    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB))
+      (mc ? N6::GEN_MAJ_MC_H_COLS_1_NOEUD : N6::GEN_MAJ_H_COLS_1_NOEUD)(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB);
+  (mc ? N6::N6_MAT_MC_FIN_MAJ_H_COLS : N6::N6_MAT_M_FIN_MAJ_H_COLS)(KB, WB, ier);
+}
+void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) { LOC_INIT_PROFIL(false, ier, KB, WB); }
+
+// Blocks of one bar's masses and their global-axes form (the lumped blocks
+// when concentres); false when the bar carries no mass or its blocks fail
+// (ier and num_bar_erreur set then).
+struct BlocsBarre {
+  int ndl, dim;
+  std::vector<double> mr, mrd, glb, exc;
+  BlocsBarre(int n, int d)
+      : ndl(n), dim(d), mr(std::size_t(n * n * 3)), mrd(mr.size()), glb(mr.size()), exc(std::size_t(2 * d)) {}
+};
+bool LOC_BLOCS_GLB(const QOR_S2_BARRES::SourceMasses& source, int b, bool concentres, BlocsBarre& x, int& ier,
+                   int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(x.mr.begin(), x.mr.end(), 0.0);
+  std::fill(x.mrd.begin(), x.mrd.end(), 0.0);
+  std::fill(x.exc.begin(), x.exc.end(), 0.0);
+  QOR_S2_BARRES::S2_BAR_MR_LOC(source, b, x.mr, x.mrd, x.exc, ier, KB);
+  if (ier != 0) {
+    num_bar_erreur = b;
+    return false;
+  }
+  if (!LOC_NON_NUL(x.mr)) return false;
+  const TAB2<const double> tab_exc(x.exc.data(), x.dim, 2);
+  QOR_ROTB_BARRES::ROTB_MR_GLB(TAB3<double>(x.glb.data(), x.ndl, x.ndl, 3), b,
+                               TAB3<const double>((concentres ? x.mrd : x.mr).data(), x.ndl, x.ndl, 3), KB, WB,
+                               &tab_exc);
+  return true;
 }
 
 // Step 5: bar masses turned to global axes, then the node masses.
 void LOC_ASSEMBLER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse, int& ier, int& num_bar_erreur,
                           VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
-  const std::size_t taille = std::size_t(ndl * ndl * 3);
-  std::vector<double> mr(taille), mrd(taille), glb(taille), exc(std::size_t(2 * dim));
+  BlocsBarre x(ndl, dim);
+  std::vector<double>& mr = x.mr;
   const int nb_barres = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
   for (int b = 1; b <= nb_barres; ++b) {
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
-    std::fill(mr.begin(), mr.end(), 0.0);
-    std::fill(exc.begin(), exc.end(), 0.0);
-    QOR_S2_BARRES::S2_BAR_MR_LOC(source, b, mr, mrd, exc, ier, KB);
-    if (ier != 0) {
-      num_bar_erreur = b;
-      return;
+    if (!LOC_BLOCS_GLB(source, b, false, x, ier, num_bar_erreur, KB, WB)) {
+      if (ier != 0) return;
+      continue;
     }
-    if (!LOC_NON_NUL(mr)) continue;
     ok_masse = true;
-    const TAB2<const double> tab_exc(exc.data(), dim, 2);
-    QOR_ROTB_BARRES::ROTB_MR_GLB(TAB3<double>(glb.data(), ndl, ndl, 3), b, TAB3<const double>(mr.data(), ndl, ndl, 3),
-                                 KB, WB, &tab_exc);
-    N6::GEN_ASSEMBLE_MR_BLOCS(LOC_NOEUDS(b, KB), glb, KB, WB);
+    N6::GEN_ASSEMBLE_MR_BLOCS(LOC_NOEUDS(b, KB), x.glb, KB, WB);
   }
   // Node masses: each node once, through the first active bar that reaches it.
   const std::size_t nn = std::size_t(std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0));
@@ -99,7 +123,44 @@ void LOC_ASSEMBLER_APPUIS(VUES::VueK KB, VUES::VueV WB) {
   }
 }
 
+// The sums of the mass listing: each active bar's lumped blocks in global
+// axes, the translation rows and columns of each end's own block.
+void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse, int& ier, int& num_bar_erreur,
+                       std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
+  const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  BlocsBarre x(ndl, dim);
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+    if (!LOC_BLOCS_GLB(source, b, true, x, ier, num_bar_erreur, KB, WB)) {
+      if (ier != 0) return;
+      continue;
+    }
+    ok_masse = true;
+    if (type != 210 && type != 310) continue;
+    // Block 1 is the origin's own block, block 3 the end's.
+    for (int bloc : {1, 3})
+      for (int d = 1; d <= dim; ++d)
+        for (int c = 1; c <= dim; ++c)
+          cumul[std::size_t(d - 1)] += x.glb[std::size_t((bloc - 1) * ndl * ndl + (c - 1) * ndl + (d - 1))];
+  }
+}
+
 }  // namespace
+
+void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier, int& num_bar_erreur,
+                         std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB) {
+  LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
+  if (ier != 0) return;
+  std::fill(cumul.begin(), cumul.end(), 0.0);
+  ok_masse = false;
+  num_bar_erreur = 0;
+  if (source == nullptr) {
+    ier = H6_SANS_MAGASIN_DE_MASSES;
+    return;
+  }
+  LOC_LISTER_BARRES(*source, ok_masse, ier, num_bar_erreur, cumul, KB, WB);
+}
 
 void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier,
                              int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
@@ -115,6 +176,56 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
   LOC_ASSEMBLER_BARRES(*source, ok_masse, ier, num_bar_erreur, KB, WB);
   if (ier != 0) return;
   LOC_ASSEMBLER_APPUIS(KB, WB);
+}
+
+void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  std::array<bool, 6> d{};
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB) || QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) != QOR_M3_APPUIS::APPUI_RIGIDE)
+      continue;
+    QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(d.data(), std::size_t(ndl)), j, KB);
+    const int n = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
+    for (int k = 0; k < ndl; ++k)
+      if (d[std::size_t(k)]) vr_pn[std::size_t((n - 1) * ndl + k)] = 0.0;
+  }
+}
+
+void QOR_H6_MAT_MC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
+  LOC_INIT_PROFIL(true, ier, KB, WB);
+  if (ier != 0) return;
+  N6::N6_MAT_M_COPIER_MC(KB, WB);
+  N6::N6_MAT_MC_CONDITIONNER(ier, KB, WB);
+}
+
+void QOR_H6_MAT_MC_RESOUDRE(int& ier, bool& ok_resolution, VUES::VueK KB, VUES::VueV WB) {
+  ok_resolution = true;
+  N6::N6_MAT_MC_RESOUDRE(ier, KB, WB, ok_resolution);
+  if (ier != 0) return;
+  // The supports' node values and reactions from the solution.
+  constexpr int REACTION = 1001, VALEURS_NOEUD = 1002, IMPOSEES = 1003;
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+  std::vector<double> dn(std::size_t(ndl), 0.0), da(dn), ra(dn), ks(std::size_t(ndl * ndl), 0.0);
+  std::array<bool, 6> d{};
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    N6::GEN_MAT_DN(dn, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB, WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(VALEURS_NOEUD, j, dn, KB, WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(da, IMPOSEES, j, KB, WB);
+    if (QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) == QOR_M3_APPUIS::APPUI_RIGIDE) {
+      QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(d.data(), std::size_t(ndl)), j, KB);
+      for (int k = 0; k < ndl; ++k) ra[std::size_t(k)] = d[std::size_t(k)] ? (da[std::size_t(k)] - dn[std::size_t(k)]) * p : 0.0;
+    } else {
+      QOR_M3_APPUIS::M3_APPUI_MR(ks, j, KB, WB);
+      for (int r = 0; r < ndl; ++r) {
+        double v = 0.0;
+        for (int c = 0; c < ndl; ++c) v += ks[std::size_t(c * ndl + r)] * (da[std::size_t(c)] - dn[std::size_t(c)]);
+        ra[std::size_t(r)] = v;
+      }
+    }
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(REACTION, j, ra, KB, WB);
+  }
 }
 
 }  // namespace QOR_H6_MATRICE

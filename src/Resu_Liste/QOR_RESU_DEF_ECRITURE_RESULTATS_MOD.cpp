@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -46,6 +47,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
+#include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 
@@ -803,6 +805,54 @@ std::int32_t LOC_APRES_FAMILLES(const ListeDemandes& ife, std::int32_t p) {
 }
 }  // namespace
 
+// ======================================================================================================
+// Natural modes
+// ======================================================================================================
+namespace {
+// One mode of the stored table: its heading as local title, then the mode
+// listing of the dynamics.
+void QORL0R_ECRIRE_MODE(int unite, std::int32_t mode, VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  int apres_titre = 4;
+  GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
+  const std::string entete = LOC_TEXTE_NUMERO("--- RESULTATS DU MODE PROPRE :", mode, 9, " ---");
+  LOC_DEFINIR_TITRE(1, entete, KA, CAR);
+  LOC_DEFINIR_TITRE(2, " ", KA, CAR);
+  GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+  LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
+  QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE(mode, unite, KA, CAR, ier);
+  if (ier != 0) {
+    TEXTE_MOD::ECRIRE_CONSOLE("erreur liste mode");
+  } else {
+    LOC_COUPER_TITRE(3, KA, CAR);
+    GST_SAUTER_N_LIGNES(1);
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+}
+}  // namespace
+
+void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
+                                      CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  const int code = ife(pos), n = ife(pos + 2);
+  bool existe = false, frequences = false, formes = false;
+  int nb_mode = 0;
+  QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LIRE_TABLE(existe, nb_mode, frequences, formes, ier);
+  if (ier != 0 || !existe) return;
+  if (frequences || formes) {
+    const int nb = n < 1 ? nb_mode : n;
+    for (int k = 1; k <= nb && ier == 0; ++k) {
+      const std::int32_t mode = n < 1 ? k : ife(pos + 2 + k);
+      if (mode < 1 || mode > nb_mode) {
+        LOC_MESSAGE(MSG_NON_STOCKE, code, mode);
+        continue;
+      }
+      QORL0R_ECRIRE_MODE(unite, mode, KA, CAR, ier);
+    }
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
 void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
                                                CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
@@ -908,8 +958,14 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     } else if (feu_cas) {
       pos = pos > 0 ? suivant(pos) : 0;
     }
-    for (auto [drapeau, quoi] : {std::pair{&modes, "liste des modes propres"},
-                                 {&spectres_par_mode, "liste des reponses spectrales par mode"},
+    if (modes) {
+      int st = 0;
+      QOR_RESU_ECRITURE_RESULTATS_MODE(unite, ife, pos_famille, KA, CAR, st);
+      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
+      modes = false;
+      pos = 0;
+    }
+    for (auto [drapeau, quoi] : {std::pair{&spectres_par_mode, "liste des reponses spectrales par mode"},
                                  {&spectres_combines, "liste des reponses spectrales"}}) {
       if (!*drapeau) continue;
       LOC_NON_DISPONIBLE(quoi);
@@ -1156,10 +1212,19 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::POS_SPECTRE_BARRES;
         break;
-      case CAS_SORTIES_MODES:  // the switches are kept by the mode table, not in this version
+      case CAS_SORTIES_MODES: {
+        // The switches are kept by the mode table; without a table the
+        // command ends.
+        const auto f = TVD_ICLE(ICLE_TEMPERATURES) == MC::MOT_FREQUENCES ? std::optional<bool>(true) : std::nullopt;
+        const auto d = TVD_ICLE(ICLE_CARA_CHAUD) == MC::MOT_DEPLA ? std::optional<bool>(true) : std::nullopt;
+        bool existe = false;
+        int st = 0;
+        QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE(f, d, existe, st);
         LOC_EFFACER_SLOTS({{10, 11}});
         position = G::POS_LISTE_MODES;
+        if (!existe || st != 0) fin = true;
         break;
+      }
       case CAS_SORTIES_SPECTRE:
         if (TVD_ICLE(ICLE_SPECTRE_REACTIONS) != 0)
           OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;

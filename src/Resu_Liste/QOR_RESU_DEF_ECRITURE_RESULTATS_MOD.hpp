@@ -117,6 +117,12 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
 // Walks the request list and lists every case of each run of family
 // requests with the object requests that follow the run. The special-family
 // flags it serves are cleared.
+// The natural modes of the request at pos (code 11, count, numbers; no
+// number: every stored mode), each under its heading, when the stored
+// table's switches ask for something. Status of the table reader or of the
+// mode listing.
+void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
+                                      CAR_MOD::TabCar& CAR, int& ier);
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR);

@@ -56,28 +56,10 @@ TEST(ModesEspace, ConsoleCarreeFrequencesEgalesDansLesDeuxPlans) {
   ASSERT_EQ(ier, 0);
   ASSERT_TRUE(ok);
 
-  const int nn = nel + 1, ndof = 6 * nn;
-  QOR_D1_RESOL::Operateurs op;
-  op.ndl = 6;
-  op.ndof = ndof;
-  op.bloque.assign(std::size_t(ndof), 0);
-  for (int d = 0; d < 6; ++d) op.bloque[std::size_t(d)] = 1;
-  op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(z.KB, z.WB));
-  std::vector<std::int32_t> rgs(static_cast<std::size_t>(nn));
-  for (int i = 0; i < nn; ++i) rgs[std::size_t(i)] = i + 1;
-  op.resoudre_k = [&](std::span<double> f, int& e, bool& sains) {
-    QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(z.KB, z.WB);
-    QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(rgs, f, z.KB, z.WB);
-    int eq = 0;
-    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(e, z.KB, z.WB, sains, eq);
-    if (e == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, rgs, z.KB, z.WB);
-  };
-  op.multiplier_kc = [&](std::span<const double> x, std::span<double> y) {
-    QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, z.KB, z.WB);
-  };
-  op.multiplier_m = [&](std::span<const double> x, std::span<double> y) {
-    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, z.KB, z.WB);
-  };
+  // The operators bound to the kernel: the support blocks node 1 whole.
+  QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(1, z.KB, z.WB);
+  for (int d = 0; d < 6; ++d) EXPECT_EQ(op.bloque[std::size_t(d)], 1);
+  EXPECT_EQ(op.bloque[6], 0);
   QOR_D1_RESOL::Parametres par;
   par.itmax = 60;
   QOR_D1_RESOL::Modes modes;

@@ -60,6 +60,7 @@ std::string LIRE(const fs::path& p) {
 constexpr int CHARG = QOR_RESU_RESULTATS::RES_CHARGEMENT;
 constexpr int COMB = QOR_RESU_RESULTATS::RES_COMBINAISON;
 constexpr int ENV = QOR_RESU_RESULTATS::RES_ENVELOPPE;
+constexpr int PHASAGE = QOR_RESU_RESULTATS::RES_PHASAGE;
 
 // One run of an example: exit code, console, listing and error file.
 struct Execution {
@@ -455,6 +456,40 @@ TEST_F(Exemples, SpaceFrameCantileverAndInclinedBar) {
       const double m[3] = {16, -41, 6};
       for (int k = 0; k < 3; ++k) PROCHE(r[size_t(3 + k)], m[k], 1e-4 * 41, "support moment " << k);
     }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// 5. Segmental cantilever from a pier (clamped node 1): segments of 5 m,
+//    self weight w = 25 x 5 = 125 kN/m, each phase continuing the previous
+//    one. The stored results of a phase are the cumulated state.
+//    Phase 1: segment 1 propped at its tip (support 2): a propped cantilever,
+//      R1 = 5wL/8, M1 = wL^2/8, R2 = 3wL/8 (L = 5).
+//    Phase 2: segment 2 and its weight, then the prop removed (its reaction
+//      given back): a cantilever of 10 m, R1 = 10 w, M1 = w 10^2/2.
+//    Phase 3: segment 3: a cantilever of 15 m, R1 = 15 w, M1 = w 15^2/2.
+//    The structure is statically determinate at the end of each phase, so
+//    the forces do not depend on the concrete's age at each activation.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, SegmentalCantileverBuiltInPhases) {
+  const Execution& x = executer("phasage_console");
+  sans_message(x);
+  constexpr double w = 125.0;
+  struct Phase {
+    int numero;
+    double R1, M1, R2;
+  };
+  for (const Phase& p : {Phase{1, 5 * w * 5 / 8, w * 25 / 8, 3 * w * 5 / 8}, Phase{2, 10 * w, w * 100 / 2, 0.0},
+                         Phase{3, 15 * w, w * 225 / 2, 0.0}}) {
+    SCOPED_TRACE(p.numero);
+    const auto r1 = appui(PHASAGE, p.numero, 1, 3);
+    PROCHE(r1[1], p.R1, 1e-4 * 15 * w, "vertical reaction at the pier");
+    PROCHE(r1[2], p.M1, 1e-4 * w * 225 / 2, "moment at the pier");
+    const auto b1 = barre(PHASAGE, p.numero, 1, 3);
+    ASSERT_FALSE(b1.empty());
+    PROCHE(b1.front().v[2], p.M1, 1e-4 * w * 225 / 2, "bar 1 moment at the pier");
+    PROCHE(b1.front().v[1], p.R1, 1e-4 * 15 * w, "bar 1 shear at the pier");
+    if (p.numero == 1) PROCHE(appui(PHASAGE, 1, 2, 3)[1], p.R2, 1e-4 * 15 * w, "prop reaction");
   }
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -745,7 +746,7 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
 // Damaged copies of a saved project, opened one after the other in one run:
 // each is refused with a message that names what is wrong, the work is put
 // back as it was, and the undamaged project opens after them with its model.
-// The damages: the structure's dimension (byte 58 of the data file), its bar
+// The damages: the structure's dimension (byte 58 of its record), its bar
 // count (byte 43), a bar maximum of 2^31 - 1, the index header, a byte of the
 // saved prompt text (found by the fingerprint only).
 TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
@@ -766,11 +767,14 @@ TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
     ASSERT_EQ(::pwrite(fd, b.data(), b.size(), pos), ssize_t(b.size()));
     ::close(fd);
   };
-  abimer("dim", ".qod", 58, "");
-  abimer("barres", ".qod", 43, "");
-  abimer("maximum", ".qod", 28, std::string("\xff\xff\xff\x7f", 4));
+  // The empty mode table written at start-up fills the data file's first
+  // page; the structure's record begins on the next.
+  constexpr std::int64_t page = 16384;
+  abimer("dim", ".qod", page + 58, "");
+  abimer("barres", ".qod", page + 43, "");
+  abimer("maximum", ".qod", page + 28, std::string("\xff\xff\xff\x7f", 4));
   abimer("index", ".qoi", 13, "");
-  abimer("texte", ".qod", 3000, "");
+  abimer("texte", ".qod", page + 3000, "");
   DONNEES("deux.txt",
           "PROJET 'dim'\nPROJET 'barres'\nPROJET 'maximum'\nPROJET 'index'\nPROJET 'texte'\n"
           "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
@@ -1230,9 +1234,9 @@ TEST_F(Programme, ASmallModelTakesLittleRoomOnDisk) {
   EXPECT_NE(LIRE(dir_ / "deux.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
 }
 
-// The results listing read from a data file: a case that is not stored is a
-// warning, a family whose listing is not in this version and a request that
-// opens with no family are errors; the word after the requests is the next
+// The results listing read from a data file: a case or a mode that is not
+// stored is a warning (the start-up stored an empty mode table), a request
+// that opens with no family is an error; the word after the requests is the next
 // command, and numbers left after the "all" item go back to the decoder.
 TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
   DONNEES("resu.qor",
@@ -1253,11 +1257,102 @@ TEST_F(Programme, ResultsListingRequestsAndTheirMessages) {
     EXPECT_EQ(COMPTER("\n" + sortie_, std::string("\n ") + t + "\n"), 1u) << t << "\n" << sortie_;
   EXPECT_EQ(COMPTER(sortie_, " attention : les resultats chargement  :         3 ne sont pas en base de donnees."), 1u)
       << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "erreur : liste des modes propres non disponible dans cette version"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : les resultats mode propre :         1 ne sont pas en base de donnees."), 1u)
+      << sortie_;
   EXPECT_EQ(COMPTER(sortie_, "erreur : ecriture des resultats, erreur de syntaxe"), 1u) << sortie_;
   const std::string err = LIRE(dir_ / "resu.err");
   EXPECT_NE(err.find("Ligne :    10"), std::string::npos) << "the number left after TOUT\n" << err;
   EXPECT_EQ(LIRE(dir_ / "resu.lis").find("--- RESULTATS"), std::string::npos);
+}
+
+// Natural modes through the program: masses from the section and material
+// (weight per volume w, gravity g: m = w S / g), EXECUTER MODE, then the
+// mode listing. Euler-Bernoulli beams of EI = 16800 kN m2, m = 0.0785 t/m,
+// L = 10 m, 20 bars: simply supported f_k = k^2 pi / (2 L^2) sqrt(EI / m),
+// lumped masses (within 0.5 % k^2); cantilever f_k = (beta_k L)^2 /
+// (2 pi L^2) sqrt(EI / m), beta L = 1.8751, 4.6941, 7.8548, consistent masses
+// (within 0.1 %).
+namespace {
+std::string POUTRE_MODES(bool console, const std::string& masse) {
+  std::ostringstream d;
+  const int n = 20;
+  d << "LISTING 'modes.lis'\nSTRUCTURE " << n + 1 << " " << n << " 2\nOPTIONS PLAN\nNBPTE 100\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) d << i + 1 << " " << 0.5 * i << " 0.\n";
+  d << "BARRE\n";
+  for (int b = 1; b <= n; ++b) d << b << " " << b << " " << b + 1 << "\n";
+  d << "CARAC\n1 A " << n << " SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\n"
+    << "YOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n"
+    << (console ? "1 NOEUD 1 DX DY RZ\n" : "1 NOEUD 1 DX DY\n2 NOEUD 21 DY\n")
+    << "SECTIONS\n  EFFORT DEPLA 1 A " << n << "\n  SECTION RELATIF 0, 1\n"
+    << "MASSES\nBARRE TOUT" << masse << "\nEXECUTER MODE\nRESULTATS\nMODE 1 A 3 FREQUENCES\nFINIR\n";
+  return d.str();
+}
+std::vector<double> FREQUENCES_LISTEES(const std::string& lis) {
+  std::vector<double> f;
+  const std::string cle = "Frequence    :";
+  for (size_t p = lis.find(cle); p != std::string::npos; p = lis.find(cle, p + 1))
+    f.push_back(std::stod(lis.substr(p + cle.size(), 14)));
+  return f;
+}
+}  // namespace
+
+TEST_F(Programme, NaturalModesOfBeamsWithMassesFromTheirMaterial) {
+  const double pi = 3.14159265358979, L = 10.0, r = std::sqrt(16800.0 / 0.0785);
+  struct Cas {
+    const char* nom;
+    bool console;
+    const char* masse;
+    std::vector<double> coef;  // f_k / (sqrt(EI/m) / L^2)
+    double tol;
+  };
+  for (const Cas& c : {Cas{"sur deux appuis", false, "", {pi / 2, 4 * pi / 2, 9 * pi / 2}, 0.005},
+                       Cas{"console", true, " MASSES",
+                           {1.8751 * 1.8751 / (2 * pi), 4.6941 * 4.6941 / (2 * pi), 7.8548 * 7.8548 / (2 * pi)},
+                           0.001}}) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("modes.txt", POUTRE_MODES(c.console, c.masse));
+    ASSERT_EQ(EXECUTER({}, "modes.txt"), 0) << sortie_;
+    const std::vector<double> f = FREQUENCES_LISTEES(LIRE(dir_ / "modes.lis"));
+    ASSERT_EQ(f.size(), 3u) << LIRE(dir_ / "modes.lis");
+    for (size_t k = 0; k < 3; ++k) {
+      const double attendue = c.coef[k] * r / (L * L);
+      EXPECT_NEAR(f[k], attendue, c.tol * (k + 1) * (k + 1) * attendue) << k + 1;
+    }
+    fs::remove(dir_ / "BASEIND");
+    fs::remove(dir_ / "BASEDAT");
+  }
+}
+
+// The shipped example: the same beam on 10 bars with 0.5 t at mid-span.
+// Rayleigh (sine shape): f1 = f0 / sqrt(1 + 2 M / (m L)); mode 2 has a node
+// there and keeps 4 f0.
+TEST_F(Programme, ShippedModesExampleRunsWithItsMidSpanMass) {
+  fs::copy_file(std::string(QOR_SOURCE_DIR) + "/examples/modes.qor", dir_ / "modes.qor");
+  ASSERT_EQ(EXECUTER({"modes.qor"}), 0) << sortie_;
+  const std::vector<double> f = FREQUENCES_LISTEES(LIRE(dir_ / "modes.lis"));
+  ASSERT_EQ(f.size(), 3u);
+  const double f0 = 3.14159265358979 / 200 * std::sqrt(16800.0 / 0.0785);
+  EXPECT_NEAR(f[0], f0 / std::sqrt(1 + 2 * 0.5 / 0.785), 0.01 * f[0]);
+  EXPECT_NEAR(f[1], 4 * f0, 0.01 * 4 * f0);
+}
+
+// The mass listing of the same example, summed by hand: 10 bars of 1 m with
+// m = 0.0785 t/m lumped (m / 2 at each end, 0.03925), the beam's 0.785 t per
+// direction over the active bars; the 0.5 t node mass in x and y.
+TEST_F(Programme, MassListingSumsByHand) {
+  std::string d = LIRE(fs::path(QOR_SOURCE_DIR) / "examples/modes.qor");
+  d.replace(d.find("EXECUTER MODE"), std::string("EXECUTER MODE").size(), "LISTER MASSES");
+  DONNEES("m.qor", d);
+  ASSERT_EQ(EXECUTER({"m.qor"}), 0) << sortie_;
+  const std::string lis = LIRE(dir_ / "modes.lis");
+  EXPECT_NE(lis.find(" Nombre total de masses aux noeuds:    1\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find(" Nombre total de masses aux barres:   10\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("          1    0       0.39250E-01   0.0000       0.0000      0.39250E-01"),
+            std::string::npos) << lis;
+  EXPECT_NE(lis.find("cumulées aux noeuds          par direction :Dx  0.50000     Dy  0.50000"), std::string::npos)
+      << lis;
+  EXPECT_NE(lis.find("cumulées aux barres actives  par direction :Dx  0.78500     Dy  0.78500"), std::string::npos)
+      << lis;
 }
 
 // A cable and its device defined by command, saved in a project and read

@@ -366,10 +366,11 @@ TEST_F(ListingCommande, Items) {
       {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
       {"<18> <44> <225> 3", 0, 0, {" --- CARACTERISTIQUES DES CABLES DE PRECONTRAINTE ---", "     3     --- Cable non defini ---"}, {}},
-      {"<18> <90> 4 <510>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini"},
-       {"erreur : liste des masses"}},
+      {"<18> <90> 4 <510>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini",
+                                   " Nombre total de masses aux noeuds:    0"}, {}},
       {"<18> <272> 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
-      {"<18> <510>", 0, 0, {}, {"erreur : liste des masses"}},
+      {"<18> <510>", 0, 0, {" --- MASSES DYNAMIQUES NOEUDS ---", " Nombre total de masses aux noeuds:    0",
+                            "--- MASSES DYNAMIQUES DES BARRES ---", " Nombre total de masses aux barres:    0"}, {}},
       {"<18> <482>", 0, 0, {}, {}},
   };
   for (const auto& c : cas) {

@@ -180,7 +180,7 @@ def slots_articles(codes):
 def fichiers_exemples(racine):
     dossier = os.path.join(racine, 'examples')
     noms = sorted(n for n in os.listdir(dossier) if n.endswith('.qor'))
-    # The portal frame first: it is the one the README runs.
+    # The portal frame first: its lines are the first example of most commands.
     noms.sort(key=lambda n: (n != 'portique.qor', n))
     for nom in noms:
         with open(os.path.join(dossier, nom), encoding='utf-8') as f:

@@ -1,0 +1,210 @@
+// QOR_CALCUL_MODE_PROPRE_MOD: the eigenmode run (see the header).
+#include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QOR_H6_MATRICE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace QOR_CALCUL_MODE_PROPRE_MOD {
+
+namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+namespace D1 = QOR_D1_RESOL;
+
+namespace {
+
+constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
+
+void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
+
+// Message 3013/1 with the failing step's status, then the driver's status 1.
+void MP_SIGNALER_ECHEC(int statut, int& ier) {
+  QORERR_MOD::QORERR(3013, 1, statut);
+  ier = MP_ECHEC;
+}
+
+// Builds K and KC, then M from the mass store; status 1 after 3013 messages.
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
+  MP_BANDEAU(" -- construction de la matrice de rigidite --");
+  int barre = 0;
+  QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+  if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
+
+  MP_BANDEAU(" -- construction de la matrice de masse --");
+  MP_MASSE_P_MOD::MASSE_P store;
+  bool existe = false;
+  int e = 0;
+  MP_MASSE_P_MOD::MP_MASSE_P_LIRE_EN_BD(store, existe, e);
+  if (!existe || e != 0) MP_MASSE_P_MOD::MP_MASSE_P_VIDER(store);
+  MP_MASSE_P_MOD::SourceMassesMP source(store);
+  bool ok_masse = false;
+  QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  if (ier == 0 && !ok_masse) {
+    int s = 0;
+    QORERR_MOD::QORERR(3013, 8, s);
+    ier = MP_ECHEC;
+  }
+  if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
+}
+
+// The number of modes to keep: the massed degrees of freedom (at most the
+// equations), capped by the stored maximum (the parameter file's when no
+// table is stored) and by the request. 0 when none can be computed, -1 when
+// more modes are asked than the structure has massed degrees of freedom
+// (refused with message 1150/1: such modes do not exist).
+int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
+  int possibles = std::min(op.ndof, op.nb_masse_non_nul);
+  possibles = std::max(possibles, 0);
+  if (MPP_PARAM_MODE_MOD::MPP_NB_MODE < 0) MPP_PARAM_MODE_MOD::MPP_NB_MODE = 0;
+  bool existe = false;
+  int e = 0;
+  T::MOD_TABMODS_LIRE_EN_BD(table, existe, e);
+  const int maximum = existe ? T::MOD_TABMODS_NB_MODE_MAX(table) : QOR_PARAMETRES_MOD::NB_MAX_MODES;
+  if (!existe) T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, maximum);
+  const int demande = MPP_PARAM_MODE_MOD::MPP_NB_MODE;
+  if (demande > possibles) {
+    int n = possibles;
+    QORERR_MOD::QORERR(1150, 1, n);
+    return -1;
+  }
+  int nb = std::min(possibles, maximum);
+  if (demande > 0) nb = std::min(nb, demande);
+  return std::max(nb, 0);
+}
+
+// Starting vectors from the stored table (one NDOF column per mode), when it
+// was computed on a structure of the same node count, degrees of freedom and
+// total mass; empty otherwise (message 1150/2 when shapes were there).
+std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateurs& op) {
+  std::vector<double> depart;
+  const int nb = T::MOD_TABMODS_NB_MODE(ancienne);
+  if (nb == 0) return depart;
+  const double mtot = D1::LOC_MASSE_MODALE_TOTALE(op, 0);
+  bool meme = std::abs(ancienne.MASSE_TOT - mtot) <= 1e-9 * std::max(std::abs(mtot), 1.0);
+  for (const T::MODE_STR& m : ancienne.MODES)
+    meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->ext[0] == MDL_MODELE_MOD::MDL_NB_NOEUD &&
+           m.TAB_DEPLA_N->ext[1] == op.ndl;
+  if (!meme) {
+    int s = 0;
+    QORERR_MOD::QORERR(1150, 2, s);
+    return depart;
+  }
+  depart.assign(std::size_t(nb) * std::size_t(op.ndof), 0.0);
+  for (int k = 1; k <= nb; ++k)
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, std::span<double>(depart).subspan(std::size_t(k - 1) * std::size_t(op.ndof), std::size_t(op.ndof)));
+  return depart;
+}
+
+// Ranks of the modes by decreasing period; equal periods keep the solver's
+// order; modes with a period that is not positive come last.
+std::vector<int> MP_ORDRE(const D1::Modes& m) {
+  std::vector<int> ordre(std::size_t(m.nb_mode_calc));
+  for (int i = 0; i < m.nb_mode_calc; ++i) ordre[std::size_t(i)] = i;
+  std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+    return m.periode[std::size_t(a)] > m.periode[std::size_t(b)];
+  });
+  return ordre;
+}
+
+// Hands the first p modes in period order to the mode writer.
+void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_STR& table, VUES::VueK KB,
+               VUES::VueV WB, int& ier) {
+  const std::vector<int> ordre = MP_ORDRE(m);
+  const std::size_t np = std::size_t(p);
+  std::vector<double> phi(ndof * np), t(np), alpha(np), mphi(np), alphak(np * std::size_t(ndl)),
+      mphik(np * std::size_t(ndl)), mtotk(std::size_t(ndl), 0.0);
+  for (std::size_t i = 0; i < np; ++i) {
+    const std::size_t j = std::size_t(ordre[i]);
+    std::copy_n(m.phi.begin() + std::ptrdiff_t(j * ndof), ndof, phi.begin() + std::ptrdiff_t(i * ndof));
+    t[i] = m.periode[j];
+    alpha[i] = m.alpha[j];
+    mphi[i] = m.mphi[j];
+    for (int d = 1; d <= ndl; ++d) {
+      alphak[std::size_t(d - 1) * np + i] = m.alphak_de(int(j) + 1, d);
+      mphik[std::size_t(d - 1) * np + i] = m.mphi[j];
+    }
+  }
+  for (int d = 1; d <= ndl; ++d) mtotk[std::size_t(d - 1)] = m.mtotk[std::size_t(d - 1)];
+  QOR_D2_ECRIT_MODE_BD_MOD::QOR_D2_ECRIT_MODE_BD(p, phi, t, alpha, alphak, mphi, mphik, m.mtot, mtotk, table, KB,
+                                                 WB, ier);
+}
+
+}  // namespace
+
+void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
+  ier = MP_OK;
+  MP_CONSTRUIRE_MATRICES(KB, WB, ier);
+  if (ier != 0) return;
+  MP_BANDEAU(" -- calcul des modes propres --");
+  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(MDL_MODELE_MOD::MDL_NB_APPUI, KB, WB);
+  T::TABMODS_STR table;
+  const int nb_modes = MP_NB_MODES(op, table);
+  if (nb_modes < 0) ier = MP_ECHEC;
+  if (nb_modes <= 0) return;
+  const std::vector<double> depart = MP_DEPART(table, op);
+  T::MOD_TABMODS_VIDER(table);
+
+  D1::Parametres par;
+  par.freq_coupure = MPP_PARAM_MODE_MOD::MPP_FREQ_COUPURE;
+  par.taux_part_cumul = MPP_PARAM_MODE_MOD::MPP_TAUX_PART_CUMUL;
+  par.pas_nb_mode = MPP_PARAM_MODE_MOD::MPP_PAS_NB_MODE;
+  par.itmax = QOR_PARAMETRES_MOD::MPP_NB_ITER_MAX;
+  D1::Modes modes;
+  if (MPP_PARAM_MODE_MOD::MPP_METHODE == MPP_PARAM_MODE_MOD::MPP_INVERSE)
+    D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
+  else
+    D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
+  if (ier != 0) return;
+
+  MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
+  const int gardes = std::min(modes.nb_mode_calc, nb_modes);
+  MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
+  if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, ier);
+}
+
+void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  namespace P = QOR_PILOTES_MOD;
+  (void)WA;  // the same reals as VA
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution mode propre  - ", "- Execution mode propre  - ", true);
+  P::Cadre c;
+  int e = 0;
+  if (!P::PIL_CADRE(VA, KA, c)) e = VAKA_MOD::VAKA_HORS_ZONE;
+  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
+  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
+  if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
+  if (e == 0 && P::LOC_OK_DECOLL(KA)) {
+    // An active support lifted off: refused before any matrix, without the
+    // closing banners.
+    int s = 0;
+    QORERR_MOD::QORERR(3013, 5, s);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e);
+  if (e == 0) P::PIL_LIBERER(c);
+  P::PIL_BANNIERE("- Execution mode propre terminee - ", "- Execution mode propre terminee  - ", true);
+  ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;
+}
+
+}  // namespace QOR_CALCUL_MODE_PROPRE_MOD

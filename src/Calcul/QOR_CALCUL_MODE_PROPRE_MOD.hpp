@@ -1,0 +1,31 @@
+// QOR_CALCUL_MODE_PROPRE_MOD: the eigenmode run (run kind 4).
+//
+// Reads the structure back from "+k", activates its bars and supports, builds
+// K (and its copy KC) and M from the mass store "+MP0", chooses the number of
+// modes (the massed degrees of freedom, the stored maximum of "+MOD0", the
+// request of EXECUTE), runs the eigen solver that the parameters select, puts
+// the modes in period order (longest first), hands them to the mode writer
+// that stores "+MOD0", then checks the bars' displacement studies.
+//
+// Shapes stored by the previous run serve as starting vectors only when they
+// were computed on a structure of the same size and total mass; otherwise the
+// solver starts afresh. Called by the run dispatch; statuses: 0, 1 after a
+// message 3013 of the driver, or the status of the step that failed.
+#pragma once
+
+#include "Memoire/VUES.hpp"
+
+namespace QOR_CALCUL_MODE_PROPRE_MOD {
+
+enum Statut : int { MP_OK = 0, MP_ECHEC = 1 };
+
+// Run kind 4 in the drivers' frame: banners, computation stack, structure
+// read for modes, activation, the uplift refusal (3013/5), the run, the
+// stack released. Status of the drivers (0, 2 on failure, 4 success and end).
+void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier);
+
+// The run's own work on a kernel already read and activated (zone KB/WB):
+// matrices, mode count, solver, ordering, mode table, study check.
+void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier);
+
+}  // namespace QOR_CALCUL_MODE_PROPRE_MOD

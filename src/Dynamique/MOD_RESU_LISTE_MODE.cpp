@@ -1,0 +1,94 @@
+// MOD_RESU_LISTE_MODE: one stored natural mode in the listing (see the header).
+#include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/GST_GESTION_EDITION.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace {
+
+namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+using FMT_FORTRAN_MOD::FMT_A;
+using FMT_FORTRAN_MOD::FMT_G;
+using FMT_FORTRAN_MOD::FMT_I;
+using FMT_FORTRAN_MOD::FMT_X;
+
+constexpr int TYPE_PLAN = 210, TYPE_ESPACE = 310;
+
+void LM_LIGNE(int unite, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
+  UNITES_MOD::ECRIRE_LIGNE(unite, l);
+}
+
+std::string LM_G(double x) { return FMT_G(x, 12, 5); }
+double LM_POURCENT(double taux) { return 100.0 * std::min(1.0, taux); }
+
+void LM_PERIODES(int unite, const T::TABMODS_STR& t, const T::MODE_STR& r, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  LM_LIGNE(unite, FMT_X(2) + FMT_A("Periode                     :", 25) + FMT_X(2) + LM_G(r.PERIODE) + FMT_X(1) +
+                      FMT_A("sec", 3) + FMT_X(5) + FMT_A("Frequence    :", 18) + FMT_X(2) + LM_G(1.0 / r.PERIODE) +
+                      FMT_X(1) + FMT_A("Hz", 2),
+          KA, CAR);
+  LM_LIGNE(unite, FMT_X(2) + FMT_A("Facteur Participation Modale :", 25) + FMT_X(2) + LM_G(r.ALPHA) + FMT_X(9) +
+                      FMT_A("Masse Modale :", 18) + FMT_X(2) + LM_G(r.TAUX_PART * t.MASSE_TOT),
+          KA, CAR);
+  LM_LIGNE(unite, FMT_X(2) + FMT_A("Masse Modale Generalisee     :", 25) + FMT_X(2) + LM_G(r.PSI_M_PSI), KA, CAR);
+  LM_LIGNE(unite, FMT_X(2) + FMT_A("Taux Participation Modale    :", 25) + FMT_X(2) + LM_G(LM_POURCENT(r.TAUX_PART)) +
+                      FMT_X(1) + FMT_A(" %", 2) + FMT_X(6) + FMT_A("Cumul        :", 18) + FMT_X(2) +
+                      LM_G(LM_POURCENT(r.CUMUL_TAUX_PART)) + FMT_X(1) + FMT_A(" %", 2),
+          KA, CAR);
+  UNITES_MOD::ECRIRE_LIGNE(unite, " ");
+  static constexpr char AXES[] = "XYZ";
+  for (int d = 0; d < MDL_MODELE_MOD::MDL_NB_COORD; ++d) {
+    const std::size_t i = std::size_t(d);
+    LM_LIGNE(unite, FMT_X(12) + FMT_A(" ---> Direction :", 20) + FMT_X(2) + std::string(1, AXES[i]), KA, CAR);
+    LM_LIGNE(unite, FMT_X(12) + FMT_A("Taux Participation Modale    :", 25) + FMT_X(2) +
+                        LM_G(LM_POURCENT(r.TAUX_PARTK[i])) + FMT_A(" %", 2) + FMT_X(3) + FMT_A("Cumul :", 7) +
+                        LM_G(LM_POURCENT(r.CUMUL_TAUX_PARTK[i])) + FMT_A(" %", 2) + FMT_X(3) +
+                        FMT_A("Masse mobile cumulee :", 22) + LM_G(r.CUMUL_MASSEK[i]),
+            KA, CAR);
+  }
+  LM_LIGNE(unite, " ", KA, CAR);
+}
+
+void LM_NOEUDS(int unite, const T::TABMODS_STR& t, int mode, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  if (type != TYPE_PLAN && type != TYPE_ESPACE) return;
+  const int ndl = type == TYPE_ESPACE ? 6 : 3;
+  const int nb = MDL_MODELE_MOD::MDL_NB_NOEUD;
+  T::Tableau n;
+  n.dimensionner(nb, ndl);
+  T::MOD_TABMODS_LIRE_TAB_DEPLA_N_MODE(t, mode, n);
+  std::string entete = FMT_X(2) + FMT_A("Noeud", 5) + FMT_X(7);
+  const std::array<const char*, 6> espace{"DX", "DY", "DZ", "RX", "RY", "RZ"}, plan{"DX", "DY", "RZ"};
+  for (int c = 0; c < ndl; ++c) entete += FMT_A(ndl == 6 ? espace[std::size_t(c)] : plan[std::size_t(c)], 2) + FMT_X(11);
+  LM_LIGNE(unite, entete, KA, CAR);
+  for (int i = 1; i <= nb; ++i) {
+    std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_NOEUD(i), 9);
+    for (int c = 1; c <= ndl; ++c) l += FMT_X(1) + LM_G(n(i, c));
+    LM_LIGNE(unite, l, KA, CAR);
+  }
+}
+
+}  // namespace
+
+void MOD_RESU_LISTE_MODE(int mode, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  T::TABMODS_STR t;
+  bool existe = false;
+  T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+  if (ier != 0 || !existe) return;
+  if (mode < 1 || mode > T::MOD_TABMODS_NB_MODE(t)) return;
+  if (T::MOD_TABMODS_OK_SORTIE_FREQUENCE(t)) {
+    T::MODE_STR r;
+    T::MOD_TABMODS_LIRE_MODE_STR(t, mode, r);
+    LM_PERIODES(unite, t, r, KA, CAR);
+  }
+  if (T::MOD_TABMODS_OK_SORTIE_DEPLACT(t)) LM_NOEUDS(unite, t, mode, KA, CAR);
+}

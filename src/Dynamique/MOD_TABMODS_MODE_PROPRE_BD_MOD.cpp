@@ -1,0 +1,335 @@
+// MOD_TABMODS_MODE_PROPRE_BD_MOD: the mode table (see the header).
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+
+namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
+
+void Tableau::dimensionner(int n1, int n2, int n3) {
+  ext = {std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
+  v.assign(std::size_t(ext[0]) * std::size_t(ext[1]) * std::size_t(ext[2]), 0.0);
+}
+
+namespace {
+
+constexpr std::string_view NOM_MODES = "+MOD0";
+constexpr int ACCES_LECTURE = 3;
+constexpr int ACCES_MISE_A_JOUR = 4;
+constexpr std::int32_t CLE_MODES = 1;
+
+using VLD_MODULE::Tableau1;
+using VLD_MODULE::Tableau2;
+
+// The mode block of one record, the same in both directions; the extents are
+// read before the arrays they size. The bar shape's extents go first, third,
+// second, and each bar's slice (components x points) is one transfer.
+bool MOD_TRANSFERER_MODE(MODE_STR& m, bool lecture, int& iv) {
+  using namespace VLD_MODULE;
+  GEN_TRANSFERT_REELD_1(m.PERIODE, iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_1(m.ALPHA, iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.ALPHAK.data(), 6), iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_1(m.PSI_M_PSI, iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.PSI_M_PSIK.data(), 6), iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_1(m.TAUX_PART, iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_1(m.CUMUL_TAUX_PART, iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.TAUX_PARTK.data(), 6), iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.CUMUL_TAUX_PARTK.data(), 6), iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.CUMUL_MASSEK.data(), 6), iv);
+  if (iv != 0) return false;
+
+  Tableau vide;
+  Tableau& n = lecture ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
+  std::int32_t n1 = n.ext[0], n2 = n.ext[1];
+  GEN_TRANSFERT_INT_1(n1, iv);
+  if (iv == 0) GEN_TRANSFERT_INT_1(n2, iv);
+  if (iv != 0) return false;
+  if (lecture) n.dimensionner(n1, n2);
+  GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(n.v.data(), n.ext[0], n.ext[1]), iv);
+  if (iv != 0) return false;
+
+  Tableau videb;
+  Tableau& b = lecture ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
+  std::int32_t b1 = b.ext[0], b3 = b.ext[2], b2 = b.ext[1];
+  GEN_TRANSFERT_INT_1(b1, iv);
+  if (iv == 0) GEN_TRANSFERT_INT_1(b3, iv);
+  if (iv == 0) GEN_TRANSFERT_INT_1(b2, iv);
+  if (iv != 0) return false;
+  if (lecture) b.dimensionner(b1, b2, b3);
+  const std::int64_t e1 = b.ext[0], e2 = b.ext[1];
+  for (int j = 1; j <= b.ext[0]; ++j) {
+    // Slice (j, :, :): component step e1, point step e1 e2.
+    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(b.v.data() + (j - 1), e2, b.ext[2], e1, e1 * e2), iv);
+    if (iv != 0) return false;
+  }
+  return true;
+}
+
+bool MOD_TRANSFERER(TABMODS_STR& t, bool lecture, int& iv) {
+  using namespace VLD_MODULE;
+  std::int32_t nb_mode = t.NB_MODE, nb_max = t.NB_MODE_MAX;
+  GEN_TRANSFERT_INT_1(nb_mode, iv);
+  if (iv == 0) GEN_TRANSFERT_INT_1(nb_max, iv);
+  if (iv == 0) GEN_TRANSFERT_REELD_1(t.MASSE_TOT, iv);
+  if (iv == 0) GEN_TRANSFERT_LOGIC_1(t.OK_SORTIE_FREQUENCE, iv);
+  if (iv == 0) GEN_TRANSFERT_LOGIC_1(t.OK_SORTIE_DEPLACT, iv);
+  std::int32_t nb = std::int32_t(t.TAB_NUM_BAR_RESU.size());
+  if (iv == 0) GEN_TRANSFERT_INT_1(nb, iv);
+  if (iv != 0) return false;
+  if (lecture) {
+    t.NB_MODE = std::max(nb_mode, 0);
+    t.NB_MODE_MAX = nb_max;
+    t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
+    t.MODES.assign(std::size_t(t.NB_MODE), MODE_STR{});
+  }
+  GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t>(t.TAB_NUM_BAR_RESU), iv);
+  if (iv != 0) return false;
+  for (int k = 0; k < t.NB_MODE; ++k)
+    if (!MOD_TRANSFERER_MODE(t.MODES[std::size_t(k)], lecture, iv)) return false;
+
+  std::int32_t r = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[0] : 0;
+  std::int32_t reserve = 0;
+  std::int32_t c = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[1] : 0;
+  GEN_TRANSFERT_INT_1(r, iv);
+  if (iv == 0) GEN_TRANSFERT_INT_1(reserve, iv);
+  if (iv == 0) GEN_TRANSFERT_INT_1(c, iv);
+  if (iv != 0) return false;
+  if (lecture && r > 0) t.TAB_XS_BAR.emplace().dimensionner(r, c);
+  if (r > 0) {
+    Tableau& xs = *t.TAB_XS_BAR;
+    for (int i = 1; i <= r; ++i) {
+      GEN_TRANSFERT_REELD_TAB(Tableau1<double>(xs.v.data() + (i - 1), xs.ext[1], xs.ext[0]), iv);
+      if (iv != 0) return false;
+    }
+  }
+  return true;
+}
+
+// Opens "+MOD0" and asks whether key 1 is stored; false when either fails
+// (counted as nothing stored).
+bool MOD_OUVRIR(int slot, bool& existe) {
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MODES, iv);
+  if (iv != 0) return false;
+  VLD_EXISTENCE_S_ENTITE(slot, CLE_MODES, existe, iv);
+  if (iv != 0) {
+    int ignore = 0;
+    VLD_FERMETURE_CONNEXION(slot, ignore);
+    return false;
+  }
+  return true;
+}
+
+void MOD_COPIER(const MODE_STR& s, MODE_STR& d) {
+  std::optional<Tableau> n = d.TAB_DEPLA_N, b = d.TAB_DEPLA_B;
+  d = s;
+  if (!s.TAB_DEPLA_N) d.TAB_DEPLA_N = std::move(n);
+  if (!s.TAB_DEPLA_B) d.TAB_DEPLA_B = std::move(b);
+}
+
+template <class Src, class Dst>
+void MOD_COPIER_N(const Src& s, Dst& d) {
+  const std::size_t n = std::min<std::size_t>(s.size(), 6);
+  std::copy_n(s.begin(), n, d.begin());
+}
+
+}  // namespace
+
+void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier) {
+  ier = MOD_OK;
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  int iv = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MODES, iv);
+  if (iv != 0) return void(ier = MOD_ECHEC_BD);
+  VLD_MODULE::GardeConnexion gc(slot);
+  VLD_OUVERTURE_S_ENTITE(slot, CLE_MODES, ACCES_MISE_A_JOUR, iv);
+  if (iv != 0) return void(ier = MOD_ECHEC_BD);
+  VLD_MODULE::GardeSousEntite gs;
+  // The writer only reads the table; the transfers take it by reference.
+  if (!MOD_TRANSFERER(const_cast<TABMODS_STR&>(table), false, iv)) return void(ier = MOD_ECHEC_BD);
+  gs.valider(iv);
+  if (iv != 0) return void(ier = MOD_ECHEC_BD);
+  gc.fermer(iv);
+  if (iv != 0) ier = MOD_ECHEC_BD;
+}
+
+namespace {
+// Opens "+MOD0" and, when key 1 is stored, reads it through `lire` (the
+// transfers in reading mode). A failure to open or of the existence query
+// counts as nothing stored (status 0); a later one gives status 2.
+template <class Lire>
+void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, Lire lire) {
+  existe = false;
+  ier = MOD_OK;
+  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
+  bool present = false;
+  if (!MOD_OUVRIR(slot, present)) return;
+  VLD_MODULE::GardeConnexion gc(slot);
+  int iv = 0;
+  if (present) {
+    VLD_OUVERTURE_S_ENTITE(slot, CLE_MODES, ACCES_LECTURE, iv);
+    if (iv != 0) return void(ier = MOD_ECHEC_BD);
+    VLD_MODULE::GardeSousEntite gs;
+    if (!lire(iv)) return void(ier = MOD_ECHEC_BD);
+    gs.valider(iv);
+    if (iv != 0) return void(ier = MOD_ECHEC_BD);
+    existe = true;
+  }
+  gc.fermer(iv);
+  if (iv != 0) ier = MOD_ECHEC_BD;
+}
+}  // namespace
+
+void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
+  MOD_TABMODS_VIDER(table);
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) { return MOD_TRANSFERER(table, true, iv); });
+}
+
+void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {
+  std::int32_t n = 0;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) {
+    VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
+    return iv == 0;
+  });
+  if (existe) nb_mode = n;
+}
+
+void MOD_TABMODS_VIDER(TABMODS_STR& table) {
+  const int nb_max = table.NB_MODE_MAX;
+  table = TABMODS_STR{};
+  table.NB_MODE_MAX = nb_max;
+}
+
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok) {
+  ok = true;
+  try {
+    // Room grows by 25 records, so that appending mode after mode does not
+    // copy the table each time.
+    if (table.MODES.capacity() <= table.MODES.size()) table.MODES.reserve(table.MODES.size() + 25);
+    table.MODES.push_back(mode);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+    return;
+  }
+  table.NB_MODE = int(table.MODES.size());
+}
+
+void MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, int indice) {
+  if (indice < 1 || indice > int(table.MODES.size())) return;
+  MOD_COPIER(mode, table.MODES[std::size_t(indice - 1)]);
+}
+
+void MOD_TABMODS_FIXER_SORTIE(TABMODS_STR& t, std::optional<bool> frequence, std::optional<bool> deplact) {
+  if (frequence) t.OK_SORTIE_FREQUENCE = *frequence;
+  if (deplact) t.OK_SORTIE_DEPLACT = *deplact;
+}
+
+void MOD_TABMODS_LIRE_MODE_STR(const TABMODS_STR& t, int i, MODE_STR& mode) {
+  mode = MODE_STR{};
+  if (i < 1 || i > t.NB_MODE || i > int(t.MODES.size())) return;
+  mode = t.MODES[std::size_t(i - 1)];
+  if (!mode.TAB_DEPLA_N) mode.TAB_DEPLA_N.emplace().dimensionner(0, 0);
+  if (!mode.TAB_DEPLA_B) mode.TAB_DEPLA_B.emplace().dimensionner(0, 0, 0);
+}
+
+void MOD_TABMODS_LIRE_PARAM_MODE(const MODE_STR& r, const ParamMode& s) {
+  if (s.PERIODE) *s.PERIODE = r.PERIODE;
+  if (s.ALPHA) *s.ALPHA = r.ALPHA;
+  MOD_COPIER_N(std::span<const double>(r.ALPHAK.data(), s.ALPHAK.size()), s.ALPHAK);
+  if (s.PSI_M_PSI) *s.PSI_M_PSI = r.PSI_M_PSI;
+  MOD_COPIER_N(std::span<const double>(r.PSI_M_PSIK.data(), s.PSI_M_PSIK.size()), s.PSI_M_PSIK);
+  if (s.TAUX_PART) *s.TAUX_PART = r.TAUX_PART;
+  if (s.CUMUL_TAUX_PART) *s.CUMUL_TAUX_PART = r.CUMUL_TAUX_PART;
+  MOD_COPIER_N(std::span<const double>(r.TAUX_PARTK.data(), s.TAUX_PARTK.size()), s.TAUX_PARTK);
+  MOD_COPIER_N(std::span<const double>(r.CUMUL_TAUX_PARTK.data(), s.CUMUL_TAUX_PARTK.size()), s.CUMUL_TAUX_PARTK);
+  MOD_COPIER_N(std::span<const double>(r.CUMUL_MASSEK.data(), s.CUMUL_MASSEK.size()), s.CUMUL_MASSEK);
+}
+
+void MOD_TABMODS_FIXER_MODE_STR(MODE_STR& r, const FixerMode& e) {
+  if (e.PERIODE) r.PERIODE = *e.PERIODE;
+  if (e.ALPHA) r.ALPHA = *e.ALPHA;
+  MOD_COPIER_N(e.ALPHAK, r.ALPHAK);
+  if (e.PSI_M_PSI) r.PSI_M_PSI = *e.PSI_M_PSI;
+  MOD_COPIER_N(e.PSI_M_PSIK, r.PSI_M_PSIK);
+  if (e.TAUX_PART) r.TAUX_PART = *e.TAUX_PART;
+  if (e.CUMUL_TAUX_PART) r.CUMUL_TAUX_PART = *e.CUMUL_TAUX_PART;
+  MOD_COPIER_N(e.TAUX_PARTK, r.TAUX_PARTK);
+  MOD_COPIER_N(e.CUMUL_TAUX_PARTK, r.CUMUL_TAUX_PARTK);
+  MOD_COPIER_N(e.CUMUL_MASSEK, r.CUMUL_MASSEK);
+  if (e.TAB_DEPLA_N) r.TAB_DEPLA_N = *e.TAB_DEPLA_N;
+  if (e.TAB_DEPLA_B) r.TAB_DEPLA_B = *e.TAB_DEPLA_B;
+}
+
+double MOD_TABMODS_MASSE_MODALE_GEN_MOD_STR(const MODE_STR& r, std::optional<int> direction) {
+  if (!direction) return r.PSI_M_PSI * r.ALPHA * r.ALPHA;
+  const int d = *direction;
+  if (d < 1 || d > 6) return 0.0;
+  const double a = r.ALPHAK[std::size_t(d - 1)];
+  return r.PSI_M_PSIK[std::size_t(d - 1)] * a * a;
+}
+
+double MOD_TABMODS_MASSE_MODALE_GEN(const TABMODS_STR& t, int i) {
+  if (i < 1 || i > t.NB_MODE) return 0.0;
+  return MOD_TABMODS_MASSE_MODALE_GEN_MOD_STR(t.MODES[std::size_t(i - 1)]);
+}
+
+void MOD_TABMODS_FIXER_TAB_XS_BAR(TABMODS_STR& t, const Tableau& xs) { t.TAB_XS_BAR = xs; }
+
+void MOD_TABMODS_LIRE_TAB_XS_BAR(const TABMODS_STR& t, int& lignes, int& colonnes, Tableau* xs) {
+  lignes = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[0] : 0;
+  colonnes = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[1] : 0;
+  if (xs == nullptr || !t.TAB_XS_BAR) return;
+  const int r = std::min(xs->ext[0], lignes), c = std::min(xs->ext[1], colonnes);
+  for (int j = 1; j <= c; ++j)
+    for (int i = 1; i <= r; ++i) (*xs)(i, j) = (*t.TAB_XS_BAR)(i, j);
+}
+
+void MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(TABMODS_STR& t, std::span<const std::int32_t> barres) {
+  t.TAB_NUM_BAR_RESU.assign(barres.begin(), barres.end());
+}
+
+namespace {
+// Copies every value of `s` into the same position of `a` (a at least as
+// large in every extent); nothing when s holds no value.
+void MOD_COPIER_FORME(const std::optional<Tableau>& s, Tableau& a) {
+  if (!s || s->v.empty()) return;
+  for (int k = 1; k <= s->ext[2]; ++k)
+    for (int j = 1; j <= s->ext[1]; ++j)
+      for (int i = 1; i <= s->ext[0]; ++i) a(i, j, k) = (*s)(i, j, k);
+}
+}  // namespace
+
+void MOD_TABMODS_LIRE_TAB_DEPLA_N_MODE(const TABMODS_STR& t, int i, Tableau& a) {
+  if (i < 1 || i > t.NB_MODE) return;
+  MOD_COPIER_FORME(t.MODES[std::size_t(i - 1)].TAB_DEPLA_N, a);
+}
+
+void MOD_TABMODS_LIRE_TAB_DEPLA_B_MODE(const TABMODS_STR& t, int i, Tableau& a) {
+  if (i < 1 || i > t.NB_MODE) return;
+  MOD_COPIER_FORME(t.MODES[std::size_t(i - 1)].TAB_DEPLA_B, a);
+}
+
+void MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(const TABMODS_STR& t, int i, std::span<double> v) {
+  std::fill(v.begin(), v.end(), 0.0);
+  if (i < 1 || i > t.NB_MODE) return;
+  MOD_TABMODS_LIRE_VDEPLAN_MODE(t.MODES[std::size_t(i - 1)], v);
+}
+
+void MOD_TABMODS_LIRE_VDEPLAN_MODE(const MODE_STR& r, std::span<double> v) {
+  std::fill(v.begin(), v.end(), 0.0);
+  if (!r.TAB_DEPLA_N || r.TAB_DEPLA_N->v.empty()) return;
+  const Tableau& n = *r.TAB_DEPLA_N;
+  const int nc = n.ext[1];
+  for (int i = 1; i <= n.ext[0]; ++i)
+    for (int c = 1; c <= nc; ++c) {
+      const std::size_t p = std::size_t(i - 1) * std::size_t(nc) + std::size_t(c - 1);
+      if (p < v.size()) v[p] = n(i, c);
+    }
+}
+
+}  // namespace MOD_TABMODS_MODE_PROPRE_BD_MOD

@@ -1,0 +1,470 @@
+// MP_DEF_MASSE_MODALE: the mass command (see the header).
+//
+// The grammar (MP0_MASSE_PROPRE_MOD) returns a case at each step; the
+// command acts on it and resumes the interpretation at the position the case
+// calls for: 1 → case 2 (a bar list) → 64 → [case 9 → 174] → case 3 (the
+// bar definition) → 1; 1 → case 4 (a node list) → 294 → 333 / 363 → cases
+// 5 to 8 (node values) → 1; case 10 ends the command, 11 and 12 are syntax
+// errors that end it too. What was decided before an end is written.
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
+#include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
+#include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
+
+namespace MP_DEF_MASSE_MODALE {
+
+namespace G = MP0_MASSE_PROPRE_MOD;
+namespace S = MP_MASSE_P_MOD;
+using namespace QOR_MOTS_CLES;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using DEC_MOD::TVD_XX;
+
+EntreeMateriau& MP_MATERIAU_BARRE() {
+  static EntreeMateriau e("materiaux des barres", [](int, MateriauBarre&, int& ier) {
+    ier = 1;
+    QORERR_MOD::QOR_NON_DISPONIBLE("materiaux des barres", ier);
+    ier = 1;
+  });
+  return e;
+}
+
+namespace {
+
+// Cases of the grammar.
+enum Cas : int {
+  CAS_RETOUR = 1, CAS_LISTE_BARRES = 2, CAS_DEF_BARRE = 3, CAS_LISTE_NOEUDS = 4,
+  CAS_DIAG_SUITE = 5, CAS_DIAG_FIN = 6, CAS_TRI_SUITE = 7, CAS_TRI_FIN = 8,
+  CAS_EXCENTREMENT = 9, CAS_FIN = 10, CAS_SYNTAXE = 11, CAS_VALEURS = 12,
+};
+// Kinds of bar mass (ICLE(5)).
+constexpr int NATURE_SECTION = 0, NATURE_COHERENTE = MOT_MASSES, NATURE_DIAGONALE = MOT_DIAGONALE,
+              NATURE_UNIFORME = MOT_UNIFORME, NATURE_LINEAIRE = MOT_LINEAIRE,
+              NATURE_PARABOLIQUE = MOT_PARABOLIQUE, NATURE_NULLE = MOT_OPTION3;
+constexpr int FORME_CONSTANTE = 100, FORME_PARABOLIQUE = 400, FORME_PSE = 500, FORME_SPECIALE = 600;
+constexpr int TYPE_GRILLE = 220, TYPE_ESPACE = 310;
+// |g| below this (a single-precision constant) is taken as not given.
+const double G_MIN = double(0.01f);
+
+// The working data of one command.
+struct Commande {
+  S::MASSE_P store;
+  int ndl = 0, dim = 0, nt = 0, type = 0;
+  std::vector<int> barres, noeuds;     // user numbers of the current lists
+  int nb_barres_liste = 0, nb_noeuds_liste = 0;
+  int nb_valeurs = 0;                  // node values read since the node list
+  std::array<double, 3> exc1{}, exc2{};
+  bool exc1_donne = false, exc2_donne = false;
+  std::array<double, 6> exc_m{};       // dim x 2, column 1 the origin
+  bool arret = false;
+  int statut_final = MP_OK;
+};
+
+void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR(1200, param, valeur); }
+bool MP_CUMULER() { return TVD_ICLE(4) == MOT_CUMULER; }
+
+// The members of the last decoded number list, truncated to integers.
+std::vector<int> MP_LISTE(VUES::VueV VA) {
+  std::vector<int> l(std::size_t(std::max(DEC_MOD::DEC_LISTE_NB(), 0)));
+  for (std::size_t k = 0; k < l.size(); ++k) l[k] = int(VA(DEC_MOD::DEC_LISTE_ORIGINE() + std::int64_t(k)));
+  return l;
+}
+
+int MP_BARRE_INT(int u) {
+  std::int32_t n = 0;
+  MDL_BARRE_RECHERCHE_NUM_INT(u, n);
+  return n;
+}
+int MP_NOEUD_INT(int u) {
+  std::int32_t n = 0;
+  MDL_NOEUD_RECHERCHE_NUM_INT(u, n);
+  return n;
+}
+
+// A record carrying the bar's number alone, for each bar of a new list that
+// has none (message 1200/6 for one that has).
+void MP_ENREGISTRER_BARRE(Commande& c, int u, int n) {
+  if (S::MP_RECHERCH_NUM_BAR_MP(c.store, n) != 0) return MP_MESSAGE(6, u);
+  S::BAR_MP r;
+  int e = 0;
+  S::MP_MASSE_P_FIXER_BAR_MP(r, n, e);
+  bool ajoute = false;
+  S::MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(c.store, r, ajoute);
+}
+
+void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
+  c.barres.clear();
+  if (TVD_ICLE(2) == 1) {
+    c.barres.assign(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+    for (std::size_t i = 0; i < c.barres.size(); ++i) MP_ENREGISTRER_BARRE(c, c.barres[i], int(i) + 1);
+  } else {
+    c.barres = MP_LISTE(VA);
+    for (int u : c.barres) {
+      const int n = MP_BARRE_INT(u);
+      if (n < 1)
+        MP_MESSAGE(1, u);  // no record for a bar the model lacks
+      else
+        MP_ENREGISTRER_BARRE(c, u, n);
+    }
+  }
+  c.nb_barres_liste = int(c.barres.size());
+  c.exc_m.fill(0.0);
+  DEC_MOD::DEC_LISTE_NB() = 0;
+}
+
+// ---- the mass matrix of one bar -------------------------------------------------------------
+enum Issue : int { BARRE_OK, BARRE_FIN };
+
+struct LoiBarre {
+  int forme = 0;
+  std::array<int, QRN_NOYAU_COMPATIBILITE::NB_ENTETE_CARAS> entete{};
+  std::array<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1> c1{};
+  std::vector<double> c2 = std::vector<double>(QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2, 0.0);
+  std::vector<double> speciale;
+};
+
+// Value v (1-based) of the origin, middle and end blocks of a law of form
+// 100 to 400: constant three times, linear origin / mean / end, parabolic
+// origin / middle / end.
+std::array<double, 3> MP_PROFIL_LOI(const LoiBarre& l, int ndl, int v) {
+  const int bloc = ndl + (l.entete[1] == 1 ? 3 : 1);
+  const auto val = [&](int b) { return l.c1[std::size_t(b * bloc + v - 1)]; };
+  switch (l.entete[2]) {
+    case 2:
+    case 3: return {val(0), 0.5 * (val(0) + val(1)), val(1)};
+    case 4: return {val(0), val(1), val(2)};
+    default: return {val(0), val(0), val(0)};
+  }
+}
+
+bool MP_LIRE_LOI(int n, int ndl, LoiBarre& l, VUES::VueK KB, VUES::VueV WB) {
+  int e = 0;
+  if (l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE)
+    QRN_NOYAU_COMPATIBILITE::QRN_LIT_CARAS_1(n, l.entete, std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1>(l.c1), e, KB, WB);
+  else if (l.forme == FORME_PSE)
+    QRN_NOYAU_COMPATIBILITE::QRN_LIT_CARAS_2(n, l.entete, std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2>(l.c2.data(), l.c2.size()), e, KB, WB);
+  else if (l.forme == FORME_SPECIALE) {
+    l.speciale.assign(std::size_t(4 * (ndl + 1)), 0.0);
+    QOR_G4_BARRES::QOR_G4_BAR_LIRE_CARA_SPECIAL(n, l.speciale, e, KB, WB);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Polar inertias at the origin, middle and end (space frames); the torsion
+// constants or the bending inertias stand in when none is given, as the
+// parameter file's option says (message 1200/12).
+std::array<double, 3> MP_INERTIE_POLAIRE(const LoiBarre& l, int u, int ndl, int type) {
+  std::array<double, 3> j{};
+  if (type != TYPE_ESPACE) return j;
+  if (l.forme == FORME_SPECIALE) return {l.speciale[std::size_t(4 * ndl)], l.speciale[std::size_t(4 * ndl)], l.speciale[std::size_t(4 * ndl)]};
+  const bool loi = l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE;
+  if (!loi && l.forme != FORME_PSE) {
+    MP_MESSAGE(8, u);
+    return j;
+  }
+  j = loi ? MP_PROFIL_LOI(l, ndl, 7) : std::array<double, 3>{l.c2[4], l.c2[4], l.c2[4]};
+  if (j[0] != 0.0 || j[1] != 0.0 || j[2] != 0.0) return j;
+  const int option = QOR_PARAMETRES_MOD::MPP_OPT_INERTIE_POLAIRE;
+  if (option != 1 && option != 2) return j;
+  MP_MESSAGE(12, u);
+  if (option == 1) return loi ? MP_PROFIL_LOI(l, ndl, 4) : std::array<double, 3>{l.c2[1], l.c2[1], l.c2[1]};
+  if (!loi) return {l.c2[2] + l.c2[3], l.c2[2] + l.c2[3], l.c2[2] + l.c2[3]};
+  const auto a = MP_PROFIL_LOI(l, ndl, 5), b = MP_PROFIL_LOI(l, ndl, 6);
+  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+// Mass matrix (order 2 NDL, column-major) of user bar u, its entry index and
+// the eccentricity transform; BARRE_FIN ends the command (ier set).
+Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& ind, VUES::VueK KB,
+                     VUES::VueV WB, int& ier) {
+  const int n = MP_BARRE_INT(u);
+  LoiBarre loi;
+  int e = n < 1 ? 1 : 0;
+  if (e == 0) QOR_G4_BARRES::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
+  if (e != 0) {
+    MP_MESSAGE(8, u);
+    return BARRE_FIN;
+  }
+  const int nature = TVD_ICLE(5);
+  std::array<double, 3> m3{};
+  MateriauBarre mat_b;
+  MP_MATERIAU_BARRE()(n, mat_b, e);
+  if (e != 0) {
+    ier = e;
+    return BARRE_FIN;
+  }
+  const bool lue = MP_LIRE_LOI(n, c.ndl, loi, KB, WB);
+  double w = mat_b.poids_volumique, g = mat_b.acceleration;
+  if (nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE || nature == NATURE_PARABOLIQUE) {
+    if (!mat_b.affecte) MP_MESSAGE(10, u);
+    const double x1 = TVD_X(1), x2 = TVD_X(2), x3 = TVD_X(3);
+    m3 = nature == NATURE_UNIFORME ? std::array<double, 3>{x1, x1, x1}
+         : nature == NATURE_LINEAIRE ? std::array<double, 3>{x1, 0.5 * (x1 + x2), x2}
+                                     : std::array<double, 3>{x1, x2, x3};
+    w = 1.0, g = 1.0;
+  } else {
+    if (!lue) MP_MESSAGE(8, u);
+    else if (loi.forme == FORME_PSE) m3 = {loi.c2[0], loi.c2[0], loi.c2[0]};
+    else if (loi.forme == FORME_SPECIALE) m3 = {loi.speciale[0], loi.speciale[0], loi.speciale[0]};
+    else m3 = MP_PROFIL_LOI(loi, c.ndl, 1);
+    if (std::abs(g) < G_MIN) MP_MESSAGE(11, u);
+    if (!mat_b.affecte) MP_MESSAGE(10, u);
+    if (w == 0.0) MP_MESSAGE(7, u);
+  }
+  const std::array<double, 3> j3 = MP_INERTIE_POLAIRE(loi, u, c.ndl, c.type);
+  double L = 0.0;
+  QRN_NOYAU_COMPATIBILITE::QRN_LECT_LONGUEUR_BAR(n, L, WB, KB, e);
+
+  // Consistent terms on the bar's degrees of freedom: a space frame's k is
+  // index k (origin) and k + 6 (end); a plane frame's u, v, rotation are
+  // 1, 2, 6 and 7, 8, 12.
+  const int N = 2 * c.ndl;
+  mat.assign(std::size_t(N * N), 0.0);
+  const auto idx = [&](int k, bool fin) {
+    const int i = c.ndl == 6 ? k : std::array<int, 3>{1, 2, 6}[std::size_t(k - 1)];
+    return fin ? i + 6 : i;
+  };
+  const auto M = [&](int i, int j) -> double& { return mat[std::size_t((j - 1) * N + i - 1)]; };
+  if (w != 0.0 && L != 0.0) {
+    // Weight per volume over g: the density (g = 0 leaves the bar massless
+    // after message 11).
+    const double s = g != 0.0 ? w / g : 0.0;
+    for (int a = 1; a <= c.ndl; ++a)
+      for (int b = 1; b <= c.ndl; ++b)
+        for (int fa : {0, 1})
+          for (int fb : {0, 1})
+            M(fa * c.ndl + a, fb * c.ndl + b) =
+                MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(idx(a, fa), idx(b, fb), L, s, m3, j3);
+    // Lumping: the translations (or every degree of freedom with DIAGONALE)
+    // keep the row sums of their end; nothing for the consistent matrix.
+    const int nl = nature == NATURE_COHERENTE ? 0 : nature == NATURE_DIAGONALE ? c.ndl : c.dim;
+    if (nature != NATURE_COHERENTE) {
+      std::vector<double> diag(mat.size(), 0.0);
+      const auto D = [&](int i, int j) -> double& { return diag[std::size_t((j - 1) * N + i - 1)]; };
+      for (int k = 1; k <= nl; ++k) {
+        D(k, k) = M(k, k) + M(c.ndl + k, k);
+        D(c.ndl + k, c.ndl + k) = M(c.ndl + k, c.ndl + k) + M(k, c.ndl + k);
+      }
+      mat = std::move(diag);
+    }
+  }
+
+  // Entry and eccentricity transform: the bar's own eccentricities, plus the
+  // mass eccentricities of the definition when it has a block.
+  std::array<double, 3> e01{}, e02{};
+  int ok1 = 0, ok2 = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_EXC_BAR(0, n, ok1, std::span<double>(e01.data(), std::size_t(c.dim)), ok2,
+                                                std::span<double>(e02.data(), std::size_t(c.dim)), WB, KB, e);
+  const bool bloc = TVD_ICLE(6) == MOT_EXCENTREMENT;
+  ind = bloc ? 2 : 1;
+  const bool transformer = ok1 != 0 || ok2 != 0 || (bloc && (c.exc1_donne || c.exc2_donne));
+  if (transformer) {
+    std::array<double, 3> e1 = e01, e2 = e02;
+    if (bloc)
+      for (int d = 0; d < c.dim; ++d) e1[std::size_t(d)] += c.exc_m[std::size_t(d)], e2[std::size_t(d)] += c.exc_m[std::size_t(c.dim + d)];
+    if (c.ndl == 3)
+      MPR_MASSES_MODALES_GEN_MOD::MPR_PRODUIT_MAT6_EXC_2D(std::span<const double, 2>(e1.data(), 2),
+                                                          std::span<const double, 2>(e2.data(), 2),
+                                                          std::span<double, 36>(mat.data(), 36));
+    else
+      MPR_MASSES_MODALES_GEN_MOD::MPR_PRODUIT_MAT12_EXC_3D(e1, e2, std::span<double, 144>(mat.data(), 144));
+  }
+  return BARRE_OK;
+}
+
+// Case 3: the bar definition is complete; each bar of the list gets it.
+void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  const int nature = TVD_ICLE(5);
+  if (nature == NATURE_DIAGONALE || nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE ||
+      nature == NATURE_PARABOLIQUE || nature == NATURE_NULLE)
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  for (int u : c.barres) {
+    const int n = MP_BARRE_INT(u);
+    S::BAR_MP r;
+    int e = 0;
+    int ind = 1;
+    if (nature == NATURE_NULLE) {
+      if (n < 1) continue;
+      const std::vector<double> zero(144, 0.0);
+      S::MP_MASSE_P_FIXER_BAR_MP(r, n, e, 1, 12, zero);
+    } else {
+      std::vector<double> mat;
+      if (MP_MASSE_BARRE(c, u, mat, ind, KB, WB, ier) == BARRE_FIN) {
+        c.arret = true;
+        c.nb_barres_liste = c.nb_noeuds_liste = 0;  // nothing is written
+        return;
+      }
+      S::MP_MASSE_P_FIXER_BAR_MP(r, n, e, ind, 2 * c.ndl, mat, c.dim, std::span<const double>(c.exc_m.data(), std::size_t(2 * c.dim)));
+    }
+    if (S::MP_RECHERCH_NUM_BAR_MP(c.store, n) == 0) {
+      bool ajoute = false;
+      S::MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(c.store, r, ajoute);
+    } else if (nature != NATURE_NULLE && MP_CUMULER()) {
+      S::MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(c.store, r, n, ind, ind, e);
+      if (e != 0) {
+        MP_MESSAGE(13, e == S::MP_INDICE_INVALIDE ? u : e);
+        c.arret = true;
+        c.statut_final = MP_CUMUL_REFUSE;
+      }
+    } else {
+      S::MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(c.store, r, n);
+    }
+  }
+  DEC_MOD::DEC_LISTE_NB() = 0;
+}
+
+void MP_CAS_LISTE_NOEUDS(Commande& c, VUES::VueV VA) {
+  if (TVD_ICLE(3) == 1) {
+    S::MP_MASSE_P_VIDER_NOEUD(c.store);
+    c.noeuds.assign(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.begin(), PRS_MOD::PRS_LST_NUM_EXT_NOEUD.end());
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  } else {
+    c.noeuds = MP_LISTE(VA);
+    for (int u : c.noeuds)
+      if (MP_NOEUD_INT(u) == 0) MP_MESSAGE(2, u);
+  }
+  c.nb_noeuds_liste = int(c.noeuds.size());
+  DEC_MOD::DEC_LISTE_NB() = 0;
+  c.nb_valeurs = 0;
+  for (int k = 1; k <= c.nt; ++k) TVD_XX(k) = 0.0;
+}
+
+// The node masses of the definition on each node of the list.
+void MP_STOCKER_NOEUDS(Commande& c) {
+  std::array<double, 36> travail{};
+  std::vector<double> tri(std::size_t(c.nt));
+  for (int k = 1; k <= c.nt; ++k) tri[std::size_t(k - 1)] = TVD_XX(k);
+  S::MP_MASSE_P_GET_MAT_MASSES(c.ndl, tri, travail);
+  for (int u : c.noeuds) {
+    const int n = MP_NOEUD_INT(u);
+    if (n == 0) continue;
+    S::NOEUD_MP r;
+    S::MP_MASSE_P_FIXER_NOEUD_MP(r, n, 6, travail);
+    if (S::MP_RECHERCH_NUM_NOEUD_MP(c.store, n) == 0) {
+      bool ajoute = false;
+      S::MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(c.store, r, ajoute);
+    } else if (MP_CUMULER()) {
+      int e = 0;
+      S::MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(c.store, r, n, e);
+      if (e != 0) c.arret = true, c.statut_final = e;
+    } else {
+      MP_MESSAGE(5, u);
+      S::MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(c.store, r, n);
+    }
+  }
+}
+
+// Cases 5 to 8: one node value; the next position.
+std::int32_t MP_CAS_VALEUR(Commande& c, int cas) {
+  c.nb_valeurs += 1;
+  TVD_XX(c.nb_valeurs) = TVD_X(1);
+  const bool triangle = cas == CAS_TRI_SUITE || cas == CAS_TRI_FIN;
+  if (triangle && c.nb_valeurs < c.nt) return G::POS_TRIANGLE;
+  if (!triangle && c.nb_valeurs < c.ndl) return G::POS_DIAGONALE;
+  if (!triangle)
+    for (int i = c.ndl; i >= 2; --i) {
+      TVD_XX(i * (i + 1) / 2) = TVD_XX(i);
+      TVD_XX(i) = 0.0;
+    }
+  if (cas == CAS_TRI_SUITE || cas == CAS_DIAG_SUITE) return G::POS_TROP_DE_VALEURS;
+  MP_STOCKER_NOEUDS(c);
+  return G::POS_DEBUT;
+}
+
+void MP_CAS_EXCENTREMENT(Commande& c) {
+  if (TVD_ICLE(6) == MOT_EXCENTREMENT) {
+    if (TVD_ICLE(7) == MOT_ORIGINE) {
+      for (int d = 0; d < c.dim; ++d) c.exc1[std::size_t(d)] = TVD_X(30 + d);
+      c.exc1_donne = true;
+    }
+    if (TVD_ICLE(8) == MOT_EXTREMITE) {
+      for (int d = 0; d < c.dim; ++d) c.exc2[std::size_t(d)] = TVD_X(33 + d);
+      c.exc2_donne = true;
+    }
+  }
+  for (int d = 0; d < c.dim; ++d) {
+    c.exc_m[std::size_t(d)] = c.exc1[std::size_t(d)];
+    c.exc_m[std::size_t(c.dim + d)] = c.exc2[std::size_t(d)];
+  }
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+}
+
+}  // namespace
+
+void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
+                         int& ier) {
+  for (const char* l : {"  ", "  - Decodage des masses propres -", "  "}) QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
+  ier = MP_OK;
+  Commande c;
+  c.type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  c.ndl = MDL_MODELE_MOD::MDL_NB_DDL;
+  c.dim = MDL_MODELE_MOD::MDL_NB_COORD;
+  c.nt = c.ndl * (c.ndl + 1) / 2;
+  bool existe = false;
+  S::MP_MASSE_P_LIRE_EN_BD(c.store, existe, ier);
+  if (ier != 0) return;  // a store read in part is not written back
+  auto& g = G::GRAM_MASSES();
+  g.debut_commande(ier);
+  for (int k = 1; k <= 120; ++k) TVD_ICLE(k) = 0;
+  if (c.type == TYPE_GRILLE) {
+    MP_MESSAGE(9, 0);
+    ier = MP_GRILLE;
+    return;
+  }
+  for (int k = 1; k <= 120; ++k) TVD_XX(k) = 0.0;
+  std::int32_t position = G::POS_DEBUT;
+  while (!c.arret) {
+    for (int k = 30; k <= 35; ++k) TVD_X(k) = 0.0;
+    const int cas = g.decoder(position, std::max(35, c.nt), 2, CAR, VA, KA, ier);
+    if (ier != 0) return;  // a reader failure: nothing written
+    switch (cas) {
+      case CAS_LISTE_BARRES: MP_CAS_LISTE_BARRES(c, VA), position = G::POS_NATURE_BARRE; break;
+      case CAS_DEF_BARRE:
+        MP_CAS_DEF_BARRE(c, KB, WB, ier);
+        if (ier != 0) return;  // a material that cannot be read
+        position = G::POS_DEBUT;
+        break;
+      case CAS_LISTE_NOEUDS: MP_CAS_LISTE_NOEUDS(c, VA), position = G::POS_VALEURS_NOEUD; break;
+      case CAS_DIAG_SUITE:
+      case CAS_DIAG_FIN:
+      case CAS_TRI_SUITE:
+      case CAS_TRI_FIN: position = MP_CAS_VALEUR(c, cas); break;
+      case CAS_EXCENTREMENT: MP_CAS_EXCENTREMENT(c), position = G::POS_OPTIONS_BARRE; break;
+      case CAS_RETOUR: position = G::POS_DEBUT; break;
+      case CAS_SYNTAXE: MP_MESSAGE(3, 0), c.arret = true; break;
+      case CAS_VALEURS: MP_MESSAGE(4, 0), c.arret = true; break;
+      default: c.arret = true; break;  // case 10: the next command's keyword stays pending
+    }
+  }
+  ier = c.statut_final;
+  if (c.nb_barres_liste > 0 || c.nb_noeuds_liste > 0) {
+    int e = 0;
+    S::MP_MASSE_P_ECRIRE_EN_BD(c.store, e);
+    if (e != 0) ier = e;
+  }
+  S::MP_MASSE_P_VIDER(c.store);
+}
+
+std::span<const DEC_COMMANDES_MOD::Commande> DYN_TABLE_COMMANDES() {
+  static constexpr DEC_COMMANDES_MOD::Commande table[] = {{MOT_MASSES, MP_DEF_MASSE_MODALE}};
+  return table;
+}
+
+}  // namespace MP_DEF_MASSE_MODALE

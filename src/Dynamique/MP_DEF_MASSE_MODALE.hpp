@@ -1,0 +1,49 @@
+// MP_DEF_MASSE_MODALE: the mass command (MASSES, code 510).
+//
+// One command defines, in any order, masses of bars (computed from each
+// bar's section and material, or given per length after UNIFORME,
+// LINEAIRE, PARABOLIQUE; lumped on the translations by default, on every
+// degree of freedom with DIAGONALE, consistent with MASSES; with a mass
+// eccentricity block EXCENTREMENT ORIGINE/EXTREMITE X Y Z; replacing or,
+// with CUMULER, accumulating; OPTION3 zeroes them) and masses of nodes (a
+// symmetric matrix by its lower triangle after MASSES, or its diagonal
+// after DIAGONALE). It reads the mass store "+MP0" at its start and writes
+// it back at its end when a list had members. Masses of a bar are in the
+// bar's own axes, carried to its nodes through the bar's eccentricities;
+// entry 1 of a bar holds masses without mass eccentricity, entry 2 those
+// with one. Messages 1200; grids are refused (1200/9).
+//
+// The bar's material (weight per volume, acceleration of gravity for
+// dynamics) comes through the entry MP_MATERIAU_BARRE, installed at start-up
+// by the materials' owner.
+#pragma once
+
+#include <span>
+
+#include "Base/QOR_ENTREE_MOD.hpp"
+#include "Decode/DEC_COMMANDES_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace MP_DEF_MASSE_MODALE {
+
+enum Statut : int { MP_OK = 0, MP_GRILLE = 1, MP_CUMUL_REFUSE = 20 };
+
+// The material of internal bar i: assigned, weight per volume w and
+// acceleration g; ier non-zero when the bar's entry cannot be read.
+struct MateriauBarre {
+  bool affecte = false;
+  double poids_volumique = 0.0;
+  double acceleration = 0.0;
+};
+using EntreeMateriau = QOR_ENTREE_MOD::Entree<void(int, MateriauBarre&, int&)>;
+EntreeMateriau& MP_MATERIAU_BARRE();
+
+// The handler (command keyword pending).
+void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
+                         int& ier);
+
+// The commands of the dynamics.
+std::span<const DEC_COMMANDES_MOD::Commande> DYN_TABLE_COMMANDES();
+
+}  // namespace MP_DEF_MASSE_MODALE

@@ -1,0 +1,39 @@
+// QOR_D2_ECRIT_MODE_BD_MOD: the mode writer. Turns the modes of an eigenmode
+// run, in their final order, into the mode table "+MOD0".
+//
+// Called once per run by the eigenmode driver, after the solver, on the
+// kernel the driver built (K factorised or not, M assembled). For each mode:
+// the record's period, participation factors and generalised masses; the
+// participation ratios (modal mass alpha^2 phi'M phi over the total mass,
+// overall and per direction) and their running sums; the node shape, zero in
+// the directions that an active rigid support blocks; the bar shape at the
+// first and last study point of every active bar, read back from the static
+// response of the structure to the inertia load w^2 M phi.
+#pragma once
+
+#include <span>
+
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace QOR_D2_ECRIT_MODE_BD_MOD {
+
+enum Statut : int {
+  D2_OK = 0,
+  D2_ECHEC = 1,              // the table cannot take a record, or the total mass is 0
+  D2_RESOLUTION = 20,        // the static solve failed
+  D2_SECTIONS_ETUDE = 21,    // an active bar has fewer than two study points (message 3013/9)
+};
+
+// p modes; phi: NDOF x p (column k the shape of mode k, NDOF = NDL x kernel
+// node capacity); v_t, v_alpha, v_mphi: p values; v_alphak, v_mphik: p x NDL
+// (column-major, mode fastest); mtotk: NDL values. The table is emptied
+// (keeping its maximum), filled and stored. Status 0, 1, 20, 21, the kernel's
+// code, or the database writer's 2.
+void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const double> v_t,
+                          std::span<const double> v_alpha, std::span<const double> v_alphak,
+                          std::span<const double> v_mphi, std::span<const double> v_mphik, double masse_tot,
+                          std::span<const double> mtotk, MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& table,
+                          VUES::VueK KB, VUES::VueV WB, int& ier);
+
+}  // namespace QOR_D2_ECRIT_MODE_BD_MOD

@@ -1,0 +1,25 @@
+// QOR_RESU_VOISINS_MOD: the services of the dynamics (see the header).
+#include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
+
+#include "Edition/QORERR_MOD.hpp"
+
+namespace QOR_RESU_VOISINS_MOD {
+
+namespace {
+constexpr const char* MODES = "liste des modes propres";
+void ABSENT(int& ier) {
+  QORERR_MOD::QOR_NON_DISPONIBLE(MODES, ier);
+  ier = 1;
+}
+}  // namespace
+
+VoisinsModes& RESU_VOISINS_MODES() {
+  static VoisinsModes v{
+      {MODES, [](bool& e, int&, bool&, bool&, int& ier) { e = false, ABSENT(ier); }},
+      {MODES, [](std::optional<bool>, std::optional<bool>, bool& e, int& ier) { e = false, ABSENT(ier); }},
+      {MODES, [](int, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
+  };
+  return v;
+}
+
+}  // namespace QOR_RESU_VOISINS_MOD

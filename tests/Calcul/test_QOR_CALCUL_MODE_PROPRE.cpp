@@ -1,0 +1,177 @@
+// The eigenmode run on a kernel already read: a simply supported beam of n
+// bars with lumped masses gives f_k = k^2 pi / (2 L^2) sqrt(EI / m) (Euler-
+// Bernoulli beam, lumped masses converging from below as 1/n^2); the modes are
+// stored in "+MOD0" in period order, zero in the directions of the rigid
+// supports, with the bars' shapes at their end study points. A structure
+// without masses is refused with message 3013/8; a bar without displacement
+// study is named by the check.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "../Noyau_elements/ZoneElements.hpp"
+#include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
+#include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_G5_POINTS.hpp"
+
+namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+
+namespace {
+
+constexpr double L = 10.0, E = 2.1e11, I = 8.0e-5, S = 0.01, m = 78.5;  // m in kg/m
+
+// A plane frame beam of nel bars on two rigid supports, study points at both
+// ends of each bar (V0 type v0), and the model's counts and numbers.
+struct Poutre {
+  ZoneElements z;
+  int nel;
+  Poutre(int n, int v0 = 3) : z(210, n + 1, n, 2, 2 * n, 1 << 18), nel(n) {
+    const double h = L / n;
+    for (int i = 1; i <= n + 1; ++i) z.noeud(i, {(i - 1) * h, 0.0});
+    Section s;
+    s.Sx = S;
+    s.Iz = I;
+    for (int b = 1; b <= n; ++b) {
+      z.barre(b, b, b + 1, E, E / 2.6, s);
+      z.point(2 * b - 1, b, 0.0, 402, 100);
+      z.point(2 * b, b, 1.0, 402, 100);
+      QOR_G5_POINTS::QOR_G5_FIXER_TYPE_V0_POINT(2 * b - 1, v0, z.KB);
+      QOR_G5_POINTS::QOR_G5_FIXER_TYPE_V0_POINT(2 * b, v0, z.KB);
+    }
+    z.actualiser_points();
+    z.appui_rigide(1, 1, {true, true, false});
+    z.appui_rigide(2, n + 1, {false, true, false});
+    namespace M = MDL_MODELE_MOD;
+    M::MDL_NB_NOEUD = n + 1;
+    M::MDL_NB_BAR = n;
+    M::MDL_NB_APPUI = 2;
+    PRS_MOD::PRS_LST_NUM_EXT_NOEUD.resize(std::size_t(n + 1));
+    PRS_MOD::PRS_LST_ACTIF_NOEUD.assign(std::size_t(n + 1), true);
+    PRS_MOD::PRS_LST_NUM_EXT_BAR.resize(std::size_t(n));
+    PRS_MOD::PRS_LST_ACTIF_BAR.assign(std::size_t(n), true);
+    for (int i = 1; i <= n + 1; ++i) PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(i - 1)] = 100 + i;
+    for (int b = 1; b <= n; ++b) PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(b - 1)] = 200 + b;
+  }
+  // Lumped masses m h / 2 on both translations at each end of every bar.
+  void masses() {
+    MP_MASSE_P_MOD::MASSE_P store;
+    const double h = L / nel;
+    for (int b = 1; b <= nel; ++b) {
+      MP_MASSE_P_MOD::BAR_MP r;
+      r.NUM_BAR = b;
+      for (int i : {1, 2, 4, 5}) r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t((i - 1) * 12 + i - 1)] = m * h / 2;
+      store.TAB_BAR_MP.push_back(r);
+    }
+    int ier = -1;
+    MP_MASSE_P_MOD::MP_MASSE_P_ECRIRE_EN_BD(store, ier);
+    ASSERT_EQ(ier, 0);
+  }
+};
+
+class ModesPropres : public qor_test_bd::BaseTest {
+ protected:
+  void SetUp() override {
+    BaseTest::SetUp();
+    MPP_PARAM_MODE_MOD::MPP_INITIALISER();
+    QORERR_MOD::QORERR_RAZ_COMPTEURS();
+  }
+};
+
+}  // namespace
+
+TEST_F(ModesPropres, PoutreSurDeuxAppuis) {
+  for (int methode : {MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, MPP_PARAM_MODE_MOD::MPP_INVERSE}) {
+    SCOPED_TRACE(methode);
+    Poutre p(20);
+    p.masses();
+    MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(3, 0.0, 0.0, methode, 0);
+    int ier = -1;
+    QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+    ASSERT_EQ(ier, 0);
+
+    T::TABMODS_STR t;
+    bool existe = false;
+    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+    ASSERT_TRUE(existe);
+    ASSERT_EQ(t.NB_MODE, 3);
+    const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
+    for (int k = 1; k <= 3; ++k) {
+      SCOPED_TRACE(k);
+      const T::MODE_STR& r = t.MODES[std::size_t(k - 1)];
+      // Lumped masses, 20 bars: within 0.5 % k^2 of the beam's frequency.
+      EXPECT_NEAR(1.0 / r.PERIODE, k * k * f1, 0.005 * k * k * k * k * f1);
+      const T::Tableau& n = *r.TAB_DEPLA_N;
+      EXPECT_EQ(n(1, 1), 0.0);
+      EXPECT_EQ(n(1, 2), 0.0);
+      EXPECT_EQ(n(21, 2), 0.0);
+      // The shape is sin(k pi x / L): at the quarter point |phi| relative to
+      // its largest value.
+      double vmax = 0;
+      for (int i = 1; i <= 21; ++i) vmax = std::max(vmax, std::abs(n(i, 2)));
+      EXPECT_NEAR(std::abs(n(6, 2)) / vmax, std::abs(std::sin(k * std::numbers::pi / 4)), 0.01);
+      // Bar shapes, the static response to w^2 M phi: the end of bar 5 is
+      // node 6 (to the solver's convergence).
+      EXPECT_NEAR((*r.TAB_DEPLA_B)(5, 2, 2) / vmax, n(6, 2) / vmax, 1e-3);
+    }
+    // Mode 1 carries 8/pi^2 of the beam's mass m L in y (continuous beam),
+    // mode 2 none (antisymmetric), mode 3 8/(9 pi^2). The ratios refer to the
+    // mass that moves: in y the two support nodes' m h / 2 stay; the total
+    // mass counts x and y less the three blocked translations.
+    const double pi2 = std::numbers::pi * std::numbers::pi, h = L / 20, mobile_y = m * L - m * h;
+    EXPECT_NEAR(t.MODES[0].TAUX_PARTK[1], 8 / pi2 * m * L / mobile_y, 0.01);
+    EXPECT_NEAR(t.MODES[1].TAUX_PARTK[1], 0.0, 1e-6);
+    EXPECT_NEAR(t.MODES[2].CUMUL_TAUX_PARTK[1], (8 / pi2 + 8 / (9 * pi2)) * m * L / mobile_y, 0.01);
+    EXPECT_NEAR(t.MASSE_TOT, 2 * m * L - 3 * m * h / 2, 1e-9 * m * L);
+    // Abscissae along the bar of its first and last study point.
+    EXPECT_NEAR((*t.TAB_XS_BAR)(5, 1), 0.0, 1e-5);
+    EXPECT_NEAR((*t.TAB_XS_BAR)(5, 2), L / 20, 1e-5);
+  }
+}
+
+TEST_F(ModesPropres, SansMassesRefuse) {
+  Poutre p(4);
+  int ier = -1;
+  QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+  EXPECT_EQ(ier, QOR_CALCUL_MODE_PROPRE_MOD::MP_ECHEC);
+  bool existe = true;
+  int n = 0;
+  T::MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
+  EXPECT_FALSE(existe);
+}
+
+// Two bars: lumped masses on the translations of three nodes, three of
+// them blocked by the supports, leave three massed freedoms; asking for 50
+// modes is refused (message 1150/1), and no mode table is written.
+TEST_F(ModesPropres, TropDeModesRefuse) {
+  Poutre p(2);
+  p.masses();
+  MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(50, 0.0, 0.0, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, 0);
+  int ier = -1;
+  QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+  EXPECT_EQ(ier, QOR_CALCUL_MODE_PROPRE_MOD::MP_ECHEC);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+  bool existe = true;
+  int n = 0;
+  T::MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
+  EXPECT_FALSE(existe);
+}
+
+TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {
+  Poutre p(4, 1);  // forces only
+  int ier = -1;
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(p.z.KB, p.z.WB, ier);
+  EXPECT_EQ(ier, QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::VERIF_ETUDE_ABSENTE);
+  Poutre q(4, 2);
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(q.z.KB, q.z.WB, ier);
+  EXPECT_EQ(ier, 0);
+}

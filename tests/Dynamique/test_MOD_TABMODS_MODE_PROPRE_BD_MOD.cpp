@@ -1,0 +1,181 @@
+// The mode table: its record "+MOD0" written and read back (shapes, bar
+// slices, abscissae), emptying that keeps the maximum, growth by appending,
+// out-of-range mode numbers, the generalised modal mass.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+
+using namespace MOD_TABMODS_MODE_PROPRE_BD_MOD;
+
+namespace {
+
+MODE_STR MODE_DE(int k, int nb_noeuds, int nb_barres) {
+  MODE_STR m;
+  const std::array<double, 3> a{0.1 * k, 0.2 * k, 0.3 * k};
+  FixerMode f;
+  f.PERIODE = 1.0 / k;
+  f.ALPHA = 2.0 * k;
+  f.ALPHAK = a;
+  f.PSI_M_PSI = 1.0;
+  Tableau n, b;
+  n.dimensionner(nb_noeuds, 3);
+  for (std::size_t i = 0; i < n.v.size(); ++i) n.v[i] = 100.0 * k + double(i);
+  b.dimensionner(nb_barres, 3, 2);
+  for (std::size_t i = 0; i < b.v.size(); ++i) b.v[i] = -100.0 * k - double(i);
+  f.TAB_DEPLA_N = &n;
+  f.TAB_DEPLA_B = &b;
+  MOD_TABMODS_FIXER_MODE_STR(m, f);
+  return m;
+}
+
+// Stores the table and reads it back into a fresh one.
+TABMODS_STR STOCKER_RELIRE(const TABMODS_STR& t) {
+  int ier = -1;
+  MOD_TABMODS_ECRIRE_EN_BD(t, ier);
+  EXPECT_EQ(ier, 0);
+  TABMODS_STR r;
+  bool existe = false;
+  MOD_TABMODS_LIRE_EN_BD(r, existe, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(existe);
+  return r;
+}
+
+}  // namespace
+
+class TableModes : public qor_test_bd::BaseTest {};
+
+TEST_F(TableModes, RienDeStockeVideLaTableEtGardeLeMaximum) {
+  TABMODS_STR t;
+  t.NB_MODE_MAX = 20;
+  t.MASSE_TOT = 5.0;
+  bool existe = true;
+  int ier = -1;
+  MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(t.NB_MODE_MAX, 20);
+  EXPECT_EQ(t.MASSE_TOT, 0.0);
+  int n = 77;
+  MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(n, 77);
+}
+
+TEST_F(TableModes, EcriteEtRelueAvecSesFormes) {
+  TABMODS_STR t;
+  MOD_TABMODS_FIXER_NB_MODE_MAX(t, 12);
+  MOD_TABMODS_FIXER_MASSE_TOT(t, 42.5);
+  MOD_TABMODS_FIXER_SORTIE(t, std::nullopt, true);
+  bool ok = false;
+  for (int k = 1; k <= 3; ++k) MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, MODE_DE(k, 4, 5), ok);
+  ASSERT_TRUE(ok);
+  Tableau xs;
+  xs.dimensionner(5, 2);
+  for (int i = 1; i <= 5; ++i) xs(i, 1) = 0.0, xs(i, 2) = 1.5 * i;
+  MOD_TABMODS_FIXER_TAB_XS_BAR(t, xs);
+  const TABMODS_STR r = STOCKER_RELIRE(t);
+  EXPECT_EQ(r.NB_MODE, 3);
+  EXPECT_EQ(r.NB_MODE_MAX, 12);
+  EXPECT_EQ(r.MASSE_TOT, 42.5);
+  EXPECT_FALSE(r.OK_SORTIE_FREQUENCE);
+  EXPECT_TRUE(r.OK_SORTIE_DEPLACT);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const MODE_STR& a = t.MODES[std::size_t(k - 1)];
+    const MODE_STR& b = r.MODES[std::size_t(k - 1)];
+    EXPECT_EQ(b.PERIODE, a.PERIODE);
+    EXPECT_EQ(b.ALPHAK, a.ALPHAK);
+    ASSERT_TRUE(b.TAB_DEPLA_N && b.TAB_DEPLA_B);
+    EXPECT_EQ(b.TAB_DEPLA_N->ext, a.TAB_DEPLA_N->ext);
+    EXPECT_EQ(b.TAB_DEPLA_N->v, a.TAB_DEPLA_N->v);
+    EXPECT_EQ(b.TAB_DEPLA_B->ext, a.TAB_DEPLA_B->ext);
+    EXPECT_EQ(b.TAB_DEPLA_B->v, a.TAB_DEPLA_B->v);
+  }
+  ASSERT_TRUE(r.TAB_XS_BAR);
+  EXPECT_EQ(r.TAB_XS_BAR->v, xs.v);
+  int n = 0, ier = -1;
+  bool existe = false;
+  MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(n, 3);
+
+  // The full vector of mode 2, node 3 component 2 at position 8.
+  std::vector<double> v(15, 9.0);
+  MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(r, 2, v);
+  EXPECT_EQ(v[7], (*r.MODES[1].TAB_DEPLA_N)(3, 2));
+  EXPECT_EQ(v[12], 0.0);
+  EXPECT_EQ(v[14], 0.0);
+}
+
+TEST_F(TableModes, UneTableVideSEcritEtSeRelit) {
+  TABMODS_STR t;
+  t.NB_MODE_MAX = 7;
+  const TABMODS_STR r = STOCKER_RELIRE(t);
+  EXPECT_EQ(r.NB_MODE, 0);
+  EXPECT_EQ(r.NB_MODE_MAX, 7);
+  EXPECT_FALSE(r.TAB_XS_BAR);
+}
+
+TEST(TableModesMemoire, ViderGardeLeMaximumEtLesNumerosHorsBornes) {
+  TABMODS_STR t;
+  t.NB_MODE_MAX = 20;
+  bool ok = false;
+  for (int k = 1; k <= 26; ++k) MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, MODE_DE(k, 2, 1), ok);
+  EXPECT_EQ(t.NB_MODE, 26);
+  EXPECT_DOUBLE_EQ(t.MODES[24].PERIODE, 1.0 / 25);
+  for (int i : {0, -1, 27}) {
+    SCOPED_TRACE(i);
+    MODE_STR m = MODE_DE(3, 2, 1);
+    MOD_TABMODS_LIRE_MODE_STR(t, i, m);
+    EXPECT_EQ(m.PERIODE, 0.0);
+    EXPECT_FALSE(m.TAB_DEPLA_N);
+    EXPECT_EQ(MOD_TABMODS_MASSE_MODALE_GEN(t, i), 0.0);
+    Tableau a;
+    a.dimensionner(2, 3);
+    a.v.assign(a.v.size(), 4.0);
+    MOD_TABMODS_LIRE_TAB_DEPLA_N_MODE(t, i, a);
+    EXPECT_EQ(a.v, std::vector<double>(6, 4.0));
+  }
+  // Replacing keeps the shapes when the new record has none.
+  MODE_STR sans;
+  sans.PERIODE = 9.0;
+  MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(t, sans, 3);
+  EXPECT_EQ(t.MODES[2].PERIODE, 9.0);
+  EXPECT_TRUE(t.MODES[2].TAB_DEPLA_N);
+  MOD_TABMODS_VIDER(t);
+  EXPECT_EQ(t.NB_MODE, 0);
+  EXPECT_EQ(t.NB_MODE_MAX, 20);
+  EXPECT_TRUE(t.MODES.empty());
+}
+
+TEST(TableModesMemoire, MasseModaleGeneralisee) {
+  MODE_STR m;
+  m.PSI_M_PSIK[1] = 4.0;
+  m.ALPHAK[1] = 0.5;
+  m.PSI_M_PSI = 2.0;
+  m.ALPHA = 3.0;
+  EXPECT_DOUBLE_EQ(MOD_TABMODS_MASSE_MODALE_GEN_MOD_STR(m, 2), 1.0);
+  EXPECT_DOUBLE_EQ(MOD_TABMODS_MASSE_MODALE_GEN_MOD_STR(m), 18.0);
+  EXPECT_EQ(MOD_TABMODS_MASSE_MODALE_GEN_MOD_STR(m, 0), 0.0);
+  EXPECT_EQ(MOD_TABMODS_MASSE_MODALE_GEN_MOD_STR(m, 7), 0.0);
+  // Three-value outputs and inputs move the leading values only.
+  std::array<double, 3> trois{1, 2, 3};
+  FixerMode f;
+  f.TAUX_PARTK = trois;
+  MOD_TABMODS_FIXER_MODE_STR(m, f);
+  EXPECT_EQ(m.TAUX_PARTK[2], 3.0);
+  EXPECT_EQ(m.TAUX_PARTK[3], 0.0);
+  std::array<double, 3> lu{};
+  double periode = -1;
+  ParamMode s;
+  s.PERIODE = &periode;
+  s.ALPHAK = lu;
+  MOD_TABMODS_LIRE_PARAM_MODE(m, s);
+  EXPECT_EQ(periode, 0.0);
+  EXPECT_EQ(lu[1], 0.5);
+}
