@@ -308,7 +308,7 @@ void CHG_APPLIQUER_CHARGES(Execution& x) {
     case DCX_POIDS_P:
     case DCX_DESACTIV_BARRES:
     case DCX_DESACTIV_BARRES_ET: return CHG_BARRES(x);
-    case DCX_CABLES_EFFET: return EXE_NON_DISPONIBLE(x, "effet des cables", EXE_CABLES);
+    case DCX_CABLES_EFFET: return EXE_INSTRUCTION_CABLES(x, "effet des cables");
     case DCX_TENDRE:
     case DCX_TENDRE_ET:
     case DCX_DETENDRE:

@@ -611,6 +611,7 @@ void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi) {
   in.cas_tables = x.num_res;
   in.type_resultat = x.type;
   in.option = EXE_REEL(x, 1);
+  in.reels = x.reels;
   if (!x.tous) in.cables = x.liste;
   in.VA = x.VA;
   in.WB = x.WB;

@@ -92,6 +92,7 @@ struct InstructionCables {
   std::int32_t cas_tables = 0;   // number under which its tension tables are stored
   int type_resultat = 1;         // results kind of the execution
   double option = 0;             // first real of the instruction
+  std::span<const double> reels;  // every real of the instruction
   std::span<const double> cables;  // cable numbers; empty: every cable
   VUES::VueV VA, WB, VB;
   VUES::VueK KA, KB;

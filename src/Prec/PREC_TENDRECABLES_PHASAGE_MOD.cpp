@@ -13,6 +13,7 @@
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+#include "Prec/PREC_TENDRECABLES_CHARG_MOD.hpp"
 
 namespace PREC_TENDRECABLES_PHASAGE_MOD {
 
@@ -262,6 +263,9 @@ int PREC_VERIFIER_DETENSION(const CB0_MOD::CB0_TABLE& CB0, std::int32_t NUM_CABL
 void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double&, int& ier) {
   if ((ier = PREC_COMPLETER_ETAT()) != 0) return;
   switch (in.mot) {
+    case CE::DCX_CABLES_EFFET:
+      PREC_TENDRECABLES_CHARG_MOD::PREC_PRECONTRAINTE_CAS(in, ier);
+      return;
     case CE::DCX_INJECTER_CABLES:
     case CE::DCX_INJECTER_CABLES_ET:
       PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_INJECTERCABLES(in.cables, CB0_MOD::CB0_PRINCIPAL, ier);
