@@ -256,8 +256,8 @@ void CHG_BARRES(Execution& x) {
       });
 }
 
-// Tensioning and benches: refused under nonlinear springs; the cables are
-// not in this version.
+// Tensioning and benches: refused under nonlinear springs, otherwise carried
+// out by the cables' entry.
 void CHG_CABLES_PHASE(Execution& x, const char* quoi) {
   if (x.ressorts_nl) {
     EXE_MESSAGE(MSG_PHASAGE, 0, PHS_CABLE_RESSORTS);
@@ -265,7 +265,7 @@ void CHG_CABLES_PHASE(Execution& x, const char* quoi) {
     x.fin_immediate = true;
     return;
   }
-  EXE_NON_DISPONIBLE(x, quoi, EXE_CABLES);
+  EXE_INSTRUCTION_CABLES(x, quoi);
 }
 
 // Reals a load word carries (the definition command stores exactly these).
@@ -308,7 +308,7 @@ void CHG_APPLIQUER_CHARGES(Execution& x) {
     case DCX_POIDS_P:
     case DCX_DESACTIV_BARRES:
     case DCX_DESACTIV_BARRES_ET: return CHG_BARRES(x);
-    case DCX_CABLES_EFFET: return EXE_NON_DISPONIBLE(x, "effet des cables", EXE_CABLES);
+    case DCX_CABLES_EFFET: return EXE_INSTRUCTION_CABLES(x, "effet des cables");
     case DCX_TENDRE:
     case DCX_TENDRE_ET:
     case DCX_DETENDRE:

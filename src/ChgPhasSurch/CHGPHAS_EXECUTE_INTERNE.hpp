@@ -71,6 +71,10 @@ inline void EXE_NON_DISPONIBLE(Execution& x, const char* quoi, int statut) {
   EXE_ARRETER(x, statut);
 }
 
+// A cable instruction through the cables' entry (2190 without one); a
+// non-zero status stops the execution with EXE_CABLES.
+void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi);
+
 // The action ACTER_CHGMT: the loads or load effects of the instruction just
 // read, on the kernel's current load.
 void CHG_APPLIQUER_CHARGES(Execution& x);

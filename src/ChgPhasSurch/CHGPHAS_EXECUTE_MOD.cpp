@@ -381,7 +381,7 @@ void A_MODIF_MAT(Execution& x) {
     case DCX_DESACTIV_APPUIS:
     case DCX_DESACTIV_APPUIS_ET: return A_APPUIS(x);
     case DCX_INJECTER_CABLES:
-    case DCX_INJECTER_CABLES_ET: return EXE_NON_DISPONIBLE(x, "injection des cables", EXE_CABLES);
+    case DCX_INJECTER_CABLES_ET: return EXE_INSTRUCTION_CABLES(x, "injection des cables");
     case DCX_MODIFIER_APPUIS:
     case DCX_MODIFIER_APPUIS_ET: {
       *x.structure_modifiee = true;
@@ -592,6 +592,36 @@ void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& eta
   EXE_LIBERER(x);
   QORERR_MOD::QORERR_FIXER_LIGNE(0);
   QORERR_MOD::QORERR_FIXER_COMMANDE({});
+}
+
+// ---- the cables' entry -----------------------------------------------------------
+
+namespace {
+EntreeCables ENTREE_CABLES = nullptr;
+}  // namespace
+
+void CHGPHAS_INSTALLER_CABLES(EntreeCables entree) { ENTREE_CABLES = entree; }
+EntreeCables CHGPHAS_ENTREE_CABLES() { return ENTREE_CABLES; }
+
+void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi) {
+  if (ENTREE_CABLES == nullptr) return EXE_NON_DISPONIBLE(x, quoi, EXE_CABLES);
+  InstructionCables in;
+  in.mot = x.mot;
+  in.cas = x.numero;
+  in.cas_tables = x.num_res;
+  in.type_resultat = x.type;
+  in.option = EXE_REEL(x, 1);
+  in.reels = x.reels;
+  if (!x.tous) in.cables = x.liste;
+  in.VA = x.VA;
+  in.WB = x.WB;
+  in.VB = x.VB;
+  in.KA = x.KA;
+  in.KB = x.KB;
+  double rapport = 0;
+  int e = 0;
+  ENTREE_CABLES(in, rapport, e);
+  if (e != 0) EXE_ARRETER(x, EXE_CABLES);
 }
 
 }  // namespace CHGPHAS_EXECUTE_MOD

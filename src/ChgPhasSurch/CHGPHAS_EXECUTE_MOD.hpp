@@ -40,6 +40,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -79,6 +80,29 @@ void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& eta
                                      std::optional<int> type_resultat = std::nullopt,
                                      std::optional<std::int32_t> numero_resultat = std::nullopt,
                                      std::optional<bool> ressorts_nl = std::nullopt);
+
+// ---- the cables' entry -------------------------------------------------------------
+// The phase words that act on cables (tension 34/35, detension 44/45, bed
+// 36/37, release 46/47, injection 42/43) are carried out by the cables'
+// subsystem, which installs its entry at start-up; without an entry the
+// executor answers message 2190 and stops with EXE_CABLES.
+struct InstructionCables {
+  std::int32_t mot = 0;          // the phase word
+  std::int32_t cas = 0;          // number of the case or phase executed
+  std::int32_t cas_tables = 0;   // number under which its tension tables are stored
+  int type_resultat = 1;         // results kind of the execution
+  double option = 0;             // first real of the instruction
+  std::span<const double> reels;  // every real of the instruction
+  std::span<const double> cables;  // cable numbers; empty: every cable
+  VUES::VueV VA, WB, VB;
+  VUES::VueK KA, KB;
+};
+// Status 0 when every cable was handled (refusals reported by a message);
+// non-zero stops the execution. rapport_max: the largest pending-loss ratio
+// computed, untouched when none.
+using EntreeCables = void (*)(const InstructionCables& instruction, double& rapport_max, int& ier);
+void CHGPHAS_INSTALLER_CABLES(EntreeCables entree);
+EntreeCables CHGPHAS_ENTREE_CABLES();
 
 // The executor's two tables, (class 1..10, state 1..15): the action and the
 // next state.

@@ -11,7 +11,12 @@
 #include "Prec/CB0_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_RESU_LISTE_MOD.hpp"
+#include "Prec/PREC_LISTER_MOD.hpp"
+#include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
+#include "Prec/PREC_TENDRECABLES_PHASAGE_MOD.hpp"
+#include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace PREC_INSTALLER_MOD {
@@ -76,6 +81,13 @@ void TABLE_3(std::int32_t cable, int type, std::int32_t cas, BD_VOISINS_RESULTAT
   }
 }
 
+// Length, deviation, transmission and elongation of a cable for its listing.
+void TABLE_POUR_LISTE(std::int32_t cable, PREC_LISTER_MOD::ResultatsTable& r, int& ier) {
+  PREC_TABPREC_MISETENSION_MOD::EnteteTension h;
+  PREC_TABPREC_MISETENSION_MOD::PREC_TABPREC_POUR_LISTE(cable, h, ier);
+  r = {h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.ALLONGEMENT_1};
+}
+
 }  // namespace
 
 void PREC_VIDER_ETAT() {
@@ -93,6 +105,9 @@ void PREC_INSTALLER_SERVICES() {
   v.CBJ_LIRE_CB3_EN_BD.installer(TABLE_3);
   v.QORL0R_LST_CABLES.installer(PREC_RESU_LISTE_MOD::QORL0R_LST_CABLES);
   v.CBL_ABSCISSES_SORTIE.installer(PREC_RESU_LISTE_MOD::CBL_ABSCISSES_SORTIE);
+  PREC_LISTER_MOD::PREC_TABLE_POUR_LISTE.installer(TABLE_POUR_LISTE);
+  CHGPHAS_EXECUTE_MOD::CHGPHAS_INSTALLER_CABLES(PREC_TENDRECABLES_PHASAGE_MOD::PREC_INSTRUCTION_CABLES);
+  PREC_ACTION_MOD::PREC_INSTALLER_PERTES();
 }
 
 }  // namespace PREC_INSTALLER_MOD

@@ -1,7 +1,8 @@
 // PREC_INSTALLER_MOD: what the cables give the layers below them: their row
 // of the decoding state "+j" (the count of entries of the tension-state
 // table), their record beside the structure (the tension-state table,
-// "+++++++Cb0"), and the cable tables read by the result extraction.
+// "+++++++Cb0"), the cable tables read by the result extraction, and the
+// phase executor's entry for the cable instructions.
 #pragma once
 
 namespace PREC_INSTALLER_MOD {

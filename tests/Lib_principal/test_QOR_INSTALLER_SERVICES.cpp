@@ -31,13 +31,11 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 "resultats combines des spectres",
                 "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
                 "enveloppes des histoires temporelles"}));
-  // What the materials call above them: the cables.
-  EXPECT_EQ(NOMS(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS()),
-            (std::multiset<std::string>{"relaxation des armatures en temps equivalent"}));
-  // The phasing's creep and shrinkage by date is in; its tendon losses wait for the cables.
+  // What the materials call above them: the cables are in.
+  EXPECT_TRUE(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS().empty());
+  // The phasing's creep and shrinkage by date is in, and so are its tendon losses.
   EXPECT_TRUE(CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_ABSENTS().empty());
-  EXPECT_EQ(NOMS(FB_VOISINS_CABLES_MOD::FB_VOISINS_CABLES_ABSENTS()),
-            (std::multiset<std::string>{"cables de la structure", "pertes des cables", "pertes des cables"}));
+  EXPECT_TRUE(FB_VOISINS_CABLES_MOD::FB_VOISINS_CABLES_ABSENTS().empty());
 }
 
 }  // namespace

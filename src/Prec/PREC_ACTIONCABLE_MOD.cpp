@@ -1,0 +1,388 @@
+#include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Materiau/MAT_LECT_MAT_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace PREC_ACTIONCABLE_MOD {
+
+namespace {
+
+constexpr double AGE_NON_DEFINI = -100000001.0;
+
+using Vec3 = std::array<double, 3>;
+
+// Tension taken from a CB3 point for the operation.
+double LOC_TENSION(const CBJ_MOD::POINT_CB3& p, int operation, double facteur) {
+  return (operation == EFF_TENSIONS ? p[CBJ_MOD::SIGMA_PROB] : p[CBJ_MOD::VAR_SIGMA]) * facteur;
+}
+
+}  // namespace
+
+bool PREC_BETON_EXISTE(std::int32_t barre) {
+  std::int32_t num_mat = 0;
+  double E = 0, nu = 0, rho = 0, dil = 0, date_ref = 0, age_ref = AGE_NON_DEFINI;
+  int ier = 0;
+  MAT_LECT_MATERIAU_BAR(0, barre, num_mat, E, nu, rho, dil, date_ref, age_ref, ier);
+  if (ier != 0) return true;
+  if (age_ref >= 0.0 || age_ref == AGE_NON_DEFINI) return true;
+  return age_ref + (PHAS_GERE_MOD::PHAS_DATE_COURANTE() - date_ref) - FB0_GESTION_RET_FLUAGE_MOD::FB0_DERNIER_INTERVALLE >= -1e-6;
+}
+
+namespace {
+
+// The NDL load values of force F applied at the end of vector V from the support.
+void LOC_VALEURS(int type_pb, const Vec3& F, const Vec3& V, std::span<double> val) {
+  if (type_pb == 210) {
+    val[0] = F[0];
+    val[1] = F[1];
+    val[2] = V[0] * F[1] - V[1] * F[0];
+  } else if (type_pb == 220) {
+    val[0] = V[1] * F[2] - V[2] * F[1];
+    val[1] = F[2];
+    val[2] = V[2] * F[0] - V[0] * F[2];
+  } else {
+    val[0] = F[0];
+    val[1] = F[1];
+    val[2] = F[2];
+    val[3] = V[1] * F[2] - V[2] * F[1];
+    val[4] = V[2] * F[0] - V[0] * F[2];
+    val[5] = V[0] * F[1] - V[1] * F[0];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An active candidate bar.
+struct Candidat {
+  std::int32_t barre = 0;
+  int noeud_or = 0, noeud_ex = 0;
+  double L = 0;
+  Vec3 x_or{}, x_ex{}, dir{};
+  std::array<double, 6> exc{};  // DIM x 2, column-major: origin end, then end
+  bool marque = false;          // carries the cable (listed in mode 1)
+};
+
+// A support of a point while the candidates are examined.
+struct Support {
+  std::int32_t id = 0;
+  double d = 0, x = 0, lz = 0;
+  Vec3 v{};
+  int candidat = -1;  // index of the recorded bar
+  bool continu = false;
+};
+
+// Two end eccentricities meet continuously: parallel (vector product below
+// 1e-10) and not opposed; two zero eccentricities are continuous.
+bool LOC_CONTINU(int dim, const double* a, const double* b) {
+  const Vec3 u = {a[0], a[1], dim == 3 ? a[2] : 0.0}, w = {b[0], b[1], dim == 3 ? b[2] : 0.0};
+  const Vec3 pv = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+  for (double c : pv)
+    if (std::abs(c) >= 1e-10) return false;
+  return u[0] * w[0] + u[1] * w[1] + u[2] * w[2] >= 0.0;
+}
+
+}  // namespace
+
+void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int32_t cable, int dim,
+                                 std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
+                                 CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  ier = 0;
+  const std::size_t nd = std::size_t(dim);
+  std::vector<std::int32_t> stockee;
+  if (mode == RCH_LISTE_STOCKEE) {
+    CBJ_MOD::NUMS_I_BR liste;
+    bool existe = false;
+    CBJ_MOD::CBJ_LIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, existe, ier);
+    if (ier != 0) return;
+    if (!existe) return void(ier = 1);
+    nb_barres = CBJ_MOD::CBJ_NB_BAR_NUMS_I_BR(liste);
+    stockee.resize(std::size_t(std::max(nb_barres, 0)));
+    CBJ_MOD::CBJ_LIRE_TB_NUM_INT_BAR_NUMS_I_BR(liste, stockee, ier);
+    if (ier != 0) return;
+  }
+  // Candidates: the active bars whose geometry the kernel gives.
+  const std::int32_t n = std::abs(nb_barres);
+  std::vector<Candidat> cands;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t b = mode == RCH_LISTE_STOCKEE ? stockee[std::size_t(i - 1)]
+                           : nb_barres < 1           ? i
+                                                     : lst_ibar[std::size_t(i - 1)];
+    const bool connue = b >= 1 && std::size_t(b) <= PRS_MOD::PRS_LST_ACTIF_BAR.size();
+    if (!connue || !PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
+      if (mode == RCH_LISTE_STOCKEE) {
+        std::int32_t num = b;
+        if (connue && std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()) PRS_MOD::PRS_LIRE_NUM_BAR(b, num);
+        return void(ier = num);
+      }
+      continue;
+    }
+    Candidat c;
+    c.barre = b;
+    int code = 0;
+    Q::QRN_LECT_GEOM_BAR(b, c.noeud_or, c.noeud_ex, c.L, std::span<double>(c.x_or.data(), nd),
+                         std::span<double>(c.x_ex.data(), nd), std::span<double>(c.dir.data(), nd), WB, KB, code);
+    if (code != 0) continue;
+    QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
+    if (code != 0) c.exc = {};
+    cands.push_back(c);
+  }
+  const int nact = int(cands.size());
+  if (nact == 0) {
+    int m = 0;
+    QORERR_MOD::QORERR(1989, cable, m);
+    return void(ier = 0);
+  }
+  // Junctions of each candidate with its neighbours in the list.
+  std::vector<char> j_or(std::size_t(nact), 0), j_ex(std::size_t(nact), 0);
+  for (int k = 0; k < nact; ++k) {
+    const std::size_t uk = std::size_t(k);
+    if (k > 0) j_or[uk] = LOC_CONTINU(dim, cands[uk - 1].exc.data() + nd, cands[uk].exc.data());
+    if (k + 1 < nact) j_ex[uk] = LOC_CONTINU(dim, cands[uk].exc.data() + nd, cands[uk + 1].exc.data());
+  }
+
+  auto carre = [&](const Vec3& v) {
+    double r = 0;
+    for (std::size_t j = 0; j < nd; ++j) r += v[j] * v[j];
+    return r;
+  };
+  double lg_prec = 0.0, demi = 0.0;
+  for (std::int32_t p = 1; p <= nb_pt; ++p) {
+    CBJ_MOD::POINT_CB1 pt{};
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, ier);
+    if (ier != 0) return;
+    const bool extremite = p == 1 || p == nb_pt;
+    if (p < nb_pt) {
+      demi = 0.5 * std::min(pt.LONG_TRONC, lg_prec);
+      lg_prec = pt.LONG_TRONC;
+    }
+    Support s1, s2;
+    for (int k = 0; k < nact; ++k) {
+      const Candidat& c = cands[std::size_t(k)];
+      double tol = demi;
+      Vec3 xn{}, v_or{}, v_ex{};
+      int code = 0;
+      Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(xn.data(), nd), WB, KB, code);
+      for (std::size_t j = 0; j < nd; ++j) v_or[j] = pt.XYZ_POINT[j] - xn[j];
+      Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(xn.data(), nd), WB, KB, code);
+      for (std::size_t j = 0; j < nd; ++j) v_ex[j] = pt.XYZ_POINT[j] - xn[j];
+      const bool noeud_ex = carre(v_ex) < carre(v_or);
+      const Vec3 v_noeud = noeud_ex ? v_ex : v_or;
+      const double dn = std::sqrt(carre(v_noeud));
+      Vec3 v_bar{};
+      double t = 0;
+      for (std::size_t j = 0; j < nd; ++j) {
+        v_bar[j] = pt.XYZ_POINT[j] - c.x_or[j];
+        t += v_bar[j] * c.dir[j];
+      }
+      const double r2 = carre(v_bar);
+      if (t > -1e-10) t = std::max(t, 0.0);
+      if (t < c.L + 1e-10) t = std::min(t, c.L);
+      const bool jo = !extremite && j_or[std::size_t(k)], je = !extremite && j_ex[std::size_t(k)];
+      if (extremite) {
+        tol = 0.0;
+        const double h = std::sqrt(std::abs(r2 - t * t));
+        if (std::abs(t) < h / 10) t = 0.0;
+        if (std::abs(t - c.L) < h / 10) t = c.L;
+      }
+      const bool continu = (jo && je) || (jo && !noeud_ex) || (je && noeud_ex);
+      double d = dn;
+      std::int32_t id = noeud_ex ? -c.noeud_ex : -c.noeud_or;
+      if (t >= 0.0 && t < c.L) {
+        const double h = std::sqrt(std::abs(r2 - t * t));
+        if (h <= dn) {
+          d = h;
+          id = c.barre;
+        }
+      }
+      auto vecteur = [&](double x) {
+        Vec3 v{};
+        for (std::size_t j = 0; j < nd; ++j) v[j] = v_bar[j] - x * c.dir[j];
+        return v;
+      };
+      if (s1.id == 0 || d < s1.d) {
+        s2 = s1;
+        s1.id = id;
+        s1.d = d;
+        s1.candidat = k;
+        s1.continu = continu;
+        if (id < 0) {
+          s1.v = v_noeud;
+        } else {
+          const double m = std::min(t - std::max(0.0, t - tol), std::min(c.L, t + tol) - t);
+          const double a = std::max(0.0, t - m), b = std::min(c.L, t + m);
+          s1.x = 0.5 * (a + b);
+          s1.lz = b - a;
+          s1.v = vecteur(s1.x);
+        }
+      } else if (s2.id == 0 || d < s2.d) {
+        s2.id = id;
+        s2.d = d;
+        s2.candidat = s1.candidat;
+        s2.continu = continu;
+        if (id < 0) {
+          s2.v = v_noeud;
+        } else {
+          const double a = std::max(0.0, t - tol), b = std::min(c.L, t + tol);
+          s2.x = 0.5 * (a + b);
+          s2.lz = b - a;
+          s2.v = vecteur(s2.x);
+        }
+      }
+    }
+    // A node behind a bar adds nothing; a farther second support stays only
+    // across a continuous junction.
+    if (s1.id > 0 && s2.id < 0) s2.id = 0;
+    if (s2.id != 0 && s2.d > s1.d && !s2.continu) s2.id = 0;
+    if (s1.candidat >= 0) cands[std::size_t(s1.candidat)].marque = true;
+    int reference = s1.candidat;
+    if (s2.id > 0 && s2.candidat >= 0) {
+      cands[std::size_t(s2.candidat)].marque = true;
+      reference = s2.candidat;
+    }
+    pt.NUM_BAR_1 = s1.id;
+    pt.ABSC_BAR_1 = s1.id > 0 ? s1.x : 0.0;
+    pt.LONG_ZONE_1 = s1.id > 0 ? s1.lz : 0.0;
+    pt.EXC_BAR_1 = s1.v;
+    pt.NUM_BAR_2 = s2.id;
+    pt.ABSC_BAR_2 = s2.id > 0 ? s2.x : 0.0;
+    pt.LONG_ZONE_2 = s2.id > 0 ? s2.lz : 0.0;
+    pt.EXC_BAR_2 = s2.id != 0 ? s2.v : Vec3{};
+    pt.NUM_BAR_MAT = reference >= 0 ? cands[std::size_t(reference)].barre : 0;
+    CBJ_MOD::CBJ_COPIER_POINT_DANS_CB1(cb1, pt, p);
+  }
+  if (mode == RCH_STOCKER_LISTE) {
+    CBJ_MOD::NUMS_I_BR liste;
+    for (const Candidat& c : cands) {
+      if (!c.marque) continue;
+      bool ok = false;
+      CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, c.barre, ok);
+      if (!ok) return void(ier = 1);
+    }
+    CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
+  }
+}
+
+int PREC_NB_DDL(int type_pb) { return 3 * (type_pb / 100) - 3; }
+
+void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                   const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                   VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const int nc = type_pb == 210 ? 2 : 3;
+  const int ndl = type_pb == 210 || type_pb == 220 ? 3 : 6;
+  ier = EFF_OK;
+  appui_echec = 0;
+  Vec3 U0{}, U1{};
+  double T_prev = 0.0;
+  bool sans_barre_signale = false;
+  std::array<double, 12> F{};
+
+  for (std::int32_t p = 1; p <= nb_pt; ++p) {
+    CBJ_MOD::POINT_CB1 pt{};
+    int ier1 = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, ier1);
+    if (ier1 != 0) continue;
+    if (pt.NUM_BAR_MAT <= 0) {
+      // The cable is not yet placed on a bar at this point: it cannot act.
+      if (!sans_barre_signale) {
+        int m = 9;
+        QORERR_MOD::QORERR(2017, 0, m);
+        sans_barre_signale = true;
+      }
+      continue;
+    }
+    if (!PREC_BETON_EXISTE(pt.NUM_BAR_MAT)) continue;
+
+    CBJ_MOD::POINT_CB3 s{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, p, trouve);
+    if (!trouve) return void(ier = EFF_POINT_CB3);
+    const double T = LOC_TENSION(s, operation, facteur);
+
+    double T_next = 0.0;
+    U1 = {};
+    if (p < nb_pt) {
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, p + 1, trouve);
+      if (!trouve) return void(ier = EFF_POINT_CB3);
+      T_next = LOC_TENSION(s, operation, facteur);
+      CBJ_MOD::POINT_CB1 suivant{};
+      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, suivant, p + 1, ier1);
+      double l2 = 0.0;
+      for (int k = 0; k < nc; ++k) {
+        U1[std::size_t(k)] = suivant.XYZ_POINT[std::size_t(k)] - pt.XYZ_POINT[std::size_t(k)];
+        l2 += U1[std::size_t(k)] * U1[std::size_t(k)];
+      }
+      if (l2 <= 1e-7) {
+        U1 = {};
+      } else {
+        for (auto& u : U1) u /= std::sqrt(l2);
+      }
+    }
+
+    struct Appui {
+      std::int32_t id;
+      double x, lz;
+      Vec3 v;
+    };
+    const std::array<Appui, 2> appuis = {Appui{pt.NUM_BAR_1, pt.ABSC_BAR_1, pt.LONG_ZONE_1, pt.EXC_BAR_1},
+                                         Appui{pt.NUM_BAR_2, pt.ABSC_BAR_2, pt.LONG_ZONE_2, pt.EXC_BAR_2}};
+    const int nb_appuis = pt.NUM_BAR_2 == 0 ? 1 : 2;
+    const double part = nb_appuis == 1 ? 1.0 : 0.5;
+    for (int a = 0; a < nb_appuis; ++a) {
+      const Appui& ap = appuis[std::size_t(a)];
+      const double B = p == nb_pt ? 0.0 : part * (T + T_next) / 2.0;
+      const double A = p == 1 ? 0.0 : part * (T_prev + T) / 2.0;
+      Vec3 force{};
+      for (int k = 0; k < nc; ++k) force[std::size_t(k)] = B * U1[std::size_t(k)] - A * U0[std::size_t(k)];
+      std::span<double> debut(F.data(), std::size_t(ndl)), fin(F.data() + ndl, std::size_t(ndl));
+      LOC_VALEURS(type_pb, force, ap.v, debut);
+      int code = 0;
+      if (ap.id < 0) {
+        Q::QRN_CHARGE_NOEUD(-ap.id, debut, WB, KB, code);
+      } else {
+        int type_charge = 1;
+        std::array<double, 2> x = {ap.x, ap.x};
+        if (ap.lz > 1e-7) {
+          type_charge = 2;
+          x = {ap.x - ap.lz / 2.0, ap.x + ap.lz / 2.0};
+          for (auto& v : debut) v /= ap.lz;
+        }
+        std::copy(debut.begin(), debut.end(), fin.begin());
+        Q::QRN_CHARGE_BAR(ap.id, type_charge, 1, x, 1, std::span<const double>(F.data(), std::size_t(2 * ndl)), WB,
+                          WA, KB, code);
+      }
+      if (code != 0) {
+        ier = code;
+        appui_echec = ap.id;
+        break;
+      }
+    }
+    T_prev = T;
+    U0 = U1;
+  }
+
+  if (operation == EFF_VARIATIONS_VIDER) {
+    for (std::int32_t p = 1; p <= nb_pt; ++p) {
+      CBJ_MOD::POINT_CB3 s{};
+      bool trouve = false;
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, p, trouve);
+      if (!trouve) return void(ier = EFF_POINT_CB3);
+      s[CBJ_MOD::VAR_SIGMA] = 0.0;
+      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s, p);
+    }
+  }
+}
+
+}  // namespace PREC_ACTIONCABLE_MOD

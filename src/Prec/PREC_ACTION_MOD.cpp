@@ -1,0 +1,658 @@
+#include "Prec/PREC_ACTION_MOD.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+#include <cmath>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_PRETENSION_MOD.hpp"
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
+#include "Retrait_fluage_date/FB2_TRAITEMENT_THERMIQUE_MOD.hpp"
+#include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
+#include "Materiau/MAT_LECT_MAT_MOD.hpp"
+#include "Materiau/MT0_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace PREC_ACTION_MOD {
+
+namespace {
+
+bool LOC_LOI_EN(std::int32_t loi) { return (loi >= 22 && loi <= 41) || (loi >= 47 && loi <= 49); }
+
+// The record of the material of bar `barre` at the current phase, when the
+// material table holds it.
+std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> LOC_MATERIAU_BARRE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab,
+                                                                    std::int32_t barre) {
+  if (tab == nullptr || barre <= 0) return std::nullopt;
+  std::int32_t num_mat = 0;
+  double E = 0, nu = 0, rho = 0, dil = 0, date = 0, age = 0;
+  int ier = 0;
+  MAT_LECT_MATERIAU_BAR(0, barre, num_mat, E, nu, rho, dil, date, age, ier);
+  if (ier != 0) return std::nullopt;
+  const std::int32_t i = MT0_MOD::MT0_I_MAT(num_mat);
+  if (i <= 0) return std::nullopt;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
+  MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(*tab, r, i, ier);
+  if (ier != 0) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
+LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi) {
+  const double m_classe2 = static_cast<double>(1.1f);  // the stored constant is single precision
+  if (loi && LOC_LOI_EN(*loi)) {
+    // EN 1992-1-1 3.3.2: class 2 (rho1000 <= 2.5), class 3, class 1.
+    if (rho1000 <= 2.50001) {
+      const double m = 10.0 / 9.1;
+      return {6.6e-6 * std::exp(7.5 / m), m};
+    }
+    if (rho1000 < 7.99999) return {1.98e-5 * std::exp(7.5 / 1.25), 1.25};
+    const double m = 10.0 / 6.7;
+    return {5.39e-5 * std::exp(7.5 / m), m};
+  }
+  const double haut = loi ? 7.99999 : 8.0;
+  if (rho1000 <= 2.50001) return {0.006, m_classe2};
+  if (rho1000 < haut) return {0.008, 1.25};
+  return {0.008, 1.5};
+}
+
+namespace {
+
+// The increment with the law's constants and the equivalent time of a heat
+// treatment (hours) given as a function of teq + t.
+template <class Traitement>
+void LOC_INCREMENT(double t, double sigma, double q, double rho1000, double fprg, std::optional<std::int32_t> loi,
+                   Traitement&& traitement, double& increment, int& ier) {
+  ier = RLX_OK;
+  increment = 0.0;
+  if (fprg <= 0.0) return void(ier = RLX_FPRG);
+  if (sigma == 0.0) return;
+  const LoiRelax k = LOC_COEFS_RELAX(rho1000, loi);
+  const double sigma0 = sigma + q;
+  const double mu = sigma0 / fprg;
+  const double B = 0.75 * (1.0 - mu);
+  if (B <= 0.0) return void(ier = RLX_SIGMA_FPRG);
+  const double A = k.c * rho1000 * std::exp((10.0 * mu - 7.5) / k.m) * sigma0;
+  if (A == 0.0) return void(ier = RLX_TEMPS_EQUIV);
+  const double teq = q > 0.0 ? 1000.0 * std::pow(q / A, 1.0 / B) : 0.0;
+  const double th = traitement(teq + t);
+  increment = A * std::pow((teq + th + t) / 1000.0, B) - q;
+}
+
+}  // namespace
+
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, std::optional<std::int32_t> loi) {
+  LOC_INCREMENT(t, sigma, q, rho1000, fprg, loi, [](double) { return 0.0; }, increment, ier);
+}
+
+void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
+                          int& ier, const MAT_MATERIAU_MOD::MAT_MATERIAU_STR* materiau) {
+  namespace FB2 = FB2_TRAITEMENT_THERMIQUE_MOD;
+  std::optional<std::int32_t> loi;
+  bool traite = false;
+  if (materiau != nullptr) {
+    const MAT_MATERIAU_MOD::ParamMateriau p = MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(*materiau);
+    loi = p.LOI_YOUNG;
+    traite = PREC_RELAX_TPS_EQ && p.TRAITEMENT_THERMIQUE;
+  }
+  // Equivalent time of the heat treatment of the concrete, days turned into hours.
+  auto traitement = [&](double tt) {
+    if (!traite) return 0.0;
+    const std::int32_t l = *loi;
+    double th = 0.0;
+    if ((l >= 1 && l <= 8) || (l >= 13 && l <= 20))
+      th = FB2::FB2_TEQ(FB2::FB2_T0_EQ_THERM_RELAX_RF(*materiau), tt, FB2::FB2_TPA_EQ_THERM(*materiau));
+    else if (l >= 22 && l <= 37)
+      th = FB2::FB2_T0_EQ_THERM_RELAX_EN(tt, *materiau);
+    return th * 24.0;
+  };
+  LOC_INCREMENT(t, sigma, q, rho1000, fprg, loi, traitement, increment, ier);
+}
+
+void LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(bool actif, bool reduire_attente,
+                                        const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab_mat, double dt,
+                                        double t_prec, double rho1000, double duree, double fprg, std::int32_t nb_pt,
+                                        std::span<const double> coefs, const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3,
+                                        double& rapport, int& ier) {
+  ier = RLX_OK;
+  if (rho1000 == 0.0) return;
+  rapport = 0.0;
+  if (!actif) return;
+  const double t = dt * 24.0;
+  if (duree >= 0.0 && (t_prec + dt) * 24.0 > duree + 0.001) return;
+  for (std::int32_t i = 1; i <= nb_pt; ++i) {
+    CBJ_MOD::POINT_CB1 p1{};
+    int ier1 = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, ier1);
+    const std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> materiau =
+        LOC_MATERIAU_BARRE(tab_mat, ier1 == 0 ? p1.NUM_BAR_MAT : 0);
+    CBJ_MOD::POINT_CB3 p{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, trouve);
+    if (!trouve) return void(ier = RLX_POINT_CB3);
+    const double sigma = p[CBJ_MOD::SIGMA_PROB];
+    const double r = p[CBJ_MOD::PERTE_RELAX];
+    double inc = 0.0;
+    int ier2 = 0;
+    LOC_VARCTRRLX_TPSEQV(t, sigma, -r, rho1000, fprg, inc, ier2, materiau ? &*materiau : nullptr);
+    ier = std::max(ier, ier2);
+    if (ier != 0) return;
+    const double coef = std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0;
+    const double l = inc * coef;
+    p[CBJ_MOD::SIGMA_PROB] = sigma - l;
+    p[CBJ_MOD::PERTE_RELAX] = r - l;
+    p[CBJ_MOD::PERTE_CUMUL] -= l;
+    if (reduire_attente) p[CBJ_MOD::VAR_SIGMA] -= l;
+    if (sigma > 0.0) rapport = std::max(rapport, std::abs(p[CBJ_MOD::VAR_SIGMA] / sigma));
+    CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, p, i);
+  }
+}
+
+void PREC_PERTE_DEFORMATION_POINT(CBJ_MOD::POINT_CB3& p, double Ep, double deformation, double coef) {
+  const double d = Ep * deformation * coef;
+  p[CBJ_MOD::SIGMA_PROB] += d;
+  p[CBJ_MOD::PERTE_CUMUL] += d;
+  p[CBJ_MOD::VAR_SIGMA] += d;
+}
+
+double PREC_RAPPORT_EN_ATTENTE(const CBJ_MOD::CB3& cb3) {
+  double rapport = 0.0;
+  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+    CBJ_MOD::POINT_CB3 p{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, trouve);
+    if (trouve && p[CBJ_MOD::SIGMA_PROB] > 0.0)
+      rapport = std::max(rapport, std::abs(p[CBJ_MOD::VAR_SIGMA] / p[CBJ_MOD::SIGMA_PROB]));
+  }
+  return rapport;
+}
+
+void PREC_CONTROLE_RAPPORT(std::int32_t cable, double rapport, int& ier) {
+  if (rapport <= 1.0) return;
+  // Losses larger than the tension: the case stops with a status, the
+  // program goes on (no console wait).
+  int m = PERTES_SUPERIEURES;
+  QORERR_MOD::QORERR(2017, cable, m);
+  ier = PERTES_SUPERIEURES;
+}
+
+
+void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool attente, std::int32_t nb_unites,
+                                          int type_pb, double Ep, std::int32_t nb_pt, std::span<const double> coefs,
+                                          const CBJ_MOD::CB1& cb1, const CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3,
+                                          double& rapport, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  ier = 0;
+  rapport = 0.0;
+  if (!actif) return;
+  double kE = Ep;
+  if (successifs) {
+    // Units tensioned one after the other: the first feels the shortening
+    // of the n - 1 others, the last none: on average (n - 1) / (2 n).
+    const std::int32_t n = std::abs(nb_unites);
+    kE = n > 0 ? Ep * double(n - 1) / (2.0 * n) : 0.0;
+  }
+  const int dim = type_pb / 100;
+  const int ndl = 3 * dim - 3;
+  const bool pret = cb1.OK_TRANSMISSION;
+  const double signe = cb1.OK_DETENSION ? 1.0 : -1.0;
+  auto coef = [&](std::int32_t i) { return std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0; };
+  std::array<double, 3> DP0{}, DP{};
+  std::int32_t precedent = 0;  // last point that took part
+  std::vector<double> D1(6), D2(6), F(6);
+  for (std::int32_t i = 1; i <= nb_pt; ++i) {
+    CBJ_MOD::POINT_CB1 p{};
+    int e1 = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, e1);
+    if (e1 != 0) return void(ier = 1);
+    if (!PREC_ACTIONCABLE_MOD::PREC_BETON_EXISTE(p.NUM_BAR_MAT)) continue;
+    const auto& e = p.EXC_BAR_1;
+    int code = 0;
+    std::fill(D1.begin(), D1.end(), 0.0);
+    if (p.NUM_BAR_1 < 0) {
+      Q::QRN_LECT_DEPLA_NOEUD(-p.NUM_BAR_1, std::span<double>(D1.data(), std::size_t(ndl)), WB, KB, code);
+    } else {
+      CBJ_MOD::POINT_CB2 p2{};
+      CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, code);
+      int barre = 0, type = 0;
+      double x = 0;
+      if (code == 0)
+        Q::QRN_LECT_EFFETS_PTE(int(p2[0]), 0, 1, barre, x, type, std::span<double>(F.data(), std::size_t(ndl)),
+                               std::span<double>(D1.data(), std::size_t(ndl)), WB, KB, code);
+      if (code == 0)
+        Q::QRN_LECT_EFFETS_PTE(int(p2[1]), 0, 1, barre, x, type, std::span<double>(F.data(), std::size_t(ndl)),
+                               std::span<double>(D2.data(), std::size_t(ndl)), WB, KB, code);
+      for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * D1[std::size_t(j)] + (1.0 - p2[2]) * D2[std::size_t(j)];
+    }
+    if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
+    // The bar-axis displacement carried rigidly to the cable point.
+    if (dim == 2) {
+      DP = {D1[0] - e[1] * D1[2], D1[1] + e[0] * D1[2], 0.0};
+    } else {
+      DP = {D1[0] + D1[4] * e[2] - D1[5] * e[1], D1[1] + D1[5] * e[0] - D1[3] * e[2],
+            D1[2] + D1[3] * e[1] - D1[4] * e[0]};
+    }
+    if (precedent > 0) {
+      CBJ_MOD::POINT_CB1 p0{};
+      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p0, precedent, e1);
+      double S = 0.0;
+      for (int j = 0; j < dim; ++j)
+        S += (p.XYZ_POINT[std::size_t(j)] - p0.XYZ_POINT[std::size_t(j)]) * (DP[std::size_t(j)] - DP0[std::size_t(j)]);
+      const double L = p0.LONG_TRONC;
+      const double dS = L > 0.0 ? kE * S / (L * L) : 0.0;
+      double c0 = precedent == 1 ? dS : dS / 2.0;
+      double c1 = i == nb_pt ? dS : dS / 2.0;
+      if (pret) {
+        c0 *= coef(precedent) * signe;
+        c1 *= coef(i) * signe;
+      }
+      CBJ_MOD::POINT_CB3 s0{}, s1{};
+      bool t0 = false, t1 = false;
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s1, i, t1);
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s0, precedent, t0);
+      if (!t0 || !t1) return void(ier = 1);
+      auto maj = [&](CBJ_MOD::POINT_CB3& s, double c) {
+        const double avant = s[CBJ_MOD::SIGMA_PROB];
+        s[CBJ_MOD::SIGMA_PROB] = std::max(0.0, avant + c);
+        s[CBJ_MOD::PERTE_CUMUL] += c;
+        if (pret) s[CBJ_MOD::PERTE_CUMUL] = std::max(s[CBJ_MOD::PERTE_CUMUL], -s[CBJ_MOD::SIGMA_PROB]);
+        if (attente) {
+          s[CBJ_MOD::VAR_SIGMA] += c;
+          if (pret) s[CBJ_MOD::VAR_SIGMA] = std::max(s[CBJ_MOD::VAR_SIGMA], -s[CBJ_MOD::SIGMA_PROB]);
+          if (avant > 0.0) rapport = std::max(rapport, std::abs(s[CBJ_MOD::VAR_SIGMA] / avant));
+        }
+      };
+      maj(s0, c0);
+      maj(s1, c1);
+      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s0, precedent);
+      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s1, i);
+    }
+    DP0 = DP;
+    precedent = i;
+  }
+}
+
+void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1,
+                                                          CBJ_MOD::CB3& cb3) {
+  auto lg = [&](std::int32_t j) {
+    CBJ_MOD::POINT_CB1 p{};
+    int e = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, j, e);
+    return p.LONG_TRONC;
+  };
+  // Each sweep moves stress towards balance; the bound only guards a table
+  // whose coefficients cannot be met.
+  for (int balayage = 0; balayage < 10000; ++balayage) {
+    bool change = false;
+    for (std::int32_t j = 1; j < nb_pt; ++j) {
+      CBJ_MOD::POINT_CB3 a{}, b{};
+      bool ta = false, tb = false;
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, a, j, ta);
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, b, j + 1, tb);
+      if (!ta || !tb) return;
+      CBJ_MOD::POINT_CB1 p{};
+      int e = 0;
+      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, j, e);
+      const double c = p.COEF_FROT;
+      const double sa = a[CBJ_MOD::SIGMA_PROB], sb = b[CBJ_MOD::SIGMA_PROB];
+      double q = 0.0;
+      if (sa <= sb) {
+        if (sa >= sb * c * 0.9999) continue;
+        q = c;
+      } else {
+        if (sb >= sa * c * 0.9999) continue;
+        q = c == 0.0 ? 0.0 : 1.0 / c;
+      }
+      const double r = lg(j) + (j > 1 ? lg(j - 1) : 0.0);
+      const double s = lg(j) + (j < nb_pt - 1 ? lg(j + 1) : 0.0);
+      const double o = s + r * q;
+      double da = 0, db = 0;
+      if (o > 1e-5) {
+        db = r * (sa - q * sb) / o;
+        da = q * (sb + db) - sa;
+      } else {
+        db = (sa - sb) / 2.0;
+        da = -db;
+      }
+      for (auto k : {CBJ_MOD::SIGMA_PROB, CBJ_MOD::PERTE_CUMUL, CBJ_MOD::VAR_SIGMA}) {
+        a[k] += da;
+        b[k] += db;
+      }
+      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, a, j);
+      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, b, j + 1);
+      change = true;
+    }
+    if (!change) return;
+  }
+}
+
+namespace {
+
+// The tables of one cable, held while it is processed.
+struct TablesCable {
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB3 cb3;
+};
+
+// Reads (operation 0) or writes back the CB3 table (operation 2) of a cable
+// for the case, through the tension-table transfer.
+void LOC_TABLES(int operation, TablesCable& t, std::int32_t cable, int type_resu, std::int32_t cas,
+                const CB0_MOD::CB0_TABLE& cb0, int& ier) {
+  std::int32_t nb_pt = 0;
+  PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABPREC_ECRIT_LECT_BD(type_resu, operation, cas, cable, nb_pt, {}, cb0, t.cb1,
+                                                             t.cb2, t.cb3, ier);
+}
+
+std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i) {
+  return i >= 1 && std::size_t(i) <= liste.size() ? liste[std::size_t(i - 1)] : i;
+}
+
+// Puts the work-memory stack back to `sommet` (the kernel's work taken for a cable).
+void LOC_LIBERER(VUES::VueK KB, std::int32_t sommet) {
+  int e = 0;
+  if (sommet > 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
+}
+
+// The entries of the tensioned cables (state not 0) among the structure's
+// cables, with their index.
+std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> LOC_CABLES_TENDUS(const CB0_MOD::CB0_TABLE& cb0) {
+  std::vector<std::pair<std::int32_t, CB0_MOD::CB0_CABLE>> r;
+  for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
+    CB0_MOD::CB0_CABLE e{};
+    int ier = 0;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, i, ier);
+    if (ier == 0 && e.ETAT_TENSION != 0) r.emplace_back(i, e);
+  }
+  return r;
+}
+
+std::int32_t LOC_SOMMET(VUES::VueK KB) {
+  std::int32_t taille = 0, sommet = 0, haut = 0, util = 0;
+  int e = 0;
+  VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
+  return e == 0 ? sommet : 0;
+}
+
+}  // namespace
+
+void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab_mat, int type_resu,
+                                                   bool deformation, bool relaxation, std::int32_t cas,
+                                                   std::int32_t cable_garde, double dt, double& rapport_max,
+                                                   CB0_MOD::CB0_TABLE& cb0, VUES::VueV WB, VUES::VueV VB,
+                                                   VUES::VueK KB, int& ier, bool* pretension, const double* t_prec) {
+  (void)VB;
+  ier = 0;
+  rapport_max = 0.0;
+  bool pret_rencontre = false;
+  const std::int32_t sommet = LOC_SOMMET(KB);
+  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
+  for (auto [i, e] : LOC_CABLES_TENDUS(cb0)) {
+    double rapport = e.RAPPORT_PERTES;
+    std::int32_t etat = e.ETAT_TENSION;
+    bool calcul = true;
+    if (etat == 1) {
+      rapport = 0.0;
+      calcul = false;
+      if (e.NUM_CABLE != cable_garde) etat = 2;
+      if (relaxation && dt > 0.0) calcul = true;
+    }
+    PRC_MOD::PRC_DISPOSITIF d;
+    bool existe = false;
+    int ed = 0;
+    PRC_MOD::PRC_LIRE_EN_BD(d, e.NUM_DISPO_PREC, existe, ed);
+    if (!existe) {
+      int m = ed != 0 ? 2 : 7;
+      QORERR_MOD::QORERR(2017, e.NUM_CABLE, m);
+      ier = 7;
+      break;
+    }
+    bool pret = false;
+    PRC_MOD::PRC_LIRE_CARA(d, {.pretension = &pret});
+    if (pret) {
+      pret_rencontre = true;
+      calcul = true;
+    }
+    bool arret = false;
+    if (calcul) {
+      TablesCable t;
+      int et = 0;
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
+      if (et != 0) {
+        QORERR_MOD::QORERR(2017, e.NUM_CABLE, et);
+        break;
+      }
+      const std::int32_t nb_pt = t.cb1.NB_PT_CAB;
+      const bool actif = t.cb1.SECTION_CAB != 0.0;
+      // Weights of the points: the transmission along the bond of a
+      // pre-tensioned tendon, 0 for a cable without section.
+      std::vector<double> coefs(std::size_t(std::max(nb_pt, 0)), actif ? 1.0 : 0.0);
+      if (actif && pret) {
+        int ec = 0;
+        PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(t.cb1, d, coefs, ec, &t.cb1.LONG_NON_SCELLEE_DEB,
+                                                         &t.cb1.LONG_NON_SCELLEE_FIN, &actif);
+      }
+      if (deformation) {
+        double r = 0.0;
+        int es = 0;
+        PREC_ACTIONCABLE_CALCULPERTES_DEFORM(actif, false, true, t.cb1.CB1_ENTIER_2, type_pb, t.cb1.CB1_REEL_2, nb_pt,
+                                             coefs, t.cb1, t.cb2, t.cb3, r, WB, KB, es);
+        if (es < 0) {
+          int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es);
+          QORERR_MOD::QORERR(2018, e.NUM_CABLE, m);
+          break;
+        }
+        if (es > 0) {
+          int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, es);
+          QORERR_MOD::QORERR(2019, e.NUM_CABLE, m);
+          break;
+        }
+        rapport = r;
+        rapport_max = std::max(rapport_max, r);
+        PREC_CONTROLE_RAPPORT(e.NUM_CABLE, r, ier);
+        if (ier != 0) arret = true;
+      }
+      if (!arret && relaxation) {
+        if (t_prec == nullptr) {
+          ier = 10;
+          break;
+        }
+        const bool reduire = !(t.cb1.OK_TRANSMISSION && !t.cb1.OK_DETENSION);
+        int er = 0;
+        LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(actif, reduire, tab_mat, dt, *t_prec, t.cb1.CB1_REEL_3, t.cb1.CB1_REEL_4,
+                                           t.cb1.CB1_REEL_5, nb_pt, coefs, t.cb1, t.cb3, rapport, er);
+        if (er != 0) {
+          int m = er + 2;
+          QORERR_MOD::QORERR(2017, e.NUM_CABLE, m);
+        }
+        rapport_max = std::max(rapport_max, rapport);
+        PREC_CONTROLE_RAPPORT(e.NUM_CABLE, rapport, ier);
+        if (ier != 0) arret = true;
+      }
+      if (arret) break;  // losses larger than the tension: nothing written, the case stops
+      if (e.OK_INJECTE == 0) PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(nb_pt, t.cb1, t.cb3);
+      int ew = 0;
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
+      if (ew != 0) {
+        QORERR_MOD::QORERR(2017, e.NUM_CABLE, ew);
+        break;
+      }
+      LOC_LIBERER(KB, sommet);
+    }
+    e.ETAT_TENSION = etat;
+    e.RAPPORT_PERTES = std::min(rapport, 1.0);
+    CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, i);
+  }
+  if (pretension != nullptr) *pretension = pret_rencontre;
+  LOC_LIBERER(KB, sommet);
+}
+
+void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double tolerance, double& rapport_max,
+                                      CB0_MOD::CB0_TABLE& cb0, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB,
+                                      int& ier) {
+  ier = 0;
+  rapport_max = 0.0;
+  const std::int32_t sommet = LOC_SOMMET(KB);
+  const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
+  for (auto [i, e] : LOC_CABLES_TENDUS(cb0)) {
+    if (e.RAPPORT_PERTES <= 2.0 * tolerance) {
+      rapport_max = std::max(rapport_max, e.RAPPORT_PERTES);
+      continue;
+    }
+    TablesCable t;
+    int et = 0;
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
+    if (et != 0) {
+      int m = et;
+      QORERR_MOD::QORERR(2014, et, m);
+      ier = -1;
+      break;
+    }
+    const double force = t.cb1.SECTION_CAB * std::abs(t.cb1.CB1_ENTIER_2);
+    int ea = 0;
+    std::int32_t appui = 0;
+    PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_EFFET_BARNOD(PREC_ACTIONCABLE_MOD::EFF_VARIATIONS_VIDER, type_pb, force,
+                                                        t.cb1.NB_PT_CAB, t.cb1, t.cb3, WB, VB, KB, ea, appui);
+    if (ea != 0) {
+      if (appui < 0) {
+        int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -appui);
+        QORERR_MOD::QORERR(2015, e.NUM_CABLE, m);
+      } else {
+        // A point without a carrying bar is reported as bar 0.
+        int m = appui > 0 ? LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, appui) : 0;
+        QORERR_MOD::QORERR(2016, e.NUM_CABLE, m);
+      }
+      ier = -1;
+      break;
+    }
+    e.RAPPORT_PERTES = 0.0;
+    CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, i);
+    int ew = 0;
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
+    if (ew != 0) {
+      int m = ew;
+      QORERR_MOD::QORERR(2014, ew, m);
+      ier = -1;
+      break;
+    }
+    LOC_LIBERER(KB, sommet);
+  }
+  LOC_LIBERER(KB, sommet);
+}
+
+namespace {
+
+// The study points of the bar read last.
+struct PointsBarre {
+  int barre = -1;
+  std::vector<int> TB_NUM_SE = std::vector<int>(2);
+  int nb = 0;
+  double L = 0;
+  double tol = 0;
+};
+PointsBarre& LOC_POINTS_BARRE() {
+  static PointsBarre p;
+  return p;
+}
+
+}  // namespace
+
+void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
+                                               VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  ier = 0;
+  PointsBarre& pb = LOC_POINTS_BARRE();
+  pb.barre = -1;
+  for (int passe = 0; passe < 2 && ier == 0; ++passe) {
+    for (std::int32_t i = 1; i <= nb_pt; ++i) {
+      if (passe == 0) {
+        bool ok = false;
+        CBJ_MOD::CBJ_AJOUTER_PT_CB2(cb2, CBJ_MOD::POINT_CB2{}, ok);
+        if (!ok) return void(ier = 1);
+      }
+      CBJ_MOD::POINT_CB1 p1{};
+      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, ier);
+      if (ier != 0) return;
+      const int b = passe == 0 ? p1.NUM_BAR_1 : p1.NUM_BAR_2;
+      const double x = passe == 0 ? p1.ABSC_BAR_1 : p1.ABSC_BAR_2;
+      if (b <= 0) continue;
+      if (b != pb.barre) {
+        int code = 0;
+        Q::QRN_LECT_NB_PTE_BAR(b, pb.nb, KB, code);
+        if (code != 0) pb.nb = 0;
+        if (std::size_t(pb.nb) > pb.TB_NUM_SE.size()) pb.TB_NUM_SE.resize(std::size_t(pb.nb));
+        if (pb.nb > 0) Q::QRN_LECT_NUM_PTE_BAR(b, pb.nb, pb.TB_NUM_SE, KB, code);
+        std::array<int, 4> icar{};
+        std::array<double, 8> vcar{};
+        pb.L = 0;
+        Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, pb.L, vcar, WB, KB, code);
+        pb.tol = pb.L / 1000.0;
+        pb.barre = b;
+      }
+      double lo = -pb.L, hi = 2.0 * pb.L;
+      int avant = 0, apres = 0;
+      for (int k = 0; k < pb.nb; ++k) {
+        int barre = 0, type_abs = 0, type = 0, code = 0;
+        double xp = 0;
+        const int num = pb.TB_NUM_SE[std::size_t(k)];
+        Q::QRN_DEF_LECT_PTETUD_BAR(0, num, barre, type_abs, xp, type, WB, KB, code);
+        if (code != 0 || type == 1 || type == 4) continue;  // points keeping no displacement
+        if (type_abs == 0) xp *= pb.L;
+        if (xp - pb.tol <= x && xp > lo) {
+          avant = num;
+          lo = xp;
+        }
+        if (x <= xp + pb.tol && xp < hi) {
+          apres = num;
+          hi = xp;
+        }
+      }
+      if (avant == 0 || apres == 0) return void(ier = -b);
+      const double a = hi > lo ? (hi - x) / (hi - lo) : 1.0;
+      CBJ_MOD::POINT_CB2 p2{};
+      CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, ier);
+      if (ier != 0) return;
+      const std::size_t d = passe == 0 ? 0 : 3;
+      p2[d] = avant;
+      p2[d + 1] = apres;
+      p2[d + 2] = a;
+      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB2(cb2, p2, i);
+    }
+  }
+  pb = PointsBarre{};
+}
+
+void PREC_INSTALLER_PERTES() {
+  auto& v = FB_VOISINS_CABLES_MOD::VOISINS();
+  v.CB0_NB_CAB_STRUCTURE.installer([](std::int32_t& nb) { nb = CB0_MOD::NB_CABLES_CB0; });
+  v.PREC_ACTIONCABLE_PRISECPTEPERTES.installer([](int type, std::int32_t numero, double seuil, double& Z,
+                                                  VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier) {
+    PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, CB0_MOD::CB0_PRINCIPAL, WB, VB, KB, ier);
+  });
+  v.PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX.installer(
+      [](int type, int deformation, int relaxation, std::int32_t numero, double dD, double& Z, VUES::VueV WB,
+         VUES::VueV VB, VUES::VueK KB, int& ier, bool* deuxieme) {
+        // The relaxation runs from the previous date of the phasing.
+        double date = 0.0;
+        FB0_GESTION_RET_FLUAGE_MOD::FB0_GERE_DATE_COURANTE(0, date);
+        const double t_prec = std::max(0.0, date - dD);
+        PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(&MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), type, deformation != 0,
+                                                      relaxation != 0, numero, 0, dD, Z, CB0_MOD::CB0_PRINCIPAL, WB,
+                                                      VB, KB, ier, deuxieme, &t_prec);
+      });
+  MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ.installer([] { PREC_RELAX_TPS_EQ = true; });
+}
+
+}  // namespace PREC_ACTION_MOD

@@ -1,0 +1,140 @@
+// PREC_TABPREC_ECRIT_LECT_BD_MOD: see the header for the contracts.
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+
+#include <cstddef>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace PREC_TABPREC_ECRIT_LECT_BD_MOD {
+
+namespace {
+
+// Messages of the injection (warnings 2009 by code).
+constexpr int MSG_INJECTION = 2009;
+enum RefusInjection : int { INJ_NON_DEFINI = 1, INJ_NON_TENDU = 2, INJ_DEJA_INJECTE = 3 };
+
+// The entry of a cable: its index (0 when absent) and a copy of it.
+std::int32_t PREC_LIRE_ENTREE(const CB0_MOD::CB0_TABLE& CB0, std::int32_t num,
+                              CB0_MOD::CB0_CABLE& e) {
+  for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
+    int ier = 0;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, i, ier);
+    if (ier == 0 && e.NUM_CABLE == num) return i;
+  }
+  return 0;
+}
+
+bool PREC_EST_FEU(int TYPE_RESU) { return TYPE_RESU == 15 || TYPE_RESU == 21; }
+
+// A read that found nothing is a missing table; other failures pass through.
+int PREC_STATUT_LECTURE(bool existe, int ier) {
+  if (ier != 0) return ier;
+  return existe ? TABLES_OK : TABLES_ABSENTE;
+}
+
+}  // namespace
+
+int PREC_TABPREC_TYPE_TABLE(int TYPE_RESU, int OPERATION) {
+  const bool etat = OPERATION == TABLES_LIRE_ETAT || OPERATION == TABLES_ECRIRE_ETAT;
+  if (etat) return PREC_EST_FEU(TYPE_RESU) ? CBJ_MOD::TAB_IE : CBJ_MOD::TAB_ET;
+  return PREC_EST_FEU(TYPE_RESU) ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
+}
+
+void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
+                                std::int32_t NUM_CABLE, std::int32_t& NB_PT,
+                                const CBJ_MOD::EnteteCB1& ENTETE, const CB0_MOD::CB0_TABLE& CB0,
+                                CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, int& ier) {
+  ier = TABLES_OK;
+  CB0_MOD::CB0_CABLE e;
+  if (PREC_LIRE_ENTREE(CB0, NUM_CABLE, e) == 0) {
+    ier = TABLES_CABLE_INCONNU;
+    return;
+  }
+  const int type = PREC_TABPREC_TYPE_TABLE(TYPE_RESU, OPERATION);
+  const bool lire = OPERATION == TABLES_LIRE || OPERATION == TABLES_LIRE_ETAT;
+  const bool tables12 = OPERATION == TABLES_LIRE || OPERATION == TABLES_ECRIRE;
+  bool existe = false;
+
+  if (tables12) {
+    // CB1 with its header.
+    if (e.ETAT_TAB[0] <= 0) {
+      if (lire) {
+        CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, NUM_CABLE, type, CAS, MDL_MODELE_MOD::MDL_TYPE_PB, existe,
+                                    ier);
+        if ((ier = PREC_STATUT_LECTURE(existe, ier)) != 0) return;
+        NB_PT = CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1);
+        CBJ_MOD::CBJ_LIRE_CB1(cb1, ENTETE);
+      } else {
+        CBJ_MOD::CBJ_FIXER_CB1(cb1, ENTETE);
+        CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, NUM_CABLE, type, CAS, MDL_MODELE_MOD::MDL_TYPE_PB, ier);
+        if (ier != 0) return;
+      }
+    } else if (lire) {
+      NB_PT = e.NB_PT_TAB;
+      CBJ_MOD::EnteteCB1 quinze = ENTETE;  // the sheathed lengths stay the caller's
+      quinze.non_scellee_deb = quinze.non_scellee_fin = nullptr;
+      CBJ_MOD::CBJ_LIRE_CB1(cb1, quinze);
+    }
+    // CB2.
+    if (e.ETAT_TAB[1] <= 0) {
+      if (lire) {
+        CBJ_MOD::CBJ_LIRE_CB2_EN_BD(cb2, NUM_CABLE, type, CAS, existe, ier);
+        if ((ier = PREC_STATUT_LECTURE(existe, ier)) != 0) return;
+        NB_PT = CBJ_MOD::CBJ_NB_PT_CAB_CB2(cb2);
+      } else {
+        CBJ_MOD::CBJ_ECRIRE_CB2_EN_BD(cb2, NUM_CABLE, type, CAS, ier);
+        if (ier != 0) return;
+      }
+    } else if (lire) {
+      NB_PT = e.NB_PT_TAB;
+    }
+  }
+  // CB3.
+  const bool toujours = OPERATION >= TABLES_ECRIRE_CB3_TOUJOURS;
+  if (e.ETAT_TAB[2] <= 0 || toujours) {
+    if (lire) {
+      CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, NUM_CABLE, type, CAS, existe, ier);
+      if ((ier = PREC_STATUT_LECTURE(existe, ier)) != 0) return;
+      NB_PT = CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3);
+    } else {
+      CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(cb3, NUM_CABLE, type, CAS, ier);
+    }
+  } else if (OPERATION == TABLES_LIRE) {
+    NB_PT = e.NB_PT_TAB;
+  }
+}
+
+void PREC_INJECTERCABLES(std::span<const double> CABLES, CB0_MOD::CB0_TABLE& CB0, int& ier) {
+  ier = 0;
+  CB0_MOD::CB0_CABLE e;
+  if (CABLES.empty()) {
+    for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
+      int lu = 0;
+      CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, i, lu);
+      if (lu != 0 || e.ETAT_TENSION == 0) continue;
+      e.OK_INJECTE = 1;
+      CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, i);
+    }
+    return;
+  }
+  for (const double v : CABLES) {
+    const auto num = static_cast<std::int32_t>(v);
+    const std::int32_t i = PREC_LIRE_ENTREE(CB0, num, e);
+    int refus = 0;
+    if (i == 0)
+      refus = INJ_NON_DEFINI;
+    else if (e.ETAT_TENSION == 0)
+      refus = INJ_NON_TENDU;
+    else if (e.OK_INJECTE == 1)
+      refus = INJ_DEJA_INJECTE;
+    if (refus != 0) {
+      QORERR_MOD::QORERR(MSG_INJECTION, num, refus);
+      continue;
+    }
+    e.OK_INJECTE = 1;
+    CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, i);
+  }
+}
+
+}  // namespace PREC_TABPREC_ECRIT_LECT_BD_MOD

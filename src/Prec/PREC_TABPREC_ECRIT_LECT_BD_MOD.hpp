@@ -1,0 +1,60 @@
+// PREC_TABPREC_ECRIT_LECT_BD_MOD: the tension tables of one cable between
+// memory and the database for one case, and the injection of cables.
+//
+// Transfer: the CB1, CB2 and CB3 tables of a cable go to or come from the
+// entities "+" case(6) kind(2) digit, one sub-entity per cable number
+// (CBJ_MOD). The kind follows the operation and the results kind of the case:
+//   current tables  "cb", or "in" for the results kinds 15 (fire) and 21;
+//   saved state     "et", or "ie" for the results kinds 15 and 21.
+// A table whose state in the cable's CB0 entry is positive is held in memory by
+// its user and is not transferred (operations 0 to 2). Called by the tensioning
+// in phases, the losses, the state tables and the tension listings.
+//
+// Injection: marks cables injected in the tension-state table (phase words 42,
+// 43); losses redistribute tension only along a cable not yet injected.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Prec/CB0_MOD.hpp"
+#include "Prec/CBJ_MOD.hpp"
+
+namespace PREC_TABPREC_ECRIT_LECT_BD_MOD {
+
+// Operations of the transfer.
+enum OperationTables : int {
+  TABLES_LIRE = 0,             // read CB1, CB2, CB3 (current) where their state ≤ 0
+  TABLES_ECRIRE = 1,           // write CB1, CB2, CB3 (current) where their state ≤ 0
+  TABLES_ECRIRE_CB3 = 2,       // write CB3 (current) when its state ≤ 0
+  TABLES_ECRIRE_CB3_TOUJOURS = 3,  // write CB3 (current) whatever its state
+  TABLES_LIRE_ETAT = 4,        // read CB3 of the saved state whatever its state
+  TABLES_ECRIRE_ETAT = 5,      // write CB3 of the saved state whatever its state
+};
+
+enum StatutTables : int {
+  TABLES_OK = 0,
+  TABLES_ABSENTE = 1,      // a table to read does not exist
+  TABLES_BD = 2,           // database failure
+  TABLES_CABLE_INCONNU = 3,  // the cable has no entry in the tension-state table
+};
+
+// Kind code (CBJ_MOD::TypeTable) of an operation for a results kind.
+int PREC_TABPREC_TYPE_TABLE(int TYPE_RESU, int OPERATION);
+
+// One cable's tables. ENTETE: the 17 CB1 header values (read from it for a
+// write, filled by a read; with a CB1 held in memory, operation 0 returns the
+// first 15 from the table in memory). NB_PT: the count of the last table read
+// (NB_PT_TAB of the entry for a table held in memory). Status StatutTables.
+void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
+                                std::int32_t NUM_CABLE, std::int32_t& NB_PT,
+                                const CBJ_MOD::EnteteCB1& ENTETE, const CB0_MOD::CB0_TABLE& CB0,
+                                CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, int& ier);
+
+// Injection: the cables listed (numbers as reals, truncated), or every
+// tensioned cable when the list is empty. A listed cable not defined, not
+// tensioned or already injected gets warning 2009 (1, 2, 3) and is left as it
+// is. The table is changed in memory only. Status 0.
+void PREC_INJECTERCABLES(std::span<const double> CABLES, CB0_MOD::CB0_TABLE& CB0, int& ier);
+
+}  // namespace PREC_TABPREC_ECRIT_LECT_BD_MOD

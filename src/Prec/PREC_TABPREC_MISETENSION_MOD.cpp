@@ -1,0 +1,393 @@
+// PREC_TABPREC_MISETENSION_MOD: see the header for the contracts.
+//
+// Point i of CB1 carries the piece from intermediate point i to i + 1 (its
+// chord LG and, with the full flag, its coefficient FROT); the last point
+// carries none. CB3 point i holds the tension at intermediate point i.
+#include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
+#include "Prec/CBL_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_CALCUL_PERTEINST_MOD.hpp"
+#include "Prec/PREC_PRETENSION_MOD.hpp"
+#include "Prec/PREC_TRACE_CABLE_MOD.hpp"
+
+namespace PREC_TABPREC_MISETENSION_MOD {
+
+namespace {
+
+constexpr int MSG_DISPOSITIF = 1990;
+constexpr int SPLINE_CONFONDUS = 2;  // spline status of coinciding trace points
+
+// A refused device: message 1990 with its number; the status stays.
+int PREC_REFUSER_DISPOSITIF(std::int32_t num, std::int32_t& DETAIL, int statut) {
+  DETAIL = num;
+  int s = 0;
+  QORERR_MOD::QORERR(MSG_DISPOSITIF, num, s);
+  return statut;
+}
+
+// Index of the cable's entry in the tension-state table, 0 when absent.
+std::int32_t PREC_INDEX_CB0(const CB0_MOD::CB0_TABLE& CB0, std::int32_t num) {
+  for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
+    CB0_MOD::CB0_CABLE e;
+    int ier = 0;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, i, ier);
+    if (ier == 0 && e.NUM_CABLE == num) return i;
+  }
+  return 0;
+}
+
+// The device's characteristics into the header; status of a refusal.
+int PREC_LIRE_DISPOSITIF(const PRC_MOD::PRC_DISPOSITIF& d, Precontrainte genre,
+                         EnteteTension& h, double& recul, double& mu, double& k,
+                         double& perteInst) {
+  bool pretension = false;
+  PRC_MOD::PRC_LIRE_CARA(d, {.section = &h.SECTION_CABLE,
+                             .rentree = &recul,
+                             .sigma_tension = &h.TENSION,
+                             .module_ep = &h.MODULE_YOUNG,
+                             .fprg = &h.LIMITE_RUPTURE,
+                             .rho_1000 = &h.RELAX_1000H,
+                             .temps_relax = &h.DUREE_RELAX,
+                             .frot_angle = &mu,
+                             .frot_longueur = &k,
+                             .perte_inst = &perteInst,
+                             .pretension = &pretension});
+  if (h.SECTION_CABLE < 0) return TAB_SECTION_NEGATIVE;
+  if (h.TENSION < 0) return TAB_TENSION_NEGATIVE;
+  if (pretension != (genre == Precontrainte::PRE)) return TAB_PRETENSION;
+  return TAB_OK;
+}
+
+// Internal numbers of the support bars into `internes` and their count; an
+// empty list gives the count minus the number of bars (every bar a candidate).
+int PREC_BARRES_INTERNES(const CBL_MOD::CBL_CABLE& c, std::vector<std::int32_t>& internes,
+                         std::int32_t& nb, std::int32_t& DETAIL) {
+  std::vector<std::int32_t> ext(static_cast<std::size_t>(CBL_MOD::CBL_NB_BAR(c)));
+  CBL_MOD::CBL_LIRE_NUMBAR(c, ext);
+  internes.clear();
+  for (const std::int32_t b : ext) {
+    std::int32_t interne = 0;
+    MDL_BARRE_RECHERCHE_NUM_INT(b, interne);
+    if (interne <= 0) {
+      DETAIL = b;
+      return TAB_BARRE_INCONNUE;
+    }
+    internes.push_back(interne);
+  }
+  nb = ext.empty() ? -MDL_MODELE_MOD::MDL_NB_BAR : static_cast<std::int32_t>(internes.size());
+  return TAB_OK;
+}
+
+// The cable marked tensioned in its entry; returns its former state.
+std::int32_t PREC_MARQUER_TENDU(CB0_MOD::CB0_TABLE& CB0, std::int32_t index, std::int32_t option,
+                                const EnteteTension& h) {
+  CB0_MOD::CB0_CABLE e;
+  int ier = 0;
+  CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, index, ier);
+  const std::int32_t ancien = e.ETAT_TENSION;
+  e.ETAT_TENSION = 1;
+  e.RAPPORT_PERTES = 0;
+  e.OK_INJECTE = option;
+  e.NB_PT_TAB = h.NB_PT;
+  e.NUM_DISPO_PREC = h.NUM_DISPOSITIF;
+  e.ETAT_TAB = {-1, -1, -1};
+  CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, index);
+  return ancien;
+}
+
+// The cut of the trace (count, then fill) and its tension profile into CB1, CB3.
+struct Decoupage {
+  std::vector<double> pts, frot, lg, sigma;
+};
+
+int PREC_DECOUPER(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, bool pretension, double pas,
+                  double mu, double k, EnteteTension& h, Decoupage& d) {
+  namespace PI = PREC_CALCUL_PERTEINST_MOD;
+  int n = 0, ier = 0;
+  PI::PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
+      false, pretension, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
+      n, {}, {}, {}, h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.COURBURE_MAX, ier);
+  if (ier != 0) return TAB_PAS;
+  d.pts.assign(static_cast<std::size_t>(3 * (n + 1)), 0.0);
+  d.frot.assign(static_cast<std::size_t>(n), 0.0);
+  d.lg.assign(static_cast<std::size_t>(n), 0.0);
+  PI::PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
+      true, pretension, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
+      n, d.pts, d.frot, d.lg, h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION,
+      h.COURBURE_MAX, ier);
+  if (ier != 0) return TAB_PAS;
+  h.NB_PT = n + 1;
+  return TAB_OK;
+}
+
+int PREC_REMPLIR_CB1(const Decoupage& d, bool barres, bool complet, CBJ_MOD::CB1& cb1) {
+  const std::size_t n = d.lg.size();
+  for (std::size_t i = 0; i <= n; ++i) {
+    CBJ_MOD::POINT_CB1 p;
+    CBJ_MOD::CBJ_VIDER_POINT_CB1(p);
+    if (barres || complet) p.XYZ_POINT = {d.pts[3 * i], d.pts[3 * i + 1], d.pts[3 * i + 2]};
+    if (i < n && (barres || complet)) p.LONG_TRONC = d.lg[i];
+    if (i < n && complet) p.COEF_FROT = d.frot[i];
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+    if (!ok) return TAB_AJOUT;
+  }
+  return TAB_OK;
+}
+
+int PREC_REMPLIR_CB3(const std::vector<double>& sigma, double tension, CBJ_MOD::CB3& cb3) {
+  for (const double s : sigma) {
+    CBJ_MOD::POINT_CB3 p{};
+    p[CBJ_MOD::SIGMA_PROB] = s;
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, p, ok);
+    if (!ok) return TAB_AJOUT;
+  }
+  CBJ_MOD::CBJ_FIXER_SIGMA_MT_CB3(cb3, tension);
+  return TAB_OK;
+}
+
+// The pre-tension flags into the CB1 header.
+void PREC_FIXER_DRAPEAUX(CBJ_MOD::CB1& cb1, EnteteTension& h) {
+  CBJ_MOD::CBJ_FIXER_CB1(cb1, {.ok_tension = &h.ETAT_PRET[0],
+                               .ok_transmission = &h.ETAT_PRET[1],
+                               .ok_detension = &h.ETAT_PRET[2]});
+}
+
+// Release of a tendon: the tables stored on its bed read back, its tensions
+// and losses weighted by the transmission coefficients of its bond; the
+// losses that the coefficients remove become pending variations (negative).
+int PREC_RELACHER(std::int32_t cable, int type, std::int32_t cas, const PRC_MOD::PRC_DISPOSITIF& d,
+                  EnteteTension& h, CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3) {
+  bool existe = false;
+  int e = 0;
+  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, cable, type, cas, MDL_MODELE_MOD::MDL_TYPE_PB, existe, e);
+  if (e != 0) return e;
+  bool banc = false;
+  if (existe) CBJ_MOD::CBJ_LIRE_CB1(cb1, {.ok_tension = &banc});
+  if (!existe || !banc) {
+    // Never tensioned on its bed: the case stops with its message (no console wait).
+    int s = cable;
+    QORERR_MOD::QORERR(1043, 40, s);
+    return TAB_BANC_NON_TENDU;
+  }
+  h.ETAT_PRET = {true, true, true};
+  PREC_FIXER_DRAPEAUX(cb1, h);
+  CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, cable, type, cas, MDL_MODELE_MOD::MDL_TYPE_PB, e);
+  if (e != 0) return e;
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, cable, type, cas, existe, e);
+  if (e != 0) return e;
+  const std::int32_t n = CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3);
+  if (!existe || n < CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1)) return TAB_PRETENSION;
+  std::vector<double> coefs(static_cast<std::size_t>(CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1)), 1.0);
+  const bool section = h.SECTION_CABLE != 0;
+  PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(cb1, d, coefs, e, &h.LG_GAINAGE_OR,
+                                                   &h.LG_GAINAGE_EX, &section);
+  for (std::size_t k = 0; k < coefs.size(); ++k) {
+    auto& p = (*cb3.TAB_POINT)[k];
+    const double c = coefs[k];
+    p[CBJ_MOD::VAR_SIGMA] = -p[CBJ_MOD::PERTE_CUMUL] * (1 - c);
+    p[CBJ_MOD::SIGMA_PROB] *= c;
+    p[CBJ_MOD::PERTE_CUMUL] *= c;
+    p[CBJ_MOD::PERTE_RELAX] *= c;
+  }
+  CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(cb3, cable, type, cas, e);
+  return e;
+}
+
+}  // namespace
+
+void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool OK_COMPLET,
+                              std::int32_t NUM_CABLE, std::int32_t OPTION, EnteteTension& h,
+                              CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
+                              CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
+                              std::int32_t& DETAIL, std::optional<double> FACTEUR, int TYPE_RESU,
+                              std::optional<std::int32_t> CAS_TABLES) {
+  PREC_TABPREC_CONSTRUIRE(Precontrainte::POST, MODE, CAS, OK_BARRES, OK_COMPLET, NUM_CABLE, OPTION,
+                          h, CB0, cb1, cb2, cb3, WB, KB, ier, DETAIL, FACTEUR, TYPE_RESU,
+                          CAS_TABLES);
+}
+
+void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bool OK_BARRES,
+                             bool OK_COMPLET, std::int32_t NUM_CABLE, std::int32_t OPTION,
+                             EnteteTension& h, CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1,
+                             CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB,
+                             int& ier, std::int32_t& DETAIL, std::optional<double> FACTEUR,
+                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES) {
+  const bool pre = genre == Precontrainte::PRE;
+  // Kind and case of the stored tables (the fire case keeps its own).
+  const int typeListe = TYPE_RESU == 15 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
+  const std::int32_t casTables = CAS_TABLES.value_or(CAS);
+  cb1 = {};
+  cb2 = {};
+  cb3 = {};
+  h = {};
+  ier = TAB_OK;
+  DETAIL = 0;
+
+  // Cable and its characteristics.
+  CBL_MOD::CBL_CABLE c;
+  bool existe = false;
+  CBL_MOD::CBL_LIRE_EN_BD(c, NUM_CABLE, existe, ier);
+  if (ier != 0 || !existe) {
+    ier = TAB_CABLE_ABSENT;
+    return;
+  }
+  if (CBL_MOD::CBL_NB_PT_SPLINE(c) < 2) {
+    ier = TAB_TRACE_COURT;
+    return;
+  }
+  double pas = 0, lg = 0;
+  std::int32_t type = 0;
+  CBL_MOD::CBL_LIRE_CARA(c, &pas, &h.NUM_DISPOSITIF, &h.NB_UNITES, &type, &lg, &h.LG_GAINAGE_OR,
+                         &h.LG_GAINAGE_EX);
+  if (pas <= 0) {
+    ier = TAB_PAS;
+    return;
+  }
+  std::int32_t index = 0;
+  if (OK_BARRES && OK_COMPLET && (index = PREC_INDEX_CB0(CB0, NUM_CABLE)) == 0) {
+    ier = TAB_CABLE_ABSENT;
+    return;
+  }
+  std::vector<std::int32_t> barres;
+  std::int32_t nbBarres = 0;
+  if (OK_BARRES && MODE != 2 && (ier = PREC_BARRES_INTERNES(c, barres, nbBarres, DETAIL)) != 0)
+    return;
+
+  // Device.
+  PRC_MOD::PRC_DISPOSITIF d;
+  PRC_MOD::PRC_LIRE_EN_BD(d, h.NUM_DISPOSITIF, existe, ier);
+  double recul = 0, mu = 0, k = 0, perteInst = 0;
+  const bool dispositif = ier == 0 && existe;
+  if (!dispositif) {
+    if (OK_BARRES) {
+      ier = PREC_REFUSER_DISPOSITIF(h.NUM_DISPOSITIF, DETAIL, TAB_DISPO_ABSENT);
+      return;
+    }
+    DETAIL = h.NUM_DISPOSITIF;  // the geometry is still computed for a listing
+  } else if (const int refus = PREC_LIRE_DISPOSITIF(d, genre, h, recul, mu, k, perteInst);
+             refus != 0) {
+    ier = PREC_REFUSER_DISPOSITIF(h.NUM_DISPOSITIF, DETAIL, refus);
+    return;
+  }
+
+  // Trace, intermediate points; the cable's length back into the store.
+  PREC_TRACE_CABLE_MOD::TRACE_CABLE tr;
+  PREC_TRACE_CABLE_MOD::PREC_LIRE_POINTS(c, tr);
+  int e = 0;
+  PREC_TRACE_CABLE_MOD::PREC_CONSTRUIRE_TRACE(NUM_CABLE, tr, e);
+  if (e != 0) {
+    ier = e - PREC_TRACE_CABLE_MOD::TRC_DECALAGE_SPLINE == SPLINE_CONFONDUS ? TAB_TRACE_CONFONDUS
+                                                                              : TAB_TRACE_SPLINE;
+    return;
+  }
+  Decoupage dec;
+  if ((ier = PREC_DECOUPER(tr, pre, pas, mu, k, h, dec)) != 0) return;
+  if (!dispositif) {
+    ier = TAB_DISPO_ABSENT;
+    return;
+  }
+  CBL_MOD::CBL_FIXER_CARA(c, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          &h.LONGUEUR_CABLE);
+  CBL_MOD::CBL_ECRIRE_EN_BD(c, e);
+  if ((ier = PREC_REMPLIR_CB1(dec, OK_BARRES, OK_COMPLET, cb1)) != 0) return;
+
+  if (pre && MODE == 1) {
+    // On the bed: the tendon's table stored with the bed flag alone.
+    h.ETAT_PRET = {true, false, false};
+    PREC_FIXER_DRAPEAUX(cb1, h);
+    CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, NUM_CABLE, typeListe, casTables,
+                                  MDL_MODELE_MOD::MDL_TYPE_PB, ier);
+    if (ier != 0) return;
+  }
+  if (pre && MODE == 2) {
+    if ((ier = PREC_RELACHER(NUM_CABLE, typeListe, casTables, d, h, cb1, cb3)) != 0) return;
+  } else {
+    // Tensions after the jacks and the draw-in of the anchorages.
+    const bool tendu = h.SECTION_CABLE != 0;
+    const double f = FACTEUR.value_or(1.0);
+    const std::array<double, 2> sigmaGD{tendu ? h.TENSION * f : 0.0, tendu ? h.TENSION * f : 0.0};
+    const std::array<double, 2> reculGD{tendu ? recul : 0.0, tendu ? recul : 0.0};
+    dec.sigma.assign(dec.lg.size() + 1, 0.0);
+    double a2 = 0;
+    PREC_CALCUL_PERTEINST_MOD::PREC_CALCUL_TENSION0_PERTEINST_ANCRAGE(
+        type, h.MODULE_YOUNG, sigmaGD, reculGD, dec.lg, dec.frot, dec.sigma, h.ALLONGEMENT_1, a2,
+        e);
+    // A sequence that cannot be played leaves no tension to act on the structure.
+    if (e != 0) {
+      ier = TAB_TENSION_ANCRAGE;
+      return;
+    }
+    if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
+    if (pre) {
+      // The instantaneous loss of the tendon, counted in its cumulated losses.
+      if (tendu && perteInst > 0) {
+        for (std::int32_t i = 0; i < CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+          auto& p = (*cb3.TAB_POINT)[static_cast<std::size_t>(i)];
+          p[CBJ_MOD::SIGMA_PROB] -= perteInst;
+          p[CBJ_MOD::PERTE_CUMUL] = perteInst;
+        }
+      }
+      h.ETAT_PRET[1] = true;
+      PREC_FIXER_DRAPEAUX(cb1, h);
+    }
+  }
+
+  if (!OK_BARRES) return;
+
+  // Bars that carry each point (the fire tables keep a bar list of their own).
+  namespace PA = PREC_ACTIONCABLE_MOD;
+  PA::PREC_ACTIONCABLE_CHERCH_BAR(MODE, casTables, typeListe, NUM_CABLE,
+                                  MDL_MODELE_MOD::MDL_NB_COORD, nbBarres, barres, h.NB_PT, cb1, WB,
+                                  KB, e);
+  if (e == 2) e = TAB_PLACEMENT;
+  if (e < 0) {
+    DETAIL = -e;
+    e = TAB_RECHERCHE;
+  }
+  if ((ier = e) != 0 || !OK_COMPLET) return;
+
+  // Marked tensioned, then the study points of the bars around each point.
+  const std::int32_t ancien = PREC_MARQUER_TENDU(CB0, index, OPTION, h);
+  PREC_ACTION_MOD::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(h.NB_PT, cb1, cb2, WB, KB, e);
+  if (e < 0) {
+    DETAIL = PRS_MOD::PRS_NUM_EXT_BAR(-e);
+    e = TAB_SECTIONS_ETUDE;
+  }
+  if ((ier = e) != 0) return;
+  if (ancien != 0 && MODE != 2) ier = TAB_DEJA_TENDU;
+}
+
+void PREC_TABPREC_POUR_LISTE(std::int32_t NUM_CABLE, EnteteTension& h, int& ier) {
+  CBL_MOD::CBL_CABLE c;
+  bool existe = false;
+  std::int32_t dispo = 0;
+  CBL_MOD::CBL_LIRE_EN_BD(c, NUM_CABLE, existe, ier);
+  if (ier == 0 && existe)
+    CBL_MOD::CBL_LIRE_CARA(c, nullptr, &dispo, nullptr, nullptr, nullptr, nullptr, nullptr);
+  PRC_MOD::PRC_DISPOSITIF d;
+  bool pretension = false;
+  PRC_MOD::PRC_LIRE_EN_BD(d, dispo, existe, ier);
+  if (ier == 0 && existe) PRC_MOD::PRC_LIRE_CARA(d, {.pretension = &pretension});
+  CB0_MOD::CB0_TABLE cb0;
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB3 cb3;
+  std::int32_t detail = 0;
+  PREC_TABPREC_CONSTRUIRE(pretension ? Precontrainte::PRE : Precontrainte::POST, 0, 0, false,
+                          false, NUM_CABLE, 0, h, cb0, cb1, cb2, cb3, {}, {}, ier, detail,
+                          std::nullopt, 0, std::nullopt);
+}
+
+}  // namespace PREC_TABPREC_MISETENSION_MOD

@@ -1,0 +1,353 @@
+// Intermediate points and instantaneous losses of a cable, against values
+// derived by hand: the straight 10 m cable cut into nine pieces, the friction
+// profile P(x) = P0·exp(-(μα + kx)) along a parabolic cable, the elongation
+// ∫σ dx / Ep, and the draw-in of an anchorage (affected length, anchor loss)
+// from one end, from both ends with overlapping zones, and beyond what the
+// cable absorbs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Prec/PREC_CALCUL_PERTEINST_MOD.hpp"
+
+using namespace PREC_CALCUL_PERTEINST_MOD;
+
+namespace {
+
+// A trace given directly as spline data: parameter, point, tangent per knot.
+struct Trace {
+  std::vector<int> types, intExt;
+  std::vector<double> rayons, t, xyz, derive;
+  void AJOUTER(double ti, std::array<double, 3> p, std::array<double, 3> d, int type = 0,
+               int ie = 0, double rayon = 0) {
+    types.push_back(type);
+    intExt.push_back(ie);
+    rayons.push_back(rayon);
+    t.push_back(ti);
+    xyz.insert(xyz.end(), p.begin(), p.end());
+    derive.insert(derive.end(), d.begin(), d.end());
+  }
+};
+
+struct Decoupage {
+  int ier = -1, n = -1;
+  std::vector<double> pts, frot, lg;
+  double longueur = 0, deviation = 0, coef = 0, courbure = 0;
+};
+
+// Count, size, fill: the calling protocol of the table builders.
+Decoupage Decouper(const Trace& tr, double pas, double mu, double k, bool pretension = false) {
+  Decoupage r;
+  const int np = static_cast<int>(tr.t.size());
+  PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(false, pretension, pas, mu, k, np, tr.types, tr.rayons,
+                                          tr.intExt, tr.t, tr.xyz, tr.derive, r.n, {}, {}, {},
+                                          r.longueur, r.deviation, r.coef, r.courbure, r.ier);
+  if (r.ier != 0) return r;
+  const int compte = r.n;
+  r.pts.assign(3 * (compte + 1), 0.0);
+  r.frot.assign(compte, 0.0);
+  r.lg.assign(compte, 0.0);
+  PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(true, pretension, pas, mu, k, np, tr.types, tr.rayons,
+                                          tr.intExt, tr.t, tr.xyz, tr.derive, r.n, r.pts, r.frot,
+                                          r.lg, r.longueur, r.deviation, r.coef, r.courbure,
+                                          r.ier);
+  EXPECT_EQ(r.n, compte) << "both calls give the same count";
+  return r;
+}
+
+struct Profil {
+  int ier = -1;
+  std::vector<double> sigma;
+  double a1 = 0, a2 = 0;
+};
+
+Profil Tendre(int type, double E, std::array<double, 2> s, std::array<double, 2> g,
+              const std::vector<double>& lg, const std::vector<double>& frot) {
+  Profil p;
+  p.sigma.assign(lg.size() + 1, -1.0);
+  PREC_CALCUL_TENSION0_PERTEINST_ANCRAGE(type, E, s, g, lg, frot, p.sigma, p.a1, p.a2, p.ier);
+  return p;
+}
+
+// n equal pieces of a straight cable of length L with wobble k: f = e^{-k L/n}.
+void Droit(double L, int n, double k, std::vector<double>& lg, std::vector<double>& frot) {
+  lg.assign(n, L / n);
+  frot.assign(n, std::exp(-k * L / n));
+}
+
+}  // namespace
+
+// ---- intermediate points ---------------------------------------------------------
+
+TEST(PREC_CALCUL_PERTEINST, DroitDixMetresNeufMorceaux) {
+  // Interior trace: not straight, step 5d = 1.25, int(10/1.25 + 1e-5) + 1 = 9
+  // pieces of 10/9 each with e^{-0.002·10/9}; product e^{-0.02}.
+  Trace tr;
+  tr.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+  tr.AJOUTER(10, {10, 0, 0}, {1, 0, 0});
+  const Decoupage r = Decouper(tr, 0.25, 0.18, 0.002);
+  ASSERT_EQ(r.ier, 0);
+  ASSERT_EQ(r.n, 9);
+  for (int m = 0; m < 9; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_NEAR(r.lg[m], 10.0 / 9, 1e-12);
+    EXPECT_NEAR(r.frot[m], std::exp(-0.002 * 10 / 9), 1e-14);
+    EXPECT_NEAR(r.pts[3 * (m + 1)], 10.0 * (m + 1) / 9, 1e-12);
+  }
+  EXPECT_NEAR(r.longueur, 10, 1e-12);
+  EXPECT_NEAR(r.deviation, 0, 1e-12);
+  EXPECT_NEAR(r.coef, std::exp(-0.02), 1e-14);
+  EXPECT_EQ(r.courbure, 0);
+
+  // The same segment on an exterior trace is straight: one piece, no wobble.
+  tr.intExt = {1, 1};
+  const Decoupage e = Decouper(tr, 0.25, 0.18, 0.002);
+  ASSERT_EQ(e.n, 1);
+  EXPECT_NEAR(e.lg[0], 10, 1e-12);
+  EXPECT_DOUBLE_EQ(e.frot[0], 1.0);
+}
+
+TEST(PREC_CALCUL_PERTEINST, CasLimitesDuDecoupage) {
+  struct Cas {
+    const char* nom;
+    double longueur, pas;
+    bool pretension;
+    int morceaux;
+  };
+  const Cas cas[] = {
+      {"exactly two steps gives three pieces", 2.5, 0.25, false, 3},
+      {"pre-tension uses the fine step 0.5d", 10, 0.25, true, 81},
+      {"short cable, one piece", 0.5, 0.25, false, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Trace tr;
+    tr.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+    tr.AJOUTER(c.longueur, {c.longueur, 0, 0}, {1, 0, 0});
+    const Decoupage r = Decouper(tr, c.pas, 0, 0, c.pretension);
+    ASSERT_EQ(r.ier, 0);
+    EXPECT_EQ(r.n, c.morceaux);
+    EXPECT_NEAR(r.longueur, c.longueur, 1e-12);
+  }
+}
+
+TEST(PREC_CALCUL_PERTEINST, TracesDegenereesEtRefus) {
+  int n = -1, ier = -1;
+  double l = -1, dev = -1, coef = -1, kmax = -1;
+  // A single point: no piece, the only point is the trace point.
+  Trace un;
+  un.AJOUTER(0, {1, 2, 3}, {1, 0, 0});
+  std::vector<double> pts(3, 0.0);
+  PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(true, false, 0.25, 0.2, 0.002, 1, un.types, un.rayons,
+                                          un.intExt, un.t, un.xyz, un.derive, n, pts, {}, {}, l,
+                                          dev, coef, kmax, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(pts, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(coef, 1);
+  // Equal parameters: the segment is skipped.
+  Trace plat;
+  plat.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+  plat.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+  EXPECT_EQ(Decouper(plat, 0.25, 0.2, 0.002).n, 0);
+  // No point, a step not positive: refused, outputs untouched.
+  n = 77;
+  PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(false, false, 0.25, 0, 0, 0, {}, {}, {}, {}, {}, {}, n,
+                                          {}, {}, {}, l, dev, coef, kmax, ier);
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(n, 77);
+  for (double pas : {-1.0, 0.0}) {
+    Decoupage r = Decouper(plat, pas, 0, 0);
+    EXPECT_EQ(r.ier, 2) << pas;
+  }
+  // Tables smaller than the count: refused rather than written past their end.
+  Trace dix;
+  dix.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+  dix.AJOUTER(10, {10, 0, 0}, {1, 0, 0});
+  std::vector<double> p3(6), f1(1), l1(1);
+  PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(true, false, 0.25, 0, 0.002, 2, dix.types, dix.rayons,
+                                          dix.intExt, dix.t, dix.xyz, dix.derive, n, p3, f1, l1,
+                                          l, dev, coef, kmax, ier);
+  EXPECT_EQ(ier, 3);
+}
+
+TEST(PREC_CALCUL_PERTEINST, ArcDeCercleCourbureReportee) {
+  // Circle point of radius R = 2 (step 0.25: R < 10d = 2.5, fine step 0.125)
+  // followed by its arc points: the arc segments take the curvature 1/R.
+  Trace tr;
+  tr.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+  tr.AJOUTER(0, {0, 0, 0}, {0, 0, 0}, 6, 0, 2.0);
+  tr.AJOUTER(1, {1, 0, 0}, {1, 0, 0}, 7);
+  tr.AJOUTER(2, {2, 0, 0}, {1, 0, 0}, 7);
+  const Decoupage r = Decouper(tr, 0.25, 0, 0);
+  ASSERT_EQ(r.ier, 0);
+  EXPECT_DOUBLE_EQ(r.courbure, 0.5);
+  // Segment 1→3 is straight geometry sampled (κ = 0, step 1.25: 1 piece); 3→4
+  // is an arc segment at κ = 1/2 > 1/(10d): step 0.125, int(8 + 1e-5) + 1 = 9.
+  EXPECT_EQ(r.n, 1 + 9);
+}
+
+TEST(PREC_CALCUL_PERTEINST, FrottementLeLongDUneParabole) {
+  // Parabola z = 4f x (L - x) / L² with parameter t = x: the Hermite cubic of
+  // its end values and slopes is the parabola itself. The deviation from the
+  // origin to x is |atan z'(0) - atan z'(x)| and the length the arc length, so
+  // the tension after a jack at the origin is P0·exp(-(μα(x) + k s(x))).
+  const double L = 30, f = 0.9, mu = 0.18, k = 0.002, P0 = 1400;
+  auto dz = [&](double x) { return 4 * f * (L - 2 * x) / (L * L); };
+  // Arc length: ∫ √(1 + z'²) dx with z' = a - b x, a = 4f/L, b = 8f/L².
+  const double a = 4 * f / L, b = 8 * f / (L * L);
+  auto primitive = [](double u) { return 0.5 * (u * std::sqrt(1 + u * u) + std::asinh(u)); };
+  auto arc = [&](double x) { return (primitive(a) - primitive(a - b * x)) / b; };
+  Trace tr;
+  tr.AJOUTER(0, {0, 0, 0}, {1, 0, dz(0)});
+  tr.AJOUTER(L, {L, 0, 0}, {1, 0, dz(L)});
+  const Decoupage r = Decouper(tr, 0.25, mu, k);
+  ASSERT_EQ(r.ier, 0);
+  ASSERT_GT(r.n, 20);
+  const double alphaTotal = 2 * std::atan(dz(0));
+  EXPECT_NEAR(r.deviation, alphaTotal, 1e-9);
+  // Chords are shorter than arcs by l³κ²/24 per piece: 24 pieces of 1.25 m at
+  // κ ≤ 0.008 give at most 1.3e-4.
+  EXPECT_NEAR(r.longueur, arc(L), 2e-4);
+  EXPECT_NEAR(r.courbure, b, 1e-9) << "κ = z'' at the top, where z' = 0";
+
+  const Profil p = Tendre(1, 195000, {P0, P0}, {0, 0}, r.lg, r.frot);
+  ASSERT_EQ(p.ier, 0);
+  for (int i = 0; i <= r.n; ++i) {
+    const double x = r.pts[3 * i];
+    const double alpha = std::abs(std::atan(dz(0)) - std::atan(dz(x)));
+    SCOPED_TRACE(x);
+    // Chords instead of arcs: relative error below (κ l)²/24 · k x, far below 1e-6.
+    EXPECT_NEAR(p.sigma[i], P0 * std::exp(-(mu * alpha + k * arc(x))), 1e-6 * P0);
+  }
+}
+
+// ---- tension at the anchorages --------------------------------------------------
+
+TEST(PREC_CALCUL_PERTEINST, AllongementSansRecul) {
+  // Jack at the origin, no slip: σ(x) = σ0 e^{-kx}; Δl = ∫σ dx / Ep =
+  // σ0 (1 - e^{-kL}) / (k Ep). Trapezoids of 0.1 m: relative error (k h)²/12.
+  const double s0 = 1400, E = 195000, L = 40, k = 0.002;
+  std::vector<double> lg, frot;
+  Droit(L, 400, k, lg, frot);
+  const Profil p = Tendre(1, E, {s0, s0}, {0, 0}, lg, frot);
+  ASSERT_EQ(p.ier, 0);
+  EXPECT_NEAR(p.sigma.back(), s0 * std::exp(-k * L), 1e-9);
+  EXPECT_NEAR(p.a1, s0 * (1 - std::exp(-k * L)) / (k * E), 1e-9);
+  EXPECT_EQ(p.a2, 0);
+  // From the end (type 2) the profile is mirrored and the elongation the same.
+  const Profil q = Tendre(2, E, {s0, s0}, {0, 0}, lg, frot);
+  EXPECT_NEAR(q.sigma.front(), s0 * std::exp(-k * L), 1e-9);
+  EXPECT_NEAR(q.a1, p.a1, 1e-12);
+}
+
+TEST(PREC_CALCUL_PERTEINST, ReculDAncrageUneExtremite) {
+  // Loss gradient p = σ0 k near the anchorage. Exact for the exponential: the
+  // reversed profile meeting σ0 e^{-kx} at λ encloses σ0 (1 - e^{-kλ})² / k, set
+  // equal to Ep g: λ = -ln(1 - √(Ep g k / σ0)) / k, anchor stress σ0 e^{-2kλ}.
+  // The linear-gradient formulas λ ≈ √(g Ep / p), loss ≈ 2pλ agree within kλ.
+  const double s0 = 1400, E = 195000, L = 80, k = 0.001, g = 0.006;
+  std::vector<double> lg, frot;
+  Droit(L, 800, k, lg, frot);
+  const Profil p = Tendre(1, E, {s0, s0}, {g, g}, lg, frot);
+  ASSERT_EQ(p.ier, 0);
+  const double lambda = -std::log(1 - std::sqrt(E * g * k / s0)) / k;
+  ASSERT_LT(lambda, L);
+  EXPECT_NEAR(p.sigma[0], s0 * std::exp(-2 * k * lambda), 1e-3);
+  const double gradient = s0 * k, lambdaLin = std::sqrt(g * E / gradient);
+  EXPECT_NEAR(lambda, lambdaLin, 0.03 * lambdaLin);
+  EXPECT_NEAR(s0 - p.sigma[0], 2 * gradient * lambdaLin, 0.03 * 2 * gradient * lambdaLin);
+  // Beyond λ the profile is the friction profile, untouched.
+  const int iLoin = static_cast<int>(lambda / 0.1) + 2;
+  EXPECT_NEAR(p.sigma[iLoin], s0 * std::exp(-k * 0.1 * iLoin), 1e-9);
+  // Inside, the reversed profile: σ(x) = σ(λ) e^{-k(λ - x)}.
+  EXPECT_NEAR(p.sigma[100], s0 * std::exp(-k * lambda) * std::exp(-k * (lambda - 10)), 1e-3);
+}
+
+TEST(PREC_CALCUL_PERTEINST, ReculAuxDeuxExtremitesZonesQuiSeChevauchent) {
+  // Type 3, both ends jacked to σ0 on a straight cable of 20 m, k = 0.001: the
+  // profile is σ0 e^{-k min(x, L-x)}. A slip of 1 mm would need λ ≈ 27.9 m from
+  // each end: both zones overlap and reach past the middle. After the origin
+  // slip the end slip works on what the first left; the result must stay a
+  // sound profile: positive, symmetric within the order of the steps, and the
+  // lost elongation at each end capped by the cable's total elongation.
+  const double s0 = 1400, E = 195000, L = 20, k = 0.001, g = 0.001;
+  std::vector<double> lg, frot;
+  Droit(L, 200, k, lg, frot);
+  const Profil p = Tendre(3, E, {s0, s0}, {g, g}, lg, frot);
+  ASSERT_EQ(p.ier, 0);
+  // Both jackings: elongation ∫ of the two half profiles (raised zones only).
+  const double half = s0 * (1 - std::exp(-k * L / 2)) / (k * E);
+  EXPECT_NEAR(p.a1, 2 * half, 1e-7);
+  for (double s : p.sigma) EXPECT_GE(s, 0);
+  // The origin slip reaches the far end (area of the whole cable below Ep g):
+  // after it the profile is the reversed friction from the end, lowered by a
+  // uniform shift of length g; then the end slip, from a profile rising toward
+  // the end, lowers it again. Total lost elongation: ∫(σ_before - σ_after)/E.
+  double perte = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double x0 = 0.1 * i, x1 = x0 + 0.1;
+    auto avant = [&](double x) { return s0 * std::exp(-k * std::min(x, L - x)); };
+    perte += 0.05 * ((avant(x0) - p.sigma[i]) + (avant(x1) - p.sigma[i + 1])) / E;
+  }
+  // Each slip removes g of elongation when the zone is inside the cable:
+  // together 2g, within the discretisation.
+  EXPECT_NEAR(perte, 2 * g, 2e-6);
+}
+
+TEST(PREC_CALCUL_PERTEINST, ReculPlusGrandQueCeQueLeCableAbsorbe) {
+  // A slip longer than the elongation is capped at the elongation: the whole
+  // profile falls to 0 (the target equals the area of the whole cable).
+  const double s0 = 1000, E = 200000, L = 10, k = 0.002;
+  std::vector<double> lg, frot;
+  Droit(L, 50, k, lg, frot);
+  const Profil p = Tendre(1, E, {s0, s0}, {1.0, 1.0}, lg, frot);
+  ASSERT_EQ(p.ier, 0);
+  for (double s : p.sigma) EXPECT_NEAR(s, 0, 1e-6 * s0);
+  // A slip just beyond what the friction zone absorbs: the far end is lowered
+  // to c and the profile is the reversed friction σ(x) = c e^{k(x - L)}; its lost
+  // area is ∫(σ0 e^{-kx} - c e^{k(x-L)}) dx = Ep g, so
+  // c = (σ0 (1 - e^{-kL})/k - Ep g) · k / (1 - e^{-kL}).
+  const double g = 0.04;
+  const double c = (s0 * (1 - std::exp(-k * L)) / k - E * g) * k / (1 - std::exp(-k * L));
+  ASSERT_GT(c, 0);
+  ASSERT_LT(c, s0 * std::exp(-k * L));
+  const Profil q = Tendre(1, E, {s0, s0}, {g, g}, lg, frot);
+  EXPECT_NEAR(q.sigma.back(), c, 1e-3);
+  EXPECT_NEAR(q.sigma.front(), c * std::exp(-k * L), 1e-3);
+}
+
+TEST(PREC_CALCUL_PERTEINST, SequencesEtRefus) {
+  std::vector<double> lg, frot;
+  Droit(10, 10, 0.01, lg, frot);
+  const double s0 = 1000, E = 200000;
+  // Types 5 and 6: second jacking raises the profile left by the first slip,
+  // its elongation is counted apart.
+  const Profil p5 = Tendre(5, E, {s0, s0}, {0.002, 0.002}, lg, frot);
+  ASSERT_EQ(p5.ier, 0);
+  EXPECT_GT(p5.a2, 0);
+  // The second jack below the tension already at its anchorage: status 1.
+  const Profil bas = Tendre(3, E, {s0, 0.5 * s0}, {0, 0}, lg, frot);
+  EXPECT_EQ(bas.ier, TENSION_JACK_INSUFFISANT);
+  struct Cas {
+    const char* nom;
+    int type;
+    double recul;
+    int ier;
+  };
+  const Cas cas[] = {{"type 0", 0, 0, TENSION_TYPE_INCONNU},
+                     {"type 7", 7, 0, TENSION_TYPE_INCONNU},
+                     {"negative slip", 1, -0.001, TENSION_RECUL_NEGATIF}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Profil r = Tendre(c.type, E, {s0, s0}, {c.recul, c.recul}, lg, frot);
+    EXPECT_EQ(r.ier, c.ier);
+    for (double s : r.sigma) EXPECT_EQ(s, 0);
+  }
+  // No piece: point 0 at the jack's tension, nothing to slip.
+  const Profil vide = Tendre(1, E, {s0, s0}, {0.01, 0.01}, {}, {});
+  EXPECT_EQ(vide.ier, 0);
+  EXPECT_EQ(vide.sigma, std::vector<double>{s0});
+}
