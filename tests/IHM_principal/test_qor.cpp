@@ -276,8 +276,9 @@ TEST_F(Programme, ShippedExamplesRunWithOnlyTheAbsentParts) {
     EXPECT_TRUE(code == 0 || code == 1) << code << sortie_;
     std::istringstream sortie(sortie_);
     for (std::string ligne; std::getline(sortie, ligne);)
-      if (ligne.find(" erreur :") != std::string::npos)
+      if (ligne.find(" erreur :") != std::string::npos) {
         EXPECT_NE(ligne.find("non disponible dans cette version"), std::string::npos) << ligne << "\n" << sortie_;
+      }
   }
   EXPECT_GE(lances, 1);
 }
@@ -477,7 +478,9 @@ TEST_F(Programme, TheStructureIsReadBackAfterTheRun) {
   const auto lignes = LIGNES_ENTRE(avant, titre, "--- ACTIVATION");
   ASSERT_GT(lignes.size(), 30u) << avant;
   for (const std::string& l : lignes)
-    if (l.find("Nombre total") == std::string::npos) EXPECT_NE(apres.find(l + "\n"), std::string::npos) << l;
+    if (l.find("Nombre total") == std::string::npos) {
+      EXPECT_NE(apres.find(l + "\n"), std::string::npos) << l;
+    }
   EXPECT_NE(avant.find(" Nombre total de noeuds :    4\n"), std::string::npos) << avant;
   EXPECT_NE(apres.find(" Nombre total de noeuds :    5\n"), std::string::npos) << apres;
   EXPECT_NE(apres.find(" Nombre total de barres :    4\n"), std::string::npos) << apres;
@@ -555,7 +558,9 @@ TEST_F(Programme, ReopeningAProjectFromADataFileGoesOnAfterTheOpening) {
     EXPECT_EQ(COMPTER(sortie_, "=> Nouveau projet"), 1u) << sortie_;
     EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : p"), 1u) << sortie_;
     EXPECT_EQ(sortie_.find("erreur"), std::string::npos) << sortie_;
-    if (!c.lu.empty()) EXPECT_EQ(COMPTER(sortie_, "retour"), 1u) << sortie_;
+    if (!c.lu.empty()) {
+      EXPECT_EQ(COMPTER(sortie_, "retour"), 1u) << sortie_;
+    }
     const std::string lis = LIRE(dir_ / "fin.lis");
     EXPECT_EQ(COMPTER(lis, " Nombre total de noeuds :    3\n"), 1u) << lis;
     for (const char* n : {"          1   0.00000000       0.00000000", "          2   10.0000000       0.00000000",
@@ -602,7 +607,9 @@ TEST_F(Programme, TwoRunsFromNestedReadFilesDecodeEachLineOnce) {
                                           "principal 7"};
   size_t p = 0;
   for (const std::string& t : ordre) {
-    if (t != "Temps de calcul") EXPECT_EQ(COMPTER(sortie_, t), 1u) << t << "\n" << sortie_;
+    if (t != "Temps de calcul") {
+      EXPECT_EQ(COMPTER(sortie_, t), 1u) << t << "\n" << sortie_;
+    }
     const size_t q = sortie_.find(t, p);
     ASSERT_NE(q, std::string::npos) << t << " out of order\n" << sortie_;
     p = q + 1;

@@ -149,7 +149,9 @@ class ProjetEndommage : public ::testing::Test {
     BD_NUM_MOD::BD_INCOHERENCE.clear();
     PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD(std::int32_t(QOR_BLOC_MOD::BLOC.nb_octets()), 2, CAR_MOD::CAR,
                                           QOR_BLOC_MOD::VA, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
-    if (ier == BD_NUM_MOD::BD_INCOHERENT) EXPECT_FALSE(BD_NUM_MOD::BD_INCOHERENCE.empty());
+    if (ier == BD_NUM_MOD::BD_INCOHERENT) {
+      EXPECT_FALSE(BD_NUM_MOD::BD_INCOHERENCE.empty());
+    }
     if (ier != 0) return ier;
     QOR_BLOC_MOD::QOR_SUIVRE_ORIGINES_CALCUL();
     MDL_MODELE_MOD::MDL_REPRENDRE_ETAT_RESTAURE();

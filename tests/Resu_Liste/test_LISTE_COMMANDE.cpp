@@ -27,7 +27,9 @@ TEST(GrammaireResultats, SizesSequencesAndKeywords) {
   // ones ends with an end or a jump.
   const auto t = g.original();
   for (size_t p = 0; p + 1 < t.size(); ++p)
-    if (t[p] == -6) EXPECT_TRUE(t[p + 1] >= 1 && t[p + 1] <= 1030) << "position " << p + 1;
+    if (t[p] == -6) {
+      EXPECT_TRUE(t[p + 1] >= 1 && t[p + 1] <= 1030) << "position " << p + 1;
+    }
   std::vector<std::int32_t> codes(200);
   int nb = 0;
   DEC_GRAMMAIRE_MOD::DEC_CODES_MOTS_GRAMMAIRE(t, codes, nb);
