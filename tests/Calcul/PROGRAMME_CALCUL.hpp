@@ -14,6 +14,7 @@
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace essai_calcul {
@@ -53,11 +54,11 @@ class ProgrammeCalcul : public ::testing::Test {
     ancien_ = fs::current_path();
     fs::current_path(dir_);
     ouverte_ = true;
-    static const bool tables = [taille] {  // the engine's tables, once a process
-      VLD_DEPART_A_FROID_0(taille);
-      return true;
-    }();
-    (void)tables;
+    // The engine's tables sized as the program sized them (another test of
+    // the process may have sized them otherwise).
+    VLD_DEPART_A_FROID();
+    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
+    VLD_DEPART_A_FROID_0(taille);
     VLD_DEPART_A_FROID();
     QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
     QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;

@@ -25,6 +25,7 @@
 
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Resu/RecordsEssai.hpp"
+#include "PROGRAMME_CALCUL.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
@@ -62,58 +63,10 @@ const std::string POUTRE =
     "CONTRG 2 'flexion'\n1 MZ 1.5\n2 MZ 1.5\n"
     "CHARG 1 'charge uniforme'\nBARRE 1, 2 UNIFORME FY -10\n";
 
-// A fresh working directory per test; the base the program left there can
-// be opened in this process (the engine sized as qor.par sizes it).
-class ChargeFixe : public ::testing::Test {
+// The program's runs in a fresh directory (PROGRAMME_CALCUL.hpp), and the
+// records they stored.
+class ChargeFixe : public essai_calcul::ProgrammeCalcul {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_calcul_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fermer_base();
-    fs::remove_all(dir_);
-  }
-
-  int EXECUTER(std::vector<std::string> args, const std::string& entree = {}) {
-    fermer_base();
-    const fs::path sortie = dir_ / "sortie.txt";
-    const int r = essai_qor::LANCER_QOR(dir_, std::move(args), entree.empty() ? entree : (dir_ / entree).string(),
-                                        sortie, 120);
-    EXPECT_NE(r, -2);
-    sortie_ = LIRE(sortie);
-    return r;
-  }
-  void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
-
-  void ouvrir_base() {
-    int mo = 0, taille = 0, ier = 0;
-    std::ifstream par(std::string(QOR_RUNTIME_DIR) + "/qor.par", std::ios::binary);
-    QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(par, mo, taille, ier);
-    ASSERT_EQ(ier, 0);
-    ancien_ = fs::current_path();
-    fs::current_path(dir_);
-    ouverte_ = true;
-    static const bool tables = [taille] {  // the engine's tables, once a process
-      VLD_DEPART_A_FROID_0(taille);
-      return true;
-    }();
-    (void)tables;
-    VLD_DEPART_A_FROID();
-    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
-    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
-    VLD_OUVERTURE_BASE(false, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
-    ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
-  }
-  void fermer_base() {
-    if (!ouverte_) return;
-    VLD_DEPART_A_FROID();
-    fs::current_path(ancien_);
-    ouverte_ = false;
-  }
-
   // The whole record of load case n, read back.
   R::RESU_STR record(std::int32_t n) {
     R::RESU_STR r;
@@ -144,9 +97,6 @@ class ChargeFixe : public ::testing::Test {
     return v;
   }
 
-  fs::path dir_, ancien_;
-  bool ouverte_ = false;
-  std::string sortie_;
 };
 
 }  // namespace
