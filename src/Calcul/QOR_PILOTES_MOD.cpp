@@ -31,8 +31,8 @@ namespace QOR_PILOTES_MOD {
 namespace {
 
 // One row per driver built: the run kind and the call of its entry with the
-// views its Part gives it. The drivers still to come (moving loads, modes,
-// critical loads, time histories, spectra, fire) add their row here.
+// views it takes. The drivers still to come (moving loads, time histories,
+// spectra, fire) add their row here.
 struct Pilote {
   int type;
   void (*executer)(const Contexte&, int&);
