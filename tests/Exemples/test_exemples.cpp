@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "../Lib_principal/DemarrageEssai.hpp"
 #include "ListingResultats.hpp"
 #include "OssatureDense.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
@@ -83,21 +84,7 @@ class Exemples : public ::testing::Test {
     // The program's start, in this process: parameters, work memory, base.
     fs::current_path(dir_);
     fs::copy_file(std::string(QOR_RUNTIME_DIR) + "/qor.par", dir_ / "qor.par");
-    std::ifstream f("qor.par");
-    int mo = 0, bd = 0, ier = 0;
-    QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
-    if (ier != 0) return;
-    QOR_PARAMETRES_MOD::BD_TAILLE_BASE = bd;
-    QOR_PARAMETRES_MOD::MEMOIRE_MO = mo;
-    QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
-    if (ier != 0) return;
-    VLD_DEPART_A_FROID();
-    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
-    QOR_LIB_PRINCIPAL0::QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
-    if (ier != 0) return;
-    int e = 0;
-    VLD_FERMETURE_BASE(1, e);
-    pret_ = true;
+    pret_ = essai_demarrage::DEMARRER_DANS_CE_PROCESSUS() == 0;
   }
   static void TearDownTestSuite() {
     VLD_DEPART_A_FROID();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "DemarrageEssai.hpp"
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
@@ -100,21 +101,7 @@ class ProjetEndommage : public ::testing::Test {
     fs::remove(dir_ / "BASEDAT");
     fs::current_path(dir_);
     // The program's start, in this process: work memory, base, parameters.
-    std::ifstream f("qor.par");
-    int mo = 0, bd = 0, ier = 0;
-    QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
-    if (ier != 0) return;
-    QOR_PARAMETRES_MOD::BD_TAILLE_BASE = bd;
-    QOR_PARAMETRES_MOD::MEMOIRE_MO = mo;
-    QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
-    if (ier != 0) return;
-    // The engine's tables as at a start (another test may have left them).
-    VLD_DEPART_A_FROID();
-    VLD_COM_MOD::VLD_COM_DESALLOUER_VELD_INI();
-    QOR_LIB_PRINCIPAL0::QOR_INIT_PRINCIPAL(CAR_MOD::CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, ier);
-    if (ier != 0) return;
-    int e = 0;
-    VLD_FERMETURE_BASE(1, e);
+    if (essai_demarrage::DEMARRER_DANS_CE_PROCESSUS() != 0) return;
     taille_ind_ = std::int64_t(fs::file_size(IND));
     taille_dat_ = std::int64_t(fs::file_size(DAT));
     intactes_ = {{IND, 0, LIRE_OCTETS(IND, 0, 4096)}};
