@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "Noyau_double/QOR_G2_NOEUDS.hpp"
+#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
@@ -146,7 +150,84 @@ void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse
   }
 }
 
+// Row sums over columns 1..NDL of each end's own block (block 1 the origin,
+// block 3 the end) of a block table MR(NDL, NDL, 3): masse(e, j), e 0..1.
+using MassesBouts = std::array<std::array<double, 6>, 2>;
+MassesBouts LOC_SOMMES_LIGNES_BOUTS(const std::vector<double>& mr, int ndl) {
+  MassesBouts m{};
+  for (int e = 0; e < 2; ++e)
+    for (int j = 0; j < ndl; ++j)
+      for (int c = 0; c < ndl; ++c)
+        m[std::size_t(e)][std::size_t(j)] += mr[std::size_t((2 * e * ndl + c) * ndl + j)];
+  return m;
+}
+
+// True when a rigid support at node `noeud` (active or not) blocks degree of
+// freedom k; supports that are not rigid, or not defined, are passed over.
+bool LOC_APPUI_BLOQUE(int noeud, int k, VUES::VueK KB) {
+  std::array<bool, 6> dirs{};
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (QOR_G2_NOEUDS::QOR_G2_NOEUD_NUMERO(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB)) != noeud) continue;
+    int st = 0;
+    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, std::span<bool>(dirs.data(), std::size_t(ndl)), st, KB);
+    if (st == 0 && dirs[std::size_t(k - 1)]) return true;
+  }
+  return false;
+}
+
+// The special-bar check of one bar whose plastic freedom is k.
+void LOC_VERIF_UNE_BARRE(const QOR_S2_BARRES::SourceMasses& source, int b, int k, BlocsBarre& x, int& ier,
+                         int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = x.ndl;
+  if (k < 1 || k > ndl) {
+    ier = H6_DDL_PLASTIQUE_SANS_MASSE;
+    num_bar_erreur = b;
+    return;
+  }
+  // The bar's own lumped masses at its ends (zero for a grid: no blocks).
+  MassesBouts masse_b{};
+  if (LOC_BLOCS_GLB(source, b, true, x, ier, num_bar_erreur, KB, WB)) masse_b = LOC_SOMMES_LIGNES_BOUTS(x.glb, ndl);
+  if (ier != 0) return;
+  std::array<int, 2> noeuds{0, 0};
+  QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(b, noeuds, ier, KB);
+  if (ier != 0) {
+    num_bar_erreur = b;
+    return;
+  }
+  constexpr double TOLERANCE = 1.0e-10;
+  std::vector<double> mn(std::size_t(ndl * ndl));
+  for (int e = 0; e < 2; ++e) {
+    const int noeud = noeuds[std::size_t(e)];
+    double masse_n = 0.0;
+    std::fill(mn.begin(), mn.end(), 0.0);
+    if (source.lire_masse_noeud(noeud, ndl, mn) == 0)
+      for (int c = 0; c < ndl; ++c) masse_n += mn[std::size_t(c * ndl + k - 1)];
+    if (std::abs(masse_b[std::size_t(e)][std::size_t(k - 1)] + masse_n) > TOLERANCE) continue;
+    if (LOC_APPUI_BLOQUE(noeud, k, KB)) continue;
+    ier = H6_DDL_PLASTIQUE_SANS_MASSE;
+    num_bar_erreur = b;
+    return;
+  }
+}
+
 }  // namespace
+
+void LOC_VERIF_BAR_SPECIAL(const QOR_S2_BARRES::SourceMasses* source, std::span<const int> LST_RG_KR_NUL_BAR,
+                           int& ier, int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+  if (source == nullptr) {
+    ier = H6_DDL_PLASTIQUE_SANS_MASSE;
+    return;
+  }
+  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  const int nb = std::min(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), int(LST_RG_KR_NUL_BAR.size()));
+  for (int b = 1; b <= nb; ++b) {
+    const int k = LST_RG_KR_NUL_BAR[std::size_t(b - 1)];
+    if (k == 0 || !QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+    LOC_VERIF_UNE_BARRE(*source, b, k, x, ier, num_bar_erreur, KB, WB);
+    if (ier != 0) return;
+  }
+}
 
 void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier, int& num_bar_erreur,
                          std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB) {
@@ -163,7 +244,8 @@ void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_mas
 }
 
 void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier,
-                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB,
+                             std::optional<std::span<const int>> OPT_LST_RG_KR_NUL_BAR) {
   ier = H6_OK;
   LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
   if (ier != 0) return;
@@ -176,6 +258,7 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
   LOC_ASSEMBLER_BARRES(*source, ok_masse, ier, num_bar_erreur, KB, WB);
   if (ier != 0) return;
   LOC_ASSEMBLER_APPUIS(KB, WB);
+  if (OPT_LST_RG_KR_NUL_BAR) LOC_VERIF_BAR_SPECIAL(source, *OPT_LST_RG_KR_NUL_BAR, ier, num_bar_erreur, KB, WB);
 }
 
 void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {

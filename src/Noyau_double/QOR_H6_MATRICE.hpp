@@ -8,9 +8,12 @@
 // it: a node that no active bar reaches gets none). Last, the directions
 // blocked by the active rigid supports lose their mass (no penalty term in M).
 // The masses come from the mass store through SourceMasses (nullptr: the
-// store does not exist). Prints nothing.
+// store does not exist). Given the plastic degrees of freedom of the special
+// bars (a nonlinear time history), the build ends with the special-bar mass
+// check. Prints nothing.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -21,13 +24,30 @@ namespace QOR_H6_MATRICE {
 enum Statut : int {
   H6_OK = 0,
   H6_SANS_MAGASIN_DE_MASSES = 44170,  // no mass store
+  H6_DDL_PLASTIQUE_SANS_MASSE = 44200,  // special-bar check: a plastic freedom with no mass and no support
 };
 
 // ok_masse: at least one non-zero bar or node block was assembled. Status 0,
 // 40010 (tables of M not had), 44170 (no store), or the status of a bar's
-// blocks, with num_bar_erreur the bar (0 otherwise).
+// blocks, with num_bar_erreur the bar (0 otherwise). With
+// OPT_LST_RG_KR_NUL_BAR (a nonlinear time history) the special-bar mass check
+// runs last: 44200 and the bar when it fails.
 void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier,
-                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB);
+                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB,
+                             std::optional<std::span<const int>> OPT_LST_RG_KR_NUL_BAR = std::nullopt);
+
+// Special-bar mass check. LST_RG_KR_NUL_BAR(b), by kernel bar number b (1 to
+// its size): 0, or the plastic degree of freedom k (1..NDL) of special bar b.
+// Every active bar with k != 0 must carry mass on k at both ends: the row-k
+// sum of that end's own block of the bar's lumped masses (global axes) plus
+// the row-k sum of the end node's mass matrix, over columns 1..NDL, above
+// 1.0e-10 in absolute value; else a rigid support at the end node, active or
+// not, must block k. Stops at the first failing bar: 44200 with
+// num_bar_erreur the bar (also for k outside 1..NDL); a bar's blocks or
+// nodes that cannot be read give their status with the bar. No store
+// (source nullptr): 44200, num_bar_erreur unchanged. ier is 0 on entry.
+void LOC_VERIF_BAR_SPECIAL(const QOR_S2_BARRES::SourceMasses* source, std::span<const int> LST_RG_KR_NUL_BAR,
+                           int& ier, int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB);
 
 // The translational masses that the active bars' lumped mass blocks place
 // at their ends, per global direction (cumul: 3 values, 1..DIM filled),
