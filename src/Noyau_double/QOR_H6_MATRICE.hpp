@@ -13,6 +13,7 @@
 // check. Prints nothing.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -25,6 +26,7 @@ enum Statut : int {
   H6_OK = 0,
   H6_SANS_MAGASIN_DE_MASSES = 44170,  // no mass store
   H6_DDL_PLASTIQUE_SANS_MASSE = 44200,  // special-bar check: a plastic freedom with no mass and no support
+  H6_VECTEUR_COURT = 21,                // a product's vector is shorter than a massed node needs
 };
 
 // ok_masse: at least one non-zero bar or node block was assembled. Status 0,
@@ -57,9 +59,28 @@ void LOC_VERIF_BAR_SPECIAL(const QOR_S2_BARRES::SourceMasses* source, std::span<
 void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier, int& num_bar_erreur,
                          std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB);
 
+// ---- products of the masses with a nodal vector (the spectra's inertia) -------
+// F := the masses times U, both nodal vectors (NDL values per node rank,
+// global axes). excentrees false takes the bar entries without mass
+// eccentricity and the node masses, true the entries with one; each bar entry
+// is turned to global axes and linked to the nodes exactly as the build of M
+// does, node masses are taken at the nodes the build reaches, and the blocked
+// directions of the active rigid supports are left out of U and F as they are
+// out of M: the two products together make M U (M need not be built). With
+// OPT_FACTEURS (excentrees only), each entry's forces at its mass points
+// (global axes) have their translations scaled direction by direction
+// (OPT_FACTEURS[d - 1], d = 1..DIM) and their moments cleared before they are
+// moved to the nodes (moment e x F there). Status 0; 44170 without a store;
+// 21 when U or F is shorter than a massed node needs. F is zeroed first, and
+// stays zero on a failure.
+void QOR_H6_MAT_M_PRODUIT(const QOR_S2_BARRES::SourceMasses* source, bool excentrees, std::span<const double> U,
+                          std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB,
+                          const std::array<double, 3>* OPT_FACTEURS = nullptr);
+
 // ---- the conditioned mass system MC (initial accelerations) -----------------
 // Zeroes the components of a nodal vector (NDL per kernel node rank) on the
-// directions that the active rigid supports block.
+// directions that the active rigid supports block (a node past the vector's
+// end is passed over).
 void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV WB);
 // MC := M with every diagonal term <= 0 made 1, on a profile of its own from
 // the active bars and supports (M built beforehand). Status of the storage,
