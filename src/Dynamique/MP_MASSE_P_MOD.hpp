@@ -3,8 +3,8 @@
 //
 // A store is a MASSE_P variable owned by its user. A bar has at most one
 // record, with up to two mass entries, each a 12 x 12 mass matrix in the
-// bar's degrees of freedom (origin node first) and the eccentricities of the
-// two ends; only the leading 6 x 6 (plane frames, grids) or 12 x 12 (space
+// bar's degrees of freedom and axes (origin node first), before any
+// eccentricity, and the mass eccentricities of the two ends (global axes); only the leading 6 x 6 (plane frames, grids) or 12 x 12 (space
 // frames) block and the first DIM rows of the eccentricities are used. A node
 // has at most one record with its 6 x 6 mass matrix in global axes. Bar and
 // node numbers are the kernel's. Matrices are column-major.
