@@ -386,7 +386,11 @@ void MP_CAS_EXCENTREMENT(Commande& c) {
     c.exc_m[std::size_t(d)] = c.exc1[std::size_t(d)];
     c.exc_m[std::size_t(c.dim + d)] = c.exc2[std::size_t(d)];
   }
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  // The token that ended the block: an end of line is consumed, so that the
+  // options may follow on the next line; an option word on the same line
+  // stays pending for the options that read it.
+  const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
+  if (t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
 }
 
 }  // namespace

@@ -84,11 +84,13 @@ TEST_F(Masses, BarreCoherente) {
 
 // Node masses: a triangle given row by row over two lines, a diagonal, and a
 // diagonal accumulated onto it; a mass eccentricity puts the bar's mass in
-// entry 2 (the block ends with its line, the options follow on the next).
+// entry 2 (the options follow the block on the next line, or on its own line:
+// bar 2's UNIFORME 3 gives 3 x 4 / 2 = 6, not its section's mass).
 TEST_F(Masses, NoeudsTriangleDiagonaleEtCumul) {
   const S::MASSE_P s = stocker(
       "MASSES\nNOEUD 2 MASSES 1. 2. 3.\n4. 5. 6.\nNOEUD 3 DIAGONALE 7. 8. 9.\nNOEUD 3 DIAGONALE CUMULER 1. 1. 1.\n"
-      "BARRE 1 EXCENTREMENT ORIGINE Y 0.\nUNIFORME 1.\n");
+      "BARRE 1 EXCENTREMENT ORIGINE Y 0.\nUNIFORME 1.\n"
+      "BARRE 2 EXCENTREMENT EXTREMITE X 0.5 UNIFORME 3.\n");
   EXPECT_EQ(noeud(s, 2, 1, 1), 1.0);
   EXPECT_EQ(noeud(s, 2, 2, 1), 2.0);
   EXPECT_EQ(noeud(s, 2, 1, 2), 2.0);
@@ -99,6 +101,9 @@ TEST_F(Masses, NoeudsTriangleDiagonaleEtCumul) {
   EXPECT_EQ(noeud(s, 3, 1, 2), 0.0);
   EXPECT_EQ(barre(s, 1, 1, 1, 1), 0.0);
   EXPECT_NEAR(barre(s, 1, 2, 1, 1), 2.0, 1e-12);
+  EXPECT_NEAR(barre(s, 2, 2, 1, 1), 6.0, 1e-12);
+  EXPECT_NEAR(barre(s, 2, 2, 2, 2), 6.0, 1e-12);
+  EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
 }
 
 // Errors: a missing number after UNIFORME (message 3), a seventh triangle
