@@ -166,12 +166,15 @@ MassesBouts LOC_SOMMES_LIGNES_BOUTS(const std::vector<double>& mr, int ndl) {
   return m;
 }
 
-// True when a rigid support at node `noeud` (active or not) blocks degree of
-// freedom k; supports that are not rigid, or not defined, are passed over.
+// True when an active rigid support at node `noeud` blocks degree of freedom
+// k; supports that are not rigid, or not defined, are passed over, and so
+// are inactive ones: they hold nothing in the dynamic system (neither in K
+// nor in M), so the freedom would be left without stiffness or mass.
 bool LOC_APPUI_BLOQUE(int noeud, int k, VUES::VueK KB) {
   std::array<bool, 6> dirs{};
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
     if (QOR_G2_NOEUDS::QOR_G2_NOEUD_NUMERO(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB)) != noeud) continue;
     int st = 0;
     QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, std::span<bool>(dirs.data(), std::size_t(ndl)), st, KB);

@@ -43,8 +43,8 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
 // Every active bar with k != 0 must carry mass on k at both ends: the row-k
 // sum of that end's own block of the bar's lumped masses (global axes) plus
 // the row-k sum of the end node's mass matrix, over columns 1..NDL, above
-// 1.0e-10 in absolute value; else a rigid support at the end node, active or
-// not, must block k. Stops at the first failing bar: 44200 with
+// 1.0e-10 in absolute value; else an active rigid support at the end node
+// must block k (an inactive one holds nothing in the dynamic system). Stops at the first failing bar: 44200 with
 // num_bar_erreur the bar (also for k outside 1..NDL); a bar's blocks or
 // nodes that cannot be read give their status with the bar. No store
 // (source nullptr): 44200, num_bar_erreur unchanged. ier is 0 on entry.

@@ -1,8 +1,8 @@
 // The special-bar mass check of a nonlinear time history: the plastic degree
 // of freedom k of a special bar must carry mass at both bar ends (the bar's
 // own lumped mass at that end, plus the end node's concentrated mass, row k
-// summed) or be blocked there by a rigid support. Two bars 1-2 and 2-3 along
-// an inclined line; bar 2 is the one listed.
+// summed) or be blocked there by an active rigid support. Two bars 1-2 and
+// 2-3 along an inclined line; bar 2 is the one listed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -115,8 +115,14 @@ TEST(QorH6VerifSpecial, TableDesCas) {
        .appuis = {{2, Appui::rigide, u_bloque}, {3, Appui::rigide, u_bloque}},
        .ier = ECHEC,
        .barre = 2},
-      {.nom = "inactive rigid supports still hold",
-       .appuis = {{2, Appui::rigide_inactif, v_bloque}, {3, Appui::rigide_inactif, v_bloque}}},
+      // An inactive support is in neither K nor M: the freedom would float.
+      {.nom = "inactive rigid supports do not hold",
+       .appuis = {{2, Appui::rigide_inactif, v_bloque}, {3, Appui::rigide_inactif, v_bloque}},
+       .ier = ECHEC,
+       .barre = 2},
+      {.nom = "an inactive and an active support at one node: the active one holds",
+       .noeuds = {{2, Diag(0, 1, 0)}},
+       .appuis = {{3, Appui::rigide_inactif, v_bloque}, {3, Appui::rigide, v_bloque}}},
       {.nom = "elastic supports never hold",
        .appuis = {{2, Appui::elastique, {}}, {3, Appui::elastique, {}}},
        .ier = ECHEC,
