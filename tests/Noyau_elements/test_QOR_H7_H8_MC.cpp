@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MassesOutils.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QOR_H7_CHARGES.hpp"
 #include "Noyau_double/QOR_H8_RESULTATS.hpp"
@@ -113,4 +114,20 @@ TEST(QorH7H8, CasLimites) {
   EXPECT_EQ(ier, 46070);
   QOR_H8_RESULTATS::QOR_H8_LIRE_EFFORT_POINT(3, 300, v, ier, z.KB, z.WB);
   EXPECT_EQ(ier, 46020);
+}
+
+// A zone without a structure has no node capacity: 40020, a zero vector.
+TEST(QorH7H8, SansStructure) {
+  VUES::BlocTravail bloc(1 << 12);
+  VUES::VueK KB(bloc.KA());
+  VUES::VueV WB(bloc.VA());
+  int ier = -1;
+  VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
+  ASSERT_EQ(ier, 0);
+  QOR_H7_CHARGES::QOR_H7_CHARGER_NOEUD(1, V3{1, 1, 1}, ier, KB, WB);
+  EXPECT_EQ(ier, 40020);
+  V3 a{7, 7, 7};
+  QOR_H8_RESULTATS::QOR_H8_LIRE_DN(1, a, ier, KB, WB);
+  EXPECT_EQ(ier, 40020);
+  EXPECT_EQ(a, (V3{0, 0, 0}));
 }
