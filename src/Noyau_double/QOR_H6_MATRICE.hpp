@@ -1,16 +1,19 @@
 // QOR_H6_MATRICE: the build of the mass matrix M of the structure.
 //
 // M is sized from the active bars and the active supports, then receives the
-// mass blocks of every active bar (QOR_S2_BARRES, turned to global axes with
-// the bar's frame, its eccentricities and the mass eccentricities of its
-// entries) and the concentrated masses of the nodes (given in global axes,
-// each node once, through the first active bar in kernel order that reaches
-// it: a node that no active bar reaches gets none). Last, the directions
+// mass blocks of every active bar (QOR_S2_BARRES, each entry turned to global
+// axes with the bar's frame and linked to the nodes, once, through the bar's
+// eccentricities plus the entry's mass eccentricities) and the concentrated
+// masses of the nodes (given in global axes, each node once, through the
+// first active bar in kernel order that reaches it: a node that no active bar
+// reaches gets none). Last, the directions
 // blocked by the active rigid supports lose their mass (no penalty term in M).
 // The masses come from the mass store through SourceMasses (nullptr: the
 // store does not exist). Given the plastic degrees of freedom of the special
 // bars (a nonlinear time history), the build ends with the special-bar mass
-// check. Prints nothing.
+// check. The same walks give the products of the masses with a nodal vector
+// without building M (the spectra's inertia forces), and the module builds
+// and solves MC, M's conditioned copy. Prints nothing.
 #pragma once
 
 #include <array>
