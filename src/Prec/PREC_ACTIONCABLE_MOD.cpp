@@ -1,5 +1,6 @@
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -63,13 +64,15 @@ void LOC_VALEURS(int type_pb, const Vec3& F, const Vec3& V, std::span<double> va
 
 namespace {
 
-// An active candidate bar.
+// A candidate bar: active, its geometry given by the kernel.
 struct Candidat {
   std::int32_t barre = 0;
   int noeud_or = 0, noeud_ex = 0;
   double L = 0;
-  Vec3 x_or{}, x_ex{}, dir{};
+  Vec3 x_or{}, x_ex{}, dir{};   // eccentric ends, unit direction
+  Vec3 n_or{}, n_ex{};          // end nodes (read once for every point)
   std::array<double, 6> exc{};  // DIM x 2, column-major: origin end, then end
+  bool j_or = false, j_ex = false;  // continuous junctions with the neighbours in the list
   bool marque = false;          // carries the cable (listed in mode 1)
 };
 
@@ -79,6 +82,16 @@ struct Support {
   double d = 0, x = 0, lz = 0;
   Vec3 v{};
   int candidat = -1;  // index of the recorded bar
+  bool continu = false;
+};
+
+// What one candidate offers a cable point: its distance d (axis or nearer end
+// node), the support it stands for (bar, or minus the node), the projection t
+// on its eccentric axis and the vectors to the point.
+struct Offre {
+  double d = 0, t = 0;
+  std::int32_t id = 0;
+  Vec3 v_noeud{}, v_bar{};
   bool continu = false;
 };
 
@@ -92,12 +105,171 @@ bool LOC_CONTINU(int dim, const double* a, const double* b) {
   return u[0] * w[0] + u[1] * w[1] + u[2] * w[2] >= 0.0;
 }
 
+double LOC_CARRE(const Vec3& v, std::size_t nd) {
+  double r = 0;
+  for (std::size_t j = 0; j < nd; ++j) r += v[j] * v[j];
+  return r;
+}
+
+// The candidates of a search: the active bars of the list whose geometry the
+// kernel gives (a bar it cannot give is left out). Mode 2: an inactive listed
+// bar ends the search with its user number in `ier`.
+std::vector<Candidat> LOC_CANDIDATS(RegleSecondAppui regle, int mode, int dim, std::int32_t nb_barres,
+                                    std::span<const std::int32_t> lst_ibar, const std::vector<std::int32_t>& stockee,
+                                    VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const std::size_t nd = std::size_t(dim);
+  const std::int32_t n = std::abs(nb_barres);
+  std::vector<Candidat> cands;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t b = mode == RCH_LISTE_STOCKEE ? stockee[std::size_t(i - 1)]
+                           : nb_barres < 1           ? i
+                                                     : lst_ibar[std::size_t(i - 1)];
+    const bool connue = b >= 1 && std::size_t(b) <= PRS_MOD::PRS_LST_ACTIF_BAR.size();
+    if (!connue || !PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
+      if (mode == RCH_LISTE_STOCKEE) {
+        std::int32_t num = b;
+        if (connue && std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()) PRS_MOD::PRS_LIRE_NUM_BAR(b, num);
+        ier = num;
+        return {};
+      }
+      continue;
+    }
+    Candidat c;
+    c.barre = b;
+    int code = 0;
+    Q::QRN_LECT_GEOM_BAR(b, c.noeud_or, c.noeud_ex, c.L, std::span<double>(c.x_or.data(), nd),
+                         std::span<double>(c.x_ex.data(), nd), std::span<double>(c.dir.data(), nd), WB, KB, code);
+    if (code != 0) continue;
+    Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(c.n_or.data(), nd), WB, KB, code);
+    Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(c.n_ex.data(), nd), WB, KB, code);
+    if (regle == RegleSecondAppui::JONCTIONS) {
+      QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
+      if (code != 0) c.exc = {};
+    }
+    cands.push_back(c);
+  }
+  if (regle == RegleSecondAppui::JONCTIONS) {
+    // Junctions of each candidate with its neighbours in the list.
+    for (std::size_t k = 0; k < cands.size(); ++k) {
+      if (k > 0) cands[k].j_or = LOC_CONTINU(dim, cands[k - 1].exc.data() + nd, cands[k].exc.data());
+      if (k + 1 < cands.size()) cands[k].j_ex = LOC_CONTINU(dim, cands[k].exc.data() + nd, cands[k + 1].exc.data());
+    }
+  }
+  return cands;
+}
+
+// The offer of candidate c for the point P. `extremite`: first or last point
+// of the cable (no junction, projections within a tenth of the axis distance
+// of a bar end moved onto it).
+Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite) {
+  Offre o;
+  Vec3 v_or{}, v_ex{};
+  for (std::size_t j = 0; j < nd; ++j) {
+    v_or[j] = P[j] - c.n_or[j];
+    v_ex[j] = P[j] - c.n_ex[j];
+  }
+  // The origin node wins a tie.
+  const bool noeud_ex = LOC_CARRE(v_ex, nd) < LOC_CARRE(v_or, nd);
+  o.v_noeud = noeud_ex ? v_ex : v_or;
+  const double dn = std::sqrt(LOC_CARRE(o.v_noeud, nd));
+  double t = 0;
+  for (std::size_t j = 0; j < nd; ++j) {
+    o.v_bar[j] = P[j] - c.x_or[j];
+    t += o.v_bar[j] * c.dir[j];
+  }
+  const double r2 = LOC_CARRE(o.v_bar, nd);
+  if (t > -1e-10) t = std::max(t, 0.0);
+  if (t < c.L + 1e-10) t = std::min(t, c.L);
+  if (extremite) {
+    const double h = std::sqrt(std::abs(r2 - t * t));
+    if (std::abs(t) < h / 10) t = 0.0;
+    if (std::abs(t - c.L) < h / 10) t = c.L;
+  }
+  const bool jo = !extremite && c.j_or, je = !extremite && c.j_ex;
+  o.continu = (jo && je) || (jo && !noeud_ex) || (je && noeud_ex);
+  o.d = dn;
+  o.id = noeud_ex ? -c.noeud_ex : -c.noeud_or;
+  // A projection at t = L leaves the candidate on its node.
+  if (t >= 0.0 && t < c.L) {
+    const double h = std::sqrt(std::abs(r2 - t * t));
+    if (h <= dn) {
+      o.d = h;
+      o.id = c.barre;
+    }
+  }
+  o.t = t;
+  return o;
+}
+
+// Ranks the offer of candidate k (candidates taken in list order): a nearer
+// offer becomes the first support and the first moves to second; otherwise a
+// nearer second. Ties keep the earlier candidate. The first support's stretch
+// is recentred on the projection, the second's clipped to the bar.
+void LOC_CLASSER(const Offre& o, const Candidat& c, int k, std::size_t nd, double tol, Support& s1, Support& s2) {
+  auto vecteur = [&](double x) {
+    Vec3 v{};
+    for (std::size_t j = 0; j < nd; ++j) v[j] = o.v_bar[j] - x * c.dir[j];
+    return v;
+  };
+  const double t = o.t;
+  if (s1.id == 0 || o.d < s1.d) {
+    s2 = s1;
+    s1.id = o.id;
+    s1.d = o.d;
+    s1.candidat = k;
+    s1.continu = o.continu;
+    if (o.id < 0) {
+      s1.v = o.v_noeud;
+    } else {
+      const double m = std::min(t - std::max(0.0, t - tol), std::min(c.L, t + tol) - t);
+      const double a = std::max(0.0, t - m), b = std::min(c.L, t + m);
+      s1.x = 0.5 * (a + b);
+      s1.lz = b - a;
+      s1.v = vecteur(s1.x);
+    }
+  } else if (s2.id == 0 || o.d < s2.d) {
+    s2.id = o.id;
+    s2.d = o.d;
+    s2.candidat = s1.candidat;
+    s2.continu = o.continu;
+    if (o.id < 0) {
+      s2.v = o.v_noeud;
+    } else {
+      const double a = std::max(0.0, t - tol), b = std::min(c.L, t + tol);
+      s2.x = 0.5 * (a + b);
+      s2.lz = b - a;
+      s2.v = vecteur(s2.x);
+    }
+  }
+}
+
+// The second support that stays: never a node behind a bar; a farther one
+// only across a continuous junction (eccentric search) or within 2 % of the
+// first's distance (search without eccentricities).
+bool LOC_GARDER_SECOND(RegleSecondAppui regle, const Support& s1, const Support& s2) {
+  if (s2.id == 0 || (s1.id > 0 && s2.id < 0)) return false;
+  if (regle == RegleSecondAppui::JONCTIONS) return !(s2.d > s1.d) || s2.continu;
+  return !(s2.d > 1.02 * s1.d);
+}
+
+// The bar list of mode 1: the marked candidates, in list order.
+void LOC_ECRIRE_LISTE(const std::vector<Candidat>& cands, std::int32_t cable, int type, std::int32_t cas, int& ier) {
+  CBJ_MOD::NUMS_I_BR liste;
+  for (const Candidat& c : cands) {
+    if (!c.marque) continue;
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, c.barre, ok);
+    if (!ok) return void(ier = 1);
+  }
+  CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
+}
+
 }  // namespace
 
-void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int32_t cable, int dim,
-                                 std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
-                                 CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
-  namespace Q = QRN_NOYAU_COMPATIBILITE;
+void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t cas, int type, std::int32_t cable,
+                               int dim, std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar,
+                               std::int32_t nb_pt, CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
   ier = 0;
   const std::size_t nd = std::size_t(dim);
   std::vector<std::int32_t> stockee;
@@ -112,51 +284,14 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
     CBJ_MOD::CBJ_LIRE_TB_NUM_INT_BAR_NUMS_I_BR(liste, stockee, ier);
     if (ier != 0) return;
   }
-  // Candidates: the active bars whose geometry the kernel gives.
-  const std::int32_t n = std::abs(nb_barres);
-  std::vector<Candidat> cands;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t b = mode == RCH_LISTE_STOCKEE ? stockee[std::size_t(i - 1)]
-                           : nb_barres < 1           ? i
-                                                     : lst_ibar[std::size_t(i - 1)];
-    const bool connue = b >= 1 && std::size_t(b) <= PRS_MOD::PRS_LST_ACTIF_BAR.size();
-    if (!connue || !PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
-      if (mode == RCH_LISTE_STOCKEE) {
-        std::int32_t num = b;
-        if (connue && std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()) PRS_MOD::PRS_LIRE_NUM_BAR(b, num);
-        return void(ier = num);
-      }
-      continue;
-    }
-    Candidat c;
-    c.barre = b;
-    int code = 0;
-    Q::QRN_LECT_GEOM_BAR(b, c.noeud_or, c.noeud_ex, c.L, std::span<double>(c.x_or.data(), nd),
-                         std::span<double>(c.x_ex.data(), nd), std::span<double>(c.dir.data(), nd), WB, KB, code);
-    if (code != 0) continue;
-    QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
-    if (code != 0) c.exc = {};
-    cands.push_back(c);
-  }
-  const int nact = int(cands.size());
-  if (nact == 0) {
+  std::vector<Candidat> cands = LOC_CANDIDATS(regle, mode, dim, nb_barres, lst_ibar, stockee, WB, KB, ier);
+  if (ier != 0) return;
+  if (cands.empty()) {
     int m = 0;
     QORERR_MOD::QORERR(1989, cable, m);
     return void(ier = 0);
   }
-  // Junctions of each candidate with its neighbours in the list.
-  std::vector<char> j_or(std::size_t(nact), 0), j_ex(std::size_t(nact), 0);
-  for (int k = 0; k < nact; ++k) {
-    const std::size_t uk = std::size_t(k);
-    if (k > 0) j_or[uk] = LOC_CONTINU(dim, cands[uk - 1].exc.data() + nd, cands[uk].exc.data());
-    if (k + 1 < nact) j_ex[uk] = LOC_CONTINU(dim, cands[uk].exc.data() + nd, cands[uk + 1].exc.data());
-  }
 
-  auto carre = [&](const Vec3& v) {
-    double r = 0;
-    for (std::size_t j = 0; j < nd; ++j) r += v[j] * v[j];
-    return r;
-  };
   double lg_prec = 0.0, demi = 0.0;
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -167,84 +302,15 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
       demi = 0.5 * std::min(pt.LONG_TRONC, lg_prec);
       lg_prec = pt.LONG_TRONC;
     }
+    const double tol = extremite ? 0.0 : demi;
     Support s1, s2;
-    for (int k = 0; k < nact; ++k) {
+    for (int k = 0; k < int(cands.size()); ++k) {
       const Candidat& c = cands[std::size_t(k)];
-      double tol = demi;
-      Vec3 xn{}, v_or{}, v_ex{};
-      int code = 0;
-      Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(xn.data(), nd), WB, KB, code);
-      for (std::size_t j = 0; j < nd; ++j) v_or[j] = pt.XYZ_POINT[j] - xn[j];
-      Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(xn.data(), nd), WB, KB, code);
-      for (std::size_t j = 0; j < nd; ++j) v_ex[j] = pt.XYZ_POINT[j] - xn[j];
-      const bool noeud_ex = carre(v_ex) < carre(v_or);
-      const Vec3 v_noeud = noeud_ex ? v_ex : v_or;
-      const double dn = std::sqrt(carre(v_noeud));
-      Vec3 v_bar{};
-      double t = 0;
-      for (std::size_t j = 0; j < nd; ++j) {
-        v_bar[j] = pt.XYZ_POINT[j] - c.x_or[j];
-        t += v_bar[j] * c.dir[j];
-      }
-      const double r2 = carre(v_bar);
-      if (t > -1e-10) t = std::max(t, 0.0);
-      if (t < c.L + 1e-10) t = std::min(t, c.L);
-      const bool jo = !extremite && j_or[std::size_t(k)], je = !extremite && j_ex[std::size_t(k)];
-      if (extremite) {
-        tol = 0.0;
-        const double h = std::sqrt(std::abs(r2 - t * t));
-        if (std::abs(t) < h / 10) t = 0.0;
-        if (std::abs(t - c.L) < h / 10) t = c.L;
-      }
-      const bool continu = (jo && je) || (jo && !noeud_ex) || (je && noeud_ex);
-      double d = dn;
-      std::int32_t id = noeud_ex ? -c.noeud_ex : -c.noeud_or;
-      if (t >= 0.0 && t < c.L) {
-        const double h = std::sqrt(std::abs(r2 - t * t));
-        if (h <= dn) {
-          d = h;
-          id = c.barre;
-        }
-      }
-      auto vecteur = [&](double x) {
-        Vec3 v{};
-        for (std::size_t j = 0; j < nd; ++j) v[j] = v_bar[j] - x * c.dir[j];
-        return v;
-      };
-      if (s1.id == 0 || d < s1.d) {
-        s2 = s1;
-        s1.id = id;
-        s1.d = d;
-        s1.candidat = k;
-        s1.continu = continu;
-        if (id < 0) {
-          s1.v = v_noeud;
-        } else {
-          const double m = std::min(t - std::max(0.0, t - tol), std::min(c.L, t + tol) - t);
-          const double a = std::max(0.0, t - m), b = std::min(c.L, t + m);
-          s1.x = 0.5 * (a + b);
-          s1.lz = b - a;
-          s1.v = vecteur(s1.x);
-        }
-      } else if (s2.id == 0 || d < s2.d) {
-        s2.id = id;
-        s2.d = d;
-        s2.candidat = s1.candidat;
-        s2.continu = continu;
-        if (id < 0) {
-          s2.v = v_noeud;
-        } else {
-          const double a = std::max(0.0, t - tol), b = std::min(c.L, t + tol);
-          s2.x = 0.5 * (a + b);
-          s2.lz = b - a;
-          s2.v = vecteur(s2.x);
-        }
-      }
+      LOC_CLASSER(LOC_OFFRE(c, pt.XYZ_POINT, nd, extremite), c, k, nd, tol, s1, s2);
     }
-    // A node behind a bar adds nothing; a farther second support stays only
-    // across a continuous junction.
-    if (s1.id > 0 && s2.id < 0) s2.id = 0;
-    if (s2.id != 0 && s2.d > s1.d && !s2.continu) s2.id = 0;
+    if (!LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
+    // Marks: the recorded bar of the first support, then that of a second
+    // support on a bar, which is then the reference bar.
     if (s1.candidat >= 0) cands[std::size_t(s1.candidat)].marque = true;
     int reference = s1.candidat;
     if (s2.id > 0 && s2.candidat >= 0) {
@@ -254,31 +320,36 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
     pt.NUM_BAR_1 = s1.id;
     pt.ABSC_BAR_1 = s1.id > 0 ? s1.x : 0.0;
     pt.LONG_ZONE_1 = s1.id > 0 ? s1.lz : 0.0;
-    pt.EXC_BAR_1 = s1.v;
     pt.NUM_BAR_2 = s2.id;
     pt.ABSC_BAR_2 = s2.id > 0 ? s2.x : 0.0;
     pt.LONG_ZONE_2 = s2.id > 0 ? s2.lz : 0.0;
-    pt.EXC_BAR_2 = s2.id != 0 ? s2.v : Vec3{};
+    const Vec3 v2 = s2.id != 0 ? s2.v : Vec3{};
+    if (regle == RegleSecondAppui::JONCTIONS) {
+      pt.EXC_BAR_1 = s1.v;
+      pt.EXC_BAR_2 = v2;
+    } else {
+      // Without eccentricities only the first DIM components are written.
+      std::copy_n(s1.v.begin(), nd, pt.EXC_BAR_1.begin());
+      std::copy_n(v2.begin(), nd, pt.EXC_BAR_2.begin());
+    }
     pt.NUM_BAR_MAT = reference >= 0 ? cands[std::size_t(reference)].barre : 0;
     CBJ_MOD::CBJ_COPIER_POINT_DANS_CB1(cb1, pt, p);
   }
-  if (mode == RCH_STOCKER_LISTE) {
-    CBJ_MOD::NUMS_I_BR liste;
-    for (const Candidat& c : cands) {
-      if (!c.marque) continue;
-      bool ok = false;
-      CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, c.barre, ok);
-      if (!ok) return void(ier = 1);
-    }
-    CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
-  }
+  if (mode == RCH_STOCKER_LISTE) LOC_ECRIRE_LISTE(cands, cable, type, cas, ier);
+}
+
+void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int32_t cable, int dim,
+                                 std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
+                                 CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui::JONCTIONS, mode, cas, type, cable, dim, nb_barres, lst_ibar, nb_pt,
+                            cb1, WB, KB, ier);
 }
 
 int PREC_NB_DDL(int type_pb) { return 3 * (type_pb / 100) - 3; }
 
-void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, std::int32_t nb_pt,
-                                   const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
-                                   VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                            const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA, VUES::VueK KB,
+                            int& ier, std::int32_t& appui_echec) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
   const int nc = type_pb == 210 ? 2 : 3;
   const int ndl = type_pb == 210 || type_pb == 220 ? 3 : 6;
@@ -294,8 +365,8 @@ void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, s
     int ier1 = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, ier1);
     if (ier1 != 0) continue;
-    if (pt.NUM_BAR_MAT <= 0) {
-      // The cable is not yet placed on a bar at this point: it cannot act.
+    if (age ? pt.NUM_BAR_MAT <= 0 : pt.NUM_BAR_1 == 0) {
+      // The cable is not yet placed on the structure at this point: it cannot act.
       if (!sans_barre_signale) {
         int m = 9;
         QORERR_MOD::QORERR(2017, 0, m);
@@ -303,7 +374,7 @@ void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, s
       }
       continue;
     }
-    if (!PREC_BETON_EXISTE(pt.NUM_BAR_MAT)) continue;
+    if (age && !PREC_BETON_EXISTE(pt.NUM_BAR_MAT)) continue;
 
     CBJ_MOD::POINT_CB3 s{};
     bool trouve = false;
@@ -383,6 +454,12 @@ void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, s
       CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s, p);
     }
   }
+}
+
+void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                   const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                   VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+  PREC_ACTIONCABLE_EFFET(true, operation, type_pb, facteur, nb_pt, cb1, cb3, WB, WA, KB, ier, appui_echec);
 }
 
 }  // namespace PREC_ACTIONCABLE_MOD

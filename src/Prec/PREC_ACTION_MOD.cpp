@@ -655,4 +655,19 @@ void PREC_INSTALLER_PERTES() {
   MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ.installer([] { PREC_RELAX_TPS_EQ = true; });
 }
 
+void PREC_ACTIONCABLE_CHERCH_BARX(int mode, std::int32_t cas, std::int32_t cable, int dim, std::int32_t& nb_barres,
+                                  std::span<const std::int32_t> lst_num_int_bar, std::int32_t nb_pt, CBJ_MOD::CB1& cb1,
+                                  VUES::VueV WB, VUES::VueK KB, int& ier) {
+  PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_CHERCHER(PREC_ACTIONCABLE_MOD::RegleSecondAppui::PROXIMITE, mode, cas,
+                                                  CBJ_MOD::TAB_CB, cable, dim, nb_barres, lst_num_int_bar, nb_pt,
+                                                  cb1, WB, KB, ier);
+}
+
+void PREC_ACTIONCABLE_EFFET_BARNODX(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                    const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                    VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+  PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_EFFET(false, operation, type_pb, facteur, nb_pt, cb1, cb3, WB, WA, KB, ier,
+                                               appui_echec);
+}
+
 }  // namespace PREC_ACTION_MOD

@@ -137,4 +137,28 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
 void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
                                                VUES::VueV WB, VUES::VueK KB, int& ier);
 
+// ---- search and actions without eccentricities -----------------------------
+// The reference bars of a cable's points as PREC_ACTIONCABLE_MOD::
+// PREC_ACTIONCABLE_CHERCH_BAR, without reading end eccentricities: a second
+// support is kept when its distance is at most 1.02 times the first's (never
+// a node behind a bar). The bar list is always that of kind 4 (TAB_CB);
+// `nb_barres` < 1 means the bars 1 to |nb_barres|. With DIM = 2 the third
+// component of V_BAR_1 and V_BAR_2 keeps the value the point had. Status 0
+// (also after message 1989 when no bar is a candidate), 1 no stored list
+// (mode 2) or a list that cannot grow (mode 1), a storage status, or (mode 2)
+// the user number of an inactive listed bar.
+void PREC_ACTIONCABLE_CHERCH_BARX(int mode, std::int32_t cas, std::int32_t cable, int dim, std::int32_t& nb_barres,
+                                  std::span<const std::int32_t> lst_num_int_bar, std::int32_t nb_pt, CBJ_MOD::CB1& cb1,
+                                  VUES::VueV WB, VUES::VueK KB, int& ier);
+
+// The equivalent actions of a cable as PREC_ACTIONCABLE_MOD::
+// PREC_ACTIONCABLE_EFFET_BARNOD, every point acting whatever the age of its
+// reference bar's concrete (no material is read). Operation 0 SIGMA_PROB, 1
+// VAR_SIGMA then cleared, other VAR_SIGMA kept; `facteur` turns stresses into
+// forces. Status 0, 1 a missing CB3 point, or the facade's code of the last
+// refused load with that support in `appui_echec`.
+void PREC_ACTIONCABLE_EFFET_BARNODX(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                    const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                    VUES::VueK KB, int& ier, std::int32_t& appui_echec);
+
 }  // namespace PREC_ACTION_MOD
