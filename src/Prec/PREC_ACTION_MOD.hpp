@@ -161,4 +161,21 @@ void PREC_ACTIONCABLE_EFFET_BARNODX(int operation, int type_pb, double facteur, 
                                     const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
                                     VUES::VueK KB, int& ier, std::int32_t& appui_echec);
 
+// ---- loss due to the heat treatment of the concrete ---------------------------
+// At the release of a pre-tensioned tendon, each point bonded to a concrete
+// cured by heat (a plateau Theta_max after casting at Theta_0) loses
+//   delta = Ep alpha_c (Theta_max - Theta_0) max(0, 1 - lambda) c
+// with Ep the steel's modulus (the stresses' unit), alpha_c the coefficient
+// of thermal expansion of the concrete of the point's reference bar, lambda
+// the material's thermal-loss coefficient and c the point's transmission
+// coefficient (`coefs`). SIGMA_PROB and PERTE_CUMUL are lowered by delta and
+// VAR_SIGMA cleared. Points skipped: concrete that did not exist at the
+// previous date, a material without heat treatment, and a bar whose material
+// is not in `tab_mat` (warning 2017 variant 8, once per bar). `rapport` the
+// largest |PERTE_CUMUL / sigma0| over the points changed. Status 0; 1 a point
+// without reference bar (message 2017 variant 9); 4 a missing CB3 point.
+void PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab_mat, double Ep,
+                                          std::int32_t nb_pt, std::span<const double> coefs, const CBJ_MOD::CB1& cb1,
+                                          CBJ_MOD::CB3& cb3, double& rapport, int& ier);
+
 }  // namespace PREC_ACTION_MOD
