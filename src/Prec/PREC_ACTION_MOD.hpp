@@ -131,9 +131,12 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
 void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double tolerance, double& rapport_max,
                                       CB0_MOD::CB0_TABLE& cb0, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier);
 
-// Fills the CB2 table of a cable (empty on entry) from its CB1 points.
-// Status 0, or minus the internal number of a bar on which a point has no
-// usable study point before or after it (the callers report message 2006).
+// Fills the CB2 table of a cable (empty on entry) from its CB1 points: each
+// point is tied to the study points keeping displacements of its bar that
+// surround it; an end of the bar without such a point is tied to its node,
+// stored as minus the node's internal number. Status 0, or minus the internal
+// number of a bar on which a point has no usable study point before or after
+// it (the callers report message 2006).
 void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
                                                VUES::VueV WB, VUES::VueK KB, int& ier);
 

@@ -212,16 +212,24 @@ TEST(PrecPointsEtude, CablePointsTiedToStudyPoints) {
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(p[i][k], attendu[i][k], 1e-5) << i << " " << k;
 
-  // Bar 2 has no study point keeping displacements: status minus the bar.
+  // Bar 2 has no study point keeping displacements (its study points keep
+  // forces only, as a bar's end points do unless asked otherwise): the point
+  // is tied to the bar's end nodes 2 and 3, stored as minus their numbers.
   ajouter(2, 3.0, 0, 0.0);
   CBJ_MOD::CB2 cb2b;
   R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(4, cb1, cb2b, z.WB, z.KB, ier);
-  EXPECT_EQ(ier, -2);
+  ASSERT_EQ(ier, 0);
+  CBJ_MOD::POINT_CB2 q{};
+  CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2b, q, 4, ier);
+  const CBJ_MOD::POINT_CB2 noeuds = {-2, -3, 5.0 / 8.0, 0, 0, 0};
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(q[k], noeuds[k], 1e-12) << k;
 }
 
 }  // namespace
 
 namespace {
+
+void ESSAI_RACCOURCISSEMENT(int type_point);
 
 // Elastic shortening: a column of concrete (E, area A) fixed at node 1 and
 // compressed by N at node 2 carries a concentric cable of n units tensioned
@@ -229,8 +237,17 @@ namespace {
 // N / A; the first unit feels the shortening of the n - 1 others, the last
 // none, so the mean loss is (n - 1) / (2 n) (Ep / E) sigma_c; tensioned
 // together (not successive), each unit follows the full strain: Ep / E sigma_c.
-// The middle point of the cable lies on a study point of the bar.
+// The middle point of the cable lies on a study point of the bar; when that
+// point keeps forces only, the cable point is tied to the bar's end nodes,
+// whose linear interpolation is exact for the uniform strain.
 TEST(PrecPertesDeformation, ElasticShorteningOfUnitsTensionedInSequence) {
+  for (int type_point : {3, 1}) {
+    SCOPED_TRACE(type_point);
+    ESSAI_RACCOURCISSEMENT(type_point);
+  }
+}
+
+void ESSAI_RACCOURCISSEMENT(int type_point) {
   constexpr double L = 6.0, E = 3.5e4, A = 0.4, N = 40.0, Ep = 1.95e5, s0 = 1200.0;
   ZoneFacade z;
   ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
@@ -238,7 +255,7 @@ TEST(PrecPertesDeformation, ElasticShorteningOfUnitsTensionedInSequence) {
   z.noeud(2, {L, 0.0});
   z.barre(1, 1, 2, E, 0.4 * E, {A, 0.0, 0.02});
   z.appui_rigide(1, 1, {1, 1, 1});
-  int ier = -1, max = 1, barre = 1, tx = 0, tp = 3;
+  int ier = -1, max = 1, barre = 1, tx = 0, tp = type_point;
   double x = 0.5;
   Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
   Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, barre, tx, x, tp, z.WB, z.KB, ier);
