@@ -195,15 +195,20 @@ int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int3
 
 // Release of a pre-tensioned tendon from its bed: its tables rebuilt from
 // those stored on the bed (tensions and losses weighted by the transmission
-// coefficients of its bond, the losses so removed left pending); the pending
-// variations applied, the loss due to the heat treatment of the concrete
-// deducted, the tensions applied to the structure and the tables stored for
-// the case. Losses above the tension stop with message 2017 (6) and status 6.
+// coefficients of its bond); the loss due to the heat treatment of the
+// concrete deducted, the tensions applied to the structure and the tables
+// stored for the case. Losses above the tension stop with message 2017 (6)
+// and status 6.
 int PREC_RELACHER_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
   Tables t;
   if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::PRE, 2, 1, cable, t); r != 0)
     return r > 0 ? 0 : -r;
-  if (const int e = PREC_APPLIQUER(in, PA::EFF_VARIATIONS_VIDER, cable, t, true); e != 0) return e;
+  // Until now the bed carried the tendon, not the structure: the variations
+  // the rebuild leaves pending (the losses the bond removes) are cleared
+  // without loading it, so that the structure receives exactly the tendon's
+  // tensions and none where the tendon transmits nothing.
+  if (t.cb3.TAB_POINT)
+    for (auto& p : *t.cb3.TAB_POINT) p[CBJ_MOD::VAR_SIGMA] = 0.0;
   PRC_MOD::PRC_DISPOSITIF dispo;
   bool existe = false;
   int e = 0;

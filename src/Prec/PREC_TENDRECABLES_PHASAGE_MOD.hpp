@@ -14,8 +14,10 @@
 // (they need a trial solve between units). The bed (36/37) builds and stores a
 // tendon's tables (PREC_TABPREC_MISEPRETENSION_MOD, mode 1) without loading
 // the structure; the release (46/47) rebuilds them from the bed's (mode 2,
-// the bond's transmission coefficients), applies the losses so left pending,
-// deducts the loss due to the heat treatment of the concrete
+// the bond's transmission coefficients), clears the variations the rebuild
+// leaves pending (the structure never carried the bed's tension, so the
+// losses the bond removes are not loads), deducts the loss due to the heat
+// treatment of the concrete
 // (PREC_ACTION_MOD::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE), applies the
 // tendon's tensions and stores its tables for the case.
 #pragma once

@@ -545,6 +545,39 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
          M, 2e-4 * M, "listed gradient moment");
 }
 
+// ---------------------------------------------------------------------------------------------
+// 8. A pre-tensioned beam: simple span L = 10 m (E = 35000 MPa, A = 0.18 m2,
+//    I = 0.0054 m4, no weight), a straight tendon of 10 x 150 mm2 at e = 0.2
+//    below the axis, 1400 MPa on the bed less 30 MPa of instantaneous loss,
+//    linear bond over lt = 1 m at each end. After release the tendon's force
+//    at x is P c(x), P = 10 x 150e-6 x 1370 = 2.055 MN, c(x) = min(x, L - x)/lt
+//    up to 1; the beam carries N = P c (compression), M = P e c (hogging)
+//    and no reaction. By the unit-load method, with M symmetric:
+//      end rotation  theta = (1/EI) int M (1 - x/L) dx = P e (L - lt) / (2 EI),
+//      shortening    dL    = int N dx / EA          = P (L - lt) / EA.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
+  const Execution& x = executer("pretension");
+  sans_message(x);
+  constexpr double L = 10, lt = 1, e = 0.2, E = 35000, A = 0.18, I = 0.0054;
+  constexpr double P = 10 * 150e-6 * (1400 - 30);
+  for (int j : {1, 2}) PROCHE(appui(PHASAGE, 1, j, 3)[1], 0.0, 1e-9, "no reaction from prestress, support " << j);
+  const auto b = barre(PHASAGE, 1, 1, 3);
+  ASSERT_EQ(b.size(), 7u);
+  // Sections 0, 0.05, 0.1, 0.25, 0.5, 0.75, 1 of L: c = 0, 0.5, 1, 1, 1, 1, 0.
+  const double c[7] = {0, 0.5, 1, 1, 1, 1, 0};
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    if (k == 2) continue;  // x = lt: the last bond forces are spread over the stretch around it
+    SCOPED_TRACE(b[k].x);
+    PROCHE(b[k].v[0], P * c[k], 1e-3 * P, "axial force");
+    PROCHE(b[k].v[2], P * e * c[k], 1e-3 * P * e, "moment");
+  }
+  const double theta = P * e * (L - lt) / (2 * E * I), dL = P * (L - lt) / (E * A);
+  PROCHE(noeud(PHASAGE, 1, 1, 3)[2], theta, 1e-3 * theta, "camber: rotation at the origin");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[2], -theta, 1e-3 * theta, "camber: rotation at the end");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 1e-3 * dL, "shortening");
+}
+
 // The dense solver of these tests against closed forms, so that a fault in
 // it cannot hide one of the program: a propped cantilever under a uniform
 // load (R = 3wL/8, M = wL^2/8 at the clamp) and a cantilever twisted at
