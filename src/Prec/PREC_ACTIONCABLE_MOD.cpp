@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
@@ -265,6 +269,176 @@ void LOC_ECRIRE_LISTE(const std::vector<Candidat>& cands, std::int32_t cable, in
   CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
 }
 
+// A uniform grid over the candidates, so that a point examines only the
+// candidates near it. Each candidate is entered in every cell its box
+// (eccentric ends and end nodes) overlaps. Cells are visited in rings of
+// growing Chebyshev distance around the point's cell; a candidate not yet
+// met lies beyond the ring's block, at least r x `pas` away, and none of the
+// candidates offers a distance below that of its box. The search stops when
+// two offers are nearer than any candidate not met (or every candidate is
+// met), so the two supports and their ranking are those of the full scan.
+class GrilleCandidats {
+ public:
+  GrilleCandidats(const std::vector<Candidat>& cands, std::size_t nd) : nd_(nd) {
+    Vec3 bas{}, haut{};
+    double somme = 0;
+    boites_.resize(cands.size());
+    for (std::size_t k = 0; k < cands.size(); ++k) {
+      Boite& b = boites_[k];
+      for (std::size_t j = 0; j < nd; ++j) {
+        const Candidat& c = cands[k];
+        b.bas[j] = std::min({c.x_or[j], c.x_ex[j], c.n_or[j], c.n_ex[j]});
+        b.haut[j] = std::max({c.x_or[j], c.x_ex[j], c.n_or[j], c.n_ex[j]});
+        bas[j] = k == 0 ? b.bas[j] : std::min(bas[j], b.bas[j]);
+        haut[j] = k == 0 ? b.haut[j] : std::max(haut[j], b.haut[j]);
+      }
+      double d = 0;
+      for (std::size_t j = 0; j < nd; ++j) d = std::max(d, b.haut[j] - b.bas[j]);
+      somme += d;
+    }
+    // Cells about the mean size of a candidate's box, at most 4 per candidate.
+    double pas = std::max(somme / double(cands.size()), 1e-6);
+    for (;;) {
+      std::size_t total = 1;
+      for (std::size_t j = 0; j < nd; ++j) {
+        n_[j] = std::int64_t((haut[j] - bas[j]) / pas) + 1;
+        total *= std::size_t(n_[j]);
+      }
+      if (total <= 4 * cands.size() + 16) break;
+      pas *= 1.5;
+    }
+    pas_ = pas;
+    origine_ = bas;
+    debut_.assign(std::size_t(n_[0] * n_[1] * n_[2]) + 1, 0);
+    // Two passes: counts, then the candidates of each cell in list order.
+    for (int passe = 0; passe < 2; ++passe) {
+      std::vector<std::uint32_t> place;
+      if (passe == 1) {
+        for (std::size_t i = 1; i < debut_.size(); ++i) debut_[i] += debut_[i - 1];
+        place.assign(debut_.begin(), debut_.end() - 1);
+        liste_.resize(debut_.back());
+      }
+      for (std::size_t k = 0; k < boites_.size(); ++k) {
+        std::array<std::int64_t, 3> a{}, b{};
+        for (std::size_t j = 0; j < nd; ++j) {
+          a[j] = cellule(boites_[k].bas[j], j);
+          b[j] = cellule(boites_[k].haut[j], j);
+        }
+        for (std::int64_t i = a[0]; i <= b[0]; ++i)
+          for (std::int64_t m = a[1]; m <= b[1]; ++m)
+            for (std::int64_t q = a[2]; q <= b[2]; ++q) {
+              const std::size_t c = indice(i, m, q);
+              if (passe == 0)
+                ++debut_[c + 1];
+              else
+                liste_[place[c]++] = std::uint32_t(k);
+            }
+      }
+    }
+    vu_.assign(cands.size(), 0);
+  }
+
+  // Calls offre(k) for candidates k around P, nearest rings first, until
+  // offre has found two offers nearer than the rings cover; `deux` returns
+  // the second-best distance found so far (infinity when fewer than two).
+  template <class FnOffre, class FnDeux>
+  void parcourir(const Vec3& P, FnOffre offre, FnDeux deux) {
+    ++marque_;
+    if (marque_ == 0) {
+      std::fill(vu_.begin(), vu_.end(), 0u);
+      marque_ = 1;
+    }
+    std::array<std::int64_t, 3> c{};
+    std::int64_t rmax = 0;
+    for (std::size_t j = 0; j < nd_; ++j) {
+      c[j] = cellule(P[j], j);
+      rmax = std::max({rmax, c[j], n_[j] - 1 - c[j]});
+    }
+    // Distance from P beyond which a candidate not met lies, for ring r:
+    // P may stand outside the grid, so the bound is taken from its cell.
+    for (std::int64_t r = 0; r <= rmax; ++r) {
+      for (std::int64_t i = c[0] - r; i <= c[0] + r; ++i)
+        for (std::int64_t m = c[1] - r; m <= c[1] + r; ++m)
+          for (std::int64_t q = c[2] - r; q <= c[2] + r; ++q) {
+            if (std::max({std::abs(i - c[0]), std::abs(m - c[1]), std::abs(q - c[2])}) != r) continue;
+            if (i < 0 || m < 0 || q < 0 || i >= n_[0] || m >= n_[1] || q >= n_[2]) continue;
+            const std::size_t cel = indice(i, m, q);
+            for (std::uint32_t e = debut_[cel]; e < debut_[cel + 1]; ++e) {
+              const std::uint32_t k = liste_[e];
+              if (vu_[k] == marque_) continue;
+              vu_[k] = marque_;
+              offre(int(k));
+            }
+          }
+      if (deux() < borne(P, c, r)) return;
+    }
+  }
+
+ private:
+  struct Boite {
+    Vec3 bas{}, haut{};
+  };
+  std::int64_t cellule(double x, std::size_t j) const {
+    const double u = std::floor((x - origine_[j]) / pas_);
+    return std::clamp(std::int64_t(std::max(u, -1.0)), std::int64_t(0), n_[j] - 1);
+  }
+  std::size_t indice(std::int64_t i, std::int64_t m, std::int64_t q) const {
+    return std::size_t((i * n_[1] + m) * n_[2] + q);
+  }
+  // Least distance from P to any point outside the block of cells within
+  // ring r of cell c (0 when P itself lies outside that block's span).
+  double borne(const Vec3& P, const std::array<std::int64_t, 3>& c, std::int64_t r) const {
+    double b = std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j < nd_; ++j) {
+      const double lo = origine_[j] + double(c[j] - r) * pas_, hi = origine_[j] + double(c[j] + r + 1) * pas_;
+      // A side of the block at the grid's edge still bounds nothing beyond it.
+      b = std::min({b, c[j] - r <= 0 ? std::numeric_limits<double>::infinity() : P[j] - lo,
+                    c[j] + r >= n_[j] - 1 ? std::numeric_limits<double>::infinity() : hi - P[j]});
+    }
+    return std::max(b, 0.0);
+  }
+  std::size_t nd_;
+  double pas_ = 1;
+  Vec3 origine_{};
+  std::array<std::int64_t, 3> n_{1, 1, 1};
+  std::vector<Boite> boites_;
+  std::vector<std::uint32_t> debut_, liste_;
+  std::vector<std::uint32_t> vu_;
+  std::uint32_t marque_ = 0;
+};
+
+// The two supports of point P among the candidates, in list order: all of
+// them, or through the grid only those near P (the same supports).
+void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, const Vec3& P, std::size_t nd,
+                  bool extremite, double tol, Support& s1, Support& s2) {
+  if (grille == nullptr) {
+    for (int k = 0; k < int(cands.size()); ++k) {
+      const Candidat& c = cands[std::size_t(k)];
+      LOC_CLASSER(LOC_OFFRE(c, P, nd, extremite), c, k, nd, tol, s1, s2);
+    }
+    return;
+  }
+  std::vector<std::pair<int, Offre>> offres;
+  constexpr double INFINI = std::numeric_limits<double>::infinity();
+  double d1 = INFINI, d2 = INFINI;
+  grille->parcourir(
+      P,
+      [&](int k) {
+        const Offre o = LOC_OFFRE(cands[std::size_t(k)], P, nd, extremite);
+        if (o.d < d1) {
+          d2 = d1;
+          d1 = o.d;
+        } else if (o.d < d2) {
+          d2 = o.d;
+        }
+        offres.emplace_back(k, o);
+      },
+      // A margin for the rounding of the offers' distances.
+      [&] { return d2 + 1e-9 * (1.0 + d2); });
+  std::sort(offres.begin(), offres.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [k, o] : offres) LOC_CLASSER(o, cands[std::size_t(k)], k, nd, tol, s1, s2);
+}
+
 }  // namespace
 
 void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t cas, int type, std::int32_t cable,
@@ -292,6 +466,8 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
     return void(ier = 0);
   }
 
+  std::optional<GrilleCandidats> grille;
+  if (cands.size() >= PREC_SEUIL_GRILLE) grille.emplace(cands, nd);
   double lg_prec = 0.0, demi = 0.0;
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -304,10 +480,7 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
     }
     const double tol = extremite ? 0.0 : demi;
     Support s1, s2;
-    for (int k = 0; k < int(cands.size()); ++k) {
-      const Candidat& c = cands[std::size_t(k)];
-      LOC_CLASSER(LOC_OFFRE(c, pt.XYZ_POINT, nd, extremite), c, k, nd, tol, s1, s2);
-    }
+    LOC_SUPPORTS(cands, grille ? &*grille : nullptr, pt.XYZ_POINT, nd, extremite, tol, s1, s2);
     if (!LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
     // Marks: the recorded bar of the first support, then that of a second
     // support on a bar, which is then the reference bar.

@@ -61,6 +61,10 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
 // distance, no eccentricity being read (PREC_ACTION_MOD::..._CHERCH_BARX).
 // A node behind a first support on a bar is never kept.
 enum class RegleSecondAppui { JONCTIONS, PROXIMITE };
+// From this many candidates a point examines only those near it, through a
+// uniform grid over the candidates' boxes built once per search; the
+// supports found are those of the full scan.
+inline std::size_t PREC_SEUIL_GRILLE = 64;
 // The search shared by both forms; arguments as PREC_ACTIONCABLE_CHERCH_BAR.
 void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t cas, int type, std::int32_t cable,
                                int dim, std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar,

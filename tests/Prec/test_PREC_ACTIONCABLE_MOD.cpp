@@ -558,3 +558,63 @@ TEST(PrecActionSansExcentricite, EveryPointActs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid of candidates gives the supports of the full scan: a plane frame
+// of 10 x 8 bars (a lattice of horizontal and vertical bars 2 m apart, ties
+// at every node) and cables wandering across it, points on bars, on nodes,
+// midway between bars and outside the lattice, searched with both forms.
+TEST(PrecRechercheGrille, SameSupportsAsTheFullScan) {
+  constexpr int NX = 11, NY = 5;
+  const int nb_barres = (NX - 1) * NY + NX * (NY - 1);
+  BarresActives actives(nb_barres);
+  ZoneFacade z(1 << 20);
+  ASSERT_EQ(z.creer(210, NX * NY, nb_barres, 1), 0);
+  auto n = [](int i, int j) { return j * NX + i + 1; };
+  for (int j = 0; j < NY; ++j)
+    for (int i = 0; i < NX; ++i) z.noeud(n(i, j), {2.0 * i, 2.0 * j});
+  int b = 0;
+  for (int j = 0; j < NY; ++j)
+    for (int i = 0; i + 1 < NX; ++i) z.barre(++b, n(i, j), n(i + 1, j), E, 0.4 * E, {SX, 0.0, IZ});
+  for (int i = 0; i < NX; ++i)
+    for (int j = 0; j + 1 < NY; ++j) z.barre(++b, n(i, j), n(i, j + 1), E, 0.4 * E, {SX, 0.0, IZ});
+  const std::size_t seuil = A::PREC_SEUIL_GRILLE;
+  for (int forme = 0; forme < 2; ++forme) {
+    SCOPED_TRACE(forme);
+    std::vector<std::array<double, 2>> xy;
+    for (int i = 0; i <= 60; ++i) {
+      const double s = 0.4 * i - 2.0;  // from outside the lattice on the left to beyond its right
+      xy.push_back({s, 4.0 + 3.5 * std::sin(0.37 * i) + (i % 7 == 0 ? 0.0 : 0.013 * i)});
+    }
+    xy[10] = {4.0, 4.0};  // on a node
+    xy[11] = {5.0, 3.0};  // midway between two bars
+    Cable plein = trace_libre(xy, P), grille = plein;
+    std::int32_t nb = -nb_barres;
+    int ier = -1;
+    auto chercher = [&](Cable& c, std::size_t s) {
+      A::PREC_SEUIL_GRILLE = s;
+      if (forme == 0)
+        A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, {}, 61, c.cb1, z.WB, z.KB, ier);
+      else
+        X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_SEULE, 3, 1, 2, nb, {}, 61, c.cb1, z.WB, z.KB, ier);
+      EXPECT_EQ(ier, 0);
+    };
+    chercher(plein, std::size_t(-1));
+    chercher(grille, 1);
+    A::PREC_SEUIL_GRILLE = seuil;
+    for (std::size_t p = 0; p < xy.size(); ++p) {
+      SCOPED_TRACE(p);
+      const CBJ_MOD::POINT_CB1 &a = (*plein.cb1.TAB_POINT)[p], &g = (*grille.cb1.TAB_POINT)[p];
+      EXPECT_EQ(g.NUM_BAR_1, a.NUM_BAR_1);
+      EXPECT_EQ(g.NUM_BAR_2, a.NUM_BAR_2);
+      EXPECT_EQ(g.NUM_BAR_MAT, a.NUM_BAR_MAT);
+      EXPECT_EQ(g.ABSC_BAR_1, a.ABSC_BAR_1);
+      EXPECT_EQ(g.LONG_ZONE_2, a.LONG_ZONE_2);
+      EXPECT_EQ(g.EXC_BAR_1, a.EXC_BAR_1);
+    }
+    EXPECT_NE((*plein.cb1.TAB_POINT)[11].NUM_BAR_2, 0) << "a point midway keeps two supports";
+  }
+}
+
+}  // namespace
