@@ -417,15 +417,18 @@ bool STR_BARRES_FIBRES(Travail& t) {
   return STR_FERMER(t, g);
 }
 
+// Transfers left out of the decoding state's fingerprint while it lives.
+struct HorsEmpreinte {
+  bool avant = VLD_EMPREINTE_SUSPENDRE(true);
+  ~HorsEmpreinte() { VLD_EMPREINTE_SUSPENDRE(avant); }
+};
+
 // ---- step 9: run list -------------------------------------------------------------------------------
 bool STR_LISTE_RUN(Travail& t) {
   auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
   // The run list is read by the runs, not by a restore of the decoding
   // state: it stays out of the state's fingerprint.
-  struct Hors {
-    bool avant = VLD_EMPREINTE_SUSPENDRE(true);
-    ~Hors() { VLD_EMPREINTE_SUSPENDRE(avant); }
-  } hors;
+  HorsEmpreinte hors;
   if (!STR_OUVRIR(t, SE_LISTE)) return false;
   VLD_MODULE::GardeSousEntite g;
   if (!STR_T(e.nb_liste, t.ier)) return false;
@@ -473,7 +476,12 @@ void STR_HORS_CONNEXION(Travail& t) {
     r[REC_MATERIAUX_BARRES](sens, t.B, t.ier);
     if (t.ier != 0) return;
   }
-  if (complet && r[REC_CABLES]) r[REC_CABLES](sens, t.B, t.ier);
+  if (complet && r[REC_CABLES]) {
+    // The cables' tension states change in every run that tensions a cable:
+    // like the run list, they stay out of the state's fingerprint.
+    HorsEmpreinte hors;
+    r[REC_CABLES](sens, t.B, t.ier);
+  }
 }
 
 // The steps of a mode, in their order; false at the first that fails.

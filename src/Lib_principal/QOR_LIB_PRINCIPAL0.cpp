@@ -11,6 +11,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "ChgPhasSurch/CHG_INSTALLER_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "BD/BD_NUM_MOD.hpp"
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
@@ -315,7 +316,9 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
       for (int i : {2, 3, 10}) etat[size_t(i)] = pages[size_t(i)];  // lines on the page, page, header due
       GST_GESTION_EDITION::GST_FIXER_ETAT(etat);
       if (e != 0) {
-        ECRIRE_CONSOLE(" Reprise de la lecture apres le calcul impossible (code " + std::to_string(e) + ")");
+        // A refused record says what is wrong with it.
+        const std::string quoi = e == BD_NUM_MOD::BD_INCOHERENT ? " : " + BD_NUM_MOD::BD_INCOHERENCE : "";
+        ECRIRE_CONSOLE(" Reprise de la lecture apres le calcul impossible (code " + std::to_string(e) + quoi + ")");
         ier = PRINC_ECHEC;
         break;
       }

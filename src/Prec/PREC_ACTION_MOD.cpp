@@ -47,6 +47,51 @@ std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> LOC_MATERIAU_BARRE(const MAT_M
   return r;
 }
 
+// Carries the displacement D (translations, then rotations, global axes) of a
+// point rigidly to the point at `bras` from it: d' = d + theta x bras. In the
+// plane (dim 2) the rotation is D[2] about z and d' = (u - theta by, v + theta bx).
+void LOC_TRANSPORTER(int dim, const std::array<double, 3>& bras, std::vector<double>& D) {
+  if (dim == 2) {
+    const double t = D[2];
+    D[0] -= bras[1] * t;
+    D[1] += bras[0] * t;
+  } else {
+    const double t1 = D[3], t2 = D[4], t3 = D[5];
+    D[0] += t2 * bras[2] - t3 * bras[1];
+    D[1] += t3 * bras[0] - t1 * bras[2];
+    D[2] += t1 * bras[1] - t2 * bras[0];
+  }
+}
+
+// Displacement, in global axes, of the tie `se` of a cable point on bar
+// `barre` (a CB2 number): a positive value is a study point keeping
+// displacements; a negative value is minus the internal number of one of the
+// bar's end nodes, whose displacement is carried to the bar's eccentric end.
+void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::vector<double>& D, VUES::VueV WB, VUES::VueK KB,
+                  int& code) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const int dim = type_pb / 100;
+  const auto ndl = std::size_t(3 * dim - 3);
+  std::fill(D.begin(), D.end(), 0.0);
+  if (se > 0) {
+    std::vector<double> F(ndl);
+    int b = 0, type = 0;
+    double x = 0;
+    Q::QRN_LECT_EFFETS_PTE(se, 0, 1, b, x, type, F, std::span<double>(D.data(), ndl), WB, KB, code);
+    return;
+  }
+  Q::QRN_LECT_DEPLA_NOEUD(-se, std::span<double>(D.data(), ndl), WB, KB, code);
+  if (code != 0) return;
+  std::array<int, 2> noeuds{};
+  int nb = 0, ok1 = 0, ok2 = 0, e = 0;
+  std::array<double, 3> exc1{}, exc2{};
+  Q::QRN_DEF_LECT_NOEUDS_BAR(0, barre, nb, noeuds, WB, KB, e);
+  const auto n = std::size_t(dim);
+  if (e == 0) Q::QRN_DEF_LECT_EXC_BAR(0, barre, ok1, std::span(exc1).first(n), ok2, std::span(exc2).first(n), WB, KB, e);
+  if (e != 0) return;
+  LOC_TRANSPORTER(dim, noeuds[0] == -se ? exc1 : exc2, D);
+}
+
 }  // namespace
 
 LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi) {
@@ -211,7 +256,7 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   auto coef = [&](std::int32_t i) { return std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0; };
   std::array<double, 3> DP0{}, DP{};
   std::int32_t precedent = 0;  // last point that took part
-  std::vector<double> D1(6), D2(6), F(6);
+  std::vector<double> D1(6), D2(6);
   for (std::int32_t i = 1; i <= nb_pt; ++i) {
     CBJ_MOD::POINT_CB1 p{};
     int e1 = 0;
@@ -226,24 +271,14 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
     } else {
       CBJ_MOD::POINT_CB2 p2{};
       CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, code);
-      int barre = 0, type = 0;
-      double x = 0;
-      if (code == 0)
-        Q::QRN_LECT_EFFETS_PTE(int(p2[0]), 0, 1, barre, x, type, std::span<double>(F.data(), std::size_t(ndl)),
-                               std::span<double>(D1.data(), std::size_t(ndl)), WB, KB, code);
-      if (code == 0)
-        Q::QRN_LECT_EFFETS_PTE(int(p2[1]), 0, 1, barre, x, type, std::span<double>(F.data(), std::size_t(ndl)),
-                               std::span<double>(D2.data(), std::size_t(ndl)), WB, KB, code);
+      if (code == 0) LOC_DEPLA_SE(p.NUM_BAR_1, int(p2[0]), type_pb, D1, WB, KB, code);
+      if (code == 0) LOC_DEPLA_SE(p.NUM_BAR_1, int(p2[1]), type_pb, D2, WB, KB, code);
       for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * D1[std::size_t(j)] + (1.0 - p2[2]) * D2[std::size_t(j)];
     }
     if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
     // The bar-axis displacement carried rigidly to the cable point.
-    if (dim == 2) {
-      DP = {D1[0] - e[1] * D1[2], D1[1] + e[0] * D1[2], 0.0};
-    } else {
-      DP = {D1[0] + D1[4] * e[2] - D1[5] * e[1], D1[1] + D1[5] * e[0] - D1[3] * e[2],
-            D1[2] + D1[3] * e[1] - D1[4] * e[0]};
-    }
+    LOC_TRANSPORTER(dim, e, D1);
+    DP = {D1[0], D1[1], dim == 2 ? 0.0 : D1[2]};
     if (precedent > 0) {
       CBJ_MOD::POINT_CB1 p0{};
       CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p0, precedent, e1);
@@ -561,6 +596,7 @@ struct PointsBarre {
   int nb = 0;
   double L = 0;
   double tol = 0;
+  std::array<int, 2> noeuds{};  // internal numbers of the origin and end nodes
 };
 PointsBarre& LOC_POINTS_BARRE() {
   static PointsBarre p;
@@ -599,6 +635,9 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
         pb.L = 0;
         Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, pb.L, vcar, WB, KB, code);
         pb.tol = pb.L / 1000.0;
+        int nbn = 0;
+        Q::QRN_DEF_LECT_NOEUDS_BAR(0, b, nbn, pb.noeuds, WB, KB, code);
+        if (code != 0) pb.noeuds = {};
         pb.barre = b;
       }
       double lo = -pb.L, hi = 2.0 * pb.L;
@@ -619,6 +658,10 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
           hi = xp;
         }
       }
+      // The bar's end nodes always know their displacements: an end that
+      // has no study point keeping displacements is tied to its node.
+      if (0.0 - pb.tol <= x && 0.0 > lo) avant = -pb.noeuds[0], lo = 0.0;
+      if (x <= pb.L + pb.tol && pb.L < hi) apres = -pb.noeuds[1], hi = pb.L;
       if (avant == 0 || apres == 0) return void(ier = -b);
       const double a = hi > lo ? (hi - x) / (hi - lo) : 1.0;
       CBJ_MOD::POINT_CB2 p2{};
@@ -653,6 +696,86 @@ void PREC_INSTALLER_PERTES() {
                                                       VB, KB, ier, deuxieme, &t_prec);
       });
   MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ.installer([] { PREC_RELAX_TPS_EQ = true; });
+}
+
+void PREC_ACTIONCABLE_CHERCH_BARX(int mode, std::int32_t cas, std::int32_t cable, int dim, std::int32_t& nb_barres,
+                                  std::span<const std::int32_t> lst_num_int_bar, std::int32_t nb_pt, CBJ_MOD::CB1& cb1,
+                                  VUES::VueV WB, VUES::VueK KB, int& ier) {
+  PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_CHERCHER(PREC_ACTIONCABLE_MOD::RegleSecondAppui::PROXIMITE, mode, cas,
+                                                  CBJ_MOD::TAB_CB, cable, dim, nb_barres, lst_num_int_bar, nb_pt,
+                                                  cb1, WB, KB, ier);
+}
+
+void PREC_ACTIONCABLE_EFFET_BARNODX(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                    const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                    VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+  PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_EFFET(false, operation, type_pb, facteur, nb_pt, cb1, cb3, WB, WA, KB, ier,
+                                               appui_echec);
+}
+
+namespace {
+
+enum StatutThermique : int { THM_OK = 0, THM_SANS_BARRE = 1, THM_POINT_CB3 = 4 };
+enum SousCodePertes : int { PRT_SANS_PERTE_THERMIQUE = 8, PRT_SANS_BARRE = 9 };
+
+// The heat-treatment loss of the concrete of bar `barre` per unit of Ep,
+// before the transmission coefficient: alpha_c (Theta_max - Theta_0)
+// max(0, 1 - lambda); 0 when the point does not lose (see the header).
+// `averti` the last bar warned about, so that a bar is warned about once.
+double LOC_DEFORMATION_THERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab_mat, std::int32_t barre,
+                                 std::int32_t& averti) {
+  std::int32_t num_mat = 0;
+  double E = 0, nu = 0, rho = 0, alpha = 0, date = 0, age = 0;
+  int e = 0;
+  MAT_LECT_MATERIAU_BAR(0, barre, num_mat, E, nu, rho, alpha, date, age, e);
+  const std::int32_t i = e == 0 ? MT0_MOD::MT0_I_MAT(num_mat) : 0;
+  if (i <= 0) {
+    if (averti != barre) {
+      int m = PRT_SANS_PERTE_THERMIQUE;
+      QORERR_MOD::QORERR(2017, barre, m);
+      averti = barre;
+    }
+    return 0.0;
+  }
+  if (!PREC_ACTIONCABLE_MOD::PREC_BETON_EXISTE(barre)) return 0.0;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
+  MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(tab_mat, r, i, e);
+  if (e != 0 || !r.TRAITEMENT_THERMIQUE) return 0.0;
+  return alpha * r.DELTA_THETA * std::max(0.0, 1.0 - r.LAMBDA_THERMIQUE);
+}
+
+}  // namespace
+
+void PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab_mat, double Ep,
+                                          std::int32_t nb_pt, std::span<const double> coefs, const CBJ_MOD::CB1& cb1,
+                                          CBJ_MOD::CB3& cb3, double& rapport, int& ier) {
+  ier = THM_OK;
+  rapport = 0.0;
+  std::int32_t averti = 0;
+  for (std::int32_t i = 1; i <= nb_pt; ++i) {
+    CBJ_MOD::POINT_CB1 p1{};
+    int e = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, e);
+    if (e != 0 || p1.NUM_BAR_MAT <= 0) {
+      int m = PRT_SANS_BARRE;
+      QORERR_MOD::QORERR(2017, 0, m);
+      return void(ier = THM_SANS_BARRE);
+    }
+    const double eps = LOC_DEFORMATION_THERMIQUE(tab_mat, p1.NUM_BAR_MAT, averti);
+    if (eps == 0.0) continue;
+    CBJ_MOD::POINT_CB3 p3{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p3, i, trouve);
+    if (!trouve) return void(ier = THM_POINT_CB3);
+    const double sigma0 = p3[CBJ_MOD::SIGMA_PROB];
+    const double c = std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0;
+    const double delta = Ep * eps * c;
+    p3[CBJ_MOD::SIGMA_PROB] = sigma0 - delta;
+    p3[CBJ_MOD::PERTE_CUMUL] -= delta;
+    p3[CBJ_MOD::VAR_SIGMA] = 0.0;
+    if (sigma0 > 0.0) rapport = std::max(rapport, std::abs(p3[CBJ_MOD::PERTE_CUMUL] / sigma0));
+    CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, p3, i);
+  }
 }
 
 }  // namespace PREC_ACTION_MOD

@@ -11,9 +11,15 @@
 // detensioned while not tensioned (2001, 9), or refused by its trace or bars
 // is reported and skipped, its tables untouched. Not in this version (message
 // 2190, non-zero status): cables whose units are tensioned one after the other
-// (they need a trial solve between units) and the release (46/47) of
-// pre-tensioned tendons. The bed (36/37) builds and stores a tendon's tables
-// (PREC_TABPREC_MISEPRETENSION_MOD, mode 1) without loading the structure.
+// (they need a trial solve between units). The bed (36/37) builds and stores a
+// tendon's tables (PREC_TABPREC_MISEPRETENSION_MOD, mode 1) without loading
+// the structure; the release (46/47) rebuilds them from the bed's (mode 2,
+// the bond's transmission coefficients), clears the variations the rebuild
+// leaves pending (the structure never carried the bed's tension, so the
+// losses the bond removes are not loads), deducts the loss due to the heat
+// treatment of the concrete
+// (PREC_ACTION_MOD::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE), applies the
+// tendon's tensions and stores its tables for the case.
 #pragma once
 
 #include <cstdint>

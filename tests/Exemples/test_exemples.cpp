@@ -37,6 +37,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
+#include "Prec/CBJ_MOD.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
@@ -543,6 +544,155 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
   PROCHE(std::fabs(x.blocs.at("C2").section(1, 5.0) ? x.blocs.at("C2").section(1, 5.0)->v.at(2)
                                                      : x.blocs.at("C2").barres.at(0).v.at(2)),
          M, 2e-4 * M, "listed gradient moment");
+}
+
+// ---------------------------------------------------------------------------------------------
+// 8. Two spans of L = 20 m built span by span and post-tensioned (A = 6 m2,
+//    I = 4 m4). Cables 1 and 2: one parabola per span, sag f = 0.4 m, zero
+//    eccentricity at the supports, P = 2 x 0.0015 x 1400 = 4.2 MN without
+//    friction or draw-in.
+//    Phase 1: span 1 alone on supports 1 and 2, cable 1 tensioned: a simple
+//      beam, so M(x) = -P e(x) (Mz = P e(x), Mz = -sagging), N = P
+//      (compression) and no reaction at all from the prestress.
+//    Phase 2: span 2 and support 3, cable 2 tensioned in span 2. Force
+//      method on the beam of 2L released at support 2: the primary moment
+//      M0 = -P e(x) in span 2 and the unit-load moment m1 = (2L - x)/2 give
+//      EI d10 = int M0 m1 = P f L^2 / 6 and EI d11 = 2 int (x/2)^2 = L^3/6,
+//      so X = -d10/d11 = -P f / L at support 2, P f / (2L) at each end, and
+//      the secondary moment over support 2 is X L/2: sagging P f / 2.
+//      Cable 1 follows the bending of span 1 (loss by elastic deformation,
+//      about Ep/E x e M / EI ~ 3e-4 of its force), hence a tolerance of 1e-3
+//      of P f on these values.
+//    Phase 3: cable 3 over both spans (device 2: mu = 0.18, k = 0.002 /m,
+//      draw-in 6 mm), tensioned from both ends: outside the draw-in zones
+//      (lambda = sqrt(g Ep / p) ~ 14 m from each anchor, p ~ sigma0 (mu
+//      |y''| + k)) the tension is sigma0 exp(-(mu alpha + k s)), alpha the
+//      angle turned and s the length from the nearer anchor, along the
+//      profile of the trace: y = -0.5 (2u - u^2) for u = x/10 in [0, 1],
+//      y = -0.5 + 0.8 (3v^2 - 2v^3) for v = (x - 10)/10 in [0, 1], then
+//      symmetric about the pier.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
+  const Execution& x = executer("precontrainte");
+  sans_message(x);
+  constexpr double Lp = 20.0, f = 0.4, P = 2 * 0.0015 * 1400;
+  auto e = [&](double s) { return -f * 4 * (s / Lp) * (1 - s / Lp); };
+  // The cable's force along the bar: P cos(theta), theta its slope angle.
+  auto cos_theta = [&](double s) { return std::cos(std::atan(-f * 4 * (1 - 2 * s / Lp) / Lp)); };
+  // The cable's pieces of 0.25 m each spread their deviation force over
+  // their stretch of bar: p h^2 / 8 = (8 P f / L^2) h^2 / 8 ~ 2.6e-4 P f.
+  const double tolM = 4e-4 * P * f, tolR = 1e-4 * P * f / Lp;
+  // Phase 1.
+  for (int a = 1; a <= 2; ++a)
+    for (double r : appui(PHASAGE, 1, a, 3)) PROCHE(r, 0.0, tolR, "phase 1 reaction of support " << a);
+  const auto b1 = barre(PHASAGE, 1, 1, 3);
+  ASSERT_EQ(b1.size(), 9u);
+  for (const auto& s : b1) {
+    PROCHE(s.v[2], -P * cos_theta(s.x) * e(s.x), tolM, "phase 1 Mz at x " << s.x);
+    PROCHE(s.v[0], P * cos_theta(s.x), 1e-4 * P, "phase 1 N at x " << s.x);
+  }
+  // Phase 2.
+  const double tol2 = 1e-3 * P * f;
+  PROCHE(appui(PHASAGE, 2, 2, 3)[1], -P * f / Lp, tol2 / Lp, "phase 2 R2");
+  PROCHE(appui(PHASAGE, 2, 1, 3)[1], P * f / (2 * Lp), tol2 / Lp, "phase 2 R1");
+  PROCHE(appui(PHASAGE, 2, 3, 3)[1], P * f / (2 * Lp), tol2 / Lp, "phase 2 R3");
+  const auto b2 = barre(PHASAGE, 2, 2, 3);
+  ASSERT_FALSE(b2.empty());
+  PROCHE(b2.front().v[2], -P * f / 2, tol2, "secondary moment over support 2");
+  for (const auto& s : b2)
+    PROCHE(s.v[2], -P * cos_theta(s.x) * e(s.x) - P * f / 2 * (1 - s.x / Lp), tol2, "phase 2 Mz of span 2 at x " << s.x);
+  // Phase 3: the tension table of cable 3 stored under the phase.
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB3 cb3;
+  bool t1 = false, t3 = false;
+  int ier = 0;
+  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 3, CBJ_MOD::TAB_CB, 3, 210, t1, ier);
+  ASSERT_TRUE(t1 && ier == 0);
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 3, CBJ_MOD::TAB_CB, 3, t3, ier);
+  ASSERT_TRUE(t3 && ier == 0);
+  // The angle turned and the length from each anchor along the cable's
+  // points; the tension the friction alone leaves, from the nearer anchor.
+  const std::int32_t n = CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1);
+  std::vector<std::array<double, 3>> xy(std::size_t(n) + 1);
+  std::vector<double> sigma(std::size_t(n) + 1);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    CBJ_MOD::POINT_CB1 p{};
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
+    CBJ_MOD::POINT_CB3 q{};
+    bool ok = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+    xy[std::size_t(i)] = p.XYZ_POINT;
+    sigma[std::size_t(i)] = q[CBJ_MOD::SIGMA_PROB];
+  }
+  // The tangent's angle at each point: given at the anchors (-0.1 and 0.1),
+  // by central differences elsewhere (second order in the spacing).
+  auto tangente = [&](std::int32_t i) {
+    if (i == 1 || i == n) return i == 1 ? -0.1 : 0.1;
+    const auto &p = xy[std::size_t(i - 1)], &q = xy[std::size_t(i + 1)];
+    return std::atan2(q[1] - p[1], q[0] - p[0]);
+  };
+  auto frottement = [&](std::int32_t de, std::int32_t a) {
+    std::vector<double> s(std::size_t(n) + 1);
+    double alpha = 0, longueur = 0;
+    const int pas = a > de ? 1 : -1;
+    s[std::size_t(de)] = 1488;
+    for (std::int32_t i = de; i != a; i += pas) {
+      const auto &p = xy[std::size_t(i)], &q = xy[std::size_t(i + pas)];
+      alpha += std::fabs(tangente(i + pas) - tangente(i));
+      longueur += std::hypot(q[0] - p[0], q[1] - p[1]);
+      s[std::size_t(i + pas)] = 1488 * std::exp(-(0.18 * alpha + 0.002 * longueur));
+    }
+    return s;
+  };
+  const auto depuis_origine = frottement(1, n), depuis_extremite = frottement(n, 1);
+  int vus = 0;
+  double rentree = 0;  // integral of the draw-in loss from the origin
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double X = xy[std::size_t(i)][0];
+    const double attendu = X <= 20 ? depuis_origine[std::size_t(i)] : depuis_extremite[std::size_t(i)];
+    if (i < n && X < 20)
+      rentree += 0.5 * (attendu - sigma[std::size_t(i)] + depuis_origine[std::size_t(i + 1)] - sigma[std::size_t(i + 1)]) *
+                 std::hypot(xy[std::size_t(i + 1)][0] - X, xy[std::size_t(i + 1)][1] - xy[std::size_t(i)][1]);
+    if (X < 17 || X > 23) continue;
+    PROCHE(sigma[std::size_t(i)], attendu, 1e-4 * 1488, "sigma at x " << X);
+    ++vus;
+  }
+  EXPECT_GE(vus, 4);
+  // The draw-in g shortens the cable by the integral of the loss over Ep.
+  PROCHE(rentree / 190000, 0.006, 0.006 * 1e-2, "draw-in");
+  EXPECT_LT(sigma[1], 1488 * 0.95);
+}
+
+// 9. A pre-tensioned beam: simple span L = 10 m (E = 35000 MPa, A = 0.18 m2,
+//    I = 0.0054 m4, no weight), a straight tendon of 10 x 150 mm2 at e = 0.2
+//    below the axis, 1400 MPa on the bed less 30 MPa of instantaneous loss,
+//    linear bond over lt = 1 m at each end. After release the tendon's force
+//    at x is P c(x), P = 10 x 150e-6 x 1370 = 2.055 MN, c(x) = min(x, L - x)/lt
+//    up to 1; the beam carries N = P c (compression), M = P e c (hogging)
+//    and no reaction. By the unit-load method, with M symmetric:
+//      end rotation  theta = (1/EI) int M (1 - x/L) dx = P e (L - lt) / (2 EI),
+//      shortening    dL    = int N dx / EA          = P (L - lt) / EA.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
+  const Execution& x = executer("pretension");
+  sans_message(x);
+  constexpr double L = 10, lt = 1, e = 0.2, E = 35000, A = 0.18, I = 0.0054;
+  constexpr double P = 10 * 150e-6 * (1400 - 30);
+  for (int j : {1, 2}) PROCHE(appui(PHASAGE, 1, j, 3)[1], 0.0, 1e-9, "no reaction from prestress, support " << j);
+  const auto b = barre(PHASAGE, 1, 1, 3);
+  ASSERT_EQ(b.size(), 7u);
+  // Sections 0, 0.05, 0.1, 0.25, 0.5, 0.75, 1 of L: c = 0, 0.5, 1, 1, 1, 1, 0.
+  const double c[7] = {0, 0.5, 1, 1, 1, 1, 0};
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    if (k == 2) continue;  // x = lt: the last bond forces are spread over the stretch around it
+    SCOPED_TRACE(b[k].x);
+    PROCHE(b[k].v[0], P * c[k], 1e-3 * P, "axial force");
+    PROCHE(b[k].v[2], P * e * c[k], 1e-3 * P * e, "moment");
+  }
+  const double theta = P * e * (L - lt) / (2 * E * I), dL = P * (L - lt) / (E * A);
+  PROCHE(noeud(PHASAGE, 1, 1, 3)[2], theta, 1e-3 * theta, "camber: rotation at the origin");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[2], -theta, 1e-3 * theta, "camber: rotation at the end");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 1e-3 * dL, "shortening");
 }
 
 // The dense solver of these tests against closed forms, so that a fault in

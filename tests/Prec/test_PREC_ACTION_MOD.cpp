@@ -9,6 +9,8 @@
 #include "../Noyau_facade/ZoneFacade.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/PREC_ACTION_MOD.hpp"
+#include "Materiau/MT0_MOD.hpp"
+#include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 
 namespace {
 
@@ -212,16 +214,24 @@ TEST(PrecPointsEtude, CablePointsTiedToStudyPoints) {
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(p[i][k], attendu[i][k], 1e-5) << i << " " << k;
 
-  // Bar 2 has no study point keeping displacements: status minus the bar.
+  // Bar 2 has no study point keeping displacements (its study points keep
+  // forces only, as a bar's end points do unless asked otherwise): the point
+  // is tied to the bar's end nodes 2 and 3, stored as minus their numbers.
   ajouter(2, 3.0, 0, 0.0);
   CBJ_MOD::CB2 cb2b;
   R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(4, cb1, cb2b, z.WB, z.KB, ier);
-  EXPECT_EQ(ier, -2);
+  ASSERT_EQ(ier, 0);
+  CBJ_MOD::POINT_CB2 q{};
+  CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2b, q, 4, ier);
+  const CBJ_MOD::POINT_CB2 noeuds = {-2, -3, 5.0 / 8.0, 0, 0, 0};
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(q[k], noeuds[k], 1e-12) << k;
 }
 
 }  // namespace
 
 namespace {
+
+void ESSAI_RACCOURCISSEMENT(int type_point);
 
 // Elastic shortening: a column of concrete (E, area A) fixed at node 1 and
 // compressed by N at node 2 carries a concentric cable of n units tensioned
@@ -229,8 +239,17 @@ namespace {
 // N / A; the first unit feels the shortening of the n - 1 others, the last
 // none, so the mean loss is (n - 1) / (2 n) (Ep / E) sigma_c; tensioned
 // together (not successive), each unit follows the full strain: Ep / E sigma_c.
-// The middle point of the cable lies on a study point of the bar.
+// The middle point of the cable lies on a study point of the bar; when that
+// point keeps forces only, the cable point is tied to the bar's end nodes,
+// whose linear interpolation is exact for the uniform strain.
 TEST(PrecPertesDeformation, ElasticShorteningOfUnitsTensionedInSequence) {
+  for (int type_point : {3, 1}) {
+    SCOPED_TRACE(type_point);
+    ESSAI_RACCOURCISSEMENT(type_point);
+  }
+}
+
+void ESSAI_RACCOURCISSEMENT(int type_point) {
   constexpr double L = 6.0, E = 3.5e4, A = 0.4, N = 40.0, Ep = 1.95e5, s0 = 1200.0;
   ZoneFacade z;
   ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
@@ -238,7 +257,7 @@ TEST(PrecPertesDeformation, ElasticShorteningOfUnitsTensionedInSequence) {
   z.noeud(2, {L, 0.0});
   z.barre(1, 1, 2, E, 0.4 * E, {A, 0.0, 0.02});
   z.appui_rigide(1, 1, {1, 1, 1});
-  int ier = -1, max = 1, barre = 1, tx = 0, tp = 3;
+  int ier = -1, max = 1, barre = 1, tx = 0, tp = type_point;
   double x = 0.5;
   Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
   Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, barre, tx, x, tp, z.WB, z.KB, ier);
@@ -515,6 +534,110 @@ TEST_F(CyclePertes, StatesAndRelaxationWithoutPreviousTime) {
   R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, false, true, CAS, 0, 1.0, rapport, cb0, z.WB, z.WB,
                                                    z.KB, ier);
   EXPECT_EQ(ier, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The loss due to the heat treatment of the concrete at the release of a
+// tendon: delta = Ep alpha_c (Theta_max - Theta_0) max(0, 1 - lambda) c.
+// Bars 1 and 2 of cured concrete (material 7: alpha_c = 1e-5, 50 degrees,
+// lambda = 0.5; the second with lambda = 1.5, which loses nothing), bar 3 of
+// a concrete without treatment (material 8), bar 4 of a material that is not
+// in the table (material 9, warned once). With Ep = 195000:
+// delta = 195000 x 1e-5 x 50 x 0.5 = 48.75 MPa at c = 1, 24.375 at c = 0.5.
+class PerteThermique : public ::testing::Test {
+ protected:
+  VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR liste_avant = VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
+  std::int32_t nb_avant = MT0_MOD::MT0_NB_MAT;
+  std::vector<std::int32_t> num_avant = MT0_MOD::MT0_LST_NUM_MAT;
+  MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR table;
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB3 cb3;
+
+  void SetUp() override {
+    auto& l = VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_ALLOUER(l, 4);
+    const std::int32_t mats[] = {7, 10, 8, 9};
+    for (std::int32_t b = 1; b <= 4; ++b)
+      VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_FIXER_PARAM(
+          l, b, {.DEFINI = true, .NUM_MAT = mats[b - 1], .DILATATION = 1e-5, .AGE_ACTIVATION = 28});
+    MT0_MOD::MT0_NB_MAT = 3;
+    MT0_MOD::MT0_LST_NUM_MAT = {7, 8, 10};
+    int ier = 0;
+    MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_ALLOUER(table, 3, ier);
+    for (std::size_t i : {0u, 2u}) {
+      auto& m = table.TAB_MAT[i];
+      m.TRAITEMENT_THERMIQUE = true;
+      m.DELTA_THETA = 50;
+      m.LAMBDA_THERMIQUE = i == 0 ? 0.5 : 1.5;
+    }
+    for (std::int32_t barre : {1, 1, 2, 3, 4, 4}) {
+      CBJ_MOD::POINT_CB1 p{};
+      p.NUM_BAR_MAT = barre;
+      bool ok = false;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+      CBJ_MOD::POINT_CB3 s{};
+      s[CBJ_MOD::SIGMA_PROB] = 1000;
+      s[CBJ_MOD::PERTE_CUMUL] = 20;
+      s[CBJ_MOD::VAR_SIGMA] = 5;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
+    }
+  }
+  void TearDown() override {
+    VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT = liste_avant;
+    MT0_MOD::MT0_NB_MAT = nb_avant;
+    MT0_MOD::MT0_LST_NUM_MAT = num_avant;
+  }
+  CBJ_MOD::POINT_CB3 point(std::int32_t i) {
+    CBJ_MOD::POINT_CB3 s{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, i, trouve);
+    return s;
+  }
+};
+
+TEST_F(PerteThermique, LossWeightedByTheTransmissionCoefficient) {
+  const std::vector<double> coefs = {1.0, 0.5, 1.0, 1.0, 1.0, 1.0};
+  double rapport = -1;
+  int ier = -1;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(table, 195000, 6, coefs, cb1, cb3, rapport, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  const struct {
+    std::int32_t i;
+    double delta, var;
+  } cas[] = {{1, 48.75, 0}, {2, 24.375, 0}, {3, 0, 5}, {4, 0, 5}, {5, 0, 5}, {6, 0, 5}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.i);
+    EXPECT_NEAR(point(k.i)[CBJ_MOD::SIGMA_PROB], 1000 - k.delta, 1e-9);
+    EXPECT_NEAR(point(k.i)[CBJ_MOD::PERTE_CUMUL], 20 - k.delta, 1e-9);
+    EXPECT_EQ(point(k.i)[CBJ_MOD::VAR_SIGMA], k.var);
+  }
+  EXPECT_NEAR(rapport, (48.75 - 20) / 1000, 1e-12);
+  // Bar 4's material is not in the table: one warning for its two points.
+  const std::string texte = "materiau sans perte thermique pour la barre";
+  const auto premier = sortie.find(texte);
+  EXPECT_NE(premier, std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find(texte, premier + 1), std::string::npos) << sortie;
+}
+
+TEST_F(PerteThermique, PointWithoutBarAndMissingTension) {
+  (*cb1.TAB_POINT)[2].NUM_BAR_MAT = 0;
+  const std::vector<double> coefs(6, 1.0);
+  double rapport = -1;
+  int ier = -1;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(table, 195000, 6, coefs, cb1, cb3, rapport, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 1);
+  EXPECT_NE(sortie.find("cable non encore affect"), std::string::npos) << sortie;
+  (*cb1.TAB_POINT)[2].NUM_BAR_MAT = 2;
+  cb3.NB_PT_CAB = 1;
+  R::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(table, 195000, 6, coefs, cb1, cb3, rapport, ier);
+  EXPECT_EQ(ier, 4);
 }
 
 }  // namespace
