@@ -201,4 +201,31 @@ inline Mat extraire(const Mat& a, const std::vector<std::size_t>& idx) {
   return r;
 }
 
+// K x = lambda M x when some freedoms carry no mass (the rotations of lumped
+// masses): they follow the others statically, so they are condensed out
+// exactly, K* = K_mm - K_mr K_rr^-1 K_rm on the massed freedoms (those with a
+// positive diagonal mass), and the pairs of K* x = lambda M_mm x returned;
+// the vectors are over the massed freedoms, `masses` gives their rows.
+struct PairesCondensees {
+  Paires paires;
+  std::vector<std::size_t> masses;
+};
+inline PairesCondensees generalise_condense(const Mat& k, const Mat& m) {
+  const std::size_t n = k.size();
+  std::vector<std::size_t> avec, sans;
+  for (std::size_t i = 0; i < n; ++i) (m[i][i] > 0 ? avec : sans).push_back(i);
+  Mat kc = extraire(k, avec);
+  if (!sans.empty()) {
+    const Mat krr = extraire(k, sans);
+    for (std::size_t j = 0; j < avec.size(); ++j) {
+      std::vector<double> col(sans.size());  // K_rm, column j
+      for (std::size_t r = 0; r < sans.size(); ++r) col[r] = k[sans[r]][avec[j]];
+      const auto y = ossature_dense::resoudre(krr, col);
+      for (std::size_t i = 0; i < avec.size(); ++i)
+        for (std::size_t r = 0; r < sans.size(); ++r) kc[i][j] -= k[avec[i]][sans[r]] * y[r];
+    }
+  }
+  return {generalise(kc, extraire(m, avec)), avec};
+}
+
 }  // namespace modes_denses
