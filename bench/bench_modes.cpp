@@ -125,6 +125,21 @@ TablierEspace* tablier_espace(bool par_poutre) {
   return p.get();
 }
 
+// The first 20 modes by subspace iteration (30 iterations at most), with the
+// count found and the first and twentieth frequencies as counters.
+void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) {
+  QOR_D1_RESOL::Parametres par;
+  par.itmax = 30;
+  for (auto _ : st) {
+    QOR_D1_RESOL::Modes modes;
+    int ier = 0;
+    QOR_D1_RESOL::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
+    st.counters["modes"] = modes.nb_mode_calc;
+    st.counters["f1_Hz"] = modes.nb_mode_calc > 0 ? 1.0 / modes.periode[0] : 0.0;
+    st.counters["f20_Hz"] = modes.nb_mode_calc >= 20 ? 1.0 / modes.periode[19] : 0.0;
+  }
+}
+
 double memoire_max_mo() {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
@@ -139,17 +154,7 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.SkipWithError("construction de K ou de M");
     return;
   }
-  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB);
-  QOR_D1_RESOL::Parametres par;
-  par.itmax = 30;
-  for (auto _ : st) {
-    QOR_D1_RESOL::Modes modes;
-    int ier = 0;
-    QOR_D1_RESOL::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
-    st.counters["modes"] = modes.nb_mode_calc;
-    st.counters["f1_Hz"] = modes.nb_mode_calc > 0 ? 1.0 / modes.periode[0] : 0.0;
-    st.counters["f20_Hz"] = modes.nb_mode_calc >= 20 ? 1.0 / modes.periode[19] : 0.0;
-  }
+  courir_20_modes(st, QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB));
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
 BENCHMARK(BM_TablierEspace20Modes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -289,19 +294,7 @@ void BM_ProduitsMasse(benchmark::State& st) {
 }
 BENCHMARK(BM_ProduitsMasse)->Unit(benchmark::kMillisecond);
 
-void BM_SousEspace20Modes(benchmark::State& st) {
-  Tablier& t = tablier();
-  const auto op = t.operateurs();
-  QOR_D1_RESOL::Parametres par;
-  par.itmax = 30;
-  for (auto _ : st) {
-    QOR_D1_RESOL::Modes modes;
-    int ier = 0;
-    QOR_D1_RESOL::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
-    st.counters["modes"] = modes.nb_mode_calc;
-    st.counters["f1_Hz"] = modes.periode[0] > 0 ? 1.0 / modes.periode[0] : 0.0;
-  }
-}
+void BM_SousEspace20Modes(benchmark::State& st) { courir_20_modes(st, tablier().operateurs()); }
 BENCHMARK(BM_SousEspace20Modes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
