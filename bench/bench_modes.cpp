@@ -10,7 +10,8 @@
 // the kernel's equation order to find the narrow band. Times the 20 modes by
 // subspace iteration, one product of M by a vector and the product of a
 // block of 28 vectors; counters give the profile lengths of K and M and the
-// peak memory of the process.
+// peak memory of the process. The deck ends 98 m beyond its last support:
+// its first modes sway that overhang (about 0.08 Hz), none along the deck.
 //
 // Then a continuous deck modelled as a plane beam of 20,000
 // nodes (60,000 equations, elements of 5 cm) on a hinge every 1,000 nodes
@@ -137,6 +138,9 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) {
     st.counters["modes"] = modes.nb_mode_calc;
     st.counters["f1_Hz"] = modes.nb_mode_calc > 0 ? 1.0 / modes.periode[0] : 0.0;
     st.counters["f20_Hz"] = modes.nb_mode_calc >= 20 ? 1.0 / modes.periode[19] : 0.0;
+    // Share of the moving mass along the deck carried by mode 1.
+    const double g = modes.nb_mode_calc > 0 ? modes.alphak_de(1, 1) : 0.0;
+    st.counters["part_x_1"] = modes.nb_mode_calc > 0 ? modes.mphi[0] * g * g / modes.mtotk[0] : 0.0;
   }
 }
 
