@@ -26,6 +26,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -203,6 +204,28 @@ void BM_TablierEspaceProduitMasse(benchmark::State& st) {
 }
 BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1})->Args({0, 28})->Args({1, 1})->Args({1, 28})
     ->Unit(benchmark::kMillisecond);
+
+// One solve with K (factorised by a first solve outside the timing), the
+// other half of an iteration's work on a vector.
+void BM_TablierEspaceResolutionK(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(0) != 0);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB);
+  std::vector<double> f(std::size_t(op.ndof), 1.0);
+  int ier = 0;
+  bool sains = true;
+  op.resoudre_k(f, ier, sains);
+  for (auto _ : st) {
+    std::fill(f.begin(), f.end(), 1.0);
+    op.resoudre_k(f, ier, sains);
+    benchmark::DoNotOptimize(f.data());
+  }
+  if (ier != 0) st.SkipWithError("resolution");
+}
+BENCHMARK(BM_TablierEspaceResolutionK)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // ---- the plane beam --------------------------------------------------------------------
 
