@@ -97,6 +97,15 @@ struct InstructionCables {
   VUES::VueV VA, WB, VB;
   VUES::VueK KA, KB;
 };
+// The executor's own calls to the entry, with these words in place of a
+// phase word (no phase word is negative): the losses of the last solved load
+// of a phasing, the pending losses above `option` applied to the current
+// load, and a state save (the cables' tables and tension states stored).
+enum MotCablesExecution : std::int32_t {
+  CABLES_PERTES = -2,
+  CABLES_PRISE_PERTES = -3,
+  CABLES_SAUVER = -4,
+};
 // Status 0 when every cable was handled (refusals reported by a message);
 // non-zero stops the execution. rapport_max: the largest pending-loss ratio
 // computed, untouched when none.

@@ -10,7 +10,9 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_CHARG_MOD.hpp"
@@ -219,6 +221,36 @@ int PREC_TENDRECABLES_PHASAGE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in,
   return e;
 }
 
+// The executor's own calls: the losses of the last solved load and the
+// pending losses applied, when the structure has cables; the changed tables
+// and the tension states stored at a state save.
+void PREC_EXECUTION(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& rapport_max, int& ier) {
+  namespace X = CHGPHAS_EXECUTE_MOD;
+  switch (in.mot) {
+    case X::CABLES_PERTES:
+      if (CB0_MOD::NB_CABLES_CB0 == 0) return;
+      PREC_ACTION_MOD::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(&MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(),
+                                                                     in.type_resultat, true, false, in.cas_tables, 0,
+                                                                     0.0, rapport_max, CB0_MOD::CB0_PRINCIPAL, in.WB,
+                                                                     in.VB, in.KB, ier);
+      return;
+    case X::CABLES_PRISE_PERTES:
+      if (CB0_MOD::NB_CABLES_CB0 == 0) return;
+      PREC_ACTION_MOD::PREC_ACTIONCABLE_PRISECPTEPERTES(in.type_resultat, in.cas_tables, in.option, rapport_max,
+                                                        CB0_MOD::CB0_PRINCIPAL, in.WB, in.VB, in.KB, ier);
+      return;
+    case X::CABLES_SAUVER: {
+      if (CB0_MOD::NB_CABLES_CB0 == 0) return;
+      TB::PREC_TABLES_SAUVER(ier);
+      int e = 0;
+      CB0_MOD::CB0_ECRIRE_EN_BD(CB0_MOD::CB0_PRINCIPAL, e);
+      if (ier == 0) ier = e;
+      return;
+    }
+    default: return;
+  }
+}
+
 }  // namespace
 
 std::vector<std::int32_t> PREC_CABLES_INSTRUCTION(std::span<const double> liste) {
@@ -260,7 +292,9 @@ int PREC_VERIFIER_DETENSION(const CB0_MOD::CB0_TABLE& CB0, std::int32_t NUM_CABL
   return code;
 }
 
-void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double&, int& ier) {
+void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& rapport_max, int& ier) {
+  ier = 0;
+  if (in.mot < 0) return PREC_EXECUTION(in, rapport_max, ier);
   if ((ier = PREC_COMPLETER_ETAT()) != 0) return;
   switch (in.mot) {
     case CE::DCX_CABLES_EFFET:

@@ -560,9 +560,8 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
 //      EI d10 = int M0 m1 = P f L^2 / 6 and EI d11 = 2 int (x/2)^2 = L^3/6,
 //      so X = -d10/d11 = -P f / L at support 2, P f / (2L) at each end, and
 //      the secondary moment over support 2 is X L/2: sagging P f / 2.
-//      Cable 1 follows the bending of span 1 (loss by elastic deformation,
-//      about Ep/E x e M / EI ~ 3e-4 of its force), hence a tolerance of 1e-3
-//      of P f on these values.
+//      Cable 1 follows the bending of span 1 (a gain of 2e-4 of its force
+//      at most, see below), hence a tolerance of 1e-3 of P f on these values.
 //    Phase 3: cable 3 over both spans (device 2: mu = 0.18, k = 0.002 /m,
 //      draw-in 6 mm), tensioned from both ends: outside the draw-in zones
 //      (lambda = sqrt(g Ep / p) ~ 14 m from each anchor, p ~ sigma0 (mu
@@ -601,11 +600,38 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   PROCHE(b2.front().v[2], -P * f / 2, tol2, "secondary moment over support 2");
   for (const auto& s : b2)
     PROCHE(s.v[2], -P * cos_theta(s.x) * e(s.x) - P * f / 2 * (1 - s.x / Lp), tol2, "phase 2 Mz of span 2 at x " << s.x);
-  // Phase 3: the tension table of cable 3 stored under the phase.
+  // Cable 1 follows span 1's bending under the secondary moment M(x) = P f
+  // x / (2L) (sagging): at its point x, e(x) below the axis, it lengthens by
+  // -e(x) M(x) / EI, a gain Ep (-e(x)) M(x) / EI (at most 0.26 MPa, near
+  // 2L/3), computed after the load of phase 2 and stored with the phase. Its
+  // mean over the cable is Ep P f^2 / (6 EI). The displacements it follows
+  // are interpolated linearly between study points 2.5 m apart: the
+  // deflection's slope so taken differs from the rotation by up to kappa h /
+  // 2, and the cable's slope e' (up to 0.08) turns that into a strain, up to
+  // Ep e' kappa h / 2 ~ 0.07 MPa at a point (a quarter of the largest gain),
+  // which mostly averages out over the cable: the mean is checked, to 3 %.
   CBJ_MOD::CB1 cb1;
   CBJ_MOD::CB3 cb3;
   bool t1 = false, t3 = false;
   int ier = 0;
+  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 1, CBJ_MOD::TAB_CB, 1, 210, t1, ier);
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 1, CBJ_MOD::TAB_CB, 2, t3, ier);
+  ASSERT_TRUE(t1 && t3 && ier == 0);
+  constexpr double EI = 36000 * 4.0, Ep = 190000;
+  double somme = 0, x0 = 0, g0 = 0;
+  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+    CBJ_MOD::POINT_CB1 p{};
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
+    CBJ_MOD::POINT_CB3 q{};
+    bool ok = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+    const double X = p.XYZ_POINT[0], g = q[CBJ_MOD::SIGMA_PROB] - 1400;
+    if (i > 1) somme += 0.5 * (g + g0) * (X - x0);
+    x0 = X, g0 = g;
+  }
+  const double moyenne = Ep * P * f * f / (6 * EI);
+  PROCHE(somme / Lp, moyenne, 0.03 * moyenne, "mean gain of cable 1");
+  // Phase 3: the tension table of cable 3 stored under the phase.
   CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 3, CBJ_MOD::TAB_CB, 3, 210, t1, ier);
   ASSERT_TRUE(t1 && ier == 0);
   CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 3, CBJ_MOD::TAB_CB, 3, t3, ier);
