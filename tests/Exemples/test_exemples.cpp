@@ -570,6 +570,8 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
 //      profile of the trace: y = -0.5 (2u - u^2) for u = x/10 in [0, 1],
 //      y = -0.5 + 0.8 (3v^2 - 2v^3) for v = (x - 10)/10 in [0, 1], then
 //      symmetric about the pier.
+//    Phase 4: an independent access span and its cable of units tensioned
+//      one after the other (elastic shortening, below).
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   const Execution& x = executer("precontrainte");
@@ -687,6 +689,25 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   // The draw-in g shortens the cable by the integral of the loss over Ep.
   PROCHE(rentree / 190000, 0.006, 0.006 * 1e-2, "draw-in");
   EXPECT_LT(sigma[1], 1488 * 0.95);
+
+  // Phase 4: the access span (bar 3, independent of the others) and its
+  // centred cable 4, four units of 0.0015 m2 at 1400 MPa tensioned one after
+  // the other: the concrete stress sigma_c = 4 x 0.0015 x 1400 / 6 = 1.4 MPa
+  // shortens the units tensioned before the last; the mean elastic loss is
+  // (n - 1) / (2 n) (Ep / E) sigma_c, the same at every point of a centred
+  // cable under a uniform compression.
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 4, CBJ_MOD::TAB_CB, 4, t3, ier);
+  ASSERT_TRUE(t3 && ier == 0);
+  constexpr int nu = 4;
+  const double sigma_c = nu * 0.0015 * 1400 / 6.0, perte = (nu - 1) / (2.0 * nu) * (Ep / 36000) * sigma_c;
+  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+    CBJ_MOD::POINT_CB3 q{};
+    bool ok = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+    PROCHE(q[CBJ_MOD::SIGMA_PROB], 1400 - perte, 1e-3 * perte, "cable 4 point " << i);
+  }
+  for (const auto& s : barre(PHASAGE, 4, 3, 3))
+    PROCHE(s.v[0], nu * 0.0015 * (1400 - perte), 1e-4 * nu * 0.0015 * 1400, "bar 3 N at x " << s.x);
 }
 
 // The dense solver of these tests against closed forms, so that a fault in
