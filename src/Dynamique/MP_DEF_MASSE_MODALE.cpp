@@ -68,7 +68,6 @@ struct Commande {
   int nb_barres_liste = 0, nb_noeuds_liste = 0;
   int nb_valeurs = 0;                  // node values read since the node list
   std::array<double, 3> exc1{}, exc2{};
-  bool exc1_donne = false, exc2_donne = false;
   std::array<double, 6> exc_m{};       // dim x 2, column 1 the origin
   bool arret = false;
   int statut_final = MP_OK;
@@ -190,8 +189,8 @@ std::array<double, 3> MP_INERTIE_POLAIRE(const LoiBarre& l, int u, int ndl, int 
   return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
 }
 
-// Mass matrix (order 2 NDL, column-major) of user bar u, its entry index and
-// the eccentricity transform; BARRE_FIN ends the command (ier set).
+// Mass matrix (order 2 NDL, column-major, bar axes) of user bar u and its
+// entry index; BARRE_FIN ends the command (ier set).
 Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& ind, VUES::VueK KB,
                      VUES::VueV WB, int& ier) {
   const int n = MP_BARRE_INT(u);
@@ -266,26 +265,12 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
     }
   }
 
-  // Entry and eccentricity transform: the bar's own eccentricities, plus the
-  // mass eccentricities of the definition when it has a block.
-  std::array<double, 3> e01{}, e02{};
-  int ok1 = 0, ok2 = 0;
-  QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_EXC_BAR(0, n, ok1, std::span<double>(e01.data(), std::size_t(c.dim)), ok2,
-                                                std::span<double>(e02.data(), std::size_t(c.dim)), WB, KB, e);
-  const bool bloc = TVD_ICLE(6) == MOT_EXCENTREMENT;
-  ind = bloc ? 2 : 1;
-  const bool transformer = ok1 != 0 || ok2 != 0 || (bloc && (c.exc1_donne || c.exc2_donne));
-  if (transformer) {
-    std::array<double, 3> e1 = e01, e2 = e02;
-    if (bloc)
-      for (int d = 0; d < c.dim; ++d) e1[std::size_t(d)] += c.exc_m[std::size_t(d)], e2[std::size_t(d)] += c.exc_m[std::size_t(c.dim + d)];
-    if (c.ndl == 3)
-      MPR_MASSES_MODALES_GEN_MOD::MPR_PRODUIT_MAT6_EXC_2D(std::span<const double, 2>(e1.data(), 2),
-                                                          std::span<const double, 2>(e2.data(), 2),
-                                                          std::span<double, 36>(mat.data(), 36));
-    else
-      MPR_MASSES_MODALES_GEN_MOD::MPR_PRODUIT_MAT12_EXC_3D(e1, e2, std::span<double, 144>(mat.data(), 144));
-  }
+  // Entry 2 holds the masses given with a mass eccentricity. The matrix is
+  // kept in the bar's own axes, at the points where the mass acts: the build
+  // of M and the mass products turn it to global axes and carry it to the
+  // nodes through the bar's eccentricities and the entry's mass
+  // eccentricities, once.
+  ind = TVD_ICLE(6) == MOT_EXCENTREMENT ? 2 : 1;
   return BARRE_OK;
 }
 
@@ -392,18 +377,20 @@ void MP_CAS_EXCENTREMENT(Commande& c) {
   if (TVD_ICLE(6) == MOT_EXCENTREMENT) {
     if (TVD_ICLE(7) == MOT_ORIGINE) {
       for (int d = 0; d < c.dim; ++d) c.exc1[std::size_t(d)] = TVD_X(30 + d);
-      c.exc1_donne = true;
     }
     if (TVD_ICLE(8) == MOT_EXTREMITE) {
       for (int d = 0; d < c.dim; ++d) c.exc2[std::size_t(d)] = TVD_X(33 + d);
-      c.exc2_donne = true;
     }
   }
   for (int d = 0; d < c.dim; ++d) {
     c.exc_m[std::size_t(d)] = c.exc1[std::size_t(d)];
     c.exc_m[std::size_t(c.dim + d)] = c.exc2[std::size_t(d)];
   }
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  // The token that ended the block: an end of line is consumed, so that the
+  // options may follow on the next line; an option word on the same line
+  // stays pending for the options that read it.
+  const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
+  if (t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
 }
 
 }  // namespace

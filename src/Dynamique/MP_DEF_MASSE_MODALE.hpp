@@ -8,10 +8,11 @@
 // with CUMULER, accumulating; OPTION3 zeroes them) and masses of nodes (a
 // symmetric matrix by its lower triangle after MASSES, or its diagonal
 // after DIAGONALE). It reads the mass store "+MP0" at its start and writes
-// it back at its end when a list had members. Masses of a bar are in the
-// bar's own axes, carried to its nodes through the bar's eccentricities;
-// entry 1 of a bar holds masses without mass eccentricity, entry 2 those
-// with one. Messages 1200; grids are refused (1200/9).
+// it back at its end when a list had members. Masses of a bar are stored in
+// the bar's own axes at the points where they act; the build of M and the
+// mass products carry them to the nodes through the bar's eccentricities
+// and the entry's mass eccentricities (global axes), once. Entry 1 of a bar
+// holds masses without mass eccentricity, entry 2 those with one. Messages 1200; grids are refused (1200/9).
 //
 // The bar's material (weight per volume, acceleration of gravity for
 // dynamics) comes through the entry MP_MATERIAU_BARRE, installed at start-up

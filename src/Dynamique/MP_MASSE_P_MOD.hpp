@@ -3,8 +3,8 @@
 //
 // A store is a MASSE_P variable owned by its user. A bar has at most one
 // record, with up to two mass entries, each a 12 x 12 mass matrix in the
-// bar's degrees of freedom (origin node first) and the eccentricities of the
-// two ends; only the leading 6 x 6 (plane frames, grids) or 12 x 12 (space
+// bar's degrees of freedom and axes (origin node first), before any
+// eccentricity, and the mass eccentricities of the two ends (global axes); only the leading 6 x 6 (plane frames, grids) or 12 x 12 (space
 // frames) block and the first DIM rows of the eccentricities are used. A node
 // has at most one record with its 6 x 6 mass matrix in global axes. Bar and
 // node numbers are the kernel's. Matrices are column-major.
@@ -48,7 +48,10 @@ enum Statut : int { MP_OK = 0, MP_ECHEC_BD = 2 };
 // number and its 6 x 6 matrix. Status 0 or 2.
 void MP_MASSE_P_ECRIRE_EN_BD(MASSE_P& store, int& ier);
 // Empties the store, then fills it from "+MP0" when the record exists
-// (existe). Status 0 or 2 (the store is then left empty).
+// (existe). Status 0, or 2 (the store is then left empty) on any engine
+// failure, the connection and the existence question included: a base that
+// cannot be read is not a base without masses, and the mass command, which
+// writes its whole store back, must not replace masses it could not read.
 void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier);
 void MP_MASSE_P_VIDER(MASSE_P& store);
 int MP_MASSE_P_NB_BAR_MP(const MASSE_P& store);

@@ -317,12 +317,13 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
   }
   // The empty mode table "+MOD0" carries the maximum number of modes; the
   // empty buckling table "+DZZ0" the maximum number of buckling modes and the
-  // tensile option. A buckling table that cannot be stored stops the start.
+  // tensile option. A table that cannot be stored stops the start (the runs
+  // would read a maximum that is not there).
   MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes;
   MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_FIXER_NB_MODE_MAX(modes, P::NB_MAX_MODES);
   MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_ECRIRE_EN_BD(modes, e);
-  e = 0;
-  DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_ECRIRE_INITIAL(P::NB_MAX_MODES_CRITIQUES, P::OK_N_TRACTION, e);
+  if (e == 0)
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_ECRIRE_INITIAL(P::NB_MAX_MODES_CRITIQUES, P::OK_N_TRACTION, e);
   if (e != 0) {
     ier = PAR_MEMOIRE;
     return PAR_SIGNALER(ier);

@@ -99,7 +99,12 @@ double G7_FACTEUR_PROJECTION(int IB, int type_pb, std::span<const double> CH, in
 }  // namespace
 
 void QOR_G7_INIT_CHARGES(VUES::VueK KB, VUES::VueV WB, bool OPT_GARDER) {
-  QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
+  G7_INIT_CHARGES_MATRICE(QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE, KB, WB, OPT_GARDER);
+}
+
+void G7_INIT_CHARGES_MATRICE(MiseAZeroSecondMembre mise_a_zero, VUES::VueK KB, VUES::VueV WB,
+                             bool OPT_GARDER) {
+  mise_a_zero(KB, WB);
   if (!OPT_GARDER) {
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_MAZ_TABS(KB, WB);
     QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(KB, WB);
@@ -117,11 +122,15 @@ void QOR_G7_INIT_CHARGES(VUES::VueK KB, VUES::VueV WB, bool OPT_GARDER) {
 
 void QOR_G7_CHARGER_NOEUD(int num, std::span<const double> CHG, int& ier, VUES::VueK KB,
                           VUES::VueV WB) {
+  G7_CHARGER_NOEUD_MATRICE(QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_VECTEUR, num, CHG, ier, KB, WB);
+}
+
+void G7_CHARGER_NOEUD_MATRICE(AjoutVecteurNoeud ajouter, int num, std::span<const double> CHG, int& ier,
+                              VUES::VueK KB, VUES::VueV WB) {
   int rang = 0;
   QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(num, rang, ier, KB);
   if (ier != 0) return;
-  QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_VECTEUR(
-      rang, CHG.subspan(0, size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB))), KB, WB);
+  ajouter(rang, CHG.subspan(0, size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB))), KB, WB);
 }
 
 void QOR_G7_CHARGER_BAR_CON(int num, int AXES, int CODE, int CODE_X, double X,

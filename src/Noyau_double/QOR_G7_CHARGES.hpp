@@ -22,6 +22,7 @@
 // Nothing is printed; nothing is kept between calls.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -53,6 +54,16 @@ void QOR_G7_INIT_CHARGES(VUES::VueK KB, VUES::VueV WB, bool OPT_GARDER = false);
 // Adds the NDL values CHG (global axes) on node num. Status 42020, 40020.
 void QOR_G7_CHARGER_NOEUD(int num, std::span<const double> CHG, int& ier, VUES::VueK KB,
                           VUES::VueV WB);
+
+// The same two steps on the right-hand side of another kernel matrix (the
+// mass system MC of QOR_H7_CHARGES): the matrix's own zeroing and node-vector
+// addition are handed in, the rest is shared.
+using MiseAZeroSecondMembre = void (*)(VUES::VueK, VUES::VueV);
+using AjoutVecteurNoeud = void (*)(std::int32_t, std::span<const double>, VUES::VueK, VUES::VueV);
+void G7_INIT_CHARGES_MATRICE(MiseAZeroSecondMembre mise_a_zero, VUES::VueK KB, VUES::VueV WB,
+                             bool OPT_GARDER = false);
+void G7_CHARGER_NOEUD_MATRICE(AjoutVecteurNoeud ajouter, int num, std::span<const double> CHG, int& ier,
+                              VUES::VueK KB, VUES::VueV WB);
 
 // Concentrated action (CODE 1001 or 1003) at abscissa X, values CHG (NDL).
 void QOR_G7_CHARGER_BAR_CON(int num, int AXES, int CODE, int CODE_X, double X,

@@ -19,11 +19,16 @@ using enum QOR_TYPE_PB::TypePb;
 namespace QOR_G8_RESULTATS {
 
 void QOR_G8_LIRE_DN(int num, std::span<double> DEPLA, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  G8_LIRE_DN_MATRICE(QOR_M6_MATRICE::GEN_MAT_DN, num, DEPLA, ier, KB, WB);
+}
+
+void G8_LIRE_DN_MATRICE(LectureNoeud lire, int num, std::span<double> DEPLA, int& ier, VUES::VueK KB,
+                        VUES::VueV WB) {
   int rang = 0;
   QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(num, rang, ier, KB);
   std::fill(DEPLA.begin(), DEPLA.end(), 0.0);
   if (ier != 0) return;
-  QOR_M6_MATRICE::GEN_MAT_DN(DEPLA, rang, KB, WB);
+  lire(DEPLA, rang, KB, WB);
 }
 
 void QOR_G8_LIRE_EFFORT_POINT(int num, int CODE_SIGNE, std::span<double> F, int& ier,

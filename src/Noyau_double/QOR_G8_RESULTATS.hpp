@@ -10,6 +10,7 @@
 // inverse and subspace iterations. Nothing is printed.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "Memoire/VUES.hpp"
@@ -27,6 +28,11 @@ enum StatutG8 : int {
 
 // DEPLA (NDL) of node num; zeroed on a code (42020, 40020).
 void QOR_G8_LIRE_DN(int num, std::span<double> DEPLA, int& ier, VUES::VueK KB, VUES::VueV WB);
+// The same from the right-hand side of another kernel matrix (the mass
+// system MC of QOR_H8_RESULTATS), read by the matrix's own node reader.
+using LectureNoeud = void (*)(std::span<double>, std::int32_t, VUES::VueK, VUES::VueV);
+void G8_LIRE_DN_MATRICE(LectureNoeud lire, int num, std::span<double> DEPLA, int& ier, VUES::VueK KB,
+                        VUES::VueV WB);
 
 // Forces F (NDL) of point num. CODE_SIGNE 300 as kept, 301 with the moment
 // about the bar's local z reversed (210 and 310). Codes 46010, 46020, 46040,

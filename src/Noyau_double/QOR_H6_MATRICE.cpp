@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "Noyau_double/QOR_G2_NOEUDS.hpp"
+#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
@@ -46,69 +50,76 @@ void LOC_INIT_PROFIL(bool mc, int& ier, VUES::VueK KB, VUES::VueV WB) {
 }
 void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) { LOC_INIT_PROFIL(false, ier, KB, WB); }
 
-// Blocks of one bar's masses and their global-axes form (the lumped blocks
-// when concentres); false when the bar carries no mass or its blocks fail
-// (ier and num_bar_erreur set then).
+// Which mass entries of a bar a walk takes: all of them (M), those without
+// mass eccentricity, those with one (the two products of the spectra).
+enum class Entrees { toutes, sans_exc, avec_exc };
+
+// Blocks of one bar's masses and their global-axes form.
 struct BlocsBarre {
   int ndl, dim;
-  std::vector<double> mr, mrd, glb, exc;
+  std::vector<double> mr, mrd, glb, tmp, exc;
   BlocsBarre(int n, int d)
-      : ndl(n), dim(d), mr(std::size_t(n * n * 3)), mrd(mr.size()), glb(mr.size()), exc(std::size_t(2 * d)) {}
+      : ndl(n), dim(d), mr(std::size_t(n * n * 3)), mrd(mr.size()), glb(mr.size()), tmp(mr.size()),
+        exc(std::size_t(2 * d)) {}
+  TAB3<double> tab(std::vector<double>& v) const { return {v.data(), ndl, ndl, 3}; }
 };
-bool LOC_BLOCS_GLB(const QOR_S2_BARRES::SourceMasses& source, int b, bool concentres, BlocsBarre& x, int& ier,
-                   int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
-  std::fill(x.mr.begin(), x.mr.end(), 0.0);
-  std::fill(x.mrd.begin(), x.mrd.end(), 0.0);
-  std::fill(x.exc.begin(), x.exc.end(), 0.0);
-  QOR_S2_BARRES::S2_BAR_MR_LOC(source, b, x.mr, x.mrd, x.exc, ier, KB);
-  if (ier != 0) {
-    num_bar_erreur = b;
-    return false;
+
+// x.glb := the sum over the bar's entries that `entrees` takes of their
+// blocks (lumped when concentres) turned to global axes, each with the bar's
+// frame, its eccentricities and the entry's own mass eccentricities. False
+// when no taken entry has a non-zero matrix.
+bool LOC_BLOCS_GLB(const QOR_S2_BARRES::SourceMasses& source, int b, bool concentres, Entrees entrees,
+                   BlocsBarre& x, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(x.glb.begin(), x.glb.end(), 0.0);
+  bool masse = false;
+  for (int d = 1; d <= source.nb_masses_barre(b); ++d) {
+    if (!QOR_S2_BARRES::S2_BAR_ENTREE_MR_LOC(source, b, d, x.mr, x.mrd, x.exc, KB)) break;
+    if (!LOC_NON_NUL(x.mr)) continue;
+    if (entrees != Entrees::toutes && LOC_NON_NUL(x.exc) != (entrees == Entrees::avec_exc)) continue;
+    const TAB2<const double> tab_exc(x.exc.data(), x.dim, 2);
+    QOR_ROTB_BARRES::ROTB_MR_GLB(x.tab(x.tmp), b, x.tab(concentres ? x.mrd : x.mr), KB, WB, &tab_exc);
+    for (std::size_t i = 0; i < x.glb.size(); ++i) x.glb[i] += x.tmp[i];
+    masse = true;
   }
-  if (!LOC_NON_NUL(x.mr)) return false;
-  const TAB2<const double> tab_exc(x.exc.data(), x.dim, 2);
-  QOR_ROTB_BARRES::ROTB_MR_GLB(TAB3<double>(x.glb.data(), x.ndl, x.ndl, 3), b,
-                               TAB3<const double>((concentres ? x.mrd : x.mr).data(), x.ndl, x.ndl, 3), KB, WB,
-                               &tab_exc);
-  return true;
+  return masse;
 }
 
-// Step 5: bar masses turned to global axes, then the node masses.
-void LOC_ASSEMBLER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse, int& ier, int& num_bar_erreur,
-                          VUES::VueK KB, VUES::VueV WB) {
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
-  BlocsBarre x(ndl, dim);
-  std::vector<double>& mr = x.mr;
-  const int nb_barres = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
-  for (int b = 1; b <= nb_barres; ++b) {
-    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
-    if (!LOC_BLOCS_GLB(source, b, false, x, ier, num_bar_erreur, KB, WB)) {
-      if (ier != 0) return;
-      continue;
-    }
-    ok_masse = true;
-    N6::GEN_ASSEMBLE_MR_BLOCS(LOC_NOEUDS(b, KB), x.glb, KB, WB);
-  }
-  // Node masses: each node once, through the first active bar that reaches it.
+// The node-mass pass: each node once, through the first active bar that
+// reaches it (a node no active bar reaches gets none); `action` receives the
+// bar's node ranks and the blocks (global axes, block 2 zero) when not zero.
+template <class Action>
+void LOC_PARCOURIR_NOEUDS(const QOR_S2_BARRES::SourceMasses& source, std::vector<double>& mr, VUES::VueK KB,
+                          Action&& action) {
   const std::size_t nn = std::size_t(std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0));
   const auto deja = std::make_unique<bool[]>(nn + 1);  // value-initialised: false
   const std::span<bool> flags(deja.get(), nn);
-  for (int b = 1; b <= nb_barres; ++b) {
+  int ier = 0;
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
     const auto n = LOC_NOEUDS(b, KB);
     if (n[0] < 1 || n[1] < 1) continue;
     if (flags[std::size_t(n[0] - 1)] && flags[std::size_t(n[1] - 1)]) continue;
     std::fill(mr.begin(), mr.end(), 0.0);
     QOR_S2_BARRES::S2_NOEUD_MR_LOC(source, b, mr, flags, ier, KB);
-    if (ier != 0) {
-      num_bar_erreur = b;
-      return;
-    }
     flags[std::size_t(n[0] - 1)] = flags[std::size_t(n[1] - 1)] = true;
-    if (!LOC_NON_NUL(mr)) continue;
+    if (LOC_NON_NUL(mr)) action(n, mr);
+  }
+}
+
+// Step 5: bar masses turned to global axes, then the node masses.
+void LOC_ASSEMBLER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse, VUES::VueK KB,
+                          VUES::VueV WB) {
+  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+    if (!LOC_BLOCS_GLB(source, b, false, Entrees::toutes, x, KB, WB)) continue;
+    ok_masse = true;
+    N6::GEN_ASSEMBLE_MR_BLOCS(LOC_NOEUDS(b, KB), x.glb, KB, WB);
+  }
+  LOC_PARCOURIR_NOEUDS(source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
     ok_masse = true;
     N6::GEN_ASSEMBLE_MR_BLOCS(n, mr, KB, WB);
-  }
+  });
 }
 
 // Step 6: the blocked directions of the active rigid supports lose their mass.
@@ -125,17 +136,14 @@ void LOC_ASSEMBLER_APPUIS(VUES::VueK KB, VUES::VueV WB) {
 
 // The sums of the mass listing: each active bar's lumped blocks in global
 // axes, the translation rows and columns of each end's own block.
-void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse, int& ier, int& num_bar_erreur,
-                       std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB) {
+void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse, std::span<double, 3> cumul,
+                       VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
   const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   BlocsBarre x(ndl, dim);
   for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
-    if (!LOC_BLOCS_GLB(source, b, true, x, ier, num_bar_erreur, KB, WB)) {
-      if (ier != 0) return;
-      continue;
-    }
+    if (!LOC_BLOCS_GLB(source, b, true, Entrees::toutes, x, KB, WB)) continue;
     ok_masse = true;
     if (type != 210 && type != 310) continue;
     // Block 1 is the origin's own block, block 3 the end's.
@@ -146,7 +154,207 @@ void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse
   }
 }
 
+// Row sums over columns 1..NDL of each end's own block (block 1 the origin,
+// block 3 the end) of a block table MR(NDL, NDL, 3): masse(e, j), e 0..1.
+using MassesBouts = std::array<std::array<double, 6>, 2>;
+MassesBouts LOC_SOMMES_LIGNES_BOUTS(const std::vector<double>& mr, int ndl) {
+  MassesBouts m{};
+  for (int e = 0; e < 2; ++e)
+    for (int j = 0; j < ndl; ++j)
+      for (int c = 0; c < ndl; ++c)
+        m[std::size_t(e)][std::size_t(j)] += mr[std::size_t((2 * e * ndl + c) * ndl + j)];
+  return m;
+}
+
+// True when an active rigid support at node `noeud` blocks degree of freedom
+// k; supports that are not rigid, or not defined, are passed over, and so
+// are inactive ones: they hold nothing in the dynamic system (neither in K
+// nor in M), so the freedom would be left without stiffness or mass.
+bool LOC_APPUI_BLOQUE(int noeud, int k, VUES::VueK KB) {
+  std::array<bool, 6> dirs{};
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    if (QOR_G2_NOEUDS::QOR_G2_NOEUD_NUMERO(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB)) != noeud) continue;
+    int st = 0;
+    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, std::span<bool>(dirs.data(), std::size_t(ndl)), st, KB);
+    if (st == 0 && dirs[std::size_t(k - 1)]) return true;
+  }
+  return false;
+}
+
+// The special-bar check of one bar whose plastic freedom is k.
+void LOC_VERIF_UNE_BARRE(const QOR_S2_BARRES::SourceMasses& source, int b, int k, BlocsBarre& x, int& ier,
+                         int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = x.ndl;
+  if (k < 1 || k > ndl) {
+    ier = H6_DDL_PLASTIQUE_SANS_MASSE;
+    num_bar_erreur = b;
+    return;
+  }
+  // The bar's own lumped masses at its ends (zero for a grid: no blocks).
+  MassesBouts masse_b{};
+  if (LOC_BLOCS_GLB(source, b, true, Entrees::toutes, x, KB, WB)) masse_b = LOC_SOMMES_LIGNES_BOUTS(x.glb, ndl);
+  std::array<int, 2> noeuds{0, 0};
+  QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(b, noeuds, ier, KB);
+  if (ier != 0) {
+    num_bar_erreur = b;
+    return;
+  }
+  constexpr double TOLERANCE = 1.0e-10;
+  std::vector<double> mn(std::size_t(ndl * ndl));
+  for (int e = 0; e < 2; ++e) {
+    const int noeud = noeuds[std::size_t(e)];
+    double masse_n = 0.0;
+    std::fill(mn.begin(), mn.end(), 0.0);
+    if (source.lire_masse_noeud(noeud, ndl, mn) == 0)
+      for (int c = 0; c < ndl; ++c) masse_n += mn[std::size_t(c * ndl + k - 1)];
+    if (std::abs(masse_b[std::size_t(e)][std::size_t(k - 1)] + masse_n) > TOLERANCE) continue;
+    if (LOC_APPUI_BLOQUE(noeud, k, KB)) continue;
+    ier = H6_DDL_PLASTIQUE_SANS_MASSE;
+    num_bar_erreur = b;
+    return;
+  }
+}
+
+// f1 += B1 u1 + B2 u2 and f2 += B2ᵀ u1 + B3 u2 over the three blocks of a
+// two-node matrix.
+void LOC_AJOUTER_PRODUIT(const std::vector<double>& blocs, int ndl, const double* u1, const double* u2, double* f1,
+                         double* f2) {
+  const auto B = [&](int b, int i, int j) { return blocs[std::size_t((b * ndl + j) * ndl + i)]; };
+  for (int i = 0; i < ndl; ++i)
+    for (int j = 0; j < ndl; ++j) {
+      f1[i] += B(0, i, j) * u1[j] + B(1, i, j) * u2[j];
+      f2[i] += B(1, j, i) * u1[j] + B(2, i, j) * u2[j];
+    }
+}
+
+// The rigid link from a node to the point at +e (global axes): the point's
+// values up = (t + θ x e, θ); and back, the node's forces from the point's
+// f += (F, M + e x F). Plane frames: (ux - θ ey, uy + θ ex, θ) and
+// Mz += ex Fy - ey Fx.
+void LOC_LIEN_DEPLA(int ndl, const double* e, const double* u, double* up) {
+  std::copy(u, u + ndl, up);
+  if (ndl == 3) {
+    up[0] -= u[2] * e[1];
+    up[1] += u[2] * e[0];
+    return;
+  }
+  up[0] += u[4] * e[2] - u[5] * e[1];
+  up[1] += u[5] * e[0] - u[3] * e[2];
+  up[2] += u[3] * e[1] - u[4] * e[0];
+}
+void LOC_LIEN_FORCE(int ndl, const double* e, const double* fp, double* f) {
+  for (int k = 0; k < ndl; ++k) f[k] += fp[k];
+  if (ndl == 3) {
+    f[2] += e[0] * fp[1] - e[1] * fp[0];
+    return;
+  }
+  f[3] += e[1] * fp[2] - e[2] * fp[1];
+  f[4] += e[2] * fp[0] - e[0] * fp[2];
+  f[5] += e[0] * fp[1] - e[1] * fp[0];
+}
+
+// The eccentric entries of bar b at their mass points: forces of the points'
+// motions, translations scaled per direction, moments cleared, moved to the
+// nodes.
+void LOC_PRODUIT_POINTS(const QOR_S2_BARRES::SourceMasses& source, int b, const std::array<std::int32_t, 2>& n,
+                        const std::array<double, 3>& facteurs, BlocsBarre& x, const double* u, double* f,
+                        VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = x.ndl, dim = x.dim;
+  std::array<double, 6> exc_barre{};
+  QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span<double>(exc_barre.data(), std::size_t(2 * dim)), b, KB, WB);
+  for (int d = 1; d <= source.nb_masses_barre(b); ++d) {
+    if (!QOR_S2_BARRES::S2_BAR_ENTREE_MR_LOC(source, b, d, x.mr, x.mrd, x.exc, KB)) return;
+    if (!LOC_NON_NUL(x.mr) || !LOC_NON_NUL(x.exc)) continue;
+    QOR_ROTB_BARRES::ROTB_MR_GLB(x.tab(x.tmp), b, x.tab(x.mr), KB, WB, nullptr, false);
+    std::array<std::array<double, 3>, 2> e{};
+    std::array<std::array<double, 6>, 2> up{}, fp{};
+    for (int j = 0; j < 2; ++j) {
+      for (int c = 0; c < dim; ++c)
+        e[std::size_t(j)][std::size_t(c)] = exc_barre[std::size_t(j * dim + c)] + x.exc[std::size_t(j * dim + c)];
+      LOC_LIEN_DEPLA(ndl, e[std::size_t(j)].data(), u + (n[std::size_t(j)] - 1) * ndl, up[std::size_t(j)].data());
+    }
+    LOC_AJOUTER_PRODUIT(x.tmp, ndl, up[0].data(), up[1].data(), fp[0].data(), fp[1].data());
+    for (int j = 0; j < 2; ++j) {
+      for (int c = 0; c < ndl; ++c) fp[std::size_t(j)][std::size_t(c)] *= c < dim ? facteurs[std::size_t(c)] : 0.0;
+      LOC_LIEN_FORCE(ndl, e[std::size_t(j)].data(), fp[std::size_t(j)].data(), f + (n[std::size_t(j)] - 1) * ndl);
+    }
+  }
+}
+
+// The bar and node walks of the products; false when a massed node's values
+// lie past the vectors' end.
+bool LOC_PRODUIT(const QOR_S2_BARRES::SourceMasses& source, bool excentrees, const std::array<double, 3>* facteurs,
+                 std::span<const double> u, std::span<double> f, VUES::VueK KB, VUES::VueV WB) {
+  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  const int ndl = x.ndl;
+  const std::size_t taille = std::min(u.size(), f.size());
+  const auto dans = [&](const std::array<std::int32_t, 2>& n) {
+    return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * std::size_t(ndl) <= taille;
+  };
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB) || source.nb_masses_barre(b) <= 0) continue;
+    const auto n = LOC_NOEUDS(b, KB);
+    if (!dans(n)) return false;
+    if (facteurs != nullptr) {
+      LOC_PRODUIT_POINTS(source, b, n, *facteurs, x, u.data(), f.data(), KB, WB);
+      continue;
+    }
+    if (!LOC_BLOCS_GLB(source, b, false, excentrees ? Entrees::avec_exc : Entrees::sans_exc, x, KB, WB)) continue;
+    LOC_AJOUTER_PRODUIT(x.glb, ndl, &u[std::size_t((n[0] - 1) * ndl)], &u[std::size_t((n[1] - 1) * ndl)],
+                        &f[std::size_t((n[0] - 1) * ndl)], &f[std::size_t((n[1] - 1) * ndl)]);
+  }
+  if (excentrees) return true;
+  bool ok = true;
+  LOC_PARCOURIR_NOEUDS(source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
+    if (!dans(n)) {
+      ok = false;
+      return;
+    }
+    LOC_AJOUTER_PRODUIT(mr, ndl, &u[std::size_t((n[0] - 1) * ndl)], &u[std::size_t((n[1] - 1) * ndl)],
+                        &f[std::size_t((n[0] - 1) * ndl)], &f[std::size_t((n[1] - 1) * ndl)]);
+  });
+  return ok;
+}
+
 }  // namespace
+
+void QOR_H6_MAT_M_PRODUIT(const QOR_S2_BARRES::SourceMasses* source, bool excentrees, std::span<const double> U,
+                          std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB,
+                          const std::array<double, 3>* OPT_FACTEURS) {
+  std::fill(F.begin(), F.end(), 0.0);
+  ier = H6_OK;
+  if (source == nullptr) {
+    ier = H6_SANS_MAGASIN_DE_MASSES;
+    return;
+  }
+  // The blocked directions are out of M: out of U here, and out of F below.
+  std::vector<double> u(U.begin(), U.end());
+  QOR_H6_ANNULE_APPUIS(u, KB, WB);
+  if (!LOC_PRODUIT(*source, excentrees, excentrees ? OPT_FACTEURS : nullptr, u, F, KB, WB)) {
+    std::fill(F.begin(), F.end(), 0.0);
+    ier = H6_VECTEUR_COURT;
+    return;
+  }
+  QOR_H6_ANNULE_APPUIS(F, KB, WB);
+}
+
+void LOC_VERIF_BAR_SPECIAL(const QOR_S2_BARRES::SourceMasses* source, std::span<const int> LST_RG_KR_NUL_BAR,
+                           int& ier, int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+  if (source == nullptr) {
+    ier = H6_DDL_PLASTIQUE_SANS_MASSE;
+    return;
+  }
+  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  const int nb = std::min(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), int(LST_RG_KR_NUL_BAR.size()));
+  for (int b = 1; b <= nb; ++b) {
+    const int k = LST_RG_KR_NUL_BAR[std::size_t(b - 1)];
+    if (k == 0 || !QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+    LOC_VERIF_UNE_BARRE(*source, b, k, x, ier, num_bar_erreur, KB, WB);
+    if (ier != 0) return;
+  }
+}
 
 void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier, int& num_bar_erreur,
                          std::span<double, 3> cumul, VUES::VueK KB, VUES::VueV WB) {
@@ -159,11 +367,12 @@ void QOR_H6_MAT_M_LISTER(const QOR_S2_BARRES::SourceMasses* source, bool& ok_mas
     ier = H6_SANS_MAGASIN_DE_MASSES;
     return;
   }
-  LOC_LISTER_BARRES(*source, ok_masse, ier, num_bar_erreur, cumul, KB, WB);
+  LOC_LISTER_BARRES(*source, ok_masse, cumul, KB, WB);
 }
 
 void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok_masse, int& ier,
-                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
+                             int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB,
+                             std::optional<std::span<const int>> OPT_LST_RG_KR_NUL_BAR) {
   ier = H6_OK;
   LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
   if (ier != 0) return;
@@ -173,9 +382,9 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
     ier = H6_SANS_MAGASIN_DE_MASSES;
     return;
   }
-  LOC_ASSEMBLER_BARRES(*source, ok_masse, ier, num_bar_erreur, KB, WB);
-  if (ier != 0) return;
+  LOC_ASSEMBLER_BARRES(*source, ok_masse, KB, WB);
   LOC_ASSEMBLER_APPUIS(KB, WB);
+  if (OPT_LST_RG_KR_NUL_BAR) LOC_VERIF_BAR_SPECIAL(source, *OPT_LST_RG_KR_NUL_BAR, ier, num_bar_erreur, KB, WB);
 }
 
 void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {
@@ -186,6 +395,7 @@ void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {
       continue;
     QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(d.data(), std::size_t(ndl)), j, KB);
     const int n = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
+    if (n < 1 || std::size_t(n) * std::size_t(ndl) > vr_pn.size()) continue;
     for (int k = 0; k < ndl; ++k)
       if (d[std::size_t(k)]) vr_pn[std::size_t((n - 1) * ndl + k)] = 0.0;
   }

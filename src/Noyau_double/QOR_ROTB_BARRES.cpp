@@ -85,8 +85,8 @@ void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, std::int32_t bar, TAB2<const double> 
 // mass point of end j is at node j + e_j + e_sup_j, so the rigid link uses the
 // sum. Only rows 1..DIM of columns 1 and 2 of the further table are read.
 void ROTB_MR_GLB(TAB3<double> MR_GLB, std::int32_t bar, TAB3<const double> MR_LOC, VUES::VueK KB,
-                 VUES::VueV WB, const TAB2<const double>* OPT_TAB_EXC_SUP) {
-  ROTB_BARRE b = LOC_BAR_LIRE(bar, true, KB, WB);
+                 VUES::VueV WB, const TAB2<const double>* OPT_TAB_EXC_SUP, bool OPT_EXC_BARRE) {
+  ROTB_BARRE b = LOC_BAR_LIRE(bar, OPT_EXC_BARRE, KB, WB);
   if (OPT_TAB_EXC_SUP != nullptr) {
     const TAB2<const double>& sup = *OPT_TAB_EXC_SUP;
     for (int j = 1; j <= std::min(2, sup.n2); ++j)

@@ -52,8 +52,11 @@ void ROTB_DN_VERS_LOC(TAB2<double> DE_LOC, std::int32_t bar, TAB2<const double> 
 // Element matrix in blocks (NDL x NDL x 3) to global axes with the bar's
 // eccentricities. OPT_TAB_EXC_SUP (at least DIM x 2: the mass eccentricities
 // of the mass assembly, global axes) is added to the bar's own eccentricities
-// end by end, so the rigid link reaches the mass points.
+// end by end, so the rigid link reaches the mass points. OPT_EXC_BARRE false
+// leaves the bar's own eccentricities out (with no further ones: the
+// rotation alone, the matrix staying at the points where it acts).
 void ROTB_MR_GLB(TAB3<double> MR_GLB, std::int32_t bar, TAB3<const double> MR_LOC, VUES::VueK KB,
-                 VUES::VueV WB, const TAB2<const double>* OPT_TAB_EXC_SUP = nullptr);
+                 VUES::VueV WB, const TAB2<const double>* OPT_TAB_EXC_SUP = nullptr,
+                 bool OPT_EXC_BARRE = true);
 
 }  // namespace QOR_ROTB_BARRES

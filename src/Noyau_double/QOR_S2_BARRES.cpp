@@ -26,38 +26,47 @@ std::size_t LOC_IJB(int n, int i, int j, int b) { return std::size_t((b * n + j)
 
 }  // namespace
 
+bool S2_BAR_ENTREE_MR_LOC(const SourceMasses& source, int barre, int entree, std::span<double> mr_loc,
+                          std::span<double> mrd_loc, std::span<double> exc, VUES::VueK KB) {
+  const int n = LOC_NDL(KB);
+  std::fill(mr_loc.begin(), mr_loc.end(), 0.0);
+  std::fill(mrd_loc.begin(), mrd_loc.end(), 0.0);
+  if (n == 0) return false;
+  const int dim = n == 3 ? 2 : 3, m = 2 * n;
+  std::fill(exc.begin(), exc.begin() + 2 * dim, 0.0);
+  std::vector<double> a(std::size_t(m * m), 0.0);
+  if (source.lire_masse_barre(barre, entree, m, a, dim, exc) == 1) return false;
+  auto A = [&](int i, int j) { return a[std::size_t(j * m + i)]; };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      mr_loc[LOC_IJB(n, i, j, 0)] = A(i, j);
+      mr_loc[LOC_IJB(n, i, j, 1)] = A(i, n + j);
+      mr_loc[LOC_IJB(n, i, j, 2)] = A(n + i, n + j);
+    }
+  for (int k = 0; k < n; ++k) {
+    mrd_loc[LOC_IJB(n, k, k, 0)] = A(k, k) + A(k, n + k);
+    mrd_loc[LOC_IJB(n, k, k, 2)] = A(n + k, n + k) + A(n + k, k);
+  }
+  return true;
+}
+
 void S2_BAR_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr_loc, std::span<double> mrd_loc,
                    std::span<double> exc, int& ier, VUES::VueK KB) {
+  (void)ier;
   const int n = LOC_NDL(KB);
   if (n == 0) return;
   std::fill(mr_loc.begin(), mr_loc.end(), 0.0);
   std::fill(mrd_loc.begin(), mrd_loc.end(), 0.0);
-  const int nb = source.nb_masses_barre(barre);
-  if (nb <= 0) return;
-  const int dim = n == 3 ? 2 : 3, m = 2 * n;
-  std::vector<double> a(std::size_t(m * m));
-  for (int d = 1; d <= nb; ++d) {
-    std::fill(a.begin(), a.end(), 0.0);
-    std::fill(exc.begin(), exc.begin() + 2 * dim, 0.0);
-    if (source.lire_masse_barre(barre, d, m, a, dim, exc) == 1) {
+  std::vector<double> mr(mr_loc.size()), mrd(mrd_loc.size());
+  for (int d = 1; d <= source.nb_masses_barre(barre); ++d) {
+    if (!S2_BAR_ENTREE_MR_LOC(source, barre, d, mr, mrd, exc, KB)) {
       // The bar left the store between the two questions: no mass.
       std::fill(mr_loc.begin(), mr_loc.end(), 0.0);
       std::fill(mrd_loc.begin(), mrd_loc.end(), 0.0);
       return;
     }
-    auto A = [&](int i, int j) { return a[std::size_t(j * m + i)]; };
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) {
-        mr_loc[LOC_IJB(n, i, j, 0)] += A(i, j);
-        mr_loc[LOC_IJB(n, i, j, 1)] += A(i, n + j);
-        mr_loc[LOC_IJB(n, i, j, 2)] += A(n + i, n + j);
-      }
-    for (int k = 0; k < n; ++k) {
-      mrd_loc[LOC_IJB(n, k, k, 0)] += A(k, k) + A(k, n + k);
-      mrd_loc[LOC_IJB(n, k, k, 2)] += A(n + k, n + k) + A(n + k, k);
-    }
+    for (std::size_t i = 0; i < mr.size(); ++i) mr_loc[i] += mr[i], mrd_loc[i] += mrd[i];
   }
-  (void)ier;
 }
 
 void S2_NOEUD_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr_loc,

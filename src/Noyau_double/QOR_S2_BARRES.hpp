@@ -34,11 +34,18 @@ class SourceMasses {
   virtual int lire_masse_noeud(int noeud, int n, std::span<double> m) const = 0;
 };
 
-// The bar's blocks: mr_loc the sum of its entries' matrices, mrd_loc their
+// The blocks of entry `entree` of the bar: mr_loc its matrix, mrd_loc its
 // lumped form (per degree of freedom of each end, its diagonal term plus its
 // coupling with the same degree of freedom at the other end; block 2 zero),
-// exc (DIM x 2) the eccentricities of its last entry (untouched when it has
-// none). ier is left as it came.
+// exc (DIM x 2) its mass eccentricities. All three are zeroed first; false
+// (and zeros) when the bar has no record or the problem type no masses.
+bool S2_BAR_ENTREE_MR_LOC(const SourceMasses& source, int barre, int entree, std::span<double> mr_loc,
+                          std::span<double> mrd_loc, std::span<double> exc, VUES::VueK KB);
+
+// The bar's blocks: mr_loc the sum of its entries' matrices, mrd_loc their
+// lumped form, exc (DIM x 2) the eccentricities of its last entry (untouched
+// when it has none). The entries' eccentricities may differ: the builds of M
+// take the entries one by one instead. ier is left as it came.
 void S2_BAR_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr_loc, std::span<double> mrd_loc,
                    std::span<double> exc, int& ier, VUES::VueK KB);
 

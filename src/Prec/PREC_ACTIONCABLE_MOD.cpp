@@ -1,7 +1,12 @@
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
@@ -63,13 +68,15 @@ void LOC_VALEURS(int type_pb, const Vec3& F, const Vec3& V, std::span<double> va
 
 namespace {
 
-// An active candidate bar.
+// A candidate bar: active, its geometry given by the kernel.
 struct Candidat {
   std::int32_t barre = 0;
   int noeud_or = 0, noeud_ex = 0;
   double L = 0;
-  Vec3 x_or{}, x_ex{}, dir{};
+  Vec3 x_or{}, x_ex{}, dir{};   // eccentric ends, unit direction
+  Vec3 n_or{}, n_ex{};          // end nodes (read once for every point)
   std::array<double, 6> exc{};  // DIM x 2, column-major: origin end, then end
+  bool j_or = false, j_ex = false;  // continuous junctions with the neighbours in the list
   bool marque = false;          // carries the cable (listed in mode 1)
 };
 
@@ -79,6 +86,16 @@ struct Support {
   double d = 0, x = 0, lz = 0;
   Vec3 v{};
   int candidat = -1;  // index of the recorded bar
+  bool continu = false;
+};
+
+// What one candidate offers a cable point: its distance d (axis or nearer end
+// node), the support it stands for (bar, or minus the node), the projection t
+// on its eccentric axis and the vectors to the point.
+struct Offre {
+  double d = 0, t = 0;
+  std::int32_t id = 0;
+  Vec3 v_noeud{}, v_bar{};
   bool continu = false;
 };
 
@@ -92,12 +109,341 @@ bool LOC_CONTINU(int dim, const double* a, const double* b) {
   return u[0] * w[0] + u[1] * w[1] + u[2] * w[2] >= 0.0;
 }
 
+double LOC_CARRE(const Vec3& v, std::size_t nd) {
+  double r = 0;
+  for (std::size_t j = 0; j < nd; ++j) r += v[j] * v[j];
+  return r;
+}
+
+// The candidates of a search: the active bars of the list whose geometry the
+// kernel gives (a bar it cannot give is left out). Mode 2: an inactive listed
+// bar ends the search with its user number in `ier`.
+std::vector<Candidat> LOC_CANDIDATS(RegleSecondAppui regle, int mode, int dim, std::int32_t nb_barres,
+                                    std::span<const std::int32_t> lst_ibar, const std::vector<std::int32_t>& stockee,
+                                    VUES::VueV WB, VUES::VueK KB, int& ier) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const std::size_t nd = std::size_t(dim);
+  const std::int32_t n = std::abs(nb_barres);
+  std::vector<Candidat> cands;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t b = mode == RCH_LISTE_STOCKEE ? stockee[std::size_t(i - 1)]
+                           : nb_barres < 1           ? i
+                                                     : lst_ibar[std::size_t(i - 1)];
+    const bool connue = b >= 1 && std::size_t(b) <= PRS_MOD::PRS_LST_ACTIF_BAR.size();
+    if (!connue || !PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
+      if (mode == RCH_LISTE_STOCKEE) {
+        std::int32_t num = b;
+        if (connue && std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()) PRS_MOD::PRS_LIRE_NUM_BAR(b, num);
+        ier = num;
+        return {};
+      }
+      continue;
+    }
+    Candidat c;
+    c.barre = b;
+    int code = 0;
+    Q::QRN_LECT_GEOM_BAR(b, c.noeud_or, c.noeud_ex, c.L, std::span<double>(c.x_or.data(), nd),
+                         std::span<double>(c.x_ex.data(), nd), std::span<double>(c.dir.data(), nd), WB, KB, code);
+    if (code != 0) continue;
+    Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(c.n_or.data(), nd), WB, KB, code);
+    Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(c.n_ex.data(), nd), WB, KB, code);
+    if (regle == RegleSecondAppui::JONCTIONS) {
+      QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
+      if (code != 0) c.exc = {};
+    }
+    cands.push_back(c);
+  }
+  if (regle == RegleSecondAppui::JONCTIONS) {
+    // Junctions of each candidate with its neighbours in the list.
+    for (std::size_t k = 0; k < cands.size(); ++k) {
+      if (k > 0) cands[k].j_or = LOC_CONTINU(dim, cands[k - 1].exc.data() + nd, cands[k].exc.data());
+      if (k + 1 < cands.size()) cands[k].j_ex = LOC_CONTINU(dim, cands[k].exc.data() + nd, cands[k + 1].exc.data());
+    }
+  }
+  return cands;
+}
+
+// The offer of candidate c for the point P. `extremite`: first or last point
+// of the cable (no junction, projections within a tenth of the axis distance
+// of a bar end moved onto it).
+Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite) {
+  Offre o;
+  Vec3 v_or{}, v_ex{};
+  for (std::size_t j = 0; j < nd; ++j) {
+    v_or[j] = P[j] - c.n_or[j];
+    v_ex[j] = P[j] - c.n_ex[j];
+  }
+  // The origin node wins a tie.
+  const bool noeud_ex = LOC_CARRE(v_ex, nd) < LOC_CARRE(v_or, nd);
+  o.v_noeud = noeud_ex ? v_ex : v_or;
+  const double dn = std::sqrt(LOC_CARRE(o.v_noeud, nd));
+  double t = 0;
+  for (std::size_t j = 0; j < nd; ++j) {
+    o.v_bar[j] = P[j] - c.x_or[j];
+    t += o.v_bar[j] * c.dir[j];
+  }
+  const double r2 = LOC_CARRE(o.v_bar, nd);
+  if (t > -1e-10) t = std::max(t, 0.0);
+  if (t < c.L + 1e-10) t = std::min(t, c.L);
+  if (extremite) {
+    const double h = std::sqrt(std::abs(r2 - t * t));
+    if (std::abs(t) < h / 10) t = 0.0;
+    if (std::abs(t - c.L) < h / 10) t = c.L;
+  }
+  const bool jo = !extremite && c.j_or, je = !extremite && c.j_ex;
+  o.continu = (jo && je) || (jo && !noeud_ex) || (je && noeud_ex);
+  o.d = dn;
+  o.id = noeud_ex ? -c.noeud_ex : -c.noeud_or;
+  // A projection at t = L leaves the candidate on its node.
+  if (t >= 0.0 && t < c.L) {
+    const double h = std::sqrt(std::abs(r2 - t * t));
+    if (h <= dn) {
+      o.d = h;
+      o.id = c.barre;
+    }
+  }
+  o.t = t;
+  return o;
+}
+
+// Ranks the offer of candidate k (candidates taken in list order): a nearer
+// offer becomes the first support and the first moves to second; otherwise a
+// nearer second. Ties keep the earlier candidate. The first support's stretch
+// is recentred on the projection, the second's clipped to the bar.
+void LOC_CLASSER(const Offre& o, const Candidat& c, int k, std::size_t nd, double tol, Support& s1, Support& s2) {
+  auto vecteur = [&](double x) {
+    Vec3 v{};
+    for (std::size_t j = 0; j < nd; ++j) v[j] = o.v_bar[j] - x * c.dir[j];
+    return v;
+  };
+  const double t = o.t;
+  if (s1.id == 0 || o.d < s1.d) {
+    s2 = s1;
+    s1.id = o.id;
+    s1.d = o.d;
+    s1.candidat = k;
+    s1.continu = o.continu;
+    if (o.id < 0) {
+      s1.v = o.v_noeud;
+    } else {
+      const double m = std::min(t - std::max(0.0, t - tol), std::min(c.L, t + tol) - t);
+      const double a = std::max(0.0, t - m), b = std::min(c.L, t + m);
+      s1.x = 0.5 * (a + b);
+      s1.lz = b - a;
+      s1.v = vecteur(s1.x);
+    }
+  } else if (s2.id == 0 || o.d < s2.d) {
+    s2.id = o.id;
+    s2.d = o.d;
+    s2.candidat = s1.candidat;
+    s2.continu = o.continu;
+    if (o.id < 0) {
+      s2.v = o.v_noeud;
+    } else {
+      const double a = std::max(0.0, t - tol), b = std::min(c.L, t + tol);
+      s2.x = 0.5 * (a + b);
+      s2.lz = b - a;
+      s2.v = vecteur(s2.x);
+    }
+  }
+}
+
+// The second support that stays: never a node behind a bar; a farther one
+// only across a continuous junction (eccentric search) or within 2 % of the
+// first's distance (search without eccentricities).
+bool LOC_GARDER_SECOND(RegleSecondAppui regle, const Support& s1, const Support& s2) {
+  if (s2.id == 0 || (s1.id > 0 && s2.id < 0)) return false;
+  if (regle == RegleSecondAppui::JONCTIONS) return !(s2.d > s1.d) || s2.continu;
+  return !(s2.d > 1.02 * s1.d);
+}
+
+// The bar list of mode 1: the marked candidates, in list order.
+void LOC_ECRIRE_LISTE(const std::vector<Candidat>& cands, std::int32_t cable, int type, std::int32_t cas, int& ier) {
+  CBJ_MOD::NUMS_I_BR liste;
+  for (const Candidat& c : cands) {
+    if (!c.marque) continue;
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, c.barre, ok);
+    if (!ok) return void(ier = 1);
+  }
+  CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
+}
+
+// A uniform grid over the candidates, so that a point examines only the
+// candidates near it. Each candidate is entered in every cell its box
+// (eccentric ends and end nodes) overlaps. Cells are visited in rings of
+// growing Chebyshev distance around the point's cell; a candidate not yet
+// met lies beyond the ring's block, at least r x `pas` away, and none of the
+// candidates offers a distance below that of its box. The search stops when
+// two offers are nearer than any candidate not met (or every candidate is
+// met), so the two supports and their ranking are those of the full scan.
+class GrilleCandidats {
+ public:
+  GrilleCandidats(const std::vector<Candidat>& cands, std::size_t nd) : nd_(nd) {
+    Vec3 bas{}, haut{};
+    double somme = 0;
+    boites_.resize(cands.size());
+    for (std::size_t k = 0; k < cands.size(); ++k) {
+      Boite& b = boites_[k];
+      for (std::size_t j = 0; j < nd; ++j) {
+        const Candidat& c = cands[k];
+        b.bas[j] = std::min({c.x_or[j], c.x_ex[j], c.n_or[j], c.n_ex[j]});
+        b.haut[j] = std::max({c.x_or[j], c.x_ex[j], c.n_or[j], c.n_ex[j]});
+        bas[j] = k == 0 ? b.bas[j] : std::min(bas[j], b.bas[j]);
+        haut[j] = k == 0 ? b.haut[j] : std::max(haut[j], b.haut[j]);
+      }
+      double d = 0;
+      for (std::size_t j = 0; j < nd; ++j) d = std::max(d, b.haut[j] - b.bas[j]);
+      somme += d;
+    }
+    // Cells about the mean size of a candidate's box, at most 4 per candidate.
+    double pas = std::max(somme / double(cands.size()), 1e-6);
+    for (;;) {
+      std::size_t total = 1;
+      for (std::size_t j = 0; j < nd; ++j) {
+        n_[j] = std::int64_t((haut[j] - bas[j]) / pas) + 1;
+        total *= std::size_t(n_[j]);
+      }
+      if (total <= 4 * cands.size() + 16) break;
+      pas *= 1.5;
+    }
+    pas_ = pas;
+    origine_ = bas;
+    debut_.assign(std::size_t(n_[0] * n_[1] * n_[2]) + 1, 0);
+    // Two passes: counts, then the candidates of each cell in list order.
+    for (int passe = 0; passe < 2; ++passe) {
+      std::vector<std::uint32_t> place;
+      if (passe == 1) {
+        for (std::size_t i = 1; i < debut_.size(); ++i) debut_[i] += debut_[i - 1];
+        place.assign(debut_.begin(), debut_.end() - 1);
+        liste_.resize(debut_.back());
+      }
+      for (std::size_t k = 0; k < boites_.size(); ++k) {
+        std::array<std::int64_t, 3> a{}, b{};
+        for (std::size_t j = 0; j < nd; ++j) {
+          a[j] = cellule(boites_[k].bas[j], j);
+          b[j] = cellule(boites_[k].haut[j], j);
+        }
+        for (std::int64_t i = a[0]; i <= b[0]; ++i)
+          for (std::int64_t m = a[1]; m <= b[1]; ++m)
+            for (std::int64_t q = a[2]; q <= b[2]; ++q) {
+              const std::size_t c = indice(i, m, q);
+              if (passe == 0)
+                ++debut_[c + 1];
+              else
+                liste_[place[c]++] = std::uint32_t(k);
+            }
+      }
+    }
+    vu_.assign(cands.size(), 0);
+  }
+
+  // Calls offre(k) for candidates k around P, nearest rings first, until
+  // offre has found two offers nearer than the rings cover; `deux` returns
+  // the second-best distance found so far (infinity when fewer than two).
+  template <class FnOffre, class FnDeux>
+  void parcourir(const Vec3& P, FnOffre offre, FnDeux deux) {
+    ++marque_;
+    if (marque_ == 0) {
+      std::fill(vu_.begin(), vu_.end(), 0u);
+      marque_ = 1;
+    }
+    std::array<std::int64_t, 3> c{};
+    std::int64_t rmax = 0;
+    for (std::size_t j = 0; j < nd_; ++j) {
+      c[j] = cellule(P[j], j);
+      rmax = std::max({rmax, c[j], n_[j] - 1 - c[j]});
+    }
+    // Distance from P beyond which a candidate not met lies, for ring r:
+    // P may stand outside the grid, so the bound is taken from its cell.
+    for (std::int64_t r = 0; r <= rmax; ++r) {
+      for (std::int64_t i = c[0] - r; i <= c[0] + r; ++i)
+        for (std::int64_t m = c[1] - r; m <= c[1] + r; ++m)
+          for (std::int64_t q = c[2] - r; q <= c[2] + r; ++q) {
+            if (std::max({std::abs(i - c[0]), std::abs(m - c[1]), std::abs(q - c[2])}) != r) continue;
+            if (i < 0 || m < 0 || q < 0 || i >= n_[0] || m >= n_[1] || q >= n_[2]) continue;
+            const std::size_t cel = indice(i, m, q);
+            for (std::uint32_t e = debut_[cel]; e < debut_[cel + 1]; ++e) {
+              const std::uint32_t k = liste_[e];
+              if (vu_[k] == marque_) continue;
+              vu_[k] = marque_;
+              offre(int(k));
+            }
+          }
+      if (deux() < borne(P, c, r)) return;
+    }
+  }
+
+ private:
+  struct Boite {
+    Vec3 bas{}, haut{};
+  };
+  std::int64_t cellule(double x, std::size_t j) const {
+    const double u = std::floor((x - origine_[j]) / pas_);
+    return std::clamp(std::int64_t(std::max(u, -1.0)), std::int64_t(0), n_[j] - 1);
+  }
+  std::size_t indice(std::int64_t i, std::int64_t m, std::int64_t q) const {
+    return std::size_t((i * n_[1] + m) * n_[2] + q);
+  }
+  // Least distance from P to any point outside the block of cells within
+  // ring r of cell c (0 when P itself lies outside that block's span).
+  double borne(const Vec3& P, const std::array<std::int64_t, 3>& c, std::int64_t r) const {
+    double b = std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j < nd_; ++j) {
+      const double lo = origine_[j] + double(c[j] - r) * pas_, hi = origine_[j] + double(c[j] + r + 1) * pas_;
+      // A side of the block at the grid's edge still bounds nothing beyond it.
+      b = std::min({b, c[j] - r <= 0 ? std::numeric_limits<double>::infinity() : P[j] - lo,
+                    c[j] + r >= n_[j] - 1 ? std::numeric_limits<double>::infinity() : hi - P[j]});
+    }
+    return std::max(b, 0.0);
+  }
+  std::size_t nd_;
+  double pas_ = 1;
+  Vec3 origine_{};
+  std::array<std::int64_t, 3> n_{1, 1, 1};
+  std::vector<Boite> boites_;
+  std::vector<std::uint32_t> debut_, liste_;
+  std::vector<std::uint32_t> vu_;
+  std::uint32_t marque_ = 0;
+};
+
+// The two supports of point P among the candidates, in list order: all of
+// them, or through the grid only those near P (the same supports).
+void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, const Vec3& P, std::size_t nd,
+                  bool extremite, double tol, Support& s1, Support& s2) {
+  if (grille == nullptr) {
+    for (int k = 0; k < int(cands.size()); ++k) {
+      const Candidat& c = cands[std::size_t(k)];
+      LOC_CLASSER(LOC_OFFRE(c, P, nd, extremite), c, k, nd, tol, s1, s2);
+    }
+    return;
+  }
+  std::vector<std::pair<int, Offre>> offres;
+  constexpr double INFINI = std::numeric_limits<double>::infinity();
+  double d1 = INFINI, d2 = INFINI;
+  grille->parcourir(
+      P,
+      [&](int k) {
+        const Offre o = LOC_OFFRE(cands[std::size_t(k)], P, nd, extremite);
+        if (o.d < d1) {
+          d2 = d1;
+          d1 = o.d;
+        } else if (o.d < d2) {
+          d2 = o.d;
+        }
+        offres.emplace_back(k, o);
+      },
+      // A margin for the rounding of the offers' distances.
+      [&] { return d2 + 1e-9 * (1.0 + d2); });
+  std::sort(offres.begin(), offres.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [k, o] : offres) LOC_CLASSER(o, cands[std::size_t(k)], k, nd, tol, s1, s2);
+}
+
 }  // namespace
 
-void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int32_t cable, int dim,
-                                 std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
-                                 CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
-  namespace Q = QRN_NOYAU_COMPATIBILITE;
+void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t cas, int type, std::int32_t cable,
+                               int dim, std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar,
+                               std::int32_t nb_pt, CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
   ier = 0;
   const std::size_t nd = std::size_t(dim);
   std::vector<std::int32_t> stockee;
@@ -112,51 +458,16 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
     CBJ_MOD::CBJ_LIRE_TB_NUM_INT_BAR_NUMS_I_BR(liste, stockee, ier);
     if (ier != 0) return;
   }
-  // Candidates: the active bars whose geometry the kernel gives.
-  const std::int32_t n = std::abs(nb_barres);
-  std::vector<Candidat> cands;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t b = mode == RCH_LISTE_STOCKEE ? stockee[std::size_t(i - 1)]
-                           : nb_barres < 1           ? i
-                                                     : lst_ibar[std::size_t(i - 1)];
-    const bool connue = b >= 1 && std::size_t(b) <= PRS_MOD::PRS_LST_ACTIF_BAR.size();
-    if (!connue || !PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
-      if (mode == RCH_LISTE_STOCKEE) {
-        std::int32_t num = b;
-        if (connue && std::size_t(b) <= PRS_MOD::PRS_LST_NUM_EXT_BAR.size()) PRS_MOD::PRS_LIRE_NUM_BAR(b, num);
-        return void(ier = num);
-      }
-      continue;
-    }
-    Candidat c;
-    c.barre = b;
-    int code = 0;
-    Q::QRN_LECT_GEOM_BAR(b, c.noeud_or, c.noeud_ex, c.L, std::span<double>(c.x_or.data(), nd),
-                         std::span<double>(c.x_ex.data(), nd), std::span<double>(c.dir.data(), nd), WB, KB, code);
-    if (code != 0) continue;
-    QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
-    if (code != 0) c.exc = {};
-    cands.push_back(c);
-  }
-  const int nact = int(cands.size());
-  if (nact == 0) {
+  std::vector<Candidat> cands = LOC_CANDIDATS(regle, mode, dim, nb_barres, lst_ibar, stockee, WB, KB, ier);
+  if (ier != 0) return;
+  if (cands.empty()) {
     int m = 0;
     QORERR_MOD::QORERR(1989, cable, m);
     return void(ier = 0);
   }
-  // Junctions of each candidate with its neighbours in the list.
-  std::vector<char> j_or(std::size_t(nact), 0), j_ex(std::size_t(nact), 0);
-  for (int k = 0; k < nact; ++k) {
-    const std::size_t uk = std::size_t(k);
-    if (k > 0) j_or[uk] = LOC_CONTINU(dim, cands[uk - 1].exc.data() + nd, cands[uk].exc.data());
-    if (k + 1 < nact) j_ex[uk] = LOC_CONTINU(dim, cands[uk].exc.data() + nd, cands[uk + 1].exc.data());
-  }
 
-  auto carre = [&](const Vec3& v) {
-    double r = 0;
-    for (std::size_t j = 0; j < nd; ++j) r += v[j] * v[j];
-    return r;
-  };
+  std::optional<GrilleCandidats> grille;
+  if (cands.size() >= PREC_SEUIL_GRILLE) grille.emplace(cands, nd);
   double lg_prec = 0.0, demi = 0.0;
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -167,84 +478,12 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
       demi = 0.5 * std::min(pt.LONG_TRONC, lg_prec);
       lg_prec = pt.LONG_TRONC;
     }
+    const double tol = extremite ? 0.0 : demi;
     Support s1, s2;
-    for (int k = 0; k < nact; ++k) {
-      const Candidat& c = cands[std::size_t(k)];
-      double tol = demi;
-      Vec3 xn{}, v_or{}, v_ex{};
-      int code = 0;
-      Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(xn.data(), nd), WB, KB, code);
-      for (std::size_t j = 0; j < nd; ++j) v_or[j] = pt.XYZ_POINT[j] - xn[j];
-      Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(xn.data(), nd), WB, KB, code);
-      for (std::size_t j = 0; j < nd; ++j) v_ex[j] = pt.XYZ_POINT[j] - xn[j];
-      const bool noeud_ex = carre(v_ex) < carre(v_or);
-      const Vec3 v_noeud = noeud_ex ? v_ex : v_or;
-      const double dn = std::sqrt(carre(v_noeud));
-      Vec3 v_bar{};
-      double t = 0;
-      for (std::size_t j = 0; j < nd; ++j) {
-        v_bar[j] = pt.XYZ_POINT[j] - c.x_or[j];
-        t += v_bar[j] * c.dir[j];
-      }
-      const double r2 = carre(v_bar);
-      if (t > -1e-10) t = std::max(t, 0.0);
-      if (t < c.L + 1e-10) t = std::min(t, c.L);
-      const bool jo = !extremite && j_or[std::size_t(k)], je = !extremite && j_ex[std::size_t(k)];
-      if (extremite) {
-        tol = 0.0;
-        const double h = std::sqrt(std::abs(r2 - t * t));
-        if (std::abs(t) < h / 10) t = 0.0;
-        if (std::abs(t - c.L) < h / 10) t = c.L;
-      }
-      const bool continu = (jo && je) || (jo && !noeud_ex) || (je && noeud_ex);
-      double d = dn;
-      std::int32_t id = noeud_ex ? -c.noeud_ex : -c.noeud_or;
-      if (t >= 0.0 && t < c.L) {
-        const double h = std::sqrt(std::abs(r2 - t * t));
-        if (h <= dn) {
-          d = h;
-          id = c.barre;
-        }
-      }
-      auto vecteur = [&](double x) {
-        Vec3 v{};
-        for (std::size_t j = 0; j < nd; ++j) v[j] = v_bar[j] - x * c.dir[j];
-        return v;
-      };
-      if (s1.id == 0 || d < s1.d) {
-        s2 = s1;
-        s1.id = id;
-        s1.d = d;
-        s1.candidat = k;
-        s1.continu = continu;
-        if (id < 0) {
-          s1.v = v_noeud;
-        } else {
-          const double m = std::min(t - std::max(0.0, t - tol), std::min(c.L, t + tol) - t);
-          const double a = std::max(0.0, t - m), b = std::min(c.L, t + m);
-          s1.x = 0.5 * (a + b);
-          s1.lz = b - a;
-          s1.v = vecteur(s1.x);
-        }
-      } else if (s2.id == 0 || d < s2.d) {
-        s2.id = id;
-        s2.d = d;
-        s2.candidat = s1.candidat;
-        s2.continu = continu;
-        if (id < 0) {
-          s2.v = v_noeud;
-        } else {
-          const double a = std::max(0.0, t - tol), b = std::min(c.L, t + tol);
-          s2.x = 0.5 * (a + b);
-          s2.lz = b - a;
-          s2.v = vecteur(s2.x);
-        }
-      }
-    }
-    // A node behind a bar adds nothing; a farther second support stays only
-    // across a continuous junction.
-    if (s1.id > 0 && s2.id < 0) s2.id = 0;
-    if (s2.id != 0 && s2.d > s1.d && !s2.continu) s2.id = 0;
+    LOC_SUPPORTS(cands, grille ? &*grille : nullptr, pt.XYZ_POINT, nd, extremite, tol, s1, s2);
+    if (!LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
+    // Marks: the recorded bar of the first support, then that of a second
+    // support on a bar, which is then the reference bar.
     if (s1.candidat >= 0) cands[std::size_t(s1.candidat)].marque = true;
     int reference = s1.candidat;
     if (s2.id > 0 && s2.candidat >= 0) {
@@ -254,31 +493,36 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
     pt.NUM_BAR_1 = s1.id;
     pt.ABSC_BAR_1 = s1.id > 0 ? s1.x : 0.0;
     pt.LONG_ZONE_1 = s1.id > 0 ? s1.lz : 0.0;
-    pt.EXC_BAR_1 = s1.v;
     pt.NUM_BAR_2 = s2.id;
     pt.ABSC_BAR_2 = s2.id > 0 ? s2.x : 0.0;
     pt.LONG_ZONE_2 = s2.id > 0 ? s2.lz : 0.0;
-    pt.EXC_BAR_2 = s2.id != 0 ? s2.v : Vec3{};
+    const Vec3 v2 = s2.id != 0 ? s2.v : Vec3{};
+    if (regle == RegleSecondAppui::JONCTIONS) {
+      pt.EXC_BAR_1 = s1.v;
+      pt.EXC_BAR_2 = v2;
+    } else {
+      // Without eccentricities only the first DIM components are written.
+      std::copy_n(s1.v.begin(), nd, pt.EXC_BAR_1.begin());
+      std::copy_n(v2.begin(), nd, pt.EXC_BAR_2.begin());
+    }
     pt.NUM_BAR_MAT = reference >= 0 ? cands[std::size_t(reference)].barre : 0;
     CBJ_MOD::CBJ_COPIER_POINT_DANS_CB1(cb1, pt, p);
   }
-  if (mode == RCH_STOCKER_LISTE) {
-    CBJ_MOD::NUMS_I_BR liste;
-    for (const Candidat& c : cands) {
-      if (!c.marque) continue;
-      bool ok = false;
-      CBJ_MOD::CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(liste, c.barre, ok);
-      if (!ok) return void(ier = 1);
-    }
-    CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, cable, type, cas, ier);
-  }
+  if (mode == RCH_STOCKER_LISTE) LOC_ECRIRE_LISTE(cands, cable, type, cas, ier);
+}
+
+void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int32_t cable, int dim,
+                                 std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
+                                 CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier) {
+  PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui::JONCTIONS, mode, cas, type, cable, dim, nb_barres, lst_ibar, nb_pt,
+                            cb1, WB, KB, ier);
 }
 
 int PREC_NB_DDL(int type_pb) { return 3 * (type_pb / 100) - 3; }
 
-void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, std::int32_t nb_pt,
-                                   const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
-                                   VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                            const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA, VUES::VueK KB,
+                            int& ier, std::int32_t& appui_echec) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
   const int nc = type_pb == 210 ? 2 : 3;
   const int ndl = type_pb == 210 || type_pb == 220 ? 3 : 6;
@@ -294,8 +538,8 @@ void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, s
     int ier1 = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, ier1);
     if (ier1 != 0) continue;
-    if (pt.NUM_BAR_MAT <= 0) {
-      // The cable is not yet placed on a bar at this point: it cannot act.
+    if (age ? pt.NUM_BAR_MAT <= 0 : pt.NUM_BAR_1 == 0) {
+      // The cable is not yet placed on the structure at this point: it cannot act.
       if (!sans_barre_signale) {
         int m = 9;
         QORERR_MOD::QORERR(2017, 0, m);
@@ -303,7 +547,7 @@ void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, s
       }
       continue;
     }
-    if (!PREC_BETON_EXISTE(pt.NUM_BAR_MAT)) continue;
+    if (age && !PREC_BETON_EXISTE(pt.NUM_BAR_MAT)) continue;
 
     CBJ_MOD::POINT_CB3 s{};
     bool trouve = false;
@@ -383,6 +627,12 @@ void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, s
       CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s, p);
     }
   }
+}
+
+void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                   const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                   VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+  PREC_ACTIONCABLE_EFFET(true, operation, type_pb, facteur, nb_pt, cb1, cb3, WB, WA, KB, ier, appui_echec);
 }
 
 }  // namespace PREC_ACTIONCABLE_MOD

@@ -56,6 +56,20 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
                                  std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar, std::int32_t nb_pt,
                                  CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier);
 
+// How a second support farther than the first is kept: across a continuous
+// junction of end eccentricities (CHERCH_BAR), or within 2 % of the first's
+// distance, no eccentricity being read (PREC_ACTION_MOD::..._CHERCH_BARX).
+// A node behind a first support on a bar is never kept.
+enum class RegleSecondAppui { JONCTIONS, PROXIMITE };
+// From this many candidates a point examines only those near it, through a
+// uniform grid over the candidates' boxes built once per search; the
+// supports found are those of the full scan.
+inline std::size_t PREC_SEUIL_GRILLE = 64;
+// The search shared by both forms; arguments as PREC_ACTIONCABLE_CHERCH_BAR.
+void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t cas, int type, std::int32_t cable,
+                               int dim, std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar,
+                               std::int32_t nb_pt, CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier);
+
 // Number of load values per node or bar end: 3 (210, 220) or 6 (310).
 int PREC_NB_DDL(int type_pb);
 
@@ -63,6 +77,12 @@ int PREC_NB_DDL(int type_pb);
 // multiplies every tension (the cable's section, so that they become
 // forces). `ier` is 0, EFF_POINT_CB3, or the facade's code of the last load
 // refused; `appui_echec` is then that support's identifier.
+// The actions shared by both forms; `age` false: every point acts, whatever
+// the age of its reference bar's concrete (a point without support is still
+// reported, message 2017, and does not act).
+void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                            const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA, VUES::VueK KB,
+                            int& ier, std::int32_t& appui_echec);
 void PREC_ACTIONCABLE_EFFET_BARNOD(int operation, int type_pb, double facteur, std::int32_t nb_pt,
                                    const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
                                    VUES::VueK KB, int& ier, std::int32_t& appui_echec);

@@ -698,4 +698,84 @@ void PREC_INSTALLER_PERTES() {
   MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ.installer([] { PREC_RELAX_TPS_EQ = true; });
 }
 
+void PREC_ACTIONCABLE_CHERCH_BARX(int mode, std::int32_t cas, std::int32_t cable, int dim, std::int32_t& nb_barres,
+                                  std::span<const std::int32_t> lst_num_int_bar, std::int32_t nb_pt, CBJ_MOD::CB1& cb1,
+                                  VUES::VueV WB, VUES::VueK KB, int& ier) {
+  PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_CHERCHER(PREC_ACTIONCABLE_MOD::RegleSecondAppui::PROXIMITE, mode, cas,
+                                                  CBJ_MOD::TAB_CB, cable, dim, nb_barres, lst_num_int_bar, nb_pt,
+                                                  cb1, WB, KB, ier);
+}
+
+void PREC_ACTIONCABLE_EFFET_BARNODX(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                    const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                    VUES::VueK KB, int& ier, std::int32_t& appui_echec) {
+  PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_EFFET(false, operation, type_pb, facteur, nb_pt, cb1, cb3, WB, WA, KB, ier,
+                                               appui_echec);
+}
+
+namespace {
+
+enum StatutThermique : int { THM_OK = 0, THM_SANS_BARRE = 1, THM_POINT_CB3 = 4 };
+enum SousCodePertes : int { PRT_SANS_PERTE_THERMIQUE = 8, PRT_SANS_BARRE = 9 };
+
+// The heat-treatment loss of the concrete of bar `barre` per unit of Ep,
+// before the transmission coefficient: alpha_c (Theta_max - Theta_0)
+// max(0, 1 - lambda); 0 when the point does not lose (see the header).
+// `averti` the last bar warned about, so that a bar is warned about once.
+double LOC_DEFORMATION_THERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab_mat, std::int32_t barre,
+                                 std::int32_t& averti) {
+  std::int32_t num_mat = 0;
+  double E = 0, nu = 0, rho = 0, alpha = 0, date = 0, age = 0;
+  int e = 0;
+  MAT_LECT_MATERIAU_BAR(0, barre, num_mat, E, nu, rho, alpha, date, age, e);
+  const std::int32_t i = e == 0 ? MT0_MOD::MT0_I_MAT(num_mat) : 0;
+  if (i <= 0) {
+    if (averti != barre) {
+      int m = PRT_SANS_PERTE_THERMIQUE;
+      QORERR_MOD::QORERR(2017, barre, m);
+      averti = barre;
+    }
+    return 0.0;
+  }
+  if (!PREC_ACTIONCABLE_MOD::PREC_BETON_EXISTE(barre)) return 0.0;
+  MAT_MATERIAU_MOD::MAT_MATERIAU_STR r;
+  MAT_MATERIAU_MOD::MAT_LIRE_TAB_MAT(tab_mat, r, i, e);
+  if (e != 0 || !r.TRAITEMENT_THERMIQUE) return 0.0;
+  return alpha * r.DELTA_THETA * std::max(0.0, 1.0 - r.LAMBDA_THERMIQUE);
+}
+
+}  // namespace
+
+void PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab_mat, double Ep,
+                                          std::int32_t nb_pt, std::span<const double> coefs, const CBJ_MOD::CB1& cb1,
+                                          CBJ_MOD::CB3& cb3, double& rapport, int& ier) {
+  ier = THM_OK;
+  rapport = 0.0;
+  std::int32_t averti = 0;
+  for (std::int32_t i = 1; i <= nb_pt; ++i) {
+    CBJ_MOD::POINT_CB1 p1{};
+    int e = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, e);
+    if (e != 0 || p1.NUM_BAR_MAT <= 0) {
+      int m = PRT_SANS_BARRE;
+      QORERR_MOD::QORERR(2017, 0, m);
+      return void(ier = THM_SANS_BARRE);
+    }
+    const double eps = LOC_DEFORMATION_THERMIQUE(tab_mat, p1.NUM_BAR_MAT, averti);
+    if (eps == 0.0) continue;
+    CBJ_MOD::POINT_CB3 p3{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p3, i, trouve);
+    if (!trouve) return void(ier = THM_POINT_CB3);
+    const double sigma0 = p3[CBJ_MOD::SIGMA_PROB];
+    const double c = std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0;
+    const double delta = Ep * eps * c;
+    p3[CBJ_MOD::SIGMA_PROB] = sigma0 - delta;
+    p3[CBJ_MOD::PERTE_CUMUL] -= delta;
+    p3[CBJ_MOD::VAR_SIGMA] = 0.0;
+    if (sigma0 > 0.0) rapport = std::max(rapport, std::abs(p3[CBJ_MOD::PERTE_CUMUL] / sigma0));
+    CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, p3, i);
+  }
+}
+
 }  // namespace PREC_ACTION_MOD

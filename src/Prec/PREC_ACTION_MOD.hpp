@@ -140,4 +140,45 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
 void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
                                                VUES::VueV WB, VUES::VueK KB, int& ier);
 
+// ---- search and actions without eccentricities -----------------------------
+// The reference bars of a cable's points as PREC_ACTIONCABLE_MOD::
+// PREC_ACTIONCABLE_CHERCH_BAR, without reading end eccentricities: a second
+// support is kept when its distance is at most 1.02 times the first's (never
+// a node behind a bar). The bar list is always that of kind 4 (TAB_CB);
+// `nb_barres` < 1 means the bars 1 to |nb_barres|. With DIM = 2 the third
+// component of V_BAR_1 and V_BAR_2 keeps the value the point had. Status 0
+// (also after message 1989 when no bar is a candidate), 1 no stored list
+// (mode 2) or a list that cannot grow (mode 1), a storage status, or (mode 2)
+// the user number of an inactive listed bar.
+void PREC_ACTIONCABLE_CHERCH_BARX(int mode, std::int32_t cas, std::int32_t cable, int dim, std::int32_t& nb_barres,
+                                  std::span<const std::int32_t> lst_num_int_bar, std::int32_t nb_pt, CBJ_MOD::CB1& cb1,
+                                  VUES::VueV WB, VUES::VueK KB, int& ier);
+
+// The equivalent actions of a cable as PREC_ACTIONCABLE_MOD::
+// PREC_ACTIONCABLE_EFFET_BARNOD, every point acting whatever the age of its
+// reference bar's concrete (no material is read). Operation 0 SIGMA_PROB, 1
+// VAR_SIGMA then cleared, other VAR_SIGMA kept; `facteur` turns stresses into
+// forces. Status 0, 1 a missing CB3 point, or the facade's code of the last
+// refused load with that support in `appui_echec`.
+void PREC_ACTIONCABLE_EFFET_BARNODX(int operation, int type_pb, double facteur, std::int32_t nb_pt,
+                                    const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA,
+                                    VUES::VueK KB, int& ier, std::int32_t& appui_echec);
+
+// ---- loss due to the heat treatment of the concrete ---------------------------
+// At the release of a pre-tensioned tendon, each point bonded to a concrete
+// cured by heat (a plateau Theta_max after casting at Theta_0) loses
+//   delta = Ep alpha_c (Theta_max - Theta_0) max(0, 1 - lambda) c
+// with Ep the steel's modulus (the stresses' unit), alpha_c the coefficient
+// of thermal expansion of the concrete of the point's reference bar, lambda
+// the material's thermal-loss coefficient and c the point's transmission
+// coefficient (`coefs`). SIGMA_PROB and PERTE_CUMUL are lowered by delta and
+// VAR_SIGMA cleared. Points skipped: concrete that did not exist at the
+// previous date, a material without heat treatment, and a bar whose material
+// is not in `tab_mat` (warning 2017 variant 8, once per bar). `rapport` the
+// largest |PERTE_CUMUL / sigma0| over the points changed. Status 0; 1 a point
+// without reference bar (message 2017 variant 9); 4 a missing CB3 point.
+void PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab_mat, double Ep,
+                                          std::int32_t nb_pt, std::span<const double> coefs, const CBJ_MOD::CB1& cb1,
+                                          CBJ_MOD::CB3& cb3, double& rapport, int& ier);
+
 }  // namespace PREC_ACTION_MOD

@@ -10,16 +10,18 @@
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
+#include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_RESOL_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
-#include "Materiau/MAT_INSTALLER_MOD.hpp"
+#include "Prec/PRC_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
 #include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
+#include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_CHARG_MOD.hpp"
 
@@ -33,12 +35,6 @@ constexpr int MSG_CABLE = 2001;
 enum SousCodeCable : int { CAB_NON_DEFINI = 1, CAB_DETENSION_NON_TENDU = 9 };
 // Search of the cable store: smallest number at or above the key.
 constexpr int RECHERCHE_SUIVANT_OU_EGAL = 2;
-
-int PREC_NON_DISPONIBLE(const char* quoi) {
-  int e = 0;
-  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, e);
-  return 1;
-}
 
 namespace PT = PREC_TABPREC_MISETENSION_MOD;
 namespace PA = PREC_ACTIONCABLE_MOD;
@@ -243,6 +239,40 @@ int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int3
   return PREC_STOCKER(in, cable, t);
 }
 
+// Release of a pre-tensioned tendon from its bed: its tables rebuilt from
+// those stored on the bed (tensions and losses weighted by the transmission
+// coefficients of its bond); the loss due to the heat treatment of the
+// concrete deducted, the tensions applied to the structure and the tables
+// stored for the case. Losses above the tension stop with message 2017 (6)
+// and status 6.
+int PREC_RELACHER_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+  Tables t;
+  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::PRE, 2, 1, cable, t); r != 0)
+    return r > 0 ? 0 : -r;
+  // Until now the bed carried the tendon, not the structure: the variations
+  // the rebuild leaves pending (the losses the bond removes) are cleared
+  // without loading it, so that the structure receives exactly the tendon's
+  // tensions and none where the tendon transmits nothing.
+  if (t.cb3.TAB_POINT)
+    for (auto& p : *t.cb3.TAB_POINT) p[CBJ_MOD::VAR_SIGMA] = 0.0;
+  PRC_MOD::PRC_DISPOSITIF dispo;
+  bool existe = false;
+  int e = 0;
+  PRC_MOD::PRC_LIRE_EN_BD(dispo, t.h.NUM_DISPOSITIF, existe, e);
+  std::vector<double> coefs(std::size_t(std::max(t.h.NB_PT, 0)), 1.0);
+  const bool section = std::abs(t.h.NB_UNITES) * t.h.SECTION_CABLE != 0.0;
+  PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(t.cb1, dispo, coefs, e, &t.h.LG_GAINAGE_OR,
+                                                   &t.h.LG_GAINAGE_EX, &section);
+  double rapport = 0.0;
+  PREC_ACTION_MOD::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), t.h.MODULE_YOUNG,
+                                                         t.h.NB_PT, coefs, t.cb1, t.cb3, rapport, e);
+  if (e != 0) return e;
+  PREC_ACTION_MOD::PREC_CONTROLE_RAPPORT(cable, rapport, e);
+  if (e != 0) return e;
+  if (const int a = PREC_APPLIQUER(in, PA::EFF_TENSIONS, cable, t, true); a != 0) return a;
+  return PREC_STOCKER(in, cable, t);
+}
+
 // Every stored cable has its entry in the principal tension-state table
 // (not tensioned when added): the table follows the cables defined since it
 // was made.
@@ -370,8 +400,7 @@ void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, d
       return;
     case CE::DCX_RELACHER_BANC:
     case CE::DCX_RELACHER_BANC_ET:
-      // The release needs the loss due to the heat treatment of the concrete.
-      ier = PREC_NON_DISPONIBLE("relachement des cables de pretension");
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_RELACHER_BANC(in, cable); });
       return;
     default: return;
   }

@@ -84,11 +84,13 @@ TEST_F(Masses, BarreCoherente) {
 
 // Node masses: a triangle given row by row over two lines, a diagonal, and a
 // diagonal accumulated onto it; a mass eccentricity puts the bar's mass in
-// entry 2 (the block ends with its line, the options follow on the next).
+// entry 2 (the options follow the block on the next line, or on its own line:
+// bar 2's UNIFORME 3 gives 3 x 4 / 2 = 6, not its section's mass).
 TEST_F(Masses, NoeudsTriangleDiagonaleEtCumul) {
   const S::MASSE_P s = stocker(
       "MASSES\nNOEUD 2 MASSES 1. 2. 3.\n4. 5. 6.\nNOEUD 3 DIAGONALE 7. 8. 9.\nNOEUD 3 DIAGONALE CUMULER 1. 1. 1.\n"
-      "BARRE 1 EXCENTREMENT ORIGINE Y 0.\nUNIFORME 1.\n");
+      "BARRE 1 EXCENTREMENT ORIGINE Y 0.\nUNIFORME 1.\n"
+      "BARRE 2 EXCENTREMENT EXTREMITE X 0.5 UNIFORME 3.\n");
   EXPECT_EQ(noeud(s, 2, 1, 1), 1.0);
   EXPECT_EQ(noeud(s, 2, 2, 1), 2.0);
   EXPECT_EQ(noeud(s, 2, 1, 2), 2.0);
@@ -99,6 +101,9 @@ TEST_F(Masses, NoeudsTriangleDiagonaleEtCumul) {
   EXPECT_EQ(noeud(s, 3, 1, 2), 0.0);
   EXPECT_EQ(barre(s, 1, 1, 1, 1), 0.0);
   EXPECT_NEAR(barre(s, 1, 2, 1, 1), 2.0, 1e-12);
+  EXPECT_NEAR(barre(s, 2, 2, 1, 1), 6.0, 1e-12);
+  EXPECT_NEAR(barre(s, 2, 2, 2, 2), 6.0, 1e-12);
+  EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
 }
 
 // Errors: a missing number after UNIFORME (message 3), a seventh triangle
@@ -110,4 +115,27 @@ TEST_F(Masses, ErreursDeSyntaxe) {
   fermer_base();
   s = stocker("MASSES\nNOEUD 2 MASSES 1. 2. 3. 4. 5. 6. 7.\n", 1);
   EXPECT_EQ(COMPTER(sortie_, "erreur, affectation matrice de masse"), 1u) << sortie_;
+}
+
+// The store keeps a bar's mass in the bar's axes, untouched by the bar's own
+// eccentricities (the build of M carries it to the nodes, once), and the
+// mass eccentricities given with it: bar 1, 0.5 m above its nodes, lumped
+// 2 L / 2 = 4 on its translations and nothing on the rotations; bar 2 with a
+// mass eccentricity in entry 2.
+TEST_F(Masses, ExcentrementsLaissesALaConstructionDeM) {
+  const S::MASSE_P s = stocker(
+      "EXCENTREMENT\n1 ORIGINE Y 0.5 EXTREMITE Y 0.5\n"
+      "MASSES\nBARRE 1 UNIFORME 2.\nBARRE 2 EXCENTREMENT ORIGINE Y 0.25\nUNIFORME 1.\n");
+  for (int i : {1, 2, 4, 5}) EXPECT_NEAR(barre(s, 1, 1, i, i), 4.0, 1e-12) << i;
+  for (int i : {1, 2, 3}) {
+    EXPECT_EQ(barre(s, 1, 1, i, 3), 0.0) << i;
+    EXPECT_EQ(barre(s, 1, 1, i, 6), 0.0) << i;
+  }
+  EXPECT_NEAR(barre(s, 2, 2, 2, 2), 2.0, 1e-12);
+  EXPECT_EQ(barre(s, 2, 2, 1, 3), 0.0);
+  std::array<double, 36> m{};
+  std::array<double, 4> e{};
+  int ier = 0;
+  S::MP_MASSE_P_LIRE_PARAM_BAR_MP(s, 2, 2, ier, 6, m, 2, e);
+  EXPECT_EQ(e, (std::array<double, 4>{0.0, 0.25, 0.0, 0.0}));
 }

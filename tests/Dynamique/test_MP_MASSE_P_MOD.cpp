@@ -163,3 +163,22 @@ TEST_F(EnregMasses, EcritPuisRelu) {
   EXPECT_EQ(MP_RECHERCH_NUM_NOEUD_MP(lu, 4), 1);
   EXPECT_EQ(lu.TAB_NOEUD_MP[0].MAT_MASSES, p.MAT_MASSES);
 }
+
+// A base that cannot be reached is a failure (2, store empty), never a base
+// without masses: the mass command would otherwise write its new masses over
+// those it could not read.
+TEST_F(EnregMasses, ConnexionImpossibleEstUnEchec) {
+  MASSE_P store;
+  BAR_MP b;
+  b.NUM_BAR = 3;
+  store.TAB_BAR_MP.push_back(b);
+  int ier = -1;
+  MP_MASSE_P_ECRIRE_EN_BD(store, ier);
+  ASSERT_EQ(ier, 0);
+  VLD_DEPART_A_FROID();  // no base open any more
+  bool existe = true;
+  MP_MASSE_P_LIRE_EN_BD(store, existe, ier);
+  EXPECT_EQ(ier, MP_ECHEC_BD);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(MP_MASSE_P_NB_BAR_MP(store), 0);
+}

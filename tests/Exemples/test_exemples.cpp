@@ -710,6 +710,51 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
     PROCHE(s.v[0], nu * 0.0015 * (1400 - perte), 1e-4 * nu * 0.0015 * 1400, "bar 3 N at x " << s.x);
 }
 
+// 9. A pre-tensioned beam: simple span L = 10 m (E = 35000 MPa, A = 0.18 m2,
+//    I = 0.0054 m4, no weight), a straight tendon of 10 x 150 mm2 at e = 0.2
+//    below the axis, 1400 MPa on the bed less 30 MPa of instantaneous loss,
+//    linear bond over lt = 1 m at each end. Released, the tendon transmits
+//    P c(x), P = 10 x 150e-6 x 1370 = 2.055 MN, c(x) = min(x, L - x)/lt up to
+//    1, and follows the concrete it shortens (elastic loss at release): the
+//    concrete's strain at the tendon, N (1/A + e^2/I) / E, costs the tendon
+//    Ep times it, weighted by c where the bond transmits c, so that
+//    N = P c - a c N with a = (Ep/E) Ap (1/A + e^2/I) = 0.1083:
+//    N = P c / (1 + a c) (compression), M = e N (hogging), no reaction. The
+//    phase applies the pending losses twice at most, which leaves (a c)^3 of
+//    N pending: 2e-3 of P. By the unit-load method, with M symmetric:
+//      end rotation  theta = (1/EI) int M (1 - x/L) dx,
+//      shortening    dL    = int N dx / EA,
+//    integrated by Simpson's rule.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
+  const Execution& x = executer("pretension");
+  sans_message(x);
+  constexpr double L = 10, lt = 1, e = 0.2, E = 35000, A = 0.18, I = 0.0054;
+  constexpr double P = 10 * 150e-6 * (1400 - 30), a = 195000 / E * 10 * 150e-6 * (1 / A + e * e / I);
+  auto c = [&](double s) { return std::min(1.0, std::min(s, L - s) / lt); };
+  auto N = [&](double s) { return P * c(s) / (1 + a * c(s)); };
+  for (int j : {1, 2}) PROCHE(appui(PHASAGE, 1, j, 3)[1], 0.0, 1e-9, "no reaction from prestress, support " << j);
+  const auto b = barre(PHASAGE, 1, 1, 3);
+  ASSERT_EQ(b.size(), 9u);
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    // x = lt, L - lt: the last bond forces are spread over the stretch around it
+    if (k == 2 || k == 6) continue;
+    SCOPED_TRACE(b[k].x);
+    PROCHE(b[k].v[0], N(b[k].x), 2e-3 * P, "axial force");
+    PROCHE(b[k].v[2], e * N(b[k].x), 2e-3 * P * e, "moment");
+  }
+  double theta = 0, dL = 0;
+  const int n = 2000;
+  for (int i = 0; i <= n; ++i) {
+    const double s = L * i / n, w = (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * L / n / 3;
+    theta += w * e * N(s) * (1 - s / L) / (E * I);
+    dL += w * N(s) / (E * A);
+  }
+  PROCHE(noeud(PHASAGE, 1, 1, 3)[2], theta, 2e-3 * theta, "camber: rotation at the origin");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[2], -theta, 2e-3 * theta, "camber: rotation at the end");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 2e-3 * dL, "shortening");
+}
+
 // The dense solver of these tests against closed forms, so that a fault in
 // it cannot hide one of the program: a propped cantilever under a uniform
 // load (R = 3wL/8, M = wL^2/8 at the clamp) and a cantilever twisted at

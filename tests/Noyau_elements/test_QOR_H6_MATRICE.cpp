@@ -14,37 +14,12 @@
 
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "MassesOutils.hpp"
 #include "ZoneElements.hpp"
 
 namespace {
 
-// A store holding one uniform consistent mass per bar (plane element order
-// u, v, rotation at each end) and point masses on nodes.
-class Source : public QOR_S2_BARRES::SourceMasses {
- public:
-  double mbar = 0.0, L = 1.0;
-  std::map<int, double> ponctuelles;
-  int nb_masses_barre(int) const override { return mbar != 0.0 ? 1 : 0; }
-  int lire_masse_barre(int, int, int n, std::span<double> a, int, std::span<double>) const override {
-    const double m = mbar, l = L;
-    const double c[6][6] = {
-        {m * l / 3, 0, 0, m * l / 6, 0, 0},
-        {0, 13 * m * l / 35, 11 * m * l * l / 210, 0, 9 * m * l / 70, -13 * m * l * l / 420},
-        {0, 11 * m * l * l / 210, m * l * l * l / 105, 0, 13 * m * l * l / 420, -m * l * l * l / 140},
-        {m * l / 6, 0, 0, m * l / 3, 0, 0},
-        {0, 9 * m * l / 70, 13 * m * l * l / 420, 0, 13 * m * l / 35, -11 * m * l * l / 210},
-        {0, -13 * m * l * l / 420, -m * l * l * l / 140, 0, -11 * m * l * l / 210, m * l * l * l / 105}};
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) a[std::size_t(j * n + i)] = c[i][j];
-    return 0;
-  }
-  int lire_masse_noeud(int noeud, int n, std::span<double> m) const override {
-    const auto it = ponctuelles.find(noeud);
-    if (it == ponctuelles.end()) return 1;
-    for (int i = 0; i < 2; ++i) m[std::size_t(i * n + i)] = it->second;  // translations
-    return 0;
-  }
-};
+using Source = SourceCoherentePlane;
 
 struct Cadre : ZoneElements {
   double L = 4.0, c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
@@ -119,4 +94,38 @@ TEST(QorH6Matrice, AppuiRigideMagasinVideOuAbsent) {
   QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(nullptr, ok, ier, barre, z.KB, z.WB);
   EXPECT_EQ(ier, QOR_H6_MATRICE::H6_SANS_MAGASIN_DE_MASSES);
   EXPECT_FALSE(ok);
+}
+
+// A horizontal bar whose ends lie h above its nodes (eccentricities (0, h)):
+// a rotation θ of a node moves the bar's end by θ x e = (-θ h, 0), so the
+// node's rotation carries the axial mass m L / 3 at the lever h besides the
+// rotational term: M(θ1, θ1) = m L h² / 3 + m L³ / 105 and M(θ1, θ2) =
+// m L h² / 6 - m L³ / 140, and M(θ1, u1) = -h m L / 3. The link is applied
+// once: twice, or in opposite senses, would give other values.
+TEST(QorH6Matrice, ExcentrementAppliqueUneFois) {
+  ZoneElements z(210, 2, 1, 0);
+  const double L = 3.0, h = 0.4, m = 2.0;
+  z.noeud(1, {0.0, 0.0});
+  z.noeud(2, {L, 0.0});
+  Section sec;
+  sec.Sx = 0.01;
+  sec.Iz = 1e-4;
+  z.barre(1, 1, 2, 2.1e11, 8e10, sec, 0, 0, false);
+  int ier = -1;
+  QOR_G4_BARRES::QOR_G4_BAR_FIXER_TAB_EXC(1, std::vector<double>{0.0, h, 0.0, h}, ier, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  z.activer_barre(1);
+  Source src;
+  src.mbar = m;
+  src.L = L;
+  bool ok = false;
+  int barre = 0;
+  QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&src, ok, ier, barre, z.KB, z.WB);
+  ASSERT_EQ(ier, 0);
+  std::vector<double> e3(6, 0.0), col(6);
+  e3[2] = 1.0;
+  QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(e3, col, z.KB, z.WB);
+  EXPECT_NEAR(col[2], m * L * h * h / 3 + m * L * L * L / 105, 1e-12);
+  EXPECT_NEAR(col[5], m * L * h * h / 6 - m * L * L * L / 140, 1e-12);
+  EXPECT_NEAR(col[0], -h * m * L / 3, 1e-12);
 }

@@ -2,7 +2,9 @@
 // checked against beam theory: a parabolic cable on a simple beam, a straight
 // eccentric cable on a two-span beam (secondary moment by the force method),
 // a cable anchored on nodes; the clearing of pending variations and a point
-// that is not yet on a bar.
+// that is not yet on a bar. The search and actions without eccentricities:
+// straight, inclined and harped cables against statics, and the 2 % rule of
+// the second support.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
 
 namespace {
 
@@ -337,6 +340,281 @@ TEST_F(RechercheBarres, RefusedCandidates) {
   A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_LISTE_STOCKEE, 8, CBJ_MOD::TAB_CB, 4, 2, nb, {}, 9, cb1, z.WB, z.KB, ier);
   EXPECT_EQ(ier, 13);
   EXPECT_EQ(point(3).NUM_BAR_1, 0);
+}
+
+}  // namespace
+
+namespace {
+
+namespace X = PREC_ACTION_MOD;
+
+// The model's activity lists for `n` active bars numbered 1..n (user numbers
+// 101..), restored at the end of the test.
+class BarresActives {
+ public:
+  explicit BarresActives(int n) : ext_(PRS_MOD::PRS_LST_NUM_EXT_BAR), actif_(PRS_MOD::PRS_LST_ACTIF_BAR) {
+    PRS_MOD::PRS_LST_NUM_EXT_BAR.clear();
+    for (int b = 1; b <= n; ++b) PRS_MOD::PRS_LST_NUM_EXT_BAR.push_back(100 + b);
+    PRS_MOD::PRS_LST_ACTIF_BAR.assign(std::size_t(n), true);
+  }
+  ~BarresActives() {
+    PRS_MOD::PRS_LST_NUM_EXT_BAR = ext_;
+    PRS_MOD::PRS_LST_ACTIF_BAR = actif_;
+  }
+  BarresActives(const BarresActives&) = delete;
+  BarresActives& operator=(const BarresActives&) = delete;
+
+ private:
+  std::vector<std::int32_t> ext_;
+  std::vector<bool> actif_;
+};
+
+// A cable through the given points (plane), tension `sigma` everywhere, not
+// yet placed on the structure: only XYZ and the piece lengths.
+Cable trace_libre(const std::vector<std::array<double, 2>>& xy, double sigma) {
+  Cable c;
+  for (std::size_t i = 0; i < xy.size(); ++i) {
+    CBJ_MOD::POINT_CB1 q{};
+    q.XYZ_POINT = {xy[i][0], xy[i][1], 0.0};
+    if (i + 1 < xy.size()) q.LONG_TRONC = std::hypot(xy[i + 1][0] - xy[i][0], xy[i + 1][1] - xy[i][1]);
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB1(c.cb1, q, ok);
+    CBJ_MOD::POINT_CB3 s{};
+    s[CBJ_MOD::SIGMA_PROB] = sigma;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB3(c.cb3, s, ok);
+  }
+  return c;
+}
+
+// The middle point of a three-point cable placed by the search without
+// eccentricities among the two bars of `z`.
+CBJ_MOD::POINT_CB1 point_milieu_x(ZoneFacade& z, Cable& c) {
+  std::int32_t nb = -2;
+  int ier = -1;
+  X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_SEULE, 3, 1, 2, nb, {}, 3, c.cb1, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  return (*c.cb1.TAB_POINT)[1];
+}
+
+// A cable of tension P on a simple beam of span L without eccentricities,
+// its points every L/20 along a polyline e(x) below the axis, placed by the
+// search and loaded by the actions without eccentricities. The beam and the
+// cable are in equilibrium together, so by statics the supports take nothing
+// and the section at x carries minus the cable's force: N = -P cos(a),
+// |V| = P |sin(a)| and |M| = P cos(a) |e(x)|, a the slope of the cable there.
+// Cases: straight (e constant), inclined (e linear: the anchor forces alone,
+// their vertical components P sin(a) making the shear), harped (two straight
+// halves, the deviation force 2 P sin(a) at mid-span balancing the anchors;
+// it is spread over the point's stretch, so the sections are taken at the
+// quarters, outside it).
+TEST(PrecActionSansExcentricite, CablesOnASimpleBeamAgainstStatics) {
+  constexpr double L = 10.0;
+  struct Cas {
+    const char* nom;
+    double e0, emil, e1;  // offsets at x = 0, L/2, L
+  };
+  const Cas cas[] = {{"droit", -0.2, -0.2, -0.2}, {"incline", -0.1, -0.2, -0.3}, {"devie", 0.0, -0.4, 0.0}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    BarresActives actives(1);
+    Poutre b(1, L, {0.25, 0.75});
+    auto e = [&](double x) {
+      return x <= L / 2 ? k.e0 + (k.emil - k.e0) * x / (L / 2) : k.emil + (k.e1 - k.emil) * (x - L / 2) / (L / 2);
+    };
+    std::vector<std::array<double, 2>> xy;
+    for (int i = 0; i <= 20; ++i) xy.push_back({L * i / 20, e(L * i / 20)});
+    Cable c = trace_libre(xy, P);
+    std::int32_t nb = -1;
+    int ier = -1;
+    X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_SEULE, 3, 1, 2, nb, {}, 21, c.cb1, b.z.WB, b.z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    std::int32_t echec = -1;
+    X::PREC_ACTIONCABLE_EFFET_BARNODX(A::EFF_TENSIONS, 210, 1.0, 21, c.cb1, c.cb3, b.z.WB, b.z.WB, b.z.KB, ier,
+                                      echec);
+    ASSERT_EQ(ier, 0);
+    b.resoudre();
+    for (int j = 1; j <= 2; ++j) EXPECT_NEAR(b.reaction(j), 0.0, 1e-6 * P) << "support " << j;
+    for (int q = 1; q <= 2; ++q) {
+      const double x = (q == 1 ? 0.25 : 0.75) * L;
+      const double pente = (x < L / 2 ? k.emil - k.e0 : k.e1 - k.emil) / (L / 2);
+      const double cosa = 1.0 / std::sqrt(1.0 + pente * pente), sina = pente * cosa;
+      std::vector<double> F, D;
+      b.point(q, F, D);
+      SCOPED_TRACE(x);
+      EXPECT_NEAR(std::abs(F[0]), P * cosa, 1e-6 * P);
+      EXPECT_NEAR(std::abs(F[1]), P * std::abs(sina), 1e-6 * P);
+      EXPECT_NEAR(std::abs(F[2]), P * cosa * std::abs(e(x)), 1e-6 * P);
+    }
+  }
+}
+
+// Two parallel bars 1 above and r below a cable point whose projections fall
+// at the bars' origins (t = 0, so the distances are exactly 1 and r): the
+// second bar is a second support up to r = 1.02 and dropped beyond. The
+// eccentric search keeps it even at 1.03, the two zero eccentricities making
+// a continuous junction.
+TEST(PrecActionSansExcentricite, SecondSupportWithinTwoPercent) {
+  const struct {
+    double r;
+    std::int32_t second;
+  } cas[] = {{1.015, 2}, {1.02, 2}, {1.03, 0}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.r);
+    BarresActives actives(2);
+    ZoneFacade z;
+    ASSERT_EQ(z.creer(210, 4, 2, 1), 0);
+    z.noeud(1, {0.0, 1.0});
+    z.noeud(2, {10.0, 1.0});
+    z.noeud(3, {0.0, -k.r});
+    z.noeud(4, {10.0, -k.r});
+    z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
+    z.barre(2, 3, 4, E, 0.4 * E, {SX, 0.0, IZ});
+    Cable c = trace_libre({{-1.0, 0.0}, {0.0, 0.0}, {1.0, 0.0}}, P);
+    Cable ex = c;
+    const CBJ_MOD::POINT_CB1 p = point_milieu_x(z, c);
+    EXPECT_EQ(p.NUM_BAR_1, 1);
+    EXPECT_EQ(p.NUM_BAR_2, k.second);
+    EXPECT_EQ(p.NUM_BAR_MAT, 1) << "the second support records the first's bar";
+    if (k.second != 0) EXPECT_DOUBLE_EQ(p.EXC_BAR_2[1], k.r);
+    std::int32_t nb = -2;
+    int ier = -1;
+    A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, {}, 3, ex.cb1, z.WB, z.KB, ier);
+    EXPECT_EQ((*ex.cb1.TAB_POINT)[1].NUM_BAR_2, 2);
+  }
+}
+
+// A first support on a bar keeps no node as second support, however close;
+// with DIM = 2 the third component of the vectors is left as it was.
+TEST(PrecActionSansExcentricite, NodeBehindABarAndThirdComponentKept) {
+  BarresActives actives(2);
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 3, 2, 1), 0);
+  z.noeud(1, {0.0, 0.0});
+  z.noeud(2, {10.0, 0.0});
+  z.noeud(3, {15.0, 5.0});
+  z.barre(1, 1, 2, E, 0.4 * E, {SX, 0.0, IZ});
+  z.barre(2, 2, 3, E, 0.4 * E, {SX, 0.0, IZ});
+  // Point 2 at (9.99, -0.1): 0.1 from bar 1's axis, about 0.1005 from node 2
+  // (bar 2's origin, the point projecting behind it): the node is dropped.
+  Cable c = trace_libre({{9.0, -0.1}, {9.99, -0.1}, {9.995, -0.1}}, P);
+  for (auto& q : *c.cb1.TAB_POINT) q.EXC_BAR_1[2] = q.EXC_BAR_2[2] = 7.0;
+  const CBJ_MOD::POINT_CB1 p = point_milieu_x(z, c);
+  EXPECT_EQ(p.NUM_BAR_1, 1);
+  EXPECT_EQ(p.NUM_BAR_2, 0);
+  EXPECT_NEAR(p.EXC_BAR_1[1], -0.1, 1e-12);
+  EXPECT_EQ(p.EXC_BAR_1[2], 7.0);
+}
+
+// Mode 1 stores the bars used under kind 4 and mode 2 reads exactly them;
+// no candidate is message 1989 with the points left alone.
+TEST_F(RechercheBarres, WithoutEccentricitiesListKindFourAndNoCandidate) {
+  std::int32_t nb = -3;
+  int ier = -1;
+  X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_STOCKER_LISTE, 9, 4, 2, nb, {}, 9, cb1, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  CBJ_MOD::NUMS_I_BR liste;
+  bool existe = false;
+  CBJ_MOD::CBJ_LIRE_NUMS_I_BR_EN_BD(liste, 4, CBJ_MOD::TAB_CB, 9, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(CBJ_MOD::CBJ_NB_BAR_NUMS_I_BR(liste), 2);
+  CBJ_MOD::CB1 copie = cb1;
+  nb = 0;
+  X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_LISTE_STOCKEE, 9, 4, 2, nb, {}, 9, copie, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(nb, 2);
+  EXPECT_EQ((*copie.TAB_POINT)[2].NUM_BAR_1, 1);
+
+  CBJ_MOD::CB1 vierge;
+  for (int i = 0; i < 3; ++i) {
+    CBJ_MOD::POINT_CB1 q{};
+    q.XYZ_POINT = {1.0 * i, -0.2, 0.0};
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB1(vierge, q, ok);
+  }
+  nb = 0;
+  testing::internal::CaptureStdout();
+  X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_SEULE, 9, 4, 2, nb, {}, 3, vierge, z.WB, z.KB, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  EXPECT_NE(sortie.find("cable :         4 barre non active"), std::string::npos) << sortie;
+  EXPECT_EQ((*vierge.TAB_POINT)[1].NUM_BAR_1, 0);
+}
+
+// A point whose reference bar is unknown still acts without eccentricities
+// (no material read), where the eccentric actions report and skip it.
+TEST(PrecActionSansExcentricite, EveryPointActs) {
+  constexpr double L = 8.0, T = 2.0e5;
+  Poutre b(1, L, {0.5});
+  Cable c = cable({{0.0, 0.0, -1, 0.0, 0.0, 0.0, 0.0}, {L, 0.0, -2, 0.0, 0.0, 0.0, 0.0}}, T);
+  for (auto& q : *c.cb1.TAB_POINT) q.NUM_BAR_MAT = 0;
+  int ier = -1;
+  std::int32_t echec = -1;
+  testing::internal::CaptureStdout();
+  X::PREC_ACTIONCABLE_EFFET_BARNODX(A::EFF_TENSIONS, 210, 1.0, 2, c.cb1, c.cb3, b.z.WB, b.z.WB, b.z.KB, ier, echec);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(ier, 0);
+  b.resoudre();
+  EXPECT_NEAR(b.depla(2)[0], -T * L / (E * SX), 1e-4 * T * L / (E * SX));
+}
+
+}  // namespace
+
+namespace {
+
+// The grid of candidates gives the supports of the full scan: a plane frame
+// of 10 x 8 bars (a lattice of horizontal and vertical bars 2 m apart, ties
+// at every node) and cables wandering across it, points on bars, on nodes,
+// midway between bars and outside the lattice, searched with both forms.
+TEST(PrecRechercheGrille, SameSupportsAsTheFullScan) {
+  constexpr int NX = 11, NY = 5;
+  const int nb_barres = (NX - 1) * NY + NX * (NY - 1);
+  BarresActives actives(nb_barres);
+  ZoneFacade z(1 << 20);
+  ASSERT_EQ(z.creer(210, NX * NY, nb_barres, 1), 0);
+  auto n = [](int i, int j) { return j * NX + i + 1; };
+  for (int j = 0; j < NY; ++j)
+    for (int i = 0; i < NX; ++i) z.noeud(n(i, j), {2.0 * i, 2.0 * j});
+  int b = 0;
+  for (int j = 0; j < NY; ++j)
+    for (int i = 0; i + 1 < NX; ++i) z.barre(++b, n(i, j), n(i + 1, j), E, 0.4 * E, {SX, 0.0, IZ});
+  for (int i = 0; i < NX; ++i)
+    for (int j = 0; j + 1 < NY; ++j) z.barre(++b, n(i, j), n(i, j + 1), E, 0.4 * E, {SX, 0.0, IZ});
+  const std::size_t seuil = A::PREC_SEUIL_GRILLE;
+  for (int forme = 0; forme < 2; ++forme) {
+    SCOPED_TRACE(forme);
+    std::vector<std::array<double, 2>> xy;
+    for (int i = 0; i <= 60; ++i) {
+      const double s = 0.4 * i - 2.0;  // from outside the lattice on the left to beyond its right
+      xy.push_back({s, 4.0 + 3.5 * std::sin(0.37 * i) + (i % 7 == 0 ? 0.0 : 0.013 * i)});
+    }
+    xy[10] = {4.0, 4.0};  // on a node
+    xy[11] = {5.0, 3.0};  // midway between two bars
+    Cable plein = trace_libre(xy, P), grille = plein;
+    std::int32_t nb = -nb_barres;
+    int ier = -1;
+    auto chercher = [&](Cable& c, std::size_t s) {
+      A::PREC_SEUIL_GRILLE = s;
+      if (forme == 0)
+        A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, {}, 61, c.cb1, z.WB, z.KB, ier);
+      else
+        X::PREC_ACTIONCABLE_CHERCH_BARX(A::RCH_SEULE, 3, 1, 2, nb, {}, 61, c.cb1, z.WB, z.KB, ier);
+      EXPECT_EQ(ier, 0);
+    };
+    chercher(plein, std::size_t(-1));
+    chercher(grille, 1);
+    A::PREC_SEUIL_GRILLE = seuil;
+    for (std::size_t p = 0; p < xy.size(); ++p) {
+      SCOPED_TRACE(p);
+      const CBJ_MOD::POINT_CB1 &a = (*plein.cb1.TAB_POINT)[p], &g = (*grille.cb1.TAB_POINT)[p];
+      EXPECT_EQ(g.NUM_BAR_1, a.NUM_BAR_1);
+      EXPECT_EQ(g.NUM_BAR_2, a.NUM_BAR_2);
+      EXPECT_EQ(g.NUM_BAR_MAT, a.NUM_BAR_MAT);
+      EXPECT_EQ(g.ABSC_BAR_1, a.ABSC_BAR_1);
+      EXPECT_EQ(g.LONG_ZONE_2, a.LONG_ZONE_2);
+      EXPECT_EQ(g.EXC_BAR_1, a.EXC_BAR_1);
+    }
+    EXPECT_NE((*plein.cb1.TAB_POINT)[11].NUM_BAR_2, 0) << "a point midway keeps two supports";
+  }
 }
 
 }  // namespace

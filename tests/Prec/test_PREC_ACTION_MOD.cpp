@@ -9,6 +9,8 @@
 #include "../Noyau_facade/ZoneFacade.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/PREC_ACTION_MOD.hpp"
+#include "Materiau/MT0_MOD.hpp"
+#include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 
 namespace {
 
@@ -532,6 +534,110 @@ TEST_F(CyclePertes, StatesAndRelaxationWithoutPreviousTime) {
   R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, false, true, CAS, 0, 1.0, rapport, cb0, z.WB, z.WB,
                                                    z.KB, ier);
   EXPECT_EQ(ier, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The loss due to the heat treatment of the concrete at the release of a
+// tendon: delta = Ep alpha_c (Theta_max - Theta_0) max(0, 1 - lambda) c.
+// Bars 1 and 2 of cured concrete (material 7: alpha_c = 1e-5, 50 degrees,
+// lambda = 0.5; the second with lambda = 1.5, which loses nothing), bar 3 of
+// a concrete without treatment (material 8), bar 4 of a material that is not
+// in the table (material 9, warned once). With Ep = 195000:
+// delta = 195000 x 1e-5 x 50 x 0.5 = 48.75 MPa at c = 1, 24.375 at c = 0.5.
+class PerteThermique : public ::testing::Test {
+ protected:
+  VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR liste_avant = VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
+  std::int32_t nb_avant = MT0_MOD::MT0_NB_MAT;
+  std::vector<std::int32_t> num_avant = MT0_MOD::MT0_LST_NUM_MAT;
+  MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR table;
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB3 cb3;
+
+  void SetUp() override {
+    auto& l = VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_ALLOUER(l, 4);
+    const std::int32_t mats[] = {7, 10, 8, 9};
+    for (std::int32_t b = 1; b <= 4; ++b)
+      VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_FIXER_PARAM(
+          l, b, {.DEFINI = true, .NUM_MAT = mats[b - 1], .DILATATION = 1e-5, .AGE_ACTIVATION = 28});
+    MT0_MOD::MT0_NB_MAT = 3;
+    MT0_MOD::MT0_LST_NUM_MAT = {7, 8, 10};
+    int ier = 0;
+    MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_ALLOUER(table, 3, ier);
+    for (std::size_t i : {0u, 2u}) {
+      auto& m = table.TAB_MAT[i];
+      m.TRAITEMENT_THERMIQUE = true;
+      m.DELTA_THETA = 50;
+      m.LAMBDA_THERMIQUE = i == 0 ? 0.5 : 1.5;
+    }
+    for (std::int32_t barre : {1, 1, 2, 3, 4, 4}) {
+      CBJ_MOD::POINT_CB1 p{};
+      p.NUM_BAR_MAT = barre;
+      bool ok = false;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+      CBJ_MOD::POINT_CB3 s{};
+      s[CBJ_MOD::SIGMA_PROB] = 1000;
+      s[CBJ_MOD::PERTE_CUMUL] = 20;
+      s[CBJ_MOD::VAR_SIGMA] = 5;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
+    }
+  }
+  void TearDown() override {
+    VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT = liste_avant;
+    MT0_MOD::MT0_NB_MAT = nb_avant;
+    MT0_MOD::MT0_LST_NUM_MAT = num_avant;
+  }
+  CBJ_MOD::POINT_CB3 point(std::int32_t i) {
+    CBJ_MOD::POINT_CB3 s{};
+    bool trouve = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, i, trouve);
+    return s;
+  }
+};
+
+TEST_F(PerteThermique, LossWeightedByTheTransmissionCoefficient) {
+  const std::vector<double> coefs = {1.0, 0.5, 1.0, 1.0, 1.0, 1.0};
+  double rapport = -1;
+  int ier = -1;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(table, 195000, 6, coefs, cb1, cb3, rapport, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 0);
+  const struct {
+    std::int32_t i;
+    double delta, var;
+  } cas[] = {{1, 48.75, 0}, {2, 24.375, 0}, {3, 0, 5}, {4, 0, 5}, {5, 0, 5}, {6, 0, 5}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.i);
+    EXPECT_NEAR(point(k.i)[CBJ_MOD::SIGMA_PROB], 1000 - k.delta, 1e-9);
+    EXPECT_NEAR(point(k.i)[CBJ_MOD::PERTE_CUMUL], 20 - k.delta, 1e-9);
+    EXPECT_EQ(point(k.i)[CBJ_MOD::VAR_SIGMA], k.var);
+  }
+  EXPECT_NEAR(rapport, (48.75 - 20) / 1000, 1e-12);
+  // Bar 4's material is not in the table: one warning for its two points.
+  const std::string texte = "materiau sans perte thermique pour la barre";
+  const auto premier = sortie.find(texte);
+  EXPECT_NE(premier, std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find(texte, premier + 1), std::string::npos) << sortie;
+}
+
+TEST_F(PerteThermique, PointWithoutBarAndMissingTension) {
+  (*cb1.TAB_POINT)[2].NUM_BAR_MAT = 0;
+  const std::vector<double> coefs(6, 1.0);
+  double rapport = -1;
+  int ier = -1;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(table, 195000, 6, coefs, cb1, cb3, rapport, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, 1);
+  EXPECT_NE(sortie.find("cable non encore affect"), std::string::npos) << sortie;
+  (*cb1.TAB_POINT)[2].NUM_BAR_MAT = 2;
+  cb3.NB_PT_CAB = 1;
+  R::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(table, 195000, 6, coefs, cb1, cb3, rapport, ier);
+  EXPECT_EQ(ier, 4);
 }
 
 }  // namespace

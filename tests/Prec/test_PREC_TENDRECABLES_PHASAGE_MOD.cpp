@@ -1,7 +1,6 @@
 // The cables' entry of the phase executor: injection on the principal
 // tension-state table, cables not defined or detensioned while not tensioned
-// reported (2001) with the table left as it was and written at the end, and
-// the capabilities not in this version answered by message 2190.
+// reported (2001) with the table left as it was and written at the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,13 +117,15 @@ TEST_F(EntreeCables, DetensionSansTablesStockeesArrete) {
   EXPECT_EQ(Entree(1).ETAT_TENSION, 1);
 }
 
-TEST_F(EntreeCables, CapacitesAbsentesRepondent2190) {
+TEST_F(EntreeCables, RelachementDUnCableNonDefini) {
+  // Cable 5 has an entry in the tension-state table but no record: the
+  // release reports it (2001, 1) and the instruction goes on.
   for (int mot : {CE::DCX_RELACHER_BANC, CE::DCX_RELACHER_BANC_ET}) {
     SCOPED_TRACE(mot);
-    int ier = 0;
+    int ier = -1;
     const std::string sortie = Executer(mot, {5.0}, ier);
-    EXPECT_NE(ier, 0);
-    EXPECT_FALSE(sortie.empty());
+    EXPECT_EQ(ier, 0);
+    EXPECT_NE(sortie.find("cable :         5 non defini"), std::string::npos) << sortie;
     EXPECT_EQ(Entree(1).ETAT_TENSION, 1);
   }
 }
