@@ -459,6 +459,7 @@ class CyclePertes : public qor_test_bd::BaseTest {
 
   void SetUp() override {
     BaseTest::SetUp();
+    T::PREC_TABLES_OUBLIER();
     type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
     nb_avant = CB0_MOD::NB_CABLES_CB0;
     MDL_MODELE_MOD::MDL_TYPE_PB = 210;
@@ -508,6 +509,7 @@ class CyclePertes : public qor_test_bd::BaseTest {
     Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
   }
   void TearDown() override {
+    T::PREC_TABLES_OUBLIER();
     MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
     CB0_MOD::NB_CABLES_CB0 = nb_avant;
     BaseTest::TearDown();
@@ -594,6 +596,27 @@ TEST_F(CyclePertes, LossesAboveTheTensionStopTheCase) {
   EXPECT_GT(rapport, 1.0);
   EXPECT_NE(sortie.find("pertes superieures a la tension du cable"), std::string::npos) << sortie;
   EXPECT_EQ(stocke(1)[CBJ_MOD::SIGMA_PROB], s0);
+}
+
+// A tensioned cable whose tables are nowhere: the read fails, message 2017
+// (2), and the case stops with its status instead of going on as if the
+// cables left had no losses.
+TEST_F(CyclePertes, TablesThatCannotBeReadStopTheCase) {
+  comprimer(40.0);
+  CB0_MOD::CB0_CABLE e = entree();
+  e.NUM_CABLE = 5;
+  bool ok = false;
+  CB0_MOD::CB0_AJOUTER_CAB_CB0(cb0, e, ok);
+  ASSERT_TRUE(ok);
+  CB0_MOD::NB_CABLES_CB0 = 2;
+  double rapport = -1;
+  int ier = 0;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, 0, 0.0, rapport, cb0, z.WB, z.WB,
+                                                   z.KB, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, R::PERTES_TABLES);
+  EXPECT_NE(sortie.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie;
 }
 
 // A cable tensioned in this step (state 1) becomes state 2 with no pending
