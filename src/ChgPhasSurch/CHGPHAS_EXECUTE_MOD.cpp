@@ -640,6 +640,7 @@ InstructionCables EXE_INSTRUCTION(const Execution& x, std::int32_t mot) {
   in.cas = x.numero;
   in.cas_tables = x.num_res;
   in.type_resultat = x.type;
+  in.phasage = x.phasage;
   in.option = EXE_REEL(x, 1);
   in.reels = x.reels;
   if (!x.tous) in.cables = x.liste;

@@ -42,7 +42,12 @@ namespace TB = PREC_TABPREC_ECRIT_LECT_BD_MOD;
 
 constexpr int MSG_NOEUD_SUPPORT = 2007;
 constexpr int MSG_BARRE_SUPPORT = 2008;
-enum SousCodeAttention : int { CAB_DEJA_INJECTE = 10, CAB_DEJA_TENDU = 11, CAB_NON_SIMULTANE_DECOLLEMENTS = 13 };
+enum SousCodeAttention : int {
+  CAB_DEJA_INJECTE = 10,
+  CAB_DEJA_TENDU = 11,
+  CAB_NON_SIMULTANE_CHARGEMENT = 12,
+  CAB_NON_SIMULTANE_DECOLLEMENTS = 13,
+};
 // The structure cannot be solved (the executor's status of an unstable solve).
 constexpr int STATUT_INSTABLE = 4;
 
@@ -164,16 +169,21 @@ int PREC_ESSAI_NON_SIMULTANE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, s
 
 // Tensioning of one cable: tables, actions, tables stored for the case. The
 // units of a cable whose count is not positive are tensioned one after the
-// other (as if together, with warning 2001/13, when a support may lift off:
-// the trial solve would not be that of the structure).
+// other in a phasing; as if together with warning 2001/12 in a load case,
+// and with warning 2001/13 when a support may lift off (the trial solve
+// would not be that of the structure).
 int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable,
                       double& rapport_max) {
   const auto option = static_cast<std::int32_t>(in.option);
   Tables t;
   if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 1, option, cable, t); r != 0)
     return r > 0 ? 0 : -r;
-  const bool successifs = t.h.NB_UNITES <= 0;
-  if (successifs && QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(in.KA)) {
+  bool successifs = t.h.NB_UNITES <= 0;
+  if (successifs && !in.phasage) {
+    // A load case has no phasing state to add the trial's loads to.
+    PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_CHARGEMENT);
+    successifs = false;
+  } else if (successifs && QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(in.KA)) {
     PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_DECOLLEMENTS);
   } else if (successifs) {
     if (const int e = PREC_ESSAI_NON_SIMULTANE(in, cable, t, rapport_max); e != 0) return e;
