@@ -1,7 +1,9 @@
 // Whole runs of the program on generated data files, from the data file to
 // the stored results and the listing: a deck grillage (5 girders) and a 3-D
 // lattice, each at two sizes (5,000 and 20,000 nodes), so that a stage whose
-// cost grows faster than the factorisation's shows. The program is started
+// cost grows faster than the factorisation's shows; a phasing of 50 spans
+// built one by one with 100 cables of 201 points, whose losses after every
+// load run over every cable tensioned so far. The program is started
 // with --chrono; the time of each stage (reading, model, assembly,
 // factorisation, solution, storage, listing) and the peak memory (kB) are
 // reported as counters.
@@ -83,8 +85,14 @@ void BM_Treillis(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::treillis(c, 20, 20, n); });
 }
 
+void BM_PhasageCables(benchmark::State& state) {
+  // range(0): spans (phases), two cables a span.
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::phasage_cables(c, n); });
+}
+
 }  // namespace
 
 // Stations per girder (5 girders), then levels of the lattice.
 BENCHMARK(BM_Grillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

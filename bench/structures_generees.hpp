@@ -1,7 +1,8 @@
 // Data files of large structures for the whole-run benchmark: a deck
 // grillage (five longitudinal girders tied by cross beams, space frame) and a
 // three-dimensional lattice, each with a self-weight load case, the run and
-// the listing of every result.
+// the listing of every result; a continuous beam built span by span with two
+// post-tensioned cables a span, its phasing run.
 #pragma once
 
 #include <fstream>
@@ -86,6 +87,46 @@ inline int treillis(const std::string& chemin, int nx, int ny, int nz) {
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) f << ++a << " NOEUD " << n(i, j, 0) << " DX DY DZ\n";
   fin_commune(f);
+  return noeuds;
+}
+
+// Continuous plane beam of `travees` spans of 20 m built span by span: phase
+// k puts span k and its far support in service and tensions its two parabolic
+// cables (sag 0.4 m and 0.3 m, units together; cut every 0.1 m: 201 points
+// each), so that the losses after every load run over all the cables
+// tensioned so far. Returns the number of nodes.
+inline int phasage_cables(const std::string& chemin, int travees) {
+  constexpr double L = 20.0;
+  const int noeuds = travees + 1;
+  std::ofstream f(chemin);
+  f << "ERREUR 'phasage.err'\nLISTING 'phasage.lis'\nTITRE 'Poutre precontrainte construite travee par travee'\n";
+  f << "STRUCTURE " << noeuds << ' ' << travees << ' ' << noeuds << "\nOPTIONS PLAN\nNBPTE " << 5 * travees << '\n';
+  f << "NOEUD\n";
+  for (int i = 0; i < noeuds; ++i) f << i + 1 << ' ' << L * i << " 0.\n";
+  f << "BARRE\n";
+  for (int i = 1; i <= travees; ++i) f << i << ' ' << i << ' ' << i + 1 << '\n';
+  f << "CARAC\nTOUT SX 6. IZ 4. VY 1. WY 1.\n";
+  f << "APPUI\n";
+  for (int i = 1; i <= noeuds; ++i) f << i << " NOEUD " << i << (i == 1 ? " DX DY\n" : " DY\n");
+  f << "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  f << "MATERIAU 1 'BETON'\nYOUNG 36000 POISSON 0.2 POIDSVOL 0. TEMPERATURE 1E-5\nMATERIAUX\nTOUT MATERIAU 1\n";
+  f << "PRECONTRAINTE 1 '12 T15S'\nSECTION 0.0018 TENSION 1488 YOUNG 190000 FPRG 1860 RHO1000 2.5\n";
+  f << "RENTREE 0.006\nFROTTEMENT PHI 0.18 PSI 0.002\n";
+  for (int i = 1; i <= travees; ++i)
+    for (int c = 0; c < 2; ++c) {
+      const double x0 = L * (i - 1), fl = c == 0 ? 0.4 : 0.3, pente = 4 * fl / L;
+      f << "CABLE " << 2 * i - 1 + c << " 'T" << i << "'\nBARRE " << i << "\nPRECONTRAINTE 1 TENDONS 2\n";
+      f << "TENSION " << (c == 0 ? "ORIGINE" : "EXTREMITE") << "\nPASTRACE 0.02\nTRACE\n";
+      f << x0 << " 0. PENTE " << -pente << '\n' << x0 + L / 2 << ' ' << -fl << '\n' << x0 + L << " 0. PENTE " << pente
+        << '\n';
+    }
+  for (int i = 1; i <= travees; ++i) {
+    f << "PHASAGE " << i << " 'travee " << i << "'\n";
+    if (i > 1) f << "SUITE PHASAGE " << i - 1 << '\n';
+    f << "ACTIVER APPUI " << (i == 1 ? "1, 2" : std::to_string(i + 1)) << "\nET ACTIVER BARRE " << i << '\n';
+    f << "TENDRE CABLE " << 2 * i - 1 << ", " << 2 * i << "\nFIN PHASAGE\n";
+  }
+  f << "EXECUTER PHASAGE\nFINIR\n";
   return noeuds;
 }
 

@@ -16,6 +16,7 @@
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Comb_Charg/QOR_BD_CALCUL_CTRG_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 
 namespace QOR_CALCUL_CHARGE_FIXE_MOD {
 
@@ -67,6 +68,8 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
   // family and the list of cases.
   P::Cadre c;
   const bool phasage = QOR_SAV_COMMONS_MOD::QOR_SAV_GENRE_EXEC == OPTION_PHASAGES;
+  // The cables' current tables start from those stored.
+  PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABLES_OUBLIER();
   LST_NUM_CHARG = P::PIL_DEBUT_CAS(phasage, VA, KA, zone_liste, c, code);
   if (code != 0) return echec(code);
   int etat = 0;

@@ -152,15 +152,7 @@ bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   return true;
 }
 
-bool LOC_OK_DECOLL(VUES::VueK KA) {
-  if (!QOR_TGA_MOD::TGA_OK_DCOL()) return false;
-  const std::int32_t l0 = QOR_TGA_MOD::TGA_L0DCOL();
-  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_APPUI; ++i) {
-    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
-    if (KA(l0 + i) != 0) return true;
-  }
-  return false;
-}
+bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA); }
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   int s = code;

@@ -74,6 +74,10 @@ inline void EXE_NON_DISPONIBLE(Execution& x, const char* quoi, int statut) {
 // A cable instruction through the cables' entry (2190 without one); a
 // non-zero status stops the execution with EXE_CABLES.
 void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi);
+// One of the executor's own calls to the cables' entry (MotCablesExecution);
+// nothing without an entry (no cables then). False when it stopped the
+// execution (EXE_CABLES).
+bool EXE_CABLES_INTERNE(Execution& x, std::int32_t mot, double option = 0.0);
 
 // The action ACTER_CHGMT: the loads or load effects of the instruction just
 // read, on the kernel's current load.

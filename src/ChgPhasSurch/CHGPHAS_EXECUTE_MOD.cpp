@@ -94,9 +94,12 @@ bool STRUCTURE_VIDE = false;   // the last stiffness build found no active eleme
 std::int32_t MOT_NOTE = 0, POS_NOTE = 0;
 std::int32_t SOMMET_PHASAGE = 0, SOMMET_TRAVAIL = 0;  // kernel stack marks of a phasing
 bool PHASAGE_INITIALISE = false;
-// Tendon losses computed and not yet applied: none while cables are not in
-// the program (the last-losses loop then has nothing to do).
+// Tendon losses computed and not yet applied: the largest pending ratio of
+// the cables (0 without cables, and the last-losses loop has nothing to do).
 double PERTE_EN_ATTENTE = 0.0;
+// Pending ratio above which the losses are applied to the structure.
+constexpr double SEUIL_PERTES = 0.0001;
+void EXE_DERNIERES_PERTES(Execution& x);
 
 // A progress line on the console (unless the display level says not) and
 // always on the error file.
@@ -252,6 +255,11 @@ void A_MODIF_DATE(Execution& x) {
 
 void A_SAUVE_ETAT(Execution& x) {
   if (!EXE_LIRE_INSTRUCTION(x, true)) return;
+  // the pending tendon losses taken into account, the cables' tables stored
+  if (x.phasage) {
+    EXE_DERNIERES_PERTES(x);
+    if (x.fin_immediate || !EXE_CABLES_INTERNE(x, CABLES_SAUVER)) return;
+  }
   namespace ENV = PHAS_ENV_DANS_PHASAGE;
   const std::int32_t nb = x.tous ? -1 : std::int32_t(x.liste.size());
   switch (x.mot) {
@@ -446,8 +454,25 @@ void A_EXEC_CHGMTS(Execution& x) {
   if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
   if (!x.phasage) return;
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
-  EXE_ECRIRE_PHASE(x);
-  // the tendon losses of this load: the cables' (none in this version)
+  if (!EXE_ECRIRE_PHASE(x)) return;
+  // the tendon losses by the deformation of this load, left pending
+  EXE_CABLES_INTERNE(x, CABLES_PERTES);
+}
+
+// The last-losses loop: while the pending tendon losses exceed the
+// threshold (twice at most), a load of the pending losses solved, added to
+// the phasing state, and the losses it causes computed in turn.
+void EXE_DERNIERES_PERTES(Execution& x) {
+  for (int passe = 0; passe < 2 && PERTE_EN_ATTENTE > SEUIL_PERTES && !STRUCTURE_VIDE; ++passe) {
+    int e = 0;
+    QRN::QRN_DEF_CHARGE(1, x.WB, x.VB, x.KB, e);
+    if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
+    if (!EXE_CABLES_INTERNE(x, CABLES_PRISE_PERTES, SEUIL_PERTES)) return;
+    MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, x.KA, x.WB, x.VB, x.KB, e);
+    if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
+    PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
+    if (!EXE_CABLES_INTERNE(x, CABLES_PERTES)) return;
+  }
 }
 
 // The case's results stored; a writer that could not store them whole (its
@@ -515,6 +540,8 @@ int EXE_BOUCLE(Execution& x, int etat) {
 // the status; every step runs.
 void EXE_FIN_PHASAGE(Execution& x) {
   int premier = 0;
+  EXE_DERNIERES_PERTES(x);
+  if (x.fin_immediate) return;
   if (!STRUCTURE_VIDE) {
     int e = 0;
     PHAS_ENV_DANS_PHASAGE::PHAS_ENV_ECRITURE_PHASAGE(x.type, x.num_res,
@@ -523,6 +550,7 @@ void EXE_FIN_PHASAGE(Execution& x) {
     if (e != 0) premier = e <= 2 ? e : e + 2;
   }
   int e = 0;
+  if (!EXE_CABLES_INTERNE(x, CABLES_SAUVER) && premier == 0) premier = EXE_CABLES;
   PHAS_ECRIT_LECT_MOD::PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(x.type, PHAS_ECRIT_LECT_MOD::ECRIRE_PHASE, x.num_res, 0,
                                                              x.KA, x.WB, x.KB, e);
   if (premier == 0) premier = e;
@@ -603,13 +631,16 @@ EntreeCables ENTREE_CABLES = nullptr;
 void CHGPHAS_INSTALLER_CABLES(EntreeCables entree) { ENTREE_CABLES = entree; }
 EntreeCables CHGPHAS_ENTREE_CABLES() { return ENTREE_CABLES; }
 
-void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi) {
-  if (ENTREE_CABLES == nullptr) return EXE_NON_DISPONIBLE(x, quoi, EXE_CABLES);
+namespace {
+
+// The instruction handed to the cables' entry for the word `mot`.
+InstructionCables EXE_INSTRUCTION(const Execution& x, std::int32_t mot) {
   InstructionCables in;
-  in.mot = x.mot;
+  in.mot = mot;
   in.cas = x.numero;
   in.cas_tables = x.num_res;
   in.type_resultat = x.type;
+  in.phasage = x.phasage;
   in.option = EXE_REEL(x, 1);
   in.reels = x.reels;
   if (!x.tous) in.cables = x.liste;
@@ -618,10 +649,27 @@ void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi) {
   in.VB = x.VB;
   in.KA = x.KA;
   in.KB = x.KB;
-  double rapport = 0;
+  return in;
+}
+
+}  // namespace
+
+void EXE_INSTRUCTION_CABLES(Execution& x, const char* quoi) {
+  if (ENTREE_CABLES == nullptr) return EXE_NON_DISPONIBLE(x, quoi, EXE_CABLES);
   int e = 0;
-  ENTREE_CABLES(in, rapport, e);
+  ENTREE_CABLES(EXE_INSTRUCTION(x, x.mot), PERTE_EN_ATTENTE, e);
   if (e != 0) EXE_ARRETER(x, EXE_CABLES);
+}
+
+bool EXE_CABLES_INTERNE(Execution& x, std::int32_t mot, double option) {
+  if (ENTREE_CABLES == nullptr) return true;
+  InstructionCables in = EXE_INSTRUCTION(x, mot);
+  in.option = option;
+  int e = 0;
+  ENTREE_CABLES(in, PERTE_EN_ATTENTE, e);
+  if (e == 0) return true;
+  EXE_ARRETER(x, EXE_CABLES);
+  return false;
 }
 
 }  // namespace CHGPHAS_EXECUTE_MOD

@@ -91,11 +91,21 @@ struct InstructionCables {
   std::int32_t cas = 0;          // number of the case or phase executed
   std::int32_t cas_tables = 0;   // number under which its tension tables are stored
   int type_resultat = 1;         // results kind of the execution
+  bool phasage = false;          // a construction phasing (else a load case)
   double option = 0;             // first real of the instruction
   std::span<const double> reels;  // every real of the instruction
   std::span<const double> cables;  // cable numbers; empty: every cable
   VUES::VueV VA, WB, VB;
   VUES::VueK KA, KB;
+};
+// The executor's own calls to the entry, with these words in place of a
+// phase word (no phase word is negative): the losses of the last solved load
+// of a phasing, the pending losses above `option` applied to the current
+// load, and a state save (the cables' tables and tension states stored).
+enum MotCablesExecution : std::int32_t {
+  CABLES_PERTES = -2,
+  CABLES_PRISE_PERTES = -3,
+  CABLES_SAUVER = -4,
 };
 // Status 0 when every cable was handled (refusals reported by a message);
 // non-zero stops the execution. rapport_max: the largest pending-loss ratio

@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "Memoire/VUES.hpp"
+
 
 namespace QOR_TGA_MOD {
 
@@ -29,5 +31,9 @@ inline void TGA_FIXER_OK_DCOL(bool ok) { TGA_OK = ok; }
 inline bool TGA_OK_DCOL() { return TGA_OK; }
 inline void TGA_FIXER_L0DCOL(std::int32_t l0) { TGA_L0 = l0; }
 inline std::int32_t TGA_L0DCOL() { return TGA_L0; }
+
+// True when the option is on and some active support may lift off (its word
+// KA(L0DCOL + i) is not 0); false when the option is off.
+bool TGA_APPUI_DECOLLABLE(VUES::VueK KA);
 
 }  // namespace QOR_TGA_MOD

@@ -395,6 +395,14 @@ std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i)
   return i >= 1 && std::size_t(i) <= liste.size() ? liste[std::size_t(i - 1)] : i;
 }
 
+// A cable's tables that could not be read or written: message 2017 (2) and
+// the status that stops the case.
+void LOC_MESSAGE_TABLES(std::int32_t cable, int& ier) {
+  int m = 2;
+  QORERR_MOD::QORERR(2017, cable, m);
+  ier = PERTES_TABLES;
+}
+
 // Puts the work-memory stack back to `sommet` (the kernel's work taken for a cable).
 void LOC_LIBERER(VUES::VueK KB, std::int32_t sommet) {
   int e = 0;
@@ -466,7 +474,9 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
       int et = 0;
       LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
       if (et != 0) {
-        QORERR_MOD::QORERR(2017, e.NUM_CABLE, et);
+        // An absent table is a failed read as well; the case stops, instead
+        // of going on as if the cables left had no losses.
+        LOC_MESSAGE_TABLES(e.NUM_CABLE, ier);
         break;
       }
       const std::int32_t nb_pt = t.cb1.NB_PT_CAB;
@@ -487,11 +497,13 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
         if (es < 0) {
           int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es);
           QORERR_MOD::QORERR(2018, e.NUM_CABLE, m);
+          ier = PERTES_SUPPORT;
           break;
         }
         if (es > 0) {
           int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, es);
           QORERR_MOD::QORERR(2019, e.NUM_CABLE, m);
+          ier = PERTES_SUPPORT;
           break;
         }
         rapport = r;
@@ -521,7 +533,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
       int ew = 0;
       LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
       if (ew != 0) {
-        QORERR_MOD::QORERR(2017, e.NUM_CABLE, ew);
+        LOC_MESSAGE_TABLES(e.NUM_CABLE, ier);
         break;
       }
       LOC_LIBERER(KB, sommet);

@@ -88,6 +88,8 @@ double PREC_RAPPORT_EN_ATTENTE(const CBJ_MOD::CB3& cb3);
 // A pending ratio above 1 means losses larger than the tension: message 2017
 // (variant 6) with the cable number and status 6, so that the case stops.
 inline constexpr int PERTES_SUPERIEURES = 6;
+inline constexpr int PERTES_TABLES = 2;
+inline constexpr int PERTES_SUPPORT = 8;
 void PREC_CONTROLE_RAPPORT(std::int32_t cable, double rapport, int& ier);
 
 // Loss by elastic deformation of one cable under the load just solved: the
@@ -116,7 +118,10 @@ void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, co
 // cable of `cb0`: the tables of the case are read, lowered, and written back;
 // each entry keeps its pending ratio (at most 1) and the largest ratio is
 // returned. A ratio above 1 stops with message 2017 (6) and status 6.
-// Status 7: a cable's device is missing; 10: relaxation without t_prec.
+// Status 7: a cable's device is missing; 10: relaxation without t_prec;
+// PERTES_TABLES: a cable's tables could not be read or written (2017, 2);
+// PERTES_SUPPORT: a point's node or bar is not active (2018, 2019). Each
+// stops the case: the losses of the cables after it are not computed.
 void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR* tab_mat, int type_resu,
                                                    bool deformation, bool relaxation, std::int32_t cas,
                                                    std::int32_t cable_garde, double dt, double& rapport_max,

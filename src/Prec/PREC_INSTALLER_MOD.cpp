@@ -14,6 +14,7 @@
 #include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_RESU_LISTE_MOD.hpp"
 #include "Prec/PREC_LISTER_MOD.hpp"
+#include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_PHASAGE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
@@ -94,6 +95,7 @@ void PREC_VIDER_ETAT() {
   int ier = 0;
   CB0_MOD::CB0_VIDER_CB0(CB0_MOD::CB0_PRINCIPAL, ier);
   CB0_MOD::NB_CABLES_CB0 = 0;
+  PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABLES_OUBLIER();
 }
 
 void PREC_INSTALLER_SERVICES() {

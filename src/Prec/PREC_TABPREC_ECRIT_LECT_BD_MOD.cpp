@@ -1,6 +1,8 @@
 // PREC_TABPREC_ECRIT_LECT_BD_MOD: see the header for the contracts.
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 
+#include <map>
+
 #include <cstddef>
 
 #include "Edition/QORERR_MOD.hpp"
@@ -41,6 +43,50 @@ int PREC_TABPREC_TYPE_TABLE(int TYPE_RESU, int OPERATION) {
   return PREC_EST_FEU(TYPE_RESU) ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
 }
 
+namespace {
+
+// The current tables of one cable held in memory, with the kind and case of
+// the last change of its CB3 and whether that change is not yet stored.
+struct TablesEnMemoire {
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB3 cb3;
+  int type = 0;
+  std::int32_t cas = 0;
+  bool cb3_change = false;
+};
+std::map<std::int32_t, TablesEnMemoire>& LOC_MEMOIRE() {
+  static std::map<std::int32_t, TablesEnMemoire> m;
+  return m;
+}
+
+// The cable's current tables in memory for the kind `type`, or none.
+TablesEnMemoire* LOC_EN_MEMOIRE(std::int32_t cable, int type) {
+  auto& m = LOC_MEMOIRE();
+  const auto it = m.find(cable);
+  return it != m.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+}  // namespace
+
+void PREC_TABLES_OUBLIER() { LOC_MEMOIRE().clear(); }
+
+std::size_t PREC_TABLES_NB_EN_MEMOIRE() { return LOC_MEMOIRE().size(); }
+
+void PREC_TABLES_SAUVER(int& ier) {
+  ier = TABLES_OK;
+  for (auto& [cable, t] : LOC_MEMOIRE()) {
+    if (!t.cb3_change) continue;
+    int e = 0;
+    CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(t.cb3, cable, t.type, t.cas, e);
+    if (e != 0) {
+      ier = TABLES_BD;
+      continue;
+    }
+    t.cb3_change = false;
+  }
+}
+
 void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
                                 std::int32_t NUM_CABLE, std::int32_t& NB_PT,
                                 const CBJ_MOD::EnteteCB1& ENTETE, const CB0_MOD::CB0_TABLE& CB0,
@@ -55,6 +101,23 @@ void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
   const bool lire = OPERATION == TABLES_LIRE || OPERATION == TABLES_LIRE_ETAT;
   const bool tables12 = OPERATION == TABLES_LIRE || OPERATION == TABLES_ECRIRE;
   bool existe = false;
+
+  // The current tables in memory, when none is held by its user.
+  const bool en_bd = e.ETAT_TAB[0] <= 0 && e.ETAT_TAB[1] <= 0 && e.ETAT_TAB[2] <= 0;
+  if (TablesEnMemoire* m = en_bd ? LOC_EN_MEMOIRE(NUM_CABLE, type) : nullptr) {
+    if (OPERATION == TABLES_LIRE) {
+      cb1 = m->cb1, cb2 = m->cb2, cb3 = m->cb3;
+      NB_PT = CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3);
+      CBJ_MOD::CBJ_LIRE_CB1(cb1, ENTETE);
+      return;
+    }
+    if (OPERATION == TABLES_ECRIRE_CB3 || OPERATION == TABLES_ECRIRE_CB3_TOUJOURS) {
+      m->cb3 = cb3;
+      m->cas = CAS;
+      m->cb3_change = true;
+      return;
+    }
+  }
 
   if (tables12) {
     // CB1 with its header.
@@ -99,6 +162,9 @@ void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
       NB_PT = CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3);
     } else {
       CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(cb3, NUM_CABLE, type, CAS, ier);
+      // The tables a tensioning stores become the cable's current tables.
+      if (ier == 0 && OPERATION == TABLES_ECRIRE && en_bd)
+        LOC_MEMOIRE()[NUM_CABLE] = {.cb1 = cb1, .cb2 = cb2, .cb3 = cb3, .type = type, .cas = CAS};
     }
   } else if (OPERATION == TABLES_LIRE) {
     NB_PT = e.NB_PT_TAB;

@@ -10,6 +10,21 @@
 // its user and is not transferred (operations 0 to 2). Called by the tensioning
 // in phases, the losses, the state tables and the tension listings.
 //
+// Current tables in memory: during an execution, the tables a cable's
+// tensioning writes are kept in memory too, and the current tables read and
+// written afterwards (the losses after every solved load, the detensioning)
+// are those in memory, whichever case stored them: a CB3 changed there
+// reaches the database at the next state save (PREC_TABLES_SAUVER), not after
+// every load. States:
+//   empty  --PREC_TABPREC_ECRIT_LECT_BD(ECRIRE)-->  held (CB3 as stored)
+//   held   --ECRIRE_CB3, ECRIRE_CB3_TOUJOURS-->     held, CB3 changed
+//   changed --PREC_TABLES_SAUVER-->                 held (CB3 written under
+//            the case of its last change)
+//   any    --PREC_TABLES_OUBLIER-->                 empty (the start of a
+//            fixed-load run, the tension states emptied: a run's tables stay
+//            from one phasing to the next, when the structure and its CB0
+//            states are read back between them)
+//
 // Injection: marks cables injected in the tension-state table (phase words 42,
 // 43); losses redistribute tension only along a cable not yet injected.
 #pragma once
@@ -50,6 +65,14 @@ void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
                                 std::int32_t NUM_CABLE, std::int32_t& NB_PT,
                                 const CBJ_MOD::EnteteCB1& ENTETE, const CB0_MOD::CB0_TABLE& CB0,
                                 CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, int& ier);
+
+// The current tables in memory dropped (nothing written).
+void PREC_TABLES_OUBLIER();
+// Every CB3 changed in memory written under the kind and case of its last
+// change. Status 0 or TABLES_BD (the other tables are still written).
+void PREC_TABLES_SAUVER(int& ier);
+// The number of cables whose current tables are in memory.
+std::size_t PREC_TABLES_NB_EN_MEMOIRE();
 
 // Injection: the cables listed (numbers as reals, truncated), or every
 // tensioned cable when the list is empty. A listed cable not defined, not

@@ -1,19 +1,25 @@
 // PREC_TENDRECABLES_PHASAGE_MOD: see the header for the contracts.
 #include "Prec/PREC_TENDRECABLES_PHASAGE_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_RESOL_MOD.hpp"
+#include "Modele/QOR_TGA_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
-#include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
@@ -30,19 +36,20 @@ enum SousCodeCable : int { CAB_NON_DEFINI = 1, CAB_DETENSION_NON_TENDU = 9 };
 // Search of the cable store: smallest number at or above the key.
 constexpr int RECHERCHE_SUIVANT_OU_EGAL = 2;
 
-int PREC_NON_DISPONIBLE(const char* quoi) {
-  int e = 0;
-  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, e);
-  return 1;
-}
-
 namespace PT = PREC_TABPREC_MISETENSION_MOD;
 namespace PA = PREC_ACTIONCABLE_MOD;
 namespace TB = PREC_TABPREC_ECRIT_LECT_BD_MOD;
 
 constexpr int MSG_NOEUD_SUPPORT = 2007;
 constexpr int MSG_BARRE_SUPPORT = 2008;
-enum SousCodeAttention : int { CAB_DEJA_INJECTE = 10, CAB_DEJA_TENDU = 11 };
+enum SousCodeAttention : int {
+  CAB_DEJA_INJECTE = 10,
+  CAB_DEJA_TENDU = 11,
+  CAB_NON_SIMULTANE_CHARGEMENT = 12,
+  CAB_NON_SIMULTANE_DECOLLEMENTS = 13,
+};
+// The structure cannot be solved (the executor's status of an unstable solve).
+constexpr int STATUT_INSTABLE = 4;
 
 // The working tables of one cable, emptied at its end.
 struct Tables {
@@ -126,21 +133,70 @@ int PREC_STOCKER(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t 
   return e;
 }
 
-// Tensioning of one cable: tables, actions, tables stored for the case.
-int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+// Units tensioned one after the other, first part: the loads so far solved
+// and added to the phasing state with their losses (the cable kept in state
+// 1); then the cable alone tried on a load of its own, solved, and its
+// tensions lowered by the elastic shortening each unit suffers from those
+// tensioned after it, (n - 1) / (2 n) of the full one on average; the trial
+// load dropped. A refused support of the trial is reported and the cable is
+// then tensioned without the loss. Returns 0, or the status that stops.
+int PREC_ESSAI_NON_SIMULTANE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable,
+                             Tables& t, double& rapport_max) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  int e = 0;
+  MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, in.KA, in.WB, in.VB, in.KB, e);
+  if (e != 0) return STATUT_INSTABLE;
+  PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(in.WB, in.VB, in.KB, e);
+  PREC_ACTION_MOD::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(
+      &MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), in.type_resultat, true, false, in.cas_tables, cable, 0.0, rapport_max,
+      CB0_MOD::CB0_PRINCIPAL, in.WB, in.VB, in.KB, e);
+  if (e != 0) return e;
+  Q::QRN_DEF_CHARGE(1, in.WB, in.VB, in.KB, e);
+  if (e != 0) return e;
+  if (PREC_APPLIQUER(in, PA::EFF_TENSIONS, cable, t, true) != 0) return 0;
+  MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, in.KA, in.WB, in.VB, in.KB, e);
+  if (e != 0) return STATUT_INSTABLE;
+  const double facteur = std::abs(t.h.NB_UNITES) * t.h.SECTION_CABLE;
+  const std::vector<double> coefs(std::size_t(std::max(t.h.NB_PT, 0)), 1.0);
+  double rapport = 0.0;
+  PREC_ACTION_MOD::PREC_ACTIONCABLE_CALCULPERTES_DEFORM(facteur != 0.0, true, false, t.h.NB_UNITES,
+                                                        MDL_MODELE_MOD::MDL_TYPE_PB, t.h.MODULE_YOUNG, t.h.NB_PT,
+                                                        coefs, t.cb1, t.cb2, t.cb3, rapport, in.WB, in.KB, e);
+  if (e != 0) return e;
+  Q::QRN_DEF_CHARGE(1, in.WB, in.VB, in.KB, e);
+  return e;
+}
+
+// Tensioning of one cable: tables, actions, tables stored for the case. The
+// units of a cable whose count is not positive are tensioned one after the
+// other in a phasing; as if together with warning 2001/12 in a load case,
+// and with warning 2001/13 when a support may lift off (the trial solve
+// would not be that of the structure).
+int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable,
+                      double& rapport_max) {
   const auto option = static_cast<std::int32_t>(in.option);
   Tables t;
   if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 1, option, cable, t); r != 0)
     return r > 0 ? 0 : -r;
-  if (t.h.NB_UNITES <= 0) {
-    // Units tensioned one after the other need the trial solve of the
-    // structure and the elastic-shortening loss between them.
-    return PREC_NON_DISPONIBLE("mise en tension non simultanee des cables");
+  bool successifs = t.h.NB_UNITES <= 0;
+  if (successifs && !in.phasage) {
+    // A load case has no phasing state to add the trial's loads to.
+    PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_CHARGEMENT);
+    successifs = false;
+  } else if (successifs && QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(in.KA)) {
+    PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_DECOLLEMENTS);
+  } else if (successifs) {
+    if (const int e = PREC_ESSAI_NON_SIMULTANE(in, cable, t, rapport_max); e != 0) return e;
   }
   if (const int e = PREC_APPLIQUER(in, PA::EFF_TENSIONS, cable, t, false); e != 0) return e;
+  // Units one after the other: the tables stored with their shortening.
+  if (successifs) {
+    if (const int e = PREC_STOCKER(in, cable, t); e != 0) return e;
+  }
   Tables r;
   if (const int c = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 2, option, cable, r); c != 0)
     return c > 0 ? 0 : -c;
+  if (successifs) return 0;
   r.h = t.h;  // the header kept for storing is that of the tensioning
   return PREC_STOCKER(in, cable, r);
 }
@@ -243,18 +299,48 @@ int PREC_COMPLETER_ETAT() {
   return 0;
 }
 
-using TraiterCable = int (*)(const CHGPHAS_EXECUTE_MOD::InstructionCables&, std::int32_t);
+using TraiterCable = std::function<int(std::int32_t)>;
 
 // Every cable of the instruction, then the tension-state table written.
 int PREC_TENDRECABLES_PHASAGE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in,
-                              TraiterCable traiter) {
+                              const TraiterCable& traiter) {
   for (const std::int32_t cable : PREC_CABLES_INSTRUCTION(in.cables)) {
-    const int e = traiter(in, cable);
+    const int e = traiter(cable);
     if (e != 0) return e;
   }
   int e = 0;
   CB0_MOD::CB0_ECRIRE_EN_BD(CB0_MOD::CB0_PRINCIPAL, e);
   return e;
+}
+
+// The executor's own calls: the losses of the last solved load and the
+// pending losses applied, when the structure has cables; the changed tables
+// and the tension states stored at a state save.
+void PREC_EXECUTION(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& rapport_max, int& ier) {
+  namespace X = CHGPHAS_EXECUTE_MOD;
+  switch (in.mot) {
+    case X::CABLES_PERTES:
+      if (CB0_MOD::NB_CABLES_CB0 == 0) return;
+      PREC_ACTION_MOD::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(&MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(),
+                                                                     in.type_resultat, true, false, in.cas_tables, 0,
+                                                                     0.0, rapport_max, CB0_MOD::CB0_PRINCIPAL, in.WB,
+                                                                     in.VB, in.KB, ier);
+      return;
+    case X::CABLES_PRISE_PERTES:
+      if (CB0_MOD::NB_CABLES_CB0 == 0) return;
+      PREC_ACTION_MOD::PREC_ACTIONCABLE_PRISECPTEPERTES(in.type_resultat, in.cas_tables, in.option, rapport_max,
+                                                        CB0_MOD::CB0_PRINCIPAL, in.WB, in.VB, in.KB, ier);
+      return;
+    case X::CABLES_SAUVER: {
+      if (CB0_MOD::NB_CABLES_CB0 == 0) return;
+      TB::PREC_TABLES_SAUVER(ier);
+      int e = 0;
+      CB0_MOD::CB0_ECRIRE_EN_BD(CB0_MOD::CB0_PRINCIPAL, e);
+      if (ier == 0) ier = e;
+      return;
+    }
+    default: return;
+  }
 }
 
 }  // namespace
@@ -298,7 +384,9 @@ int PREC_VERIFIER_DETENSION(const CB0_MOD::CB0_TABLE& CB0, std::int32_t NUM_CABL
   return code;
 }
 
-void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double&, int& ier) {
+void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& rapport_max, int& ier) {
+  ier = 0;
+  if (in.mot < 0) return PREC_EXECUTION(in, rapport_max, ier);
   if ((ier = PREC_COMPLETER_ETAT()) != 0) return;
   switch (in.mot) {
     case CE::DCX_CABLES_EFFET:
@@ -309,13 +397,21 @@ void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, d
       PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_INJECTERCABLES(in.cables, CB0_MOD::CB0_PRINCIPAL, ier);
       return;
     case CE::DCX_TENDRE:
-    case CE::DCX_TENDRE_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_TENDRE_CABLE); return;
+    case CE::DCX_TENDRE_ET:
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_TENDRE_CABLE(in, cable, rapport_max); });
+      return;
     case CE::DCX_DETENDRE:
-    case CE::DCX_DETENDRE_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_DETENDRE_CABLE); return;
+    case CE::DCX_DETENDRE_ET:
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_DETENDRE_CABLE(in, cable); });
+      return;
     case CE::DCX_TENDRE_BANC:
-    case CE::DCX_TENDRE_BANC_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_TENDRE_BANC); return;
+    case CE::DCX_TENDRE_BANC_ET:
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_TENDRE_BANC(in, cable); });
+      return;
     case CE::DCX_RELACHER_BANC:
-    case CE::DCX_RELACHER_BANC_ET: ier = PREC_TENDRECABLES_PHASAGE(in, PREC_RELACHER_BANC); return;
+    case CE::DCX_RELACHER_BANC_ET:
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_RELACHER_BANC(in, cable); });
+      return;
     default: return;
   }
 }

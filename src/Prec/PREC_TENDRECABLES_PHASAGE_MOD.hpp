@@ -9,17 +9,24 @@
 // stored under the case and its state kept in the principal tension-state
 // table, written at the end of the instruction. A cable not defined (2001, 1),
 // detensioned while not tensioned (2001, 9), or refused by its trace or bars
-// is reported and skipped, its tables untouched. Not in this version (message
-// 2190, non-zero status): cables whose units are tensioned one after the other
-// (they need a trial solve between units). The bed (36/37) builds and stores a
-// tendon's tables (PREC_TABPREC_MISEPRETENSION_MOD, mode 1) without loading
-// the structure; the release (46/47) rebuilds them from the bed's (mode 2,
-// the bond's transmission coefficients), clears the variations the rebuild
-// leaves pending (the structure never carried the bed's tension, so the
-// losses the bond removes are not loads), deducts the loss due to the heat
-// treatment of the concrete
+// is reported and skipped, its tables untouched. A cable whose units are
+// tensioned one after the other (unit count not positive) first has the loads
+// so far solved with their losses, then is tried alone to lower its tensions
+// by the elastic shortening of the units that follow each one; with a support
+// that may lift off it is tensioned as if together (warning 2001, 13). The bed
+// (36/37) builds and stores a tendon's tables (PREC_TABPREC_MISEPRETENSION_MOD,
+// mode 1) without loading the structure; the release (46/47) rebuilds them
+// from the bed's (mode 2, the bond's transmission coefficients), clears the
+// variations the rebuild leaves pending (the structure never carried the
+// bed's tension, so the losses the bond removes are not loads), deducts the
+// loss due to the heat treatment of the concrete
 // (PREC_ACTION_MOD::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE), applies the
 // tendon's tensions and stores its tables for the case.
+//
+// The executor's own words (CHGPHAS_EXECUTE_MOD::MotCablesExecution): the
+// losses of the last solved load of a phasing and the pending losses applied
+// (PREC_ACTION_MOD), the cables' tables and tension states stored at a state
+// save.
 #pragma once
 
 #include <cstdint>

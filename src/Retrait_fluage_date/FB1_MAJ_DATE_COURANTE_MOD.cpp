@@ -164,6 +164,7 @@ void FB1_MAJ_DATE_COURANTE(int type, std::int32_t numero, double date, const MAT
     if (e % 2 != 0) return void(ier = -1);
     if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return;
     VOISINS().PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(type, -1, 0, numero, dD, Z, WB, VB, KB, e, nullptr);
+    if (e != 0) return void(ier = -1);
   }
 }
 

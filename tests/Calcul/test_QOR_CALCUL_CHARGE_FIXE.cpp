@@ -28,6 +28,7 @@
 #include "PROGRAMME_CALCUL.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Prec/CBJ_MOD.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Resu/QOR_RESU_UTIL_MOD.hpp"
@@ -333,6 +334,55 @@ TEST_F(ChargeFixe, PhasingRunStoresItsRecordAndWritesItsLines) {
   EXPECT_EQ(ncg, 1);
   const double r[] = {3 * q * Lt / 8, 10 * q * Lt / 8, 3 * q * Lt / 8};
   for (std::int32_t a = 1; a <= 3; ++a) EXPECT_NEAR(appui(a, R::RES_PHASAGE)[1], r[a - 1], 1e-6) << "support " << a;
+}
+
+// A centred cable of four units tensioned one after the other along the two
+// spans (0.0015 m2 each at 1400 MPa, no friction): each unit loses the
+// elastic shortening of those after it, (n - 1)/(2 n) (Ep/E) sigma_c on
+// average, sigma_c = 4 x 0.0015 x 1400 / 0.24. With a support that may lift
+// off, the trial solve would not be that of the structure: the units are
+// tensioned as if together (warning 2001/13) and keep 1400 MPa.
+TEST_F(ChargeFixe, UnitsTensionedOneAfterTheOther) {
+  struct Cas {
+    const char* appui3;
+    bool avertissement;
+    double perte;
+  };
+  const double sigma_c = 4 * 0.0015 * 1400 / 0.24, E = 30e6 / 1000;  // MPa
+  const Cas cas[] = {{"3 NOEUD 3 DY\n", false, 3.0 / 8 * 190000 / E * sigma_c},
+                     {"3 NOEUD 3 SOULEVEMENT Y DY\n", true, 0.0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.appui3);
+    std::string donnees = POUTRE;
+    donnees.replace(donnees.find("3 NOEUD 3 DY\n"), 13, c.appui3);
+    donnees.replace(donnees.find("YOUNG 30E6"), 10, "YOUNG 30E3");
+    DONNEES("poutre.qor", donnees +
+                              "PRECONTRAINTE 1 'P'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860\n"
+                              "RENTREE 0.\nFROTTEMENT PHI 0. PSI 0.\n"
+                              "CABLE 1 'C'\nBARRE 1, 2\nPRECONTRAINTE 1 NON TENDONS 4\nPASTRACE 0.25\n"
+                              "TRACE\n0. 0.\n20. 0.\n"
+                              "PHASAGE 1 'cable' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\n"
+                              "TENDRE CABLE 1\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;  // a warning is not an error
+    const std::string err = LIRE(dir_ / "poutre.err");
+    EXPECT_EQ(err.find("non simultane calcule en simultane a cause des decollements") != std::string::npos,
+              c.avertissement)
+        << err;
+    ouvrir_base();
+    CBJ_MOD::CB3 cb3;
+    bool trouve = false;
+    int ier = -1;
+    CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 1, CBJ_MOD::TAB_CB, 1, trouve, ier);
+    ASSERT_TRUE(trouve && ier == 0);
+    ASSERT_GT(CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3), 2);
+    for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+      CBJ_MOD::POINT_CB3 p{};
+      bool ok = false;
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, p, i, ok);
+      EXPECT_NEAR(p[CBJ_MOD::SIGMA_PROB], 1400 - c.perte, 1e-3 * std::max(c.perte, 1.0)) << "point " << i;
+    }
+    fermer_base();
+  }
 }
 
 // A special bar (its springs only the nonlinear-spring run holds) put in

@@ -289,7 +289,9 @@ TEST_F(Lister, HeadingRepeatedAfterAPageBreak) {
   EXPECT_EQ(compter_lignes(lu, NOEUDS), pages);
   EXPECT_EQ(compter_lignes(lu, COL_NOEUDS), pages);
   for (size_t i = 0; i + 2 < lu.size(); ++i)
-    if (lu[i] == NOEUDS) EXPECT_EQ(lu[i + 1], COL_NOEUDS);
+    if (lu[i] == NOEUDS) {
+      EXPECT_EQ(lu[i + 1], COL_NOEUDS);
+    }
 }
 
 // ---- phases -----------------------------------------------------------------------------------

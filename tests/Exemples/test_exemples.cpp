@@ -562,9 +562,8 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
 //      EI d10 = int M0 m1 = P f L^2 / 6 and EI d11 = 2 int (x/2)^2 = L^3/6,
 //      so X = -d10/d11 = -P f / L at support 2, P f / (2L) at each end, and
 //      the secondary moment over support 2 is X L/2: sagging P f / 2.
-//      Cable 1 follows the bending of span 1 (loss by elastic deformation,
-//      about Ep/E x e M / EI ~ 3e-4 of its force), hence a tolerance of 1e-3
-//      of P f on these values.
+//      Cable 1 follows the bending of span 1 (a gain of 2e-4 of its force
+//      at most, see below), hence a tolerance of 1e-3 of P f on these values.
 //    Phase 3: cable 3 over both spans (device 2: mu = 0.18, k = 0.002 /m,
 //      draw-in 6 mm), tensioned from both ends: outside the draw-in zones
 //      (lambda = sqrt(g Ep / p) ~ 14 m from each anchor, p ~ sigma0 (mu
@@ -573,6 +572,8 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
 //      profile of the trace: y = -0.5 (2u - u^2) for u = x/10 in [0, 1],
 //      y = -0.5 + 0.8 (3v^2 - 2v^3) for v = (x - 10)/10 in [0, 1], then
 //      symmetric about the pier.
+//    Phase 4: an independent access span and its cable of units tensioned
+//      one after the other (elastic shortening, below).
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   const Execution& x = executer("precontrainte");
@@ -603,11 +604,38 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   PROCHE(b2.front().v[2], -P * f / 2, tol2, "secondary moment over support 2");
   for (const auto& s : b2)
     PROCHE(s.v[2], -P * cos_theta(s.x) * e(s.x) - P * f / 2 * (1 - s.x / Lp), tol2, "phase 2 Mz of span 2 at x " << s.x);
-  // Phase 3: the tension table of cable 3 stored under the phase.
+  // Cable 1 follows span 1's bending under the secondary moment M(x) = P f
+  // x / (2L) (sagging): at its point x, e(x) below the axis, it lengthens by
+  // -e(x) M(x) / EI, a gain Ep (-e(x)) M(x) / EI (at most 0.26 MPa, near
+  // 2L/3), computed after the load of phase 2 and stored with the phase. Its
+  // mean over the cable is Ep P f^2 / (6 EI). The displacements it follows
+  // are interpolated linearly between study points 2.5 m apart: the
+  // deflection's slope so taken differs from the rotation by up to kappa h /
+  // 2, and the cable's slope e' (up to 0.08) turns that into a strain, up to
+  // Ep e' kappa h / 2 ~ 0.07 MPa at a point (a quarter of the largest gain),
+  // which mostly averages out over the cable: the mean is checked, to 3 %.
   CBJ_MOD::CB1 cb1;
   CBJ_MOD::CB3 cb3;
   bool t1 = false, t3 = false;
   int ier = 0;
+  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 1, CBJ_MOD::TAB_CB, 1, 210, t1, ier);
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 1, CBJ_MOD::TAB_CB, 2, t3, ier);
+  ASSERT_TRUE(t1 && t3 && ier == 0);
+  constexpr double EI = 36000 * 4.0, Ep = 190000;
+  double somme = 0, x0 = 0, g0 = 0;
+  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+    CBJ_MOD::POINT_CB1 p{};
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
+    CBJ_MOD::POINT_CB3 q{};
+    bool ok = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+    const double X = p.XYZ_POINT[0], g = q[CBJ_MOD::SIGMA_PROB] - 1400;
+    if (i > 1) somme += 0.5 * (g + g0) * (X - x0);
+    x0 = X, g0 = g;
+  }
+  const double moyenne = Ep * P * f * f / (6 * EI);
+  PROCHE(somme / Lp, moyenne, 0.03 * moyenne, "mean gain of cable 1");
+  // Phase 3: the tension table of cable 3 stored under the phase.
   CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 3, CBJ_MOD::TAB_CB, 3, 210, t1, ier);
   ASSERT_TRUE(t1 && ier == 0);
   CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 3, CBJ_MOD::TAB_CB, 3, t3, ier);
@@ -663,38 +691,70 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   // The draw-in g shortens the cable by the integral of the loss over Ep.
   PROCHE(rentree / 190000, 0.006, 0.006 * 1e-2, "draw-in");
   EXPECT_LT(sigma[1], 1488 * 0.95);
+
+  // Phase 4: the access span (bar 3, independent of the others) and its
+  // centred cable 4, four units of 0.0015 m2 at 1400 MPa tensioned one after
+  // the other: the concrete stress sigma_c = 4 x 0.0015 x 1400 / 6 = 1.4 MPa
+  // shortens the units tensioned before the last; the mean elastic loss is
+  // (n - 1) / (2 n) (Ep / E) sigma_c, the same at every point of a centred
+  // cable under a uniform compression.
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 4, CBJ_MOD::TAB_CB, 4, t3, ier);
+  ASSERT_TRUE(t3 && ier == 0);
+  constexpr int nu = 4;
+  const double sigma_c = nu * 0.0015 * 1400 / 6.0, perte = (nu - 1) / (2.0 * nu) * (Ep / 36000) * sigma_c;
+  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+    CBJ_MOD::POINT_CB3 q{};
+    bool ok = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+    PROCHE(q[CBJ_MOD::SIGMA_PROB], 1400 - perte, 1e-3 * perte, "cable 4 point " << i);
+  }
+  for (const auto& s : barre(PHASAGE, 4, 3, 3))
+    PROCHE(s.v[0], nu * 0.0015 * (1400 - perte), 1e-4 * nu * 0.0015 * 1400, "bar 3 N at x " << s.x);
 }
 
 // 9. A pre-tensioned beam: simple span L = 10 m (E = 35000 MPa, A = 0.18 m2,
 //    I = 0.0054 m4, no weight), a straight tendon of 10 x 150 mm2 at e = 0.2
 //    below the axis, 1400 MPa on the bed less 30 MPa of instantaneous loss,
-//    linear bond over lt = 1 m at each end. After release the tendon's force
-//    at x is P c(x), P = 10 x 150e-6 x 1370 = 2.055 MN, c(x) = min(x, L - x)/lt
-//    up to 1; the beam carries N = P c (compression), M = P e c (hogging)
-//    and no reaction. By the unit-load method, with M symmetric:
-//      end rotation  theta = (1/EI) int M (1 - x/L) dx = P e (L - lt) / (2 EI),
-//      shortening    dL    = int N dx / EA          = P (L - lt) / EA.
+//    linear bond over lt = 1 m at each end. Released, the tendon transmits
+//    P c(x), P = 10 x 150e-6 x 1370 = 2.055 MN, c(x) = min(x, L - x)/lt up to
+//    1, and follows the concrete it shortens (elastic loss at release): the
+//    concrete's strain at the tendon, N (1/A + e^2/I) / E, costs the tendon
+//    Ep times it, weighted by c where the bond transmits c, so that
+//    N = P c - a c N with a = (Ep/E) Ap (1/A + e^2/I) = 0.1083:
+//    N = P c / (1 + a c) (compression), M = e N (hogging), no reaction. The
+//    phase applies the pending losses twice at most, which leaves (a c)^3 of
+//    N pending: 2e-3 of P. By the unit-load method, with M symmetric:
+//      end rotation  theta = (1/EI) int M (1 - x/L) dx,
+//      shortening    dL    = int N dx / EA,
+//    integrated by Simpson's rule.
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
   const Execution& x = executer("pretension");
   sans_message(x);
   constexpr double L = 10, lt = 1, e = 0.2, E = 35000, A = 0.18, I = 0.0054;
-  constexpr double P = 10 * 150e-6 * (1400 - 30);
+  constexpr double P = 10 * 150e-6 * (1400 - 30), a = 195000 / E * 10 * 150e-6 * (1 / A + e * e / I);
+  auto c = [&](double s) { return std::min(1.0, std::min(s, L - s) / lt); };
+  auto N = [&](double s) { return P * c(s) / (1 + a * c(s)); };
   for (int j : {1, 2}) PROCHE(appui(PHASAGE, 1, j, 3)[1], 0.0, 1e-9, "no reaction from prestress, support " << j);
   const auto b = barre(PHASAGE, 1, 1, 3);
-  ASSERT_EQ(b.size(), 7u);
-  // Sections 0, 0.05, 0.1, 0.25, 0.5, 0.75, 1 of L: c = 0, 0.5, 1, 1, 1, 1, 0.
-  const double c[7] = {0, 0.5, 1, 1, 1, 1, 0};
+  ASSERT_EQ(b.size(), 9u);
   for (std::size_t k = 0; k < b.size(); ++k) {
-    if (k == 2) continue;  // x = lt: the last bond forces are spread over the stretch around it
+    // x = lt, L - lt: the last bond forces are spread over the stretch around it
+    if (k == 2 || k == 6) continue;
     SCOPED_TRACE(b[k].x);
-    PROCHE(b[k].v[0], P * c[k], 1e-3 * P, "axial force");
-    PROCHE(b[k].v[2], P * e * c[k], 1e-3 * P * e, "moment");
+    PROCHE(b[k].v[0], N(b[k].x), 2e-3 * P, "axial force");
+    PROCHE(b[k].v[2], e * N(b[k].x), 2e-3 * P * e, "moment");
   }
-  const double theta = P * e * (L - lt) / (2 * E * I), dL = P * (L - lt) / (E * A);
-  PROCHE(noeud(PHASAGE, 1, 1, 3)[2], theta, 1e-3 * theta, "camber: rotation at the origin");
-  PROCHE(noeud(PHASAGE, 1, 2, 3)[2], -theta, 1e-3 * theta, "camber: rotation at the end");
-  PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 1e-3 * dL, "shortening");
+  double theta = 0, dL = 0;
+  const int n = 2000;
+  for (int i = 0; i <= n; ++i) {
+    const double s = L * i / n, w = (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * L / n / 3;
+    theta += w * e * N(s) * (1 - s / L) / (E * I);
+    dL += w * N(s) / (E * A);
+  }
+  PROCHE(noeud(PHASAGE, 1, 1, 3)[2], theta, 2e-3 * theta, "camber: rotation at the origin");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[2], -theta, 2e-3 * theta, "camber: rotation at the end");
+  PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 2e-3 * dL, "shortening");
 }
 
 // 10. Natural modes of a simply supported steel beam, L = 10 m in 10 bars

@@ -475,7 +475,9 @@ TEST(PrecActionSansExcentricite, SecondSupportWithinTwoPercent) {
     EXPECT_EQ(p.NUM_BAR_1, 1);
     EXPECT_EQ(p.NUM_BAR_2, k.second);
     EXPECT_EQ(p.NUM_BAR_MAT, 1) << "the second support records the first's bar";
-    if (k.second != 0) EXPECT_DOUBLE_EQ(p.EXC_BAR_2[1], k.r);
+    if (k.second != 0) {
+      EXPECT_DOUBLE_EQ(p.EXC_BAR_2[1], k.r);
+    }
     std::int32_t nb = -2;
     int ier = -1;
     A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, {}, 3, ex.cb1, z.WB, z.KB, ier);

@@ -227,6 +227,87 @@ TEST(PrecPointsEtude, CablePointsTiedToStudyPoints) {
   for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(q[k], noeuds[k], 1e-12) << k;
 }
 
+// A bar whose axis runs 0.3 above its nodes (eccentric ends), clamped at
+// node 1, bent and compressed from node 2. A cable point tied to the bar's
+// end nodes (end study points keeping forces only) follows the displacement
+// of the node carried to the eccentric end, as a study point keeping
+// displacements at that end does: the losses are the same either way (a
+// uniform moment and compression: the same loss at every point).
+TEST(PrecPointsEtude, EndNodeTieFollowsTheEccentricEnd) {
+  std::vector<std::array<double, 3>> resultats;
+  for (int type_point : {3, 1}) {
+    SCOPED_TRACE(type_point);
+    ZoneFacade z;
+    ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
+    z.noeud(1, {0.0, 0.0});
+    z.noeud(2, {6.0, 0.0});
+    z.barre_inactive(1, 1, 2, 3.5e4, 1.4e4, {0.4, 0.0, 0.02});
+    int ier = -1, ok1 = 1, ok2 = 1;
+    std::vector<double> exc = {0.0, 0.3};
+    Q::QRN_DEF_LECT_EXC_BAR(1, 1, ok1, exc, ok2, exc, z.WB, z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(z.activer(1), 0);
+    z.appui_rigide(1, 1, {1, 1, 1});
+    int max = 2, barre = 1, tx = 0, tp = type_point;
+    Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
+    for (int k = 1; k <= 2; ++k) {
+      double x = k - 1.0;
+      Q::QRN_DEF_LECT_PTETUD_BAR(1, k, barre, tx, x, tp, z.WB, z.KB, ier);
+      ASSERT_EQ(ier, 0);
+    }
+    const std::vector<int> numeros = {101};
+    Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+    Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+    const std::vector<double> f = {-40.0, 0.0, 25.0};
+    Q::QRN_CHARGE_NOEUD(2, f, z.WB, z.KB, ier);
+    int cond = -1, eq = -1;
+    Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+    ASSERT_EQ(ier, 0);
+    // A straight cable 0.1 below the bar's axis, three points.
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    for (int i = 0; i < 3; ++i) {
+      CBJ_MOD::POINT_CB1 p{};
+      p.XYZ_POINT = {3.0 * i, 0.2, 0.0};
+      p.NUM_BAR_1 = 1;
+      p.ABSC_BAR_1 = 3.0 * i;
+      p.EXC_BAR_1 = {0.0, -0.1, 0.0};
+      p.LONG_TRONC = i < 2 ? 3.0 : 0.0;
+      p.NUM_BAR_MAT = 1;
+      bool ok = false;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+      CBJ_MOD::POINT_CB3 t{};
+      t[CBJ_MOD::SIGMA_PROB] = 1000.0;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, t, ok);
+    }
+    R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(3, cb1, cb2, z.WB, z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    CBJ_MOD::POINT_CB2 q{};
+    CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, q, 1, ier);
+    EXPECT_EQ(q[0], type_point == 1 ? -1.0 : 1.0) << "the origin tied to node 1 or to study point 1";
+    double rapport = 0;
+    const std::vector<double> coefs(3, 1.0);
+    R::PREC_ACTIONCABLE_CALCULPERTES_DEFORM(true, false, true, 1, 210, 1.95e5, 3, coefs, cb1, cb2, cb3, rapport, z.WB,
+                                            z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    std::array<double, 3> sigma{};
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      CBJ_MOD::POINT_CB3 t{};
+      bool ok = false;
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, t, i, ok);
+      sigma[std::size_t(i - 1)] = t[CBJ_MOD::SIGMA_PROB];
+    }
+    resultats.push_back(sigma);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    // The kernel gives a study point's displacement from the bar's end
+    // displacements in its own axes: the two roads agree to about 1e-6.
+    EXPECT_NEAR(resultats[1][i], resultats[0][i], 1e-5 * std::fabs(resultats[0][i] - 1000.0)) << "point " << i + 1;
+    EXPECT_GT(std::fabs(resultats[0][i] - 1000.0), 1e-3) << "the cable follows the load, point " << i + 1;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -378,6 +459,7 @@ class CyclePertes : public qor_test_bd::BaseTest {
 
   void SetUp() override {
     BaseTest::SetUp();
+    T::PREC_TABLES_OUBLIER();
     type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
     nb_avant = CB0_MOD::NB_CABLES_CB0;
     MDL_MODELE_MOD::MDL_TYPE_PB = 210;
@@ -427,6 +509,7 @@ class CyclePertes : public qor_test_bd::BaseTest {
     Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
   }
   void TearDown() override {
+    T::PREC_TABLES_OUBLIER();
     MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
     CB0_MOD::NB_CABLES_CB0 = nb_avant;
     BaseTest::TearDown();
@@ -513,6 +596,27 @@ TEST_F(CyclePertes, LossesAboveTheTensionStopTheCase) {
   EXPECT_GT(rapport, 1.0);
   EXPECT_NE(sortie.find("pertes superieures a la tension du cable"), std::string::npos) << sortie;
   EXPECT_EQ(stocke(1)[CBJ_MOD::SIGMA_PROB], s0);
+}
+
+// A tensioned cable whose tables are nowhere: the read fails, message 2017
+// (2), and the case stops with its status instead of going on as if the
+// cables left had no losses.
+TEST_F(CyclePertes, TablesThatCannotBeReadStopTheCase) {
+  comprimer(40.0);
+  CB0_MOD::CB0_CABLE e = entree();
+  e.NUM_CABLE = 5;
+  bool ok = false;
+  CB0_MOD::CB0_AJOUTER_CAB_CB0(cb0, e, ok);
+  ASSERT_TRUE(ok);
+  CB0_MOD::NB_CABLES_CB0 = 2;
+  double rapport = -1;
+  int ier = 0;
+  testing::internal::CaptureStdout();
+  R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, 0, 0.0, rapport, cb0, z.WB, z.WB,
+                                                   z.KB, ier);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, R::PERTES_TABLES);
+  EXPECT_NE(sortie.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie;
 }
 
 // A cable tensioned in this step (state 1) becomes state 2 with no pending

@@ -106,7 +106,12 @@ TEST_F(TablesCas, EcritureLectureEtTablesEnMemoire) {
   // The fire results kinds have tables of their own: nothing stored there.
   PREC_TABPREC_ECRIT_LECT_BD(15, TABLES_LIRE, 12, 7, nb, {}, cb0, l1, l2, l3, ier);
   EXPECT_EQ(ier, TABLES_ABSENTE);
-  // Nor under another case.
+  // Under another case: the cable's current tables while they are held in
+  // memory, nothing once they are dropped.
+  PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_LIRE, 13, 7, nb, {}, cb0, l1, l2, l3, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(Sigma(l3, 2), 500);
+  PREC_TABLES_OUBLIER();
   PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_LIRE, 13, 7, nb, {}, cb0, l1, l2, l3, ier);
   EXPECT_EQ(ier, TABLES_ABSENTE);
   // Tables held in memory (states > 0): a write transfers nothing, a read
@@ -129,6 +134,45 @@ TEST_F(TablesCas, EcritureLectureEtTablesEnMemoire) {
   // A cable that the tension-state table does not know.
   PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_LIRE, 12, 99, nb, {}, cb0, l1, l2, l3, ier);
   EXPECT_EQ(ier, TABLES_CABLE_INCONNU);
+}
+
+// The losses after every load change a tensioned cable's CB3 in memory; the
+// database keeps the tensioning's table until the state is saved, then holds
+// the changed one under the case of the change.
+TEST_F(TablesCas, CurrentTablesKeptInMemoryUntilTheStateIsSaved) {
+  PREC_TABLES_OUBLIER();
+  CB0_TABLE cb0 = Etat({Entree(7, 1)});
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB3 cb3;
+  Remplir(cb1, cb2, cb3, 1000);
+  std::int32_t nb = 0;
+  int ier = -1;
+  PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_ECRIRE, 4, 7, nb, {}, cb0, cb1, cb2, cb3, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(PREC_TABLES_NB_EN_MEMOIRE(), 1u);
+  (*cb3.TAB_POINT)[1][CBJ_MOD::SIGMA_PROB] = 480;
+  PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_ECRIRE_CB3, 5, 7, nb, {}, cb0, cb1, cb2, cb3, ier);
+  ASSERT_EQ(ier, 0);
+  CBJ_MOD::CB1 l1;
+  CBJ_MOD::CB2 l2;
+  CBJ_MOD::CB3 l3;
+  PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_LIRE, 4, 7, nb, {}, cb0, l1, l2, l3, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(Sigma(l3, 2), 480);
+  bool trouve = false;
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, 7, CBJ_MOD::TAB_CB, 4, trouve, ier);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(Sigma(l3, 2), 500);
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, 7, CBJ_MOD::TAB_CB, 5, trouve, ier);
+  EXPECT_FALSE(trouve);
+  PREC_TABLES_SAUVER(ier);
+  EXPECT_EQ(ier, 0);
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, 7, CBJ_MOD::TAB_CB, 5, trouve, ier);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(Sigma(l3, 2), 480);
+  PREC_TABLES_OUBLIER();
+  EXPECT_EQ(PREC_TABLES_NB_EN_MEMOIRE(), 0u);
 }
 
 TEST(PREC_TABPREC, InjectionListeeEtAvertissements) {
