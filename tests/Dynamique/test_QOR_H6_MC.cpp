@@ -15,12 +15,7 @@
 
 TEST(MasseConditionnee, RendLesAccelerationsEtLesDirectionsSansMasse) {
   ZoneElements z(210, 3, 2, 1);
-  for (int n = 1; n <= 3; ++n) z.noeud(n, {double(n - 1), 0.0});
-  Section s;
-  s.Sx = 0.01;
-  s.Iz = 1e-4;
-  z.barre(1, 1, 2, 2e8, 8e7, s);
-  z.barre(2, 2, 3, 2e8, 8e7, s);
+  z.chaine_deux_barres();
   z.appui_rigide(1, 1, {true, true, true});
   MP_MASSE_P_MOD::MASSE_P store;
   for (int b = 1; b <= 2; ++b) {

@@ -129,8 +129,9 @@ TEST_F(QORERR, CatalogueFieldsAndSeveritiesAreWellFormed) {
     EXPECT_EQ(reste.find_first_of("{}"), std::string::npos);
     EXPECT_LE(e.pmin, e.pmax);
     EXPECT_LE(e.smin, e.smax);
-    if (!f.empty() && f != "{R}" && e.severite == 0)
+    if (!f.empty() && f != "{R}" && e.severite == 0) {
       EXPECT_TRUE(f.rfind("erreur", 0) == 0 || f.rfind("attention", 0) == 0);
+    }
     // Windows-1252 inside: every text converts.
     EXPECT_EQ(TEXTE_MOD::CP1252_VERS_UTF8(TEXTE_MOD::UTF8_VERS_CP1252(f)), f);
   }

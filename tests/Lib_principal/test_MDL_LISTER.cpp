@@ -386,7 +386,9 @@ TEST_F(ListingCommande, Items) {
       EXPECT_EQ(compter(messages, syntaxe ? m : m + absent), 1) << messages;
     }
     EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS() - erreurs, int(c.messages.size()));
-    if (c.messages.empty()) EXPECT_EQ(messages, "");
+    if (c.messages.empty()) {
+      EXPECT_EQ(messages, "");
+    }
   }
 }
 
@@ -437,7 +439,9 @@ TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
   EXPECT_EQ(std::count(lu.begin(), lu.end(), entete), pages);
   // the heading right after each page header, then node lines
   for (size_t i = 0; i + 1 < lu.size(); ++i)
-    if (lu[i] == entete) EXPECT_NE(lu[i + 1].find("0000000"), std::string::npos) << i;
+    if (lu[i] == entete) {
+      EXPECT_NE(lu[i + 1].find("0000000"), std::string::npos) << i;
+    }
 }
 
 // The generalised-stress item lists the stored definitions; without a base

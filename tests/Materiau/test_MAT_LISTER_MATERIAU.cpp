@@ -169,7 +169,7 @@ TEST_F(ListeMateriaux, NonlinearCreepAndCompressionOnly) {
   portique(2);
   ASSERT_EQ(executer("<259> 1\n<64> <382> <337> 30 <246> <382> <45> <1011> <550> <1011>\n"), "");
   const auto lu = lister({1});
-  for (const std::string l : {"  . Fluage - loi EC2 " + B(18), std::string("  . Fluage en compression seulement   "),
+  for (const std::string& l : {"  . Fluage - loi EC2 " + B(18), std::string("  . Fluage en compression seulement   "),
                               std::string("  . Fluage non lineaire pris en compte EN1992-1-1 \u00a7 3.1.4(4)  ")})
     EXPECT_EQ(std::count(lu.begin(), lu.end(), l), 1) << l;
 }
@@ -189,7 +189,9 @@ TEST_F(ListeMateriaux, TheTitleIsRepeatedAfterAPageBreak) {
             2);
   // The lines of the material all come, once each.
   for (const auto& l : PAGE_12())
-    if (l.size() > 5) EXPECT_EQ(std::count(lu.begin(), lu.end(), l), 1) << l;
+    if (l.size() > 5) {
+      EXPECT_EQ(std::count(lu.begin(), lu.end(), l), 1) << l;
+    }
 }
 
 // A material defined for a plane frame listed in a space frame: said, and

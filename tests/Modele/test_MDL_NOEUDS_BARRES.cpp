@@ -34,7 +34,9 @@ TEST_F(NoeudsBarres, NodeLines) {
       EXPECT_EQ(coords(noeud(u)), c.xy);
       EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud(u)));
     }
-    if (*c.message) EXPECT_EQ(compter(sortie, c.message), 1) << sortie;
+    if (*c.message) {
+      EXPECT_EQ(compter(sortie, c.message), 1) << sortie;
+    }
   }
 }
 

@@ -115,6 +115,17 @@ struct ZoneElements {
     ASSERT_EQ(ier, 0);
   }
 
+  // A plane chain of two 1 m steel bars along x (nodes 1, 2, 3; A = 0.01,
+  // I = 1e-4), the small frame of the mass-system tests.
+  void chaine_deux_barres() {
+    for (int n = 1; n <= 3; ++n) noeud(n, {double(n - 1), 0.0});
+    Section s;
+    s.Sx = 0.01;
+    s.Iz = 1e-4;
+    barre(1, 1, 2, 2e8, 8e7, s);
+    barre(2, 2, 3, 2e8, 8e7, s);
+  }
+
   // Study point p on bar b at absolute (101) or relative (100) abscissa x.
   void point(int p, int b, double x, int type = 402, int type_x = 101) {
     int ier = -1;

@@ -162,12 +162,7 @@ TEST(QorH6VerifSpecial, TableDesCas) {
 // from the special bars' yield data.
 TEST(QorH6VerifSpecial, SansMagasinEtDansLaConstructionDeM) {
   ZoneElements z(210, 3, 2, 0);
-  for (int n = 1; n <= 3; ++n) z.noeud(n, {double(n - 1), 0.0});
-  Section s;
-  s.Sx = 0.01;
-  s.Iz = 1e-4;
-  z.barre(1, 1, 2, 2e8, 8e7, s);
-  z.barre(2, 2, 3, 2e8, 8e7, s);
+  z.chaine_deux_barres();
   const std::vector<int> liste{0, 2};
   int ier = 0, barre = 77;
   QOR_H6_MATRICE::LOC_VERIF_BAR_SPECIAL(nullptr, liste, ier, barre, z.KB, z.WB);

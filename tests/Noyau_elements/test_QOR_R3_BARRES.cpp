@@ -114,14 +114,17 @@ TEST(QOR_R3_BARRES, WithoutFoundationActsAsOrdinaryBar) {
       const Plan& pl = plans[k];
       const double* V = vg.data() + 6 * k;
       EXPECT_NEAR(V[0], de[size_t(pl.w - 1)], 1e-15);
-      if (c.art_o == 0) EXPECT_NEAR(V[1], pl.signe * de[size_t(pl.r - 1)], 1e-15);
+      if (c.art_o == 0) {
+        EXPECT_NEAR(V[1], pl.signe * de[size_t(pl.r - 1)], 1e-15);
+      }
       EXPECT_NEAR(V[2], pl.signe * f1[size_t(pl.r - 1)], 1e-6);
       EXPECT_NEAR(V[3], f1[size_t(pl.w - 1)], 1e-6);
       EXPECT_NEAR(V[4], de[size_t(pl.u - 1)], 1e-15);
       EXPECT_NEAR(V[5], f1[size_t(pl.u - 1)], 1e-6);
     }
-    if (c.type_pb != 310)
+    if (c.type_pb != 310) {
       for (int i = 6; i < 12; ++i) EXPECT_EQ(vg[size_t(i)], 7.0);
+    }
   }
 }
 

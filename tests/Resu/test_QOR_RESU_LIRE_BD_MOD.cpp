@@ -158,7 +158,7 @@ TEST_F(Lecteurs, BarSectionSpreadOverItsPositions) {
 // reads the base for each: the same counts, abscissae, flags, values and
 // statuses, for plain values (kind 1) and for minima and maxima (kind 5).
 TEST_F(Lecteurs, ARecordReadOnceGivesWhatTheBaseReaderGives) {
-  for (const auto [type, cas] : {std::pair{1, 3}, std::pair{5, 4}}) {
+  for (const auto& [type, cas] : {std::pair{1, 3}, std::pair{5, 4}}) {
     SCOPED_TRACE(type);
     QOR_RESU_RESULTATS::RESU_STR r;
     int ier = -1;

@@ -89,7 +89,9 @@ TEST_F(Requetes, SubEntityListingAndSearch) {
     std::int32_t t = 0;
     VLD_RECHERCHE_S_ENTITE(2, c.n, c.relation, t, ier);
     EXPECT_EQ(ier == 0 ? 0 : VLD_EXT_CODE_ERREUR(), c.code) << c.n << " " << c.relation;
-    if (c.code == 0) EXPECT_EQ(t, c.trouve);
+    if (c.code == 0) {
+      EXPECT_EQ(t, c.trouve);
+    }
   }
   VLD_LISTAGE_S_ENTITES(2, 10, 5, 5, nb, l, ier);
   EXPECT_EQ(VLD_EXT_CODE_ERREUR(), 2);
@@ -146,7 +148,9 @@ TEST_F(Requetes, EntitySearchAndExistence) {
     t.clear();
     VLD_RECHERCHE_ENTITE(1, c.nom, int(c.nom.size()), c.relation, t, ier);
     EXPECT_EQ(ier == 0 ? 0 : VLD_EXT_CODE_ERREUR(), c.code) << c.nom << " " << c.relation;
-    if (c.code == 0) EXPECT_EQ(t, c.trouve + std::string(256 - c.trouve.size(), ' '));
+    if (c.code == 0) {
+      EXPECT_EQ(t, c.trouve + std::string(256 - c.trouve.size(), ' '));
+    }
   }
   // The search records only the first 16 characters of its name.
   const std::string long_nom(40, 'q');
