@@ -207,7 +207,7 @@ enum MotCle : int {
   MOT_PSI = 229,  // coefficient de frottement en ligne
   MOT_PENTE = 230,  // tangente du point de trace
   MOT_GISEMENT = 231,  // angle du point de trace
-  MOT_HORIZONTAL = 232,  // tangente horizontale du point de trace
+  MOT_ALIGNE = 232,  // trace rectiligne du point de trace au suivant
   MOT_PRECONTRAINTE = 233,  // dispositif de precontrainte
   MOT_RAYON = 234,  // rayon du point de trace
   MOT_INTERIEUR = 235,  // cable interieur
