@@ -1,4 +1,21 @@
-// Natural modes of a continuous deck modelled as a plane beam of 20,000
+// Natural modes of two decks of 20,000 nodes.
+//
+// A space-frame deck (120,000 equations): five girders 3 m apart of 4,000
+// stations 2 m apart, a cross beam every 4th station, pinned on the five
+// girders every 50 stations (the first station also held along the deck),
+// concrete, masses lumped on the translations from the sections as the
+// mass command gives them by default. Built by the kernel's own routines
+// (stiffness of the bars, mass store, build of M); nodes numbered station by
+// station (argument 0) or girder by girder (argument 1), the latter leaving
+// the kernel's equation order to find the narrow band. Times the 20 modes by
+// subspace iteration, one product of M by a vector and the product of a
+// block of 28 vectors; counters give the profile lengths of K and M and the
+// peak memory of the process. The deck ends 98 m beyond its last support:
+// its first mode (0.084 Hz) moves that overhang up and down, 98 % of its
+// kinetic energy there (counters porte_a_faux_*), below the spans' own
+// vertical modes (about 0.35 Hz for 100 m, pi / 2l^2 sqrt(EI / m)).
+//
+// Then a continuous deck modelled as a plane beam of 20,000
 // nodes (60,000 equations, elements of 5 cm) on a hinge every 1,000 nodes
 // (spans of 50 m; held along the deck at its first node only, so the first
 // mode is the axial one, c / 4L = 1.78 Hz, then bending from 2.6 Hz): K, KC and M in the
@@ -7,18 +24,211 @@
 // of the first 20 modes.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_G2_NOEUDS.hpp"
+#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QOR_H6_MATRICE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 
 namespace {
+
+// ---- the space-frame deck ------------------------------------------------------------
+
+struct TablierEspace {
+  static constexpr int POUTRES = 5, STATIONS = 4000, NN = POUTRES * STATIONS;
+  static constexpr int LONGERONS = POUTRES * (STATIONS - 1), ENTRETOISES = (STATIONS - 1) / 4 * (POUTRES - 1) + 4;
+  static constexpr int NB = LONGERONS + ENTRETOISES, NA = ((STATIONS - 1) / 50 + 1) * POUTRES;
+  static constexpr double E = 3.4e10, G = 1.4e10, RHO = 2500;
+  bool par_poutre;
+  VUES::BlocTravail bloc{std::int64_t(48) << 20};
+  VUES::VueK KB{bloc.KA()};
+  VUES::VueV WB{bloc.VA()};
+  int ier = 0;
+
+  int noeud(int p, int i) const { return par_poutre ? p * STATIONS + i + 1 : i * POUTRES + p + 1; }
+
+  explicit TablierEspace(bool poutre) : par_poutre(poutre) {
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets() - 8), 1, KB, ier);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(310, NN, NB, NA, ier, KB, WB);
+    for (int p = 0; p < POUTRES; ++p)
+      for (int i = 0; i < STATIONS; ++i)
+        QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(noeud(p, i), std::array<double, 3>{2.0 * i, 3.0 * p, 0}, ier, KB, WB);
+    MP_MASSE_P_MOD::MASSE_P store;
+    store.TAB_BAR_MP.reserve(NB);
+    int b = 0;
+    auto barre = [&](int o, int e, double S, double Ix, double Iy, double Iz, double L) {
+      ++b;
+      const int nn[2] = {o, e};
+      QOR_G4_BARRES::QOR_G4_BAR_FIXER_NOEUDS(b, nn, ier, KB, WB);
+      QOR_G4_BARRES::QOR_G4_BAR_FIXER_MODULES(b, E, G, ier, KB, WB);
+      QOR_G4_BARRES::QOR_G4_BAR_FIXER_ARTICULATIONS(b, 0, 0, ier, KB, WB);
+      QOR_C1_CONST::C1_CONST_FIXER(b, S, 0, 0, Ix, Iy, Iz, Iy + Iz, 0, 0, ier, KB, WB);
+      QOR_G4_BARRES::QOR_G4_BAR_ACTIVER(b, ier, KB, WB);
+      // The mass command's default: rho S L / 2 on each end's translations.
+      MP_MASSE_P_MOD::BAR_MP r;
+      r.NUM_BAR = b;
+      for (int k : {0, 1, 2, 6, 7, 8}) r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t(k * 12 + k)] = RHO * S * L / 2;
+      store.TAB_BAR_MP.push_back(r);
+    };
+    for (int p = 0; p < POUTRES; ++p)
+      for (int i = 0; i + 1 < STATIONS; ++i) barre(noeud(p, i), noeud(p, i + 1), 1.2, 0.05, 0.45, 0.3, 2.0);
+    for (int i = 0; i < STATIONS; i += 4)
+      for (int p = 0; p + 1 < POUTRES; ++p) barre(noeud(p, i), noeud(p + 1, i), 0.48, 0.02, 0.0576, 0.0064, 3.0);
+    int a = 0;
+    for (int i = 0; i < STATIONS; i += 50)
+      for (int p = 0; p < POUTRES; ++p) {
+        ++a;
+        const bool premier = a == 1;
+        const bool flags[6] = {premier, true, true, true, false, false};
+        QOR_G3_APPUIS::QOR_G3_APPUI_CREER_RIGIDE(a, noeud(p, i), flags, ier, KB);
+        QOR_G3_APPUIS::QOR_G3_APPUI_ACTIVER(a, ier, KB);
+      }
+    std::vector<int> lst(NB + 1);
+    for (int i = 0; i <= NB; ++i) lst[std::size_t(i)] = i;
+    int echec = 0;
+    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(lst, ier, echec, KB, WB);
+    if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+    if (ier != 0) return;
+    MP_MASSE_P_MOD::SourceMassesMP source(store);
+    bool ok = false;
+    QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, echec, KB, WB);
+  }
+  // Profile length (terms above the diagonal) of the matrix block at `bloc`.
+  std::int64_t profil(int bloc) const {
+    const std::int64_t neq = std::int64_t(NN) * 6;
+    const int pt = KB.lire(bloc + QOR_M1_STRUCTURE::BM_IKA_PT_DEB_COLS);
+    return pt > 0 ? KB.lire(pt + std::int32_t(neq)) - 1 : -1;
+  }
+};
+
+TablierEspace* tablier_espace(bool par_poutre) {
+  static std::unique_ptr<TablierEspace> t[2];
+  auto& p = t[par_poutre ? 1 : 0];
+  if (!p) {
+    t[0].reset();
+    t[1].reset();
+    p = std::make_unique<TablierEspace>(par_poutre);
+  }
+  return p.get();
+}
+
+// The first 20 modes by subspace iteration (30 iterations at most), with the
+// count found and the first and twentieth frequencies as counters.
+void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
+                     const std::function<void(const QOR_D1_RESOL::Modes&)>& compter = {}) {
+  QOR_D1_RESOL::Parametres par;
+  par.itmax = 30;
+  for (auto _ : st) {
+    QOR_D1_RESOL::Modes modes;
+    int ier = 0;
+    QOR_D1_RESOL::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
+    st.counters["modes"] = modes.nb_mode_calc;
+    st.counters["f1_Hz"] = modes.nb_mode_calc > 0 ? 1.0 / modes.periode[0] : 0.0;
+    st.counters["f20_Hz"] = modes.nb_mode_calc >= 20 ? 1.0 / modes.periode[19] : 0.0;
+    // Share of the moving mass along the deck carried by mode 1.
+    const double g = modes.nb_mode_calc > 0 ? modes.alphak_de(1, 1) : 0.0;
+    st.counters["part_x_1"] = modes.nb_mode_calc > 0 ? modes.mphi[0] * g * g / modes.mtotk[0] : 0.0;
+    st.counters["avertissement"] = modes.avertissement;  // 0: converged within the 30 iterations
+    if (compter && modes.nb_mode_calc > 0) compter(modes);
+  }
+}
+
+double memoire_max_mo() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return double(r.ru_maxrss) / 1024.0;
+}
+
+void BM_TablierEspace20Modes(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(0) != 0);
+  st.counters["profil_K"] = double(t->profil(QOR_M1_STRUCTURE::D_BLOC_K));
+  st.counters["profil_M"] = double(t->profil(QOR_M1_STRUCTURE::D_BLOC_M));
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  // Share of mode 1's kinetic energy (phi' M phi, M lumped) beyond the last
+  // support, in y and in z.
+  auto porte_a_faux = [&](const QOR_D1_RESOL::Modes& modes) {
+    double total = 0, y = 0, z = 0;
+    for (int p = 0; p < TablierEspace::POUTRES; ++p)
+      for (int i = 0; i < TablierEspace::STATIONS; ++i)
+        for (int d = 1; d <= 3; ++d) {
+          const int eq = 6 * (t->noeud(p, i) - 1) + d;
+          const double v = modes.phi[std::size_t(eq - 1)];
+          const double e = QOR_N6_MATRICE::N6_MAT_M_DIAG(eq, t->KB, t->WB) * v * v;
+          total += e;
+          if (i > (TablierEspace::STATIONS - 1) / 50 * 50) (d == 2 ? y : z) += d == 1 ? 0.0 : e;
+        }
+    st.counters["porte_a_faux_y_1"] = y / total;
+    st.counters["porte_a_faux_z_1"] = z / total;
+  };
+  courir_20_modes(st, QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB), porte_a_faux);
+  st.counters["memoire_Mo"] = memoire_max_mo();
+}
+BENCHMARK(BM_TablierEspace20Modes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One product M u, and the product of a block of q = 28 vectors (the
+// subspace of 20 modes).
+void BM_TablierEspaceProduitMasse(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(0) != 0);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const int q = int(st.range(1));
+  const std::size_t neq = std::size_t(TablierEspace::NN) * 6;
+  std::vector<double> x(neq * std::size_t(q)), y(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = double(i % 97) / 97.0;
+  for (auto _ : st) {
+    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER_MAT(x, y, q, t->KB, t->WB);
+    benchmark::DoNotOptimize(y.data());
+  }
+}
+BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1})->Args({0, 28})->Args({1, 1})->Args({1, 28})
+    ->Unit(benchmark::kMillisecond);
+
+// One solve with K (factorised by a first solve outside the timing), the
+// other half of an iteration's work on a vector.
+void BM_TablierEspaceResolutionK(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(0) != 0);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB);
+  std::vector<double> f(std::size_t(op.ndof), 1.0);
+  int ier = 0;
+  bool sains = true;
+  op.resoudre_k(f, ier, sains);
+  for (auto _ : st) {
+    std::fill(f.begin(), f.end(), 1.0);
+    op.resoudre_k(f, ier, sains);
+    benchmark::DoNotOptimize(f.data());
+  }
+  if (ier != 0) st.SkipWithError("resolution");
+}
+BENCHMARK(BM_TablierEspaceResolutionK)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ---- the plane beam --------------------------------------------------------------------
 
 constexpr int NN = 20000, PAS_APPUI = 1000;
 constexpr double L = 0.05, EI = 2.1e11 * 2.0, EA = 2.1e11 * 6.0, MBAR = 25000.0;
@@ -133,19 +343,7 @@ void BM_ProduitsMasse(benchmark::State& st) {
 }
 BENCHMARK(BM_ProduitsMasse)->Unit(benchmark::kMillisecond);
 
-void BM_SousEspace20Modes(benchmark::State& st) {
-  Tablier& t = tablier();
-  const auto op = t.operateurs();
-  QOR_D1_RESOL::Parametres par;
-  par.itmax = 30;
-  for (auto _ : st) {
-    QOR_D1_RESOL::Modes modes;
-    int ier = 0;
-    QOR_D1_RESOL::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
-    st.counters["modes"] = modes.nb_mode_calc;
-    st.counters["f1_Hz"] = modes.periode[0] > 0 ? 1.0 / modes.periode[0] : 0.0;
-  }
-}
+void BM_SousEspace20Modes(benchmark::State& st) { courir_20_modes(st, tablier().operateurs()); }
 BENCHMARK(BM_SousEspace20Modes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -43,6 +43,33 @@ void MP_SIGNALER_ECHEC(int statut, int& ier) {
   ier = MP_ECHEC;
 }
 
+// The solver's warning as its message 3013: a small pivot of K (3/2), a mode
+// that did not normalise (2, the mode), the iteration count run out (0/2),
+// fewer modes than asked when the subspace lost vectors (4, the count kept).
+// Warnings only: the modes found are stored.
+void MP_SIGNALER_AVERTISSEMENT(const D1::Modes& modes) {
+  int v = 2;
+  switch (modes.avertissement) {
+    case D1::D1_INSTABLE:
+      QORERR_MOD::QORERR(3013, 3, v);
+      break;
+    case D1::D1_NON_CONVERGENCE:
+      if (modes.mode_avertissement > 0) {
+        v = modes.mode_avertissement;
+        QORERR_MOD::QORERR(3013, 2, v);
+      } else {
+        QORERR_MOD::QORERR(3013, 0, v);
+      }
+      break;
+    case D1::D1_MODES_REDUITS:
+      v = modes.mode_avertissement;
+      QORERR_MOD::QORERR(3013, 4, v);
+      break;
+    default:
+      break;
+  }
+}
+
 // Builds K and KC, then M from the mass store; status 1 after 3013 messages.
 // Special bars take part with their springs at their initial stiffness.
 void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
@@ -181,7 +208,10 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
     D1::QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes + 1, depart, modes, ier);
   else
     D1::QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
-  if (ier != 0) return;
+  // A failed solve of K: message 3013/1 ("resolution impossible"), never a
+  // silent end of the run.
+  if (ier != 0) return MP_SIGNALER_ECHEC(2, ier);
+  MP_SIGNALER_AVERTISSEMENT(modes);
 
   MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);

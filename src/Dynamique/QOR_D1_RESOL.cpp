@@ -386,7 +386,12 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       lam.assign(b, 0.0);
       compte = LOC_PROBLEME_REDUIT(nb, kr, mr, x, lam);
       if (compte < nb) {
-        // The vectors lost their independence: go on with the independent part.
+        // The vectors lost their independence: go on with the independent part,
+        // and say so when fewer modes than asked remain.
+        if (compte < nmodes) {
+          modes.avertissement = std::max<int>(modes.avertissement, D1_MODES_REDUITS);
+          modes.mode_avertissement = compte;
+        }
         nb = std::max(compte, 1);
         nmodes = std::min(nmodes, compte);
         if (compte == 0) {

@@ -35,6 +35,7 @@ enum Avertissement : int {
   D1_SANS_AVERTISSEMENT = 0,
   D1_NON_CONVERGENCE = 2,  // a mode did not normalise: the run ends before it
   D1_INSTABLE = 3,         // the factorisation of K warned of a small pivot
+  D1_MODES_REDUITS = 4,    // the subspace lost vectors: fewer modes than asked (message 3013/4)
 };
 
 struct Operateurs {
@@ -70,7 +71,9 @@ struct Modes {
   double mtot = 0.0;            // 1' M 1
   std::vector<double> mtotk;    // total mass of direction d
   int avertissement = D1_SANS_AVERTISSEMENT;
-  int mode_avertissement = 0;   // the mode the non-convergence warning names
+  // The mode the non-convergence warning names (0: the iteration count ran
+  // out); with D1_MODES_REDUITS, the number of modes kept.
+  int mode_avertissement = 0;
   double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
 };
 

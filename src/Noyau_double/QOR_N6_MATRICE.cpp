@@ -19,6 +19,13 @@ using QOR_M0_MEMOIRE::M0_TAB_ENTIERS;
 
 namespace {
 
+// M and MC are held in K's equation order (K's node renumbering): masses
+// couple only nodes that bars join, so M's profile follows K's narrow band
+// whatever the numbering of the nodes, and a product by M is a sweep of
+// contiguous columns of that band. Vectors and equations given in and out
+// stay in the equation numbering; the permutation is applied at the edges.
+constexpr bool M_ORDRE_K = true;
+
 // The arrays of the matrix whose block starts at word `bloc` (empty spans
 // before its first build).
 struct N6_Matrice {
@@ -71,6 +78,28 @@ std::size_t N6_EQ(std::size_t e, int ndl, VUES::VueK KB, bool ordre_k) {
   const std::size_t d = std::size_t(ndl);
   return d * std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t((e - 1) / d + 1), KB) - 1) +
          (e - 1) % d + 1;
+}
+
+// The same for every equation at once (0-based both ways): one look-up of
+// K's order per node, not per equation and column.
+std::vector<std::size_t> N6_PERMUTATION(std::size_t neq, int ndl, VUES::VueK KB) {
+  std::vector<std::size_t> p(neq);
+  const std::size_t d = std::size_t(ndl);
+  for (std::size_t n = 0; n < neq / d; ++n) {
+    const std::size_t r = std::size_t(QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(std::int32_t(n + 1), KB) - 1);
+    for (std::size_t c = 0; c < d; ++c) p[n * d + c] = r * d + c;
+  }
+  return p;
+}
+
+// M's diagonal in the equation numbering (empty before a build).
+std::vector<double> N6_DIAG_M_NUMEROTATION(VUES::VueK KB, VUES::VueV WB) {
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  std::vector<double> d(diag.size());
+  if (diag.empty()) return d;
+  const auto p = N6_PERMUTATION(diag.size(), QOR_M1_NDL(KB), KB);
+  for (std::size_t e = 0; e < d.size(); ++e) d[e] = diag[M_ORDRE_K ? p[e] : e];
+  return d;
 }
 
 // Pointers, then profile and diagonal (taken one after the other, so reused
@@ -133,11 +162,12 @@ void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<doubl
                             VUES::VueV WB, bool ordre_k) {
   const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
   const std::size_t neq = std::size_t(m.neq);
-  const int ndl = QOR_M1_NDL(KB);
   std::vector<double> ui, vi;
+  std::vector<std::size_t> p;
   if (ordre_k && !m.diag.empty()) {
     ui.resize(neq);
     vi.resize(neq);
+    p = N6_PERMUTATION(neq, QOR_M1_NDL(KB), KB);
   }
   for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c) {
     const auto uc = u.subspan(c * neq, neq);
@@ -150,9 +180,9 @@ void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<doubl
       MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, uc, vc);
       continue;
     }
-    for (std::size_t e = 1; e <= neq; ++e) ui[N6_EQ(e, ndl, KB, true) - 1] = uc[e - 1];
+    for (std::size_t e = 0; e < neq; ++e) ui[p[e]] = uc[e];
     MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, ui, vi);
-    for (std::size_t e = 1; e <= neq; ++e) vc[e - 1] = vi[N6_EQ(e, ndl, KB, true) - 1];
+    for (std::size_t e = 0; e < neq; ++e) vc[e] = vi[p[e]];
   }
 }
 
@@ -167,13 +197,17 @@ double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB) {
 
 void N6_MAT_M_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, D_BLOC_M, ier); }
 void N6_MAT_MC_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, D_BLOC_MC, ier); }
-void GEN_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) { N6_MAJ_H_COLS(rgs, KB, D_BLOC_M); }
-void GEN_MAJ_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB) {
-  N6_MAJ_H_COLS(std::span<const std::int32_t>(&rang, 1), KB, D_BLOC_M);
+void GEN_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) {
+  N6_MAJ_H_COLS(rgs, KB, D_BLOC_M, M_ORDRE_K);
 }
-void GEN_MAJ_MC_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) { N6_MAJ_H_COLS(rgs, KB, D_BLOC_MC); }
+void GEN_MAJ_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB) {
+  N6_MAJ_H_COLS(std::span<const std::int32_t>(&rang, 1), KB, D_BLOC_M, M_ORDRE_K);
+}
+void GEN_MAJ_MC_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) {
+  N6_MAJ_H_COLS(rgs, KB, D_BLOC_MC, M_ORDRE_K);
+}
 void GEN_MAJ_MC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB) {
-  N6_MAJ_H_COLS(std::span<const std::int32_t>(&rang, 1), KB, D_BLOC_MC);
+  N6_MAJ_H_COLS(std::span<const std::int32_t>(&rang, 1), KB, D_BLOC_MC, M_ORDRE_K);
 }
 void N6_MAT_M_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) { N6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_M, ier); }
 void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
@@ -184,45 +218,45 @@ void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
 
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB) {
-  N6_BLOC_ASSEMBLE_MR_BLOCS(D_BLOC_M, rgs, mr_blocs, KB, WB, false);
+  N6_BLOC_ASSEMBLE_MR_BLOCS(D_BLOC_M, rgs, mr_blocs, KB, WB, M_ORDRE_K);
 }
 
 void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
                         VUES::VueV WB) {
-  N6_BLOC_ANNULE_MR(D_BLOC_M, rang, dirs_bloquees, KB, WB, false);
+  N6_BLOC_ANNULE_MR(D_BLOC_M, rang, dirs_bloquees, KB, WB, M_ORDRE_K);
 }
 
 // ---- products, counts and flags ---------------------------------------------------------
 
 void QOR_N6_MAT_M_MULTIPLIER(std::span<const double> u, std::span<double> v, VUES::VueK KB,
                              VUES::VueV WB) {
-  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, 1, KB, WB, false);
+  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, 1, KB, WB, M_ORDRE_K);
 }
 
 void QOR_N6_MAT_M_MULTIPLIER_MAT(std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
                                  VUES::VueV WB) {
-  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, nv, KB, WB, false);
+  N6_BLOC_MULTIPLIER_MAT(D_BLOC_M, u, v, nv, KB, WB, M_ORDRE_K);
 }
 
 double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB) { return N6_BLOC_NB_DIAG_NON_NUL(D_BLOC_M, KB, WB); }
 
 void QOR_N6_MAT_M_TAB_OK_DDL_MASSE(std::span<bool> tab, VUES::VueK KB, VUES::VueV WB) {
   std::fill(tab.begin(), tab.end(), false);
-  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  const auto diag = N6_DIAG_M_NUMEROTATION(KB, WB);
   for (std::size_t e = 0; e < std::min(diag.size(), tab.size()); ++e) tab[e] = diag[e] != 0.0;
 }
 
 double N6_MAT_M_DIAG(int eq, VUES::VueK KB, VUES::VueV WB) {
   const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
   if (eq < 1 || std::size_t(eq) > diag.size()) return 0.0;
-  return diag[std::size_t(eq) - 1];
+  return diag[N6_EQ(std::size_t(eq), QOR_M1_NDL(KB), KB, M_ORDRE_K) - 1];
 }
 
 void QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(std::span<const std::int32_t> pt, std::span<double> a_diag,
                                               std::span<double> a_sup, std::span<const bool> ok, int& ier,
                                               VUES::VueK KB, VUES::VueV WB) {
   ier = N6_OK;
-  const auto m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  const auto m = N6_DIAG_M_NUMEROTATION(KB, WB);
   const std::size_t s = a_diag.size();
   if (s > m.size() || ok.size() < s || pt.size() < s + 1) {
     ier = N6_MATRICE_TROP_GRANDE;
@@ -269,8 +303,8 @@ void N6_MAT_MC_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecte
                                 VUES::VueV WB) {
   const auto sm = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm;
   if (sm.empty()) return;
-  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t>(&rang, 1), QOR_M1_NDL(KB), vecteur,
-                                           sm);
+  const std::vector<std::int32_t> r = N6_RANGS(std::span<const std::int32_t>(&rang, 1), KB, M_ORDRE_K);
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(r, QOR_M1_NDL(KB), vecteur, sm);
 }
 
 void N6_MAT_MC_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains) {
@@ -309,8 +343,9 @@ void N6_MAT_MC_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sai
 void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
   const auto sm = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm;
   const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  const std::int32_t r = sm.empty() ? rang : N6_RANGS(std::span<const std::int32_t>(&rang, 1), KB, M_ORDRE_K)[0];
   for (std::size_t d = 0; d < ndl && d < dn.size(); ++d)
-    dn[d] = sm.empty() ? 0.0 : sm[ndl * std::size_t(rang - 1) + d];
+    dn[d] = sm.empty() ? 0.0 : sm[ndl * std::size_t(r - 1) + d];
 }
 
 }  // namespace QOR_N6_MATRICE

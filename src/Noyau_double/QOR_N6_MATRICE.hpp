@@ -5,9 +5,14 @@
 // are found through their 8-word blocks of the structure descriptor (M at
 // KB(54..61), MC at KB(131..138), see QOR_M1_STRUCTURE). NEQ = node capacity
 // KB(11) x NDL KB(9); node rank r, direction d is equation NDL (r - 1) + d.
-// Unlike K, M keeps the equation numbering itself as its order: its profile
-// is its own, sized from the elements that carry mass (bars, supports), and
-// every vector handed in or out is in the equation numbering.
+// M and MC are held in K's equation order (K's renumbering of the nodes, the
+// identity before K is sized), their profiles sized from the elements that
+// carry mass (bars, supports): masses couple only nodes that bars join, so
+// the profile keeps K's narrow band whatever the node numbering, and a
+// product is a sweep of contiguous columns. Every vector, node rank and
+// equation handed in or out is in the equation numbering. K's order must
+// not change between the build of M and its use (it depends only on the
+// elements of K).
 //
 // Tables are taken zeroed from the kernel work stack and reused (zeroed) by a
 // later build when their capacities suffice. M is never factorised; MC is

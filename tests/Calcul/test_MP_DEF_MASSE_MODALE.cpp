@@ -3,7 +3,9 @@
 // material w = 78.5, g = 10 (m = w S / g = 0.157 per metre).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
@@ -19,11 +21,19 @@ const std::string CADRE_MASSES =
     "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
     "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n";
 
+// A space frame of one bar of 4 m along x, S = 0.02, polar inertia 5e-4,
+// the same material: m = 0.157 per metre, j = w Ip / g = 3.925e-3.
+const std::string CADRE_ESPACE =
+    "STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 4. 0. 0.\nBARRE\n1 1 2\n"
+    "CARAC\n1 SX 0.02 IX 4.0E-4 IY 2.0E-4 IZ 3.0E-4 IP 5.0E-4\n"
+    "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n";
+
 class Masses : public essai_calcul::ProgrammeCalcul {
  protected:
   // Runs the model and the mass commands, then reads the store back.
-  S::MASSE_P stocker(const std::string& masses, int code = 0) {
-    DONNEES("m.qor", CADRE_MASSES + masses + "FINIR\n");
+  S::MASSE_P stocker(const std::string& masses, int code = 0, const std::string& cadre = CADRE_MASSES) {
+    DONNEES("m.qor", cadre + masses + "FINIR\n");
     EXPECT_EQ(EXECUTER({"m.qor"}), code) << sortie_;
     ouvrir_base();
     S::MASSE_P store;
@@ -33,12 +43,13 @@ class Masses : public essai_calcul::ProgrammeCalcul {
     EXPECT_EQ(ier, 0);
     return store;
   }
-  static double barre(const S::MASSE_P& s, int b, int entree, int i, int j) {
-    std::array<double, 36> m{};
-    std::array<double, 4> e{};
+  // Term (i, j) of a bar's entry; n = 6 in a plane frame, 12 in space.
+  static double barre(const S::MASSE_P& s, int b, int entree, int i, int j, int n = 6) {
+    std::vector<double> m(std::size_t(n * n));
+    std::vector<double> e(std::size_t(n / 3 * 2));
     int ier = 0;
-    S::MP_MASSE_P_LIRE_PARAM_BAR_MP(s, b, entree, ier, 6, m, 2, e);
-    return m[std::size_t((j - 1) * 6 + i - 1)];
+    S::MP_MASSE_P_LIRE_PARAM_BAR_MP(s, b, entree, ier, n, m, n / 3, e);
+    return m[std::size_t((j - 1) * n + i - 1)];
   }
   static double noeud(const S::MASSE_P& s, int n, int i, int j) {
     std::array<double, 9> m{};
@@ -153,4 +164,137 @@ TEST_F(Masses, ExcentrementsLaissesALaConstructionDeM) {
   int ier = 0;
   S::MP_MASSE_P_LIRE_PARAM_BAR_MP(s, 2, 2, ier, 6, m, 2, e);
   EXPECT_EQ(e, (std::array<double, 4>{0.0, 0.25, 0.0, 0.0}));
+}
+
+// Space frame, three kinds of bar mass from the section and the material,
+// each term against its closed form (m = 0.157, j = 3.925e-3, L = 4):
+// - no kind: m L / 2 on the three translations at each end, nothing else;
+// - MASSES, the consistent matrix: axial and torsion {1/3, 1/6} of m L and
+//   j L; bending m L {13/35, 11L/210, 9/70, -13L/420, L^2/105, -L^2/140}, in
+//   x-z with the rotation about y taken as -dw/dx (right-handed axes), so
+//   its couplings with the translations change sign;
+// - DIAGONALE, lumped on every freedom: each diagonal term plus its coupling
+//   with the same freedom at the other end: m L / 2 on the translations,
+//   j L / 2 in torsion, m L^3 (1/105 - 1/140) = m L^3 / 420 on the bending
+//   rotations.
+TEST_F(Masses, BarreDEspaceTroisNatures) {
+  const double L = 4.0, m = 78.5 * 0.02 / 10, j = 78.5 * 5e-4 / 10, mL = m * L;
+  struct Terme {
+    int i, j;
+    double v;
+  };
+  struct Cas {
+    const char* nature;
+    std::vector<Terme> termes;  // the non-zero upper terms, all others zero
+  };
+  const Cas cas[] = {
+      {"", {{1, 1, mL / 2}, {2, 2, mL / 2}, {3, 3, mL / 2}, {7, 7, mL / 2}, {8, 8, mL / 2}, {9, 9, mL / 2}}},
+      {" MASSES",
+       {{1, 1, mL / 3},
+        {7, 7, mL / 3},
+        {1, 7, mL / 6},
+        {4, 4, j * L / 3},
+        {10, 10, j * L / 3},
+        {4, 10, j * L / 6},
+        {2, 2, 13 * mL / 35},
+        {8, 8, 13 * mL / 35},
+        {2, 8, 9 * mL / 70},
+        {2, 6, 11 * L * mL / 210},
+        {8, 12, -11 * L * mL / 210},
+        {2, 12, -13 * L * mL / 420},
+        {6, 8, 13 * L * mL / 420},
+        {6, 6, L * L * mL / 105},
+        {12, 12, L * L * mL / 105},
+        {6, 12, -L * L * mL / 140},
+        {3, 3, 13 * mL / 35},
+        {9, 9, 13 * mL / 35},
+        {3, 9, 9 * mL / 70},
+        {3, 5, -11 * L * mL / 210},
+        {9, 11, 11 * L * mL / 210},
+        {3, 11, 13 * L * mL / 420},
+        {5, 9, -13 * L * mL / 420},
+        {5, 5, L * L * mL / 105},
+        {11, 11, L * L * mL / 105},
+        {5, 11, -L * L * mL / 140}}},
+      {" DIAGONALE",
+       {{1, 1, mL / 2},
+        {2, 2, mL / 2},
+        {3, 3, mL / 2},
+        {4, 4, j * L / 2},
+        {5, 5, L * L * mL / 420},
+        {6, 6, L * L * mL / 420},
+        {7, 7, mL / 2},
+        {8, 8, mL / 2},
+        {9, 9, mL / 2},
+        {10, 10, j * L / 2},
+        {11, 11, L * L * mL / 420},
+        {12, 12, L * L * mL / 420}}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nature);
+    fermer_base();
+    const S::MASSE_P s = stocker(std::string("MASSES\nBARRE 1") + c.nature + "\n", 0, CADRE_ESPACE);
+    ASSERT_EQ(S::MP_MASSE_P_NB_BAR_MP(s), 1);
+    std::array<std::array<double, 12>, 12> attendu{};
+    for (const Terme& t : c.termes) attendu[std::size_t(t.i - 1)][std::size_t(t.j - 1)] =
+        attendu[std::size_t(t.j - 1)][std::size_t(t.i - 1)] = t.v;
+    for (int i = 1; i <= 12; ++i)
+      for (int k = 1; k <= 12; ++k)
+        EXPECT_NEAR(barre(s, 1, 1, i, k, 12), attendu[std::size_t(i - 1)][std::size_t(k - 1)], 1e-14)
+            << "M(" << i << ", " << k << ")";
+  }
+  EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
+}
+
+// Masses per metre given in the command, lumped on the translations: each
+// end receives L times the integral of its shape function times m(xi).
+// Axially the shapes are 1 - xi and xi; in bending the row sums of the
+// consistent matrix leave psi = 1 - 3 xi^2 + 2 xi^3 at the origin (and
+// 1 - psi at the end), with int psi = 1/2, int xi psi = 3/20,
+// int xi^2 psi = 1/15.
+// - LINEAIRE m1 m2 on bar 1: m = m1 + (m2 - m1) xi; origin u L (2 m1 + m2)/6,
+//   end u L (m1 + 2 m2) / 6, origin v L (7 m1 + 3 m2) / 20, end v
+//   L (3 m1 + 7 m2) / 20;
+// - PARABOLIQUE m1 m2 m3 on bar 2: m = m1 + b xi + c xi^2 with
+//   b = 4 m2 - 3 m1 - m3, c = 2 (m1 + m3 - 2 m2); origin u L (m1 + 2 m2) / 6
+//   (Simpson, exact for a cubic), origin v L (m1/2 + 3b/20 + c/15), and each
+//   direction's two ends add up to L (m1 + 4 m2 + m3) / 6.
+// The rotations get nothing; the material plays no part.
+TEST_F(Masses, BarresLineaireEtParabolique) {
+  const S::MASSE_P s = stocker("MASSES\nBARRE 1 LINEAIRE 1. 3.\nBARRE 2 PARABOLIQUE 1. 2. 5.\n");
+  const double L = 4.0;
+  {
+    const double m1 = 1, m2 = 3;
+    EXPECT_NEAR(barre(s, 1, 1, 1, 1), L * (2 * m1 + m2) / 6, 1e-13);
+    EXPECT_NEAR(barre(s, 1, 1, 4, 4), L * (m1 + 2 * m2) / 6, 1e-13);
+    EXPECT_NEAR(barre(s, 1, 1, 2, 2), L * (7 * m1 + 3 * m2) / 20, 1e-13);
+    EXPECT_NEAR(barre(s, 1, 1, 5, 5), L * (3 * m1 + 7 * m2) / 20, 1e-13);
+  }
+  {
+    const double m1 = 1, m2 = 2, m3 = 5, b = 4 * m2 - 3 * m1 - m3, c = 2 * (m1 + m3 - 2 * m2);
+    const double total = L * (m1 + 4 * m2 + m3) / 6;
+    EXPECT_NEAR(barre(s, 2, 1, 1, 1), L * (m1 + 2 * m2) / 6, 1e-13);
+    EXPECT_NEAR(barre(s, 2, 1, 4, 4), total - L * (m1 + 2 * m2) / 6, 1e-13);
+    EXPECT_NEAR(barre(s, 2, 1, 2, 2), L * (m1 / 2 + 3 * b / 20 + c / 15), 1e-13);
+    EXPECT_NEAR(barre(s, 2, 1, 5, 5), total - L * (m1 / 2 + 3 * b / 20 + c / 15), 1e-13);
+  }
+  for (int b : {1, 2})
+    for (int i = 1; i <= 6; ++i)
+      for (int k = 1; k <= 6; ++k)
+        if (i != k || i == 3 || i == 6) {
+          EXPECT_EQ(barre(s, b, 1, i, k), 0.0) << b << ": " << i << "," << k;
+        }
+  EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
+}
+
+// A material without weight per volume: message 1200/7 names the bar (once
+// each), and the bars get a zero matrix, stored all the same.
+TEST_F(Masses, PoidsVolumiqueNulDonneUneMasseNulleSignalee) {
+  std::string cadre = CADRE_MASSES;
+  cadre.replace(cadre.find("POIDSVOL 78.5"), 13, "POIDSVOL 0.");
+  const S::MASSE_P s = stocker("MASSES\nBARRE TOUT\n", 0, cadre);
+  ASSERT_EQ(S::MP_MASSE_P_NB_BAR_MP(s), 2);
+  for (int b : {1, 2})
+    for (int i = 1; i <= 6; ++i)
+      for (int k = 1; k <= 6; ++k) EXPECT_EQ(barre(s, b, 1, i, k), 0.0) << b << ": " << i << "," << k;
+  EXPECT_EQ(COMPTER(sortie_, "poids volumique de la barre"), 2u) << sortie_;
 }

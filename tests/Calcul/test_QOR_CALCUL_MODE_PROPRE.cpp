@@ -87,6 +87,19 @@ class ModesPropres : public qor_test_bd::BaseTest {
     MPP_PARAM_MODE_MOD::MPP_INITIALISER();
     QORERR_MOD::QORERR_RAZ_COMPTEURS();
   }
+  // Runs nb modes by the method on the beam's kernel and reads "+MOD0" back
+  // (empty when the run failed or wrote nothing).
+  static T::TABMODS_STR executer(Poutre& p, int nb, int methode) {
+    MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(nb, 0.0, 0.0, methode, 0);
+    int ier = -1;
+    QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+    EXPECT_EQ(ier, 0);
+    T::TABMODS_STR t;
+    bool existe = false;
+    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+    EXPECT_TRUE(existe);
+    return t;
+  }
 };
 
 }  // namespace
@@ -96,15 +109,7 @@ TEST_F(ModesPropres, PoutreSurDeuxAppuis) {
     SCOPED_TRACE(methode);
     Poutre p(20);
     p.masses();
-    MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(3, 0.0, 0.0, methode, 0);
-    int ier = -1;
-    QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
-    ASSERT_EQ(ier, 0);
-
-    T::TABMODS_STR t;
-    bool existe = false;
-    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
-    ASSERT_TRUE(existe);
+    const T::TABMODS_STR t = executer(p, 3, methode);
     ASSERT_EQ(t.NB_MODE, 3);
     const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
     for (int k = 1; k <= 3; ++k) {
@@ -153,13 +158,8 @@ TEST_F(ModesPropres, BarreSpecialeAvecSesRessortsInitiaux) {
   p.z.activer_barre(10);
   ASSERT_TRUE(QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(p.z.KB, p.z.WB));
   p.masses();
-  MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(1, 0.0, 0.0, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, 0);
-  QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
-  ASSERT_EQ(ier, 0);
-  T::TABMODS_STR t;
-  bool existe = false;
-  T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
-  ASSERT_TRUE(existe);
+  const T::TABMODS_STR t = executer(p, 1, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE);
+  ASSERT_EQ(t.NB_MODE, 1);
   const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
   EXPECT_NEAR(1.0 / t.MODES[0].PERIODE, f1, 0.005 * f1);
 }
@@ -190,6 +190,20 @@ TEST_F(ModesPropres, TropDeModesRefuse) {
   int n = 0;
   T::MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
   EXPECT_FALSE(existe);
+}
+
+// Every mode of a beam of 10 bars by inverse iteration: the higher modes,
+// where bending and axial modes crowd, do not settle in its 100 iterations a
+// mode; the run keeps the modes found, stores them and says which mode did
+// not converge (warning 3013/2), instead of a silent short table.
+TEST_F(ModesPropres, NonConvergenceSignalee) {
+  Poutre p(10);
+  p.masses();
+  const T::TABMODS_STR t = executer(p, 19, MPP_PARAM_MODE_MOD::MPP_INVERSE);
+  ASSERT_GE(t.NB_MODE, 3);
+  ASSERT_LT(t.NB_MODE, 19);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 0);
 }
 
 TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "Structures.hpp"
@@ -16,19 +17,28 @@ namespace DZR = DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD;
 namespace DZC = DZC_RIGIDITE_GEOM_MOD;
 
 TEST(DZR_RIGIDITE_GEOMETRIQUE, TermesDUneBarreDeLongueur2) {
+  // KG(I, J) = N/L · c · L^k: the table gives c and k; two lengths and two
+  // forces (a tension and a compression) check the scaling by N/L, L and L².
   struct Cas {
     int I, J;
-    double attendu;
+    double c;  // of N/L
+    int k;     // power of L
   };
   // Space frame (310): the x-z plane has its w-θy couplings negated.
-  const Cas cas[] = {{2, 2, 0.6},        {2, 6, 0.1},   {6, 6, 4.0 / 15},  {6, 12, -1.0 / 15}, {3, 5, -0.1},
-                     {5, 9, 0.1},        {1, 1, 0.0},   {4, 4, 0.0},       {2, 3, 0.0},        {8, 8, 0.6},
-                     {2, 8, -0.6},       {12, 12, 4.0 / 15}, {3, 3, 0.6},  {5, 11, -1.0 / 15}, {1, 7, 0.0}};
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(testing::Message() << "KG(" << c.I << ", " << c.J << ")");
-    EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(c.I, c.J, 2.0, 1, 1, 1, 310), c.attendu, 1e-14);
-    EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(c.J, c.I, 2.0, 1, 1, 1, 310), c.attendu, 1e-14);
-  }
+  const Cas cas[] = {{2, 2, 6.0 / 5, 0},   {2, 6, 1.0 / 10, 1},   {6, 6, 2.0 / 15, 2},  {6, 12, -1.0 / 30, 2},
+                     {3, 5, -1.0 / 10, 1}, {5, 9, 1.0 / 10, 1},   {1, 1, 0.0, 0},       {4, 4, 0.0, 0},
+                     {2, 3, 0.0, 0},       {8, 8, 6.0 / 5, 0},    {2, 8, -6.0 / 5, 0},  {12, 12, 2.0 / 15, 2},
+                     {3, 3, 6.0 / 5, 0},   {5, 11, -1.0 / 30, 2}, {1, 7, 0.0, 0},       {8, 12, -1.0 / 10, 1},
+                     {9, 11, 1.0 / 10, 1}, {2, 12, 1.0 / 10, 1},  {6, 8, -1.0 / 10, 1}};
+  for (const double L : {2.0, 3.5})
+    for (const double N : {1.0, -2.5}) {
+      for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "KG(" << c.I << ", " << c.J << ") L=" << L << " N=" << N);
+        const double attendu = N / L * c.c * std::pow(L, c.k);
+        EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(c.I, c.J, L, N, N, N, 310), attendu, 1e-13);
+        EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(c.J, c.I, L, N, N, N, 310), attendu, 1e-13);
+      }
+    }
   // Force 1 at the origin falling to 0 by the middle and the end (law 1 - 3ξ + 2ξ²):
   // L ∫ (1 - 3ξ + 2ξ²) (6/L)² (ξ² - ξ)² dξ = 36/2 · 1/420 = 3/70.
   EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(2, 2, 2.0, 1, 0, 0, 310), 3.0 / 70, 1e-14);

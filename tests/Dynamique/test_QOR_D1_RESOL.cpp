@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
@@ -435,4 +436,209 @@ TEST(QorD1Resol, ChargeCritiqueDEulerAvecKGDansLOrdreDeK) {
   ASSERT_EQ(modes.nb_mode_calc, 1);
   const double euler = pi * pi * EI / (LT * LT);
   EXPECT_NEAR(modes.w2[0], euler, 1e-4 * euler);
+}
+
+namespace {
+
+// Relative error of the first three bending frequencies of a beam of nel
+// elements against beam theory; `bl` holds beta_n L of the supports, and
+// `rapport_concentree` the ratio of the lumped errors from n to 2n elements.
+struct Convergence {
+  const char* nom;
+  std::vector<std::pair<int, std::array<bool, 3>>> (*appuis)(int nel);
+  std::array<double, 3> bl;
+  double rapport_concentree;
+};
+
+std::vector<std::pair<int, std::array<bool, 3>>> sur_deux_appuis(int nel) {
+  return {{1, {true, true, false}}, {nel + 1, {false, true, false}}};
+}
+std::vector<std::pair<int, std::array<bool, 3>>> encastree(int) { return {{1, {true, true, true}}}; }
+
+std::array<double, 3> erreurs(const Convergence& c, int nel, bool coherente) {
+  Poutre p(nel, LT, EI, E * A, MBAR, coherente, c.appuis(nel));
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 3, {}, modes, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(modes.nb_mode_calc, 3);
+  std::array<double, 3> e{};
+  for (int n = 1; n <= 3 && n <= modes.nb_mode_calc; ++n) {
+    const double b = c.bl[std::size_t(n - 1)];
+    const double f = b * b / (2 * pi * LT * LT) * std::sqrt(EI / MBAR);
+    e[std::size_t(n - 1)] = (frequence(modes, n) - f) / f;
+  }
+  return e;
+}
+
+}  // namespace
+
+TEST(QorD1Resol, ConvergenceDe10A40ElementsCoherenteEtConcentree) {
+  // Simply supported: beta_n L = n pi, f_n = (n^2 pi / 2 L^2) sqrt(EI / m).
+  // Cantilever: beta_n L = 1.87510407, 4.69409113, 7.85475744 (roots of
+  // 1 + cos(bL) cosh(bL) = 0), f_n = (beta_n L)^2 / (2 pi L^2) sqrt(EI / m).
+  // Consistent masses are a Rayleigh-Ritz bound: frequencies from above,
+  // errors of order h^4 (a ratio near 16 from n to 2n elements).
+  // Lumped masses without rotary inertia: the cubic elements give the exact
+  // nodal flexibility, the lumped mass is the trapezoidal rule on it, so the
+  // frequencies come from below with the error of that rule: of order h^2
+  // for the cantilever (a ratio near 4), of order h^4 for the hinged beam,
+  // whose modes sin(n pi x / L) are those of the discrete problem too (its
+  // end terms cancel). The ratio is checked where the error stands above
+  // 1e-6, clear of the rigid supports' springs (1e-8) and of the digits of
+  // beta L. At 40 elements: 3e-6 consistent, 2e-3 lumped (the cantilever's
+  // third mode, -0.1 (beta_3 h)^2 / 24 x 2 ~ 1.6e-3).
+  const Convergence cas[] = {{"sur deux appuis", sur_deux_appuis, {pi, 2 * pi, 3 * pi}, 16.0},
+                             {"console", encastree, {1.87510407, 4.69409113, 7.85475744}, 4.0}};
+  for (const auto& c : cas)
+    for (bool coherente : {true, false}) {
+      SCOPED_TRACE(std::string(c.nom) + (coherente ? " coherente" : " concentree"));
+      const auto e10 = erreurs(c, 10, coherente), e20 = erreurs(c, 20, coherente), e40 = erreurs(c, 40, coherente);
+      const double rapport = coherente ? 16.0 : c.rapport_concentree;
+      for (std::size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n + 1);
+        for (double e : {e10[n], e20[n], e40[n]}) {
+          if (coherente) {
+            EXPECT_GT(e, -1e-7);
+          } else {
+            EXPECT_LT(e, 0.0);
+          }
+        }
+        EXPECT_LT(std::fabs(e40[n]), coherente ? 3e-6 : 2e-3);
+        if (std::fabs(e20[n]) > 1e-6) {
+          EXPECT_NEAR(e10[n] / e20[n], rapport, 0.25 * rapport);
+        }
+        if (std::fabs(e40[n]) > 1e-6) {
+          EXPECT_NEAR(e20[n] / e40[n], rapport, 0.25 * rapport);
+        }
+      }
+    }
+}
+
+namespace {
+
+// Cantilever with a tip mass M0 = mu m L (no rotary inertia): lambda = beta L
+// solves 1 + cos l cosh l + mu l (cos l sinh l - sin l cosh l) = 0
+// (Blevins, Formulas for natural frequency and mode shape, table 8-8).
+// Roots by bisection between the roots of the bare cantilever.
+double equation_masse_bout(double l, double mu) {
+  return 1 + std::cos(l) * std::cosh(l) + mu * l * (std::cos(l) * std::sinh(l) - std::sin(l) * std::cosh(l));
+}
+double racine_masse_bout(double mu, double a, double b) {
+  double fa = equation_masse_bout(a, mu);
+  for (int i = 0; i < 200; ++i) {
+    const double c = 0.5 * (a + b), fc = equation_masse_bout(c, mu);
+    if ((fc < 0) == (fa < 0)) {
+      a = c;
+      fa = fc;
+    } else {
+      b = c;
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+}  // namespace
+
+TEST(QorD1Resol, ConsoleAvecMasseEnBoutEquationExacte) {
+  // The first root lies in (0, 1.8751], the second in (pi, 4.6941]: a tip
+  // mass lowers each, toward the roots of the pinned-free beam. Sanity of the
+  // equation: mu = 1 gives lambda_1 = 1.2479 (Blevins).
+  EXPECT_NEAR(racine_masse_bout(1.0, 0.5, 1.87510), 1.2479, 1e-4);
+  for (double mu : {0.2, 1.0, 5.0}) {
+    SCOPED_TRACE(mu);
+    const double l1 = racine_masse_bout(mu, 0.1, 1.87510), l2 = racine_masse_bout(mu, pi, 4.69409);
+    Poutre p(40, LT, EI, E * A, MBAR, true, {{1, {true, true, true}}}, mu * MBAR * LT);
+    Modes modes;
+    int ier = -1;
+    QOR_D1_CALCUL_MP_METHODE_INVERSE(p.operateurs(), Parametres{}, 2, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 2);
+    int n = 1;
+    for (double l : {l1, l2}) {
+      const double f = l * l / (2 * pi * LT * LT) * std::sqrt(EI / MBAR);
+      EXPECT_NEAR(frequence(modes, n), f, 1e-5 * f) << "mode " << n;
+      ++n;
+    }
+  }
+}
+
+namespace {
+
+// sum_k M_k Gamma_k^2 / r' M r in direction d over the modes found.
+double part_des_modes(const Modes& modes, int d) {
+  double somme = 0.0;
+  for (int k = 1; k <= modes.nb_mode_calc; ++k) {
+    const double g = modes.alphak_de(k, d);
+    somme += modes.mphi[std::size_t(k - 1)] * g * g;
+  }
+  return somme / modes.mtotk[std::size_t(d - 1)];
+}
+
+// Every massed mode of a cantilever of 10 elements by the subspace method.
+Modes tous_les_modes(bool coherente, int attendus) {
+  Poutre p(10, LT, EI, E * A, MBAR, coherente, {{1, {true, true, true}}});
+  const auto op = p.operateurs();
+  EXPECT_EQ(op.nb_masse_non_nul, attendus);
+  Parametres par;
+  par.itmax = 100;
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, attendus, {}, modes, ier);
+  EXPECT_EQ(ier, 0);
+  return modes;
+}
+
+}  // namespace
+
+TEST(QorD1Resol, ConsoleTousLesModesPortentToutesLesMasses) {
+  // A cantilever of 10 elements, lumped masses: 20 massed translations, 20
+  // modes. Together they carry, in each direction, the whole mass that moves
+  // (r' M r, r the unit translation on the free freedoms): with M-orthonormal
+  // shapes sum_k M_k Gamma_k^2 = r' M r. In y the moving mass is
+  // m L - m h / 2 (the clamped node keeps its half element).
+  const int nel = 10;
+  const Modes modes = tous_les_modes(false, 20);
+  ASSERT_EQ(modes.nb_mode_calc, 20);
+  EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+  EXPECT_NEAR(modes.mtotk[1], MBAR * LT * (1 - 0.5 / nel), 1e-9 * MBAR * LT);
+  for (int d = 1; d <= 2; ++d) EXPECT_NEAR(part_des_modes(modes, d), 1.0, 1e-6) << "direction " << d;
+}
+
+TEST(QorD1Resol, SousEspaceQuiPerdDesVecteursLeDit) {
+  // The same cantilever with consistent masses has 30 massed freedoms. Asked
+  // for all 30, the subspace is the whole space; K^-1 M spreads its vectors
+  // over w^2 from 1e2 to 1e12, so the reduced mass matrix loses rank in
+  // double precision and the highest modes cannot be separated. The run
+  // keeps the modes it could separate and says how many (never a silent
+  // short count); those carry all but a small part of the mass.
+  const Modes modes = tous_les_modes(true, 30);
+  ASSERT_GE(modes.nb_mode_calc, 20);
+  if (modes.nb_mode_calc < 30) {
+    EXPECT_EQ(modes.avertissement, D1_MODES_REDUITS);
+    EXPECT_EQ(modes.mode_avertissement, modes.nb_mode_calc);
+  }
+  for (int d = 1; d <= 2; ++d) {
+    const double part = part_des_modes(modes, d);
+    EXPECT_LE(part, 1.0 + 1e-6);
+    EXPECT_GT(part, 0.999);
+  }
+}
+
+TEST(QorD1Resol, IterationInverseQuiNeConvergePlusLeDit) {
+  // Asked for every mode of the lumped cantilever, inverse iteration (at most
+  // 100 iterations a mode) does not settle the higher ones, where bending and
+  // axial modes crowd: it keeps the modes it found and names the first it
+  // could not normalise, never a silent short count.
+  Poutre p(10, LT, EI, E * A, MBAR, false, {{1, {true, true, true}}});
+  const auto op = p.operateurs();
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_INVERSE(op, Parametres{}, op.nb_masse_non_nul, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_GE(modes.nb_mode_calc, 3);
+  if (modes.nb_mode_calc < op.nb_masse_non_nul) {
+    EXPECT_EQ(modes.avertissement, D1_NON_CONVERGENCE);
+    EXPECT_EQ(modes.mode_avertissement, modes.nb_mode_calc + 1);
+  }
 }

@@ -259,8 +259,10 @@ class Ossature {
     }
   }
 
+
+ public:
   // Transformation from the nodes' global freedoms to the bar ends' local
-  // freedoms: rotation and rigid offset.
+  // freedoms: rotation and rigid offset (also used to turn a bar's mass).
   Mat transfo(const Barre& b) const {
     const auto ax = axes(b);
     Mat T(12, std::vector<double>(12, 0.0));

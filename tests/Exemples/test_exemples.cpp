@@ -33,7 +33,9 @@
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Lib_principal/DemarrageEssai.hpp"
 #include "ListingResultats.hpp"
+#include "ModesDenses.hpp"
 #include "OssatureDense.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
@@ -753,6 +755,78 @@ TEST_F(Exemples, PretensionedBeamReleasedFromItsBed) {
   PROCHE(noeud(PHASAGE, 1, 1, 3)[2], theta, 2e-3 * theta, "camber: rotation at the origin");
   PROCHE(noeud(PHASAGE, 1, 2, 3)[2], -theta, 2e-3 * theta, "camber: rotation at the end");
   PROCHE(noeud(PHASAGE, 1, 2, 3)[0], -dL, 2e-3 * dL, "shortening");
+}
+
+// 10. Natural modes of a simply supported steel beam, L = 10 m in 10 bars
+//    (E = 2.1e8 kPa, A = 0.01 m2, I = 8e-5 m4, m = 78.5 x 0.01 / 10 =
+//    0.0785 t/m from the material), masses lumped at the nodes (m h / 2 on
+//    both translations at each end of a bar), and 0.5 t added at the middle
+//    node on both translations. Reference: the same K (dense frame solver)
+//    and lumped M, rotations (massless) condensed out, solved as a dense
+//    generalized eigenproblem (ModesDenses.hpp). The moving mass is what the
+//    supports leave: in x all but node 1's m h / 2, in y all but both ends'.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, NaturalModesOfABeamWithACentralMass) {
+  const Execution& x = executer("modes");
+  sans_message(x);
+  constexpr int NB = 11;
+  constexpr double E = 2.1e8, A = 0.01, I = 8e-5, m = 78.5 * 0.01 / 10, h = 1.0, M0 = 0.5;
+  Ossature o;
+  for (int i = 0; i < NB; ++i) o.ajouter_noeud({h * i, 0, 0});
+  for (int i = 0; i + 1 < NB; ++i) {
+    ossature_dense::Barre b;
+    b.o = i, b.e = i + 1, b.E = E, b.G = E / 2.6, b.A = A, b.Ix = I, b.Iy = I, b.Iz = I;
+    o.barres.push_back(b);
+  }
+  o.bloque[0][0] = o.bloque[0][1] = true;
+  o.bloque[NB - 1][1] = true;
+  o.type_probleme(210);
+  modes_denses::Mat M(6 * NB, std::vector<double>(6 * NB, 0.0));
+  for (int i = 0; i + 1 < NB; ++i)
+    for (int n : {i, i + 1})
+      for (int d : {0, 1}) M[std::size_t(6 * n + d)][std::size_t(6 * n + d)] += m * h / 2;
+  for (int d : {0, 1}) M[6 * 5 + std::size_t(d)][6 * 5 + std::size_t(d)] += M0;
+  const auto libres = modes_denses::libres(o);
+  const auto Ml = modes_denses::extraire(M, libres);
+  const auto ref = modes_denses::generalise_condense(modes_denses::extraire(modes_denses::rigidite(o), libres), Ml);
+  auto frequence = [&](std::size_t k) { return std::sqrt(ref.paires.lambda[k]) / (2 * M_PI); };
+  // Effective mass in y of reference mode k: (x' M r_y)^2, x' M x = 1.
+  auto masse_effective_y = [&](std::size_t k) {
+    double s = 0;
+    for (std::size_t i = 0; i < ref.masses.size(); ++i)
+      if (libres[ref.masses[i]] % 6 == 1) s += Ml[ref.masses[i]][ref.masses[i]] * ref.paires.x[k][i];
+    return s * s;
+  };
+  const double mobile_x = m * 10 + M0 - m * h / 2, mobile_y = m * 10 + M0 - m * h;
+
+  // Stored: the table "+MOD0" of the saved project.
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR t;
+  bool existe = false;
+  int ier = 0;
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+  ASSERT_TRUE(existe);
+  ASSERT_GE(t.NB_MODE, 5);
+  PROCHE(t.MASSE_TOT, mobile_x + mobile_y, 1e-9, "total moving mass");
+  for (std::size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k + 1);
+    const double f = frequence(k);
+    PROCHE(1.0 / t.MODES[k].PERIODE, f, 1e-6 * f, "frequency");
+    PROCHE(t.MODES[k].TAUX_PARTK[1], masse_effective_y(k) / mobile_y, 1e-5, "share of the moving mass in y");
+  }
+  // Without the added mass mode 1 would be (pi / 2 L^2) sqrt(EI / m) =
+  // 7.27 Hz; with it, below; mode 2 is antisymmetric (the middle node does
+  // not move in y), 4 x 7.27 less the lumping's 1e-3.
+  EXPECT_LT(frequence(0), 7.27);
+  PROCHE(frequence(1), 4 * M_PI / 200 * std::sqrt(E * I / m), 2e-3 * 29.1, "mode 2");
+  // Listed: the three modes asked, to the 5 digits printed.
+  std::vector<double> listees;
+  std::istringstream lignes(x.listing);
+  for (std::string l; std::getline(lignes, l);) {
+    const auto p = l.find("Frequence");
+    if (p != std::string::npos) listees.push_back(std::stod(l.substr(l.find(':', p) + 1)));
+  }
+  ASSERT_EQ(listees.size(), 3u) << x.listing;
+  for (std::size_t k = 0; k < 3; ++k) PROCHE(listees[k], frequence(k), 2e-4 * frequence(k), "listed frequency " << k + 1);
 }
 
 // The dense solver of these tests against closed forms, so that a fault in

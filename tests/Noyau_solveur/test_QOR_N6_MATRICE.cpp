@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "ZoneSolveur.hpp"
 
@@ -233,4 +235,72 @@ TEST(QorN6Matrice, MiseALEchelleParLaDiagonaleDeM) {
   QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(pt7, d7, s7, std::array<bool, 7>{true, true, true, true, true, true, true}, ier, z.KB, z.WB);
   EXPECT_EQ(ier, N6_MATRICE_TROP_GRANDE);
   EXPECT_EQ(d7, std::vector<double>(7, 5.0));
+}
+
+// A chain numbered against its order (1, 8, 2, 7, 3, 6, 4, 5): once K is
+// sized, K's renumbering differs from the ranks and M is held in that order.
+// Everything seen from outside must be what the same M gives before any K
+// (ranks as they are): products, diagonal terms, flags, MC's solution by
+// node; and M's profile is then K's narrow one, not the one of the ranks.
+TEST(QorN6Matrice, DansLOrdreDeKCommeDansLaNumerotation) {
+  const std::vector<std::int32_t> chaine{1, 8, 2, 7, 3, 6, 4, 5};
+  const double m = 4.0, L = 1.5;
+  Zone sans_k(8), avec_k(8);
+  int ier = -1;
+  QOR_M6_MATRICE::M6_MAT_K_ALLOUER_DEB_COLS(avec_k.KB, ier);
+  ASSERT_EQ(ier, 0);
+  for (std::size_t i = 0; i + 1 < chaine.size(); ++i)
+    QOR_M6_MATRICE::GEN_MAJ_H_COLS(std::vector<std::int32_t>{chaine[i], chaine[i + 1]}, avec_k.KB);
+  QOR_M6_MATRICE::M6_MAT_K_FIN_MAJ_H_COLS(avec_k.KB, avec_k.WB, ier);
+  ASSERT_EQ(ier, 0);
+  bool permute = false;
+  for (std::int32_t r = 1; r <= 8; ++r) permute = permute || QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(r, avec_k.KB) != r;
+  ASSERT_TRUE(permute);
+  for (Zone* z : {&sans_k, &avec_k}) {
+    ASSERT_EQ(construire(*z, chaine, m, L, {1}), 0);
+    N6_MAT_M_ANNULE_MR(1, std::array<bool, 3>{true, false, true}, z->KB, z->WB);
+    N6_MAT_MC_ALLOUER_DEB_COLS(z->KB, ier);
+    for (std::size_t i = 0; i + 1 < chaine.size(); ++i)
+      GEN_MAJ_MC_H_COLS(std::vector<std::int32_t>{chaine[i], chaine[i + 1]}, z->KB);
+    N6_MAT_MC_FIN_MAJ_H_COLS(z->KB, z->WB, ier);
+    ASSERT_EQ(ier, 0);
+    N6_MAT_M_COPIER_MC(z->KB, z->WB);
+    N6_MAT_MC_CONDITIONNER(ier, z->KB, z->WB);
+    ASSERT_EQ(ier, 0);
+  }
+  const int neq = N6_NBRE_EQUATIONS(sans_k.KB);
+  std::vector<double> u(std::size_t(2 * neq));
+  for (std::size_t e = 0; e < u.size(); ++e) u[e] = std::sin(0.7 * double(e) + 0.3);
+  std::vector<double> a(u.size()), b(u.size());
+  QOR_N6_MAT_M_MULTIPLIER_MAT(u, a, 2, sans_k.KB, sans_k.WB);
+  QOR_N6_MAT_M_MULTIPLIER_MAT(u, b, 2, avec_k.KB, avec_k.WB);
+  for (std::size_t e = 0; e < u.size(); ++e) EXPECT_NEAR(b[e], a[e], 1e-12) << e;
+  std::array<bool, 24> oka{}, okb{};
+  QOR_N6_MAT_M_TAB_OK_DDL_MASSE(oka, sans_k.KB, sans_k.WB);
+  QOR_N6_MAT_M_TAB_OK_DDL_MASSE(okb, avec_k.KB, avec_k.WB);
+  EXPECT_EQ(oka, okb);
+  EXPECT_FALSE(okb[0]);  // node 1's u, blocked
+  for (int e = 1; e <= neq; ++e)
+    EXPECT_EQ(N6_MAT_M_DIAG(e, avec_k.KB, avec_k.WB), N6_MAT_M_DIAG(e, sans_k.KB, sans_k.WB)) << e;
+  // MC x = f by node, f the product above: the same solution both ways.
+  std::vector<std::vector<double>> x(2, std::vector<double>(std::size_t(neq)));
+  int k = 0;
+  for (Zone* z : {&sans_k, &avec_k}) {
+    N6_MAT_MC_MAZ_SECOND_MEMBRE(z->KB, z->WB);
+    for (std::int32_t n = 1; n <= 8; ++n)
+      N6_MAT_MC_ASSEMBLE_VECTEUR(n, std::vector<double>(a.begin() + 3 * (n - 1), a.begin() + 3 * n), z->KB, z->WB);
+    bool sains = false;
+    N6_MAT_MC_RESOUDRE(ier, z->KB, z->WB, sains);
+    ASSERT_EQ(ier, 0);
+    for (std::int32_t n = 1; n <= 8; ++n)
+      GEN_MAT_DN(std::span<double>(x[std::size_t(k)]).subspan(std::size_t(3 * (n - 1)), 3), n, z->KB, z->WB);
+    ++k;
+  }
+  for (int e = 0; e < neq; ++e) EXPECT_NEAR(x[1][std::size_t(e)], x[0][std::size_t(e)], 1e-12) << e;
+  // Profiles: M in K's order takes K's band, far below the ranks' one.
+  auto profil = [](const Zone& z, int bloc) {
+    return z.KB.lire(z.KB.lire(bloc + QOR_M1_STRUCTURE::BM_IKA_PT_DEB_COLS) + N6_NBRE_EQUATIONS(z.KB)) - 1;
+  };
+  EXPECT_EQ(profil(avec_k, QOR_M1_STRUCTURE::D_BLOC_M), profil(avec_k, QOR_M1_STRUCTURE::D_BLOC_K));
+  EXPECT_LT(profil(avec_k, QOR_M1_STRUCTURE::D_BLOC_M), profil(sans_k, QOR_M1_STRUCTURE::D_BLOC_M));
 }
