@@ -207,12 +207,12 @@ enum MotCle : int {
   MOT_PSI = 229,  // coefficient de frottement en ligne
   MOT_PENTE = 230,  // tangente du point de trace
   MOT_GISEMENT = 231,  // angle du point de trace
-  MOT_HORIZONTAL = 232,  // tangente horizontale du point de trace
+  MOT_ALIGNE = 232,  // trace rectiligne du point de trace au suivant
   MOT_PRECONTRAINTE = 233,  // dispositif de precontrainte
   MOT_RAYON = 234,  // rayon du point de trace
   MOT_INTERIEUR = 235,  // cable interieur
   MOT_EXTERIEUR = 236,  // cable exterieur
-  MOT_PASTRACE = 237,  // pas du trace
+  MOT_PASTRACE = 237,  // pas de base du decoupage du trace
   MOT_FPRG = 238,  // limite de rupture des aciers de precontrainte
   MOT_RHO1000 = 239,  // perte par relaxation a 1000 heures, en pour cent
   MOT_TENSION = 240,  // tension des cables

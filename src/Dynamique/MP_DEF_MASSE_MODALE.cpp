@@ -277,8 +277,15 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
 // Case 3: the bar definition is complete; each bar of the list gets it.
 void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int nature = TVD_ICLE(5);
-  if (nature == NATURE_DIAGONALE || nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE ||
-      nature == NATURE_PARABOLIQUE || nature == NATURE_NULLE)
+  // The token pending here: for kind 470 the word itself, consumed; after
+  // the options, the token that ended them, consumed only when it ends the
+  // line, so that a keyword that follows on the same line (BARRE, NOEUD, the
+  // next command's word) is read by the top of the grammar instead of lost.
+  const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
+  const bool fin_ligne = t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE;
+  if (nature == NATURE_NULLE ||
+      (fin_ligne && (nature == NATURE_DIAGONALE || nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE ||
+                     nature == NATURE_PARABOLIQUE)))
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   for (int u : c.barres) {
     const int n = MP_BARRE_INT(u);

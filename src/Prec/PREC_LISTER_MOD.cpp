@@ -208,19 +208,25 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
     s.titre_local(3, "     X          Y           Z ");
     GST_ECRITURE_TITRELOCAL(2, s.KA, s.CAR);
     s.titre_local(2, "");  // only the block's title is repeated after a page break
+    // A plane frame's trace lies in its own plane: the cable command stores
+    // a slope as the angle in that plane (code 1, in the bearing field) and a
+    // bearing in the slope field (code 2). The listing shows each value under
+    // the word the user wrote.
     const bool plan = MDL_MODELE_MOD::MDL_TYPE_PB == 210;
     const int P = plan ? 1 : 2, Gt = plan ? 2 : 1;
+    const std::vector<double>& val_pente = plan ? gis : pente;
+    const std::vector<double>& val_gis = plan ? pente : gis;
     for (std::size_t i = 0; i < u; ++i) {
       const int t = typ[i];
       std::string l = " ";
       for (int c = 0; c < 3; ++c) l += " " + G(xyz[3 * i + std::size_t(c)]);
       if (t == 0) {
       } else if (t == P) {
-        l += "   pente    " + G(pente[i]);
+        l += "   pente    " + G(val_pente[i]);
       } else if (t == Gt) {
-        l += "   gisement " + G(gis[i]);
+        l += "   gisement " + G(val_gis[i]);
       } else if (t == 3) {
-        l += "   pente    " + G(pente[i]) + " gisement" + G(gis[i]);
+        l += "   pente    " + G(val_pente[i]) + " gisement" + G(val_gis[i]);
       } else if (t == 4) {
         l += "   aligne";
       } else if (t == 6) {

@@ -331,12 +331,17 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
     }
     if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
     if (pre) {
-      // The instantaneous loss of the tendon, counted in its cumulated losses.
+      // The instantaneous loss of the tendon lowers its tension at once, as
+      // friction and draw-in lower a post-tensioned cable's: it is part of
+      // the tension at tensioning, not of PERTE_CUMUL, the change of tension
+      // since then (negative for a loss). Counted there, it would cancel the
+      // heat-treatment loss in its ratio, give the release a pending
+      // variation for a loss never applied, and come back into the tension
+      // of a prestress load case that adds its long-term losses.
       if (tendu && perteInst > 0) {
         for (std::int32_t i = 0; i < CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
           auto& p = (*cb3.TAB_POINT)[static_cast<std::size_t>(i)];
           p[CBJ_MOD::SIGMA_PROB] -= perteInst;
-          p[CBJ_MOD::PERTE_CUMUL] = perteInst;
         }
       }
       h.ETAT_PRET[1] = true;

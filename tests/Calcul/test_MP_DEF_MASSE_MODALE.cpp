@@ -117,6 +117,21 @@ TEST_F(Masses, NoeudsTriangleDiagonaleEtCumul) {
   EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
 }
 
+// A bar definition whose options end on a keyword of the same line leaves
+// that keyword to the grammar: the next bar or node definition is read, and
+// a command word that follows ends the mass command and is run.
+TEST_F(Masses, DefinitionsSurUneLigne) {
+  const S::MASSE_P s = stocker(
+      "MASSES\nBARRE 1 UNIFORME 2. BARRE 2 UNIFORME 3.\n"
+      "BARRE 2 DIAGONALE CUMULER NOEUD 2 DIAGONALE 1. 1. 1.\n");
+  ASSERT_EQ(S::MP_MASSE_P_NB_BAR_MP(s), 2);
+  EXPECT_NEAR(barre(s, 1, 1, 1, 1), 2.0 * 4 / 2, 1e-12);
+  // 3 x 4 / 2 from UNIFORME 3, then m L / 2 of the section accumulated.
+  EXPECT_NEAR(barre(s, 2, 1, 2, 2), 3.0 * 4 / 2 + 78.5 * 0.02 / 10 * 4 / 2, 1e-12);
+  EXPECT_EQ(noeud(s, 2, 2, 2), 1.0);
+  EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
+}
+
 // Errors: a missing number after UNIFORME (message 3), a seventh triangle
 // value (message 4): what came before is written; a grid is refused.
 TEST_F(Masses, ErreursDeSyntaxe) {

@@ -92,6 +92,20 @@ TEST_F(DictionnaireLivre, ManyWordsKeepTheirCodes) {
   }
 }
 
+// A trace point's straight stretch to the next point is written ALIGNE (or
+// aligné); HORIZONTAL, its former word, is still read, but it never meant a
+// horizontal tangent, which PENTE 0 gives.
+TEST_F(DictionnaireLivre, StraightTracePointWords) {
+  std::ifstream f(essai::chemin_source("share/qor.par.dictionnaire"));
+  int ier = -1;
+  DEC_CHARGER_DICTIONNAIRE(f, ier);
+  ASSERT_EQ(ier, DICO_OK);
+  EXPECT_EQ(DEC_CODE_MOT("ALIGNE"), 232);
+  EXPECT_EQ(DEC_CODE_MOT("align\xE9"), 232);
+  EXPECT_EQ(DEC_CODE_MOT("horizontal"), 232);
+  EXPECT_EQ(DEC_MOT_CODE(232), "ALIGNE");
+}
+
 // The shipped dictionary: every keyword code the grammars expect has a word,
 // and the words of the lines the program builds have the codes their grammars
 // expect.

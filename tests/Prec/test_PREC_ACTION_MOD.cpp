@@ -684,7 +684,7 @@ class PerteThermique : public ::testing::Test {
       CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
       CBJ_MOD::POINT_CB3 s{};
       s[CBJ_MOD::SIGMA_PROB] = 1000;
-      s[CBJ_MOD::PERTE_CUMUL] = 20;
+      s[CBJ_MOD::PERTE_CUMUL] = -20;  // an earlier loss
       s[CBJ_MOD::VAR_SIGMA] = 5;
       CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
     }
@@ -717,10 +717,11 @@ TEST_F(PerteThermique, LossWeightedByTheTransmissionCoefficient) {
   for (const auto& k : cas) {
     SCOPED_TRACE(k.i);
     EXPECT_NEAR(point(k.i)[CBJ_MOD::SIGMA_PROB], 1000 - k.delta, 1e-9);
-    EXPECT_NEAR(point(k.i)[CBJ_MOD::PERTE_CUMUL], 20 - k.delta, 1e-9);
+    EXPECT_NEAR(point(k.i)[CBJ_MOD::PERTE_CUMUL], -20 - k.delta, 1e-9);
     EXPECT_EQ(point(k.i)[CBJ_MOD::VAR_SIGMA], k.var);
   }
-  EXPECT_NEAR(rapport, (48.75 - 20) / 1000, 1e-12);
+  // The earlier loss and the heat-treatment loss add up: (20 + 48.75) / 1000.
+  EXPECT_NEAR(rapport, (20 + 48.75) / 1000, 1e-12);
   // Bar 4's material is not in the table: one warning for its two points.
   const std::string texte = "materiau sans perte thermique pour la barre";
   const auto premier = sortie.find(texte);

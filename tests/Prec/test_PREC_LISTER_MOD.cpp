@@ -3,6 +3,8 @@
 // 4 blanks between 0.1 and 100000, else 0.ddddde+ee in 12).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ESSAI_PREC.hpp"
 
 namespace {
@@ -59,6 +61,29 @@ TEST_F(Liste, OneCableAgainstAHandWrittenPage) {
   EXPECT_EQ(statut, 0);
   // The tension table's results are not in this version: said once.
   EXPECT_NE(messages.find("non disponible"), std::string::npos) << messages;
+}
+
+// A plane frame stores a slope in the bearing field and a bearing in the
+// slope field (its trace lies in its own plane); the listing shows each
+// angle under the word it was given with, as a space frame does.
+TEST_F(Liste, AnglesOfAPlaneFrameUnderTheirWords) {
+  const std::vector<std::string> points = {
+      "    0.0000       0.0000       0.0000    ",
+      "    10.000       1.0000       0.0000       pente     0.10000    ",
+      "    20.000       0.0000       0.0000       gisement  0.20000    ",
+      "    30.000       1.0000       0.0000       pente     0.30000     gisement 0.40000    ",
+      "    40.000       0.0000       0.0000       aligne",
+  };
+  for (int type : {210, 310}) {
+    SCOPED_TRACE(type);
+    type_probleme(type);
+    ASSERT_EQ(executer("<225> " + std::to_string(type) + "\n<224>\n0 0 0\n10 1 <230> 0.1\n20 0 <231> 0.2\n"
+                       "30 1 <230> 0.3 <231> 0.4\n40 0 <232>\n"),
+              "");
+    const std::vector<std::string> page = lister(1, 0, {double(type)});
+    for (const std::string& l : points)
+      EXPECT_NE(std::find(page.begin(), page.end(), l), page.end()) << l;
+  }
 }
 
 TEST_F(Liste, EveryCableAndTheNumbersNotDefined) {

@@ -1,5 +1,5 @@
 // Tension tables of a pre-tensioned tendon: the instantaneous loss deducted
-// and counted, the bed table stored with its flag, the release weighting
+// from the tension (not a loss since tensioning), the bed table stored with its flag, the release weighting
 // tensions and losses by the linear bond law (coefficient x / L1 near the
 // ends, pending variation -PERTE_CUMUL (1 - c)), and the release of a tendon
 // never tensioned on its bed (message 1043).
@@ -21,7 +21,7 @@ namespace PT = PREC_TABPREC_MISETENSION_MOD;
 
 namespace {
 
-constexpr double S0 = 1200, PERTE = 20, L1 = 2, L = 10;
+constexpr double S0 = 1200, PERTE = 20, BANC = 30, L1 = 2, L = 10;
 
 class TablePretension : public qor_test_bd::BaseTest, public essai_prec::TablesCable {
  protected:
@@ -63,7 +63,9 @@ TEST_F(TablePretension, PerteInstantaneeEtCoupeFine) {
   ASSERT_EQ(h.NB_PT, 82);
   for (int i : {1, 40, 82}) {
     EXPECT_NEAR(Point(i)[CBJ_MOD::SIGMA_PROB], S0 - PERTE, 1e-9) << i;
-    EXPECT_EQ(Point(i)[CBJ_MOD::PERTE_CUMUL], PERTE) << i;
+    // The instantaneous loss is part of the tension at tensioning, like the
+    // friction of a post-tensioned cable: no loss since tensioning yet.
+    EXPECT_EQ(Point(i)[CBJ_MOD::PERTE_CUMUL], 0.0) << i;
   }
   EXPECT_TRUE(h.ETAT_PRET[1]);
   EXPECT_FALSE(h.ETAT_PRET[0]);
@@ -73,7 +75,12 @@ TEST_F(TablePretension, PerteInstantaneeEtCoupeFine) {
 TEST_F(TablePretension, BancPuisRelachement) {
   ASSERT_EQ(Construire(1), PT::TAB_OK);
   EXPECT_TRUE(h.ETAT_PRET[0]);
-  // The caller stores the tables of the case; here the CB3 of the bed.
+  // The caller stores the tables of the case; here the CB3 of the bed, after
+  // a loss of 30 on the bed (relaxation, say): tension and PERTE_CUMUL lower.
+  for (auto& p : *cb3.TAB_POINT) {
+    p[CBJ_MOD::SIGMA_PROB] -= BANC;
+    p[CBJ_MOD::PERTE_CUMUL] -= BANC;
+  }
   int ier = -1;
   CBJ_MOD::CBJ_ECRIRE_CB3_EN_BD(cb3, 8, CBJ_MOD::TAB_CB, 5, ier);
   ASSERT_EQ(ier, 0);
@@ -88,9 +95,9 @@ TEST_F(TablePretension, BancPuisRelachement) {
     if (i == 2 || i == 81) c = 0;
     SCOPED_TRACE(i);
     const CBJ_MOD::POINT_CB3 p = Point(i);
-    EXPECT_NEAR(p[CBJ_MOD::SIGMA_PROB], (S0 - PERTE) * c, 1e-6);
-    EXPECT_NEAR(p[CBJ_MOD::PERTE_CUMUL], PERTE * c, 1e-9);
-    EXPECT_NEAR(p[CBJ_MOD::VAR_SIGMA], -PERTE * (1 - c), 1e-9);
+    EXPECT_NEAR(p[CBJ_MOD::SIGMA_PROB], (S0 - PERTE - BANC) * c, 1e-6);
+    EXPECT_NEAR(p[CBJ_MOD::PERTE_CUMUL], -BANC * c, 1e-9);
+    EXPECT_NEAR(p[CBJ_MOD::VAR_SIGMA], BANC * (1 - c), 1e-9);
   }
 }
 

@@ -1,0 +1,48 @@
+// Prestress of a pre-tensioned tendon as a load case, through the program:
+// the instantaneous loss of the tendon is deducted once, whatever long-term
+// losses the case adds. A simple beam of 10 m, a straight tendon of 10 units
+// of 150 mm2 at 0.20 m below the axis, tensioned at 1400 with an
+// instantaneous loss of 30, bonded over 1 m at each end (linear law). At mid
+// span the tendon's stress is s and, on a simple beam, N = 10 x 150e-6 x s
+// and M = e N with e = 0.2 (no reaction from prestress).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PROGRAMME_CALCUL.hpp"
+
+namespace {
+
+const std::string POUTRE =
+    "LISTING 'p.lis'\nSTRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\nBARRE\n1 1 2\n"
+    "CARAC\nTOUT SX 0.18 IZ 0.0054 VY 0.3 WY 0.3\n"
+    "MATERIAU 1 'BETON'\nYOUNG 35000 MPA\nPOISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "SECTIONS CUMULER\nEFFORT DEPLA 1\nSECTION RELATIF 0., 0.5, 1.\n"
+    "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n"
+    "PRECONTRAINTE 1\nSECTION 0.00015 TENSION 1400 YOUNG 195000 FPRG 1860 RHO1000 2.5\n"
+    "FROTTEMENT GLISSEMENT 30\nPRETENSION LINEAIRE LONGUEURS 1.\n"
+    "CABLE 1\nBARRE 1\nPRECONTRAINTE 1 TENDONS 10\nPASTRACE 0.1\nTRACE\n0. -0.2\n10. -0.2\n";
+
+class PretensionCas : public essai_calcul::ProgrammeCalcul {};
+
+}  // namespace
+
+TEST_F(PretensionCas, PerteInstantaneeDeduiteUneFois) {
+  // Case 1: s = 1400 - 30; case 2: a uniform loss of 100 besides, s = 1400 -
+  // 30 - 100 (the instantaneous loss must not come back when the case adds
+  // its own losses); case 3: the uniform loss without the instantaneous
+  // loss, s = 1400 - 100.
+  DONNEES("p.qor", POUTRE +
+                       "CHARG 1 'a'\nCABLE 1 TENSION PERTES GLISSEMENT\n"
+                       "CHARG 2 'b'\nCABLE 1 TENSION PERTES GLISSEMENT UNIFORME 100\n"
+                       "CHARG 3 'c'\nCABLE 1 TENSION PERTES UNIFORME 100\n"
+                       "EXECUTER CHARG\nRESULTATS CHARG 1 A 3 BARRE TOUT\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "Nombre de messages d'attention :     0"), 1u) << sortie_;
+  const std::string lis = essai_qor::LIRE(dir_ / "p.lis");
+  // Mid span: N = 1.5e-3 s and Mz = 0.2 N, in the listing's G12.5 fields.
+  for (const char* l : {"          1      5.000       2.0550       0.0000      0.41100    \n",
+                        "          1      5.000       1.9050       0.0000      0.38100    \n",
+                        "          1      5.000       1.9500       0.0000      0.39000    \n"})
+    EXPECT_EQ(essai_qor::COMPTER(lis, l), 1u) << l << lis;
+}
