@@ -2,11 +2,14 @@
 #include "Dynamique/QOR_D1_RESOL.hpp"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <random>
-#include <array>
-#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
@@ -103,7 +106,139 @@ std::size_t LOC_NB_MAX(const Operateurs& op) {
   return std::min(n - std::min(nbloq, n), std::size_t(std::max(op.nb_masse_non_nul, 0)));
 }
 
+// ---- dense products ----------------------------------------------------------
+// The n rows are cut into slices of D1_TRANCHE rows, shared out among the
+// threads; a slice is swept by D1_SOUS_TRANCHE rows at a time so that the
+// columns' rows in use stay in cache while every tile of columns reads them.
+constexpr std::size_t D1_TRANCHE = 4096, D1_SOUS_TRANCHE = 512;
+// Below this number of multiplications a product takes one thread.
+constexpr double D1_TRAVAIL_FILS = 4e6;
+std::atomic<int> D1_NB_FILS{0};
+
+// Calls f(t) for the slices t = 0..nb-1, on threads when travail is large.
+// f writes only what belongs to its slice.
+template <class F>
+void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
+  std::size_t nf = 1;
+  if (travail >= D1_TRAVAIL_FILS) {
+    const int n = D1_NB_FILS.load();
+    nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+  }
+  nf = std::min(nf, nb);
+  std::atomic<std::size_t> suivant{0};
+  auto travailler = [&] {
+    for (std::size_t t = suivant++; t < nb; t = suivant++) f(t);
+  };
+  std::vector<std::jthread> fils;
+  try {
+    for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
+  } catch (const std::system_error&) {
+    // Fewer threads than asked: the others take more slices.
+  }
+  travailler();
+}
+
+// s(i, j) += a_i' x_j over len rows for a tile of TI columns of a and TJ of
+// x (columns lda apart). Each sum runs on two lanes (even and odd rows) that
+// the compiler keeps in vector registers.
+template <int TI, int TJ>
+void LOC_TUILE(const double* a, const double* x, std::size_t lda, std::size_t len, double* s, std::size_t lds) {
+  double acc[TI][TJ][2] = {};
+  std::size_t e = 0;
+  for (; e + 2 <= len; e += 2)
+    for (int i = 0; i < TI; ++i)
+      for (int j = 0; j < TJ; ++j)
+        for (int l = 0; l < 2; ++l)
+          acc[i][j][l] += a[std::size_t(i) * lda + e + std::size_t(l)] * x[std::size_t(j) * lda + e + std::size_t(l)];
+  for (; e < len; ++e)
+    for (int i = 0; i < TI; ++i)
+      for (int j = 0; j < TJ; ++j) acc[i][j][0] += a[std::size_t(i) * lda + e] * x[std::size_t(j) * lda + e];
+  for (int i = 0; i < TI; ++i)
+    for (int j = 0; j < TJ; ++j) s[std::size_t(j) * lds + std::size_t(i)] += acc[i][j][0] + acc[i][j][1];
+}
+
+using LOC_Noyau = void (*)(const double*, const double*, std::size_t, std::size_t, double*, std::size_t);
+constexpr int D1_TI = 2, D1_TJ = 4;
+constexpr LOC_Noyau D1_TUILES[D1_TI][D1_TJ] = {
+    {&LOC_TUILE<1, 1>, &LOC_TUILE<1, 2>, &LOC_TUILE<1, 3>, &LOC_TUILE<1, 4>},
+    {&LOC_TUILE<2, 1>, &LOC_TUILE<2, 2>, &LOC_TUILE<2, 3>, &LOC_TUILE<2, 4>}};
+
+// r(:, j0..j0+TJ-1) = a x(:, j0..) over the rows e0..e0+len-1, summed in the
+// order of a's columns.
+template <int TJ>
+void LOC_COLONNES_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx, double* r,
+                     std::size_t e0, std::size_t len) {
+  double* o[TJ];
+  for (int j = 0; j < TJ; ++j) {
+    o[j] = r + std::size_t(j) * n + e0;
+    std::fill_n(o[j], len, 0.0);
+  }
+  for (std::size_t k = 0; k < c; ++k) {
+    const double* ak = a + k * n + e0;
+    double xk[TJ];
+    for (int j = 0; j < TJ; ++j) xk[j] = x[std::size_t(j) * ldx + k];
+    for (int j = 0; j < TJ; ++j) {
+      double* oj = o[j];
+      const double v = xk[j];
+      for (std::size_t e = 0; e < len; ++e) oj[e] += v * ak[e];
+    }
+  }
+}
+
 }  // namespace
+
+void QOR_D1_FIXER_NB_FILS(int n) { D1_NB_FILS.store(std::max(n, 0)); }
+
+void LOC_P_MAT(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
+               std::span<double> r) {
+  const std::size_t cc = c * c;
+  std::fill_n(r.begin(), cc, 0.0);
+  if (c == 0 || n == 0) return;
+  const std::size_t nb = (n + D1_TRANCHE - 1) / D1_TRANCHE;
+  std::vector<double> parts(nb * cc, 0.0);  // the sums of each slice
+  LOC_PARALLELE(nb, 0.5 * double(n) * double(cc), [&](std::size_t t) {
+    double* s = parts.data() + t * cc;
+    const std::size_t fin = std::min(n, (t + 1) * D1_TRANCHE);
+    for (std::size_t e0 = t * D1_TRANCHE; e0 < fin; e0 += D1_SOUS_TRANCHE) {
+      const std::size_t len = std::min(D1_SOUS_TRANCHE, fin - e0);
+      for (std::size_t i0 = 0; i0 < c; i0 += D1_TI) {
+        const std::size_t ti = std::min<std::size_t>(D1_TI, c - i0);
+        // The tiles that reach the upper triangle (i <= j).
+        for (std::size_t j0 = i0 / D1_TJ * D1_TJ; j0 < c; j0 += D1_TJ) {
+          const std::size_t tj = std::min<std::size_t>(D1_TJ, c - j0);
+          D1_TUILES[ti - 1][tj - 1](a.data() + i0 * n + e0, x.data() + j0 * n + e0, n, len, s + j0 * c + i0, c);
+        }
+      }
+    }
+  });
+  for (std::size_t j = 0; j < c; ++j)
+    for (std::size_t i = 0; i <= j; ++i) {
+      double v = 0.0;
+      for (std::size_t t = 0; t < nb; ++t) v += parts[t * cc + j * c + i];
+      r[j * c + i] = v;
+      r[i * c + j] = v;
+    }
+}
+
+void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
+                        std::size_t ldx, std::span<double> r) {
+  if (c == 0 || n == 0) return;
+  constexpr std::size_t TJ = 4;
+  const std::size_t nb = (n + D1_SOUS_TRANCHE - 1) / D1_SOUS_TRANCHE;
+  LOC_PARALLELE(nb, double(n) * double(c) * double(c), [&](std::size_t t) {
+    const std::size_t e0 = t * D1_SOUS_TRANCHE, len = std::min(D1_SOUS_TRANCHE, n - e0);
+    for (std::size_t j0 = 0; j0 < c; j0 += TJ) {
+      const double* xj = x.data() + j0 * ldx;
+      double* rj = r.data() + j0 * n;
+      switch (std::min(TJ, c - j0)) {
+        case 1: LOC_COLONNES_NR<1>(n, c, a.data(), xj, ldx, rj, e0, len); break;
+        case 2: LOC_COLONNES_NR<2>(n, c, a.data(), xj, ldx, rj, e0, len); break;
+        case 3: LOC_COLONNES_NR<3>(n, c, a.data(), xj, ldx, rj, e0, len); break;
+        default: LOC_COLONNES_NR<4>(n, c, a.data(), xj, ldx, rj, e0, len); break;
+      }
+    }
+  });
+}
 
 double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2) {
   std::vector<double> w(std::size_t(op.ndof));
@@ -376,12 +511,8 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       const std::size_t b = std::size_t(nb);
       kr.assign(b * b, 0.0);
       mr.assign(b * b, 0.0);
-      for (std::size_t j = 0; j < b; ++j)
-        for (std::size_t i = 0; i < b; ++i) {
-          const std::span<const double> pi(psi.data() + i * n, n);
-          kr[j * b + i] = LOC_P_SCAL_VECT(pi, std::span<const double>(kpsi.data() + j * n, n));
-          mr[j * b + i] = LOC_P_SCAL_VECT(pi, std::span<const double>(f.data() + j * n, n));
-        }
+      LOC_P_MAT(n, b, psi, kpsi, kr);
+      LOC_P_MAT(n, b, psi, f, mr);
       x.assign(b * b, 0.0);
       lam.assign(b, 0.0);
       compte = LOC_PROBLEME_REDUIT(nb, kr, mr, x, lam);
@@ -402,16 +533,8 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         }
       }
       // New vectors Psi X and their mass products (M Psi) X.
-      for (std::size_t j = 0; j < std::size_t(nb); ++j)
-        for (std::size_t e = 0; e < n; ++e) {
-          double a = 0.0, c = 0.0;
-          for (std::size_t k = 0; k < std::size_t(nb); ++k) {
-            a += psi[k * n + e] * x[j * b + k];
-            c += f[k * n + e] * x[j * b + k];
-          }
-          psin[j * n + e] = a;
-          fn[j * n + e] = c;
-        }
+      LOC_PRODUIT_MAT_NR(n, std::size_t(nb), psi, x, b, psin);
+      LOC_PRODUIT_MAT_NR(n, std::size_t(nb), f, x, b, fn);
       bool residus = true;
       for (std::size_t j = 0; j < std::size_t(nb); ++j) {
         const std::span<const double> pj(psin.data() + j * n, n);
@@ -429,7 +552,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         w[j] = lam[j];
         if (j < std::size_t(nmodes)) residus = residus && LOC_RESIDU_PETIT(op, c, w[j]);
       }
-      std::copy(fn.begin(), fn.end(), f.begin());
+      std::swap(f, fn);  // f = M Psi X for the next solves
       bool stable = true;
       for (std::size_t j = 0; j < std::size_t(nmodes); ++j)
         stable = stable && w[j] > 0.0 && std::fabs(w[j] - w_ancien[j]) < 1e-3 * std::fabs(w_ancien[j]) &&

@@ -17,6 +17,7 @@
 // massed degrees of freedom are exhausted.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
@@ -100,6 +101,21 @@ double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const do
 // definite (the pairs of its leading positive part).
 int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
                         std::span<double> lambda);
+
+// ---- dense products of the subspace (column-major blocks) ----------------------
+// r = a' x (c x c, leading dimension c) for a and x of n rows and c columns
+// whose product is symmetric (x = S a, S symmetric): the upper triangle is
+// summed and mirrored. Rows are taken by slices whose sums are added in
+// their order, so the result does not depend on the number of threads.
+void LOC_P_MAT(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
+               std::span<double> r);
+// r = a x (n x c) for a of n rows and c columns and x of c columns, leading
+// dimension ldx; each term is summed over the columns of a in their order.
+void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
+                        std::size_t ldx, std::span<double> r);
+// Number of threads of the large dense products: n > 0 at most n, 0 (the
+// default) the processor's cores. Small products take one.
+void QOR_D1_FIXER_NB_FILS(int n);
 
 // The p lowest modes by subspace iteration on q = min(2p, p + 8) vectors
 // (bounded by the free, massed degrees of freedom). Without a cut-off
