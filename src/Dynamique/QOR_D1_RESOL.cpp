@@ -82,19 +82,24 @@ double LOC_RESULTATS_MODE(const Operateurs& op, Modes& modes, std::size_t k, std
 // The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm,
 // over the free degrees of freedom (a blocked one carries its support's
 // reaction, which no mass balances).
-bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> phi, double w2) {
-  const std::size_t n = std::size_t(op.ndof);
-  std::vector<double> kphi(n), mphi(n), lphi(phi.begin(), phi.end());
-  for (double& v : lphi) v *= w2;
-  op.multiplier_kc(phi, kphi);
-  op.multiplier_m(lphi, mphi);
+// The same from the products K phi and M phi of a shape (of any scale).
+bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
   double r2 = 0.0, k2 = 0.0;
-  for (std::size_t e = 0; e < n; ++e) {
+  for (std::size_t e = 0; e < kphi.size(); ++e) {
     if (!op.bloque.empty() && op.bloque[e] != 0) continue;
-    r2 += (kphi[e] - mphi[e]) * (kphi[e] - mphi[e]);
+    const double r = kphi[e] - w2 * mphi[e];
+    r2 += r * r;
     k2 += kphi[e] * kphi[e];
   }
   return r2 <= 1e-8 * k2;
+}
+
+bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> phi, double w2) {
+  const std::size_t n = std::size_t(op.ndof);
+  std::vector<double> kphi(n), mphi(n);
+  op.multiplier_kc(phi, kphi);
+  op.multiplier_m(phi, mphi);
+  return LOC_RESIDU_PETIT(op, kphi, mphi, w2);
 }
 
 // Number of blocked degrees of freedom and the bound of the mode count: the
@@ -532,13 +537,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           return;
         }
       }
-      // New vectors Psi X and their mass products (M Psi) X.
+      // New vectors Psi X and their products by M and K, (M Psi) X and
+      // (KC Psi) X; the latter goes into psi, free until the next solves.
       LOC_PRODUIT_MAT_NR(n, std::size_t(nb), psi, x, b, psin);
       LOC_PRODUIT_MAT_NR(n, std::size_t(nb), f, x, b, fn);
+      LOC_PRODUIT_MAT_NR(n, std::size_t(nb), kpsi, x, b, psi);
       bool residus = true;
       for (std::size_t j = 0; j < std::size_t(nb); ++j) {
-        const std::span<const double> pj(psin.data() + j * n, n);
-        mv[j] = LOC_PRODUIT_MASSE_MODALE(op, pj, pj);
+        const std::span<const double> pj(psin.data() + j * n, n), mpj(fn.data() + j * n, n);
+        mv[j] = LOC_P_SCAL_VECT(pj, mpj);
         if (mv[j] == 0.0) {
           modes.avertissement = D1_NON_CONVERGENCE;
           modes.mode_avertissement = int(j) + 1;
@@ -550,7 +557,8 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         for (std::size_t e = 0; e < n; ++e) c[e] = pj[e] / rm;
         w_ancien[j] = w[j];
         w[j] = lam[j];
-        if (j < std::size_t(nmodes)) residus = residus && LOC_RESIDU_PETIT(op, c, w[j]);
+        if (j < std::size_t(nmodes))
+          residus = residus && LOC_RESIDU_PETIT(op, std::span<const double>(psi.data() + j * n, n), mpj, w[j]);
       }
       std::swap(f, fn);  // f = M Psi X for the next solves
       bool stable = true;
