@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,62 @@ TEST(QorD1Resol, ProblemeReduitContreLesValeursALaMain) {
   const std::vector<double> m0{1, 0, 0, 0};
   EXPECT_EQ(LOC_PROBLEME_REDUIT(2, k, m0, x, l), 1);
   EXPECT_NEAR(l[0], 2.0, 1e-13);
+}
+
+TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
+  // a random, x = D a (D a random diagonal, so a' x is symmetric): the
+  // products against plain loops, on sizes that leave remainders in the
+  // tiles of columns and the slices of rows, small and large (threaded).
+  struct Cas {
+    std::size_t n, c;
+  };
+  const Cas cas[] = {{1, 1}, {7, 3}, {513, 5}, {4097, 13}, {9000, 28}, {20000, 29}};
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(testing::Message() << "n = " << k.n << ", c = " << k.c);
+    const std::size_t n = k.n, c = k.c, ldx = c + 2;
+    std::vector<double> a(n * c), x(n * c), d(n), xr(ldx * c);
+    for (double& v : d) v = u(gen) + 2.0;
+    for (std::size_t e = 0; e < a.size(); ++e) {
+      a[e] = u(gen);
+      x[e] = d[e % n] * a[e];
+    }
+    for (double& v : xr) v = u(gen);
+    std::vector<double> r(c * c, -9.0);
+    LOC_P_MAT(n, c, a, x, r);
+    for (std::size_t j = 0; j < c; ++j)
+      for (std::size_t i = 0; i < c; ++i) {
+        double s = 0.0, t = 0.0;
+        for (std::size_t e = 0; e < n; ++e) {
+          s += a[i * n + e] * x[j * n + e];
+          t += std::fabs(a[i * n + e] * x[j * n + e]);
+        }
+        ASSERT_NEAR(r[j * c + i], s, 1e-12 * t) << i << ", " << j;
+      }
+    std::vector<double> p(n * c, -9.0);
+    LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p);
+    for (std::size_t j = 0; j < c; ++j)
+      for (std::size_t e = 0; e < n; ++e) {
+        double s = 0.0, t = 0.0;
+        for (std::size_t l = 0; l < c; ++l) {
+          s += a[l * n + e] * xr[j * ldx + l];
+          t += std::fabs(a[l * n + e] * xr[j * ldx + l]);
+        }
+        ASSERT_NEAR(p[j * n + e], s, 1e-12 * t) << e << ", " << j;
+      }
+    // The same sums whatever the number of threads.
+    std::vector<double> r1(c * c), r4(c * c), p1(n * c), p4(n * c);
+    QOR_D1_FIXER_NB_FILS(1);
+    LOC_P_MAT(n, c, a, x, r1);
+    LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p1);
+    QOR_D1_FIXER_NB_FILS(4);
+    LOC_P_MAT(n, c, a, x, r4);
+    LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p4);
+    QOR_D1_FIXER_NB_FILS(0);
+    EXPECT_EQ(r1, r4);
+    EXPECT_EQ(p1, p4);
+  }
 }
 
 TEST(QorD1Resol, SousEspaceContreIterationInverseEtTheorie) {
