@@ -10,6 +10,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
@@ -337,6 +338,15 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
   const Cas cas[] = {{1, 1}, {7, 3}, {513, 5}, {4097, 13}, {9000, 28}, {20000, 29}};
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
+  // The plain sum of m terms in their order, and the sum of their magnitudes.
+  auto somme = [](std::size_t m, auto terme) {
+    double s = 0.0, t = 0.0;
+    for (std::size_t l = 0; l < m; ++l) {
+      s += terme(l);
+      t += std::fabs(terme(l));
+    }
+    return std::pair{s, t};
+  };
   for (const Cas& k : cas) {
     SCOPED_TRACE(testing::Message() << "n = " << k.n << ", c = " << k.c);
     const std::size_t n = k.n, c = k.c, ldx = c + 2;
@@ -351,22 +361,14 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
     LOC_P_MAT(n, c, a, x, r);
     for (std::size_t j = 0; j < c; ++j)
       for (std::size_t i = 0; i < c; ++i) {
-        double s = 0.0, t = 0.0;
-        for (std::size_t e = 0; e < n; ++e) {
-          s += a[i * n + e] * x[j * n + e];
-          t += std::fabs(a[i * n + e] * x[j * n + e]);
-        }
+        const auto [s, t] = somme(n, [&](std::size_t e) { return a[i * n + e] * x[j * n + e]; });
         ASSERT_NEAR(r[j * c + i], s, 1e-12 * t) << i << ", " << j;
       }
     std::vector<double> p(n * c, -9.0);
     LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p);
     for (std::size_t j = 0; j < c; ++j)
       for (std::size_t e = 0; e < n; ++e) {
-        double s = 0.0, t = 0.0;
-        for (std::size_t l = 0; l < c; ++l) {
-          s += a[l * n + e] * xr[j * ldx + l];
-          t += std::fabs(a[l * n + e] * xr[j * ldx + l]);
-        }
+        const auto [s, t] = somme(c, [&](std::size_t l) { return a[l * n + e] * xr[j * ldx + l]; });
         ASSERT_NEAR(p[j * n + e], s, 1e-12 * t) << e << ", " << j;
       }
     // The same sums whatever the number of threads.
