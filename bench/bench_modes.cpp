@@ -228,6 +228,52 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
 }
 BENCHMARK(BM_TablierEspaceResolutionK)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The dense products of one subspace iteration on the space-frame deck's
+// size (n = 120,000, q = 28 vectors): Psi' (K Psi) and Psi' (M Psi), then
+// Psi X, (M Psi) X and (K Psi) X. Argument: the number of threads (0: the
+// processor's cores); argument -1 times the same sums by plain loops, a
+// dot product per term.
+void BM_ProduitsDensesSousEspace(benchmark::State& st) {
+  constexpr std::size_t n = std::size_t(TablierEspace::NN) * 6, q = 28;
+  std::vector<double> psi(n * q), kpsi(n * q), mpsi(n * q), r(n * q), kr(q * q), mr(q * q), x(q * q);
+  for (std::size_t i = 0; i < psi.size(); ++i) {
+    psi[i] = double(i % 97) / 97.0;
+    kpsi[i] = double(i % 89) / 89.0;
+    mpsi[i] = double(i % 83) / 83.0;
+  }
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = double(i % 13) / 13.0;
+  const bool boucles = st.range(0) < 0;
+  QOR_D1_RESOL::QOR_D1_FIXER_NB_FILS(int(std::max<std::int64_t>(st.range(0), 0)));
+  auto produit_nr = [&](const std::vector<double>& a) {
+    if (!boucles) return QOR_D1_RESOL::LOC_PRODUIT_MAT_NR(n, q, a, x, q, r);
+    for (std::size_t j = 0; j < q; ++j)
+      for (std::size_t e = 0; e < n; ++e) {
+        double s = 0.0;
+        for (std::size_t k = 0; k < q; ++k) s += a[k * n + e] * x[j * q + k];
+        r[j * n + e] = s;
+      }
+  };
+  auto p_mat = [&](const std::vector<double>& b, std::vector<double>& m) {
+    if (!boucles) return QOR_D1_RESOL::LOC_P_MAT(n, q, psi, b, m);
+    for (std::size_t j = 0; j < q; ++j)
+      for (std::size_t i = 0; i < q; ++i) {
+        double s = 0.0;
+        for (std::size_t e = 0; e < n; ++e) s += psi[i * n + e] * b[j * n + e];
+        m[j * q + i] = s;
+      }
+  };
+  for (auto _ : st) {
+    p_mat(kpsi, kr);
+    p_mat(mpsi, mr);
+    for (const auto* a : {&psi, &mpsi, &kpsi}) produit_nr(*a);
+    benchmark::DoNotOptimize(r.data());
+    benchmark::DoNotOptimize(kr.data());
+  }
+  QOR_D1_RESOL::QOR_D1_FIXER_NB_FILS(0);
+}
+BENCHMARK(BM_ProduitsDensesSousEspace)->Arg(-1)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // ---- the plane beam --------------------------------------------------------------------
 
 constexpr int NN = 20000, PAS_APPUI = 1000;

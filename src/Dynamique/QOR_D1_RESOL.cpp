@@ -169,25 +169,31 @@ constexpr LOC_Noyau D1_TUILES[D1_TI][D1_TJ] = {
     {&LOC_TUILE<2, 1>, &LOC_TUILE<2, 2>, &LOC_TUILE<2, 3>, &LOC_TUILE<2, 4>}};
 
 // r(:, j0..j0+TJ-1) = a x(:, j0..) over the rows e0..e0+len-1, summed in the
-// order of a's columns.
+// order of a's columns: four rows at a time, their TJ sums held in
+// registers over the c columns.
 template <int TJ>
 void LOC_COLONNES_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx, double* r,
                      std::size_t e0, std::size_t len) {
-  double* o[TJ];
-  for (int j = 0; j < TJ; ++j) {
-    o[j] = r + std::size_t(j) * n + e0;
-    std::fill_n(o[j], len, 0.0);
-  }
-  for (std::size_t k = 0; k < c; ++k) {
-    const double* ak = a + k * n + e0;
-    double xk[TJ];
-    for (int j = 0; j < TJ; ++j) xk[j] = x[std::size_t(j) * ldx + k];
-    for (int j = 0; j < TJ; ++j) {
-      double* oj = o[j];
-      const double v = xk[j];
-      for (std::size_t e = 0; e < len; ++e) oj[e] += v * ak[e];
+  constexpr std::size_t L = 4;
+  std::size_t e = e0;
+  for (; e + L <= e0 + len; e += L) {
+    double acc[TJ][L] = {};
+    for (std::size_t k = 0; k < c; ++k) {
+      const double* ak = a + k * n + e;
+      for (int j = 0; j < TJ; ++j) {
+        const double v = x[std::size_t(j) * ldx + k];
+        for (std::size_t l = 0; l < L; ++l) acc[j][l] += v * ak[l];
+      }
     }
+    for (int j = 0; j < TJ; ++j)
+      for (std::size_t l = 0; l < L; ++l) r[std::size_t(j) * n + e + l] = acc[j][l];
   }
+  for (; e < e0 + len; ++e)
+    for (int j = 0; j < TJ; ++j) {
+      double v = 0.0;
+      for (std::size_t k = 0; k < c; ++k) v += x[std::size_t(j) * ldx + k] * a[k * n + e];
+      r[std::size_t(j) * n + e] = v;
+    }
 }
 
 }  // namespace
