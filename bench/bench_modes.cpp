@@ -368,6 +368,7 @@ struct Tablier {
     op.multiplier_m = [this](std::span<const double> x, std::span<double> y) {
       QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
     };
+    op.produits_concurrents = true;
     return op;
   }
 };

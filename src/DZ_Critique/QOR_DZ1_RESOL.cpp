@@ -67,6 +67,7 @@ QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool
   op.multiplier_m = [KB, WB](std::span<const double> x, std::span<double> y) {
     QOR_O6_MATRICE::QOR_O6_MAT_KG_MULTIPLIER(x, y, KB, WB);
   };
+  op.produits_concurrents = true;  // both products only read the kernel's stores
   return op;
 }
 

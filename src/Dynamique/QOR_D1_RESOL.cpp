@@ -516,9 +516,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           return;
         }
         if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
+      }
+      // M Psi and KC Psi, a vector each (on threads when the operators allow:
+      // a product costs at least some ten terms a row).
+      auto produits = [&](std::size_t j) {
+        const std::span<const double> pj(psi.data() + j * n, n);
         op.multiplier_m(pj, std::span<double>(f).subspan(j * n, n));
         op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
-      }
+      };
+      LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, produits);
       const std::size_t b = std::size_t(nb);
       kr.assign(b * b, 0.0);
       mr.assign(b * b, 0.0);
@@ -645,6 +651,7 @@ Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB) 
   op.multiplier_m = [KB, WB](std::span<const double> x, std::span<double> y) {
     QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
   };
+  op.produits_concurrents = true;  // both products only read the kernel's stores
   return op;
 }
 

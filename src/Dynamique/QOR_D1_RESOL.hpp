@@ -52,6 +52,9 @@ struct Operateurs {
   std::vector<char> bloque;
   // Number of equations whose diagonal mass is not zero.
   int nb_masse_non_nul = 0;
+  // multiplier_kc and multiplier_m may run on several threads at once, each
+  // call on its own vectors.
+  bool produits_concurrents = false;
 };
 
 struct Parametres {

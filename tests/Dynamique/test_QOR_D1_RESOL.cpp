@@ -464,6 +464,28 @@ TEST(QorD1Resol, SousEspaceParPassesJusquALaCoupure) {
   EXPECT_EQ(modes.nb_mode_calc, 3);
 }
 
+TEST(QorD1Resol, SousEspaceAvecProduitsSurPlusieursFils) {
+  // 30,000 springs w_i^2 = i^2: the products by K and M of the 8 vectors
+  // shared among threads give the same modes, to the last digit, as one
+  // after the other.
+  std::vector<double> k, m(30000, 1.0);
+  for (int i = 1; i <= 30000; ++i) k.push_back(double(i) * double(i));
+  Parametres par;
+  par.itmax = 40;
+  Modes seuls, fils;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(diagonale(k, m), par, 4, {}, seuls, ier);
+  ASSERT_EQ(ier, 0);
+  auto op = diagonale(k, m);
+  op.produits_concurrents = true;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 4, {}, fils, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(fils.nb_mode_calc, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(fils.w2[std::size_t(i)], double((i + 1) * (i + 1)), 1e-6);
+  EXPECT_EQ(fils.w2, seuls.w2);
+  EXPECT_EQ(fils.phi, seuls.phi);
+}
+
 TEST(QorD1Resol, ChargeCritiqueDEulerAvecKGDansLOrdreDeK) {
   // K phi = lambda (-KG) phi with KG of a unit compression: the lowest
   // lambda of a hinged column is Euler's pi^2 EI / L^2 (20 elements: 1e-4).
