@@ -101,6 +101,14 @@ inline void GEN_TRANSFERT(std::string& s, int& ier) { GEN_TRANSFERT_CHAINE(s, ie
 inline void GEN_TRANSFERT(Tableau1<char> t, int& ier) { GEN_TRANSFERT_CARA_TAB(t, ier); }
 inline void GEN_TRANSFERT(std::vector<char>& t, int& ier) { GEN_TRANSFERT_CARA_TAB(t, ier); }
 
+// ---- counts read from a record -------------------------------------------------------------
+// True when a count read from a record can be the size of a table of
+// elements of `mots` 4-byte words each: within what one sub-entity of the
+// engine can hold (a count of 0 or less is an empty table). A reader checks
+// each count before it sizes a table from it, so a damaged record cannot make
+// it ask for more memory than the base could ever have stored.
+bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots);
+
 // ---- closing on every path --------------------------------------------------------------
 // Both guards keep the error state of the failure that made the caller
 // return: the clean-up they run does not overwrite the last local code.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
@@ -47,6 +50,25 @@ class RepertoireBase {
  private:
   std::filesystem::path ancien_, rep_;
 };
+
+// Writes the 4-byte words `mots` as the sub-entity `cle` of the entity `nom`
+// of base 1 (slot 2, closed again): a damaged record for a reader to refuse.
+inline void ECRIRE_MOTS(std::string_view nom, int cle, std::vector<std::int32_t> mots) {
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 2, nom, int(nom.size()), ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  VLD_OUVERTURE_S_ENTITE(2, cle, 4, ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  VLD_TRANSFERT_ENTIER(mots.data(), std::int32_t(mots.size()), ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  VLD_FERMETURE_S_ENTITE(ier);
+  ASSERT_EQ(ier, 0);
+  VLD_FERMETURE_CONNEXION(2, ier);
+  ASSERT_EQ(ier, 0);
+}
+
+// A count no record can hold.
+inline constexpr std::int32_t COMPTE_ENORME = 2147483647;
 
 class BaseTest : public ::testing::Test {
  protected:
