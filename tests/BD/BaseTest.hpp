@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,25 @@ inline void ECRIRE_MOTS(std::string_view nom, int cle, std::vector<std::int32_t>
 
 // A count no record can hold.
 inline constexpr std::int32_t COMPTE_ENORME = 2147483647;
+
+// A damaged record for a reader: what is damaged, its words, the status the
+// reader must give.
+struct RecordAbime {
+  const char* quoi;
+  std::vector<std::int32_t> mots;
+  int ier;
+};
+
+// Writes each record as the sub-entity `cle` of `nom` and checks the status
+// that `lire()` (the reader of that key) returns.
+template <class Lire>
+void ESSAYER_RECORDS(std::string_view nom, int cle, std::initializer_list<RecordAbime> cas, Lire lire) {
+  for (const RecordAbime& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ECRIRE_MOTS(nom, cle, c.mots);
+    EXPECT_EQ(lire(), c.ier);
+  }
+}
 
 class BaseTest : public ::testing::Test {
  protected:

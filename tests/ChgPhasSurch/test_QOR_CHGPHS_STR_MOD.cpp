@@ -96,31 +96,23 @@ TEST_F(Enregistrement, AppendsGrowByStepsOf25AndKeepEveryInstruction) {
 // it; negative counts are empty texts and absent arrays.
 TEST_F(Enregistrement, ADamagedCountIsRefusedBeforeAnythingIsSized) {
   constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
-  struct Cas {
-    const char* quoi;
-    std::vector<std::int32_t> mots;
-    int ier;
-  };
-  const Cas cas[] = {
-      {"title", {E}, CHS_BD},
-      {"instructions", {0, E}, CHS_BD},
-      {"instructions, a billion", {0, 1 << 30}, CHS_BD},
-      {"prompt", {0, 1, 1, 1, 1, 0, 0, 0, 0, E}, CHS_BD},
-      {"subtitle", {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, E}, CHS_BD},
-      {"reals", {0, 1, 1, 1, 1, 0, 0, E, 0, 0, 0}, CHS_BD},
-      {"list", {0, 1, 1, 1, 1, 0, 0, 0, E, 0, 0}, CHS_BD},
-      {"negative counts", {-4, 1, 1, 1, 1, 0, 0, -1, -E, -2, -3}, CHS_OK},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.quoi);
-    qor_test_bd::ECRIRE_MOTS("+c", 8, c.mots);
-    CHGPHS0_STR r;
-    bool existe = false;
-    int ier = -1;
-    CHGPHS_STR_LIRE_EN_BD(r, 8, false, existe, ier);
-    EXPECT_TRUE(existe);
-    EXPECT_EQ(ier, c.ier);
-  }
+  qor_test_bd::ESSAYER_RECORDS("+c", 8,
+                               {{"title", {E}, CHS_BD},
+                                {"instructions", {0, E}, CHS_BD},
+                                {"instructions, a billion", {0, 1 << 30}, CHS_BD},
+                                {"prompt", {0, 1, 1, 1, 1, 0, 0, 0, 0, E}, CHS_BD},
+                                {"subtitle", {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, E}, CHS_BD},
+                                {"reals", {0, 1, 1, 1, 1, 0, 0, E, 0, 0, 0}, CHS_BD},
+                                {"list", {0, 1, 1, 1, 1, 0, 0, 0, E, 0, 0}, CHS_BD},
+                                {"negative counts", {-4, 1, 1, 1, 1, 0, 0, -1, -E, -2, -3}, CHS_OK}},
+                               [] {
+                                 CHGPHS0_STR r;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 CHGPHS_STR_LIRE_EN_BD(r, 8, false, existe, ier);
+                                 EXPECT_TRUE(existe);
+                                 return ier;
+                               });
   CHGPHS0_STR r;
   bool existe = false;
   int ier = -1;

@@ -175,28 +175,20 @@ TEST_F(Stockage, EmptyTitlesEmptyDefinitionsAndMissingNumbers) {
 // could hold is a database failure, refused before a list is sized from it.
 TEST_F(Stockage, ADamagedCountIsRefusedBeforeAListIsSized) {
   constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
-  struct Cas {
-    const char* quoi;
-    std::vector<std::int32_t> mots;
-    int ier;
-  };
-  const Cas cas[] = {
-      {"title", {E}, CTRG_ECHEC_BD},
-      {"bars", {0, 210, E}, CTRG_ECHEC_BD},
-      {"bars, a billion", {0, 210, 1 << 30}, CTRG_ECHEC_BD},
-      {"coefficients", {0, 210, 1, 3, E}, CTRG_ECHEC_BD},
-      {"negative counts", {-2, 210, 1, 3, -E}, CTRG_OK},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.quoi);
-    qor_test_bd::ECRIRE_MOTS("+Cont_Gen", 5, c.mots);
-    CONT_GEN_STR d;
-    bool existe = false;
-    int ier = -1;
-    QOR_CTRG_LIRE_EN_BD(d, 5, existe, ier);
-    EXPECT_EQ(ier, c.ier);
-    EXPECT_EQ(existe, c.ier == CTRG_OK);
-  }
+  qor_test_bd::ESSAYER_RECORDS("+Cont_Gen", 5,
+                               {{"title", {E}, CTRG_ECHEC_BD},
+                                {"bars", {0, 210, E}, CTRG_ECHEC_BD},
+                                {"bars, a billion", {0, 210, 1 << 30}, CTRG_ECHEC_BD},
+                                {"coefficients", {0, 210, 1, 3, E}, CTRG_ECHEC_BD},
+                                {"negative counts", {-2, 210, 1, 3, -E}, CTRG_OK}},
+                               [] {
+                                 CONT_GEN_STR d;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 QOR_CTRG_LIRE_EN_BD(d, 5, existe, ier);
+                                 EXPECT_EQ(existe, ier == CTRG_OK);
+                                 return ier;
+                               });
 }
 
 TEST_F(Stockage, StoredNumbersAreListedAndSearched) {
