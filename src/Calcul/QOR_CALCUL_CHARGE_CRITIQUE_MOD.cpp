@@ -94,7 +94,7 @@ bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n) {
   if (numero <= 0) return true;
   std::vector<double> idl(std::size_t(2 * std::max(nb_barres, 0)), 0.0);
   int e = 0;
-  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(DZZ_LST_COD(code), numero, nullptr, 1, idl, e);
+  QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(DZZ_PARAM_CRITIQUE_MOD::DZZ_LST_COD(code), numero, nullptr, 1, idl, e);
   if (e != 0) return false;
   n.assign(idl.size(), 0.0);
   for (std::size_t b = 0; b < std::size_t(nb_barres); ++b) {
@@ -105,16 +105,6 @@ bool CRIT_EFFORTS(int code, int numero, int nb_barres, std::vector<double>& n) {
 }
 
 }  // namespace
-
-int DZZ_LST_COD(int code) {
-  switch (code) {
-    case 90: return 1;
-    case 106: return 2;
-    case 261: return 3;
-    case 272: return 4;
-    default: return 0;
-  }
-}
 
 void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   namespace P = QOR_PILOTES_MOD;
@@ -143,7 +133,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
     CRIT_MESSAGE(3013, 5, 1);  // "erreur : appui avec decollement non autorise "
     code = 1;
   }
-  const Demande& d = DEMANDE_CRITIQUE;
+  const Demande& d = DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE;
   const int nb_barres = QOR_M5_BARRES::QOR_M5_BAR_MAX(c.KB);
   std::vector<double> fix, var;
   if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix) &&

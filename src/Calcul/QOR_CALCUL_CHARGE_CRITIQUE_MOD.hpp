@@ -20,6 +20,7 @@
 #include <span>
 #include <vector>
 
+#include "DZ_Critique/DZZ_PARAM_CRITIQUE_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Materiau/VEG_BAR_MAT_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -31,23 +32,9 @@ enum Statut : int {
   CRIT_ECHEC = 1,  // K could not be built or "+DZZ0" not written (message 3014 given)
 };
 
-// The request recorded by the run command (EXECUTER FLAMB): the result
-// family (keyword code: 90 load case, 106 combination, 261 state, 272
-// phasing) and number of each loading, number 0 for none.
-struct Demande {
-  int code_fixe = 0, numero_fixe = 0;
-  int code_variable = 0, numero_variable = 0;
-  int nb_modes = 0;            // modes asked (0: two)
-  int methode = 2;             // 1 inverse iteration, otherwise subspace iteration
-  bool ok_n_traction = false;  // tensions take part in KG
-};
-
-// The request of the next run, set by EXECUTER FLAMB.
-inline Demande DEMANDE_CRITIQUE;
-
-// Result family of a keyword code of the request: 1 load case (90), 2
-// combination (106), 3 state (261), 4 phasing (272), 0 otherwise.
-int DZZ_LST_COD(int code);
+// The request recorded by the run command (EXECUTER FLAMB), kept by the
+// buckling folder with the decoding state.
+using Demande = DZZ_PARAM_CRITIQUE_MOD::Demande;
 
 // Run kind 5. ier: 0, or 2 (QOR_PILOTES_MOD::PILOTE_ECHEC) after a message.
 void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier);

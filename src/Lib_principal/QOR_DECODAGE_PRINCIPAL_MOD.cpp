@@ -12,7 +12,7 @@
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
-#include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
+#include "DZ_Critique/DZZ_PARAM_CRITIQUE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Comb_Charg/CMB_COMMANDES.hpp"
 #include "Decode/DEC_COMMANDES_MOD.hpp"
@@ -302,7 +302,7 @@ bool LOC_JETON_FLAMB(const DEC_MOD::EtatLecteur& e, DemandeFlamb& f) {
 // The request handed to the critical-load run: one loading is the variable
 // one; with two, the first is fixed.
 void LOC_FIXER_DEMANDE_FLAMB(const DemandeFlamb& f) {
-  QOR_CALCUL_CHARGE_CRITIQUE_MOD::Demande d;
+  DZZ_PARAM_CRITIQUE_MOD::Demande d;
   const int v = f.nb - 1;
   if (v >= 0) {
     d.code_variable = f.codes[v];
@@ -313,7 +313,7 @@ void LOC_FIXER_DEMANDE_FLAMB(const DemandeFlamb& f) {
     d.numero_fixe = f.numeros[0];
   }
   d.nb_modes = f.modes;
-  QOR_CALCUL_CHARGE_CRITIQUE_MOD::DEMANDE_CRITIQUE = d;
+  DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE = d;
 }
 
 // Returns true when the run can start (the state is saved).

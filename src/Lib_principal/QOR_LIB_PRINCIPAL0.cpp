@@ -214,7 +214,8 @@ void QOR_INSTALLER_SERVICES() {
   // Each subsystem that lower layers call up the layers installs its
   // entries here as it joins the program (fire, dynamics, cables, drawing).
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
-  // The buckling modes read by the result extraction.
+  // The buckling modes read by the result extraction; the critical-load
+  // request saved with the decoding state.
   DZZ_INSTALLER_MOD::DZZ_INSTALLER_SERVICES();
   // Creep and shrinkage by date: the materials' shrinkage and heat treatment,
   // the phasing's fibres and date update.

@@ -46,7 +46,8 @@ class ProgrammeCalcul : public ::testing::Test {
   }
   void DONNEES(const std::string& nom, const std::string& texte) { std::ofstream(dir_ / nom) << texte; }
 
-  void ouvrir_base() {
+  // The working base, or a project's pair of files (name.qoi, name.qod).
+  void ouvrir_base(const std::string& ind = "BASEIND", const std::string& dat = "BASEDAT") {
     int mo = 0, taille = 0, ier = 0;
     std::ifstream par(std::string(QOR_RUNTIME_DIR) + "/qor.par", std::ios::binary);
     QOR_LECFICHPARAM_MOD::QOR_LIRE_ENTETE_PARAM(par, mo, taille, ier);
@@ -62,7 +63,7 @@ class ProgrammeCalcul : public ::testing::Test {
     VLD_DEPART_A_FROID();
     QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
     QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
-    VLD_OUVERTURE_BASE(false, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
+    VLD_OUVERTURE_BASE(false, 1, 61, int(ind.size()), ind, 62, int(dat.size()), dat, ier);
     ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
   }
   void fermer_base() {

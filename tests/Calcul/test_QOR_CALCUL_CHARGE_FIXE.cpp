@@ -26,6 +26,8 @@
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Resu/RecordsEssai.hpp"
 #include "PROGRAMME_CALCUL.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "DZ_Critique/DZZ_PARAM_CRITIQUE_MOD.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Prec/CBJ_MOD.hpp"
@@ -33,6 +35,7 @@
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Resu/QOR_RESU_UTIL_MOD.hpp"
 #include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace fs = std::filesystem;
@@ -406,23 +409,30 @@ TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
 // deformation) under 100 kN of compression at its head (load case 1), then
 // EXECUTER FLAMB CHARG 1: λ = P_cr / 100 with P_cr = π² EI / (4 L²) (Euler),
 // within the 1e-4 of eight consistent elements and the penalty supports.
-class ChargeCritiqueProgramme : public ChargeFixe {};
+class ChargeCritiqueProgramme : public ChargeFixe {
+ protected:
+  // The column and its load case 1, 100 kN of compression at its head.
+  static std::string COLONNE() {
+    std::string texte =
+        "ERREUR 'col.err'\nSTRUCTURE 9 8 1\nOPTIONS PLAN\nNBPTE 40\n"
+        "NOEUD\n";
+    for (int i = 1; i <= 9; ++i) texte += std::to_string(i) + " 0. " + std::to_string(0.625 * (i - 1)) + "\n";
+    texte += "BARRE\n";
+    for (int b = 1; b <= 8; ++b)
+      texte += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
+    return texte +
+           "CARAC\nTOUT SX 0.24 IZ 0.0072\n"
+           "APPUI\n1 NOEUD 1 DX DY RZ\n"
+           "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+           "MATERIAUX\nTOUT MATERIAU 1\n"
+           "CHARG 1 'compression'\nNOEUD 9 FY -100\n";
+  }
+};
 
 TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
-  std::string texte =
-      "ERREUR 'col.err'\nSTRUCTURE 9 8 1\nOPTIONS PLAN\nNBPTE 40\n"
-      "NOEUD\n";
-  for (int i = 1; i <= 9; ++i) texte += std::to_string(i) + " 0. " + std::to_string(0.625 * (i - 1)) + "\n";
-  texte += "BARRE\n";
-  for (int b = 1; b <= 8; ++b) texte += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
-  texte +=
-      "CARAC\nTOUT SX 0.24 IZ 0.0072\n"
-      "APPUI\n1 NOEUD 1 DX DY RZ\n"
-      "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
-      "MATERIAUX\nTOUT MATERIAU 1\n"
-      "CHARG 1 'compression'\nNOEUD 9 FY -100\n"
-      "EXECUTER\nEXECUTER FLAMB CHARG 1\n"
-      "LISTING 'col.lis'\nRESULTATS FLAMB MODE DEPLA\nFINIR\n";
+  const std::string texte = COLONNE() +
+                            "EXECUTER\nEXECUTER FLAMB CHARG 1\n"
+                            "LISTING 'col.lis'\nRESULTATS FLAMB MODE DEPLA\nFINIR\n";
   DONNEES("col.qor", texte);
   ASSERT_EQ(EXECUTER({"col.qor"}), 0) << sortie_;
   EXPECT_NE(sortie_.find("- Execution charge critique terminee -"), std::string::npos) << sortie_;
@@ -451,4 +461,47 @@ TEST_F(ChargeCritiqueProgramme, ConsoleComprimeeDonneLaChargeDEuler) {
                   {&err, " erreur", 0},
                   {&err, " attention", 0}};
   for (const auto& a : attendus) EXPECT_EQ(COMPTER(*a.fichier, a.texte), a.n) << a.texte << "\n" << *a.fichier;
+}
+
+// The request of EXECUTER FLAMB goes with the decoding state: saved in a
+// project, opened again and saved under another name, it is still there.
+// The run itself takes the fixed loading first: 10 kN already at the head
+// (case 2), 100 kN multiplied (case 1), λ = (P_cr - 10) / 100.
+TEST_F(ChargeCritiqueProgramme, LaDemandeSuitLeProjet) {
+  DONNEES("un.qor", COLONNE() +
+                        "CHARG 2 'poids'\nNOEUD 9 FY -10\n"
+                        "EXECUTER\nEXECUTER FLAMB CHARG 2 CHARG 1 MODE 1\nENREGISTRER 'p'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"un.qor"}), 0) << sortie_;
+  ouvrir_base();
+  {
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t;
+    bool present = false;
+    int ier = -1;
+    DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+    ASSERT_TRUE(present && ier == 0);
+    ASSERT_EQ(DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::DZZ_TABMODS_NB_MODE(t), 1) << sortie_;
+    const double pcr = std::numbers::pi * std::numbers::pi * EI / (4 * 5.0 * 5.0);
+    EXPECT_NEAR(t.MODES[0].NC, (pcr - 10) / 100, 1e-4 * pcr / 100);
+  }
+  DONNEES("deux.qor", "PROJET 'p'\nENREGISTRER 'q'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"deux.qor"}), 0) << sortie_;
+  ouvrir_base("q.qoi", "q.qod");
+  namespace D = DZZ_PARAM_CRITIQUE_MOD;
+  D::DZZ_INSTALLER_RANGEE();
+  D::DZZ_INITIALISER();
+  int ier = 0;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 2, "+j", ier);
+  ASSERT_EQ(ier, 0);
+  VLD_OUVERTURE_S_ENTITE(2, 1, 3, ier);
+  ASSERT_EQ(ier, 0);
+  QOR_SAV_COMMONS_MOD::QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(1, ier);
+  EXPECT_EQ(ier, 0);
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(2, ier);
+  QOR_SAV_COMMONS_MOD::QOR_SAV_RANGEES_PAR_DEFAUT();
+  const D::Demande d = D::DZZ_DEMANDE;
+  D::DZZ_INITIALISER();
+  EXPECT_EQ((std::array<int, 6>{d.code_fixe, d.numero_fixe, d.code_variable, d.numero_variable, d.nb_modes,
+                                d.methode}),
+            (std::array<int, 6>{90, 2, 90, 1, 1, 2}));
 }

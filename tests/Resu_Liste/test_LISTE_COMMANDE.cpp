@@ -275,3 +275,31 @@ TEST_F(Commande, UnreadableCaseIsReportedAndTheNextOneListed) {
 }
 
 }  // namespace
+
+// Each form the command reference gives is read whole: no syntax error, and
+// the command after it is the next one read. The result families (CHARG,
+// COMB, ETAT, PHASAGE, ENV, SURCH, FONDATION) with their objects, then the
+// natural modes (MODE) and the critical modes (FLAMB) with their switches.
+TEST_F(Commande, EachFormOfTheReferenceIsRead) {
+  PETIT_CAS(1, 1);
+  const char* formes[] = {
+      "<102> <90> 1 <106> <11> <261> 2 <272> 3 <107> 4 <126> 5 <35> 6 <6> 1 <23> <76> <11> <20> <11>",
+      "<102> <35> <11> <6>",
+      "<102> <6> <90> 1",
+      "<102> <269> 1, 2 <512> <73>",
+      "<102> <269> <11> <73>",
+      "<102> <269>",
+      "<102> <530> 1, 2 <269> <73>",
+      "<102> <530> <11>",
+      "<102> <530>",
+  };
+  for (const char* f : formes) {
+    SCOPED_TRACE(f);
+    NB_COMMANDES_SUIVANTES = 0;
+    TITRE_LU.clear();
+    lister(std::string(f) + "\n<145> 'x'\n");
+    EXPECT_EQ(compter(console_lue, "erreur de syntaxe"), 0) << console_lue;
+    EXPECT_EQ(NB_COMMANDES_SUIVANTES, 1);
+    EXPECT_EQ(TITRE_LU, "x");
+  }
+}
