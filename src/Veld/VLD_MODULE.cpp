@@ -39,6 +39,15 @@ bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots) {
   return nb <= 0 || std::int64_t(nb) * std::max<std::int64_t>(mots, 1) <= capacite;
 }
 
+bool ETENDUES_VALIDES(std::initializer_list<std::int32_t> etendues, std::int64_t mots) {
+  std::int64_t m = std::max<std::int64_t>(mots, 1);
+  for (std::int32_t e : etendues) {
+    if (!COMPTE_VALIDE(e, m)) return false;
+    m *= std::max(e, 1);
+  }
+  return true;
+}
+
 void VELD_OUVRIR_CONNEXION(int nbase, int connexion, std::string_view nom, int& ier) {
   VLD_OUVERTURE_CONNEXION(nbase, connexion, nom, int(nom.size()), ier);
 }

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,6 +109,10 @@ inline void GEN_TRANSFERT(std::vector<char>& t, int& ier) { GEN_TRANSFERT_CARA_T
 // each count before it sizes a table from it, so a damaged record cannot make
 // it ask for more memory than the base could ever have stored.
 bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots);
+// The same for the extents of a table of several dimensions read from a
+// record: each extent, and their product, within one sub-entity (an extent
+// of 0 or less counts as 1 in the product).
+bool ETENDUES_VALIDES(std::initializer_list<std::int32_t> etendues, std::int64_t mots);
 
 // ---- closing on every path --------------------------------------------------------------
 // Both guards keep the error state of the failure that made the caller
