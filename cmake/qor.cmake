@@ -33,5 +33,8 @@ function(qor_test folder)
   target_compile_definitions(test_${folder} PRIVATE
     QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QOR_RUNTIME_DIR="${QOR_RUNTIME_DIR}")
   add_test(NAME ${folder} COMMAND test_${folder} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QOR_RUNTIME_DIR=${QOR_RUNTIME_DIR}")
+  # Under the address sanitizer an allocation beyond 1 GiB stops the test: a
+  # reader that sizes a table from a damaged count fails loudly.
+  set_tests_properties(${folder} PROPERTIES ENVIRONMENT
+    "QOR_RUNTIME_DIR=${QOR_RUNTIME_DIR};ASAN_OPTIONS=max_allocation_size_mb=1024:allocator_may_return_null=0")
 endfunction()

@@ -275,12 +275,13 @@ bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
       std::int32_t nb_fibres = 0;
       if (!PEL_ENTIERS(ip) || !PEL_REELS(std::span<double>(xv.data(), 2 * c.n + 1)) || !PEL_T(nb_fibres))
         return false;
-      // fibres of creep: their columns are passed over (no creep subsystem)
+      // fibres of creep: their columns are passed over (no creep subsystem);
+      // a count of fibres no record could hold is a damaged record
       const std::int32_t colonnes = nb_fibres > 0 ? std::int32_t(c.dim) + 9 : 0;
-      for (std::int32_t col = 0; col < colonnes; ++col) {
-        std::vector<double> f(static_cast<std::size_t>(nb_fibres));
+      if (!VLD_MODULE::COMPTE_VALIDE(nb_fibres, 2 * std::int64_t(colonnes))) return false;
+      std::vector<double> f(static_cast<std::size_t>(std::max(nb_fibres, 0)));
+      for (std::int32_t col = 0; col < colonnes; ++col)
         if (!PEL_REELS(f)) return false;
-      }
       if (!suite) continue;
       int barre = 0, genre = 0, type = 0;
       double x = 0;

@@ -117,7 +117,7 @@ bool CHS_LIRE_INSTRUCTION(CHGPHS1_STR& s, int& ier) {
     if (!CHS_T(p)) return false;
   for (auto* t : {&s.TIT_PROMPT, &s.SS_TIT}) {
     std::int32_t lg = 0;
-    if (!CHS_T(lg)) return false;
+    if (!CHS_T(lg) || !VLD_MODULE::COMPTE_VALIDE(lg, 1)) return false;
     if (lg > 0) {
       *t = std::vector<char>(std::size_t(lg));
       if (!CHS_T_CARS(**t)) return false;
@@ -125,6 +125,7 @@ bool CHS_LIRE_INSTRUCTION(CHGPHS1_STR& s, int& ier) {
   }
   for (auto [t, n] : {std::pair{&s.TAB_PARAM, s.PARAM[5]}, std::pair{&s.TAB_LIST, s.PARAM[6]}}) {
     if (n < 0) continue;
+    if (!VLD_MODULE::COMPTE_VALIDE(n, 2)) return false;
     *t = std::vector<double>(std::size_t(n));
     if (!CHS_T_REELS(**t)) return false;
   }
@@ -190,9 +191,11 @@ void CHGPHS_STR_LIRE_EN_BD(CHGPHS0_STR& r, std::int32_t numero, bool phase, bool
       VLD_MODULE::GardeSousEntite gs;
       std::int32_t lg = 0, n = 0;
       ier = CHS_BD;
-      if (!CHS_T(lg)) return;
+      // Each count is bounded by what one record can hold (an instruction
+      // is at least its nine integers) before it sizes a table.
+      if (!CHS_T(lg) || !VLD_MODULE::COMPTE_VALIDE(lg, 1)) return;
       r.TITRE = std::vector<char>(std::size_t(std::max(lg, 0)));
-      if ((lg > 0 && !CHS_T_CARS(*r.TITRE)) || !CHS_T(n)) return;
+      if ((lg > 0 && !CHS_T_CARS(*r.TITRE)) || !CHS_T(n) || !VLD_MODULE::COMPTE_VALIDE(n, 9)) return;
       r.TAB_STR1 = std::vector<CHGPHS1_STR>(std::size_t(std::max(n, 0)));
       r.NB_INSTR1 = std::max(n, 0);
       for (auto& s : *r.TAB_STR1)

@@ -84,19 +84,22 @@ bool LOC_ECRIRE_CONTENU(const CONT_GEN_STR& r) {
   return true;
 }
 
+// Each count is bounded by what one record can hold (a bar is at least its
+// type and its count of coefficients) before it sizes a list.
 bool LOC_LIRE_CONTENU(CONT_GEN_STR& r) {
+  using VLD_MODULE::COMPTE_VALIDE;
   std::int32_t t = 0;
-  if (!LOC_T(t)) return false;
+  if (!LOC_T(t) || !COMPTE_VALIDE(t, 1)) return false;
   std::vector<char> titre(std::size_t(std::max(t, 0)));
   if (!LOC_T(titre)) return false;
   if (t > 0) r.TITRE = std::move(titre);
-  if (!LOC_T(r.TYPE_PB) || !LOC_T(r.NB_BAR)) return false;
+  if (!LOC_T(r.TYPE_PB) || !LOC_T(r.NB_BAR) || !COMPTE_VALIDE(r.NB_BAR, 2)) return false;
   const std::size_t n = std::size_t(std::max(r.NB_BAR, 0));
   r.LST_TYP_CONTRG = std::vector<std::int32_t>(n, 0);
   if (!LOC_T(*r.LST_TYP_CONTRG)) return false;
   r.LST_BAR = std::vector<CTRG_BAR_STR>(n);
   for (auto& b : *r.LST_BAR) {
-    if (!LOC_T(b.NB_COEFFS)) return false;
+    if (!LOC_T(b.NB_COEFFS) || !COMPTE_VALIDE(b.NB_COEFFS, 2)) return false;
     b.LST_COEFFS_BAR = std::vector<double>(std::size_t(std::max(b.NB_COEFFS, 0)), 0.0);
     if (!LOC_T(*b.LST_COEFFS_BAR)) return false;
   }
@@ -151,7 +154,7 @@ void QOR_CTRG_LIRE_EN_BD(CONT_GEN_STR& r, std::int32_t numero, bool& existe, int
     try {
       lu = LOC_LIRE_CONTENU(r);
     } catch (const std::bad_alloc&) {
-      lu = false;  // a count that cannot be true: the record is damaged
+      lu = false;  // the memory ran short on counts a record can hold
     }
     if (!lu) {
       ier = CTRG_ECHEC_BD;

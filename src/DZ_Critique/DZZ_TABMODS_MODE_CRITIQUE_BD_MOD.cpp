@@ -27,6 +27,9 @@ bool DZZ_OUVRIR(int& slot) {
   return iv == 0;
 }
 
+// Words of the least stored mode: five reals, two counts for each of two tables.
+constexpr std::int64_t MOTS_MODE = 2 * 5 + 4;
+
 // One transfer step: false (code 2) when the engine failed.
 bool DZZ_BD(int iv, int& code) {
   if (iv != 0) code = DZZ_ECHEC_BD;
@@ -41,6 +44,7 @@ bool DZZ_TRANSFERER_TABLE(Table2& tb, bool lecture, int& code) {
   if (!DZZ_BD(iv, code)) return false;
   VLD_MODULE::GEN_TRANSFERT(n2, iv);
   if (!DZZ_BD(iv, code)) return false;
+  if (lecture && !VLD_MODULE::ETENDUES_VALIDES({n1, n2}, 2)) return DZZ_BD(1, code);
   if (lecture) tb.dimensionner(n1, n2);
   VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau2<double>(tb.v.data(), tb.n1, tb.n2), iv);
   return DZZ_BD(iv, code);
@@ -49,15 +53,25 @@ bool DZZ_TRANSFERER_TABLE(Table2& tb, bool lecture, int& code) {
 // The whole stored sequence, in both directions (the sub-entity open).
 bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& code) {
   int iv = 0;
+  // Each transfer's status is kept: a failure in the middle of a run is not
+  // hidden by the ones after it.
+  auto T = [&iv](auto& v) {
+    if (iv == 0) VLD_MODULE::GEN_TRANSFERT(v, iv);
+  };
   std::int32_t nb = DZZ_TABMODS_NB_MODE(t), r = std::int32_t(t.TAB_NUM_BAR_RESU.size());
-  VLD_MODULE::GEN_TRANSFERT(nb, iv);
-  VLD_MODULE::GEN_TRANSFERT(t.NB_MODE_MAX, iv);
-  VLD_MODULE::GEN_TRANSFERT(t.RIGIDITE_TOT, iv);
-  VLD_MODULE::GEN_TRANSFERT(t.OK_SORTIE_FREQUENCE, iv);
-  VLD_MODULE::GEN_TRANSFERT(t.OK_SORTIE_DEPLACT, iv);
-  VLD_MODULE::GEN_TRANSFERT(t.OK_N_TRACTION, iv);
-  VLD_MODULE::GEN_TRANSFERT(r, iv);
+  T(nb);
+  T(t.NB_MODE_MAX);
+  T(t.RIGIDITE_TOT);
+  T(t.OK_SORTIE_FREQUENCE);
+  T(t.OK_SORTIE_DEPLACT);
+  T(t.OK_N_TRACTION);
+  T(r);
   if (!DZZ_BD(iv, code)) return false;
+  // A mode is at least its five reals and the two counts of each of its two
+  // tables: no record holds more modes (nor bars) than its words allow.
+  if (lecture && (!VLD_MODULE::COMPTE_VALIDE(nb, MOTS_MODE) || !VLD_MODULE::COMPTE_VALIDE(t.NB_MODE_MAX, MOTS_MODE) ||
+                  !VLD_MODULE::COMPTE_VALIDE(r, 1)))
+    return DZZ_BD(1, code);
   if (lecture) {
     t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(r, 0)), 0);
     t.MODES.assign(std::size_t(std::max(nb, 0)), MODE_STR{});
@@ -66,17 +80,18 @@ bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& code) {
   if (!DZZ_BD(iv, code)) return false;
   std::int32_t reserve = 0;
   for (MODE_STR& m : t.MODES) {
-    for (double* x : {&m.NC, &m.ALPHA, &m.MPHI, &m.TAUX_PART, &m.CUMUL_TAUX_PART}) VLD_MODULE::GEN_TRANSFERT(*x, iv);
+    for (double* x : {&m.NC, &m.ALPHA, &m.MPHI, &m.TAUX_PART, &m.CUMUL_TAUX_PART}) T(*x);
     if (!DZZ_BD(iv, code) || !DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N, lecture, code)) return false;
     if (!lecture && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
     if (!DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N_GD_SD, lecture, code)) return false;
     reserve = m.TAB_DEPLA_N_GD_SD.n2;
   }
   std::int32_t p1 = t.TAB_XS_BAR.n1, p2 = t.TAB_XS_BAR.n2;
-  VLD_MODULE::GEN_TRANSFERT(p1, iv);
-  VLD_MODULE::GEN_TRANSFERT(reserve, iv);
-  VLD_MODULE::GEN_TRANSFERT(p2, iv);
+  T(p1);
+  T(reserve);
+  T(p2);
   if (!DZZ_BD(iv, code)) return false;
+  if (lecture && !VLD_MODULE::ETENDUES_VALIDES({p1, p2}, 2)) return DZZ_BD(1, code);
   if (lecture) {
     if (p1 > 0)
       t.TAB_XS_BAR.dimensionner(p1, p2);
@@ -143,7 +158,11 @@ void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
 void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
   DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
     DZZ_TABMODS_VIDER(t);
-    return DZZ_TRANSFERER(t, true, c);
+    const std::int32_t max = t.NB_MODE_MAX;
+    if (DZZ_TRANSFERER(t, true, c)) return true;
+    DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
+    t.NB_MODE_MAX = max;
+    return false;
   });
 }
 

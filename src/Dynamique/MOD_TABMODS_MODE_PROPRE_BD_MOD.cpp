@@ -22,6 +22,7 @@ constexpr std::string_view NOM_MODES = "+MOD0";
 constexpr int ACCES_LECTURE = 3;
 constexpr int ACCES_MISE_A_JOUR = 4;
 constexpr std::int32_t CLE_MODES = 1;
+constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
 
 using VLD_MODULE::Tableau1;
 using VLD_MODULE::Tableau2;
@@ -48,7 +49,7 @@ bool MOD_TRANSFERER_MODE(MODE_STR& m, bool lecture, int& iv) {
   std::int32_t n1 = n.ext[0], n2 = n.ext[1];
   GEN_TRANSFERT_INT_1(n1, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(n2, iv);
-  if (iv != 0) return false;
+  if (iv != 0 || (lecture && !ETENDUES_VALIDES({n1, n2}, 2))) return false;
   if (lecture) n.dimensionner(n1, n2);
   GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(n.v.data(), n.ext[0], n.ext[1]), iv);
   if (iv != 0) return false;
@@ -59,7 +60,7 @@ bool MOD_TRANSFERER_MODE(MODE_STR& m, bool lecture, int& iv) {
   GEN_TRANSFERT_INT_1(b1, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(b3, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(b2, iv);
-  if (iv != 0) return false;
+  if (iv != 0 || (lecture && !ETENDUES_VALIDES({b1, b2, b3}, 2))) return false;
   if (lecture) b.dimensionner(b1, b2, b3);
   const std::int64_t e1 = b.ext[0], e2 = b.ext[1];
   for (int j = 1; j <= b.ext[0]; ++j) {
@@ -81,6 +82,10 @@ bool MOD_TRANSFERER(TABMODS_STR& t, bool lecture, int& iv) {
   std::int32_t nb = std::int32_t(t.TAB_NUM_BAR_RESU.size());
   if (iv == 0) GEN_TRANSFERT_INT_1(nb, iv);
   if (iv != 0) return false;
+  // A mode is at least its 35 reals and its five extents: no record holds
+  // more modes (nor bars) than its words allow.
+  if (lecture && (!COMPTE_VALIDE(nb_mode, MOTS_MODE) || !COMPTE_VALIDE(nb_max, MOTS_MODE) || !COMPTE_VALIDE(nb, 1)))
+    return false;
   if (lecture) {
     t.NB_MODE = std::max(nb_mode, 0);
     t.NB_MODE_MAX = nb_max;
@@ -98,7 +103,7 @@ bool MOD_TRANSFERER(TABMODS_STR& t, bool lecture, int& iv) {
   GEN_TRANSFERT_INT_1(r, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(reserve, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(c, iv);
-  if (iv != 0) return false;
+  if (iv != 0 || (lecture && !ETENDUES_VALIDES({r, c}, 2))) return false;
   if (lecture && r > 0) t.TAB_XS_BAR.emplace().dimensionner(r, c);
   if (r > 0) {
     Tableau& xs = *t.TAB_XS_BAR;
@@ -188,6 +193,7 @@ void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, Lire lire) {
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
   MOD_TABMODS_VIDER(table);
   MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) { return MOD_TRANSFERER(table, true, iv); });
+  if (ier != MOD_OK) MOD_TABMODS_VIDER(table);  // nothing half read stays
 }
 
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {

@@ -20,14 +20,19 @@ constexpr int ACCES_MISE_A_JOUR = 4;
 constexpr std::int32_t CLE_MASSES = 1;
 
 // The transfers of the record, the same in both directions (sizes read
-// before the tables they size).
-bool MP_TRANSFERER(MASSE_P& store, int& iv) {
+// before the tables they size). A count is bounded by what one record can
+// hold: a bar at least its number and its count of masses, a node its number
+// and its 6 x 6 reals. A bar's entry in memory is far larger than its least
+// stored form, so in reading the bars are added as they are read.
+bool MP_TRANSFERER(MASSE_P& store, bool lecture, int& iv) {
   using namespace VLD_MODULE;
   std::int32_t nb = std::int32_t(store.TAB_BAR_MP.size());
   GEN_TRANSFERT_INT_1(nb, iv);
-  if (iv != 0 || nb < 0) return false;
-  store.TAB_BAR_MP.resize(std::size_t(nb));
-  for (BAR_MP& b : store.TAB_BAR_MP) {
+  if (iv != 0 || nb < 0 || !COMPTE_VALIDE(nb, 2)) return false;
+  if (lecture) store.TAB_BAR_MP.clear();
+  for (std::int32_t i = 0; i < nb; ++i) {
+    if (lecture) store.TAB_BAR_MP.emplace_back();
+    BAR_MP& b = store.TAB_BAR_MP[std::size_t(i)];
     GEN_TRANSFERT_INT_1(b.NUM_BAR, iv);
     if (iv == 0) GEN_TRANSFERT_INT_1(b.NB_MP, iv);
     if (iv != 0 || b.NB_MP < 0 || b.NB_MP > 2) return false;
@@ -40,7 +45,7 @@ bool MP_TRANSFERER(MASSE_P& store, int& iv) {
   }
   std::int32_t nn = std::int32_t(store.TAB_NOEUD_MP.size());
   GEN_TRANSFERT_INT_1(nn, iv);
-  if (iv != 0 || nn < 0) return false;
+  if (iv != 0 || nn < 0 || !COMPTE_VALIDE(nn, 1 + 2 * 36)) return false;
   store.TAB_NOEUD_MP.resize(std::size_t(nn));
   for (NOEUD_MP& p : store.TAB_NOEUD_MP) {
     GEN_TRANSFERT_INT_1(p.NUM_NOEUD, iv);
@@ -62,7 +67,7 @@ void MP_MASSE_P_ECRIRE_EN_BD(MASSE_P& store, int& ier) {
   VLD_OUVERTURE_S_ENTITE(slot, CLE_MASSES, ACCES_MISE_A_JOUR, iv);
   if (iv != 0) return void(ier = MP_ECHEC_BD);
   VLD_MODULE::GardeSousEntite gs;
-  if (!MP_TRANSFERER(store, iv)) return void(ier = MP_ECHEC_BD);
+  if (!MP_TRANSFERER(store, false, iv)) return void(ier = MP_ECHEC_BD);
   gs.valider(iv);
   if (iv != 0) return void(ier = MP_ECHEC_BD);
   gc.fermer(iv);
@@ -86,7 +91,7 @@ void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier) {
     if (iv != 0) return void(ier = MP_ECHEC_BD);
     VLD_MODULE::GardeSousEntite gs;
     MASSE_P lu;
-    if (!MP_TRANSFERER(lu, iv)) return void(ier = MP_ECHEC_BD);
+    if (!MP_TRANSFERER(lu, true, iv)) return void(ier = MP_ECHEC_BD);
     gs.valider(iv);
     if (iv != 0) return void(ier = MP_ECHEC_BD);
     store = std::move(lu);

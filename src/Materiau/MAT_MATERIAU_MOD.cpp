@@ -93,11 +93,18 @@ struct Transferts {
     VLD_MODULE::GEN_TRANSFERT(v, iv);
     return ok(iv);
   }
+  // A count read from the base: false (MAT_ECHEC_BD) when no record could
+  // hold that many elements of `mots` words, before any table is sized.
+  bool borne(std::int32_t n, std::int64_t mots) {
+    if (!lecture || VLD_MODULE::COMPTE_VALIDE(n, mots)) return true;
+    ier = MAT_ECHEC_BD;
+    return false;
+  }
   // A count, then that many values (the array made to the count in reading).
   bool table(std::optional<std::vector<double>>& t, std::int32_t par_colonne = 1) {
     if (!t) t.emplace();
     std::int32_t n = std::int32_t(t->size()) / par_colonne;
-    if (!un(n)) return false;
+    if (!un(n) || !borne(n, 2 * std::int64_t(par_colonne))) return false;
     if (lecture) t->assign(std::size_t(std::max(n, 0)) * std::size_t(par_colonne), 0.0);
     int iv = 0;
     VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(t->data(), std::int64_t(t->size())), iv);
@@ -106,7 +113,7 @@ struct Transferts {
   bool titre(std::optional<std::string>& s) {
     if (!s) s.emplace();
     std::int32_t n = std::int32_t(s->size());
-    if (!un(n)) return false;
+    if (!un(n) || !borne(n, 1)) return false;
     if (lecture) s->assign(std::size_t(std::max(n, 0)), ' ');
     int iv = 0;
     VLD_MODULE::GEN_TRANSFERT_CARA_TAB(VLD_MODULE::Tableau1<char>(s->data(), std::int64_t(s->size())), iv);

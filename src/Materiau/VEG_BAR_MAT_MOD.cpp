@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view NOM_VEG = "+VEGMATERIAU";
 constexpr int CLE_LISTE = 1;
+// Words of one stored entry: a logical, two integers, eight reals.
+constexpr std::int64_t MOTS_ENTREE = 19;
 constexpr int ACCES_LECTURE = 3;
 constexpr int ACCES_MISE_A_JOUR = 4;
 
@@ -208,7 +210,9 @@ void VEG_LST_BAR_MAT_LIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, bool& trouve, int& ier) 
     if (!VEG_BD(iv, ier)) return;
     // The allocation counts whatever was stored; entries beyond the stored
     // ones keep their defaults. A stored count above the allocation reads no
-    // entry past it.
+    // entry past it. An allocation that no record could hold in its 19 words
+    // an entry is a damaged record, refused before the list is sized.
+    if (!VLD_MODULE::COMPTE_VALIDE(alloues, MOTS_ENTREE)) return void(ier = VEG_ECHEC_BD);
     VEG_LST_BAR_MAT_ALLOUER(l, alloues);
     l.NB_BAR = std::clamp(nb, 0, l.NB_BAR_ALLOUE);
     if (!VEG_TRANSFERER_ENTREES(l.LST_BAR_MAT, l.NB_BAR, true, ier)) return;

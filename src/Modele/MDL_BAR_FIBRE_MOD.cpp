@@ -36,9 +36,11 @@ bool FIB_TRANSFERER(BAR_FIB& fib, int& ier) {
   if (!fib.VW) fib.VW.emplace();
   std::int32_t n = std::int32_t(fib.VW->size());
   VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
-  if (iv != 0) return ier = FIB_ECHEC_BD, false;
+  // A count read that no record could hold (two words a value) is a damaged
+  // record, refused before the table is sized; a negative one is empty.
+  if (iv != 0 || !VLD_MODULE::COMPTE_VALIDE(n, 2)) return ier = FIB_ECHEC_BD, false;
   fib.VW->resize(std::size_t(std::max(n, 0)));
-  fib.NB_VW = n;
+  fib.NB_VW = std::max(n, 0);
   VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(fib.VW->data(), std::int32_t(fib.VW->size())), iv);
   if (iv != 0) return ier = FIB_ECHEC_BD, false;
   return true;

@@ -29,12 +29,6 @@ bool LOC_FERMER(VLD_MODULE::GardeSousEntite& gs, VLD_MODULE::GardeConnexion& gc)
 
 }  // namespace
 
-bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots) {
-  const std::int64_t w = std::max<std::int64_t>(VLD_COM_MOD::VLD902_NB_POS_1_ENREG, 1);
-  const std::int64_t capacite = std::int64_t(VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC) * w;
-  return nb <= 0 || std::int64_t(nb) * std::max<std::int64_t>(mots, 1) <= capacite;
-}
-
 Ecriture::Ecriture(std::string_view nom, std::int32_t cle) {
   if (!LOC_OUVRIR(nom, slot_)) return;
   gc_.emplace(slot_);

@@ -44,11 +44,8 @@ inline constexpr auto LIRE = [](auto& champ, auto* arg) {
   if (arg) *arg = champ;
 };
 
-// True when a count read from a record can be the size of a table of
-// elements of `mots` 4-byte words each: within what one sub-entity of the
-// engine can hold (a count of 0 or less is an empty table). A damaged record cannot make a reader
-// ask for more memory than the base could ever have stored.
-bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots);
+// The bound of a count read from a record, shared by every record reader.
+using VLD_MODULE::COMPTE_VALIDE;
 
 // Writing the sub-entity `cle` of the entity `nom` (replace mode).
 class Ecriture {

@@ -24,13 +24,6 @@ namespace PREC_INSTALLER_MOD {
 
 namespace {
 
-// Row 44 of "+j": the number of entries of the tension-state table.
-bool RANGEE_CABLES(int, int& ier) {
-  ier = 0;
-  VLD_MODULE::GEN_TRANSFERT(CB0_MOD::NB_CABLES_CB0, ier);
-  return ier == 0;
-}
-
 // The tension-state table beside the structure: written (sens 0) or read.
 void RECORD_CABLES(int sens, std::int32_t, int& ier) {
   if (sens == 0) {
@@ -98,8 +91,26 @@ void PREC_VIDER_ETAT() {
   PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABLES_OUBLIER();
 }
 
+// Row 44 of "+j": the number of entries of the tension-state table. Read
+// back, a count of more entries (10 words each) than a record can hold is a
+// damaged row: refused, the count left at 0, so that no scan of the table
+// runs over it.
+bool PREC_RANGEE_CABLES(int sens, int& ier) {
+  ier = 0;
+  std::int32_t n = CB0_MOD::NB_CABLES_CB0;
+  VLD_MODULE::GEN_TRANSFERT(n, ier);
+  if (ier != 0) return false;
+  if (sens == 1 && !VLD_MODULE::COMPTE_VALIDE(n, 10)) {
+    CB0_MOD::NB_CABLES_CB0 = 0;
+    ier = 1;
+    return false;
+  }
+  CB0_MOD::NB_CABLES_CB0 = std::max(n, 0);
+  return true;
+}
+
 void PREC_INSTALLER_SERVICES() {
-  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(44, RANGEE_CABLES);
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(44, PREC_RANGEE_CABLES);
   BD_ECRIRE_LIRE_STR_BD_MOD::STR_INSTALLER_RECORD(BD_ECRIRE_LIRE_STR_BD_MOD::REC_CABLES, RECORD_CABLES);
   auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
   v.CBL_RECHERCH_NUM_BD.installer(NUMERO_CABLE);

@@ -11,5 +11,8 @@ namespace PREC_INSTALLER_MOD {
 void PREC_INSTALLER_SERVICES();
 // The principal tension-state table emptied (start-up, a new structure).
 void PREC_VIDER_ETAT();
+// The transfer of row 44 of "+j" (sens 0 write, 1 read), installed by
+// PREC_INSTALLER_SERVICES: the count of tension-state entries.
+bool PREC_RANGEE_CABLES(int sens, int& ier);
 
 }  // namespace PREC_INSTALLER_MOD

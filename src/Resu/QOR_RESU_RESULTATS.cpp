@@ -156,16 +156,30 @@ bool RESU_ECRIRE_VALEURS(RESU_STR& r, const TablesSE& t) {
 
 // ---- the readers' checks -------------------------------------------------------------------------------
 // A prologue whose counts can size the record.
+// Each count is also bounded by what one record can hold of its tables (in
+// 4-byte words: a node its number, flag and NDL reals of displacement, a
+// support one more integer, a bar its number and flag or its rank, a
+// generalised stress its number and title length, a section its start and
+// N30 coding words), so a damaged prologue never sizes a table.
 bool RESU_PROLOGUE_VALIDE(const std::array<std::int32_t, 9>& p) {
-  return p[1] != INT32_MIN && p[2] >= 0 && p[3] >= 0 && p[4] >= 0 && p[5] >= 0 && p[6] >= 0;
+  using VLD_MODULE::COMPTE_VALIDE;
+  if (p[1] == INT32_MIN || p[2] < 0 || p[3] < 0 || p[4] < 0 || p[5] < 0 || p[6] < 0) return false;
+  const std::int64_t ndl = RESU_NDL_TYPE_PB(p[0]);
+  return COMPTE_VALIDE(std::abs(p[1]), 2 + 2 * ndl) && COMPTE_VALIDE(p[2], 2) && COMPTE_VALIDE(p[3], 3 + 2 * ndl) &&
+         COMPTE_VALIDE(p[4], 2) && COMPTE_VALIDE(p[5], 1) && COMPTE_VALIDE(p[6], 1 + std::int64_t(p[5]));
 }
 
 // Study-section tables read back that agree with the prologue: ranks within
 // 1..NST + 1 and consecutive over the bars, lengths of at least 1.
+// The values of all sections (abscissa and values, two words each) fit in one record.
 bool RESU_TABLES_VALIDES(const TablesSE& t, std::int32_t nb, std::int32_t nst) {
   if (std::int32_t(t.rangs.size()) != nb + 1 || t.debuts.empty() || t.debuts[0] != 1) return false;
-  for (std::int32_t j = 0; j < nst; ++j)
+  std::int64_t total = 0;
+  for (std::int32_t j = 0; j < nst; ++j) {
     if (t.longueurs[std::size_t(j)] < 1) return false;
+    total += t.longueurs[std::size_t(j)];
+  }
+  if (!VLD_MODULE::COMPTE_VALIDE(std::int32_t(std::min<std::int64_t>(total, INT32_MAX)), 2)) return false;
   std::int32_t suivant = 1;
   for (std::int32_t i = 0; i < nb; ++i) {
     const std::int32_t r = t.rangs[std::size_t(i)];
@@ -607,7 +621,10 @@ void RESU_LIRE_BD_PROLOGUE(int type, std::int32_t numero, std::array<std::int32_
   VLD_MODULE::GardeSousEntite gs;
   std::vector<std::int32_t> p(9);
   if (!RESU_T_ENTIERS(p) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
-  std::copy(p.begin(), p.end(), prologue.begin());
+  std::array<std::int32_t, 9> lu{};
+  std::copy(p.begin(), p.end(), lu.begin());
+  if (!RESU_PROLOGUE_VALIDE(lu)) return;
+  prologue = lu;
   ier = RESU_OK;
 }
 
@@ -633,14 +650,16 @@ void RESU_LIRE_BD_1(int type, std::int32_t numero, RESU_STR& r, TablesSE* tables
     r.PROLOGUE = prologue;
     std::vector<std::int32_t> nums(static_cast<std::size_t>(ncg)), lg_titres(static_cast<std::size_t>(ncg));
     std::int32_t lg_titre = 0;
-    if (!RESU_T_ENTIERS(nums) || !RESU_T(lg_titre) || !RESU_T_ENTIERS(lg_titres) || lg_titre < 0) return;
+    if (!RESU_T_ENTIERS(nums) || !RESU_T(lg_titre) || !RESU_T_ENTIERS(lg_titres) || lg_titre < 0 ||
+        !VLD_MODULE::COMPTE_VALIDE(lg_titre, 1))
+      return;
     r.TAB_CONTR_G.assign(std::size_t(ncg), CONTR_G_STR{});
     r.TITRE_GENERAL.assign(std::size_t(lg_titre), ' ');
     if (!RESU_T_CARS(r.TITRE_GENERAL)) return;
     for (std::int32_t i = 0; i < ncg; ++i) {
       auto& c = r.TAB_CONTR_G[std::size_t(i)];
       c.NUM_EXT_CONTR_G = nums[std::size_t(i)];
-      if (lg_titres[std::size_t(i)] < 0) return;
+      if (lg_titres[std::size_t(i)] < 0 || !VLD_MODULE::COMPTE_VALIDE(lg_titres[std::size_t(i)], 1)) return;
       c.TITRE_CONTR_G = Titre(std::size_t(lg_titres[std::size_t(i)]), ' ');
       if (!RESU_T_CARS(*c.TITRE_CONTR_G)) return;
     }
@@ -655,8 +674,10 @@ void RESU_LIRE_BD_1(int type, std::int32_t numero, RESU_STR& r, TablesSE* tables
           !RESU_T(Tableau2<std::int32_t>(tables->codages.data(), n30, nst)))
         return;
       tables->longueurs.assign(std::size_t(nst), 0);
-      for (std::size_t j = 0; j < std::size_t(nst); ++j)
-        tables->longueurs[j] = tables->debuts[j + 1] - tables->debuts[j];
+      for (std::size_t j = 0; j < std::size_t(nst); ++j) {
+        const std::int64_t l = std::int64_t(tables->debuts[j + 1]) - tables->debuts[j];
+        tables->longueurs[j] = std::int32_t(std::clamp<std::int64_t>(l, 0, INT32_MAX));
+      }
       if (!RESU_TABLES_VALIDES(*tables, nb, nst)) return;
       if (tab_cod_se) *tab_cod_se = tables->codages;
     }

@@ -313,8 +313,8 @@ enum ArretLecture : int { LIRE_TOUT = 0, ARRET_APRES_NOEUDS = 1, ARRET_APRES_APP
 // section in rank order).
 void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_STR& r, int& ier,
                     ArretLecture arret = LIRE_TOUT, std::vector<double>* tab_resu_bar = nullptr);
-// The nine prologue integers alone (all 0 when they cannot be read, status
-// RESU_ECHEC_BD).
+// The nine prologue integers alone (all 0 when they cannot be read or hold
+// counts no record could, status RESU_ECHEC_BD).
 void RESU_LIRE_BD_PROLOGUE(int type, std::int32_t numero, std::array<std::int32_t, 9>& prologue, int& ier);
 
 }  // namespace QOR_RESU_RESULTATS

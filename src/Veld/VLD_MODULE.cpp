@@ -2,7 +2,11 @@
 // engine's transfer primitives, and the guards that close on every path.
 #include "Veld/VLD_MODULE.hpp"
 
+#include <algorithm>
 #include <memory>
+
+#include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace VLD_MODULE {
 namespace {
@@ -28,6 +32,21 @@ void VLD_TRANSFERT_SECTION(T* base, std::int64_t n1, std::int64_t pas1, std::int
 }
 
 }  // namespace
+
+bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots) {
+  const std::int64_t w = std::max<std::int64_t>(VLD_COM_MOD::VLD902_NB_POS_1_ENREG, 1);
+  const std::int64_t capacite = std::int64_t(VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC) * w;
+  return nb <= 0 || std::int64_t(nb) * std::max<std::int64_t>(mots, 1) <= capacite;
+}
+
+bool ETENDUES_VALIDES(std::initializer_list<std::int32_t> etendues, std::int64_t mots) {
+  std::int64_t m = std::max<std::int64_t>(mots, 1);
+  for (std::int32_t e : etendues) {
+    if (!COMPTE_VALIDE(e, m)) return false;
+    m *= std::max(e, 1);
+  }
+  return true;
+}
 
 void VELD_OUVRIR_CONNEXION(int nbase, int connexion, std::string_view nom, int& ier) {
   VLD_OUVERTURE_CONNEXION(nbase, connexion, nom, int(nom.size()), ier);

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,6 +101,18 @@ inline void GEN_TRANSFERT(std::vector<bool>& t, int& ier) { GEN_TRANSFERT_LOGIC_
 inline void GEN_TRANSFERT(std::string& s, int& ier) { GEN_TRANSFERT_CHAINE(s, ier); }
 inline void GEN_TRANSFERT(Tableau1<char> t, int& ier) { GEN_TRANSFERT_CARA_TAB(t, ier); }
 inline void GEN_TRANSFERT(std::vector<char>& t, int& ier) { GEN_TRANSFERT_CARA_TAB(t, ier); }
+
+// ---- counts read from a record -------------------------------------------------------------
+// True when a count read from a record can be the size of a table of
+// elements of `mots` 4-byte words each: within what one sub-entity of the
+// engine can hold (a count of 0 or less is an empty table). A reader checks
+// each count before it sizes a table from it, so a damaged record cannot make
+// it ask for more memory than the base could ever have stored.
+bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots);
+// The same for the extents of a table of several dimensions read from a
+// record: each extent, and their product, within one sub-entity (an extent
+// of 0 or less counts as 1 in the product).
+bool ETENDUES_VALIDES(std::initializer_list<std::int32_t> etendues, std::int64_t mots);
 
 // ---- closing on every path --------------------------------------------------------------
 // Both guards keep the error state of the failure that made the caller

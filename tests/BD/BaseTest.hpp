@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
@@ -47,6 +51,44 @@ class RepertoireBase {
  private:
   std::filesystem::path ancien_, rep_;
 };
+
+// Writes the 4-byte words `mots` as the sub-entity `cle` of the entity `nom`
+// of base 1 (slot 2, closed again): a damaged record for a reader to refuse.
+inline void ECRIRE_MOTS(std::string_view nom, int cle, std::vector<std::int32_t> mots) {
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 2, nom, int(nom.size()), ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  VLD_OUVERTURE_S_ENTITE(2, cle, 4, ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  VLD_TRANSFERT_ENTIER(mots.data(), std::int32_t(mots.size()), ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  VLD_FERMETURE_S_ENTITE(ier);
+  ASSERT_EQ(ier, 0);
+  VLD_FERMETURE_CONNEXION(2, ier);
+  ASSERT_EQ(ier, 0);
+}
+
+// A count no record can hold.
+inline constexpr std::int32_t COMPTE_ENORME = 2147483647;
+
+// A damaged record for a reader: what is damaged, its words, the status the
+// reader must give.
+struct RecordAbime {
+  const char* quoi;
+  std::vector<std::int32_t> mots;
+  int ier;
+};
+
+// Writes each record as the sub-entity `cle` of `nom` and checks the status
+// that `lire()` (the reader of that key) returns.
+template <class Lire>
+void ESSAYER_RECORDS(std::string_view nom, int cle, std::initializer_list<RecordAbime> cas, Lire lire) {
+  for (const RecordAbime& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ECRIRE_MOTS(nom, cle, c.mots);
+    EXPECT_EQ(lire(), c.ier);
+  }
+}
 
 class BaseTest : public ::testing::Test {
  protected:

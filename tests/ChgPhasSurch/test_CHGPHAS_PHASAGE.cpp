@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../BD/BaseTest.hpp"
 #include "ChgPhasSurch/PHAS_ECRIT_LECT_MOD.hpp"
 #include "ESSAI_CHGPHAS.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -174,6 +175,33 @@ TEST_F(Phasage, InstructionsOutOfOrderOrNotInThisVersionStopThePhase) {
   // cable tensioning
   EXPECT_EQ(phase(8, "<68> <20> 1\n<1009> <68> <23> 1\n<243> 1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_CABLES);
   EXPECT_EQ(compter(s, "non disponible dans cette version"), 1) << s;
+}
+
+// A damaged phase table: a count of creep fibres at a study point that no
+// record could hold is a database failure, never a column sized from it.
+TEST_F(Phasage, ADamagedFibreCountIsRefused) {
+  poutre({0, L1}, {"1 <24> <25> <29>"});
+  preparer_calcul();
+  // Header (3 dof, no node, one bar, no support, no point, phase 3), date;
+  // bar 1 active, its material and six constants, one point: its four
+  // integers, its seven reals, then its count of fibres.
+  auto table = [](std::int32_t fibres) {
+    std::vector<std::int32_t> m{3, 0, 1, 0, 0, 3, 0, 0, 0, 1, -1, 0};
+    m.resize(m.size() + 12, 0);
+    m.push_back(1);
+    m.resize(m.size() + 4 + 14, 0);
+    m.push_back(fibres);
+    return m;
+  };
+  qor_test_bd::ESSAYER_RECORDS("+phs", 3,
+                               {{"fibres", table(qor_test_bd::COMPTE_ENORME), PHAS_ECRIT_LECT_MOD::PEL_BD},
+                                {"fibres, sixty million", table(60000000), PHAS_ECRIT_LECT_MOD::PEL_BD}},
+                               [this] {
+                                 int ier = -1;
+                                 PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(4, PHAS_ECRIT_LECT_MOD::LIRE_PHASE, 3, 3, KA(),
+                                                                       WB(), KB(), ier);
+                                 return ier;
+                               });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "../Resu/ResuBase.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Veld/VELD.hpp"
@@ -88,6 +89,38 @@ TEST_F(Enregistrement, AppendsGrowByStepsOf25AndKeepEveryInstruction) {
   CHGPHS_STR_ALLOUER(r, 3, ier);
   EXPECT_EQ(ier, 1);  // a table is there: nothing changes
   EXPECT_EQ(CHGPHS_STR0_NB_INSTR1(r), 26);
+}
+
+// A damaged record: a title, instruction, text or array count that no record
+// could hold is a database failure, refused before anything is sized from
+// it; negative counts are empty texts and absent arrays.
+TEST_F(Enregistrement, ADamagedCountIsRefusedBeforeAnythingIsSized) {
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  qor_test_bd::ESSAYER_RECORDS("+c", 8,
+                               {{"title", {E}, CHS_BD},
+                                {"instructions", {0, E}, CHS_BD},
+                                {"instructions, a billion", {0, 1 << 30}, CHS_BD},
+                                {"prompt", {0, 1, 1, 1, 1, 0, 0, 0, 0, E}, CHS_BD},
+                                {"subtitle", {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, E}, CHS_BD},
+                                {"reals", {0, 1, 1, 1, 1, 0, 0, E, 0, 0, 0}, CHS_BD},
+                                {"list", {0, 1, 1, 1, 1, 0, 0, 0, E, 0, 0}, CHS_BD},
+                                {"negative counts", {-4, 1, 1, 1, 1, 0, 0, -1, -E, -2, -3}, CHS_OK}},
+                               [] {
+                                 CHGPHS0_STR r;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 CHGPHS_STR_LIRE_EN_BD(r, 8, false, existe, ier);
+                                 EXPECT_TRUE(existe);
+                                 return ier;
+                               });
+  CHGPHS0_STR r;
+  bool existe = false;
+  int ier = -1;
+  CHGPHS_STR_LIRE_EN_BD(r, 8, false, existe, ier);
+  ASSERT_EQ(CHGPHS_STR0_NB_INSTR1(r), 1);
+  EXPECT_TRUE(r.TITRE && r.TITRE->empty());
+  EXPECT_FALSE((*r.TAB_STR1)[0].TAB_PARAM);
+  EXPECT_FALSE((*r.TAB_STR1)[0].TAB_LIST);
 }
 
 // The stored form read back by raw transfers: L, title, N, then per

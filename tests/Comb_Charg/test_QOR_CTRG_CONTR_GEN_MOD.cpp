@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "CombEssai.hpp"
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -168,6 +169,26 @@ TEST_F(Stockage, EmptyTitlesEmptyDefinitionsAndMissingNumbers) {
   EXPECT_EQ(d.NB_BAR, 0);
   EXPECT_FALSE(d.TITRE.has_value());
   EXPECT_FALSE(d.LST_BAR.has_value());
+}
+
+// A damaged definition: a title, bar or coefficient count that no record
+// could hold is a database failure, refused before a list is sized from it.
+TEST_F(Stockage, ADamagedCountIsRefusedBeforeAListIsSized) {
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  qor_test_bd::ESSAYER_RECORDS("+Cont_Gen", 5,
+                               {{"title", {E}, CTRG_ECHEC_BD},
+                                {"bars", {0, 210, E}, CTRG_ECHEC_BD},
+                                {"bars, a billion", {0, 210, 1 << 30}, CTRG_ECHEC_BD},
+                                {"coefficients", {0, 210, 1, 3, E}, CTRG_ECHEC_BD},
+                                {"negative counts", {-2, 210, 1, 3, -E}, CTRG_OK}},
+                               [] {
+                                 CONT_GEN_STR d;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 QOR_CTRG_LIRE_EN_BD(d, 5, existe, ier);
+                                 EXPECT_EQ(existe, ier == CTRG_OK);
+                                 return ier;
+                               });
 }
 
 TEST_F(Stockage, StoredNumbersAreListedAndSearched) {

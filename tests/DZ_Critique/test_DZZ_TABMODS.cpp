@@ -22,12 +22,18 @@ namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
 class TableDZZ : public qor_test_bd::BaseTest {};
 
-TEST_F(TableDZZ, AbsenteEtTableDeDemarrage) {
-  DZZ::TABMODS t;
-  t.NB_MODE_MAX = 99;
-  bool present = true;
+// The stored table read into t, whose maximum is set first: the status.
+int RELIRE(DZZ::TABMODS& t, std::int32_t maximum, bool& present) {
+  t.NB_MODE_MAX = maximum;
   int code = -1;
   DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, code);
+  return code;
+}
+
+TEST_F(TableDZZ, AbsenteEtTableDeDemarrage) {
+  DZZ::TABMODS t;
+  bool present = true;
+  int code = RELIRE(t, 99, present);
   EXPECT_FALSE(present);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(t.NB_MODE_MAX, 99);  // untouched
@@ -48,6 +54,45 @@ TEST_F(TableDZZ, AbsenteEtTableDeDemarrage) {
   DZZ::DZZ_TABMODS_VIDER(t);
   EXPECT_EQ(t.NB_MODE_MAX, 1);
   EXPECT_TRUE(t.OK_N_TRACTION);
+}
+
+// A damaged table: a mode, maximum or bar count, or the extents of a table,
+// that no record could hold is a database failure; the table is left empty
+// with its maximum as it was.
+TEST_F(TableDZZ, ADamagedCountIsRefused) {
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  // The head: modes, maximum, total stiffness, three flags, bars; then what follows.
+  auto tete = [](std::int32_t modes, std::int32_t maximum, std::int32_t barres, std::vector<std::int32_t> suite) {
+    std::vector<std::int32_t> m{modes, maximum, 0, 0, 0, 0, 0, barres};
+    m.insert(m.end(), suite.begin(), suite.end());
+    return m;
+  };
+  // One mode: its five reals, then the extents of its first table.
+  auto mode = [](std::int32_t n1, std::int32_t n2) {
+    std::vector<std::int32_t> m(10, 0);
+    m.insert(m.end(), {n1, n2});
+    return m;
+  };
+  qor_test_bd::ESSAYER_RECORDS("+DZZ0", 1,
+                               {{"modes", tete(E, 1, 0, {}), DZZ::DZZ_ECHEC_BD},
+                                {"modes, a hundred million", tete(100000000, 1, 0, {}), DZZ::DZZ_ECHEC_BD},
+                                {"maximum", tete(0, E, 0, {}), DZZ::DZZ_ECHEC_BD},
+                                {"bars", tete(0, 1, E, {}), DZZ::DZZ_ECHEC_BD},
+                                {"a mode's table", tete(1, 1, 0, mode(6, E)), DZZ::DZZ_ECHEC_BD},
+                                {"a mode's table, product", tete(1, 1, 0, mode(1 << 16, 1 << 16)), DZZ::DZZ_ECHEC_BD},
+                                {"sections", tete(0, 1, 0, {1 << 16, 0, 1 << 16}), DZZ::DZZ_ECHEC_BD},
+                                {"nothing", tete(0, 1, 0, {0, 0, 0}), DZZ::DZZ_OK}},
+                               [] {
+                                 DZZ::TABMODS t;
+                                 bool present = false;
+                                 const int code = RELIRE(t, 7, present);
+                                 EXPECT_TRUE(present);
+                                 if (code != DZZ::DZZ_OK) {
+                                   EXPECT_TRUE(t.MODES.empty() && t.TAB_NUM_BAR_RESU.empty());
+                                   EXPECT_EQ(t.NB_MODE_MAX, 7);
+                                 }
+                                 return code;
+                               });
 }
 
 TEST_F(TableDZZ, AllerRetourDeTroisModes) {

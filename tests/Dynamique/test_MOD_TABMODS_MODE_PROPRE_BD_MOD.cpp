@@ -66,6 +66,47 @@ TEST_F(TableModes, RienDeStockeVideLaTableEtGardeLeMaximum) {
   EXPECT_EQ(n, 77);
 }
 
+// A damaged table: a mode, maximum or bar count, or the extents of a shape,
+// that no record could hold is a database failure and leaves the table empty.
+TEST_F(TableModes, ADamagedCountIsRefused) {
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  // The head: modes, maximum, total mass, two flags, bars; then what follows.
+  auto tete = [](std::int32_t modes, std::int32_t maximum, std::int32_t barres, std::vector<std::int32_t> suite) {
+    std::vector<std::int32_t> m{modes, maximum, 0, 0, 0, 0, barres};
+    m.insert(m.end(), suite.begin(), suite.end());
+    return m;
+  };
+  // One mode: its 35 reals, then the extents of its node and bar shapes.
+  auto mode = [](std::int32_t n1, std::int32_t n2, std::int32_t b1, std::int32_t b3, std::int32_t b2) {
+    std::vector<std::int32_t> m(70, 0);
+    m.insert(m.end(), {n1, n2, b1, b3, b2});
+    return m;
+  };
+  auto apres = [](std::vector<std::int32_t> m, std::initializer_list<std::int32_t> xs) {
+    m.insert(m.end(), xs);
+    return m;
+  };
+  qor_test_bd::ESSAYER_RECORDS("+MOD0", 1,
+                               {{"modes", tete(E, 1, 0, {}), MOD_ECHEC_BD},
+                                {"modes, ten million", tete(10000000, 1, 0, {}), MOD_ECHEC_BD},
+                                {"maximum", tete(0, E, 0, {}), MOD_ECHEC_BD},
+                                {"bars", tete(0, 1, E, {}), MOD_ECHEC_BD},
+                                {"node shape", tete(1, 1, 0, mode(E, 1, 0, 0, 0)), MOD_ECHEC_BD},
+                                {"node shape, product", tete(1, 1, 0, mode(1 << 16, 1 << 16, 0, 0, 0)), MOD_ECHEC_BD},
+                                {"bar shape", tete(1, 1, 0, mode(0, 0, 6, E, 1)), MOD_ECHEC_BD},
+                                {"bar shape, empty but wide", tete(1, 1, 0, mode(0, 0, E, 0, 0)), MOD_ECHEC_BD},
+                                {"sections", tete(0, 1, 0, {1 << 16, 0, 1 << 16}), MOD_ECHEC_BD},
+                                {"nothing", apres(tete(1, 1, 0, mode(0, 0, 0, 0, 0)), {0, 0, 0}), MOD_OK}},
+                               [] {
+                                 TABMODS_STR t;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+                                 if (ier != MOD_OK) EXPECT_TRUE(t.MODES.empty() && t.TAB_NUM_BAR_RESU.empty());
+                                 return ier;
+                               });
+}
+
 TEST_F(TableModes, EcriteEtRelueAvecSesFormes) {
   TABMODS_STR t;
   MOD_TABMODS_FIXER_NB_MODE_MAX(t, 12);

@@ -167,6 +167,28 @@ TEST_F(EnregMasses, EcritPuisRelu) {
 // A base that cannot be reached is a failure (2, store empty), never a base
 // without masses: the mass command would otherwise write its new masses over
 // those it could not read.
+// A damaged store: a bar or node count that no record could hold, or more
+// bars than the record has, is a database failure, never a table sized from
+// the count.
+TEST_F(EnregMasses, ADamagedCountIsRefused) {
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  qor_test_bd::ESSAYER_RECORDS("+MP0", 1,
+                               {{"bars", {E}, MP_ECHEC_BD},
+                                {"bars, a billion", {1 << 30}, MP_ECHEC_BD},
+                                {"a million bars in a record of three words", {1000000, 7, 0}, MP_ECHEC_BD},
+                                {"bars, negative", {-1}, MP_ECHEC_BD},
+                                {"nodes", {0, E}, MP_ECHEC_BD},
+                                {"no bar, no node", {0, 0}, MP_OK}},
+                               [] {
+                                 MASSE_P lu;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 MP_MASSE_P_LIRE_EN_BD(lu, existe, ier);
+                                 EXPECT_EQ(existe, ier == MP_OK);
+                                 return ier;
+                               });
+}
+
 TEST_F(EnregMasses, ConnexionImpossibleEstUnEchec) {
   MASSE_P store;
   BAR_MP b;

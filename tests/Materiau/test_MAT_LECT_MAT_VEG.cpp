@@ -252,6 +252,29 @@ TEST_F(ListeBD, NothingStoredGivesAnEmptyList) {
   EXPECT_TRUE(l.LST_BAR_MAT.empty());
 }
 
+// A damaged list: an allocation no record can hold is refused before the
+// list is sized; a negative one is an empty list whose stored count reads no
+// entry.
+TEST_F(ListeBD, ADamagedAllocationCountIsRefused) {
+  struct Cas {
+    std::int32_t nb, alloues, ier;
+    std::size_t taille;
+  };
+  for (const Cas& c : {Cas{0, qor_test_bd::COMPTE_ENORME, VEG_ECHEC_BD, 0}, Cas{3, 1 << 30, VEG_ECHEC_BD, 0},
+                       Cas{qor_test_bd::COMPTE_ENORME, -5, VEG_OK, 0}, Cas{-4, 2, VEG_OK, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.nb << " " << c.alloues);
+    qor_test_bd::ECRIRE_MOTS("+VEGMATERIAU", 1, {-1, c.nb, c.alloues});
+    VEG_LST_BAR_MAT_STR lu;
+    bool trouve = false;
+    int ier = -1;
+    VEG_LST_BAR_MAT_LIRE_EN_BD(lu, trouve, ier);
+    EXPECT_TRUE(trouve);
+    EXPECT_EQ(ier, c.ier);
+    EXPECT_EQ(lu.LST_BAR_MAT.size(), c.taille);
+    EXPECT_EQ(lu.NB_BAR, 0);
+  }
+}
+
 TEST(MAT_LECT_MATERIAU_BAR, ReadsAndStoresTheEntryOfABar) {
   auto& l = VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
   VEG_LST_BAR_MAT_ALLOUER(l, 3);

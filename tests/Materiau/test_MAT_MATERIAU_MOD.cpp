@@ -257,4 +257,45 @@ TEST_F(MateriauBD, SearchOfStoredNumbers) {
   EXPECT_EQ(ier, MAT_NON_TROUVE);
 }
 
+// A damaged record whose title or table count no record could hold is a
+// database failure, refused before any table is sized; a negative count
+// reads as an empty table.
+TEST_F(MateriauBD, ACountNoRecordCanHoldIsRefused) {
+  using qor_test_bd::COMPTE_ENORME;
+  // The title count, the 30 words of fixed fields before the first table
+  // count, five empty tables, the column count of the last one.
+  auto record = [](std::int32_t titre, std::int32_t table, std::int32_t colonnes) {
+    std::vector<std::int32_t> m{titre};
+    m.resize(31, 0);
+    m.push_back(table);
+    m.resize(37, 0);
+    m.push_back(colonnes);
+    return m;
+  };
+  struct Cas {
+    std::int32_t titre, table, colonnes;
+  };
+  for (const Cas& c : {Cas{COMPTE_ENORME, 0, 0}, Cas{0, COMPTE_ENORME, 0}, Cas{0, 1 << 30, 0},
+                       Cas{0, 0, COMPTE_ENORME}, Cas{0, 0, COMPTE_ENORME / 2 + 1}}) {
+    SCOPED_TRACE(testing::Message() << c.titre << " " << c.table << " " << c.colonnes);
+    qor_test_bd::ECRIRE_MOTS("+MATERIAU", 4, record(c.titre, c.table, c.colonnes));
+    MAT_MATERIAU_STR lu;
+    bool existe = false;
+    int ier = -1;
+    MAT_MATERIAU_LIRE_EN_BD(lu, 4, existe, ier);
+    EXPECT_TRUE(existe);
+    EXPECT_EQ(ier, MAT_ECHEC_BD);
+  }
+  // Negative counts: empty title and tables, whatever the words after them.
+  qor_test_bd::ECRIRE_MOTS("+MATERIAU", 5, record(-3, -1, -2147483647 - 1));
+  MAT_MATERIAU_STR lu;
+  bool existe = false;
+  int ier = -1;
+  MAT_MATERIAU_LIRE_EN_BD(lu, 5, existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_TRUE(lu.TITRE && lu.TITRE->empty());
+  EXPECT_TRUE(lu.TAB_PARAM_RETRAIT && lu.TAB_PARAM_RETRAIT->empty());
+  EXPECT_TRUE(lu.TAB_TPI_THETAI && lu.TAB_TPI_THETAI->empty());
+}
+
 }  // namespace

@@ -151,6 +151,28 @@ TEST_F(EnregFibre, EmptyRecordAndSearch) {
   EXPECT_EQ(ier, 1);
 }
 
+// A damaged record: a value count no record can hold is refused and the
+// record left empty; a negative count reads as no value.
+TEST_F(EnregFibre, ADamagedValueCountIsRefused) {
+  struct Cas {
+    std::int32_t n, ier;
+    bool existe;
+  };
+  for (const Cas& c : {Cas{qor_test_bd::COMPTE_ENORME, FIB_ECHEC_BD, false}, Cas{1 << 29, FIB_ECHEC_BD, false},
+                       Cas{-7, FIB_OK, true}}) {
+    SCOPED_TRACE(c.n);
+    qor_test_bd::ECRIRE_MOTS("+FIBRE", 3, {-1, c.n});
+    BAR_FIB lu;
+    bool existe = !c.existe;
+    int ier = -1;
+    MDL_BAR_FIB_LIRE_EN_BD(lu, 3, existe, ier);
+    EXPECT_EQ(ier, c.ier);
+    EXPECT_EQ(existe, c.existe);
+    EXPECT_EQ(lu.NB_VW, 0);
+    EXPECT_TRUE(!lu.VW || lu.VW->empty());
+  }
+}
+
 TEST_F(EnregFibre, TableRecordFromTheBase) {
   BAR_FIB f = fibre(true, {3, 4});
   int ier = 0;

@@ -10,6 +10,8 @@
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/CBK_TABTENSION.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Prec/PREC_INSTALLER_MOD.hpp"
+#include "Veld/VELD.hpp"
 
 using namespace CB0_MOD;
 using namespace CBJ_MOD;
@@ -287,6 +289,33 @@ TEST_F(Tables, CreationAndLoadingOfAPhasing) {
     EXPECT_EQ(ier, k.ier) << k.selecteur << " " << k.e.NB_PT_TAB;
   }
   NB_CABLES_CB0 = 0;
+}
+
+// Row 44 of the decoding state, the count of tension-state entries, read
+// back: a count of more entries than a record can hold is refused and left
+// at 0 (no scan of the table runs over it); a stored count comes back.
+TEST_F(Tables, TheStoredCableCountIsBounded) {
+  struct Cas {
+    std::int32_t mot;
+    bool ok;
+    std::int32_t compte;
+  };
+  for (const Cas& c : {Cas{qor_test_bd::COMPTE_ENORME, false, 0}, Cas{1 << 28, false, 0}, Cas{12, true, 12},
+                       Cas{-3, true, 0}}) {
+    SCOPED_TRACE(c.mot);
+    qor_test_bd::ECRIRE_MOTS("+j", 1, {c.mot});
+    int ier = 0;
+    VLD_OUVERTURE_CONNEXION(1, 2, "+j", 2, ier);
+    VLD_OUVERTURE_S_ENTITE(2, 1, 3, ier);
+    ASSERT_EQ(ier, 0);
+    CB0_MOD::NB_CABLES_CB0 = 5;
+    int st = 0;
+    EXPECT_EQ(PREC_INSTALLER_MOD::PREC_RANGEE_CABLES(1, st), c.ok);
+    EXPECT_EQ(CB0_MOD::NB_CABLES_CB0, c.compte);
+    VLD_FERMETURE_S_ENTITE(ier);
+    VLD_FERMETURE_CONNEXION(2, ier);
+  }
+  CB0_MOD::NB_CABLES_CB0 = 0;
 }
 
 }  // namespace

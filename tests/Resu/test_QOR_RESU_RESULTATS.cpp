@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "RecordsEssai.hpp"
 #include "ResuBase.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -294,6 +295,66 @@ TEST_F(Format, EarlyStopsAndEmptyCases) {
   EXPECT_EQ(ier, RESU_ECHEC_BD);
   RESU_LIRE_BD(1, 11, lu, ier);
   EXPECT_EQ(ier, RESU_MEMOIRE);
+}
+
+// A damaged description: a count of the prologue, a title length or a
+// section length that no record could hold is refused before any table is
+// sized from it, by every reader of the description.
+TEST_F(Format, ADamagedDescriptionIsRefusedBeforeAnyTableIsSized) {
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  // The description of a plane frame of 2 nodes, 3 bars, 1 support, 3 sections, title "AB".
+  const std::vector<std::int32_t> bon{210, 2, 3, 1, 0, 1, 3, 2, 0, 2, 'A', 'B', 1, -3, 3, 4, 1, 7, 13, 17, 31, 31, 56};
+  auto abime = [&](std::size_t mot, std::int32_t v) {
+    auto m = bon;
+    m[mot] = v;
+    return m;
+  };
+  struct Cas {
+    const char* quoi;
+    std::vector<std::int32_t> mots;
+    bool prologue_refuse;
+  };
+  const Cas cas[] = {
+      {"nodes", abime(1, E), true},
+      {"nodes, negative", abime(1, -E), true},
+      {"bars", abime(2, E), true},
+      {"supports", abime(3, E), true},
+      {"generalised stresses", abime(4, E), true},
+      {"coding words", abime(5, E), true},
+      {"sections", abime(6, 1 << 30), true},
+      {"coding words by sections", abime(5, 1 << 16), true},
+      {"title", abime(9, E), false},
+      {"a section's length", abime(19, E), false},
+      {"starts that overflow", abime(18, -E), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    if (c.quoi == std::string("coding words by sections")) {
+      auto m = c.mots;
+      m[6] = 1 << 14;
+      qor_test_bd::ECRIRE_MOTS("-r", 6, m);
+    } else {
+      qor_test_bd::ECRIRE_MOTS("-r", 6, c.mots);
+    }
+    std::array<std::int32_t, 9> p{};
+    int ier = -1;
+    RESU_LIRE_BD_PROLOGUE(1, 6, p, ier);
+    EXPECT_EQ(ier, c.prologue_refuse ? RESU_ECHEC_BD : RESU_OK);
+    RESU_STR lu;
+    TablesSE t;
+    RESU_LIRE_BD_1(1, 6, lu, &t, ier);
+    EXPECT_EQ(ier, RESU_ECHEC_BD);
+    RESU_LIRE_BD(1, 6, lu, ier);
+    EXPECT_NE(ier, RESU_OK);
+  }
+  // The undamaged description reads.
+  qor_test_bd::ECRIRE_MOTS("-r", 6, bon);
+  RESU_STR lu;
+  TablesSE t;
+  int ier = -1;
+  RESU_LIRE_BD_1(1, 6, lu, &t, ier);
+  EXPECT_EQ(ier, RESU_OK);
+  EXPECT_EQ(t.longueurs, (std::vector<std::int32_t>{6, 6, 4}));
 }
 
 TEST_F(Format, ASecondWriteReplacesTheFirst) {

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "Memoire/VUES.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "VELD_ESSAI.hpp"
 
 using namespace essai;
@@ -38,6 +41,34 @@ class BasePetite : public Base {
 };
 
 }  // namespace
+
+// A count read from a record is refused only past what one sub-entity can
+// hold (blocks times words a block) for elements of its size; counts of 0 or
+// less are empty tables; the extents of a table are bounded one by one and
+// in their product.
+TEST_F(Module, CountsAreBoundedByWhatOneSubEntityHolds) {
+  const std::int64_t capacite = std::int64_t(VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC) * VLD_COM_MOD::VLD902_NB_POS_1_ENREG;
+  ASSERT_GT(capacite, 0);
+  ASSERT_LT(capacite, std::int64_t(INT32_MAX));
+  const auto moitie = std::int32_t(capacite / 2);
+  struct Cas {
+    std::int32_t nb;
+    std::int64_t mots;
+    bool valide;
+  };
+  for (const Cas& c : {Cas{0, 2, true}, Cas{-5, 2, true}, Cas{INT32_MIN, 1, true}, Cas{moitie, 2, true},
+                       Cas{moitie + 1, 2, false}, Cas{std::int32_t(capacite), 1, true},
+                       Cas{INT32_MAX, 1, false}, Cas{1, capacite + 1, false}, Cas{3, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.nb << " x " << c.mots);
+    EXPECT_EQ(COMPTE_VALIDE(c.nb, c.mots), c.valide);
+  }
+  EXPECT_TRUE(ETENDUES_VALIDES({moitie, 1}, 2));
+  EXPECT_TRUE(ETENDUES_VALIDES({0, -4, 0}, 2));
+  EXPECT_FALSE(ETENDUES_VALIDES({moitie, 2}, 2));
+  EXPECT_FALSE(ETENDUES_VALIDES({INT32_MAX, 0}, 2));  // an empty table still bounds each extent
+  EXPECT_FALSE(ETENDUES_VALIDES({1 << 16, 1 << 16}, 2));
+  EXPECT_FALSE(ETENDUES_VALIDES({1 << 11, 1 << 11, 1 << 11}, 1));
+}
 
 TEST_F(Module, ConnectionNameLengthIsTheArgumentsLength) {
   int ier = 0;
