@@ -102,7 +102,9 @@ TEST_F(TableModes, ADamagedCountIsRefused) {
                                  bool existe = false;
                                  int ier = -1;
                                  MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
-                                 if (ier != MOD_OK) EXPECT_TRUE(t.MODES.empty() && t.TAB_NUM_BAR_RESU.empty());
+                                 if (ier != MOD_OK) {
+                                   EXPECT_TRUE(t.MODES.empty() && t.TAB_NUM_BAR_RESU.empty());
+                                 }
                                  return ier;
                                });
 }
