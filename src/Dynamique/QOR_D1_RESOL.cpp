@@ -5,7 +5,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <random>
 #include <system_error>
@@ -131,16 +133,30 @@ void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
   }
   nf = std::min(nf, nb);
   std::atomic<std::size_t> suivant{0};
+  // The first exception of any thread stops the sharing out and is raised
+  // again on the caller once every thread has ended (one escaping a thread
+  // would end the program).
+  std::mutex garde;
+  std::exception_ptr erreur;
   auto travailler = [&] {
-    for (std::size_t t = suivant++; t < nb; t = suivant++) f(t);
+    try {
+      for (std::size_t t = suivant++; t < nb; t = suivant++) f(t);
+    } catch (...) {
+      suivant = nb;
+      const std::lock_guard verrou(garde);
+      if (!erreur) erreur = std::current_exception();
+    }
   };
-  std::vector<std::jthread> fils;
-  try {
-    for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
-  } catch (const std::system_error&) {
-    // Fewer threads than asked: the others take more slices.
+  {
+    std::vector<std::jthread> fils;
+    try {
+      for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
+    } catch (const std::system_error&) {
+      // Fewer threads than asked: the others take more slices.
+    }
+    travailler();
   }
-  travailler();
+  if (erreur) std::rethrow_exception(erreur);
 }
 
 // s(i, j) += a_i' x_j over len rows for a tile of TI columns of a and TJ of

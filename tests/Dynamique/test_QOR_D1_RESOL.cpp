@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -484,6 +487,28 @@ TEST(QorD1Resol, SousEspaceAvecProduitsSurPlusieursFils) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(fils.w2[std::size_t(i)], double((i + 1) * (i + 1)), 1e-6);
   EXPECT_EQ(fils.w2, seuls.w2);
   EXPECT_EQ(fils.phi, seuls.phi);
+}
+
+TEST(QorD1Resol, SousEspaceErreurDUnProduitSurUnAutreFilRenduAuDemandeur) {
+  // A product by M that fails on a thread other than the caller's: the
+  // failure reaches the caller (it must not end the program).
+  std::vector<double> k, m(30000, 1.0);
+  for (int i = 1; i <= 30000; ++i) k.push_back(double(i) * double(i));
+  auto op = diagonale(k, m);
+  op.produits_concurrents = true;
+  const auto demandeur = std::this_thread::get_id();
+  const auto multiplier_m = op.multiplier_m;
+  op.multiplier_m = [&](std::span<const double> x, std::span<double> y) {
+    if (std::this_thread::get_id() != demandeur) throw std::runtime_error("produit M");
+    multiplier_m(x, y);
+  };
+  QOR_D1_FIXER_NB_FILS(3);
+  Parametres par;
+  par.itmax = 40;
+  Modes modes;
+  int ier = -1;
+  EXPECT_THROW(QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 4, {}, modes, ier), std::runtime_error);
+  QOR_D1_FIXER_NB_FILS(0);
 }
 
 TEST(QorD1Resol, ChargeCritiqueDEulerAvecKGDansLOrdreDeK) {
