@@ -379,8 +379,11 @@ class GrilleCandidats {
     Vec3 bas{}, haut{};
   };
   std::int64_t cellule(double x, std::size_t j) const {
+    // Clamped while still a double: a huge or NaN coordinate must not reach
+    // the integer conversion.
     const double u = std::floor((x - origine_[j]) / pas_);
-    return std::clamp(std::int64_t(std::max(u, -1.0)), std::int64_t(0), n_[j] - 1);
+    if (!(u > 0.0)) return 0;
+    return std::min(std::int64_t(std::min(u, double(n_[j] - 1))), n_[j] - 1);
   }
   std::size_t indice(std::int64_t i, std::int64_t m, std::int64_t q) const {
     return std::size_t((i * n_[1] + m) * n_[2] + q);

@@ -88,7 +88,10 @@ void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::vector<double>& 
   Q::QRN_DEF_LECT_NOEUDS_BAR(0, barre, nb, noeuds, WB, KB, e);
   const auto n = std::size_t(dim);
   if (e == 0) Q::QRN_DEF_LECT_EXC_BAR(0, barre, ok1, std::span(exc1).first(n), ok2, std::span(exc2).first(n), WB, KB, e);
-  if (e != 0) return;
+  if (e != 0) {
+    code = e;  // the node's displacement cannot be carried to the bar's end
+    return;
+  }
   LOC_TRANSPORTER(dim, noeuds[0] == -se ? exc1 : exc2, D);
 }
 

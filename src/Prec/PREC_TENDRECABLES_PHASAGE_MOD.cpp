@@ -147,13 +147,19 @@ int PREC_ESSAI_NON_SIMULTANE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, s
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, in.KA, in.WB, in.VB, in.KB, e);
   if (e != 0) return STATUT_INSTABLE;
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(in.WB, in.VB, in.KB, e);
+  if (e != 0) return e;
   PREC_ACTION_MOD::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(
       &MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), in.type_resultat, true, false, in.cas_tables, cable, 0.0, rapport_max,
       CB0_MOD::CB0_PRINCIPAL, in.WB, in.VB, in.KB, e);
   if (e != 0) return e;
   Q::QRN_DEF_CHARGE(1, in.WB, in.VB, in.KB, e);
   if (e != 0) return e;
-  if (PREC_APPLIQUER(in, PA::EFF_TENSIONS, cable, t, true) != 0) return 0;
+  if (PREC_APPLIQUER(in, PA::EFF_TENSIONS, cable, t, true) != 0) {
+    // The trial refused: what it had applied is dropped before the cable is
+    // tensioned without the loss.
+    Q::QRN_DEF_CHARGE(1, in.WB, in.VB, in.KB, e);
+    return e;
+  }
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, in.KA, in.WB, in.VB, in.KB, e);
   if (e != 0) return STATUT_INSTABLE;
   const double facteur = std::abs(t.h.NB_UNITES) * t.h.SECTION_CABLE;
@@ -185,6 +191,7 @@ int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int
     successifs = false;
   } else if (successifs && QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(in.KA)) {
     PREC_MESSAGE(MSG_CABLE, cable, CAB_NON_SIMULTANE_DECOLLEMENTS);
+    successifs = false;  // tensioned and stored as if together
   } else if (successifs) {
     if (const int e = PREC_ESSAI_NON_SIMULTANE(in, cable, t, rapport_max); e != 0) return e;
   }
