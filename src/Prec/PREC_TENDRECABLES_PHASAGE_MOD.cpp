@@ -276,10 +276,18 @@ int PREC_RELACHER_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::in
   bool existe = false;
   int e = 0;
   PRC_MOD::PRC_LIRE_EN_BD(dispo, t.h.NUM_DISPOSITIF, existe, e);
+  if (!existe) {
+    // Without its device the tendon's bond and transmission are unknown.
+    PREC_MESSAGE(2017, cable, e != 0 ? 2 : 7);
+    return 7;
+  }
+  // Status 1 of the coefficients (a tendon shorter than its null length,
+  // coefficients all 1) is not a failure.
   std::vector<double> coefs(std::size_t(std::max(t.h.NB_PT, 0)), 1.0);
   const bool section = std::abs(t.h.NB_UNITES) * t.h.SECTION_CABLE != 0.0;
   PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(t.cb1, dispo, coefs, e, &t.h.LG_GAINAGE_OR,
                                                    &t.h.LG_GAINAGE_EX, &section);
+  e = 0;
   double rapport = 0.0;
   PREC_ACTION_MOD::PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(), t.h.MODULE_YOUNG,
                                                          t.h.NB_PT, coefs, t.cb1, t.cb3, rapport, e);
