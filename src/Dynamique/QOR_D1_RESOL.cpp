@@ -621,23 +621,26 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   }
 }
 
-void QOR_D1_DIRS_BLOQUEES_NOEUD(int n, int nb_appuis, std::span<bool> bloque, VUES::VueK KB) {
+std::vector<char> QOR_D1_DIRS_BLOQUEES(int nb_appuis, VUES::VueK KB) {
   constexpr int APPUI_RIGIDE = 1000;
-  std::fill(bloque.begin(), bloque.end(), false);
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), nn = std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0);
+  std::vector<char> bloque(std::size_t(ndl) * std::size_t(nn), 0);
+  std::vector<char> decide(std::size_t(nn), 0);  // a node's first active support already seen
   for (int j = 1; j <= nb_appuis; ++j) {
     bool actif = false;
     int e = 0, type = 0, noeud = 0;
     QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION(j, actif, e, KB);
     if (!actif) continue;
     QOR_G3_APPUIS::QOR_G3_APPUI_LIRE(j, type, noeud, e, KB);
-    if (noeud != n) continue;
-    if (type == APPUI_RIGIDE) {
-      std::array<bool, 6> dirs{};
-      QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, dirs, e, KB);
-      std::copy_n(dirs.begin(), std::min<std::size_t>(bloque.size(), 6), bloque.begin());
-    }
-    return;
+    if (noeud < 1 || noeud > nn || decide[std::size_t(noeud - 1)]) continue;
+    decide[std::size_t(noeud - 1)] = 1;
+    if (type != APPUI_RIGIDE) continue;
+    std::array<bool, 6> dirs{};
+    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, dirs, e, KB);
+    for (int c = 0; c < std::min(ndl, 6); ++c)
+      bloque[std::size_t(noeud - 1) * std::size_t(ndl) + std::size_t(c)] = dirs[std::size_t(c)] ? 1 : 0;
   }
+  return bloque;
 }
 
 Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB) {
@@ -645,12 +648,7 @@ Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB) 
   const int nn = QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
   op.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   op.ndof = op.ndl * nn;
-  op.bloque.assign(std::size_t(op.ndof), 0);
-  std::array<bool, 6> b{};
-  for (int n = 1; n <= nn; ++n) {
-    QOR_D1_DIRS_BLOQUEES_NOEUD(n, nb_appuis, std::span<bool>(b.data(), std::size_t(op.ndl)), KB);
-    for (int c = 0; c < op.ndl; ++c) op.bloque[std::size_t((n - 1) * op.ndl + c)] = b[std::size_t(c)] ? 1 : 0;
-  }
+  op.bloque = QOR_D1_DIRS_BLOQUEES(nb_appuis, KB);
   op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
   auto rangs = std::make_shared<std::vector<std::int32_t>>(std::size_t(nn));
   for (int i = 0; i < nn; ++i) (*rangs)[std::size_t(i)] = i + 1;

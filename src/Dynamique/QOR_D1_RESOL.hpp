@@ -82,10 +82,11 @@ struct Modes {
 };
 
 // ---- the operators over the kernel ------------------------------------------------
-// Blocked directions of node n: those of the first active support of the
-// node, among supports 1..nb_appuis, when it is rigid (type 1000); none
-// otherwise. bloque has NDL entries.
-void QOR_D1_DIRS_BLOQUEES_NOEUD(int n, int nb_appuis, std::span<bool> bloque, VUES::VueK KB);
+// Blocked directions of every node, one flag an equation ((n - 1) NDL + c,
+// nodes 1..M2_NOEUDS_MAX): those of the node's first active support, among
+// supports 1..nb_appuis, when it is rigid (type 1000); none otherwise. One
+// sweep over the supports.
+std::vector<char> QOR_D1_DIRS_BLOQUEES(int nb_appuis, VUES::VueK KB);
 // The operators bound to the kernel's K (built; factorised at the first
 // solve), KC (built) and M (built): vectors over the nodes 1..M2_NOEUDS_MAX,
 // blocked directions from the supports 1..nb_appuis.

@@ -14,7 +14,6 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
-#include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
@@ -154,7 +153,8 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
   Cumuls cumuls;
   T::Tableau xs;
   xs.dimensionner(nb_barres, 2);
-  std::array<bool, 6> bloque{};
+  // Rigidly held directions, the same for every mode.
+  const std::vector<char> bloque = QOR_D1_RESOL::QOR_D1_DIRS_BLOQUEES(MDL_MODELE_MOD::MDL_NB_APPUI, KB);
   for (int k = 1; k <= p; ++k) {
     T::MODE_STR r;
     const std::size_t ik = std::size_t(k - 1);
@@ -175,9 +175,11 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
       int rang = 0, e = 0;
       QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(i, rang, e, KB);
       if (rang == 0) continue;
-      QOR_D1_RESOL::QOR_D1_DIRS_BLOQUEES_NOEUD(i, MDL_MODELE_MOD::MDL_NB_APPUI, std::span<bool>(bloque.data(), std::size_t(ndl)), KB);
-      for (int c = 1; c <= ndl; ++c)
-        n(i, c) = bloque[std::size_t(c - 1)] ? 0.0 : phik[std::size_t((rang - 1) * ndl + c - 1)];
+      const std::size_t b0 = std::size_t(i - 1) * std::size_t(ndl);
+      for (int c = 1; c <= ndl; ++c) {
+        const bool tenu = b0 + std::size_t(c) <= bloque.size() && bloque[b0 + std::size_t(c - 1)] != 0;
+        n(i, c) = tenu ? 0.0 : phik[std::size_t((rang - 1) * ndl + c - 1)];
+      }
     }
     r.TAB_DEPLA_N = std::move(n);
     if (!D2_CALC_TAUX(r, masse_tot, mtotk, ndl, cumuls)) return void(ier = D2_ECHEC);
