@@ -388,17 +388,12 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
 }
 
 void QOR_H6_ANNULE_APPUIS(std::span<double> vr_pn, VUES::VueK KB, VUES::VueV) {
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  std::array<bool, 6> d{};
-  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
-    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB) || QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) != QOR_M3_APPUIS::APPUI_RIGIDE)
-      continue;
-    QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span<bool>(d.data(), std::size_t(ndl)), j, KB);
-    const int n = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
-    if (n < 1 || std::size_t(n) * std::size_t(ndl) > vr_pn.size()) continue;
-    for (int k = 0; k < ndl; ++k)
-      if (d[std::size_t(k)]) vr_pn[std::size_t((n - 1) * ndl + k)] = 0.0;
-  }
+  const std::size_t ndl = std::size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB));
+  QOR_M3_APPUIS::M3_APPUIS_RIGIDES_ACTIFS(KB, [&](int n, std::span<const bool> d) {
+    if (n < 1 || std::size_t(n) * ndl > vr_pn.size()) return;
+    for (std::size_t k = 0; k < ndl; ++k)
+      if (d[k]) vr_pn[std::size_t(n - 1) * ndl + k] = 0.0;
+  });
 }
 
 void QOR_H6_MAT_MC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
