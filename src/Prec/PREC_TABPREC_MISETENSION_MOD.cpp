@@ -111,10 +111,31 @@ std::int32_t PREC_MARQUER_TENDU(CB0_MOD::CB0_TABLE& CB0, std::int32_t index, std
   return ancien;
 }
 
+// The largest fibre distance r and the largest depth h of bar b over the
+// stations of its section law (a station holds the V of each bending
+// direction, then the W); false when the bar has no fibres.
+bool PREC_FIBRES_BARRE(std::int32_t b, double& r, double& h) {
+  const std::size_t dim = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
+  const MDL_BAR_FIBRE_MOD::BAR_FIB* f = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b);
+  if (dim < 2 || dim > 3 || f == nullptr || !f->ACTIF || !f->VW) return false;
+  const std::size_t nbdir = dim - 1, par = 2 * nbdir;
+  const std::vector<double>& vw = *f->VW;
+  r = h = 0;
+  for (std::size_t s0 = 0; s0 + par <= vw.size(); s0 += par)
+    for (std::size_t j = 0; j < nbdir; ++j) {
+      const double v = vw[s0 + j], w = vw[s0 + nbdir + j];
+      r = std::max({r, std::abs(v), std::abs(w)});
+      h = std::max(h, v + w);
+    }
+  return r > 0;
+}
+
 // A trace that runs far outside the structure (a coordinate typed with a
 // wrong order of magnitude) is refused before it is cut: every trace point
 // lies within the box of the structure's nodes enlarged on every side by the
-// box's largest side. Without a kernel zone (a listing) nothing is tested.
+// box's largest side, or by twice the largest fibre distance of its bars when
+// that is more (a short deep member). Without a kernel zone (a listing)
+// nothing is tested.
 bool PREC_TRACE_DANS_EMPRISE(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, VUES::VueV WB, VUES::VueK KB) {
   const std::size_t nd = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
   if (KB.taille() == 0 || nd < 2 || nd > 3 || MDL_MODELE_MOD::MDL_NB_NOEUD < 1) return true;
@@ -130,6 +151,10 @@ bool PREC_TRACE_DANS_EMPRISE(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, VUES::
   }
   double marge = 0;
   for (std::size_t j = 0; j < nd; ++j) marge = std::max(marge, haut[j] - bas[j]);
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    double r = 0, h = 0;
+    if (PREC_FIBRES_BARRE(b, r, h)) marge = std::max(marge, 2 * r);
+  }
   for (int i = 0; i < tr.N(); ++i)
     for (std::size_t j = 0; j < nd; ++j) {
       const double x = tr.XYZ[3 * std::size_t(i) + j];
@@ -144,25 +169,12 @@ bool PREC_TRACE_DANS_EMPRISE(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, VUES::
 // distance plus its depth, at any station of its section law. A bar without
 // fibres is not judged.
 void PREC_SIGNALER_TRACE_LOIN(std::int32_t cable, const CBJ_MOD::CB1& cb1, std::int32_t nb_pt) {
-  const std::size_t dim = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
-  if (dim < 2 || dim > 3) return;
-  const std::size_t nbdir = dim - 1, par = 2 * nbdir;  // values per station: the V, then the W
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt;
     int e = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, e);
-    if (e != 0 || pt.NUM_BAR_1 <= 0) continue;
-    const MDL_BAR_FIBRE_MOD::BAR_FIB* f = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(pt.NUM_BAR_1);
-    if (f == nullptr || !f->ACTIF || !f->VW || f->VW->size() < par) continue;
-    const std::vector<double>& vw = *f->VW;
     double r = 0, h = 0;
-    for (std::size_t s0 = 0; s0 + par <= vw.size(); s0 += par)
-      for (std::size_t j = 0; j < nbdir; ++j) {
-        const double v = vw[s0 + j], w = vw[s0 + nbdir + j];
-        r = std::max({r, std::abs(v), std::abs(w)});
-        h = std::max(h, v + w);
-      }
-    if (r <= 0) continue;
+    if (e != 0 || pt.NUM_BAR_1 <= 0 || !PREC_FIBRES_BARRE(pt.NUM_BAR_1, r, h)) continue;
     const auto& x = pt.EXC_BAR_1;
     if (std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) > r + h) {
       int s = PRS_MOD::PRS_NUM_EXT_BAR(pt.NUM_BAR_1);
