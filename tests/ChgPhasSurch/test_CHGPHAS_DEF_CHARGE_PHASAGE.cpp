@@ -256,11 +256,11 @@ TEST_F(Definition, AllObjectsAndSupportModification) {
 
 TEST_F(Definition, TheGrammarTableHasItsLengthAndFixedPoints) {
   auto& g = CHGPHAS_GRAMMAIRE_MOD::GRAM_CHARGE_PHASAGE();
-  EXPECT_EQ(g.original().size(), std::size_t(CHGPHAS_GRAMMAIRE_MOD::NB_CODES));
+  EXPECT_EQ(g.original().size(), std::size_t(4064));
   // each sequence start is a position of the table, in ascending order
   const auto pt = g.pt_seqs();
   for (std::size_t k = 1; k < pt.size(); ++k) EXPECT_LT(pt[k - 1], pt[k]);
-  EXPECT_EQ(pt.back(), CHGPHAS_GRAMMAIRE_MOD::NB_CODES + 1);
+  EXPECT_EQ(pt.back(), 4064 + 1);
   for (int p : {1, 47, 80, 120, 258, 969, 1107, 1798, 1935, 2044, 2173, 2249, 2280, 2358, 3111, 3137, 3158, 3240,
                 3266, 3287, 3404, 3430, 3451, 3500, 3647, 3974, 4020})
     EXPECT_NE(std::find(pt.begin(), pt.end(), p), pt.end()) << p;
