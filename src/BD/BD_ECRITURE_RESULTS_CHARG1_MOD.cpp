@@ -99,8 +99,7 @@ bool BD_ACTIF(const std::vector<bool>& v, std::int32_t i) {
 }
 
 void BD_ECHEC(int message, int param, int code, int statut) {
-  int e = code;
-  QORERR_MOD::QORERR(message, param, e);
+  QORERR_MOD::QORERR_SIGNALER(message, param, code);
   BD_STATUT = statut;
 }
 

@@ -143,8 +143,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   if (ier != 0) return ier;
   R::RESU_ECRIRE_BD(14, numero, r, ier);
   if (ier != 0) {
-    int e = ier;
-    QORERR_MOD::QORERR(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier);
     return TH_ECRITURE;
   }
   return TH_OK;
@@ -169,8 +168,7 @@ void LOC_TRAITER_PIVOTS(const std::array<std::int32_t, 3>& pivots, int ndl, int 
   } else if (p > 20) {
     const std::int32_t k = p - 20;
     if (std::size_t(k) > definitions.size()) {
-      int e = k;
-      QORERR_MOD::QORERR(2038, 1, e);
+      QORERR_MOD::QORERR_SIGNALER(2038, 1, k);
       ier = TH_ABSENT;
       return;
     }

@@ -209,8 +209,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
         R::RESU_CODAGE_SE(pos_ok, codage);
         R::RESU_POINTER_SE(record, k);
         if (P > 0 && (pos_pivot > d.npos || etudes[std::size_t(pos_pivot - 1)] == 0)) {
-          int e = numero;
-          QORERR_MOD::QORERR(1059, type, e);
+          QORERR_MOD::QORERR_SIGNALER(1059, type, numero);
         }
         int t = 0;
         for (int j = 1; j <= d.npos; ++j) {

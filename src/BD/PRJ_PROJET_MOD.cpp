@@ -96,8 +96,7 @@ std::string PRJ_CHAINE(const CAR_MOD::TabCar& CAR) {
 }
 
 void PRJ_MESSAGE(int numero, int statut) {
-  int s = statut;
-  QORERR_MOD::QORERR(numero, 1, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, 1, statut);
 }
 
 std::string PRJ_NOM(int n, std::string_view nom) {

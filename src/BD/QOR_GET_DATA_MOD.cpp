@@ -102,8 +102,7 @@ void GET_INVALIDER(const Extraction& x, int variable) {
 
 // Message 1099 with its parameter (and the number the text may show).
 int GET_MESSAGE(int param, int nombre = 0) {
-  int e = nombre;
-  QORERR_MOD::QORERR(1099, param, e);
+  QORERR_MOD::QORERR_SIGNALER(1099, param, nombre);
   return GET_ECHEC;
 }
 

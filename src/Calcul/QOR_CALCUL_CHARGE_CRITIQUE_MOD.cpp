@@ -30,8 +30,7 @@ namespace {
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
 void CRIT_MESSAGE(int numero, int param, int valeur) {
-  int s = valeur;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, valeur);
 }
 
 // A failed KG build: 44201 names the bar without material.

@@ -117,8 +117,7 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   if (!existe) T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, maximum);
   const int demande = MPP_PARAM_MODE_MOD::MPP_NB_MODE;
   if (demande > possibles) {
-    int n = possibles;
-    QORERR_MOD::QORERR(1150, 1, n);
+    QORERR_MOD::QORERR_SIGNALER(1150, 1, possibles);
     return -1;
   }
   int nb = std::min(possibles, maximum);

@@ -67,8 +67,7 @@ struct Contexte {
 
 // Message `numero` (phase table) or its state form, user number and key.
 void PEL_REDEFINI(const Contexte& c, int numero, std::int32_t num) {
-  int s = c.cle;
-  QORERR_MOD::QORERR(numero + (c.etat ? ETAT_DECALAGE : 0), num, s);
+  QORERR_MOD::QORERR_SIGNALER(numero + (c.etat ? ETAT_DECALAGE : 0), num, c.cle);
 }
 
 
@@ -380,8 +379,7 @@ void PHAS_COPIE_RESULT_PHAS_DANS_ETAT(int type, std::int32_t phase, std::int32_t
   R::RESU_FIXER_TITRE(titre, r);
   R::RESU_ECRIRE_BD(type == 15 ? 21 : 3, etat, r, ier);
   if (ier != 0) {
-    int s = ier == 4 ? 4 : 1;
-    QORERR_MOD::QORERR(2012, etat, s);
+    QORERR_MOD::QORERR_SIGNALER(2012, etat, ier == 4 ? 4 : 1);
     ier = 10;
   }
   R::RESU_VIDER(r);

@@ -78,7 +78,7 @@ constexpr int X_MOMENT = 15;  // slots 15, 16, 17: the moments read
 // Database variables written.
 enum : int { VAR_SUP1 = 297, VAR_INF1 = 298, VAR_SUP2 = 299, VAR_INF2 = 300, VAR_MT_ELU = 305 };
 
-void LOC_ERREUR(int selecteur) { QORERR_MOD::QORERR(MSG_BA, 0, selecteur); }
+void LOC_ERREUR(int selecteur) { QORERR_MOD::QORERR_SIGNALER(MSG_BA, 0, selecteur); }
 
 // One line in free form: a blank, then the items separated by blanks.
 using Article = std::variant<const char*, double, int>;

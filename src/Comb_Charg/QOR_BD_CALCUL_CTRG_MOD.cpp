@@ -32,8 +32,7 @@ enum SousCode : int { MSG_BD = 1, MSG_MEMOIRE = 2, MSG_CTRG_ABSENTE = 3, MSG_CAS
 constexpr int SPEC_TAB_CTRG = 106;
 
 void LOC_MESSAGE(int sous_code, std::int32_t numero, int code = 0) {
-  int s = code != 0 ? code : numero;
-  QORERR_MOD::QORERR(2023, sous_code, s);
+  QORERR_MOD::QORERR_SIGNALER(2023, sous_code, code != 0 ? code : numero);
 }
 
 // A definition of the call: its number and record.

@@ -70,8 +70,7 @@ std::vector<Barre> CST_BARRES(VUES::VueV VA) {
     std::int32_t i = 0;
     MDL_BARRE_RECHERCHE_NUM_INT(e, i);
     if (i == 0) {
-      int s = e;
-      QORERR_MOD::QORERR(MSG_MATERIAUX, PARAM_BARRE_ABSENTE, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAUX, PARAM_BARRE_ABSENTE, e);
       continue;
     }
     b.push_back({i, e});
@@ -124,8 +123,7 @@ void CST_MATERIAU(const std::vector<Barre>& barres, int& ier) {
     int s = MAT_ECHEC_BD;
     QORERR_MOD::QORERR(MSG_MATERIAU, num, s);
   } else if (!existe) {
-    int s = num;
-    QORERR_MOD::QORERR(MSG_MATERIAUX, PARAM_MATERIAU_ABSENT, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAUX, PARAM_MATERIAU_ABSENT, num);
     return;
   }
   ParamBarMatOpt p{.NUM_MAT = num};

@@ -71,8 +71,7 @@ int MAT_NB_FIBRES_COMMANDE() { return std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD 
 std::int32_t MAT_ENTIER(double x) { return std::isfinite(x) && std::fabs(x) < 2147483647.0 ? std::int32_t(x) : 0; }
 
 void MAT_MESSAGE(int sous_code) {
-  int s = sous_code;
-  QORERR_MOD::QORERR(MSG_MATERIAU, W.numero, s);
+  QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, W.numero, sous_code);
 }
 
 // The slots at the start of a command.

@@ -460,8 +460,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
     int ed = 0;
     PRC_MOD::PRC_LIRE_EN_BD(d, e.NUM_DISPO_PREC, existe, ed);
     if (!existe) {
-      int m = ed != 0 ? 2 : 7;
-      QORERR_MOD::QORERR(2017, e.NUM_CABLE, m);
+      QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, ed != 0 ? 2 : 7);
       ier = 7;
       break;
     }
@@ -498,14 +497,12 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
         PREC_ACTIONCABLE_CALCULPERTES_DEFORM(actif, false, true, t.cb1.CB1_ENTIER_2, type_pb, t.cb1.CB1_REEL_2, nb_pt,
                                              coefs, t.cb1, t.cb2, t.cb3, r, WB, KB, es);
         if (es < 0) {
-          int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es);
-          QORERR_MOD::QORERR(2018, e.NUM_CABLE, m);
+          QORERR_MOD::QORERR_SIGNALER(2018, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es));
           ier = PERTES_SUPPORT;
           break;
         }
         if (es > 0) {
-          int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, es);
-          QORERR_MOD::QORERR(2019, e.NUM_CABLE, m);
+          QORERR_MOD::QORERR_SIGNALER(2019, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, es));
           ier = PERTES_SUPPORT;
           break;
         }
@@ -524,8 +521,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
         LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(actif, reduire, tab_mat, dt, *t_prec, t.cb1.CB1_REEL_3, t.cb1.CB1_REEL_4,
                                            t.cb1.CB1_REEL_5, nb_pt, coefs, t.cb1, t.cb3, rapport, er);
         if (er != 0) {
-          int m = er + 2;
-          QORERR_MOD::QORERR(2017, e.NUM_CABLE, m);
+          QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, er + 2);
         }
         rapport_max = std::max(rapport_max, rapport);
         PREC_CONTROLE_RAPPORT(e.NUM_CABLE, rapport, ier);
@@ -565,8 +561,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     int et = 0;
     LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
     if (et != 0) {
-      int m = et;
-      QORERR_MOD::QORERR(2014, et, m);
+      QORERR_MOD::QORERR_SIGNALER(2014, et, et);
       ier = -1;
       break;
     }
@@ -577,12 +572,10 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
                                                         t.cb1.NB_PT_CAB, t.cb1, t.cb3, WB, VB, KB, ea, appui);
     if (ea != 0) {
       if (appui < 0) {
-        int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -appui);
-        QORERR_MOD::QORERR(2015, e.NUM_CABLE, m);
+        QORERR_MOD::QORERR_SIGNALER(2015, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -appui));
       } else {
         // A point without a carrying bar is reported as bar 0.
-        int m = appui > 0 ? LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, appui) : 0;
-        QORERR_MOD::QORERR(2016, e.NUM_CABLE, m);
+        QORERR_MOD::QORERR_SIGNALER(2016, e.NUM_CABLE, appui > 0 ? LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, appui) : 0);
       }
       ier = -1;
       break;
@@ -592,8 +585,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     int ew = 0;
     LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
     if (ew != 0) {
-      int m = ew;
-      QORERR_MOD::QORERR(2014, ew, m);
+      QORERR_MOD::QORERR_SIGNALER(2014, ew, ew);
       ier = -1;
       break;
     }

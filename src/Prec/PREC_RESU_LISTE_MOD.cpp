@@ -263,8 +263,7 @@ void QORL0R_LST_CABLES(int code, int unite, int rr, bool tous, std::span<const s
     CAB_RESU_LISTE_TENSIONCABLE(num, code, cas, MDL_MODELE_MOD::MDL_TYPE_PB, unite, entete, KA, CAR, st);
     if (st != 0) {
       // Reported, and the listing of the case goes on without its cables.
-      int s = st;
-      QORERR_MOD::QORERR(MSG_LISTE_CABLE, num, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_CABLE, num, st);
       ier = st;
       break;
     }

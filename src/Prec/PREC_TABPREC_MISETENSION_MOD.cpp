@@ -177,8 +177,7 @@ void PREC_SIGNALER_TRACE_LOIN(std::int32_t cable, const CBJ_MOD::CB1& cb1, std::
     if (e != 0 || pt.NUM_BAR_1 <= 0 || !PREC_FIBRES_BARRE(pt.NUM_BAR_1, r, h)) continue;
     const auto& x = pt.EXC_BAR_1;
     if (std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) > r + h) {
-      int s = PRS_MOD::PRS_NUM_EXT_BAR(pt.NUM_BAR_1);
-      QORERR_MOD::QORERR(MSG_TRACE_LOIN, cable, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_TRACE_LOIN, cable, PRS_MOD::PRS_NUM_EXT_BAR(pt.NUM_BAR_1));
       return;
     }
   }
@@ -257,8 +256,7 @@ int PREC_RELACHER(std::int32_t cable, int type, std::int32_t cas, const PRC_MOD:
   if (existe) CBJ_MOD::CBJ_LIRE_CB1(cb1, {.ok_tension = &banc});
   if (!existe || !banc) {
     // Never tensioned on its bed: the case stops with its message (no console wait).
-    int s = cable;
-    QORERR_MOD::QORERR(1043, 40, s);
+    QORERR_MOD::QORERR_SIGNALER(1043, 40, cable);
     return TAB_BANC_NON_TENDU;
   }
   h.ETAT_PRET = {true, true, true};

@@ -24,8 +24,7 @@ namespace TM = PREC_TABPREC_MISETENSION_MOD;
 constexpr int MSG_CABLE = 2001;
 
 void LOC_MESSAGE(int numero, std::int32_t param, int code) {
-  int s = code;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, code);
 }
 
 // Puts the cable in state 1 in the tension-state table, adding its entry.
@@ -137,13 +136,11 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
       continue;
     }
     if (K == TM::TAB_BARRE_INCONNUE || K == TM::TAB_RECHERCHE) {
-      int m = LOC_EXTERNE_BARRE(detail);
-      QORERR_MOD::QORERR(2008, cable, m);
+      QORERR_MOD::QORERR_SIGNALER(2008, cable, LOC_EXTERNE_BARRE(detail));
       continue;
     }
     if (K == TM::TAB_SECTIONS_ETUDE) {
-      int m = LOC_EXTERNE_BARRE(detail);
-      QORERR_MOD::QORERR(2006, cable, m);
+      QORERR_MOD::QORERR_SIGNALER(2006, cable, LOC_EXTERNE_BARRE(detail));
       continue;
     }
     // A refused device (reported by the builder) leaves the cable without

@@ -60,8 +60,7 @@ struct Tables {
 };
 
 void PREC_MESSAGE(int numero, std::int32_t cable, int code) {
-  int s = code;
-  QORERR_MOD::QORERR(numero, cable, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, cable, code);
 }
 
 // The actions of the cable on the current load; a refused support is named
@@ -395,8 +394,7 @@ int PREC_VERIFIER_DETENSION(const CB0_MOD::CB0_TABLE& CB0, std::int32_t NUM_CABL
   else if (e.ETAT_TENSION == 0)
     code = CAB_DETENSION_NON_TENDU;
   if (code != 0) {
-    int s = code;
-    QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, code);
   }
   return code;
 }

@@ -90,8 +90,7 @@ bool MAJ_ECRIRE_LOI(int type_pb, std::int32_t barre, LoiBarre& l, VUES::VueV WB,
 // Message 2126 with the reader's status as its code; then the update's own
 // status.
 int MAJ_ECHEC_LECTURE(int code_lecteur, int statut) {
-  int code = code_lecteur;
-  QORERR_MOD::QORERR(MSG_LECTURE, 0, code);
+  QORERR_MOD::QORERR_SIGNALER(MSG_LECTURE, 0, code_lecteur);
   return statut;
 }
 

@@ -252,8 +252,7 @@ int FB1_PAR_NUMERO(const Retrait& s, double& einf, double& res) {
 double FB1_KR(double f, double ros) { return f < 60.0 ? 1.0 + 15.0 * ros : 1.0 + 9.0 * ros; }
 
 int FB1_ERREUR_MATERIAU(int texte, int statut) {
-  int s = texte;
-  QORERR_MOD::QORERR(1037, 0, s);
+  QORERR_MOD::QORERR_SIGNALER(1037, 0, texte);
   return statut;
 }
 
