@@ -27,7 +27,12 @@ namespace PREC_ACTION_MOD {
 
 namespace {
 
-bool LOC_LOI_EN(std::int32_t loi) { return (loi >= 22 && loi <= 41) || (loi >= 47 && loi <= 49); }
+// A Young's law of the EN family (EC2 and its high-strength laws, fib 2010, ACI B3, fire).
+bool LOC_LOI_EN(std::int32_t loi) {
+  namespace M = MAT_MATERIAU_MOD;
+  const std::int32_t f = M::MAT_FAMILLE_LOI(loi);
+  return f >= M::LOI_EC2 && f <= M::LOI_EC2_FEU;
+}
 
 // The record of the material of bar `barre` at the current phase, when the
 // material table holds it.
@@ -158,11 +163,12 @@ void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, doub
   // Equivalent time of the heat treatment of the concrete, days turned into hours.
   auto traitement = [&](double tt) {
     if (!traite) return 0.0;
-    const std::int32_t l = *loi;
+    namespace M = MAT_MATERIAU_MOD;
+    const std::int32_t l = M::MAT_FAMILLE_LOI(*loi);
     double th = 0.0;
-    if ((l >= 1 && l <= 8) || (l >= 13 && l <= 20))
+    if (l == M::LOI_BPEL || l == M::LOI_BPEL_LEGER || l == M::LOI_AFREM || l == M::LOI_AFREM_FUMEE)
       th = FB2::FB2_TEQ(FB2::FB2_T0_EQ_THERM_RELAX_RF(*materiau), tt, FB2::FB2_TPA_EQ_THERM(*materiau));
-    else if (l >= 22 && l <= 37)
+    else if (l >= M::LOI_EC2 && l <= M::LOI_FIB2010)
       th = FB2::FB2_T0_EQ_THERM_RELAX_EN(tt, *materiau);
     return th * 24.0;
   };
