@@ -162,7 +162,7 @@ TEST_F(RetraitPoutre, TwoFibresKeepTheSectionsAreaCentroidAndInertia) {
 // keep them: read out, the store started afresh (a new phasing), handed back:
 // the same fibres and the same history.
 TEST_F(RetraitPoutre, TheStateTablesKeepTheFibresAndTheirHistory) {
-  poutre({"1 <24> <25>", "3 <25>"});
+  poutre({"1 DX DY", "3 DY"});
   int e = 0;
   FB0::FB0_INIT_GESTION_FIBRES(e);
   FB0::FB0_INIT_FLUAGE_BARRE(1, WB(), KB(), e);
