@@ -174,7 +174,9 @@ void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
 }
 
 void PREC_TABLES_PHASAGE_INITIALISER(CB0_MOD::CB0_TABLE& CB0, int& ier) {
-  PREC_TABLES_OUBLIER();
+  // a change never stored is dropped; tables as stored under their case stay
+  // for a phase that continues that case (no cable is tensioned until then)
+  std::erase_if(LOC_MEMOIRE(), [](const auto& m) { return m.second.cb3_change; });
   CB0_MOD::CB0_VIDER_CB0(CB0, ier);
   CBK_TABTENSION_CREATION(CB0, ier);
 }
@@ -242,14 +244,25 @@ void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t 
       continue;
     }
     if (e.ETAT_TAB[0] != 0) continue;  // not read back from this table
-    LOC_MEMOIRE().erase(e.NUM_CABLE);  // the tables of the phase or state, not those of an earlier restore
-    PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE, phase_table, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
-                               ier);
+    // the tables of the phase: those in memory when they are the ones stored
+    // under it, else read back
+    const TablesEnMemoire* m = LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE));
+    if (m != nullptr && !etat && m->cas == phase_table && !m->cb3_change) {
+      cb1 = m->cb1, cb2 = m->cb2, cb3 = m->cb3;
+    } else {
+      LOC_MEMOIRE().erase(e.NUM_CABLE);
+      PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE, phase_table, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
+                                 ier);
+    }
     if (ier == TABLES_OK && etat)
       PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE_ETAT, cle, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3, ier);
-    if (ier == TABLES_OK)
-      PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_ECRIRE, phase, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3, ier);
+    // the running phase's tables: CB1 and CB2 written now, CB3 in memory and
+    // written with the next save (the losses of the phase change it first)
+    const int type = PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_ECRIRE);
+    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, e.NUM_CABLE, type, phase, MDL_MODELE_MOD::MDL_TYPE_PB, ier);
+    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB2_EN_BD(cb2, e.NUM_CABLE, type, phase, ier);
     if (ier != TABLES_OK) return void(ier = ier == TABLES_ABSENTE ? TABLES_ABSENTE : TABLES_BD);
+    LOC_MEMOIRE()[e.NUM_CABLE] = {.cb1 = cb1, .cb2 = cb2, .cb3 = cb3, .type = type, .cas = phase, .cb3_change = true};
     // the bars the cable crosses, for a rebuild of its tables in this phase
     CBJ_MOD::NUMS_I_BR liste;
     bool existe = false;
