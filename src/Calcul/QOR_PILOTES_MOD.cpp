@@ -156,7 +156,7 @@ bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA)
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   int s = code;
-  if (code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) {
+  if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
     QORERR_MOD::QORERR(numero, param, s);
     return;
   }

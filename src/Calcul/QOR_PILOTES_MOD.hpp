@@ -75,6 +75,7 @@ enum CodeCalcul : int {
   CODE_LISTE_EXTERNE = 11,
   CODE_CHARGEMENT_ABSENT = 12,
   CODE_PHASAGE_ABSENT = 13,
+  CODE_DATE = 18,  // a date step of a phasing (its message given)
 };
 
 // Status of the plain stiffness build that met an active special bar, as
