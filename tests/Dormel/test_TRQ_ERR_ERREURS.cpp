@@ -90,5 +90,5 @@ TEST_F(TRQ_ERR, TextesEtPrefixes) {
   }
   // A short variable cuts the prefixed text; the longest text (61) fits in 120.
   EXPECT_EQ(Texte(1060, 12), "ERREUR : tab");
-  EXPECT_EQ(SansBlancs(Texte(1070)).size(), 61u);
+  EXPECT_EQ(SansBlancs(Texte(2040)).size(), 61u);
 }
