@@ -134,9 +134,9 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
   if (si == nullptr) return;
   const int n = static_cast<int>(X_SI_VAR.size());
   const int m = Z_SI_VAR.COLONNES();
-  // A line must have points (a deck without bars has none), and the step of
-  // the retabulation must be positive: refused before anything changes.
-  if (n < 1 || POINTS < 1 || Z_SI_VAR.LIGNES() < n || (!PAS && POINTS < 2)) {
+  // There must be lines, with points (a deck without bars has none), and the
+  // step of the retabulation must be positive: refused before anything changes.
+  if (m < 1 || n < 1 || POINTS < 1 || Z_SI_VAR.LIGNES() < n || (!PAS && POINTS < 2)) {
     ERR_STOCKER_ERREUR(ERR::ERR_LI_UNITAIRES);
     return;
   }
@@ -153,7 +153,9 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
     UTI_LI::UTI_LI_PV_PC(X_SI_VAR, Z_SI_VAR.COLONNE(j).first(static_cast<std::size_t>(n)), h, x0, z_cst.COLONNE(j));
   // Several influence lines and a transverse distribution exclude each other.
   if (m > 1) TAB_VIDER_REP_TRANS(*t);
+  const int codes_avant = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS();
   TRQ_INF_SI::INF_LI_CST_VALUER(*si, z_cst, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, Y_LI, h);
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() != codes_avant || si->NB_LI != m) return;  // lines refused
   std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> lignes;
   if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(m)); })) return;
   for (int j = 1; j <= m; ++j) {
