@@ -345,17 +345,17 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
 namespace {
 
 // The grid the truck runs over: N points from an origin by step h, L lateral
-// positions, value(i, k) at point i of line k.
+// positions, the value at point i of line k in (*z)(i, k) (in the transverse
+// mode, the function's coefficient k on both points).
 struct GrilleCamion {
   int N = 0;
   int L = 0;
   double origine = 0.0;
   double h = 0.0;
-  std::span<const double> y;              // lateral positions
-  const TRQ_MEM::TabR2* z = nullptr;      // surface mode: the constant-step lines
-  std::span<const double> c;              // transverse mode: the coefficients (any i)
-  std::vector<double> y_fonction;
-  double VALEUR(int i, int k) const { return z != nullptr ? (*z)(i, k) : c[static_cast<std::size_t>(k - 1)]; }
+  std::span<const double> y;          // lateral positions
+  const TRQ_MEM::TabR2* z = nullptr;
+  std::vector<double> y_fonction;     // transverse mode
+  TRQ_MEM::TabR2 z_fonction;
 };
 
 // Coefficients of one wheel, computed once for every position.
@@ -363,6 +363,16 @@ struct CoefRoue {
   double poids_surface = 0.0;  // load per unit area
   int j_x = 0, nb_x = 0;       // first grid point and count along the deck
   int j_y = 0, nb_y = 0;       // first lateral position and count across
+};
+
+// The wheels of one axle line (same place and contact along the deck, so the
+// same longitudinal coefficients): their transverse weights are summed per
+// line once, and each position walks the deck once for the whole line.
+struct GroupeX {
+  int roue = 0;           // wheel whose longitudinal coefficients serve (0-based)
+  double dx = 0.0, lx = 0.0;
+  int k_bas = 0, k_haut = -1;
+  std::vector<double> poids;  // per line k: sum of load per area x transverse coefficient
 };
 
 // The grid of the surface mode, or of the transverse mode; false with its code.
@@ -378,7 +388,9 @@ bool TAB_GRILLE_CAMION(const TRQ_T_TABLIER& T, const TRQ_CHA::TRQ_T_CAMION& C, d
     for (int k = 1; k <= g.L; ++k)
       g.y_fonction[static_cast<std::size_t>(k - 1)] = T.Y_MIN + (k - 1) * (T.Y_MAX - T.Y_MIN) / (g.L - 1);
     g.y = g.y_fonction;
-    g.c = F->P_COEF_TRANS.VALEURS();
+    g.z_fonction.DIMENSIONNER(2, g.L);
+    for (int k = 1; k <= g.L; ++k) g.z_fonction(1, k) = g.z_fonction(2, k) = F->P_COEF_TRANS(k);
+    g.z = &g.z_fonction;
     g.N = 2;
     g.origine = 0.0;
     g.h = 2.0 * DIFFUSION + C.LONGUEUR;
@@ -464,26 +476,54 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
       return;
     }
   }
+  // Axle lines: wheels with the same place and contact along the deck.
+  std::vector<GroupeX> groupes;
+  for (int w = 0; w < NW; ++w) {
+    const CoefRoue& c = roues[static_cast<std::size_t>(w)];
+    if (c.nb_y < 1) continue;
+    const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w + 1);
+    const double dx = inverse ? e.DX_AR : e.DX_AV;
+    const double lx = std::max(e.IMPACT_X_EFF, 1e-6);
+    auto it = std::find_if(groupes.begin(), groupes.end(), [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
+    if (it == groupes.end()) {
+      if (!TRQ_MEM::MEM_OBTENIR([&] {
+            GroupeX& n = groupes.emplace_back();
+            n.roue = w;
+            n.dx = dx;
+            n.lx = lx;
+            n.k_bas = g.L + 1;
+            n.poids.assign(static_cast<std::size_t>(g.L), 0.0);
+          }))
+        return;
+      it = std::prev(groupes.end());
+    }
+    const double* by = beta_y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
+    for (int u = 0; u < c.nb_y; ++u) {
+      const int k = c.j_y + u;
+      it->poids[static_cast<std::size_t>(k - 1)] += c.poids_surface * by[u];
+      it->k_bas = std::min(it->k_bas, k);
+      it->k_haut = std::max(it->k_haut, k);
+    }
+  }
   // Every position costs only the weighted sums: the truck moves by whole steps.
   const int positions = std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size()));
   for (int p = 0; p < positions; ++p) {
     double total = 0.0;
-    for (int w = 0; w < NW; ++w) {
-      const CoefRoue& c = roues[static_cast<std::size_t>(w)];
-      if (c.nb_y < 1) continue;
+    for (const GroupeX& gr : groupes) {
+      const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
       const int j_x = c.j_x + p * DECALAGE;
       const int i_bas = std::max(j_x, 1);
       const int i_haut = std::min(j_x + c.nb_x - 1, g.N);
-      const double* bx = beta_x.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_x);
-      const double* by = beta_y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
-      double S = 0.0;
-      for (int u = 0; u < c.nb_y; ++u) {
-        const int k = c.j_y + u;
+      if (i_bas > i_haut) continue;
+      const double* bx = beta_x.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x);
+      for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+        const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
+        if (poids == 0.0) continue;
+        const double* colonne = g.z->COLONNE(k).data();
         double T = 0.0;
-        for (int i = i_bas; i <= i_haut; ++i) T += bx[i - j_x] * g.VALEUR(i, k);
-        S += by[u] * T;
+        for (int i = i_bas; i <= i_haut; ++i) T += bx[i - j_x] * colonne[i - 1];
+        total += poids * T;
       }
-      total += c.poids_surface * S;
     }
     Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(total) < 1e-12 ? 0.0 : total;
   }
