@@ -39,6 +39,22 @@ T* CHA_AJOUTER_EN_FIN(std::list<T>& liste) {
   return r;
 }
 
+// Activation of a load: nothing for identifier 0 or a reference already set;
+// else the record of (ID, STANDARD), a missing standard load created first
+// (AJOUTER), a missing user load refused with CODE_ABSENT.
+template <class T, class Chercher, class Ajouter>
+void CHA_ACTIVER(bool STANDARD, int ID, T*& P, int CODE_ABSENT, Chercher CHERCHER, Ajouter AJOUTER) {
+  if (ID == 0 || P != nullptr) return;
+  P = CHERCHER(ID, STANDARD);
+  if (P != nullptr) return;
+  if (!STANDARD) {
+    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(CODE_ABSENT);
+    return;
+  }
+  AJOUTER(ID);
+  P = CHERCHER(ID, true);
+}
+
 // Representatives of the wheels sharing one sort key: every wheel points to
 // the first wheel, in sorted order, of its key; a representative to itself.
 template <class Champ>
@@ -127,15 +143,8 @@ void CHA_INITIALISER() {
 void CHA_DONNER_CAMION(int ID, TRQ_T_CAMION*& CAMION, bool STANDARD) { CAMION = CHA_CHERCHER_CAMION(ID, STANDARD); }
 
 void CHA_VERIFIER_ACTIVATION_CAMION(bool STANDARD, int ID, TRQ_T_CAMION*& CAMION) {
-  if (ID == 0 || CAMION != nullptr) return;
-  CAMION = CHA_CHERCHER_CAMION(ID, STANDARD);
-  if (CAMION != nullptr) return;
-  if (!STANDARD) {
-    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_ID_UTIL_CAMION);
-    return;
-  }
-  TRQ_CHA_AJOUTER_CAMION(ID);
-  CAMION = CHA_CHERCHER_CAMION(ID, true);
+  CHA_ACTIVER(STANDARD, ID, CAMION, TRQ_ERR_ERREURS::ERR_ID_UTIL_CAMION, CHA_CHERCHER_CAMION,
+              [](int code) { TRQ_CHA_AJOUTER_CAMION(code); });
 }
 
 void TRQ_CHA_AJOUTER_CAMION(int CODE) {
@@ -227,15 +236,8 @@ void CHA_DONNER_REPARTIE(int ID, TRQ_T_REPARTIE*& REPARTIE, bool STANDARD) {
 
 void CHA_VERIFIER_ACTIVATION_REPARTIE(bool STANDARD, int ID, TRQ_T_REPARTIE*& REPARTIE,
                                       std::optional<double> LARGEUR_CHARGEE) {
-  if (ID == 0 || REPARTIE != nullptr) return;
-  REPARTIE = CHA_CHERCHER_REPARTIE(ID, STANDARD);
-  if (REPARTIE != nullptr) return;
-  if (!STANDARD) {
-    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_ID_UTIL_REPARTIE);
-    return;
-  }
-  TRQ_CHA_AJOUTER_REPARTIE(ID, LARGEUR_CHARGEE);
-  REPARTIE = CHA_CHERCHER_REPARTIE(ID, true);
+  CHA_ACTIVER(STANDARD, ID, REPARTIE, TRQ_ERR_ERREURS::ERR_ID_UTIL_REPARTIE, CHA_CHERCHER_REPARTIE,
+              [&](int code) { TRQ_CHA_AJOUTER_REPARTIE(code, LARGEUR_CHARGEE); });
 }
 
 void TRQ_CHA_AJOUTER_REPARTIE(int CODE, std::optional<double> LARGEUR_CHARGEE) {

@@ -55,6 +55,15 @@ void LOC_LI_CST_VALUER(TRQ_T_TABLIER& T, TRQ_T_SI& SI, const TRQ_MEM::TabR2& Z) 
   TRQ_INF_SI::INF_LI_CST_VALUER(SI, Z, T.X_ORIGINE, T.Y_MIN, T.Y_MAX);
 }
 
+// Sizes a variable-step line to n points (10 on exhaustion: false).
+bool TAB_DIMENSIONNER_LIGNE(TRQ_INF_SI::TRQ_T_LI_VAR& l, int n) {
+  TRQ_MEM::MEM_ALLOUER_R1(l.P_X_LI_VAR, n);
+  TRQ_MEM::MEM_ALLOUER_R1(l.P_Z_LI_VAR, n);
+  if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return false;
+  l.NB_PTS_LI_VAR = n;
+  return true;
+}
+
 // Rank (1-based) of the grid point of abscissa X on a grid of N points from
 // X_ORIGINE by step h, truncated toward zero.
 int TAB_RANG_GRILLE(double X, double X_ORIGINE, double h) {
@@ -160,14 +169,11 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
   if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(m)); })) return;
   for (int j = 1; j <= m; ++j) {
     TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
-    TRQ_MEM::MEM_ALLOUER_R1(l.P_X_LI_VAR, n);
-    TRQ_MEM::MEM_ALLOUER_R1(l.P_Z_LI_VAR, n);
-    if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return;
+    if (!TAB_DIMENSIONNER_LIGNE(l, n)) return;
     for (int k = 1; k <= n; ++k) {
       l.P_X_LI_VAR(k) = X_SI_VAR[static_cast<std::size_t>(k - 1)];
       l.P_Z_LI_VAR(k) = Z_SI_VAR(k, j);
     }
-    l.NB_PTS_LI_VAR = n;
   }
   TRQ_INF_SI::INF_LI_VAR_VALUER(*si, lignes);
 }
@@ -263,10 +269,7 @@ void LOC_REP_TRANS_VERS_SI(TRQ_T_TABLIER& TABLIER, TRQ_T_SI& SI) {
     if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(M)); })) return;
     for (int j = 1; j <= M; ++j) {
       TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
-      TRQ_MEM::MEM_ALLOUER_R1(l.P_X_LI_VAR, np);
-      TRQ_MEM::MEM_ALLOUER_R1(l.P_Z_LI_VAR, np);
-      if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return;
-      l.NB_PTS_LI_VAR = np;
+      if (!TAB_DIMENSIONNER_LIGNE(l, np)) return;
       for (int q = 1; q <= np; ++q) {
         const double x = l0.P_X_LI_VAR(q);
         const int g = TAB_RANG_GRILLE(x, TABLIER.X_ORIGINE, h);
