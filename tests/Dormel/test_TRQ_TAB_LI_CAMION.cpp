@@ -180,7 +180,7 @@ TEST_F(TRQ_LI_CAMION, PetitesValeursEtEchecs) {
   TAB_CALCULER_LI_CAMION(*t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z, nullptr, &une);
   EXPECT_EQ(Codes(), (std::vector<int>{1070, 1070}));
   TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
-  Ligne(*c, s, 5.5, 0.0, 1, 1, 1, 0.0, 1 + 0);  // one coefficient of room: a contact across a node needs 2
+  Ligne(*c, s, 5.5, 0.0, 1, 1, 1, 0.0, 1);  // one coefficient of room: the constant form, no code
   const TRQ_CHA::TRQ_T_CAMION* longue = Roue(3, 10.0, 2.5, 0.5);
   Ligne(*longue, s, 5.0, 0.0, 1, 1, 1, 0.0, 3);  // 2.5 m over steps of 1: 4 coefficients
   EXPECT_EQ(Codes(), std::vector<int>{5060});
