@@ -844,19 +844,10 @@ void VLD_SCELLER_PAIRE(const std::string& index, const std::string& donnees, std
   if (!VK_ECRIRE_TOUT(fi.fd, &si, sizeof si, VK_POS_SCEAU_INDEX)) ier = errno != 0 ? errno : EIO;
 }
 
-VLD_SCEAU VLD_LIRE_SCEAUX(const std::string& index, const std::string& donnees) {
-  VLD_SCEAU r;
-  VK_Fichier fi(index, O_RDONLY, r.erreur);
-  VK_Fichier fd(donnees, O_RDONLY, r.erreur);
-  if (r.erreur != 0) {
-    r.etat = SCEAU_ILLISIBLE;
-    return r;
-  }
-  VK_SceauIndex si;
-  return VK_LIRE_SCEAUX(fi, fd, si);
-}
+namespace {
 
-VLD_SCEAU VLD_VERIFIER_SCEAUX(const std::string& index, const std::string& donnees) {
+// The seals of a pair read and, when `complet`, its content checked against them.
+VLD_SCEAU VK_SCEAUX(const std::string& index, const std::string& donnees, bool complet) {
   VLD_SCEAU r;
   VK_Fichier fi(index, O_RDONLY, r.erreur);
   VK_Fichier fd(donnees, O_RDONLY, r.erreur);
@@ -866,7 +857,7 @@ VLD_SCEAU VLD_VERIFIER_SCEAUX(const std::string& index, const std::string& donne
   }
   VK_SceauIndex si;
   r = VK_LIRE_SCEAUX(fi, fd, si);
-  if (r.etat != SCEAU_VALIDE) return r;
+  if (!complet || r.etat != SCEAU_VALIDE) return r;
   std::uint64_t h = 0;
   if (!VK_EMPREINTE_FICHIER(fd.fd, fd.taille, 0, 0, h, r.erreur)) {
     r.etat = SCEAU_ILLISIBLE;
@@ -882,4 +873,14 @@ VLD_SCEAU VLD_VERIFIER_SCEAUX(const std::string& index, const std::string& donne
   }
   if (std::uint64_t(fi.taille) != si.taille_index || h != si.empreinte_index) r.etat = SCEAU_INDEX_ALTERE;
   return r;
+}
+
+}  // namespace
+
+VLD_SCEAU VLD_LIRE_SCEAUX(const std::string& index, const std::string& donnees) {
+  return VK_SCEAUX(index, donnees, false);
+}
+
+VLD_SCEAU VLD_VERIFIER_SCEAUX(const std::string& index, const std::string& donnees) {
+  return VK_SCEAUX(index, donnees, true);
 }

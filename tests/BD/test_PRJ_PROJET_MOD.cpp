@@ -201,6 +201,16 @@ class Projets : public qor_test_bd::BaseTest {
     }
     return action;
   }
+  // A save that stops the program between its two renames (run in a child
+  // process that ends there).
+  void ENREGISTRER_ARRETE(const std::string& lignes) {
+    EXPECT_EXIT(
+        {
+          P::PRJ_ESSAI_ENTRE_RENOMMAGES = [] { std::_Exit(9); };
+          FERMER(lignes);
+        },
+        ::testing::ExitedWithCode(9), "");
+  }
   void OUVRIR(const std::string& lignes) {
     MOT_COMMANDE(lignes);
     P::PRJ_OUVERTURE_PROJET(1, 61, 7, "BASEIND", 62, 7, "BASEDAT", CAR_MOD::CAR, bloc.VA(), bloc.KA());
@@ -418,12 +428,7 @@ TEST_F(Projets, ASaveStoppedBetweenItsRenamesIsCompletedAtOpening) {
   COPIER("pont.qoi", "premier.qoi");
   DEPLACER_NOEUD(2, 77);
   P::PRJ_DONNEES_MODIFIEES = true;
-  EXPECT_EXIT(
-      {
-        P::PRJ_ESSAI_ENTRE_RENOMMAGES = [] { std::_Exit(9); };
-        FERMER("ENREGISTRER\n");
-      },
-      ::testing::ExitedWithCode(9), "");
+  ENREGISTRER_ARRETE("ENREGISTRER\n");
   ASSERT_TRUE(fs::exists("pont.qoi.nouveau"));
   EXPECT_FALSE(fs::exists("pont.qod.nouveau"));
   EXPECT_EQ(VLD_LIRE_SCEAUX("pont.qoi", "pont.qod").etat, SCEAU_GENERATIONS);
@@ -453,12 +458,7 @@ TEST_F(Projets, ASaveStoppedBetweenItsRenamesIsCompletedAtOpening) {
 TEST_F(Projets, AFirstSaveStoppedBetweenItsRenamesIsCompletedToo) {
   DEPLACER_NOEUD(2, 55);
   P::PRJ_DONNEES_MODIFIEES = true;
-  EXPECT_EXIT(
-      {
-        P::PRJ_ESSAI_ENTRE_RENOMMAGES = [] { std::_Exit(9); };
-        FERMER("ENREGISTRER 'neuf'\n");
-      },
-      ::testing::ExitedWithCode(9), "");
+  ENREGISTRER_ARRETE("ENREGISTRER 'neuf'\n");
   ASSERT_FALSE(fs::exists("neuf.qoi"));
   REDEMARRER();
   OUVRIR("PROJET 'neuf'\n");

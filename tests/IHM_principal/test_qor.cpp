@@ -1231,6 +1231,7 @@ TEST_F(Programme, SignalsAtTheTerminalPrompt) {
   // nothing to say and exit code 0.
   int maitre = -1;
   const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+  ASSERT_GE(pid, 0);
   std::string vu;
   ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
   ASSERT_TRUE(TAPER(maitre, "PROJET 'sauve'\n"));
