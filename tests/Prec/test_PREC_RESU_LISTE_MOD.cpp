@@ -57,7 +57,7 @@ std::string ligne(double x, double t, double v, bool variation = true) {
 
 TEST_F(Tensions, RegularAbscissaeOfACableOfTenPointThreeMetres) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n<224>\n0 0 0\n10 0 0\n"), "");  // step 0.25: every metre
+  ASSERT_EQ(executer("CABLE 3\nTRACE\n0 0 0\n10 0 0\n"), "");  // step 0.25: every metre
   tables(TAB_CB, 4);
   bool entete = true;
   const auto lu = liste(4, 4, entete);
@@ -76,7 +76,7 @@ TEST_F(Tensions, RegularAbscissaeOfACableOfTenPointThreeMetres) {
 
 TEST_F(Tensions, RelativeAbscissaeSheathingAndFire) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n<479> <47> 1.5 <49> 1.5\n"), "");
+  ASSERT_EQ(executer("CABLE 3\nGAINE ORIGINE 1.5 EXTREMITE 1.5\n"), "");
   CBL_MOD::CBL_CABLE c = cable(3);
   bool ok = false;
   for (double s : {0.0, 0.1, 0.5, 1.0}) CBL_MOD::CBL_INSERER_ABSC_S(c, s, ok);
@@ -140,7 +140,7 @@ TEST_F(Tensions, TablesOfAStateStoredFromTheCurrentOnes) {
 
 TEST_F(Tensions, CablePartOfACaseListing) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n"), "");
+  ASSERT_EQ(executer("CABLE 3\n"), "");
   tables(TAB_CB, 4);
   CB0_MOD::CB0_TABLE t;
   bool ok = false;
@@ -172,7 +172,7 @@ TEST_F(Tensions, CablePartOfACaseListing) {
 // The output abscissae given by the results listing command.
 TEST_F(Tensions, OutputAbscissaeMergedIntoTheCables) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n<225> 5\n"), "");
+  ASSERT_EQ(executer("CABLE 3\nCABLE 5\n"), "");
   using PREC_RESU_LISTE_MOD::CBL_ABSCISSES_SORTIE;
   auto valeurs = [&](std::int32_t n) {
     const CBL_MOD::CBL_CABLE c = cable(n);

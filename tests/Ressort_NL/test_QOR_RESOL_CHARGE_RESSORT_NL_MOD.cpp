@@ -35,31 +35,31 @@ constexpr double E = 1e6, L = 10.0, K = 100.0, KC = 1000.0, RLIM = 20.0;
 class RessortsNL : public Chgphas {
  protected:
   // The frame above; `zones_barre_1` the zone lines of bar 1.
-  void portique(const std::string& zones_barre_1 = "<55> 1 <50> 100 <51> 100 <54> 5\n") {
+  void portique(const std::string& zones_barre_1 = "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n") {
     const std::string t =
-        "<5> 4 3 1\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\n<20>\n1 1 2\n2 2 3\n3 2 4\n"
-        "<44>\n3 <36> 0.001 <41> 0.0001\n"
-        "<35> 1 <36> 1 <41> 100\n<544> <95> <96> <51> 20\n" +
+        "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\nBARRE\n1 1 2\n2 2 3\n3 2 4\n"
+        "CARAC\n3 SX 0.001 IZ 0.0001\n"
+        "FONDATION 1 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\n" +
         zones_barre_1 +
-        "2 <36> 1 <41> 100\n<544> <95> <96> <51> 20\n<55> 1 <50> 100 <51> 100 <54> 5\n"
-        "<23>\n1 <6> 4 <24> <25> <29>\n"
-        "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+        "2 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+        "APPUI\n1 NOEUD 4 DX DY RZ\n"
+        "SECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(3, E, 0.3, 0.0, 0.0);
   }
   // The beam alone on its foundation (no column), springs acting in the
-  // directions `sens` (<95>, <96> or both).
+  // directions `sens` (MOINS, PLUS or both).
   void poutre_seule(const std::string& sens) {
-    const std::string t = "<5> 3 2 0\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n<20>\n1 1 2\n2 2 3\n"
-                          "<44>\n<35> 1, 2 <36> 1 <41> 100\n<544> " + sens + " <51> 20\n"
-                          "<55> 1 <50> 100 <51> 100 <54> 5\n"
-                          "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+    const std::string t = "STRUCTURE 3 2 0\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\nBARRE\n1 1 2\n2 2 3\n"
+                          "CARAC\nFONDATION 1, 2 SX 1 IZ 100\nSEUILS " + sens + " KFY 20\n"
+                          "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+                          "SECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(2, E, 0.3, 0.0, 0.0);
   }
   // Defines load case 1 (P down at node 2) and prepares the run.
   void charge(double P) {
-    const auto sortie = executer("<90> 1\n<6> 2 <78> " + to_string(-P) + "\n");
+    const auto sortie = executer("CHARG 1\nNOEUD 2 FY " + to_string(-P) + "\n");
     ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
     preparer_calcul();
   }
@@ -137,7 +137,7 @@ TEST_F(RessortsNL, LeCasOrdinaireDeMemeNumeroNEstPasRemplace) {
 }
 
 TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
-  portique("<55> 1 <50> 100 <51> 100 <54> 2\n<55> 2 <50> 100 <51> 100 <54> 5\n");
+  portique("ZONE 1 KFX 100 KFY 100 ABSCISSE 2\nZONE 2 KFX 100 KFY 100 ABSCISSE 5\n");
   charge(300);
   std::string sortie;
   EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_COUCHES);
@@ -158,7 +158,7 @@ std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size
 // execution fails and stops the iteration: it does not go on from the
 // results of the execution before.
 TEST_F(RessortsNL, UneExecutionEnEchecArreteLIteration) {
-  poutre_seule("<95> <96>");
+  poutre_seule("MOINS PLUS");
   charge(300);
   std::string sortie;
   EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_REEXECUTION) << FIN(sortie);
@@ -173,7 +173,7 @@ TEST_F(RessortsNL, UneExecutionEnEchecArreteLIteration) {
 // iteration stops at its limit, says so and gives the initial stiffnesses
 // back.
 TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
-  poutre_seule("<95> <96>");
+  poutre_seule("MOINS PLUS");
   charge(201);
   std::string sortie;
   EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_ITERATIONS) << FIN(sortie);
@@ -200,13 +200,13 @@ TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
 // here are within 1 mm.
 TEST_F(RessortsNL, UnPhasageRepartDeLEtatPlastiqueDuPhasageQuIlContinue) {
   portique();
-  const std::string activer = "<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n";
+  const std::string activer = "ACTIVER BARRE 1, 2, 3\nET ACTIVER APPUI 1\n";
   auto phasage = [&](int n, const std::string& lignes) {
-    const auto sortie = executer("<272> " + to_string(n) + "\n" + lignes + "<3> <272>\n");
+    const auto sortie = executer("PHASAGE " + to_string(n) + "\n" + lignes + "FIN PHASAGE\n");
     ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
   };
-  phasage(1, activer + "<90> <6> 2 <78> -1500\n");
-  phasage(2, "<151> <272> 1\n<90> <6> 2 <78> 1500\n");
+  phasage(1, activer + "CHARG NOEUD 2 FY -1500\n");
+  phasage(2, "SUITE PHASAGE 1\nCHARG NOEUD 2 FY 1500\n");
   preparer_calcul();
   std::string sortie;
   ASSERT_EQ(resoudre(1, true, &sortie), 0) << FIN(sortie);
@@ -239,8 +239,8 @@ TEST_F(RessortsNL, UnPhasageRepartDeLEtatPlastiqueDuPhasageQuIlContinue) {
 // state to start from: refused before any execution.
 TEST_F(RessortsNL, UnPhasageSansEtatPlastiqueAContinuerEstRefuse) {
   portique();
-  const auto sortie1 = executer("<272> 1\n<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n<3> <272>\n"
-                                "<272> 2\n<151> <272> 1\n<90> <6> 2 <78> -300\n<3> <272>\n");
+  const auto sortie1 = executer("PHASAGE 1\nACTIVER BARRE 1, 2, 3\nET ACTIVER APPUI 1\nFIN PHASAGE\n"
+                                "PHASAGE 2\nSUITE PHASAGE 1\nCHARG NOEUD 2 FY -300\nFIN PHASAGE\n");
   ASSERT_EQ(sortie1.find("erreur"), std::string::npos) << sortie1;
   preparer_calcul();
   std::string sortie;
