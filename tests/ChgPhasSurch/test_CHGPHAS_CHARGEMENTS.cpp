@@ -49,8 +49,8 @@ class Chargements : public Chgphas {
       EXPECT_EQ(etat, 15);
     }
   }
-  // Study point at the end of bar b (2 per bar, in bar order); it stands at
-  // the relative abscissa 0.999999, hence the 1e-5 on the values read there.
+  // Study point at the end of bar b (2 per bar, in bar order); it is stored
+  // at the relative abscissa 0.999999, its values are those of the bar's end.
   static int fin_barre(int b) { return 2 * b; }
 };
 
@@ -70,6 +70,26 @@ TEST_F(Chargements, SimpleBeamUnderUniformLoad) {
   PROCHE(reaction(2)[1], q * L / 2);
   PROCHE(deplacement(2)[1], -5 * q * std::pow(L, 4) / (384 * E * I));   // 5qL^4/384EI down
   PROCHE(efforts(fin_barre(1))[2], -q * L * L / 8, 1e-5);                     // M = qL^2/8 sagging
+}
+
+TEST_F(Chargements, TheEndSectionGivesTheValuesAtTheEnd) {
+  // One bar, pinned at both ends, under q: at the end section the moment is
+  // that of the pin, 0, and the shear -qL/2, to round-off (a section at
+  // 0.999999 L would give M = qL/2 x 1e-6 L, 4e-6 of qL^2/8). A propped
+  // cantilever (clamped at the origin): M = -qL^2/8 at the clamp, 0 at the
+  // prop, R = 3qL/8 there.
+  const double q = 12.0;
+  poutre({0, L}, {"1 DX DY", "2 DY"});
+  cas(1, "BARRE TOUT UNIFORME FY " + to_string(-q) + "\n");
+  const auto f = efforts(fin_barre(1));
+  EXPECT_NEAR(f[2], 0.0, 1e-10 * q * L * L / 8);
+  PROCHE(f[1], -q * L / 2, 1e-10);
+  MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+  poutre({0, L}, {"1 DX DY RZ", "2 DY"});
+  cas(2, "BARRE TOUT UNIFORME FY " + to_string(-q) + "\n");
+  EXPECT_NEAR(efforts(fin_barre(1))[2], 0.0, 1e-10 * q * L * L / 8);
+  PROCHE(std::fabs(efforts(fin_barre(1) - 1)[2]), q * L * L / 8, 1e-5);
+  PROCHE(reaction(2)[1], 3 * q * L / 8, 1e-5);
 }
 
 TEST_F(Chargements, SimpleBeamUnderNodeAndConcentratedLoads) {
@@ -151,6 +171,33 @@ TEST_F(Chargements, GradientGivesCamberOnSimpleBeamAndMomentWhenFixed) {
   PROCHE(reaction(1)[2], -E * I * ALPHA * dT / H, 1e-5);
   PROCHE(efforts(fin_barre(1))[2], -E * I * ALPHA * dT / H, 1e-5);
   PROCHE(deplacement(2)[1], 0.0);
+}
+
+TEST_F(Chargements, GridTakesTheGradientButNoUniformTemperatureChange) {
+  // A grid cantilever of 10 m in two bars, clamped at node 1 (RX DZ RY). A
+  // grid has no axial freedom: a uniform change (dT = 40, alpha = 1e-5) must
+  // not twist it (alpha dT L = 4e-3 about x if it went into the twist); it is
+  // ignored with one warning for the case, whatever the number of bars. The
+  // gradient g across the depth h still bends it: a constant curvature
+  // alpha g / h, so the tip rotates by alpha g L / h and deflects by
+  // alpha g L^2 / (2 h).
+  const double alpha = 1e-5, dT = 40.0, g = 10.0;
+  ASSERT_EQ(executer("STRUCTURE 3 2 1\nOPTIONS GRILLE\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\nBARRE\n1 1 2\n2 2 3\n"
+                     "CARAC\nTOUT IX 0.05 IY " + to_string(I) + " VZ " + to_string(H / 2) + " WZ " + to_string(H / 2) +
+                     "\nAPPUI\n1 NOEUD 1 RX DZ RY\n"),
+            "");
+  materiaux.constantes(2, E, 0.3, GAMMA, alpha);
+  executer("CHARG 1\nTEMPERATURE TOUT UNIFORME " + to_string(dT) + "\nTEMPERATURE TOUT GRADZ " + to_string(g) + "\n");
+  preparer_calcul();
+  int etat = 0;
+  std::string s;
+  ASSERT_EQ(executer_cas(1, false, etat, &s), 0) << s;
+  EXPECT_EQ(compter(s, "attention : variation uniforme de temperature ignoree en grille"), 1) << s;
+  const auto bout = deplacement(3);  // Rx, Dz, Ry
+  EXPECT_NEAR(bout[0], 0.0, 1e-12);
+  PROCHE(std::fabs(bout[2]), alpha * g * L / H, 1e-6);
+  PROCHE(std::fabs(bout[1]), alpha * g * L * L / (2 * H), 1e-6);
+  PROCHE(reaction(1)[0], 0.0);
 }
 
 TEST_F(Chargements, SelfWeightAndTheWeightOfTheBarsList) {

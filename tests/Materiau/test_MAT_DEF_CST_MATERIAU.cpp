@@ -1,6 +1,8 @@
 // Bar materials command (MATERIAUX, 63): the material form and the
 // constants form, the bars refused, the redefinition warnings and the growth
 // of the per-bar list; the list travels with the structure ("+k").
+#include <cstring>
+
 #include "ESSAI_MATERIAU.hpp"
 
 namespace {
@@ -43,10 +45,19 @@ TEST_F(BarresMateriau, EveryBarTakesAMaterialAndItsGivenConstants) {
   }
   const std::string s = executer("MATERIAUX\nTOUT MATERIAU 4\n");
   EXPECT_EQ(compter(s, "attention : redefinition du materiau de la barre :"), 12) << s;
-  // A material not stored: the number alone.
-  executer("MATERIAUX\n1 MATERIAU 9\n");
-  EXPECT_EQ(entree(1).NUM_MAT, 9);
-  EXPECT_EQ(entree(1).MODULE_YOUNG, 210000);
+  // A material never defined (or numbered below 1) is refused, naming it:
+  // the bars keep their material (given to them, the run would stop on
+  // them for want of constants).
+  for (const char* num : {"9", "0"}) {
+    const std::string r = executer(std::string("MATERIAUX\n1, 2 MATERIAU ") + num + "\n");
+    EXPECT_EQ(compter(r, std::string("erreur : materiau :") + std::string(10 - std::strlen(num), ' ') + num +
+                             " non defini, materiau des barres inchange"),
+              1)
+        << r;
+    EXPECT_EQ(compter(r, "redefinition"), 0) << r;
+    EXPECT_EQ(entree(1).NUM_MAT, 4);
+    EXPECT_EQ(entree(2).MODULE_YOUNG, 210000);
+  }
 }
 
 TEST_F(BarresMateriau, RefusedBarNumbers) {

@@ -114,10 +114,9 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
     double typ, gis, pente;
   };
   const Cas cas[] = {
-      {210, "GISEMENT 0.1", 2, 0, 0.1},  // plane frame: codes 1 and 2 and the angles exchange
       {310, "GISEMENT 0.1", 1, 0.1, 0},
       {310, "PENTE 0.2", 2, 0, 0.2},
-      {210, "PENTE 0.2", 1, 0.2, 0},
+      {210, "PENTE 0.2", 1, 0.2, 0},  // plane frame: the slope is in the frame's plane
       {310, "PENTE 0.2 GISEMENT 0.3", 3, 0.3, 0.2},
       {310, "GISEMENT 0.3 PENTE 0.2", 3, 0.3, 0.2},
       {310, "ALIGNE", 4, 0, 0},
@@ -136,6 +135,21 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
     EXPECT_EQ(p.XYZ, (std::array<double, 3>{1, 2, 3}));
     EXPECT_EQ(p.GIS_RAY, k.gis);
     EXPECT_EQ(p.PENTE, k.pente);
+  }
+  // A bearing in a plane frame would lift the cable out of the frame's
+  // plane: refused, alone or with a slope, and the cable is not stored (a
+  // cable stored before keeps its trace).
+  type_probleme(210);
+  n = 30;
+  for (const char* l : {"GISEMENT 0.1", "PENTE 0.2 GISEMENT 0.3", "GISEMENT 0 PENTE 0.2"}) {
+    SCOPED_TRACE(l);
+    const std::string num = std::to_string(n);
+    ASSERT_EQ(executer("CABLE " + num + "\nTRACE\n0 0\n10 0\n"), "");
+    const std::string r = executer("CABLE " + num + "\nTRACE\n0 0\n5 -1 " + l + "\n10 0\n");
+    EXPECT_EQ(compter(r, "erreur : cable :        " + num + " GISEMENT impossible en portique plan"), 1) << r;
+    const CBL_CABLE c = cable(n++);
+    ASSERT_EQ(c.NB_PT, 2);
+    EXPECT_EQ((*c.TAB_POINT)[1].XYZ[0], 10);
   }
   // A circle point adds three points of code 7; the coordinates by name; the
   // exterior choice holds for the following points; a bad line is skipped.

@@ -63,9 +63,9 @@ TEST_F(Liste, OneCableAgainstAHandWrittenPage) {
   EXPECT_NE(messages.find("non disponible"), std::string::npos) << messages;
 }
 
-// A plane frame stores a slope in the bearing field and a bearing in the
-// slope field (its trace lies in its own plane); the listing shows each
-// angle under the word it was given with, as a space frame does.
+// A plane frame stores a slope in the bearing field (its trace lies in its
+// own plane, where a bearing is refused); the listing shows each angle under
+// the word it was given with, as a space frame does.
 TEST_F(Liste, AnglesOfAPlaneFrameUnderTheirWords) {
   const std::vector<std::string> points = {
       "    0.0000       0.0000       0.0000    ",
@@ -77,12 +77,15 @@ TEST_F(Liste, AnglesOfAPlaneFrameUnderTheirWords) {
   for (int type : {210, 310}) {
     SCOPED_TRACE(type);
     type_probleme(type);
-    ASSERT_EQ(executer("CABLE " + std::to_string(type) + "\nTRACE\n0 0 0\n10 1 PENTE 0.1\n20 0 GISEMENT 0.2\n"
-                       "30 1 PENTE 0.3 GISEMENT 0.4\n40 0 ALIGNE\n"),
+    const bool plan = type == 210;
+    ASSERT_EQ(executer("CABLE " + std::to_string(type) + "\nTRACE\n0 0 0\n10 1 PENTE 0.1\n" +
+                       (plan ? "" : "20 0 GISEMENT 0.2\n30 1 PENTE 0.3 GISEMENT 0.4\n") + "40 0 ALIGNE\n"),
               "");
     const std::vector<std::string> page = lister(1, 0, {double(type)});
-    for (const std::string& l : points)
+    for (const std::string& l : points) {
+      if (plan && l.find("gisement") != std::string::npos) continue;
       EXPECT_NE(std::find(page.begin(), page.end(), l), page.end()) << l;
+    }
   }
 }
 
