@@ -34,8 +34,8 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 using VLD_MODULE::Tableau1;
 
 constexpr int LGCAR[4] = {1, 2, 2, 3};
-constexpr int NB_CARASGEOM1 = 27;
-constexpr int NB_CARASGEOM2 = 506;
+using QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1;
+using QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2;
 constexpr int NB_MAX_FIBRES = 12;
 constexpr int FACADE_PLEIN = 1;
 constexpr int FACADE_APPUI_NON_RIGIDE = 5;

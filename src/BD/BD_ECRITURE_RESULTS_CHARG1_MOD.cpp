@@ -421,7 +421,7 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::STOCKAGE);
   switch (type) {
     case R::RES_CHARGEMENT: case R::RES_ETAT: case R::RES_PHASAGE: case R::RES_SPECTRE: case R::RES_FEU:
-    case R::RES_RESSORTS: case R::RES_GENRE_21:
+    case R::RES_RESSORTS: case R::RES_ETAT_FEU:
       break;
     default:
       return;

@@ -141,7 +141,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   LOC_ETUDE_BARRES_ENV_MOD::LOC_ETUDE_BARRES_ENV(type, numero, r, defs, etudes_tout, env.pivots, nb_se, nb_tabs, WB,
                                                   KB, ier);
   if (ier != 0) return ier;
-  R::RESU_ECRIRE_BD(14, numero, r, ier);
+  R::RESU_ECRIRE_BD(R::RES_HISTOIRE, numero, r, ier);
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier);
     return TH_ECRITURE;

@@ -46,6 +46,7 @@
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace CHGPHAS_EXECUTE_MOD {
 
@@ -62,7 +63,9 @@ enum Statut : int {
   EXE_AUTOMATE = 9,
   EXE_DATE = 18,  // a date step that could not be made (its message given)
 };
-enum TypeResultat : int { RES_CHARGEMENT = 1, RES_PHASAGE = 4, RES_INCENDIE = 15 };
+// Result kinds of an execution.
+using QOR_RESU_RESULTATS::RES_CHARGEMENT;
+using QOR_RESU_RESULTATS::RES_PHASAGE;
 
 // Runs load case (phasage false, "+c") or phase (true, "+p") `numero`.
 //   etat      in/out: the executor's state (0 before the first load case of

@@ -51,7 +51,8 @@ bool PEL_REELS(std::span<double> v) { return PEL_T(VLD_MODULE::Tableau1<double>(
 bool PEL_ENTIERS(std::span<std::int32_t> v) { return PEL_T(VLD_MODULE::Tableau1<std::int32_t>(v)); }
 
 std::string PEL_CONNEXION(int type, int mode) {
-  const bool feu = type == 15 || type == 21;
+  namespace R = QOR_RESU_RESULTATS;
+  const bool feu = type == R::RES_FEU || type == R::RES_ETAT_FEU;
   const bool etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
   return etat ? (feu ? "+eti" : "+ets") : (feu ? "+phi" : "+phs");
 }
@@ -444,7 +445,7 @@ void PHAS_COPIE_RESULT_PHAS_DANS_ETAT(int type, std::int32_t phase, std::int32_t
   R::RESU_LIRE_BD(type, phase, r, ier);
   if (ier != 0) return;
   R::RESU_FIXER_TITRE(titre, r);
-  R::RESU_ECRIRE_BD(type == 15 ? 21 : 3, etat, r, ier);
+  R::RESU_ECRIRE_BD(type == R::RES_FEU ? R::RES_ETAT_FEU : R::RES_ETAT, etat, r, ier);
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(2012, etat, ier == 4 ? 4 : 1);
     ier = 10;

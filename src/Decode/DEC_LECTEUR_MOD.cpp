@@ -39,6 +39,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 using DEC_MOD::DEC_ETAT_LECTEUR;
 
@@ -76,7 +77,7 @@ bool src_premier = false;       // the last token is the first of its line
 bool src_significative = false; // src_courante gave a token other than its end
 bool src_epinglee = false;      // messages name src_courante whatever is pending
 
-constexpr int UNITE_CONSOLE = 5;
+constexpr int UNITE_CONSOLE = UNITES_MOD::UNITE_CONSOLE_ENTREE;
 constexpr int UNITE_FENETRE = -1;
 
 // KA index of word w of level k.

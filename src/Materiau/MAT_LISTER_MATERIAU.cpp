@@ -28,6 +28,7 @@
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
@@ -45,7 +46,7 @@ struct Libelle {
   operator std::string_view() const { return t; }
 };
 
-constexpr int RECHERCHE_SUIVANT = 2;
+constexpr int RECHERCHE_SUIVANT = VLD_ENREGISTREMENT_MOD::ENR_SUIVANT;
 constexpr int ITEM_MATERIAUX = 16;  // slot of the data-listing command's material item
 constexpr int LG_TITRE_MAX = 50;
 

@@ -21,7 +21,7 @@ namespace PREC_ACTIONCABLE_MOD {
 
 namespace {
 
-constexpr double AGE_NON_DEFINI = -100000001.0;
+using MAT_MATERIAU_MOD::AGE_NON_DEFINI;
 
 using Vec3 = std::array<double, 3>;
 

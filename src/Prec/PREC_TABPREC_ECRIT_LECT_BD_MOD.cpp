@@ -9,6 +9,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBK_TABTENSION.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace PREC_TABPREC_ECRIT_LECT_BD_MOD {
@@ -30,7 +31,9 @@ std::int32_t PREC_LIRE_ENTREE(const CB0_MOD::CB0_TABLE& CB0, std::int32_t num,
   return 0;
 }
 
-bool PREC_EST_FEU(int TYPE_RESU) { return TYPE_RESU == 15 || TYPE_RESU == 21; }
+bool PREC_EST_FEU(int TYPE_RESU) {
+  return TYPE_RESU == QOR_RESU_RESULTATS::RES_FEU || TYPE_RESU == QOR_RESU_RESULTATS::RES_ETAT_FEU;
+}
 
 // A read that found nothing is a missing table; other failures pass through.
 int PREC_STATUT_LECTURE(bool existe, int ier) {

@@ -23,6 +23,7 @@
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace PREC_TABPREC_MISETENSION_MOD {
 
@@ -304,7 +305,7 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                              int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES) {
   const bool pre = genre == Precontrainte::PRE;
   // Kind and case of the stored tables (the fire case keeps its own).
-  const int typeListe = TYPE_RESU == 15 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
+  const int typeListe = TYPE_RESU == QOR_RESU_RESULTATS::RES_FEU ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
   const std::int32_t casTables = CAS_TABLES.value_or(CAS);
   cb1 = {};
   cb2 = {};

@@ -14,6 +14,8 @@
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISEPRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace PREC_TENDRECABLES_CHARG_MOD {
 
@@ -75,7 +77,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
                              CB0_MOD::CB0_TABLE& cb0, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier,
                              int type_resu, std::int32_t cas_tables) {
   ier = 0;
-  const bool feu = type_resu == 15;
+  const bool feu = type_resu == QOR_RESU_RESULTATS::RES_FEU;
   const int type_table = feu ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CH;
   const std::int32_t cle = cas_tables != 0 ? cas_tables : cas;
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
@@ -95,7 +97,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
       cable = std::int32_t(cables[std::size_t(k - 1)]);
     } else {
       int es = 0;
-      CBL_MOD::CBL_RECHERCH_NUM_BD(cable, 2, k, es);
+      CBL_MOD::CBL_RECHERCH_NUM_BD(cable, VLD_ENREGISTREMENT_MOD::ENR_SUIVANT, k, es);
       if (es != 0) break;
       if (cable == precedent) continue;
       precedent = cable;

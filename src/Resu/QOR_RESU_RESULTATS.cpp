@@ -38,7 +38,7 @@ struct Genre {
 constexpr Genre RESU_GENRES[] = {
     {RES_CHARGEMENT, 'r', 1}, {RES_COMBINAISON, 'b', 1}, {RES_ETAT, 'h', 1},     {RES_PHASAGE, 'l', 1},
     {RES_ENVELOPPE, 'e', 2},  {RES_SURCHARGE, 'x', 2},   {RES_SPECTRE, 's', 1},  {RES_HISTOIRE, 'm', 2},
-    {RES_FEU, 'i', 1},        {RES_RESSORTS, 'n', 1},    {RES_GENRE_21, 'q', 1}};
+    {RES_FEU, 'i', 1},        {RES_RESSORTS, 'n', 1},    {RES_ETAT_FEU, 'q', 1}};
 
 const Genre* RESU_CHERCHER_GENRE(int code) {
   for (const Genre& g : RESU_GENRES)

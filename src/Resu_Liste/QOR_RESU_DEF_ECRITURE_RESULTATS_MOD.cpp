@@ -791,7 +791,7 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
 namespace {
 bool LOC_EST_FAMILLE(int code) {
   return (code >= DEM_CHARGEMENT && code <= DEM_SURCHARGE) || code == DEM_INCENDIE || code == DEM_RESSORTS ||
-         code == DEM_GENRE_21;
+         code == DEM_ETAT_FEU;
 }
 bool LOC_EST_OBJET(int code) { return code >= DEM_NOEUDS && code <= DEM_CABLES; }
 // The first record after the run of family records that starts at p (0 at
