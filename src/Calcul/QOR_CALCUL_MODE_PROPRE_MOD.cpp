@@ -194,6 +194,13 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
+  if (nb_modes == 0 && std::min(op.ndof, op.nb_masse_non_nul) <= 0) {
+    // Masses only on held directions (a space frame's twist without IP, a
+    // node's rotations): no mode exists; said, never an empty success.
+    int s = 0;
+    QORERR_MOD::QORERR(3013, 10, s);
+    ier = MP_ECHEC;
+  }
   if (nb_modes <= 0) return;
   const std::vector<double> depart = MP_DEPART(table, op);
   T::MOD_TABMODS_VIDER(table);
