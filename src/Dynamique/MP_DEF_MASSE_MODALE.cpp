@@ -124,9 +124,15 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   c.barres.clear();
   c.deja.clear();
   if (TVD_ICLE(2) == 1) {
-    c.barres.assign(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
+    // Every bar defined: the numbering's slots beyond them (up to the
+    // structure's maximum) hold no bar.
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-    for (std::size_t i = 0; i < c.barres.size(); ++i) MP_ENREGISTRER_BARRE(c, c.barres[i], int(i) + 1);
+    for (int i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+      const int u = PRS_MOD::PRS_NUM_EXT_BAR(i);
+      if (u == 0) continue;
+      c.barres.push_back(u);
+      MP_ENREGISTRER_BARRE(c, u, i);
+    }
   } else {
     c.barres = MP_LISTE(VA);
     for (int u : c.barres) {

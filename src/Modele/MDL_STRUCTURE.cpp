@@ -33,7 +33,6 @@ enum : int {
 constexpr int PARAM_VALEUR_INCORRECTE = 2;
 constexpr int PARAM_MEMOIRE_PRIMAIRE = 1;
 constexpr int PARAM_MEMOIRE_SECONDAIRE = 3;
-constexpr int PARAM_MAXIMUM_NUL = 4;  // a maximum below 1: the kind and the value
 constexpr int OPTION_SANS_STRUCTURE = 5;  // OPTIONS before a STRUCTURE taken
 
 // Maxima of the structure size command, in the order read.
@@ -62,14 +61,6 @@ bool MDL_TAILLE_ADMISE(const std::int32_t lus[3], VueK KA, VueK KB) {
       QORERR_MOD::QORERR(MSG_TAILLE_DEFINIS, 0, s,
                          std::string(noms[k]) + " " + std::to_string(lus[k]) + " < " + std::to_string(definis[k]) +
                              " definis");
-      return false;
-    }
-  // The kernel holds at least one object of each kind.
-  for (int k = 0; k < 3; ++k)
-    if (lus[k] < 1) {
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_PARAM_STRUCTURE, PARAM_MAXIMUM_NUL, s,
-                         std::string(noms[k]) + " " + std::to_string(lus[k]) + " (au moins 1 noeud, 1 barre et 1 appui)");
       return false;
     }
   const std::int64_t octets = MDL_OCTETS_MAXIMA(MDL_TYPE_PB, lus[0], lus[1], lus[2]);
@@ -224,8 +215,9 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
     VAKA_MOD::VAKA_INITIALISER(taille, util, KB, e);
     int type = MDL_TYPE_PB, n = MDL_NB_MAX_NOEUD, b = MDL_NB_MAX_BAR, s = MDL_NB_MAX_APPUI;
-    // Without maxima (no STRUCTURE taken) the kernel has no room: said so.
-    if (n < 1 || b < 1 || s < 1)
+    // Without a node or a bar among the maxima (no STRUCTURE, or one with a
+    // zero) the kernel makes no structure: said so, not as a memory shortage.
+    if (n < 1 || b < 1)
       MDL_MESSAGE(MSG_OPTION_CALCUL, OPTION_SANS_STRUCTURE);
     else
       QRN::QRN_DEF_STRUCTURE(1, type, n, b, s, WB, KB, e);

@@ -68,7 +68,7 @@ using GST_GESTION_EDITION::GST_LG_LIGNE_MAX;
 
 // ---- messages --------------------------------------------------------------------------------
 enum : int {
-  MSG_SYNTAXE = 1047,        // param 2 syntax error, 3 envelope of reactions in local axes
+  MSG_SYNTAXE = 1047,        // param 2 syntax error, 3 envelope of reactions in local axes, 5 no family
   MSG_VELD = 1048,           // param 1: the engine's return code
   MSG_NON_STOCKE = 1049,     // param the request code, value the number
   MSG_MEMOIRE = 1050,        // param 1: a listing failed
@@ -76,6 +76,7 @@ enum : int {
 };
 
 void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR(numero, param, valeur); }
+constexpr int SYNTAXE_SANS_FAMILLE = 5;
 
 // A family whose owner is not in this version.
 void LOC_NON_DISPONIBLE(const char* quoi) {
@@ -1054,6 +1055,7 @@ struct EtatCommande {
   std::int32_t barre = 0;    // KA index of the bar record just written
   bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
   bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
+  bool familles = false, objets = false;  // requests of families of cases, of objects
   std::vector<std::int32_t> cables{};  // the cables of the last cable request
 };
 
@@ -1148,6 +1150,8 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   e.lien = i + 1;
   e.KA(i) = DEM_FIN;
   const bool speciale = e.modes || e.spectres_combines || e.spectres_par_mode || e.critiques || e.histoires;
+  // Objects without any family of cases name no result: said, not silence.
+  if (!speciale && e.objets && !e.familles) LOC_MESSAGE(MSG_SYNTAXE, SYNTAXE_SANS_FAMILLE);
   QOR_RESU_ECRITURE_RESULTATS_FORMATES(e.modes, e.spectres_combines, e.spectres_par_mode, e.critiques,
                                        ListeDemandes{e.KA, e.ideb}, e.KA, WB, KB, CAR);
   OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
@@ -1222,6 +1226,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case CAS_DEMANDE: {
         const int code = TVD_ICLE(ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
+        (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
         if (code == DEM_APPUIS) {
           // The support request is complete: its axes, and the slot cleared
           // for the next one.
@@ -1314,6 +1319,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case CAS_CABLES: {
         e.cables = LOC_NUMEROS_LUS(VA);
         LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
+        e.objets = true;
         // The output abscissae of an earlier command are emptied before the
         // first cable request of this one (none to empty without cables).
         const int famille = TVD_ICLE(2);

@@ -233,9 +233,9 @@ TEST_F(Chargements, BarsWithoutMaterialAreRefused) {
 
 namespace {
 
-// A load case whose results cannot be stored (the base full) ends with
-// status 2 after the writer's message: the run does not go on as though
-// they were stored.
+// A load case whose results cannot be stored (the base full) ends after the
+// writer's message (the status says it was given): the run does not go on
+// as though they were stored.
 TEST_F(Chargements, ResultsThatCannotBeStoredFailTheCase) {
   poutre({0, L / 2, L}, {"1 <24> <25>", "3 <25>"});
   executer("<90> 1\n<20> <11> <91> <78> -12\n");
@@ -243,7 +243,7 @@ TEST_F(Chargements, ResultsThatCannotBeStoredFailTheCase) {
   qor_test_resu::remplir_sauf_une_cle();
   int etat = 0;
   std::string s;
-  EXPECT_EQ(executer_cas(1, false, etat, &s), CHGPHAS_EXECUTE_MOD::EXE_BD) << s;
+  EXPECT_EQ(executer_cas(1, false, etat, &s), CHGPHAS_EXECUTE_MOD::EXE_DEJA_SIGNALE) << s;
   EXPECT_NE(s.find(" erreur"), std::string::npos) << s;
   EXPECT_FALSE(qor_test_resu::stocke("-r", 1));
 }

@@ -125,8 +125,13 @@ TEST_F(Structure, MaximumOfStudyPointsIsCarriedOver) {
 }
 
 TEST_F(Structure, WithoutSizeCommandTheKernelRefusesTheStructure) {
+  // Said as the missing size command, not as a memory shortage; also for a
+  // size command without a bar (none without a support is a structure on
+  // springs, taken).
   const auto sortie = executer("<7> <8>\n<6>\n1 0 0\n");
-  EXPECT_EQ(compter(sortie, "erreur : espace memoire insuffisant (zone : secondaire)"), 1);
+  EXPECT_EQ(compter(sortie, "erreur : OPTIONS sans structure : STRUCTURE doit donner avant au moins un noeud et une barre"),
+            1);
+  EXPECT_EQ(compter(sortie, "espace memoire insuffisant"), 0);
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint"), 1);
   EXPECT_EQ(MDL_NB_NOEUD, 0);
 }
@@ -173,8 +178,6 @@ TEST_F(Structure, GivenAgainKeepsWhatIsDefinedAndRefusesWhatCannotBe) {
   } cas[] = {
       {"<5> 1 3 2\n", "erreur : taille de structure inferieure a ce qui est defini : noeuds 1 < 2 definis", 4, 3, 2, 0},
       {"<5> 4 3 0\n", "erreur : taille de structure inferieure a ce qui est defini : appuis 0 < 1 definis", 4, 3, 2, 0},
-      // No kind may have a maximum below 1 (the kernel would find no room).
-      {"<5> 4 0 2\n", "erreur : parametres de structure incorrects : barres 0 (au moins 1 noeud, 1 barre et 1 appui)", 4, 3, 2, 0},
       {"<5> 4 2147483647 2\n", "erreur : taille de structure trop grande pour la memoire de travail : 4 2147483647 2 (", 4,
        3, 2, 0},
       {"<5> 3e9 3 2\n", "erreur : nombre entier hors limites : 3000000000", 4, 3, 2, 0},

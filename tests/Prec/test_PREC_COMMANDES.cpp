@@ -141,7 +141,7 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
   // exterior choice holds for the following points; a bad line is skipped.
   type_probleme(310);
   const std::string m = executer("<225> 20\n<224> <236> 0 0 0\n<15> 3 <13> 1\n4 0 0 <234> 5\n9 <99>\n<235> 8\n<237> 2\n");
-  EXPECT_NE(m.find("erreur de syntaxe"), std::string::npos) << m;
+  EXPECT_NE(m.find("point du trace ignore : x [y z] puis une seule tangente"), std::string::npos) << m;
   const CBL_CABLE c = cable(20);
   ASSERT_EQ(c.NB_PT, 7);
   const auto& t = *c.TAB_POINT;

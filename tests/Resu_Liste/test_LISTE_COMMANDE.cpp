@@ -117,8 +117,11 @@ TEST_F(Commande, FamiliesPairedWithTheObjectsThatFollowThem) {
       {"<102> <90> <11> <6>\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
       {"<102> <106> 3, 2 <6>\n",
        {"DE LA COMBINAISON :        3", "noeuds", "DE LA COMBINAISON :        2", "noeuds"}},
-      // the requests may go on over several lines
-      {"<102> <90> 1\n<6>\n<23>\n", {"DU CHARGEMENT :        1", "noeuds", "appuis"}},
+      // the command alone on its line takes its requests on the next; at
+      // the console (here) a line of requests is listed at its end (from a
+      // data file the next lines may go on with it)
+      {"<102>\n<90> 1 <6>\n", {"DU CHARGEMENT :        1", "noeuds"}},
+      {"<102> <90> 1 <6>\n", {"DU CHARGEMENT :        1", "noeuds"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
