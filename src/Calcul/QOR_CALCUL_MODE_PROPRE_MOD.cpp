@@ -17,6 +17,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
@@ -37,9 +38,11 @@ constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
-// Message 3013/1 with the failing step's status, then the driver's status 1.
+// Message 3013/1 with the failing step's status, then the driver's status 1;
+// a work memory too small for the matrices is said as such, with the line
+// of qor.par that sets it (3013/11).
 void MP_SIGNALER_ECHEC(int statut, int& ier) {
-  QORERR_MOD::QORERR(3013, 1, statut);
+  QORERR_MOD::QORERR(3013, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
   ier = MP_ECHEC;
 }
 

@@ -1554,3 +1554,35 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
     }
   }
 }
+
+// A mode run whose matrices do not fit the work memory says so, and which
+// line of qor.par sets it: a 25 x 25 grid of space-frame bars with masses
+// in the smallest work memory (10 MiB).
+TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
+  std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  par.replace(par.find("256   1024"), 10, "10 64     ");
+  DONNEES("qor.par", par);
+  const int n = 25;
+  std::ostringstream d;
+  d << "STRUCTURE " << n * n << " " << 2 * n * (n - 1) << " 4\nOPTIONS ESPACE\nNBPTE 5000\nNOEUD\n";
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) d << i * n + j + 1 << " " << 2 * i << " " << 2 * j << " 0\n";
+  d << "BARRE\n";
+  int b = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const int k = i * n + j + 1;
+      if (j < n - 1) d << ++b << " " << k << " " << k + 1 << "\n";
+      if (i < n - 1) d << ++b << " " << k << " " << k + n << "\n";
+    }
+  d << "CARAC\nTOUT SX 0.1 IX 1E-3 IY 1E-3 IZ 1E-3 IP 2E-3 VY .2 WY .2 VZ .2 WZ .2\n"
+    << "MATERIAU 1 'a'\nYOUNG 3E7 POIDSVOL 25 ACCELERATION 10\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n";
+  for (int a = 1; const int k : {1, n, n * n - n + 1, n * n}) d << a++ << " NOEUD " << k << " DX DY DZ RX RY RZ\n";
+  d << "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE\nFINIR\n";
+  DONNEES("grille.qor", d.str());
+  EXECUTER({"grille.qor"});
+  EXPECT_EQ(COMPTER(sortie_, "erreur, mode propre : memoire de travail insuffisante pour les matrices : l'augmenter "
+                             "dans qor.par (2e ligne, memoire de travail en Mio)"),
+            1u)
+      << sortie_;
+}
