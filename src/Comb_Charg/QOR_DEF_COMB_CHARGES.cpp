@@ -46,19 +46,21 @@ enum : int { MSG_COMB = 1053 };
 enum : int { P_ZONE = 1, P_BD = 2, P_INCOMPATIBLE = 4, P_SYNTAXE = 5, P_COMPOSANTE = 6 };
 // Cases of the grammar.
 enum : int {
-  CAS_TERME_LIGNE = 1,       // combination term, list on the kind's line
-  CAS_TERME_SEUL = 2,        // combination term, list on a line of its own
-  CAS_TERME_ENV_LIGNE = 3,   // the same for an envelope
-  CAS_TERME_ENV_SEUL = 4,
-  CAS_FIN_COMB = 5,
-  CAS_FIN_ENV = 6,
-  CAS_RIEN = 8,              // neither command word
-  CAS_FIN_OPTIONS = 9,
-  CAS_SYNTAXE = 10,
+  CAS_TERME_LIGNE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_LIGNE,
+  CAS_TERME_SEUL = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_SEUL,
+  CAS_TERME_ENV_LIGNE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_ENV_LIGNE,
+  CAS_TERME_ENV_SEUL = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_ENV_SEUL,
+  CAS_FIN_COMB = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_COMB,
+  CAS_FIN_ENV = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_ENV,
+  CAS_RIEN = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_RIEN,
+  CAS_FIN_OPTIONS = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_OPTIONS,
+  CAS_SYNTAXE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_SYNTAXE,
 };
 // Where the interpretation resumes.
-constexpr std::int32_t POS_DEBUT = 2, POS_APRES_1 = 71, POS_APRES_2 = 141, POS_APRES_3 = 686, POS_APRES_4 = 764,
-                       POS_TERMES_ENV = 686;
+using namespace CMB_DEC_COMB_CHARG_MOD;
+constexpr std::int32_t POS_DEBUT = COMB_POS_DEBUT, POS_APRES_1 = COMB_POS_APRES_TERME_LIGNE,
+                       POS_APRES_2 = COMB_POS_APRES_TERME_SEUL, POS_APRES_3 = COMB_POS_APRES_TERME_ENV_LIGNE,
+                       POS_APRES_4 = COMB_POS_APRES_TERME_ENV_SEUL, POS_TERMES_ENV = COMB_POS_TERMES_ENV;
 // Real slots the first call may fill (number, generalised stress), then a
 // term's two factors.
 constexpr std::int32_t NB_X_PREMIER = 4, NB_X_SUIVANTS = 2;
