@@ -1522,6 +1522,12 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
                                        "FIN PHASAGE\nPHASAGE 2 'q'\nSUITE PHASAGE 1\nDESACTIVER BARRE 2\n"
                                        "ACTIVER BARRE 2\nFIN PHASAGE\nEXECUTER PHASAGE\n",
        {}, {"non reliee a la structure", " erreur :"}},
+      // A bar whose group joins it to nothing is named, on its own line.
+      {"barre isolee",
+       std::string(essai_qor::CADRE) + "MATERIAU 1 'b'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "PHASAGE 1 'p' ACTIVER BARRE 2\nCHARG\nPOIDS TOUT\nFIN PHASAGE\nEXECUTER PHASAGE\n",
+       {{"attention : activation barre :         2 non reliee a la structure\n PHASAGE 1 'p' ACTIVER BARRE 2\n", 1}},
+       {}},
       {"masses d'un grillage",
        "STRUCTURE 2 1 1\nOPTIONS GRILLE\nNBPTE 10\nNOEUD\n1 0 0\n2 10 0\nBARRE\n1 1 2\nMASSES\nBARRE TOUT\n"
        "NOEUD 2 DIAGONALE 1 1 1\n1 1\nLISTER NOEUD\n",
