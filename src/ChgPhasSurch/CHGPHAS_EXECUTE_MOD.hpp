@@ -21,9 +21,9 @@
 // error, 12 first load case, 13 loads of a load case, 14 load case solved,
 // 15 a later load case. A negative next state ends the execution.
 //
-// Instructions of the subsystems not in this version (cables: effects,
-// tensioning, benches, grouting) stop the execution with message 2190 and a
-// non-zero status; so does a bar with a fire section. A date instruction
+// The cable instructions (effects, tensioning, benches, grouting) go to the
+// cables' entry (below); a bar with a fire section, whose subsystem is not in
+// this version, stops the execution with message 2190. A date instruction
 // goes to creep and shrinkage by date (CHG_VOISINS_FLUAGE_MOD), which also
 // starts its fibre store with the phasing and gives fibres to the bars put
 // into service. Statuses returned (printed by the run drivers with message

@@ -521,8 +521,6 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
                             cb1, WB, KB, ier);
 }
 
-int PREC_NB_DDL(int type_pb) { return 3 * (type_pb / 100) - 3; }
-
 void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur, std::int32_t nb_pt,
                             const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA, VUES::VueK KB,
                             int& ier, std::int32_t& appui_echec) {

@@ -24,10 +24,11 @@
 // The list ends with the record {22, 0}.
 //
 // Module data: the options that one listing command sets for the tables
-// (local support axes, fire bar options). The families whose owners are not
-// in this version (natural and critical modes, spectral responses, time
-// histories, cable tensions, the fire listings) are read by the grammar and
-// answer message 2190 when they would be listed.
+// (local support axes, fire bar options). Natural and critical modes are
+// listed by their owners, cable tensions by the cables' entry; the families
+// whose owners are not in this version (spectral responses, time histories,
+// the bars of fire cases, the section temperatures) are read by the grammar
+// and answer message 2190 when they would be listed.
 //
 // Called by the principal decoder (command code 102, through the folder's
 // command table); the tables and the dispatch are called by the tests too.
