@@ -525,8 +525,7 @@ void STR_RECONSTRUIRE_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::V
   if (ecrite) lire();
   if (ier == 0) return;
   erreur = true;
-  int m = 0;
-  QORERR_MOD::QORERR(1125, 0, m,
+  QORERR_MOD::QORERR_SIGNALER(1125, 0, 0,
                      std::to_string(d.nmax_noeuds) + " " + std::to_string(d.nmax_barres) + " " +
                          std::to_string(d.nmax_appuis) + " (structure de calcul gardee a " + std::to_string(n) + " " +
                          std::to_string(b) + " " + std::to_string(s) + ")");

@@ -181,8 +181,7 @@ void BD_ECRITURE_RESULTS_CHARG_2(int type, std::int32_t numero, VUES::VueV WB, V
   try {
     ier = TH_ECRIRE(type, numero, WB, KB);
   } catch (const std::bad_alloc&) {
-    int e = 0;
-    QORERR_MOD::QORERR(2100, 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2100, 1, 0);
     ier = TH_ALLOCATION;
   }
 }

@@ -230,8 +230,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
       }
     }
   } catch (const std::bad_alloc&) {
-    int e = 0;
-    QORERR_MOD::QORERR(2100, 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2100, 1, 0);
     ier = ENV_ALLOCATION;
   }
 }

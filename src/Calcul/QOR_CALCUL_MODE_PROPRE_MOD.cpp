@@ -97,8 +97,7 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   bool ok_masse = false;
   QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
   if (ier == 0 && !ok_masse) {
-    int s = 0;
-    QORERR_MOD::QORERR(3013, 8, s);
+    QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
     ier = MP_ECHEC;
   }
   if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
@@ -141,8 +140,7 @@ std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateu
     meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->ext[0] == MDL_MODELE_MOD::MDL_NB_NOEUD &&
            m.TAB_DEPLA_N->ext[1] == op.ndl;
   if (!meme) {
-    int s = 0;
-    QORERR_MOD::QORERR(1150, 2, s);
+    QORERR_MOD::QORERR_SIGNALER(1150, 2, 0);
     return depart;
   }
   depart.assign(std::size_t(nb) * std::size_t(op.ndof), 0.0);
@@ -199,8 +197,7 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (nb_modes == 0 && std::min(op.ndof, op.nb_masse_non_nul) <= 0) {
     // Masses only on held directions (a space frame's twist without IP, a
     // node's rotations): no mode exists; said, never an empty success.
-    int s = 0;
-    QORERR_MOD::QORERR(3013, 10, s);
+    QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
     ier = MP_ECHEC;
   }
   if (nb_modes <= 0) return;
@@ -246,8 +243,7 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
   if (e == 0 && P::LOC_OK_DECOLL(KA)) {
     // An active support lifted off: refused before any matrix, without the
     // closing banners.
-    int s = 0;
-    QORERR_MOD::QORERR(3013, 5, s);
+    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
     ier = P::PILOTE_ECHEC;
     return;
   }

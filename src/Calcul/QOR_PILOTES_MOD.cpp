@@ -150,8 +150,7 @@ bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   if (!QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
   const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
-  int s = 0;
-  QORERR_MOD::QORERR(1130, numero, s, calcul);
+  QORERR_MOD::QORERR_SIGNALER(1130, numero, 0, calcul);
   return true;
 }
 
@@ -159,12 +158,11 @@ bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA)
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   if (code == PIL_DEJA_SIGNALE) return;  // its message said why
-  int s = code;
   if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
-    QORERR_MOD::QORERR(numero, param, s);
+    QORERR_MOD::QORERR_SIGNALER(numero, param, code);
     return;
   }
-  QORERR_MOD::QORERR(1131, param, s, "code : " + std::to_string(code));
+  QORERR_MOD::QORERR_SIGNALER(1131, param, code, "code : " + std::to_string(code));
 }
 
 void PIL_RAPPORT_MEMOIRE(const Cadre& c) {

@@ -38,8 +38,7 @@ void QOR_VERIF_ETUDE_DEPLA_BARRE(VUES::VueK KB, VUES::VueV WB, int& ier) {
       if (e != 0) break;
       const int v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, KB);
       if (v0 != V0_DEPLACEMENTS && v0 != V0_EFFORTS_ET_DEPLACEMENTS) {
-        int num = PRS_MOD::PRS_NUM_EXT_BAR(i);
-        QORERR_MOD::QORERR(3013, 6, num);
+        QORERR_MOD::QORERR_SIGNALER(3013, 6, PRS_MOD::PRS_NUM_EXT_BAR(i));
         ier = VERIF_ETUDE_ABSENTE;
         break;
       }

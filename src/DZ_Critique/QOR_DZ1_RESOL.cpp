@@ -19,8 +19,7 @@ namespace {
 // Message 3014 with the status that chooses its words (the message routine
 // gives the status back as 0).
 void DZ1_MESSAGE(int param, int valeur) {
-  int ier = valeur;
-  QORERR_MOD::QORERR(3014, param, ier);
+  QORERR_MOD::QORERR_SIGNALER(3014, param, valeur);
 }
 
 // Directions blocked by active rigid supports, one flag an equation.

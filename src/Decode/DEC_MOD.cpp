@@ -71,8 +71,7 @@ bool DEC_ENTIER(double x, std::int32_t& n, std::string_view quoi) {
   std::snprintf(t, sizeof t, "%.17g", x);
   std::string texte = t;
   if (!quoi.empty()) texte = std::string(quoi) + " " + texte;
-  int s = 0;
-  QORERR_MOD::QORERR(1116, 0, s, texte);
+  QORERR_MOD::QORERR_SIGNALER(1116, 0, 0, texte);
   return false;
 }
 

@@ -189,8 +189,7 @@ bool LM_BARRES(const Liste& L, const S::MASSE_P& s, std::span<const double> list
                                                 std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2>(c2.data(), c2.size()),
                                                 opt, spe, WB, KB, e);
       if (e != 0) {
-        int v = u;
-        QORERR_MOD::QORERR(1207, 1, v);
+        QORERR_MOD::QORERR_SIGNALER(1207, 1, u);
         continue;
       }
       LM_DEFINITION(L, u, m, n, type);

@@ -83,14 +83,12 @@ void D2_REPONSE_INERTIE(std::span<const double> phik, double w2, int nb_noeuds, 
   int equation = 0;
   QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
   if (ier != 0) {
-    int v = 2;
-    QORERR_MOD::QORERR(3013, 1, v);
+    QORERR_MOD::QORERR_SIGNALER(3013, 1, 2);
     ier = D2_RESOLUTION;
     return;
   }
   if (!sains) {
-    int v = 2;
-    QORERR_MOD::QORERR(3013, 3, v);  // "structure potentiellement instable": goes on
+    QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);  // "structure potentiellement instable": goes on
   }
   QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
   QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(KB, WB);
@@ -113,8 +111,7 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, VUES
     QRN_NOYAU_COMPATIBILITE::QRN_LECT_NUM_PTE_BAR(i, nb, points, KB, ier);
     if (ier != 0) return;
     if (nb <= 1) {
-      int v = PRS_MOD::PRS_NUM_EXT_BAR(i);
-      QORERR_MOD::QORERR(3013, 9, v);
+      QORERR_MOD::QORERR_SIGNALER(3013, 9, PRS_MOD::PRS_NUM_EXT_BAR(i));
       ier = D2_SECTIONS_ETUDE;
       return;
     }

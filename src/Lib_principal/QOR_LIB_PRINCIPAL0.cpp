@@ -151,8 +151,7 @@ void LOC_APRES_ECHEC_CALCUL(int erreurs_avant) {
   }
   QOR_PILOTES_MOD::PIL_FERMER_UNITE_80();
   if (QORERR_MOD::QORERR_NB_ERREURS() > erreurs_avant) return;
-  int s = 0;
-  QORERR_MOD::QORERR(1140, 0, s);
+  QORERR_MOD::QORERR_SIGNALER(1140, 0, 0);
 }
 
 // Back to the prompt after Ctrl-C stopped a run: the data files being read
@@ -174,8 +173,7 @@ void LOC_FIN_PAR_SIGNAL() {
   if (sig == 0 || !PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES) return;
   const std::string projet = PRJ_PROJET_MOD::PRJ_NOM_COURANT();
   const std::string nom_signal = sig == SIGTERM ? "SIGTERM" : sig == SIGHUP ? "SIGHUP" : "signal " + std::to_string(sig);
-  int s = 0;
-  QORERR_MOD::QORERR(1139, 0, s,
+  QORERR_MOD::QORERR_SIGNALER(1139, 0, 0,
                      nom_signal + " : " +
                          (projet.empty() ? std::string("modele defini dans la session, sans projet")
                                          : "modifications du projet " + projet + " depuis son dernier enregistrement"));
@@ -331,8 +329,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
                      "BASEDAT", ier);
   if (ier != 0) {
     ECRIRE_CONSOLE(" " + VLD_TEXTE_DERNIERE_ERREUR());
-    int s = 1;
-    QORERR_MOD::QORERR(2158, 0, s);  // "erreur : ouverture de la base de donnees"
+    QORERR_MOD::QORERR_SIGNALER(2158, 0, 1);  // "erreur : ouverture de la base de donnees"
     ier = PRINC_ECHEC;
     return;
   }

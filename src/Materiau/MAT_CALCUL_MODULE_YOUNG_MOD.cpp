@@ -150,8 +150,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
   // Age checks.
   if (t_ref >= 0.0 || t_ref == AGE_NON_DEFINI) {
     if (t < 0.0 && t != AGE_NON_DEFINI) {
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_AGE, AGE_NEGATIF, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_AGE, AGE_NEGATIF, 0);
       ier = MOD_AGE_NEGATIF;
       return;
     }
@@ -164,8 +163,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
       }
     }
   } else if (t <= 0.0) {
-    int s = 0;
-    QORERR_MOD::QORERR(MSG_AGE, AGE_NEGATIF_REF, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_AGE, AGE_NEGATIF_REF, 0);
     ier = MOD_AGE_NEGATIF;
     E = E_AGE_NEGATIF;
     return;

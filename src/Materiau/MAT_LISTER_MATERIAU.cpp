@@ -27,6 +27,7 @@
 #include "Materiau/MAT_CALCUL_MODULE_YOUNG_MOD.hpp"
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -47,7 +48,6 @@ struct Libelle {
 };
 
 constexpr int RECHERCHE_SUIVANT = VLD_ENREGISTREMENT_MOD::ENR_SUIVANT;
-constexpr int ITEM_MATERIAUX = 16;  // slot of the data-listing command's material item
 constexpr int LG_TITRE_MAX = 50;
 
 // Cement labels by law family, and the equivalent-time suffix.
@@ -402,8 +402,7 @@ void LST_MATERIAU(const Sortie& s, std::int32_t numero) {
     autre_taille = autre_taille || std::int32_t(t ? t->size() : 0) != s.F;
   }
   if (autre_taille) {
-    int st = 17;
-    QORERR_MOD::QORERR(1102, numero, st);
+    QORERR_MOD::QORERR_SIGNALER(1102, numero, 17);
   }
   Fibres f{LST_TABLE(r.TAB_PARAM_RETRAIT, s.F),    LST_TABLE(r.TAB_RATIO_AS_SUR_ABETON, s.F),
            LST_TABLE(r.TAB_HYGROMETRIE, s.F),      LST_TABLE(r.TAB_RAYON_MOYEN_BPEL, s.F),
@@ -469,7 +468,7 @@ void MAT_LISTER_MATERIAU(int unite, std::int32_t nb, std::span<const double> lis
   GST_INIT_0_TITRE_LOCAL(KA);
   int apres_titre = 5;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
-  if (DEC_MOD::TVD_ICLE(ITEM_MATERIAUX) != 1) return;
+  if (DEC_MOD::TVD_ICLE(MDL_GRAMMAIRES_MOD::ART_MATERIAU) != 1) return;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
   const Sortie s{unite, KA, CAR, std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, 0)};
   if (nb >= 1) {

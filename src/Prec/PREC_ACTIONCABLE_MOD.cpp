@@ -464,8 +464,7 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
   std::vector<Candidat> cands = LOC_CANDIDATS(regle, mode, dim, nb_barres, lst_ibar, stockee, WB, KB, ier);
   if (ier != 0) return;
   if (cands.empty()) {
-    int m = 0;
-    QORERR_MOD::QORERR(1989, cable, m);
+    QORERR_MOD::QORERR_SIGNALER(1989, cable, 0);
     return void(ier = 0);
   }
 
@@ -542,8 +541,7 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
     if (age ? pt.NUM_BAR_MAT <= 0 : pt.NUM_BAR_1 == 0) {
       // The cable is not yet placed on the structure at this point: it cannot act.
       if (!sans_barre_signale) {
-        int m = 9;
-        QORERR_MOD::QORERR(2017, 0, m);
+        QORERR_MOD::QORERR_SIGNALER(2017, 0, 9);
         sans_barre_signale = true;
       }
       continue;

@@ -241,8 +241,7 @@ void PREC_CONTROLE_RAPPORT(std::int32_t cable, double rapport, int& ier) {
   if (rapport <= 1.0) return;
   // Losses larger than the tension: the case stops with a status, the
   // program goes on (no console wait).
-  int m = PERTES_SUPERIEURES;
-  QORERR_MOD::QORERR(2017, cable, m);
+  QORERR_MOD::QORERR_SIGNALER(2017, cable, PERTES_SUPERIEURES);
   ier = PERTES_SUPERIEURES;
 }
 
@@ -411,8 +410,7 @@ std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i)
 // A cable's tables that could not be read or written: message 2017 (2) and
 // the status that stops the case.
 void LOC_MESSAGE_TABLES(std::int32_t cable, int& ier) {
-  int m = 2;
-  QORERR_MOD::QORERR(2017, cable, m);
+  QORERR_MOD::QORERR_SIGNALER(2017, cable, 2);
   ier = PERTES_TABLES;
 }
 
@@ -748,8 +746,7 @@ double LOC_DEFORMATION_THERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& t
   const std::int32_t i = e == 0 ? MT0_MOD::MT0_I_MAT(num_mat) : 0;
   if (i <= 0) {
     if (averti != barre) {
-      int m = PRT_SANS_PERTE_THERMIQUE;
-      QORERR_MOD::QORERR(2017, barre, m);
+      QORERR_MOD::QORERR_SIGNALER(2017, barre, PRT_SANS_PERTE_THERMIQUE);
       averti = barre;
     }
     return 0.0;
@@ -774,8 +771,7 @@ void PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATER
     int e = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, e);
     if (e != 0 || p1.NUM_BAR_MAT <= 0) {
-      int m = PRT_SANS_BARRE;
-      QORERR_MOD::QORERR(2017, 0, m);
+      QORERR_MOD::QORERR_SIGNALER(2017, 0, PRT_SANS_BARRE);
       return void(ier = THM_SANS_BARRE);
     }
     const double eps = LOC_DEFORMATION_THERMIQUE(tab_mat, p1.NUM_BAR_MAT, averti);

@@ -143,8 +143,7 @@ void CBL_POINT(TravailCable& w) {
   }
   if (!ok) {
     // No room for the trace: the cable is not written with part of it.
-    int s = 1;
-    QORERR_MOD::QORERR(1064, 2, s);
+    QORERR_MOD::QORERR_SIGNALER(1064, 2, 1);
     w.valide = false;
   }
 }

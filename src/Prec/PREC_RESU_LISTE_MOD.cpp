@@ -218,8 +218,7 @@ void CBL_ABSCISSES_SORTIE(bool vider, std::span<const std::int32_t> cables, std:
         // The list holds the other kind: the values are converted to it.
         const double L = CBL_MOD::CBL_LG_CABLE(c);
         if (std::abs(L) < 0.01) {
-          int s = 1;
-          QORERR_MOD::QORERR(MSG_ABSCISSES, num, s);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ABSCISSES, num, 1);
           continue;
         }
         for (double& x : v) x = relatif ? x * L : x / L;

@@ -213,8 +213,7 @@ void PREC_ETAT_ENTREES(bool ecrire, bool etat, std::int32_t cle, CB0_MOD::CB0_TA
     CB0_MOD::CB0_CABLE present;
     CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, present, index, iv);
     if (present.ETAT_TENSION > 0) {
-      int s = cle;
-      QORERR_MOD::QORERR(etat ? MSG_CABLE_ETAT : MSG_CABLE_PHASE, e.NUM_CABLE, s);
+      QORERR_MOD::QORERR_SIGNALER(etat ? MSG_CABLE_ETAT : MSG_CABLE_PHASE, e.NUM_CABLE, cle);
     }
     e.ETAT_TAB = {0, 0, 0};
     CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, index);

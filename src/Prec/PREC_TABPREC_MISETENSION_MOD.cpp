@@ -37,8 +37,7 @@ constexpr int SPLINE_CONFONDUS = 2;  // spline status of coinciding trace points
 // A refused device: message 1990 with its number; the status stays.
 int PREC_REFUSER_DISPOSITIF(std::int32_t num, std::int32_t& DETAIL, int statut) {
   DETAIL = num;
-  int s = 0;
-  QORERR_MOD::QORERR(MSG_DISPOSITIF, num, s);
+  QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, num, 0);
   return statut;
 }
 
@@ -372,16 +371,14 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
     return;
   }
   if (!PREC_TRACE_DANS_EMPRISE(tr, WB, KB)) {
-    int s = CAB_HORS_STRUCTURE;
-    QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, CAB_HORS_STRUCTURE);
     ier = TAB_HORS_STRUCTURE;
     return;
   }
   Decoupage dec;
   if ((ier = PREC_DECOUPER(tr, pre, pas, mu, k, h, dec)) != 0) {
     if (ier == TAB_TROP_DE_MORCEAUX) {
-      int s = CAB_TROP_DE_MORCEAUX;
-      QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, CAB_TROP_DE_MORCEAUX);
     }
     return;
   }

@@ -147,8 +147,7 @@ int MAJ_DEPLA_MOYEN(Resultat& r, std::int32_t n, std::span<double> moy, VUES::Vu
     std::copy_n(loc.begin(), ndl, precedent.begin());
   }
   if (utilisees == 0 || (utilisees > 1 && longueur <= 0)) {
-    int code = 0;
-    QORERR_MOD::QORERR(MSG_SANS_SECTION, num, code);
+    QORERR_MOD::QORERR_SIGNALER(MSG_SANS_SECTION, num, 0);
     return MAJ_SANS_SECTION;
   }
   for (std::size_t k = 0; k < ndl; ++k) moy[k] = utilisees == 1 ? precedent[k] : integrale[k] / longueur;
