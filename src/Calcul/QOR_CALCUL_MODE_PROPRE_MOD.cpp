@@ -217,7 +217,10 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
-  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, ier);
+  // Bars without displacement study: one error naming them; the modes stay
+  // stored and reading goes on (the run is not a failure of the program).
+  int etudes = 0;
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, etudes);
 }
 
 void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
@@ -59,6 +60,10 @@ constexpr int FORME_CONSTANTE = 100, FORME_PARABOLIQUE = 400, FORME_PSE = 500, F
 constexpr int TYPE_GRILLE = 220, TYPE_ESPACE = 310;
 // |g| below this (a single-precision constant) is taken as not given.
 const double G_MIN = double(0.01f);
+// No structure's mass, per length or at a node, comes near this in any
+// system of units; a value beyond it is a slip of the pen, and one that the
+// eigen solvers could not scale (1E300 makes every frequency vanish).
+constexpr double MASSE_MAX = 1e15;
 
 // The working data of one command.
 struct Commande {
@@ -67,6 +72,7 @@ struct Commande {
   std::vector<int> barres, noeuds;     // user numbers of the current lists
   int nb_barres_liste = 0, nb_noeuds_liste = 0;
   int nb_valeurs = 0;                  // node values read since the node list
+  int nature = 0;                      // kind of the bar definition (NATURE_*), -1 two kinds
   std::array<double, 3> exc1{}, exc2{};
   std::array<double, 6> exc_m{};       // dim x 2, column 1 the origin
   bool arret = false;
@@ -74,6 +80,11 @@ struct Commande {
 };
 
 void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR(1200, param, valeur); }
+// Sub-codes of message 1200 for a definition refused as a whole.
+constexpr int MSG_DEUX_NATURES = 14, MSG_MASSE_INVALIDE = 15;
+// A mass value that may be stored: given, finite, within MASSE_MAX in
+// magnitude and, when `signe` (a mass, not a coupling), not negative.
+bool MP_MASSE_ADMISE(double v, bool signe) { return std::abs(v) <= MASSE_MAX && (!signe || v >= 0.0); }
 bool MP_CUMULER() { return TVD_ICLE(4) == MOT_CUMULER; }
 
 // The members of the last decoded number list, truncated to integers.
@@ -124,6 +135,31 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   c.nb_barres_liste = int(c.barres.size());
   c.exc_m.fill(0.0);
   DEC_MOD::DEC_LISTE_NB() = 0;
+  // The kinds and the values of the definition that follows: none yet (a
+  // value slot not given stays NaN).
+  for (int k : {G::ICLE_COHERENTE, G::ICLE_DIAGONALE, G::ICLE_UNIFORME, G::ICLE_LINEAIRE, G::ICLE_PARABOLIQUE})
+    TVD_ICLE(k) = 0;
+  for (int k = 1; k <= 3; ++k) TVD_X(k) = std::numeric_limits<double>::quiet_NaN();
+}
+
+// The kind of bar mass the definition names: 0 when none (the section's,
+// lumped), -1 when it names two (the words do not combine: MASSES then
+// UNIFORME would otherwise silently lose the consistent matrix).
+int MP_NATURE_DEFINITION() {
+  int nature = TVD_ICLE(G::ICLE_NULLE) == NATURE_NULLE ? NATURE_NULLE : 0;
+  int nb = nature != 0 ? 1 : 0;
+  for (int k : {G::ICLE_COHERENTE, G::ICLE_DIAGONALE, G::ICLE_UNIFORME, G::ICLE_LINEAIRE, G::ICLE_PARABOLIQUE})
+    if (TVD_ICLE(k) != 0) nature = TVD_ICLE(k), ++nb;
+  return nb > 1 ? -1 : nature;
+}
+
+// The values per length a kind given in the command wants (UNIFORME one,
+// LINEAIRE two, PARABOLIQUE three) are all given and admissible masses.
+bool MP_VALEURS_ADMISES(int nature) {
+  const int n = nature == NATURE_UNIFORME ? 1 : nature == NATURE_LINEAIRE ? 2 : nature == NATURE_PARABOLIQUE ? 3 : 0;
+  for (int k = 1; k <= n; ++k)
+    if (!MP_MASSE_ADMISE(TVD_X(k), true)) return false;
+  return true;
 }
 
 // ---- the mass matrix of one bar -------------------------------------------------------------
@@ -201,7 +237,7 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
     MP_MESSAGE(8, u);
     return BARRE_FIN;
   }
-  const int nature = TVD_ICLE(5);
+  const int nature = c.nature;
   std::array<double, 3> m3{};
   MateriauBarre mat_b;
   MP_MATERIAU_BARRE()(n, mat_b, e);
@@ -276,17 +312,26 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
 
 // Case 3: the bar definition is complete; each bar of the list gets it.
 void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  const int nature = TVD_ICLE(5);
+  c.nature = MP_NATURE_DEFINITION();
+  const int nature = c.nature;
   // The token pending here: for kind 470 the word itself, consumed; after
   // the options, the token that ended them, consumed only when it ends the
   // line, so that a keyword that follows on the same line (BARRE, NOEUD, the
   // next command's word) is read by the top of the grammar instead of lost.
   const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
   const bool fin_ligne = t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE;
-  if (nature == NATURE_NULLE ||
-      (fin_ligne && (nature == NATURE_DIAGONALE || nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE ||
-                     nature == NATURE_PARABOLIQUE)))
-    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  bool options = false;
+  for (int k : {G::ICLE_DIAGONALE, G::ICLE_UNIFORME, G::ICLE_LINEAIRE, G::ICLE_PARABOLIQUE})
+    options = options || TVD_ICLE(k) != 0;
+  if (TVD_ICLE(G::ICLE_NULLE) == NATURE_NULLE || (fin_ligne && options)) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  // A definition that names two kinds, or whose masses per length are
+  // missing, negative or out of bounds, is refused as a whole; the
+  // command goes on with the next one.
+  if (nature < 0 || !MP_VALEURS_ADMISES(nature)) {
+    MP_MESSAGE(nature < 0 ? MSG_DEUX_NATURES : MSG_MASSE_INVALIDE, 0);
+    DEC_MOD::DEC_LISTE_NB() = 0;
+    return;
+  }
   for (int u : c.barres) {
     const int n = MP_BARRE_INT(u);
     S::BAR_MP r;
@@ -338,11 +383,16 @@ void MP_CAS_LISTE_NOEUDS(Commande& c, VUES::VueV VA) {
   for (int k = 1; k <= c.nt; ++k) TVD_XX(k) = 0.0;
 }
 
-// The node masses of the definition on each node of the list.
+// The node masses of the definition on each node of the list; a matrix with
+// a negative diagonal term or a term out of bounds is refused (message
+// 1200/15), nothing stored.
 void MP_STOCKER_NOEUDS(Commande& c) {
   std::array<double, 36> travail{};
   std::vector<double> tri(std::size_t(c.nt));
   for (int k = 1; k <= c.nt; ++k) tri[std::size_t(k - 1)] = TVD_XX(k);
+  for (int i = 1, k = 1; i <= c.ndl; ++i)
+    for (int j = 1; j <= i; ++j, ++k)
+      if (!MP_MASSE_ADMISE(tri[std::size_t(k - 1)], i == j)) return MP_MESSAGE(MSG_MASSE_INVALIDE, 0);
   S::MP_MASSE_P_GET_MAT_MASSES(c.ndl, tri, travail);
   for (int u : c.noeuds) {
     const int n = MP_NOEUD_INT(u);
