@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M2_NOEUDS.hpp"
@@ -40,6 +41,22 @@ int DZR_FAMILLE(int I) {
   }
 }
 
+// The squared polar radius of gyration r² = Ip / A of bar I's section at
+// its origin, middle and end, Ip the section's polar inertia as the masses
+// take it or, where the section gives none, Iy + Iz (the polar moment of
+// area about the centroid: leaving the term out would hide the torsional
+// modes). 0 where the area is not positive, and for a bar without law.
+std::array<double, 3> DZR_RAYON_GIRATION_POLAIRE(int I, VUES::VueK KB, VUES::VueV WB) {
+  std::array<double, 3> r2{};
+  MP_DEF_MASSE_MODALE::ProfilsSection p;
+  if (!MP_DEF_MASSE_MODALE::MP_PROFILS_SECTION(I, p, KB, WB)) return r2;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double ip = p.polaire[k] != 0.0 ? p.polaire[k] : p.flexion[k];
+    r2[k] = p.aire[k] > 0.0 ? ip / p.aire[k] : 0.0;
+  }
+  return r2;
+}
+
 // Local degree of freedom a (1..2 NDL) to space index, per problem type.
 int DZR_INDICE_ESPACE(int a, int ndl, int type_pb) {
   if (type_pb == 210) {
@@ -71,6 +88,20 @@ double LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(int I, int J, double L, double Ns, double
   const auto ty = [](int k) { return k == 5 || k == 11; };
   if (type_pb == 310 && ((w(I) && ty(J)) || (ty(I) && w(J)))) terme = -terme;
   return terme;
+}
+
+double LOC_RIGIDITE_GEOMETRIQUE_TORSION(double L, const std::array<double, 3>& r2, double Ns, double Nm, double Ne) {
+  if (L == 0.0) return 0.0;
+  // n and r² are the parabolas through their origin, middle and end values;
+  // their product, of degree 4, is integrated exactly by 3-point Gauss.
+  const auto parabole = [](const std::array<double, 3>& v, double x) {
+    return v[0] * (1 - x) * (1 - 2 * x) + 4 * v[1] * x * (1 - x) + v[2] * x * (2 * x - 1);
+  };
+  const double h = std::sqrt(0.6) / 2;
+  const double xg[3] = {0.5 - h, 0.5, 0.5 + h}, wg[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+  double somme = 0.0;
+  for (int g = 0; g < 3; ++g) somme += wg[g] * parabole({Ns, Nm, Ne}, xg[g]) * parabole(r2, xg[g]);
+  return somme / L;
 }
 
 double LOC_CALCULER_L(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
@@ -126,6 +157,12 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
                                                          DZR_INDICE_ESPACE(b, ndl, type), L, 1.0, 1.0, 1.0, type);
         mat[std::size_t((b - 1) * n2 + a - 1)] = mat[std::size_t((a - 1) * n2 + b - 1)] = t;
       }
+    if (type == 310) {
+      // The twist: θx at the origin (4) and at the end (10).
+      const double t = LOC_RIGIDITE_GEOMETRIQUE_TORSION(L, DZR_RAYON_GIRATION_POLAIRE(I, KB, WB), 1.0, 1.0, 1.0);
+      mat[3 * 12 + 3] = mat[9 * 12 + 9] = t;
+      mat[9 * 12 + 3] = mat[3 * 12 + 9] = -t;
+    }
     DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_FIXER_BAR_KG(travail, I, std::span<const double>(mat.data(), std::size_t(n2 * n2)), n2);
     if (DZC_RIGIDITE_GEOM_MOD::DZC_RECHERCH_NUM_BAR_KG(store, I) != 0)
       DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_MODIFIER_BAR_KG_AU_RIGIDITE_G(store, travail, I);

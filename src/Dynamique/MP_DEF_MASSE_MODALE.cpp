@@ -202,27 +202,50 @@ bool MP_LIRE_LOI(int n, int ndl, LoiBarre& l, VUES::VueK KB, VUES::VueV WB) {
   return true;
 }
 
+// The profiles of a law read (see MP_PROFILS_SECTION).
+ProfilsSection MP_PROFILS_LOI(const LoiBarre& l, int ndl, int type) {
+  ProfilsSection p;
+  const auto trois = [](double v) { return std::array<double, 3>{v, v, v}; };
+  const auto somme = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::array<double, 3>{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+  };
+  const bool espace = type == TYPE_ESPACE;
+  if (l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE) {
+    p.aire = MP_PROFIL_LOI(l, ndl, 1);
+    if (espace) {
+      p.torsion = MP_PROFIL_LOI(l, ndl, 4);
+      p.flexion = somme(MP_PROFIL_LOI(l, ndl, 5), MP_PROFIL_LOI(l, ndl, 6));
+      p.polaire = MP_PROFIL_LOI(l, ndl, 7);
+    }
+  } else if (l.forme == FORME_PSE) {
+    p.aire = trois(l.c2[0]);
+    if (espace) p.torsion = trois(l.c2[1]), p.flexion = trois(l.c2[2] + l.c2[3]), p.polaire = trois(l.c2[4]);
+  } else if (l.forme == FORME_SPECIALE) {
+    p.aire = trois(l.speciale[0]);
+    if (espace) p.polaire = trois(l.speciale[std::size_t(4 * ndl)]);
+  }
+  return p;
+}
+
 // Polar inertias at the origin, middle and end (space frames); the torsion
 // constants or the bending inertias stand in when none is given, as the
 // parameter file's option says (message 1200/12).
 std::array<double, 3> MP_INERTIE_POLAIRE(const LoiBarre& l, int u, int ndl, int type) {
   std::array<double, 3> j{};
   if (type != TYPE_ESPACE) return j;
-  if (l.forme == FORME_SPECIALE) return {l.speciale[std::size_t(4 * ndl)], l.speciale[std::size_t(4 * ndl)], l.speciale[std::size_t(4 * ndl)]};
+  const ProfilsSection p = MP_PROFILS_LOI(l, ndl, type);
+  if (l.forme == FORME_SPECIALE) return p.polaire;
   const bool loi = l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE;
   if (!loi && l.forme != FORME_PSE) {
     MP_MESSAGE(8, u);
     return j;
   }
-  j = loi ? MP_PROFIL_LOI(l, ndl, 7) : std::array<double, 3>{l.c2[4], l.c2[4], l.c2[4]};
+  j = p.polaire;
   if (j[0] != 0.0 || j[1] != 0.0 || j[2] != 0.0) return j;
   const int option = QOR_PARAMETRES_MOD::MPP_OPT_INERTIE_POLAIRE;
   if (option != 1 && option != 2) return j;
   MP_MESSAGE(12, u);
-  if (option == 1) return loi ? MP_PROFIL_LOI(l, ndl, 4) : std::array<double, 3>{l.c2[1], l.c2[1], l.c2[1]};
-  if (!loi) return {l.c2[2] + l.c2[3], l.c2[2] + l.c2[3], l.c2[2] + l.c2[3]};
-  const auto a = MP_PROFIL_LOI(l, ndl, 5), b = MP_PROFIL_LOI(l, ndl, 6);
-  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+  return option == 1 ? p.torsion : p.flexion;
 }
 
 // Mass matrix (order 2 NDL, column-major, bar axes) of user bar u and its
@@ -256,9 +279,7 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
     w = 1.0, g = 1.0;
   } else {
     if (!lue) MP_MESSAGE(8, u);
-    else if (loi.forme == FORME_PSE) m3 = {loi.c2[0], loi.c2[0], loi.c2[0]};
-    else if (loi.forme == FORME_SPECIALE) m3 = {loi.speciale[0], loi.speciale[0], loi.speciale[0]};
-    else m3 = MP_PROFIL_LOI(loi, c.ndl, 1);
+    else m3 = MP_PROFILS_LOI(loi, c.ndl, c.type).aire;
     if (std::abs(g) < G_MIN) MP_MESSAGE(11, u);
     if (!mat_b.affecte) MP_MESSAGE(10, u);
     if (w == 0.0) MP_MESSAGE(7, u);
@@ -451,6 +472,19 @@ void MP_CAS_EXCENTREMENT(Commande& c) {
 }
 
 }  // namespace
+
+bool MP_PROFILS_SECTION(int n, ProfilsSection& p, VUES::VueK KB, VUES::VueV WB) {
+  p = ProfilsSection{};
+  LoiBarre loi;
+  int e = 0;
+  int type = 0, nn = 0, nb = 0, na = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_STRUCTURE(0, type, nn, nb, na, WB, KB, e);
+  const int ndl = type == TYPE_ESPACE ? 6 : 3;
+  if (e == 0) QOR_G4_BARRES::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
+  if (e != 0 || !MP_LIRE_LOI(n, ndl, loi, KB, WB)) return false;
+  p = MP_PROFILS_LOI(loi, ndl, type);
+  return true;
+}
 
 void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
                          int& ier) {

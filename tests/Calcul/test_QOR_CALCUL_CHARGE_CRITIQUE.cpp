@@ -1,8 +1,11 @@
 // The kernel phase of the critical-load run: tensions left out unless asked,
 // the modes ordered and stored in "+DZZ0". References: the Euler loads of a
-// pinned-pinned column, n² π² EI / L² for mode n (Timoshenko & Gere 1961, §2.1).
+// pinned-pinned column, n² π² EI / L² for mode n (Timoshenko & Gere 1961,
+// §2.1); the torsional load G J A / Ip of a column held against twist at its
+// ends, without warping stiffness (ibid. §5.3).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -122,4 +125,49 @@ TEST_F(ChargeCritique, ChargeFixeEtRefus) {
   // A fixed load beyond buckling: the solver refuses K - KG(N_fix).
   Colonne().lancer(std::vector<double>(2 * NEL, 1.2 * PE), std::vector<double>(2 * NEL, 1.0), d, ier);
   EXPECT_EQ(ier, 20);
+}
+
+// A cruciform steel column (two plates 200 x 10 mm crossing: A = 4e-3,
+// Iy = Iz = 6.683e-6, J = 1.333e-7, Ip = Iy + Iz), 1 m long in 8 bars along
+// x, pinned at both ends and held there against twist, under N = 1 MN.
+// Its torsional critical coefficient G J A / (Ip N) = 3.22 lies far below
+// the flexural one π² E I / (L² N) = 13.85: the first mode is a twist. The
+// discrete twist is exact (K and KG of the twist are proportional). The
+// section's polar inertia, or Iy + Iz where it gives none.
+TEST_F(ChargeCritique, ColonneCruciformeFlambeEnTorsion) {
+  constexpr int N_EL = 8;
+  constexpr double Lc = 1.0, A = 4e-3, Iyz = 6.683e-6, J = 1.333e-7, N = 1e6, G = E / 2.6;
+  const double lambda_t = G * J * A / (2 * Iyz * N), lambda_f = std::numbers::pi * std::numbers::pi * E * Iyz / (Lc * Lc * N);
+  ASSERT_LT(lambda_t, 0.25 * lambda_f);
+  for (const double ip : {2 * Iyz, 0.0}) {
+    for (int methode : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "Ip " << ip << ", method " << methode);
+      ZoneElements z(310, N_EL + 1, N_EL, 2, 0, 1 << 18);
+      std::vector<int> lst(N_EL + 1);
+      for (int i = 1; i <= N_EL + 1; ++i) z.noeud(i, {Lc * (i - 1) / N_EL, 0.0, 0.0});
+      Section s;
+      s.Sx = A, s.Ix = J, s.Iy = s.Iz = Iyz, s.Ip = ip;
+      for (int b = 1; b <= N_EL; ++b) {
+        z.barre(b, b, b + 1, E, G, s);
+        lst[std::size_t(b)] = b;
+      }
+      z.appui_rigide(1, 1, {true, true, true, true, false, false});
+      z.appui_rigide(2, N_EL + 1, {false, true, true, true, false, false});
+      CRIT::Demande d;
+      d.methode = methode;
+      d.nb_modes = 1;
+      int ier = -1;
+      CRIT::QOR_CHARGE_CRITIQUE_NOYAU(lst, {}, std::vector<double>(2 * N_EL, N), d, nullptr, N_EL + 1, N_EL, z.KB,
+                                      z.WB, ier);
+      ASSERT_EQ(ier, 0);
+      DZZ::TABMODS t;
+      bool present = false;
+      DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+      ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 1);
+      EXPECT_NEAR(t.MODES[0].NC, lambda_t, 1e-6 * lambda_t);
+      // The middle node twists and does not move across.
+      const auto& f = t.MODES[0].TAB_DEPLA_N;
+      EXPECT_GT(std::abs(f(N_EL / 2 + 1, 4)), 1e3 * (std::abs(f(N_EL / 2 + 1, 2)) + std::abs(f(N_EL / 2 + 1, 3))));
+    }
+  }
 }
