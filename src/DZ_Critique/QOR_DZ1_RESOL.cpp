@@ -68,6 +68,9 @@ QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool
     QOR_O6_MATRICE::QOR_O6_MAT_KG_MULTIPLIER(x, y, KB, WB);
   };
   op.produits_concurrents = true;  // both products only read the kernel's stores
+  // With tensions KG is indefinite: the solvers work on K's side and step
+  // over the negative coefficients (the loading reversed).
+  op.m_indefinie = true;
   return op;
 }
 

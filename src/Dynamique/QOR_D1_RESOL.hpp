@@ -55,6 +55,10 @@ struct Operateurs {
   // multiplier_kc and multiplier_m may run on several threads at once, each
   // call on its own vectors.
   bool produits_concurrents = false;
+  // M may be indefinite (a geometric stiffness with tensions): the reduced
+  // problem is solved on K's side, and modes of negative eigenvalue (M
+  // negative on them) are stepped over, never returned.
+  bool m_indefinie = false;
 };
 
 struct Parametres {
@@ -105,6 +109,14 @@ double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const do
 // definite (the pairs of its leading positive part).
 int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
                         std::span<double> lambda);
+// The same problem when M_r may be indefinite and K_r is positive definite:
+// K_r = L L' and the eigenpairs mu of L^-1 M_r L^-T, lambda = 1 / mu.
+// Returned: the pairs of mu not within rounding of 0 (K_r's leading positive
+// part), those of positive lambda first in increasing order, then those of
+// negative lambda by increasing magnitude; x' M_r x = +1 or -1 with the sign
+// of lambda.
+int LOC_PROBLEME_REDUIT_RIGIDITE(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                                 std::span<double> lambda);
 
 // ---- dense products of the subspace (column-major blocks) ----------------------
 // r = a' x (c x c, leading dimension c) for a and x of n rows and c columns

@@ -331,6 +331,28 @@ TEST(QorD1Resol, ProblemeReduitContreLesValeursALaMain) {
   EXPECT_NEAR(l[0], 2.0, 1e-13);
 }
 
+// The reduced problem on K's side, for an M_r that may be indefinite (a
+// geometric stiffness with tensions): det(K - l M) = 3 - l^2 for M = diag(1,
+// -1), so l = sqrt 3 then -sqrt 3, with x' M x = +1, -1 and x' K x = l x' M x;
+// a direction M does not reach has no finite l and is dropped
+// (M = diag(1, 0): 3 - 2 l, l = 3/2).
+TEST(QorD1Resol, ProblemeReduitCoteRigidite) {
+  const std::vector<double> k{2, -1, -1, 2}, m{1, 0, 0, -1}, m0{1, 0, 0, 0};
+  std::vector<double> x(4), l(2);
+  ASSERT_EQ(LOC_PROBLEME_REDUIT_RIGIDITE(2, k, m, x, l), 2);
+  const double r3 = std::sqrt(3.0);
+  EXPECT_NEAR(l[0], r3, 1e-13);
+  EXPECT_NEAR(l[1], -r3, 1e-13);
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const double a = x[std::size_t(2 * c)], b = x[std::size_t(2 * c + 1)], signe = c == 0 ? 1.0 : -1.0;
+    EXPECT_NEAR(a * a - b * b, signe, 1e-13);
+    EXPECT_NEAR(2 * a * a - 2 * a * b + 2 * b * b, l[std::size_t(c)] * signe, 1e-12);
+  }
+  ASSERT_EQ(LOC_PROBLEME_REDUIT_RIGIDITE(2, k, m0, x, l), 1);
+  EXPECT_NEAR(l[0], 1.5, 1e-13);
+}
+
 TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
   // a random, x = D a (D a random diagonal, so a' x is symmetric): the
   // products against plain loops, on sizes that leave remainders in the
