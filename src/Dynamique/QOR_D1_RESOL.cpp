@@ -40,6 +40,11 @@ std::vector<double> LOC_INFLUENCE(const Operateurs& op, int d) {
 // Seed of the start vectors: the same at every call.
 constexpr unsigned D1_GRAINE = 12345u;
 
+// The share of the whole mass (all degrees of freedom) the modes found carry
+// when a search bounded by a cut-off frequency or a participation target
+// ends: the whole of it, to rounding; no later mode can add participation.
+constexpr double D1_MASSE_ENTIERE = 1.0 - 1e-9;
+
 // Sizes the result arrays for dim modes.
 void LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
   const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
@@ -294,6 +299,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
   const int nb_max = int(std::min(LOC_NB_MAX(op), dim));
   const int nb_libres = int(LOC_NB_MAX(op));
   int nb_calc = nb_max;
+  const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
 
   std::mt19937 gen(D1_GRAINE);
   std::uniform_real_distribution<double> uniforme(0.0, 1.0);
@@ -405,7 +411,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       nb_calc = int(k);
       break;
     }
-    if (S >= 100.0) {
+    if (critere && S >= D1_MASSE_ENTIERE) {
       nb_calc = int(k);
       break;
     }
@@ -701,7 +707,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       cmin = LOC_RESULTATS_MODE(op, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
                                 w[std::size_t(j)], S, cumul);
     modes.nb_mode_calc = trouves;
-    if (!critere || trouves == 0) break;
+    if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;
     if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[std::size_t(trouves - 1)] < par.freq_coupure && nmodes < p)
       continue;
     if (par.taux_part_cumul > 0.0 && cmin < par.taux_part_cumul && nmodes < p) continue;

@@ -14,7 +14,11 @@
 // most 100 iterations a mode). Mode 1 starts from ones, later modes from
 // pseudo-random vectors of a fixed seed (or from stored shapes). The run stops
 // at the cut-off frequency, at the cumulated participation ratio, or when the
-// massed degrees of freedom are exhausted.
+// massed degrees of freedom are exhausted; a run bounded by a cut-off
+// frequency or a ratio target (either method) also stops once the modes
+// found carry the whole mass over all degrees of freedom (to 1e-9): no
+// later mode could add participation. A run asked for a number of modes
+// alone computes them all.
 #pragma once
 
 #include <cstddef>
