@@ -8,6 +8,7 @@
 
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "LectureRecord.hpp"
 
 using namespace MOD_TABMODS_MODE_PROPRE_BD_MOD;
 
@@ -221,4 +222,79 @@ TEST(TableModesMemoire, MasseModaleGeneralisee) {
   MOD_TABMODS_LIRE_PARAM_MODE(m, s);
   EXPECT_EQ(periode, 0.0);
   EXPECT_EQ(lu[1], 0.5);
+}
+
+// The stored record "+MOD0" read with the engine's own transfers in its
+// documented order: the head (modes, maximum, total mass, the two listing
+// flags, the bars and their list), per mode its 35 reals (period, factor,
+// six factors, generalised mass, six of them, ratio, running ratio, six
+// ratios, six running ratios, six running masses) then the node shape
+// (extents, values by columns) and the bar shape (extents first, third,
+// second, then each bar's components x points), last the abscissae (rows,
+// a reserved 0, columns, then row after row).
+TEST_F(TableModes, TheStoredRecordIsItsTransfersInOrder) {
+  TABMODS_STR t;
+  t.NB_MODE_MAX = 7;
+  t.MASSE_TOT = 3.5;
+  t.OK_SORTIE_FREQUENCE = true;
+  t.TAB_NUM_BAR_RESU = {4, 5};
+  for (int k = 1; k <= 2; ++k) {
+    MODE_STR m;
+    double v = 1000.0 * k;
+    for (double* x : {&m.PERIODE, &m.ALPHA}) *x = ++v;
+    for (double& x : m.ALPHAK) x = ++v;
+    m.PSI_M_PSI = ++v;
+    for (double& x : m.PSI_M_PSIK) x = ++v;
+    for (double* x : {&m.TAUX_PART, &m.CUMUL_TAUX_PART}) *x = ++v;
+    for (auto* a : {&m.TAUX_PARTK, &m.CUMUL_TAUX_PARTK, &m.CUMUL_MASSEK})
+      for (double& x : *a) x = ++v;
+    m.TAB_DEPLA_N.emplace().dimensionner(2, 3);
+    for (std::size_t i = 0; i < 6; ++i) m.TAB_DEPLA_N->v[i] = 100.0 * k + double(i);
+    m.TAB_DEPLA_B.emplace().dimensionner(2, 3, 2);  // bar, component, point
+    for (std::size_t i = 0; i < 12; ++i) m.TAB_DEPLA_B->v[i] = -100.0 * k - double(i);
+    bool ok = false;
+    MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m, ok);
+    ASSERT_TRUE(ok);
+  }
+  Tableau xs;
+  xs.dimensionner(2, 2);
+  xs.v = {0.0, 0.5, 4.0, 6.0};  // (bar, point) by columns
+  MOD_TABMODS_FIXER_TAB_XS_BAR(t, xs);
+  int ier = -1;
+  MOD_TABMODS_ECRIRE_EN_BD(t, ier);
+  ASSERT_EQ(ier, 0);
+
+  essai_record::LectureRecord r("+MOD0", 1);
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.I(), 7);
+  EXPECT_EQ(r.D(), 3.5);
+  EXPECT_TRUE(r.L());
+  EXPECT_FALSE(r.L());
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.I(2), (std::vector<std::int32_t>{4, 5}));
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    std::vector<double> reels(35);
+    for (std::size_t i = 0; i < 35; ++i) reels[i] = 1000.0 * k + double(i + 1);
+    EXPECT_EQ(r.D(35), reels);
+    EXPECT_EQ(r.I(), 2);
+    EXPECT_EQ(r.I(), 3);
+    EXPECT_EQ(r.D(6), (std::vector<double>{100.0 * k, 100.0 * k + 1, 100.0 * k + 2, 100.0 * k + 3, 100.0 * k + 4,
+                                           100.0 * k + 5}));
+    EXPECT_EQ(r.I(), 2);  // bars
+    EXPECT_EQ(r.I(), 2);  // points
+    EXPECT_EQ(r.I(), 3);  // components
+    for (int b = 0; b < 2; ++b) {
+      // Bar b's components by points: v[b + 2 c + 6 p].
+      std::vector<double> tranche;
+      for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 3; ++c) tranche.push_back(-100.0 * k - double(b + 2 * c + 6 * p));
+      EXPECT_EQ(r.D(6), tranche) << b;
+    }
+  }
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.I(), 0);
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.D(2), (std::vector<double>{0.0, 4.0}));
+  EXPECT_EQ(r.D(2), (std::vector<double>{0.5, 6.0}));
 }
