@@ -136,8 +136,8 @@ std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateu
   const double mtot = D1::LOC_MASSE_MODALE_TOTALE(op, 0);
   bool meme = std::abs(ancienne.MASSE_TOT - mtot) <= 1e-9 * std::max(std::abs(mtot), 1.0);
   for (const T::MODE_STR& m : ancienne.MODES)
-    meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->ext[0] == MDL_MODELE_MOD::MDL_NB_NOEUD &&
-           m.TAB_DEPLA_N->ext[1] == op.ndl;
+    meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->n1 == MDL_MODELE_MOD::MDL_NB_NOEUD &&
+           m.TAB_DEPLA_N->n2 == op.ndl;
   if (!meme) {
     int s = 0;
     QORERR_MOD::QORERR(1150, 2, s);

@@ -3,56 +3,26 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <new>
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
 
 namespace {
 
-constexpr const char* NOM_DZZ = "+DZZ0";
-constexpr int CLE_TABLE = 1;
+namespace VP = VP_RESULTATS_PROPRES_MOD;
 
-bool DZZ_OUVRIR(int& slot) {
-  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_DZZ, iv);
-  return iv == 0;
-}
+constexpr const char* NOM_DZZ = "+DZZ0";
 
 // Words of the least stored mode: five reals, two counts for each of two tables.
 constexpr std::int64_t MOTS_MODE = 2 * 5 + 4;
 
-// One transfer step: false (code 2) when the engine failed.
-bool DZZ_BD(int iv, int& code) {
-  if (iv != 0) code = DZZ_ECHEC_BD;
-  return iv == 0;
-}
-
-// A node table: its two counts, then its values by columns; sized on reading.
-bool DZZ_TRANSFERER_TABLE(Table2& tb, bool lecture, int& code) {
-  int iv = 0;
-  std::int32_t n1 = tb.n1, n2 = tb.n2;
-  VLD_MODULE::GEN_TRANSFERT(n1, iv);
-  if (!DZZ_BD(iv, code)) return false;
-  VLD_MODULE::GEN_TRANSFERT(n2, iv);
-  if (!DZZ_BD(iv, code)) return false;
-  if (lecture && !VLD_MODULE::ETENDUES_VALIDES({n1, n2}, 2)) return DZZ_BD(1, code);
-  if (lecture) tb.dimensionner(n1, n2);
-  VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau2<double>(tb.v.data(), tb.n1, tb.n2), iv);
-  return DZZ_BD(iv, code);
-}
-
 // The whole stored sequence, in both directions (the sub-entity open).
-bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& code) {
-  int iv = 0;
+bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& iv) {
   // Each transfer's status is kept: a failure in the middle of a run is not
   // hidden by the ones after it.
   auto T = [&iv](auto& v) {
@@ -66,112 +36,58 @@ bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& code) {
   T(t.OK_SORTIE_DEPLACT);
   T(t.OK_N_TRACTION);
   T(r);
-  if (!DZZ_BD(iv, code)) return false;
+  if (iv != 0) return false;
   // A mode is at least its five reals and the two counts of each of its two
   // tables: no record holds more modes (nor bars) than its words allow.
   if (lecture && (!VLD_MODULE::COMPTE_VALIDE(nb, MOTS_MODE) || !VLD_MODULE::COMPTE_VALIDE(t.NB_MODE_MAX, MOTS_MODE) ||
                   !VLD_MODULE::COMPTE_VALIDE(r, 1)))
-    return DZZ_BD(1, code);
+    return false;
   if (lecture) {
     t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(r, 0)), 0);
     t.MODES.assign(std::size_t(std::max(nb, 0)), MODE_STR{});
   }
   VLD_MODULE::GEN_TRANSFERT(t.TAB_NUM_BAR_RESU, iv);
-  if (!DZZ_BD(iv, code)) return false;
+  if (iv != 0) return false;
   std::int32_t reserve = 0;
   for (MODE_STR& m : t.MODES) {
     for (double* x : {&m.NC, &m.ALPHA, &m.MPHI, &m.TAUX_PART, &m.CUMUL_TAUX_PART}) T(*x);
-    if (!DZZ_BD(iv, code) || !DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N, lecture, code)) return false;
+    if (iv != 0 || !VP::VP_TRANSFERER_TABLEAU(m.TAB_DEPLA_N, lecture, iv)) return false;
     if (!lecture && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
-    if (!DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N_GD_SD, lecture, code)) return false;
+    if (!VP::VP_TRANSFERER_TABLEAU(m.TAB_DEPLA_N_GD_SD, lecture, iv)) return false;
     reserve = m.TAB_DEPLA_N_GD_SD.n2;
   }
-  std::int32_t p1 = t.TAB_XS_BAR.n1, p2 = t.TAB_XS_BAR.n2;
-  T(p1);
-  T(reserve);
-  T(p2);
-  if (!DZZ_BD(iv, code)) return false;
-  if (lecture && !VLD_MODULE::ETENDUES_VALIDES({p1, p2}, 2)) return DZZ_BD(1, code);
-  if (lecture) {
-    if (p1 > 0)
-      t.TAB_XS_BAR.dimensionner(p1, p2);
-    else
-      t.TAB_XS_BAR = Table2{};
-  }
-  for (std::int32_t j = 1; j <= t.TAB_XS_BAR.n1; ++j) {
-    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(t.TAB_XS_BAR.v.data() + (j - 1), t.TAB_XS_BAR.n2,
-                                                           t.TAB_XS_BAR.n1),
-                              iv);
-    if (!DZZ_BD(iv, code)) return false;
-  }
-  return true;
-}
-
-// Opens "+DZZ0" and, when sub-entity 1 exists, reads it with `lire`.
-// present false, code 0, when the connection or the existence test fails (as
-// if absent); code 2 for any later failure.
-void DZZ_LIRE_SI_PRESENT(bool& present, int& code, const std::function<bool(int&)>& lire) {
-  present = false;
-  code = DZZ_OK;
-  int slot = 0;
-  if (!DZZ_OUVRIR(slot)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_TABLE, present, iv);
-  if (iv != 0) {
-    present = false;
-    return;
-  }
-  if (present) {
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_LECTURE, iv);
-    if (!DZZ_BD(iv, code)) return;
-    VLD_MODULE::GardeSousEntite gs;
-    if (!lire(code)) return;
-    gs.valider(iv);
-    if (!DZZ_BD(iv, code)) return;
-  }
-  gc.fermer(iv);
-  DZZ_BD(iv, code);
+  return VP::VP_TRANSFERER_ABSCISSES(t.TAB_XS_BAR, reserve, lecture, iv);
 }
 
 }  // namespace
 
 void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
-  code = DZZ_OK;
-  int slot = 0;
-  if (!DZZ_OUVRIR(slot)) {
-    code = DZZ_ECHEC_BD;
-    return;
-  }
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
-  if (!DZZ_BD(iv, code)) return;
-  VLD_MODULE::GardeSousEntite gs;
-  if (!DZZ_TRANSFERER(t, false, code)) return;
-  gs.valider(iv);
-  if (!DZZ_BD(iv, code)) return;
-  gc.fermer(iv);
-  DZZ_BD(iv, code);
+  VP::VP_ECRIRE_EN_BD(NOM_DZZ, [&](bool lecture, int& iv) { return DZZ_TRANSFERER(t, lecture, iv); }, code);
 }
 
 void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
-  DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
-    DZZ_TABMODS_VIDER(t);
-    const std::int32_t max = t.NB_MODE_MAX;
-    if (DZZ_TRANSFERER(t, true, c)) return true;
+  const std::int32_t max = t.NB_MODE_MAX;
+  VP::VP_LIRE_EN_BD(
+      NOM_DZZ,
+      [&](bool lecture, int& iv) {
+        DZZ_TABMODS_VIDER(t);
+        return DZZ_TRANSFERER(t, lecture, iv);
+      },
+      present, code);
+  if (code != DZZ_OK) {
     DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
     t.NB_MODE_MAX = max;
-    return false;
-  });
+  }
 }
 
 void DZZ_TABMODS_RECHERCHE_EN_BD(bool& present, std::int32_t& nb_mode, int& code) {
-  DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
-    int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT(nb_mode, iv);
-    return DZZ_BD(iv, c);
-  });
+  VP::VP_LIRE_EN_BD(
+      NOM_DZZ,
+      [&](bool, int& iv) {
+        VLD_MODULE::GEN_TRANSFERT(nb_mode, iv);
+        return iv == 0;
+      },
+      present, code);
 }
 
 void DZZ_TABMODS_VIDER(TABMODS& t) {
@@ -190,38 +106,27 @@ void DZZ_TABMODS_LIRE_MODE_STR(const TABMODS& t, int i, MODE_STR& m) {
 }
 
 void DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(const TABMODS& t, int i, std::span<double> v) {
-  if (i < 1 || i > DZZ_TABMODS_NB_MODE(t)) return;
-  const Table2& d = t.MODES[std::size_t(i - 1)].TAB_DEPLA_N;
-  for (int r = 1; r <= d.n1; ++r)
-    for (int c = 1; c <= d.n2; ++c) {
-      const std::size_t k = std::size_t(r - 1) * std::size_t(d.n2) + std::size_t(c - 1);
-      if (k < v.size()) v[k] = d(r, c);
-    }
+  if (i >= 1 && i <= DZZ_TABMODS_NB_MODE(t)) VP::VP_VECTEUR_FORME(t.MODES[std::size_t(i - 1)].TAB_DEPLA_N, v);
 }
 
-void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Table2& table) {
-  const Table2& d = m.TAB_DEPLA_N;
+void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Tableau& table) {
   // A table shaped by a later model copies only what both hold.
-  for (int c = 1; c <= std::min(d.n2, table.n2); ++c)
-    for (int r = 1; r <= std::min(d.n1, table.n1); ++r) table(r, c) = d(r, c);
+  VP::VP_COPIER_FORME(m.TAB_DEPLA_N, table);
 }
 
-void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Table2& table) {
+void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Tableau& table) {
   MODE_STR m;
   DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
   DZZ_TABMODS_LIRE_DEPLA_MODE(m, table);
 }
 
-void DZZ_TABMODS_LIRE_TAB_XS_BAR(const TABMODS& t, std::int32_t* nb_lignes, std::int32_t* nb_colonnes, Table2* tab) {
-  const Table2& xs = t.TAB_XS_BAR;
-  if (nb_lignes != nullptr) *nb_lignes = xs.n1;
-  if (nb_colonnes != nullptr) *nb_colonnes = xs.n2;
-  if (tab == nullptr) return;
-  for (int c = 1; c <= std::min(xs.n2, tab->n2); ++c)
-    for (int r = 1; r <= std::min(xs.n1, tab->n1); ++r) (*tab)(r, c) = xs(r, c);
+void DZZ_TABMODS_LIRE_TAB_XS_BAR(const TABMODS& t, std::int32_t* nb_lignes, std::int32_t* nb_colonnes, Tableau* tab) {
+  if (nb_lignes != nullptr) *nb_lignes = t.TAB_XS_BAR.n1;
+  if (nb_colonnes != nullptr) *nb_colonnes = t.TAB_XS_BAR.n2;
+  if (tab != nullptr) VP::VP_COPIER_FORME(t.TAB_XS_BAR, *tab);
 }
 
-void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B, std::int32_t& barre, int& code,
+void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Tableau& TAB_DEPLA_B, std::int32_t& barre, int& code,
                                    VUES::VueK KB, VUES::VueV WB) {
   // The activation reads the bars' materials from the database itself.
   code = 0;
@@ -230,7 +135,7 @@ void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B,
   // Every mode has the shape of mode 1.
   MODE_STR m;
   DZZ_TABMODS_LIRE_MODE_STR(t, 1, m);
-  Table2 noeuds;
+  Tableau noeuds;
   noeuds.dimensionner(m.TAB_DEPLA_N.n1, m.TAB_DEPLA_N.n2);
   DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
   DZZ_TABMODS_LIRE_DEPLA_MODE(m, noeuds);

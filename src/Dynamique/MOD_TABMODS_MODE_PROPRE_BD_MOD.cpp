@@ -5,23 +5,15 @@
 #include <new>
 #include <string_view>
 
-#include "autres/QOR_PARAMETRES_MOD.hpp"
-#include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
 
-void Tableau::dimensionner(int n1, int n2, int n3) {
-  ext = {std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
-  v.assign(std::size_t(ext[0]) * std::size_t(ext[1]) * std::size_t(ext[2]), 0.0);
-}
-
 namespace {
 
+namespace VP = VP_RESULTATS_PROPRES_MOD;
+
 constexpr std::string_view NOM_MODES = "+MOD0";
-constexpr int ACCES_LECTURE = 3;
-constexpr int ACCES_MISE_A_JOUR = 4;
-constexpr std::int32_t CLE_MODES = 1;
 constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
 
 using VLD_MODULE::Tableau1;
@@ -46,26 +38,20 @@ bool MOD_TRANSFERER_MODE(MODE_STR& m, bool lecture, int& iv) {
 
   Tableau vide;
   Tableau& n = lecture ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
-  std::int32_t n1 = n.ext[0], n2 = n.ext[1];
-  GEN_TRANSFERT_INT_1(n1, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(n2, iv);
-  if (iv != 0 || (lecture && !ETENDUES_VALIDES({n1, n2}, 2))) return false;
-  if (lecture) n.dimensionner(n1, n2);
-  GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(n.v.data(), n.ext[0], n.ext[1]), iv);
-  if (iv != 0) return false;
+  if (!VP::VP_TRANSFERER_TABLEAU(n, lecture, iv)) return false;
 
   Tableau videb;
   Tableau& b = lecture ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
-  std::int32_t b1 = b.ext[0], b3 = b.ext[2], b2 = b.ext[1];
+  std::int32_t b1 = b.n1, b3 = b.n3, b2 = b.n2;
   GEN_TRANSFERT_INT_1(b1, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(b3, iv);
   if (iv == 0) GEN_TRANSFERT_INT_1(b2, iv);
   if (iv != 0 || (lecture && !ETENDUES_VALIDES({b1, b2, b3}, 2))) return false;
   if (lecture) b.dimensionner(b1, b2, b3);
-  const std::int64_t e1 = b.ext[0], e2 = b.ext[1];
-  for (int j = 1; j <= b.ext[0]; ++j) {
+  const std::int64_t e1 = b.n1, e2 = b.n2;
+  for (int j = 1; j <= b.n1; ++j) {
     // Slice (j, :, :): component step e1, point step e1 e2.
-    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(b.v.data() + (j - 1), e2, b.ext[2], e1, e1 * e2), iv);
+    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2), iv);
     if (iv != 0) return false;
   }
   return true;
@@ -97,36 +83,10 @@ bool MOD_TRANSFERER(TABMODS_STR& t, bool lecture, int& iv) {
   for (int k = 0; k < t.NB_MODE; ++k)
     if (!MOD_TRANSFERER_MODE(t.MODES[std::size_t(k)], lecture, iv)) return false;
 
-  std::int32_t r = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[0] : 0;
+  Tableau xs = t.TAB_XS_BAR ? *t.TAB_XS_BAR : Tableau{};
   std::int32_t reserve = 0;
-  std::int32_t c = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[1] : 0;
-  GEN_TRANSFERT_INT_1(r, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(reserve, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(c, iv);
-  if (iv != 0 || (lecture && !ETENDUES_VALIDES({r, c}, 2))) return false;
-  if (lecture && r > 0) t.TAB_XS_BAR.emplace().dimensionner(r, c);
-  if (r > 0) {
-    Tableau& xs = *t.TAB_XS_BAR;
-    for (int i = 1; i <= r; ++i) {
-      GEN_TRANSFERT_REELD_TAB(Tableau1<double>(xs.v.data() + (i - 1), xs.ext[1], xs.ext[0]), iv);
-      if (iv != 0) return false;
-    }
-  }
-  return true;
-}
-
-// Opens "+MOD0" and asks whether key 1 is stored; false when either fails
-// (counted as nothing stored).
-bool MOD_OUVRIR(int slot, bool& existe) {
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MODES, iv);
-  if (iv != 0) return false;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_MODES, existe, iv);
-  if (iv != 0) {
-    int ignore = 0;
-    VLD_FERMETURE_CONNEXION(slot, ignore);
-    return false;
-  }
+  if (!VP::VP_TRANSFERER_ABSCISSES(xs, reserve, lecture, iv)) return false;
+  if (lecture && !xs.v.empty()) t.TAB_XS_BAR = std::move(xs);
   return true;
 }
 
@@ -146,62 +106,32 @@ void MOD_COPIER_N(const Src& s, Dst& d) {
 }  // namespace
 
 void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier) {
-  ier = MOD_OK;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MODES, iv);
-  if (iv != 0) return void(ier = MOD_ECHEC_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_MODES, ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = MOD_ECHEC_BD);
-  VLD_MODULE::GardeSousEntite gs;
   // The writer only reads the table; the transfers take it by reference.
-  if (!MOD_TRANSFERER(const_cast<TABMODS_STR&>(table), false, iv)) return void(ier = MOD_ECHEC_BD);
-  gs.valider(iv);
-  if (iv != 0) return void(ier = MOD_ECHEC_BD);
-  gc.fermer(iv);
-  if (iv != 0) ier = MOD_ECHEC_BD;
+  VP::VP_ECRIRE_EN_BD(
+      NOM_MODES, [&](bool lecture, int& iv) { return MOD_TRANSFERER(const_cast<TABMODS_STR&>(table), lecture, iv); },
+      ier);
 }
-
-namespace {
-// Opens "+MOD0" and, when key 1 is stored, reads it through `lire` (the
-// transfers in reading mode). A failure to open or of the existence query
-// counts as nothing stored (status 0); a later one gives status 2.
-template <class Lire>
-void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, Lire lire) {
-  existe = false;
-  ier = MOD_OK;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  bool present = false;
-  if (!MOD_OUVRIR(slot, present)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  if (present) {
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_MODES, ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = MOD_ECHEC_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    if (!lire(iv)) return void(ier = MOD_ECHEC_BD);
-    gs.valider(iv);
-    if (iv != 0) return void(ier = MOD_ECHEC_BD);
-    existe = true;
-  }
-  gc.fermer(iv);
-  if (iv != 0) ier = MOD_ECHEC_BD;
-}
-}  // namespace
 
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
   MOD_TABMODS_VIDER(table);
-  MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) { return MOD_TRANSFERER(table, true, iv); });
-  if (ier != MOD_OK) MOD_TABMODS_VIDER(table);  // nothing half read stays
+  VP::VP_LIRE_EN_BD(NOM_MODES, [&](bool lecture, int& iv) { return MOD_TRANSFERER(table, lecture, iv); }, existe,
+                    ier);
+  if (ier != MOD_OK) {
+    MOD_TABMODS_VIDER(table);  // nothing half read stays
+    existe = false;
+  }
 }
 
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {
   std::int32_t n = 0;
-  MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) {
-    VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
-    return iv == 0;
-  });
+  VP::VP_LIRE_EN_BD(
+      NOM_MODES,
+      [&](bool, int& iv) {
+        VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
+        return iv == 0;
+      },
+      existe, ier);
+  if (ier != MOD_OK) existe = false;
   if (existe) nb_mode = n;
 }
 
@@ -287,12 +217,9 @@ double MOD_TABMODS_MASSE_MODALE_GEN(const TABMODS_STR& t, int i) {
 void MOD_TABMODS_FIXER_TAB_XS_BAR(TABMODS_STR& t, const Tableau& xs) { t.TAB_XS_BAR = xs; }
 
 void MOD_TABMODS_LIRE_TAB_XS_BAR(const TABMODS_STR& t, int& lignes, int& colonnes, Tableau* xs) {
-  lignes = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[0] : 0;
-  colonnes = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[1] : 0;
-  if (xs == nullptr || !t.TAB_XS_BAR) return;
-  const int r = std::min(xs->ext[0], lignes), c = std::min(xs->ext[1], colonnes);
-  for (int j = 1; j <= c; ++j)
-    for (int i = 1; i <= r; ++i) (*xs)(i, j) = (*t.TAB_XS_BAR)(i, j);
+  lignes = t.TAB_XS_BAR ? t.TAB_XS_BAR->n1 : 0;
+  colonnes = t.TAB_XS_BAR ? t.TAB_XS_BAR->n2 : 0;
+  if (xs != nullptr && t.TAB_XS_BAR) VP::VP_COPIER_FORME(*t.TAB_XS_BAR, *xs);
 }
 
 void MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(TABMODS_STR& t, std::span<const std::int32_t> barres) {
@@ -300,13 +227,10 @@ void MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(TABMODS_STR& t, std::span<const std::int
 }
 
 namespace {
-// Copies every value of `s` into the same position of `a` (a at least as
-// large in every extent); nothing when s holds no value.
+// Copies the values of `s` into the same positions of `a`; nothing when s
+// holds no value.
 void MOD_COPIER_FORME(const std::optional<Tableau>& s, Tableau& a) {
-  if (!s || s->v.empty()) return;
-  for (int k = 1; k <= s->ext[2]; ++k)
-    for (int j = 1; j <= s->ext[1]; ++j)
-      for (int i = 1; i <= s->ext[0]; ++i) a(i, j, k) = (*s)(i, j, k);
+  if (s) VP::VP_COPIER_FORME(*s, a);
 }
 }  // namespace
 
@@ -328,14 +252,7 @@ void MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(const TABMODS_STR& t, int i, std::span<do
 
 void MOD_TABMODS_LIRE_VDEPLAN_MODE(const MODE_STR& r, std::span<double> v) {
   std::fill(v.begin(), v.end(), 0.0);
-  if (!r.TAB_DEPLA_N || r.TAB_DEPLA_N->v.empty()) return;
-  const Tableau& n = *r.TAB_DEPLA_N;
-  const int nc = n.ext[1];
-  for (int i = 1; i <= n.ext[0]; ++i)
-    for (int c = 1; c <= nc; ++c) {
-      const std::size_t p = std::size_t(i - 1) * std::size_t(nc) + std::size_t(c - 1);
-      if (p < v.size()) v[p] = n(i, c);
-    }
+  if (r.TAB_DEPLA_N) VP::VP_VECTEUR_FORME(*r.TAB_DEPLA_N, v);
 }
 
 }  // namespace MOD_TABMODS_MODE_PROPRE_BD_MOD
