@@ -2,7 +2,6 @@
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -11,6 +10,7 @@
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_I6_MATRICE.hpp"
@@ -61,20 +61,16 @@ std::vector<double> CRIT_DEPART(std::size_t ndof) {
   bool present = false;
   int e = 0;
   DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
-  std::vector<double> v;
-  if (!present || e != 0) return v;
-  v.assign(ndof * std::size_t(DZZ::DZZ_TABMODS_NB_MODE(t)), 0.0);
-  for (int j = 1; j <= DZZ::DZZ_TABMODS_NB_MODE(t); ++j)
-    DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(t, j, std::span<double>(v).subspan(std::size_t(j - 1) * ndof, ndof));
-  return v;
+  if (!present || e != 0) return {};
+  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(DZZ::DZZ_TABMODS_NB_MODE(t), ndof, [&](int j, std::span<double> v) {
+    DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(t, j, v);
+  });
 }
 
 // The modes in order of increasing (signed) coefficient, ties in the solver's order.
 void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
   const std::size_t nb = std::size_t(r.NB_MODES_OBTENUS);
-  std::vector<std::size_t> ordre(nb);
-  std::iota(ordre.begin(), ordre.end(), 0);
-  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return r.V_NC[a] < r.V_NC[b]; });
+  const std::vector<std::size_t> ordre = VP_RESULTATS_PROPRES_MOD::VP_ORDRE(nb, [&](std::size_t i) { return r.V_NC[i]; });
   QOR_DZ1_RESOL::Resultats o = r;
   for (std::size_t i = 0; i < nb; ++i) {
     const std::size_t k = ordre[i];

@@ -13,6 +13,7 @@
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -143,27 +144,22 @@ std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateu
     QORERR_MOD::QORERR(1150, 2, s);
     return depart;
   }
-  depart.assign(std::size_t(nb) * std::size_t(op.ndof), 0.0);
-  for (int k = 1; k <= nb; ++k)
-    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, std::span<double>(depart).subspan(std::size_t(k - 1) * std::size_t(op.ndof), std::size_t(op.ndof)));
-  return depart;
+  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(nb, std::size_t(op.ndof), [&](int k, std::span<double> v) {
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, v);
+  });
 }
 
 // Ranks of the modes by decreasing period; equal periods keep the solver's
 // order; modes with a period that is not positive come last.
-std::vector<int> MP_ORDRE(const D1::Modes& m) {
-  std::vector<int> ordre(std::size_t(m.nb_mode_calc));
-  for (int i = 0; i < m.nb_mode_calc; ++i) ordre[std::size_t(i)] = i;
-  std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-    return m.periode[std::size_t(a)] > m.periode[std::size_t(b)];
-  });
-  return ordre;
+std::vector<std::size_t> MP_ORDRE(const D1::Modes& m) {
+  return VP_RESULTATS_PROPRES_MOD::VP_ORDRE(std::size_t(m.nb_mode_calc),
+                                            [&](std::size_t i) { return -m.periode[i]; });
 }
 
 // Hands the first p modes in period order to the mode writer.
 void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_STR& table, VUES::VueK KB,
                VUES::VueV WB, int& ier) {
-  const std::vector<int> ordre = MP_ORDRE(m);
+  const std::vector<std::size_t> ordre = MP_ORDRE(m);
   const std::size_t np = std::size_t(p);
   std::vector<double> phi(ndof * np), t(np), alpha(np), mphi(np), alphak(np * std::size_t(ndl)),
       mphik(np * std::size_t(ndl)), mtotk(std::size_t(ndl), 0.0);

@@ -1,6 +1,7 @@
 // QOR_DZ2_ECRIT_RESU_BD_MOD: the writer of buckling results (see the header).
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -30,15 +31,12 @@ void QOR_DZ2_ECRIT_RESU_BD(int nb, const QOR_DZ1_RESOL::Resultats& res, double R
     m.MPHI = res.V_MPHI[k];
     // The second table scales the shape as a displacement under ω = 2π/λ.
     const double omega = 2.0 * std::numbers::pi / m.NC, omega2 = omega * omega;
-    m.TAB_DEPLA_N.dimensionner(nb_noeuds, ndl);
+    const std::span<const double> col(res.TAB_VR_PHI.data() + k * ndof, ndof);
+    m.TAB_DEPLA_N = VP_RESULTATS_PROPRES_MOD::VP_FORME_NOEUDS(col, bloque, nb_noeuds, ndl, [](int n) { return n; });
     m.TAB_DEPLA_N_GD_SD.dimensionner(nb_noeuds, ndl);
     for (int n = 1; n <= nb_noeuds; ++n)
-      for (int c = 1; c <= ndl; ++c) {
-        const std::size_t e = std::size_t(n - 1) * std::size_t(ndl) + std::size_t(c - 1);
-        const double phi = res.TAB_VR_PHI[k * ndof + e];
-        m.TAB_DEPLA_N(n, c) = !bloque.empty() && bloque[e] != 0 ? 0.0 : phi;
-        if (c <= 3) m.TAB_DEPLA_N_GD_SD(n, c) = m.ALPHA * phi / omega2;
-      }
+      for (int c = 1; c <= std::min(ndl, 3); ++c)
+        m.TAB_DEPLA_N_GD_SD(n, c) = m.ALPHA * col[std::size_t(n - 1) * std::size_t(ndl) + std::size_t(c - 1)] / omega2;
     m.TAUX_PART = RIGIDITE_TOT != 0.0 ? DZZ::DZZ_TABMODS_RIGIDITE_MODALE_GEN_MOD_STR(m) / RIGIDITE_TOT : 0.0;
     cumul += m.TAUX_PART;
     m.CUMUL_TAUX_PART = cumul;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
@@ -169,19 +170,11 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
     const std::span<const double> phik = phi.subspan(ik * ndof, ndof);
 
     // Node shape, zero in the directions of a rigid support.
-    T::Tableau n;
-    n.dimensionner(nb_noeuds, ndl);
-    for (int i = 1; i <= nb_noeuds; ++i) {
+    r.TAB_DEPLA_N = VP_RESULTATS_PROPRES_MOD::VP_FORME_NOEUDS(phik, bloque, nb_noeuds, ndl, [&](int i) {
       int rang = 0, e = 0;
       QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(i, rang, e, KB);
-      if (rang == 0) continue;
-      const std::size_t b0 = std::size_t(i - 1) * std::size_t(ndl);
-      for (int c = 1; c <= ndl; ++c) {
-        const bool tenu = b0 + std::size_t(c) <= bloque.size() && bloque[b0 + std::size_t(c - 1)] != 0;
-        n(i, c) = tenu ? 0.0 : phik[std::size_t((rang - 1) * ndl + c - 1)];
-      }
-    }
-    r.TAB_DEPLA_N = std::move(n);
+      return rang;
+    });
     if (!D2_CALC_TAUX(r, masse_tot, mtotk, ndl, cumuls)) return void(ier = D2_ECHEC);
 
     D2_REPONSE_INERTIE(phik, w * w, nb_noeuds, ndl, KB, WB, ier);
