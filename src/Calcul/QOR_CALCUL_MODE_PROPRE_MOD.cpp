@@ -186,7 +186,7 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_CONSTRUIRE_MATRICES(KB, WB, ier);
   if (ier != 0) return;
   MP_BANDEAU(" -- calcul des modes propres --");
-  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(MDL_MODELE_MOD::MDL_NB_APPUI, KB, WB);
+  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB);
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;

@@ -13,11 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "Noyau_double/QOR_G3_APPUIS.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M6_MATRICE.hpp"
-#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_D1_RESOL {
 
@@ -715,51 +711,33 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   }
 }
 
-std::vector<char> QOR_D1_DIRS_BLOQUEES(int nb_appuis, VUES::VueK KB) {
-  constexpr int APPUI_RIGIDE = 1000;
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), nn = std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0);
-  std::vector<char> bloque(std::size_t(ndl) * std::size_t(nn), 0);
-  std::vector<char> decide(std::size_t(nn), 0);  // a node's first active support already seen
-  for (int j = 1; j <= nb_appuis; ++j) {
-    bool actif = false;
-    int e = 0, type = 0, noeud = 0;
-    QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION(j, actif, e, KB);
-    if (!actif) continue;
-    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE(j, type, noeud, e, KB);
-    if (noeud < 1 || noeud > nn || decide[std::size_t(noeud - 1)]) continue;
-    decide[std::size_t(noeud - 1)] = 1;
-    if (type != APPUI_RIGIDE) continue;
-    std::array<bool, 6> dirs{};
-    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, dirs, e, KB);
-    for (int c = 0; c < std::min(ndl, 6); ++c)
-      bloque[std::size_t(noeud - 1) * std::size_t(ndl) + std::size_t(c)] = dirs[std::size_t(c)] ? 1 : 0;
-  }
-  return bloque;
-}
-
-Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB) {
+Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique, bool* indefinie) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const Q::MatriceNoyau seconde = geometrique ? Q::MAT_KG : Q::MAT_M;
   Operateurs op;
-  const int nn = QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
-  op.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  op.ndof = op.ndl * nn;
-  op.bloque = QOR_D1_DIRS_BLOQUEES(nb_appuis, KB);
-  op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
-  auto rangs = std::make_shared<std::vector<std::int32_t>>(std::size_t(nn));
-  for (int i = 0; i < nn; ++i) (*rangs)[std::size_t(i)] = i + 1;
-  op.resoudre_k = [KB, WB, rangs](std::span<double> f, int& e, bool& sains) {
-    QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
-    QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(*rangs, f, KB, WB);
-    int equation = 0;
-    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(e, KB, WB, sains, equation);
-    if (e == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, *rangs, KB, WB);
+  op.ndl = Q::QRN_NB_DDL(KB);
+  op.ndof = op.ndl * Q::QRN_NB_NOEUDS_MAX(KB);
+  op.bloque = Q::QRN_EQUATIONS_BLOQUEES(KB);
+  op.nb_masse_non_nul = Q::QRN_MAT_NB_DIAG_NON_NUL(seconde, KB, WB);
+  if (indefinie != nullptr) *indefinie = false;
+  op.resoudre_k = [KB, WB, indefinie](std::span<double> f, int& e, bool& sains) {
+    bool negatif = false;
+    Q::QRN_MAT_K_RESOUDRE_VECTEUR(f, e, sains, negatif, KB, WB);
+    if (e == 0 && negatif && indefinie != nullptr) {
+      *indefinie = true;
+      e = D1_RESOLUTION_IMPOSSIBLE;
+    }
   };
   op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
-    QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
+    Q::QRN_MAT_MULTIPLIER(Q::MAT_KC, x, y, KB, WB);
   };
-  op.multiplier_m = [KB, WB](std::span<const double> x, std::span<double> y) {
-    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
+  op.multiplier_m = [KB, WB, seconde](std::span<const double> x, std::span<double> y) {
+    Q::QRN_MAT_MULTIPLIER(seconde, x, y, KB, WB);
   };
   op.produits_concurrents = true;  // both products only read the kernel's stores
+  // With tensions KG is indefinite: the solvers work on K's side and step
+  // over the negative coefficients (the loading reversed).
+  op.m_indefinie = geometrique;
   return op;
 }
 

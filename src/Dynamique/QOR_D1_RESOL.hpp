@@ -90,15 +90,15 @@ struct Modes {
 };
 
 // ---- the operators over the kernel ------------------------------------------------
-// Blocked directions of every node, one flag an equation ((n - 1) NDL + c,
-// nodes 1..M2_NOEUDS_MAX): those of the node's first active support, among
-// supports 1..nb_appuis, when it is rigid (type 1000); none otherwise. One
-// sweep over the supports.
-std::vector<char> QOR_D1_DIRS_BLOQUEES(int nb_appuis, VUES::VueK KB);
 // The operators bound to the kernel's K (built; factorised at the first
-// solve), KC (built) and M (built): vectors over the nodes 1..M2_NOEUDS_MAX,
-// blocked directions from the supports 1..nb_appuis.
-Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB);
+// solve), KC (built) and the second matrix, M (built) or, `geometrique`, the
+// geometric stiffness KG (built; indefinite when tensions take part:
+// m_indefinie is set): vectors over the node ranks 1..capacity, the
+// equations held by the active rigid supports blocked. With `indefinie`, a
+// negative pivot of K's factorisation (K indefinite: a fixed load beyond
+// buckling) fails the solve (status 20) and sets *indefinie.
+Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique = false,
+                                   bool* indefinie = nullptr);
 
 // ---- mass products (1-based directions; 0 for all degrees of freedom) ----------
 double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2);

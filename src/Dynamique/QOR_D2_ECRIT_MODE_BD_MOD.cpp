@@ -155,7 +155,7 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
   T::Tableau xs;
   xs.dimensionner(nb_barres, 2);
   // Rigidly held directions, the same for every mode.
-  const std::vector<char> bloque = QOR_D1_RESOL::QOR_D1_DIRS_BLOQUEES(MDL_MODELE_MOD::MDL_NB_APPUI, KB);
+  const std::vector<char> bloque = QRN_NOYAU_COMPATIBILITE::QRN_EQUATIONS_BLOQUEES(KB);
   for (int k = 1; k <= p; ++k) {
     T::MODE_STR r;
     const std::size_t ik = std::size_t(k - 1);
