@@ -18,13 +18,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
-#include "Noyau_double/QOR_G6_MATRICE.hpp"
-#include "Noyau_double/QOR_M6_MATRICE.hpp"
-#include "Noyau_double/QOR_H6_MATRICE.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_CALCUL_MODE_PROPRE_MOD {
@@ -76,13 +70,13 @@ void MP_SIGNALER_AVERTISSEMENT(const D1::Modes& modes) {
 void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_BANDEAU(" -- construction de la matrice de rigidite --");
   int barre = 0;
-  if (QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
-    QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB);
-    QOR_G6NL_MATRICE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  if (QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
+    QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_DESALLOUER(KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
   } else {
-    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
   }
-  if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+  if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
 
   MP_BANDEAU(" -- construction de la matrice de masse --");
@@ -93,7 +87,7 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (!existe || e != 0) MP_MASSE_P_MOD::MP_MASSE_P_VIDER(store);
   MP_MASSE_P_MOD::SourceMassesMP source(store);
   bool ok_masse = false;
-  QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
   if (ier == 0 && !ok_masse) {
     int s = 0;
     QORERR_MOD::QORERR(3013, 8, s);

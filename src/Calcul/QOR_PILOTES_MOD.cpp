@@ -22,7 +22,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
-#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 
@@ -144,7 +144,7 @@ void PIL_LIBERER(const Cadre& c) {
 
 bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   int rang = 0;
-  if (!QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
+  if (!QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
   const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
   int s = 0;

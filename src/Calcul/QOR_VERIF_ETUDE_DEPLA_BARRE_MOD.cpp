@@ -8,7 +8,6 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_VERIF_ETUDE_DEPLA_BARRE_MOD {
@@ -41,9 +40,9 @@ bool LOC_BARRE_ETUDIEE(int i, std::vector<int>& points, VUES::VueK KB, VUES::Vue
     const int p = points[std::size_t(k)];
     int barre = 0, type_x = 0, type = 0;
     double x = 0.0;
-    QOR_G5_POINTS::QOR_G5_LIRE_POINT(p, barre, type_x, x, type, e, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, barre, type_x, x, type, e, KB, WB);
     if (e != 0) return true;
-    const int v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, KB);
+    const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
     if (v0 != V0_DEPLACEMENTS && v0 != V0_EFFORTS_ET_DEPLACEMENTS) return false;
   }
   return true;

@@ -6,10 +6,7 @@
 #include <cmath>
 
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
-#include "Noyau_double/QOR_CODES_NOYAU.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD {
 
@@ -105,26 +102,28 @@ double LOC_RIGIDITE_GEOMETRIQUE_TORSION(double L, const std::array<double, 3>& r
 }
 
 double LOC_CALCULER_L(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
   ier = 0;
   std::array<int, 2> g{0, 0};
-  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(g, I, KB);
-  if (g[0] == 0 || g[1] == 0) {
-    ier = QOR_CODES_NOYAU::NOY_BARRE_SANS_NOEUD;
+  int e = 0;
+  Q::QOR_G4_BAR_LIRE_NOEUDS(I, g, e, KB);
+  if (e != 0 || g[0] == 0 || g[1] == 0) {
+    ier = Q::NOY_BARRE_SANS_NOEUD;
     return 0.0;
   }
-  const int dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
+  const std::size_t dim = std::size_t(Q::QRN_DIM_PB(KB));
   std::array<double, 6> exc{};
   std::array<double, 3> x1{}, x2{};
-  QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span<double>(exc.data(), std::size_t(2 * dim)), I, KB, WB);
-  QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span<double>(x1.data(), std::size_t(dim)), g[0], KB, WB);
-  QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span<double>(x2.data(), std::size_t(dim)), g[1], KB, WB);
+  Q::QOR_G4_BAR_LIRE_TAB_EXC(I, std::span<double>(exc.data(), 2 * dim), e, KB, WB);
+  Q::QRN_DEF_LECT_NOEUDS(0, g[0], std::span<double>(x1.data(), dim), WB, KB, e);
+  Q::QRN_DEF_LECT_NOEUDS(0, g[1], std::span<double>(x2.data(), dim), WB, KB, e);
   double L2 = 0.0;
-  for (std::size_t d = 0; d < std::size_t(dim); ++d) {
-    const double v = x2[d] + exc[std::size_t(dim) + d] - x1[d] - exc[d];
+  for (std::size_t d = 0; d < dim; ++d) {
+    const double v = x2[d] + exc[dim + d] - x1[d] - exc[d];
     L2 += v * v;
   }
   const double L = std::sqrt(L2);
-  if (L < 1e-14) ier = QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE;
+  if (L < 1e-14) ier = Q::NOY_BARRE_LONGUEUR_NULLE;
   return L;
 }
 
@@ -133,12 +132,12 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
                                      VUES::VueV WB, VUES::VueK KB, int& CODE) {
   OK = true;
   CODE = 0;
-  const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const int type = QRN_NOYAU_COMPATIBILITE::QRN_TYPE_PB(KB), ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
   const int n2 = 2 * ndl;
   std::array<double, 144> mat{};
   DZC_RIGIDITE_GEOM_MOD::BAR_KG travail;
-  for (int I = 1; I <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++I) {
-    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(I, KB)) continue;
+  for (int I = 1; I <= QRN_NOYAU_COMPATIBILITE::QRN_NB_BARRES_MAX(KB); ++I) {
+    if (!QRN_NOYAU_COMPATIBILITE::QRN_BARRE_EST_ACTIVE(I, KB)) continue;
     if (LST_BAR_MAT != nullptr) {
       VEG_BAR_MAT_MOD::ParamBarMat p;
       VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_PARAM(*LST_BAR_MAT, I, p, CODE);
@@ -167,7 +166,7 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
     if (DZC_RIGIDITE_GEOM_MOD::DZC_RECHERCH_NUM_BAR_KG(store, I) != 0)
       DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_MODIFIER_BAR_KG_AU_RIGIDITE_G(store, travail, I);
     else if (!DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_AJOUTER_BAR_KG_AU_RIGIDITE_G(store, travail))
-      CODE = QOR_CODES_NOYAU::NOY_MEMOIRE;  // a bar left out would buckle unseen: stop
+      CODE = QRN_NOYAU_COMPATIBILITE::NOY_MEMOIRE;  // a bar left out would buckle unseen: stop
     if (CODE != 0) return;
   }
 }

@@ -30,7 +30,7 @@
 #include "DZ_Critique/DZC_RIGIDITE_GEOM_MOD.hpp"
 #include "Materiau/VEG_BAR_MAT_MOD.hpp"
 #include "Memoire/VUES.hpp"
-#include "Noyau_double/QOR_T2_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD {
 
@@ -59,7 +59,7 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
                                      VUES::VueV WB, VUES::VueK KB, int& CODE);
 
 // The store as the kernel's KG assembly sees it.
-class SourceRigiditeGeomDZ final : public QOR_T2_BARRES::SourceRigiditeGeom {
+class SourceRigiditeGeomDZ final : public QRN_NOYAU_COMPATIBILITE::SourceRigiditeGeom {
  public:
   explicit SourceRigiditeGeomDZ(const VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR* lst_bar_mat = nullptr)
       : lst_bar_mat_(lst_bar_mat) {}

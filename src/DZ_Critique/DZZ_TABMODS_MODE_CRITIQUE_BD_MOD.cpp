@@ -7,7 +7,7 @@
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
@@ -146,12 +146,12 @@ void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Tableau& TAB_DEPLA_B
     // operation goes on with the others.
     bool actif = false;
     int e = 0;
-    QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
     if (e != 0 || !actif) continue;
     std::array<int, 2> jt{};
-    QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(b, jt, e, KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_NOEUDS(b, jt, e, KB);
     if (e != 0) {
-      barre = QOR_G4_BARRES::QOR_G4_BAR_NUMERO(b);
+      barre = QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_NUMERO(b);
       code = e;
       return;
     }

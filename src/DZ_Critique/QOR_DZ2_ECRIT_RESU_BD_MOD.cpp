@@ -5,9 +5,7 @@
 #include <array>
 #include <numbers>
 
-#include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_DZ2_ECRIT_RESU_BD_MOD {
 
@@ -19,9 +17,9 @@ void QOR_DZ2_ECRIT_RESU_BD(int nb, const QOR_DZ1_RESOL::Resultats& res, double R
   ier = DZ2_OK;
   DZZ::DZZ_TABMODS_VIDER(table);
   table.RIGIDITE_TOT = RIGIDITE_TOT;
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  const std::size_t ndof = std::size_t(ndl) * std::size_t(std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0));
-  nb_noeuds = std::min(nb_noeuds, QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB));
+  const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(std::max(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB), 0));
+  nb_noeuds = std::min(nb_noeuds, QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
   double cumul = 0.0;
   for (int i = 1; i <= nb; ++i) {
     const std::size_t k = std::size_t(i - 1);
@@ -50,7 +48,7 @@ void QOR_DZ2_ECRIT_RESU_BD(int nb, const QOR_DZ1_RESOL::Resultats& res, double R
   for (int b = 1; b <= nb_barres; ++b) {
     double L = 0.0;
     int e = 0;
-    QOR_G4_BARRES::QOR_G4_BAR_L_C_DIR(b, L, cdir, e, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_L_C_DIR(b, L, cdir, e, KB, WB);
     table.TAB_XS_BAR(b, 2) = e == 0 ? L : 0.0;
   }
   int e = 0;

@@ -22,7 +22,6 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
@@ -195,7 +194,7 @@ bool MP_LIRE_LOI(int n, int ndl, LoiBarre& l, VUES::VueK KB, VUES::VueV WB) {
     QRN_NOYAU_COMPATIBILITE::QRN_LIT_CARAS_2(n, l.entete, std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2>(l.c2.data(), l.c2.size()), e, KB, WB);
   else if (l.forme == FORME_SPECIALE) {
     l.speciale.assign(std::size_t(4 * (ndl + 1)), 0.0);
-    QOR_G4_BARRES::QOR_G4_BAR_LIRE_CARA_SPECIAL(n, l.speciale, e, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_CARA_SPECIAL(n, l.speciale, e, KB, WB);
   } else {
     return false;
   }
@@ -255,7 +254,7 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
   const int n = MP_BARRE_INT(u);
   LoiBarre loi;
   int e = n < 1 ? 1 : 0;
-  if (e == 0) QOR_G4_BARRES::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
+  if (e == 0) QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
   if (e != 0) {
     MP_MESSAGE(8, u);
     return BARRE_FIN;
@@ -480,7 +479,7 @@ bool MP_PROFILS_SECTION(int n, ProfilsSection& p, VUES::VueK KB, VUES::VueV WB) 
   int type = 0, nn = 0, nb = 0, na = 0;
   QRN_NOYAU_COMPATIBILITE::QRN_DEF_STRUCTURE(0, type, nn, nb, na, WB, KB, e);
   const int ndl = type == TYPE_ESPACE ? 6 : 3;
-  if (e == 0) QOR_G4_BARRES::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
+  if (e == 0) QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
   if (e != 0 || !MP_LIRE_LOI(n, ndl, loi, KB, WB)) return false;
   p = MP_PROFILS_LOI(loi, ndl, type);
   return true;
