@@ -163,6 +163,31 @@ void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   QORERR_MOD::QORERR(1131, param, s, "code : " + std::to_string(code));
 }
 
+std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool phasage, int msg_absent,
+                                         const std::function<void(std::int32_t)>& annoncer,
+                                         const std::function<void(std::int32_t, int&)>& executer, int& code) {
+  code = 0;
+  std::vector<std::int32_t> calcules;
+  for (const std::int32_t numero : cas) {
+    annoncer(numero);
+    bool existe = false;
+    int e = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_EXISTENCE_NUM_BD(phasage, numero, existe, e);
+    if (e != 0) {
+      code = CODE_BD;
+      break;
+    }
+    if (!existe) {
+      PIL_MESSAGE_ECHEC(msg_absent, numero, phasage ? CODE_PHASAGE_ABSENT : CODE_CHARGEMENT_ABSENT);
+      continue;
+    }
+    executer(numero, code);
+    if (code != 0) break;
+    calcules.push_back(numero);
+  }
+  return calcules;
+}
+
 void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
   if (QOR_AFFICHAGE_MOD::NIVEAU_AFFICHAGE != AFFICHAGE_MEMOIRE) return;
   std::int32_t taille = 0, sommet = 0, max_atteint = 0, valeur = 0;
