@@ -3,91 +3,78 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <new>
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 namespace VP = VP_RESULTATS_PROPRES_MOD;
 
-constexpr const char* NOM_DZZ = "+DZZ0";
+constexpr std::string_view NOM_DZZ = "+DZZ0";
 
 // Words of the least stored mode: five reals, two counts for each of two tables.
 constexpr std::int64_t MOTS_MODE = 2 * 5 + 4;
 
-// The whole stored sequence, in both directions (the sub-entity open).
-bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& iv) {
-  // Each transfer's status is kept: a failure in the middle of a run is not
-  // hidden by the ones after it.
-  auto T = [&iv](auto& v) {
-    if (iv == 0) VLD_MODULE::GEN_TRANSFERT(v, iv);
-  };
+// The whole stored sequence, in both directions: the counts and flags, the
+// bars listed, each mode (five reals and its two node tables), then the
+// bars' abscissae row by row. A mode is at least its five reals and the two
+// counts of each of its two tables: no record holds more modes (nor bars)
+// than its words allow.
+void DZZ_DECRIRE(TABMODS& t, ENR::Transferts& tr) {
   std::int32_t nb = DZZ_TABMODS_NB_MODE(t), r = std::int32_t(t.TAB_NUM_BAR_RESU.size());
-  T(nb);
-  T(t.NB_MODE_MAX);
-  T(t.RIGIDITE_TOT);
-  T(t.OK_SORTIE_FREQUENCE);
-  T(t.OK_SORTIE_DEPLACT);
-  T(t.OK_N_TRACTION);
-  T(r);
-  if (iv != 0) return false;
-  // A mode is at least its five reals and the two counts of each of its two
-  // tables: no record holds more modes (nor bars) than its words allow.
-  if (lecture && (!VLD_MODULE::COMPTE_VALIDE(nb, MOTS_MODE) || !VLD_MODULE::COMPTE_VALIDE(t.NB_MODE_MAX, MOTS_MODE) ||
-                  !VLD_MODULE::COMPTE_VALIDE(r, 1)))
-    return false;
-  if (lecture) {
+  tr.compte(nb, MOTS_MODE).compte(t.NB_MODE_MAX, MOTS_MODE).reel(t.RIGIDITE_TOT);
+  tr.logique(t.OK_SORTIE_FREQUENCE).logique(t.OK_SORTIE_DEPLACT).logique(t.OK_N_TRACTION).compte(r, 1);
+  if (!tr) return;
+  if (tr.lecture()) {
     t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(r, 0)), 0);
     t.MODES.assign(std::size_t(std::max(nb, 0)), MODE_STR{});
   }
-  VLD_MODULE::GEN_TRANSFERT(t.TAB_NUM_BAR_RESU, iv);
-  if (iv != 0) return false;
+  tr.entiers(t.TAB_NUM_BAR_RESU);
   std::int32_t reserve = 0;
   for (MODE_STR& m : t.MODES) {
-    for (double* x : {&m.NC, &m.ALPHA, &m.MPHI, &m.TAUX_PART, &m.CUMUL_TAUX_PART}) T(*x);
-    if (iv != 0 || !VP::VP_TRANSFERER_TABLEAU(m.TAB_DEPLA_N, lecture, iv)) return false;
-    if (!lecture && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
-    if (!VP::VP_TRANSFERER_TABLEAU(m.TAB_DEPLA_N_GD_SD, lecture, iv)) return false;
+    if (!tr.reel(m.NC).reel(m.ALPHA).reel(m.MPHI).reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART)) return;
+    VP::VP_DECRIRE_TABLEAU(m.TAB_DEPLA_N, tr);
+    if (!tr.lecture() && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
+    VP::VP_DECRIRE_TABLEAU(m.TAB_DEPLA_N_GD_SD, tr);
     reserve = m.TAB_DEPLA_N_GD_SD.n2;
   }
-  return VP::VP_TRANSFERER_ABSCISSES(t.TAB_XS_BAR, reserve, lecture, iv);
+  VP::VP_DECRIRE_ABSCISSES(t.TAB_XS_BAR, reserve, tr);
+}
+
+// Reads "+DZZ0" with `lire` when sub-entity 1 exists. present false, code
+// 0, when the connection or the existence test fails (as if absent); code 2
+// for any later failure.
+void DZZ_LIRE_SI_PRESENT(bool& present, int& code, ENR::Description lire) {
+  code = VP::VP_LIRE_EN_BD(NOM_DZZ, lire, present);
 }
 
 }  // namespace
 
 void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
-  VP::VP_ECRIRE_EN_BD(NOM_DZZ, [&](bool lecture, int& iv) { return DZZ_TRANSFERER(t, lecture, iv); }, code);
+  code = VP::VP_ECRIRE_EN_BD(NOM_DZZ, [&](ENR::Transferts& tr) { DZZ_DECRIRE(t, tr); });
 }
 
 void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
   const std::int32_t max = t.NB_MODE_MAX;
-  VP::VP_LIRE_EN_BD(
-      NOM_DZZ,
-      [&](bool lecture, int& iv) {
-        DZZ_TABMODS_VIDER(t);
-        return DZZ_TRANSFERER(t, lecture, iv);
-      },
-      present, code);
-  if (code != DZZ_OK) {
-    DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
-    t.NB_MODE_MAX = max;
-  }
+  DZZ_LIRE_SI_PRESENT(present, code, [&](ENR::Transferts& tr) {
+    DZZ_TABMODS_VIDER(t);
+    DZZ_DECRIRE(t, tr);
+  });
+  if (code == DZZ_OK) return;
+  DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
+  t.NB_MODE_MAX = max;
 }
 
 void DZZ_TABMODS_RECHERCHE_EN_BD(bool& present, std::int32_t& nb_mode, int& code) {
-  VP::VP_LIRE_EN_BD(
-      NOM_DZZ,
-      [&](bool, int& iv) {
-        VLD_MODULE::GEN_TRANSFERT(nb_mode, iv);
-        return iv == 0;
-      },
-      present, code);
+  DZZ_LIRE_SI_PRESENT(present, code, [&](ENR::Transferts& tr) { tr.entier(nb_mode); });
 }
 
 void DZZ_TABMODS_VIDER(TABMODS& t) {

@@ -2,15 +2,18 @@
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <new>
+#include <span>
 #include <string_view>
 
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 namespace VP = VP_RESULTATS_PROPRES_MOD;
 
 constexpr std::string_view NOM_MODES = "+MOD0";
@@ -19,75 +22,56 @@ constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
 using VLD_MODULE::Tableau1;
 using VLD_MODULE::Tableau2;
 
-// The mode block of one record, the same in both directions; the extents are
-// read before the arrays they size. The bar shape's extents go first, third,
-// second, and each bar's slice (components x points) is one transfer.
-bool MOD_TRANSFERER_MODE(MODE_STR& m, bool lecture, int& iv) {
-  using namespace VLD_MODULE;
-  GEN_TRANSFERT_REELD_1(m.PERIODE, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.ALPHA, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.ALPHAK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.PSI_M_PSI, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.PSI_M_PSIK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.TAUX_PART, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.CUMUL_TAUX_PART, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.TAUX_PARTK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.CUMUL_TAUX_PARTK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.CUMUL_MASSEK.data(), 6), iv);
-  if (iv != 0) return false;
+std::span<double> MOD_SIX(std::array<double, 6>& v) { return v; }
+
+// The mode block of one record, the same walk in both directions; the
+// extents are read before the arrays they size. The bar shape's extents go
+// first, third, second, and each bar's slice (components x points) is one
+// transfer.
+void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
+  t.reel(m.PERIODE).reel(m.ALPHA).reels(MOD_SIX(m.ALPHAK)).reel(m.PSI_M_PSI).reels(MOD_SIX(m.PSI_M_PSIK));
+  t.reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART).reels(MOD_SIX(m.TAUX_PARTK)).reels(MOD_SIX(m.CUMUL_TAUX_PARTK));
+  t.reels(MOD_SIX(m.CUMUL_MASSEK));
+  if (!t) return;
 
   Tableau vide;
-  Tableau& n = lecture ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
-  if (!VP::VP_TRANSFERER_TABLEAU(n, lecture, iv)) return false;
+  Tableau& n = t.lecture() ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
+  VP::VP_DECRIRE_TABLEAU(n, t);
+  if (!t) return;
 
   Tableau videb;
-  Tableau& b = lecture ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
+  Tableau& b = t.lecture() ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
   std::int32_t b1 = b.n1, b3 = b.n3, b2 = b.n2;
-  GEN_TRANSFERT_INT_1(b1, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(b3, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(b2, iv);
-  if (iv != 0 || (lecture && !ETENDUES_VALIDES({b1, b2, b3}, 2))) return false;
-  if (lecture) b.dimensionner(b1, b2, b3);
+  if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
+  if (t.lecture()) b.dimensionner(b1, b2, b3);
   const std::int64_t e1 = b.n1, e2 = b.n2;
-  for (int j = 1; j <= b.n1; ++j) {
-    // Slice (j, :, :): component step e1, point step e1 e2.
-    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2), iv);
-    if (iv != 0) return false;
-  }
-  return true;
+  // Slice (j, :, :): component step e1, point step e1 e2.
+  for (int j = 1; j <= b.n1 && t; ++j)
+    t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2));
 }
 
-bool MOD_TRANSFERER(TABMODS_STR& t, bool lecture, int& iv) {
-  using namespace VLD_MODULE;
-  std::int32_t nb_mode = t.NB_MODE, nb_max = t.NB_MODE_MAX;
-  GEN_TRANSFERT_INT_1(nb_mode, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(nb_max, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(t.MASSE_TOT, iv);
-  if (iv == 0) GEN_TRANSFERT_LOGIC_1(t.OK_SORTIE_FREQUENCE, iv);
-  if (iv == 0) GEN_TRANSFERT_LOGIC_1(t.OK_SORTIE_DEPLACT, iv);
-  std::int32_t nb = std::int32_t(t.TAB_NUM_BAR_RESU.size());
-  if (iv == 0) GEN_TRANSFERT_INT_1(nb, iv);
-  if (iv != 0) return false;
-  // A mode is at least its 35 reals and its five extents: no record holds
-  // more modes (nor bars) than its words allow.
-  if (lecture && (!COMPTE_VALIDE(nb_mode, MOTS_MODE) || !COMPTE_VALIDE(nb_max, MOTS_MODE) || !COMPTE_VALIDE(nb, 1)))
-    return false;
-  if (lecture) {
-    t.NB_MODE = std::max(nb_mode, 0);
-    t.NB_MODE_MAX = nb_max;
-    t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
-    t.MODES.assign(std::size_t(t.NB_MODE), MODE_STR{});
+// The table: its counts and flags, the bars listed, each mode, then the
+// bars' abscissae row by row. A mode is at least its 35 reals and its five
+// extents: no record holds more modes (nor bars) than its words allow.
+void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
+  std::int32_t nb_mode = tab.NB_MODE, nb_max = tab.NB_MODE_MAX;
+  std::int32_t nb = std::int32_t(tab.TAB_NUM_BAR_RESU.size());
+  t.compte(nb_mode, MOTS_MODE).compte(nb_max, MOTS_MODE).reel(tab.MASSE_TOT);
+  t.logique(tab.OK_SORTIE_FREQUENCE).logique(tab.OK_SORTIE_DEPLACT).compte(nb, 1);
+  if (!t) return;
+  if (t.lecture()) {
+    tab.NB_MODE = std::max(nb_mode, 0);
+    tab.NB_MODE_MAX = nb_max;
+    tab.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
+    tab.MODES.assign(std::size_t(tab.NB_MODE), MODE_STR{});
   }
-  GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t>(t.TAB_NUM_BAR_RESU), iv);
-  if (iv != 0) return false;
-  for (int k = 0; k < t.NB_MODE; ++k)
-    if (!MOD_TRANSFERER_MODE(t.MODES[std::size_t(k)], lecture, iv)) return false;
+  t.entiers(tab.TAB_NUM_BAR_RESU);
+  for (int k = 0; k < tab.NB_MODE && t; ++k) MOD_DECRIRE_MODE(tab.MODES[std::size_t(k)], t);
 
-  Tableau xs = t.TAB_XS_BAR ? *t.TAB_XS_BAR : Tableau{};
+  Tableau xs = tab.TAB_XS_BAR ? *tab.TAB_XS_BAR : Tableau{};
   std::int32_t reserve = 0;
-  if (!VP::VP_TRANSFERER_ABSCISSES(xs, reserve, lecture, iv)) return false;
-  if (lecture && !xs.v.empty()) t.TAB_XS_BAR = std::move(xs);
-  return true;
+  VP::VP_DECRIRE_ABSCISSES(xs, reserve, t);
+  if (t && t.lecture() && !xs.v.empty()) tab.TAB_XS_BAR = std::move(xs);
 }
 
 void MOD_COPIER(const MODE_STR& s, MODE_STR& d) {
@@ -106,32 +90,29 @@ void MOD_COPIER_N(const Src& s, Dst& d) {
 }  // namespace
 
 void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier) {
-  // The writer only reads the table; the transfers take it by reference.
-  VP::VP_ECRIRE_EN_BD(
-      NOM_MODES, [&](bool lecture, int& iv) { return MOD_TRANSFERER(const_cast<TABMODS_STR&>(table), lecture, iv); },
-      ier);
+  // The writer only reads the table; the walk takes it by reference.
+  auto& t = const_cast<TABMODS_STR&>(table);
+  ier = VP::VP_ECRIRE_EN_BD(NOM_MODES, [&](ENR::Transferts& tr) { MOD_DECRIRE(t, tr); });
 }
+
+namespace {
+// Reads "+MOD0" with `lire` when key 1 is stored; existe false when the read
+// fails (status 2).
+void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, ENR::Description lire) {
+  ier = VP::VP_LIRE_EN_BD(NOM_MODES, lire, existe);
+  if (ier != MOD_OK) existe = false;
+}
+}  // namespace
 
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
   MOD_TABMODS_VIDER(table);
-  VP::VP_LIRE_EN_BD(NOM_MODES, [&](bool lecture, int& iv) { return MOD_TRANSFERER(table, lecture, iv); }, existe,
-                    ier);
-  if (ier != MOD_OK) {
-    MOD_TABMODS_VIDER(table);  // nothing half read stays
-    existe = false;
-  }
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { MOD_DECRIRE(table, t); });
+  if (ier != MOD_OK) MOD_TABMODS_VIDER(table);  // nothing half read stays
 }
 
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {
   std::int32_t n = 0;
-  VP::VP_LIRE_EN_BD(
-      NOM_MODES,
-      [&](bool, int& iv) {
-        VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
-        return iv == 0;
-      },
-      existe, ier);
-  if (ier != MOD_OK) existe = false;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { t.entier(n); });
   if (existe) nb_mode = n;
 }
 

@@ -9,92 +9,49 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace VP_RESULTATS_PROPRES_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 // Every table is sub-entity 1 of its entity.
 constexpr std::int32_t CLE_TABLE = 1;
 
-// The connection slot of the tables, above the structure's.
-int VP_SLOT() { return QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1; }
-
 }  // namespace
 
-void VP_ECRIRE_EN_BD(std::string_view nom, const Transferts& transferts, int& ier) {
-  ier = VP_OK;
-  const int slot = VP_SLOT();
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, nom, iv);
-  if (iv != 0) return void(ier = VP_ECHEC_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = VP_ECHEC_BD);
-  VLD_MODULE::GardeSousEntite gs;
-  if (!transferts(false, iv)) return void(ier = VP_ECHEC_BD);
-  gs.valider(iv);
-  if (iv != 0) return void(ier = VP_ECHEC_BD);
-  gc.fermer(iv);
-  if (iv != 0) ier = VP_ECHEC_BD;
+int VP_ECRIRE_EN_BD(std::string_view nom, ENR::Description decrire) {
+  return ENR::ENR_ECRIRE(nom, CLE_TABLE, decrire) == ENR::ENR_OK ? VP_OK : VP_ECHEC_BD;
 }
 
-void VP_LIRE_EN_BD(std::string_view nom, const Transferts& transferts, bool& present, int& ier) {
-  present = false;
-  ier = VP_OK;
-  const int slot = VP_SLOT();
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, nom, iv);
-  if (iv != 0) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  bool existe = false;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_TABLE, existe, iv);
-  if (iv != 0) return;
-  present = existe;
-  if (existe) {
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = VP_ECHEC_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    if (!transferts(true, iv)) return void(ier = VP_ECHEC_BD);
-    gs.valider(iv);
-    if (iv != 0) return void(ier = VP_ECHEC_BD);
-  }
-  gc.fermer(iv);
-  if (iv != 0) ier = VP_ECHEC_BD;
+int VP_LIRE_EN_BD(std::string_view nom, ENR::Description decrire, bool& present) {
+  const auto s = ENR::ENR_LIRE(nom, CLE_TABLE, decrire, present);
+  const bool absent = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION;
+  if (absent) present = false;
+  return s == ENR::ENR_OK || absent ? VP_OK : VP_ECHEC_BD;
 }
 
-bool VP_TRANSFERER_TABLEAU(Tableau& t, bool lecture, int& iv) {
+void VP_DECRIRE_TABLEAU(Tableau& t, ENR::Transferts& tr) {
   std::int32_t n1 = t.n1, n2 = t.n2;
-  VLD_MODULE::GEN_TRANSFERT_INT_1(n1, iv);
-  if (iv == 0) VLD_MODULE::GEN_TRANSFERT_INT_1(n2, iv);
-  if (iv != 0 || (lecture && !VLD_MODULE::ETENDUES_VALIDES({n1, n2}, 2))) return false;
-  if (lecture) t.dimensionner(std::max(n1, 0), std::max(n2, 0));
-  VLD_MODULE::GEN_TRANSFERT_REELD_TAB_2(VLD_MODULE::Tableau2<double>(t.v.data(), t.n1, t.n2), iv);
-  return iv == 0;
+  if (!tr.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
+  if (tr.lecture()) t.dimensionner(std::max(n1, 0), std::max(n2, 0));
+  tr.reels_section(VLD_MODULE::Tableau2<double>(t.v.data(), t.n1, t.n2));
 }
 
-bool VP_TRANSFERER_ABSCISSES(Tableau& xs, std::int32_t& reserve, bool lecture, int& iv) {
+void VP_DECRIRE_ABSCISSES(Tableau& xs, std::int32_t& reserve, ENR::Transferts& tr) {
   std::int32_t r = xs.n1, c = xs.n2;
-  VLD_MODULE::GEN_TRANSFERT_INT_1(r, iv);
-  if (iv == 0) VLD_MODULE::GEN_TRANSFERT_INT_1(reserve, iv);
-  if (iv == 0) VLD_MODULE::GEN_TRANSFERT_INT_1(c, iv);
-  if (iv != 0 || (lecture && !VLD_MODULE::ETENDUES_VALIDES({r, c}, 2))) return false;
-  if (lecture) {
+  if (!tr.entier(r).entier(reserve).entier(c).bornes({r, c}, 2)) return;
+  if (tr.lecture()) {
     if (r > 0)
       xs.dimensionner(r, std::max(c, 0));
     else
       xs = Tableau{};
   }
-  for (int i = 1; i <= xs.n1; ++i) {
-    VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(xs.v.data() + (i - 1), xs.n2, xs.n1), iv);
-    if (iv != 0) return false;
-  }
-  return true;
+  for (int i = 1; i <= xs.n1 && tr; ++i)
+    tr.reels_section(VLD_MODULE::Tableau1<double>(xs.v.data() + (i - 1), xs.n2, xs.n1));
 }
 
 void VP_VECTEUR_FORME(const Tableau& t, std::span<double> v) {

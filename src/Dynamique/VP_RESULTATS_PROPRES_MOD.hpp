@@ -3,10 +3,11 @@
 // buckling modes (table "+DZZ0", DZZ_TABMODS_MODE_CRITIQUE_BD_MOD):
 //   - the shape arrays of a mode (nodes x components, bars x components x
 //     points) and the bars' abscissae, one array type;
-//   - the record of a table: sub-entity 1 of its entity, written whole and
-//     read when present, each table giving its transfers in one routine for
-//     both directions (the order is the file format); the transfers of a
-//     node array and of the abscissae, which both records hold alike;
+//   - the record of a table on the record store: sub-entity 1 of its
+//     entity, written whole and read when present, each table giving its
+//     walk of transfers once for both directions (the order is the file
+//     format); the walks of a node array and of the abscissae, which both
+//     records hold alike;
 //   - the readers both tables offer: a shape as one vector over the
 //     equations, a shape copied into a caller's array;
 //   - what both runs do around their solver: the node shape of a mode with
@@ -28,6 +29,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace VP_RESULTATS_PROPRES_MOD {
 
@@ -38,28 +40,22 @@ using Tableau = BD_VOISINS_RESULTATS_MOD::Table3;
 // Status of the record operations.
 enum Statut : int { VP_OK = 0, VP_ECHEC_BD = 2 };
 
-// ---- the record of a table ----------------------------------------------------------
-// The transfers of one table, in the record's order, in both directions
-// (lecture: the arrays are sized from the extents read, every count bounded
-// by what one record can hold); false when the engine fails (iv) or a count
-// read back is impossible.
-using Transferts = std::function<bool(bool lecture, int& iv)>;
-// Replaces sub-entity 1 of entity `nom` by the table's transfers. Status 0
-// or 2 (nothing half written stays: the sub-entity is dropped).
-void VP_ECRIRE_EN_BD(std::string_view nom, const Transferts& transferts, int& ier);
-// When entity `nom` holds sub-entity 1 (present true), reads it through the
-// transfers: status 0, or 2 when the read fails. A connection or existence
+// ---- the record of a table, on the record store ----------------------------------------
+// Writes sub-entity 1 of entity `nom` with the table's walk (the same walk
+// reads it). Status 0, or 2 (nothing of it stays in the base).
+int VP_ECRIRE_EN_BD(std::string_view nom, VLD_ENREGISTREMENT_MOD::Description decrire);
+// Reads sub-entity 1 of entity `nom` with the walk when it is stored
+// (present): status 0, or 2 when the read fails. A connection or existence
 // question that fails counts as nothing stored (present false, status 0): a
 // base written before the entity existed has none.
-void VP_LIRE_EN_BD(std::string_view nom, const Transferts& transferts, bool& present, int& ier);
-
+int VP_LIRE_EN_BD(std::string_view nom, VLD_ENREGISTREMENT_MOD::Description decrire, bool& present);
 // A node array as a record holds it: its two extents, then its values by
-// columns; on reading sized from the extents (bounded).
-bool VP_TRANSFERER_TABLEAU(Tableau& t, bool lecture, int& iv);
+// columns; in reading sized from the extents (bounded).
+void VP_DECRIRE_TABLEAU(Tableau& t, VLD_ENREGISTREMENT_MOD::Transferts& tr);
 // The bars' abscissae (bar x point) as a record holds them: rows, a
-// reserved integer, columns, then row after row; on reading sized from the
+// reserved integer, columns, then row after row; in reading sized from the
 // extents (0 rows: absent).
-bool VP_TRANSFERER_ABSCISSES(Tableau& xs, std::int32_t& reserve, bool lecture, int& iv);
+void VP_DECRIRE_ABSCISSES(Tableau& xs, std::int32_t& reserve, VLD_ENREGISTREMENT_MOD::Transferts& tr);
 
 // ---- readers of a shape ----------------------------------------------------------------
 // The node array (node x component) as one vector over the equations:
