@@ -25,6 +25,7 @@
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
+#include "autres/QOR_INTERRUPTION_MOD.hpp"
 
 namespace QOR_PILOTES_MOD {
 
@@ -71,6 +72,8 @@ void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_
   const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
   for (const auto& p : PIL_TABLE_PILOTES) {
     if (p.type != type_calcul) continue;
+    // Ctrl-C during the run stops it at its next safe point.
+    QOR_INTERRUPTION_MOD::GardeCalcul interruption;
     p.executer(x, ier);
     return;
   }
@@ -156,7 +159,7 @@ bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA)
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   int s = code;
-  if (code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) {
+  if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
     QORERR_MOD::QORERR(numero, param, s);
     return;
   }
@@ -169,6 +172,10 @@ std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool
   code = 0;
   std::vector<std::int32_t> calcules;
   for (const std::int32_t numero : cas) {
+    if (PIL_INTERROMPRE(numero)) {
+      code = PIL_DEJA_SIGNALE;
+      break;
+    }
     annoncer(numero);
     bool existe = false;
     int e = 0;
@@ -196,6 +203,13 @@ void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
   constexpr std::int32_t MIO = 1024 * 1024;
   PIL_ECRIRE_FICHIER("        - Memoire  totale  : " + std::to_string(taille / MIO) + "  -");
   PIL_ECRIRE_FICHIER("        - Memoire utilisee : " + std::to_string(max_atteint / MIO) + "  -");
+}
+
+bool PIL_INTERROMPRE(std::int32_t numero) {
+  if (!QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE()) return false;
+  int s = 0;
+  QORERR_MOD::QORERR(1131, numero, s, "par Ctrl-C avant ce cas, les cas deja calcules restent enregistres");
+  return true;
 }
 
 void PIL_FERMER_UNITE_80() { UNITES_MOD::FERMER(QOR_SAV_COMMONS_MOD::SAV_UNITES[2], true); }

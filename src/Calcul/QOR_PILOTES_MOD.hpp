@@ -23,7 +23,9 @@
 //   cases        PIL_BOUCLE_CAS: the load-case drivers' walk over their cases
 // Drivers and the statuses they return: 0 success (decoding resumes), 2
 // failure, 4 success and end of the program (EXECUTE given in drawing mode).
-// The principal loop stops the program on 2 and ends it normally on 4.
+// A failure ends the run, not the session: the principal loop counts it as
+// an error and resumes decoding as after a success; it ends the program
+// normally on 4.
 //
 // Adding a driver: its module in this folder with the entry named by its
 // run kind, and one row in PIL_TABLE_PILOTES that calls it with the
@@ -78,6 +80,7 @@ enum CodeCalcul : int {
   CODE_LISTE_EXTERNE = 11,
   CODE_CHARGEMENT_ABSENT = 12,
   CODE_PHASAGE_ABSENT = 13,
+  CODE_DATE = 18,  // a date step of a phasing (its message given)
 };
 
 // Status of the plain stiffness build that met an active special bar, as
@@ -162,6 +165,11 @@ void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code);
 // error file.
 void PIL_RAPPORT_MEMOIRE(const Cadre& c);
 
+// Ctrl-C stops the run before case `numero` (a safe point: what is stored
+// is whole): true after message 1131 says so; the driver then ends with
+// status 2, and the principal loop goes back to the prompt.
+bool PIL_INTERROMPRE(std::int32_t numero);
+
 // The work file of unit 80 closed and deleted (end of a load-case run).
 void PIL_FERMER_UNITE_80();
 
@@ -191,7 +199,8 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
 // in the data, must cost neither the other cases their results nor the
 // session its reading. executer(numero, code) runs one case, saying its own
 // failure; a non-zero code ends the walk with it (a failed lookup ends it
-// with CODE_BD). Returns the cases run.
+// with CODE_BD, Ctrl-C before a case with PIL_DEJA_SIGNALE after
+// PIL_INTERROMPRE's message). Returns the cases run.
 std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool phasage, int msg_absent,
                                          const std::function<void(std::int32_t)>& annoncer,
                                          const std::function<void(std::int32_t, int&)>& executer, int& code);

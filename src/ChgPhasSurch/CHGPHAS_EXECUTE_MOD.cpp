@@ -186,11 +186,14 @@ void A_INI_PHASAGE(Execution& x) {
   v.MAT_TAB_PHASAGE_CHARGER(e);
   if (e != 0) return EXE_ARRETER(x, EXE_BD);
   PHAS_ENV_DANS_PHASAGE::PHAS_ENV_INITIALISER();
+  // the cable set of this phasing: every stored cable, none tensioned
+  if (!EXE_CABLES_INTERNE(x, CABLES_INITIALISER)) return;
   PHAS_GERE_MOD::PHAS_ALLOC_TAB_ETAT(x.VB, x.KB, e);
   if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
   PHASAGE_INITIALISE = true;
   PHAS_GERE_MOD::PHAS_DESACTIVE_BARRES_APPUIS(x.VB, x.KB);
   PHAS_GERE_MOD::PHAS_DATE_COURANTE() = 0.0;
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = 0.0;
   PERTE_EN_ATTENTE = 0.0;
   // the fibre store of creep and shrinkage, empty
   auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
@@ -229,6 +232,7 @@ void A_SUITE(Execution& x) {
       break;
     }
   }
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
 }
 
@@ -237,11 +241,11 @@ void A_MODIF_DATE(Execution& x) {
   switch (x.mot) {
     case DCX_CHANGER_DATE: {
       // creep, shrinkage and tendon losses up to the new date; an odd
-      // status stops the phasing
+      // status (its message given) stops the phasing
       int e = 0;
       CHG_VOISINS_FLUAGE_MOD::VOISINS().FB1_MAJ_DATE_COURANTE(x.type, x.num_res, EXE_REEL(x, 1), PERTE_EN_ATTENTE,
                                                              x.KA, x.WB, x.VB, x.KB, e);
-      if (e % 2 != 0) EXE_ARRETER(x, EXE_BD);
+      if (e % 2 != 0) return EXE_ARRETER(x, EXE_DATE);
       SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
       return;
     }
@@ -290,7 +294,8 @@ void A_SAUVE_ETAT(Execution& x) {
     x.statut = e == 3 ? EXE_CAR : e;
     return;
   }
-  // the cables' tension table of the state: none in this version
+  // the cables' tension tables of the state, then its phasing state tables
+  if (!EXE_CABLES_INTERNE(x, CABLES_TABLES_ETAT, n)) return;
   if (option == 1)
     PHAS_ECRIT_LECT_MOD::PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(x.type, PHAS_ECRIT_LECT_MOD::ECRIRE_ETAT, x.num_res, n,
                                                                x.KA, x.WB, x.KB, x.statut);
@@ -453,6 +458,7 @@ void A_EXEC_CHGMTS(Execution& x) {
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(x.phasage, x.KA, x.WB, x.VB, x.KB, e);
   if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
   if (!x.phasage) return;
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
   if (!EXE_ECRIRE_PHASE(x)) return;
   // the tendon losses by the deformation of this load, left pending
@@ -535,9 +541,9 @@ int EXE_BOUCLE(Execution& x, int etat) {
   }
 }
 
-// End of a phasing: its results and envelopes, the tension table of its
-// cables (none in this version), its state tables. The first failure gives
-// the status; every step runs.
+// End of a phasing: its results and envelopes, the tension tables of its
+// cables, its state tables. The first failure gives the status; every step
+// runs.
 void EXE_FIN_PHASAGE(Execution& x) {
   int premier = 0;
   EXE_DERNIERES_PERTES(x);

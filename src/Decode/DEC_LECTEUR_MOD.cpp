@@ -173,7 +173,7 @@ extern "C" void LEC_SIGNAL(int sig) {
   if (sig == SIGINT)
     SIGNAL_INTERRUPTION = 1;
   else
-    SIGNAL_FIN = 1;
+    SIGNAL_FIN = sig;
 }
 
 // Installs the prompt's handlers for its lifetime, without SA_RESTART so a
@@ -588,6 +588,8 @@ void DEC_DEPILER_NIVEAU() {
 void DEC_VIDER_PILE() {
   while (DEC_ETAT_LECTEUR.init && DEC_ETAT_LECTEUR.nb_niveaux > 1) LEC_DEPILER();
 }
+
+int DEC_SIGNAL_FIN_ENTREE() { return SIGNAL_FIN; }
 
 void DEC_ROUVRIR_PILE_FICHIERS(int& ier) {
   auto& e = DEC_ETAT_LECTEUR;

@@ -100,6 +100,9 @@ int DEC_NB_NIVEAUX();
 bool DEC_ECRITURE_REFUSEE(std::string_view nom);
 // Closes every data file and leaves the console level only.
 void DEC_VIDER_PILE();
+// The signal (SIGHUP, SIGTERM) that ended the console input at the prompt,
+// 0 when none did.
+int DEC_SIGNAL_FIN_ENTREE();
 // Reopens the data files of the stack after the decoding state came back
 // from the database, each positioned after its count of lines read. Status 0,
 // or 1 when a file is missing or cannot be opened (the level is dropped).

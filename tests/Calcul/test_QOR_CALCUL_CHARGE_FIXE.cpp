@@ -399,7 +399,7 @@ TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
   d.replace(d.find(carac), carac.size(),
             carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
   DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
   EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
       << sortie_;
   EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;

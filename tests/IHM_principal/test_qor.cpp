@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -751,11 +753,12 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
 }
 
 // Damaged copies of a saved project, opened one after the other in one run:
-// each is refused with a message that names what is wrong, the work is put
-// back as it was, and the undamaged project opens after them with its model.
-// The damages: the structure's dimension (byte 58 of its record), its bar
-// count (byte 43), a bar maximum of 2^31 - 1, the index header, a byte of the
-// saved prompt text (found by the fingerprint only).
+// each is refused with a message that names the file that is not as saved,
+// the work is put back as it was, and the undamaged project opens after them
+// with its model. The damages: the structure's dimension (byte 58 of its
+// record), its bar count (byte 43), a bar maximum of 2^31 - 1, the index
+// header, a byte of the saved prompt text; all are found by the seal of the
+// project's files before anything is read from them.
 TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
   DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'cadre'\nFINIR\n");
   ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
@@ -788,13 +791,10 @@ TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
           "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
   EXPECT_EQ(EXECUTER({}, "deux.txt", 60), 1) << sortie_;
   const std::string refus = " erreur : projet endommage, ouverture refusee : ";
-  for (const char* quoi :
-       {"nombre de coordonnees 16711682 (type 210)", "nombre de barres -16777213 (maximum 10)",
-        "maxima de la structure 10 2147483647 4 (",
-        "V.E.L.D. OUVERTURE_BASE code 5 : entete du fichier d'index illisible ou incoherent",
-        "contenu altere (somme de controle differente)"})
-    EXPECT_EQ(COMPTER(sortie_, refus + quoi), 1u) << quoi << "\n" << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "=> Travail en cours retabli\n"), 5u) << sortie_;
+  for (const char* quoi : {"dim.qod", "barres.qod", "maximum.qod", "index.qoi", "texte.qod"})
+    EXPECT_EQ(COMPTER(sortie_, refus + "contenu de " + quoi + " altere (somme de controle differente)\n"), 1u)
+        << quoi << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, refus), 5u) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   const std::string lis = LIRE(dir_ / "deux.lis");
   EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
@@ -1216,10 +1216,34 @@ TEST_F(Programme, SignalsAtTheTerminalPrompt) {
     ASSERT_TRUE(fini) << "the signal did not end the session:\n" << vu;
     EXPECT_TRUE(WIFEXITED(statut)) << "killed by the signal instead of ending:\n" << vu;
     EXPECT_NE(vu.find("fin d'execution"), std::string::npos) << vu;
+    // The unsaved change is dropped: said, and the exit code says it.
+    EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+    EXPECT_NE(vu.find(std::string(" erreur : session arretee par un signal, modifications non enregistrees perdues : ") +
+                      (sig == SIGTERM ? "SIGTERM" : "SIGHUP") +
+                      " : modifications du projet sauve depuis son dernier enregistrement"),
+              std::string::npos)
+        << vu;
     EXPECT_EQ(LIRE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
     EXPECT_EQ(LIRE(dir_ / "sauve.qod"), qod);
     for (const char* f : {"tolmbcl", "tolmlst", "fort.80"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
   }
+  // Nothing changed since the opening: the signal ends the session with
+  // nothing to say and exit code 0.
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+  ASSERT_GE(pid, 0);
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "PROJET 'sauve'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement du projet")) << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", vu.size() - 1)) << vu;
+  ::kill(pid, SIGTERM);
+  ATTENDRE(maitre, vu, "Temps total", 0);
+  int statut = 0;
+  ASSERT_TRUE(ATTENDRE_FIN(pid, statut)) << vu;
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << vu;
+  EXPECT_EQ(vu.find("session arretee"), std::string::npos) << vu;
 }
 
 // What a small model costs on disk: the work base of the run directory and
@@ -1390,4 +1414,225 @@ TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
   for (const char* l : {" . Longueur :   40.124    \n", " . Deviation angulaire totale  :  0.65465    \n",
                         " . Coefficient de transmission :  0.82030    \n"})
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
+}
+
+// ---- projects as one unit, runs that fail or are interrupted ---------------------------
+
+namespace {
+
+// A concrete for every bar of a model (E = 30 GPa in kN/m2).
+const std::string BETON =
+    "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nMATERIAUX\nTOUT MATERIAU 1\n";
+
+// The first non-zero byte of each 4 KiB page of a file that holds one,
+// read from its data regions only (a project's index is mostly holes).
+std::vector<std::int64_t> OCTETS_DES_PAGES(const fs::path& f) {
+  std::vector<std::int64_t> r;
+  const int fd = ::open(f.c_str(), O_RDONLY);
+  if (fd < 0) return r;
+  const off_t taille = ::lseek(fd, 0, SEEK_END);
+  char page[4096];
+  for (off_t pos = 0; pos < taille;) {
+    const off_t debut = ::lseek(fd, pos, SEEK_DATA);
+    if (debut < 0) break;
+    const off_t fin = ::lseek(fd, debut, SEEK_HOLE);
+    for (off_t p = debut / 4096 * 4096; p < fin; p += 4096) {
+      const ssize_t n = ::pread(fd, page, sizeof page, p);
+      for (ssize_t i = 0; i < n; ++i)
+        if (page[i] != 0) {
+          r.push_back(std::int64_t(p + i));
+          break;
+        }
+    }
+    pos = (fin + 4095) / 4096 * 4096;
+  }
+  ::close(fd);
+  return r;
+}
+
+// A copy that keeps the holes of a project's files.
+void COPIER_CREUX(const fs::path& de, const fs::path& vers) {
+  ASSERT_EQ(std::system(("cp --sparse=always '" + de.string() + "' '" + vers.string() + "'").c_str()), 0);
+}
+
+// One byte of a file inverted in place.
+void INVERSER_OCTET(const fs::path& f, std::int64_t pos) {
+  std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+  char c = 0;
+  io.seekg(pos);
+  io.get(c);
+  io.seekp(pos);
+  io.put(char(~c));
+}
+
+}  // namespace
+
+// Every part of a saved project is covered: a project holding two load
+// cases, their results and a combination is copied with one byte inverted
+// at the first non-zero byte of a 4 KiB page that holds something, for
+// pages spread over its data file (the structure, the decoding state, the
+// results) and every page of its index file (the header, the key records,
+// the dictionary). Every copy is
+// refused with message 1123 in one run that goes on, and the project itself
+// opens after them and lists its results.
+TEST_F(Programme, EveryPartOfASavedProjectIsCovered) {
+  DONNEES("un.txt", std::string(CADRE) + BETON +
+                        "CHARG 1 'vent'\nNOEUD 3 FX 10\n"
+                        "CHARG 2 'neige'\nBARRE 2 UNIFORME FY -5\n"
+                        "EXECUTER\n"
+                        "COMB 1 'ELU'\nCHARG 1 1.5\nCHARG 2 1.35\n"
+                        "ENREGISTRER 'r'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  std::string commandes;
+  int copies = 0;
+  for (const char* ext : {".qod", ".qoi"}) {
+    // At most 30 pages of each file, spread over it, the last one included.
+    std::vector<std::int64_t> octets = OCTETS_DES_PAGES(dir_ / (std::string("r") + ext));
+    const std::size_t pas = (octets.size() + 29) / 30, n = octets.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i % pas != 0 && i + 1 != n) continue;
+      const std::int64_t octet = octets[i];
+      const std::string nom = "c" + std::to_string(copies++);
+      COPIER_CREUX(dir_ / "r.qoi", dir_ / (nom + ".qoi"));
+      COPIER_CREUX(dir_ / "r.qod", dir_ / (nom + ".qod"));
+      INVERSER_OCTET(dir_ / (nom + ext), octet);
+      commandes += "PROJET '" + nom + "'\n";
+    }
+  }
+  ASSERT_GE(copies, 8);
+  DONNEES("deux.txt", commandes + "PROJET 'r'\nLISTING 'r.lis'\nRESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt", 120), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : projet endommage, ouverture refusee : "), std::size_t(copies)) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur :"), std::size_t(copies)) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : r\n"), 1u) << sortie_;
+  // Case 1: 10 kN to the right at the top of the frame, carried by both feet.
+  EXPECT_NE(LIRE(dir_ / "r.lis").find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << LIRE(dir_ / "r.lis");
+}
+
+// A project saved by the build before the seals (tests/IHM_principal/
+// donnees/projet_precedent.tar.gz, made by projet_precedent.qor: the frame
+// with two load cases run, a combination and a material) opens unchecked,
+// says so once, lists its model and results, and saved again is sealed.
+TEST_F(Programme, AProjectOfThePreviousBuildOpensAndSaysSoOnce) {
+  const std::string archive = std::string(QOR_SOURCE_DIR) + "/tests/IHM_principal/donnees/projet_precedent.tar.gz";
+  ASSERT_EQ(std::system(("tar -xzf '" + archive + "' -C '" + dir_.string() + "'").c_str()), 0);
+  ASSERT_TRUE(fs::exists(dir_ / "precedent.qoi"));
+  DONNEES("un.txt", "PROJET 'precedent'\nLISTING 'un.lis'\nLISTER NOEUD\nRESULTATS CHARG 2 APPUI TOUT\n"
+                    "ENREGISTRER\nFERMER\nPROJET 'precedent'\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : projet d'une version precedente, ouvert sans controle de l'ensemble de "
+                             "ses fichiers : precedent"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : precedent\n"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "un.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        2"), std::string::npos) << lis;
+}
+
+// A project keeps the names of its listing and error files and reopens them;
+// read back from a project they are confined to the run directory: a name
+// that leads out of it is written under its own file name in the run
+// directory, with a warning that names both. Given again in a command, the
+// path outside is used.
+TEST_F(Programme, TheFileNamesOfAProjectStayInTheRunDirectory) {
+  const fs::path run = dir_ / "run";
+  fs::create_directories(run);
+  std::ofstream(run / "un.txt") << "LISTING '../fuite.lis'\nERREUR '../fuite.err'\n" << CADRE
+                                << "ENREGISTRER 'p'\nFINIR\n";
+  const fs::path sortie = dir_ / "sortie.txt";
+  ASSERT_EQ(essai_qor::LANCER_QOR(run, {}, (run / "un.txt").string(), sortie), 0) << LIRE(sortie);
+  ASSERT_TRUE(fs::exists(dir_ / "fuite.lis"));  // given in a command: written there
+  fs::remove(dir_ / "fuite.lis");
+  fs::remove(dir_ / "fuite.err");
+  std::ofstream(run / "deux.txt") << "PROJET 'p'\nLISTER NOEUD\nFINIR\n";
+  EXPECT_EQ(essai_qor::LANCER_QOR(run, {}, (run / "deux.txt").string(), sortie), 0) << LIRE(sortie);
+  sortie_ = LIRE(sortie);
+  EXPECT_FALSE(fs::exists(dir_ / "fuite.lis")) << "a project wrote out of its run directory";
+  EXPECT_FALSE(fs::exists(dir_ / "fuite.err"));
+  EXPECT_NE(LIRE(run / "fuite.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+  const std::string remplace = " attention : fichier du projet hors du repertoire d'execution, remplace : ";
+  EXPECT_EQ(COMPTER(sortie_, remplace + "listing ../fuite.lis -> fuite.lis"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, remplace + "fichier erreur ../fuite.err -> fuite.err"), 1u) << sortie_;
+  std::ofstream(run / "trois.txt") << "PROJET 'p'\nLISTING '../fuite.lis'\nLISTER NOEUD\nFINIR\n";
+  EXPECT_EQ(essai_qor::LANCER_QOR(run, {}, (run / "trois.txt").string(), sortie), 0) << LIRE(sortie);
+  EXPECT_NE(LIRE(dir_ / "fuite.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+}
+
+// A run that fails ends the run, not the session: the case that cannot be
+// run (a phasing whose only bar rests on nothing) is said, the commands
+// after it are read (a node added, the listing, the save), and the exit
+// code says there were errors. The end command right after a new project's
+// name ends the run and saves the model.
+TEST_F(Programme, AFailedRunEndsTheRunNotTheSession) {
+  DONNEES("a.qor", std::string(CADRE) + BETON +
+                       "CHARG 1 'vent'\nNOEUD 3 FX 10\nEXECUTER CHARG 1\n"
+                       "PHASAGE 7 'sans appui' ACTIVER BARRE 2\nCHARG\nNOEUD 3 FX 10\nFIN PHASAGE\n"
+                       "EXECUTER PHASAGE 7\n"
+                       "ECHO apres le calcul\n"
+                       "NOEUD\n5 5. 8.\n"
+                       "LISTING 'a.lis'\nLISTER NOEUD\nRESULTATS CHARG 1 APPUI TOUT\n"
+                       "FINIR 'apres'\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "apres le calcul"), 1u) << sortie_;
+  const std::string lis = LIRE(dir_ / "a.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    5\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << lis;
+  EXPECT_TRUE(fs::exists(dir_ / "apres.qoi"));
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+
+  EXPECT_EQ(COMPTER(sortie_, " erreur : structure instable\n"), 1u) << sortie_;
+
+  DONNEES("b.qor", std::string("PROJET 'neuf'\n") + CADRE + "FINIR\nOUI\nECHO pas lu\n");
+  EXPECT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "> Enregistrer modifications ? (OUI/NON) OUI"), 1u) << sortie_;
+  EXPECT_TRUE(fs::exists(dir_ / "neuf.qoi")) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "pas lu"), 0u) << sortie_;
+}
+
+// Ctrl-C during a run stops it before its next case, with a message; the
+// cases already run keep their results, the model stays, the data file being
+// read is left and the prompt comes back; the session goes on and ends with
+// the exit code of an error (the run was not complete).
+TEST_F(Programme, CtrlCDuringARunStopsItAndThePromptComesBack) {
+  // A beam of 400 bars under 60 load cases: a run of a few seconds.
+  constexpr int nb = 400, cas = 60;
+  std::ostringstream d;
+  d << "STRUCTURE " << nb + 1 << " " << nb << " 2\nOPTIONS PLAN\nNBPTE " << 2 * nb << "\nNOEUD\n";
+  for (int i = 1; i <= nb + 1; ++i) d << i << " " << i - 1 << ". 0.\n";
+  d << "BARRE\n";
+  for (int i = 1; i <= nb; ++i) d << i << " " << i << " " << i + 1 << "\n";
+  d << "CARAC\nTOUT SX 1. IZ 0.1 VY 0.5 WY 0.5\n" << BETON << "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " << nb + 1 << " DY\n";
+  for (int c = 1; c <= cas; ++c) d << "CHARG " << c << " 'cas " << c << "'\nBARRE 1 A " << nb << " UNIFORME FY -" << c << "\n";
+  d << "EXECUTER\nECHO apres le calcul\nFINIR\n";
+  DONNEES("long.qor", d.str());
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "LIRE 'long.qor'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement numero : 2\r", 0, 60000)) << vu;
+  ::kill(pid, SIGINT);
+  const size_t apres = vu.size();
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres, 60000)) << "the prompt comes back:\n" << vu;
+  EXPECT_NE(vu.find("Interruption demandee", apres), std::string::npos) << vu;
+  EXPECT_NE(vu.find(" erreur : calcul interrompu, cas :", apres), std::string::npos) << vu;
+  EXPECT_EQ(vu.find("Chargement numero : " + std::to_string(cas) + "\r"), std::string::npos) << vu;
+  EXPECT_EQ(vu.find("apres le calcul"), std::string::npos) << "the data file is left:\n" << vu;
+  // The session goes on: the stored results of case 1 are listed.
+  ASSERT_TRUE(TAPER(maitre, "LISTING 'l.lis'\nRESULTATS CHARG 1 APPUI TOUT\nLISTER NOEUD\nECHO fini\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "\n fini", apres)) << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", vu.rfind("\n fini"))) << vu;
+  ASSERT_EQ(::write(maitre, "\x04", 1), 1);
+  ATTENDRE(maitre, vu, "Temps total", apres);
+  int statut = 0;
+  ASSERT_TRUE(ATTENDRE_FIN(pid, statut)) << vu;
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut)) << vu;
+  EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+  // Case 1 (1 kN/m over 400 m): each end support carries 200 kN.
+  const std::string lis = LIRE(dir_ / "l.lis");
+  EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("      200.00"), std::string::npos) << lis;
 }

@@ -20,7 +20,7 @@ SRC = os.path.join(RACINE, 'src')
 # The kernel and the one header of it that the other folders include.
 NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 # Folders of one tier: none of them includes another of the tier.
-TIERS = [{'Composant', 'Memoire', 'autres'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu'},
+TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu'},
          {'Materiau', 'ChgPhasSurch', 'Comb_Charg', 'Resu_Liste', 'Dynamique'}, {'Retrait_fluage_date', 'Ressort_NL', 'DZ_Critique'}]
 
 
