@@ -32,9 +32,11 @@ constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
-// Message 3013/1 with the failing step's status, then the driver's status 1.
+// Message 3013/1 with the failing step's status, then the driver's status 1;
+// a work memory too small for the matrices is said as such, with the line
+// of qor.par that sets it (3013/11).
 void MP_SIGNALER_ECHEC(int statut, int& ier) {
-  QORERR_MOD::QORERR(3013, 1, statut);
+  QORERR_MOD::QORERR(3013, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
   ier = MP_ECHEC;
 }
 
@@ -184,6 +186,13 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
+  if (nb_modes == 0 && std::min(op.ndof, op.nb_masse_non_nul) <= 0) {
+    // Masses only on held directions (a space frame's twist without IP, a
+    // node's rotations): no mode exists; said, never an empty success.
+    int s = 0;
+    QORERR_MOD::QORERR(3013, 10, s);
+    ier = MP_ECHEC;
+  }
   if (nb_modes <= 0) return;
   const std::vector<double> depart = MP_DEPART(table, op);
   T::MOD_TABMODS_VIDER(table);

@@ -158,6 +158,7 @@ bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
 bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA); }
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
+  if (code == PIL_DEJA_SIGNALE) return;  // its message said why
   int s = code;
   if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
     QORERR_MOD::QORERR(numero, param, s);

@@ -58,7 +58,7 @@ void QOR_VERIF_ETUDE_DEPLA_BARRE(VUES::VueK KB, VUES::VueV WB, int& ier) {
       fautives.push_back(PRS_MOD::PRS_NUM_EXT_BAR(i));
   if (fautives.empty()) return;
   int s = 0;
-  QORERR_MOD::QORERR(3013, 10, s, LOC_LISTE_BARRES(fautives));
+  QORERR_MOD::QORERR(3013, 12, s, LOC_LISTE_BARRES(fautives));
   ier = VERIF_ETUDE_ABSENTE;
 }
 

@@ -1,7 +1,7 @@
 // QOR_VERIF_ETUDE_DEPLA_BARRE_MOD: the check, at the end of a dynamic run,
 // that every study point of every active bar carries a displacement study
 // (V0 type 2 or 3), since the bars' mode shapes are read there. The bars
-// that fail are named together in one error 3013/10 (user numbers, the first
+// that fail are named together in one error 3013/12 (user numbers, the first
 // QOR_VERIF_NB_NOMMEES of them, then their count); the run's own results stay
 // stored, and the caller goes on: the data can be mended and the run asked
 // again. Called by the eigenmode driver.

@@ -50,6 +50,7 @@
 namespace CHGPHAS_EXECUTE_MOD {
 
 enum Statut : int {
+  EXE_DEJA_SIGNALE = -1,  // stopped after a message that says why
   EXE_OK = 0,
   EXE_MEMOIRE = 1,
   EXE_BD = 2,

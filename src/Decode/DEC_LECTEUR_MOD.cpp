@@ -775,6 +775,20 @@ void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos
 
 void DEC_FIXER_POSITION(std::int32_t pos) { LEC_ECRIRE(DEC_ETAT_LECTEUR.nb_niveaux, DEC_MOD::NIV_POSITION, pos); }
 
+bool DEC_JETON_DEBUT_LIGNE() { return src_premier; }
+
+std::string DEC_RESTE_LIGNE() {
+  std::int32_t debut = 0, lg = 0, pos = 0;
+  DEC_LIGNE_COURANTE(debut, lg, pos);
+  if (pos < 0 || pos >= lg) return {};
+  return std::string(CAR_MOD::CAR.texte(debut + pos, lg - pos));
+}
+
+bool DEC_LECTURE_CONSOLE() {
+  const int k = DEC_ETAT_LECTEUR.nb_niveaux;
+  return DEC_ETAT_LECTEUR.init && k >= 1 && LEC_LIRE(k, DEC_MOD::NIV_UNITE) == UNITE_CONSOLE;
+}
+
 }  // namespace DEC_LECTEUR_MOD
 
 

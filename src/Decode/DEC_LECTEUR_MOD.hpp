@@ -175,6 +175,13 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier);
 // (characters consumed; lg: all scanned, lg + 1: its end given).
 void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos);
 void DEC_FIXER_POSITION(std::int32_t pos);
+// True when the last token read is the first of its line (a line read after
+// the token before it; what follows a ";" is not a new line).
+bool DEC_JETON_DEBUT_LIGNE();
+// The characters of the current line after the last token read.
+std::string DEC_RESTE_LIGNE();
+// True while lines come from the console (no data file is being read).
+bool DEC_LECTURE_CONSOLE();
 
 }  // namespace DEC_LECTEUR_MOD
 

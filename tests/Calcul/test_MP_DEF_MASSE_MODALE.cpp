@@ -297,8 +297,8 @@ TEST_F(Masses, PoidsVolumiqueNulDonneUneMasseNulleSignalee) {
 }
 
 // What a mass definition may not hold, each refused where it is given with
-// its message (1200/14 two kinds in one bar definition: the last would
-// silently win, MASSES then UNIFORME losing the consistent matrix; 1200/15 a
+// its message (1200/17 two kinds in one bar definition: the last would
+// silently win, MASSES then UNIFORME losing the consistent matrix; 1200/18 a
 // mass missing, negative or out of bounds, which left the eigen solvers
 // without a mode), nothing of it stored; the command goes on with the next
 // definition (bar 1: UNIFORME 2, that is 2 L / 2 = 4 at each end), and the

@@ -225,7 +225,7 @@ TEST_F(Fluage, ADateStepFailureIsNamed) {
                         "DATE 100\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
   donnees.replace(donnees.find("FLUAGE CEB90"), 12, "FLUAGE CEB90 TEQUIV");
   DONNEES("console.qor", donnees);
-  EXPECT_EQ(EXECUTER({"console.qor"}), 1) << sortie_;  // a failed run ends the run, not the session
+  EXPECT_EQ(EXECUTER({"console.qor"}), 1) << sortie_;
   EXPECT_NE(sortie_.find("erreur : barre :         1 loi de fluage ou de retrait non calculable"), std::string::npos)
       << sortie_;
   EXPECT_NE(sortie_.find("erreur : changement de date : fluage, retrait et pertes non calcules"), std::string::npos)

@@ -217,7 +217,7 @@ TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {
 }
 
 // A beam whose study points carry forces only: its modes are stored, its
-// bars are named together in one error (3013/10), and the run succeeds: the
+// bars are named together in one error (3013/12), and the run succeeds: the
 // error is not a failure that would end the run (and, before, the program).
 TEST_F(ModesPropres, EtudeDeplacementManquanteNEstPasUnEchec) {
   Poutre p(4, 1);

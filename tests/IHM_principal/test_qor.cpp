@@ -1636,3 +1636,204 @@ TEST_F(Programme, CtrlCDuringARunStopsItAndThePromptComesBack) {
   EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << lis;
   EXPECT_NE(lis.find("      200.00"), std::string::npos) << lis;
 }
+
+// ---- where a command of several lines ends, and messages that say what is wrong --------------
+namespace {
+// The portal frame with its material and one load case run: its self weight.
+std::string CADRE_CALCULE() {
+  return std::string(essai_qor::CADRE) +
+         "MATERIAU 1 'beton'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+         "CHARG 1 'poids'\nPOIDS TOUT\nEXECUTER\n";
+}
+}  // namespace
+
+// A line that begins with a command word is read as the continuation of the
+// command before whenever that command takes the word there. The end is made
+// visible: RESULTATS warns for a definition word read as more requests and
+// ends at FIN; a line "COMB n 'title'" can only be a new definition, so it
+// starts one; at the console a line of requests is listed at its end.
+TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
+  struct Cas {
+    const char* nom;
+    const char* suite;                  // after the computed frame
+    std::vector<const char*> attendus;  // in the console output
+    std::vector<const char*> exclus;
+  } cas[] = {
+      {"noeud", "RESULTATS CHARG 1 APPUI TOUT\nNOEUD 5 20 0\nFINIR\n",
+       {" attention : NOEUD lu comme suite de RESULTATS ; terminer par FIN\n NOEUD 5 20 0\n"}, {}},
+      {"barre et appui", "RESULTATS CHARG 1 NOEUD 1\nBARRE 2\nAPPUI 1 NOEUD 1 DX DY\nFINIR\n",
+       {"attention : BARRE lu comme suite de RESULTATS", "attention : APPUI lu comme suite de RESULTATS"}, {}},
+      // FIN ends the listing: the line after it defines node 5.
+      {"fin", "RESULTATS CHARG 1 APPUI TOUT\nFIN\nNOEUD\n5 20 0\nLISTER NOEUD\nFINIR\n",
+       {"\n          5   20.0000000"}, {"lu comme suite", " erreur :"}},
+      // RESULTATS alone on its line takes the next one.
+      {"seule", "RESULTATS\nCHARG 1 APPUI TOUT\nFINIR\n", {"--- RESULTATS DU CHARGEMENT :        1 ---"},
+       {"lu comme suite", " erreur :"}},
+      // Two combinations one after the other; the load case keeps its self weight.
+      {"comb", "COMB 1 'ELU'\nCHARG 1 1.35\nCOMB 2 'ELS'\nCHARG 1 1.\nFIN\nENV 3 'env'\nCHARG 1 1.\n"
+               "ENV 4 COMB 'env2'\nCOMB 1 A 2 1. 1.\nRESULTATS COMB TOUT ENV TOUT APPUI 1\nLISTER CHARG\nFINIR\n",
+       {"--- RESULTATS DE LA COMBINAISON :        2 ---", " Titre : ELS", "--- RESULTATS DE L'ENVELOPPE :        3 ---",
+        "--- RESULTATS DE L'ENVELOPPE :        4 ---", "- Poids propre"},
+       {" erreur :"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("d.qor", CADRE_CALCULE() + c.suite);
+    EXECUTER({"d.qor"});
+    for (const char* t : c.attendus) EXPECT_NE(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
+    for (const char* t : c.exclus) EXPECT_EQ(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
+  }
+  // The ELS combination is the self weight itself: its reactions are those
+  // of load case 1 (the portal's columns share the beam's weight equally).
+  // At the console: the listing comes before the line that follows.
+  DONNEES("cadre.qor", CADRE_CALCULE());
+  DONNEES("clavier.txt", "LIRE 'cadre.qor'\nRESULTATS CHARG 1 APPUI 1\nECHO apres la liste\nFINIR\n\n");
+  EXECUTER({}, "clavier.txt");
+  const size_t liste = sortie_.find("--- RESULTATS DU CHARGEMENT :        1 ---"), apres = sortie_.find(" apres la liste");
+  ASSERT_NE(liste, std::string::npos) << sortie_;
+  EXPECT_LT(liste, apres) << sortie_;
+  EXPECT_EQ(sortie_.find("lu comme suite"), std::string::npos) << sortie_;
+}
+
+// The settings of a mode run given with EXECUTER MODE reach it: the count,
+// the method, the cut-off frequency; a setting it cannot take is refused on
+// its line and nothing runs.
+TEST_F(Programme, ModeRunSettings) {
+  struct Cas {
+    const char* reglages;
+    int nb_modes;  // modes listed; -1: refused
+  } cas[] = {
+      {"", 19}, {"4", 4}, {"NOMBRE 3 METHODE 1", 3}, {"FREQUENCES 30 PAS 2", 4}, {"METHODE 3", -1}, {"5 6", -1},
+      {"TAUX", -1},
+  };
+  std::string modele = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "modes.qor");
+  modele.replace(modele.find("MODE 1 A 3 FREQUENCES DEPLA"), 27, "MODE FREQUENCES");
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reglages);
+    std::string d = modele;
+    d.replace(d.find("EXECUTER MODE\n"), 14, std::string("EXECUTER MODE ") + c.reglages + "\n");
+    DONNEES("m.qor", d);
+    EXECUTER({"m.qor"});
+    const std::string lis = LIRE(dir_ / "modes.lis");
+    if (c.nb_modes < 0) {
+      EXPECT_NE(sortie_.find("erreur : mot non attendu"), std::string::npos) << sortie_;
+      EXPECT_EQ(COMPTER(lis, "Frequence    :"), 0u);
+    } else {
+      EXPECT_EQ(COMPTER(lis, "Frequence    :"), std::size_t(c.nb_modes)) << sortie_;
+    }
+  }
+}
+
+// Messages that send the user the right way: each case a short run, what the
+// messages must say and what they must no longer say.
+TEST_F(Programme, MessagesSayWhatIsWrong) {
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+    std::vector<std::pair<const char*, std::size_t>> attendus;  // text, count in the console output
+    std::vector<const char*> exclus;
+    const char* listing = nullptr;  // a text the listing d.lis must hold
+  } cas[] = {
+      {"barre sur un noeud non defini",
+       std::string(essai_qor::CADRE) + "BARRE\n4 3 9\nMATERIAU 1 'b'\nYOUNG 3E7\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "CHARG 1 'p'\nPOIDS TOUT\nEXECUTER\n",
+       {{"erreur : barre :         4 sur le noeud 9 sans coordonnees (noeud non defini par NOEUD)", 1}},
+       {"memoire insuffisante"}},
+      {"NBPTE apres BARRE", "STRUCTURE 3 2 1\nOPTIONS PLAN\nNOEUD\n1 0 0\n2 1 0\n3 2 0\nBARRE\n1 1 2\n2 2 3\nNBPTE 10\n",
+       {{"erreur : barres sans sections d'etude : NBPTE doit preceder BARRE", 1}}, {"non initialise"}},
+      {"STRUCTURE avec zero", "STRUCTURE 3 0 0\nOPTIONS PLAN\n",
+       {{"erreur : OPTIONS sans structure : STRUCTURE doit donner avant au moins un noeud et une barre", 1}},
+       {"espace memoire insuffisant"}},
+      {"mot qui n'est pas une commande", "SECTION TOUT\nPLAN\n",
+       {{"commande non disponible dans cette version : SECTION (commande voisine : SECTIONS)", 1},
+        {"pas une commande : PLAN", 1}},
+       {}},
+      {"numero de cas hors des cles", CADRE_CALCULE() + "RESULTATS CHARG 99999999 APPUI TOUT\n",
+       {{"les resultats chargement  :  99999999 ne sont pas en base de donnees.", 1}},
+       {"VELD", "memoire"}},
+      {"objets sans famille", CADRE_CALCULE() + "RESULTATS CABLE\nRESULTATS NOEUD TOUT\n",
+       {{"attention : resultats sans famille de cas", 2}}, {}},
+      {"effet de cable", CADRE_CALCULE() + "PRECONTRAINTE 1 'p'\nSECTION 0.001 TENSION 1400 YOUNG 190000 FPRG 1860\n"
+                                           "CABLE 1 'c'\nBARRE 2\nTRACE\n0 6 PENTE 0 ALIGNE\n10 6\n"
+                                           "CHARG 2 'c'\nCABLE 1\nCHARG 3 't'\nCABLE 1 TENSION\nLISTER CABLE\n",
+       {{"effet cable sans TENSION ni PERTES", 1},
+        {"attention : effet cable : TENSION sans PERTES GLISSEMENT", 1},
+        {"point du trace ignore : x [y z] puis une seule tangente", 1}},
+       {"base de donnees"},
+       " . Longueur et tensions non calculees : trace de moins de deux points"},
+      {"barre reliee par son groupe",
+       std::string(essai_qor::CADRE) + "MATERIAU 1 'b'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "PHASAGE 1 'p' ACTIVER BARRE TOUT\nET ACTIVER APPUI TOUT\nCHARG\nPOIDS TOUT\n"
+                                       "FIN PHASAGE\nPHASAGE 2 'q'\nSUITE PHASAGE 1\nDESACTIVER BARRE 2\n"
+                                       "ACTIVER BARRE 2\nFIN PHASAGE\nEXECUTER PHASAGE\n",
+       {}, {"non reliee a la structure", " erreur :"}},
+      // A bar whose group joins it to nothing is named, on its own line.
+      {"barre isolee",
+       std::string(essai_qor::CADRE) + "MATERIAU 1 'b'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "PHASAGE 1 'p' ACTIVER BARRE 2\nCHARG\nPOIDS TOUT\nFIN PHASAGE\nEXECUTER PHASAGE\n",
+       {{"attention : activation barre :         2 non reliee a la structure\n PHASAGE 1 'p' ACTIVER BARRE 2\n", 1}},
+       {}},
+      {"masses d'un grillage",
+       "STRUCTURE 2 1 1\nOPTIONS GRILLE\nNBPTE 10\nNOEUD\n1 0 0\n2 10 0\nBARRE\n1 1 2\nMASSES\nBARRE TOUT\n"
+       "NOEUD 2 DIAGONALE 1 1 1\n1 1\nLISTER NOEUD\n",
+       {{"Option Grill non permise", 1}}, {"pas une commande", "erreur de syntaxe"}, "DES NOEUDS ---"},
+      {"modes sans masse libre",
+       "STRUCTURE 2 1 2\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0 0 0\n2 10 0 0\nBARRE\n1 1 2\n"
+       "CARAC\nTOUT SX 0.01 IX 1E-4 IY 8E-5 IZ 8E-5 VY .1 WY .1 VZ .1 WZ .1\nMATERIAU 1 'a'\n"
+       "YOUNG 2.1E8 POIDSVOL 78.5 ACCELERATION 10\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n"
+       "2 NOEUD 2 DX DY DZ\nSECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE\n",
+       {{"erreur, mode propre : aucun degre de liberte libre ne porte de masse", 1}}, {}},
+      {"charge hors de sa barre",
+       CADRE_CALCULE() + "CHARG 2 'hors'\nBARRE 2 CONCENTREE FY -10 ABSCISSE 30\nEXECUTER 2\n",
+       {{"erreur : abscisses du chargement de la barre :          2 exterieures a la barre", 1}}, {}},
+      {"une ligne par commande",
+       CADRE_CALCULE() + "CARAC\n1 A 3 SX 0.3 IZ 0.007 VY 0.3 WY 0.3\nMASSES\nBARRE TOUT\nMASSES\nBARRE TOUT\n"
+                         "MASSES\nBARRE TOUT CUMULER UNIFORME 1\n",
+       {{"attention : redefinition des caracteristiques des barres : 1 A 3", 1},
+        {"attention, redefinition de la matrice de masse des barres : 1 A 3", 1},
+        {"attention, masses ajoutees a celles deja definies des barres : 1 A 3", 1}},
+       {"redefinition des caracteristiques de la barre :", "redefinition de la matrice de masse a la barre"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("d.qor", "LISTING 'd.lis'\n" + c.donnees + "FINIR\n");
+    EXECUTER({"d.qor"});
+    for (const auto& [t, n] : c.attendus) EXPECT_EQ(COMPTER(sortie_, t), n) << t << "\n" << sortie_;
+    for (const char* t : c.exclus) EXPECT_EQ(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
+    if (c.listing) {
+      EXPECT_NE(LIRE(dir_ / "d.lis").find(c.listing), std::string::npos) << LIRE(dir_ / "d.lis");
+    }
+  }
+}
+
+// A mode run whose matrices do not fit the work memory says so, and which
+// line of qor.par sets it: a 25 x 25 grid of space-frame bars with masses
+// in the smallest work memory (10 MiB).
+TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
+  std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  par.replace(par.find("256   1024"), 10, "10 64     ");
+  DONNEES("qor.par", par);
+  const int n = 25;
+  std::ostringstream d;
+  d << "STRUCTURE " << n * n << " " << 2 * n * (n - 1) << " 4\nOPTIONS ESPACE\nNBPTE 5000\nNOEUD\n";
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) d << i * n + j + 1 << " " << 2 * i << " " << 2 * j << " 0\n";
+  d << "BARRE\n";
+  int b = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const int k = i * n + j + 1;
+      if (j < n - 1) d << ++b << " " << k << " " << k + 1 << "\n";
+      if (i < n - 1) d << ++b << " " << k << " " << k + n << "\n";
+    }
+  d << "CARAC\nTOUT SX 0.1 IX 1E-3 IY 1E-3 IZ 1E-3 IP 2E-3 VY .2 WY .2 VZ .2 WZ .2\n"
+    << "MATERIAU 1 'a'\nYOUNG 3E7 POIDSVOL 25 ACCELERATION 10\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n";
+  for (int a = 1; const int k : {1, n, n * n - n + 1, n * n}) d << a++ << " NOEUD " << k << " DX DY DZ RX RY RZ\n";
+  d << "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE\nFINIR\n";
+  DONNEES("grille.qor", d.str());
+  EXECUTER({"grille.qor"});
+  EXPECT_EQ(COMPTER(sortie_, "erreur, mode propre : memoire de travail insuffisante pour les matrices : l'augmenter "
+                             "dans qor.par (2e ligne, memoire de travail en Mio)"),
+            1u)
+      << sortie_;
+}
