@@ -71,6 +71,9 @@ void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_
   const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
   for (const auto& p : PIL_TABLE_PILOTES) {
     if (p.type != type_calcul) continue;
+    // Every driver reads the structure: without one the run is an error
+    // and decoding resumes.
+    if (!MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("calcul impossible", true)) return;
     p.executer(x, ier);
     return;
   }

@@ -76,6 +76,9 @@ struct Definition {
   std::int32_t ligne = 0;
   std::string texte_ligne;
   bool instruction_vue = false;
+  // No structure yet: the command's lines are read through and nothing is
+  // kept (its words need the problem type's components).
+  bool sans_structure = false;
   CHGPHS0_STR travail, sortie;
   CHGPHS1_STR instr;
 };
@@ -401,6 +404,7 @@ void DEF_MODIFIER_APPUIS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int
     MDL_DEF_APPUI(cas, nb, indice, liste_noeuds, decollement, nb_valeurs,
                   std::span<double>(rot.data(), std::size_t(std::max(NDIM(), 1))), CAR, VA, KA, ier);
     if (ier != 0 || cas == APP_CAS_FIN) return;
+    if (D.sans_structure) continue;
     DEF_DEBUT_INSTRUCTION(mot);
     int genre = cas;
     std::vector<double> valeurs(std::size_t(NDL()), 0.0);
@@ -440,6 +444,7 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
       D.numero_valide = false;
     }
   }
+  if (D.sans_structure) D.numero_valide = false;  // read through, never written
   D.numero = n;
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(n));
   D.chargement = chargement;
@@ -542,6 +547,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
   D.chargement = (option & 1) != 0;
   D.position = D.chargement ? POS_CHARGEMENT : POS_PHASAGE;
   QORERR_MOD::QORERR_FIXER_NUM_CONTEXTE(0);
+  D.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE(D.chargement ? "chargement ignore" : "phasage ignore");
   for (;;) {
     for (int k = 1; k <= NB_X_MOT - 1; ++k) TVD_X(k) = 0.0;
     TVD_X(NB_X_MOT) = 1.0;  // the inclusion factor when none is given
@@ -564,6 +570,8 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       D.position = POS_CHOIX_ET;
       DEF_MODIFIER_APPUIS(CAR, VA, KA, ier);
       if (ier != 0) break;
+    } else if (D.sans_structure && ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS)) {
+      D.position = DEF_POSITION_SUIVANTE(cas);
     } else if ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS) {
       if (!DEF_MOT(cas, CAR, VA, KA, ier)) break;
       if (D.position < 0) return;  // ended by a failed inclusion read
@@ -571,7 +579,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       DEF_MESSAGE(MSG_SYNTAXE, cas - CAS_ERREUR_PREMIER + 1);
       D.position = D.chargement ? POS_CHOIX_CHARGE : POS_CHOIX;
     }
-    for (int i = 1; i <= NB_FLAGS; ++i)
+    for (int i = 1; i <= NB_FLAGS && !D.sans_structure; ++i)
       if (TVD_IMSG(i) > 0) DEF_MESSAGE(MSG_COMPOSANTE, i);
     if (fin) {
       DEF_FIN_DEFINITION(ier);
