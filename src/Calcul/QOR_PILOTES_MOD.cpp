@@ -206,7 +206,10 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   std::vector<std::int32_t> cas;
   code = 0;
   if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) cas.push_back(std::int32_t(std::trunc(VA(e.origine_liste + i))));
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
+    }
   } else {
     std::int32_t nb = 0;
     std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));

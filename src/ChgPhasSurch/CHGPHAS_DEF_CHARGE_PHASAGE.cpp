@@ -93,11 +93,7 @@ void DEF_MESSAGE(int numero, int param, int statut = 0) {
   QORERR_MOD::QORERR(numero, param, s);
 }
 
-std::int32_t DEF_ENTIER(double x) {
-  std::int32_t n = 0;
-  DEC_MOD::DEC_ENTIER(x, n);
-  return n;
-}
+std::int32_t DEF_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void DEF_VIDER_TOUT() {
   CHGPHS_STR_VIDER(D.travail);
@@ -505,6 +501,40 @@ void DEF_FIN_DEFINITION(int& ier) {
 
 // ---- one word --------------------------------------------------------------------------------
 
+// What the numbers of word `mot`'s list are, for message 1116.
+const char* DEF_OBJETS(int mot) {
+  switch (mot) {
+    case DCX_CHARG_NOEUDS: return "noeud";
+    case DCX_DEPLA_APPUIS:
+    case DCX_ACTIV_APPUIS:
+    case DCX_DESACTIV_APPUIS:
+    case DCX_VERINER_APPUIS: return "appui";
+    case DCX_CABLES_EFFET:
+    case DCX_TENDRE:
+    case DCX_TENDRE_BANC:
+    case DCX_INJECTER_CABLES:
+    case DCX_DETENDRE:
+    case DCX_RELACHER_BANC: return "cable";
+    case DCX_INCLURE_CHARGEMENTS: return "chargement";
+    case DCX_ACTIV_ENV:
+    case DCX_DESACTIV_ENV: return "enveloppe";
+    case DCX_ACTIV_BARRES:
+    case DCX_DESACTIV_BARRES:
+    case DCX_COULER_BARRES:
+    case DCX_DECOFFRER_BARRES: return "barre";
+    default: return MOT_DE_CHARGE(mot) ? "barre" : "";
+  }
+}
+
+// The list of a word holds object numbers: each must be an integer (message
+// 1116 with the first that is not, and false).
+bool DEF_LISTE_ENTIERE(int mot, const std::vector<double>& liste) {
+  std::int32_t n = 0;
+  for (double x : liste)
+    if (!DEC_MOD::DEC_ENTIER(x, n, DEF_OBJETS(mot))) return false;
+  return true;
+}
+
 // Cases 1 to 51 and 57. Returns false when the command must end at once.
 bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   std::int32_t nb_liste = TVD_ICLE(1) == 1 ? -1 : DEC_MOD::DEC_LISTE_NB();
@@ -523,6 +553,10 @@ bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& i
   D.instr.PARAM[5] = std::int32_t(t.size());
   D.instr.PARAM[6] = nb_liste;
   const std::vector<double> liste = DEF_LISTE(VA, nb_liste);
+  if (!DEF_LISTE_ENTIERE(cas, liste)) {  // said; the instruction is left out
+    D.position = suivante;
+    return true;
+  }
   if (cas == DCX_INCLURE_CHARGEMENTS) {
     D.position = suivante;
     bool fin_liste = false;

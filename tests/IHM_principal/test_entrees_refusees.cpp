@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LANCER_QOR.hpp"
 
@@ -95,6 +96,90 @@ TEST_F(Refus, LoadsAndRunsWithoutAStructure) {
   EXPECT_EQ(p.code, 1) << p.sortie;
   EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
   EXPECT_NE(p.sortie.find("Execution charge fixe terminee"), std::string::npos) << p.sortie;
+}
+
+// Numbers beyond the integer range where a run, a load case, a phase or a
+// cable takes a number of an object: message 1116 naming it, the run or the
+// instruction left out, reading goes on.
+TEST_F(Refus, ObjectNumbersBeyondTheIntegerRange) {
+  const std::string cable = "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS 2\nTENSION ORIGINE\nTRACE\n0. 0.\n40. 0.\n";
+  struct Cas {
+    const char* id;
+    std::string donnees;
+    const char* nombre;  // what message 1116 shows
+    bool calcul = false;  // the run named goes ahead without what was refused
+  } cas[] = {
+      {"EXECUTER CHARG", "CHARG 1 'c'\nPOIDS TOUT\nEXECUTER CHARG 1, 3e9\n", "cas 3000000000"},
+      {"EXECUTER PHASAGE", "EXECUTER PHASAGE -3e9\n", "phasage -3000000000"},
+      {"EXECUTER FLAMB", "EXECUTER FLAMB CHARG 1 MODE 5e9\n", "modes 5000000000"},
+      {"barre chargee", "CHARG 1 'c'\nBARRE 5e9 UNIFORME FY -1\nLISTER CHARG\n", "barre 5000000000"},
+      {"noeud charge", "CHARG 1 'c'\nNOEUD 1, 4e9 FY -1\n", "noeud 4000000000"},
+      {"effet de cable", cable + "CHARG 2 'c'\nCABLE 3e9 TENSION\nLISTER CHARG\n", "cable 3000000000"},
+      {"TENDRE CABLE",
+       cable + "PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 3e9\nFIN PHASAGE\n"
+               "LISTER PHASAGE\nEXECUTER PHASAGE 1\n",
+       "cable 3000000000", true},
+      {"TENDONS", "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS 3e9\nTRACE\n0. 0.\n40. 0.\nLISTER CABLE\n",
+       "tendons 3000000000"},
+  };
+  const std::string dispositif =
+      "PRECONTRAINTE 1 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860 RHO1000 2.5\n";
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    const Passage p = PASSER(POUTRE + dispositif + c.donnees + "ECHO toujours la\nFINIR\n");
+    EXPECT_EQ(p.code, 1) << p.sortie;
+    EXPECT_EQ(COMPTER(p.err, std::string(" erreur : nombre entier hors limites : ") + c.nombre + "\n"), 1u) << p.err;
+    EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
+    EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+    EXPECT_EQ(p.sortie.find("- Execution charge") != std::string::npos, c.calcul) << p.sortie;
+  }
+}
+
+// Prestressing data and a humidity that no structure can have are refused
+// where they are given, the value named (message 1145), and nothing is
+// stored; a draw-in that takes back the whole elongation of the jacking is a
+// warning at the tensioning (message 1146), the cable then holding no tension.
+TEST_F(Refus, PrestressAndHumidityValuesOutOfTheirRange) {
+  struct Cas {
+    const char* id;
+    const char* donnees;
+    std::vector<const char*> refus;  // the text after "valeur refusee : "
+  } cas[] = {
+      {"TENDONS negatif",
+       "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS -3\nTRACE\n0. 0.\n40. 0.\nLISTER CABLE\n",
+       {"cable 1, TENDONS -3 (au moins 1)"}},
+      {"TENDONS plus petit entier",
+       "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS -2147483648\nTRACE\n0. 0.\n40. 0.\nLISTER CABLE\n",
+       {"cable 1, TENDONS -2147483648 (au moins 1)"}},
+      {"TENDONS nul", "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 NON TENDONS 0\nTRACE\n0. 0.\n40. 0.\n",
+       {"cable 1, TENDONS 0 (au moins 1)"}},
+      {"module negatif",
+       "PRECONTRAINTE 2 'D'\nSECTION 0.0015 TENSION 1400 YOUNG -190000 FPRG 1860 RHO1000 2.5\nLISTER PRECONTRAINTE\n",
+       {"dispositif 2, YOUNG -190000 (positif ou nul)"}},
+      {"frottements, rentree, tension et section negatifs",
+       "PRECONTRAINTE 2 'D'\nSECTION -0.0015 TENSION -1400 YOUNG 190000 FPRG 1860 RHO1000 2.5\nRENTREE -0.006\n"
+       "FROTTEMENT PHI -0.18 PSI -0.002\n",
+       {"dispositif 2, SECTION -0.0015 (positif ou nul)", "dispositif 2, RENTREE -0.006 (positif ou nul)",
+        "dispositif 2, TENSION -1400 (positif ou nul)", "dispositif 2, PHI -0.18 (positif ou nul)",
+        "dispositif 2, PSI -0.002 (positif ou nul)"}},
+      {"hygrometrie 150 %", "MATERIAU 2 'B'\nYOUNG 36000 POISSON 0.2 HYGROMETRIE 150\nLISTER MATERIAU\n",
+       {"materiau 2, HYGROMETRIE 150 (de 0 a 100 %)"}},
+      {"hygrometrie negative", "MATERIAU 2 'B'\nYOUNG 36000 HYGROMETRIE 80 -5\n",
+       {"materiau 2, HYGROMETRIE -5 (de 0 a 100 %)"}},
+  };
+  const std::string dispositif =
+      "PRECONTRAINTE 1 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860 RHO1000 2.5\n";
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    const Passage p = PASSER(POUTRE + dispositif + c.donnees + "ECHO toujours la\nFINIR\n");
+    EXPECT_EQ(p.code, 1) << p.sortie;
+    for (const char* r : c.refus)
+      EXPECT_EQ(COMPTER(p.err, std::string(" erreur : valeur refusee : ") + r + "\n"), 1u) << r << "\n" << p.err;
+    EXPECT_EQ(COMPTER(p.err, " erreur"), c.refus.size()) << p.err;
+    EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+    EXPECT_EQ(p.lis.find("CABLE  :         1"), std::string::npos) << "the cable is not stored\n" << p.lis;
+    EXPECT_EQ(p.lis.find("'D'"), std::string::npos) << p.lis;
+  }
 }
 
 }  // namespace
