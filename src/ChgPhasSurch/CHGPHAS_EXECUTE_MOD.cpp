@@ -173,7 +173,8 @@ bool EXE_ECRIRE_PHASE(Execution& x) {
   PHAS_ENV_DANS_PHASAGE::PHAS_ENV_ECRITURE_PHASAGE(x.type, x.num_res, std::span<const char>(x.titre.data(), x.titre.size()),
                                                    x.WB, x.KB, *x.CAR, x.phasage, e);
   if (e == 0) return true;
-  EXE_ARRETER(x, e <= 2 ? e : e + 2);
+  namespace W = BD_ECRITURE_RESULTS_CHARG1_MOD;
+  EXE_ARRETER(x, W::BD_ECRITURE_STATUT() == W::ECR_NON_FINI ? EXE_SIGNALE : e <= 2 ? e : e + 2);
   return false;
 }
 
@@ -477,13 +478,15 @@ void EXE_DERNIERES_PERTES(Execution& x) {
 
 // The case's results stored; a writer that could not store them whole (its
 // message given) stops the execution with status 2, so that the run does not
-// end as a success without them.
+// end as a success without them; results that are not finite (said by the
+// writer) stop it without a second message.
 void A_SAUVE_CHGMT(Execution& x) {
   namespace W = BD_ECRITURE_RESULTS_CHARG1_MOD;
   W::BD_ECRITURE_RESULTS_CHARG_1(x.type, x.num_res, std::int32_t(x.titre.size()),
                                  std::span<const char>(x.titre.data(), x.titre.size()), x.WB, x.WB, x.KB, *x.CAR,
                                  x.phasage);
-  if (W::BD_ECRITURE_STATUT() != W::ECR_OK) EXE_ARRETER(x, EXE_BD);
+  const int statut = W::BD_ECRITURE_STATUT();
+  if (statut != W::ECR_OK) EXE_ARRETER(x, statut == W::ECR_NON_FINI ? EXE_SIGNALE : EXE_BD);
 }
 
 void EXE_ACTION(Execution& x, int action) {

@@ -49,6 +49,7 @@
 namespace CHGPHAS_EXECUTE_MOD {
 
 enum Statut : int {
+  EXE_SIGNALE = -1,  // a failure already said (a result not finite, message 1147): no message of the run
   EXE_OK = 0,
   EXE_MEMOIRE = 1,
   EXE_BD = 2,

@@ -182,4 +182,48 @@ TEST_F(Refus, PrestressAndHumidityValuesOutOfTheirRange) {
   }
 }
 
+// Loads and settlements near the largest real: a case whose results are not
+// finite stops with message 1147 naming it, and no value of it is stored or
+// listed; a load as large that still gives finite results is stored.
+TEST_F(Refus, ResultsThatAreNotFiniteAreNotStored) {
+  struct Cas {
+    const char* id;
+    const char* donnees;
+    const char* message;  // what message 1147 says
+  } cas[] = {
+      {"charge uniforme", "CHARG 1 'u'\nBARRE 1 UNIFORME FY -1E306\nEXECUTER CHARG\n", "chargement  :         1"},
+      {"tassement", "CHARG 1 'a'\nAPPUI 2 DY 1E308\nEXECUTER CHARG\n", "chargement  :         1"},
+      {"temperature", "CHARG 1 't'\nTEMPERATURE 1 UNIFORME 1E308\nEXECUTER CHARG\n", "chargement  :         1"},
+      {"phase",
+       "PHASAGE 4 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\nBARRE 1 UNIFORME FY -1E306\n"
+       "FIN PHASAGE\nEXECUTER PHASAGE 4\n",
+       "phasage     :         4"},
+      {"combinaison",
+       "CHARG 1 'u'\nBARRE 1 UNIFORME FY -1E300\nCHARG 2 'v'\nBARRE 1 UNIFORME FY -1E300\nEXECUTER CHARG\n"
+       "COMB 3 'c'\nCHARG 1 1E10\nCHARG 2 1E10\n",
+       "combinaison :         3"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    const Passage p = PASSER(POUTRE + c.donnees +
+                             "RESULTATS CHARG TOUT NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS COMB 3 APPUI TOUT\n"
+                             "FINIR\n");
+    EXPECT_NE(p.code, 0) << p.sortie;
+    EXPECT_EQ(COMPTER(p.err, std::string(" erreur : resultats ") + c.message +
+                                 " non finis (infini ou indetermine) en "),
+              1u)
+        << p.err;
+    for (const char* v : {"NaN", "Inf", "nan", "inf "}) EXPECT_EQ(p.lis.find(v), std::string::npos) << v << "\n" << p.lis;
+  }
+  // w = 1E300 on the first of two 20 m spans gives finite results, stored
+  // and listed: the reactions of the continuous beam by the three-moment
+  // equation, 7wL/16, 5wL/8 and -wL/16.
+  const Passage p = PASSER(POUTRE + "CHARG 1 'u'\nBARRE 1 UNIFORME FY -1E300\nEXECUTER CHARG\n"
+                                    "RESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
+  EXPECT_EQ(p.code, 0) << p.sortie;
+  for (const char* r : {"  1      0.0000     0.87500+301", "  2      0.0000     0.12500+302",
+                        "  3      0.0000     -.12500+301"})
+    EXPECT_NE(p.lis.find(r), std::string::npos) << r << "\n" << p.lis;
+}
+
 }  // namespace
