@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "ChgPhasSurch/CHGPHAS_GRAMMAIRE_MOD.hpp"
@@ -437,6 +438,8 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
     n = DEF_ENTIER(x);
     if (n < 1) {
       DEF_MESSAGE(MSG_SYNTAXE, SYN_NUMERO);
+      D.numero_valide = false;
+    } else if (!D.sans_structure && !BD_NUM_MOD::BD_NUMERO_STOCKABLE(chargement ? "chargement" : "phasage", n)) {
       D.numero_valide = false;
     }
   }

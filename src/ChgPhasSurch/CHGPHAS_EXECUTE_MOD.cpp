@@ -447,12 +447,16 @@ void A_ACTER_CHGMT(Execution& x) {
   CHG_APPLIQUER_CHARGES(x);
 }
 
+// The status of a failed solution: an unstable structure, unless the
+// kernel failed for another reason it has said (memory short to factorise).
+int EXE_ECHEC_RESOLUTION(int e) { return e == MDL_RESOL_MOD::RES_ECHEC_NOYAU ? EXE_SIGNALE : EXE_INSTABLE; }
+
 void A_EXEC_CHGMTS(Execution& x) {
   if (STRUCTURE_VIDE) return;
   EXE_TRACE(" -- Resolution : calcul effets charges --");
   int e = 0;
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(x.phasage, x.KA, x.WB, x.VB, x.KB, e);
-  if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
+  if (e != 0) return EXE_ARRETER(x, EXE_ECHEC_RESOLUTION(e));
   if (!x.phasage) return;
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
   if (!EXE_ECRIRE_PHASE(x)) return;
@@ -470,7 +474,7 @@ void EXE_DERNIERES_PERTES(Execution& x) {
     if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
     if (!EXE_CABLES_INTERNE(x, CABLES_PRISE_PERTES, SEUIL_PERTES)) return;
     MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, x.KA, x.WB, x.VB, x.KB, e);
-    if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
+    if (e != 0) return EXE_ARRETER(x, EXE_ECHEC_RESOLUTION(e));
     PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
     if (!EXE_CABLES_INTERNE(x, CABLES_PERTES)) return;
   }

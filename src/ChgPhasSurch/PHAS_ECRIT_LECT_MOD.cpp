@@ -362,6 +362,7 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
   c.cle = mode == ECRIRE_PHASE ? phase : second;
   c.KA = KA, c.WB = WB, c.KB = KB;
   c.n = std::size_t(MDL_NB_DDL), c.dim = std::size_t(MDL_NB_COORD);
+  if (!ecrire && !VLD_MODULE::NUMERO_POSSIBLE(c.cle)) return void(ier = PEL_ABSENT);  // none can be stored
   const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
   int iv = 0;
   VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, PEL_CONNEXION(type, mode), iv);

@@ -169,6 +169,7 @@ void CHGPHS_STR_LIRE_EN_BD(CHGPHS0_STR& r, std::int32_t numero, bool phase, bool
   ier = CHS_OK;
   existe = false;
   CHGPHS_STR_VIDER(r);
+  if (!VLD_MODULE::NUMERO_POSSIBLE(numero)) return;  // no such case can be stored
   if (!CHS_OUVRIR(phase)) {
     ier = CHS_BD;
     return;
@@ -216,6 +217,7 @@ void CHGPHS_STR_LIRE_EN_BD(CHGPHS0_STR& r, std::int32_t numero, bool phase, bool
 
 void CHGPHS_STR_EXISTENCE_NUM_BD(bool phase, std::int32_t numero, bool& existe, int& ier) {
   existe = false;
+  if (!VLD_MODULE::NUMERO_POSSIBLE(numero)) return void(ier = CHS_OK);  // no such case can be stored
   CHS_REQUETE(phase, ier, [&](int& iv) {
     VLD_EXISTENCE_S_ENTITE(CHS_SLOT(), numero, existe, iv);
     if (CHS_ECHEC(iv)) existe = false;

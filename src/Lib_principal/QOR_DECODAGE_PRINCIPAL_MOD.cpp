@@ -601,6 +601,9 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
     DEC_MOD::DEC_CODE_COMMANDE = code;
     int statut = 0;
     const bool fin = LOC_COMMANDE(v, code, type_calcul, statut);
+    // What the command wrote reaches its files now: a listing or error file
+    // that could not take it (a full disk) is said at this command.
+    QORERR_MOD::QORERR_VERIFIER_ECRITURES();
     if (statut == DEC_MOD::DEC_STATUT_SYNTAXE) {
       // A syntax error was reported: skip what is left of its line.
       if (!LOC_FIN_LIGNE()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();

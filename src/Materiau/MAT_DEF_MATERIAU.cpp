@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
@@ -161,6 +162,7 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
     MAT_MESSAGE(MAT_NUMERO);
     return false;
   }
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("materiau", W.numero)) return false;
   if (DEC_MOD::DEC_LG_CHAINE > 0) W.titre = std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE));
   int st = 0;
   MAT_MATERIAU_LIRE_EN_BD(W.r, W.numero, W.existant, st);

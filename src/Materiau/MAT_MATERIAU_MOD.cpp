@@ -311,6 +311,7 @@ void MAT_MATERIAU_LIRE_EN_BD(MAT_MATERIAU_STR& r, std::int32_t numero, bool& exi
   existe = false;
   ier = MAT_OK;
   MAT_MATERIAU_VIDER(r);
+  if (!VLD_MODULE::NUMERO_POSSIBLE(numero)) return;  // no such material can be stored
   int slot = 0;
   if (!MAT_OUVRIR(slot, ier)) return;
   VLD_MODULE::GardeConnexion gc(slot);

@@ -42,8 +42,9 @@ Ecriture::Ecriture(std::string_view nom, std::int32_t cle) {
 bool Ecriture::terminer() { return ouverte_ && LOC_FERMER(*gs_, *gc_); }
 
 Lecture::Lecture(std::string_view nom, std::int32_t cle, bool refus_absent) {
-  statut_ = refus_absent ? 0 : 2;
-  if (!LOC_OUVRIR(nom, slot_)) return;
+  // A number no record can have is absent, as one never stored.
+  statut_ = refus_absent || !VLD_MODULE::NUMERO_POSSIBLE(cle) ? 0 : 2;
+  if (!VLD_MODULE::NUMERO_POSSIBLE(cle) || !LOC_OUVRIR(nom, slot_)) return;
   gc_.emplace(slot_);
   int iv = 0;
   bool existe = false;

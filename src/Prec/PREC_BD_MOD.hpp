@@ -64,9 +64,10 @@ class Ecriture {
 
 // Reading the sub-entity `cle` of the entity `nom` when it is stored.
 // ouverte() is true only for a stored key open for reading; otherwise
-// statut() is 0 when the key is simply absent, 2 when the engine failed. With
-// `refus_absent`, an engine that refuses the connection or the question
-// (a key out of its range) counts as an absent key.
+// statut() is 0 when the key is simply absent (a key outside the numbers a
+// sub-entity can have is), 2 when the engine failed. With `refus_absent`, an
+// engine that refuses the connection or the question counts as an absent
+// key.
 class Lecture {
  public:
   Lecture(std::string_view nom, std::int32_t cle, bool refus_absent = false);

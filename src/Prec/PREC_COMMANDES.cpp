@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -75,7 +76,7 @@ void CBL_SLOTS_DEFAUT() {
 // Case 1: the stored cable, when there is one, gives the starting values.
 void CBL_ENTETE(TravailCable& w, const CAR_MOD::TabCar& CAR) {
   auto titre = TITRE_LU(CAR);
-  if (!NUMERO_LU(w.numero)) return;
+  if (!NUMERO_LU(w.numero) || !BD_NUM_MOD::BD_NUMERO_STOCKABLE("cable", w.numero)) return;
   w.valide = true;
   bool existe = false;
   int st = 0;
@@ -193,7 +194,7 @@ PRC_MOD::CaraPrec PRC_SLOTS(double (&x)[17], bool& pret, std::int32_t& loi) {
 
 void PRC_ENTETE(TravailDispositif& w, const CAR_MOD::TabCar& CAR) {
   auto titre = TITRE_LU(CAR);
-  if (!NUMERO_LU(w.numero)) return;
+  if (!NUMERO_LU(w.numero) || !BD_NUM_MOD::BD_NUMERO_STOCKABLE("dispositif", w.numero)) return;
   w.valide = true;
   bool existe = false;
   int st = 0;

@@ -3,6 +3,7 @@
 // reading goes on. Each case runs the program under the sanitizers of the
 // test build, which stop it on any undefined behaviour.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -224,6 +225,75 @@ TEST_F(Refus, ResultsThatAreNotFiniteAreNotStored) {
   for (const char* r : {"  1      0.0000     0.87500+301", "  2      0.0000     0.12500+302",
                         "  3      0.0000     -.12500+301"})
     EXPECT_NE(p.lis.find(r), std::string::npos) << r << "\n" << p.lis;
+}
+
+// Numbers of stored objects beyond what the base can number: message 1148
+// where one is defined (nothing stored), "non defini" where one is asked for;
+// never the database engine's own account.
+TEST_F(Refus, ObjectNumbersTheBaseCannotHold) {
+  struct Cas {
+    const char* id;
+    const char* donnees;
+    const char* message;
+  } cas[] = {
+      {"CABLE", "CABLE 2000000000 'C'\nBARRE 1 A 2\nTRACE\n0. 0.\n40. 0.\n",
+       " erreur : numero hors limites : cable 2000000000 (de 1 a 262144)"},
+      {"PRECONTRAINTE", "PRECONTRAINTE 300000 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000\n",
+       " erreur : numero hors limites : dispositif 300000 (de 1 a 262144)"},
+      {"CHARG", "CHARG 2000000000 'c'\nNOEUD 2 FY -1\n",
+       " erreur : numero hors limites : chargement 2000000000 (de 1 a 262144)"},
+      {"PHASAGE", "PHASAGE 300000 'p'\nDATE 10\nFIN PHASAGE\n",
+       " erreur : numero hors limites : phasage 300000 (de 1 a 262144)"},
+      {"MATERIAU", "MATERIAU 2000000000 'm'\nYOUNG 30000\n",
+       " erreur : numero hors limites : materiau 2000000000 (de 1 a 262144)"},
+      {"COMB", "CHARG 1 'c'\nNOEUD 2 FY -1\nEXECUTER CHARG\nCOMB 300000 'c'\nCHARG 1 1.0\n",
+       " erreur : numero hors limites : combinaison 300000 (de 1 a 262144)"},
+      {"inclusion", "CHARG 2 'i'\nCHARG 300000 1.0\nNOEUD 2 FY -1\n",
+       " attention : chargement :    300000 non defini"},
+      {"effet de cable", "CHARG 1 'c'\nCABLE 300000 TENSION\nEXECUTER CHARG 1\n", " erreur : cable :    300000 non defini"},
+      {"TENDRE CABLE",
+       "PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 300000\nFIN PHASAGE\n"
+       "EXECUTER PHASAGE 1\n",
+       " erreur : cable :    300000 non defini"},
+      {"SUITE PHASAGE", "PHASAGE 2 'q'\nSUITE PHASAGE 300000\nFIN PHASAGE\nEXECUTER PHASAGE 2\n",
+       " erreur : les resultats du phasage :    300000 ne sont pas en base de donnees"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    const Passage p = PASSER(POUTRE + c.donnees +
+                             "LISTER CABLE 300000\nLISTER PRECONTRAINTE 300000\nLISTER CHARG 300000\n"
+                             "LISTER PHASAGE 300000\nLISTER MATERIAU 300000\nECHO toujours la\nFINIR\n");
+    EXPECT_EQ(COMPTER(p.err, std::string(c.message) + "\n"), 1u) << p.err;
+    for (const char* interne : {"VELD", "sous-entite", "ecriture dans la base", "lecture dans la base", "lecture/ecriture"})
+      EXPECT_EQ(p.err.find(interne), std::string::npos) << interne << "\n" << p.err;
+    EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+  }
+}
+
+// Messages said where they belong: a listing that the disk cannot take is
+// an error at the command that wrote it, not at the end; a base whose index
+// file cannot be created says the system's reason.
+TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Passage p = PASSER("LISTING '/dev/full'\n" + POUTRE + "LISTER GEOMETRIE\nECHO apres\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  const std::size_t m = p.sortie.find(" erreur : ecriture incomplete du fichier : /dev/full (");
+  ASSERT_NE(m, std::string::npos) << p.sortie;
+  EXPECT_EQ(p.sortie.find(" LISTER GEOMETRIE\n", m), p.sortie.find('\n', m) + 1) << "said at the command\n" << p.sortie;
+  EXPECT_LT(m, p.sortie.find(" apres\n")) << p.sortie;
+
+  // Under a file-size limit of 64 KiB the work base's index cannot be made.
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  const rlimit limite{64 << 10, avant.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  p = PASSER("FINIR\n");
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  EXPECT_EQ(p.code, 2) << p.sortie;
+  EXPECT_EQ(COMPTER(p.sortie, " erreur : ouverture de la base de donnees\n"), 1u) << p.sortie;
+  EXPECT_EQ(COMPTER(p.sortie, "ouverture ou creation impossible du fichier d'index (erreur systeme : File too large)"),
+            1u)
+      << p.sortie;
 }
 
 }  // namespace
