@@ -69,7 +69,7 @@ TEST_F(Commandes, CableNumbersDevicesAndErrors) {
   EXPECT_NE(m.find("numero de dispositif de precontrainte non valide"), std::string::npos) << m;
   EXPECT_EQ(cable(3).NUM_DISPO_PREC, 1);
   // Cable 0 cannot be stored.
-  EXPECT_NE(executer("<225> 0\n").find("lecture/ecriture en base de donnees"), std::string::npos);
+  EXPECT_NE(executer("<225> 0\n").find("erreur : numero hors limites : cable 0 (de 1 a "), std::string::npos);
   // A repeated sheathing end is a syntax error of its line; the rest is kept.
   const std::string s = executer("<225> 5\n<479> <47> 1 <47> 2\n<237> 0.5\n");
   EXPECT_NE(s.find("erreur : cable :"), std::string::npos) << s;
@@ -208,7 +208,8 @@ TEST_F(Commandes, DeviceDefaultsDerivedValuesAndChecks) {
   // A repeated friction coefficient is a syntax error of its line.
   EXPECT_NE(executer("<233> 4\n<64> 1 <227> <228> 0.1 <228> 0.2\n").find("erreur de syntaxe"), std::string::npos);
   // Device 0 cannot be stored.
-  EXPECT_NE(executer("<233> 0\n<64> 1\n").find("lecture/ecriture en base de donnees"), std::string::npos);
+  EXPECT_NE(executer("<233> 0\n<64> 1\n").find("erreur : numero hors limites : dispositif 0 (de 1 a "),
+            std::string::npos);
 }
 
 }  // namespace
