@@ -41,6 +41,7 @@ enum CodeElement : int {
   ELT_NUMERO_NOEUD = 1, ELT_NOEUD = 2, ELT_NOEUD_LIBRE = 3, ELT_APPUI = 5, ELT_APPUI_INACTIF = 6,
   ELT_APPUI_DIRECTION = 8, ELT_NUMERO_BARRE = 9, ELT_BARRE = 10, ELT_BARRE_INACTIVE = 11, ELT_POIDS = 12,
   ELT_GRILLE = 13, ELT_DILATATION = 14, ELT_FIBRES = 15, ELT_FIBRES_H = 16, ELT_EXTREMITES = 27,
+  ELT_TEMPERATURE_GRILLE = 30,
   PHS_CABLE_RESSORTS = 10,
 };
 constexpr int DECALAGE_CHARGE_BARRE = 9;  // a bar load's kernel code r is reported as 2021 code r + 9
@@ -151,8 +152,16 @@ void CHG_CHARGE_BARRE(Execution& x, std::int32_t b, std::int32_t num, std::span<
 }
 
 // Uniform temperature change dt: the strain alpha dt in the first component
-// at both ends (an imposed distributed deformation in the bar's axes).
+// at both ends (an imposed distributed deformation in the bar's axes). A grid
+// has no axial freedom (its first component is the twist): it takes only the
+// gradient across the depth, and a uniform change is ignored, said once per
+// case.
 void CHG_TEMPERATURE(Execution& x, std::int32_t b, std::int32_t num) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+    if (!x.temperature_grille_dite) EXE_MESSAGE(MSG_ELEMENT, 0, ELT_TEMPERATURE_GRILLE);
+    x.temperature_grille_dite = true;
+    return;
+  }
   const double alpha = CHG_MATERIAU(b).Temp;
   if (alpha <= 0) EXE_MESSAGE(MSG_ELEMENT, num, ELT_DILATATION);
   const std::size_t n = std::size_t(MDL_NB_DDL);

@@ -39,15 +39,26 @@ namespace {
 
 // Cases of the grammar beyond the words.
 enum : int {
-  CAS_FIN = 54,
-  CAS_NUM_CHARGEMENT = 55,
-  CAS_NUM_PHASAGE = 56,
-  CAS_INCLUSION = 57,
-  CAS_RETOUR_CHOIX = 58,
-  CAS_ERREUR_PREMIER = 59,
-  CAS_ERREUR_DERNIER = 102,
-  CAS_NOUVEAU_CHARGEMENT = 103,
+  CAS_FIN = CHARGE_PHASAGE_CAS_FIN,
+  CAS_NUM_CHARGEMENT = CHARGE_PHASAGE_CAS_NUM_CHARGEMENT,
+  CAS_NUM_PHASAGE = CHARGE_PHASAGE_CAS_NUM_PHASAGE,
+  CAS_INCLUSION = CHARGE_PHASAGE_CAS_INCLUSION,
+  CAS_RETOUR_CHOIX = CHARGE_PHASAGE_CAS_RETOUR_CHOIX,
+  CAS_ERREUR_PREMIER = CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS,
+  CAS_ERREUR_DERNIER = CHARGE_PHASAGE_CAS_SYNTAXE_CHARGES_PHASE,
+  CAS_NOUVEAU_CHARGEMENT = CHARGE_PHASAGE_CAS_NOUVEAU_CHARGEMENT,
 };
+// Where an activation resumes, by the line of its first group: ICLE(16) +
+// ICLE(17) = 1, other, 2.
+constexpr std::int32_t POS_SUITE_ACT_BARRES[3] = {CHARGE_PHASAGE_POS_SUITE_ACT_BARRES_1,
+                                                  CHARGE_PHASAGE_POS_SUITE_ACT_BARRES_AUTRE,
+                                                  CHARGE_PHASAGE_POS_SUITE_ACT_BARRES_2};
+constexpr std::int32_t POS_SUITE_ACT_APPUIS[3] = {CHARGE_PHASAGE_POS_SUITE_ACT_APPUIS_1,
+                                                  CHARGE_PHASAGE_POS_SUITE_ACT_APPUIS_AUTRE,
+                                                  CHARGE_PHASAGE_POS_SUITE_ACT_APPUIS_2};
+constexpr std::int32_t POS_SUITE_DESACT_BARRES[3] = {CHARGE_PHASAGE_POS_SUITE_DESACT_BARRES_1,
+                                                     CHARGE_PHASAGE_POS_SUITE_DESACT_BARRES_AUTRE,
+                                                     CHARGE_PHASAGE_POS_SUITE_DESACT_BARRES_2};
 // Messages.
 enum : int { MSG_DEFINITION = 1042, MSG_SYNTAXE = 1043, MSG_COMPOSANTE = 1044, MSG_MEMOIRE = 2100 };
 enum : int {
@@ -68,7 +79,7 @@ constexpr int NB_FLAGS = 17;  // message flags
 
 struct Definition {
   bool chargement = true;  // false: a phasing
-  std::int32_t position = POS_CHARGEMENT;
+  std::int32_t position = CHARGE_PHASAGE_POS_CHARGEMENT;
   std::int32_t numero = 0;
   bool numero_valide = false;  // a number of at least 1 was given (or none typed)
   std::int32_t contexte = 0;   // the number, negated for a phase (message context)
@@ -278,31 +289,32 @@ std::int32_t DEF_POSITION_SUIVANTE(int mot) {
   const int s = TVD_ICLE(16) + TVD_ICLE(17);
   const int i = s == 1 ? 0 : (s == 2 ? 2 : 1);
   switch (mot) {
-    case DCX_CHARG_NOEUDS: return POS_NOEUDS;
-    case DCX_DEPLA_APPUIS: return POS_DEPLACEMENTS;
+    case DCX_CHARG_NOEUDS: return CHARGE_PHASAGE_POS_NOEUDS;
+    case DCX_DEPLA_APPUIS: return CHARGE_PHASAGE_POS_DEPLACEMENTS;
     case DCX_CHARG_BARRES_CON:
     case DCX_CHARG_BARRES_UNI:
-    case DCX_CHARG_BARRES_LIN: return POS_BARRES;
+    case DCX_CHARG_BARRES_LIN: return CHARGE_PHASAGE_POS_BARRES;
     case DCX_DEFOR_BARRES_CON:
     case DCX_DEFOR_BARRES_UNI:
-    case DCX_DEFOR_BARRES_LIN: return POS_DEFORMATIONS;
+    case DCX_DEFOR_BARRES_LIN: return CHARGE_PHASAGE_POS_DEFORMATIONS;
     case DCX_TEMP_UNIFORME:
-    case DCX_TEMP_GRAD: return POS_TEMPERATURE;
-    case DCX_POIDS_P: return POS_POIDS;
-    case DCX_CABLES_EFFET: return POS_CABLES;
+    case DCX_TEMP_GRAD: return CHARGE_PHASAGE_POS_TEMPERATURE;
+    case DCX_POIDS_P: return CHARGE_PHASAGE_POS_POIDS;
+    case DCX_CABLES_EFFET: return CHARGE_PHASAGE_POS_CABLES;
     case DCX_CHANGER_DATE:
     case DCX_ETAT_SAUVER:
     case DCX_DEFINIR_ENV:
     case DCX_ACTIV_ENV:
-    case DCX_DESACTIV_ENV: return POS_CHOIX;
-    case DCX_MOT_CHARGE: return POS_CHARGES_PHASE;
-    case DCX_SUITE_DE: return POS_SUITE_SUITE;
-    case DCX_INCLURE_CHARGEMENTS: return POS_INCLUSION;
-    case DCX_PLACER_EQUIPAGE: return TVD_ICLE(16) == 1 ? POS_SUITE_EQUIPAGE : POS_CHOIX_ET;
-    case DCX_ACTIV_BARRES: return s == 0 ? POS_CHOIX_ET : POS_SUITE_ACT_BARRES[i];
-    case DCX_ACTIV_APPUIS: return s == 0 ? POS_CHOIX_ET : POS_SUITE_ACT_APPUIS[i];
-    case DCX_DESACTIV_BARRES: return s == 0 ? POS_CHOIX_ET : POS_SUITE_DESACT_BARRES[i];
-    case DCX_DESACTIV_APPUIS: return s == 0 ? POS_CHOIX_ET : POS_SUITE_DESACT_APPUIS;
+    case DCX_DESACTIV_ENV: return CHARGE_PHASAGE_POS_CHOIX;
+    case DCX_MOT_CHARGE: return CHARGE_PHASAGE_POS_CHARGES_PHASE;
+    case DCX_SUITE_DE: return CHARGE_PHASAGE_POS_SUITE_SUITE;
+    case DCX_INCLURE_CHARGEMENTS: return CHARGE_PHASAGE_POS_INCLUSION;
+    case DCX_PLACER_EQUIPAGE:
+      return TVD_ICLE(16) == 1 ? CHARGE_PHASAGE_POS_SUITE_EQUIPAGE : CHARGE_PHASAGE_POS_CHOIX_ET;
+    case DCX_ACTIV_BARRES: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : POS_SUITE_ACT_BARRES[i];
+    case DCX_ACTIV_APPUIS: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : POS_SUITE_ACT_APPUIS[i];
+    case DCX_DESACTIV_BARRES: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : POS_SUITE_DESACT_BARRES[i];
+    case DCX_DESACTIV_APPUIS: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : CHARGE_PHASAGE_POS_SUITE_DESACT_APPUIS;
     case DCX_COULER_BARRES:
     case DCX_DECOFFRER_BARRES:
     case DCX_TENDRE:
@@ -312,7 +324,7 @@ std::int32_t DEF_POSITION_SUIVANTE(int mot) {
     case DCX_INJECTER_CABLES:
     case DCX_DETENDRE:
     case DCX_RELACHER_BANC:
-    case DCX_RAPPEL_PHASAGE_ETAT: return POS_CHOIX_ET;
+    case DCX_RAPPEL_PHASAGE_ETAT: return CHARGE_PHASAGE_POS_CHOIX_ET;
     default: return D.position;
   }
 }
@@ -447,7 +459,7 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
   D.numero = n;
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(n));
   D.chargement = chargement;
-  D.position = chargement ? POS_CHOIX_CHARGE : POS_CHOIX;
+  D.position = chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHOIX;
   D.contexte = chargement ? n : -n;
   QORERR_MOD::QORERR_FIXER_NUM_CONTEXTE(D.numero_valide ? D.contexte : 0);
   CHGPHS_STR_VIDER(D.travail);
@@ -582,7 +594,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
   g.debut_commande(ier);
   D = Definition{};
   D.chargement = (option & 1) != 0;
-  D.position = D.chargement ? POS_CHARGEMENT : POS_PHASAGE;
+  D.position = D.chargement ? CHARGE_PHASAGE_POS_CHARGEMENT : CHARGE_PHASAGE_POS_PHASAGE;
   QORERR_MOD::QORERR_FIXER_NUM_CONTEXTE(0);
   D.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE(D.chargement ? "chargement ignore" : "phasage ignore");
   for (;;) {
@@ -602,9 +614,9 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       if (ier != 0) break;
       DEF_NUMERO_TITRE(true, l.empty() ? 0 : 1, l.empty() ? 1.0 : l.front(), CAR);
     } else if (cas == CAS_RETOUR_CHOIX) {
-      D.position = D.chargement ? POS_CHOIX_CHARGE : POS_CHARGES_PHASE;
+      D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHARGES_PHASE;
     } else if (cas == DCX_MODIFIER_APPUIS) {
-      D.position = POS_CHOIX_ET;
+      D.position = CHARGE_PHASAGE_POS_CHOIX_ET;
       DEF_MODIFIER_APPUIS(CAR, VA, KA, ier);
       if (ier != 0) break;
     } else if (D.sans_structure && ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS)) {
@@ -614,7 +626,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       if (D.position < 0) return;  // ended by a failed inclusion read
     } else if (cas >= CAS_ERREUR_PREMIER && cas <= CAS_ERREUR_DERNIER) {
       DEF_MESSAGE(MSG_SYNTAXE, cas - CAS_ERREUR_PREMIER + 1);
-      D.position = D.chargement ? POS_CHOIX_CHARGE : POS_CHOIX;
+      D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHOIX;
     }
     for (int i = 1; i <= NB_FLAGS && !D.sans_structure; ++i)
       if (TVD_IMSG(i) > 0) DEF_MESSAGE(MSG_COMPOSANTE, i);

@@ -42,6 +42,7 @@ struct Execution {
   std::vector<double> liste;        // its numbers
   bool tous = false;                // its list is every object of the model
   std::string sous_titre;
+  bool temperature_grille_dite = false;  // a grid's uniform temperature change was reported
 };
 
 // Reals an instruction may carry.

@@ -51,9 +51,15 @@ enum : int {
   SC_SYNTAXE = 8,
   SC_COMPOSANTE = 9,    // warning: a component that is not an effort
 };
-enum : int { CAS_NUMERO = 1, CAS_FIN = 5, CAS_SYNTAXE = 6 };
-constexpr std::int32_t POS_DEBUT = 2, POS_GROUPES = 48;
-constexpr std::int32_t POS_APRES_GROUPE[5] = {0, 0, 85, 295, 542};  // by type 2, 3, 4
+enum : int {
+  CAS_NUMERO = CMB_DEC_COMB_CHARG_MOD::CTRG_CAS_NUMERO,
+  CAS_FIN = CMB_DEC_COMB_CHARG_MOD::CTRG_CAS_FIN,
+  CAS_SYNTAXE = CMB_DEC_COMB_CHARG_MOD::CTRG_CAS_SYNTAXE,
+};
+using namespace CMB_DEC_COMB_CHARG_MOD;
+constexpr std::int32_t POS_DEBUT = CTRG_POS_DEBUT, POS_GROUPES = CTRG_POS_GROUPES;
+constexpr std::int32_t POS_APRES_GROUPE[5] = {0, 0, CTRG_POS_APRES_GROUPE_2, CTRG_POS_APRES_GROUPE_3,
+                                              CTRG_POS_APRES_GROUPE_4};  // by type 2, 3, 4
 constexpr std::int32_t NB_SLOTS = 24;
 constexpr int NB_DRAPEAUX = 7, NB_DRAPEAUX_SIGNALES = 6;
 

@@ -26,7 +26,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace {
 
@@ -41,19 +41,21 @@ enum : int { MSG_COMB = 1053 };
 enum : int { P_ZONE = 1, P_BD = 2, P_INCOMPATIBLE = 4, P_SYNTAXE = 5, P_COMPOSANTE = 6 };
 // Cases of the grammar.
 enum : int {
-  CAS_TERME_LIGNE = 1,       // combination term, list on the kind's line
-  CAS_TERME_SEUL = 2,        // combination term, list on a line of its own
-  CAS_TERME_ENV_LIGNE = 3,   // the same for an envelope
-  CAS_TERME_ENV_SEUL = 4,
-  CAS_FIN_COMB = 5,
-  CAS_FIN_ENV = 6,
-  CAS_RIEN = 8,              // neither command word
-  CAS_FIN_OPTIONS = 9,
-  CAS_SYNTAXE = 10,
+  CAS_TERME_LIGNE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_LIGNE,
+  CAS_TERME_SEUL = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_SEUL,
+  CAS_TERME_ENV_LIGNE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_ENV_LIGNE,
+  CAS_TERME_ENV_SEUL = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_ENV_SEUL,
+  CAS_FIN_COMB = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_COMB,
+  CAS_FIN_ENV = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_ENV,
+  CAS_RIEN = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_RIEN,
+  CAS_FIN_OPTIONS = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_OPTIONS,
+  CAS_SYNTAXE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_SYNTAXE,
 };
 // Where the interpretation resumes.
-constexpr std::int32_t POS_DEBUT = 2, POS_APRES_1 = 71, POS_APRES_2 = 141, POS_APRES_3 = 686, POS_APRES_4 = 764,
-                       POS_TERMES_ENV = 686;
+using namespace CMB_DEC_COMB_CHARG_MOD;
+constexpr std::int32_t POS_DEBUT = COMB_POS_DEBUT, POS_APRES_1 = COMB_POS_APRES_TERME_LIGNE,
+                       POS_APRES_2 = COMB_POS_APRES_TERME_SEUL, POS_APRES_3 = COMB_POS_APRES_TERME_ENV_LIGNE,
+                       POS_APRES_4 = COMB_POS_APRES_TERME_ENV_SEUL, POS_TERMES_ENV = COMB_POS_TERMES_ENV;
 // Real slots the first call may fill (number, generalised stress), then a
 // term's two factors.
 constexpr std::int32_t NB_X_PREMIER = 4, NB_X_SUIVANTS = 2;
@@ -210,23 +212,12 @@ std::array<std::int32_t, 3> LOC_PIVOTS_ENVELOPPE(const Definition& d) {
   return {TVD_ICLE(2), TVD_ICLE(3), TVD_ICLE(4)};
 }
 
-// Saves (acces 4) or reads back (acces 3) the zone's integer words 1..t in
-// "+tmp", key 1. False on any failure of the base.
-bool LOC_IMAGE_TMP(Definition& d, int acces, std::int32_t t) {
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, "+tmp", iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, 1, acces, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  VLD_MODULE::GardeSousEntite gs;
-  VLD_MODULE::GEN_TRANSFERT_INT_TAB(d.KB, 1, t, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  gs.valider(iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  gc.fermer(iv);
-  return !BD_NUM_MOD::BD_ECHEC(iv);
+// Saves (ecrire) or reads back the zone's integer words 1..t in "+tmp",
+// key 1, one transfer. False on any failure of the base.
+bool LOC_IMAGE_TMP(Definition& d, bool ecrire, std::int32_t t) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  auto image = [&](ENR::Transferts& tr) { tr.entiers(d.KB, 1, t); };
+  return (ecrire ? ENR::ENR_ECRIRE("+tmp", 1, image) : ENR::ENR_LIRE_STOCKE("+tmp", 1, image)) == ENR::ENR_OK;
 }
 
 int LOC_MOTEUR(Definition& d, int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
@@ -242,7 +233,7 @@ int LOC_MOTEUR(Definition& d, int mode, std::int32_t numero, const std::array<st
 void LOC_REESSAYER(Definition& d, int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
                    const std::string& titre) {
   const std::int32_t t = d.sommet_entier();
-  if (!LOC_IMAGE_TMP(d, 4, t)) {
+  if (!LOC_IMAGE_TMP(d, true, t)) {
     LOC_MESSAGE(P_BD);
     return;
   }
@@ -264,7 +255,7 @@ void LOC_REESSAYER(Definition& d, int mode, std::int32_t numero, const std::arra
   } else if (s != 0) {
     LOC_MESSAGE(P_ZONE);
   }
-  if (!LOC_IMAGE_TMP(d, 3, t)) LOC_MESSAGE(P_BD);
+  if (!LOC_IMAGE_TMP(d, false, t)) LOC_MESSAGE(P_BD);
 }
 
 // End of the definition (cases 5 and 6): the end word, the governing

@@ -47,9 +47,12 @@ namespace {
 
 // Cases of the grammar.
 enum Cas : int {
-  CAS_RETOUR = 1, CAS_LISTE_BARRES = 2, CAS_DEF_BARRE = 3, CAS_LISTE_NOEUDS = 4,
-  CAS_DIAG_SUITE = 5, CAS_DIAG_FIN = 6, CAS_TRI_SUITE = 7, CAS_TRI_FIN = 8,
-  CAS_EXCENTREMENT = 9, CAS_FIN = 10, CAS_SYNTAXE = 11, CAS_VALEURS = 12,
+  CAS_RETOUR = G::MASSES_CAS_RETOUR, CAS_LISTE_BARRES = G::MASSES_CAS_LISTE_BARRES,
+  CAS_DEF_BARRE = G::MASSES_CAS_DEF_BARRE, CAS_LISTE_NOEUDS = G::MASSES_CAS_LISTE_NOEUDS,
+  CAS_DIAG_SUITE = G::MASSES_CAS_DIAG_SUITE, CAS_DIAG_FIN = G::MASSES_CAS_DIAG_FIN,
+  CAS_TRI_SUITE = G::MASSES_CAS_TRI_SUITE, CAS_TRI_FIN = G::MASSES_CAS_TRI_FIN,
+  CAS_EXCENTREMENT = G::MASSES_CAS_EXCENTREMENT, CAS_FIN = G::MASSES_CAS_FIN, CAS_SYNTAXE = G::MASSES_CAS_SYNTAXE,
+  CAS_VALEURS = G::MASSES_CAS_VALEURS,
 };
 // Kinds of bar mass (ICLE(5)).
 constexpr int NATURE_SECTION = 0, NATURE_COHERENTE = MOT_MASSES, NATURE_DIAGONALE = MOT_DIAGONALE,
@@ -369,16 +372,16 @@ std::int32_t MP_CAS_VALEUR(Commande& c, int cas) {
   c.nb_valeurs += 1;
   TVD_XX(c.nb_valeurs) = TVD_X(1);
   const bool triangle = cas == CAS_TRI_SUITE || cas == CAS_TRI_FIN;
-  if (triangle && c.nb_valeurs < c.nt) return G::POS_TRIANGLE;
-  if (!triangle && c.nb_valeurs < c.ndl) return G::POS_DIAGONALE;
+  if (triangle && c.nb_valeurs < c.nt) return G::MASSES_POS_TRIANGLE;
+  if (!triangle && c.nb_valeurs < c.ndl) return G::MASSES_POS_DIAGONALE;
   if (!triangle)
     for (int i = c.ndl; i >= 2; --i) {
       TVD_XX(i * (i + 1) / 2) = TVD_XX(i);
       TVD_XX(i) = 0.0;
     }
-  if (cas == CAS_TRI_SUITE || cas == CAS_DIAG_SUITE) return G::POS_TROP_DE_VALEURS;
+  if (cas == CAS_TRI_SUITE || cas == CAS_DIAG_SUITE) return G::MASSES_POS_TROP_DE_VALEURS;
   MP_STOCKER_NOEUDS(c);
-  return G::POS_DEBUT;
+  return G::MASSES_POS_DEBUT;
 }
 
 void MP_CAS_EXCENTREMENT(Commande& c) {
@@ -424,25 +427,25 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
     return;
   }
   for (int k = 1; k <= 120; ++k) TVD_XX(k) = 0.0;
-  std::int32_t position = G::POS_DEBUT;
+  std::int32_t position = G::MASSES_POS_DEBUT;
   while (!c.arret) {
     for (int k = 30; k <= 35; ++k) TVD_X(k) = 0.0;
     const int cas = g.decoder(position, std::max(35, c.nt), 2, CAR, VA, KA, ier);
     if (ier != 0) return;  // a reader failure: nothing written
     switch (cas) {
-      case CAS_LISTE_BARRES: MP_CAS_LISTE_BARRES(c, VA), position = G::POS_NATURE_BARRE; break;
+      case CAS_LISTE_BARRES: MP_CAS_LISTE_BARRES(c, VA), position = G::MASSES_POS_NATURE_BARRE; break;
       case CAS_DEF_BARRE:
         MP_CAS_DEF_BARRE(c, KB, WB, ier);
         if (ier != 0) return;  // a material that cannot be read
-        position = G::POS_DEBUT;
+        position = G::MASSES_POS_DEBUT;
         break;
-      case CAS_LISTE_NOEUDS: MP_CAS_LISTE_NOEUDS(c, VA), position = G::POS_VALEURS_NOEUD; break;
+      case CAS_LISTE_NOEUDS: MP_CAS_LISTE_NOEUDS(c, VA), position = G::MASSES_POS_VALEURS_NOEUD; break;
       case CAS_DIAG_SUITE:
       case CAS_DIAG_FIN:
       case CAS_TRI_SUITE:
       case CAS_TRI_FIN: position = MP_CAS_VALEUR(c, cas); break;
-      case CAS_EXCENTREMENT: MP_CAS_EXCENTREMENT(c), position = G::POS_OPTIONS_BARRE; break;
-      case CAS_RETOUR: position = G::POS_DEBUT; break;
+      case CAS_EXCENTREMENT: MP_CAS_EXCENTREMENT(c), position = G::MASSES_POS_OPTIONS_BARRE; break;
+      case CAS_RETOUR: position = G::MASSES_POS_DEBUT; break;
       case CAS_SYNTAXE: MP_MESSAGE(3, 0), c.arret = true; break;
       case CAS_VALEURS: MP_MESSAGE(4, 0), c.arret = true; break;
       default: c.arret = true; break;  // case 10: the next command's keyword stays pending

@@ -34,11 +34,11 @@ using MAT_MATERIAU_MOD::AGE_NON_DEFINI;
 enum : int {
   MSG_NUMERO_BARRE = 1030,  // error, the value
   MSG_REDEFINITION = 1035,  // warning, the user bar number
-  MSG_MATERIAUX = 1036,     // 3 syntax; 4 bar not defined (its number as the status)
+  MSG_MATERIAUX = 1036,     // 3 syntax; 4 bar not defined, 5 material not defined (the number as the status)
   MSG_MEMOIRE = 1001,       // 1 primary memory
   MSG_MATERIAU = 1102,      // 2 database failure reading the material
 };
-enum : int { PARAM_SYNTAXE = 3, PARAM_BARRE_ABSENTE = 4 };
+enum : int { PARAM_SYNTAXE = 3, PARAM_BARRE_ABSENTE = 4, PARAM_MATERIAU_ABSENT = 5 };
 
 std::int32_t CST_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
@@ -110,7 +110,9 @@ int CST_ENTREE(const Barre& b) {
   return VEG_OK;
 }
 
-// Material form: the material's given constants (when it is stored) and its number.
+// Material form: the material's given constants and its number. A material
+// that is not stored is refused: bars given it would have no constants, and
+// the run would stop on them; their entries stay as they were.
 void CST_MATERIAU(const std::vector<Barre>& barres, int& ier) {
   using namespace MAT_MATERIAU_MOD;
   const std::int32_t num = CST_ENTIER(TVD_X(2));
@@ -121,7 +123,10 @@ void CST_MATERIAU(const std::vector<Barre>& barres, int& ier) {
   if (st != MAT_OK) {  // the bars still take the number; the failure is said
     int s = MAT_ECHEC_BD;
     QORERR_MOD::QORERR(MSG_MATERIAU, num, s);
-    existe = false;
+  } else if (!existe) {
+    int s = num;
+    QORERR_MOD::QORERR(MSG_MATERIAUX, PARAM_MATERIAU_ABSENT, s);
+    return;
   }
   ParamBarMatOpt p{.NUM_MAT = num};
   if (existe)

@@ -12,13 +12,14 @@
 #include <span>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_M7_POINTS.hpp"
 
 namespace QOR_G5_POINTS {
 
 // Upper bound of a relative abscissa, and the value that replaces a relative
 // abscissa above 0.999999: single-precision literals widened to double.
 inline constexpr double G5_X_RELATIF_MAX = double(1.00001f);
-inline constexpr double G5_X_RELATIF_PLAFOND = double(0.999999f);
+inline constexpr double G5_X_RELATIF_PLAFOND = QOR_M7_POINTS::M7_X_RELATIF_PLAFOND;
 
 // Sizes the point tables (every point undefined afterwards); status 0 or 40010.
 void QOR_G5_FIXER_MAX_POINTS(int max, int& ier, VUES::VueK KB);

@@ -143,6 +143,12 @@ double M7_POINT_X_ABSOLU(int p, VUES::VueK KB, VUES::VueV WB) {
   }
 }
 
+double M7_POINT_X_EFFETS(int p, VUES::VueK KB, VUES::VueV WB) {
+  if (M7_POINT_TYPE_X(p, KB) == X_RELATIF && M7_POINT_X(p, KB, WB) >= M7_X_RELATIF_PLAFOND)
+    return QOR_M5_BARRES::M5_BAR_LONGUEUR(M7_POINT_ID_BARRE(p, KB), KB, WB);
+  return M7_POINT_X_ABSOLU(p, KB, WB);
+}
+
 bool M7_POINT_EST_EFFORT(int p, VUES::VueK KB) {
   const int t = M7_POINT_TYPE(p, KB);
   return t == POINT_EFFORT || t == POINT_EFFORT_DEPLA;

@@ -58,6 +58,13 @@ double M7_POINT_X(int p, VUES::VueK KB, VUES::VueV WB);
 // The absolute abscissa: the stored value for kind 101, the stored value times
 // the bar's stored length for kind 100, 0 otherwise.
 double M7_POINT_X_ABSOLU(int p, VUES::VueK KB, VUES::VueV WB);
+// Ceiling of a stored relative abscissa (a single-precision literal widened):
+// a point asked at the end of its bar is stored there.
+inline constexpr double M7_X_RELATIF_PLAFOND = double(0.999999f);
+// Where the effects of point p are taken: its absolute abscissa, except that
+// a relative abscissa held at the ceiling is the end of the bar itself (its
+// effects are those of the bar's end forces, not of a section 1e-6 L short).
+double M7_POINT_X_EFFETS(int p, VUES::VueK KB, VUES::VueV WB);
 // Types 400 and 402 / 401 and 402.
 bool M7_POINT_EST_EFFORT(int p, VUES::VueK KB);
 bool M7_POINT_EST_DEPLA(int p, VUES::VueK KB);

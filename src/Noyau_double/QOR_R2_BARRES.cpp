@@ -609,7 +609,7 @@ void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK 
   std::array<double, R2_NDL_MAX> V{};
   const std::span<double> v(V.data(), size_t(ndl));
   for (int p : points) {
-    const double X = std::min(QOR_M7_POINTS::M7_POINT_X_ABSOLU(p, KB, WB), L);
+    const double X = std::min(QOR_M7_POINTS::M7_POINT_X_EFFETS(p, KB, WB), L);
     if (QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB)) {
       effort(X, v);
       QOR_M7_POINTS::M7_POINT_AJOUTER_EFFORT(p, v, KB, WB);

@@ -816,7 +816,7 @@ void R3_POINTS_BARRE(int IB, std::vector<int>& points, std::vector<double>& xs, 
   if (n == 0) return;
   QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
   for (int i = 0; i < n; ++i)
-    xs[size_t(i)] = QOR_M7_POINTS::M7_POINT_X_ABSOLU(points[size_t(i)], KB, WB);
+    xs[size_t(i)] = QOR_M7_POINTS::M7_POINT_X_EFFETS(points[size_t(i)], KB, WB);
 }
 
 }  // namespace

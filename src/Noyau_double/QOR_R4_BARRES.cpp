@@ -745,7 +745,7 @@ void R4_BAR_ETUDE_PTS_DE_NL(int IB, std::span<const double> DE0_LOC, std::span<c
   const auto FE = std::span<const double>(fe.data(), 2 * n);
   for (const int p : points) {
     if (p <= 0) continue;
-    const double X = std::min(QOR_M7_POINTS::M7_POINT_X_ABSOLU(p, KB, WB), L);
+    const double X = std::min(QOR_M7_POINTS::M7_POINT_X_EFFETS(p, KB, WB), L);
     V6 v{};
     if (QOR_M7_POINTS::M7_POINT_EST_EFFORT(p, KB)) {
       LOC_BAR_EFFORT_POINT_DE(std::span(v.data(), n), L, FE, X, KB);

@@ -566,12 +566,18 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
       T_next = LOC_TENSION(s, operation, facteur);
       CBJ_MOD::POINT_CB1 suivant{};
       CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, suivant, p + 1, ier1);
-      double l2 = 0.0;
+      // Two points at the same place but for round-off give a piece without
+      // direction. The test is relative to the coordinates: a fixed length
+      // would take every piece of a finely cut cable (or of a model in
+      // kilometres) for a point, and the cable would act on nothing.
+      double l2 = 0.0, r2 = 0.0;
       for (int k = 0; k < nc; ++k) {
-        U1[std::size_t(k)] = suivant.XYZ_POINT[std::size_t(k)] - pt.XYZ_POINT[std::size_t(k)];
+        const double a = pt.XYZ_POINT[std::size_t(k)], b = suivant.XYZ_POINT[std::size_t(k)];
+        U1[std::size_t(k)] = b - a;
         l2 += U1[std::size_t(k)] * U1[std::size_t(k)];
+        r2 += a * a + b * b;
       }
-      if (l2 <= 1e-7) {
+      if (l2 <= 1e-24 * r2 || l2 == 0.0) {
         U1 = {};
       } else {
         for (auto& u : U1) u /= std::sqrt(l2);

@@ -179,7 +179,17 @@ void PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
       if (courbure < kBas) pas = pasGros;
       if (courbure > kHaut) pas = pasFin;
       if (PRETENSION) pas = pasFin;
-      NSUB = static_cast<int>(DT / pas + GARDE_DECOUPAGE) + 1;
+      // Counted as a real first: a step too fine for the trace must not
+      // overflow the count, nor cut millions of pieces.
+      const double n = std::floor(DT / pas + GARDE_DECOUPAGE) + 1;
+      if (!(n <= double(PREC_NB_MORCEAUX_MAX - NB_SEG_INTERM))) {
+        ier = DECOUPAGE_TROP_DE_MORCEAUX;
+        return;
+      }
+      NSUB = static_cast<int>(n);
+    } else if (NB_SEG_INTERM >= PREC_NB_MORCEAUX_MAX) {
+      ier = DECOUPAGE_TROP_DE_MORCEAUX;
+      return;
     }
 
     const double dtau = DT / NSUB;

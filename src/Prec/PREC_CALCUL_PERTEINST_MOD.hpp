@@ -29,7 +29,12 @@ namespace PREC_CALCUL_PERTEINST_MOD {
 //   the coefficients exp(-(μα + k'l)) and the chord lengths; the totals length,
 //   deviation Σα (rad), product of coefficients and largest curvature.
 // Status: 0; 1 no trace point; 2 step not positive (outputs untouched); 3 the
-// tables given are smaller than the count when storing.
+// tables given are smaller than the count when storing; 4 more pieces than
+// PREC_NB_MORCEAUX_MAX (a step too fine for the trace, or a trace too long
+// for its step): counted before any piece is made, NB_SEG_INTERM then holds
+// the pieces of the segments before the one that overflows.
+inline constexpr int PREC_NB_MORCEAUX_MAX = 100000;
+enum StatutDecoupage : int { DECOUPAGE_TROP_DE_MORCEAUX = 4 };
 void PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
     bool OK_STOCKAGE, bool PRETENSION, double PAS_DECOUPAGE, double FROTT_ANGLE,
     double FROTT_LONGUEUR, int NB_PT_SPLINE, std::span<const int> TAB_TYP_POINT,

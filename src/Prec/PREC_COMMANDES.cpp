@@ -35,6 +35,7 @@ using DEC_MOD::TVD_X;
 
 enum : int { MSG_CABLE = 1100, MSG_DISPOSITIF = 1101 };
 enum : int { ST_SYNTAXE_DISPO = 1, ST_BD = 2, ST_REDEFINITION = 3, ST_DISPO_CABLE = 4, ST_SYNTAXE_CABLE = 5 };
+enum : int { ST_GISEMENT_PLAN = 10 };
 enum : int { ST_SIGMA_FPRG = 4, ST_PERTE_SIGMA = 5, ST_EP_NUL = 6 };
 constexpr double PAS_DEFAUT = 0.25;
 
@@ -120,7 +121,13 @@ void CBL_POINT(TravailCable& w) {
   int code = TVD_ICLE(3);
   double a9 = TVD_X(9), a10 = TVD_X(10);
   // A plane frame's slope is in the plane of the frame: codes 1 and 2 and
-  // the two angles exchange.
+  // the two angles exchange. A bearing there would lift the cable out of the
+  // frame's plane: refused, and the cable is not stored with that trace.
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == 210 && (code == 1 || code == 3)) {
+    if (w.valide) MESSAGE(MSG_CABLE, w.numero, ST_GISEMENT_PLAN);
+    w.valide = false;
+    return;
+  }
   if (MDL_MODELE_MOD::MDL_TYPE_PB == 210) {
     if (code == 1 || code == 2) code = 3 - code;
     if (code != 6) std::swap(a9, a10);

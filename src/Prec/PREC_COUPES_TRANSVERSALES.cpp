@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -14,25 +13,13 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Prec/PREC_GRAMMAIRES_MOD.hpp"
 #include "Prec/PREC_INTERSECT_CABLE_PLAN_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
 
 using PREC_INTERSECT_CABLE_PLAN_MOD::TAB2;
-
-// Grammar of the command: four sequences (bars, abscissa, option, end).
-// clang-format off
-constexpr std::array<std::int16_t, 5> PT_COUPE = {1, 10, 21, 39, 47};
-constexpr std::array<std::int16_t, 48> TAB_COUPE = {
-    -8, 1, 4, 20, -3, -6, 10, -15, 3,
-    -8, 1, 6, 54, -2, 1, 1, -6, 21, -15, 3,
-    -8, 2, 6, 83, -1, 1, 1, -6, 39, 75, -1, 1, 0, -6, 39, -13, -6, 39,
-    -8, 1, 3, -10, -9, 1, -15, 3,
-    0, 0,
-};
-// clang-format on
-constexpr std::int32_t CPE_CAS_FIN = 1;
 
 int CPE_UNITE() {
   int pagination = 0, page = 0, unite = 0;
@@ -43,16 +30,14 @@ int CPE_UNITE() {
 // The command's values, decoded. False after a syntax error (message given)
 // or a reader failure (ier set).
 bool CPE_DECODER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
-  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  auto& g = PREC_GRAMMAIRES_MOD::GRAM_COUPE();
+  g.debut_commande(ier);
   DEC_MOD::TVD_ICLE(1) = CPE_ABSCISSE_LONGUEUR;
   DEC_MOD::TVD_X(1) = 0.0;
-  std::array<std::int16_t, TAB_COUPE.size()> tab = TAB_COUPE;
-  std::int32_t position = 1, nb_icle = 0, nb_x = 1, nb_msg = 0, cas = 0;
-  DEC_DECODAGE_GLOBAL_LIGNES(position, int(PT_COUPE.size()) - 1, PT_COUPE, tab, nb_icle,
-                             DEC_MOD::TVD_ICLE, nb_x, DEC_MOD::TVD_X, nb_msg, DEC_MOD::TVD_IMSG,
-                             cas, CAR, VA, KA, ier);
+  std::int32_t position = PREC_GRAMMAIRES_MOD::COUPE_POS_DEBUT;
+  const int cas = g.decoder(position, 1, 0, CAR, VA, KA, ier);
   if (ier != 0) return false;
-  if (cas != CPE_CAS_FIN) {
+  if (cas != PREC_GRAMMAIRES_MOD::COUPE_CAS_FIN) {
     // The interpreter skipped the rest of the command: say so, cut nothing.
     int m = 0;
     QORERR_MOD::QORERR(MSG_COUPES_SYNTAXE, 1, m);

@@ -146,6 +146,20 @@ const std::array<std::int16_t, 306> TAB_PRECONTRAINTE = {
     -8, 2, 6, 478, -2, 11, 2, -6, 288, 137, -2, 13, 1, -6, 288, -6,
     22, -15, 4,
 };
+const std::array<std::int16_t, 5> PT_COUPE = {
+    1, 10, 21, 39, 47,
+};
+const std::array<std::int16_t, 48> TAB_COUPE = {
+    // DEBUT
+    -8, 1, 4, 20, -3, -6, 10, -15, 3,
+    // ABSCISSE
+    -8, 1, 6, 54, -2, 1, 1, -6, 21, -15, 3,
+    // OPTION
+    -8, 2, 6, 83, -1, 1, 1, -6, 39, 75, -1, 1, 0, -6, 39, -13,
+    -6, 39,
+    // FIN
+    -8, 1, 3, -10, -9, 1, -15, 3, 0, 0,
+};
 // clang-format on
 
 }  // namespace
@@ -157,6 +171,11 @@ MDL_GRAMMAIRES_MOD::Grammaire& GRAM_CABLE() {
 
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_PRECONTRAINTE() {
   static MDL_GRAMMAIRES_MOD::Grammaire g(PT_PRECONTRAINTE, TAB_PRECONTRAINTE);
+  return g;
+}
+
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_COUPE() {
+  static MDL_GRAMMAIRES_MOD::Grammaire g(PT_COUPE, TAB_COUPE);
   return g;
 }
 

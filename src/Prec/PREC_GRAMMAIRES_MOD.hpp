@@ -69,4 +69,15 @@ inline constexpr std::int32_t PRECONTRAINTE_POS_SCELLEMENT = 269;
 inline constexpr std::int32_t PRECONTRAINTE_POS_SCELLEMENT_BILINEAIRE = 288;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_PRECONTRAINTE();
 
+// ---- COUPE ----
+enum CasCoupe : int {
+  COUPE_CAS_FIN = 1,
+  COUPE_CAS_SYNTAXE = 3,
+};
+inline constexpr std::int32_t COUPE_POS_DEBUT = 1;
+inline constexpr std::int32_t COUPE_POS_ABSCISSE = 10;
+inline constexpr std::int32_t COUPE_POS_OPTION = 21;
+inline constexpr std::int32_t COUPE_POS_FIN = 39;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_COUPE();
+
 }  // namespace PREC_GRAMMAIRES_MOD

@@ -78,7 +78,10 @@ void TABLE_3(std::int32_t cable, int type, std::int32_t cas, BD_VOISINS_RESULTAT
 // Length, deviation, transmission and elongation of a cable for its listing.
 void TABLE_POUR_LISTE(std::int32_t cable, PREC_LISTER_MOD::ResultatsTable& r, int& ier) {
   PREC_TABPREC_MISETENSION_MOD::EnteteTension h;
-  PREC_TABPREC_MISETENSION_MOD::PREC_TABPREC_POUR_LISTE(cable, h, ier);
+  namespace TM = PREC_TABPREC_MISETENSION_MOD;
+  TM::PREC_TABPREC_POUR_LISTE(cable, h, ier);
+  // A trace refused before its cut (said by the builder) has no length either.
+  if (ier == TM::TAB_TROP_DE_MORCEAUX || ier == TM::TAB_HORS_STRUCTURE) ier = TM::TAB_PAS;
   r = {h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.ALLONGEMENT_1};
 }
 

@@ -158,10 +158,11 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   ResultatsTable r;
   const int st = RESULTATS(num, r, signale);
   const bool resultats = st == 0;
-  if (st != 0 && st != QORERR_MOD::QORERR_NON_DISPONIBLE) {
-    ier = st;  // the builder's failure ends the listing after the block's title
+  if (st == 1 || st == 2 || st < 0) {
+    ier = st;  // memory or the base failed: the listing ends after the block's title
     return;
   }
+  // A cable the builder refuses (its message given) is listed without its results.
   s.annoncer(3);
   const std::int32_t m = std::abs(k.unites);
   if (k.dispo <= 0) s.ecrire(" . Dispositif de precontrainte non defini");

@@ -168,6 +168,9 @@ void CAB_RESU_LISTE_TENSIONCABLE(std::int32_t cable, int type, std::int32_t cas,
     int st = 0;
     INTERPOL_MODULE::INTERPOL_DEFINIR(absc, *valeurs[k], tables[k], st);
   }
+  // The length is summed piece by piece: an abscissa that equals it but for
+  // round-off is on the cable.
+  const double arrondi = 1e-9 * std::abs(L);
   for (double a : s) {
     double v[5] = {};
     for (int k = 0; k < 5; ++k) {
@@ -175,7 +178,7 @@ void CAB_RESU_LISTE_TENSIONCABLE(std::int32_t cable, int type, std::int32_t cas,
       INTERPOL_MODULE::INTERPOL_VALEUR(tables[k], a, v[k], st);
     }
     // Outside the bonded length the tendon carries no tension.
-    if (a < lo || a > L - le) v[3] = v[4] = 0;
+    if (a < lo - arrondi || a > L - le + arrondi) v[3] = v[4] = 0;
     std::string l = " " + FMT_I(cable, 6);
     for (int k = 0; k < (type == 1 ? 4 : 5); ++k) l += "  " + FMT_G(v[k], 12, 5);
     GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);

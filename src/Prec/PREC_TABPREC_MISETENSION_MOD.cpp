@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Prec/PREC_ACTIONCABLE_MOD.hpp"
@@ -22,6 +24,7 @@
 #include "Prec/PREC_CALCUL_PERTEINST_MOD.hpp"
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace PREC_TABPREC_MISETENSION_MOD {
 
@@ -29,6 +32,8 @@ namespace {
 
 constexpr int MSG_DISPOSITIF = 1990;
 constexpr int MSG_RECUL_TOTAL = 1146;
+constexpr int MSG_CABLE = 2001, CAB_TROP_DE_MORCEAUX = 15, CAB_HORS_STRUCTURE = 16;
+constexpr int MSG_TRACE_LOIN = 2003;
 constexpr int SPLINE_CONFONDUS = 2;  // spline status of coinciding trace points
 
 // A refused device: message 1990 with its number; the status stays.
@@ -122,6 +127,79 @@ std::int32_t PREC_MARQUER_TENDU(CB0_MOD::CB0_TABLE& CB0, std::int32_t index, std
   return ancien;
 }
 
+// The largest fibre distance r and the largest depth h of bar b over the
+// stations of its section law (a station holds the V of each bending
+// direction, then the W); false when the bar has no fibres.
+bool PREC_FIBRES_BARRE(std::int32_t b, double& r, double& h) {
+  const std::size_t dim = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
+  const MDL_BAR_FIBRE_MOD::BAR_FIB* f = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b);
+  if (dim < 2 || dim > 3 || f == nullptr || !f->ACTIF || !f->VW) return false;
+  const std::size_t nbdir = dim - 1, par = 2 * nbdir;
+  const std::vector<double>& vw = *f->VW;
+  r = h = 0;
+  for (std::size_t s0 = 0; s0 + par <= vw.size(); s0 += par)
+    for (std::size_t j = 0; j < nbdir; ++j) {
+      const double v = vw[s0 + j], w = vw[s0 + nbdir + j];
+      r = std::max({r, std::abs(v), std::abs(w)});
+      h = std::max(h, v + w);
+    }
+  return r > 0;
+}
+
+// A trace that runs far outside the structure (a coordinate typed with a
+// wrong order of magnitude) is refused before it is cut: every trace point
+// lies within the box of the structure's nodes enlarged on every side by the
+// box's largest side, or by twice the largest fibre distance of its bars when
+// that is more (a short deep member). Without a kernel zone (a listing)
+// nothing is tested.
+bool PREC_TRACE_DANS_EMPRISE(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, VUES::VueV WB, VUES::VueK KB) {
+  const std::size_t nd = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
+  if (KB.taille() == 0 || nd < 2 || nd > 3 || MDL_MODELE_MOD::MDL_NB_NOEUD < 1) return true;
+  std::array<double, 3> bas{}, haut{};
+  for (std::int32_t n = 1; n <= MDL_MODELE_MOD::MDL_NB_NOEUD; ++n) {
+    std::array<double, 3> x{};
+    int e = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(0, n, std::span<double>(x.data(), nd), WB, KB, e);
+    for (std::size_t j = 0; j < nd; ++j) {
+      bas[j] = n == 1 ? x[j] : std::min(bas[j], x[j]);
+      haut[j] = n == 1 ? x[j] : std::max(haut[j], x[j]);
+    }
+  }
+  double marge = 0;
+  for (std::size_t j = 0; j < nd; ++j) marge = std::max(marge, haut[j] - bas[j]);
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    double r = 0, h = 0;
+    if (PREC_FIBRES_BARRE(b, r, h)) marge = std::max(marge, 2 * r);
+  }
+  for (int i = 0; i < tr.N(); ++i)
+    for (std::size_t j = 0; j < nd; ++j) {
+      const double x = tr.XYZ[3 * std::size_t(i) + j];
+      if (!(x >= bas[j] - marge && x <= haut[j] + marge)) return false;
+    }
+  return true;
+}
+
+// A cable placed far outside the sections of the bars that carry it (a
+// trace point typed in the wrong place) is said once, naming the first such
+// bar: a point farther from its bar's axis than the bar's largest fibre
+// distance plus its depth, at any station of its section law. A bar without
+// fibres is not judged.
+void PREC_SIGNALER_TRACE_LOIN(std::int32_t cable, const CBJ_MOD::CB1& cb1, std::int32_t nb_pt) {
+  for (std::int32_t p = 1; p <= nb_pt; ++p) {
+    CBJ_MOD::POINT_CB1 pt;
+    int e = 0;
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, e);
+    double r = 0, h = 0;
+    if (e != 0 || pt.NUM_BAR_1 <= 0 || !PREC_FIBRES_BARRE(pt.NUM_BAR_1, r, h)) continue;
+    const auto& x = pt.EXC_BAR_1;
+    if (std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) > r + h) {
+      int s = PRS_MOD::PRS_NUM_EXT_BAR(pt.NUM_BAR_1);
+      QORERR_MOD::QORERR(MSG_TRACE_LOIN, cable, s);
+      return;
+    }
+  }
+}
+
 // The cut of the trace (count, then fill) and its tension profile into CB1, CB3.
 struct Decoupage {
   std::vector<double> pts, frot, lg, sigma;
@@ -134,6 +212,7 @@ int PREC_DECOUPER(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, bool pretension, 
   PI::PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
       false, pretension, pas, mu, k, tr.N(), tr.TYPES, tr.PHI_RAYON, tr.INT_EXT, tr.T, tr.XYZ, tr.XYZ_P,
       n, {}, {}, {}, h.LONGUEUR_CABLE, h.DEVIATION_CABLE, h.COEF_TRANSMISSION, h.COURBURE_MAX, ier);
+  if (ier == PI::DECOUPAGE_TROP_DE_MORCEAUX) return TAB_TROP_DE_MORCEAUX;
   if (ier != 0) return TAB_PAS;
   d.pts.assign(static_cast<std::size_t>(3 * (n + 1)), 0.0);
   d.frot.assign(static_cast<std::size_t>(n), 0.0);
@@ -309,8 +388,20 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                                                                               : TAB_TRACE_SPLINE;
     return;
   }
+  if (!PREC_TRACE_DANS_EMPRISE(tr, WB, KB)) {
+    int s = CAB_HORS_STRUCTURE;
+    QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+    ier = TAB_HORS_STRUCTURE;
+    return;
+  }
   Decoupage dec;
-  if ((ier = PREC_DECOUPER(tr, pre, pas, mu, k, h, dec)) != 0) return;
+  if ((ier = PREC_DECOUPER(tr, pre, pas, mu, k, h, dec)) != 0) {
+    if (ier == TAB_TROP_DE_MORCEAUX) {
+      int s = CAB_TROP_DE_MORCEAUX;
+      QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+    }
+    return;
+  }
   if (!dispositif) {
     ier = TAB_DISPO_ABSENT;
     return;
@@ -379,7 +470,9 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
     DETAIL = -e;
     e = TAB_RECHERCHE;
   }
-  if ((ier = e) != 0 || !OK_COMPLET) return;
+  if ((ier = e) != 0) return;
+  if (MODE != 2) PREC_SIGNALER_TRACE_LOIN(NUM_CABLE, cb1, h.NB_PT);
+  if (!OK_COMPLET) return;
 
   // Marked tensioned, then the study points of the bars around each point.
   const std::int32_t ancien = PREC_MARQUER_TENDU(CB0, index, OPTION, h);

@@ -46,6 +46,8 @@ enum StatutTable : int {
   TAB_PRETENSION = 16,       // the device is a pre-tension device (detail)
   TAB_TENSION_ANCRAGE = 18,  // tensioning sequence refused (type, slip or jack)
   TAB_BANC_NON_TENDU = 19,   // release of a tendon never tensioned on its bed (1043 given)
+  TAB_TROP_DE_MORCEAUX = 20, // more pieces than the cut allows (2001 given)
+  TAB_HORS_STRUCTURE = 21,   // a trace point far outside the structure (2001 given)
 };
 
 // Post-tensioned cable or pre-tensioned tendon.

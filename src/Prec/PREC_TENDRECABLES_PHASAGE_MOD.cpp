@@ -108,6 +108,8 @@ int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, PT::Precon
     case PT::TAB_DEJA_TENDU: PREC_MESSAGE(MSG_CABLE, cable, CAB_DEJA_TENDU); return 0;
     case PT::TAB_BARRE_INCONNUE:
     case PT::TAB_RECHERCHE: PREC_MESSAGE(MSG_BARRE_SUPPORT, cable, detail); return 1;
+    case PT::TAB_TROP_DE_MORCEAUX:
+    case PT::TAB_HORS_STRUCTURE: return 1;  // reported by the builder
     case PT::TAB_SECTIONS_ETUDE:
       // The study sections of a bar do not fit its cable points: the case stops
       // with its message (no console wait).

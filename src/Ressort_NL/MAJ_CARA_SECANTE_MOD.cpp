@@ -261,6 +261,14 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
   r.premier_depla = r.ndl + (2 * dim - 2) + 1;
   const std::int32_t nbar = TAB_DEPLA.n2;
   std::vector<double> moy(std::size_t(r.ndl)), sav(std::size_t(r.ndl));
+  // The moves of the first pass, judged once every bar is updated (the
+  // floors need the largest displacements): (component or 0, new, former,
+  // floor of a stiffness).
+  struct Ecart {
+    std::size_t k;
+    double nouveau, ancien, plancher;
+  };
+  std::vector<Ecart> deplas, rigidites;
   bool seconde = false;
   for (;;) {
     converge = true;
@@ -285,16 +293,23 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
                                   COLONNE(TAB_PRESSN, n), ir);
       }
       if (!seconde) {
-        for (std::size_t k = 0; k < std::size_t(r.ndl); ++k)
-          if (!PROCHE(colonne[k], sav[k], TOL_DEPLA)) converge = false;
+        for (std::size_t k = 0; k < std::size_t(r.ndl); ++k) deplas.push_back({k, colonne[k], sav[k], 0.0});
         if (l.fondation())
           for (std::size_t j = 0; j < 4; ++j)
-            if (!PROCHE(rig_sec[j], rig[j], TOL_RIGIDITE)) converge = false;
+            rigidites.push_back({0, rig_sec[j], rig[j], TOL_RIGIDITE * std::abs(rig0[j])});
       }
       if (l.fondation()) {
         l.fixer_zone1(rig_sec);
         if (!MAJ_ECRIRE_LOI(type_pb, n, l, WB, KB, ier)) break;
       }
+    }
+    if (!seconde) {
+      std::vector<double> echelle(std::size_t(r.ndl), 0.0);
+      for (const Ecart& e : deplas) echelle[e.k] = std::max({echelle[e.k], std::abs(e.nouveau), std::abs(e.ancien)});
+      for (const Ecart& e : deplas)
+        if (!PROCHE(e.nouveau, e.ancien, TOL_DEPLA * echelle[e.k])) converge = false;
+      for (const Ecart& e : rigidites)
+        if (!PROCHE(e.nouveau, e.ancien, e.plancher)) converge = false;
     }
     // A converged first pass is followed by one more, without tests.
     if (ier != 0 || !converge || seconde) break;

@@ -57,11 +57,16 @@ enum Statut : int {
 };
 
 // Tolerances of the law (zero tests) and of the convergence tests. The
-// relative tolerance is a single-precision constant promoted to double.
+// relative tolerance is a single-precision constant promoted to double. A
+// value converges when it moved by at most TOL_RELATIVE of itself plus a
+// floor taken from the structure's own scale, so that the length unit
+// changes nothing: TOL_DEPLA of the largest mean displacement of that
+// component over the bars, TOL_RIGIDITE of the spring's initial stiffness
+// (the floor only matters for a stiffness that falls towards 0).
 inline constexpr double TOL_ZERO = 1e-8;
 inline const double TOL_RELATIVE = double(0.002f);
 inline constexpr double TOL_DEPLA = 0.002;
-inline constexpr double TOL_RIGIDITE = 0.001;
+inline constexpr double TOL_RIGIDITE = 1e-5;
 
 // ---- the law ------------------------------------------------------------------------------
 // One spring component: u its displacement, K0 its elastic stiffness, Ks the

@@ -992,26 +992,26 @@ namespace MC = QOR_MOTS_CLES;
 
 // Cases returned by the grammar.
 enum CasCommande : int {
-  CAS_DEMANDE = 1,            // a family or object request with its numbers
-  CAS_MODES = 2,              // natural-mode numbers
-  CAS_SPECTRES = 3,           // spectrum numbers
-  CAS_SPECTRE_BARRES = 4,     // bars of a spectral request
-  CAS_SPECTRE_MODES = 5,      // mode numbers of a per-mode spectral request
-  CAS_SORTIES_MODES = 6,      // natural-mode switches
-  CAS_SORTIES_SPECTRE = 7,    // spectral switches
-  CAS_CRITIQUES = 8,          // critical-mode numbers
-  CAS_SORTIES_CRITIQUES = 9,  // critical-mode switches
-  CAS_SORTIES_HISTOIRE = 10,  // time-history switches
-  CAS_HISTOIRES = 11,         // time-history numbers
-  CAS_HISTOIRE_NOEUDS = 12,   // nodes of a time-history request
-  CAS_HISTOIRE_BARRES = 13,   // bars of a time-history request
-  CAS_CABLES = 14,            // cable numbers
-  CAS_ABSCISSES = 15,         // cable output abscissae
-  CAS_OPTIONS_BARRES = 16,    // options of the bar request just written
-  CAS_APPUIS = 17,            // support-axes item read
-  CAS_LISTER = 18,            // the word fits no request: list
-  CAS_FIN = 19,               // end of the command
-  CAS_SYNTAXE = 20,           // the first word fits nothing
+  CAS_DEMANDE = G::RESULTATS_CAS_DEMANDE,
+  CAS_MODES = G::RESULTATS_CAS_MODES,
+  CAS_SPECTRES = G::RESULTATS_CAS_SPECTRES,
+  CAS_SPECTRE_BARRES = G::RESULTATS_CAS_SPECTRE_BARRES,
+  CAS_SPECTRE_MODES = G::RESULTATS_CAS_SPECTRE_MODES,
+  CAS_SORTIES_MODES = G::RESULTATS_CAS_SORTIES_MODES,
+  CAS_SORTIES_SPECTRE = G::RESULTATS_CAS_SORTIES_SPECTRE,
+  CAS_CRITIQUES = G::RESULTATS_CAS_CRITIQUES,
+  CAS_SORTIES_CRITIQUES = G::RESULTATS_CAS_SORTIES_CRITIQUES,
+  CAS_SORTIES_HISTOIRE = G::RESULTATS_CAS_SORTIES_HISTOIRE,
+  CAS_HISTOIRES = G::RESULTATS_CAS_HISTOIRES,
+  CAS_HISTOIRE_NOEUDS = G::RESULTATS_CAS_HISTOIRE_NOEUDS,
+  CAS_HISTOIRE_BARRES = G::RESULTATS_CAS_HISTOIRE_BARRES,
+  CAS_CABLES = G::RESULTATS_CAS_CABLES,
+  CAS_ABSCISSES = G::RESULTATS_CAS_ABSCISSES,
+  CAS_OPTIONS_BARRES = G::RESULTATS_CAS_OPTIONS_BARRES,
+  CAS_APPUIS = G::RESULTATS_CAS_APPUIS,
+  CAS_LISTER = G::RESULTATS_CAS_LISTER,
+  CAS_FIN = G::RESULTATS_CAS_FIN,
+  CAS_SYNTAXE = G::RESULTATS_CAS_SYNTAXE,
 };
 
 // Integer slots of the grammar.
@@ -1173,7 +1173,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 1, VAKA_MOD::GENRE_ENTIER, e.ideb, VA, KA, st);
   for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
 
-  std::int32_t position = G::POS_DEBUT;
+  std::int32_t position = G::RESULTATS_POS_DEBUT;
   for (bool fin = false; !fin;) {
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) break;
@@ -1188,29 +1188,29 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
           TVD_ICLE(ICLE_AXES_APPUIS) = 0;
         }
         if (code == DEM_BARRES) e.barre = i;
-        position = code == DEM_BARRES ? G::POS_OPTIONS_BARRES : G::POS_DEMANDE;
+        position = code == DEM_BARRES ? G::RESULTATS_POS_OPTIONS_BARRES : G::RESULTATS_POS_DEMANDE;
         break;
       }
       case CAS_MODES:
         LOC_ABANDONNER_DEMANDES(e);
         e.modes = true;
         LOC_ECRIRE_DEMANDE(e, DEM_MODES, LOC_NUMEROS_LUS(VA));
-        position = G::POS_SORTIES_MODES;
+        position = G::RESULTATS_POS_SORTIES_MODES;
         break;
       case CAS_SPECTRES:
         LOC_ABANDONNER_DEMANDES(e);
         e.spectres_combines = true;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
-        position = G::POS_SPECTRE_PAR_MODE;
+        position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
       case CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
-        position = G::POS_SORTIES_SPECTRE;
+        position = G::RESULTATS_POS_SORTIES_SPECTRE;
         break;
       case CAS_SPECTRE_MODES:
         e.spectres_par_mode = true;
         e.spectres_combines = false;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
-        position = G::POS_SPECTRE_BARRES;
+        position = G::RESULTATS_POS_SPECTRE_BARRES;
         break;
       case CAS_SORTIES_MODES: {
         // The switches are kept by the mode table; without a table the
@@ -1221,7 +1221,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         int st = 0;
         QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE(f, d, existe, st);
         LOC_EFFACER_SLOTS({{10, 11}});
-        position = G::POS_LISTE_MODES;
+        position = G::RESULTATS_POS_LISTE_MODES;
         if (!existe || st != 0) fin = true;
         break;
       }
@@ -1229,13 +1229,13 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         if (TVD_ICLE(ICLE_SPECTRE_REACTIONS) != 0)
           OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
-        position = G::POS_LISTE_SPECTRES;
+        position = G::RESULTATS_POS_LISTE_SPECTRES;
         break;
       case CAS_CRITIQUES:
         LOC_ABANDONNER_DEMANDES(e);
         e.critiques = true;
         LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
-        position = G::POS_SORTIES_CRITIQUES;
+        position = G::RESULTATS_POS_SORTIES_CRITIQUES;
         break;
       case CAS_SORTIES_CRITIQUES: {
         // The output flags are kept by the buckling mode table (without its
@@ -1245,7 +1245,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         if (fixer.installee() && (TVD_ICLE(ICLE_TEMPERATURES) != 0 || TVD_ICLE(ICLE_CARA_CHAUD) != 0))
           fixer(TVD_ICLE(ICLE_TEMPERATURES), TVD_ICLE(ICLE_CARA_CHAUD), st);
         LOC_EFFACER_SLOTS({{10, 11}});
-        position = G::POS_LISTE_CRITIQUES;
+        position = G::RESULTATS_POS_LISTE_CRITIQUES;
         break;
       }
       case CAS_SORTIES_HISTOIRE:
@@ -1254,21 +1254,21 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
           OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         }
         LOC_EFFACER_SLOTS({{17, 22}, {26, 27}});
-        position = G::POS_LISTE_HISTOIRES;
+        position = G::RESULTATS_POS_LISTE_HISTOIRES;
         break;
       case CAS_HISTOIRES:
         e.histoires = true;
         LOC_ABANDONNER_DEMANDES(e);
         LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, LOC_NUMEROS_LUS(VA));
-        position = G::POS_HISTOIRE_OBJETS;
+        position = G::RESULTATS_POS_HISTOIRE_OBJETS;
         break;
       case CAS_HISTOIRE_NOEUDS:
         LOC_ECRIRE_DEMANDE(e, DEM_NOEUDS, LOC_NUMEROS_LUS(VA));
-        position = G::POS_SORTIES_HISTOIRE;
+        position = G::RESULTATS_POS_SORTIES_HISTOIRE;
         break;
       case CAS_HISTOIRE_BARRES:
         LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
-        position = G::POS_SORTIES_HISTOIRE;
+        position = G::RESULTATS_POS_SORTIES_HISTOIRE;
         break;
       case CAS_CABLES: {
         e.cables = LOC_NUMEROS_LUS(VA);
@@ -1283,7 +1283,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
           sortie(true, {}, {}, false, st);
           e.abscisses_videes = true;
         }
-        position = G::POS_ABSCISSES_CABLES;
+        position = G::RESULTATS_POS_ABSCISSES_CABLES;
         break;
       }
       case CAS_ABSCISSES: {
@@ -1293,25 +1293,25 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         int st = 0;
         BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(false, e.cables, abscisses, TVD_ICLE(9) == 75, st);
         LOC_EFFACER_SLOTS({{8, 9}});
-        position = G::POS_DEMANDE;
+        position = G::RESULTATS_POS_DEMANDE;
         break;
       }
       case CAS_OPTIONS_BARRES:
         LOC_OPTIONS_BARRES(e);
-        position = G::POS_DEMANDE;
+        position = G::RESULTATS_POS_DEMANDE;
         break;
       case CAS_APPUIS:
         // The axes item, given back by the grammar, is taken here.
         if (TVD_ICLE(ICLE_AXES_APPUIS) != 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        position = G::POS_NUMEROS;
+        position = G::RESULTATS_POS_NUMEROS;
         break;
       case CAS_LISTER:
         fin = !LOC_LISTER(e, WB, KB, CAR);
-        position = G::POS_REPRISE;
+        position = G::RESULTATS_POS_REPRISE;
         break;
       case CAS_SYNTAXE:
         LOC_MESSAGE(MSG_SYNTAXE, 2);
-        position = G::POS_REPRISE;
+        position = G::RESULTATS_POS_REPRISE;
         break;
       default:  // CAS_FIN, and no other case is in the table
         fin = true;

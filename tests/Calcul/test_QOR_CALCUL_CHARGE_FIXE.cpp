@@ -160,8 +160,8 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
   // 1.5 Mz at position 11 (after the 10 fixed positions of a plane frame).
   // Span 1 from its pinned end: Ty(x) = 3qL/8 - q x, Mz(x) = -(3qL/8 x -
   // q x^2 / 2) (zero at 0, -9qL^2/128 at 3L/8, qL^2/8 at L). The end
-  // section stands just inside the bar (x = L (1 - 1e-6)): the values are
-  // taken at the abscissa stored.
+  // section is stored just inside the bar (x = L (1 - 1e-6)), but its values
+  // are those of the bar's end, at L.
   const auto Ty = [](double x) { return 3 * q * Lt / 8 - q * x; };
   const auto Mz = [](double x) { return -(3 * q * Lt / 8 * x - q * x * x / 2); };
   const double sections[] = {0.0, 3.75, 5.0, 10.0};
@@ -177,24 +177,26 @@ TEST_F(ChargeFixe, TwoSpanBeamRecordMatchesBeamTheoryThroughEveryReader) {
     ASSERT_EQ(ier, 0);
     EXPECT_EQ(nse, 4);
     EXPECT_NEAR(xe, sections[k - 1], 1e-4);
+    const double xv = k == 4 ? Lt : xe;
     EXPECT_NEAR(v[0], 0.0, 1e-9);
-    EXPECT_NEAR(v[1], Ty(xe), 1e-6);
-    EXPECT_NEAR(v[2], Mz(xe), 1e-5);
+    EXPECT_NEAR(v[1], Ty(xv), 1e-6);
+    EXPECT_NEAR(v[2], Mz(xv), 1e-5);
     EXPECT_EQ(iok[10], 1);
-    EXPECT_NEAR(v[10], 1.5 * Mz(xe), 1.5e-5);
+    EXPECT_NEAR(v[10], 1.5 * Mz(xv), 1.5e-5);
   }
   EXPECT_NEAR(Mz(3.75), -9 * q * Lt * Lt / 128, 1e-12);
   EXPECT_NEAR(Mz(10.0), q * Lt * Lt / 8, 1e-12);
-  // Bar ends (the critical-load run's reader): Mz at both ends of each bar;
-  // the end sections 1e-5 inside the bars move Mz by |Ty| x 1e-5 < 1e-3.
+  // Bar ends (the critical-load run's reader): Mz at both ends of each bar,
+  // the end values those at the bar's end (the rigid supports are stiff
+  // springs: 1e-5 relative).
   std::array<double, 4> mz{};
   QOR_RESU_UTIL_MOD::QOR_RESU_LECT_RESU_BAR(R::RES_CHARGEMENT, 1, nullptr, 3, mz, ier);
   ASSERT_EQ(ier, 0);
   const double M_B = q * Lt * Lt / 8;
-  EXPECT_NEAR(mz[0], 0.0, 1e-3);  // bar 1, origin
-  EXPECT_NEAR(mz[2], M_B, 1e-3);  // bar 1, end
-  EXPECT_NEAR(mz[1], M_B, 1e-3);  // bar 2, origin
-  EXPECT_NEAR(mz[3], 0.0, 1e-3);  // bar 2, end
+  EXPECT_NEAR(mz[0], 0.0, 1e-9);  // bar 1, origin
+  EXPECT_NEAR(mz[2], M_B, 1e-5 * M_B);  // bar 1, end
+  EXPECT_NEAR(mz[1], M_B, 1e-5 * M_B);  // bar 2, origin
+  EXPECT_NEAR(mz[3], 0.0, 1e-9);  // bar 2, end
 }
 
 // The same data run twice, and run from a project saved before the run,

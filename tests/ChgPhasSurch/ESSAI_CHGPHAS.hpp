@@ -22,7 +22,6 @@
 namespace essai_chgphas {
 
 using essai_modele::compter;
-using essai_modele::L;
 
 // A stand-in for the materials, in place of their subsystem: each bar's entry
 // of the per-bar list, and one concrete (material 7) whose modulus grows

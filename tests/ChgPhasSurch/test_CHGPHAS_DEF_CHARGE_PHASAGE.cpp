@@ -17,8 +17,8 @@ using V = std::vector<double>;
 
 class Definition : public Chgphas {
  protected:
-  // A plane frame (or the type given: <8> plane, <9> grid, <10> space).
-  void structure(const std::string& type = "<8>") { ASSERT_EQ(executer("<5> 20 20 6\n<7> " + type + "\n"), ""); }
+  // A plane frame (or the type given: PLAN, GRILLE, ESPACE).
+  void structure(const std::string& type = "PLAN") { ASSERT_EQ(executer("STRUCTURE 20 20 6\nOPTIONS " + type + "\n"), ""); }
 };
 
 // One instruction as stored: reals and list.
@@ -33,33 +33,33 @@ struct Attendu {
 TEST_F(Definition, EachLoadWordStoresItsReals) {
   structure();
   const Attendu cas[] = {
-      {"<6> 3, 12 <77> 10 <78> -5", 1, {10, -5, 0}, 2, {3, 12}},
-      {"<6> 4 <82> 2\n <77> 1", 1, {1, 0, 2}, 1, {4}},  // continued on the next line
-      {"<23> 1 <25> -0.01", 2, {0, -0.01, 0}, 1, {1}},
+      {"NOEUD 3, 12 FX 10 FY -5", 1, {10, -5, 0}, 2, {3, 12}},
+      {"NOEUD 4 MZ 2\n FX 1", 1, {1, 0, 2}, 1, {4}},  // continued on the next line
+      {"APPUI 1 DY -0.01", 2, {0, -0.01, 0}, 1, {1}},
       // concentrated: kind, abscissa flag (1 absolute), axes (1 global), abscissa, values
-      {"<20> 4 <74> <78> -7 <54> 2.5", 3, {1, 1, 1, 2.5, 0, -7, 0}, 1, {4}},
-      {"<20> 4 <74> <54> <75> 0.25 <78> -7 <76>", 3, {1, 0, 0, 0.25, 0, -7, 0}, 1, {4}},
-      {"<20> 4 <74> <54> 0.5 <83> <77> 1", 3, {1, 1, 1, 0.5, 1, 0, 0}, 1, {4}},
+      {"BARRE 4 CONCENTREE FY -7 ABSCISSE 2.5", 3, {1, 1, 1, 2.5, 0, -7, 0}, 1, {4}},
+      {"BARRE 4 CONCENTREE ABSCISSE RELATIF 0.25 FY -7 LOCAL", 3, {1, 0, 0, 0.25, 0, -7, 0}, 1, {4}},
+      {"BARRE 4 CONCENTREE ABSCISSE 0.5 ABSOLU FX 1", 3, {1, 1, 1, 0.5, 1, 0, 0}, 1, {4}},
       // uniform: whole bar 0..1, end values = start values
-      {"<20> 1 <91> <78> -12", 5, {2, 0, 1, 0, 1, 0, -12, 0, 0, -12, 0}, 1, {1}},
-      {"<20> 1 <91> <78> -12 <284>", 5, {2, 0, 2, 0, 1, 0, -12, 0, 0, -12, 0}, 1, {1}},
+      {"BARRE 1 UNIFORME FY -12", 5, {2, 0, 1, 0, 1, 0, -12, 0, 0, -12, 0}, 1, {1}},
+      {"BARRE 1 UNIFORME FY -12 PROJET", 5, {2, 0, 2, 0, 1, 0, -12, 0, 0, -12, 0}, 1, {1}},
       // linear: an end value not given takes the start value
-      {"<20> 2 <45> <54> <75> 0.2 0.8 <77> 1 <78> 3 4", 6, {2, 0, 1, 0.2, 0.8, 1, 3, 0, 1, 4, 0}, 1, {2}},
-      {"<72> 5 <74> <54> 1 <26> 0.1", 4, {11, 1, 0, 1, 0, 0, 0}, 1, {5}},  // Dz: not a plane frame's
-      {"<72> 5 <91> <29> 0.002", 7, {12, 0, 0, 0, 1, 0, 0, 0.002, 0, 0, 0.002}, 1, {5}},
-      {"<72> 5 <45> <54> 0 3 <24> 0.001 <84>", 8, {12, 1, 1, 0, 3, 0.001, 0, 0, 0.001, 0, 0}, 1, {5}},
-      {"<67> <11> <91> 30", 9, {12, 0, 0, 0, 1, 30, 0, 0, 30, 0, 0}, -1, {}},
-      {"<67> 1 <1002> 3 <92> 15", 10, {12, 0, 0, 0, 1, 0, 0, 15, 0, 0, 15}, 3, {1, 2, 3}},
-      {"<71> <11>", 11, {0, -1, 1}, -1, {}},
-      {"<71> <94> <13> <95> 1", 11, {-1, 0, 1}, 1, {1}},  // MOINS: towards -X
-      {"<71> <14> <96> 1", 11, {0, 1, 1}, 1, {1}},         // PLUS: towards +Y
-      {"<71> <14> 1", 11, {0, 1, 1}, 1, {1}},              // an axis alone: towards it
-      {"<71> <15> 2", 11, {0, -1, 1}, 1, {2}},  // Z on a plane frame: the default
-      {"<225> 1, 2 <240> <227> <245> <91> 0.3 <247>", 12, {1, 1, 1, 1, 0.3, 0, 1}, 2, {1, 2}},
+      {"BARRE 2 LINEAIRE ABSCISSE RELATIF 0.2 0.8 FX 1 FY 3 4", 6, {2, 0, 1, 0.2, 0.8, 1, 3, 0, 1, 4, 0}, 1, {2}},
+      {"DEFORMATION 5 CONCENTREE ABSCISSE 1 DZ 0.1", 4, {11, 1, 0, 1, 0, 0, 0}, 1, {5}},  // Dz: not a plane frame's
+      {"DEFORMATION 5 UNIFORME RZ 0.002", 7, {12, 0, 0, 0, 1, 0, 0, 0.002, 0, 0, 0.002}, 1, {5}},
+      {"DEFORMATION 5 LINEAIRE ABSCISSE 0 3 DX 0.001 GLOBAL", 8, {12, 1, 1, 0, 3, 0.001, 0, 0, 0.001, 0, 0}, 1, {5}},
+      {"TEMPERATURE TOUT UNIFORME 30", 9, {12, 0, 0, 0, 1, 30, 0, 0, 30, 0, 0}, -1, {}},
+      {"TEMPERATURE 1 A 3 GRADY 15", 10, {12, 0, 0, 0, 1, 0, 0, 15, 0, 0, 15}, 3, {1, 2, 3}},
+      {"POIDS TOUT", 11, {0, -1, 1}, -1, {}},
+      {"POIDS PROPRE X MOINS 1", 11, {-1, 0, 1}, 1, {1}},  // MOINS: towards -X
+      {"POIDS Y PLUS 1", 11, {0, 1, 1}, 1, {1}},         // PLUS: towards +Y
+      {"POIDS Y 1", 11, {0, 1, 1}, 1, {1}},              // an axis alone: towards it
+      {"POIDS Z 2", 11, {0, -1, 1}, 1, {2}},  // Z on a plane frame: the default
+      {"CABLE 1, 2 TENSION FROTTEMENT RETRAIT UNIFORME 0.3 GLISSEMENT", 12, {1, 1, 1, 1, 0.3, 0, 1}, 2, {1, 2}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
-    executer(std::string("<90> 9\n") + c.ligne + "\n");
+    executer(std::string("CHARG 9\n") + c.ligne + "\n");
     const auto r = lire(9, false);
     ASSERT_EQ(r.NB_INSTR1, 2);
     const auto& s = instr(r, 1);
@@ -79,8 +79,8 @@ TEST_F(Definition, EachLoadWordStoresItsReals) {
 }
 
 TEST_F(Definition, SpaceFrameWordsHaveSixComponents) {
-  structure("<10>");
-  executer("<90> 2\n<6> 1 <79> -3 <81> 4\n<71> <11>\n<67> 1 <92> 10 <93> 20\n");
+  structure("ESPACE");
+  executer("CHARG 2\nNOEUD 1 FZ -3 MY 4\nPOIDS TOUT\nTEMPERATURE 1 GRADY 10 GRADZ 20\n");
   const auto r = lire(2, false);
   ASSERT_EQ(r.NB_INSTR1, 4);
   EXPECT_EQ(*instr(r, 1).TAB_PARAM, (V{0, 0, -3, 0, 4, 0}));
@@ -94,40 +94,40 @@ TEST_F(Definition, SpaceFrameWordsHaveSixComponents) {
 
 TEST_F(Definition, IgnoredComponentsAndSyntaxErrorsAreReported) {
   structure();
-  auto sortie = executer("<90> 1\n<6> 1 <79> 5 <77> 2\n");
+  auto sortie = executer("CHARG 1\nNOEUD 1 FZ 5 FX 2\n");
   EXPECT_EQ(compter(sortie, "attention : composante : Fz ignoree"), 1) << sortie;
   EXPECT_EQ(*instr(lire(1, false), 1).TAB_PARAM, (V{2, 0, 0}));
   // a component twice in one instruction: the line is refused, the rest goes on
-  sortie = executer("<90> 2 'deux'\n<6> 1 <77> 1 <77> 2\n<6> 3 <78> 1\n");
+  sortie = executer("CHARG 2 'deux'\nNOEUD 1 FX 1 FX 2\nNOEUD 3 FY 1\n");
   EXPECT_EQ(compter(sortie, "erreur : definition du chargement :"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "erreur : chargement d'un noeud, erreur de syntaxe"), 1) << sortie;
   EXPECT_EQ(mots(2, false), (std::vector<int>{1, 54}));
   // a bar load without its kind
-  sortie = executer("<90> 3\n<20> 1 <78> 3\n");
+  sortie = executer("CHARG 3\nBARRE 1 FY 3\n");
   EXPECT_EQ(compter(sortie, "erreur : chargement d'une barre, erreur de syntaxe"), 1) << sortie;
 }
 
 TEST_F(Definition, NumbersTitlesAndRedefinitions) {
   structure();
-  auto sortie = executer("<90> 3 'poids'\n<71> <11>\n");
+  auto sortie = executer("CHARG 3 'poids'\nPOIDS TOUT\n");
   EXPECT_EQ(compter(sortie, "redefinition"), 0) << sortie;
-  sortie = executer("<90> 3 'vent'\n<6> 1 <77> 1\n");
+  sortie = executer("CHARG 3 'vent'\nNOEUD 1 FX 1\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du chargement :"), 1) << sortie;
   const auto r = lire(3, false);
   EXPECT_EQ(std::string(r.TITRE->begin(), r.TITRE->end()), "vent");
   EXPECT_EQ(mots(3, false), (std::vector<int>{1, 54}));
-  sortie = executer("<272> 3\n<260> 1\n<3> <272>\n<272> 3\n<260> 2\n<3> <272>\n");
+  sortie = executer("PHASAGE 3\nDATE 1\nFIN PHASAGE\nPHASAGE 3\nDATE 2\nFIN PHASAGE\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du phasage :"), 1) << sortie;
   // a typed number of 0 or less defines nothing (load case 1 stays as it was)
-  executer("<90> 1\n<71> <11>\n");
-  sortie = executer("<90> 0\n<6> 1 <77> 1\n");
+  executer("CHARG 1\nPOIDS TOUT\n");
+  sortie = executer("CHARG 0\nNOEUD 1 FX 1\n");
   EXPECT_EQ(compter(sortie, "erreur : numero de chargement ou de phasage"), 1) << sortie;
   EXPECT_EQ(mots(1, false), (std::vector<int>{11, 54}));
   // without a number: 1
-  executer("<90> 'sans numero'\n<6> 1 <77> 1\n");
+  executer("CHARG 'sans numero'\nNOEUD 1 FX 1\n");
   EXPECT_EQ(mots(1, false), (std::vector<int>{1, 54}));
   // a command with only its number and title stores nothing
-  executer("<90> 8 'vide'\n<98> 20\n");
+  executer("CHARG 8 'vide'\nNBPTE 20\n");
   bool existe = true;
   lire(8, false, &existe);
   EXPECT_FALSE(existe);
@@ -135,7 +135,7 @@ TEST_F(Definition, NumbersTitlesAndRedefinitions) {
 
 TEST_F(Definition, LoadCaseLinesConsecutiveLoadCasesAndTheirEnd) {
   structure();
-  executer("<90> 4 'a'\n<6> 1 <77> 1\n\n<20> 1 <91> <78> -1\n2 <91> <78> -2\n<90> 5 'b'\n<71> <11>\n<98> 20\n");
+  executer("CHARG 4 'a'\nNOEUD 1 FX 1\n\nBARRE 1 UNIFORME FY -1\n2 UNIFORME FY -2\nCHARG 5 'b'\nPOIDS TOUT\nNBPTE 20\n");
   EXPECT_EQ(mots(4, false), (std::vector<int>{1, 5, 5, 54}));
   EXPECT_EQ(mots(5, false), (std::vector<int>{11, 54}));
   const auto r = lire(4, false);
@@ -145,7 +145,7 @@ TEST_F(Definition, LoadCaseLinesConsecutiveLoadCasesAndTheirEnd) {
   // the line of each word, not the next line the grammar looked at
   EXPECT_EQ(instr(r, 2).PARAM[2] - instr(r, 1).PARAM[2], 2);
   EXPECT_EQ(instr(r, 3).PARAM[2] - instr(r, 1).PARAM[2], 3);
-  const std::string texte = L("<6> 1 <77> 1");
+  const std::string texte = "NOEUD 1 FX 1";
   EXPECT_EQ(instr(r, 1).PARAM[3], int(texte.size()));
   ASSERT_TRUE(instr(r, 1).TIT_PROMPT.has_value());
   EXPECT_EQ(std::string(instr(r, 1).TIT_PROMPT->begin(), instr(r, 1).TIT_PROMPT->end()), texte);
@@ -153,9 +153,9 @@ TEST_F(Definition, LoadCaseLinesConsecutiveLoadCasesAndTheirEnd) {
 
 TEST_F(Definition, InclusionScalesTheValuesOnly) {
   structure();
-  executer("<90> 1\n<6> 2 <77> 10 <82> 4\n<20> 1 <45> <54> 1 3 <78> -2 -4\n<71> <11>\n");
-  executer("<90> 2\n<20> 3 <74> <54> 2 <78> -6\n");
-  auto sortie = executer("<90> 5 'comb'\n<90> 1, 2 1.5\n<90> 5\n<90> 7\n");
+  executer("CHARG 1\nNOEUD 2 FX 10 MZ 4\nBARRE 1 LINEAIRE ABSCISSE 1 3 FY -2 -4\nPOIDS TOUT\n");
+  executer("CHARG 2\nBARRE 3 CONCENTREE ABSCISSE 2 FY -6\n");
+  auto sortie = executer("CHARG 5 'comb'\nCHARG 1, 2 1.5\nCHARG 5\nCHARG 7\n");
   EXPECT_EQ(compter(sortie, "non pris en compte - d"), 1) << sortie;  // itself
   EXPECT_EQ(compter(sortie, "attention : chargement :         7 non defini"), 1) << sortie;
   const auto r = lire(5, false);
@@ -180,7 +180,7 @@ TEST_F(Definition, IncludingARecordWithAPhaseWordEndsTheCommand) {
   int ier = 0;
   CHGPHS_STR_ECRIRE_EN_BD(r, 6, false, ier);
   ASSERT_EQ(ier, 0);
-  const auto sortie = executer("<90> 4\n<6> 1 <77> 1\n<90> 6\n");
+  const auto sortie = executer("CHARG 4\nNOEUD 1 FX 1\nCHARG 6\n");
   ASSERT_FALSE(statuts.empty());
   EXPECT_EQ(statuts.front(), 30);
   EXPECT_EQ(compter(sortie, "chargement :         6"), 1) << sortie;
@@ -192,18 +192,18 @@ TEST_F(Definition, IncludingARecordWithAPhaseWordEndsTheCommand) {
 TEST_F(Definition, PhaseWordsAndTheirContents) {
   structure();
   const auto sortie = executer(
-      "<272> 1 'construction'\n"
-      "<68> <20> 1 <1002> 3 <268> 7 <269> <83>\n"
-      "<1009> <68> <23> 1, 2\n"
-      "<90> <6> 2 <78> -1\n"
-      "<20> 1 <91> <78> -3\n"
-      "<260> 10\n<260> 5\n"
-      "<261> 0 'etat zero'\n"
-      "<107> 2 <99> <81>\n"
-      "<69> <20> 2\n"
-      "<151> <272> 4\n"
-      "<275> <261> 3\n"
-      "<3> <272>\n");
+      "PHASAGE 1 'construction'\n"
+      "ACTIVER BARRE 1 A 3 AGE 7 MODE ABSOLU\n"
+      "ET ACTIVER APPUI 1, 2\n"
+      "CHARG NOEUD 2 FY -1\n"
+      "BARRE 1 UNIFORME FY -3\n"
+      "DATE 10\nDATE 5\n"
+      "ETAT 0 'etat zero'\n"
+      "ENV 2 EFFORT MY\n"
+      "DESACTIVER BARRE 2\n"
+      "SUITE PHASAGE 4\n"
+      "RAPPEL ETAT 3\n"
+      "FIN PHASAGE\n");
   EXPECT_EQ(compter(sortie, "erreur : nouvelle date anterieure a la date courante"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "erreur : numero d'etat incorrect"), 1) << sortie;
   EXPECT_EQ(mots(1, true), (std::vector<int>{18, 23, 51, 1, 5, 13, 13, 14, 15, 26, 48, 50, 54}));
@@ -227,7 +227,7 @@ TEST_F(Definition, PhaseWordsAndTheirContents) {
 
 TEST_F(Definition, ConjunctionAfterAnActionOnlyAndGroupsOnFollowingLines) {
   structure();
-  auto sortie = executer("<272> 2\n<260> 5\n<1009> <68> <20> 1\n<68>\n<20> 1 <1002> 2\n<23> 3\n4\n<260> 7\n<3> <272>\n");
+  auto sortie = executer("PHASAGE 2\nDATE 5\nET ACTIVER BARRE 1\nACTIVER\nBARRE 1 A 2\nAPPUI 3\n4\nDATE 7\nFIN PHASAGE\n");
   EXPECT_EQ(compter(sortie, "erreur : cumul d'action par mot cle ET impossible"), 1) << sortie;
   // ACTIVER alone on its line, its groups on the next lines: conjunction
   // forms, a list alone of the kind of the group before it
@@ -236,14 +236,14 @@ TEST_F(Definition, ConjunctionAfterAnActionOnlyAndGroupsOnFollowingLines) {
   EXPECT_EQ(*instr(r, 3).TAB_LIST, (V{3}));
   EXPECT_EQ(*instr(r, 4).TAB_LIST, (V{4}));
   // deactivations of supports continue as supports
-  executer("<272> 3\n<69>\n<23> 1\n2\n<20> 5\n<3> <272>\n");
+  executer("PHASAGE 3\nDESACTIVER\nAPPUI 1\n2\nBARRE 5\nFIN PHASAGE\n");
   EXPECT_EQ(mots(3, true), (std::vector<int>{28, 29, 27, 54}));
 }
 
 TEST_F(Definition, AllObjectsAndSupportModification) {
   structure();
-  executer("<5> 20 20 6\n<7> <8>\n<6>\n1 0 0\n2 5 0\n<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <25>\n");
-  executer("<272> 4\n<68> <20> <11>\n<267> <23> 2 <6> 1 <24>\n<3> <272>\n");
+  executer("STRUCTURE 20 20 6\nOPTIONS PLAN\nNOEUD\n1 0 0\n2 5 0\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n");
+  executer("PHASAGE 4\nACTIVER BARRE TOUT\nMODIFIER APPUI 2 NOEUD 1 DX\nFIN PHASAGE\n");
   const auto r = lire(4, true);
   ASSERT_EQ(r.NB_INSTR1, 3);
   EXPECT_EQ(instr(r, 1).PARAM[6], -1);
@@ -256,11 +256,11 @@ TEST_F(Definition, AllObjectsAndSupportModification) {
 
 TEST_F(Definition, TheGrammarTableHasItsLengthAndFixedPoints) {
   auto& g = CHGPHAS_GRAMMAIRE_MOD::GRAM_CHARGE_PHASAGE();
-  EXPECT_EQ(g.original().size(), std::size_t(CHGPHAS_GRAMMAIRE_MOD::NB_CODES));
+  EXPECT_EQ(g.original().size(), std::size_t(4064));
   // each sequence start is a position of the table, in ascending order
   const auto pt = g.pt_seqs();
   for (std::size_t k = 1; k < pt.size(); ++k) EXPECT_LT(pt[k - 1], pt[k]);
-  EXPECT_EQ(pt.back(), CHGPHAS_GRAMMAIRE_MOD::NB_CODES + 1);
+  EXPECT_EQ(pt.back(), 4064 + 1);
   for (int p : {1, 47, 80, 120, 258, 969, 1107, 1798, 1935, 2044, 2173, 2249, 2280, 2358, 3111, 3137, 3158, 3240,
                 3266, 3287, 3404, 3430, 3451, 3500, 3647, 3974, 4020})
     EXPECT_NE(std::find(pt.begin(), pt.end(), p), pt.end()) << p;

@@ -24,18 +24,18 @@ class Phasage : public Chgphas {
   // Beam along X through xs, supports by node, bars with constants of their own.
   void poutre(const std::vector<double>& xs, const std::vector<std::string>& appuis) {
     const int n = int(xs.size());
-    std::string t = "<5> " + to_string(n) + " " + to_string(n - 1) + " " + to_string(appuis.size()) +
-                    "\n<7> <8>\n<98> 40\n<6>\n";
+    std::string t = "STRUCTURE " + to_string(n) + " " + to_string(n - 1) + " " + to_string(appuis.size()) +
+                    "\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
     for (int i = 0; i < n; ++i) t += to_string(i + 1) + " " + to_string(xs[std::size_t(i)]) + " 0\n";
-    t += "<20>\n";
+    t += "BARRE\n";
     for (int b = 1; b < n; ++b) t += to_string(b) + " " + to_string(b) + " " + to_string(b + 1) + "\n";
-    t += "<44>\n<11> <36> " + to_string(A) + " <41> " + to_string(I) + "\n<23>\n";
-    for (std::size_t k = 0; k < appuis.size(); ++k) t += to_string(k + 1) + " <6> " + appuis[k] + "\n";
+    t += "CARAC\nTOUT SX " + to_string(A) + " IZ " + to_string(I) + "\nAPPUI\n";
+    for (std::size_t k = 0; k < appuis.size(); ++k) t += to_string(k + 1) + " NOEUD " + appuis[k] + "\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(n - 1, E, 0.2, 25.0, 1e-5);
   }
   int phase(int n, const std::string& lignes, std::string* sortie = nullptr) {
-    const std::string s = executer("<272> " + to_string(n) + "\n" + lignes + "<3> <272>\n");
+    const std::string s = executer("PHASAGE " + to_string(n) + "\n" + lignes + "FIN PHASAGE\n");
     int etat = 0;
     const int ier = executer_cas(n, true, etat, sortie);
     if (sortie) *sortie = s + *sortie;
@@ -77,10 +77,10 @@ void PROCHE(double v, double attendu, double rel = 1e-6) {
 constexpr double L1 = 6.0, L2 = 4.0, P = 50.0;
 
 TEST_F(Phasage, CantileverSegmentCastOnTheDeformedStructureIsStressFree) {
-  poutre({0, L1, L1 + L2}, {"1 <24> <25> <29>"});
+  poutre({0, L1, L1 + L2}, {"1 DX DY RZ"});
   preparer_calcul();
   std::string s;
-  ASSERT_EQ(phase(1, "<68> <20> 1\n<1009> <68> <23> 1\n<90> <6> 2 <78> " + to_string(-P) + "\n<68> <20> 2\n", &s), 0)
+  ASSERT_EQ(phase(1, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nCHARG NOEUD 2 FY " + to_string(-P) + "\nACTIVER BARRE 2\n", &s), 0)
       << s;
   const auto r = resultats(1);
   // segment 1 under its tip load: w2 = -P L1^3 / 3EI, theta2 = -P L1^2 / 2EI
@@ -98,11 +98,11 @@ TEST_F(Phasage, CantileverSegmentCastOnTheDeformedStructureIsStressFree) {
 }
 
 TEST_F(Phasage, LoadAfterCastingAddsToThePlacedShape) {
-  poutre({0, L1, L1 + L2}, {"1 <24> <25> <29>"});
+  poutre({0, L1, L1 + L2}, {"1 DX DY RZ"});
   preparer_calcul();
   const double Q = 20.0;
-  ASSERT_EQ(phase(2, "<68> <20> 1\n<1009> <68> <23> 1\n<90> <6> 2 <78> " + to_string(-P) +
-                         "\n<68> <20> 2\n<90> <6> 3 <78> " + to_string(-Q) + "\n"),
+  ASSERT_EQ(phase(2, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nCHARG NOEUD 2 FY " + to_string(-P) +
+                         "\nACTIVER BARRE 2\nCHARG NOEUD 3 FY " + to_string(-Q) + "\n"),
             0);
   const auto r = resultats(2);
   // w3 = -P L1^3/3EI - P L1^2/2EI L2 - Q (L1 + L2)^3 / 3EI
@@ -117,11 +117,11 @@ TEST_F(Phasage, LoadAfterCastingAddsToThePlacedShape) {
 
 TEST_F(Phasage, RemovedSupportHandsItsReactionBackToTheStructure) {
   constexpr double L = 8.0, q = 10.0;
-  poutre({0, L, 2 * L}, {"1 <24> <25>", "2 <25>", "3 <25>"});
+  poutre({0, L, 2 * L}, {"1 DX DY", "2 DY", "3 DY"});
   preparer_calcul();
   std::string s;
-  ASSERT_EQ(phase(3, "<68> <20> <11>\n<1009> <68> <23> <11>\n<90> <20> <11> <91> <78> " + to_string(-q) +
-                         "\n<69> <23> 2\n",
+  ASSERT_EQ(phase(3, "ACTIVER BARRE TOUT\nET ACTIVER APPUI TOUT\nCHARG BARRE TOUT UNIFORME FY " + to_string(-q) +
+                         "\nDESACTIVER APPUI 2\n",
                   &s),
             0)
       << s;
@@ -135,26 +135,26 @@ TEST_F(Phasage, RemovedSupportHandsItsReactionBackToTheStructure) {
 }
 
 TEST_F(Phasage, PhasingContinuesFromTheStoredStateOfAPhase) {
-  poutre({0, L1, L1 + L2}, {"1 <24> <25> <29>"});
+  poutre({0, L1, L1 + L2}, {"1 DX DY RZ"});
   preparer_calcul();
-  ASSERT_EQ(phase(1, "<68> <20> 1\n<1009> <68> <23> 1\n<90> <6> 2 <78> " + to_string(-P) + "\n"), 0);
+  ASSERT_EQ(phase(1, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nCHARG NOEUD 2 FY " + to_string(-P) + "\n"), 0);
   std::string s;
-  ASSERT_EQ(phase(2, "<151> <272> 1\n<68> <20> 2\n", &s), 0) << s;
+  ASSERT_EQ(phase(2, "SUITE PHASAGE 1\nACTIVER BARRE 2\n", &s), 0) << s;
   const auto r = resultats(2);
   const double w2 = -P * std::pow(L1, 3) / (3 * E * I), t2 = -P * L1 * L1 / (2 * E * I);
   PROCHE(depl(r, 2, 1), w2);
   PROCHE(depl(r, 3, 1), w2 + t2 * L2);
   PROCHE(reac(r, 1, 1), P);
   // a phase that is not stored: message 2022 code 5, the continuation goes on
-  ASSERT_EQ(phase(4, "<151> <272> 9\n<68> <20> 1\n<1009> <68> <23> 1\n", &s), 0) << s;
+  ASSERT_EQ(phase(4, "SUITE PHASAGE 9\nACTIVER BARRE 1\nET ACTIVER APPUI 1\n", &s), 0) << s;
   EXPECT_EQ(compter(s, "erreur : les resultats du phasage :         9 ne sont pas en base de donnees"), 1) << s;
 }
 
 TEST_F(Phasage, BarCastAtAnAgeTakesTheModulusOfThatAge) {
-  poutre({0, L1}, {"1 <24> <25> <29>"});
+  poutre({0, L1}, {"1 DX DY RZ"});
   materiaux.barres[1] = {7, 0, 0, 0, 0, 0, 0};  // concrete 7, age set by the activation
   preparer_calcul();
-  ASSERT_EQ(phase(5, "<68> <20> 1 <268> 7\n<1009> <68> <23> 1\n<90> <6> 2 <78> " + to_string(-P) + "\n"), 0);
+  ASSERT_EQ(phase(5, "ACTIVER BARRE 1 AGE 7\nET ACTIVER APPUI 1\nCHARG NOEUD 2 FY " + to_string(-P) + "\n"), 0);
   const auto r = resultats(5);
   // age 7 days: E(7) = E28 7 / (4 + 0.85 7); tip deflection -P L^3 / (3 E(7) I)
   const double E7 = materiaux.E28 * 7 / (4 + 0.85 * 7);
@@ -164,23 +164,23 @@ TEST_F(Phasage, BarCastAtAnAgeTakesTheModulusOfThatAge) {
 }
 
 TEST_F(Phasage, InstructionsOutOfOrderOrNotInThisVersionStopThePhase) {
-  poutre({0, L1}, {"1 <24> <25> <29>"});
+  poutre({0, L1}, {"1 DX DY RZ"});
   preparer_calcul();
   std::string s;
   // a load before any activation: a load on an empty structure
-  EXPECT_EQ(phase(6, "<90> <6> 2 <78> -1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_STRUCTURE_VIDE) << s;
+  EXPECT_EQ(phase(6, "CHARG NOEUD 2 FY -1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_STRUCTURE_VIDE) << s;
   // a date change belongs to creep and shrinkage
-  EXPECT_EQ(phase(7, "<68> <20> 1\n<1009> <68> <23> 1\n<260> 28\n", &s), CHGPHAS_EXECUTE_MOD::EXE_BD);
+  EXPECT_EQ(phase(7, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nDATE 28\n", &s), CHGPHAS_EXECUTE_MOD::EXE_BD);
   EXPECT_EQ(compter(s, "changement de date (fluage et retrait) non disponible dans cette version"), 1) << s;
   // cable tensioning
-  EXPECT_EQ(phase(8, "<68> <20> 1\n<1009> <68> <23> 1\n<243> 1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_CABLES);
+  EXPECT_EQ(phase(8, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nTENDRE 1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_CABLES);
   EXPECT_EQ(compter(s, "non disponible dans cette version"), 1) << s;
 }
 
 // A damaged phase table: a count of creep fibres at a study point that no
 // record could hold is a database failure, never a column sized from it.
 TEST_F(Phasage, ADamagedFibreCountIsRefused) {
-  poutre({0, L1}, {"1 <24> <25> <29>"});
+  poutre({0, L1}, {"1 DX DY RZ"});
   preparer_calcul();
   // Header (3 dof, no node, one bar, no support, no point, phase 3), date;
   // bar 1 active, its material and six constants, one point: its four

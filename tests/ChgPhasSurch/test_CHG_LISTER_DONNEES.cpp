@@ -58,7 +58,7 @@ class Lister : public Chgphas {
     std::filesystem::remove(fichier);
     Chgphas::TearDown();
   }
-  void structure(const std::string& type = "<8>") { ASSERT_EQ(executer("<5> 20 20 6\n<7> " + type + "\n"), ""); }
+  void structure(const std::string& type = "PLAN") { ASSERT_EQ(executer("STRUCTURE 20 20 6\nOPTIONS " + type + "\n"), ""); }
   void stocker(int numero, bool phase, const std::vector<CHGPHS1_STR>& instrs, const std::string& titre = "") {
     CHGPHS0_STR r;
     if (!titre.empty()) CHGPHS_STR0_FIXER_TITRE(r, std::vector<char>(titre.begin(), titre.end()));
@@ -193,7 +193,7 @@ TEST_F(Lister, Temperatures) {
             TL(H(12, {{1, "Barre"}, {11, "Gy"}})), " " + I(3, 10) + "  " + G1_5, ""});
 }
 TEST_F(Lister, SpaceGradientGivesT11ThenT10) {
-  structure("<10>");
+  structure("ESPACE");
   V t(12, 0.0);
   t[9] = 1.5, t[10] = -5;
   stocker(1, false, {instruction(DCX_TEMP_GRAD, t, {3})});
@@ -218,7 +218,7 @@ TEST_F(Lister, SelfWeight) {
             "  " + I(13, 10) + " " + I(14, 10), ""});
 }
 TEST_F(Lister, DefaultSelfWeightOfASpaceFrame) {
-  structure("<10>");
+  structure("ESPACE");
   stocker(1, false, {tous(DCX_POIDS_P, {0, 0, -1, 1})});
   EXPECT_EQ(lister(false, 1, {1})[2], TL(B(8) + "- Poids propre ( suivant l'axe :Z neg.) -"));
 }
@@ -250,7 +250,7 @@ TEST_F(Lister, RealField) {
 
 // A space frame's node loads: six components and labels.
 TEST_F(Lister, SpaceFrameNodeLoads) {
-  structure("<10>");
+  structure("ESPACE");
   stocker(1, false, {instruction(DCX_CHARG_NOEUDS, {0, 0, 10, 0, 0, 1.5}, {1})});
   const auto lu = lister(false, 1, {1});
   ASSERT_EQ(lu.size(), 6u);
@@ -260,7 +260,7 @@ TEST_F(Lister, SpaceFrameNodeLoads) {
 
 // Support displacements of a grid.
 TEST_F(Lister, GridSupportDisplacements) {
-  structure("<9>");
+  structure("GRILLE");
   stocker(1, false, {instruction(DCX_DEPLA_APPUIS, {0, -5, 0}, {2})});
   const auto lu = lister(false, 1, {1});
   ASSERT_EQ(lu.size(), 6u);

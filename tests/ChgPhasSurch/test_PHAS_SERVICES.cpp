@@ -47,7 +47,7 @@ TEST(PHAS_CALCUL_DEPLA_ROT_X_V, PlaneGridAndSpaceFrames) {
 class EtatPhasage : public Chgphas {};
 
 TEST_F(EtatPhasage, AccessorsStoreAddReadAndCount) {
-  ASSERT_EQ(executer("<5> 4 3 2\n<7> <8>\n"), "");
+  ASSERT_EQ(executer("STRUCTURE 4 3 2\nOPTIONS PLAN\n"), "");
   using namespace PHAS_GERE_MOD;
   std::vector<double> v = {1, 2, 3}, lu(3);
   int ier = 0;

@@ -13,7 +13,6 @@
 
 namespace essai_comb {
 
-using essai_modele::L;
 
 class CommandeEssai : public essai_modele::Modele {
  protected:

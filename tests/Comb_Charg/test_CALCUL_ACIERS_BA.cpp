@@ -32,14 +32,14 @@ class Aciers : public CommandeEssai {
 
 // fe 500, eta 1.6, fcj 25, b 1, d 0.9, d' 0.05, gama_b 1.5, gama_s 1.15, Theta 1.
 const char* MATERIAUX =
-    "<212> 500 <213> 1.6 <211> 25\n"
-    "<172> 1 <292> 0.9 <291> 0.05 <294> 0.9 <293> 0.05\n"
-    "<217> 1.5 <216> 1.15 <205> 1\n";
+    "FE 500 ETA 1.6 FCJ 25\n"
+    "LARG 1 DH1 0.9 DB1 0.05 DH2 0.9 DB2 0.05\n"
+    "GAMAB 1.5 GAMAS 1.15 TEMPERATURES 1\n";
 
 TEST_F(Aciers, OneDirectionAtTheServiceabilityState) {
   // Class 1, Ms 0.3: As = 0.3 / (z1 sigma_s) = 0.00200577 (see the sizing
   // tests for the derivation), no compression steel.
-  const std::string sortie = executer(std::string("<626>\n") + MATERIAUX + "<195> <197>\n<206> 0.3\n<102>\n<3>\n");
+  const std::string sortie = executer(std::string("ACIERS\n") + MATERIAUX + "FISSURATION CLASSE1\nELS 0.3\nRESULTATS\nFIN\n");
   EXPECT_NEAR(variable(298), 0.00200577, 1e-8);
   EXPECT_EQ(variable(297), 0.0);
   EXPECT_EQ(compter(sortie, "  ast1, asc1 0.2005770E-02 0.000000"), 1) << sortie;
@@ -47,9 +47,9 @@ TEST_F(Aciers, OneDirectionAtTheServiceabilityState) {
 }
 
 TEST_F(Aciers, ParametersStayFromOneCommandToTheNext) {
-  executer(std::string("<626>\n") + MATERIAUX + "<3>\n");
+  executer(std::string("ACIERS\n") + MATERIAUX + "FIN\n");
   // ELU (class 0 by default), Ms 0.2, Mu 0.3: As = 0.000776959.
-  const std::string sortie = executer("<626> <206> <141> 0.2\n<207> 0.3 <97>\n<152>\n");
+  const std::string sortie = executer("ACIERS ELS MOMENT 0.2\nELU 0.3 EXECUTER\nFINIR\n");
   EXPECT_EQ(sortie, "");  // 97 computes without printing
   EXPECT_NEAR(variable(298), 0.000776959, 1e-9);
   EXPECT_EQ(variable(297), 0.0);
@@ -57,13 +57,13 @@ TEST_F(Aciers, ParametersStayFromOneCommandToTheNext) {
 
 TEST_F(Aciers, AFailedSizingLeavesItsVariablesUndefined) {
   // fe never given: message 1106 with selector 3.
-  std::string sortie = executer("<626> <206> 0.3 <97>\n<3>\n");
+  std::string sortie = executer("ACIERS ELS 0.3 EXECUTER\nFIN\n");
   EXPECT_EQ(compter(sortie, "erreur : BAEL - valeur de la resistance caracteristique de l'acier incorrecte"), 1)
       << sortie;
   EXPECT_TRUE(std::isnan(variable(297)));
   EXPECT_TRUE(std::isnan(variable(298)));
   // A word the sub-language does not know: syntax error, the command goes on.
-  sortie = executer(std::string("<626>\n") + MATERIAUX + "<206> 0.3 <90>\n<97>\n<3>\n");
+  sortie = executer(std::string("ACIERS\n") + MATERIAUX + "ELS 0.3 CHARG\nEXECUTER\nFIN\n");
   EXPECT_EQ(compter(sortie, "erreur : - calcul beton arme erreur de syntaxe"), 1) << sortie;
   // The class is 0 (ELU) and no ultimate moment was given: no steel.
   EXPECT_EQ(variable(298), 0.0);
@@ -75,11 +75,11 @@ TEST_F(Aciers, ASlabUnderPureTwistGetsItsMomentBothWaysOnBothFaces) {
   // Mu = 0.2, Ms = 0 at ELU: mu_u = 0.2 / 11.475 = 0.0174292,
   // beta = 1 - sqrt(1 - 2 mu_u) = 0.0175832, z = 0.9 (1 - beta / 2) = 0.892088,
   // As = 0.2 / (z fsu) = 0.000515645.
-  const std::string sortie = executer(std::string("<626> <302>\n") + MATERIAUX +
-                                      "<295> 0 <296> 1.5707963267948966\n"
-                                      "<206> <80> 0 <81> 0 <303> 0\n"
-                                      "<207> <80> 0 <81> 0 <303> 0.2\n"
-                                      "<102>\n<3>\n");
+  const std::string sortie = executer(std::string("ACIERS DALLE\n") + MATERIAUX +
+                                      "ORIENT1 0 ORIENT2 1.5707963267948966\n"
+                                      "ELS MX 0 MY 0 MXY 0\n"
+                                      "ELU MX 0 MY 0 MXY 0.2\n"
+                                      "RESULTATS\nFIN\n");
   for (int code : {297, 298, 299, 300}) {
     SCOPED_TRACE(code);
     EXPECT_NEAR(variable(code), 0.000515645, 1e-9);
@@ -93,28 +93,28 @@ TEST_F(Aciers, PrincipalMomentsGiveWhatTheirInitialFrameGives) {
   // mx 0.05, my 0.15, mxy 0.025 and the same tensor by its principal
   // moments: MXP = 0.1 + sqrt(0.0025 + 0.000625) = 0.155902 along
   // Psi = 1/2 atan2(0.05, -0.1) = 1.338973, MYP = 0.044098.
-  const std::string debut = std::string("<626> <302>\n") + MATERIAUX + "<295> 0 <296> 1.5707963267948966\n";
-  executer(debut + "<207> <80> 0.05 <81> 0.15 <303> 0.025\n<97>\n<3>\n");
+  const std::string debut = std::string("ACIERS DALLE\n") + MATERIAUX + "ORIENT1 0 ORIENT2 1.5707963267948966\n";
+  executer(debut + "ELU MX 0.05 MY 0.15 MXY 0.025\nEXECUTER\nFIN\n");
   double initial[4];
   for (int k = 0; k < 4; ++k) initial[k] = variable(297 + k);
   const double r = std::sqrt(0.0025 + 0.000625), psi = 0.5 * std::atan2(0.05, -0.1);
   char ligne[160];
-  std::snprintf(ligne, sizeof ligne, "<207> <80> %.17g <81> %.17g <304> %.17g\n", 0.1 + r, 0.1 - r, psi);
-  executer(debut + ligne + "<97>\n<3>\n");
+  std::snprintf(ligne, sizeof ligne, "ELU MX %.17g MY %.17g TYPECOMB %.17g\n", 0.1 + r, 0.1 - r, psi);
+  executer(debut + ligne + "EXECUTER\nFIN\n");
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(variable(297 + k), initial[k], 1e-12) << k;
   EXPECT_GT(initial[3], initial[1]);  // the y direction carries the larger moment
 }
 
 TEST_F(Aciers, ParallelLayersAreRefusedOnBothPasses) {
-  const std::string sortie = executer(std::string("<626> <302>\n") + MATERIAUX +
-                                      "<295> 0.5 <296> 0.5\n<207> <80> 0.1\n<97>\n<3>\n");
+  const std::string sortie = executer(std::string("ACIERS DALLE\n") + MATERIAUX +
+                                      "ORIENT1 0.5 ORIENT2 0.5\nELU MX 0.1\nEXECUTER\nFIN\n");
   EXPECT_EQ(compter(sortie, "erreur : BAEL - directions des lits d'armatures incorrestes (teta1=teta2)"), 2)
       << sortie;
   for (int code : {297, 298, 299, 300, 305}) EXPECT_TRUE(std::isnan(variable(code))) << code;
 }
 
 TEST_F(Aciers, TheTraceOfTheData) {
-  std::string sortie = executer(std::string("<626>\n") + MATERIAUX + "<206> 0.3 <207> 0.5\n<18>\n<3>\n");
+  std::string sortie = executer(std::string("ACIERS\n") + MATERIAUX + "ELS 0.3 ELU 0.5\nLISTER\nFIN\n");
   EXPECT_EQ(compter(sortie, "  - materiaux -"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "   . acier fe  : 500.0000  eta :  1.600000"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "  - geometrie -"), 1) << sortie;
@@ -123,7 +123,7 @@ TEST_F(Aciers, TheTraceOfTheData) {
   EXPECT_EQ(compter(sortie, "    . FLC_ifis   : 0"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "    . ELU   : 0.5000000"), 1) << sortie;
   // Materials then moments only.
-  sortie = executer("<626> <18> <259> <99>\n<3>\n");
+  sortie = executer("ACIERS LISTER MATERIAU EFFORT\nFIN\n");
   EXPECT_EQ(compter(sortie, "  - materiaux -"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "  - sollicitations -"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "  - geometrie -"), 0) << sortie;

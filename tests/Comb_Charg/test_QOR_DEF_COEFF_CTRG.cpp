@@ -49,13 +49,13 @@ class Ctrg : public CommandeEssai {
 
 TEST_F(Ctrg, ANumberAndATitleAloneDefineAnEmptyDefinition) {
   structure(210, {10, 20, 30});
-  EXPECT_EQ(executer("<154> 4 'Flexion'\n"), "");
+  EXPECT_EQ(executer("CONTRG 4 'Flexion'\n"), "");
   G::CONT_GEN_STR d = lire(4);
   EXPECT_EQ(titre(d), "Flexion");
   EXPECT_EQ(d.TYPE_PB, 210);
   EXPECT_EQ(d.NB_BAR, 0);
   // Again without a title: warning, the stored title stays.
-  const std::string sortie = executer("<154> 4\n");
+  const std::string sortie = executer("CONTRG 4\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition de la contrg :         4"), 1) << sortie;
   EXPECT_EQ(titre(lire(4)), "Flexion");
 }
@@ -63,30 +63,30 @@ TEST_F(Ctrg, ANumberAndATitleAloneDefineAnEmptyDefinition) {
 TEST_F(Ctrg, ConstantGroupsKeepTheCoefficientsNotGivenAgain) {
   structure(210, {10, 20, 30});
   // Only Fx 2.5 on bars 10 and 30: type 2, (2.5, 0, 0, 0).
-  EXPECT_EQ(executer("<154> 1\n10,30 <108> 2.5\n"), "");
+  EXPECT_EQ(executer("CONTRG 1\n10,30 NX 2.5\n"), "");
   G::CONT_GEN_STR d = lire(1);
   EXPECT_EQ(d.NB_BAR, 3);
   EXPECT_EQ(G::QOR_CTRG_TYP_CONTRG(d, 1), 2);
   EXPECT_EQ(G::QOR_CTRG_TYP_CONTRG(d, 2), 0);
   EXPECT_EQ(coeffs(d, 3), (std::vector<double>{2.5, 0, 0, 0}));
   // Later only Ct 1.0 on bar 10: (2.5, 0, 0, 1.0), with the warning.
-  const std::string sortie = executer("<154> 1\n<33> 10 <455> 1.0\n");
+  const std::string sortie = executer("CONTRG 1\nCONSTANTE 10 COMPOSANTE 1.0\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition pour l'element :        10"), 1) << sortie;
   EXPECT_EQ(coeffs(lire(1), 1), (std::vector<double>{2.5, 0, 0, 1.0}));
 }
 
 TEST_F(Ctrg, VaryingGroupsOverSeveralLines) {
   structure(210, {10, 20, 30});
-  executer("<154> 2\n<11> <108> 7\n");
+  executer("CONTRG 2\nTOUT NX 7\n");
   // Bar 20 retyped linear: its coefficients re-created (8 zeros) before the
   // given ones; end items on one line or starting lines.
-  EXPECT_EQ(compter(executer("<154> 2\n<34> <45> 20\n<47> <108> 1 <82>\n<49> <108> 3\n<82> 4\n"), "erreur"), 0);
+  EXPECT_EQ(compter(executer("CONTRG 2\nVARIABLE LINEAIRE 20\nORIGINE NX 1 MZ\nEXTREMITE NX 3\nMZ 4\n"), "erreur"), 0);
   G::CONT_GEN_STR d = lire(2);
   EXPECT_EQ(G::QOR_CTRG_TYP_CONTRG(d, 2), 3);
   EXPECT_EQ(coeffs(d, 2), (std::vector<double>{1, 0, 0, 0, 3, 0, 4, 0}));
   EXPECT_EQ(coeffs(d, 1), (std::vector<double>{7, 0, 0, 0}));
   // Parabolic on every bar, Mz (1, 3, 2): the coefficient at mid-bar is 3.
-  executer("<154> 3\n<34> <46> <11>\n<47> <82> 1\n<48> <82> 3\n<49> <82> 2\n");
+  executer("CONTRG 3\nVARIABLE PARABOLIQUE TOUT\nORIGINE MZ 1\nMILIEU MZ 3\nEXTREMITE MZ 2\n");
   d = lire(3);
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
@@ -100,16 +100,16 @@ TEST_F(Ctrg, VaryingGroupsOverSeveralLines) {
 TEST_F(Ctrg, ComponentsAndNumbersThatCannotBeUsed) {
   // A grid has no Fx: warning with "N ", nothing stored for it.
   structure(220, {10, 20});
-  std::string sortie = executer("<154> 1\n10 <108> 5 <81> 2\n");
+  std::string sortie = executer("CONTRG 1\n10 NX 5 MY 2\n");
   EXPECT_EQ(compter(sortie, "attention : composante : N  ignoree"), 1) << sortie;
   EXPECT_EQ(coeffs(lire(1), 1), (std::vector<double>{0, 0, 2, 0}));
   // Numbers 0, -3 and a bar the structure does not hold: each refused.
-  sortie = executer("<154> 2\n0,-3,20,99 <455> 1\n");
+  sortie = executer("CONTRG 2\n0,-3,20,99 COMPOSANTE 1\n");
   EXPECT_EQ(compter(sortie, "non autorise"), 3) << sortie;
   EXPECT_EQ(compter(sortie, "erreur : numero d'element :        99 non autorise"), 1) << sortie;
   EXPECT_EQ(coeffs(lire(2), 2), (std::vector<double>{0, 0, 0, 1}));
   // A definition number outside the base's keys: refused, nothing stored.
-  sortie = executer("<154> 0\n10 <455> 1\n");
+  sortie = executer("CONTRG 0\n10 COMPOSANTE 1\n");
   EXPECT_EQ(compter(sortie, "erreur : numero d'element :         0 non autorise"), 1) << sortie;
   int ier = 0;
   std::int32_t nb = 0;
@@ -119,7 +119,7 @@ TEST_F(Ctrg, ComponentsAndNumbersThatCannotBeUsed) {
 
 TEST_F(Ctrg, AnEndItemTwiceInAGroupIsASyntaxError) {
   structure(210, {10});
-  const std::string sortie = executer("<154> 1\n<34> <45> 10\n<47> <108> 1 <47> <108> 2\n");
+  const std::string sortie = executer("CONTRG 1\nVARIABLE LINEAIRE 10\nORIGINE NX 1 ORIGINE NX 2\n");
   EXPECT_EQ(compter(sortie, "erreur : erreur de syntaxe definition des contraintes"), 1) << sortie;
 }
 
@@ -135,7 +135,7 @@ TEST_F(Ctrg, ADefinitionThatCannotBeReadIsNeverReplaced) {
   VLD_FERMETURE_S_ENTITE(iv);
   VLD_FERMETURE_CONNEXION(9, iv);
   ASSERT_EQ(iv, 0);
-  const std::string sortie = executer("<154> 5 'nouveau'\n10 <108> 1\n");
+  const std::string sortie = executer("CONTRG 5 'nouveau'\n10 NX 1\n");
   EXPECT_EQ(compter(sortie, "erreur : lecture/ecriture en base de donnees"), 1) << sortie;
   // Still the damaged record: the read fails the same way.
   G::CONT_GEN_STR d;
@@ -147,15 +147,15 @@ TEST_F(Ctrg, ADefinitionThatCannotBeReadIsNeverReplaced) {
 
 TEST_F(Ctrg, ADefinitionOfAnotherProblemTypeIsWrittenOnlyWhenEveryBarIsRetyped) {
   structure(310, {10, 20});
-  executer("<154> 6\n10,20 <82> 1\n");
+  executer("CONTRG 6\n10,20 MZ 1\n");
   ASSERT_EQ(lire(6).TYPE_PB, 310);
   structure(210, {10, 20});
   // Bar 20 would keep seven coefficients of a space frame: nothing written.
-  std::string sortie = executer("<154> 6\n10 <82> 2\n");
+  std::string sortie = executer("CONTRG 6\n10 MZ 2\n");
   EXPECT_EQ(compter(sortie, "erreur : option de calcul incompatibles"), 2) << sortie;
   EXPECT_EQ(lire(6).TYPE_PB, 310);
   // Both bars retyped: written for the plane frame.
-  sortie = executer("<154> 6\n10,20 <82> 2\n");
+  sortie = executer("CONTRG 6\n10,20 MZ 2\n");
   EXPECT_EQ(compter(sortie, "erreur : option de calcul incompatibles"), 1) << sortie;
   G::CONT_GEN_STR d = lire(6);
   EXPECT_EQ(d.TYPE_PB, 210);
@@ -164,9 +164,9 @@ TEST_F(Ctrg, ADefinitionOfAnotherProblemTypeIsWrittenOnlyWhenEveryBarIsRetyped) 
 
 TEST_F(Ctrg, ADefinitionWithFewerBarsThanTheStructureIsExtended) {
   structure(210, {10});
-  executer("<154> 7\n10 <109> 4\n");
+  executer("CONTRG 7\n10 TY 4\n");
   structure(210, {10, 20});
-  executer("<154> 7\n20 <109> 5\n");
+  executer("CONTRG 7\n20 TY 5\n");
   G::CONT_GEN_STR d = lire(7);
   EXPECT_EQ(d.NB_BAR, 2);
   EXPECT_EQ(coeffs(d, 1), (std::vector<double>{0, 4, 0, 0}));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "CommandeEssai.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -33,9 +34,9 @@ TEST_F(Commande, ACombinationTakesItsTermsFactorsNumberAndTitle) {
   // Number 3.9 -> 3; a term on the kind's line; a kind alone on its line
   // followed by two list lines, each its own term; a factor by default 1.
   const std::string sortie = executer(
-      "<106> 3.9 'ELU fondamental'\n"
-      "<90> 1 1.35\n"
-      "<90>\n"
+      "COMB 3.9 'ELU fondamental'\n"
+      "CHARG 1 1.35\n"
+      "CHARG\n"
       "2 1.5\n"
       "3,7\n");
   EXPECT_EQ(sortie, "");
@@ -53,7 +54,7 @@ TEST_F(Commande, TheCombinationIsListedLikeAnyCase) {
   stocker(1, 2, cas_valeur(210, {10, 20, 30}));
   const auto t = QOR_RESU_TABLE_COMMANDES();
   autres.insert(autres.end(), t.begin(), t.end());
-  const std::string sortie = executer("<106> 3 'ELU'\n<90> 1 1.35\n<90> 2 1.5\n<102> <106> 3 <6>\n");
+  const std::string sortie = executer("COMB 3 'ELU'\nCHARG 1 1.35\nCHARG 2 1.5\nRESULTATS COMB 3 NOEUD\n");
   EXPECT_EQ(compter(sortie, " --- RESULTATS DE LA COMBINAISON :        3 ---"), 1) << sortie;
   // Node 1: 1.35 x (1, 2, 3) + 1.5 x (10, 20, 30) = (16.35, 32.7, 49.05).
   using FMT_FORTRAN_MOD::FMT_G;
@@ -67,12 +68,12 @@ TEST_F(Commande, NumbersAreTruncatedAndTheEveryCaseItemTakesAllStoredCases) {
   stocker(1, 2, cas_valeur(210, {1, 0, 0}));
   stocker(1, 5, cas_valeur(210, {10, 0, 0}));
   // No number: 1. List 2.5 and -1.5 -> 2 and -1 (not stored: warning).
-  std::string sortie = executer("<106>\n<90> 2.5,-1.5 -2\n");
+  std::string sortie = executer("COMB\nCHARG 2.5,-1.5 -2\n");
   EXPECT_EQ(compter(sortie, "attention : les resultats chargement  :        -1 ne sont pas en base de donnees."), 1)
       << sortie;
   EXPECT_DOUBLE_EQ(dx(1), -2.0);
   // Every stored load case, factor 3: 3 x (1 + 10); a negative factor is kept.
-  sortie = executer("<106> 4 <90> <11> 3\n<90> 5 -1\n");
+  sortie = executer("COMB 4 CHARG TOUT 3\nCHARG 5 -1\n");
   EXPECT_EQ(sortie, "");
   EXPECT_DOUBLE_EQ(dx(4), 3.0 * 11 - 10);
 }
@@ -82,7 +83,7 @@ TEST_F(Commande, AnEnvelopeOfCombinationsStoresLowerThenUpperFactors) {
   stocker(1, 1, cas_valeur(210, {-10, 0, 0}));
   stocker(1, 2, cas_valeur(210, {10, 0, 0}));
   // Factors 1.35 and 1.0 are stored 1.0 then 1.35; one factor serves as both.
-  EXPECT_EQ(executer("<107> 6 <106> 'env'\n<90> 1 1.35 1.0\n<90> 2 0.5\n"), "");
+  EXPECT_EQ(executer("ENV 6 COMB 'env'\nCHARG 1 1.35 1.0\nCHARG 2 0.5\n"), "");
   const R::RESU_STR r = relire(5, 6);
   // Minimum: -13.5 + 0.5 x 10; maximum: -10 + 0.5 x 10.
   EXPECT_DOUBLE_EQ(r.DEPLA_NEDS[0], -13.5 + 5);
@@ -92,7 +93,7 @@ TEST_F(Commande, AnEnvelopeOfCombinationsStoresLowerThenUpperFactors) {
 TEST_F(Commande, APlainEnvelopeTermWithTwoFactorsKeepsTheFirst) {
   type_pb(210);
   stocker(1, 1, cas_valeur(210, {2, 0, 0}));
-  const std::string sortie = executer("<107> 8\n<90> 1 3 5\n");
+  const std::string sortie = executer("ENV 8\nCHARG 1 3 5\n");
   EXPECT_EQ(compter(sortie, "erreur : definition d'une combinaison ou d'une enveloppe, erreur de syntaxe"), 1)
       << sortie;
   const R::RESU_STR r = relire(5, 8);
@@ -113,12 +114,12 @@ TEST_F(Commande, GoverningOptionsAreSettledAtTheEndOfTheEnvelope) {
   } cas[] = {
       // bars Mz, then nodes Dx: the nodes option clears the bar choice;
       // the node displacement governs the bar displacement too: (1, 0, 11).
-      {"bars then nodes", "<107> 2\n<99> <82>\n<73> <24>\n<90> 1\n", 2 + 100 * 12, 0},
+      {"bars then nodes", "ENV 2\nEFFORT MZ\nDEPLA DX\nCHARG 1\n", 2 + 100 * 12, 0},
       // generalised stress 3: bar code 23 (the case holds none).
-      {"generalised stress", "<107> 3\n<154> 3\n<90> 1\n", 100 * 24, 1},
+      {"generalised stress", "ENV 3\nCONTRG 3\nCHARG 1\n", 100 * 24, 1},
       // supports Fz, stresses SIGMA2 (code 9), pressures PY (code 18).
-      {"support, pressure", "<107> 4\n<104> <79>\n<159> <161>\n<90> 1\n", 10 * 4 + 100 * 19, 0},
-      {"stress", "<107> 5\n<105> <156>\n<90> 1\n", 100 * 10, 0},
+      {"support, pressure", "ENV 4\nREACTIONS FZ\nPRESS PY\nCHARG 1\n", 10 * 4 + 100 * 19, 0},
+      {"stress", "ENV 5\nCONTR SIGMA2\nCHARG 1\n", 100 * 10, 0},
   };
   for (auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -134,7 +135,7 @@ TEST_F(Commande, AComponentTheStructureLacksIsIgnoredWithAWarning) {
   // governing node component.
   type_pb(220);
   stocker(1, 1, cas_valeur(220, {1, 2, 3}));
-  const std::string sortie = executer("<107> 2\n<73> <24>\n<90> 1\n");
+  const std::string sortie = executer("ENV 2\nDEPLA DX\nCHARG 1\n");
   EXPECT_EQ(compter(sortie, "attention : composante : Dx ignoree"), 1) << sortie;
   EXPECT_EQ(relire(5, 2).PROLOGUE[8], 0);
 }
@@ -148,7 +149,7 @@ TEST_F(Commande, WithoutOptionsTheFirstStoredEnvelopeTermGivesTheDigits) {
   e.p9 = 3 + 10 * 2 + 100 * 4;  // node Dy, support Fx, bar Mz governed
   stocker(5, 9, e);
   // Envelope 40 is not stored: the lookup waits for the next envelope term.
-  EXPECT_EQ(compter(executer("<107> 3\n<90> 1\n<107> 40\n<107> 9\n"), "ne sont pas en base"), 1);
+  EXPECT_EQ(compter(executer("ENV 3\nCHARG 1\nENV 40\nENV 9\n"), "ne sont pas en base"), 1);
   EXPECT_EQ(relire(5, 3).PROLOGUE[8], 3 + 10 * 2 + 100 * 4);
 }
 
@@ -156,12 +157,12 @@ TEST_F(Commande, SyntaxErrorsAndEmptyDefinitions) {
   type_pb(210);
   stocker(1, 1, cas_valeur(210, {1, 2, 3}));
   // A word that is no kind after the header: syntax error, nothing written.
-  std::string sortie = executer("<106> 5\n<90> 1 2 3\n");
+  std::string sortie = executer("COMB 5\nCHARG 1 2 3\n");
   EXPECT_EQ(compter(sortie, "erreur : definition d'une combinaison ou d'une enveloppe, erreur de syntaxe"), 1)
       << sortie;
   EXPECT_FALSE(qor_test_resu::stocke("-b", 5));
   // An envelope with options and no term: nothing written, no message.
-  EXPECT_EQ(executer("<107> 6\n<73> <25>\n"), "");
+  EXPECT_EQ(executer("ENV 6\nDEPLA DY\n"), "");
   EXPECT_FALSE(qor_test_resu::stocke("-e", 6));
 }
 
@@ -173,7 +174,7 @@ TEST_F(Commande, TheZoneIsReleasedAndTheNextCommandStaysPending) {
   VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, max, util, KB(), ier);
   // The envelope starts right after the combination's last term (a line
   // starting with a combination word would be a term of kind combination).
-  executer("<106> 1\n<90> 1\n<107> 2 <90> 1 2\n");
+  executer("COMB 1\nCHARG 1\nENV 2 CHARG 1 2\n");
   EXPECT_EQ(statuts, (std::vector<int>{0, 0}));
   EXPECT_DOUBLE_EQ(dx(1), 1.0);
   EXPECT_DOUBLE_EQ(relire(5, 2).DEPLA_NEDS[0], 2.0);
@@ -216,7 +217,7 @@ std::vector<std::int32_t> mots(VUES::VueK KB, std::size_t n) {
 }
 
 // Load cases 1 and 2, the second one unreadable, and 50 words of the zone
-// filled with 1000, 1001, ...: the command "<106> 5 <90> 1,2" then sends the
+// filled with 1000, 1001, ...: the command "COMB 5 CHARG 1,2" then sends the
 // engine into its retry. Returns the first filled word.
 struct Reessai : Commande {
   std::int32_t preparer() {
@@ -228,7 +229,7 @@ struct Reessai : Commande {
     motif(WB(), KB(), 50, 1000, debut);
     return debut;
   }
-  static constexpr const char* TEXTE = "<106> 5\n<90> 1,2\n";
+  static constexpr const char* TEXTE = "COMB 5\nCHARG 1,2\n";
 };
 
 TEST_F(Reessai, TheRetryRestoresTheZoneFromItsImage) {
@@ -240,6 +241,14 @@ TEST_F(Reessai, TheRetryRestoresTheZoneFromItsImage) {
   EXPECT_EQ(mots(KB(), avant.size()), avant);
   EXPECT_TRUE(qor_test_resu::stocke("+tmp", 1));
   EXPECT_FALSE(qor_test_resu::stocke("-b", 5));
+  // The image is the zone's words from word 1, in one run: each word at its
+  // own place.
+  qor_test_bd::LectureBrute r("+tmp", 1);
+  const auto image = r.Is(debut + 49);
+  std::vector<std::int32_t> attendu(50);
+  for (std::int32_t k = 0; k < 50; ++k) attendu[std::size_t(k)] = 1000 + k;
+  EXPECT_EQ(std::vector<std::int32_t>(image.begin() + (debut - 1), image.end()), attendu);
+  EXPECT_EQ(image[0], avant[0]);
 }
 
 TEST_F(Reessai, AFailedSaveLeavesTheZoneAndNeverReadsAStaleImage) {

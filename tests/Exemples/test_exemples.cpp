@@ -525,8 +525,10 @@ TEST_F(Exemples, SupportUpliftAndSettlement) {
 // 7. Beam of 10 m clamped at both ends (A = 0.32 m2, I = 0.017067 m4,
 //    depth 0.8 m), E = 33 GPa, alpha = 1e-5.
 //    Uniform heating of 20 degrees: N = E A alpha dT = 2112 kN compression,
-//    no bending, no displacement. Gradient of 10 degrees across the depth:
-//    M = E I alpha dT / h = 70.40 kN.m along the whole beam, no displacement.
+//    no bending, no displacement. Gradient GRADY of 10 degrees across the
+//    depth (the +y fibre the warmer): held straight, the beam takes the moment
+//    E I alpha dT / h = 70.40 kN.m that compresses its warm top fibre, a
+//    sagging moment, listed Mz = -70.40 along the whole beam; no displacement.
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, TemperatureOnARestrainedBeam) {
   const Execution& x = executer("temperature");
@@ -537,15 +539,15 @@ TEST_F(Exemples, TemperatureOnARestrainedBeam) {
     PROCHE(s.v[2], 0.0, 1e-4 * N, "no bending x " << s.x);
   }
   for (const auto& s : barre(CHARG, 2, 1, 3)) {
-    PROCHE(std::fabs(s.v[2]), M, 1e-4 * M, "gradient moment x " << s.x);
+    PROCHE(s.v[2], -M, 1e-4 * M, "gradient moment x " << s.x);
     PROCHE(s.v[0], 0.0, 1e-4 * M, "no axial force x " << s.x);
   }
   for (int cas = 1; cas <= 2; ++cas)
     for (double v : noeud(CHARG, cas, 2, 3)) EXPECT_NEAR(v, 0.0, 1e-6);
   ASSERT_TRUE(x.blocs.count("C2"));
-  PROCHE(std::fabs(x.blocs.at("C2").section(1, 5.0) ? x.blocs.at("C2").section(1, 5.0)->v.at(2)
-                                                     : x.blocs.at("C2").barres.at(0).v.at(2)),
-         M, 2e-4 * M, "listed gradient moment");
+  PROCHE(x.blocs.at("C2").section(1, 5.0) ? x.blocs.at("C2").section(1, 5.0)->v.at(2)
+                                           : x.blocs.at("C2").barres.at(0).v.at(2),
+         -M, 2e-4 * M, "listed gradient moment");
 }
 
 // ---------------------------------------------------------------------------------------------

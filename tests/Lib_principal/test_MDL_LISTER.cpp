@@ -64,14 +64,14 @@ class Listing : public Modele {
 // A portal frame: columns 10 and 30, beam 20 linear along y with a hinge and
 // an eccentricity at its end; a rigid and an elastic support.
 TEST_F(Listing, PlaneFrame) {
-  ASSERT_EQ(executer("<5> 4 3 3\n<7> <8>\n<98> 20\n<6>\n1 0 0\n2 0 4\n3 6 4\n4 6 0\n"
-                     "<20>\n10 1 2\n20 2 3\n30 3 4\n"
-                     "<44>\n10, 30 <36> 0.2 <37> 0.15 <41> 0.004 <56> 0.25 <58> 0.25\n"
-                     "<34> <45> <14> 20 <47> <36> 0.3 <41> 0.01 <49> <36> 0.2 <41> 0.005\n"
-                     "<61>\n20 <49> <29>\n<60>\n20 <49> 0.5 0\n"
-                     "<23>\n1 <6> 1 <24> <25> <29>\n2 <6> 4 <31> 1000 2000 3000\n"),
+  ASSERT_EQ(executer("STRUCTURE 4 3 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 0 4\n3 6 4\n4 6 0\n"
+                     "BARRE\n10 1 2\n20 2 3\n30 3 4\n"
+                     "CARAC\n10, 30 SX 0.2 SY 0.15 IZ 0.004 VY 0.25 WY 0.25\n"
+                     "VARIABLE LINEAIRE Y 20 ORIGINE SX 0.3 IZ 0.01 EXTREMITE SX 0.2 IZ 0.005\n"
+                     "ARTICULATION\n20 EXTREMITE RZ\nEXCENTREMENT\n20 EXTREMITE 0.5 0\n"
+                     "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 4 DIAGONALE 1000 2000 3000\n"),
             "");
-  const auto lu = lister("<18> <19>\n");
+  const auto lu = lister("LISTER GEOMETRIE\n");
   EXPECT_TRUE(SEUL_AVERTISSEMENT_MATERIAUX(messages)) << messages;
   const std::string g0 = "  0.0000    ";
   const std::vector<std::string> attendu = {
@@ -145,14 +145,14 @@ TEST_F(Listing, PlaneFrame) {
 // A grid: bar 1 with a hinge at its origin, bar 2 on elastic foundation by
 // three zones with a plastic threshold; listed by item.
 TEST_F(Listing, Grid) {
-  ASSERT_EQ(executer("<5> 3 2 2\n<7> <9>\n<98> 20\n<6>\n1 0 0\n2 5 0\n3 5 5\n<20>\n1 1 2\n2 2 3\n"
-                     "<44>\n1 <39> 0.002 <38> 0.1 <40> 0.003 <57> 0.2 <59> 0.3\n"
-                     "<35> 2 <39> 0.002 <40> 0.003 <57> 0.3 <59> 0.3\n<544> <96> <53> 50\n"
-                     "<55> 1 <53> 10 <52> 20 <54> 2\n<55> 2 <53> 11 <52> 21 <54> 4\n<55> 3 <53> 12 <52> 22 <54> 5\n"
-                     "<61>\n1 <47> <28>\n"
-                     "<23>\n1 <6> 1 <26> <27> <28>\n2 <6> 3 <26>\n"),
+  ASSERT_EQ(executer("STRUCTURE 3 2 2\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0 0\n2 5 0\n3 5 5\nBARRE\n1 1 2\n2 2 3\n"
+                     "CARAC\n1 IX 0.002 SZ 0.1 IY 0.003 VZ 0.2 WZ 0.3\n"
+                     "FONDATION 2 IX 0.002 IY 0.003 VZ 0.3 WZ 0.3\nSEUILS PLUS KMX 50\n"
+                     "ZONE 1 KMX 10 KFZ 20 ABSCISSE 2\nZONE 2 KMX 11 KFZ 21 ABSCISSE 4\nZONE 3 KMX 12 KFZ 22 ABSCISSE 5\n"
+                     "ARTICULATION\n1 ORIGINE RY\n"
+                     "APPUI\n1 NOEUD 1 DZ RX RY\n2 NOEUD 3 DZ\n"),
             "");
-  const auto lu = lister("<18> <6> <23> <20> <44>\n");
+  const auto lu = lister("LISTER NOEUD APPUI BARRE CARAC\n");
   EXPECT_EQ(messages, "");  // no material section
   const std::vector<std::string> attendu = {
       B(20) + "--- COORDONNEEES DES NOEUDS ---",
@@ -214,16 +214,16 @@ TEST_F(Listing, Grid) {
 // parabolic beam with hinges and an origin eccentricity, a special bar; an
 // elastic and a rigid support; an activation command.
 TEST_F(Listing, SpaceFrame) {
-  ASSERT_EQ(executer("<5> 3 3 2\n<7> <10>\n<98> 20\n<6>\n1 0 0 0\n2 0 0 4\n3 5 0 4\n<20>\n1 1 2\n2 2 3\n3 3 1\n"
-                     "<44>\n1 <36> 0.1 <37> 0.08 <38> 0.08 <39> 0.002 <40> 0.001 <41> 0.0015 <561> 0.003 <42> 0.05"
-                     " <56> 0.2 <57> 0.15 <58> 0.2 <59> 0.15\n"
-                     "<34> <46> 2 <47> <36> 1 <48> <36> 2 <49> <36> 3\n"
-                     "<545> 3 <540> 1 2 3 4 5 6 7\n<230> 1 1 1 1 1 1 1\n<99> 0 0 0 0 0 0\n<73> 0 0 0 0 0 0\n"
-                     "<62>\n1 0.5\n<61>\n2 <47> <28> <49> <29>\n<60>\n2 <47> 0 0.1 0\n"
-                     "<23>\n1 <6> 1 <31> 1 2 3 4 5 6\n2 <6> 3 <24> <25> <26> <27> <28> <29>\n"
-                     "<68> <23> 2 <20> 1, 2\n"),
+  ASSERT_EQ(executer("STRUCTURE 3 3 2\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0 0 0\n2 0 0 4\n3 5 0 4\nBARRE\n1 1 2\n2 2 3\n3 3 1\n"
+                     "CARAC\n1 SX 0.1 SY 0.08 SZ 0.08 IX 0.002 IY 0.001 IZ 0.0015 IP 0.003 EXTY 0.05"
+                     " VY 0.2 VZ 0.15 WY 0.2 WZ 0.15\n"
+                     "VARIABLE PARABOLIQUE 2 ORIGINE SX 1 MILIEU SX 2 EXTREMITE SX 3\n"
+                     "SPECIALE 3 BETAK 1 2 3 4 5 6 7\nPENTE 1 1 1 1 1 1 1\nEFFORT 0 0 0 0 0 0\nDEPLA 0 0 0 0 0 0\n"
+                     "BETA\n1 0.5\nARTICULATION\n2 ORIGINE RY EXTREMITE RZ\nEXCENTREMENT\n2 ORIGINE 0 0.1 0\n"
+                     "APPUI\n1 NOEUD 1 DIAGONALE 1 2 3 4 5 6\n2 NOEUD 3 DX DY DZ RX RY RZ\n"
+                     "ACTIVER APPUI 2 BARRE 1, 2\n"),
             "");
-  const auto lu = lister("<18> <19>\n");
+  const auto lu = lister("LISTER GEOMETRIE\n");
   EXPECT_TRUE(SEUL_AVERTISSEMENT_MATERIAUX(messages)) << messages;
   const std::string g0 = "  0.0000    ", g1 = "  1.0000    ", e0 = " 0.000E+00";
   auto zeros = [&](int n) {
@@ -313,10 +313,10 @@ TEST_F(Listing, SpaceFrame) {
 
 // One foundation zone: a single line ending at the bar's end.
 TEST_F(Listing, OneFoundationZone) {
-  ASSERT_EQ(executer("<5> 2 1 1\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 3 0\n<20>\n1 1 2\n"
-                     "<44>\n<35> 1 <36> 0.5 <41> 0.02\n<55> 1 <50> 100 <51> 200 <54> 3\n"),
+  ASSERT_EQ(executer("STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0 0\n2 3 0\nBARRE\n1 1 2\n"
+                     "CARAC\nFONDATION 1 SX 0.5 IZ 0.02\nZONE 1 KFX 100 KFY 200 ABSCISSE 3\n"),
             "");
-  const auto lu = lister("<18> <44>\n");
+  const auto lu = lister("LISTER CARAC\n");
   ASSERT_GE(lu.size(), 5u);
   EXPECT_EQ(lu[2], " " + H(37, {{9, "- Poutres sur sol elastique -"}}));
   EXPECT_EQ(lu[3], " " + H(76, {{1, "Barre"}, {16, "Sx"}, {29, "Iz"}, {45, "Zone"}, {65, "Kfx"}, {73, "Kfy"}}));
@@ -332,7 +332,7 @@ class ListingCommande : public Listing {
     base.ouvrir(4096);
     const auto t = CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES();
     autres.insert(autres.end(), t.begin(), t.end());
-    ASSERT_EQ(executer("<5> 3 2 1\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 1 0\n<20>\n5 1 2\n"), "");
+    ASSERT_EQ(executer("STRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0 0\n2 1 0\nBARRE\n5 1 2\n"), "");
   }
   void TearDown() override {
     base.fermer();
@@ -358,20 +358,20 @@ TEST_F(ListingCommande, Items) {
     std::vector<std::string> lignes;  // lines that must be there
     std::vector<std::string> messages;
   } cas[] = {
-      {"<18>", 0, 0, {}, {}},
-      {"<18> <6>", 1, 0, {"          1   0.00000000       0.00000000    "}, {}},
-      {"<18> <6> 2, 12.7, 2", 1, 0, {"          2   1.00000000       0.00000000    ", "         12   non defini"}, {}},
-      {"<18> <6> <11> <20> 5, 6", 1, 1, {"          6     element non defini"}, {}},
-      {"<18> <6> <6>", 2, 0, {}, {}},
-      {"<18> <6> <272>", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
-      {"<18> <19> 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
-      {"<18> <44> <225> 3", 0, 0, {" --- CARACTERISTIQUES DES CABLES DE PRECONTRAINTE ---", "     3     --- Cable non defini ---"}, {}},
-      {"<18> <90> 4 <510>", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini",
+      {"LISTER", 0, 0, {}, {}},
+      {"LISTER NOEUD", 1, 0, {"          1   0.00000000       0.00000000    "}, {}},
+      {"LISTER NOEUD 2, 12.7, 2", 1, 0, {"          2   1.00000000       0.00000000    ", "         12   non defini"}, {}},
+      {"LISTER NOEUD TOUT BARRE 5, 6", 1, 1, {"          6     element non defini"}, {}},
+      {"LISTER NOEUD NOEUD", 2, 0, {}, {}},
+      {"LISTER NOEUD PHASAGE", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
+      {"LISTER GEOMETRIE 5", 0, 0, {}, {"erreur : erreur de syntaxe commande : lister"}},
+      {"LISTER CARAC CABLE 3", 0, 0, {" --- CARACTERISTIQUES DES CABLES DE PRECONTRAINTE ---", "     3     --- Cable non defini ---"}, {}},
+      {"LISTER CHARG 4 MASSES", 0, 0, {"      --- DEFINITION DU CHARGEMENT :         4 ---", B(20) + "Non defini",
                                    " Nombre total de masses aux noeuds:    0"}, {}},
-      {"<18> <272> 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
-      {"<18> <510>", 0, 0, {" --- MASSES DYNAMIQUES NOEUDS ---", " Nombre total de masses aux noeuds:    0",
+      {"LISTER PHASAGE 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
+      {"LISTER MASSES", 0, 0, {" --- MASSES DYNAMIQUES NOEUDS ---", " Nombre total de masses aux noeuds:    0",
                             "--- MASSES DYNAMIQUES DES BARRES ---", " Nombre total de masses aux barres:    0"}, {}},
-      {"<18> <482>", 0, 0, {}, {}},
+      {"LISTER REPARTIE2", 0, 0, {}, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.commande);
@@ -396,10 +396,10 @@ TEST_F(ListingCommande, Items) {
 // order of the numbers given, every stored one without numbers; a base that
 // cannot be read is reported (message 1092) and the next item still lists.
 TEST_F(ListingCommande, LoadCasesAndPhases) {
-  for (const char* d : {"<90> 2\n<6> 2 <78> -5\n", "<90> 1\n<6> 1 <77> 10\n", "<272> 3\n<68> <20> 1\n<3> <272>\n"})
+  for (const char* d : {"CHARG 2\nNOEUD 2 FY -5\n", "CHARG 1\nNOEUD 1 FX 10\n", "PHASAGE 3\nACTIVER BARRE 1\nFIN PHASAGE\n"})
     EXPECT_EQ(compter(executer(d), "erreur") + compter(messages, "attention"), 0);
   const std::string noeuds = " " + B(8) + "- Chargements des noeuds -";
-  auto lu = lister("<18> <90>\n");
+  auto lu = lister("LISTER CHARG\n");
   EXPECT_EQ(messages, "");
   ASSERT_EQ(lu.size(), 12u);
   EXPECT_EQ(lu[0], "      --- DEFINITION DU CHARGEMENT :         1 ---");
@@ -408,7 +408,7 @@ TEST_F(ListingCommande, LoadCasesAndPhases) {
   EXPECT_EQ(lu[6], "      --- DEFINITION DU CHARGEMENT :         2 ---");
   EXPECT_EQ(lu[10], "          2" + B(2) + G0 + " " + " -5.0000    " + " " + G0);
   EXPECT_EQ(titres(lu, "- Chargements des noeuds -"), 2);
-  lu = lister("<18> <272> 3\n");
+  lu = lister("LISTER PHASAGE 3\n");
   EXPECT_EQ(messages, "");
   ASSERT_EQ(lu.size(), 7u);
   EXPECT_EQ(lu[0], "      --- DEFINITION DU PHASAGE :    3 ---");
@@ -417,7 +417,7 @@ TEST_F(ListingCommande, LoadCasesAndPhases) {
   EXPECT_EQ(lu[5].substr(17), B(12) + "Activer  barres : " + B(1 + 9) + "1");
   base.fermer();
   const int erreurs = QORERR_MOD::QORERR_NB_ERREURS();
-  lu = lister("<18> <90> 1 <6> 1\n");
+  lu = lister("LISTER CHARG 1 NOEUD 1\n");
   EXPECT_EQ(compter(messages, "erreur : lecture dans la base de donnees"), 1) << messages;
   EXPECT_GE(QORERR_MOD::QORERR_NB_ERREURS() - erreurs, 1);
   EXPECT_EQ(titres(lu, "--- COORDONNEEES DES NOEUDS ---"), 1);
@@ -426,11 +426,11 @@ TEST_F(ListingCommande, LoadCasesAndPhases) {
 
 // After a page break the section's column headings come again.
 TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
-  executer("<5> 40 2 1\n<7> <8>\n<12> 30 <6> 1 1 0 1 0 0\n");
+  executer("STRUCTURE 40 2 1\nOPTIONS PLAN\nGENERER 30 NOEUD 1 1 0 1 0 0\n");
   int ier = 0;
   GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(0, UNITES_MOD::UNITE_LISTING, int(fichier.size()), fichier, CAR_MOD::CAR, ier);
   GST_GESTION_EDITION::GST_FIXER_LG_PAGE(20);
-  executer("<18> <6>\n");
+  executer("LISTER NOEUD\n");
   UNITES_MOD::FERMER(UNITES_MOD::UNITE_LISTING);
   const auto lu = essai_modele::lignes_fichier(fichier);
   const std::string entete = " " + H(36, {{1, "   Noeud"}, {19, "X"}, {36, "Y"}});
@@ -448,7 +448,7 @@ TEST_F(ListingCommande, HeadingsRepeatAfterAPageBreak) {
 // the listing reports its database failure (message 1092).
 TEST_F(ListingCommande, GeneralisedStressDefinitions) {
   this->base.fermer();  // no base at first; the test opens its own
-  lister("<18> <154>\n");
+  lister("LISTER CONTRG\n");
   EXPECT_EQ(compter(messages, "erreur : lecture dans la base de donnees"), 1) << messages;
   qor_test_resu::BaseEssai base;
   base.ouvrir(4096);
@@ -463,7 +463,7 @@ TEST_F(ListingCommande, GeneralisedStressDefinitions) {
   G::QOR_CTRG_FIXER_PARAM(d, 210, std::nullopt);
   G::QOR_CTRG_ECRIRE_EN_BD(d, 2, ier);
   ASSERT_EQ(ier, 0);
-  const auto lu = lister("<18> <154> 2, 3\n");
+  const auto lu = lister("LISTER CONTRG 2, 3\n");
   base.fermer();
   EXPECT_EQ(messages, "");
   EXPECT_EQ(titres(lu, "--- DEFINITION DES COEFFIENTS DE LA CONTRAINTE :     2 ---"), 1);

@@ -51,10 +51,10 @@ class Materiaux : public Modele {
 
   // A plane frame (or a space frame) of nb bars in a row, numbered 1..nb.
   void portique(int nb, bool espace = false) {
-    std::string t = "<5> " + std::to_string(nb + 1) + " " + std::to_string(nb) + " 1\n<7> <" +
-                    std::string(espace ? "10" : "8") + ">\n<98> 100\n<6>\n";
+    std::string t = "STRUCTURE " + std::to_string(nb + 1) + " " + std::to_string(nb) + " 1\nOPTIONS " +
+                    std::string(espace ? "ESPACE" : "PLAN") + "\nNBPTE 100\nNOEUD\n";
     for (int i = 1; i <= nb + 1; ++i) t += std::to_string(i) + " " + std::to_string(i) + " 0" + (espace ? " 0" : "") + "\n";
-    t += "<20>\n";
+    t += "BARRE\n";
     for (int i = 1; i <= nb; ++i) t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
     ASSERT_EQ(executer(t), "");
   }

@@ -1,6 +1,8 @@
 // Bar materials command (MATERIAUX, 63): the material form and the
 // constants form, the bars refused, the redefinition warnings and the growth
 // of the per-bar list; the list travels with the structure ("+k").
+#include <cstring>
+
 #include "ESSAI_MATERIAU.hpp"
 
 namespace {
@@ -18,8 +20,8 @@ class BarresMateriau : public Materiaux {
   }
   // Material 4: a given modulus, and material 2: EC2 fck 35 (E = 22000 4.3^0.3f at 28 days).
   void materiaux() {
-    ASSERT_EQ(executer("<259> 4\n<64> 210000 <65> 0.3 <66> 78.5 <67> 1.2E-5 <516> 3 <514> 9.81\n"
-                       "<259> 2\n<64> <382> <337> 35 <65> 0.2 <66> 25 <67> 1E-5\n"),
+    ASSERT_EQ(executer("MATERIAU 4\nYOUNG 210000 POISSON 0.3 POIDSVOL 78.5 TEMPERATURE 1.2E-5 AMORTISSEMENT 3 ACCELERATION 9.81\n"
+                       "MATERIAU 2\nYOUNG EC2 FCK 35 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"),
               "");
   }
 };
@@ -27,7 +29,7 @@ class BarresMateriau : public Materiaux {
 TEST_F(BarresMateriau, EveryBarTakesAMaterialAndItsGivenConstants) {
   portique(12);
   materiaux();
-  EXPECT_EQ(executer("<63>\n<11> <259> 4\n"), "");
+  EXPECT_EQ(executer("MATERIAUX\nTOUT MATERIAU 4\n"), "");
   for (int b = 1; b <= 12; ++b) {
     const auto& e = entree(b);
     EXPECT_TRUE(e.DEFINI);
@@ -41,18 +43,27 @@ TEST_F(BarresMateriau, EveryBarTakesAMaterialAndItsGivenConstants) {
     EXPECT_EQ(e.AGE_ACTIVATION, MAT_MATERIAU_MOD::AGE_NON_DEFINI);
     EXPECT_EQ(e.AGE_COURANT, MAT_MATERIAU_MOD::AGE_NON_DEFINI);
   }
-  const std::string s = executer("<63>\n<11> <259> 4\n");
+  const std::string s = executer("MATERIAUX\nTOUT MATERIAU 4\n");
   EXPECT_EQ(compter(s, "attention : redefinition du materiau de la barre :"), 12) << s;
-  // A material not stored: the number alone.
-  executer("<63>\n1 <259> 9\n");
-  EXPECT_EQ(entree(1).NUM_MAT, 9);
-  EXPECT_EQ(entree(1).MODULE_YOUNG, 210000);
+  // A material never defined (or numbered below 1) is refused, naming it:
+  // the bars keep their material (given to them, the run would stop on
+  // them for want of constants).
+  for (const char* num : {"9", "0"}) {
+    const std::string r = executer(std::string("MATERIAUX\n1, 2 MATERIAU ") + num + "\n");
+    EXPECT_EQ(compter(r, std::string("erreur : materiau :") + std::string(10 - std::strlen(num), ' ') + num +
+                             " non defini, materiau des barres inchange"),
+              1)
+        << r;
+    EXPECT_EQ(compter(r, "redefinition"), 0) << r;
+    EXPECT_EQ(entree(1).NUM_MAT, 4);
+    EXPECT_EQ(entree(2).MODULE_YOUNG, 210000);
+  }
 }
 
 TEST_F(BarresMateriau, RefusedBarNumbers) {
   portique(8);
   materiaux();
-  const std::string s = executer("<63>\n3, 7, -2, 99 <259> 4\n");
+  const std::string s = executer("MATERIAUX\n3, 7, -2, 99 MATERIAU 4\n");
   EXPECT_EQ(compter(s, "erreur : numero d'element :        -2 non autorise"), 1) << s;
   EXPECT_EQ(compter(s, "erreur : barre :        99 non definie"), 1) << s;
   EXPECT_TRUE(entree(3).DEFINI);
@@ -63,8 +74,8 @@ TEST_F(BarresMateriau, RefusedBarNumbers) {
 TEST_F(BarresMateriau, ConstantsDetachTheBarsFromTheirMaterial) {
   portique(8);
   materiaux();
-  executer("<63>\n5, 6 <259> 2\n");
-  const std::string r = executer("<63>\n5, 6\n<64> 30000\n\n<65> 0.2\n7 <514>\n");
+  executer("MATERIAUX\n5, 6 MATERIAU 2\n");
+  const std::string r = executer("MATERIAUX\n5, 6\nYOUNG 30000\n\nPOISSON 0.2\n7 ACCELERATION\n");
   EXPECT_EQ(compter(r, "attention : redefinition du materiau de la barre :"), 2) << r;
   EXPECT_EQ(compter(r, "erreur"), 0) << r;
   for (int b : {5, 6}) {
@@ -77,7 +88,7 @@ TEST_F(BarresMateriau, ConstantsDetachTheBarsFromTheirMaterial) {
   }
   EXPECT_EQ(entree(7).ACCELERATION, 1.0);  // the item without a number
   EXPECT_EQ(entree(7).NUM_MAT, 0);
-  const std::string s = executer("<63>\n1 <64> 1 <64> 2\n2 <259> 4\n");
+  const std::string s = executer("MATERIAUX\n1 YOUNG 1 YOUNG 2\n2 MATERIAU 4\n");
   EXPECT_EQ(compter(s, "erreur : definition des materiaux des barres, erreur de syntaxe"), 1) << s;
   EXPECT_EQ(entree(2).NUM_MAT, 4);  // the next group was read
 }
@@ -88,7 +99,7 @@ TEST_F(BarresMateriau, TheListGrowsToTheModelsBars) {
   VEG_LST_BAR_MAT_ALLOUER(VEG_LST_BAR_MAT, 20);
   VEG_LST_BAR_FIXER_NB(VEG_LST_BAR_MAT, 20);
   VEG_LST_BAR_MAT_FIXER_PARAM(VEG_LST_BAR_MAT, 20, {.DEFINI = true, .NUM_MAT = 8});
-  executer("<63>\n25 <64> 1\n");
+  executer("MATERIAUX\n25 YOUNG 1\n");
   EXPECT_EQ(VEG_LST_BAR_MAT.NB_BAR_ALLOUE, 130);
   EXPECT_EQ(VEG_LST_BAR_MAT.NB_BAR, 30);
   EXPECT_EQ(VEG_LST_BAR_MAT.LST_BAR_MAT[19].NUM_MAT, 8);
@@ -101,7 +112,7 @@ TEST_F(BarresMateriau, TheListTravelsWithTheStructure) {
   portique(4);
   EXPECT_EQ(VEG_LST_BAR_MAT.NB_BAR_ALLOUE, 4);
   materiaux();
-  executer("<63>\n1, 2 <259> 4\n3 <64> 1234\n");
+  executer("MATERIAUX\n1, 2 MATERIAU 4\n3 YOUNG 1234\n");
   int ier = 0;
   BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(0, VA(), KA(), WB(), KB(), ier);
   ASSERT_EQ(ier, 0);

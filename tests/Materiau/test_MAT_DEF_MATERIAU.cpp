@@ -23,21 +23,21 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
     double fc28, module, acceleration;
   };
   const Cas cas[] = {
-      {"<64> <254> <248> 35", 1, 101, 35, 0, 9.81},
-      {"<64> <254> <289> <248> 35", 2, 102, 35, 0, 9.81},
-      {"<64> <330> <289>", 10, 102, 0, 0, 9.81},
-      {"<64> <382> <290> <337> 30", 24, 103, 30, 0, 9.81},
-      {"<64> <256> <252> 1.8 <248> 25", 5, 101, 25, 0, 9.81},
-      {"<64> <633> <382> <337> 40", 47, 101, 40, 0, 9.81},
-      {"<64> 30000", 0, 100, 0, 30000, 1.0},
-      {"<64> 30000 <290>", 103, 103, 0, 30000, 1.0},
-      {"<64> <257> 2 <118> 31000", -2, 100, 0, 31000, 1.0},
-      {"<64> <568> <337> 35 <565> 180 <566> 400 <564> 7", 38, 101, 35, 0, 9.81},
+      {"YOUNG BPEL FC28 35", 1, 101, 35, 0, 9.81},
+      {"YOUNG BPEL TM2 FC28 35", 2, 102, 35, 0, 9.81},
+      {"YOUNG CEB90 TM2", 10, 102, 0, 0, 9.81},
+      {"YOUNG EC2 KPA FCK 30", 24, 103, 30, 0, 9.81},
+      {"YOUNG LEGER POIDSSEC 1.8 FC28 25", 5, 101, 25, 0, 9.81},
+      {"YOUNG FEU EC2 FCK 40", 47, 101, 40, 0, 9.81},
+      {"YOUNG 30000", 0, 100, 0, 30000, 1.0},
+      {"YOUNG 30000 KPA", 103, 103, 0, 30000, 1.0},
+      {"YOUNG LOI 2 VALEUR 31000", -2, 100, 0, 31000, 1.0},
+      {"YOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7", 38, 101, 35, 0, 9.81},
   };
   std::int32_t n = 1;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.items);
-    EXPECT_EQ(executer("<259> " + std::to_string(n) + "\n" + c.items + "\n"), "");
+    EXPECT_EQ(executer("MATERIAU " + std::to_string(n) + "\n" + c.items + "\n"), "");
     const MAT_MATERIAU_STR r = stocke(n++);
     EXPECT_EQ(r.LOI_YOUNG, c.loi);
     EXPECT_EQ(r.UNITE, c.unite);
@@ -63,15 +63,15 @@ TEST_F(DefMateriau, LawsUnitsAndDefaults) {
 
 TEST_F(DefMateriau, ItemsOnSeveralLinesInAnyOrderAndTheTitle) {
   const std::string sortie = executer(
-      "<259> 7 'BETON' 'B35'\n"
-      "<65> 0.2 <66> 25\n"
+      "MATERIAU 7 'BETON' 'B35'\n"
+      "POISSON 0.2 POIDSVOL 25\n"
       "\n"
-      "<67> 1E-5 <64> <382> <337> 35\n"
-      "<331> <333> <497> <498> 1.1 <504> 0.9 <497> <498> 1.2\n"
-      "<245> <382> <246> <382> <550> <1011> <45> <1011> <335>\n"
-      "<514> 9.8 <516> 4\n"
-      "<259> 8\n"
-      "<64> 1\n");
+      "TEMPERATURE 1E-5 YOUNG EC2 FCK 35\n"
+      "CIMENT CIMENT2 MULTIPLICATEURS MULT1 1.1 MULT6 0.9 MULTIPLICATEURS MULT1 1.2\n"
+      "RETRAIT EC2 FLUAGE EC2 SIGNE NON LINEAIRE NON TEQUIV\n"
+      "ACCELERATION 9.8 AMORTISSEMENT 4\n"
+      "MATERIAU 8\n"
+      "YOUNG 1\n");
   EXPECT_EQ(sortie, "");
   const MAT_MATERIAU_STR r = stocke(7);
   EXPECT_EQ(r.TITRE.value_or(""), "BETON B35");
@@ -94,15 +94,15 @@ TEST_F(DefMateriau, ItemsOnSeveralLinesInAnyOrderAndTheTitle) {
 }
 
 TEST_F(DefMateriau, PerFibreRows) {
-  const std::string trop = executer("<259> 2\n<251> 70 80 90\n<253> 12\n");
+  const std::string trop = executer("MATERIAU 2\nHYGROMETRIE 70 80 90\nRMOYEN 12\n");
   EXPECT_EQ(compter(trop, "erreur : materiau :         2 plus de valeurs que de fibres extremes"), 1) << trop;
   EXPECT_EQ(*stocke(2).TAB_HYGROMETRIE, (std::vector<double>{70, 80}));
   EXPECT_EQ(*stocke(2).TAB_RAYON_MOYEN_BPEL, (std::vector<double>{12, 12}));
   // The final shrinkage after a law: its code + 3.
-  EXPECT_EQ(executer("<259> 3\n<245> <560> <249> 0.0002 0.0003\n"), "");
+  EXPECT_EQ(executer("MATERIAU 3\nRETRAIT FIB2010 RETFINAL 0.0002 0.0003\n"), "");
   EXPECT_EQ(stocke(3).LOI_RETRAIT, 37);
   EXPECT_EQ(*stocke(3).TAB_PARAM_RETRAIT, (std::vector<double>{0.0002, 0.0003}));
-  EXPECT_EQ(executer("<259> 4\n<245> <256> <258> 150\n"), "");
+  EXPECT_EQ(executer("MATERIAU 4\nRETRAIT LEGER EAU 150\n"), "");
   EXPECT_EQ(stocke(4).LOI_RETRAIT, 8);
   EXPECT_EQ(*stocke(4).TAB_EAU_ABSORBE_BET_LEGER, (std::vector<double>{150, 150}));
 }
@@ -116,15 +116,15 @@ class DefMateriauEspace : public Materiaux {
 };
 
 TEST_F(DefMateriauEspace, PerFibreRowsOfASpaceFrame) {
-  EXPECT_EQ(executer("<259> 1\n<251> 70 80\n<245> <560> <249> 0.0002\n"), "");
+  EXPECT_EQ(executer("MATERIAU 1\nHYGROMETRIE 70 80\nRETRAIT FIB2010 RETFINAL 0.0002\n"), "");
   EXPECT_EQ(*stocke(1).TAB_HYGROMETRIE, (std::vector<double>{70, 80, 80, 80}));
   EXPECT_EQ(*stocke(1).TAB_PARAM_RETRAIT, (std::vector<double>(4, 0.0002)));
   EXPECT_EQ(*stocke(1).TAB_RATIO_AS_SUR_ABETON, (std::vector<double>(4, 0.0)));
 }
 
 TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
-  ASSERT_EQ(executer("<259> 3 'AVANT'\n<64> <382> <337> 35 <65> 0.25 <251> 60 65\n<604> 1.6\n"), "");
-  const std::string sortie = executer("<259> 3\n<65> 0.2\n");
+  ASSERT_EQ(executer("MATERIAU 3 'AVANT'\nYOUNG EC2 FCK 35 POISSON 0.25 HYGROMETRIE 60 65\nCONDUCTIVITE 1.6\n"), "");
+  const std::string sortie = executer("MATERIAU 3\nPOISSON 0.2\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du materiau :         3"), 1) << sortie;
   const MAT_MATERIAU_STR r = stocke(3);
   EXPECT_EQ(r.TITRE.value_or(""), "AVANT");
@@ -136,48 +136,48 @@ TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
   EXPECT_EQ(r.FEU_LOI_CONDUCTIVITE, 0);
   EXPECT_TRUE(r.FEU_DEFINI);
   // A user law comes back as the same law.
-  ASSERT_EQ(executer("<259> 4\n<64> <257> 2 <118> 31000 <245> <257> 1 <118> 0.0004\n"), "");
-  executer("<259> 4\n<66> 24\n");
+  ASSERT_EQ(executer("MATERIAU 4\nYOUNG LOI 2 VALEUR 31000 RETRAIT LOI 1 VALEUR 0.0004\n"), "");
+  executer("MATERIAU 4\nPOIDSVOL 24\n");
   EXPECT_EQ(stocke(4).LOI_YOUNG, -2);
   EXPECT_EQ(stocke(4).MODULE_YOUNG, 31000);
   EXPECT_EQ(stocke(4).LOI_RETRAIT, -1);
   EXPECT_EQ(stocke(4).TAB_PARAM_RETRAIT->front(), 0.0004);
   // The unit of a given modulus stays with a law code that has none.
-  ASSERT_EQ(executer("<259> 5\n<64> 30000 <289>\n"), "");
-  executer("<259> 5\n<64> <257> 1\n");
+  ASSERT_EQ(executer("MATERIAU 5\nYOUNG 30000 TM2\n"), "");
+  executer("MATERIAU 5\nYOUNG LOI 1\n");
   EXPECT_EQ(stocke(5).UNITE, 102);
 }
 
 TEST_F(DefMateriau, FireConductivity) {
-  EXPECT_EQ(executer("<259> 1\n<604> <382> <605>\n"), "");
+  EXPECT_EQ(executer("MATERIAU 1\nCONDUCTIVITE EC2 CONDINF\n"), "");
   EXPECT_EQ(stocke(1).FEU_LOI_CONDUCTIVITE, 44);
-  EXPECT_EQ(executer("<259> 2\n<604> <382> <605> <635>\n<606> <602> <630> 2400 <33>\n"), "");
+  EXPECT_EQ(executer("MATERIAU 2\nCONDUCTIVITE EC2 CONDINF CONDLOI\nGRANULATS SILICEUX MASSEVOL 2400 CONSTANTE\n"), "");
   EXPECT_EQ(stocke(2).FEU_LOI_CONDUCTIVITE, 46);
   EXPECT_EQ(stocke(2).FEU_GRANULAT, 1);
   EXPECT_TRUE(stocke(2).FEU_MASSE_VOLUMIQUE_CSTE);
   EXPECT_EQ(stocke(2).FEU_MASSE_VOLUMIQUE, 2400);
   // Law 0 with 1.6, then weight 0.5 kept by a redefinition to law 22 without a number.
-  ASSERT_EQ(executer("<259> 3\n<604> 1.6\n"), "");
+  ASSERT_EQ(executer("MATERIAU 3\nCONDUCTIVITE 1.6\n"), "");
   MAT_MATERIAU_STR r = stocke(3);
   r.FEU_PONDERATION_EC2 = 0.5;
   int ier = 0;
   MAT_MATERIAU_ECRIRE_EN_BD(r, 3, ier);
-  const std::string sortie = executer("<259> 3\n<604> <382>\n");
+  const std::string sortie = executer("MATERIAU 3\nCONDUCTIVITE EC2\n");
   EXPECT_EQ(compter(sortie, "valeur parametre incorrecte"), 0) << sortie;
   EXPECT_EQ(stocke(3).FEU_LOI_CONDUCTIVITE, 22);
   EXPECT_EQ(stocke(3).FEU_PONDERATION_EC2, 0.5);
   EXPECT_EQ(stocke(3).FEU_CONDUCTIVITE, 1.6);
-  executer("<259> 3\n<604> <382> 0.3\n");
+  executer("MATERIAU 3\nCONDUCTIVITE EC2 0.3\n");
   EXPECT_EQ(stocke(3).FEU_PONDERATION_EC2, 0.3);
   // A weight outside 0..1 is reported (and stored).
-  const std::string hors = executer("<259> 3\n<604> <382> 1.5\n");
+  const std::string hors = executer("MATERIAU 3\nCONDUCTIVITE EC2 1.5\n");
   EXPECT_EQ(compter(hors, "erreur    : materiau :         3 valeur parametre incorrecte"), 1) << hors;
 }
 
 TEST_F(DefMateriau, HeatTreatment) {
   // Times 0, 5, 10 days at 20, 60, 60 degrees C: Tpa = (5 40 + 10 40) / 40 = 15 days, Delta-theta 40.
   const std::string sortie = executer(
-      "<259> 1\n<64> <254> <248> 35 <487> <489> 25 <490> 0.15 <488> 0, 5, 10 <205> 20, 95, 60\n");
+      "MATERIAU 1\nYOUNG BPEL FC28 35 ETUVAGE FCP 25 LAMBDA 0.15 TEMPS 0, 5, 10 TEMPERATURES 20, 95, 60\n");
   EXPECT_EQ(compter(sortie, "relaxation des armatures en temps equivalent non disponible"), 1) << sortie;
   const MAT_MATERIAU_STR r = stocke(1);
   EXPECT_EQ(*r.TAB_TPI_THETAI, (std::vector<double>{0, 20, 5, 80, 10, 60}));  // 95 limited to 80
@@ -186,18 +186,18 @@ TEST_F(DefMateriau, HeatTreatment) {
   EXPECT_DOUBLE_EQ(r.DELTA_THETA, 60);
   EXPECT_DOUBLE_EQ(r.TPA, (5 * 60 + 10 * 40) / 60.0);
   EXPECT_TRUE(r.TRAITEMENT_THERMIQUE);
-  executer("<259> 2\n<64> <254> <248> 35 <487> <205> 20, 95, -5\n");
+  executer("MATERIAU 2\nYOUNG BPEL FC28 35 ETUVAGE TEMPERATURES 20, 95, -5\n");
   EXPECT_EQ(*stocke(2).TAB_TPI_THETAI, (std::vector<double>{0, 20, 0, 80, 0, 0}));
   EXPECT_FALSE(stocke(2).TRAITEMENT_THERMIQUE);  // no fcp, no duration
 }
 
 TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
   // fcp above fck: limited, stored.
-  std::string s = executer("<259> 1\n<64> <382> <337> 35 <487> <489> 40\n");
+  std::string s = executer("MATERIAU 1\nYOUNG EC2 FCK 35 ETUVAGE FCP 40\n");
   EXPECT_EQ(compter(s, "erreur : fcmp > fck  dans materiau          1"), 1) << s;
   EXPECT_EQ(stocke(1).FCP, 35);
   // Strengths above 100 MPa, negative multipliers.
-  s = executer("<259> 2\n<64> <382> <337> 150 <497> <498> -1 <499> -0.5 <502> 0.5\n");
+  s = executer("MATERIAU 2\nYOUNG EC2 FCK 150 MULTIPLICATEURS MULT1 -1 MULT2 -0.5 MULT5 0.5\n");
   EXPECT_EQ(compter(s, "erreur : fck en MPa dans materiau          2"), 1) << s;
   EXPECT_EQ(compter(s, "erreur : coefficient avance negatif dans materiau          2reinit. a 1"), 1) << s;
   const MAT_MATERIAU_STR r = stocke(2);
@@ -206,7 +206,7 @@ TEST_F(DefMateriau, ChecksThatCorrectAndGoOn) {
   EXPECT_EQ(r.COEF_RETRAIT_ENDOGENE, 1);
   EXPECT_EQ(r.COEF_FLUAGE_DESSICATION, 0.5);
   // ACI B3 outside its strength range: a warning only.
-  s = executer("<259> 3\n<64> <568> <337> 62 <565> 180 <566> 400 <564> 7\n");
+  s = executer("MATERIAU 3\nYOUNG B3 FCK 62 QEAU 180 QCIMENT 400 TCURE 7\n");
   EXPECT_EQ(compter(s, "attention : domaine de resistance moyenne a la compression invalide pour le materiau:         3"), 1)
       << s;
   EXPECT_EQ(stocke(3).FC28, 62);
@@ -220,21 +220,21 @@ TEST_F(DefMateriau, ACommandEndedOnAnErrorStoresNothing) {
     const char* message;
   };
   const Cas cas[] = {
-      {"<259> 5\n<64> <568> <337> 35 <565> 50 <566> 400 <564> 7\n",
+      {"MATERIAU 5\nYOUNG B3 FCK 35 QEAU 50 QCIMENT 400 TCURE 7\n",
        "erreur : quantite d'eau > 612 kg/m3 ou quantite d'eau < 56 kg/m3 pour le materiau:         5"},
-      {"<259> 5\n<64> <568> <337> 35 <565> 180 <566> 400\n",
+      {"MATERIAU 5\nYOUNG B3 FCK 35 QEAU 180 QCIMENT 400\n",
        "erreur    : coefficients de cure ou de forme invalide pour le materiau :         5"},
-      {"<259> 5\n<246> <568> <565> 180 <566> 100 <564> 7\n",
+      {"MATERIAU 5\nFLUAGE B3 QEAU 180 QCIMENT 100 TCURE 7\n",
        "erreur    : quantite de ciment non valide pour le materiau :         5"},
-      {"<259> 5\n<246> <568> <565> 180 <566> 400 <567> 200 <564> 7\n",
+      {"MATERIAU 5\nFLUAGE B3 QEAU 180 QCIMENT 400 QAGREGATS 200 TCURE 7\n",
        "erreur    : rapport agregats/ciment invalide pour le materiau :         5"},
-      {"<259> 5\n<246> <568> <565> 100 <566> 400 <567> 2000 <564> 7\n",
+      {"MATERIAU 5\nFLUAGE B3 QEAU 100 QCIMENT 400 QAGREGATS 2000 TCURE 7\n",
        "erreur    : rapport eau/ciment invalide pour le materiau:         5"},
-      {"<259> 5\n<487> <205> 20, 60, 60, 40, 20 <488> 0, 1, 2, 3\n<65> 0.2\n",
+      {"MATERIAU 5\nETUVAGE TEMPERATURES 20, 60, 60, 40, 20 TEMPS 0, 1, 2, 3\nPOISSON 0.2\n",
        "erreur : materiau :         5 listes des temps et des temperatures de longueurs differentes"},
-      {"<259> 5 <65>\n", "erreur : definition du materiau :         0 erreur de syntaxe"},
-      {"<259> -5\n<65> 0.3\n", "erreur : materiau :        -5 numero de materiau non autorise"},
-      {"<259> 5 <65>\n<65> 0.3\n<66> 25\n", "erreur : definition du materiau :         0 erreur de syntaxe"},
+      {"MATERIAU 5 POISSON\n", "erreur : definition du materiau :         0 erreur de syntaxe"},
+      {"MATERIAU -5\nPOISSON 0.3\n", "erreur : materiau :        -5 numero de materiau non autorise"},
+      {"MATERIAU 5 POISSON\nPOISSON 0.3\nPOIDSVOL 25\n", "erreur : definition du materiau :         0 erreur de syntaxe"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.commande);
@@ -245,14 +245,14 @@ TEST_F(DefMateriau, ACommandEndedOnAnErrorStoresNothing) {
     EXPECT_FALSE(existe);
   }
   // A redefinition ended on an error leaves the stored material as it was.
-  ASSERT_EQ(executer("<259> 6\n<64> <568> <337> 35 <565> 180 <566> 400 <564> 7 <65> 0.2\n"), "");
-  executer("<259> 6\n<65> 0.3 <565> 700\n");
+  ASSERT_EQ(executer("MATERIAU 6\nYOUNG B3 FCK 35 QEAU 180 QCIMENT 400 TCURE 7 POISSON 0.2\n"), "");
+  executer("MATERIAU 6\nPOISSON 0.3 QEAU 700\n");
   EXPECT_EQ(stocke(6).POISSON, 0.2);
   EXPECT_EQ(stocke(6).B3_EAU, 180);
 }
 
 TEST_F(DefMateriau, SyntaxErrorsSkipTheirLineAndDecodingGoesOn) {
-  const std::string s = executer("<259> 1\n<66> 25 <66> 26\n<65> 0.2\n<64> <254>\n<67> 1E-5\n");
+  const std::string s = executer("MATERIAU 1\nPOIDSVOL 25 POIDSVOL 26\nPOISSON 0.2\nYOUNG BPEL\nTEMPERATURE 1E-5\n");
   EXPECT_EQ(compter(s, "erreur : definition du materiau :         1 erreur de syntaxe"), 2) << s;
   const MAT_MATERIAU_STR r = stocke(1);
   EXPECT_EQ(r.POIDS_VOLUMIQUE, 25);  // the second value was not taken

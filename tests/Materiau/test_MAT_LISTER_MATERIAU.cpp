@@ -24,16 +24,16 @@ class ListeMateriaux : public Materiaux {
         });
   }
   void definir() {
-    ASSERT_EQ(executer("<259> 12 'BETON B35'\n"
-                       "<64> <382> <337> 35.7 <331> <333> <65> 0.2 <66> 25 <67> 1E-5\n"
-                       "<245> <382> <246> <382> <550> <283> <335>\n"
-                       "<251> 70 <200> 300 <497> <501> 1.2 <516> 3\n"
-                       "<259> 5 'LEGER'\n"
-                       "<64> <256> <252> 1.8 <248> 25 <66> 18\n"
-                       "<245> <256> <246> <256>\n"
-                       "<251> 60 <253> 10 <250> 0.01 <258> 120\n"
-                       "<487> <489> 20\n"
-                       "<604> <382> 0.25 <606> <603> <617> 0.8 <630> 2000 <33> <636> 900\n"),
+    ASSERT_EQ(executer("MATERIAU 12 'BETON B35'\n"
+                       "YOUNG EC2 FCK 35.7 CIMENT CIMENT2 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+                       "RETRAIT EC2 FLUAGE EC2 SIGNE OUI TEQUIV\n"
+                       "HYGROMETRIE 70 H0 300 MULTIPLICATEURS MULT4 1.2 AMORTISSEMENT 3\n"
+                       "MATERIAU 5 'LEGER'\n"
+                       "YOUNG LEGER POIDSSEC 1.8 FC28 25 POIDSVOL 18\n"
+                       "RETRAIT LEGER FLUAGE LEGER\n"
+                       "HYGROMETRIE 60 RMOYEN 10 RATIO 0.01 EAU 120\n"
+                       "ETUVAGE FCP 20\n"
+                       "CONDUCTIVITE EC2 0.25 GRANULATS CALCAIRE EMISSIVITE 0.8 MASSEVOL 2000 CONSTANTE CHALEUR 900\n"),
               "");
   }
   // The lines of material 12 and of material 5, as the layouts give them.
@@ -123,9 +123,9 @@ TEST_F(ListeMateriaux, TheNumbersGivenInTheirOrder) {
 
 TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
   portique(2);
-  ASSERT_EQ(executer("<259> 1\n<64> <257> 1 <245> <257> 2 <118> 0.0003 <246> <257> 1\n"
-                     "<259> 2\n<64> 210000 <290>\n"
-                     "<259> 3\n<64> <256> <248> 30\n"),
+  ASSERT_EQ(executer("MATERIAU 1\nYOUNG LOI 1 RETRAIT LOI 2 VALEUR 0.0003 FLUAGE LOI 1\n"
+                     "MATERIAU 2\nYOUNG 210000 KPA\n"
+                     "MATERIAU 3\nYOUNG LEGER FC28 30\n"),
             "");
   const auto lu = lister({1, 2, 3});
   const std::vector<std::string> attendu = {
@@ -167,7 +167,7 @@ TEST_F(ListeMateriaux, LawsWithoutParametersAndUserLaws) {
 // listing file in UTF-8.
 TEST_F(ListeMateriaux, NonlinearCreepAndCompressionOnly) {
   portique(2);
-  ASSERT_EQ(executer("<259> 1\n<64> <382> <337> 30 <246> <382> <45> <1011> <550> <1011>\n"), "");
+  ASSERT_EQ(executer("MATERIAU 1\nYOUNG EC2 FCK 30 FLUAGE EC2 LINEAIRE NON SIGNE NON\n"), "");
   const auto lu = lister({1});
   for (const std::string& l : {"  . Fluage - loi EC2 " + B(18), std::string("  . Fluage en compression seulement   "),
                               std::string("  . Fluage non lineaire pris en compte EN1992-1-1 \u00a7 3.1.4(4)  ")})
@@ -198,7 +198,7 @@ TEST_F(ListeMateriaux, TheTitleIsRepeatedAfterAPageBreak) {
 // listed with the values it has; the listing goes on.
 TEST_F(ListeMateriaux, PerFibreTablesOfAnotherSizeDoNotStopTheListing) {
   portique(2);
-  ASSERT_EQ(executer("<259> 1\n<64> <382> <245> <382> <251> 70 80\n<259> 2\n<64> 30000\n"), "");
+  ASSERT_EQ(executer("MATERIAU 1\nYOUNG EC2 RETRAIT EC2 HYGROMETRIE 70 80\nMATERIAU 2\nYOUNG 30000\n"), "");
   MDL_MODELE_MOD::MDL_NB_COORD = 3;
   const auto lu = lister();
   MDL_MODELE_MOD::MDL_NB_COORD = 2;
@@ -214,7 +214,7 @@ TEST_F(ListeMateriaux, NothingWithoutTheMaterialItemOrWithoutMaterials) {
   portique(2);
   EXPECT_TRUE(lister().empty());
   EXPECT_EQ(statut, 0);
-  ASSERT_EQ(executer("<259> 1\n<64> 30000\n"), "");
+  ASSERT_EQ(executer("MATERIAU 1\nYOUNG 30000\n"), "");
   DEC_MOD::TVD_ICLE(16) = 0;
   int ier = -1;
   ::testing::internal::CaptureStdout();

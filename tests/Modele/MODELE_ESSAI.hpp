@@ -3,8 +3,8 @@
 // small principal decoder that sends each command keyword to its handler
 // through the model's command table (and the further commands a test adds).
 //
-// Texts name keywords by their codes, <6> standing for the first word of code
-// 6 in the dictionary, so the tests do not depend on the words chosen.
+// Texts are written in the words of the shipped dictionary, as users write
+// them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,26 +51,6 @@ inline void charger_dictionnaire() {
   DEC_DICTIONNAIRE_MOD::DEC_CHARGER_DICTIONNAIRE(f, ier);
   ASSERT_EQ(ier, 0);
   fait = true;
-}
-
-// "<6> 1 <13> 0.5" -> the words of codes 6 and 13 in place of <6>, <13>.
-inline std::string L(const std::string& s) {
-  std::string r;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t fin = s[i] == '<' ? s.find('>', i) : std::string::npos;
-    const bool code = fin != std::string::npos && fin > i + 1 &&
-                      s.find_first_not_of("0123456789", i + 1) == fin;
-    if (!code) {
-      r += s[i++];
-      continue;
-    }
-    const int c = std::stoi(s.substr(i + 1, fin - i - 1));
-    const auto mot = DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(c);
-    EXPECT_FALSE(mot.empty()) << "no word for code " << c;
-    r.append(mot);
-    i = fin + 1;
-  }
-  return r;
 }
 
 class Modele : public ::testing::Test {
@@ -156,7 +136,7 @@ class Modele : public ::testing::Test {
   // returns what was written on the console (messages, console listing).
   std::string executer(const std::string& texte) {
     console.clear();
-    console.str(L(texte));
+    console.str(texte);
     statuts.clear();
     ::testing::internal::CaptureStdout();
     for (int garde = 0; garde < 10000; ++garde) {

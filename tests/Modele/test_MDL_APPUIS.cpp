@@ -12,8 +12,8 @@ namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
 class Appuis : public Modele {
  protected:
-  void structure(int code_type) {
-    EXPECT_EQ(executer("<5> 20 20 5\n<7> <" + std::to_string(code_type) + ">\n"), "");
+  void structure(const std::string& type) {
+    EXPECT_EQ(executer("STRUCTURE 20 20 5\nOPTIONS " + type + "\n"), "");
   }
   struct Lu {
     int noeud = 0, ier = 0;
@@ -37,8 +37,8 @@ class Appuis : public Modele {
 };
 
 TEST_F(Appuis, RigidSupportsOnTheirNodes) {
-  structure(8);
-  const auto sortie = executer("<23>\n1, 2 <6> 5, 6 <24> <25>\n");
+  structure("PLAN");
+  const auto sortie = executer("APPUI\n1, 2 NOEUD 5, 6 DX DY\n");
   EXPECT_EQ(sortie, "");
   for (int u : {1, 2}) {
     const auto r = rigide(u);
@@ -51,30 +51,30 @@ TEST_F(Appuis, RigidSupportsOnTheirNodes) {
 }
 
 TEST_F(Appuis, DirectionAbsentFromThePlaneIsIgnored) {
-  structure(8);
-  const auto sortie = executer("<23>\n1 <6> 5 <24> <26> <28>\n");
+  structure("PLAN");
+  const auto sortie = executer("APPUI\n1 NOEUD 5 DX DZ RY\n");
   EXPECT_EQ(compter(sortie, "attention : direction d'appui : Dz ignoree"), 1);
   EXPECT_EQ(compter(sortie, "attention : direction d'appui : Ry ignoree"), 1);
   EXPECT_EQ(rigide(1).dirs, (std::vector<int>{1, 0, 0}));
 }
 
 TEST_F(Appuis, ElasticSupports) {
-  structure(8);
+  structure("PLAN");
   const double pi2 = std::numbers::pi / 2;
   struct Cas {
     std::string ligne;
     std::vector<double> demi;
     double angle;
   } cas[] = {
-      {"1 <6> 1 <31> 10 20 30", {10, 0, 20, 0, 0, 30}, 0},
-      {"2 <6> 2 <30> 1 2 3 4 5 6", {1, 2, 3, 4, 5, 6}, 0},
-      {"3 <6> 3 <381> 1.5707963267948966 <31> 10 20 30", {20, 0, 10, 0, 0, 30}, pi2},
+      {"1 NOEUD 1 DIAGONALE 10 20 30", {10, 0, 20, 0, 0, 30}, 0},
+      {"2 NOEUD 2 MATRICE 1 2 3 4 5 6", {1, 2, 3, 4, 5, 6}, 0},
+      {"3 NOEUD 3 ANGLE 1.5707963267948966 DIAGONALE 10 20 30", {20, 0, 10, 0, 0, 30}, pi2},
       // the numbers may run over continuation lines
-      {"4 <6> 4 <31> 1\n2 3", {1, 0, 2, 0, 0, 3}, 0},
+      {"4 NOEUD 4 DIAGONALE 1\n2 3", {1, 0, 2, 0, 0, 3}, 0},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
-    EXPECT_EQ(executer("<23>\n" + c.ligne + "\n"), "");
+    EXPECT_EQ(executer("APPUI\n" + c.ligne + "\n"), "");
     const int u = c.ligne[0] - '0';
     const auto r = elastique(u);
     ASSERT_EQ(r.ier, 0);
@@ -87,11 +87,11 @@ TEST_F(Appuis, ElasticSupports) {
 // An arbitrary angle: K_glob = R^T K_loc R, checked term by term against a
 // product written out by hand for a full local matrix.
 TEST_F(Appuis, ElasticSupportAxesTurnedByAnyAngle) {
-  structure(8);
+  structure("PLAN");
   const double a = 0.3, c = std::cos(a), s = std::sin(a);
   // local matrix [[k11 k12 k13] [k12 k22 k23] [k13 k23 k33]]
   const double k11 = 10, k12 = 2, k22 = 20, k13 = 3, k23 = 4, k33 = 30;
-  executer("<23>\n1 <6> 1 <381> 0.3 <30> 10 2 20 3 4 30\n");
+  executer("APPUI\n1 NOEUD 1 ANGLE 0.3 MATRICE 10 2 20 3 4 30\n");
   const auto r = elastique(1);
   // R = [[c s 0] [-s c 0] [0 0 1]]; (R^T K R)_ij = sum_kl R_ki K_kl R_lj
   const double g11 = c * c * k11 - 2 * c * s * k12 + s * s * k22;
@@ -103,50 +103,50 @@ TEST_F(Appuis, ElasticSupportAxesTurnedByAnyAngle) {
 }
 
 TEST_F(Appuis, WrongStiffnessCountDefinesNothing) {
-  structure(8);
-  const auto sortie = executer("<23>\n1 <6> 1 <30> 1 2 3 4 5 6 7\n2 <6> 2 <24>\n");
+  structure("PLAN");
+  const auto sortie = executer("APPUI\n1 NOEUD 1 MATRICE 1 2 3 4 5 6 7\n2 NOEUD 2 DX\n");
   EXPECT_EQ(compter(sortie, "erreur : matrice d'appui elastique - nombre de coefficients incorrect"), 1);
   EXPECT_EQ(appui(1), 0);
   EXPECT_GT(appui(2), 0);  // reading goes on with the next line
 }
 
 TEST_F(Appuis, NodeListMustMatchTheSupports) {
-  structure(8);
-  const auto sortie = executer("<23>\n1, 2 <6> 5 <24>\n");
+  structure("PLAN");
+  const auto sortie = executer("APPUI\n1, 2 NOEUD 5 DX\n");
   EXPECT_EQ(compter(sortie, "erreur : nombre d'appuis et nombre de noeuds support incompatibles"), 1);
   EXPECT_EQ(MDL_NB_APPUI, 0);
 }
 
 TEST_F(Appuis, UpliftCodes) {
   struct Cas {
-    int code_type;
+    const char* type;
     std::string items;
     int code;
   } cas[] = {
-      {8, "<306> <14> <96>", 12}, {8, "<306> <14> <95>", 2}, {8, "<306> <14>", 2},
-      {8, "<306> <13>", 1},       {8, "<306> <1011>", 0},   {10, "<306> <15> <96>", 13},
-      {9, "<306> <15>", 2},
+      {"PLAN", "SOULEVEMENT Y PLUS", 12}, {"PLAN", "SOULEVEMENT Y MOINS", 2}, {"PLAN", "SOULEVEMENT Y", 2},
+      {"PLAN", "SOULEVEMENT X", 1},       {"PLAN", "SOULEVEMENT NON", 0},   {"ESPACE", "SOULEVEMENT Z PLUS", 13},
+      {"GRILLE", "SOULEVEMENT Z", 2},
       // directions that the problem type lacks: no uplift condition kept
-      {8, "<306> <15>", 7},       {8, "<306> <15> <96>", 7}, {9, "<306> <14>", 7},
+      {"PLAN", "SOULEVEMENT Z", 7},       {"PLAN", "SOULEVEMENT Z PLUS", 7}, {"GRILLE", "SOULEVEMENT Y", 7},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.items);
-    structure(c.code_type);
-    executer("<23>\n1 <6> 1 <306> <13> <24>\n");
+    structure(c.type);
+    executer("APPUI\n1 NOEUD 1 SOULEVEMENT X DX\n");
     KA()(QOR_TGA_MOD::TGA_L0DCOL() + 1) = 7;  // a value that only a stored code changes
-    executer("<23>\n1 " + c.items + " <24>\n");
+    executer("APPUI\n1 " + c.items + " DX\n");
     EXPECT_EQ(decollement(1), c.code);
   }
 }
 
 TEST_F(Appuis, AllSupportsAndFreedSupports) {
-  structure(8);
-  executer("<23>\n1, 2 <6> 3, 4 <25> <26>\n");
-  executer("<23>\n1, 2 <6> 3, 4 <25>\n");
-  const auto sortie = executer("<23>\n<11> <24>\n");
+  structure("PLAN");
+  executer("APPUI\n1, 2 NOEUD 3, 4 DY DZ\n");
+  executer("APPUI\n1, 2 NOEUD 3, 4 DY\n");
+  const auto sortie = executer("APPUI\nTOUT DX\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition de l'appui :"), 2);
   for (int u : {1, 2}) EXPECT_EQ(rigide(u).dirs, (std::vector<int>{1, 0, 0}));
-  const auto libre = executer("<23>\n2, 9 <188>\n");
+  const auto libre = executer("APPUI\n2, 9 ERREUR\n");
   EXPECT_EQ(appui(9), 0);  // item 188 creates nothing
   const auto r = rigide(2);
   EXPECT_EQ(r.dirs, (std::vector<int>{0, 0, 0}));
@@ -154,9 +154,9 @@ TEST_F(Appuis, AllSupportsAndFreedSupports) {
 }
 
 TEST_F(Appuis, SupportWithoutKindKeepsItsDefinition) {
-  structure(8);
-  executer("<23>\n1 <6> 3 <31> 1 2 3\n2 <6> 4 <24> <25>\n");
-  executer("<23>\n1, 2 <6> 5, 6\n");
+  structure("PLAN");
+  executer("APPUI\n1 NOEUD 3 DIAGONALE 1 2 3\n2 NOEUD 4 DX DY\n");
+  executer("APPUI\n1, 2 NOEUD 5, 6\n");
   const auto e = elastique(1);
   EXPECT_EQ(e.ier, 0);
   EXPECT_EQ(e.demi, (std::vector<double>{1, 0, 2, 0, 0, 3}));
@@ -165,16 +165,16 @@ TEST_F(Appuis, SupportWithoutKindKeepsItsDefinition) {
 }
 
 TEST_F(Appuis, Refusals) {
-  EXPECT_EQ(executer("<5> 20 20 1\n<7> <8>\n"), "");
-  const auto sortie = executer("<23>\n0 <24>\n1 <6> -2 <24>\n2 <6> 1 <24>\n");
+  EXPECT_EQ(executer("STRUCTURE 20 20 1\nOPTIONS PLAN\n"), "");
+  const auto sortie = executer("APPUI\n0 DX\n1 NOEUD -2 DX\n2 NOEUD 1 DX\n");
   EXPECT_EQ(compter(sortie, "erreur : numero d'appui :"), 1);
   EXPECT_EQ(compter(sortie, "erreur : numero de noeud :"), 1);
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum d'appuis atteint"), 1) << sortie;
 }
 
 TEST_F(Appuis, RigidSupportRotationIsIgnored) {
-  structure(8);
-  const auto sortie = executer("<23>\n1 <6> 1 <381> 0.5 <24>\n");
+  structure("PLAN");
+  const auto sortie = executer("APPUI\n1 NOEUD 1 ANGLE 0.5 DX\n");
   EXPECT_EQ(compter(sortie, "attention : rotation d'appui rigide ignoree"), 1);
   EXPECT_EQ(rigide(1).dirs, (std::vector<int>{1, 0, 0}));
 }
@@ -184,11 +184,11 @@ TEST_F(Appuis, Activation) {
   // for every bar here.
   MDL_VOISINS_MOD::VOISINS().CHGPHAS_ACTIVER_BARRE.installer(
       [](std::int32_t, VUES::VueV, VUES::VueK, bool& erreur) { erreur = false; });
-  structure(8);
-  executer("<6>\n1 0 0\n<20>\n1 1 2\n2 2 3\n<23>\n4 <6> 1 <24>\n5 <6> 2 <24>\n");
+  structure("PLAN");
+  executer("NOEUD\n1 0 0\nBARRE\n1 1 2\n2 2 3\nAPPUI\n4 NOEUD 1 DX\n5 NOEUD 2 DX\n");
   // supports and bars defined so far are active
   EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(5)));
-  const auto sortie = executer("<68> <23> 4, 5 <20> 2\n");
+  const auto sortie = executer("ACTIVER APPUI 4, 5 BARRE 2\n");
   // node 2 has no coordinates: support 5 stays inactive
   EXPECT_EQ(compter(sortie, "erreur : coordonnees de noeud :"), 1);
   EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(4)));
@@ -197,19 +197,19 @@ TEST_F(Appuis, Activation) {
   EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(2)));
   EXPECT_EQ(MDL_MODE_ACTIVATION, 1);
   // new supports start inactive
-  executer("<23>\n6 <6> 1 <24>\n");
+  executer("APPUI\n6 NOEUD 1 DX\n");
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(6)));
-  const auto refus = executer("<68>\n<20> 0, 9\n<23> 7\n");
+  const auto refus = executer("ACTIVER\nBARRE 0, 9\nAPPUI 7\n");
   EXPECT_EQ(compter(refus, "erreur : numero d'element :"), 1);
   EXPECT_EQ(compter(refus, "erreur : barre :"), 1);
   EXPECT_EQ(compter(refus, "erreur : appui :"), 1) << refus;
-  for (int code : {69, 70}) {
-    executer("<68> <11>\n");
-    executer("<" + std::to_string(code) + "> <11>\n");
+  for (const std::string mot : {"DESACTIVER", "ACTIVATION"}) {
+    executer("ACTIVER TOUT\n");
+    executer(mot + " TOUT\n");
     for (int i = 1; i <= MDL_NB_BAR; ++i) EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(i));
     for (int i = 1; i <= MDL_NB_APPUI; ++i) EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_APPUI(i));
   }
-  const auto syntaxe = executer("<68> <20> 1 2\n");
+  const auto syntaxe = executer("ACTIVER BARRE 1 2\n");
   EXPECT_EQ(compter(syntaxe, "erreur : definition des activations  erreur de syntaxe"), 1);
 }
 
@@ -219,11 +219,11 @@ TEST_F(Appuis, Activation) {
 // the command says so and the bar stays inactive; supports are activated by
 // the model itself.
 TEST_F(Appuis, BarActivationNeedsThePhasing) {
-  structure(8);
-  executer("<6>\n1 0 0\n2 1 0\n<20>\n1 1 2\n<23>\n4 <6> 1 <24>\n");
-  executer("<69> <20> 1 <23> 4\n");
+  structure("PLAN");
+  executer("NOEUD\n1 0 0\n2 1 0\nBARRE\n1 1 2\nAPPUI\n4 NOEUD 1 DX\n");
+  executer("DESACTIVER BARRE 1 APPUI 4\n");
   ASSERT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));
-  const auto sortie = executer("<68> <23> 4 <20> 1\n");
+  const auto sortie = executer("ACTIVER APPUI 4 BARRE 1\n");
   EXPECT_EQ(compter(sortie, "erreur : activation par le phasage non disponible dans cette version"), 1) << sortie;
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));
   EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(4)));

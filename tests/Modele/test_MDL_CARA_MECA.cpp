@@ -14,9 +14,9 @@ namespace QRN = QRN_NOYAU_COMPATIBILITE;
 class Caras : public Modele {
  protected:
   // a structure with bars 1..4 between nodes 1..5
-  void structure(int code_type) {
-    EXPECT_EQ(executer("<5> 10 10 2\n<7> <" + std::to_string(code_type) + ">\n<98> 40\n"), "");
-    executer("<20>\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n");
+  void structure(const std::string& type) {
+    EXPECT_EQ(executer("STRUCTURE 10 10 2\nOPTIONS " + type + "\nNBPTE 40\n"), "");
+    executer("BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n");
   }
   LoiBarre loi(int u) { return MDL_LIRE_LOI_BARRE(barre(u), WB(), KB()); }
   MDL_BAR_FIBRE_MOD::BAR_FIB fibre(int u) {
@@ -29,8 +29,8 @@ class Caras : public Modele {
 };
 
 TEST_F(Caras, PlaneConstantLawAndFibres) {
-  structure(8);
-  const auto sortie = executer("<44>\n1 <36> 0.12 <37> 0.1 <41> 0.0016 <56> 0.2 <58> 0.3\n");
+  structure("PLAN");
+  const auto sortie = executer("CARAC\n1 SX 0.12 SY 0.1 IZ 0.0016 VY 0.2 WY 0.3\n");
   EXPECT_EQ(sortie, "");
   const auto l = loi(1);
   EXPECT_EQ(l.ier, 0);
@@ -42,38 +42,39 @@ TEST_F(Caras, PlaneConstantLawAndFibres) {
 }
 
 TEST_F(Caras, ItemsAbsentFromThePlaneAreWarned) {
-  structure(8);
-  const auto sortie = executer("<44>\n1 <36> 1 <561> 2 <42> 3 <38> 4 <37> 0.5 <41> 0.1\n");
+  structure("PLAN");
+  const auto sortie = executer("CARAC\n1 SX 1 IP 2 EXTY 3 SZ 4 SY 0.5 IZ 0.1\n");
   for (const char* nom : {"Ip", "Exty", "Sz"})
     EXPECT_EQ(compter(sortie, std::string("attention : caracteristique : ") + nom), 1) << nom;
   EXPECT_EQ(debut(loi(1).g1, 3), (std::vector<double>{1, 0.5, 0.1}));
 }
 
 TEST_F(Caras, SpaceTorsionCentreFromExtzAlone) {
-  structure(10);
-  executer("<44>\n1 <36> 1 <37> 2 <38> 3 <39> 4 <40> 5 <41> 6 <561> 7 <43> 0.25\n");
+  structure("ESPACE");
+  executer("CARAC\n1 SX 1 SY 2 SZ 3 IX 4 IY 5 IZ 6 IP 7 EXTZ 0.25\n");
   const auto l = loi(1);
   EXPECT_EQ(l.type, (std::array<int, 4>{1, 1, 1, 0}));
   EXPECT_EQ(debut(l.g1, 9), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 0, 0.25}));
 }
 
 TEST_F(Caras, ParabolicSpaceLawFillsEverything) {
-  structure(10);
-  std::string ligne = "<44>\n<34> <46> 1";
+  structure("ESPACE");
+  std::string ligne = "CARAC\nVARIABLE PARABOLIQUE 1";
   std::vector<double> attendu;
   std::vector<double> fibres;
   int station = 0;
-  for (const char* s : {"<47>", "<48>", "<49>"}) {
+  for (const char* s : {"ORIGINE", "MILIEU", "EXTREMITE"}) {
     ligne += std::string(" ") + s;
     int item = 0;
-    for (int code : {36, 37, 38, 39, 40, 41, 561, 42, 43}) {
+    for (const char* mot : {"SX", "SY", "SZ", "IX", "IY", "IZ", "IP", "EXTY", "EXTZ"}) {
       const double v = station + (++item);  // inverse parabolas that stay positive
-      ligne += " <" + std::to_string(code) + "> " + std::to_string(int(v));
+      ligne += std::string(" ") + mot + " " + std::to_string(int(v));
       attendu.push_back(v);
     }
-    for (int code : {56, 57, 58, 59}) {
-      const double v = 100 + 10 * station + code - 55;
-      ligne += " <" + std::to_string(code) + "> " + std::to_string(int(v));
+    int fibre = 0;
+    for (const char* mot : {"VY", "VZ", "WY", "WZ"}) {
+      const double v = 100 + 10 * station + (++fibre);
+      ligne += std::string(" ") + mot + " " + std::to_string(int(v));
       fibres.push_back(v);
     }
     ++station;
@@ -86,9 +87,9 @@ TEST_F(Caras, ParabolicSpaceLawFillsEverything) {
 }
 
 TEST_F(Caras, LinearDirectionIsRememberedForTheNextList) {
-  structure(8);
-  executer("<44>\n<34> <45> <15> 1 <47> <36> 1 <37> 1 <41> 1 <49> <36> 2 <37> 2 <41> 8\n"
-           "2 <47> <36> 1 <37> 1 <41> 1 <49> <36> 2 <37> 2 <41> 8\n");
+  structure("PLAN");
+  executer("CARAC\nVARIABLE LINEAIRE Z 1 ORIGINE SX 1 SY 1 IZ 1 EXTREMITE SX 2 SY 2 IZ 8\n"
+           "2 ORIGINE SX 1 SY 1 IZ 1 EXTREMITE SX 2 SY 2 IZ 8\n");
   for (int u : {1, 2}) {
     const auto l = loi(u);
     EXPECT_EQ(l.type, (std::array<int, 4>{1, 0, 3, 0})) << u;
@@ -97,9 +98,9 @@ TEST_F(Caras, LinearDirectionIsRememberedForTheNextList) {
 }
 
 TEST_F(Caras, SpaceFoundationZones) {
-  structure(10);
-  executer("<44>\n<35> 1 <36> 1 <39> 2 <40> 3 <41> 4 <561> 5\n"
-           "<55> 1 <50> 11 <51> 12 <52> 13 <53> 14 <54> 4\n<55> 2 <50> 21 <51> 22 <52> 23 <53> 24 <54> 9\n");
+  structure("ESPACE");
+  executer("CARAC\nFONDATION 1 SX 1 IX 2 IY 3 IZ 4 IP 5\n"
+           "ZONE 1 KFX 11 KFY 12 KFZ 13 KMX 14 ABSCISSE 4\nZONE 2 KFX 21 KFY 22 KFZ 23 KMX 24 ABSCISSE 9\n");
   const auto l = loi(1);
   EXPECT_EQ(l.ier, 0);
   EXPECT_EQ(l.type[0], 2);
@@ -116,9 +117,9 @@ TEST_F(Caras, SpaceFoundationZones) {
 // Zone 3 of a plane frame used to share its given-flags with the pressure
 // flags of items 95 and 96.
 TEST_F(Caras, ZoneThreeDoesNotSetAPressureCondition) {
-  structure(8);
-  executer("<44>\n<35> 1 <36> 1 <41> 2\n<55> 1 <50> 1 <51> 2 <54> 3\n<55> 2 <50> 3 <51> 4 <54> 6\n"
-           "<55> 3 <50> 5 <51> 6 <54> 9\n");
+  structure("PLAN");
+  executer("CARAC\nFONDATION 1 SX 1 IZ 2\nZONE 1 KFX 1 KFY 2 ABSCISSE 3\nZONE 2 KFX 3 KFY 4 ABSCISSE 6\n"
+           "ZONE 3 KFX 5 KFY 6 ABSCISSE 9\n");
   const auto l = loi(1);
   EXPECT_EQ(l.type[3], 3);
   EXPECT_EQ(l.g2[4], 0);  // positive pressure flag
@@ -129,18 +130,18 @@ TEST_F(Caras, ZoneThreeDoesNotSetAPressureCondition) {
 // Zone slots beyond zone 33 (plane frames) would reach the threshold slots:
 // the block is refused rather than mixing them.
 TEST_F(Caras, ZoneBeyondTheSlotsIsRefused) {
-  structure(8);
-  const auto sortie = executer("<44>\n<35> 1 <36> 1 <41> 2\n<55> 34 <50> 1 <51> 2 <54> 3\n");
+  structure("PLAN");
+  const auto sortie = executer("CARAC\nFONDATION 1 SX 1 IZ 2\nZONE 34 KFX 1 KFY 2 ABSCISSE 3\n");
   EXPECT_EQ(compter(sortie, "erreur : definition des caracteristiques d'element, erreur de syntaxe"), 1);
   EXPECT_EQ(loi(1).type[0], 0);
-  executer("<44>\n<35> 1 <36> 1 <41> 2\n<55> 33 <50> 1 <51> 2 <54> 3\n");
+  executer("CARAC\nFONDATION 1 SX 1 IZ 2\nZONE 33 KFX 1 KFY 2 ABSCISSE 3\n");
   EXPECT_EQ(loi(1).type[3], 33);
 }
 
 TEST_F(Caras, ThresholdsAndPressureFlags) {
-  structure(8);
-  executer("<44>\n<35> 1 <36> 1 <41> 2\n<544> <95> <50> 100 <51> -3\n<55> 1 <50> 1 <51> 2 <54> 3\n<55> 2 <50> 3 <51> 4 "
-           "<54> 6\n");
+  structure("PLAN");
+  executer("CARAC\nFONDATION 1 SX 1 IZ 2\nSEUILS MOINS KFX 100 KFY -3\nZONE 1 KFX 1 KFY 2 ABSCISSE 3\nZONE 2 KFX 3 KFY 4 "
+           "ABSCISSE 6\n");
   const auto l = loi(1);
   EXPECT_EQ(l.g2[2], 100);  // fx
   EXPECT_EQ(l.g2[3], 0);    // fy -3: not stored
@@ -149,9 +150,9 @@ TEST_F(Caras, ThresholdsAndPressureFlags) {
 }
 
 TEST_F(Caras, FoundationWithoutSxKeepsTheBarsSx) {
-  structure(8);
-  executer("<44>\n<35> 1 <36> 7 <41> 2\n<55> 1 <50> 1 <51> 2 <54> 3\n");
-  const auto sortie = executer("<44>\n<35> 1 <41> 5\n<55> 1 <50> 1 <51> 2 <54> 3\n");
+  structure("PLAN");
+  executer("CARAC\nFONDATION 1 SX 7 IZ 2\nZONE 1 KFX 1 KFY 2 ABSCISSE 3\n");
+  const auto sortie = executer("CARAC\nFONDATION 1 IZ 5\nZONE 1 KFX 1 KFY 2 ABSCISSE 3\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition des caracteristiques de la barre :"), 1);
   const auto l = loi(1);
   EXPECT_EQ(l.g2[0], 7);
@@ -159,9 +160,9 @@ TEST_F(Caras, FoundationWithoutSxKeepsTheBarsSx) {
 }
 
 TEST_F(Caras, SpecialBlocks) {
-  structure(10);
+  structure("ESPACE");
   // first row 73 (displacements, NDL values), then row 540 (NDL + 1 values)
-  const auto sortie = executer("<44>\n<545> 2, 3 <73> 1 2 3 4 5 6\n<540> 1 2 3 4 5 6 7\n<6>\n");
+  const auto sortie = executer("CARAC\nSPECIALE 2, 3 DEPLA 1 2 3 4 5 6\nBETAK 1 2 3 4 5 6 7\nNOEUD\n");
   EXPECT_EQ(sortie, "");
   for (int u : {2, 3}) {
     const auto l = loi(u);
@@ -175,26 +176,26 @@ TEST_F(Caras, SpecialBlocks) {
 }
 
 TEST_F(Caras, TooManySpecialValuesStopTheCommand) {
-  structure(10);
-  executer("<44>\n<545> 2 <540> 1 2 3 4 5 6 7 8\n");
+  structure("ESPACE");
+  executer("CARAC\nSPECIALE 2 BETAK 1 2 3 4 5 6 7 8\n");
   ASSERT_EQ(statuts.size(), 1u);
   EXPECT_EQ(statuts[0], 10);
   EXPECT_EQ(loi(2).type[0], 0);
 }
 
 TEST_F(Caras, RedefiningOneConstantKeepsTheOthers) {
-  structure(10);
-  executer("<44>\n1 <36> 1 <37> 2 <38> 3 <39> 4 <40> 5 <41> 6 <561> 7 <56> 0.1 <57> 0.2 <58> 0.3 <59> 0.4\n");
-  const auto sortie = executer("<44>\n1 <41> 60\n");
+  structure("ESPACE");
+  executer("CARAC\n1 SX 1 SY 2 SZ 3 IX 4 IY 5 IZ 6 IP 7 VY 0.1 VZ 0.2 WY 0.3 WZ 0.4\n");
+  const auto sortie = executer("CARAC\n1 IZ 60\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition des caracteristiques de la barre :"), 1);
   EXPECT_EQ(debut(loi(1).g1, 7), (std::vector<double>{1, 2, 3, 4, 5, 60, 7}));
   EXPECT_EQ(*fibre(1).VW, (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
 }
 
 TEST_F(Caras, NewKindOfLawReplacesTheOld) {
-  structure(8);
-  executer("<44>\n1 <36> 1 <37> 2 <41> 3 <56> 0.5 <58> 0.5\n");
-  const auto sortie = executer("<44>\n<34> <45> <14> 1 <47> <36> 5 <49> <36> 6\n");
+  structure("PLAN");
+  executer("CARAC\n1 SX 1 SY 2 IZ 3 VY 0.5 WY 0.5\n");
+  const auto sortie = executer("CARAC\nVARIABLE LINEAIRE Y 1 ORIGINE SX 5 EXTREMITE SX 6\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du type de la barre :"), 1);
   const auto l = loi(1);
   EXPECT_EQ(l.type, (std::array<int, 4>{1, 0, 2, 0}));
@@ -203,9 +204,9 @@ TEST_F(Caras, NewKindOfLawReplacesTheOld) {
 }
 
 TEST_F(Caras, AllBarsFormLeavesOtherKindsOfLaw) {
-  structure(8);
-  executer("<44>\n<34> <46> 2 <47> <36> 1 <48> <36> 2 <49> <36> 3 <56> 1\n");
-  executer("<44>\n<11> <36> 9 <56> 0.4 <58> 0.6\n");
+  structure("PLAN");
+  executer("CARAC\nVARIABLE PARABOLIQUE 2 ORIGINE SX 1 MILIEU SX 2 EXTREMITE SX 3 VY 1\n");
+  executer("CARAC\nTOUT SX 9 VY 0.4 WY 0.6\n");
   EXPECT_EQ(loi(2).type[2], 4);
   EXPECT_EQ(loi(2).g1[0], 1);
   EXPECT_EQ(*fibre(2).VW, (std::vector<double>{0, 0, 0, 0, 1, 0}));
@@ -217,22 +218,22 @@ TEST_F(Caras, AllBarsFormLeavesOtherKindsOfLaw) {
 }
 
 TEST_F(Caras, ParabolicPlaneFibresAtThreeStations) {
-  structure(8);
-  executer("<44>\n<34> <46> 1 <47> <36> 1 <56> 1 <58> 2 <48> <36> 1 <56> 3 <58> 4 <49> <36> 1 <56> 5 <58> 6\n");
+  structure("PLAN");
+  executer("CARAC\nVARIABLE PARABOLIQUE 1 ORIGINE SX 1 VY 1 WY 2 MILIEU SX 1 VY 3 WY 4 EXTREMITE SX 1 VY 5 WY 6\n");
   EXPECT_EQ(*fibre(1).VW, (std::vector<double>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(Caras, NewBarsFollowTheActivationMode) {
-  structure(8);
+  structure("PLAN");
   MDL_MODE_ACTIVATION = 1;
-  executer("<44>\n9 <36> 1\n");
+  executer("CARAC\n9 SX 1\n");
   ASSERT_GT(barre(9), 0);
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(9)));
 }
 
 TEST_F(Caras, BlockEndsOnAKeywordThatOpensNone) {
-  structure(8);
-  executer("<44>\n1 <36> 1\n<6>\n7 1 1\n");
+  structure("PLAN");
+  executer("CARAC\n1 SX 1\nNOEUD\n7 1 1\n");
   EXPECT_GT(noeud(7), 0);
 }
 
@@ -264,8 +265,8 @@ class CarasFeu : public Caras {
 };
 
 TEST_F(CarasFeu, FireSectionGivesTheFibres) {
-  structure(8);
-  const auto sortie = executer("<44>\n1 <100> 1 <204> 3\n2 <100> 5\n");
+  structure("PLAN");
+  const auto sortie = executer("CARAC\n1 SECTION 1 ARMATURES 3\n2 SECTION 5\n");
   const auto& e = feu[barre(1)];
   EXPECT_TRUE(e.actif);
   EXPECT_EQ(e.num_section, 1);
@@ -274,15 +275,15 @@ TEST_F(CarasFeu, FireSectionGivesTheFibres) {
   EXPECT_EQ(*fibre(1).VW, (std::vector<double>{0.4, 0.4}));
   EXPECT_EQ(compter(sortie, "erreur, section  feu non definie :"), 1);
   // a block of another kind empties the bar's fire record
-  executer("<44>\n1 <36> 2\n");
+  executer("CARAC\n1 SX 2\n");
   EXPECT_FALSE(feu[barre(1)].actif);
   EXPECT_TRUE(feu[barre(1)].armatures.empty());
 }
 
 TEST_F(CarasFeu, OmittedNumberKeepsTheBarsOwn) {
-  structure(10);
-  executer("<44>\n1 <100> 1 <204> 3\n");
-  executer("<44>\n1 <100> 1\n");
+  structure("ESPACE");
+  executer("CARAC\n1 SECTION 1 ARMATURES 3\n");
+  executer("CARAC\n1 SECTION 1\n");
   EXPECT_EQ(feu[barre(1)].armatures, (std::vector<std::int32_t>{3}));
   EXPECT_EQ(*fibre(1).VW, (std::vector<double>{0.25, 0.4, 0.25, 0.4}));
 }
@@ -292,8 +293,8 @@ TEST_F(CarasFeu, OmittedNumberKeepsTheBarsOwn) {
 // Without the fire data in the program, a characteristics block with fire
 // data says so once and defines nothing of it; other blocks are not touched.
 TEST_F(Caras, FireDataWithoutTheFireSubsystemIsReported) {
-  structure(8);
-  const auto sortie = executer("<44>\n1 <100> 1 <204> 3\n2 <36> 1\n");
+  structure("PLAN");
+  const auto sortie = executer("CARAC\n1 SECTION 1 ARMATURES 3\n2 SX 1\n");
   EXPECT_EQ(compter(sortie, "erreur : sections incendie non disponible dans cette version"), 1) << sortie;
   EXPECT_GT(barre(2), 0);
 }

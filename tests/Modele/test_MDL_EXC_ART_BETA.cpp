@@ -9,9 +9,9 @@ namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
 class ExcArtBeta : public Modele {
  protected:
-  void structure(int code_type) {
-    EXPECT_EQ(executer("<5> 10 10 2\n<7> <" + std::to_string(code_type) + ">\n<98> 40\n"), "");
-    executer("<20>\n1 1 2\n2 2 3\n");
+  void structure(const std::string& type) {
+    EXPECT_EQ(executer("STRUCTURE 10 10 2\nOPTIONS " + type + "\nNBPTE 40\n"), "");
+    executer("BARRE\n1 1 2\n2 2 3\n");
   }
   struct Exc {
     int ok1 = 0, ok2 = 0;
@@ -39,9 +39,9 @@ class ExcArtBeta : public Modele {
 };
 
 TEST_F(ExcArtBeta, EccentricityOfAllBarsKeepsTheOtherComponents) {
-  structure(8);
-  executer("<60>\n1 <47> 0.1 0.2 <49> 0.3 0.4\n");
-  const auto sortie = executer("<60>\n<11> <47> <13> 0.5\n");
+  structure("PLAN");
+  executer("EXCENTREMENT\n1 ORIGINE 0.1 0.2 EXTREMITE 0.3 0.4\n");
+  const auto sortie = executer("EXCENTREMENT\nTOUT ORIGINE X 0.5\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition des excentrements de la barre :"), 1);
   EXPECT_EQ(exc(1).e1, (std::vector<double>{0.5, 0.2}));
   EXPECT_EQ(exc(1).e2, (std::vector<double>{0.3, 0.4}));
@@ -50,26 +50,26 @@ TEST_F(ExcArtBeta, EccentricityOfAllBarsKeepsTheOtherComponents) {
 }
 
 TEST_F(ExcArtBeta, ThirdComponentInThePlane) {
-  structure(8);
+  structure("PLAN");
   struct Cas {
     const char* ligne;
     const char* message;
     std::vector<double> e1;
   } cas[] = {
-      {"1 <47> 0.1 0.2 0.3", "erreur : definition des excentrements de barre, erreur de syntaxe", {0, 0}},
-      {"1 <47> <13> 0.1 <15> 0.3", "attention : excentrement : Z ignore", {0.1, 0}},
+      {"1 ORIGINE 0.1 0.2 0.3", "erreur : definition des excentrements de barre, erreur de syntaxe", {0, 0}},
+      {"1 ORIGINE X 0.1 Z 0.3", "attention : excentrement : Z ignore", {0.1, 0}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
-    const auto sortie = executer(std::string("<60>\n") + c.ligne + "\n");
+    const auto sortie = executer(std::string("EXCENTREMENT\n") + c.ligne + "\n");
     EXPECT_EQ(compter(sortie, c.message), 1) << sortie;
     EXPECT_EQ(exc(1).e1, c.e1);
   }
 }
 
 TEST_F(ExcArtBeta, EccentricityBeforeTheBarCommand) {
-  structure(8);
-  executer("<60>\n7 <49> 1 0\n<20>\n7 1 3\n");
+  structure("PLAN");
+  executer("EXCENTREMENT\n7 EXTREMITE 1 0\nBARRE\n7 1 3\n");
   const auto e = exc(7);
   EXPECT_EQ(e.ok2, 1);
   EXPECT_EQ(e.e2, (std::vector<double>{1, 0}));
@@ -77,56 +77,56 @@ TEST_F(ExcArtBeta, EccentricityBeforeTheBarCommand) {
 }
 
 TEST_F(ExcArtBeta, EccentricityBackToZeroClearsItsFlag) {
-  structure(8);
-  executer("<60>\n1 <49> <14> 0.2\n");
+  structure("PLAN");
+  executer("EXCENTREMENT\n1 EXTREMITE Y 0.2\n");
   EXPECT_EQ(exc(1).ok2, 1);
-  executer("<60>\n1 <49> <14> 0\n");
+  executer("EXCENTREMENT\n1 EXTREMITE Y 0\n");
   EXPECT_EQ(exc(1).ok2, 0);
 }
 
 TEST_F(ExcArtBeta, BetaOnlyInSpaceFrames) {
-  structure(8);
-  const auto sortie = executer("<62>\n1 0.5\n");
+  structure("PLAN");
+  const auto sortie = executer("BETA\n1 0.5\n");
   EXPECT_EQ(compter(sortie, "attention : angle beta ignore"), 2);  // the line, then the call that meets the end
-  structure(10);
-  EXPECT_EQ(executer("<62>\n1 0.5\n2\n"), "");
+  structure("ESPACE");
+  EXPECT_EQ(executer("BETA\n1 0.5\n2\n"), "");
   EXPECT_EQ(beta(1), 0.5);
   EXPECT_EQ(beta(2), 0.0);
-  EXPECT_EQ(compter(executer("<62>\n1 0.7\n"), "attention : redefinition de l'angle beta de la barre :"), 1);
+  EXPECT_EQ(compter(executer("BETA\n1 0.7\n"), "attention : redefinition de l'angle beta de la barre :"), 1);
   EXPECT_EQ(beta(1), 0.7);
 }
 
 TEST_F(ExcArtBeta, SpaceHinges) {
-  structure(10);
-  executer("<61>\n1 <47> <28> <29>\n");
+  structure("ESPACE");
+  executer("ARTICULATION\n1 ORIGINE RY RZ\n");
   EXPECT_EQ(art(1), (std::pair<int, int>{1, 0}));
-  const auto sortie = executer("<61>\n1 <49> <29>\n");
+  const auto sortie = executer("ARTICULATION\n1 EXTREMITE RZ\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition des articulations de la barre :"), 1);
   EXPECT_EQ(art(1), (std::pair<int, int>{1, 3}));  // the origin keeps its hinge
-  executer("<61>\n2 <47> <28>\n");
+  executer("ARTICULATION\n2 ORIGINE RY\n");
   EXPECT_EQ(art(2), (std::pair<int, int>{2, 0}));
 }
 
 TEST_F(ExcArtBeta, PlaneHinges) {
-  structure(8);
-  executer("<61>\n1 <47> <29> <49> <29>\n");
+  structure("PLAN");
+  executer("ARTICULATION\n1 ORIGINE RZ EXTREMITE RZ\n");
   EXPECT_EQ(art(1), (std::pair<int, int>{1, 1}));
-  executer("<61>\n1 <47>\n");  // origin named without a release: its hinge is removed
+  executer("ARTICULATION\n1 ORIGINE\n");  // origin named without a release: its hinge is removed
   EXPECT_EQ(art(1), (std::pair<int, int>{0, 1}));
-  const auto sortie = executer("<61>\n2 <47> <28>\n");
+  const auto sortie = executer("ARTICULATION\n2 ORIGINE RY\n");
   EXPECT_EQ(compter(sortie, "attention : articulation : Ry ignoree"), 1);
   EXPECT_EQ(art(2), (std::pair<int, int>{0, 0}));
 }
 
 TEST_F(ExcArtBeta, GridHingeReleasesAboutY) {
-  structure(9);
-  executer("<61>\n1 <49> <28>\n");
+  structure("GRILLE");
+  executer("ARTICULATION\n1 EXTREMITE RY\n");
   EXPECT_EQ(art(1), (std::pair<int, int>{0, 1}));
 }
 
 TEST_F(ExcArtBeta, BarNumbersAndMaximum) {
-  EXPECT_EQ(executer("<5> 10 2 2\n<7> <8>\n"), "");
-  const auto sortie = executer("<61>\n0, 1, 2, 3 <47> <29>\n");
+  EXPECT_EQ(executer("STRUCTURE 10 2 2\nOPTIONS PLAN\n"), "");
+  const auto sortie = executer("ARTICULATION\n0, 1, 2, 3 ORIGINE RZ\n");
   EXPECT_EQ(compter(sortie, "erreur : numero d'element :"), 1);
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum d'elements atteint"), 1);
   EXPECT_EQ(MDL_NB_BAR, 2);

@@ -9,7 +9,7 @@ using namespace MDL_MODELE_MOD;
 class NoeudsBarres : public Modele {
  protected:
   void plan(int n = 20, int b = 20) {
-    EXPECT_EQ(executer("<5> " + std::to_string(n) + " " + std::to_string(b) + " 2\n<7> <8>\n<98> 100\n"), "");
+    EXPECT_EQ(executer("STRUCTURE " + std::to_string(n) + " " + std::to_string(b) + " 2\nOPTIONS PLAN\nNBPTE 100\n"), "");
   }
 };
 
@@ -22,13 +22,13 @@ TEST_F(NoeudsBarres, NodeLines) {
     const char* message;
   } cas[] = {
       {"1, 2\n", {1, 2}, {0, 0}, ""},                          // no coordinates
-      {"1 <1002> 3 5 6\n", {1, 2, 3}, {5, 6}, ""},            // a list, then X Y
-      {"4 <13> 1 <14> 2 <15> 3\n", {4}, {1, 2}, "attention : coordonnee : Z ignoree"},
+      {"1 A 3 5 6\n", {1, 2, 3}, {5, 6}, ""},            // a list, then X Y
+      {"4 X 1 Y 2 Z 3\n", {4}, {1, 2}, "attention : coordonnee : Z ignoree"},
       {"0 1 1\n", {}, {}, "erreur : numero de noeud :"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.lignes);
-    const auto sortie = executer(std::string("<6>\n") + c.lignes);
+    const auto sortie = executer(std::string("NOEUD\n") + c.lignes);
     for (int u : c.noeuds) {
       ASSERT_GT(noeud(u), 0);
       EXPECT_EQ(coords(noeud(u)), c.xy);
@@ -44,14 +44,14 @@ TEST_F(NoeudsBarres, NodeLines) {
 // the end of the line is required.
 TEST_F(NoeudsBarres, ThirdPositionalCoordinateIsASyntaxError) {
   plan();
-  const auto sortie = executer("<6>\n5 1 2 3\n");
+  const auto sortie = executer("NOEUD\n5 1 2 3\n");
   EXPECT_EQ(compter(sortie, "erreur : definition de noeuds, erreur de syntaxe"), 1);
   EXPECT_EQ(noeud(5), 0);
 }
 
 TEST_F(NoeudsBarres, RedefinedNodeWarnsOnce) {
   plan();
-  const auto sortie = executer("<6>\n3 1 1\n3 2 2\n");
+  const auto sortie = executer("NOEUD\n3 1 1\n3 2 2\n");
   EXPECT_EQ(compter(sortie, "attention : redefinition du noeud :"), 1);
   EXPECT_EQ(coords(noeud(3)), (std::vector<double>{2, 2}));
   EXPECT_EQ(MDL_NB_NOEUD, 1);
@@ -59,7 +59,7 @@ TEST_F(NoeudsBarres, RedefinedNodeWarnsOnce) {
 
 TEST_F(NoeudsBarres, NodeMaximumDropsTheRestOfTheLine) {
   plan(2);
-  const auto sortie = executer("<6>\n1, 2, 3, 4 <15> 1\n");
+  const auto sortie = executer("NOEUD\n1, 2, 3, 4 Z 1\n");
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint"), 1);
   EXPECT_EQ(compter(sortie, "ignoree"), 0);  // the flag warnings are dropped too
   EXPECT_EQ(MDL_NB_NOEUD, 2);
@@ -67,7 +67,7 @@ TEST_F(NoeudsBarres, NodeMaximumDropsTheRestOfTheLine) {
 
 TEST_F(NoeudsBarres, BarBeforeItsNodes) {
   plan();
-  const auto sortie = executer("<20>\n5 <22> 1 <1002> 2\n<6>\n1 0 0\n2 4 0\n");
+  const auto sortie = executer("BARRE\n5 DE 1 A 2\nNOEUD\n1 0 0\n2 4 0\n");
   EXPECT_EQ(sortie, "");  // the nodes were not active: no redefinition warning
   const int b = barre(5);
   ASSERT_EQ(b, 1);
@@ -86,7 +86,7 @@ TEST_F(NoeudsBarres, BarBeforeItsNodes) {
 
 TEST_F(NoeudsBarres, BarLines) {
   plan();
-  const auto sortie = executer("<20>\n1, 2, 3 10 20\n1 <22> 10 <1002> 30\n0 1 2\n4 -1 2\n");
+  const auto sortie = executer("BARRE\n1, 2, 3 10 20\n1 DE 10 A 30\n0 1 2\n4 -1 2\n");
   for (int u : {1, 2, 3}) ASSERT_GT(barre(u), 0);
   EXPECT_EQ(fins(barre(2)), (std::vector<int>{noeud(10), noeud(20)}));
   EXPECT_EQ(fins(barre(1)), (std::vector<int>{noeud(10), noeud(30)}));
@@ -100,7 +100,7 @@ TEST_F(NoeudsBarres, BarLines) {
 
 TEST_F(NoeudsBarres, BarSyntaxAndWrongItem) {
   plan();
-  const auto sortie = executer("<20>\n1 2 3 4\n2 <22> 1 <22> 2\n");
+  const auto sortie = executer("BARRE\n1 2 3 4\n2 DE 1 DE 2\n");
   EXPECT_EQ(compter(sortie, "erreur : definition d'elements, erreur de syntaxe"), 1);
   EXPECT_EQ(barre(1), 0);
   ASSERT_EQ(statuts.size(), 1u);
@@ -111,14 +111,14 @@ TEST_F(NoeudsBarres, BarSyntaxAndWrongItem) {
 TEST_F(NoeudsBarres, BarsAfterActivationStartInactive) {
   plan();
   MDL_MODE_ACTIVATION = 1;
-  executer("<20>\n1 1 2\n");
+  executer("BARRE\n1 1 2\n");
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));
 }
 
 // A full point table leaves the bar without end points: reported.
 TEST_F(NoeudsBarres, FullStudyPointTableIsReported) {
-  EXPECT_EQ(executer("<5> 20 20 2\n<7> <8>\n<98> 3\n"), "");
-  const auto sortie = executer("<20>\n1 1 2\n2 2 3\n");
+  EXPECT_EQ(executer("STRUCTURE 20 20 2\nOPTIONS PLAN\nNBPTE 3\n"), "");
+  const auto sortie = executer("BARRE\n1 1 2\n2 2 3\n");
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum de sections d'etude atteint"), 1);
   EXPECT_EQ(PRS_MOD::PRS_NB_PE[1], 0);
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 2);
@@ -126,15 +126,15 @@ TEST_F(NoeudsBarres, FullStudyPointTableIsReported) {
 }
 
 TEST_F(NoeudsBarres, NoStudyPointTable) {
-  EXPECT_EQ(executer("<5> 20 20 2\n<7> <8>\n"), "");
-  const auto sortie = executer("<20>\n1 1 2\n");
+  EXPECT_EQ(executer("STRUCTURE 20 20 2\nOPTIONS PLAN\n"), "");
+  const auto sortie = executer("BARRE\n1 1 2\n");
   EXPECT_EQ(compter(sortie, "erreur : tableau des points d'etude non initialise"), 1);
   EXPECT_EQ(fins(barre(1)), (std::vector<int>{1, 2}));
 }
 
 TEST_F(NoeudsBarres, NodeMaximumWhileCreatingABarEndStops) {
   plan(1);
-  executer("<20>\n1 1 2\n");
+  executer("BARRE\n1 1 2\n");
   ASSERT_EQ(statuts.size(), 1u);
   EXPECT_EQ(statuts[0], 100);
 }
@@ -142,23 +142,23 @@ TEST_F(NoeudsBarres, NodeMaximumWhileCreatingABarEndStops) {
 TEST_F(NoeudsBarres, NodeGeneration) {
   plan();
   struct Cas {
-    int code_type;
+    const char* type;
     const char* ligne;
     std::vector<std::vector<double>> attendus;  // number, coordinates
     const char* message;
   } cas[] = {
-      {8, "3 <6> 1 1 0 1 5 0", {{1, 0, 5}, {2, 1, 5}, {3, 2, 5}}, ""},
-      {8, "2 <6> <17> 10 5 <14> 1 2 <13> 3 0", {{10, 3, 1}, {15, 3, 3}}, ""},
-      {8, "2 <6> 4 0 <14> 1 1", {{4, 0, 1}, {5, 0, 2}}, ""},  // increment 0 means 1
-      {8, "2 <6> 1 1 <15> 1 1", {{1, 0, 0}, {2, 0, 0}}, "attention : coordonnee : Z ignoree"},
-      {10, "2 <6> 1 1 1 1 2 2", {{1, 1, 2, 0}, {2, 2, 4, 0}}, ""},
-      {8, "0 <6> 1 1 0 1", {}, ""},
-      {8, "2 <6> <6>", {}, "erreur : definition de noeuds, erreur de syntaxe"},
+      {"PLAN", "3 NOEUD 1 1 0 1 5 0", {{1, 0, 5}, {2, 1, 5}, {3, 2, 5}}, ""},
+      {"PLAN", "2 NOEUD NOMBRE 10 5 Y 1 2 X 3 0", {{10, 3, 1}, {15, 3, 3}}, ""},
+      {"PLAN", "2 NOEUD 4 0 Y 1 1", {{4, 0, 1}, {5, 0, 2}}, ""},  // increment 0 means 1
+      {"PLAN", "2 NOEUD 1 1 Z 1 1", {{1, 0, 0}, {2, 0, 0}}, "attention : coordonnee : Z ignoree"},
+      {"ESPACE", "2 NOEUD 1 1 1 1 2 2", {{1, 1, 2, 0}, {2, 2, 4, 0}}, ""},
+      {"PLAN", "0 NOEUD 1 1 0 1", {}, ""},
+      {"PLAN", "2 NOEUD NOEUD", {}, "erreur : definition de noeuds, erreur de syntaxe"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.ligne);
-    executer("<5> 20 20 2\n<7> <" + std::to_string(c.code_type) + ">\n");
-    const auto sortie = executer(std::string("<12> ") + c.ligne + "\n");
+    executer(std::string("STRUCTURE 20 20 2\nOPTIONS ") + c.type + "\n");
+    const auto sortie = executer(std::string("GENERER ") + c.ligne + "\n");
     EXPECT_EQ(MDL_NB_NOEUD, int(c.attendus.size()));
     for (const auto& a : c.attendus) {
       const int i = noeud(int(a[0]));
@@ -174,7 +174,7 @@ TEST_F(NoeudsBarres, NodeGeneration) {
 
 TEST_F(NoeudsBarres, BarGeneration) {
   plan();
-  const auto sortie = executer("<12> 3 <20> 1 1 1 1.5 2 1\n<12> 2 <20> 11 10 <22> 5 0 <1002> 6 0\n");
+  const auto sortie = executer("GENERER 3 BARRE 1 1 1 1.5 2 1\nGENERER 2 BARRE 11 10 DE 5 0 A 6 0\n");
   EXPECT_EQ(sortie, "");
   // the origin steps by 1: the fraction is lost at each step
   EXPECT_EQ(fins(barre(1)), (std::vector<int>{noeud(1), noeud(2)}));

@@ -25,10 +25,10 @@ class Decollement : public Modele {
  protected:
   void poutre(const std::string& appui3) {
     const std::string l = std::to_string(L), l2 = std::to_string(2 * L);
-    const auto sortie = executer("<5> 4 2 3\n<7> <8>\n<98> 20\n<6>\n1 0 0\n2 " + l + " 0\n3 " + l2 +
-                                 " 0\n<20>\n1 1 2\n2 2 3\n<44>\n<11> <36> " + std::to_string(A) + " <41> " +
-                                 std::to_string(I) + "\n<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <25>\n3 <6> 3 " + appui3 +
-                                 " <25>\n");
+    const auto sortie = executer("STRUCTURE 4 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 " + l + " 0\n3 " + l2 +
+                                 " 0\nBARRE\n1 1 2\n2 2 3\nCARAC\nTOUT SX " + std::to_string(A) + " IZ " +
+                                 std::to_string(I) + "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 " + appui3 +
+                                 " DY\n");
     ASSERT_EQ(sortie, "");
     activer(2, 3);
   }
@@ -78,7 +78,7 @@ TEST_F(Decollement, WithoutUpliftTheEndSupportPulls) {
 }
 
 TEST_F(Decollement, EndSupportLiftsOff) {
-  poutre("<306> <14>");
+  poutre("SOULEVEMENT Y");
   EXPECT_EQ(KA()(QOR_TGA_MOD::TGA_L0DCOL() + 3), 2);
   charger();
   std::string sortie;
@@ -99,7 +99,7 @@ TEST_F(Decollement, EndSupportLiftsOff) {
 }
 
 TEST_F(Decollement, OppositeSenseDoesNotLift) {
-  poutre("<306> <14> <96>");  // lifts when its reaction turns positive
+  poutre("SOULEVEMENT Y PLUS");  // lifts when its reaction turns positive
   charger();
   std::string sortie;
   EXPECT_EQ(resoudre(sortie), 0);
@@ -108,7 +108,7 @@ TEST_F(Decollement, OppositeSenseDoesNotLift) {
 }
 
 TEST_F(Decollement, UpliftOptionOffSolvesOnce) {
-  poutre("<306> <14>");
+  poutre("SOULEVEMENT Y");
   QOR_TGA_MOD::TGA_FIXER_OK_DCOL(false);
   charger();
   std::string sortie;
@@ -121,7 +121,7 @@ TEST_F(Decollement, UpliftOptionOffSolvesOnce) {
 // Without a right-hand side to save, the iteration cannot start: a failure,
 // never a success.
 TEST_F(Decollement, FailedSaveOfTheRightHandSideIsAFailure) {
-  poutre("<306> <14>");
+  poutre("SOULEVEMENT Y");
   std::string sortie;
   EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_SECOND_MEMBRE);
 }
@@ -132,7 +132,7 @@ TEST_F(Decollement, FailedSaveOfTheRightHandSideIsAFailure) {
 // answers 4, nothing saved, instead of reading memory that the next
 // allocations reuse. K, built before, stays: the next load case is solved.
 TEST_F(Decollement, SavedCopiesGoWithTheMemoryOfTheIteration) {
-  poutre("<306> <14>");
+  poutre("SOULEVEMENT Y");
   charger();
   std::int32_t taille = 0, avant = 0, apres = 0, haut = 0, util = 0;
   int e = 0;
@@ -161,8 +161,8 @@ TEST_F(Decollement, SavedCopiesGoWithTheMemoryOfTheIteration) {
 
 // A mechanism: no support blocks the translation along x.
 TEST_F(Decollement, UnstableStructureIsAFailure) {
-  poutre("<306> <14>");
-  executer("<23>\n1 <6> 1 <25>\n");
+  poutre("SOULEVEMENT Y");
+  executer("APPUI\n1 NOEUD 1 DY\n");
   int etat = 1, ier = 0;
   QRN::QRN_ACTIVATION_APPUI(1, 1, etat, KB(), ier);
   charger();
@@ -181,11 +181,11 @@ class Stabilite : public Decollement {
   static constexpr double LIEN = 0.1, RAIDE = 1e9;
   void poutre_et_lien(const std::string& appui_gauche) {
     const auto x = [](double v) { return std::to_string(v); };
-    const std::string carac = " <36> " + x(A) + " <41> " + x(I) + "\n";
-    const auto sortie = executer("<5> 4 3 2\n<7> <8>\n<98> 20\n<6>\n11 0 0\n12 " + x(L) + " 0\n13 " + x(2 * L) +
-                                 " 0\n14 " + x(2 * L + LIEN) + " 0\n<20>\n1 11 12\n2 12 13\n3 13 14\n<44>\n1" +
-                                 carac + "2" + carac + "3 <36> " + x(RAIDE * A) + " <41> " + x(RAIDE * I) +
-                                 "\n<23>\n1 <6> 11 " + appui_gauche + "\n2 <6> 13 <25>\n");
+    const std::string carac = " SX " + x(A) + " IZ " + x(I) + "\n";
+    const auto sortie = executer("STRUCTURE 4 3 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n11 0 0\n12 " + x(L) + " 0\n13 " + x(2 * L) +
+                                 " 0\n14 " + x(2 * L + LIEN) + " 0\nBARRE\n1 11 12\n2 12 13\n3 13 14\nCARAC\n1" +
+                                 carac + "2" + carac + "3 SX " + x(RAIDE * A) + " IZ " + x(RAIDE * I) +
+                                 "\nAPPUI\n1 NOEUD 11 " + appui_gauche + "\n2 NOEUD 13 DY\n");
     ASSERT_EQ(sortie, "");
     activer(3, 2);
     int ier = 0;
@@ -214,7 +214,7 @@ class Stabilite : public Decollement {
 // holds the link's 4 (1e9 E I) / 0.1 beside the beam's 4 E I / L, so the
 // beam's share keeps a relative 2.2e-16 x 5e10 ~ 1e-5 (tolerance ten times).
 TEST_F(Stabilite, StiffLinkWarnsWithItsNodeAndIsSolved) {
-  poutre_et_lien("<24> <25>");
+  poutre_et_lien("DX DY");
   std::string sortie;
   EXPECT_EQ(resoudre(sortie), 0);
   EXPECT_EQ(compter(sortie, "attention : structure potentiellement instable, noeud:         14 - degre liberte:         3"), 1)
@@ -228,7 +228,7 @@ TEST_F(Stabilite, StiffLinkWarnsWithItsNodeAndIsSolved) {
 // On two rollers nothing holds the structure along x: a mechanism, the
 // solution stops on node 14's translation along x.
 TEST_F(Stabilite, MechanismStopsWithItsNode) {
-  poutre_et_lien("<25>");
+  poutre_et_lien("DY");
   std::string sortie;
   EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
   EXPECT_EQ(compter(sortie, "erreur    : structure instable, noeud:         14 - degre liberte:         1"), 1)
@@ -330,7 +330,7 @@ TEST_F(Phasage, JackingBringsTheNodeBack) {
 
 TEST_F(Phasage, RedefinitionOfListedSupports) {
   poutre("");
-  executer("<6>\n12 1 1\n");
+  executer("NOEUD\n12 1 1\n");
   const double liste[] = {2, 12};
   const double reels[] = {3, -1, 1, 1, 0};
   bool erreur = true;
@@ -367,7 +367,7 @@ TEST_F(Phasage, RedefinitionOfListedSupports) {
 // smallest ratio, its code records the lifted state and its cumulated
 // reaction is cleared.
 TEST_F(Phasage, CumulativeModeRecordsTheLiftedState) {
-  poutre("<306> <14>");
+  poutre("SOULEVEMENT Y");
   charger();
   std::string sortie;
   int ier = -1;
@@ -385,7 +385,7 @@ TEST_F(Phasage, CumulativeModeRecordsTheLiftedState) {
 // The phasing mode needs the phasing state: without it the solution says so
 // and fails, nothing is solved.
 TEST_F(Decollement, CumulativeModeWithoutThePhasingIsReported) {
-  poutre("<306> <14>");
+  poutre("SOULEVEMENT Y");
   charger();
   int ier = -1;
   ::testing::internal::CaptureStdout();

@@ -13,17 +13,18 @@ class ReactionsLocales : public Modele {};
 
 TEST_F(ReactionsLocales, QuarterTurnByProblemType) {
   struct Cas {
-    int code_type, type;
+    const char* options;
+    int type;
     const char* appui;
     std::vector<double> global, local;
   } cas[] = {
-      {8, 210, "<31> 1 1 1", {1, 2, 3}, {2, -1, 3}},
-      {9, 220, "<31> 1 1 1", {1, 2, 3}, {3, 2, -1}},
-      {10, 310, "<31> 1 1 1 1 1 1", {1, 2, 3, 4, 5, 6}, {2, -1, 3, 5, -4, 6}},
+      {"PLAN", 210, "DIAGONALE 1 1 1", {1, 2, 3}, {2, -1, 3}},
+      {"GRILLE", 220, "DIAGONALE 1 1 1", {1, 2, 3}, {3, 2, -1}},
+      {"ESPACE", 310, "DIAGONALE 1 1 1 1 1 1", {1, 2, 3, 4, 5, 6}, {2, -1, 3, 5, -4, 6}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.type);
-    executer("<5> 3 2 2\n<7> <" + std::to_string(c.code_type) + ">\n<23>\n1 <6> 1 <381> 1.5707963267948966 " +
+    executer(std::string("STRUCTURE 3 2 2\nOPTIONS ") + c.options + "\nAPPUI\n1 NOEUD 1 ANGLE 1.5707963267948966 " +
              c.appui + "\n");
     auto r = c.global;
     int ier = -1;
@@ -36,7 +37,7 @@ TEST_F(ReactionsLocales, QuarterTurnByProblemType) {
 }
 
 TEST_F(ReactionsLocales, ZeroAngleAndRigidSupport) {
-  executer("<5> 3 2 2\n<7> <8>\n<23>\n1 <6> 1 <31> 1 1 1\n2 <6> 2 <24>\n");
+  executer("STRUCTURE 3 2 2\nOPTIONS PLAN\nAPPUI\n1 NOEUD 1 DIAGONALE 1 1 1\n2 NOEUD 2 DX\n");
   std::vector<double> r{1, 2, 3};
   int ier = -1;
   MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(210, appui(1), r, KB(), WB(), ier);

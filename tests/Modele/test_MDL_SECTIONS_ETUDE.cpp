@@ -10,8 +10,8 @@ class Sections : public Modele {
  protected:
   void SetUp() override {
     Modele::SetUp();
-    EXPECT_EQ(executer("<5> 10 10 2\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 4 0\n3 8 0\n4 9 0\n5 10 0\n"
-                       "<20>\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n"),
+    EXPECT_EQ(executer("STRUCTURE 10 10 2\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 4 0\n3 8 0\n4 9 0\n5 10 0\n"
+                       "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n"),
               "");
   }
   // points attached to a user bar: (abscissa kind, abscissa, code)
@@ -27,7 +27,7 @@ class Sections : public Modele {
 };
 
 TEST_F(Sections, RestartThenMidSpanForcePoints) {
-  EXPECT_EQ(executer("<101> <99> <11>\n<100> 0.5\n<6>\n"), "");
+  EXPECT_EQ(executer("SECTIONS EFFORT TOUT\nSECTION 0.5\nNOEUD\n"), "");
   for (int u = 1; u <= 4; ++u) {
     const auto p = points(u);
     ASSERT_EQ(p.size(), 3u) << u;
@@ -38,14 +38,14 @@ TEST_F(Sections, RestartThenMidSpanForcePoints) {
 }
 
 TEST_F(Sections, KeepModeAddsToTheExistingPoints) {
-  executer("<101> <143>\n<73> 2\n<100> <83> 1, 3\n<6>\n");
+  executer("SECTIONS CUMULER\nDEPLA 2\nSECTION ABSOLU 1, 3\nNOEUD\n");
   EXPECT_EQ(points(2).size(), 4u);
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 10);
   EXPECT_EQ(std::get<2>(points(2)[3]), 2);
 }
 
 TEST_F(Sections, DropModeKeepsOnlyTheNewPoints) {
-  executer("<101> <144>\n3, 4\n<100> 0, 1\n<6>\n");
+  executer("SECTIONS REMPLACER\n3, 4\nSECTION 0, 1\nNOEUD\n");
   EXPECT_TRUE(points(1).empty());
   EXPECT_TRUE(points(2).empty());
   EXPECT_EQ(PRS_MOD::PRS_NB_PE[0], 0);
@@ -58,7 +58,7 @@ TEST_F(Sections, DropModeKeepsOnlyTheNewPoints) {
 }
 
 TEST_F(Sections, CloseAbscissaBecomesBoth) {
-  executer("<101> <143>\n<99> 1\n<100> 0.5\n<73> 1\n<100> 0.500004\n<6>\n");
+  executer("SECTIONS CUMULER\nEFFORT 1\nSECTION 0.5\nDEPLA 1\nSECTION 0.500004\nNOEUD\n");
   const auto p = points(1);
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(std::get<2>(p[2]), 3);
@@ -66,44 +66,44 @@ TEST_F(Sections, CloseAbscissaBecomesBoth) {
 }
 
 TEST_F(Sections, AbsoluteZeroMatchesTheRelativeEndPoint) {
-  executer("<101> <143>\n<99> 1\n<100> <83> 0\n<6>\n");
+  executer("SECTIONS CUMULER\nEFFORT 1\nSECTION ABSOLU 0\nNOEUD\n");
   EXPECT_EQ(points(1).size(), 2u);
 }
 
 TEST_F(Sections, AbscissaOutsideTheBar) {
-  const auto sortie = executer("<101> <143>\n1\n<100> 0.2, 1.5, 0.7\n<6>\n");
+  const auto sortie = executer("SECTIONS CUMULER\n1\nSECTION 0.2, 1.5, 0.7\nNOEUD\n");
   EXPECT_EQ(compter(sortie, "exterieure a la barre"), 1);
   EXPECT_EQ(points(1).size(), 3u);  // 0.7 dropped with the rest
 }
 
 TEST_F(Sections, CodeCarriesToTheNextLine) {
-  executer("<101> <143>\n<73> 1\n<100> 0.3\n2\n<100> 0.3\n<6>\n");
+  executer("SECTIONS CUMULER\nDEPLA 1\nSECTION 0.3\n2\nSECTION 0.3\nNOEUD\n");
   EXPECT_EQ(std::get<2>(points(1)[2]), 2);
   EXPECT_EQ(std::get<2>(points(2)[2]), 2);
 }
 
 TEST_F(Sections, UnknownBarIsCreatedWithItsEndPoints) {
-  executer("<101> <143>\n8\n<100> 0.5\n<6>\n");
+  executer("SECTIONS CUMULER\n8\nSECTION 0.5\nNOEUD\n");
   ASSERT_GT(barre(8), 0);
   EXPECT_EQ(PRS_MOD::PRS_NB_PE[size_t(barre(8) - 1)], 3);
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 11);
 }
 
 TEST_F(Sections, FullPointTable) {
-  const auto sortie = executer("<101> <143>\n<11>\n<100> 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\n<6>\n");
+  const auto sortie = executer("SECTIONS CUMULER\nTOUT\nSECTION 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\nNOEUD\n");
   EXPECT_GE(compter(sortie, "erreur : nombre maximum de sections d'etude atteint"), 1);
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 40);
 }
 
 TEST_F(Sections, Item126EndsTheCommand) {
-  const auto sortie = executer("<101> <126>\n<6>\n9 1 1\n");
+  const auto sortie = executer("SECTIONS SURCH\nNOEUD\n9 1 1\n");
   EXPECT_EQ(compter(sortie, "erreur : definition des sections d'etude, erreur de syntaxe"), 1);
   EXPECT_GT(noeud(9), 0);
   EXPECT_EQ(MDL_NB_POINTS_ETUDE, 8);
 }
 
 TEST_F(Sections, SyntaxErrorGoesOnWithTheNextLine) {
-  const auto sortie = executer("<101> <143>\n1 <13>\n2\n<100> 0.5\n<6>\n");
+  const auto sortie = executer("SECTIONS CUMULER\n1 X\n2\nSECTION 0.5\nNOEUD\n");
   EXPECT_EQ(compter(sortie, "erreur : definition des sections d'etude, erreur de syntaxe"), 1);
   EXPECT_EQ(points(2).size(), 3u);
 }

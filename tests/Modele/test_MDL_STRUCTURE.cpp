@@ -11,7 +11,7 @@ using DEC_MOD::TDM_ITDIM;
 class Structure : public Modele {};
 
 TEST_F(Structure, SizesAreTruncatedAndTheUpliftTableIsTaken) {
-  const auto sortie = executer("<5> 10.9 20 3\n");
+  const auto sortie = executer("STRUCTURE 10.9 20 3\n");
   EXPECT_EQ(sortie, "");
   EXPECT_EQ(MDL_NB_MAX_NOEUD, 10);
   EXPECT_EQ(MDL_NB_MAX_BAR, 20);
@@ -26,10 +26,10 @@ TEST_F(Structure, SizesAreTruncatedAndTheUpliftTableIsTaken) {
 }
 
 TEST_F(Structure, MissingValueLeavesEverythingAndTheKeywordPending) {
-  executer("<5> 4 5 6\n");
+  executer("STRUCTURE 4 5 6\n");
   int ier = -1;
   console.clear();
-  console.str(L("<5> 7 8 <6>\n"));
+  console.str("STRUCTURE 7 8 NOEUD\n");
   ::testing::internal::CaptureStdout();
   int e = 0;
   DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), e);
@@ -45,7 +45,7 @@ TEST_F(Structure, MissingValueLeavesEverythingAndTheKeywordPending) {
 
 TEST_F(Structure, AFourthNumberIsNotRead) {
   console.clear();
-  console.str(L("<5> 1 2 3 4\n"));
+  console.str("STRUCTURE 1 2 3 4\n");
   int ier = 0;
   DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
   commande(5, ier);
@@ -56,7 +56,7 @@ TEST_F(Structure, AFourthNumberIsNotRead) {
 }
 
 TEST_F(Structure, ZeroOrNegativeMaximaGiveNoEntries) {
-  executer("<5> -2 3 0\n");
+  executer("STRUCTURE -2 3 0\n");
   EXPECT_EQ(MDL_NB_MAX_NOEUD, -2);
   EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.empty());
   EXPECT_TRUE(PRS_MOD::PRS_LST_NUM_EXT_APPUI.empty());
@@ -65,19 +65,20 @@ TEST_F(Structure, ZeroOrNegativeMaximaGiveNoEntries) {
 
 TEST_F(Structure, ProblemTypeTables) {
   struct Cas {
-    int code, type, coord, ddl, sym;
+    const char* options;
+    int indice, type, coord, ddl, sym;
     std::array<int, 16> itdim;
   } cas[] = {
-      {8, 210, 2, 3, 6, {2, 3, 6, 1, 2, 0, 1, 2, 0, 0, 0, 3, 0, 0, 3, 4}},
-      {9, 220, 2, 3, 6, {2, 3, 6, 1, 2, 0, 0, 0, 2, 1, 3, 0, 0, 0, 3, 4}},
-      {10, 310, 3, 6, 21, {3, 6, 21, 1, 2, 3, 1, 2, 3, 4, 5, 6, 7, 1, 5, 7}},
+      {"PLAN", 1, 210, 2, 3, 6, {2, 3, 6, 1, 2, 0, 1, 2, 0, 0, 0, 3, 0, 0, 3, 4}},
+      {"GRILLE", 2, 220, 2, 3, 6, {2, 3, 6, 1, 2, 0, 0, 0, 2, 1, 3, 0, 0, 0, 3, 4}},
+      {"ESPACE", 3, 310, 3, 6, 21, {3, 6, 21, 1, 2, 3, 1, 2, 3, 4, 5, 6, 7, 1, 5, 7}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.type);
-    const auto sortie = executer("<5> 3 2 1\n<7> <" + std::to_string(c.code) + ">\n");
+    const auto sortie = executer(std::string("STRUCTURE 3 2 1\nOPTIONS ") + c.options + "\n");
     EXPECT_EQ(sortie, "");
     EXPECT_EQ(MDL_TYPE_PB, c.type);
-    EXPECT_EQ(MDL_IND_PB(), c.code - 7);
+    EXPECT_EQ(MDL_IND_PB(), c.indice);
     EXPECT_EQ(MDL_NB_COORD, c.coord);
     EXPECT_EQ(MDL_NB_DDL, c.ddl);
     EXPECT_EQ(MDL_NB_DDL_SYM, c.sym);
@@ -92,9 +93,9 @@ TEST_F(Structure, ProblemTypeTables) {
 }
 
 TEST_F(Structure, WrongOptionIsRefusedAndTheTokenStaysPending) {
-  executer("<5> 3 2 1\n");
+  executer("STRUCTURE 3 2 1\n");
   console.clear();
-  console.str(L("<7> 5\n"));
+  console.str("OPTIONS 5\n");
   int ier = 0;
   DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
   ::testing::internal::CaptureStdout();
@@ -107,39 +108,39 @@ TEST_F(Structure, WrongOptionIsRefusedAndTheTokenStaysPending) {
 }
 
 TEST_F(Structure, SecondOptionsCommandStartsANewStructure) {
-  executer("<5> 5 2 1\n<7> <8>\n<6>\n1 0 0\n2 1 0\n<7> <10>\n");
+  executer("STRUCTURE 5 2 1\nOPTIONS PLAN\nNOEUD\n1 0 0\n2 1 0\nOPTIONS ESPACE\n");
   EXPECT_EQ(MDL_TYPE_PB, 310);
   EXPECT_EQ(MDL_NB_NOEUD, 0);
   EXPECT_EQ(PRS_MOD::PRS_LST_NUM_EXT_NOEUD[0], 0);
   EXPECT_EQ(noeud(1), 0);
   EXPECT_EQ(TDM_ITDIM(6), 3);  // Z accepted from now on
-  executer("<6>\n7 <13> 1 <14> 2 <15> 3\n");
+  executer("NOEUD\n7 X 1 Y 2 Z 3\n");
   EXPECT_EQ(coords(noeud(7)), (std::vector<double>{1, 2, 3}));
 }
 
 TEST_F(Structure, MaximumOfStudyPointsIsCarriedOver) {
-  executer("<5> 5 2 1\n<7> <8>\n<98> 30\n<7> <9>\n");
+  executer("STRUCTURE 5 2 1\nOPTIONS PLAN\nNBPTE 30\nOPTIONS GRILLE\n");
   int n = 0, ier = 0;
   QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(0, n, KB(), ier);
   EXPECT_EQ(n, 30);
 }
 
 TEST_F(Structure, WithoutSizeCommandTheKernelRefusesTheStructure) {
-  const auto sortie = executer("<7> <8>\n<6>\n1 0 0\n");
+  const auto sortie = executer("OPTIONS PLAN\nNOEUD\n1 0 0\n");
   EXPECT_EQ(compter(sortie, "erreur : espace memoire insuffisant (zone : secondaire)"), 1);
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint"), 1);
   EXPECT_EQ(MDL_NB_NOEUD, 0);
 }
 
 TEST_F(Structure, FibreRecordsOfTheNewStructureAreInactive) {
-  executer("<5> 3 4 1\n<7> <8>\n");
+  executer("STRUCTURE 3 4 1\nOPTIONS PLAN\n");
   const auto& t = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB;
   EXPECT_EQ(t.NB_BAR, 4);
   // a record left active by an earlier structure
   auto& r = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[1];
   r.ACTIF = true;
   r.VW = std::vector<double>{1, 2};
-  executer("<7> <8>\n");
+  executer("OPTIONS PLAN\n");
   EXPECT_FALSE(t.LST_BAR_FIB[1].ACTIF);
   EXPECT_EQ(t.NB_BAR, 4);
 }
@@ -160,7 +161,7 @@ TEST_F(Structure, GivenAgainKeepsWhatIsDefinedAndRefusesWhatCannotBe) {
         ++reconstructions;
         erreur = false;
       });
-  executer("<5> 4 3 2\n<7> <8>\n<6>\n11 0 0\n12 1 0\n<23>\n1 <6> 12 <24> <25>\n");
+  executer("STRUCTURE 4 3 2\nOPTIONS PLAN\nNOEUD\n11 0 0\n12 1 0\nAPPUI\n1 NOEUD 12 DX DY\n");
   ASSERT_EQ(MDL_NB_NOEUD, 2);
   ASSERT_EQ(MDL_NB_APPUI, 1);
   const int l0 = QOR_TGA_MOD::TGA_L0DCOL();
@@ -171,13 +172,13 @@ TEST_F(Structure, GivenAgainKeepsWhatIsDefinedAndRefusesWhatCannotBe) {
     std::int32_t noeuds, barres, appuis;
     int reconstructions;
   } cas[] = {
-      {"<5> 1 3 2\n", "erreur : taille de structure inferieure a ce qui est defini : noeuds 1 < 2 definis", 4, 3, 2, 0},
-      {"<5> 4 3 0\n", "erreur : taille de structure inferieure a ce qui est defini : appuis 0 < 1 definis", 4, 3, 2, 0},
-      {"<5> 4 2147483647 2\n", "erreur : taille de structure trop grande pour la memoire de travail : 4 2147483647 2 (", 4,
+      {"STRUCTURE 1 3 2\n", "erreur : taille de structure inferieure a ce qui est defini : noeuds 1 < 2 definis", 4, 3, 2, 0},
+      {"STRUCTURE 4 3 0\n", "erreur : taille de structure inferieure a ce qui est defini : appuis 0 < 1 definis", 4, 3, 2, 0},
+      {"STRUCTURE 4 2147483647 2\n", "erreur : taille de structure trop grande pour la memoire de travail : 4 2147483647 2 (", 4,
        3, 2, 0},
-      {"<5> 3e9 3 2\n", "erreur : nombre entier hors limites : 3000000000", 4, 3, 2, 0},
-      {"<5> 2 3 1\n", "", 2, 3, 1, 0},    // smaller, not below what is defined
-      {"<5> 40 3 5\n", "", 40, 3, 5, 1},  // larger than the kernel's structure
+      {"STRUCTURE 3e9 3 2\n", "erreur : nombre entier hors limites : 3000000000", 4, 3, 2, 0},
+      {"STRUCTURE 2 3 1\n", "", 2, 3, 1, 0},    // smaller, not below what is defined
+      {"STRUCTURE 40 3 5\n", "", 40, 3, 5, 1},  // larger than the kernel's structure
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
@@ -203,7 +204,7 @@ TEST_F(Structure, GivenAgainKeepsWhatIsDefinedAndRefusesWhatCannotBe) {
 // On a fresh start the maxima are checked against the work memory before
 // anything is taken.
 TEST_F(Structure, MaximaBeyondTheWorkMemoryTakeNothing) {
-  const auto sortie = executer("<5> 1 2147483647 1\n");
+  const auto sortie = executer("STRUCTURE 1 2147483647 1\n");
   EXPECT_EQ(compter(sortie, "erreur : taille de structure trop grande pour la memoire de travail : 1 2147483647 1 ("),
             1)
       << sortie;

@@ -173,6 +173,26 @@ TEST(PREC_CALCUL_PERTEINST, TracesDegenereesEtRefus) {
   EXPECT_EQ(ier, 3);
 }
 
+TEST(PREC_CALCUL_PERTEINST, LeNombreDeMorceauxEstBorne) {
+  // Interior straight segments of 10 m cut at 5d: int(10/5d + 1e-5) + 1
+  // pieces each. A step of 1e-12 would make 2e12 pieces, beyond the
+  // integers: refused at once (status 4). 3e-5: 66,667 pieces for one
+  // segment, accepted; a second segment would bring them to 133,334, beyond
+  // the bound of 100,000: refused.
+  auto troncons = [](int n) {
+    Trace tr;
+    for (int i = 0; i <= n; ++i) tr.AJOUTER(10.0 * i, {10.0 * i, 0, 0}, {1, 0, 0});
+    return tr;
+  };
+  EXPECT_EQ(Decouper(troncons(1), 1e-12, 0, 0).ier, DECOUPAGE_TROP_DE_MORCEAUX);
+  const Decoupage un = Decouper(troncons(1), 3e-5, 0, 0);
+  ASSERT_EQ(un.ier, 0);
+  EXPECT_EQ(un.n, 66667);
+  EXPECT_NEAR(un.longueur, 10, 1e-9);
+  EXPECT_EQ(Decouper(troncons(2), 3e-5, 0, 0).ier, DECOUPAGE_TROP_DE_MORCEAUX);
+  EXPECT_EQ(PREC_NB_MORCEAUX_MAX, 100000);  // the bound the message names
+}
+
 TEST(PREC_CALCUL_PERTEINST, ArcDeCercleCourbureReportee) {
   // Circle point of radius R = 2 (step 0.25: R < 10d = 2.5, fine step 0.125)
   // followed by its arc points: the arc segments take the curvature 1/R.

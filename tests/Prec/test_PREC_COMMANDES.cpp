@@ -12,7 +12,7 @@ using CBL_MOD::CBL_CABLE;
 class Commandes : public Prec {};
 
 TEST_F(Commandes, CableGivenByItsFirstLineOnly) {
-  EXPECT_EQ(executer("<225> 4 'C4'\n"), "");
+  EXPECT_EQ(executer("CABLE 4 'C4'\n"), "");
   const CBL_CABLE c = cable(4);
   EXPECT_EQ(titre(c.NOM_CABLE), "C4");
   EXPECT_EQ(c.PAS_DECOUPAGE, 0.25);
@@ -32,24 +32,24 @@ TEST_F(Commandes, CableLinesAndTheirValues) {
     double gor, gex;
   };
   const Cas cas[] = {
-      {"<237> 0\n", 0.25, 1, 1, 1, 0, 0},
-      {"<237> -1\n", 0.25, 1, 1, 1, 0, 0},
-      {"<237> 0.4\n", 0.4, 1, 1, 1, 0, 0},
-      {"<233> 2 <1011> <273> 4\n", 0.25, 2, -4, 1, 0, 0},
-      {"<233> 3 <273> 6\n", 0.25, 3, 6, 1, 0, 0},
-      {"<240> <49>\n", 0.25, 1, 1, 2, 0, 0},
-      {"<240> <47> <49>\n", 0.25, 1, 1, 3, 0, 0},
-      {"<240> <49> <47> <237> 0.5\n", 0.5, 1, 1, 4, 0, 0},
-      {"<241> <47>\n", 0.25, 1, 1, 5, 0, 0},
-      {"<241> <49> <47>\n", 0.25, 1, 1, 6, 0, 0},
-      {"<240>\n", 0.25, 1, 1, 1, 0, 0},
-      {"<479> <49> 2.5 <47> 1.5\n", 0.25, 1, 1, 1, 1.5, 2.5},
-      {"<479> <47> 1.5\n<49> 2\n", 0.25, 1, 1, 1, 1.5, 2},
+      {"PASTRACE 0\n", 0.25, 1, 1, 1, 0, 0},
+      {"PASTRACE -1\n", 0.25, 1, 1, 1, 0, 0},
+      {"PASTRACE 0.4\n", 0.4, 1, 1, 1, 0, 0},
+      {"PRECONTRAINTE 2 NON TENDONS 4\n", 0.25, 2, -4, 1, 0, 0},
+      {"PRECONTRAINTE 3 TENDONS 6\n", 0.25, 3, 6, 1, 0, 0},
+      {"TENSION EXTREMITE\n", 0.25, 1, 1, 2, 0, 0},
+      {"TENSION ORIGINE EXTREMITE\n", 0.25, 1, 1, 3, 0, 0},
+      {"TENSION EXTREMITE ORIGINE PASTRACE 0.5\n", 0.5, 1, 1, 4, 0, 0},
+      {"TENSION2 ORIGINE\n", 0.25, 1, 1, 5, 0, 0},
+      {"TENSION2 EXTREMITE ORIGINE\n", 0.25, 1, 1, 6, 0, 0},
+      {"TENSION\n", 0.25, 1, 1, 1, 0, 0},
+      {"GAINE EXTREMITE 2.5 ORIGINE 1.5\n", 0.25, 1, 1, 1, 1.5, 2.5},
+      {"GAINE ORIGINE 1.5\nEXTREMITE 2\n", 0.25, 1, 1, 1, 1.5, 2},
   };
   std::int32_t n = 1;
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.lignes);
-    EXPECT_EQ(executer("<225> " + std::to_string(n) + "\n" + k.lignes), "");
+    EXPECT_EQ(executer("CABLE " + std::to_string(n) + "\n" + k.lignes), "");
     const CBL_CABLE c = cable(n++);
     EXPECT_EQ(c.PAS_DECOUPAGE, k.pas);
     EXPECT_EQ(c.NUM_DISPO_PREC, k.dispo);
@@ -62,32 +62,32 @@ TEST_F(Commandes, CableLinesAndTheirValues) {
 
 TEST_F(Commandes, CableNumbersDevicesAndErrors) {
   // 2.7 defines cable 2.
-  EXPECT_EQ(executer("<225> 2.7\n"), "");
+  EXPECT_EQ(executer("CABLE 2.7\n"), "");
   cable(2);
   // Device 0: the error, and device 1 stored.
-  const std::string m = executer("<225> 3\n<233> 0\n");
+  const std::string m = executer("CABLE 3\nPRECONTRAINTE 0\n");
   EXPECT_NE(m.find("numero de dispositif de precontrainte non valide"), std::string::npos) << m;
   EXPECT_EQ(cable(3).NUM_DISPO_PREC, 1);
   // Cable 0 cannot be stored.
-  EXPECT_NE(executer("<225> 0\n").find("erreur : numero hors limites : cable 0 (de 1 a "), std::string::npos);
+  EXPECT_NE(executer("CABLE 0\n").find("erreur : numero hors limites : cable 0 (de 1 a "), std::string::npos);
   // A repeated sheathing end is a syntax error of its line; the rest is kept.
-  const std::string s = executer("<225> 5\n<479> <47> 1 <47> 2\n<237> 0.5\n");
+  const std::string s = executer("CABLE 5\nGAINE ORIGINE 1 ORIGINE 2\nPASTRACE 0.5\n");
   EXPECT_NE(s.find("erreur : cable :"), std::string::npos) << s;
   EXPECT_EQ(cable(5).PAS_DECOUPAGE, 0.5);
   // A heading that cannot be read stores nothing, and its lines are not
   // taken for commands (BARRE is a command of its own).
-  const std::string e = executer("<225> 6 <237>\n<20> 1 2\n<237> 1\n");
+  const std::string e = executer("CABLE 6 PASTRACE\nBARRE 1 2\nPASTRACE 1\n");
   EXPECT_NE(e.find("erreur de syntaxe"), std::string::npos) << e;
   cable(6, false);
 }
 
 TEST_F(Commandes, CableRedefinitionKeepsWhatIsNotGiven) {
-  ASSERT_EQ(executer("<225> 7 'Ancien'\n<20> 1 <1002> 3\n<233> 2 <1011> <273> 4\n<224>\n0 0 0\n10 1 0\n"), "");
+  ASSERT_EQ(executer("CABLE 7 'Ancien'\nBARRE 1 A 3\nPRECONTRAINTE 2 NON TENDONS 4\nTRACE\n0 0 0\n10 1 0\n"), "");
   CBL_CABLE c = cable(7);
   EXPECT_EQ(c.NB_BAR, 3);
   EXPECT_EQ(c.NB_PT, 2);
   // Redefined without a trace or a device: both kept, the bars replaced.
-  const std::string m = executer("<225> 7\n<20> 5\n");
+  const std::string m = executer("CABLE 7\nBARRE 5\n");
   EXPECT_NE(m.find("attention : redefinition du cable :"), std::string::npos) << m;
   c = cable(7);
   EXPECT_EQ(titre(c.NOM_CABLE), "Ancien");
@@ -96,14 +96,14 @@ TEST_F(Commandes, CableRedefinitionKeepsWhatIsNotGiven) {
   EXPECT_EQ(c.NB_BAR, 1);
   EXPECT_EQ(c.NB_PT, 2);
   // One point line replaces the whole trace.
-  executer("<225> 7 'Nouveau'\n<224> 5 5 5\n");
+  executer("CABLE 7 'Nouveau'\nTRACE 5 5 5\n");
   c = cable(7);
   EXPECT_EQ(titre(c.NOM_CABLE), "Nouveau");
   ASSERT_EQ(c.NB_PT, 1);
   EXPECT_EQ((*c.TAB_POINT)[0].XYZ, (std::array<double, 3>{5, 5, 5}));
   // TENSION2 is kept as it was stored.
-  executer("<225> 8\n<241> <49> <47>\n");
-  executer("<225> 8\n<237> 1\n");
+  executer("CABLE 8\nTENSION2 EXTREMITE ORIGINE\n");
+  executer("CABLE 8\nPASTRACE 1\n");
   EXPECT_EQ(cable(8).TYP_MISE_TENSION, 6);
 }
 
@@ -114,20 +114,19 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
     double typ, gis, pente;
   };
   const Cas cas[] = {
-      {210, "<231> 0.1", 2, 0, 0.1},  // plane frame: codes 1 and 2 and the angles exchange
-      {310, "<231> 0.1", 1, 0.1, 0},
-      {310, "<230> 0.2", 2, 0, 0.2},
-      {210, "<230> 0.2", 1, 0.2, 0},
-      {310, "<230> 0.2 <231> 0.3", 3, 0.3, 0.2},
-      {310, "<231> 0.3 <230> 0.2", 3, 0.3, 0.2},
-      {310, "<232>", 4, 0, 0},
-      {210, "<234> 5", 6, 5, 0},
+      {310, "GISEMENT 0.1", 1, 0.1, 0},
+      {310, "PENTE 0.2", 2, 0, 0.2},
+      {210, "PENTE 0.2", 1, 0.2, 0},  // plane frame: the slope is in the frame's plane
+      {310, "PENTE 0.2 GISEMENT 0.3", 3, 0.3, 0.2},
+      {310, "GISEMENT 0.3 PENTE 0.2", 3, 0.3, 0.2},
+      {310, "ALIGNE", 4, 0, 0},
+      {210, "RAYON 5", 6, 5, 0},
   };
   std::int32_t n = 1;
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.ligne);
     type_probleme(k.type_pb);
-    EXPECT_EQ(executer("<225> " + std::to_string(n) + "\n<224>\n<236> 1 2 3 " + k.ligne + "\n"), "");
+    EXPECT_EQ(executer("CABLE " + std::to_string(n) + "\nTRACE\nEXTERIEUR 1 2 3 " + k.ligne + "\n"), "");
     const CBL_CABLE c = cable(n++);
     ASSERT_GE(c.NB_PT, 1);
     const auto& p = (*c.TAB_POINT)[0];
@@ -137,10 +136,25 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
     EXPECT_EQ(p.GIS_RAY, k.gis);
     EXPECT_EQ(p.PENTE, k.pente);
   }
+  // A bearing in a plane frame would lift the cable out of the frame's
+  // plane: refused, alone or with a slope, and the cable is not stored (a
+  // cable stored before keeps its trace).
+  type_probleme(210);
+  n = 30;
+  for (const char* l : {"GISEMENT 0.1", "PENTE 0.2 GISEMENT 0.3", "GISEMENT 0 PENTE 0.2"}) {
+    SCOPED_TRACE(l);
+    const std::string num = std::to_string(n);
+    ASSERT_EQ(executer("CABLE " + num + "\nTRACE\n0 0\n10 0\n"), "");
+    const std::string r = executer("CABLE " + num + "\nTRACE\n0 0\n5 -1 " + l + "\n10 0\n");
+    EXPECT_EQ(compter(r, "erreur : cable :        " + num + " GISEMENT impossible en portique plan"), 1) << r;
+    const CBL_CABLE c = cable(n++);
+    ASSERT_EQ(c.NB_PT, 2);
+    EXPECT_EQ((*c.TAB_POINT)[1].XYZ[0], 10);
+  }
   // A circle point adds three points of code 7; the coordinates by name; the
   // exterior choice holds for the following points; a bad line is skipped.
   type_probleme(310);
-  const std::string m = executer("<225> 20\n<224> <236> 0 0 0\n<15> 3 <13> 1\n4 0 0 <234> 5\n9 <99>\n<235> 8\n<237> 2\n");
+  const std::string m = executer("CABLE 20\nTRACE EXTERIEUR 0 0 0\nZ 3 X 1\n4 0 0 RAYON 5\n9 EFFORT\nINTERIEUR 8\nPASTRACE 2\n");
   EXPECT_NE(m.find("erreur de syntaxe"), std::string::npos) << m;
   const CBL_CABLE c = cable(20);
   ASSERT_EQ(c.NB_PT, 7);
@@ -159,7 +173,7 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
 }
 
 TEST_F(Commandes, DeviceDefaultsDerivedValuesAndChecks) {
-  const std::string m = executer("<233> 1\n");
+  const std::string m = executer("PRECONTRAINTE 1\n");
   EXPECT_NE(m.find("attention : Module Ep nul pour precontrainte"), std::string::npos) << m;
   PRC_MOD::PRC_DISPOSITIF d = dispositif(1);
   EXPECT_EQ(d.TEMPS_LIMITE_RELAX, -1.0);
@@ -172,23 +186,23 @@ TEST_F(Commandes, DeviceDefaultsDerivedValuesAndChecks) {
     double relax, frot_l;
   };
   const Cas cas[] = {
-      {"<64> 190000 <167> 0\n", 500000, 0},
-      {"<64> 190000 <167> -5\n", -1, 0},
-      {"<64> 190000 <167> 1000\n", 1000, 0},
-      {"<64> 190000 <227> <229> 0.003\n", -1, 0.003},
-      {"<64> 190000 <227> <503> 2 <228> 0.2 <229> 0.003\n", -1, 0.4},
-      {"<64> 190000 <227> <228> 0.2\n<503> 2\n", -1, 0.4},
+      {"YOUNG 190000 RELAXATION 0\n", 500000, 0},
+      {"YOUNG 190000 RELAXATION -5\n", -1, 0},
+      {"YOUNG 190000 RELAXATION 1000\n", 1000, 0},
+      {"YOUNG 190000 FROTTEMENT PSI 0.003\n", -1, 0.003},
+      {"YOUNG 190000 FROTTEMENT RAPPORT 2 PHI 0.2 PSI 0.003\n", -1, 0.4},
+      {"YOUNG 190000 FROTTEMENT PHI 0.2\nRAPPORT 2\n", -1, 0.4},
   };
   std::int32_t n = 10;
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.lignes);
-    EXPECT_EQ(executer("<233> " + std::to_string(n) + "\n" + k.lignes), "");
+    EXPECT_EQ(executer("PRECONTRAINTE " + std::to_string(n) + "\n" + k.lignes), "");
     d = dispositif(n++);
     EXPECT_EQ(d.TEMPS_LIMITE_RELAX, k.relax);
     EXPECT_DOUBLE_EQ(d.FROT_LONGUEUR, k.frot_l);
   }
   // Pre-tension, bilinear: lengths 1.5 and 0.5 give 1.5 and 1.5; 1.3 gives 1.
-  EXPECT_EQ(executer("<233> 3 'P' 1\n<64> 195000 <240> 1400 <238> 1860 <480> <486> <478> 1.5 0.5 <137> 1.3\n"), "");
+  EXPECT_EQ(executer("PRECONTRAINTE 3 'P' 1\nYOUNG 195000 TENSION 1400 FPRG 1860 PRETENSION BILINEAIRE LONGUEURS 1.5 0.5 COEF 1.3\n"), "");
   d = dispositif(3);
   EXPECT_TRUE(d.OK_PRETENSION);
   EXPECT_EQ(d.LOI_SCELLEMENT, 3);
@@ -197,7 +211,7 @@ TEST_F(Commandes, DeviceDefaultsDerivedValuesAndChecks) {
   EXPECT_EQ(d.COEF_SCELLEMENT, 1.0);
   EXPECT_EQ(titre(d.NOM_PREC), "P 1");
   // Redefined with a new tensioning stress only: the rest stays.
-  const std::string r = executer("<233> 3\n<240> 2000\n");
+  const std::string r = executer("PRECONTRAINTE 3\nTENSION 2000\n");
   EXPECT_NE(r.find("attention : redefinition du dispositif de precontrainte :"), std::string::npos) << r;
   EXPECT_NE(r.find("contrainte de mise en tension > fprg"), std::string::npos) << r;
   d = dispositif(3);
@@ -206,9 +220,9 @@ TEST_F(Commandes, DeviceDefaultsDerivedValuesAndChecks) {
   EXPECT_EQ(d.LOI_SCELLEMENT, 3);
   EXPECT_EQ(titre(d.NOM_PREC), "P 1");
   // A repeated friction coefficient is a syntax error of its line.
-  EXPECT_NE(executer("<233> 4\n<64> 1 <227> <228> 0.1 <228> 0.2\n").find("erreur de syntaxe"), std::string::npos);
+  EXPECT_NE(executer("PRECONTRAINTE 4\nYOUNG 1 FROTTEMENT PHI 0.1 PHI 0.2\n").find("erreur de syntaxe"), std::string::npos);
   // Device 0 cannot be stored.
-  EXPECT_NE(executer("<233> 0\n<64> 1\n").find("erreur : numero hors limites : dispositif 0 (de 1 a "),
+  EXPECT_NE(executer("PRECONTRAINTE 0\nYOUNG 1\n").find("erreur : numero hors limites : dispositif 0 (de 1 a "),
             std::string::npos);
 }
 

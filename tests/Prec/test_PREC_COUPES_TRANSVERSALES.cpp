@@ -23,8 +23,8 @@ class Coupes : public Modele {
     Modele::SetUp();
     base.ouvrir("qor_coupes_");
     autres.push_back({QOR_MOTS_CLES::MOT_COUPE, PREC_COUPES_TRANSVERSALES});
-    EXPECT_EQ(executer("<5> 10 10 2\n<7> <8>\n<98> 40\n"), "");
-    executer("<6>\n1 0 0\n2 10 0\n3 10 5\n<20>\n1 1 2\n2 2 3\n");
+    EXPECT_EQ(executer("STRUCTURE 10 10 2\nOPTIONS PLAN\nNBPTE 40\n"), "");
+    executer("NOEUD\n1 0 0\n2 10 0\n3 10 5\nBARRE\n1 1 2\n2 2 3\n");
   }
   void TearDown() override {
     base.fermer();
@@ -96,7 +96,7 @@ void ExpectEntete(const std::vector<std::string>& v, size_t i, int barre, double
 // local y is -global x, so cable 2 at x = 9.8 is at local y = +0.2.
 TEST_F(Coupes, CablesDansLesSections) {
   cables();
-  const std::string sortie = executer("<362> <20> 1, 2 <54> 4\n");
+  const std::string sortie = executer("COUPE BARRE 1, 2 ABSCISSE 4\n");
   const auto v = Lignes(sortie);
   ASSERT_EQ(v.size(), 8u) << sortie;
   ExpectEntete(v, 0, 1, 4);
@@ -109,10 +109,10 @@ TEST_F(Coupes, CablesDansLesSections) {
 
 TEST_F(Coupes, AbscisseRelativeEtOrigine) {
   cables();
-  auto v = Lignes(executer("<362> <20> 2 <54> 0.5 <75>\n"));
+  auto v = Lignes(executer("COUPE BARRE 2 ABSCISSE 0.5 RELATIF\n"));
   ASSERT_EQ(v.size(), 4u);
   ExpectNoeud(v[2], 2, 0.2, 0);
-  v = Lignes(executer("<362> <20> 1 <54> 0 <83>\n"));
+  v = Lignes(executer("COUPE BARRE 1 ABSCISSE 0 ABSOLU\n"));
   ASSERT_EQ(v.size(), 4u);
   ExpectNoeud(v[2], 1, 0.3, 0);
 }
@@ -120,12 +120,12 @@ TEST_F(Coupes, AbscisseRelativeEtOrigine) {
 TEST_F(Coupes, CasSansLigneDeCable) {
   {
     SCOPED_TRACE("aucun cable: les deux lignes d'en-tete seules");
-    const auto v = Lignes(executer("<362> <20> 1, 2 <54> 4\n"));
+    const auto v = Lignes(executer("COUPE BARRE 1, 2 ABSCISSE 4\n"));
     EXPECT_EQ(v.size(), 4u);
   }
   {
     SCOPED_TRACE("liste vide: rien");
-    EXPECT_EQ(executer("<362> <20> <54> 4\n"), "");
+    EXPECT_EQ(executer("COUPE BARRE ABSCISSE 4\n"), "");
   }
 }
 
@@ -139,9 +139,9 @@ TEST_F(Coupes, EchecsDeCoupe) {
     const char* message;
   };
   const Cas cas[] = {
-      {"<362> <20> 1, 2 <54> 1.2 <75>\n", 2, " erreur : coupe transversale : barre :         1 abscisse hors de la barre"},
-      {"<362> <20> 1, 2 <54> -1\n", 2, " erreur : coupe transversale : barre :         1 abscisse hors de la barre"},
-      {"<362> <20> 9, 1 <54> 0\n", 2,
+      {"COUPE BARRE 1, 2 ABSCISSE 1.2 RELATIF\n", 2, " erreur : coupe transversale : barre :         1 abscisse hors de la barre"},
+      {"COUPE BARRE 1, 2 ABSCISSE -1\n", 2, " erreur : coupe transversale : barre :         1 abscisse hors de la barre"},
+      {"COUPE BARRE 9, 1 ABSCISSE 0\n", 2,
        " erreur : coupe transversale : barre :         9 non definie ou geometrie illisible"},
   };
   for (const auto& c : cas) {
@@ -164,7 +164,7 @@ TEST_F(Coupes, EchecsDeCoupe) {
 TEST_F(Coupes, CableQuiRevient) {
   cables();
   cable(3, {{0, 1}, {5, 2}, {0, 3}});
-  const auto v = Lignes(executer("<362> <20> 1 <54> 4\n"));
+  const auto v = Lignes(executer("COUPE BARRE 1 ABSCISSE 4\n"));
   ASSERT_GE(v.size(), 5u);
   ExpectNoeud(v[2], 1, 0.3, 0);
   EXPECT_EQ(v[4], " erreur : coupe transversale : barre :         1 un cable traverse la section plusieurs fois") << v[4];
@@ -172,7 +172,7 @@ TEST_F(Coupes, CableQuiRevient) {
 
 TEST_F(Coupes, ErreurDeSyntaxe) {
   cables();
-  for (const char* t : {"<362> <54> 4\n", "<362> <20> 1\n", "<362> <20> 1 <54> 4 <20>\n"}) {
+  for (const char* t : {"COUPE ABSCISSE 4\n", "COUPE BARRE 1\n", "COUPE BARRE 1 ABSCISSE 4 BARRE\n"}) {
     SCOPED_TRACE(t);
     const std::string s = executer(t);
     EXPECT_NE(s.find("coupes transversales des barres, erreur de syntaxe"), std::string::npos) << s;
@@ -236,8 +236,8 @@ class CoupesEspace : public Modele {
   void SetUp() override {
     Modele::SetUp();
     base.ouvrir("qor_coupes_esp_");
-    EXPECT_EQ(executer("<5> 10 10 2\n<7> <10>\n<98> 40\n"), "");
-    executer("<6>\n1 0 0 0\n2 10 0 0\n<20>\n1 1 2\n");
+    EXPECT_EQ(executer("STRUCTURE 10 10 2\nOPTIONS ESPACE\nNBPTE 40\n"), "");
+    executer("NOEUD\n1 0 0 0\n2 10 0 0\nBARRE\n1 1 2\n");
   }
   void TearDown() override {
     base.fermer();

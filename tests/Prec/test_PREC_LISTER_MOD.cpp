@@ -17,18 +17,18 @@ class Liste : public Prec {
  protected:
   void definir() {
     type_probleme(310);
-    const std::string m = executer("<225> 7 'C1'\n"
-                       "<20> 1 <1002> 9\n"
-                       "<233> 2 <273> 4\n"
-                       "<240> <47> <49>\n"
-                       "<237> 0.5\n"
-                       "<479> <47> 1.5\n"
-                       "<224>\n"
+    const std::string m = executer("CABLE 7 'C1'\n"
+                       "BARRE 1 A 9\n"
+                       "PRECONTRAINTE 2 TENDONS 4\n"
+                       "TENSION ORIGINE EXTREMITE\n"
+                       "PASTRACE 0.5\n"
+                       "GAINE ORIGINE 1.5\n"
+                       "TRACE\n"
                        "0 0 0\n"
-                       "10 0 -1 <231> 0.1\n"
-                       "20 0 0 <234> 5\n"
-                       "<225> 12\n"
-                       "<233> 0\n");
+                       "10 0 -1 GISEMENT 0.1\n"
+                       "20 0 0 RAYON 5\n"
+                       "CABLE 12\n"
+                       "PRECONTRAINTE 0\n");
     // Cable 12 is stored with device 1 after its message.
     ASSERT_EQ(m.find(" erreur : cable :        12 numero de dispositif de precontrainte non valide\n"), 0u) << m;
   }
@@ -63,9 +63,9 @@ TEST_F(Liste, OneCableAgainstAHandWrittenPage) {
   EXPECT_NE(messages.find("non disponible"), std::string::npos) << messages;
 }
 
-// A plane frame stores a slope in the bearing field and a bearing in the
-// slope field (its trace lies in its own plane); the listing shows each
-// angle under the word it was given with, as a space frame does.
+// A plane frame stores a slope in the bearing field (its trace lies in its
+// own plane, where a bearing is refused); the listing shows each angle under
+// the word it was given with, as a space frame does.
 TEST_F(Liste, AnglesOfAPlaneFrameUnderTheirWords) {
   const std::vector<std::string> points = {
       "    0.0000       0.0000       0.0000    ",
@@ -77,12 +77,15 @@ TEST_F(Liste, AnglesOfAPlaneFrameUnderTheirWords) {
   for (int type : {210, 310}) {
     SCOPED_TRACE(type);
     type_probleme(type);
-    ASSERT_EQ(executer("<225> " + std::to_string(type) + "\n<224>\n0 0 0\n10 1 <230> 0.1\n20 0 <231> 0.2\n"
-                       "30 1 <230> 0.3 <231> 0.4\n40 0 <232>\n"),
+    const bool plan = type == 210;
+    ASSERT_EQ(executer("CABLE " + std::to_string(type) + "\nTRACE\n0 0 0\n10 1 PENTE 0.1\n" +
+                       (plan ? "" : "20 0 GISEMENT 0.2\n30 1 PENTE 0.3 GISEMENT 0.4\n") + "40 0 ALIGNE\n"),
               "");
     const std::vector<std::string> page = lister(1, 0, {double(type)});
-    for (const std::string& l : points)
+    for (const std::string& l : points) {
+      if (plan && l.find("gisement") != std::string::npos) continue;
       EXPECT_NE(std::find(page.begin(), page.end(), l), page.end()) << l;
+    }
   }
 }
 
@@ -112,9 +115,9 @@ TEST_F(Liste, SummaryOfTheCables) {
 
 TEST_F(Liste, DevicesPostAndPreTensioned) {
   type_probleme(310);
-  ASSERT_EQ(executer("<233> 3\n<64> 190000 <240> 1480 <238> 1860 <239> 2.5 <100> 0.0015 <226> 0.006\n"
-                     "<227> <228> 0.18 <229> 0.002\n"
-                     "<233> 5 'T15S'\n<64> 195000 <240> 1400 <480> <486> <478> 0.6 0.9 <137> 0.5 <227> <247> 50\n"),
+  ASSERT_EQ(executer("PRECONTRAINTE 3\nYOUNG 190000 TENSION 1480 FPRG 1860 RHO1000 2.5 SECTION 0.0015 RENTREE 0.006\n"
+                     "FROTTEMENT PHI 0.18 PSI 0.002\n"
+                     "PRECONTRAINTE 5 'T15S'\nYOUNG 195000 TENSION 1400 PRETENSION BILINEAIRE LONGUEURS 0.6 0.9 COEF 0.5 FROTTEMENT GLISSEMENT 50\n"),
             "");
   comparer(lister(0, 1),
            {" --- DISPOSITIF DE PRECONTRAINTE :     3  ---", "  ",

@@ -57,7 +57,7 @@ std::string ligne(double x, double t, double v, bool variation = true) {
 
 TEST_F(Tensions, RegularAbscissaeOfACableOfTenPointThreeMetres) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n<224>\n0 0 0\n10 0 0\n"), "");  // step 0.25: every metre
+  ASSERT_EQ(executer("CABLE 3\nTRACE\n0 0 0\n10 0 0\n"), "");  // step 0.25: every metre
   tables(TAB_CB, 4);
   bool entete = true;
   const auto lu = liste(4, 4, entete);
@@ -76,7 +76,7 @@ TEST_F(Tensions, RegularAbscissaeOfACableOfTenPointThreeMetres) {
 
 TEST_F(Tensions, RelativeAbscissaeSheathingAndFire) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n<479> <47> 1.5 <49> 1.5\n"), "");
+  ASSERT_EQ(executer("CABLE 3\nGAINE ORIGINE 1.5 EXTREMITE 1.5\n"), "");
   CBL_MOD::CBL_CABLE c = cable(3);
   bool ok = false;
   for (double s : {0.0, 0.1, 0.5, 1.0}) CBL_MOD::CBL_INSERER_ABSC_S(c, s, ok);
@@ -102,6 +102,42 @@ TEST_F(Tensions, RelativeAbscissaeSheathingAndFire) {
   entete = true;
   EXPECT_TRUE(liste(4, 99, entete).empty());
   EXPECT_TRUE(entete);
+}
+
+TEST_F(Tensions, AnAbscissaAtTheLengthButForRoundOffIsOnTheCable) {
+  // 103 pieces of 0.1: their sum falls short of 10.3 by round-off. The
+  // tension asked at the absolute abscissa 10.3, the cable's length, is the
+  // tension of its last point (800), not the nothing of beyond the cable;
+  // the tension falls linearly from 1000 at the origin.
+  type_probleme(310);
+  ASSERT_EQ(executer("CABLE 3\n"), "");
+  CBL_MOD::CBL_CABLE c = cable(3);
+  bool ok = false;
+  for (double s : {5.15, 10.3}) CBL_MOD::CBL_INSERER_ABSC_S(c, s, ok);
+  int ier = -1;
+  CBL_MOD::CBL_ECRIRE_EN_BD(c, ier);
+  ASSERT_EQ(ier, 0);
+  CB1 t1;
+  CB3 t3;
+  double section = 0.0015, somme = 0;
+  CBJ_FIXER_CB1(t1, EnteteCB1{.section = &section});
+  for (int i = 0; i <= 103; ++i) {
+    POINT_CB1 p;
+    p.XYZ_POINT = {0.1 * i, 0, -0.5};
+    p.LONG_TRONC = i < 103 ? 0.1 : 0.0;
+    somme += p.LONG_TRONC;
+    CBJ_AJOUTER_PT_CB1(t1, p, ok);
+    CBJ_AJOUTER_PT_CB3(t3, POINT_CB3{1000 - 200 * i / 103.0, 0, 0, 0, 0, 0}, ok);
+  }
+  ASSERT_LT(somme, 10.3);  // the case this test is about
+  CBJ_FIXER_SIGMA_MT_CB3(t3, 1200.7);
+  CBJ_ECRIRE_CB1_EN_BD(t1, 3, TAB_CB, 4, 310, ier);
+  CBJ_ECRIRE_CB3_EN_BD(t3, 3, TAB_CB, 4, ier);
+  bool entete = false;
+  const auto lu = liste(4, 4, entete);
+  ASSERT_EQ(lu.size(), 3u);
+  EXPECT_EQ(lu[0], ligne(5.15, 900, 900 - 1200));
+  EXPECT_EQ(lu[1], ligne(10.3, 800, 800 - 1200));
 }
 
 TEST_F(Tensions, TablesOfAStateStoredFromTheCurrentOnes) {
@@ -140,7 +176,7 @@ TEST_F(Tensions, TablesOfAStateStoredFromTheCurrentOnes) {
 
 TEST_F(Tensions, CablePartOfACaseListing) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n"), "");
+  ASSERT_EQ(executer("CABLE 3\n"), "");
   tables(TAB_CB, 4);
   CB0_MOD::CB0_TABLE t;
   bool ok = false;
@@ -172,7 +208,7 @@ TEST_F(Tensions, CablePartOfACaseListing) {
 // The output abscissae given by the results listing command.
 TEST_F(Tensions, OutputAbscissaeMergedIntoTheCables) {
   type_probleme(310);
-  ASSERT_EQ(executer("<225> 3\n<225> 5\n"), "");
+  ASSERT_EQ(executer("CABLE 3\nCABLE 5\n"), "");
   using PREC_RESU_LISTE_MOD::CBL_ABSCISSES_SORTIE;
   auto valeurs = [&](std::int32_t n) {
     const CBL_MOD::CBL_CABLE c = cable(n);

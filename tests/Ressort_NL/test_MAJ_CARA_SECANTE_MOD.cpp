@@ -44,6 +44,11 @@ const CasLoi CAS_LOI[] = {
     {"inversion", true, true, 0.0, 1000, 1000, 10, 0.02, 0.01, -10, 1000, 0.01},
     // Yielded in the last solve (Ks = 0) and loaded further: stays at the limit.
     {"plastifie_reste", true, true, 0.03, 1000, 0, 10, 0.02, 0.01, 10, 0, 0.01},
+    // Unloading upwards from a compressed state (u0 = 0.02, up = 0.01: R0 =
+    // 10) a spring that does not act upwards gives way: R = 1e-8, and the
+    // secant (1e-8 - 10) / 0.01 < 0 is bounded at 0 (a stiffness never
+    // negative); the plastic displacement stays.
+    {"secante_bornee_a_zero", false, true, 0.03, 1000, 1000, 10, 0.02, 0.01, 1e-8, 0, 0.01},
     // A spring of no stiffness is linear: R = 0, Ksec = 0.
     {"raideur_nulle", true, true, 0.02, 0, 0, 10, 0, 0, 0, 0, 0},
 };

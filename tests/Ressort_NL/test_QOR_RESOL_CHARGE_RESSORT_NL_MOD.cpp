@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "../ChgPhasSurch/ESSAI_CHGPHAS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -31,35 +32,40 @@ using std::to_string;
 namespace R = QOR_RESOL_CHARGE_RESSORT_NL_MOD;
 
 constexpr double E = 1e6, L = 10.0, K = 100.0, KC = 1000.0, RLIM = 20.0;
+// Written at every execution of the case (the secant stiffnesses changed).
+const std::string EXECUTION = "construction de la matrice de rigidite";
+
+// The tail of a long output, for a failure's report.
+std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size() - 1500) : s; }
 
 class RessortsNL : public Chgphas {
  protected:
   // The frame above; `zones_barre_1` the zone lines of bar 1.
-  void portique(const std::string& zones_barre_1 = "<55> 1 <50> 100 <51> 100 <54> 5\n") {
+  void portique(const std::string& zones_barre_1 = "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n") {
     const std::string t =
-        "<5> 4 3 1\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\n<20>\n1 1 2\n2 2 3\n3 2 4\n"
-        "<44>\n3 <36> 0.001 <41> 0.0001\n"
-        "<35> 1 <36> 1 <41> 100\n<544> <95> <96> <51> 20\n" +
+        "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\nBARRE\n1 1 2\n2 2 3\n3 2 4\n"
+        "CARAC\n3 SX 0.001 IZ 0.0001\n"
+        "FONDATION 1 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\n" +
         zones_barre_1 +
-        "2 <36> 1 <41> 100\n<544> <95> <96> <51> 20\n<55> 1 <50> 100 <51> 100 <54> 5\n"
-        "<23>\n1 <6> 4 <24> <25> <29>\n"
-        "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+        "2 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+        "APPUI\n1 NOEUD 4 DX DY RZ\n"
+        "SECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(3, E, 0.3, 0.0, 0.0);
   }
   // The beam alone on its foundation (no column), springs acting in the
-  // directions `sens` (<95>, <96> or both).
+  // directions `sens` (MOINS, PLUS or both).
   void poutre_seule(const std::string& sens) {
-    const std::string t = "<5> 3 2 0\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 5 0\n3 10 0\n<20>\n1 1 2\n2 2 3\n"
-                          "<44>\n<35> 1, 2 <36> 1 <41> 100\n<544> " + sens + " <51> 20\n"
-                          "<55> 1 <50> 100 <51> 100 <54> 5\n"
-                          "<101>\n<99> <73> <11>\n<100> 0, 0.5, 1\n<6>\n";
+    const std::string t = "STRUCTURE 3 2 0\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\nBARRE\n1 1 2\n2 2 3\n"
+                          "CARAC\nFONDATION 1, 2 SX 1 IZ 100\nSEUILS " + sens + " KFY 20\n"
+                          "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+                          "SECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(2, E, 0.3, 0.0, 0.0);
   }
   // Defines load case 1 (P down at node 2) and prepares the run.
   void charge(double P) {
-    const auto sortie = executer("<90> 1\n<6> 2 <78> " + to_string(-P) + "\n");
+    const auto sortie = executer("CHARG 1\nNOEUD 2 FY " + to_string(-P) + "\n");
     ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
     preparer_calcul();
   }
@@ -122,6 +128,64 @@ TEST_F(RessortsNL, SousLaLimiteLaReponseEstLineaire) {
   EXPECT_EQ(sortie.find(" ------ iteration :3"), std::string::npos) << sortie;
 }
 
+// The frame with other stiffnesses (foundation k, column Kc, a beam stiff
+// enough to stay straight), given in metres and in millimetres (kN
+// throughout): lengths x s, sections x s^2, inertias x s^4, E / s^2, k /
+// s^2, the limit r_lim / s. The run must not depend on the unit: the same
+// number of executions, the same end (converged or not), the same
+// settlement. By hand, yielded: v = -(P - r_lim L) / Kc, and the secant
+// update closes the gap by the factor r_lim L / P at each execution.
+//   k = 1e5, Kc = 1e6, P = 1500: fast (0.13), v = -1.3 mm;
+//   k = 1e5, Kc = 1e3, P = 210: slow (0.95), v = -10 mm, the relative test
+//     stops some 5 % short (it took 146 executions in metres and 144 in
+//     millimetres);
+//   k = 1e5, Kc = 100, P = 201: too slow (0.995) to converge within the
+//     limit (in millimetres it claimed convergence after 3 executions at
+//     2 % of the settlement: the stiffness floor was 0.001 kN/mm2).
+TEST_F(RessortsNL, LaConvergenceNeDependPasDeLUniteDeLongueur) {
+  struct Cas {
+    double k, kc, P;
+    int statut;
+    double precision;  // of the settlement against the closed form
+  };
+  for (const Cas& c : {Cas{1e5, 1e6, 1500, 0, 1e-3}, Cas{1e5, 1e3, 210, 0, 0.06},
+                       Cas{1e5, 100, 201, R::RNL_RES_ITERATIONS, 1.0}}) {
+    SCOPED_TRACE(c.kc);
+    const double v = -(c.P - RLIM * L) / c.kc, EI = 1e10;
+    int executions[2] = {};
+    double tassement[2] = {};
+    for (int u = 0; u < 2; ++u) {
+      const double s = u == 0 ? 1.0 : 1000.0;
+      SCOPED_TRACE(s);
+      MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+      auto x = [&](double valeur, int puissance) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.9g", valeur * std::pow(s, puissance));
+        return std::string(b);
+      };
+      const std::string zone = "ZONE 1 KFX " + x(c.k, -2) + " KFY " + x(c.k, -2) + " ABSCISSE " + x(5, 1) + "\n";
+      const std::string fondation =
+          "SX " + x(1, 2) + " IZ " + x(EI / E, 4) + "\nSEUILS MOINS PLUS KFY " + x(RLIM, -1) + "\n";
+      ASSERT_EQ(executer("STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 " + x(5, 1) + " 0\n3 " + x(10, 1) +
+                         " 0\n4 " + x(5, 1) + " " + x(-1, 1) + "\nBARRE\n1 1 2\n2 2 3\n3 2 4\nCARAC\n3 SX " +
+                         x(c.kc / E, 2) + " IZ " + x(1e-4, 4) + "\nFONDATION 1 " + fondation + zone + "2 " + fondation +
+                         zone + "APPUI\n1 NOEUD 4 DX DY RZ\nSECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n"),
+                "");
+      materiaux.constantes(3, E * std::pow(s, -2), 0.3, 0.0, 0.0);
+      charge(c.P);
+      std::string sortie;
+      EXPECT_EQ(resoudre(1, false, &sortie), c.statut) << FIN(sortie);
+      executions[u] = compter(sortie, EXECUTION);
+      tassement[u] = deplacement(2)[1] / s;
+    }
+    EXPECT_EQ(executions[0], executions[1]);
+    EXPECT_NEAR(tassement[1], tassement[0], 1e-6 * std::abs(tassement[0]));
+    if (c.statut == 0) {
+      EXPECT_NEAR(tassement[0], v, c.precision * std::abs(v));
+    }
+  }
+}
+
 // The plain load case of the same number keeps its own (elastic) results.
 TEST_F(RessortsNL, LeCasOrdinaireDeMemeNumeroNEstPasRemplace) {
   const double P = 1500;
@@ -137,7 +201,7 @@ TEST_F(RessortsNL, LeCasOrdinaireDeMemeNumeroNEstPasRemplace) {
 }
 
 TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
-  portique("<55> 1 <50> 100 <51> 100 <54> 2\n<55> 2 <50> 100 <51> 100 <54> 5\n");
+  portique("ZONE 1 KFX 100 KFY 100 ABSCISSE 2\nZONE 2 KFX 100 KFY 100 ABSCISSE 5\n");
   charge(300);
   std::string sortie;
   EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_COUCHES);
@@ -148,9 +212,6 @@ TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
 
 }  // namespace
 
-// The tail of a long output, for a failure's report.
-std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size() - 1500) : s; }
-
 // Without the column, a load above what the yielded foundation can hold
 // (P = 300 > r_lim L = 200) has no equilibrium: each secant update lowers
 // the stiffness to r_lim / |v| and the settlement grows by P / (r_lim L) at
@@ -158,7 +219,7 @@ std::string FIN(const std::string& s) { return s.size() > 1500 ? s.substr(s.size
 // execution fails and stops the iteration: it does not go on from the
 // results of the execution before.
 TEST_F(RessortsNL, UneExecutionEnEchecArreteLIteration) {
-  poutre_seule("<95> <96>");
+  poutre_seule("MOINS PLUS");
   charge(300);
   std::string sortie;
   EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_REEXECUTION) << FIN(sortie);
@@ -173,7 +234,7 @@ TEST_F(RessortsNL, UneExecutionEnEchecArreteLIteration) {
 // iteration stops at its limit, says so and gives the initial stiffnesses
 // back.
 TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
-  poutre_seule("<95> <96>");
+  poutre_seule("MOINS PLUS");
   charge(201);
   std::string sortie;
   EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_ITERATIONS) << FIN(sortie);
@@ -196,17 +257,17 @@ TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
 //   compression against the foundation's 200 kN of tension, and the new
 //   plastic set is v - 20 / k = -0.4 m.
 // The stored state is that of the last secant update, which the convergence
-// test lets move by 0.2 % + 2 mm from the one before; the values checked
-// here are within 1 mm.
+// test lets move by 0.2 % of itself and 0.2 % of the largest settlement from
+// the one before; the values checked here are within 1 mm.
 TEST_F(RessortsNL, UnPhasageRepartDeLEtatPlastiqueDuPhasageQuIlContinue) {
   portique();
-  const std::string activer = "<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n";
+  const std::string activer = "ACTIVER BARRE 1, 2, 3\nET ACTIVER APPUI 1\n";
   auto phasage = [&](int n, const std::string& lignes) {
-    const auto sortie = executer("<272> " + to_string(n) + "\n" + lignes + "<3> <272>\n");
+    const auto sortie = executer("PHASAGE " + to_string(n) + "\n" + lignes + "FIN PHASAGE\n");
     ASSERT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
   };
-  phasage(1, activer + "<90> <6> 2 <78> -1500\n");
-  phasage(2, "<151> <272> 1\n<90> <6> 2 <78> 1500\n");
+  phasage(1, activer + "CHARG NOEUD 2 FY -1500\n");
+  phasage(2, "SUITE PHASAGE 1\nCHARG NOEUD 2 FY 1500\n");
   preparer_calcul();
   std::string sortie;
   ASSERT_EQ(resoudre(1, true, &sortie), 0) << FIN(sortie);
@@ -239,8 +300,8 @@ TEST_F(RessortsNL, UnPhasageRepartDeLEtatPlastiqueDuPhasageQuIlContinue) {
 // state to start from: refused before any execution.
 TEST_F(RessortsNL, UnPhasageSansEtatPlastiqueAContinuerEstRefuse) {
   portique();
-  const auto sortie1 = executer("<272> 1\n<68> <20> 1, 2, 3\n<1009> <68> <23> 1\n<3> <272>\n"
-                                "<272> 2\n<151> <272> 1\n<90> <6> 2 <78> -300\n<3> <272>\n");
+  const auto sortie1 = executer("PHASAGE 1\nACTIVER BARRE 1, 2, 3\nET ACTIVER APPUI 1\nFIN PHASAGE\n"
+                                "PHASAGE 2\nSUITE PHASAGE 1\nCHARG NOEUD 2 FY -300\nFIN PHASAGE\n");
   ASSERT_EQ(sortie1.find("erreur"), std::string::npos) << sortie1;
   preparer_calcul();
   std::string sortie;

@@ -102,23 +102,23 @@ TEST_F(Commande, FamiliesPairedWithTheObjectsThatFollowThem) {
     const char* texte;
     std::vector<std::string> plan;
   } cas[] = {
-      {"<102> <90> 1 <6> <106> 2\n",
+      {"RESULTATS CHARG 1 NOEUD COMB 2\n",
        {"DU CHARGEMENT :        1", "noeuds", "DE LA COMBINAISON :        2", "noeuds"}},
-      {"<102> <90> 1, 2 <106> 3 <6> <20>\n",
+      {"RESULTATS CHARG 1, 2 COMB 3 NOEUD BARRE\n",
        {"DU CHARGEMENT :        1", "noeuds", "barres", "DU CHARGEMENT :        2", "noeuds", "barres",
         "DE LA COMBINAISON :        3", "noeuds", "barres"}},
-      {"<102> <90> 1 <23> <106> 2 <6>\n",
+      {"RESULTATS CHARG 1 APPUI COMB 2 NOEUD\n",
        {"DU CHARGEMENT :        1", "appuis", "DE LA COMBINAISON :        2", "noeuds"}},
       // objects before the families serve them when none follow
-      {"<102> <6> <90> 2\n", {"DU CHARGEMENT :        2", "noeuds"}},
-      {"<102> <90> 2\n", {}},                                  // a family without objects
-      {"<102> <90> 1 <6> <615> <106> 2 <6>\n", {"DU CHARGEMENT :        1", "noeuds"}},  // the end-of-list item
-      {"<102> <90> <6>\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
-      {"<102> <90> <11> <6>\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
-      {"<102> <106> 3, 2 <6>\n",
+      {"RESULTATS NOEUD CHARG 2\n", {"DU CHARGEMENT :        2", "noeuds"}},
+      {"RESULTATS CHARG 2\n", {}},                                  // a family without objects
+      {"RESULTATS CHARG 1 NOEUD FINLISTE COMB 2 NOEUD\n", {"DU CHARGEMENT :        1", "noeuds"}},  // the end-of-list item
+      {"RESULTATS CHARG NOEUD\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
+      {"RESULTATS CHARG TOUT NOEUD\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
+      {"RESULTATS COMB 3, 2 NOEUD\n",
        {"DE LA COMBINAISON :        3", "noeuds", "DE LA COMBINAISON :        2", "noeuds"}},
       // the requests may go on over several lines
-      {"<102> <90> 1\n<6>\n<23>\n", {"DU CHARGEMENT :        1", "noeuds", "appuis"}},
+      {"RESULTATS CHARG 1\nNOEUD\nAPPUI\n", {"DU CHARGEMENT :        1", "noeuds", "appuis"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
@@ -131,11 +131,11 @@ TEST_F(Commande, FamiliesPairedWithTheObjectsThatFollowThem) {
 // still listed; the nonlinear-spring cases have their own word.
 TEST_F(Commande, CaseNotStoredIsAWarningAndTheListingGoesOn) {
   PETIT_CAS(1, 2);
-  auto lu = lister("<102> <90> 7, 2 <6>\n");
+  auto lu = lister("RESULTATS CHARG 7, 2 NOEUD\n");
   EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        2", "noeuds"}));
   EXPECT_EQ(compter(console_lue, " attention : les resultats chargement  :         7 ne sont pas en base de donnees."),
             1);
-  lu = lister("<102> <35> 4 <6>\n");
+  lu = lister("RESULTATS FONDATION 4 NOEUD\n");
   EXPECT_TRUE(PLAN(lu).empty());
   EXPECT_EQ(compter(console_lue, "les resultats ressort nl  :         4 ne sont pas en base de donnees."), 1);
 }
@@ -144,22 +144,23 @@ TEST_F(Commande, CaseNotStoredIsAWarningAndTheListingGoesOn) {
 // filling its nine columns; an empty title leaves a two-line heading.
 TEST_F(Commande, CaseHeadingOfEachFamily) {
   struct Cas {
-    int genre, code;
+    int genre;
+    const char* famille;
     std::int32_t numero;
     const char* entete;
   } cas[] = {
-      {3, 261, 4, " --- RESULTATS DE L'ETAT :        4 ---"},
-      {4, 272, 5, " --- RESULTATS DU PHASAGE :        5 ---"},
-      {5, 107, 6, " --- RESULTATS DE L'ENVELOPPE :        6 ---"},
-      {6, 126, 7, " --- RESULTATS DE LA SURCHARGE :        7 ---"},
-      {15, 614, 8, " --- RESULTATS CHARGE INCENDIE :        8 ---"},
-      {20, 35, 9, " --- RESULTATS CHARGE RESSORT NL :        9 ---"},
-      {1, 90, 262144, " --- RESULTATS DU CHARGEMENT :   262144 ---"},
+      {3, "ETAT", 4, " --- RESULTATS DE L'ETAT :        4 ---"},
+      {4, "PHASAGE", 5, " --- RESULTATS DU PHASAGE :        5 ---"},
+      {5, "ENV", 6, " --- RESULTATS DE L'ENVELOPPE :        6 ---"},
+      {6, "SURCH", 7, " --- RESULTATS DE LA SURCHARGE :        7 ---"},
+      {15, "INCEN", 8, " --- RESULTATS CHARGE INCENDIE :        8 ---"},
+      {20, "FONDATION", 9, " --- RESULTATS CHARGE RESSORT NL :        9 ---"},
+      {1, "CHARG", 262144, " --- RESULTATS DU CHARGEMENT :   262144 ---"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.entete);
     PETIT_CAS(c.genre, c.numero);
-    const auto lu = lister("<102> <" + std::to_string(c.code) + "> " + std::to_string(c.numero) + " <6>\n");
+    const auto lu = lister(std::string("RESULTATS ") + c.famille + " " + std::to_string(c.numero) + " NOEUD\n");
     ASSERT_GE(lu.size(), 3u);
     EXPECT_EQ(lu[0], c.entete);
     EXPECT_EQ(lu[1], "  ");
@@ -173,7 +174,7 @@ TEST_F(Commande, LongTitleIsCutToTheTitleLine) {
   std::string titre;
   for (int k = 0; titre.size() < 1500; ++k) titre += "t" + std::to_string(k) + " ";
   PETIT_CAS(1, 1, titre);
-  const auto lu = lister("<102> <90> 1 <6>\n");
+  const auto lu = lister("RESULTATS CHARG 1 NOEUD\n");
   ASSERT_GE(lu.size(), 3u);
   EXPECT_EQ(lu[2], " Titre : " + titre.substr(0, 1016));
 }
@@ -182,7 +183,7 @@ TEST_F(Commande, LongTitleIsCutToTheTitleLine) {
 // and the command ends at the next word that is no request.
 TEST_F(Commande, FirstWordThatOpensNoRequestIsASyntaxError) {
   PETIT_CAS(1, 1);
-  const auto lu = lister("<102> 12 <90> 1 <6>\n<145> 'apres'\n");
+  const auto lu = lister("RESULTATS 12 CHARG 1 NOEUD\nTITRE 'apres'\n");
   EXPECT_TRUE(lu.empty());
   EXPECT_EQ(compter(console_lue, "erreur : ecriture des resultats, erreur de syntaxe"), 1);
   EXPECT_EQ(NB_COMMANDES_SUIVANTES, 1);
@@ -192,7 +193,7 @@ TEST_F(Commande, FirstWordThatOpensNoRequestIsASyntaxError) {
 // command then reads; at the end of the input it ends too.
 TEST_F(Commande, TheWordAfterTheRequestsIsTheNextCommand) {
   PETIT_CAS(1, 1);
-  const auto lu = lister("<102> <90> 1 <6>\n<145> 'apres la liste'\n");
+  const auto lu = lister("RESULTATS CHARG 1 NOEUD\nTITRE 'apres la liste'\n");
   EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        1", "noeuds"}));
   EXPECT_EQ(NB_COMMANDES_SUIVANTES, 1);
   EXPECT_EQ(TITRE_LU, "apres la liste");
@@ -202,11 +203,11 @@ TEST_F(Commande, TheWordAfterTheRequestsIsTheNextCommand) {
 // numbers, and the option follows the last one.
 TEST_F(Commande, SupportAxesItemBelongsToItsOwnRequest) {
   PETIT_CAS(1, 1);
-  auto lu = lister("<102> <90> 1 <23> <76> 1 <23> 1, 5\n");
+  auto lu = lister("RESULTATS CHARG 1 APPUI LOCAL 1 APPUI 1, 5\n");
   // the second request lists support 1, then 5 which is not in the record
   EXPECT_EQ(std::count(lu.begin(), lu.end(), "          5          non defini ou non active"), 1);
   EXPECT_FALSE(QOR_RESU_DEF_ECRITURE_RESULTATS_MOD::OPT_REACTIONS_LOCALES);
-  lu = lister("<102> <90> 1 <23> 1 <23> <76> 1\n");
+  lu = lister("RESULTATS CHARG 1 APPUI 1 APPUI LOCAL 1\n");
   EXPECT_TRUE(QOR_RESU_DEF_ECRITURE_RESULTATS_MOD::OPT_REACTIONS_LOCALES);
   EXPECT_EQ(console_lue, "");
 }
@@ -218,15 +219,15 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
     const char* texte;
     const char* quoi;
   } cas[] = {
-      {"<102> <269> 1, 2 <512>\n<145> 'x'\n", "liste des modes propres"},
-      {"<102> <530> <11> <73>\n<145> 'x'\n", "modes critiques"},  // the buckling modes' owner
-      {"<102> <515> 1 <99>\n<145> 'x'\n", "liste des reponses spectrales"},
-      {"<102> <515> 1 <269> 2 <20> 3 <99>\n<145> 'x'\n", "liste des reponses spectrales par mode"},
-      {"<102> <526> 1 <6> 2 <73>\n<145> 'x'\n", "liste des histoires temporelles"},
-      {"<102> <90> 1 <225> 1\n<145> 'x'\n", "liste des tensions des cables"},
-      {"<102> <90> 1 <225> 1 <485> 0.5\n<145> 'x'\n", "abscisses de sortie des cables"},
-      {"<102> <614> 1 <20> <44>\n<145> 'x'\n", "liste des barres des cas d'incendie"},
-      {"<102> <100> 1\n<145> 'x'\n", "liste des temperatures des sections incendie"},
+      {"RESULTATS MODE 1, 2 FREQUENCES\nTITRE 'x'\n", "liste des modes propres"},
+      {"RESULTATS FLAMB TOUT DEPLA\nTITRE 'x'\n", "modes critiques"},  // the buckling modes' owner
+      {"RESULTATS SPECT 1 EFFORT\nTITRE 'x'\n", "liste des reponses spectrales"},
+      {"RESULTATS SPECT 1 MODE 2 BARRE 3 EFFORT\nTITRE 'x'\n", "liste des reponses spectrales par mode"},
+      {"RESULTATS HISTO 1 NOEUD 2 DEPLA\nTITRE 'x'\n", "liste des histoires temporelles"},
+      {"RESULTATS CHARG 1 CABLE 1\nTITRE 'x'\n", "liste des tensions des cables"},
+      {"RESULTATS CHARG 1 CABLE 1 ABSCISSES 0.5\nTITRE 'x'\n", "abscisses de sortie des cables"},
+      {"RESULTATS INCEN 1 BARRE CARAC\nTITRE 'x'\n", "liste des barres des cas d'incendie"},
+      {"RESULTATS SECTION 1\nTITRE 'x'\n", "liste des temperatures des sections incendie"},
   };
   PETIT_CAS(15, 1);
   for (const auto& c : cas) {
@@ -237,7 +238,7 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
   }
   // A combination has no cable table: no message.
   PETIT_CAS(2, 1);
-  lister("<102> <106> 1 <225>\n<145> 'x'\n");
+  lister("RESULTATS COMB 1 CABLE\nTITRE 'x'\n");
   EXPECT_EQ(console_lue, "");
 }
 
@@ -245,7 +246,7 @@ TEST_F(Commande, FamiliesNotInThisVersionAnswerMessage2190) {
 // leaves no request behind.
 TEST_F(Commande, SpecialFamilyDiscardsEarlierRequests) {
   PETIT_CAS(1, 1);
-  const auto lu = lister("<102> <90> 1 <6> <269> 1 <512>\n<145> 'x'\n");
+  const auto lu = lister("RESULTATS CHARG 1 NOEUD MODE 1 FREQUENCES\nTITRE 'x'\n");
   EXPECT_TRUE(PLAN(lu).empty());
   EXPECT_EQ(compter(console_lue, "liste des modes propres non disponible"), 1);
 }
@@ -269,7 +270,7 @@ TEST_F(Commande, UnreadableCaseIsReportedAndTheNextOneListed) {
   VLD_FERMETURE_CONNEXION(9, ier);
   ASSERT_FALSE(qor_test_resu::stocke("+r", 1));
   ASSERT_TRUE(qor_test_resu::stocke("-r", 1));
-  const auto lu = lister("<102> <90> 1, 2 <6>\n");
+  const auto lu = lister("RESULTATS CHARG 1, 2 NOEUD\n");
   EXPECT_EQ(PLAN(lu), (std::vector<std::string>{"DU CHARGEMENT :        2", "noeuds"}));
   EXPECT_EQ(compter(console_lue, "erreur : code retour de VELD :"), 1) << console_lue;
 }
@@ -283,21 +284,21 @@ TEST_F(Commande, UnreadableCaseIsReportedAndTheNextOneListed) {
 TEST_F(Commande, EachFormOfTheReferenceIsRead) {
   PETIT_CAS(1, 1);
   const char* formes[] = {
-      "<102> <90> 1 <106> <11> <261> 2 <272> 3 <107> 4 <126> 5 <35> 6 <6> 1 <23> <76> <11> <20> <11>",
-      "<102> <35> <11> <6>",
-      "<102> <6> <90> 1",
-      "<102> <269> 1, 2 <512> <73>",
-      "<102> <269> <11> <73>",
-      "<102> <269>",
-      "<102> <530> 1, 2 <269> <73>",
-      "<102> <530> <11>",
-      "<102> <530>",
+      "RESULTATS CHARG 1 COMB TOUT ETAT 2 PHASAGE 3 ENV 4 SURCH 5 FONDATION 6 NOEUD 1 APPUI LOCAL TOUT BARRE TOUT",
+      "RESULTATS FONDATION TOUT NOEUD",
+      "RESULTATS NOEUD CHARG 1",
+      "RESULTATS MODE 1, 2 FREQUENCES DEPLA",
+      "RESULTATS MODE TOUT DEPLA",
+      "RESULTATS MODE",
+      "RESULTATS FLAMB 1, 2 MODE DEPLA",
+      "RESULTATS FLAMB TOUT",
+      "RESULTATS FLAMB",
   };
   for (const char* f : formes) {
     SCOPED_TRACE(f);
     NB_COMMANDES_SUIVANTES = 0;
     TITRE_LU.clear();
-    lister(std::string(f) + "\n<145> 'x'\n");
+    lister(std::string(f) + "\nTITRE 'x'\n");
     EXPECT_EQ(compter(console_lue, "erreur de syntaxe"), 0) << console_lue;
     EXPECT_EQ(NB_COMMANDES_SUIVANTES, 1);
     EXPECT_EQ(TITRE_LU, "x");

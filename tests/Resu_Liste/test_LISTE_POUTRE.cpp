@@ -27,10 +27,10 @@ class PoutreListee : public Liste {
   // The beam, study sections at 3L/8 of bar 1 and 5L/8 of bar 2 (besides
   // the ends of both), loaded and stored as load case 1.
   void poutre(const std::string& titre) {
-    ASSERT_EQ(executer("<5> 3 2 3\n<7> <8>\n<98> 20\n<6>\n1 0 0\n2 8 0\n3 16 0\n<20>\n1 1 2\n2 2 3\n<44>\n<11> <36> " +
-                       std::to_string(A) + " <41> " + std::to_string(I) +
-                       "\n<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <25>\n3 <6> 3 <25>\n"
-                       "<101> <99> 1\n<100> 0.375\n<99> 2\n<100> 0.625\n<6>\n"),
+    ASSERT_EQ(executer("STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0 0\n2 8 0\n3 16 0\nBARRE\n1 1 2\n2 2 3\nCARAC\nTOUT SX " +
+                       std::to_string(A) + " IZ " + std::to_string(I) +
+                       "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+                       "SECTIONS EFFORT 1\nSECTION 0.375\nEFFORT 2\nSECTION 0.625\nNOEUD\n"),
               "");
     for (int b = 1; b <= 2; ++b) modules_barre(b, EI / I, EI / I / 2.6);
     for (int a = 1; a <= 3; ++a) activer_appui(a);
@@ -42,7 +42,7 @@ class PoutreListee : public Liste {
 
 TEST_F(PoutreListee, TwoSpanBeamPageWrittenByHand) {
   poutre("charge repartie");
-  const auto lu = lister("<102> <90> 1 <6> <23> <20>\n");
+  const auto lu = lister("RESULTATS CHARG 1 NOEUD APPUI BARRE\n");
   EXPECT_EQ(console_lue, "");
   const std::vector<std::string> attendu = {
       " --- RESULTATS DU CHARGEMENT :        1 ---",
@@ -99,7 +99,7 @@ class Pages : public Liste {
 
 TEST_F(Pages, HeaderCaseHeadingWithSuiteAndTableHeadingOnEveryPage) {
   enveloppe_longue();
-  const auto lu = lister("<102> <107> 3 <6> <23>\n", true, 20);
+  const auto lu = lister("RESULTATS ENV 3 NOEUD APPUI\n", true, 20);
   const std::string cas = " --- RESULTATS DE L'ENVELOPPE :        3 ---";
   const std::string noeuds = "    Noeud        Dx          Dy          Rz";
   const std::string appuis = "    Appui    Noeud        Fx          Fy          Mz";

@@ -45,9 +45,9 @@ class Structures : public Liste {
 // reactions stay in global axes.
 TEST_F(Structures, ReactionsInTheAxesOfATurnedSupport) {
   const double P = 10, a = 30.0 * 3.14159265358979323846 / 180.0;
-  ASSERT_EQ(executer("<5> 2 1 2\n<7> <8>\n<98> 10\n<6>\n1 0 0\n2 4 0\n<20>\n1 1 2\n<44>\n<11> <36> 1 <41> 1\n"
-                     "<23>\n1 <6> 1 <24> <25>\n2 <6> 2 <381> " +
-                     std::to_string(a) + " <31> 0 1000 0\n<101> <99> <11>\n<100> 0.5\n<6>\n"),
+  ASSERT_EQ(executer("STRUCTURE 2 1 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0 0\n2 4 0\nBARRE\n1 1 2\nCARAC\nTOUT SX 1 IZ 1\n"
+                     "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 ANGLE " +
+                     std::to_string(a) + " DIAGONALE 0 1000 0\nSECTIONS EFFORT TOUT\nSECTION 0.5\nNOEUD\n"),
             "");
   modules_barre(1, 1e5, 1e5 / 2.6);
   activer_appui(1);
@@ -56,14 +56,14 @@ TEST_F(Structures, ReactionsInTheAxesOfATurnedSupport) {
   charge_noeud(2, {0, -P, 0});
   resoudre_ecrire(1);
   const std::string appuis = "    Appui    Noeud        Fx          Fy          Mz";
-  auto lu = lister("<102> <90> 1 <23>\n");
+  auto lu = lister("RESULTATS CHARG 1 APPUI\n");
   proches(valeurs(lu, appuis, 2, 2), {-P * std::tan(a), P, 0}, 1e-4);
   proches(valeurs(lu, appuis, 1, 2), {P * std::tan(a), 0, 0}, 1e-4);
-  lu = lister("<102> <90> 1 <23> <76>\n");
+  lu = lister("RESULTATS CHARG 1 APPUI LOCAL\n");
   proches(valeurs(lu, appuis, 2, 2), {0, P / std::cos(a), 0}, 1e-4);
   proches(valeurs(lu, appuis, 1, 2), {P * std::tan(a), 0, 0}, 1e-4);
   // the global axes item gives the global values back
-  lu = lister("<102> <90> 1 <23> <84> 2\n");
+  lu = lister("RESULTATS CHARG 1 APPUI GLOBAL 2\n");
   proches(valeurs(lu, appuis, 2, 2), {-P * std::tan(a), P, 0}, 1e-4);
   EXPECT_EQ(console_lue, "");
 }
@@ -81,15 +81,15 @@ TEST_F(Structures, ReactionsInTheAxesOfATurnedSupport) {
 //   My = -P (a - x): -20 at x = 0, -10 at x = 1.
 TEST_F(Structures, GridAgainstHandValues) {
   const double P = 10, a = 2, b = 3, EI = 1000, GJ = 500;
-  ASSERT_EQ(executer("<5> 3 2 1\n<7> <9>\n<98> 10\n<6>\n1 0 0\n2 2 0\n3 2 3\n<20>\n1 1 2\n2 2 3\n<44>\n<11> <39> 1 "
-                     "<40> 1\n<23>\n1 <6> 1 <27> <26> <28>\n<101> <99> <11>\n<100> 0.5\n<6>\n"),
+  ASSERT_EQ(executer("STRUCTURE 3 2 1\nOPTIONS GRILLE\nNBPTE 10\nNOEUD\n1 0 0\n2 2 0\n3 2 3\nBARRE\n1 1 2\n2 2 3\nCARAC\nTOUT IX 1 "
+                     "IY 1\nAPPUI\n1 NOEUD 1 RX DZ RY\nSECTIONS EFFORT TOUT\nSECTION 0.5\nNOEUD\n"),
             "");
   for (int k = 1; k <= 2; ++k) modules_barre(k, EI, GJ);
   activer_appui(1);
   debut_charge({1, 2});
   charge_noeud(3, {0, -P, 0});
   resoudre_ecrire(1);
-  const auto lu = lister("<102> <90> 1 <6> <23> <20> 1\n");
+  const auto lu = lister("RESULTATS CHARG 1 NOEUD APPUI BARRE 1\n");
   EXPECT_EQ(console_lue, "");
   const std::string noeuds = "    Noeud        Rx          Dz          Ry";
   proches(valeurs(lu, noeuds, 3, 1),
@@ -116,15 +116,15 @@ TEST_F(Structures, GridAgainstHandValues) {
 //              -(T, -(L/2) Pz, (L/2) Py) = (-6, -4, -3)
 TEST_F(Structures, SpaceFrameAgainstHandValues) {
   const double L = 2, N = 5, Py = 3, Pz = -4, T = 6, E = 1000, G = 400;
-  ASSERT_EQ(executer("<5> 2 1 1\n<7> <10>\n<98> 10\n<6>\n1 0 0 0\n2 2 0 0\n<20>\n1 1 2\n<44>\n<11> <36> 1 <39> 1 "
-                     "<40> 2 <41> 1\n<23>\n1 <6> 1 <24> <25> <26> <27> <28> <29>\n<101> <99> <11>\n<100> 0.5\n<6>\n"),
+  ASSERT_EQ(executer("STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0 0 0\n2 2 0 0\nBARRE\n1 1 2\nCARAC\nTOUT SX 1 IX 1 "
+                     "IY 2 IZ 1\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\nSECTIONS EFFORT TOUT\nSECTION 0.5\nNOEUD\n"),
             "");
   modules_barre(1, E, G);
   activer_appui(1);
   debut_charge({1});
   charge_noeud(2, {N, Py, Pz, T, 0, 0});
   resoudre_ecrire(1);
-  const auto lu = lister("<102> <90> 1 <6> 2 <23> <20>\n");
+  const auto lu = lister("RESULTATS CHARG 1 NOEUD 2 APPUI BARRE\n");
   EXPECT_EQ(console_lue, "");
   proches(valeurs(lu, "    Noeud        Dx          Dy          Dz          Rx          Ry          Rz", 2, 1),
           {N * L / E, Py * L * L * L / (3 * E * 1), Pz * L * L * L / (3 * E * 2), T * L / G, -Pz * L * L / (2 * E * 2),

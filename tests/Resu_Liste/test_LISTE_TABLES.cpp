@@ -34,7 +34,7 @@ class Tables : public Liste {};
 
 TEST_F(Tables, EnvelopeOfAPlaneFrame) {
   ENVELOPPE_PLANE().stocker(5, 4);
-  const auto lu = lister("<102> <107> 4 <6> <23> <20> <99> <105>\n");
+  const auto lu = lister("RESULTATS ENV 4 NOEUD APPUI BARRE EFFORT CONTR\n");
   EXPECT_EQ(console_lue, "");
   const std::vector<std::string> attendu = {
       " --- RESULTATS DE L'ENVELOPPE :        4 ---",
@@ -71,7 +71,7 @@ TEST_F(Tables, RequestedNumbersAndIncoherentConcomitances) {
   e.titre = "";
   e.concomitance = 11;
   e.stocker(5, 2);
-  const auto lu = lister("<102> <107> 2 <6> 20, 30, 40, 10, 10 <23> 5, 7\n");
+  const auto lu = lister("RESULTATS ENV 2 NOEUD 20, 30, 40, 10, 10 APPUI 5, 7\n");
   const std::vector<std::string> attendu = {
       " --- RESULTATS DE L'ENVELOPPE :        2 ---",
       "  ",
@@ -129,7 +129,7 @@ const std::string FAMILLE6 = "    Barre   Abscisse      Dx           Dy         
 // lacks is left blank.
 TEST_F(Tables, BarFamiliesOfAPlaneFrame) {
   BARRES_PLANES();
-  const auto lu = lister("<102> <90> 1 <20> 1 <99> <105> <73> <159>\n");
+  const auto lu = lister("RESULTATS CHARG 1 BARRE 1 EFFORT CONTR DEPLA PRESS\n");
   const std::vector<std::string> attendu = {
       CAS1,
       "  ",
@@ -151,7 +151,7 @@ TEST_F(Tables, BarFamiliesOfAPlaneFrame) {
 // second bar request of the same family writes no heading.
 TEST_F(Tables, RequestedBarsAndRepeatedRequest) {
   BARRES_PLANES();
-  const auto lu = lister("<102> <90> 1 <20> 2, 9, 3 <20> 3\n");
+  const auto lu = lister("RESULTATS CHARG 1 BARRE 2, 9, 3 BARRE 3\n");
   const std::string famille1 = "    Barre   Abscisse      N            Ty           Mz      ";
   const std::string ligne3 = "          3      1.000       7.0000       0.0000      -7.0000    ";
   const std::vector<std::string> attendu = {
@@ -176,7 +176,7 @@ TEST_F(Tables, RequestedBarsAndRepeatedRequest) {
 // record does not hold named on a line of its own and not counted.
 TEST_F(Tables, GeneralisedStressTablesOfFiveColumns) {
   BARRES_PLANES();
-  const auto lu = lister("<102> <90> 1 <20> 1 <154> 1, 2, 9, 3, 4, 5, 6\n");
+  const auto lu = lister("RESULTATS CHARG 1 BARRE 1 CONTRG 1, 2, 9, 3, 4, 5, 6\n");
   const std::vector<std::string> attendu = {
       CAS1,
       "  ",
@@ -199,7 +199,7 @@ TEST_F(Tables, GeneralisedStressTablesOfFiveColumns) {
   };
   EXPECT_EQ(lu, attendu);
   // Every generalised stress of the record: the same two tables.
-  const auto tous = lister("<102> <90> 1 <20> 1 <154> <11>\n");
+  const auto tous = lister("RESULTATS CHARG 1 BARRE 1 CONTRG TOUT\n");
   EXPECT_EQ(std::count_if(tous.begin(), tous.end(), [](const std::string& l) { return l.rfind(" Contrainte :", 0) == 0; }),
             6);
   EXPECT_EQ(std::count(tous.begin(), tous.end(), "    Barre Abscisse               6 "), 1);
@@ -222,11 +222,11 @@ TEST_F(Tables, SpaceFrameFamiliesApart) {
       if (l.rfind("    Barre", 0) == 0) r.push_back(l);
     return r;
   };
-  EXPECT_EQ(entetes(lister("<102> <90> 1 <20> <99> <105>\n")),
+  EXPECT_EQ(entetes(lister("RESULTATS CHARG 1 BARRE EFFORT CONTR\n")),
             (std::vector<std::string>{
                 "    Barre   Abscisse      N            Ty           Tz           Mx           My           Mz      ",
                 "    Barre   Abscisse   Ctr VyVz    Ctr WyVz    Ctr VyWz    Ctr WyWz  "}));
-  EXPECT_EQ(entetes(lister("<102> <90> 1 <20> <73> <159>\n")),
+  EXPECT_EQ(entetes(lister("RESULTATS CHARG 1 BARRE DEPLA PRESS\n")),
             (std::vector<std::string>{
                 "    Barre   Abscisse      Dx           Dy           Dz           Rx           Ry           Rz      ",
                 "    Barre   Abscisse        Px          Py          Pz          Mx   "}));
@@ -258,8 +258,8 @@ TEST_F(Tables, ConcomitanceLines) {
     e.barres = {{1, true, true, {{0.0, {1}, {1}, {1}}}}};
     e.concomitance = c.mot;
     e.stocker(c.genre, 1);
-    const std::string famille = c.genre == 1 ? "<90>" : c.genre == 5 ? "<107>" : "<126>";
-    const auto lu = lister("<102> " + famille + " 1 <6> <23> <20>\n");
+    const std::string famille = c.genre == 1 ? "CHARG" : c.genre == 5 ? "ENV" : "SURCH";
+    const auto lu = lister("RESULTATS " + famille + " 1 NOEUD APPUI BARRE\n");
     std::vector<std::string> lignes;
     for (const auto& l : lu)
       if (l.rfind(" ==>", 0) == 0) lignes.push_back(l);
@@ -275,11 +275,11 @@ TEST_F(Tables, NodesNotStudied) {
   e.deplacements = false;
   e.stocker(5, 1);
   e.stocker(6, 1);
-  EXPECT_EQ(lister("<102> <107> 1 <6> 10\n"),
+  EXPECT_EQ(lister("RESULTATS ENV 1 NOEUD 10\n"),
             (std::vector<std::string>{" --- RESULTATS DE L'ENVELOPPE :        1 ---", "  ", "    Noeud        Dx          Dy          Rz",
                                       " ", "   - Deplacements des noeuds non etudies -",
                                       "    ( Enveloppe contenant une surcharge )", "", ""}));
-  EXPECT_EQ(lister("<102> <126> 1 <6>\n"),
+  EXPECT_EQ(lister("RESULTATS SURCH 1 NOEUD\n"),
             (std::vector<std::string>{" --- RESULTATS DE LA SURCHARGE :        1 ---", "  ",
                                       "    Noeud        Dx          Dy          Rz", " ",
                                       "   - Deplacements des noeuds non etudies -", "", ""}));
@@ -297,7 +297,7 @@ TEST_F(Tables, BarConcomitanceLineDoesNotOutliveTheBarTables) {
   e.barres = {{1, true, true, {{0.0, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}}}}};
   e.concomitance = 400;
   e.stocker(5, 1);
-  const auto lu = lister("<102> <107> 1 <20> <23>\n", true, 16);
+  const auto lu = lister("RESULTATS ENV 1 BARRE APPUI\n", true, 16);
   int pages = 0;
   for (size_t i = 0; i < lu.size(); ++i) {
     if (lu[i].find("PROGRAMME QOR Version") == std::string::npos) continue;

@@ -54,11 +54,11 @@ class RetraitPoutre : public Chgphas {
   }
   // The model alone, read back as a run reads it.
   void modele(const std::vector<std::string>& appuis, double v = V, double w = V) {
-    std::string t = "<5> 3 2 " + to_string(appuis.size()) + "\n<7> <8>\n<98> 40\n<6>\n1 0 0\n2 " +
-                    to_string(L / 2) + " 0\n3 " + to_string(L) + " 0\n<20>\n1 1 2\n2 2 3\n";
-    t += "<44>\n<11> <36> " + to_string(A) + " <41> " + to_string(I) + " <56> " + to_string(v) + " <58> " +
-         to_string(w) + "\n<23>\n";
-    for (std::size_t k = 0; k < appuis.size(); ++k) t += to_string(k + 1) + " <6> " + appuis[k] + "\n";
+    std::string t = "STRUCTURE 3 2 " + to_string(appuis.size()) + "\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 " +
+                    to_string(L / 2) + " 0\n3 " + to_string(L) + " 0\nBARRE\n1 1 2\n2 2 3\n";
+    t += "CARAC\nTOUT SX " + to_string(A) + " IZ " + to_string(I) + " VY " + to_string(v) + " WY " +
+         to_string(w) + "\nAPPUI\n";
+    for (std::size_t k = 0; k < appuis.size(); ++k) t += to_string(k + 1) + " NOEUD " + appuis[k] + "\n";
     ASSERT_EQ(executer(t), "");
     materiaux.constantes(2, E, 0.2, 25.0, 1e-5);
     preparer_calcul();
@@ -105,7 +105,7 @@ class RetraitPoutre : public Chgphas {
 };
 
 TEST_F(RetraitPoutre, FreeShrinkageShortensASimpleBeamWithoutForceOrStress) {
-  poutre({"1 <24> <25>", "3 <25>"});
+  poutre({"1 DX DY", "3 DY"});
   retrait(EPS);
   // u(x) = -eps x; no rotation, no deflection (1e-5: the rigid supports are
   // stiff springs of the kernel)
@@ -123,7 +123,7 @@ TEST_F(RetraitPoutre, FreeShrinkageShortensASimpleBeamWithoutForceOrStress) {
 }
 
 TEST_F(RetraitPoutre, ShrinkageOfAFixedBeamIsTheRestrainedForce) {
-  poutre({"1 <24> <25> <29>", "3 <24> <25> <29>"});
+  poutre({"1 DX DY RZ", "3 DX DY RZ"});
   retrait(EPS);
   // the supports hold the length: N = E A eps in tension, the nodes still
   // (1e-5: the supports are stiff springs of the kernel)
@@ -141,7 +141,7 @@ TEST_F(RetraitPoutre, ShrinkageOfAFixedBeamIsTheRestrainedForce) {
 TEST_F(RetraitPoutre, TwoFibresKeepTheSectionsAreaCentroidAndInertia) {
   // Faces at 0.2 and 0.4 m: weights A 0.4/0.6 and A 0.2/0.6, the larger on
   // the side of the nearer face; sum SI = A, sum SI y = 0, sum SI y^2 = I.
-  modele({"1 <24> <25>", "3 <25>"}, 0.2, 0.4);
+  modele({"1 DX DY", "3 DY"}, 0.2, 0.4);
   int e = 0;
   FB0::FB0_INIT_GESTION_FIBRES(e);
   FB0::FB0_INIT_FLUAGE_BARRE(1, WB(), KB(), e);
@@ -174,7 +174,7 @@ class Date : public RetraitPoutre {
 };
 
 TEST_F(Date, AnEarlierDateIsRefusedAndNothingMoves) {
-  poutre({"1 <24> <25>", "3 <25>"});
+  poutre({"1 DX DY", "3 DY"});
   double d = 30;
   FB0::FB0_GERE_DATE_COURANTE(1, d);
   std::string s;
@@ -192,7 +192,7 @@ TEST_F(Date, AnEarlierDateIsRefusedAndNothingMoves) {
 }
 
 TEST_F(Date, TendonLossesOnlyWithCablesThroughTheirEntries) {
-  poutre({"1 <24> <25>", "3 <25>"});
+  poutre({"1 DX DY", "3 DY"});
   double d = 0;
   FB0::FB0_GERE_DATE_COURANTE(1, d);
   // No cable owner: no cable, no loss asked for, no message.
@@ -225,8 +225,8 @@ TEST_F(Date, TendonLossesOnlyWithCablesThroughTheirEntries) {
 }
 
 TEST_F(Date, ThePhaseExecutorHandsEachDateToTheUpdate) {
-  modele({"1 <24> <25> <29>"});
-  const std::string t = "<272> 9\n<68> <20> 1 2\n<1009> <68> <23> 1\n<260> 28\n<260> 40\n<3> <272>\n";
+  modele({"1 DX DY RZ"});
+  const std::string t = "PHASAGE 9\nACTIVER BARRE 1 2\nET ACTIVER APPUI 1\nDATE 28\nDATE 40\nFIN PHASAGE\n";
   executer(t);
   // each date instruction reaches the entry with its date
   std::vector<double> dates;
@@ -252,12 +252,12 @@ TEST_F(Date, APhaseWithADateShrinksAFixedConcreteBeam) {
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
   FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
   for (const auto& c : MAT_TABLE_COMMANDES()) autres.push_back(c);
-  modele({"1 <24> <25> <29>", "3 <24> <25> <29>"});
-  std::string s = executer("<259> 1\n<64> 30000000 <65> 0.2 <66> 25 <67> 1E-5\n<337> 35\n<245> <382> <249> 0.0003\n"
-                           "<251> 70 <200> 300\n<63>\n<11> <259> 1\n");
+  modele({"1 DX DY RZ", "3 DX DY RZ"});
+  std::string s = executer("MATERIAU 1\nYOUNG 30000000 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nFCK 35\nRETRAIT EC2 RETFINAL 0.0003\n"
+                           "HYGROMETRIE 70 H0 300\nMATERIAUX\nTOUT MATERIAU 1\n");
   preparer_calcul();
   // bars cast at 7 days at date 0; 28 days later a zero load to write the state
-  s += executer("<272> 9\n<68> <20> 1, 2 <268> 7\n<1009> <68> <23> 1, 2\n<260> 28\n<90> <6> 2 <78> 0\n<3> <272>\n");
+  s += executer("PHASAGE 9\nACTIVER BARRE 1, 2 AGE 7\nET ACTIVER APPUI 1, 2\nDATE 28\nCHARG NOEUD 2 FY 0\nFIN PHASAGE\n");
   int etat = 0;
   std::string sortie;
   ASSERT_EQ(executer_cas(9, true, etat, &sortie), 0) << s << sortie;
@@ -288,13 +288,13 @@ TEST_F(Date, APhaseWithADateCreepsACompressedColumnByPhi) {
   MAT_INSTALLER_MOD::MAT_INSTALLER_SERVICES();
   FB_INSTALLER_MOD::FB_INSTALLER_SERVICES();
   for (const auto& c : MAT_TABLE_COMMANDES()) autres.push_back(c);
-  modele({"1 <24> <25> <29>"});
-  std::string s = executer("<259> 1\n<64> 30000000 <65> 0.2 <66> 25 <67> 1E-5\n<337> 30\n<246> <330>\n"
-                           "<251> 70 <200> 200\n<63>\n<11> <259> 1\n");
+  modele({"1 DX DY RZ"});
+  std::string s = executer("MATERIAU 1\nYOUNG 30000000 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nFCK 30\nFLUAGE CEB90\n"
+                           "HYGROMETRIE 70 H0 200\nMATERIAUX\nTOUT MATERIAU 1\n");
   preparer_calcul();
   constexpr double P = 900.0;
-  s += executer("<272> 9\n<68> <20> 1, 2 <268> 28\n<1009> <68> <23> 1\n<90> <6> 3 <77> -900\n<260> 100\n"
-                "<90> <6> 3 <77> 0\n<3> <272>\n");
+  s += executer("PHASAGE 9\nACTIVER BARRE 1, 2 AGE 28\nET ACTIVER APPUI 1\nCHARG NOEUD 3 FX -900\nDATE 100\n"
+                "CHARG NOEUD 3 FX 0\nFIN PHASAGE\n");
   int etat = 0;
   std::string sortie;
   ASSERT_EQ(executer_cas(9, true, etat, &sortie), 0) << s << sortie;

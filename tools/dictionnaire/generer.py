@@ -27,6 +27,8 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'grammaires'))
+import codes as C  # noqa: E402
 import reference  # noqa: E402
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
@@ -132,19 +134,11 @@ def codes_mots_grammaire(t):
             if c > 0:
                 trouves.add(c)
                 p += 1
-            elif c in (-1, -2):
-                p += 4 if at(p + 1) < 0 else 3
-            elif c in (-6, -9, -15):
+            elif c in C.TRANSFERTS:
                 if not haut:
                     return
                 p += 2
-            elif c == -7:
-                p += 1 if at(p + 1) == -8 else 2
-            elif c == -12:
-                p += 2
-            elif c == -14:
-                p += 3
-            elif c == -8:
+            elif c == C.CHOIX:
                 nb, m = max(at(p + 1), 0), max(at(p + 2), 1)
                 for a in range(nb):
                     d = p + 3 + a * m
@@ -152,12 +146,15 @@ def codes_mots_grammaire(t):
                     if g > 0:
                         trouves.add(g)
                     q, fin_alt = d + 1, d + m
-                    if g > 0 and at(q) == -12:
+                    if g > 0 and at(q) == C.MSG:
                         q, fin_alt = q + 2, fin_alt - 1
                     marcher(q, min(fin_alt, n + 1), False)
                 p += 3 + nb * m
             else:
-                p += 1
+                try:
+                    p += C.longueur_pas(at, p)
+                except ValueError:
+                    p += 1  # an unknown code: the interpreter passes over it
 
     marcher(1, n + 1, True)
     return trouves

@@ -1,6 +1,6 @@
 """Reads the grammar tables of the commands and turns each into its forms.
 
-A grammar table (see src/Decode/DEC_GRAMMAIRE_MOD.hpp for the codes) is a
+A grammar table (its codes: tools/grammaires/codes.py) is a
 program of steps and jumps that the interpreter runs token by token; the
 command's handler adds what happens after each end case (the line is applied
 and the table is run again from some position, or the command ends). This
@@ -16,6 +16,10 @@ repetitions. Syntax errors are not forms: their paths are dropped.
 """
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'grammaires'))
+import codes as C  # noqa: E402
 
 
 class ErreurGrammaire(Exception):
@@ -166,7 +170,7 @@ MOT = ('hors', AUTRES)  # some keyword, not known which
 def classe_garde(g):
     if g > 0:
         return ('k', g)
-    return {-1: 'KW', -2: 'NB', -3: 'NB', -4: 'TXT', -10: 'EOL'}.get(g)
+    return {C.ICLE: 'KW', C.NOMBRES: 'NB', C.LISTE: 'NB', C.TEXTE: 'TXT', C.FDL: 'EOL'}.get(g)
 
 
 def est_hors(jeton):
@@ -238,11 +242,11 @@ class Decompilateur:
         if self._rangs is None:
             gardes = set()
             for q in range(1, len(self.t) + 1):
-                if self.t[q - 1] == -8 and q + 2 <= len(self.t):
+                if self.t[q - 1] == C.CHOIX and q + 2 <= len(self.t):
                     n, m = self.t[q], self.t[q + 1]
                     if n >= 0 and m >= 1:
                         gardes |= {q + 3 + a * m for a in range(n)}
-            etapes = [q for q in range(1, len(self.t) + 1) if self.t[q - 1] == -3 and q not in gardes]
+            etapes = [q for q in range(1, len(self.t) + 1) if self.t[q - 1] == C.LISTE and q not in gardes]
             self._rangs = {q: i + 1 for i, q in enumerate(etapes)}
         return self._rangs.get(p, 0)
 
@@ -253,15 +257,9 @@ class Decompilateur:
         while p not in vus:
             vus.add(p)
             c = self.at(p)
-            if c in (0, -10, -16, -17, -11):
-                p += 1
-            elif c == -1:
-                p += 2 + self.operande_slot(p + 1)[1]
-            elif c == -7:
-                p += 1 if self.at(p + 1) == -8 else 2
-            elif c == -14:
-                p += 3
-            elif c == -6:
+            if c in (C.RIEN, C.FDL, C.UNE, C.PRISE, C.LIGNE, C.ICLE, C.REARMER, C.DECALER):
+                p += C.longueur_pas(self.at, p)
+            elif c == C.VA:
                 p = self.at(p + 1)
             else:
                 return p
@@ -317,47 +315,45 @@ class Decompilateur:
                 items.append(('mot', c, False, 0))
                 jeton = None
                 p += 1
-            elif c in (0, -10, -16, -17):
-                p += 1
-            elif c == -1:
-                p += 2 + self.operande_slot(p + 1)[1]
-            elif c in (-2, -3, -4, -5):
+            elif c in (C.RIEN, C.FDL, C.UNE, C.PRISE, C.ICLE):
+                p += C.longueur_pas(self.at, p)
+            elif c in (C.NOMBRES, C.LISTE, C.TEXTE, C.TITRE):
                 lacher()
                 longueur = 1
-                if c == -2:
+                if c == C.NOMBRES:
                     slot, n = self.operande_slot(p + 1)
                     combien = self.at(p + 1 + n)
                     longueur = 2 + n
-                voulu = 'TXT' if c in (-4, -5) else 'NB'
+                voulu = 'TXT' if c in (C.TEXTE, C.TITRE) else 'NB'
                 if possible(voulu, jeton):
-                    if c == -2:
+                    if c == C.NOMBRES:
                         apres = items[-1][1] if items and items[-1][0] == 'mot' else 0
                         items.append(('nb', slot, combien if combien >= 0 else f'T{-combien}', apres))
-                    elif c == -3:
+                    elif c == C.LISTE:
                         items.append(('liste', self.rang_liste(p)))
                     else:
-                        items.append(('texte',) if c == -4 else ('titre',))
+                        items.append(('texte',) if c == C.TEXTE else ('titre',))
                     jeton = None
                 p += longueur
-            elif c == -6:
+            elif c == C.VA:
                 q = self.at(p + 1)
-                if self.at(q) == -11 and tenu == ('eol',):
+                if self.at(q) == C.LIGNE and tenu == ('eol',):
                     tenu = None  # the line goes on (see -11)
-                elif self.at(q) not in (-13, -9):
+                elif self.at(q) not in (C.RENDRE, C.CAS):
                     lacher()  # only these two give the token just taken back
                 return seq(*items, self.etat(q, jeton, tenu))
-            elif c == -7:
-                p += 1 if self.at(p + 1) == -8 else 2
-            elif c == -8:
+            elif c in (C.REARMER, C.MSG, C.DECALER):
+                p += C.longueur_pas(self.at, p)
+            elif c == C.CHOIX:
                 lacher()
                 if p != entree and jeton is None:
                     return seq(*items, ('ref', p))
                 return seq(*items, self.choix(p, jeton))
-            elif c == -9:
+            elif c == C.CAS:
                 if tenu is not None:
                     jeton, tenu = classe_symbole(tenu), None
                 return seq(*items, self.fin_cas(self.at(p + 1), jeton))
-            elif c == -11:
+            elif c == C.LIGNE:
                 # A new line asked for after an end of line: the line goes on, the
                 # end of line is no mark of the form.
                 if tenu == ('eol',):
@@ -366,15 +362,11 @@ class Decompilateur:
                     items.pop()
                 lacher()
                 p += 1
-            elif c == -12:
-                p += 2
-            elif c == -13:
+            elif c == C.RENDRE:
                 if tenu is not None:
                     jeton, tenu = classe_symbole(tenu), None
                 p += 1
-            elif c == -14:
-                p += 3
-            elif c == -15:
+            elif c == C.ERREUR:
                 self.cas_vus.add(self.at(p + 1))
                 return None
             else:
@@ -423,15 +415,15 @@ class Decompilateur:
         q = d + 1
         k = 0
         une_fois = False
-        if g > 0 and m >= 3 and self.at(q) == -12:
+        if g > 0 and m >= 3 and self.at(q) == C.MSG:
             k = -self.at(q + 1)
             q += 2
-        if g > 0 and q < d + m and self.at(q) in (-16, -17):
+        if g > 0 and q < d + m and self.at(q) in (C.UNE, C.PRISE):
             une_fois = True
             q += 1
         if g > 0:
             return self.marcher(q, None, ('mot', g, une_fois, k))
-        if g == -10:
+        if g == C.FDL:
             return self.marcher(q, None, ('eol',))
         return self.marcher(q, apres_garde(classe, jeton), None)
 
