@@ -1,42 +1,15 @@
 // A load case whose factorisation finds no memory for its work arrays: the
 // executor stops on the kernel's own message, never as an unstable
-// structure. The memory is refused by the program's allocator: every
-// allocation of this test program goes through the operator new below, which
-// fails the ones of a given size while a test asks it to.
+// structure. The memory is refused by the allocator of the tests, which
+// fails the allocations of a given size while a test asks it to.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "../Noyau_facade/ALLOCATEUR_ESSAI.hpp"
 #include "ESSAI_CHGPHAS.hpp"
 
-namespace {
-// Allocations of exactly this many bytes fail (0: none).
-std::atomic<std::size_t> TAILLE_REFUSEE{0};
-
-void* ALLOUER(std::size_t n) noexcept {
-  if (n != 0 && n == TAILLE_REFUSEE.load()) return nullptr;
-  return std::malloc(n == 0 ? 1 : n);
-}
-}  // namespace
-
-// All the forms without an alignment are replaced together, so that memory
-// is always taken and given back by the same pair (malloc, free).
-void* operator new(std::size_t n) {
-  if (void* p = ALLOUER(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return ALLOUER(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return ALLOUER(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+using essai_allocateur::TAILLE_REFUSEE;
 
 namespace {
 
@@ -50,14 +23,15 @@ class Memoire : public Chgphas {};
 // lies in the work block).
 TEST_F(Memoire, FactorisationWithoutMemoryIsNoUnstableStructure) {
   const int n = 2000;
-  std::string t = "<5> " + std::to_string(n) + " " + std::to_string(n - 1) + " 2\n<7> <8>\n<98> " + std::to_string(2 * n) + "\n<6>\n";
+  std::string t = "STRUCTURE " + std::to_string(n) + " " + std::to_string(n - 1) + " 2\nOPTIONS PLAN\nNBPTE " +
+                  std::to_string(2 * n) + "\nNOEUD\n";
   for (int i = 1; i <= n; ++i) t += std::to_string(i) + " " + std::to_string(i - 1) + " 0\n";
-  t += "<20>\n";
+  t += "BARRE\n";
   for (int i = 1; i < n; ++i) t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
-  t += "<44>\n<11> <36> 0.05 <41> 0.0004\n<23>\n1 <6> 1 <24> <25>\n2 <6> " + std::to_string(n) + " <25>\n";
+  t += "CARAC\nTOUT SX 0.05 IZ 0.0004\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD " + std::to_string(n) + " DY\n";
   ASSERT_EQ(executer(t), "");
   materiaux.constantes(n - 1, 2.1e8, 0.3, 78.5, 1.2e-5);
-  executer("<90> 1\n<20> <11> <91> <78> -12\n");
+  executer("CHARG 1\nBARRE TOUT UNIFORME FY -12\n");
   preparer_calcul();
   int etat = 0;
   std::string sortie;
