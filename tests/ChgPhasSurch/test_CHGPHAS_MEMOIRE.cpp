@@ -38,7 +38,7 @@ TEST_F(Memoire, FactorisationWithoutMemoryIsNoUnstableStructure) {
   TAILLE_REFUSEE = 3 * n * sizeof(double);
   const int ier = executer_cas(1, false, etat, &sortie);
   TAILLE_REFUSEE = 0;
-  EXPECT_EQ(ier, CHGPHAS_EXECUTE_MOD::EXE_SIGNALE) << sortie;
+  EXPECT_EQ(ier, CHGPHAS_EXECUTE_MOD::EXE_DEJA_SIGNALE) << sortie;
   EXPECT_EQ(compter(sortie, "erreur : resolution impossible : memoire insuffisante pour factoriser la matrice de rigidite"),
             1)
       << sortie;
