@@ -31,7 +31,6 @@
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 #include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -238,9 +237,9 @@ void BD_VALEURS_POINT(const Ecriture& w, const Barre& br, std::int32_t p, int r,
   if (w.source == SOURCE_SPECTRE) {
     int type_x = 0, type = 0;
     double xs = 0;
-    QOR_G5_POINTS::QOR_G5_LIRE_POINT(p, bar, type_x, xs, type, e, w.KB, w.WB);
-    x = QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT(p, w.KB, w.WB);
-    v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, w.KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, bar, type_x, xs, type, e, w.KB, w.WB);
+    x = QRN_NOYAU_COMPATIBILITE::QOR_G5_X_ABSOLU_POINT(p, w.KB, w.WB);
+    v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, w.KB);
     // By rank between the first and the last point of the table (its
     // abscissas play no part).
     auto interpoler = [&](const Table3& t, std::span<double> out) {
@@ -465,6 +464,10 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   R::RESU_MAJ_PROLOGUE(BD_RESU, 1, true, 0, 0, 0);
   R::RESU_FIXER_TITRE(titre.first(std::size_t(std::clamp<int>(lg_titre, 0, int(titre.size())))), BD_RESU);
   R::RESU_ECRIRE_BD(type, numero, BD_RESU, ier, QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 2);
+  if (ier == R::RESU_NON_FINI) {  // said by the record's writer
+    BD_STATUT = ECR_NON_FINI;
+    return;
+  }
   if (ier != 0) return BD_ECHEC(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier, ECR_ECRITURE);
   R::RESU_VIDER(BD_RESU);
   if (type == R::RES_SPECTRE) {

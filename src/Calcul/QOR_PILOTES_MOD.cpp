@@ -22,7 +22,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
-#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 #include "autres/QOR_INTERRUPTION_MOD.hpp"
@@ -72,6 +72,9 @@ void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_
   const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
   for (const auto& p : PIL_TABLE_PILOTES) {
     if (p.type != type_calcul) continue;
+    // Every driver reads the structure: without one the run is an error
+    // and decoding resumes.
+    if (!MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("calcul impossible", true)) return;
     // Ctrl-C during the run stops it at its next safe point.
     QOR_INTERRUPTION_MOD::GardeCalcul interruption;
     p.executer(x, ier);
@@ -147,7 +150,7 @@ void PIL_LIBERER(const Cadre& c) {
 
 bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   int rang = 0;
-  if (!QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
+  if (!QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
   const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
   QORERR_MOD::QORERR_SIGNALER(1130, numero, 0, calcul);
@@ -163,6 +166,35 @@ void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
     return;
   }
   QORERR_MOD::QORERR_SIGNALER(1131, param, code, "code : " + std::to_string(code));
+}
+
+std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool phasage, int msg_absent,
+                                         const std::function<void(std::int32_t)>& annoncer,
+                                         const std::function<void(std::int32_t, int&)>& executer, int& code) {
+  code = 0;
+  std::vector<std::int32_t> calcules;
+  for (const std::int32_t numero : cas) {
+    if (PIL_INTERROMPRE(numero)) {
+      code = PIL_DEJA_SIGNALE;
+      break;
+    }
+    annoncer(numero);
+    bool existe = false;
+    int e = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_EXISTENCE_NUM_BD(phasage, numero, existe, e);
+    if (e != 0) {
+      code = CODE_BD;
+      break;
+    }
+    if (!existe) {
+      PIL_MESSAGE_ECHEC(msg_absent, numero, phasage ? CODE_PHASAGE_ABSENT : CODE_CHARGEMENT_ABSENT);
+      continue;
+    }
+    executer(numero, code);
+    if (code != 0) break;
+    calcules.push_back(numero);
+  }
+  return calcules;
 }
 
 void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
@@ -212,7 +244,10 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   std::vector<std::int32_t> cas;
   code = 0;
   if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) cas.push_back(std::int32_t(std::trunc(VA(e.origine_liste + i))));
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
+    }
   } else {
     std::int32_t nb = 0;
     std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));
