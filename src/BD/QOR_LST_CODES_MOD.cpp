@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include "BD/BD_NUM_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace QOR_LST_CODES_MOD {
 
@@ -20,23 +19,12 @@ void LST_FIXER_NOM(std::string& nom, char signe, char lettre) {
   if (lg >= 2) nom[1] = lettre;
 }
 
-// Opens `nom` on the lookups' slot. False (status LST_ECHEC_CONNEXION) when
-// the engine refuses.
-bool LST_OUVRIR(std::string_view nom, int& ier) {
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, nom,
-                                    iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) {
-    ier = LST_ECHEC_CONNEXION;
-    return false;
-  }
-  return true;
-}
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 
-void LST_FERMER(int& ier) {
-  int iv = 0;
-  VLD_FERMETURE_CONNEXION(BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) ier = LST_ECHEC_CONNEXION;
+// A question's status: LST_ECHEC_CONNEXION when the connection could not be
+// opened or closed, LST_ABSENT when the engine refused the question.
+int LST_STATUT(ENR::Statut s) {
+  return s == ENR::ENR_OK ? LST_OK : s == ENR::ENR_QUESTION ? LST_ABSENT : LST_ECHEC_CONNEXION;
 }
 
 }  // namespace
@@ -55,49 +43,22 @@ void LST_NOMS_CONNEXIONS(int code, std::string& nom1, std::string& nom2, int* cl
 }
 
 void LST_EXIST_NUM_BD(std::string_view nom, std::int32_t n, bool& existe, int& ier) {
-  ier = LST_OK;
-  existe = false;
-  if (!LST_OUVRIR(nom, ier)) return;
-  std::int32_t oui = 0;
-  int iv = 0;
-  VLD_EXISTENCE_S_ENTITE(BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, n, oui, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv))
-    ier = LST_ABSENT;
-  else
-    existe = (oui & 1) != 0;
-  LST_FERMER(ier);
+  ier = LST_STATUT(ENR::ENR_EXISTE(nom, n, existe));
 }
 
 void LST_RECHERCH_NUM_BD(std::string_view nom, std::int32_t& trouve, int relation, std::int32_t n, int& ier) {
-  ier = LST_OK;
-  if (!LST_OUVRIR(nom, ier)) return;
-  std::int32_t t = trouve;
-  int iv = 0;
-  VLD_RECHERCHE_S_ENTITE(BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, n, relation, t, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv))
-    ier = LST_ABSENT;
-  else
-    trouve = t;
-  LST_FERMER(ier);
+  ier = LST_STATUT(ENR::ENR_RECHERCHER(nom, n, relation, trouve));
 }
 
+// Every stored number of the connection named by the first two characters.
 void LST_RECHERCH_LIST_NUMS_BD(std::string_view nom, std::int32_t& nb, std::span<std::int32_t> liste, int& ier) {
-  ier = LST_OK;
   std::fill(liste.begin(), liste.end(), 0);
-  if (!LST_OUVRIR(nom.substr(0, std::min<std::size_t>(2, nom.size())), ier)) return;
-  nb = 0;
-  std::int32_t dernier = 0;
-  for (;;) {
-    // The question that fails is the normal end of the list.
-    std::int32_t trouve = 0;
-    int iv = 0;
-    VLD_RECHERCHE_S_ENTITE(BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, dernier + 1, REL_SUIVANT, trouve, iv);
-    if (BD_NUM_MOD::BD_ECHEC(iv)) break;
-    ++nb;
-    dernier = trouve;
-    if (std::size_t(nb) <= liste.size()) liste[std::size_t(nb) - 1] = trouve;
-  }
-  LST_FERMER(ier);
+  std::int32_t n = 0;
+  const auto s = ENR::ENR_LISTER(nom.substr(0, std::min<std::size_t>(2, nom.size())), 1,
+                                 VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, std::int32_t(liste.size()), n, liste);
+  if (s == ENR::ENR_CONNEXION) return void(ier = LST_ECHEC_CONNEXION);
+  nb = n;
+  ier = s == ENR::ENR_FERMETURE ? LST_ECHEC_CONNEXION : LST_OK;
 }
 
 }  // namespace QOR_LST_CODES_MOD

@@ -19,9 +19,8 @@
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
-#include "Veld/VELD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace PHAS_ECRIT_LECT_MOD {
 
@@ -362,35 +361,12 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
   c.cle = mode == ECRIRE_PHASE ? phase : second;
   c.KA = KA, c.WB = WB, c.KB = KB;
   c.n = std::size_t(MDL_NB_DDL), c.dim = std::size_t(MDL_NB_COORD);
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, PEL_CONNEXION(type, mode), iv);
-  if (PEL_ECHEC(iv)) {
-    ier = PEL_BD;
-    return;
-  }
-  VLD_MODULE::GardeConnexion gc(slot);
-  if (!ecrire) {
-    bool existe = false;
-    VLD_EXISTENCE_S_ENTITE(slot, c.cle, existe, iv);
-    if (PEL_ECHEC(iv) || !existe) {
-      ier = PEL_ECHEC(iv) ? PEL_BD : PEL_ABSENT;
-      return;
-    }
-  }
-  VLD_OUVERTURE_S_ENTITE(slot, c.cle, ecrire ? 4 : 3, iv);
-  if (PEL_ECHEC(iv)) {
-    ier = PEL_BD;
-    return;
-  }
-  VLD_MODULE::GardeSousEntite gs;
-  if (!(ecrire ? PEL_ECRIRE(c, phase) : PEL_LIRE(c))) {
-    ier = PEL_BD;
-    return;
-  }
-  gs.valider(iv);
-  if (!PEL_ECHEC(iv)) gc.fermer(iv);
-  ier = PEL_ECHEC(iv) ? int(PEL_BD) : c.statut;
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  auto tables = [&](ENR::Transferts& t) { t.verifier(ecrire ? PEL_ECRIRE(c, phase) : PEL_LIRE(c)); };
+  bool existe = true;
+  const auto s = ecrire ? ENR::ENR_ECRIRE(PEL_CONNEXION(type, mode), c.cle, tables)
+                        : ENR::ENR_LIRE(PEL_CONNEXION(type, mode), c.cle, tables, existe);
+  ier = s != ENR::ENR_OK ? int(PEL_BD) : !existe ? int(PEL_ABSENT) : c.statut;
 }
 
 }  // namespace PHAS_ECRIT_LECT_MOD

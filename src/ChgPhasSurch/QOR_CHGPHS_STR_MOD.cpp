@@ -1,27 +1,24 @@
 // The load-case and phase record: building, copying, storing and searching.
 //
-// Storage: every operation opens its own connection on slot
-// BD_NIVEAU_CONNEXION + 1 and closes it on every path (the guards of
-// VLD_MODULE), so the next operation always finds the slot free. A write
-// that stops half-way is abandoned by its guard and leaves nothing of the new
-// record in the base. Memory shortage (std::bad_alloc) becomes status 1000 or
-// a false success flag; nothing else is thrown out of this module.
+// Storage: the record store (VLD_ENREGISTREMENT_MOD) opens and closes the
+// connection on every path, so the next operation always finds the slot
+// free, and a write that stops half-way leaves nothing of the new record in
+// the base. Memory shortage (std::bad_alloc) becomes status 1000 or a false
+// success flag; nothing else is thrown out of this module.
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 
 #include <algorithm>
 #include <new>
 #include <string_view>
 
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_CHGPHS_STR_MOD {
 
 namespace {
 
-using VLD_MODULE::Tableau1;
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 
 // The record of the phase-sequence search.
 CHGPHS0_STR CHS_ENREG_SUITE;
@@ -30,40 +27,6 @@ CHGPHS0_STR CHS_ENREG_SUITE;
 constexpr std::int32_t MOT_SUITE_DE = 48, MOT_RETOUR = 54;
 
 std::string_view CHS_NOM(bool phase) { return phase ? "+p" : "+c"; }
-int CHS_SLOT() { return QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1; }
-bool CHS_ECHEC(int iv) { return (iv & 1) != 0; }
-
-bool CHS_OUVRIR(bool phase) {
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, CHS_SLOT(), CHS_NOM(phase), iv);
-  return !CHS_ECHEC(iv);
-}
-
-// Opens the connection, runs one query (it returns its status and leaves
-// the engine's in iv), closes the connection: a failure to open or close is
-// status 2.
-template <class F>
-void CHS_REQUETE(bool phase, int& ier, F&& requete) {
-  if (!CHS_OUVRIR(phase)) {
-    ier = CHS_BD;
-    return;
-  }
-  VLD_MODULE::GardeConnexion gc(CHS_SLOT());
-  int iv = 0;
-  ier = requete(iv);
-  gc.fermer(iv);
-  if (CHS_ECHEC(iv)) ier = CHS_BD;
-}
-
-// One typed transfer in the open sub-entity; false after a failure.
-template <class T>
-bool CHS_T(T&& v) {
-  int iv = 0;
-  VLD_MODULE::GEN_TRANSFERT(std::forward<T>(v), iv);
-  return !CHS_ECHEC(iv);
-}
-bool CHS_T_CARS(std::vector<char>& v) { return CHS_T(Tableau1<char>(v.data(), std::int64_t(v.size()))); }
-bool CHS_T_REELS(std::vector<double>& v) { return CHS_T(Tableau1<double>(v.data(), std::int64_t(v.size()))); }
 
 std::int32_t CHS_LG(const std::optional<std::vector<char>>& t) { return t ? std::int32_t(t->size()) : 0; }
 
@@ -87,50 +50,50 @@ void CHS_COPIER(const CHGPHS0_STR& r, std::int32_t i, Champ champ, std::span<T> 
   std::copy_n(t.begin(), std::min(t.size(), dst.size()), dst.begin());
 }
 
-// The writer's items of one instruction. An absent array whose count is
-// positive is written as that many zeros (the definition command always sets
-// both; zeros keep the stored record defined whatever a caller did).
-bool CHS_ECRIRE_INSTRUCTION(CHGPHS1_STR& s) {
-  for (auto& p : s.PARAM)
-    if (!CHS_T(p)) return false;
-  for (auto* t : {&s.TIT_PROMPT, &s.SS_TIT}) {
-    std::int32_t lg = CHS_LG(*t);
-    if (!CHS_T(lg)) return false;
-    if (lg > 0 && !CHS_T_CARS(**t)) return false;
+// One instruction: its seven integers, its two titles (a length, then the
+// characters; an absent title is a length 0 and reads back absent), the
+// PARAM6 reals of TAB_PARAM and the PARAM7 of TAB_LIST. The writer stores an
+// absent or short array whose count is positive as zeros (the definition
+// command always sets both; zeros keep the stored record defined whatever a
+// caller did); the reader leaves an array absent when its count is negative.
+void CHS_DECRIRE_INSTRUCTION(CHGPHS1_STR& s, ENR::Transferts& t) {
+  t.entiers(s.PARAM);
+  for (auto* titre : {&s.TIT_PROMPT, &s.SS_TIT}) {
+    std::vector<char> v = *titre ? **titre : std::vector<char>{};
+    t.texte(v);
+    if (t.lecture() && !v.empty()) *titre = std::move(v);
   }
-  const std::pair<std::optional<std::vector<double>>*, std::int32_t> tabs[] = {{&s.TAB_PARAM, s.PARAM[5]},
-                                                                               {&s.TAB_LIST, s.PARAM[6]}};
-  for (const auto& [t, n] : tabs) {
+  for (auto [tab, n] : {std::pair{&s.TAB_PARAM, s.PARAM[5]}, std::pair{&s.TAB_LIST, s.PARAM[6]}}) {
+    if (!t) return;
+    if (t.lecture()) {
+      if (n < 0 || !t.borne(n, 2)) continue;
+      *tab = std::vector<double>(std::size_t(n));
+      t.reels(**tab);
+      continue;
+    }
     const std::size_t nb = std::size_t(std::max(n, 0));
-    if (!*t) *t = std::vector<double>(nb, 0.0);
-    if ((*t)->size() < nb) (*t)->resize(nb, 0.0);
-    std::vector<double> v((*t)->begin(), (*t)->begin() + std::ptrdiff_t(nb));
-    if (!CHS_T_REELS(v)) return false;
+    if (!*tab) *tab = std::vector<double>(nb, 0.0);
+    if ((*tab)->size() < nb) (*tab)->resize(nb, 0.0);
+    std::vector<double> v((*tab)->begin(), (*tab)->begin() + std::ptrdiff_t(nb));
+    t.reels(v);
   }
-  return true;
 }
 
-// The reader's items of one instruction (mirror of the writer). Status 2 or 1000.
-bool CHS_LIRE_INSTRUCTION(CHGPHS1_STR& s, int& ier) {
-  ier = CHS_BD;
-  for (auto& p : s.PARAM)
-    if (!CHS_T(p)) return false;
-  for (auto* t : {&s.TIT_PROMPT, &s.SS_TIT}) {
-    std::int32_t lg = 0;
-    if (!CHS_T(lg) || !VLD_MODULE::COMPTE_VALIDE(lg, 1)) return false;
-    if (lg > 0) {
-      *t = std::vector<char>(std::size_t(lg));
-      if (!CHS_T_CARS(**t)) return false;
-    }
+// The record: its title, its count of instructions (an instruction is at
+// least its nine integers), then each instruction.
+void CHS_DECRIRE(CHGPHS0_STR& r, ENR::Transferts& t) {
+  t.texte(r.TITRE ? *r.TITRE : r.TITRE.emplace());
+  std::int32_t n = r.NB_INSTR1;
+  if (!t.compte(n, 9)) return;
+  if (t.lecture()) {
+    r.TAB_STR1 = std::vector<CHGPHS1_STR>(std::size_t(std::max(n, 0)));
+    r.NB_INSTR1 = std::max(n, 0);
   }
-  for (auto [t, n] : {std::pair{&s.TAB_PARAM, s.PARAM[5]}, std::pair{&s.TAB_LIST, s.PARAM[6]}}) {
-    if (n < 0) continue;
-    if (!VLD_MODULE::COMPTE_VALIDE(n, 2)) return false;
-    *t = std::vector<double>(std::size_t(n));
-    if (!CHS_T_REELS(**t)) return false;
+  for (std::int32_t i = 1; i <= n && t; ++i) {
+    CHGPHS1_STR* s = CHS_INSTR(r, i);
+    if (!s) return void(t.refuser());
+    CHS_DECRIRE_INSTRUCTION(*s, t);
   }
-  ier = CHS_OK;
-  return true;
 }
 
 }  // namespace
@@ -138,109 +101,31 @@ bool CHS_LIRE_INSTRUCTION(CHGPHS1_STR& s, int& ier) {
 // ==== storage and searches ===============================================================
 
 void CHGPHS_STR_ECRIRE_EN_BD(CHGPHS0_STR& r, std::int32_t numero, bool phase, int& ier) {
-  ier = CHS_BD;
-  try {
-    if (!CHS_OUVRIR(phase)) return;
-    VLD_MODULE::GardeConnexion gc(CHS_SLOT());
-    int iv = 0;
-    VLD_OUVERTURE_S_ENTITE(CHS_SLOT(), numero, 4, iv);
-    if (CHS_ECHEC(iv)) return;
-    VLD_MODULE::GardeSousEntite gs;
-    if (!r.TITRE) r.TITRE.emplace();
-    std::int32_t lg = CHS_LG(r.TITRE);
-    std::int32_t n = r.NB_INSTR1;
-    if (!CHS_T(lg) || (lg > 0 && !CHS_T_CARS(*r.TITRE)) || !CHS_T(n)) return;
-    for (std::int32_t i = 1; i <= n; ++i) {
-      CHGPHS1_STR* s = CHS_INSTR(r, i);
-      if (!s || !CHS_ECRIRE_INSTRUCTION(*s)) return;
-    }
-    gs.valider(iv);
-    if (CHS_ECHEC(iv)) return;
-    gc.fermer(iv);
-    if (CHS_ECHEC(iv)) return;
-    ier = CHS_OK;
-  } catch (const std::bad_alloc&) {
-    ier = CHS_BD;
-  }
+  const auto s = ENR::ENR_ECRIRE(CHS_NOM(phase), numero, [&](ENR::Transferts& t) { CHS_DECRIRE(r, t); });
+  ier = s == ENR::ENR_OK ? CHS_OK : CHS_BD;
 }
 
 void CHGPHS_STR_LIRE_EN_BD(CHGPHS0_STR& r, std::int32_t numero, bool phase, bool& existe, int& ier) {
-  ier = CHS_OK;
-  existe = false;
   CHGPHS_STR_VIDER(r);
-  if (!CHS_OUVRIR(phase)) {
-    ier = CHS_BD;
-    return;
-  }
-  VLD_MODULE::GardeConnexion gc(CHS_SLOT());
-  int iv = 0;
-  bool stocke = false;
-  VLD_EXISTENCE_S_ENTITE(CHS_SLOT(), numero, stocke, iv);
-  if (CHS_ECHEC(iv)) {
-    ier = CHS_BD;
-    return;
-  }
-  if (stocke) {
-    existe = true;
-    try {
-      VLD_OUVERTURE_S_ENTITE(CHS_SLOT(), numero, 3, iv);
-      if (CHS_ECHEC(iv)) {
-        ier = CHS_BD;
-        return;
-      }
-      VLD_MODULE::GardeSousEntite gs;
-      std::int32_t lg = 0, n = 0;
-      ier = CHS_BD;
-      // Each count is bounded by what one record can hold (an instruction
-      // is at least its nine integers) before it sizes a table.
-      if (!CHS_T(lg) || !VLD_MODULE::COMPTE_VALIDE(lg, 1)) return;
-      r.TITRE = std::vector<char>(std::size_t(std::max(lg, 0)));
-      if ((lg > 0 && !CHS_T_CARS(*r.TITRE)) || !CHS_T(n) || !VLD_MODULE::COMPTE_VALIDE(n, 9)) return;
-      r.TAB_STR1 = std::vector<CHGPHS1_STR>(std::size_t(std::max(n, 0)));
-      r.NB_INSTR1 = std::max(n, 0);
-      for (auto& s : *r.TAB_STR1)
-        if (!CHS_LIRE_INSTRUCTION(s, ier)) return;
-      gs.valider(iv);
-      if (CHS_ECHEC(iv)) return;
-      ier = CHS_OK;
-    } catch (const std::bad_alloc&) {
-      CHGPHS_STR_VIDER(r);
-      ier = CHS_MEMOIRE;
-      return;
-    }
-  }
-  gc.fermer(iv);
-  if (CHS_ECHEC(iv)) ier = CHS_BD;
+  const auto s = ENR::ENR_LIRE(CHS_NOM(phase), numero, [&](ENR::Transferts& t) { CHS_DECRIRE(r, t); }, existe);
+  ier = s == ENR::ENR_OK ? CHS_OK : s == ENR::ENR_MEMOIRE ? CHS_MEMOIRE : CHS_BD;
+  if (s == ENR::ENR_MEMOIRE) CHGPHS_STR_VIDER(r);
 }
 
 void CHGPHS_STR_EXISTENCE_NUM_BD(bool phase, std::int32_t numero, bool& existe, int& ier) {
-  existe = false;
-  CHS_REQUETE(phase, ier, [&](int& iv) {
-    VLD_EXISTENCE_S_ENTITE(CHS_SLOT(), numero, existe, iv);
-    if (CHS_ECHEC(iv)) existe = false;
-    return CHS_ECHEC(iv) ? CHS_BD : CHS_OK;
-  });
+  ier = ENR::ENR_EXISTE(CHS_NOM(phase), numero, existe) == ENR::ENR_OK ? CHS_OK : CHS_BD;
 }
 
 void CHGPHS_STR_RECHERCH_NUM_BD(bool phase, std::int32_t& trouve, int sens, std::int32_t numero, int& ier) {
-  CHS_REQUETE(phase, ier, [&](int& iv) {
-    std::int32_t t = 0;
-    VLD_RECHERCHE_S_ENTITE(CHS_SLOT(), numero, sens, t, iv);
-    if (CHS_ECHEC(iv)) return CHS_AUCUN;  // none, or a search the engine refuses
-    trouve = t;
-    return CHS_OK;
-  });
+  const auto s = ENR::ENR_RECHERCHER(CHS_NOM(phase), numero, sens, trouve);
+  ier = s == ENR::ENR_OK ? CHS_OK : s == ENR::ENR_QUESTION ? CHS_AUCUN : CHS_BD;  // none, or a search refused
 }
 
 void CHGPHS_STR_RECHERCHE_LST_EN_BD(bool phase, std::int32_t capacite, std::int32_t& nb,
                                     std::span<std::int32_t> LST_NUM_CHARG_PHAS, int& ier) {
-  nb = 0;
-  CHS_REQUETE(phase, ier, [&](int& iv) {
-    const int L = int(std::clamp<std::int64_t>(capacite, 0, std::int64_t(LST_NUM_CHARG_PHAS.size())));
-    VLD_LISTAGE_S_ENTITES(CHS_SLOT(), 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, L, nb, LST_NUM_CHARG_PHAS, iv);
-    if (CHS_ECHEC(iv)) nb = 0;
-    return CHS_ECHEC(iv) ? CHS_BD : CHS_OK;
-  });
+  const auto s = ENR::ENR_LISTER(CHS_NOM(phase), 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, std::max(capacite, 0),
+                                 nb, LST_NUM_CHARG_PHAS);
+  ier = s == ENR::ENR_OK ? CHS_OK : CHS_BD;
 }
 
 void CHGPHS_CHERCHE_NUM_SUITE_PHASAGE(bool phase, std::int32_t numero, std::int32_t& suite, int& ier) {

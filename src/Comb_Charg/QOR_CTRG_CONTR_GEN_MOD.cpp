@@ -12,18 +12,16 @@
 #include <new>
 #include <string>
 
-#include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace QOR_CTRG_CONTR_GEN_MOD {
 
 namespace {
 
-const std::string NOM_CONNEXION = "+Cont_Gen";
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 
-int LOC_SLOT() { return BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1; }
+const std::string NOM_CONNEXION = "+Cont_Gen";
 
 CTRG_BAR_STR* LOC_BARRE(CONT_GEN_STR& r, std::int32_t barre) {
   if (!r.LST_BAR || barre < 1 || std::size_t(barre) > r.LST_BAR->size()) return nullptr;
@@ -54,56 +52,41 @@ bool LOC_AJOUTER_1_COEFF_A_CTRG_BAR_STR(CTRG_BAR_STR& b, double v) {
   return true;
 }
 
-// One typed transfer; false after a failure of the engine.
-template <class T>
-bool LOC_T(T&& v) {
-  int iv = 0;
-  VLD_MODULE::GEN_TRANSFERT(std::forward<T>(v), iv);
-  return !BD_NUM_MOD::BD_ECHEC(iv);
-}
-
-// The transfers of a record (reading sizes each list from the count it has
-// just read; writing takes the record's lists, zeros where they are short).
-bool LOC_ECRIRE_CONTENU(const CONT_GEN_STR& r) {
-  std::int32_t t = r.TITRE ? std::int32_t(r.TITRE->size()) : 0;
+// The record: its title (a length, then the characters; absent: length 0,
+// read back absent), its problem type, its count of bars, their types, then
+// for each bar its count of coefficients and the coefficients. Reading sizes
+// each list from the count it has just read, each count bounded by what one
+// record can hold (a bar is at least its type and its count of coefficients);
+// writing takes the record's lists, zeros where they are short.
+void LOC_DECRIRE(CONT_GEN_STR& r, ENR::Transferts& t) {
   std::vector<char> titre = r.TITRE ? *r.TITRE : std::vector<char>{};
-  std::int32_t type_pb = r.TYPE_PB, nb = r.NB_BAR;
-  const std::size_t n = std::size_t(std::max(nb, 0));
+  t.texte(titre);
+  if (t.lecture() && !titre.empty()) r.TITRE = std::move(titre);
+  if (!t.entier(r.TYPE_PB).compte(r.NB_BAR, 2)) return;
+  const std::size_t n = std::size_t(std::max(r.NB_BAR, 0));
   std::vector<std::int32_t> types(n, 0);
-  if (r.LST_TYP_CONTRG)
+  if (!t.lecture() && r.LST_TYP_CONTRG)
     std::copy_n(r.LST_TYP_CONTRG->begin(), std::min(n, r.LST_TYP_CONTRG->size()), types.begin());
-  if (!LOC_T(t) || !LOC_T(titre) || !LOC_T(type_pb) || !LOC_T(nb) || !LOC_T(types)) return false;
-  for (std::int32_t i = 1; i <= nb; ++i) {
+  if (!t.entiers(types)) return;
+  if (t.lecture()) {
+    r.LST_TYP_CONTRG = std::move(types);
+    r.LST_BAR = std::vector<CTRG_BAR_STR>(n);
+  }
+  for (std::int32_t i = 1; i <= r.NB_BAR && t; ++i) {
+    if (t.lecture()) {
+      CTRG_BAR_STR& b = *LOC_BARRE(r, i);
+      if (!t.compte(b.NB_COEFFS, 2)) return;
+      b.LST_COEFFS_BAR = std::vector<double>(std::size_t(std::max(b.NB_COEFFS, 0)), 0.0);
+      t.reels(*b.LST_COEFFS_BAR);
+      continue;
+    }
     const CTRG_BAR_STR* b = LOC_BARRE(r, i);
     std::int32_t c = b ? std::max(b->NB_COEFFS, 0) : 0;
     std::vector<double> coeffs(std::size_t(c), 0.0);
     if (b && b->LST_COEFFS_BAR)
       std::copy_n(b->LST_COEFFS_BAR->begin(), std::min(coeffs.size(), b->LST_COEFFS_BAR->size()), coeffs.begin());
-    if (!LOC_T(c) || !LOC_T(coeffs)) return false;
+    t.entier(c).reels(coeffs);
   }
-  return true;
-}
-
-// Each count is bounded by what one record can hold (a bar is at least its
-// type and its count of coefficients) before it sizes a list.
-bool LOC_LIRE_CONTENU(CONT_GEN_STR& r) {
-  using VLD_MODULE::COMPTE_VALIDE;
-  std::int32_t t = 0;
-  if (!LOC_T(t) || !COMPTE_VALIDE(t, 1)) return false;
-  std::vector<char> titre(std::size_t(std::max(t, 0)));
-  if (!LOC_T(titre)) return false;
-  if (t > 0) r.TITRE = std::move(titre);
-  if (!LOC_T(r.TYPE_PB) || !LOC_T(r.NB_BAR) || !COMPTE_VALIDE(r.NB_BAR, 2)) return false;
-  const std::size_t n = std::size_t(std::max(r.NB_BAR, 0));
-  r.LST_TYP_CONTRG = std::vector<std::int32_t>(n, 0);
-  if (!LOC_T(*r.LST_TYP_CONTRG)) return false;
-  r.LST_BAR = std::vector<CTRG_BAR_STR>(n);
-  for (auto& b : *r.LST_BAR) {
-    if (!LOC_T(b.NB_COEFFS) || !COMPTE_VALIDE(b.NB_COEFFS, 2)) return false;
-    b.LST_COEFFS_BAR = std::vector<double>(std::size_t(std::max(b.NB_COEFFS, 0)), 0.0);
-    if (!LOC_T(*b.LST_COEFFS_BAR)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -111,77 +94,21 @@ bool LOC_LIRE_CONTENU(CONT_GEN_STR& r) {
 // ==== storage ==========================================================================================
 
 void QOR_CTRG_ECRIRE_EN_BD(const CONT_GEN_STR& r, std::int32_t numero, int& ier) {
-  ier = CTRG_ECHEC_BD;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, LOC_SLOT(), NOM_CONNEXION, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return;
-  VLD_MODULE::GardeConnexion gc(LOC_SLOT());
-  VLD_OUVERTURE_S_ENTITE(LOC_SLOT(), numero, 4, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return;
-  VLD_MODULE::GardeSousEntite gs;  // abandoned unless the whole record went through
-  if (!LOC_ECRIRE_CONTENU(r)) return;
-  gs.valider(iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return;
-  gc.fermer(iv);
-  if (!BD_NUM_MOD::BD_ECHEC(iv)) ier = CTRG_OK;
+  CONT_GEN_STR copie = r;  // the transfers take their values by reference
+  const auto s = ENR::ENR_ECRIRE(NOM_CONNEXION, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); });
+  ier = s == ENR::ENR_OK ? CTRG_OK : CTRG_ECHEC_BD;
 }
 
 void QOR_CTRG_LIRE_EN_BD(CONT_GEN_STR& r, std::int32_t numero, bool& existe, int& ier) {
-  ier = CTRG_OK;
-  existe = false;
   QOR_CTRG_VIDER(r);
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, LOC_SLOT(), NOM_CONNEXION, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) {
-    ier = CTRG_ECHEC_BD;
-    return;
-  }
-  VLD_MODULE::GardeConnexion gc(LOC_SLOT());
-  bool oui = false;
-  VLD_EXISTENCE_S_ENTITE(LOC_SLOT(), numero, oui, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) {
-    ier = CTRG_ECHEC_BD;
-    return;
-  }
-  if (oui) {
-    VLD_OUVERTURE_S_ENTITE(LOC_SLOT(), numero, 3, iv);
-    if (BD_NUM_MOD::BD_ECHEC(iv)) {
-      ier = CTRG_ECHEC_BD;
-      return;
-    }
-    VLD_MODULE::GardeSousEntite gs;
-    bool lu = false;
-    try {
-      lu = LOC_LIRE_CONTENU(r);
-    } catch (const std::bad_alloc&) {
-      lu = false;  // the memory ran short on counts a record can hold
-    }
-    if (!lu) {
-      ier = CTRG_ECHEC_BD;
-      return;
-    }
-    gs.valider(iv);
-    if (BD_NUM_MOD::BD_ECHEC(iv)) {
-      ier = CTRG_ECHEC_BD;
-      return;
-    }
-    existe = true;
-  }
-  gc.fermer(iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) ier = CTRG_ECHEC_BD;
+  const auto s = ENR::ENR_LIRE(NOM_CONNEXION, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(r, t); }, existe);
+  ier = s == ENR::ENR_OK ? CTRG_OK : CTRG_ECHEC_BD;
+  if (s != ENR::ENR_OK) existe = false;
 }
 
 void QOR_CTRG_RECHERCHE_EN_BD(std::int32_t& nb, std::span<std::int32_t> liste, int& ier) {
-  ier = CTRG_ECHEC_BD;
-  nb = 0;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, LOC_SLOT(), NOM_CONNEXION, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return;
-  VLD_MODULE::GardeConnexion gc(LOC_SLOT());
-  VLD_LISTAGE_S_ENTITES(LOC_SLOT(), 1, CTRG_NUM_MAX, std::int32_t(liste.size()), nb, liste, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return;
-  gc.fermer(iv);
-  if (!BD_NUM_MOD::BD_ECHEC(iv)) ier = CTRG_OK;
+  const auto s = ENR::ENR_LISTER(NOM_CONNEXION, 1, CTRG_NUM_MAX, std::int32_t(liste.size()), nb, liste);
+  ier = s == ENR::ENR_OK ? CTRG_OK : CTRG_ECHEC_BD;
 }
 
 void QOR_CTRG_RECHERCH_NUM_BD(std::int32_t& trouve, int direction, std::int32_t numero, int& ier) {

@@ -26,7 +26,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace {
 
@@ -212,23 +212,12 @@ std::array<std::int32_t, 3> LOC_PIVOTS_ENVELOPPE(const Definition& d) {
   return {TVD_ICLE(2), TVD_ICLE(3), TVD_ICLE(4)};
 }
 
-// Saves (acces 4) or reads back (acces 3) the zone's integer words 1..t in
-// "+tmp", key 1. False on any failure of the base.
-bool LOC_IMAGE_TMP(Definition& d, int acces, std::int32_t t) {
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, "+tmp", iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, 1, acces, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  VLD_MODULE::GardeSousEntite gs;
-  VLD_MODULE::GEN_TRANSFERT_INT_TAB(d.KB, 1, t, iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  gs.valider(iv);
-  if (BD_NUM_MOD::BD_ECHEC(iv)) return false;
-  gc.fermer(iv);
-  return !BD_NUM_MOD::BD_ECHEC(iv);
+// Saves (ecrire) or reads back the zone's integer words 1..t in "+tmp",
+// key 1, one transfer. False on any failure of the base.
+bool LOC_IMAGE_TMP(Definition& d, bool ecrire, std::int32_t t) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  auto image = [&](ENR::Transferts& tr) { tr.entiers(d.KB, 1, t); };
+  return (ecrire ? ENR::ENR_ECRIRE("+tmp", 1, image) : ENR::ENR_LIRE_STOCKE("+tmp", 1, image)) == ENR::ENR_OK;
 }
 
 int LOC_MOTEUR(Definition& d, int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
@@ -244,7 +233,7 @@ int LOC_MOTEUR(Definition& d, int mode, std::int32_t numero, const std::array<st
 void LOC_REESSAYER(Definition& d, int mode, std::int32_t numero, const std::array<std::int32_t, 3>& options,
                    const std::string& titre) {
   const std::int32_t t = d.sommet_entier();
-  if (!LOC_IMAGE_TMP(d, 4, t)) {
+  if (!LOC_IMAGE_TMP(d, true, t)) {
     LOC_MESSAGE(P_BD);
     return;
   }
@@ -266,7 +255,7 @@ void LOC_REESSAYER(Definition& d, int mode, std::int32_t numero, const std::arra
   } else if (s != 0) {
     LOC_MESSAGE(P_ZONE);
   }
-  if (!LOC_IMAGE_TMP(d, 3, t)) LOC_MESSAGE(P_BD);
+  if (!LOC_IMAGE_TMP(d, false, t)) LOC_MESSAGE(P_BD);
 }
 
 // End of the definition (cases 5 and 6): the end word, the governing

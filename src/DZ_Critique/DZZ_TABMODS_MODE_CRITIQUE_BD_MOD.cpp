@@ -3,175 +3,99 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <string_view>
 #include <new>
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Veld/VLD_COM_MOD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
 
 namespace {
 
-constexpr const char* NOM_DZZ = "+DZZ0";
-constexpr int CLE_TABLE = 1;
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 
-bool DZZ_OUVRIR(int& slot) {
-  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_DZZ, iv);
-  return iv == 0;
-}
+constexpr std::string_view NOM_DZZ = "+DZZ0";
+constexpr int CLE_TABLE = 1;
 
 // Words of the least stored mode: five reals, two counts for each of two tables.
 constexpr std::int64_t MOTS_MODE = 2 * 5 + 4;
 
-// One transfer step: false (code 2) when the engine failed.
-bool DZZ_BD(int iv, int& code) {
-  if (iv != 0) code = DZZ_ECHEC_BD;
-  return iv == 0;
-}
-
 // A node table: its two counts, then its values by columns; sized on reading.
-bool DZZ_TRANSFERER_TABLE(Table2& tb, bool lecture, int& code) {
-  int iv = 0;
+void DZZ_TABLE(Table2& tb, ENR::Transferts& t) {
   std::int32_t n1 = tb.n1, n2 = tb.n2;
-  VLD_MODULE::GEN_TRANSFERT(n1, iv);
-  if (!DZZ_BD(iv, code)) return false;
-  VLD_MODULE::GEN_TRANSFERT(n2, iv);
-  if (!DZZ_BD(iv, code)) return false;
-  if (lecture && !VLD_MODULE::ETENDUES_VALIDES({n1, n2}, 2)) return DZZ_BD(1, code);
-  if (lecture) tb.dimensionner(n1, n2);
-  VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau2<double>(tb.v.data(), tb.n1, tb.n2), iv);
-  return DZZ_BD(iv, code);
+  if (!t.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
+  if (t.lecture()) tb.dimensionner(n1, n2);
+  t.reels_section(VLD_MODULE::Tableau2<double>(tb.v.data(), tb.n1, tb.n2));
 }
 
-// The whole stored sequence, in both directions (the sub-entity open).
-bool DZZ_TRANSFERER(TABMODS& t, bool lecture, int& code) {
-  int iv = 0;
-  // Each transfer's status is kept: a failure in the middle of a run is not
-  // hidden by the ones after it.
-  auto T = [&iv](auto& v) {
-    if (iv == 0) VLD_MODULE::GEN_TRANSFERT(v, iv);
-  };
+// The whole stored sequence, in both directions: the counts and flags, the
+// bars listed, each mode (five reals and its two node tables), then the
+// bars' abscissae row by row. A mode is at least its five reals and the two
+// counts of each of its two tables: no record holds more modes (nor bars)
+// than its words allow.
+void DZZ_DECRIRE(TABMODS& t, ENR::Transferts& tr) {
   std::int32_t nb = DZZ_TABMODS_NB_MODE(t), r = std::int32_t(t.TAB_NUM_BAR_RESU.size());
-  T(nb);
-  T(t.NB_MODE_MAX);
-  T(t.RIGIDITE_TOT);
-  T(t.OK_SORTIE_FREQUENCE);
-  T(t.OK_SORTIE_DEPLACT);
-  T(t.OK_N_TRACTION);
-  T(r);
-  if (!DZZ_BD(iv, code)) return false;
-  // A mode is at least its five reals and the two counts of each of its two
-  // tables: no record holds more modes (nor bars) than its words allow.
-  if (lecture && (!VLD_MODULE::COMPTE_VALIDE(nb, MOTS_MODE) || !VLD_MODULE::COMPTE_VALIDE(t.NB_MODE_MAX, MOTS_MODE) ||
-                  !VLD_MODULE::COMPTE_VALIDE(r, 1)))
-    return DZZ_BD(1, code);
-  if (lecture) {
+  tr.compte(nb, MOTS_MODE).compte(t.NB_MODE_MAX, MOTS_MODE).reel(t.RIGIDITE_TOT);
+  tr.logique(t.OK_SORTIE_FREQUENCE).logique(t.OK_SORTIE_DEPLACT).logique(t.OK_N_TRACTION).compte(r, 1);
+  if (!tr) return;
+  if (tr.lecture()) {
     t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(r, 0)), 0);
     t.MODES.assign(std::size_t(std::max(nb, 0)), MODE_STR{});
   }
-  VLD_MODULE::GEN_TRANSFERT(t.TAB_NUM_BAR_RESU, iv);
-  if (!DZZ_BD(iv, code)) return false;
+  tr.entiers(t.TAB_NUM_BAR_RESU);
   std::int32_t reserve = 0;
   for (MODE_STR& m : t.MODES) {
-    for (double* x : {&m.NC, &m.ALPHA, &m.MPHI, &m.TAUX_PART, &m.CUMUL_TAUX_PART}) T(*x);
-    if (!DZZ_BD(iv, code) || !DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N, lecture, code)) return false;
-    if (!lecture && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
-    if (!DZZ_TRANSFERER_TABLE(m.TAB_DEPLA_N_GD_SD, lecture, code)) return false;
+    if (!tr.reel(m.NC).reel(m.ALPHA).reel(m.MPHI).reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART)) return;
+    DZZ_TABLE(m.TAB_DEPLA_N, tr);
+    if (!tr.lecture() && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
+    DZZ_TABLE(m.TAB_DEPLA_N_GD_SD, tr);
     reserve = m.TAB_DEPLA_N_GD_SD.n2;
   }
   std::int32_t p1 = t.TAB_XS_BAR.n1, p2 = t.TAB_XS_BAR.n2;
-  T(p1);
-  T(reserve);
-  T(p2);
-  if (!DZZ_BD(iv, code)) return false;
-  if (lecture && !VLD_MODULE::ETENDUES_VALIDES({p1, p2}, 2)) return DZZ_BD(1, code);
-  if (lecture) {
+  if (!tr.entier(p1).entier(reserve).entier(p2).bornes({p1, p2}, 2)) return;
+  if (tr.lecture()) {
     if (p1 > 0)
       t.TAB_XS_BAR.dimensionner(p1, p2);
     else
       t.TAB_XS_BAR = Table2{};
   }
-  for (std::int32_t j = 1; j <= t.TAB_XS_BAR.n1; ++j) {
-    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(t.TAB_XS_BAR.v.data() + (j - 1), t.TAB_XS_BAR.n2,
-                                                           t.TAB_XS_BAR.n1),
-                              iv);
-    if (!DZZ_BD(iv, code)) return false;
-  }
-  return true;
+  for (std::int32_t j = 1; j <= t.TAB_XS_BAR.n1 && tr; ++j)
+    tr.reels_section(VLD_MODULE::Tableau1<double>(t.TAB_XS_BAR.v.data() + (j - 1), t.TAB_XS_BAR.n2, t.TAB_XS_BAR.n1));
 }
 
-// Opens "+DZZ0" and, when sub-entity 1 exists, reads it with `lire`.
-// present false, code 0, when the connection or the existence test fails (as
-// if absent); code 2 for any later failure.
-void DZZ_LIRE_SI_PRESENT(bool& present, int& code, const std::function<bool(int&)>& lire) {
-  present = false;
-  code = DZZ_OK;
-  int slot = 0;
-  if (!DZZ_OUVRIR(slot)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_TABLE, present, iv);
-  if (iv != 0) {
-    present = false;
-    return;
-  }
-  if (present) {
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_LECTURE, iv);
-    if (!DZZ_BD(iv, code)) return;
-    VLD_MODULE::GardeSousEntite gs;
-    if (!lire(code)) return;
-    gs.valider(iv);
-    if (!DZZ_BD(iv, code)) return;
-  }
-  gc.fermer(iv);
-  DZZ_BD(iv, code);
+// Reads "+DZZ0" with `lire` when sub-entity 1 exists. present false, code
+// 0, when the connection or the existence test fails (as if absent); code 2
+// for any later failure.
+void DZZ_LIRE_SI_PRESENT(bool& present, int& code, ENR::Description lire) {
+  const auto s = ENR::ENR_LIRE(NOM_DZZ, CLE_TABLE, lire, present);
+  const bool absent = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION;
+  code = s == ENR::ENR_OK || absent ? DZZ_OK : DZZ_ECHEC_BD;
+  if (absent) present = false;
 }
 
 }  // namespace
 
 void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
-  code = DZZ_OK;
-  int slot = 0;
-  if (!DZZ_OUVRIR(slot)) {
-    code = DZZ_ECHEC_BD;
-    return;
-  }
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_TABLE, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
-  if (!DZZ_BD(iv, code)) return;
-  VLD_MODULE::GardeSousEntite gs;
-  if (!DZZ_TRANSFERER(t, false, code)) return;
-  gs.valider(iv);
-  if (!DZZ_BD(iv, code)) return;
-  gc.fermer(iv);
-  DZZ_BD(iv, code);
+  const auto s = ENR::ENR_ECRIRE(NOM_DZZ, CLE_TABLE, [&](ENR::Transferts& tr) { DZZ_DECRIRE(t, tr); });
+  code = s == ENR::ENR_OK ? DZZ_OK : DZZ_ECHEC_BD;
 }
 
 void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
-  DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
+  const std::int32_t max = t.NB_MODE_MAX;
+  DZZ_LIRE_SI_PRESENT(present, code, [&](ENR::Transferts& tr) {
     DZZ_TABMODS_VIDER(t);
-    const std::int32_t max = t.NB_MODE_MAX;
-    if (DZZ_TRANSFERER(t, true, c)) return true;
-    DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
-    t.NB_MODE_MAX = max;
-    return false;
+    DZZ_DECRIRE(t, tr);
   });
+  if (code == DZZ_OK) return;
+  DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
+  t.NB_MODE_MAX = max;
 }
 
 void DZZ_TABMODS_RECHERCHE_EN_BD(bool& present, std::int32_t& nb_mode, int& code) {
-  DZZ_LIRE_SI_PRESENT(present, code, [&](int& c) {
-    int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT(nb_mode, iv);
-    return DZZ_BD(iv, c);
-  });
+  DZZ_LIRE_SI_PRESENT(present, code, [&](ENR::Transferts& tr) { tr.entier(nb_mode); });
 }
 
 void DZZ_TABMODS_VIDER(TABMODS& t) {

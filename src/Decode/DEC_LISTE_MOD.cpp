@@ -21,6 +21,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,8 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
-#include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 using DEC_MOD::DEC_ETAT_LECTEUR;
 
@@ -256,47 +255,6 @@ bool LST_NOM_CONNEXION(int lg, std::string_view nom, std::string& connexion) {
   return true;
 }
 
-// Writes the record of the list on the open connection: count, then reals.
-bool LST_ECRIRE_BD(int slot, std::int32_t nb, double* valeurs) {
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, LST_SOUS_ENTITE, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return false;
-  VLD_MODULE::GardeSousEntite gs;
-  VLD_MODULE::GEN_TRANSFERT(nb, iv);
-  if (iv != 0) return false;
-  if (nb > 0) {
-    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(valeurs, nb), iv);
-    if (iv != 0) return false;
-  }
-  gs.valider(iv);
-  return iv == 0;
-}
-
-// Reads the record of the list: the count into nb, at most `place` reals.
-// False, nb = 0, when the list was never written.
-bool LST_LIRE_BD(int slot, std::int32_t place, std::int32_t& nb, double* valeurs) {
-  nb = 0;
-  int iv = 0;
-  bool existe = false;
-  VLD_EXISTENCE_S_ENTITE(slot, LST_SOUS_ENTITE, existe, iv);
-  if (iv != 0 || !existe) return false;
-  VLD_OUVERTURE_S_ENTITE(slot, LST_SOUS_ENTITE, VLD_COM_MOD::ACCES_LECTURE, iv);
-  if (iv != 0) return false;
-  VLD_MODULE::GardeSousEntite gs;
-  std::int32_t n = 0;
-  VLD_MODULE::GEN_TRANSFERT(n, iv);
-  if (iv != 0) return false;
-  const std::int32_t copie = std::min(std::max(n, 0), place);
-  if (copie > 0) {
-    VLD_MODULE::GEN_TRANSFERT(VLD_MODULE::Tableau1<double>(valeurs, copie), iv);
-    if (iv != 0) return false;
-  }
-  gs.valider(iv);
-  if (iv != 0) return false;
-  nb = std::max(n, 0);
-  return true;
-}
-
 // Adds a value to the list area.
 bool LST_AJOUTER(VUES::VueV VA, double v) {
   auto& e = DEC_ETAT_LECTEUR;
@@ -377,24 +335,36 @@ void QOR_INVALIDATION_VARBD(int code, VUES::VueK KA, int& ier) {
   ier = LISTE_OK;
 }
 
+// The record of a list: its count, then its reals. In writing the count is
+// what is stored; in reading `nb` is the count stored and at most the room
+// given (the entry value of nb) is copied; a list never written fails.
 void QOR_ECRITURE_LECTURE_LISTE_BD(int option, int lg, std::string_view nom, std::int32_t& nb, double* valeurs,
                                    int& ier) {
   using namespace DEC_LISTE_MOD;
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
   ier = LISTE_ECHEC;
   const bool ecrire = option == LISTE_ECRIRE;
-  // In writing the count is what is stored; in reading it is the room given.
   const std::int32_t n = valeurs ? std::max(nb, 0) : 0;
   if (!ecrire) nb = 0;
   std::string connexion;
   if (!LST_NOM_CONNEXION(lg, nom, connexion) || (ecrire && nb > 0 && !valeurs)) return;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, connexion, iv);
-  if (iv != 0) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  if (!(ecrire ? LST_ECRIRE_BD(slot, n, valeurs) : LST_LIRE_BD(slot, n, nb, valeurs))) return;
-  gc.fermer(iv);
-  if (iv == 0) ier = LISTE_OK;
+  if (ecrire) {
+    std::int32_t compte = n;
+    const auto s = ENR::ENR_ECRIRE(connexion, LST_SOUS_ENTITE, [&](ENR::Transferts& t) {
+      if (t.entier(compte) && compte > 0) t.reels(std::span<double>(valeurs, std::size_t(compte)));
+    });
+    if (s == ENR::ENR_OK) ier = LISTE_OK;
+    return;
+  }
+  std::int32_t stocke = 0;
+  bool existe = false;
+  const auto s = ENR::ENR_LIRE(connexion, LST_SOUS_ENTITE, [&](ENR::Transferts& t) {
+    const std::int32_t copie = t.entier(stocke) ? std::min(std::max(stocke, 0), n) : 0;
+    if (copie > 0) t.reels(std::span<double>(valeurs, std::size_t(copie)));
+  }, existe);
+  if (s != ENR::ENR_OK || !existe) return;
+  nb = std::max(stocke, 0);
+  ier = LISTE_OK;
 }
 
 void QOR_DECODAGELISTEEXTERNE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, std::int32_t& nb, int& ier) {

@@ -2,12 +2,12 @@
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <new>
+#include <span>
 #include <string_view>
 
-#include "autres/QOR_PARAMETRES_MOD.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
 
@@ -18,116 +18,71 @@ void Tableau::dimensionner(int n1, int n2, int n3) {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_MODES = "+MOD0";
-constexpr int ACCES_LECTURE = 3;
-constexpr int ACCES_MISE_A_JOUR = 4;
 constexpr std::int32_t CLE_MODES = 1;
 constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
 
 using VLD_MODULE::Tableau1;
 using VLD_MODULE::Tableau2;
 
-// The mode block of one record, the same in both directions; the extents are
-// read before the arrays they size. The bar shape's extents go first, third,
-// second, and each bar's slice (components x points) is one transfer.
-bool MOD_TRANSFERER_MODE(MODE_STR& m, bool lecture, int& iv) {
-  using namespace VLD_MODULE;
-  GEN_TRANSFERT_REELD_1(m.PERIODE, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.ALPHA, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.ALPHAK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.PSI_M_PSI, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.PSI_M_PSIK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.TAUX_PART, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(m.CUMUL_TAUX_PART, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.TAUX_PARTK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.CUMUL_TAUX_PARTK.data(), 6), iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_TAB(Tableau1<double>(m.CUMUL_MASSEK.data(), 6), iv);
-  if (iv != 0) return false;
+std::span<double> MOD_SIX(std::array<double, 6>& v) { return v; }
+
+// The mode block of one record, the same walk in both directions; the
+// extents are read before the arrays they size. The bar shape's extents go
+// first, third, second, and each bar's slice (components x points) is one
+// transfer.
+void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
+  t.reel(m.PERIODE).reel(m.ALPHA).reels(MOD_SIX(m.ALPHAK)).reel(m.PSI_M_PSI).reels(MOD_SIX(m.PSI_M_PSIK));
+  t.reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART).reels(MOD_SIX(m.TAUX_PARTK)).reels(MOD_SIX(m.CUMUL_TAUX_PARTK));
+  t.reels(MOD_SIX(m.CUMUL_MASSEK));
+  if (!t) return;
 
   Tableau vide;
-  Tableau& n = lecture ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
+  Tableau& n = t.lecture() ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
   std::int32_t n1 = n.ext[0], n2 = n.ext[1];
-  GEN_TRANSFERT_INT_1(n1, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(n2, iv);
-  if (iv != 0 || (lecture && !ETENDUES_VALIDES({n1, n2}, 2))) return false;
-  if (lecture) n.dimensionner(n1, n2);
-  GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(n.v.data(), n.ext[0], n.ext[1]), iv);
-  if (iv != 0) return false;
+  if (!t.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
+  if (t.lecture()) n.dimensionner(n1, n2);
+  t.reels_section(Tableau2<double>(n.v.data(), n.ext[0], n.ext[1]));
 
   Tableau videb;
-  Tableau& b = lecture ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
+  Tableau& b = t.lecture() ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
   std::int32_t b1 = b.ext[0], b3 = b.ext[2], b2 = b.ext[1];
-  GEN_TRANSFERT_INT_1(b1, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(b3, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(b2, iv);
-  if (iv != 0 || (lecture && !ETENDUES_VALIDES({b1, b2, b3}, 2))) return false;
-  if (lecture) b.dimensionner(b1, b2, b3);
+  if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
+  if (t.lecture()) b.dimensionner(b1, b2, b3);
   const std::int64_t e1 = b.ext[0], e2 = b.ext[1];
-  for (int j = 1; j <= b.ext[0]; ++j) {
-    // Slice (j, :, :): component step e1, point step e1 e2.
-    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(b.v.data() + (j - 1), e2, b.ext[2], e1, e1 * e2), iv);
-    if (iv != 0) return false;
-  }
-  return true;
+  // Slice (j, :, :): component step e1, point step e1 e2.
+  for (int j = 1; j <= b.ext[0] && t; ++j)
+    t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.ext[2], e1, e1 * e2));
 }
 
-bool MOD_TRANSFERER(TABMODS_STR& t, bool lecture, int& iv) {
-  using namespace VLD_MODULE;
-  std::int32_t nb_mode = t.NB_MODE, nb_max = t.NB_MODE_MAX;
-  GEN_TRANSFERT_INT_1(nb_mode, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(nb_max, iv);
-  if (iv == 0) GEN_TRANSFERT_REELD_1(t.MASSE_TOT, iv);
-  if (iv == 0) GEN_TRANSFERT_LOGIC_1(t.OK_SORTIE_FREQUENCE, iv);
-  if (iv == 0) GEN_TRANSFERT_LOGIC_1(t.OK_SORTIE_DEPLACT, iv);
-  std::int32_t nb = std::int32_t(t.TAB_NUM_BAR_RESU.size());
-  if (iv == 0) GEN_TRANSFERT_INT_1(nb, iv);
-  if (iv != 0) return false;
-  // A mode is at least its 35 reals and its five extents: no record holds
-  // more modes (nor bars) than its words allow.
-  if (lecture && (!COMPTE_VALIDE(nb_mode, MOTS_MODE) || !COMPTE_VALIDE(nb_max, MOTS_MODE) || !COMPTE_VALIDE(nb, 1)))
-    return false;
-  if (lecture) {
-    t.NB_MODE = std::max(nb_mode, 0);
-    t.NB_MODE_MAX = nb_max;
-    t.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
-    t.MODES.assign(std::size_t(t.NB_MODE), MODE_STR{});
+// The table: its counts and flags, the bars listed, each mode, then the
+// bars' abscissae row by row. A mode is at least its 35 reals and its five
+// extents: no record holds more modes (nor bars) than its words allow.
+void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
+  std::int32_t nb_mode = tab.NB_MODE, nb_max = tab.NB_MODE_MAX;
+  std::int32_t nb = std::int32_t(tab.TAB_NUM_BAR_RESU.size());
+  t.compte(nb_mode, MOTS_MODE).compte(nb_max, MOTS_MODE).reel(tab.MASSE_TOT);
+  t.logique(tab.OK_SORTIE_FREQUENCE).logique(tab.OK_SORTIE_DEPLACT).compte(nb, 1);
+  if (!t) return;
+  if (t.lecture()) {
+    tab.NB_MODE = std::max(nb_mode, 0);
+    tab.NB_MODE_MAX = nb_max;
+    tab.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
+    tab.MODES.assign(std::size_t(tab.NB_MODE), MODE_STR{});
   }
-  GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t>(t.TAB_NUM_BAR_RESU), iv);
-  if (iv != 0) return false;
-  for (int k = 0; k < t.NB_MODE; ++k)
-    if (!MOD_TRANSFERER_MODE(t.MODES[std::size_t(k)], lecture, iv)) return false;
+  t.entiers(tab.TAB_NUM_BAR_RESU);
+  for (int k = 0; k < tab.NB_MODE && t; ++k) MOD_DECRIRE_MODE(tab.MODES[std::size_t(k)], t);
 
-  std::int32_t r = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[0] : 0;
+  std::int32_t r = tab.TAB_XS_BAR ? tab.TAB_XS_BAR->ext[0] : 0;
   std::int32_t reserve = 0;
-  std::int32_t c = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[1] : 0;
-  GEN_TRANSFERT_INT_1(r, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(reserve, iv);
-  if (iv == 0) GEN_TRANSFERT_INT_1(c, iv);
-  if (iv != 0 || (lecture && !ETENDUES_VALIDES({r, c}, 2))) return false;
-  if (lecture && r > 0) t.TAB_XS_BAR.emplace().dimensionner(r, c);
-  if (r > 0) {
-    Tableau& xs = *t.TAB_XS_BAR;
-    for (int i = 1; i <= r; ++i) {
-      GEN_TRANSFERT_REELD_TAB(Tableau1<double>(xs.v.data() + (i - 1), xs.ext[1], xs.ext[0]), iv);
-      if (iv != 0) return false;
-    }
-  }
-  return true;
-}
-
-// Opens "+MOD0" and asks whether key 1 is stored; false when either fails
-// (counted as nothing stored).
-bool MOD_OUVRIR(int slot, bool& existe) {
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MODES, iv);
-  if (iv != 0) return false;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_MODES, existe, iv);
-  if (iv != 0) {
-    int ignore = 0;
-    VLD_FERMETURE_CONNEXION(slot, ignore);
-    return false;
-  }
-  return true;
+  std::int32_t c = tab.TAB_XS_BAR ? tab.TAB_XS_BAR->ext[1] : 0;
+  if (!t.entier(r).entier(reserve).entier(c).bornes({r, c}, 2)) return;
+  if (t.lecture() && r > 0) tab.TAB_XS_BAR.emplace().dimensionner(r, c);
+  if (r <= 0) return;
+  Tableau& xs = *tab.TAB_XS_BAR;
+  for (int i = 1; i <= r && t; ++i) t.reels_section(Tableau1<double>(xs.v.data() + (i - 1), xs.ext[1], xs.ext[0]));
 }
 
 void MOD_COPIER(const MODE_STR& s, MODE_STR& d) {
@@ -146,62 +101,33 @@ void MOD_COPIER_N(const Src& s, Dst& d) {
 }  // namespace
 
 void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier) {
-  ier = MOD_OK;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MODES, iv);
-  if (iv != 0) return void(ier = MOD_ECHEC_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_MODES, ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = MOD_ECHEC_BD);
-  VLD_MODULE::GardeSousEntite gs;
-  // The writer only reads the table; the transfers take it by reference.
-  if (!MOD_TRANSFERER(const_cast<TABMODS_STR&>(table), false, iv)) return void(ier = MOD_ECHEC_BD);
-  gs.valider(iv);
-  if (iv != 0) return void(ier = MOD_ECHEC_BD);
-  gc.fermer(iv);
-  if (iv != 0) ier = MOD_ECHEC_BD;
+  // The writer only reads the table; the walk takes it by reference.
+  auto& t = const_cast<TABMODS_STR&>(table);
+  const auto s = ENR::ENR_ECRIRE(NOM_MODES, CLE_MODES, [&](ENR::Transferts& tr) { MOD_DECRIRE(t, tr); });
+  ier = s == ENR::ENR_OK ? MOD_OK : MOD_ECHEC_BD;
 }
 
 namespace {
-// Opens "+MOD0" and, when key 1 is stored, reads it through `lire` (the
-// transfers in reading mode). A failure to open or of the existence query
-// counts as nothing stored (status 0); a later one gives status 2.
-template <class Lire>
-void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, Lire lire) {
-  existe = false;
-  ier = MOD_OK;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  bool present = false;
-  if (!MOD_OUVRIR(slot, present)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  if (present) {
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_MODES, ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = MOD_ECHEC_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    if (!lire(iv)) return void(ier = MOD_ECHEC_BD);
-    gs.valider(iv);
-    if (iv != 0) return void(ier = MOD_ECHEC_BD);
-    existe = true;
-  }
-  gc.fermer(iv);
-  if (iv != 0) ier = MOD_ECHEC_BD;
+// Reads "+MOD0" with `lire` when key 1 is stored. A failure to open or of
+// the existence query counts as nothing stored (status 0); a later one gives
+// status 2.
+void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, ENR::Description lire) {
+  const auto s = ENR::ENR_LIRE(NOM_MODES, CLE_MODES, lire, existe);
+  const bool absent = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION;
+  ier = s == ENR::ENR_OK || absent ? MOD_OK : MOD_ECHEC_BD;
+  if (ier != MOD_OK) existe = false;
 }
 }  // namespace
 
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
   MOD_TABMODS_VIDER(table);
-  MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) { return MOD_TRANSFERER(table, true, iv); });
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { MOD_DECRIRE(table, t); });
   if (ier != MOD_OK) MOD_TABMODS_VIDER(table);  // nothing half read stays
 }
 
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {
   std::int32_t n = 0;
-  MOD_LIRE_SI_PRESENT(existe, ier, [&](int& iv) {
-    VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
-    return iv == 0;
-  });
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { t.entier(n); });
   if (existe) nb_mode = n;
 }
 

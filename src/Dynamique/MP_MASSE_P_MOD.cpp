@@ -6,103 +6,55 @@
 #include <new>
 #include <string_view>
 
-#include "autres/QOR_PARAMETRES_MOD.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MP_MASSE_P_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_MASSES = "+MP0";
-constexpr int ACCES_LECTURE = 3;
-constexpr int ACCES_MISE_A_JOUR = 4;
 constexpr std::int32_t CLE_MASSES = 1;
 
-// The transfers of the record, the same in both directions (sizes read
-// before the tables they size). A count is bounded by what one record can
-// hold: a bar at least its number and its count of masses, a node its number
-// and its 6 x 6 reals. A bar's entry in memory is far larger than its least
-// stored form, so in reading the bars are added as they are read.
-bool MP_TRANSFERER(MASSE_P& store, bool lecture, int& iv) {
-  using namespace VLD_MODULE;
+// The record, the same walk in both directions (sizes read before the
+// tables they size). A count is bounded by what one record can hold: a bar at
+// least its number and its count of masses, a node its number and its 6 x 6
+// reals. A bar's entry in memory is far larger than its least stored form, so
+// in reading the bars are added as they are read.
+void MP_DECRIRE(MASSE_P& store, ENR::Transferts& t) {
   std::int32_t nb = std::int32_t(store.TAB_BAR_MP.size());
-  GEN_TRANSFERT_INT_1(nb, iv);
-  if (iv != 0 || nb < 0 || !COMPTE_VALIDE(nb, 2)) return false;
-  if (lecture) store.TAB_BAR_MP.clear();
-  for (std::int32_t i = 0; i < nb; ++i) {
-    if (lecture) store.TAB_BAR_MP.emplace_back();
+  if (!t.compte(nb, 2).verifier(nb >= 0)) return;
+  if (t.lecture()) store.TAB_BAR_MP.clear();
+  for (std::int32_t i = 0; i < nb && t; ++i) {
+    if (t.lecture()) store.TAB_BAR_MP.emplace_back();
     BAR_MP& b = store.TAB_BAR_MP[std::size_t(i)];
-    GEN_TRANSFERT_INT_1(b.NUM_BAR, iv);
-    if (iv == 0) GEN_TRANSFERT_INT_1(b.NB_MP, iv);
-    if (iv != 0 || b.NB_MP < 0 || b.NB_MP > 2) return false;
-    for (int j = 0; j < b.NB_MP; ++j) {
+    t.entier(b.NUM_BAR).entier(b.NB_MP).verifier(b.NB_MP >= 0 && b.NB_MP <= 2);
+    for (int j = 0; j < b.NB_MP && t; ++j) {
       MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[std::size_t(j)];
-      GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(e.MAT_MASSES.data(), 12, 12), iv);
-      if (iv == 0) GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(e.EXC.data(), 3, 2), iv);
-      if (iv != 0) return false;
+      t.reels(e.MAT_MASSES).reels(e.EXC);  // 12 x 12, then 3 x 2, by columns
     }
   }
   std::int32_t nn = std::int32_t(store.TAB_NOEUD_MP.size());
-  GEN_TRANSFERT_INT_1(nn, iv);
-  if (iv != 0 || nn < 0 || !COMPTE_VALIDE(nn, 1 + 2 * 36)) return false;
+  if (!t.compte(nn, 1 + 2 * 36).verifier(nn >= 0)) return;
   store.TAB_NOEUD_MP.resize(std::size_t(nn));
-  for (NOEUD_MP& p : store.TAB_NOEUD_MP) {
-    GEN_TRANSFERT_INT_1(p.NUM_NOEUD, iv);
-    if (iv == 0) GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(p.MAT_MASSES.data(), 6, 6), iv);
-    if (iv != 0) return false;
-  }
-  return true;
+  for (NOEUD_MP& p : store.TAB_NOEUD_MP) t.entier(p.NUM_NOEUD).reels(p.MAT_MASSES);  // 6 x 6 by columns
 }
 
 }  // namespace
 
 void MP_MASSE_P_ECRIRE_EN_BD(MASSE_P& store, int& ier) {
-  ier = MP_OK;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MASSES, iv);
-  if (iv != 0) return void(ier = MP_ECHEC_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_MASSES, ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = MP_ECHEC_BD);
-  VLD_MODULE::GardeSousEntite gs;
-  if (!MP_TRANSFERER(store, false, iv)) return void(ier = MP_ECHEC_BD);
-  gs.valider(iv);
-  if (iv != 0) return void(ier = MP_ECHEC_BD);
-  gc.fermer(iv);
-  if (iv != 0) ier = MP_ECHEC_BD;
+  const auto s = ENR::ENR_ECRIRE(NOM_MASSES, CLE_MASSES, [&](ENR::Transferts& t) { MP_DECRIRE(store, t); });
+  ier = s == ENR::ENR_OK ? MP_OK : MP_ECHEC_BD;
 }
 
 void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier) {
-  ier = MP_OK;
-  existe = false;
   MP_MASSE_P_VIDER(store);
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MASSES, iv);
-  if (iv != 0) return void(ier = MP_ECHEC_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  std::int32_t present = 0;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_MASSES, present, iv);
-  if (iv != 0) return void(ier = MP_ECHEC_BD);
-  if (present != 0) {
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_MASSES, ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = MP_ECHEC_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    MASSE_P lu;
-    if (!MP_TRANSFERER(lu, true, iv)) return void(ier = MP_ECHEC_BD);
-    gs.valider(iv);
-    if (iv != 0) return void(ier = MP_ECHEC_BD);
-    store = std::move(lu);
-    existe = true;
-  }
-  gc.fermer(iv);
-  if (iv != 0) {
-    ier = MP_ECHEC_BD;
-    existe = false;
-    MP_MASSE_P_VIDER(store);
-  }
+  MASSE_P lu;
+  const auto s = ENR::ENR_LIRE(NOM_MASSES, CLE_MASSES, [&](ENR::Transferts& t) { MP_DECRIRE(lu, t); }, existe);
+  ier = s == ENR::ENR_OK ? MP_OK : MP_ECHEC_BD;
+  if (s != ENR::ENR_OK) existe = false;
+  if (existe) store = std::move(lu);
 }
 
 void MP_MASSE_P_VIDER(MASSE_P& store) {

@@ -5,17 +5,15 @@
 #include <new>
 #include <string_view>
 
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MAT_MATERIAU_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_MATERIAU = "+MATERIAU";
-constexpr int ACCES_LECTURE = 3;
-constexpr int ACCES_MISE_A_JOUR = 4;
 
 // Applies f(field of the record, field of the parameters) to the 44 scalars,
 // in the order of the accessors' arguments.
@@ -77,90 +75,42 @@ void MAT_FIXER_TABLE(std::optional<std::vector<double>>& t, std::span<const doub
   t = std::vector<double>(v.begin(), v.end());
 }
 
-// ---- the 60 transfers, one routine for both directions --------------------------------------
-// A step of the transfers: false (ier MAT_ECHEC_BD) at the first failure.
-struct Transferts {
-  bool lecture;
-  int& ier;
-
-  bool ok(int iv) {
-    if (iv != 0) ier = MAT_ECHEC_BD;
-    return iv == 0;
-  }
-  template <class T>
-  bool un(T& v) {
-    int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT(v, iv);
-    return ok(iv);
-  }
-  // A count read from the base: false (MAT_ECHEC_BD) when no record could
-  // hold that many elements of `mots` words, before any table is sized.
-  bool borne(std::int32_t n, std::int64_t mots) {
-    if (!lecture || VLD_MODULE::COMPTE_VALIDE(n, mots)) return true;
-    ier = MAT_ECHEC_BD;
-    return false;
-  }
-  // A count, then that many values (the array made to the count in reading).
-  bool table(std::optional<std::vector<double>>& t, std::int32_t par_colonne = 1) {
-    if (!t) t.emplace();
-    std::int32_t n = std::int32_t(t->size()) / par_colonne;
-    if (!un(n) || !borne(n, 2 * std::int64_t(par_colonne))) return false;
-    if (lecture) t->assign(std::size_t(std::max(n, 0)) * std::size_t(par_colonne), 0.0);
-    int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(t->data(), std::int64_t(t->size())), iv);
-    return ok(iv);
-  }
-  bool titre(std::optional<std::string>& s) {
-    if (!s) s.emplace();
-    std::int32_t n = std::int32_t(s->size());
-    if (!un(n) || !borne(n, 1)) return false;
-    if (lecture) s->assign(std::size_t(std::max(n, 0)), ' ');
-    int iv = 0;
-    VLD_MODULE::GEN_TRANSFERT_CARA_TAB(VLD_MODULE::Tableau1<char>(s->data(), std::int64_t(s->size())), iv);
-    return ok(iv);
-  }
-  template <class... T>
-  bool tous(T&... v) {
-    return (un(v) && ...);
-  }
-};
-
-bool MAT_TRANSFERER(MAT_MATERIAU_STR& r, bool lecture, int& ier) {
-  Transferts t{lecture, ier};
-  return t.titre(r.TITRE) &&                                                              // 1-2
-         t.tous(r.UNITE, r.LOI_YOUNG, r.LOI_RETRAIT, r.LOI_FLUAGE) &&                      // 3-6
-         t.tous(r.FC28, r.FCP, r.LAMBDA_THERMIQUE, r.TPA, r.DELTA_THETA) &&                // 7-11
-         t.tous(r.TRAITEMENT_THERMIQUE, r.FLUAGE_NON_LINEAIRE) &&                          // 12-13
-         t.tous(r.POIDS_VOLUMIQUE, r.POIDS_VOLUMIQUE_SEC, r.POISSON, r.DILATATION) &&      // 14-17
-         t.un(r.CIMENT) &&                                                                 // 18
-         t.tous(r.MODULE_YOUNG, r.TEMPS_EQUIVALENT) &&                                     // 19-20
-         t.un(r.SIGNE_FLUAGE) &&                                                           // 21
-         t.table(r.TAB_PARAM_RETRAIT) && t.table(r.TAB_RATIO_AS_SUR_ABETON) &&             // 22-25
-         t.table(r.TAB_HYGROMETRIE) && t.table(r.TAB_RAYON_MOYEN_BPEL) &&                  // 26-29
-         t.table(r.TAB_RAYON_MOYEN_EN) && t.table(r.TAB_EAU_ABSORBE_BET_LEGER) &&          // 30-33
-         t.table(r.TAB_TPI_THETAI, 2) &&                                                   // 34-35
-         t.tous(r.COEF_MODULE_YOUNG, r.COEF_RETRAIT_ENDOGENE, r.COEF_RETRAIT_DESSICATION,  // 36-41
-                r.COEF_FLUAGE_PROPRE, r.COEF_FLUAGE_DESSICATION, r.COEF_FLUAGE_CINETIQUE) &&
-         t.un(r.NUM_AMORTISSEMENT) &&                                                      // 42
-         t.tous(r.ACCELERATION, r.B3_COEF_FORME, r.B3_PARAM_CURE, r.B3_TEMPS_CURE,         // 43-49
-                r.B3_EAU, r.B3_CIMENT, r.B3_AGREGATS) &&
-         t.un(r.FEU_DEFINI) &&                                                             // 50
-         t.un(r.FEU_LOI_CONDUCTIVITE) &&                                                   // 51
-         t.tous(r.FEU_CONDUCTIVITE, r.FEU_PONDERATION_EC2) &&                              // 52-53
-         t.un(r.FEU_GRANULAT) &&                                                           // 54
-         t.tous(r.FEU_TENEUR_EAU, r.FEU_EMISSIVITE, r.FEU_CHALEUR_SPECIFIQUE,              // 55-58
-                r.FEU_MASSE_VOLUMIQUE) &&
-         t.tous(r.FEU_MASSE_VOLUMIQUE_CSTE, r.FEU_TRACTION);                               // 59-60
+// ---- the record: 60 transfers, one walk for both directions ------------------------------
+// A title or a table absent is stored empty (its count 0) and comes back empty.
+void MAT_DECRIRE(MAT_MATERIAU_STR& r, ENR::Transferts& t) {
+  auto table = [&](std::optional<std::vector<double>>& v, std::int32_t par_colonne = 1) -> ENR::Transferts& {
+    return t.table(v ? *v : v.emplace(), par_colonne);
+  };
+  t.texte(r.TITRE ? *r.TITRE : r.TITRE.emplace());                                                // 1-2
+  t.entier(r.UNITE).entier(r.LOI_YOUNG).entier(r.LOI_RETRAIT).entier(r.LOI_FLUAGE);               // 3-6
+  t.reel(r.FC28).reel(r.FCP).reel(r.LAMBDA_THERMIQUE).reel(r.TPA).reel(r.DELTA_THETA);            // 7-11
+  t.logique(r.TRAITEMENT_THERMIQUE).logique(r.FLUAGE_NON_LINEAIRE);                               // 12-13
+  t.reel(r.POIDS_VOLUMIQUE).reel(r.POIDS_VOLUMIQUE_SEC).reel(r.POISSON).reel(r.DILATATION);       // 14-17
+  t.entier(r.CIMENT);                                                                              // 18
+  t.reel(r.MODULE_YOUNG).reel(r.TEMPS_EQUIVALENT);                                                 // 19-20
+  t.entier(r.SIGNE_FLUAGE);                                                                        // 21
+  table(r.TAB_PARAM_RETRAIT);                                                                      // 22-23
+  table(r.TAB_RATIO_AS_SUR_ABETON);                                                                // 24-25
+  table(r.TAB_HYGROMETRIE);                                                                        // 26-27
+  table(r.TAB_RAYON_MOYEN_BPEL);                                                                   // 28-29
+  table(r.TAB_RAYON_MOYEN_EN);                                                                     // 30-31
+  table(r.TAB_EAU_ABSORBE_BET_LEGER);                                                              // 32-33
+  table(r.TAB_TPI_THETAI, 2);                                                                      // 34-35
+  t.reel(r.COEF_MODULE_YOUNG).reel(r.COEF_RETRAIT_ENDOGENE).reel(r.COEF_RETRAIT_DESSICATION);     // 36-41
+  t.reel(r.COEF_FLUAGE_PROPRE).reel(r.COEF_FLUAGE_DESSICATION).reel(r.COEF_FLUAGE_CINETIQUE);
+  t.entier(r.NUM_AMORTISSEMENT);                                                                   // 42
+  t.reel(r.ACCELERATION).reel(r.B3_COEF_FORME).reel(r.B3_PARAM_CURE).reel(r.B3_TEMPS_CURE);       // 43-49
+  t.reel(r.B3_EAU).reel(r.B3_CIMENT).reel(r.B3_AGREGATS);
+  t.logique(r.FEU_DEFINI);                                                                         // 50
+  t.entier(r.FEU_LOI_CONDUCTIVITE);                                                                // 51
+  t.reel(r.FEU_CONDUCTIVITE).reel(r.FEU_PONDERATION_EC2);                                          // 52-53
+  t.entier(r.FEU_GRANULAT);                                                                        // 54
+  t.reel(r.FEU_TENEUR_EAU).reel(r.FEU_EMISSIVITE).reel(r.FEU_CHALEUR_SPECIFIQUE);                  // 55-58
+  t.reel(r.FEU_MASSE_VOLUMIQUE);
+  t.logique(r.FEU_MASSE_VOLUMIQUE_CSTE).logique(r.FEU_TRACTION);                                   // 59-60
 }
 
-// Opens "+MATERIAU" in the slot above the current connection level.
-bool MAT_OUVRIR(int& slot, int& ier) {
-  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_MATERIAU, iv);
-  if (iv != 0) ier = MAT_ECHEC_BD;
-  return iv == 0;
-}
+int MAT_STATUT(ENR::Statut s) { return s == ENR::ENR_OK ? MAT_OK : MAT_ECHEC_BD; }
 
 }  // namespace
 
@@ -292,43 +242,12 @@ void MAT_MATERIAU_ALLOUER(MAT_MATERIAU_STR& r, const TaillesMateriau& t, int& ie
 // ---- database ------------------------------------------------------------------------------
 
 void MAT_MATERIAU_ECRIRE_EN_BD(MAT_MATERIAU_STR& r, std::int32_t numero, int& ier) {
-  ier = MAT_OK;
-  int slot = 0;
-  if (!MAT_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, numero, ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = MAT_ECHEC_BD);
-  VLD_MODULE::GardeSousEntite gs;
-  if (!MAT_TRANSFERER(r, false, ier)) return;
-  gs.valider(iv);
-  if (iv != 0) return void(ier = MAT_ECHEC_BD);
-  gc.fermer(iv);
-  if (iv != 0) ier = MAT_ECHEC_BD;
+  ier = MAT_STATUT(ENR::ENR_ECRIRE(NOM_MATERIAU, numero, [&](ENR::Transferts& t) { MAT_DECRIRE(r, t); }));
 }
 
 void MAT_MATERIAU_LIRE_EN_BD(MAT_MATERIAU_STR& r, std::int32_t numero, bool& existe, int& ier) {
-  existe = false;
-  ier = MAT_OK;
   MAT_MATERIAU_VIDER(r);
-  int slot = 0;
-  if (!MAT_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  bool present = false;
-  VLD_EXISTENCE_S_ENTITE(slot, numero, present, iv);
-  if (iv != 0) return void(ier = MAT_ECHEC_BD);
-  if (present) {
-    existe = true;
-    VLD_OUVERTURE_S_ENTITE(slot, numero, ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = MAT_ECHEC_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    if (!MAT_TRANSFERER(r, true, ier)) return;
-    gs.valider(iv);
-    if (iv != 0) return void(ier = MAT_ECHEC_BD);
-  }
-  gc.fermer(iv);
-  if (iv != 0) ier = MAT_ECHEC_BD;
+  ier = MAT_STATUT(ENR::ENR_LIRE(NOM_MATERIAU, numero, [&](ENR::Transferts& t) { MAT_DECRIRE(r, t); }, existe));
 }
 
 void MAT_TAB_MATERIAU_LIRE_EN_BD(MAT_TAB_MATERIAU_STR& t, std::int32_t i, std::int32_t numero, bool& existe,
@@ -340,16 +259,8 @@ void MAT_TAB_MATERIAU_LIRE_EN_BD(MAT_TAB_MATERIAU_STR& t, std::int32_t i, std::i
 }
 
 void MAT_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t debut, int& ier) {
-  ier = MAT_OK;
-  int slot = 0;
-  if (!MAT_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_RECHERCHE_S_ENTITE(slot, debut, mode, trouve, iv);
-  if (iv != 0) ier = MAT_NON_TROUVE;
-  int ivf = 0;
-  gc.fermer(ivf);
-  if (ivf != 0) ier = MAT_ECHEC_BD;
+  const auto s = ENR::ENR_RECHERCHER(NOM_MATERIAU, debut, mode, trouve);
+  ier = s == ENR::ENR_QUESTION ? MAT_NON_TROUVE : MAT_STATUT(s);
 }
 
 // ---- table operations -----------------------------------------------------------------------

@@ -4,21 +4,20 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace VEG_BAR_MAT_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_VEG = "+VEGMATERIAU";
 constexpr int CLE_LISTE = 1;
 // Words of one stored entry: a logical, two integers, eight reals.
 constexpr std::int64_t MOTS_ENTREE = 19;
-constexpr int ACCES_LECTURE = 3;
-constexpr int ACCES_MISE_A_JOUR = 4;
 
 bool VEG_DANS(const VEG_LST_BAR_MAT_STR& l, std::int32_t i) {
   return i >= 1 && i <= l.NB_BAR_ALLOUE && i <= std::int32_t(l.LST_BAR_MAT.size());
@@ -42,41 +41,43 @@ void VEG_CHAMPS(E& e, P& p, F f) {
 
 // One field of entries 1..m as one table of the engine, in either direction.
 template <class T>
-bool VEG_COLONNE(std::vector<VEG_BAR_MAT_STR>& v, std::int32_t m, T VEG_BAR_MAT_STR::*champ, bool lecture,
-                 int& ier) {
-  if (m <= 0) return true;
+void VEG_COLONNE(ENR::Transferts& t, std::vector<VEG_BAR_MAT_STR>& v, std::int32_t m, T VEG_BAR_MAT_STR::*champ) {
+  if (m <= 0 || !t) return;
   auto colonne = std::vector<T>(std::size_t(m));
   for (std::size_t i = 0; i < colonne.size(); ++i) colonne[i] = v[i].*champ;
-  int iv = 0;
-  VLD_MODULE::GEN_TRANSFERT(colonne, iv);
-  if (iv != 0) {
-    ier = VEG_ECHEC_BD;
-    return false;
-  }
-  if (lecture)
+  if constexpr (std::is_same_v<T, bool>) t.logiques(colonne);
+  else if constexpr (std::is_same_v<T, double>) t.reels(colonne);
+  else t.entiers(colonne);
+  if (t.lecture() && t)
     for (std::size_t i = 0; i < colonne.size(); ++i) v[i].*champ = colonne[i];
-  return true;
 }
 
-bool VEG_TRANSFERER_ENTREES(std::vector<VEG_BAR_MAT_STR>& v, std::int32_t m, bool lecture, int& ier) {
+// The list: its flag and two counts, then entries 1..NB_BAR field by field.
+// Reading makes the list to the stored allocation (19 words at least an
+// entry bound it); entries beyond NB_BAR keep their defaults.
+void VEG_DECRIRE(VEG_LST_BAR_MAT_STR& l, ENR::Transferts& t) {
+  bool ok_alloue = l.OK_ALLOUE;
+  std::int32_t nb = l.NB_BAR, alloues = l.NB_BAR_ALLOUE;
+  t.logique(ok_alloue).entier(nb).compte(alloues, MOTS_ENTREE);
+  if (!t) return;
+  if (t.lecture()) {
+    VEG_LST_BAR_MAT_ALLOUER(l, alloues);
+    l.NB_BAR = std::clamp(nb, 0, l.NB_BAR_ALLOUE);
+  }
   using E = VEG_BAR_MAT_STR;
-  auto c = [&](auto champ) { return VEG_COLONNE(v, m, champ, lecture, ier); };
-  return c(&E::DEFINI) && c(&E::NUM_MAT) && c(&E::MODULE_YOUNG) && c(&E::POIDS_VOLUMIQUE) && c(&E::POISSON) &&
-         c(&E::DILATATION) && c(&E::DATE_ACTIVATION) && c(&E::AGE_ACTIVATION) && c(&E::AGE_COURANT) &&
-         c(&E::NUM_AMORTISSEMENT) && c(&E::ACCELERATION);
-}
-
-bool VEG_OUVRIR(int& slot, int& ier) {
-  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_VEG, iv);
-  if (iv != 0) ier = VEG_ECHEC_BD;
-  return iv == 0;
-}
-
-bool VEG_BD(int iv, int& ier) {
-  if (iv != 0) ier = VEG_ECHEC_BD;
-  return iv == 0;
+  auto& v = l.LST_BAR_MAT;
+  const std::int32_t m = l.NB_BAR;
+  VEG_COLONNE(t, v, m, &E::DEFINI);
+  VEG_COLONNE(t, v, m, &E::NUM_MAT);
+  VEG_COLONNE(t, v, m, &E::MODULE_YOUNG);
+  VEG_COLONNE(t, v, m, &E::POIDS_VOLUMIQUE);
+  VEG_COLONNE(t, v, m, &E::POISSON);
+  VEG_COLONNE(t, v, m, &E::DILATATION);
+  VEG_COLONNE(t, v, m, &E::DATE_ACTIVATION);
+  VEG_COLONNE(t, v, m, &E::AGE_ACTIVATION);
+  VEG_COLONNE(t, v, m, &E::AGE_COURANT);
+  VEG_COLONNE(t, v, m, &E::NUM_AMORTISSEMENT);
+  VEG_COLONNE(t, v, m, &E::ACCELERATION);
 }
 
 }  // namespace
@@ -160,67 +161,16 @@ void VEG_BAR_MAT_LIRE_PARAM(const VEG_BAR_MAT_STR& e, ParamBarMat& p) {
 }
 
 void VEG_LST_BAR_MAT_ECRIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, std::int32_t n, int& ier) {
-  ier = VEG_OK;
   const std::int32_t alloues = l.OK_ALLOUE ? std::int32_t(l.LST_BAR_MAT.size()) : 0;
   l.NB_BAR = std::max(std::min(n, alloues), 0);
-  int slot = 0;
-  if (!VEG_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, CLE_LISTE, ACCES_MISE_A_JOUR, iv);
-  if (!VEG_BD(iv, ier)) return;
-  VLD_MODULE::GardeSousEntite gs;
-  std::int32_t m = l.NB_BAR;
-  VLD_MODULE::GEN_TRANSFERT(l.OK_ALLOUE, iv);
-  if (!VEG_BD(iv, ier)) return;
-  VLD_MODULE::GEN_TRANSFERT(m, iv);
-  if (!VEG_BD(iv, ier)) return;
-  VLD_MODULE::GEN_TRANSFERT(l.NB_BAR_ALLOUE, iv);
-  if (!VEG_BD(iv, ier)) return;
-  if (!VEG_TRANSFERER_ENTREES(l.LST_BAR_MAT, m, false, ier)) return;
-  gs.valider(iv);
-  if (!VEG_BD(iv, ier)) return;
-  gc.fermer(iv);
-  VEG_BD(iv, ier);
+  const auto s = ENR::ENR_ECRIRE(NOM_VEG, CLE_LISTE, [&](ENR::Transferts& t) { VEG_DECRIRE(l, t); });
+  ier = s == ENR::ENR_OK ? VEG_OK : VEG_ECHEC_BD;
 }
 
 void VEG_LST_BAR_MAT_LIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, bool& trouve, int& ier) {
   VEG_LST_BAR_MAT_VIDER(l);
-  ier = VEG_OK;
-  trouve = false;
-  int slot = 0;
-  if (!VEG_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  bool present = false;
-  VLD_EXISTENCE_S_ENTITE(slot, CLE_LISTE, present, iv);
-  if (!VEG_BD(iv, ier)) return;
-  if (present) {
-    trouve = true;
-    VLD_OUVERTURE_S_ENTITE(slot, CLE_LISTE, ACCES_LECTURE, iv);
-    if (!VEG_BD(iv, ier)) return;
-    VLD_MODULE::GardeSousEntite gs;
-    bool ok_alloue = false;
-    std::int32_t nb = 0, alloues = 0;
-    VLD_MODULE::GEN_TRANSFERT(ok_alloue, iv);
-    if (!VEG_BD(iv, ier)) return;
-    VLD_MODULE::GEN_TRANSFERT(nb, iv);
-    if (!VEG_BD(iv, ier)) return;
-    VLD_MODULE::GEN_TRANSFERT(alloues, iv);
-    if (!VEG_BD(iv, ier)) return;
-    // The allocation counts whatever was stored; entries beyond the stored
-    // ones keep their defaults. A stored count above the allocation reads no
-    // entry past it. An allocation that no record could hold in its 19 words
-    // an entry is a damaged record, refused before the list is sized.
-    if (!VLD_MODULE::COMPTE_VALIDE(alloues, MOTS_ENTREE)) return void(ier = VEG_ECHEC_BD);
-    VEG_LST_BAR_MAT_ALLOUER(l, alloues);
-    l.NB_BAR = std::clamp(nb, 0, l.NB_BAR_ALLOUE);
-    if (!VEG_TRANSFERER_ENTREES(l.LST_BAR_MAT, l.NB_BAR, true, ier)) return;
-    gs.valider(iv);
-    if (!VEG_BD(iv, ier)) return;
-  }
-  gc.fermer(iv);
-  VEG_BD(iv, ier);
+  const auto s = ENR::ENR_LIRE(NOM_VEG, CLE_LISTE, [&](ENR::Transferts& t) { VEG_DECRIRE(l, t); }, trouve);
+  ier = s == ENR::ENR_OK ? VEG_OK : VEG_ECHEC_BD;
 }
 
 }  // namespace VEG_BAR_MAT_MOD

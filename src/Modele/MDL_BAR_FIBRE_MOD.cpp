@@ -5,45 +5,23 @@
 #include <new>
 #include <string_view>
 
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MDL_BAR_FIBRE_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_FIBRE = "+FIBRE";
-constexpr int ACCES_LECTURE = 3;
-constexpr int ACCES_MISE_A_JOUR = 4;
 
 bool FIB_DANS(std::int32_t i, std::int32_t n) { return i >= 1 && i <= n; }
 
-// Opens "+FIBRE" in the slot above the current connection level.
-bool FIB_OUVRIR(int& slot, int& ier) {
-  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_FIBRE, iv);
-  if (iv != 0) ier = FIB_ECHEC_BD;
-  return iv == 0;
-}
-
-// The transfers of one record, the same in both directions.
-bool FIB_TRANSFERER(BAR_FIB& fib, int& ier) {
-  int iv = 0;
-  VLD_MODULE::GEN_TRANSFERT_LOGIC_1(fib.ACTIF, iv);
-  if (iv != 0) return ier = FIB_ECHEC_BD, false;
+// The record: the active flag, then the count of values and the values.
+void FIB_DECRIRE(BAR_FIB& fib, ENR::Transferts& t) {
   if (!fib.VW) fib.VW.emplace();
-  std::int32_t n = std::int32_t(fib.VW->size());
-  VLD_MODULE::GEN_TRANSFERT_INT_1(n, iv);
-  // A count read that no record could hold (two words a value) is a damaged
-  // record, refused before the table is sized; a negative one is empty.
-  if (iv != 0 || !VLD_MODULE::COMPTE_VALIDE(n, 2)) return ier = FIB_ECHEC_BD, false;
-  fib.VW->resize(std::size_t(std::max(n, 0)));
-  fib.NB_VW = std::max(n, 0);
-  VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(fib.VW->data(), std::int32_t(fib.VW->size())), iv);
-  if (iv != 0) return ier = FIB_ECHEC_BD, false;
-  return true;
+  t.logique(fib.ACTIF).table(*fib.VW);
+  fib.NB_VW = std::int32_t(fib.VW->size());
 }
 
 }  // namespace
@@ -155,45 +133,20 @@ void MDL_BAR_FIB_LIRE_VW(const BAR_FIB& fib, std::int32_t& nb, std::span<double>
 }
 
 void MDL_BAR_FIB_ECRIRE_EN_BD(BAR_FIB& fib, std::int32_t cle, int& ier) {
-  ier = FIB_OK;
-  int slot = 0;
-  if (!FIB_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, cle, ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = FIB_ECHEC_BD);
-  VLD_MODULE::GardeSousEntite gs;
-  if (!FIB_TRANSFERER(fib, ier)) return;
-  gs.valider(iv);
-  if (iv != 0) return void(ier = FIB_ECHEC_BD);
-  gc.fermer(iv);
-  if (iv != 0) ier = FIB_ECHEC_BD;
+  const auto s = ENR::ENR_ECRIRE(NOM_FIBRE, cle, [&](ENR::Transferts& t) { FIB_DECRIRE(fib, t); });
+  ier = s == ENR::ENR_OK ? FIB_OK : FIB_ECHEC_BD;
 }
 
 void MDL_BAR_FIB_LIRE_EN_BD(BAR_FIB& fib, std::int32_t cle, bool& existe, int& ier) {
-  ier = FIB_OK;
   existe = false;
   MDL_BAR_FIB_VIDER(fib);
-  int slot = 0;
-  if (!FIB_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  std::int32_t present = 0;
-  VLD_EXISTENCE_S_ENTITE(slot, cle, present, iv);
-  if (iv != 0) return void(ier = FIB_ECHEC_BD);
-  if (present != 0) {
-    VLD_OUVERTURE_S_ENTITE(slot, cle, ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = FIB_ECHEC_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    BAR_FIB lu;
-    if (!FIB_TRANSFERER(lu, ier)) return;
-    gs.valider(iv);
-    if (iv != 0) return void(ier = FIB_ECHEC_BD);
-    fib = std::move(lu);
-    existe = true;
-  }
-  gc.fermer(iv);
-  if (iv != 0) ier = FIB_ECHEC_BD;
+  BAR_FIB lu;
+  bool stocke = false;
+  const auto s = ENR::ENR_LIRE(NOM_FIBRE, cle, [&](ENR::Transferts& t) { FIB_DECRIRE(lu, t); }, stocke);
+  ier = s == ENR::ENR_OK ? FIB_OK : FIB_ECHEC_BD;
+  if (s != ENR::ENR_OK || !stocke) return;
+  fib = std::move(lu);
+  existe = true;
 }
 
 void MDL_TAB_BAR_FIB_LIRE_EN_BD(TAB_BAR_FIB& table, std::int32_t i, bool& existe, int& ier) {
@@ -206,20 +159,9 @@ void MDL_TAB_BAR_FIB_LIRE_EN_BD(TAB_BAR_FIB& table, std::int32_t i, bool& existe
 }
 
 void MDL_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t cle, int& ier) {
-  ier = FIB_OK;
   trouve = 0;
-  int slot = 0;
-  if (!FIB_OUVRIR(slot, ier)) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  int iv = 0;
-  VLD_RECHERCHE_S_ENTITE(slot, cle, mode, trouve, iv);
-  if (iv != 0) {
-    trouve = 0;
-    ier = FIB_NON_TROUVE;
-  }
-  int ivf = 0;
-  gc.fermer(ivf);
-  if (ivf != 0) ier = FIB_ECHEC_BD;
+  const auto s = ENR::ENR_RECHERCHER(NOM_FIBRE, cle, mode, trouve);
+  ier = s == ENR::ENR_OK ? FIB_OK : s == ENR::ENR_QUESTION ? FIB_NON_TROUVE : FIB_ECHEC_BD;
 }
 
 const BAR_FIB* MDL_FIBRE_BARRE(std::int32_t i) {

@@ -13,6 +13,8 @@ CB0_TABLE CB0_PRINCIPAL;
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_CB0 = "+++++++Cb0";
 
 bool LOC_ALLOUER_POINT_SUP_A_CB0(CB0_TABLE& t) {
@@ -25,11 +27,25 @@ bool LOC_ALLOUER_POINT_SUP_A_CB0(CB0_TABLE& t) {
   return true;
 }
 
-bool LOC_ENTREE(CB0_CABLE& e) {
-  using PREC_BD_MOD::T;
-  int ier = 0;
-  return T(e.NUM_CABLE, ier) && T(e.ETAT_TENSION, ier) && T(e.RAPPORT_PERTES, ier) && T(e.OK_INJECTE, ier) &&
-         T(e.NB_PT_TAB, ier) && T(e.NUM_DISPO_PREC, ier) && T(std::span<std::int32_t>(e.ETAT_TAB), ier);
+void LOC_ENTREE(CB0_CABLE& e, ENR::Transferts& t) {
+  t.entier(e.NUM_CABLE).entier(e.ETAT_TENSION).reel(e.RAPPORT_PERTES).entier(e.OK_INJECTE);
+  t.entier(e.NB_PT_TAB).entier(e.NUM_DISPO_PREC).entiers(e.ETAT_TAB);
+}
+
+// The table: its count of cables and the largest count of points, then
+// each cable's entry. A stored count is checked against the engine's bounds
+// before it sizes the table; `entrees` tells the walk reached the entries.
+void LOC_DECRIRE(CB0_TABLE& t, ENR::Transferts& tr, bool& entrees) {
+  // Only the entries the table holds: a count beyond its storage is bounded.
+  std::int32_t nb = t.TAB_CABLE ? std::min<std::int32_t>(std::max(t.NB_CAB, 0), std::int32_t(t.TAB_CABLE->size())) : 0;
+  std::int32_t nb_max = t.NB_PT_CAB_MAX;
+  if (!tr.entier(nb).entier(nb_max).borne(nb, 10)) return;
+  entrees = true;
+  if (tr.lecture()) t.TAB_CABLE.emplace(std::size_t(std::max(nb, 0)));
+  for (std::int32_t i = 0; i < nb && tr; ++i) LOC_ENTREE((*t.TAB_CABLE)[std::size_t(i)], tr);
+  if (!tr.lecture() || !tr) return;
+  t.NB_CAB = std::max(nb, 0);
+  t.NB_PT_CAB_MAX = nb_max;
 }
 
 template <class F>
@@ -107,49 +123,23 @@ void CB0_VIDER_CB0(CB0_TABLE& t, int& ier) {
   t = CB0_TABLE{};
 }
 
+// Status 2 when the engine fails to open or close, or on the counts; 1 inside an entry.
 void CB0_ECRIRE_EN_BD(const CB0_TABLE& t, int& ier) {
-  using PREC_BD_MOD::T;
-  ier = 0;
-  PREC_BD_MOD::Ecriture e(NOM_CB0, 1);
-  if (!e.ouverte()) return void(ier = 2);
-  // Only the entries the table holds: a count beyond its storage is bounded.
-  std::int32_t nb = t.TAB_CABLE ? std::min<std::int32_t>(std::max(t.NB_CAB, 0), std::int32_t(t.TAB_CABLE->size())) : 0;
-  std::int32_t nb_max = t.NB_PT_CAB_MAX;
-  int iv = 0;
-  if (!T(nb, iv) || !T(nb_max, iv)) return void(ier = 2);
-  for (std::int32_t i = 0; i < nb; ++i) {
-    CB0_CABLE c = (*t.TAB_CABLE)[std::size_t(i)];
-    if (!LOC_ENTREE(c)) return void(ier = 1);
-  }
-  if (!e.terminer()) ier = 2;
+  CB0_TABLE copie = t;  // the transfers take their values by reference
+  bool entrees = false;
+  const auto s = ENR::ENR_ECRIRE(NOM_CB0, 1, [&](ENR::Transferts& tr) { LOC_DECRIRE(copie, tr, entrees); });
+  ier = s == ENR::ENR_ECHEC && entrees ? 1 : PREC_BD_MOD::STATUT(s);
 }
 
+// Status 2 when the engine fails to open, ask or close; 1 when a count or an
+// entry cannot be read or the storage cannot be had (the table then empty).
 void CB0_LIRE_EN_BD(CB0_TABLE& t, bool& existe, int& ier) {
-  using PREC_BD_MOD::T;
-  existe = false;
-  ier = 0;
   t = CB0_TABLE{};
-  PREC_BD_MOD::Lecture l(NOM_CB0, 1);
-  if (!l.ouverte()) return void(ier = l.statut());
-  existe = true;
-  int iv = 0;
-  std::int32_t nb = 0, nb_max = 0;
-  if (!T(nb, iv) || !T(nb_max, iv)) return void(ier = 1);
-  // A stored count is checked against the engine's bounds before it sizes the table.
-  if (!PREC_BD_MOD::COMPTE_VALIDE(nb, 10)) return void(ier = 1);
-  try {
-    t.TAB_CABLE.emplace(std::size_t(std::max(nb, 0)));
-  } catch (const std::bad_alloc&) {
-    return void(ier = 1);
-  }
-  for (auto& c : *t.TAB_CABLE)
-    if (!LOC_ENTREE(c)) {
-      t = CB0_TABLE{};
-      return void(ier = 1);
-    }
-  t.NB_CAB = std::max(nb, 0);
-  t.NB_PT_CAB_MAX = nb_max;
-  if (!l.terminer()) ier = 2;
+  bool entrees = false;
+  const auto s = ENR::ENR_LIRE(NOM_CB0, 1, [&](ENR::Transferts& tr) { LOC_DECRIRE(t, tr, entrees); }, existe);
+  const bool lecture = s == ENR::ENR_ECHEC || s == ENR::ENR_REFUS || s == ENR::ENR_MEMOIRE;
+  ier = lecture ? 1 : PREC_BD_MOD::STATUT(s, false, existe);
+  if (lecture) t = CB0_TABLE{};
 }
 
 }  // namespace CB0_MOD

@@ -11,9 +11,9 @@ namespace CBJ_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 using PREC_BD_MOD::FIXER;
 using PREC_BD_MOD::LIRE;
-using PREC_BD_MOD::T;
 
 constexpr std::size_t BLOC_20 = 20;
 constexpr std::size_t BLOC_CB2 = 100;
@@ -57,54 +57,68 @@ void LOC_LIRE_TAB(const std::optional<std::vector<P>>& tab, std::int32_t nb, std
   std::copy_n(tab->begin(), n, dest.begin());
 }
 
-// Storage for exactly `nb` zero points of a table read back; false when the
-// count cannot be a table (damaged record) or memory is refused.
+// The point storage of a table: in reading, exactly `nb` zero points (the
+// count bounded first, `mots` words a point); in writing, the points the
+// table holds. The count to walk.
 template <class P>
-bool LOC_DIMENSIONNER(std::optional<std::vector<P>>& tab, std::int32_t nb, std::int64_t mots) {
-  if (!PREC_BD_MOD::COMPTE_VALIDE(nb, mots)) return false;
-  try {
-    tab.emplace(std::size_t(std::max(nb, 0)));
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
+std::int32_t LOC_POINTS(ENR::Transferts& t, std::optional<std::vector<P>>& tab, std::int32_t& nb, std::int64_t mots) {
+  if (!t.lecture()) return tab ? std::min<std::int32_t>(std::max(nb, 0), std::int32_t(tab->size())) : 0;
+  if (!t.borne(nb, mots)) return 0;
+  tab.emplace(std::size_t(std::max(nb, 0)));
+  nb = std::max(nb, 0);
+  return nb;
 }
 
-bool LOC_POINT_CB1(POINT_CB1& p, bool plan) {
-  int iv = 0;
+// One point of a CB1 table: 15 reals (13 in a plane frame) and 3 integers.
+void LOC_POINT_CB1(POINT_CB1& p, bool plan, ENR::Transferts& t) {
   auto trois = [&](std::array<double, 3>& v) {
-    return T(std::span<double>(v.data(), 2), iv) && (plan || T(v[2], iv));
+    t.reels(std::span<double>(v.data(), 2));
+    if (!plan) t.reel(v[2]);
   };
-  return T(std::span<double>(p.XYZ_POINT), iv) && T(p.NUM_BAR_1, iv) && T(p.ABSC_BAR_1, iv) &&
-         T(p.LONG_ZONE_1, iv) && trois(p.EXC_BAR_1) && T(p.NUM_BAR_2, iv) && T(p.ABSC_BAR_2, iv) &&
-         T(p.LONG_ZONE_2, iv) && trois(p.EXC_BAR_2) && T(p.LONG_TRONC, iv) && T(p.COEF_FROT, iv) &&
-         T(p.NUM_BAR_MAT, iv);
+  t.reels(p.XYZ_POINT).entier(p.NUM_BAR_1).reel(p.ABSC_BAR_1).reel(p.LONG_ZONE_1);
+  trois(p.EXC_BAR_1);
+  t.entier(p.NUM_BAR_2).reel(p.ABSC_BAR_2).reel(p.LONG_ZONE_2);
+  trois(p.EXC_BAR_2);
+  t.reel(p.LONG_TRONC).reel(p.COEF_FROT).entier(p.NUM_BAR_MAT);
 }
 
-bool LOC_ENTETE_CB1(CB1& t) {
-  int iv = 0;
-  for (std::int32_t* v : {&t.NB_PT_CAB, &t.CB1_ENTIER_1, &t.CB1_ENTIER_2})
-    if (!T(*v, iv)) return false;
-  for (double* v : {&t.SECTION_CAB, &t.CB1_REEL_2, &t.CB1_REEL_3, &t.CB1_REEL_4, &t.CB1_REEL_5})
-    if (!T(*v, iv)) return false;
-  for (bool* v : {&t.OK_TENSION, &t.OK_TRANSMISSION, &t.OK_DETENSION})
-    if (!T(*v, iv)) return false;
-  for (double* v : {&t.CB1_REEL_6, &t.CB1_REEL_7, &t.CB1_REEL_8, &t.CB1_REEL_9, &t.CB1_REEL_10,
-                    &t.LONG_NON_SCELLEE_DEB, &t.LONG_NON_SCELLEE_FIN})
-    if (!T(*v, iv)) return false;
-  return true;
+// A CB1 table: its header (3 integers, 5 reals, 3 flags, 7 reals), then its points.
+void LOC_DECRIRE_CB1(CB1& t, bool plan, ENR::Transferts& tr) {
+  tr.entier(t.NB_PT_CAB).entier(t.CB1_ENTIER_1).entier(t.CB1_ENTIER_2);
+  tr.reel(t.SECTION_CAB).reel(t.CB1_REEL_2).reel(t.CB1_REEL_3).reel(t.CB1_REEL_4).reel(t.CB1_REEL_5);
+  tr.logique(t.OK_TENSION).logique(t.OK_TRANSMISSION).logique(t.OK_DETENSION);
+  tr.reel(t.CB1_REEL_6).reel(t.CB1_REEL_7).reel(t.CB1_REEL_8).reel(t.CB1_REEL_9).reel(t.CB1_REEL_10);
+  tr.reel(t.LONG_NON_SCELLEE_DEB).reel(t.LONG_NON_SCELLEE_FIN);
+  if (!tr) return;
+  const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, t.NB_PT_CAB, 33);
+  for (std::int32_t i = 0; i < n && tr; ++i) LOC_POINT_CB1((*t.TAB_POINT)[std::size_t(i)], plan, tr);
 }
 
-// The six reals of each point of a CB2 or CB3 table, written or read.
+// The six reals of each point of a CB2 or CB3 table, after its header.
 template <class Table>
-bool LOC_POINTS_6(Table& t) {
-  int iv = 0;
-  if (!t.TAB_POINT) return t.NB_PT_CAB <= 0;
-  const std::size_t n = std::min(std::size_t(std::max(t.NB_PT_CAB, 0)), t.TAB_POINT->size());
-  for (std::size_t i = 0; i < n; ++i)
-    for (double& v : (*t.TAB_POINT)[i])
-      if (!T(v, iv)) return false;
-  return true;
+void LOC_POINTS_6(Table& t, ENR::Transferts& tr) {
+  const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, t.NB_PT_CAB, 12);
+  for (std::int32_t i = 0; i < n && tr; ++i) tr.reels((*t.TAB_POINT)[std::size_t(i)]);
+}
+
+// A written table stores only the points it holds.
+template <class Table>
+Table LOC_COPIE(const Table& t) {
+  Table copie = t;
+  const std::int32_t tenus = copie.TAB_POINT ? std::int32_t(copie.TAB_POINT->size()) : 0;
+  copie.NB_PT_CAB = std::min<std::int32_t>(std::max(copie.NB_PT_CAB, 0), tenus);
+  return copie;
+}
+
+// Status 1 when a count read back cannot be a table or its storage cannot
+// be had (the table then emptied), else the cable records' status.
+template <class Table>
+int LOC_STATUT_LECTURE(ENR::Statut s, Table& t, bool& existe) {
+  if (s == ENR::ENR_REFUS || s == ENR::ENR_MEMOIRE) {
+    t = Table{};
+    return 1;
+  }
+  return PREC_BD_MOD::STATUT(s, false, existe);
 }
 
 void LOC_FIXER_6(std::array<double, 6>& p, const ChampsPoint6& c) {
@@ -173,33 +187,17 @@ std::string CBJ_NOM_ENTITE(int type, std::int32_t cas, int chiffre) {
 // ---- CB1 --------------------------------------------------------------------------------
 
 void CBJ_ECRIRE_CB1_EN_BD(const CB1& t, std::int32_t cable, int type, std::int32_t cas, int type_pb, int& ier) {
-  ier = 0;
-  CB1 copie = t;
-  // The count written is the count of points the table really holds.
-  copie.NB_PT_CAB = copie.TAB_POINT ? std::min<std::int32_t>(std::max(copie.NB_PT_CAB, 0), std::int32_t(copie.TAB_POINT->size())) : 0;
-  PREC_BD_MOD::Ecriture e(CBJ_NOM_ENTITE(type, cas, 1), cable);
-  if (!e.ouverte() || !LOC_ENTETE_CB1(copie)) return void(ier = 2);
-  for (std::int32_t i = 0; i < copie.NB_PT_CAB; ++i)
-    if (!LOC_POINT_CB1((*copie.TAB_POINT)[std::size_t(i)], type_pb == 210)) return void(ier = 2);
-  if (!e.terminer()) ier = 2;
+  CB1 copie = LOC_COPIE(t);
+  const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
+                                 [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(copie, type_pb == 210, tr); });
+  ier = PREC_BD_MOD::STATUT(s);
 }
 
 void CBJ_LIRE_CB1_EN_BD(CB1& t, std::int32_t cable, int type, std::int32_t cas, int type_pb, bool& existe, int& ier) {
-  existe = false;
-  ier = 0;
   t = CB1{};
-  PREC_BD_MOD::Lecture l(CBJ_NOM_ENTITE(type, cas, 1), cable);
-  if (!l.ouverte()) return void(ier = l.statut());
-  existe = true;
-  if (!LOC_ENTETE_CB1(t)) return void(ier = 2);
-  if (!LOC_DIMENSIONNER(t.TAB_POINT, t.NB_PT_CAB, 33)) {
-    t = CB1{};
-    return void(ier = 1);
-  }
-  t.NB_PT_CAB = std::max(t.NB_PT_CAB, 0);
-  for (auto& p : *t.TAB_POINT)
-    if (!LOC_POINT_CB1(p, type_pb == 210)) return void(ier = 2);
-  if (!l.terminer()) ier = 2;
+  const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
+                               [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(t, type_pb == 210, tr); }, existe);
+  ier = LOC_STATUT_LECTURE(s, t, existe);
 }
 
 void CBJ_VIDER_CB1(CB1& t, int& ier) {
@@ -238,59 +236,42 @@ void CBJ_LIRE_CHAMP_POINT_CB1(const POINT_CB1& p, const ChampsPointCB1& c) {
 // ---- CB2 and CB3 ------------------------------------------------------------------------
 
 void CBJ_ECRIRE_CB2_EN_BD(const CB2& t, std::int32_t cable, int type, std::int32_t cas, int& ier) {
-  ier = 0;
-  CB2 copie = t;
-  copie.NB_PT_CAB = copie.TAB_POINT ? std::min<std::int32_t>(std::max(copie.NB_PT_CAB, 0), std::int32_t(copie.TAB_POINT->size())) : 0;
-  PREC_BD_MOD::Ecriture e(CBJ_NOM_ENTITE(type, cas, 2), cable);
-  int iv = 0;
-  if (!e.ouverte() || !T(copie.NB_PT_CAB, iv) || !LOC_POINTS_6(copie) || !e.terminer()) ier = 2;
+  CB2 copie = LOC_COPIE(t);
+  const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 2), cable, [&](ENR::Transferts& tr) {
+    tr.entier(copie.NB_PT_CAB);
+    LOC_POINTS_6(copie, tr);
+  });
+  ier = PREC_BD_MOD::STATUT(s);
 }
 
 void CBJ_LIRE_CB2_EN_BD(CB2& t, std::int32_t cable, int type, std::int32_t cas, bool& existe, int& ier) {
-  existe = false;
-  ier = 0;
   t = CB2{};
-  PREC_BD_MOD::Lecture l(CBJ_NOM_ENTITE(type, cas, 2), cable);
-  if (!l.ouverte()) return void(ier = l.statut());
-  existe = true;
-  int iv = 0;
-  if (!T(t.NB_PT_CAB, iv)) return void(ier = 2);
-  if (!LOC_DIMENSIONNER(t.TAB_POINT, t.NB_PT_CAB, 12)) {
-    t = CB2{};
-    return void(ier = 1);
-  }
-  t.NB_PT_CAB = std::max(t.NB_PT_CAB, 0);
-  if (!LOC_POINTS_6(t) || !l.terminer()) ier = 2;
+  const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 2), cable, [&](ENR::Transferts& tr) {
+    tr.entier(t.NB_PT_CAB);
+    LOC_POINTS_6(t, tr);
+  }, existe);
+  ier = LOC_STATUT_LECTURE(s, t, existe);
 }
 
 void CBJ_ECRIRE_CB3_EN_BD(const CB3& t, std::int32_t cable, int type, std::int32_t cas, int& ier) {
-  ier = 0;
-  CB3 copie = t;
-  copie.NB_PT_CAB = copie.TAB_POINT ? std::min<std::int32_t>(std::max(copie.NB_PT_CAB, 0), std::int32_t(copie.TAB_POINT->size())) : 0;
-  PREC_BD_MOD::Ecriture e(CBJ_NOM_ENTITE(type, cas, 3), cable);
-  int iv = 0;
-  if (!e.ouverte() || !T(copie.NB_PT_CAB, iv) || !T(copie.SIGMA_MT, iv) || !T(copie.OK_INC, iv) ||
-      !LOC_POINTS_6(copie) || !e.terminer())
-    ier = 2;
+  CB3 copie = LOC_COPIE(t);
+  const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 3), cable, [&](ENR::Transferts& tr) {
+    tr.entier(copie.NB_PT_CAB).reel(copie.SIGMA_MT).logique(copie.OK_INC);
+    LOC_POINTS_6(copie, tr);
+  });
+  ier = PREC_BD_MOD::STATUT(s);
 }
 
 void CBJ_LIRE_CB3_EN_BD(CB3& t, std::int32_t cable, int type, std::int32_t cas, bool& existe, int& ier) {
-  existe = false;
-  ier = 0;
-  PREC_BD_MOD::Lecture l(CBJ_NOM_ENTITE(type, cas, 3), cable);
+  CB3 lu;
+  const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 3), cable, [&](ENR::Transferts& tr) {
+    tr.entier(lu.NB_PT_CAB).reel(lu.SIGMA_MT).logique(lu.OK_INC);
+    LOC_POINTS_6(lu, tr);
+  }, existe);
   // A read that fails before the engine answers keeps the former content.
-  if (!l.ouverte() && l.statut() != 0) return void(ier = l.statut());
-  t = CB3{};
-  if (!l.ouverte()) return;
-  existe = true;
-  int iv = 0;
-  if (!T(t.NB_PT_CAB, iv) || !T(t.SIGMA_MT, iv) || !T(t.OK_INC, iv)) return void(ier = 2);
-  if (!LOC_DIMENSIONNER(t.TAB_POINT, t.NB_PT_CAB, 12)) {
-    t = CB3{};
-    return void(ier = 1);
-  }
-  t.NB_PT_CAB = std::max(t.NB_PT_CAB, 0);
-  if (!LOC_POINTS_6(t) || !l.terminer()) ier = 2;
+  if (s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION) return void(ier = PREC_BD_MOD::STATUT(s));
+  t = std::move(lu);
+  ier = LOC_STATUT_LECTURE(s, t, existe);
 }
 
 void CBJ_VIDER_CB2(CB2& t, int& ier) {
@@ -345,42 +326,34 @@ void CBJ_LIRE_CHAMP_POINT_CB3(const POINT_CB3& p, const ChampsPoint6& c) { LOC_L
 
 // ---- the list of crossed bars ----------------------------------------------------------
 
+// The list of crossed bars: its count, then each internal bar number as a
+// real, one transfer each.
 void CBJ_ECRIRE_NUMS_I_BR_EN_BD(const NUMS_I_BR& l, std::int32_t cable, int type, std::int32_t cas, int& ier) {
-  ier = 0;
   std::int32_t nb = l.TB_NUM_INT_BAR ? std::min<std::int32_t>(std::max(l.NB_BAR, 0), std::int32_t(l.TB_NUM_INT_BAR->size())) : 0;
   std::vector<double> reels(static_cast<std::size_t>(nb), 0.0);
   for (std::size_t i = 0; i < reels.size(); ++i) reels[i] = (*l.TB_NUM_INT_BAR)[i];
-  PREC_BD_MOD::Ecriture e(CBJ_NOM_ENTITE(type, cas, 4), cable);
-  int iv = 0;
-  if (!e.ouverte() || !T(nb, iv)) return void(ier = 2);
-  for (double& r : reels)
-    if (!T(r, iv)) return void(ier = 2);
-  if (!e.terminer()) ier = 2;
+  const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 4), cable, [&](ENR::Transferts& tr) {
+    tr.entier(nb);
+    for (double& r : reels) tr.reel(r);
+  });
+  ier = PREC_BD_MOD::STATUT(s);
 }
 
+// Status 1 when the count cannot be a list or its storage cannot be had.
 void CBJ_LIRE_NUMS_I_BR_EN_BD(NUMS_I_BR& l, std::int32_t cable, int type, std::int32_t cas, bool& existe, int& ier) {
-  existe = false;
-  ier = 0;
   l = NUMS_I_BR{};
-  PREC_BD_MOD::Lecture lec(CBJ_NOM_ENTITE(type, cas, 4), cable);
-  if (!lec.ouverte()) return void(ier = lec.statut());
-  existe = true;
-  int iv = 0;
-  std::int32_t nb = 0;
-  if (!T(nb, iv)) return void(ier = 2);
-  if (!PREC_BD_MOD::COMPTE_VALIDE(nb, 2)) return void(ier = 1);
-  try {
+  const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 4), cable, [&](ENR::Transferts& tr) {
+    std::int32_t nb = 0;
+    if (!tr.entier(nb).borne(nb, 2)) return;
     l.TB_NUM_INT_BAR.emplace(std::size_t(std::max(nb, 0)));
-  } catch (const std::bad_alloc&) {
-    return void(ier = 1);
-  }
-  l.NB_BAR = std::max(nb, 0);
-  for (auto& b : *l.TB_NUM_INT_BAR) {
-    double r = 0;
-    if (!T(r, iv)) return void(ier = 2);
-    b = std::int32_t(std::trunc(r));
-  }
-  if (!lec.terminer()) ier = 2;
+    l.NB_BAR = std::max(nb, 0);
+    for (auto& b : *l.TB_NUM_INT_BAR) {
+      double r = 0;
+      if (!tr.reel(r)) return;
+      b = std::int32_t(std::trunc(r));
+    }
+  }, existe);
+  ier = s == ENR::ENR_REFUS || s == ENR::ENR_MEMOIRE ? 1 : PREC_BD_MOD::STATUT(s, false, existe);
 }
 
 void CBJ_VIDER_NUMS_I_BR(NUMS_I_BR& l, int& ier) {

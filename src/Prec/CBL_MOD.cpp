@@ -11,6 +11,8 @@ namespace CBL_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_CAB = "+cab";
 
 // Room for one more element in a list held with its capacity: created with one
@@ -29,49 +31,33 @@ bool LOC_PLACE_SUP(std::optional<std::vector<T>>& liste, std::int32_t nb, std::s
   return true;
 }
 
-// The seven stored values of a point, in their stored order.
-std::array<double*, 7> LOC_VALEURS(CBL_POINT& p) {
-  return {&p.TYP_POINT, &p.TYP_INT_EXT, &p.XYZ[0], &p.XYZ[1], &p.XYZ[2], &p.GIS_RAY, &p.PENTE};
-}
-
-// Transfers 1 to 16 of the record, writing or reading.
-bool LOC_TRANSFERER(CBL_CABLE& c, bool lecture) {
-  using PREC_BD_MOD::T;
-  int ier = 0;
-  std::int32_t lg = lecture ? 0 : std::int32_t(c.NOM_CABLE ? c.NOM_CABLE->size() : 0);
-  if (!T(lg, ier)) return false;
-  if (lecture && !PREC_BD_MOD::COMPTE_VALIDE(lg, 1)) return false;
-  if (lecture) c.NOM_CABLE.emplace(std::size_t(std::max(lg, 0)), ' ');
-  if (!c.NOM_CABLE) c.NOM_CABLE.emplace();
-  if (!T(*c.NOM_CABLE, ier)) return false;
-  if (!T(c.NB_BAR, ier) || !T(c.NB_PT, ier) || !T(c.PAS_DECOUPAGE, ier) || !T(c.NUM_DISPO_PREC, ier) ||
-      !T(c.NB_CAB_SIMUL, ier) || !T(c.TYP_MISE_TENSION, ier) || !T(c.LG_CABLE, ier) || !T(c.LG_GAINE_OR, ier) ||
-      !T(c.LG_GAINE_EX, ier))
-    return false;
-  if (lecture && (!PREC_BD_MOD::COMPTE_VALIDE(c.NB_BAR, 2) || !PREC_BD_MOD::COMPTE_VALIDE(c.NB_PT, 14)))
-    return false;
+// Transfers 1 to 16 of the record, writing or reading: counts come before
+// the lists they size.
+void LOC_DECRIRE(CBL_CABLE& c, ENR::Transferts& t) {
+  t.texte(c.NOM_CABLE ? *c.NOM_CABLE : c.NOM_CABLE.emplace());
+  t.entier(c.NB_BAR).entier(c.NB_PT).reel(c.PAS_DECOUPAGE).entier(c.NUM_DISPO_PREC).entier(c.NB_CAB_SIMUL);
+  t.entier(c.TYP_MISE_TENSION).reel(c.LG_CABLE).reel(c.LG_GAINE_OR).reel(c.LG_GAINE_EX);
+  t.borne(c.NB_BAR, 2).borne(c.NB_PT, 14);
+  if (!t) return;
   // Bars: the first NB_BAR elements of the list.
   std::vector<double> bars;
-  if (lecture) bars.assign(std::size_t(std::max(c.NB_BAR, 0)), 0.0);
+  if (t.lecture()) bars.assign(std::size_t(std::max(c.NB_BAR, 0)), 0.0);
   else if (c.NUM_BAR) bars.assign(c.NUM_BAR->begin(), c.NUM_BAR->begin() + std::min<std::ptrdiff_t>(std::max(c.NB_BAR, 0), std::ptrdiff_t(c.NUM_BAR->size())));
-  if (!T(bars, ier)) return false;
-  if (lecture) c.NUM_BAR = std::move(bars);
-  if (!T(c.NB_ABSC, ier) || !T(c.ABSC_ABS, ier)) return false;
-  if (lecture && !PREC_BD_MOD::COMPTE_VALIDE(c.NB_ABSC, 2)) return false;
+  if (!t.reels(bars)) return;
+  if (t.lecture()) c.NUM_BAR = std::move(bars);
+  if (!t.entier(c.NB_ABSC).logique(c.ABSC_ABS).borne(c.NB_ABSC, 2)) return;
   std::vector<double> absc;
-  if (lecture) absc.assign(std::size_t(std::max(c.NB_ABSC, 0)), 0.0);
+  if (t.lecture()) absc.assign(std::size_t(std::max(c.NB_ABSC, 0)), 0.0);
   else if (c.NB_ABSC > 0 && c.TB_ABSC_S)
     absc.assign(c.TB_ABSC_S->begin(), c.TB_ABSC_S->begin() + std::min<std::ptrdiff_t>(c.NB_ABSC, std::ptrdiff_t(c.TB_ABSC_S->size())));
-  if (!T(absc, ier)) return false;
-  if (lecture) c.TB_ABSC_S = std::move(absc);
-  if (lecture) c.TAB_POINT.emplace(std::size_t(std::max(c.NB_PT, 0)));
-  for (std::int32_t i = 0; i < c.NB_PT; ++i) {
+  if (!t.reels(absc)) return;
+  if (t.lecture()) c.TB_ABSC_S = std::move(absc);
+  if (t.lecture()) c.TAB_POINT.emplace(std::size_t(std::max(c.NB_PT, 0)));
+  for (std::int32_t i = 0; i < c.NB_PT && t; ++i) {
     CBL_POINT vide;
     CBL_POINT& p = (c.TAB_POINT && std::size_t(i) < c.TAB_POINT->size()) ? (*c.TAB_POINT)[std::size_t(i)] : vide;
-    for (double* v : LOC_VALEURS(p))
-      if (!T(*v, ier)) return false;
+    t.reel(p.TYP_POINT).reel(p.TYP_INT_EXT).reel(p.XYZ[0]).reel(p.XYZ[1]).reel(p.XYZ[2]).reel(p.GIS_RAY).reel(p.PENTE);
   }
-  return true;
 }
 
 }  // namespace
@@ -262,21 +248,18 @@ std::size_t CBL_CAPACITE_ABSC(const CBL_CABLE& c) { return c.TB_ABSC_S ? c.TB_AB
 // ---- database ---------------------------------------------------------------------------
 
 void CBL_ECRIRE_EN_BD(const CBL_CABLE& c, int& ier) {
-  ier = CBL_OK;
   CBL_CABLE copie = c;  // the transfers take their values by reference
-  PREC_BD_MOD::Ecriture e(NOM_CAB, c.NUM_CABLE);
-  if (!e.ouverte() || !LOC_TRANSFERER(copie, false) || !e.terminer()) ier = CBL_ECHEC_BD;
+  const auto s = ENR::ENR_ECRIRE(NOM_CAB, c.NUM_CABLE, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); });
+  ier = s == ENR::ENR_OK ? CBL_OK : CBL_ECHEC_BD;
 }
 
+// An engine that refuses the number (0: a cable not defined) is no cable.
 void CBL_LIRE_EN_BD(CBL_CABLE& c, std::int32_t num, bool& existe, int& ier) {
-  existe = false;
-  ier = CBL_OK;
   CBL_VIDER(c);
-  PREC_BD_MOD::Lecture l(NOM_CAB, num, true);
-  if (!l.ouverte()) return void(ier = l.statut());  // absent: status 0
-  existe = true;
   c.NUM_CABLE = num;
-  if (!LOC_TRANSFERER(c, true) || !l.terminer()) ier = CBL_ECHEC_BD;
+  const auto s = ENR::ENR_LIRE(NOM_CAB, num, [&](ENR::Transferts& t) { LOC_DECRIRE(c, t); }, existe);
+  ier = PREC_BD_MOD::STATUT(s, true, existe) == 0 ? CBL_OK : CBL_ECHEC_BD;
+  if (!existe) CBL_VIDER(c);
 }
 
 void CBL_RECHERCH_NUM_BD(std::int32_t& trouve, int direction, std::int32_t cle, int& ier) {

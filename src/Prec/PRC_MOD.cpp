@@ -10,6 +10,8 @@ namespace PRC_MOD {
 
 namespace {
 
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
 constexpr std::string_view NOM_PRE = "+pre";
 
 // The sixteen fields in the order of CaraPrec.
@@ -23,21 +25,15 @@ std::array<double*, 16> LOC_ARGS(const CaraPrec& c) {
           c.frot_angle, c.frot_longueur, c.perte_inst, nullptr, nullptr, c.lg_scell_1, c.lg_scell_2, c.coef_scell};
 }
 
-bool LOC_TRANSFERER(PRC_DISPOSITIF& d, bool lecture) {
-  using PREC_BD_MOD::T;
-  int ier = 0;
-  std::int32_t lg = lecture ? 0 : std::int32_t(d.NOM_PREC ? d.NOM_PREC->size() : 0);
-  if (!T(lg, ier)) return false;
-  if (lecture && !PREC_BD_MOD::COMPTE_VALIDE(lg, 1)) return false;
-  if (lecture || !d.NOM_PREC) d.NOM_PREC.emplace(std::size_t(std::max(lg, 0)), ' ');
-  if (!T(*d.NOM_PREC, ier)) return false;
-  for (double* v : {&d.SECTION_CABLE, &d.RENTREE_ANCRAGE, &d.PERTE_INST_PRETENSION, &d.SIGMA_TENSION, &d.MODULE_EP,
-                    &d.FPRG, &d.RHO_1000, &d.TEMPS_LIMITE_RELAX, &d.CARA_RESERVE, &d.FROT_ANGLE, &d.FROT_LONGUEUR})
-    if (!T(*v, ier)) return false;
-  if (!T(d.OK_PRETENSION, ier) || !T(d.LOI_SCELLEMENT, ier)) return false;
-  for (double* v : {&d.LG_SCELLEMENT_1, &d.LG_SCELLEMENT_2, &d.COEF_SCELLEMENT})
-    if (!T(*v, ier)) return false;
-  return true;
+// The device: its name's length and characters, eleven reals, the
+// pre-tension flag and the sealing law, three reals.
+void LOC_DECRIRE(PRC_DISPOSITIF& d, ENR::Transferts& t) {
+  t.texte(d.NOM_PREC ? *d.NOM_PREC : d.NOM_PREC.emplace());
+  t.reel(d.SECTION_CABLE).reel(d.RENTREE_ANCRAGE).reel(d.PERTE_INST_PRETENSION).reel(d.SIGMA_TENSION);
+  t.reel(d.MODULE_EP).reel(d.FPRG).reel(d.RHO_1000).reel(d.TEMPS_LIMITE_RELAX).reel(d.CARA_RESERVE);
+  t.reel(d.FROT_ANGLE).reel(d.FROT_LONGUEUR);
+  t.logique(d.OK_PRETENSION).entier(d.LOI_SCELLEMENT);
+  t.reel(d.LG_SCELLEMENT_1).reel(d.LG_SCELLEMENT_2).reel(d.COEF_SCELLEMENT);
 }
 
 }  // namespace
@@ -71,21 +67,18 @@ void PRC_LIRE_CARA(const PRC_DISPOSITIF& d, const CaraPrec& c) {
 }
 
 void PRC_ECRIRE_EN_BD(const PRC_DISPOSITIF& d, int& ier) {
-  ier = 0;
   PRC_DISPOSITIF copie = d;
-  PREC_BD_MOD::Ecriture e(NOM_PRE, d.NUM_DISPO_PREC);
-  if (!e.ouverte() || !LOC_TRANSFERER(copie, false) || !e.terminer()) ier = 2;
+  const auto s = ENR::ENR_ECRIRE(NOM_PRE, d.NUM_DISPO_PREC, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); });
+  ier = PREC_BD_MOD::STATUT(s);
 }
 
+// Number 0 (a device not defined), refused by the engine, is no device.
 void PRC_LIRE_EN_BD(PRC_DISPOSITIF& d, std::int32_t num, bool& existe, int& ier) {
-  existe = false;
-  ier = 0;
   PRC_VIDER(d);
-  PREC_BD_MOD::Lecture l(NOM_PRE, num, true);  // number 0: a device not defined
-  if (!l.ouverte()) return void(ier = l.statut());
-  existe = true;
   d.NUM_DISPO_PREC = num;
-  if (!LOC_TRANSFERER(d, true) || !l.terminer()) ier = 2;
+  const auto s = ENR::ENR_LIRE(NOM_PRE, num, [&](ENR::Transferts& t) { LOC_DECRIRE(d, t); }, existe);
+  ier = PREC_BD_MOD::STATUT(s, true, existe);
+  if (!existe) PRC_VIDER(d);
 }
 
 void PRC_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {

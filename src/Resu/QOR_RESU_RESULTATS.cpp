@@ -20,10 +20,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_COM_MOD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
 
 
@@ -31,8 +28,7 @@ namespace QOR_RESU_RESULTATS {
 
 namespace {
 
-using VLD_MODULE::Tableau1;
-using VLD_MODULE::Tableau2;
+namespace ENR = VLD_ENREGISTREMENT_MOD;
 
 struct Genre {
   int code;
@@ -61,60 +57,9 @@ std::int32_t RESU_LG_TITRE(const CONTR_G_STR& c) {
   return c.TITRE_CONTR_G ? std::int32_t(c.TITRE_CONTR_G->size()) : 0;
 }
 
-// ---- engine access -------------------------------------------------------------------------------
-bool RESU_ECHEC(int iv) { return (iv & 1) != 0; }
-
-// One typed transfer; false after a failure of the engine.
-template <class T>
-bool RESU_T(T&& v) {
-  int iv = 0;
-  VLD_MODULE::GEN_TRANSFERT(std::forward<T>(v), iv);
-  return !RESU_ECHEC(iv);
-}
-bool RESU_T_ENTIERS(std::vector<std::int32_t>& v) { return RESU_T(Tableau1<std::int32_t>(v)); }
-bool RESU_T_REELS(double* p, std::int64_t n) { return RESU_T(Tableau1<double>(p, n)); }
-bool RESU_T_CARS(std::vector<char>& v) { return RESU_T(Tableau1<char>(v.data(), std::int64_t(v.size()))); }
-
-bool RESU_OUVRIR(int slot, const std::string& nom) {
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, nom, iv);
-  return !RESU_ECHEC(iv);
-}
-bool RESU_OUVRIR_SE(int slot, std::int32_t numero, int acces) {
-  int iv = 0;
-  VLD_OUVERTURE_S_ENTITE(slot, numero, acces, iv);
-  return !RESU_ECHEC(iv);
-}
-bool RESU_VALIDER(VLD_MODULE::GardeSousEntite& g) {
-  int iv = 0;
-  g.valider(iv);
-  return !RESU_ECHEC(iv);
-}
-bool RESU_FERMER(VLD_MODULE::GardeConnexion& g) {
-  int iv = 0;
-  g.fermer(iv);
-  return !RESU_ECHEC(iv);
-}
-
-// Erases sub-entity `numero` of both connections of the kind, keeping the
-// engine's record of the failure that made the write stop.
-void RESU_EFFACER_CAS(int type, std::int32_t numero, int slot) {
-  const auto erreur = VLD_COM_MOD::VLD_COM_SAUVER_ERREUR();
-  for (const std::string& nom : {RESU_NOM_DESCRIPTION(type), RESU_NOM_VALEURS(type)}) {
-    if (!RESU_OUVRIR(slot, nom)) continue;
-    VLD_MODULE::GardeConnexion gc(slot);
-    int iv = 0;
-    VLD_OUVERTURE_S_ENTITE(slot, numero, VLD_COM_MOD::ACCES_EFFACEMENT, iv);
-    std::int32_t acces = 0, nbase = 0, connexion = 0, num = 0;
-    VLD_ETAT_S_ENTITE(acces, nbase, connexion, num);
-    if (acces != VLD_COM_MOD::ACCES_AUCUN) VLD_FERMETURE_S_ENTITE(iv);
-  }
-  VLD_COM_MOD::VLD_COM_RESTAURER_ERREUR(erreur);
-}
-
 // ---- the writer's two sub-entities -------------------------------------------------------------------
 // Items 1 to 9 of the "-" sub-entity.
-bool RESU_ECRIRE_DESCRIPTION(RESU_STR& r, TablesSE& t) {
+void RESU_DECRIRE_DESCRIPTION(RESU_STR& r, TablesSE& t, ENR::Transferts& tr) {
   const std::int32_t ncg = std::int32_t(r.TAB_CONTR_G.size());
   std::vector<std::int32_t> prologue(r.PROLOGUE.begin(), r.PROLOGUE.end());
   std::vector<std::int32_t> nums(static_cast<std::size_t>(ncg)), lg_titres(static_cast<std::size_t>(ncg));
@@ -123,35 +68,31 @@ bool RESU_ECRIRE_DESCRIPTION(RESU_STR& r, TablesSE& t) {
     lg_titres[std::size_t(i)] = RESU_LG_TITRE(r.TAB_CONTR_G[std::size_t(i)]);
   }
   std::int32_t lg_titre = std::int32_t(r.TITRE_GENERAL.size());
-  if (!RESU_T_ENTIERS(prologue) || !RESU_T_ENTIERS(nums) || !RESU_T(lg_titre) || !RESU_T_ENTIERS(lg_titres) ||
-      !RESU_T_CARS(r.TITRE_GENERAL))
-    return false;
+  tr.entiers(prologue).entiers(nums).entier(lg_titre).entiers(lg_titres).caracteres(r.TITRE_GENERAL);
   for (auto& c : r.TAB_CONTR_G)
-    if (c.TITRE_CONTR_G && !RESU_T_CARS(*c.TITRE_CONTR_G)) return false;
-  const std::int64_t nst = std::int64_t(t.longueurs.size());
-  return RESU_T_ENTIERS(t.rangs) && RESU_T_ENTIERS(t.debuts) &&
-         RESU_T(Tableau2<std::int32_t>(t.codages.data(), r.PROLOGUE[5], nst));
+    if (c.TITRE_CONTR_G) tr.caracteres(*c.TITRE_CONTR_G);
+  const std::size_t n30 = std::size_t(std::max(r.PROLOGUE[5], 0));
+  tr.entiers(t.rangs).entiers(t.debuts).entiers(std::span<std::int32_t>(t.codages.data(), n30 * t.longueurs.size()));
 }
 
 // Items 1 to 10 of the "+" sub-entity.
-bool RESU_ECRIRE_VALEURS(RESU_STR& r, const TablesSE& t) {
-  const std::int64_t nc = RESU_NC(r);
-  if (!RESU_T_ENTIERS(r.NUMS_EXT_NEDS) || !RESU_T(r.ACTIF_NEDS) ||
-      !RESU_T(Tableau2<double>(r.DEPLA_NEDS.data(), nc, std::int64_t(r.NUMS_EXT_NEDS.size()))))
-    return false;
-  if (!RESU_T_ENTIERS(r.NUMS_EXT_APPS) || !RESU_T(r.ACTIF_APPS) || !RESU_T_ENTIERS(r.NEDS_INT_APPS) ||
-      !RESU_T(Tableau2<double>(r.REACS_APPS.data(), nc, std::int64_t(r.NUMS_EXT_APPS.size()))))
-    return false;
-  if (!RESU_T_ENTIERS(r.NUMS_EXT_BARS) || !RESU_T(r.ACTIF_BARS)) return false;
-  for (std::size_t i = 0; i < r.TAB_RESULTATS_BARS.size(); ++i) {
+void RESU_DECRIRE_VALEURS(RESU_STR& r, const TablesSE& t, ENR::Transferts& tr) {
+  // NC values a node or a support, one column each.
+  auto colonnes = [nc = std::size_t(std::max<std::int64_t>(RESU_NC(r), 0))](std::vector<double>& v, std::size_t n) {
+    return std::span<double>(v.data(), nc * n);
+  };
+  tr.entiers(r.NUMS_EXT_NEDS).logiques(r.ACTIF_NEDS).reels(colonnes(r.DEPLA_NEDS, r.NUMS_EXT_NEDS.size()));
+  tr.entiers(r.NUMS_EXT_APPS).logiques(r.ACTIF_APPS).entiers(r.NEDS_INT_APPS);
+  tr.reels(colonnes(r.REACS_APPS, r.NUMS_EXT_APPS.size()));
+  tr.entiers(r.NUMS_EXT_BARS).logiques(r.ACTIF_BARS);
+  for (std::size_t i = 0; i < r.TAB_RESULTATS_BARS.size() && tr; ++i) {
     auto& b = r.TAB_RESULTATS_BARS[i];
     if (t.rangs[i] <= 0 || b.NBRE_SE <= 0) continue;
     for (std::int32_t k = 0; k < b.NBRE_SE; ++k) {
       auto& s = b.TAB_RESULTATS_SE[std::size_t(k)];
-      if (!RESU_T(s.XE) || !RESU_T_REELS(s.VALS_BD_SE.data(), std::max<std::int32_t>(s.N_POS_BD, 0))) return false;
+      tr.reel(s.XE).reels(std::span<double>(s.VALS_BD_SE.data(), std::size_t(std::max<std::int32_t>(s.N_POS_BD, 0))));
     }
   }
-  return true;
 }
 
 // ---- the readers' checks -------------------------------------------------------------------------------
@@ -564,7 +505,7 @@ void RESU_CODAGE_SE_TAB(RESU_STR& r, std::int32_t n30, std::span<const std::int3
 
 void RESU_ECRIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier, std::optional<int> connexion) {
   ier = RESU_OK;
-  const int slot = connexion.value_or(QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1);
+  const int slot = connexion.value_or(0);
   // Everything that can refuse the record is checked before the base is touched.
   if (RESU_CLASSE_TYPE(type) != r.N_MIN_MAX) {
     ier = RESU_MEMOIRE;
@@ -580,69 +521,44 @@ void RESU_ECRIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier, std::o
   RESU_DECODAGE_SE_TAB(r, r.PROLOGUE[5], t, ier);
   if (ier != RESU_OK) return;
 
-  if (!RESU_OUVRIR(slot, RESU_NOM_DESCRIPTION(type))) {
-    ier = RESU_ECHEC_BD;
-    return;
-  }
-  bool commence = false;
-  {
-    VLD_MODULE::GardeConnexion gc(slot);
-    if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR)) {
-      ier = RESU_REFUS_ECRITURE;
-      return;
-    }
-    commence = true;
-    VLD_MODULE::GardeSousEntite gs;
-    if (!RESU_ECRIRE_DESCRIPTION(r, t) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) ier = RESU_ECHEC_BD;
-  }
-  if (ier == RESU_OK) {
-    if (!RESU_OUVRIR(slot, RESU_NOM_VALEURS(type))) {
-      ier = RESU_ECHEC_BD;
-    } else {
-      VLD_MODULE::GardeConnexion gc(slot);
-      if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR)) {
-        ier = RESU_ECHEC_BD;
-      } else {
-        VLD_MODULE::GardeSousEntite gs;
-        if (!RESU_ECRIRE_VALEURS(r, t) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) ier = RESU_ECHEC_BD;
-      }
-    }
-  }
-  if (ier != RESU_OK && commence) RESU_EFFACER_CAS(type, numero, slot);
+  auto s = ENR::ENR_ECRIRE(RESU_NOM_DESCRIPTION(type), numero,
+                           [&](ENR::Transferts& tr) { RESU_DECRIRE_DESCRIPTION(r, t, tr); }, slot);
+  if (s == ENR::ENR_CONNEXION) return void(ier = RESU_ECHEC_BD);
+  if (s == ENR::ENR_OUVERTURE) return void(ier = RESU_REFUS_ECRITURE);
+  if (s == ENR::ENR_OK)
+    s = ENR::ENR_ECRIRE(RESU_NOM_VALEURS(type), numero, [&](ENR::Transferts& tr) { RESU_DECRIRE_VALEURS(r, t, tr); },
+                        slot);
+  if (s == ENR::ENR_OK) return;
+  // A case is stored whole or not at all.
+  ier = RESU_ECHEC_BD;
+  for (const std::string& nom : {RESU_NOM_DESCRIPTION(type), RESU_NOM_VALEURS(type)})
+    ENR::ENR_EFFACER(nom, numero, slot);
 }
+
+namespace {
+// The status of a read: the memory ran short, or anything else failed.
+int RESU_STATUT_LECTURE(ENR::Statut s) {
+  return s == ENR::ENR_OK ? RESU_OK : s == ENR::ENR_MEMOIRE ? RESU_MEMOIRE : RESU_ECHEC_BD;
+}
+}  // namespace
 
 void RESU_LIRE_BD_PROLOGUE(int type, std::int32_t numero, std::array<std::int32_t, 9>& prologue, int& ier) {
   prologue.fill(0);
-  ier = RESU_ECHEC_BD;
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  if (!RESU_OUVRIR(slot, RESU_NOM_DESCRIPTION(type))) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_LECTURE)) return;
-  VLD_MODULE::GardeSousEntite gs;
-  std::vector<std::int32_t> p(9);
-  if (!RESU_T_ENTIERS(p) || !RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
   std::array<std::int32_t, 9> lu{};
-  std::copy(p.begin(), p.end(), lu.begin());
-  if (!RESU_PROLOGUE_VALIDE(lu)) return;
-  prologue = lu;
-  ier = RESU_OK;
+  const auto s = ENR::ENR_LIRE_STOCKE(RESU_NOM_DESCRIPTION(type), numero, [&](ENR::Transferts& tr) {
+    tr.entiers(lu).verifier(RESU_PROLOGUE_VALIDE(lu));
+  });
+  ier = s == ENR::ENR_OK ? RESU_OK : RESU_ECHEC_BD;
+  if (s == ENR::ENR_OK) prologue = lu;
 }
 
+// Items 1 to 9 of the "-" sub-entity, each count checked before it sizes.
 void RESU_LIRE_BD_1(int type, std::int32_t numero, RESU_STR& r, TablesSE* tables, int& ier,
                     std::span<std::int32_t> nums_contr_g, std::vector<std::int32_t>* tab_cod_se) {
-  ier = RESU_ECHEC_BD;
   r.N_MIN_MAX = RESU_CLASSE_TYPE(type);
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  if (!RESU_OUVRIR(slot, RESU_NOM_DESCRIPTION(type))) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_LECTURE)) return;
-  VLD_MODULE::GardeSousEntite gs;
-  try {
-    std::vector<std::int32_t> p(9);
-    if (!RESU_T_ENTIERS(p)) return;
+  const auto s = ENR::ENR_LIRE_STOCKE(RESU_NOM_DESCRIPTION(type), numero, [&](ENR::Transferts& tr) {
     std::array<std::int32_t, 9> prologue{};
-    std::copy(p.begin(), p.end(), prologue.begin());
-    if (!RESU_PROLOGUE_VALIDE(prologue)) return;
+    if (!tr.entiers(prologue).verifier(RESU_PROLOGUE_VALIDE(prologue))) return;
     const std::int32_t ncg = prologue[4];
     // The description of an earlier read gives way to this one.
     LOC_VIDER_TAB_CONTR_G(r);
@@ -650,62 +566,46 @@ void RESU_LIRE_BD_1(int type, std::int32_t numero, RESU_STR& r, TablesSE* tables
     r.PROLOGUE = prologue;
     std::vector<std::int32_t> nums(static_cast<std::size_t>(ncg)), lg_titres(static_cast<std::size_t>(ncg));
     std::int32_t lg_titre = 0;
-    if (!RESU_T_ENTIERS(nums) || !RESU_T(lg_titre) || !RESU_T_ENTIERS(lg_titres) || lg_titre < 0 ||
-        !VLD_MODULE::COMPTE_VALIDE(lg_titre, 1))
-      return;
+    if (!tr.entiers(nums).entier(lg_titre).entiers(lg_titres).verifier(lg_titre >= 0).borne(lg_titre, 1)) return;
     r.TAB_CONTR_G.assign(std::size_t(ncg), CONTR_G_STR{});
     r.TITRE_GENERAL.assign(std::size_t(lg_titre), ' ');
-    if (!RESU_T_CARS(r.TITRE_GENERAL)) return;
+    if (!tr.caracteres(r.TITRE_GENERAL)) return;
     for (std::int32_t i = 0; i < ncg; ++i) {
       auto& c = r.TAB_CONTR_G[std::size_t(i)];
       c.NUM_EXT_CONTR_G = nums[std::size_t(i)];
-      if (lg_titres[std::size_t(i)] < 0 || !VLD_MODULE::COMPTE_VALIDE(lg_titres[std::size_t(i)], 1)) return;
-      c.TITRE_CONTR_G = Titre(std::size_t(lg_titres[std::size_t(i)]), ' ');
-      if (!RESU_T_CARS(*c.TITRE_CONTR_G)) return;
+      const std::int32_t lg_i = lg_titres[std::size_t(i)];
+      if (!tr.verifier(lg_i >= 0).borne(lg_i, 1)) return;
+      c.TITRE_CONTR_G = Titre(std::size_t(lg_i), ' ');
+      if (!tr.caracteres(*c.TITRE_CONTR_G)) return;
     }
     const std::size_t n = std::min(nums_contr_g.size(), nums.size());
     std::copy_n(nums.begin(), n, nums_contr_g.begin());
-    if (tables) {
-      const std::int32_t nb = prologue[2], n30 = prologue[5], nst = prologue[6];
-      tables->rangs.assign(std::size_t(nb) + 1, 0);
-      tables->debuts.assign(std::size_t(nst) + 1, 0);
-      tables->codages.assign(std::size_t(n30) * std::size_t(nst), 0);
-      if (!RESU_T_ENTIERS(tables->rangs) || !RESU_T_ENTIERS(tables->debuts) ||
-          !RESU_T(Tableau2<std::int32_t>(tables->codages.data(), n30, nst)))
-        return;
-      tables->longueurs.assign(std::size_t(nst), 0);
-      for (std::size_t j = 0; j < std::size_t(nst); ++j) {
-        const std::int64_t l = std::int64_t(tables->debuts[j + 1]) - tables->debuts[j];
-        tables->longueurs[j] = std::int32_t(std::clamp<std::int64_t>(l, 0, INT32_MAX));
-      }
-      if (!RESU_TABLES_VALIDES(*tables, nb, nst)) return;
-      if (tab_cod_se) *tab_cod_se = tables->codages;
+    if (!tables) return;
+    const std::int32_t nb = prologue[2], n30 = prologue[5], nst = prologue[6];
+    tables->rangs.assign(std::size_t(nb) + 1, 0);
+    tables->debuts.assign(std::size_t(nst) + 1, 0);
+    tables->codages.assign(std::size_t(n30) * std::size_t(nst), 0);
+    if (!tr.entiers(tables->rangs).entiers(tables->debuts).entiers(tables->codages)) return;
+    tables->longueurs.assign(std::size_t(nst), 0);
+    for (std::size_t j = 0; j < std::size_t(nst); ++j) {
+      const std::int64_t l = std::int64_t(tables->debuts[j + 1]) - tables->debuts[j];
+      tables->longueurs[j] = std::int32_t(std::clamp<std::int64_t>(l, 0, INT32_MAX));
     }
-  } catch (const std::bad_alloc&) {
-    ier = RESU_MEMOIRE;
-    return;
-  }
-  if (!RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
-  ier = RESU_OK;
+    if (!tr.verifier(RESU_TABLES_VALIDES(*tables, nb, nst))) return;
+    if (tab_cod_se) *tab_cod_se = tables->codages;
+  });
+  ier = RESU_STATUT_LECTURE(s);
 }
 
+// Items 1 to 10 of the "+" sub-entity, sized from the prologue and the
+// study-section tables of the same case; `arret` ends the read early.
 void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_STR& r, int& ier,
                     ArretLecture arret, std::vector<double>* tab_resu_bar) {
   ier = RESU_ECHEC_BD;
   const PrologueLu p = LOC_PROLOGUE_2(r);
   if (!RESU_PROLOGUE_VALIDE(r.PROLOGUE)) return;
   const std::int64_t nc = RESU_NC(r);
-  const int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  if (!RESU_OUVRIR(slot, RESU_NOM_VALEURS(type))) return;
-  VLD_MODULE::GardeConnexion gc(slot);
-  if (!RESU_OUVRIR_SE(slot, numero, VLD_COM_MOD::ACCES_LECTURE)) return;
-  VLD_MODULE::GardeSousEntite gs;
-  // Ends the read early, closing what is open; true when it closed cleanly.
-  auto terminer = [&] {
-    if (!RESU_VALIDER(gs) || !RESU_FERMER(gc)) return;
-    ier = RESU_OK;
-  };
-  try {
+  const auto s = ENR::ENR_LIRE_STOCKE(RESU_NOM_VALEURS(type), numero, [&](ENR::Transferts& tr) {
     r.NUMS_EXT_NEDS.assign(std::size_t(p.nn), 0);
     r.ACTIF_NEDS.assign(std::size_t(p.nn), false);
     r.DEPLA_NEDS.assign(std::size_t(nc) * std::size_t(p.nn), 0.0);
@@ -718,21 +618,16 @@ void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_
     std::vector<RESU_BAR_STR>(std::size_t(p.nb)).swap(r.TAB_RESULTATS_BARS);
     r.PT_BAR_EN_COURS = r.PT_SE_EN_COURS = 0;
 
-    if (!RESU_T_ENTIERS(r.NUMS_EXT_NEDS) || !RESU_T(r.ACTIF_NEDS) ||
-        !RESU_T(Tableau2<double>(r.DEPLA_NEDS.data(), nc, p.nn)))
+    if (!tr.entiers(r.NUMS_EXT_NEDS).logiques(r.ACTIF_NEDS).reels(r.DEPLA_NEDS) || arret == ARRET_APRES_NOEUDS) return;
+    if (!tr.entiers(r.NUMS_EXT_APPS).logiques(r.ACTIF_APPS).entiers(r.NEDS_INT_APPS).reels(r.REACS_APPS) ||
+        arret == ARRET_APRES_APPUIS)
       return;
-    if (arret == ARRET_APRES_NOEUDS) return terminer();
-    if (!RESU_T_ENTIERS(r.NUMS_EXT_APPS) || !RESU_T(r.ACTIF_APPS) || !RESU_T_ENTIERS(r.NEDS_INT_APPS) ||
-        !RESU_T(Tableau2<double>(r.REACS_APPS.data(), nc, p.na)))
-      return;
-    if (arret == ARRET_APRES_APPUIS) return terminer();
-    if (!RESU_T_ENTIERS(r.NUMS_EXT_BARS) || !RESU_T(r.ACTIF_BARS)) return;
-    if (arret == ARRET_SANS_SECTIONS) return terminer();
+    if (!tr.entiers(r.NUMS_EXT_BARS).logiques(r.ACTIF_BARS) || arret == ARRET_SANS_SECTIONS) return;
 
     // The sections need the tables of the same case, consistent with the prologue.
-    if (!tables || std::int32_t(tables->rangs.size()) != p.nb + 1 ||
-        std::int32_t(tables->longueurs.size()) != p.nst ||
-        std::int64_t(tables->codages.size()) != std::int64_t(p.n30) * p.nst)
+    if (!tr.verifier(tables && std::int32_t(tables->rangs.size()) == p.nb + 1 &&
+                     std::int32_t(tables->longueurs.size()) == p.nst &&
+                     std::int64_t(tables->codages.size()) == std::int64_t(p.n30) * p.nst))
       return;
     if (tab_resu_bar) {
       std::int64_t total = 0;
@@ -755,7 +650,7 @@ void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_
         s.VALS_BD_SE.assign(std::size_t(m), 0.0);
         const auto debut = tables->codages.begin() + std::ptrdiff_t(j * std::size_t(p.n30));
         s.CODAGE_SE = std::vector<std::int32_t>(debut, debut + p.n30);
-        if (!RESU_T(s.XE) || !RESU_T_REELS(s.VALS_BD_SE.data(), m)) return;
+        if (!tr.reel(s.XE).reels(s.VALS_BD_SE)) return;
         s.N_POS_BD = m;
         if (tab_resu_bar) {
           (*tab_resu_bar)[position] = s.XE;
@@ -764,11 +659,8 @@ void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_
         }
       }
     }
-  } catch (const std::bad_alloc&) {
-    ier = RESU_MEMOIRE;
-    return;
-  }
-  terminer();
+  });
+  ier = RESU_STATUT_LECTURE(s);
 }
 
 void RESU_LIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier) {

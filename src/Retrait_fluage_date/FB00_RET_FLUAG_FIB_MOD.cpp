@@ -3,61 +3,44 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_COM_MOD.hpp"
-#include "Veld/VLD_MODULE.hpp"
-#include "autres/QOR_PARAMETRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace FB00_RET_FLUAG_FIB_MOD {
 
 namespace {
 
-constexpr char NOM_BD[] = "+FIB_FLUAGE";
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
+constexpr std::string_view NOM_BD = "+FIB_FLUAGE";
 // Bounds of a record read back: slots of a bar, values of a study point.
 constexpr std::int32_t NB_PE_MAX = 1000000;
 constexpr std::int64_t NB_VALEURS_PE_MAX = 64 * 64;
 
 bool FB00_DANS(std::int32_t i, std::int32_t n) { return i >= 1 && i <= n; }
 
-// Opens "+FIB_FLUAGE" in the slot above the current connection level.
-bool FB00_OUVRIR(int& slot) {
-  slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1;
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(QOR_PARAMETRES_MOD::BD_NUM_BASE, slot, NOM_BD, iv);
-  return iv == 0;
-}
-
-// The record's transfers in their order, both directions; false at the
-// first failure or at counts out of bounds.
-bool FB00_TRANSFERER(FB00_BAR_FIB& b, bool lecture) {
-  int iv = 0;
-  VLD_MODULE::GEN_TRANSFERT_LOGIC_1(b.ACTIF, iv);
-  if (iv == 0) VLD_MODULE::GEN_TRANSFERT_INT_1(b.NB_PE, iv);
-  if (iv != 0) return false;
-  if (lecture) {
-    if (b.NB_PE < 0 || b.NB_PE > NB_PE_MAX) return false;
+// The record of one bar: its flag and slot count, then each study point's
+// number, its two extents and its values column by column. Counts read back
+// are bounded (slots of a bar, values of a study point) before they size.
+void FB00_DECRIRE(FB00_BAR_FIB& b, ENR::Transferts& t) {
+  t.logique(b.ACTIF).entier(b.NB_PE);
+  if (t.lecture()) {
+    if (!t.verifier(b.NB_PE >= 0 && b.NB_PE <= NB_PE_MAX)) return;
     b.PE_EFFET_FIB.assign(std::size_t(b.NB_PE), FB00_PE_FIB{});
   }
-  for (std::int32_t k = 1; k <= b.NB_PE; ++k) {
+  for (std::int32_t k = 1; k <= b.NB_PE && t; ++k) {
     FB00_PE_FIB& pe = b.PE_EFFET_FIB[std::size_t(k - 1)];
     std::int32_t lignes = pe.EFF.empty() ? 0 : pe.NB_FIB, colonnes = pe.EFF.empty() ? 0 : pe.NB_VAL;
-    VLD_MODULE::GEN_TRANSFERT_INT_1(pe.NUM_PE, iv);
-    if (iv == 0) VLD_MODULE::GEN_TRANSFERT_INT_1(lignes, iv);
-    if (iv == 0) VLD_MODULE::GEN_TRANSFERT_INT_1(colonnes, iv);
-    if (iv != 0) return false;
-    if (lecture) {
-      if (lignes < 0 || colonnes < 0 || std::int64_t(lignes) * colonnes > NB_VALEURS_PE_MAX) return false;
+    t.entier(pe.NUM_PE).entier(lignes).entier(colonnes);
+    if (t.lecture()) {
+      if (!t.verifier(lignes >= 0 && colonnes >= 0 && std::int64_t(lignes) * colonnes <= NB_VALEURS_PE_MAX)) return;
       pe.NB_FIB = lignes, pe.NB_VAL = colonnes;
       pe.EFF.assign(lignes > 0 && colonnes > 0 ? std::size_t(lignes) * std::size_t(colonnes) : 0, 0.0);
     }
     if (std::int64_t(lignes) * colonnes < 1) continue;
-    for (std::int32_t j = 1; j <= colonnes; ++j) {
-      VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(&pe.eff(1, j), lignes), iv);
-      if (iv != 0) return false;
-    }
+    for (std::int32_t j = 1; j <= colonnes; ++j) t.reels(std::span<double>(&pe.eff(1, j), std::size_t(lignes)));
   }
-  return true;
 }
 
 // Deep copy of one record (a bar or a study point), status 10 when it cannot
@@ -201,42 +184,16 @@ void FB00_PE_FIB_LIRE_EFF(const FB00_PE_FIB& pe, std::int32_t& lignes, std::int3
 // ---- database record "+FIB_FLUAGE" ---------------------------------------------------
 
 void FB00_BAR_FIB_ECRIRE_EN_BD(const FB00_BAR_FIB& b, std::int32_t cle, int& ier) {
-  ier = FB00_OK;
-  int slot = 0, iv = 0;
-  if (!FB00_OUVRIR(slot)) return void(ier = FB00_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_OUVERTURE_S_ENTITE(slot, cle, VLD_COM_MOD::ACCES_MISE_A_JOUR, iv);
-  if (iv != 0) return void(ier = FB00_BD);
-  VLD_MODULE::GardeSousEntite gs;
   FB00_BAR_FIB copie = b;  // the transfers take their variables by reference
-  if (!FB00_TRANSFERER(copie, false)) return void(ier = FB00_BD);
-  gs.valider(iv);
-  if (iv == 0) gc.fermer(iv);
-  if (iv != 0) ier = FB00_BD;
+  const auto s = ENR::ENR_ECRIRE(NOM_BD, cle, [&](ENR::Transferts& t) { FB00_DECRIRE(copie, t); });
+  ier = s == ENR::ENR_OK ? int(FB00_OK) : int(FB00_BD);
 }
 
 void FB00_BAR_FIB_LIRE_EN_BD(FB00_BAR_FIB& b, std::int32_t cle, bool& existe, int& ier) {
-  ier = FB00_OK;
-  existe = false;
   FB00_BAR_EFFET_FIB_VIDER(b);
-  int slot = 0, iv = 0;
-  if (!FB00_OUVRIR(slot)) return void(ier = FB00_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_EXISTENCE_S_ENTITE(slot, cle, existe, iv);
-  if (iv != 0) return void(ier = FB00_BD);
-  if (existe) {
-    VLD_OUVERTURE_S_ENTITE(slot, cle, VLD_COM_MOD::ACCES_LECTURE, iv);
-    if (iv != 0) return void(ier = FB00_BD);
-    VLD_MODULE::GardeSousEntite gs;
-    if (!FB00_TRANSFERER(b, true)) {
-      FB00_BAR_EFFET_FIB_VIDER(b);
-      return void(ier = FB00_BD);
-    }
-    gs.valider(iv);
-    if (iv != 0) return void(ier = FB00_BD);
-  }
-  gc.fermer(iv);
-  if (iv != 0) ier = FB00_BD;
+  const auto s = ENR::ENR_LIRE(NOM_BD, cle, [&](ENR::Transferts& t) { FB00_DECRIRE(b, t); }, existe);
+  ier = s == ENR::ENR_OK ? int(FB00_OK) : int(FB00_BD);
+  if (s != ENR::ENR_OK) FB00_BAR_EFFET_FIB_VIDER(b);  // nothing half read stays
 }
 
 void FB00_TAB_BAR_FIB_LIRE_EN_BD(FB00_TAB_BAR_FIB& t, std::int32_t i, bool& existe, int& ier) {
@@ -247,15 +204,8 @@ void FB00_TAB_BAR_FIB_LIRE_EN_BD(FB00_TAB_BAR_FIB& t, std::int32_t i, bool& exis
 }
 
 void FB00_RECHERCH_NUM_BD(std::int32_t& trouve, int sens, std::int32_t cle, int& ier) {
-  ier = FB00_OK;
-  int slot = 0, iv = 0;
-  if (!FB00_OUVRIR(slot)) return void(ier = FB00_BD);
-  VLD_MODULE::GardeConnexion gc(slot);
-  VLD_RECHERCHE_S_ENTITE(slot, cle, sens, trouve, iv);
-  if (iv != 0) ier = FB00_BD_RECHERCHE;
-  int iv2 = 0;
-  gc.fermer(iv2);
-  if (iv2 != 0) ier = FB00_BD;
+  const auto s = ENR::ENR_RECHERCHER(NOM_BD, cle, sens, trouve);
+  ier = s == ENR::ENR_OK ? int(FB00_OK) : s == ENR::ENR_QUESTION ? int(FB00_BD_RECHERCHE) : int(FB00_BD);
 }
 
 }  // namespace FB00_RET_FLUAG_FIB_MOD

@@ -68,6 +68,82 @@ inline void ECRIRE_MOTS(std::string_view nom, int cle, std::vector<std::int32_t>
   ASSERT_EQ(ier, 0);
 }
 
+// The stored form of a record, read slot by slot with the engine's own
+// transfers: sub-entity `cle` of `nom` opened for reading (slot 9); each call
+// reads the next value of its type. mots() counts the 4-byte words read, to
+// compare with what the writer moved (MOTS_ECRITS): a layout test reads every
+// word the writer wrote and no more.
+class LectureBrute {
+ public:
+  LectureBrute(std::string_view nom, int cle) {
+    int ier = 0;
+    VLD_OUVERTURE_CONNEXION(1, SLOT, nom, int(nom.size()), ier);
+    EXPECT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+    if (ier == 0) VLD_OUVERTURE_S_ENTITE(SLOT, cle, 3, ier);
+    EXPECT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  }
+  LectureBrute(const LectureBrute&) = delete;
+  LectureBrute& operator=(const LectureBrute&) = delete;
+  ~LectureBrute() {
+    int ier = 0;
+    VLD_FERMETURE_S_ENTITE(ier);
+    VLD_FERMETURE_CONNEXION(SLOT, ier);
+  }
+  std::int32_t I() { return Is(1)[0]; }
+  double D() { return Ds(1)[0]; }
+  bool L() {
+    bool v = false;
+    VLD_TRANSFERT_LOGIQUE(&v, 1, ier_);
+    verifier(1);
+    return v;
+  }
+  std::vector<std::int32_t> Is(std::int32_t n) {
+    std::vector<std::int32_t> v(std::size_t(n), -999);
+    VLD_TRANSFERT_ENTIER(v.data(), n, ier_);
+    verifier(n);
+    return v;
+  }
+  std::vector<double> Ds(std::int32_t n) {
+    std::vector<double> v(std::size_t(n), -999.0);
+    VLD_TRANSFERT_REEL_D(v.data(), n, ier_);
+    verifier(2 * std::int64_t(n));
+    return v;
+  }
+  std::vector<bool> Ls(std::int32_t n) {
+    std::vector<bool> v;
+    for (std::int32_t k = 0; k < n; ++k) v.push_back(L());
+    return v;
+  }
+  std::string C(std::int32_t n) {
+    std::string s(std::size_t(n), '?');
+    VLD_TRANSFERT_CARACTERE(s.data(), n, ier_);
+    verifier(n);
+    return s;
+  }
+  std::int64_t mots() const { return mots_; }
+
+ private:
+  static constexpr int SLOT = 9;
+  void verifier(std::int64_t mots) {
+    EXPECT_EQ(ier_, 0) << "word " << mots_ + 1 << ": " << VLD_TEXTE_DERNIERE_ERREUR();
+    mots_ += mots;
+  }
+  int ier_ = 0;
+  std::int64_t mots_ = 0;
+};
+
+// The 4-byte words a writer moves into the base (the engine's fingerprint
+// counts them).
+template <class Ecrire>
+std::int64_t MOTS_ECRITS(Ecrire ecrire) {
+  VLD_EMPREINTE_DEMARRER();
+  ecrire();
+  std::uint64_t empreinte = 0;
+  std::int64_t mots = 0;
+  VLD_EMPREINTE_ARRETER(empreinte, mots);
+  return mots;
+}
+
 // A count no record can hold.
 inline constexpr std::int32_t COMPTE_ENORME = 2147483647;
 

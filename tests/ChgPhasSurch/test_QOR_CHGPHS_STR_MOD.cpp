@@ -128,7 +128,9 @@ TEST_F(Enregistrement, ADamagedCountIsRefusedBeforeAnythingIsSized) {
 TEST_F(Enregistrement, StoredFormIsTheDocumentedSequenceOfTransfers) {
   CHGPHS1_STR sans_tableaux;  // PARAM6 2 without TAB_PARAM: written as zeros
   CHGPHS_STR1_FIXER_PARAMS(sans_tableaux, {5, 2, 9, -1, 0, 2, -1});
-  ecrire(record({instruction(1, 3, 2, "CHARG 1", "st"), sans_tableaux}, "Titre"), 7, false);
+  // Every integer of the first instruction told apart from its neighbours.
+  const auto mots = qor_test_bd::MOTS_ECRITS(
+      [&] { ecrire(record({instruction(6, 3, 2, "CHARG 1", "sstt"), sans_tableaux}, "Titre"), 7, false); });
   int ier = 0;
   VLD_OUVERTURE_CONNEXION(1, 9, "+c", 2, ier);
   ASSERT_EQ(ier, 0);
@@ -157,11 +159,11 @@ TEST_F(Enregistrement, StoredFormIsTheDocumentedSequenceOfTransfers) {
   EXPECT_EQ(entier(), 2);
   std::vector<std::int32_t> p1;
   for (int k = 0; k < 7; ++k) p1.push_back(entier());
-  EXPECT_EQ(p1, (std::vector<std::int32_t>{1, 1, 12, 7, 2, 3, 2}));
+  EXPECT_EQ(p1, (std::vector<std::int32_t>{6, 1, 12, 7, 4, 3, 2}));
   EXPECT_EQ(entier(), 7);
   EXPECT_EQ(texte(7), "CHARG 1");
-  EXPECT_EQ(entier(), 2);
-  EXPECT_EQ(texte(2), "st");
+  EXPECT_EQ(entier(), 4);
+  EXPECT_EQ(texte(4), "sstt");
   EXPECT_EQ(reels(3), (std::vector<double>{1.5, 2.5, 3.5}));
   EXPECT_EQ(reels(2), (std::vector<double>{10, 20}));
   std::vector<std::int32_t> p2;
@@ -170,6 +172,9 @@ TEST_F(Enregistrement, StoredFormIsTheDocumentedSequenceOfTransfers) {
   EXPECT_EQ(entier(), 0);  // no prompt
   EXPECT_EQ(entier(), 0);  // no subtitle
   EXPECT_EQ(reels(2), (std::vector<double>{0, 0}));  // absent reals stored as zeros
+  // Nothing else: 7 words of title and count, 30 of the first instruction,
+  // 13 of the second.
+  EXPECT_EQ(mots, 50);
   VLD_FERMETURE_S_ENTITE(ier);
   VLD_FERMETURE_CONNEXION(9, ier);
 }

@@ -144,6 +144,27 @@ TEST_F(Stockage, ADefinitionIsStoredAndReadBack) {
   EXPECT_EQ(d.LST_BAR->at(0).LST_COEFFS_BAR->size(), 4u);
 }
 
+// The stored record read slot by slot in its documented order: the title's
+// length and characters, the problem type, the bar count, the bars' types,
+// then per bar its count of coefficients and the coefficients; nothing else.
+TEST_F(Stockage, TheStoredDefinitionFollowsItsDocumentedOrder) {
+  int ier = -1;
+  const CONT_GEN_STR d = definition("Moment reduit");
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { QOR_CTRG_ECRIRE_EN_BD(d, 7, ier); });
+  ASSERT_EQ(ier, 0);
+  qor_test_bd::LectureBrute r("+Cont_Gen", 7);
+  EXPECT_EQ(r.I(), 13);
+  EXPECT_EQ(r.C(13), "Moment reduit");
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{210, 3}));
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{2, 0, 4}));
+  EXPECT_EQ(r.I(), 4);
+  EXPECT_EQ(r.Ds(4), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(r.I(), 0);
+  EXPECT_EQ(r.I(), 12);
+  EXPECT_EQ(r.Ds(12), (std::vector<double>{1, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, -1}));
+  EXPECT_EQ(r.mots(), mots);
+}
+
 TEST_F(Stockage, EmptyTitlesEmptyDefinitionsAndMissingNumbers) {
   CONT_GEN_STR vide;
   QOR_CTRG_FIXER_PARAM(vide, 310, 0);

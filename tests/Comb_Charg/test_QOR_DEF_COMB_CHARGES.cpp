@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "CommandeEssai.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -240,6 +241,14 @@ TEST_F(Reessai, TheRetryRestoresTheZoneFromItsImage) {
   EXPECT_EQ(mots(KB(), avant.size()), avant);
   EXPECT_TRUE(qor_test_resu::stocke("+tmp", 1));
   EXPECT_FALSE(qor_test_resu::stocke("-b", 5));
+  // The image is the zone's words from word 1, in one run: each word at its
+  // own place.
+  qor_test_bd::LectureBrute r("+tmp", 1);
+  const auto image = r.Is(debut + 49);
+  std::vector<std::int32_t> attendu(50);
+  for (std::int32_t k = 0; k < 50; ++k) attendu[std::size_t(k)] = 1000 + k;
+  EXPECT_EQ(std::vector<std::int32_t>(image.begin() + (debut - 1), image.end()), attendu);
+  EXPECT_EQ(image[0], avant[0]);
 }
 
 TEST_F(Reessai, AFailedSaveLeavesTheZoneAndNeverReadsAStaleImage) {

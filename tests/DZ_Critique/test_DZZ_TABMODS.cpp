@@ -147,6 +147,59 @@ TEST_F(TableDZZ, AllerRetourDeTroisModes) {
   EXPECT_EQ(m.TAB_DEPLA_N.n1, 0);
 }
 
+// The stored table read slot by slot in its documented order: the counts,
+// the total stiffness and the three flags, the bars listed, each mode's five
+// reals and its two node tables with their counts (a mode without a second
+// table stores a 1 x 1 zero), the abscissae's counts (the second table's
+// column count of the last mode between them) and their rows; nothing else.
+TEST_F(TableDZZ, TheStoredTableFollowsItsDocumentedOrder) {
+  DZZ::TABMODS t;
+  t.NB_MODE_MAX = 12;
+  t.RIGIDITE_TOT = 2.5;
+  t.OK_SORTIE_DEPLACT = true;
+  t.OK_N_TRACTION = false;
+  t.TAB_NUM_BAR_RESU = {3, 8};
+  for (int k = 1; k <= 2; ++k) {
+    DZZ::MODE_STR m;
+    m.NC = 10.5 * k, m.ALPHA = 0.25 * k, m.MPHI = 1.5 * k, m.TAUX_PART = 0.125 * k, m.CUMUL_TAUX_PART = 0.625 * k;
+    m.TAB_DEPLA_N.dimensionner(2, 3);  // (node, component) = 100 mode + 10 node + component
+    for (int i = 1; i <= 2; ++i)
+      for (int c = 1; c <= 3; ++c) m.TAB_DEPLA_N(i, c) = 100 * k + 10 * i + c;
+    if (k == 2) {
+      m.TAB_DEPLA_N_GD_SD.dimensionner(3, 4);
+      for (int i = 1; i <= 3; ++i)
+        for (int c = 1; c <= 4; ++c) m.TAB_DEPLA_N_GD_SD(i, c) = 1000 + 10 * i + c;
+    }
+    ASSERT_TRUE(DZZ::DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m));
+  }
+  t.TAB_XS_BAR.dimensionner(2, 3);  // (row, column) = 5000 + 10 row + column
+  for (int i = 1; i <= 2; ++i)
+    for (int c = 1; c <= 3; ++c) t.TAB_XS_BAR(i, c) = 5000 + 10 * i + c;
+  int code = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { DZZ::DZZ_TABMODS_ECRIRE_EN_BD(t, code); });
+  ASSERT_EQ(code, 0);
+  qor_test_bd::LectureBrute r("+DZZ0", 1);
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{2, 12}));
+  EXPECT_EQ(r.D(), 2.5);
+  EXPECT_EQ(r.Ls(3), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{3, 8}));
+  EXPECT_EQ(r.Ds(5), (std::vector<double>{10.5, 0.25, 1.5, 0.125, 0.625}));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(r.Ds(6), (std::vector<double>{111, 121, 112, 122, 113, 123}));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{1, 1}));
+  EXPECT_EQ(r.D(), 0.0);
+  EXPECT_EQ(r.Ds(5), (std::vector<double>{21, 0.5, 3, 0.25, 1.25}));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(r.Ds(6), (std::vector<double>{211, 221, 212, 222, 213, 223}));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{3, 4}));
+  EXPECT_EQ(r.Ds(12), (std::vector<double>{1011, 1021, 1031, 1012, 1022, 1032, 1013, 1023, 1033, 1014, 1024, 1034}));
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{2, 4, 3}));
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{5011, 5012, 5013}));
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{5021, 5022, 5023}));
+  EXPECT_EQ(r.mots(), mots);
+}
+
 TEST_F(TableDZZ, EcritureDesResultatsDUnCalcul) {
   // Three modes with α² m = 0.5, 0.3, 0.1 and RIGIDITE_TOT 2: ratios 0.25,
   // 0.15, 0.05, running sums 0.25, 0.4, 0.45.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../BD/BaseTest.hpp"
 #include "LECTEUR_ESSAI.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
@@ -120,6 +121,17 @@ TEST_F(ListesNommees, WrittenListsReadBackWhole) {
   EXPECT_EQ(lire("$barre").valeurs, (std::vector<double>{1, 2}));
   EXPECT_TRUE(connexion_active(QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION));
   VLD_FERMETURE_CONNEXION(QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION, ier);
+}
+
+// The stored record of a list, read slot by slot: its count, then its reals;
+// nothing else. The entity is "+" and the folded name.
+TEST_F(ListesNommees, TheStoredListIsItsCountThenItsValues) {
+  const std::vector<double> v{-1e300, 0.0, 1e-300, 42};
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { ASSERT_EQ(ecrire("$btach", v), LISTE_OK); });
+  qor_test_bd::LectureBrute r("+$BTACH", 1);
+  EXPECT_EQ(r.I(), 4);
+  EXPECT_EQ(r.Ds(4), v);
+  EXPECT_EQ(r.mots(), mots);
 }
 
 // Names match after folding case and accents; the name is its first lg

@@ -155,6 +155,76 @@ TEST_F(TableModes, EcriteEtRelueAvecSesFormes) {
   EXPECT_EQ(v[14], 0.0);
 }
 
+// The stored record read slot by slot in its documented order: the counts
+// and flags, the bars listed, the mode block (35 reals, the node shape with
+// its extents, the bar shape with its extents first, third, second and one
+// slice a bar, component fastest), the abscissae row by row; every value
+// told apart from its neighbours, and nothing else.
+TEST_F(TableModes, TheStoredTableFollowsItsDocumentedOrder) {
+  TABMODS_STR t;
+  MOD_TABMODS_FIXER_NB_MODE_MAX(t, 7);
+  MOD_TABMODS_FIXER_MASSE_TOT(t, 12.5);
+  MOD_TABMODS_FIXER_SORTIE(t, true, false);
+  MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(t, std::vector<std::int32_t>{4, 9});
+  auto six = [](double base) {
+    return std::array<double, 6>{base + 1, base + 2, base + 3, base + 4, base + 5, base + 6};
+  };
+  MODE_STR m;
+  m.PERIODE = 0.5, m.ALPHA = 2.5, m.ALPHAK = six(10), m.PSI_M_PSI = 3.5, m.PSI_M_PSIK = six(20);
+  m.TAUX_PART = 0.125, m.CUMUL_TAUX_PART = 0.375, m.TAUX_PARTK = six(30), m.CUMUL_TAUX_PARTK = six(40);
+  m.CUMUL_MASSEK = six(50);
+  Tableau n, b, xs;
+  n.dimensionner(2, 3);  // (node, component) = 10 node + component
+  for (int i = 1; i <= 2; ++i)
+    for (int c = 1; c <= 3; ++c) n(i, c) = 10 * i + c;
+  b.dimensionner(2, 3, 4);  // (bar, component, point) = 100 bar + 10 component + point
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c)
+      for (int p = 1; p <= 4; ++p) b(j, c, p) = 100 * j + 10 * c + p;
+  m.TAB_DEPLA_N = n;
+  m.TAB_DEPLA_B = b;
+  bool ok = false;
+  MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m, ok);
+  xs.dimensionner(2, 3);  // (row, column) = 1000 + 10 row + column
+  for (int i = 1; i <= 2; ++i)
+    for (int c = 1; c <= 3; ++c) xs(i, c) = 1000 + 10 * i + c;
+  MOD_TABMODS_FIXER_TAB_XS_BAR(t, xs);
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { MOD_TABMODS_ECRIRE_EN_BD(t, ier); });
+  ASSERT_EQ(ier, 0);
+  auto v6 = [&](double base) {
+    const auto a = six(base);
+    return std::vector<double>(a.begin(), a.end());
+  };
+  qor_test_bd::LectureBrute r("+MOD0", 1);
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{1, 7}));
+  EXPECT_EQ(r.D(), 12.5);
+  EXPECT_EQ(r.Ls(2), (std::vector<bool>{true, false}));
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{4, 9}));
+  EXPECT_EQ(r.Ds(2), (std::vector<double>{0.5, 2.5}));
+  EXPECT_EQ(r.Ds(6), v6(10));
+  EXPECT_EQ(r.D(), 3.5);
+  EXPECT_EQ(r.Ds(6), v6(20));
+  EXPECT_EQ(r.Ds(2), (std::vector<double>{0.125, 0.375}));
+  EXPECT_EQ(r.Ds(6), v6(30));
+  EXPECT_EQ(r.Ds(6), v6(40));
+  EXPECT_EQ(r.Ds(6), v6(50));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(r.Ds(6), (std::vector<double>{11, 21, 12, 22, 13, 23}));
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{2, 4, 3}));
+  for (int j = 1; j <= 2; ++j) {
+    std::vector<double> tranche;
+    for (int p = 1; p <= 4; ++p)
+      for (int c = 1; c <= 3; ++c) tranche.push_back(100 * j + 10 * c + p);
+    EXPECT_EQ(r.Ds(12), tranche) << "bar " << j;
+  }
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{2, 0, 3}));
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{1011, 1012, 1013}));
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{1021, 1022, 1023}));
+  EXPECT_EQ(r.mots(), mots);
+}
+
 TEST_F(TableModes, UneTableVideSEcritEtSeRelit) {
   TABMODS_STR t;
   t.NB_MODE_MAX = 7;

@@ -3,6 +3,7 @@
 // blocks only, node masses given once per node, grids left without blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -162,6 +163,56 @@ TEST_F(EnregMasses, EcritPuisRelu) {
   EXPECT_EQ(lu.TAB_BAR_MP[1].TAB_MP_BAR_MP[0].MAT_MASSES, seul.TAB_MP_BAR_MP[0].MAT_MASSES);
   EXPECT_EQ(MP_RECHERCH_NUM_NOEUD_MP(lu, 4), 1);
   EXPECT_EQ(lu.TAB_NOEUD_MP[0].MAT_MASSES, p.MAT_MASSES);
+}
+
+// The stored record read slot by slot in its documented order: the bar
+// count, each bar's number, entry count and per entry its whole 12 x 12
+// matrix then its 3 x 2 eccentricities by columns; the node count, each
+// node's number and its whole 6 x 6 matrix; nothing else.
+TEST_F(EnregMasses, TheStoredRecordIsBarsThenNodesWholeMatricesByColumns) {
+  auto suite = [](double base, std::size_t n) {
+    std::vector<double> v(n);
+    for (std::size_t k = 0; k < n; ++k) v[k] = base + double(k);
+    return v;
+  };
+  auto remplir = [&](MASSE_BAR_MP& e, double base) {
+    const auto m = suite(base, 144), x = suite(base / 10 + 0.5, 6);
+    std::copy(m.begin(), m.end(), e.MAT_MASSES.begin());
+    std::copy(x.begin(), x.end(), e.EXC.begin());
+  };
+  MASSE_P store;
+  BAR_MP b;
+  b.NUM_BAR = 7;
+  b.NB_MP = 2;
+  remplir(b.TAB_MP_BAR_MP[0], 1000);
+  remplir(b.TAB_MP_BAR_MP[1], 2000);
+  store.TAB_BAR_MP.push_back(b);
+  BAR_MP seul;
+  seul.NUM_BAR = 3;
+  seul.NB_MP = 1;
+  remplir(seul.TAB_MP_BAR_MP[0], 5000);
+  store.TAB_BAR_MP.push_back(seul);
+  NOEUD_MP p;
+  p.NUM_NOEUD = 4;
+  const auto mn = suite(9000, 36);
+  std::copy(mn.begin(), mn.end(), p.MAT_MASSES.begin());
+  store.TAB_NOEUD_MP.push_back(p);
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { MP_MASSE_P_ECRIRE_EN_BD(store, ier); });
+  ASSERT_EQ(ier, 0);
+  qor_test_bd::LectureBrute r("+MP0", 1);
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{7, 2}));
+  EXPECT_EQ(r.Ds(144), suite(1000, 144));
+  EXPECT_EQ(r.Ds(6), suite(100.5, 6));
+  EXPECT_EQ(r.Ds(144), suite(2000, 144));
+  EXPECT_EQ(r.Ds(6), suite(200.5, 6));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{3, 1}));
+  EXPECT_EQ(r.Ds(144), suite(5000, 144));
+  EXPECT_EQ(r.Ds(6), suite(500.5, 6));
+  EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{1, 4}));
+  EXPECT_EQ(r.Ds(36), suite(9000, 36));
+  EXPECT_EQ(r.mots(), mots);
 }
 
 // A base that cannot be reached is a failure (2, store empty), never a base

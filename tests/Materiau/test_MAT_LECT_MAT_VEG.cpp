@@ -179,51 +179,37 @@ class ListeBD : public qor_test_bd::BaseTest {};
 TEST_F(ListeBD, StoredOrderAndRoundTrip) {
   VEG_LST_BAR_MAT_STR l;
   VEG_LST_BAR_MAT_ALLOUER(l, 10);
+  // Each field its own values, bar i adding i: a field stored in another's
+  // place reads back wrong.
   for (std::int32_t i = 1; i <= 3; ++i)
-    VEG_LST_BAR_MAT_FIXER_PARAM(l, i, {.DEFINI = true, .NUM_MAT = i, .POIDS_VOLUMIQUE = 2.5, .POISSON = 0.2,
-                                       .DILATATION = 1e-5, .MODULE_YOUNG = 30000.0 + i, .DATE_ACTIVATION = 10,
-                                       .AGE_ACTIVATION = 28, .AGE_COURANT = 90, .ACCELERATION = 9.81,
-                                       .NUM_AMORTISSEMENT = 4});
+    VEG_LST_BAR_MAT_FIXER_PARAM(l, i, {.DEFINI = i != 2, .NUM_MAT = i, .POIDS_VOLUMIQUE = 2.5 + i,
+                                       .POISSON = 0.2 + i, .DILATATION = 1e-5 + i, .MODULE_YOUNG = 30000.0 + i,
+                                       .DATE_ACTIVATION = 10.0 + i, .AGE_ACTIVATION = 28.0 + i,
+                                       .AGE_COURANT = 90.0 + i, .ACCELERATION = 9.81 + i, .NUM_AMORTISSEMENT = 40 + i});
   int ier = -1;
-  VEG_LST_BAR_MAT_ECRIRE_EN_BD(l, 3, ier);
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { VEG_LST_BAR_MAT_ECRIRE_EN_BD(l, 3, ier); });
   ASSERT_EQ(ier, 0);
-  // The engine's transfers in the documented order.
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 2, "+VEGMATERIAU", iv);
-  VLD_OUVERTURE_S_ENTITE(2, 1, 3, iv);
-  ASSERT_EQ(iv, 0);
-  bool ok = false;
-  std::int32_t m = 0, n = 0;
-  VLD_MODULE::GEN_TRANSFERT(ok, iv);
-  VLD_MODULE::GEN_TRANSFERT(m, iv);
-  VLD_MODULE::GEN_TRANSFERT(n, iv);
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(m, 3);
-  EXPECT_EQ(n, 10);
-  std::vector<bool> def(3);
-  std::vector<std::int32_t> num(3);
-  std::vector<double> E(3), pv(3);
-  VLD_MODULE::GEN_TRANSFERT(def, iv);
-  VLD_MODULE::GEN_TRANSFERT(num, iv);
-  VLD_MODULE::GEN_TRANSFERT(E, iv);
-  VLD_MODULE::GEN_TRANSFERT(pv, iv);
-  EXPECT_EQ(def, (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(num, (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_EQ(E, (std::vector<double>{30001, 30002, 30003}));
-  EXPECT_EQ(pv, (std::vector<double>(3, 2.5)));
-  std::vector<double> nu(3), dil(3), date(3), age(3), courant(3);
-  std::vector<std::int32_t> amort(3);
-  std::vector<double> acc(3);
-  for (auto* v : {&nu, &dil, &date, &age, &courant}) VLD_MODULE::GEN_TRANSFERT(*v, iv);
-  VLD_MODULE::GEN_TRANSFERT(amort, iv);
-  VLD_MODULE::GEN_TRANSFERT(acc, iv);
-  EXPECT_EQ(iv, 0);
-  EXPECT_EQ(age, (std::vector<double>(3, 28)));
-  EXPECT_EQ(courant, (std::vector<double>(3, 90)));
-  EXPECT_EQ(amort, (std::vector<std::int32_t>(3, 4)));
-  EXPECT_EQ(acc, (std::vector<double>(3, 9.81)));
-  VLD_FERMETURE_S_ENTITE(iv);
-  VLD_FERMETURE_CONNEXION(2, iv);
+  // The engine's transfers in the documented order, each field one table of
+  // the three bars; nothing else.
+  {
+    qor_test_bd::LectureBrute r("+VEGMATERIAU", 1);
+    auto plus = [](double base) { return std::vector<double>{base + 1, base + 2, base + 3}; };
+    EXPECT_TRUE(r.L());
+    EXPECT_EQ(r.I(), 3);
+    EXPECT_EQ(r.I(), 10);
+    EXPECT_EQ(r.Ls(3), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(r.Ds(3), plus(30000));  // Young's modulus
+    EXPECT_EQ(r.Ds(3), plus(2.5));    // unit weight
+    EXPECT_EQ(r.Ds(3), plus(0.2));    // Poisson
+    EXPECT_EQ(r.Ds(3), plus(1e-5));   // expansion
+    EXPECT_EQ(r.Ds(3), plus(10));     // activation date
+    EXPECT_EQ(r.Ds(3), plus(28));     // age at activation
+    EXPECT_EQ(r.Ds(3), plus(90));     // current age
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{41, 42, 43}));
+    EXPECT_EQ(r.Ds(3), plus(9.81));  // acceleration
+    EXPECT_EQ(r.mots(), mots);
+  }
 
   VEG_LST_BAR_MAT_STR lu;
   bool trouve = false;
@@ -232,6 +218,8 @@ TEST_F(ListeBD, StoredOrderAndRoundTrip) {
   EXPECT_EQ(lu.NB_BAR_ALLOUE, 10);
   EXPECT_EQ(lu.NB_BAR, 3);
   EXPECT_EQ(lu.LST_BAR_MAT[2].MODULE_YOUNG, 30003);
+  EXPECT_EQ(lu.LST_BAR_MAT[2].NUM_AMORTISSEMENT, 43);
+  EXPECT_FALSE(lu.LST_BAR_MAT[1].DEFINI);
   EXPECT_EQ(lu.LST_BAR_MAT[3].ACCELERATION, 1.0);
   EXPECT_FALSE(lu.LST_BAR_MAT[3].DEFINI);
   // Written with more bars than allocated: NB_BAR is the allocation.

@@ -137,8 +137,10 @@ class MateriauBD : public qor_test_bd::BaseTest {};
 // order: 60 transfers, each table preceded by its count.
 TEST_F(MateriauBD, TheStoredRecordIsTheSixtyTransfersInOrder) {
   MAT_MATERIAU_STR r = RECORD_COMPLET();
+  // Neighbours of one type told apart: two flags in a row, two laws.
+  MAT_MATERIAU_FIXER_PARAM(r, {.LOI_FLUAGE = 23, .FLUAGE_NON_LINEAIRE = false, .FEU_TRACTION = false});
   int ier = -1;
-  MAT_MATERIAU_ECRIRE_EN_BD(r, 12, ier);
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { MAT_MATERIAU_ECRIRE_EN_BD(r, 12, ier); });
   ASSERT_EQ(ier, 0);
 
   int iv = 0;
@@ -146,6 +148,7 @@ TEST_F(MateriauBD, TheStoredRecordIsTheSixtyTransfersInOrder) {
   ASSERT_EQ(iv, 0);
   VLD_OUVERTURE_S_ENTITE(2, 12, 3, iv);
   ASSERT_EQ(iv, 0);
+  VLD_EMPREINTE_DEMARRER();
   auto I = [&] {
     std::int32_t v = -99;
     VLD_MODULE::GEN_TRANSFERT_INT_1(v, iv);
@@ -172,10 +175,10 @@ TEST_F(MateriauBD, TheStoredRecordIsTheSixtyTransfersInOrder) {
   std::string titre(std::size_t(I()), ' ');
   VLD_MODULE::GEN_TRANSFERT_CARA_TAB(VLD_MODULE::Tableau1<char>(titre.data(), std::int64_t(titre.size())), iv);
   EXPECT_EQ(titre, "BETON B35");
-  EXPECT_EQ((std::vector<int>{I(), I(), I(), I()}), (std::vector<int>{101, 22, 25, 22}));
+  EXPECT_EQ((std::vector<int>{I(), I(), I(), I()}), (std::vector<int>{101, 22, 25, 23}));
   EXPECT_EQ((std::vector<double>{D(), D(), D(), D(), D()}), (std::vector<double>{35, 25, 0.1, 10, 40}));
   EXPECT_TRUE(L());
-  EXPECT_TRUE(L());
+  EXPECT_FALSE(L());
   EXPECT_EQ((std::vector<double>{D(), D(), D(), D()}), (std::vector<double>{2.5, 1.8, 0.2, 1e-5}));
   EXPECT_EQ(I(), 2);
   EXPECT_EQ((std::vector<double>{D(), D()}), (std::vector<double>{36000, 1}));
@@ -199,7 +202,12 @@ TEST_F(MateriauBD, TheStoredRecordIsTheSixtyTransfersInOrder) {
   EXPECT_EQ(I(), 1);
   EXPECT_EQ((std::vector<double>{D(), D(), D(), D()}), (std::vector<double>{0.015, 0.7, 900, 2300}));
   EXPECT_TRUE(L());
-  EXPECT_TRUE(L());
+  EXPECT_FALSE(L());
+  // Nothing after the sixtieth: the words read are all the writer moved.
+  std::int64_t lus = 0;
+  std::uint64_t empreinte = 0;
+  VLD_EMPREINTE_ARRETER(empreinte, lus);
+  EXPECT_EQ(lus, mots);
   VLD_FERMETURE_S_ENTITE(iv);
   VLD_FERMETURE_CONNEXION(2, iv);
 }

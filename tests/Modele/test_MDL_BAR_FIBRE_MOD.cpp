@@ -122,6 +122,20 @@ TEST_F(EnregFibre, WrittenRecordReadsBack) {
   EXPECT_EQ(*lu.VW, *f.VW);
 }
 
+// The stored record read slot by slot in its documented order: the flag, the
+// count of values, the values; nothing else.
+TEST_F(EnregFibre, TheStoredRecordIsFlagCountValues) {
+  BAR_FIB f = fibre(true, {0.5, -1.5, 2.5});
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { MDL_BAR_FIB_ECRIRE_EN_BD(f, 7, ier); });
+  ASSERT_EQ(ier, 0);
+  qor_test_bd::LectureBrute r("+FIBRE", 7);
+  EXPECT_TRUE(r.L());
+  EXPECT_EQ(r.I(), 3);
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{0.5, -1.5, 2.5}));
+  EXPECT_EQ(r.mots(), mots);
+}
+
 TEST_F(EnregFibre, KeyNeverWrittenReadsAsDefault) {
   BAR_FIB lu = fibre(true, {7});
   bool existe = true;

@@ -249,6 +249,102 @@ TEST_F(Tables, Cb2Cb3AndBarListStoredAndReplaced) {
   EXPECT_EQ(r.TB_NUM_INT_BAR->size(), 41u);
 }
 
+// The stored tension-state table and tension tables read slot by slot in
+// their documented orders, every value told apart from its neighbours;
+// nothing else.
+TEST_F(Tables, TheStoredTablesFollowTheirDocumentedOrders) {
+  int ier = -1;
+  bool ok = false;
+  {
+    CB0_TABLE t;
+    CB0_CABLE a = entree(10, 4, 2, {-1, 0, 3}), b = entree(20, 8, 0, {0, -1, -1});
+    a.RAPPORT_PERTES = 0.125, a.OK_INJECTE = 1, a.NUM_DISPO_PREC = 7;
+    b.RAPPORT_PERTES = 0.25, b.NUM_DISPO_PREC = 9;
+    CB0_AJOUTER_CAB_CB0(t, a, ok);
+    CB0_AJOUTER_CAB_CB0(t, b, ok);
+    const auto mots = qor_test_bd::MOTS_ECRITS([&] { CB0_ECRIRE_EN_BD(t, ier); });
+    ASSERT_EQ(ier, 0);
+    qor_test_bd::LectureBrute r("+++++++Cb0", 1);
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{2, 8}));
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{10, 2}));
+    EXPECT_EQ(r.D(), 0.125);
+    EXPECT_EQ(r.Is(6), (std::vector<std::int32_t>{1, 4, 7, -1, 0, 3}));
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{20, 0}));
+    EXPECT_EQ(r.D(), 0.25);
+    EXPECT_EQ(r.Is(6), (std::vector<std::int32_t>{0, 8, 9, 0, -1, -1}));
+    EXPECT_EQ(r.mots(), mots);
+  }
+  {
+    CB1 t;
+    std::int32_t e1 = 3, e2 = -2;
+    std::array<double, 13> v{};
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] = 1.5 + double(k);
+    bool vrai = true, faux = false;
+    CBJ_FIXER_CB1(t, EnteteCB1{&e1, &e2, &v[0], &v[1], &v[2], &v[3], &v[4], &vrai, &faux, &vrai, &v[5], &v[6], &v[7],
+                               &v[8], &v[9], &v[10], &v[11]});
+    POINT_CB1 p;
+    p.XYZ_POINT = {1, 2, 3}, p.NUM_BAR_1 = 4, p.ABSC_BAR_1 = 5.5, p.LONG_ZONE_1 = 6.5, p.EXC_BAR_1 = {7.5, 8.5, 9.5};
+    p.NUM_BAR_2 = -10, p.ABSC_BAR_2 = 11.5, p.LONG_ZONE_2 = 12.5, p.EXC_BAR_2 = {13.5, 14.5, 15.5};
+    p.LONG_TRONC = 16.5, p.COEF_FROT = 17.5, p.NUM_BAR_MAT = 18;
+    CBJ_AJOUTER_PT_CB1(t, p, ok);
+    for (int type_pb : {310, 210}) {  // a plane frame stores no third eccentricity
+      SCOPED_TRACE(type_pb);
+      const bool plan = type_pb == 210;
+      const auto mots = qor_test_bd::MOTS_ECRITS([&] { CBJ_ECRIRE_CB1_EN_BD(t, 8, TAB_CB, 4, type_pb, ier); });
+      ASSERT_EQ(ier, 0);
+      qor_test_bd::LectureBrute r(CBJ_NOM_ENTITE(TAB_CB, 4, 1), 8);
+      EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 3, -2}));
+      EXPECT_EQ(r.Ds(5), (std::vector<double>{1.5, 2.5, 3.5, 4.5, 5.5}));
+      EXPECT_EQ(r.Ls(3), (std::vector<bool>{true, false, true}));
+      EXPECT_EQ(r.Ds(7), (std::vector<double>{6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5}));
+      EXPECT_EQ(r.Ds(3), (std::vector<double>{1, 2, 3}));
+      EXPECT_EQ(r.I(), 4);
+      EXPECT_EQ(r.Ds(2), (std::vector<double>{5.5, 6.5}));
+      EXPECT_EQ(r.Ds(plan ? 2 : 3), plan ? (std::vector<double>{7.5, 8.5}) : (std::vector<double>{7.5, 8.5, 9.5}));
+      EXPECT_EQ(r.I(), -10);
+      EXPECT_EQ(r.Ds(2), (std::vector<double>{11.5, 12.5}));
+      EXPECT_EQ(r.Ds(plan ? 2 : 3), plan ? (std::vector<double>{13.5, 14.5}) : (std::vector<double>{13.5, 14.5, 15.5}));
+      EXPECT_EQ(r.Ds(2), (std::vector<double>{16.5, 17.5}));
+      EXPECT_EQ(r.I(), 18);
+      EXPECT_EQ(r.mots(), mots);
+    }
+  }
+  {
+    CB2 t2;
+    CB3 t3;
+    CBJ_AJOUTER_PT_CB2(t2, POINT_CB2{1.5, 2.5, 3.5, 4.5, 5.5, 6.5}, ok);
+    CBJ_AJOUTER_PT_CB2(t2, POINT_CB2{7.5, 8.5, 9.5, 10.5, 11.5, 12.5}, ok);
+    CBJ_AJOUTER_PT_CB3(t3, POINT_CB3{21.5, 22.5, 23.5, 24.5, 25.5, 26.5}, ok);
+    CBJ_FIXER_SIGMA_MT_CB3(t3, 1488.75);
+    CBJ_FIXER_OK_INC(t3, true);
+    NUMS_I_BR l;
+    CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(l, 5, ok);
+    CBJ_AJOUTER_NUM_INT_BAR_NUMS_I_BR(l, 3, ok);
+    const auto m2 = qor_test_bd::MOTS_ECRITS([&] { CBJ_ECRIRE_CB2_EN_BD(t2, 8, TAB_ET, 6, ier); });
+    const auto m3 = qor_test_bd::MOTS_ECRITS([&] { CBJ_ECRIRE_CB3_EN_BD(t3, 8, TAB_ET, 6, ier); });
+    const auto m4 = qor_test_bd::MOTS_ECRITS([&] { CBJ_ECRIRE_NUMS_I_BR_EN_BD(l, 8, TAB_ET, 6, ier); });
+    ASSERT_EQ(ier, 0);
+    {
+      qor_test_bd::LectureBrute r(CBJ_NOM_ENTITE(TAB_ET, 6, 2), 8);
+      EXPECT_EQ(r.I(), 2);
+      EXPECT_EQ(r.Ds(12), (std::vector<double>{1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5}));
+      EXPECT_EQ(r.mots(), m2);
+    }
+    {
+      qor_test_bd::LectureBrute r(CBJ_NOM_ENTITE(TAB_ET, 6, 3), 8);
+      EXPECT_EQ(r.I(), 1);
+      EXPECT_EQ(r.D(), 1488.75);
+      EXPECT_TRUE(r.L());
+      EXPECT_EQ(r.Ds(6), (std::vector<double>{21.5, 22.5, 23.5, 24.5, 25.5, 26.5}));
+      EXPECT_EQ(r.mots(), m3);
+    }
+    qor_test_bd::LectureBrute r(CBJ_NOM_ENTITE(TAB_ET, 6, 4), 8);
+    EXPECT_EQ(r.I(), 2);
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{5, 3}));  // internal bar numbers as reals
+    EXPECT_EQ(r.mots(), m4);
+  }
+}
+
 TEST_F(Tables, CreationAndLoadingOfAPhasing) {
   MDL_MODELE_MOD::MDL_TYPE_PB = 310;
   CB0_TABLE t;

@@ -184,6 +184,37 @@ TEST_F(Cables, RecordWrittenAndReadBackWhole) {
   EXPECT_EQ(r.NB_BAR, 0);
 }
 
+// The stored "+cab" record read slot by slot in its documented order: the
+// title's length and characters, the ten characteristics, the bars, the
+// abscissae's count, flag and values, then seven reals a point; nothing else.
+TEST_F(Cables, TheStoredCableFollowsItsDocumentedOrder) {
+  CBL_CABLE c = cable(9, 0);
+  double pas = 0.75, gor = 1.5, gex = 0.25, lg = 33.0;
+  std::int32_t dispo = 6, simul = -4, typ = 5;
+  CBL_FIXER_CARA(c, &pas, &dispo, &simul, &typ, &gor, &gex, &lg);
+  bool ok = false;
+  CBL_AJOUTER_POINT_AU_CABLE(c, point(3, 10.5, 20.25, -5.125, 0.375, -0.0625, 1), ok);
+  CBL_AJOUTER_POINT_AU_CABLE(c, point(6, 11.5, 21.25, -6.125, 7.5, 0.03125, 0), ok);
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { CBL_ECRIRE_EN_BD(c, ier); });
+  ASSERT_EQ(ier, 0);
+  qor_test_bd::LectureBrute r("+cab", 9);
+  EXPECT_EQ(r.I(), 4);
+  EXPECT_EQ(r.C(4), "C1 x");
+  EXPECT_EQ(r.I(), 3);  // bars
+  EXPECT_EQ(r.I(), 2);  // points
+  EXPECT_EQ(r.D(), 0.75);
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{6, -4, 5}));  // device, units together, tensioning
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{33.0, 1.5, 0.25}));  // length, sheaths at origin and end
+  EXPECT_EQ(r.Ds(3), (std::vector<double>{4, 5, 12}));
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_FALSE(r.L());
+  EXPECT_EQ(r.Ds(2), (std::vector<double>{0.25, 0.5}));
+  EXPECT_EQ(r.Ds(7), (std::vector<double>{3, 1, 10.5, 20.25, -5.125, 0.375, -0.0625}));
+  EXPECT_EQ(r.Ds(7), (std::vector<double>{6, 0, 11.5, 21.25, -6.125, 7.5, 0.03125}));
+  EXPECT_EQ(r.mots(), mots);
+}
+
 TEST_F(Cables, AbsentNumbersAndSearches) {
   CBL_CABLE r = cable(1, 1);
   bool existe = true;
@@ -255,6 +286,19 @@ TEST_F(Cables, DeviceWrittenReadAndReplaced) {
   PRC_LIRE_NOM(r, lg, nom);
   EXPECT_EQ(lg, 3);
   EXPECT_EQ(nom, (std::vector<char>{'T', '1', '5'}));
+  // The stored "+pre" record slot by slot: the name, eleven reals (the
+  // instantaneous loss third), the flag and the law, three reals.
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { PRC_ECRIRE_EN_BD(d, ier); });
+  {
+    qor_test_bd::LectureBrute b("+pre", 3);
+    EXPECT_EQ(b.I(), 3);
+    EXPECT_EQ(b.C(3), "T15");
+    EXPECT_EQ(b.Ds(11), (std::vector<double>{1.5, 2.5, 11.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5}));
+    EXPECT_TRUE(b.L());
+    EXPECT_EQ(b.I(), SCELL_BILINEAIRE);
+    EXPECT_EQ(b.Ds(3), (std::vector<double>{14.5, 15.5, 16.5}));
+    EXPECT_EQ(b.mots(), mots);
+  }
   // Only the ten required values: the last six stay.
   double z = 0;
   PRC_ECRIRE_CARA(r, CaraPrec{&z, &z, &z, &z, &z, &z, &z, &z, &z, &z});

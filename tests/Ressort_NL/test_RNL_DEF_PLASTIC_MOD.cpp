@@ -7,8 +7,6 @@
 
 #include "../BD/BaseTest.hpp"
 #include "Ressort_NL/RNL_DEF_PLASTIC_MOD.hpp"
-#include "Veld/VELD.hpp"
-#include "Veld/VLD_MODULE.hpp"
 
 using namespace RNL_DEF_PLASTIC_MOD;
 
@@ -58,22 +56,17 @@ TEST_F(EtatPlastique, RelectureIdentiqueEtOrdreParLignes) {
   EXPECT_EQ(c, 2);
   EXPECT_EQ(t.v, TABLE(200).v);
 
-  // The sub-entity read with plain transfers: NDL, NBAR, then row 1 of
-  // TAB_DEF_PL (bars 1 and 2), row 2, row 3.
-  int iv = 0;
-  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 2, "+RNL0", iv);
-  ASSERT_EQ(iv & 1, 0);
-  VLD_OUVERTURE_S_ENTITE(2, 7, 3, iv);
-  std::int32_t ndl = 0, nbar = 0;
-  VLD_MODULE::GEN_TRANSFERT(ndl, iv);
-  VLD_MODULE::GEN_TRANSFERT(nbar, iv);
-  std::vector<double> valeurs(6);
-  VLD_MODULE::GEN_TRANSFERT(valeurs, iv);
-  VLD_FERMETURE_S_ENTITE(iv);
-  VLD_FERMETURE_CONNEXION(2, iv);
-  EXPECT_EQ(ndl, 3);
-  EXPECT_EQ(nbar, 2);
-  EXPECT_EQ(valeurs, (std::vector<double>{11, 12, 21, 22, 31, 32}));
+  // The sub-entity read slot by slot: NDL, NBAR, then the rows of
+  // TAB_DEF_PL (bars 1 and 2 of row 1, of row 2, of row 3), of TAB_DEF_FN,
+  // of TAB_PRESSN; nothing else.
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { RNL_ECRIRE_EN_BD(ETAT(0), 7, ier); });
+  qor_test_bd::LectureBrute r("+RNL0", 7);
+  EXPECT_EQ(r.I(), 3);
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.Ds(6), (std::vector<double>{11, 12, 21, 22, 31, 32}));
+  EXPECT_EQ(r.Ds(6), (std::vector<double>{111, 112, 121, 122, 131, 132}));
+  EXPECT_EQ(r.Ds(6), (std::vector<double>{211, 212, 221, 222, 231, 232}));
+  EXPECT_EQ(r.mots(), mots);
 }
 
 TEST_F(EtatPlastique, EtatAbsentEtEtatSansBarre) {

@@ -252,6 +252,50 @@ TEST_F(Format, DescriptionSubEntityHoldsTheStudySectionTables) {
   EXPECT_EQ(plat[15], -2.0);
 }
 
+// Both sub-entities read slot by slot in their documented order, with two
+// generalised stresses whose numbers, title lengths and titles are told
+// apart; the two hold every word the writer moved and no other.
+TEST_F(Format, BothSubEntitiesFollowTheirDocumentedOrder) {
+  RESU_STR r = exemple(210, 1);  // 2 nodes, 1 support, 3 bars; 3 values a node
+  RESU_FIXER_TITRE(std::string("Titre"), r);
+  std::vector<CONTR_G_STR> cg(2);
+  RESU_FIXER_CONTR_G(7, std::string("CG sept"), cg[0]);
+  RESU_FIXER_CONTR_G(3, std::string("Xy"), cg[1]);
+  RESU_FIXER_TAB_CONTR_G(cg, r);
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { RESU_ECRIRE_BD(1, 3, r, ier); });
+  ASSERT_EQ(ier, 0);
+  std::int64_t lus = 0;
+  {
+    qor_test_bd::LectureBrute d("-r", 3);
+    EXPECT_EQ(d.Is(9), (std::vector<std::int32_t>{210, 2, 3, 1, 2, 1, 3, 14, 0}));  // prologue
+    EXPECT_EQ(d.Is(2), (std::vector<std::int32_t>{7, 3}));                          // numbers
+    EXPECT_EQ(d.I(), 5);                                                            // title length
+    EXPECT_EQ(d.Is(2), (std::vector<std::int32_t>{7, 2}));                          // their title lengths
+    EXPECT_EQ(d.C(5), "Titre");
+    EXPECT_EQ(d.C(7), "CG sept");
+    EXPECT_EQ(d.C(2), "Xy");
+    EXPECT_EQ(d.Is(4), (std::vector<std::int32_t>{1, -3, 3, 4}));   // ranks
+    EXPECT_EQ(d.Is(4), (std::vector<std::int32_t>{1, 7, 13, 17}));  // starts
+    EXPECT_EQ(d.Is(3), (std::vector<std::int32_t>{31, 31, 56}));    // codings
+    lus = d.mots();
+  }
+  qor_test_bd::LectureBrute v("+r", 3);
+  EXPECT_EQ(v.Is(2), (std::vector<std::int32_t>{10, -20}));
+  EXPECT_EQ(v.Ls(2), (std::vector<bool>{true, false}));
+  EXPECT_EQ(v.Ds(6), (std::vector<double>{101.25, 102.25, 103.25, 201.25, 202.25, 203.25}));
+  EXPECT_EQ(v.I(), 5);
+  EXPECT_TRUE(v.L());
+  EXPECT_EQ(v.I(), 2);
+  EXPECT_EQ(v.Ds(3), (std::vector<double>{-1000, -2000, -3000}));
+  EXPECT_EQ(v.Is(3), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(v.Ls(3), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(v.Ds(6), (std::vector<double>{0, 10, 10.25, 10.5, 10.75, 11}));  // bar 1: abscissa, values
+  EXPECT_EQ(v.Ds(6), (std::vector<double>{5, 20, 20.25, 20.5, 20.75, 21}));
+  EXPECT_EQ(v.Ds(4), (std::vector<double>{2.5, 0, -1, -2}));  // bar 3
+  EXPECT_EQ(lus + v.mots(), mots);
+}
+
 TEST_F(Format, EarlyStopsAndEmptyCases) {
   RESU_STR r = exemple(310, 1);
   int ier = -1;

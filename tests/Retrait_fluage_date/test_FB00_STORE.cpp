@@ -98,6 +98,32 @@ TEST_F(MagasinBase, ABarRecordTravelsThroughTheBase) {
   EXPECT_EQ(lu.NB_PE, 0);
 }
 
+// The stored record read slot by slot in its documented order: the flag and
+// the slot count, then per slot its number, row count, column count and its
+// values column by column (none for a slot without table).
+TEST_F(MagasinBase, TheStoredRecordIsFlagCountThenEachSlotByColumns) {
+  FB00_BAR_FIB b;
+  int ier = 0;
+  FB00_TAB_PE_FIB_ALLOUER(b, 2, ier);
+  b.ACTIF = true;
+  FB00_PE_FIB pe;
+  FB00_PE_FIB_FIXER_NUM_PE(pe, 12);
+  FB00_PE_FIB_FIXER_EFF(pe, 2, 3, std::vector<double>{11, 21, 12, 22, 13, 23});  // (i, j) = 10 i + j
+  FB00_FIXER_PE_FIBRE(b, pe, 1, ier);
+  FB00_PE_FIB_FIXER_NUM_PE(b.PE_EFFET_FIB[1], 15);
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { FB00_BAR_FIB_ECRIRE_EN_BD(b, 4, ier); });
+  ASSERT_EQ(ier, 0);
+  qor_test_bd::LectureBrute r("+FIB_FLUAGE", 4);
+  EXPECT_TRUE(r.L());
+  EXPECT_EQ(r.I(), 2);
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{12, 2, 3}));
+  EXPECT_EQ(r.Ds(2), (std::vector<double>{11, 21}));
+  EXPECT_EQ(r.Ds(2), (std::vector<double>{12, 22}));
+  EXPECT_EQ(r.Ds(2), (std::vector<double>{13, 23}));
+  EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{15, 0, 0}));
+  EXPECT_EQ(r.mots(), mots);
+}
+
 TEST_F(MagasinBase, ADamagedCountIsRefusedNotAllocated) {
   // A record claiming two billion slots.
   int slot = QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 1, iv = 0;
