@@ -31,6 +31,7 @@
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Prec/PREC_COMMANDES.hpp"
+#include "Surch/SURCH_COMMANDES.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -525,7 +526,7 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
   for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES(),
                            CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES(), PREC_TABLE_COMMANDES(),
-                           MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES()})
+                           MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES(), SURCH_TABLE_COMMANDES()})
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table, code)) {
       LOC_MODELE(v, c->executer, ier);
       return false;

@@ -1,0 +1,18 @@
+// SURCH_INSTALLER_MOD: what the moving-load definitions give the layers below
+// them: their row 51 of the decoding state "+j" (the engine bridge's deck
+// tables, case options and surface definitions, SURCH_DORMEL_*), and the
+// transfer of the Eurocode coefficients "+coefLM" beside it (SURCH_EU_MOD).
+#pragma once
+
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace SURCH_INSTALLER_MOD {
+
+// Called once at start-up by QOR_INSTALLER_SERVICES.
+void SURCH_INSTALLER_SERVICES();
+// The bridge's tables and the Eurocode coefficients of a fresh start.
+void SURCH_VIDER_ETAT();
+// The walk of row 51 (the three bridge modules in turn), writing or reading.
+void SURCH_DECRIRE_RANGEE(VLD_ENREGISTREMENT_MOD::Transferts& t);
+
+}  // namespace SURCH_INSTALLER_MOD
