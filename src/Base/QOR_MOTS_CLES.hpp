@@ -109,11 +109,11 @@ enum MotCle : int {
   MOT_TZ = 110,  // effort tranchant Z
   MOT_TABLIER = 111,  // tablier
   MOT_CONVOI = 112,  // convoi
-  MOT_ESSIEUX = 113,  // essieux
-  MOT_CONTACT = 114,  // longueur de contact
+  MOT_ESSIEUX = 113,  // essieux du convoi
+  MOT_CONTACT = 114,  // dimensions du contact d'une roue (longueur, largeur)
   MOT_LONGUEUR = 115,  // longueur (barre, convoi)
-  MOT_LARGEUR = 116,  // largeur du convoi
-  MOT_AXES = 117,  // axes du convoi
+  MOT_FILE = 116,  // nombre maximal de camions dans une file (convoi)
+  MOT_AXES = 117,  // coefficients de direction de la charge (axes globaux ou locaux)
   MOT_VALEUR = 118,  // valeur ; ponderation
   MOT_CAMION = 119,  // camions Bc (code 1 ; suivi de FREINAGE : freinage d'un camion, code 3)
   MOT_VEH4 = 120,  // camions Bt (code 4)
@@ -165,8 +165,8 @@ enum MotCle : int {
   MOT_ZONES = 171,  // zones
   MOT_LARG = 172,  // largeur
   MOT_VOIES = 173,  // voies
-  MOT_DECALAGES = 174,  // decalages
-  MOT_CLAUSE = 176,  // clause
+  MOT_DECALAGES = 174,  // positions transversales des roues d'un essieu
+  MOT_CHARGEABLES = 176,  // nombre maximal de voies chargeables (convoi)
   MOT_VEH10 = 177,  // convoi exceptionnel C2 (code 10 ; vehicule special 20 du LM3)
   MOT_VEH11 = 178,  // convoi exceptionnel D2F1 (code 11 ; vehicule special 21 du LM3)
   MOT_VEH12 = 179,  // convoi exceptionnel D3F1 (code 12 ; vehicule special 22 du LM3)

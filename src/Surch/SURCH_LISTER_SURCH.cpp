@@ -16,6 +16,7 @@
 #include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -403,11 +404,16 @@ void CHARGE(const Sortie& s, std::int32_t c, std::int32_t num, bool pondere) {
     s.ecrire(" . Charge EN 1991.2            : " + FMT_A(ETIQUETTE(c, 51, {"LM1 ", "LM2 ", "LM3 ", "LM3 "}), 5));
 }
 
-// The options of LM1 (from the last case decoded) and of LM3.
-void OPTIONS_EUROCODE(const Sortie& s, const SURCH_0_MOD::SURCH_0_STR& r) {
+// The options of LM1 (its tandem placement, kept with the case's options for
+// the traffic engine; centred when the case has none) and of LM3.
+void OPTIONS_EUROCODE(const Sortie& s, std::int32_t num, const SURCH_0_MOD::SURCH_0_STR& r) {
   using namespace QOR_MOTS_CLES;
   const std::int32_t c = r.CODE_SURCHARGE;
-  if (c == 51) return s.ecrire("    " + std::string(TVD_ICLE(26) == MOT_CENTRER ? "TS centr\xe9 dans sa voie" : "TS libre dans sa voie"));
+  if (c == 51) {
+    const auto* lm = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(num);
+    const bool libre = lm && lm->TS_LIBRE_VOIE;
+    return s.ecrire("    " + std::string(libre ? "TS libre dans sa voie" : "TS centr\xe9 dans sa voie"));
+  }
   if (c != 53 && c != 54) return;
   const std::int32_t comb = r.COMBINAISON_LM1_LM3;
   const char* libelle = comb == MOT_CARAC ? "Caracteristique" : comb == MOT_OPTION2 ? "Frequent"
@@ -461,7 +467,7 @@ bool SURCHARGE(const Sortie& s, std::int32_t num, int& ier) {
   }
   s.reserver(1);
   CHARGE(s, c, r.NUM_CHARGE_UTILISATEUR, !r.TAB_ZONE.empty());
-  OPTIONS_EUROCODE(s, r);
+  OPTIONS_EUROCODE(s, num, r);
   const std::int32_t sens = r.SENS_DEPLACEMENT;
   if (sens == 1 || sens == 2) {
     s.reserver(1);
