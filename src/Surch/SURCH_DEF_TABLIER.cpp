@@ -45,6 +45,8 @@ struct Travail {
   std::vector<std::int32_t> zones_stockees;  // numbers of the zones stored before the command
   std::int32_t derniere_zone = 0;
   std::int32_t num_int_rep = 0;           // position of the distribution of the last bars clause
+  bool pont_rep = false;                  // the bridge received that distribution
+  bool abandon = false;                   // the lines are still read, nothing is stored
 };
 
 void SLOTS_DEFAUT() {
@@ -55,17 +57,19 @@ void SLOTS_DEFAUT() {
   TVD_X(9) = 2;
 }
 
-// The stored deck, when there is one, gives the starting values; false when
-// it cannot be read (the command ends).
-bool DEBUT(Travail& w) {
+// The stored deck, when there is one, gives the starting values. One that
+// cannot be read: the command's lines are still read (none is taken for a
+// command), nothing is stored.
+void DEBUT(Travail& w) {
   bool existe = false;
   int st = 0;
   SURCH_TABLIER_LIRE_EN_BD(w.deck, existe, st);
   if (st != 0) {
     MESSAGE(SC_STATUT, ST_LECTURE);
-    return false;
+    w.abandon = true;
+    return;
   }
-  if (!existe) return true;
+  if (!existe) return;
   MESSAGE(SC_STATUT, ST_REDEFINITION);
   w.existe = true;
   SURCH_TABLIER_LIRE_PARAM(w.deck, &w.option_classe, &w.classe_pont, &w.param_calcul, &w.longdiff);
@@ -75,7 +79,6 @@ bool DEBUT(Travail& w) {
     SURCH_TABLIER_LIRE_PARAM_ZONE(w.deck, i, &num, nullptr, nullptr, nullptr, nullptr);
     w.zones_stockees.push_back(num);
   }
-  return true;
 }
 
 // A zone: a stored zone of that number is updated in place, any other is added.
@@ -107,6 +110,7 @@ void ZONE(Travail& w) {
 
 // The end: the deck completed and stored (unless its zones have no width).
 void FIN(Travail& w) {
+  if (w.abandon) return;
   SURCH_TABLIER_FIXER_PARAM(w.deck, &w.option_classe, &w.classe_pont, &w.param_calcul, &w.longdiff);
   int st = 0;
   SURCH_TABLIER_MODIFIER_NB_VOIE_RF(w.deck, st);
@@ -119,40 +123,36 @@ void FIN(Travail& w) {
   if (st != 0) MESSAGE(SC_STATUT, ST_ECRITURE);
 }
 
-// The deck bars; false when there are more than the structure's bars (the
-// command then ends, the deck stored).
-bool BARRES(Travail& w, VUES::VueV VA) {
+// The deck bars; more than the structure's bars is an error (the deck is
+// stored all the same).
+void BARRES(Travail& w, VUES::VueV VA) {
   TVD_ICLE(2) = 1;
   w.barres = SURCH_DECODAGE_MOD::SURCH_LISTE_ENTIERS(VA);
   SURCH_TABLIER_FIXER_NUMS_BARRES_TAB(w.deck, w.barres);
   SURCH_DORMEL_QORTAB_MOD::QORTAB_BARRESTABLIER(w.barres);
-  if (std::int64_t(w.barres.size()) <= MDL_MODELE_MOD::MDL_NB_BAR) return true;
-  MESSAGE(SC_STATUT, ST_BARRES);
-  return false;
+  if (std::int64_t(w.barres.size()) > MDL_MODELE_MOD::MDL_NB_BAR) MESSAGE(SC_STATUT, ST_BARRES);
 }
 
-enum class Suite { CONTINUER, STOCKER, ABANDONNER };
-
-// A distribution's bars: added to the deck; every one must be a deck bar.
-Suite DISTRIBUTION(Travail& w, VUES::VueV VA) {
+// A distribution's bars: added to the deck. More bars than the deck: an
+// error, the bridge does not receive it. A bar that is no deck bar: an error,
+// the bridge receives it, and the deck is not stored.
+void DISTRIBUTION(Travail& w, VUES::VueV VA) {
   const std::vector<std::int32_t> barres = SURCH_DECODAGE_MOD::SURCH_LISTE_ENTIERS(VA);
   SURCH_REP_TRANS r;
   r.NUMS_BARRES_REP_TRANS = barres;
   bool ok = false;
   SURCH_TABLIER_AJOUTER_REP_TRANS(w.deck, r, ok);
   w.num_int_rep = w.deck.NB_REPS_TRANS;
-  if (w.barres.size() < barres.size()) {
-    MESSAGE(SC_STATUT, ST_DISTRIBUTION_LONGUE);
-    return Suite::STOCKER;
-  }
+  w.pont_rep = false;
+  if (w.barres.size() < barres.size()) return MESSAGE(SC_STATUT, ST_DISTRIBUTION_LONGUE);
   for (std::int32_t b : barres)
     if (std::find(w.barres.begin(), w.barres.end(), b) == w.barres.end()) {
       MESSAGE(SC_BARRE_DISTRIBUTION, b);
-      SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERBARTRANS(barres);
-      return Suite::ABANDONNER;
+      w.abandon = true;
+      break;
     }
   SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERBARTRANS(barres);
-  return Suite::CONTINUER;
+  w.pont_rep = true;
 }
 
 // A distribution's coefficients (of two lists, the second); false without any.
@@ -163,7 +163,7 @@ bool COEFFICIENTS(Travail& w, VUES::VueV VA) {
     return false;
   }
   SURCH_TABLIER_FIXER_COEFFS_REP_TRANS(w.deck, w.num_int_rep, c);
-  SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERREPTRANS(c);
+  if (w.pont_rep) SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERREPTRANS(c);
   return true;
 }
 
@@ -178,7 +178,7 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
   SURCH_DORMEL_QORTAB_MOD::QORTAB_RAZLONGDIFF();
   SURCH_DORMEL_QORTAB_MOD::QORTAB_RAZREPTRANS();
   Travail w;
-  if (!DEBUT(w)) return;
+  DEBUT(w);
   std::int32_t position = TABLIER_POS_CLAUSE;
   for (;;) {
     int e = 0;
@@ -202,7 +202,7 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         position = TABLIER_POS_ZONE;
         break;
       case TABLIER_CAS_BARRES:
-        if (!BARRES(w, VA)) return FIN(w);
+        BARRES(w, VA);
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_DISTRIBUTION:
@@ -210,11 +210,7 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         position = TABLIER_POS_DISTRIBUTION_LIGNE;
         break;
       case TABLIER_CAS_DISTRIBUTION_BARRES:
-        switch (DISTRIBUTION(w, VA)) {
-          case Suite::STOCKER: return FIN(w);
-          case Suite::ABANDONNER: return;
-          case Suite::CONTINUER: break;
-        }
+        DISTRIBUTION(w, VA);
         position = TABLIER_POS_COEFFICIENTS;
         break;
       case TABLIER_CAS_COEFFICIENTS:

@@ -14,9 +14,11 @@
 // Messages 1082: a deck stored (warning), a zone given again (warning), a
 // syntax error (the line is skipped), more deck bars than the structure has
 // (the deck is stored all the same), a distribution's bar that is no deck bar
-// (nothing stored), a distribution of more bars than the deck (stored as it
-// stands), coefficients missing, zones whose widths sum to nothing (nothing
-// stored), the base failing.
+// (nothing stored), a distribution of more bars than the deck (stored, the
+// engine's bridge not given it), coefficients missing, zones whose widths sum
+// to nothing (nothing stored), the base failing. After any of them the
+// command's lines are still read to its end, so that none is taken for
+// another command.
 #pragma once
 
 #include "Memoire/CAR_MOD.hpp"
