@@ -454,7 +454,7 @@ bool SURCHARGE(const Sortie& s, std::int32_t num, int& ier) {
   TITRE(s, r.TITRE);
   EFFETS(s, r.CODE_EFFET_BARRE, r.COMPOSANTE_REACTION);
   if (!r.TAB_ZONE.empty()) {
-    s.entete(". Liste des zones transversales chargees :");
+    s.entete(". Liste des zones transversales chargees : ");
     s.ecrire_entete();
     s.entete(". Liste des zones transversales chargees (suite)");
     NUMEROS(s, r.TAB_ZONE, 12);
