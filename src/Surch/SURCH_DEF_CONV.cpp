@@ -27,7 +27,9 @@ using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 
 constexpr int MSG_CONVOI = 1088, MSG_COMPOSANTE = 1089, MSG_ROUES = 5002;
-enum : int { SC_REDEFINITION = 1, SC_NUMERO = 2, SC_ESSIEU = 3, SC_SYNTAXE = 4, SC_BD = 5, SC_LARGEUR = 8 };
+enum : int {
+  SC_REDEFINITION = 1, SC_NUMERO = 2, SC_ESSIEU = 3, SC_SYNTAXE = 4, SC_BD = 5, SC_LARGEUR = 8, SC_DIRECTIONS_AUTRE_TYPE = 9,
+};
 constexpr std::int32_t NX_CONVOI = 22, NMSG_CONVOI = 6;
 
 struct Travail {
@@ -80,10 +82,17 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
   if (N_VALIDE()) {
     std::vector<double> loc(static_cast<std::size_t>(N())), glo(loc.size());
     bool est = false;
-    SURCH_CONV_LIRE_TABCOEF_DIR_LOC(w.c, est, loc, st);
-    if (st == 0) SURCH_FIXER_SLOTS(SLOT_DIR_LOCAL, loc);
-    SURCH_CONV_LIRE_TABCOEF_DIR_GLO(w.c, est, glo, st);
-    if (st == 0) SURCH_FIXER_SLOTS(SLOT_DIR_GLOBAL, glo);
+    int st_loc = 0, st_glo = 0;
+    SURCH_CONV_LIRE_TABCOEF_DIR_LOC(w.c, est, loc, st_loc);
+    SURCH_CONV_LIRE_TABCOEF_DIR_GLO(w.c, est, glo, st_glo);
+    if (st_loc == 0 && st_glo == 0) {
+      SURCH_FIXER_SLOTS(SLOT_DIR_LOCAL, loc);
+      SURCH_FIXER_SLOTS(SLOT_DIR_GLOBAL, glo);
+    } else {
+      // Tables given under another problem type: dropped, and said.
+      SURCH_MESSAGE(MSG_CONVOI, SC_DIRECTIONS_AUTRE_TYPE, w.numero);
+      w.c.EST_DIR_GLO = w.c.EST_DIR_LOC = false;
+    }
   }
   w.num_essieu_max = SURCH_CONV_NB_ESSIEU(w.c);
 }

@@ -12,6 +12,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
@@ -30,6 +31,9 @@ using DEC_MOD::TVD_ICLE;
 
 // Slots of the listing command's choices.
 constexpr int SLOT_TABLIER = 9, SLOT_CONVOIS = 10, SLOT_SURCHARGES = 11, SLOT_REPARTIES = 13;
+// The convoy message whose text says that its direction tables belong to
+// another problem type.
+constexpr int MSG_CONVOI = 1088, SC_DIRECTIONS_AUTRE_TYPE = 9;
 // Characters of a title printed.
 constexpr std::size_t LG_TITRE = 71;
 const std::string NON_DEFINI = std::string(20, ' ') + "Non defini";
@@ -243,8 +247,12 @@ bool CONVOI(const Sortie& s, std::int32_t num, int& ier) {
   SURCH_CONV_LIRE_TABCOEF_DIR_LOC(c, est, loc, st_loc);
   SURCH_CONV_LIRE_TABCOEF_DIR_GLO(c, est, glo, st_glo);
   // Tables given under another problem type: not listed, and said.
-  if (st_loc == 0 && st_glo == 0) PONDERATIONS(s, loc, glo, true);
-  else ier = st_loc != 0 ? st_loc : st_glo;
+  if (st_loc == 0 && st_glo == 0) {
+    PONDERATIONS(s, loc, glo, true);
+  } else {
+    int m = num;
+    QORERR_MOD::QORERR(MSG_CONVOI, SC_DIRECTIONS_AUTRE_TYPE, m);
+  }
   if (c.NB_ESSIEU >= 1) {
     s.garder(1);
     s.entete(". Essieu    Abscisse     Poids      ImpactL     ImpactT       YL ");

@@ -245,6 +245,15 @@ TEST_F(Commandes, ConvoyDirections) {
   EXPECT_TRUE(c.EST_DIR_LOC);
   EXPECT_EQ(c.COEFFS_DIRS_GLO, (std::array<double, 6>{0, 0, 0, 0, 0, 3}));
   EXPECT_EQ(c.COEFFS_DIRS_LOC, (std::array<double, 6>{0, 2, 0, 0, 0, 0}));
+  // Redefined in a space frame, the plane frame's tables are dropped, and said.
+  structure("ESPACE");
+  const std::string r = executer("CONVOI 3\nFILE 2\n");
+  EXPECT_EQ(compter(r, "attention : coefficients de direction du convoi :         3 donnes pour un autre type de "
+                       "structure, ignores"), 1) << r;
+  c = convoi(3);
+  EXPECT_EQ(c.NDL, 6);
+  EXPECT_FALSE(c.EST_DIR_LOC);
+  EXPECT_EQ(c.COEFFS_DIRS_GLO, (std::array<double, 6>{0, 0, -1, 0, 0, 0}));
 }
 
 // ---- REPARTIE, REPARTIE2 ----------------------------------------------------------------------

@@ -132,6 +132,13 @@ TEST_F(Liste, Convoy) {
                "",
            });
   EXPECT_EQ(statut, 0);
+  // Listed in a space frame, its three-component tables are not, and said.
+  structure("ESPACE");
+  const auto l = lister({CONVOIS});
+  EXPECT_EQ(std::count(l.begin(), l.end(), " . Ponderation des charges selon chaque direction :"), 0);
+  EXPECT_EQ(compter(messages, "attention : coefficients de direction du convoi :         3 donnes pour un autre type de "
+                              "structure, ignores"), 1) << messages;
+  EXPECT_EQ(statut, 0);
 }
 
 // Cases of several codes: the load lines weighted when zones are loaded,
