@@ -35,6 +35,11 @@ void SURCH_MESSAGE(int numero, int param, int statut) {
   QORERR_MOD::QORERR(numero, param, s);
 }
 
+void SURCH_MESSAGES_DRAPEAUX(int numero, int nb_flags, std::int32_t leves) {
+  for (int i = 1; i <= nb_flags && leves > 0; ++i)
+    if (DEC_MOD::TVD_IMSG(i) != 0) SURCH_MESSAGE(numero, i);
+}
+
 std::vector<double> SURCH_SLOTS(int premier, int n) {
   std::vector<double> v(std::size_t(n > 0 ? n : 0));
   for (int i = 0; i < n; ++i) v[std::size_t(i)] = DEC_MOD::TVD_X(premier + i);

@@ -27,6 +27,10 @@ std::int32_t SURCH_ENTIER(double x);
 // Numbered message `numero` with its parameter; `statut` selects the text of
 // the messages that choose it by status, or is the number they print.
 void SURCH_MESSAGE(int numero, int param, int statut = 0);
+// After an interpreter call that raised `leves` message flags: message
+// `numero` with parameter i for each flag i of 1..nb_flags set (a component
+// the problem type lacks).
+void SURCH_MESSAGES_DRAPEAUX(int numero, int nb_flags, std::int32_t leves);
 
 // The working direction tables of the convoy and distributed-load commands:
 // N values (the problem type's components per node) from slot X(10) for the

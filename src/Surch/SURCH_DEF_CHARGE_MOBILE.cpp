@@ -340,7 +340,6 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
       return;
     }
     position = TRAITER(w, cas, depart, CAR, VA);
-    for (int i = 1; i <= NMSG_SURCH && g.nb_msg_leves() > 0; ++i)
-      if (DEC_MOD::TVD_IMSG(i) != 0) SURCH_MESSAGE(MSG_COMPOSANTE, i);
+    SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_SURCH, g.nb_msg_leves());
   }
 }

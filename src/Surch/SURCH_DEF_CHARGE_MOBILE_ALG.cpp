@@ -138,8 +138,7 @@ void SURCH_DEF_CHARGE_MOBILE_ALG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK
       ier = e;
       return;
     }
-    for (int i = 1; i <= NMSG_ALG && g.nb_msg_leves() > 0; ++i)
-      if (DEC_MOD::TVD_IMSG(i) != 0) SURCH_MESSAGE(MSG_COMPOSANTE, i);
+    SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_ALG, g.nb_msg_leves());
     switch (cas) {
       case REPARTIE_CAS_ENTETE:
         ENTETE(w, CAR);

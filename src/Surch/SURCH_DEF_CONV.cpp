@@ -241,8 +241,7 @@ void SURCH_DEF_CONV(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
       ier = e;
       return;
     }
-    for (int i = 1; i <= NMSG_CONVOI && g.nb_msg_leves() > 0; ++i)
-      if (DEC_MOD::TVD_IMSG(i) != 0) SURCH_MESSAGE(MSG_COMPOSANTE, i);
+    SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_CONVOI, g.nb_msg_leves());
     bool fin = false;
     switch (cas) {
       case CONVOI_CAS_ENTETE:

@@ -62,6 +62,12 @@ struct Sortie {
     ecrire(l);
     ecrire("");
   }
+  // The header of an object, kept with the `garde` lines that follow it.
+  void objet(int garde, const std::string& l) const {
+    garder(garde);
+    bloc(l);
+    garder(1);
+  }
 };
 
 // Numbers `par_ligne` to a line, each in 11 columns, after a blank.
@@ -145,9 +151,7 @@ std::vector<std::int32_t> NUMEROS_A_LISTER(std::int32_t nb, std::span<const doub
 // false when the deck cannot be read (the listing ends).
 bool TABLIER(const Sortie& s, int& ier) {
   using namespace SURCH_TABLIER_MOD;
-  s.garder(5);
-  s.bloc(B(8) + "--- DEFINITION DU TABLIER ---");
-  s.garder(1);
+  s.objet(5, B(8) + "--- DEFINITION DU TABLIER ---");
   SURCH_TABLIER t;
   bool existe = false;
   SURCH_TABLIER_LIRE_EN_BD(t, existe, ier);
@@ -218,9 +222,7 @@ bool TABLIER(const Sortie& s, int& ier) {
 // One convoy; false when its read failed (the convoy section stops).
 bool CONVOI(const Sortie& s, std::int32_t num, int& ier) {
   using namespace SURCH_CONV_MOD;
-  s.garder(7);
-  s.bloc(" --- DEFINITION DU CONVOI :" + FMT_I(num, 10) + " ---");
-  s.garder(1);
+  s.objet(7, " --- DEFINITION DU CONVOI :" + FMT_I(num, 10) + " ---");
   SURCH_CONVOI c;
   bool existe = false;
   SURCH_CONV_LIRE_EN_BD(c, num, existe, ier);
@@ -278,9 +280,7 @@ bool CONVOI(const Sortie& s, std::int32_t num, int& ier) {
 // ---- the distributed loads ---------------------------------------------------------------------------
 void REPARTIE(const Sortie& s, std::int32_t num, int& ier) {
   using namespace SURCH_ALG_MOD;
-  s.garder(5);
-  s.bloc(" --- DEFINITION DE LA CHARGE DE TYPE AL : " + FMT_I(num, 10) + " ---");
-  s.garder(1);
+  s.objet(5, " --- DEFINITION DE LA CHARGE DE TYPE AL : " + FMT_I(num, 10) + " ---");
   SURCH_ALG a;
   bool existe = false;
   SURCH_ALG_LIRE_EN_BD(a, num, existe, ier);
@@ -448,9 +448,7 @@ void OPTIONS_EUROCODE(const Sortie& s, std::int32_t num, const SURCH_0_MOD::SURC
 // One case; false when its read failed (the case section stops).
 bool SURCHARGE(const Sortie& s, std::int32_t num, int& ier) {
   using namespace SURCH_0_MOD;
-  s.garder(7);
-  s.bloc(" --- DEFINITION DE LA SURCHARGE : " + FMT_I(num, 10) + " ---");
-  s.garder(1);
+  s.objet(7, " --- DEFINITION DE LA SURCHARGE : " + FMT_I(num, 10) + " ---");
   SURCH_0_STR r;
   bool existe = false;
   SURCH_0_LIRE_EN_BD(r, num, existe, ier);
