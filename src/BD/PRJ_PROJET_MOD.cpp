@@ -2,14 +2,23 @@
 // and the project listing.
 //
 // File moves of a save (project P, index extension I, data extension D):
+//   BASEIND, BASEDAT sealed with generation g + 1 (g: the highest generation
+//     P's files and the copies of an unfinished save carry)
 //   BASEIND -> P.I.nouveau, BASEDAT -> P.D.nouveau   (copies, synchronised)
 //   P.I.nouveau, P.D.nouveau read back against BASEIND, BASEDAT
 //   P.D.nouveau -> P.D, then P.I.nouveau -> P.I      (renames, index last)
 // A failed or differing copy removes the new files: P.I and P.D are the
-// previous project.
+// previous project. A save stopped between the renames leaves P.D of
+// generation g + 1, P.I of generation g and P.I.nouveau of generation g + 1.
 //
 // File moves of an opening:
-//   P.I -> BASEIND.nouveau, P.D -> BASEDAT.nouveau   (copies; base still open)
+//   the pair to take: P.I and P.D when their seals agree (or when neither
+//     carries one: a pair written before the seals); else the pair of an
+//     unfinished save, P.I.nouveau with P.D (or P.I with P.D.nouveau, or
+//     both new files), whose seals agree; else refused
+//   that pair -> BASEIND.nouveau, BASEDAT.nouveau    (copies; base still open)
+//   the copies checked against their seal; the unfinished save completed
+//     (its new files renamed into place, data first)
 //   current state saved into the base, base closed
 //   BASEIND/BASEDAT -> .ancien, .nouveau -> BASEIND/BASEDAT, base reopened,
 //   state restored from it; on any failure the .ancien pair is put back,
@@ -149,9 +158,86 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
     PRJ_SUPPRIMER(dst_ind + SUFFIXE_NOUVEAU);
     return r;
   }
-  if (!PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat) || !PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind))
-    return "renommage des copies en " + dst_dat + " et " + dst_ind;
+  if (!PRJ_RENOMMER(dst_dat + SUFFIXE_NOUVEAU, dst_dat)) return "renommage de la copie en " + dst_dat;
+  if (PRJ_ESSAI_ENTRE_RENOMMAGES) PRJ_ESSAI_ENTRE_RENOMMAGES();
+  if (!PRJ_RENOMMER(dst_ind + SUFFIXE_NOUVEAU, dst_ind)) return "renommage de la copie en " + dst_ind;
   return {};
+}
+
+// ---- the seal of a project's pair ---------------------------------------------------------
+
+// The generation of a new save of project `p`: one more than any its files,
+// or the copies an unfinished save left beside them, carry.
+std::uint64_t PRJ_GENERATION_SUIVANTE(const std::string& p) {
+  const std::string i = PRJ_NOM_INDEX(p), d = PRJ_NOM_DONNEES(p);
+  const std::string in = i + SUFFIXE_NOUVEAU, dn = d + SUFFIXE_NOUVEAU;
+  std::uint64_t g = 0;
+  for (const auto& [a, b] : {std::pair{i, d}, std::pair{in, dn}, std::pair{in, d}, std::pair{i, dn}}) {
+    const VLD_SCEAU s = VLD_LIRE_SCEAUX(a, b);
+    g = std::max({g, s.generation_index, s.generation_donnees});
+  }
+  return g + 1;
+}
+
+// What is wrong with a pair whose seals do not agree, in the user's terms,
+// naming the project's files `i` and `d`.
+std::string PRJ_TEXTE_SCEAU(const VLD_SCEAU& s, const std::string& i, const std::string& d) {
+  const auto g = [](std::uint64_t n) { return "enregistrement " + std::to_string(n); };
+  switch (s.etat) {
+    case SCEAU_INDEX_ABSENT: return i + " sans sceau, " + d + " scelle (" + g(s.generation_donnees) + ")";
+    case SCEAU_DONNEES_ABSENT: return d + " sans sceau, " + i + " scelle (" + g(s.generation_index) + ")";
+    case SCEAU_GENERATIONS:
+      return i + " (" + g(s.generation_index) + ") et " + d + " (" + g(s.generation_donnees) +
+             ") de deux enregistrements differents";
+    case SCEAU_INDEX_ALTERE: return "contenu de " + i + " altere (somme de controle differente)";
+    case SCEAU_DONNEES_ALTEREES: return "contenu de " + d + " altere (somme de controle differente)";
+    default: return i + " et " + d + " : " + std::strerror(s.erreur);
+  }
+}
+
+// The pair of files an opening of project `nom` takes (see the file's head).
+struct PaireProjet {
+  std::string index, donnees;
+  bool scellee = false;
+  // The renames that complete an unfinished save, in order: (from, to).
+  std::vector<std::pair<std::string, std::string>> achever;
+};
+
+// Chooses the pair to open. "" when one is chosen; else what is wrong, and
+// `endommage` tells a damaged pair (message 1123) from a missing file (1127).
+std::string PRJ_CHOISIR_PAIRE(const std::string& nom, PaireProjet& p, bool& endommage) {
+  const std::string i = PRJ_NOM_INDEX(nom), d = PRJ_NOM_DONNEES(nom);
+  const std::string in = i + SUFFIXE_NOUVEAU, dn = d + SUFFIXE_NOUVEAU;
+  std::error_code ec;
+  const auto existe = [&ec](const std::string& f) { return fs::is_regular_file(f, ec); };
+  const VLD_SCEAU s = VLD_LIRE_SCEAUX(i, d);
+  if (s.etat == SCEAU_VALIDE) {
+    p = {i, d, true, {}};
+    return {};
+  }
+  if (s.etat == SCEAU_ABSENT) {
+    // Written before the seals. A save of that time stopped between its
+    // renames left the new index beside the new data file (it had been read
+    // back whole before the renames began): it is the index to take.
+    if (existe(in) && !existe(dn) && VLD_LIRE_SCEAUX(in, d).etat == SCEAU_ABSENT)
+      p = {in, d, false, {{in, i}}};
+    else
+      p = {i, d, false, {}};
+    return {};
+  }
+  // The files of an unfinished save, completed: the data file's first.
+  for (const auto& [ci, cd] : {std::pair{in, d}, std::pair{i, dn}, std::pair{in, dn}}) {
+    if (!existe(ci) || !existe(cd) || VLD_LIRE_SCEAUX(ci, cd).etat != SCEAU_VALIDE) continue;
+    p = {ci, cd, true, {}};
+    if (cd != d) p.achever.push_back({cd, d});
+    if (ci != i) p.achever.push_back({ci, i});
+    return {};
+  }
+  endommage = s.etat != SCEAU_ILLISIBLE;
+  if (endommage) return PRJ_TEXTE_SCEAU(s, i, d);
+  for (const std::string& f : {i, d})
+    if (!existe(f)) return "fichier " + f + " introuvable";
+  return PRJ_TEXTE_SCEAU(s, i, d);
 }
 
 // Opens base 1 on the default pair, without creation.
@@ -306,6 +392,12 @@ Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::s
     return etat != 0 ? ENR_BASE_OUVERTE : ENR_BASE_FERMEE;
   }
   ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
+  // Both files of the save carry its generation and the prints of both.
+  VLD_SCELLER_PAIRE(cndex, cdata, PRJ_GENERATION_SUIVANTE(cible), ier);
+  if (ier != 0) {
+    PRJ_ECHEC_ENREGISTREMENT(cible, "scellement de " + cndex + " et " + cdata + " (" + std::strerror(ier) + ")");
+    return ENR_BASE_FERMEE;
+  }
   const std::string raison = PRJ_COPIER_PAIRE(cndex, cdata, PRJ_NOM_INDEX(cible), PRJ_NOM_DONNEES(cible));
   if (raison.empty()) return ENR_FAIT;
   PRJ_ECHEC_ENREGISTREMENT(cible, raison);
@@ -314,9 +406,21 @@ Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::s
 
 // The decoding state restored from the open base (see PRJ_LECTURE_PROJET_BD);
 // the input stack is reopened only when the saved stack is the one to go on
-// with (after a run).
-void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, CAR_MOD::TabCar& CAR,
-                        VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier);
+// with (after a run); the names of the listing and error files are confined
+// to the run directory when they come from a project (`confiner`).
+void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, bool confiner,
+                        CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier);
+
+// The renames that complete an unfinished save, said (message 1136).
+void PRJ_ACHEVER_ENREGISTREMENT(const PaireProjet& p) {
+  for (const auto& [de, vers] : p.achever) {
+    int s = 0;
+    if (PRJ_RENOMMER(de, vers))
+      QORERR_MOD::QORERR(1136, 0, s, de + " devient " + vers);
+    else
+      ECRIRE_CONSOLE("=> " + de + " non renomme en " + vers + " : le projet est ouvert de ses copies");
+  }
+}
 
 // Puts the previous base back after a failed opening and restores its state.
 void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, const std::string& cdata,
@@ -335,7 +439,7 @@ void PRJ_RETABLIR_BASE(int nbase, int ui, const std::string& cndex, int ud, cons
   std::int32_t taille = 0, util = 0;
   PRJ_BLOC(KA, taille, util);
   int ier = 0;
-  PRJ_RESTAURER_ETAT(taille, util, false, CAR, VA, VA, KA, ier);
+  PRJ_RESTAURER_ETAT(taille, util, false, false, CAR, VA, VA, KA, ier);
   ECRIRE_CONSOLE(ier == 0 ? "=> Travail en cours retabli" : "=> Travail en cours retabli partiellement");
 }
 
@@ -349,16 +453,29 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
     DEC_LECTEUR_MOD::PileLecture pile = DEC_LECTEUR_MOD::DEC_PRENDRE_PILE();
     ~GardePile() { DEC_LECTEUR_MOD::DEC_REMETTRE_PILE(std::move(pile)); }
   } garde;
-  // The project's files copied beside the base (the base still open).
-  std::string raison;
-  for (const auto& [source, cible] : {std::pair{PRJ_NOM_DONNEES(nom), cdata}, std::pair{PRJ_NOM_INDEX(nom), cndex}}) {
-    std::error_code ec;
-    raison = fs::exists(source, ec) ? PRJ_COPIER_A_COTE(source, cible, false) : "fichier " + source + " introuvable";
+  // The pair to take, copied beside the base (the base still open), and
+  // the copies checked against their seal before anything else is done.
+  PaireProjet paire;
+  bool endommage = false;
+  std::string raison = PRJ_CHOISIR_PAIRE(nom, paire, endommage);
+  if (!raison.empty()) return endommage ? PRJ_ENDOMMAGE(raison) : PRJ_OUVERTURE_IMPOSSIBLE(raison);
+  for (const auto& [source, cible] : {std::pair{paire.donnees, cdata}, std::pair{paire.index, cndex}}) {
+    raison = PRJ_COPIER_A_COTE(source, cible, false);
     if (!raison.empty()) {
       PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
       return PRJ_OUVERTURE_IMPOSSIBLE(raison);
     }
   }
+  if (paire.scellee) {
+    const VLD_SCEAU s = VLD_VERIFIER_SCEAUX(cndex + SUFFIXE_NOUVEAU, cdata + SUFFIXE_NOUVEAU);
+    if (s.etat != SCEAU_VALIDE) {
+      PRJ_SUPPRIMER(cndex + SUFFIXE_NOUVEAU);
+      PRJ_SUPPRIMER(cdata + SUFFIXE_NOUVEAU);
+      const std::string quoi = PRJ_TEXTE_SCEAU(s, paire.index, paire.donnees);
+      return s.etat == SCEAU_ILLISIBLE ? PRJ_OUVERTURE_IMPOSSIBLE(quoi) : PRJ_ENDOMMAGE(quoi);
+    }
+  }
+  PRJ_ACHEVER_ENREGISTREMENT(paire);
   int ier = 0;
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR, VA, VA, KA, ier);
   if (ier == 0) VLD_FERMETURE_BASE(nbase, ier);
@@ -388,7 +505,16 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   std::int32_t taille = 0, util = 0;
   PRJ_BLOC(KA, taille, util);
   BD_NUM_MOD::BD_INCOHERENCE.clear();
-  PRJ_RESTAURER_ETAT(taille, util, false, CAR, VA, VA, KA, ier);
+  PRJ_RESTAURER_ETAT(taille, util, false, true, CAR, VA, VA, KA, ier);
+  // A pair without seals is of an earlier version only when its state says
+  // so too: this version's state with its print, or a print switched off,
+  // in files without seals are files damaged.
+  namespace B = QOR_SAV_BD_COMPLET_MOD;
+  if (ier == 0 && !paire.scellee && (B::SAV_MARQUE_LUE == B::MARQUE_EMPREINTE_SCELLEE || B::SAV_MARQUE_LUE == 0)) {
+    BD_NUM_MOD::BD_INCOHERENCE = B::SAV_MARQUE_LUE == 0 ? "somme de controle desactivee (mot de marque nul)"
+                                                        : "fichiers sans sceau d'un projet de cette version";
+    ier = BD_NUM_MOD::BD_INCOHERENT;
+  }
   if (ier != 0) {
     // The project's state cannot be used: back to the work as it was.
     if (ier == BD_NUM_MOD::BD_INCOHERENT)
@@ -404,6 +530,10 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   PRJ_DONNEES_MODIFIEES = false;
   int e = 0;
   PRJ_FIXER_NOM_COURANT(nom, e);
+  if (!paire.scellee) {
+    int s = 0;
+    QORERR_MOD::QORERR(1137, 0, s, nom + " (scelle a son prochain enregistrement)");
+  }
 }
 
 }  // namespace
@@ -498,7 +628,12 @@ int LOC_DEFINITION_RELECTURE_PROJET(int mode, int ni, std::string_view base_inde
 void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_view cndex, int unite_donnees,
                           int lg_donnees, std::string_view cdata, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                           VUES::VueK KA) {
-  PRJ_FIN_AUTORISEE = false;
+  // The end command is not taken while the command runs; whatever its
+  // outcome, the next end command ends the run.
+  struct GardeFin {
+    GardeFin() { PRJ_FIN_AUTORISEE = false; }
+    ~GardeFin() { PRJ_FIN_AUTORISEE = true; }
+  } garde_fin;
   DEC_MOD::DEC_LG_CHAINE = 0;
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
   std::int16_t tab[std::size(TAB_OUVRIR)];
@@ -517,10 +652,12 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
   std::string nom = PRJ_CHAINE(CAR);
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
-  if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) {
+  // A first save stopped between its renames left the index beside the
+  // data file: the project exists, to be completed when opened.
+  std::error_code ec;
+  if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom) && !fs::is_regular_file(PRJ_NOM_INDEX(nom) + SUFFIXE_NOUVEAU, ec)) {
     // No index file of that name: the name is taken for a project to come.
     const std::string ind = PRJ_NOM_INDEX(nom), dat = PRJ_NOM_DONNEES(nom);
-    std::error_code ec;
     ECRIRE_CONSOLE("=> Nouveau projet : " + nom + " (fichier " + ind + " non trouve" +
                    (fs::exists(dat, ec) ? ", " + dat + " existe et sera remplace a l'enregistrement" : "") + ")");
     int ier = 0;
@@ -550,7 +687,9 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
   if (code == CODE_ENREGISTRER) action = ACTION_ROUVRIR_BASE;
   if (code == CODE_FIN) {
     if (!PRJ_FIN_AUTORISEE) {
+      // Not taken (a project command was under way): said, not silent.
       PRJ_FIN_AUTORISEE = true;
+      ECRIRE_CONSOLE("=> FINIR ignore pendant une commande de projet : la commande de fin suivante termine l'execution");
       return;
     }
     action = ACTION_FIN;
@@ -672,13 +811,39 @@ void PRJ_OUVRIR_PILE_FICHDONNEES(CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier) 
 
 void PRJ_LECTURE_PROJET_BD(std::int32_t taille, std::int32_t valeur_util, CAR_MOD::TabCar& CAR, VUES::VueV VA,
                            VUES::VueV VA2, VUES::VueK KA, int& ier) {
-  PRJ_RESTAURER_ETAT(taille, valeur_util, true, CAR, VA, VA2, KA, ier);
+  PRJ_RESTAURER_ETAT(taille, valeur_util, true, false, CAR, VA, VA2, KA, ier);
 }
 
 namespace {
 
-void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, CAR_MOD::TabCar& CAR,
-                        VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier) {
+// Whether a file name lies in the run directory (a link followed as far as
+// it exists).
+bool PRJ_DANS_REPERTOIRE(const std::string& nom) {
+  std::error_code ec;
+  const fs::path rep = fs::weakly_canonical(fs::current_path(ec), ec);
+  if (ec) return false;
+  const fs::path f = fs::weakly_canonical(fs::absolute(nom, ec), ec);
+  if (ec) return false;
+  const fs::path r = f.lexically_relative(rep);
+  return !r.empty() && *r.begin() != ".." && r != ".";
+}
+
+// A listing or error file name read back with a project: kept when it lies
+// in the run directory, else its own file name there (message 1138 says
+// which); "" when nothing is left of it.
+std::string PRJ_CONFINER(const std::string& nom, const char* quoi) {
+  if (nom.empty() || PRJ_DANS_REPERTOIRE(nom)) return nom;
+  const std::string ici = fs::path(nom).filename().string();
+  const bool garde = !ici.empty() && ici != "." && ici != ".." && PRJ_DANS_REPERTOIRE(ici);
+  int s = 0;
+  QORERR_MOD::QORERR(1138, 0, s,
+                     std::string(quoi) + " " + nom + (garde ? " -> " + ici : std::string(" non rouvert")) +
+                         " (le redonner dans une commande pour y ecrire)");
+  return garde ? ici : std::string();
+}
+
+void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, bool confiner,
+                        CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier) {
   namespace C = QOR_SAV_COMMONS_MOD;
   VAKA_MOD::VAKA_INITIALISER(taille, valeur_util, KA, ier);
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier);
@@ -688,16 +853,27 @@ void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouv
   int st = 0;
   if (rouvrir_pile) PRJ_OUVRIR_PILE_FICHDONNEES(CAR, KA, st);
   if (st != 0) ier = REL_PILE;
+  const auto nom_rouvert = [&](const C::NomDansCar& n, const char* quoi) {
+    const std::string nom = C::SAV_NOM(n, CAR);
+    return confiner ? PRJ_CONFINER(nom, quoi) : nom;
+  };
   if (C::SAV_ETAT_FICH_ERREUR == QORERR_MOD::FICH_ERREUR_OUVERT) {
-    QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(C::SAV_NOM(C::SAV_NOM_ERREUR, CAR), true, st);
+    const std::string nom = nom_rouvert(C::SAV_NOM_ERREUR, "fichier erreur");
+    if (!nom.empty()) QORERR_MOD::QOR_OUVRIR_FICH_ERREUR(nom, true, st);
     if (st != 0 && ier == 0) ier = REL_FICHIER_ERREUR;
   }
   if (PRJ_DESSIN.APRES_RESTAURATION) PRJ_DESSIN.APRES_RESTAURATION();
   int pagination = 0, page = 0, unite = 0;
   GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
   if (unite == UNITES_MOD::UNITE_LISTING) {
-    const std::string nom = C::SAV_NOM(C::SAV_NOM_LISTING, CAR);
-    GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(1, unite, int(nom.size()), nom, CAR, st);
+    const std::string nom = nom_rouvert(C::SAV_NOM_LISTING, "listing");
+    if (!nom.empty()) {
+      GST_OUVERTURE_FIN_FICHIERSORTIECOURANT(1, unite, int(nom.size()), nom, CAR, st);
+    } else {
+      // Nothing left of the name: the listing goes to the console.
+      int pag = 1, pg = 0, console = UNITES_MOD::UNITE_CONSOLE;
+      GST_DEF_LECTURE_FORMAT_NUMFICH(1, pag, pg, console);
+    }
     if (st != 0 && ier == 0) ier = REL_LISTING;
   }
 }

@@ -17,11 +17,24 @@
 //   352  PRJ_DESTRUCTION_PROJET          erase a project or a file
 //
 // Safety of the files:
-//   - a save copies the closed base onto new files beside the project's
-//     (".nouveau"), synchronised, reads them back against the base, then
-//     renames them into place, data first and index last; a failed or
-//     differing copy leaves the previous project whole and says so (message
-//     1126), and the work stays as it was, unsaved;
+//   - a save seals the closed base (VLD_SCELLER_PAIRE: both files carry the
+//     save's generation, the index file the prints of both), copies it onto
+//     new files beside the project's (".nouveau"), synchronised, reads them
+//     back against the base, then renames them into place, data first and
+//     index last; a failed or differing copy leaves the previous project
+//     whole and says so (message 1126), and the work stays as it was, unsaved;
+//   - an opening takes the project's pair only when its seals agree; a save
+//     stopped between its renames (the new data file in place, the new index
+//     beside it) is completed from the file left beside, once that pair's
+//     seals agree, and said (message 1136); a pair that is neither whole nor
+//     completable is refused (message 1123); the copies are checked against
+//     the seal in full before they replace the base. A pair written before
+//     the seals opens unchecked, said once (message 1137), unless its state
+//     says it was written by this version (then it is refused as damaged);
+//   - the names of the listing and error files read back with a project are
+//     confined to the run directory: a name that leads elsewhere is replaced
+//     by its own file name there, and said (message 1138); the user gives the
+//     path again in a command to write there;
 //   - an opening copies the project onto new files beside the base, and only
 //     then replaces the base; a failure before that leaves the base open and
 //     unchanged; a failed restore of the state leaves a valid open base, does
@@ -55,6 +68,10 @@ inline bool PRJ_DONNEES_MODIFIEES = false;  // changes not saved in a project
 inline bool PRJ_FIN_AUTORISEE = true;       // the end command may end the run
 inline std::int32_t PRJ_LG_NOM_COURANT = 0;   // current project name: length (0: none)
 inline std::int32_t PRJ_POS_NOM_COURANT = 0;  //   and start of its zone in CAR
+
+// Called between the two renames of a save (data file in place, index file
+// not yet): tests stop the program there.
+inline std::function<void()> PRJ_ESSAI_ENTRE_RENOMMAGES;
 
 // The drawing mode's part in the project commands, filled by the drawing
 // mode's installer; left empty, the program has no drawing mode: no save of

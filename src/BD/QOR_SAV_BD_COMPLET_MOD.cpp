@@ -167,9 +167,10 @@ bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier)
 // Sub-entity 3: the fingerprint of every word written from the start of
 // sub-entity 1 to the end of the structure "+k" (VLD_EMPREINTE_*): a mark,
 // the number of words and the print (two words each, low word first). Mark 0:
-// no print (a save without the structure). A state without sub-entity 3 was
-// saved before the prints: nothing to compare.
-constexpr std::int32_t MARQUE_EMPREINTE = 1;
+// no print (a save without the structure); 1: the print, written by the
+// version before the project files were sealed; 2: the print, written by
+// this version. A state without sub-entity 3 was saved before the prints:
+// nothing to compare.
 bool CPL_EMPREINTE(int sens, bool avec_structure, int& ier) {
   std::uint64_t h = 0;
   std::int64_t n = 0;
@@ -179,14 +180,16 @@ bool CPL_EMPREINTE(int sens, bool avec_structure, int& ier) {
   if (sens == 1 && BD_NUM_MOD::BD_ECHEC(iv)) return VLD_EXT_CODE_ERREUR() == 1 || CPL_BD(iv, ier);
   if (!CPL_BD(iv, ier)) return false;
   VLD_MODULE::GardeSousEntite gs;
-  std::array<std::int32_t, 5> v{avec_structure ? MARQUE_EMPREINTE : 0, std::int32_t(std::uint64_t(n) & 0xffffffffu),
+  std::array<std::int32_t, 5> v{avec_structure ? MARQUE_EMPREINTE_SCELLEE : 0, std::int32_t(std::uint64_t(n) & 0xffffffffu),
                                 std::int32_t(std::uint64_t(n) >> 32), std::int32_t(h & 0xffffffffu),
                                 std::int32_t(h >> 32)};
   const auto calcule = v;
   if (!BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<std::int32_t>(v.data(), 5), ier, C::SAV_ECHEC_BD)) return false;
   gs.valider(iv);
   if (!CPL_BD(iv, ier)) return false;
-  if (sens == 1 && v[0] == MARQUE_EMPREINTE && v != calcule)
+  if (sens == 1) SAV_MARQUE_LUE = v[0];
+  const bool marque = v[0] == MARQUE_EMPREINTE || v[0] == MARQUE_EMPREINTE_SCELLEE;
+  if (sens == 1 && marque && (v[1] != calcule[1] || v[2] != calcule[2] || v[3] != calcule[3] || v[4] != calcule[4]))
     return BD_NUM_MOD::BD_REFUSER(ier, "contenu altere (somme de controle differente)");
   return true;
 }
@@ -220,6 +223,7 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
       if (lecture && ier != 0) BD_NUM_MOD::BD_NUM_BASE = base, BD_NUM_MOD::BD_NIVEAU_CONNEXION = niveau;
     }
   } garde_base{.lecture = !ecriture, .ier = ier};
+  if (!ecriture) SAV_MARQUE_LUE = SANS_EMPREINTE;
   int iv = 0;
   VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, SLOT_J, "+j", iv);
   if (!CPL_BD(iv, ier)) return;

@@ -18,6 +18,7 @@
 // PRJ_PROJET_MOD::PRJ_LECTURE_PROJET_BD).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -35,6 +36,13 @@ namespace QOR_SAV_BD_COMPLET_MOD {
 // otherwise the status of the structure or of the Eurocode record.
 void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2,
                                          VUES::VueK KA, int& ier);
+
+// The mark of the fingerprint (sub-entity 3) read by the last restore:
+// SANS_EMPREINTE when the state has none (saved before the prints), 0 when
+// its print is off, MARQUE_EMPREINTE or MARQUE_EMPREINTE_SCELLEE (written by
+// this version, whose projects' files are sealed) when it was compared.
+inline constexpr std::int32_t SANS_EMPREINTE = -1, MARQUE_EMPREINTE = 1, MARQUE_EMPREINTE_SCELLEE = 2;
+inline std::int32_t SAV_MARQUE_LUE = SANS_EMPREINTE;
 
 // The owner of the Eurocode coefficients installs their transfer (sens 0
 // writes, 1 reads; ier 0 or 2); an empty one removes it.

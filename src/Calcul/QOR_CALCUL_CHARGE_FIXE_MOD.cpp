@@ -77,6 +77,7 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
 
   // 9. The cases, in order.
   for (const std::int32_t numero : LST_NUM_CHARG) {
+    if (P::PIL_INTERROMPRE(numero)) return echec(0);
     LOC_ANNONCER(phasage, numero);
     bool existe = false;
     int e = 0;

@@ -76,6 +76,7 @@ void QOR_CALCUL_CHARGE_RESSORT_NL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, C
   bool lue = false;
   std::vector<std::int32_t> calcules;  // the cases run, for their generalised stresses
   for (const std::int32_t numero : LST_NUM_CHARG) {
+    if (P::PIL_INTERROMPRE(numero)) return echec(0);
     P::PIL_ECRIRE_CONSOLE((phasage ? " Phasage ressort non lineaire numero : " : " Charge  ressort non lineaire numero : ") +
                           std::to_string(numero));
     bool existe = false;

@@ -17,6 +17,7 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
@@ -37,9 +38,11 @@ constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
 
 void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
-// Message 3013/1 with the failing step's status, then the driver's status 1.
+// Message 3013/1 with the failing step's status, then the driver's status 1;
+// a work memory too small for the matrices is said as such, with the line
+// of qor.par that sets it (3013/11).
 void MP_SIGNALER_ECHEC(int statut, int& ier) {
-  QORERR_MOD::QORERR(3013, 1, statut);
+  QORERR_MOD::QORERR(3013, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
   ier = MP_ECHEC;
 }
 
@@ -194,6 +197,13 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
+  if (nb_modes == 0 && std::min(op.ndof, op.nb_masse_non_nul) <= 0) {
+    // Masses only on held directions (a space frame's twist without IP, a
+    // node's rotations): no mode exists; said, never an empty success.
+    int s = 0;
+    QORERR_MOD::QORERR(3013, 10, s);
+    ier = MP_ECHEC;
+  }
   if (nb_modes <= 0) return;
   const std::vector<double> depart = MP_DEPART(table, op);
   T::MOD_TABMODS_VIDER(table);
@@ -217,7 +227,10 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
-  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, ier);
+  // Bars without a displacement study are warned about; the modes are
+  // stored all the same: not a failure of the run.
+  int verification = 0;
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, verification);
 }
 
 void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {

@@ -5,7 +5,8 @@
 // modes (the massed degrees of freedom, the stored maximum of "+MOD0", the
 // request of EXECUTE), runs the eigen solver that the parameters select, puts
 // the modes in period order (longest first), hands them to the mode writer
-// that stores "+MOD0", then checks the bars' displacement studies.
+// that stores "+MOD0", then checks the bars' displacement studies (a bar
+// without one is a warning; the modes stay stored and the run succeeds).
 //
 // Shapes stored by the previous run serve as starting vectors only when they
 // were computed on a structure of the same size and total mass; otherwise the

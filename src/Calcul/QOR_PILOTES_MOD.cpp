@@ -25,6 +25,7 @@
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
+#include "autres/QOR_INTERRUPTION_MOD.hpp"
 
 namespace QOR_PILOTES_MOD {
 
@@ -71,6 +72,8 @@ void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_
   const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
   for (const auto& p : PIL_TABLE_PILOTES) {
     if (p.type != type_calcul) continue;
+    // Ctrl-C during the run stops it at its next safe point.
+    QOR_INTERRUPTION_MOD::GardeCalcul interruption;
     p.executer(x, ier);
     return;
   }
@@ -155,8 +158,9 @@ bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
 bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA); }
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
+  if (code == PIL_DEJA_SIGNALE) return;  // its message said why
   int s = code;
-  if (code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) {
+  if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
     QORERR_MOD::QORERR(numero, param, s);
     return;
   }
@@ -171,6 +175,13 @@ void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
   constexpr std::int32_t MIO = 1024 * 1024;
   PIL_ECRIRE_FICHIER("        - Memoire  totale  : " + std::to_string(taille / MIO) + "  -");
   PIL_ECRIRE_FICHIER("        - Memoire utilisee : " + std::to_string(max_atteint / MIO) + "  -");
+}
+
+bool PIL_INTERROMPRE(std::int32_t numero) {
+  if (!QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE()) return false;
+  int s = 0;
+  QORERR_MOD::QORERR(1131, numero, s, "par Ctrl-C avant ce cas, les cas deja calcules restent enregistres");
+  return true;
 }
 
 void PIL_FERMER_UNITE_80() { UNITES_MOD::FERMER(QOR_SAV_COMMONS_MOD::SAV_UNITES[2], true); }

@@ -22,7 +22,9 @@
 //                (1131 for a code the message has no text for), status 2
 // Drivers and the statuses they return: 0 success (decoding resumes), 2
 // failure, 4 success and end of the program (EXECUTE given in drawing mode).
-// The principal loop stops the program on 2 and ends it normally on 4.
+// A failure ends the run, not the session: the principal loop counts it as
+// an error and resumes decoding as after a success; it ends the program
+// normally on 4.
 //
 // Adding a driver: its module in this folder with the entry named by its
 // run kind, and one row in PIL_TABLE_PILOTES that calls it with the
@@ -75,6 +77,7 @@ enum CodeCalcul : int {
   CODE_LISTE_EXTERNE = 11,
   CODE_CHARGEMENT_ABSENT = 12,
   CODE_PHASAGE_ABSENT = 13,
+  CODE_DATE = 18,  // a date step of a phasing (its message given)
 };
 
 // Status of the plain stiffness build that met an active special bar, as
@@ -158,6 +161,11 @@ void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code);
 // At display level 11: the stack's size and high-water mark in MiB in the
 // error file.
 void PIL_RAPPORT_MEMOIRE(const Cadre& c);
+
+// Ctrl-C stops the run before case `numero` (a safe point: what is stored
+// is whole): true after message 1131 says so; the driver then ends with
+// status 2, and the principal loop goes back to the prompt.
+bool PIL_INTERROMPRE(std::int32_t numero);
 
 // The work file of unit 80 closed and deleted (end of a load-case run).
 void PIL_FERMER_UNITE_80();

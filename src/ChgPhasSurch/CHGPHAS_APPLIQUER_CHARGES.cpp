@@ -139,7 +139,8 @@ MDL_VOISINS_MOD::MateriauBarre CHG_MATERIAU(std::int32_t b) {
 }
 
 // One load segment through the kernel's bar-load entry; a failure r is
-// reported with code r + 9 and the bar's loading goes on.
+// reported with code r + 9 and the bar's loading goes on, except for a load
+// outside its bar, which stops the case.
 void CHG_CHARGE_BARRE(Execution& x, std::int32_t b, std::int32_t num, std::span<const double> abscisses,
                       std::span<const double> valeurs) {
   // the kernel takes 2 NDL values (start, end): a concentrated word gives NDL
@@ -148,7 +149,11 @@ void CHG_CHARGE_BARRE(Execution& x, std::int32_t b, std::int32_t num, std::span<
   int e = 0;
   QRN::QRN_CHARGE_BAR(b, EXE_ENTIER(EXE_REEL(x, 1)), EXE_ENTIER(EXE_REEL(x, 2)), abscisses, EXE_ENTIER(EXE_REEL(x, 3)),
                       v, x.WB, x.VB, x.KB, e);
-  if (e != 0) EXE_MESSAGE(MSG_ELEMENT, num, e + DECALAGE_CHARGE_BARRE);
+  if (e == 0) return;
+  EXE_MESSAGE(MSG_ELEMENT, num, e + DECALAGE_CHARGE_BARRE);
+  // A load lying outside its bar (or whose abscissae decrease) is not the
+  // load the user gave: the case stops rather than be solved without it.
+  if (e == QRN::CHB_ABSCISSE || e == QRN::CHB_ABSCISSES_INVERSEES) EXE_ARRETER(x, EXE_DEJA_SIGNALE);
 }
 
 // Uniform temperature change dt: the strain alpha dt in the first component
@@ -270,8 +275,7 @@ void CHG_BARRES(Execution& x) {
 void CHG_CABLES_PHASE(Execution& x, const char* quoi) {
   if (x.ressorts_nl) {
     EXE_MESSAGE(MSG_PHASAGE, 0, PHS_CABLE_RESSORTS);
-    x.arret = true;
-    x.fin_immediate = true;
+    EXE_ARRETER(x, EXE_DEJA_SIGNALE);  // said by its message, not a database failure
     return;
   }
   EXE_INSTRUCTION_CABLES(x, quoi);
@@ -331,10 +335,7 @@ void CHG_APPLIQUER_CHARGES(Execution& x) {
       bool erreur = false;
       MDL_APPUI_MODIFIER_LISTE(false, std::int32_t(x.liste.size()), x.liste.data(), std::int32_t(x.reels.size()),
                                x.reels.data(), x.KA, x.WB, x.VB, x.KB, erreur);
-      if (erreur) {
-        x.arret = true;
-        x.fin_immediate = true;
-      }
+      if (erreur) EXE_ARRETER(x, EXE_DEJA_SIGNALE);  // the support command said why
       return;
     }
     default: return;

@@ -69,6 +69,7 @@ enum : int {
   DEF_INCLUS_NON_CHARGE = 8,    // 1042: an included load case holds a phase word
   SYN_NUMERO = 45,              // 1043: a number of 0 or less
   CMP_CABLE = 19,               // 1044: cable effect defined without effect
+  CMP_CABLE_SANS_PERTES = 23,   // 1044: tension without the instantaneous losses
   CMP_DATE = 20,                // 1044: a date earlier than the current date
   CMP_ETAT = 21,                // 1044: state number below 1
   CMP_ENVELOPPE = 22,           // 1044: envelope number below 1
@@ -215,6 +216,9 @@ std::vector<double> DEF_REELS_CABLE() {
     if (TVD_ICLE(k) == 1) TVD_X(k) = 1.0;
   if (std::fabs(TVD_X(4)) + std::fabs(TVD_X(5)) + std::fabs(TVD_X(6)) + TVD_ICLE(7) == 0) TVD_ICLE(3) = 0;
   if (TVD_ICLE(2) == 0 && TVD_ICLE(3) == 0) DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE);
+  // The tension without the instantaneous losses is the jack's tension all
+  // along the cable: said, since friction and draw-in are easily forgotten.
+  if (TVD_ICLE(2) != 0 && TVD_ICLE(7) == 0) DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE_SANS_PERTES);
   return {double(TVD_ICLE(2)), double(TVD_ICLE(3)), double(TVD_ICLE(7)), TVD_X(4), TVD_X(5), TVD_X(6), 1.0};
 }
 

@@ -19,6 +19,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
@@ -99,6 +101,13 @@ bool PHASAGE_INITIALISE = false;
 double PERTE_EN_ATTENTE = 0.0;
 // Pending ratio above which the losses are applied to the structure.
 constexpr double SEUIL_PERTES = 0.0001;
+// Bars put in service with neither end on the structure in place: the
+// actions joined to theirs (ET) may connect them, so the warning waits for
+// the stiffness of the group. Internal and user numbers, and the instruction.
+struct BarreIsolee {
+  std::int32_t b, num, instruction;
+};
+std::vector<BarreIsolee> BARRES_ISOLEES;
 void EXE_DERNIERES_PERTES(Execution& x);
 
 // A progress line on the console (unless the display level says not) and
@@ -128,6 +137,37 @@ void EXE_COUPER(std::int32_t sommet, VUES::VueK KB) {
 
 // ---- the instruction reader ----------------------------------------------------------------
 
+// The messages that follow name instruction i (its line, action and text).
+void EXE_CONTEXTE(std::int32_t i) {
+  if (i < 1 || !ENREG.TAB_STR1 || std::size_t(i) > ENREG.TAB_STR1->size()) return;
+  const auto param = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(ENREG, i);
+  QORERR_MOD::QORERR_FIXER_ACTION(param[1]);
+  QORERR_MOD::QORERR_FIXER_LIGNE(param[2]);
+  const auto& s = (*ENREG.TAB_STR1)[std::size_t(i - 1)];
+  if (param[3] > 0 && s.TIT_PROMPT) QORERR_MOD::QORERR_FIXER_COMMANDE(std::string_view(s.TIT_PROMPT->data(), s.TIT_PROMPT->size()));
+}
+
+// Message 2021/20, on the line of its instruction, for each waiting bar whose
+// ends still touch nothing but itself (each end's count of active elements
+// is 1 at most); the context of the instruction being executed comes back.
+void EXE_SIGNALER_BARRES_ISOLEES(Execution& x) {
+  if (BARRES_ISOLEES.empty()) return;
+  for (const auto& [b, num, instruction] : BARRES_ISOLEES) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    std::array<int, 2> jt{};
+    int nb = 0, e = 0;
+    QRN::QRN_DEF_LECT_NOEUDS_BAR(0, b, nb, jt, x.WB, x.KB, e);
+    std::int32_t c1 = 0, c2 = 0;
+    PHAS_GERE_MOD::PHAS_GERE_ACTIVATION_NOEUD(PHAS_GERE_MOD::PHG_LIRE, jt[0], c1, x.KB, e);
+    PHAS_GERE_MOD::PHAS_GERE_ACTIVATION_NOEUD(PHAS_GERE_MOD::PHG_LIRE, jt[1], c2, x.KB, e);
+    if (c1 > 1 || c2 > 1) continue;
+    EXE_CONTEXTE(instruction);
+    EXE_MESSAGE(MSG_ELEMENT, num, ELT_ACTIVATION + 2);
+  }
+  BARRES_ISOLEES.clear();
+  EXE_CONTEXTE(x.indice - 1);
+}
+
 // Reads instruction x.indice: its integers (message context), its command
 // text and, for the long form, its subtitle, reals and list. False (after a
 // message) when its reals cannot be taken.
@@ -135,11 +175,9 @@ bool EXE_LIRE_INSTRUCTION(Execution& x, bool long_forme) {
   x.statut = 0;
   const std::int32_t i = x.indice;
   x.param = QOR_CHGPHS_STR_MOD::CHGPHS_STR0_PARAMS(ENREG, i);
-  QORERR_MOD::QORERR_FIXER_ACTION(x.param[1]);
-  QORERR_MOD::QORERR_FIXER_LIGNE(x.param[2]);
+  EXE_CONTEXTE(i);
   ++x.compteur;
   const auto& s = (*ENREG.TAB_STR1)[std::size_t(i - 1)];
-  if (x.param[3] > 0 && s.TIT_PROMPT) QORERR_MOD::QORERR_FIXER_COMMANDE(std::string_view(s.TIT_PROMPT->data(), s.TIT_PROMPT->size()));
   x.meme_mot = false;
   ++x.indice;
   if (!long_forme) return true;
@@ -186,11 +224,14 @@ void A_INI_PHASAGE(Execution& x) {
   v.MAT_TAB_PHASAGE_CHARGER(e);
   if (e != 0) return EXE_ARRETER(x, EXE_BD);
   PHAS_ENV_DANS_PHASAGE::PHAS_ENV_INITIALISER();
+  // the cable set of this phasing: every stored cable, none tensioned
+  if (!EXE_CABLES_INTERNE(x, CABLES_INITIALISER)) return;
   PHAS_GERE_MOD::PHAS_ALLOC_TAB_ETAT(x.VB, x.KB, e);
   if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
   PHASAGE_INITIALISE = true;
   PHAS_GERE_MOD::PHAS_DESACTIVE_BARRES_APPUIS(x.VB, x.KB);
   PHAS_GERE_MOD::PHAS_DATE_COURANTE() = 0.0;
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = 0.0;
   PERTE_EN_ATTENTE = 0.0;
   // the fibre store of creep and shrinkage, empty
   auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
@@ -229,6 +270,7 @@ void A_SUITE(Execution& x) {
       break;
     }
   }
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
 }
 
@@ -237,11 +279,11 @@ void A_MODIF_DATE(Execution& x) {
   switch (x.mot) {
     case DCX_CHANGER_DATE: {
       // creep, shrinkage and tendon losses up to the new date; an odd
-      // status stops the phasing
+      // status (its message given) stops the phasing
       int e = 0;
       CHG_VOISINS_FLUAGE_MOD::VOISINS().FB1_MAJ_DATE_COURANTE(x.type, x.num_res, EXE_REEL(x, 1), PERTE_EN_ATTENTE,
                                                              x.KA, x.WB, x.VB, x.KB, e);
-      if (e % 2 != 0) EXE_ARRETER(x, EXE_BD);
+      if (e % 2 != 0) return EXE_ARRETER(x, EXE_DATE);
       SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
       return;
     }
@@ -290,7 +332,8 @@ void A_SAUVE_ETAT(Execution& x) {
     x.statut = e == 3 ? EXE_CAR : e;
     return;
   }
-  // the cables' tension table of the state: none in this version
+  // the cables' tension tables of the state, then its phasing state tables
+  if (!EXE_CABLES_INTERNE(x, CABLES_TABLES_ETAT, n)) return;
   if (option == 1)
     PHAS_ECRIT_LECT_MOD::PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(x.type, PHAS_ECRIT_LECT_MOD::ECRIRE_ETAT, x.num_res, n,
                                                                x.KA, x.WB, x.KB, x.statut);
@@ -348,7 +391,10 @@ void A_BARRES(Execution& x) {
                     if (e != 0) return false;
                     int r = 0;
                     PHAS_COMPLEMENT_ACTIVATION_BARRE(b, option, x.WB, x.KB, r);
-                    if (r != 0) EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), r + ELT_ACTIVATION);
+                    if (r == 2)  // no end on the structure: said once the group is known
+                      BARRES_ISOLEES.push_back({b, PRS_MOD::PRS_NUM_EXT_BAR(b), x.indice - 1});
+                    else if (r != 0)
+                      EXE_MESSAGE(MSG_ELEMENT, PRS_MOD::PRS_NUM_EXT_BAR(b), r + ELT_ACTIVATION);
                     // the fibres of its concrete for creep and shrinkage
                     auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
                     if (f.FB0_INIT_FLUAGE_BARRE.installee()) {
@@ -396,7 +442,7 @@ void A_MODIF_MAT(Execution& x) {
       bool erreur = false;
       MDL_APPUI_MODIFIER_LISTE(true, std::int32_t(x.liste.size()), x.liste.data(), std::int32_t(x.reels.size()),
                                x.reels.data(), x.KA, x.WB, x.VB, x.KB, erreur);
-      if (erreur) return EXE_ARRETER(x, EXE_BD);
+      if (erreur) return EXE_ARRETER(x, EXE_DEJA_SIGNALE);  // the support command said why
       SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
       return;
     }
@@ -405,10 +451,13 @@ void A_MODIF_MAT(Execution& x) {
 }
 
 void A_CONSTR_MAT(Execution& x) {
+  EXE_SIGNALER_BARRES_ISOLEES(x);
   int e = 0;
   if (!x.phasage) {
     CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(x.phasage, x.WB, x.KB, e);
-    if (e != 0) return EXE_ARRETER(x, e);
+    // A bar or a support that cannot be put in service was named by its
+    // message: nothing more to say.
+    if (e != 0) return EXE_ARRETER(x, EXE_DEJA_SIGNALE);
   }
   EXE_PROGRES(" -- construction de la matrice de rigidite --");
   QRN::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(2, PRS_MOD::PRS_LST_NUM_EXT_BAR, x.WB, x.WB, x.KB, e);
@@ -453,6 +502,7 @@ void A_EXEC_CHGMTS(Execution& x) {
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(x.phasage, x.KA, x.WB, x.VB, x.KB, e);
   if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
   if (!x.phasage) return;
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
   if (!EXE_ECRIRE_PHASE(x)) return;
   // the tendon losses by the deformation of this load, left pending
@@ -476,14 +526,14 @@ void EXE_DERNIERES_PERTES(Execution& x) {
 }
 
 // The case's results stored; a writer that could not store them whole (its
-// message given) stops the execution with status 2, so that the run does not
-// end as a success without them.
+// message given) stops the execution, so that the run does not end as a
+// success without them.
 void A_SAUVE_CHGMT(Execution& x) {
   namespace W = BD_ECRITURE_RESULTS_CHARG1_MOD;
   W::BD_ECRITURE_RESULTS_CHARG_1(x.type, x.num_res, std::int32_t(x.titre.size()),
                                  std::span<const char>(x.titre.data(), x.titre.size()), x.WB, x.WB, x.KB, *x.CAR,
                                  x.phasage);
-  if (W::BD_ECRITURE_STATUT() != W::ECR_OK) EXE_ARRETER(x, EXE_BD);
+  if (W::BD_ECRITURE_STATUT() != W::ECR_OK) EXE_ARRETER(x, EXE_DEJA_SIGNALE);
 }
 
 void EXE_ACTION(Execution& x, int action) {
@@ -535,9 +585,9 @@ int EXE_BOUCLE(Execution& x, int etat) {
   }
 }
 
-// End of a phasing: its results and envelopes, the tension table of its
-// cables (none in this version), its state tables. The first failure gives
-// the status; every step runs.
+// End of a phasing: its results and envelopes, the tension tables of its
+// cables, its state tables. The first failure gives the status; every step
+// runs.
 void EXE_FIN_PHASAGE(Execution& x) {
   int premier = 0;
   EXE_DERNIERES_PERTES(x);
@@ -608,7 +658,9 @@ void CHGPHAS_EXECUTER_CHARGE_PHASAGE(std::int32_t numero, bool phasage, int& eta
   x.titre.assign(ENREG.TITRE ? std::string(ENREG.TITRE->begin(), ENREG.TITRE->end()) : std::string());
   titre = x.titre;
   etat = phasage ? E_DEPART : (etat != 0 ? etat : E_INIT_CHGMT);
+  BARRES_ISOLEES.clear();
   etat = EXE_BOUCLE(x, etat);
+  EXE_SIGNALER_BARRES_ISOLEES(x);
   etat = std::abs(etat);
   if (etat == 16) EXE_MESSAGE(MSG_PHASAGE, 0, PHS_ET_ACTIVER);
   if (etat == 17) EXE_MESSAGE(MSG_PHASAGE, 0, PHS_ET_DESACTIVER);

@@ -31,7 +31,8 @@
 // not go on, 3 cables, 4 unstable structure, 5 character table, 6 envelopes,
 // 7 a load on an empty structure, 8 phases not compatible, 9 the sequence of
 // instructions (state machine, a word outside 1..54, a record without its
-// end), negative a failure of the stiffness.
+// end), 18 a date step (creep, shrinkage and tendon losses of the interval)
+// that could not be made, negative a failure of the stiffness.
 //
 // Module data: the record, the empty-structure flag and the noted word and
 // position (kept between executions), the marks of the kernel stack of a
@@ -49,6 +50,7 @@
 namespace CHGPHAS_EXECUTE_MOD {
 
 enum Statut : int {
+  EXE_DEJA_SIGNALE = -1,  // stopped after a message that says why
   EXE_OK = 0,
   EXE_MEMOIRE = 1,
   EXE_BD = 2,
@@ -59,6 +61,7 @@ enum Statut : int {
   EXE_STRUCTURE_VIDE = 7,
   EXE_SUITE = 8,
   EXE_AUTOMATE = 9,
+  EXE_DATE = 18,  // a date step that could not be made (its message given)
 };
 enum TypeResultat : int { RES_CHARGEMENT = 1, RES_PHASAGE = 4, RES_INCENDIE = 15 };
 
@@ -97,15 +100,35 @@ struct InstructionCables {
   std::span<const double> cables;  // cable numbers; empty: every cable
   VUES::VueV VA, WB, VB;
   VUES::VueK KA, KB;
+  // The phasing state table of the words CABLES_ETAT and CABLES_ETAT_TABLES:
+  // its mode (0 read a phase's, 1 write a phase's, 2 read a state's, 3 write
+  // a state's), its key (the phase or the state) and the phase it was written
+  // in (the running phase when writing).
+  int etat_mode = 0;
+  std::int32_t etat_cle = 0, etat_phase = 0;
 };
 // The executor's own calls to the entry, with these words in place of a
-// phase word (no phase word is negative): the losses of the last solved load
-// of a phasing, the pending losses above `option` applied to the current
-// load, and a state save (the cables' tables and tension states stored).
+// phase word (no phase word is negative): the start of a phasing (the cable
+// set made afresh from the stored cables, none tensioned, no table in
+// memory); the losses of the last solved load of a phasing; the pending
+// losses above `option` applied to the current load; a save (the cables'
+// tables and tension states stored); the cables' part of a phasing state
+// table, inside its open sub-entity (the entries of the tension states,
+// written or read back; ier 6 when they do not match the present cables,
+// messages 2030 and 2034 for a cable already tensioned); after it is closed,
+// the tension tables under its key (written: the tension states stored and
+// each tensioned cable's tables kept under the key; read: the tables of each
+// restored cable made the running case's, a phase's bar lists with them, ier
+// 1 when one is missing); the tension tables of state `option` (a state
+// save).
 enum MotCablesExecution : std::int32_t {
+  CABLES_INITIALISER = -1,
   CABLES_PERTES = -2,
   CABLES_PRISE_PERTES = -3,
   CABLES_SAUVER = -4,
+  CABLES_ETAT = -5,
+  CABLES_ETAT_TABLES = -6,
+  CABLES_TABLES_ETAT = -7,
 };
 // Status 0 when every cable was handled (refusals reported by a message);
 // non-zero stops the execution. rapport_max: the largest pending-loss ratio

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -40,10 +42,12 @@ enum CodeBarre : int {
 constexpr int MAT_LECTURE = 0, MAT_ECRITURE = 2;
 constexpr int MAT_NON_AFFECTE = 2;  // status of the per-bar reader: no material assigned
 
-void ACT_MESSAGE(int numero, int param, int code) {
+void ACT_MESSAGE(int numero, int param, int code, std::string_view texte = {}) {
   int s = code;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR(numero, param, s, texte);
 }
+// The user number of a node, for the messages that name it.
+std::string ACT_NOEUD(std::int32_t noeud) { return std::to_string(PRS_MOD::PRS_NUM_EXT_NOEUD(noeud)); }
 
 
 // The kernel node of a support (0 when it has none).
@@ -118,10 +122,13 @@ void CHGPHAS_ACTIVER_BARRE(bool par_phase, std::int32_t barre, double date, VUES
   std::array<int, 2> jt{};
   int nb = 0, e = 0;
   QRN::QRN_DEF_LECT_NOEUDS_BAR(0, barre, nb, jt, WB, KB, e);
-  if (jt[0] < 1 || jt[1] < 1)
+  std::string noeud;  // the end node without coordinates
+  if (jt[0] < 1 || jt[1] < 1) {
     code = ACT_NOEUD_ABSENT;
-  else if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[0]) || !PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[1]))
+  } else if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[0]) || !PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[1])) {
     code = ACT_NOEUD_INACTIF;
+    noeud = ACT_NOEUD(PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[0]) ? jt[1] : jt[0]);
+  }
   // section law
   MDL_MODELE_MOD::LoiBarre loi;
   if (code == 0) {
@@ -148,7 +155,7 @@ void CHGPHAS_ACTIVER_BARRE(bool par_phase, std::int32_t barre, double date, VUES
     code = e == QRN::ACB_LONGUEUR_NULLE ? ACT_LONGUEUR_NULLE : ACT_SANS_LOI;
   }
   ier = -1;
-  if (!deja_signale) ACT_MESSAGE(MSG_BARRE, num, code);
+  if (!deja_signale) ACT_MESSAGE(MSG_BARRE, num, code, noeud);
 }
 
 void CHGPHAS_ACTIVER_APPUI(std::int32_t appui, VUES::VueK KB, int& ier) {
@@ -171,7 +178,7 @@ void CHGPHAS_ACTIVER_APPUI(std::int32_t appui, VUES::VueK KB, int& ier) {
     return;
   }
   ier = -1;
-  ACT_MESSAGE(MSG_APPUI, num, code);
+  ACT_MESSAGE(MSG_APPUI, num, code, code == QRN::ACA_ETAT ? ACT_NOEUD(noeud) : std::string());
 }
 
 void CHGPHAS_ACTIVATIONBARREAPPUI(bool phasage, VUES::VueV WB, VUES::VueK KB, int& ier) {

@@ -23,11 +23,16 @@ Voisins LOC_ABSENTS() {
       {FIBRES, [](std::int32_t, VUES::VueV, VUES::VueK, int& ier) { LOC_ABSENT(FIBRES, ier); }},
       {DATE, [](int, std::int32_t, double, double&, VUES::VueK, VUES::VueV, VUES::VueV, VUES::VueK,
                 int& ier) { LOC_ABSENT(DATE, ier); }},
+      {FIBRES, [](std::int32_t, std::int32_t, std::int32_t&, std::vector<double>&, int& ier) { LOC_ABSENT(FIBRES, ier); }},
+      {FIBRES, [](std::int32_t, std::int32_t, std::int32_t, std::span<const double>, int& ier) {
+         LOC_ABSENT(FIBRES, ier);
+       }},
   };
 }
 
 auto LOC_ENTREES(Voisins& v) {
-  return std::tie(v.FB0_INIT_GESTION_FIBRES, v.FB0_INIT_FLUAGE_BARRE, v.FB1_MAJ_DATE_COURANTE);
+  return std::tie(v.FB0_INIT_GESTION_FIBRES, v.FB0_INIT_FLUAGE_BARRE, v.FB1_MAJ_DATE_COURANTE, v.FB0_LIRE_FIBRES_ETAT,
+                  v.FB0_FIXER_FIBRES_ETAT);
 }
 
 }  // namespace

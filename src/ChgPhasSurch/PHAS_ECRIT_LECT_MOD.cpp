@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "ChgPhasSurch/CHG_VOISINS_FLUAGE_MOD.hpp"
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
 #include "ChgPhasSurch/PHAS_GERE_RESU_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -55,8 +57,12 @@ std::string PEL_CONNEXION(int type, int mode) {
 }
 
 struct Contexte {
+  int mode = LIRE_PHASE;
   bool etat = false;       // a state table: messages 2031..2034
   std::int32_t cle = 0;
+  int type = 0;                // the results kind of the running case
+  std::int32_t phase = 0;      // the running phase
+  std::int32_t phase_table = 0;  // the phase the table was written in (read from its header)
   VUES::VueK KA;
   VUES::VueV WB;
   VUES::VueK KB;
@@ -92,13 +98,58 @@ DefAppui PEL_LIRE_APPUI(const Contexte& c, std::int32_t j) {
   return d;
 }
 
+// The creep fibres of a study point: their count and columns (the fibres'
+// data, DIM columns, then their 9 columns of creep history, F reals each),
+// from the creep module; none without it or for a bar that does not creep.
+void PEL_LIRE_FIBRES(const Contexte& c, std::int32_t barre, std::int32_t point, std::int32_t& nb,
+                     std::vector<double>& colonnes) {
+  nb = 0;
+  colonnes.clear();
+  auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
+  if (!f.FB0_LIRE_FIBRES_ETAT.installee()) return;
+  int e = 0;
+  f.FB0_LIRE_FIBRES_ETAT(barre, point, nb, colonnes, e);
+  if (e != 0 || nb < 0 || colonnes.size() != std::size_t(nb) * (c.dim + 9)) nb = 0, colonnes.clear();
+}
+
+// The cables' entry for a word of the state table (none without cables).
+int PEL_APPEL_CABLES(const Contexte& c, std::int32_t mot) {
+  const auto entree = CHGPHAS_EXECUTE_MOD::CHGPHAS_ENTREE_CABLES();
+  if (entree == nullptr) return -1;
+  CHGPHAS_EXECUTE_MOD::InstructionCables in;
+  in.mot = mot;
+  in.cas = in.cas_tables = c.phase;
+  in.type_resultat = c.type;
+  in.phasage = true;
+  in.KA = c.KA, in.WB = c.WB, in.VB = c.WB, in.KB = c.KB;
+  in.etat_mode = c.mode, in.etat_cle = c.cle, in.etat_phase = c.phase_table;
+  double rapport = 0.0;
+  int e = 0;
+  entree(in, rapport, e);
+  return e;
+}
+
+// Item 7: the entries of the cables' tension states. Without cables in the
+// program, none written; a table that holds some does not match.
+bool PEL_CABLES_ENTREES(Contexte& c) {
+  const int e = PEL_APPEL_CABLES(c, CHGPHAS_EXECUTE_MOD::CABLES_ETAT);
+  if (e == -1) {
+    std::int32_t nb_cables = 0;
+    if (!PEL_T(nb_cables)) return false;
+    if (nb_cables > 0 && c.statut == PEL_OK) c.statut = PEL_CABLES;
+    return true;
+  }
+  if (e == PEL_CABLES && c.statut == PEL_OK) c.statut = PEL_CABLES;
+  return e == PEL_OK || e == PEL_CABLES;
+}
+
 // ==== writing ==================================================================================
 
-bool PEL_ECRIRE(Contexte& c, std::int32_t phase) {
+bool PEL_ECRIRE(Contexte& c) {
   using namespace MDL_MODELE_MOD;
   const bool decol = QOR_TGA_MOD::TGA_OK_DCOL();
   std::array<std::int32_t, 7> h = {std::int32_t(c.n), MDL_NB_MAX_NOEUD, MDL_NB_MAX_BAR,    MDL_NB_MAX_APPUI,
-                                   MDL_NB_POINTS_ETUDE, phase,         decol ? 1 : 0};
+                                   MDL_NB_POINTS_ETUDE, c.phase,       decol ? 1 : 0};
   double date = PHAS_DATE_COURANTE();
   if (!PEL_ENTIERS(h) || !PEL_T(date)) return false;
   for (std::int32_t i = 1; i <= MDL_NB_MAX_NOEUD; ++i) {
@@ -162,12 +213,14 @@ bool PEL_ECRIRE(Contexte& c, std::int32_t phase) {
       QRN::QRN_DEF_LECT_PTETUD_BAR(0, p, ip[1], ip[2], xv[0], ip[3], c.WB, c.KB, e);
       PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_LIRE, p, std::span<double>(xv.data() + 1, 2 * c.n), c.WB, e);
       std::int32_t nb_fibres = 0;
+      std::vector<double> colonnes;
+      PEL_LIRE_FIBRES(c, b, p, nb_fibres, colonnes);
       if (!PEL_ENTIERS(ip) || !PEL_REELS(std::span<double>(xv.data(), 2 * c.n + 1)) || !PEL_T(nb_fibres))
         return false;
+      if (nb_fibres > 0 && !PEL_REELS(colonnes)) return false;
     }
   }
-  std::int32_t nb_cables = 0;  // the tension state of the cables: none in this version
-  return PEL_T(nb_cables);
+  return PEL_CABLES_ENTREES(c);
 }
 
 // ==== reading ==================================================================================
@@ -274,13 +327,12 @@ bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
       std::int32_t nb_fibres = 0;
       if (!PEL_ENTIERS(ip) || !PEL_REELS(std::span<double>(xv.data(), 2 * c.n + 1)) || !PEL_T(nb_fibres))
         return false;
-      // fibres of creep: their columns are passed over (no creep subsystem);
-      // a count of fibres no record could hold is a damaged record
+      // the fibres of creep and their history, column by column; a count of
+      // fibres no record could hold is a damaged record
       const std::int32_t colonnes = nb_fibres > 0 ? std::int32_t(c.dim) + 9 : 0;
       if (!VLD_MODULE::COMPTE_VALIDE(nb_fibres, 2 * std::int64_t(colonnes))) return false;
-      std::vector<double> f(static_cast<std::size_t>(std::max(nb_fibres, 0)));
-      for (std::int32_t col = 0; col < colonnes; ++col)
-        if (!PEL_REELS(f)) return false;
+      std::vector<double> f(static_cast<std::size_t>(std::max(nb_fibres, 0)) * std::size_t(colonnes));
+      if (!f.empty() && !PEL_REELS(f)) return false;
       if (!suite) continue;
       int barre = 0, genre = 0, type = 0;
       double x = 0;
@@ -291,6 +343,15 @@ bool PEL_LIRE_BARRES(Contexte& c, std::int32_t nb) {
         continue;
       }
       PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(PHG_FIXER, ip[0], std::span<double>(xv.data() + 1, 2 * c.n), c.WB, e);
+      // handed back to the creep module, which continues their history
+      auto& fl = CHG_VOISINS_FLUAGE_MOD::VOISINS();
+      if (nb_fibres > 0 && fl.FB0_FIXER_FIBRES_ETAT.installee()) {
+        fl.FB0_FIXER_FIBRES_ETAT(b, ip[0], nb_fibres, f, e);
+        if (e != 0) {
+          c.statut = PEL_POINT;
+          suite = false;
+        }
+      }
     }
     if (!suite) continue;
     if (b <= MDL_MODELE_MOD::MDL_NB_BAR && PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
@@ -340,10 +401,8 @@ bool PEL_LIRE(Contexte& c) {
   }
   if (!PEL_LIRE_APPUIS(c, h[3], h[6] == 1)) return false;
   if (!PEL_LIRE_BARRES(c, h[2])) return false;
-  std::int32_t nb_cables = 0;
-  if (!PEL_T(nb_cables)) return false;
-  if (nb_cables > 0 && c.statut == PEL_OK) c.statut = PEL_CABLES;  // no cable in this version
-  return true;
+  c.phase_table = h[5];
+  return PEL_CABLES_ENTREES(c);
 }
 
 }  // namespace
@@ -357,16 +416,24 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
   }
   const bool ecrire = mode == ECRIRE_PHASE || mode == ECRIRE_ETAT;
   Contexte c;
+  c.mode = mode;
   c.etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
   c.cle = mode == ECRIRE_PHASE ? phase : second;
+  c.type = type;
+  c.phase = c.phase_table = phase;
   c.KA = KA, c.WB = WB, c.KB = KB;
   c.n = std::size_t(MDL_NB_DDL), c.dim = std::size_t(MDL_NB_COORD);
   namespace ENR = VLD_ENREGISTREMENT_MOD;
-  auto tables = [&](ENR::Transferts& t) { t.verifier(ecrire ? PEL_ECRIRE(c, phase) : PEL_LIRE(c)); };
+  auto tables = [&](ENR::Transferts& t) { t.verifier(ecrire ? PEL_ECRIRE(c) : PEL_LIRE(c)); };
   bool existe = true;
   const auto s = ecrire ? ENR::ENR_ECRIRE(PEL_CONNEXION(type, mode), c.cle, tables)
                         : ENR::ENR_LIRE(PEL_CONNEXION(type, mode), c.cle, tables, existe);
   ier = s != ENR::ENR_OK ? int(PEL_BD) : !existe ? int(PEL_ABSENT) : c.statut;
+  if (ier != PEL_OK) return;
+  // the cables' tension tables under the key: kept (writing), or made the
+  // running case's (reading)
+  const int e = PEL_APPEL_CABLES(c, CHGPHAS_EXECUTE_MOD::CABLES_ETAT_TABLES);
+  if (e > 0) ier = e == PEL_MODE ? int(PEL_MODE) : int(PEL_BD);
 }
 
 }  // namespace PHAS_ECRIT_LECT_MOD

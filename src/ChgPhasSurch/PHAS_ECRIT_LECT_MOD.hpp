@@ -21,15 +21,25 @@
 //                (E, nu, unit weight, thermal expansion, casting date, age
 //                then), INT its study points P, per point INT its number,
 //                INT x 3 (bar, abscissa kind, point type), REAL x (2 NDL + 1)
-//                (abscissa, NDL forces, NDL displacements), INT its fibres F
-//                (0: the creep state of fibres belongs to the creep subsystem)
-//   7  INT the number of cables of the tension state (0 while cables are not
-//                in the program), then per cable its entry
+//                (abscissa, NDL forces, NDL displacements), INT its creep
+//                fibres F; when F > 0, DIM columns of REAL x F (their weights
+//                and ordinates SI, YI[, ZI]) then 9 (their history DFI,
+//                PF1..PF7, CTI), as the creep module keeps them
+//   7  INT the number of cables of the tension state (0 without cables in
+//                the program), then per cable INT its number, INT its tension
+//                state, REAL its pending ratio, INT its point count, INT its
+//                injection flag, INT its device
+// After the sub-entity, the cables' tension tables under the key: written,
+// the tension states stored and each tensioned cable's CB3 kept under a
+// state; read back, each restored cable's tables (of the table's phase, CB3
+// of the state) become the running phase's, with its bar list for a phase.
 // A restore expects the elements of the table not in service yet; those
-// already in service are reported (messages 2027 to 2034) and kept.
-// Statuses: 1 a mode other than 0..3, 2 database failure, 3 no table under
-// the key, 4 the structure does not match (nothing restored from the header
-// on) or an activation failed, 5 a study point differs, 6 cables differ.
+// already in service are reported (messages 2027 to 2034) and kept; the
+// fibres go back to the creep module, which continues their history.
+// Statuses: 1 a mode other than 0..3, or a cable's bar list missing; 2
+// database failure; 3 no table under the key; 4 the structure does not match
+// (nothing restored from the header on) or an activation failed; 5 a study
+// point differs (or its fibres cannot be restored); 6 cables differ.
 // Used by the phase executor.
 #pragma once
 

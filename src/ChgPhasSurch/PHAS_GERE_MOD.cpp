@@ -59,6 +59,11 @@ double& PHAS_DATE_COURANTE() {
   return date;
 }
 
+double& PHAS_DATE_CHARGEMENT() {
+  static double date = 0.0;
+  return date;
+}
+
 TablePoints PHAS_TAB_POINTS() { return {T.res_points, T.nb_points}; }
 
 void PHAS_GERE_VALEURS(int option, std::int32_t indice, std::span<double> X, VUES::VueV VB) {

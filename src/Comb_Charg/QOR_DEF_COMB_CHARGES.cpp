@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@
 #include "Comb_Charg/CMB_DEC_COMB_CHARG_MOD.hpp"
 #include "Comb_Charg/QOR_COMB_CHARG_MAIN_MOD.hpp"
 #include "Comb_Charg/QOR_COMB_CHARG_MOD.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -284,6 +289,28 @@ void LOC_TERMINER(Definition& d, int cas) {
   }
 }
 
+// True when the rest of a line that begins with COMB or ENV can only start
+// a new definition: a number, for an envelope the optional COMB, then a
+// quoted title (a term would carry a factor where the title stands).
+bool LOC_NOUVELLE_DEFINITION(std::string_view reste) {
+  std::size_t i = 0;
+  auto blancs = [&] {
+    while (i < reste.size() && (reste[i] == ' ' || reste[i] == '\t')) ++i;
+  };
+  blancs();
+  const std::size_t debut = i;
+  while (i < reste.size() && (std::isdigit(static_cast<unsigned char>(reste[i])) || reste[i] == '.' || reste[i] == '+'))
+    ++i;
+  if (i == debut) return false;
+  blancs();
+  const std::size_t mot = i;
+  while (i < reste.size() && (std::isalnum(static_cast<unsigned char>(reste[i])) || reste[i] == '_')) ++i;
+  if (i > mot && DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT(reste.substr(mot, i - mot)) != QOR_MOTS_CLES::MOT_COMB)
+    return false;
+  blancs();
+  return i < reste.size() && (reste[i] == '\'' || reste[i] == '"');
+}
+
 }  // namespace
 
 void QOR_DEF_COMB_CHARGES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
@@ -296,6 +323,14 @@ void QOR_DEF_COMB_CHARGES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   for (int s = 1; s <= 10; ++s) TVD_ICLE(s) = 0;
   TVD_X(3) = 1.0;
   DEC_MOD::DEC_LG_CHAINE = 0;
+  // A line "COMB n 'title'" (or "ENV n ['COMB'] 'title'") ends this
+  // definition and starts the next one; any other line is read as before.
+  const int fin = DEC_MOD::DEC_ETAT_LECTEUR.code == QOR_MOTS_CLES::MOT_ENV ? CAS_FIN_ENV : CAS_FIN_COMB;
+  DEC_GRAMMAIRE_MOD::GardeLignes garde([fin](int code) {
+    const bool definition = (code == QOR_MOTS_CLES::MOT_COMB || code == QOR_MOTS_CLES::MOT_ENV) &&
+                            LOC_NOUVELLE_DEFINITION(DEC_LECTEUR_MOD::DEC_RESTE_LIGNE());
+    return definition ? fin : 0;
+  });
   std::int32_t position = POS_DEBUT, nb_x = NB_X_PREMIER;
   for (;;) {
     TVD_X(1) = 1.0;

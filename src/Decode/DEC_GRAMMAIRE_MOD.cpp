@@ -51,6 +51,7 @@ namespace DEC_GRAMMAIRE_MOD {
 namespace {
 
 std::map<int, Grammaire> grammaires;
+FonctionGarde garde_lignes;
 
 // Grammar of the result-extraction item (number 43), after its keyword:
 //   <family> n [MAX|MIN] NOEUD m                      case 1  node result
@@ -137,6 +138,7 @@ struct Interprete {
   int pas_sans_lecture = 0;
   bool slot_signale = false;
   bool fin_entree_vue = false;
+  int fin_garde = 0;  // the case the line watch ended the command with
 
   // Code at 1-based position p; false (ERR_GRAMMAIRE) outside the table.
   bool code(std::int32_t p, int& c) {
@@ -157,6 +159,14 @@ struct Interprete {
       // At the end of the input every read gives the same token: it does
       // not count as progress.
       if (type() != DEC_MOD::JETON_FIN_ENTREE) pas_sans_lecture = 0;
+      if (garde_lignes && type() == DEC_MOD::JETON_MOT && DEC_LECTEUR_MOD::DEC_JETON_DEBUT_LIGNE()) {
+        const FonctionGarde g = garde_lignes;
+        fin_garde = g(DEC_ETAT_LECTEUR.code);
+        if (fin_garde != 0) {
+          jeton_lu = true;
+          return false;
+        }
+      }
     }
     jeton_lu = true;
     return true;
@@ -536,12 +546,19 @@ struct Interprete {
       if (!ok || ier != 0) break;
     }
     position = p;
+    if (fin_garde != 0 && ier == 0) {
+      cas = fin_garde;
+      DEC_NB_MOTS_EN_ATTENTE = 1;
+    }
   }
 };
 
 }  // namespace
 
 void DEC_ENREGISTRER_GRAMMAIRE(int numero, Grammaire g) { grammaires[numero] = g; }
+
+GardeLignes::GardeLignes(FonctionGarde f) : avant_(std::move(garde_lignes)) { garde_lignes = std::move(f); }
+GardeLignes::~GardeLignes() { garde_lignes = std::move(avant_); }
 
 void DEC_CODES_MOTS_GRAMMAIRE(std::span<const std::int16_t> T, std::span<std::int32_t> codes, int& nb) {
   nb = 0;

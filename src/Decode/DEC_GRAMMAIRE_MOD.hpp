@@ -38,6 +38,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "Memoire/CAR_MOD.hpp"
@@ -51,6 +52,24 @@ struct Grammaire {
 };
 // Registers grammar number n (the table is the caller's, kept alive).
 void DEC_ENREGISTRER_GRAMMAIRE(int numero, Grammaire g);
+// A watch over the lines that continue a command: called with the keyword
+// code that begins a line read by the interpreter (the command's first line
+// is read before), before the table takes it. It returns 0 to let the table
+// go on, or a case c: the interpreter then ends with case c, the keyword
+// left pending (the command ends there and the keyword starts the next
+// one). One watch at a time, in place for the life of a GardeLignes (a
+// handler's), so a command that reads no line sees no watch of another.
+using FonctionGarde = std::function<int(int code)>;
+class GardeLignes {
+ public:
+  explicit GardeLignes(FonctionGarde f);
+  ~GardeLignes();
+  GardeLignes(const GardeLignes&) = delete;
+  GardeLignes& operator=(const GardeLignes&) = delete;
+
+ private:
+  FonctionGarde avant_;
+};
 // Grammar number of the result-extraction item.
 constexpr int DEC_GRAMMAIRE_EXTRACTION = 43;
 // Keyword codes used by a grammar table (positive codes at step and guard

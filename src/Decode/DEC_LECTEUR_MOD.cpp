@@ -173,7 +173,7 @@ extern "C" void LEC_SIGNAL(int sig) {
   if (sig == SIGINT)
     SIGNAL_INTERRUPTION = 1;
   else
-    SIGNAL_FIN = 1;
+    SIGNAL_FIN = sig;
 }
 
 // Installs the prompt's handlers for its lifetime, without SA_RESTART so a
@@ -589,6 +589,8 @@ void DEC_VIDER_PILE() {
   while (DEC_ETAT_LECTEUR.init && DEC_ETAT_LECTEUR.nb_niveaux > 1) LEC_DEPILER();
 }
 
+int DEC_SIGNAL_FIN_ENTREE() { return SIGNAL_FIN; }
+
 void DEC_ROUVRIR_PILE_FICHIERS(int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
   ier = 0;
@@ -772,6 +774,20 @@ void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos
 }
 
 void DEC_FIXER_POSITION(std::int32_t pos) { LEC_ECRIRE(DEC_ETAT_LECTEUR.nb_niveaux, DEC_MOD::NIV_POSITION, pos); }
+
+bool DEC_JETON_DEBUT_LIGNE() { return src_premier; }
+
+std::string DEC_RESTE_LIGNE() {
+  std::int32_t debut = 0, lg = 0, pos = 0;
+  DEC_LIGNE_COURANTE(debut, lg, pos);
+  if (pos < 0 || pos >= lg) return {};
+  return std::string(CAR_MOD::CAR.texte(debut + pos, lg - pos));
+}
+
+bool DEC_LECTURE_CONSOLE() {
+  const int k = DEC_ETAT_LECTEUR.nb_niveaux;
+  return DEC_ETAT_LECTEUR.init && k >= 1 && LEC_LIRE(k, DEC_MOD::NIV_UNITE) == UNITE_CONSOLE;
+}
 
 }  // namespace DEC_LECTEUR_MOD
 

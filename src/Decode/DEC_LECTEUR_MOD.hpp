@@ -100,6 +100,9 @@ int DEC_NB_NIVEAUX();
 bool DEC_ECRITURE_REFUSEE(std::string_view nom);
 // Closes every data file and leaves the console level only.
 void DEC_VIDER_PILE();
+// The signal (SIGHUP, SIGTERM) that ended the console input at the prompt,
+// 0 when none did.
+int DEC_SIGNAL_FIN_ENTREE();
 // Reopens the data files of the stack after the decoding state came back
 // from the database, each positioned after its count of lines read. Status 0,
 // or 1 when a file is missing or cannot be opened (the level is dropped).
@@ -172,6 +175,13 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier);
 // (characters consumed; lg: all scanned, lg + 1: its end given).
 void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos);
 void DEC_FIXER_POSITION(std::int32_t pos);
+// True when the last token read is the first of its line (a line read after
+// the token before it; what follows a ";" is not a new line).
+bool DEC_JETON_DEBUT_LIGNE();
+// The characters of the current line after the last token read.
+std::string DEC_RESTE_LIGNE();
+// True while lines come from the console (no data file is being read).
+bool DEC_LECTURE_CONSOLE();
 
 }  // namespace DEC_LECTEUR_MOD
 

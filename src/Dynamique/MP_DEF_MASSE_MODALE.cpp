@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
@@ -74,9 +75,23 @@ struct Commande {
   std::array<double, 6> exc_m{};       // dim x 2, column 1 the origin
   bool arret = false;
   int statut_final = MP_OK;
+  // Bars and nodes that had masses: those of the current bar list, then, by
+  // what the definition did, the redefined and the added to; each group is
+  // named in one message when the command ends.
+  std::vector<int> deja, barres_redefinies, barres_cumulees, noeuds_redefinis;
 };
 
 void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR(1200, param, valeur); }
+
+// One message for a group of objects: message `un` with the number for one
+// (none: the list for one too), message `plusieurs` with their list.
+void MP_MESSAGE_GROUPE(int un, int plusieurs, const std::vector<int>& numeros) {
+  if (numeros.empty()) return;
+  if (numeros.size() == 1 && un > 0) return MP_MESSAGE(un, numeros.front());
+  int s = 0;
+  QORERR_MOD::QORERR(1200, plusieurs, s,
+                     QORERR_MOD::QORERR_LISTE_NUMEROS(std::vector<std::int32_t>(numeros.begin(), numeros.end())));
+}
 bool MP_CUMULER() { return TVD_ICLE(4) == MOT_CUMULER; }
 
 // The members of the last decoded number list, truncated to integers.
@@ -100,7 +115,7 @@ int MP_NOEUD_INT(int u) {
 // A record carrying the bar's number alone, for each bar of a new list that
 // has none (message 1200/6 for one that has).
 void MP_ENREGISTRER_BARRE(Commande& c, int u, int n) {
-  if (S::MP_RECHERCH_NUM_BAR_MP(c.store, n) != 0) return MP_MESSAGE(6, u);
+  if (S::MP_RECHERCH_NUM_BAR_MP(c.store, n) != 0) return c.deja.push_back(u);
   S::BAR_MP r;
   int e = 0;
   S::MP_MASSE_P_FIXER_BAR_MP(r, n, e);
@@ -110,10 +125,17 @@ void MP_ENREGISTRER_BARRE(Commande& c, int u, int n) {
 
 void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   c.barres.clear();
+  c.deja.clear();
   if (TVD_ICLE(2) == 1) {
-    c.barres.assign(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
+    // Every bar defined: the numbering's slots beyond them (up to the
+    // structure's maximum) hold no bar.
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
-    for (std::size_t i = 0; i < c.barres.size(); ++i) MP_ENREGISTRER_BARRE(c, c.barres[i], int(i) + 1);
+    for (int i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+      const int u = PRS_MOD::PRS_NUM_EXT_BAR(i);
+      if (u == 0) continue;
+      c.barres.push_back(u);
+      MP_ENREGISTRER_BARRE(c, u, i);
+    }
   } else {
     c.barres = MP_LISTE(VA);
     for (int u : c.barres) {
@@ -284,6 +306,9 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
   // the options, the token that ended them, consumed only when it ends the
   // line, so that a keyword that follows on the same line (BARRE, NOEUD, the
   // next command's word) is read by the top of the grammar instead of lost.
+  auto& groupe = MP_CUMULER() ? c.barres_cumulees : c.barres_redefinies;
+  groupe.insert(groupe.end(), c.deja.begin(), c.deja.end());
+  c.deja.clear();
   const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
   const bool fin_ligne = t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE;
   if (nature == NATURE_NULLE ||
@@ -360,7 +385,7 @@ void MP_STOCKER_NOEUDS(Commande& c) {
       S::MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(c.store, r, n, e);
       if (e != 0) c.arret = true, c.statut_final = e;
     } else {
-      MP_MESSAGE(5, u);
+      c.noeuds_redefinis.push_back(u);
       S::MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(c.store, r, n);
     }
   }
@@ -403,6 +428,34 @@ void MP_CAS_EXCENTREMENT(Commande& c) {
   if (t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
 }
 
+// The words that begin a line of the command.
+bool MP_MOT_DE_LIGNE(int code) {
+  switch (code) {
+    case MOT_BARRE: case MOT_NOEUD: case MOT_TOUT: case MOT_MASSES: case MOT_DIAGONALE: case MOT_UNIFORME:
+    case MOT_LINEAIRE: case MOT_PARABOLIQUE: case MOT_CUMULER: case MOT_EXCENTREMENT: case MOT_ORIGINE:
+    case MOT_EXTREMITE: case MOT_X: case MOT_Y: case MOT_Z: case MOT_OPTION3:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Skips the lines of a refused command: its own, then every line that begins
+// with a number or a word of the command, so that none is read as another
+// command; the word that begins the next command stays pending.
+void MP_SAUTER_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+  for (;;) {
+    if (j.type != DEC_MOD::JETON_FIN_LIGNE) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, ier);
+    if (ier != 0) return;
+    const bool suite = j.type == DEC_MOD::JETON_NOMBRE || j.type == DEC_MOD::JETON_LISTE ||
+                       j.type == DEC_MOD::JETON_FIN_LIGNE || (j.type == DEC_MOD::JETON_MOT && MP_MOT_DE_LIGNE(j.code));
+    if (!suite) return;
+  }
+}
+
 }  // namespace
 
 void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
@@ -421,8 +474,9 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   g.debut_commande(ier);
   for (int k = 1; k <= 120; ++k) TVD_ICLE(k) = 0;
   if (c.type == TYPE_GRILLE) {
+    // Refused in one message; the command's lines go with it.
     MP_MESSAGE(9, 0);
-    ier = MP_GRILLE;
+    MP_SAUTER_COMMANDE(CAR, VA, KA, ier);
     return;
   }
   for (int k = 1; k <= 120; ++k) TVD_XX(k) = 0.0;
@@ -451,6 +505,9 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
     }
   }
   ier = c.statut_final;
+  MP_MESSAGE_GROUPE(6, 14, c.barres_redefinies);
+  MP_MESSAGE_GROUPE(0, 15, c.barres_cumulees);
+  MP_MESSAGE_GROUPE(5, 16, c.noeuds_redefinis);
   if (c.nb_barres_liste > 0 || c.nb_noeuds_liste > 0) {
     int e = 0;
     S::MP_MASSE_P_ECRIRE_EN_BD(c.store, e);

@@ -28,7 +28,7 @@
 
 namespace MP_DEF_MASSE_MODALE {
 
-enum Statut : int { MP_OK = 0, MP_GRILLE = 1, MP_CUMUL_REFUSE = 20 };
+enum Statut : int { MP_OK = 0, MP_CUMUL_REFUSE = 20 };  // a grid: refused by its message, status 0
 
 // The material of internal bar i: assigned, weight per volume w and
 // acceleration g; ier non-zero when the bar's entry cannot be read.

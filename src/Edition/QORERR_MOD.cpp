@@ -336,6 +336,21 @@ std::string QORERR_NOM_FICH_ERREUR() { return NOM_FICHIER; }
 void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f) { SOURCE_CODE_VELD = f; }
 void QORERR_FIXER_SOURCE_TEXTE_VELD(LireTexteVeld f) { SOURCE_TEXTE_VELD = f; }
 
+std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros) {
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  std::string t;
+  for (std::size_t i = 0; i < numeros.size();) {
+    std::size_t j = i;
+    while (j + 1 < numeros.size() && numeros[j + 1] == numeros[j] + 1) ++j;
+    if (!t.empty()) t += ", ";
+    t += std::to_string(numeros[i]);
+    if (j > i) t += " A " + std::to_string(numeros[j]);
+    i = j + 1;
+  }
+  return t;
+}
+
 void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {
   int s = 0;
   QORERR(attention ? QORERR_NON_DISPONIBLE + 1 : QORERR_NON_DISPONIBLE, 0, s, quoi);

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace QORERR_MOD {
 
@@ -42,6 +43,10 @@ extern int FCB_IERR[3];  // FCB_IERR[1], FCB_IERR[2]; [0] unused
 // or by the incoming value of `ier`; `texte` (its first `lg` characters, all
 // of it when lg < 0) completes some messages. Sets ier to 0 on return.
 void QORERR(int numero, int param, int& ier, std::string_view texte = {}, int lg = -1);
+
+// Numbers of objects for a message that names several in one line: sorted,
+// each once, runs of consecutive numbers written "a A b" ("1 A 3, 7").
+std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros);
 
 // A service whose owner is not in the program: message 2190 "erreur : <quoi>
 // non disponible dans cette version" (2191, a warning, when `attention`), and

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Base/QOR_COMMANDES_LANGAGE.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "DZ_Critique/DZZ_PARAM_CRITIQUE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
@@ -21,6 +23,7 @@
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -317,6 +320,58 @@ void LOC_FIXER_DEMANDE_FLAMB(const DemandeFlamb& f) {
   DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE = d;
 }
 
+// The settings of EXECUTER MODE, as their tokens come: the number of modes
+// (a number right after MODE, or after NOMBRE), METHODE 1 (inverse
+// iteration) or 2 (subspace iteration), FREQUENCES the cut-off frequency in
+// hertz, TAUX the cumulated participation in per cent, PAS the modes the
+// subspace adds at each growth. A setting not given takes its default.
+struct DemandeModes {
+  int attente = 0;  // the word waiting for its number (MOT_NOMBRE for the count)
+  double valeurs[5] = {0, 0, 0, 0, 0};  // count, cut-off, ratio, method, step
+  bool vus[5] = {false, false, false, false, false};
+  bool premier = true;  // no token taken yet after MODE
+  std::string erreur;   // the token refused, if any
+};
+
+// The slot of a setting word, -1 when the word is none.
+int LOC_REGLAGE_MODE(int code) {
+  switch (code) {
+    case MOT_NOMBRE: return 0;
+    case MOT_FREQUENCES: return 1;
+    case MOT_TAUX: return 2;
+    case MOT_METHODE: return 3;
+    case MOT_PAS: return 4;
+    default: return -1;
+  }
+}
+
+// Takes the token into the settings; false when the mode run has no use for
+// it (d.erreur then says which token, unless it is no setting at all).
+bool LOC_JETON_MODES(const DEC_MOD::EtatLecteur& e, DemandeModes& d) {
+  const bool premier = std::exchange(d.premier, false);
+  if (e.type == DEC_MOD::JETON_MOT && d.attente == 0 && LOC_REGLAGE_MODE(e.code) >= 0) {
+    d.attente = e.code;
+    return true;
+  }
+  if (e.type == DEC_MOD::JETON_NOMBRE && (d.attente != 0 || premier)) {
+    const int k = d.attente != 0 ? LOC_REGLAGE_MODE(d.attente) : 0;
+    const double x = e.dernier_nombre;
+    const bool entier = k == 0 || k >= 3;
+    if (!std::isfinite(x) || x < 0 || (entier && x > 1e9) || (k == 3 && x != 1 && x != 2) || d.vus[k]) {
+      d.erreur = LOC_TEXTE_JETON();
+      return false;
+    }
+    d.valeurs[k] = entier ? std::trunc(x) : x;
+    d.vus[k] = true;
+    d.attente = 0;
+    return true;
+  }
+  if (d.attente != 0 || e.type == DEC_MOD::JETON_NOMBRE || e.type == DEC_MOD::JETON_LISTE ||
+      e.type == DEC_MOD::JETON_TEXTE)
+    d.erreur = LOC_TEXTE_JETON();
+  return false;
+}
+
 // Returns true when the run can start (the state is saved).
 bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
@@ -324,12 +379,24 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   bool convoi = false, ressorts = false;
   DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
   DemandeFlamb flamb;
+  DemandeModes modes;
   LOC_JETON_SUIVANT(v, ier);
   while (ier == 0 && !LOC_FIN_LIGNE()) {
     const auto& e = DEC_ETAT_LECTEUR;
     if (famille == MOT_FLAMB && LOC_JETON_FLAMB(e, flamb)) {
       LOC_JETON_SUIVANT(v, ier);
       continue;
+    }
+    if (famille == MOT_MODE) {
+      if (LOC_JETON_MODES(e, modes)) {
+        LOC_JETON_SUIVANT(v, ier);
+        continue;
+      }
+      if (!modes.erreur.empty()) {
+        LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, modes.erreur + " (EXECUTER MODE [NOMBRE] <n> [METHODE 1|2] "
+                                                                   "[FREQUENCES <f>] [TAUX <pourcent>] [PAS <k>])");
+        return false;
+      }
     }
     if (e.type == DEC_MOD::JETON_NOMBRE || e.type == DEC_MOD::JETON_LISTE) {
       // The cases to run: the run list of the reader.
@@ -356,6 +423,15 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   // foundation springs.
   if (ressorts && (option == 1 || option == 3)) option = option == 1 ? 11 : 12;
   if (famille == MOT_FLAMB) LOC_FIXER_DEMANDE_FLAMB(flamb);
+  if (famille == MOT_MODE) {
+    if (modes.attente != 0) {  // a setting word without its number
+      LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU,
+                       std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(modes.attente)) + " sans valeur");
+      return false;
+    }
+    const double* m = modes.valeurs;
+    MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(std::int32_t(m[0]), m[1], m[2], std::int32_t(m[3]), std::int32_t(m[4]));
+  }
   const int valeur = QOR_VALEUR_OPTION_EXECUTER(option);
   // The decoding state and the structure go to the database: the run reads
   // them back, and the next decoding pass resumes from them.
@@ -422,12 +498,38 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
 }
 
 
+// True when the code has a handler in one of the command tables.
+bool LOC_COMMANDE_CONSTRUITE(int code);
+
+// The command built whose word differs from `mot` by one letter (added,
+// dropped or changed), "" when none: what a misspelt command may have meant.
+std::string LOC_COMMANDE_VOISINE(std::string_view mot) {
+  auto voisins = [](std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() - b.size() > 1 || b.size() < 3) return false;
+    std::size_t i = 0;
+    while (i < b.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size()) return a.substr(i + 1) == b.substr(i + 1);
+    return a.substr(i + 1) == b.substr(i);
+  };
+  for (int code = 1; code <= 32767; ++code) {
+    if (!QOR_COMMANDES_LANGAGE::QOR_EST_COMMANDE(code) || !LOC_COMMANDE_CONSTRUITE(code)) continue;
+    const std::string_view m = DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code);
+    if (!m.empty() && m != mot && voisins(m, mot)) return std::string(m);
+  }
+  return {};
+}
+
 // A keyword that is no command, or a command whose handler is not in the
-// program yet.
+// program yet; a word one letter away from a command built names it.
 void LOC_COMMANDE_INCONNUE(int code) {
   std::string mot(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code));
   if (mot.empty()) mot = LOC_TEXTE_JETON();
-  LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, "commande non disponible : " + mot + " (" + std::to_string(code) + ")");
+  std::string texte = QOR_COMMANDES_LANGAGE::QOR_EST_COMMANDE(code) ? "commande non disponible dans cette version : " + mot
+                                             : "pas une commande : " + mot;
+  const std::string voisine = LOC_COMMANDE_VOISINE(mot);
+  if (!voisine.empty()) texte += " (commande voisine : " + voisine + ")";
+  LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, texte);
 }
 
 // A model definition or combination command: it changes the data. Its failures were
@@ -483,6 +585,13 @@ bool CMD_VALIDER(const Vues& v, int&, int& ier) {
   return false;
 }
 bool CMD_EXECUTER(const Vues& v, int& type_calcul, int& ier) { return LOC_EXECUTER(v, type_calcul, ier) && ier == 0; }
+// FIN closes the command of several lines before it (which ended at this
+// line): nothing more to do.
+bool CMD_FIN(const Vues& v, int&, int& ier) {
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+  return false;
+}
 bool CMD_PROJET(const Vues& v, int&, int&) {
   namespace P = QOR_PARAMETRES_MOD;
   PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
@@ -517,17 +626,31 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_VALIDER, CMD_VALIDER},         {MOT_EXECUTER, CMD_EXECUTER},
     {MOT_PROJET, CMD_PROJET},           {MOT_DETRUIRE, CMD_DETRUIRE},
     {MOT_FINIR, CMD_FERMER_ENREGISTRER}, {MOT_FERMER, CMD_FERMER_ENREGISTRER},
-    {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER},
+    {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER}, {MOT_FIN, CMD_FIN},
 };
+
+// The command tables of the folders whose commands change the data, then
+// the results listings'.
+using TableCommandes = std::span<const DEC_COMMANDES_MOD::Commande> (*)();
+constexpr TableCommandes TABLES_MODELE[] = {
+    MDL_TABLE_COMMANDES, MAT_TABLE_COMMANDES, CMB_TABLE_COMMANDES, CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES,
+    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES, SURCH_TABLE_COMMANDES};
+
+bool LOC_COMMANDE_CONSTRUITE(int code) {
+  for (const auto table : TABLES_MODELE)
+    if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) return true;
+  if (DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) return true;
+  for (const auto& c : TABLE_PRINCIPALE)
+    if (c.code == code) return true;
+  return false;
+}
 
 // Dispatch of one command, its keyword pending. Returns true when the pass
 // ends (type_calcul set).
 bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   ier = 0;
-  for (const auto table : {MDL_TABLE_COMMANDES(), MAT_TABLE_COMMANDES(), CMB_TABLE_COMMANDES(),
-                           CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES(), PREC_TABLE_COMMANDES(),
-                           MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES(), SURCH_TABLE_COMMANDES()})
-    if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table, code)) {
+  for (const auto table : TABLES_MODELE)
+    if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {
       LOC_MODELE(v, c->executer, ier);
       return false;
     }

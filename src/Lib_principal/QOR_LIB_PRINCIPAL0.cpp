@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,8 @@
 #include "DZ_Critique/DZZ_INSTALLER_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
@@ -46,6 +49,7 @@
 #include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
+#include "autres/QOR_INTERRUPTION_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -129,6 +133,53 @@ void LOC_FIN_PROGRAMME() {
     QOR_LIBERER_VERROU();
     VERROU_PRIS = false;
   }
+}
+
+// After a run that failed: the engine left as the decoding state finds it
+// (no sub-entity open, no connection active: the failed step may have left
+// one), the run's scratch file closed, and the failure counted among the
+// errors when no message of the run did.
+void LOC_APRES_ECHEC_CALCUL(int erreurs_avant) {
+  std::int32_t acces = 0, nbase = 0, slot = 0, numero = 0;
+  VLD_ETAT_S_ENTITE(acces, nbase, slot, numero);
+  int e = 0;
+  if (acces != 0) VLD_ABANDON_S_ENTITE(e);
+  for (int c = 1; c <= VLD_COM_MOD::VLD_NB_CONNEXIONS; ++c) {
+    std::int32_t actif = 0, base = 0;
+    std::string nom;
+    VLD_ETAT_CONNEXION(c, actif, base, nom, e);
+    if (actif != 0) VLD_FERMETURE_CONNEXION(c, e);
+  }
+  QOR_PILOTES_MOD::PIL_FERMER_UNITE_80();
+  if (QORERR_MOD::QORERR_NB_ERREURS() > erreurs_avant) return;
+  int s = 0;
+  QORERR_MOD::QORERR(1140, 0, s);
+}
+
+// Back to the prompt after Ctrl-C stopped a run: the data files being read
+// are left.
+void LOC_APRES_INTERRUPTION() {
+  QOR_INTERRUPTION_MOD::INTERRUPTION_OUBLIER();
+  if (DEC_LECTEUR_MOD::DEC_NB_NIVEAUX() > 1) {
+    ECRIRE_CONSOLE(" Interruption : lecture des fichiers de donnees abandonnee, retour a l'invite de commande");
+    DEC_LECTEUR_MOD::DEC_VIDER_PILE();
+    DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  }
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+// The console input ended by a signal with changes not saved: what is
+// dropped, as an error (the exit code says so).
+void LOC_FIN_PAR_SIGNAL() {
+  const int sig = DEC_LECTEUR_MOD::DEC_SIGNAL_FIN_ENTREE();
+  if (sig == 0 || !PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES) return;
+  const std::string projet = PRJ_PROJET_MOD::PRJ_NOM_COURANT();
+  const std::string nom_signal = sig == SIGTERM ? "SIGTERM" : sig == SIGHUP ? "SIGHUP" : "signal " + std::to_string(sig);
+  int s = 0;
+  QORERR_MOD::QORERR(1139, 0, s,
+                     nom_signal + " : " +
+                         (projet.empty() ? std::string("modele defini dans la session, sans projet")
+                                         : "modifications du projet " + projet + " depuis son dernier enregistrement"));
 }
 
 int LOC_CODE_SORTIE(int ier) {
@@ -273,7 +324,10 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   QOR_INSTALLER_SERVICES();
   PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
   SURCH_INSTALLER_MOD::SURCH_VIDER_ETAT();
-  // The traffic engine and drawing defaults join here with their subsystems.
+  // The traffic engine: error register, decks, catalogue and loadings empty,
+  // standard parameters at their defaults.
+  TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
+  // The drawing defaults join here with their subsystem.
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);
@@ -329,6 +383,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
         break;
       }
     }
+    if (QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE()) LOC_APRES_INTERRUPTION();
     int type_calcul = CALCUL_FIN;
     QOR_DECODAGE_PRINCIPAL(CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA, QOR_BLOC_MOD::VB, QOR_BLOC_MOD::KB, type_calcul,
                            ier);
@@ -341,6 +396,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     QOR_INIT_CHARGE(ier);
     if (ier != 0) break;
     TEMPS_CALCUL = LOC_TEMPS_CPU();
+    const int erreurs_avant = QORERR_MOD::QORERR_NB_ERREURS();
     QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
                                        ier);
     if (ier == QOR_PILOTES_MOD::PILOTE_FIN) {
@@ -350,11 +406,15 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
       break;
     }
     if (ier != 0) {
-      ier = PRINC_ECHEC;
-      break;
+      // A failed run ends the run, not the session: what it stored stays,
+      // the decoding state comes back and reading goes on; the error is
+      // counted for the exit code.
+      LOC_APRES_ECHEC_CALCUL(erreurs_avant);
+      ier = PRINC_OK;
     }
     LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);
   }
+  if (ier == PRINC_OK) LOC_FIN_PAR_SIGNAL();
   int e = 0;
   MDL_DESALLOC_PARAM_STRUCTURE(e);
   LOC_ECRIRE_TEMPS(" Temps total     :", LOC_TEMPS_CPU() - TEMPS_DEBUT);

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_GRAMMAIRES_MOD.hpp"
@@ -371,7 +373,12 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
                        QRN::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, std::span<int>(dirs.data(), std::size_t(MDL_NB_DDL)),
                                                      KB, e);
                        if (noeud <= 0) return MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 3);
-                       if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) return MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 4);
+                       if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) {
+                         int s = 4;  // the support's node, by its number
+                         QORERR_MOD::QORERR(MSG_ACTIVATION_APPUI, n, s,
+                                            std::to_string(PRS_MOD::PRS_NUM_EXT_NOEUD(noeud)));
+                         return;
+                       }
                      }
                      PRS_MOD::PRS_FIXER_ACTIF_APPUI(i, activer);
                    });

@@ -33,10 +33,11 @@ namespace {
 enum : int {
   MSG_NUMERO_BARRE = 1017,   // error, the number
   MSG_TYPE_REDEFINI = 1018,  // warning, the number
-  MSG_CARAS_REDEFINIES = 1019,
+  MSG_CARAS_REDEFINIES = 1019,  // param the bar; status REDEFINIES_LISTE: the bars in the text
   MSG_CARAS = 1020,          // 1 bar max, 2 primary memory, 3 syntax, 4 kernel (by status), 5 fire section, 6 rebar
   MSG_CARA_IGNOREE = 1021,   // warning, 1..17 the item
 };
+constexpr int REDEFINIES_LISTE = 2;
 enum Cas : int {
   CAS_CONSTANTES = 1, CAS_LINEAIRE = 2, CAS_PARABOLIQUE = 3, CAS_FONDATION = 4, CAS_FEU = 5, CAS_FIN = 7,
   CAS_SPECIAL_FIN = 22, CAS_SYNTAXE = 23, CAS_SYNTAXE_BIS = 24, CAS_SYNTAXE_SPECIAL = 25,
@@ -70,6 +71,23 @@ bool SPECIAL_TOUS = false;                      // the special block names every
 bool SPECIAL_OUVERT = false;                    // the special block's bars are known
 std::vector<double> LISTE_SPECIALE;             // bar numbers of the special block
 bool TOUTES_BARRES = false;
+// The bars whose characteristics the command gives again, named in one
+// message when it ends.
+std::vector<std::int32_t> REDEFINIES;
+struct BilanRedefinitions {
+  BilanRedefinitions() { REDEFINIES.clear(); }
+  ~BilanRedefinitions() {
+    if (REDEFINIES.size() == 1) MDL_MESSAGE(MSG_CARAS_REDEFINIES, REDEFINIES.front());
+    if (REDEFINIES.size() > 1) {
+      int s = REDEFINIES_LISTE;
+      QORERR_MOD::QORERR(MSG_CARAS_REDEFINIES, 0, s, QORERR_MOD::QORERR_LISTE_NUMEROS(REDEFINIES));
+    }
+    REDEFINIES.clear();
+  }
+};
+void LOC_REDEFINIE(std::int32_t u) {
+  if (REDEFINIES.empty() || REDEFINIES.back() != u) REDEFINIES.push_back(u);
+}
 int DIRECTION_LINEAIRE = 0;
 
 bool ESPACE() { return MDL_TYPE_PB == TYPE_ESPACE; }
@@ -212,7 +230,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
           return;
         }
       } else {
-        MDL_MESSAGE(MSG_CARAS_REDEFINIES, u);
+        LOC_REDEFINIE(u);
       }
       int L = 2 * MDL_NB_COORD - 2;
       if (TYPE_CARA[0] == CLASSE_CONSTANTES && TYPE_CARA[2] >= 1 && TYPE_CARA[2] <= 4) L *= LGCAR[TYPE_CARA[2]];
@@ -226,7 +244,7 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
         if (OKGEOM1[m] == 0) CARASGEOM1[m] = actuelle.g1[m];
       for (std::size_t m = 0; m < CARASGEOM2.size(); ++m)
         if (OKGEOM2[m] == 0) CARASGEOM2[m] = actuelle.g2[m];
-      MDL_MESSAGE(MSG_CARAS_REDEFINIES, u);
+      LOC_REDEFINIE(u);
     }
     std::array<double, 2> modules{0, 0};
     bool special = SPECIAL;
@@ -374,6 +392,7 @@ void CAR_FIN_SPECIALE() {
 }  // namespace
 
 void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  BilanRedefinitions bilan;
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_CARA_MECA();
   g.debut_commande(ier);
   CAR_FIN_SPECIALE();

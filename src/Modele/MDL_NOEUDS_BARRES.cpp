@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Decode/DEC_MOD.hpp"
@@ -38,6 +39,10 @@ using QRN::PTE_MEMOIRE;
 constexpr int PTE_SANS_TABLE = QRN::PTE_PAS_DE_POINTS;
 constexpr int PTE_CODE_EFFORTS = 1;
 
+// True once the command has said that its bars get no study point (no
+// NBPTE before it): said once per command, not once per bar.
+bool SANS_TABLE_SIGNALE = false;
+
 // The two end study points of bar b, numbered after the last one handed out.
 // A failure leaves no point on the bar and is reported.
 void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
@@ -60,7 +65,9 @@ void MDL_POINTS_EXTREMITES(std::int32_t b, VueV WB, VueK KB) {
       PRS_MOD::PRS_NB_PE[std::size_t(b - 1)] = 2;
       break;
     case PTE_MEMOIRE: MDL_MESSAGE(MSG_BARRES, 3); break;
-    case PTE_SANS_TABLE: MDL_MESSAGE(MSG_BARRES, 5); break;
+    case PTE_SANS_TABLE:
+      if (!std::exchange(SANS_TABLE_SIGNALE, true)) MDL_MESSAGE(MSG_BARRES, 5);
+      break;
     default: MDL_MESSAGE(MSG_SECTIONS_ETUDE, 1, ier); break;  // the point table is full
   }
 }
@@ -211,6 +218,7 @@ void MDL_DEF_NOEUD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int
 }
 
 void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  SANS_TABLE_SIGNALE = false;
   NB_LIGNES(MDL_GRAMMAIRES_MOD::GRAM_BARRE(), 7, 0, MSG_BARRES, 4, [&](const std::vector<double>& liste) {
     std::int32_t num = 0;
     std::int32_t noeuds[2] = {0, 0};
@@ -223,6 +231,7 @@ void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int
 }
 
 void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  SANS_TABLE_SIGNALE = false;
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_GENERATION();
   g.debut_commande(ier);
   for (int i = 1; i <= 11; ++i) TVD_X(i) = 0;

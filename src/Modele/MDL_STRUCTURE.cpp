@@ -33,6 +33,7 @@ enum : int {
 constexpr int PARAM_VALEUR_INCORRECTE = 2;
 constexpr int PARAM_MEMOIRE_PRIMAIRE = 1;
 constexpr int PARAM_MEMOIRE_SECONDAIRE = 3;
+constexpr int OPTION_SANS_STRUCTURE = 5;  // OPTIONS before a STRUCTURE taken
 
 // Maxima of the structure size command, in the order read.
 std::int32_t NMA[3] = {0, 0, 0};
@@ -214,7 +215,12 @@ void MDL_DECODAGE_OPTION_CALCUL(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut, util, KB, e);
     VAKA_MOD::VAKA_INITIALISER(taille, util, KB, e);
     int type = MDL_TYPE_PB, n = MDL_NB_MAX_NOEUD, b = MDL_NB_MAX_BAR, s = MDL_NB_MAX_APPUI;
-    QRN::QRN_DEF_STRUCTURE(1, type, n, b, s, WB, KB, e);
+    // Without a node or a bar among the maxima (no STRUCTURE, or one with a
+    // zero) the kernel makes no structure: said so, not as a memory shortage.
+    if (n < 1 || b < 1)
+      MDL_MESSAGE(MSG_OPTION_CALCUL, OPTION_SANS_STRUCTURE);
+    else
+      QRN::QRN_DEF_STRUCTURE(1, type, n, b, s, WB, KB, e);
     if (e != 0) MDL_MESSAGE(MSG_OPTION_CALCUL, 2);
     if (max_points > 0) {
       QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, max_points, KB, e);

@@ -32,7 +32,9 @@ using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 
 enum : int { MSG_CABLE = 1100, MSG_DISPOSITIF = 1101 };
-enum : int { ST_SYNTAXE_DISPO = 1, ST_BD = 2, ST_REDEFINITION = 3, ST_DISPO_CABLE = 4, ST_SYNTAXE_CABLE = 5 };
+enum : int {
+  ST_SYNTAXE_DISPO = 1, ST_BD = 2, ST_REDEFINITION = 3, ST_DISPO_CABLE = 4, ST_SYNTAXE_CABLE = 5, ST_SYNTAXE_POINT = 6
+};
 enum : int { ST_GISEMENT_PLAN = 10 };
 enum : int { ST_SIGMA_FPRG = 4, ST_PERTE_SIGMA = 5, ST_EP_NUL = 6 };
 constexpr double PAS_DEFAUT = 0.25;
@@ -295,8 +297,8 @@ void CBL_DEFINITION_CABLE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         w.valide = false;
         position = CABLE_POS_LIGNE;
         break;
-      case CABLE_CAS_SYNTAXE_POINT:
-        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_CABLE);
+      case CABLE_CAS_SYNTAXE_POINT:  // the point is left out: said with the form of a point
+        MESSAGE(MSG_CABLE, w.numero, ST_SYNTAXE_POINT);
         position = CABLE_POS_POINT_LIGNE;
         break;
       default:  // a syntax error on a line of the cable's words

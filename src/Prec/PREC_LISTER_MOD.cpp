@@ -24,6 +24,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
+#include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace PREC_LISTER_MOD {
@@ -146,6 +147,24 @@ int RESULTATS(std::int32_t num, ResultatsTable& r, bool& signale) {
   return st;
 }
 
+// Why the tension tables of a cable could not be made (a builder's status
+// other than a memory or database failure), for its listing.
+std::string RAISON_SANS_TABLES(int st) {
+  namespace TM = PREC_TABPREC_MISETENSION_MOD;
+  switch (st) {
+    case TM::TAB_TRACE_COURT: return "trace de moins de deux points";
+    case TM::TAB_TRACE_CONFONDUS: return "points du trace confondus";
+    case TM::TAB_TRACE_SPLINE: return "trace impossible a construire";
+    case TM::TAB_PAS: return "pas de decoupage nul";
+    case TM::TAB_PLACEMENT: return "trace hors des barres support";
+    case TM::TAB_BARRE_INCONNUE:
+    case TM::TAB_RECHERCHE: return "barre support non definie";
+    case TM::TAB_DISPO_ABSENT: return "dispositif de precontrainte non defini";
+    case TM::TAB_SECTIONS_ETUDE: return "sections d'etude des barres support manquantes";
+    default: return "tables de tension impossibles, code " + std::to_string(st);
+  }
+}
+
 void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   Cable k;
   bool existe = false;
@@ -177,6 +196,12 @@ void BLOC_CABLE(const Sortie& s, std::int32_t num, bool& signale, int& ier) {
   const double seuil = double(0.001f);
   if (k.gor >= seuil || k.gex >= seuil)
     s.ecrire(" . Longueur de gainage pretension  :  OR:" + G(k.gor) + " EX:" + G(k.gex));
+  if (!resultats && st != QORERR_MOD::QORERR_NON_DISPONIBLE) {
+    // A cable whose data cannot make its tables (a trace refused, a device
+    // missing) is listed with what it has, and why the rest is missing.
+    s.annoncer(1);
+    s.ecrire(" . Longueur et tensions non calculees : " + RAISON_SANS_TABLES(st));
+  }
   if (resultats) {
     s.annoncer(2);
     s.ecrire(" . Longueur : " + G(r.LONGUEUR_CABLE));

@@ -7,6 +7,9 @@
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Prec/CBK_TABTENSION.hpp"
+#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
 
 namespace PREC_TABPREC_ECRIT_LECT_BD_MOD {
 
@@ -168,6 +171,114 @@ void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
     }
   } else if (OPERATION == TABLES_LIRE) {
     NB_PT = e.NB_PT_TAB;
+  }
+}
+
+void PREC_TABLES_PHASAGE_INITIALISER(CB0_MOD::CB0_TABLE& CB0, int& ier) {
+  // a change never stored is dropped; tables as stored under their case stay
+  // for a phase that continues that case (no cable is tensioned until then)
+  std::erase_if(LOC_MEMOIRE(), [](const auto& m) { return m.second.cb3_change; });
+  CB0_MOD::CB0_VIDER_CB0(CB0, ier);
+  CBK_TABTENSION_CREATION(CB0, ier);
+}
+
+void PREC_ETAT_ENTREES(bool ecrire, bool etat, std::int32_t cle, CB0_MOD::CB0_TABLE& CB0, int& ier) {
+  // transfers in the phasing state's record, opened by its owner
+  auto T = [](auto& v, int& iv) {
+    iv = 0;
+    VLD_MODULE::GEN_TRANSFERT(v, iv);
+    return iv == 0;
+  };
+  enum : int { MSG_CABLE_PHASE = 2030, MSG_CABLE_ETAT = 2034, ETAT_BD = 2, ETAT_CABLES = 6 };
+  ier = 0;
+  int iv = 0;
+  std::int32_t nb = ecrire ? CB0_MOD::NB_CABLES_CB0 : 0;
+  if (!T(nb, iv)) return void(ier = ETAT_BD);
+  if (!ecrire && nb > CB0_MOD::NB_CABLES_CB0) return void(ier = ETAT_CABLES);
+  for (std::int32_t i = 1; i <= nb; ++i) {
+    CB0_MOD::CB0_CABLE e;
+    if (ecrire) CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, i, iv);
+    if (!T(e.NUM_CABLE, iv) || !T(e.ETAT_TENSION, iv) || !T(e.RAPPORT_PERTES, iv) || !T(e.NB_PT_TAB, iv) ||
+        !T(e.OK_INJECTE, iv) || !T(e.NUM_DISPO_PREC, iv))
+      return void(ier = ETAT_BD);
+    if (ecrire) continue;
+    const std::int32_t index = CB0_MOD::CB0_NUMINT_CABLE_CB0(CB0, e.NUM_CABLE);
+    if (index < 1 || index > CB0_MOD::NB_CABLES_CB0) {
+      ier = ETAT_CABLES;
+      continue;
+    }
+    CB0_MOD::CB0_CABLE present;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, present, index, iv);
+    if (present.ETAT_TENSION > 0) {
+      int s = cle;
+      QORERR_MOD::QORERR(etat ? MSG_CABLE_ETAT : MSG_CABLE_PHASE, e.NUM_CABLE, s);
+    }
+    e.ETAT_TAB = {0, 0, 0};
+    CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, index);
+  }
+}
+
+void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t cle, std::int32_t phase_table,
+                      CB0_MOD::CB0_TABLE& CB0, int& ier) {
+  ier = TABLES_OK;
+  const bool ecrire = mode == 1 || mode == 3, etat = mode == 2 || mode == 3;
+  if (ecrire) {
+    // the tension states, the current tables changed in memory, and the CB3
+    // of each tensioned cable under the state
+    CB0_MOD::CB0_ECRIRE_EN_BD(CB0, ier);
+    if (ier != 0) return void(ier = TABLES_BD);
+    PREC_TABLES_SAUVER(ier);
+    if (ier != 0 || !etat) return;
+  }
+  const int type_liste = PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE);
+  for (std::int32_t i = 1; i <= CB0_MOD::NB_CABLES_CB0; ++i) {
+    CB0_MOD::CB0_CABLE e;
+    int lu = 0;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, e, i, lu);
+    if (lu != 0 || e.ETAT_TENSION == 0) continue;
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    std::int32_t nb_pt = 0;
+    const CBJ_MOD::EnteteCB1 entete{};
+    if (ecrire) {
+      PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE, phase, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3, ier);
+      if (ier == TABLES_OK)
+        PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_ECRIRE_ETAT, cle, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
+                                   ier);
+      if (ier != TABLES_OK) return void(ier = ier == TABLES_ABSENTE ? TABLES_ABSENTE : TABLES_BD);
+      continue;
+    }
+    if (e.ETAT_TAB[0] != 0) continue;  // not read back from this table
+    // the tables of the phase: those in memory when they are the ones stored
+    // under it, else read back
+    const TablesEnMemoire* m = LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE));
+    if (m != nullptr && !etat && m->cas == phase_table && !m->cb3_change) {
+      cb1 = m->cb1, cb2 = m->cb2, cb3 = m->cb3;
+    } else {
+      LOC_MEMOIRE().erase(e.NUM_CABLE);
+      PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE, phase_table, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
+                                 ier);
+    }
+    if (ier == TABLES_OK && etat)
+      PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE_ETAT, cle, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3, ier);
+    // the running phase's tables: CB1 and CB2 written now, CB3 in memory and
+    // written with the next save (the losses of the phase change it first)
+    const int type = PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_ECRIRE);
+    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, e.NUM_CABLE, type, phase, MDL_MODELE_MOD::MDL_TYPE_PB, ier);
+    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB2_EN_BD(cb2, e.NUM_CABLE, type, phase, ier);
+    if (ier != TABLES_OK) return void(ier = ier == TABLES_ABSENTE ? TABLES_ABSENTE : TABLES_BD);
+    LOC_MEMOIRE()[e.NUM_CABLE] = {.cb1 = cb1, .cb2 = cb2, .cb3 = cb3, .type = type, .cas = phase, .cb3_change = true};
+    // the bars the cable crosses, for a rebuild of its tables in this phase
+    CBJ_MOD::NUMS_I_BR liste;
+    bool existe = false;
+    CBJ_MOD::CBJ_LIRE_NUMS_I_BR_EN_BD(liste, e.NUM_CABLE, type_liste, phase_table, existe, ier);
+    if (ier != 0) return void(ier = TABLES_BD);
+    if (!existe && !etat) return void(ier = TABLES_ABSENTE);
+    if (existe) CBJ_MOD::CBJ_ECRIRE_NUMS_I_BR_EN_BD(liste, e.NUM_CABLE, type_liste, phase, ier);
+    if (ier != 0) return void(ier = TABLES_BD);
+    e.ETAT_TAB = {-1, -1, -1};
+    CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, i);
   }
 }
 

@@ -21,9 +21,12 @@
 //   changed --PREC_TABLES_SAUVER-->                 held (CB3 written under
 //            the case of its last change)
 //   any    --PREC_TABLES_OUBLIER-->                 empty (the start of a
-//            fixed-load run, the tension states emptied: a run's tables stay
-//            from one phasing to the next, when the structure and its CB0
-//            states are read back between them)
+//            fixed-load run)
+//   changed --PREC_TABLES_PHASAGE_INITIALISER-->    dropped (the start of a
+//            phasing: no cable tensioned; the tables as stored stay, for a
+//            phase that continues the phase that stored them)
+//   (none) --PREC_ETAT_TABLES (reading)-->          held, CB3 changed (the
+//            tables of a cable restored by a continued phase)
 //
 // Injection: marks cables injected in the tension-state table (phase words 42,
 // 43); losses redistribute tension only along a cable not yet injected.
@@ -73,6 +76,34 @@ void PREC_TABLES_OUBLIER();
 void PREC_TABLES_SAUVER(int& ier);
 // The number of cables whose current tables are in memory.
 std::size_t PREC_TABLES_NB_EN_MEMOIRE();
+
+// The start of a phasing: no change in memory that was not stored, the
+// tension-state table made afresh from the stored cables (one entry per
+// cable, none tensioned). Status 0, or 1 when an entry cannot be appended.
+void PREC_TABLES_PHASAGE_INITIALISER(CB0_MOD::CB0_TABLE& CB0, int& ier);
+
+// The cables' part of a phasing state table, in its open sub-entity: INT the
+// number of entries, then per entry INT its cable, INT its tension state,
+// REAL its pending ratio, INT its point count, INT its injection flag, INT
+// its device. Read back (ecrire false), each stored entry replaces the
+// present entry of its cable, its three table states 0 (to be read back);
+// a present entry already tensioned is reported (message 2030, or 2034 for
+// a state, with the key) and replaced all the same. Status 0; 2 a transfer
+// failed; 6 more entries than the present table or a cable it does not hold.
+void PREC_ETAT_ENTREES(bool ecrire, bool etat, std::int32_t cle, CB0_MOD::CB0_TABLE& CB0, int& ier);
+
+// The tension tables of a phasing state table, its sub-entity closed.
+// Writing (mode 1 a phase's, 3 a state's under `cle`): the tension-state
+// table stored, the tables in memory written, and for a state the CB3 of
+// each tensioned cable kept under the state. Reading (mode 0 a phase's, 2 a
+// state's): each entry read back (table states 0) gets the tables of
+// `phase_table` (those in memory when they are the ones stored under it),
+// CB3 of the state `cle` for a state, as the tables of `phase` (table
+// states -1): CB1 and CB2 written, CB3 held in memory until the next save;
+// its bar list (kind 4) copied too (required for a phase).
+// Status 0; 1 a phase's bar list or a table missing; 2 database.
+void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t cle, std::int32_t phase_table,
+                      CB0_MOD::CB0_TABLE& CB0, int& ier);
 
 // Injection: the cables listed (numbers as reals, truncated), or every
 // tensioned cable when the list is empty. A listed cable not defined, not

@@ -22,6 +22,7 @@
 #include "Prec/PREC_ACTION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "Prec/PREC_PRETENSION_MOD.hpp"
+#include "Prec/PREC_RESU_LISTE_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_CHARG_MOD.hpp"
 
@@ -336,6 +337,25 @@ int PREC_TENDRECABLES_PHASAGE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in,
 void PREC_EXECUTION(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& rapport_max, int& ier) {
   namespace X = CHGPHAS_EXECUTE_MOD;
   switch (in.mot) {
+    case X::CABLES_INITIALISER:
+      TB::PREC_TABLES_PHASAGE_INITIALISER(CB0_MOD::CB0_PRINCIPAL, ier);
+      return;
+    case X::CABLES_ETAT: {
+      const bool ecrire = in.etat_mode == 1 || in.etat_mode == 3, etat = in.etat_mode >= 2;
+      TB::PREC_ETAT_ENTREES(ecrire, etat, in.etat_cle, CB0_MOD::CB0_PRINCIPAL, ier);
+      return;
+    }
+    case X::CABLES_ETAT_TABLES:
+      TB::PREC_ETAT_TABLES(in.type_resultat, in.etat_mode, in.cas_tables, in.etat_cle, in.etat_phase,
+                           CB0_MOD::CB0_PRINCIPAL, ier);
+      return;
+    case X::CABLES_TABLES_ETAT: {
+      // the tables of a saved state: kind 3, or 21 for a fire case
+      const int type = in.type_resultat == 15 ? 21 : 3;
+      PREC_RESU_LISTE_MOD::PREC_ECRITURE_TABTENSION_BD(type, in.cas_tables, static_cast<std::int32_t>(in.option),
+                                                       CB0_MOD::CB0_PRINCIPAL, ier);
+      return;
+    }
     case X::CABLES_PERTES:
       if (CB0_MOD::NB_CABLES_CB0 == 0) return;
       PREC_ACTION_MOD::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(&MAT_INSTALLER_MOD::MAT_TAB_PHASAGE(),

@@ -36,10 +36,14 @@
 #include <string_view>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Base/TEXTE_MOD.hpp"
+#include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
+#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -64,13 +68,15 @@ using GST_GESTION_EDITION::GST_LG_LIGNE_MAX;
 
 // ---- messages --------------------------------------------------------------------------------
 enum : int {
-  MSG_SYNTAXE = 1047,        // param 2 syntax error, 3 envelope of reactions in local axes
+  MSG_SYNTAXE = 1047,        // param 2 syntax error, 3 envelope of reactions in local axes, 5 no family
   MSG_VELD = 1048,           // param 1: the engine's return code
   MSG_NON_STOCKE = 1049,     // param the request code, value the number
   MSG_MEMOIRE = 1050,        // param 1: a listing failed
+  MSG_SUITE = 1190,          // a line read as more requests: the word and the command
 };
 
 void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR(numero, param, valeur); }
+constexpr int SYNTAXE_SANS_FAMILLE = 5;
 
 // A family whose owner is not in this version.
 void LOC_NON_DISPONIBLE(const char* quoi) {
@@ -769,7 +775,9 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
       const std::int32_t numero = ife(rec + 2 + k);
       bool existe = false;
       int st = 0;
-      L::LST_EXIST_NUM_BD(nom1, numero, existe, st);
+      // A number no key can hold is not stored: said as such, the base is
+      // not asked.
+      if (numero >= 1 && numero <= BD_NUM_MOD::BD_NUM_MAX) L::LST_EXIST_NUM_BD(nom1, numero, existe, st);
       if (st != L::LST_OK) {
         LOC_MESSAGE(MSG_VELD, 1);
         ier = 15;
@@ -1047,6 +1055,7 @@ struct EtatCommande {
   std::int32_t barre = 0;    // KA index of the bar record just written
   bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
   bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
+  bool familles = false, objets = false;  // requests of families of cases, of objects
   std::vector<std::int32_t> cables{};  // the cables of the last cable request
 };
 
@@ -1141,6 +1150,8 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   e.lien = i + 1;
   e.KA(i) = DEM_FIN;
   const bool speciale = e.modes || e.spectres_combines || e.spectres_par_mode || e.critiques || e.histoires;
+  // Objects without any family of cases name no result: said, not silence.
+  if (!speciale && e.objets && !e.familles) LOC_MESSAGE(MSG_SYNTAXE, SYNTAXE_SANS_FAMILLE);
   QOR_RESU_ECRITURE_RESULTATS_FORMATES(e.modes, e.spectres_combines, e.spectres_par_mode, e.critiques,
                                        ListeDemandes{e.KA, e.ideb}, e.KA, WB, KB, CAR);
   OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
@@ -1158,6 +1169,20 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   return DEC_MOD::DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_FIN_ENTREE;
 }
 
+// The words of the command that also begin a definition: a line that begins
+// with one, after a line of requests, is read as more requests, which the
+// user may not have meant (message 1190 says so).
+bool LOC_MOT_DE_DEFINITION(int code) {
+  switch (code) {
+    case MC::MOT_NOEUD: case MC::MOT_BARRE: case MC::MOT_APPUI: case MC::MOT_CABLE: case MC::MOT_CHARG:
+    case MC::MOT_COMB: case MC::MOT_ENV: case MC::MOT_PHASAGE: case MC::MOT_SECTION: case MC::MOT_SURCH:
+    case MC::MOT_SPECT: case MC::MOT_INCEN: case MC::MOT_FEU:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
@@ -1173,14 +1198,35 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 1, VAKA_MOD::GENRE_ENTIER, e.ideb, VA, KA, st);
   for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
 
+  // A line that begins with a word of a definition, after a line of
+  // requests, goes on with the command: said, so that a definition taken as
+  // requests is seen.
+  DEC_GRAMMAIRE_MOD::GardeLignes garde([&](int code) {
+    if (e.lien > 0 && LOC_MOT_DE_DEFINITION(code)) {
+      QOR_SAUVER_PARAM_ERREUR(KA);  // the message names the line of the word
+      int s = 0;
+      QORERR_MOD::QORERR(MSG_SUITE, 0, s, std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) +
+                                              " lu comme suite de RESULTATS");
+    }
+    return 0;
+  });
   std::int32_t position = G::RESULTATS_POS_DEBUT;
   for (bool fin = false; !fin;) {
+    // At the console a line of requests is listed at its end: the next line
+    // is not awaited to see whether it goes on.
+    const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+    if (position == G::RESULTATS_POS_DEMANDE && e.lien > 0 && DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 &&
+        j.type == DEC_MOD::JETON_FIN_LIGNE && DEC_LECTEUR_MOD::DEC_LECTURE_CONSOLE()) {
+      LOC_LISTER(e, WB, KB, CAR);
+      break;
+    }
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) break;
     switch (cas) {
       case CAS_DEMANDE: {
         const int code = TVD_ICLE(ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
+        (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
         if (code == DEM_APPUIS) {
           // The support request is complete: its axes, and the slot cleared
           // for the next one.
@@ -1273,6 +1319,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case CAS_CABLES: {
         e.cables = LOC_NUMEROS_LUS(VA);
         LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
+        e.objets = true;
         // The output abscissae of an earlier command are emptied before the
         // first cable request of this one (none to empty without cables).
         const int famille = TVD_ICLE(2);
@@ -1314,6 +1361,9 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_REPRISE;
         break;
       default:  // CAS_FIN, and no other case is in the table
+        // FIN closes the command: taken here.
+        if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_FIN)
+          DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
         fin = true;
         break;
     }

@@ -187,6 +187,60 @@ void FB0_GERE_FLUAGE_SE(int mode, std::int32_t barre, std::int32_t point, std::i
   if (ier == 0) FB00_FIXER_BAR_FIBRE(FB00_TAB_FIB, b, barre, ier);
 }
 
+void FB0_LIRE_FIBRES_ETAT(std::int32_t barre, std::int32_t point, std::int32_t& nb_fib, std::vector<double>& colonnes,
+                          int& ier) {
+  ier = FB0_OK;
+  nb_fib = 0;
+  colonnes.clear();
+  if (!FB00_NB_FIB_PE || !FB0_POINT_VALIDE(point)) return;
+  FB00_BAR_FIB b;
+  int e = 0;
+  FB00_LIRE_BAR_FIBRE(FB00_TAB_FIB, b, barre, e);
+  if (e != 0 || !b.ACTIF || FB00_I_PE(b, point) == 0) return;  // a point without fibres
+  std::int32_t n = 0;
+  FB0_GERE_FIBRES_SE(-1, barre, point, 0, n, {}, {}, {}, ier);
+  if (ier != 0 || n <= 0) return;
+  if (n > NB_FIB_MAX) return void(ier = FB0_LIGNES);
+  const auto nf = std::size_t(n);
+  const auto dim = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
+  std::array<double, NB_FIB_MAX> SI{}, YI{}, ZI{};
+  FB0_GERE_FIBRES_SE(0, barre, point, 0, n, SI, YI, ZI, ier);
+  if (ier != 0) return;
+  std::array<std::array<double, NB_FIB_MAX>, 9> h{};
+  Historique H;
+  for (std::size_t c = 0; c < 9; ++c) H[c] = h[c];
+  FB0_GERE_FLUAGE_SE(0, barre, point, n, H, ier);
+  if (ier != 0) return;
+  colonnes.assign(nf * (dim + 9), 0.0);
+  const std::array<const double*, 3> donnees = {SI.data(), YI.data(), ZI.data()};
+  for (std::size_t c = 0; c < dim; ++c) std::copy_n(donnees[c], nf, colonnes.begin() + std::ptrdiff_t(c * nf));
+  for (std::size_t c = 0; c < 9; ++c) std::copy_n(h[c].begin(), nf, colonnes.begin() + std::ptrdiff_t((dim + c) * nf));
+  nb_fib = n;
+}
+
+void FB0_FIXER_FIBRES_ETAT(std::int32_t barre, std::int32_t point, std::int32_t nb_fib,
+                           std::span<const double> colonnes, int& ier) {
+  ier = FB0_OK;
+  const auto dim = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
+  if (nb_fib <= 0) return;
+  const auto nf = std::size_t(nb_fib);
+  if (nb_fib > NB_FIB_MAX || colonnes.size() < nf * (dim + 9)) return void(ier = FB0_LIGNES);
+  std::array<std::array<double, NB_FIB_MAX>, 3> d{};
+  for (std::size_t c = 0; c < dim; ++c) std::copy_n(colonnes.begin() + std::ptrdiff_t(c * nf), nf, d[c].begin());
+  const std::int32_t nb_pe =
+      barre >= 1 && std::size_t(barre) <= PRS_MOD::PRS_NB_PE.size() ? PRS_MOD::PRS_NB_PE[std::size_t(barre - 1)] : 0;
+  std::int32_t n = nb_fib;
+  FB0_GERE_FIBRES_SE(1, barre, point, nb_pe, n, d[0], d[1], d[2], ier);
+  if (ier != 0) return;
+  std::array<std::array<double, NB_FIB_MAX>, 9> h{};
+  Historique H;
+  for (std::size_t c = 0; c < 9; ++c) {
+    std::copy_n(colonnes.begin() + std::ptrdiff_t((dim + c) * nf), nf, h[c].begin());
+    H[c] = std::span<double>(h[c].data(), nf);
+  }
+  FB0_GERE_FLUAGE_SE(1, barre, point, n, H, ier);
+}
+
 void FB0_INIT_FLUAGE_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, int& ier) {
   ier = FB0_OK;
   double L = 0.0;
@@ -298,8 +352,18 @@ int FB0_ECRIRE_PAS(std::int32_t barre, std::int32_t point, const std::vector<Fib
 // Eb (y kz - e0 [- z ky] - eps_j) of the compatible strain minus its own.
 void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, std::int32_t barre,
                                           const BetonBarre& beton, std::int32_t nb_sets, double dt, double t,
-                                          Exposition& expo, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier) {
+                                          Exposition& expo, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier,
+                                          Echec* echec) {
   ier = FB0_OK;
+  Echec origine = Echec::SECTION;
+  struct Rapport {  // the origin of a failure, given on every return
+    const int& ier;
+    const Echec& origine;
+    Echec* sortie;
+    ~Rapport() {
+      if (sortie) *sortie = ier == 0 ? Echec::AUCUN : origine;
+    }
+  } rapport{ier, origine, echec};
   if (barre < 1 || barre > MDL_MODELE_MOD::MDL_NB_BAR) return void(ier = FB0_BARRE);
   nb_sets = std::clamp(nb_sets, 0, NB_FIB_MAX);
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
@@ -313,7 +377,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
       FB1_CALCUL_DEFORMRETRAIT_MOD::FB1_CALCUL_DEFORMRETRAIT(
           r, beton.loi_retrait, dt, t, beton.fc28, beton.fck, beton.ciment, expo.ERF[i], expo.ROH[i], expo.RM[i],
           expo.H[i], expo.ROS[i], expo.EA[i], DRT[i], e);
-      if (e != 0) return void(ier = e + 2);
+      if (e != 0) return void((origine = Echec::LOI, ier = e + 2));
     }
   int nb = 0, e = 0;
   QRN::QRN_LECT_NB_PTE_BAR(barre, nb, KB, e);
@@ -336,7 +400,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     QRN::QRN_LECT_CARA_PTE_BAR(barre, x, icar, L2, c, WB, KB, ier);
     if (ier != 0) return;
     ier = FB0_LIRE_FIBRES(barre, point, f);
-    if (ier != 0) return;
+    if (ier != 0) return void(origine = Echec::FIBRES);
     std::array<double, 6> E{};
     PHAS_GERE_RESU_MOD::PHAS_GERE_RESULTATS_SE(0, point, std::span<double>(E.data(), std::size_t(ndl)), WB, e);
     std::fill(XF.begin() + ndl, XF.begin() + 2 * ndl, 0.0);
@@ -362,7 +426,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
         FB1_CALCUL_DEFORMFLUAGE_MOD::FB1_CALCUL_DEFORMFLUAGE(
             r, beton.loi_fluage, beton.temps_equivalent, dt, t, sigma, fj.DFI, fj.PF, beton.E, beton.fc28,
             expo.ERF[j], beton.fck, beton.ciment, expo.ROH[j], expo.RM[j], expo.H[j], expo.ROS[j], fj.fluage, e);
-        if (e != 0) return void(ier = e + 2);
+        if (e != 0) return void((origine = Echec::LOI, ier = e + 2));
       }
       fj.libre = fj.fluage + (j < DRT.size() ? DRT[j] : 0.0);
       e0 -= a * fj.libre;
@@ -371,7 +435,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     }
     for (FibrePas& fj : f) fj.CTI = beton.Eb * (fj.YI * kz - e0 - fj.ZI * ky - fj.libre);
     ier = FB0_ECRIRE_PAS(barre, point, f);
-    if (ier != 0) return;
+    if (ier != 0) return void(origine = Echec::FIBRES);
     // the segment from the previous point (or a constant one from the origin)
     if (premier) {
       premier = false;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -67,6 +68,19 @@ using Historique = std::array<std::span<double>, 9>;
 void FB0_GERE_FLUAGE_SE(int mode, std::int32_t barre, std::int32_t point, std::int32_t& nb_fib, const Historique& H,
                         int& ier);
 
+// The fibres of a study point and their history as the phasing state tables
+// keep them: nb_fib fibres, then column by column (nb_fib reals each) SI, YI
+// (and ZI in space frames), DFI, PF1..PF7, CTI. Reading: nb_fib 0 and no
+// column for a point without fibres (the store not started, the bar without
+// a creep or shrinkage law). Storing defines the point's fibres (the bar's
+// slots created as FB0_INIT_FLUAGE_BARRE creates them) with that history.
+// Statuses: 0; those of FB0_GERE_FIBRES_SE and FB0_GERE_FLUAGE_SE;
+// FB0_LIGNES for columns too short or a fibre count above NB_FIB_MAX.
+void FB0_LIRE_FIBRES_ETAT(std::int32_t barre, std::int32_t point, std::int32_t& nb_fib, std::vector<double>& colonnes,
+                          int& ier);
+void FB0_FIXER_FIBRES_ETAT(std::int32_t barre, std::int32_t point, std::int32_t nb_fib,
+                           std::span<const double> colonnes, int& ier);
+
 // Defines the fibres of every study point of internal bar `barre` from its
 // section and starts their history. Status 0, the kernel's reading status,
 // 6 or 7.
@@ -87,12 +101,19 @@ struct BetonBarre {
   std::int32_t ciment = 0;
 };
 
+// What a failed date step of a bar met: the fibres of a study point (none,
+// or a store that cannot keep their step), the law of a fibre, or the bar's
+// study sections (their definition, characteristics or loads).
+enum class Echec { AUCUN, FIBRES, LOI, SECTION };
+
 // One date step of internal bar `barre`: dt days from the concrete's age t.
 // Adds the bar's imposed-deformation loads to the current load case and
 // records each fibre's step. Status 0; 2 bad bar or length; a law's status
-// + 2; a reader's or the store's status unchanged.
+// + 2; a reader's or the store's status unchanged. echec, when given, says
+// which of them failed (the statuses alone overlap).
 void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, std::int32_t barre,
                                           const BetonBarre& beton, std::int32_t nb_sets, double dt, double t,
-                                          Exposition& expo, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier);
+                                          Exposition& expo, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier,
+                                          Echec* echec = nullptr);
 
 }  // namespace FB0_GESTION_RET_FLUAGE_MOD

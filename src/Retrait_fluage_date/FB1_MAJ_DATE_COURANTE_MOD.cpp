@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
+#include <vector>
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "ChgPhasSurch/PHAS_GERE_MOD.hpp"
@@ -26,8 +28,11 @@ namespace QRN = QRN_NOYAU_COMPATIBILITE;
 namespace FB0 = FB0_GESTION_RET_FLUAGE_MOD;
 using FB_VOISINS_CABLES_MOD::VOISINS;
 
-// Texts of message 2013.
-enum Texte2013 : int { T_MEMOIRE = 1, T_BD = 2, T_BARRE = 3, T_INSTABLE = 4, T_DATE = 5, T_AGE_NUL = 6 };
+// Texts of message 2013: one per failure of a date step.
+enum Texte2013 : int {
+  T_MEMOIRE = 1, T_BD = 2, T_BARRE = 3, T_INSTABLE = 4, T_DATE = 5, T_AGE_NUL = 6, T_FIBRES = 7, T_LOI = 8,
+  T_SECTION = 9, T_DECOLLEMENT = 10, T_PERTES = 11, T_MATRICE = 12,
+};
 
 // Message 2013 with its text and number; the update's failure status.
 int FB1_ECHEC(int texte, std::int32_t numero = 0) {
@@ -97,9 +102,11 @@ int FB1_FLUAGE_RETRAIT(double date, double dD, const MAT_MATERIAU_MOD::MAT_TAB_M
     FB0::BetonBarre beton = c.b;
     beton.age_activation = m.age, beton.Eb = m.E;
     int s = 0;
+    FB0::Echec echec = FB0::Echec::AUCUN;
     FB0::FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(c.r, b, beton, 2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, dD, t, c.expo, WB,
-                                               WB, KB, s);
-    if (s != 0) return FB1_ECHEC(s, num);
+                                               WB, KB, s, &echec);
+    if (s != 0)
+      return FB1_ECHEC(echec == FB0::Echec::FIBRES ? T_FIBRES : echec == FB0::Echec::LOI ? T_LOI : T_SECTION, num);
   }
   return 0;
 }
@@ -113,20 +120,18 @@ int FB1_DEBUT_CAS(VUES::VueV WB, VUES::VueV VB, VUES::VueK KB) {
 int FB1_RESOUDRE(VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB) {
   int e = 0;
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, KA, WB, VB, KB, e);
-  if (e != 0) return FB1_ECHEC(T_INSTABLE);
+  if (e == MDL_RESOL_MOD::RES_ECHEC_RESOLUTION) return FB1_ECHEC(T_INSTABLE);
+  if (e == MDL_RESOL_MOD::RES_NON_CONVERGENCE) return FB1_ECHEC(T_DECOLLEMENT);
+  if (e != 0) return FB1_ECHEC(T_MEMOIRE);
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(WB, VB, KB, e);
   return 0;
 }
 
-}  // namespace
-
-void FB1_MAJ_DATE_COURANTE(int type, std::int32_t numero, double date, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab,
-                           double seuil, double& Z, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB,
-                           int& ier) {
-  ier = 0;
+// One step of the update from the current date to `date`.
+int FB1_PAS(int type, std::int32_t numero, double date, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab,
+            double seuil, double& Z, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB) {
   double courante = 0.0;
   FB0::FB0_GERE_DATE_COURANTE(0, courante);
-  if (courante > date) return void(ier = FB1_ECHEC(T_DATE));  // nothing moved
   const double dD = date - courante;
   FB0::FB0_GERE_DATE_COURANTE(1, date);
   FB0::FB0_DERNIER_INTERVALLE = dD;
@@ -136,36 +141,81 @@ void FB1_MAJ_DATE_COURANTE(int type, std::int32_t numero, double date, const MAT
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b) || !FB1_LIRE_BARRE(b, m)) continue;
     int e = 0;
     CHG_ACTIVATION_MOD::CHGPHAS_ACTIVER_BARRE(true, b, date, WB, KB, e);
-    if (e != 0) return void(ier = -1);  // the activation has printed its message
+    if (e != 0) return -1;  // the activation has printed its message
   }
   int e = 0;
   QRN::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(2, PRS_MOD::PRS_LST_NUM_EXT_BAR, WB, WB, KB, e);
-  if (e == 3) return;  // no active structure: nothing creeps
-  if (e < 0) return void(ier = FB1_ECHEC(T_BARRE, PRS_MOD::PRS_NUM_EXT_BAR(-e)));
-  if (e != 0) return void(ier = FB1_ECHEC(e));
-  if ((ier = FB1_DEBUT_CAS(WB, VB, KB)) != 0) return;
+  if (e == QRN::CON_DIAGONALE_NULLE) return 0;  // no active structure: nothing creeps
+  if (e < 0) return FB1_ECHEC(T_BARRE, PRS_MOD::PRS_NUM_EXT_BAR(-e));
+  if (e != 0) return FB1_ECHEC(e == QRN::CON_MEMOIRE ? T_MEMOIRE : T_MATRICE);
+  int ier = 0;
+  if ((ier = FB1_DEBUT_CAS(WB, VB, KB)) != 0) return ier;
   std::int32_t nb_cables = 0;
   VOISINS().CB0_NB_CAB_STRUCTURE(nb_cables);
   const bool cables = nb_cables > 0;
   if (cables && Z > seuil) {
     VOISINS().PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, WB, VB, KB, e);
-    if (e % 2 != 0) return void(ier = -1);
+    if (e % 2 != 0) return FB1_ECHEC(T_PERTES);
   }
-  if ((ier = FB1_FLUAGE_RETRAIT(date, dD, tab, WB, KB)) != 0) return;
-  if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return;
-  if (!cables) return;
+  if ((ier = FB1_FLUAGE_RETRAIT(date, dD, tab, WB, KB)) != 0) return ier;
+  if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return ier;
+  if (!cables) return 0;
   bool deuxieme = false;
   VOISINS().PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(type, -1, -1, numero, dD, Z, WB, VB, KB, e, &deuxieme);
-  if (e != 0) return void(ier = -1);
-  if (Z <= seuil) return;
+  if (e != 0) return FB1_ECHEC(T_PERTES);
+  if (Z <= seuil) return 0;
   for (int passe = 0; passe < (deuxieme ? 2 : 1); ++passe) {
-    if ((ier = FB1_DEBUT_CAS(WB, VB, KB)) != 0) return;
+    if ((ier = FB1_DEBUT_CAS(WB, VB, KB)) != 0) return ier;
     VOISINS().PREC_ACTIONCABLE_PRISECPTEPERTES(type, numero, seuil, Z, WB, VB, KB, e);
-    if (e % 2 != 0) return void(ier = -1);
-    if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return;
+    if (e % 2 != 0) return FB1_ECHEC(T_PERTES);
+    if ((ier = FB1_RESOUDRE(KA, WB, VB, KB)) != 0) return ier;
     VOISINS().PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(type, -1, 0, numero, dD, Z, WB, VB, KB, e, nullptr);
-    if (e != 0) return void(ier = -1);
+    if (e != 0) return FB1_ECHEC(T_PERTES);
   }
+  return 0;
+}
+
+// Whether an active bar's concrete creeps.
+bool FB1_FLUAGE_ACTIF(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab) {
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    MateriauBarre m;
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b) || !FB1_LIRE_BARRE(b, m)) continue;
+    const std::int32_t i = MT0_MOD::MT0_I_MAT(m.num);
+    if (i >= 1 && std::size_t(i) <= tab.TAB_MAT.size() && tab.TAB_MAT[std::size_t(i - 1)].LOI_FLUAGE != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<double> FB1_SOUS_PAS(double origine, double debut, double fin) {
+  if (!(fin > debut)) return {fin};
+  origine = std::min(origine, debut);
+  // u(t) = ln(1 + (t - t0)/A), cut into equal parts of ln q at most
+  const double u0 = std::log1p((debut - origine) / PREMIER_SOUS_PAS);
+  const double u1 = std::log1p((fin - origine) / PREMIER_SOUS_PAS);
+  const int n = std::clamp(int(std::ceil((u1 - u0) / std::log(RAISON_SOUS_PAS) - 1e-9)), 1, NB_SOUS_PAS_MAX);
+  std::vector<double> dates(static_cast<std::size_t>(n), 0.0);
+  for (int k = 1; k < n; ++k)
+    dates[std::size_t(k - 1)] = origine + PREMIER_SOUS_PAS * std::expm1(u0 + (u1 - u0) * k / n);
+  dates.back() = fin;
+  return dates;
+}
+
+void FB1_MAJ_DATE_COURANTE(int type, std::int32_t numero, double date, const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab,
+                           double seuil, double& Z, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB,
+                           int& ier) {
+  ier = 0;
+  double courante = 0.0;
+  FB0::FB0_GERE_DATE_COURANTE(0, courante);
+  if (courante > date) return void(ier = FB1_ECHEC(T_DATE));  // nothing moved
+  // creep follows the stresses of the structure step by step: an interval is
+  // cut into sub-steps growing geometrically from the last load
+  const std::vector<double> dates = FB1_FLUAGE_ACTIF(tab)
+                                        ? FB1_SOUS_PAS(PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT(), courante, date)
+                                        : std::vector<double>{date};
+  for (const double d : dates)
+    if ((ier = FB1_PAS(type, numero, d, tab, seuil, Z, KA, WB, VB, KB)) != 0) return;
 }
 
 }  // namespace FB1_MAJ_DATE_COURANTE_MOD

@@ -68,7 +68,7 @@ void FIN() {
     MESSAGE(ST_ECRITURE);
     return;
   }
-  SURCH_EU_MODIF_PARAM_EC(st);
+  SURCH_EU_MODIF_PARAM_EC();
 }
 
 }  // namespace

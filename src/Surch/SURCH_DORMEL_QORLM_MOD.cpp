@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
-#include "Surch/SURCH_MOTEUR_MOD.hpp"
 
 namespace SURCH_DORMEL_QORLM_MOD {
 
@@ -139,9 +139,10 @@ const T_DEF_SURCH_EC1* QORLM_LIREMODELE(std::int32_t cas) {
   return nullptr;
 }
 
-void QORLM_STOCKER_SEUIL(double seuil, int& ier) {
-  ier = 0;
-  SURCH_MOTEUR_MOD::MOTEUR().FIXER_SEUIL(seuil, ier);
+void QORLM_STOCKER_SEUIL(double seuil) {
+  TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 p;
+  p.OPT_SEUIL = seuil;
+  TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(p);
 }
 
 // The records (their count, then each one's fields), the current index, the

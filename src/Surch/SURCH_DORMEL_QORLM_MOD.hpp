@@ -83,8 +83,9 @@ void QORLM_LM3_YVS(bool limites, bool absolues, double y1, double y2, bool zone_
                    bool voies_donnees, std::int32_t voie1, std::int32_t voie2, std::int32_t placement, double position);
 // The record of case `cas`, or nullptr.
 const T_DEF_SURCH_EC1* QORLM_LIREMODELE(std::int32_t cas);
-// The engine's relative threshold (SURCH_MOTEUR_MOD); ier its answer.
-void QORLM_STOCKER_SEUIL(double seuil, int& ier);
+// The traffic engine's relative threshold (one for the engine: the last case
+// decoded sets it).
+void QORLM_STOCKER_SEUIL(double seuil);
 
 // The state's walk in the decoding state (writing or reading).
 void QORLM_DECRIRE(VLD_ENREGISTREMENT_MOD::Transferts& t);

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Dormel/TRQ_TAB.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
-#include "Surch/SURCH_MOTEUR_MOD.hpp"
 
 namespace SURCH_DORMEL_QORTAB_MOD {
 
@@ -30,7 +30,7 @@ void QORTAB_RAZREPTRANS() {
   for (auto& r : QORTAB.TABREPTRANS) r = T_REPTRANS_TABLIER{};
   QORTAB.NB_REPTRANS = 0;
   QORTAB.COMPARER_REPTRANS = true;
-  SURCH_MOTEUR_MOD::MOTEUR().VIDER_TABLIER(TABLIER_MOTEUR);
+  TRQ_TAB::TRQ_TAB_VIDER_TABLIER(TABLIER_MOTEUR);
 }
 
 void QORTAB_STOCKERBARTRANS(std::span<const std::int32_t> barres) {

@@ -50,7 +50,7 @@ inline constexpr double QORTAB_TOLERANCE = 1e-6;
 // structure (0 for a number the structure lacks).
 void QORTAB_BARRESTABLIER(std::span<const std::int32_t> barres);
 // Every distribution cleared (the table keeps its capacity), the comparison
-// re-armed, and engine deck 1 emptied (SURCH_MOTEUR_MOD).
+// re-armed, and the traffic engine's deck 1 emptied.
 void QORTAB_RAZREPTRANS();
 // A new distribution holding these user bar numbers and no coefficient.
 void QORTAB_STOCKERBARTRANS(std::span<const std::int32_t> barres);

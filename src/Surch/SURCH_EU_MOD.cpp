@@ -2,9 +2,10 @@
 #include "Surch/SURCH_EU_MOD.hpp"
 
 #include <algorithm>
+#include <vector>
 
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
-#include "Surch/SURCH_MOTEUR_MOD.hpp"
 
 namespace SURCH_EU_MOD {
 
@@ -89,18 +90,26 @@ void SURCH_EU_FIXER_TAB_COEFF_BETA_LM2(double v, std::int32_t classe) {
   if (CLASSE_VALIDE(classe)) SURCH_EU_COEFFICIENTS.TAB_BETA_LM2[std::size_t(classe - 1)] = v;
 }
 
-void SURCH_EU_MODIF_PARAM_EC(int& ier) {
-  const CoefficientsEC1& c = SURCH_EU_COEFFICIENTS;
-  SURCH_MOTEUR_MOD::ParametresEC1 p;
-  p.PSI_TS_2 = c.PSI_TS;
-  p.PSI_UDL_2 = c.PSI_UDL;
-  p.ALPHA_TS = c.TAB_ALPHA_TS;
-  p.ALPHA_UDL = c.TAB_ALPHA_UDL;
-  p.QI_TS = c.TAB_POIDS_TS;
-  p.QI_UDL = c.TAB_POIDS_UDL;
-  p.BETA_LM2 = c.TAB_BETA_LM2;
-  ier = 0;
-  SURCH_MOTEUR_MOD::MOTEUR().PARAMETRER_EC1(p, ier);
+void SURCH_EU_POUSSER(const CoefficientsEC1& c) {
+  TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 p;
+  p.OPT_PSI_TS_2 = c.PSI_TS;
+  p.OPT_PSI_UDL_2 = c.PSI_UDL;
+  // The record's (rank, class) at (class - 1) * 2 + rank - 1.
+  const auto table23 = [](const std::array<double, 6>& v) {
+    TRQ_MEM::TabR2 t;
+    t.DIMENSIONNER(2, 3);
+    for (int rang = 1; rang <= 2; ++rang)
+      for (int classe = 1; classe <= 3; ++classe) t(rang, classe) = v[std::size_t((classe - 1) * 2 + rang - 1)];
+    return t;
+  };
+  p.OPT_ALPHATS = table23(c.TAB_ALPHA_TS);
+  p.OPT_ALPHAUDL = table23(c.TAB_ALPHA_UDL);
+  p.OPT_QITS = std::vector<double>(c.TAB_POIDS_TS.begin(), c.TAB_POIDS_TS.end());
+  p.OPT_QIUDL = std::vector<double>(c.TAB_POIDS_UDL.begin(), c.TAB_POIDS_UDL.end());
+  p.OPT_BETA_LM2 = std::vector<double>(c.TAB_BETA_LM2.begin(), c.TAB_BETA_LM2.end());
+  TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(p);
 }
+
+void SURCH_EU_MODIF_PARAM_EC() { SURCH_EU_POUSSER(SURCH_EU_COEFFICIENTS); }
 
 }  // namespace SURCH_EU_MOD

@@ -8,7 +8,7 @@
 // model 2 factor by class. The Eurocode command reads "+coefLM", changes the
 // items it names, writes the record back and pushes it into the traffic
 // engine's standard parameters; the save and restore of the decoding state
-// write and read "+coefLM" (the restore does not push).
+// write and read "+coefLM" (SURCH_INSTALLER_MOD: the restore pushes it too).
 //
 // Stored record, sub-entity 1 of "+coefLM": the 2 x 3 TS factors by columns
 // ((1,1), (2,1), (1,2), ...), the 2 x 3 UDL factors, the 4 axle loads, the 4
@@ -55,9 +55,12 @@ void SURCH_EU_FIXER_PSI_TS(double v);
 void SURCH_EU_FIXER_PSI_UDL(double v);
 void SURCH_EU_FIXER_TAB_COEFF_BETA_LM2(double v, std::int32_t classe);
 
-// Pushes the whole record into the engine's Eurocode parameters (the
-// engine's lane width, kind-1 factors, excluded length and threshold are not
-// touched). ier 0, or the engine entry's failure (SURCH_MOTEUR_MOD).
-void SURCH_EU_MODIF_PARAM_EC(int& ier);
+// Pushes the record `c` into the traffic engine's Eurocode parameters: the
+// two factors of combination kind 2, the adjustment factors, axle loads,
+// densities and load-model-2 factors, values 0 included (the engine's lane
+// width, kind-1 factors, excluded length and threshold are not touched).
+void SURCH_EU_POUSSER(const CoefficientsEC1& c);
+// The module's record pushed.
+void SURCH_EU_MODIF_PARAM_EC();
 
 }  // namespace SURCH_EU_MOD

@@ -35,6 +35,20 @@ void SURCH_VIDER_ETAT() {
   SURCH_EU_MOD::SURCH_EU_MAZ();
 }
 
+void SURCH_ECRILECT_COEF_LM(int sens, int& ier) {
+  if (sens == 0) {
+    SURCH_EU_MOD::SURCH_EU_ECRIRE_EN_BD(ier);
+    return;
+  }
+  // The engine computes a reopened project with its own coefficients, the
+  // standard ones when it has none (not those of the project before).
+  bool existe = false;
+  SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
+  if (ier != 0) return;
+  SURCH_EU_MOD::SURCH_EU_POUSSER(existe ? SURCH_EU_MOD::SURCH_EU_COEFFICIENTS
+                                        : SURCH_EU_MOD::SURCH_EU_VALEURS_NORMALISEES());
+}
+
 void SURCH_INSTALLER_SERVICES() {
   QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(
       RANGEE_SURCHARGES,
@@ -45,14 +59,7 @@ void SURCH_INSTALLER_SERVICES() {
         return t.ok();
       },
       LOC_PONT_VIDE);
-  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_INSTALLER_COEF_LM([](int sens, int& ier) {
-    if (sens == 0) {
-      SURCH_EU_MOD::SURCH_EU_ECRIRE_EN_BD(ier);
-      return;
-    }
-    bool existe = false;
-    SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
-  });
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_INSTALLER_COEF_LM(SURCH_ECRILECT_COEF_LM);
 }
 
 }  // namespace SURCH_INSTALLER_MOD

@@ -14,5 +14,9 @@ void SURCH_INSTALLER_SERVICES();
 void SURCH_VIDER_ETAT();
 // The walk of row 51 (the three bridge modules in turn), writing or reading.
 void SURCH_DECRIRE_RANGEE(VLD_ENREGISTREMENT_MOD::Transferts& t);
+// The Eurocode coefficients written (sens 0) or read (sens 1) with the saved
+// state; once read they are pushed into the traffic engine, or the standard
+// values when the project has none. ier 0 or the store's status.
+void SURCH_ECRILECT_COEF_LM(int sens, int& ier);
 
 }  // namespace SURCH_INSTALLER_MOD

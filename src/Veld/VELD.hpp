@@ -122,6 +122,42 @@ int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b);
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser = true);
 
+// ---- seal of a closed pair ----------------------------------------------------------
+// A pair saved as one unit carries a seal in bytes its formats leave empty
+// (never read by the engine): the data file, past the words of its first
+// record, its save generation; the index file, past its header, the same
+// generation, the size and print of the data file and the size and print of
+// the index file itself (its seal left out). The prints are taken over the
+// content, holes read as zeros, so a sparse copy keeps them. A pair whose
+// seals agree and whose content gives the prints back is exactly the pair
+// that was sealed together; one changed byte in either file, or files of two
+// saves, are told.
+enum VLD_EtatSceau : int {
+  SCEAU_VALIDE = 0,           // sealed together, content as sealed
+  SCEAU_ABSENT = 1,           // neither file sealed (a pair written before the seals)
+  SCEAU_INDEX_ABSENT = 2,     // the data file sealed, the index file not
+  SCEAU_DONNEES_ABSENT = 3,   // the index file sealed, the data file not
+  SCEAU_GENERATIONS = 4,      // the files of two different saves
+  SCEAU_INDEX_ALTERE = 5,     // the index file (or its seal) differs from its print
+  SCEAU_DONNEES_ALTEREES = 6, // the data file differs from the print of the index seal
+  SCEAU_ILLISIBLE = 7,        // a file cannot be read (erreur: the system's error number)
+};
+struct VLD_SCEAU {
+  int etat = SCEAU_ABSENT;
+  std::uint64_t generation_index = 0;    // 0: no seal in that file
+  std::uint64_t generation_donnees = 0;
+  int erreur = 0;
+};
+// Seals the closed pair with generation g (> 0). ier = 0, or the system's
+// error number (EINVAL when the index header is not one of this engine's
+// with records long enough for the seal).
+void VLD_SCELLER_PAIRE(const std::string& index, const std::string& donnees, std::uint64_t generation, int& ier);
+// The seals of a pair read, without the prints: SCEAU_VALIDE there means
+// only that both files carry the same generation.
+VLD_SCEAU VLD_LIRE_SCEAUX(const std::string& index, const std::string& donnees);
+// The seals read and the whole content of both files checked against them.
+VLD_SCEAU VLD_VERIFIER_SCEAUX(const std::string& index, const std::string& donnees);
+
 // ---- connections and sub-entities ---------------------------------------------------
 
 // Opens entity `nom` (first lg characters, 1..256) on slot 1..15 of the base.

@@ -101,6 +101,20 @@ void VK_LIBERER_UNITES();
 void VK_MARQUER_CLES(std::int32_t a, std::int32_t b);
 void VK_MARQUER_DICO(std::int32_t a, std::int32_t b);
 
+// ---- prints -----------------------------------------------------------------------------------
+// FNV-1a over 4-byte words: h = (h ^ word) * VK_FNV_PREMIER from a seed, each
+// step a bijection of h, so one changed word always changes the print.
+inline constexpr std::uint64_t VK_FNV_BASE = 0xcbf29ce484222325ULL;
+inline constexpr std::uint64_t VK_FNV_PREMIER = 0x100000001b3ULL;
+// A bijective mix of a partial print before it is combined with others.
+inline std::uint64_t VK_MELANGER(std::uint64_t h) {
+  h ^= h >> 30;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 27;
+  h *= 0x94d049bb133111ebULL;
+  return h ^ (h >> 31);
+}
+
 // ---- error recording -------------------------------------------------------------------------
 // Records a failure: last local code, primitive, and the report when the
 // automatic switch is on. The caller sets the status.

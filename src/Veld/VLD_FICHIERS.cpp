@@ -654,3 +654,233 @@ int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b) {
   ::close(fb);
   return r;
 }
+
+// ---- seal of a closed pair -------------------------------------------------------------------------
+//
+// index file, at byte 4096 of its header record (the header's fields end
+// before byte 76), 64 bytes:
+//   "QORSCELI", version, 0, generation, data size, data print, index size,
+//   index print (these 64 bytes read as zeros), print of the 56 bytes before
+// data file, at byte 4096 of its first record (its W words end at 4 W <=
+// 4096; the record is 16 W bytes long), 32 bytes:
+//   "QORSCELD", version, 0, generation, print of the 24 bytes before
+// (4-byte version words, 8-byte other numbers, little-endian).
+namespace {
+
+constexpr std::int64_t VK_PAGE = 4096;
+constexpr std::int64_t VK_POS_SCEAU_INDEX = 4096;
+constexpr std::int64_t VK_POS_SCEAU_DONNEES = 4 * std::int64_t(VLD_MOTS_MAX);
+constexpr std::uint32_t VK_VERSION_SCEAU = 1;
+
+struct VK_SceauIndex {
+  char marque[8];
+  std::uint32_t version, reserve;
+  std::uint64_t generation, taille_donnees, empreinte_donnees, taille_index, empreinte_index, controle;
+};
+struct VK_SceauDonnees {
+  char marque[8];
+  std::uint32_t version, reserve;
+  std::uint64_t generation, controle;
+};
+static_assert(sizeof(VK_SceauIndex) == 64 && sizeof(VK_SceauDonnees) == 32, "packed seals");
+constexpr char VK_MARQUE_INDEX[8] = {'Q', 'O', 'R', 'S', 'C', 'E', 'L', 'I'};
+constexpr char VK_MARQUE_DONNEES[8] = {'Q', 'O', 'R', 'S', 'C', 'E', 'L', 'D'};
+
+// FNV-1a over the 4-byte words of n bytes (n a multiple of 4) from a seed.
+std::uint64_t VK_FNV_MOTS(std::uint64_t h, const char* p, std::int64_t n) {
+  for (std::int64_t i = 0; i + 4 <= n; i += 4) {
+    std::uint32_t m;
+    std::memcpy(&m, p + i, 4);
+    h = (h ^ m) * VK_FNV_PREMIER;
+  }
+  return h;
+}
+
+// Print of the bytes of a seal before its last field.
+template <class S>
+std::uint64_t VK_CONTROLE(const S& s) {
+  return VK_MELANGER(VK_FNV_MOTS(VK_FNV_BASE, reinterpret_cast<const char*>(&s), std::int64_t(sizeof(S)) - 8));
+}
+
+// Print of a file's content: every 4 KiB page that holds something other
+// than zeros, folded with its number in ascending order, then the size;
+// holes and the bytes [exclu, exclu + n_exclu) read as zeros. Only the data
+// regions are read. False, with the system's error number, when a read fails.
+bool VK_EMPREINTE_FICHIER(int fd, std::int64_t taille, std::int64_t exclu, std::int64_t n_exclu, std::uint64_t& h,
+                          int& erreur) {
+  constexpr std::int64_t MORCEAU = 1 << 20;
+  std::vector<char> b(static_cast<std::size_t>(MORCEAU));
+  h = VK_FNV_BASE;
+  std::int64_t pos = 0;  // the pages before it are folded
+  while (pos < taille) {
+    off_t debut = ::lseek(fd, off_t(pos), SEEK_DATA);
+    if (debut < 0) {
+      if (errno == ENXIO) break;  // holes up to the end
+      debut = off_t(pos);         // no hole reporting: everything
+    }
+    off_t fin = ::lseek(fd, debut, SEEK_HOLE);
+    if (fin < 0 || fin > taille) fin = off_t(taille);
+    std::int64_t p = std::max<std::int64_t>(debut / VK_PAGE * VK_PAGE, pos);
+    const std::int64_t f = (std::int64_t(fin) + VK_PAGE - 1) / VK_PAGE * VK_PAGE;
+    while (p < f) {
+      const std::int64_t n = std::min(MORCEAU, f - p);
+      const std::int64_t lus = std::min(n, taille - p);
+      if (!VK_LIRE_TOUT(fd, b.data(), lus, p)) {
+        erreur = errno != 0 ? errno : EIO;
+        return false;
+      }
+      std::memset(b.data() + lus, 0, std::size_t(n - lus));
+      const std::int64_t a = std::max(exclu, p), z = std::min(exclu + n_exclu, p + n);
+      if (a < z) std::memset(b.data() + (a - p), 0, std::size_t(z - a));
+      for (std::int64_t q = 0; q < n; q += VK_PAGE) {
+        const char* page = b.data() + q;
+        if (page[0] == 0 && std::memcmp(page, page + 1, std::size_t(VK_PAGE - 1)) == 0) continue;
+        const std::uint64_t numero = std::uint64_t((p + q) / VK_PAGE);
+        h = VK_MELANGER(h ^ VK_FNV_MOTS((VK_FNV_BASE ^ numero) * VK_FNV_PREMIER, page, VK_PAGE));
+      }
+      p += n;
+    }
+    pos = f;
+  }
+  h = VK_MELANGER(h ^ std::uint64_t(taille));
+  return true;
+}
+
+// A file opened for the seal, closed with its object.
+struct VK_Fichier {
+  int fd = -1;
+  std::int64_t taille = 0;
+  VK_Fichier(const std::string& nom, int mode, int& erreur) {
+    fd = ::open(nom.c_str(), mode | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      erreur = errno;
+      return;
+    }
+    taille = st.st_size;
+  }
+  ~VK_Fichier() {
+    if (fd >= 0) ::close(fd);
+  }
+  VK_Fichier(const VK_Fichier&) = delete;
+  VK_Fichier& operator=(const VK_Fichier&) = delete;
+};
+
+// A seal read: its generation (0 when the file holds none); `altere` when
+// its mark is there but its own print is not.
+template <class S>
+std::uint64_t VK_LIRE_SCEAU(int fd, std::int64_t taille, std::int64_t pos, const char (&marque)[8], S& s,
+                            bool& altere) {
+  altere = false;
+  s = S{};
+  if (pos + std::int64_t(sizeof(S)) > taille || !VK_LIRE_TOUT(fd, &s, sizeof(S), pos)) return 0;
+  if (std::memcmp(s.marque, marque, 8) != 0) return 0;
+  if (s.version != VK_VERSION_SCEAU || s.generation == 0 || s.controle != VK_CONTROLE(s)) altere = true;
+  return s.generation;
+}
+
+VLD_SCEAU VK_LIRE_SCEAUX(const VK_Fichier& fi, const VK_Fichier& fd, VK_SceauIndex& si) {
+  VLD_SCEAU r;
+  VK_SceauDonnees sd;
+  bool altere_i = false, altere_d = false;
+  r.generation_index = VK_LIRE_SCEAU(fi.fd, fi.taille, VK_POS_SCEAU_INDEX, VK_MARQUE_INDEX, si, altere_i);
+  r.generation_donnees = VK_LIRE_SCEAU(fd.fd, fd.taille, VK_POS_SCEAU_DONNEES, VK_MARQUE_DONNEES, sd, altere_d);
+  if (altere_i)
+    r.etat = SCEAU_INDEX_ALTERE;
+  else if (altere_d)
+    r.etat = SCEAU_DONNEES_ALTEREES;
+  else if (r.generation_index == 0)
+    r.etat = r.generation_donnees == 0 ? SCEAU_ABSENT : SCEAU_INDEX_ABSENT;
+  else if (r.generation_donnees == 0)
+    r.etat = SCEAU_DONNEES_ABSENT;
+  else
+    r.etat = r.generation_index == r.generation_donnees ? SCEAU_VALIDE : SCEAU_GENERATIONS;
+  return r;
+}
+
+}  // namespace
+
+void VLD_SCELLER_PAIRE(const std::string& index, const std::string& donnees, std::uint64_t generation, int& ier) {
+  ier = 0;
+  VK_Fichier fi(index, O_RDWR, ier);
+  if (ier != 0) return;
+  VK_Fichier fd(donnees, O_RDWR, ier);
+  if (ier != 0) return;
+  // The record length from the header: the data seal must lie past the
+  // first record's words and inside the record.
+  std::int32_t t = 0, w = 0;
+  if (!VK_LIRE_TOUT(fi.fd, &t, 4, 0) || t < 0 || t > VLD_LG_TITRE_MAX || !VK_LIRE_TOUT(fi.fd, &w, 4, 8 + t) ||
+      4 * std::int64_t(w) > VK_POS_SCEAU_DONNEES ||
+      16 * std::int64_t(w) < VK_POS_SCEAU_DONNEES + std::int64_t(sizeof(VK_SceauDonnees)) || generation == 0) {
+    ier = EINVAL;
+    return;
+  }
+  // A base without a record gets its first one, empty.
+  if (fd.taille < 16 * std::int64_t(w)) {
+    if (::ftruncate(fd.fd, off_t(16 * std::int64_t(w))) != 0) {
+      ier = errno;
+      return;
+    }
+    fd.taille = 16 * std::int64_t(w);
+  }
+  VK_SceauDonnees sd{};
+  std::memcpy(sd.marque, VK_MARQUE_DONNEES, 8);
+  sd.version = VK_VERSION_SCEAU;
+  sd.generation = generation;
+  sd.controle = VK_CONTROLE(sd);
+  VK_SceauIndex si{};
+  std::memcpy(si.marque, VK_MARQUE_INDEX, 8);
+  si.version = VK_VERSION_SCEAU;
+  si.generation = generation;
+  si.taille_donnees = std::uint64_t(fd.taille);
+  si.taille_index = std::uint64_t(fi.taille);
+  if (!VK_ECRIRE_TOUT(fd.fd, &sd, sizeof sd, VK_POS_SCEAU_DONNEES) ||
+      !VK_EMPREINTE_FICHIER(fd.fd, fd.taille, 0, 0, si.empreinte_donnees, ier) ||
+      !VK_EMPREINTE_FICHIER(fi.fd, fi.taille, VK_POS_SCEAU_INDEX, sizeof si, si.empreinte_index, ier)) {
+    if (ier == 0) ier = errno != 0 ? errno : EIO;
+    return;
+  }
+  si.controle = VK_CONTROLE(si);
+  if (!VK_ECRIRE_TOUT(fi.fd, &si, sizeof si, VK_POS_SCEAU_INDEX)) ier = errno != 0 ? errno : EIO;
+}
+
+namespace {
+
+// The seals of a pair read and, when `complet`, its content checked against them.
+VLD_SCEAU VK_SCEAUX(const std::string& index, const std::string& donnees, bool complet) {
+  VLD_SCEAU r;
+  VK_Fichier fi(index, O_RDONLY, r.erreur);
+  VK_Fichier fd(donnees, O_RDONLY, r.erreur);
+  if (r.erreur != 0) {
+    r.etat = SCEAU_ILLISIBLE;
+    return r;
+  }
+  VK_SceauIndex si;
+  r = VK_LIRE_SCEAUX(fi, fd, si);
+  if (!complet || r.etat != SCEAU_VALIDE) return r;
+  std::uint64_t h = 0;
+  if (!VK_EMPREINTE_FICHIER(fd.fd, fd.taille, 0, 0, h, r.erreur)) {
+    r.etat = SCEAU_ILLISIBLE;
+    return r;
+  }
+  if (std::uint64_t(fd.taille) != si.taille_donnees || h != si.empreinte_donnees) {
+    r.etat = SCEAU_DONNEES_ALTEREES;
+    return r;
+  }
+  if (!VK_EMPREINTE_FICHIER(fi.fd, fi.taille, VK_POS_SCEAU_INDEX, sizeof si, h, r.erreur)) {
+    r.etat = SCEAU_ILLISIBLE;
+    return r;
+  }
+  if (std::uint64_t(fi.taille) != si.taille_index || h != si.empreinte_index) r.etat = SCEAU_INDEX_ALTERE;
+  return r;
+}
+
+}  // namespace
+
+VLD_SCEAU VLD_LIRE_SCEAUX(const std::string& index, const std::string& donnees) {
+  return VK_SCEAUX(index, donnees, false);
+}
+
+VLD_SCEAU VLD_VERIFIER_SCEAUX(const std::string& index, const std::string& donnees) {
+  return VK_SCEAUX(index, donnees, true);
+}

@@ -27,18 +27,6 @@ void VK_ECHEC_TRANSFERT(int primitive, int code, int& ier) {
   VK_INIT_CODE_ERREUR(primitive, code);
 }
 
-constexpr std::uint64_t VK_FNV_BASE = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t VK_FNV_PREMIER = 0x100000001b3ULL;
-
-// A bijective mix of a sub-entity's print before it is added to the total.
-std::uint64_t VK_MELANGER(std::uint64_t h) {
-  h ^= h >> 30;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 27;
-  h *= 0x94d049bb133111ebULL;
-  return h ^ (h >> 31);
-}
-
 // The print of the sub-entity being folded goes into the total.
 void VK_EMPREINTE_CLORE_SE() {
   if (VLD_EMPREINTE_OUVERTURE >= 0) VLD_EMPREINTE += VK_MELANGER(VLD_EMPREINTE_SE);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
@@ -19,6 +21,8 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "NoyauEssai.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace P = PRJ_PROJET_MOD;
@@ -35,6 +39,57 @@ std::string LIRE_FICHIER(const std::string& nom) {
   return s.str();
 }
 void ECRIRE_FICHIER(const std::string& nom, const std::string& texte) { std::ofstream(nom, std::ios::binary) << texte; }
+
+// A copy of a base file that keeps its holes (its index is mostly holes).
+void COPIER(const std::string& de, const std::string& vers) {
+  int ier = -1;
+  VLD_COPIE_FICHIER_CREUX(de, vers, ier, false);
+  ASSERT_EQ(ier, 0) << de;
+}
+
+// A 4-byte word written into a file at an offset.
+void POSER_MOT(const std::string& f, std::int64_t pos, std::int32_t v) {
+  std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+  io.seekp(pos);
+  io.write(reinterpret_cast<const char*>(&v), 4);
+  ASSERT_TRUE(io.good()) << f;
+}
+std::int32_t LIRE_MOT(const std::string& f, std::int64_t pos) {
+  std::int32_t v = 0;
+  std::ifstream io(f, std::ios::binary);
+  io.seekg(pos);
+  io.read(reinterpret_cast<char*>(&v), 4);
+  return v;
+}
+
+// Where a key of the open base lies in its files: its slot is its data
+// record (at (slot - 1) * 16 W bytes); its sub-entity number is the third
+// word of its group in the key records (records of 280,576 bytes, the first
+// the header, 256 groups of four words each).
+struct Cle {
+  std::int32_t slot = 0;
+  std::int64_t donnees() const { return std::int64_t(slot - 1) * 16 * VLD_COM_MOD::VLD902_NB_POS_1_ENREG; }
+  std::int64_t sous_entite() const {
+    return (1 + std::int64_t(slot - 1) / 256) * 280576 + std::int64_t((slot - 1) % 256) * 16 + 8;
+  }
+};
+Cle CHERCHER_CLE(const std::string& nom, int se, int bloc) {
+  using namespace VLD_COM_MOD;
+  for (std::int32_t p = 1; p <= VLD902_NB_ENREGIST_DATA_ACTIF; ++p) {
+    const std::int32_t s = VLD903_VPOINT[p];
+    const Nom& n = VLD908_DICTIO[VLD903_VNEDIC[s]];
+    if (std::string(n.data(), nom.size()) == nom && n[nom.size()] == ' ' && VLD903_VNSENT[s] == se &&
+        VLD903_VNBLOC[s] == bloc)
+      return {s};
+  }
+  ADD_FAILURE() << "no key " << nom << " " << se << "/" << bloc;
+  return {};
+}
+
+// The seals of a project's pair: in the index header record and in the
+// first data record, past what the engine writes, each starting with its
+// 8-byte mark.
+constexpr std::int64_t POS_SCEAU = 4096;
 
 class Projets : public qor_test_bd::BaseTest {
  protected:
@@ -145,6 +200,16 @@ class Projets : public qor_test_bd::BaseTest {
       if (etat == 0) qor_test_bd::OUVRIR_BASE(false, ier);
     }
     return action;
+  }
+  // A save that stops the program between its two renames (run in a child
+  // process that ends there).
+  void ENREGISTRER_ARRETE(const std::string& lignes) {
+    EXPECT_EXIT(
+        {
+          P::PRJ_ESSAI_ENTRE_RENOMMAGES = [] { std::_Exit(9); };
+          FERMER(lignes);
+        },
+        ::testing::ExitedWithCode(9), "");
   }
   void OUVRIR(const std::string& lignes) {
     MOT_COMMANDE(lignes);
@@ -350,4 +415,141 @@ TEST_F(Projets, ListingNamesTheProjectsOfADirectory) {
   EXPECT_EQ(l.find("x.qoi"), std::string::npos);
   EXPECT_EQ(l.find("     d\n"), std::string::npos);
   EXPECT_FALSE(fs::exists("tmp.qor"));
+}
+
+// A save stopped between its two renames (the program ends there: the new
+// data file is in place, the new index beside the old one) is completed at
+// the next opening from the index left beside, which carries the same save
+// generation: the project opens as the second save, whole, and says so. A
+// pair of the two saves with nothing left beside is refused, the work kept.
+TEST_F(Projets, ASaveStoppedBetweenItsRenamesIsCompletedAtOpening) {
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'pont'\n");
+  COPIER("pont.qoi", "premier.qoi");
+  DEPLACER_NOEUD(2, 77);
+  P::PRJ_DONNEES_MODIFIEES = true;
+  ENREGISTRER_ARRETE("ENREGISTRER\n");
+  ASSERT_TRUE(fs::exists("pont.qoi.nouveau"));
+  EXPECT_FALSE(fs::exists("pont.qod.nouveau"));
+  EXPECT_EQ(VLD_LIRE_SCEAUX("pont.qoi", "pont.qod").etat, SCEAU_GENERATIONS);
+  COPIER("pont.qoi.nouveau", "index_neuf");
+  COPIER("pont.qod", "melange.qod");
+  COPIER("premier.qoi", "melange.qoi");
+
+  REDEMARRER();
+  QORERR_MOD::QORERR_RAZ_COMPTEURS();
+  const auto vide = IMAGE();
+  OUVRIR("PROJET 'melange'\n");
+  EXPECT_EQ(P::PRJ_LG_NOM_COURANT, 0);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);  // 1123: two saves
+  EXPECT_EQ(IMAGE().noeuds, vide.noeuds);
+  OUVRIR("PROJET 'pont'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+  EXPECT_EQ(IMAGE().noeuds.at(2)[0], 77.0);  // the second save
+  EXPECT_FALSE(fs::exists("pont.qoi.nouveau"));
+  EXPECT_EQ(VLD_COMPARER_FICHIERS_CREUX("pont.qoi", "index_neuf"), 0);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX("pont.qoi", "pont.qod").etat, SCEAU_VALIDE);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);  // 1136: completed
+}
+
+// A first save stopped between its renames left no index at all: the name
+// is the project to complete, not a new one.
+TEST_F(Projets, AFirstSaveStoppedBetweenItsRenamesIsCompletedToo) {
+  DEPLACER_NOEUD(2, 55);
+  P::PRJ_DONNEES_MODIFIEES = true;
+  ENREGISTRER_ARRETE("ENREGISTRER 'neuf'\n");
+  ASSERT_FALSE(fs::exists("neuf.qoi"));
+  REDEMARRER();
+  OUVRIR("PROJET 'neuf'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "neuf");
+  EXPECT_EQ(IMAGE().noeuds.at(2)[0], 55.0);
+  EXPECT_TRUE(fs::exists("neuf.qoi"));
+}
+
+// Damaged copies of a saved project, each refused (message 1123) with the
+// work kept as it was and no project named. Before the seal every one of
+// them opened: a key's sub-entity number changed in the index (a record of
+// the project vanishes), the fingerprint's key moved away (nothing to
+// compare), a stored value changed in a record outside the decoding state,
+// the fingerprint's mark word zeroed. Without the seals, a state written by
+// this version, or one whose mark word is zeroed, is refused as well.
+TEST_F(Projets, DamagedProjectsAreRefused) {
+  qor_test_bd::ECRIRE_MOTS("+RES", 1, {10, 20, 30, 40});
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'pont'\n");
+  const Cle res = CHERCHER_CLE("+RES", 1, 1), empreinte = CHERCHER_CLE("+j", 3, 1);
+  ASSERT_GT(res.slot, 0);
+  ASSERT_GT(empreinte.slot, 0);
+  ASSERT_NE(LIRE_MOT("pont.qod", empreinte.donnees()), 0);
+  // Another work, to be kept as it is by every refused opening.
+  REDEMARRER();
+  {
+    const auto n = NOYAU(true);
+    qor_test_bd::STRUCTURE_EXEMPLE(n.WB, n.KB, 210);
+  }
+  DEPLACER_NOEUD(1, 5);
+  const auto travail = IMAGE();
+  struct Cas {
+    const char* quoi;
+    const char* fichier;
+    std::vector<std::pair<std::int64_t, std::int32_t>> mots;
+  } cas[] = {
+      {"index: a record's sub-entity number", ".qoi", {{res.sous_entite(), 2}}},
+      {"index: the fingerprint's key", ".qoi", {{empreinte.sous_entite(), 4}}},
+      {"data: a value outside the decoding state", ".qod", {{res.donnees() + 8, 31}}},
+      {"data: the fingerprint's mark word zeroed", ".qod", {{empreinte.donnees(), 0}}},
+  };
+  auto essayer = [&](const std::string& quoi, const std::function<void()>& abimer) {
+    SCOPED_TRACE(quoi);
+    for (const char* e : {".qoi", ".qod"}) COPIER(std::string("pont") + e, std::string("abime") + e);
+    abimer();
+    QORERR_MOD::QORERR_RAZ_COMPTEURS();
+    OUVRIR("PROJET 'abime'\n");
+    EXPECT_EQ(P::PRJ_LG_NOM_COURANT, 0);
+    EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+    EXPECT_TRUE(BASE_OUVERTE());
+    EXPECT_EQ(IMAGE().noeuds, travail.noeuds);
+  };
+  for (const Cas& c : cas)
+    essayer(c.quoi, [&] {
+      for (const auto& [pos, v] : c.mots) POSER_MOT(std::string("abime") + c.fichier, pos, v);
+    });
+  // Both seals' marks zeroed: the pair looks older than the seals, but its
+  // state was written by this version (or its fingerprint is off).
+  essayer("seals removed", [&] {
+    POSER_MOT("abime.qoi", POS_SCEAU, 0);
+    POSER_MOT("abime.qod", POS_SCEAU, 0);
+  });
+  essayer("seals removed, mark word zeroed", [&] {
+    POSER_MOT("abime.qoi", POS_SCEAU, 0);
+    POSER_MOT("abime.qod", POS_SCEAU, 0);
+    POSER_MOT("abime.qod", empreinte.donnees(), 0);
+  });
+  P::PRJ_DONNEES_MODIFIEES = false;
+  OUVRIR("PROJET 'pont'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+  EXPECT_NE(IMAGE().noeuds, travail.noeuds);
+  EXPECT_EQ(IMAGE().noeuds.size(), 3u);
+}
+
+// A project of the earlier layout (no seals, a fingerprint of mark 1) opens
+// unchecked and says so once (message 1137); saved again it is sealed.
+TEST_F(Projets, AProjectOfTheEarlierLayoutOpensAndIsSealedAtItsNextSave) {
+  P::PRJ_DONNEES_MODIFIEES = true;
+  FERMER("ENREGISTRER 'ancien'\n");
+  const Cle empreinte = CHERCHER_CLE("+j", 3, 1);
+  REDEMARRER();
+  POSER_MOT("ancien.qoi", POS_SCEAU, 0);
+  POSER_MOT("ancien.qod", POS_SCEAU, 0);
+  POSER_MOT("ancien.qod", empreinte.donnees(), 1);
+  ASSERT_EQ(VLD_LIRE_SCEAUX("ancien.qoi", "ancien.qod").etat, SCEAU_ABSENT);
+  QORERR_MOD::QORERR_RAZ_COMPTEURS();
+  OUVRIR("PROJET 'ancien'\n");
+  EXPECT_EQ(P::PRJ_NOM_COURANT(), "ancien");
+  EXPECT_EQ(IMAGE().noeuds.size(), 3u);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 0);
+  FERMER("ENREGISTRER\n");
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX("ancien.qoi", "ancien.qod").etat, SCEAU_VALIDE);
 }

@@ -31,14 +31,15 @@ TEST_F(PretensionCas, PerteInstantaneeDeduiteUneFois) {
   // Case 1: s = 1400 - 30; case 2: a uniform loss of 100 besides, s = 1400 -
   // 30 - 100 (the instantaneous loss must not come back when the case adds
   // its own losses); case 3: the uniform loss without the instantaneous
-  // loss, s = 1400 - 100.
+  // loss, s = 1400 - 100, which its definition points out (one warning).
   DONNEES("p.qor", POUTRE +
                        "CHARG 1 'a'\nCABLE 1 TENSION PERTES GLISSEMENT\n"
                        "CHARG 2 'b'\nCABLE 1 TENSION PERTES GLISSEMENT UNIFORME 100\n"
                        "CHARG 3 'c'\nCABLE 1 TENSION PERTES UNIFORME 100\n"
                        "EXECUTER CHARG\nRESULTATS CHARG 1 A 3 BARRE TOUT\nFINIR\n");
   ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
-  EXPECT_EQ(essai_qor::COMPTER(sortie_, "Nombre de messages d'attention :     0"), 1u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "Nombre de messages d'attention :     1"), 1u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : effet cable : TENSION sans PERTES GLISSEMENT"), 1u) << sortie_;
   const std::string lis = essai_qor::LIRE(dir_ / "p.lis");
   // Mid span: N = 1.5e-3 s and Mz = 0.2 N, in the listing's G12.5 fields.
   for (const char* l : {"          1      5.000       2.0550       0.0000      0.41100    \n",

@@ -235,14 +235,16 @@ TEST_F(ChargeFixe, MissingCasesStopTheRunWithTheirNumbers) {
   for (const auto& k : cas) {
     SCOPED_TRACE(k.id);
     DONNEES("poutre.qor", POUTRE + k.commande + "ECHO apres le calcul\nFINIR\n");
-    EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+    // The run stops, not the session: reading goes on after it, and the
+    // failure is an error for the exit code.
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
     EXPECT_EQ(COMPTER(sortie_, k.attendu), 1u) << sortie_;
-    EXPECT_EQ(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "apres le calcul"), 1u) << sortie_;
     EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
   }
   // Case 1 ran and was stored before case 7 was found missing.
   DONNEES("poutre.qor", POUTRE + "EXECUTER 1, 7\nFINIR\n");
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
   ouvrir_base();
   EXPECT_EQ(record(1).PROLOGUE[0], 210);
 }
@@ -399,7 +401,7 @@ TEST_F(ChargeFixe, ActiveSpecialBarStopsTheRunWithItsNumber) {
   d.replace(d.find(carac), carac.size(),
             carac + "SPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
   DONNEES("poutre.qor", d + "EXECUTER\nFINIR\n");
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 2) << sortie_;
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
   EXPECT_EQ(COMPTER(sortie_, "erreur : barre :         2 speciale active, calcul charge fixe impossible"), 1u)
       << sortie_;
   EXPECT_EQ(sortie_.find("probleme ouverture fichier erreur"), std::string::npos) << sortie_;

@@ -2,6 +2,7 @@
 // every active support holding, and the failure message of a step.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
+#include "autres/QOR_INTERRUPTION_MOD.hpp"
 
 namespace {
 
@@ -77,3 +79,29 @@ TEST(QOR_PILOTES_MOD, FailureMessageOfAStep) {
 }
 
 }  // namespace
+
+// Ctrl-C during a run: noted by the run's handler (the program goes on); the
+// drivers' safe point then stops before the next case with message 1131;
+// after one signal the system's handler is back, so a second Ctrl-C ends the
+// program; after the run the handler before it is back; a new run forgets
+// the request of the last.
+TEST(QOR_PILOTES_MOD, CtrlCDuringARunStopsAtTheNextCase) {
+  QORERR_MOD::QORERR_RAZ_COMPTEURS();
+  struct sigaction avant {}, pendant {}, apres {};
+  ::sigaction(SIGINT, nullptr, &avant);
+  {
+    QOR_INTERRUPTION_MOD::GardeCalcul garde;
+    EXPECT_FALSE(P::PIL_INTERROMPRE(1));
+    ::raise(SIGINT);
+    EXPECT_TRUE(QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE());
+    EXPECT_TRUE(P::PIL_INTERROMPRE(3));
+    EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+    ::sigaction(SIGINT, nullptr, &pendant);
+    EXPECT_EQ(pendant.sa_handler, SIG_DFL);
+  }
+  ::sigaction(SIGINT, nullptr, &apres);
+  EXPECT_EQ(apres.sa_handler, avant.sa_handler);
+  EXPECT_TRUE(QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE());
+  QOR_INTERRUPTION_MOD::GardeCalcul suivant;
+  EXPECT_FALSE(QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE());
+}

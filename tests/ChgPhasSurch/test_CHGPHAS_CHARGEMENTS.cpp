@@ -285,9 +285,9 @@ TEST_F(Chargements, BarsWithoutMaterialAreRefused) {
 
 namespace {
 
-// A load case whose results cannot be stored (the base full) ends with
-// status 2 after the writer's message: the run does not go on as though
-// they were stored.
+// A load case whose results cannot be stored (the base full) ends after the
+// writer's message (the status says it was given): the run does not go on
+// as though they were stored.
 TEST_F(Chargements, ResultsThatCannotBeStoredFailTheCase) {
   poutre({0, L / 2, L}, {"1 DX DY", "3 DY"});
   executer("CHARG 1\nBARRE TOUT UNIFORME FY -12\n");
@@ -295,7 +295,7 @@ TEST_F(Chargements, ResultsThatCannotBeStoredFailTheCase) {
   qor_test_resu::remplir_sauf_une_cle();
   int etat = 0;
   std::string s;
-  EXPECT_EQ(executer_cas(1, false, etat, &s), CHGPHAS_EXECUTE_MOD::EXE_BD) << s;
+  EXPECT_EQ(executer_cas(1, false, etat, &s), CHGPHAS_EXECUTE_MOD::EXE_DEJA_SIGNALE) << s;
   EXPECT_NE(s.find(" erreur"), std::string::npos) << s;
   EXPECT_FALSE(qor_test_resu::stocke("-r", 1));
 }

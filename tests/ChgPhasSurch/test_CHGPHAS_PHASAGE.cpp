@@ -170,7 +170,7 @@ TEST_F(Phasage, InstructionsOutOfOrderOrNotInThisVersionStopThePhase) {
   // a load before any activation: a load on an empty structure
   EXPECT_EQ(phase(6, "CHARG NOEUD 2 FY -1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_STRUCTURE_VIDE) << s;
   // a date change belongs to creep and shrinkage
-  EXPECT_EQ(phase(7, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nDATE 28\n", &s), CHGPHAS_EXECUTE_MOD::EXE_BD);
+  EXPECT_EQ(phase(7, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nDATE 28\n", &s), CHGPHAS_EXECUTE_MOD::EXE_DATE);
   EXPECT_EQ(compter(s, "changement de date (fluage et retrait) non disponible dans cette version"), 1) << s;
   // cable tensioning
   EXPECT_EQ(phase(8, "ACTIVER BARRE 1\nET ACTIVER APPUI 1\nTENDRE 1\n", &s), CHGPHAS_EXECUTE_MOD::EXE_CABLES);

@@ -1,7 +1,10 @@
 // The grammar interpreter, on grammar tables written as the command handlers
 // write them, and on small tables for each control code.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "Decode/DEC_GRAMMAIRE_MOD.hpp"
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "LECTEUR_ESSAI.hpp"
@@ -820,3 +823,52 @@ TEST_F(Grammaire, ViewAndLegendTables) {
 }
 
 }  // namespace
+
+// A line watch sees the keyword that begins each line the table reads after
+// the command's own, before the table takes it: 0 lets the table go on, a
+// case ends the command there with the keyword pending; words inside a line,
+// and every line once the watch is gone, are the table's alone.
+TEST_F(Grammaire, LineWatchEndsTheCommandAtTheLineItRefuses) {
+  // Lines of NOEUD and BARRE words until another token (case 5).
+  const Table base = {-8, 3, 3, 6, -6, 1, 20, -6, 1, -10, -6, 1, -9, 5};
+  const Table pt = {1, 15};
+  struct Cas {
+    bool garde;
+    int cas;                 // the case the table ends with
+    int pendant;             // the keyword left pending
+    std::vector<int> vus;    // the codes the watch saw
+  } cas[] = {
+      {true, 7, 20, {6, 20}},  // BARRE beginning the third line ends it
+      {false, 5, 3, {}},       // without the watch the table reads on to FIN
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.garde);
+    entree("noeud noeud barre\nnoeud\nbarre noeud\nfin\n");
+    commande(6);
+    DEC_NB_MOTS_EN_ATTENTE = 0;
+    std::vector<int> vus;
+    Table t = base;
+    Resultat r;
+    {
+      std::optional<DEC_GRAMMAIRE_MOD::GardeLignes> g;
+      if (c.garde)
+        g.emplace([&](int code) {
+          vus.push_back(code);
+          return code == 20 ? 7 : 0;
+        });
+      r = decoder(t, pt);
+    }
+    EXPECT_EQ(r.ier, 0);
+    EXPECT_EQ(r.cas, c.cas);
+    EXPECT_EQ(vus, c.vus);
+    EXPECT_EQ(DEC_NB_MOTS_EN_ATTENTE, 1);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.type, JETON_MOT);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.code, c.pendant);
+  }
+  // The watch is gone with its object: the next command reads every line.
+  entree("noeud\nbarre\nfin\n");
+  commande(6);
+  DEC_NB_MOTS_EN_ATTENTE = 0;
+  Table t = base;
+  EXPECT_EQ(decoder(t, pt).cas, 5);
+}

@@ -42,10 +42,11 @@ inline std::vector<double> nombres(std::istringstream& l) {
 }
 
 // Blocks by key: 'C' load case, 'B' combination, 'E' envelope, 'P' phase,
-// followed by the number ("C1", "E1"...).
+// 'R' nonlinear-spring case, followed by the number ("C1", "E1"...).
 inline std::map<std::string, Bloc> lire(const std::string& texte) {
   std::map<std::string, Bloc> blocs;
-  const std::regex tete(R"(--- RESULTATS (DU CHARGEMENT|DE LA COMBINAISON|DE L'ENVELOPPE|DU PHASAGE|DE LA PHASE) :\s+(\d+) ---)");
+  const std::regex tete(
+      R"(--- RESULTATS (DU CHARGEMENT|DE LA COMBINAISON|DE L'ENVELOPPE|DU PHASAGE|DE LA PHASE|CHARGE RESSORT NL) :\s+(\d+) ---)");
   Bloc* bloc = nullptr;
   enum { AUCUNE, NOEUDS, APPUIS, BARRES } table = AUCUNE;
   std::istringstream in(texte);
@@ -53,7 +54,11 @@ inline std::map<std::string, Bloc> lire(const std::string& texte) {
     std::smatch m;
     if (std::regex_search(ligne, m, tete)) {
       const std::string genre = m[1];
-      const char c = genre == "DU CHARGEMENT" ? 'C' : genre == "DE LA COMBINAISON" ? 'B' : genre == "DE L'ENVELOPPE" ? 'E' : 'P';
+      const char c = genre == "DU CHARGEMENT"       ? 'C'
+                     : genre == "DE LA COMBINAISON" ? 'B'
+                     : genre == "DE L'ENVELOPPE"    ? 'E'
+                     : genre == "CHARGE RESSORT NL" ? 'R'
+                                                    : 'P';
       bloc = &blocs[std::string(1, c) + m[2].str()];
       table = AUCUNE;
       continue;

@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,8 +106,20 @@ class Exemples : public ::testing::Test {
   void TearDown() override { VLD_DEPART_A_FROID(); }
 
   // Runs examples/<nom>.qor in a directory of its own (once per suite),
-  // saving the project <nom>; opens the project's files as base 1.
+  // saving the project <nom>; opens the project's files as base 1 (once
+  // per suite: a project left by a test is not opened again).
   const Execution& executer(const std::string& nom) {
+    const Execution& x = lancer(nom);
+    VLD_DEPART_A_FROID();
+    const std::string ind = (dir_ / nom / (nom + ".qoi")).string(), dat = (dir_ / nom / (nom + ".qod")).string();
+    int ier = 0;
+    VLD_OUVERTURE_BASE(false, 1, UNITES_MOD::UNITE_BASEIND, int(ind.size()), ind, UNITES_MOD::UNITE_BASEDAT,
+                       int(dat.size()), dat, ier);
+    EXPECT_EQ(ier, 0) << "project " << nom << " cannot be opened";
+    return x;
+  }
+  // The run of examples/<nom>.qor (made once per suite), without its project.
+  static const Execution& lancer(const std::string& nom) {
     auto it = executions_.find(nom);
     if (it == executions_.end()) {
       const fs::path d = dir_ / nom;
@@ -120,12 +134,6 @@ class Exemples : public ::testing::Test {
       x.blocs = listing_resultats::lire(x.listing);
       it = executions_.emplace(nom, std::move(x)).first;
     }
-    VLD_DEPART_A_FROID();
-    const std::string ind = (dir_ / nom / (nom + ".qoi")).string(), dat = (dir_ / nom / (nom + ".qod")).string();
-    int ier = 0;
-    VLD_OUVERTURE_BASE(false, 1, UNITES_MOD::UNITE_BASEIND, int(ind.size()), ind, UNITES_MOD::UNITE_BASEDAT,
-                       int(dat.size()), dat, ier);
-    EXPECT_EQ(ier, 0) << "project " << nom << " cannot be opened";
     return it->second;
   }
 
@@ -829,6 +837,85 @@ TEST_F(Exemples, NaturalModesOfABeamWithACentralMass) {
   }
   ASSERT_EQ(listees.size(), 3u) << x.listing;
   for (std::size_t k = 0; k < 3; ++k) PROCHE(listees[k], frequence(k), 2e-4 * frequence(k), "listed frequency " << k + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 11. What the examples' comments state, against the same runs. Each row
+//    quotes a piece of one comment line (a comment changed without its row
+//    fails) and takes the last number written there (decimal comma), then
+//    reads the quantity the comment names from the listing. The formulas
+//    the comments give are checked by the tests above.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, CommentsStateWhatTheProgramComputes) {
+  using Lu = std::function<double(const Execution&)>;
+  struct Affirme {
+    const char* exemple;
+    const char* texte;   // a piece of a comment line, ending with the value
+    double tolerance;    // relative
+    Lu lu;
+  };
+  auto section = [](std::string bloc, int barre, double x, std::size_t k) {
+    return Lu([=](const Execution& e) {
+      const auto* l = e.blocs.count(bloc) ? e.blocs.at(bloc).section(barre, x) : nullptr;
+      EXPECT_NE(l, nullptr) << bloc << " bar " << barre << " x " << x;
+      return l ? l->v.at(k) : std::nan("");
+    });
+  };
+  auto appui_liste = [](const char* bloc, int a, std::size_t k) {
+    return Lu([=](const Execution& e) { return e.blocs.at(bloc).appuis.at(a).at(k); });
+  };
+  auto noeud_liste = [](const char* bloc, int n, std::size_t k) {
+    return Lu([=](const Execution& e) { return e.blocs.at(bloc).noeuds.at(n).at(k); });
+  };
+  // Listed effort k of a phase at abscissa x of a bar.
+  auto phase = [&](int cas, int b, double x, std::size_t k) {
+    const std::string bloc = "P" + std::to_string(cas);
+    return Lu([=](const Execution& e) { return section(bloc.c_str(), b, x, k)(e); });
+  };
+  const Affirme rangs[] = {
+      {"temperature", "N = +E.A.alpha.dT = +2112", 1e-4, section("C1", 1, 0.0, 0)},
+      {"temperature", "Mz = -E.I.alpha.dT/h = -70,4", 1e-3, section("C2", 1, 0.0, 2)},
+      {"poutre_deux_travees", "reactions 3qL/8 = 37,5", 1e-4, appui_liste("C1", 1, 1)},
+      {"poutre_deux_travees", "10qL/8 = 125", 1e-4, appui_liste("C1", 2, 1)},
+      {"poutre_deux_travees", "qL2/8 = 125", 1e-4, section("C1", 1, 10.0, 2)},
+      {"poutre_deux_travees", "9qL2/128 = 70,3", 1e-3,
+       [&](const Execution& e) { return -section("C1", 1, 3.75, 2)(e); }},
+      {"poutre_deux_travees", "qL3/48EI = 9,645E-4", 1e-3,
+       [&](const Execution& e) { return -noeud_liste("C1", 1, 2)(e); }},
+      {"ressorts", "seuil sur 10 m, 200", 1e-4, [&](const Execution& e) { return 1500 - appui_liste("R1", 1, 1)(e); }},
+      {"ressorts", "reste, 1300", 1e-4, appui_liste("R1", 1, 1)},
+      {"ressorts", "noeud 2 descend de 1,3", 1e-4, [&](const Execution& e) { return -noeud_liste("R1", 2, 1)(e); }},
+      {"precontrainte", "P = 2 x 0,0015 x 1400 = 4,2", 1e-4, phase(1, 1, 10.0, 0)},
+      {"precontrainte", "moment 1,68", 1e-3, phase(1, 1, 10.0, 2)},
+      {"precontrainte", "P f / 2 = 0,84", 2e-3, [&](const Execution& e) { return -phase(2, 2, 0.0, 2)(e); }},
+      // The mean loss of the units tensioned one after the other, from the
+      // force they leave in the access span.
+      // (5 digits of N: 0.5 % of the loss)
+      {"precontrainte", "190000/36000 x 1,4 = 2,77", 1e-2,
+       [&](const Execution& e) { return 1400 - phase(4, 3, 10.0, 0)(e) / (4 * 0.0015); }},
+      // The elastic loss at release, in per cent of the force on the bed.
+      {"pretension", "relachement (pres de 10", 0.05, [&](const Execution& e) {
+         return 100 * (1 - phase(1, 1, 5.0, 0)(e) / (10 * 150e-6 * (1400 - 30)));
+       }},
+  };
+  const std::regex nombre(R"([-+]?\d+(?:,\d+)?(?:[Ee][-+]?\d+)?)");
+  for (const Affirme& a : rangs) {
+    SCOPED_TRACE(std::string(a.exemple) + " : " + a.texte);
+    const Execution& x = lancer(a.exemple);
+    const std::string source = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / (std::string(a.exemple) + ".qor"));
+    bool dans_commentaire = false;
+    std::istringstream lignes(source);
+    for (std::string l; std::getline(lignes, l);)
+      dans_commentaire = dans_commentaire || (l.rfind("REM", 0) == 0 && l.find(a.texte) != std::string::npos);
+    ASSERT_TRUE(dans_commentaire) << "the comment no longer says this";
+    const std::string t = a.texte;
+    std::string dernier;
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), nombre); it != std::sregex_iterator(); ++it)
+      dernier = it->str();
+    std::replace(dernier.begin(), dernier.end(), ',', '.');
+    const double affirme = std::stod(dernier);
+    EXPECT_NEAR(a.lu(x), affirme, a.tolerance * std::fabs(affirme));
+  }
 }
 
 // The dense solver of these tests against closed forms, so that a fault in

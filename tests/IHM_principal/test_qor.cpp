@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -751,11 +753,12 @@ TEST_F(Programme, AProjectSavedBeforeOpensAndSavesAgain) {
 }
 
 // Damaged copies of a saved project, opened one after the other in one run:
-// each is refused with a message that names what is wrong, the work is put
-// back as it was, and the undamaged project opens after them with its model.
-// The damages: the structure's dimension (byte 58 of its record), its bar
-// count (byte 43), a bar maximum of 2^31 - 1, the index header, a byte of the
-// saved prompt text (found by the fingerprint only).
+// each is refused with a message that names the file that is not as saved,
+// the work is put back as it was, and the undamaged project opens after them
+// with its model. The damages: the structure's dimension (byte 58 of its
+// record), its bar count (byte 43), a bar maximum of 2^31 - 1, the index
+// header, a byte of the saved prompt text; all are found by the seal of the
+// project's files before anything is read from them.
 TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
   DONNEES("un.txt", std::string(CADRE) + "ENREGISTRER 'cadre'\nFINIR\n");
   ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
@@ -788,13 +791,10 @@ TEST_F(Programme, DamagedProjectsAreRefusedAndTheWorkGoesOn) {
           "PROJET 'cadre'\nLISTING 'deux.lis'\nLISTER GEOMETRIE\nFINIR\n");
   EXPECT_EQ(EXECUTER({}, "deux.txt", 60), 1) << sortie_;
   const std::string refus = " erreur : projet endommage, ouverture refusee : ";
-  for (const char* quoi :
-       {"nombre de coordonnees 16711682 (type 210)", "nombre de barres -16777213 (maximum 10)",
-        "maxima de la structure 10 2147483647 4 (",
-        "V.E.L.D. OUVERTURE_BASE code 5 : entete du fichier d'index illisible ou incoherent",
-        "contenu altere (somme de controle differente)"})
-    EXPECT_EQ(COMPTER(sortie_, refus + quoi), 1u) << quoi << "\n" << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, "=> Travail en cours retabli\n"), 5u) << sortie_;
+  for (const char* quoi : {"dim.qod", "barres.qod", "maximum.qod", "index.qoi", "texte.qod"})
+    EXPECT_EQ(COMPTER(sortie_, refus + "contenu de " + quoi + " altere (somme de controle differente)\n"), 1u)
+        << quoi << "\n" << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, refus), 5u) << sortie_;
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
   const std::string lis = LIRE(dir_ / "deux.lis");
   EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
@@ -1216,10 +1216,34 @@ TEST_F(Programme, SignalsAtTheTerminalPrompt) {
     ASSERT_TRUE(fini) << "the signal did not end the session:\n" << vu;
     EXPECT_TRUE(WIFEXITED(statut)) << "killed by the signal instead of ending:\n" << vu;
     EXPECT_NE(vu.find("fin d'execution"), std::string::npos) << vu;
+    // The unsaved change is dropped: said, and the exit code says it.
+    EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+    EXPECT_NE(vu.find(std::string(" erreur : session arretee par un signal, modifications non enregistrees perdues : ") +
+                      (sig == SIGTERM ? "SIGTERM" : "SIGHUP") +
+                      " : modifications du projet sauve depuis son dernier enregistrement"),
+              std::string::npos)
+        << vu;
     EXPECT_EQ(LIRE(dir_ / "sauve.qoi"), qoi) << "the saved project was touched";
     EXPECT_EQ(LIRE(dir_ / "sauve.qod"), qod);
     for (const char* f : {"tolmbcl", "tolmlst", "fort.80"}) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
   }
+  // Nothing changed since the opening: the signal ends the session with
+  // nothing to say and exit code 0.
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+  ASSERT_GE(pid, 0);
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "PROJET 'sauve'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement du projet")) << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", vu.size() - 1)) << vu;
+  ::kill(pid, SIGTERM);
+  ATTENDRE(maitre, vu, "Temps total", 0);
+  int statut = 0;
+  ASSERT_TRUE(ATTENDRE_FIN(pid, statut)) << vu;
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << vu;
+  EXPECT_EQ(vu.find("session arretee"), std::string::npos) << vu;
 }
 
 // What a small model costs on disk: the work base of the run directory and
@@ -1390,4 +1414,425 @@ TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
   for (const char* l : {" . Longueur :   40.124    \n", " . Deviation angulaire totale  :  0.65465    \n",
                         " . Coefficient de transmission :  0.82030    \n"})
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
+}
+
+// ---- projects as one unit, runs that fail or are interrupted ---------------------------
+
+namespace {
+
+// A concrete for every bar of a model (E = 30 GPa in kN/m2).
+const std::string BETON =
+    "MATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\nMATERIAUX\nTOUT MATERIAU 1\n";
+
+// The first non-zero byte of each 4 KiB page of a file that holds one,
+// read from its data regions only (a project's index is mostly holes).
+std::vector<std::int64_t> OCTETS_DES_PAGES(const fs::path& f) {
+  std::vector<std::int64_t> r;
+  const int fd = ::open(f.c_str(), O_RDONLY);
+  if (fd < 0) return r;
+  const off_t taille = ::lseek(fd, 0, SEEK_END);
+  char page[4096];
+  for (off_t pos = 0; pos < taille;) {
+    const off_t debut = ::lseek(fd, pos, SEEK_DATA);
+    if (debut < 0) break;
+    const off_t fin = ::lseek(fd, debut, SEEK_HOLE);
+    for (off_t p = debut / 4096 * 4096; p < fin; p += 4096) {
+      const ssize_t n = ::pread(fd, page, sizeof page, p);
+      for (ssize_t i = 0; i < n; ++i)
+        if (page[i] != 0) {
+          r.push_back(std::int64_t(p + i));
+          break;
+        }
+    }
+    pos = (fin + 4095) / 4096 * 4096;
+  }
+  ::close(fd);
+  return r;
+}
+
+// A copy that keeps the holes of a project's files.
+void COPIER_CREUX(const fs::path& de, const fs::path& vers) {
+  ASSERT_EQ(std::system(("cp --sparse=always '" + de.string() + "' '" + vers.string() + "'").c_str()), 0);
+}
+
+// One byte of a file inverted in place.
+void INVERSER_OCTET(const fs::path& f, std::int64_t pos) {
+  std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+  char c = 0;
+  io.seekg(pos);
+  io.get(c);
+  io.seekp(pos);
+  io.put(char(~c));
+}
+
+}  // namespace
+
+// Every part of a saved project is covered: a project holding two load
+// cases, their results and a combination is copied with one byte inverted
+// at the first non-zero byte of a 4 KiB page that holds something, for
+// pages spread over its data file (the structure, the decoding state, the
+// results) and every page of its index file (the header, the key records,
+// the dictionary). Every copy is
+// refused with message 1123 in one run that goes on, and the project itself
+// opens after them and lists its results.
+TEST_F(Programme, EveryPartOfASavedProjectIsCovered) {
+  DONNEES("un.txt", std::string(CADRE) + BETON +
+                        "CHARG 1 'vent'\nNOEUD 3 FX 10\n"
+                        "CHARG 2 'neige'\nBARRE 2 UNIFORME FY -5\n"
+                        "EXECUTER\n"
+                        "COMB 1 'ELU'\nCHARG 1 1.5\nCHARG 2 1.35\n"
+                        "ENREGISTRER 'r'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  std::string commandes;
+  int copies = 0;
+  for (const char* ext : {".qod", ".qoi"}) {
+    // At most 30 pages of each file, spread over it, the last one included.
+    std::vector<std::int64_t> octets = OCTETS_DES_PAGES(dir_ / (std::string("r") + ext));
+    const std::size_t pas = (octets.size() + 29) / 30, n = octets.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i % pas != 0 && i + 1 != n) continue;
+      const std::int64_t octet = octets[i];
+      const std::string nom = "c" + std::to_string(copies++);
+      COPIER_CREUX(dir_ / "r.qoi", dir_ / (nom + ".qoi"));
+      COPIER_CREUX(dir_ / "r.qod", dir_ / (nom + ".qod"));
+      INVERSER_OCTET(dir_ / (nom + ext), octet);
+      commandes += "PROJET '" + nom + "'\n";
+    }
+  }
+  ASSERT_GE(copies, 8);
+  DONNEES("deux.txt", commandes + "PROJET 'r'\nLISTING 'r.lis'\nRESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "deux.txt", 120), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : projet endommage, ouverture refusee : "), std::size_t(copies)) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur :"), std::size_t(copies)) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : r\n"), 1u) << sortie_;
+  // Case 1: 10 kN to the right at the top of the frame, carried by both feet.
+  EXPECT_NE(LIRE(dir_ / "r.lis").find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << LIRE(dir_ / "r.lis");
+}
+
+// A project saved by the build before the seals (tests/IHM_principal/
+// donnees/projet_precedent.tar.gz, made by projet_precedent.qor: the frame
+// with two load cases run, a combination and a material) opens unchecked,
+// says so once, lists its model and results, and saved again is sealed.
+TEST_F(Programme, AProjectOfThePreviousBuildOpensAndSaysSoOnce) {
+  const std::string archive = std::string(QOR_SOURCE_DIR) + "/tests/IHM_principal/donnees/projet_precedent.tar.gz";
+  ASSERT_EQ(std::system(("tar -xzf '" + archive + "' -C '" + dir_.string() + "'").c_str()), 0);
+  ASSERT_TRUE(fs::exists(dir_ / "precedent.qoi"));
+  DONNEES("un.txt", "PROJET 'precedent'\nLISTING 'un.lis'\nLISTER NOEUD\nRESULTATS CHARG 2 APPUI TOUT\n"
+                    "ENREGISTRER\nFERMER\nPROJET 'precedent'\nFINIR\n");
+  EXPECT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " attention : projet d'une version precedente, ouvert sans controle de l'ensemble de "
+                             "ses fichiers : precedent"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : precedent\n"), 2u) << sortie_;
+  const std::string lis = LIRE(dir_ / "un.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    4\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        2"), std::string::npos) << lis;
+}
+
+// A project keeps the names of its listing and error files and reopens them;
+// read back from a project they are confined to the run directory: a name
+// that leads out of it is written under its own file name in the run
+// directory, with a warning that names both. Given again in a command, the
+// path outside is used.
+TEST_F(Programme, TheFileNamesOfAProjectStayInTheRunDirectory) {
+  const fs::path run = dir_ / "run";
+  fs::create_directories(run);
+  std::ofstream(run / "un.txt") << "LISTING '../fuite.lis'\nERREUR '../fuite.err'\n" << CADRE
+                                << "ENREGISTRER 'p'\nFINIR\n";
+  const fs::path sortie = dir_ / "sortie.txt";
+  ASSERT_EQ(essai_qor::LANCER_QOR(run, {}, (run / "un.txt").string(), sortie), 0) << LIRE(sortie);
+  ASSERT_TRUE(fs::exists(dir_ / "fuite.lis"));  // given in a command: written there
+  fs::remove(dir_ / "fuite.lis");
+  fs::remove(dir_ / "fuite.err");
+  std::ofstream(run / "deux.txt") << "PROJET 'p'\nLISTER NOEUD\nFINIR\n";
+  EXPECT_EQ(essai_qor::LANCER_QOR(run, {}, (run / "deux.txt").string(), sortie), 0) << LIRE(sortie);
+  sortie_ = LIRE(sortie);
+  EXPECT_FALSE(fs::exists(dir_ / "fuite.lis")) << "a project wrote out of its run directory";
+  EXPECT_FALSE(fs::exists(dir_ / "fuite.err"));
+  EXPECT_NE(LIRE(run / "fuite.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+  const std::string remplace = " attention : fichier du projet hors du repertoire d'execution, remplace : ";
+  EXPECT_EQ(COMPTER(sortie_, remplace + "listing ../fuite.lis -> fuite.lis"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, remplace + "fichier erreur ../fuite.err -> fuite.err"), 1u) << sortie_;
+  std::ofstream(run / "trois.txt") << "PROJET 'p'\nLISTING '../fuite.lis'\nLISTER NOEUD\nFINIR\n";
+  EXPECT_EQ(essai_qor::LANCER_QOR(run, {}, (run / "trois.txt").string(), sortie), 0) << LIRE(sortie);
+  EXPECT_NE(LIRE(dir_ / "fuite.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+}
+
+// A run that fails ends the run, not the session: the case that cannot be
+// run is said, the commands after it are read (a node added, the listing,
+// the save), and the exit code says there were errors. The end command right
+// after a new project's name ends the run and saves the model.
+TEST_F(Programme, AFailedRunEndsTheRunNotTheSession) {
+  DONNEES("a.qor", std::string(CADRE) + BETON +
+                       "CHARG 1 'vent'\nNOEUD 3 FX 10\n"
+                       "EXECUTER CHARG 1, 7\n"
+                       "ECHO apres le calcul\n"
+                       "NOEUD\n5 5. 8.\n"
+                       "LISTING 'a.lis'\nLISTER NOEUD\nRESULTATS CHARG 1 APPUI TOUT\n"
+                       "FINIR 'apres'\n");
+  EXPECT_EQ(EXECUTER({"a.qor"}), 1) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "apres le calcul"), 1u) << sortie_;
+  const std::string lis = LIRE(dir_ / "a.lis");
+  EXPECT_NE(lis.find(" Nombre total de noeuds :    5\n"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << lis;
+  EXPECT_TRUE(fs::exists(dir_ / "apres.qoi"));
+  EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
+
+  EXPECT_EQ(COMPTER(sortie_, " attention : chargement :         7 non defini"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : calcul arrete avant sa fin, la lecture des commandes continue"), 1u) << sortie_;
+
+  DONNEES("b.qor", std::string("PROJET 'neuf'\n") + CADRE + "FINIR\nOUI\nECHO pas lu\n");
+  EXPECT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "> Enregistrer modifications ? (OUI/NON) OUI"), 1u) << sortie_;
+  EXPECT_TRUE(fs::exists(dir_ / "neuf.qoi")) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "pas lu"), 0u) << sortie_;
+}
+
+// Ctrl-C during a run stops it before its next case, with a message; the
+// cases already run keep their results, the model stays, the data file being
+// read is left and the prompt comes back; the session goes on and ends with
+// the exit code of an error (the run was not complete).
+TEST_F(Programme, CtrlCDuringARunStopsItAndThePromptComesBack) {
+  // A beam of 400 bars under 60 load cases: a run of a few seconds.
+  constexpr int nb = 400, cas = 60;
+  std::ostringstream d;
+  d << "STRUCTURE " << nb + 1 << " " << nb << " 2\nOPTIONS PLAN\nNBPTE " << 2 * nb << "\nNOEUD\n";
+  for (int i = 1; i <= nb + 1; ++i) d << i << " " << i - 1 << ". 0.\n";
+  d << "BARRE\n";
+  for (int i = 1; i <= nb; ++i) d << i << " " << i << " " << i + 1 << "\n";
+  d << "CARAC\nTOUT SX 1. IZ 0.1 VY 0.5 WY 0.5\n" << BETON << "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " << nb + 1 << " DY\n";
+  for (int c = 1; c <= cas; ++c) d << "CHARG " << c << " 'cas " << c << "'\nBARRE 1 A " << nb << " UNIFORME FY -" << c << "\n";
+  d << "EXECUTER\nECHO apres le calcul\nFINIR\n";
+  DONNEES("long.qor", d.str());
+  int maitre = -1;
+  const pid_t pid = LANCER_TERMINAL(dir_, maitre);
+  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  std::string vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
+  ASSERT_TRUE(TAPER(maitre, "LIRE 'long.qor'\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement numero : 2\r", 0, 60000)) << vu;
+  ::kill(pid, SIGINT);
+  const size_t apres = vu.size();
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres, 60000)) << "the prompt comes back:\n" << vu;
+  EXPECT_NE(vu.find("Interruption demandee", apres), std::string::npos) << vu;
+  EXPECT_NE(vu.find(" erreur : calcul interrompu, cas :", apres), std::string::npos) << vu;
+  EXPECT_EQ(vu.find("Chargement numero : " + std::to_string(cas) + "\r"), std::string::npos) << vu;
+  EXPECT_EQ(vu.find("apres le calcul"), std::string::npos) << "the data file is left:\n" << vu;
+  // The session goes on: the stored results of case 1 are listed.
+  ASSERT_TRUE(TAPER(maitre, "LISTING 'l.lis'\nRESULTATS CHARG 1 APPUI TOUT\nLISTER NOEUD\nECHO fini\n"));
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "\n fini", apres)) << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", vu.rfind("\n fini"))) << vu;
+  ASSERT_EQ(::write(maitre, "\x04", 1), 1);
+  ATTENDRE(maitre, vu, "Temps total", apres);
+  int statut = 0;
+  ASSERT_TRUE(ATTENDRE_FIN(pid, statut)) << vu;
+  ::close(maitre);
+  EXPECT_TRUE(WIFEXITED(statut)) << vu;
+  EXPECT_EQ(WEXITSTATUS(statut), 1) << vu;
+  // Case 1 (1 kN/m over 400 m): each end support carries 200 kN.
+  const std::string lis = LIRE(dir_ / "l.lis");
+  EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        1"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("      200.00"), std::string::npos) << lis;
+}
+
+// ---- where a command of several lines ends, and messages that say what is wrong --------------
+namespace {
+// The portal frame with its material and one load case run: its self weight.
+std::string CADRE_CALCULE() {
+  return std::string(essai_qor::CADRE) +
+         "MATERIAU 1 'beton'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+         "CHARG 1 'poids'\nPOIDS TOUT\nEXECUTER\n";
+}
+}  // namespace
+
+// A line that begins with a command word is read as the continuation of the
+// command before whenever that command takes the word there. The end is made
+// visible: RESULTATS warns for a definition word read as more requests and
+// ends at FIN; a line "COMB n 'title'" can only be a new definition, so it
+// starts one; at the console a line of requests is listed at its end.
+TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
+  struct Cas {
+    const char* nom;
+    const char* suite;                  // after the computed frame
+    std::vector<const char*> attendus;  // in the console output
+    std::vector<const char*> exclus;
+  } cas[] = {
+      {"noeud", "RESULTATS CHARG 1 APPUI TOUT\nNOEUD 5 20 0\nFINIR\n",
+       {" attention : NOEUD lu comme suite de RESULTATS ; terminer par FIN\n NOEUD 5 20 0\n"}, {}},
+      {"barre et appui", "RESULTATS CHARG 1 NOEUD 1\nBARRE 2\nAPPUI 1 NOEUD 1 DX DY\nFINIR\n",
+       {"attention : BARRE lu comme suite de RESULTATS", "attention : APPUI lu comme suite de RESULTATS"}, {}},
+      // FIN ends the listing: the line after it defines node 5.
+      {"fin", "RESULTATS CHARG 1 APPUI TOUT\nFIN\nNOEUD\n5 20 0\nLISTER NOEUD\nFINIR\n",
+       {"\n          5   20.0000000"}, {"lu comme suite", " erreur :"}},
+      // RESULTATS alone on its line takes the next one.
+      {"seule", "RESULTATS\nCHARG 1 APPUI TOUT\nFINIR\n", {"--- RESULTATS DU CHARGEMENT :        1 ---"},
+       {"lu comme suite", " erreur :"}},
+      // Two combinations one after the other; the load case keeps its self weight.
+      {"comb", "COMB 1 'ELU'\nCHARG 1 1.35\nCOMB 2 'ELS'\nCHARG 1 1.\nFIN\nENV 3 'env'\nCHARG 1 1.\n"
+               "ENV 4 COMB 'env2'\nCOMB 1 A 2 1. 1.\nRESULTATS COMB TOUT ENV TOUT APPUI 1\nLISTER CHARG\nFINIR\n",
+       {"--- RESULTATS DE LA COMBINAISON :        2 ---", " Titre : ELS", "--- RESULTATS DE L'ENVELOPPE :        3 ---",
+        "--- RESULTATS DE L'ENVELOPPE :        4 ---", "- Poids propre"},
+       {" erreur :"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("d.qor", CADRE_CALCULE() + c.suite);
+    EXECUTER({"d.qor"});
+    for (const char* t : c.attendus) EXPECT_NE(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
+    for (const char* t : c.exclus) EXPECT_EQ(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
+  }
+  // The ELS combination is the self weight itself: its reactions are those
+  // of load case 1 (the portal's columns share the beam's weight equally).
+  // At the console: the listing comes before the line that follows.
+  DONNEES("cadre.qor", CADRE_CALCULE());
+  DONNEES("clavier.txt", "LIRE 'cadre.qor'\nRESULTATS CHARG 1 APPUI 1\nECHO apres la liste\nFINIR\n\n");
+  EXECUTER({}, "clavier.txt");
+  const size_t liste = sortie_.find("--- RESULTATS DU CHARGEMENT :        1 ---"), apres = sortie_.find(" apres la liste");
+  ASSERT_NE(liste, std::string::npos) << sortie_;
+  EXPECT_LT(liste, apres) << sortie_;
+  EXPECT_EQ(sortie_.find("lu comme suite"), std::string::npos) << sortie_;
+}
+
+// The settings of a mode run given with EXECUTER MODE reach it: the count,
+// the method, the cut-off frequency; a setting it cannot take is refused on
+// its line and nothing runs.
+TEST_F(Programme, ModeRunSettings) {
+  struct Cas {
+    const char* reglages;
+    int nb_modes;  // modes listed; -1: refused
+  } cas[] = {
+      {"", 19}, {"4", 4}, {"NOMBRE 3 METHODE 1", 3}, {"FREQUENCES 30 PAS 2", 4}, {"METHODE 3", -1}, {"5 6", -1},
+      {"TAUX", -1},
+  };
+  std::string modele = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "modes.qor");
+  modele.replace(modele.find("MODE 1 A 3 FREQUENCES DEPLA"), 27, "MODE FREQUENCES");
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reglages);
+    std::string d = modele;
+    d.replace(d.find("EXECUTER MODE\n"), 14, std::string("EXECUTER MODE ") + c.reglages + "\n");
+    DONNEES("m.qor", d);
+    EXECUTER({"m.qor"});
+    const std::string lis = LIRE(dir_ / "modes.lis");
+    if (c.nb_modes < 0) {
+      EXPECT_NE(sortie_.find("erreur : mot non attendu"), std::string::npos) << sortie_;
+      EXPECT_EQ(COMPTER(lis, "Frequence    :"), 0u);
+    } else {
+      EXPECT_EQ(COMPTER(lis, "Frequence    :"), std::size_t(c.nb_modes)) << sortie_;
+    }
+  }
+}
+
+// Messages that send the user the right way: each case a short run, what the
+// messages must say and what they must no longer say.
+TEST_F(Programme, MessagesSayWhatIsWrong) {
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+    std::vector<std::pair<const char*, std::size_t>> attendus;  // text, count in the console output
+    std::vector<const char*> exclus;
+    const char* listing = nullptr;  // a text the listing d.lis must hold
+  } cas[] = {
+      {"barre sur un noeud non defini",
+       std::string(essai_qor::CADRE) + "BARRE\n4 3 9\nMATERIAU 1 'b'\nYOUNG 3E7\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "CHARG 1 'p'\nPOIDS TOUT\nEXECUTER\n",
+       {{"erreur : barre :         4 sur le noeud 9 sans coordonnees (noeud non defini par NOEUD)", 1}},
+       {"memoire insuffisante"}},
+      {"NBPTE apres BARRE", "STRUCTURE 3 2 1\nOPTIONS PLAN\nNOEUD\n1 0 0\n2 1 0\n3 2 0\nBARRE\n1 1 2\n2 2 3\nNBPTE 10\n",
+       {{"erreur : barres sans sections d'etude : NBPTE doit preceder BARRE", 1}}, {"non initialise"}},
+      {"STRUCTURE avec zero", "STRUCTURE 3 0 0\nOPTIONS PLAN\n",
+       {{"erreur : OPTIONS sans structure : STRUCTURE doit donner avant au moins un noeud et une barre", 1}},
+       {"espace memoire insuffisant"}},
+      {"mot qui n'est pas une commande", "SECTION TOUT\nPLAN\n",
+       {{"commande non disponible dans cette version : SECTION (commande voisine : SECTIONS)", 1},
+        {"pas une commande : PLAN", 1}},
+       {}},
+      {"numero de cas hors des cles", CADRE_CALCULE() + "RESULTATS CHARG 99999999 APPUI TOUT\n",
+       {{"les resultats chargement  :  99999999 ne sont pas en base de donnees.", 1}},
+       {"VELD", "memoire"}},
+      {"objets sans famille", CADRE_CALCULE() + "RESULTATS CABLE\nRESULTATS NOEUD TOUT\n",
+       {{"attention : resultats sans famille de cas", 2}}, {}},
+      {"effet de cable", CADRE_CALCULE() + "PRECONTRAINTE 1 'p'\nSECTION 0.001 TENSION 1400 YOUNG 190000 FPRG 1860\n"
+                                           "CABLE 1 'c'\nBARRE 2\nTRACE\n0 6 PENTE 0 ALIGNE\n10 6\n"
+                                           "CHARG 2 'c'\nCABLE 1\nCHARG 3 't'\nCABLE 1 TENSION\nLISTER CABLE\n",
+       {{"effet cable sans TENSION ni PERTES", 1},
+        {"attention : effet cable : TENSION sans PERTES GLISSEMENT", 1},
+        {"point du trace ignore : x [y z] puis une seule tangente", 1}},
+       {"base de donnees"},
+       " . Longueur et tensions non calculees : trace de moins de deux points"},
+      {"barre reliee par son groupe",
+       std::string(essai_qor::CADRE) + "MATERIAU 1 'b'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "PHASAGE 1 'p' ACTIVER BARRE TOUT\nET ACTIVER APPUI TOUT\nCHARG\nPOIDS TOUT\n"
+                                       "FIN PHASAGE\nPHASAGE 2 'q'\nSUITE PHASAGE 1\nDESACTIVER BARRE 2\n"
+                                       "ACTIVER BARRE 2\nFIN PHASAGE\nEXECUTER PHASAGE\n",
+       {}, {"non reliee a la structure", " erreur :"}},
+      // A bar whose group joins it to nothing is named, on its own line.
+      {"barre isolee",
+       std::string(essai_qor::CADRE) + "MATERIAU 1 'b'\nYOUNG 3E7 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n"
+                                       "PHASAGE 1 'p' ACTIVER BARRE 2\nCHARG\nPOIDS TOUT\nFIN PHASAGE\nEXECUTER PHASAGE\n",
+       {{"attention : activation barre :         2 non reliee a la structure\n PHASAGE 1 'p' ACTIVER BARRE 2\n", 1}},
+       {}},
+      {"masses d'un grillage",
+       "STRUCTURE 2 1 1\nOPTIONS GRILLE\nNBPTE 10\nNOEUD\n1 0 0\n2 10 0\nBARRE\n1 1 2\nMASSES\nBARRE TOUT\n"
+       "NOEUD 2 DIAGONALE 1 1 1\n1 1\nLISTER NOEUD\n",
+       {{"Option Grill non permise", 1}}, {"pas une commande", "erreur de syntaxe"}, "DES NOEUDS ---"},
+      {"modes sans masse libre",
+       "STRUCTURE 2 1 2\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0 0 0\n2 10 0 0\nBARRE\n1 1 2\n"
+       "CARAC\nTOUT SX 0.01 IX 1E-4 IY 8E-5 IZ 8E-5 VY .1 WY .1 VZ .1 WZ .1\nMATERIAU 1 'a'\n"
+       "YOUNG 2.1E8 POIDSVOL 78.5 ACCELERATION 10\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n"
+       "2 NOEUD 2 DX DY DZ\nSECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE\n",
+       {{"erreur, mode propre : aucun degre de liberte libre ne porte de masse", 1}}, {}},
+      {"charge hors de sa barre",
+       CADRE_CALCULE() + "CHARG 2 'hors'\nBARRE 2 CONCENTREE FY -10 ABSCISSE 30\nEXECUTER 2\n",
+       {{"erreur : abscisses du chargement de la barre :          2 exterieures a la barre", 1}}, {}},
+      {"une ligne par commande",
+       CADRE_CALCULE() + "CARAC\n1 A 3 SX 0.3 IZ 0.007 VY 0.3 WY 0.3\nMASSES\nBARRE TOUT\nMASSES\nBARRE TOUT\n"
+                         "MASSES\nBARRE TOUT CUMULER UNIFORME 1\n",
+       {{"attention : redefinition des caracteristiques des barres : 1 A 3", 1},
+        {"attention, redefinition de la matrice de masse des barres : 1 A 3", 1},
+        {"attention, masses ajoutees a celles deja definies des barres : 1 A 3", 1}},
+       {"redefinition des caracteristiques de la barre :", "redefinition de la matrice de masse a la barre"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("d.qor", "LISTING 'd.lis'\n" + c.donnees + "FINIR\n");
+    EXECUTER({"d.qor"});
+    for (const auto& [t, n] : c.attendus) EXPECT_EQ(COMPTER(sortie_, t), n) << t << "\n" << sortie_;
+    for (const char* t : c.exclus) EXPECT_EQ(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
+    if (c.listing) {
+      EXPECT_NE(LIRE(dir_ / "d.lis").find(c.listing), std::string::npos) << LIRE(dir_ / "d.lis");
+    }
+  }
+}
+
+// A mode run whose matrices do not fit the work memory says so, and which
+// line of qor.par sets it: a 25 x 25 grid of space-frame bars with masses
+// in the smallest work memory (10 MiB).
+TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
+  std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  par.replace(par.find("256   1024"), 10, "10 64     ");
+  DONNEES("qor.par", par);
+  const int n = 25;
+  std::ostringstream d;
+  d << "STRUCTURE " << n * n << " " << 2 * n * (n - 1) << " 4\nOPTIONS ESPACE\nNBPTE 5000\nNOEUD\n";
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) d << i * n + j + 1 << " " << 2 * i << " " << 2 * j << " 0\n";
+  d << "BARRE\n";
+  int b = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const int k = i * n + j + 1;
+      if (j < n - 1) d << ++b << " " << k << " " << k + 1 << "\n";
+      if (i < n - 1) d << ++b << " " << k << " " << k + n << "\n";
+    }
+  d << "CARAC\nTOUT SX 0.1 IX 1E-3 IY 1E-3 IZ 1E-3 IP 2E-3 VY .2 WY .2 VZ .2 WZ .2\n"
+    << "MATERIAU 1 'a'\nYOUNG 3E7 POIDSVOL 25 ACCELERATION 10\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n";
+  for (int a = 1; const int k : {1, n, n * n - n + 1, n * n}) d << a++ << " NOEUD " << k << " DX DY DZ RX RY RZ\n";
+  d << "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE\nFINIR\n";
+  DONNEES("grille.qor", d.str());
+  EXECUTER({"grille.qor"});
+  EXPECT_EQ(COMPTER(sortie_, "erreur, mode propre : memoire de travail insuffisante pour les matrices : l'augmenter "
+                             "dans qor.par (2e ligne, memoire de travail en Mio)"),
+            1u)
+      << sortie_;
 }

@@ -14,7 +14,6 @@
 #include "Retrait_fluage_date/FB_VOISINS_CABLES_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
-#include "Surch/SURCH_MOTEUR_MOD.hpp"
 
 namespace {
 
@@ -37,10 +36,6 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   // The phasing's creep and shrinkage by date is in, and so are its tendon losses.
   EXPECT_TRUE(CHG_VOISINS_FLUAGE_MOD::CHG_VOISINS_FLUAGE_ABSENTS().empty());
   EXPECT_TRUE(FB_VOISINS_CABLES_MOD::FB_VOISINS_CABLES_ABSENTS().empty());
-  // The moving loads' calls into the traffic engine wait for the engine.
-  EXPECT_EQ(NOMS(SURCH_MOTEUR_MOD::MOTEUR_ABSENTS()),
-            (std::multiset<std::string>{"parametres Eurocode du moteur DORMEL", "seuil du moteur DORMEL",
-                                        "tablier du moteur DORMEL"}));
 }
 
 }  // namespace

@@ -189,8 +189,10 @@ TEST_F(Appuis, Activation) {
   // supports and bars defined so far are active
   EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(5)));
   const auto sortie = executer("ACTIVER APPUI 4, 5 BARRE 2\n");
-  // node 2 has no coordinates: support 5 stays inactive
-  EXPECT_EQ(compter(sortie, "erreur : coordonnees de noeud :"), 1);
+  // node 2 has no coordinates: support 5 stays inactive, and the message
+  // names the node
+  EXPECT_EQ(compter(sortie, "erreur : appui :         5 sur le noeud 2 sans coordonnees (noeud non defini par NOEUD)"),
+            1);
   EXPECT_TRUE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(4)));
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_APPUI(appui(5)));
   EXPECT_FALSE(PRS_MOD::PRS_EST_ACTIF_BAR(barre(1)));

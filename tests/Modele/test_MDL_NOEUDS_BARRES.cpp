@@ -125,10 +125,12 @@ TEST_F(NoeudsBarres, FullStudyPointTableIsReported) {
   EXPECT_EQ(point(3).barre, 0);  // no lone point left on bar 2
 }
 
+// Without NBPTE the bars get no end point: said once per command, with what
+// to do.
 TEST_F(NoeudsBarres, NoStudyPointTable) {
   EXPECT_EQ(executer("STRUCTURE 20 20 2\nOPTIONS PLAN\n"), "");
-  const auto sortie = executer("BARRE\n1 1 2\n");
-  EXPECT_EQ(compter(sortie, "erreur : tableau des points d'etude non initialise"), 1);
+  const auto sortie = executer("BARRE\n1 1 2\n3 2 3\n");
+  EXPECT_EQ(compter(sortie, "erreur : barres sans sections d'etude : NBPTE doit preceder BARRE"), 1);
   EXPECT_EQ(fins(barre(1)), (std::vector<int>{1, 2}));
 }
 

@@ -126,8 +126,11 @@ TEST_F(Structure, MaximumOfStudyPointsIsCarriedOver) {
 }
 
 TEST_F(Structure, WithoutSizeCommandTheKernelRefusesTheStructure) {
+  // Said as the missing size command, not as a memory shortage.
   const auto sortie = executer("OPTIONS PLAN\nNOEUD\n1 0 0\n");
-  EXPECT_EQ(compter(sortie, "erreur : espace memoire insuffisant (zone : secondaire)"), 1);
+  EXPECT_EQ(compter(sortie, "erreur : OPTIONS sans structure : STRUCTURE doit donner avant au moins un noeud et une barre"),
+            1);
+  EXPECT_EQ(compter(sortie, "espace memoire insuffisant"), 0);
   EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint"), 1);
   EXPECT_EQ(MDL_NB_NOEUD, 0);
 }

@@ -155,7 +155,7 @@ TEST_F(Commandes, TracePointsTheirCodesAndAngles) {
   // exterior choice holds for the following points; a bad line is skipped.
   type_probleme(310);
   const std::string m = executer("CABLE 20\nTRACE EXTERIEUR 0 0 0\nZ 3 X 1\n4 0 0 RAYON 5\n9 EFFORT\nINTERIEUR 8\nPASTRACE 2\n");
-  EXPECT_NE(m.find("erreur de syntaxe"), std::string::npos) << m;
+  EXPECT_NE(m.find("point du trace ignore : x [y z] puis une seule tangente"), std::string::npos) << m;
   const CBL_CABLE c = cable(20);
   ASSERT_EQ(c.NB_PT, 7);
   const auto& t = *c.TAB_POINT;

@@ -117,8 +117,11 @@ TEST_F(Commande, FamiliesPairedWithTheObjectsThatFollowThem) {
       {"RESULTATS CHARG TOUT NOEUD\n", {"DU CHARGEMENT :        1", "noeuds", "DU CHARGEMENT :        2", "noeuds"}},
       {"RESULTATS COMB 3, 2 NOEUD\n",
        {"DE LA COMBINAISON :        3", "noeuds", "DE LA COMBINAISON :        2", "noeuds"}},
-      // the requests may go on over several lines
-      {"RESULTATS CHARG 1\nNOEUD\nAPPUI\n", {"DU CHARGEMENT :        1", "noeuds", "appuis"}},
+      // the command alone on its line takes its requests on the next; at
+      // the console (here) a line of requests is listed at its end (from a
+      // data file the next lines may go on with it)
+      {"RESULTATS\nCHARG 1 NOEUD\n", {"DU CHARGEMENT :        1", "noeuds"}},
+      {"RESULTATS CHARG 1 NOEUD\n", {"DU CHARGEMENT :        1", "noeuds"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);

@@ -158,6 +158,83 @@ TEST_F(RetraitPoutre, TwoFibresKeepTheSectionsAreaCentroidAndInertia) {
   }
 }
 
+// The fibres of a study point and their history as the phasing state tables
+// keep them: read out, the store started afresh (a new phasing), handed back:
+// the same fibres and the same history.
+TEST_F(RetraitPoutre, TheStateTablesKeepTheFibresAndTheirHistory) {
+  poutre({"1 DX DY", "3 DY"});
+  int e = 0;
+  FB0::FB0_INIT_GESTION_FIBRES(e);
+  FB0::FB0_INIT_FLUAGE_BARRE(1, WB(), KB(), e);
+  ASSERT_EQ(e, 0);
+  ASSERT_FALSE(points(1).empty());
+  const int p = points(1).front();
+  std::array<std::array<double, 4>, 9> h{};
+  for (std::size_t c = 0; c < 9; ++c) h[c] = {1.5 + double(c), -2.0 - double(c), 0, 0};
+  FB0::Historique H;
+  for (std::size_t c = 0; c < 9; ++c) H[c] = h[c];
+  std::int32_t n = 2;
+  FB0::FB0_GERE_FLUAGE_SE(1, 1, p, n, H, e);
+  ASSERT_EQ(e, 0);
+  std::vector<double> colonnes;
+  FB0::FB0_LIRE_FIBRES_ETAT(1, p, n, colonnes, e);
+  ASSERT_EQ(e, 0);
+  ASSERT_EQ(n, 2);
+  ASSERT_EQ(colonnes.size(), 2u * (2 + 9));  // SI, YI, then DFI, PF1..PF7, CTI
+  EXPECT_NEAR(colonnes[0] + colonnes[1], A, 1e-12);
+  EXPECT_EQ(colonnes[4], 1.5);
+  EXPECT_EQ(colonnes[2 * 10 + 1], -2.0 - 8);
+  // a bar without fibres gives none
+  std::vector<double> rien{1.0};
+  std::int32_t m = 7;
+  ASSERT_FALSE(points(2).empty());
+  FB0::FB0_LIRE_FIBRES_ETAT(2, points(2).front(), m, rien, e);
+  EXPECT_EQ(e, 0);
+  EXPECT_EQ(m, 0);
+  EXPECT_TRUE(rien.empty());
+  // a new store, the columns handed back
+  FB0::FB0_INIT_GESTION_FIBRES(e);
+  FB0::FB0_FIXER_FIBRES_ETAT(1, p, n, colonnes, e);
+  ASSERT_EQ(e, 0);
+  std::vector<double> relues;
+  FB0::FB0_LIRE_FIBRES_ETAT(1, p, m, relues, e);
+  EXPECT_EQ(m, 2);
+  EXPECT_EQ(relues, colonnes);
+}
+
+// The sub-steps of a date interval grow geometrically from the last load:
+// t - t0 + 1 day by the same ratio, at most 1.25, the last at the end.
+TEST(SousPas, GrowGeometricallyFromTheLastLoad) {
+  namespace M = FB1_MAJ_DATE_COURANTE_MOD;
+  const struct {
+    double origine, debut, fin;
+    std::size_t n;
+  } cas[] = {{28, 28, 10000, 42}, {0, 0, 7, 10}, {5, 5, 6, 4}, {0, 21, 9993, 28}, {40, 30, 31, 4}, {3, 3, 3, 1}};
+  for (const auto& c : cas) {
+    const std::vector<double> t = M::FB1_SOUS_PAS(c.origine, c.debut, c.fin);
+    ASSERT_EQ(t.size(), c.n) << c.debut << " " << c.fin;
+    EXPECT_EQ(t.back(), c.fin);
+    const double o = std::min(c.origine, c.debut);
+    double avant = c.debut - o + 1;
+    for (double d : t) {
+      const double r = (d - o + 1) / avant;
+      EXPECT_LE(r, M::RAISON_SOUS_PAS * (1 + 1e-12));
+      EXPECT_NEAR(r, (t.back() - o + 1) / (c.debut - o + 1) >= 1 ? std::pow((c.fin - o + 1) / (c.debut - o + 1), 1.0 / t.size()) : 1.0, 1e-9);
+      avant = d - o + 1;
+    }
+  }
+  // an interval given as 64 dates takes about as many sub-steps, one at
+  // least for each date
+  std::size_t total = 0;
+  double debut = 28;
+  for (int k = 1; k <= 64; ++k) {
+    const double fin = 28 * std::pow(10000.0 / 28, k / 64.0);
+    total += M::FB1_SOUS_PAS(28, debut, fin).size();
+    debut = fin;
+  }
+  EXPECT_LE(total, 42u + 64u);
+}
+
 // The date update on a phasing whose bars have no concrete law.
 class Date : public RetraitPoutre {
  protected:

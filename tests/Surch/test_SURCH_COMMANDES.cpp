@@ -4,8 +4,9 @@
 // given, with the messages the commands print.
 #include <gtest/gtest.h>
 
+#include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 #include "ESSAI_SURCH.hpp"
-#include "Surch/SURCH_MOTEUR_MOD.hpp"
 
 namespace {
 
@@ -85,9 +86,19 @@ TEST_F(Commandes, DeckRedefinition) {
 TEST_F(Commandes, DeckDistributionsAndTheBridge) {
   structure();
   namespace T = SURCH_DORMEL_QORTAB_MOD;
+  // The engine's deck 1, with a surface, is emptied by the deck command.
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 9.0);
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+  TRQ_TAB::TRQ_T_TABLIER* moteur = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, moteur);
+  ASSERT_NE(moteur, nullptr);
+  ASSERT_EQ(moteur->SURFACES.SURFACES.size(), 1u);
   ASSERT_EQ(executer("TABLIER BARRE 1, 2 DIFFUSION 1.5\nDISTRIBUTION\nBARRESDIST 1, 2 COEFFICIENTS 0.5, 0.5\n"
                      "BARRESDIST 2 COEFFICIENTS 1.0, 0.8\nCLASSE 2\n"),
             "");
+  EXPECT_TRUE(moteur->SURFACES.SURFACES.empty());
+  EXPECT_EQ(moteur->Y_MAX, 9.0);
+  TRQ_TAB::TAB_INITIALISER();
   auto t = tablier();
   ASSERT_EQ(t.NB_REPS_TRANS, 2);
   EXPECT_EQ(t.REPS_TRANS[0].NUMS_BARRES_REP_TRANS, (std::vector<std::int32_t>{1, 2}));
@@ -297,21 +308,34 @@ TEST_F(Commandes, DistributedLoadCouplesAndDirections) {
 
 // ---- EUROCODE ---------------------------------------------------------------------------------
 
+// The traffic engine starts each test at its standard parameters.
 class Eurocode : public Surch {
  protected:
   void SetUp() override {
     Surch::SetUp();
-    SURCH_MOTEUR_MOD::MOTEUR().PARAMETRER_EC1.installer(
-        [this](const SURCH_MOTEUR_MOD::ParametresEC1& p, int& ier) {
-          pousses.push_back(p);
-          ier = 0;
-        });
+    TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
   }
   void TearDown() override {
-    SURCH_MOTEUR_MOD::MOTEUR().PARAMETRER_EC1.desinstaller();
+    TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
     Surch::TearDown();
   }
-  std::vector<SURCH_MOTEUR_MOD::ParametresEC1> pousses;
+  // What the engine computes load model 1 with, lane `voie` of class `classe`:
+  // {alpha_Q, Q, alpha_q, q}.
+  static std::array<double, 4> lm1(int voie, int classe) {
+    std::array<double, 4> v{};
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(voie, classe, v[0], v[1], v[2], v[3]);
+    return v;
+  }
+  static double beta(int classe) {
+    double b = 0, q = 0;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM2(6020, classe, b, q);
+    return b;
+  }
+  static std::array<double, 2> psi2() {
+    std::array<double, 2> v{};
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_COEF_COMBI_EC1(2, v[0], v[1]);
+    return v;
+  }
 };
 
 TEST_F(Eurocode, CoefficientsStoredAndPushed) {
@@ -334,10 +358,15 @@ TEST_F(Eurocode, CoefficientsStoredAndPushed) {
   EXPECT_EQ(c.TAB_POIDS_UDL, (std::array<double, 4>{9, 2.5, 2.5, 2.5}));
   EXPECT_EQ(c.PSI_TS, 0.75);
   EXPECT_EQ(c.PSI_UDL, 0.4);
-  ASSERT_EQ(pousses.size(), 1u);
-  EXPECT_EQ(*pousses[0].ALPHA_TS, c.TAB_ALPHA_TS);
-  EXPECT_EQ(*pousses[0].QI_UDL, c.TAB_POIDS_UDL);
-  EXPECT_EQ(*pousses[0].PSI_UDL_2, 0.4);
+  // The engine computes with them: class 2, lane 1 and lanes 2, 3, 4.
+  EXPECT_EQ(lm1(1, 2), (std::array<double, 4>{0.9, 300, 0.7, 9}));
+  EXPECT_EQ(lm1(2, 2), (std::array<double, 4>{0.8, 200, 1.0, 2.5}));
+  EXPECT_EQ(lm1(3, 2), (std::array<double, 4>{0.8, 100, 1.0, 2.5}));
+  EXPECT_EQ(lm1(4, 2), (std::array<double, 4>{0.8, 0, 1.0, 2.5}));
+  EXPECT_EQ(lm1(1, 3), (std::array<double, 4>{0.8, 300, 0.5, 9}));
+  EXPECT_EQ(beta(2), 0.85);
+  EXPECT_EQ(beta(1), 0.8);
+  EXPECT_EQ(psi2(), (std::array<double, 2>{0.75, 0.4}));
   // The classes not named keep their values: the standard ones here, since
   // nothing was stored before.
   EXPECT_EQ(c.TAB_ALPHA_TS[0], 1.0);
@@ -355,12 +384,13 @@ TEST_F(Eurocode, RefusedListsAndClasses) {
     SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
     EXPECT_FALSE(existe);
   }
-  EXPECT_TRUE(pousses.empty());
-  // Five densities: the fifth ignored. Without the engine, the push answers 2190.
-  SURCH_MOTEUR_MOD::MOTEUR().PARAMETRER_EC1.desinstaller();
-  const std::string m = executer("EUROCODE POIDS DENSITES 9, 2.5, 2.5, 2.5, 2.5\n");
-  EXPECT_EQ(compter(m, "erreur : parametres Eurocode du moteur DORMEL non disponible dans cette version"), 1) << m;
-  EXPECT_EQ(SURCH_EU_MOD::SURCH_EU_COEFFICIENTS.TAB_POIDS_UDL, (std::array<double, 4>{9, 2.5, 2.5, 2.5}));
+  // Nothing refused reached the engine.
+  EXPECT_EQ(lm1(1, 1), (std::array<double, 4>{1.0, 300, 1.0, 9}));
+  // Five densities: the fifth ignored.
+  const std::string m = executer("EUROCODE POIDS DENSITES 8, 2, 2, 2, 2\n");
+  EXPECT_EQ(m, "");
+  EXPECT_EQ(SURCH_EU_MOD::SURCH_EU_COEFFICIENTS.TAB_POIDS_UDL, (std::array<double, 4>{8, 2, 2, 2}));
+  EXPECT_EQ(lm1(4, 1)[3], 2.0);
 }
 
 // ---- SURCH ------------------------------------------------------------------------------------
@@ -478,9 +508,12 @@ TEST_F(Commandes, CaseZonesAndRedefinition) {
 TEST_F(Commandes, CaseLm1OptionsToTheBridge) {
   structure();
   namespace LM = SURCH_DORMEL_QORLM_MOD;
-  const std::string seuil = executer("SURCH 1\nEFFORT MZ\nLM1 POIDS1 1.0, 0.9 POIDS3 0.5 OPTION1\n");
-  EXPECT_EQ(compter(seuil, "attention : seuil du moteur DORMEL non disponible dans cette version"), 1) << seuil;
-  EXPECT_EQ(compter(seuil, "erreur"), 0) << seuil;
+  EXPECT_EQ(executer("SURCH 1\nEFFORT MZ\nRELAXATION 0.05\nLM1 POIDS1 1.0, 0.9 POIDS3 0.5 OPTION1\n"),
+            "       - Numero  1\n");
+  // Its threshold is the engine's now (the engine's own is 0.01).
+  EXPECT_EQ(TRQ_STD_STANDARD::TRQ_STD_SEUIL(), 0.05);
+  EXPECT_EQ(surcharge(1).SEUIL_ZONES, 0.05);
+  TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
   const auto* r = LM::QORLM_LIREMODELE(1);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->CODE_SURCH, 51);

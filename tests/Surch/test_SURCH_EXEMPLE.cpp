@@ -65,14 +65,8 @@ TEST_F(Exemple, ListingOfTheExampleAndOfItsReopenedProject) {
   ASSERT_NE(fin, std::string::npos);
   donnees.replace(fin, 5, "FINIR 'pont'");
   std::string sortie;
-  // The only error: the Eurocode coefficients wait for the traffic engine.
-  EXPECT_EQ(EXECUTER(donnees, sortie), 1) << sortie;
-  std::istringstream lignes(sortie);
-  for (std::string l; std::getline(lignes, l);) {
-    if (l.find(" erreur :") != std::string::npos) {
-      EXPECT_NE(l.find("non disponible dans cette version"), std::string::npos) << l;
-    }
-  }
+  EXPECT_EQ(EXECUTER(donnees, sortie), 0) << sortie;
+  EXPECT_EQ(sortie.find(" erreur :"), std::string::npos) << sortie;
   // The deck: 2 m then 7 m across, 9 m in all; the roadway of 7 m takes two
   // lanes of the French rules (7.002 / 3 = 2.33). The convoy: 6 m + 0.25/2
   // long, 2 x (1 + 0.5/2) = 2.5 m wide.

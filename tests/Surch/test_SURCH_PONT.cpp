@@ -5,9 +5,11 @@
 
 #include "../BD/BaseTest.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
+#include "Surch/SURCH_EU_MOD.hpp"
 #include "Surch/SURCH_INSTALLER_MOD.hpp"
 #include "Veld/VELD.hpp"
 
@@ -182,6 +184,41 @@ TEST_F(RangeeEtat, BridgeTablesComeBack) {
   EXPECT_TRUE(LM::QORLM.RECORDS.empty());
   EXPECT_EQ(T::QORTAB.NB_REPTRANS, 0);
   EXPECT_FALSE(T::QORTAB_LONGDIFFDEFINIE());
+}
+
+// The Eurocode coefficients saved with the state reach the engine when the
+// state is read back; a project without them gives the engine the standard
+// values again, not those of the project read before.
+TEST_F(RangeeEtat, EurocodeCoefficientsBackInTheEngine) {
+  const auto q_voie1 = [] {
+    double aq = 0, q = 0, aqq = 0, qq = 0;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(1, 2, aq, q, aqq, qq);
+    return std::array<double, 4>{aq, q, aqq, qq};
+  };
+  auto& c = SURCH_EU_MOD::SURCH_EU_COEFFICIENTS;
+  // The project before: its own values in the engine.
+  auto avant = SURCH_EU_MOD::SURCH_EU_VALEURS_NORMALISEES();
+  avant.TAB_POIDS_TS[0] = 500;
+  SURCH_EU_MOD::SURCH_EU_POUSSER(avant);
+  ASSERT_EQ(q_voie1()[1], 500);
+  int ier = -1;
+  SURCH_INSTALLER_MOD::SURCH_ECRILECT_COEF_LM(1, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(q_voie1(), (std::array<double, 4>{0.9, 300, 0.7, 9}));
+  EXPECT_EQ(c.TAB_POIDS_TS[0], 0);  // the module's record: no record, zeros
+  c = SURCH_EU_MOD::SURCH_EU_VALEURS_NORMALISEES();
+  c.TAB_ALPHA_TS[2] = 0.95;
+  c.TAB_POIDS_TS[0] = 350;
+  c.TAB_POIDS_UDL[0] = 10;
+  SURCH_INSTALLER_MOD::SURCH_ECRILECT_COEF_LM(0, ier);
+  ASSERT_EQ(ier, 0);
+  TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
+  SURCH_EU_MOD::SURCH_EU_MAZ();
+  SURCH_INSTALLER_MOD::SURCH_ECRILECT_COEF_LM(1, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(c.TAB_POIDS_TS[0], 350);
+  EXPECT_EQ(q_voie1(), (std::array<double, 4>{0.95, 350, 0.7, 10}));
+  TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
 }
 
 // A damaged row is refused: a count of records beyond 200.

@@ -490,6 +490,111 @@ TEST_F(Fichiers, SparseComparisonSeesEveryDifference) {
   EXPECT_EQ(VLD_COMPARER_FICHIERS_CREUX(ind, (dir / "absent").string()), ENOENT);
 }
 
+// The seal of a closed pair: both files carry the generation, the index
+// the prints of both; a sealed pair checks whole, and its sparse copy too;
+// each change is told apart: a byte of a data record, a word of a key record
+// (a record's sub-entity number: nothing the engine's own checks would see),
+// a byte written in a hole of either file, the mark of either seal zeroed, a
+// data file of another save, a file one byte longer. The engine still opens
+// the sealed pair and finds its records.
+TEST_F(Fichiers, ASealedPairIsCheckedWholeAndEveryChangeIsTold) {
+  ASSERT_EQ(connecter(2, "+C"), 0);
+  for (int i = 1; i <= 5; ++i) ASSERT_EQ(ecrire(2, i, suite(700 * i, i)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ind, dat).etat, SCEAU_ABSENT);
+  int ier = -1;
+  VLD_SCELLER_PAIRE(ind, dat, 7, ier);
+  ASSERT_EQ(ier, 0);
+  const VLD_SCEAU s = VLD_VERIFIER_SCEAUX(ind, dat);
+  EXPECT_EQ(s.etat, SCEAU_VALIDE);
+  EXPECT_EQ(s.generation_index, 7u);
+  EXPECT_EQ(s.generation_donnees, 7u);
+  // A second pair of the same base, sealed by another save.
+  const std::string ind2 = (dir / "i2").string(), dat2 = (dir / "d2").string();
+  VLD_COPIE_FICHIER_CREUX(ind, ind2, ier);
+  VLD_COPIE_FICHIER_CREUX(dat, dat2, ier);
+  VLD_SCELLER_PAIRE(ind2, dat2, 8, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ind2, dat2).etat, SCEAU_VALIDE);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ind, dat2).etat, SCEAU_GENERATIONS);
+  EXPECT_EQ(VLD_LIRE_SCEAUX(ind2, dat).etat, SCEAU_GENERATIONS);
+
+  const std::string ci = (dir / "p.qoi").string(), cd = (dir / "p.qod").string();
+  // Slot 3's sub-entity number in key record 2: fourth word of its group.
+  const std::int64_t vnsent_3 = L_INDEX + 2 * 16 + 8;
+  struct Cas {
+    const char* quoi;
+    bool index;
+    std::int64_t pos;        // -1: nothing written
+    std::int32_t valeur;
+    std::int64_t taille;     // -1: size kept
+    int attendu;
+  } cas[] = {
+      {"as sealed", true, -1, 0, -1, SCEAU_VALIDE},
+      {"a word of a data record", false, 2 * 16 * 1024 + 400, 99, -1, SCEAU_DONNEES_ALTEREES},
+      {"a key's sub-entity number", true, vnsent_3, 77, -1, SCEAU_INDEX_ALTERE},
+      {"a word in a hole of the index", true, 3 * L_INDEX + 40000, 1, -1, SCEAU_INDEX_ALTERE},
+      {"a word in a record's tail", false, 16 * 1024 + 8000, 1, -1, SCEAU_DONNEES_ALTEREES},
+      {"the index header's title", true, 4, 0x75, -1, SCEAU_INDEX_ALTERE},
+      {"the index seal's mark", true, 4096, 0, -1, SCEAU_INDEX_ABSENT},
+      {"the index seal's data print", true, 4096 + 32, 5, -1, SCEAU_INDEX_ALTERE},
+      {"the data seal's mark", false, 4096, 0, -1, SCEAU_DONNEES_ABSENT},
+      {"the data seal's generation", false, 4096 + 16, 8, -1, SCEAU_DONNEES_ALTEREES},
+      {"one byte longer", false, -1, 0, taille(dat) + 1, SCEAU_DONNEES_ALTEREES},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    VLD_COPIE_FICHIER_CREUX(ind, ci, ier);
+    ASSERT_EQ(ier, 0);
+    VLD_COPIE_FICHIER_CREUX(dat, cd, ier);
+    ASSERT_EQ(ier, 0);
+    const std::string& f = c.index ? ci : cd;
+    if (c.pos >= 0) poser_mot(f, c.pos, c.valeur);
+    if (c.taille >= 0) fs::resize_file(f, std::uintmax_t(c.taille));
+    EXPECT_EQ(VLD_VERIFIER_SCEAUX(ci, cd).etat, c.attendu);
+  }
+  // Both marks zeroed: a pair written before the seals, as far as the files
+  // tell.
+  poser_mot(ci, 4096, 0);
+  poser_mot(cd, 4096, 0);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ci, cd).etat, SCEAU_ABSENT);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ci, (dir / "absent").string()).etat, SCEAU_ILLISIBLE);
+  // The sealed pair is a base as before: the engine reads its records.
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(connecter(2, "+C"), 0);
+  EXPECT_EQ(lire(2, 4, 700 * 4), suite(700 * 4, 4));
+  ASSERT_EQ(deconnecter(2), 0);
+  // Reopened, changed and closed again: its old seal no longer holds until
+  // it is sealed anew.
+  ASSERT_EQ(connecter(2, "+C"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(10, 3)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ind, dat).etat, SCEAU_DONNEES_ALTEREES);
+  VLD_SCELLER_PAIRE(ind, dat, 9, ier);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ind, dat).etat, SCEAU_VALIDE);
+}
+
+// A base without any record gets an empty first record for its seal; an
+// index file that is not one of the engine's is not sealed.
+TEST_F(Fichiers, SealingAnEmptyBaseAndAForeignFile) {
+  ASSERT_EQ(fermer(), 0);
+  int ier = -1;
+  VLD_SCELLER_PAIRE(ind, dat, 1, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(taille(dat), 16 * 1024);
+  EXPECT_EQ(VLD_VERIFIER_SCEAUX(ind, dat).etat, SCEAU_VALIDE);
+  EXPECT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(fermer(), 0);
+  const std::string autre = (dir / "autre").string();
+  std::ofstream(autre) << std::string(100, 'x');
+  VLD_SCELLER_PAIRE(autre, dat, 2, ier);
+  EXPECT_EQ(ier, EINVAL);
+  VLD_SCELLER_PAIRE(ind, dat, 0, ier);
+  EXPECT_EQ(ier, EINVAL);
+}
+
 TEST(VLD_Capacites, DatabaseSizeGivesTheCapacities) {
   struct Cas {
     std::int32_t s, cles, dico;

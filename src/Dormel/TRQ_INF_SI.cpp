@@ -1,0 +1,170 @@
+// TRQ_INF_SI: surface lists and the valuation of their lines.
+#include "Dormel/TRQ_INF_SI.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
+
+namespace TRQ_INF_SI {
+
+namespace {
+
+std::list<TRQ_T_SI>::iterator INF_CHERCHER(TRQ_T_LISTE_SI& L, int NUM) {
+  return std::find_if(L.SURFACES.begin(), L.SURFACES.end(), [&](const TRQ_T_SI& s) { return s.NUM_SI == NUM; });
+}
+
+double INF_MAX_ABS(std::span<const double> v) {
+  double m = 0.0;
+  for (double z : v) m = std::max(m, std::abs(z));
+  return m;
+}
+
+}  // namespace
+
+// ---- list ---------------------------------------------------------------------------------
+
+void INF_RESERVER_SI_VIDE(TRQ_T_LISTE_SI& LISTE, int NUM) {
+  TRQ_MEM::MEM_OBTENIR([&] {
+    LISTE.SURFACES.emplace_back().NUM_SI = NUM;
+    LISTE.COURANTE = std::prev(LISTE.SURFACES.end());
+  });
+}
+
+void INF_DONNER_P_SI(TRQ_T_LISTE_SI& LISTE, int NUM, TRQ_T_SI*& SI) {
+  const auto it = INF_CHERCHER(LISTE, NUM);
+  SI = nullptr;
+  if (it == LISTE.SURFACES.end()) return;
+  LISTE.COURANTE = it;
+  SI = &*it;
+}
+
+void INF_SUPPRIMER_SI(TRQ_T_LISTE_SI& LISTE, int NUM) {
+  const auto it = INF_CHERCHER(LISTE, NUM);
+  if (it == LISTE.SURFACES.end()) return;
+  LISTE.SURFACES.erase(it);
+  LISTE.COURANTE = LISTE.SURFACES.begin();
+}
+
+void INF_VIDER_LISTE_SI(TRQ_T_LISTE_SI& LISTE) {
+  LISTE.SURFACES.clear();
+  LISTE.COURANTE = LISTE.SURFACES.end();
+}
+
+void LOC_VIDER_SI(TRQ_T_SI& SI) {
+  SI.P_Y_LI.LIBERER();
+  SI.P_NUM_REP_TRANS.LIBERER();
+  SI.P_Z_LI_CST.LIBERER();
+  SI.P_X_LI_CST.LIBERER();
+  SI.P_TAB_LI_VAR.LIBERER();
+}
+
+int INF_LONGUEUR_LISTE_SI(const TRQ_T_LISTE_SI& LISTE) { return static_cast<int>(LISTE.SURFACES.size()); }
+
+void INF_DEBUT_LISTE_SI(TRQ_T_LISTE_SI& LISTE, TRQ_T_SI*& SI) {
+  LISTE.COURANTE = LISTE.SURFACES.begin();
+  SI = LISTE.SURFACES.empty() ? nullptr : &LISTE.SURFACES.front();
+}
+
+bool INF_SUIVANT_LISTE_SI(TRQ_T_LISTE_SI& LISTE, TRQ_T_SI*& SI) {
+  SI = nullptr;
+  if (LISTE.COURANTE == LISTE.SURFACES.end()) return false;
+  ++LISTE.COURANTE;
+  if (LISTE.COURANTE == LISTE.SURFACES.end()) return false;
+  SI = &*LISTE.COURANTE;
+  return true;
+}
+
+// ---- valuation ----------------------------------------------------------------------------
+
+void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, double Y_MIN, double Y_MAX,
+                       const std::vector<double>* OPT_Y_LI, std::optional<double> PAS) {
+  using namespace TRQ_ERR_ERREURS;
+  const int NX = TAB_Z_SI.LIGNES();
+  const int NLI = TAB_Z_SI.COLONNES();
+  // Lines without any ordinate are no lines either.
+  if (NLI < 1 || NX < 1) {
+    ERR_STOCKER_ERREUR(ERR_LI_UNITAIRES);
+    return;
+  }
+  TRQ_MEM::MEM_ALLOUER_R1(SI.P_Y_LI, NLI);
+  if (!SI.P_Y_LI.PRESENT()) return;
+  if (OPT_Y_LI != nullptr) {
+    if (static_cast<int>(OPT_Y_LI->size()) != NLI) {
+      ERR_STOCKER_ERREUR(ERR_NB_LI_UNITAIRES);
+      return;
+    }
+    std::copy(OPT_Y_LI->begin(), OPT_Y_LI->end(), SI.P_Y_LI.VALEURS().begin());
+  } else if (NLI == 1) {
+    SI.P_Y_LI(1) = (Y_MIN + Y_MAX) / 2.0;
+  } else {
+    for (int k = 1; k <= NLI; ++k) SI.P_Y_LI(k) = Y_MIN + (k - 1) * (Y_MAX - Y_MIN) / (NLI - 1);
+  }
+  // Several lines stand at strictly increasing lateral positions: the
+  // surface is interpolated between them.
+  for (int k = 2; k <= NLI; ++k)
+    if (!(SI.P_Y_LI(k) > SI.P_Y_LI(k - 1))) {
+      ERR_STOCKER_ERREUR(ERR_NB_LI_UNITAIRES);
+      return;
+    }
+  TRQ_MEM::MEM_ALLOUER_R2(SI.P_Z_LI_CST, NX, NLI);
+  if (!SI.P_Z_LI_CST.PRESENT()) return;
+  for (int j = 1; j <= NLI; ++j) std::ranges::copy(TAB_Z_SI.COLONNE(j), SI.P_Z_LI_CST.COLONNE(j).begin());
+  SI.NB_LI = NLI;
+  if (SI.NB_X_LI_CST != NX) {
+    SI.NB_X_LI_CST = NX;
+    if (PAS) SI.PAS_X_LI_CST = *PAS;
+    TRQ_MEM::MEM_ALLOUER_R1(SI.P_X_LI_CST, NX);
+    if (!SI.P_X_LI_CST.PRESENT()) return;
+    for (int i = 1; i <= NX; ++i) SI.P_X_LI_CST(i) = X0 + (i - 1) * SI.PAS_X_LI_CST;
+  }
+  SI.SEUIL_LI_CST = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * INF_MAX_ABS(TAB_Z_SI.VALEURS());
+}
+
+void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
+  const int NLI = static_cast<int>(TAB_LI_VAR.size());
+  if (NLI != SI.NB_LI) {
+    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_NB_LI_UNITAIRES);
+    return;
+  }
+  if (!SI.P_TAB_LI_VAR.PRESENT() || SI.P_TAB_LI_VAR.TAILLE() < NLI) {
+    if (!TRQ_MEM::MEM_OBTENIR([&] { SI.P_TAB_LI_VAR.DIMENSIONNER(NLI); })) {
+      SI.P_TAB_LI_VAR.LIBERER();
+      return;
+    }
+  }
+  double m = 0.0;
+  for (int i = 1; i <= NLI; ++i) {
+    const TRQ_T_LI_VAR& donnee = TAB_LI_VAR[static_cast<std::size_t>(i - 1)];
+    TRQ_T_LI_VAR& ligne = SI.P_TAB_LI_VAR(i);
+    const int n = donnee.P_X_LI_VAR.TAILLE();
+    ligne.NB_PTS_LI_VAR = n;
+    TRQ_MEM::MEM_ALLOUER_R1(ligne.P_X_LI_VAR, n);
+    TRQ_MEM::MEM_ALLOUER_R1(ligne.P_Z_LI_VAR, n);
+    if (!ligne.P_X_LI_VAR.PRESENT() || !ligne.P_Z_LI_VAR.PRESENT()) {
+      ligne.NB_PTS_LI_VAR = 0;
+      return;
+    }
+    for (int k = 1; k <= n; ++k) {
+      ligne.P_X_LI_VAR(k) = donnee.P_X_LI_VAR(k);
+      ligne.P_Z_LI_VAR(k) = k <= donnee.P_Z_LI_VAR.TAILLE() ? donnee.P_Z_LI_VAR(k) : 0.0;
+      m = std::max(m, std::abs(ligne.P_Z_LI_VAR(k)));
+    }
+  }
+  SI.SEUIL_LI_VAR = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * m;
+}
+
+std::string_view INF_TEXTE_TYPE_SI(int TYPE_SI) {
+  switch (TYPE_SI) {
+    case SI_1D: return "SI 1D";
+    case SI_15D_LINEAIRE: return "SI 1.5D a variation lineaire";
+    case SI_15D_MONOTONE: return "SI 1.5D a variation monotone";
+    case SI_15D_QUELCONQUE: return "SI 1.5D a variation quelconque";
+    case SI_2D_LINEAIRE: return "SI 2D a variation lineaire";
+    case SI_2D_QUELCONQUE: return "SI 2D a variation quelconque";
+    default: return "SI non definie";
+  }
+}
+
+}  // namespace TRQ_INF_SI

@@ -1,0 +1,165 @@
+// TRQ_MEM: the array holders of the traffic engine.
+//
+// Every variable-sized table of the engine (influence-line ordinates and
+// abscissae, transverse coefficients, density laws, wheel tables, cumulative
+// areas, per-lane work tables) lives in a holder owned by its record. A
+// holder is absent (never sized, or released) or present; a present holder
+// has bounds 1..n in each dimension, n >= 0 (present and empty is not
+// absent). The one sizing rule: whatever the holder held is released, a new
+// array of exactly the asked size is obtained and every element set to zero;
+// a negative extent counts as 0. Exhausted storage is not fatal: the sizing
+// stores code 10 "allocation memoire" in the engine's register and leaves
+// the holder absent; the caller tests the register and returns.
+//
+// The module keeps no table of its own; its only data are the test switch of
+// MEM_INJECTER_ECHEC. Every storage request of the engine (holders and list
+// records) goes through MEM_OBTENIR, so an exhaustion always ends in code 10.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <new>
+#include <span>
+#include <vector>
+
+namespace TRQ_MEM {
+
+// A pair of reals (in the cumulative areas of a band: positive area, negative
+// area). Zero: (0.0, 0.0).
+struct TRQ_T_REEL_STR {
+  double VALEUR_1 = 0.0;
+  double VALEUR_2 = 0.0;
+};
+
+// A pair of 32-bit integers. Zero: (0, 0).
+struct TRQ_T_ENTIER_STR {
+  std::int32_t VALEUR_1 = 0;
+  std::int32_t VALEUR_2 = 0;
+};
+
+// One-dimensional holder, elements 1..TAILLE().
+template <class T>
+class Tab1 {
+ public:
+  bool PRESENT() const { return present_; }
+  int TAILLE() const { return static_cast<int>(v_.size()); }
+  T& operator()(int i) {
+    assert(i >= 1 && i <= TAILLE());
+    return v_[static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator()(int i) const {
+    assert(i >= 1 && i <= TAILLE());
+    return v_[static_cast<std::size_t>(i - 1)];
+  }
+  std::span<T> VALEURS() { return v_; }
+  std::span<const T> VALEURS() const { return v_; }
+  // Releases the array: the holder becomes absent.
+  void LIBERER() {
+    std::vector<T>().swap(v_);
+    present_ = false;
+  }
+  // The sizing rule (may throw std::bad_alloc; the engine sizes through MEM_ALLOUER_*).
+  void DIMENSIONNER(int n) {
+    LIBERER();
+    v_.assign(static_cast<std::size_t>(n > 0 ? n : 0), T{});
+    present_ = true;
+  }
+
+ private:
+  std::vector<T> v_;
+  bool present_ = false;
+};
+
+// Two-dimensional holder, element (i, j) with i in 1..LIGNES(), j in
+// 1..COLONNES(), stored column after column.
+template <class T>
+class Tab2 {
+ public:
+  bool PRESENT() const { return present_; }
+  int LIGNES() const { return m_; }
+  int COLONNES() const { return n_; }
+  T& operator()(int i, int j) {
+    assert(i >= 1 && i <= m_ && j >= 1 && j <= n_);
+    return v_[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator()(int i, int j) const {
+    assert(i >= 1 && i <= m_ && j >= 1 && j <= n_);
+    return v_[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1)];
+  }
+  // Column j (1..COLONNES()), LIGNES() elements.
+  std::span<T> COLONNE(int j) {
+    assert(j >= 1 && j <= n_);
+    return std::span<T>(v_).subspan(static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_),
+                                    static_cast<std::size_t>(m_));
+  }
+  std::span<const T> COLONNE(int j) const {
+    assert(j >= 1 && j <= n_);
+    return std::span<const T>(v_).subspan(static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_),
+                                          static_cast<std::size_t>(m_));
+  }
+  std::span<const T> VALEURS() const { return v_; }
+  void LIBERER() {
+    std::vector<T>().swap(v_);
+    m_ = n_ = 0;
+    present_ = false;
+  }
+  void DIMENSIONNER(int m, int n) {
+    LIBERER();
+    m_ = m > 0 ? m : 0;
+    n_ = n > 0 ? n : 0;
+    v_.assign(static_cast<std::size_t>(m_) * static_cast<std::size_t>(n_), T{});
+    present_ = true;
+  }
+
+ private:
+  std::vector<T> v_;
+  int m_ = 0;
+  int n_ = 0;
+  bool present_ = false;
+};
+
+using TabI1 = Tab1<std::int32_t>;
+using TabR1 = Tab1<double>;
+using TabR2 = Tab2<double>;
+using TabReelExt = Tab1<TRQ_T_REEL_STR>;
+using TabEntierExt = Tab1<TRQ_T_ENTIER_STR>;
+
+// ---- sizing (release, exact size, zeros; 10 on failure, holder absent) ------------
+void MEM_ALLOUER_I1(TabI1& TAB, int n);
+void MEM_ALLOUER_R1(TabR1& TAB, int n);
+// m rows by n columns.
+void MEM_ALLOUER_R2(TabR2& TAB, int m, int n);
+void MEM_ALLOUER_REEL_EXT(TabReelExt& TAB, int n);
+void MEM_ALLOUER_ENTIER_EXT(TabEntierExt& TAB, int n);
+
+// ---- clearing of the pair records ---------------------------------------------------
+void MEM_VIDER_REEL_STR(TRQ_T_REEL_STR& R);
+void MEM_VIDER_ENTIER_STR(TRQ_T_ENTIER_STR& E);
+
+// ---- storage requests of the engine --------------------------------------------------
+// True when the pending injected failure falls on this request (see below).
+bool MEM_ECHEC_INJECTE();
+// Stores code 10 "allocation memoire".
+void MEM_SIGNALER_ECHEC();
+// Runs the storage request OBTENIR; exhaustion (or an injected failure)
+// stores code 10 and gives false, success gives true.
+template <class F>
+bool MEM_OBTENIR(F&& OBTENIR) {
+  if (MEM_ECHEC_INJECTE()) {
+    MEM_SIGNALER_ECHEC();
+    return false;
+  }
+  try {
+    OBTENIR();
+    return true;
+  } catch (const std::bad_alloc&) {
+    MEM_SIGNALER_ECHEC();
+    return false;
+  }
+}
+
+// Tests: the RANG-th next storage request of the engine fails as if storage
+// were exhausted (1 = the next one); 0 disarms.
+void MEM_INJECTER_ECHEC(int RANG);
+
+}  // namespace TRQ_MEM

@@ -1,0 +1,535 @@
+// TRQ_TAB: decks, surface valuation, validation, transverse weights, truck lines.
+#include "Dormel/TRQ_TAB.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <utility>
+
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/UTI_LI.hpp"
+
+namespace TRQ_TAB {
+
+using TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR;
+using TRQ_INF_SI::TRQ_T_SI;
+using TRQ_REP_TRANS::TRQ_T_REP_TRANS;
+namespace ERR = TRQ_ERR_ERREURS;
+
+namespace {
+
+std::list<TRQ_T_TABLIER> GLB_TABLIERS;
+
+TRQ_T_TABLIER* TAB_CHERCHER(int NUM) {
+  for (TRQ_T_TABLIER& t : GLB_TABLIERS)
+    if (t.NUM_TABLIER == NUM) return &t;
+  return nullptr;
+}
+
+// The deck NUM, or null with 1010.
+TRQ_T_TABLIER* TAB_EXIGER(int NUM) {
+  TRQ_T_TABLIER* t = TAB_CHERCHER(NUM);
+  if (t == nullptr) ERR_STOCKER_ERREUR(ERR::ERR_TABLIER_NON_DEFINI);
+  return t;
+}
+
+// Empties the deck's functions and its copies of their counts.
+void TAB_VIDER_REP_TRANS(TRQ_T_TABLIER& T) {
+  TRQ_REP_TRANS::REP_VIDER_LISTE_REP_TRANS(T.REP_TRANS);
+  T.NB_REP_TRANS = T.NB_COEF_MAX = 0;
+}
+
+void TAB_VIDER(TRQ_T_TABLIER& T) {
+  TRQ_INF_SI::INF_VIDER_LISTE_SI(T.SURFACES);
+  TAB_VIDER_REP_TRANS(T);
+}
+
+const TRQ_T_REP_TRANS* TAB_PREMIERE_FONCTION(const TRQ_T_TABLIER& T) {
+  return T.REP_TRANS.FONCTIONS.empty() ? nullptr : &T.REP_TRANS.FONCTIONS.front();
+}
+
+// Stores constant-step lines with the deck's origin and lateral limits, no
+// positions and no step; several lines drop the deck's functions first.
+void LOC_LI_CST_VALUER(TRQ_T_TABLIER& T, TRQ_T_SI& SI, const TRQ_MEM::TabR2& Z) {
+  if (Z.COLONNES() > 1) TAB_VIDER_REP_TRANS(T);
+  TRQ_INF_SI::INF_LI_CST_VALUER(SI, Z, T.X_ORIGINE, T.Y_MIN, T.Y_MAX);
+}
+
+// Sizes a variable-step line to n points (10 on exhaustion: false).
+bool TAB_DIMENSIONNER_LIGNE(TRQ_INF_SI::TRQ_T_LI_VAR& l, int n) {
+  TRQ_MEM::MEM_ALLOUER_R1(l.P_X_LI_VAR, n);
+  TRQ_MEM::MEM_ALLOUER_R1(l.P_Z_LI_VAR, n);
+  if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return false;
+  l.NB_PTS_LI_VAR = n;
+  return true;
+}
+
+// Rank (1-based) of the grid point of abscissa X on a grid of N points from
+// X_ORIGINE by step h, truncated toward zero.
+int TAB_RANG_GRILLE(double X, double X_ORIGINE, double h) {
+  const double r = (X - X_ORIGINE) / h + 1.0;
+  if (!(r > -1e9)) return -1000000000;
+  if (r > 1e9) return 1000000000;
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
+// ---- decks -----------------------------------------------------------------------------------
+
+void TRQ_TAB_DEFINIR_TABLIER(double X_ORIGINE, double PARAM_2, double Y_MIN, double Y_MAX, int NUM) {
+  TRQ_T_TABLIER* t = TAB_CHERCHER(NUM);
+  if (t != nullptr) {
+    TAB_VIDER(*t);
+  } else if (!TRQ_MEM::MEM_OBTENIR([&] { t = &GLB_TABLIERS.emplace_back(); })) {
+    return;
+  }
+  t->NUM_TABLIER = NUM;
+  t->X_ORIGINE = X_ORIGINE;
+  t->PARAM_2 = PARAM_2;
+  t->Y_MIN = Y_MIN;
+  t->Y_MAX = Y_MAX;
+}
+
+void TRQ_TAB_VIDER_TABLIER(int NUM) {
+  if (TRQ_T_TABLIER* t = TAB_CHERCHER(NUM)) TAB_VIDER(*t);
+}
+
+void TAB_INITIALISER() { GLB_TABLIERS.clear(); }
+
+void TAB_DONNER_TABLIER(int NUM, TRQ_T_TABLIER*& TABLIER, bool* ABSENT) {
+  TABLIER = TAB_CHERCHER(NUM);
+  if (ABSENT == nullptr) return;
+  *ABSENT = TABLIER == nullptr;
+  if (*ABSENT) ERR_STOCKER_ERREUR(ERR::ERR_TABLIER_NON_DEFINI);
+}
+
+// ---- surfaces ---------------------------------------------------------------------------------
+
+void TRQ_TAB_AJOUTER_SI(int NUM_SI, int NUM) {
+  if (TRQ_T_TABLIER* t = TAB_EXIGER(NUM)) TRQ_INF_SI::INF_RESERVER_SI_VIDE(t->SURFACES, NUM_SI);
+}
+
+void TRQ_TAB_SUPPRIMER_SI(int NUM_SI, int NUM) {
+  if (TRQ_T_TABLIER* t = TAB_EXIGER(NUM)) TRQ_INF_SI::INF_SUPPRIMER_SI(t->SURFACES, NUM_SI);
+}
+
+void TAB_DONNER_SI(TRQ_T_TABLIER& TABLIER, int NUM_SI, TRQ_T_SI*& SI, bool* ABSENT) {
+  TRQ_INF_SI::INF_DONNER_P_SI(TABLIER.SURFACES, NUM_SI, SI);
+  if (ABSENT == nullptr) return;
+  *ABSENT = SI == nullptr;
+  if (*ABSENT) ERR_STOCKER_ERREUR(ERR::ERR_NUM_SI);
+}
+
+void TRQ_TAB_SI_DONNER_TYPE(int& TYPE_SI, std::string& TEXTE, int NUM_SI, int NUM) {
+  TYPE_SI = TRQ_INF_SI::SI_NON_DEFINIE;
+  TRQ_T_TABLIER* t = nullptr;
+  bool absent = false;
+  TAB_DONNER_TABLIER(NUM, t, &absent);
+  TRQ_T_SI* si = nullptr;
+  if (t != nullptr) TAB_DONNER_SI(*t, NUM_SI, si, &absent);
+  if (si != nullptr) TYPE_SI = si->TYPE_SI;
+  TEXTE = TRQ_INF_SI::INF_TEXTE_TYPE_SI(TYPE_SI);
+}
+
+void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR2& Z_SI_VAR, int POINTS,
+                           std::optional<double> PAS, std::optional<double> X0, const std::vector<double>* Y_LI,
+                           int NUM, int NUM_SI) {
+  TRQ_T_TABLIER* t = TAB_EXIGER(NUM);
+  if (t == nullptr) return;
+  TRQ_T_SI* si = nullptr;
+  bool absent = false;
+  TAB_DONNER_SI(*t, NUM_SI, si, &absent);
+  if (si == nullptr) return;
+  const int n = static_cast<int>(X_SI_VAR.size());
+  const int m = Z_SI_VAR.COLONNES();
+  // There must be lines, with points (a deck without bars has none), and the
+  // step of the retabulation must be positive: refused before anything changes.
+  if (m < 1 || n < 1 || POINTS < 1 || Z_SI_VAR.LIGNES() < n || (!PAS && POINTS < 2)) {
+    ERR_STOCKER_ERREUR(ERR::ERR_LI_UNITAIRES);
+    return;
+  }
+  const double h = PAS ? *PAS : (X_SI_VAR[static_cast<std::size_t>(n - 1)] - X_SI_VAR[0]) / (POINTS - 1);
+  if (!(h > 0.0)) {
+    ERR_STOCKER_ERREUR(ERR::ERR_LI_UNITAIRES);
+    return;
+  }
+  const double x0 = X0.value_or(X_SI_VAR[0]);
+  TRQ_MEM::TabR2 z_cst;
+  TRQ_MEM::MEM_ALLOUER_R2(z_cst, POINTS, m);
+  if (!z_cst.PRESENT()) return;
+  for (int j = 1; j <= m; ++j)
+    UTI_LI::UTI_LI_PV_PC(X_SI_VAR, Z_SI_VAR.COLONNE(j).first(static_cast<std::size_t>(n)), h, x0, z_cst.COLONNE(j));
+  // Several influence lines and a transverse distribution exclude each other.
+  if (m > 1) TAB_VIDER_REP_TRANS(*t);
+  const int codes_avant = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS();
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z_cst, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, Y_LI, h);
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() != codes_avant || si->NB_LI != m) return;  // lines refused
+  std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> lignes;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(m)); })) return;
+  for (int j = 1; j <= m; ++j) {
+    TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
+    if (!TAB_DIMENSIONNER_LIGNE(l, n)) return;
+    for (int k = 1; k <= n; ++k) {
+      l.P_X_LI_VAR(k) = X_SI_VAR[static_cast<std::size_t>(k - 1)];
+      l.P_Z_LI_VAR(k) = Z_SI_VAR(k, j);
+    }
+  }
+  TRQ_INF_SI::INF_LI_VAR_VALUER(*si, lignes);
+}
+
+// ---- transverse functions and validation -----------------------------------------------
+
+void TRQ_TAB_AJOUTER_REP_TRANS(int NUM_FONCTION, std::span<const double> COEF, int NUM,
+                               const TRQ_MEM::TabR2* INTERVALLES) {
+  TRQ_T_TABLIER* t = TAB_EXIGER(NUM);
+  if (t == nullptr) return;
+  TRQ_REP_TRANS::REP_AJOUTER_REP_TRANS(t->REP_TRANS, NUM_FONCTION, COEF, t->Y_MIN, t->Y_MAX, INTERVALLES);
+  t->NB_REP_TRANS = TRQ_REP_TRANS::REP_LONGUEUR_LISTE_REP_TRANS(t->REP_TRANS);
+  t->NB_COEF_MAX = TRQ_REP_TRANS::REP_MAX_Y_REP_TRANS(t->REP_TRANS);
+}
+
+void TAB_VALIDER_TABLIER(int NUM, int NUM_SI, bool& VALIDE) {
+  TRQ_T_TABLIER* t = TAB_EXIGER(NUM);
+  if (t == nullptr) return;
+  TRQ_T_SI* si = nullptr;
+  TRQ_INF_SI::INF_DONNER_P_SI(t->SURFACES, NUM_SI, si);
+  if (si == nullptr) {
+    VALIDE = false;
+    ERR_STOCKER_ERREUR(ERR::ERR_SI_NON_VALIDE);
+    return;
+  }
+  si->TYPE_SI = TRQ_INF_SI::SI_NON_DEFINIE;
+  if (si->NB_LI == 0) {
+    ERR_STOCKER_ERREUR(ERR::ERR_AUCUNE_LI);
+  } else if (si->NB_LI == 1 && t->NB_REP_TRANS == 0) {
+    si->TYPE_SI = TRQ_INF_SI::SI_1D;
+  } else if (si->NB_LI == 1 && t->NB_REP_TRANS == 1) {
+    switch (TAB_PREMIERE_FONCTION(*t)->TYPE_VARIATION) {
+      case TRQ_REP_TRANS::VAR_CONSTANTE: si->TYPE_SI = TRQ_INF_SI::SI_1D; break;
+      case TRQ_REP_TRANS::VAR_LINEAIRE: si->TYPE_SI = TRQ_INF_SI::SI_15D_LINEAIRE; break;
+      case TRQ_REP_TRANS::VAR_MONOTONE: si->TYPE_SI = TRQ_INF_SI::SI_15D_MONOTONE; break;
+      default: si->TYPE_SI = TRQ_INF_SI::SI_15D_QUELCONQUE; break;
+    }
+  } else if (si->NB_LI == 1) {
+    LOC_REP_TRANS_VERS_SI(*t, *si);
+  } else {
+    si->TYPE_SI = si->NB_LI == 2 ? TRQ_INF_SI::SI_2D_LINEAIRE : TRQ_INF_SI::SI_2D_QUELCONQUE;
+  }
+  // Any code in the register (warnings and earlier codes included) fails the validation.
+  VALIDE = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() == 0;
+  if (!VALIDE) ERR_STOCKER_ERREUR(ERR::ERR_SI_NON_VALIDE);
+}
+
+void LOC_REP_TRANS_VERS_SI(TRQ_T_TABLIER& TABLIER, TRQ_T_SI& SI) {
+  const int N = SI.NB_X_LI_CST;
+  const double h = SI.PAS_X_LI_CST;
+  const int M = TABLIER.NB_COEF_MAX;
+  const int K = static_cast<int>(TABLIER.REP_TRANS.FONCTIONS.size());
+  if (M < 1 || K < 1) return;
+  // The intervals are placed on the grid: a grid without step cannot hold them.
+  if (!(h > 0.0) || N < 1 || !SI.P_Z_LI_CST.PRESENT()) {
+    ERR_STOCKER_ERREUR(ERR::ERR_LI_UNITAIRES);
+    return;
+  }
+  TRQ_MEM::MEM_ALLOUER_I1(SI.P_NUM_REP_TRANS, N);
+  TRQ_MEM::TabR2 coef;  // column k: the M coefficients of function k
+  TRQ_MEM::MEM_ALLOUER_R2(coef, M, K);
+  TRQ_MEM::TabR2 z_li;  // N x M: the new lines
+  TRQ_MEM::MEM_ALLOUER_R2(z_li, N, M);
+  if (!SI.P_NUM_REP_TRANS.PRESENT() || !coef.PRESENT() || !z_li.PRESENT()) return;
+  int k = 0;
+  for (TRQ_T_REP_TRANS& f : TABLIER.REP_TRANS.FONCTIONS) {
+    ++k;
+    if (f.NB_COEF_TRANS < M) {  // resampled in place to M coefficients
+      TRQ_MEM::TabR1 nouveaux;
+      TRQ_MEM::MEM_ALLOUER_R1(nouveaux, M);
+      if (!nouveaux.PRESENT()) return;
+      TRQ_REP_TRANS::LOC_RETABULER_FONCTION(f.P_COEF_TRANS.VALEURS(), nouveaux.VALEURS());
+      f.P_COEF_TRANS = std::move(nouveaux);
+      f.NB_COEF_TRANS = M;
+    }
+    std::ranges::copy(f.P_COEF_TRANS.VALEURS().first(static_cast<std::size_t>(M)), coef.COLONNE(k).begin());
+    for (int a = 1; a <= f.NB_ABSCISSES; ++a) {  // a later function or interval overwrites
+      const int premier = std::max(TAB_RANG_GRILLE(f.P_ABSCISSES(1, a), TABLIER.X_ORIGINE, h), 1);
+      const int dernier = std::min(TAB_RANG_GRILLE(f.P_ABSCISSES(2, a), TABLIER.X_ORIGINE, h), N);
+      for (int i = premier; i <= dernier; ++i) SI.P_NUM_REP_TRANS(i) = k;
+    }
+  }
+  for (int i = 1; i <= N; ++i) {
+    const int f = SI.P_NUM_REP_TRANS(i);
+    for (int j = 1; j <= M; ++j) z_li(i, j) = SI.P_Z_LI_CST(i, 1) * (f == 0 ? 1.0 : coef(j, f));
+  }
+  // The single variable-step line is turned the same way, point by point.
+  std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> lignes;
+  const bool var = SI.P_TAB_LI_VAR.PRESENT() && SI.P_TAB_LI_VAR.TAILLE() >= 1;
+  if (var) {
+    const TRQ_INF_SI::TRQ_T_LI_VAR& l0 = SI.P_TAB_LI_VAR(1);
+    const int np = std::min({l0.NB_PTS_LI_VAR, l0.P_X_LI_VAR.TAILLE(), l0.P_Z_LI_VAR.TAILLE()});
+    if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(M)); })) return;
+    for (int j = 1; j <= M; ++j) {
+      TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
+      if (!TAB_DIMENSIONNER_LIGNE(l, np)) return;
+      for (int q = 1; q <= np; ++q) {
+        const double x = l0.P_X_LI_VAR(q);
+        const int g = TAB_RANG_GRILLE(x, TABLIER.X_ORIGINE, h);
+        const int f = (g >= 1 && g <= N) ? SI.P_NUM_REP_TRANS(g) : 0;  // off the grid: no function
+        l.P_X_LI_VAR(q) = x;
+        l.P_Z_LI_VAR(q) = l0.P_Z_LI_VAR(q) * (f == 0 ? 1.0 : coef(j, f));
+      }
+    }
+  }
+  LOC_LI_CST_VALUER(TABLIER, SI, z_li);
+  if (var) TRQ_INF_SI::INF_LI_VAR_VALUER(SI, lignes);
+  SI.TYPE_SI = M == 1 ? TRQ_INF_SI::SI_1D : TRQ_INF_SI::SI_2D_QUELCONQUE;
+}
+
+// ---- transverse weights -----------------------------------------------------------------------
+
+double TAB_DONNER_POND_REP_TRANS(TRQ_T_TABLIER& TABLIER, double Y, double W) {
+  const TRQ_T_REP_TRANS* f = TAB_PREMIERE_FONCTION(TABLIER);
+  if (TABLIER.NB_REP_TRANS == 0 || TABLIER.NB_COEF_MAX == 0 || f == nullptr) return W;
+  if (TABLIER.NB_COEF_MAX == 1) return TABLIER.NB_REP_TRANS > 1 ? 1.0 : W * f->P_COEF_TRANS(1);
+  if (TABLIER.NB_REP_TRANS >= 2) {
+    ERR_STOCKER_ERREUR(ERR::ERR_NB_FONCTIONS_REP);
+    return 0.0;
+  }
+  const int n = f->NB_COEF_TRANS;
+  if (n == 1) return W * f->P_COEF_TRANS(1);  // redefined with one coefficient
+  std::vector<double> beta(static_cast<std::size_t>(TABLIER.NB_COEF_MAX + 1));
+  int i_deb = 0, nb = 0, ierr = 0;
+  const double pas = (TABLIER.Y_MAX - TABLIER.Y_MIN) / (n - 1);
+  UTI_LI::UTI_LI_BETA_CST(W, Y, TABLIER.Y_MIN, pas, beta, i_deb, nb, ierr);
+  if (ierr != 0) {
+    ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_CST);
+    return 0.0;
+  }
+  double poids = 0.0;
+  for (int k = std::max(i_deb, 1); k <= std::min(i_deb + nb - 1, n); ++k)
+    poids += beta[static_cast<std::size_t>(k - i_deb)] * f->P_COEF_TRANS(k);
+  return poids;
+}
+
+double TAB_EFFET_PONDERE_TRANS(TRQ_T_TABLIER& TABLIER, bool SENS, double Y1, double Y2, double A, double B) {
+  auto facteur = [&](double p) { return (p > 0.0) == SENS ? B : A; };
+  const TRQ_T_REP_TRANS* f = TAB_PREMIERE_FONCTION(TABLIER);
+  if (f != nullptr && f->CHANGE_SIGNE && Y1 <= f->Y0 && f->Y0 <= Y2) {
+    const double p1 = TAB_DONNER_POND_REP_TRANS(TABLIER, Y1, f->Y0 - Y1);
+    const double p2 = TAB_DONNER_POND_REP_TRANS(TABLIER, f->Y0, Y2 - f->Y0);
+    return p1 * facteur(p1) + p2 * facteur(p2);
+  }
+  const double p = TAB_DONNER_POND_REP_TRANS(TABLIER, Y1, Y2 - Y1);
+  return p * facteur(p);
+}
+
+double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMION& CAMION, double DEPORT,
+                                    double DIFFUSION, int DECALAGE, double Y) {
+  const TRQ_T_REP_TRANS* f = TAB_PREMIERE_FONCTION(TABLIER);
+  if (TABLIER.NB_REP_TRANS == 0 || TABLIER.NB_COEF_MAX <= 1 || f == nullptr) return 1.0;
+  if (TABLIER.NB_REP_TRANS >= 2) {
+    ERR_STOCKER_ERREUR(ERR::ERR_NB_FONCTIONS_REP);
+    return 0.0;
+  }
+  if (f->NB_COEF_TRANS == 1) return 1.0;  // redefined constant
+  if (TABLIER.NB_COEF_MAX == 2) {
+    const double t = (Y - TABLIER.Y_MIN) / (TABLIER.Y_MAX - TABLIER.Y_MIN);
+    return f->P_COEF_TRANS(2) * t + (1.0 - t) * f->P_COEF_TRANS(1);
+  }
+  // A weightless truck has no effect whatever its weight: the neutral 1.0.
+  if (!(CAMION.POIDS_TOTAL != 0.0)) return 1.0;
+  double z[2] = {0.0, 0.0};
+  TAB_CALCULER_LI_CAMION(TABLIER, CAMION, DIFFUSION, DECALAGE, 1, CAMION.LONGUEUR + DEPORT + DIFFUSION,
+                         Y - CAMION.LARGEUR / 2.0, TABLIER.NB_COEF_MAX + 1, 2, z, nullptr, f);
+  return z[0] / CAMION.POIDS_TOTAL;
+}
+
+// ---- truck influence line ---------------------------------------------------------------------
+
+namespace {
+
+// The grid the truck runs over: N points from an origin by step h, L lateral
+// positions, the value at point i of line k in (*z)(i, k) (in the transverse
+// mode, the function's coefficient k on both points).
+struct GrilleCamion {
+  int N = 0;
+  int L = 0;
+  double origine = 0.0;
+  double h = 0.0;
+  std::span<const double> y;          // lateral positions
+  const TRQ_MEM::TabR2* z = nullptr;
+  std::vector<double> y_fonction;     // transverse mode
+  TRQ_MEM::TabR2 z_fonction;
+};
+
+// Coefficients of one wheel, computed once for every position.
+struct CoefRoue {
+  double poids_surface = 0.0;  // load per unit area
+  int j_x = 0, nb_x = 0;       // first grid point and count along the deck
+  int j_y = 0, nb_y = 0;       // first lateral position and count across
+};
+
+// The wheels of one axle line (same place and contact along the deck, so the
+// same longitudinal coefficients): their transverse weights are summed per
+// line once, and each position walks the deck once for the whole line.
+struct GroupeX {
+  int roue = 0;           // wheel whose longitudinal coefficients serve (0-based)
+  double dx = 0.0, lx = 0.0;
+  int k_bas = 0, k_haut = -1;
+  std::vector<double> poids;  // per line k: sum of load per area x transverse coefficient
+};
+
+// The grid of the surface mode, or of the transverse mode; false with its code.
+bool TAB_GRILLE_CAMION(const TRQ_T_TABLIER& T, const TRQ_CHA::TRQ_T_CAMION& C, double DIFFUSION, const TRQ_T_SI* SI,
+                       const TRQ_T_REP_TRANS* F, GrilleCamion& g) {
+  if (F != nullptr) {
+    if (F->NB_COEF_TRANS < 2 || F->P_COEF_TRANS.TAILLE() < F->NB_COEF_TRANS) {
+      ERR_STOCKER_ERREUR(ERR::ERR_NB_COEF_REP);
+      return false;
+    }
+    g.L = F->NB_COEF_TRANS;
+    g.y_fonction.resize(static_cast<std::size_t>(g.L));
+    for (int k = 1; k <= g.L; ++k)
+      g.y_fonction[static_cast<std::size_t>(k - 1)] = T.Y_MIN + (k - 1) * (T.Y_MAX - T.Y_MIN) / (g.L - 1);
+    g.y = g.y_fonction;
+    g.z_fonction.DIMENSIONNER(2, g.L);
+    for (int k = 1; k <= g.L; ++k) g.z_fonction(1, k) = g.z_fonction(2, k) = F->P_COEF_TRANS(k);
+    g.z = &g.z_fonction;
+    g.N = 2;
+    g.origine = 0.0;
+    g.h = 2.0 * DIFFUSION + C.LONGUEUR;
+    if (!(g.h > 0.0)) {  // a truck of no length without diffusion has no grid
+      ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_CST);
+      return false;
+    }
+    return true;
+  }
+  if (SI == nullptr) {
+    ERR_STOCKER_ERREUR(ERR::ERR_NB_COEF_REP);
+    return false;
+  }
+  g.L = SI->NB_LI;
+  g.N = SI->NB_X_LI_CST;
+  g.h = SI->PAS_X_LI_CST;
+  g.origine = T.X_ORIGINE;
+  if (g.L < 1 || g.N < 1 || !(g.h > 0.0) || SI->P_Y_LI.TAILLE() < g.L || SI->P_Z_LI_CST.LIGNES() < g.N ||
+      SI->P_Z_LI_CST.COLONNES() < g.L) {
+    ERR_STOCKER_ERREUR(ERR::ERR_LI_UNITAIRES);
+    return false;
+  }
+  g.y = SI->P_Y_LI.VALEURS();
+  g.z = &SI->P_Z_LI_CST;
+  return true;
+}
+
+}  // namespace
+
+void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION,
+                            int DECALAGE, int DIRECTION, double X0, double Y0, int NB_COEF_X, int NB_POSITIONS,
+                            std::span<double> Z_LI_CAM, const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION) {
+  GrilleCamion g;
+  if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
+  const int NW = std::min({CAMION.NB_ROUES, CAMION.P_ROUE.TAILLE(), CAMION.P_EXT_ROUE.TAILLE()});
+  const int room_x = std::max(NB_COEF_X, 0);
+  const int room_y = g.L + 1;
+  std::vector<CoefRoue> roues;
+  std::vector<double> beta_x, beta_y;  // room_x (room_y) coefficients per wheel
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        roues.resize(static_cast<std::size_t>(NW));
+        beta_x.resize(static_cast<std::size_t>(room_x) * static_cast<std::size_t>(NW));
+        beta_y.resize(static_cast<std::size_t>(room_y) * static_cast<std::size_t>(NW));
+      }))
+    return;
+  const bool inverse = DIRECTION == 2 && !CAMION.SYMETRIQUE;
+  for (int w = 1; w <= NW; ++w) {
+    const TRQ_DEF::TRQ_T_ROUE& r = CAMION.P_ROUE(w);
+    const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w);
+    const double dx = inverse ? e.DX_AR : e.DX_AV;
+    const double dy = inverse ? e.DY_AR : e.DY_AV;
+    CoefRoue& c = roues[static_cast<std::size_t>(w - 1)];
+    // Across: the widened contact, at least 1 mm wide (as its area), cut to
+    // the deck's limits on a surface of several lines.
+    const double centre = dy + Y0;
+    const double demi = std::max(r.IMPACT_Y / 2.0 + DIFFUSION, 0.0005);
+    double bas = centre - demi;
+    double haut = centre + demi;
+    if (g.L >= 2) {
+      bas = std::max(bas, TABLIER.Y_MIN);
+      haut = std::min(haut, TABLIER.Y_MAX);
+    }
+    const double lx = std::max(e.IMPACT_X_EFF, 1e-6);
+    c.poids_surface = r.P / (lx * std::max(haut - bas, 0.001));
+    std::span<double> by(beta_y.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_y),
+                         static_cast<std::size_t>(room_y));
+    int ierr = 0;
+    if (haut > bas) {
+      UTI_LI::UTI_LI_BETA_VAR(bas, haut, g.y, by, c.j_y, c.nb_y, ierr);
+    } else {
+      c.nb_y = 0;  // wholly beyond the deck's limits
+    }
+    if (ierr != 0) {
+      ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      return;
+    }
+    // Along: the effective contact, from the grid's origin and step.
+    std::span<double> bx(beta_x.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_x),
+                         static_cast<std::size_t>(room_x));
+    UTI_LI::UTI_LI_BETA_CST(lx, dx + X0 - lx / 2.0, g.origine, g.h, bx, c.j_x, c.nb_x, ierr);
+    if (ierr != 0) {
+      ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_CST);
+      return;
+    }
+  }
+  // Axle lines: wheels with the same place and contact along the deck.
+  std::vector<GroupeX> groupes;
+  for (int w = 0; w < NW; ++w) {
+    const CoefRoue& c = roues[static_cast<std::size_t>(w)];
+    if (c.nb_y < 1) continue;
+    const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w + 1);
+    const double dx = inverse ? e.DX_AR : e.DX_AV;
+    const double lx = std::max(e.IMPACT_X_EFF, 1e-6);
+    auto it = std::find_if(groupes.begin(), groupes.end(), [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
+    if (it == groupes.end()) {
+      if (!TRQ_MEM::MEM_OBTENIR([&] {
+            GroupeX& n = groupes.emplace_back();
+            n.roue = w;
+            n.dx = dx;
+            n.lx = lx;
+            n.k_bas = g.L + 1;
+            n.poids.assign(static_cast<std::size_t>(g.L), 0.0);
+          }))
+        return;
+      it = std::prev(groupes.end());
+    }
+    const double* by = beta_y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
+    for (int u = 0; u < c.nb_y; ++u) {
+      const int k = c.j_y + u;
+      it->poids[static_cast<std::size_t>(k - 1)] += c.poids_surface * by[u];
+      it->k_bas = std::min(it->k_bas, k);
+      it->k_haut = std::max(it->k_haut, k);
+    }
+  }
+  // Every position costs only the weighted sums: the truck moves by whole steps.
+  const int positions = std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size()));
+  for (int p = 0; p < positions; ++p) {
+    double total = 0.0;
+    for (const GroupeX& gr : groupes) {
+      const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
+      const int j_x = c.j_x + p * DECALAGE;
+      const int i_bas = std::max(j_x, 1);
+      const int i_haut = std::min(j_x + c.nb_x - 1, g.N);
+      if (i_bas > i_haut) continue;
+      const double* bx = beta_x.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x);
+      for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+        const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
+        if (poids == 0.0) continue;
+        const double* colonne = g.z->COLONNE(k).data();
+        double T = 0.0;
+        for (int i = i_bas; i <= i_haut; ++i) T += bx[i - j_x] * colonne[i - 1];
+        total += poids * T;
+      }
+    }
+    Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(total) < 1e-12 ? 0.0 : total;
+  }
+}
+
+}  // namespace TRQ_TAB

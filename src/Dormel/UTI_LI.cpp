@@ -1,0 +1,242 @@
+// UTI_LI: exact integration of piecewise-linear tables and retabulation.
+#include "Dormel/UTI_LI.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "Dormel/ORDRE.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+
+namespace UTI_LI {
+
+namespace {
+
+// Truncation toward zero into the integer range.
+int UTI_TRONQUER(double v) {
+  if (!(v > static_cast<double>(INT_MIN))) return INT_MIN;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(v);
+}
+
+// Linear value on the segment (x1, z1) - (x2, z2) at x.
+double UTI_INTERPOLER(double x1, double z1, double x2, double z2, double x) {
+  return x2 == x1 ? z2 : z1 + (z2 - z1) * (x - x1) / (x2 - x1);
+}
+
+// Integral over [a, b] (a <= b, both within XV(1)..XV(n)) of the interpolant;
+// s (0-based) is the segment [XV(s), XV(s+1)] where the walk stands, only
+// moved forward, so that consecutive cells cost O(points) in all.
+double UTI_INTEGRER_LIGNE(std::span<const double> XV, std::span<const double> ZV, double a, double b,
+                          std::size_t& s) {
+  const std::size_t n = XV.size();
+  while (s + 2 < n && XV[s + 1] <= a) ++s;
+  double somme = 0.0;
+  double x = a;
+  while (x < b) {
+    const double fin = (s + 2 < n) ? std::min(b, XV[s + 1]) : b;
+    const double za = UTI_INTERPOLER(XV[s], ZV[s], XV[s + 1], ZV[s + 1], x);
+    const double zb = UTI_INTERPOLER(XV[s], ZV[s], XV[s + 1], ZV[s + 1], fin);
+    somme += 0.5 * (za + zb) * (fin - x);  // trapezium: exact on a linear piece
+    x = fin;
+    if (x < b) ++s;
+  }
+  return somme;
+}
+
+}  // namespace
+
+void UTI_LI_BETA_CST(double LONGUEUR, double X_DEB, double X_ORIG, double PAS, std::span<double> BETA,
+                     int& I_DEB, int& NB_COEF, int& IERR) {
+  if (BETA.size() == 1) {  // a single-valued function is constant
+    BETA[0] = LONGUEUR;
+    I_DEB = NB_COEF = 1;
+    IERR = 0;
+    return;
+  }
+  if (!(PAS > 0.0)) {
+    NB_COEF = 0;
+    IERR = 1;
+    return;
+  }
+  // A start before the origin is moved forward by f whole steps.
+  double d = X_DEB;
+  int f = 0;
+  if (d - X_ORIG < 0.0) {
+    f = UTI_TRONQUER((d - X_ORIG) / (-PAS) + 1.0);
+    d += f * PAS;
+  }
+  const double g = d + LONGUEUR;
+  auto x = [&](int k) { return X_ORIG + (k - 1) * PAS; };
+  // x_m <= d < x_(m+1); the end is placed after a step back of 1e-5·PAS.
+  const int m = UTI_TRONQUER((d - X_ORIG) / PAS + 2.0) - 1;
+  const int h = UTI_TRONQUER((g - 1e-5 * PAS - X_ORIG) / PAS + 1.0);
+  if (h <= m) {  // one interval: the mean value at the segment's midpoint
+    NB_COEF = 2;
+    if (BETA.size() < 2) {
+      IERR = 1;
+      return;
+    }
+    const double s = ((d + g) / 2.0 - x(h)) / PAS;
+    BETA[0] = LONGUEUR * (1.0 - s);
+    BETA[1] = LONGUEUR * s;
+    I_DEB = h - f;
+    IERR = 0;
+    return;
+  }
+  NB_COEF = h - m + 2;
+  if (static_cast<long>(BETA.size()) < NB_COEF) {
+    IERR = 1;
+    return;
+  }
+  std::fill_n(BETA.begin(), NB_COEF, 0.0);
+  const double a = x(m + 1) - d;  // first partial length
+  const double c = g - x(h);      // last partial length
+  BETA[0] = a * a / (2.0 * PAS);
+  BETA[1] = (a / 2.0) * (1.0 + (d - x(m)) / PAS);
+  for (int k = m + 1; k <= h - 1; ++k) {
+    BETA[static_cast<std::size_t>(k - m)] += PAS / 2.0;
+    BETA[static_cast<std::size_t>(k - m + 1)] += PAS / 2.0;
+  }
+  BETA[static_cast<std::size_t>(h - m)] += (c / 2.0) * (1.0 + (x(h + 1) - g) / PAS);
+  BETA[static_cast<std::size_t>(h - m + 1)] = c * c / (2.0 * PAS);
+  I_DEB = m - f;
+  IERR = 0;
+}
+
+void UTI_LI_BETA_VAR(double X_DEB, double X_FIN, std::span<const double> X_LI, std::span<double> BETA,
+                     int& I_DEB, int& NB_COEF, int& IERR) {
+  IERR = 0;
+  const int n = static_cast<int>(X_LI.size());
+  auto X = [&](int k) { return X_LI[static_cast<std::size_t>(k - 1)]; };
+  auto B = [&](int k) -> double& { return BETA[static_cast<std::size_t>(k - 1)]; };
+  if (n == 1) {
+    NB_COEF = I_DEB = 1;
+    if (BETA.empty()) {
+      IERR = 1;
+      return;
+    }
+    B(1) = X_FIN - X_DEB;
+    return;
+  }
+  if (n == 0 || X_DEB >= X(n) || X(1) >= X_FIN) {  // the interval misses the table
+    NB_COEF = I_DEB = 0;
+    if (!BETA.empty()) B(1) = 0.0;
+    return;
+  }
+  double debut = X_DEB;
+  double fin = X_FIN;
+  const int M = ORDRE::ORD_INDICE_DICHOTOMIE(X_LI, X_DEB);
+  const int H = ORDRE::ORD_INDICE_DICHOTOMIE(X_LI, X_FIN);
+  int o = M + 1;  // X(o - 1) < debut <= X(o)
+  if (M < 1) {
+    debut = X(1);
+    o = 2;
+  }
+  int h = H;  // X(h) < fin <= X(h + 1)
+  if (H >= n) {
+    fin = X(n);
+    h = n - 1;
+  }
+  NB_COEF = h < o ? 2 : h - o + 3;
+  if (static_cast<long>(BETA.size()) < NB_COEF) {
+    IERR = 1;
+    return;
+  }
+  std::fill_n(BETA.begin(), NB_COEF, 0.0);
+  if (h < o) {  // one interval
+    I_DEB = h;
+    const double D = X(h + 1) - X(h);
+    const double s = ((debut + fin) / 2.0 - X(h)) / D;
+    B(1) = (fin - debut) * (1.0 - s);
+    B(2) = (fin - debut) * s;
+    return;
+  }
+  I_DEB = o - 1;
+  const double D1 = X(o) - X(o - 1);
+  const double a = X(o) - debut;
+  B(1) = a * a / (2.0 * D1);
+  B(2) = (a / 2.0) * (1.0 + (debut - X(o - 1)) / D1);
+  for (int k = o; k <= h - 1; ++k) {
+    const double demi = (X(k + 1) - X(k)) / 2.0;
+    B(k - o + 2) += demi;
+    B(k - o + 3) += demi;
+  }
+  const double Dh = X(h + 1) - X(h);
+  const double c = fin - X(h);
+  B(h - o + 2) += (c / 2.0) * (1.0 + (X(h + 1) - fin) / Dh);
+  B(h - o + 3) = c * c / (2.0 * Dh);
+}
+
+double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, double PAS,
+                                std::span<const double> PHI, int NB_COEF_MAX) {
+  const int n = static_cast<int>(PHI.size());
+  if (n <= 0) return 0.0;
+  if (n == 1 || NB_COEF_MAX == 1) return LONGUEUR * PHI[0];
+  // Work table on the stack for the usual sizes.
+  std::array<double, 64> local{};
+  std::vector<double> grand;
+  std::span<double> beta;
+  const std::size_t taille = NB_COEF_MAX > 0 ? static_cast<std::size_t>(NB_COEF_MAX) : 0;
+  if (taille <= local.size()) {
+    beta = std::span<double>(local).first(taille);
+  } else {
+    grand.resize(taille);
+    beta = grand;
+  }
+  int i_deb = 0;
+  int nb = 0;
+  int ierr = 0;
+  // A work table of one entry would mean a constant function: room for two at least.
+  if (beta.size() < 2) {
+    ierr = 1;
+  } else {
+    UTI_LI_BETA_CST(LONGUEUR, X_DEB, X_ORIG, PAS, beta, i_deb, nb, ierr);
+  }
+  if (ierr != 0) {
+    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_INTEGRATION_CST);
+    return 0.0;
+  }
+  double somme = 0.0;
+  for (int k = std::max(1, i_deb); k <= std::min(i_deb + nb - 1, n); ++k)
+    somme += PHI[static_cast<std::size_t>(k - 1)] * beta[static_cast<std::size_t>(k - i_deb)];
+  return somme;
+}
+
+void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double PAS, double X_ORIG,
+                  std::span<double> ZC) {
+  std::fill(ZC.begin(), ZC.end(), 0.0);
+  const std::size_t nv = std::min(XV.size(), ZV.size());
+  const int nc = static_cast<int>(ZC.size());
+  if (nv == 0 || nc == 0 || !(PAS > 0.0)) return;
+  if (nv == 1) {
+    const int k = std::clamp(UTI_TRONQUER((XV[0] - X_ORIG + 0.5 * PAS) / PAS + 1.0), 1, nc);
+    ZC[static_cast<std::size_t>(k - 1)] = ZV[0];
+    return;
+  }
+  const double tol = 1e-4 * PAS;
+  const double x_fin = XV[nv - 1];
+  std::size_t s = 0;
+  for (int i = 1; i <= nc; ++i) {
+    const double droite = X_ORIG + (i - 0.5) * PAS;
+    const double gauche = droite - PAS;
+    double& z = ZC[static_cast<std::size_t>(i - 1)];
+    if (XV[0] > droite) continue;  // the cell ends before the line
+    if (XV[0] > gauche) {          // the cell holds the first point
+      z = ZV[0];
+      continue;
+    }
+    // The last point belongs to the cell it lies in, or to the one whose right
+    // edge it passes by less than tol; the cells after it stay 0.
+    if (x_fin < gauche + tol) break;
+    if (x_fin < droite + tol) {
+      z = ZV[nv - 1];
+      break;
+    }
+    z = UTI_INTEGRER_LIGNE(XV.first(nv), ZV.first(nv), gauche, droite, s) / PAS;
+  }
+}
+
+}  // namespace UTI_LI

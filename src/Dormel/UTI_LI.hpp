@@ -1,0 +1,60 @@
+// UTI_LI: integration tools for tabulated functions of one abscissa.
+//
+// Influence lines along the deck and transverse distribution functions across
+// it are taken as the piecewise-linear interpolants of their tables. A
+// constant-step table has node k at x_k = X_ORIG + (k - 1)·PAS (k = 1, 2, ...);
+// a variable-step table has ascending abscissae X_LI(1..n). Integration
+// coefficients BETA(1..NB_COEF) weigh the consecutive nodes I_DEB,
+// I_DEB + 1, ..., so that sum_k BETA(k)·f(I_DEB + k - 1) is the exact integral
+// of the interpolant over the interval. The coefficient routines report
+// through IERR; their callers store 5060 (constant step) or 5070 (variable
+// step) in the engine's register. No module data.
+//
+// Used by the transverse weights and the truck influence lines of the decks,
+// the valuation of surfaces from variable-step lines, and the distributed-load
+// effects of the loadings.
+#pragma once
+
+#include <span>
+
+namespace UTI_LI {
+
+// Coefficients of the segment [X_DEB, X_DEB + LONGUEUR] on the constant step
+// PAS (m, > 0) from X_ORIG. A start before X_ORIG is moved forward by whole
+// steps and I_DEB lowered by as many (I_DEB may be 0 or negative: those
+// coefficients belong to nodes before the table, which callers leave out). An
+// end within 1e-5·PAS past a node closes the interval that ends at that node.
+// A BETA of one entry gives BETA(1) = LONGUEUR, I_DEB = 1, NB_COEF = 1 (a
+// constant function). IERR = 1 when BETA is too short (NB_COEF then gives the
+// size needed; BETA and I_DEB unset) or PAS is not positive (NB_COEF 0).
+void UTI_LI_BETA_CST(double LONGUEUR, double X_DEB, double X_ORIG, double PAS, std::span<double> BETA,
+                     int& I_DEB, int& NB_COEF, int& IERR);
+
+// Coefficients of the part of [X_DEB, X_FIN] that lies within the ascending
+// abscissae X_LI. No overlap: NB_COEF = 0, I_DEB = 0, BETA(1) = 0. One
+// abscissa: BETA(1) = X_FIN - X_DEB, I_DEB = NB_COEF = 1. A start lying on an
+// abscissa is the upper end of the interval below it (a leading coefficient
+// 0). IERR = 1 when BETA is too short (NB_COEF gives the size needed).
+void UTI_LI_BETA_VAR(double X_DEB, double X_FIN, std::span<const double> X_LI, std::span<double> BETA,
+                     int& I_DEB, int& NB_COEF, int& IERR);
+
+// Integral of the constant-step table PHI (origin X_ORIG, step PAS) over
+// [X_DEB, X_DEB + LONGUEUR], the function taken as 0 at the nodes before the
+// first and after the last (a segment past an end includes the linear fall to
+// 0 over the step beyond). NB_COEF_MAX bounds the number of coefficients; a
+// segment that needs more stores 5060 and gives 0. An empty PHI gives 0; a
+// single value v gives LONGUEUR·v.
+double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, double PAS,
+                                std::span<const double> PHI, int NB_COEF_MAX);
+
+// Retabulates the line (XV ascending, ZV) onto ZC(k) at X_ORIG + (k - 1)·PAS,
+// k = 1..size of ZC. Cell k is [x_k - PAS/2, x_k + PAS/2]: a cell wholly
+// before the line or after it gets 0, the cell holding the first point gets
+// ZV(1), the cell holding the last point (within 1e-4·PAS past its right
+// edge) gets the last value, and every cell between them the mean over the
+// cell of the line interpolated linearly. A line of one point puts ZV(1) into
+// the cell that holds it (the first or last cell when it lies outside).
+void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double PAS, double X_ORIG,
+                  std::span<double> ZC);
+
+}  // namespace UTI_LI

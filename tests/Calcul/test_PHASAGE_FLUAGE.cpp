@@ -1,0 +1,306 @@
+// Creep of concrete in construction phasing, run by the program on data
+// files and checked against values worked out here, independently of it.
+//
+// Every structure is of one concrete (E = 3e7 kN/m2 given, fck 35 MPa) with
+// the CEB90 creep law (RH 70 %, h0 300 mm), a section A = 0.5 m2, I = 0.02
+// m4 whose two creep fibres lie at y = +-sqrt(I/A) = 0.2 m with A/2 each.
+// CEB90 (the law as the material command names it): a stress change ds at
+// the age t adds phi(t) ds / E to the fibre's final creep, phi(t) = phiRH
+// 5.3 / sqrt(fcm/10) / (0.1 + t^0.2), phiRH = 1 + (1 - RH/100) / (0.46
+// (h0/100)^0.333333), fcm = fck + 8; the creep reached follows the curve
+// F(d) = (d / (bH + d))^0.3, bH = min(1500, 1.5 h0 (1 + (0.012 RH)^18) +
+// 250), from the duration d at which it stands on it. A fibre in tension
+// creeps only with SIGNE OUI (its final creep is otherwise kept at 0).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../IHM_principal/LANCER_QOR.hpp"
+#include "PROGRAMME_CALCUL.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+namespace {
+
+namespace R = QOR_RESU_RESULTATS;
+using essai_qor::LIRE;
+
+constexpr double E = 3e7, A = 0.5, I = 0.02, W = 25 * A;  // kN/m2, m2, m4, kN/m
+constexpr double FCM = 35 + 8, RH = 70, H0 = 300;
+
+// The model's common lines: the section, the material (creep law given with
+// its tension option) and the two materials' bar assignment done by the caller.
+std::string beton(const char* signe) {
+  return std::string("CARAC\nTOUT SX 0.5 IZ 0.02 VY 0.3464 WY 0.3464\n"
+                     "MATERIAU 1 'BETON'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+                     "FLUAGE CEB90") +
+         (signe ? std::string(" SIGNE ") + signe : std::string()) + "\nHYGROMETRIE 70 H0 300\n";
+}
+
+// ---- the creep law, worked out here ---------------------------------------------------------
+
+double PHI(double t) {
+  const double phiRH = 1 + (1 - RH / 100) / (0.46 * std::pow(H0 / 100, 0.333333));
+  return phiRH * 5.3 / std::sqrt(FCM / 10) / (0.1 + std::pow(t, 0.2));
+}
+const double BH = std::min(1500.0, 1.5 * H0 * (1 + std::pow(0.012 * RH, 18)) + 250);
+double F(double d) { return d <= 0 ? 0.0 : std::pow(d / (BH + d), 0.3); }
+double F_INV(double r) {
+  const double x = std::pow(r, 3.33333);
+  return BH * x / (1 - x);
+}
+
+// One fibre followed by the law: creep reached, last stress, final creep,
+// creep at the last loading; a step of dt days from the age t under the
+// stress s (compression positive).
+struct Fibre {
+  double reached = 0, s_prec = 0, final_ = 0, at_loading = 0;
+  void pas(double s, double t, double dt, bool traction) {
+    double fin = final_ + PHI(t) * (s - s_prec) / E;
+    if (!traction) fin = std::max(fin, 0.0);
+    auto suivre = [dt](double r) { return r >= 1 ? 1.0 : F(F_INV(std::max(0.0, r)) + dt); };
+    if (fin > reached) {
+      reached = fin * suivre(reached / fin);
+      at_loading = reached;
+    } else if (reached > fin) {
+      const double ecart = at_loading - fin;
+      reached = at_loading - ecart * (ecart == 0 ? 1.0 : suivre((at_loading - reached) / ecart));
+    }
+    final_ = fin, s_prec = s;
+  }
+};
+
+// A simply supported span of length L cut into n sections, each with its
+// two fibres under the moment m(x) (sagging positive): the creep curvature
+// integrated against a virtual moment mb(x).
+struct Travee {
+  double L;
+  int n;
+  std::vector<std::array<Fibre, 2>> f;
+  Travee(double L_, int n_) : L(L_), n(n_), f(std::size_t(n_)) {}
+  double x(int i) const { return L * (i + 0.5) / n; }
+  template <class M, class Mb>
+  double pas(M&& m, Mb&& mb, double t, double dt, bool traction) {
+    const double y = std::sqrt(I / A);
+    double somme = 0;
+    for (int i = 0; i < n; ++i) {
+      const double s = m(x(i)) * y / I;  // the upper fibre's compression
+      auto& [haut, bas] = f[std::size_t(i)];
+      haut.pas(s, t, dt, traction);
+      bas.pas(-s, t, dt, traction);
+      somme += (haut.reached - bas.reached) / (2 * y) * mb(x(i)) * L / n;
+    }
+    return somme;
+  }
+};
+
+// The ages of a step-by-step integration from t0 to t1 in n steps growing
+// geometrically from a day after t0.
+std::vector<double> AGES(double t0, double t1, int n) {
+  std::vector<double> t;
+  for (int k = 0; k <= n; ++k) t.push_back(t0 - 1 + std::pow(t1 - t0 + 1, double(k) / n));
+  return t;
+}
+
+// A span of 20 m under its weight from the age of 28 days, propped at mid-span
+// at once: the prop reaction at 10,000 days, from the compatibility of the
+// mid-span deflection (creep of the span = R L^3 / 48 EI).
+double ETAI(bool traction) {
+  constexpr double L = 20;
+  Travee s(L, 400);
+  double R = 0;
+  const auto t = AGES(28, 10000, 4000);
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    auto mb = [](double x) { return std::min(x, L - x) / 2; };
+    const double d = s.pas([&](double x) { return W * x * (L - x) / 2 - R * mb(x); }, mb, t[k], t[k + 1] - t[k],
+                           traction);
+    R = d * 48 * E * I / (L * L * L);
+  }
+  return R;
+}
+
+// Two spans of 20 m under their weight from the age of 7 days, made
+// continuous over the pier at 28 days: the hogging moment X at 10,000 days
+// holds the spans' end rotations at the pier from then on (X L / 3EI = the
+// creep rotation since 28 days). The program lists it positive (a moment
+// over a support).
+double CONTINUITE() {
+  constexpr double L = 20;
+  Travee s(L, 400);
+  double X = 0, rotation_28 = 0;
+  auto t = AGES(7, 28, 1000);
+  const auto apres = AGES(28, 10000, 4000);
+  t.insert(t.end(), apres.begin() + 1, apres.end());
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    const double r = s.pas([&](double x) { return W * x * (L - x) / 2 - X * x / L; }, [](double x) { return x / L; },
+                           t[k], t[k + 1] - t[k], true);
+    if (t[k + 1] <= 28 + 1e-9) rotation_28 = r;
+    else X = 3 * E * I / L * (r - rotation_28);
+  }
+  return X;
+}
+
+// ---- the program's runs ------------------------------------------------------------------------
+
+class Fluage : public essai_calcul::ProgrammeCalcul {
+ protected:
+  R::RESU_STR phase(std::int32_t n) {
+    R::RESU_STR r;
+    int ier = -1;
+    R::RESU_LIRE_BD(R::RES_PHASAGE, n, r, ier);
+    EXPECT_EQ(ier, 0) << "phase " << n;
+    return r;
+  }
+  static double reaction(const R::RESU_STR& r, std::int32_t appui, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_APPS.size(); ++i)
+      if (r.NUMS_EXT_APPS[i] == appui) return r.REACS_APPS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
+    ADD_FAILURE() << "support " << appui;
+    return 0;
+  }
+  static double deplacement(const R::RESU_STR& r, std::int32_t noeud, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_NEDS.size(); ++i)
+      if (r.NUMS_EXT_NEDS[i] == noeud) return r.DEPLA_NEDS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];
+    ADD_FAILURE() << "node " << noeud;
+    return 0;
+  }
+  // Force k (0 N, 1 Ty, 2 Mz) of bar b (user number) at its abscissa x.
+  static double effort(const R::RESU_STR& r, std::int32_t b, double x, int k) {
+    for (std::size_t i = 0; i < r.NUMS_EXT_BARS.size(); ++i) {
+      if (r.NUMS_EXT_BARS[i] != b) continue;
+      for (const auto& se : r.TAB_RESULTATS_BARS[i].TAB_RESULTATS_SE)
+        if (std::fabs(se.XE - x) < 1e-9) return se.VALS_BD_SE[std::size_t(k)];
+    }
+    ADD_FAILURE() << "bar " << b << " at " << x;
+    return 0;
+  }
+};
+
+// A cantilever of two bars (10 m) cast at 28 days and loaded at its tip by
+// P = 100 kN, then taken to 100 days. The same load in one phase, and in a
+// phase continued by another (from the phase, from a saved state) that holds
+// only the date: the continued phase takes the fibres' history with the
+// state and creeps as the single phase does. Its moment is constant, so each
+// fibre creeps phi(28) F(72) s / E; without SIGNE only the compressed fibre
+// creeps: the tip deflection grows by phi F / 2 of its elastic P L^3 / 3EI.
+TEST_F(Fluage, ContinuedPhaseCreepsAsOnePhase) {
+  constexpr double P = 100, L = 10;
+  DONNEES("console.qor",
+          "ERREUR 'console.err'\nSTRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n"
+          "BARRE\n1 1 2\n2 2 3\n" +
+              beton(nullptr) +
+              "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
+              "PHASAGE 9 'charge a 28 jours'\nDATE 28\nACTIVER APPUI 1\nET ACTIVER BARRE 1, 2 AGE 28\n"
+              "CHARG\nNOEUD 3 FY -100\nETAT 5 SAUVER\nFIN PHASAGE\n"
+              "PHASAGE 10 'suite de la phase'\nSUITE PHASAGE 9\nDATE 100\nFIN PHASAGE\n"
+              "PHASAGE 11 'suite de l etat'\nSUITE ETAT 5\nDATE 100\nFIN PHASAGE\n"
+              "PHASAGE 12 'une phase'\nDATE 28\nACTIVER APPUI 1\nET ACTIVER BARRE 1, 2 AGE 28\n"
+              "CHARG\nNOEUD 3 FY -100\nDATE 100\nFIN PHASAGE\n"
+              "EXECUTER PHASAGE\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"console.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("Structure Instable"), std::string::npos) << sortie_;
+  ouvrir_base();
+  const double elastique = -P * L * L * L / (3 * E * I);
+  const double attendu = elastique * (1 + PHI(28) * F(72) / 2);
+  EXPECT_NEAR(deplacement(phase(9), 3, 1), elastique, 1e-5 * std::fabs(elastique));  // a stiff spring support
+  for (std::int32_t n : {10, 11, 12}) {
+    const R::RESU_STR r = phase(n);
+    EXPECT_NEAR(deplacement(r, 3, 1), attendu, 1e-4 * std::fabs(attendu)) << "phase " << n;
+    EXPECT_NEAR(std::fabs(effort(r, 1, 0.0, 2)), P * L, 1e-6 * P * L) << "phase " << n;
+  }
+}
+
+// A date step that cannot be made is named by its own message: CEB90 has
+// no equivalent-time form, so its law cannot be computed; the step says so
+// for the bar (not that the structure is unstable) and the run says that
+// the date failed (not that the database did).
+TEST_F(Fluage, ADateStepFailureIsNamed) {
+  std::string donnees = "ERREUR 'console.err'\nSTRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 5. 0.\n"
+                        "3 10. 0.\nBARRE\n1 1 2\n2 2 3\n" +
+                        beton(nullptr) +
+                        "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
+                        "PHASAGE 1 'charge'\nACTIVER APPUI 1\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nNOEUD 3 FY -100\n"
+                        "DATE 100\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  donnees.replace(donnees.find("FLUAGE CEB90"), 12, "FLUAGE CEB90 TEQUIV");
+  DONNEES("console.qor", donnees);
+  EXPECT_EQ(EXECUTER({"console.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("erreur : barre :         1 loi de fluage ou de retrait non calculable"), std::string::npos)
+      << sortie_;
+  EXPECT_NE(sortie_.find("erreur : changement de date : fluage, retrait et pertes non calcules"), std::string::npos)
+      << sortie_;
+  EXPECT_EQ(sortie_.find("Structure Instable"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie_;
+}
+
+// The redistribution that creep brings does not depend on how the dates are
+// given: one date from 28 to 10,000 days, or 64 dates in between, agree
+// within 1 %, and with the law followed here in 4000 steps (1 %: the
+// program's creep curvature is linear between study sections 1.25 m apart).
+// A span propped at mid-span, with SIGNE OUI and without (a tensile fibre
+// then does not creep: about half the prop reaction); two precast spans made
+// continuous over their pier (joined by a stiff concrete that does not creep).
+TEST_F(Fluage, OneDateOrManyGiveTheConvergedRedistribution) {
+  auto dates = [](double debut, double t0, int n) {
+    std::string s;
+    for (int k = 1; k <= n; ++k)
+      s += "DATE " + std::to_string(debut + t0 * (std::pow(10000 / t0, double(k) / n) - 1)) + "\n";
+    return s;
+  };
+  // Structure 1: the propped span (nodes 1-5, support 3 the prop), with
+  // material 1; structure 2: the same with material 3 (SIGNE NON), nodes
+  // 11-15; structure 3: spans 21-25 and 26-30 (bars 21-24, 26-29), the joint 25
+  // between nodes 25 and 26 of material 2.
+  std::string m = "ERREUR 'fluage.err'\nSTRUCTURE 30 30 10\nOPTIONS PLAN\nNBPTE 200\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(1 + i) + " " + std::to_string(5.0 * i) + " 0.\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(11 + i) + " " + std::to_string(5.0 * i) + " 10.\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(21 + i) + " " + std::to_string(5.0 * i) + " 20.\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(26 + i) + " " + std::to_string(20.5 + 5.0 * i) + " 20.\n";
+  m += "BARRE\n";
+  for (int b : {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24, 26, 27, 28, 29})
+    m += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
+  m += "25 25 26\n";
+  m += beton("OUI") + "MATERIAU 2 'CLAVAGE'\nYOUNG 3E9 KPA POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n";
+  m += "MATERIAU 3 'BETON'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 25 TEMPERATURE 1E-5\n"
+       "FLUAGE CEB90 SIGNE NON\nHYGROMETRIE 70 H0 300\n";
+  m += "MATERIAUX\n1 A 4 MATERIAU 1\n11 A 14 MATERIAU 3\n21 A 24 MATERIAU 1\n26 A 29 MATERIAU 1\n25 MATERIAU 2\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n3 NOEUD 3 DY\n"
+       "4 NOEUD 11 DX DY\n5 NOEUD 15 DY\n6 NOEUD 13 DY\n"
+       "7 NOEUD 21 DX DY\n8 NOEUD 25 DY\n9 NOEUD 26 DX DY\n10 NOEUD 30 DY\n";
+  // Each case in one phase: the spans under their weight, cast at 28 days
+  // (7 for the precast ones), then the prop or the joint, then the dates.
+  const std::string span = "ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nPOIDS 1 A 4\nACTIVER APPUI 3\n";
+  m += "PHASAGE 2 'etai, une date'\n" + span + "DATE 9972\nFIN PHASAGE\n";
+  m += "PHASAGE 3 'etai, 64 dates'\n" + span + dates(0, 28, 64) + "FIN PHASAGE\n";
+  m += "PHASAGE 5 'etai, sans SIGNE'\nACTIVER APPUI 4, 5\nET ACTIVER BARRE 11 A 14 AGE 28\nCHARG\nPOIDS 11 A 14\n"
+       "ACTIVER APPUI 6\nDATE 9972\nFIN PHASAGE\n";
+  const std::string travees = "ACTIVER APPUI 7 A 10\nET ACTIVER BARRE 21 A 24, 26 A 29 AGE 7\nCHARG\n"
+                              "POIDS 21 A 24, 26 A 29\nDATE 21\nACTIVER BARRE 25 AGE 28\n";
+  m += "PHASAGE 7 'continuite, une date'\n" + travees + "DATE 9993\nFIN PHASAGE\n";
+  m += "PHASAGE 8 'continuite, 64 dates'\n" + travees + dates(21, 28, 64) + "FIN PHASAGE\n";
+  m += "EXECUTER PHASAGE\nFINIR\n";
+  DONNEES("fluage.qor", m);
+  ASSERT_EQ(EXECUTER({"fluage.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double etai = ETAI(true), etai_non = ETAI(false), continuite = CONTINUITE();
+  // the law alone: without SIGNE about half the reaction
+  EXPECT_NEAR(etai_non / etai, 0.5, 0.01);
+  struct Cas {
+    const char* quoi;
+    double programme, attendu;
+  };
+  const Cas cas[] = {
+      {"etai, une date", reaction(phase(2), 3, 1), etai},
+      {"etai, 64 dates", reaction(phase(3), 3, 1), etai},
+      {"etai sans SIGNE", reaction(phase(5), 6, 1), etai_non},
+      {"continuite, une date", effort(phase(7), 25, 0.0, 2), continuite},
+      {"continuite, 64 dates", effort(phase(8), 25, 0.0, 2), continuite},
+  };
+  for (const Cas& c : cas) EXPECT_NEAR(c.programme, c.attendu, 0.01 * std::fabs(c.attendu)) << c.quoi;
+  EXPECT_NEAR(cas[0].programme, cas[1].programme, 0.01 * std::fabs(cas[1].programme));
+  EXPECT_NEAR(cas[3].programme, cas[4].programme, 0.01 * std::fabs(cas[4].programme));
+}
+
+}  // namespace

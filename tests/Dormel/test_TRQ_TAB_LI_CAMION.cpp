@@ -1,0 +1,193 @@
+// Influence lines of trucks: every wheel's contact integrated exactly on the
+// bilinear surface, checked by hand on constant, linear and triangular lines
+// and on a bilinear 2D surface; directions of travel, shifts and failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Dormel/TRQ_CHA.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+#include "outils_dormel.hpp"
+
+using namespace TRQ_TAB;
+using outils_dormel::Codes;
+using TRQ_INF_SI::TRQ_T_SI;
+
+namespace {
+
+// Deck 1 from 0 on [0, 2] with surface 1 made of the lines COLONNES on a
+// grid of step PAS (lines at 0 and 2 when there are two).
+TRQ_T_SI* Surface(const std::vector<std::vector<double>>& colonnes, double pas) {
+  TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 2.0);
+  TRQ_TAB_AJOUTER_SI(1);
+  TRQ_T_TABLIER* t = nullptr;
+  TAB_DONNER_TABLIER(1, t);
+  TRQ_T_SI* s = nullptr;
+  TAB_DONNER_SI(*t, 1, s);
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(static_cast<int>(colonnes[0].size()), static_cast<int>(colonnes.size()));
+  for (std::size_t j = 0; j < colonnes.size(); ++j)
+    for (std::size_t i = 0; i < colonnes[j].size(); ++i) z(static_cast<int>(i + 1), static_cast<int>(j + 1)) = colonnes[j][i];
+  TRQ_INF_SI::INF_LI_CST_VALUER(*s, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, pas);
+  return s;
+}
+
+std::vector<double> Grille(int n, double pas, double (*f)(double)) {
+  std::vector<double> z(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) z[static_cast<std::size_t>(i)] = f(i * pas);
+  return z;
+}
+
+// One-wheel user truck ID: load P, contact IX x IY, the wheel at the truck's
+// reference (outline of no length).
+TRQ_CHA::TRQ_T_CAMION* Roue(int id, double P, double IX, double IY) {
+  const std::vector<double> x{0.0}, y{0.0}, ix{IX}, iy{IY}, p{P};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(id, x, y, ix, iy, p, 0.0, 0.0, 0.0, 0.0, 1, 1, false, 0, 0.0);
+  TRQ_CHA::TRQ_T_CAMION* c = nullptr;
+  TRQ_CHA::CHA_DONNER_CAMION(id, c, false);
+  for (TRQ_CHA::TRQ_T_EXT_ROUE& e : c->P_EXT_ROUE.VALEURS()) e.IMPACT_X_EFF = IX;
+  return c;
+}
+
+std::vector<double> Ligne(const TRQ_CHA::TRQ_T_CAMION& c, const TRQ_T_SI* s, double x0, double y0, int n,
+                          int decalage = 1, int direction = 1, double diffusion = 0.0, int place = 10) {
+  std::vector<double> z(static_cast<std::size_t>(n), -99.0);
+  TRQ_T_TABLIER* t = nullptr;
+  TAB_DONNER_TABLIER(1, t);
+  TAB_CALCULER_LI_CAMION(*t, c, diffusion, decalage, direction, x0, y0, place, n, z, s);
+  return z;
+}
+
+// The triangular influence line of the midspan moment of a simply supported
+// span of 10 m, and its antiderivative (0 outside the span).
+double Triangle(double x) { return x <= 0.0 || x >= 10.0 ? 0.0 : (x <= 5.0 ? x / 2.0 : (10.0 - x) / 2.0); }
+double PrimitiveTriangle(double x) {
+  if (x <= 0.0) return 0.0;
+  if (x <= 5.0) return x * x / 4.0;
+  if (x <= 10.0) return 5.0 * x - x * x / 4.0 - 12.5;
+  return 12.5;
+}
+// Mean of the triangle over a contact of length l centred at c.
+double MoyenneTriangle(double c, double l) { return (PrimitiveTriangle(c + l / 2) - PrimitiveTriangle(c - l / 2)) / l; }
+
+}  // namespace
+
+using TRQ_LI_CAMION = outils_dormel::MoteurDormel;
+
+TEST_F(TRQ_LI_CAMION, RoueSurLigneConstanteEtLineaire) {
+  TRQ_T_SI* s = Surface({std::vector<double>(21, 3.0)}, 0.5);  // z = 3 on [0, 10]
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(1, 10.0, 0.2, 0.5);
+  const std::vector<double> z = Ligne(*c, s, -1.0, 0.0, 25);  // wheel at -1, -0.5, ..., 11
+  for (int p = 0; p < 25; ++p) {
+    const double x = -1.0 + 0.5 * p;
+    if (x >= 0.5 && x <= 9.5) {
+      EXPECT_NEAR(z[static_cast<std::size_t>(p)], 30.0, 1e-12) << x;
+    } else if (x <= -1.0 || x >= 11.0) {
+      EXPECT_EQ(z[static_cast<std::size_t>(p)], 0.0) << x;
+    }
+  }
+  // On z = x the symmetric contact gives the value at its centre.
+  s = Surface({Grille(21, 0.5, [](double x) { return x; })}, 0.5);
+  const std::vector<double> l = Ligne(*c, s, 0.3, 0.0, 18);
+  for (int p = 0; p < 18; ++p) EXPECT_NEAR(l[static_cast<std::size_t>(p)], 10.0 * (0.3 + 0.5 * p), 1e-11) << p;
+  // Two steps per position.
+  const std::vector<double> l2 = Ligne(*c, s, 0.3, 0.0, 9, 2);
+  for (int p = 0; p < 9; ++p) EXPECT_EQ(l2[static_cast<std::size_t>(p)], l[static_cast<std::size_t>(2 * p)]);
+  // A wheel without width still carries its load (counted 1 mm wide).
+  const TRQ_CHA::TRQ_T_CAMION* etroite = Roue(2, 10.0, 0.2, 0.0);
+  EXPECT_NEAR(Ligne(*etroite, s, 4.0, 0.0, 1)[0], 40.0, 1e-11);
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(TRQ_LI_CAMION, TandemBtSurLeTriangleDuMomentAMiTravee) {
+  // Bt: two axles of 16 t 1.35 m apart, wheels of 8 t with 0.25 m contacts,
+  // placed behind the reference at 0.125 and 1.475 m. Each wheel carries its
+  // load times the mean of the triangle over its contact.
+  TRQ_T_SI* s = Surface({Grille(201, 0.05, Triangle)}, 0.05);
+  TRQ_CHA::TRQ_T_CAMION* bt = nullptr;
+  TRQ_CHA::CHA_VERIFIER_ACTIVATION_CAMION(true, TRQ_STD_STANDARD::CHG_BT, bt);
+  for (TRQ_CHA::TRQ_T_EXT_ROUE& e : bt->P_EXT_ROUE.VALEURS()) e.IMPACT_X_EFF = 0.25;
+  const int n = 260;
+  const double x0 = 0.025;
+  const std::vector<double> z = Ligne(*bt, s, x0, 1.0, n);
+  double maxi = -1.0;
+  for (int p = 0; p < n; ++p) {
+    const double x = x0 + 0.05 * p;
+    const double main = 16.0 * MoyenneTriangle(x - 0.125, 0.25) + 16.0 * MoyenneTriangle(x - 1.475, 0.25);
+    EXPECT_NEAR(z[static_cast<std::size_t>(p)], main, 1e-10) << x;
+    maxi = std::max(maxi, z[static_cast<std::size_t>(p)]);
+  }
+  // The largest moment: the axles on either side of midspan, d1 + d2 = 1.35
+  // from it, with ordinates L/4 - d/2: 2 x 16 x 2.5 - 16 x 1.35/2.
+  EXPECT_NEAR(maxi, 2.0 * 16.0 * 2.5 - 16.0 * 1.35 / 2.0, 1e-10);
+  // The front axle on midspan: its contact straddles the apex, 2.5 - 0.25/8.
+  EXPECT_NEAR(z[102], 16.0 * (2.5 - 0.25 / 8.0) + 16.0 * (5.0 - 1.35) / 2.0, 1e-10);
+  // A symmetric truck travels the same either way.
+  EXPECT_EQ(Ligne(*bt, s, x0, 1.0, n, 1, 2), z);
+}
+
+TEST_F(TRQ_LI_CAMION, SensDeParcoursDUnCamionDissymetrique) {
+  // Wheels of 10 at X = 1 and of 20 at X = 4 on an outline [0, 5]: in
+  // direction 1 they stand 1 and 4 behind the reference, turned about 4 and 1.
+  const TRQ_T_SI* s = Surface({Grille(41, 0.5, [](double x) { return x; })}, 0.5);
+  const std::vector<double> x{1.0, 1.0, 4.0, 4.0}, y{-0.5, 0.5, -0.5, 0.5}, ix(4, 0.2), iy(4, 0.3),
+      p{5, 5, 10, 10};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(7, x, y, ix, iy, p, 2.5, 0.0, 5.0, 2.0, 1, 1, false, 0, 0.0);
+  TRQ_CHA::TRQ_T_CAMION* c = nullptr;
+  TRQ_CHA::CHA_DONNER_CAMION(7, c, false);
+  for (TRQ_CHA::TRQ_T_EXT_ROUE& e : c->P_EXT_ROUE.VALEURS()) e.IMPACT_X_EFF = 0.2;
+  const std::vector<double> z1 = Ligne(*c, s, 8.0, 0.0, 3, 2, 1);
+  const std::vector<double> z2 = Ligne(*c, s, 8.0, 0.0, 3, 2, 2);
+  for (int k = 0; k < 3; ++k) {
+    const double x0 = 8.0 + k;
+    EXPECT_NEAR(z1[static_cast<std::size_t>(k)], 10 * (x0 - 1) + 20 * (x0 - 4), 1e-10);
+    EXPECT_NEAR(z2[static_cast<std::size_t>(k)], 10 * (x0 - 4) + 20 * (x0 - 1), 1e-10);
+  }
+}
+
+TEST_F(TRQ_LI_CAMION, SurfaceBilineaire) {
+  // Lines x at y = 0 and 3x at y = 2: z(x, y) = x (1 + y), whose mean over a
+  // centred rectangle is its value at the centre.
+  const TRQ_T_SI* s = Surface({Grille(11, 1.0, [](double x) { return x; }),
+                               Grille(11, 1.0, [](double x) { return 3 * x; })}, 1.0);
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(1, 2.0, 0.3, 0.4);
+  EXPECT_NEAR(Ligne(*c, s, 3.4, 0.7, 1)[0], 2.0 * 3.4 * 1.7, 1e-12);
+  EXPECT_NEAR(Ligne(*c, s, 6.0, 1.5, 1)[0], 2.0 * 6.0 * 2.5, 1e-12);
+  // Partly beyond Y_MAX: cut at 2 and the load spread over [1.7, 2.0].
+  EXPECT_NEAR(Ligne(*c, s, 5.0, 1.9, 1)[0], 2.0 * 5.0 * 2.85, 1e-12);
+  // With a diffusion of 0.1 the contact is [1.6, 2.2] before the cut.
+  EXPECT_NEAR(Ligne(*c, s, 5.0, 1.9, 1, 1, 1, 0.1)[0], 2.0 * 5.0 * 2.8, 1e-12);
+  EXPECT_EQ(Ligne(*c, s, 5.0, 3.0, 1)[0], 0.0);  // wholly beyond
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(TRQ_LI_CAMION, PetitesValeursEtEchecs) {
+  const TRQ_T_SI* s = Surface({std::vector<double>(11, 1e-14)}, 1.0);
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(1, 10.0, 0.2, 0.5);
+  EXPECT_EQ(Ligne(*c, s, 5.0, 0.0, 1)[0], 0.0);
+  TRQ_T_TABLIER* t = nullptr;
+  TAB_DONNER_TABLIER(1, t);
+  std::vector<double> z(2, -99.0);
+  TAB_CALCULER_LI_CAMION(*t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z);  // neither surface nor function
+  EXPECT_EQ(Codes(), std::vector<int>{1070});
+  EXPECT_EQ(z[0], -99.0);
+  TRQ_REP_TRANS::TRQ_T_REP_TRANS une;
+  une.NB_COEF_TRANS = 1;
+  une.P_COEF_TRANS.DIMENSIONNER(1);
+  TAB_CALCULER_LI_CAMION(*t, *c, 0.0, 1, 1, 5.0, 0.0, 10, 2, z, nullptr, &une);
+  EXPECT_EQ(Codes(), (std::vector<int>{1070, 1070}));
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  Ligne(*c, s, 5.5, 0.0, 1, 1, 1, 0.0, 1);  // one coefficient of room: the constant form, no code
+  const TRQ_CHA::TRQ_T_CAMION* longue = Roue(3, 10.0, 2.5, 0.5);
+  Ligne(*longue, s, 5.0, 0.0, 1, 1, 1, 0.0, 3);  // 2.5 m over steps of 1: 4 coefficients
+  EXPECT_EQ(Codes(), std::vector<int>{5060});
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  TRQ_TAB_AJOUTER_SI(2);
+  TRQ_T_SI* vide = nullptr;
+  TAB_DONNER_SI(*t, 2, vide);
+  Ligne(*c, vide, 5.0, 0.0, 1);
+  EXPECT_EQ(Codes(), std::vector<int>{1030});
+}

@@ -1,0 +1,230 @@
+// Integration coefficients on constant and variable steps, the segment
+// integral and the retabulation, checked on hand-derived cases and on
+// polynomials whose integrals are known in closed form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "Dormel/UTI_LI.hpp"
+#include "outils_dormel.hpp"
+
+using namespace UTI_LI;
+using outils_dormel::Codes;
+
+namespace {
+
+struct Coefs {
+  int i_deb = -99, nb = -99, ierr = -99;
+  std::vector<double> beta;
+};
+
+Coefs Cst(double longueur, double x_deb, double x_orig, double pas, std::size_t place = 20) {
+  Coefs c;
+  c.beta.assign(place, -1.0);
+  UTI_LI_BETA_CST(longueur, x_deb, x_orig, pas, c.beta, c.i_deb, c.nb, c.ierr);
+  if (c.ierr == 0) c.beta.resize(static_cast<std::size_t>(c.nb));
+  return c;
+}
+
+Coefs Var(double a, double b, const std::vector<double>& x, std::size_t place = 20) {
+  Coefs c;
+  c.beta.assign(place, -1.0);
+  UTI_LI_BETA_VAR(a, b, x, c.beta, c.i_deb, c.nb, c.ierr);
+  if (c.ierr == 0) c.beta.resize(static_cast<std::size_t>(std::max(c.nb, 0)));
+  return c;
+}
+
+void ProchesTous(const std::vector<double>& a, const std::vector<double>& b, double tol = 1e-12) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], b[k], tol) << "coefficient " << k + 1;
+}
+
+// Sum of the coefficients against f at the nodes they weigh (all nodes exist).
+template <class F>
+double SommeCst(const Coefs& c, double x_orig, double pas, F f) {
+  double s = 0.0;
+  for (int k = 0; k < c.nb; ++k) s += c.beta[static_cast<std::size_t>(k)] * f(x_orig + (c.i_deb + k - 1) * pas);
+  return s;
+}
+
+}  // namespace
+
+using UTI_LI_ = outils_dormel::MoteurDormel;
+
+TEST_F(UTI_LI_, CoefficientsPasConstant) {
+  struct Cas {
+    const char* nom;
+    double debut, fin;
+    int i_deb, nb;
+    std::vector<double> beta;
+  };
+  // Step 1 from 0. Each coefficient is the integral over the segment of the
+  // hat function of its node (worked out by hand).
+  const Cas cas[] = {
+      {"trois intervalles et demi", 0.5, 3.5, 1, 5, {0.125, 0.875, 1, 0.875, 0.125}},
+      {"un intervalle", 1.2, 1.6, 2, 2, {0.24, 0.16}},
+      {"debut sur un noeud", 1.0, 3.0, 2, 3, {0.5, 1, 0.5}},
+      {"fin sur un noeud", 0.5, 3.0, 1, 4, {0.125, 0.875, 1, 0.5}},
+      {"avant l'origine", -2.5, 2.5, -2, 7, {0.125, 0.875, 1, 1, 1, 0.875, 0.125}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Coefs r = Cst(c.fin - c.debut, c.debut, 0.0, 1.0);
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.i_deb, c.i_deb);
+    EXPECT_EQ(r.nb, c.nb);
+    ProchesTous(r.beta, c.beta);
+  }
+  // An end within 1e-5 step past a node closes the interval ending there.
+  Coefs r = Cst(3.000005 - 0.5, 0.5, 0.0, 1.0);
+  EXPECT_EQ(r.nb, 4);
+  EXPECT_NEAR(r.beta[3], 1.000005 * 1.000005 / 2.0, 1e-12);  // c^2/2, c = 1.000005
+  r = Cst(3.00002 - 0.5, 0.5, 0.0, 1.0);
+  EXPECT_EQ(r.nb, 5);
+  EXPECT_NEAR(r.beta[4], 2e-10, 1e-15);
+  // One entry: a constant function.
+  r = Cst(2.5, 17.3, 0.0, 1.0, 1);
+  EXPECT_EQ(r.i_deb, 1);
+  EXPECT_EQ(r.nb, 1);
+  EXPECT_EQ(r.beta[0], 2.5);
+  // Too short: the size needed.
+  r = Cst(3.0, 0.5, 0.0, 1.0, 3);
+  EXPECT_EQ(r.ierr, 1);
+  EXPECT_EQ(r.nb, 5);
+  // No step: refused, not a division by zero.
+  r = Cst(3.0, 0.5, 0.0, 0.0, 5);
+  EXPECT_EQ(r.ierr, 1);
+  EXPECT_TRUE(Codes().empty());  // the coefficient routines store nothing
+}
+
+TEST_F(UTI_LI_, PolynomesIntegresAuRoundOff) {
+  // The interpolant of a polynomial of degree 1 is the polynomial itself:
+  // any segment integrates exactly. Of x^2 on a grid of step h, over a
+  // segment [a, b] on nodes: (b^3 - a^3)/3 + (b - a) h^2/6 (each interval's
+  // trapezium exceeds the parabola's area by h^3/6).
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> u(-3.0, 3.0);
+  for (int essai = 0; essai < 200; ++essai) {
+    const double x0 = u(gen), pas = 0.1 + std::abs(u(gen)), a = u(gen), b = a + 4.0 * std::abs(u(gen));
+    const double c0 = u(gen), c1 = u(gen);
+    const Coefs r = Cst(b - a, a, x0, pas, 200);
+    ASSERT_EQ(r.ierr, 0);
+    const double exact = c0 * (b - a) + c1 * (b * b - a * a) / 2.0;
+    EXPECT_NEAR(SommeCst(r, x0, pas, [&](double x) { return c0 + c1 * x; }), exact,
+                1e-12 * (1.0 + std::abs(exact)));
+  }
+  for (int ia = -4; ia <= 3; ++ia)
+    for (int ib = ia + 1; ib <= 6; ++ib) {
+      const double h = 0.7, a = ia * h, b = ib * h;
+      const Coefs r = Cst(b - a, a, 0.0, h, 50);
+      ASSERT_EQ(r.ierr, 0);
+      const double exact = (b * b * b - a * a * a) / 3.0 + (b - a) * h * h / 6.0;
+      EXPECT_NEAR(SommeCst(r, 0.0, h, [](double x) { return x * x; }), exact, 1e-12 * (1.0 + exact));
+    }
+}
+
+TEST_F(UTI_LI_, CoefficientsPasVariable) {
+  const std::vector<double> x{0, 1, 3};
+  Coefs r = Var(-1, 5, x);  // cut to [0, 3]
+  EXPECT_EQ(r.i_deb, 1);
+  ProchesTous(r.beta, {0.5, 1.5, 1});
+  r = Var(1, 2, x);  // a start on an abscissa closes the interval below
+  EXPECT_EQ(r.i_deb, 1);
+  ProchesTous(r.beta, {0, 0.75, 0.25});
+  r = Var(1.5, 2.5, x);  // one interval
+  EXPECT_EQ(r.i_deb, 2);
+  ProchesTous(r.beta, {0.5, 0.5});
+  for (const auto& [a, b] : {std::pair{-5.0, -1.0}, std::pair{3.0, 7.0}, std::pair{-2.0, 0.0}}) {
+    r = Var(a, b, x);
+    EXPECT_EQ(r.nb, 0);
+    EXPECT_EQ(r.i_deb, 0);
+  }
+  r = Var(2.0, 4.5, {7.0});  // one abscissa: a constant
+  ProchesTous(r.beta, {2.5});
+  r = Var(-1, 5, x, 2);
+  EXPECT_EQ(r.ierr, 1);
+  EXPECT_EQ(r.nb, 3);
+  // Linear functions on random ascending abscissae integrate exactly over
+  // the part of the interval within the table.
+  std::mt19937 gen(5);
+  std::uniform_real_distribution<double> u(0.05, 2.0);
+  for (int essai = 0; essai < 100; ++essai) {
+    std::vector<double> xs{-1.0};
+    for (int k = 0; k < 8; ++k) xs.push_back(xs.back() + u(gen));
+    const double a = -2.0 + 3.0 * u(gen), b = a + 4.0 * u(gen);
+    r = Var(a, b, xs);
+    const double lo = std::max(a, xs.front()), hi = std::min(b, xs.back());
+    double s = 0.0;
+    for (int k = 0; k < r.nb; ++k) s += r.beta[static_cast<std::size_t>(k)] * (2.0 - 3.0 * xs[static_cast<std::size_t>(r.i_deb + k - 1)]);
+    const double exact = hi > lo ? 2.0 * (hi - lo) - 1.5 * (hi * hi - lo * lo) : 0.0;
+    EXPECT_NEAR(s, exact, 1e-12 * (1.0 + std::abs(exact)));
+  }
+}
+
+TEST_F(UTI_LI_, IntegraleDeSegment) {
+  const std::vector<double> phi{0, 1, 2, 3, 4, 5};  // x on [0, 5], step 1
+  EXPECT_NEAR(UTI_LI_INTEGRALE_SEGMENT(3.0, 0.0, 0.5, 1.0, phi, 20), 6.0, 1e-13);
+  // Past the end the line falls to 0 over one step: 6.375 + 2.5.
+  EXPECT_NEAR(UTI_LI_INTEGRALE_SEGMENT(4.0, 0.0, 3.5, 1.0, phi, 20), 8.875, 1e-13);
+  // Before the origin: nodes 1 to 4 take coefficients 4 to 7.
+  EXPECT_NEAR(UTI_LI_INTEGRALE_SEGMENT(5.0, 0.0, -2.5, 1.0, phi, 20), 3.125, 1e-13);
+  EXPECT_EQ(UTI_LI_INTEGRALE_SEGMENT(3.0, 0.0, 0.5, 1.0, std::vector<double>{}, 20), 0.0);
+  EXPECT_EQ(UTI_LI_INTEGRALE_SEGMENT(3.0, 0.0, 0.5, 1.0, std::vector<double>{4.0}, 20), 12.0);
+  EXPECT_EQ(UTI_LI_INTEGRALE_SEGMENT(3.0, 0.0, 0.5, 1.0, phi, 1), 0.0);  // one coefficient: node 1 = 0
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(UTI_LI_INTEGRALE_SEGMENT(3.0, 0.0, 0.5, 1.0, phi, 4), 0.0);  // needs 5
+  EXPECT_EQ(Codes(), std::vector<int>{5060});
+  // A long table beyond the stack work table.
+  std::vector<double> grand(500);
+  for (std::size_t k = 0; k < grand.size(); ++k) grand[k] = 0.5 * static_cast<double>(k);
+  const double a = 10.25, b = 200.75;  // f(x) = x on step 0.5 from 0
+  EXPECT_NEAR(UTI_LI_INTEGRALE_SEGMENT(b - a, 0.0, a, 0.5, grand, 400), (b * b - a * a) / 2.0, 1e-9);
+}
+
+TEST_F(UTI_LI_, RetabulationMoyenneSurLaCellule) {
+  auto pvpc = [](const std::vector<double>& x, const std::vector<double>& z, double pas, double x0, int n) {
+    std::vector<double> zc(static_cast<std::size_t>(n), -1.0);
+    UTI_LI_PV_PC(x, z, pas, x0, zc);
+    return zc;
+  };
+  // y = x from 0 to 10: the first and last points' cells keep their values,
+  // every other cell the mean of x over [i - 1.5, i - 0.5], that is i - 1.
+  ProchesTous(pvpc({0, 10}, {0, 10}, 1.0, 0.0, 12), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0});
+  ProchesTous(pvpc({2.3, 4.0}, {1, 1}, 1.0, 0.0, 6), {0, 0, 1, 1, 1, 0});
+  // The segment (0.4, 4)-(3, 30) is 10x: the second cell's mean is 10.
+  ProchesTous(pvpc({0, 0.2, 0.4, 3}, {0, 2, 4, 30}, 1.0, 0.0, 5), {0, 10, 20, 30, 0});
+  ProchesTous(pvpc({2.2}, {5}, 1.0, 0.0, 4), {0, 0, 5, 0});
+  ProchesTous(pvpc({9.0}, {5}, 1.0, 0.0, 4), {0, 0, 0, 5});  // outside: the last cell
+  // A parabola given at the cells' edges and middles: the mean of its
+  // interpolant over a cell of centre a is (z(a - h/2) + 2 z(a) + z(a + h/2))/4
+  // = a^2 + h^2/8.
+  const double h = 0.5;
+  std::vector<double> x, z;
+  for (int k = 0; k <= 40; ++k) {
+    x.push_back(k * h / 2.0);
+    z.push_back(x.back() * x.back());
+  }
+  const std::vector<double> zc = pvpc(x, z, h, 0.0, 21);
+  EXPECT_EQ(zc[0], 0.0);
+  EXPECT_EQ(zc[20], 100.0);  // the last point's cell
+  for (int i = 2; i <= 20; ++i) {
+    const double a = (i - 1) * h;
+    EXPECT_NEAR(zc[static_cast<std::size_t>(i - 1)], a * a + h * h / 8.0, 1e-12) << i;
+  }
+  // Sampled finely (step d = h/10 on the cells' edges): the mean is
+  // a^2 + h^2/12 + d^2/6.
+  x.clear();
+  z.clear();
+  const double d = h / 10.0;
+  for (int k = -5; k <= 205; ++k) {
+    x.push_back(k * d);
+    z.push_back(x.back() * x.back());
+  }
+  const std::vector<double> zf = pvpc(x, z, h, 0.0, 21);
+  for (int i = 2; i <= 20; ++i) {
+    const double a = (i - 1) * h;
+    EXPECT_NEAR(zf[static_cast<std::size_t>(i - 1)], a * a + h * h / 12.0 + d * d / 6.0, 1e-11) << i;
+  }
+}
