@@ -335,9 +335,9 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);
   if (ier != 0) {
-    ECRIRE_CONSOLE(" " + VLD_TEXTE_DERNIERE_ERREUR());
     int s = 1;
-    QORERR_MOD::QORERR(2158, 0, s);  // "erreur : ouverture de la base de donnees"
+    // "erreur : ouverture de la base de donnees", with the engine's account
+    QORERR_MOD::QORERR(2158, 0, s);
     ier = PRINC_ECHEC;
     return;
   }
