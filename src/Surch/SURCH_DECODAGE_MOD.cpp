@@ -24,12 +24,6 @@ std::optional<std::vector<char>> SURCH_TITRE_LU(const CAR_MOD::TabCar& CAR) {
   return std::vector<char>(t.begin(), t.end());
 }
 
-std::int32_t SURCH_ENTIER(double x) {
-  std::int32_t n = 0;
-  DEC_MOD::DEC_ENTIER(x, n);
-  return n;
-}
-
 void SURCH_MESSAGE(int numero, int param, int statut) {
   int s = statut;
   QORERR_MOD::QORERR(numero, param, s);

@@ -22,8 +22,6 @@ std::vector<std::int32_t> SURCH_LISTE_ENTIERS(VUES::VueV VA);
 std::vector<double> SURCH_LISTE_REELS(VUES::VueV VA);
 // The title the interpreter read last, when there is one.
 std::optional<std::vector<char>> SURCH_TITRE_LU(const CAR_MOD::TabCar& CAR);
-// The integer of a number read (0 after message 1116).
-std::int32_t SURCH_ENTIER(double x);
 // Numbered message `numero` with its parameter; `statut` selects the text of
 // the messages that choose it by status, or is the number they print.
 void SURCH_MESSAGE(int numero, int param, int statut = 0);

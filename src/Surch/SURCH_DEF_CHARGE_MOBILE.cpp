@@ -129,7 +129,7 @@ void REPRENDRE(Travail& w) {
 // another problem type: the lines are still read, nothing is stored.
 void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   const auto titre = SURCH_TITRE_LU(CAR);
-  w.numero = SURCH_ENTIER(TVD_X(1));
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
   if (w.numero < 1) return MESSAGE(ST_NUMERO, w.numero);
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(w.numero));
   bool existe = false;
@@ -154,7 +154,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
 void EFFET() {
   if (TVD_ICLE(2) > 0) TVD_ICLE(4) = TVD_ICLE(2) + 10;
   if (TVD_ICLE(5) > 0) TVD_ICLE(4) = TVD_ICLE(5);
-  if (TVD_ICLE(9) > 0 && TVD_X(2) > 0) TVD_ICLE(4) = SURCH_ENTIER(TVD_X(2) + 20);
+  if (TVD_ICLE(9) > 0 && TVD_X(2) > 0) TVD_ICLE(4) = DEC_MOD::DEC_ENTIER_LU(TVD_X(2) + 20);
   if (TVD_ICLE(10) > 0) TVD_ICLE(4) = TVD_ICLE(10) + 16;
 }
 
@@ -195,7 +195,7 @@ void OPTIONS_LM3(const Travail& w) {
   LM::QORLM_STOCKERLM3OPTIONS(w.numero, TVD_ICLE(16), w.vs_standard, w.vs_convoi, TVD_ICLE(26) == MOT_LIBRE2,
                               TVD_X(27), TVD_X(28), st);
   if (st != 0) MESSAGE(ST_NB_MAX);
-  std::int32_t lo = SURCH_ENTIER(TVD_X(24)), hi = SURCH_ENTIER(TVD_X(25));
+  std::int32_t lo = DEC_MOD::DEC_ENTIER_LU(TVD_X(24)), hi = DEC_MOD::DEC_ENTIER_LU(TVD_X(25));
   if (VS_DEUX_VOIES(w.vs_standard) && lo == 0) {
     lo = 1;
     if (hi == 0) hi = 2;
@@ -215,14 +215,14 @@ void OPTIONS_LM3(const Travail& w) {
   const std::int32_t placement = TVD_ICLE(25);
   const double position = (placement == MOT_EXCENTREMENT || placement == MOT_POSVS) ? TVD_X(26) : 0.0;
   LM::QORLM_LM3_YVS(TVD_ICLE(23) == MOT_VSOPT2, TVD_ICLE(24) == MOT_ABSOLU, TVD_X(20), TVD_X(21),
-                    TVD_ICLE(20) == MOT_VSOPT1, SURCH_ENTIER(TVD_X(23)), TVD_ICLE(21) == MOT_VSOPT4, lo, hi, placement,
+                    TVD_ICLE(20) == MOT_VSOPT1, DEC_MOD::DEC_ENTIER_LU(TVD_X(23)), TVD_ICLE(21) == MOT_VSOPT4, lo, hi, placement,
                     position);
 }
 
 // Case 20: the special vehicle; those of the French rules are in kN.
 void VEHICULE(Travail& w) {
   w.vs_standard = TVD_ICLE(19);
-  w.vs_convoi = SURCH_ENTIER(TVD_X(22));
+  w.vs_convoi = DEC_MOD::DEC_ENTIER_LU(TVD_X(22));
   if ((w.vs_standard >= 19 && w.vs_standard <= 26) || (w.vs_standard >= 28 && w.vs_standard <= 37))
     SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_KN);
 }
@@ -238,7 +238,7 @@ void STOCKER_EUROCODE(Travail& w, std::int32_t code) {
   if (code != CODE_LM3 && code != CODE_LM3_CONVOI) return;
   s.NUM_VS_STANDARD = TVD_ICLE(19);
   s.OPTION_VS_UTILISATEUR = TVD_ICLE(22);
-  if (s.OPTION_VS_UTILISATEUR == 1) s.NUM_VS_UTILISATEUR = SURCH_ENTIER(TVD_X(22));
+  if (s.OPTION_VS_UTILISATEUR == 1) s.NUM_VS_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(22));
   s.PONDERATION_VS_SEUL = TVD_X(27);
   s.OPTION_LIMITES_VS = TVD_ICLE(23);
   if (s.OPTION_LIMITES_VS == MOT_VSOPT2) {
@@ -247,11 +247,11 @@ void STOCKER_EUROCODE(Travail& w, std::int32_t code) {
     s.LIMITES_VS_ABSOLUES = TVD_ICLE(24) == MOT_ABSOLU;
   }
   s.OPTION_ZONE_VS = TVD_ICLE(20);
-  if (s.OPTION_ZONE_VS == MOT_VSOPT1) s.NUM_ZONE_VS = SURCH_ENTIER(TVD_X(23));
+  if (s.OPTION_ZONE_VS == MOT_VSOPT1) s.NUM_ZONE_VS = DEC_MOD::DEC_ENTIER_LU(TVD_X(23));
   s.OPTION_VOIES_LM1 = TVD_ICLE(21);
   if (s.OPTION_VOIES_LM1 == MOT_VSOPT4) {
-    s.VOIE1_LM1 = SURCH_ENTIER(TVD_X(24));
-    s.VOIE2_LM1 = SURCH_ENTIER(TVD_X(25));
+    s.VOIE1_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(24));
+    s.VOIE2_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(25));
   }
   s.PLACEMENT_VS = TVD_ICLE(25);
   if (s.PLACEMENT_VS == MOT_EXCENTREMENT) s.POSITION_VS_AXE = TVD_X(26);
@@ -276,17 +276,17 @@ void FIN(Travail& w) {
   if (code >= 1 && code <= CODE_CONVOI) {
     if (code >= 9 && code <= 16) SURCH_MESSAGE(MSG_COMPOSANTE, P_REG83_TONNE);
     if (code >= 19 && code <= 32) SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_TONNE);
-    s.SENS_DEPLACEMENT = SURCH_ENTIER(TVD_X(17));
+    s.SENS_DEPLACEMENT = DEC_MOD::DEC_ENTIER_LU(TVD_X(17));
     s.PAS_DEPLACEMENT = TVD_X(18);
     s.CODE_SURCHARGE = code;
-    s.NUM_CHARGE_UTILISATEUR = std::max(1, SURCH_ENTIER(TVD_X(16)));
+    s.NUM_CHARGE_UTILISATEUR = std::max(1, DEC_MOD::DEC_ENTIER_LU(TVD_X(16)));
   } else {
     if (TVD_ICLE(16) == MOT_PLANCHER && code == CODE_AL) code = CODE_AL_PLANCHER;
     if (TVD_ICLE(16) == MOT_PLANCHER && code == CODE_AL_FREIN) code = CODE_AL_PLANCHER_FREIN;
     s.SENS_DEPLACEMENT = SENS_ZONES;
     s.SEUIL_ZONES = TVD_X(19);
     s.CODE_SURCHARGE = code;
-    s.NUM_CHARGE_UTILISATEUR = SURCH_ENTIER(TVD_X(16));
+    s.NUM_CHARGE_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(16));
     SURCH_DORMEL_QORLM_MOD::QORLM_STOCKER_SEUIL(TVD_X(19));
     STOCKER_EUROCODE(w, code);
   }

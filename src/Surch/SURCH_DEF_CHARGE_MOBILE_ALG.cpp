@@ -39,7 +39,7 @@ bool N_VALIDE() { return N() == 3 || N() == 6; }
 // Case 1: the number, the stored load as the starting values.
 void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   const auto titre = SURCH_TITRE_LU(CAR);
-  w.numero = SURCH_ENTIER(TVD_X(1));
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
   if (w.numero < 1) {
     // The lines are still read, so that none is taken for a command; nothing is written.
     SURCH_MESSAGE(MSG_ALG, SC_NUMERO, w.numero);

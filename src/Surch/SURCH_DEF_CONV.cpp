@@ -55,7 +55,7 @@ void SLOTS_DEFAUT() {
 // Case 1: the number, the stored convoy as the starting values.
 void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
   const auto titre = SURCH_TITRE_LU(CAR);
-  w.numero = SURCH_ENTIER(TVD_X(1));
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
   if (w.numero < 1) {
     // The lines are still read, so that none is taken for a command; nothing is written.
     SURCH_MESSAGE(MSG_CONVOI, SC_NUMERO, w.numero);
@@ -100,7 +100,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
 // Case 3: one axle group. A stored axle keeps what the group leaves out, and
 // is rewritten only when the group gives its offsets again.
 void ESSIEU(Travail& w, VUES::VueV VA) {
-  std::int32_t n = SURCH_ENTIER(TVD_X(5));
+  std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(5));
   if (n == 0) n = w.num_essieu_max + 1;
   w.num_essieu_max = n;
   TVD_X(5) = 0;
@@ -202,8 +202,8 @@ void FIN(Travail& w) {
     return;
   }
   w.c.TITRE = w.titre;
-  w.c.NB_CAMIONS_FILE = SURCH_ENTIER(TVD_X(2));
-  w.c.NB_VOIES_CHARGEES_MAX = TVD_ICLE(22) == 1 ? SURCH_ENTIER(TVD_X(22)) : -1;
+  w.c.NB_CAMIONS_FILE = DEC_MOD::DEC_ENTIER_LU(TVD_X(2));
+  w.c.NB_VOIES_CHARGEES_MAX = TVD_ICLE(22) == 1 ? DEC_MOD::DEC_ENTIER_LU(TVD_X(22)) : -1;
   w.c.LONG_ENCOMBREMENT = longueur;
   w.c.LARG_ENCOMBREMENT = largeur;
   w.c.LARGEUR_DEFINIE = largeur_donnee;

@@ -98,7 +98,7 @@ void SURCH_DEF_PARAMETRE_EUROCODE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
     }
     switch (cas) {
       case EUROCODE_CAS_CLASSE:
-        classe = SURCH_DECODAGE_MOD::SURCH_ENTIER(TVD_X(1));
+        classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
         if (classe < 1 || classe > 3) return MESSAGE(ST_CLASSE);
         position = EUROCODE_POS_COEFFS;
         break;

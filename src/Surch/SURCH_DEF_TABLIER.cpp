@@ -23,7 +23,6 @@ using namespace SURCH_GRAMMAIRES_MOD;
 using namespace SURCH_TABLIER_MOD;
 using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
-using SURCH_DECODAGE_MOD::SURCH_ENTIER;
 
 constexpr int MSG_TABLIER = 1082;
 // Texts of message 1082, parameter 1, by status.
@@ -83,7 +82,7 @@ void DEBUT(Travail& w) {
 
 // A zone: a stored zone of that number is updated in place, any other is added.
 void ZONE(Travail& w) {
-  std::int32_t num = SURCH_ENTIER(TVD_X(8));
+  std::int32_t num = DEC_MOD::DEC_ENTIER_LU(TVD_X(8));
   if (num == 0) num = w.derniere_zone + 1;
   w.derniere_zone = num;
   std::int32_t pos = 0;
@@ -102,7 +101,7 @@ void ZONE(Travail& w) {
     pos = w.deck.NB_ZONES;
   }
   const double largeur = std::max(0.0, TVD_X(4));
-  const std::int32_t voies = std::max(0, SURCH_ENTIER(TVD_X(5)));
+  const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(5)));
   SURCH_TABLIER_FIXER_PARAM_ZONE(w.deck, pos, nullptr, &largeur, &voies, &voies, nullptr);
   TVD_ICLE(4) = TVD_ICLE(5) = 0;
   TVD_X(4) = TVD_X(5) = TVD_X(8) = 0;
@@ -189,8 +188,8 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
     }
     switch (cas) {
       case TABLIER_CAS_CLASSE:
-        if (TVD_X(1) != 0) w.classe_pont = SURCH_ENTIER(TVD_X(1));
-        if (TVD_X(9) != 0) w.option_classe = SURCH_ENTIER(TVD_X(9));
+        if (TVD_X(1) != 0) w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+        if (TVD_X(9) != 0) w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(9));
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_PARAMETRE:
