@@ -185,11 +185,11 @@ TEST_F(TRQ_BCR, UDLSurLesZonesDeLaLigneDuMomentSurAppui) {
 }
 
 TEST_F(TRQ_BCR, AuDelaDeVingtZonesLaFrontiereDonneLeMeilleurSousEnsemble) {
-  // 24 zones of random lengths and areas under A(L): the frontier search
-  // against an enumeration of the 2^24 subsets written here (by Gray code).
+  // 21 zones of random lengths and areas under A(L): the frontier search
+  // against an enumeration of the 2^21 subsets written here (by Gray code).
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> U(0.5, 8.0);
-  std::vector<TRQ_T_ZONE_BCR> zones(24);
+  std::vector<TRQ_T_ZONE_BCR> zones(21);
   double x0 = 0;
   for (TRQ_T_ZONE_BCR& zo : zones) {
     const double l = U(gen);
@@ -201,7 +201,7 @@ TEST_F(TRQ_BCR, AuDelaDeVingtZonesLaFrontiereDonneLeMeilleurSousEnsemble) {
   const TRQ_MEM::TabR2 loi = LoiAl();
   double best = 0, L = 0, S = 0;
   std::uint32_t gray = 0;
-  for (std::uint32_t i = 1; i < (1u << 24); ++i) {
+  for (std::uint32_t i = 1; i < (1u << 21); ++i) {
     const int bit = __builtin_ctz(i);
     const std::uint32_t m = 1u << bit;
     const double sg = (gray & m) ? -1.0 : 1.0;

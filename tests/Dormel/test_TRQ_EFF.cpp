@@ -1,0 +1,279 @@
+// Extreme and concomitant effects of French-rule loadings on influence
+// lines, checked by hand: one axle and two equal axles on the moment lines
+// of a simple span, the Bc file on a constant line and against a brute
+// force over every pair of grid positions, the lane factors of one, two
+// and three lanes, A(l) on a line of three positive zones by enumeration
+// of the subsets, the concomitant effects, and the failures of the entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Dormel/TRQ_CHA.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_EFF.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+#include "outils_dormel.hpp"
+
+using namespace TRQ_EFF;
+using outils_dormel::Codes;
+using outils_dormel::Table;
+
+namespace {
+
+constexpr double PAS = 0.1;
+
+// Surface NUM of deck 1: the polygon (X, Z), X from 0, sampled on a grid
+// of step PAS (every vertex on a node, so the grid holds the polygon exactly).
+void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM = 1) {
+  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(n, 1);
+  for (int i = 1; i <= n; ++i) {
+    const double x = X.front() + (i - 1) * PAS;
+    std::size_t k = 1;
+    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
+    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
+    z(i, 1) = Z[k - 1] + t * (Z[k] - Z[k - 1]);
+  }
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
+  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+  TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+}
+void Tablier(double largeur = 10.0) { TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, largeur); }
+
+// The moment line of section s of a simple span of length L.
+void LigneMoment(double L, double s, int NUM = 1) { Ligne({0.0, s, L}, {0.0, s * (L - s) / L, 0.0}, NUM); }
+
+// User truck ID of axles at X (one wheel each, load P, contact l along the deck).
+void Essieux(int id, const std::vector<double>& X, double P, double l, int file = 1) {
+  const std::size_t n = X.size();
+  const std::vector<double> y(n, 0.0), ix(n, l), iy(n, 0.5), p(n, P);
+  const double longueur = X.back() - X.front();
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(id, X, y, ix, iy, p, (X.front() + X.back()) / 2, 0.0, longueur, 2.0,
+                                               file, 0, false, 0, 0.0);
+}
+
+// Loading 1 of CODE on the zones (lower, upper limit) in bridge class 1.
+void Chargement(int code, const std::vector<std::vector<double>>& zones, std::optional<int> id = {},
+                std::optional<TRQ_MEM::TabR2> densite = {}) {
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  TRQ_MEM::TabR2 y;
+  y.DIMENSIONNER(2, static_cast<int>(zones.size()));
+  for (std::size_t k = 0; k < zones.size(); ++k) {
+    y(1, static_cast<int>(k + 1)) = zones[k][0];
+    y(2, static_cast<int>(k + 1)) = zones[k][1];
+  }
+  d.OPT_Y_ZC = y;
+  d.NB_VOIES_CHARGEES = 0;
+  d.ID_CAMION_UTIL = id;
+  d.DENSITE = densite;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_PONT = 1;
+  m.DENSITE = densite;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+}
+
+struct Effets {
+  double max = 0, min = 0;
+};
+Effets Calculer(std::optional<int> si = {}) {
+  Effets e;
+  TRQ_EFF_CALCULER_EFFET(e.max, e.min, 1, si);
+  return e;
+}
+Effets Concomitant(std::optional<int> si = {}) {
+  Effets e;
+  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(e.max, e.min, si);
+  return e;
+}
+
+}  // namespace
+
+using TRQ_EFFETS = outils_dormel::MoteurDormel;
+
+TEST_F(TRQ_EFFETS, UnEssieuEtUnTandemSurUneTravee) {
+  // Span L = 20. One axle P on the mid-span moment line: P·L/4, less P·l/8
+  // for its contact l centred on the kink. Two equal axles a apart on the
+  // moment line of the section s = L/2 - a/4 (the section of the largest
+  // moment): P(2L - a)²/(8L), the same contact correction on the axle at s.
+  const double L = 20.0, P = 100.0, l = 0.01, a = 1.2;
+  Tablier();
+  LigneMoment(L, L / 2);
+  Essieux(501, {0.0}, P, l);
+  Chargement(1100, {{0.0, 3.0}}, 501);
+  const Effets un = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(un.max, P * L / 4 - P * l / 8, 1e-9);
+  EXPECT_NEAR(un.min, 0.0, 1e-12);
+
+  Tablier();
+  const double s = L / 2 - a / 4;
+  LigneMoment(L, s);
+  Essieux(502, {0.0, a}, P, l);
+  Chargement(1100, {{0.0, 3.0}}, 502);
+  const Effets deux = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(deux.max, P * (2 * L - a) * (2 * L - a) / (8 * L) - P * l / 8, 1e-9);
+}
+
+TEST_F(TRQ_EFFETS, CoefficientDeVoiesDesCamionsDeUnATroisVoies) {
+  // Bc on a constant line of ordinate 1 over 100 m: one truck is its 30 t,
+  // a file of two 60 t. Class 1 degressive coefficients 1.2, 1.1, 0.95:
+  // the lane factor is the best n·b(n): 1.2 on one lane (zone 3 m), 2.2 on
+  // two (6.5 m), 2.85 on three (9.5 m).
+  struct Cas {
+    double largeur;
+    double facteur;
+    int voies;
+  };
+  for (const Cas c : {Cas{3.0, 1.2, 1}, Cas{6.5, 2.2, 2}, Cas{9.5, 2.85, 3}}) {
+    SCOPED_TRACE(c.largeur);
+    Tablier(c.largeur);
+    Ligne({0.0, 100.0}, {1.0, 1.0});
+    Chargement(1020, {{0.0, c.largeur}});
+    const Effets e = Calculer();
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_NEAR(e.max, c.facteur * 60.0, 1e-9);
+    const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    EXPECT_EQ(ch->NB_MV_MAX, c.voies);
+    EXPECT_NEAR(ch->COEF_CAM_F61, c.facteur, 1e-12);
+    EXPECT_EQ(ch->P_CAM_CHT[0].NB_CAM_MAX, 2);
+  }
+}
+
+TEST_F(TRQ_EFFETS, FileDeBcContreLaForceBrute) {
+  // Bc on the support-moment line of two spans of 15 m (a parabola-like
+  // polygon, negative on both spans): the placed file against every single
+  // position and every pair at least the truck's length apart, in both
+  // directions, on the lines the engine computed.
+  Tablier(3.0);
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 30; ++i) {
+    const double x = i, u = x <= 15 ? x / 15 : (30 - x) / 15;
+    X.push_back(x);
+    Z.push_back(-15.0 / 4 * u * (1 - u * u));
+  }
+  Ligne(X, Z);
+  Chargement(1020, {{0.0, 3.0}});
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_CAM_CHT& r = ch->P_CAM_CHT[0];
+  const int g = r.PTR_CAMION->NB_PAS_LONG;
+  EXPECT_EQ(g, 105);  // trunc((10.5 + 0.05) / 0.1)
+  double best_max = 0.0, best_min = 0.0;  // the file may be absent
+  for (const TRQ_MEM::TabR1* ligne : {&r.P_Z_LI_CAM_ALLER, &r.P_Z_LI_CAM_RETOUR}) {
+    const int n = ligne->TAILLE();
+    for (int p = 1; p <= n; ++p) {
+      best_max = std::max(best_max, (*ligne)(p));
+      best_min = std::min(best_min, (*ligne)(p));
+      for (int q = 1; q <= p - g; ++q) {
+        best_max = std::max(best_max, (*ligne)(p) + (*ligne)(q));
+        best_min = std::min(best_min, (*ligne)(p) + (*ligne)(q));
+      }
+    }
+  }
+  EXPECT_NEAR(e.max, 1.2 * best_max, 1e-9);
+  EXPECT_NEAR(e.min, 1.2 * best_min, 1e-9);
+  EXPECT_LT(e.min, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, ALSurTroisZonesPositives) {
+  // Positive zones A [0, 10] (area 5), C [14, 34] (5), E [36, 40] (6);
+  // negative zones B [10, 14] (-2) and D [34, 36] (-1). Density law
+  // q(L) = 1 - 0.02 L. Subsets by hand: A 4.0, C 3.0, E 5.52, AC 4.0,
+  // AE 0.72·11 = 7.92, CE 5.72, ACE 5.12: the best is A and E. Negative:
+  // B 1.84, D 0.96, BD 0.88·3 = 2.64. Lane factor a1·n·V0 = 1·1·3.5.
+  Tablier(3.0);
+  Ligne({0, 5, 10, 12, 14, 24, 34, 35, 36, 38, 40}, {0, 1, 0, -1, 0, 0.5, 0, -1, 0, 3, 0});
+  Ligne({0.0, 40.0}, {1.0, 1.0}, 2);
+  Chargement(5010, {{0.0, 3.0}}, {}, Table(2, {{0.0, 1.0}, {50.0, 0.0}}));
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  EXPECT_NEAR(e.max, 7.92 * 3.5, 1e-4);
+  EXPECT_NEAR(e.min, -2.64 * 3.5, 1e-4);
+  // Concomitant on the constant line: the loaded lengths times the density.
+  const Effets c = Concomitant();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, 14.0 * 0.72 * 3.5, 1e-4);
+  EXPECT_NEAR(c.min, 6.0 * 0.88 * 3.5, 1e-4);
+}
+
+TEST_F(TRQ_EFFETS, ConcomitantDUnEssieuSurLaReaction) {
+  // The axle at mid-span for the maximum moment gives half its load on the
+  // reaction line 1 - x/L; the minimum placed nothing.
+  const double L = 20.0, P = 100.0;
+  Tablier();
+  LigneMoment(L, L / 2);
+  Ligne({0.0, L}, {1.0, 0.0}, 2);
+  Essieux(501, {0.0}, P, 0.01);
+  Chargement(1100, {{0.0, 3.0}}, 501);
+  Calculer();
+  const Effets c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, P / 2, 1e-9);
+  EXPECT_NEAR(c.min, 0.0, 1e-12);
+}
+
+TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
+  Tablier(3.0);
+  Ligne({0.0, 20.0}, {1.0, 1.0});
+  // The Eurocode models are refused with 5190.
+  Chargement(6010, {{0.0, 3.0}});
+  Effets e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5190});
+  EXPECT_EQ(e.max, 0.0);
+  // A truck loading whose code becomes one of no class: 5190, not zeros.
+  Chargement(1020, {{0.0, 3.0}});
+  Calculer();
+  ASSERT_TRUE(Codes().empty());
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CODE_CHARGE = 9999;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5190});
+  EXPECT_EQ(e.max, 0.0);
+  // The failed loading stays failed: (0, 0) and no new code.
+  e = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(e.max, 0.0);
+  // A surface that does not exist: 2020.
+  Chargement(1020, {{0.0, 3.0}});
+  e = Calculer(7);
+  EXPECT_FALSE(Codes().empty());
+  // A 1.5D surface has no effect routine yet: 5130.
+  TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, std::vector<double>{0.0, 1.0});
+  Chargement(1020, {{0.0, 3.0}});
+  e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5130});
+  EXPECT_EQ(e.max, 0.0);
+  // A concomitant request before any successful computation: nothing.
+  const Effets c = Concomitant();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(c.max, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, UnAvertissementAncienNArretePasLaRequete) {
+  Tablier(3.0);
+  Ligne({0.0, 100.0}, {1.0, 1.0});
+  Chargement(1020, {{0.0, 3.0}});
+  TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(7020);
+  const Effets e = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(e.max, 72.0, 1e-9);
+}
+
+TEST_F(TRQ_EFFETS, ClassesDesCodes) {
+  struct Cas {
+    int code, classe;
+  };
+  for (const Cas c : {Cas{6010, 1000}, Cas{5230, 1000}, Cas{5010, 2000}, Cas{5080, 2000}, Cas{1020, 3000},
+                      Cas{1100, 3000}, Cas{7032, 3000}, Cas{7002, 0}, Cas{4210, 0}, Cas{5210, 0}, Cas{0, 0}})
+    EXPECT_EQ(LOC_CLASSE_CHARGEMENT(c.code), c.classe) << c.code;
+}
