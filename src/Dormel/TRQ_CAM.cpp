@@ -20,6 +20,15 @@ namespace TRQ_CAM {
 
 namespace {
 
+// Work tables of the placements (storage kept between calls).
+std::vector<double> GLB_AVANT, GLB_COURANT, GLB_EE;
+std::vector<int> GLB_TETE, GLB_PE, GLB_PS;
+
+}  // namespace
+
+
+namespace {
+
 constexpr double GRAND = 1e20;
 
 bool CAM_MIEUX(bool MAXI, double a, double b) { return MAXI ? a > b : a < b; }
@@ -90,8 +99,11 @@ void CAM_EV1BC1(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_CAM_
   if (n < 1) return;
   const int G = std::max(CAM_LI[0].NB_PAS_LONG, 0);
   const int N = NB_CAM_FILE;
-  std::vector<double> avant, courant;     // totals of i - 1 and i trucks, by lowest position 1..n
-  std::vector<int> tete;                  // N x n head positions, row i - 1 for i trucks
+  // Totals of i - 1 and i trucks by lowest position 1..n; N x n head
+  // positions, row i - 1 for i trucks.
+  std::vector<double>& avant = GLB_AVANT;
+  std::vector<double>& courant = GLB_COURANT;
+  std::vector<int>& tete = GLB_TETE;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         avant.assign(static_cast<std::size_t>(n) + 1, 0.0);
         courant.assign(static_cast<std::size_t>(n) + 1, 0.0);
@@ -161,8 +173,9 @@ void CAM_EV1BC1NLID(bool MAXI, int SENS, int NB_CAM_FILE, std::span<const TRQ_T_
   const int n = static_cast<int>(CAM_LIGNE(CAM_LI[0], SENS).size());
   if (n < 1) return;
   const std::size_t taille = static_cast<std::size_t>(n) * static_cast<std::size_t>(N);
-  std::vector<double> EE;
-  std::vector<int> PE, PS;
+  std::vector<double>& EE = GLB_EE;
+  std::vector<int>& PE = GLB_PE;
+  std::vector<int>& PS = GLB_PS;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         EE.assign(taille, 0.0);
         PE.assign(taille, 0);

@@ -18,7 +18,10 @@
 // trucks placed, EFFET_EXT their total, POS_CAM(k) the grid position of the
 // k-th placed truck (highest first) and RANG_CAM(k) its rank in the file.
 // Indices are 1-based in the values (positions, ranks, types), 0-based in the
-// spans. No module data survives a call; failures (10) go to the register.
+// spans. The work tables of the placements are module data kept from one
+// call to the next (only their storage: every call rewrites what it reads),
+// so that a long line is not paged in again at every placement; not
+// reentrant. Failures (10) go to the register.
 #pragma once
 
 #include <span>
