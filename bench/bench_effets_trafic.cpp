@@ -1,7 +1,8 @@
-// Extreme effects of French-rule loadings on influence lines of 2,000 and
-// 4,000 points (step 0.1 m; a wave of alternating zones): a file of six
-// three-axle trucks (truck lines of both directions and the exact placement
-// of the file) and A(l) (zones of the line and the best subset of zones).
+// Extreme effects on influence lines of 2,000 and 4,000 points (step 0.1 m;
+// a wave of alternating zones): a file of six three-axle trucks (truck
+// lines of both directions and the exact placement of the file), A(l)
+// (zones of the line and the best subset of zones) and LM1 on three lanes
+// (tandems, UDL and remaining area).
 // Each iteration is one whole request of the effect entry; the deck, the
 // line and the loading are set up before the timing.
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ void Preparer(int points, int code) {
   TRQ_CHT::TRQ_CHT_DEFINITION d;
   d.OPT_Y_ZC.emplace();
   d.OPT_Y_ZC->DIMENSIONNER(2, 1);
-  (*d.OPT_Y_ZC)(2, 1) = 3.0;
+  (*d.OPT_Y_ZC)(2, 1) = code == 6010 ? 10.0 : 3.0;
   d.ID_CAMION_UTIL = 7;
   TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
 }
@@ -53,8 +54,10 @@ void Effet(benchmark::State& state, int code) {
 
 void BM_FileDeSixCamions(benchmark::State& state) { Effet(state, 1100); }
 void BM_AL(benchmark::State& state) { Effet(state, 5010); }
+void BM_LM1(benchmark::State& state) { Effet(state, 6010); }
 
 }  // namespace
 
 BENCHMARK(BM_FileDeSixCamions)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_AL)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LM1)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -51,6 +51,16 @@ struct TRQ_T_EFFET_1D {
 // the cumulative areas are cleared and kept).
 void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W);
 
+// Eurocode loading L on its line: its lane models placed in order in the
+// first zone with room, each valued by LOC_CALCULER_EFFET_MV_EC1, and the
+// remaining area; "cam", "rep" and "AR" parts.
+void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+// One lane model M placed in zone Z for the extreme W.MAXI_1D: its
+// distributed part (band effect x lane width x intensities) and its
+// trucks as one file (a single truck reuses its row's own extreme).
+void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODELE_VOIE& M,
+                               TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, TRQ_T_EFFET_1D& W);
+
 // French-rule distributed load of the loading L on its line.
 void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // French-rule truck file of the loading L on its line.

@@ -57,6 +57,9 @@ bool CHT_EST_DANS(int code, int debut, int fin, int pas) {
 
 bool CHT_EST_MODELE_EC1(int CODE) { return CHT_EST_DANS(CODE, 6010, 6100, 10); }
 bool CHT_EST_CODE_EC1(int CODE) { return CHT_EST_MODELE_EC1(CODE) || CHT_EST_DANS(CODE, 5220, 5250, 10); }
+bool CHT_EST_MODELE_EC1_CALCULE(int CODE) {
+  return CODE == 6010 || CODE == 6020 || CODE == 6030 || CODE == 6070 || CODE == 6080 || CHT_EST_DANS(CODE, 5220, 5250, 10);
+}
 
 // ---- the list -------------------------------------------------------------------------------------
 
@@ -245,12 +248,24 @@ void TRQ_CHT_VALIDER_CHARGEMENT(int NUM_SI) {
   if (L.CODE_CHARGE == 0) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_CHARGEMENT_TYPE);
   } else if (CHT_EST_CODE_EC1(L.CODE_CHARGE)) {
-    // The Eurocode lane models are not computed by this engine yet: the
-    // loading is refused with its code rather than computed as nothing.
     L.TYPE_REGLE = REGLE_EC1;
-    ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
-    L.VALIDE = false;
-    return;
+    // Models the engine does not compute are refused with their code rather
+    // than computed as nothing: the fatigue models without a load (LMF1,
+    // LMF2, LMF4, LMF5) and the special vehicle (its distributed-load
+    // exclusion is not built).
+    if (!CHT_EST_MODELE_EC1_CALCULE(L.CODE_CHARGE)) {
+      ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+      L.VALIDE = false;
+      return;
+    }
+    LOC_VALIDER_CHARGEMENT_EC1(L);
+    if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) {
+      L.VALIDE = false;
+      return;
+    }
+    L.VALIDE = true;
+    LOC_GENERER_MV_CHARGEMENT_EC1(L);
+    LOC_INITIALISER_CHARGEMENT_EC1(L);
   } else {
     L.TYPE_REGLE = REGLE_F61;
     // A French-rule loading computes one truck or one distributed load: a
@@ -518,6 +533,285 @@ void LOC_DONNER_PAS_REEL(double L, double H, double& PAS_REEL, int& NOMBRE, doub
 }
 
 void CHT_DONNER_PSEUDO_CAMION_BANDE(TRQ_CHA::TRQ_T_CAMION*& CAMION) { CAMION = &GLB_PSEUDO_CAMION; }
+
+// ---- Eurocode loadings -----------------------------------------------------------------------
+
+void LOC_IDENTIFER_CHARGES_EC1(TRQ_T_CHARGEMENT& L) {
+  const int code = L.CODE_CHARGE;
+  if (code != 6040) {
+    L.VS.ID_VS = 0;
+    L.VS.OPT_Y_LIM_VS = false;
+  }
+  L.UDL.CODE_UDL = L.AR.CODE_AR = (code == 6010 || code == 6040) ? 5210 : 0;
+  switch (code) {
+    case 6010: L.TS.CODE_TS = 4210; break;
+    case 6020: L.TS.CODE_TS = 4220; L.NB_VOIES_CHARGEES = 1; break;
+    case 6030: L.TS.CODE_TS = 4230; L.NB_VOIES_CHARGEES = 1; break;
+    case 6040:
+      if (L.TYPE_COMBINAISON == 4) {
+        L.TS.CODE_TS = 0;
+        L.UDL.CODE_UDL = L.AR.CODE_AR = 0;
+      } else {
+        L.TS.CODE_TS = 4210;
+      }
+      break;
+    case 6070:
+    case 6080: L.TS.CODE_TS = 4240; L.NB_VOIES_CHARGEES = 1; break;
+    case 5220:
+    case 5230:
+    case 5240:
+    case 5250:
+      L.TS.CODE_TS = 0;
+      L.UDL.CODE_UDL = code;
+      L.AR.CODE_AR = 0;
+      L.NB_VOIES_CHARGEES = L.NB_ZC;
+      L.NB_MV = L.NB_VOIES_CHARGEES;
+      break;
+    default: break;
+  }
+}
+
+void LOC_VALIDER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
+  LOC_IDENTIFER_CHARGES_EC1(L);
+  TRQ_CHA::CHA_VERIFIER_ACTIVATION_CAMION(true, L.TS.CODE_TS, L.TS.PTR_TS);
+  if (L.TS.PTR_TS != nullptr) {
+    int rang = 0;
+    LOC_ASSOCIER_CAMION(L, *L.TS.PTR_TS, rang);
+    if (rang >= 1) {
+      TRQ_T_CAM_CHT& r = L.P_CAM_CHT[static_cast<std::size_t>(rang - 1)];
+      const bool lm2 = L.CODE_CHARGE == 6020 || L.CODE_CHARGE == 6030;
+      r.DEPORT_CAM = lm2 ? 0.0 : L.TS.PTR_TS->DEPORT;
+      r.MODE_POSITION_CAM = lm2 ? 3 : L.TS.MODE_POSITION_TS;
+    }
+  }
+  TRQ_CHA::CHA_VERIFIER_ACTIVATION_REPARTIE(true, L.UDL.CODE_UDL, L.UDL.PTR_UDL);
+  if (L.UDL.PTR_UDL != nullptr) {
+    // Attached once, as the French-rule loads (a row per validation would
+    // pile up rows of the same load).
+    const bool attachee = std::any_of(L.P_REP_CHT.begin(), L.P_REP_CHT.begin() + L.NB_REP_CHT,
+                                      [&](const TRQ_T_REP_CHT& r) { return r.PTR_REPARTIE == L.UDL.PTR_UDL; });
+    if (!attachee) LOC_ASSOCIER_REPARTIE(L, *L.UDL.PTR_UDL);
+    if (L.AR.CODE_AR == 5210) L.AR.PTR_AR = L.UDL.PTR_UDL;
+  }
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) return;
+  int somme = 0;
+  for (int i = 0; i < L.NB_ZC; ++i) {
+    TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(i)];
+    if (z.NB_VOIES_ZC == 0) {
+      double b = 0.0;
+      int c = 0;
+      TRQ_STD_STANDARD::TRQ_STD_PARTAGER_ZONE_TYPE_EC(z.Y_MAX - z.Y_MIN, b, c);
+      z.NB_VOIES_ZC = c;
+      if (z.LARGEUR_VOIE < 0.001) z.LARGEUR_VOIE = b;
+      somme += c;
+    } else {
+      somme += z.NB_VOIES_ZC;
+    }
+  }
+  if (L.NB_VOIES_CHARGEES == 0) L.NB_VOIES_CHARGEES = somme;
+  TRQ_STD_STANDARD::TRQ_STD_LIRE_COEF_COMBI_EC1(L.TYPE_COMBINAISON, L.TS.COEF_TS, L.UDL.COEF_UDL);
+}
+
+void LOC_ALLOUER_TABLE_CAMION_MV(std::vector<TRQ_T_CAM_MV>& P_CAM_MV, int n) {
+  if (static_cast<int>(P_CAM_MV.size()) >= n && !P_CAM_MV.empty()) return;
+  TRQ_MEM::MEM_OBTENIR([&] { P_CAM_MV.resize(CHT_CAPACITE(n, 10)); });
+}
+
+void TRQ_CHT_DEFINIR_MODELE_VOIE(int I, int NUM_VOIE, const std::vector<int>& TAB_ID_CAMION,
+                                 const std::vector<bool>& TAB_EST_TYPE_STANDARD, int CODE_REP, std::optional<int> NUM_ZC,
+                                 const std::vector<double>* OPT_COEF_CAM, const std::vector<double>* OPT_F61_COEF_REP) {
+  if (GLB_COURANT == nullptr) return;
+  TRQ_T_CHARGEMENT& L = *GLB_COURANT;
+  if (I < 1 || I > L.NB_MV || I > static_cast<int>(L.P_TABLE_MV.size())) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_NUM_MV);
+    return;
+  }
+  L.ETAT = ETAT_NON_CALCULE;
+  L.VALIDE = false;
+  TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(I - 1)];
+  const int n = static_cast<int>(TAB_ID_CAMION.size());
+  M.NUM_VOIE = NUM_VOIE;
+  M.NUM_ZC_MV = NUM_ZC.value_or(0);
+  M.CODE_REP = CODE_REP;
+  M.NB_CAM_MV = n;
+  M.LARGEUR_NECESSAIRE = 0.0;
+  M.COEF_REP = {0.0, 0.0};
+  M.OPT_COEF_REP = {false, false};
+  M.AVEC_VS = M.POSITION_BORD = false;
+  LOC_ALLOUER_TABLE_CAMION_MV(M.P_CAM_MV, n);
+  if (static_cast<int>(M.P_CAM_MV.size()) < n) return;
+  for (int j = 0; j < n; ++j) {
+    TRQ_T_CAM_MV& c = M.P_CAM_MV[static_cast<std::size_t>(j)];
+    c.ID_CAMION = TAB_ID_CAMION[static_cast<std::size_t>(j)];
+    c.EST_TYPE_STANDARD = TAB_EST_TYPE_STANDARD[static_cast<std::size_t>(j)];
+    if (c.ID_CAMION == L.VS.ID_VS && c.EST_TYPE_STANDARD == L.VS.EST_STANDARD_VS) M.AVEC_VS = true;
+    c.COEF_CAM = 0.0;
+    c.COEF_CAM_DONNE = c.SECONDE_VOIE = false;
+    c.INDICE_CAM_CHT = 0;
+  }
+  if (OPT_F61_COEF_REP != nullptr && !OPT_F61_COEF_REP->empty()) {
+    M.OPT_COEF_REP[0] = true;
+    M.COEF_REP[0] = (*OPT_F61_COEF_REP)[0];
+    if (OPT_F61_COEF_REP->size() >= 2) {
+      M.COEF_REP[1] = (*OPT_F61_COEF_REP)[1];
+      M.OPT_COEF_REP[1] = true;
+    }
+  }
+  if (OPT_COEF_CAM != nullptr) {
+    if (static_cast<int>(OPT_COEF_CAM->size()) != n) {
+      ERR::ERR_STOCKER_ERREUR(ERR::ERR_DIM_COEF_CAMIONS);
+      return;
+    }
+    for (int j = 0; j < n; ++j) {
+      M.P_CAM_MV[static_cast<std::size_t>(j)].COEF_CAM = (*OPT_COEF_CAM)[static_cast<std::size_t>(j)];
+      M.P_CAM_MV[static_cast<std::size_t>(j)].COEF_CAM_DONNE = true;
+    }
+  }
+  for (TRQ_T_EFFET_MV* e : {&M.EFFET_MAX_MV, &M.EFFET_MIN_MV}) {
+    e->Y_EFFET_MV = e->EFFET_CAM_MV = e->EFFET_REP_MV = 0.0;
+    e->NUM_ZC_EFFET = e->IB1_MV = e->NB_CAM_PLACES = 0;
+    e->SENS_MV = 1;
+    std::vector<TRQ_T_CAM_EFFET>().swap(e->P_TAB_CAM_EFFET);
+  }
+}
+
+void LOC_GENERER_MV_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
+  if (std::abs(L.VS.NUM_VOIE_VS[0] - L.VS.NUM_VOIE_VS[1]) > 1) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_VOIES_VS);
+    return;
+  }
+  const int s = std::min(L.VS.NUM_VOIE_VS[0], L.VS.NUM_VOIE_VS[1]);
+  L.NB_MV = L.VS.OPT_VS_LARGE ? L.NB_VOIES_CHARGEES - 1 : L.NB_VOIES_CHARGEES;
+  LOC_ALLOUER_TABLE_MV(L.P_TABLE_MV, L.NB_MV);
+  const int code = L.CODE_CHARGE;
+  if (code == 6010 || code == 6020 || code == 6030 || code == 6040) {
+    int nb_q = 4;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_DIM_ALPHA_QI(nullptr, &nb_q);
+    for (int i = 1, k = 1; k <= L.NB_VOIES_CHARGEES; ++i) {
+      std::vector<int> ids;
+      std::vector<bool> std_;
+      int pas = 1;
+      if (k == s && L.VS.ID_VS != 0) {
+        ids.push_back(L.VS.ID_VS);
+        std_.push_back(L.VS.EST_STANDARD_VS);
+        if (L.TS.CODE_TS != 0) {
+          ids.push_back(L.TS.CODE_TS);
+          std_.push_back(true);
+        }
+        pas = L.VS.OPT_VS_LARGE ? 2 : 1;
+      } else if (k <= nb_q) {
+        ids.push_back(L.TS.CODE_TS);
+        std_.push_back(true);
+      }
+      TRQ_CHT_DEFINIR_MODELE_VOIE(i, k, ids, std_, L.UDL.CODE_UDL);
+      k += pas;
+    }
+  } else if (code == 6070 || code == 6080) {
+    const std::vector<int> ids = code == 6070 ? std::vector<int>{L.TS.CODE_TS} : std::vector<int>{L.TS.CODE_TS, L.TS.CODE_TS};
+    const std::vector<bool> std_(ids.size(), true);
+    const std::vector<double> coef = code == 6070 ? std::vector<double>{120.0} : std::vector<double>{120.0, 36.0};
+    for (int k = 1; k <= L.NB_VOIES_CHARGEES; ++k) TRQ_CHT_DEFINIR_MODELE_VOIE(k, k, ids, std_, 0, {}, &coef);
+  } else if (CHT_EST_DANS(code, 5220, 5250, 10)) {
+    for (TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) {
+      z.NB_VOIES_ZC = 1;
+      z.LARGEUR_VOIE = z.Y_MAX - z.Y_MIN;
+    }
+    for (int k = 1; k <= L.NB_ZC; ++k) TRQ_CHT_DEFINIR_MODELE_VOIE(k, k, {}, {}, L.UDL.CODE_UDL);
+  }
+  // Defining the lane models clears the validation; the entry has validated
+  // the loading and sets it again.
+  L.VALIDE = true;
+}
+
+void LOC_INITIALISER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
+  for (int r = 1; r <= L.NB_CAM_CHT; ++r)
+    if (TRQ_CHA::TRQ_T_CAMION* c = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)].PTR_CAMION) c->INDICE_CHARGEMENT = r;
+  if (L.VS.ID_VS != 0 && L.VS.P_VS != nullptr) {
+    L.VS.P_VS->EXCLUSION_ACTIVE = L.TYPE_COMBINAISON != 4;
+    if (L.VS.P_VS->EXCLUSION_ACTIVE) TRQ_CHA::CHA_CALCULER_XI_ROUES_EXCLUSION(*L.VS.P_VS, L.VS.DEMI_LONGUEUR_EXCLUE);
+  }
+  const int c = L.CLASSE_TRAFIC;
+  for (int i = 0; i < std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size())); ++i) {
+    TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(i)];
+    const int v = M.NUM_VOIE;
+    M.DEUX_VOIES = false;
+    M.PTR_REPARTIE = nullptr;
+    if (M.CODE_REP != 0) TRQ_CHA::CHA_DONNER_REPARTIE(M.CODE_REP, M.PTR_REPARTIE);
+    M.CAMIONS_SYMETRIQUES = true;
+    M.POSITION_BORD = false;
+    double w = 0.0;
+    for (int t = 0; t < M.NB_CAM_MV; ++t) {
+      TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(t)];
+      TRQ_CHA::TRQ_T_CAMION* T = nullptr;
+      TRQ_CHA::CHA_DONNER_CAMION(cm.ID_CAMION, T, cm.EST_TYPE_STANDARD);
+      if (T == nullptr) {
+        ERR::ERR_STOCKER_ERREUR(ERR::ERR_ID_CAMION);
+        return;
+      }
+      cm.PTR_CAMION = T;
+      cm.INDICE_CAM_CHT = T->INDICE_CHARGEMENT;
+      if (!T->SYMETRIQUE) M.CAMIONS_SYMETRIQUES = false;
+      if (T->ID_CAMION == L.VS.ID_VS) M.DEUX_VOIES = L.VS.OPT_VS_LARGE;
+      const TRQ_T_CAM_CHT* R = cm.INDICE_CAM_CHT >= 1 && cm.INDICE_CAM_CHT <= L.NB_CAM_CHT
+                                   ? &L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)]
+                                   : nullptr;
+      const int mode = R ? R->MODE_POSITION_CAM : 0;
+      if (mode == 2) {
+        w = std::max(w, 2 * std::abs(R->DEPORT_CAM) + T->LARGEUR);
+      } else {
+        w = std::max(w, T->LARGEUR);
+        if (mode == 1 || mode == 3) M.POSITION_BORD = true;
+      }
+    }
+    M.LARGEUR_NECESSAIRE = w;
+    double aQ = 0, Q = 0, aq = 0, q = 0, aQ2 = 0, Q2 = 0, aq2 = 0, q2 = 0;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(v, c, aQ, Q, aq, q);
+    if (M.DEUX_VOIES) TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(v + 1, c, aQ2, Q2, aq2, q2);
+    if (M.PTR_REPARTIE != nullptr && !M.OPT_COEF_REP[0]) {
+      if (M.CODE_REP == 5210) {
+        M.COEF_REP[0] = aq * q * L.UDL.COEF_UDL;
+        M.COEF_REP[1] = M.DEUX_VOIES ? aq2 * q2 * L.UDL.COEF_UDL : 0.0;
+        if (M.DEUX_VOIES) M.OPT_COEF_REP[1] = true;
+      } else if (CHT_EST_DANS(M.CODE_REP, 5220, 5250, 10)) {
+        M.COEF_REP[0] = 1.0;
+      } else {
+        ERR::ERR_STOCKER_ERREUR(ERR::ERR_ID_REPARTIE);
+      }
+      M.OPT_COEF_REP[0] = true;
+    }
+    for (int t = 0; t < M.NB_CAM_MV; ++t) {
+      TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(t)];
+      if (cm.COEF_CAM_DONNE) continue;
+      const int id = cm.PTR_CAMION->ID_CAMION;
+      if (id == L.TS.CODE_TS) {
+        if (cm.SECONDE_VOIE) {
+          cm.COEF_CAM = aQ2 * Q2 * L.TS.COEF_TS;
+        } else if (L.CODE_CHARGE == 6020 || L.CODE_CHARGE == 6030) {
+          double beta = 0.0, Qa = 0.0;
+          TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM2(L.CODE_CHARGE, c, beta, Qa);
+          cm.COEF_CAM = Qa * L.TS.COEF_TS * beta;
+        } else {
+          cm.COEF_CAM = Q * L.TS.COEF_TS * aQ;
+        }
+        cm.COEF_CAM_DONNE = true;
+      } else if (id == L.VS.ID_VS) {
+        const bool hors = L.VS.EST_STANDARD_VS && (id < 4010 || id > 4180);
+        cm.COEF_CAM = hors ? L.VS.COEF_VS * 9.81 : L.VS.COEF_VS;
+        cm.COEF_CAM_DONNE = true;
+      }
+    }
+  }
+  if (CHT_EST_DANS(L.CODE_CHARGE, 5220, 5250, 10)) {
+    L.AR.Q_AR = L.AR.COEF_AR = 0.0;
+  } else {
+    int r = 4;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_DIM_ALPHA_QI(nullptr, &r);
+    double aQ = 0, Q = 0, aq = 0, q = 0;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(r, c, aQ, Q, aq, q);
+    L.AR.Q_AR = aq * q * L.UDL.COEF_UDL;
+    L.AR.COEF_AR = 1.0;
+  }
+}
 
 // ---- French-rule loads -----------------------------------------------------------------------
 

@@ -427,7 +427,23 @@ void CHT_ALLOUER_TABLE_CAMION_EFFET(std::vector<TRQ_T_CAM_EFFET>& P_TAB_CAM_EFFE
 void LOC_DONNER_PAS_REEL(double L, double H, double& PAS_REEL, int& NOMBRE, double F = 0.5);
 
 // ---- lane models (Eurocode) ------------------------------------------------------------------
+// Defines row I of the current loading's lane models: lane NUM_VOIE, the
+// trucks TAB_ID_CAMION (standard flags TAB_EST_TYPE_STANDARD), the
+// distributed load CODE_REP, optionally its zone and given coefficients
+// (5120 for I above NB_MV, 5080 for coefficients of another count).
+void TRQ_CHT_DEFINIR_MODELE_VOIE(int I, int NUM_VOIE, const std::vector<int>& TAB_ID_CAMION,
+                                 const std::vector<bool>& TAB_EST_TYPE_STANDARD, int CODE_REP,
+                                 std::optional<int> NUM_ZC = {}, const std::vector<double>* OPT_COEF_CAM = nullptr,
+                                 const std::vector<double>* OPT_F61_COEF_REP = nullptr);
 void LOC_ALLOUER_TABLE_MV(std::vector<TRQ_T_MODELE_VOIE>& P_TABLE_MV, int n);
+void LOC_ALLOUER_TABLE_CAMION_MV(std::vector<TRQ_T_CAM_MV>& P_CAM_MV, int n);
+
+// ---- Eurocode validation: the model's loads, the lane split and the
+// combination factors; the lane models; their trucks and coefficients.
+void LOC_IDENTIFER_CHARGES_EC1(TRQ_T_CHARGEMENT& L);
+void LOC_VALIDER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L);
+void LOC_GENERER_MV_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L);
+void LOC_INITIALISER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L);
 
 // ---- validation of the two families ---------------------------------------------------------
 void LOC_DEFINIR_CHARGE_F61(std::optional<int> ID_CAMION_UTIL, const std::optional<std::vector<double>>& COEF_DEGRESSIFS,
@@ -437,6 +453,9 @@ void LOC_GENERER_MV_CHARGEMENT_F61(TRQ_T_CHARGEMENT& L);
 // Eurocode codes (5220..5250, 6010..6100) and the model codes alone.
 bool CHT_EST_CODE_EC1(int CODE);
 bool CHT_EST_MODELE_EC1(int CODE);
+// The Eurocode codes the engine computes: LM1, LM2, LM2B, LMF3, LMF3B and
+// the footway and crowd loads.
+bool CHT_EST_MODELE_EC1_CALCULE(int CODE);
 // French-rule truck codes (1010..1104, 2010..2080, 3010, 3020, 7001..7032)
 // and distributed codes (5010..5080).
 bool CHT_EST_CAMION_F61(int CODE);

@@ -50,10 +50,12 @@ bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
 
 // The effect routine of the class and computation type.
 void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  if (CLASSE == CLASSE_AUCUNE || CLASSE == CLASSE_EC1) {
+  if (CLASSE == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
   } else if (t != 1) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
+  } else if (CLASSE == CLASSE_EC1) {
+    EFF_1D::EFF_CAL_EFFET_1D_EC1(L);
   } else if (CLASSE == CLASSE_F61_REP) {
     EFF_1D::EFF_CAL_EFFET_1D_F61_REP(L);
   } else {

@@ -9,6 +9,7 @@
 
 #include "Dormel/TRQ_CHA.hpp"
 #include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 #include "outils_dormel.hpp"
 
 using namespace TRQ_CHT;
@@ -284,4 +285,91 @@ TEST_F(TRQ_CHT_, DetailsDesEffets) {
       "AR        0.000",
   };
   EXPECT_EQ(l, attendu);
+}
+
+namespace {
+
+// Deck 1 of width B with one constant line, so that loadings validate.
+void Tablier(double B) {
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, B);
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+  TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(std::vector<double>{0.0, 10.0}, Table(2, {{1.0, 1.0}}), 11);
+}
+
+}  // namespace
+
+TEST_F(TRQ_CHT_, ModelesDeVoieEurocode) {
+  // LM1 on zones 10.0, 5.8 and 5.0 wide: 3 lanes of 3.0, 2 of 2.9, 1 of 3.0;
+  // six loaded lanes, six lane models: tandems on lanes 1 to 4 (class 2:
+  // 0.9 x 300, 0.8 x 200, 0.8 x 100, 0), none beyond; UDL 0.7 x 9 on lane 1,
+  // 2.5 elsewhere; remaining area 2.5.
+  Tablier(22.0);
+  TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0, 10}, {10.5, 16.3}, {17, 22}});
+  TRQ_CHT_DEFINIR_CHARGEMENT(1, 6010, d);
+  TRQ_CHT_VALIDER_CHARGEMENT();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_T_CHARGEMENT& L = Courant();
+  EXPECT_TRUE(L.VALIDE);
+  const int voies[] = {3, 2, 1};
+  const double largeurs[] = {3.0, 2.9, 3.0};
+  for (int z = 0; z < 3; ++z) {
+    EXPECT_EQ(L.P_ZC[static_cast<std::size_t>(z)].NB_VOIES_ZC, voies[z]);
+    EXPECT_NEAR(L.P_ZC[static_cast<std::size_t>(z)].LARGEUR_VOIE, largeurs[z], 1e-12);
+  }
+  ASSERT_EQ(L.NB_MV, 6);
+  const double tandems[] = {270.0, 160.0, 80.0, 0.0};
+  for (int i = 0; i < 6; ++i) {
+    const TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(i)];
+    EXPECT_EQ(M.NUM_VOIE, i + 1);
+    EXPECT_EQ(M.CODE_REP, 5210);
+    EXPECT_NEAR(M.COEF_REP[0], i == 0 ? 6.3 : 2.5, 1e-12);
+    ASSERT_EQ(M.NB_CAM_MV, i < 4 ? 1 : 0);
+    if (i < 4) {
+      EXPECT_EQ(M.P_CAM_MV[0].ID_CAMION, 4210);
+      EXPECT_NEAR(M.P_CAM_MV[0].COEF_CAM, tandems[i], 1e-12);
+      EXPECT_EQ(M.P_CAM_MV[0].INDICE_CAM_CHT, 1);
+    }
+  }
+  EXPECT_NEAR(L.AR.Q_AR, 2.5, 1e-12);
+  EXPECT_EQ(L.AR.COEF_AR, 1.0);
+  EXPECT_EQ(L.NB_CAM_CHT, 1);
+  EXPECT_EQ(L.NB_REP_CHT, 1);
+  // Validated again (deck changed): the same rows.
+  TRQ_CHT_MODIFICATION m;
+  m.NUM_TABLIER = 1;
+  TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  TRQ_CHT_VALIDER_CHARGEMENT();
+  EXPECT_EQ(Courant().NB_CAM_CHT, 1);
+  EXPECT_EQ(Courant().NB_REP_CHT, 1);
+
+  // LMF3B: one lane model on lane 1, two fatigue vehicles 120 and 36, no UDL.
+  TRQ_CHT_DEFINIR_CHARGEMENT(2, 6080, d);
+  TRQ_CHT_VALIDER_CHARGEMENT();
+  ASSERT_TRUE(Codes().empty());
+  ASSERT_EQ(Courant().NB_MV, 1);
+  const TRQ_T_MODELE_VOIE& F = Courant().P_TABLE_MV[0];
+  ASSERT_EQ(F.NB_CAM_MV, 2);
+  EXPECT_EQ(F.P_CAM_MV[0].COEF_CAM, 120.0);
+  EXPECT_EQ(F.P_CAM_MV[1].COEF_CAM, 36.0);
+  EXPECT_EQ(F.CODE_REP, 0);
+
+  // A footway on two zones 2.0 and 1.5 wide: two lane models without truck,
+  // each zone one lane of its width.
+  TRQ_CHT_DEFINITION t;
+  t.OPT_Y_ZC = Table(2, {{0, 2}, {20, 21.5}});
+  t.NB_VOIES_CHARGEES = 0;
+  TRQ_CHT_DEFINIR_CHARGEMENT(3, 5230, t);
+  TRQ_CHT_VALIDER_CHARGEMENT();
+  ASSERT_TRUE(Codes().empty());
+  ASSERT_EQ(Courant().NB_MV, 2);
+  EXPECT_EQ(Courant().P_TABLE_MV[1].NB_CAM_MV, 0);
+  EXPECT_EQ(Courant().P_ZC[1].LARGEUR_VOIE, 1.5);
+  EXPECT_EQ(Courant().P_TABLE_MV[0].COEF_REP[0], 1.0);
+
+  // Lane numbers of the special vehicle more than one apart: 5160.
+  TRQ_CHT_DEFINIR_CHARGEMENT(4, 6010, d);
+  Courant().VS.NUM_VOIE_VS = {1, 4};
+  TRQ_CHT_VALIDER_CHARGEMENT();
+  EXPECT_EQ(Codes(), std::vector<int>{5160});
 }

@@ -224,11 +224,14 @@ TEST_F(TRQ_EFFETS, ConcomitantDUnEssieuSurLaReaction) {
 TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
   Tablier(3.0);
   Ligne({0.0, 20.0}, {1.0, 1.0});
-  // The Eurocode models are refused with 5190.
-  Chargement(6010, {{0.0, 3.0}});
-  Effets e = Calculer();
-  EXPECT_EQ(Codes(), std::vector<int>{5190});
-  EXPECT_EQ(e.max, 0.0);
+  // The special vehicle and the fatigue models without load are refused with 5190.
+  Effets e;
+  for (const int code : {6040, 6050, 6060, 6090, 6100}) {
+    Chargement(code, {{0.0, 3.0}});
+    e = Calculer();
+    EXPECT_EQ(Codes(), std::vector<int>{5190}) << code;
+    EXPECT_EQ(e.max, 0.0);
+  }
   // A truck loading whose code becomes one of no class: 5190, not zeros.
   Chargement(1020, {{0.0, 3.0}});
   Calculer();
@@ -267,6 +270,68 @@ TEST_F(TRQ_EFFETS, UnAvertissementAncienNArretePasLaRequete) {
   const Effets e = Calculer();
   EXPECT_TRUE(Codes().empty());
   EXPECT_NEAR(e.max, 72.0, 1e-9);
+}
+
+TEST_F(TRQ_EFFETS, LM1SurUneTraveeDeUneATroisVoies) {
+  // Mid-span moment of a span L = 20, class 1, combination kind 0: each
+  // tandem (two axles of alpha_Q·Q, 1.2 m apart, the kink between them)
+  // gives alpha_Q·Q·(L - 1.2)/2; each lane's UDL alpha_q·q·w·L²/8 with w = 3;
+  // the remaining area alpha_q·q of lane 4 (1.2 x 2.5) over the width that
+  // no lane takes. Lanes: 300 and 9 x 1.0; 200 and 2.5 x 1.2; 100 and 2.5 x 1.2.
+  const double L = 20.0, P = (L - 1.2) / 2, A = L * L / 8;
+  struct Cas {
+    double largeur, attendu;
+  };
+  for (const Cas c : {Cas{3.0, 300 * P + 9 * 3 * A}, Cas{6.0, 500 * P + (9 + 3) * 3 * A},
+                      Cas{9.0, 600 * P + (9 + 3 + 3) * 3 * A}, Cas{10.0, 600 * P + (9 + 3 + 3) * 3 * A + 3 * 1 * A}}) {
+    SCOPED_TRACE(c.largeur);
+    Tablier(c.largeur);
+    LigneMoment(L, L / 2);
+    Chargement(6010, {{0.0, c.largeur}});
+    TRQ_CHT::TRQ_CHT_MODIFICATION m;
+    m.CLASSE_TRAFIC = 1;
+    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+    const Effets e = Calculer();
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_NEAR(e.max, c.attendu, 1e-6);
+    EXPECT_NEAR(e.min, 0.0, 1e-12);
+  }
+  // Class 2 and the frequent combination (0.75, 0.4) on one lane:
+  // 0.9 x 300 x 0.75 per axle, 0.7 x 9 x 0.4 for the UDL.
+  Tablier(3.0);
+  LigneMoment(L, L / 2);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 3.0}});
+  d.TYPE_COMBINAISON = 2;
+  d.NB_VOIES_CHARGEES = 0;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6010, d);
+  const Effets f = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(f.max, 0.9 * 300 * 0.75 * P + 0.7 * 9 * 0.4 * 3 * A, 1e-6);
+}
+
+TEST_F(TRQ_EFFETS, LM1SurLAppuiDeDeuxTravees) {
+  // Support moment of two spans of 10 m (negative everywhere, polygon on the
+  // grid): the UDL minimum loads both spans, its value alpha_q·q·w times the
+  // area of the line; the maximum is 0 (nothing loaded).
+  Tablier(3.0);
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 20; ++i) {
+    const double u = i <= 10 ? i / 10.0 : (20 - i) / 10.0;
+    X.push_back(i);
+    Z.push_back(-2.5 * u * (1 - u * u));
+  }
+  Ligne(X, Z);
+  double aire = 0.0;  // trapezoids of the polygon
+  for (std::size_t k = 1; k < X.size(); ++k) aire += (Z[k] + Z[k - 1]) / 2 * (X[k] - X[k - 1]);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 3.0}});
+  d.NB_VOIES_CHARGEES = 0;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 5230, d);  // footway of LM1: 3 kN/m2, no truck
+  const Effets e = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(e.min, 3.0 * 3.0 * aire, 1e-9);
+  EXPECT_NEAR(e.max, 0.0, 1e-12);
 }
 
 TEST_F(TRQ_EFFETS, ClassesDesCodes) {
