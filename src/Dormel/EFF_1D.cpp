@@ -194,41 +194,89 @@ double LOC_INTEGRALE(const LigneSI& l, double A, double B) {
 
 }  // namespace
 
+namespace {
+
+// Effect on SI of truck T standing at X in direction SENS, lateral origin Y.
+double LOC_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                         const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y) {
+  if (L.P_TABLIER == nullptr || !(SI.PAS_X_LI_CST > 0.0)) return 0.0;
+  int P = 3;
+  for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
+    P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
+  std::array<double, 1> z{0.0};
+  TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI);
+  return z[0];
+}
+
+// Area of the first line of SI over the loaded zones of one extreme of a band.
+double LOC_AIRE_ZONES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e, const TRQ_INF_SI::TRQ_T_SI& SI) {
+  const LigneSI ligne = LOC_PREMIERE_LIGNE(SI);
+  double aire = 0.0;
+  for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
+    aire += LOC_INTEGRALE(ligne, e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
+  return aire;
+}
+
+}  // namespace
+
 void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                     double& EFFET_MIN) {
-  const LigneSI ligne = LOC_PREMIERE_LIGNE(SI);
   const double f = LOC_POIDS_TRANSVERSAL(L);
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
-    double aire = 0.0;
-    for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
-      aire += LOC_INTEGRALE(ligne, e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
-    (maxi ? EFFET_MAX : EFFET_MIN) = e.DENSITE * aire * L.COEF_REP_F61 * f;
+    (maxi ? EFFET_MAX : EFFET_MIN) = e.DENSITE * LOC_AIRE_ZONES(e, SI) * L.COEF_REP_F61 * f;
   }
 }
 
 void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                     double& EFFET_MIN) {
-  if (L.P_TABLIER == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr || !(SI.PAS_X_LI_CST > 0.0))
-    return;
+  if (L.P_TABLIER == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
   const TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
-  int P = 3;
-  for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
-    P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
   const double Y = (L.P_TABLIER->Y_MIN + L.P_TABLIER->Y_MAX) / 2 - T.LARGEUR / 2;
   const double f = LOC_POIDS_TRANSVERSAL(L);
   for (const bool maxi : {true, false}) {
     const int m = maxi ? r.NB_CAM_MAX : r.NB_CAM_MIN;
     const int sens = maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM;
     double somme = 0.0;
-    for (int k = 1; k <= m && k <= r.X_CAM_FILE.TAILLE(); ++k) {
-      std::array<double, 1> z{0.0};
-      const double x = maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2;
-      TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, 1, sens, x, Y, P, 1, z, &SI);
-      somme += z[0];
-    }
+    for (int k = 1; k <= m && k <= r.X_CAM_FILE.TAILLE(); ++k)
+      somme += LOC_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y);
     (maxi ? EFFET_MAX : EFFET_MIN) = L.COEF_CAM_F61 * somme * f;
+  }
+}
+
+void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                double& EFFET_MIN) {
+  const double f = LOC_POIDS_TRANSVERSAL(L);
+  double largeur_totale = 0.0;
+  for (const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) largeur_totale += z.Y_MAX - z.Y_MIN;
+  TRQ_CHT::TRQ_CHT_BLOCS B;
+  TRQ_CHT::CHT_DONNER_ELEMENTS_CHARGEMENT(B);
+  const bool udl = B.UDL != nullptr && B.UDL->PTR_UDL != nullptr;
+  for (const bool maxi : {true, false}) {
+    const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& bande = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
+    // The band effect of the distributed load on SI: its density of the
+    // extreme over the zones of the extreme.
+    const double E2 = udl ? bande.DENSITE * LOC_AIRE_ZONES(bande, SI) : 0.0;
+    double total = 0.0, prise = 0.0;
+    const int nb = std::min(maxi ? L.NB_MV_MAX : L.NB_MV_MIN, static_cast<int>(L.P_TABLE_MV.size()));
+    for (int m = 0; m < nb; ++m) {
+      const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+      const TRQ_CHT::TRQ_T_EFFET_MV& R = maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
+      const int z = R.NUM_ZC_EFFET;
+      const double lv = z >= 1 && z <= L.NB_ZC ? L.P_ZC[static_cast<std::size_t>(z - 1)].LARGEUR_VOIE : 0.0;
+      prise += (M.DEUX_VOIES ? 2 : 1) * lv;
+      if (M.PTR_REPARTIE != nullptr) total += (M.COEF_REP[0] + (M.DEUX_VOIES ? M.COEF_REP[1] : 0.0)) * lv * E2;
+      for (int i = 0; i < R.NB_CAM_PLACES && i < static_cast<int>(R.P_TAB_CAM_EFFET.size()); ++i) {
+        const TRQ_CHT::TRQ_T_CAM_EFFET& c = R.P_TAB_CAM_EFFET[static_cast<std::size_t>(i)];
+        if (c.TYPE_CAM_EFFET < 1 || c.TYPE_CAM_EFFET > M.NB_CAM_MV) continue;
+        const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(c.TYPE_CAM_EFFET - 1)];
+        if (cm.PTR_CAMION != nullptr)
+          total += cm.COEF_CAM * LOC_VALEUR_CAMION(L, SI, *cm.PTR_CAMION, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET);
+      }
+    }
+    if (udl && B.AR != nullptr && B.AR->PTR_AR != nullptr) total += B.AR->Q_AR * E2 * (largeur_totale - prise);
+    (maxi ? EFFET_MAX : EFFET_MIN) = total * f;
   }
 }
 

@@ -75,5 +75,9 @@ void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_
                                     double& EFFET_MIN);
 void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                     double& EFFET_MIN);
+// The same for a Eurocode loading: each lane model's distributed part over
+// the band's zones, its placed vehicles, and the remaining area.
+void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                double& EFFET_MIN);
 
 }  // namespace EFF_1D

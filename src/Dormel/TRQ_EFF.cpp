@@ -117,11 +117,13 @@ void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(double& EFFET_MAX, double& EFFET_MIN, st
   const int t = L.TYPE_SI_CALCUL == 1 ? 1 : TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
   const int classe = LOC_CLASSE_CHARGEMENT(L.CODE_CHARGE);
   // Only a line computation leaves positions that can be re-applied.
-  if (t != 1 || (classe != CLASSE_F61_REP && classe != CLASSE_F61_CAM)) {
+  if (t != 1 || classe == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
     return;
   }
-  if (classe == CLASSE_F61_REP)
+  if (classe == CLASSE_EC1)
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN);
+  else if (classe == CLASSE_F61_REP)
     EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN);
   else
     EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN);

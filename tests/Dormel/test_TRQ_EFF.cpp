@@ -334,6 +334,64 @@ TEST_F(TRQ_EFFETS, LM1SurLAppuiDeDeuxTravees) {
   EXPECT_NEAR(e.max, 0.0, 1e-12);
 }
 
+TEST_F(TRQ_EFFETS, ConcomitantsEurocode) {
+  // LM2: one axle of 400 x beta 0.8 = 320, contact l = 0.35 along the deck,
+  // on the mid-span moment of L = 20. At a distance d of mid-span (d < l/2)
+  // the mean of the triangle over the contact is L/4 - l/8 - d²/(2l), and
+  // the grid has a position within half a step (0.05) of mid-span. Placed
+  // there, the axle gives 320 on the two reaction lines together, and
+  // exactly the maximum again on a copy of the moment line.
+  const double L = 20.0, l = 0.35;
+  Tablier(3.0);
+  LigneMoment(L, L / 2);
+  Ligne({0.0, L}, {1.0, 0.0}, 2);
+  Ligne({0.0, L}, {0.0, 1.0}, 3);
+  LigneMoment(L, L / 2, 4);
+  Chargement(6020, {{0.0, 3.0}});
+  Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_LE(e.max, 320.0 * (L / 4 - l / 8) + 1e-9);
+  EXPECT_GE(e.max, 320.0 * (L / 4 - l / 8 - 0.05 * 0.05 / (2 * l)) - 1e-9);
+  const Effets a = Concomitant(2), b = Concomitant(3), m = Concomitant(4);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(a.max + b.max, 320.0, 1e-9);
+  EXPECT_NEAR(m.max, e.max, 1e-9);
+  EXPECT_NEAR(a.min, 0.0, 1e-12);
+  Effets c;
+  // The LM1 footway (3 kN/m2 on the 3 m zone) loads the whole span for the
+  // maximum; on the reaction line it gives 9 x L/2.
+  Chargement(5230, {{0.0, 3.0}});
+  e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_NEAR(e.max, 9.0 * L * L / 8, 1e-9);
+  c = Concomitant();
+  EXPECT_NEAR(c.max, 9.0 * L / 2, 1e-3);  // the zone ends at the zero threshold
+  EXPECT_NEAR(c.min, 0.0, 1e-12);
+}
+
+TEST_F(TRQ_EFFETS, LM1ReappliqueSurSaPropreLigne) {
+  // LM1 on three lanes and a remaining metre over a line of both signs:
+  // re-applied to a copy of the line, the positions of each extreme give
+  // that extreme again (tandems, UDL zones and remaining area together).
+  Tablier(10.0);
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 60; ++i) {
+    X.push_back(i);
+    Z.push_back(std::sin(i / 6.0) * (1.0 + 0.02 * i));
+  }
+  Ligne(X, Z);
+  Ligne(X, Z, 2);
+  Chargement(6010, {{0.0, 10.0}});
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_GT(e.max, 0.0);
+  EXPECT_LT(e.min, 0.0);
+  const Effets c = Concomitant();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * std::abs(e.max));
+  EXPECT_NEAR(c.min, e.min, 1e-6 * std::abs(e.min));
+}
+
 TEST_F(TRQ_EFFETS, ClassesDesCodes) {
   struct Cas {
     int code, classe;
