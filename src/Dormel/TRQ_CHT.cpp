@@ -57,8 +57,9 @@ bool CHT_EST_DANS(int code, int debut, int fin, int pas) {
 
 bool CHT_EST_MODELE_EC1(int CODE) { return CHT_EST_DANS(CODE, 6010, 6100, 10); }
 bool CHT_EST_CODE_EC1(int CODE) { return CHT_EST_MODELE_EC1(CODE) || CHT_EST_DANS(CODE, 5220, 5250, 10); }
-bool CHT_EST_MODELE_EC1_CALCULE(int CODE) {
-  return CODE == 6010 || CODE == 6020 || CODE == 6030 || CODE == 6070 || CODE == 6080 || CHT_EST_DANS(CODE, 5220, 5250, 10);
+bool CHT_EST_MODELE_EC1_CALCULE(int CODE, int TYPE_COMBINAISON) {
+  return CODE == 6010 || CODE == 6020 || CODE == 6030 || CODE == 6070 || CODE == 6080 ||
+         (CODE == 6040 && TYPE_COMBINAISON == 4) || CHT_EST_DANS(CODE, 5220, 5250, 10);
 }
 
 // ---- the list -------------------------------------------------------------------------------------
@@ -251,9 +252,9 @@ void TRQ_CHT_VALIDER_CHARGEMENT(int NUM_SI) {
     L.TYPE_REGLE = REGLE_EC1;
     // Models the engine does not compute are refused with their code rather
     // than computed as nothing: the fatigue models without a load (LMF1,
-    // LMF2, LMF4, LMF5) and the special vehicle (its distributed-load
-    // exclusion is not built).
-    if (!CHT_EST_MODELE_EC1_CALCULE(L.CODE_CHARGE)) {
+    // LMF2, LMF4, LMF5) and the special vehicle with LM1 (the distributed
+    // load excluded around it is not built; the vehicle alone is computed).
+    if (!CHT_EST_MODELE_EC1_CALCULE(L.CODE_CHARGE, L.TYPE_COMBINAISON)) {
       ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
       L.VALIDE = false;
       return;
@@ -571,8 +572,57 @@ void LOC_IDENTIFER_CHARGES_EC1(TRQ_T_CHARGEMENT& L) {
   }
 }
 
+namespace {
+
+// The special vehicle of an LM3 loading: its row, its place in the lane,
+// the width it needs (two lanes when no lane holds it), its lateral band.
+// False when the loadable width cannot take a lane (7010).
+bool LOC_VALIDER_VS(TRQ_T_CHARGEMENT& L) {
+  TRQ_CHA::CHA_VERIFIER_ACTIVATION_CAMION(L.VS.EST_STANDARD_VS, L.VS.ID_VS, L.VS.P_VS);
+  if (L.VS.P_VS == nullptr) return true;
+  const TRQ_CHA::TRQ_T_CAMION& V = *L.VS.P_VS;
+  int rang = 0;
+  LOC_ASSOCIER_CAMION(L, *L.VS.P_VS, rang);
+  if (rang < 1) return true;
+  TRQ_T_CAM_CHT& r = L.P_CAM_CHT[static_cast<std::size_t>(rang - 1)];
+  r.DEPORT_CAM = L.VS.OPT_DEPORT_VS ? L.VS.DEPORT_VS : V.DEPORT;
+  r.MODE_POSITION_CAM = L.VS.MODE_POSITION_VS == -1 ? V.MODE_POSITION_Y : L.VS.MODE_POSITION_VS;
+  const double w = 2 * std::abs(r.DEPORT_CAM) + V.LARGEUR;
+  double lmax = 0.0, zmax = 0.0;
+  for (const TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) {
+    lmax = std::max(lmax, z.LARGEUR_VOIE);
+    zmax = std::max(zmax, std::abs(z.Y_MAX - z.Y_MIN));
+  }
+  bool large = lmax < w;
+  if (zmax < 5.4 && large) {
+    for (TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) z.LARGEUR_VOIE = std::min(std::abs(z.Y_MAX - z.Y_MIN), w);
+    large = false;
+  }
+  if (static_cast<double>(TRQ_STD_STANDARD::TRQ_STD_LARGEUR_NOMINALE_VOIE_EC1()) > zmax) {
+    ERR::ERR_STOCKER_ERREUR(ERR::AVERT_LARGEUR_CHARGEABLE);
+    return false;
+  }
+  L.VS.OPT_VS_LARGE = large;
+  r.DEUX_VOIES_CAM = large;
+  if (L.TYPE_COMBINAISON == 4) L.NB_VOIES_CHARGEES = large ? 2 : 1;
+  if (L.VS.OPT_Y_LIM_VS) {
+    L.VS.Y_AXE_MIN_VS = L.VS.Y_LIM_VS[0] + V.LARGEUR / 2;
+    L.VS.Y_AXE_MAX_VS = L.VS.Y_LIM_VS[1] - V.LARGEUR / 2;
+    L.VS.NUM_ZC_VS = 0;
+    for (int i = 1; i <= L.NB_ZC && L.VS.NUM_ZC_VS == 0; ++i) {
+      const TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(i - 1)];
+      if (z.Y_MIN <= L.VS.Y_LIM_VS[0] + 0.001 && z.Y_MAX >= L.VS.Y_LIM_VS[1] - 0.001) L.VS.NUM_ZC_VS = i;
+    }
+    if (L.VS.NUM_ZC_VS == 0) ERR::ERR_STOCKER_ERREUR(ERR::ERR_Y_LIM_VS);
+  }
+  return true;
+}
+
+}  // namespace
+
 void LOC_VALIDER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
   LOC_IDENTIFER_CHARGES_EC1(L);
+  if (!LOC_VALIDER_VS(L)) return;
   TRQ_CHA::CHA_VERIFIER_ACTIVATION_CAMION(true, L.TS.CODE_TS, L.TS.PTR_TS);
   if (L.TS.PTR_TS != nullptr) {
     int rang = 0;

@@ -453,9 +453,10 @@ void LOC_GENERER_MV_CHARGEMENT_F61(TRQ_T_CHARGEMENT& L);
 // Eurocode codes (5220..5250, 6010..6100) and the model codes alone.
 bool CHT_EST_CODE_EC1(int CODE);
 bool CHT_EST_MODELE_EC1(int CODE);
-// The Eurocode codes the engine computes: LM1, LM2, LM2B, LMF3, LMF3B and
-// the footway and crowd loads.
-bool CHT_EST_MODELE_EC1_CALCULE(int CODE);
+// The Eurocode codes the engine computes: LM1, LM2, LM2B, LMF3, LMF3B, the
+// special vehicle alone (LM3 in combination kind 4) and the footway and
+// crowd loads.
+bool CHT_EST_MODELE_EC1_CALCULE(int CODE, int TYPE_COMBINAISON);
 // French-rule truck codes (1010..1104, 2010..2080, 3010, 3020, 7001..7032)
 // and distributed codes (5010..5080).
 bool CHT_EST_CAMION_F61(int CODE);

@@ -13,12 +13,12 @@
 // Load classes: 1000 Eurocode loadings, 2000 French-rule distributed loads,
 // 3000 French-rule trucks and convoys, 0 the rest. Computed today: the
 // three classes on influence lines (type 1; of the Eurocode models LM1, LM2,
-// LM2B, LMF3, LMF3B and the footway and crowd loads), and their concomitant
-// effects on a second surface. Anything else stores
-// a numbered code and gives (0, 0): 5190 a load the engine does not compute
-// (class 0, the special vehicle LM3, the fatigue models without load), 5130
-// a surface type without effect routine, 5140 a concomitant request that
-// cannot be answered.
+// LM2B, LMF3, LMF3B, the special vehicle alone and the footway and crowd
+// loads), and their concomitant effects on a second surface. Anything else
+// stores a numbered code and gives (0, 0): 5190 a load the engine does not
+// compute (class 0, the special vehicle with LM1, the fatigue models without
+// load), 5130 a surface type without effect routine, 5140 a concomitant
+// request that cannot be answered.
 //
 // Each request empties the engine's register first, so a warning of an
 // earlier request does not stop it; any code stored during the request,

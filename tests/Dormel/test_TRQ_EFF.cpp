@@ -392,6 +392,58 @@ TEST_F(TRQ_EFFETS, LM1ReappliqueSurSaPropreLigne) {
   EXPECT_NEAR(c.min, e.min, 1e-6 * std::abs(e.min));
 }
 
+TEST_F(TRQ_EFFETS, VehiculeSpecialSeul) {
+  // LM3 alone (combination kind 4): a user vehicle of one axle P (contact
+  // l) on the mid-span moment of L = 20 gives COEF_VS·P(L/4 - l/8). A
+  // vehicle 2 m wide stays in its 3 m lane; one 4 m wide, on a 9 m zone,
+  // takes two lanes (one lane model of two lanes, two loaded lanes).
+  const double L = 20.0, P = 100.0, l = 0.01;
+  struct Cas {
+    int id;
+    double largeur_vehicule, largeur_zone;
+    bool deux_voies;
+  };
+  for (const Cas c : {Cas{601, 2.0, 3.0, false}, Cas{602, 4.0, 9.0, true}}) {
+    SCOPED_TRACE(c.id);
+    Tablier(c.largeur_zone);
+    LigneMoment(L, L / 2);
+    const std::vector<double> x{0.0}, y{0.0}, ix{l}, iy{0.5}, p{P};
+    TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(c.id, x, y, ix, iy, p, 0.0, 0.0, 0.0, c.largeur_vehicule, 1, 0,
+                                                 false, 0, 0.0);
+    TRQ_CHT::TRQ_CHT_DEFINITION d;
+    d.OPT_Y_ZC = Table(2, {{0.0, c.largeur_zone}});
+    d.NB_VOIES_CHARGEES = 0;
+    d.TYPE_COMBINAISON = 4;
+    TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
+    TRQ_CHT::TRQ_CHT_MODIFICATION m;
+    m.ID_VS = c.id;
+    m.EST_STANDARD_VS = false;
+    m.COEF_VS = 1.5;
+    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+    const Effets e = Calculer();
+    ASSERT_TRUE(Codes().empty());
+    EXPECT_NEAR(e.max, 1.5 * P * (L / 4 - l / 8), 1e-9);
+    EXPECT_NEAR(e.min, 0.0, 1e-12);
+    const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    EXPECT_EQ(ch->NB_MV, 1);
+    EXPECT_EQ(ch->NB_VOIES_CHARGEES, c.deux_voies ? 2 : 1);
+    bool deux = !c.deux_voies;
+    TRQ_EFF_LIRE_MV(1, nullptr, &deux);
+    EXPECT_EQ(deux, c.deux_voies);
+  }
+  // With LM1 around it (kind 0) the excluded distributed load is not built: 5190.
+  Tablier(9.0);
+  LigneMoment(L, L / 2);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 9.0}});
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.ID_VS = 4010;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5190});
+}
+
 TEST_F(TRQ_EFFETS, ClassesDesCodes) {
   struct Cas {
     int code, classe;
