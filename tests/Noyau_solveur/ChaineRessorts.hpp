@@ -6,8 +6,8 @@
 // (K's penalty, M zeroed there). K and M are assembled in the kernel's
 // stores from these element matrices and, independently, as dense matrices
 // in the equation numbering; the natural modes of the free degrees of
-// freedom come from a dense generalised eigen solve written here (Cholesky
-// of M, Jacobi on L^-1 K L^-T), mass-normalised.
+// freedom come from the tests' dense generalised eigen solver,
+// mass-normalised.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "Noyau_double/QOR_P6_MATRICE.hpp"
+#include "../Exemples/ModesDenses.hpp"
 #include "ZoneSolveur.hpp"
 
 namespace chaine {
@@ -38,75 +39,8 @@ using Dense = std::vector<std::vector<double>>;
 
 inline Dense zeros(std::size_t n) { return Dense(n, std::vector<double>(n, 0.0)); }
 
-// Symmetric eigen pairs of a by Jacobi rotations: values ascending, vectors
-// as columns of v.
-inline void jacobi(Dense a, std::vector<double>& val, Dense& v) {
-  const std::size_t n = a.size();
-  v = zeros(n);
-  for (std::size_t i = 0; i < n; ++i) v[i][i] = 1.0;
-  for (int balayage = 0; balayage < 100; ++balayage) {
-    double hors = 0.0;
-    for (std::size_t p = 0; p < n; ++p)
-      for (std::size_t q = p + 1; q < n; ++q) hors += a[p][q] * a[p][q];
-    if (hors < 1e-30) break;
-    for (std::size_t p = 0; p < n; ++p)
-      for (std::size_t q = p + 1; q < n; ++q) {
-        if (a[p][q] == 0.0) continue;
-        const double theta = (a[q][q] - a[p][p]) / (2.0 * a[p][q]);
-        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
-        const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
-        for (std::size_t k = 0; k < n; ++k) {
-          const double akp = a[k][p], akq = a[k][q];
-          a[k][p] = c * akp - s * akq;
-          a[k][q] = s * akp + c * akq;
-        }
-        for (std::size_t k = 0; k < n; ++k) {
-          const double apk = a[p][k], aqk = a[q][k];
-          a[p][k] = c * apk - s * aqk;
-          a[q][k] = s * apk + c * aqk;
-        }
-        for (std::size_t k = 0; k < n; ++k) {
-          const double vkp = v[k][p], vkq = v[k][q];
-          v[k][p] = c * vkp - s * vkq;
-          v[k][q] = s * vkp + c * vkq;
-        }
-      }
-  }
-  std::vector<std::size_t> idx(n);
-  for (std::size_t i = 0; i < n; ++i) idx[i] = i;
-  std::sort(idx.begin(), idx.end(), [&](std::size_t x, std::size_t y) { return a[x][x] < a[y][y]; });
-  Dense vs = zeros(n);
-  val.assign(n, 0.0);
-  for (std::size_t j = 0; j < n; ++j) {
-    val[j] = a[idx[j]][idx[j]];
-    for (std::size_t i = 0; i < n; ++i) vs[i][j] = v[i][idx[j]];
-  }
-  v = vs;
-}
-
-// x := A^-1 b by Gaussian elimination with partial pivoting.
-inline std::vector<double> resoudre(Dense a, std::vector<double> b) {
-  const std::size_t n = a.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    std::size_t p = k;
-    for (std::size_t i = k + 1; i < n; ++i)
-      if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
-    std::swap(a[k], a[p]);
-    std::swap(b[k], b[p]);
-    for (std::size_t i = k + 1; i < n; ++i) {
-      const double f = a[i][k] / a[k][k];
-      for (std::size_t j = k; j < n; ++j) a[i][j] -= f * a[k][j];
-      b[i] -= f * b[k];
-    }
-  }
-  std::vector<double> x(n);
-  for (std::size_t k = n; k-- > 0;) {
-    double s = b[k];
-    for (std::size_t j = k + 1; j < n; ++j) s -= a[k][j] * x[j];
-    x[k] = s / a[k][k];
-  }
-  return x;
-}
+// x := A^-1 b, dense.
+using ossature_dense::resoudre;
 
 inline double forme(const Dense& a, const std::vector<double>& x, const std::vector<double>& y) {
   double s = 0.0;
@@ -206,55 +140,19 @@ struct Chaine {
     for (int e = 0; e < neq; ++e)
       if (std::size_t(e) / NDL != std::size_t(noeuds[0] - 1)) libres.push_back(std::size_t(e));
     const std::size_t n = libres.size();
-    Dense Kf = zeros(n), L = zeros(n);
+    Dense Kf = zeros(n), Mf = zeros(n);
     for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = 0; j < n; ++j) Kf[i][j] = K[libres[i]][libres[j]];
-    // Cholesky of the free block of M.
-    for (std::size_t j = 0; j < n; ++j) {
-      double s = M[libres[j]][libres[j]];
-      for (std::size_t p = 0; p < j; ++p) s -= L[j][p] * L[j][p];
-      L[j][j] = std::sqrt(s);
-      for (std::size_t i = j + 1; i < n; ++i) {
-        double t = M[libres[i]][libres[j]];
-        for (std::size_t p = 0; p < j; ++p) t -= L[i][p] * L[j][p];
-        L[i][j] = t / L[j][j];
+      for (std::size_t j = 0; j < n; ++j) {
+        Kf[i][j] = K[libres[i]][libres[j]];
+        Mf[i][j] = M[libres[i]][libres[j]];
       }
-    }
-    // A = L^-1 Kf L^-T.
-    auto inv_l = [&](std::vector<double> x) {
-      for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t p = 0; p < i; ++p) x[i] -= L[i][p] * x[p];
-        x[i] /= L[i][i];
-      }
-      return x;
-    };
-    Dense B = zeros(n), A = zeros(n);
-    for (std::size_t j = 0; j < n; ++j) {
-      std::vector<double> col(n);
-      for (std::size_t i = 0; i < n; ++i) col[i] = Kf[i][j];
-      col = inv_l(col);
-      for (std::size_t i = 0; i < n; ++i) B[i][j] = col[i];
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      auto row = inv_l(B[i]);
-      for (std::size_t j = 0; j < n; ++j) A[i][j] = row[j];
-    }
-    std::vector<double> val;
-    Dense V;
-    jacobi(A, val, V);
+    const auto paires = modes_denses::generalise(Kf, Mf);
     w.clear();
     phi.clear();
-    for (std::size_t j = 0; j < n; ++j) {
-      w.push_back(std::sqrt(val[j]));
-      std::vector<double> y(n);
-      for (std::size_t i = 0; i < n; ++i) y[i] = V[i][j];
-      // phi = L^-T y
-      for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t p = i + 1; p < n; ++p) y[i] -= L[p][i] * y[p];
-        y[i] /= L[i][i];
-      }
+    for (std::size_t k = 0; k < n; ++k) {
+      w.push_back(std::sqrt(paires.lambda[k]));
       std::vector<double> full(std::size_t(neq), 0.0);
-      for (std::size_t i = 0; i < n; ++i) full[libres[i]] = y[i];
+      for (std::size_t i = 0; i < n; ++i) full[libres[i]] = paires.x[k][i];
       phi.push_back(full);
     }
   }

@@ -61,7 +61,9 @@ TEST(QorP6Matrice, RayleighReproduitSesTauxAuxDeuxFrequences) {
     for (const auto& ordre : ORDRES) {
       SCOPED_TRACE(coherente ? "coherente" : "concentree");
       Chaine c(ordre, coherente);
-      if (ordre[1] != 2) EXPECT_NE(c.z.KB.lire(QOR_M1_STRUCTURE::D_IKA_ORDRE_K), 0);
+      if (ordre[1] != 2) {
+        EXPECT_NE(c.z.KB.lire(QOR_M1_STRUCTURE::D_IKA_ORDRE_K), 0);
+      }
       Source s(c);
       const double xi = 0.05, w1 = c.w[0], w2 = c.w[4], p = 2.0;
       s.defs[3] = {p, 2 * xi * w1 * w2 / (w1 + w2) / p, 2 * xi / (w1 + w2) / p, false, 0};
