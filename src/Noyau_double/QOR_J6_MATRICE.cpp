@@ -1,9 +1,6 @@
 // QOR_J6_MATRICE: the build of C (see the header).
 #include "Noyau_double/QOR_J6_MATRICE.hpp"
 
-#include <array>
-
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_U2_BARRES.hpp"
 #include "Noyau_double/SMX_MOD.hpp"
@@ -12,13 +9,6 @@
 namespace QOR_J6_MATRICE {
 
 namespace P6 = QOR_P6_MATRICE;
-
-namespace {
-
-constexpr int APPUI_RIGIDE = 1000;
-constexpr int NDL_MAX = 6;
-
-}  // namespace
 
 void QOR_J6_MAT_C_CONSTRUIRE(const P6::SourceAmortissement& source, std::span<const int> LST_NUM_EXT_BAR, int& ier,
                              int& objet, VUES::VueK KB, VUES::VueV WB) {
@@ -31,14 +21,8 @@ void QOR_J6_MAT_C_CONSTRUIRE(const P6::SourceAmortissement& source, std::span<co
   if (ier != 0) return;
   P6::P6_MAT_C_CONSTRUIRE_C(source, KB, WB, ier, objet);
   if (ier != 0) return;
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
-    if (QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) != APPUI_RIGIDE || !QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
-    std::array<bool, NDL_MAX> dirs{};
-    const std::span<bool> DIRS(dirs.data(), std::size_t(ndl));
-    QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(DIRS, j, KB);
-    P6::P6_MAT_C_ANNULE_MR(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), DIRS, KB, WB);
-  }
+  QOR_M3_APPUIS::M3_APPUIS_RIGIDES_ACTIFS(
+      KB, [&](int rang, std::span<const bool> dirs) { P6::P6_MAT_C_ANNULE_MR(rang, dirs, KB, WB); });
   if (QOR_PARAMETRES_MOD::SMX_ACTIF)
     SMX_MOD::SMX_ECRIRE_BLOCS_ASSEMBLES(SMX_MOD::SMX_UNITE_AMORTISSEMENT,
                                         "amortissement global par bloc (matrice assemble)",
