@@ -4,7 +4,7 @@
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP2_AMORTISSEMENT_MOD {
 
@@ -36,7 +36,7 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
   if (!existe) return void(ier = MP2_INCOHERENT);
   for (int b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
     bool actif = false;
-    QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, ier, KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, ier, KB);
     if (ier != 0) return;
     if (!actif) continue;
     if (std::size_t(b) > numeros.size()) return void(ier = MP2_INCOHERENT);

@@ -10,12 +10,6 @@
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
-#include "Noyau_double/QOR_G6_MATRICE.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M5_BARRES.hpp"
-#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP4_AMORT_NRJ_MOD {
@@ -24,6 +18,7 @@ namespace {
 
 namespace A = MP1_AMORTISSEMENT_MOD;
 namespace E = MD1_AMORT_NRJ_MOD;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
 // A shape whose largest component is below this is used unscaled (the
 // single-precision value of 0.001).
@@ -51,7 +46,7 @@ void LOC_ENERGIES(const Travail& t, int nb_points_max, std::vector<double>& nrj,
   std::vector<double> F(2 * n), D(2 * n);
   for (std::size_t k = 0; k < t.barres.size(); ++k) {
     int nb = 0;
-    QRN_NOYAU_COMPATIBILITE::QRN_LECT_NUM_PTE_BAR(t.barres[k], nb, points, t.KB, ier);
+    QRN::QRN_LECT_NUM_PTE_BAR(t.barres[k], nb, points, t.KB, ier);
     if (ier != 0) return;
     nrj[k] = 0.0;
     if (nb < 1) continue;
@@ -59,7 +54,7 @@ void LOC_ENERGIES(const Travail& t, int nb_points_max, std::vector<double>& nrj,
     for (std::size_t c = 0; c < 2; ++c) {
       int barre = 0, type = 0;
       double x = 0.0;
-      QRN_NOYAU_COMPATIBILITE::QRN_LECT_EFFETS_PTE(extremes[c], 0, 0, barre, x, type,
+      QRN::QRN_LECT_EFFETS_PTE(extremes[c], 0, 0, barre, x, type,
                                                    std::span<double>(F).subspan(c * n, n),
                                                    std::span<double>(D).subspan(c * n, n), t.WB, t.KB, ier);
       if (ier != 0) return;
@@ -110,16 +105,13 @@ void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_
                                       VUES::VueK KB, VUES::VueV WB, int& ier) {
   ier = MP4_OK;
   Travail t{KB, WB};
-  t.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(KB, WB);
+  t.ndl = QRN::QRN_NB_DDL(KB);
+  QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
   int nb_points_max = 0;
-  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
-    bool actif = false;
-    QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, ier, KB);
-    if (ier != 0) return;
-    if (!actif) continue;
+  for (int b = 1; b <= QRN::QRN_NB_BARRES_MAX(KB); ++b) {
+    if (!QRN::QRN_BARRE_EST_ACTIVE(b, KB)) continue;
     int nb = 0;
-    QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE(b, nb, ier, KB);
+    QRN::QOR_G5_NBRE_PTS_BARRE(b, nb, ier, KB);
     if (ier != 0) return;
     nb_points_max = std::max(nb_points_max, nb);
     t.barres.push_back(b);
@@ -139,7 +131,7 @@ void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_
     for (double v : colonne) s = std::max(s, std::fabs(v));
     const double diviseur = s >= SEUIL_ECHELLE ? s : 1.0;
     for (std::size_t e = 0; e < neq; ++e) phi[e] = colonne[e] / diviseur;
-    QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES(phi, KB, WB, true);
+    QRN::QOR_G6_MAT_K_EFFET_BARRES(phi, KB, WB, true);
     LOC_ENERGIES(t, nb_points_max, nrj, ier);
     if (ier != 0) return;
     const double taux = LOC_TAUX_MODE(t, nrj, store, ier);

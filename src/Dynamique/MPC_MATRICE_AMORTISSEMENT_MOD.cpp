@@ -11,8 +11,7 @@
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_CODES_NOYAU.hpp"
-#include "Noyau_double/QOR_J6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MPC_MATRICE_AMORTISSEMENT_MOD {
 
@@ -21,12 +20,12 @@ namespace {
 namespace A = MP1_AMORTISSEMENT_MOD;
 namespace E = MD1_AMORT_NRJ_MOD;
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
-namespace P6 = QOR_P6_MATRICE;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
 constexpr int MESSAGE = 3015;
 
 // The damping data as the kernel's construction reads them, from the base.
-class SourceBase : public P6::SourceAmortissement {
+class SourceBase : public QRN::SourceAmortissement {
  public:
   void lire_modes(int& ier) {
     bool existe = false;
@@ -37,11 +36,11 @@ class SourceBase : public P6::SourceAmortissement {
     bool existe = false;
     MP2_AMORTISSEMENT_MOD::MP_AMORTISSEMENT_BARRES()(true, numeros, existe, ier);
   }
-  void definition(std::int32_t numero, P6::DefinitionC& d, int& ier) const override {
+  void definition(std::int32_t numero, QRN::DefinitionC& d, int& ier) const override {
     const A::AMORTISSEMENT_STR& a = lue(numero, ier);
     d = {a.PONDERATION, a.ALPHA_M, a.BETA_K, a.OK_NRJ, A::MP1_AMORTISSEMENT_NB_MODE(a)};
   }
-  void table_modale(std::int32_t numero, const P6::DefinitionC& d, P6::TableModaleC& t, int& ier) const override {
+  void table_modale(std::int32_t numero, const QRN::DefinitionC& d, QRN::TableModaleC& t, int& ier) const override {
     t = {};
     const A::AMORTISSEMENT_STR& a = lue(numero, ier);
     if (ier != 0) return;
@@ -86,12 +85,12 @@ class SourceBase : public P6::SourceAmortissement {
 int LOC_SIGNALER(int ier, int objet) {
   int param = 4, valeur = 0, statut = MPC_ARRET;
   switch (ier) {
-    case P6::P6_TAUX_HORS_BORNES: param = 12, valeur = objet; break;
-    case P6::P6_RAYLEIGH_NEGATIF: param = 13, valeur = objet; break;
-    case P6::P6_PULSATION_NULLE: param = 14, valeur = objet; break;
-    case P6::P6_MODES_NON_CALCULES: param = 5, valeur = objet; break;
-    case P6::P6_PLUSIEURS_DEFINITIONS: param = 10; break;
-    case QOR_CODES_NOYAU::NOY_MEMOIRE: param = 9, statut = MPC_MEMOIRE; break;
+    case QRN::P6_TAUX_HORS_BORNES: param = 12, valeur = objet; break;
+    case QRN::P6_RAYLEIGH_NEGATIF: param = 13, valeur = objet; break;
+    case QRN::P6_PULSATION_NULLE: param = 14, valeur = objet; break;
+    case QRN::P6_MODES_NON_CALCULES: param = 5, valeur = objet; break;
+    case QRN::P6_PLUSIEURS_DEFINITIONS: param = 10; break;
+    case QRN::NOY_MEMOIRE: param = 9, statut = MPC_MEMOIRE; break;
     default: break;
   }
   QORERR_MOD::QORERR(MESSAGE, param, valeur);
@@ -104,7 +103,7 @@ void MPC_CONSTRUIRE_C(std::span<const int> LST_NUM_EXT_BAR, VUES::VueK KB, VUES:
   SourceBase source;
   source.lire_modes(ier);
   int objet = 0;
-  if (ier == 0) QOR_J6_MATRICE::QOR_J6_MAT_C_CONSTRUIRE(source, LST_NUM_EXT_BAR, ier, objet, KB, WB);
+  if (ier == 0) QRN::QOR_J6_MAT_C_CONSTRUIRE(source, LST_NUM_EXT_BAR, ier, objet, KB, WB);
   if (ier != 0) ier = LOC_SIGNALER(ier, objet);
 }
 
