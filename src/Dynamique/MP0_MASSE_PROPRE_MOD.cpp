@@ -73,12 +73,50 @@ const std::array<std::int16_t, 428> TAB_MASSES = {
     // TROP_DE_VALEURS
     -15, 12, 0,
 };
+const std::array<std::int16_t, 13> PT_AMORTISSEMENT = {
+    1, 12, 38, 52, 72, 98, 109, 120, 144, 152, 163, 174, 185,
+};
+const std::array<std::int16_t, 184> TAB_AMORTISSEMENT = {
+    // DEBUT
+    -8, 1, 6, -2, -2, 4, 1, -9, 1, -9, 7,
+    // CLAUSES
+    -1, 1, 0, -8, 5, 3, 118, -6, 38, 453, -6, 52, 541, -6, 163, 269,
+    -6, 120, -10, -6, 12, -1, 2, 1, -9, 6,
+    // PONDERATION
+    -1, 1, 118, -8, 1, 6, -2, -2, 1, 1, -9, 4, -9, 7,
+    // RAYLEIGH
+    -1, 1, 453, -1, 3, 0, -1, 4, 0, -8, 1, 6, -2, -2, 6, 2,
+    -9, 3, -6, 72,
+    // COEFFICIENTS
+    -1, 1, 453, -1, 3, 0, -1, 4, 0, -8, 2, 6, 510, -1, 3, 510,
+    -6, 98, 540, -1, 4, 540, -6, 109, -6, 12,
+    // ALPHA
+    -8, 1, 6, -2, -2, 4, 1, -9, 3, -9, 7,
+    // BETA
+    -8, 1, 6, -2, -2, 5, 1, -9, 3, -9, 7,
+    // MODES
+    -1, 1, 269, -1, 2, 0, -8, 1, 6, 11, -1, 2, 11, -6, 144, -8,
+    1, 4, -3, -3, -6, 144, -6, 12,
+    // TAUX
+    -8, 1, 3, 520, -6, 152, -9, 7,
+    // VALEUR_TAUX
+    -8, 1, 6, -2, -2, 3, 1, -9, 2, -9, 7,
+    // ENERGIE
+    -1, 1, 541, -8, 1, 3, 520, -6, 174, -9, 7,
+    // VALEUR_ENERGIE
+    -8, 1, 6, -2, -2, 3, 1, -9, 5, -9, 7,
+};
 // clang-format on
 
 }  // namespace
 
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_MASSES() {
   static MDL_GRAMMAIRES_MOD::Grammaire g(PT_MASSES, TAB_MASSES);
+  return g;
+}
+
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT() {
+  static MDL_GRAMMAIRES_MOD::Grammaire g(PT_AMORTISSEMENT, TAB_AMORTISSEMENT);
   return g;
 }
 

@@ -8,6 +8,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "ChgPhasSurch/CHG_LISTER_DONNEES.hpp"
+#include "Dynamique/MDL_LISTER_AMORTISSEMENT.hpp"
 #include "Dynamique/MDL_LISTER_MASSE.hpp"
 #include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -126,7 +127,11 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
                        [&](int& e) { CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, WB, KB, e); }, st);
       LST_ECHEC(st);
     }
-    if (TVD_ICLE(ART_AMORTISSEMENTS) == 1) LST_NON_DISPONIBLE("liste des amortissements");
+    if (TVD_ICLE(ART_AMORTISSEMENTS) == 1) {
+      int st = 0;
+      MDL_LISTER_AMORTISSEMENT(unite, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
     if (TVD_ICLE(ART_SPECTRES) == 1) LST_NON_DISPONIBLE("liste des spectres");
     if (TVD_ICLE(ART_HISTOIRES) == 1) LST_NON_DISPONIBLE("liste des accelerogrammes");
   }

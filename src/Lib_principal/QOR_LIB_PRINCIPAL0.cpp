@@ -24,6 +24,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
@@ -281,6 +282,23 @@ void QOR_INSTALLER_SERVICES() {
     VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_PARAM(VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT, i, p, ier);
     m = {p.DEFINI, p.POIDS_VOLUMIQUE, p.ACCELERATION};
   });
+  // The damping definitions of the bars come from their materials' list.
+  MP2_AMORTISSEMENT_MOD::MP_AMORTISSEMENT_BARRES().installer(
+      [](bool stockee, std::vector<std::int32_t>& numeros, bool& existe, int& ier) {
+        namespace V = VEG_BAR_MAT_MOD;
+        V::VEG_LST_BAR_MAT_STR lue;
+        ier = 0;
+        existe = true;
+        if (stockee) V::VEG_LST_BAR_MAT_LIRE_EN_BD(lue, existe, ier);
+        const V::VEG_LST_BAR_MAT_STR& l = stockee ? lue : VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
+        if (!stockee) existe = V::VEG_OK_LST_BAR_MAT_ALLOUE(l);
+        numeros.clear();
+        for (std::int32_t i = 1; ier == 0 && i <= V::VEG_LST_BAR_MAT_NB_BAR(l); ++i) {
+          V::ParamBarMat p;
+          V::VEG_LST_BAR_MAT_LIRE_PARAM(l, i, p, ier);
+          numeros.push_back(p.NUM_AMORTISSEMENT);
+        }
+      });
   // The results listings read the mode table and list its modes.
   namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
   auto& modes = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();

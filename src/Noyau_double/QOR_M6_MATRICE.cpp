@@ -643,6 +643,21 @@ void M6_MAT_K_COPIER_KC(VUES::VueK KB, VUES::VueV WB, int& ier) {
   M6_ADDITIONNER(k, k, 1.0, 0.0, LOC_ADRESSES_MAT(KB, WB, D_BLOC_KC), ier);
 }
 
+void M6_MAT_K_TABLEAUX(TableauxK& k, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  k = TableauxK{};
+  const M6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  if (m.pt.empty() || m.diag.empty()) {
+    ier = M6_K_SANS_SECOND_MEMBRE;
+    return;
+  }
+  if (KB.lire(D_BLOC_K + BM_A_FACTORISER) != 1) {
+    ier = M6_K_FACTORISEE;
+    return;
+  }
+  ier = M6_OK;
+  k = {m.pt, m.diag, m.sup};
+}
+
 void M6_MAT_K_AJOUTER_KG(VUES::VueK KB, VUES::VueV WB, int& ier) {
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   M6_ADDITIONNER(k, LOC_ADRESSES_MAT(KB, WB, D_BLOC_KG), 1.0, 1.0, k, ier);

@@ -49,6 +49,7 @@
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QOR_I6_MATRICE.hpp"
+#include "Noyau_double/QOR_J6_MATRICE.hpp"
 #include "Noyau_double/QOR_MAIND_MOD.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
@@ -651,8 +652,9 @@ void QRN_PTS_BAR_ACTUALISER(VueK KB, VueV WB);
 
 // Passed on unchanged, their contracts in their own headers: the checked
 // interface over the nodes, supports, bars, study points, stiffness and
-// loads (G2 to G7), the builds of M and KG and the sources they read the
-// masses and the bars' geometric stiffness from (H6, S2, I6, T2), the local
+// loads (G2 to G7), the builds of M, KG and the damping matrix C and the
+// sources they read the masses, the bars' geometric stiffness and the
+// damping from (H6, S2, I6, T2, J6, P6), the local
 // frames (ROT, ROTB), the sizing of the work memory, the kernel's codes.
 using QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER;
 using QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION;
@@ -671,6 +673,7 @@ using QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE;
 using QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT;
 using QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE;
+using QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE;
@@ -683,12 +686,22 @@ using QOR_H6_MATRICE::QOR_H6_MAT_M_LISTER;
 using QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT;
 using QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU;
 using QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE;
+using QOR_J6_MATRICE::QOR_J6_MAT_C_CONSTRUIRE;
 using QOR_MAIND_MOD::MAIND_TAILLE_TAB_WA;
 using QOR_ROT_ROTATIONS::QOR_ROT_MAT_ELEMENT;
 using QOR_ROT_ROTATIONS::TAB2;
 using QOR_ROTB_BARRES::ROTB_DN_VERS_LOC;
 using SourceMasses = QOR_S2_BARRES::SourceMasses;
 using SourceRigiditeGeom = QOR_T2_BARRES::SourceRigiditeGeom;
+// The damping matrix's construction: its source, what it reads, its refusals.
+using SourceAmortissement = QOR_P6_MATRICE::SourceAmortissement;
+using DefinitionC = QOR_P6_MATRICE::DefinitionC;
+using TableModaleC = QOR_P6_MATRICE::TableModaleC;
+using QOR_P6_MATRICE::P6_MODES_NON_CALCULES;
+using QOR_P6_MATRICE::P6_PLUSIEURS_DEFINITIONS;
+using QOR_P6_MATRICE::P6_PULSATION_NULLE;
+using QOR_P6_MATRICE::P6_RAYLEIGH_NEGATIF;
+using QOR_P6_MATRICE::P6_TAUX_HORS_BORNES;
 using QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE;
 using QOR_CODES_NOYAU::NOY_BARRE_SANS_NOEUD;
 using QOR_CODES_NOYAU::NOY_MEMOIRE;
