@@ -16,7 +16,8 @@ import sys
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 SRC = os.path.join(RACINE, 'src')
 # Folders of one tier: none of them includes another of the tier.
-TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu'},
+TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro'},
+         {'Modele', 'Gkspro'},
          {'Materiau', 'ChgPhasSurch', 'Comb_Charg', 'Resu_Liste', 'Dynamique'}, {'Retrait_fluage_date', 'Ressort_NL', 'DZ_Critique'}]
 
 

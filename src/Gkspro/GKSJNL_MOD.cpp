@@ -1,0 +1,171 @@
+// GKSJNL_MOD: the journal driver (see the header).
+#include "Gkspro/GKSJNL_MOD.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSOUTIX_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
+
+namespace GKSJNL_MOD {
+
+Journal GKSX_JNL_G = [] {
+  Journal j;
+  for (auto& c : j.CAPA) c[1] = true;
+  return j;
+}();
+
+namespace {
+
+using GKSNCOOR_MOD::GKSX_NCOOR_G;
+Journal& G = GKSX_JNL_G;
+
+int COULEUR() {
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  return a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))] & 0xFF;
+}
+
+void NOTER(int primitive) {
+  if (!G.ENREGISTRER) return;
+  Appel a;
+  a.FONCTION = GKSX_NCOOR_G.CODE_FONCTION;
+  a.PRIMITIVE = primitive;
+  a.PARAM = GKSX_NCOOR_G.PARAM_ENTREE;
+  a.MODE = GKSX_NCOOR_G.MODE_AFFICHAGE;
+  a.COULEUR = COULEUR();
+  a.POSTE = GKSX_NCOOR_G.POSTE_COURANT;
+  if (primitive == 1 || primitive == 2) {
+    float x[2], y[2];
+    int i[2], j[2];
+    GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_DC(x, y);
+    GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(i, j);
+    a.X = {x[0], x[1]};
+    a.Y = {y[0], y[1]};
+    a.I = {i[0], i[1]};
+    a.J = {j[0], j[1]};
+  } else if (primitive >= 12 && primitive <= 14) {
+    GKSNCOOR_MOD::GKSX_NCOOR_P_QL_COORD_PRIM_DC(a.X[0], a.Y[0]);
+  }
+  G.APPELS.push_back(a);
+}
+
+void POINT(int i, int j, int c) {
+  const int u = i - G.I0, v = j - G.J0;
+  if (u < 0 || v < 0 || u >= G.LARGEUR || v >= G.HAUTEUR) return;
+  std::uint8_t& p = G.PIXELS[std::size_t(v) * std::size_t(G.LARGEUR) + std::size_t(u)];
+  p = GKSX_NCOOR_G.MODE_AFFICHAGE == GKSNCOOR_MOD::MODE_XOR ? std::uint8_t(p ^ c) : std::uint8_t(c);
+}
+
+// Bresenham from (i0, j0) up to, not including, (i1, j1).
+void SEGMENT(int i0, int j0, int i1, int j1, int c) {
+  if (i0 == i1 && j0 == j1) {
+    POINT(i0, j0, c);
+    return;
+  }
+  if (j0 == j1) {
+    const int pas = i1 > i0 ? 1 : -1;
+    for (int i = i0; i != i1; i += pas) POINT(i, j0, c);
+    return;
+  }
+  const int dx = std::abs(i1 - i0), dy = -std::abs(j1 - j0);
+  const int sx = i0 < i1 ? 1 : -1, sy = j0 < j1 ? 1 : -1;
+  int err = dx + dy;
+  while (!(i0 == i1 && j0 == j1)) {
+    POINT(i0, j0, c);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      i0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      j0 += sy;
+    }
+  }
+}
+
+void DESSINER(int primitive) {
+  if (G.PIXELS.empty()) return;
+  int i[2], j[2];
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(i, j);
+  const int c = COULEUR();
+  if (primitive == 1) {
+    SEGMENT(i[0], j[0], i[1], j[1], c);
+  } else if (primitive == 2) {
+    const int ia = std::min(i[0], i[1]), ib = std::max(i[0], i[1]);
+    for (int y = std::min(j[0], j[1]); y <= std::max(j[0], j[1]); ++y)
+      for (int x = ia; x < ib; ++x) POINT(x, y, c);
+  }
+}
+
+void PRIMITIVE_TRAME(int& code) {
+  NOTER(code);
+  if (code == GKSNCOOR_MOD::PR_MODE_AFFICHAGE) GKSX_NCOOR_G.MODE_AFFICHAGE = GKSX_NCOOR_G.PARAM_ENTREE;
+  if (code == 1 || code == 2) DESSINER(code);
+}
+
+void PRIMITIVE_VECTEUR(int& code) {
+  NOTER(code);
+  if (code == GKSNCOOR_MOD::PR_MODE_AFFICHAGE) GKSX_NCOOR_G.MODE_AFFICHAGE = GKSX_NCOOR_G.PARAM_ENTREE;
+}
+
+void OUVRIR_TRAME() {
+  const auto& e = GKSPRED_MOD::GKSX_ATRPI_G.ENTIER_PILOTE;
+  G.I0 = e[5];
+  G.J0 = e[7];
+  G.LARGEUR = std::max(e[6] - e[5] + 1, 0);
+  G.HAUTEUR = std::max(e[8] - e[7] + 1, 0);
+  G.PIXELS.assign(std::size_t(G.LARGEUR) * std::size_t(G.HAUTEUR), 0);
+}
+
+void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive) {
+  using namespace GKSNCOOR_MOD;
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  const Capacites& capa = G.CAPA[std::size_t(classe == 1 ? 0 : 1)];
+  if (code > 0) NOTER(0);
+  switch (code) {
+    case FC_COULEUR_PREDEFINIE: GKSX_NCOOR_P_FX_COULEUR_RVB(0, 0, 0); break;
+    case FC_PRESENCE: GKSX_NCOOR_G.PARAM_ENTREE = 1; break;
+    case FC_CLASSE: GKSX_NCOOR_G.PARAM_ENTREE = classe; break;
+    case FC_CATEGORIE: GKSX_NCOOR_G.PARAM_ENTREE = 0; break;
+    case FC_OUVRIR:
+      NOTER(0);
+      if (classe == 1) OUVRIR_TRAME();
+      break;
+    case FC_EFFACER: std::fill(G.PIXELS.begin(), G.PIXELS.end(), std::uint8_t(0)); break;
+    case FC_ECHAPPEMENT: GKSOUTIX_MOD::GKSX_OUTIS_P_ECHAPPEMENT_SOFT(primitive, capa); break;
+    case FC_POLYLIGNE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYLIGNE_SOFT(primitive, capa); break;
+    case FC_POLYGONE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYGONE_SOFT(primitive, capa); break;
+    case FC_GDP: GKSOUTIX_MOD::GKSX_OUTIS_P_GDP_SOFT(primitive, capa); break;
+    case FC_QL_COULEUR:
+      GKSX_NCOOR_P_FX_COULEUR_RVB(0, 0, 0);
+      GKSX_NCOOR_P_FX_COULEUR_NOMBRE(256);
+      GKSX_NCOOR_P_FX_COULEUR_AUTORISEE(1);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME(std::int16_t*) { MODULE(1, PRIMITIVE_TRAME); }
+void GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR(std::int16_t*) { MODULE(0, PRIMITIVE_VECTEUR); }
+
+void GKSJNL_REINITIALISER() {
+  G.APPELS.clear();
+  std::fill(G.PIXELS.begin(), G.PIXELS.end(), std::uint8_t(0));
+  for (auto& c : G.CAPA) {
+    c.fill(false);
+    c[1] = true;
+  }
+  G.ENREGISTRER = true;
+}
+
+int GKSJNL_PIXEL(int i, int j) {
+  const int u = i - G.I0, v = j - G.J0;
+  if (u < 0 || v < 0 || u >= G.LARGEUR || v >= G.HAUTEUR) return 0;
+  return G.PIXELS[std::size_t(v) * std::size_t(G.LARGEUR) + std::size_t(u)];
+}
+
+}  // namespace GKSJNL_MOD
