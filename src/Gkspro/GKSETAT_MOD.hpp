@@ -29,7 +29,8 @@ void GKS_PARAMETRER_GKS(std::string_view nom);
 void GKS_OUVRIR_GKS(int unite_erreur, int taille);
 // Closes the kernel (state 1 only, else error 2) and its font files.
 void GKS_FERMER_GKS();
-// Emergency stop: closes every open workstation through its driver, state 0.
+// Emergency stop: closes every open workstation through its driver and the
+// font files, state 0.
 void GKS_ARRETER_GKS();
 // The state (an enquiry that never fails).
 void GKS_QL_ETAT_OPERATOIRE(int& etat);

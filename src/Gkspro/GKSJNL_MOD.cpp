@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSOUTIX_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 
@@ -137,6 +138,9 @@ void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive) {
     case FC_ECHAPPEMENT: GKSOUTIX_MOD::GKSX_OUTIS_P_ECHAPPEMENT_SOFT(primitive, capa); break;
     case FC_POLYLIGNE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYLIGNE_SOFT(primitive, capa); break;
     case FC_POLYGONE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYGONE_SOFT(primitive, capa); break;
+    case FC_POLYMARQUE: GKSOUTIT_MOD::GKSX_OUTIS_P_POLYMARQUE_SOFT(primitive, capa); break;
+    case FC_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_TEXTE_SOFT(primitive, capa); break;
+    case FC_EMPRISE_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(primitive, capa); break;
     case FC_GDP: GKSOUTIX_MOD::GKSX_OUTIS_P_GDP_SOFT(primitive, capa); break;
     case FC_QL_COULEUR:
       GKSX_NCOOR_P_FX_COULEUR_RVB(0, 0, 0);

@@ -14,9 +14,9 @@
 // pixel); a pixel rectangle (code 2) the columns from the smaller abscissa up
 // to, not including, the larger and the rows between its ordinates, both
 // included; in exclusive-or mode the colour index is combined with the pixel.
-// Function codes 4 to 7 and 11 go through the software renderers with the
-// module's capability table (1 alone unless a caller sets more); text,
-// markers, extents and cell arrays are only recorded.
+// Function codes 4 to 9 and 11 go through the software renderers with the
+// module's capability table (1 alone unless a caller sets more); cell arrays
+// are only recorded.
 //
 // It serves the tests of the library and the headless uses of the kernel;
 // recording can be switched off (the raster still draws).

@@ -23,6 +23,18 @@
 // itself (type 10). Activation makes the font of the effective attributes the
 // current slot and copies its metrics and drawing style into them; a font
 // missing from its table falls back to font 1.
+//
+// Software text: the string is laid out in font units (envelope height HE,
+// cap height HC, base line B above the envelope bottom; the character height
+// is the cap height) along the base vector b = (uy, -ux)/|u| scaled to world
+// units per font unit, with the path (0 right, 1 left, 2 up, 3 down), the
+// alignment, the spacing (SP = HC x spacing, rounded) and the expansion; it
+// is clipped by whole string (precision 0), by character (1) or by stroke
+// (2). A point (u, v) of a glyph lands at P0 + u b + v (-by, bx). The extent
+// is the envelope rectangle and the concatenation point, one spacing beyond
+// the end of the string away from the alignment point. Software markers are
+// glyphs of the marker fonts, scaled so that the envelope height is the
+// marker size, centred on each position inside the window and drawn whole.
 // Errors: 302 font (or font 1) not found, file not opened or not a font
 // file, or a glyph beyond the limits; -70 cap height below 1.
 #pragma once
@@ -30,6 +42,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "Gkspro/GKSNCOOR_MOD.hpp"
 
 namespace GKSOUTIT_MOD {
 
@@ -73,5 +87,34 @@ void GKSX_OUTIT_P_FERMER_POLICE(int slot);
 void GKSX_OUTIT_P_LIRE_CAR(int code, TableCoord& TABCOR);
 // True when the character of the current slot has a glyph or a width.
 bool GKSX_OUTIT_F_CAR_EXISTE(int code);
+
+using Largeurs = std::array<std::int16_t, 256>;
+
+// ---- software text, markers and glyphs (driver codes 7, 8, 9) -----------------
+void GKSX_OUTIS_P_TEXTE_SOFT(GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
+void GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
+void GKSX_OUTIS_P_POLYMARQUE_SOFT(GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
+// Layout routines, also for drivers that draw text in their own fonts (they
+// set the font metrics of the layout fields and pass their own widths).
+void GKSX_OUTIT_P_EMPRISE_TEXTE(const Largeurs& LARG);
+void GKSX_OUTIT_P_INIT_EMPRISE();
+void GKSX_OUTIT_P_CAL_EMPRISE(const Largeurs& LARG);
+void GKSX_OUTIT_P_CAL_DPL_ORI_ENV(const Largeurs& LARG, int& dx, int& dy);
+void GKSX_OUTIT_P_CAL_ANGLE_TEXTE();
+int GKSX_OUTIT_F_CAL_LARG_HOR(const Largeurs& LARG, bool proportionnelle);
+int GKSX_OUTIT_F_CAL_LARG_VER(const Largeurs& LARG, bool proportionnelle);
+// Drops the characters the active font lacks; false (error 101) when none is left.
+bool GKSX_OUTIT_F_VALIDE_TEXTE();
+// Corners of the envelope w x h (font units) from the current point.
+void GKSX_OUTIT_P_FX_EMPRISE(float w, float h);
+// Visibility of that envelope: 0 invisible, 1..3 partly, 4 inside (zone
+// clipping mode set exactly then).
+void GKSX_OUTIT_P_CAL_DECOUPAGE(float w, float h, int& n);
+// True when the device point lies in the current window (in DC).
+bool GKSX_OUTIT_F_AFFICHE_MARQUE(float x, float y);
+void GKSX_OUTIT_P_ECRIRE_CAR(int code, const TableCoord& TABCOR, float fx, GKSNCOOR_MOD::Primitive PRIMITIVE,
+                             const GKSNCOOR_MOD::Capacites& CAPA);
+void GKSX_OUTIT_P_ALLONGE_LIGNE(int code, int n);
+void GKSX_OUTIT_P_ALLONGE_POINT(int p, int q);
 
 }  // namespace GKSOUTIT_MOD
