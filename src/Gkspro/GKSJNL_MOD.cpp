@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSOUTIX_MOD.hpp"
@@ -111,6 +112,37 @@ void PRIMITIVE_VECTEUR(int& code) {
   if (code == GKSNCOOR_MOD::PR_MODE_AFFICHAGE) GKSX_NCOOR_G.MODE_AFFICHAGE = GKSX_NCOOR_G.PARAM_ENTREE;
 }
 
+// Function code 10 on the raster: 0 draws the used cells into the pixels of
+// P..Q (each pixel takes the cell it falls in, rows upwards from P), 1 reads
+// pixels back from P (status 1 when one lies outside the raster), 2 counts
+// the pixel columns and rows of P..Q.
+void CELLULES(std::int16_t* m) {
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  const auto& d = a.DIM_CELLULES;
+  int ip = 0, jp = 0, iq = 0, jq = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(a.COIN_P[0], a.COIN_P[1], ip, jp);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(a.COIN_Q[0], a.COIN_Q[1], iq, jq);
+  const int dimx = d[1], isc = d[3], isr = d[4], dx = d[5], dy = d[6];
+  auto cellule = [&](int c, int r) -> std::int16_t& { return m[std::size_t((isr + r - 1) * dimx + (isc + c - 1))]; };
+  if (a.OPERATION_CELLULES == 2) {
+    a.DIM_CELLULES[5] = std::abs(iq - ip) + 1;
+    a.DIM_CELLULES[6] = std::abs(jq - jp) + 1;
+  } else if (a.OPERATION_CELLULES == 1) {
+    a.STATUT_CELLULES = 0;
+    for (int r = 0; r < dy; ++r)
+      for (int c = 0; c < dx; ++c) {
+        const int u = ip + c - G.I0, v = jp + r - G.J0;
+        if (u < 0 || v < 0 || u >= G.LARGEUR || v >= G.HAUTEUR) a.STATUT_CELLULES = 1;
+        cellule(c, r) = std::int16_t(GKSJNL_PIXEL(ip + c, jp + r));
+      }
+  } else {
+    const int i0 = std::min(ip, iq), j0 = std::min(jp, jq);
+    const int ni = std::abs(iq - ip) + 1, nj = std::abs(jq - jp) + 1;
+    for (int j = 0; j < nj; ++j)
+      for (int i = 0; i < ni; ++i) POINT(i0 + i, j0 + j, cellule(i * dx / ni, j * dy / nj) & 0xFF);
+  }
+}
+
 void OUVRIR_TRAME() {
   const auto& e = GKSPRED_MOD::GKSX_ATRPI_G.ENTIER_PILOTE;
   G.I0 = e[5];
@@ -120,7 +152,7 @@ void OUVRIR_TRAME() {
   G.PIXELS.assign(std::size_t(G.LARGEUR) * std::size_t(G.HAUTEUR), 0);
 }
 
-void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive) {
+void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive, std::int16_t* argument) {
   using namespace GKSNCOOR_MOD;
   const int code = GKSX_NCOOR_G.CODE_FONCTION;
   const Capacites& capa = G.CAPA[std::size_t(classe == 1 ? 0 : 1)];
@@ -133,6 +165,9 @@ void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive) {
     case FC_OUVRIR:
       NOTER(0);
       if (classe == 1) OUVRIR_TRAME();
+      break;
+    case FC_CELLULES:
+      if (classe == 1 && !G.PIXELS.empty()) CELLULES(argument);
       break;
     case FC_EFFACER: std::fill(G.PIXELS.begin(), G.PIXELS.end(), std::uint8_t(0)); break;
     case FC_ECHAPPEMENT: GKSOUTIX_MOD::GKSX_OUTIS_P_ECHAPPEMENT_SOFT(primitive, capa); break;
@@ -153,8 +188,8 @@ void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive) {
 
 }  // namespace
 
-void GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME(std::int16_t*) { MODULE(1, PRIMITIVE_TRAME); }
-void GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR(std::int16_t*) { MODULE(0, PRIMITIVE_VECTEUR); }
+void GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME(std::int16_t* argument) { MODULE(1, PRIMITIVE_TRAME, argument); }
+void GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR(std::int16_t* argument) { MODULE(0, PRIMITIVE_VECTEUR, argument); }
 
 void GKSJNL_REINITIALISER() {
   G.APPELS.clear();

@@ -15,8 +15,11 @@
 // to, not including, the larger and the rows between its ordinates, both
 // included; in exclusive-or mode the colour index is combined with the pixel.
 // Function codes 4 to 9 and 11 go through the software renderers with the
-// module's capability table (1 alone unless a caller sets more); cell arrays
-// are only recorded.
+// module's capability table (1 alone unless a caller sets more). Cell arrays
+// (code 10) on the raster: drawn into the pixels of P..Q (each pixel takes
+// the cell it falls in, rows upwards from P), read back from P upwards (status
+// 1 when a pixel lies outside the raster), or counted in pixel columns and
+// rows of P..Q.
 //
 // It serves the tests of the library and the headless uses of the kernel;
 // recording can be switched off (the raster still draws).
