@@ -91,13 +91,10 @@ void INSERER_ORDONNEE(int v) {
   ++R.NB_ORD;
 }
 
-void AJOUTE_POINT(float x, float y, Primitive PRIMITIVE) {
-  const bool premier = D.VIDE[4];
-  if (premier) {
-    D.VIDE[4] = false;
-    D.PREMIER_X[4] = x;
-    D.PREMIER_Y[4] = y;
-  }
+// Hands vertex P on: to the driver (parameter 1 for the first vertex of a
+// contour, else 2), or as the edge from the last output point into the
+// pixel or DC edge table.
+void EMETTRE(float x, float y, bool premier, Primitive PRIMITIVE) {
   if (D.MATERIEL) {
     GKSX_NCOOR_P_FX_PARAM_ENTREE(premier ? 1 : 2);
     GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COORD_PRIM(x, y);
@@ -122,23 +119,19 @@ void AJOUTE_POINT(float x, float y, Primitive PRIMITIVE) {
   }
 }
 
-void TERMINE_SORTIE(Primitive PRIMITIVE) {
-  if (D.VIDE[4]) return;
-  const float x = D.PREMIER_X[4], y = D.PREMIER_Y[4];
-  if (D.MATERIEL) {
-    GKSX_NCOOR_P_FX_PARAM_ENTREE(2);
-    GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COORD_PRIM(x, y);
-    int c = D.CODE_PRIM;
-    PRIMITIVE(c);
-  } else if (D.MODE_PIXEL) {
-    int i = 0, j = 0;
-    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x, y, i, j);
-    const int xs[2] = {D.DERNIER_I, i}, ys[2] = {D.DERNIER_J, j};
-    GKSX_OUTIP_P_INSERT_LIGNE_PIXEL(2, xs, ys);
-  } else {
-    const float xs[2] = {D.DERNIER_X, x}, ys[2] = {D.DERNIER_Y, y};
-    GKSX_OUTIP_P_INSERT_LIGNE_DC(2, xs, ys);
+void AJOUTE_POINT(float x, float y, Primitive PRIMITIVE) {
+  const bool premier = D.VIDE[4];
+  if (premier) {
+    D.VIDE[4] = false;
+    D.PREMIER_X[4] = x;
+    D.PREMIER_Y[4] = y;
   }
+  EMETTRE(x, y, premier, PRIMITIVE);
+}
+
+// Closes the output contour back to its first vertex.
+void TERMINE_SORTIE(Primitive PRIMITIVE) {
+  if (!D.VIDE[4]) EMETTRE(D.PREMIER_X[4], D.PREMIER_Y[4], false, PRIMITIVE);
 }
 
 // Vertex P into stage e (4: the output).

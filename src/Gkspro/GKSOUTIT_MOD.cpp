@@ -360,6 +360,18 @@ void EMPRISE_DANS_TAMPON() {
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(5, x, y);
 }
 
+// A font the driver draws itself (type 10): the driver's code when it has
+// it, else error -70. True when the current font is such a font.
+bool POLICE_DU_PILOTE(int code, Primitive PRIMITIVE, const Capacites& CAPA) {
+  if (SLOT() != 0 || G.TYPE_POLICE[0] != TYPE_POLICE_PILOTE) return false;
+  GKSX_ATRES_G.POLICE_PILOTE = G.PARAM_POLICE[0];
+  if (CAPA[std::size_t(code)])
+    APPELER(PRIMITIVE, code);
+  else
+    GKSMSG_MOD::P_ERREUR_GKS(-70);
+  return true;
+}
+
 // Lands point (x, y) of a glyph, x scaled by fx and slanted.
 void POSER(int x, int y, float fx, float pente, float& X, float& Y) {
   const auto& a = GKSX_ATRES_G;
@@ -630,16 +642,8 @@ void GKSX_OUTIS_P_TEXTE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSCOORD_MOD;
   auto& a = GKSX_ATRES_G;
   PREPARER(PRIMITIVE, CAPA);
-  if (!COPIER_TEXTE()) return;
+  if (!COPIER_TEXTE() || POLICE_DU_PILOTE(16, PRIMITIVE, CAPA)) return;
   const int s = SLOT();
-  if (s == 0 && G.TYPE_POLICE[0] == TYPE_POLICE_PILOTE) {
-    a.POLICE_PILOTE = G.PARAM_POLICE[0];
-    if (CAPA[16])
-      APPELER(PRIMITIVE, 16);
-    else
-      GKSMSG_MOD::P_ERREUR_GKS(-70);
-    return;
-  }
   if (!SLOT_FICHIER() || G.NUM_POLICE[S(s)] == 0 || a.POLICE == 0) return;
   if (!GKSX_OUTIT_F_VALIDE_TEXTE()) return;
   POSITION_ET_ECHELLE();
@@ -705,20 +709,12 @@ void GKSX_OUTIS_P_TEXTE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
 }
 
 void GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
-  auto& a = GKSX_ATRES_G;
   if (!COPIER_TEXTE()) {
     GKSX_OUTIT_P_INIT_EMPRISE();
     return;
   }
+  if (POLICE_DU_PILOTE(17, PRIMITIVE, CAPA)) return;
   const int s = SLOT();
-  if (s == 0 && G.TYPE_POLICE[0] == TYPE_POLICE_PILOTE) {
-    a.POLICE_PILOTE = G.PARAM_POLICE[0];
-    if (CAPA[17])
-      APPELER(PRIMITIVE, 17);
-    else
-      GKSMSG_MOD::P_ERREUR_GKS(-70);
-    return;
-  }
   // Without a font the extent collapses on the text position.
   if (SLOT_FICHIER() && G.NUM_POLICE[S(s)] != 0 && GKSX_OUTIT_F_VALIDE_TEXTE())
     GKSX_OUTIT_P_EMPRISE_TEXTE(LARGEURS());
@@ -737,13 +733,7 @@ void GKSX_OUTIS_P_POLYMARQUE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
     APPELER(PRIMITIVE, 20);
     return;
   }
-  if (s == 0 && G.TYPE_POLICE[0] == TYPE_POLICE_PILOTE) {
-    if (CAPA[15])
-      APPELER(PRIMITIVE, 15);
-    else
-      GKSMSG_MOD::P_ERREUR_GKS(-70);
-    return;
-  }
+  if (POLICE_DU_PILOTE(15, PRIMITIVE, CAPA)) return;
   if (m < 0 || m > 255 || !SLOT_FICHIER() || a.POLICE == 0) return;
   if (G.TAB_POS_POLICE[S(s)][S(m)] <= 0) {
     // The asterisk of marker font 1 stands for a missing glyph.
