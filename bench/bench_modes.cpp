@@ -181,7 +181,7 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_y_1"] = y / total;
     st.counters["porte_a_faux_z_1"] = z / total;
   };
-  courir_20_modes(st, QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB), porte_a_faux);
+  courir_20_modes(st, QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB), porte_a_faux);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
 BENCHMARK(BM_TablierEspace20Modes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -214,7 +214,7 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
     st.SkipWithError("construction de K ou de M");
     return;
   }
-  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB);
+  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB);
   std::vector<double> f(std::size_t(op.ndof), 1.0);
   int ier = 0;
   bool sains = true;

@@ -19,8 +19,6 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace LOC_ETUDE_BARRES_ENV_MOD {
@@ -138,10 +136,10 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
     for (std::int32_t i = 1; i <= B; ++i) {
       bool actif = false;
       int code = 0;
-      QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(i, actif, code, KB);
+      QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(i, actif, code, KB);
       if (!actif) continue;
       int n = 0;
-      QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE(i, n, code, KB);
+      QRN_NOYAU_COMPATIBILITE::QOR_G5_NBRE_PTS_BARRE(i, n, code, KB);
       if (code != 0) {
         ier = code;
         return;
@@ -192,13 +190,13 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
         const int p = points[std::size_t(k - 1)];
         int bar = 0, tx = 0, tp = 0, code = 0;
         double xs = 0;
-        QOR_G5_POINTS::QOR_G5_LIRE_POINT(p, bar, tx, xs, tp, code, KB, WB);
+        QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, bar, tx, xs, tp, code, KB, WB);
         if (code != 0) {
           ier = code;
           return;
         }
-        const double x = QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT(p, KB, WB);
-        const int v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, KB);
+        const double x = QRN_NOYAU_COMPATIBILITE::QOR_G5_X_ABSOLU_POINT(p, KB, WB);
+        const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
         etudes = etudes_bar;
         ENV_ETUDES_SECTION(d, desc[0], fibres, v0, etudes);
         int m = 0;

@@ -15,7 +15,6 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -237,7 +236,7 @@ void MDL_LISTER_MASSE(int unite, std::span<const double> liste, CAR_MOD::TabCar&
   S::SourceMassesMP source(s);
   bool ok = false;
   int barre = 0;
-  QOR_H6_MATRICE::QOR_H6_MAT_M_LISTER(&source, ok, ier, barre, cumul_b, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_LISTER(&source, ok, ier, barre, cumul_b, KB, WB);
   int e = 0;
   VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
   if (ier != 0) return;

@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "Noyau_double/QOR_S2_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP_MASSE_P_MOD {
 
@@ -111,7 +111,7 @@ void MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, i
 void MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, bool& ajoute);
 
 // The store as the kernel's mass blocks read it.
-class SourceMassesMP : public QOR_S2_BARRES::SourceMasses {
+class SourceMassesMP : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
  public:
   explicit SourceMassesMP(const MASSE_P& store) : store_(store) {}
   int nb_masses_barre(int barre) const override { return MP_NB_MASS(store_, barre); }

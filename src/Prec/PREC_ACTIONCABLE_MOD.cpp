@@ -13,7 +13,6 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -148,7 +147,7 @@ std::vector<Candidat> LOC_CANDIDATS(RegleSecondAppui regle, int mode, int dim, s
     Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(c.n_or.data(), nd), WB, KB, code);
     Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(c.n_ex.data(), nd), WB, KB, code);
     if (regle == RegleSecondAppui::JONCTIONS) {
-      QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
+      QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
       if (code != 0) c.exc = {};
     }
     cands.push_back(c);

@@ -9,7 +9,6 @@
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -137,7 +136,7 @@ int MAJ_DEPLA_MOYEN(Resultat& r, std::int32_t n, std::span<double> moy, VUES::Vu
       glo[k] = vn[std::size_t(r.premier_depla - 1) + k];
       glo[ndl + k] = vx[std::size_t(r.premier_depla - 1) + k];
     }
-    QOR_ROTB_BARRES::ROTB_DN_VERS_LOC({loc.data(), r.ndl, 2}, n, {glo.data(), r.ndl, 2}, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::ROTB_DN_VERS_LOC({loc.data(), r.ndl, 2}, n, {glo.data(), r.ndl, 2}, KB, WB);
     if (iok[0] == 0 && iok[1] == 0 && iok[2] == 0) continue;
     if (++utilisees > 1) {
       const double dx = x - x0;

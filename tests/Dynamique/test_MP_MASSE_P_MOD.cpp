@@ -68,7 +68,7 @@ TEST(MpMasseP, BlocsDUneBarreSommesEtConcentres) {
 
   std::vector<double> mr(27, -1.0), mrd(27, -1.0), exc(4, -1.0);
   int ier = 0;
-  S2_BAR_MR_LOC(source, 1, mr, mrd, exc, ier, s.KB);
+  S2_BAR_MR_LOC(source, 1, mr, mrd, exc, ier, s.KB, s.WB);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(mr[ijb(3, 1, 1, 1)], 2.0);
   EXPECT_EQ(mr[ijb(3, 1, 2, 1)], 5.0);   // coupling kept in the consistent form
@@ -84,7 +84,7 @@ TEST(MpMasseP, BlocsDUneBarreSommesEtConcentres) {
 
   // A bar without record: zero blocks, eccentricities untouched.
   std::fill(exc.begin(), exc.end(), -1.0);
-  S2_BAR_MR_LOC(source, 2, mr, mrd, exc, ier, s.KB);
+  S2_BAR_MR_LOC(source, 2, mr, mrd, exc, ier, s.KB, s.WB);
   for (double v : mr) EXPECT_EQ(v, 0.0);
   EXPECT_EQ(exc, std::vector<double>(4, -1.0));
 }
