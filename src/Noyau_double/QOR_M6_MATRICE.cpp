@@ -488,46 +488,40 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 
 // ---- solve -----------------------------------------------------------------------
 
-void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+namespace {
+
+// K factorised when it is to be (the pivots' warnings reported then); false
+// with ier set when it cannot be solved.
+bool M6_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
   using namespace MAT_SYM_CIEL;
   pivots_sains = true;
   const int etat = KB.lire(D_BLOC_K + BM_A_FACTORISER);
   if (etat < 0) {  // left partly reduced by a failed factorisation
     ier = M6_K_SINGULIERE;
     equation = -etat;
-    return;
+    return false;
   }
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   if (k.pt.empty() || LOC_ADRESSES_VECT(KB, WB).empty()) {  // K never built: nothing to solve
     ier = M6_K_SANS_SECOND_MEMBRE;
-    return;
+    return false;
   }
   // The factorisation works in K's internal order; the equations it reports
-  // and the right-hand side are in the equation numbering.
+  // are in the equation numbering.
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
-  const auto sm = LOC_ADRESSES_VECT(KB, WB);
-  std::vector<double> interne;
-  if (!o.identite()) {
-    try {
-      interne.resize(sm.size());
-    } catch (const std::bad_alloc&) {
-      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
-      return;
-    }
-  }
   if (etat != 0) {
     int code = 0, eq = 0;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan);
     if (code == MAT_SYM_SANS_TRAVAIL) {  // no work vector: K untouched, no pivot at fault
       ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
-      return;
+      return false;
     }
     if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
       ier = M6_K_SINGULIERE;
       equation = eq > 0 ? int(o.externe(eq)) : eq;
       if (code == MAT_SYM_SINGULIERE && eq > 1) KB(D_BLOC_K + BM_A_FACTORISER) = -equation;
-      return;
+      return false;
     }
     if (code == MAT_SYM_PIVOT_FAIBLE) {
       pivots_sains = false;
@@ -540,13 +534,51 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
     KB(D_BLOC_K + BM_A_FACTORISER) = 0;
   }
   ier = M6_OK;
+  return true;
+}
+
+}  // namespace
+
+void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+  if (!M6_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  const auto sm = LOC_ADRESSES_VECT(KB, WB);
   if (o.identite()) {
-    MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, sm);
+    MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, sm);
+    return;
+  }
+  std::vector<double> interne;
+  try {
+    interne.resize(sm.size());
+  } catch (const std::bad_alloc&) {
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
   M6_VERS_INTERNE(o, sm, interne);
-  MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
+  MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
   M6_VERS_EXTERNE(o, interne, sm);
+}
+
+void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
+                            bool& pivots_sains, int& equation) {
+  if (!M6_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  const std::size_t neq = k.diag.size();
+  if (o.identite()) return MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC(k.diag, k.sup, k.pt, vecteurs, nv);
+  std::vector<double> interne;
+  try {
+    interne.resize(neq * std::size_t(std::max(nv, 0)));
+  } catch (const std::bad_alloc&) {
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+    return;
+  }
+  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c)
+    M6_VERS_INTERNE(o, vecteurs.subspan(c * neq, neq), std::span<double>(interne).subspan(c * neq, neq));
+  MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC(k.diag, k.sup, k.pt, interne, nv);
+  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c)
+    M6_VERS_EXTERNE(o, std::span<double>(interne).subspan(c * neq, neq), vecteurs.subspan(c * neq, neq));
 }
 
 void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
