@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
@@ -198,6 +199,19 @@ void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int b
   if (!sans_exc && !memes) return void(ier = MP_INDICE_INVALIDE);
   for (std::size_t j = 0; j < 144; ++j) cible.MAT_MASSES[j] += apport.MAT_MASSES[j];
   cible.EXC = apport.EXC;
+}
+
+bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb) {
+  auto& t = store.TAB_BAR_MP;
+  if (t.capacity() - t.size() >= nb) return true;
+  try {
+    t.reserve(std::max(t.size() + nb, 2 * t.size()));  // geometric, as one record at a time
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
 }
 
 void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute) {

@@ -110,6 +110,10 @@ void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int 
 // value). Status 0, 1 (another number), 5 (an index beyond NB_MP), 10
 // (eccentricities differ; nothing changes).
 void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier);
+// Room for nb more bar records (those of a list about to be added), so that
+// the table is not moved while they come (it grows geometrically when it
+// must grow); false when memory cannot be had.
+bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb);
 // Appends a copy of r (the table grows geometrically); ajoute false when
 // memory cannot be had.
 void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute);

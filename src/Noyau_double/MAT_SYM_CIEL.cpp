@@ -967,63 +967,64 @@ void LOC_RESOUDRE_GROUPE(std::span<const double> v_diag, std::span<const double>
   }
 }
 
-// The vectors c0..c0+g-1 of the block, interleaved, solved, put back.
+// The vectors c0..c0+G-1 of the block gathered, interleaved, into w (equation
+// e of the vectors to row interne[e] of the matrix, e itself when interne is
+// empty), solved, put back.
 template <int G>
 void LOC_RESOUDRE_VECTEURS(std::span<const double> v_diag, std::span<const double> v_sup,
-                           std::span<const std::int32_t> pt, std::span<double> vecteurs, std::size_t c0,
-                           std::vector<double>& w) {
+                           std::span<const std::int32_t> pt, std::span<double> vecteurs,
+                           std::span<const std::size_t> interne, std::size_t c0, double* w) {
   const std::size_t neq = v_diag.size();
-  w.assign(neq * G, 0.0);
-  for (int v = 0; v < G; ++v)
-    for (std::size_t i = 0; i < neq; ++i) w[i * G + std::size_t(v)] = vecteurs[(c0 + std::size_t(v)) * neq + i];
-  LOC_RESOUDRE_GROUPE<G>(v_diag, v_sup, pt, w.data());
-  for (int v = 0; v < G; ++v)
-    for (std::size_t i = 0; i < neq; ++i) vecteurs[(c0 + std::size_t(v)) * neq + i] = w[i * G + std::size_t(v)];
+  const auto ligne = [&](std::size_t e) { return interne.empty() ? e : interne[e]; };
+  for (int v = 0; v < G; ++v) {
+    const double* x = vecteurs.data() + (c0 + std::size_t(v)) * neq;
+    for (std::size_t e = 0; e < neq; ++e) w[ligne(e) * G + std::size_t(v)] = x[e];
+  }
+  LOC_RESOUDRE_GROUPE<G>(v_diag, v_sup, pt, w);
+  for (int v = 0; v < G; ++v) {
+    double* x = vecteurs.data() + (c0 + std::size_t(v)) * neq;
+    for (std::size_t e = 0; e < neq; ++e) x[e] = w[ligne(e) * G + std::size_t(v)];
+  }
 }
 
 void LOC_RESOUDRE_VECTEURS(std::span<const double> d, std::span<const double> s, std::span<const std::int32_t> pt,
-                           std::span<double> vecteurs, std::size_t c0, int g, std::vector<double>& w) {
+                           std::span<double> vecteurs, std::span<const std::size_t> interne, std::size_t c0, int g,
+                           double* w) {
   switch (g) {
-    case 1: return LOC_RESOUDRE_VECTEURS<1>(d, s, pt, vecteurs, c0, w);
-    case 2: return LOC_RESOUDRE_VECTEURS<2>(d, s, pt, vecteurs, c0, w);
-    case 3: return LOC_RESOUDRE_VECTEURS<3>(d, s, pt, vecteurs, c0, w);
-    case 4: return LOC_RESOUDRE_VECTEURS<4>(d, s, pt, vecteurs, c0, w);
-    case 5: return LOC_RESOUDRE_VECTEURS<5>(d, s, pt, vecteurs, c0, w);
-    case 6: return LOC_RESOUDRE_VECTEURS<6>(d, s, pt, vecteurs, c0, w);
-    case 7: return LOC_RESOUDRE_VECTEURS<7>(d, s, pt, vecteurs, c0, w);
-    default: return LOC_RESOUDRE_VECTEURS<8>(d, s, pt, vecteurs, c0, w);
+    case 1: return LOC_RESOUDRE_VECTEURS<1>(d, s, pt, vecteurs, interne, c0, w);
+    case 2: return LOC_RESOUDRE_VECTEURS<2>(d, s, pt, vecteurs, interne, c0, w);
+    case 3: return LOC_RESOUDRE_VECTEURS<3>(d, s, pt, vecteurs, interne, c0, w);
+    case 4: return LOC_RESOUDRE_VECTEURS<4>(d, s, pt, vecteurs, interne, c0, w);
+    case 5: return LOC_RESOUDRE_VECTEURS<5>(d, s, pt, vecteurs, interne, c0, w);
+    case 6: return LOC_RESOUDRE_VECTEURS<6>(d, s, pt, vecteurs, interne, c0, w);
+    case 7: return LOC_RESOUDRE_VECTEURS<7>(d, s, pt, vecteurs, interne, c0, w);
+    default: return LOC_RESOUDRE_VECTEURS<8>(d, s, pt, vecteurs, interne, c0, w);
   }
 }
 
 }  // namespace
 
 void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
-                           std::span<const std::int32_t> pt, std::span<double> vecteurs, int nv) {
+                           std::span<const std::int32_t> pt, std::span<double> vecteurs, int nv,
+                           std::span<const std::size_t> interne, std::span<double> travail) {
   constexpr int G = 8;
   const std::size_t neq = v_diag.size();
   if (nv <= 0 || neq == 0) return;
-  if (nv == 1) return MAT_SYM_RESOUDRE(v_diag, v_sup, pt, vecteurs.first(neq));
   // Groups of up to G vectors, as even as they can be over the threads.
-  const double travail = 2.0 * double(v_sup.size() + neq) * double(nv);
+  const double travail_fils = 2.0 * double(v_sup.size() + neq) * double(nv);
   std::size_t nf = 1;
-  if (travail >= 4e7) {
+  if (travail_fils >= 4e7) {
     const int n = MAT_SYM_NB_FILS.load();
     nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
   }
-  const std::size_t nb_groupes = std::max<std::size_t>((std::size_t(nv) + G - 1) / G, std::min<std::size_t>(nf, std::size_t(nv)));
+  const std::size_t nb_groupes =
+      std::max<std::size_t>((std::size_t(nv) + G - 1) / G, std::min<std::size_t>(nf, std::size_t(nv)));
   const std::size_t taille = (std::size_t(nv) + nb_groupes - 1) / nb_groupes;
   std::atomic<std::size_t> suivant{0};
   auto travailler = [&] {
-    std::vector<double> w;
     for (std::size_t g = suivant++; g * taille < std::size_t(nv); g = suivant++) {
       const std::size_t c0 = g * taille, n = std::min(taille, std::size_t(nv) - c0);
-      try {
-        LOC_RESOUDRE_VECTEURS(v_diag, v_sup, pt, vecteurs, c0, int(n), w);
-      } catch (const std::bad_alloc&) {
-        // No room to interleave the group (its vectors are untouched): one
-        // vector at a time in place.
-        for (std::size_t c = c0; c < c0 + n; ++c) MAT_SYM_RESOUDRE(v_diag, v_sup, pt, vecteurs.subspan(c * neq, neq));
-      }
+      LOC_RESOUDRE_VECTEURS(v_diag, v_sup, pt, vecteurs, interne, c0, int(n), travail.data() + c0 * neq);
     }
   };
   std::vector<std::jthread> fils;

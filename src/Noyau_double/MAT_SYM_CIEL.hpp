@@ -151,10 +151,13 @@ void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_
 
 // The same for nv right-hand sides (column-major, NEQ rows each): the
 // factors are read once per group of up to 8 vectors, the groups shared out
-// among threads (MAT_SYM_FIXER_NB_FILS) when the work is large. Each
+// among threads (MAT_SYM_FIXER_NB_FILS) when the work is large. Equation e
+// of the vectors is row interne[e] (0-based) of the matrix (empty: e); the
+// work array holds NEQ x nv values (its contents are not used). Each
 // solution is that of MAT_SYM_RESOUDRE to rounding.
 void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
-                           std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteurs, int nv);
+                           std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteurs, int nv,
+                           std::span<const std::size_t> interne, std::span<double> travail);
 
 // ---- a symmetric matrix by the terms it holds ---------------------------------
 // The diagonal and, per column, the non-zero terms of its profile with their

@@ -26,6 +26,12 @@ using namespace QOR_M1_STRUCTURE;
 
 namespace {
 
+// The work arrays of the block solves, kept from one solve to the next (the
+// solves of K, which share its right-hand side, are not reentrant either)
+// until K is released.
+std::vector<double> M6_TRAVAIL_BLOC;
+std::vector<std::size_t> M6_INTERNE_BLOC;
+
 using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
 // Word BM_IVA_V_SUP of a profile held outside the work block.
 constexpr std::int32_t M6_IVA_HORS_BLOC = -1;
@@ -367,6 +373,8 @@ void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction) {
 // ---- sizing and allocation ---------------------------------------------------
 
 void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB) {
+  M6_TRAVAIL_BLOC = {};
+  M6_INTERNE_BLOC = {};
   KB(D_IKA_ORDRE_K) = 0;
   KB(D_BLOC_K + BM_CAP_PT) = 0;
   KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
@@ -560,25 +568,23 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
   M6_VERS_EXTERNE(o, interne, sm);
 }
 
+
 void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
                             bool& pivots_sains, int& equation) {
   if (!M6_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
-  const std::size_t neq = k.diag.size();
-  if (o.identite()) return MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC(k.diag, k.sup, k.pt, vecteurs, nv);
-  std::vector<double> interne;
+  const std::size_t neq = k.diag.size(), n = neq * std::size_t(std::max(nv, 0));
   try {
-    interne.resize(neq * std::size_t(std::max(nv, 0)));
+    if (M6_TRAVAIL_BLOC.size() < n) M6_TRAVAIL_BLOC.resize(n);
+    M6_INTERNE_BLOC.resize(o.identite() ? 0 : neq);
   } catch (const std::bad_alloc&) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
-  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c)
-    M6_VERS_INTERNE(o, vecteurs.subspan(c * neq, neq), std::span<double>(interne).subspan(c * neq, neq));
-  MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC(k.diag, k.sup, k.pt, interne, nv);
-  for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c)
-    M6_VERS_EXTERNE(o, std::span<double>(interne).subspan(c * neq, neq), vecteurs.subspan(c * neq, neq));
+  for (std::size_t e = 0; e < M6_INTERNE_BLOC.size(); ++e)
+    M6_INTERNE_BLOC[e] = std::size_t(o.interne(std::int64_t(e) + 1) - 1);
+  MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC(k.diag, k.sup, k.pt, vecteurs, nv, M6_INTERNE_BLOC, M6_TRAVAIL_BLOC);
 }
 
 void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {

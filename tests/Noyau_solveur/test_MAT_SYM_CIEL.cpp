@@ -267,8 +267,8 @@ TEST(MatSymCiel, ResolutionEgaleLaResolutionPleineSurDesProfilsAleatoires) {
 }
 
 // Blocks of 1 to 19 right-hand sides (groups of 8 and a remainder, one or
-// several threads) solved at once: each column is the dense solution, and
-// the single solve's to rounding.
+// several threads, in the matrix's order or renumbered) solved at once:
+// each column is the dense solution, and the single solve's to rounding.
 TEST(MatSymCiel, ResolutionParBlocEgaleLaResolutionPleineDeChaqueColonne) {
   struct Cas { int ndl, nb_noeuds, portee, nv, fils; unsigned graine; };
   for (const Cas& cas : {Cas{1, 1, 1, 3, 1, 1}, Cas{3, 30, 4, 1, 0, 3}, Cas{3, 30, 4, 8, 2, 4},
@@ -283,18 +283,35 @@ TEST(MatSymCiel, ResolutionParBlocEgaleLaResolutionPleineDeChaqueColonne) {
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     std::vector<double> b(std::size_t(c.neq) * std::size_t(cas.nv));
     for (auto& v : b) v = u(gen);
-    auto x = b;
-    MAT_SYM_FIXER_NB_FILS(cas.fils);
-    MAT_SYM_RESOUDRE_BLOC(c.diag, c.sup, c.pt, x, cas.nv);
-    MAT_SYM_FIXER_NB_FILS(0);
-    for (int k = 0; k < cas.nv; ++k) {
-      const auto debut = std::ptrdiff_t(k) * c.neq;
-      const std::vector<double> bk(b.begin() + debut, b.begin() + debut + c.neq);
-      const std::vector<double> xk(x.begin() + debut, x.begin() + debut + c.neq);
-      EXPECT_LT(ecart_relatif(xk, solve_dense(sys.dense, bk)), 1e-11) << "colonne " << k;
-      auto seul = bk;
-      MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, seul);
-      EXPECT_LT(ecart_relatif(xk, seul), 1e-13) << "colonne " << k;
+    std::vector<double> travail(b.size(), -1.0);
+    // The vectors in the matrix's own order, then renumbered: equation e of
+    // the vectors is row interne[e] of the matrix.
+    const std::size_t n = std::size_t(c.neq);
+    std::vector<std::size_t> interne(n);
+    for (std::size_t e = 0; e < n; ++e) interne[e] = n - 1 - e;
+    for (bool renumerote : {false, true}) {
+      auto x = b;
+      MAT_SYM_FIXER_NB_FILS(cas.fils);
+      MAT_SYM_RESOUDRE_BLOC(c.diag, c.sup, c.pt, x, cas.nv, renumerote ? interne : std::vector<std::size_t>{},
+                            travail);
+      MAT_SYM_FIXER_NB_FILS(0);
+      for (int k = 0; k < cas.nv; ++k) {
+        const auto debut = std::ptrdiff_t(k) * c.neq;
+        std::vector<double> bk(b.begin() + debut, b.begin() + debut + c.neq), xk(n);
+        std::vector<double> xs(x.begin() + debut, x.begin() + debut + c.neq);
+        if (renumerote) {  // into the matrix's order, and the solution back
+          std::vector<double> bi(n);
+          for (std::size_t e = 0; e < n; ++e) bi[interne[e]] = bk[e];
+          bk = bi;
+          for (std::size_t e = 0; e < n; ++e) xk[interne[e]] = xs[e];
+        } else {
+          xk = xs;
+        }
+        EXPECT_LT(ecart_relatif(xk, solve_dense(sys.dense, bk)), 1e-11) << "colonne " << k;
+        auto seul = bk;
+        MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, seul);
+        EXPECT_LT(ecart_relatif(xk, seul), 1e-13) << "colonne " << k;
+      }
     }
   }
 }
