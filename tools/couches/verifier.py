@@ -9,14 +9,15 @@ CMakeLists.txt declares in DEPENDS every folder it includes. The layers
 above the kernel reach it through its facade only: of Noyau_double, a file
 of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone.
 
-    python3 tools/couches/verifier.py      exit 0 when the layers hold
+    python3 tools/couches/verifier.py [root]   exit 0 when the layers hold
+                                              (root: the checkout, by default this one)
 """
 import os
 import re
 import sys
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-SRC = os.path.join(RACINE, 'src')
+SRC = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RACINE, 'src')
 # The kernel and the one header of it that the other folders include.
 NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 # Folders of one tier: none of them includes another of the tier.
