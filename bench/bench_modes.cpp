@@ -113,6 +113,16 @@ struct TablierEspace {
     bool ok = false;
     QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, echec, KB, WB);
   }
+  // The kernel's operators, K factorised by a first solve (outside any
+  // timing).
+  QOR_D1_RESOL::Operateurs operateurs_factorises() const {
+    auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(KB, WB);
+    std::vector<double> f(std::size_t(op.ndof), 0.0);
+    int e = 0;
+    bool sains = true;
+    op.resoudre_k(f, e, sains);
+    return op;
+  }
   // Profile length (terms above the diagonal) of the matrix block at `bloc`.
   std::int64_t profil(int bloc) const {
     const std::int64_t neq = std::int64_t(NN) * 6;
@@ -184,12 +194,7 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_z_1"] = z / total;
   };
   // K factorised before the timing, as for the Lanczos reference.
-  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB);
-  std::vector<double> f(std::size_t(op.ndof), 0.0);
-  int ier = 0;
-  bool sains = true;
-  op.resoudre_k(f, ier, sains);
-  courir_20_modes(st, op, porte_a_faux);
+  courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
 BENCHMARK(BM_TablierEspace20Modes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -222,14 +227,12 @@ void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
     st.SkipWithError("construction de K ou de M");
     return;
   }
-  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB);
+  const auto op = t->operateurs_factorises();
   const int n = op.ndof, nev = 20, ncv = 2 * nev + 1, lworkl = ncv * (ncv + 8);
   const std::size_t taille = std::size_t(n), nb_travail = std::size_t(lworkl), nb_lanczos = std::size_t(ncv),
                     nb_valeurs = std::size_t(nev);
-  std::vector<double> f(taille, 0.0);
   int ier = 0;
   bool sains = true;
-  op.resoudre_k(f, ier, sains);
   for (auto _ : st) {
     std::vector<double> resid(taille), v(taille * nb_lanczos), workd(3 * taille), workl(nb_travail);
     int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {};
@@ -274,7 +277,8 @@ BENCHMARK(BM_TablierEspaceLanczos20Modes)->Arg(0)->Unit(benchmark::kMillisecond)
 #endif
 
 // One product M u, and the product of a block of q = 28 vectors (the
-// subspace of 20 modes).
+// subspace of 20 modes): over M's stored profile (range(2) = 0), or over the
+// copy by held terms the eigen iterations use (range(2) = 1).
 void BM_TablierEspaceProduitMasse(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0);
   if (t->ier != 0) {
@@ -285,35 +289,46 @@ void BM_TablierEspaceProduitMasse(benchmark::State& st) {
   const std::size_t neq = std::size_t(TablierEspace::NN) * 6;
   std::vector<double> x(neq * std::size_t(q)), y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = double(i % 97) / 97.0;
+  const auto tenus = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB).multiplier_m;
   for (auto _ : st) {
-    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER_MAT(x, y, q, t->KB, t->WB);
+    if (st.range(2) == 0)
+      QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER_MAT(x, y, q, t->KB, t->WB);
+    else
+      for (std::size_t j = 0; j < std::size_t(q); ++j)
+        tenus(std::span<const double>(x).subspan(j * neq, neq), std::span<double>(y).subspan(j * neq, neq));
     benchmark::DoNotOptimize(y.data());
   }
 }
-BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1})->Args({0, 28})->Args({1, 1})->Args({1, 28})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1, 0})->Args({0, 28, 0})->Args({1, 28, 0})->Args({0, 1, 1})
+    ->Args({0, 28, 1})->Args({1, 28, 1})->Unit(benchmark::kMillisecond);
 
-// One solve with K (factorised by a first solve outside the timing), the
-// other half of an iteration's work on a vector.
+// Solves with K (factorised by a first solve outside the timing), the
+// other half of an iteration's work: range(1) vectors, one at a time
+// (range(2) = 0) or as one block (range(2) = 1, the factor read once per
+// group of vectors, groups on threads).
 void BM_TablierEspaceResolutionK(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0);
   if (t->ier != 0) {
     st.SkipWithError("construction de K ou de M");
     return;
   }
-  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB);
-  std::vector<double> f(std::size_t(op.ndof), 1.0);
+  const auto op = t->operateurs_factorises();
+  const std::size_t n = std::size_t(op.ndof), nv = std::size_t(st.range(1));
+  std::vector<double> f(n * nv, 1.0);
   int ier = 0;
   bool sains = true;
-  op.resoudre_k(f, ier, sains);
   for (auto _ : st) {
     std::fill(f.begin(), f.end(), 1.0);
-    op.resoudre_k(f, ier, sains);
+    if (st.range(2) != 0)
+      op.resoudre_k_bloc(f, int(nv), ier, sains);
+    else
+      for (std::size_t j = 0; j < nv; ++j) op.resoudre_k(std::span<double>(f).subspan(j * n, n), ier, sains);
     benchmark::DoNotOptimize(f.data());
   }
   if (ier != 0) st.SkipWithError("resolution");
 }
-BENCHMARK(BM_TablierEspaceResolutionK)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0})->Args({1, 1, 0})->Args({0, 28, 0})->Args({0, 28, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The dense products of one subspace iteration on the space-frame deck's
 // size (n = 120,000, q = 28 vectors): Psi' (K Psi) and Psi' (M Psi), then
