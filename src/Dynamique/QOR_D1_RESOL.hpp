@@ -101,7 +101,11 @@ struct Modes {
 // m_indefinie is set): vectors over the node ranks 1..capacity, the
 // equations held by the active rigid supports blocked. With `indefinie`, a
 // negative pivot of K's factorisation (K indefinite: a fixed load beyond
-// buckling) fails the solve (status 20) and sets *indefinie.
+// buckling) fails the solve (status 20) and sets *indefinie. The second
+// matrix is multiplied over a copy of its held terms made here (a lumped M:
+// its diagonal blocks), so it must not change while the operators are used;
+// the block of vectors is solved at once (resoudre_k_bloc), and KC's product
+// of a vector just solved is its right-hand side (k_resolu_egal_kc).
 Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique = false,
                                    bool* indefinie = nullptr);
 
