@@ -284,11 +284,14 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
        [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier) && SAV_DEFAUTS<std::int32_t, 1>(ier); }},
       {49, 1 + 2 + 3, "incendie", DEFAUT_FEU_ANALYSE},
       {50, 2, "incendie", [](int, int& ier) { return SAV_DEFAUTS<double, 1>(ier); }},
+      // Added: the moving loads' deck tables, case options and surface
+      // definitions for the traffic engine, empty.
+      {51, 15, "surcharges mobiles", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 15>(ier); }},
   };
 }
 
 // Rows waiting for an owner above this folder.
-bool LOC_RANGEE_EN_ATTENTE(int numero) { return numero == 34 || (numero >= 37 && numero <= 50); }
+bool LOC_RANGEE_EN_ATTENTE(int numero) { return numero == 34 || (numero >= 37 && numero <= 51); }
 
 std::vector<RangeeEtat>& LOC_RANGEES() {
   static std::vector<RangeeEtat> rangees = LOC_RANGEES_INITIALES();
@@ -312,10 +315,10 @@ void SAV_NOTER_FICHIERS_TRAVAIL() {
 
 const std::vector<RangeeEtat>& QOR_SAV_RANGEES() { return LOC_RANGEES(); }
 
-bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert) {
+bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::function<void()> fraiche) {
   if (!LOC_RANGEE_EN_ATTENTE(numero) || !transfert) return false;
   for (auto& r : LOC_RANGEES())
-    if (r.numero == numero) r.transfert = std::move(transfert);
+    if (r.numero == numero) r.transfert = std::move(transfert), r.fraiche = std::move(fraiche);
   return true;
 }
 
@@ -324,6 +327,16 @@ void QOR_SAV_RANGEES_PAR_DEFAUT() { LOC_RANGEES() = LOC_RANGEES_INITIALES(); }
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier) {
   ier = 0;
   LOC_TRANSFERER(sens, 1, DERNIERE_RANGEE_1ER_GROUPE, ier);
+}
+
+void QOR_SAV_ECRILECT_RANGEES_AJOUTEES(int sens, int& ier) {
+  ier = 0;
+  LOC_TRANSFERER(sens, PREMIERE_RANGEE_AJOUTEE, DERNIERE_RANGEE_AJOUTEE, ier);
+}
+
+void QOR_SAV_RANGEES_AJOUTEES_ABSENTES() {
+  for (const auto& r : LOC_RANGEES())
+    if (r.numero >= PREMIERE_RANGEE_AJOUTEE && r.fraiche) r.fraiche();
 }
 
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier) {

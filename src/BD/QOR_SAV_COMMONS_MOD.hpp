@@ -14,6 +14,9 @@
 // listing-file name (3), a model setting, the reader's tables (96 integers,
 // rows 22 to 32), the listing page layout (15), drawing output, project
 // flags and name, drawing settings, cables, run settings.
+// Rows added after that layout (51: the moving loads' tables for the traffic
+// engine) travel in sub-entity 4 of "+j", which a state saved before them
+// lacks: their owners then take their fresh state.
 // The rows are a table (QOR_SAV_RANGEES): each row has its fixed size in
 // words and one transfer routine serving both directions, so the order and
 // the sizes cannot differ between writer and reader. The data of a row belong
@@ -80,20 +83,26 @@ enum Statut : int {
 // false at the first failing transfer, ier the engine status (-1).
 using TransfertRangee = std::function<bool(int sens, int& ier)>;
 struct RangeeEtat {
-  int numero;                 // 1..50, the stored order
-  int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2)
+  int numero;                 // 1..51, the stored order
+  int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2);
+                              // an added row: the size of its owner's fresh state
   const char* proprietaire;   // the owner of the data
   TransfertRangee transfert;
+  std::function<void()> fraiche = {};  // an added row not saved: its owner's fresh state
 };
 // The last row of the first group (what a run reads back).
 inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = 16;
+// Rows of sub-entity 1; the added rows, in sub-entity 4.
 inline constexpr int NB_RANGEES = 50;
+inline constexpr int PREMIERE_RANGEE_AJOUTEE = 51;
+inline constexpr int DERNIERE_RANGEE_AJOUTEE = 51;
 // The rows in their stored order.
 const std::vector<RangeeEtat>& QOR_SAV_RANGEES();
 // An owner above this folder installs the transfer of its row (its data, its
-// order of values, the row's size). False when the row is not one of the
-// rows waiting for such an owner.
-bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert);
+// order of values, the row's size) and, for an added row, what its owner
+// takes when a saved state lacks the row. False when the row is not one of
+// the rows waiting for such an owner.
+bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::function<void()> fraiche = {});
 // The placeholder transfers back (tests).
 void QOR_SAV_RANGEES_PAR_DEFAUT();
 
@@ -103,6 +112,10 @@ void QOR_SAV_RANGEES_PAR_DEFAUT();
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier);
 // The first group only.
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier);
+// The added rows into (sens 0) or from (sens 1) the open sub-entity 4; a
+// saved state without it: each added row takes its fresh state.
+void QOR_SAV_ECRILECT_RANGEES_AJOUTEES(int sens, int& ier);
+void QOR_SAV_RANGEES_AJOUTEES_ABSENTES();
 
 // What is wrong, in the user's terms, with the module data just read back
 // ("" when this program can have written them), once the work memory and the

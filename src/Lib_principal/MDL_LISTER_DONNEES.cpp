@@ -18,6 +18,7 @@
 #include "Modele/MDL_LISTER_GEOMETRIE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/PREC_LISTER_MOD.hpp"
+#include "Surch/SURCH_LISTER_SURCH.hpp"
 
 using namespace MDL_MODELE_MOD;
 using VUES::VueK;
@@ -83,7 +84,11 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       CHG_LISTER_DONNEESCHARGE(unite, nb, liste, CAR, KA, st);
       LST_ECHEC(st);
     }
-    if (LST_UN_DE({9, 10, 11, 13})) LST_NON_DISPONIBLE("liste des surcharges");
+    if (LST_UN_DE({9, 10, 11, 13})) {
+      int st = 0;
+      SURCH_LISTER_SURCH(unite, nb, liste, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
     if (TVD_ICLE(12) == 1) {
       std::vector<double> numeros = liste;
       int st = 0;

@@ -34,6 +34,7 @@
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Prec/PREC_COMMANDES.hpp"
+#include "Surch/SURCH_COMMANDES.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -642,7 +643,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 using TableCommandes = std::span<const DEC_COMMANDES_MOD::Commande> (*)();
 constexpr TableCommandes TABLES_MODELE[] = {
     MDL_TABLE_COMMANDES, MAT_TABLE_COMMANDES, CMB_TABLE_COMMANDES, CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES,
-    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES};
+    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES, SURCH_TABLE_COMMANDES};
 
 bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)

@@ -40,6 +40,7 @@
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
+#include "Surch/SURCH_INSTALLER_MOD.hpp"
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -302,6 +303,9 @@ void QOR_INSTALLER_SERVICES() {
   modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
   // Nonlinear springs: their plastic state for the results writer.
   RNL_INSTALLER_MOD::RNL_INSTALLER();
+  // Moving loads: their row of "+j" (the traffic engine's bridge tables) and
+  // their Eurocode coefficients "+coefLM".
+  SURCH_INSTALLER_MOD::SURCH_INSTALLER_SERVICES();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -319,6 +323,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   P::BD_NIVEAU_CONNEXION = 1;
   QOR_INSTALLER_SERVICES();
   PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
+  SURCH_INSTALLER_MOD::SURCH_VIDER_ETAT();
   // The traffic engine: error register, decks, catalogue and loadings empty,
   // standard parameters at their defaults.
   TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
