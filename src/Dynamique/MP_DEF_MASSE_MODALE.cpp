@@ -143,6 +143,8 @@ void MP_ENREGISTRER_BARRE(Commande& c, int u, int n) {
 void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   c.barres.clear();
   c.deja.clear();
+  // The bars and their internal numbers.
+  std::vector<int> internes;
   if (TVD_ICLE(2) == 1) {
     // Every bar defined: the numbering's slots beyond them (up to the
     // structure's maximum) hold no bar.
@@ -151,17 +153,23 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
       const int u = PRS_MOD::PRS_NUM_EXT_BAR(i);
       if (u == 0) continue;
       c.barres.push_back(u);
-      MP_ENREGISTRER_BARRE(c, u, i);
+      internes.push_back(i);
     }
   } else {
     c.barres = MP_LISTE(VA);
-    for (int u : c.barres) {
-      const int n = MP_BARRE_INT(u);
-      if (n < 1)
-        MP_MESSAGE(1, u);  // no record for a bar the model lacks
-      else
-        MP_ENREGISTRER_BARRE(c, u, n);
-    }
+    for (int u : c.barres) internes.push_back(MP_BARRE_INT(u));
+  }
+  // Room for the records to come at once (without it they still come, the
+  // table growing as they do).
+  std::size_t nouvelles = 0;
+  for (int n : internes)
+    if (n >= 1 && S::MP_RECHERCH_NUM_BAR_MP(c.store, n) == 0) ++nouvelles;
+  S::MP_MASSE_P_RESERVER_BAR(c.store, nouvelles);
+  for (std::size_t k = 0; k < c.barres.size(); ++k) {
+    if (internes[k] < 1)
+      MP_MESSAGE(1, c.barres[k]);  // no record for a bar the model lacks
+    else
+      MP_ENREGISTRER_BARRE(c, c.barres[k], internes[k]);
   }
   c.nb_barres_liste = int(c.barres.size());
   c.exc_m.fill(0.0);

@@ -610,12 +610,16 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     std::vector<double> kr, mr, x, lam;
     int compte = nb, it = 1;
     for (;; ++it) {
-      for (std::size_t j = 0; j < std::size_t(nb); ++j) {
-        const auto pj = std::span<double>(psi).subspan(j * n, n);
-        std::copy_n(f.begin() + std::ptrdiff_t(j * n), n, pj.begin());
+      // Psi = K^-1 F: the block at once when the operators can, else a
+      // vector at a time.
+      std::copy_n(f.begin(), std::ptrdiff_t(std::size_t(nb) * n), psi.begin());
+      for (std::size_t j = 0; j < std::size_t(nb); j += op.resoudre_k_bloc ? std::size_t(nb) : 1) {
         int code = 0;
         bool sains = true;
-        op.resoudre_k(pj, code, sains);
+        if (op.resoudre_k_bloc)
+          op.resoudre_k_bloc(std::span<double>(psi).first(std::size_t(nb) * n), nb, code, sains);
+        else
+          op.resoudre_k(std::span<double>(psi).subspan(j * n, n), code, sains);
         if (code != 0) {
           ier = D1_RESOLUTION_IMPOSSIBLE;
           modes.nb_mode_calc = 0;
@@ -623,12 +627,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         }
         if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
       }
-      // M Psi and KC Psi, a vector each (on threads when the operators allow:
-      // a product costs at least some ten terms a row).
+      // KC Psi: the right-hand sides just solved when the solved K is KC
+      // (K Psi = F), else a product a vector; then M Psi, a vector each (on
+      // threads when the operators allow: a product costs at least some ten
+      // terms a row).
+      if (op.k_resolu_egal_kc) std::swap(kpsi, f);
       auto produits = [&](std::size_t j) {
         const std::span<const double> pj(psi.data() + j * n, n);
         op.multiplier_m(pj, std::span<double>(f).subspan(j * n, n));
-        op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
+        if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
       };
       LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, produits);
       const std::size_t b = std::size_t(nb);
@@ -731,10 +738,18 @@ Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometriqu
   op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
     Q::QRN_MAT_MULTIPLIER(Q::MAT_KC, x, y, KB, WB);
   };
-  op.multiplier_m = [KB, WB, seconde](std::span<const double> x, std::span<double> y) {
-    Q::QRN_MAT_MULTIPLIER(seconde, x, y, KB, WB);
+  op.resoudre_k_bloc = [KB, WB, indefinie](std::span<double> f, int nv, int& e, bool& sains) {
+    bool negatif = false;
+    Q::QRN_MAT_K_RESOUDRE_BLOC(f, nv, e, sains, negatif, KB, WB);
+    if (e == 0 && negatif && indefinie != nullptr) {
+      *indefinie = true;
+      e = D1_RESOLUTION_IMPOSSIBLE;
+    }
   };
+  // M (or KG) by the terms it holds: a lumped M is its diagonal blocks.
+  op.multiplier_m = Q::QRN_MAT_MULTIPLICATEUR(seconde, KB, WB);
   op.produits_concurrents = true;  // both products only read the kernel's stores
+  op.k_resolu_egal_kc = true;      // KC is the copy of K the solves factorise
   // With tensions KG is indefinite: the solvers work on K's side and step
   // over the negative coefficients (the loading reversed).
   op.m_indefinie = geometrique;

@@ -49,6 +49,8 @@ struct Operateurs {
   // Replaces f by K^-1 f; ier non-zero on failure, pivots_sains false when the
   // factorisation warned.
   std::function<void(std::span<double> f, int& ier, bool& pivots_sains)> resoudre_k;
+  // The same for nv vectors at once (column-major, NDOF each), or empty.
+  std::function<void(std::span<double> f, int nv, int& ier, bool& pivots_sains)> resoudre_k_bloc;
   // y = K x with the assembled (unfactorised) terms; y = M x.
   std::function<void(std::span<const double> x, std::span<double> y)> multiplier_kc;
   std::function<void(std::span<const double> x, std::span<double> y)> multiplier_m;
@@ -59,6 +61,9 @@ struct Operateurs {
   // multiplier_kc and multiplier_m may run on several threads at once, each
   // call on its own vectors.
   bool produits_concurrents = false;
+  // The K that resoudre_k solves is KC (KC = K, unfactorised): a vector just
+  // solved from F has KC times it equal to F, no product needed.
+  bool k_resolu_egal_kc = false;
   // M may be indefinite (a geometric stiffness with tensions): the reduced
   // problem is solved on K's side, and modes of negative eigenvalue (M
   // negative on them) are stepped over, never returned.
@@ -96,7 +101,11 @@ struct Modes {
 // m_indefinie is set): vectors over the node ranks 1..capacity, the
 // equations held by the active rigid supports blocked. With `indefinie`, a
 // negative pivot of K's factorisation (K indefinite: a fixed load beyond
-// buckling) fails the solve (status 20) and sets *indefinie.
+// buckling) fails the solve (status 20) and sets *indefinie. The second
+// matrix is multiplied over a copy of its held terms made here (a lumped M:
+// its diagonal blocks), so it must not change while the operators are used;
+// the block of vectors is solved at once (resoudre_k_bloc), and KC's product
+// of a vector just solved is its right-hand side (k_resolu_egal_kc).
 Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique = false,
                                    bool* indefinie = nullptr);
 

@@ -154,6 +154,11 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 // 40010 when the factorisation's work vector cannot be obtained (K is left as
 // built, still to be factorised).
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
+// The same for nv vectors given in place (NEQ each, column-major, in the
+// equation numbering) instead of K's right-hand side: the factors read once
+// per group of vectors (MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC).
+void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
+                            bool& pivots_sains, int& equation);
 
 // Saves a copy of K's right-hand side (a new table each time; KB(32) points to
 // the latest). Status 45030 when K has no right-hand side, 40010.

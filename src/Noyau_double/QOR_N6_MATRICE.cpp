@@ -210,6 +210,22 @@ void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<doubl
   }
 }
 
+MAT_SYM_CIEL::MatSymCreuse N6_BLOC_CREUSE(int bloc, VUES::VueK KB, VUES::VueV WB) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  const std::size_t neq = std::size_t(m.neq);
+  if (m.diag.empty()) {  // never built: a zero matrix
+    MAT_SYM_CIEL::MatSymCreuse a;
+    a.diag.assign(neq, 0.0);
+    a.debut.assign(neq + 1, 0);
+    return a;
+  }
+  // externe[internal equation] = its equation number.
+  const auto p = N6_PERMUTATION(neq, QOR_M1_NDL(KB), KB);
+  std::vector<std::size_t> externe(neq);
+  for (std::size_t e = 0; e < neq; ++e) externe[p[e]] = e;
+  return MAT_SYM_CIEL::MAT_SYM_CREUSE(m.diag, m.sup, m.pt, externe);
+}
+
 double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB) {
   double n = 0.0;
   for (double d : LOC_ADRESSES_MAT(KB, WB, bloc).diag)

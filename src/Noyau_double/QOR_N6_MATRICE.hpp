@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 
 namespace QOR_N6_MATRICE {
 
@@ -133,6 +134,10 @@ void QOR_N6_MAT_M_MULTIPLIER(std::span<const double> u, std::span<double> v, VUE
                              VUES::VueV WB);
 void QOR_N6_MAT_M_MULTIPLIER_MAT(std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
                                  VUES::VueV WB);
+// M (or the block at `bloc` held in K's order) by the terms it holds, in the
+// equation numbering: its products cost its non-zero terms, not the profile
+// it was assembled on.
+MAT_SYM_CIEL::MatSymCreuse N6_BLOC_CREUSE(int bloc, VUES::VueK KB, VUES::VueV WB);
 // Number of equations whose diagonal mass compares unequal to 0 (a NaN
 // counts), as a real.
 double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cassert>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -1507,6 +1508,17 @@ void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<dou
   }
 }
 
+std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB,
+                                                                                       VueV WB) {
+  if (a == MAT_KC)
+    return [KB, WB](std::span<const double> x, std::span<double> y) { QRN_MAT_MULTIPLIER(MAT_KC, x, y, KB, WB); };
+  const auto creuse = std::make_shared<const MAT_SYM_CIEL::MatSymCreuse>(
+      QOR_N6_MATRICE::N6_BLOC_CREUSE(a == MAT_M ? QOR_M1_STRUCTURE::D_BLOC_M : QOR_M1_STRUCTURE::D_BLOC_KG, KB, WB));
+  return [creuse](std::span<const double> x, std::span<double> y) {
+    MAT_SYM_CIEL::MAT_SYM_CREUSE_MULTIPLIER(*creuse, x, y);
+  };
+}
+
 int QRN_MAT_NB_DIAG_NON_NUL(MatriceNoyau a, VueK KB, VueV WB) {
   switch (a) {
     case MAT_M: return int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
@@ -1526,6 +1538,13 @@ void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool
   QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, sains, equation);
   if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
   if (ier == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, rangs, KB, WB);
+}
+
+void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB) {
+  negatif = false;
+  int equation = 0;
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_BLOC(f, nv, ier, KB, WB, sains, equation);
+  if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
 }
 
 void QRN_MAT_K_DESALLOUER(VueK KB) { QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB); }

@@ -34,6 +34,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include <vector>
@@ -637,6 +638,13 @@ enum MatriceNoyau : int { MAT_KC = 1, MAT_M = 2, MAT_KG = 3 };
 // y := A x for A = KC, M or KG; only reads the stores (may run on several
 // threads at once, each call on its own vectors).
 void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<double> y, VueK KB, VueV WB);
+// The product by A as a function over a copy of A by the terms it holds (M
+// or KG: a lumped M holds its diagonal blocks only, far fewer terms than
+// K's profile it is assembled on; KC: its stored profile). The copy is made
+// now: A must not change while the function is used. Safe on several threads
+// at once, each call on its own vectors.
+std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB,
+                                                                                       VueV WB);
 // Number of equations whose diagonal term of M (MAT_M) or KG (MAT_KG) is not
 // zero; 0 for another matrix.
 int QRN_MAT_NB_DIAG_NON_NUL(MatriceNoyau a, VueK KB, VueV WB);
@@ -644,6 +652,9 @@ int QRN_MAT_NB_DIAG_NON_NUL(MatriceNoyau a, VueK KB, VueV WB);
 // the solver's code; sains false when the factorisation met a pivot at its
 // warning level, negatif true when that pivot is negative (K indefinite).
 void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// The same for nv vectors (column-major, NDL x QRN_NB_NOEUDS_MAX each), the
+// factors read once per group of vectors, groups on threads.
+void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
 // K's storage forgotten (the nonlinear stiffness is built into it afresh).
 void QRN_MAT_K_DESALLOUER(VueK KB);
 // The study points' stored effects brought up to date with the bars' state
