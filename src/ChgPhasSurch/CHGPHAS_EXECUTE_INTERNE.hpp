@@ -12,6 +12,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace CHGPHAS_EXECUTE_MOD {
 
@@ -19,7 +20,7 @@ struct Execution {
   // ---- arguments ----
   std::int32_t numero = 0;
   bool phasage = false;
-  int type = 1;
+  int type = QOR_RESU_RESULTATS::RES_CHARGEMENT;
   std::int32_t num_res = 0;
   bool ressorts_nl = false;
   CAR_MOD::TabCar* CAR = nullptr;

@@ -96,7 +96,7 @@ struct InstructionCables {
   std::int32_t mot = 0;          // the phase word
   std::int32_t cas = 0;          // number of the case or phase executed
   std::int32_t cas_tables = 0;   // number under which its tension tables are stored
-  int type_resultat = 1;         // results kind of the execution
+  int type_resultat = RES_CHARGEMENT;  // results kind of the execution
   bool phasage = false;          // a construction phasing (else a load case)
   double option = 0;             // first real of the instruction
   std::span<const double> reels;  // every real of the instruction

@@ -44,7 +44,7 @@ double PREC_MU0(double rho1000);
 // in a treated fire case); 5 a listed cable that does not exist.
 void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::span<const double> cables,
                              CB0_MOD::CB0_TABLE& cb0, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier,
-                             int type_resu = 1, std::int32_t cas_tables = 0);
+                             int type_resu = QOR_RESU_RESULTATS::RES_CHARGEMENT, std::int32_t cas_tables = 0);
 
 // The phase word 12 as the executor hands it over: the reals (tension flag,
 // -, instantaneous-loss flag, er, u, kr, tension factor) and the cable list,
