@@ -466,6 +466,10 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   R::RESU_MAJ_PROLOGUE(BD_RESU, 1, true, 0, 0, 0);
   R::RESU_FIXER_TITRE(titre.first(std::size_t(std::clamp<int>(lg_titre, 0, int(titre.size())))), BD_RESU);
   R::RESU_ECRIRE_BD(type, numero, BD_RESU, ier, QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION + 2);
+  if (ier == R::RESU_NON_FINI) {  // said by the record's writer
+    BD_STATUT = ECR_NON_FINI;
+    return;
+  }
   if (ier != 0) return BD_ECHEC(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier, ECR_ECRITURE);
   R::RESU_VIDER(BD_RESU);
   if (type == R::RES_SPECTRE) {

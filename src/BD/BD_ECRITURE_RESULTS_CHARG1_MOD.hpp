@@ -46,6 +46,7 @@ enum Statut : int {
   ECR_LECTURE = 2,           // a neighbour's record cannot be read, or its service is missing (2012, 2)
   ECR_SECTION = 3,           // a section read failed at a study section (2012, 3; the rest is stored)
   ECR_ABSENT = 4,            // the spectrum has no combined results (2037)
+  ECR_NON_FINI = 5,          // a value is infinite or not a number: nothing stored (1147)
   ECR_ECRITURE = 10,         // the write failed (2012), or the spring state covers more bars than the structure
   ECR_ALLOCATION = 1000,     // a work table cannot be allocated (2100)
 };

@@ -143,6 +143,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   if (ier != 0) return ier;
   R::RESU_ECRIRE_BD(14, numero, r, ier);
   if (ier != 0) {
+    if (ier == R::RESU_NON_FINI) return TH_ECRITURE;  // said by the record's writer
     int e = ier;
     QORERR_MOD::QORERR(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, e);
     return TH_ECRITURE;

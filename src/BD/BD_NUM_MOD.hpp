@@ -11,7 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include "Edition/QORERR_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace BD_NUM_MOD {
@@ -21,6 +23,19 @@ using QOR_PARAMETRES_MOD::BD_NUM_BASE;
 
 // Largest length of a sub-entity list (the engine's largest sub-entity number).
 inline std::int32_t BD_NUM_MAX = 262144;
+
+// True when `numero` can number a record of the base (a cable, a device, a
+// load case, a phasing, a material, a combination: 1 to the engine's
+// largest sub-entity number). Otherwise message 1148 names the object
+// (`quoi`), the number and the range, and the answer is false.
+inline bool BD_NUMERO_STOCKABLE(std::string_view quoi, std::int64_t numero) {
+  if (VLD_MODULE::NUMERO_POSSIBLE(numero)) return true;
+  int s = 0;
+  QORERR_MOD::QORERR(1148, 0, s,
+                     std::string(quoi) + " " + std::to_string(numero) + " (de 1 a " +
+                         std::to_string(VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE) + ")");
+  return false;
+}
 
 // True when an engine status reports a failure (bit 0 set).
 constexpr bool BD_ECHEC(int ier_veld) { return (ier_veld & 1) != 0; }

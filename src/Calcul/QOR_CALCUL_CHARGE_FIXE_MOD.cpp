@@ -102,7 +102,8 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
       // The bars are put in service by the executor: an active special bar
       // is met by the stiffness build, which refuses it (status 10, passed
       // on); said as such, with the bar.
-      if (code != P::CODE_BARRE_SPECIALE || !P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe"))
+      // A negative code was said where it arose.
+      if (code > 0 && (code != P::CODE_BARRE_SPECIALE || !P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")))
         P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, numero, code);
       LST_NUM_CHARG.clear();
       ier = P::PILOTE_ECHEC;

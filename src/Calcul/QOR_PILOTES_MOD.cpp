@@ -72,6 +72,9 @@ void QOR_PILOTE_CALCUL(int type_calcul, std::int32_t origine_liste_entiers, CAR_
   const Contexte x{type_calcul, &CAR, VA, VA, KA, origine_liste_entiers};
   for (const auto& p : PIL_TABLE_PILOTES) {
     if (p.type != type_calcul) continue;
+    // Every driver reads the structure: without one the run is an error
+    // and decoding resumes.
+    if (!MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("calcul impossible", true)) return;
     // Ctrl-C during the run stops it at its next safe point.
     QOR_INTERRUPTION_MOD::GardeCalcul interruption;
     p.executer(x, ier);
@@ -214,7 +217,10 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   std::vector<std::int32_t> cas;
   code = 0;
   if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) cas.push_back(std::int32_t(std::trunc(VA(e.origine_liste + i))));
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
+    }
   } else {
     std::int32_t nb = 0;
     std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "ChgPhasSurch/CHGPHAS_GRAMMAIRE_MOD.hpp"
@@ -88,6 +89,9 @@ struct Definition {
   std::int32_t ligne = 0;
   std::string texte_ligne;
   bool instruction_vue = false;
+  // No structure yet: the command's lines are read through and nothing is
+  // kept (its words need the problem type's components).
+  bool sans_structure = false;
   CHGPHS0_STR travail, sortie;
   CHGPHS1_STR instr;
 };
@@ -102,11 +106,7 @@ void DEF_MESSAGE(int numero, int param, int statut = 0) {
   QORERR_MOD::QORERR(numero, param, s);
 }
 
-std::int32_t DEF_ENTIER(double x) {
-  std::int32_t n = 0;
-  DEC_MOD::DEC_ENTIER(x, n);
-  return n;
-}
+std::int32_t DEF_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void DEF_VIDER_TOUT() {
   CHGPHS_STR_VIDER(D.travail);
@@ -417,6 +417,7 @@ void DEF_MODIFIER_APPUIS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int
     MDL_DEF_APPUI(cas, nb, indice, liste_noeuds, decollement, nb_valeurs,
                   std::span<double>(rot.data(), std::size_t(std::max(NDIM(), 1))), CAR, VA, KA, ier);
     if (ier != 0 || cas == APP_CAS_FIN) return;
+    if (D.sans_structure) continue;
     DEF_DEBUT_INSTRUCTION(mot);
     int genre = cas;
     std::vector<double> valeurs(std::size_t(NDL()), 0.0);
@@ -454,8 +455,11 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
     if (n < 1) {
       DEF_MESSAGE(MSG_SYNTAXE, SYN_NUMERO);
       D.numero_valide = false;
+    } else if (!D.sans_structure && !BD_NUM_MOD::BD_NUMERO_STOCKABLE(chargement ? "chargement" : "phasage", n)) {
+      D.numero_valide = false;
     }
   }
+  if (D.sans_structure) D.numero_valide = false;  // read through, never written
   D.numero = n;
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(n));
   D.chargement = chargement;
@@ -516,6 +520,40 @@ void DEF_FIN_DEFINITION(int& ier) {
 
 // ---- one word --------------------------------------------------------------------------------
 
+// What the numbers of word `mot`'s list are, for message 1116.
+const char* DEF_OBJETS(int mot) {
+  switch (mot) {
+    case DCX_CHARG_NOEUDS: return "noeud";
+    case DCX_DEPLA_APPUIS:
+    case DCX_ACTIV_APPUIS:
+    case DCX_DESACTIV_APPUIS:
+    case DCX_VERINER_APPUIS: return "appui";
+    case DCX_CABLES_EFFET:
+    case DCX_TENDRE:
+    case DCX_TENDRE_BANC:
+    case DCX_INJECTER_CABLES:
+    case DCX_DETENDRE:
+    case DCX_RELACHER_BANC: return "cable";
+    case DCX_INCLURE_CHARGEMENTS: return "chargement";
+    case DCX_ACTIV_ENV:
+    case DCX_DESACTIV_ENV: return "enveloppe";
+    case DCX_ACTIV_BARRES:
+    case DCX_DESACTIV_BARRES:
+    case DCX_COULER_BARRES:
+    case DCX_DECOFFRER_BARRES: return "barre";
+    default: return MOT_DE_CHARGE(mot) ? "barre" : "";
+  }
+}
+
+// The list of a word holds object numbers: each must be an integer (message
+// 1116 with the first that is not, and false).
+bool DEF_LISTE_ENTIERE(int mot, const std::vector<double>& liste) {
+  std::int32_t n = 0;
+  for (double x : liste)
+    if (!DEC_MOD::DEC_ENTIER(x, n, DEF_OBJETS(mot))) return false;
+  return true;
+}
+
 // Cases 1 to 51 and 57. Returns false when the command must end at once.
 bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   std::int32_t nb_liste = TVD_ICLE(1) == 1 ? -1 : DEC_MOD::DEC_LISTE_NB();
@@ -534,6 +572,10 @@ bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& i
   D.instr.PARAM[5] = std::int32_t(t.size());
   D.instr.PARAM[6] = nb_liste;
   const std::vector<double> liste = DEF_LISTE(VA, nb_liste);
+  if (!DEF_LISTE_ENTIERE(cas, liste)) {  // said; the instruction is left out
+    D.position = suivante;
+    return true;
+  }
   if (cas == DCX_INCLURE_CHARGEMENTS) {
     D.position = suivante;
     bool fin_liste = false;
@@ -558,6 +600,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
   D.chargement = (option & 1) != 0;
   D.position = D.chargement ? CHARGE_PHASAGE_POS_CHARGEMENT : CHARGE_PHASAGE_POS_PHASAGE;
   QORERR_MOD::QORERR_FIXER_NUM_CONTEXTE(0);
+  D.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE(D.chargement ? "chargement ignore" : "phasage ignore");
   for (;;) {
     for (int k = 1; k <= NB_X_MOT - 1; ++k) TVD_X(k) = 0.0;
     TVD_X(NB_X_MOT) = 1.0;  // the inclusion factor when none is given
@@ -580,6 +623,8 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       D.position = CHARGE_PHASAGE_POS_CHOIX_ET;
       DEF_MODIFIER_APPUIS(CAR, VA, KA, ier);
       if (ier != 0) break;
+    } else if (D.sans_structure && ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS)) {
+      D.position = DEF_POSITION_SUIVANTE(cas);
     } else if ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS) {
       if (!DEF_MOT(cas, CAR, VA, KA, ier)) break;
       if (D.position < 0) return;  // ended by a failed inclusion read
@@ -587,7 +632,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       DEF_MESSAGE(MSG_SYNTAXE, cas - CAS_ERREUR_PREMIER + 1);
       D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHOIX;
     }
-    for (int i = 1; i <= NB_FLAGS; ++i)
+    for (int i = 1; i <= NB_FLAGS && !D.sans_structure; ++i)
       if (TVD_IMSG(i) > 0) DEF_MESSAGE(MSG_COMPOSANTE, i);
     if (fin) {
       DEF_FIN_DEFINITION(ier);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -57,8 +58,9 @@ inline void EXE_ARRETER(Execution& x, int s) {
 inline double EXE_REEL(const Execution& x, int k) {
   return k >= 1 && std::size_t(k) <= x.reels.size() ? x.reels[std::size_t(k - 1)] : 0.0;
 }
-// A number read as a real, truncated (0 outside the 32-bit range).
-inline std::int32_t EXE_ENTIER(double v) { return v > -2147483648.0 && v < 2147483648.0 ? std::int32_t(v) : 0; }
+// A number read as a real, truncated (0 and message 1116 outside the 32-bit
+// range).
+inline std::int32_t EXE_ENTIER(double v) { return DEC_MOD::DEC_ENTIER_LU(v); }
 // Message `numero` with its parameter and the code that selects its text.
 inline void EXE_MESSAGE(int numero, int param, int code) {
   int s = code;

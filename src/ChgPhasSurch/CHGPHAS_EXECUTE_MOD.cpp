@@ -211,7 +211,8 @@ bool EXE_ECRIRE_PHASE(Execution& x) {
   PHAS_ENV_DANS_PHASAGE::PHAS_ENV_ECRITURE_PHASAGE(x.type, x.num_res, std::span<const char>(x.titre.data(), x.titre.size()),
                                                    x.WB, x.KB, *x.CAR, x.phasage, e);
   if (e == 0) return true;
-  EXE_ARRETER(x, e <= 2 ? e : e + 2);
+  namespace W = BD_ECRITURE_RESULTS_CHARG1_MOD;
+  EXE_ARRETER(x, W::BD_ECRITURE_STATUT() == W::ECR_NON_FINI ? EXE_DEJA_SIGNALE : e <= 2 ? e : e + 2);
   return false;
 }
 
@@ -495,12 +496,16 @@ void A_ACTER_CHGMT(Execution& x) {
   CHG_APPLIQUER_CHARGES(x);
 }
 
+// The status of a failed solution: an unstable structure, unless the
+// kernel failed for another reason it has said (memory short to factorise).
+int EXE_ECHEC_RESOLUTION(int e) { return e == MDL_RESOL_MOD::RES_ECHEC_NOYAU ? EXE_DEJA_SIGNALE : EXE_INSTABLE; }
+
 void A_EXEC_CHGMTS(Execution& x) {
   if (STRUCTURE_VIDE) return;
   EXE_TRACE(" -- Resolution : calcul effets charges --");
   int e = 0;
   MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(x.phasage, x.KA, x.WB, x.VB, x.KB, e);
-  if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
+  if (e != 0) return EXE_ARRETER(x, EXE_ECHEC_RESOLUTION(e));
   if (!x.phasage) return;
   PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
@@ -519,7 +524,7 @@ void EXE_DERNIERES_PERTES(Execution& x) {
     if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
     if (!EXE_CABLES_INTERNE(x, CABLES_PRISE_PERTES, SEUIL_PERTES)) return;
     MDL_RESOL_MOD::MDL_RESOLUTION_SOLLICITATIONS(true, x.KA, x.WB, x.VB, x.KB, e);
-    if (e != 0) return EXE_ARRETER(x, EXE_INSTABLE);
+    if (e != 0) return EXE_ARRETER(x, EXE_ECHEC_RESOLUTION(e));
     PHAS_GERE_MOD::PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(x.WB, x.VB, x.KB, e);
     if (!EXE_CABLES_INTERNE(x, CABLES_PERTES)) return;
   }

@@ -9,6 +9,7 @@
 
 #include "ChgPhasSurch/CHGPHAS_CLASSE_ETAT.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -29,7 +30,7 @@ constexpr std::size_t LG_COMMANDE = 50;
 
 std::string blancs(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 std::string G12(double x) { return FMT_G(x, 12, 5); }
-std::int32_t entier(double x) { return std::int32_t(std::trunc(x)); }
+std::int32_t entier(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 // The page-layout side shared by both listings.
 struct Sortie {

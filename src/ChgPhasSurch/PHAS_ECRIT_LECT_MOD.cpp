@@ -448,7 +448,7 @@ void PHAS_COPIE_RESULT_PHAS_DANS_ETAT(int type, std::int32_t phase, std::int32_t
   R::RESU_ECRIRE_BD(type == 15 ? 21 : 3, etat, r, ier);
   if (ier != 0) {
     int s = ier == 4 ? 4 : 1;
-    QORERR_MOD::QORERR(2012, etat, s);
+    if (ier != R::RESU_NON_FINI) QORERR_MOD::QORERR(2012, etat, s);  // else said by the writer
     ier = 10;
   }
   R::RESU_VIDER(r);

@@ -7,6 +7,7 @@
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 
 namespace PHAS_ENV_DANS_PHASAGE {
@@ -60,8 +61,8 @@ void LOC_GERER_ENVELOPPES(std::int32_t nb, std::span<const double> liste, bool a
     return;
   }
   for (std::int32_t i = 0; i < nb && std::size_t(i) < liste.size(); ++i) {
-    const double x = std::fabs(liste[std::size_t(i)]);
-    const std::int32_t n = x < 2147483647.0 ? std::int32_t(x) : 0;
+    std::int32_t n = 0;
+    DEC_MOD::DEC_ENTIER(std::fabs(liste[std::size_t(i)]), n, "enveloppe");
     Enveloppe* e = ENV_CHERCHER(n);
     int s = 0;
     if (!e) {

@@ -11,6 +11,7 @@
 #include <new>
 #include <string_view>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
 
@@ -145,8 +146,7 @@ void CHGPHS_CHERCHE_NUM_SUITE_PHASAGE(bool phase, std::int32_t numero, std::int3
     if (s.PARAM[0] == MOT_SUITE_DE) {
       // The first entry of the list, truncated; an empty list continues nothing.
       if (s.TAB_LIST && !s.TAB_LIST->empty()) {
-        const double x = s.TAB_LIST->front();
-        suite = x > -2147483648.0 && x < 2147483648.0 ? std::int32_t(x) : 0;
+        if (!DEC_MOD::DEC_ENTIER(s.TAB_LIST->front(), suite, "phasage")) suite = 0;
       }
       break;
     }

@@ -252,7 +252,7 @@ bool LOC_CAS(Cas c, const std::vector<Definition>& defs) {
   r.PROLOGUE[4] = std::int32_t(table.size());
   for (const auto& [i, j] : a_calculer) LOC_CALCULER(c, defs[std::size_t(i)], i + 1, j, r);
   R::RESU_ECRIRE_BD(c.type, c.numero, r, ier);
-  if (ier != 0) {
+  if (ier != 0 && ier != R::RESU_NON_FINI) {  // a value not finite is said by the writer
     int s = ier;
     QORERR_MOD::QORERR(2012, ier == R::RESU_REFUS_ECRITURE ? c.numero : 1, s);
   }

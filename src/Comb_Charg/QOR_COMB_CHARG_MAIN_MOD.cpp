@@ -456,7 +456,7 @@ void LOC_ECRIRE(int mode, std::int32_t numero, int lg_titre, std::string_view ti
   int s = 0;
   R::RESU_ECRIRE_BD(COMB_GENRE_RESULTAT(mode), numero, mo.cumul, s);
   if (s != 0) {
-    QORERR_MOD::QORERR(MSG_ECRITURE, numero, s);
+    if (s != R::RESU_NON_FINI) QORERR_MOD::QORERR(MSG_ECRITURE, numero, s);  // else said by the writer
     ier = COMB_ECRITURE;
   }
 }

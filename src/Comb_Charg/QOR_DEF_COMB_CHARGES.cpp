@@ -275,7 +275,10 @@ void LOC_TERMINER(Definition& d, int cas) {
     mode = TVD_ICLE(7) == 1 ? QOR_COMB_CHARG_MOD::MODE_ENV_COMBINAISONS : QOR_COMB_CHARG_MOD::MODE_ENVELOPPE;
   }
   std::int32_t numero = 0;
-  DEC_MOD::DEC_ENTIER(TVD_X(3), numero, "numero de combinaison");
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(3), numero, "numero de combinaison") ||
+      !BD_NUM_MOD::BD_NUMERO_STOCKABLE(mode == QOR_COMB_CHARG_MOD::MODE_COMBINAISON ? "combinaison" : "enveloppe",
+                                       numero))
+    return;
   const std::string titre(d.lg_titre > 0 ? d.CAR.texte(DEC_MOD::DEC_POS_CHAINE, d.lg_titre) : std::string_view{});
   const int s = LOC_MOTEUR(d, mode, numero, options, d.i_fmt, d.i_cf, titre);
   if (s == MAIN::COMB_MEMOIRE) {

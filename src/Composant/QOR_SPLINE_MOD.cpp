@@ -473,6 +473,14 @@ bool SPL_TABLE_SUFFIT(int N, int L, std::span<const double> TABLE, std::initiali
   return true;
 }
 
+// The point code of a packed record, a whole number: false for a value no
+// record holds (beyond the integer range, or not a number).
+bool SPL_CODE_LU(double v, int& code) {
+  if (!(std::fabs(v) < 2147483648.0)) return false;
+  code = int(std::trunc(v));
+  return true;
+}
+
 }  // namespace
 
 void QOR_CALCUL_SPLINECUBIQUE(int N, int L, int IX, int IY, int IYP, std::span<double> TABLE,
@@ -486,7 +494,7 @@ void QOR_CALCUL_SPLINECUBIQUE(int N, int L, int IX, int IY, int IYP, std::span<d
   std::vector<double> X(n), Y(n), P(n);
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t b = k * std::size_t(L);
-    T[k] = int(std::trunc(TABLE[b]));
+    if (!SPL_CODE_LU(TABLE[b], T[k])) return void(ier = QOR_SPLINE_MOD::SPL_NON_FINI);
     X[k] = TABLE[b + std::size_t(IX)];
     Y[k] = TABLE[b + std::size_t(IY)];
     P[k] = TABLE[b + std::size_t(IYP)];
@@ -509,7 +517,7 @@ void QOR_CALCUL_SPLINECUBIQUE_FCT_ABSCURVILIGNE_3D(int N, int L, int IT, int IX,
   std::vector<double> tt(n), xyz(3 * n), xyzp(3 * n), phi(n), th(n);
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t b = k * std::size_t(L);
-    T[k] = int(std::trunc(TABLE[b]));
+    if (!SPL_CODE_LU(TABLE[b], T[k])) return void(ier = QOR_SPLINE_MOD::SPL_NON_FINI);
     for (std::size_t r = 0; r < 3; ++r) {
       xyz[3 * k + r] = TABLE[b + std::size_t(ic[r])];
       xyzp[3 * k + r] = TABLE[b + std::size_t(ip[r])];

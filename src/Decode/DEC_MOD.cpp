@@ -76,6 +76,20 @@ bool DEC_ENTIER(double x, std::int32_t& n, std::string_view quoi) {
   return false;
 }
 
+std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi) {
+  std::int32_t n = 0;
+  DEC_ENTIER(x, n, quoi);
+  return n;
+}
+
+void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle) {
+  char t[40];
+  std::snprintf(t, sizeof t, "%.10g", x);
+  int s = 0;
+  QORERR_MOD::QORERR(1145, 0, s,
+                     std::string(objet) + ", " + std::string(mot) + " " + t + " (" + std::string(regle) + ")");
+}
+
 void DEC_ETAT_VERS_SAUVEGARDE() {
   DEC_ETAT_LECTEUR.nb_en_attente = DEC_NB_MOTS_EN_ATTENTE;
   DEC_ETAT_LECTEUR.pos_chaine = DEC_POS_CHAINE;

@@ -76,6 +76,12 @@ const char* DEC_TEXTE_ERREUR(int numero);
 // given) and returns false, n left 0. Every command that turns a number read
 // into a count, a number of an object or a level goes through it.
 bool DEC_ENTIER(double x, std::int32_t& n, std::string_view quoi = {});
+// The same, as a value: 0 for a number refused (after message 1116).
+std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi = {});
+
+// A value a command refuses: message 1145 names the object (`objet`,
+// "dispositif 2"), the word that gave it, the value and the rule it breaks.
+void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle);
 
 // Status returned by the interpreter after message 1096.
 constexpr int DEC_STATUT_SYNTAXE = 100;

@@ -1,10 +1,13 @@
 // MDL_LISTER_MASSE: the mass listing (see the header).
 #include "Dynamique/MDL_LISTER_MASSE.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -64,12 +67,15 @@ std::vector<int> LM_SELECTION(std::span<const double> liste, int n, bool noeuds)
     return r;
   }
   for (double v : liste) {
-    std::int32_t i = 0;
+    std::int32_t u = 0, i = 0;
+    if (!DEC_MOD::DEC_ENTIER(v, u, noeuds ? "noeud" : "barre")) continue;
     if (noeuds)
-      MDL_NOEUD_RECHERCHE_NUM_INT(std::int32_t(v), i);
+      MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
     else
-      MDL_BARRE_RECHERCHE_NUM_INT(std::int32_t(v), i);
-    r.push_back(i == 0 ? -std::int32_t(v) : i);  // a negative entry: a number the model lacks
+      MDL_BARRE_RECHERCHE_NUM_INT(u, i);
+    // A negative entry: a number the model lacks (its sign dropped first, so
+    // that the smallest integer is no negation to overflow).
+    r.push_back(i == 0 ? -std::max(u, -std::numeric_limits<std::int32_t>::max()) : i);
   }
   return r;
 }

@@ -97,7 +97,8 @@ bool MP_CUMULER() { return TVD_ICLE(4) == MOT_CUMULER; }
 // The members of the last decoded number list, truncated to integers.
 std::vector<int> MP_LISTE(VUES::VueV VA) {
   std::vector<int> l(std::size_t(std::max(DEC_MOD::DEC_LISTE_NB(), 0)));
-  for (std::size_t k = 0; k < l.size(); ++k) l[k] = int(VA(DEC_MOD::DEC_LISTE_ORIGINE() + std::int64_t(k)));
+  for (std::size_t k = 0; k < l.size(); ++k)
+    if (!DEC_MOD::DEC_ENTIER(VA(DEC_MOD::DEC_LISTE_ORIGINE() + std::int64_t(k)), l[k])) l[k] = 0;
   return l;
 }
 

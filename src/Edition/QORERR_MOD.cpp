@@ -55,11 +55,12 @@ LireTexteVeld SOURCE_TEXTE_VELD = nullptr;
 
 int QORERR_CODE_VELD() { return SOURCE_CODE_VELD ? SOURCE_CODE_VELD() : 0; }
 
-// The kind words of the result families, indexed 1 to 15.
+// The kind words of the result families, indexed 1 to 15, 11 characters
+// but for "mode critique", printed whole in its field.
 constexpr std::array<const char*, 16> MOTS_GENRE = {
     "",          "chargement ", "combinaison", "etat       ", "phasage    ", "enveloppe  ",
     "surcharge  ", "noeuds     ", "appuis     ", "barres     ", "cables     ", "mode propre",
-    "spectre    ", "mode critic", "historique ", "incendie   "};
+    "spectre    ", "mode critique", "historique ", "incendie   "};
 
 std::string QORERR_NON_REPERTORIE(int numero, int param, int statut) {
   return "erreur : message non repertorie ier1,ier2,ier,icode" + FMT_I(numero, 5) + FMT_I(param, 5) +
@@ -91,9 +92,11 @@ std::string QORERR_REMPLIR(std::string_view format, int numero, int param, int s
       case 'R': r += QORERR_NON_REPERTORIE(numero, param, statut); break;
       case 'V': r += FMT_I(QORERR_CODE_VELD(), largeur); break;
       case 'T': r += texte; break;
-      case 'K':
-        r += FMT_FORTRAN_MOD::FMT_A(param >= 1 && param <= 15 ? MOTS_GENRE[size_t(param)] : "", largeur);
+      case 'K': {
+        const std::string_view mot = param >= 1 && param <= 15 ? MOTS_GENRE[size_t(param)] : "";
+        r += mot.size() > size_t(largeur) ? std::string(mot) : FMT_FORTRAN_MOD::FMT_A(mot, largeur);
         break;
+      }
       default: r += f.substr(i, fin - i + 1); break;
     }
     i = fin;

@@ -122,8 +122,8 @@ inline constexpr int QORERR_MAX_MESSAGES_FICHIER = 100;
 void QORERR_OUVERTURE_IMPOSSIBLE(std::string_view nom);
 // Flushes the files of the units and reports each write that failed on a
 // listing, the error file or another sequential file (message 1118, an
-// error, with the file and the system's reason). Called with each pass
-// summary and before the exit code is decided.
+// error, with the file and the system's reason). Called after each command,
+// with each pass summary and before the exit code is decided.
 void QORERR_VERIFIER_ECRITURES();
 
 // ---- error file -------------------------------------------------------------------------

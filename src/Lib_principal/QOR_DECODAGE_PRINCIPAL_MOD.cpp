@@ -274,6 +274,7 @@ struct DemandeFlamb {
   int codes[2] = {0, 0}, numeros[2] = {0, 0}, nb = 0;
   int attente = 0;  // the word waiting for its number (-1: MODE)
   int modes = 0;
+  bool refus = false;  // a number beyond the integer range (message 1116): no run
 };
 
 // Takes the token into the request; false when it is none of its words.
@@ -290,7 +291,8 @@ bool LOC_JETON_FLAMB(const DEC_MOD::EtatLecteur& e, DemandeFlamb& f) {
     return false;
   }
   if (e.type != DEC_MOD::JETON_NOMBRE || f.attente == 0) return false;
-  const int n = int(std::trunc(e.dernier_nombre));
+  std::int32_t n = 0;
+  if (!DEC_MOD::DEC_ENTIER(e.dernier_nombre, n, f.attente == -1 ? "modes" : "cas")) f.refus = true;
   if (f.attente == -1) {
     f.modes = std::max(n, 0);
   } else if (f.nb < 2) {
@@ -416,7 +418,14 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
     }
     LOC_JETON_SUIVANT(v, ier);
   }
-  if (ier != 0) return false;
+  if (ier != 0 || flamb.refus) return false;
+  // The cases of the run list are numbers of cases: a number beyond the
+  // integer range refuses the run (message 1116).
+  const auto& l = DEC_ETAT_LECTEUR;
+  for (std::int32_t i = 0; i < l.nb_liste; ++i) {
+    std::int32_t n = 0;
+    if (!DEC_MOD::DEC_ENTIER(v.VA(l.origine_liste + i), n, famille == MOT_PHASAGE ? "phasage" : "cas")) return false;
+  }
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
   // FONDATION: the load cases (11) or the phasings (12) with nonlinear
   // foundation springs.
@@ -715,6 +724,9 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
     DEC_MOD::DEC_CODE_COMMANDE = code;
     int statut = 0;
     const bool fin = LOC_COMMANDE(v, code, type_calcul, statut);
+    // What the command wrote reaches its files now: a listing or error file
+    // that could not take it (a full disk) is said at this command.
+    QORERR_MOD::QORERR_VERIFIER_ECRITURES();
     if (statut == DEC_MOD::DEC_STATUT_SYNTAXE) {
       // A syntax error was reported: skip what is left of its line.
       if (!LOC_FIN_LIGNE()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();

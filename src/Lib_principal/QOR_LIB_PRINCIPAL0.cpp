@@ -22,6 +22,7 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
@@ -319,7 +320,10 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   P::BD_NIVEAU_CONNEXION = 1;
   QOR_INSTALLER_SERVICES();
   PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
-  // The traffic engine and drawing defaults join here with their subsystems.
+  // The traffic engine: error register, decks, catalogue and loadings empty,
+  // standard parameters at their defaults.
+  TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
+  // The drawing defaults join here with their subsystem.
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);
@@ -327,9 +331,9 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);
   if (ier != 0) {
-    ECRIRE_CONSOLE(" " + VLD_TEXTE_DERNIERE_ERREUR());
     int s = 1;
-    QORERR_MOD::QORERR(2158, 0, s);  // "erreur : ouverture de la base de donnees"
+    // "erreur : ouverture de la base de donnees", with the engine's account
+    QORERR_MOD::QORERR(2158, 0, s);
     ier = PRINC_ECHEC;
     return;
   }

@@ -40,7 +40,7 @@ enum : int {
 };
 enum : int { PARAM_SYNTAXE = 3, PARAM_BARRE_ABSENTE = 4, PARAM_MATERIAU_ABSENT = 5 };
 
-std::int32_t CST_ENTIER(double x) { return std::isfinite(x) && std::fabs(x) < 2147483647.0 ? std::int32_t(x) : 0; }
+std::int32_t CST_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void CST_SLOTS_DEFAUT() {
   for (int i = 1; i <= 7; ++i) TVD_ICLE(i) = 0;

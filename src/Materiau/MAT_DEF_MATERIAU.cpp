@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
@@ -53,6 +54,7 @@ constexpr int NB_X_GRAMMAIRE = 42;   // the interpreter fills no real slot beyon
 constexpr int X_TABLES = 43;         // first slot of the per-fibre tables
 // The per-fibre table items, by rank in the record.
 constexpr int ITEM_TABLE[MAT_NB_TABLES_FIBRE] = {249, 250, 251, 253, 200, 258};
+constexpr int ITEM_HYGROMETRIE = 251;
 
 // The command's work: the record being built and what it was on entry.
 struct Travail {
@@ -68,7 +70,7 @@ struct Travail {
 Travail W;
 
 int MAT_NB_FIBRES_COMMANDE() { return std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, 0); }
-std::int32_t MAT_ENTIER(double x) { return std::isfinite(x) && std::fabs(x) < 2147483647.0 ? std::int32_t(x) : 0; }
+std::int32_t MAT_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void MAT_MESSAGE(int sous_code) {
   int s = sous_code;
@@ -160,6 +162,7 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
     MAT_MESSAGE(MAT_NUMERO);
     return false;
   }
+  if (!BD_NUM_MOD::BD_NUMERO_STOCKABLE("materiau", W.numero)) return false;
   if (DEC_MOD::DEC_LG_CHAINE > 0) W.titre = std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE));
   int st = 0;
   MAT_MATERIAU_LIRE_EN_BD(W.r, W.numero, W.existant, st);
@@ -177,11 +180,18 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
 }
 
 // A per-fibre row of `nb` numbers from TVD_X(12): the last repeated up to n,
-// a surplus dropped with a message.
+// a surplus dropped with a message. A relative humidity outside 0 to 100 %
+// is refused, and the material with it (beyond 100 % the shrinkage laws
+// turn to swelling).
 void MAT_RANGEE_FIBRE(std::int32_t nb) {
   const int n = MAT_NB_FIBRES_COMMANDE();
   const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), TVD_ICLE(4)) - std::begin(ITEM_TABLE));
   if (k >= MAT_NB_TABLES_FIBRE || nb < 1) return;
+  for (int i = 0; TVD_ICLE(4) == ITEM_HYGROMETRIE && i < nb; ++i)
+    if (const double h = TVD_X(12 + i); !(h >= 0 && h <= 100)) {
+      DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), "HYGROMETRIE", h, "de 0 a 100 %");
+      W.abandon = true;
+    }
   if (nb > n) {
     MAT_MESSAGE(MAT_TROP_DE_VALEURS);
     nb = n;

@@ -467,8 +467,8 @@ void MAT_LISTER_MATERIAU(int unite, std::int32_t nb, std::span<const double> lis
   const Sortie s{unite, KA, CAR, std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, 0)};
   if (nb >= 1) {
     for (std::size_t i = 0; i < std::min<std::size_t>(std::size_t(nb), liste.size()); ++i) {
-      const double x = liste[i];
-      const std::int32_t numero = std::isfinite(x) && std::fabs(x) < 2147483647.0 ? std::int32_t(x) : 0;
+      std::int32_t numero = 0;
+      if (!DEC_MOD::DEC_ENTIER(liste[i], numero, "materiau")) continue;
       if ((ier = LST_NUMERO(s, numero)) != 0) return;
     }
     return;

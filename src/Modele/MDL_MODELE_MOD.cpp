@@ -88,6 +88,14 @@ std::string MDL_ETAT_INCOHERENCE(std::int64_t octets_zone) {
 
 void MDL_MESSAGE(int numero, int param, int statut) { QORERR_MOD::QORERR(numero, param, statut); }
 
+bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds) {
+  const bool cadre = MDL_NB_MAX_NOEUD > 0 && MDL_IND_PB() != 0 && MDL_NB_DDL > 0;
+  if (cadre && (!noeuds || MDL_NB_NOEUD > 0)) return true;
+  int s = 0;
+  QORERR_MOD::QORERR(1144, 0, s, std::string(cadre ? " (aucun noeud) : " : " (STRUCTURE et OPTIONS d'abord) : ") + std::string(quoi));
+  return false;
+}
+
 std::vector<double> MDL_LISTE_LUE(VUES::VueV VA) {
   const std::int32_t n = DEC_MOD::DEC_LISTE_NB();
   const std::int32_t o = DEC_MOD::DEC_LISTE_ORIGINE();

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Base/QOR_TYPE_PB.hpp"
@@ -107,6 +108,11 @@ std::string MDL_DIMENSIONS_INCOHERENCE(std::int64_t octets_zone);
 std::string MDL_ETAT_INCOHERENCE(std::int64_t octets_zone);
 
 // ---- helpers shared by the commands ---------------------------------------------------
+// True when the structure is defined: its size command and its problem type
+// given and, when `noeuds`, a node at least (what a run needs). Otherwise
+// message 1144 says what cannot be done without it (`quoi`) and the answer
+// is false.
+bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds = false);
 // Prints numbered message `numero` with its parameter; `statut` selects the
 // text of the messages that choose it by status.
 void MDL_MESSAGE(int numero, int param, int statut = 0);

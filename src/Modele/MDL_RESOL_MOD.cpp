@@ -105,13 +105,15 @@ void MDL_SIGNALER_ECHEC_RESOLUTION(int code, int equation) {
 namespace {
 
 // One solution: option 0 (with the study points), 1 (without), 2 (study
-// points only). Returns false when it failed (reported).
-bool RES_RESOUDRE(int option, VueV WB, VueV VB, VueK KB) {
+// points only). Returns RES_OK, or the failure (reported): a zero pivot
+// RES_ECHEC_RESOLUTION, any other RES_ECHEC_NOYAU.
+int RES_RESOUDRE(int option, VueV WB, VueV VB, VueK KB) {
   int cond = 1, st = 0, eq = 0;
   QRN::QRN_RESOLUTION(option, cond, WB, VB, KB, st, eq);
   if (st != 0) MDL_SIGNALER_ECHEC_RESOLUTION(st, eq);
   else if (cond == 0) RES_PIVOT(MSG_PIVOT_PETIT, eq);
-  return st == 0;
+  if (st == 0) return RES_OK;
+  return st == QRN::RES_SINGULIERE && eq > 0 ? RES_ECHEC_RESOLUTION : RES_ECHEC_NOYAU;
 }
 
 // A state line of the iteration: screen (unless display level 470) and
@@ -279,7 +281,7 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
   ier = RES_OK;
   const auto unilateraux = RES_UNILATERAUX(KA);
   if (unilateraux.empty()) {
-    if (!RES_RESOUDRE(0, WB, VB, KB)) ier = RES_ECHEC_RESOLUTION;
+    ier = RES_RESOUDRE(0, WB, VB, KB);
     return;
   }
   if (cumulatif && !RES_PHASAGE_PRET()) {
@@ -303,10 +305,7 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     ++n;
     option_sauvegarde = RAPPELER;
     RES_CHARGES_APPUIS(unilateraux, cumulatif, WB, VB, KB);
-    if (!RES_RESOUDRE(1, WB, VB, KB)) {
-      ier = RES_ECHEC_RESOLUTION;
-      break;
-    }
+    if ((ier = RES_RESOUDRE(1, WB, VB, KB)) != RES_OK) break;
     if (n > NB_MAX_PASSES) {
       RES_NON_CONVERGENCE_LISTING();
       ier = RES_NON_CONVERGENCE;
@@ -336,7 +335,7 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
       }
     }
   }
-  if (ier == RES_OK && !RES_RESOUDRE(2, WB, VB, KB)) ier = RES_ECHEC_RESOLUTION;
+  if (ier == RES_OK) ier = RES_RESOUDRE(2, WB, VB, KB);
   // The saved copies and any table rebuilt by the passes go with the memory.
   QRN::QRN_LIBERER_MEMOIRE(sommet, KB, e);
   if (ier == RES_OK) ier = e;

@@ -29,6 +29,8 @@ enum Statut : int {
   RES_NON_CONVERGENCE = 3,      // more than 100 passes (message 1045)
   RES_ECHEC_SECOND_MEMBRE = 4,  // the right-hand side could not be saved or recalled
   RES_ECHEC_CONSTRUCTION = 5,   // K could not be rebuilt between two passes
+  RES_ECHEC_NOYAU = 6,          // the solution failed for a reason that is no pivot (memory short
+                                // to factorise, ...; message 1122 given): not an unstable structure
 };
 
 // Reports a failed solution from the kernel facade's code of QRN_RESOLUTION

@@ -349,7 +349,8 @@ void CBJ_LIRE_NUMS_I_BR_EN_BD(NUMS_I_BR& l, std::int32_t cable, int type, std::i
     l.NB_BAR = std::max(nb, 0);
     for (auto& b : *l.TB_NUM_INT_BAR) {
       double r = 0;
-      if (!tr.reel(r)) return;
+      // A bar number beyond the integer range is no record this program wrote.
+      if (!tr.reel(r).verifier(std::fabs(r) < 2147483648.0)) return;
       b = std::int32_t(std::trunc(r));
     }
   }, existe);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
 
 namespace CBL_MOD {
@@ -124,7 +125,8 @@ std::int32_t CBL_NB_BAR(const CBL_CABLE& c) { return c.NUM_BAR ? std::int32_t(c.
 void CBL_LIRE_NUMBAR(const CBL_CABLE& c, std::span<std::int32_t> bars) {
   if (!c.NUM_BAR) return;
   const std::size_t n = std::min(bars.size(), c.NUM_BAR->size());
-  for (std::size_t i = 0; i < n; ++i) bars[i] = std::int32_t(std::trunc((*c.NUM_BAR)[i]));
+  for (std::size_t i = 0; i < n; ++i)
+    if (!DEC_MOD::DEC_ENTIER((*c.NUM_BAR)[i], bars[i], "barre")) bars[i] = 0;
 }
 
 // ---- characteristics --------------------------------------------------------------------

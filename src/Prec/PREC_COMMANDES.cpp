@@ -14,8 +14,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "BD/BD_NUM_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -77,7 +79,7 @@ void CBL_SLOTS_DEFAUT() {
 // Case 1: the stored cable, when there is one, gives the starting values.
 void CBL_ENTETE(TravailCable& w, const CAR_MOD::TabCar& CAR) {
   auto titre = TITRE_LU(CAR);
-  if (!NUMERO_LU(w.numero)) return;
+  if (!NUMERO_LU(w.numero) || !BD_NUM_MOD::BD_NUMERO_STOCKABLE("cable", w.numero)) return;
   w.valide = true;
   bool existe = false;
   int st = 0;
@@ -150,8 +152,14 @@ void CBL_POINT(TravailCable& w) {
   }
 }
 
-// Case 4: the record is built and written.
+// Case 4: the record is built and written. A number of tendons below one is
+// refused (its sign only says how they are tensioned): the cable is not
+// written.
 void CBL_ENREGISTRER(TravailCable& w) {
+  std::int32_t unites = 0;
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(11), unites, "tendons")) return;
+  if (unites < 1)
+    return DEC_MOD::DEC_REFUSER_VALEUR("cable " + std::to_string(w.numero), "TENDONS", TVD_X(11), "au moins 1");
   CBL_MOD::CBL_FIXER_NUM_CABLE(w.c, w.numero);
   CBL_MOD::CBL_FIXER_NOM(w.c, w.titre);
   CBL_MOD::CBL_FIXER_NUMBAR(w.c, w.bars);
@@ -161,7 +169,7 @@ void CBL_ENREGISTRER(TravailCable& w) {
     MESSAGE(MSG_CABLE, w.numero, ST_DISPO_CABLE);
     dispo = 1;
   }
-  if (!DEC_MOD::DEC_ENTIER(TVD_X(11), simul)) simul = 1;
+  simul = unites;
   if (TVD_ICLE(6) != 0) simul = -simul;
   std::int32_t typ = TVD_ICLE(5);
   if (TVD_ICLE(4) != 0) typ = (typ == 1 || typ == 3) ? 5 : 6;
@@ -195,7 +203,7 @@ PRC_MOD::CaraPrec PRC_SLOTS(double (&x)[17], bool& pret, std::int32_t& loi) {
 
 void PRC_ENTETE(TravailDispositif& w, const CAR_MOD::TabCar& CAR) {
   auto titre = TITRE_LU(CAR);
-  if (!NUMERO_LU(w.numero)) return;
+  if (!NUMERO_LU(w.numero) || !BD_NUM_MOD::BD_NUMERO_STOCKABLE("dispositif", w.numero)) return;
   w.valide = true;
   bool existe = false;
   int st = 0;
@@ -225,7 +233,28 @@ void PRC_ENTETE(TravailDispositif& w, const CAR_MOD::TabCar& CAR) {
   if (loi >= 1 && loi <= 3) TVD_ICLE(2) = MOT_LOI[std::size_t(loi)];
 }
 
+// The characteristics that no device can have, each named (message 1145):
+// a negative section, draw-in, tension, friction coefficient or modulus
+// (these would reverse the losses or stop the tensioning later). True when
+// none is.
+bool PRC_ADMISSIBLE(const TravailDispositif& w) {
+  struct Regle {
+    int slot;
+    const char* mot;
+  };
+  static constexpr Regle POSITIFS[] = {{2, "SECTION"}, {3, "RENTREE"}, {4, "TENSION"},
+                                       {5, "YOUNG"},   {9, "PHI"},     {10, "PSI"}};
+  bool ok = true;
+  for (const auto& r : POSITIFS)
+    if (TVD_X(r.slot) < 0) {
+      DEC_MOD::DEC_REFUSER_VALEUR("dispositif " + std::to_string(w.numero), r.mot, TVD_X(r.slot), "positif ou nul");
+      ok = false;
+    }
+  return ok;
+}
+
 void PRC_ENREGISTRER(TravailDispositif& w) {
+  if (!PRC_ADMISSIBLE(w)) return;
   PRC_MOD::PRC_FIXER_NUM_DISPO_PREC(w.d, w.numero);
   PRC_MOD::PRC_FIXER_NOM(w.d, w.titre);
   double x[17] = {};

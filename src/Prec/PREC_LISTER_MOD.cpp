@@ -108,9 +108,7 @@ void PARCOURIR(std::int32_t nb, std::span<const double> liste, Recherche recherc
   }
   for (std::int32_t k = 0; k < nb && std::size_t(k) < liste.size() && ier == 0; ++k) {
     std::int32_t num = 0;
-    if (!std::isfinite(liste[std::size_t(k)]) || std::abs(liste[std::size_t(k)]) > 2147483647.0) continue;
-    num = std::int32_t(std::trunc(liste[std::size_t(k)]));
-    bloc(num);
+    if (DEC_MOD::DEC_ENTIER(liste[std::size_t(k)], num)) bloc(num);
   }
 }
 

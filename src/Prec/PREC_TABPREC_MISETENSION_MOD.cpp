@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "Edition/QORERR_MOD.hpp"
@@ -29,6 +31,7 @@ namespace PREC_TABPREC_MISETENSION_MOD {
 namespace {
 
 constexpr int MSG_DISPOSITIF = 1990;
+constexpr int MSG_RECUL_TOTAL = 1146;
 constexpr int MSG_CABLE = 2001, CAB_TROP_DE_MORCEAUX = 15, CAB_HORS_STRUCTURE = 16;
 constexpr int MSG_TRACE_LOIN = 2003;
 constexpr int SPLINE_CONFONDUS = 2;  // spline status of coinciding trace points
@@ -39,6 +42,19 @@ int PREC_REFUSER_DISPOSITIF(std::int32_t num, std::int32_t& DETAIL, int statut) 
   int s = 0;
   QORERR_MOD::QORERR(MSG_DISPOSITIF, num, s);
   return statut;
+}
+
+// A draw-in that takes back the whole elongation of the jacking leaves the
+// cable without tension (the tensioning itself is right, the data are
+// likely not): said, with the draw-in and the elongation of the jacking.
+void PREC_SIGNALER_RECUL(std::int32_t num, double recul, double allongement, std::span<const double, 2> jacks,
+                         std::span<const double> sigma) {
+  const double reste = sigma.empty() ? 0.0 : *std::max_element(sigma.begin(), sigma.end());
+  if (recul <= 0 || reste > 1e-6 * std::max(jacks[0], jacks[1])) return;
+  char t[80];
+  std::snprintf(t, sizeof t, "rentree %.6g, allongement %.6g", recul, allongement);
+  int s = 0;
+  QORERR_MOD::QORERR(MSG_RECUL_TOTAL, num, s, t);
 }
 
 // Index of the cable's entry in the tension-state table, 0 when absent.
@@ -421,6 +437,7 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
       ier = TAB_TENSION_ANCRAGE;
       return;
     }
+    if (tendu && MODE == 1) PREC_SIGNALER_RECUL(NUM_CABLE, recul, std::max(h.ALLONGEMENT_1, a2), sigmaGD, dec.sigma);
     if ((ier = PREC_REMPLIR_CB3(dec.sigma, h.TENSION, cb3)) != 0) return;
     if (pre) {
       // The instantaneous loss of the tendon lowers its tension at once, as

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -93,7 +94,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
     std::int32_t cable = 0;
     if (!cables.empty()) {
       if (std::size_t(k) > cables.size()) break;
-      cable = std::int32_t(cables[std::size_t(k - 1)]);
+      if (!DEC_MOD::DEC_ENTIER(cables[std::size_t(k - 1)], cable, "cable")) continue;
     } else {
       int es = 0;
       CBL_MOD::CBL_RECHERCH_NUM_BD(cable, 2, k, es);
@@ -226,8 +227,8 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
 void PREC_PRECONTRAINTE_CAS(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, int& ier) {
   auto reel = [&](std::size_t i, double defaut) { return i < in.reels.size() ? in.reels[i] : defaut; };
   PrecontrainteCas v;
-  v.tension = int(reel(0, 1.0));
-  v.pertes_inst = int(reel(2, 1.0));
+  v.tension = DEC_MOD::DEC_ENTIER_LU(reel(0, 1.0));
+  v.pertes_inst = DEC_MOD::DEC_ENTIER_LU(reel(2, 1.0));
   v.er = reel(3, 0.0);
   v.u = reel(4, 0.0);
   v.kr = reel(5, 0.0);

@@ -16,10 +16,12 @@
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cassert>
 #include <cstdlib>
 #include <new>
 
+#include "Edition/QORERR_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
 
@@ -151,6 +153,34 @@ std::string RESU_NOM_VALEURS(int type) { return std::string{'+', RESU_LETTRE_TYP
 int RESU_NDL_TYPE_PB(int type_pb) { return QOR_TYPE_PB::PB_NB_DDL(type_pb); }
 
 int RESU_NC(const RESU_STR& r) { return RESU_NDL_TYPE_PB(r.PROLOGUE[0]) * r.N_MIN_MAX; }
+
+namespace {
+// The first column of `v` (columns of nc values, numbered by `nums`) that
+// holds a value that is not finite: its user number, or nothing.
+std::optional<std::int32_t> RESU_COLONNE_NON_FINIE(const std::vector<double>& v, int nc,
+                                                   const std::vector<std::int32_t>& nums) {
+  for (std::size_t k = 0; k < v.size(); ++k)
+    if (!std::isfinite(v[k])) {
+      const std::size_t j = nc > 0 ? k / std::size_t(nc) : 0;
+      return j < nums.size() ? nums[j] : std::int32_t(j + 1);
+    }
+  return std::nullopt;
+}
+}  // namespace
+
+std::string RESU_VALEUR_NON_FINIE(const RESU_STR& r) {
+  const int nc = RESU_NC(r);
+  if (const auto n = RESU_COLONNE_NON_FINIE(r.DEPLA_NEDS, nc, r.NUMS_EXT_NEDS)) return "noeud " + std::to_string(*n);
+  if (const auto a = RESU_COLONNE_NON_FINIE(r.REACS_APPS, nc, r.NUMS_EXT_APPS)) return "appui " + std::to_string(*a);
+  for (std::size_t b = 0; b < r.TAB_RESULTATS_BARS.size(); ++b)
+    for (const auto& se : r.TAB_RESULTATS_BARS[b].TAB_RESULTATS_SE)
+      if (!std::isfinite(se.XE) ||
+          std::any_of(se.VALS_BD_SE.begin(),
+                      se.VALS_BD_SE.begin() + std::clamp<std::ptrdiff_t>(se.N_POS_BD, 0, std::ptrdiff_t(se.VALS_BD_SE.size())),
+                      [](double x) { return !std::isfinite(x); }))
+        return "barre " + std::to_string(b < r.NUMS_EXT_BARS.size() ? r.NUMS_EXT_BARS[b] : std::int32_t(b + 1));
+  return {};
+}
 
 // ==== construction and emptying ======================================================================================
 
@@ -520,6 +550,12 @@ void RESU_ECRIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier, std::o
   TablesSE t;
   RESU_DECODAGE_SE_TAB(r, r.PROLOGUE[5], t, ier);
   if (ier != RESU_OK) return;
+  if (const std::string ou = RESU_VALEUR_NON_FINIE(r); !ou.empty()) {
+    int s = numero;
+    QORERR_MOD::QORERR(1147, type, s, ou);
+    ier = RESU_NON_FINI;
+    return;
+  }
 
   auto s = ENR::ENR_ECRIRE(RESU_NOM_DESCRIPTION(type), numero,
                            [&](ENR::Transferts& tr) { RESU_DECRIRE_DESCRIPTION(r, t, tr); }, slot);

@@ -56,6 +56,7 @@ enum Statut : int {
   RESU_MEMOIRE = 1,        // an allocation failed, or the record cannot be stored as it stands
   RESU_ECHEC_BD = 2,       // a database operation failed (also: the case is not stored)
   RESU_REFUS_ECRITURE = 4, // the "-" sub-entity of the case cannot be opened for writing
+  RESU_NON_FINI = 5,       // a value is infinite or not a number: refused (message 1147 given)
 };
 
 // ---- kinds ---------------------------------------------------------------------------------
@@ -133,6 +134,11 @@ struct RESU_STR {
 
 // Rows per node or support column: NDL of the structure code x N_MIN_MAX.
 int RESU_NC(const RESU_STR& r);
+
+// Where the record first holds a value that is infinite or not a number
+// ("noeud 3", "appui 2", "barre 5" by user number); "" when every value is
+// finite.
+std::string RESU_VALEUR_NON_FINIE(const RESU_STR& r);
 
 // ---- construction and emptying ----------------------------------------------------------------
 // Empties the record, then sets it up for a structure: counts (negative ones
@@ -292,8 +298,11 @@ void RESU_CODAGE_SE_TAB(RESU_STR& r, std::int32_t n30, std::span<const std::int3
 // recomputed first), on connection slot `connexion` (default
 // BD_NIVEAU_CONNEXION + 1). The record's N_MIN_MAX must be the kind's class,
 // and every section of a bar with results must have its coding words
-// (else RESU_MEMOIRE, nothing written). On any failure after the writing has
-// begun, what was stored under the case number is erased.
+// (else RESU_MEMOIRE, nothing written). A record holding a value that is
+// not finite (a load near the largest real) is refused before the base is
+// touched: message 1147 names the case and where, RESU_NON_FINI. On any
+// failure after the writing has begun, what was stored under the case
+// number is erased.
 void RESU_ECRIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier,
                     std::optional<int> connexion = std::nullopt);
 // Reads a whole record (status RESU_MEMOIRE for every failure).

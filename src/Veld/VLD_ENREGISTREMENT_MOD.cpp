@@ -167,6 +167,7 @@ Statut ENR_ECRIRE(std::string_view entite, std::int32_t numero, Description decr
 
 Statut ENR_LIRE(std::string_view entite, std::int32_t numero, Description decrire, bool& existe, int connexion) {
   existe = false;
+  if (!VLD_MODULE::NUMERO_POSSIBLE(numero)) return ENR_OK;  // no record can have it
   const int slot = ENR_SLOT(connexion);
   if (!ENR_OUVRIR(entite, slot)) return ENR_CONNEXION;
   GardeConnexion gc(slot);
@@ -205,6 +206,7 @@ Statut ENR_DEMANDER(std::string_view entite, Question question) {
 
 Statut ENR_EXISTE(std::string_view entite, std::int32_t numero, bool& existe) {
   existe = false;
+  if (!VLD_MODULE::NUMERO_POSSIBLE(numero)) return ENR_OK;  // no record can have it
   bool oui = false;
   const Statut s = ENR_DEMANDER(entite, [&](int slot, int& iv) { VLD_EXISTENCE_S_ENTITE(slot, numero, oui, iv); });
   if (s == ENR_OK) existe = oui;

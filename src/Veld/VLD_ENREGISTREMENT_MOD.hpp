@@ -145,11 +145,13 @@ class Description {
 // version loses what it had beyond the new one).
 Statut ENR_ECRIRE(std::string_view entite, std::int32_t numero, Description decrire, int connexion = 0);
 // Reads sub-entity `numero` of `entite` when it is stored: `existe` tells
-// whether it is (the walk runs only then; absent is ENR_OK).
+// whether it is (the walk runs only then; absent is ENR_OK, and so is a
+// number no sub-entity can have, which the engine is not asked about).
 Statut ENR_LIRE(std::string_view entite, std::int32_t numero, Description decrire, bool& existe, int connexion = 0);
 // Reads a sub-entity without asking first: one not stored is ENR_OUVERTURE.
 Statut ENR_LIRE_STOCKE(std::string_view entite, std::int32_t numero, Description decrire, int connexion = 0);
-// Whether sub-entity `numero` is stored.
+// Whether sub-entity `numero` is stored (a number no sub-entity can have is
+// not, without asking the engine).
 Statut ENR_EXISTE(std::string_view entite, std::int32_t numero, bool& existe);
 // The stored number relative to `numero`: relation 1 the number itself, 2 the
 // first at or above it, 3 the first above it. None is ENR_QUESTION, `trouve`

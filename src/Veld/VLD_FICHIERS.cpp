@@ -494,8 +494,13 @@ void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN))
     return VK_ECHEC_OUVERTURE(OUV_BASE_VERROUILLEE, unite_index, ier);
   if (creation) {
+    errno = 0;
     QORVLD(unite_index, st);
-    if (st != 0) return VK_ECHEC_OUVERTURE(6, unite_index, ier);
+    if (st != 0) {
+      // The system's reason (a file-size limit, a full disk) goes with it.
+      VK_CAUSE(CAUSE_ENTREE_SORTIE, errno != 0 ? errno : EIO);
+      return VK_ECHEC_OUVERTURE(6, unite_index, ier);
+    }
   }
   if (!VLD_COM_TABLES_ALLOUEES()) return VK_ECHEC_OUVERTURE(OUV_BASE_TROP_GRANDE, unite_index, ier);
   code = VK_LIRE_ENTETE(fd);

@@ -33,6 +33,10 @@ void VLD_TRANSFERT_SECTION(T* base, std::int64_t n1, std::int64_t pas1, std::int
 
 }  // namespace
 
+bool NUMERO_POSSIBLE(std::int64_t numero) {
+  return numero >= 1 && numero <= VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
+}
+
 bool COMPTE_VALIDE(std::int32_t nb, std::int64_t mots) {
   const std::int64_t w = std::max<std::int64_t>(VLD_COM_MOD::VLD902_NB_POS_1_ENREG, 1);
   const std::int64_t capacite = std::int64_t(VLD_PARAMETRES_MOD::VLD_PAR_MAX_BLOC) * w;

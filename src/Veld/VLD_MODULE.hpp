@@ -102,6 +102,12 @@ inline void GEN_TRANSFERT(std::string& s, int& ier) { GEN_TRANSFERT_CHAINE(s, ie
 inline void GEN_TRANSFERT(Tableau1<char> t, int& ier) { GEN_TRANSFERT_CARA_TAB(t, ier); }
 inline void GEN_TRANSFERT(std::vector<char>& t, int& ier) { GEN_TRANSFERT_CARA_TAB(t, ier); }
 
+// ---- numbers of sub-entities ----------------------------------------------------------------
+// True when `numero` can number a sub-entity (1 to the engine's largest
+// number): a store asked for another number answers that it holds none,
+// rather than pass on the engine's refusal.
+bool NUMERO_POSSIBLE(std::int64_t numero);
+
 // ---- counts read from a record -------------------------------------------------------------
 // True when a count read from a record can be the size of a table of
 // elements of `mots` 4-byte words each: within what one sub-entity of the

@@ -97,8 +97,8 @@ TEST_F(LstRecherche, ExistenceAndListing) {
   LST_EXIST_NUM_BD("+b", 7, existe, ier);  // a name never written
   EXPECT_EQ(ier, LST_OK);
   EXPECT_FALSE(existe);
-  LST_EXIST_NUM_BD("+r", 0, existe, ier);
-  EXPECT_EQ(ier, LST_ABSENT);
+  LST_EXIST_NUM_BD("+r", 0, existe, ier);  // a number no case can have: not stored
+  EXPECT_EQ(ier, LST_OK);
   EXPECT_FALSE(existe);
 
   std::vector<std::int32_t> deux(2, -1), cinq(5, -1);

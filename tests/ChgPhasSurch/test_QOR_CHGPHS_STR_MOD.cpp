@@ -223,10 +223,18 @@ TEST_F(Enregistrement, EmptyRecordAndAbsentNumber) {
   EXPECT_FALSE(existe);
   EXPECT_EQ(r.NB_INSTR1, 0);
   EXPECT_FALSE(r.TITRE.has_value());
-  // number 0 is outside the engine's keys
-  CHGPHS_STR_EXISTENCE_NUM_BD(false, 0, existe, ier);
-  EXPECT_EQ(ier, 2);
-  EXPECT_FALSE(existe);
+  // numbers outside the engine's keys name no stored case: absent, no
+  // failure (the engine is not asked)
+  for (std::int32_t n : {0, -5, 300000}) {
+    existe = true;
+    CHGPHS_STR_EXISTENCE_NUM_BD(false, n, existe, ier);
+    EXPECT_EQ(ier, 0) << n;
+    EXPECT_FALSE(existe) << n;
+    existe = true;
+    CHGPHS_STR_LIRE_EN_BD(r, n, true, existe, ier);
+    EXPECT_EQ(ier, 0) << n;
+    EXPECT_FALSE(existe) << n;
+  }
 }
 
 TEST_F(Enregistrement, ShorterRecordReplacesLongerOneAndKindsAreSeparate) {

@@ -247,7 +247,7 @@ TEST_F(Engine, AGoverningValueThatCannotBeLocatedEmptiesTheSections) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(combiner(6, 4, Liste().terme(1, {1, 2}, {1.0}).fin(), {0, 0, 4}), 0);
   const std::string sortie = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(compter(sortie, "sont incompatibles avec les extrama calcules"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "sont incompatibles avec les extrema calcules"), 1) << sortie;
   const R::RESU_STR r = relire(5, 4);
   EXPECT_EQ(valeurs(r, 1, 1), std::vector<double>{});
   EXPECT_EQ(codage(r, 1, 1), 0);

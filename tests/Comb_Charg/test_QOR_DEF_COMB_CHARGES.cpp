@@ -125,7 +125,7 @@ TEST_F(Commande, GoverningOptionsAreSettledAtTheEndOfTheEnvelope) {
     SCOPED_TRACE(c.nom);
     const std::string sortie = executer(c.texte);
     EXPECT_EQ(compter(sortie, "attention"), c.avertissements) << sortie;
-    EXPECT_EQ(compter(sortie, "sont incompatibles avec les extrama calcules"), c.avertissements) << sortie;
+    EXPECT_EQ(compter(sortie, "sont incompatibles avec les extrema calcules"), c.avertissements) << sortie;
     EXPECT_EQ(relire(5, std::int32_t(&c - cas) + 2).PROLOGUE[8], c.p9);
   }
 }

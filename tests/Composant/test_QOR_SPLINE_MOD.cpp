@@ -262,6 +262,12 @@ TEST(QOR_CALCUL_SPLINECUBIQUE, TablePaquetee) {
   // An offset beyond the last record: refused, nothing read or written.
   QOR_CALCUL_SPLINECUBIQUE(4, 4, 2, 4, 1, table, 0, ier);
   EXPECT_EQ(ier, SPL_TABLE_COURTE);
+  // A kind that is no whole number of the integer range: no record holds it.
+  for (double k : {3e9, -3e9, std::nan("")}) {
+    table[4] = k;
+    QOR_CALCUL_SPLINECUBIQUE(4, 4, 2, 3, 1, table, 0, ier);
+    EXPECT_EQ(ier, SPL_NON_FINI) << k;
+  }
 }
 
 TEST(SPLINE_XY_DE_T, TracePlane) {
@@ -571,4 +577,7 @@ TEST(QOR_CALCUL_SPLINECUBIQUE_FCT_ABSCURVILIGNE_3D, TablePaquetee) {
   EXPECT_NEAR(table[18], 0.8, TOL);
   QOR_CALCUL_SPLINECUBIQUE_FCT_ABSCURVILIGNE_3D(2, 10, 1, 2, 3, 4, 5, 6, 7, 8, 10, table, 0, ier);
   EXPECT_EQ(ier, SPL_TABLE_COURTE);
+  table[10] = 5e9;  // the second record's kind
+  QOR_CALCUL_SPLINECUBIQUE_FCT_ABSCURVILIGNE_3D(2, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, table, 0, ier);
+  EXPECT_EQ(ier, SPL_NON_FINI);
 }

@@ -92,6 +92,18 @@ TEST_F(QORERR, SelectsTheTextByParameterAndByStatus) {
       {1049, 20, 4, " attention : les resultats ressort nl  :         4 ne sont pas en base de donnees.", SEV_ATTENTION},
       {2006, 3, 41, " erreur : cable :         3 barre :        41 mauvaise definition des sections d'etude de deplacement", SEV_ERREUR},
       {1994, 2, 77, " attention : structure potentiellement instable, noeud:         77 - degre liberte:         2", SEV_ATTENTION},
+      // texts mended: spellings, accents in the single-byte text, the
+      // longer kind word printed whole
+      {1056, 1, 3, " attention : les resultats chargement  :         3 sont incompatibles avec les extrema calcules", SEV_ATTENTION},
+      {1049, 13, 2, " attention : les resultats mode critique :         2 ne sont pas en base de donnees.", SEV_ATTENTION},
+      {1200, 8, 6, " erreur, caracteristiques de la barre          6 non definies", SEV_ERREUR},
+      {1042, 5, 4, " attention  : chargement :         4  non pris en compte - definition circulaire", SEV_ATTENTION},
+      {1101, 2, 5, " erreur : precontrainte :         2 : perte instantanee > contrainte de mise en tension ", SEV_ERREUR},
+      // the transverse cut, by its status
+      {3000, 7, 2, " erreur : coupe transversale : barre :         7 non definie ou geometrie illisible", SEV_ERREUR},
+      {3000, 7, 3, " erreur : coupe transversale : barre :         7 abscisse hors de la barre", SEV_ERREUR},
+      {3000, 7, 9, " erreur : coupe transversale : barre :         7 un cable traverse la section plusieurs fois", SEV_ERREUR},
+      {3000, 7, 4, " erreur : coupe transversale : barre :         7 coupe impossible, code :    4", SEV_ERREUR},
       // field overflow and numbers without texts
       {2153, -1234567890, 0, " erreur     : barre :**********", SEV_ERREUR},
       {2057, 4, 1, " erreur : message non repertorie ier1,ier2,ier,icode 2057    4  1  0", SEV_ERREUR},

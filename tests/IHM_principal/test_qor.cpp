@@ -138,7 +138,7 @@ TEST_F(Programme, ReportedErrorsGiveCodeOneAndReadingGoesOn) {
 // resumes at the line after EXECUTE (each line read once).
 TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
   DONNEES("calcul.qor",
-          "LISTING 'calcul.lis'\n"
+          "LISTING 'calcul.lis'\n" + std::string(essai_qor::CADRE) +
           "ECHO avant le calcul\n"
           "EXECUTER\n"
           "ECHO apres le calcul\n"

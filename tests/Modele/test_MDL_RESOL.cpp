@@ -237,11 +237,11 @@ TEST_F(Stabilite, MechanismStopsWithItsNode) {
 }
 
 // A solution asked before K was ever built fails with that reason, not as
-// an unstable structure.
+// an unstable structure (nor with its status).
 TEST_F(Decollement, SolutionWithoutStiffnessSaysSo) {
   poutre("");
   std::string sortie;
-  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_RESOLUTION);
+  EXPECT_EQ(resoudre(sortie), MDL_RESOL_MOD::RES_ECHEC_NOYAU);
   EXPECT_EQ(compter(sortie, "erreur : resolution impossible : matrice de rigidite non construite"), 1) << sortie;
   EXPECT_EQ(compter(sortie, "instable"), 0) << sortie;
 }

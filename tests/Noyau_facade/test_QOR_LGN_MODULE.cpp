@@ -13,31 +13,10 @@
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
 #include "ZoneFacade.hpp"
 
-// Every allocation of the test program goes through here and is counted.
-// All the forms without an alignment are replaced together, so that memory
-// is always taken and given back by the same pair (malloc, free).
-namespace {
-std::atomic<long> NB_ALLOCATIONS{0};
-
-void* ALLOUER(std::size_t n) noexcept {
-  ++NB_ALLOCATIONS;
-  return std::malloc(n == 0 ? 1 : n);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (void* p = ALLOUER(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return ALLOUER(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return ALLOUER(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+// Every allocation of the test program goes through the allocator of the
+// tests, and is counted.
+#include "ALLOCATEUR_ESSAI.hpp"
+using essai_allocateur::NB_ALLOCATIONS;
 
 namespace {
 

@@ -69,7 +69,7 @@ TEST_F(Commandes, CableNumbersDevicesAndErrors) {
   EXPECT_NE(m.find("numero de dispositif de precontrainte non valide"), std::string::npos) << m;
   EXPECT_EQ(cable(3).NUM_DISPO_PREC, 1);
   // Cable 0 cannot be stored.
-  EXPECT_NE(executer("CABLE 0\n").find("lecture/ecriture en base de donnees"), std::string::npos);
+  EXPECT_NE(executer("CABLE 0\n").find("erreur : numero hors limites : cable 0 (de 1 a "), std::string::npos);
   // A repeated sheathing end is a syntax error of its line; the rest is kept.
   const std::string s = executer("CABLE 5\nGAINE ORIGINE 1 ORIGINE 2\nPASTRACE 0.5\n");
   EXPECT_NE(s.find("erreur : cable :"), std::string::npos) << s;
@@ -222,7 +222,8 @@ TEST_F(Commandes, DeviceDefaultsDerivedValuesAndChecks) {
   // A repeated friction coefficient is a syntax error of its line.
   EXPECT_NE(executer("PRECONTRAINTE 4\nYOUNG 1 FROTTEMENT PHI 0.1 PHI 0.2\n").find("erreur de syntaxe"), std::string::npos);
   // Device 0 cannot be stored.
-  EXPECT_NE(executer("PRECONTRAINTE 0\nYOUNG 1\n").find("lecture/ecriture en base de donnees"), std::string::npos);
+  EXPECT_NE(executer("PRECONTRAINTE 0\nYOUNG 1\n").find("erreur : numero hors limites : dispositif 0 (de 1 a "),
+            std::string::npos);
 }
 
 }  // namespace

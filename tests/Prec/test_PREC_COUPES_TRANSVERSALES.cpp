@@ -129,35 +129,32 @@ TEST_F(Coupes, CasSansLigneDeCable) {
   }
 }
 
-// Failures: message 3000 with the bar and the status after that bar's
+// Failures: message 3000 with the bar and what failed after that bar's
 // header lines; the later bars are not cut.
 TEST_F(Coupes, EchecsDeCoupe) {
   cables();
   struct Cas {
     const char* texte;
     size_t lignes_avant;  // lines before the message
-    int barre, statut;
+    const char* message;
   };
   const Cas cas[] = {
-      {"COUPE BARRE 1, 2 ABSCISSE 1.2 RELATIF\n", 2, 1, CPE_HORS_BARRE},
-      {"COUPE BARRE 1, 2 ABSCISSE -1\n", 2, 1, CPE_HORS_BARRE},
-      {"COUPE BARRE 9, 1 ABSCISSE 0\n", 2, 9, CPE_GEOMETRIE},
+      {"COUPE BARRE 1, 2 ABSCISSE 1.2 RELATIF\n", 2, " erreur : coupe transversale : barre :         1 abscisse hors de la barre"},
+      {"COUPE BARRE 1, 2 ABSCISSE -1\n", 2, " erreur : coupe transversale : barre :         1 abscisse hors de la barre"},
+      {"COUPE BARRE 9, 1 ABSCISSE 0\n", 2,
+       " erreur : coupe transversale : barre :         9 non definie ou geometrie illisible"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
     const auto v = Lignes(executer(c.texte));
     ASSERT_GT(v.size(), c.lignes_avant);
-    EXPECT_NE(v[c.lignes_avant].find("message non repertorie"), std::string::npos) << v[c.lignes_avant];
+    EXPECT_EQ(v[c.lignes_avant], c.message);
     const std::string tout = [&] {
       std::string t;
       for (size_t i = c.lignes_avant; i < v.size(); ++i) t += v[i] + "\n";
       return t;
     }();
-    const auto m = Mots(tout.substr(tout.find("icode") + 5));
-    ASSERT_GE(m.size(), 3u) << tout;
-    EXPECT_EQ(std::stoi(m[0]), MSG_COUPE_ECHEC);
-    EXPECT_EQ(std::stoi(m[1]), c.barre);
-    EXPECT_EQ(std::stoi(m[2]), c.statut);
+    EXPECT_EQ(tout.find("message non repertorie"), std::string::npos) << tout;
     EXPECT_EQ(tout.find("Option Plane"), std::string::npos);  // no later bar
   }
 }
@@ -170,7 +167,7 @@ TEST_F(Coupes, CableQuiRevient) {
   const auto v = Lignes(executer("COUPE BARRE 1 ABSCISSE 4\n"));
   ASSERT_GE(v.size(), 5u);
   ExpectNoeud(v[2], 1, 0.3, 0);
-  EXPECT_NE(v[4].find("message non repertorie"), std::string::npos) << v[4];
+  EXPECT_EQ(v[4], " erreur : coupe transversale : barre :         1 un cable traverse la section plusieurs fois") << v[4];
 }
 
 TEST_F(Coupes, ErreurDeSyntaxe) {

@@ -2,6 +2,8 @@
 // operations, and its stored format (write, read back, failures).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 
 #include <string>
 #include <vector>
@@ -446,6 +448,40 @@ TEST_F(Format, ARecordThatCannotBeStoredWholeIsRefusedBeforeAnyWrite) {
     RESU_ECRIRE_BD(1, 0, r, ier);
     EXPECT_EQ(ier, RESU_REFUS_ECRITURE);
   }
+}
+
+// A value that is infinite or not a number anywhere in the record (a load
+// near the largest real): refused before the base is touched, where named.
+TEST_F(Format, ARecordWithAValueNotFiniteIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  struct Cas {
+    const char* ou;
+    void (*poser)(RESU_STR&, double);
+  } cas[] = {
+      {"noeud -20", [](RESU_STR& r, double x) { RESU_POINTEURS_GENERAUX(r).depla_neds(2, 2) = x; }},
+      {"appui 5", [](RESU_STR& r, double x) { RESU_POINTEURS_GENERAUX(r).reacs_apps(1, 1) = x; }},
+      {"barre 3", [](RESU_STR& r, double x) { r.TAB_RESULTATS_BARS[2].TAB_RESULTATS_SE[0].VALS_BD_SE[2] = x; }},
+  };
+  for (const auto& c : cas)
+    for (double x : {inf, -inf, nan}) {
+      SCOPED_TRACE(std::string(c.ou) + " " + std::to_string(x));
+      RESU_STR r = exemple(210, 1);
+      EXPECT_EQ(RESU_VALEUR_NON_FINIE(r), "");
+      c.poser(r, x);
+      EXPECT_EQ(RESU_VALEUR_NON_FINIE(r), c.ou);
+      int ier = -1;
+      RESU_ECRIRE_BD(1, 7, r, ier);
+      EXPECT_EQ(ier, RESU_NON_FINI);
+      EXPECT_FALSE(stocke("-r", 7));
+      EXPECT_FALSE(stocke("+r", 7));
+    }
+  // The largest finite values are stored as they are.
+  RESU_STR r = exemple(210, 1);
+  RESU_POINTEURS_GENERAUX(r).depla_neds(1, 1) = std::numeric_limits<double>::max();
+  int ier = -1;
+  RESU_ECRIRE_BD(1, 7, r, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(stocke("+r", 7));
 }
 
 TEST_F(Format, AFailedWriteOfTheValuesLeavesTheCaseAbsent) {

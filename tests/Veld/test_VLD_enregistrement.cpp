@@ -129,8 +129,15 @@ TEST_F(Enregistrement, EachFailingStepHasItsStatus) {
   EXPECT_EQ(ecrire_fiche("+F", 1, f), ENR_CONNEXION);
   ASSERT_EQ(deconnecter(5), 0);
   EXPECT_EQ(ecrire_fiche("+F", 0, f), ENR_OUVERTURE);  // a number out of range
-  EXPECT_EQ(lire_fiche("+F", 0, f, existe), ENR_QUESTION);
-  EXPECT_FALSE(existe);
+  // No record can have such a number: read, it is absent, not a failure.
+  for (std::int32_t n : {0, -1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE + 1}) {
+    existe = true;
+    EXPECT_EQ(lire_fiche("+F", n, f, existe), ENR_OK) << n;
+    EXPECT_FALSE(existe) << n;
+    existe = true;
+    EXPECT_EQ(ENR_EXISTE("+F", n, existe), ENR_OK) << n;
+    EXPECT_FALSE(existe) << n;
+  }
   // Read past the stored words: the engine fails on the missing block.
   ASSERT_EQ(ENR_ECRIRE("+G", 1,
                        [](Transferts& t) {

@@ -1,0 +1,307 @@
+// Bad input given to the program as a user gives it, in a data file: what is
+// refused says so with its numbered message, the value at fault named, and
+// reading goes on. Each case runs the program under the sanitizers of the
+// test build, which stop it on any undefined behaviour.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "LANCER_QOR.hpp"
+
+namespace fs = std::filesystem;
+using essai_qor::COMPTER;
+using essai_qor::LIRE;
+
+namespace {
+
+// One run of a data file in a fresh directory: exit code, console output,
+// error file (the data's first line names it `e.err`).
+struct Passage {
+  int code = -2;
+  std::string sortie, err, lis;
+};
+
+class Refus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_refus_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Passage PASSER(const std::string& donnees) {
+    std::ofstream(dir_ / "d.qor") << "ERREUR 'e.err'\nLISTING 'e.lis'\n" << donnees;
+    Passage p;
+    p.code = essai_qor::LANCER_QOR(dir_, {"d.qor"}, {}, dir_ / "sortie.txt", 120);
+    p.sortie = LIRE(dir_ / "sortie.txt");
+    p.err = LIRE(dir_ / "e.err");
+    p.lis = LIRE(dir_ / "e.lis");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    return p;
+  }
+
+  fs::path dir_;
+};
+
+// A two-span beam on three supports, a section, a material and a device
+// without losses.
+const std::string POUTRE =
+    "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\n"
+    "NOEUD\n1 0. 0.\n2 20. 0.\n3 40. 0.\n"
+    "BARRE\n1 1 2\n2 2 3\n"
+    "CARAC\nTOUT SX 6. IZ 4. VY 1. WY 1.\n"
+    "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n"
+    "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1\n"
+    "MATERIAU 1 'BETON'\nYOUNG 36000 POISSON 0.2 POIDSVOL 0.025 TEMPERATURE 1E-5\n"
+    "MATERIAUX\nTOUT MATERIAU 1\n";
+
+// Load cases, phasings and runs before the structure (or before any node):
+// message 1144 once per command, nothing stored, every later command read.
+// Then the structure given: the same load case is taken and runs.
+TEST_F(Refus, LoadsAndRunsWithoutAStructure) {
+  const char* const sans_structure[] = {
+      "CHARG 1 'poids'\nPOIDS TOUT\nBARRE 1 UNIFORME FY -10\nNOEUD 3 FY 1E3\nAPPUI 2 DY -0.01\n"
+      "TEMPERATURE 2 UNIFORME 15\nCHARG 2 'x'\nNOEUD 3 FY 1E3\n",
+      "PHASAGE 1 'montage' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 3 AGE 7\nCHARG\nPOIDS 1, 3\nDATE 28\n"
+      "ACTIVER BARRE 2\nCHARG\nPOIDS 2\nBARRE 2 UNIFORME FY -20\nFIN PHASAGE\n",
+      "EXECUTER MODE\nEXECUTER PHASAGE 1\nEXECUTER CHARG 1\nEXECUTER CRITIQUE\n",
+      "STRUCTURE 5 5 5\nCHARG 3 'poids'\nPOIDS TOUT\n",              // no problem type yet
+      "OPTIONS PLAN\nEXECUTER MODE\nEXECUTER CHARG\n",                // no node yet
+  };
+  std::string donnees;
+  for (const char* d : sans_structure) donnees += d;
+  Passage p = PASSER(donnees + "LISTER CHARG\nLISTER PHASAGE\nECHO toujours la\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : chargement ignore\n"), 2u)
+      << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : phasage ignore\n"), 1u);
+  EXPECT_EQ(COMPTER(p.err, " erreur : structure non definie (STRUCTURE et OPTIONS d'abord) : calcul impossible\n"), 4u);
+  EXPECT_EQ(COMPTER(p.err, " erreur : structure non definie (aucun noeud) : calcul impossible\n"), 2u);
+  EXPECT_EQ(COMPTER(p.err, " erreur"), 9u) << p.err;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+  EXPECT_EQ(p.lis.find("--- DEFINITION DU"), std::string::npos) << "nothing stored\n" << p.lis;
+
+  p = PASSER("CHARG 1 'poids'\nPOIDS TOUT\n" + POUTRE + "CHARG 1 'poids'\nPOIDS TOUT\nEXECUTER CHARG 1\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " erreur"), 1u) << p.err;
+  EXPECT_NE(p.sortie.find("Execution charge fixe terminee"), std::string::npos) << p.sortie;
+}
+
+// Numbers beyond the integer range where a run, a load case, a phase or a
+// cable takes a number of an object: message 1116 naming it, the run or the
+// instruction left out, reading goes on. One run holds every case; the run
+// of the phase whose instruction was left out goes ahead without it.
+TEST_F(Refus, ObjectNumbersBeyondTheIntegerRange) {
+  struct Cas {
+    const char* donnees;
+    const char* nombre;  // what message 1116 shows
+  } const cas[] = {
+      {"CHARG 1 'c'\nPOIDS TOUT\nEXECUTER CHARG 1, 3e9\n", "cas 3000000000"},
+      {"EXECUTER PHASAGE -3e9\n", "phasage -3000000000"},
+      {"EXECUTER FLAMB CHARG 1 MODE 5e9\n", "modes 5000000000"},
+      {"CHARG 2 'c'\nBARRE 5e9 UNIFORME FY -1\n", "barre 5000000000"},
+      {"CHARG 3 'c'\nNOEUD 1, 4e9 FY -1\n", "noeud 4000000000"},
+      {"CHARG 4 'c'\nCABLE 3e9 TENSION\n", "cable 3000000000"},
+      {"PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 3e9\nFIN PHASAGE\n",
+       "cable 3000000000"},
+      {"CABLE 2 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS 3e9\nTRACE\n0. 0.\n40. 0.\n", "tendons 3000000000"},
+  };
+  std::string donnees = POUTRE + "PRECONTRAINTE 1 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860\n";
+  for (const auto& c : cas) donnees += c.donnees;
+  const Passage p = PASSER(donnees + "LISTER CHARG\nLISTER PHASAGE\nLISTER CABLE\nEXECUTER PHASAGE 1\n"
+                                     "ECHO toujours la\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  EXPECT_EQ(COMPTER(p.err, " erreur : nombre entier hors limites : cable 3000000000\n"), 2u) << p.err;
+  for (const auto& c : cas)
+    EXPECT_GE(COMPTER(p.err, std::string(" erreur : nombre entier hors limites : ") + c.nombre + "\n"), 1u)
+        << c.nombre << "\n" << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur"), std::size(cas)) << p.err;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+  // The runs refused make no run; the phase runs, its instruction left out.
+  EXPECT_EQ(COMPTER(p.sortie, "- Execution charge fixe terminee -"), 1u) << p.sortie;
+  EXPECT_EQ(p.sortie.find("Execution charge critique"), std::string::npos) << p.sortie;
+  EXPECT_EQ(p.lis.find("--- CABLE :             2"), std::string::npos) << "cable 2 not stored\n" << p.lis;
+}
+
+// Prestressing data and a humidity that no structure can have are refused
+// where they are given, the value named (message 1145), and nothing of them
+// is stored, beside a cable, a device and a material that are.
+TEST_F(Refus, PrestressAndHumidityValuesOutOfTheirRange) {
+  const std::string donnees =
+      "PRECONTRAINTE 2 'D2'\nSECTION 0.0015 TENSION 1400 YOUNG -190000 FPRG 1860 RHO1000 2.5\n"
+      "PRECONTRAINTE 3 'D3'\nSECTION -0.0015 TENSION -1400 YOUNG 190000 FPRG 1860 RHO1000 2.5\nRENTREE -0.006\n"
+      "FROTTEMENT PHI -0.18 PSI -0.002\n"
+      "MATERIAU 2 'B2'\nYOUNG 36000 POISSON 0.2 HYGROMETRIE 150\n"
+      "MATERIAU 3 'B3'\nYOUNG 36000 HYGROMETRIE 80 -5\n"
+      "MATERIAU 4 'B4'\nYOUNG 36000 HYGROMETRIE 80 100\n"
+      "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS -3\nTRACE\n0. 0.\n40. 0.\n"
+      "CABLE 2 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS -2147483648\nTRACE\n0. 0.\n40. 0.\n"
+      "CABLE 3 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 NON TENDONS 0\nTRACE\n0. 0.\n40. 0.\n"
+      "CABLE 4 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 NON TENDONS 3\nTRACE\n0. 0.\n40. 0.\n";
+  const char* const refus[] = {
+      "cable 1, TENDONS -3 (au moins 1)",
+      "cable 2, TENDONS -2147483648 (au moins 1)",
+      "cable 3, TENDONS 0 (au moins 1)",
+      "dispositif 2, YOUNG -190000 (positif ou nul)",
+      "dispositif 3, SECTION -0.0015 (positif ou nul)",
+      "dispositif 3, RENTREE -0.006 (positif ou nul)",
+      "dispositif 3, TENSION -1400 (positif ou nul)",
+      "dispositif 3, PHI -0.18 (positif ou nul)",
+      "dispositif 3, PSI -0.002 (positif ou nul)",
+      "materiau 2, HYGROMETRIE 150 (de 0 a 100 %)",
+      "materiau 3, HYGROMETRIE -5 (de 0 a 100 %)",
+  };
+  const Passage p = PASSER(POUTRE + "PRECONTRAINTE 1 'D1'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860\n" +
+                           donnees + "LISTER CABLE\nLISTER PRECONTRAINTE\nLISTER MATERIAU\nECHO toujours la\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  for (const char* r : refus)
+    EXPECT_EQ(COMPTER(p.err, std::string(" erreur : valeur refusee : ") + r + "\n"), 1u) << r << "\n" << p.err;
+  EXPECT_EQ(COMPTER(p.err, " erreur"), std::size(refus)) << p.err;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+  for (const char* absent : {"--- CABLE :             1", "--- CABLE :             2", "--- CABLE :             3",
+                             "--- DISPOSITIF DE PRECONTRAINTE :     2", "--- DISPOSITIF DE PRECONTRAINTE :     3",
+                             "--- MATERIAU :    2", "--- MATERIAU :    3"})
+    EXPECT_EQ(p.lis.find(absent), std::string::npos) << absent << "\n" << p.lis;
+  for (const char* stocke : {"--- CABLE :             4", "--- DISPOSITIF DE PRECONTRAINTE :     1",
+                             "--- MATERIAU :    4"})
+    EXPECT_NE(p.lis.find(stocke), std::string::npos) << stocke << "\n" << p.lis;
+}
+
+// A draw-in that takes back the whole elongation of the jacking leaves the
+// cable without tension: a warning at the tensioning (message 1146), with the
+// draw-in and the elongation (sigma L / Ep = 1400 x 40 / 190000 = 0.2947 m
+// without friction). A draw-in of 6 mm says nothing.
+TEST_F(Refus, ADrawInLongerThanTheElongationIsAWarning) {
+  for (const char* rentree : {"5", "0.006"}) {
+    SCOPED_TRACE(rentree);
+    const Passage p = PASSER(POUTRE + "PRECONTRAINTE 1 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000 FPRG 1860\n"
+                                      "RENTREE " + rentree + "\n"
+                                      "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\n"
+                                      "TRACE\n0. 0.\n40. 0.\n"
+                                      "PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 1\n"
+                                      "FIN PHASAGE\nEXECUTER PHASAGE 1\nFINIR\n");
+    EXPECT_EQ(p.code, 0) << p.sortie;
+    const std::string attention = " attention : cable :         1 rentree d'ancrage superieure a l'allongement de "
+                                  "mise en tension, cable detendu : rentree 5, allongement 0.294737\n";
+    EXPECT_EQ(COMPTER(p.err, attention), std::string(rentree) == "5" ? 1u : 0u) << p.err;
+    EXPECT_EQ(COMPTER(p.err, " attention"), std::string(rentree) == "5" ? 1u : 0u) << p.err;
+  }
+}
+
+// Loads and settlements near the largest real: a case whose results are not
+// finite stops with message 1147 naming it, and no value of it is stored or
+// listed; a load as large that still gives finite results is stored.
+TEST_F(Refus, ResultsThatAreNotFiniteAreNotStored) {
+  struct Cas {
+    const char* id;
+    const char* donnees;
+    const char* message;  // what message 1147 says
+  } cas[] = {
+      {"charge uniforme", "CHARG 1 'u'\nBARRE 1 UNIFORME FY -1E306\nEXECUTER CHARG\n", "chargement  :         1"},
+      {"tassement", "CHARG 1 'a'\nAPPUI 2 DY 1E308\nEXECUTER CHARG\n", "chargement  :         1"},
+      {"temperature", "CHARG 1 't'\nTEMPERATURE 1 UNIFORME 1E308\nEXECUTER CHARG\n", "chargement  :         1"},
+      {"phase",
+       "PHASAGE 4 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nCHARG\nBARRE 1 UNIFORME FY -1E306\n"
+       "FIN PHASAGE\nEXECUTER PHASAGE 4\n",
+       "phasage     :         4"},
+      {"combinaison",
+       "CHARG 1 'u'\nBARRE 1 UNIFORME FY -1E300\nCHARG 2 'v'\nBARRE 1 UNIFORME FY -1E300\nEXECUTER CHARG\n"
+       "COMB 3 'c'\nCHARG 1 1E10\nCHARG 2 1E10\n",
+       "combinaison :         3"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    const Passage p = PASSER(POUTRE + c.donnees +
+                             "RESULTATS CHARG TOUT NOEUD TOUT APPUI TOUT BARRE TOUT\nRESULTATS COMB 3 APPUI TOUT\n"
+                             "FINIR\n");
+    EXPECT_NE(p.code, 0) << p.sortie;
+    EXPECT_EQ(COMPTER(p.err, std::string(" erreur : resultats ") + c.message +
+                                 " non finis (infini ou indetermine) en "),
+              1u)
+        << p.err;
+    for (const char* v : {"NaN", "Inf", "nan", "inf "}) EXPECT_EQ(p.lis.find(v), std::string::npos) << v << "\n" << p.lis;
+  }
+  // w = 1E300 on the first of two 20 m spans gives finite results, stored
+  // and listed: the reactions of the continuous beam by the three-moment
+  // equation, 7wL/16, 5wL/8 and -wL/16.
+  const Passage p = PASSER(POUTRE + "CHARG 1 'u'\nBARRE 1 UNIFORME FY -1E300\nEXECUTER CHARG\n"
+                                    "RESULTATS CHARG 1 APPUI TOUT\nFINIR\n");
+  EXPECT_EQ(p.code, 0) << p.sortie;
+  for (const char* r : {"  1      0.0000     0.87500+301", "  2      0.0000     0.12500+302",
+                        "  3      0.0000     -.12500+301"})
+    EXPECT_NE(p.lis.find(r), std::string::npos) << r << "\n" << p.lis;
+}
+
+// Numbers of stored objects beyond what the base can number: message 1148
+// where one is defined (nothing stored), "non defini" where one is asked for;
+// never the database engine's own account. One run holds every case.
+TEST_F(Refus, ObjectNumbersTheBaseCannotHold) {
+  const std::string donnees =
+      "PRECONTRAINTE 300000 'D'\nSECTION 0.0015 TENSION 1400 YOUNG 190000\n"
+      "CABLE 2000000000 'C'\nBARRE 1 A 2\nTRACE\n0. 0.\n40. 0.\n"
+      "CHARG 2000000000 'c'\nNOEUD 2 FY -1\n"
+      "PHASAGE 300000 'p'\nDATE 10\nFIN PHASAGE\n"
+      "MATERIAU 2000000000 'm'\nYOUNG 30000\n"
+      "CHARG 1 'c'\nNOEUD 2 FY -1\n"
+      "CHARG 2 'i'\nCHARG 300000 1.0\nNOEUD 2 FY -1\n"
+      "CHARG 3 'c'\nCABLE 300000 TENSION\n"
+      "PHASAGE 1 'p' ACTIVER APPUI 1, 2, 3\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 300000\nFIN PHASAGE\n"
+      "PHASAGE 2 'q'\nSUITE PHASAGE 300000\nFIN PHASAGE\n"
+      "EXECUTER CHARG 1\nCOMB 300000 'c'\nCHARG 1 1.0\n"
+      "EXECUTER CHARG 3\nEXECUTER PHASAGE 1\nEXECUTER PHASAGE 2\n";
+  const char* const messages[] = {
+      " erreur : numero hors limites : cable 2000000000 (de 1 a 262144)",
+      " erreur : numero hors limites : dispositif 300000 (de 1 a 262144)",
+      " erreur : numero hors limites : chargement 2000000000 (de 1 a 262144)",
+      " erreur : numero hors limites : phasage 300000 (de 1 a 262144)",
+      " erreur : numero hors limites : materiau 2000000000 (de 1 a 262144)",
+      " erreur : numero hors limites : combinaison 300000 (de 1 a 262144)",
+      " attention : chargement :    300000 non defini",
+      " erreur : les resultats du phasage :    300000 ne sont pas en base de donnees",
+  };
+  const Passage p = PASSER(POUTRE + donnees +
+                           "LISTER CABLE 300000\nLISTER PRECONTRAINTE 300000\nLISTER CHARG 300000\n"
+                           "LISTER PHASAGE 300000\nLISTER MATERIAU 300000\nECHO toujours la\nFINIR\n");
+  for (const char* m : messages) EXPECT_EQ(COMPTER(p.err, std::string(m) + "\n"), 1u) << m << "\n" << p.err;
+  // Asked for by a load case and by a phase: a cable that is not defined.
+  EXPECT_EQ(COMPTER(p.err, " erreur : cable :    300000 non defini\n"), 2u) << p.err;
+  for (const char* interne : {"VELD", "sous-entite", "ecriture dans la base", "lecture dans la base", "lecture/ecriture"})
+    EXPECT_EQ(p.err.find(interne), std::string::npos) << interne << "\n" << p.err;
+  EXPECT_NE(p.sortie.find("toujours la"), std::string::npos) << p.sortie;
+}
+
+// Messages said where they belong: a listing that the disk cannot take is
+// an error at the command that wrote it, not at the end; a base whose index
+// file cannot be created says the system's reason.
+TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Passage p = PASSER("LISTING '/dev/full'\n" + POUTRE + "LISTER GEOMETRIE\nECHO apres\nFINIR\n");
+  EXPECT_EQ(p.code, 1) << p.sortie;
+  const std::size_t m = p.sortie.find(" erreur : ecriture incomplete du fichier : /dev/full (");
+  ASSERT_NE(m, std::string::npos) << p.sortie;
+  EXPECT_EQ(p.sortie.find(" LISTER GEOMETRIE\n", m), p.sortie.find('\n', m) + 1) << "said at the command\n" << p.sortie;
+  EXPECT_LT(m, p.sortie.find(" apres\n")) << p.sortie;
+
+  // Under a file-size limit of 64 KiB the work base's index cannot be made.
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  const rlimit limite{64 << 10, avant.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  p = PASSER("FINIR\n");
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  EXPECT_EQ(p.code, 2) << p.sortie;
+  EXPECT_EQ(COMPTER(p.sortie, " erreur : ouverture de la base de donnees\n"), 1u) << p.sortie;
+  EXPECT_EQ(COMPTER(p.sortie, "ouverture ou creation impossible du fichier d'index (erreur systeme : File too large)"),
+            1u)
+      << p.sortie;
+}
+
+}  // namespace
