@@ -35,7 +35,7 @@ void QOR_ALLOUER_BLOC(int mo, int& ier) {
 }
 
 int QOR_MO_SELON_MACHINE(int mo) {
-  if (mo < BLOC_MO_MIN || mo > BLOC_MO_MAX) return mo;
+  if (mo < BLOC_MO_DEFAUT || mo > BLOC_MO_MAX) return mo;
   const long pages = ::sysconf(_SC_PHYS_PAGES), taille = ::sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || taille <= 0) return mo;
   const std::int64_t moitie = std::int64_t(pages) * taille / 2 / (1024 * 1024);

@@ -183,19 +183,20 @@ TEST(QOR_BLOC_MOD, ReaderAndComputationZonesDoNotOverlap) {
 
 // Reader tables that fill the percentage: zone A still keeps room for the
 // handlers' scratch after them.
-// The work memory of a run follows the machine: never below the parameter
-// file's, at most what the 32-bit headers count, half the machine's memory
-// between the two; a value the block refuses is left for it to refuse.
+// The work memory of a run follows the machine from the shipped value on:
+// never below the parameter file's, at most what the 32-bit headers count,
+// half the machine's memory between the two. A smaller value is a limit
+// asked for and is kept; a value the block refuses is left for it to refuse.
 TEST(QOR_BLOC_MOD, WorkMemoryFollowsTheMachine) {
   using namespace QOR_BLOC_MOD;
   const std::int64_t moitie = std::int64_t(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE) / 2 / (1 << 20);
-  for (int mo : {10, 256, 1024, BLOC_MO_MAX}) {
+  for (int mo : {BLOC_MO_DEFAUT, 1024, BLOC_MO_MAX}) {
     const int m = QOR_MO_SELON_MACHINE(mo);
     EXPECT_GE(m, mo);
     EXPECT_LE(m, BLOC_MO_MAX);
     EXPECT_EQ(m, std::clamp<std::int64_t>(moitie, mo, BLOC_MO_MAX)) << mo;
   }
-  for (int mo : {0, 9, BLOC_MO_MAX + 1}) EXPECT_EQ(QOR_MO_SELON_MACHINE(mo), mo);
+  for (int mo : {0, 9, 10, 64, BLOC_MO_DEFAUT - 1, BLOC_MO_MAX + 1}) EXPECT_EQ(QOR_MO_SELON_MACHINE(mo), mo);
 }
 
 TEST(QOR_BLOC_MOD, ZoneAKeepsRoomBeyondTheReadersTables) {
