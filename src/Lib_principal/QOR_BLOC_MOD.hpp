@@ -1,7 +1,8 @@
 // QOR_BLOC_MOD: the work block of the run and its two zones.
 //
 // One block of 8-byte words, allocated once from the work-memory size of the
-// parameter file, seen as KA (4-byte integers) and VA (8-byte reals).
+// parameter file (raised to follow the machine, QOR_MO_SELON_MACHINE), seen
+// as KA (4-byte integers) and VA (8-byte reals).
 // During decoding it holds two work-memory stacks:
 //   zone A  bytes 1 .. E       the reader's tables and the handlers' scratch
 //                              (header at KA(1); it tells the whole block's
