@@ -307,7 +307,7 @@ TEST_F(ConstantesMateriau, ReadsAMaterialAgainOnceItIsWrittenAgain) {
   using namespace MAT_MATERIAU_MOD;
   auto ecrire = [](std::int32_t numero, double module) {
     MAT_MATERIAU_STR r;
-    MAT_MATERIAU_FIXER_PARAM(r, {.LOI_YOUNG = 0, .MODULE_YOUNG = module, .POISSON = 0.25});
+    MAT_MATERIAU_FIXER_PARAM(r, {.LOI_YOUNG = 0, .MODULE_YOUNG = module});
     int ier = -1;
     MAT_MATERIAU_ECRIRE_EN_BD(r, numero, ier);
     ASSERT_EQ(ier, 0);
