@@ -39,7 +39,13 @@ int QOR_MO_SELON_MACHINE(int mo) {
   const long pages = ::sysconf(_SC_PHYS_PAGES), taille = ::sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || taille <= 0) return mo;
   const std::int64_t moitie = std::int64_t(pages) * taille / 2 / (1024 * 1024);
-  return int(std::clamp<std::int64_t>(moitie, mo, BLOC_MO_MAX));
+#if defined(__SANITIZE_ADDRESS__)
+  // The address checker's allocator refuses a single block of 1 GiB or more.
+  constexpr int plafond = 1023;
+#else
+  constexpr int plafond = BLOC_MO_MAX;
+#endif
+  return int(std::clamp<std::int64_t>(moitie, mo, std::max(mo, plafond)));
 }
 
 void QOR_REINITIALISER_BLOC(int& ier) {

@@ -194,7 +194,12 @@ TEST(QOR_BLOC_MOD, WorkMemoryFollowsTheMachine) {
     const int m = QOR_MO_SELON_MACHINE(mo);
     EXPECT_GE(m, mo);
     EXPECT_LE(m, BLOC_MO_MAX);
-    EXPECT_EQ(m, std::clamp<std::int64_t>(moitie, mo, BLOC_MO_MAX)) << mo;
+#if defined(__SANITIZE_ADDRESS__)
+    const int plafond = std::max(mo, 1023);
+#else
+    const int plafond = BLOC_MO_MAX;
+#endif
+    EXPECT_EQ(m, std::clamp<std::int64_t>(moitie, mo, plafond)) << mo;
   }
   for (int mo : {0, 9, 10, 64, BLOC_MO_DEFAUT - 1, BLOC_MO_MAX + 1}) EXPECT_EQ(QOR_MO_SELON_MACHINE(mo), mo);
 }
