@@ -91,9 +91,27 @@ void BM_PhasageCables(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::phasage_cables(c, n); });
 }
 
+// The mass command on the grillage, every bar's masses from its section
+// (MASSES BARRE TOUT): range(0) stations per girder (5,000 to 80,000 bars),
+// range(1) the structure's declared bar capacity (0: the bars given).
+void BM_MassesGrillage(benchmark::State& state) {
+  const int capacite = int(state.range(1));
+  BM_Execution(state, [capacite](const std::string& c, int n) {
+    return structures_generees::grillage_modes(c, n, capacite, false);
+  });
+}
+// The whole run of the grillage's first 20 modes (masses, K, M, subspace
+// iteration, listing of the frequencies): range(0) stations per girder.
+void BM_ModesGrillage(benchmark::State& state) {
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_modes(c, n, 0, true); });
+}
+
 }  // namespace
 
 // Stations per girder (5 girders), then levels of the lattice.
 BENCHMARK(BM_Grillage)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})->Args({900, 100000})
+    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -28,9 +28,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
@@ -111,6 +113,16 @@ struct TablierEspace {
     bool ok = false;
     QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, echec, KB, WB);
   }
+  // The kernel's operators, K factorised by a first solve (outside any
+  // timing).
+  QOR_D1_RESOL::Operateurs operateurs_factorises() const {
+    auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(KB, WB);
+    std::vector<double> f(std::size_t(op.ndof), 0.0);
+    int e = 0;
+    bool sains = true;
+    op.resoudre_k(f, e, sains);
+    return op;
+  }
   // Profile length (terms above the diagonal) of the matrix block at `bloc`.
   std::int64_t profil(int bloc) const {
     const std::int64_t neq = std::int64_t(NN) * 6;
@@ -181,13 +193,92 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_y_1"] = y / total;
     st.counters["porte_a_faux_z_1"] = z / total;
   };
-  courir_20_modes(st, QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB), porte_a_faux);
+  // K factorised before the timing, as for the Lanczos reference.
+  courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
 BENCHMARK(BM_TablierEspace20Modes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+#ifdef QOR_ARPACK
+}  // namespace
+extern "C" {
+// ARPACK's symmetric reverse-communication driver and its eigenvector
+// extraction (Fortran; the lengths of the character arguments last).
+void dsaupd_(int* ido, const char* bmat, const int* n, const char* which, const int* nev, const double* tol,
+             double* resid, const int* ncv, double* v, const int* ldv, int* iparam, int* ipntr, double* workd,
+             double* workl, const int* lworkl, int* info, std::size_t, std::size_t);
+void dseupd_(const int* rvec, const char* howmny, int* select, double* d, double* z, const int* ldz,
+             const double* sigma, const char* bmat, const int* n, const char* which, const int* nev,
+             const double* tol, double* resid, const int* ncv, double* v, const int* ldv, int* iparam,
+             int* ipntr, double* workd, double* workl, const int* lworkl, int* info, std::size_t, std::size_t,
+             std::size_t);
+}
+namespace {
+
+// The reference: the same 20 modes of the space-frame deck by ARPACK's
+// shift-invert Lanczos (shift 0, K's factors and M's product of the kernel,
+// as the subspace run uses them), 41 Lanczos vectors. K is factorised
+// before the timing, as it is for BM_TablierEspace20Modes. Counters: the
+// first and twentieth frequencies (to compare with the subspace run's), the
+// operator applications.
+void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(0) != 0);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const auto op = t->operateurs_factorises();
+  const int n = op.ndof, nev = 20, ncv = 2 * nev + 1, lworkl = ncv * (ncv + 8);
+  const std::size_t taille = std::size_t(n), nb_travail = std::size_t(lworkl), nb_lanczos = std::size_t(ncv),
+                    nb_valeurs = std::size_t(nev);
+  int ier = 0;
+  bool sains = true;
+  for (auto _ : st) {
+    std::vector<double> resid(taille), v(taille * nb_lanczos), workd(3 * taille), workl(nb_travail);
+    int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {};
+    int ido = 0, info = 0, applications = 0;
+    const double tol = 0.0;
+    const auto vecteur = [&](int k) { return std::span<double>(workd).subspan(std::size_t(ipntr[k] - 1), taille); };
+    for (;;) {
+      dsaupd_(&ido, "G", &n, "LM", &nev, &tol, resid.data(), &ncv, v.data(), &n, iparam, ipntr, workd.data(),
+              workl.data(), &lworkl, &info, 1, 2);
+      if (ido == -1 || ido == 1) {  // y = K^-1 M x (M x given when ido = 1)
+        auto x = vecteur(0), y = vecteur(1);
+        if (ido == -1) op.multiplier_m(x, y);
+        else std::copy_n(vecteur(2).begin(), n, y.begin());
+        op.resoudre_k(y, ier, sains);
+        ++applications;
+      } else if (ido == 2) {
+        op.multiplier_m(vecteur(0), vecteur(1));
+      } else {
+        break;
+      }
+    }
+    if (info < 0) {
+      st.SkipWithError("dsaupd");
+      return;
+    }
+    const int rvec = 1;
+    std::vector<int> select(nb_lanczos);
+    std::vector<double> d(nb_valeurs), z(taille * nb_valeurs);
+    const double sigma = 0.0;
+    dseupd_(&rvec, "A", select.data(), d.data(), z.data(), &n, &sigma, "G", &n, "LM", &nev, &tol, resid.data(), &ncv,
+            v.data(), &n, iparam, ipntr, workd.data(), workl.data(), &lworkl, &info, 1, 1, 2);
+    std::sort(d.begin(), d.end());
+    const double deux_pi = 2.0 * 3.141592653589793;
+    st.counters["f1_Hz"] = std::sqrt(std::max(d.front(), 0.0)) / deux_pi;
+    st.counters["f20_Hz"] = std::sqrt(std::max(d.back(), 0.0)) / deux_pi;
+    st.counters["modes"] = iparam[4];
+    st.counters["applications"] = applications;
+    benchmark::DoNotOptimize(z.data());
+  }
+}
+BENCHMARK(BM_TablierEspaceLanczos20Modes)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
+
 // One product M u, and the product of a block of q = 28 vectors (the
-// subspace of 20 modes).
+// subspace of 20 modes): over M's stored profile (range(2) = 0), or over the
+// copy by held terms the eigen iterations use (range(2) = 1).
 void BM_TablierEspaceProduitMasse(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0);
   if (t->ier != 0) {
@@ -198,35 +289,46 @@ void BM_TablierEspaceProduitMasse(benchmark::State& st) {
   const std::size_t neq = std::size_t(TablierEspace::NN) * 6;
   std::vector<double> x(neq * std::size_t(q)), y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = double(i % 97) / 97.0;
+  const auto tenus = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB).multiplier_m;
   for (auto _ : st) {
-    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER_MAT(x, y, q, t->KB, t->WB);
+    if (st.range(2) == 0)
+      QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER_MAT(x, y, q, t->KB, t->WB);
+    else
+      for (std::size_t j = 0; j < std::size_t(q); ++j)
+        tenus(std::span<const double>(x).subspan(j * neq, neq), std::span<double>(y).subspan(j * neq, neq));
     benchmark::DoNotOptimize(y.data());
   }
 }
-BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1})->Args({0, 28})->Args({1, 1})->Args({1, 28})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1, 0})->Args({0, 28, 0})->Args({1, 28, 0})->Args({0, 1, 1})
+    ->Args({0, 28, 1})->Args({1, 28, 1})->Unit(benchmark::kMillisecond);
 
-// One solve with K (factorised by a first solve outside the timing), the
-// other half of an iteration's work on a vector.
+// Solves with K (factorised by a first solve outside the timing), the
+// other half of an iteration's work: range(1) vectors, one at a time
+// (range(2) = 0) or as one block (range(2) = 1, the factor read once per
+// group of vectors, groups on threads).
 void BM_TablierEspaceResolutionK(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0);
   if (t->ier != 0) {
     st.SkipWithError("construction de K ou de M");
     return;
   }
-  const auto op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(TablierEspace::NA, t->KB, t->WB);
-  std::vector<double> f(std::size_t(op.ndof), 1.0);
+  const auto op = t->operateurs_factorises();
+  const std::size_t n = std::size_t(op.ndof), nv = std::size_t(st.range(1));
+  std::vector<double> f(n * nv, 1.0);
   int ier = 0;
   bool sains = true;
-  op.resoudre_k(f, ier, sains);
   for (auto _ : st) {
     std::fill(f.begin(), f.end(), 1.0);
-    op.resoudre_k(f, ier, sains);
+    if (st.range(2) != 0)
+      op.resoudre_k_bloc(f, int(nv), ier, sains);
+    else
+      for (std::size_t j = 0; j < nv; ++j) op.resoudre_k(std::span<double>(f).subspan(j * n, n), ier, sains);
     benchmark::DoNotOptimize(f.data());
   }
   if (ier != 0) st.SkipWithError("resolution");
 }
-BENCHMARK(BM_TablierEspaceResolutionK)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0})->Args({1, 1, 0})->Args({0, 28, 0})->Args({0, 28, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The dense products of one subspace iteration on the space-frame deck's
 // size (n = 120,000, q = 28 vectors): Psi' (K Psi) and Psi' (M Psi), then

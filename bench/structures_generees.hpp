@@ -5,6 +5,7 @@
 // post-tensioned cables a span, its phasing run.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -24,7 +25,9 @@ inline void fin_commune(std::ofstream& f) {
 // a cross beam every 4th station, piers every 50 stations (pinned).
 // Nodes are numbered girder by girder, so the program's own equation order
 // has to find the narrow band.
-inline int grillage(const std::string& chemin, int stations) {
+// The grillage's title, geometry, sections and supports; the structure's
+// declared bar capacity is `capacite_barres` (0: the bars given).
+inline int grillage_geometrie(std::ofstream& f, int stations, int capacite_barres = 0) {
   constexpr int POUTRES = 5;
   const int noeuds = POUTRES * stations;
   const int longerons = POUTRES * (stations - 1);
@@ -32,9 +35,8 @@ inline int grillage(const std::string& chemin, int stations) {
   const int barres = longerons + entretoises;
   const int appuis = ((stations - 1) / 50 + 1) * POUTRES;
   auto n = [&](int poutre, int i) { return poutre * stations + i + 1; };
-  std::ofstream f(chemin);
   f << "ERREUR 'grillage.err'\nLISTING 'grillage.lis'\nTITRE 'Grillage de tablier genere'\n";
-  f << "STRUCTURE " << noeuds << ' ' << barres << ' ' << appuis << "\nOPTIONS ESPACE\nNBPTE " << 2 * barres << '\n';
+  f << "STRUCTURE " << noeuds << ' ' << std::max(barres, capacite_barres) << ' ' << appuis << "\nOPTIONS ESPACE\nNBPTE " << 2 * barres << '\n';
   f << "NOEUD\n";
   for (int p = 0; p < POUTRES; ++p)
     for (int i = 0; i < stations; ++i) f << n(p, i) << ' ' << 2.0 * i << ' ' << 3.0 * p << " 0.\n";
@@ -54,7 +56,26 @@ inline int grillage(const std::string& chemin, int stations) {
       // The first support also holds the deck along its axis.
       f << a << " NOEUD " << n(p, i) << (a == 1 ? " DX DY DZ RX\n" : " DY DZ RX\n");
     }
+  return noeuds;
+}
+
+inline int grillage(const std::string& chemin, int stations) {
+  std::ofstream f(chemin);
+  const int noeuds = grillage_geometrie(f, stations);
   fin_commune(f);
+  return noeuds;
+}
+
+// The grillage's masses from its sections (MASSES BARRE TOUT) and, with
+// `modes`, the run of its first 20 natural modes and their listing.
+inline int grillage_modes(const std::string& chemin, int stations, int capacite_barres, bool modes) {
+  std::ofstream f(chemin);
+  const int noeuds = grillage_geometrie(f, stations, capacite_barres);
+  f << "MATERIAU 1 'BETON'\nYOUNG 34000000 KPA POISSON 0.2 POIDSVOL 25 ACCELERATION 10.\n";
+  f << "MATERIAUX\nTOUT MATERIAU 1\n";
+  f << "MASSES\nBARRE TOUT\n";
+  if (modes) f << "EXECUTER MODE 20\nRESULTATS\nMODE 1 A 20 FREQUENCES\n";
+  f << "FINIR\n";
   return noeuds;
 }
 

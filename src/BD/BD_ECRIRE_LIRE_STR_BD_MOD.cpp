@@ -34,8 +34,8 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 using VLD_MODULE::Tableau1;
 
 constexpr int LGCAR[4] = {1, 2, 2, 3};
-constexpr int NB_CARASGEOM1 = 27;
-constexpr int NB_CARASGEOM2 = 506;
+using QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1;
+using QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2;
 constexpr int NB_MAX_FIBRES = 12;
 constexpr int FACADE_PLEIN = 1;
 constexpr int FACADE_APPUI_NON_RIGIDE = 5;
@@ -525,8 +525,7 @@ void STR_RECONSTRUIRE_NOYAU(VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::V
   if (ecrite) lire();
   if (ier == 0) return;
   erreur = true;
-  int m = 0;
-  QORERR_MOD::QORERR(1125, 0, m,
+  QORERR_MOD::QORERR_SIGNALER(1125, 0, 0,
                      std::to_string(d.nmax_noeuds) + " " + std::to_string(d.nmax_barres) + " " +
                          std::to_string(d.nmax_appuis) + " (structure de calcul gardee a " + std::to_string(n) + " " +
                          std::to_string(b) + " " + std::to_string(s) + ")");

@@ -31,7 +31,6 @@
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 #include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -99,8 +98,7 @@ bool BD_ACTIF(const std::vector<bool>& v, std::int32_t i) {
 }
 
 void BD_ECHEC(int message, int param, int code, int statut) {
-  int e = code;
-  QORERR_MOD::QORERR(message, param, e);
+  QORERR_MOD::QORERR_SIGNALER(message, param, code);
   BD_STATUT = statut;
 }
 
@@ -239,9 +237,9 @@ void BD_VALEURS_POINT(const Ecriture& w, const Barre& br, std::int32_t p, int r,
   if (w.source == SOURCE_SPECTRE) {
     int type_x = 0, type = 0;
     double xs = 0;
-    QOR_G5_POINTS::QOR_G5_LIRE_POINT(p, bar, type_x, xs, type, e, w.KB, w.WB);
-    x = QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT(p, w.KB, w.WB);
-    v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, w.KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, bar, type_x, xs, type, e, w.KB, w.WB);
+    x = QRN_NOYAU_COMPATIBILITE::QOR_G5_X_ABSOLU_POINT(p, w.KB, w.WB);
+    v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, w.KB);
     // By rank between the first and the last point of the table (its
     // abscissas play no part).
     auto interpoler = [&](const Table3& t, std::span<double> out) {
@@ -422,7 +420,7 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::STOCKAGE);
   switch (type) {
     case R::RES_CHARGEMENT: case R::RES_ETAT: case R::RES_PHASAGE: case R::RES_SPECTRE: case R::RES_FEU:
-    case R::RES_RESSORTS: case R::RES_GENRE_21:
+    case R::RES_RESSORTS: case R::RES_ETAT_FEU:
       break;
     default:
       return;

@@ -141,7 +141,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   LOC_ETUDE_BARRES_ENV_MOD::LOC_ETUDE_BARRES_ENV(type, numero, r, defs, etudes_tout, env.pivots, nb_se, nb_tabs, WB,
                                                   KB, ier);
   if (ier != 0) return ier;
-  R::RESU_ECRIRE_BD(14, numero, r, ier);
+  R::RESU_ECRIRE_BD(R::RES_HISTOIRE, numero, r, ier);
   if (ier != 0) {
     if (ier == R::RESU_NON_FINI) return TH_ECRITURE;  // said by the record's writer
     int e = ier;
@@ -170,8 +170,7 @@ void LOC_TRAITER_PIVOTS(const std::array<std::int32_t, 3>& pivots, int ndl, int 
   } else if (p > 20) {
     const std::int32_t k = p - 20;
     if (std::size_t(k) > definitions.size()) {
-      int e = k;
-      QORERR_MOD::QORERR(2038, 1, e);
+      QORERR_MOD::QORERR_SIGNALER(2038, 1, k);
       ier = TH_ABSENT;
       return;
     }
@@ -184,8 +183,7 @@ void BD_ECRITURE_RESULTS_CHARG_2(int type, std::int32_t numero, VUES::VueV WB, V
   try {
     ier = TH_ECRIRE(type, numero, WB, KB);
   } catch (const std::bad_alloc&) {
-    int e = 0;
-    QORERR_MOD::QORERR(2100, 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2100, 1, 0);
     ier = TH_ALLOCATION;
   }
 }

@@ -30,8 +30,7 @@ inline std::int32_t BD_NUM_MAX = 262144;
 // (`quoi`), the number and the range, and the answer is false.
 inline bool BD_NUMERO_STOCKABLE(std::string_view quoi, std::int64_t numero) {
   if (VLD_MODULE::NUMERO_POSSIBLE(numero)) return true;
-  int s = 0;
-  QORERR_MOD::QORERR(1148, 0, s,
+  QORERR_MOD::QORERR_SIGNALER(1148, 0, 0,
                      std::string(quoi) + " " + std::to_string(numero) + " (de 1 a " +
                          std::to_string(VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE) + ")");
   return false;

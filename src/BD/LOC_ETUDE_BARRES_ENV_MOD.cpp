@@ -19,8 +19,6 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace LOC_ETUDE_BARRES_ENV_MOD {
@@ -138,10 +136,10 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
     for (std::int32_t i = 1; i <= B; ++i) {
       bool actif = false;
       int code = 0;
-      QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(i, actif, code, KB);
+      QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(i, actif, code, KB);
       if (!actif) continue;
       int n = 0;
-      QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE(i, n, code, KB);
+      QRN_NOYAU_COMPATIBILITE::QOR_G5_NBRE_PTS_BARRE(i, n, code, KB);
       if (code != 0) {
         ier = code;
         return;
@@ -192,13 +190,13 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
         const int p = points[std::size_t(k - 1)];
         int bar = 0, tx = 0, tp = 0, code = 0;
         double xs = 0;
-        QOR_G5_POINTS::QOR_G5_LIRE_POINT(p, bar, tx, xs, tp, code, KB, WB);
+        QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, bar, tx, xs, tp, code, KB, WB);
         if (code != 0) {
           ier = code;
           return;
         }
-        const double x = QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT(p, KB, WB);
-        const int v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, KB);
+        const double x = QRN_NOYAU_COMPATIBILITE::QOR_G5_X_ABSOLU_POINT(p, KB, WB);
+        const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
         etudes = etudes_bar;
         ENV_ETUDES_SECTION(d, desc[0], fibres, v0, etudes);
         int m = 0;
@@ -209,8 +207,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
         R::RESU_CODAGE_SE(pos_ok, codage);
         R::RESU_POINTER_SE(record, k);
         if (P > 0 && (pos_pivot > d.npos || etudes[std::size_t(pos_pivot - 1)] == 0)) {
-          int e = numero;
-          QORERR_MOD::QORERR(1059, type, e);
+          QORERR_MOD::QORERR_SIGNALER(1059, type, numero);
         }
         int t = 0;
         for (int j = 1; j <= d.npos; ++j) {
@@ -231,8 +228,7 @@ void LOC_ETUDE_BARRES_ENV(int type, std::int32_t numero, R::RESU_STR& record,
       }
     }
   } catch (const std::bad_alloc&) {
-    int e = 0;
-    QORERR_MOD::QORERR(2100, 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2100, 1, 0);
     ier = ENV_ALLOCATION;
   }
 }

@@ -105,8 +105,7 @@ std::string PRJ_CHAINE(const CAR_MOD::TabCar& CAR) {
 }
 
 void PRJ_MESSAGE(int numero, int statut) {
-  int s = statut;
-  QORERR_MOD::QORERR(numero, 1, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, 1, statut);
 }
 
 std::string PRJ_NOM(int n, std::string_view nom) {
@@ -319,8 +318,7 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
 // Message 1123: the project's files hold what this program cannot have
 // written; `quoi` says what.
 void PRJ_ENDOMMAGE(const std::string& quoi) {
-  int s = 0;
-  QORERR_MOD::QORERR(1123, 0, s, quoi);
+  QORERR_MOD::QORERR_SIGNALER(1123, 0, 0, quoi);
 }
 
 // Message 1127: the project cannot be opened for a reason other than its
@@ -771,8 +769,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
   std::copy(std::begin(TAB_DETRUIRE), std::end(TAB_DETRUIRE), tab);
   const int cas = PRJ_DECODER(PT_DETRUIRE, tab, 1, CAR, VA, KA);
   if (cas == 2) {
-    int s = 0;
-    return QORERR_MOD::QORERR(1114, 2, s);
+    return QORERR_MOD::QORERR_SIGNALER(1114, 2, 0);
   }
   if (cas != 1) return;
   const std::string nom = PRJ_CHAINE(CAR);
@@ -784,8 +781,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
       return s.substr(0, s.find_last_not_of(' ') + 1);
     };
     if (PRJ_LG_NOM_COURANT > 0 && champ(nom) == champ(PRJ_NOM_COURANT())) {
-      int s = 0;
-      return QORERR_MOD::QORERR(1114, 1, s);
+      return QORERR_MOD::QORERR_SIGNALER(1114, 1, 0);
     }
     if (!LOC_EXISTENCE_PROJET(int(nom.size()), nom)) return ECRIRE_CONSOLE("Projet non trouve ");
     ier = LOC_EFFACE_PROJET(int(nom.size()), nom, &raison);
@@ -835,8 +831,7 @@ std::string PRJ_CONFINER(const std::string& nom, const char* quoi) {
   if (nom.empty() || PRJ_DANS_REPERTOIRE(nom)) return nom;
   const std::string ici = fs::path(nom).filename().string();
   const bool garde = !ici.empty() && ici != "." && ici != ".." && PRJ_DANS_REPERTOIRE(ici);
-  int s = 0;
-  QORERR_MOD::QORERR(1138, 0, s,
+  QORERR_MOD::QORERR_SIGNALER(1138, 0, 0,
                      std::string(quoi) + " " + nom + (garde ? " -> " + ici : std::string(" non rouvert")) +
                          " (le redonner dans une commande pour y ecrire)");
   return garde ? ici : std::string();

@@ -102,8 +102,7 @@ void GET_INVALIDER(const Extraction& x, int variable) {
 
 // Message 1099 with its parameter (and the number the text may show).
 int GET_MESSAGE(int param, int nombre = 0) {
-  int e = nombre;
-  QORERR_MOD::QORERR(1099, param, e);
+  QORERR_MOD::QORERR_SIGNALER(1099, param, nombre);
   return GET_ECHEC;
 }
 
@@ -438,8 +437,7 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
     try {
       ier = entiers ? GET_EXTRAIRE(x, cas) : GET_ECHEC;
     } catch (const std::bad_alloc&) {
-      int e = 0;
-      QORERR_MOD::QORERR(2100, 1, e);
+      QORERR_MOD::QORERR_SIGNALER(2100, 1, 0);
       ier = x.type == GET_MODES_CRITIQUES ? GET_MEMOIRE_MODES : GET_ECHEC;
     }
     if (ier == GET_OK) GET_AFFECTER(x, VAR_ETAT, 0.0);

@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
 namespace QOR_LST_CODES_MOD {
 
 // Status of the lookups.
@@ -37,9 +39,9 @@ enum Statut : int {
 
 // Relations of LST_RECHERCH_NUM_BD.
 enum Relation : int {
-  REL_EGAL = 1,       // n itself, when it exists
-  REL_SUIVANT = 2,    // the smallest stored number >= n
-  REL_APRES = 3,      // the smallest stored number > n
+  REL_EGAL = VLD_ENREGISTREMENT_MOD::ENR_EGAL,        // n itself, when it exists
+  REL_SUIVANT = VLD_ENREGISTREMENT_MOD::ENR_SUIVANT,  // the smallest stored number >= n
+  REL_APRES = VLD_ENREGISTREMENT_MOD::ENR_APRES,      // the smallest stored number > n
 };
 
 // Letter of a result kind (' ' for a code outside the table) and its class

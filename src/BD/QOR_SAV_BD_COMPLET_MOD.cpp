@@ -54,6 +54,29 @@ bool CPL_COMMONS(int sens, int& ier) {
   return CPL_BD(iv, ier);
 }
 
+// Sub-entity 4: the rows added to the module data since its first layout
+// (QOR_SAV_COMMONS_MOD). A state saved before them has none: their owners
+// take their fresh state.
+bool CPL_RANGEES_AJOUTEES(int sens, int& ier) {
+  int iv = 0;
+  if (sens == 1) {
+    bool existe = false;
+    VLD_EXISTENCE_S_ENTITE(SLOT_J, 4, existe, iv);
+    if (!CPL_BD(iv, ier)) return false;
+    if (!existe) {
+      C::QOR_SAV_RANGEES_AJOUTEES_ABSENTES();
+      return true;
+    }
+  }
+  VLD_OUVERTURE_S_ENTITE(SLOT_J, 4, sens == 0 ? 4 : 3, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  VLD_MODULE::GardeSousEntite gs;
+  C::QOR_SAV_ECRILECT_RANGEES_AJOUTEES(sens, iv);
+  if (!CPL_BD(iv, ier)) return false;
+  gs.valider(iv);
+  return CPL_BD(iv, ier);
+}
+
 // Sub-entity 2 written: the used part of the block and CAR.
 bool CPL_ECRIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   std::int32_t taille = 0, T = 0, haut = 0, util = 0;
@@ -254,6 +277,7 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
     } garde_origines{.lecture = !ecriture, .ier = ier};
     const C::OriginesCalcul* ici = origines_du_bloc ? &garde_origines.ici : nullptr;
     if (!CPL_COMMONS(ecriture ? 0 : 1, ier)) return;
+    if (!CPL_RANGEES_AJOUTEES(ecriture ? 0 : 1, ier)) return;
     if (ecriture ? !CPL_ECRIRE_BLOC(CAR, VA, KA, ier) : !CPL_LIRE_BLOC(CAR, VA, KA, ici, ier)) return;
     if (mode != 0) {
       // The origins are those just restored when reading.

@@ -33,12 +33,11 @@ namespace {
 namespace M = MDL_MODELE_MOD;
 using DEC_MOD::DEC_ETAT_LECTEUR;
 using VLD_MODULE::Tableau1;
-constexpr int ECHEC_VELD = -1;
 
 // A transfer with the engine's status: false at the first failure.
 template <class T>
 bool SAV_T(T&& v, int& ier) {
-  return BD_NUM_MOD::BD_TRANSFERER(std::forward<T>(v), ier, ECHEC_VELD);
+  return BD_NUM_MOD::BD_TRANSFERER(std::forward<T>(v), ier, SAV_ECHEC_TRANSFERT);
 }
 template <class T, std::size_t N>
 bool SAV_TAB(std::array<T, N>& t, int& ier) {
@@ -242,53 +241,58 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
   auto& e = DEC_ETAT_LECTEUR;
   auto entier = [](std::int32_t& v) { return [&v](int, int& ier) { return SAV_ENTIER(v, ier); }; };
   return {
-      {1, 1, BASE, entier(P::BD_NUM_BASE)},
-      {2, 1, BASE, entier(P::BD_NIVEAU_CONNEXION)},
-      {3, 1, LECTEUR, entier(e.lg_ligne)},
-      {4, 1, BASE, entier(BD_NUM_MOD::BD_NUM_MAX)},
-      {5, 1, BASE, entier(QOR_SAV_VARIANTE_EXEC)},
-      {6, 1, BASE, entier(QOR_SAV_GENRE_EXEC)},
-      {7, 11, MODELE, RANGEE_DIMENSIONS},
-      {8, 3, MESSAGES, [](int, int& ier) { return SAV_NOM_T(SAV_NOM_ERREUR, ier); }},
-      {9, 4, BASE, RANGEE_UNITES},
-      {10, 1, MESSAGES, RANGEE_ETAT_FICH_ERREUR},
-      {11, 2, MESSAGES, RANGEE_CANAUX},
-      {12, 2, MESSAGES, RANGEE_MESSAGES},
-      {13, 1 + 2 + 1024, LECTEUR, RANGEE_PROMPT},
-      {14, 3, LECTEUR, [](int, int& ier) { return SAV_TAB(QOR_TRANSFORM_MOD::QOR_TRANSFORM_LARGEURS, ier); }},
-      {15, 2, MODELE, RANGEE_DECOLLEMENT},
-      {16, 2 + 10, LECTEUR, RANGEE_JETON},
-      {17, 16, MODELE, [](int, int& ier) { return SAV_TAB(M::MDL_OPTIONS_CALCUL, ier); }},
-      {18, 1, MODELE, entier(M::MDL_NB_POINTS_ETUDE)},
-      {19, 4, BASE, RANGEE_ORIGINES},
-      {20, 3, "listing", [](int, int& ier) { return SAV_NOM_T(SAV_NOM_LISTING, ier); }},
-      {21, 1, MODELE, entier(M::MDL_MODE_ACTIVATION)},
+      {RJ_BASE, 1, BASE, entier(P::BD_NUM_BASE)},
+      {RJ_NIVEAU_CONNEXION, 1, BASE, entier(P::BD_NIVEAU_CONNEXION)},
+      {RJ_LG_LIGNE, 1, LECTEUR, entier(e.lg_ligne)},
+      {RJ_NUM_MAX, 1, BASE, entier(BD_NUM_MOD::BD_NUM_MAX)},
+      {RJ_VARIANTE_EXEC, 1, BASE, entier(QOR_SAV_VARIANTE_EXEC)},
+      {RJ_GENRE_EXEC, 1, BASE, entier(QOR_SAV_GENRE_EXEC)},
+      {RJ_DIMENSIONS, 11, MODELE, RANGEE_DIMENSIONS},
+      {RJ_NOM_ERREUR, 3, MESSAGES, [](int, int& ier) { return SAV_NOM_T(SAV_NOM_ERREUR, ier); }},
+      {RJ_UNITES, 4, BASE, RANGEE_UNITES},
+      {RJ_ETAT_FICH_ERREUR, 1, MESSAGES, RANGEE_ETAT_FICH_ERREUR},
+      {RJ_CANAUX, 2, MESSAGES, RANGEE_CANAUX},
+      {RJ_MESSAGES, 2, MESSAGES, RANGEE_MESSAGES},
+      {RJ_PROMPT, 1 + 2 + 1024, LECTEUR, RANGEE_PROMPT},
+      {RJ_LARGEURS, 3, LECTEUR, [](int, int& ier) { return SAV_TAB(QOR_TRANSFORM_MOD::QOR_TRANSFORM_LARGEURS, ier); }},
+      {RJ_DECOLLEMENT, 2, MODELE, RANGEE_DECOLLEMENT},
+      {RJ_JETON, 2 + 10, LECTEUR, RANGEE_JETON},
+      {RJ_OPTIONS_CALCUL, 16, MODELE, [](int, int& ier) { return SAV_TAB(M::MDL_OPTIONS_CALCUL, ier); }},
+      {RJ_POINTS_ETUDE, 1, MODELE, entier(M::MDL_NB_POINTS_ETUDE)},
+      {RJ_ORIGINES, 4, BASE, RANGEE_ORIGINES},
+      {RJ_NOM_LISTING, 3, "listing", [](int, int& ier) { return SAV_NOM_T(SAV_NOM_LISTING, ier); }},
+      {RJ_ACTIVATION, 1, MODELE, entier(M::MDL_MODE_ACTIVATION)},
       // rows 22 to 32: one transfer of the reader's 96 words
-      {22, 96, LECTEUR, RANGEES_LECTEUR},
-      {33, 15, "listing", RANGEE_PAGES},
-      {34, 2 + 12 + 13 + 13, DESSIN, DEFAUT_SORTIE_DESSIN},
-      {35, 2, "projets", RANGEE_DRAPEAUX_PROJET},
-      {36, 3, "projets", RANGEE_NOM_PROJET},
-      {37, 1, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier); }},
-      {38, 2, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<bool, 2>(ier); }},
-      {39, 2 + 256 + 256, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 2, 256, 256>(ier); }},
-      {40, 8 + 5 + 1, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 8, 5, 1>(ier); }},
-      {41, 2 * 10, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<double, 10>(ier); }},
-      {42, 1 + 2 + 2 + 2 * 14 + 6, DESSIN, DEFAUT_VUE_DESSIN},
-      {43, 18, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 18>(ier); }},
-      {44, 1, "cables", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 1>(ier); }},
-      {45, 1 + 4 + 1, "modes propres", DEFAUT_MODES},
-      {46, 6, "flambement", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 6>(ier); }},
-      {47, 4, "histoires temporelles", [](int, int& ier) { return SAV_DEFAUTS<bool, 4>(ier); }},
-      {48, 2, "incendie",
+      {RJ_LECTEUR, 96, LECTEUR, RANGEES_LECTEUR},
+      {RJ_PAGES, 15, "listing", RANGEE_PAGES},
+      {RJ_SORTIE_DESSIN, 2 + 12 + 13 + 13, DESSIN, DEFAUT_SORTIE_DESSIN},
+      {RJ_DRAPEAUX_PROJET, 2, "projets", RANGEE_DRAPEAUX_PROJET},
+      {RJ_NOM_PROJET, 3, "projets", RANGEE_NOM_PROJET},
+      {RJ_MODE_DESSIN, 1, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier); }},
+      {RJ_ENVIRONNEMENT_DESSIN, 2, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<bool, 2>(ier); }},
+      {RJ_COULEURS_DESSIN, 2 + 256 + 256, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 2, 256, 256>(ier); }},
+      {RJ_REGLAGES_DESSIN, 8 + 5 + 1, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 8, 5, 1>(ier); }},
+      {RJ_CADRE_DESSIN, 2 * 10, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<double, 10>(ier); }},
+      {RJ_VUE_DESSIN, 1 + 2 + 2 + 2 * 14 + 6, DESSIN, DEFAUT_VUE_DESSIN},
+      {RJ_MENUS_DESSIN, 18, DESSIN, [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 18>(ier); }},
+      {RJ_CABLES, 1, "cables", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 1>(ier); }},
+      {RJ_MODES, 1 + 4 + 1, "modes propres", DEFAUT_MODES},
+      {RJ_FLAMBEMENT, 6, "flambement", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 6>(ier); }},
+      {RJ_HISTOIRES, 4, "histoires temporelles", [](int, int& ier) { return SAV_DEFAUTS<bool, 4>(ier); }},
+      {RJ_FEU, 2, "incendie",
        [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier) && SAV_DEFAUTS<std::int32_t, 1>(ier); }},
-      {49, 1 + 2 + 3, "incendie", DEFAUT_FEU_ANALYSE},
-      {50, 2, "incendie", [](int, int& ier) { return SAV_DEFAUTS<double, 1>(ier); }},
+      {RJ_FEU_ANALYSE, 1 + 2 + 3, "incendie", DEFAUT_FEU_ANALYSE},
+      {RJ_FEU_SECANTE, 2, "incendie", [](int, int& ier) { return SAV_DEFAUTS<double, 1>(ier); }},
+      // Added: the moving loads' deck tables, case options and surface
+      // definitions for the traffic engine, empty.
+      {RJ_SURCHARGES, 15, "surcharges mobiles", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 15>(ier); }},
   };
 }
 
 // Rows waiting for an owner above this folder.
-bool LOC_RANGEE_EN_ATTENTE(int numero) { return numero == 34 || (numero >= 37 && numero <= 50); }
+bool LOC_RANGEE_EN_ATTENTE(int numero) {
+  return numero == RJ_SORTIE_DESSIN || (numero >= RJ_MODE_DESSIN && numero <= RJ_SURCHARGES);
+}
 
 std::vector<RangeeEtat>& LOC_RANGEES() {
   static std::vector<RangeeEtat> rangees = LOC_RANGEES_INITIALES();
@@ -312,10 +316,10 @@ void SAV_NOTER_FICHIERS_TRAVAIL() {
 
 const std::vector<RangeeEtat>& QOR_SAV_RANGEES() { return LOC_RANGEES(); }
 
-bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert) {
+bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::function<void()> fraiche) {
   if (!LOC_RANGEE_EN_ATTENTE(numero) || !transfert) return false;
   for (auto& r : LOC_RANGEES())
-    if (r.numero == numero) r.transfert = std::move(transfert);
+    if (r.numero == numero) r.transfert = std::move(transfert), r.fraiche = std::move(fraiche);
   return true;
 }
 
@@ -324,6 +328,16 @@ void QOR_SAV_RANGEES_PAR_DEFAUT() { LOC_RANGEES() = LOC_RANGEES_INITIALES(); }
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier) {
   ier = 0;
   LOC_TRANSFERER(sens, 1, DERNIERE_RANGEE_1ER_GROUPE, ier);
+}
+
+void QOR_SAV_ECRILECT_RANGEES_AJOUTEES(int sens, int& ier) {
+  ier = 0;
+  LOC_TRANSFERER(sens, PREMIERE_RANGEE_AJOUTEE, DERNIERE_RANGEE_AJOUTEE, ier);
+}
+
+void QOR_SAV_RANGEES_AJOUTEES_ABSENTES() {
+  for (const auto& r : LOC_RANGEES())
+    if (r.numero >= PREMIERE_RANGEE_AJOUTEE && r.fraiche) r.fraiche();
 }
 
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier) {

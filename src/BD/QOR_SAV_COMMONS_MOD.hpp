@@ -14,6 +14,9 @@
 // listing-file name (3), a model setting, the reader's tables (96 integers,
 // rows 22 to 32), the listing page layout (15), drawing output, project
 // flags and name, drawing settings, cables, run settings.
+// Rows added after that layout (51: the moving loads' tables for the traffic
+// engine) travel in sub-entity 4 of "+j", which a state saved before them
+// lacks: their owners then take their fresh state.
 // The rows are a table (QOR_SAV_RANGEES): each row has its fixed size in
 // words and one transfer routine serving both directions, so the order and
 // the sizes cannot differ between writer and reader. The data of a row belong
@@ -35,6 +38,7 @@
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace QOR_SAV_COMMONS_MOD {
 
@@ -54,7 +58,8 @@ inline NomDansCar SAV_NOM_ERREUR, SAV_NOM_LISTING;
 // Error-file state saved with the data (1 closed, 2 open).
 inline std::int32_t SAV_ETAT_FICH_ERREUR = 1;
 // Units of the console input, the listing, the scratch file and the screen.
-inline std::int32_t SAV_UNITES[4] = {5, 81, 80, 6};
+inline std::int32_t SAV_UNITES[4] = {UNITES_MOD::UNITE_CONSOLE_ENTREE, UNITES_MOD::UNITE_LISTING,
+                                     UNITES_MOD::UNITE_SCRATCH_80, UNITES_MOD::UNITE_CONSOLE};
 
 // Origins of the computation zones (set by the start-up's zone split and by
 // the run preparation): a real origin, the kernel's real array in VA, its
@@ -65,8 +70,8 @@ struct OriginesCalcul {
 inline OriginesCalcul QOR_ORIGINES_CALCUL;
 
 // The reader's work files: unit and record length (0: not open).
-inline std::int32_t SAV_UNITE_TOLMBCL = 66, SAV_LGREC_TOLMBCL = 0;
-inline std::int32_t SAV_UNITE_TOLMLST = 67, SAV_LGREC_TOLMLST = 0;
+inline std::int32_t SAV_UNITE_TOLMBCL = UNITES_MOD::UNITE_TOLMBCL, SAV_LGREC_TOLMBCL = 0;
+inline std::int32_t SAV_UNITE_TOLMLST = UNITES_MOD::UNITE_TOLMLST, SAV_LGREC_TOLMLST = 0;
 
 enum Statut : int {
   SAV_OK = 0,
@@ -76,24 +81,76 @@ enum Statut : int {
 };
 
 // ---- the rows -------------------------------------------------------------------------------
+// Their numbers, in the stored order (RJ_: a row of "+j").
+enum Rangee : int {
+  RJ_BASE = 1,                     // base number
+  RJ_NIVEAU_CONNEXION = 2,         // connection level
+  RJ_LG_LIGNE = 3,                 // reader line length
+  RJ_NUM_MAX = 4,                  // BD_NUM_MAX
+  RJ_VARIANTE_EXEC = 5,            // run variant
+  RJ_GENRE_EXEC = 6,               // run kind
+  RJ_DIMENSIONS = 7,               // structure sizes
+  RJ_NOM_ERREUR = 8,               // error-file name
+  RJ_UNITES = 9,                   // units of input, listing, scratch file, screen
+  RJ_ETAT_FICH_ERREUR = 10,        // error-file state
+  RJ_CANAUX = 11,                  // message channels
+  RJ_MESSAGES = 12,                // message routine
+  RJ_PROMPT = 13,                  // prompt
+  RJ_LARGEURS = 14,                // conversion widths
+  RJ_DECOLLEMENT = 15,             // uplift flag and origin
+  RJ_JETON = 16,                   // token state
+  RJ_OPTIONS_CALCUL = 17,          // calculation options
+  RJ_POINTS_ETUDE = 18,            // number of study points
+  RJ_ORIGINES = 19,                // computation origins
+  RJ_NOM_LISTING = 20,             // listing-file name
+  RJ_ACTIVATION = 21,              // a model setting
+  RJ_LECTEUR = 22,                 // rows 22 to 32: the reader's tables
+  RJ_PAGES = 33,                   // listing page layout
+  RJ_SORTIE_DESSIN = 34,           // drawing output
+  RJ_DRAPEAUX_PROJET = 35,         // project flags
+  RJ_NOM_PROJET = 36,              // project name
+  RJ_MODE_DESSIN = 37,             // the drawing mode is open
+  RJ_ENVIRONNEMENT_DESSIN = 38,    // drawing environment
+  RJ_COULEURS_DESSIN = 39,         // drawing drivers, colours and line types
+  RJ_REGLAGES_DESSIN = 40,         // drawing settings
+  RJ_CADRE_DESSIN = 41,            // frame and title sizes
+  RJ_VUE_DESSIN = 42,              // current view and text sizes
+  RJ_MENUS_DESSIN = 43,            // drawing menus
+  RJ_CABLES = 44,                  // number of cables
+  RJ_MODES = 45,                   // eigenmode run settings
+  RJ_FLAMBEMENT = 46,              // critical-load run settings
+  RJ_HISTOIRES = 47,               // time-history settings
+  RJ_FEU = 48,                     // fire run settings
+  RJ_FEU_ANALYSE = 49,             // fire analysis settings
+  RJ_FEU_SECANTE = 50,             // a parameter of the hot secant characteristics
+  RJ_SURCHARGES = 51,              // moving-load tables of the traffic engine (sub-entity 4)
+};
 // Transfer of one row into (sens 0) or from (sens 1) the open sub-entity;
-// false at the first failing transfer, ier the engine status (-1).
+// false at the first failing transfer, ier the engine status
+// (SAV_ECHEC_TRANSFERT).
 using TransfertRangee = std::function<bool(int sens, int& ier)>;
+inline constexpr int SAV_ECHEC_TRANSFERT = -1;
 struct RangeeEtat {
-  int numero;                 // 1..50, the stored order
-  int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2)
+  int numero;                 // 1..51, the stored order
+  int nb_mots;                // fixed size in 4-byte words (int, logical, character 1; real 2);
+                              // an added row: the size of its owner's fresh state
   const char* proprietaire;   // the owner of the data
   TransfertRangee transfert;
+  std::function<void()> fraiche = {};  // an added row not saved: its owner's fresh state
 };
 // The last row of the first group (what a run reads back).
-inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = 16;
-inline constexpr int NB_RANGEES = 50;
+inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = RJ_JETON;
+// Rows of sub-entity 1; the added rows, in sub-entity 4.
+inline constexpr int NB_RANGEES = RJ_FEU_SECANTE;
+inline constexpr int PREMIERE_RANGEE_AJOUTEE = RJ_SURCHARGES;
+inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_SURCHARGES;
 // The rows in their stored order.
 const std::vector<RangeeEtat>& QOR_SAV_RANGEES();
 // An owner above this folder installs the transfer of its row (its data, its
-// order of values, the row's size). False when the row is not one of the
-// rows waiting for such an owner.
-bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert);
+// order of values, the row's size) and, for an added row, what its owner
+// takes when a saved state lacks the row. False when the row is not one of
+// the rows waiting for such an owner.
+bool QOR_SAV_INSTALLER_RANGEE(int numero, TransfertRangee transfert, std::function<void()> fraiche = {});
 // The placeholder transfers back (tests).
 void QOR_SAV_RANGEES_PAR_DEFAUT();
 
@@ -103,6 +160,10 @@ void QOR_SAV_RANGEES_PAR_DEFAUT();
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier);
 // The first group only.
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier);
+// The added rows into (sens 0) or from (sens 1) the open sub-entity 4; a
+// saved state without it: each added row takes its fresh state.
+void QOR_SAV_ECRILECT_RANGEES_AJOUTEES(int sens, int& ier);
+void QOR_SAV_RANGEES_AJOUTEES_ABSENTES();
 
 // What is wrong, in the user's terms, with the module data just read back
 // ("" when this program can have written them), once the work memory and the

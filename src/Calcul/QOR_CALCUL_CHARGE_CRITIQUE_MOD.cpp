@@ -2,7 +2,6 @@
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -11,13 +10,9 @@
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_G6_MATRICE.hpp"
-#include "Noyau_double/QOR_I6_MATRICE.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M5_BARRES.hpp"
-#include "Noyau_double/QOR_O6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Resu/QOR_RESU_UTIL_MOD.hpp"
@@ -30,20 +25,19 @@ namespace {
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
 void CRIT_MESSAGE(int numero, int param, int valeur) {
-  int s = valeur;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, valeur);
 }
 
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
-  if (ier == QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU) CRIT_MESSAGE(1200, 10, barre);
+  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU) CRIT_MESSAGE(1200, 10, barre);
 }
 
 // Number of modes sought: the request (two when none) within the equations,
 // the degrees of freedom KG reaches and the stored largest number.
 int CRIT_NB_MODES(const Demande& d, VUES::VueK KB, VUES::VueV WB) {
-  const int neq = QOR_M1_STRUCTURE::QOR_M1_NDL(KB) * QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
-  int max = std::max(std::min(neq, int(QOR_O6_MATRICE::QOR_O6_MAT_KG_NB_KG_NON_NUL(KB, WB))), 0);
+  const int neq = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB) * QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB);
+  int max = std::max(std::min(neq, int(QRN_NOYAU_COMPATIBILITE::QRN_MAT_NB_DIAG_NON_NUL(QRN_NOYAU_COMPATIBILITE::MAT_KG, KB, WB))), 0);
   DZZ::TABMODS t;
   bool present = false;
   int e = 0;
@@ -61,20 +55,16 @@ std::vector<double> CRIT_DEPART(std::size_t ndof) {
   bool present = false;
   int e = 0;
   DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, e);
-  std::vector<double> v;
-  if (!present || e != 0) return v;
-  v.assign(ndof * std::size_t(DZZ::DZZ_TABMODS_NB_MODE(t)), 0.0);
-  for (int j = 1; j <= DZZ::DZZ_TABMODS_NB_MODE(t); ++j)
-    DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(t, j, std::span<double>(v).subspan(std::size_t(j - 1) * ndof, ndof));
-  return v;
+  if (!present || e != 0) return {};
+  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(DZZ::DZZ_TABMODS_NB_MODE(t), ndof, [&](int j, std::span<double> v) {
+    DZZ::DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(t, j, v);
+  });
 }
 
 // The modes in order of increasing (signed) coefficient, ties in the solver's order.
 void CRIT_ORDONNER(QOR_DZ1_RESOL::Resultats& r, std::size_t ndof) {
   const std::size_t nb = std::size_t(r.NB_MODES_OBTENUS);
-  std::vector<std::size_t> ordre(nb);
-  std::iota(ordre.begin(), ordre.end(), 0);
-  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return r.V_NC[a] < r.V_NC[b]; });
+  const std::vector<std::size_t> ordre = VP_RESULTATS_PROPRES_MOD::VP_ORDRE(nb, [&](std::size_t i) { return r.V_NC[i]; });
   QOR_DZ1_RESOL::Resultats o = r;
   for (std::size_t i = 0; i < nb; ++i) {
     const std::size_t k = ordre[i];
@@ -134,7 +124,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
     code = 1;
   }
   const Demande& d = DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE;
-  const int nb_barres = QOR_M5_BARRES::QOR_M5_BAR_MAX(c.KB);
+  const int nb_barres = QRN_NOYAU_COMPATIBILITE::QRN_NB_BARRES_MAX(c.KB);
   std::vector<double> fix, var;
   if (code == 0 && !(CRIT_EFFORTS(d.code_fixe, d.numero_fixe, nb_barres, fix) &&
                      CRIT_EFFORTS(d.code_variable, d.numero_variable, nb_barres, var)))
@@ -165,25 +155,25 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
       for (double& n : *tab) n = std::max(n, 0.0);
   DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD::SourceRigiditeGeomDZ source(lst_bar_mat);
   int barre = 0;
-  QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB);
   if (ier == 0 && !TAB_N_BAR_FIX.empty()) {
     QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- construction matrice rigidite geometrique KG(partie fixe N_fix)");
     for (double& n : TAB_N_BAR_FIX) n = -n;
-    QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE(LST_NUM_EXT_BAR, source, TAB_N_BAR_FIX, true, ier, barre, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_I6_MAT_KG_CONSTRUIRE(LST_NUM_EXT_BAR, source, TAB_N_BAR_FIX, true, ier, barre, KB, WB);
     if (ier != 0) return CRIT_ECHEC_KG(ier, barre);
     QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- construction matrice rigidite --");
-    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB, true);
+    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(LST_NUM_EXT_BAR, ier, barre, KB, WB, true);
   } else if (ier == 0) {
     QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- matrice KG partie fixe KG(N_fix)=0 ");
   }
-  if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+  if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) {
     CRIT_MESSAGE(3014, 1, ier);
     ier = CRIT_ECHEC;
     return;
   }
   QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- construction matrice rigidite geometrique - partie variable N_var");
-  QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE(LST_NUM_EXT_BAR, source, TAB_N_BAR_VAR, !TAB_N_BAR_VAR.empty(), ier,
+  QRN_NOYAU_COMPATIBILITE::QOR_I6_MAT_KG_CONSTRUIRE(LST_NUM_EXT_BAR, source, TAB_N_BAR_VAR, !TAB_N_BAR_VAR.empty(), ier,
                                            barre, KB, WB);
   if (ier != 0) return CRIT_ECHEC_KG(ier, barre);
   QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- calcul modes critiques X => (K-KG(N_fix)) * X = lambda*Kg(N_var) * X --");

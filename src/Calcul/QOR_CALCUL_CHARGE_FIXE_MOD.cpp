@@ -13,7 +13,6 @@
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
-#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Comb_Charg/QOR_BD_CALCUL_CTRG_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
@@ -75,22 +74,15 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
   int etat = 0;
   bool recharger = true, premiere = true;
 
-  // 9. The cases, in order.
-  for (const std::int32_t numero : LST_NUM_CHARG) {
-    if (P::PIL_INTERROMPRE(numero)) return echec(0);
-    LOC_ANNONCER(phasage, numero);
-    bool existe = false;
-    int e = 0;
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR_EXISTENCE_NUM_BD(phasage, numero, existe, e);
-    if (e != 0 || !existe) {
-      const int absent = phasage ? P::CODE_PHASAGE_ABSENT : P::CODE_CHARGEMENT_ABSENT;
-      P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, numero, absent);
-      return echec(absent);
-    }
+  // 9. The cases, in order; one not stored is named and passed over.
+  const auto executer = [&](std::int32_t numero, int& code) {
     P::PIL_ECRIRE_FICHIER((phasage ? "Execution phasage    :" : "Execution chargement :") + P::PIL_I(numero, 5));
     if (recharger) {
       LOC_RECHARGER(VA, KA, c, premiere, code);
-      if (code != 0) return echec(code);
+      if (code != 0) {
+        if (code > 0) P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, 0, code);
+        return;
+      }
       recharger = premiere = false;
     }
     std::string titre;
@@ -105,20 +97,26 @@ void QOR_CALCUL_CHARGE_FIXE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD
       // A negative code was said where it arose.
       if (code > 0 && (code != P::CODE_BARRE_SPECIALE || !P::PIL_REFUSER_SPECIALE(c, "calcul charge fixe")))
         P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, numero, code);
-      LST_NUM_CHARG.clear();
-      ier = P::PILOTE_ECHEC;
       return;
     }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);
     if (phasage) P::PIL_ECRIRE_FICHIER("Phasage termin\xe9   :" + P::PIL_I(numero, 5) + "    " + titre);
+  };
+  const std::vector<std::int32_t> calcules = P::PIL_BOUCLE_CAS(
+      LST_NUM_CHARG, phasage, MSG_CHARGE_FIXE, [&](std::int32_t n) { LOC_ANNONCER(phasage, n); }, executer, code);
+  if (code == P::CODE_BD) P::PIL_MESSAGE_ECHEC(MSG_CHARGE_FIXE, 0, code);
+  if (code != 0) {
+    LST_NUM_CHARG.clear();
+    ier = P::PILOTE_ECHEC;
+    return;
   }
 
-  // 10. Generalised stresses of the load cases, on the structure as read.
-  if (!phasage) {
+  // 10. Generalised stresses of the load cases run, on the structure as read.
+  if (!phasage && !calcules.empty()) {
     P::PIL_LIBERER(c);
     const std::int32_t aucune[1] = {0};
-    QOR_BD_CALCUL_CTRG_MOD::QOR_BD_CALCUL_CTRG(1, std::int32_t(LST_NUM_CHARG.size()), LST_NUM_CHARG, -1, aucune, CAR,
-                                              c.WB, c.KB);
+    QOR_BD_CALCUL_CTRG_MOD::QOR_BD_CALCUL_CTRG(1, std::int32_t(calcules.size()), calcules, -1, aucune, CAR, c.WB,
+                                              c.KB);
   }
   // 11-13. Memory report, closing banners, the work file of unit 80.
   LST_NUM_CHARG.clear();

@@ -9,15 +9,16 @@
 // structure is read into the computation stack before the first case and
 // again whenever the executor says it changed the model. After load cases
 // (not phasings) the generalised stresses of every stored definition are
-// added to the records of the run's cases.
+// added to the records of the cases run. The cases are walked by the
+// drivers' shared loop (QOR_PILOTES_MOD::PIL_BOUCLE_CAS): a case named but
+// not stored is a warning (2026/12 or 13 with its number) and the other
+// cases run.
 //
 // Refusals and failures, each a numbered message and status 2 (the program
 // stops): the structure cannot be read; an active special bar (1130, only
 // the nonlinear-spring run holds it); more stored cases than the list zone
-// (2026/11); a case named but not stored (warning 2026/12 or 13 with its
-// number, the later cases not run, then the code again with 0); a failed
-// case (2026 with the executor's code, 1131 for a code without text there:
-// a failed stiffness, a failed results write).
+// (2026/11); a failed case (2026 with the executor's code, 1131 for a code
+// without text there: a failed stiffness, a failed results write).
 //
 // Module data: LST_NUM_CHARG, the run's case numbers, for the duration of a
 // call. Called by the dispatch of QOR_PILOTES_MOD.

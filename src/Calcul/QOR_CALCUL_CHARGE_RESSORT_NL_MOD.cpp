@@ -11,7 +11,6 @@
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
-#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Comb_Charg/QOR_BD_CALCUL_CTRG_MOD.hpp"
 #include "Ressort_NL/QOR_RESOL_CHARGE_RESSORT_NL_MOD.hpp"
 
@@ -38,21 +37,6 @@ void LOC_LIRE_STRUCTURE(VUES::VueV VA, VUES::VueK KA, P::Cadre& c, int& code) {
   if (code == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul avec ressorts non lineaires")) code = P::PIL_DEJA_SIGNALE;
 }
 
-// A listed case that is not stored is a warning; the run goes on without
-// it. False when the lookup itself failed.
-bool LOC_EXISTE(bool phasage, std::int32_t numero, bool& existe) {
-  int e = 0;
-  QOR_CHGPHS_STR_MOD::CHGPHS_STR_EXISTENCE_NUM_BD(phasage, numero, existe, e);
-  if (e != 0) return false;
-  if (!existe) {
-    if (phasage)
-      P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL_PHASAGE, numero, P::CODE_PHASAGE_ABSENT);
-    else
-      P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL, numero, P::CODE_CHARGEMENT_ABSENT);
-  }
-  return true;
-}
-
 }  // namespace
 
 void QOR_CALCUL_CHARGE_RESSORT_NL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR,
@@ -74,29 +58,41 @@ void QOR_CALCUL_CHARGE_RESSORT_NL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, C
   if (code != 0) return echec(code);
 
   bool lue = false;
-  std::vector<std::int32_t> calcules;  // the cases run, for their generalised stresses
-  for (const std::int32_t numero : LST_NUM_CHARG) {
-    if (P::PIL_INTERROMPRE(numero)) return echec(0);
-    P::PIL_ECRIRE_CONSOLE((phasage ? " Phasage ressort non lineaire numero : " : " Charge  ressort non lineaire numero : ") +
-                          std::to_string(numero));
-    bool existe = false;
-    if (!LOC_EXISTE(phasage, numero, existe)) return echec(P::CODE_BD, numero);
-    if (!existe) continue;
+  const auto executer = [&](std::int32_t numero, int& code) {
     P::PIL_ECRIRE_FICHIER((phasage ? "Execution phasage ressort non lineaire :" : "Execution charge  ressort non lineaire :") +
                           P::PIL_I(numero, 5));
     // The structure once: each case gives the initial stiffnesses back.
     if (!lue) {
       LOC_LIRE_STRUCTURE(VA, KA, c, code);
-      if (code != 0) return echec(code);
+      if (code != 0) {
+        if (code > 0) P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL, 0, code);
+        return;
+      }
       lue = true;
     }
     std::string titre;
     I::QOR_RESOL_CHARGE_RESSORT_NL(numero, phasage, CAR, VA, KA, c.WB, c.WB, c.KB, titre, code);
-    if (code != 0) return echec(code, numero);
-    calcules.push_back(numero);
+    if (code != 0) {
+      if (code > 0) P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL, numero, code);
+      return;
+    }
     if (titre.size() > LG_TITRE) titre.resize(LG_TITRE);
     P::PIL_ECRIRE_FICHIER((phasage ? "Phasage ressort non lineaire terminee :" : "Charge  ressort non lineaire terminee :") +
                           P::PIL_I(numero, 5) + " -> " + titre);
+  };
+  // The cases, in order; one not stored is named and passed over.
+  const std::vector<std::int32_t> calcules = P::PIL_BOUCLE_CAS(
+      LST_NUM_CHARG, phasage, phasage ? MSG_RESSORT_NL_PHASAGE : MSG_RESSORT_NL,
+      [&](std::int32_t n) {
+        P::PIL_ECRIRE_CONSOLE((phasage ? " Phasage ressort non lineaire numero : " : " Charge  ressort non lineaire numero : ") +
+                              std::to_string(n));
+      },
+      executer, code);
+  if (code == P::CODE_BD) P::PIL_MESSAGE_ECHEC(MSG_RESSORT_NL, 0, code);
+  if (code != 0) {
+    LST_NUM_CHARG.clear();
+    ier = P::PILOTE_ECHEC;
+    return;
   }
 
   // The generalised stresses of the cases run, on the structure as read.

@@ -16,7 +16,8 @@
 // stored cases than the list zone (2126/11); a failed case (2126 with the
 // iteration's code, 1131 for a code without text there; the iteration has
 // printed its own message). A case named but not stored is a warning
-// (2126/12, or 2156/13 for a phasing) and the next cases still run.
+// (2126/12, or 2156/13 for a phasing) and the next cases still run (the
+// drivers' shared loop, QOR_PILOTES_MOD::PIL_BOUCLE_CAS).
 //
 // Module data: LST_NUM_CHARG, the run's case numbers, for the duration of a
 // call. Called by the dispatch of QOR_PILOTES_MOD.

@@ -13,18 +13,12 @@
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_CODES_NOYAU.hpp"
-#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
-#include "Noyau_double/QOR_G6_MATRICE.hpp"
-#include "Noyau_double/QOR_M6_MATRICE.hpp"
-#include "Noyau_double/QOR_H6_MATRICE.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace QOR_CALCUL_MODE_PROPRE_MOD {
@@ -78,13 +72,13 @@ void MP_SIGNALER_AVERTISSEMENT(const D1::Modes& modes) {
 void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_BANDEAU(" -- construction de la matrice de rigidite --");
   int barre = 0;
-  if (QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
-    QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB);
-    QOR_G6NL_MATRICE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  if (QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
+    QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_DESALLOUER(KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
   } else {
-    QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
   }
-  if (ier == 0) QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+  if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
 
   MP_BANDEAU(" -- construction de la matrice de masse --");
@@ -95,10 +89,9 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (!existe || e != 0) MP_MASSE_P_MOD::MP_MASSE_P_VIDER(store);
   MP_MASSE_P_MOD::SourceMassesMP source(store);
   bool ok_masse = false;
-  QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
   if (ier == 0 && !ok_masse) {
-    int s = 0;
-    QORERR_MOD::QORERR(3013, 8, s);
+    QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
     ier = MP_ECHEC;
   }
   if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
@@ -120,8 +113,7 @@ int MP_NB_MODES(const D1::Operateurs& op, T::TABMODS_STR& table) {
   if (!existe) T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, maximum);
   const int demande = MPP_PARAM_MODE_MOD::MPP_NB_MODE;
   if (demande > possibles) {
-    int n = possibles;
-    QORERR_MOD::QORERR(1150, 1, n);
+    QORERR_MOD::QORERR_SIGNALER(1150, 1, possibles);
     return -1;
   }
   int nb = std::min(possibles, maximum);
@@ -139,34 +131,28 @@ std::vector<double> MP_DEPART(const T::TABMODS_STR& ancienne, const D1::Operateu
   const double mtot = D1::LOC_MASSE_MODALE_TOTALE(op, 0);
   bool meme = std::abs(ancienne.MASSE_TOT - mtot) <= 1e-9 * std::max(std::abs(mtot), 1.0);
   for (const T::MODE_STR& m : ancienne.MODES)
-    meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->ext[0] == MDL_MODELE_MOD::MDL_NB_NOEUD &&
-           m.TAB_DEPLA_N->ext[1] == op.ndl;
+    meme = meme && m.TAB_DEPLA_N && m.TAB_DEPLA_N->n1 == MDL_MODELE_MOD::MDL_NB_NOEUD &&
+           m.TAB_DEPLA_N->n2 == op.ndl;
   if (!meme) {
-    int s = 0;
-    QORERR_MOD::QORERR(1150, 2, s);
+    QORERR_MOD::QORERR_SIGNALER(1150, 2, 0);
     return depart;
   }
-  depart.assign(std::size_t(nb) * std::size_t(op.ndof), 0.0);
-  for (int k = 1; k <= nb; ++k)
-    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, std::span<double>(depart).subspan(std::size_t(k - 1) * std::size_t(op.ndof), std::size_t(op.ndof)));
-  return depart;
+  return VP_RESULTATS_PROPRES_MOD::VP_DEPART(nb, std::size_t(op.ndof), [&](int k, std::span<double> v) {
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(ancienne, k, v);
+  });
 }
 
 // Ranks of the modes by decreasing period; equal periods keep the solver's
 // order; modes with a period that is not positive come last.
-std::vector<int> MP_ORDRE(const D1::Modes& m) {
-  std::vector<int> ordre(std::size_t(m.nb_mode_calc));
-  for (int i = 0; i < m.nb_mode_calc; ++i) ordre[std::size_t(i)] = i;
-  std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-    return m.periode[std::size_t(a)] > m.periode[std::size_t(b)];
-  });
-  return ordre;
+std::vector<std::size_t> MP_ORDRE(const D1::Modes& m) {
+  return VP_RESULTATS_PROPRES_MOD::VP_ORDRE(std::size_t(m.nb_mode_calc),
+                                            [&](std::size_t i) { return -m.periode[i]; });
 }
 
 // Hands the first p modes in period order to the mode writer.
 void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_STR& table, VUES::VueK KB,
                VUES::VueV WB, int& ier) {
-  const std::vector<int> ordre = MP_ORDRE(m);
+  const std::vector<std::size_t> ordre = MP_ORDRE(m);
   const std::size_t np = std::size_t(p);
   std::vector<double> phi(ndof * np), t(np), alpha(np), mphi(np), alphak(np * std::size_t(ndl)),
       mphik(np * std::size_t(ndl)), mtotk(std::size_t(ndl), 0.0);
@@ -193,15 +179,14 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   MP_CONSTRUIRE_MATRICES(KB, WB, ier);
   if (ier != 0) return;
   MP_BANDEAU(" -- calcul des modes propres --");
-  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(MDL_MODELE_MOD::MDL_NB_APPUI, KB, WB);
+  D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB);
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
   if (nb_modes == 0 && std::min(op.ndof, op.nb_masse_non_nul) <= 0) {
     // Masses only on held directions (a space frame's twist without IP, a
     // node's rotations): no mode exists; said, never an empty success.
-    int s = 0;
-    QORERR_MOD::QORERR(3013, 10, s);
+    QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
     ier = MP_ECHEC;
   }
   if (nb_modes <= 0) return;
@@ -227,10 +212,10 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
-  // Bars without a displacement study are warned about; the modes are
-  // stored all the same: not a failure of the run.
-  int verification = 0;
-  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, verification);
+  // Bars without displacement study: one error naming them; the modes stay
+  // stored and reading goes on (the run is not a failure of the program).
+  int etudes = 0;
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, etudes);
 }
 
 void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -247,8 +232,7 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
   if (e == 0 && P::LOC_OK_DECOLL(KA)) {
     // An active support lifted off: refused before any matrix, without the
     // closing banners.
-    int s = 0;
-    QORERR_MOD::QORERR(3013, 5, s);
+    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
     ier = P::PILOTE_ECHEC;
     return;
   }

@@ -26,7 +26,8 @@ enum Statut : int { MP_OK = 0, MP_ECHEC = 1 };
 void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier);
 
 // The run's own work on a kernel already read and activated (zone KB/WB):
-// matrices, mode count, solver, ordering, mode table, study check.
+// matrices, mode count, solver, ordering, mode table, study check (a bar
+// without displacement study is an error named once, not a failed run).
 void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier);
 
 }  // namespace QOR_CALCUL_MODE_PROPRE_MOD

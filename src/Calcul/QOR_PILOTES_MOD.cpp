@@ -22,7 +22,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
-#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
 #include "autres/QOR_INTERRUPTION_MOD.hpp"
@@ -150,11 +150,10 @@ void PIL_LIBERER(const Cadre& c) {
 
 bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   int rang = 0;
-  if (!QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
+  if (!QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(c.KB, c.WB, &rang)) return false;
   const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
-  int s = 0;
-  QORERR_MOD::QORERR(1130, numero, s, calcul);
+  QORERR_MOD::QORERR_SIGNALER(1130, numero, 0, calcul);
   return true;
 }
 
@@ -162,12 +161,40 @@ bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA)
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   if (code == PIL_DEJA_SIGNALE) return;  // its message said why
-  int s = code;
   if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
-    QORERR_MOD::QORERR(numero, param, s);
+    QORERR_MOD::QORERR_SIGNALER(numero, param, code);
     return;
   }
-  QORERR_MOD::QORERR(1131, param, s, "code : " + std::to_string(code));
+  QORERR_MOD::QORERR_SIGNALER(1131, param, code, "code : " + std::to_string(code));
+}
+
+std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool phasage, int msg_absent,
+                                         const std::function<void(std::int32_t)>& annoncer,
+                                         const std::function<void(std::int32_t, int&)>& executer, int& code) {
+  code = 0;
+  std::vector<std::int32_t> calcules;
+  for (const std::int32_t numero : cas) {
+    if (PIL_INTERROMPRE(numero)) {
+      code = PIL_DEJA_SIGNALE;
+      break;
+    }
+    annoncer(numero);
+    bool existe = false;
+    int e = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_EXISTENCE_NUM_BD(phasage, numero, existe, e);
+    if (e != 0) {
+      code = CODE_BD;
+      break;
+    }
+    if (!existe) {
+      PIL_MESSAGE_ECHEC(msg_absent, numero, phasage ? CODE_PHASAGE_ABSENT : CODE_CHARGEMENT_ABSENT);
+      continue;
+    }
+    executer(numero, code);
+    if (code != 0) break;
+    calcules.push_back(numero);
+  }
+  return calcules;
 }
 
 void PIL_RAPPORT_MEMOIRE(const Cadre& c) {

@@ -20,6 +20,7 @@
 //   release      PIL_LIBERER: the top back to the top after the structure
 //   failure      PIL_MESSAGE_ECHEC: the driver's message with the step's code
 //                (1131 for a code the message has no text for), status 2
+//   cases        PIL_BOUCLE_CAS: the load-case drivers' walk over their cases
 // Drivers and the statuses they return: 0 success (decoding resumes), 2
 // failure, 4 success and end of the program (EXECUTE given in drawing mode).
 // A failure ends the run, not the session: the principal loop counts it as
@@ -32,6 +33,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +190,20 @@ std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
 // are stored than the zone holds.
 std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
                                         int& code);
+// The walk of the load-case drivers (fixed loads, nonlinear springs) over
+// their cases, in order: for each, annoncer(numero) writes its console
+// line, then a case that is not stored (load case, or phasing when
+// `phasage`) is named by the driver's message `msg_absent` ("chargement : n
+// non defini", a warning) and passed over while the others run: the cases
+// are independent records, and one number mistyped, or defined further on
+// in the data, must cost neither the other cases their results nor the
+// session its reading. executer(numero, code) runs one case, saying its own
+// failure; a non-zero code ends the walk with it (a failed lookup ends it
+// with CODE_BD, Ctrl-C before a case with PIL_DEJA_SIGNALE after
+// PIL_INTERROMPRE's message). Returns the cases run.
+std::vector<std::int32_t> PIL_BOUCLE_CAS(std::span<const std::int32_t> cas, bool phasage, int msg_absent,
+                                         const std::function<void(std::int32_t)>& annoncer,
+                                         const std::function<void(std::int32_t, int&)>& executer, int& code);
 // An integer right-aligned in w columns (the Iw of the error-file lines).
 std::string PIL_I(std::int32_t n, int w);
 

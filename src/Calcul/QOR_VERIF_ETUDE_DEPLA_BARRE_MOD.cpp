@@ -2,12 +2,12 @@
 #include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_VERIF_ETUDE_DEPLA_BARRE_MOD {
@@ -16,35 +16,50 @@ namespace {
 // V0 types of a study point that carry displacements.
 constexpr int V0_DEPLACEMENTS = 2;
 constexpr int V0_EFFORTS_ET_DEPLACEMENTS = 3;
+
+// The bars named by the message: the first QOR_VERIF_NB_NOMMEES user
+// numbers, then how many there are in all.
+std::string LOC_LISTE_BARRES(const std::vector<int>& barres) {
+  std::string t;
+  for (std::size_t k = 0; k < barres.size() && k < std::size_t(QOR_VERIF_NB_NOMMEES); ++k)
+    t += " " + std::to_string(barres[k]);
+  if (barres.size() > std::size_t(QOR_VERIF_NB_NOMMEES)) t += " ... (" + std::to_string(barres.size()) + " barres)";
+  return t;
+}
+
+// Whether every study point of active bar i carries a displacement study;
+// a bar whose points cannot be read passes (nothing to say about it).
+bool LOC_BARRE_ETUDIEE(int i, std::vector<int>& points, VUES::VueK KB, VUES::VueV WB) {
+  int nb = 0, e = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_LECT_NB_PTE_BAR(i, nb, KB, e);
+  if (e != 0) return true;
+  points.assign(std::size_t(std::max(nb, 1)), 0);
+  QRN_NOYAU_COMPATIBILITE::QRN_LECT_NUM_PTE_BAR(i, nb, points, KB, e);
+  if (e != 0) return true;
+  for (int k = 0; k < nb; ++k) {
+    const int p = points[std::size_t(k)];
+    int barre = 0, type_x = 0, type = 0;
+    double x = 0.0;
+    QRN_NOYAU_COMPATIBILITE::QOR_G5_LIRE_POINT(p, barre, type_x, x, type, e, KB, WB);
+    if (e != 0) return true;
+    const int v0 = QRN_NOYAU_COMPATIBILITE::QOR_G5_TYPE_V0_POINT(p, KB);
+    if (v0 != V0_DEPLACEMENTS && v0 != V0_EFFORTS_ET_DEPLACEMENTS) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void QOR_VERIF_ETUDE_DEPLA_BARRE(VUES::VueK KB, VUES::VueV WB, int& ier) {
   ier = VERIF_OK;
-  std::vector<int> points;
-  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR;
-  for (int i = 1; i <= nb_barres; ++i) {
-    if (!PRS_MOD::PRS_EST_ACTIF_BAR(i)) continue;
-    int nb = 0, e = 0;
-    QRN_NOYAU_COMPATIBILITE::QRN_LECT_NB_PTE_BAR(i, nb, KB, e);
-    if (e != 0) continue;
-    points.assign(std::size_t(std::max(nb, 1)), 0);
-    QRN_NOYAU_COMPATIBILITE::QRN_LECT_NUM_PTE_BAR(i, nb, points, KB, e);
-    if (e != 0) continue;
-    for (int k = 0; k < nb; ++k) {
-      const int p = points[std::size_t(k)];
-      int barre = 0, type_x = 0, type = 0;
-      double x = 0.0;
-      QOR_G5_POINTS::QOR_G5_LIRE_POINT(p, barre, type_x, x, type, e, KB, WB);
-      if (e != 0) break;
-      const int v0 = QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT(p, KB);
-      if (v0 != V0_DEPLACEMENTS && v0 != V0_EFFORTS_ET_DEPLACEMENTS) {
-        int num = PRS_MOD::PRS_NUM_EXT_BAR(i);
-        QORERR_MOD::QORERR(3013, 6, num);
-        ier = VERIF_ETUDE_ABSENTE;
-        break;
-      }
-    }
-  }
+  std::vector<int> points, fautives;
+  for (int i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i)
+    if (PRS_MOD::PRS_EST_ACTIF_BAR(i) && !LOC_BARRE_ETUDIEE(i, points, KB, WB))
+      fautives.push_back(PRS_MOD::PRS_NUM_EXT_BAR(i));
+  if (fautives.empty()) return;
+  int s = 0;
+  QORERR_MOD::QORERR(3013, 12, s, LOC_LISTE_BARRES(fautives));
+  ier = VERIF_ETUDE_ABSENTE;
 }
 
 }  // namespace QOR_VERIF_ETUDE_DEPLA_BARRE_MOD

@@ -102,8 +102,7 @@ int NDIM() { return MDL_MODELE_MOD::MDL_NB_COORD; }
 
 // The message routine clears the status it is given: each call gets its own.
 void DEF_MESSAGE(int numero, int param, int statut = 0) {
-  int s = statut;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, statut);
 }
 
 std::int32_t DEF_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }

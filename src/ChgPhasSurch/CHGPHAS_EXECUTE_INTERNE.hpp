@@ -63,8 +63,7 @@ inline double EXE_REEL(const Execution& x, int k) {
 inline std::int32_t EXE_ENTIER(double v) { return DEC_MOD::DEC_ENTIER_LU(v); }
 // Message `numero` with its parameter and the code that selects its text.
 inline void EXE_MESSAGE(int numero, int param, int code) {
-  int s = code;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, code);
 }
 // A service of a subsystem not in this version: its message (2190), and the
 // execution stops with `statut`.

@@ -21,9 +21,9 @@
 // error, 12 first load case, 13 loads of a load case, 14 load case solved,
 // 15 a later load case. A negative next state ends the execution.
 //
-// Instructions of the subsystems not in this version (cables: effects,
-// tensioning, benches, grouting) stop the execution with message 2190 and a
-// non-zero status; so does a bar with a fire section. A date instruction
+// The cable instructions (effects, tensioning, benches, grouting) go to the
+// cables' entry (below); a bar with a fire section, whose subsystem is not in
+// this version, stops the execution with message 2190. A date instruction
 // goes to creep and shrinkage by date (CHG_VOISINS_FLUAGE_MOD), which also
 // starts its fibre store with the phasing and gives fibres to the bars put
 // into service. Statuses returned (printed by the run drivers with message
@@ -46,6 +46,7 @@
 
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace CHGPHAS_EXECUTE_MOD {
 
@@ -63,7 +64,9 @@ enum Statut : int {
   EXE_AUTOMATE = 9,
   EXE_DATE = 18,  // a date step that could not be made (its message given)
 };
-enum TypeResultat : int { RES_CHARGEMENT = 1, RES_PHASAGE = 4, RES_INCENDIE = 15 };
+// Result kinds of an execution.
+using QOR_RESU_RESULTATS::RES_CHARGEMENT;
+using QOR_RESU_RESULTATS::RES_PHASAGE;
 
 // Runs load case (phasage false, "+c") or phase (true, "+p") `numero`.
 //   etat      in/out: the executor's state (0 before the first load case of

@@ -43,8 +43,7 @@ constexpr int MAT_LECTURE = 0, MAT_ECRITURE = 2;
 constexpr int MAT_NON_AFFECTE = 2;  // status of the per-bar reader: no material assigned
 
 void ACT_MESSAGE(int numero, int param, int code, std::string_view texte = {}) {
-  int s = code;
-  QORERR_MOD::QORERR(numero, param, s, texte);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, code, texte);
 }
 // The user number of a node, for the messages that name it.
 std::string ACT_NOEUD(std::int32_t noeud) { return std::to_string(PRS_MOD::PRS_NUM_EXT_NOEUD(noeud)); }

@@ -128,8 +128,7 @@ void PHAS_DESACTIVER_APPUI(bool structurel, std::int32_t appui, VUES::VueV WA, V
     }
   } else {
     if (!PRS_MOD::PRS_EST_ACTIF_APPUI(appui)) {
-      int s = APP_INACTIF;
-      QORERR_MOD::QORERR(MSG_APPUI, num, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_APPUI, num, APP_INACTIF);
       return;
     }
     int etat = 0, e = 0;
@@ -140,8 +139,7 @@ void PHAS_DESACTIVER_APPUI(bool structurel, std::int32_t appui, VUES::VueV WA, V
     PRS_MOD::PRS_FIXER_ACTIF_APPUI(appui, false);
   }
   if (code != 0) {
-    int s = code;
-    QORERR_MOD::QORERR(MSG_APPUI, num, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_APPUI, num, code);
     if (code < APP_INACTIF) ier = -1;
   }
 }

@@ -51,7 +51,8 @@ bool PEL_REELS(std::span<double> v) { return PEL_T(VLD_MODULE::Tableau1<double>(
 bool PEL_ENTIERS(std::span<std::int32_t> v) { return PEL_T(VLD_MODULE::Tableau1<std::int32_t>(v)); }
 
 std::string PEL_CONNEXION(int type, int mode) {
-  const bool feu = type == 15 || type == 21;
+  namespace R = QOR_RESU_RESULTATS;
+  const bool feu = type == R::RES_FEU || type == R::RES_ETAT_FEU;
   const bool etat = mode == LIRE_ETAT || mode == ECRIRE_ETAT;
   return etat ? (feu ? "+eti" : "+ets") : (feu ? "+phi" : "+phs");
 }
@@ -73,8 +74,7 @@ struct Contexte {
 
 // Message `numero` (phase table) or its state form, user number and key.
 void PEL_REDEFINI(const Contexte& c, int numero, std::int32_t num) {
-  int s = c.cle;
-  QORERR_MOD::QORERR(numero + (c.etat ? ETAT_DECALAGE : 0), num, s);
+  QORERR_MOD::QORERR_SIGNALER(numero + (c.etat ? ETAT_DECALAGE : 0), num, c.cle);
 }
 
 
@@ -445,7 +445,7 @@ void PHAS_COPIE_RESULT_PHAS_DANS_ETAT(int type, std::int32_t phase, std::int32_t
   R::RESU_LIRE_BD(type, phase, r, ier);
   if (ier != 0) return;
   R::RESU_FIXER_TITRE(titre, r);
-  R::RESU_ECRIRE_BD(type == 15 ? 21 : 3, etat, r, ier);
+  R::RESU_ECRIRE_BD(type == R::RES_FEU ? R::RES_ETAT_FEU : R::RES_ETAT, etat, r, ier);
   if (ier != 0) {
     int s = ier == 4 ? 4 : 1;
     if (ier != R::RESU_NON_FINI) QORERR_MOD::QORERR(2012, etat, s);  // else said by the writer

@@ -9,6 +9,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace PHAS_ENV_DANS_PHASAGE {
 
@@ -16,7 +17,6 @@ namespace {
 
 enum : int { MSG_ENV = 2024, ENV_NON_DEFINIE = 1, ENV_DEJA_ACTIVE = 2, ENV_DEJA_DESACTIVEE = 3 };
 constexpr int TYPE_ENVELOPPE = 6;      // combination type
-constexpr int KIND_ENVELOPPE = 5;      // result kind of an envelope
 constexpr int KIND_FIN = 22;           // end of the term list
 
 Enveloppe* ENV_CHERCHER(std::int32_t n) {
@@ -109,7 +109,7 @@ void PHAS_ENV_ECRITURE_PHASAGE(int type, std::int32_t numero, std::span<const ch
       e.numero = -e.numero;
       termes[5] = KIND_FIN;
     } else {
-      termes[5] = KIND_ENVELOPPE;
+      termes[5] = QOR_RESU_RESULTATS::RES_ENVELOPPE;
       termes[9] = e.numero;
     }
     int s = 0;

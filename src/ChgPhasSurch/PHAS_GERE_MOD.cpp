@@ -113,7 +113,6 @@ void PHAS_ALLOC_TAB_ETAT(VUES::VueV VB, VUES::VueK KB, int& ier) {
 }
 
 void PHAS_OUBLIER_TAB_ETAT() { T = Tables{}; }
-bool PHAS_TAB_ETAT_ALLOUE() { return T.depl_noeuds > 0; }
 
 void PHAS_DESACTIVE_BARRES_APPUIS(VUES::VueV VB, VUES::VueK KB) {
   int e = 0, etat = 0;

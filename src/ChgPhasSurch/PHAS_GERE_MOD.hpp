@@ -42,7 +42,6 @@ enum Option : int { PHG_LIRE = 0, PHG_FIXER = 1, PHG_AJOUTER = 2, PHG_DECREMENTE
 void PHAS_ALLOC_TAB_ETAT(VUES::VueV VB, VUES::VueK KB, int& ier);
 // Forgets the tables (their memory is released by the caller's cut-back).
 void PHAS_OUBLIER_TAB_ETAT();
-bool PHAS_TAB_ETAT_ALLOUE();
 // Marks every support and every bar inactive in the model and in the kernel.
 void PHAS_DESACTIVE_BARRES_APPUIS(VUES::VueV VB, VUES::VueK KB);
 

@@ -21,7 +21,8 @@ namespace CALCUL_ACIERS_BA_MOD {
 
 namespace BA = BA_FLEXION_SIMPLE;
 
-// ---- module data ------------------------------------------------------------------------------
+// ---- module data (kept for the run) -----------------------------------------------------------
+namespace {
 // FLC_XFLX(i), i = 1..13 (element 0 unused):
 //   1 fe   2 eta   3 fcj   4 b   5 d (direction 1)   6 d' (direction 1)
 //   7 d (direction 2)   8 d' (direction 2)   9 gama_b   10 gama_s   11 Theta
@@ -37,8 +38,7 @@ double FLC_MSER = 0, FLC_MULT = 0;         // one-direction moments
 // or MXP, MYP, Psi when OKP.
 std::array<double, 3> EF1{}, EF2{}, EF3{};
 std::array<bool, 3> OKP{};
-std::array<BA::MomentsPlaque, 3> ETATS{};  // MX .. MT of each state
-double ast1 = 0, asc1 = 0, as_inf1 = 0, as_sup1 = 0, as_inf2 = 0, as_sup2 = 0;
+}  // namespace
 
 void FLC_REINITIALISER() {
   FLC_XFLX = {};
@@ -46,8 +46,6 @@ void FLC_REINITIALISER() {
   FLC_MSER = FLC_MULT = 0;
   EF1 = EF2 = EF3 = {};
   OKP = {};
-  ETATS = {};
-  ast1 = asc1 = as_inf1 = as_sup1 = as_inf2 = as_sup2 = 0;
 }
 
 namespace {
@@ -78,7 +76,7 @@ constexpr int X_MOMENT = 15;  // slots 15, 16, 17: the moments read
 // Database variables written.
 enum : int { VAR_SUP1 = 297, VAR_INF1 = 298, VAR_SUP2 = 299, VAR_INF2 = 300, VAR_MT_ELU = 305 };
 
-void LOC_ERREUR(int selecteur) { QORERR_MOD::QORERR(MSG_BA, 0, selecteur); }
+void LOC_ERREUR(int selecteur) { QORERR_MOD::QORERR_SIGNALER(MSG_BA, 0, selecteur); }
 
 // One line in free form: a blank, then the items separated by blanks.
 using Article = std::variant<const char*, double, int>;
@@ -112,6 +110,7 @@ bool LOC_DIMENSIONNER(double d, double dp, double Ms, double Mu, double& As, dou
 }
 
 void LOC_UNE_DIRECTION(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
+  double ast1 = 0, asc1 = 0;  // tension and compression steel
   if (!LOC_DIMENSIONNER(FLC_XFLX[P_D1], FLC_XFLX[P_DP1], FLC_MSER, FLC_MULT, ast1, asc1)) return;
   LOC_AFFECTER(VAR_SUP1, asc1, VA, KA);
   LOC_AFFECTER(VAR_INF1, ast1, VA, KA);
@@ -134,7 +133,8 @@ bool LOC_DIRECTION_DALLE(double d, double dp, double m_els, double m_elu, double
 }
 
 void LOC_DEUX_DIRECTIONS(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
-  as_inf1 = as_sup1 = as_inf2 = as_sup2 = 0;
+  double as_inf1 = 0, as_sup1 = 0, as_inf2 = 0, as_sup2 = 0;  // bottom and top steel of each direction
+  std::array<BA::MomentsPlaque, 3> ETATS{};                   // MX .. MT of each state
   for (const bool face : {true, false}) {
     int s = 0;
     for (int k = 1; k <= 2 && s == 0; ++k) {

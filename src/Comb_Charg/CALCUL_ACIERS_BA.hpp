@@ -23,7 +23,7 @@
 // the step that produces it. The trace and the result lines are written in
 // free form on the current listing unit.
 //
-// Module data (the parameters, moments and results) last for the whole run;
+// Module data (the parameters and the moments) last for the whole run;
 // each command starts with the two-direction mode off. Failures: message
 // 1106 with the selector of the cause; the command goes on.
 #pragma once

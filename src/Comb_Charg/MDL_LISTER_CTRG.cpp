@@ -9,6 +9,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -115,7 +116,7 @@ int LOC_LISTER_UNE(const Sortie& s, G::CONT_GEN_STR& d, std::int32_t numero, int
 void MDL_LISTER_CTRG(int unite, std::int32_t nb, std::span<double> liste, std::int32_t capacite,
                      CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier) {
   ier = G::CTRG_OK;
-  if (DEC_MOD::TVD_ICLE(12) != 1) return;
+  if (DEC_MOD::TVD_ICLE(MDL_GRAMMAIRES_MOD::ART_CONTRAINTES_GEN) != 1) return;
   const Sortie s{unite, KA, CAR};
   std::vector<std::int32_t> numeros;
   if (nb <= 0) {

@@ -24,6 +24,6 @@
 // toward zero; nb <= 0: every stored definition, at most `capacite` of them,
 // the list then overwritten with them); status 0, or 2 after a database
 // failure (what was printed stays). Does nothing unless the data listing's
-// slot TVD_ICLE(12) is 1.
+// slot ART_CONTRAINTES_GEN (MDL_GRAMMAIRES_MOD) is 1.
 void MDL_LISTER_CTRG(int unite, std::int32_t nb, std::span<double> liste, std::int32_t capacite,
                      CAR_MOD::TabCar& CAR, VUES::VueK KA, int& ier);

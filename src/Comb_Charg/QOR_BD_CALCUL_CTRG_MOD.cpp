@@ -32,8 +32,7 @@ enum SousCode : int { MSG_BD = 1, MSG_MEMOIRE = 2, MSG_CTRG_ABSENTE = 3, MSG_CAS
 constexpr int SPEC_TAB_CTRG = 106;
 
 void LOC_MESSAGE(int sous_code, std::int32_t numero, int code = 0) {
-  int s = code != 0 ? code : numero;
-  QORERR_MOD::QORERR(2023, sous_code, s);
+  QORERR_MOD::QORERR_SIGNALER(2023, sous_code, code != 0 ? code : numero);
 }
 
 // A definition of the call: its number and record.
@@ -253,8 +252,7 @@ bool LOC_CAS(Cas c, const std::vector<Definition>& defs) {
   for (const auto& [i, j] : a_calculer) LOC_CALCULER(c, defs[std::size_t(i)], i + 1, j, r);
   R::RESU_ECRIRE_BD(c.type, c.numero, r, ier);
   if (ier != 0 && ier != R::RESU_NON_FINI) {  // a value not finite is said by the writer
-    int s = ier;
-    QORERR_MOD::QORERR(2012, ier == R::RESU_REFUS_ECRITURE ? c.numero : 1, s);
+    QORERR_MOD::QORERR_SIGNALER(2012, ier == R::RESU_REFUS_ECRITURE ? c.numero : 1, ier);
   }
   return true;
 }

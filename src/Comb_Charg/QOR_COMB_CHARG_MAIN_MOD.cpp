@@ -300,8 +300,7 @@ void LOC_COMB_BARRES(const TermeBarres& t, int& interne) {
   const Alignement a = LOC_ALIGNER_CONTR_G();
   if (mo.pivot && mo.pos_pivot == 0) {
     mo.pos_pivot = -1;
-    int s = t.numero;
-    QORERR_MOD::QORERR(MSG_PIVOT, t.genre, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_PIVOT, t.genre, t.numero);
   }
   // 4. Bars.
   for (std::int32_t i = 1; i <= std::max(nb_terme, mo.nb_pres); ++i) {
@@ -370,8 +369,7 @@ void LOC_COMPARER_CHIFFRES(const R::PrologueLu& lp, int genre, std::int32_t nume
   for (std::size_t k = 0; k < 3; ++k) {
     if (ch[k] == terme[k]) continue;
     if (messages[k] != 0 && ch[k] != 1 && terme[k] != 1) {
-      int s = numero;
-      QORERR_MOD::QORERR(messages[k], genre, s);
+      QORERR_MOD::QORERR_SIGNALER(messages[k], genre, numero);
     }
     ch[k] = 1;
   }
@@ -572,8 +570,7 @@ void QOR_COMBINAISONS_CHARGE(int mode, std::int32_t numero, const std::array<std
     LOC_TERME_SUIVANT(mode, FMT, CF, premier, genre, num, f1, f2, s);
     if (s == COMB_OK && genre == FMT_FIN) break;
     if (s == COMB_CAS_ABSENT) {
-      int v = num;
-      QORERR_MOD::QORERR(MSG_ABSENT, genre, v);
+      QORERR_MOD::QORERR_SIGNALER(MSG_ABSENT, genre, num);
       continue;
     }
     if (s != COMB_OK) {

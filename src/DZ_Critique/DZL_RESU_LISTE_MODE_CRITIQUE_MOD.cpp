@@ -4,14 +4,13 @@
 // in 13 + 14 (c - 1) to 24 + 14 (c - 1).
 #include "DZ_Critique/DZL_RESU_LISTE_MODE_CRITIQUE_MOD.hpp"
 
-#include <array>
 #include <string_view>
 
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/PRS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace DZL_RESU_LISTE_MODE_CRITIQUE_MOD {
@@ -61,34 +60,12 @@ void DZL_PARAMETRES(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_
 }
 
 void DZL_DEPLACEMENTS(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  const int nn = MDL_MODELE_MOD::MDL_NB_NOEUD, ndl = MDL_MODELE_MOD::MDL_NB_DDL, type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  DZZ::Table2 d;
-  d.dimensionner(nn, ndl);
+  if (i < 1 || i > DZZ::DZZ_TABMODS_NB_MODE(t)) return;
+  DZZ::Tableau d;
+  d.dimensionner(MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_NB_DDL);
   // Rows beyond a stored table that a later model outgrew stay 0.
   DZZ::DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(t, i, d);
-  if (i < 1 || i > DZZ::DZZ_TABMODS_NB_MODE(t)) return;
-  const bool ecrit = type == 310 || type == 210;
-  static constexpr std::array<std::string_view, 6> ESPACE{"DX", "DY", "DZ", "RX", "RY", "RZ"};
-  static constexpr std::array<std::string_view, 3> PLAN{"DX", "DY", "RZ"};
-  LigneFmt tete;
-  tete.X(2).A("Noeud", 5).X(7);
-  const auto& noms = type == 310 ? std::span<const std::string_view>(ESPACE) : std::span<const std::string_view>(PLAN);
-  for (std::size_t c = 0; c < noms.size(); ++c) {
-    tete.A(noms[c], 2);
-    if (c + 1 < noms.size()) tete.X(11);
-  }
-  // A grid writes nothing, yet reserves its lines.
-  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-  if (ecrit) UNITES_MOD::ECRIRE_LIGNE(unite, tete.texte());
-  for (int n = 1; n <= nn; ++n) {
-    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-    if (!ecrit) continue;
-    const std::size_t k = std::size_t(n - 1);
-    LigneFmt l;
-    l.X(1).I(k < PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size() ? PRS_MOD::PRS_LST_NUM_EXT_NOEUD[k] : n, 9);
-    for (int c = 1; c <= ndl; ++c) l.X(2).G(d(n, c), 12, 5);
-    UNITES_MOD::ECRIRE_LIGNE(unite, l.texte());
-  }
+  VP_RESULTATS_PROPRES_MOD::VP_LISTER_FORME_NOEUDS(unite, d, 2, false, KA, CAR);
 }
 
 }  // namespace

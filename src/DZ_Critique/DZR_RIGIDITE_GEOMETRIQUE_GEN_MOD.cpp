@@ -5,10 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "Noyau_double/QOR_CODES_NOYAU.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M5_BARRES.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD {
 
@@ -38,6 +36,22 @@ int DZR_FAMILLE(int I) {
     case 3: case 5: case 9: case 11: return 2;
     default: return 0;
   }
+}
+
+// The squared polar radius of gyration r² = Ip / A of bar I's section at
+// its origin, middle and end, Ip the section's polar inertia as the masses
+// take it or, where the section gives none, Iy + Iz (the polar moment of
+// area about the centroid: leaving the term out would hide the torsional
+// modes). 0 where the area is not positive, and for a bar without law.
+std::array<double, 3> DZR_RAYON_GIRATION_POLAIRE(int I, VUES::VueK KB, VUES::VueV WB) {
+  std::array<double, 3> r2{};
+  MP_DEF_MASSE_MODALE::ProfilsSection p;
+  if (!MP_DEF_MASSE_MODALE::MP_PROFILS_SECTION(I, p, KB, WB)) return r2;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double ip = p.polaire[k] != 0.0 ? p.polaire[k] : p.flexion[k];
+    r2[k] = p.aire[k] > 0.0 ? ip / p.aire[k] : 0.0;
+  }
+  return r2;
 }
 
 // Local degree of freedom a (1..2 NDL) to space index, per problem type.
@@ -73,27 +87,43 @@ double LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(int I, int J, double L, double Ns, double
   return terme;
 }
 
+double LOC_RIGIDITE_GEOMETRIQUE_TORSION(double L, const std::array<double, 3>& r2, double Ns, double Nm, double Ne) {
+  if (L == 0.0) return 0.0;
+  // n and r² are the parabolas through their origin, middle and end values;
+  // their product, of degree 4, is integrated exactly by 3-point Gauss.
+  const auto parabole = [](const std::array<double, 3>& v, double x) {
+    return v[0] * (1 - x) * (1 - 2 * x) + 4 * v[1] * x * (1 - x) + v[2] * x * (2 * x - 1);
+  };
+  const double h = std::sqrt(0.6) / 2;
+  const double xg[3] = {0.5 - h, 0.5, 0.5 + h}, wg[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+  double somme = 0.0;
+  for (int g = 0; g < 3; ++g) somme += wg[g] * parabole({Ns, Nm, Ne}, xg[g]) * parabole(r2, xg[g]);
+  return somme / L;
+}
+
 double LOC_CALCULER_L(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
   ier = 0;
   std::array<int, 2> g{0, 0};
-  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(g, I, KB);
-  if (g[0] == 0 || g[1] == 0) {
-    ier = QOR_CODES_NOYAU::NOY_BARRE_SANS_NOEUD;
+  int e = 0;
+  Q::QOR_G4_BAR_LIRE_NOEUDS(I, g, e, KB);
+  if (e != 0 || g[0] == 0 || g[1] == 0) {
+    ier = Q::NOY_BARRE_SANS_NOEUD;
     return 0.0;
   }
-  const int dim = QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB);
+  const std::size_t dim = std::size_t(Q::QRN_DIM_PB(KB));
   std::array<double, 6> exc{};
   std::array<double, 3> x1{}, x2{};
-  QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span<double>(exc.data(), std::size_t(2 * dim)), I, KB, WB);
-  QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span<double>(x1.data(), std::size_t(dim)), g[0], KB, WB);
-  QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span<double>(x2.data(), std::size_t(dim)), g[1], KB, WB);
+  Q::QOR_G4_BAR_LIRE_TAB_EXC(I, std::span<double>(exc.data(), 2 * dim), e, KB, WB);
+  Q::QRN_DEF_LECT_NOEUDS(0, g[0], std::span<double>(x1.data(), dim), WB, KB, e);
+  Q::QRN_DEF_LECT_NOEUDS(0, g[1], std::span<double>(x2.data(), dim), WB, KB, e);
   double L2 = 0.0;
-  for (std::size_t d = 0; d < std::size_t(dim); ++d) {
-    const double v = x2[d] + exc[std::size_t(dim) + d] - x1[d] - exc[d];
+  for (std::size_t d = 0; d < dim; ++d) {
+    const double v = x2[d] + exc[dim + d] - x1[d] - exc[d];
     L2 += v * v;
   }
   const double L = std::sqrt(L2);
-  if (L < 1e-14) ier = QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE;
+  if (L < 1e-14) ier = Q::NOY_BARRE_LONGUEUR_NULLE;
   return L;
 }
 
@@ -102,12 +132,12 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
                                      VUES::VueV WB, VUES::VueK KB, int& CODE) {
   OK = true;
   CODE = 0;
-  const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const int type = QRN_NOYAU_COMPATIBILITE::QRN_TYPE_PB(KB), ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
   const int n2 = 2 * ndl;
   std::array<double, 144> mat{};
   DZC_RIGIDITE_GEOM_MOD::BAR_KG travail;
-  for (int I = 1; I <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++I) {
-    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(I, KB)) continue;
+  for (int I = 1; I <= QRN_NOYAU_COMPATIBILITE::QRN_NB_BARRES_MAX(KB); ++I) {
+    if (!QRN_NOYAU_COMPATIBILITE::QRN_BARRE_EST_ACTIVE(I, KB)) continue;
     if (LST_BAR_MAT != nullptr) {
       VEG_BAR_MAT_MOD::ParamBarMat p;
       VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_PARAM(*LST_BAR_MAT, I, p, CODE);
@@ -126,11 +156,17 @@ void DZR_CALCUL_RIGIDITE_GEOMETRIQUE(std::span<const int> LST_NUM_EXT_BAR, DZC_R
                                                          DZR_INDICE_ESPACE(b, ndl, type), L, 1.0, 1.0, 1.0, type);
         mat[std::size_t((b - 1) * n2 + a - 1)] = mat[std::size_t((a - 1) * n2 + b - 1)] = t;
       }
+    if (type == 310) {
+      // The twist: θx at the origin (4) and at the end (10).
+      const double t = LOC_RIGIDITE_GEOMETRIQUE_TORSION(L, DZR_RAYON_GIRATION_POLAIRE(I, KB, WB), 1.0, 1.0, 1.0);
+      mat[3 * 12 + 3] = mat[9 * 12 + 9] = t;
+      mat[9 * 12 + 3] = mat[3 * 12 + 9] = -t;
+    }
     DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_FIXER_BAR_KG(travail, I, std::span<const double>(mat.data(), std::size_t(n2 * n2)), n2);
     if (DZC_RIGIDITE_GEOM_MOD::DZC_RECHERCH_NUM_BAR_KG(store, I) != 0)
       DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_MODIFIER_BAR_KG_AU_RIGIDITE_G(store, travail, I);
     else if (!DZC_RIGIDITE_GEOM_MOD::DZC_RIGIDITE_GEOM_AJOUTER_BAR_KG_AU_RIGIDITE_G(store, travail))
-      CODE = QOR_CODES_NOYAU::NOY_MEMOIRE;  // a bar left out would buckle unseen: stop
+      CODE = QRN_NOYAU_COMPATIBILITE::NOY_MEMOIRE;  // a bar left out would buckle unseen: stop
     if (CODE != 0) return;
   }
 }

@@ -24,8 +24,7 @@ void LOC_LIRE_MODES(V::TableModesCritiques& t, bool& present, int& ier) {
   for (const DZZ::MODE_STR& m : table.MODES) {
     V::ModeCritique c;
     c.facteur = m.NC;
-    c.depla.dimensionner(m.TAB_DEPLA_N.n1, m.TAB_DEPLA_N.n2);
-    c.depla.v = m.TAB_DEPLA_N.v;  // the same layout: by columns
+    c.depla = m.TAB_DEPLA_N;
     t.modes.push_back(std::move(c));
   }
 }

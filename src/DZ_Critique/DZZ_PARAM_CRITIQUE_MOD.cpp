@@ -22,8 +22,8 @@ int DZZ_LST_COD(int code) {
 void DZZ_INITIALISER() { DZZ_DEMANDE = Demande{}; }
 
 void DZZ_INSTALLER_RANGEE() {
-  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(46, [](int sens, int& ier) {
-    constexpr int ECHEC_VELD = -1;
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(QOR_SAV_COMMONS_MOD::RJ_FLAMBEMENT, [](int sens, int& ier) {
+    constexpr int ECHEC_VELD = QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT;
     Demande& d = DZZ_DEMANDE;
     std::array<std::int32_t, 6> r{d.code_fixe, d.numero_fixe, d.code_variable, d.numero_variable,
                                   d.nb_modes,  d.methode};

@@ -8,7 +8,7 @@
 
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
@@ -16,20 +16,12 @@ namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
+namespace VP = VP_RESULTATS_PROPRES_MOD;
 
 constexpr std::string_view NOM_DZZ = "+DZZ0";
-constexpr int CLE_TABLE = 1;
 
 // Words of the least stored mode: five reals, two counts for each of two tables.
 constexpr std::int64_t MOTS_MODE = 2 * 5 + 4;
-
-// A node table: its two counts, then its values by columns; sized on reading.
-void DZZ_TABLE(Table2& tb, ENR::Transferts& t) {
-  std::int32_t n1 = tb.n1, n2 = tb.n2;
-  if (!t.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
-  if (t.lecture()) tb.dimensionner(n1, n2);
-  t.reels_section(VLD_MODULE::Tableau2<double>(tb.v.data(), tb.n1, tb.n2));
-}
 
 // The whole stored sequence, in both directions: the counts and flags, the
 // bars listed, each mode (five reals and its two node tables), then the
@@ -49,38 +41,25 @@ void DZZ_DECRIRE(TABMODS& t, ENR::Transferts& tr) {
   std::int32_t reserve = 0;
   for (MODE_STR& m : t.MODES) {
     if (!tr.reel(m.NC).reel(m.ALPHA).reel(m.MPHI).reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART)) return;
-    DZZ_TABLE(m.TAB_DEPLA_N, tr);
+    VP::VP_DECRIRE_TABLEAU(m.TAB_DEPLA_N, tr);
     if (!tr.lecture() && m.TAB_DEPLA_N_GD_SD.v.empty()) m.TAB_DEPLA_N_GD_SD.dimensionner(1, 1);
-    DZZ_TABLE(m.TAB_DEPLA_N_GD_SD, tr);
+    VP::VP_DECRIRE_TABLEAU(m.TAB_DEPLA_N_GD_SD, tr);
     reserve = m.TAB_DEPLA_N_GD_SD.n2;
   }
-  std::int32_t p1 = t.TAB_XS_BAR.n1, p2 = t.TAB_XS_BAR.n2;
-  if (!tr.entier(p1).entier(reserve).entier(p2).bornes({p1, p2}, 2)) return;
-  if (tr.lecture()) {
-    if (p1 > 0)
-      t.TAB_XS_BAR.dimensionner(p1, p2);
-    else
-      t.TAB_XS_BAR = Table2{};
-  }
-  for (std::int32_t j = 1; j <= t.TAB_XS_BAR.n1 && tr; ++j)
-    tr.reels_section(VLD_MODULE::Tableau1<double>(t.TAB_XS_BAR.v.data() + (j - 1), t.TAB_XS_BAR.n2, t.TAB_XS_BAR.n1));
+  VP::VP_DECRIRE_ABSCISSES(t.TAB_XS_BAR, reserve, tr);
 }
 
 // Reads "+DZZ0" with `lire` when sub-entity 1 exists. present false, code
 // 0, when the connection or the existence test fails (as if absent); code 2
 // for any later failure.
 void DZZ_LIRE_SI_PRESENT(bool& present, int& code, ENR::Description lire) {
-  const auto s = ENR::ENR_LIRE(NOM_DZZ, CLE_TABLE, lire, present);
-  const bool absent = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION;
-  code = s == ENR::ENR_OK || absent ? DZZ_OK : DZZ_ECHEC_BD;
-  if (absent) present = false;
+  code = VP::VP_LIRE_EN_BD(NOM_DZZ, lire, present);
 }
 
 }  // namespace
 
 void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
-  const auto s = ENR::ENR_ECRIRE(NOM_DZZ, CLE_TABLE, [&](ENR::Transferts& tr) { DZZ_DECRIRE(t, tr); });
-  code = s == ENR::ENR_OK ? DZZ_OK : DZZ_ECHEC_BD;
+  code = VP::VP_ECRIRE_EN_BD(NOM_DZZ, [&](ENR::Transferts& tr) { DZZ_DECRIRE(t, tr); });
 }
 
 void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
@@ -114,38 +93,27 @@ void DZZ_TABMODS_LIRE_MODE_STR(const TABMODS& t, int i, MODE_STR& m) {
 }
 
 void DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(const TABMODS& t, int i, std::span<double> v) {
-  if (i < 1 || i > DZZ_TABMODS_NB_MODE(t)) return;
-  const Table2& d = t.MODES[std::size_t(i - 1)].TAB_DEPLA_N;
-  for (int r = 1; r <= d.n1; ++r)
-    for (int c = 1; c <= d.n2; ++c) {
-      const std::size_t k = std::size_t(r - 1) * std::size_t(d.n2) + std::size_t(c - 1);
-      if (k < v.size()) v[k] = d(r, c);
-    }
+  if (i >= 1 && i <= DZZ_TABMODS_NB_MODE(t)) VP::VP_VECTEUR_FORME(t.MODES[std::size_t(i - 1)].TAB_DEPLA_N, v);
 }
 
-void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Table2& table) {
-  const Table2& d = m.TAB_DEPLA_N;
+void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Tableau& table) {
   // A table shaped by a later model copies only what both hold.
-  for (int c = 1; c <= std::min(d.n2, table.n2); ++c)
-    for (int r = 1; r <= std::min(d.n1, table.n1); ++r) table(r, c) = d(r, c);
+  VP::VP_COPIER_FORME(m.TAB_DEPLA_N, table);
 }
 
-void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Table2& table) {
+void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Tableau& table) {
   MODE_STR m;
   DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
   DZZ_TABMODS_LIRE_DEPLA_MODE(m, table);
 }
 
-void DZZ_TABMODS_LIRE_TAB_XS_BAR(const TABMODS& t, std::int32_t* nb_lignes, std::int32_t* nb_colonnes, Table2* tab) {
-  const Table2& xs = t.TAB_XS_BAR;
-  if (nb_lignes != nullptr) *nb_lignes = xs.n1;
-  if (nb_colonnes != nullptr) *nb_colonnes = xs.n2;
-  if (tab == nullptr) return;
-  for (int c = 1; c <= std::min(xs.n2, tab->n2); ++c)
-    for (int r = 1; r <= std::min(xs.n1, tab->n1); ++r) (*tab)(r, c) = xs(r, c);
+void DZZ_TABMODS_LIRE_TAB_XS_BAR(const TABMODS& t, std::int32_t* nb_lignes, std::int32_t* nb_colonnes, Tableau* tab) {
+  if (nb_lignes != nullptr) *nb_lignes = t.TAB_XS_BAR.n1;
+  if (nb_colonnes != nullptr) *nb_colonnes = t.TAB_XS_BAR.n2;
+  if (tab != nullptr) VP::VP_COPIER_FORME(t.TAB_XS_BAR, *tab);
 }
 
-void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B, std::int32_t& barre, int& code,
+void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Tableau& TAB_DEPLA_B, std::int32_t& barre, int& code,
                                    VUES::VueK KB, VUES::VueV WB) {
   // The activation reads the bars' materials from the database itself.
   code = 0;
@@ -154,7 +122,7 @@ void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B,
   // Every mode has the shape of mode 1.
   MODE_STR m;
   DZZ_TABMODS_LIRE_MODE_STR(t, 1, m);
-  Table2 noeuds;
+  Tableau noeuds;
   noeuds.dimensionner(m.TAB_DEPLA_N.n1, m.TAB_DEPLA_N.n2);
   DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
   DZZ_TABMODS_LIRE_DEPLA_MODE(m, noeuds);
@@ -165,12 +133,12 @@ void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B,
     // operation goes on with the others.
     bool actif = false;
     int e = 0;
-    QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
     if (e != 0 || !actif) continue;
     std::array<int, 2> jt{};
-    QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(b, jt, e, KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_NOEUDS(b, jt, e, KB);
     if (e != 0) {
-      barre = QOR_G4_BARRES::QOR_G4_BAR_NUMERO(b);
+      barre = QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_NUMERO(b);
       code = e;
       return;
     }

@@ -26,45 +26,19 @@
 #include <span>
 #include <vector>
 
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace DZZ_TABMODS_MODE_CRITIQUE_BD_MOD {
 
-// A two-dimensional table, n1 x n2 by columns (0 x 0: absent).
-struct Table2 {
-  std::int32_t n1 = 0, n2 = 0;
-  std::vector<double> v;
-  double& operator()(int i, int j) { return v[std::size_t(j - 1) * std::size_t(n1) + std::size_t(i - 1)]; }
-  double operator()(int i, int j) const { return v[std::size_t(j - 1) * std::size_t(n1) + std::size_t(i - 1)]; }
-  void dimensionner(int a, int b) {
-    n1 = std::max(a, 0);
-    n2 = std::max(b, 0);
-    v.assign(std::size_t(n1) * std::size_t(n2), 0.0);
-  }
-};
-
-// A three-dimensional table, n1 x n2 x n3 by columns.
-struct Table3 {
-  std::int32_t n1 = 0, n2 = 0, n3 = 0;
-  std::vector<double> v;
-  double& operator()(int i, int j, int k) {
-    return v[(std::size_t(k - 1) * std::size_t(n2) + std::size_t(j - 1)) * std::size_t(n1) + std::size_t(i - 1)];
-  }
-  double operator()(int i, int j, int k) const {
-    return v[(std::size_t(k - 1) * std::size_t(n2) + std::size_t(j - 1)) * std::size_t(n1) + std::size_t(i - 1)];
-  }
-  void dimensionner(int a, int b, int c) {
-    n1 = std::max(a, 0);
-    n2 = std::max(b, 0);
-    n3 = std::max(c, 0);
-    v.assign(std::size_t(n1) * std::size_t(n2) * std::size_t(n3), 0.0);
-  }
-};
+// The shape arrays and abscissae (see VP_RESULTATS_PROPRES_MOD): n1 x n2
+// (x n3) by columns, 0 x 0 absent.
+using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 
 // One buckling mode. TAB_DEPLA_N: node (internal number) x component.
 struct MODE_STR {
   double NC = 0, ALPHA = 0, MPHI = 0, TAUX_PART = 0, CUMUL_TAUX_PART = 0;
-  Table2 TAB_DEPLA_N, TAB_DEPLA_N_GD_SD;
+  Tableau TAB_DEPLA_N, TAB_DEPLA_N_GD_SD;
 };
 
 struct TABMODS {
@@ -73,10 +47,10 @@ struct TABMODS {
   bool OK_SORTIE_FREQUENCE = false, OK_SORTIE_DEPLACT = false, OK_N_TRACTION = true;
   std::vector<std::int32_t> TAB_NUM_BAR_RESU;
   std::vector<MODE_STR> MODES;  // modes 1..NB_MODE at [0..NB_MODE-1]
-  Table2 TAB_XS_BAR;            // bar x point abscissae
+  Tableau TAB_XS_BAR;           // bar x point abscissae
 };
 
-enum Statut : int { DZZ_OK = 0, DZZ_ECHEC_BD = 2 };
+enum Statut : int { DZZ_OK = VP_RESULTATS_PROPRES_MOD::VP_OK, DZZ_ECHEC_BD = VP_RESULTATS_PROPRES_MOD::VP_ECHEC_BD };
 
 // ---- database ---------------------------------------------------------------------
 // Replaces sub-entity 1 of "+DZZ0" by the table (a mode without a second node
@@ -102,22 +76,22 @@ void DZZ_TABMODS_LIRE_MODE_STR(const TABMODS& t, int i, MODE_STR& m);
 void DZZ_TABMODS_LIRE_TAB_VDEPLA_MODE(const TABMODS& t, int i, std::span<double> v);
 // Copies TAB_DEPLA_N of mode i into the leading d1 x d2 of `table` (at least
 // that large); nothing outside 1..NB_MODE.
-void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Table2& table);
+void DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(const TABMODS& t, int i, Tableau& table);
 // Copies TAB_DEPLA_N of the record into the leading d1 x d2 of `table`;
 // other positions are kept; nothing when d1 or d2 is 0.
-void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Table2& table);
+void DZZ_TABMODS_LIRE_DEPLA_MODE(const MODE_STR& m, Tableau& table);
 // The counts of TAB_XS_BAR (0 and 0 without one) for each count asked; with
 // `tab`, its leading rows x columns are filled from TAB_XS_BAR (a shape
 // larger than the stored one takes only what is stored).
 void DZZ_TABMODS_LIRE_TAB_XS_BAR(const TABMODS& t, std::int32_t* nb_lignes, std::int32_t* nb_colonnes,
-                                 Table2* tab = nullptr);
+                                 Tableau* tab = nullptr);
 // The displacements of both ends of every active bar for mode i (1..NB_MODE):
 // TAB_DEPLA_B(bar, component, end), end 1 the origin; inactive bars 0. The
 // model is first activated in the kernel (materials from the database), and
 // stays so. Code 0, the activation's code (TAB_DEPLA_B untouched), or the
 // kernel's code when an active bar's end nodes cannot be read: `barre` is
 // then that bar's number, the bars before it filled and the rest 0.
-void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Table3& TAB_DEPLA_B, std::int32_t& barre, int& code,
+void DZZ_TABMODS_LIRE_DEPLA_BARRES(const TABMODS& t, int i, Tableau& TAB_DEPLA_B, std::int32_t& barre, int& code,
                                    VUES::VueK KB, VUES::VueV WB);
 // Appends a copy of the record; false when memory cannot be had.
 bool DZZ_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS& t, const MODE_STR& m);

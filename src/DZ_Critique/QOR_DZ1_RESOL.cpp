@@ -3,14 +3,8 @@
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
 
 #include <algorithm>
-#include <memory>
 
 #include "Edition/QORERR_MOD.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M3_APPUIS.hpp"
-#include "Noyau_double/QOR_M6_MATRICE.hpp"
-#include "Noyau_double/QOR_O6_MATRICE.hpp"
 
 namespace QOR_DZ1_RESOL {
 
@@ -19,56 +13,16 @@ namespace {
 // Message 3014 with the status that chooses its words (the message routine
 // gives the status back as 0).
 void DZ1_MESSAGE(int param, int valeur) {
-  int ier = valeur;
-  QORERR_MOD::QORERR(3014, param, ier);
-}
-
-// Directions blocked by active rigid supports, one flag an equation.
-std::vector<char> DZ1_BLOCAGES(VUES::VueK KB) {
-  const std::size_t ndl = std::size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB));
-  std::vector<char> bloque(ndl * std::size_t(std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0)), 0);
-  QOR_M3_APPUIS::M3_APPUIS_RIGIDES_ACTIFS(KB, [&](int rang, std::span<const bool> d) {
-    for (std::size_t k = 0; k < ndl && rang >= 1; ++k)
-      if (d[k]) bloque[std::size_t(rang - 1) * ndl + k] = 1;
-  });
-  return bloque;
+  QORERR_MOD::QORERR_SIGNALER(3014, param, valeur);
 }
 
 }  // namespace
 
 QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool& indefinie) {
-  QOR_D1_RESOL::Operateurs op;
-  op.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  const int nn = std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0);
-  op.ndof = op.ndl * nn;
-  op.bloque = DZ1_BLOCAGES(KB);
-  op.nb_masse_non_nul = int(QOR_O6_MATRICE::QOR_O6_MAT_KG_NB_KG_NON_NUL(KB, WB));
-  auto rgs = std::make_shared<std::vector<std::int32_t>>(std::size_t(nn));
-  for (int i = 0; i < nn; ++i) (*rgs)[std::size_t(i)] = i + 1;
-  indefinie = false;
-  op.resoudre_k = [KB, WB, rgs, &indefinie](std::span<double> f, int& ier, bool& sains) {
-    QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
-    QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(*rgs, f, KB, WB);
-    int eq = 0;
-    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, sains, eq);
-    // A negative pivot: K - KG(N_fix) is indefinite, the fixed load is
-    // beyond buckling and no critical coefficient of the variable part means
-    // anything.
-    if (ier == 0 && !sains && QOR_M6_MATRICE::M6_MAT_K_DIAG(eq, KB, WB) < 0.0) {
-      indefinie = true;
-      ier = DZ1_RESOLUTION_IMPOSSIBLE;
-      return;
-    }
-    if (ier == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, *rgs, KB, WB);
-  };
-  op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
-    QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
-  };
-  op.multiplier_m = [KB, WB](std::span<const double> x, std::span<double> y) {
-    QOR_O6_MATRICE::QOR_O6_MAT_KG_MULTIPLIER(x, y, KB, WB);
-  };
-  op.produits_concurrents = true;  // both products only read the kernel's stores
-  return op;
+  // A negative pivot: K - KG(N_fix) is indefinite, the fixed load is beyond
+  // buckling and no critical coefficient of the variable part means
+  // anything.
+  return QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(KB, WB, true, &indefinie);
 }
 
 void QOR_DZ1_CALCUL_MODES_CRITIQUES(const QOR_D1_RESOL::Operateurs& op, int methode, int nb_modes,

@@ -16,9 +16,12 @@
 //     (parameter 1, "matrice de rigidite instable (modifier le chargement fixe
 //     eventuellement)") and no mode, where a small positive pivot only warns
 //     (3014, parameter 3);
-//   - negative critical coefficients are never returned, by either method:
-//     the modes found before the first negative one are kept, and the count
-//     short of the modes asked is reported (3014, parameter 4);
+//   - KG is indefinite when tensions take part (the parameter file's
+//     option): the subspace method solves its reduced problem on K's side
+//     (the reduced K factorised, never the reduced KG), and both methods
+//     step over the negative critical coefficients (the loading reversed)
+//     instead of stopping at them; the count short of the modes asked is
+//     reported (3014, parameter 4);
 //   - a variable loading that compresses no bar (KG without a non-zero
 //     diagonal term) is refused with message 1160 before any iteration.
 //

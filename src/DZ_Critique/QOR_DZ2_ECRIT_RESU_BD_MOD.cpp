@@ -1,12 +1,11 @@
 // QOR_DZ2_ECRIT_RESU_BD_MOD: the writer of buckling results (see the header).
 #include "DZ_Critique/QOR_DZ2_ECRIT_RESU_BD_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
-#include "Noyau_double/QOR_G4_BARRES.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_DZ2_ECRIT_RESU_BD_MOD {
 
@@ -18,9 +17,9 @@ void QOR_DZ2_ECRIT_RESU_BD(int nb, const QOR_DZ1_RESOL::Resultats& res, double R
   ier = DZ2_OK;
   DZZ::DZZ_TABMODS_VIDER(table);
   table.RIGIDITE_TOT = RIGIDITE_TOT;
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  const std::size_t ndof = std::size_t(ndl) * std::size_t(std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0));
-  nb_noeuds = std::min(nb_noeuds, QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB));
+  const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(std::max(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB), 0));
+  nb_noeuds = std::min(nb_noeuds, QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
   double cumul = 0.0;
   for (int i = 1; i <= nb; ++i) {
     const std::size_t k = std::size_t(i - 1);
@@ -30,15 +29,12 @@ void QOR_DZ2_ECRIT_RESU_BD(int nb, const QOR_DZ1_RESOL::Resultats& res, double R
     m.MPHI = res.V_MPHI[k];
     // The second table scales the shape as a displacement under ω = 2π/λ.
     const double omega = 2.0 * std::numbers::pi / m.NC, omega2 = omega * omega;
-    m.TAB_DEPLA_N.dimensionner(nb_noeuds, ndl);
+    const std::span<const double> col(res.TAB_VR_PHI.data() + k * ndof, ndof);
+    m.TAB_DEPLA_N = VP_RESULTATS_PROPRES_MOD::VP_FORME_NOEUDS(col, bloque, nb_noeuds, ndl, [](int n) { return n; });
     m.TAB_DEPLA_N_GD_SD.dimensionner(nb_noeuds, ndl);
     for (int n = 1; n <= nb_noeuds; ++n)
-      for (int c = 1; c <= ndl; ++c) {
-        const std::size_t e = std::size_t(n - 1) * std::size_t(ndl) + std::size_t(c - 1);
-        const double phi = res.TAB_VR_PHI[k * ndof + e];
-        m.TAB_DEPLA_N(n, c) = !bloque.empty() && bloque[e] != 0 ? 0.0 : phi;
-        if (c <= 3) m.TAB_DEPLA_N_GD_SD(n, c) = m.ALPHA * phi / omega2;
-      }
+      for (int c = 1; c <= std::min(ndl, 3); ++c)
+        m.TAB_DEPLA_N_GD_SD(n, c) = m.ALPHA * col[std::size_t(n - 1) * std::size_t(ndl) + std::size_t(c - 1)] / omega2;
     m.TAUX_PART = RIGIDITE_TOT != 0.0 ? DZZ::DZZ_TABMODS_RIGIDITE_MODALE_GEN_MOD_STR(m) / RIGIDITE_TOT : 0.0;
     cumul += m.TAUX_PART;
     m.CUMUL_TAUX_PART = cumul;
@@ -52,7 +48,7 @@ void QOR_DZ2_ECRIT_RESU_BD(int nb, const QOR_DZ1_RESOL::Resultats& res, double R
   for (int b = 1; b <= nb_barres; ++b) {
     double L = 0.0;
     int e = 0;
-    QOR_G4_BARRES::QOR_G4_BAR_L_C_DIR(b, L, cdir, e, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_L_C_DIR(b, L, cdir, e, KB, WB);
     table.TAB_XS_BAR(b, 2) = e == 0 ? L : 0.0;
   }
   int e = 0;

@@ -39,6 +39,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 using DEC_MOD::DEC_ETAT_LECTEUR;
 
@@ -76,7 +77,7 @@ bool src_premier = false;       // the last token is the first of its line
 bool src_significative = false; // src_courante gave a token other than its end
 bool src_epinglee = false;      // messages name src_courante whatever is pending
 
-constexpr int UNITE_CONSOLE = 5;
+constexpr int UNITE_CONSOLE = UNITES_MOD::UNITE_CONSOLE_ENTREE;
 constexpr int UNITE_FENETRE = -1;
 
 // KA index of word w of level k.
@@ -329,8 +330,7 @@ bool LEC_PLACE_NIVEAU(std::string_view nom, int& ier) {
     return false;
   }
   if (e.nb_niveaux >= e.nb_max_niveaux) {
-    int i = 1;
-    QORERR_MOD::QORERR(1063, 1, i, nom);
+    QORERR_MOD::QORERR_SIGNALER(1063, 1, 1, nom);
     ier = DEC_MOD::ERR_PILE_PLEINE;
     return false;
   }
@@ -522,8 +522,7 @@ bool DEC_ECRITURE_REFUSEE(std::string_view nom) {
     refuse = std::filesystem::equivalent(lu, n, ec) && !ec;
   }
   if (refuse) {
-    int s = 0;
-    QORERR_MOD::QORERR(1117, 2, s, TEXTE_MOD::UTF8_VERS_CP1252(n));
+    QORERR_MOD::QORERR_SIGNALER(1117, 2, 0, TEXTE_MOD::UTF8_VERS_CP1252(n));
   }
   return refuse;
 }
@@ -539,8 +538,7 @@ void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
     std::error_code ec;
     if (std::filesystem::exists(LEC_CHEMIN_LOCAL(chemin), ec)) {
       src_epinglee = true;
-      int s = 0;
-      QORERR_MOD::QORERR(1121, 0, s, chemin);
+      QORERR_MOD::QORERR_SIGNALER(1121, 0, 0, chemin);
       ier = DEC_MOD::ERR_FICHIER_OUVERTURE;
       return;
     }

@@ -71,8 +71,7 @@ bool DEC_ENTIER(double x, std::int32_t& n, std::string_view quoi) {
   std::snprintf(t, sizeof t, "%.17g", x);
   std::string texte = t;
   if (!quoi.empty()) texte = std::string(quoi) + " " + texte;
-  int s = 0;
-  QORERR_MOD::QORERR(1116, 0, s, texte);
+  QORERR_MOD::QORERR_SIGNALER(1116, 0, 0, texte);
   return false;
 }
 
@@ -85,8 +84,7 @@ std::int32_t DEC_ENTIER_LU(double x, std::string_view quoi) {
 void DEC_REFUSER_VALEUR(std::string_view objet, std::string_view mot, double x, std::string_view regle) {
   char t[40];
   std::snprintf(t, sizeof t, "%.10g", x);
-  int s = 0;
-  QORERR_MOD::QORERR(1145, 0, s,
+  QORERR_MOD::QORERR_SIGNALER(1145, 0, 0,
                      std::string(objet) + ", " + std::string(mot) + " " + t + " (" + std::string(regle) + ")");
 }
 

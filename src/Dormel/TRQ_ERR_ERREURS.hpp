@@ -69,6 +69,10 @@ enum CodeErreurDormel : int {
   ERR_EFFET_CONCOMITANT = 5140,
   ERR_INDICE_CAMION = 5150,
   ERR_VOIES_VS = 5160,
+  ERR_MV_HORS_ZC = 5170,             // a lane model that fits in no loadable zone
+  ERR_VS_LIMITES = 5180,             // special vehicle wider than its lateral limits
+  ERR_MODELE_NON_CALCULE = 5190,     // a load code or model the engine does not compute
+  ERR_ZONES_COMBINAISONS = 5200,     // best subset of zones out of reach
   ERR_TYPE_REPARTIE = 6010,
   AVERT_LARGEUR_CHARGEABLE = 7010,   // warning: loadable width too small
   AVERT_DEPORT = 7020,               // warning: excessive lateral offset

@@ -15,7 +15,6 @@
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -195,8 +194,7 @@ bool LM_BARRES(const Liste& L, const S::MASSE_P& s, std::span<const double> list
                                                 std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2>(c2.data(), c2.size()),
                                                 opt, spe, WB, KB, e);
       if (e != 0) {
-        int v = u;
-        QORERR_MOD::QORERR(1207, 1, v);
+        QORERR_MOD::QORERR_SIGNALER(1207, 1, u);
         continue;
       }
       LM_DEFINITION(L, u, m, n, type);
@@ -237,7 +235,7 @@ void MDL_LISTER_MASSE(int unite, std::span<const double> liste, CAR_MOD::TabCar&
   S::SourceMassesMP source(s);
   bool ok = false;
   int barre = 0;
-  QOR_H6_MATRICE::QOR_H6_MAT_M_LISTER(&source, ok, ier, barre, cumul_b, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_LISTER(&source, ok, ier, barre, cumul_b, KB, WB);
   int e = 0;
   VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
   if (ier != 0) return;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Modele/PRS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
@@ -17,10 +17,9 @@ namespace {
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;
-using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-constexpr int TYPE_PLAN = 210, TYPE_ESPACE = 310;
+constexpr int TYPE_ESPACE = 310;
 
 void LM_LIGNE(int unite, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
@@ -58,22 +57,10 @@ void LM_PERIODES(int unite, const T::TABMODS_STR& t, const T::MODE_STR& r, VUES:
 }
 
 void LM_NOEUDS(int unite, const T::TABMODS_STR& t, int mode, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
-  if (type != TYPE_PLAN && type != TYPE_ESPACE) return;
-  const int ndl = type == TYPE_ESPACE ? 6 : 3;
-  const int nb = MDL_MODELE_MOD::MDL_NB_NOEUD;
   T::Tableau n;
-  n.dimensionner(nb, ndl);
+  n.dimensionner(MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_ESPACE ? 6 : 3);
   T::MOD_TABMODS_LIRE_TAB_DEPLA_N_MODE(t, mode, n);
-  std::string entete = FMT_X(2) + FMT_A("Noeud", 5) + FMT_X(7);
-  const std::array<const char*, 6> espace{"DX", "DY", "DZ", "RX", "RY", "RZ"}, plan{"DX", "DY", "RZ"};
-  for (int c = 0; c < ndl; ++c) entete += FMT_A(ndl == 6 ? espace[std::size_t(c)] : plan[std::size_t(c)], 2) + FMT_X(11);
-  LM_LIGNE(unite, entete, KA, CAR);
-  for (int i = 1; i <= nb; ++i) {
-    std::string l = FMT_X(1) + FMT_I(PRS_MOD::PRS_NUM_EXT_NOEUD(i), 9);
-    for (int c = 1; c <= ndl; ++c) l += FMT_X(1) + LM_G(n(i, c));
-    LM_LIGNE(unite, l, KA, CAR);
-  }
+  VP_RESULTATS_PROPRES_MOD::VP_LISTER_FORME_NOEUDS(unite, n, 1, true, KA, CAR);
 }
 
 }  // namespace

@@ -11,17 +11,12 @@
 
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
 
-void Tableau::dimensionner(int n1, int n2, int n3) {
-  ext = {std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
-  v.assign(std::size_t(ext[0]) * std::size_t(ext[1]) * std::size_t(ext[2]), 0.0);
-}
-
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
+namespace VP = VP_RESULTATS_PROPRES_MOD;
 
 constexpr std::string_view NOM_MODES = "+MOD0";
-constexpr std::int32_t CLE_MODES = 1;
 constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
 
 using VLD_MODULE::Tableau1;
@@ -41,20 +36,18 @@ void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
 
   Tableau vide;
   Tableau& n = t.lecture() ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
-  std::int32_t n1 = n.ext[0], n2 = n.ext[1];
-  if (!t.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
-  if (t.lecture()) n.dimensionner(n1, n2);
-  t.reels_section(Tableau2<double>(n.v.data(), n.ext[0], n.ext[1]));
+  VP::VP_DECRIRE_TABLEAU(n, t);
+  if (!t) return;
 
   Tableau videb;
   Tableau& b = t.lecture() ? m.TAB_DEPLA_B.emplace() : (m.TAB_DEPLA_B ? *m.TAB_DEPLA_B : videb);
-  std::int32_t b1 = b.ext[0], b3 = b.ext[2], b2 = b.ext[1];
+  std::int32_t b1 = b.n1, b3 = b.n3, b2 = b.n2;
   if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
   if (t.lecture()) b.dimensionner(b1, b2, b3);
-  const std::int64_t e1 = b.ext[0], e2 = b.ext[1];
+  const std::int64_t e1 = b.n1, e2 = b.n2;
   // Slice (j, :, :): component step e1, point step e1 e2.
-  for (int j = 1; j <= b.ext[0] && t; ++j)
-    t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.ext[2], e1, e1 * e2));
+  for (int j = 1; j <= b.n1 && t; ++j)
+    t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2));
 }
 
 // The table: its counts and flags, the bars listed, each mode, then the
@@ -75,14 +68,10 @@ void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
   t.entiers(tab.TAB_NUM_BAR_RESU);
   for (int k = 0; k < tab.NB_MODE && t; ++k) MOD_DECRIRE_MODE(tab.MODES[std::size_t(k)], t);
 
-  std::int32_t r = tab.TAB_XS_BAR ? tab.TAB_XS_BAR->ext[0] : 0;
+  Tableau xs = tab.TAB_XS_BAR ? *tab.TAB_XS_BAR : Tableau{};
   std::int32_t reserve = 0;
-  std::int32_t c = tab.TAB_XS_BAR ? tab.TAB_XS_BAR->ext[1] : 0;
-  if (!t.entier(r).entier(reserve).entier(c).bornes({r, c}, 2)) return;
-  if (t.lecture() && r > 0) tab.TAB_XS_BAR.emplace().dimensionner(r, c);
-  if (r <= 0) return;
-  Tableau& xs = *tab.TAB_XS_BAR;
-  for (int i = 1; i <= r && t; ++i) t.reels_section(Tableau1<double>(xs.v.data() + (i - 1), xs.ext[1], xs.ext[0]));
+  VP::VP_DECRIRE_ABSCISSES(xs, reserve, t);
+  if (t && t.lecture() && !xs.v.empty()) tab.TAB_XS_BAR = std::move(xs);
 }
 
 void MOD_COPIER(const MODE_STR& s, MODE_STR& d) {
@@ -103,18 +92,14 @@ void MOD_COPIER_N(const Src& s, Dst& d) {
 void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier) {
   // The writer only reads the table; the walk takes it by reference.
   auto& t = const_cast<TABMODS_STR&>(table);
-  const auto s = ENR::ENR_ECRIRE(NOM_MODES, CLE_MODES, [&](ENR::Transferts& tr) { MOD_DECRIRE(t, tr); });
-  ier = s == ENR::ENR_OK ? MOD_OK : MOD_ECHEC_BD;
+  ier = VP::VP_ECRIRE_EN_BD(NOM_MODES, [&](ENR::Transferts& tr) { MOD_DECRIRE(t, tr); });
 }
 
 namespace {
-// Reads "+MOD0" with `lire` when key 1 is stored. A failure to open or of
-// the existence query counts as nothing stored (status 0); a later one gives
-// status 2.
+// Reads "+MOD0" with `lire` when key 1 is stored; existe false when the read
+// fails (status 2).
 void MOD_LIRE_SI_PRESENT(bool& existe, int& ier, ENR::Description lire) {
-  const auto s = ENR::ENR_LIRE(NOM_MODES, CLE_MODES, lire, existe);
-  const bool absent = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION;
-  ier = s == ENR::ENR_OK || absent ? MOD_OK : MOD_ECHEC_BD;
+  ier = VP::VP_LIRE_EN_BD(NOM_MODES, lire, existe);
   if (ier != MOD_OK) existe = false;
 }
 }  // namespace
@@ -213,12 +198,9 @@ double MOD_TABMODS_MASSE_MODALE_GEN(const TABMODS_STR& t, int i) {
 void MOD_TABMODS_FIXER_TAB_XS_BAR(TABMODS_STR& t, const Tableau& xs) { t.TAB_XS_BAR = xs; }
 
 void MOD_TABMODS_LIRE_TAB_XS_BAR(const TABMODS_STR& t, int& lignes, int& colonnes, Tableau* xs) {
-  lignes = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[0] : 0;
-  colonnes = t.TAB_XS_BAR ? t.TAB_XS_BAR->ext[1] : 0;
-  if (xs == nullptr || !t.TAB_XS_BAR) return;
-  const int r = std::min(xs->ext[0], lignes), c = std::min(xs->ext[1], colonnes);
-  for (int j = 1; j <= c; ++j)
-    for (int i = 1; i <= r; ++i) (*xs)(i, j) = (*t.TAB_XS_BAR)(i, j);
+  lignes = t.TAB_XS_BAR ? t.TAB_XS_BAR->n1 : 0;
+  colonnes = t.TAB_XS_BAR ? t.TAB_XS_BAR->n2 : 0;
+  if (xs != nullptr && t.TAB_XS_BAR) VP::VP_COPIER_FORME(*t.TAB_XS_BAR, *xs);
 }
 
 void MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(TABMODS_STR& t, std::span<const std::int32_t> barres) {
@@ -226,13 +208,10 @@ void MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(TABMODS_STR& t, std::span<const std::int
 }
 
 namespace {
-// Copies every value of `s` into the same position of `a` (a at least as
-// large in every extent); nothing when s holds no value.
+// Copies the values of `s` into the same positions of `a`; nothing when s
+// holds no value.
 void MOD_COPIER_FORME(const std::optional<Tableau>& s, Tableau& a) {
-  if (!s || s->v.empty()) return;
-  for (int k = 1; k <= s->ext[2]; ++k)
-    for (int j = 1; j <= s->ext[1]; ++j)
-      for (int i = 1; i <= s->ext[0]; ++i) a(i, j, k) = (*s)(i, j, k);
+  if (s) VP::VP_COPIER_FORME(*s, a);
 }
 }  // namespace
 
@@ -254,14 +233,7 @@ void MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(const TABMODS_STR& t, int i, std::span<do
 
 void MOD_TABMODS_LIRE_VDEPLAN_MODE(const MODE_STR& r, std::span<double> v) {
   std::fill(v.begin(), v.end(), 0.0);
-  if (!r.TAB_DEPLA_N || r.TAB_DEPLA_N->v.empty()) return;
-  const Tableau& n = *r.TAB_DEPLA_N;
-  const int nc = n.ext[1];
-  for (int i = 1; i <= n.ext[0]; ++i)
-    for (int c = 1; c <= nc; ++c) {
-      const std::size_t p = std::size_t(i - 1) * std::size_t(nc) + std::size_t(c - 1);
-      if (p < v.size()) v[p] = n(i, c);
-    }
+  if (r.TAB_DEPLA_N) VP::VP_VECTEUR_FORME(*r.TAB_DEPLA_N, v);
 }
 
 }  // namespace MOD_TABMODS_MODE_PROPRE_BD_MOD

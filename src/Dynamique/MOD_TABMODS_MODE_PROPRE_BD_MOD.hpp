@@ -25,19 +25,12 @@
 #include <span>
 #include <vector>
 
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
+
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
 
-// A real array of up to three extents, column-major (first index fastest). An
-// absent array counts as having zero extents.
-struct Tableau {
-  std::array<int, 3> ext{0, 0, 0};
-  std::vector<double> v;
-  double& operator()(int i, int j, int k = 1) {
-    return v[std::size_t(i - 1) + std::size_t(ext[0]) * (std::size_t(j - 1) + std::size_t(ext[1]) * std::size_t(k - 1))];
-  }
-  double operator()(int i, int j, int k = 1) const { return const_cast<Tableau&>(*this)(i, j, k); }
-  void dimensionner(int n1, int n2, int n3 = 1);
-};
+// The shape arrays (see VP_RESULTATS_PROPRES_MOD); absent when not held.
+using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 
 struct MODE_STR {
   double PERIODE = 0.0;  // s
@@ -65,12 +58,13 @@ struct TABMODS_STR {
   std::optional<Tableau> TAB_XS_BAR;  // (bar, point)
 };
 
-enum Statut : int { MOD_OK = 0, MOD_ECHEC_BD = 2 };
+enum Statut : int { MOD_OK = VP_RESULTATS_PROPRES_MOD::VP_OK, MOD_ECHEC_BD = VP_RESULTATS_PROPRES_MOD::VP_ECHEC_BD };
 
 // ---- database record "+MOD0" ------------------------------------------------
 // Stores the table, replacing the stored one. Status 0 or 2.
 void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier);
-// Empties the table (NB_MODE_MAX kept), then reads the stored one if any.
+// Empties the table (NB_MODE_MAX kept), then reads the stored one if any
+// (existe false, the table empty, when the read fails: status 2).
 // A connection or existence failure counts as nothing stored (status 0).
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier);
 // Whether a table is stored and, if so, its mode count (left untouched

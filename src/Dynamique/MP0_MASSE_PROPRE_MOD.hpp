@@ -47,4 +47,28 @@ inline constexpr std::int32_t MASSES_POS_NON_ENTREE = 414;
 inline constexpr std::int32_t MASSES_POS_TROP_DE_VALEURS = 426;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_MASSES();
 
+// ---- AMORTISSEMENT ----
+enum CasAmortissement : int {
+  AMORTISSEMENT_CAS_NUMERO = 1,
+  AMORTISSEMENT_CAS_TAUX = 2,
+  AMORTISSEMENT_CAS_RAYLEIGH = 3,
+  AMORTISSEMENT_CAS_PONDERATION = 4,
+  AMORTISSEMENT_CAS_ENERGIE = 5,
+  AMORTISSEMENT_CAS_FIN = 6,
+  AMORTISSEMENT_CAS_SYNTAXE = 7,
+};
+inline constexpr std::int32_t AMORTISSEMENT_POS_DEBUT = 1;
+inline constexpr std::int32_t AMORTISSEMENT_POS_CLAUSES = 12;
+inline constexpr std::int32_t AMORTISSEMENT_POS_PONDERATION = 38;
+inline constexpr std::int32_t AMORTISSEMENT_POS_RAYLEIGH = 52;
+inline constexpr std::int32_t AMORTISSEMENT_POS_COEFFICIENTS = 72;
+inline constexpr std::int32_t AMORTISSEMENT_POS_ALPHA = 98;
+inline constexpr std::int32_t AMORTISSEMENT_POS_BETA = 109;
+inline constexpr std::int32_t AMORTISSEMENT_POS_MODES = 120;
+inline constexpr std::int32_t AMORTISSEMENT_POS_TAUX = 144;
+inline constexpr std::int32_t AMORTISSEMENT_POS_VALEUR_TAUX = 152;
+inline constexpr std::int32_t AMORTISSEMENT_POS_ENERGIE = 163;
+inline constexpr std::int32_t AMORTISSEMENT_POS_VALEUR_ENERGIE = 174;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT();
+
 }  // namespace MP0_MASSE_PROPRE_MOD

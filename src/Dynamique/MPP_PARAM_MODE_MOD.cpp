@@ -28,9 +28,9 @@ void MPP_FIXER_OPTIONS(std::int32_t nb_mode, double freq, double taux_pourcent, 
 
 void MPP_INSTALLER_RANGEE() {
   // Row 45: the mode count, the cut-off frequency and the ratio, the method.
-  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(45, [](int sens, int& ier) {
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(QOR_SAV_COMMONS_MOD::RJ_MODES, [](int sens, int& ier) {
     using VLD_MODULE::Tableau1;
-    constexpr int ECHEC_VELD = -1;
+    constexpr int ECHEC_VELD = QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT;
     std::int32_t n = MPP_NB_MODE, m = MPP_METHODE;
     std::array<double, 2> r{MPP_FREQ_COUPURE, MPP_TAUX_PART_CUMUL};
     if (!BD_NUM_MOD::BD_TRANSFERER(Tableau1<std::int32_t>(&n, 1), ier, ECHEC_VELD) ||

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
@@ -19,10 +20,10 @@
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Dynamique/MP1_DEF_AMORTISSEMENT.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
@@ -55,7 +56,12 @@ enum Cas : int {
   CAS_EXCENTREMENT = G::MASSES_CAS_EXCENTREMENT, CAS_FIN = G::MASSES_CAS_FIN, CAS_SYNTAXE = G::MASSES_CAS_SYNTAXE,
   CAS_VALEURS = G::MASSES_CAS_VALEURS,
 };
-// Kinds of bar mass (ICLE(5)).
+// The slots the grammar gives the kinds of bar mass, one each
+// (src/Dynamique/grammaires.txt): OPTION3, MASSES, DIAGONALE, UNIFORME,
+// LINEAIRE, PARABOLIQUE.
+constexpr int ICLE_NULLE = 5, ICLE_COHERENTE = 9, ICLE_DIAGONALE = 10, ICLE_UNIFORME = 11, ICLE_LINEAIRE = 12,
+              ICLE_PARABOLIQUE = 13;
+// Kinds of bar mass (the keyword codes).
 constexpr int NATURE_SECTION = 0, NATURE_COHERENTE = MOT_MASSES, NATURE_DIAGONALE = MOT_DIAGONALE,
               NATURE_UNIFORME = MOT_UNIFORME, NATURE_LINEAIRE = MOT_LINEAIRE,
               NATURE_PARABOLIQUE = MOT_PARABOLIQUE, NATURE_NULLE = MOT_OPTION3;
@@ -63,6 +69,10 @@ constexpr int FORME_CONSTANTE = 100, FORME_PARABOLIQUE = 400, FORME_PSE = 500, F
 constexpr int TYPE_GRILLE = 220, TYPE_ESPACE = 310;
 // |g| below this (a single-precision constant) is taken as not given.
 const double G_MIN = double(0.01f);
+// No structure's mass, per length or at a node, comes near this in any
+// system of units; a value beyond it is a slip of the pen, and one that the
+// eigen solvers could not scale (1E300 makes every frequency vanish).
+constexpr double MASSE_MAX = 1e15;
 
 // The working data of one command.
 struct Commande {
@@ -71,6 +81,7 @@ struct Commande {
   std::vector<int> barres, noeuds;     // user numbers of the current lists
   int nb_barres_liste = 0, nb_noeuds_liste = 0;
   int nb_valeurs = 0;                  // node values read since the node list
+  int nature = 0;                      // kind of the bar definition (NATURE_*), -1 two kinds
   std::array<double, 3> exc1{}, exc2{};
   std::array<double, 6> exc_m{};       // dim x 2, column 1 the origin
   bool arret = false;
@@ -82,6 +93,11 @@ struct Commande {
 };
 
 void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR(1200, param, valeur); }
+// Sub-codes of message 1200 for a definition refused as a whole.
+constexpr int MSG_DEUX_NATURES = 17, MSG_MASSE_INVALIDE = 18;
+// A mass value that may be stored: given, finite, within MASSE_MAX in
+// magnitude and, when `signe` (a mass, not a coupling), not negative.
+bool MP_MASSE_ADMISE(double v, bool signe) { return std::abs(v) <= MASSE_MAX && (!signe || v >= 0.0); }
 
 // One message for a group of objects: message `un` with the number for one
 // (none: the list for one too), message `plusieurs` with their list.
@@ -127,6 +143,8 @@ void MP_ENREGISTRER_BARRE(Commande& c, int u, int n) {
 void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   c.barres.clear();
   c.deja.clear();
+  // The bars and their internal numbers.
+  std::vector<int> internes;
   if (TVD_ICLE(2) == 1) {
     // Every bar defined: the numbering's slots beyond them (up to the
     // structure's maximum) hold no bar.
@@ -135,21 +153,52 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
       const int u = PRS_MOD::PRS_NUM_EXT_BAR(i);
       if (u == 0) continue;
       c.barres.push_back(u);
-      MP_ENREGISTRER_BARRE(c, u, i);
+      internes.push_back(i);
     }
   } else {
     c.barres = MP_LISTE(VA);
-    for (int u : c.barres) {
-      const int n = MP_BARRE_INT(u);
-      if (n < 1)
-        MP_MESSAGE(1, u);  // no record for a bar the model lacks
-      else
-        MP_ENREGISTRER_BARRE(c, u, n);
-    }
+    for (int u : c.barres) internes.push_back(MP_BARRE_INT(u));
+  }
+  // Room for the records to come at once (without it they still come, the
+  // table growing as they do).
+  std::size_t nouvelles = 0;
+  for (int n : internes)
+    if (n >= 1 && S::MP_RECHERCH_NUM_BAR_MP(c.store, n) == 0) ++nouvelles;
+  S::MP_MASSE_P_RESERVER_BAR(c.store, nouvelles);
+  for (std::size_t k = 0; k < c.barres.size(); ++k) {
+    if (internes[k] < 1)
+      MP_MESSAGE(1, c.barres[k]);  // no record for a bar the model lacks
+    else
+      MP_ENREGISTRER_BARRE(c, c.barres[k], internes[k]);
   }
   c.nb_barres_liste = int(c.barres.size());
   c.exc_m.fill(0.0);
   DEC_MOD::DEC_LISTE_NB() = 0;
+  // The kinds and the values of the definition that follows: none yet (a
+  // value slot not given stays NaN).
+  for (int k : {ICLE_COHERENTE, ICLE_DIAGONALE, ICLE_UNIFORME, ICLE_LINEAIRE, ICLE_PARABOLIQUE})
+    TVD_ICLE(k) = 0;
+  for (int k = 1; k <= 3; ++k) TVD_X(k) = std::numeric_limits<double>::quiet_NaN();
+}
+
+// The kind of bar mass the definition names: 0 when none (the section's,
+// lumped), -1 when it names two (the words do not combine: MASSES then
+// UNIFORME would otherwise silently lose the consistent matrix).
+int MP_NATURE_DEFINITION() {
+  int nature = TVD_ICLE(ICLE_NULLE) == NATURE_NULLE ? NATURE_NULLE : 0;
+  int nb = nature != 0 ? 1 : 0;
+  for (int k : {ICLE_COHERENTE, ICLE_DIAGONALE, ICLE_UNIFORME, ICLE_LINEAIRE, ICLE_PARABOLIQUE})
+    if (TVD_ICLE(k) != 0) nature = TVD_ICLE(k), ++nb;
+  return nb > 1 ? -1 : nature;
+}
+
+// The values per length a kind given in the command wants (UNIFORME one,
+// LINEAIRE two, PARABOLIQUE three) are all given and admissible masses.
+bool MP_VALEURS_ADMISES(int nature) {
+  const int n = nature == NATURE_UNIFORME ? 1 : nature == NATURE_LINEAIRE ? 2 : nature == NATURE_PARABOLIQUE ? 3 : 0;
+  for (int k = 1; k <= n; ++k)
+    if (!MP_MASSE_ADMISE(TVD_X(k), true)) return false;
+  return true;
 }
 
 // ---- the mass matrix of one bar -------------------------------------------------------------
@@ -185,11 +234,36 @@ bool MP_LIRE_LOI(int n, int ndl, LoiBarre& l, VUES::VueK KB, VUES::VueV WB) {
     QRN_NOYAU_COMPATIBILITE::QRN_LIT_CARAS_2(n, l.entete, std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2>(l.c2.data(), l.c2.size()), e, KB, WB);
   else if (l.forme == FORME_SPECIALE) {
     l.speciale.assign(std::size_t(4 * (ndl + 1)), 0.0);
-    QOR_G4_BARRES::QOR_G4_BAR_LIRE_CARA_SPECIAL(n, l.speciale, e, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_CARA_SPECIAL(n, l.speciale, e, KB, WB);
   } else {
     return false;
   }
   return true;
+}
+
+// The profiles of a law read (see MP_PROFILS_SECTION).
+ProfilsSection MP_PROFILS_LOI(const LoiBarre& l, int ndl, int type) {
+  ProfilsSection p;
+  const auto trois = [](double v) { return std::array<double, 3>{v, v, v}; };
+  const auto somme = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::array<double, 3>{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+  };
+  const bool espace = type == TYPE_ESPACE;
+  if (l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE) {
+    p.aire = MP_PROFIL_LOI(l, ndl, 1);
+    if (espace) {
+      p.torsion = MP_PROFIL_LOI(l, ndl, 4);
+      p.flexion = somme(MP_PROFIL_LOI(l, ndl, 5), MP_PROFIL_LOI(l, ndl, 6));
+      p.polaire = MP_PROFIL_LOI(l, ndl, 7);
+    }
+  } else if (l.forme == FORME_PSE) {
+    p.aire = trois(l.c2[0]);
+    if (espace) p.torsion = trois(l.c2[1]), p.flexion = trois(l.c2[2] + l.c2[3]), p.polaire = trois(l.c2[4]);
+  } else if (l.forme == FORME_SPECIALE) {
+    p.aire = trois(l.speciale[0]);
+    if (espace) p.polaire = trois(l.speciale[std::size_t(4 * ndl)]);
+  }
+  return p;
 }
 
 // Polar inertias at the origin, middle and end (space frames); the torsion
@@ -198,21 +272,19 @@ bool MP_LIRE_LOI(int n, int ndl, LoiBarre& l, VUES::VueK KB, VUES::VueV WB) {
 std::array<double, 3> MP_INERTIE_POLAIRE(const LoiBarre& l, int u, int ndl, int type) {
   std::array<double, 3> j{};
   if (type != TYPE_ESPACE) return j;
-  if (l.forme == FORME_SPECIALE) return {l.speciale[std::size_t(4 * ndl)], l.speciale[std::size_t(4 * ndl)], l.speciale[std::size_t(4 * ndl)]};
+  const ProfilsSection p = MP_PROFILS_LOI(l, ndl, type);
+  if (l.forme == FORME_SPECIALE) return p.polaire;
   const bool loi = l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE;
   if (!loi && l.forme != FORME_PSE) {
     MP_MESSAGE(8, u);
     return j;
   }
-  j = loi ? MP_PROFIL_LOI(l, ndl, 7) : std::array<double, 3>{l.c2[4], l.c2[4], l.c2[4]};
+  j = p.polaire;
   if (j[0] != 0.0 || j[1] != 0.0 || j[2] != 0.0) return j;
   const int option = QOR_PARAMETRES_MOD::MPP_OPT_INERTIE_POLAIRE;
   if (option != 1 && option != 2) return j;
   MP_MESSAGE(12, u);
-  if (option == 1) return loi ? MP_PROFIL_LOI(l, ndl, 4) : std::array<double, 3>{l.c2[1], l.c2[1], l.c2[1]};
-  if (!loi) return {l.c2[2] + l.c2[3], l.c2[2] + l.c2[3], l.c2[2] + l.c2[3]};
-  const auto a = MP_PROFIL_LOI(l, ndl, 5), b = MP_PROFIL_LOI(l, ndl, 6);
-  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+  return option == 1 ? p.torsion : p.flexion;
 }
 
 // Mass matrix (order 2 NDL, column-major, bar axes) of user bar u and its
@@ -222,12 +294,12 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
   const int n = MP_BARRE_INT(u);
   LoiBarre loi;
   int e = n < 1 ? 1 : 0;
-  if (e == 0) QOR_G4_BARRES::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
+  if (e == 0) QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
   if (e != 0) {
     MP_MESSAGE(8, u);
     return BARRE_FIN;
   }
-  const int nature = TVD_ICLE(5);
+  const int nature = c.nature;
   std::array<double, 3> m3{};
   MateriauBarre mat_b;
   MP_MATERIAU_BARRE()(n, mat_b, e);
@@ -246,9 +318,7 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
     w = 1.0, g = 1.0;
   } else {
     if (!lue) MP_MESSAGE(8, u);
-    else if (loi.forme == FORME_PSE) m3 = {loi.c2[0], loi.c2[0], loi.c2[0]};
-    else if (loi.forme == FORME_SPECIALE) m3 = {loi.speciale[0], loi.speciale[0], loi.speciale[0]};
-    else m3 = MP_PROFIL_LOI(loi, c.ndl, 1);
+    else m3 = MP_PROFILS_LOI(loi, c.ndl, c.type).aire;
     if (std::abs(g) < G_MIN) MP_MESSAGE(11, u);
     if (!mat_b.affecte) MP_MESSAGE(10, u);
     if (w == 0.0) MP_MESSAGE(7, u);
@@ -302,7 +372,8 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
 
 // Case 3: the bar definition is complete; each bar of the list gets it.
 void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  const int nature = TVD_ICLE(5);
+  c.nature = MP_NATURE_DEFINITION();
+  const int nature = c.nature;
   // The token pending here: for kind 470 the word itself, consumed; after
   // the options, the token that ended them, consumed only when it ends the
   // line, so that a keyword that follows on the same line (BARRE, NOEUD, the
@@ -312,10 +383,18 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
   c.deja.clear();
   const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
   const bool fin_ligne = t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE;
-  if (nature == NATURE_NULLE ||
-      (fin_ligne && (nature == NATURE_DIAGONALE || nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE ||
-                     nature == NATURE_PARABOLIQUE)))
-    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  bool options = false;
+  for (int k : {ICLE_DIAGONALE, ICLE_UNIFORME, ICLE_LINEAIRE, ICLE_PARABOLIQUE})
+    options = options || TVD_ICLE(k) != 0;
+  if (TVD_ICLE(ICLE_NULLE) == NATURE_NULLE || (fin_ligne && options)) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  // A definition that names two kinds, or whose masses per length are
+  // missing, negative or out of bounds, is refused as a whole; the
+  // command goes on with the next one.
+  if (nature < 0 || !MP_VALEURS_ADMISES(nature)) {
+    MP_MESSAGE(nature < 0 ? MSG_DEUX_NATURES : MSG_MASSE_INVALIDE, 0);
+    DEC_MOD::DEC_LISTE_NB() = 0;
+    return;
+  }
   for (int u : c.barres) {
     const int n = MP_BARRE_INT(u);
     S::BAR_MP r;
@@ -367,11 +446,16 @@ void MP_CAS_LISTE_NOEUDS(Commande& c, VUES::VueV VA) {
   for (int k = 1; k <= c.nt; ++k) TVD_XX(k) = 0.0;
 }
 
-// The node masses of the definition on each node of the list.
+// The node masses of the definition on each node of the list; a matrix with
+// a negative diagonal term or a term out of bounds is refused (message
+// 1200/18), nothing stored.
 void MP_STOCKER_NOEUDS(Commande& c) {
   std::array<double, 36> travail{};
   std::vector<double> tri(std::size_t(c.nt));
   for (int k = 1; k <= c.nt; ++k) tri[std::size_t(k - 1)] = TVD_XX(k);
+  for (int i = 1, k = 1; i <= c.ndl; ++i)
+    for (int j = 1; j <= i; ++j, ++k)
+      if (!MP_MASSE_ADMISE(tri[std::size_t(k - 1)], i == j)) return MP_MESSAGE(MSG_MASSE_INVALIDE, 0);
   S::MP_MASSE_P_GET_MAT_MASSES(c.ndl, tri, travail);
   for (int u : c.noeuds) {
     const int n = MP_NOEUD_INT(u);
@@ -459,6 +543,19 @@ void MP_SAUTER_COMMANDE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
 
 }  // namespace
 
+bool MP_PROFILS_SECTION(int n, ProfilsSection& p, VUES::VueK KB, VUES::VueV WB) {
+  p = ProfilsSection{};
+  LoiBarre loi;
+  int e = 0;
+  int type = 0, nn = 0, nb = 0, na = 0;
+  QRN_NOYAU_COMPATIBILITE::QRN_DEF_STRUCTURE(0, type, nn, nb, na, WB, KB, e);
+  const int ndl = type == TYPE_ESPACE ? 6 : 3;
+  if (e == 0) QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_FORME(n, loi.forme, e, KB);
+  if (e != 0 || !MP_LIRE_LOI(n, ndl, loi, KB, WB)) return false;
+  p = MP_PROFILS_LOI(loi, ndl, type);
+  return true;
+}
+
 void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
                          int& ier) {
   for (const char* l : {"  ", "  - Decodage des masses propres -", "  "}) QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
@@ -518,7 +615,8 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
 }
 
 std::span<const DEC_COMMANDES_MOD::Commande> DYN_TABLE_COMMANDES() {
-  static constexpr DEC_COMMANDES_MOD::Commande table[] = {{MOT_MASSES, MP_DEF_MASSE_MODALE}};
+  static constexpr DEC_COMMANDES_MOD::Commande table[] = {{MOT_MASSES, MP_DEF_MASSE_MODALE},
+                                                                   {MOT_AMORTISSEMENT, MP1_DEF_AMORTISSEMENT::MP1_DEF_AMORTISSEMENT}};
   return table;
 }
 

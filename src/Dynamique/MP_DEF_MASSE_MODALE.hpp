@@ -19,6 +19,7 @@
 // by the materials' owner.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "Base/QOR_ENTREE_MOD.hpp"
@@ -39,6 +40,17 @@ struct MateriauBarre {
 };
 using EntreeMateriau = QOR_ENTREE_MOD::Entree<void(int, MateriauBarre&, int&)>;
 EntreeMateriau& MP_MATERIAU_BARRE();
+
+// The section of kernel bar n along its length, at its origin, middle and
+// end, as the masses take it: area, and for a space frame the polar inertia
+// (0 when the section gives none), the torsion constant and the sum of the
+// two bending inertias. Forms 100 to 400 from their law (linear: the middle
+// is the mean), 500 its constants, 600 its area and polar inertia. False,
+// all zero, when the bar has no section law of these forms.
+struct ProfilsSection {
+  std::array<double, 3> aire{}, polaire{}, torsion{}, flexion{};
+};
+bool MP_PROFILS_SECTION(int n, ProfilsSection& p, VUES::VueK KB, VUES::VueV WB);
 
 // The handler (command keyword pending).
 void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
@@ -41,7 +42,41 @@ void MP_DECRIRE(MASSE_P& store, ENR::Transferts& t) {
   for (NOEUD_MP& p : store.TAB_NOEUD_MP) t.entier(p.NUM_NOEUD).reels(p.MAT_MASSES);  // 6 x 6 by columns
 }
 
+// The first nb records of `table` by number; a table that moved or shrank
+// is indexed from its first record.
+template <class T, class Numero>
+void LOC_COMPLETER_INDEX(const std::vector<T>& table, IndexNumeros& index, Numero numero) {
+  if (index.table != table.data() || index.nb > table.size()) {
+    index.rang.clear();
+    index.nb = 0;
+    index.table = table.data();
+  }
+  for (; index.nb < table.size(); ++index.nb) index.rang.try_emplace(numero(table[index.nb]), int(index.nb) + 1);
+}
+
+template <class T, class Numero>
+int LOC_RANG(const std::vector<T>& table, IndexNumeros& index, int num, Numero numero) {
+  for (int essai = 0; essai < 2; ++essai) {
+    LOC_COMPLETER_INDEX(table, index, numero);
+    const auto it = index.rang.find(num);
+    if (it == index.rang.end()) return 0;
+    if (numero(table[std::size_t(it->second - 1)]) == num) return it->second;
+    index.nb = table.size() + 1;  // a stale hit: indexed anew once
+  }
+  return 0;
+}
+
+int LOC_NUM_BAR(const BAR_MP& b) { return b.NUM_BAR; }
+int LOC_NUM_NOEUD(const NOEUD_MP& n) { return n.NUM_NOEUD; }
+
 }  // namespace
+
+void MP_MASSE_P_INDEXER(const MASSE_P& store) {
+  store.INDEX_BAR = IndexNumeros{};
+  store.INDEX_NOEUD = IndexNumeros{};
+  LOC_COMPLETER_INDEX(store.TAB_BAR_MP, store.INDEX_BAR, LOC_NUM_BAR);
+  LOC_COMPLETER_INDEX(store.TAB_NOEUD_MP, store.INDEX_NOEUD, LOC_NUM_NOEUD);
+}
 
 void MP_MASSE_P_ECRIRE_EN_BD(MASSE_P& store, int& ier) {
   const auto s = ENR::ENR_ECRIRE(NOM_MASSES, CLE_MASSES, [&](ENR::Transferts& t) { MP_DECRIRE(store, t); });
@@ -66,15 +101,11 @@ int MP_MASSE_P_NB_BAR_MP(const MASSE_P& store) { return int(store.TAB_BAR_MP.siz
 int MP_MASSE_P_NB_NOEUD_MP(const MASSE_P& store) { return int(store.TAB_NOEUD_MP.size()); }
 
 int MP_RECHERCH_NUM_BAR_MP(const MASSE_P& store, int barre) {
-  for (std::size_t i = 0; i < store.TAB_BAR_MP.size(); ++i)
-    if (store.TAB_BAR_MP[i].NUM_BAR == barre) return int(i) + 1;
-  return 0;
+  return LOC_RANG(store.TAB_BAR_MP, store.INDEX_BAR, barre, LOC_NUM_BAR);
 }
 
 int MP_RECHERCH_NUM_NOEUD_MP(const MASSE_P& store, int noeud) {
-  for (std::size_t i = 0; i < store.TAB_NOEUD_MP.size(); ++i)
-    if (store.TAB_NOEUD_MP[i].NUM_NOEUD == noeud) return int(i) + 1;
-  return 0;
+  return LOC_RANG(store.TAB_NOEUD_MP, store.INDEX_NOEUD, noeud, LOC_NUM_NOEUD);
 }
 
 int MP_NB_MASS(const MASSE_P& store, int barre) {
@@ -148,7 +179,9 @@ void MP_MASSE_P_LIRE_BAR_MAT_MP(const MASSE_P& store, int rang, int entree, int 
 
 void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre) {
   const int k = MP_RECHERCH_NUM_BAR_MP(store, barre);
-  if (k > 0) store.TAB_BAR_MP[std::size_t(k - 1)] = r;
+  if (k == 0) return;
+  store.TAB_BAR_MP[std::size_t(k - 1)] = r;
+  if (r.NUM_BAR != barre) store.INDEX_BAR = IndexNumeros{};  // renumbered: indexed anew
 }
 
 void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier) {
@@ -168,12 +201,23 @@ void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int b
   cible.EXC = apport.EXC;
 }
 
+bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb) {
+  auto& t = store.TAB_BAR_MP;
+  if (t.capacity() - t.size() >= nb) return true;
+  try {
+    t.reserve(std::max(t.size() + nb, 2 * t.size()));  // geometric, as one record at a time
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
 void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute) {
   ajoute = true;
   try {
-    // Room grows by 25 records.
-    if (store.TAB_BAR_MP.capacity() <= store.TAB_BAR_MP.size()) store.TAB_BAR_MP.reserve(store.TAB_BAR_MP.size() + 25);
-    store.TAB_BAR_MP.push_back(r);
+    store.TAB_BAR_MP.push_back(r);  // geometric growth: each record copied O(1) times
   } catch (const std::bad_alloc&) {
     ajoute = false;
   }
@@ -205,7 +249,9 @@ void MP_MASSE_P_LIRE_NOEUD_MAT_MP(const MASSE_P& store, int rang, int& ier, int 
 
 void MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, int noeud) {
   const int k = MP_RECHERCH_NUM_NOEUD_MP(store, noeud);
-  if (k > 0) store.TAB_NOEUD_MP[std::size_t(k - 1)] = r;
+  if (k == 0) return;
+  store.TAB_NOEUD_MP[std::size_t(k - 1)] = r;
+  if (r.NUM_NOEUD != noeud) store.INDEX_NOEUD = IndexNumeros{};
 }
 
 void MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, int noeud, int& ier) {
@@ -219,8 +265,6 @@ void MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, i
 void MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, bool& ajoute) {
   ajoute = true;
   try {
-    if (store.TAB_NOEUD_MP.capacity() <= store.TAB_NOEUD_MP.size())
-      store.TAB_NOEUD_MP.reserve(store.TAB_NOEUD_MP.size() + 25);
     store.TAB_NOEUD_MP.push_back(r);
   } catch (const std::bad_alloc&) {
     ajoute = false;

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
-#include "Noyau_double/QOR_S2_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP_MASSE_P_MOD {
 
@@ -34,9 +36,24 @@ struct NOEUD_MP {
   std::array<double, 36> MAT_MASSES{};
 };
 
+// The ranks of a table's records by number (the first record of each
+// number): the records 1..nb of the table at `table` are indexed. Records
+// appended to the table directly are indexed at the next lookup; a table
+// moved, emptied or shrunk is indexed anew, and so is one whose hit names
+// another number. A record renumbered in place (not through the store's
+// routines) is found only after MP_MASSE_P_INDEXER.
+struct IndexNumeros {
+  std::unordered_map<int, int> rang;
+  std::size_t nb = 0;
+  const void* table = nullptr;
+};
+
 struct MASSE_P {
   std::vector<BAR_MP> TAB_BAR_MP;      // NB_BAR_MP = its size
   std::vector<NOEUD_MP> TAB_NOEUD_MP;  // NB_NOEUD_MP = its size
+  // Kept by the lookups (a lookup of a store whose index is complete only
+  // reads it); not part of the stored record.
+  mutable IndexNumeros INDEX_BAR, INDEX_NOEUD;
 };
 
 // Status of the database record operations.
@@ -56,7 +73,10 @@ void MP_MASSE_P_LIRE_EN_BD(MASSE_P& store, bool& existe, int& ier);
 void MP_MASSE_P_VIDER(MASSE_P& store);
 int MP_MASSE_P_NB_BAR_MP(const MASSE_P& store);
 int MP_MASSE_P_NB_NOEUD_MP(const MASSE_P& store);
-// Rank (1-based) of the bar's or node's record, 0 when it has none.
+// Indexes every record anew (after records were renumbered in place).
+void MP_MASSE_P_INDEXER(const MASSE_P& store);
+// Rank (1-based) of the bar's or node's record, 0 when it has none: found by
+// the index, in constant time.
 int MP_RECHERCH_NUM_BAR_MP(const MASSE_P& store, int barre);
 int MP_RECHERCH_NUM_NOEUD_MP(const MASSE_P& store, int noeud);
 // NB_MP of the bar's record, 0 when it has none.
@@ -90,7 +110,12 @@ void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int 
 // value). Status 0, 1 (another number), 5 (an index beyond NB_MP), 10
 // (eccentricities differ; nothing changes).
 void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier);
-// Appends a copy of r; ajoute false when memory cannot be had.
+// Room for nb more bar records (those of a list about to be added), so that
+// the table is not moved while they come (it grows geometrically when it
+// must grow); false when memory cannot be had.
+bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb);
+// Appends a copy of r (the table grows geometrically); ajoute false when
+// memory cannot be had.
 void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute);
 
 // ---- node entries --------------------------------------------------------------------
@@ -111,9 +136,10 @@ void MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, i
 void MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(MASSE_P& store, const NOEUD_MP& r, bool& ajoute);
 
 // The store as the kernel's mass blocks read it.
-class SourceMassesMP : public QOR_S2_BARRES::SourceMasses {
+class SourceMassesMP : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
  public:
-  explicit SourceMassesMP(const MASSE_P& store) : store_(store) {}
+  // Indexes the store whole, so that the reads of the build of M only read it.
+  explicit SourceMassesMP(const MASSE_P& store) : store_(store) { MP_MASSE_P_INDEXER(store); }
   int nb_masses_barre(int barre) const override { return MP_NB_MASS(store_, barre); }
   int lire_masse_barre(int barre, int entree, int n, std::span<double> a, int dim,
                        std::span<double> exc) const override;

@@ -13,11 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "Noyau_double/QOR_G3_APPUIS.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M6_MATRICE.hpp"
-#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_D1_RESOL {
 
@@ -39,6 +35,11 @@ std::vector<double> LOC_INFLUENCE(const Operateurs& op, int d) {
 
 // Seed of the start vectors: the same at every call.
 constexpr unsigned D1_GRAINE = 12345u;
+
+// The share of the whole mass (all degrees of freedom) the modes found carry
+// when a search bounded by a cut-off frequency or a participation target
+// ends: the whole of it, to rounding; no later mode can add participation.
+constexpr double D1_MASSE_ENTIERE = 1.0 - 1e-9;
 
 // Sizes the result arrays for dim modes.
 void LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
@@ -292,7 +293,9 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
   LOC_PREPARER(op, dim, modes);
   auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
   const int nb_max = int(std::min(LOC_NB_MAX(op), dim));
+  const int nb_libres = int(LOC_NB_MAX(op));
   int nb_calc = nb_max;
+  const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
 
   std::mt19937 gen(D1_GRAINE);
   std::uniform_real_distribution<double> uniforme(0.0, 1.0);
@@ -300,14 +303,21 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
   std::vector<double> cumul(ndl, 0.0);
   const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
   double S = 0.0;
+  // With an indefinite M, the modes of negative eigenvalue met on the way
+  // (normalised to phi' M phi = -1): later iterates are kept M-orthogonal to
+  // them, and they are not returned.
+  std::vector<std::vector<double>> negatifs;
 
   auto colonne = [&](std::size_t k) { return std::span<double>(modes.phi).subspan(k * n, n); };
 
-  for (std::size_t k = 0; k < std::size_t(nb_calc); ++k) {
+  std::size_t nb_essais = 0;  // start vectors drawn for mode k (a negative mode met draws another)
+  for (std::size_t k = 0, k_essai = 0; k < std::size_t(nb_calc);) {
+    nb_essais = k == k_essai ? nb_essais + 1 : 1;
+    k_essai = k;
     const auto col = colonne(k);
-    if (k < nb_depart) {
+    if (k < nb_depart && nb_essais == 1) {
       std::copy_n(depart.begin() + std::ptrdiff_t(k * n), n, col.begin());
-    } else if (k > 0) {
+    } else if (k > 0 || nb_essais > 1) {
       for (double& v : col) v = uniforme(gen);
     }
     for (std::size_t i = 0; i < n; ++i)
@@ -318,11 +328,16 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
     bool residu_ok = false;
     double m = 0.0, lambda = 0.0;
     for (int j = 1; j <= 100; ++j) {
-      // Deflation against the modes found.
+      // Deflation against the modes found (phi_i' M phi_i = 1) and the
+      // negative ones (-1).
       std::fill(som.begin(), som.end(), 0.0);
       for (std::size_t i = 0; i < k; ++i) {
         const auto ci = colonne(i);
         const double a = LOC_PRODUIT_MASSE_MODALE(op, ci, col);
+        for (std::size_t e = 0; e < n; ++e) som[e] += a * ci[e];
+      }
+      for (const auto& ci : negatifs) {
+        const double a = -LOC_PRODUIT_MASSE_MODALE(op, ci, col);
         for (std::size_t e = 0; e < n; ++e) som[e] += a * ci[e];
       }
       for (std::size_t e = 0; e < n; ++e) psi[e] = col[e] - som[e];
@@ -357,12 +372,24 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       const double w2_ancien = modes.w2[k];
       modes.w2[k] = lambda;
       std::copy(phi.begin(), phi.end(), col.begin());
+      // The normalisation aimed at: phi' M phi = 1, or -1 for a negative mode
+      // of an indefinite M.
+      const double cible = op.m_indefinie && lambda < 0.0 ? -1.0 : 1.0;
       const bool stable = std::fabs(lambda - w2_ancien) < 1e-4 * std::fabs(w2_ancien);
-      if (stable && j >= 99 && std::fabs(m - 1.0) < 0.01) break;
+      if (stable && j >= 99 && std::fabs(m - cible) < 0.01) break;
       residu_ok = residu_ok || LOC_RESIDU_PETIT(op, phi, lambda);
-      if (lambda > 0.0 && stable && std::fabs(m - 1.0) < 1e-4 && residu_ok) break;
+      if ((lambda > 0.0 || cible < 0.0) && stable && std::fabs(m - cible) < 1e-4 && residu_ok) break;
     }
     if (std::size_t(nb_calc) <= k) break;  // zero mass or zero quotient
+    if (op.m_indefinie && lambda < 0.0 && std::fabs(m + 1.0) <= 0.02) {
+      // A negative mode: stepped over, as long as free directions remain.
+      negatifs.emplace_back(col.begin(), col.end());
+      if (int(k + negatifs.size()) >= nb_libres) {
+        nb_calc = int(k);
+        break;
+      }
+      continue;
+    }
     // Accepted: period, masses and participation.
     const double cmin = LOC_RESULTATS_MODE(op, modes, k, col, m, lambda, S, cumul);
     if (std::fabs(m - 1.0) > 0.02 || lambda < 0.0) {
@@ -371,45 +398,53 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       nb_calc = int(k);
       break;
     }
-    if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[k] >= par.freq_coupure) {
-      nb_calc = int(k) + 1;
+    ++k;
+    if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[k - 1] >= par.freq_coupure) {
+      nb_calc = int(k);
       break;
     }
     if (par.taux_part_cumul > 0.0 && cmin >= par.taux_part_cumul) {
-      nb_calc = int(k) + 1;
+      nb_calc = int(k);
       break;
     }
-    if (S >= 100.0) {
-      nb_calc = int(k) + 1;
+    if (critere && S >= D1_MASSE_ENTIERE) {
+      nb_calc = int(k);
       break;
     }
   }
   modes.nb_mode_calc = nb_calc;
 }
 
-int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
-                        std::span<double> lambda) {
-  const std::size_t q = std::size_t(std::max(n, 0));
-  // M_r = L L' (lower L, column-major); the leading positive part only.
-  std::vector<double> L(q * q, 0.0);
+namespace {
+
+// a = L L' (lower L, column-major, q x q), the leading positive part only:
+// returns its order m (rows of a whose pivot is not positive to working
+// precision end the factor).
+std::size_t LOC_CHOLESKY(std::size_t q, std::span<const double> a, std::vector<double>& L) {
+  L.assign(q * q, 0.0);
   std::size_t r = 0;
   for (; r < q; ++r) {
-    double d = mr[r * q + r];
+    double d = a[r * q + r];
     for (std::size_t k = 0; k < r; ++k) d -= L[k * q + r] * L[k * q + r];
-    if (!(d > 1e-14 * std::fabs(mr[r * q + r])) || !(d > 0.0)) break;
+    if (!(d > 1e-14 * std::fabs(a[r * q + r])) || !(d > 0.0)) break;
     L[r * q + r] = std::sqrt(d);
     for (std::size_t i = r + 1; i < q; ++i) {
-      double v = mr[r * q + i];
+      double v = a[r * q + i];
       for (std::size_t k = 0; k < r; ++k) v -= L[k * q + i] * L[k * q + r];
       L[r * q + i] = v / L[r * q + r];
     }
   }
-  const std::size_t m = r;
-  // C = L^-1 K_r L^-T on the leading m x m part.
+  return r;
+}
+
+// C = L^-1 B L^-T on the leading m x m part (L from LOC_CHOLESKY, B q x q),
+// made exactly symmetric.
+std::vector<double> LOC_CONGRUENCE(std::size_t q, std::size_t m, const std::vector<double>& L,
+                                   std::span<const double> b) {
   std::vector<double> B(m * m), C(m * m);
-  for (std::size_t j = 0; j < m; ++j)  // B = L^-1 K_r (column j)
+  for (std::size_t j = 0; j < m; ++j)  // B = L^-1 b (column j)
     for (std::size_t i = 0; i < m; ++i) {
-      double v = kr[j * q + i];
+      double v = b[j * q + i];
       for (std::size_t k = 0; k < i; ++k) v -= L[k * q + i] * B[j * m + k];
       B[j * m + i] = v / L[i * q + i];
     }
@@ -421,7 +456,12 @@ int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const doubl
     }
   for (std::size_t j = 0; j < m; ++j)  // symmetric by construction; even out rounding
     for (std::size_t i = 0; i < j; ++i) C[j * m + i] = C[i * m + j] = 0.5 * (C[j * m + i] + C[i * m + j]);
-  // Cyclic Jacobi: C = Y diag Y'.
+  return C;
+}
+
+// Cyclic Jacobi: C = Y diag Y' (C m x m, symmetric; its diagonal ends as the
+// eigenvalues, Y's columns the orthonormal vectors).
+std::vector<double> LOC_JACOBI(std::size_t m, std::vector<double>& C) {
   std::vector<double> Y(m * m, 0.0);
   for (std::size_t i = 0; i < m; ++i) Y[i * m + i] = 1.0;
   for (int balayage = 0; balayage < 100; ++balayage) {
@@ -453,21 +493,71 @@ int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const doubl
         }
       }
   }
-  // Increasing order; x = L^-T y (x' M_r x = y' y = 1), zero below row m.
+  return Y;
+}
+
+// Column c of x (q rows, zero below row m) := f L^-T y_o, y_o column o of Y.
+void LOC_REMONTER(std::size_t q, std::size_t m, const std::vector<double>& L, const std::vector<double>& Y,
+                  std::size_t o, double f, std::size_t c, std::span<double> x) {
+  for (std::size_t ii = m; ii-- > 0;) {
+    double v = f * Y[o * m + ii];
+    for (std::size_t k = ii + 1; k < m; ++k) v -= L[ii * q + k] * x[c * q + k];
+    x[c * q + ii] = v / L[ii * q + ii];
+  }
+}
+
+}  // namespace
+
+int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                        std::span<double> lambda) {
+  const std::size_t q = std::size_t(std::max(n, 0));
+  // M_r = L L', C = L^-1 K_r L^-T = Y diag Y', x = L^-T y (x' M_r x = 1).
+  std::vector<double> L;
+  const std::size_t m = LOC_CHOLESKY(q, mr, L);
+  std::vector<double> C = LOC_CONGRUENCE(q, m, L, kr);
+  const std::vector<double> Y = LOC_JACOBI(m, C);
   std::vector<std::size_t> ordre(m);
   for (std::size_t i = 0; i < m; ++i) ordre[i] = i;
   std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return C[a * m + a] < C[b * m + b]; });
   std::fill(x.begin(), x.begin() + std::ptrdiff_t(q * q), 0.0);
   for (std::size_t c = 0; c < m; ++c) {
-    const std::size_t o = ordre[c];
-    lambda[c] = C[o * m + o];
-    for (std::size_t ii = m; ii-- > 0;) {
-      double v = Y[o * m + ii];
-      for (std::size_t k = ii + 1; k < m; ++k) v -= L[ii * q + k] * x[c * q + k];
-      x[c * q + ii] = v / L[ii * q + ii];
-    }
+    lambda[c] = C[ordre[c] * m + ordre[c]];
+    LOC_REMONTER(q, m, L, Y, ordre[c], 1.0, c, x);
   }
   return int(m);
+}
+
+int LOC_PROBLEME_REDUIT_RIGIDITE(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                                 std::span<double> lambda) {
+  const std::size_t q = std::size_t(std::max(n, 0));
+  // K_r = L L', C = L^-1 M_r L^-T = Y diag(mu) Y': M_r x = mu K_r x with
+  // x = L^-T y, that is K_r x = (1 / mu) M_r x; x scaled by 1 / sqrt|mu| so
+  // that x' M_r x = sign(mu).
+  std::vector<double> L;
+  const std::size_t m = LOC_CHOLESKY(q, kr, L);
+  std::vector<double> C = LOC_CONGRUENCE(q, m, L, mr);
+  const std::vector<double> Y = LOC_JACOBI(m, C);
+  double mu_max = 0.0;
+  for (std::size_t i = 0; i < m; ++i) mu_max = std::max(mu_max, std::fabs(C[i * m + i]));
+  // Directions M_r does not reach (mu within rounding of 0) have no finite
+  // lambda and are dropped.
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < m; ++i)
+    if (std::fabs(C[i * m + i]) > 1e-12 * mu_max) ordre.push_back(i);
+  // Positive lambda first, increasing (mu decreasing), then the negative
+  // ones by increasing magnitude.
+  std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    const double ma = C[a * m + a], mb = C[b * m + b];
+    if ((ma > 0.0) != (mb > 0.0)) return ma > 0.0;
+    return ma > 0.0 ? ma > mb : ma < mb;
+  });
+  std::fill(x.begin(), x.begin() + std::ptrdiff_t(q * q), 0.0);
+  for (std::size_t c = 0; c < ordre.size(); ++c) {
+    const double mu = C[ordre[c] * m + ordre[c]];
+    lambda[c] = 1.0 / mu;
+    LOC_REMONTER(q, m, L, Y, ordre[c], 1.0 / std::sqrt(std::fabs(mu)), c, x);
+  }
+  return int(ordre.size());
 }
 
 void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
@@ -520,12 +610,16 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     std::vector<double> kr, mr, x, lam;
     int compte = nb, it = 1;
     for (;; ++it) {
-      for (std::size_t j = 0; j < std::size_t(nb); ++j) {
-        const auto pj = std::span<double>(psi).subspan(j * n, n);
-        std::copy_n(f.begin() + std::ptrdiff_t(j * n), n, pj.begin());
+      // Psi = K^-1 F: the block at once when the operators can, else a
+      // vector at a time.
+      std::copy_n(f.begin(), std::ptrdiff_t(std::size_t(nb) * n), psi.begin());
+      for (std::size_t j = 0; j < std::size_t(nb); j += op.resoudre_k_bloc ? std::size_t(nb) : 1) {
         int code = 0;
         bool sains = true;
-        op.resoudre_k(pj, code, sains);
+        if (op.resoudre_k_bloc)
+          op.resoudre_k_bloc(std::span<double>(psi).first(std::size_t(nb) * n), nb, code, sains);
+        else
+          op.resoudre_k(std::span<double>(psi).subspan(j * n, n), code, sains);
         if (code != 0) {
           ier = D1_RESOLUTION_IMPOSSIBLE;
           modes.nb_mode_calc = 0;
@@ -533,12 +627,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         }
         if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
       }
-      // M Psi and KC Psi, a vector each (on threads when the operators allow:
-      // a product costs at least some ten terms a row).
+      // KC Psi: the right-hand sides just solved when the solved K is KC
+      // (K Psi = F), else a product a vector; then M Psi, a vector each (on
+      // threads when the operators allow: a product costs at least some ten
+      // terms a row).
+      if (op.k_resolu_egal_kc) std::swap(kpsi, f);
       auto produits = [&](std::size_t j) {
         const std::span<const double> pj(psi.data() + j * n, n);
         op.multiplier_m(pj, std::span<double>(f).subspan(j * n, n));
-        op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
+        if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
       };
       LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, produits);
       const std::size_t b = std::size_t(nb);
@@ -548,7 +645,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       LOC_P_MAT(n, b, psi, f, mr);
       x.assign(b * b, 0.0);
       lam.assign(b, 0.0);
-      compte = LOC_PROBLEME_REDUIT(nb, kr, mr, x, lam);
+      compte = (op.m_indefinie ? LOC_PROBLEME_REDUIT_RIGIDITE : LOC_PROBLEME_REDUIT)(nb, kr, mr, x, lam);
       if (compte < nb) {
         // The vectors lost their independence: go on with the independent part,
         // and say so when fewer modes than asked remain.
@@ -613,7 +710,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       cmin = LOC_RESULTATS_MODE(op, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
                                 w[std::size_t(j)], S, cumul);
     modes.nb_mode_calc = trouves;
-    if (!critere || trouves == 0) break;
+    if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;
     if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[std::size_t(trouves - 1)] < par.freq_coupure && nmodes < p)
       continue;
     if (par.taux_part_cumul > 0.0 && cmin < par.taux_part_cumul && nmodes < p) continue;
@@ -621,51 +718,41 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   }
 }
 
-std::vector<char> QOR_D1_DIRS_BLOQUEES(int nb_appuis, VUES::VueK KB) {
-  constexpr int APPUI_RIGIDE = 1000;
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB), nn = std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0);
-  std::vector<char> bloque(std::size_t(ndl) * std::size_t(nn), 0);
-  std::vector<char> decide(std::size_t(nn), 0);  // a node's first active support already seen
-  for (int j = 1; j <= nb_appuis; ++j) {
-    bool actif = false;
-    int e = 0, type = 0, noeud = 0;
-    QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION(j, actif, e, KB);
-    if (!actif) continue;
-    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE(j, type, noeud, e, KB);
-    if (noeud < 1 || noeud > nn || decide[std::size_t(noeud - 1)]) continue;
-    decide[std::size_t(noeud - 1)] = 1;
-    if (type != APPUI_RIGIDE) continue;
-    std::array<bool, 6> dirs{};
-    QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(j, dirs, e, KB);
-    for (int c = 0; c < std::min(ndl, 6); ++c)
-      bloque[std::size_t(noeud - 1) * std::size_t(ndl) + std::size_t(c)] = dirs[std::size_t(c)] ? 1 : 0;
-  }
-  return bloque;
-}
-
-Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB) {
+Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique, bool* indefinie) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  const Q::MatriceNoyau seconde = geometrique ? Q::MAT_KG : Q::MAT_M;
   Operateurs op;
-  const int nn = QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
-  op.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  op.ndof = op.ndl * nn;
-  op.bloque = QOR_D1_DIRS_BLOQUEES(nb_appuis, KB);
-  op.nb_masse_non_nul = int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
-  auto rangs = std::make_shared<std::vector<std::int32_t>>(std::size_t(nn));
-  for (int i = 0; i < nn; ++i) (*rangs)[std::size_t(i)] = i + 1;
-  op.resoudre_k = [KB, WB, rangs](std::span<double> f, int& e, bool& sains) {
-    QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
-    QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(*rangs, f, KB, WB);
-    int equation = 0;
-    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(e, KB, WB, sains, equation);
-    if (e == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, *rangs, KB, WB);
+  op.ndl = Q::QRN_NB_DDL(KB);
+  op.ndof = op.ndl * Q::QRN_NB_NOEUDS_MAX(KB);
+  op.bloque = Q::QRN_EQUATIONS_BLOQUEES(KB);
+  op.nb_masse_non_nul = Q::QRN_MAT_NB_DIAG_NON_NUL(seconde, KB, WB);
+  if (indefinie != nullptr) *indefinie = false;
+  op.resoudre_k = [KB, WB, indefinie](std::span<double> f, int& e, bool& sains) {
+    bool negatif = false;
+    Q::QRN_MAT_K_RESOUDRE_VECTEUR(f, e, sains, negatif, KB, WB);
+    if (e == 0 && negatif && indefinie != nullptr) {
+      *indefinie = true;
+      e = D1_RESOLUTION_IMPOSSIBLE;
+    }
   };
   op.multiplier_kc = [KB, WB](std::span<const double> x, std::span<double> y) {
-    QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
+    Q::QRN_MAT_MULTIPLIER(Q::MAT_KC, x, y, KB, WB);
   };
-  op.multiplier_m = [KB, WB](std::span<const double> x, std::span<double> y) {
-    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
+  op.resoudre_k_bloc = [KB, WB, indefinie](std::span<double> f, int nv, int& e, bool& sains) {
+    bool negatif = false;
+    Q::QRN_MAT_K_RESOUDRE_BLOC(f, nv, e, sains, negatif, KB, WB);
+    if (e == 0 && negatif && indefinie != nullptr) {
+      *indefinie = true;
+      e = D1_RESOLUTION_IMPOSSIBLE;
+    }
   };
+  // M (or KG) by the terms it holds: a lumped M is its diagonal blocks.
+  op.multiplier_m = Q::QRN_MAT_MULTIPLICATEUR(seconde, KB, WB);
   op.produits_concurrents = true;  // both products only read the kernel's stores
+  op.k_resolu_egal_kc = true;      // KC is the copy of K the solves factorise
+  // With tensions KG is indefinite: the solvers work on K's side and step
+  // over the negative coefficients (the loading reversed).
+  op.m_indefinie = geometrique;
   return op;
 }
 

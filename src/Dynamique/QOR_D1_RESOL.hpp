@@ -14,7 +14,11 @@
 // most 100 iterations a mode). Mode 1 starts from ones, later modes from
 // pseudo-random vectors of a fixed seed (or from stored shapes). The run stops
 // at the cut-off frequency, at the cumulated participation ratio, or when the
-// massed degrees of freedom are exhausted.
+// massed degrees of freedom are exhausted; a run bounded by a cut-off
+// frequency or a ratio target (either method) also stops once the modes
+// found carry the whole mass over all degrees of freedom (to 1e-9): no
+// later mode could add participation. A run asked for a number of modes
+// alone computes them all.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +49,8 @@ struct Operateurs {
   // Replaces f by K^-1 f; ier non-zero on failure, pivots_sains false when the
   // factorisation warned.
   std::function<void(std::span<double> f, int& ier, bool& pivots_sains)> resoudre_k;
+  // The same for nv vectors at once (column-major, NDOF each), or empty.
+  std::function<void(std::span<double> f, int nv, int& ier, bool& pivots_sains)> resoudre_k_bloc;
   // y = K x with the assembled (unfactorised) terms; y = M x.
   std::function<void(std::span<const double> x, std::span<double> y)> multiplier_kc;
   std::function<void(std::span<const double> x, std::span<double> y)> multiplier_m;
@@ -55,6 +61,13 @@ struct Operateurs {
   // multiplier_kc and multiplier_m may run on several threads at once, each
   // call on its own vectors.
   bool produits_concurrents = false;
+  // The K that resoudre_k solves is KC (KC = K, unfactorised): a vector just
+  // solved from F has KC times it equal to F, no product needed.
+  bool k_resolu_egal_kc = false;
+  // M may be indefinite (a geometric stiffness with tensions): the reduced
+  // problem is solved on K's side, and modes of negative eigenvalue (M
+  // negative on them) are stepped over, never returned.
+  bool m_indefinie = false;
 };
 
 struct Parametres {
@@ -82,15 +95,19 @@ struct Modes {
 };
 
 // ---- the operators over the kernel ------------------------------------------------
-// Blocked directions of every node, one flag an equation ((n - 1) NDL + c,
-// nodes 1..M2_NOEUDS_MAX): those of the node's first active support, among
-// supports 1..nb_appuis, when it is rigid (type 1000); none otherwise. One
-// sweep over the supports.
-std::vector<char> QOR_D1_DIRS_BLOQUEES(int nb_appuis, VUES::VueK KB);
 // The operators bound to the kernel's K (built; factorised at the first
-// solve), KC (built) and M (built): vectors over the nodes 1..M2_NOEUDS_MAX,
-// blocked directions from the supports 1..nb_appuis.
-Operateurs QOR_D1_OPERATEURS_NOYAU(int nb_appuis, VUES::VueK KB, VUES::VueV WB);
+// solve), KC (built) and the second matrix, M (built) or, `geometrique`, the
+// geometric stiffness KG (built; indefinite when tensions take part:
+// m_indefinie is set): vectors over the node ranks 1..capacity, the
+// equations held by the active rigid supports blocked. With `indefinie`, a
+// negative pivot of K's factorisation (K indefinite: a fixed load beyond
+// buckling) fails the solve (status 20) and sets *indefinie. The second
+// matrix is multiplied over a copy of its held terms made here (a lumped M:
+// its diagonal blocks), so it must not change while the operators are used;
+// the block of vectors is solved at once (resoudre_k_bloc), and KC's product
+// of a vector just solved is its right-hand side (k_resolu_egal_kc).
+Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometrique = false,
+                                   bool* indefinie = nullptr);
 
 // ---- mass products (1-based directions; 0 for all degrees of freedom) ----------
 double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1, std::span<const double> v2);
@@ -105,6 +122,14 @@ double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const do
 // definite (the pairs of its leading positive part).
 int LOC_PROBLEME_REDUIT(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
                         std::span<double> lambda);
+// The same problem when M_r may be indefinite and K_r is positive definite:
+// K_r = L L' and the eigenpairs mu of L^-1 M_r L^-T, lambda = 1 / mu.
+// Returned: the pairs of mu not within rounding of 0 (K_r's leading positive
+// part), those of positive lambda first in increasing order, then those of
+// negative lambda by increasing magnitude; x' M_r x = +1 or -1 with the sign
+// of lambda.
+int LOC_PROBLEME_REDUIT_RIGIDITE(int n, std::span<const double> kr, std::span<const double> mr, std::span<double> x,
+                                 std::span<double> lambda);
 
 // ---- dense products of the subspace (column-major blocks) ----------------------
 // r = a' x (c x c, leading dimension c) for a and x of n rows and c columns

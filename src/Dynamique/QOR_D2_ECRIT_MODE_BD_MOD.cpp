@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "Dynamique/QOR_D1_RESOL.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G2_NOEUDS.hpp"
-#include "Noyau_double/QOR_G6_MATRICE.hpp"
-#include "Noyau_double/QOR_G7_CHARGES.hpp"
-#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
-#include "Noyau_double/QOR_M2_NOEUDS.hpp"
-#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
-#include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_D2_ECRIT_MODE_BD_MOD {
@@ -67,33 +61,31 @@ bool D2_CALC_TAUX(T::MODE_STR& r, double masse_tot, std::span<const double> mtot
 void D2_REPONSE_INERTIE(std::span<const double> phik, double w2, int nb_noeuds, int ndl, VUES::VueK KB,
                         VUES::VueV WB, int& ier) {
   std::vector<double> mphi(phik.size(), 0.0);
-  QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(phik, mphi, KB, WB);
-  QOR_G7_CHARGES::QOR_G7_INIT_CHARGES(KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phik, mphi, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_G7_INIT_CHARGES(KB, WB);
   std::vector<double> force(std::size_t(ndl), 0.0);
   for (int n = 1; n <= nb_noeuds; ++n) {
     int rang = 0;
-    QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(n, rang, ier, KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(n, rang, ier, KB);
     if (ier != 0) return;
     if (rang == 0) continue;
     for (int c = 0; c < ndl; ++c) force[std::size_t(c)] = mphi[std::size_t((rang - 1) * ndl + c)] * w2;
-    QOR_G7_CHARGES::QOR_G7_CHARGER_NOEUD(n, force, ier, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G7_CHARGER_NOEUD(n, force, ier, KB, WB);
     if (ier != 0) return;
   }
   bool sains = true;
   int equation = 0;
-  QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
+  QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
   if (ier != 0) {
-    int v = 2;
-    QORERR_MOD::QORERR(3013, 1, v);
+    QORERR_MOD::QORERR_SIGNALER(3013, 1, 2);
     ier = D2_RESOLUTION;
     return;
   }
   if (!sains) {
-    int v = 2;
-    QORERR_MOD::QORERR(3013, 3, v);  // "structure potentiellement instable": goes on
+    QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);  // "structure potentiellement instable": goes on
   }
-  QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
-  QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QRN_PTS_BAR_ACTUALISER(KB, WB);
 }
 
 // Bar shape at the first and last study point of every active bar, with the
@@ -113,8 +105,7 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, VUES
     QRN_NOYAU_COMPATIBILITE::QRN_LECT_NUM_PTE_BAR(i, nb, points, KB, ier);
     if (ier != 0) return;
     if (nb <= 1) {
-      int v = PRS_MOD::PRS_NUM_EXT_BAR(i);
-      QORERR_MOD::QORERR(3013, 9, v);
+      QORERR_MOD::QORERR_SIGNALER(3013, 9, PRS_MOD::PRS_NUM_EXT_BAR(i));
       ier = D2_SECTIONS_ETUDE;
       return;
     }
@@ -147,14 +138,14 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
   ier = D2_OK;
   T::MOD_TABMODS_VIDER(table);
   T::MOD_TABMODS_FIXER_MASSE_TOT(table, masse_tot);
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  const std::size_t ndof = std::size_t(ndl) * std::size_t(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB));
+  const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
   const int nb_noeuds = MDL_MODELE_MOD::MDL_NB_NOEUD, nb_barres = MDL_MODELE_MOD::MDL_NB_BAR;
   Cumuls cumuls;
   T::Tableau xs;
   xs.dimensionner(nb_barres, 2);
   // Rigidly held directions, the same for every mode.
-  const std::vector<char> bloque = QOR_D1_RESOL::QOR_D1_DIRS_BLOQUEES(MDL_MODELE_MOD::MDL_NB_APPUI, KB);
+  const std::vector<char> bloque = QRN_NOYAU_COMPATIBILITE::QRN_EQUATIONS_BLOQUEES(KB);
   for (int k = 1; k <= p; ++k) {
     T::MODE_STR r;
     const std::size_t ik = std::size_t(k - 1);
@@ -169,19 +160,11 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
     const std::span<const double> phik = phi.subspan(ik * ndof, ndof);
 
     // Node shape, zero in the directions of a rigid support.
-    T::Tableau n;
-    n.dimensionner(nb_noeuds, ndl);
-    for (int i = 1; i <= nb_noeuds; ++i) {
+    r.TAB_DEPLA_N = VP_RESULTATS_PROPRES_MOD::VP_FORME_NOEUDS(phik, bloque, nb_noeuds, ndl, [&](int i) {
       int rang = 0, e = 0;
-      QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER(i, rang, e, KB);
-      if (rang == 0) continue;
-      const std::size_t b0 = std::size_t(i - 1) * std::size_t(ndl);
-      for (int c = 1; c <= ndl; ++c) {
-        const bool tenu = b0 + std::size_t(c) <= bloque.size() && bloque[b0 + std::size_t(c - 1)] != 0;
-        n(i, c) = tenu ? 0.0 : phik[std::size_t((rang - 1) * ndl + c - 1)];
-      }
-    }
-    r.TAB_DEPLA_N = std::move(n);
+      QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(i, rang, e, KB);
+      return rang;
+    });
     if (!D2_CALC_TAUX(r, masse_tot, mtotk, ndl, cumuls)) return void(ier = D2_ECHEC);
 
     D2_REPONSE_INERTIE(phik, w * w, nb_noeuds, ndl, KB, WB, ier);

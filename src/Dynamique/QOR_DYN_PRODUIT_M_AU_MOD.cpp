@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Noyau_double/QOR_H6_MATRICE.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_DYN_PRODUIT_M_AU_MOD {
 
@@ -33,7 +33,7 @@ void LOC_AVEC_MAGASIN(int& ier, std::span<double> F, Produit&& produit) {
 void DYN_MULT_M_AU_MAGASIN(const S::MASSE_P& store, std::span<const double> TAB_VR_U, VUES::VueK KB, VUES::VueV WB,
                            int& ier, std::span<double> TAB_FORCE_N1) {
   const S::SourceMassesMP source(store);
-  QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT(&source, false, TAB_VR_U, TAB_FORCE_N1, ier, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_PRODUIT(&source, false, TAB_VR_U, TAB_FORCE_N1, ier, KB, WB);
 }
 
 void DYN_MULT_M_AU_EXC_MAGASIN(const S::MASSE_P& store, std::span<const double> TAB_VR_U,
@@ -42,7 +42,7 @@ void DYN_MULT_M_AU_EXC_MAGASIN(const S::MASSE_P& store, std::span<const double> 
   std::array<double, 3> facteurs{};
   for (std::size_t d = 0; d < facteurs.size(); ++d) facteurs[d] = V_ALPHAK[d] * TAB_ACC[d];
   const S::SourceMassesMP source(store);
-  QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT(&source, true, TAB_VR_U, TAB_FORCE_N1, ier, KB, WB, &facteurs);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_PRODUIT(&source, true, TAB_VR_U, TAB_FORCE_N1, ier, KB, WB, &facteurs);
 }
 
 void QOR_DYN_MULT_M_AU(std::span<const double> TAB_VR_U, VUES::VueK KB, VUES::VueV WB, int& ier,

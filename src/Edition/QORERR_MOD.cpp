@@ -232,6 +232,10 @@ void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
   }
 }
 
+void QORERR_SIGNALER(int numero, int param, int code, std::string_view texte, int lg) {
+  QORERR(numero, param, code, texte, lg);
+}
+
 void QOR_ECRITURE_MSGERREUR_DORMEL(std::string_view texte, int lg) {
   if (MODE <= MODE_SILENCIEUX) return;
   if (lg >= 0) texte = texte.substr(0, std::min(texte.size(), size_t(lg)));

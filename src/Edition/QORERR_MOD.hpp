@@ -54,6 +54,11 @@ std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros);
 inline constexpr int QORERR_NON_DISPONIBLE = 2190;
 void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention = false);
 
+// The message routine with its status given by value: for a caller whose
+// code only chooses the text (or is printed), and whose own status the
+// message must not clear.
+void QORERR_SIGNALER(int numero, int param, int code = 0, std::string_view texte = {}, int lg = -1);
+
 // Builds the lines message `numero` would print (without the context lines)
 // and its severity; false when no text is printed. Used by QORERR and tests.
 bool QORERR_TEXTE(int numero, int param, int statut, std::string_view texte, std::string& lignes,

@@ -8,6 +8,7 @@
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "ChgPhasSurch/CHG_LISTER_DONNEES.hpp"
+#include "Dynamique/MDL_LISTER_AMORTISSEMENT.hpp"
 #include "Dynamique/MDL_LISTER_MASSE.hpp"
 #include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
@@ -18,11 +19,13 @@
 #include "Modele/MDL_LISTER_GEOMETRIE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/PREC_LISTER_MOD.hpp"
+#include "Surch/SURCH_LISTER_SURCH.hpp"
 
 using namespace MDL_MODELE_MOD;
 using VUES::VueK;
 using VUES::VueV;
 using DEC_MOD::TVD_ICLE;
+using namespace MDL_GRAMMAIRES_MOD;  // the item slots ART_...
 
 namespace {
 
@@ -62,7 +65,7 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
   DEC_MOD::DEC_LG_CHAINE = 0;
   std::int32_t position = 1;
   for (;;) {
-    for (int s = 1; s <= 27; ++s) TVD_ICLE(s) = 0;
+    for (int s = 1; s <= ART_NB_ARTICLES; ++s) TVD_ICLE(s) = 0;
     const int cas = g.decoder(position, 0, 1, CAR, VA, KA, ier);
     if (ier != 0) return;
     position = POS_ARTICLE;
@@ -75,52 +78,61 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
     const std::vector<double> liste = MDL_LISTE_LUE(VA);
     const std::int32_t nb = std::int32_t(liste.size());
     const std::int32_t pos_chaine = DEC_MOD::DEC_POS_CHAINE, lg_chaine = DEC_MOD::DEC_LG_CHAINE;
-    if (LST_UN_DE({1, 2, 3, 4, 5, 6, 7})) MDL_LISTER_DONNEES_GEOMETRIQUES(unite, nb, liste, CAR, KA, WB, KB);
+    if (LST_UN_DE({ART_TOUT, ART_NOEUDS, ART_BARRES, ART_APPUIS, ART_CARACTERISTIQUES, ART_MATERIAUX_BARRES,
+                   ART_ACTIVATION})) MDL_LISTER_DONNEES_GEOMETRIQUES(unite, nb, liste, CAR, KA, WB, KB);
     // The listings of the other subsystems, as they join the program; a
     // failure is reported and the next listings still run.
-    if (TVD_ICLE(8) == 1) {
+    if (TVD_ICLE(ART_CHARGES) == 1) {
       int st = 0;
       CHG_LISTER_DONNEESCHARGE(unite, nb, liste, CAR, KA, st);
       LST_ECHEC(st);
     }
-    if (LST_UN_DE({9, 10, 11, 13})) LST_NON_DISPONIBLE("liste des surcharges");
-    if (TVD_ICLE(12) == 1) {
+    if (LST_UN_DE({ART_TABLIERS, ART_CONVOIS, ART_SURCHARGES, ART_REPARTIES})) {
+      int st = 0;
+      SURCH_LISTER_SURCH(unite, nb, liste, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
+    if (TVD_ICLE(ART_CONTRAINTES_GEN) == 1) {
       std::vector<double> numeros = liste;
       int st = 0;
       MDL_LISTER_CTRG(unite, nb, numeros, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
     }
-    if (LST_UN_DE({14, 15})) {
+    if (LST_UN_DE({ART_CABLES, ART_DISPOSITIFS})) {
       int st = 0;
       PREC_LISTER_MOD::PREC_LISTER_CABLES_PRECONTRAINTE(unite, nb, liste, CAR, KA, st);
       LST_ECHEC(st);
     }
-    if (TVD_ICLE(16) != 0) {
+    if (TVD_ICLE(ART_MATERIAU) != 0) {
       int st = 0;
       MAT_LISTER_MATERIAU(unite, nb, liste, pos_chaine, CAR, KA, st);
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
     }
-    if (LST_UN_DE({24, 25})) LST_NON_DISPONIBLE("liste des donnees incendie");
-    if (LST_UN_DE({26, 27})) LST_NON_DISPONIBLE("liste des armatures incendie");
-    if (TVD_ICLE(17) == 1) {
+    if (LST_UN_DE({ART_SECTIONS_FEU, ART_EXPOSITIONS_FEU})) LST_NON_DISPONIBLE("liste des donnees incendie");
+    if (LST_UN_DE({ART_ACIERS_FEU, ART_ARMATURES_FEU})) LST_NON_DISPONIBLE("liste des armatures incendie");
+    if (TVD_ICLE(ART_PHASAGES) == 1) {
       int st = 0;
       PHAS_LISTER_DONNEESPHAS(unite, nb, liste, CAR, KA, st);
       LST_ECHEC(st);
     }
-    if (TVD_ICLE(18) == 1) {
+    if (TVD_ICLE(ART_PROJETS) == 1) {
       int st = 0;
       const std::string repertoire(lg_chaine > 0 ? CAR.texte(pos_chaine, lg_chaine) : std::string_view{});
       PRJ_PROJET_MOD::PRJ_LISTER_PROJETS(unite, lg_chaine, repertoire, CAR, KA, st);
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st + LST_PROJETS);
     }
-    if (TVD_ICLE(20) == 1) {
+    if (TVD_ICLE(ART_MASSES) == 1) {
       int st = 0;
       MDL_LISTER_MASSE(unite, liste, CAR, KA, WB, KB,
                        [&](int& e) { CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, WB, KB, e); }, st);
       LST_ECHEC(st);
     }
-    if (TVD_ICLE(21) == 1) LST_NON_DISPONIBLE("liste des amortissements");
-    if (TVD_ICLE(22) == 1) LST_NON_DISPONIBLE("liste des spectres");
-    if (TVD_ICLE(23) == 1) LST_NON_DISPONIBLE("liste des accelerogrammes");
+    if (TVD_ICLE(ART_AMORTISSEMENTS) == 1) {
+      int st = 0;
+      MDL_LISTER_AMORTISSEMENT(unite, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
+    if (TVD_ICLE(ART_SPECTRES) == 1) LST_NON_DISPONIBLE("liste des spectres");
+    if (TVD_ICLE(ART_HISTOIRES) == 1) LST_NON_DISPONIBLE("liste des accelerogrammes");
   }
 }

@@ -7,7 +7,7 @@
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
-#include "Noyau_double/QOR_MAIND_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_BLOC_MOD {
 
@@ -24,7 +24,7 @@ void QOR_ALLOUER_BLOC(int mo, int& ier) {
     ier = BLOC_TAILLE;
     return;
   }
-  BLOC = VUES::BlocTravail(QOR_MAIND_MOD::MAIND_TAILLE_TAB_WA(mo));
+  BLOC = VUES::BlocTravail(QRN_NOYAU_COMPATIBILITE::MAIND_TAILLE_TAB_WA(mo));
   KA = BLOC.KA();
   VA = BLOC.VA();
   WA = VA;

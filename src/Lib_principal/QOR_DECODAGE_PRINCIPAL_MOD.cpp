@@ -34,6 +34,7 @@
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Prec/PREC_COMMANDES.hpp"
+#include "Surch/SURCH_COMMANDES.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -450,8 +451,7 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   ier = 0;
   if (e != 0) {
     TEXTE_MOD::ECRIRE_CONSOLE(" sauvegarde de l'etat avant calcul : code " + std::to_string(e));
-    int s = 2;
-    QORERR_MOD::QORERR(2012, 0, s);  // the run cannot start; decoding goes on
+    QORERR_MOD::QORERR_SIGNALER(2012, 0, 2);  // the run cannot start; decoding goes on
     return false;
   }
   type_calcul = valeur == 11 ? CALCUL_CHARGES : valeur == 13 ? CALCUL_RESSORTS : valeur;
@@ -496,8 +496,7 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
   VLD_OUVERTURE_BASE(action == ACTION_BASE_NEUVE, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
                      UNITES_MOD::UNITE_BASEDAT, 7, "BASEDAT", e);
   if (e != 0) {
-    int s = 1;
-    QORERR_MOD::QORERR(2158, 0, s);  // "erreur : ouverture de la base de donnees", with the engine's account
+    QORERR_MOD::QORERR_SIGNALER(2158, 0, 1);  // "erreur : ouverture de la base de donnees", with the engine's account
     ier = DEC_PRINC_ECHEC;
     type_calcul = CALCUL_FIN;
     return true;
@@ -642,7 +641,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 using TableCommandes = std::span<const DEC_COMMANDES_MOD::Commande> (*)();
 constexpr TableCommandes TABLES_MODELE[] = {
     MDL_TABLE_COMMANDES, MAT_TABLE_COMMANDES, CMB_TABLE_COMMANDES, CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES,
-    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES};
+    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES, SURCH_TABLE_COMMANDES};
 
 bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)

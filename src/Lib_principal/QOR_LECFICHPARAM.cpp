@@ -209,8 +209,7 @@ namespace {
 
 // "erreur : probleme lecture du fichier parametres", and the record at fault.
 void PAR_SIGNALER(int ier_par) {
-  int ier = 4;
-  QORERR_MOD::QORERR(1080, 4, ier);
+  QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
   if (ier_par != PAR_LECTURE && ier_par != PAR_VALEUR) return;
   std::string t(" ");
   t += QOR_NOM_FICH_PARAM;
@@ -298,8 +297,7 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
   if (e == 0) QOR_BLOC_MOD::QOR_PARTAGER_BLOC(p.pourcentage_lecteur, e);
   if (e != 0) {
     ier = PAR_MEMOIRE;
-    int s = 1;
-    QORERR_MOD::QORERR(1107, 0, s);  // "espace memoire insuffisant (zone : secondaire)"
+    QORERR_MOD::QORERR_SIGNALER(1107, 0, 1);  // "espace memoire insuffisant (zone : secondaire)"
     return;
   }
 

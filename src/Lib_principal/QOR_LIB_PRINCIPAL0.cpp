@@ -24,6 +24,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
@@ -40,6 +41,7 @@
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
+#include "Surch/SURCH_INSTALLER_MOD.hpp"
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -151,8 +153,7 @@ void LOC_APRES_ECHEC_CALCUL(int erreurs_avant) {
   }
   QOR_PILOTES_MOD::PIL_FERMER_UNITE_80();
   if (QORERR_MOD::QORERR_NB_ERREURS() > erreurs_avant) return;
-  int s = 0;
-  QORERR_MOD::QORERR(1140, 0, s);
+  QORERR_MOD::QORERR_SIGNALER(1140, 0, 0);
 }
 
 // Back to the prompt after Ctrl-C stopped a run: the data files being read
@@ -174,8 +175,7 @@ void LOC_FIN_PAR_SIGNAL() {
   if (sig == 0 || !PRJ_PROJET_MOD::PRJ_DONNEES_MODIFIEES) return;
   const std::string projet = PRJ_PROJET_MOD::PRJ_NOM_COURANT();
   const std::string nom_signal = sig == SIGTERM ? "SIGTERM" : sig == SIGHUP ? "SIGHUP" : "signal " + std::to_string(sig);
-  int s = 0;
-  QORERR_MOD::QORERR(1139, 0, s,
+  QORERR_MOD::QORERR_SIGNALER(1139, 0, 0,
                      nom_signal + " : " +
                          (projet.empty() ? std::string("modele defini dans la session, sans projet")
                                          : "modifications du projet " + projet + " depuis son dernier enregistrement"));
@@ -283,6 +283,23 @@ void QOR_INSTALLER_SERVICES() {
     VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_LIRE_PARAM(VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT, i, p, ier);
     m = {p.DEFINI, p.POIDS_VOLUMIQUE, p.ACCELERATION};
   });
+  // The damping definitions of the bars come from their materials' list.
+  MP2_AMORTISSEMENT_MOD::MP_AMORTISSEMENT_BARRES().installer(
+      [](bool stockee, std::vector<std::int32_t>& numeros, bool& existe, int& ier) {
+        namespace V = VEG_BAR_MAT_MOD;
+        V::VEG_LST_BAR_MAT_STR lue;
+        ier = 0;
+        existe = true;
+        if (stockee) V::VEG_LST_BAR_MAT_LIRE_EN_BD(lue, existe, ier);
+        const V::VEG_LST_BAR_MAT_STR& l = stockee ? lue : VEG_LST_BAR_MAT_MOD::VEG_LST_BAR_MAT;
+        if (!stockee) existe = V::VEG_OK_LST_BAR_MAT_ALLOUE(l);
+        numeros.clear();
+        for (std::int32_t i = 1; ier == 0 && i <= V::VEG_LST_BAR_MAT_NB_BAR(l); ++i) {
+          V::ParamBarMat p;
+          V::VEG_LST_BAR_MAT_LIRE_PARAM(l, i, p, ier);
+          numeros.push_back(p.NUM_AMORTISSEMENT);
+        }
+      });
   // The results listings read the mode table and list its modes.
   namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
   auto& modes = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
@@ -303,6 +320,9 @@ void QOR_INSTALLER_SERVICES() {
   modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
   // Nonlinear springs: their plastic state for the results writer.
   RNL_INSTALLER_MOD::RNL_INSTALLER();
+  // Moving loads: their row of "+j" (the traffic engine's bridge tables) and
+  // their Eurocode coefficients "+coefLM".
+  SURCH_INSTALLER_MOD::SURCH_INSTALLER_SERVICES();
 }
 
 void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -320,6 +340,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   P::BD_NIVEAU_CONNEXION = 1;
   QOR_INSTALLER_SERVICES();
   PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
+  SURCH_INSTALLER_MOD::SURCH_VIDER_ETAT();
   // The traffic engine: error register, decks, catalogue and loadings empty,
   // standard parameters at their defaults.
   TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();

@@ -59,28 +59,28 @@ enum Famille : int {
   F_AUCUNE, F_BPEL, F_LEGER, F_CEB90, F_AFREM, F_EC2, F_FIB, F_B3, F_FEU,
 };
 
-// Family of a law code of 1 to 49 and its rank in the family (0 MPa, 1 t/m2,
-// 2 kN/m2).
+// Formula of a law code and its rank in the family (0 MPa, 1 t/m2, 2 kN/m2).
 Famille MOD_FAMILLE(std::int32_t loi, int& rang) {
-  struct Fam {
-    std::int32_t premier;
-    Famille f;
-  };
-  static constexpr Fam FAMILLES[] = {{1, F_BPEL},  {5, F_LEGER}, {9, F_CEB90}, {13, F_AFREM}, {17, F_AFREM},
-                                     {22, F_EC2},  {26, F_EC2},  {30, F_EC2},  {34, F_FIB},   {38, F_B3},
-                                     {47, F_FEU}};
-  for (const auto& f : FAMILLES)
-    if (loi >= f.premier && loi < f.premier + 3) {
-      rang = loi - f.premier;
-      return f.f;
-    }
-  return F_AUCUNE;
+  namespace M = MAT_MATERIAU_MOD;
+  const std::int32_t premier = M::MAT_FAMILLE_LOI(loi);
+  rang = loi - premier;
+  switch (premier) {
+    case M::LOI_BPEL: return F_BPEL;
+    case M::LOI_BPEL_LEGER: return F_LEGER;
+    case M::LOI_CEB90: return F_CEB90;
+    case M::LOI_AFREM: case M::LOI_AFREM_FUMEE: return F_AFREM;
+    case M::LOI_EC2: case M::LOI_EC2_BHP1: case M::LOI_EC2_BHP2: return F_EC2;
+    case M::LOI_FIB2010: return F_FIB;
+    case M::LOI_ACI_B3: return F_B3;
+    case M::LOI_EC2_FEU: return F_FEU;
+    default: rang = 0; return F_AUCUNE;
+  }
 }
 
 double MOD_FACTEUR_UNITE(std::int32_t loi, int rang) {
   switch (rang) {
     case 0: return 1.0;
-    case 1: return loi == 2 ? F_TM2_BPEL : F_TM2;
+    case 1: return loi == MAT_MATERIAU_MOD::LOI_BPEL + 1 ? F_TM2_BPEL : F_TM2;
     default: return 1000.0;
   }
 }
@@ -152,8 +152,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
   // Age checks.
   if (t_ref >= 0.0 || t_ref == AGE_NON_DEFINI) {
     if (t < 0.0 && t != AGE_NON_DEFINI) {
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_AGE, AGE_NEGATIF, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_AGE, AGE_NEGATIF, 0);
       ier = MOD_AGE_NEGATIF;
       return;
     }
@@ -166,8 +165,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
       }
     }
   } else if (t <= 0.0) {
-    int s = 0;
-    QORERR_MOD::QORERR(MSG_AGE, AGE_NEGATIF_REF, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_AGE, AGE_NEGATIF_REF, 0);
     ier = MOD_AGE_NEGATIF;
     E = E_AGE_NEGATIF;
     return;
@@ -235,7 +233,8 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
       E = F * 1.5 * fc / DEFORMATION_FEU * C;
       break;
     case F_AUCUNE:
-      if (loi == 0 || (loi >= 101 && loi <= 103))
+      if (loi == MAT_MATERIAU_MOD::LOI_AUCUNE ||
+          (loi >= MAT_MATERIAU_MOD::UNITE_MPA && loi <= MAT_MATERIAU_MOD::UNITE_KNM2))
         E = module;
       else if (loi == -1 || loi == -2)
         E = t > 0.0 ? 1000000.0 * t / (30.0 * t + 18.0) : 33333.333333333336;

@@ -63,15 +63,13 @@ std::vector<Barre> CST_BARRES(VUES::VueV VA) {
   for (double v : MDL_MODELE_MOD::MDL_LISTE_LUE(VA)) {
     const std::int32_t e = CST_ENTIER(v);
     if (e <= 0) {
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_NUMERO_BARRE, e, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_NUMERO_BARRE, e, 0);
       continue;
     }
     std::int32_t i = 0;
     MDL_BARRE_RECHERCHE_NUM_INT(e, i);
     if (i == 0) {
-      int s = e;
-      QORERR_MOD::QORERR(MSG_MATERIAUX, PARAM_BARRE_ABSENTE, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAUX, PARAM_BARRE_ABSENTE, e);
       continue;
     }
     b.push_back({i, e});
@@ -89,8 +87,7 @@ int CST_ENTREE(const Barre& b) {
   if (VEG_LST_BAR_MAT_NB_BAR(l) < b.interne) {
     VEG_LST_BAR_MAT_REALLOUER(l, MDL_MODELE_MOD::MDL_NB_BAR, st);
     if (st != VEG_OK) {
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_MEMOIRE, 1, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_MEMOIRE, 1, 0);
       return st;
     }
     VEG_LST_BAR_FIXER_NB(l, MDL_MODELE_MOD::MDL_NB_BAR);
@@ -101,8 +98,7 @@ int CST_ENTREE(const Barre& b) {
     defini = p.DEFINI;
   }
   if (defini) {
-    int s = 0;
-    QORERR_MOD::QORERR(MSG_REDEFINITION, b.externe, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_REDEFINITION, b.externe, 0);
   } else {
     VEG_LST_BAR_MAT_FIXER_PARAM(l, b.interne,
                                 {.DEFINI = true, .AGE_ACTIVATION = AGE_NON_DEFINI, .AGE_COURANT = AGE_NON_DEFINI});
@@ -121,11 +117,9 @@ void CST_MATERIAU(const std::vector<Barre>& barres, int& ier) {
   int st = 0;
   if (num >= 1) MAT_MATERIAU_LIRE_EN_BD(m, num, existe, st);
   if (st != MAT_OK) {  // the bars still take the number; the failure is said
-    int s = MAT_ECHEC_BD;
-    QORERR_MOD::QORERR(MSG_MATERIAU, num, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, num, MAT_ECHEC_BD);
   } else if (!existe) {
-    int s = num;
-    QORERR_MOD::QORERR(MSG_MATERIAUX, PARAM_MATERIAU_ABSENT, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAUX, PARAM_MATERIAU_ABSENT, num);
     return;
   }
   ParamBarMatOpt p{.NUM_MAT = num};
@@ -191,8 +185,7 @@ void MAT_DEF_CST_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         CST_CONSTANTES(CST_BARRES(VA), ier);
         break;
       default: {  // a syntax error: the rest of its line was skipped, the next group is read
-        int s = 0;
-        QORERR_MOD::QORERR(MSG_MATERIAUX, PARAM_SYNTAXE, s);
+        QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAUX, PARAM_SYNTAXE, 0);
         break;
       }
     }

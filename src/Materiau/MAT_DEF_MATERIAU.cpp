@@ -73,8 +73,7 @@ int MAT_NB_FIBRES_COMMANDE() { return std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD 
 std::int32_t MAT_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 
 void MAT_MESSAGE(int sous_code) {
-  int s = sous_code;
-  QORERR_MOD::QORERR(MSG_MATERIAU, W.numero, s);
+  QORERR_MOD::QORERR_SIGNALER(MSG_MATERIAU, W.numero, sous_code);
 }
 
 // The slots at the start of a command.
@@ -129,7 +128,7 @@ void MAT_CHARGER_SLOTS(const MAT_MATERIAU_STR& r) {
   TVD_X(34) = p.B3_EAU;
   TVD_X(35) = p.B3_CIMENT;
   TVD_X(36) = p.B3_AGREGATS;
-  if (p.LOI_YOUNG >= 38 && p.LOI_YOUNG <= 40) TVD_X(37) = p.CIMENT;
+  if (MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3) TVD_X(37) = p.CIMENT;
   TVD_ICLE(6) = p.CIMENT;
   TVD_X(38) = p.FEU_TENEUR_EAU;
   TVD_X(40) = p.FEU_EMISSIVITE;
@@ -225,13 +224,11 @@ void MAT_LISTE_ETUVAGE(int cas, VUES::VueV VA) {
 
 // Stress unit of a Young's law code: 101, 102, 103, or 0 when the code has none.
 std::int32_t MAT_UNITE_LOI(std::int32_t loi) {
-  if (loi >= 101 && loi <= 103) return loi;
-  static constexpr std::int32_t PREMIERS[] = {1, 5, 9, 13, 17, 22, 26, 30, 34, 38, 47};
-  for (std::int32_t p : PREMIERS)
-    if (loi >= p && loi < p + 3) return 101 + (loi - p);
-  return 0;
+  if (loi >= UNITE_MPA && loi <= UNITE_KNM2) return loi;
+  const std::int32_t premier = MAT_FAMILLE_LOI(loi);
+  return premier == LOI_AUCUNE ? 0 : UNITE_MPA + (loi - premier);
 }
-bool MAT_LOI_PAR_FAMILLE(std::int32_t loi) { return MAT_UNITE_LOI(loi) != 0 && loi < 101; }
+bool MAT_LOI_PAR_FAMILLE(std::int32_t loi) { return MAT_FAMILLE_LOI(loi) != LOI_AUCUNE; }
 
 // The ACI B3 checks (Bazant-Baweja model B3 validity ranges). False when the
 // command ends.
@@ -243,17 +240,17 @@ bool MAT_VERIFIER_B3(const ParamMateriau& p) {
     MAT_MESSAGE(sous_code);
     return false;
   };
-  if (p.LOI_YOUNG >= 38 && p.LOI_YOUNG <= 40) {
+  if (MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3) {
     const double fcm = p.FC28 + 8.3;
     if (fcm >= 70 || fcm <= 17) MAT_MESSAGE(MAT_B3_RESISTANCE);
     if (eau) return echec(MAT_B3_EAU);
     if (cure) return echec(MAT_B3_CURE);
   }
-  if (p.LOI_RETRAIT == 38) {
+  if (p.LOI_RETRAIT == LOI_ACI_B3) {
     if (eau) return echec(MAT_B3_EAU);
     if (cure) return echec(MAT_B3_CURE);
   }
-  if (p.LOI_FLUAGE == 38) {
+  if (p.LOI_FLUAGE == LOI_ACI_B3) {
     const double c = p.B3_CIMENT;
     if (!(c > 160 && c < 720)) return echec(MAT_B3_CIMENT);
     if (!(p.B3_AGREGATS / c > 2.5 && p.B3_AGREGATS / c < 13.5)) return echec(MAT_B3_AGREGATS);
@@ -274,7 +271,7 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   p.LOI_FLUAGE = loi(3, 11);
   p.TEMPS_EQUIVALENT = p.LOI_FLUAGE < 0 ? TVD_X(6) : TVD_ICLE(5);
   p.UNITE = MAT_UNITE_LOI(p.LOI_YOUNG);
-  if (p.UNITE == 0) p.UNITE = W.existant && W.loi_young_stockee != 0 ? W.unite_stockee : 100;
+  if (p.UNITE == 0) p.UNITE = W.existant && W.loi_young_stockee != 0 ? W.unite_stockee : UNITE_NON_DITE;
   p.POIDS_VOLUMIQUE = TVD_X(1);
   p.POISSON = TVD_X(2);
   p.DILATATION = TVD_X(3);
@@ -283,7 +280,7 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   p.POIDS_VOLUMIQUE_SEC = TVD_X(8);
   p.FCP = TVD_X(17);
   p.LAMBDA_THERMIQUE = TVD_X(18);
-  p.CIMENT = p.LOI_YOUNG >= 38 && p.LOI_YOUNG <= 40 ? MAT_ENTIER(TVD_X(37)) : TVD_ICLE(6);
+  p.CIMENT = MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3 ? MAT_ENTIER(TVD_X(37)) : TVD_ICLE(6);
   p.COEF_MODULE_YOUNG = TVD_X(21);
   p.COEF_RETRAIT_ENDOGENE = TVD_X(22);
   p.COEF_RETRAIT_DESSICATION = TVD_X(23);

@@ -10,6 +10,7 @@
 #include "Materiau/VEG_BAR_MAT_MOD.hpp"
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MAT_LECT_MAT_MOD {
 
@@ -17,7 +18,7 @@ using namespace MAT_MATERIAU_MOD;
 
 namespace {
 
-constexpr int RECHERCHE_SUIVANT = 2;  // the smallest stored number at or above the start
+constexpr int RECHERCHE_SUIVANT = VLD_ENREGISTREMENT_MOD::ENR_SUIVANT;  // the smallest stored number at or above the start
 
 MAT_MATERIAU_STR MAT_TRAVAIL;
 

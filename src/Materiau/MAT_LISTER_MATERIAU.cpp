@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,9 @@
 #include "Materiau/MAT_CALCUL_MODULE_YOUNG_MOD.hpp"
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace {
@@ -44,8 +47,7 @@ struct Libelle {
   operator std::string_view() const { return t; }
 };
 
-constexpr int RECHERCHE_SUIVANT = 2;
-constexpr int ITEM_MATERIAUX = 16;  // slot of the data-listing command's material item
+constexpr int RECHERCHE_SUIVANT = VLD_ENREGISTREMENT_MOD::ENR_SUIVANT;
 constexpr int LG_TITRE_MAX = 50;
 
 // Cement labels by law family, and the equivalent-time suffix.
@@ -125,17 +127,17 @@ struct LoiYoung {
   const std::string_view* ciment;  // labels of the law's cement, or none
 };
 const LoiYoung LOIS_YOUNG[] = {
-    {1, 5, {". Module d'Young - loi BPEL 91 - Fc28 : ", 40}, nullptr},
-    {5, 6, {". Module d'Young - loi BPEL 91 (beton leger) - Fc28 : ", 54}, nullptr},
-    {9, 6, {". Module d'Young - loi CEB90 - Fck : ", 37}, CMTCEB},
-    {13, 5, {". Module d'Young - AFREM/BHP/15 Mai 95 - sans fumees silice - Fc28 : ", 69}, nullptr},
-    {17, 5, {". Module d'Young - AFREM/BHP/15 Mai 95 - avec fumees silice - Fc28 : ", 69}, nullptr},
-    {22, 6, {". Module d'Young - loi EC2  - Fck : ", 36}, CMTEC2},
-    {26, 6, {". Module d'Young - loi EC2 BHP1 - Fck : ", 40}, CMTEC2},
-    {30, 6, {". Module d'Young - loi EC2 BHP2 - Fck : ", 40}, CMTEC2},
-    {34, 6, {". Module d'Young - loi FIB 2010  - Fck : ", 41}, CMTEC2},
-    {38, 6, {". Module d'Young - loi ACI B3  - Fck : ", 39}, CMTACIB3},
-    {47, 6, {". Module d'Young - loi EN 1992-1-2 FEU - Fck : ", 47}, nullptr},
+    {LOI_BPEL, 5, {". Module d'Young - loi BPEL 91 - Fc28 : ", 40}, nullptr},
+    {LOI_BPEL_LEGER, 6, {". Module d'Young - loi BPEL 91 (beton leger) - Fc28 : ", 54}, nullptr},
+    {LOI_CEB90, 6, {". Module d'Young - loi CEB90 - Fck : ", 37}, CMTCEB},
+    {LOI_AFREM, 5, {". Module d'Young - AFREM/BHP/15 Mai 95 - sans fumees silice - Fc28 : ", 69}, nullptr},
+    {LOI_AFREM_FUMEE, 5, {". Module d'Young - AFREM/BHP/15 Mai 95 - avec fumees silice - Fc28 : ", 69}, nullptr},
+    {LOI_EC2, 6, {". Module d'Young - loi EC2  - Fck : ", 36}, CMTEC2},
+    {LOI_EC2_BHP1, 6, {". Module d'Young - loi EC2 BHP1 - Fck : ", 40}, CMTEC2},
+    {LOI_EC2_BHP2, 6, {". Module d'Young - loi EC2 BHP2 - Fck : ", 40}, CMTEC2},
+    {LOI_FIB2010, 6, {". Module d'Young - loi FIB 2010  - Fck : ", 41}, CMTEC2},
+    {LOI_ACI_B3, 6, {". Module d'Young - loi ACI B3  - Fck : ", 39}, CMTACIB3},
+    {LOI_EC2_FEU, 6, {". Module d'Young - loi EN 1992-1-2 FEU - Fck : ", 47}, nullptr},
 };
 
 void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
@@ -143,13 +145,13 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
   if (loi == -1 || loi == -2) {
     s.annoncer(5);
     s.b2(std::string(Libelle(". Module d'Young - loi numero : ", 32)) + FMT_I(-loi, 3));
-  } else if (loi == 0 || (loi >= 101 && loi <= 103)) {
+  } else if (loi == LOI_AUCUNE || (loi >= UNITE_MPA && loi <= UNITE_KNM2)) {
     s.annoncer(4);
     s.V(Libelle(". Module d'Young : ", 19), p.MODULE_YOUNG);
     return;  // no modulus at 28 days
   } else {
     const auto l = std::find_if(std::begin(LOIS_YOUNG), std::end(LOIS_YOUNG),
-                                [&](const LoiYoung& y) { return loi >= y.premier && loi < y.premier + 3; });
+                                [&](const LoiYoung& y) { return MAT_FAMILLE_LOI(loi) == y.premier; });
     if (l == std::end(LOIS_YOUNG)) {
       s.annoncer(5);
       s.b2(Libelle(". Module d'Young (loi non definie)", 34));
@@ -159,9 +161,9 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
       if (l->ciment)
         ligne += std::string(Libelle(" (ciment : ", 11)) +
                  std::string(LST_CIMENT(l->ciment, p.CIMENT, l->ciment == CMTACIB3 ? 1 : 0)) + ")";
-      if (l->premier == 47 && p.FEU_TRACTION) ligne += Libelle(" Prise en compte de la traction du beton", 40);
+      if (l->premier == LOI_EC2_FEU && p.FEU_TRACTION) ligne += Libelle(" Prise en compte de la traction du beton", 40);
       s.ecrire(ligne);
-      if (l->premier == 5) s.V(Libelle(". Poids vol. sec  (t/m3) : ", 27), p.POIDS_VOLUMIQUE_SEC);
+      if (l->premier == LOI_BPEL_LEGER) s.V(Libelle(". Poids vol. sec  (t/m3) : ", 27), p.POIDS_VOLUMIQUE_SEC);
     }
   }
   // The modulus the law gives at 28 days (display only).
@@ -179,14 +181,14 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
 void LST_FEU(const Sortie& s, const ParamMateriau& p) {
   s.annoncer(6);
   const std::int32_t loi = p.FEU_LOI_CONDUCTIVITE;
-  if (loi == 22) s.b2(Libelle(". Loi conductivite       : EC2", 30));
-  if (loi == 44) s.b2(Libelle(". Loi conductivite       : EC2 AN", 33));
-  if (loi == 46) s.b2(Libelle(". Loi conductivite       : EC2 AN BHP", 37));
-  if (loi == 22) {
+  if (loi == COND_EC2) s.b2(Libelle(". Loi conductivite       : EC2", 30));
+  if (loi == COND_EC2_AN) s.b2(Libelle(". Loi conductivite       : EC2 AN", 33));
+  if (loi == COND_EC2_AN_BHP) s.b2(Libelle(". Loi conductivite       : EC2 AN BHP", 37));
+  if (loi == COND_EC2) {
     s.b2(std::string(Libelle(". Conductivite EC2  ", 20)) + Sortie::G(1 - p.FEU_PONDERATION_EC2) + " " +
          std::string(Libelle("loi[1]+", 7)) + Sortie::G(p.FEU_PONDERATION_EC2) + " " +
          std::string(Libelle("loi[2]", 6)));
-  } else if (loi == 44) {
+  } else if (loi == COND_EC2_AN) {
     s.b2(Libelle(". Conductivite EC2 Annexe Nationale ", 36));
   } else if (loi > 0) {
     s.b2(std::string(Libelle(". Conductivite :", 16)) + Sortie::G(p.FEU_PONDERATION_EC2));
@@ -212,16 +214,16 @@ struct LoiRetrait {
   Libelle texte;
 };
 const LoiRetrait LOIS_RETRAIT[] = {
-    {1, {". Retrait - loi BPEL 91", 23}},
-    {5, {". Retrait - loi BPEL 91 (beton leger)", 37}},
-    {9, {". Retrait - loi CEB90", 21}},
-    {13, {". Retrait - prop. AFREM/BHP/15 Mai 95 - sans fumees de silice", 61}},
-    {17, {". Retrait - prop. AFREM/BHP/15 Mai 95 - avec fumees de silice", 61}},
-    {22, {". Retrait - loi EC2 - dessication", 33}},
-    {26, {". Retrait - loi EC2 BHP1 - dessication", 38}},
-    {30, {". Retrait - loi EC2 BHP2 - dessication", 38}},
-    {34, {". Retrait - loi FIB 2010 - dessication", 38}},
-    {38, {". Retrait - loi ACI B3", 22}},
+    {LOI_BPEL, {". Retrait - loi BPEL 91", 23}},
+    {LOI_BPEL_LEGER, {". Retrait - loi BPEL 91 (beton leger)", 37}},
+    {LOI_CEB90, {". Retrait - loi CEB90", 21}},
+    {LOI_AFREM, {". Retrait - prop. AFREM/BHP/15 Mai 95 - sans fumees de silice", 61}},
+    {LOI_AFREM_FUMEE, {". Retrait - prop. AFREM/BHP/15 Mai 95 - avec fumees de silice", 61}},
+    {LOI_EC2, {". Retrait - loi EC2 - dessication", 33}},
+    {LOI_EC2_BHP1, {". Retrait - loi EC2 BHP1 - dessication", 38}},
+    {LOI_EC2_BHP2, {". Retrait - loi EC2 BHP2 - dessication", 38}},
+    {LOI_FIB2010, {". Retrait - loi FIB 2010 - dessication", 38}},
+    {LOI_ACI_B3, {". Retrait - loi ACI B3", 22}},
 };
 
 // The tables of the material, F values each.
@@ -237,13 +239,13 @@ void LST_RETRAIT(const Sortie& s, const ParamMateriau& p, Fibres& f) {
     s.b2(std::string(Libelle(". Retrait - loi numero : ", 25)) + FMT_I(-loi, 3));
   } else {
     const auto l = std::find_if(std::begin(LOIS_RETRAIT), std::end(LOIS_RETRAIT),
-                                [&](const LoiRetrait& r) { return loi == r.base || loi == r.base + 3; });
+                                [&](const LoiRetrait& r) { return loi == r.base || loi == r.base + LOI_RETRAIT_DONNE; });
     if (l == std::end(LOIS_RETRAIT)) {
       s.b2(Libelle(". Retrait (loi non definie)", 27));
       st = 1;
     } else {
       s.b2(l->texte);
-      // The base code computes the final shrinkage of each fibre; base + 3 shows the stored one.
+      // The base code computes the final shrinkage of each fibre; the other shows the stored one.
       for (int i = 0; loi == l->base && st == 0 && i < s.F; ++i) {
         const std::size_t k = std::size_t(i);
         double deformation = 0;
@@ -270,16 +272,16 @@ struct LoiFluage {
   bool equivalent;  // followed by the equivalent-time suffix
 };
 const LoiFluage LOIS_FLUAGE[] = {
-    {1, {". Fluage - loi BPEL 91 ", 23}, true},
-    {5, {". Fluage - loi BPEL 91 (beton leger) ", 37}, true},
-    {9, {". Fluage - loi CEB90 ", 21}, true},
-    {13, {". Fluage - prop. AFREM/BHP/15 Mai 95 - sans fumees de silice", 60}, false},
-    {17, {". Fluage - prop. AFREM/BHP/15 Mai 95 - avec fumees de silice", 60}, false},
-    {22, {". Fluage - loi EC2 ", 19}, true},
-    {26, {". Fluage - loi EC2 BHP1 ", 24}, true},
-    {30, {". Fluage - loi EC2 BHP2", 23}, true},
-    {34, {". Fluage - loi FIB 2010 ", 24}, true},
-    {38, {". Fluage - loi ACI B3 ", 22}, true},
+    {LOI_BPEL, {". Fluage - loi BPEL 91 ", 23}, true},
+    {LOI_BPEL_LEGER, {". Fluage - loi BPEL 91 (beton leger) ", 37}, true},
+    {LOI_CEB90, {". Fluage - loi CEB90 ", 21}, true},
+    {LOI_AFREM, {". Fluage - prop. AFREM/BHP/15 Mai 95 - sans fumees de silice", 60}, false},
+    {LOI_AFREM_FUMEE, {". Fluage - prop. AFREM/BHP/15 Mai 95 - avec fumees de silice", 60}, false},
+    {LOI_EC2, {". Fluage - loi EC2 ", 19}, true},
+    {LOI_EC2_BHP1, {". Fluage - loi EC2 BHP1 ", 24}, true},
+    {LOI_EC2_BHP2, {". Fluage - loi EC2 BHP2", 23}, true},
+    {LOI_FIB2010, {". Fluage - loi FIB 2010 ", 24}, true},
+    {LOI_ACI_B3, {". Fluage - loi ACI B3 ", 22}, true},
 };
 
 void LST_FLUAGE(const Sortie& s, const ParamMateriau& p) {
@@ -304,8 +306,11 @@ void LST_FLUAGE(const Sortie& s, const ParamMateriau& p) {
 // ---- the per-fibre blocks -------------------------------------------------------------------------
 bool DANS(std::int32_t v, std::initializer_list<std::int32_t> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
 bool LOI_YOUNG_EUROPEENNE(std::int32_t y) {
-  return (y >= 22 && y <= 24) || (y >= 26 && y <= 28) || (y >= 30 && y <= 32) || (y >= 34 && y <= 36) ||
-         (y >= 38 && y <= 40);
+  return DANS(MAT_FAMILLE_LOI(y), {LOI_EC2, LOI_EC2_BHP1, LOI_EC2_BHP2, LOI_FIB2010, LOI_ACI_B3});
+}
+// A shrinkage law of one of the families.
+bool RETRAIT_DE(std::int32_t r, std::initializer_list<std::int32_t> bases) {
+  return std::any_of(bases.begin(), bases.end(), [r](std::int32_t b) { return r == b || r == b + LOI_RETRAIT_DONNE; });
 }
 
 void LST_FIBRES(const Sortie& s, const ParamMateriau& p, const Fibres& f) {
@@ -314,13 +319,14 @@ void LST_FIBRES(const Sortie& s, const ParamMateriau& p, const Fibres& f) {
     s.annoncer(1);
     s.T(Libelle(". Hygrometrie ambiante moyenne : ", 33), f.ROH);
   }
-  if (DANS(r, {1, 4, 5, 8, 13, 16, 17, 20}) || DANS(fl, {1, 5, 13, 17})) {
+  if (RETRAIT_DE(r, {LOI_BPEL, LOI_BPEL_LEGER, LOI_AFREM, LOI_AFREM_FUMEE}) ||
+      DANS(fl, {LOI_BPEL, LOI_BPEL_LEGER, LOI_AFREM, LOI_AFREM_FUMEE})) {
     s.annoncer(2);
     s.T(Libelle(". Rayon moyen (en cm)          : ", 33), f.RM);
     s.T(Libelle(". Rapport acier passif/beton   : ", 33), f.ROS);
   }
-  const bool ceb = y >= 9 && y <= 11;
-  if (r == 9 || r == 12 || ceb || fl == 9) {
+  const bool ceb = MAT_FAMILLE_LOI(y) == LOI_CEB90;
+  if (RETRAIT_DE(r, {LOI_CEB90}) || ceb || fl == LOI_CEB90) {
     s.annoncer(1);
     s.T(Libelle(". Rapport 2Ac/u (en mm)         : ", 34), f.H);
     if (ceb) {
@@ -328,20 +334,21 @@ void LST_FIBRES(const Sortie& s, const ParamMateriau& p, const Fibres& f) {
       s.K(p.FC28, LST_CIMENT(CMTCEB, p.CIMENT, 0));
     }
   }
-  if (DANS(r, {22, 25, 26, 29, 30, 33, 34, 37, 38, 41}) || DANS(fl, {22, 26, 30, 34, 38}) ||
-      LOI_YOUNG_EUROPEENNE(y)) {
+  const std::initializer_list<std::int32_t> EUROPEENNES = {LOI_EC2, LOI_EC2_BHP1, LOI_EC2_BHP2, LOI_FIB2010,
+                                                            LOI_ACI_B3};
+  if (RETRAIT_DE(r, EUROPEENNES) || DANS(fl, EUROPEENNES) || LOI_YOUNG_EUROPEENNE(y)) {
     s.annoncer(1);
     s.T(Libelle(". Rapport 2Ac/u (en mm)  : ", 27), f.H);
     if (LOI_YOUNG_EUROPEENNE(y)) {
       s.annoncer(1);
-      s.K(p.FC28, y >= 38 ? LST_CIMENT(CMTACIB3, p.CIMENT, 1) : LST_CIMENT(CMTEC2, p.CIMENT, 0));
+      s.K(p.FC28, MAT_FAMILLE_LOI(y) == LOI_ACI_B3 ? LST_CIMENT(CMTACIB3, p.CIMENT, 1) : LST_CIMENT(CMTEC2, p.CIMENT, 0));
     }
   }
-  if (r == 5) {
+  if (r == LOI_BPEL_LEGER) {
     s.annoncer(1);
     s.T(Libelle(". Eau absorbee par les granulats legers (l/m3) : ", 49), f.EA);
   }
-  if (y >= 38 && y <= 40) {
+  if (MAT_FAMILLE_LOI(y) == LOI_ACI_B3) {
     s.V(Libelle(". Coefficient de forme du speciment : ", 38), p.B3_COEF_FORME);
     s.V(Libelle(". Parametre de cure : ", 22), p.B3_PARAM_CURE);
     s.V(Libelle(". Temps de cure : ", 18), p.B3_TEMPS_CURE);
@@ -395,8 +402,7 @@ void LST_MATERIAU(const Sortie& s, std::int32_t numero) {
     autre_taille = autre_taille || std::int32_t(t ? t->size() : 0) != s.F;
   }
   if (autre_taille) {
-    int st = 17;
-    QORERR_MOD::QORERR(1102, numero, st);
+    QORERR_MOD::QORERR_SIGNALER(1102, numero, 17);
   }
   Fibres f{LST_TABLE(r.TAB_PARAM_RETRAIT, s.F),    LST_TABLE(r.TAB_RATIO_AS_SUR_ABETON, s.F),
            LST_TABLE(r.TAB_HYGROMETRIE, s.F),      LST_TABLE(r.TAB_RAYON_MOYEN_BPEL, s.F),
@@ -462,7 +468,7 @@ void MAT_LISTER_MATERIAU(int unite, std::int32_t nb, std::span<const double> lis
   GST_INIT_0_TITRE_LOCAL(KA);
   int apres_titre = 5;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
-  if (DEC_MOD::TVD_ICLE(ITEM_MATERIAUX) != 1) return;
+  if (DEC_MOD::TVD_ICLE(MDL_GRAMMAIRES_MOD::ART_MATERIAU) != 1) return;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
   const Sortie s{unite, KA, CAR, std::max(2 * MDL_MODELE_MOD::MDL_NB_COORD - 2, 0)};
   if (nb >= 1) {

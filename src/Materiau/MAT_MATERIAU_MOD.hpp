@@ -5,7 +5,8 @@
 // the codes of its Young's modulus, shrinkage and creep laws, heat-treatment
 // data, law multipliers, ACI B3 data, fire data, a damping number), six
 // per-fibre tables of environment values and the heat-treatment history.
-// This header is the one place where the codes are fixed (below).
+// This header is the one place where the codes are fixed (listed below,
+// named by CodeLoi, CodeUnite and CodeConductivite).
 //
 // Module data: none kept between calls (the connection is opened and closed
 // within each database routine). A record owns its title and its seven
@@ -63,6 +64,40 @@ namespace MAT_MATERIAU_MOD {
 
 // The undefined age or date (days).
 inline constexpr double AGE_NON_DEFINI = -100000001.0;
+
+// ---- the codes of the record -----------------------------------------------------------
+// First code of each law family (LOI_YOUNG: the family's codes in MPa, t/m2,
+// kN/m2; LOI_RETRAIT and LOI_FLUAGE: the law itself).
+enum CodeLoi : std::int32_t {
+  LOI_AUCUNE = 0,
+  LOI_BPEL = 1,          // BPEL 91
+  LOI_BPEL_LEGER = 5,    // BPEL 91, lightweight concrete
+  LOI_CEB90 = 9,
+  LOI_AFREM = 13,        // AFREM/BHP without silica fume
+  LOI_AFREM_FUMEE = 17,  // AFREM/BHP with silica fume
+  LOI_EC2 = 22,
+  LOI_EC2_BHP1 = 26,
+  LOI_EC2_BHP2 = 30,
+  LOI_FIB2010 = 34,
+  LOI_ACI_B3 = 38,
+  LOI_EC2_FEU = 47,      // EN 1992-1-2 in fire (Young's modulus only)
+};
+// A shrinkage law code plus this takes the final shrinkage from TAB_PARAM_RETRAIT.
+inline constexpr std::int32_t LOI_RETRAIT_DONNE = 3;
+// UNITE, and the LOI_YOUNG codes of a modulus given in a stated unit.
+enum CodeUnite : std::int32_t { UNITE_NON_DITE = 100, UNITE_MPA = 101, UNITE_TM2 = 102, UNITE_KNM2 = 103 };
+// FEU_LOI_CONDUCTIVITE (below 1: the user's FEU_CONDUCTIVITE).
+enum CodeConductivite : std::int32_t { COND_EC2 = 22, COND_EC2_AN = 44, COND_EC2_AN_BHP = 46 };
+
+// The first code of the family of a LOI_YOUNG code (0 when the code has no law).
+constexpr std::int32_t MAT_FAMILLE_LOI(std::int32_t loi) {
+  constexpr std::int32_t PREMIERS[] = {LOI_BPEL,     LOI_BPEL_LEGER, LOI_CEB90,    LOI_AFREM,
+                                       LOI_AFREM_FUMEE, LOI_EC2,     LOI_EC2_BHP1, LOI_EC2_BHP2,
+                                       LOI_FIB2010,  LOI_ACI_B3,     LOI_EC2_FEU};
+  for (std::int32_t p : PREMIERS)
+    if (loi >= p && loi < p + 3) return p;
+  return LOI_AUCUNE;
+}
 
 // ---- the record ------------------------------------------------------------------------
 // Fields in their stored order; the default is the value of an empty record.

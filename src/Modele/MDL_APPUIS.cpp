@@ -374,8 +374,8 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
                                                      KB, e);
                        if (noeud <= 0) return MDL_MESSAGE(MSG_ACTIVATION_APPUI, n, 3);
                        if (!PRS_MOD::PRS_EST_ACTIF_NOEUD(noeud)) {
-                         int s = 4;  // the support's node, by its number
-                         QORERR_MOD::QORERR(MSG_ACTIVATION_APPUI, n, s,
+                         // code 4: the support's node, by its number
+                         QORERR_MOD::QORERR_SIGNALER(MSG_ACTIVATION_APPUI, n, 4,
                                             std::to_string(PRS_MOD::PRS_NUM_EXT_NOEUD(noeud)));
                          return;
                        }

@@ -66,5 +66,37 @@ Grammaire& GRAM_CARA_MECA();       // bar characteristics (44)
 inline constexpr int ICLE_PRESSION_POSITIVE = 121;
 inline constexpr int ICLE_PRESSION_NEGATIVE = 122;
 Grammaire& GRAM_LISTER();          // data listing (18)
+// Integer slots of the data-listing grammar, one per item (1 when the item's
+// word is read), read by the listing of each item's owner.
+enum ArticleLister : int {
+  ART_TOUT = 1,               // GEOMETRIE: the whole geometry
+  ART_NOEUDS = 2,             // NOEUD
+  ART_BARRES = 3,             // BARRE
+  ART_APPUIS = 4,             // APPUI
+  ART_CARACTERISTIQUES = 5,   // CARAC
+  ART_MATERIAUX_BARRES = 6,   // MATERIAUX: the bars' materials
+  ART_ACTIVATION = 7,         // ACTIVATION (2 followed by APPUI, 3 by BARRE)
+  ART_CHARGES = 8,            // CHARG
+  ART_TABLIERS = 9,           // TABLIER
+  ART_CONVOIS = 10,           // CONVOI
+  ART_SURCHARGES = 11,        // SURCH
+  ART_CONTRAINTES_GEN = 12,   // CONTRG
+  ART_REPARTIES = 13,         // REPARTIE
+  ART_CABLES = 14,            // CABLE (2: the summary)
+  ART_DISPOSITIFS = 15,       // PRECONTRAINTE: the prestressing devices
+  ART_MATERIAU = 16,          // MATERIAU: the material records
+  ART_PHASAGES = 17,          // PHASAGE
+  ART_PROJETS = 18,           // PROJET
+  ART_REPARTIES2 = 19,        // REPARTIE2
+  ART_MASSES = 20,            // MASSES
+  ART_AMORTISSEMENTS = 21,    // AMORTISSEMENT
+  ART_SPECTRES = 22,          // SPECT
+  ART_HISTOIRES = 23,         // HISTO
+  ART_SECTIONS_FEU = 24,      // SECTION
+  ART_EXPOSITIONS_FEU = 25,   // EXPOSITION
+  ART_ACIERS_FEU = 26,        // TYPEACIER
+  ART_ARMATURES_FEU = 27,     // ARMATURES
+  ART_NB_ARTICLES = 27,
+};
 
 }  // namespace MDL_GRAMMAIRES_MOD

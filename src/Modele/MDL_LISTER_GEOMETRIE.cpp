@@ -18,6 +18,7 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -613,26 +614,28 @@ void GEO_ACTIFS(const Sortie& s, const char* titre, std::int32_t nb, const std::
 
 }  // namespace
 
+namespace G = MDL_GRAMMAIRES_MOD;
+
 void MDL_LISTER_DONNEES_GEOMETRIQUES(int unite, std::int32_t nb, std::span<const double> liste, CAR_MOD::TabCar& CAR,
                                      VueK KA, VueV WB, VueK KB) {
   const Sortie s{unite, KA, CAR};
-  const bool tout = TVD_ICLE(1) == 1;
-  const int activation = TVD_ICLE(7);
-  if (tout || TVD_ICLE(2) == 1)
+  const bool tout = TVD_ICLE(G::ART_TOUT) == 1;
+  const int activation = TVD_ICLE(G::ART_ACTIVATION);
+  if (tout || TVD_ICLE(G::ART_NOEUDS) == 1)
     GEO_NOEUDS(s, GEO_OBJETS(nb, liste, MDL_NB_NOEUD, PRS_MOD::PRS_LST_NUM_EXT_NOEUD, MDL_NOEUD_RECHERCHE_NUM_INT), WB,
                KB);
-  if (tout || TVD_ICLE(4) == 1)
+  if (tout || TVD_ICLE(G::ART_APPUIS) == 1)
     GEO_APPUIS(s, GEO_OBJETS(nb, liste, MDL_NB_APPUI, PRS_MOD::PRS_LST_NUM_EXT_APPUI, MDL_APPUI_RECHERCHE_NUM_INT), WB,
                KB);
   const auto barres = [&] {
     return GEO_OBJETS(nb, liste, MDL_NB_BAR, PRS_MOD::PRS_LST_NUM_EXT_BAR, MDL_BARRE_RECHERCHE_NUM_INT);
   };
-  if (tout || TVD_ICLE(3) == 1) GEO_BARRES(s, barres(), WB, KB);
-  if (tout || TVD_ICLE(5) == 1) {
+  if (tout || TVD_ICLE(G::ART_BARRES) == 1) GEO_BARRES(s, barres(), WB, KB);
+  if (tout || TVD_ICLE(G::ART_CARACTERISTIQUES) == 1) {
     GEO_CARAS(s, barres(), WB, KB);
     GEO_FIBRES(s, barres(), WB, KB);
   }
-  if (tout || TVD_ICLE(6) == 1) GEO_MATERIAUX(s, barres());
+  if (tout || TVD_ICLE(G::ART_MATERIAUX_BARRES) == 1) GEO_MATERIAUX(s, barres());
   if (MDL_MODE_ACTIVATION == 1) {
     if (tout || activation == 1 || activation == 2)
       GEO_ACTIFS(s, "--- LISTE DES APPUIS ACTIVES ---", MDL_NB_APPUI, PRS_MOD::PRS_LST_NUM_EXT_APPUI,

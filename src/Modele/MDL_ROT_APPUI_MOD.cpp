@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Modele/MDL_MODELE_MOD.hpp"
-#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MDL_ROT_APPUI_MOD {
 
@@ -20,10 +20,10 @@ void ROT_TOURNER(int type_pb, int appui, std::span<double> R, bool transposee, V
   ier = 0;
   const int ndl = type_pb == TYPE_ESPACE ? 6 : 3;
   int type = 0, noeud = 0;
-  QOR_G3_APPUIS::QOR_G3_APPUI_LIRE(appui, type, noeud, ier, KB);
+  QRN_NOYAU_COMPATIBILITE::QOR_G3_APPUI_LIRE(appui, type, noeud, ier, KB);
   if (ier != 0) return;
   std::array<double, 3> rot{};
-  QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_ROT(appui, std::span<double>(rot.data(), std::size_t(ndl / 3 + 1)), ier, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_G3_APPUI_LIRE_ROT(appui, std::span<double>(rot.data(), std::size_t(ndl / 3 + 1)), ier, KB, WB);
   if (ier != 0) return;
   const double a = rot[std::size_t(ndl / 3)];
   const double c = std::cos(a), s = std::sin(a);

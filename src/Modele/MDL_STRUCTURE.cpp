@@ -57,8 +57,7 @@ bool MDL_TAILLE_ADMISE(const std::int32_t lus[3], VueK KA, VueK KB) {
   const char* noms[3] = {"noeuds", "barres", "appuis"};
   for (int k = 0; k < 3; ++k)
     if (std::max(lus[k], 0) < definis[k]) {
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_TAILLE_DEFINIS, 0, s,
+      QORERR_MOD::QORERR_SIGNALER(MSG_TAILLE_DEFINIS, 0, 0,
                          std::string(noms[k]) + " " + std::to_string(lus[k]) + " < " + std::to_string(definis[k]) +
                              " definis");
       return false;
@@ -71,8 +70,7 @@ bool MDL_TAILLE_ADMISE(const std::int32_t lus[3], VueK KA, VueK KB) {
   const std::int64_t limite = e == 0 ? (KA.lire(6) > 0 ? KA.lire(6) : taille) : 0;
   const std::int64_t decollement = 4 * std::int64_t(std::max(lus[2], 0)) + 8;
   if (octets <= zone && sommet + decollement <= limite) return true;
-  int s = 0;
-  QORERR_MOD::QORERR(MSG_TAILLE_MEMOIRE, 0, s,
+  QORERR_MOD::QORERR_SIGNALER(MSG_TAILLE_MEMOIRE, 0, 0,
                      std::to_string(lus[0]) + " " + std::to_string(lus[1]) + " " + std::to_string(lus[2]) + " (" +
                          std::to_string(octets) + " octets, memoire de calcul " + std::to_string(zone) + " octets)");
   return false;

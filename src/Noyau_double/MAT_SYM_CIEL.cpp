@@ -946,6 +946,155 @@ void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_
   }
 }
 
+namespace {
+
+// Forward and back substitution of G vectors held row by row (w[i G + v]):
+// each column of the factor read once for the G of them.
+template <int G>
+void LOC_RESOUDRE_GROUPE(std::span<const double> v_diag, std::span<const double> v_sup,
+                         std::span<const std::int32_t> pt, double* w) {
+  const std::int64_t neq = std::int64_t(v_diag.size());
+  for (std::int64_t j = 2; j <= neq; ++j) {
+    const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
+    if (h <= 0) continue;
+    const double* col = v_sup.data() + MAT_SYM_DEBUT(pt, j);
+    const double* x = w + (j - h - 1) * G;
+    double s[G] = {};
+    for (std::int64_t k = 0; k < h; ++k)
+      for (int v = 0; v < G; ++v) s[v] += col[k] * x[k * G + v];
+    for (int v = 0; v < G; ++v) w[(j - 1) * G + v] -= s[v];
+  }
+  for (std::int64_t i = 1; i <= neq; ++i)
+    for (int v = 0; v < G; ++v) w[(i - 1) * G + v] /= v_diag[std::size_t(i - 1)];
+  for (std::int64_t j = neq; j >= 1; --j) {
+    const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
+    if (h <= 0) continue;
+    const double* col = v_sup.data() + MAT_SYM_DEBUT(pt, j);
+    double* x = w + (j - h - 1) * G;
+    double a[G];
+    for (int v = 0; v < G; ++v) a[v] = w[(j - 1) * G + v];
+    for (std::int64_t k = 0; k < h; ++k)
+      for (int v = 0; v < G; ++v) x[k * G + v] -= col[k] * a[v];
+  }
+}
+
+// The vectors c0..c0+G-1 of the block gathered, interleaved, into w (equation
+// e of the vectors to row interne[e] of the matrix, e itself when interne is
+// empty), solved, put back.
+template <int G>
+void LOC_RESOUDRE_VECTEURS(std::span<const double> v_diag, std::span<const double> v_sup,
+                           std::span<const std::int32_t> pt, std::span<double> vecteurs,
+                           std::span<const std::size_t> interne, std::size_t c0, double* w) {
+  const std::size_t neq = v_diag.size();
+  const auto ligne = [&](std::size_t e) { return interne.empty() ? e : interne[e]; };
+  for (int v = 0; v < G; ++v) {
+    const double* x = vecteurs.data() + (c0 + std::size_t(v)) * neq;
+    for (std::size_t e = 0; e < neq; ++e) w[ligne(e) * G + std::size_t(v)] = x[e];
+  }
+  LOC_RESOUDRE_GROUPE<G>(v_diag, v_sup, pt, w);
+  for (int v = 0; v < G; ++v) {
+    double* x = vecteurs.data() + (c0 + std::size_t(v)) * neq;
+    for (std::size_t e = 0; e < neq; ++e) x[e] = w[ligne(e) * G + std::size_t(v)];
+  }
+}
+
+void LOC_RESOUDRE_VECTEURS(std::span<const double> d, std::span<const double> s, std::span<const std::int32_t> pt,
+                           std::span<double> vecteurs, std::span<const std::size_t> interne, std::size_t c0, int g,
+                           double* w) {
+  switch (g) {
+    case 1: return LOC_RESOUDRE_VECTEURS<1>(d, s, pt, vecteurs, interne, c0, w);
+    case 2: return LOC_RESOUDRE_VECTEURS<2>(d, s, pt, vecteurs, interne, c0, w);
+    case 3: return LOC_RESOUDRE_VECTEURS<3>(d, s, pt, vecteurs, interne, c0, w);
+    case 4: return LOC_RESOUDRE_VECTEURS<4>(d, s, pt, vecteurs, interne, c0, w);
+    case 5: return LOC_RESOUDRE_VECTEURS<5>(d, s, pt, vecteurs, interne, c0, w);
+    case 6: return LOC_RESOUDRE_VECTEURS<6>(d, s, pt, vecteurs, interne, c0, w);
+    case 7: return LOC_RESOUDRE_VECTEURS<7>(d, s, pt, vecteurs, interne, c0, w);
+    default: return LOC_RESOUDRE_VECTEURS<8>(d, s, pt, vecteurs, interne, c0, w);
+  }
+}
+
+}  // namespace
+
+void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
+                           std::span<const std::int32_t> pt, std::span<double> vecteurs, int nv,
+                           std::span<const std::size_t> interne, std::span<double> travail) {
+  constexpr int G = 8;
+  const std::size_t neq = v_diag.size();
+  if (nv <= 0 || neq == 0) return;
+  // Groups of up to G vectors, as even as they can be over the threads.
+  const double travail_fils = 2.0 * double(v_sup.size() + neq) * double(nv);
+  std::size_t nf = 1;
+  if (travail_fils >= 4e7) {
+    const int n = MAT_SYM_NB_FILS.load();
+    nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+  }
+  const std::size_t nb_groupes =
+      std::max<std::size_t>((std::size_t(nv) + G - 1) / G, std::min<std::size_t>(nf, std::size_t(nv)));
+  const std::size_t taille = (std::size_t(nv) + nb_groupes - 1) / nb_groupes;
+  std::atomic<std::size_t> suivant{0};
+  auto travailler = [&] {
+    for (std::size_t g = suivant++; g * taille < std::size_t(nv); g = suivant++) {
+      const std::size_t c0 = g * taille, n = std::min(taille, std::size_t(nv) - c0);
+      LOC_RESOUDRE_VECTEURS(v_diag, v_sup, pt, vecteurs, interne, c0, int(n), travail.data() + c0 * neq);
+    }
+  };
+  std::vector<std::jthread> fils;
+  try {
+    for (std::size_t i = 1; i < std::min(nf, nb_groupes); ++i) fils.emplace_back(travailler);
+  } catch (const std::system_error&) {
+    // Fewer threads than asked: the others take more groups.
+  }
+  travailler();
+}
+
+MatSymCreuse MAT_SYM_CREUSE(std::span<const double> v_diag, std::span<const double> v_sup,
+                            std::span<const std::int32_t> pt, std::span<const std::size_t> externe) {
+  const std::size_t neq = v_diag.size();
+  const auto num = [&](std::size_t i) { return externe.empty() ? i : externe[i]; };
+  MatSymCreuse a;
+  a.diag.assign(neq, 0.0);
+  a.debut.assign(neq + 1, 0);
+  // Counted first, then placed, column by column in the target numbering.
+  for (std::size_t j = 0; j < neq; ++j) {
+    a.diag[num(j)] = v_diag[j];
+    const std::int64_t h = MAT_SYM_HAUTEUR(pt, std::int64_t(j) + 1);
+    const double* col = v_sup.data() + (h > 0 ? MAT_SYM_DEBUT(pt, std::int64_t(j) + 1) : 0);
+    for (std::int64_t k = 0; k < h; ++k) a.debut[num(j) + 1] += col[k] != 0.0 ? 1 : 0;
+  }
+  for (std::size_t j = 0; j < neq; ++j) a.debut[j + 1] += a.debut[j];
+  a.ligne.resize(std::size_t(a.debut[neq]));
+  a.val.resize(a.ligne.size());
+  std::vector<std::int64_t> place(a.debut.begin(), a.debut.end() - 1);
+  for (std::size_t j = 0; j < neq; ++j) {
+    const std::int64_t h = MAT_SYM_HAUTEUR(pt, std::int64_t(j) + 1);
+    if (h <= 0) continue;
+    const double* col = v_sup.data() + MAT_SYM_DEBUT(pt, std::int64_t(j) + 1);
+    const std::size_t t = j - std::size_t(h);
+    for (std::int64_t k = 0; k < h; ++k) {
+      if (col[k] == 0.0) continue;
+      const std::size_t q = std::size_t(place[num(j)]++);
+      a.ligne[q] = std::int32_t(num(t + std::size_t(k)));
+      a.val[q] = col[k];
+    }
+  }
+  return a;
+}
+
+void MAT_SYM_CREUSE_MULTIPLIER(const MatSymCreuse& a, std::span<const double> x, std::span<double> y) {
+  const std::size_t neq = a.diag.size();
+  for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j];
+  for (std::size_t j = 0; j < neq; ++j) {
+    double yj = 0.0;
+    const double xj = x[j];
+    for (std::int64_t q = a.debut[j]; q < a.debut[j + 1]; ++q) {
+      const std::size_t i = std::size_t(a.ligne[std::size_t(q)]);
+      yj += a.val[std::size_t(q)] * x[i];
+      y[i] += a.val[std::size_t(q)] * xj;
+    }
+    y[j] += yj;
+  }
+}
+
 // ---- products and sums -----------------------------------------------------
 
 // Column by column: the stored column j gives its dot product with x to y(j)

@@ -40,6 +40,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace MAT_SYM_CIEL {
 
@@ -147,6 +148,32 @@ void MAT_SYM_FIXER_NB_FILS(int n);
 // factors left by MAT_SYM_TRIANGULARISER.
 void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_sup,
                       std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteur);
+
+// The same for nv right-hand sides (column-major, NEQ rows each): the
+// factors are read once per group of up to 8 vectors, the groups shared out
+// among threads (MAT_SYM_FIXER_NB_FILS) when the work is large. Equation e
+// of the vectors is row interne[e] (0-based) of the matrix (empty: e); the
+// work array holds NEQ x nv values (its contents are not used). Each
+// solution is that of MAT_SYM_RESOUDRE to rounding.
+void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
+                           std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteurs, int nv,
+                           std::span<const std::size_t> interne, std::span<double> travail);
+
+// ---- a symmetric matrix by the terms it holds ---------------------------------
+// The diagonal and, per column, the non-zero terms of its profile with their
+// rows (0-based), in the numbering `externe` gives (externe[i]: the number of
+// the matrix's equation i; empty: the matrix's own): a lumped mass matrix
+// holds only its diagonal blocks, whatever the profile it was assembled on.
+struct MatSymCreuse {
+  std::vector<double> diag;
+  std::vector<std::int64_t> debut;  // NEQ + 1: terms of column j at debut[j]..debut[j + 1] - 1
+  std::vector<std::int32_t> ligne;
+  std::vector<double> val;
+};
+MatSymCreuse MAT_SYM_CREUSE(std::span<const double> v_diag, std::span<const double> v_sup,
+                            std::span<const std::int32_t> pt_deb_cols, std::span<const std::size_t> externe);
+// y = A x (every entry of y written).
+void MAT_SYM_CREUSE_MULTIPLIER(const MatSymCreuse& a, std::span<const double> x, std::span<double> y);
 
 // ---- products and sums -----------------------------------------------------
 // y = K x with the stored (unfactorised) terms; every entry of y is zeroed

@@ -193,15 +193,16 @@ void LOC_ASSEMBLER_DEPLAS_APPUIS(VUES::VueK KB, VUES::VueV WB) {
 }
 
 // Solve step 4: node displacements and reactions of every active support:
-// R = MR_APPUI (u0 - u), the force of the support on its node.
-void LOC_MAJ_APPUIS(VUES::VueK KB, VUES::VueV WB) {
+// R = MR_APPUI (u0 - u), the force of the support on its node, u the
+// solution `lire` reads.
+void LOC_MAJ_APPUIS(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
     if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
     double u[G6_NDL_MAX] = {}, u0[G6_NDL_MAX] = {}, R[G6_NDL_MAX] = {};
     const std::span<double> su(u, size_t(ndl)), su0(u0, size_t(ndl));
-    QOR_M6_MATRICE::GEN_MAT_DN(su, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB, WB);
+    lire(su, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB, WB);
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(QOR_M4_APPUIS_ETUDE::RES_DEPLA_NOEUD, j, su, KB,
                                                    WB);
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(su0, QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
@@ -212,9 +213,9 @@ void LOC_MAJ_APPUIS(VUES::VueK KB, VUES::VueV WB) {
   }
 }
 
-// Study-point effects of a displacement field: the solution in K's
-// right-hand side (champ empty) or the given field.
-void LOC_EFFETS_POINTS(std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
+// Study-point effects of a displacement field: the solution `lire` reads
+// (champ empty) or the given field.
+void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
                        bool sans_transport) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
@@ -226,7 +227,7 @@ void LOC_EFFETS_POINTS(std::span<const double> champ, VUES::VueK KB, VUES::VueV 
     if (famille != QOR_C0_CARAS::FAMILLE_ORDINAIRE && famille != QOR_C0_CARAS::FAMILLE_PSE) continue;
     const auto rgs = G6_RGS_BARRE(ib, KB);
     if (champ.empty()) {
-      QOR_M6_MATRICE::GEN_MAT_TAB_DN(DN, rgs, KB, WB);
+      for (int k = 0; k < 2; ++k) lire(DN.subspan(size_t(k * ndl), size_t(ndl)), rgs[size_t(k)], KB, WB);
     } else {
       for (int k = 0; k < 2; ++k)
         for (int d = 0; d < ndl; ++d) {
@@ -273,17 +274,26 @@ void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::Vu
   LOC_ASSEMBLER_DEPLAS_APPUIS(KB, WB);
   QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, pivots_sains, equation);
   if (ier != 0) return;
-  LOC_MAJ_APPUIS(KB, WB);
-  if (!OPT_SANS_POINTS) LOC_EFFETS_POINTS({}, KB, WB, false);
+  LOC_MAJ_APPUIS(QOR_M6_MATRICE::GEN_MAT_DN, KB, WB);
+  if (!OPT_SANS_POINTS) LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, {}, KB, WB, false);
 }
 
-void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB) { LOC_EFFETS_POINTS({}, KB, WB, false); }
+void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB) {
+  LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, {}, KB, WB, false);
+}
+
+void G6_MAJ_APPUIS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB) { LOC_MAJ_APPUIS(lire, KB, WB); }
+
+void G6_EFFETS_POINTS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
+  LOC_EFFETS_POINTS(lire, {}, KB, WB, false);
+}
 
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT) {
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(KB, WB);
   QOR_M7_POINTS::M7_POINTS_MAZ_EFFORTS_DEPLA(KB, WB);
   if (DN_GLB_TOT.empty()) return;
-  LOC_EFFETS_POINTS(DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT);
+  LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, DN_GLB_TOT, KB, WB, OPT_SANS_TRANSPORT);
 }
 
 void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {

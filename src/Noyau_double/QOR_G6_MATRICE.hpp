@@ -26,6 +26,7 @@
 // keeps nothing between calls.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -61,8 +62,9 @@ void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::Vu
 // Adds to the study points the effects of the current solution.
 void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
 
-// Zeroes every study point's effects, then adds those of the displacement
-// field DN_GLB_TOT (NEQ values in the equation numbering).
+// Brings the per-bar study-point tables up to date, zeroes every study
+// point's effects, then adds those of the displacement field DN_GLB_TOT (NEQ
+// values in the equation numbering).
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT = false);
 
@@ -83,5 +85,18 @@ void G6_ECRIRE_MR_LOC(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
                       std::span<const double> MR_LOC, std::string_view titre);
 // Elastic supports, the penalty (stored) and the rigid supports.
 void G6_ASSEMBLER_APPUIS_K(VUES::VueK KB, VUES::VueV WB);
+
+// ---- the steps after a solve, shared with the effective stiffness of the
+// time scheme (its own solution read by its own reader) ---------------------
+// The NDL values of node rank `rang` in a solved system's solution.
+using LectureDN = void (*)(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
+// Adds to every active support's vector 1002 its node's displacements and to
+// its vector 1001 the force MR_APPUI (u0 - u) of its stiffness (the penalty
+// on the blocked directions of a rigid support, the matrix of an elastic
+// one), u0 its imposed displacements.
+void G6_MAJ_APPUIS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB);
+// Adds at the study points of every active ordinary or foundation bar the
+// effects of its end nodes' displacements (special bars get none).
+void G6_EFFETS_POINTS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace QOR_G6_MATRICE

@@ -73,7 +73,7 @@ bool LOC_BLOCS_GLB(const QOR_S2_BARRES::SourceMasses& source, int b, bool concen
   std::fill(x.glb.begin(), x.glb.end(), 0.0);
   bool masse = false;
   for (int d = 1; d <= source.nb_masses_barre(b); ++d) {
-    if (!QOR_S2_BARRES::S2_BAR_ENTREE_MR_LOC(source, b, d, x.mr, x.mrd, x.exc, KB)) break;
+    if (!QOR_S2_BARRES::S2_BAR_ENTREE_MR_LOC(source, b, d, x.mr, x.mrd, x.exc, KB, WB)) break;
     if (!LOC_NON_NUL(x.mr)) continue;
     if (entrees != Entrees::toutes && LOC_NON_NUL(x.exc) != (entrees == Entrees::avec_exc)) continue;
     const TAB2<const double> tab_exc(x.exc.data(), x.dim, 2);
@@ -265,7 +265,7 @@ void LOC_PRODUIT_POINTS(const QOR_S2_BARRES::SourceMasses& source, int b, const 
   std::array<double, 6> exc_barre{};
   QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span<double>(exc_barre.data(), std::size_t(2 * dim)), b, KB, WB);
   for (int d = 1; d <= source.nb_masses_barre(b); ++d) {
-    if (!QOR_S2_BARRES::S2_BAR_ENTREE_MR_LOC(source, b, d, x.mr, x.mrd, x.exc, KB)) return;
+    if (!QOR_S2_BARRES::S2_BAR_ENTREE_MR_LOC(source, b, d, x.mr, x.mrd, x.exc, KB, WB)) return;
     if (!LOC_NON_NUL(x.mr) || !LOC_NON_NUL(x.exc)) continue;
     QOR_ROTB_BARRES::ROTB_MR_GLB(x.tab(x.tmp), b, x.tab(x.mr), KB, WB, nullptr, false);
     std::array<std::array<double, 3>, 2> e{};

@@ -29,6 +29,12 @@ using namespace QOR_M1_STRUCTURE;
 
 namespace {
 
+// The work arrays of the block solves, kept from one solve to the next (the
+// solves of K, which share its right-hand side, are not reentrant either)
+// until K is released.
+std::vector<double> M6_TRAVAIL_BLOC;
+std::vector<std::size_t> M6_INTERNE_BLOC;
+
 using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
 // Word BM_IVA_V_SUP of a profile held outside the work block.
 constexpr std::int32_t M6_IVA_HORS_BLOC = -1;
@@ -400,6 +406,8 @@ void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction) {
 // ---- sizing and allocation ---------------------------------------------------
 
 void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB) {
+  M6_TRAVAIL_BLOC = {};
+  M6_INTERNE_BLOC = {};
   KB(D_IKA_ORDRE_K) = 0;
   KB(D_BLOC_K + BM_CAP_PT) = 0;
   KB(D_BLOC_K + BM_CAP_PROFIL) = 0;
@@ -521,46 +529,40 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 
 // ---- solve -----------------------------------------------------------------------
 
-void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+namespace {
+
+// K factorised when it is to be (the pivots' warnings reported then); false
+// with ier set when it cannot be solved.
+bool M6_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
   using namespace MAT_SYM_CIEL;
   pivots_sains = true;
   const int etat = KB.lire(D_BLOC_K + BM_A_FACTORISER);
   if (etat < 0) {  // left partly reduced by a failed factorisation
     ier = M6_K_SINGULIERE;
     equation = -etat;
-    return;
+    return false;
   }
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   if (k.pt.empty() || LOC_ADRESSES_VECT(KB, WB).empty()) {  // K never built: nothing to solve
     ier = M6_K_SANS_SECOND_MEMBRE;
-    return;
+    return false;
   }
   // The factorisation works in K's internal order; the equations it reports
-  // and the right-hand side are in the equation numbering.
+  // are in the equation numbering.
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
-  const auto sm = LOC_ADRESSES_VECT(KB, WB);
-  std::vector<double> interne;
-  if (!o.identite()) {
-    try {
-      interne.resize(sm.size());
-    } catch (const std::bad_alloc&) {
-      ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
-      return;
-    }
-  }
   if (etat != 0) {
     int code = 0, eq = 0;
     BilanPivots bilan;
     MAT_SYM_TRIANGULARISER(k.diag, k.sup, k.pt, code, eq, &bilan);
     if (code == MAT_SYM_SANS_TRAVAIL) {  // no work vector: K untouched, no pivot at fault
       ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
-      return;
+      return false;
     }
     if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
       ier = M6_K_SINGULIERE;
       equation = eq > 0 ? int(o.externe(eq)) : eq;
       if (code == MAT_SYM_SINGULIERE && eq > 1) KB(D_BLOC_K + BM_A_FACTORISER) = -equation;
-      return;
+      return false;
     }
     if (code == MAT_SYM_PIVOT_FAIBLE) {
       pivots_sains = false;
@@ -573,13 +575,49 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
     KB(D_BLOC_K + BM_A_FACTORISER) = 0;
   }
   ier = M6_OK;
+  return true;
+}
+
+}  // namespace
+
+void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+  if (!M6_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  const auto sm = LOC_ADRESSES_VECT(KB, WB);
   if (o.identite()) {
-    MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, sm);
+    MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, sm);
+    return;
+  }
+  std::vector<double> interne;
+  try {
+    interne.resize(sm.size());
+  } catch (const std::bad_alloc&) {
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
   M6_VERS_INTERNE(o, sm, interne);
-  MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
+  MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
   M6_VERS_EXTERNE(o, interne, sm);
+}
+
+
+void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
+                            bool& pivots_sains, int& equation) {
+  if (!M6_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  const std::size_t neq = k.diag.size(), n = neq * std::size_t(std::max(nv, 0));
+  try {
+    if (M6_TRAVAIL_BLOC.size() < n) M6_TRAVAIL_BLOC.resize(n);
+    M6_INTERNE_BLOC.resize(o.identite() ? 0 : neq);
+  } catch (const std::bad_alloc&) {
+    ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+    return;
+  }
+  for (std::size_t e = 0; e < M6_INTERNE_BLOC.size(); ++e)
+    M6_INTERNE_BLOC[e] = std::size_t(o.interne(std::int64_t(e) + 1) - 1);
+  MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC(k.diag, k.sup, k.pt, vecteurs, nv, M6_INTERNE_BLOC, M6_TRAVAIL_BLOC);
 }
 
 void QOR_M6_MAT_K_SAUVER_FN(int& ier, VUES::VueK KB, VUES::VueV WB) {
@@ -674,6 +712,21 @@ void M6_MAT_K_COPIER_KC(VUES::VueK KB, VUES::VueV WB, int& ier) {
   }
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   M6_ADDITIONNER(k, k, 1.0, 0.0, LOC_ADRESSES_MAT(KB, WB, D_BLOC_KC), ier);
+}
+
+void M6_MAT_K_TABLEAUX(TableauxK& k, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  k = TableauxK{};
+  const M6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  if (m.pt.empty() || m.diag.empty()) {
+    ier = M6_K_SANS_SECOND_MEMBRE;
+    return;
+  }
+  if (KB.lire(D_BLOC_K + BM_A_FACTORISER) != 1) {
+    ier = M6_K_FACTORISEE;
+    return;
+  }
+  ier = M6_OK;
+  k = {m.pt, m.diag, m.sup};
 }
 
 void M6_MAT_K_AJOUTER_KG(VUES::VueK KB, VUES::VueV WB, int& ier) {

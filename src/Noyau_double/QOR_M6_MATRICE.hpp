@@ -66,7 +66,20 @@ enum Statut : int {
   M6_K_RIEN_A_RAPPELER = 45040,       // nothing saved to recall
   M6_K_DIAGONALE_NEGATIVE = 45050,    // a diagonal term of K is negative (or not a number)
   M6_PROFILS_INCOMPATIBLES = 45060,   // a sum whose operand reaches above the result's profile
+  M6_K_FACTORISEE = 45070,            // K holds its factors (or a stopped reduction), not its terms
 };
+
+// K's three arrays in K's equation order (its profile wherever it is held),
+// for the stores that combine K with other matrices held in the same order
+// (the damping matrix, the effective stiffness). Status 0; 45030 when K was
+// never built; 45070 when K is not in its assembled state (factorised since
+// its build, or left by a stopped factorisation): its terms are gone. The
+// spans are empty on a failure.
+struct TableauxK {
+  std::span<const std::int32_t> pt;
+  std::span<const double> diag, sup;
+};
+void M6_MAT_K_TABLEAUX(TableauxK& k, int& ier, VUES::VueK KB, VUES::VueV WB);
 
 // Number of equations NEQ.
 int LOC_NBRE_EQUATIONS(VUES::VueK KB);
@@ -141,6 +154,11 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 // 40010 when the factorisation's work vector cannot be obtained (K is left as
 // built, still to be factorised).
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
+// The same for nv vectors given in place (NEQ each, column-major, in the
+// equation numbering) instead of K's right-hand side: the factors read once
+// per group of vectors (MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC).
+void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
+                            bool& pivots_sains, int& equation);
 
 // Saves a copy of K's right-hand side (a new table each time; KB(32) points to
 // the latest). Status 45030 when K has no right-hand side, 40010.

@@ -2,6 +2,7 @@
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 
 namespace QOR_N6_MATRICE {
@@ -26,16 +28,10 @@ namespace {
 // stay in the equation numbering; the permutation is applied at the edges.
 constexpr bool M_ORDRE_K = true;
 
+using N6_Matrice = TableauxBloc;
+
 // The arrays of the matrix whose block starts at word `bloc` (empty spans
 // before its first build).
-struct N6_Matrice {
-  std::int64_t neq = 0;
-  std::span<std::int32_t> pt;  // NEQ + 1 pointers (heights while sizing)
-  std::span<double> diag;      // NEQ
-  std::span<double> sup;       // NTERMS
-  std::span<double> sm;        // right-hand side, NEQ
-};
-
 N6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
   N6_Matrice m;
   m.neq = N6_NBRE_EQUATIONS(KB);
@@ -134,6 +130,21 @@ void N6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
 
 int N6_NBRE_EQUATIONS(VUES::VueK KB) { return KB.lire(D_MAX_NOEUDS) * QOR_M1_NDL(KB); }
 
+std::vector<std::size_t> N6_ORDRE_K(VUES::VueK KB) {
+  return N6_PERMUTATION(std::size_t(N6_NBRE_EQUATIONS(KB)), QOR_M1_NDL(KB), KB);
+}
+
+TableauxBloc N6_BLOC_TABLEAUX(int bloc, VUES::VueK KB, VUES::VueV WB) { return LOC_ADRESSES_MAT(KB, WB, bloc); }
+
+// The profile and the diagonal are taken one after the other: the profile's
+// area runs up to the diagonal.
+std::span<double> N6_BLOC_PROFIL_RESERVE(int bloc, VUES::VueK KB, VUES::VueV WB) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  if (m.diag.empty()) return {};
+  const std::int64_t debut = KB.lire(bloc + BM_IVA_V_SUP), diag = KB.lire(bloc + BM_IVA_V_DIAG);
+  return M0_TAB_DOUBLES(WB, debut, std::max<std::int64_t>(std::int64_t(m.sup.size()), diag - debut));
+}
+
 // ---- any block ------------------------------------------------------------------------
 
 void N6_BLOC_ALLOUER_DEB_COLS(int bloc, VUES::VueK KB, int& ier) { N6_ALLOUER_DEB_COLS(KB, bloc, ier); }
@@ -141,6 +152,19 @@ void N6_BLOC_MAJ_H_COLS(int bloc, std::span<const std::int32_t> rgs, VUES::VueK 
   N6_MAJ_H_COLS(rgs, KB, bloc, ordre_k);
 }
 void N6_BLOC_FIN_MAJ_H_COLS(int bloc, VUES::VueK KB, VUES::VueV WB, int& ier) { N6_FIN_MAJ_H_COLS(KB, WB, bloc, ier); }
+
+void N6_BLOC_MAJ_H_COLS_UNION(int bloc, std::initializer_list<int> autres, VUES::VueK KB) {
+  const std::int64_t neq = N6_NBRE_EQUATIONS(KB);
+  if (KB.lire(bloc + BM_CAP_PT) < neq + 1) return;
+  const auto h = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1);
+  for (int a : autres) {
+    if (KB.lire(a + BM_CAP_PT) < neq + 1) continue;  // never built
+    const auto pt = M0_TAB_ENTIERS(KB, KB.lire(a + BM_IKA_PT_DEB_COLS), neq + 1);
+    if (pt.empty() || pt[std::size_t(neq)] < 1) continue;  // pointers not laid out
+    for (std::int64_t j = 2; j <= neq; ++j)
+      h[std::size_t(j - 1)] = std::max(h[std::size_t(j - 1)], pt[std::size_t(j)] - pt[std::size_t(j - 1)]);
+  }
+}
 
 void N6_BLOC_ASSEMBLE_MR_BLOCS(int bloc, std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
                                VUES::VueK KB, VUES::VueV WB, bool ordre_k) {
@@ -184,6 +208,22 @@ void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<doubl
     MAT_SYM_CIEL::MAT_SYM_MULTIPLIER(m.diag, m.sup, m.pt, ui, vi);
     for (std::size_t e = 0; e < neq; ++e) vc[e] = vi[p[e]];
   }
+}
+
+MAT_SYM_CIEL::MatSymCreuse N6_BLOC_CREUSE(int bloc, VUES::VueK KB, VUES::VueV WB) {
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  const std::size_t neq = std::size_t(m.neq);
+  if (m.diag.empty()) {  // never built: a zero matrix
+    MAT_SYM_CIEL::MatSymCreuse a;
+    a.diag.assign(neq, 0.0);
+    a.debut.assign(neq + 1, 0);
+    return a;
+  }
+  // externe[internal equation] = its equation number.
+  const auto p = N6_PERMUTATION(neq, QOR_M1_NDL(KB), KB);
+  std::vector<std::size_t> externe(neq);
+  for (std::size_t e = 0; e < neq; ++e) externe[p[e]] = e;
+  return MAT_SYM_CIEL::MAT_SYM_CREUSE(m.diag, m.sup, m.pt, externe);
 }
 
 double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB) {
@@ -254,9 +294,11 @@ double N6_MAT_M_DIAG(int eq, VUES::VueK KB, VUES::VueV WB) {
 
 void QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(std::span<const std::int32_t> pt, std::span<double> a_diag,
                                               std::span<double> a_sup, std::span<const bool> ok, int& ier,
-                                              VUES::VueK KB, VUES::VueV WB) {
+                                              VUES::VueK KB, VUES::VueV WB, bool ordre_k) {
   ier = N6_OK;
-  const auto m = N6_DIAG_M_NUMEROTATION(KB, WB);
+  const auto diag_m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  const std::vector<double> m =
+      ordre_k ? std::vector<double>(diag_m.begin(), diag_m.end()) : N6_DIAG_M_NUMEROTATION(KB, WB);
   const std::size_t s = a_diag.size();
   if (s > m.size() || ok.size() < s || pt.size() < s + 1) {
     ier = N6_MATRICE_TROP_GRANDE;
@@ -284,8 +326,27 @@ void N6_MAT_M_COPIER_MC(VUES::VueK KB, VUES::VueV WB) {
                                     mc.pt, code);
 }
 
-void N6_MAT_MC_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB) {
-  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).diag;
+void N6_MAT_MC_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB) { N6_BLOC_CONDITIONNER(D_BLOC_MC, ier, KB, WB); }
+
+void N6_MAT_MC_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB) { N6_BLOC_MAZ_SECOND_MEMBRE(D_BLOC_MC, KB, WB); }
+
+void N6_MAT_MC_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
+                                VUES::VueV WB) {
+  N6_BLOC_ASSEMBLE_VECTEUR(D_BLOC_MC, rang, vecteur, KB, WB);
+}
+
+void N6_MAT_MC_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains) {
+  N6_BLOC_RESOUDRE(D_BLOC_MC, ier, KB, WB, pivots_sains);
+}
+
+void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
+  N6_BLOC_LIRE_DN(D_BLOC_MC, dn, rang, KB, WB);
+}
+
+// ---- any block held in K's order: right-hand side, conditioning, solve ------------------
+
+void N6_BLOC_CONDITIONNER(int bloc, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, bloc).diag;
   if (std::none_of(diag.begin(), diag.end(), [](double d) { return d > 0.0; })) {
     ier = N6_MC_SANS_DIAGONALE_POSITIVE;
     return;
@@ -295,57 +356,82 @@ void N6_MAT_MC_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB) {
     if (!(d > 0.0)) d = 1.0;
 }
 
-void N6_MAT_MC_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB) {
-  for (double& v : LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm) v = 0.0;
+void N6_BLOC_MAZ_SECOND_MEMBRE(int bloc, VUES::VueK KB, VUES::VueV WB) {
+  for (double& v : LOC_ADRESSES_MAT(KB, WB, bloc).sm) v = 0.0;
 }
 
-void N6_MAT_MC_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
-                                VUES::VueV WB) {
-  const auto sm = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm;
+void N6_BLOC_ASSEMBLE_VECTEUR(int bloc, std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
+                              VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_MAT(KB, WB, bloc).sm;
   if (sm.empty()) return;
-  const std::vector<std::int32_t> r = N6_RANGS(std::span<const std::int32_t>(&rang, 1), KB, M_ORDRE_K);
+  const std::vector<std::int32_t> r = N6_RANGS(std::span<const std::int32_t>(&rang, 1), KB, true);
   MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(r, QOR_M1_NDL(KB), vecteur, sm);
 }
 
-void N6_MAT_MC_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains) {
+void N6_BLOC_RESOUDRE(int bloc, int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains) {
   using namespace MAT_SYM_CIEL;
   pivots_sains = true;
-  const N6_Matrice mc = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC);
-  if (mc.diag.empty() || mc.sm.empty()) {  // MC never built
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  if (m.diag.empty() || m.sm.empty()) {  // never built
     ier = N6_MC_SINGULIERE;
     return;
   }
-  const int etat = KB.lire(D_BLOC_MC + BM_A_FACTORISER);
+  const int etat = KB.lire(bloc + BM_A_FACTORISER);
   if (etat < 0) {  // left partly reduced by a failed factorisation
     ier = N6_MC_SINGULIERE;
     return;
   }
   if (etat != 0) {
     int code = 0, eq = 0;
-    MAT_SYM_TRIANGULARISER(mc.diag, mc.sup, mc.pt, code, eq);
+    MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
     if (code == MAT_SYM_SANS_TRAVAIL) {
       ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
       return;
     }
     if (code != MAT_SYM_OK && code != MAT_SYM_PIVOT_FAIBLE) {
-      // The arrays are partly reduced: refused until MC is built again.
-      KB(D_BLOC_MC + BM_A_FACTORISER) = -1;
+      // The arrays are partly reduced: refused until the matrix is built again.
+      KB(bloc + BM_A_FACTORISER) = -1;
       ier = N6_MC_SINGULIERE;
       return;
     }
     pivots_sains = code == MAT_SYM_OK;
-    KB(D_BLOC_MC + BM_A_FACTORISER) = 0;
+    KB(bloc + BM_A_FACTORISER) = 0;
   }
   ier = N6_OK;
-  MAT_SYM_RESOUDRE(mc.diag, mc.sup, mc.pt, mc.sm);
+  MAT_SYM_RESOUDRE(m.diag, m.sup, m.pt, m.sm);
 }
 
-void GEN_MAT_DN(std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
-  const auto sm = LOC_ADRESSES_MAT(KB, WB, D_BLOC_MC).sm;
+void N6_BLOC_LIRE_DN(int bloc, std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB) {
+  const auto sm = LOC_ADRESSES_MAT(KB, WB, bloc).sm;
   const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
-  const std::int32_t r = sm.empty() ? rang : N6_RANGS(std::span<const std::int32_t>(&rang, 1), KB, M_ORDRE_K)[0];
+  const std::int32_t r = sm.empty() ? rang : N6_RANGS(std::span<const std::int32_t>(&rang, 1), KB, true)[0];
   for (std::size_t d = 0; d < ndl && d < dn.size(); ++d)
     dn[d] = sm.empty() ? 0.0 : sm[ndl * std::size_t(r - 1) + d];
+}
+
+// ---- bar blocks of an assembled matrix ----------------------------------------------------
+
+void N6_BLOC_LIRE_BAR_MR_GLO(int bloc, int barre, std::span<double> mr_loc, VUES::VueK KB, VUES::VueV WB) {
+  const int type = QOR_M1_TYPE_PB(KB);
+  if (type != PB_PLAN && type != PB_ESPACE) return;  // a grid has no blocks
+  const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
+  std::array<int, 2> rgs{};
+  QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rgs, barre, KB);
+  if (m.diag.empty() || rgs[0] <= 0 || rgs[1] <= 0) return;
+  const std::int64_t n = QOR_M1_NDL(KB);
+  const std::int64_t o[2] = {n * (QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rgs[0], KB) - 1), n * (QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rgs[1], KB) - 1)};
+  // Term (r, c) of the stored triangle, 1-based; 0 above the column's profile.
+  const auto terme = [&](std::int64_t r, std::int64_t c) {
+    if (r == c) return m.diag[std::size_t(r - 1)];
+    if (r > c) std::swap(r, c);
+    const std::int64_t fin = m.pt[std::size_t(c)], h = fin - m.pt[std::size_t(c - 1)];
+    return c - r <= h ? m.sup[std::size_t(fin - (c - r) - 1)] : 0.0;
+  };
+  const std::int64_t paires[3][2] = {{0, 0}, {0, 1}, {1, 1}};
+  for (std::int64_t b = 0; b < 3; ++b)
+    for (std::int64_t j = 1; j <= n; ++j)
+      for (std::int64_t i = 1; i <= n; ++i)
+        mr_loc[std::size_t(b * n * n + (j - 1) * n + (i - 1))] = terme(o[paires[b][0]] + i, o[paires[b][1]] + j);
 }
 
 }  // namespace QOR_N6_MATRICE

@@ -1,5 +1,7 @@
 // QOR_N6_MATRICE: the mass matrix M and its conditioned copy MC in the kernel
-// zone.
+// zone, and the operations shared by every matrix block held in K's
+// equation order (M, MC, the geometric stiffness KG, the damping matrix C
+// and its modal part CM, the effective stiffness KT of the time scheme).
 //
 // M and MC are skyline matrices (MAT_SYM_CIEL) whose arrays live in KB/WB and
 // are found through their 8-word blocks of the structure descriptor (M at
@@ -23,10 +25,14 @@
 // time histories. Prints nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 
 namespace QOR_N6_MATRICE {
 
@@ -40,6 +46,26 @@ enum Statut : int {
 // Number of equations NEQ.
 int N6_NBRE_EQUATIONS(VUES::VueK KB);
 
+// The equation of K's order that holds each equation of the numbering:
+// p[e - 1] + 1 for equation e (the identity before K is sized).
+std::vector<std::size_t> N6_ORDRE_K(VUES::VueK KB);
+
+// The arrays of the matrix block at word `bloc`, in the block's own order:
+// NEQ + 1 pointers, NEQ diagonal terms, the profile PT(NEQ + 1) - 1 terms and
+// the right-hand side (empty when the block has none). All empty before the
+// block's first build.
+struct TableauxBloc {
+  std::int64_t neq = 0;
+  std::span<std::int32_t> pt;
+  std::span<double> diag;
+  std::span<double> sup;
+  std::span<double> sm;
+};
+TableauxBloc N6_BLOC_TABLEAUX(int bloc, VUES::VueK KB, VUES::VueV WB);
+// The whole area taken for the block's profile (at least what its pointers
+// use): a sum may lay a longer profile out in it.
+std::span<double> N6_BLOC_PROFIL_RESERVE(int bloc, VUES::VueK KB, VUES::VueV WB);
+
 // ---- any matrix block (shared with the store of the geometric stiffness) ------
 // The operations below on the matrix block at word `bloc` of the descriptor.
 // With ordre_k, the matrix is held in K's equation order (its node ranks
@@ -48,6 +74,11 @@ int N6_NBRE_EQUATIONS(VUES::VueK KB);
 void N6_BLOC_ALLOUER_DEB_COLS(int bloc, VUES::VueK KB, int& ier);
 void N6_BLOC_MAJ_H_COLS(int bloc, std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB, bool ordre_k);
 void N6_BLOC_FIN_MAJ_H_COLS(int bloc, VUES::VueK KB, VUES::VueV WB, int& ier);
+// Raises the column heights of the block being sized (after its
+// N6_BLOC_ALLOUER_DEB_COLS) to those of each built block of `autres`, column
+// by column: its profile then covers theirs. A block never built counts as
+// no height. All the blocks are held in the same order.
+void N6_BLOC_MAJ_H_COLS_UNION(int bloc, std::initializer_list<int> autres, VUES::VueK KB);
 void N6_BLOC_ASSEMBLE_MR_BLOCS(int bloc, std::span<const std::int32_t> rgs_noeuds,
                                std::span<const double> mr_blocs, VUES::VueK KB, VUES::VueV WB, bool ordre_k);
 void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
@@ -55,6 +86,22 @@ void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_b
 void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
                             VUES::VueV WB, bool ordre_k);
 double N6_BLOC_NB_DIAG_NON_NUL(int bloc, VUES::VueK KB, VUES::VueV WB);
+// The right-hand side, the conditioning and the solve of a block held in
+// K's order (MC, KT): as those of MC below.
+void N6_BLOC_MAZ_SECOND_MEMBRE(int bloc, VUES::VueK KB, VUES::VueV WB);
+void N6_BLOC_ASSEMBLE_VECTEUR(int bloc, std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
+                              VUES::VueV WB);
+void N6_BLOC_CONDITIONNER(int bloc, int& ier, VUES::VueK KB, VUES::VueV WB);
+void N6_BLOC_RESOUDRE(int bloc, int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains);
+void N6_BLOC_LIRE_DN(int bloc, std::span<double> dn, std::int32_t rang, VUES::VueK KB, VUES::VueV WB);
+// The three NDL x NDL blocks of an assembled matrix held in K's order at the
+// two end nodes of kernel bar `barre` (MR_LOC(NDL, NDL, 3), first index
+// fastest): the origin node with itself, the origin's rows against the end's
+// columns, the end node with itself; global axes, the stored terms as they
+// are (a window on the assembled matrix, not the bar's own part). Every
+// entry is written; a term above its column's profile reads 0. Nothing for
+// a grid, a bar without both nodes or a block never built.
+void N6_BLOC_LIRE_BAR_MR_GLO(int bloc, int barre, std::span<double> mr_loc, VUES::VueK KB, VUES::VueV WB);
 
 // ---- sizing and allocation (M, then the same on MC) ---------------------------
 // Zeroes the column-height table (or takes one of NEQ + 1 integers) and marks
@@ -87,6 +134,10 @@ void QOR_N6_MAT_M_MULTIPLIER(std::span<const double> u, std::span<double> v, VUE
                              VUES::VueV WB);
 void QOR_N6_MAT_M_MULTIPLIER_MAT(std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
                                  VUES::VueV WB);
+// M (or the block at `bloc` held in K's order) by the terms it holds, in the
+// equation numbering: its products cost its non-zero terms, not the profile
+// it was assembled on.
+MAT_SYM_CIEL::MatSymCreuse N6_BLOC_CREUSE(int bloc, VUES::VueK KB, VUES::VueV WB);
 // Number of equations whose diagonal mass compares unequal to 0 (a NaN
 // counts), as a real.
 double QOR_N6_MAT_M_NB_MASSE_NON_NUL(VUES::VueK KB, VUES::VueV WB);
@@ -96,12 +147,13 @@ void QOR_N6_MAT_M_TAB_OK_DDL_MASSE(std::span<bool> tab_ddl_ok_masse, VUES::VueK 
 double N6_MAT_M_DIAG(int eq, VUES::VueK KB, VUES::VueV WB);
 // Scales the skyline matrix A (its pointers, diagonal, profile) in place by
 // M's diagonal on the flagged equations: a(r, c) := m(c) m(r) a(r, c) when
-// row r is flagged, 0 otherwise. Status 1, A untouched, when A has more
-// equations than M.
+// row r is flagged, 0 otherwise. With ordre_k, A and the flags are held in
+// K's equation order (as M is), otherwise in the equation numbering. Status
+// 1, A untouched, when A has more equations than M.
 void QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(std::span<const std::int32_t> pt_deb_cols,
                                               std::span<double> v_diag, std::span<double> v_sup,
                                               std::span<const bool> tab_ddl_ok, int& ier, VUES::VueK KB,
-                                              VUES::VueV WB);
+                                              VUES::VueV WB, bool ordre_k = false);
 
 // ---- MC system ----------------------------------------------------------------------
 // MC := M (MC sized from the same elements).

@@ -6,7 +6,11 @@
 // The masses come from the mass store of the mass definitions, which lives
 // above the kernel: the caller hands it through SourceMasses. A bar's blocks
 // are in its local axes, before rotation and eccentricity (the caller turns
-// them); a node's blocks are in global axes. Plane frames (210, NDL 3) and
+// them), with the end rotations the bar's hinges release condensed out as
+// its stiffness condenses them (T' M T: the released rotation follows the
+// bar's other end displacements; its rows and columns are zero, so no
+// inertia of the bar reaches the node's rotation through a hinge); a node's
+// blocks are in global axes. Plane frames (210, NDL 3) and
 // space frames (310, NDL 6) only: for any other problem type nothing is
 // written. Prints nothing.
 #pragma once
@@ -40,14 +44,14 @@ class SourceMasses {
 // exc (DIM x 2) its mass eccentricities. All three are zeroed first; false
 // (and zeros) when the bar has no record or the problem type no masses.
 bool S2_BAR_ENTREE_MR_LOC(const SourceMasses& source, int barre, int entree, std::span<double> mr_loc,
-                          std::span<double> mrd_loc, std::span<double> exc, VUES::VueK KB);
+                          std::span<double> mrd_loc, std::span<double> exc, VUES::VueK KB, VUES::VueV WB);
 
 // The bar's blocks: mr_loc the sum of its entries' matrices, mrd_loc their
 // lumped form, exc (DIM x 2) the eccentricities of its last entry (untouched
 // when it has none). The entries' eccentricities may differ: the builds of M
 // take the entries one by one instead. ier is left as it came.
 void S2_BAR_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr_loc, std::span<double> mrd_loc,
-                   std::span<double> exc, int& ier, VUES::VueK KB);
+                   std::span<double> exc, int& ier, VUES::VueK KB, VUES::VueV WB);
 
 // The concentrated masses of the bar's end nodes not yet flagged in
 // deja_assemble (indexed by kernel node number - 1): block 1 the first node's,

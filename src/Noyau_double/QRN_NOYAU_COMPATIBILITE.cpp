@@ -14,6 +14,7 @@
 #include <array>
 #include <cassert>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,11 +31,15 @@
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_G8_RESULTATS.hpp"
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
-#include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
+#include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QOR_O6_MATRICE.hpp"
 #include "Noyau_double/QOR_R2_BARRES.hpp"
 
 namespace QRN_NOYAU_COMPATIBILITE {
@@ -1469,5 +1474,81 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
   }
   traduire();
 }
+
+// ---- counts and matrices of the eigen analyses ---------------------------------
+
+int QRN_TYPE_PB(VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB); }
+int QRN_NB_DDL(VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_NDL(KB); }
+int QRN_DIM_PB(VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB); }
+int QRN_NB_NOEUDS_MAX(VueK KB) { return std::max(QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB), 0); }
+int QRN_NB_BARRES_MAX(VueK KB) { return std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0); }
+
+bool QRN_BARRE_EST_ACTIVE(int barre, VueK KB) {
+  return barre >= 1 && barre <= QRN_NB_BARRES_MAX(KB) && QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(barre, KB);
+}
+
+std::vector<char> QRN_EQUATIONS_BLOQUEES(VueK KB) {
+  const std::size_t ndl = std::size_t(std::max(QRN_NB_DDL(KB), 0));
+  std::vector<char> bloque(ndl * std::size_t(QRN_NB_NOEUDS_MAX(KB)), 0);
+  QOR_M3_APPUIS::M3_APPUIS_RIGIDES_ACTIFS(KB, [&](int rang, std::span<const bool> d) {
+    if (rang < 1) return;
+    for (std::size_t k = 0; k < ndl && k < d.size(); ++k) {
+      const std::size_t e = std::size_t(rang - 1) * ndl + k;
+      if (d[k] && e < bloque.size()) bloque[e] = 1;
+    }
+  });
+  return bloque;
+}
+
+void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<double> y, VueK KB, VueV WB) {
+  switch (a) {
+    case MAT_KC: return QOR_M6_MATRICE::QOR_M6_MAT_KC_MULTIPLIER(x, y, KB, WB);
+    case MAT_M: return QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB);
+    case MAT_KG: return QOR_O6_MATRICE::QOR_O6_MAT_KG_MULTIPLIER(x, y, KB, WB);
+  }
+}
+
+std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB,
+                                                                                       VueV WB) {
+  if (a == MAT_KC)
+    return [KB, WB](std::span<const double> x, std::span<double> y) { QRN_MAT_MULTIPLIER(MAT_KC, x, y, KB, WB); };
+  const auto creuse = std::make_shared<const MAT_SYM_CIEL::MatSymCreuse>(
+      QOR_N6_MATRICE::N6_BLOC_CREUSE(a == MAT_M ? QOR_M1_STRUCTURE::D_BLOC_M : QOR_M1_STRUCTURE::D_BLOC_KG, KB, WB));
+  return [creuse](std::span<const double> x, std::span<double> y) {
+    MAT_SYM_CIEL::MAT_SYM_CREUSE_MULTIPLIER(*creuse, x, y);
+  };
+}
+
+int QRN_MAT_NB_DIAG_NON_NUL(MatriceNoyau a, VueK KB, VueV WB) {
+  switch (a) {
+    case MAT_M: return int(QOR_N6_MATRICE::QOR_N6_MAT_M_NB_MASSE_NON_NUL(KB, WB));
+    case MAT_KG: return int(QOR_O6_MATRICE::QOR_O6_MAT_KG_NB_KG_NON_NUL(KB, WB));
+    default: return 0;
+  }
+}
+
+void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB) {
+  negatif = false;
+  const int nn = QRN_NB_NOEUDS_MAX(KB);
+  std::vector<std::int32_t> rangs(static_cast<std::size_t>(nn));
+  for (int i = 0; i < nn; ++i) rangs[std::size_t(i)] = i + 1;
+  QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WB);
+  QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(rangs, f, KB, WB);
+  int equation = 0;
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, sains, equation);
+  if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
+  if (ier == 0) QOR_M6_MATRICE::GEN_MAT_TAB_DN(f, rangs, KB, WB);
+}
+
+void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB) {
+  negatif = false;
+  int equation = 0;
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_BLOC(f, nv, ier, KB, WB, sains, equation);
+  if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
+}
+
+void QRN_MAT_K_DESALLOUER(VueK KB) { QOR_M6_MATRICE::QOR_M6_MAT_K_DESALLOUER(KB); }
+
+void QRN_PTS_BAR_ACTUALISER(VueK KB, VueV WB) { QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(KB, WB); }
 
 }  // namespace QRN_NOYAU_COMPATIBILITE

@@ -34,9 +34,28 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
+#include <vector>
+
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_CODES_NOYAU.hpp"
+#include "Noyau_double/QOR_G2_NOEUDS.hpp"
+#include "Noyau_double/QOR_G3_APPUIS.hpp"
+#include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_G5_POINTS.hpp"
+#include "Noyau_double/QOR_G6NL_MATRICE.hpp"
+#include "Noyau_double/QOR_G6_MATRICE.hpp"
+#include "Noyau_double/QOR_G7_CHARGES.hpp"
+#include "Noyau_double/QOR_H6_MATRICE.hpp"
+#include "Noyau_double/QOR_I6_MATRICE.hpp"
+#include "Noyau_double/QOR_J6_MATRICE.hpp"
+#include "Noyau_double/QOR_MAIND_MOD.hpp"
+#include "Noyau_double/QOR_ROTB_BARRES.hpp"
+#include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
+#include "Noyau_double/QOR_S2_BARRES.hpp"
+#include "Noyau_double/QOR_T2_BARRES.hpp"
 
 namespace QRN_NOYAU_COMPATIBILITE {
 
@@ -589,5 +608,113 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
     std::span<double> LGN_B2, std::span<double> LGN_B3, std::span<double> LGN_B4,
     std::span<double> LGN_B5, std::span<double> LGN_B6, int& IND_PIVOT, int& EQ_PIVOT, VueV WA,
     VueV WB, VueK KB, int& ier);
+
+// ============================================================================
+// The kernel's counts, the matrices of the eigen analyses, and the kernel's
+// own interfaces passed on
+// ============================================================================
+
+// The structure's problem type (210, 220, 310; 0 without structure), its
+// NDL, its DIM, and its node and bar capacities (the kernel numbers run from
+// 1 to them).
+int QRN_TYPE_PB(VueK KB);
+int QRN_NB_DDL(VueK KB);
+int QRN_DIM_PB(VueK KB);
+int QRN_NB_NOEUDS_MAX(VueK KB);
+int QRN_NB_BARRES_MAX(VueK KB);
+// Whether kernel bar `barre` is active (false outside 1..the capacity).
+bool QRN_BARRE_EST_ACTIVE(int barre, VueK KB);
+
+// The equations the active rigid supports hold: one flag an equation, NDL
+// per node rank (rank r, direction d at (r - 1) NDL + d - 1), every active
+// rigid support taken, in support order.
+std::vector<char> QRN_EQUATIONS_BLOQUEES(VueK KB);
+
+// The matrices an eigen analysis works with, over the equations (NDL values
+// per node rank 1..QRN_NB_NOEUDS_MAX): K (built, factorised in place at its
+// first solve) and its unfactorised copy KC, the mass matrix M, the
+// geometric stiffness KG (each built by its own build beforehand).
+enum MatriceNoyau : int { MAT_KC = 1, MAT_M = 2, MAT_KG = 3 };
+// y := A x for A = KC, M or KG; only reads the stores (may run on several
+// threads at once, each call on its own vectors).
+void QRN_MAT_MULTIPLIER(MatriceNoyau a, std::span<const double> x, std::span<double> y, VueK KB, VueV WB);
+// The product by A as a function over a copy of A by the terms it holds (M
+// or KG: a lumped M holds its diagonal blocks only, far fewer terms than
+// K's profile it is assembled on; KC: its stored profile). The copy is made
+// now: A must not change while the function is used. Safe on several threads
+// at once, each call on its own vectors.
+std::function<void(std::span<const double>, std::span<double>)> QRN_MAT_MULTIPLICATEUR(MatriceNoyau a, VueK KB,
+                                                                                       VueV WB);
+// Number of equations whose diagonal term of M (MAT_M) or KG (MAT_KG) is not
+// zero; 0 for another matrix.
+int QRN_MAT_NB_DIAG_NON_NUL(MatriceNoyau a, VueK KB, VueV WB);
+// f := K^-1 f (K factorised at its first solve since its build). ier 0 or
+// the solver's code; sains false when the factorisation met a pivot at its
+// warning level, negatif true when that pivot is negative (K indefinite).
+void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// The same for nv vectors (column-major, NDL x QRN_NB_NOEUDS_MAX each), the
+// factors read once per group of vectors, groups on threads.
+void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// K's storage forgotten (the nonlinear stiffness is built into it afresh).
+void QRN_MAT_K_DESALLOUER(VueK KB);
+// The study points' stored effects brought up to date with the bars' state
+// after a solve.
+void QRN_PTS_BAR_ACTUALISER(VueK KB, VueV WB);
+
+// Passed on unchanged, their contracts in their own headers: the checked
+// interface over the nodes, supports, bars, study points, stiffness and
+// loads (G2 to G7), the builds of M, KG and the damping matrix C and the
+// sources they read the masses, the bars' geometric stiffness and the
+// damping from (H6, S2, I6, T2, J6, P6), the local
+// frames (ROT, ROTB), the sizing of the work memory, the kernel's codes.
+using QOR_G2_NOEUDS::QOR_G2_NOEUD_CHERCHER;
+using QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION;
+using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE;
+using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES;
+using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_ROT;
+using QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION;
+using QOR_G4_BARRES::QOR_G4_BAR_FORME;
+using QOR_G4_BARRES::QOR_G4_BAR_L_C_DIR;
+using QOR_G4_BARRES::QOR_G4_BAR_LIRE_CARA_SPECIAL;
+using QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS;
+using QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC;
+using QOR_G4_BARRES::QOR_G4_BAR_NUMERO;
+using QOR_G5_POINTS::QOR_G5_LIRE_POINT;
+using QOR_G5_POINTS::QOR_G5_NBRE_PTS_BARRE;
+using QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT;
+using QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT;
+using QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE;
+using QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES;
+using QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES;
+using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE;
+using QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE;
+using QOR_G6NL_MATRICE::QOR_G6NL_EXISTE_SPECIAL;
+using QOR_G6NL_MATRICE::QOR_G6NL_MAT_KN_CONSTRUIRE;
+using QOR_G7_CHARGES::QOR_G7_CHARGER_NOEUD;
+using QOR_G7_CHARGES::QOR_G7_INIT_CHARGES;
+using QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE;
+using QOR_H6_MATRICE::QOR_H6_MAT_M_LISTER;
+using QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT;
+using QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU;
+using QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE;
+using QOR_J6_MATRICE::QOR_J6_MAT_C_CONSTRUIRE;
+using QOR_MAIND_MOD::MAIND_TAILLE_TAB_WA;
+using QOR_ROT_ROTATIONS::QOR_ROT_MAT_ELEMENT;
+using QOR_ROT_ROTATIONS::TAB2;
+using QOR_ROTB_BARRES::ROTB_DN_VERS_LOC;
+using SourceMasses = QOR_S2_BARRES::SourceMasses;
+using SourceRigiditeGeom = QOR_T2_BARRES::SourceRigiditeGeom;
+// The damping matrix's construction: its source, what it reads, its refusals.
+using SourceAmortissement = QOR_P6_MATRICE::SourceAmortissement;
+using DefinitionC = QOR_P6_MATRICE::DefinitionC;
+using TableModaleC = QOR_P6_MATRICE::TableModaleC;
+using QOR_P6_MATRICE::P6_MODES_NON_CALCULES;
+using QOR_P6_MATRICE::P6_PLUSIEURS_DEFINITIONS;
+using QOR_P6_MATRICE::P6_PULSATION_NULLE;
+using QOR_P6_MATRICE::P6_RAYLEIGH_NEGATIF;
+using QOR_P6_MATRICE::P6_TAUX_HORS_BORNES;
+using QOR_CODES_NOYAU::NOY_BARRE_LONGUEUR_NULLE;
+using QOR_CODES_NOYAU::NOY_BARRE_SANS_NOEUD;
+using QOR_CODES_NOYAU::NOY_MEMOIRE;
 
 }  // namespace QRN_NOYAU_COMPATIBILITE

@@ -1,8 +1,13 @@
 // Kernel matrix dump: the bar's three blocks as text records.
 #include "Noyau_double/SMX_MOD.hpp"
 
+#include <array>
 #include <cassert>
 #include <string>
+#include <vector>
+
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -52,6 +57,27 @@ void SMX_ECRIRE_MAT(int unite, int num_barre, std::span<const int> LST_NUM_EXT_B
       UNITES_MOD::ECRIRE_LIGNE(unite, ligne);
     }
     UNITES_MOD::ECRIRE_LIGNE(unite, "  ---------");
+  }
+}
+
+void SMX_ECRIRE_BLOCS_ASSEMBLES(int unite, std::string_view titre, LectureBlocs lire,
+                                std::span<const int> LST_NUM_EXT_BAR, VUES::VueK KB, VUES::VueV WB) {
+  using namespace QOR_M1_STRUCTURE;
+  const int type = QOR_M1_TYPE_PB(KB), ndl = QOR_M1_NDL(KB);
+  if (type != PB_PLAN && type != PB_ESPACE) return;
+  std::array<double, 6 * 6 * 3> mr{};
+  const std::span<double> MR_LOC(mr.data(), std::size_t(3 * ndl * ndl));
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+    lire(b, MR_LOC, KB, WB);
+    SMX_ECRIRE_TITRE(unite, titre);
+    if (std::size_t(b) <= LST_NUM_EXT_BAR.size()) {
+      SMX_ECRIRE_MAT(unite, b, LST_NUM_EXT_BAR, ndl, MR_LOC);
+      continue;
+    }
+    std::vector<int> rangs(std::size_t(b), 0);
+    rangs.back() = b;
+    SMX_ECRIRE_MAT(unite, b, rangs, ndl, MR_LOC);
   }
 }
 

@@ -21,6 +21,8 @@
 #include <span>
 #include <string_view>
 
+#include "Memoire/VUES.hpp"
+
 namespace SMX_MOD {
 
 // Units of the dump, one per matrix builder.
@@ -41,5 +43,14 @@ void SMX_ECRIRE_TITRE(int unite, std::string_view titre);
 // LST_NUM_EXT_BAR(num_barre) (1-based).
 void SMX_ECRIRE_MAT(int unite, int num_barre, std::span<const int> LST_NUM_EXT_BAR, int NDL,
                     std::span<const double> MR_LOC);
+
+// The assembled matrix's three blocks at every active bar, in increasing bar
+// number, each after the title record: the builders of assembled matrices
+// (damping, effective stiffness) list with it, the switch on. `lire` reads a
+// bar's blocks (MR_LOC as above). A bar beyond LST_NUM_EXT_BAR is labelled
+// with its kernel number. Grids (no blocks read) list nothing.
+using LectureBlocs = void (*)(int barre, std::span<double> mr_loc, VUES::VueK KB, VUES::VueV WB);
+void SMX_ECRIRE_BLOCS_ASSEMBLES(int unite, std::string_view titre, LectureBlocs lire,
+                                std::span<const int> LST_NUM_EXT_BAR, VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace SMX_MOD

@@ -3,6 +3,7 @@
 
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 void CBK_TABTENSION_CREATION(CB0_MOD::CB0_TABLE& t, int& ier) {
   ier = 0;
@@ -12,7 +13,7 @@ void CBK_TABTENSION_CREATION(CB0_MOD::CB0_TABLE& t, int& ier) {
   for (;;) {
     std::int32_t trouve = 0;
     int iv = 0;
-    CBL_MOD::CBL_RECHERCH_NUM_BD(trouve, 2, courant + 1, iv);
+    CBL_MOD::CBL_RECHERCH_NUM_BD(trouve, VLD_ENREGISTREMENT_MOD::ENR_SUIVANT, courant + 1, iv);
     if (iv != 0) break;
     courant = trouve;
     CB0_MOD::CB0_CABLE e;

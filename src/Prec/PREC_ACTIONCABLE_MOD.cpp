@@ -13,7 +13,6 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_LECT_MAT_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Retrait_fluage_date/FB0_GESTION_RET_FLUAGE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -21,7 +20,7 @@ namespace PREC_ACTIONCABLE_MOD {
 
 namespace {
 
-constexpr double AGE_NON_DEFINI = -100000001.0;
+using MAT_MATERIAU_MOD::AGE_NON_DEFINI;
 
 using Vec3 = std::array<double, 3>;
 
@@ -148,7 +147,7 @@ std::vector<Candidat> LOC_CANDIDATS(RegleSecondAppui regle, int mode, int dim, s
     Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_or, std::span<double>(c.n_or.data(), nd), WB, KB, code);
     Q::QRN_DEF_LECT_NOEUDS(0, c.noeud_ex, std::span<double>(c.n_ex.data(), nd), WB, KB, code);
     if (regle == RegleSecondAppui::JONCTIONS) {
-      QOR_G4_BARRES::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
+      QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_TAB_EXC(b, std::span<double>(c.exc.data(), 2 * nd), code, KB, WB);
       if (code != 0) c.exc = {};
     }
     cands.push_back(c);
@@ -464,8 +463,7 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
   std::vector<Candidat> cands = LOC_CANDIDATS(regle, mode, dim, nb_barres, lst_ibar, stockee, WB, KB, ier);
   if (ier != 0) return;
   if (cands.empty()) {
-    int m = 0;
-    QORERR_MOD::QORERR(1989, cable, m);
+    QORERR_MOD::QORERR_SIGNALER(1989, cable, 0);
     return void(ier = 0);
   }
 
@@ -521,8 +519,6 @@ void PREC_ACTIONCABLE_CHERCH_BAR(int mode, std::int32_t cas, int type, std::int3
                             cb1, WB, KB, ier);
 }
 
-int PREC_NB_DDL(int type_pb) { return 3 * (type_pb / 100) - 3; }
-
 void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur, std::int32_t nb_pt,
                             const CBJ_MOD::CB1& cb1, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueV WA, VUES::VueK KB,
                             int& ier, std::int32_t& appui_echec) {
@@ -544,8 +540,7 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
     if (age ? pt.NUM_BAR_MAT <= 0 : pt.NUM_BAR_1 == 0) {
       // The cable is not yet placed on the structure at this point: it cannot act.
       if (!sans_barre_signale) {
-        int m = 9;
-        QORERR_MOD::QORERR(2017, 0, m);
+        QORERR_MOD::QORERR_SIGNALER(2017, 0, 9);
         sans_barre_signale = true;
       }
       continue;

@@ -70,9 +70,6 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
                                int dim, std::int32_t& nb_barres, std::span<const std::int32_t> lst_ibar,
                                std::int32_t nb_pt, CBJ_MOD::CB1& cb1, VUES::VueV WB, VUES::VueK KB, int& ier);
 
-// Number of load values per node or bar end: 3 (210, 220) or 6 (310).
-int PREC_NB_DDL(int type_pb);
-
 // Adds the loads of one cable to the kernel's current load. `facteur`
 // multiplies every tension (the cable's section, so that they become
 // forces). `ier` is 0, EFF_POINT_CB3, or the facade's code of the last load

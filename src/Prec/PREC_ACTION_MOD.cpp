@@ -27,7 +27,16 @@ namespace PREC_ACTION_MOD {
 
 namespace {
 
-bool LOC_LOI_EN(std::int32_t loi) { return (loi >= 22 && loi <= 41) || (loi >= 47 && loi <= 49); }
+// Set once a material defines a heat treatment: the relaxation then adds the
+// equivalent time of the treatment of the point's concrete.
+bool PREC_RELAX_TPS_EQ = false;
+
+// A Young's law of the EN family (EC2 and its high-strength laws, fib 2010, ACI B3, fire).
+bool LOC_LOI_EN(std::int32_t loi) {
+  namespace M = MAT_MATERIAU_MOD;
+  const std::int32_t f = M::MAT_FAMILLE_LOI(loi);
+  return f >= M::LOI_EC2 && f <= M::LOI_EC2_FEU;
+}
 
 // The record of the material of bar `barre` at the current phase, when the
 // material table holds it.
@@ -158,11 +167,12 @@ void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, doub
   // Equivalent time of the heat treatment of the concrete, days turned into hours.
   auto traitement = [&](double tt) {
     if (!traite) return 0.0;
-    const std::int32_t l = *loi;
+    namespace M = MAT_MATERIAU_MOD;
+    const std::int32_t l = M::MAT_FAMILLE_LOI(*loi);
     double th = 0.0;
-    if ((l >= 1 && l <= 8) || (l >= 13 && l <= 20))
+    if (l == M::LOI_BPEL || l == M::LOI_BPEL_LEGER || l == M::LOI_AFREM || l == M::LOI_AFREM_FUMEE)
       th = FB2::FB2_TEQ(FB2::FB2_T0_EQ_THERM_RELAX_RF(*materiau), tt, FB2::FB2_TPA_EQ_THERM(*materiau));
-    else if (l >= 22 && l <= 37)
+    else if (l >= M::LOI_EC2 && l <= M::LOI_FIB2010)
       th = FB2::FB2_T0_EQ_THERM_RELAX_EN(tt, *materiau);
     return th * 24.0;
   };
@@ -231,8 +241,7 @@ void PREC_CONTROLE_RAPPORT(std::int32_t cable, double rapport, int& ier) {
   if (rapport <= 1.0) return;
   // Losses larger than the tension: the case stops with a status, the
   // program goes on (no console wait).
-  int m = PERTES_SUPERIEURES;
-  QORERR_MOD::QORERR(2017, cable, m);
+  QORERR_MOD::QORERR_SIGNALER(2017, cable, PERTES_SUPERIEURES);
   ier = PERTES_SUPERIEURES;
 }
 
@@ -401,8 +410,7 @@ std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i)
 // A cable's tables that could not be read or written: message 2017 (2) and
 // the status that stops the case.
 void LOC_MESSAGE_TABLES(std::int32_t cable, int& ier) {
-  int m = 2;
-  QORERR_MOD::QORERR(2017, cable, m);
+  QORERR_MOD::QORERR_SIGNALER(2017, cable, 2);
   ier = PERTES_TABLES;
 }
 
@@ -460,8 +468,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
     int ed = 0;
     PRC_MOD::PRC_LIRE_EN_BD(d, e.NUM_DISPO_PREC, existe, ed);
     if (!existe) {
-      int m = ed != 0 ? 2 : 7;
-      QORERR_MOD::QORERR(2017, e.NUM_CABLE, m);
+      QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, ed != 0 ? 2 : 7);
       ier = 7;
       break;
     }
@@ -498,14 +505,12 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
         PREC_ACTIONCABLE_CALCULPERTES_DEFORM(actif, false, true, t.cb1.CB1_ENTIER_2, type_pb, t.cb1.CB1_REEL_2, nb_pt,
                                              coefs, t.cb1, t.cb2, t.cb3, r, WB, KB, es);
         if (es < 0) {
-          int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es);
-          QORERR_MOD::QORERR(2018, e.NUM_CABLE, m);
+          QORERR_MOD::QORERR_SIGNALER(2018, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es));
           ier = PERTES_SUPPORT;
           break;
         }
         if (es > 0) {
-          int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, es);
-          QORERR_MOD::QORERR(2019, e.NUM_CABLE, m);
+          QORERR_MOD::QORERR_SIGNALER(2019, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, es));
           ier = PERTES_SUPPORT;
           break;
         }
@@ -524,8 +529,7 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
         LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(actif, reduire, tab_mat, dt, *t_prec, t.cb1.CB1_REEL_3, t.cb1.CB1_REEL_4,
                                            t.cb1.CB1_REEL_5, nb_pt, coefs, t.cb1, t.cb3, rapport, er);
         if (er != 0) {
-          int m = er + 2;
-          QORERR_MOD::QORERR(2017, e.NUM_CABLE, m);
+          QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, er + 2);
         }
         rapport_max = std::max(rapport_max, rapport);
         PREC_CONTROLE_RAPPORT(e.NUM_CABLE, rapport, ier);
@@ -565,8 +569,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     int et = 0;
     LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
     if (et != 0) {
-      int m = et;
-      QORERR_MOD::QORERR(2014, et, m);
+      QORERR_MOD::QORERR_SIGNALER(2014, et, et);
       ier = -1;
       break;
     }
@@ -577,12 +580,10 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
                                                         t.cb1.NB_PT_CAB, t.cb1, t.cb3, WB, VB, KB, ea, appui);
     if (ea != 0) {
       if (appui < 0) {
-        int m = LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -appui);
-        QORERR_MOD::QORERR(2015, e.NUM_CABLE, m);
+        QORERR_MOD::QORERR_SIGNALER(2015, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -appui));
       } else {
         // A point without a carrying bar is reported as bar 0.
-        int m = appui > 0 ? LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, appui) : 0;
-        QORERR_MOD::QORERR(2016, e.NUM_CABLE, m);
+        QORERR_MOD::QORERR_SIGNALER(2016, e.NUM_CABLE, appui > 0 ? LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_BAR, appui) : 0);
       }
       ier = -1;
       break;
@@ -592,8 +593,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     int ew = 0;
     LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
     if (ew != 0) {
-      int m = ew;
-      QORERR_MOD::QORERR(2014, ew, m);
+      QORERR_MOD::QORERR_SIGNALER(2014, ew, ew);
       ier = -1;
       break;
     }
@@ -746,8 +746,7 @@ double LOC_DEFORMATION_THERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& t
   const std::int32_t i = e == 0 ? MT0_MOD::MT0_I_MAT(num_mat) : 0;
   if (i <= 0) {
     if (averti != barre) {
-      int m = PRT_SANS_PERTE_THERMIQUE;
-      QORERR_MOD::QORERR(2017, barre, m);
+      QORERR_MOD::QORERR_SIGNALER(2017, barre, PRT_SANS_PERTE_THERMIQUE);
       averti = barre;
     }
     return 0.0;
@@ -772,8 +771,7 @@ void PREC_ACTIONCABLE_CALCULPERTETHERMIQUE(const MAT_MATERIAU_MOD::MAT_TAB_MATER
     int e = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p1, i, e);
     if (e != 0 || p1.NUM_BAR_MAT <= 0) {
-      int m = PRT_SANS_BARRE;
-      QORERR_MOD::QORERR(2017, 0, m);
+      QORERR_MOD::QORERR_SIGNALER(2017, 0, PRT_SANS_BARRE);
       return void(ier = THM_SANS_BARRE);
     }
     const double eps = LOC_DEFORMATION_THERMIQUE(tab_mat, p1.NUM_BAR_MAT, averti);

@@ -18,7 +18,8 @@
 // study points of that bar around it (CB2: before, after, weight of before).
 //
 // Module data: the study points of the last bar read (TB_NUM_SE, growing
-// only), so that consecutive points on one bar read the kernel once.
+// only), so that consecutive points on one bar read the kernel once; the
+// relaxation's heat-treatment flag, set once a material defines a cycle.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +40,6 @@ enum StatutRelax : int {
   RLX_SIGMA_FPRG = 3,   // tension not below fprg
   RLX_POINT_CB3 = 4,    // a CB3 point is missing
 };
-
-// Set once a material defines a heat treatment: the relaxation then adds the
-// equivalent time of the treatment of the point's concrete.
-inline bool PREC_RELAX_TPS_EQ = false;
 
 // Law constants c and m for rho1000 (percent) and a law code (none: no material).
 struct LoiRelax {

@@ -42,8 +42,7 @@ enum : int { ST_SIGMA_FPRG = 4, ST_PERTE_SIGMA = 5, ST_EP_NUL = 6 };
 constexpr double PAS_DEFAUT = 0.25;
 
 void MESSAGE(int numero, std::int32_t objet, int statut) {
-  int s = statut;
-  QORERR_MOD::QORERR(numero, objet, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, objet, statut);
 }
 
 // The title of the heading line, when one was given.
@@ -146,8 +145,7 @@ void CBL_POINT(TravailCable& w) {
   }
   if (!ok) {
     // No room for the trace: the cable is not written with part of it.
-    int s = 1;
-    QORERR_MOD::QORERR(1064, 2, s);
+    QORERR_MOD::QORERR_SIGNALER(1064, 2, 1);
     w.valide = false;
   }
 }

@@ -39,8 +39,7 @@ bool CPE_DECODER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   if (ier != 0) return false;
   if (cas != PREC_GRAMMAIRES_MOD::COUPE_CAS_FIN) {
     // The interpreter skipped the rest of the command: say so, cut nothing.
-    int m = 0;
-    QORERR_MOD::QORERR(MSG_COUPES_SYNTAXE, 1, m);
+    QORERR_MOD::QORERR_SIGNALER(MSG_COUPES_SYNTAXE, 1, 0);
     return false;
   }
   return true;

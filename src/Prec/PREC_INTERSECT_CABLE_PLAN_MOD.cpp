@@ -82,7 +82,7 @@ std::array<double, 9> INT_REPERE(int type_pb, int N, int option_axes,
                                  std::span<const double> TAB_CD, int code, double beta) {
   std::array<double, 9> R{};
   if (option_axes == INT_AXES_LOCAUX)
-    QOR_ROT_ROTATIONS::QOR_ROT_MAT_ELEMENT(type_pb, TAB_CD.first(size_t(N)), code, beta,
+    QRN_NOYAU_COMPATIBILITE::QOR_ROT_MAT_ELEMENT(type_pb, TAB_CD.first(size_t(N)), code, beta,
                                            TAB2<double>(R.data(), N, N));
   return R;
 }

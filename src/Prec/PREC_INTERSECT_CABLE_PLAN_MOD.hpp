@@ -25,12 +25,12 @@
 #include <span>
 
 #include "Memoire/VUES.hpp"
-#include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 
 namespace PREC_INTERSECT_CABLE_PLAN_MOD {
 
-using QOR_ROT_ROTATIONS::TAB2;
+using QRN_NOYAU_COMPATIBILITE::TAB2;
 
 enum StatutIntersection : int {
   INT_OK = 0,

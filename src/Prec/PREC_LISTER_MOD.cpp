@@ -21,6 +21,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_GRAMMAIRES_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
 #include "Prec/PRC_MOD.hpp"
@@ -361,7 +362,8 @@ void PREC_LISTER_CABLES_PRECONTRAINTE(int unite, std::int32_t nb, std::span<cons
                                       VUES::VueK KA, int& ier) {
   ier = 0;
   const Sortie s{unite, KA, CAR};
-  const int partie_cables = DEC_MOD::TVD_ICLE(14), partie_dispositifs = DEC_MOD::TVD_ICLE(15);
+  const int partie_cables = DEC_MOD::TVD_ICLE(MDL_GRAMMAIRES_MOD::ART_CABLES),
+            partie_dispositifs = DEC_MOD::TVD_ICLE(MDL_GRAMMAIRES_MOD::ART_DISPOSITIFS);
   GST_INIT_0_TITRE_LOCAL(KA);
   int apres = 5;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres);

@@ -31,8 +31,8 @@ struct ResultatsTable {
 // deviation undefined, 8 and above the transmission and elongation).
 extern QOR_ENTREE_MOD::Entree<void(std::int32_t cable, ResultatsTable& r, int& ier)> PREC_TABLE_POUR_LISTE;
 
-// Slots of the data-listing command read here: TVD_ICLE(14) 1 the detailed
-// cable blocks, 2 the summary; TVD_ICLE(15) 1 the device blocks. `liste`
+// Slots of the data-listing command read here: ART_CABLES 1 the detailed
+// cable blocks, 2 the summary; ART_DISPOSITIFS 1 the device blocks. `liste`
 // (nb values; nb < 1: all) restricts the cables and devices listed. Status 0,
 // or the status of the read or of the table builder that failed.
 void PREC_LISTER_CABLES_PRECONTRAINTE(int unite, std::int32_t nb, std::span<const double> liste, CAR_MOD::TabCar& CAR,

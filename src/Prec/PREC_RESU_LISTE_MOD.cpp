@@ -17,6 +17,8 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBJ_MOD.hpp"
 #include "Prec/CBL_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -31,8 +33,7 @@ using FMT_FORTRAN_MOD::FMT_I;
 // whatever its division step.
 constexpr double NB_ABSCISSES_MAX = 100000;
 
-// Request codes of the results listings without cable tables.
-constexpr int DEM_COMBINAISON = 2, DEM_ENVELOPPE = 5, DEM_SURCHARGE = 6;
+namespace R = QOR_RESU_RESULTATS;
 
 // The abscissae at which a cable of length L is listed.
 std::vector<double> ABSCISSES(const CBL_MOD::CBL_CABLE& c, double L) {
@@ -63,7 +64,7 @@ std::vector<double> ABSCISSES(const CBL_MOD::CBL_CABLE& c, double L) {
 void ENTETE(int type, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
   std::string l = "  Cable       X           Y           Z          Tension";
-  if (type != 1) l += "      Var.Tension";
+  if (type != R::RES_CHARGEMENT) l += "      Var.Tension";
   UNITES_MOD::ECRIRE_LIGNE(unite, l);
 }
 
@@ -71,11 +72,11 @@ void ENTETE(int type, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
 
 int PREC_TYPE_TABLE(int type_resultat) {
   switch (type_resultat) {
-    case 1: return CBJ_MOD::TAB_CH;
-    case 3: return CBJ_MOD::TAB_ET;
-    case 4: return CBJ_MOD::TAB_CB;
-    case 15: return CBJ_MOD::TAB_IN;
-    case 21: return CBJ_MOD::TAB_IE;
+    case R::RES_CHARGEMENT: return CBJ_MOD::TAB_CH;
+    case R::RES_ETAT: return CBJ_MOD::TAB_ET;
+    case R::RES_PHASAGE: return CBJ_MOD::TAB_CB;
+    case R::RES_FEU: return CBJ_MOD::TAB_IN;
+    case R::RES_ETAT_FEU: return CBJ_MOD::TAB_IE;
     default: return 0;
   }
 }
@@ -83,10 +84,10 @@ int PREC_TYPE_TABLE(int type_resultat) {
 void PREC_ECRITURE_TABTENSION_BD(int type, std::int32_t cas, std::int32_t etat, const CB0_MOD::CB0_TABLE& t, int& ier) {
   ier = 0;
   const int type_table = PREC_TYPE_TABLE(type);
-  if (type_table == 0 || type == 1) return;
-  const bool feu = type == 15 || type == 21;
+  if (type_table == 0 || type == R::RES_CHARGEMENT) return;
+  const bool feu = type == R::RES_FEU || type == R::RES_ETAT_FEU;
   const int type_courant = feu ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
-  const std::int32_t numero = (type == 3 || type == 21) ? etat : cas;
+  const std::int32_t numero = (type == R::RES_ETAT || type == R::RES_ETAT_FEU) ? etat : cas;
   const std::int32_t nb_max = CB0_MOD::CB0_NB_PT_CAB_MAX(t);
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   CBJ_MOD::CB1 cb1;
@@ -151,7 +152,7 @@ void CAB_RESU_LISTE_TENSIONCABLE(std::int32_t cable, int type, std::int32_t cas,
     bool trouve = false;
     CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, std::int32_t(i + 1), trouve);
     // A fire case lists the total tension under fire.
-    tension[i] = type == 15 ? q[CBJ_MOD::SIGMA_TOT_INC] : q[CBJ_MOD::SIGMA_PROB];
+    tension[i] = type == R::RES_FEU ? q[CBJ_MOD::SIGMA_TOT_INC] : q[CBJ_MOD::SIGMA_PROB];
     variation[i] = tension[i] - reference;
   }
   const double L = absc[u - 1];
@@ -180,7 +181,7 @@ void CAB_RESU_LISTE_TENSIONCABLE(std::int32_t cable, int type, std::int32_t cas,
     // Outside the bonded length the tendon carries no tension.
     if (a < lo - arrondi || a > L - le + arrondi) v[3] = v[4] = 0;
     std::string l = " " + FMT_I(cable, 6);
-    for (int k = 0; k < (type == 1 ? 4 : 5); ++k) l += "  " + FMT_G(v[k], 12, 5);
+    for (int k = 0; k < (type == R::RES_CHARGEMENT ? 4 : 5); ++k) l += "  " + FMT_G(v[k], 12, 5);
     GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
     UNITES_MOD::ECRIRE_LIGNE(unite, l);
   }
@@ -196,7 +197,7 @@ void CBL_ABSCISSES_SORTIE(bool vider, std::span<const std::int32_t> cables, std:
     for (std::int32_t i = 1;; ++i) {
       std::int32_t trouve = 0;
       int st = 0;
-      CBL_MOD::CBL_RECHERCH_NUM_BD(trouve, 2, i, st);
+      CBL_MOD::CBL_RECHERCH_NUM_BD(trouve, VLD_ENREGISTREMENT_MOD::ENR_SUIVANT, i, st);
       if (st != 0) break;
       nums.push_back(i = trouve);
     }
@@ -217,8 +218,7 @@ void CBL_ABSCISSES_SORTIE(bool vider, std::span<const std::int32_t> cables, std:
         // The list holds the other kind: the values are converted to it.
         const double L = CBL_MOD::CBL_LG_CABLE(c);
         if (std::abs(L) < 0.01) {
-          int s = 1;
-          QORERR_MOD::QORERR(MSG_ABSCISSES, num, s);
+          QORERR_MOD::QORERR_SIGNALER(MSG_ABSCISSES, num, 1);
           continue;
         }
         for (double& x : v) x = relatif ? x * L : x / L;
@@ -237,7 +237,8 @@ void CBL_ABSCISSES_SORTIE(bool vider, std::span<const std::int32_t> cables, std:
 void QORL0R_LST_CABLES(int code, int unite, int rr, bool tous, std::span<const std::int32_t> numeros, std::int32_t cas,
                        VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
-  if (code == DEM_COMBINAISON || code == DEM_ENVELOPPE || code == DEM_SURCHARGE) return;
+  // The listings of these kinds (the request code of a kind is the kind) carry no cable table.
+  if (code == R::RES_COMBINAISON || code == R::RES_ENVELOPPE || code == R::RES_SURCHARGE) return;
   CB0_MOD::CB0_TABLE t;
   bool existe = false;
   int st = 0;
@@ -263,8 +264,7 @@ void QORL0R_LST_CABLES(int code, int unite, int rr, bool tous, std::span<const s
     CAB_RESU_LISTE_TENSIONCABLE(num, code, cas, MDL_MODELE_MOD::MDL_TYPE_PB, unite, entete, KA, CAR, st);
     if (st != 0) {
       // Reported, and the listing of the case goes on without its cables.
-      int s = st;
-      QORERR_MOD::QORERR(MSG_LISTE_CABLE, num, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_CABLE, num, st);
       ier = st;
       break;
     }

@@ -9,6 +9,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/CBK_TABTENSION.hpp"
 #include "Prec/PREC_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace PREC_TABPREC_ECRIT_LECT_BD_MOD {
@@ -30,7 +31,9 @@ std::int32_t PREC_LIRE_ENTREE(const CB0_MOD::CB0_TABLE& CB0, std::int32_t num,
   return 0;
 }
 
-bool PREC_EST_FEU(int TYPE_RESU) { return TYPE_RESU == 15 || TYPE_RESU == 21; }
+bool PREC_EST_FEU(int TYPE_RESU) {
+  return TYPE_RESU == QOR_RESU_RESULTATS::RES_FEU || TYPE_RESU == QOR_RESU_RESULTATS::RES_ETAT_FEU;
+}
 
 // A read that found nothing is a missing table; other failures pass through.
 int PREC_STATUT_LECTURE(bool existe, int ier) {
@@ -210,8 +213,7 @@ void PREC_ETAT_ENTREES(bool ecrire, bool etat, std::int32_t cle, CB0_MOD::CB0_TA
     CB0_MOD::CB0_CABLE present;
     CB0_MOD::CB0_LIRE_CABLE_CB0(CB0, present, index, iv);
     if (present.ETAT_TENSION > 0) {
-      int s = cle;
-      QORERR_MOD::QORERR(etat ? MSG_CABLE_ETAT : MSG_CABLE_PHASE, e.NUM_CABLE, s);
+      QORERR_MOD::QORERR_SIGNALER(etat ? MSG_CABLE_ETAT : MSG_CABLE_PHASE, e.NUM_CABLE, cle);
     }
     e.ETAT_TAB = {0, 0, 0};
     CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(CB0, e, index);

@@ -25,6 +25,7 @@
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TRACE_CABLE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace PREC_TABPREC_MISETENSION_MOD {
 
@@ -39,8 +40,7 @@ constexpr int SPLINE_CONFONDUS = 2;  // spline status of coinciding trace points
 // A refused device: message 1990 with its number; the status stays.
 int PREC_REFUSER_DISPOSITIF(std::int32_t num, std::int32_t& DETAIL, int statut) {
   DETAIL = num;
-  int s = 0;
-  QORERR_MOD::QORERR(MSG_DISPOSITIF, num, s);
+  QORERR_MOD::QORERR_SIGNALER(MSG_DISPOSITIF, num, 0);
   return statut;
 }
 
@@ -53,8 +53,7 @@ void PREC_SIGNALER_RECUL(std::int32_t num, double recul, double allongement, std
   if (recul <= 0 || reste > 1e-6 * std::max(jacks[0], jacks[1])) return;
   char t[80];
   std::snprintf(t, sizeof t, "rentree %.6g, allongement %.6g", recul, allongement);
-  int s = 0;
-  QORERR_MOD::QORERR(MSG_RECUL_TOTAL, num, s, t);
+  QORERR_MOD::QORERR_SIGNALER(MSG_RECUL_TOTAL, num, 0, t);
 }
 
 // Index of the cable's entry in the tension-state table, 0 when absent.
@@ -193,8 +192,7 @@ void PREC_SIGNALER_TRACE_LOIN(std::int32_t cable, const CBJ_MOD::CB1& cb1, std::
     if (e != 0 || pt.NUM_BAR_1 <= 0 || !PREC_FIBRES_BARRE(pt.NUM_BAR_1, r, h)) continue;
     const auto& x = pt.EXC_BAR_1;
     if (std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) > r + h) {
-      int s = PRS_MOD::PRS_NUM_EXT_BAR(pt.NUM_BAR_1);
-      QORERR_MOD::QORERR(MSG_TRACE_LOIN, cable, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_TRACE_LOIN, cable, PRS_MOD::PRS_NUM_EXT_BAR(pt.NUM_BAR_1));
       return;
     }
   }
@@ -273,8 +271,7 @@ int PREC_RELACHER(std::int32_t cable, int type, std::int32_t cas, const PRC_MOD:
   if (existe) CBJ_MOD::CBJ_LIRE_CB1(cb1, {.ok_tension = &banc});
   if (!existe || !banc) {
     // Never tensioned on its bed: the case stops with its message (no console wait).
-    int s = cable;
-    QORERR_MOD::QORERR(1043, 40, s);
+    QORERR_MOD::QORERR_SIGNALER(1043, 40, cable);
     return TAB_BANC_NON_TENDU;
   }
   h.ETAT_PRET = {true, true, true};
@@ -322,7 +319,7 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                              int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES) {
   const bool pre = genre == Precontrainte::PRE;
   // Kind and case of the stored tables (the fire case keeps its own).
-  const int typeListe = TYPE_RESU == 15 ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
+  const int typeListe = TYPE_RESU == QOR_RESU_RESULTATS::RES_FEU ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
   const std::int32_t casTables = CAS_TABLES.value_or(CAS);
   cb1 = {};
   cb2 = {};
@@ -389,16 +386,14 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
     return;
   }
   if (!PREC_TRACE_DANS_EMPRISE(tr, WB, KB)) {
-    int s = CAB_HORS_STRUCTURE;
-    QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, CAB_HORS_STRUCTURE);
     ier = TAB_HORS_STRUCTURE;
     return;
   }
   Decoupage dec;
   if ((ier = PREC_DECOUPER(tr, pre, pas, mu, k, h, dec)) != 0) {
     if (ier == TAB_TROP_DE_MORCEAUX) {
-      int s = CAB_TROP_DE_MORCEAUX;
-      QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, CAB_TROP_DE_MORCEAUX);
     }
     return;
   }

@@ -15,6 +15,8 @@
 #include "Prec/PREC_PRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISEPRETENSION_MOD.hpp"
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace PREC_TENDRECABLES_CHARG_MOD {
 
@@ -25,8 +27,7 @@ namespace TM = PREC_TABPREC_MISETENSION_MOD;
 constexpr int MSG_CABLE = 2001;
 
 void LOC_MESSAGE(int numero, std::int32_t param, int code) {
-  int s = code;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, code);
 }
 
 // Puts the cable in state 1 in the tension-state table, adding its entry.
@@ -77,7 +78,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
                              CB0_MOD::CB0_TABLE& cb0, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB, int& ier,
                              int type_resu, std::int32_t cas_tables) {
   ier = 0;
-  const bool feu = type_resu == 15;
+  const bool feu = type_resu == QOR_RESU_RESULTATS::RES_FEU;
   const int type_table = feu ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CH;
   const std::int32_t cle = cas_tables != 0 ? cas_tables : cas;
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
@@ -97,7 +98,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
       if (!DEC_MOD::DEC_ENTIER(cables[std::size_t(k - 1)], cable, "cable")) continue;
     } else {
       int es = 0;
-      CBL_MOD::CBL_RECHERCH_NUM_BD(cable, 2, k, es);
+      CBL_MOD::CBL_RECHERCH_NUM_BD(cable, VLD_ENREGISTREMENT_MOD::ENR_SUIVANT, k, es);
       if (es != 0) break;
       if (cable == precedent) continue;
       precedent = cable;
@@ -138,13 +139,11 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
       continue;
     }
     if (K == TM::TAB_BARRE_INCONNUE || K == TM::TAB_RECHERCHE) {
-      int m = LOC_EXTERNE_BARRE(detail);
-      QORERR_MOD::QORERR(2008, cable, m);
+      QORERR_MOD::QORERR_SIGNALER(2008, cable, LOC_EXTERNE_BARRE(detail));
       continue;
     }
     if (K == TM::TAB_SECTIONS_ETUDE) {
-      int m = LOC_EXTERNE_BARRE(detail);
-      QORERR_MOD::QORERR(2006, cable, m);
+      QORERR_MOD::QORERR_SIGNALER(2006, cable, LOC_EXTERNE_BARRE(detail));
       continue;
     }
     // A refused device (reported by the builder) leaves the cable without

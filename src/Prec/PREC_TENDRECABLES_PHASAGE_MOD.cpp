@@ -25,6 +25,8 @@
 #include "Prec/PREC_RESU_LISTE_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_CHARG_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace PREC_TENDRECABLES_PHASAGE_MOD {
 
@@ -35,7 +37,7 @@ namespace CE = CHGPHAS_CLASSE_ETAT;
 constexpr int MSG_CABLE = 2001;
 enum SousCodeCable : int { CAB_NON_DEFINI = 1, CAB_DETENSION_NON_TENDU = 9 };
 // Search of the cable store: smallest number at or above the key.
-constexpr int RECHERCHE_SUIVANT_OU_EGAL = 2;
+constexpr int RECHERCHE_SUIVANT_OU_EGAL = VLD_ENREGISTREMENT_MOD::ENR_SUIVANT;
 
 namespace PT = PREC_TABPREC_MISETENSION_MOD;
 namespace PA = PREC_ACTIONCABLE_MOD;
@@ -61,8 +63,7 @@ struct Tables {
 };
 
 void PREC_MESSAGE(int numero, std::int32_t cable, int code) {
-  int s = code;
-  QORERR_MOD::QORERR(numero, cable, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, cable, code);
 }
 
 // The actions of the cable on the current load; a refused support is named
@@ -351,7 +352,8 @@ void PREC_EXECUTION(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, double& ra
       return;
     case X::CABLES_TABLES_ETAT: {
       // the tables of a saved state: kind 3, or 21 for a fire case
-      const int type = in.type_resultat == 15 ? 21 : 3;
+      namespace R = QOR_RESU_RESULTATS;
+      const int type = in.type_resultat == R::RES_FEU ? R::RES_ETAT_FEU : R::RES_ETAT;
       PREC_RESU_LISTE_MOD::PREC_ECRITURE_TABTENSION_BD(type, in.cas_tables, static_cast<std::int32_t>(in.option),
                                                        CB0_MOD::CB0_PRINCIPAL, ier);
       return;
@@ -415,8 +417,7 @@ int PREC_VERIFIER_DETENSION(const CB0_MOD::CB0_TABLE& CB0, std::int32_t NUM_CABL
   else if (e.ETAT_TENSION == 0)
     code = CAB_DETENSION_NON_TENDU;
   if (code != 0) {
-    int s = code;
-    QORERR_MOD::QORERR(MSG_CABLE, NUM_CABLE, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, code);
   }
   return code;
 }

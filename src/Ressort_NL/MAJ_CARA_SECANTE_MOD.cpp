@@ -9,7 +9,6 @@
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
-#include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -90,8 +89,7 @@ bool MAJ_ECRIRE_LOI(int type_pb, std::int32_t barre, LoiBarre& l, VUES::VueV WB,
 // Message 2126 with the reader's status as its code; then the update's own
 // status.
 int MAJ_ECHEC_LECTURE(int code_lecteur, int statut) {
-  int code = code_lecteur;
-  QORERR_MOD::QORERR(MSG_LECTURE, 0, code);
+  QORERR_MOD::QORERR_SIGNALER(MSG_LECTURE, 0, code_lecteur);
   return statut;
 }
 
@@ -137,7 +135,7 @@ int MAJ_DEPLA_MOYEN(Resultat& r, std::int32_t n, std::span<double> moy, VUES::Vu
       glo[k] = vn[std::size_t(r.premier_depla - 1) + k];
       glo[ndl + k] = vx[std::size_t(r.premier_depla - 1) + k];
     }
-    QOR_ROTB_BARRES::ROTB_DN_VERS_LOC({loc.data(), r.ndl, 2}, n, {glo.data(), r.ndl, 2}, KB, WB);
+    QRN_NOYAU_COMPATIBILITE::ROTB_DN_VERS_LOC({loc.data(), r.ndl, 2}, n, {glo.data(), r.ndl, 2}, KB, WB);
     if (iok[0] == 0 && iok[1] == 0 && iok[2] == 0) continue;
     if (++utilisees > 1) {
       const double dx = x - x0;
@@ -148,8 +146,7 @@ int MAJ_DEPLA_MOYEN(Resultat& r, std::int32_t n, std::span<double> moy, VUES::Vu
     std::copy_n(loc.begin(), ndl, precedent.begin());
   }
   if (utilisees == 0 || (utilisees > 1 && longueur <= 0)) {
-    int code = 0;
-    QORERR_MOD::QORERR(MSG_SANS_SECTION, num, code);
+    QORERR_MOD::QORERR_SIGNALER(MSG_SANS_SECTION, num, 0);
     return MAJ_SANS_SECTION;
   }
   for (std::size_t k = 0; k < ndl; ++k) moy[k] = utilisees == 1 ? precedent[k] : integrale[k] / longueur;

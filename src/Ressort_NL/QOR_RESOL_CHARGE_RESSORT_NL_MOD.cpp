@@ -35,7 +35,7 @@ constexpr int PROGRES_PERIODE = 25;
 constexpr long PROGRES_SECONDES = 10;
 
 int MESSAGE(int numero, int parametre, int code, int statut) {
-  QORERR_MOD::QORERR(numero, parametre, code);
+  QORERR_MOD::QORERR_SIGNALER(numero, parametre, code);
   return statut;
 }
 
@@ -141,8 +141,7 @@ int ITERER(Iteration& it, std::string& titre, bool& converge) {
     if (ier != 0) return ier;
     EXECUTER(it, false, titre, ier);
     if (ier != 0) {
-      int code = ier;
-      QORERR_MOD::QORERR(MSG_REEXECUTION, it.numero, code);
+      QORERR_MOD::QORERR_SIGNALER(MSG_REEXECUTION, it.numero, ier);
       return RNL_RES_REEXECUTION;
     }
     if (compte > NB_ITERATIONS_MAX)

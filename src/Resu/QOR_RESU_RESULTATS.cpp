@@ -40,7 +40,7 @@ struct Genre {
 constexpr Genre RESU_GENRES[] = {
     {RES_CHARGEMENT, 'r', 1}, {RES_COMBINAISON, 'b', 1}, {RES_ETAT, 'h', 1},     {RES_PHASAGE, 'l', 1},
     {RES_ENVELOPPE, 'e', 2},  {RES_SURCHARGE, 'x', 2},   {RES_SPECTRE, 's', 1},  {RES_HISTOIRE, 'm', 2},
-    {RES_FEU, 'i', 1},        {RES_RESSORTS, 'n', 1},    {RES_GENRE_21, 'q', 1}};
+    {RES_FEU, 'i', 1},        {RES_RESSORTS, 'n', 1},    {RES_ETAT_FEU, 'q', 1}};
 
 const Genre* RESU_CHERCHER_GENRE(int code) {
   for (const Genre& g : RESU_GENRES)
@@ -551,8 +551,7 @@ void RESU_ECRIRE_BD(int type, std::int32_t numero, RESU_STR& r, int& ier, std::o
   RESU_DECODAGE_SE_TAB(r, r.PROLOGUE[5], t, ier);
   if (ier != RESU_OK) return;
   if (const std::string ou = RESU_VALEUR_NON_FINIE(r); !ou.empty()) {
-    int s = numero;
-    QORERR_MOD::QORERR(1147, type, s, ou);
+    QORERR_MOD::QORERR_SIGNALER(1147, type, numero, ou);
     ier = RESU_NON_FINI;
     return;
   }

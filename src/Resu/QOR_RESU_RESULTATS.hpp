@@ -73,7 +73,7 @@ enum GenreResultat : int {
   RES_HISTOIRE = 14,    // m  time history (minima and maxima)
   RES_FEU = 15,         // i  fire load case
   RES_RESSORTS = 20,    // n  nonlinear-spring load case
-  RES_GENRE_21 = 21,    // q
+  RES_ETAT_FEU = 21,    // q  state of a phasing under fire
 };
 // Letter of a result kind (' ' outside the table) and its values per component.
 char RESU_LETTRE_TYPE(int type);

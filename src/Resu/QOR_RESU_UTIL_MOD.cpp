@@ -17,8 +17,7 @@ void QOR_RESU_LECT_RESU_BAR(int type, std::int32_t numero, const TableEffortsBar
   R::RESU_STR r;
   R::RESU_LIRE_BD(type, numero, r, ier);
   if (ier != 0) {
-    int e = numero;
-    QORERR_MOD::QORERR(2037, 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2037, 1, numero);
     ier = UTIL_ECHEC;
     return;
   }

@@ -40,6 +40,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
@@ -256,15 +257,20 @@ bool LOC_COMPTES(int code, const R::RESU_STR& r, Comptes& c) {
 // Shared counts
 // ======================================================================================================
 void LOC_UTL_OPTIONS(int type_pb, int genre, int& indice, int& ncomp, int& nvaleurs) {
+  namespace T = QOR_TYPE_PB;
   switch (type_pb) {
-    case 210: indice = 1, ncomp = 3; break;
-    case 220: indice = 2, ncomp = 3; break;
-    case 310: indice = 3, ncomp = 6; break;
+    case T::PB_PLAN: indice = 1; break;
+    case T::PB_GRILLE: indice = 2; break;
+    case T::PB_ESPACE: indice = 3; break;
     default: return;
   }
+  ncomp = T::PB_NB_DDL(type_pb);
   switch (genre) {
-    case 1: case 2: case 3: case 4: case 15: case 20: case 21: nvaleurs = ncomp; break;
-    case 5: case 6: nvaleurs = 2 * ncomp; break;
+    case R::RES_CHARGEMENT: case R::RES_COMBINAISON: case R::RES_ETAT: case R::RES_PHASAGE: case R::RES_FEU:
+    case R::RES_RESSORTS: case R::RES_ETAT_FEU:
+      nvaleurs = ncomp;
+      break;
+    case R::RES_ENVELOPPE: case R::RES_SURCHARGE: nvaleurs = 2 * ncomp; break;
     default: break;
   }
 }
@@ -799,7 +805,7 @@ void QOR_RESU_ECRITURE_RESULTATS_CHARGE_ENVELOPPE(int unite, const ListeDemandes
 namespace {
 bool LOC_EST_FAMILLE(int code) {
   return (code >= DEM_CHARGEMENT && code <= DEM_SURCHARGE) || code == DEM_INCENDIE || code == DEM_RESSORTS ||
-         code == DEM_GENRE_21;
+         code == DEM_ETAT_FEU;
 }
 bool LOC_EST_OBJET(int code) { return code >= DEM_NOEUDS && code <= DEM_CABLES; }
 // The first record after the run of family records that starts at p (0 at

@@ -24,10 +24,11 @@
 // The list ends with the record {22, 0}.
 //
 // Module data: the options that one listing command sets for the tables
-// (local support axes, fire bar options). The families whose owners are not
-// in this version (natural and critical modes, spectral responses, time
-// histories, cable tensions, the fire listings) are read by the grammar and
-// answer message 2190 when they would be listed.
+// (local support axes, fire bar options). Natural and critical modes are
+// listed by their owners, cable tensions by the cables' entry; the families
+// whose owners are not in this version (spectral responses, time histories,
+// the bars of fire cases, the section temperatures) are read by the grammar
+// and answer message 2190 when they would be listed.
 //
 // Called by the principal decoder (command code 102, through the folder's
 // command table); the tables and the dispatch are called by the tests too.
@@ -46,27 +47,28 @@ using VUES::VueK;
 using VUES::VueV;
 
 // ---- request codes ----------------------------------------------------------------------------
+// A request for the cases of one result kind is coded by the kind.
 enum CodeDemande : int {
-  DEM_CHARGEMENT = 1,        // load cases (result kind 1)
-  DEM_COMBINAISON = 2,       // combinations (2)
-  DEM_ETAT = 3,              // states (3)
-  DEM_PHASAGE = 4,           // phasings (4)
-  DEM_ENVELOPPE = 5,         // envelopes (5, minima and maxima)
-  DEM_SURCHARGE = 6,         // moving-load cases (6, minima and maxima)
+  DEM_CHARGEMENT = QOR_RESU_RESULTATS::RES_CHARGEMENT,    // load cases
+  DEM_COMBINAISON = QOR_RESU_RESULTATS::RES_COMBINAISON,  // combinations
+  DEM_ETAT = QOR_RESU_RESULTATS::RES_ETAT,                // states
+  DEM_PHASAGE = QOR_RESU_RESULTATS::RES_PHASAGE,          // phasings
+  DEM_ENVELOPPE = QOR_RESU_RESULTATS::RES_ENVELOPPE,      // envelopes (minima and maxima)
+  DEM_SURCHARGE = QOR_RESU_RESULTATS::RES_SURCHARGE,      // moving-load cases (minima and maxima)
   DEM_NOEUDS = 7,            // objects: nodes
   DEM_BARRES = 8,            //          bars (three more words)
   DEM_APPUIS = 9,            //          supports
   DEM_CABLES = 10,           //          cables
   DEM_MODES = 11,            // natural modes, listed on their own
-  DEM_SPECTRES = 12,         // spectral responses (a second record: the modes)
+  DEM_SPECTRES = QOR_RESU_RESULTATS::RES_SPECTRE,  // spectral responses (a second record: the modes)
   DEM_MODES_CRITIQUES = 13,  // critical modes
-  DEM_HISTOIRES = 14,        // time histories (their objects follow)
-  DEM_INCENDIE = 15,         // fire cases (15)
+  DEM_HISTOIRES = QOR_RESU_RESULTATS::RES_HISTOIRE,  // time histories (their objects follow)
+  DEM_INCENDIE = QOR_RESU_RESULTATS::RES_FEU,  // fire cases
   DEM_SECTIONS_FEU = 16,     // fire sections
   DEM_FEU_TEMPERATURES = 17, // fire cases of the section temperatures
   DEM_ARRET = 18,            // ends the walk of the dispatch
-  DEM_RESSORTS = 20,         // nonlinear-spring cases (20)
-  DEM_GENRE_21 = 21,         // the further kind 21 (no request produces it)
+  DEM_RESSORTS = QOR_RESU_RESULTATS::RES_RESSORTS,  // nonlinear-spring cases
+  DEM_ETAT_FEU = QOR_RESU_RESULTATS::RES_ETAT_FEU,  // states under fire (no request produces it)
   DEM_FIN = 22,              // end of the list
 };
 

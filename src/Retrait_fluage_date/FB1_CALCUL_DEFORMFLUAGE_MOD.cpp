@@ -24,6 +24,7 @@ namespace FB1_CALCUL_DEFORMFLUAGE_MOD {
 namespace {
 
 using MAT_MATERIAU_MOD::MAT_MATERIAU_STR;
+using enum MAT_MATERIAU_MOD::CodeLoi;
 namespace RET = FB1_CALCUL_DEFORMRETRAIT_MOD;
 namespace FB2 = FB2_TRAITEMENT_THERMIQUE_MOD;
 
@@ -103,7 +104,7 @@ double FLU_BISSECTION(double haut, const std::function<bool(double)>& trop_haut)
 int FLU_BPEL(const Fluage& s, EtatFibre& PF, double& res) {
   if (s.rm < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
   if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
-  const double c = (s.loi == 1 ? 5.0 : 3.0) * std::sqrt(s.rm);
+  const double c = (s.loi == LOI_BPEL ? 5.0 : 3.0) * std::sqrt(s.rm);
   const double f = RET::FB1_DECALAGE_RF(s.r, s.t);
   // K_fl = Cfp/(1 + 20 ros) (0.4 + ((120 - RH)/30 + 2 (100 - RH)/(3 (20 + rm)))/(1 + 0.01 (t + f)))
   const double phi = s.p.COEF_FLUAGE_PROPRE / (1.0 + 20.0 * s.ros) *
@@ -299,7 +300,7 @@ int FLU_AFREM(const Fluage& s, EtatFibre& PF, double& res) {
   if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
   if (s.fc28 <= 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_RESISTANCE, FLU_RESISTANCE);
   const double fp = RET::FB1_FC_ETUVE(s.r, s.fc28), k = RET::FB1_KR(fp, s.ros);
-  const bool sans_fumees = s.loi == 13;
+  const bool sans_fumees = s.loi == LOI_AFREM;
   const double fct = s.t > 0.0 && s.t < 28.0 ? fp * s.t / (0.95 * s.t + 1.4) : fp;
   const double cfc = s.p.COEF_FLUAGE_CINETIQUE;
   const LoiBHP l{2.8e-6 * s.p.COEF_RETRAIT_ENDOGENE * (fp - 20.0) / k,
@@ -326,7 +327,7 @@ int FLU_EC2_BHP(const Fluage& s, EtatFibre& PF, double& res) {
   const double knl = s.p.FLUAGE_NON_LINEAIRE && fcmt0 > 0.0
                          ? std::exp(1.5 * std::max(0.0, s.sigma / (FB1_FACTEUR_UNITE(s.p.UNITE) * fcmt0) - 0.45))
                          : 1.0;
-  const bool bhp1 = s.loi == 26;
+  const bool bhp1 = s.loi == LOI_EC2_BHP1;
   const double fcmp = t0 < 28.0 ? fcmt0 : fcm;
   const double cfc = s.p.COEF_FLUAGE_CINETIQUE;
   const LoiBHP l{2.8e-6 * s.p.COEF_RETRAIT_ENDOGENE * (s.fck - 20.0) / k,
@@ -369,7 +370,7 @@ int FLU_BPEL_LEGER(const Fluage& s, EtatFibre& PF, double& res) {
 int FLU_BPEL_TEMPS_EQUIVALENT(const Fluage& s, double& res) {
   if (s.rm < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_EXPOSITION, FLU_EXPOSITION);
   if (s.ros < 0.0) return RET::FB1_ERREUR_MATERIAU(RET::T1037_ARMATURES, FLU_ARMATURES);
-  const double c = (s.loi == 1 ? 5.0 : 3.0) * std::sqrt(s.rm);
+  const double c = (s.loi == LOI_BPEL ? 5.0 : 3.0) * std::sqrt(s.rm);
   const double f = RET::FB1_DECALAGE_RF(s.r, s.t);
   const double k0 = s.p.COEF_FLUAGE_PROPRE / (1.0 + 20.0 * s.ros);
   const double ke = 0.4 * k0, kc = k0 * ((120.0 - s.RH) / 30.0 + 2.0 * (100.0 - s.RH) / (3.0 * (20.0 + s.rm)));
@@ -519,23 +520,23 @@ void FB1_CALCUL_DEFORMFLUAGE(const MAT_MATERIAU_STR& r, std::int32_t loi, std::i
   const Fluage s{r,   loi, dt, std::max(t, 0.0), sigma, DFI, E, fc28, esh, fck, ciment, RH, rm, h0, ros,
                  MAT_MATERIAU_MOD::MAT_MATERIAU_PARAM(r)};
   // equivalent time: a method of the BPEL 91 law only
-  if (temps_eq != 0 && loi >= 5 && loi <= 38) {
+  if (temps_eq != 0 && loi >= LOI_BPEL_LEGER && loi <= LOI_ACI_B3) {
     ier = RET::FB1_NON_PROGRAMMEE_LIGNE("fluage");
     return;
   }
   double res = 0.0;
   EtatFibre etat = PF;  // the state changes only on success
   switch (loi) {
-    case 1: ier = temps_eq != 0 ? FLU_BPEL_TEMPS_EQUIVALENT(s, res) : FLU_BPEL(s, etat, res); break;
+    case LOI_BPEL: ier = temps_eq != 0 ? FLU_BPEL_TEMPS_EQUIVALENT(s, res) : FLU_BPEL(s, etat, res); break;
     case -2: ier = FLU_BPEL(s, etat, res); break;
     case -1: ier = FLU_BPEL_TEMPS_EQUIVALENT(s, res); break;
-    case 9: ier = FLU_CEB90(s, etat, res); break;
-    case 22: ier = FLU_EC2(s, etat, res); break;
-    case 34: ier = FLU_FIB2010(s, etat, res); break;
-    case 5: ier = FLU_BPEL_LEGER(s, etat, res); break;
-    case 13: case 17: ier = FLU_AFREM(s, etat, res); break;
-    case 26: case 30: ier = FLU_EC2_BHP(s, etat, res); break;
-    case 38: ier = FLU_ACI_B3(s, etat, res); break;
+    case LOI_CEB90: ier = FLU_CEB90(s, etat, res); break;
+    case LOI_EC2: ier = FLU_EC2(s, etat, res); break;
+    case LOI_FIB2010: ier = FLU_FIB2010(s, etat, res); break;
+    case LOI_BPEL_LEGER: ier = FLU_BPEL_LEGER(s, etat, res); break;
+    case LOI_AFREM: case LOI_AFREM_FUMEE: ier = FLU_AFREM(s, etat, res); break;
+    case LOI_EC2_BHP1: case LOI_EC2_BHP2: ier = FLU_EC2_BHP(s, etat, res); break;
+    case LOI_ACI_B3: ier = FLU_ACI_B3(s, etat, res); break;
     default: ier = RET::FB1_NON_PROGRAMMEE_LIGNE("fluage"); break;
   }
   if (ier != FLU_OK) return;
@@ -545,8 +546,8 @@ void FB1_CALCUL_DEFORMFLUAGE(const MAT_MATERIAU_STR& r, std::int32_t loi, std::i
 
 double FB1_FACTEUR_UNITE(std::int32_t unite) {
   switch (unite) {
-    case 102: return 101.93679482422208;
-    case 103: return 1000.0;
+    case MAT_MATERIAU_MOD::UNITE_TM2: return 101.93679482422208;
+    case MAT_MATERIAU_MOD::UNITE_KNM2: return 1000.0;
     default: return 1.0;
   }
 }

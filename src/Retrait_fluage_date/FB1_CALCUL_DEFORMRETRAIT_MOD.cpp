@@ -23,6 +23,8 @@ namespace FB1_CALCUL_DEFORMRETRAIT_MOD {
 namespace {
 
 using MAT_MATERIAU_MOD::MAT_MATERIAU_STR;
+using enum MAT_MATERIAU_MOD::CodeLoi;
+using MAT_MATERIAU_MOD::LOI_RETRAIT_DONNE;
 namespace FB2 = FB2_TRAITEMENT_THERMIQUE_MOD;
 
 // What one law needs: the ages, the exposure and the material's coefficients.
@@ -108,7 +110,7 @@ int FB1_AFREM(const Retrait& s, double& einf, double& res) {
   const double k = FB1_KR(fp, s.ros), C = fp - 20.0;
   const double ea_inf = 2.8e-6 * C / k * s.cA;
   double ed_inf;
-  if (s.loi == 13 || s.loi == 17) {
+  if (s.loi == LOI_AFREM || s.loi == LOI_AFREM_FUMEE) {
     const double K = fp < 57.0 ? 18.0 : 30.0 - 0.21 * s.fc28;
     ed_inf = FB1_DESSICATION_BHP(K, fp, s.RH, s.cB, k);
     einf = ea_inf + ed_inf;
@@ -116,7 +118,7 @@ int FB1_AFREM(const Retrait& s, double& einf, double& res) {
     ed_inf = einf - ea_inf;
   }
   auto ea = [&](double x) { return FB1_ENDOGENE_BHP(x, x / (1.4 + 0.95 * x), C, s.cA); };
-  const double D = (s.loi <= 16 ? 8.4 : 2.8) * s.rm * s.rm;
+  const double D = (s.loi < LOI_AFREM_FUMEE ? 8.4 : 2.8) * s.rm * s.rm;
   res = (ea(s.t2) - ea(s.t1)) / k + ed_inf * (FB1_RAPPORT(s.t2, D) - FB1_RAPPORT(s.t1, D));
   return FB1_OK;
 }
@@ -168,7 +170,7 @@ int FB1_EC2_BHP(const Retrait& s, double& einf, double& res) {
   const double k = FB1_KR(s.fck, s.ros), C = s.fck - 20.0;
   const double ea_inf = 2.8e-6 * C / k * s.cA;
   double ed_inf;
-  if (s.loi == 26 || s.loi == 30) {
+  if (s.loi == LOI_EC2_BHP1 || s.loi == LOI_EC2_BHP2) {
     const double K = s.fck < 55.0 ? 18.0 : 30.0 - 0.21 * s.fck;
     ed_inf = FB1_DESSICATION_BHP(K, s.fck, s.RH, s.cB, k);
     einf = ea_inf + ed_inf;
@@ -177,7 +179,7 @@ int FB1_EC2_BHP(const Retrait& s, double& einf, double& res) {
   }
   double a, b;
   FB1_AGES_SECHAGE(s, a, b);
-  const double D = (s.loi <= 29 ? 0.021 : 0.007) * s.h0 * s.h0;
+  const double D = (s.loi < LOI_EC2_BHP2 ? 0.021 : 0.007) * s.h0 * s.h0;
   res = ed_inf * (b / (b + D) - a / (a + D));
   if (!s.etuve) {
     static constexpr double S[] = {0.38, 0.20, 0.25};
@@ -252,8 +254,7 @@ int FB1_PAR_NUMERO(const Retrait& s, double& einf, double& res) {
 double FB1_KR(double f, double ros) { return f < 60.0 ? 1.0 + 15.0 * ros : 1.0 + 9.0 * ros; }
 
 int FB1_ERREUR_MATERIAU(int texte, int statut) {
-  int s = texte;
-  QORERR_MOD::QORERR(1037, 0, s);
+  QORERR_MOD::QORERR_SIGNALER(1037, 0, texte);
   return statut;
 }
 
@@ -285,15 +286,21 @@ void FB1_CALCUL_DEFORMRETRAIT(const MAT_MATERIAU_STR& r, std::int32_t loi, doubl
   const Retrait s{r,  loi, t1, t1 + dt, dt, fc28, fck, ciment, RH, rm, h0, ros, EA,
                   r.COEF_RETRAIT_ENDOGENE, r.COEF_RETRAIT_DESSICATION, r.TRAITEMENT_THERMIQUE};
   double res = 0.0;
+  // Each law computes the final shrinkage, or takes it given (+ LOI_RETRAIT_DONNE).
+  constexpr std::int32_t D = LOI_RETRAIT_DONNE;
   switch (loi) {
-    case 1: case 4: ier = FB1_BPEL(s, einf, res); break;
-    case 5: case 8: ier = FB1_BPEL_LEGER(s, einf, res); break;
-    case 9: case 12: ier = FB1_CEB90(s, einf, res); break;
-    case 13: case 16: case 17: case 20: ier = FB1_AFREM(s, einf, res); break;
-    case 22: case 25: ier = FB1_EC2(s, einf, res); break;
-    case 26: case 29: case 30: case 33: ier = FB1_EC2_BHP(s, einf, res); break;
-    case 34: case 37: ier = FB1_FIB2010(s, einf, res); break;
-    case 38: case 41: ier = FB1_ACI_B3(s, einf, res); break;
+    case LOI_BPEL: case LOI_BPEL + D: ier = FB1_BPEL(s, einf, res); break;
+    case LOI_BPEL_LEGER: case LOI_BPEL_LEGER + D: ier = FB1_BPEL_LEGER(s, einf, res); break;
+    case LOI_CEB90: case LOI_CEB90 + D: ier = FB1_CEB90(s, einf, res); break;
+    case LOI_AFREM: case LOI_AFREM + D: case LOI_AFREM_FUMEE: case LOI_AFREM_FUMEE + D:
+      ier = FB1_AFREM(s, einf, res);
+      break;
+    case LOI_EC2: case LOI_EC2 + D: ier = FB1_EC2(s, einf, res); break;
+    case LOI_EC2_BHP1: case LOI_EC2_BHP1 + D: case LOI_EC2_BHP2: case LOI_EC2_BHP2 + D:
+      ier = FB1_EC2_BHP(s, einf, res);
+      break;
+    case LOI_FIB2010: case LOI_FIB2010 + D: ier = FB1_FIB2010(s, einf, res); break;
+    case LOI_ACI_B3: case LOI_ACI_B3 + D: ier = FB1_ACI_B3(s, einf, res); break;
     case -1: case -2: ier = FB1_PAR_NUMERO(s, einf, res); break;
     default: ier = FB1_NON_PROGRAMMEE_LIGNE("retrait"); break;
   }

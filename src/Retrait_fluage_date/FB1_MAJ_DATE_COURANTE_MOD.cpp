@@ -36,8 +36,7 @@ enum Texte2013 : int {
 
 // Message 2013 with its text and number; the update's failure status.
 int FB1_ECHEC(int texte, std::int32_t numero = 0) {
-  int s = texte;
-  QORERR_MOD::QORERR(2013, numero, s);
+  QORERR_MOD::QORERR_SIGNALER(2013, numero, texte);
   return -1;
 }
 

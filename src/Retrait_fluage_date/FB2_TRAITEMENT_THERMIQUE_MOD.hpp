@@ -5,9 +5,8 @@
 // N = 0: no heat treatment. Reference temperature 20 degrees C.
 //
 // Pure functions of the record (FB2_TEQ of three reals); no status, no
-// message. Module data: FB2_OK_TRAITEMENT_THERMIQUE, false at start, set by
-// the material command once a cycle's durations are given, read by the
-// tendon relaxation.
+// message; no module data (the tendon relaxation keeps its own flag, set by
+// the material command once a cycle's durations are given).
 //
 // Called by the shrinkage and creep laws of this folder and, through
 // MAT_VOISINS_MOD, by the material command and Young's modulus by age.
@@ -16,8 +15,6 @@
 #include "Materiau/MAT_MATERIAU_MOD.hpp"
 
 namespace FB2_TRAITEMENT_THERMIQUE_MOD {
-
-inline bool FB2_OK_TRAITEMENT_THERMIQUE = false;
 
 // Delta-theta max = max(0, max_i theta_i - 20); 0 without cycle.
 double FB2_D_THETAMAX_M_THETA0(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r);

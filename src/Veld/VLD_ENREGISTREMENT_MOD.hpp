@@ -153,9 +153,10 @@ Statut ENR_LIRE_STOCKE(std::string_view entite, std::int32_t numero, Description
 // Whether sub-entity `numero` is stored (a number no sub-entity can have is
 // not, without asking the engine).
 Statut ENR_EXISTE(std::string_view entite, std::int32_t numero, bool& existe);
-// The stored number relative to `numero`: relation 1 the number itself, 2 the
-// first at or above it, 3 the first above it. None is ENR_QUESTION, `trouve`
-// then unchanged.
+// The stored number relative to `numero` by the relation (ENR_EGAL the number
+// itself, ENR_SUIVANT the first at or above it, ENR_APRES the first above it).
+// None is ENR_QUESTION, `trouve` then unchanged.
+enum Relation : int { ENR_EGAL = 1, ENR_SUIVANT = 2, ENR_APRES = 3 };
 Statut ENR_RECHERCHER(std::string_view entite, std::int32_t numero, int relation, std::int32_t& trouve);
 // The count of stored numbers from `premier` to `dernier` and the first
 // min(count, capacite, liste.size()) of them in ascending order.

@@ -21,7 +21,6 @@ bool COMMANDE_SYSTEME_PERMISE;
 std::string REP_GRAPHIQUE;
 std::string CMD_QVORONOI;
 std::string CMD_SOLVEUR;
-std::int32_t UNITE_98;
 std::string PRJ0_NOM_EXT_IND;
 std::int32_t PRJ0_LG_NOM_EXT_IND;
 std::string PRJ0_NOM_EXT_DAT;
@@ -46,7 +45,6 @@ void QOR_PARAMETRES_DEFAUTS() {
   REP_GRAPHIQUE.clear();
   CMD_QVORONOI.clear();
   CMD_SOLVEUR.clear();
-  UNITE_98 = 98;
   PRJ0_NOM_EXT_IND = "qoi";
   PRJ0_LG_NOM_EXT_IND = 3;
   PRJ0_NOM_EXT_DAT = "qod";

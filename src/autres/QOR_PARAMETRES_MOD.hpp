@@ -35,7 +35,6 @@ extern bool COMMANDE_SYSTEME_PERMISE;     // the operating-system command (recor
 extern std::string REP_GRAPHIQUE;         // graphics library folder (record 22, "" default)
 extern std::string CMD_QVORONOI;          // Voronoi program (record 23, "" default)
 extern std::string CMD_SOLVEUR;           // sparse solver program (record 24, "" default)
-extern std::int32_t UNITE_98;             // the run work unit (98)
 
 // ---- projects -----------------------------------------------------------------------------
 extern std::string PRJ0_NOM_EXT_IND;      // index extension, "qoi" by default

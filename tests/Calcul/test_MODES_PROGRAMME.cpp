@@ -6,10 +6,12 @@
 // say nothing but its banners.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "../Exemples/ModesDenses.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 
@@ -33,9 +35,129 @@ std::string console_carree() {
   return d;
 }
 
+// The modes stored by the last run of the test's base.
+T::TABMODS_STR modes_stockes() {
+  T::TABMODS_STR t;
+  bool existe = false;
+  int ier = 0;
+  T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+  EXPECT_TRUE(existe);
+  return t;
+}
+
+// Consistent mass (12 x 12, local axes, mass m per length) of a prismatic bar
+// whose rotations are released at its origin, written from its own shape
+// functions: with no moment at the origin the static transverse shape is
+// t(xi) = t_O (1 - 3 xi / 2 + xi^3 / 2) + t_E (3 xi / 2 - xi^3 / 2) +
+// theta_E L (xi^3 - xi) / 2, theta = dv/dx about z and -dw/dx about y;
+// M_ij = m L int_0^1 N_i N_j dxi by 4-point Gauss (exact for degree 6).
+// Axial and torsion terms as the unreleased bar's.
+modes_denses::Mat masse_articulee_origine(double m, double j, double L, bool plan_y) {
+  modes_denses::Mat M = modes_denses::masse_coherente_locale(m, j, L);
+  const double xg[4] = {0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263};
+  const double wg[4] = {0.1739274225337269, 0.3260725774662731, 0.3260725774662731, 0.1739274225337269};
+  // (translation, rotation at the origin, rotation's sign): about z, about y.
+  std::vector<std::array<int, 3>> plans{{1, 5, 1}};
+  if (plan_y) plans.push_back({2, 4, -1});
+  for (const auto& [t, r, sg] : plans) {
+    const std::array<std::size_t, 3> ddl{std::size_t(t), std::size_t(t + 6), std::size_t(r + 6)};
+    for (std::size_t a : {std::size_t(t), std::size_t(r), std::size_t(t + 6), std::size_t(r + 6)})
+      for (std::size_t b = 0; b < 12; ++b) M[a][b] = M[b][a] = 0.0;
+    for (int g = 0; g < 4; ++g) {
+      const double x = xg[g];
+      const std::array<double, 3> N{1 - 1.5 * x + 0.5 * x * x * x, 1.5 * x - 0.5 * x * x * x,
+                                    sg * L * 0.5 * (x * x * x - x)};
+      for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = 0; b < 3; ++b) M[ddl[a]][ddl[b]] += m * L * wg[g] * N[a] * N[b];
+    }
+  }
+  return M;
+}
+
 }  // namespace
 
 class ModesProgramme : public essai_calcul::ProgrammeCalcul {};
+
+// A frame of two bars, the beam hinged on the column head: column 1-2 of
+// 4 m clamped at its foot, beam 2-3 of 6 m pinned at its end, the beam's
+// rotation released at its origin (about z in the plane frame; about y and
+// z in space, the column's head then held about x). Steel, A = 0.01, I =
+// 8e-5, consistent masses from the section (m = 0.0785). The beam's end
+// rotation at the hinge is its own: its rotary inertia must follow the
+// beam's displacements, condensed as the stiffness condenses it, not be
+// added to the node's rotation (which moved the frequencies by 4 to 20 %).
+// Reference: the same frame solved densely, the beam's mass written from
+// the shape functions of a bar with a pinned origin.
+TEST_F(ModesProgramme, ArticulationCondenseeDansLaMasse) {
+  const double E = 2.1e8, A = 0.01, I = 8e-5, m = 78.5 * 0.01 / 10;
+  for (const bool espace : {false, true}) {
+    SCOPED_TRACE(espace ? "space frame" : "plane frame");
+    std::string d = espace ? "STRUCTURE 3 2 2\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 0. 4. 0.\n3 6. 4. 0.\n"
+                           : "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 6. 4.\n";
+    d += "BARRE\n1 1 2\n2 2 3\n";
+    d += espace ? "ARTICULATION\n2 ORIGINE RY RZ\nCARAC\nTOUT SX 0.01 IX 1.6E-4 IY 8E-5 IZ 8E-5 IP 1.6E-4\n"
+                : "ARTICULATION\n2 ORIGINE RZ\nCARAC\nTOUT SX 0.01 IZ 8E-5\n";
+    d += "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n";
+    d += espace ? "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n2 NOEUD 3 DX DY DZ RX\n"
+                : "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY\n";
+    d += "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT MASSES\nEXECUTER MODE\nFINIR\n";
+    DONNEES("f.qor", d);
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const T::TABMODS_STR t = modes_stockes();
+
+    ossature_dense::Ossature o;
+    for (auto p : {ossature_dense::V3{0, 0, 0}, {0, 4, 0}, {6, 4, 0}}) o.ajouter_noeud(p);
+    for (auto [a, b] : {std::pair{0, 1}, std::pair{1, 2}}) {
+      ossature_dense::Barre r;
+      r.o = a, r.e = b, r.E = E, r.G = E / 2.6, r.A = A, r.Ix = 1.6e-4, r.Iy = I, r.Iz = I;
+      o.barres.push_back(r);
+    }
+    o.barres[1].libere[5] = true;
+    if (espace) o.barres[1].libere[4] = true;
+    o.bloque[0] = {true, true, true, true, true, true};
+    o.bloque[2] = {true, true, true, espace, false, false};
+    if (!espace) o.type_probleme(210);
+    const double jp = espace ? 78.5 * 1.6e-4 / 10 : 0.0;  // torsional inertia per length, w Ip / g
+    modes_denses::Mat M(18, std::vector<double>(18, 0.0));
+    modes_denses::assembler_masse(o, o.barres[0], modes_denses::masse_coherente_locale(m, jp, 4.0), M);
+    modes_denses::assembler_masse(o, o.barres[1], masse_articulee_origine(m, jp, 6.0, espace), M);
+    const auto libres = modes_denses::libres(o);
+    const auto ref = modes_denses::generalise(modes_denses::extraire(modes_denses::rigidite(o), libres),
+                                              modes_denses::extraire(M, libres));
+    ASSERT_GE(t.NB_MODE, 3);
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k + 1);
+      const double f = std::sqrt(ref.lambda[k]) / (2 * std::numbers::pi);
+      // The rigid supports' penalty terms move the stiffer modes by a few
+      // 1e-6; the fault moved them by 4 to 20 %.
+      EXPECT_NEAR(1.0 / t.MODES[k].PERIODE, f, 1e-5 * f);
+    }
+    fermer_base();
+  }
+}
+
+// A mode run whose bars 1 and 2 keep forces only at their study sections:
+// one error names both bars (not a warning per bar), the modes stay stored,
+// and reading goes on with the commands that follow.
+TEST_F(ModesProgramme, BarresSansEtudeDeplacementNommeesUneFois) {
+  std::string d = "STRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n";
+  for (int n = 1; n <= 5; ++n) d += std::to_string(n) + " " + std::to_string(2.0 * (n - 1)) + " 0.\n";
+  d += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\nCARAC\nTOUT SX 0.01 IZ 8E-5\n"
+       "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
+       "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n"
+       "SECTIONS\n  EFFORT 1 A 2\n  SECTION RELATIF 0, 1\n  EFFORT DEPLA 3 A 4\n  SECTION RELATIF 0, 1\n"
+       "MASSES\nBARRE TOUT\nEXECUTER MODE\nECHO apres le calcul\nFINIR\n";
+  DONNEES("p.qor", d);
+  EXPECT_EQ(EXECUTER({"p.qor"}), 1) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "etude deplacement non activee"), 1u) << sortie_;
+  EXPECT_NE(sortie_.find("formes des barres non calculees) : 1 2\n"), std::string::npos) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, " erreur,"), 1u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, " attention,"), 0u) << sortie_;
+  EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+  ouvrir_base();
+  EXPECT_GE(modes_stockes().NB_MODE, 3);
+}
 
 TEST_F(ModesProgramme, ConsoleCarreeFrequencesDoublesOrthogonales) {
   DONNEES("c.qor", console_carree());

@@ -77,13 +77,10 @@ TEST_F(Masses, BarresDuMateriauPuisUniforme) {
 
 // Consistent masses from the section (MASSES after the bar list): m L
 // {13/35, 11L/210, 9/70, -13L/420, L^2/105} on the bending terms, m L / 3
-// and m L / 6 axially. The last kind given decides: MASSES then UNIFORME is
-// the lumped uniform mass.
+// and m L / 6 axially.
 TEST_F(Masses, BarreCoherente) {
-  const S::MASSE_P s = stocker("MASSES\nBARRE 1 MASSES\nBARRE 2 MASSES UNIFORME 1.\n");
+  const S::MASSE_P s = stocker("MASSES\nBARRE 1 MASSES\n");
   const double L = 4.0, mL = 78.5 * 0.02 / 10 * L;
-  EXPECT_NEAR(barre(s, 2, 1, 2, 2), 2.0, 1e-12);
-  EXPECT_EQ(barre(s, 2, 1, 2, 3), 0.0);
   EXPECT_NEAR(barre(s, 1, 1, 2, 2), 13.0 / 35 * mL, 1e-12);
   EXPECT_NEAR(barre(s, 1, 1, 2, 3), 11.0 * L / 210 * mL, 1e-12);
   EXPECT_NEAR(barre(s, 1, 1, 2, 5), 9.0 / 70 * mL, 1e-12);
@@ -297,4 +294,43 @@ TEST_F(Masses, PoidsVolumiqueNulDonneUneMasseNulleSignalee) {
     for (int i = 1; i <= 6; ++i)
       for (int k = 1; k <= 6; ++k) EXPECT_EQ(barre(s, b, 1, i, k), 0.0) << b << ": " << i << "," << k;
   EXPECT_EQ(COMPTER(sortie_, "poids volumique de la barre"), 2u) << sortie_;
+}
+
+// What a mass definition may not hold, each refused where it is given with
+// its message (1200/17 two kinds in one bar definition: the last would
+// silently win, MASSES then UNIFORME losing the consistent matrix; 1200/18 a
+// mass missing, negative or out of bounds, which left the eigen solvers
+// without a mode), nothing of it stored; the command goes on with the next
+// definition (bar 1: UNIFORME 2, that is 2 L / 2 = 4 at each end), and the
+// run ends with errors.
+TEST_F(Masses, DefinitionsInvalidesRefusees) {
+  const struct {
+    const char* definition;
+    const char* message;
+  } cas[] = {
+      {"BARRE 2 UNIFORME -5.", "masse manquante, negative ou hors limites"},
+      {"BARRE 2 UNIFORME 1E300", "masse manquante, negative ou hors limites"},
+      {"BARRE 2 PARABOLIQUE 1. 2. -3.", "masse manquante, negative ou hors limites"},
+      {"BARRE 2 LINEAIRE 1.", "masse manquante, negative ou hors limites"},
+      {"BARRE 2 MASSES UNIFORME 1.", "deux natures de masse"},
+      {"BARRE 2 DIAGONALE UNIFORME 1.", "deux natures de masse"},
+      {"BARRE 2 UNIFORME 1. DIAGONALE", "deux natures de masse"},
+      {"BARRE 2 UNIFORME 1. LINEAIRE 1. 2.", "deux natures de masse"},
+      {"BARRE 2 MASSES OPTION3", "deux natures de masse"},
+      {"NOEUD 2 DIAGONALE 1. -1. 0.", "masse manquante, negative ou hors limites"},
+      {"NOEUD 2 MASSES 1. 2. 3. 4. 5. 1E300", "masse manquante, negative ou hors limites"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.definition);
+    const S::MASSE_P s = stocker(std::string("MASSES\n") + k.definition + "\nBARRE 1 UNIFORME 2.\n", 1);
+    EXPECT_EQ(COMPTER(sortie_, k.message), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, " erreur,"), 1u) << sortie_;
+    for (int i : {1, 2, 4, 5}) EXPECT_NEAR(barre(s, 1, 1, i, i), 4.0, 1e-12) << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(barre(s, 2, 1, i, i), 0.0) << i;
+    EXPECT_EQ(S::MP_RECHERCH_NUM_NOEUD_MP(s, 2), 0);
+    fermer_base();
+  }
+  // A coupling term of a node's matrix may be negative; its diagonal not.
+  const S::MASSE_P s = stocker("MASSES\nNOEUD 2 MASSES 1. -0.5 2. 0. 0. 3.\n");
+  EXPECT_EQ(noeud(s, 2, 2, 1), -0.5);
 }

@@ -1,12 +1,16 @@
 // The kernel phase of the critical-load run: tensions left out unless asked,
 // the modes ordered and stored in "+DZZ0". References: the Euler loads of a
-// pinned-pinned column, n² π² EI / L² for mode n (Timoshenko & Gere 1961, §2.1).
+// pinned-pinned column, n² π² EI / L² for mode n (Timoshenko & Gere 1961,
+// §2.1); the torsional load G J A / Ip of a column held against twist at its
+// ends, without warping stiffness (ibid. §5.3).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "../Exemples/ModesDenses.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "../Noyau_elements/ZoneElements.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
@@ -122,4 +126,113 @@ TEST_F(ChargeCritique, ChargeFixeEtRefus) {
   // A fixed load beyond buckling: the solver refuses K - KG(N_fix).
   Colonne().lancer(std::vector<double>(2 * NEL, 1.2 * PE), std::vector<double>(2 * NEL, 1.0), d, ier);
   EXPECT_EQ(ier, 20);
+}
+
+// A cruciform steel column (two plates 200 x 10 mm crossing: A = 4e-3,
+// Iy = Iz = 6.683e-6, J = 1.333e-7, Ip = Iy + Iz), 1 m long in 8 bars along
+// x, pinned at both ends and held there against twist, under N = 1 MN.
+// Its torsional critical coefficient G J A / (Ip N) = 3.22 lies far below
+// the flexural one π² E I / (L² N) = 13.85: the first mode is a twist. The
+// discrete twist is exact (K and KG of the twist are proportional). The
+// section's polar inertia, or Iy + Iz where it gives none.
+TEST_F(ChargeCritique, ColonneCruciformeFlambeEnTorsion) {
+  constexpr int N_EL = 8;
+  constexpr double Lc = 1.0, A = 4e-3, Iyz = 6.683e-6, J = 1.333e-7, N = 1e6, G = E / 2.6;
+  const double lambda_t = G * J * A / (2 * Iyz * N), lambda_f = std::numbers::pi * std::numbers::pi * E * Iyz / (Lc * Lc * N);
+  ASSERT_LT(lambda_t, 0.25 * lambda_f);
+  for (const double ip : {2 * Iyz, 0.0}) {
+    for (int methode : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "Ip " << ip << ", method " << methode);
+      ZoneElements z(310, N_EL + 1, N_EL, 2, 0, 1 << 18);
+      std::vector<int> lst(N_EL + 1);
+      for (int i = 1; i <= N_EL + 1; ++i) z.noeud(i, {Lc * (i - 1) / N_EL, 0.0, 0.0});
+      Section s;
+      s.Sx = A, s.Ix = J, s.Iy = s.Iz = Iyz, s.Ip = ip;
+      for (int b = 1; b <= N_EL; ++b) {
+        z.barre(b, b, b + 1, E, G, s);
+        lst[std::size_t(b)] = b;
+      }
+      z.appui_rigide(1, 1, {true, true, true, true, false, false});
+      z.appui_rigide(2, N_EL + 1, {false, true, true, true, false, false});
+      CRIT::Demande d;
+      d.methode = methode;
+      d.nb_modes = 1;
+      int ier = -1;
+      CRIT::QOR_CHARGE_CRITIQUE_NOYAU(lst, {}, std::vector<double>(2 * N_EL, N), d, nullptr, N_EL + 1, N_EL, z.KB,
+                                      z.WB, ier);
+      ASSERT_EQ(ier, 0);
+      DZZ::TABMODS t;
+      bool present = false;
+      DZZ::DZZ_TABMODS_LIRE_EN_BD(t, present, ier);
+      ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 1);
+      EXPECT_NEAR(t.MODES[0].NC, lambda_t, 1e-6 * lambda_t);
+      // The middle node twists and does not move across.
+      const auto& f = t.MODES[0].TAB_DEPLA_N;
+      EXPECT_GT(std::abs(f(N_EL / 2 + 1, 4)), 1e3 * (std::abs(f(N_EL / 2 + 1, 2)) + std::abs(f(N_EL / 2 + 1, 3))));
+    }
+  }
+}
+
+// A column with a tie: the pinned-pinned column of 12 bars, its lower half
+// compressed by P and its upper half stretched by P (N = +P, -P). Tensions
+// are left out (option 0) or kept (option 1, where they stiffen the
+// column); the three lowest critical coefficients, by both methods, against
+// a dense solve of the same K and KG: KG is indefinite with the tie, so the
+// reference solves KG x = mu K x (K positive definite) and takes
+// lambda = 1 / mu over the positive mu. Tensions kept, the coefficient of
+// the reduced problem used to come out as 2.09e10 (the reduced KG was
+// factorised as if it were a mass).
+TEST_F(ChargeCritique, TirantDansLaColonneAvecEtSansTractions) {
+  int e = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_INITIAL(10, false, e);  // the start-up table: at most 10 modes
+  ASSERT_EQ(e, 0);
+  const double P = 1e6;
+  std::vector<double> n_bar(2 * NEL);
+  for (int b = 1; b <= NEL; ++b)
+    for (int k = 0; k < 2; ++k) n_bar[std::size_t(2 * (b - 1) + k)] = b <= NEL / 2 ? P : -P;
+  for (const bool tractions : {false, true}) {
+    // Dense reference: plane freedoms of the 13 nodes, consistent KG
+    // (Przemieniecki 1968, eq. 15.13) with N per bar.
+    ossature_dense::Ossature o;
+    for (int i = 0; i <= NEL; ++i) o.ajouter_noeud({L * i / NEL, 0.0, 0.0});
+    for (int b = 0; b < NEL; ++b) {
+      ossature_dense::Barre r;
+      r.o = b, r.e = b + 1, r.E = E, r.G = E / 2.6, r.A = 1e-2, r.Ix = r.Iy = r.Iz = I;
+      o.barres.push_back(r);
+    }
+    o.bloque[0][0] = o.bloque[0][1] = true;
+    o.bloque[NEL][1] = true;
+    o.type_probleme(210);
+    modes_denses::Mat KG(6 * (NEL + 1), std::vector<double>(6 * (NEL + 1), 0.0));
+    const double h = L / NEL;
+    for (int b = 0; b < NEL; ++b) {
+      const double N = b < NEL / 2 ? P : (tractions ? -P : 0.0);
+      const std::array<std::size_t, 4> d{std::size_t(6 * b + 1), std::size_t(6 * b + 5), std::size_t(6 * b + 7),
+                                         std::size_t(6 * b + 11)};
+      const double k[4][4] = {{6 / (5 * h), 0.1, -6 / (5 * h), 0.1},
+                              {0.1, 2 * h / 15, -0.1, -h / 30},
+                              {-6 / (5 * h), -0.1, 6 / (5 * h), -0.1},
+                              {0.1, -h / 30, -0.1, 2 * h / 15}};
+      for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j) KG[d[i]][d[j]] += N * k[i][j];
+    }
+    const auto libres = modes_denses::libres(o);
+    const auto mu = modes_denses::generalise(modes_denses::extraire(KG, libres),
+                                             modes_denses::extraire(modes_denses::rigidite(o), libres));
+    std::vector<double> ref;
+    for (auto it = mu.lambda.rbegin(); it != mu.lambda.rend() && *it > 0; ++it) ref.push_back(1.0 / *it);
+    ASSERT_GE(ref.size(), 3u);
+    for (int methode : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << (tractions ? "tensions kept" : "tensions left out") << ", method " << methode);
+      CRIT::Demande d;
+      d.methode = methode;
+      d.nb_modes = 3;
+      d.ok_n_traction = tractions;
+      int ier = -1;
+      const auto t = Colonne().lancer({}, n_bar, d, ier);
+      ASSERT_EQ(ier, 0);
+      ASSERT_EQ(DZZ::DZZ_TABMODS_NB_MODE(t), 3);
+      for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(t.MODES[k].NC, ref[k], 1e-6 * ref[k]) << k + 1;
+    }
+  }
 }

@@ -220,10 +220,10 @@ TEST_F(ChargeFixe, SameRecordRunTwiceAndFromASavedProject) {
   qor_test_resu::attendre_egaux(premier, record(1));
 }
 
-// What a fixed-load run refuses, each a numbered message and a failing end:
-// a load case named but not stored (warnings 2026 with its number, then with
-// 0; the program stops with code 2), a phasing likewise (13).
-TEST_F(ChargeFixe, MissingCasesStopTheRunWithTheirNumbers) {
+// A case named but not stored (a load case, a phasing) is named by its
+// warning (2026/12, 13) and passed over: the other cases run and are
+// stored, and reading goes on after the run.
+TEST_F(ChargeFixe, MissingCasesAreNamedAndPassedOver) {
   const struct {
     const char* id;
     std::string commande;
@@ -235,16 +235,14 @@ TEST_F(ChargeFixe, MissingCasesStopTheRunWithTheirNumbers) {
   for (const auto& k : cas) {
     SCOPED_TRACE(k.id);
     DONNEES("poutre.qor", POUTRE + k.commande + "ECHO apres le calcul\nFINIR\n");
-    // The run stops, not the session: reading goes on after it, and the
-    // failure is an error for the exit code.
-    EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+    EXPECT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
     EXPECT_EQ(COMPTER(sortie_, k.attendu), 1u) << sortie_;
-    EXPECT_EQ(COMPTER(sortie_, "apres le calcul"), 1u) << sortie_;
-    EXPECT_EQ(sortie_.find("terminee"), std::string::npos) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "non defini"), 1u) << sortie_;
+    EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
   }
-  // Case 1 ran and was stored before case 7 was found missing.
-  DONNEES("poutre.qor", POUTRE + "EXECUTER 1, 7\nFINIR\n");
-  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  // Case 1 ran and was stored, before and after case 7 was found missing.
+  DONNEES("poutre.qor", POUTRE + "EXECUTER 7, 1\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
   ouvrir_base();
   EXPECT_EQ(record(1).PROLOGUE[0], 210);
 }

@@ -45,6 +45,26 @@ TEST(DZR_RIGIDITE_GEOMETRIQUE, TermesDUneBarreDeLongueur2) {
   EXPECT_EQ(DZR::LOC_RIGIDITE_GEOMETRIQUE_GEN_3D(2, 2, 0.0, 1, 1, 1, 310), 0.0);
 }
 
+// The twist term (1/L) ∫₀¹ n r² dξ, n and r² parabolas through their origin,
+// middle and end values: constant, one falling to 0 by the middle and the
+// end (∫ (1 - 3ξ + 2ξ²) dξ = 1/6), and two such laws multiplied
+// (∫ (1 - 3ξ + 2ξ²)² dξ = 2/15).
+TEST(DZR_RIGIDITE_GEOMETRIQUE, TermeDeTorsion) {
+  const struct {
+    std::array<double, 3> n, r2;
+    double attendu;  // of 1/L
+  } cas[] = {{{2, 2, 2}, {0.5, 0.5, 0.5}, 1.0},
+             {{1, 0, 0}, {3, 3, 3}, 0.5},
+             {{3, 3, 3}, {1, 0, 0}, 0.5},
+             {{1, 0, 0}, {1, 0, 0}, 2.0 / 15}};
+  for (const auto& c : cas)
+    for (const double L : {1.0, 2.5}) {
+      SCOPED_TRACE(L);
+      EXPECT_NEAR(DZR::LOC_RIGIDITE_GEOMETRIQUE_TORSION(L, c.r2, c.n[0], c.n[1], c.n[2]), c.attendu / L, 1e-14);
+    }
+  EXPECT_EQ(DZR::LOC_RIGIDITE_GEOMETRIQUE_TORSION(0.0, {1, 1, 1}, 1, 1, 1), 0.0);
+}
+
 TEST(DZR_RIGIDITE_GEOMETRIQUE, PortiquePlanEtEntreesDuMagasin) {
   ZoneElements z(210, 3, 2, 0);
   PORTIQUE_EN_L(z, 2, 3);

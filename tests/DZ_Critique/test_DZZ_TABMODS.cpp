@@ -248,7 +248,7 @@ TEST_F(TableDZZ, EcritureDesResultatsDUnCalcul) {
   DZZ::DZZ_TABMODS_LIRE_TAB_XS_BAR(l, nullptr, &colonnes);
   EXPECT_EQ(lignes, 2);
   EXPECT_EQ(colonnes, 2);
-  DZZ::Table2 xs;
+  DZZ::Tableau xs;
   xs.dimensionner(lignes, colonnes);
   DZZ::DZZ_TABMODS_LIRE_TAB_XS_BAR(l, nullptr, nullptr, &xs);
   EXPECT_EQ(xs.v, l.TAB_XS_BAR.v);
@@ -338,7 +338,7 @@ TEST_F(TableDZZ, FormesDesModesPourLeDessin) {
   }
 
   // The node table of mode 2; index NB_MODE + 1 copies nothing.
-  DZZ::Table2 n;
+  DZZ::Tableau n;
   n.dimensionner(5, 3);
   DZZ::DZZ_TABMODS_LIRE_TAB_DEPLA_MODE(t, 2, n);
   EXPECT_EQ(n(4, 3), 403.0);
@@ -347,7 +347,7 @@ TEST_F(TableDZZ, FormesDesModesPourLeDessin) {
   EXPECT_EQ(n.v, std::vector<double>(15, -1.0));
 
   auto& mat = MDL_VOISINS_MOD::VOISINS().MAT_LECT_MATERIAU_BAR;
-  DZZ::Table3 b;
+  DZZ::Tableau b;
   b.dimensionner(3, 3, 2);
   std::int32_t barre = 0;
   const bool stub = !mat.installee();

@@ -61,7 +61,7 @@ TEST(ModesEspace, ConsoleCarreeFrequencesEgalesDansLesDeuxPlans) {
   ASSERT_TRUE(ok);
 
   // The operators bound to the kernel: the support blocks node 1 whole.
-  QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(1, z.KB, z.WB);
+  QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(z.KB, z.WB);
   for (int d = 0; d < 6; ++d) EXPECT_EQ(op.bloque[std::size_t(d)], 1);
   EXPECT_EQ(op.bloque[6], 0);
   QOR_D1_RESOL::Parametres par;
@@ -183,7 +183,7 @@ TEST(ModesEspace, PortiqueContreUnCalculDenseGeneralise) {
   bool ok = false;
   QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, nb, z.KB, z.WB);
   ASSERT_EQ(ier, 0);
-  const QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(2, z.KB, z.WB);
+  const QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(z.KB, z.WB);
   ASSERT_EQ(op.ndof, int(nd));
   ASSERT_EQ(op.nb_masse_non_nul, 18);
 

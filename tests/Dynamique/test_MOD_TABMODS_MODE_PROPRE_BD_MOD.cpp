@@ -134,9 +134,10 @@ TEST_F(TableModes, EcriteEtRelueAvecSesFormes) {
     EXPECT_EQ(b.PERIODE, a.PERIODE);
     EXPECT_EQ(b.ALPHAK, a.ALPHAK);
     ASSERT_TRUE(b.TAB_DEPLA_N && b.TAB_DEPLA_B);
-    EXPECT_EQ(b.TAB_DEPLA_N->ext, a.TAB_DEPLA_N->ext);
+    EXPECT_EQ((std::array{b.TAB_DEPLA_N->n1, b.TAB_DEPLA_N->n2}), (std::array{a.TAB_DEPLA_N->n1, a.TAB_DEPLA_N->n2}));
     EXPECT_EQ(b.TAB_DEPLA_N->v, a.TAB_DEPLA_N->v);
-    EXPECT_EQ(b.TAB_DEPLA_B->ext, a.TAB_DEPLA_B->ext);
+    EXPECT_EQ((std::array{b.TAB_DEPLA_B->n1, b.TAB_DEPLA_B->n2, b.TAB_DEPLA_B->n3}),
+              (std::array{a.TAB_DEPLA_B->n1, a.TAB_DEPLA_B->n2, a.TAB_DEPLA_B->n3}));
     EXPECT_EQ(b.TAB_DEPLA_B->v, a.TAB_DEPLA_B->v);
   }
   ASSERT_TRUE(r.TAB_XS_BAR);

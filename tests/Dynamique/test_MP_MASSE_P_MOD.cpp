@@ -68,7 +68,7 @@ TEST(MpMasseP, BlocsDUneBarreSommesEtConcentres) {
 
   std::vector<double> mr(27, -1.0), mrd(27, -1.0), exc(4, -1.0);
   int ier = 0;
-  S2_BAR_MR_LOC(source, 1, mr, mrd, exc, ier, s.KB);
+  S2_BAR_MR_LOC(source, 1, mr, mrd, exc, ier, s.KB, s.WB);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(mr[ijb(3, 1, 1, 1)], 2.0);
   EXPECT_EQ(mr[ijb(3, 1, 2, 1)], 5.0);   // coupling kept in the consistent form
@@ -84,7 +84,7 @@ TEST(MpMasseP, BlocsDUneBarreSommesEtConcentres) {
 
   // A bar without record: zero blocks, eccentricities untouched.
   std::fill(exc.begin(), exc.end(), -1.0);
-  S2_BAR_MR_LOC(source, 2, mr, mrd, exc, ier, s.KB);
+  S2_BAR_MR_LOC(source, 2, mr, mrd, exc, ier, s.KB, s.WB);
   for (double v : mr) EXPECT_EQ(v, 0.0);
   EXPECT_EQ(exc, std::vector<double>(4, -1.0));
 }
@@ -117,6 +117,65 @@ TEST(MpMasseP, MassesDesNoeudsUneFoisEtRienPourUneGrille) {
   S2_NOEUD_MR_LOC(source, 2, rien, std::array<bool, 3>{}, ier, g.KB);
   EXPECT_EQ(ier, 7);
   EXPECT_EQ(rien, std::vector<double>(27, -1.0));
+}
+
+// The lookups by number go through an index that must follow every way the
+// tables change: records added by the store or pushed directly, duplicates
+// (the first record of a number holds), a record renumbered by the store,
+// tables emptied, copied, replaced or renumbered in place.
+TEST(MpMasseP, RechercheParNumeroSuitLesTables) {
+  const auto barre = [](int num, double m) {
+    BAR_MP b;
+    b.NUM_BAR = num;
+    b.TAB_MP_BAR_MP[0].MAT_MASSES[0] = m;
+    return b;
+  };
+  MASSE_P store;
+  bool ajoute = false;
+  // Many records: the table moves while it grows.
+  for (int k = 1; k <= 1000; ++k) MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(store, barre(3 * k, k), ajoute);
+  EXPECT_TRUE(ajoute);
+  for (int k = 1; k <= 1000; ++k) ASSERT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 3 * k), k);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 4), 0);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 0), 0);
+  store.TAB_BAR_MP.push_back(barre(4, -1.0));  // pushed directly
+  store.TAB_BAR_MP.push_back(barre(3, -2.0));  // a second record of bar 3
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 4), 1001);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 3), 1);
+  // Renumbered by the store: found under its new number only.
+  MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(store, barre(5, 9.0), 6);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 5), 2);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 6), 0);
+  EXPECT_EQ(MP_NB_MASS(store, 5), 2);
+  // A copy finds its own records; the original, emptied, none.
+  const MASSE_P copie = store;
+  MP_MASSE_P_VIDER(store);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 9), 0);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(copie, 9), 3);
+  std::vector<double> mat(36), exc(4);
+  int ier = 0;
+  MP_MASSE_P_LIRE_PARAM_BAR_MP(copie, 5, 1, ier, 6, mat, 2, exc);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(mat[0], 9.0);
+  // Replaced whole, then renumbered in place: a stale hit is indexed anew,
+  // a number changed in place is found after MP_MASSE_P_INDEXER.
+  store.TAB_BAR_MP = {barre(7, 1.0), barre(8, 2.0)};
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 8), 2);
+  store.TAB_BAR_MP[1].NUM_BAR = 10;
+  store.TAB_BAR_MP[0].NUM_BAR = 8;
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 8), 1);
+  store.TAB_BAR_MP[0].NUM_BAR = 11;
+  MP_MASSE_P_INDEXER(store);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 11), 1);
+  EXPECT_EQ(MP_RECHERCH_NUM_BAR_MP(store, 8), 0);
+  // Nodes alike.
+  for (int k = 1; k <= 300; ++k) {
+    NOEUD_MP p;
+    MP_MASSE_P_FIXER_NOEUD_MP(p, 2 * k);
+    MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(store, p, ajoute);
+  }
+  for (int k = 1; k <= 300; ++k) ASSERT_EQ(MP_RECHERCH_NUM_NOEUD_MP(store, 2 * k), k);
+  EXPECT_EQ(MP_RECHERCH_NUM_NOEUD_MP(store, 3), 0);
 }
 
 class EnregMasses : public qor_test_bd::BaseTest {};

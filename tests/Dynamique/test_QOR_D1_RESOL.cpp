@@ -237,6 +237,50 @@ TEST(QorD1Resol, ArretsALaFrequenceDeCoupureEtAuNombreDemande) {
   EXPECT_EQ(modes.nb_mode_calc, 0);
 }
 
+// Two masses m between two walls, three springs k: K = k [2 -1; -1 2],
+// M = m I, w^2 = k/m (shape (1, 1)) and 3 k/m (shape (1, -1)). The first
+// mode carries the whole mass; the second none of it.
+TEST(QorD1Resol, ArretQuandLesModesPortentToutELaMasse) {
+  const double k = 1000.0, m = 2.0;
+  Operateurs op = chaine_deux_masses(k, m);
+  op.resoudre_k = [k](std::span<double> f, int& ier, bool& sains) {
+    const double a = f[0], b = f[1];  // K^-1 = (1/3k) [2 1; 1 2]
+    f[0] = (2 * a + b) / (3 * k);
+    f[1] = (a + 2 * b) / (3 * k);
+    ier = 0;
+    sains = true;
+  };
+  op.multiplier_kc = [k](std::span<const double> x, std::span<double> y) {
+    y[0] = k * (2 * x[0] - x[1]);
+    y[1] = k * (-x[0] + 2 * x[1]);
+  };
+  Parametres coupure;
+  coupure.freq_coupure = 1e6;  // never reached
+  coupure.pas_nb_mode = 1;     // the subspace's passes grow mode by mode
+  for (const bool inverse : {true, false}) {
+    SCOPED_TRACE(inverse ? "inverse iteration" : "subspace");
+    auto lancer = [&](const Parametres& par) {
+      Modes modes;
+      int ier = -1;
+      if (inverse)
+        QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, 2, {}, modes, ier);
+      else
+        QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 2, {}, modes, ier);
+      EXPECT_EQ(ier, 0);
+      return modes;
+    };
+    // Searching up to a cut-off, the run ends once the modes carry the
+    // whole mass (the subspace: no further pass): mode 2 could add nothing.
+    const Modes bornee = lancer(coupure);
+    ASSERT_EQ(bornee.nb_mode_calc, 1);
+    EXPECT_NEAR(bornee.w2[0], k / m, 1e-6 * k / m);
+    // Asked for two modes, the run gives both.
+    const Modes deux = lancer(Parametres{});
+    ASSERT_EQ(deux.nb_mode_calc, 2);
+    EXPECT_NEAR(deux.w2[1], 3 * k / m, 1e-6 * 3 * k / m);
+  }
+}
+
 TEST(QorD1Resol, PoutreSurDeuxAppuisCoherenteEtConcentree) {
   // f_n = (n^2 pi / 2 L^2) sqrt(EI / m): 20 elements give the first three
   // within 1e-4 with consistent masses, within 1 % with lumped ones.
@@ -329,6 +373,28 @@ TEST(QorD1Resol, ProblemeReduitContreLesValeursALaMain) {
   const std::vector<double> m0{1, 0, 0, 0};
   EXPECT_EQ(LOC_PROBLEME_REDUIT(2, k, m0, x, l), 1);
   EXPECT_NEAR(l[0], 2.0, 1e-13);
+}
+
+// The reduced problem on K's side, for an M_r that may be indefinite (a
+// geometric stiffness with tensions): det(K - l M) = 3 - l^2 for M = diag(1,
+// -1), so l = sqrt 3 then -sqrt 3, with x' M x = +1, -1 and x' K x = l x' M x;
+// a direction M does not reach has no finite l and is dropped
+// (M = diag(1, 0): 3 - 2 l, l = 3/2).
+TEST(QorD1Resol, ProblemeReduitCoteRigidite) {
+  const std::vector<double> k{2, -1, -1, 2}, m{1, 0, 0, -1}, m0{1, 0, 0, 0};
+  std::vector<double> x(4), l(2);
+  ASSERT_EQ(LOC_PROBLEME_REDUIT_RIGIDITE(2, k, m, x, l), 2);
+  const double r3 = std::sqrt(3.0);
+  EXPECT_NEAR(l[0], r3, 1e-13);
+  EXPECT_NEAR(l[1], -r3, 1e-13);
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const double a = x[std::size_t(2 * c)], b = x[std::size_t(2 * c + 1)], signe = c == 0 ? 1.0 : -1.0;
+    EXPECT_NEAR(a * a - b * b, signe, 1e-13);
+    EXPECT_NEAR(2 * a * a - 2 * a * b + 2 * b * b, l[std::size_t(c)] * signe, 1e-12);
+  }
+  ASSERT_EQ(LOC_PROBLEME_REDUIT_RIGIDITE(2, k, m0, x, l), 1);
+  EXPECT_NEAR(l[0], 1.5, 1e-13);
 }
 
 TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {

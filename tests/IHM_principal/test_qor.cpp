@@ -1617,13 +1617,15 @@ TEST_F(Programme, TheFileNamesOfAProjectStayInTheRunDirectory) {
 }
 
 // A run that fails ends the run, not the session: the case that cannot be
-// run is said, the commands after it are read (a node added, the listing,
-// the save), and the exit code says there were errors. The end command right
-// after a new project's name ends the run and saves the model.
+// run (a phasing whose only bar rests on nothing) is said, the commands
+// after it are read (a node added, the listing, the save), and the exit
+// code says there were errors. The end command right after a new project's
+// name ends the run and saves the model.
 TEST_F(Programme, AFailedRunEndsTheRunNotTheSession) {
   DONNEES("a.qor", std::string(CADRE) + BETON +
-                       "CHARG 1 'vent'\nNOEUD 3 FX 10\n"
-                       "EXECUTER CHARG 1, 7\n"
+                       "CHARG 1 'vent'\nNOEUD 3 FX 10\nEXECUTER CHARG 1\n"
+                       "PHASAGE 7 'sans appui' ACTIVER BARRE 2\nCHARG\nNOEUD 3 FX 10\nFIN PHASAGE\n"
+                       "EXECUTER PHASAGE 7\n"
                        "ECHO apres le calcul\n"
                        "NOEUD\n5 5. 8.\n"
                        "LISTING 'a.lis'\nLISTER NOEUD\nRESULTATS CHARG 1 APPUI TOUT\n"
@@ -1636,8 +1638,7 @@ TEST_F(Programme, AFailedRunEndsTheRunNotTheSession) {
   EXPECT_TRUE(fs::exists(dir_ / "apres.qoi"));
   EXPECT_NE(sortie_.find("fin d'execution"), std::string::npos) << sortie_;
 
-  EXPECT_EQ(COMPTER(sortie_, " attention : chargement :         7 non defini"), 1u) << sortie_;
-  EXPECT_EQ(COMPTER(sortie_, " erreur : calcul arrete avant sa fin, la lecture des commandes continue"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : structure instable\n"), 1u) << sortie_;
 
   DONNEES("b.qor", std::string("PROJET 'neuf'\n") + CADRE + "FINIR\nOUI\nECHO pas lu\n");
   EXPECT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;

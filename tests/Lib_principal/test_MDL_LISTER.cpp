@@ -9,6 +9,8 @@
 #include "../Resu/ResuBase.hpp"
 #include "ChgPhasSurch/CHGPHAS_DEF_CHARGE_PHASAGE.hpp"
 #include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
+#include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Lib_principal/MDL_LISTER_DONNEES.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -470,6 +472,77 @@ TEST_F(ListingCommande, GeneralisedStressDefinitions) {
   EXPECT_EQ(titres(lu, "--- DEFINITION DES COEFFIENTS DE LA CONTRAINTE :     3 ---"), 1);
   EXPECT_EQ(titres(lu, "                    Non defini"), 1);
   EXPECT_EQ(titres(lu, "        5   " + FMT_FORTRAN_MOD::FMT_G(0.0, 12, 5)), 1);  // bar 5, first coefficient
+}
+
+// The damping item: the definitions in number order (or those asked for, a
+// number not stored passed over), the energy-method ratios when a run left
+// them in force. Lines written out by hand: (5X, A15, 1X, G12.5), the ratios
+// in %: the ratio of every mode weighted (0.05 x 2 -> 10 %), the rows' not.
+TEST_F(ListingCommande, DampingDefinitions) {
+  namespace A = MP1_AMORTISSEMENT_MOD;
+  namespace E = MD1_AMORT_NRJ_MOD;
+  auto lu = lister("LISTER AMORTISSEMENT\n");
+  EXPECT_EQ(messages, "");
+  EXPECT_EQ(titres(lu, " Nombre de definition d amortissement :    0"), 1);
+  A::AMORTISSEMENT_STR r;
+  A::MP1_AMORTISSEMENT_FIXER_PARAM(r, {.PONDERATION = 2.0, .ALPHA_M = 0.5, .BETA_K = 0.002, .KSI_TOUS_MODES = 0.05});
+  bool ok = false;
+  A::MP1_AMORTISSEMENT_AJOUTER_TAB_T_KSI(r, {1234, 0.0, 0.05}, ok);
+  int ier = -1;
+  A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(r, 3, ier);
+  A::AMORTISSEMENT_STR e;
+  A::MP1_AMORTISSEMENT_FIXER_PARAM(e, {.KSI_TOUS_MODES = 0.04, .OK_NRJ = true});
+  A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(e, 8, ier);
+  E::AMORT_NRJ_STR t;
+  E::MD1_AMORT_NRJ_FIXER_PARAM(t, true);
+  E::MD1_AMORT_NRJ_AJOUTER_TAB_T_KSI(t, {1, 0.5, 0.03}, ok);
+  E::MD1_AMORT_NRJ_ECRIRE_EN_BD(t, ier);
+  ASSERT_EQ(ier, 0);
+  lu = lister("LISTER AMORTISSEMENT\n");
+  EXPECT_EQ(messages, "");
+  const std::vector<std::string> attendu{
+      " --- AMORTISSEMENTS DYNAMIQUES ---",
+      " ",
+      " Nombre de definition d amortissement :    2",
+      " ",
+      "  * Numero Amortissement :     3",
+      " ",
+      B(5) + " .ponderation :   2.0000    ",
+      " ",
+      B(5) + " .alpha * [M] :  0.50000    ",
+      B(5) + " .beta  * [K] :  0.20000E-02",
+      " ",
+      B(5) + ".fraction d amortissement tous modes       :   10.000      %",
+      " ",
+      B(5) + " Nombre de modes amortis directement   :   1",
+      " ",
+      B(5) + "    .numero mode amorti                : ***",
+      B(5) + "    .fraction d amortissement du mode  :   5.0000      %",
+      " ",
+      " ",
+      "  * Numero Amortissement :     8",
+      " ",
+      B(5) + " .ponderation :   1.0000    ",
+      " ",
+      B(5) + ".fraction d amortissement (calcul energie) :   4.0000      %",
+      " ",
+      B(5) + " Nombre de modes amortis directement   :   0",
+      " ",
+      " ",
+      " * Amortissement modal moyen calcule a partir de l energie de deformation des structures amorties",
+      " ",
+      B(5) + "    .numero                    du mode :   1",
+      B(5) + "    .periode                   du mode :  0.50000     sec",
+      B(5) + "    .fraction d amortissement  du mode :   3.0000      %",
+      " "};
+  const auto debut = std::find(lu.begin(), lu.end(), attendu[0]);
+  ASSERT_NE(debut, lu.end());
+  EXPECT_EQ(std::vector<std::string>(debut, std::min(lu.end(), debut + std::ptrdiff_t(attendu.size()))), attendu);
+  // Numbers asked for: 8 alone, 5 not stored; the energy ratios still listed.
+  lu = lister("LISTER AMORTISSEMENT 5, 8\n");
+  EXPECT_EQ(titres(lu, "* Numero Amortissement :     3"), 0);
+  EXPECT_EQ(titres(lu, "* Numero Amortissement :     8"), 1);
+  EXPECT_EQ(titres(lu, "du mode :   1"), 1);
 }
 
 }  // namespace

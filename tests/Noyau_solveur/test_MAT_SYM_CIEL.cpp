@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -262,6 +263,90 @@ TEST(MatSymCiel, ResolutionEgaleLaResolutionPleineSurDesProfilsAleatoires) {
       MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, x);
       EXPECT_LT(ecart_relatif(x, solve_dense(sys.dense, b)), 1e-11);
     }
+  }
+}
+
+// Blocks of 1 to 19 right-hand sides (groups of 8 and a remainder, one or
+// several threads, in the matrix's order or renumbered) solved at once:
+// each column is the dense solution, and the single solve's to rounding.
+TEST(MatSymCiel, ResolutionParBlocEgaleLaResolutionPleineDeChaqueColonne) {
+  struct Cas { int ndl, nb_noeuds, portee, nv, fils; unsigned graine; };
+  for (const Cas& cas : {Cas{1, 1, 1, 3, 1, 1}, Cas{3, 30, 4, 1, 0, 3}, Cas{3, 30, 4, 8, 2, 4},
+                         Cas{6, 20, 6, 19, 3, 5}, Cas{3, 60, 12, 12, 0, 6}}) {
+    SCOPED_TRACE(testing::Message() << "ndl " << cas.ndl << " vecteurs " << cas.nv << " fils " << cas.fils);
+    auto sys = systeme_aleatoire(cas.ndl, cas.nb_noeuds, cas.portee, cas.graine);
+    Ciel& c = sys.ciel;
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+    ASSERT_EQ(code, MAT_SYM_OK);
+    std::mt19937 gen(cas.graine + 200);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> b(std::size_t(c.neq) * std::size_t(cas.nv));
+    for (auto& v : b) v = u(gen);
+    std::vector<double> travail(b.size(), -1.0);
+    // The vectors in the matrix's own order, then renumbered: equation e of
+    // the vectors is row interne[e] of the matrix.
+    const std::size_t n = std::size_t(c.neq);
+    std::vector<std::size_t> interne(n);
+    for (std::size_t e = 0; e < n; ++e) interne[e] = n - 1 - e;
+    for (bool renumerote : {false, true}) {
+      auto x = b;
+      MAT_SYM_FIXER_NB_FILS(cas.fils);
+      MAT_SYM_RESOUDRE_BLOC(c.diag, c.sup, c.pt, x, cas.nv, renumerote ? interne : std::vector<std::size_t>{},
+                            travail);
+      MAT_SYM_FIXER_NB_FILS(0);
+      for (int k = 0; k < cas.nv; ++k) {
+        const auto debut = std::ptrdiff_t(k) * c.neq;
+        std::vector<double> bk(b.begin() + debut, b.begin() + debut + c.neq), xk(n);
+        std::vector<double> xs(x.begin() + debut, x.begin() + debut + c.neq);
+        if (renumerote) {  // into the matrix's order, and the solution back
+          std::vector<double> bi(n);
+          for (std::size_t e = 0; e < n; ++e) bi[interne[e]] = bk[e];
+          bk = bi;
+          for (std::size_t e = 0; e < n; ++e) xk[interne[e]] = xs[e];
+        } else {
+          xk = xs;
+        }
+        EXPECT_LT(ecart_relatif(xk, solve_dense(sys.dense, bk)), 1e-11) << "colonne " << k;
+        auto seul = bk;
+        MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, seul);
+        EXPECT_LT(ecart_relatif(xk, seul), 1e-13) << "colonne " << k;
+      }
+    }
+  }
+}
+
+// The matrix by its held terms, renumbered: its product is the dense
+// product in the new numbering; zero terms of the profile are not kept.
+TEST(MatSymCiel, FormeCreuseRenumeroteeDonneLeProduitPlein) {
+  for (int ndl : {1, 3, 6}) {
+    SCOPED_TRACE(testing::Message() << "ndl " << ndl);
+    auto sys = systeme_aleatoire(ndl, 25, 5, 7u + unsigned(ndl));
+    Ciel& c = sys.ciel;
+    const std::size_t n = std::size_t(c.neq);
+    // A few stored terms made zero: they leave the held terms.
+    std::size_t zeros = 0;
+    for (std::size_t k = 0; k < c.sup.size(); k += 3) zeros += c.sup[k] != 0.0 ? 1 : 0, c.sup[k] = 0.0;
+    Dense d(c.neq);
+    for (int i = 1; i <= c.neq; ++i)
+      for (int j = 1; j <= c.neq; ++j) d(i, j) = c.terme(i, j);
+    std::vector<std::size_t> externe(n);  // equation i of the matrix is number externe[i]
+    for (std::size_t i = 0; i < n; ++i) externe[i] = (i * 7 + 3) % n;
+    if (std::gcd(n, std::size_t(7)) != 1)
+      for (std::size_t i = 0; i < n; ++i) externe[i] = n - 1 - i;
+    const MatSymCreuse a = MAT_SYM_CREUSE(c.diag, c.sup, c.pt, externe);
+    std::size_t tenus = 0;
+    for (double v : c.sup) tenus += v != 0.0 ? 1 : 0;
+    EXPECT_EQ(a.val.size(), tenus);
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> x(n), y(n, 7.0), y_ref(n, 0.0);
+    for (auto& v : x) v = u(gen);
+    MAT_SYM_CREUSE_MULTIPLIER(a, x, y);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) y_ref[externe[i]] += d(int(i) + 1, int(j) + 1) * x[externe[j]];
+    EXPECT_LT(ecart_relatif(y, y_ref), 1e-14);
+    EXPECT_GT(zeros, 0u);
   }
 }
 

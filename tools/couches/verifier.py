@@ -5,18 +5,24 @@ The folders of src/ come in the order of QOR_FOLDERS in src/CMakeLists.txt,
 lowest first. A file may include headers of its own folder and of folders
 before it, never of a folder after it; the folders of one tier (listed
 together in TIERS below) do not include each other. Each folder's
-CMakeLists.txt declares in DEPENDS every folder it includes.
+CMakeLists.txt declares in DEPENDS every folder it includes. The layers
+above the kernel reach it through its facade only: of Noyau_double, a file
+of another folder includes QRN_NOYAU_COMPATIBILITE.hpp alone.
 
-    python3 tools/couches/verifier.py      exit 0 when the layers hold
+    python3 tools/couches/verifier.py [root]   exit 0 when the layers hold
+                                              (root: the checkout, by default this one)
 """
 import os
 import re
 import sys
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-SRC = os.path.join(RACINE, 'src')
+SRC = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RACINE, 'src')
+# The kernel and the one header of it that the other folders include.
+NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 # Folders of one tier: none of them includes another of the tier.
-TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu'},
+TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro'},
+         {'Modele', 'Gkspro'},
          {'Materiau', 'ChgPhasSurch', 'Comb_Charg', 'Resu_Liste', 'Dynamique'}, {'Retrait_fluage_date', 'Ressort_NL', 'DZ_Critique'}]
 
 
@@ -49,12 +55,15 @@ def main():
                 continue
             with open(os.path.join(chemin, nom), encoding='utf-8', errors='replace') as f:
                 for num, ligne in enumerate(f, 1):
-                    m = re.match(r'\s*#include "([^/"]+)/', ligne)
+                    m = re.match(r'\s*#include "([^/"]+)/([^"]+)"', ligne)
                     if not m or m.group(1) == dossier:
                         continue
                     autre = m.group(1)
                     ou = f'src/{dossier}/{nom}:{num}'
-                    if autre not in rang:
+                    if autre == NOYAU and m.group(2) != FACADE:
+                        fautes.append(f'{ou}: includes the kernel module {m.group(2)}; the layers above reach '
+                                      f'the kernel through its facade {FACADE}')
+                    elif autre not in rang:
                         fautes.append(f'{ou}: {autre} is no source folder')
                     elif rang[autre] > rang[dossier]:
                         fautes.append(f'{ou}: {dossier} includes {autre}, a higher layer')

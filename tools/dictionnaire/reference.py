@@ -154,12 +154,20 @@ def articles_lister_non_disponibles(racine, codes_lister):
     chemin = os.path.join(racine, 'src', 'Lib_principal', 'MDL_LISTER_DONNEES.cpp')
     with open(chemin, encoding='utf-8') as f:
         texte = f.read()
+    # The slots are named at the grammar's owner (ART_... = n).
+    with open(os.path.join(racine, 'src', 'Modele', 'MDL_GRAMMAIRES_MOD.hpp'), encoding='utf-8') as f:
+        noms = {n: int(v) for n, v in re.findall(r'\b(ART_\w+)\s*=\s*(\d+)', f.read())}
+
+    def slot(x):
+        x = x.strip()
+        return int(x) if x.isdigit() else noms[x]
+
     slots = set()
     for m in re.finditer(r'if\s*\((.*?)\)\s*LST_NON_DISPONIBLE\(', texte):
         cond = m.group(1)
-        slots |= {int(x) for x in re.findall(r'TVD_ICLE\((\d+)\)', cond)}
-        for groupe in re.findall(r'LST_UN_DE\(\{([\d,\s]+)\}\)', cond):
-            slots |= {int(x) for x in groupe.split(',')}
+        slots |= {slot(x) for x in re.findall(r'TVD_ICLE\((\w+)\)', cond)}
+        for groupe in re.findall(r'LST_UN_DE\(\{([\w,\s]+)\}\)', cond):
+            slots |= {slot(x) for x in groupe.split(',')}
     return {code for code, slot in codes_lister.items() if slot in slots}
 
 

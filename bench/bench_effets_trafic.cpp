@@ -1,0 +1,63 @@
+// Extreme effects on influence lines of 2,000 and 4,000 points (step 0.1 m;
+// a wave of alternating zones): a file of six three-axle trucks (truck
+// lines of both directions and the exact placement of the file), A(l)
+// (zones of the line and the best subset of zones) and LM1 on three lanes
+// (tandems, UDL and remaining area).
+// Each iteration is one whole request of the effect entry; the deck, the
+// line and the loading are set up before the timing.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Dormel/TRQ_CHA.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_EFF.hpp"
+#include "Dormel/TRQ_INI_INITIALISER.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+
+namespace {
+
+constexpr double PAS = 0.1;
+
+void Preparer(int points, int code) {
+  TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 3.0);
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+  TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(points, 1);
+  for (int i = 1; i <= points; ++i) z(i, 1) = std::sin((i - 1) * PAS / 12.0) * (1.0 + 0.002 * i);
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, 0.0, 0.0, 3.0, nullptr, PAS);
+  const std::vector<double> x{0.0, 3.0, 4.5}, y(3, 0.0), ix(3, 0.25), iy(3, 0.5), p{6.0, 12.0, 12.0};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(7, x, y, ix, iy, p, 2.25, 0.0, 10.0, 2.5, 6, 0, false, 0, 0.0);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC.emplace();
+  d.OPT_Y_ZC->DIMENSIONNER(2, 1);
+  (*d.OPT_Y_ZC)(2, 1) = code == 6010 ? 10.0 : 3.0;
+  d.ID_CAMION_UTIL = 7;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
+}
+
+void Effet(benchmark::State& state, int code) {
+  Preparer(static_cast<int>(state.range(0)), code);
+  for (auto _ : state) {
+    double mx = 0.0, mn = 0.0;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(mx, mn, 1);
+    benchmark::DoNotOptimize(mx + mn);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_FileDeSixCamions(benchmark::State& state) { Effet(state, 1100); }
+void BM_AL(benchmark::State& state) { Effet(state, 5010); }
+void BM_LM1(benchmark::State& state) { Effet(state, 6010); }
+
+}  // namespace
+
+BENCHMARK(BM_FileDeSixCamions)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_AL)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LM1)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -1,0 +1,83 @@
+// EFF_1D: the effects of a loading on an influence line (surface type 1).
+//
+// French-rule loadings: EFF_CAL_EFFET_1D_F61_REP places the distributed load
+// of one lane (A(l) family, footways) on the best subset of the line's zones
+// of each sign; EFF_CAL_EFFET_1D_F61_CAM places the best file of the
+// loading's truck on the truck's influence lines of both directions. Each
+// multiplies one lane's extreme by the loading's lane factor (prepared with
+// the lane axes), records the loaded lanes in the lane-model table and
+// applies the deck's transverse weight; the results go into the loading
+// ("rep" or "cam" part of EFFET_MAX and EFFET_MIN), where the effect entry
+// reads them.
+//
+// Preconditions (the effect entry ensures them): the loading validated, its
+// deck and surface attached, its lane axes and truck lines prepared, its
+// results cleared. Module data: one work record per operation, rewritten at
+// every call; not reentrant. Failures go to the engine's register: 10,
+// 5040/5050 (more zones than the work table), 1060 and 5060 from the
+// transverse weight.
+#pragma once
+
+#include <vector>
+
+#include "Dormel/TRQ_CAM.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_MEM.hpp"
+
+namespace EFF_1D {
+
+// The work record of one operation: the lane model and zone being
+// evaluated, the truck file being placed and the cumulative areas of the
+// line. Its tables are rewritten at every call.
+struct TRQ_T_EFFET_1D {
+  int NUM_MV_1D = 0;
+  int NUM_ZC_1D = 0;
+  int RANG_VOIE_1D = 0;
+  int IB1_1D = 0;
+  bool MAXI_1D = false;
+  TRQ_MEM::TRQ_T_REEL_STR EFFET_CAM_1D;
+  TRQ_MEM::TRQ_T_REEL_STR EFFET_REP_1D;
+  std::span<TRQ_CAM::TRQ_T_CAM_LI> P_TAB_CAM_LI;
+  std::vector<double> Y_OI_CAM;
+  std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM_0;
+  std::vector<int> TYPE_CAM_FILE;
+  std::vector<int> POS_CAM;
+  std::vector<int> RANG_CAM;
+  std::vector<int> POS_CAM_RETOUR;
+  std::vector<int> RANG_CAM_RETOUR;
+};
+
+// Empties a work record (the truck-line records it views are emptied too;
+// the cumulative areas are cleared and kept).
+void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W);
+
+// Eurocode loading L on its line: its lane models placed in order in the
+// first zone with room, each valued by LOC_CALCULER_EFFET_MV_EC1, and the
+// remaining area; "cam", "rep" and "AR" parts.
+void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+// One lane model M placed in zone Z for the extreme W.MAXI_1D: its
+// distributed part (band effect x lane width x intensities) and its
+// trucks as one file (a single truck reuses its row's own extreme).
+void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODELE_VOIE& M,
+                               TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, TRQ_T_EFFET_1D& W);
+
+// French-rule distributed load of the loading L on its line.
+void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+// French-rule truck file of the loading L on its line.
+void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+
+// Concomitant effects on surface SI of a loading computed on a line: the
+// distributed load on the zones and at the density of each extreme, or the
+// trucks at the abscissae and in the direction of each extreme, valued on
+// the first line of SI (trucks: on SI itself), with the same lane factor
+// and transverse weight.
+void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                    double& EFFET_MIN);
+void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                    double& EFFET_MIN);
+// The same for a Eurocode loading: each lane model's distributed part over
+// the band's zones, its placed vehicles, and the remaining area.
+void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                double& EFFET_MIN);
+
+}  // namespace EFF_1D

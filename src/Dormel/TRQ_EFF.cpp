@@ -1,0 +1,140 @@
+// TRQ_EFF: selection, preparation and dispatch of the effect requests.
+#include "Dormel/TRQ_EFF.hpp"
+
+#include "Dormel/EFF_1D.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+
+namespace TRQ_EFF {
+
+namespace ERR = TRQ_ERR_ERREURS;
+
+namespace {
+
+// References of the last request of each operation.
+struct Requete {
+  TRQ_CHT::TRQ_T_CHARGEMENT* CHARGEMENT = nullptr;
+  TRQ_TAB::TRQ_T_TABLIER* TABLIER = nullptr;
+  TRQ_INF_SI::TRQ_T_SI* SI = nullptr;
+  int NUM_SI = 0;
+  int CODE = 0;
+};
+Requete GLB_EFFET;
+Requete GLB_CONCOMITANT;
+
+// Clears the results of a loading before a computation.
+void LOC_INIT_ZERO_EFFETS(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  L.EFFET_MAX = {0.0, 0.0, 0.0};
+  L.EFFET_MIN = {0.0, 0.0, 0.0};
+  L.NB_MV_MAX = L.NB_MV_MIN = 0;
+  for (TRQ_BCR_BANDES::TRQ_T_EFFET_BCR* e : {&L.BANDE.EFFET_MAX, &L.BANDE.EFFET_MIN}) {
+    e->NB_ZONES_CHARGEES = 0;
+    TRQ_BCR_BANDES::LOC_VIDER_EFFET_BCR(*e);
+  }
+}
+
+// Deck and surface NUM_SI of the loading (2020 when the surface is absent).
+bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
+  R.TABLIER = nullptr;
+  R.SI = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(R.CHARGEMENT->NUM_TABLIER, R.TABLIER);
+  if (R.TABLIER != nullptr) TRQ_TAB::TAB_DONNER_SI(*R.TABLIER, NUM_SI, R.SI);
+  if (R.SI == nullptr) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_NUM_SI);
+    return false;
+  }
+  TRQ_CHT::CHT_ASSOCIER_TABLIER_SI(*R.CHARGEMENT, R.TABLIER, R.SI);
+  return true;
+}
+
+// The effect routine of the class and computation type.
+void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  if (CLASSE == CLASSE_AUCUNE) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+  } else if (t != 1) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
+  } else if (CLASSE == CLASSE_EC1) {
+    EFF_1D::EFF_CAL_EFFET_1D_EC1(L);
+  } else if (CLASSE == CLASSE_F61_REP) {
+    EFF_1D::EFF_CAL_EFFET_1D_F61_REP(L);
+  } else {
+    EFF_1D::EFF_CAL_EFFET_1D_F61_CAM(L);
+  }
+}
+
+}  // namespace
+
+int LOC_CLASSE_CHARGEMENT(int CODE) {
+  if (TRQ_CHT::CHT_EST_CODE_EC1(CODE)) return CLASSE_EC1;
+  if (TRQ_CHT::CHT_EST_REPARTIE_F61(CODE)) return CLASSE_F61_REP;
+  if (TRQ_CHT::CHT_EST_CAMION_F61(CODE)) return CLASSE_F61_CAM;
+  return CLASSE_AUCUNE;
+}
+
+void TRQ_EFF_CALCULER_EFFET(double& EFFET_MAX, double& EFFET_MIN, std::optional<int> NUM_CHARGEMENT,
+                            std::optional<int> NUM_SI) {
+  EFFET_MAX = EFFET_MIN = 0.0;
+  ERR::TRQ_ERR_INITIALISER();
+  if (NUM_CHARGEMENT) TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(*NUM_CHARGEMENT);
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) return;
+  Requete& R = GLB_EFFET;
+  R.NUM_SI = NUM_SI.value_or(1);
+  TRQ_CHT::TRQ_CHT_VALIDER_CHARGEMENT(R.NUM_SI);
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) return;
+  R.CHARGEMENT = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  if (R.CHARGEMENT == nullptr) return;
+  TRQ_CHT::TRQ_T_CHARGEMENT& L = *R.CHARGEMENT;
+  if (L.ETAT == TRQ_CHT::ETAT_ECHEC) return;
+  LOC_INIT_ZERO_EFFETS(L);
+  if (!LOC_TABLIER_SI(R, R.NUM_SI)) return;
+  TRQ_CHT::CHT_CALCULER_AXES_VOIES(*R.SI);
+  TRQ_CHT::CHT_INITIALISER_CALCULS_LI(L, *R.TABLIER, *R.SI);
+  const int t = TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
+  R.CODE = L.CODE_CHARGE;
+  if (t < 1 || t > 6) return;
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() == 0) LOC_DISPATCHER(LOC_CLASSE_CHARGEMENT(R.CODE), t, L);
+  if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
+    L.ETAT = TRQ_CHT::ETAT_ECHEC;
+    return;
+  }
+  TRQ_CHT::CHT_LIRE_EFFETS(EFFET_MAX, EFFET_MIN);
+  L.ETAT = TRQ_CHT::ETAT_CALCULE;
+  L.TYPE_SI_CALCUL = t;
+}
+
+void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(double& EFFET_MAX, double& EFFET_MIN, std::optional<int> NUM_SI) {
+  EFFET_MAX = EFFET_MIN = 0.0;
+  ERR::TRQ_ERR_INITIALISER();
+  Requete& R = GLB_CONCOMITANT;
+  R.CHARGEMENT = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  if (R.CHARGEMENT == nullptr || R.CHARGEMENT->ETAT != TRQ_CHT::ETAT_CALCULE) return;
+  TRQ_CHT::TRQ_T_CHARGEMENT& L = *R.CHARGEMENT;
+  R.NUM_SI = NUM_SI.value_or(2);
+  TRQ_CHT::TRQ_CHT_VALIDER_CHARGEMENT(R.NUM_SI);
+  if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) return;
+  if (!LOC_TABLIER_SI(R, R.NUM_SI)) return;
+  const int t = L.TYPE_SI_CALCUL == 1 ? 1 : TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
+  const int classe = LOC_CLASSE_CHARGEMENT(L.CODE_CHARGE);
+  // Only a line computation leaves positions that can be re-applied.
+  if (t != 1 || classe == CLASSE_AUCUNE) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
+    return;
+  }
+  if (classe == CLASSE_EC1)
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN);
+  else if (classe == CLASSE_F61_REP)
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN);
+  else
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN);
+}
+
+void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE, bool* DEUX_VOIES) {
+  TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  if (L == nullptr || I < 1 || I > static_cast<int>(L->P_TABLE_MV.size())) return;
+  const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L->P_TABLE_MV[static_cast<std::size_t>(I - 1)];
+  if (NUM_VOIE) *NUM_VOIE = M.NUM_VOIE;
+  if (DEUX_VOIES) *DEUX_VOIES = M.DEUX_VOIES;
+}
+
+}  // namespace TRQ_EFF

@@ -1,0 +1,44 @@
+// TRQ_EFF: the effect interface of the traffic engine.
+//
+// Given a defined loading on a deck, TRQ_EFF_CALCULER_EFFET answers its
+// extreme (maximum, minimum) effects on one influence surface of the deck:
+// it selects and validates the loading, attaches deck and surface, has the
+// lane axes and the truck lines prepared, and hands the loading to the
+// effect routine of its load class and of the computation type (the
+// surface's type, turned into a general one for a special vehicle with
+// lateral limits). TRQ_EFF_CALCULER_EFFET_CONCOMITANT then gives the effect
+// on a second surface of the same loading left at the positions of the two
+// extremes.
+//
+// Load classes: 1000 Eurocode loadings, 2000 French-rule distributed loads,
+// 3000 French-rule trucks and convoys, 0 the rest. Computed today: the
+// three classes on influence lines (type 1; of the Eurocode models LM1, LM2,
+// LM2B, LMF3, LMF3B, the special vehicle alone and the footway and crowd
+// loads), and their concomitant effects on a second surface. Anything else
+// stores a numbered code and gives (0, 0): 5190 a load the engine does not
+// compute (class 0, the special vehicle with LM1, the fatigue models without
+// load), 5130 a surface type without effect routine, 5140 a concomitant
+// request that cannot be answered.
+//
+// Each request empties the engine's register first, so a warning of an
+// earlier request does not stop it; any code stored during the request,
+// a warning included, makes it a failure: (0, 0) and the loading's ETAT 1.
+// One thread; the module keeps the references of the last request.
+#pragma once
+
+#include <optional>
+
+namespace TRQ_EFF {
+
+// Load classes.
+enum ClasseCharge : int { CLASSE_AUCUNE = 0, CLASSE_EC1 = 1000, CLASSE_F61_REP = 2000, CLASSE_F61_CAM = 3000 };
+
+void TRQ_EFF_CALCULER_EFFET(double& EFFET_MAX, double& EFFET_MIN, std::optional<int> NUM_CHARGEMENT = {},
+                            std::optional<int> NUM_SI = {});
+void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(double& EFFET_MAX, double& EFFET_MIN, std::optional<int> NUM_SI = {});
+// NUM_VOIE and DEUX_VOIES of lane model I of the current loading (unchanged
+// when there is no such lane model).
+void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE = nullptr, bool* DEUX_VOIES = nullptr);
+int LOC_CLASSE_CHARGEMENT(int CODE);
+
+}  // namespace TRQ_EFF

@@ -1,0 +1,109 @@
+// MP1_DEF_AMORTISSEMENT: the damping command (see the header).
+#include "Dynamique/MP1_DEF_AMORTISSEMENT.hpp"
+
+#include <cstdint>
+#include <optional>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+
+namespace MP1_DEF_AMORTISSEMENT {
+
+namespace {
+
+namespace G = MP0_MASSE_PROPRE_MOD;
+namespace A = MP1_AMORTISSEMENT_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using namespace QOR_MOTS_CLES;
+
+constexpr int MESSAGE_SYNTAXE = 1202;
+constexpr std::int32_t NB_X = 7;  // real slots the grammar writes
+
+// The number that a case has just read is used; a word that ended a run of
+// bare numbers stays for the grammar.
+void LOC_NOMBRE_UTILISE() {
+  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+// Case 2: the ratio for every mode (TOUT) or for each mode of the list.
+bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA) {
+  const double ksi = TVD_X(3);
+  if (TVD_ICLE(2) == MOT_TOUT) {
+    A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = ksi});
+    return true;
+  }
+  const std::int32_t nb = std::max(DEC_MOD::DEC_LISTE_NB(), 0), origine = DEC_MOD::DEC_LISTE_ORIGINE();
+  DEC_MOD::DEC_LISTE_NB() = 0;
+  for (std::int32_t k = 0; k < nb; ++k) {
+    const double v = VA(origine + k);
+    // Truncated as the list gives it; a value no integer holds is refused as
+    // a mode at the sentinel.
+    const std::int32_t mode =
+        v >= double(A::MP1_MODE_SENTINELLE) || !(v > -2.0e9) ? A::MP1_MODE_SENTINELLE : std::int32_t(v);
+    bool ok = false;
+    A::MP1_AMORTISSEMENT_AJOUTER_TAB_T_KSI(def, {mode, 0.0, ksi}, ok);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Decodage Amortissement Modal -");
+  A::AMORTISSEMENT_STR def;
+  auto& g = G::GRAM_AMORTISSEMENT();
+  g.debut_commande(ier);
+  if (ier != 0) return;
+  for (int k = 1; k <= 4; ++k) TVD_ICLE(k) = 0;
+  for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
+  std::optional<std::int32_t> numero;
+  std::int32_t position = G::AMORTISSEMENT_POS_DEBUT;
+  for (bool fin = false; !fin;) {
+    const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;  // the reader failed: nothing written
+    switch (cas) {
+      case G::AMORTISSEMENT_CAS_NUMERO:
+        numero = std::int32_t(TVD_X(4));
+        position = G::AMORTISSEMENT_POS_CLAUSES;
+        break;
+      case G::AMORTISSEMENT_CAS_TAUX:
+        if (!LOC_TAUX(def, VA)) return void(ier = MP1_DEF_MODE_REFUSE);
+        position = G::AMORTISSEMENT_POS_MODES;
+        break;
+      case G::AMORTISSEMENT_CAS_RAYLEIGH: {
+        A::ParamAmort p;
+        if (TVD_ICLE(3) == MOT_MASSES) p.ALPHA_M = TVD_X(4);
+        if (TVD_ICLE(4) == MOT_BETAK) p.BETA_K = TVD_X(5);
+        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, p);
+        position = G::AMORTISSEMENT_POS_COEFFICIENTS;
+        break;
+      }
+      case G::AMORTISSEMENT_CAS_PONDERATION:
+        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.PONDERATION = TVD_X(1)});
+        position = G::AMORTISSEMENT_POS_CLAUSES;
+        break;
+      case G::AMORTISSEMENT_CAS_ENERGIE:
+        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = TVD_X(3), .OK_NRJ = true});
+        position = G::AMORTISSEMENT_POS_CLAUSES;
+        break;
+      case G::AMORTISSEMENT_CAS_SYNTAXE: {
+        int e = 0;
+        QORERR_MOD::QORERR(MESSAGE_SYNTAXE, 1, e);
+        fin = true;
+        break;
+      }
+      default:  // the next command's word stays pending
+        fin = true;
+        break;
+    }
+    if (!fin) LOC_NOMBRE_UTILISE();
+  }
+  if (numero) A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(def, *numero, ier);
+}
+
+}  // namespace MP1_DEF_AMORTISSEMENT

@@ -1,0 +1,55 @@
+// MP2_AMORTISSEMENT_MOD: the damping definition in force (see the header).
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace MP2_AMORTISSEMENT_MOD {
+
+namespace A = MP1_AMORTISSEMENT_MOD;
+
+EntreeAmortBarres& MP_AMORTISSEMENT_BARRES() {
+  static EntreeAmortBarres e("amortissement des materiaux des barres",
+                             [](bool, std::vector<std::int32_t>& numeros, bool& existe, int& ier) {
+                               numeros.clear();
+                               existe = false;
+                               QORERR_MOD::QOR_NON_DISPONIBLE("amortissement des materiaux des barres", ier);
+                               ier = MP2_INCOHERENT;
+                             });
+  return e;
+}
+
+void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUES::VueK KB, int& ier) {
+  OK_ACTIF = false;
+  std::int32_t nb = 0;
+  std::vector<std::int32_t> premier;
+  A::MP1_RECHERCHE_EN_BD(1, nb, premier, ier);
+  NUM_AMORT_ACTIF = premier.empty() ? 0 : premier[0];
+  if (ier != 0 || nb < 1) return;
+  OK_ACTIF = true;
+  std::vector<std::int32_t> numeros;
+  bool existe = false;
+  MP_AMORTISSEMENT_BARRES()(true, numeros, existe, ier);
+  if (ier != 0) return;
+  if (!existe) return void(ier = MP2_INCOHERENT);
+  for (int b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    bool actif = false;
+    QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, ier, KB);
+    if (ier != 0) return;
+    if (!actif) continue;
+    if (std::size_t(b) > numeros.size()) return void(ier = MP2_INCOHERENT);
+    const std::int32_t n = numeros[std::size_t(b - 1)];
+    if (n < 1) continue;
+    std::int32_t trouve = 0;
+    A::MP1_RECHERCH_NUM_BD(trouve, 1, n, ier);
+    if (ier != 0) return;
+    if (n != NUM_AMORT_ACTIF) {
+      OK_ACTIF = false;
+      return;
+    }
+  }
+}
+
+}  // namespace MP2_AMORTISSEMENT_MOD

@@ -1,0 +1,146 @@
+// MP4_AMORT_NRJ_MOD: the energy-method ratios (see the header).
+#include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace MP4_AMORT_NRJ_MOD {
+
+namespace {
+
+namespace A = MP1_AMORTISSEMENT_MOD;
+namespace E = MD1_AMORT_NRJ_MOD;
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+// A shape whose largest component is below this is used unscaled (the
+// single-precision value of 0.001).
+constexpr double SEUIL_ECHELLE = double(0.001f);
+
+// An energy-method definition: its number and r p.
+struct Definition {
+  std::int32_t numero;
+  double taux_pondere;
+};
+
+struct Travail {
+  VUES::VueK KB;
+  VUES::VueV WB;
+  int ndl = 0;
+  std::vector<int> barres{};            // the active bars
+  std::vector<std::int32_t> amort{};    // definition number of each bar's material
+  std::optional<std::vector<Definition>> definitions{};  // read at the first mode with energy
+};
+
+// The energy of each active bar (NDL terms summed) for the current effects.
+void LOC_ENERGIES(const Travail& t, int nb_points_max, std::vector<double>& nrj, int& ier) {
+  const std::size_t n = std::size_t(t.ndl);
+  std::vector<int> points(std::size_t(std::max(nb_points_max, 1)));
+  std::vector<double> F(2 * n), D(2 * n);
+  for (std::size_t k = 0; k < t.barres.size(); ++k) {
+    int nb = 0;
+    QRN::QRN_LECT_NUM_PTE_BAR(t.barres[k], nb, points, t.KB, ier);
+    if (ier != 0) return;
+    nrj[k] = 0.0;
+    if (nb < 1) continue;
+    const int extremes[2] = {points[0], points[std::size_t(nb - 1)]};
+    for (std::size_t c = 0; c < 2; ++c) {
+      int barre = 0, type = 0;
+      double x = 0.0;
+      QRN::QRN_LECT_EFFETS_PTE(extremes[c], 0, 0, barre, x, type,
+                                                   std::span<double>(F).subspan(c * n, n),
+                                                   std::span<double>(D).subspan(c * n, n), t.WB, t.KB, ier);
+      if (ier != 0) return;
+    }
+    for (std::size_t d = 0; d < n; ++d) nrj[k] += 0.5 * std::fabs((D[n + d] - D[d]) * (F[d] + F[n + d]));
+  }
+}
+
+// The energy-method definitions of the store, in number order.
+void LOC_DEFINITIONS(std::vector<Definition>& defs, int& ier) {
+  std::vector<std::int32_t> numeros;
+  A::MP1_LISTER_EN_BD(numeros, ier);
+  if (ier != 0) return;
+  for (std::int32_t d : numeros) {
+    A::AMORTISSEMENT_STR a;
+    bool trouve = false;
+    A::MP1_AMORTISSEMENT_LIRE_EN_BD(a, d, trouve, ier);
+    if (ier != 0) return;
+    if (trouve && a.OK_NRJ) defs.push_back({d, a.KSI_TOUS_MODES * a.PONDERATION});
+  }
+}
+
+// The ratio of one mode from its bars' energies; sets the store's flag when
+// an energy-method definition took part.
+double LOC_TAUX_MODE(Travail& t, const std::vector<double>& nrj, E::AMORT_NRJ_STR& store, int& ier) {
+  double total = 0.0;
+  for (double e : nrj) total += e;
+  if (total == 0.0) return 0.0;
+  if (!t.definitions) {
+    t.definitions.emplace();
+    LOC_DEFINITIONS(*t.definitions, ier);
+    if (ier != 0) return 0.0;
+  }
+  double somme = 0.0;
+  for (const Definition& d : *t.definitions) {
+    E::MD1_AMORT_NRJ_FIXER_PARAM(store, true);
+    double ed = 0.0;
+    for (std::size_t k = 0; k < t.barres.size(); ++k)
+      if (t.amort[std::size_t(t.barres[k] - 1)] == d.numero) ed += nrj[k];
+    somme += ed * d.taux_pondere;
+  }
+  return std::max(somme / total, 0.0);
+}
+
+}  // namespace
+
+void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_VR_PHI, std::span<const double> V_T,
+                                      VUES::VueK KB, VUES::VueV WB, int& ier) {
+  ier = MP4_OK;
+  Travail t{KB, WB};
+  t.ndl = QRN::QRN_NB_DDL(KB);
+  QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
+  int nb_points_max = 0;
+  for (int b = 1; b <= QRN::QRN_NB_BARRES_MAX(KB); ++b) {
+    if (!QRN::QRN_BARRE_EST_ACTIVE(b, KB)) continue;
+    int nb = 0;
+    QRN::QOR_G5_NBRE_PTS_BARRE(b, nb, ier, KB);
+    if (ier != 0) return;
+    nb_points_max = std::max(nb_points_max, nb);
+    t.barres.push_back(b);
+  }
+  bool existe = false;
+  MP2_AMORTISSEMENT_MOD::MP_AMORTISSEMENT_BARRES()(false, t.amort, existe, ier);
+  if (ier != 0) return;
+  for (int b : t.barres)
+    if (std::size_t(b) > t.amort.size()) return void(ier = MP4_SANS_MATERIAU);
+
+  E::AMORT_NRJ_STR store;
+  const std::size_t neq = nb_modes > 0 ? TAB_VR_PHI.size() / std::size_t(nb_modes) : 0;
+  std::vector<double> phi(neq), nrj(t.barres.size());
+  for (int i = 1; i <= nb_modes; ++i) {
+    const auto colonne = TAB_VR_PHI.subspan(std::size_t(i - 1) * neq, neq);
+    double s = 0.0;
+    for (double v : colonne) s = std::max(s, std::fabs(v));
+    const double diviseur = s >= SEUIL_ECHELLE ? s : 1.0;
+    for (std::size_t e = 0; e < neq; ++e) phi[e] = colonne[e] / diviseur;
+    QRN::QOR_G6_MAT_K_EFFET_BARRES(phi, KB, WB, true);
+    LOC_ENERGIES(t, nb_points_max, nrj, ier);
+    if (ier != 0) return;
+    const double taux = LOC_TAUX_MODE(t, nrj, store, ier);
+    if (ier != 0) return;
+    bool ok = false;
+    E::MD1_AMORT_NRJ_AJOUTER_TAB_T_KSI(store, {i, V_T[std::size_t(i - 1)], taux}, ok);
+    if (!ok) return void(ier = MP4_LIGNE_REFUSEE);
+  }
+  E::MD1_AMORT_NRJ_ECRIRE_EN_BD(store, ier);
+}
+
+}  // namespace MP4_AMORT_NRJ_MOD

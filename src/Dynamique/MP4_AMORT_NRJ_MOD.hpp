@@ -1,0 +1,34 @@
+// MP4_AMORT_NRJ_MOD: the damping ratio of each mode by the energy method.
+//
+// A mode's ratio is the mean of the ratios of the bars' materials weighted
+// by the strain energy each bar takes in that mode:
+//   ksi_i = sum_d E_d(i) p_d r_d / E(i),
+// d over the definitions of "+MP1" that ask for the energy method (ratio
+// r_d, weighting p_d), E_d(i) the energy of the active bars whose material
+// names d, E(i) that of every active bar (bars of no such definition count
+// with a ratio of 0); 0 when E(i) is 0 or the mean is negative. A bar's
+// energy is taken from its first and last study points:
+//   0.5 sum_k |(D_k(2) - D_k(1)) (F_k(1) + F_k(2))|,
+// with the effects of the mode's shape (scaled to a largest component of 1
+// when it is at least 0.001: the ratio does not depend on the scale). The
+// ratios go to "+MD1", one row (mode, period, ratio) per mode, its flag set
+// when an energy-method definition took part; nothing is written after a
+// failure. Prints nothing.
+#pragma once
+
+#include <span>
+
+#include "Memoire/VUES.hpp"
+
+namespace MP4_AMORT_NRJ_MOD {
+
+enum Statut : int { MP4_OK = 0, MP4_LIGNE_REFUSEE = 1, MP4_SANS_MATERIAU = 1 };
+
+// TAB_VR_PHI: nb_modes columns of NEQ values (the kernel's numbering, node
+// by node); V_T: their periods. Status 0; the kernel's (study points and
+// their effects, activation); 1 (a bar without a material entry, a row
+// refused); 2 (the stores).
+void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_VR_PHI, std::span<const double> V_T,
+                                      VUES::VueK KB, VUES::VueV WB, int& ier);
+
+}  // namespace MP4_AMORT_NRJ_MOD

@@ -1,0 +1,75 @@
+// GKSMODUL_MOD: output-module selection (see the header).
+#include "Gkspro/GKSMODUL_MOD.hpp"
+
+#include <array>
+
+#include "Gkspro/GKSJNL_MOD.hpp"
+
+namespace GKSMODUL_MOD {
+
+namespace {
+
+using GKSNCOOR_MOD::EntreeModule;
+using GKSNCOOR_MOD::GKSX_NCOOR_G;
+
+struct Module {
+  int numero;
+  EntreeModule entree;
+};
+std::array<Module, 12> MODULES = {{{2, nullptr},
+                                   {4, nullptr},
+                                   {5, nullptr},
+                                   {6, nullptr},
+                                   {7, nullptr},
+                                   {8, nullptr},
+                                   {14, nullptr},
+                                   {10, nullptr},
+                                   {12, nullptr},
+                                   {13, nullptr},
+                                   {MODULE_JOURNAL_TRAME, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME},
+                                   {MODULE_JOURNAL_VECTEUR, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR}}};
+
+EntreeModule MODUL_ENTREE(int module) {
+  for (const Module& m : MODULES)
+    if (m.numero == module) return m.entree;
+  return nullptr;
+}
+
+}  // namespace
+
+void GKSX_MODUL_P_SELECTE_MODULE_SORTIE(int module, std::int16_t* argument) {
+  if (EntreeModule e = MODUL_ENTREE(module)) e(argument);
+}
+
+bool GKSX_MODUL_F_MODULE_SORTIE_PRESENT(int module) {
+  GKSX_NCOOR_G.CODE_FONCTION = GKSNCOOR_MOD::FC_PRESENCE;
+  GKSX_NCOOR_G.PARAM_ENTREE = 0;
+  std::int16_t rien = 0;
+  GKSX_MODUL_P_SELECTE_MODULE_SORTIE(module, &rien);
+  return GKSX_NCOOR_G.PARAM_ENTREE != 0;
+}
+
+void GKSX_MODUL_P_QL_CLASSE_MODULE_SORTIE(int module, int& classe) {
+  GKSX_NCOOR_G.CODE_FONCTION = GKSNCOOR_MOD::FC_CLASSE;
+  std::int16_t rien = 0;
+  GKSX_MODUL_P_SELECTE_MODULE_SORTIE(module, &rien);
+  classe = GKSX_NCOOR_G.PARAM_ENTREE;
+}
+
+void GKSX_MODUL_P_QL_CATEG_MODULE_SORTIE(int module, int& categorie) {
+  GKSX_NCOOR_G.CODE_FONCTION = GKSNCOOR_MOD::FC_CATEGORIE;
+  std::int16_t rien = 0;
+  GKSX_MODUL_P_SELECTE_MODULE_SORTIE(module, &rien);
+  categorie = GKSX_NCOOR_G.PARAM_ENTREE;
+}
+
+bool GKSX_MODUL_P_INSTALLER_MODULE_SORTIE(int module, EntreeModule entree) {
+  for (Module& m : MODULES)
+    if (m.numero == module) {
+      m.entree = entree;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace GKSMODUL_MOD

@@ -1,0 +1,38 @@
+// GKSMODUL_MOD: output-module selection.
+//
+// Maps an output-module number (from the driver description) to the entry
+// routine of one driver module:
+//    2 PostScript files        4 Kyocera page printer    5 BGL plotter
+//    6 HPGL plotter            7 DXF drawing files       8 Calcomp plotter files
+//   10 Tektronix terminal     12 HP-GL/2 files          13 the system printer
+//   14 the screen window
+//   90 the journal, raster    91 the journal, vector (GKSJNL_MOD)
+// A driver module installs its entry under its number when its folder is
+// built; a number without an entry (1, 3, 9, 11, any other, or a driver not
+// built) has no module: the selector does nothing and the presence test says
+// false. The table is compared in the order 2, 4, 5, 6, 7, 8, 14, 10, 12, 13,
+// 90, 91.
+#pragma once
+
+#include <cstdint>
+
+#include "Gkspro/GKSNCOOR_MOD.hpp"
+
+namespace GKSMODUL_MOD {
+
+constexpr int MODULE_JOURNAL_TRAME = 90;
+constexpr int MODULE_JOURNAL_VECTEUR = 91;
+
+// Enters the module's entry with the argument; nothing without a module.
+void GKSX_MODUL_P_SELECTE_MODULE_SORTIE(int module, std::int16_t* argument);
+// Function code -3: true when the module answers a non-zero entry parameter.
+bool GKSX_MODUL_F_MODULE_SORTIE_PRESENT(int module);
+// Function codes -2 and -1: the entry parameter the module leaves (not
+// cleared first: a number without a module returns what it held).
+void GKSX_MODUL_P_QL_CLASSE_MODULE_SORTIE(int module, int& classe);
+void GKSX_MODUL_P_QL_CATEG_MODULE_SORTIE(int module, int& categorie);
+// Installs (or, with nullptr, removes) the entry of a module number of the
+// table; false for a number outside it.
+bool GKSX_MODUL_P_INSTALLER_MODULE_SORTIE(int module, GKSNCOOR_MOD::EntreeModule entree);
+
+}  // namespace GKSMODUL_MOD

@@ -1,0 +1,13 @@
+// QOR_V2_BARRES: blocks of KT at a bar (see the header).
+#include "Noyau_double/QOR_V2_BARRES.hpp"
+
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+
+namespace QOR_V2_BARRES {
+
+void V2_LIRE_BAR_MR_GLO(int barre, std::span<double> MR_LOC, VUES::VueK KB, VUES::VueV WB) {
+  QOR_N6_MATRICE::N6_BLOC_LIRE_BAR_MR_GLO(QOR_M1_STRUCTURE::D_BLOC_KT, barre, MR_LOC, KB, WB);
+}
+
+}  // namespace QOR_V2_BARRES

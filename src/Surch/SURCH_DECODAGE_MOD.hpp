@@ -1,0 +1,43 @@
+// SURCH_DECODAGE_MOD: what the moving-load commands share while they decode.
+//
+// The commands read their values from the reader's shared slots (TVD_X,
+// TVD_ICLE), its text area and its list area; numbers that name objects are
+// truncated toward zero, a number that is no 32-bit integer answering
+// message 1116 (DEC_MOD::DEC_ENTIER).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace SURCH_DECODAGE_MOD {
+
+// The list the interpreter read last, each value as an integer (the values
+// that are no 32-bit integer answer message 1116 and are left out).
+std::vector<std::int32_t> SURCH_LISTE_ENTIERS(VUES::VueV VA);
+// The same list as reals.
+std::vector<double> SURCH_LISTE_REELS(VUES::VueV VA);
+// The title the interpreter read last, when there is one.
+std::optional<std::vector<char>> SURCH_TITRE_LU(const CAR_MOD::TabCar& CAR);
+// Numbered message `numero` with its parameter; `statut` selects the text of
+// the messages that choose it by status, or is the number they print.
+void SURCH_MESSAGE(int numero, int param, int statut = 0);
+// After an interpreter call that raised `leves` message flags: message
+// `numero` with parameter i for each flag i of 1..nb_flags set (a component
+// the problem type lacks).
+void SURCH_MESSAGES_DRAPEAUX(int numero, int nb_flags, std::int32_t leves);
+
+// The working direction tables of the convoy and distributed-load commands:
+// N values (the problem type's components per node) from slot X(10) for the
+// local axes, from X(16) for the global axes.
+inline constexpr int SLOT_DIR_LOCAL = 10;
+inline constexpr int SLOT_DIR_GLOBAL = 16;
+std::vector<double> SURCH_SLOTS(int premier, int n);
+void SURCH_FIXER_SLOTS(int premier, const std::vector<double>& v);
+// Whether one of the n slots from `premier` is not 0.
+bool SURCH_SLOTS_NON_NULS(int premier, int n);
+
+}  // namespace SURCH_DECODAGE_MOD

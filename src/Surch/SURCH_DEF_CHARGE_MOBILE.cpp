@@ -1,0 +1,344 @@
+// SURCH_DEF_CHARGE_MOBILE: the moving-load case command and its Eurocode steps.
+//
+// Slots (grammar SURCH, listed at its head): X(1) number, X(2) combination,
+// X(3) weighting, X(16) user load, X(17) direction, X(18) step, X(19)
+// threshold, X(20..28) the special vehicle's values; ICLE(2..5), (9), (10)
+// the effect, ICLE(13) the code, ICLE(16) the value kind, ICLE(17) the
+// surface component, ICLE(19..27) the special vehicle's options.
+#include "Surch/SURCH_DEF_CHARGE_MOBILE.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Surch/SURCH_0_MOD.hpp"
+#include "Surch/SURCH_DECODAGE_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
+#include "Surch/SURCH_GRAMMAIRES_MOD.hpp"
+
+namespace {
+
+using namespace SURCH_GRAMMAIRES_MOD;
+using namespace SURCH_DECODAGE_MOD;
+using namespace QOR_MOTS_CLES;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using SURCH_0_MOD::SURCH_0_STR;
+
+constexpr int MSG_SURCH = 1086, MSG_COMPOSANTE = 1087;
+// Texts of message 1086, by status.
+enum : int {
+  ST_BD = 0, ST_REDEFINITION = 2, ST_NUMERO = 4, ST_NB_MAX = 6, ST_SYNTAXE = 7, ST_YVS = 8, ST_VOIES_LM1 = 9,
+  ST_VOIES_CONVOI = 10, ST_TYPE_PROBLEME = 11, ST_POIDS = 12,
+};
+// Parameters of message 1087 for the special vehicles in kN or in tonnes.
+constexpr int P_VS_KN = 20, P_REG83_TONNE = 21, P_VS_TONNE = 22;
+constexpr std::int32_t NX_SURCH = 28, NMSG_SURCH = 17;
+// Moving-load codes the command treats apart.
+enum : int {
+  CODE_CONVOI = 33, CODE_AL = 35, CODE_AL_PLANCHER = 37, CODE_AL_FREIN = 38, CODE_AL_PLANCHER_FREIN = 39,
+  CODE_LMF3 = 43, CODE_LMF3B = 44, CODE_LM1 = 51, CODE_LM3 = 53, CODE_LM3_CONVOI = 54, CODE_ALG = 55,
+};
+constexpr std::int32_t SENS_ZONES = 4;  // travel of the distributed loads: by loaded zones
+
+void MESSAGE(int statut, int param = 0) { SURCH_MESSAGE(MSG_SURCH, param, statut); }
+
+struct Travail {
+  SURCH_0_STR s;                      // the case being built (the stored one on a redefinition)
+  std::int32_t numero = 0;
+  bool valide = false;                // a number was taken: the case may be stored
+  bool stocker = false;               // something was given: the case is stored at the end
+  std::vector<char> titre;
+  std::vector<std::int32_t> zones;    // the loaded zones given
+  std::int32_t vs_standard = 0, vs_convoi = 0;  // the special vehicle kept by case 20
+};
+
+void SLOTS_DEFAUT() {
+  for (int i = 1; i <= 27; ++i) TVD_ICLE(i) = 0;
+  TVD_ICLE(21) = MOT_VSOPT3;
+  for (int i = 1; i <= NX_SURCH; ++i) TVD_X(i) = 0;
+  TVD_X(1) = 1;
+  TVD_X(3) = 1;
+  TVD_X(16) = 1;
+  TVD_X(17) = 3;
+  TVD_X(18) = 0.5;
+  TVD_X(19) = 0.01;
+  TVD_X(21) = 1;
+  TVD_X(23) = 1;
+  TVD_X(24) = 1;
+  TVD_X(27) = 1;
+  TVD_X(28) = 10;
+}
+
+// A redefinition: the stored case's values become the slots' defaults.
+void REPRENDRE(Travail& w) {
+  const SURCH_0_STR& s = w.s;
+  TVD_ICLE(2) = s.COMPOSANTE_DEPLACEMENT;
+  TVD_ICLE(3) = s.COMPOSANTE_REACTION;
+  TVD_ICLE(4) = s.CODE_EFFET_BARRE;
+  w.zones = s.TAB_ZONE;
+  TVD_X(3) = s.PONDERATION;
+  TVD_ICLE(13) = s.CODE_SURCHARGE;
+  if (s.SENS_DEPLACEMENT != SENS_ZONES) {
+    TVD_X(17) = s.SENS_DEPLACEMENT;
+    if (s.CODE_SURCHARGE == CODE_CONVOI) TVD_X(16) = s.NUM_CHARGE_UTILISATEUR;
+    TVD_X(18) = s.PAS_DEPLACEMENT;
+    return;
+  }
+  TVD_X(19) = s.SEUIL_ZONES;
+  if (s.CODE_SURCHARGE == CODE_ALG) TVD_X(16) = s.NUM_CHARGE_UTILISATEUR;
+  if (s.CODE_SURCHARGE == CODE_LM1) {
+    TVD_ICLE(16) = s.COMBINAISON_LM1;
+    TVD_ICLE(26) = s.PLACEMENT_TS_LM1;
+  }
+  if (s.CODE_SURCHARGE != CODE_LM3 && s.CODE_SURCHARGE != CODE_LM3_CONVOI) return;
+  TVD_ICLE(19) = w.vs_standard = s.NUM_VS_STANDARD;
+  TVD_ICLE(22) = s.OPTION_VS_UTILISATEUR;
+  if (s.OPTION_VS_UTILISATEUR == 1) TVD_X(22) = w.vs_convoi = s.NUM_VS_UTILISATEUR;
+  TVD_X(27) = s.PONDERATION_VS_SEUL;
+  TVD_ICLE(23) = s.OPTION_LIMITES_VS;
+  if (s.OPTION_LIMITES_VS == MOT_VSOPT2) {
+    TVD_X(20) = s.Y1_VS;
+    TVD_X(21) = s.Y2_VS;
+    TVD_ICLE(24) = s.LIMITES_VS_ABSOLUES ? MOT_ABSOLU : MOT_RELATIF;
+  }
+  TVD_ICLE(20) = s.OPTION_ZONE_VS;
+  if (s.OPTION_ZONE_VS == MOT_VSOPT1) TVD_X(23) = s.NUM_ZONE_VS;
+  TVD_ICLE(21) = s.OPTION_VOIES_LM1;
+  if (s.OPTION_VOIES_LM1 == MOT_VSOPT4) {
+    TVD_X(24) = s.VOIE1_LM1;
+    TVD_X(25) = s.VOIE2_LM1;
+  }
+  TVD_ICLE(25) = s.PLACEMENT_VS;
+  if (s.PLACEMENT_VS == MOT_EXCENTREMENT) TVD_X(26) = s.POSITION_VS_AXE;
+  if (s.PLACEMENT_VS == MOT_POSVS) TVD_X(26) = s.POSITION_VS_BORD;
+  TVD_ICLE(16) = s.COMBINAISON_LM1_LM3;
+  TVD_ICLE(26) = s.PLACEMENT_TS_LM3;
+  TVD_X(28) = s.LONGUEUR_EXCLUSION;
+}
+
+// Case 1: the case number; a stored case of that number gives the starting
+// values. A number refused, a case that cannot be read or that belongs to
+// another problem type: the lines are still read, nothing is stored.
+void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
+  const auto titre = SURCH_TITRE_LU(CAR);
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+  if (w.numero < 1) return MESSAGE(ST_NUMERO, w.numero);
+  QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(w.numero));
+  bool existe = false;
+  int st = 0;
+  SURCH_0_MOD::SURCH_0_LIRE_EN_BD(w.s, w.numero, existe, st);
+  if (st != 0) return MESSAGE(ST_BD);
+  if (titre) w.titre = *titre;
+  if (!existe) {
+    w.s = SURCH_0_STR{};
+    w.valide = true;
+    return;
+  }
+  MESSAGE(ST_REDEFINITION, w.numero);
+  if (w.s.TYPE_PROBLEME != MDL_MODELE_MOD::MDL_TYPE_PB) return MESSAGE(ST_TYPE_PROBLEME, w.numero);
+  w.valide = true;
+  if (titre) w.stocker = true;
+  else w.titre = w.s.TITRE;
+  REPRENDRE(w);
+}
+
+// Case 2: the bar effect code of the effect read (later rules win).
+void EFFET() {
+  if (TVD_ICLE(2) > 0) TVD_ICLE(4) = TVD_ICLE(2) + 10;
+  if (TVD_ICLE(5) > 0) TVD_ICLE(4) = TVD_ICLE(5);
+  if (TVD_ICLE(9) > 0 && TVD_X(2) > 0) TVD_ICLE(4) = DEC_MOD::DEC_ENTIER_LU(TVD_X(2) + 20);
+  if (TVD_ICLE(10) > 0) TVD_ICLE(4) = TVD_ICLE(10) + 16;
+}
+
+// Cases 5 to 7: the weights of a Eurocode model, waiting for its options.
+void POIDS(int cas, VUES::VueV VA) {
+  const std::vector<double> v = SURCH_LISTE_REELS(VA);
+  int st = 0;
+  namespace LM = SURCH_DORMEL_QORLM_MOD;
+  if (cas == SURCH_CAS_POIDS_TS) LM::QORLM_STOCKERPOIDSTS(v, st);
+  else if (cas == SURCH_CAS_POIDS_UDL) LM::QORLM_STOCKERPOIDSUDL(v, st);
+  else if (!v.empty()) LM::QORLM_STOCKERPOIDSRES(v[0]);
+  if (st != 0) MESSAGE(ST_POIDS);
+}
+
+// Case 8: the options of a Eurocode model other than LM3.
+void OPTIONS(const Travail& w) {
+  const std::int32_t code = TVD_ICLE(13);
+  const std::int32_t combinaison = (code == CODE_LMF3 || code == CODE_LMF3B) ? MOT_OPTION3 : TVD_ICLE(16);
+  int st = 0;
+  SURCH_DORMEL_QORLM_MOD::QORLM_STOCKEROPTIONS(w.numero, code, combinaison, TVD_ICLE(26) == MOT_LIBRE2, st);
+  if (st != 0) MESSAGE(ST_NB_MAX);
+}
+
+// Case 15: the special vehicle's limits, between 0 and 1 when relative.
+void LIMITES_VS() {
+  const double y1 = TVD_X(20), y2 = TVD_X(21);
+  if (y1 < 0 || y2 < 0 || (TVD_ICLE(24) == MOT_RELATIF && (y1 > 1 || y2 > 1))) MESSAGE(ST_YVS);
+}
+
+// Vehicles that span two lanes of the LM1 that goes with them.
+bool VS_DEUX_VOIES(std::int32_t vs) { return vs == 10 || vs == 13 || vs == 16 || (vs >= 18 && vs <= 26); }
+
+// Case 19: the options of LM3 and of its LM1, the lanes correlated with the
+// special vehicle, its limits, zone and placement.
+void OPTIONS_LM3(const Travail& w) {
+  namespace LM = SURCH_DORMEL_QORLM_MOD;
+  int st = 0;
+  LM::QORLM_STOCKERLM3OPTIONS(w.numero, TVD_ICLE(16), w.vs_standard, w.vs_convoi, TVD_ICLE(26) == MOT_LIBRE2,
+                              TVD_X(27), TVD_X(28), st);
+  if (st != 0) MESSAGE(ST_NB_MAX);
+  std::int32_t lo = DEC_MOD::DEC_ENTIER_LU(TVD_X(24)), hi = DEC_MOD::DEC_ENTIER_LU(TVD_X(25));
+  if (VS_DEUX_VOIES(w.vs_standard) && lo == 0) {
+    lo = 1;
+    if (hi == 0) hi = 2;
+  } else if (VS_DEUX_VOIES(w.vs_standard) && hi == 0) {
+    hi = 2;
+    if (lo >= 2) MESSAGE(ST_VOIES_LM1);
+  } else if (!VS_DEUX_VOIES(w.vs_standard)) {
+    if (lo == 0) lo = 1;
+    if (hi == 0) hi = 2;
+  }
+  TVD_X(24) = lo;
+  TVD_X(25) = hi;
+  if (std::abs(std::int64_t(lo) - hi) > 1) {
+    MESSAGE(ST_VOIES_LM1);
+    if (TVD_ICLE(22) == 1) MESSAGE(ST_VOIES_CONVOI);
+  }
+  const std::int32_t placement = TVD_ICLE(25);
+  const double position = (placement == MOT_EXCENTREMENT || placement == MOT_POSVS) ? TVD_X(26) : 0.0;
+  LM::QORLM_LM3_YVS(TVD_ICLE(23) == MOT_VSOPT2, TVD_ICLE(24) == MOT_ABSOLU, TVD_X(20), TVD_X(21),
+                    TVD_ICLE(20) == MOT_VSOPT1, DEC_MOD::DEC_ENTIER_LU(TVD_X(23)), TVD_ICLE(21) == MOT_VSOPT4, lo, hi, placement,
+                    position);
+}
+
+// Case 20: the special vehicle; those of the French rules are in kN.
+void VEHICULE(Travail& w) {
+  w.vs_standard = TVD_ICLE(19);
+  w.vs_convoi = DEC_MOD::DEC_ENTIER_LU(TVD_X(22));
+  if ((w.vs_standard >= 19 && w.vs_standard <= 26) || (w.vs_standard >= 28 && w.vs_standard <= 37))
+    SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_KN);
+}
+
+// The Eurocode fields of an LM1 or LM3 case.
+void STOCKER_EUROCODE(Travail& w, std::int32_t code) {
+  SURCH_0_STR& s = w.s;
+  if (code == CODE_LM1) {
+    s.COMBINAISON_LM1 = TVD_ICLE(16);
+    s.PLACEMENT_TS_LM1 = TVD_ICLE(26);
+    return;
+  }
+  if (code != CODE_LM3 && code != CODE_LM3_CONVOI) return;
+  s.NUM_VS_STANDARD = TVD_ICLE(19);
+  s.OPTION_VS_UTILISATEUR = TVD_ICLE(22);
+  if (s.OPTION_VS_UTILISATEUR == 1) s.NUM_VS_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(22));
+  s.PONDERATION_VS_SEUL = TVD_X(27);
+  s.OPTION_LIMITES_VS = TVD_ICLE(23);
+  if (s.OPTION_LIMITES_VS == MOT_VSOPT2) {
+    s.Y1_VS = TVD_X(20);
+    s.Y2_VS = TVD_X(21);
+    s.LIMITES_VS_ABSOLUES = TVD_ICLE(24) == MOT_ABSOLU;
+  }
+  s.OPTION_ZONE_VS = TVD_ICLE(20);
+  if (s.OPTION_ZONE_VS == MOT_VSOPT1) s.NUM_ZONE_VS = DEC_MOD::DEC_ENTIER_LU(TVD_X(23));
+  s.OPTION_VOIES_LM1 = TVD_ICLE(21);
+  if (s.OPTION_VOIES_LM1 == MOT_VSOPT4) {
+    s.VOIE1_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(24));
+    s.VOIE2_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(25));
+  }
+  s.PLACEMENT_VS = TVD_ICLE(25);
+  if (s.PLACEMENT_VS == MOT_EXCENTREMENT) s.POSITION_VS_AXE = TVD_X(26);
+  if (s.PLACEMENT_VS == MOT_POSVS) s.POSITION_VS_BORD = TVD_X(26);
+  s.COMBINAISON_LM1_LM3 = TVD_ICLE(16);
+  s.PLACEMENT_TS_LM3 = TVD_ICLE(26);
+  s.LONGUEUR_EXCLUSION = TVD_X(28);
+}
+
+// Case 14: the case stored.
+void FIN(Travail& w) {
+  if (!w.valide || !w.stocker) return;
+  SURCH_0_STR& s = w.s;
+  SURCH_0_MOD::SURCH_0_FIXER_TITRE(s, w.titre);
+  s.TYPE_PROBLEME = MDL_MODELE_MOD::MDL_TYPE_PB;
+  s.COMPOSANTE_DEPLACEMENT = TVD_ICLE(2);
+  s.COMPOSANTE_REACTION = TVD_ICLE(3);
+  s.CODE_EFFET_BARRE = TVD_ICLE(4);
+  if (!w.zones.empty()) SURCH_0_MOD::SURCH_0_FIXER_TAB_ZONE(s, w.zones);
+  s.PONDERATION = TVD_X(3);
+  std::int32_t code = TVD_ICLE(13);
+  if (code >= 1 && code <= CODE_CONVOI) {
+    if (code >= 9 && code <= 16) SURCH_MESSAGE(MSG_COMPOSANTE, P_REG83_TONNE);
+    if (code >= 19 && code <= 32) SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_TONNE);
+    s.SENS_DEPLACEMENT = DEC_MOD::DEC_ENTIER_LU(TVD_X(17));
+    s.PAS_DEPLACEMENT = TVD_X(18);
+    s.CODE_SURCHARGE = code;
+    s.NUM_CHARGE_UTILISATEUR = std::max(1, DEC_MOD::DEC_ENTIER_LU(TVD_X(16)));
+  } else {
+    if (TVD_ICLE(16) == MOT_PLANCHER && code == CODE_AL) code = CODE_AL_PLANCHER;
+    if (TVD_ICLE(16) == MOT_PLANCHER && code == CODE_AL_FREIN) code = CODE_AL_PLANCHER_FREIN;
+    s.SENS_DEPLACEMENT = SENS_ZONES;
+    s.SEUIL_ZONES = TVD_X(19);
+    s.CODE_SURCHARGE = code;
+    s.NUM_CHARGE_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(16));
+    SURCH_DORMEL_QORLM_MOD::QORLM_STOCKER_SEUIL(TVD_X(19));
+    STOCKER_EUROCODE(w, code);
+  }
+  int st = 0;
+  SURCH_0_MOD::SURCH_0_ECRIRE_EN_BD(s, w.numero, st);
+  if (st != 0) MESSAGE(ST_BD);
+}
+
+// The next position after a case (0: the command ends).
+std::int32_t TRAITER(Travail& w, int cas, std::int32_t depart, const CAR_MOD::TabCar& CAR, VUES::VueV VA) {
+  namespace SI = SURCH_DORMEL_QORSI_MOD;
+  switch (cas) {
+    case SURCH_CAS_ENTETE: ENTETE(w, CAR); return SURCH_POS_EFFET;
+    case SURCH_CAS_EFFET: EFFET(); w.stocker = true; return SURCH_POS_PRINCIPAL;
+    case SURCH_CAS_ZONES: w.zones = SURCH_LISTE_ENTIERS(VA); w.stocker = true; return SURCH_POS_PRINCIPAL;
+    case SURCH_CAS_SURFACE: SI::QORSI_INITSI(w.numero, TVD_ICLE(17)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_Y: SI::QORSI_STOCKERY(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_POIDS_LM3: return SURCH_POS_LM3_POIDS;
+    case SURCH_CAS_POIDS_TS:
+    case SURCH_CAS_POIDS_UDL:
+    case SURCH_CAS_POIDS_RESTANT: POIDS(cas, VA); return SURCH_POS_LM1_POIDS;
+    case SURCH_CAS_OPTIONS: OPTIONS(w); return SURCH_POS_PRINCIPAL;
+    case SURCH_CAS_LIMITES_VS: LIMITES_VS(); return SURCH_POS_LM3_OPTIONS;
+    case SURCH_CAS_OPTIONS_LM3: OPTIONS_LM3(w); return SURCH_POS_LM3_POIDS;
+    case SURCH_CAS_VEHICULE: VEHICULE(w); return SURCH_POS_LM3_OPTIONS;
+    case SURCH_CAS_FIN: FIN(w); return 0;
+    default:  // a syntax error: the line was skipped, read again from the same step
+      MESSAGE(ST_SYNTAXE);
+      return depart;
+  }
+}
+
+}  // namespace
+
+void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  auto& g = GRAM_SURCH();
+  g.debut_commande(ier);
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  SLOTS_DEFAUT();
+  Travail w;
+  std::int32_t position = SURCH_POS_ENTETE;
+  while (position != 0) {
+    int e = 0;
+    const std::int32_t depart = position;
+    const int cas = g.decoder(position, NX_SURCH, NMSG_SURCH, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    position = TRAITER(w, cas, depart, CAR, VA);
+    SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_SURCH, g.nb_msg_leves());
+  }
+}

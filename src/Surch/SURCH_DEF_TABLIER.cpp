@@ -1,0 +1,231 @@
+// SURCH_DEF_TABLIER: the deck command.
+//
+// Slots (grammar TABLIER): X(1) bridge class, X(9) traffic class (a class
+// clause takes both, preset 1 and 2), X(2) influence-line step, X(10)
+// diffusion length, X(4) X(5) X(8) width, lane count and number of a zone.
+#include "Surch/SURCH_DEF_TABLIER.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Decode/DEC_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Surch/SURCH_DECODAGE_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
+#include "Surch/SURCH_GRAMMAIRES_MOD.hpp"
+#include "Surch/SURCH_TABLIER_MOD.hpp"
+
+namespace {
+
+using namespace SURCH_GRAMMAIRES_MOD;
+using namespace SURCH_TABLIER_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+constexpr int MSG_TABLIER = 1082;
+// Texts of message 1082, parameter 1, by status.
+enum : int {
+  ST_LECTURE = 3, ST_REDEFINITION = 4, ST_BARRES = 5, ST_SYNTAXE = 6, ST_ECRITURE = 7, ST_LARGEUR = 8,
+  ST_SANS_COEFFICIENTS = 9, ST_DISTRIBUTION_LONGUE = 10,
+};
+constexpr int SC_STATUT = 1, SC_ZONE = 2, SC_BARRE_DISTRIBUTION = 4;
+constexpr std::int32_t NX_TABLIER = 10;
+
+void MESSAGE(int sous_code, int statut) { SURCH_DECODAGE_MOD::SURCH_MESSAGE(MSG_TABLIER, sous_code, statut); }
+
+struct Travail {
+  SURCH_TABLIER deck;
+  bool existe = false;
+  std::int32_t classe_pont = 1, option_classe = 2;
+  double param_calcul = 0.5, longdiff = 0;
+  std::vector<std::int32_t> barres;       // the deck bars known to the command
+  std::vector<std::int32_t> zones_stockees;  // numbers of the zones stored before the command
+  std::int32_t derniere_zone = 0;
+  std::int32_t num_int_rep = 0;           // position of the distribution of the last bars clause
+  bool pont_rep = false;                  // the bridge received that distribution
+  bool abandon = false;                   // the lines are still read, nothing is stored
+};
+
+void SLOTS_DEFAUT() {
+  for (int i = 1; i <= 5; ++i) TVD_ICLE(i) = 0;
+  for (int i = 1; i <= 10; ++i) TVD_X(i) = 0;
+  TVD_X(1) = 1;
+  TVD_X(2) = 0.5;
+  TVD_X(9) = 2;
+}
+
+// The stored deck, when there is one, gives the starting values. One that
+// cannot be read: the command's lines are still read (none is taken for a
+// command), nothing is stored.
+void DEBUT(Travail& w) {
+  bool existe = false;
+  int st = 0;
+  SURCH_TABLIER_LIRE_EN_BD(w.deck, existe, st);
+  if (st != 0) {
+    MESSAGE(SC_STATUT, ST_LECTURE);
+    w.abandon = true;
+    return;
+  }
+  if (!existe) return;
+  MESSAGE(SC_STATUT, ST_REDEFINITION);
+  w.existe = true;
+  SURCH_TABLIER_LIRE_PARAM(w.deck, &w.option_classe, &w.classe_pont, &w.param_calcul, &w.longdiff);
+  w.barres = w.deck.NUMS_BARRES_TAB;
+  for (std::int32_t i = 1; i <= SURCH_TABLIER_NB_ZONES(w.deck); ++i) {
+    std::int32_t num = 0;
+    SURCH_TABLIER_LIRE_PARAM_ZONE(w.deck, i, &num, nullptr, nullptr, nullptr, nullptr);
+    w.zones_stockees.push_back(num);
+  }
+}
+
+// A zone: a stored zone of that number is updated in place, any other is added.
+void ZONE(Travail& w) {
+  std::int32_t num = DEC_MOD::DEC_ENTIER_LU(TVD_X(8));
+  if (num == 0) num = w.derniere_zone + 1;
+  w.derniere_zone = num;
+  std::int32_t pos = 0;
+  if (w.existe) {
+    const auto it = std::find(w.zones_stockees.begin(), w.zones_stockees.end(), num);
+    if (it != w.zones_stockees.end()) {
+      pos = std::int32_t(it - w.zones_stockees.begin()) + 1;
+      MESSAGE(SC_ZONE, pos);
+    }
+  }
+  if (pos == 0) {
+    SURCH_ZONE_TABLIER z;
+    z.NUM_ZONE = num;
+    bool ok = false;
+    SURCH_TABLIER_AJOUTER_ZONE(w.deck, z, ok);
+    pos = w.deck.NB_ZONES;
+  }
+  const double largeur = std::max(0.0, TVD_X(4));
+  const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(5)));
+  SURCH_TABLIER_FIXER_PARAM_ZONE(w.deck, pos, nullptr, &largeur, &voies, &voies, nullptr);
+  TVD_ICLE(4) = TVD_ICLE(5) = 0;
+  TVD_X(4) = TVD_X(5) = TVD_X(8) = 0;
+}
+
+// The end: the deck completed and stored (unless its zones have no width).
+void FIN(Travail& w) {
+  if (w.abandon) return;
+  SURCH_TABLIER_FIXER_PARAM(w.deck, &w.option_classe, &w.classe_pont, &w.param_calcul, &w.longdiff);
+  int st = 0;
+  SURCH_TABLIER_MODIFIER_NB_VOIE_RF(w.deck, st);
+  if (st != 0) {
+    MESSAGE(SC_STATUT, ST_LARGEUR);
+    return;
+  }
+  SURCH_TABLIER_CREER_AXES_ZONES(w.deck, MDL_MODELE_MOD::MDL_TYPE_PB);
+  SURCH_TABLIER_ECRIRE_EN_BD(w.deck, st);
+  if (st != 0) MESSAGE(SC_STATUT, ST_ECRITURE);
+}
+
+// The deck bars; more than the structure's bars is an error (the deck is
+// stored all the same).
+void BARRES(Travail& w, VUES::VueV VA) {
+  TVD_ICLE(2) = 1;
+  w.barres = SURCH_DECODAGE_MOD::SURCH_LISTE_ENTIERS(VA);
+  SURCH_TABLIER_FIXER_NUMS_BARRES_TAB(w.deck, w.barres);
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_BARRESTABLIER(w.barres);
+  if (std::int64_t(w.barres.size()) > MDL_MODELE_MOD::MDL_NB_BAR) MESSAGE(SC_STATUT, ST_BARRES);
+}
+
+// A distribution's bars: added to the deck. More bars than the deck: an
+// error, the bridge does not receive it. A bar that is no deck bar: an error,
+// the bridge receives it, and the deck is not stored.
+void DISTRIBUTION(Travail& w, VUES::VueV VA) {
+  const std::vector<std::int32_t> barres = SURCH_DECODAGE_MOD::SURCH_LISTE_ENTIERS(VA);
+  SURCH_REP_TRANS r;
+  r.NUMS_BARRES_REP_TRANS = barres;
+  bool ok = false;
+  SURCH_TABLIER_AJOUTER_REP_TRANS(w.deck, r, ok);
+  w.num_int_rep = w.deck.NB_REPS_TRANS;
+  w.pont_rep = false;
+  if (w.barres.size() < barres.size()) return MESSAGE(SC_STATUT, ST_DISTRIBUTION_LONGUE);
+  for (std::int32_t b : barres)
+    if (std::find(w.barres.begin(), w.barres.end(), b) == w.barres.end()) {
+      MESSAGE(SC_BARRE_DISTRIBUTION, b);
+      w.abandon = true;
+      break;
+    }
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERBARTRANS(barres);
+  w.pont_rep = true;
+}
+
+// A distribution's coefficients (of two lists, the second); false without any.
+bool COEFFICIENTS(Travail& w, VUES::VueV VA) {
+  const std::vector<double> c = SURCH_DECODAGE_MOD::SURCH_LISTE_REELS(VA);
+  if (c.empty() || w.num_int_rep < 1) {
+    MESSAGE(SC_STATUT, ST_SANS_COEFFICIENTS);
+    return false;
+  }
+  SURCH_TABLIER_FIXER_COEFFS_REP_TRANS(w.deck, w.num_int_rep, c);
+  if (w.pont_rep) SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERREPTRANS(c);
+  return true;
+}
+
+}  // namespace
+
+void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  auto& g = GRAM_TABLIER();
+  g.debut_commande(ier);
+  SLOTS_DEFAUT();
+  // The bridge follows this command's clauses only.
+  SURCH_DORMEL_QORSI_MOD::QORSI_RAZ();
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_RAZLONGDIFF();
+  SURCH_DORMEL_QORTAB_MOD::QORTAB_RAZREPTRANS();
+  Travail w;
+  DEBUT(w);
+  std::int32_t position = TABLIER_POS_CLAUSE;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, NX_TABLIER, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    switch (cas) {
+      case TABLIER_CAS_CLASSE:
+        if (TVD_X(1) != 0) w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+        if (TVD_X(9) != 0) w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(9));
+        position = TABLIER_POS_CLAUSE;
+        break;
+      case TABLIER_CAS_PARAMETRE:
+        if (TVD_X(2) != 0) w.param_calcul = TVD_X(2);
+        position = TABLIER_POS_CLAUSE;
+        break;
+      case TABLIER_CAS_ZONE:
+        ZONE(w);
+        position = TABLIER_POS_ZONE;
+        break;
+      case TABLIER_CAS_BARRES:
+        BARRES(w, VA);
+        position = TABLIER_POS_CLAUSE;
+        break;
+      case TABLIER_CAS_DISTRIBUTION:
+        w.num_int_rep = 0;
+        position = TABLIER_POS_DISTRIBUTION_LIGNE;
+        break;
+      case TABLIER_CAS_DISTRIBUTION_BARRES:
+        DISTRIBUTION(w, VA);
+        position = TABLIER_POS_COEFFICIENTS;
+        break;
+      case TABLIER_CAS_COEFFICIENTS:
+        position = COEFFICIENTS(w, VA) ? TABLIER_POS_DISTRIBUTION_LIGNE : TABLIER_POS_CLAUSE;
+        break;
+      case TABLIER_CAS_DIFFUSION:
+        w.longdiff = TVD_X(10);
+        SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERLONGDIFF(w.longdiff);
+        position = TABLIER_POS_CLAUSE;
+        break;
+      case TABLIER_CAS_FIN:
+        return FIN(w);
+      default:  // a syntax error: the line was skipped
+        MESSAGE(SC_STATUT, ST_SYNTAXE);
+        position = TABLIER_POS_LIGNE;
+        break;
+    }
+  }
+}

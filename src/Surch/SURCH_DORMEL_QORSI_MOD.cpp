@@ -1,0 +1,69 @@
+// SURCH_DORMEL_QORSI_MOD: the influence-surface definitions of the moving-load cases.
+#include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
+
+#include <cmath>
+
+#include "Surch/SURCH_BD_MOD.hpp"
+
+namespace SURCH_DORMEL_QORSI_MOD {
+
+namespace {
+
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
+// A number of an object read as a real, truncated toward zero (0 for one
+// that is no 32-bit integer).
+std::int32_t LOC_ENTIER(double v) {
+  if (!std::isfinite(v) || std::abs(v) >= 2147483648.0) return 0;
+  return std::int32_t(std::trunc(v));
+}
+
+std::vector<std::int32_t> LOC_ENTIERS(std::span<const double> v) {
+  std::vector<std::int32_t> r(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) r[i] = LOC_ENTIER(v[i]);
+  return r;
+}
+
+T_SISURCH* LOC_COURANTE() { return QORSI_DEFINITIONS.empty() ? nullptr : &QORSI_DEFINITIONS.back(); }
+
+}  // namespace
+
+void QORSI_RAZ() { QORSI_DEFINITIONS.clear(); }
+
+void QORSI_INITSI(std::int32_t cas, std::int32_t code) {
+  T_SISURCH d;
+  d.NUM_CAS = cas;
+  d.CODE_SI = code;
+  QORSI_DEFINITIONS.push_back(std::move(d));
+}
+
+bool QORSI_STOCKERBAR(std::span<const double> valeurs) {
+  T_SISURCH* d = LOC_COURANTE();
+  if (d) d->P_NUMBARRES = LOC_ENTIERS(valeurs);
+  return d != nullptr;
+}
+
+bool QORSI_STOCKERSE(std::span<const double> valeurs) {
+  T_SISURCH* d = LOC_COURANTE();
+  if (d) d->P_NUMSE = LOC_ENTIERS(valeurs);
+  return d != nullptr;
+}
+
+bool QORSI_STOCKERY(std::span<const double> valeurs) {
+  T_SISURCH* d = LOC_COURANTE();
+  if (d) d->P_YSI.assign(valeurs.begin(), valeurs.end());
+  return d != nullptr;
+}
+
+void QORSI_DECRIRE(ENR::Transferts& t) {
+  std::int32_t n = std::int32_t(QORSI_DEFINITIONS.size());
+  // A definition holds at least its two numbers and three counts.
+  if (!t.compte(n, 5 * SURCH_BD_MOD::MOTS_ENTIER)) return;
+  if (t.lecture()) QORSI_DEFINITIONS.assign(std::size_t(std::max(n, 0)), T_SISURCH{});
+  for (auto& d : QORSI_DEFINITIONS) {
+    if (!t) return;
+    t.entier(d.NUM_CAS).entier(d.CODE_SI).table(d.P_NUMBARRES).table(d.P_NUMSE).table(d.P_YSI);
+  }
+}
+
+}  // namespace SURCH_DORMEL_QORSI_MOD

@@ -1,0 +1,246 @@
+// Zones of an influence line and the best subset of zones under a density law
+// that depends on the loaded length: hand-worked lines, A(l) on three
+// positive zones against a hand enumeration of the subsets, a two-span
+// support-moment line whose zone areas are known in closed form, and the
+// search beyond 20 zones against an enumeration written here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Dormel/TRQ_BCR_BANDES.hpp"
+#include "outils_dormel.hpp"
+
+using namespace TRQ_BCR_BANDES;
+using outils_dormel::Codes;
+
+namespace {
+
+struct Decoupe {
+  std::array<int, 2> nb{};
+  std::vector<TRQ_T_ZONE_EXT> zones = std::vector<TRQ_T_ZONE_EXT>(BCR_NB_ZONES_EXT);
+  std::vector<TRQ_MEM::TRQ_T_REEL_STR> aires;
+};
+
+Decoupe Couper(const std::vector<double>& x, const std::vector<double>& z, double seuil, int lignes = BCR_NB_ZONES_EXT) {
+  Decoupe d;
+  d.zones.resize(static_cast<std::size_t>(lignes));
+  d.aires.resize(x.size());
+  BCR_NEV1AL(static_cast<int>(x.size()), seuil, x, z, d.nb, d.zones, d.aires);
+  return d;
+}
+
+// A(l) of the French rules, t/m2: 0.23 + 36/(L + 12).
+double Al(double L) { return 0.23 + 36.0 / (L + 12.0); }
+
+TRQ_MEM::TabR2 LoiAl() {
+  TRQ_MEM::TabR2 loi;
+  loi.DIMENSIONNER(2, 401);
+  for (int k = 1; k <= 401; ++k) {
+    loi(1, k) = (k - 1) * 0.5;
+    loi(2, k) = Al((k - 1) * 0.5);
+  }
+  return loi;
+}
+
+}  // namespace
+
+using TRQ_BCR = outils_dormel::MoteurDormel;
+
+TEST_F(TRQ_BCR, ZonesEtAiresCumuleesDesLignesALaMain) {
+  // 0, 2, 2, 0 on 0..3: one positive zone [0, 3] of area 4; the closing piece
+  // counts at point 3.
+  Decoupe d = Couper({0, 1, 2, 3}, {0, 2, 2, 0}, 0.0);
+  EXPECT_EQ(d.nb, (std::array<int, 2>{1, 0}));
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.X_DEBUT_ZONE, 0.0);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.X_FIN_ZONE, 3.0);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.AIRE_ZONE, 4.0);
+  const double P[] = {0, 1, 4, 4};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(d.aires[static_cast<std::size_t>(i)].VALEUR_1, P[i]) << i;
+  // 1, -1 with a threshold of 0.5: a positive and a negative zone in row 1.
+  d = Couper({0, 1}, {1, -1}, 0.5);
+  EXPECT_EQ(d.nb, (std::array<int, 2>{1, 1}));
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.X_FIN_ZONE, 0.25);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.AIRE_ZONE, 0.1875);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_NEG.X_DEBUT_ZONE, 0.75);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_NEG.AIRE_ZONE, -0.1875);
+  EXPECT_DOUBLE_EQ(d.aires[1].VALEUR_1, 0.1875);
+  EXPECT_DOUBLE_EQ(d.aires[1].VALEUR_2, -0.1875);
+  // Everything within the threshold: no zone.
+  d = Couper({0, 1, 2}, {0.1, -0.1, 0.1}, 0.1);
+  EXPECT_EQ(d.nb, (std::array<int, 2>{0, 0}));
+  // An ordinate beyond 1e20 inside a zone counts 0 in its trapezoid.
+  d = Couper({0, 1, 2}, {1, 2e20, 1}, 0.0);
+  EXPECT_DOUBLE_EQ(d.zones[0].ZONE_POS.AIRE_ZONE, 0.5 + 1.0 * 0.5 * (2e20 + 1));
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(TRQ_BCR, TropDeZonesDUnSigne) {
+  // Two positive and two negative zones on tables of one row.
+  Decoupe d = Couper({0, 1, 2, 3, 4, 5, 6, 7}, {1, -1, 1, -1, 0, 0, 0, 0}, 0.0, 1);
+  EXPECT_EQ(Codes(), (std::vector<int>{5050}));
+  EXPECT_EQ(d.nb[0], 1);
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  Couper({0, 1, 2, 3}, {-1, 1, -1, 0}, 0.0, 1);
+  EXPECT_EQ(Codes(), (std::vector<int>{5040}));
+}
+
+TEST_F(TRQ_BCR, LoiDeuxPointsEtCombinaisonsDeLaPart) {
+  // Lengths 10 and 30, densities 5 and 3; A = [0, 10] area 10, B = [20, 40] area 20.
+  TRQ_MEM::TabR2 loi = outils_dormel::Table(2, {{10, 5}, {30, 3}});
+  TRQ_T_ZONE_BCR A{0, 10, 10, false}, B{20, 40, 20, false};
+  std::vector<TRQ_T_ZONE_BCR*> z{&A, &B};
+  double e = 0, q = 0, L = 0;
+  int k = 0;
+  BCR_NEV1AL2T(loi, z, e, k, q, L);  // {A} 50, {B} 80, {A, B} 90
+  EXPECT_DOUBLE_EQ(e, 90.0);
+  EXPECT_EQ(k, 2);
+  EXPECT_DOUBLE_EQ(q, 3.0);
+  EXPECT_DOUBLE_EQ(L, 30.0);
+  loi(2, 2) = 1.0;  // densities 5 and 1: 50, 60, 30: {B} alone
+  BCR_NEV1AL2T(loi, z, e, k, q, L);
+  EXPECT_DOUBLE_EQ(e, 60.0);
+  EXPECT_TRUE(B.CHARGEE);
+  EXPECT_FALSE(A.CHARGEE);
+  EXPECT_DOUBLE_EQ(q, 3.0);
+  EXPECT_DOUBLE_EQ(L, 20.0);
+  // A constant density loads every zone, even one of no area.
+  TRQ_T_ZONE_BCR C{50, 51, 0.0, false};
+  z.push_back(&C);
+  BCR_NEV1AL2T(outils_dormel::Table(2, {{0, 2.5}}), z, e, k, q, L);
+  EXPECT_EQ(k, 3);
+  EXPECT_TRUE(C.CHARGEE);
+  EXPECT_DOUBLE_EQ(e, 2.5 * 30);
+  // Equal effects: the subset met first wins ({D} and {E} 5, {D, E} 4).
+  TRQ_T_ZONE_BCR D{0, 1, 5, false}, E{2, 3, 5, false};
+  std::vector<TRQ_T_ZONE_BCR*> z2{&D, &E};
+  BCR_NEV1AL2T(outils_dormel::Table(2, {{1, 1}, {2, 0.4}}), z2, e, k, q, L);
+  EXPECT_EQ(k, 1);
+  EXPECT_EQ(e, 5.0);
+  EXPECT_TRUE(D.CHARGEE);
+  EXPECT_FALSE(E.CHARGEE);
+}
+
+TEST_F(TRQ_BCR, AlSurTroisZonesPositivesContreLesSeptSousEnsembles) {
+  // Three positive zones of a line made of triangles: lengths 6, 12, 30 m and
+  // areas 6·4/2, 12·1/2 and 30·2/2. Density A(L) for the total loaded length:
+  // the seven subsets by hand.
+  std::vector<double> x, z;
+  auto triangle = [&](double x0, double l, double h) {
+    x.insert(x.end(), {x0, x0 + l / 2, x0 + l});
+    z.insert(z.end(), {0.0, h, 0.0});
+  };
+  triangle(0, 6, 4);
+  triangle(10, 12, 1);
+  triangle(30, 30, 2);
+  Decoupe d = Couper(x, z, 0.0);
+  ASSERT_EQ(d.nb[0], 3);
+  const double l[] = {6, 12, 30}, a[] = {12, 6, 30};
+  double best = 0;
+  int choix = 0;
+  for (int s = 1; s < 8; ++s) {
+    double L = 0, S = 0;
+    for (int i = 0; i < 3; ++i)
+      if (s >> i & 1) L += l[i], S += a[i];
+    if (Al(L) * S > best) best = Al(L) * S, choix = s;
+  }
+  std::array<double, 2> e{}, q{}, L{};
+  BCR_EFFETS_EXTREMES(LoiAl(), d.zones, d.nb, e, q, L);
+  EXPECT_NEAR(e[0], best, 1e-9);  // the table's linear interpolation is exact at the 0.5 m nodes
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(d.zones[static_cast<std::size_t>(i)].ZONE_POS.CHARGEE, (choix >> i & 1) != 0) << i;
+  EXPECT_DOUBLE_EQ(e[1], 0.0);
+  TRQ_T_BANDE b;
+  BCR_MEMO_ZONE(b, d.zones, d.nb);
+  BCR_MEMO_EFFET(b, q, L, e);
+  EXPECT_EQ(b.EFFET_MAX.NB_ZONES_CHARGEES, __builtin_popcount(static_cast<unsigned>(choix)));
+  EXPECT_DOUBLE_EQ(b.EFFET_MAX.EFFET, e[0]);
+  EXPECT_EQ(b.EFFET_MIN.NB_ZONES_CHARGEES, 0);
+}
+
+TEST_F(TRQ_BCR, UDLSurLesZonesDeLaLigneDuMomentSurAppui) {
+  // Two equal spans of 20 m: the influence line of the moment over the middle
+  // support (Müller-Breslau): M(x) = -x(L² - x²)/(4L²) on the first span and
+  // its mirror on the second, negative everywhere; its area is -L²/8 on each
+  // span (the support moment -qL²/8 per span loaded). A constant density of
+  // 9 kN/m² loads both zones.
+  const double Lp = 20.0;
+  std::vector<double> x, z;
+  for (int i = 0; i <= 400; ++i) {
+    const double s = i * 0.1;
+    const double u = s <= Lp ? s : 2 * Lp - s;
+    x.push_back(s);
+    z.push_back(-u * (Lp * Lp - u * u) / (4 * Lp * Lp));
+  }
+  Decoupe d = Couper(x, z, 1e-9);
+  // The zero at the middle support splits the line into two negative zones.
+  ASSERT_EQ(d.nb, (std::array<int, 2>{0, 2}));
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(d.zones[static_cast<std::size_t>(k)].ZONE_NEG.AIRE_ZONE, -Lp * Lp / 16, 0.02);
+  std::array<double, 2> e{}, q{}, L{};
+  BCR_EFFETS_EXTREMES(outils_dormel::Table(2, {{0, 9.0}}), d.zones, d.nb, e, q, L);
+  EXPECT_NEAR(e[1], -9.0 * Lp * Lp / 8, 0.2);
+  EXPECT_NEAR(L[1], 2 * Lp, 1e-6);
+}
+
+TEST_F(TRQ_BCR, AuDelaDeVingtZonesLaFrontiereDonneLeMeilleurSousEnsemble) {
+  // 21 zones of random lengths and areas under A(L): the frontier search
+  // against an enumeration of the 2^21 subsets written here (by Gray code).
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> U(0.5, 8.0);
+  std::vector<TRQ_T_ZONE_BCR> zones(21);
+  double x0 = 0;
+  for (TRQ_T_ZONE_BCR& zo : zones) {
+    const double l = U(gen);
+    zo = {x0, x0 + l, l * U(gen) / 4, false};
+    x0 += l + 1;
+  }
+  std::vector<TRQ_T_ZONE_BCR*> p;
+  for (TRQ_T_ZONE_BCR& zo : zones) p.push_back(&zo);
+  const TRQ_MEM::TabR2 loi = LoiAl();
+  double best = 0, L = 0, S = 0;
+  std::uint32_t gray = 0;
+  for (std::uint32_t i = 1; i < (1u << 21); ++i) {
+    const int bit = __builtin_ctz(i);
+    const std::uint32_t m = 1u << bit;
+    const double sg = (gray & m) ? -1.0 : 1.0;
+    gray ^= m;
+    L += sg * (zones[static_cast<std::size_t>(bit)].X_FIN_ZONE - zones[static_cast<std::size_t>(bit)].X_DEBUT_ZONE);
+    S += sg * zones[static_cast<std::size_t>(bit)].AIRE_ZONE;
+    best = std::max(best, BCR_DENSITE(loi, L) * S);
+  }
+  double e = 0, q = 0, Lc = 0;
+  int k = 0;
+  BCR_NEV1AL2T(loi, p, e, k, q, Lc);
+  EXPECT_NEAR(e, best, 1e-9 * best);
+  EXPECT_TRUE(Codes().empty());
+  // A law that increases somewhere is refused beyond 20 zones.
+  BCR_NEV1AL2T(outils_dormel::Table(2, {{0, 1}, {10, 2}}), p, e, k, q, Lc);
+  EXPECT_EQ(Codes(), (std::vector<int>{5200}));
+  EXPECT_EQ(k, 0);
+}
+
+TEST_F(TRQ_BCR, TablesDeBandes) {
+  TRQ_MEM::Tab1<TRQ_T_BANDE> t;
+  BCR_ALLOUER_TAB_EFFETS(t, 3);
+  ASSERT_EQ(t.TAILLE(), 3);
+  BCR_ALLOUER_TAB_EFFETS(t, -1);
+  EXPECT_TRUE(t.PRESENT());
+  EXPECT_EQ(t.TAILLE(), 0);
+  TRQ_MEM::MEM_INJECTER_ECHEC(1);
+  BCR_ALLOUER_TAB_EFFETS(t, 2);
+  EXPECT_FALSE(t.PRESENT());
+  EXPECT_EQ(Codes(), (std::vector<int>{10}));
+  // A law without point loads nothing and says so.
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  TRQ_T_ZONE_BCR A{0, 1, 1, false};
+  std::vector<TRQ_T_ZONE_BCR*> z{&A};
+  TRQ_MEM::TabR2 vide;
+  vide.DIMENSIONNER(2, 0);
+  double e = 1, q = 1, L = 1;
+  int k = 1;
+  BCR_NEV1AL2T(vide, z, e, k, q, L);
+  EXPECT_EQ(e, 0.0);
+  EXPECT_EQ(Codes(), (std::vector<int>{6010}));
+}

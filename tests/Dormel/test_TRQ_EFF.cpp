@@ -1,0 +1,454 @@
+// Extreme and concomitant effects of French-rule loadings on influence
+// lines, checked by hand: one axle and two equal axles on the moment lines
+// of a simple span, the Bc file on a constant line and against a brute
+// force over every pair of grid positions, the lane factors of one, two
+// and three lanes, A(l) on a line of three positive zones by enumeration
+// of the subsets, the concomitant effects, and the failures of the entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Dormel/TRQ_CHA.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_EFF.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+#include "outils_dormel.hpp"
+
+using namespace TRQ_EFF;
+using outils_dormel::Codes;
+using outils_dormel::Table;
+
+namespace {
+
+constexpr double PAS = 0.1;
+
+// Surface NUM of deck 1: the polygon (X, Z), X from 0, sampled on a grid
+// of step PAS (every vertex on a node, so the grid holds the polygon exactly).
+void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM = 1) {
+  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(n, 1);
+  for (int i = 1; i <= n; ++i) {
+    const double x = X.front() + (i - 1) * PAS;
+    std::size_t k = 1;
+    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
+    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
+    z(i, 1) = Z[k - 1] + t * (Z[k] - Z[k - 1]);
+  }
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
+  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+  TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+}
+void Tablier(double largeur = 10.0) { TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, largeur); }
+
+// The moment line of section s of a simple span of length L.
+void LigneMoment(double L, double s, int NUM = 1) { Ligne({0.0, s, L}, {0.0, s * (L - s) / L, 0.0}, NUM); }
+
+// User truck ID of axles at X (one wheel each, load P, contact l along the deck).
+void Essieux(int id, const std::vector<double>& X, double P, double l, int file = 1) {
+  const std::size_t n = X.size();
+  const std::vector<double> y(n, 0.0), ix(n, l), iy(n, 0.5), p(n, P);
+  const double longueur = X.back() - X.front();
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(id, X, y, ix, iy, p, (X.front() + X.back()) / 2, 0.0, longueur, 2.0,
+                                               file, 0, false, 0, 0.0);
+}
+
+// Loading 1 of CODE on the zones (lower, upper limit) in bridge class 1.
+void Chargement(int code, const std::vector<std::vector<double>>& zones, std::optional<int> id = {},
+                std::optional<TRQ_MEM::TabR2> densite = {}) {
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  TRQ_MEM::TabR2 y;
+  y.DIMENSIONNER(2, static_cast<int>(zones.size()));
+  for (std::size_t k = 0; k < zones.size(); ++k) {
+    y(1, static_cast<int>(k + 1)) = zones[k][0];
+    y(2, static_cast<int>(k + 1)) = zones[k][1];
+  }
+  d.OPT_Y_ZC = y;
+  d.NB_VOIES_CHARGEES = 0;
+  d.ID_CAMION_UTIL = id;
+  d.DENSITE = densite;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_PONT = 1;
+  m.DENSITE = densite;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+}
+
+struct Effets {
+  double max = 0, min = 0;
+};
+Effets Calculer(std::optional<int> si = {}) {
+  Effets e;
+  TRQ_EFF_CALCULER_EFFET(e.max, e.min, 1, si);
+  return e;
+}
+Effets Concomitant(std::optional<int> si = {}) {
+  Effets e;
+  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(e.max, e.min, si);
+  return e;
+}
+
+}  // namespace
+
+using TRQ_EFFETS = outils_dormel::MoteurDormel;
+
+TEST_F(TRQ_EFFETS, UnEssieuEtUnTandemSurUneTravee) {
+  // Span L = 20. One axle P on the mid-span moment line: P·L/4, less P·l/8
+  // for its contact l centred on the kink. Two equal axles a apart on the
+  // moment line of the section s = L/2 - a/4 (the section of the largest
+  // moment): P(2L - a)²/(8L), the same contact correction on the axle at s.
+  const double L = 20.0, P = 100.0, l = 0.01, a = 1.2;
+  Tablier();
+  LigneMoment(L, L / 2);
+  Essieux(501, {0.0}, P, l);
+  Chargement(1100, {{0.0, 3.0}}, 501);
+  const Effets un = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(un.max, P * L / 4 - P * l / 8, 1e-9);
+  EXPECT_NEAR(un.min, 0.0, 1e-12);
+
+  Tablier();
+  const double s = L / 2 - a / 4;
+  LigneMoment(L, s);
+  Essieux(502, {0.0, a}, P, l);
+  Chargement(1100, {{0.0, 3.0}}, 502);
+  const Effets deux = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(deux.max, P * (2 * L - a) * (2 * L - a) / (8 * L) - P * l / 8, 1e-9);
+}
+
+TEST_F(TRQ_EFFETS, CoefficientDeVoiesDesCamionsDeUnATroisVoies) {
+  // Bc on a constant line of ordinate 1 over 100 m: one truck is its 30 t,
+  // a file of two 60 t. Class 1 degressive coefficients 1.2, 1.1, 0.95:
+  // the lane factor is the best n·b(n): 1.2 on one lane (zone 3 m), 2.2 on
+  // two (6.5 m), 2.85 on three (9.5 m).
+  struct Cas {
+    double largeur;
+    double facteur;
+    int voies;
+  };
+  for (const Cas c : {Cas{3.0, 1.2, 1}, Cas{6.5, 2.2, 2}, Cas{9.5, 2.85, 3}}) {
+    SCOPED_TRACE(c.largeur);
+    Tablier(c.largeur);
+    Ligne({0.0, 100.0}, {1.0, 1.0});
+    Chargement(1020, {{0.0, c.largeur}});
+    const Effets e = Calculer();
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_NEAR(e.max, c.facteur * 60.0, 1e-9);
+    const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    EXPECT_EQ(ch->NB_MV_MAX, c.voies);
+    EXPECT_NEAR(ch->COEF_CAM_F61, c.facteur, 1e-12);
+    EXPECT_EQ(ch->P_CAM_CHT[0].NB_CAM_MAX, 2);
+  }
+}
+
+TEST_F(TRQ_EFFETS, FileDeBcContreLaForceBrute) {
+  // Bc on the support-moment line of two spans of 15 m (a parabola-like
+  // polygon, negative on both spans): the placed file against every single
+  // position and every pair at least the truck's length apart, in both
+  // directions, on the lines the engine computed.
+  Tablier(3.0);
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 30; ++i) {
+    const double x = i, u = x <= 15 ? x / 15 : (30 - x) / 15;
+    X.push_back(x);
+    Z.push_back(-15.0 / 4 * u * (1 - u * u));
+  }
+  Ligne(X, Z);
+  Chargement(1020, {{0.0, 3.0}});
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_CAM_CHT& r = ch->P_CAM_CHT[0];
+  const int g = r.PTR_CAMION->NB_PAS_LONG;
+  EXPECT_EQ(g, 105);  // trunc((10.5 + 0.05) / 0.1)
+  double best_max = 0.0, best_min = 0.0;  // the file may be absent
+  for (const TRQ_MEM::TabR1* ligne : {&r.P_Z_LI_CAM_ALLER, &r.P_Z_LI_CAM_RETOUR}) {
+    const int n = ligne->TAILLE();
+    for (int p = 1; p <= n; ++p) {
+      best_max = std::max(best_max, (*ligne)(p));
+      best_min = std::min(best_min, (*ligne)(p));
+      for (int q = 1; q <= p - g; ++q) {
+        best_max = std::max(best_max, (*ligne)(p) + (*ligne)(q));
+        best_min = std::min(best_min, (*ligne)(p) + (*ligne)(q));
+      }
+    }
+  }
+  EXPECT_NEAR(e.max, 1.2 * best_max, 1e-9);
+  EXPECT_NEAR(e.min, 1.2 * best_min, 1e-9);
+  EXPECT_LT(e.min, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, ALSurTroisZonesPositives) {
+  // Positive zones A [0, 10] (area 5), C [14, 34] (5), E [36, 40] (6);
+  // negative zones B [10, 14] (-2) and D [34, 36] (-1). Density law
+  // q(L) = 1 - 0.02 L. Subsets by hand: A 4.0, C 3.0, E 5.52, AC 4.0,
+  // AE 0.72·11 = 7.92, CE 5.72, ACE 5.12: the best is A and E. Negative:
+  // B 1.84, D 0.96, BD 0.88·3 = 2.64. Lane factor a1·n·V0 = 1·1·3.5.
+  Tablier(3.0);
+  Ligne({0, 5, 10, 12, 14, 24, 34, 35, 36, 38, 40}, {0, 1, 0, -1, 0, 0.5, 0, -1, 0, 3, 0});
+  Ligne({0.0, 40.0}, {1.0, 1.0}, 2);
+  Chargement(5010, {{0.0, 3.0}}, {}, Table(2, {{0.0, 1.0}, {50.0, 0.0}}));
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  EXPECT_NEAR(e.max, 7.92 * 3.5, 1e-4);
+  EXPECT_NEAR(e.min, -2.64 * 3.5, 1e-4);
+  // Concomitant on the constant line: the loaded lengths times the density.
+  const Effets c = Concomitant();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, 14.0 * 0.72 * 3.5, 1e-4);
+  EXPECT_NEAR(c.min, 6.0 * 0.88 * 3.5, 1e-4);
+}
+
+TEST_F(TRQ_EFFETS, ConcomitantDUnEssieuSurLaReaction) {
+  // The axle at mid-span for the maximum moment gives half its load on the
+  // reaction line 1 - x/L; the minimum placed nothing.
+  const double L = 20.0, P = 100.0;
+  Tablier();
+  LigneMoment(L, L / 2);
+  Ligne({0.0, L}, {1.0, 0.0}, 2);
+  Essieux(501, {0.0}, P, 0.01);
+  Chargement(1100, {{0.0, 3.0}}, 501);
+  Calculer();
+  const Effets c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, P / 2, 1e-9);
+  EXPECT_NEAR(c.min, 0.0, 1e-12);
+}
+
+TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
+  Tablier(3.0);
+  Ligne({0.0, 20.0}, {1.0, 1.0});
+  // The special vehicle and the fatigue models without load are refused with 5190.
+  Effets e;
+  for (const int code : {6040, 6050, 6060, 6090, 6100}) {
+    Chargement(code, {{0.0, 3.0}});
+    e = Calculer();
+    EXPECT_EQ(Codes(), std::vector<int>{5190}) << code;
+    EXPECT_EQ(e.max, 0.0);
+  }
+  // A truck loading whose code becomes one of no class: 5190, not zeros.
+  Chargement(1020, {{0.0, 3.0}});
+  Calculer();
+  ASSERT_TRUE(Codes().empty());
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CODE_CHARGE = 9999;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5190});
+  EXPECT_EQ(e.max, 0.0);
+  // The failed loading stays failed: (0, 0) and no new code.
+  e = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(e.max, 0.0);
+  // A surface that does not exist: 2020.
+  Chargement(1020, {{0.0, 3.0}});
+  e = Calculer(7);
+  EXPECT_FALSE(Codes().empty());
+  // A 1.5D surface has no effect routine yet: 5130.
+  TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, std::vector<double>{0.0, 1.0});
+  Chargement(1020, {{0.0, 3.0}});
+  e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5130});
+  EXPECT_EQ(e.max, 0.0);
+  // A concomitant request before any successful computation: nothing.
+  const Effets c = Concomitant();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(c.max, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, UnAvertissementAncienNArretePasLaRequete) {
+  Tablier(3.0);
+  Ligne({0.0, 100.0}, {1.0, 1.0});
+  Chargement(1020, {{0.0, 3.0}});
+  TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(7020);
+  const Effets e = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(e.max, 72.0, 1e-9);
+}
+
+TEST_F(TRQ_EFFETS, LM1SurUneTraveeDeUneATroisVoies) {
+  // Mid-span moment of a span L = 20, class 1, combination kind 0: each
+  // tandem (two axles of alpha_Q·Q, 1.2 m apart, the kink between them)
+  // gives alpha_Q·Q·(L - 1.2)/2; each lane's UDL alpha_q·q·w·L²/8 with w = 3;
+  // the remaining area alpha_q·q of lane 4 (1.2 x 2.5) over the width that
+  // no lane takes. Lanes: 300 and 9 x 1.0; 200 and 2.5 x 1.2; 100 and 2.5 x 1.2.
+  const double L = 20.0, P = (L - 1.2) / 2, A = L * L / 8;
+  struct Cas {
+    double largeur, attendu;
+  };
+  for (const Cas c : {Cas{3.0, 300 * P + 9 * 3 * A}, Cas{6.0, 500 * P + (9 + 3) * 3 * A},
+                      Cas{9.0, 600 * P + (9 + 3 + 3) * 3 * A}, Cas{10.0, 600 * P + (9 + 3 + 3) * 3 * A + 3 * 1 * A}}) {
+    SCOPED_TRACE(c.largeur);
+    Tablier(c.largeur);
+    LigneMoment(L, L / 2);
+    Chargement(6010, {{0.0, c.largeur}});
+    TRQ_CHT::TRQ_CHT_MODIFICATION m;
+    m.CLASSE_TRAFIC = 1;
+    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+    const Effets e = Calculer();
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_NEAR(e.max, c.attendu, 1e-6);
+    EXPECT_NEAR(e.min, 0.0, 1e-12);
+  }
+  // Class 2 and the frequent combination (0.75, 0.4) on one lane:
+  // 0.9 x 300 x 0.75 per axle, 0.7 x 9 x 0.4 for the UDL.
+  Tablier(3.0);
+  LigneMoment(L, L / 2);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 3.0}});
+  d.TYPE_COMBINAISON = 2;
+  d.NB_VOIES_CHARGEES = 0;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6010, d);
+  const Effets f = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(f.max, 0.9 * 300 * 0.75 * P + 0.7 * 9 * 0.4 * 3 * A, 1e-6);
+}
+
+TEST_F(TRQ_EFFETS, LM1SurLAppuiDeDeuxTravees) {
+  // Support moment of two spans of 10 m (negative everywhere, polygon on the
+  // grid): the UDL minimum loads both spans, its value alpha_q·q·w times the
+  // area of the line; the maximum is 0 (nothing loaded).
+  Tablier(3.0);
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 20; ++i) {
+    const double u = i <= 10 ? i / 10.0 : (20 - i) / 10.0;
+    X.push_back(i);
+    Z.push_back(-2.5 * u * (1 - u * u));
+  }
+  Ligne(X, Z);
+  double aire = 0.0;  // trapezoids of the polygon
+  for (std::size_t k = 1; k < X.size(); ++k) aire += (Z[k] + Z[k - 1]) / 2 * (X[k] - X[k - 1]);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 3.0}});
+  d.NB_VOIES_CHARGEES = 0;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 5230, d);  // footway of LM1: 3 kN/m2, no truck
+  const Effets e = Calculer();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(e.min, 3.0 * 3.0 * aire, 1e-9);
+  EXPECT_NEAR(e.max, 0.0, 1e-12);
+}
+
+TEST_F(TRQ_EFFETS, ConcomitantsEurocode) {
+  // LM2: one axle of 400 x beta 0.8 = 320, contact l = 0.35 along the deck,
+  // on the mid-span moment of L = 20. At a distance d of mid-span (d < l/2)
+  // the mean of the triangle over the contact is L/4 - l/8 - d²/(2l), and
+  // the grid has a position within half a step (0.05) of mid-span. Placed
+  // there, the axle gives 320 on the two reaction lines together, and
+  // exactly the maximum again on a copy of the moment line.
+  const double L = 20.0, l = 0.35;
+  Tablier(3.0);
+  LigneMoment(L, L / 2);
+  Ligne({0.0, L}, {1.0, 0.0}, 2);
+  Ligne({0.0, L}, {0.0, 1.0}, 3);
+  LigneMoment(L, L / 2, 4);
+  Chargement(6020, {{0.0, 3.0}});
+  Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_LE(e.max, 320.0 * (L / 4 - l / 8) + 1e-9);
+  EXPECT_GE(e.max, 320.0 * (L / 4 - l / 8 - 0.05 * 0.05 / (2 * l)) - 1e-9);
+  const Effets a = Concomitant(2), b = Concomitant(3), m = Concomitant(4);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(a.max + b.max, 320.0, 1e-9);
+  EXPECT_NEAR(m.max, e.max, 1e-9);
+  EXPECT_NEAR(a.min, 0.0, 1e-12);
+  Effets c;
+  // The LM1 footway (3 kN/m2 on the 3 m zone) loads the whole span for the
+  // maximum; on the reaction line it gives 9 x L/2.
+  Chargement(5230, {{0.0, 3.0}});
+  e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_NEAR(e.max, 9.0 * L * L / 8, 1e-9);
+  c = Concomitant();
+  EXPECT_NEAR(c.max, 9.0 * L / 2, 1e-3);  // the zone ends at the zero threshold
+  EXPECT_NEAR(c.min, 0.0, 1e-12);
+}
+
+TEST_F(TRQ_EFFETS, LM1ReappliqueSurSaPropreLigne) {
+  // LM1 on three lanes and a remaining metre over a line of both signs:
+  // re-applied to a copy of the line, the positions of each extreme give
+  // that extreme again (tandems, UDL zones and remaining area together).
+  Tablier(10.0);
+  std::vector<double> X, Z;
+  for (int i = 0; i <= 60; ++i) {
+    X.push_back(i);
+    Z.push_back(std::sin(i / 6.0) * (1.0 + 0.02 * i));
+  }
+  Ligne(X, Z);
+  Ligne(X, Z, 2);
+  Chargement(6010, {{0.0, 10.0}});
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_GT(e.max, 0.0);
+  EXPECT_LT(e.min, 0.0);
+  const Effets c = Concomitant();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * std::abs(e.max));
+  EXPECT_NEAR(c.min, e.min, 1e-6 * std::abs(e.min));
+}
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialSeul) {
+  // LM3 alone (combination kind 4): a user vehicle of one axle P (contact
+  // l) on the mid-span moment of L = 20 gives COEF_VS·P(L/4 - l/8). A
+  // vehicle 2 m wide stays in its 3 m lane; one 4 m wide, on a 9 m zone,
+  // takes two lanes (one lane model of two lanes, two loaded lanes).
+  const double L = 20.0, P = 100.0, l = 0.01;
+  struct Cas {
+    int id;
+    double largeur_vehicule, largeur_zone;
+    bool deux_voies;
+  };
+  for (const Cas c : {Cas{601, 2.0, 3.0, false}, Cas{602, 4.0, 9.0, true}}) {
+    SCOPED_TRACE(c.id);
+    Tablier(c.largeur_zone);
+    LigneMoment(L, L / 2);
+    const std::vector<double> x{0.0}, y{0.0}, ix{l}, iy{0.5}, p{P};
+    TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(c.id, x, y, ix, iy, p, 0.0, 0.0, 0.0, c.largeur_vehicule, 1, 0,
+                                                 false, 0, 0.0);
+    TRQ_CHT::TRQ_CHT_DEFINITION d;
+    d.OPT_Y_ZC = Table(2, {{0.0, c.largeur_zone}});
+    d.NB_VOIES_CHARGEES = 0;
+    d.TYPE_COMBINAISON = 4;
+    TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
+    TRQ_CHT::TRQ_CHT_MODIFICATION m;
+    m.ID_VS = c.id;
+    m.EST_STANDARD_VS = false;
+    m.COEF_VS = 1.5;
+    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+    const Effets e = Calculer();
+    ASSERT_TRUE(Codes().empty());
+    EXPECT_NEAR(e.max, 1.5 * P * (L / 4 - l / 8), 1e-9);
+    EXPECT_NEAR(e.min, 0.0, 1e-12);
+    const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    EXPECT_EQ(ch->NB_MV, 1);
+    EXPECT_EQ(ch->NB_VOIES_CHARGEES, c.deux_voies ? 2 : 1);
+    bool deux = !c.deux_voies;
+    TRQ_EFF_LIRE_MV(1, nullptr, &deux);
+    EXPECT_EQ(deux, c.deux_voies);
+  }
+  // With LM1 around it (kind 0) the excluded distributed load is not built: 5190.
+  Tablier(9.0);
+  LigneMoment(L, L / 2);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 9.0}});
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.ID_VS = 4010;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5190});
+}
+
+TEST_F(TRQ_EFFETS, ClassesDesCodes) {
+  struct Cas {
+    int code, classe;
+  };
+  for (const Cas c : {Cas{6010, 1000}, Cas{5230, 1000}, Cas{5010, 2000}, Cas{5080, 2000}, Cas{1020, 3000},
+                      Cas{1100, 3000}, Cas{7032, 3000}, Cas{7002, 0}, Cas{4210, 0}, Cas{5210, 0}, Cas{0, 0}})
+    EXPECT_EQ(LOC_CLASSE_CHARGEMENT(c.code), c.classe) << c.code;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Cases of the layer checker on a small tree of three folders: the kernel,
+a folder above it and a top folder; each case adds one include and says
+whether the checker must refuse it.
+
+    python3 tools/couches/test_verifier.py      exit 0 when every case holds
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+VERIFIER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'verifier.py')
+DOSSIERS = {'Noyau_double': '', 'Calcul': 'Noyau_double', 'IHM_principal': 'Calcul Noyau_double'}
+
+CAS = [  # (folder, include, refused)
+    ('Calcul', 'Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp', False),
+    ('Calcul', 'Noyau_double/QOR_S2_BARRES.hpp', True),
+    ('IHM_principal', 'Noyau_double/QOR_H6_MATRICE.hpp', True),
+    ('Noyau_double', 'Noyau_double/QOR_S2_BARRES.hpp', False),
+    ('Noyau_double', 'Calcul/X.hpp', True),
+    ('Calcul', 'Inconnu/X.hpp', True),
+]
+
+
+def verifier(dossier, inclusion):
+    with tempfile.TemporaryDirectory() as racine:
+        src = os.path.join(racine, 'src')
+        os.makedirs(src)
+        with open(os.path.join(src, 'CMakeLists.txt'), 'w', encoding='utf-8') as f:
+            f.write('set(QOR_FOLDERS ' + ' '.join(DOSSIERS) + ')\n')
+        for d, deps in DOSSIERS.items():
+            os.makedirs(os.path.join(src, d))
+            with open(os.path.join(src, d, 'CMakeLists.txt'), 'w', encoding='utf-8') as f:
+                f.write(f'qor_library({d} DEPENDS {deps})\n')
+        with open(os.path.join(src, dossier, 'A.cpp'), 'w', encoding='utf-8') as f:
+            f.write(f'#include "{inclusion}"\n')
+        return subprocess.run([sys.executable, VERIFIER, racine], capture_output=True, text=True).returncode
+
+
+def main():
+    fautes = [f'{d} <- {i}: {"accepted" if r else "refused"}' for d, i, r in CAS if (verifier(d, i) != 0) != r]
+    for f in fautes:
+        print('couches (essai) : ' + f, file=sys.stderr)
+    return 1 if fautes else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
