@@ -533,7 +533,7 @@ namespace {
 
 // K factorised when it is to be (the pivots' warnings reported then); false
 // with ier set when it cannot be solved.
-bool M6_K_PRETE_A_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
+bool LOC_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
   using namespace MAT_SYM_CIEL;
   pivots_sains = true;
   const int etat = KB.lire(D_BLOC_K + BM_A_FACTORISER);
@@ -581,7 +581,7 @@ bool M6_K_PRETE_A_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_
 }  // namespace
 
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
-  if (!M6_K_PRETE_A_RESOUDRE(ier, KB, WB, pivots_sains, equation)) return;
+  if (!LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
   const auto sm = LOC_ADRESSES_VECT(KB, WB);
@@ -604,7 +604,7 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
 
 void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
                             bool& pivots_sains, int& equation) {
-  if (!M6_K_PRETE_A_RESOUDRE(ier, KB, WB, pivots_sains, equation)) return;
+  if (!LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
   const std::size_t neq = k.diag.size(), n = neq * std::size_t(std::max(nv, 0));
