@@ -841,7 +841,8 @@ void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouv
                         CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier) {
   namespace C = QOR_SAV_COMMONS_MOD;
   VAKA_MOD::VAKA_INITIALISER(taille, valeur_util, KA, ier);
-  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier);
+  // A project opened keeps this block's kernel origins (`confiner`).
+  QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier, confiner);
   if (ier != 0) return;
   // The three reopenings are independent: a missing data file does not
   // leave the error and listing files closed.

@@ -100,12 +100,36 @@ bool CPL_ECRIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ie
   return CPL_BD(iv, ier);
 }
 
+// The computation origins of the saved state are where the kernel zone
+// began in the block of the run that saved it: a share of that block. The
+// kernel zone is built again from the base on reading, so the origins in
+// force in this block (`ici`) are kept, the restored reader zone ending
+// where this block's kernel zone begins: a project opens the same whatever
+// the size of the block it was saved with. False when the restored memory
+// (top T) reaches past this block's kernel origin: the block is too small
+// for the project. Origins that are no share of this block (none set yet)
+// leave the saved ones, checked like the rest.
+bool CPL_REBASER_ORIGINES(const C::OriginesCalcul& ici, std::int32_t T, std::int32_t Z, VUES::VueK KA) {
+  auto& o = C::QOR_ORIGINES_CALCUL;
+  const std::int64_t octet = ici.octet_noyau;
+  const bool partage = octet >= 1 && (octet - 1) % 8 == 0 && octet + 2 * VAKA_MOD::VAKA_TAILLE_ENTETE <= Z &&
+                       ici.entier_noyau == (octet - 1) / 4 + 1 && ici.reel_noyau == (octet - 1) / 8 + 1;
+  if (!partage || octet == o.octet_noyau) return true;
+  if (octet - 1 < T) return false;
+  // A computation stack that began at the kernel zone follows it; one that
+  // began lower lies in the restored memory and stays.
+  const std::int32_t reel = o.reel == o.reel_noyau ? ici.reel_noyau : o.reel;
+  o = {reel, ici.reel_noyau, ici.entier_noyau, ici.octet_noyau};
+  if (KA(6) > 0) KA(6) = std::int32_t(octet - 1);
+  return true;
+}
+
 // Sub-entity 2 read back; the kernel zone is set up afresh above the block.
 // Every size and position read is checked before anything is filled from
 // it: the top of the saved memory and the count of characters against the
 // block and CAR, the restored memory's header, then the module data read
 // with sub-entity 1 against what came back (SAV_ETAT_INCOHERENCE).
-bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, const C::OriginesCalcul* ici, int& ier) {
   using BD_NUM_MOD::BD_HORS_BORNES;
   using BD_NUM_MOD::BD_REFUSER;
   std::int32_t Z = 0, top = 0, haut = 0, util = 0;
@@ -139,6 +163,10 @@ bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier)
   // another memory size).
   std::int32_t taille = 0, sommet = 0, haut_lu = 0, util_lu = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, sommet, haut_lu, util_lu, KA, st);
+  if (ici && st == 0 && sommet == T && KA(6) >= 0 && !CPL_REBASER_ORIGINES(*ici, T, Z, KA)) {
+    ier = C::SAV_BLOC_INSUFFISANT;
+    return false;
+  }
   const std::int32_t limite = KA(6);
   const auto& o = C::QOR_ORIGINES_CALCUL;
   if (st != 0 || sommet != T || limite < 0 || (limite > 0 && (limite < T || limite >= o.octet_noyau)))
@@ -197,7 +225,7 @@ bool CPL_EMPREINTE(int sens, bool avec_structure, int& ier) {
 }  // namespace
 
 void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2,
-                                         VUES::VueK KA, int& ier) {
+                                         VUES::VueK KA, int& ier, bool origines_du_bloc) {
   ier = C::SAV_OK;
   if (mode == -2) mode = -1;
   const bool ecriture = mode <= 0;
@@ -237,9 +265,20 @@ void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::V
       }
     } ge;
     VLD_EMPREINTE_DEMARRER();
+    // A read that fails leaves this block's origins, for the work restored
+    // after it.
+    struct GardeOrigines {
+      bool lecture;
+      const C::OriginesCalcul ici = C::QOR_ORIGINES_CALCUL;
+      int& ier;
+      ~GardeOrigines() {
+        if (lecture && ier != 0) C::QOR_ORIGINES_CALCUL = ici;
+      }
+    } garde_origines{.lecture = !ecriture, .ier = ier};
+    const C::OriginesCalcul* ici = origines_du_bloc ? &garde_origines.ici : nullptr;
     if (!CPL_COMMONS(ecriture ? 0 : 1, ier)) return;
     if (!CPL_RANGEES_AJOUTEES(ecriture ? 0 : 1, ier)) return;
-    if (ecriture ? !CPL_ECRIRE_BLOC(CAR, VA, KA, ier) : !CPL_LIRE_BLOC(CAR, VA, KA, ier)) return;
+    if (ecriture ? !CPL_ECRIRE_BLOC(CAR, VA, KA, ier) : !CPL_LIRE_BLOC(CAR, VA, KA, ici, ier)) return;
     if (mode != 0) {
       // The origins are those just restored when reading.
       VUES::VueV WB;

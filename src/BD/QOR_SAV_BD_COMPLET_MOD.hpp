@@ -34,8 +34,11 @@ namespace QOR_SAV_BD_COMPLET_MOD {
 // data have been read, the block and CAR have not); 2 the database engine
 // failed; 3 the reader's work files cannot be reopened or CAR has no room;
 // otherwise the status of the structure or of the Eurocode record.
+// `origines_du_bloc` (opening a project, possibly saved with a block of
+// another size): the kernel zone stays where this block's computation
+// origins put it; status 1 when the restored memory reaches past them.
 void QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(int mode, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2,
-                                         VUES::VueK KA, int& ier);
+                                         VUES::VueK KA, int& ier, bool origines_du_bloc = false);
 
 // The mark of the fingerprint (sub-entity 3) read by the last restore:
 // SANS_EMPREINTE when the state has none (saved before the prints), 0 when

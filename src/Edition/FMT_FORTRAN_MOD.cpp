@@ -1,11 +1,14 @@
-// Fixed-width edit forms. Digits come from snprintf, whose rounding (to
-// nearest on the exact binary value, ties to even) is the one a Fortran
-// formatted write uses by default.
+// Fixed-width edit forms. Digits come from std::to_chars with a precision,
+// whose rounding (to nearest on the exact binary value, ties to even) is the
+// one a Fortran formatted write uses by default; unlike the C library's
+// formatted print it reads no locale and parses no format, which a listing of
+// a large structure (millions of values) pays for.
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace FMT_FORTRAN_MOD {
@@ -37,30 +40,43 @@ void FMT_CHIFFRES(double x, int nd, std::string& chiffres, int& k) {
     k = 0;
     return;
   }
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*e", nd - 1, std::fabs(x));
+  nd = std::min(nd, 1000);  // within the buffer
+  // d.ddd...e+xx: the digits, the point skipped, then the exponent.
+  char buf[1100];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, nd - 1);
   chiffres.clear();
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') chiffres += *p;
-  k = std::atoi(p + 1) + 1;
+  for (; p < r.ptr && *p != 'e'; ++p)
+    if (*p != '.') chiffres += *p;
+  int expo = 0;
+  if (p < r.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, expo);
+  k = expo + 1;
 }
 
 // The exponent part: E+dd, +ddd above 99 (e = 0), or E+ and e digits.
 bool FMT_EXPOSANT(int expo, int e, std::string& r) {
   const char signe = expo < 0 ? '-' : '+';
   const int a = std::abs(expo);
-  char buf[32];
+  // The magnitude on at least `chiffres` digits, zeros in front.
+  auto ecrire = [&](int chiffres) {
+    char buf[16];
+    const auto f = std::to_chars(buf, buf + sizeof buf, a);
+    const int n = int(f.ptr - buf);
+    r.append(std::size_t(std::max(chiffres - n, 0)), '0').append(buf, f.ptr);
+    return n;
+  };
+  r.clear();
   if (e <= 0) {
-    if (a <= 99) std::snprintf(buf, sizeof buf, "E%c%02d", signe, a);
-    else if (a <= 999) std::snprintf(buf, sizeof buf, "%c%03d", signe, a);
-    else return false;
-  } else {
-    std::snprintf(buf, sizeof buf, "E%c%0*d", signe, std::min(e, 9), a);
-    if (int(std::string(buf).size()) > e + 2) return false;
+    if (a > 999) return false;
+    if (a <= 99) r += 'E';
+    r += signe;
+    ecrire(a <= 99 ? 2 : 3);
+    return true;
   }
-  r = buf;
-  return true;
+  r += 'E';
+  r += signe;
+  ecrire(std::min(e, 9));
+  return int(r.size()) <= e + 2;
 }
 
 // Puts the sign, drops the optional leading zero when the field is too
@@ -87,9 +103,9 @@ std::string FMT_F(double x, int w, int d) {
   if (!std::isfinite(x)) return FMT_NON_FINI(x, w);
   if (d < 0) d = 0;
   char buf[512];
-  const int n = std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(x));
-  if (n <= 0 || n >= int(sizeof buf)) return FMT_ETOILES(w);
-  std::string corps = buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, d);
+  if (r.ec != std::errc()) return FMT_ETOILES(w);
+  std::string corps(buf, r.ptr);
   if (d == 0) corps += '.';
   return FMT_SIGNE_ZERO(std::signbit(x), corps, w);
 }
@@ -115,6 +131,35 @@ std::string FMT_ES(double x, int w, int d, int e) {
   return FMT_CADRER((std::signbit(x) ? "-" : "") + corps, w);
 }
 
+namespace {
+
+// 10**s - 0.5 * 10**(s-d) for s = 0..d, computed once per d (the listings
+// use a handful of d).
+constexpr int FMT_D_TABLE = 24;
+double FMT_BORNE_G(int s, int d) {
+  if (d >= FMT_D_TABLE) return std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d);
+  static const auto table = [] {
+    std::array<std::array<double, FMT_D_TABLE + 1>, FMT_D_TABLE> t{};
+    for (int dd = 1; dd < FMT_D_TABLE; ++dd)
+      for (int ss = 0; ss <= dd; ++ss) t[std::size_t(dd)][std::size_t(ss)] = std::pow(10.0, ss) - 0.5 * std::pow(10.0, ss - dd);
+    return t;
+  }();
+  return table[std::size_t(d)][std::size_t(s)];
+}
+
+// 0.1 - 0.5 * 10**(-d-1): below it the G form takes the E form.
+double FMT_BAS_G(int d) {
+  if (d >= FMT_D_TABLE) return 0.1 - 0.5 * std::pow(10.0, -d - 1);
+  static const auto table = [] {
+    std::array<double, FMT_D_TABLE> t{};
+    for (int dd = 1; dd < FMT_D_TABLE; ++dd) t[std::size_t(dd)] = 0.1 - 0.5 * std::pow(10.0, -dd - 1);
+    return t;
+  }();
+  return table[std::size_t(d)];
+}
+
+}  // namespace
+
 // The F or E choice compares |x| with the bounds 10**s - 0.5 * 10**(s-d),
 // computed in double precision as gfortran does, so a value just below a
 // bound that rounds onto it takes the next form as it does there.
@@ -127,9 +172,9 @@ std::string FMT_G(double x, int w, int d, int e) {
     decimales = d - 1;
   } else {
     const double a = std::fabs(x);
-    if (a >= 0.1 - 0.5 * std::pow(10.0, -d - 1)) {
+    if (a >= FMT_BAS_G(d)) {
       for (int s = 0; s <= d; ++s)
-        if (a < std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d)) {
+        if (a < FMT_BORNE_G(s, d)) {
           decimales = d - s;
           break;
         }

@@ -1,6 +1,8 @@
 // The work block and its reader / computation zones.
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -30,6 +32,20 @@ void QOR_ALLOUER_BLOC(int mo, int& ier) {
   VB = VA;
   VAKA_DEBUT_PILE_CALCUL = {0, 1, 1, 1, 1};
   QOR_REINITIALISER_BLOC(ier);
+}
+
+int QOR_MO_SELON_MACHINE(int mo) {
+  if (mo < BLOC_MO_DEFAUT || mo > BLOC_MO_MAX) return mo;
+  const long pages = ::sysconf(_SC_PHYS_PAGES), taille = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || taille <= 0) return mo;
+  const std::int64_t moitie = std::int64_t(pages) * taille / 2 / (1024 * 1024);
+#if defined(__SANITIZE_ADDRESS__)
+  // The address checker's allocator refuses a single block of 1 GiB or more.
+  constexpr int plafond = 1023;
+#else
+  constexpr int plafond = BLOC_MO_MAX;
+#endif
+  return int(std::clamp<std::int64_t>(moitie, mo, std::max(mo, plafond)));
 }
 
 void QOR_REINITIALISER_BLOC(int& ier) {

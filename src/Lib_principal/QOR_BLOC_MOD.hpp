@@ -1,7 +1,8 @@
 // QOR_BLOC_MOD: the work block of the run and its two zones.
 //
 // One block of 8-byte words, allocated once from the work-memory size of the
-// parameter file, seen as KA (4-byte integers) and VA (8-byte reals).
+// parameter file (raised to follow the machine, QOR_MO_SELON_MACHINE), seen
+// as KA (4-byte integers) and VA (8-byte reals).
 // During decoding it holds two work-memory stacks:
 //   zone A  bytes 1 .. E       the reader's tables and the handlers' scratch
 //                              (header at KA(1); it tells the whole block's
@@ -42,6 +43,15 @@ extern std::array<std::int32_t, 5> VAKA_DEBUT_PILE_CALCUL;  // [1..4]
 
 // Allocates mo MiB (10..2047) and sets the whole block up as one empty stack.
 void QOR_ALLOUER_BLOC(int mo, int& ier);
+// The work memory of the shipped parameter file (MiB).
+constexpr int BLOC_MO_DEFAUT = 256;
+// The work memory of a run (MiB): the parameter file's, raised to half the
+// machine's memory within BLOC_MO_MAX. The block is taken zeroed from the
+// system and costs only the pages a model uses, so a large model runs with
+// the shipped parameter file. A value below the shipped one is a limit asked
+// for on purpose and is kept; a value outside 10..2047 is returned as it is
+// (refused by QOR_ALLOUER_BLOC).
+int QOR_MO_SELON_MACHINE(int mo);
 // Splits the block: zone A ends at E = the larger of its current top plus
 // BLOC_MARGE_ZONE_A and pourcentage % of the block, rounded up to 8; zone B
 // gets its own header.

@@ -225,6 +225,7 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
 
   int mo = 0;
   if (!LOC_ENTETE_PARAM(mo, P::BD_TAILLE_BASE)) return PRINC_ECHEC;
+  mo = QOR_BLOC_MOD::QOR_MO_SELON_MACHINE(mo);
   P::MEMOIRE_MO = mo;
   QOR_BLOC_MOD::QOR_ALLOUER_BLOC(mo, ier);
   if (ier != 0) {

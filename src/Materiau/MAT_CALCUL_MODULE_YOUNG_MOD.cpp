@@ -27,9 +27,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Veld/VLD_COM_MOD.hpp"
 
 namespace MAT_CALCUL_MODULE_YOUNG_MOD {
 
@@ -247,8 +249,14 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
 }  // namespace MAT_CALCUL_MODULE_YOUNG_MOD
 
 namespace {
-// The material read by MAT_MAJ_CONSTANTES_MATERIAU.
+// The material read by MAT_MAJ_CONSTANTES_MATERIAU, kept with its number
+// and the base's generation when it was read: the bars of one material
+// activated one after the other read it once (a base that changed since
+// is read again).
 MAT_MATERIAU_MOD::MAT_MATERIAU_STR MAJ_TRAVAIL;
+std::int32_t MAJ_NUMERO = 0;
+std::uint64_t MAJ_GENERATION = 0;
+bool MAJ_VALIDE = false;
 }  // namespace
 
 void MAT_MAJ_CONSTANTES_MATERIAU(std::int32_t numero, double t, double t_ref, double& E, double& poisson,
@@ -258,12 +266,19 @@ void MAT_MAJ_CONSTANTES_MATERIAU(std::int32_t numero, double t, double t_ref, do
   static constexpr int T_ERR[5] = {0, 5, 4, 4, 4};
   auto& travail = MAJ_TRAVAIL;
   E = poisson = poids_volumique = dilatation = 0.0;
-  bool existe = false;
-  int st = 0;
-  MAT_MATERIAU_LIRE_EN_BD(travail, numero, existe, st);
-  if (st != MAT_OK || !existe) {
-    ier = MAT_ECHEC_BD;
-    return;
+  const std::uint64_t generation = VLD_COM_MOD::VLD_GENERATION;
+  if (!MAJ_VALIDE || MAJ_NUMERO != numero || MAJ_GENERATION != generation) {
+    MAJ_VALIDE = false;
+    bool existe = false;
+    int st = 0;
+    MAT_MATERIAU_LIRE_EN_BD(travail, numero, existe, st);
+    if (st != MAT_OK || !existe) {
+      ier = MAT_ECHEC_BD;
+      return;
+    }
+    MAJ_VALIDE = true;
+    MAJ_NUMERO = numero;
+    MAJ_GENERATION = generation;
   }
   poisson = travail.POISSON;
   poids_volumique = travail.POIDS_VOLUMIQUE;

@@ -828,12 +828,14 @@ class LOC_Factorisation {
 // Blocks of LOC_NB columns; a block whose envelope reaches at least
 // LOC_HAUTEUR_DENSE rows above it is dense. hmax receives the largest such
 // height, travail the operation count (sum of H(j)^2) of the dense blocks,
-// the only ones that threads share.
+// the only ones that threads share, and profondeur the height of their
+// envelopes in blocks, averaged with their operations as weights.
 std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_t neq,
-                                   std::int64_t& hmax, double& travail) {
+                                   std::int64_t& hmax, double& travail, double& profondeur) {
   std::vector<LOC_Bloc> blocs;
   hmax = 0;
   travail = 0.0;
+  double pondere = 0.0;
   for (std::int64_t j0 = 1; j0 <= neq; j0 += LOC_NB) {
     LOC_Bloc bl{j0, std::min(j0 + LOC_NB, neq + 1), j0, false};
     double ops = 0.0;
@@ -846,16 +848,25 @@ std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_
     if (bl.dense) {
       hmax = std::max(hmax, j0 - bl.t);
       travail += ops;
+      pondere += ops * double(j0 - bl.t) / double(LOC_NB);
     }
     blocs.push_back(bl);
   }
+  profondeur = travail > 0.0 ? pondere / travail : 0.0;
   return blocs;
 }
 
-int LOC_NB_FILS(double travail, std::size_t nb_blocs) {
+// A block waits for the last blocks its envelope reaches: on a profile p
+// blocks high, about p blocks are in hand at once, and more threads than
+// that only wait their turn (a narrow deck: one thread). The number asked
+// (MAT_SYM_FIXER_NB_FILS) is taken as it is.
+int LOC_NB_FILS(double travail, double profondeur, std::size_t nb_blocs) {
   if (travail < LOC_TRAVAIL_FILS) return 1;
   int n = MAT_SYM_NB_FILS.load();
-  if (n <= 0) n = int(std::max(1u, std::thread::hardware_concurrency()));
+  if (n <= 0) {
+    n = int(std::max(1u, std::thread::hardware_concurrency()));
+    n = std::clamp(int(profondeur), 1, n);
+  }
   return int(std::min<std::size_t>(std::size_t(n), nb_blocs));
 }
 
@@ -890,9 +901,9 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     return;
   }
   std::int64_t hmax = 0;
-  double travail = 0.0;
-  std::vector<LOC_Bloc> blocs = LOC_DECOUPER(pt, neq, hmax, travail);
-  const int nb_fils = LOC_NB_FILS(travail, blocs.size());
+  double travail = 0.0, profondeur = 0.0;
+  std::vector<LOC_Bloc> blocs = LOC_DECOUPER(pt, neq, hmax, travail, profondeur);
+  const int nb_fils = LOC_NB_FILS(travail, profondeur, blocs.size());
   std::vector<double> s_p;
   std::vector<LOC_Travail> travaux(static_cast<std::size_t>(nb_fils));
   try {

@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
@@ -45,12 +48,46 @@ struct M6_Matrice {
   std::span<double> sup;       // NTERMS
 };
 
+// An area of zeros outside the work block. A new area comes zeroed from the
+// system (calloc): its pages are first touched by the assembly that fills
+// them, not by a pass of zeros before it; an area kept for a later build of
+// the same size or smaller is cleared in place (its pages are already there).
+class ZoneZeros {
+ public:
+  // n zeros; false when the memory cannot be had (the area is then empty).
+  bool zeros(std::size_t n) {
+    if (n <= capacite_ && donnees_) {
+      std::fill_n(donnees_.get(), n, 0.0);
+    } else {
+      donnees_.reset();
+      capacite_ = 0;
+      donnees_.reset(static_cast<double*>(std::calloc(std::max<std::size_t>(n, 1), sizeof(double))));
+      if (!donnees_) {
+        taille_ = 0;
+        return false;
+      }
+      capacite_ = n;
+    }
+    taille_ = n;
+    return true;
+  }
+  std::size_t size() const { return taille_; }
+  std::span<double> vue() { return {donnees_.get(), taille_}; }
+
+ private:
+  struct Liberer {
+    void operator()(double* p) const noexcept { std::free(p); }
+  };
+  std::unique_ptr<double[], Liberer> donnees_;
+  std::size_t capacite_ = 0, taille_ = 0;
+};
+
 // The profiles of K and KC that the work block cannot hold: the store's own
 // areas, outside the block (see the header). Index 0 K, 1 KC.
-std::vector<double> M6_PROFILS_HORS_BLOC[2];
+ZoneZeros M6_PROFILS_HORS_BLOC[2];
 
 // The area of the block of K or KC (nullptr for any other matrix).
-std::vector<double>* LOC_PROFIL_HORS_BLOC(int bloc) {
+ZoneZeros* LOC_PROFIL_HORS_BLOC(int bloc) {
   if (bloc == D_BLOC_K) return &M6_PROFILS_HORS_BLOC[0];
   if (bloc == D_BLOC_KC) return &M6_PROFILS_HORS_BLOC[1];
   return nullptr;
@@ -63,9 +100,9 @@ M6_Matrice LOC_ADRESSES_MAT(VUES::VueK KB, VUES::VueV WB, int bloc) {
   if (m.pt.empty()) return m;
   m.diag = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_DIAG), m.neq);
   const std::int64_t nterms = std::int64_t(m.pt[m.neq]) - 1;
-  std::vector<double>* hors_bloc = LOC_PROFIL_HORS_BLOC(bloc);
+  ZoneZeros* hors_bloc = LOC_PROFIL_HORS_BLOC(bloc);
   if (KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && hors_bloc != nullptr) {
-    m.sup = std::span<double>(*hors_bloc).first(std::size_t(std::min<std::int64_t>(nterms, std::int64_t(hors_bloc->size()))));
+    m.sup = hors_bloc->vue().first(std::size_t(std::min<std::int64_t>(nterms, std::int64_t(hors_bloc->size()))));
     return m;
   }
   m.sup = M0_TAB_DOUBLES(WB, KB.lire(bloc + BM_IVA_V_SUP), nterms);
@@ -248,14 +285,10 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
 // diagonal in the zone (reused when its capacity, KB(24) for such a matrix,
 // holds NEQ). Status 40010 when either cannot be had.
 void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nterms, int& ier) {
-  std::vector<double>& zone = *LOC_PROFIL_HORS_BLOC(bloc);
+  ZoneZeros& zone = *LOC_PROFIL_HORS_BLOC(bloc);
   const std::int32_t neq = LOC_NBRE_EQUATIONS(KB);
   const bool diag_reprise = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && KB.lire(bloc + BM_CAP_PROFIL) >= neq;
-  try {
-    zone.assign(std::size_t(nterms), 0.0);
-  } catch (const std::bad_alloc&) {
-    zone.clear();
-    zone.shrink_to_fit();
+  if (!zone.zeros(std::size_t(nterms))) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }

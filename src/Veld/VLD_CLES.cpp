@@ -365,6 +365,7 @@ void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, in
 
 void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
                    std::int32_t s2, std::int32_t b2, int& ier) {
+  ++VLD_GENERATION;
   ier = 0;
   const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
   if (n == 0) {

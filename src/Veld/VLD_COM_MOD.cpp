@@ -2,8 +2,9 @@
 // and the save and restore of the error state.
 #include "Veld/VLD_COM_MOD.hpp"
 
-#include <new>
+#include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
@@ -33,15 +34,13 @@ void VLD_COM_ALLOUER_VELD_INI() {
   }
   const std::size_t nc = std::size_t(VLD_PAR_MAX_CLES) + 1;
   const std::size_t nd = std::size_t(VLD_PAR_MAX_DICO) + 1;
-  try {
-    // Not cleared: opening a base fills what it uses.
-    VLD903_VPOINT = std::make_unique_for_overwrite<std::int32_t[]>(nc);
-    VLD903_VNEDIC = std::make_unique_for_overwrite<std::int32_t[]>(nc);
-    VLD903_VNSENT = std::make_unique_for_overwrite<std::int32_t[]>(nc);
-    VLD903_VNBLOC = std::make_unique_for_overwrite<std::int32_t[]>(nc);
-    VLD903_PILDIC = std::make_unique_for_overwrite<std::int32_t[]>(nd);
-    VLD908_DICTIO = std::make_unique_for_overwrite<Nom[]>(nd);
-  } catch (const std::bad_alloc&) {
+  auto zeros = [](auto& t, std::size_t n) {
+    using T = typename std::remove_reference_t<decltype(t)>::element_type;
+    t.reset(static_cast<T*>(std::calloc(n, sizeof(T))));
+    return t != nullptr;
+  };
+  if (!zeros(VLD903_VPOINT, nc) || !zeros(VLD903_VNEDIC, nc) || !zeros(VLD903_VNSENT, nc) ||
+      !zeros(VLD903_VNBLOC, nc) || !zeros(VLD903_PILDIC, nd) || !zeros(VLD908_DICTIO, nd)) {
     VLD_COM_DESALLOUER_VELD_INI();
     TEXTE_MOD::ECRIRE_CONSOLE(" erreur : memoire insuffisante pour les tables de la base de donnees");
     throw TEXTE_MOD::ArretProgramme(
@@ -50,7 +49,8 @@ void VLD_COM_ALLOUER_VELD_INI() {
   }
   VLD_TABLES_MAX_CLES = VLD_PAR_MAX_CLES;
   VLD_TABLES_MAX_DICO = VLD_PAR_MAX_DICO;
-  VLD_DICO_NOMS_HAUT = VLD_PAR_MAX_DICO;  // names not cleared yet
+  VLD_DICO_NOMS_HAUT = 0;
+  VLD_TABLES_VIERGES = true;
 }
 
 void VLD_COM_DESALLOUER_VELD_INI() {

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -102,12 +103,27 @@ enum CauseErreur : int {
 };
 
 // ---- capacity tables (allocated by VLD_COM_ALLOUER_VELD_INI) ---------------
-inline std::unique_ptr<std::int32_t[]> VLD903_VPOINT;  // directory position -> key slot
-inline std::unique_ptr<std::int32_t[]> VLD903_VNEDIC;  // slot -> dictionary entry
-inline std::unique_ptr<std::int32_t[]> VLD903_VNSENT;  // slot -> sub-entity number
-inline std::unique_ptr<std::int32_t[]> VLD903_VNBLOC;  // slot -> block number
-inline std::unique_ptr<std::int32_t[]> VLD903_PILDIC;  // stack of free dictionary entries
-inline std::unique_ptr<Nom[]> VLD908_DICTIO;           // entry -> entity name
+// Taken zeroed from the system (calloc): a large base's tables cost no page
+// until an entry is written.
+struct LibererC {
+  void operator()(void* p) const noexcept { std::free(p); }
+};
+template <class T>
+using TableZero = std::unique_ptr<T[], LibererC>;
+inline TableZero<std::int32_t> VLD903_VPOINT;  // directory position -> key slot
+inline TableZero<std::int32_t> VLD903_VNEDIC;  // slot -> dictionary entry
+inline TableZero<std::int32_t> VLD903_VNSENT;  // slot -> sub-entity number
+inline TableZero<std::int32_t> VLD903_VNBLOC;  // slot -> block number
+inline TableZero<std::int32_t> VLD903_PILDIC;  // stack of free dictionary entries
+inline TableZero<Nom> VLD908_DICTIO;           // entry -> entity name
+// Raised by every step that can change what a base holds: a sub-entity
+// opened for writing, updating or erasing, an erasure, a base opened, closed
+// or saved, a cold start. A reader that keeps a decoded record while it is
+// unchanged keeps it as long as this value.
+inline std::uint64_t VLD_GENERATION = 0;
+// True while the tables are all zeros as allocated (no base opened since):
+// a key record read as a hole then has nothing to clear.
+inline bool VLD_TABLES_VIERGES = false;
 // Extents the tables were allocated with (0 when not allocated).
 inline std::int32_t VLD_TABLES_MAX_CLES = 0;
 inline std::int32_t VLD_TABLES_MAX_DICO = 0;
@@ -197,8 +213,8 @@ struct EtatErreur {
 EtatErreur VLD_COM_SAUVER_ERREUR();
 void VLD_COM_RESTAURER_ERREUR(const EtatErreur& e);
 
-// Allocates the six tables with the current parameters (VLD_PARAMETRES_MOD).
-// Their content is undefined until a base is opened. Allocating twice, or a
+// Allocates the six tables with the current parameters (VLD_PARAMETRES_MOD),
+// all zeros. Allocating twice, or a
 // refused allocation, stops the program (TEXTE_MOD::ArretProgramme).
 void VLD_COM_ALLOUER_VELD_INI();
 // Releases the tables that are allocated; releasing twice releases once.

@@ -146,6 +146,7 @@ void VLD_OUVERTURE_S_ENTITE(int connexion, int numero, int acces, int& ier) {
   VLD_CONTEXTE.connexion = connexion;
   VLD_CONTEXTE.s_entite = numero;
   VLD_CONTEXTE.code_acces = acces;
+  if (acces != ACCES_LECTURE) ++VLD_GENERATION;
   auto echec = [&](int code) {
     ier = -1;
     VK_INIT_CODE_ERREUR(PRIM_OUVERTURE_S_ENTITE, code);

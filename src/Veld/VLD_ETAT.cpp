@@ -225,6 +225,7 @@ void VLD_DEPART_A_FROID_0(std::int32_t bd_taille_base) {
 }
 
 void VLD_DEPART_A_FROID() {
+  ++VLD_GENERATION;
   // A base still open is abandoned: its files are let go without a write.
   if (VLD902_ETATBD > BASE_FERMEE) VK_LIBERER_UNITES();
   VLD902_ETATBD = BASE_FERMEE;

@@ -188,6 +188,7 @@ void VK_DECODER_ENREG_CLES(std::int32_t k, const std::byte* b) {
 // The table entries of key record k + 2 all zero, as a record that reads
 // as zeros decodes (the names only where some may not be zeros yet).
 void VK_VIDER_TABLES_CLES(std::int32_t k) {
+  if (VLD_TABLES_VIERGES) return;
   const std::size_t l = std::size_t(VLD_CLES_PAR_ENREG) * std::size_t(k) + 1;
   const std::size_t m = std::size_t(VLD_DICO_PAR_ENREG) * std::size_t(k) + 1;
   for (auto* t : {&VLD903_VPOINT, &VLD903_VNEDIC, &VLD903_VNSENT, &VLD903_VNBLOC})
@@ -264,11 +265,13 @@ bool VK_LIRE_ENREGS_CLES(int fd) {
       VK_VIDER_TABLES_CLES(k);
       continue;
     }
+    VLD_TABLES_VIERGES = false;
     if (!VK_LIRE_TOUT(fd, b.data(), VLD_OCTETS_ENREG_CLES, p)) return false;
     VK_DECODER_ENREG_CLES(k, b.data());
     haut = VLD_DICO_PAR_ENREG * (k + 1);
   }
   VLD_DICO_NOMS_HAUT = haut;
+  VLD_TABLES_VIERGES = false;
   return true;
 }
 
@@ -456,6 +459,7 @@ void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
                         std::string_view nom_index, int unite_data, int lg_data,
                         std::string_view nom_data, int& ier) {
   VK_DEBUT_PRIMITIVE();
+  ++VLD_GENERATION;
   VLD_CONTEXTE.base = nbase;
   VLD_CONTEXTE.unite_index = unite_index;
   VLD_CONTEXTE.unite_data = unite_data;
@@ -517,6 +521,7 @@ void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
 
 void VLD_FERMETURE_BASE(int nbase, int& ier) {
   VK_DEBUT_PRIMITIVE();
+  ++VLD_GENERATION;
   VLD_CONTEXTE.base = nbase;
   auto echec = [&](int code) {
     ier = -1;
@@ -544,6 +549,7 @@ void VLD_FERMETURE_BASE(int nbase, int& ier) {
 }
 
 void VLD_SAUVEGARDE_BASES() {
+  ++VLD_GENERATION;
   if (VLD902_ETATBD < BASE_OUVERTE) return;
   const int fd = VK_DESCRIPTEUR(VLD902_UNIT_INDEX);
   if (fd < 0 || !VK_ECRIRE_ENREGS_CLES(fd) || !VK_ECRIRE_ENTETE(fd, true)) {

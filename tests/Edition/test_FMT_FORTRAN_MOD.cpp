@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,19 @@ std::vector<Cas> CAS() {
                    -123.456, 1e4, 1e-3, 12345.0, 0.999996})
     for (auto [w, d, e] : {std::tuple{12, 4, 0}, {10, 3, 0}, {14, 5, 3}, {8, 4, 0}})
       c.push_back({'G', w, d, e, x});
+  // Values of every magnitude a listing meets, and decimal halves that lie a
+  // hair above or below the binary value: the forms of the result tables.
+  std::mt19937_64 alea(20261217);
+  std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+  std::uniform_int_distribution<int> exposant(-14, 14), chiffres(1000, 99999);
+  for (int i = 0; i < 400; ++i) {
+    double x = mantisse(alea) * std::pow(10.0, exposant(alea));
+    if (i % 4 == 1) x = (chiffres(alea) + 0.5) * std::pow(10.0, exposant(alea) % 6 - 5);
+    if (i % 2 == 1) x = -x;
+    for (auto [f, w, d, e] : {std::tuple{'G', 12, 5, 0}, {'G', 15, 7, 0}, {'F', 12, 4, 0}, {'F', 8, 3, 0}, {'E', 12, 5, 0},
+                              {'S', 13, 4, 0}})
+      c.push_back({f, w, d, e, x});
+  }
   for (double x : {0.0, 7.0, -7.0, 999.0, 1000.0, -99.0, -100.0, 2147483647.0, -2147483648.0})
     for (auto [w, m] : {std::pair{3, -1}, {4, -1}, {5, 3}, {10, -1}, {3, 0}, {11, -1}})
       c.push_back({'I', w, m, 0, x});

@@ -1530,6 +1530,63 @@ TEST_F(Programme, AProjectOfThePreviousBuildOpensAndSaysSoOnce) {
   EXPECT_NE(lis.find("RESULTATS DU CHARGEMENT :        2"), std::string::npos) << lis;
 }
 
+// A project opens the same whatever the size of the work memory it was
+// saved with: the frame with its material and two load cases run, saved
+// with 100 MiB and with the machine's size (the shipped parameter file),
+// reopened with 40 MiB and with the machine's size, lists the same node
+// coordinates and support reactions. By statics: the 5 kN/m on the 10 m
+// beam of the symmetric frame gives 25 kN up at each foot, and the 10 kN
+// pushing at the top is carried by horizontal reactions summing to -10 kN.
+TEST_F(Programme, AProjectOpensTheSameWhateverTheWorkMemorySize) {
+  const std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  const std::string livre = "256   1024";
+  ASSERT_NE(par.find(livre), std::string::npos);
+  auto memoire = [&](const std::string& mio) {
+    std::string t = par;
+    if (!mio.empty()) t.replace(t.find(livre), livre.size(), mio + " 1024");
+    DONNEES("qor.par", t);
+  };
+  auto corps = [](const std::string& lis) {
+    std::string r;
+    std::istringstream f(lis);
+    bool dedans = false;
+    for (std::string l; std::getline(f, l);) {
+      dedans = dedans || l.find("--- COORDONNEEES DES NOEUDS ---") != std::string::npos;
+      if (dedans && l.find("- Page") == std::string::npos && l.find("Temps total") == std::string::npos) r += l + "\n";
+    }
+    return r;
+  };
+  const std::string listes = "LISTER NOEUD\nRESULTATS CHARG 1, 2 APPUI TOUT\n";
+  struct Cas {
+    std::string enregistre, ouvert;  // MiB ("" : the machine's size)
+  } cas[] = {{"100", "40"}, {"100", ""}, {"", "40"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE("saved with '" + c.enregistre + "', opened with '" + c.ouvert + "'");
+    memoire(c.enregistre);
+    DONNEES("un.txt", "LISTING 'un.lis'\n" + std::string(CADRE) + BETON +
+                          "CHARG 1 'vent'\nNOEUD 3 FX 10\nCHARG 2 'neige'\nBARRE 2 UNIFORME FY -5\nEXECUTER\n" + listes +
+                          "ENREGISTRER 'p'\nFINIR\n");
+    ASSERT_EQ(EXECUTER({}, "un.txt"), 0) << sortie_;
+    const std::string avant = corps(LIRE(dir_ / "un.lis"));
+    for (const char* ligne : {"          1   0.00000000       0.00000000    \n",
+                              "          2   10.0000000       0.00000000    \n",
+                              "          3   0.00000000       6.00000000    \n",
+                              "          4   10.0000000       6.00000000    \n"})
+      EXPECT_EQ(COMPTER(avant, ligne), 1u) << ligne << avant;
+    EXPECT_EQ(COMPTER(avant, "      25.000    "), 2u) << avant;
+    const std::size_t p1 = avant.find("          1          1  "), p2 = avant.find("          2          2  ");
+    ASSERT_NE(p1, std::string::npos);
+    ASSERT_NE(p2, std::string::npos);
+    EXPECT_NEAR(std::stod(avant.substr(p1 + 24, 12)) + std::stod(avant.substr(p2 + 24, 12)), -10.0, 1e-3) << avant;
+    memoire(c.ouvert);
+    DONNEES("deux.txt", "PROJET 'p'\nLISTING 'deux.lis'\n" + listes + "FINIR\n");
+    ASSERT_EQ(EXECUTER({}, "deux.txt"), 0) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "=> Chargement du projet : p\n"), 1u) << sortie_;
+    EXPECT_EQ(corps(LIRE(dir_ / "deux.lis")), avant);
+    for (const char* f : {"p.qoi", "p.qod", "un.lis", "deux.lis"}) fs::remove(dir_ / f);
+  }
+}
+
 // A project keeps the names of its listing and error files and reopens them;
 // read back from a project they are confined to the run directory: a name
 // that leads out of it is written under its own file name in the run

@@ -3,6 +3,9 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -180,6 +183,27 @@ TEST(QOR_BLOC_MOD, ReaderAndComputationZonesDoNotOverlap) {
 
 // Reader tables that fill the percentage: zone A still keeps room for the
 // handlers' scratch after them.
+// The work memory of a run follows the machine from the shipped value on:
+// never below the parameter file's, at most what the 32-bit headers count,
+// half the machine's memory between the two. A smaller value is a limit
+// asked for and is kept; a value the block refuses is left for it to refuse.
+TEST(QOR_BLOC_MOD, WorkMemoryFollowsTheMachine) {
+  using namespace QOR_BLOC_MOD;
+  const std::int64_t moitie = std::int64_t(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE) / 2 / (1 << 20);
+  for (int mo : {BLOC_MO_DEFAUT, 1024, BLOC_MO_MAX}) {
+    const int m = QOR_MO_SELON_MACHINE(mo);
+    EXPECT_GE(m, mo);
+    EXPECT_LE(m, BLOC_MO_MAX);
+#if defined(__SANITIZE_ADDRESS__)
+    const int plafond = std::max(mo, 1023);
+#else
+    const int plafond = BLOC_MO_MAX;
+#endif
+    EXPECT_EQ(m, std::clamp<std::int64_t>(moitie, mo, plafond)) << mo;
+  }
+  for (int mo : {0, 9, 10, 64, BLOC_MO_DEFAUT - 1, BLOC_MO_MAX + 1}) EXPECT_EQ(QOR_MO_SELON_MACHINE(mo), mo);
+}
+
 TEST(QOR_BLOC_MOD, ZoneAKeepsRoomBeyondTheReadersTables) {
   using namespace QOR_BLOC_MOD;
   int ier = -1;

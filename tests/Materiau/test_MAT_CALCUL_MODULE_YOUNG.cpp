@@ -301,4 +301,35 @@ TEST_F(ConstantesMateriau, ReadsTheMaterialAndMapsTheLawStatuses) {
   EXPECT_EQ(E, 0);
 }
 
+// Bars of one material read it once; a material written again between two
+// reads is read again, so no bar takes a stale modulus.
+TEST_F(ConstantesMateriau, ReadsAMaterialAgainOnceItIsWrittenAgain) {
+  using namespace MAT_MATERIAU_MOD;
+  auto ecrire = [](std::int32_t numero, double module) {
+    MAT_MATERIAU_STR r;
+    MAT_MATERIAU_FIXER_PARAM(r, {.LOI_YOUNG = 0, .MODULE_YOUNG = module});
+    int ier = -1;
+    MAT_MATERIAU_ECRIRE_EN_BD(r, numero, ier);
+    ASSERT_EQ(ier, 0);
+  };
+  auto module = [](std::int32_t numero) {
+    double E = -1, nu, ro, alpha;
+    int ier = -1;
+    MAT_MAJ_CONSTANTES_MATERIAU(numero, 7, AGE_NON_DEFINI, E, nu, ro, alpha, ier);
+    return ier == 0 ? E : -double(ier);
+  };
+  ecrire(1, 30000);
+  ecrire(2, 210000);
+  EXPECT_EQ(module(1), 30000);
+  EXPECT_EQ(module(1), 30000);
+  EXPECT_EQ(module(2), 210000);
+  EXPECT_EQ(module(1), 30000);
+  ecrire(1, 35000);
+  EXPECT_EQ(module(1), 35000);
+  ecrire(2, 200000);  // another material changed: still read right
+  EXPECT_EQ(module(2), 200000);
+  EXPECT_EQ(module(1), 35000);
+  EXPECT_EQ(module(3), -2);  // never stored, after a kept one
+}
+
 }  // namespace

@@ -226,6 +226,38 @@ TEST_F(Fichiers, CreationOverAnExistingBaseDiscardsItsContent) {
   EXPECT_EQ(contenu(ind), neuve);
 }
 
+// The tables come zeroed from the system and a new base reads its key
+// records (holes) without clearing them; once a base has used them, the
+// next new base clears what the last one left.
+TEST_F(FichiersFermes, TablesAreZerosForEveryNewBase) {
+  auto zeros = [] {
+    for (std::int32_t l = 1; l <= VLD_TABLES_MAX_CLES; ++l)
+      if (VLD903_VPOINT[l] || VLD903_VNEDIC[l] || VLD903_VNSENT[l] || VLD903_VNBLOC[l]) return false;
+    for (std::int32_t m = 1; m <= VLD_TABLES_MAX_DICO; ++m) {
+      if (VLD903_PILDIC[m]) return false;
+      for (char c : VLD908_DICTIO[m])
+        if (c != 0) return false;
+    }
+    return true;
+  };
+  capacites(1024);
+  EXPECT_TRUE(VLD_TABLES_VIERGES);
+  EXPECT_TRUE(zeros());
+  ASSERT_EQ(ouvrir(true), 0);
+  EXPECT_FALSE(VLD_TABLES_VIERGES);
+  ASSERT_EQ(connecter(2, "+X"), 0);
+  ASSERT_EQ(ecrire(2, 1, suite(3000)), 0);
+  ASSERT_EQ(ouvrir_se(2, 1, ACCES_EFFACEMENT), 0);  // free slots and a freed entry
+  ASSERT_EQ(fermer_se(), 0);
+  ASSERT_EQ(ecrire(2, 2, suite(10)), 0);
+  ASSERT_EQ(deconnecter(2), 0);
+  ASSERT_EQ(fermer(), 0);
+  EXPECT_FALSE(zeros());
+  ASSERT_EQ(ouvrir(true), 0);
+  EXPECT_TRUE(zeros());
+  ASSERT_EQ(fermer(), 0);
+}
+
 TEST_F(FichiersFermes, KeyRecordsNamingSlotsOrEntriesOutsideTheBaseAreRefused) {
   ASSERT_EQ(ouvrir(false), 0);
   ASSERT_EQ(connecter(2, "+A"), 0);
