@@ -12,9 +12,6 @@ namespace SURCH_INSTALLER_MOD {
 
 namespace {
 
-constexpr int RANGEE_SURCHARGES = QOR_SAV_COMMONS_MOD::RJ_SURCHARGES;
-constexpr int ECHEC_VELD = QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT;
-
 // The bridge's tables as a fresh start has them.
 void LOC_PONT_VIDE() {
   SURCH_DORMEL_QORTAB_MOD::QORTAB_REINITIALISER();
@@ -51,11 +48,11 @@ void SURCH_ECRILECT_COEF_LM(int sens, int& ier) {
 
 void SURCH_INSTALLER_SERVICES() {
   QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(
-      RANGEE_SURCHARGES,
+      QOR_SAV_COMMONS_MOD::RJ_SURCHARGES,
       [](int sens, int& ier) {
         VLD_ENREGISTREMENT_MOD::Transferts t(sens == 1);
         SURCH_DECRIRE_RANGEE(t);
-        if (!t.ok()) ier = ECHEC_VELD;
+        if (!t.ok()) ier = QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT;
         return t.ok();
       },
       LOC_PONT_VIDE);
