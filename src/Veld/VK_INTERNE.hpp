@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "Veld/VLD_COM_MOD.hpp"
@@ -106,6 +107,17 @@ void VK_MARQUER_DICO(std::int32_t a, std::int32_t b);
 // step a bijection of h, so one changed word always changes the print.
 inline constexpr std::uint64_t VK_FNV_BASE = 0xcbf29ce484222325ULL;
 inline constexpr std::uint64_t VK_FNV_PREMIER = 0x100000001b3ULL;
+// Folds the 4-byte words of n bytes from p into h (a tail shorter than a
+// word is left out).
+inline std::uint64_t VK_FNV_MOTS(std::uint64_t h, const void* p, std::int64_t n) {
+  const char* c = static_cast<const char*>(p);
+  for (std::int64_t i = 0; i + 4 <= n; i += 4) {
+    std::uint32_t m;
+    std::memcpy(&m, c + i, 4);
+    h = (h ^ m) * VK_FNV_PREMIER;
+  }
+  return h;
+}
 // A bijective mix of a partial print before it is combined with others.
 inline std::uint64_t VK_MELANGER(std::uint64_t h) {
   h ^= h >> 30;

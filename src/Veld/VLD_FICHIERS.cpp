@@ -697,16 +697,6 @@ static_assert(sizeof(VK_SceauIndex) == 64 && sizeof(VK_SceauDonnees) == 32, "pac
 constexpr char VK_MARQUE_INDEX[8] = {'Q', 'O', 'R', 'S', 'C', 'E', 'L', 'I'};
 constexpr char VK_MARQUE_DONNEES[8] = {'Q', 'O', 'R', 'S', 'C', 'E', 'L', 'D'};
 
-// FNV-1a over the 4-byte words of n bytes (n a multiple of 4) from a seed.
-std::uint64_t VK_FNV_MOTS(std::uint64_t h, const char* p, std::int64_t n) {
-  for (std::int64_t i = 0; i + 4 <= n; i += 4) {
-    std::uint32_t m;
-    std::memcpy(&m, p + i, 4);
-    h = (h ^ m) * VK_FNV_PREMIER;
-  }
-  return h;
-}
-
 // Print of the bytes of a seal before its last field.
 template <class S>
 std::uint64_t VK_CONTROLE(const S& s) {

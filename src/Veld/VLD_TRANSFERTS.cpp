@@ -41,13 +41,7 @@ void VK_EMPREINTE_MOTS(const std::byte* mots, std::int64_t n) {
     VLD_EMPREINTE_SE = (VK_FNV_BASE ^ std::uint32_t(VLD_SE_NUMERO)) * VK_FNV_PREMIER;
     VLD_EMPREINTE_OUVERTURE = VLD_SE_OUVERTURES;
   }
-  std::uint64_t h = VLD_EMPREINTE_SE;
-  for (std::int64_t i = 0; i < n; ++i) {
-    std::uint32_t m;
-    std::memcpy(&m, mots + 4 * i, 4);
-    h = (h ^ m) * VK_FNV_PREMIER;
-  }
-  VLD_EMPREINTE_SE = h;
+  VLD_EMPREINTE_SE = VK_FNV_MOTS(VLD_EMPREINTE_SE, mots, 4 * n);
   VLD_EMPREINTE_MOTS += n;
 }
 
