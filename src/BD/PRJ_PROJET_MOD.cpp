@@ -412,9 +412,8 @@ void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouv
 // The renames that complete an unfinished save, said (message 1136).
 void PRJ_ACHEVER_ENREGISTREMENT(const PaireProjet& p) {
   for (const auto& [de, vers] : p.achever) {
-    int s = 0;
     if (PRJ_RENOMMER(de, vers))
-      QORERR_MOD::QORERR(1136, 0, s, de + " devient " + vers);
+      QORERR_MOD::QORERR_SIGNALER(1136, 0, 0, de + " devient " + vers);
     else
       ECRIRE_CONSOLE("=> " + de + " non renomme en " + vers + " : le projet est ouvert de ses copies");
   }
@@ -528,10 +527,7 @@ void PRJ_CHARGER(int nbase, int ui, const std::string& cndex, int ud, const std:
   PRJ_DONNEES_MODIFIEES = false;
   int e = 0;
   PRJ_FIXER_NOM_COURANT(nom, e);
-  if (!paire.scellee) {
-    int s = 0;
-    QORERR_MOD::QORERR(1137, 0, s, nom + " (scelle a son prochain enregistrement)");
-  }
+  if (!paire.scellee) QORERR_MOD::QORERR_SIGNALER(1137, 0, 0, nom + " (scelle a son prochain enregistrement)");
 }
 
 }  // namespace

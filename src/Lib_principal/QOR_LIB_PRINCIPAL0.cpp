@@ -352,9 +352,8 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);
   if (ier != 0) {
-    int s = 1;
     // "erreur : ouverture de la base de donnees", with the engine's account
-    QORERR_MOD::QORERR(2158, 0, s);
+    QORERR_MOD::QORERR_SIGNALER(2158, 0, 1);
     ier = PRINC_ECHEC;
     return;
   }

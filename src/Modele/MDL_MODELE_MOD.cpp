@@ -91,8 +91,7 @@ void MDL_MESSAGE(int numero, int param, int statut) { QORERR_MOD::QORERR(numero,
 bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds) {
   const bool cadre = MDL_NB_MAX_NOEUD > 0 && MDL_IND_PB() != 0 && MDL_NB_DDL > 0;
   if (cadre && (!noeuds || MDL_NB_NOEUD > 0)) return true;
-  int s = 0;
-  QORERR_MOD::QORERR(1144, 0, s, std::string(cadre ? " (aucun noeud) : " : " (STRUCTURE et OPTIONS d'abord) : ") + std::string(quoi));
+  QORERR_MOD::QORERR_SIGNALER(1144, 0, 0, std::string(cadre ? " (aucun noeud) : " : " (STRUCTURE et OPTIONS d'abord) : ") + std::string(quoi));
   return false;
 }
 
