@@ -105,8 +105,6 @@ void DEF_MESSAGE(int numero, int param, int statut = 0) {
   QORERR_MOD::QORERR_SIGNALER(numero, param, statut);
 }
 
-std::int32_t DEF_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
-
 void DEF_VIDER_TOUT() {
   CHGPHS_STR_VIDER(D.travail);
   CHGPHS_STR_VIDER(D.sortie);
@@ -226,14 +224,14 @@ int DEF_GENRE_ENVELOPPE() {
   int g = TVD_ICLE(4);
   if (TVD_ICLE(2) >= 1) g = TVD_ICLE(2) + 10;
   if (TVD_ICLE(5) >= 1) g = TVD_ICLE(5);
-  if (TVD_ICLE(9) >= 1 && TVD_X(4) > 0) g = DEF_ENTIER(TVD_X(4) + 20);
+  if (TVD_ICLE(9) >= 1 && TVD_X(4) > 0) g = DEC_MOD::DEC_ENTIER_LU(TVD_X(4) + 20);
   if (TVD_ICLE(10) >= 1) g = TVD_ICLE(10) + 16;
   return g;
 }
 
 // State or envelope number: X(1) truncated, 1 after message 1044 when below 1.
 std::int32_t DEF_NUMERO_ETAT(int param_message) {
-  const std::int32_t n = DEF_ENTIER(TVD_X(1));
+  const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
   if (n >= 1) return n;
   DEF_MESSAGE(MSG_COMPOSANTE, param_message);
   return 1;
@@ -359,7 +357,7 @@ void DEF_PONDERER(int mot, std::vector<double>& t, double facteur) {
 bool DEF_INCLURE(const std::vector<double>& liste, double facteur, bool& fin_liste, int& ier) {
   const auto ligne = D.instr;  // PARAM3, PARAM4 and the prompt of the including line
   for (double x : liste) {
-    const std::int32_t n = DEF_ENTIER(x);
+    const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(x);
     if (n == D.numero) {
       DEF_MESSAGE(MSG_DEFINITION, DEF_CIRCULAIRE, n);
       continue;
@@ -450,7 +448,7 @@ void DEF_NUMERO_TITRE(bool chargement, std::int32_t nb_lus, double x, CAR_MOD::T
   std::int32_t n = 1;
   D.numero_valide = true;
   if (nb_lus > 0) {
-    n = DEF_ENTIER(x);
+    n = DEC_MOD::DEC_ENTIER_LU(x);
     if (n < 1) {
       DEF_MESSAGE(MSG_SYNTAXE, SYN_NUMERO);
       D.numero_valide = false;
