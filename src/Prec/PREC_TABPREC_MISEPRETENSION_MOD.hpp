@@ -27,6 +27,7 @@ void PREC_TABPREC_MISEPRETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, boo
                                  CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
                                  std::int32_t& DETAIL, std::optional<double> FACTEUR = std::nullopt,
                                  int TYPE_RESU = 0,
-                                 std::optional<std::int32_t> CAS_TABLES = std::nullopt);
+                                 std::optional<std::int32_t> CAS_TABLES = std::nullopt,
+                                 const PREC_TABPREC_MISETENSION_MOD::EmpriseStructure* EMPRISE = nullptr);
 
 }  // namespace PREC_TABPREC_MISEPRETENSION_MOD

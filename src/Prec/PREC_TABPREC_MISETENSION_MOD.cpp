@@ -145,35 +145,13 @@ bool PREC_FIBRES_BARRE(std::int32_t b, double& r, double& h) {
   return r > 0;
 }
 
-// A trace that runs far outside the structure (a coordinate typed with a
-// wrong order of magnitude) is refused before it is cut: every trace point
-// lies within the box of the structure's nodes enlarged on every side by the
-// box's largest side, or by twice the largest fibre distance of its bars when
-// that is more (a short deep member). Without a kernel zone (a listing)
-// nothing is tested.
-bool PREC_TRACE_DANS_EMPRISE(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, VUES::VueV WB, VUES::VueK KB) {
-  const std::size_t nd = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
-  if (KB.taille() == 0 || nd < 2 || nd > 3 || MDL_MODELE_MOD::MDL_NB_NOEUD < 1) return true;
-  std::array<double, 3> bas{}, haut{};
-  for (std::int32_t n = 1; n <= MDL_MODELE_MOD::MDL_NB_NOEUD; ++n) {
-    std::array<double, 3> x{};
-    int e = 0;
-    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(0, n, std::span<double>(x.data(), nd), WB, KB, e);
-    for (std::size_t j = 0; j < nd; ++j) {
-      bas[j] = n == 1 ? x[j] : std::min(bas[j], x[j]);
-      haut[j] = n == 1 ? x[j] : std::max(haut[j], x[j]);
-    }
-  }
-  double marge = 0;
-  for (std::size_t j = 0; j < nd; ++j) marge = std::max(marge, haut[j] - bas[j]);
-  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
-    double r = 0, h = 0;
-    if (PREC_FIBRES_BARRE(b, r, h)) marge = std::max(marge, 2 * r);
-  }
+// True when every trace point lies within the structure's extent (see
+// EmpriseStructure); an extent without dimensions tests nothing.
+bool PREC_TRACE_DANS_EMPRISE(const PREC_TRACE_CABLE_MOD::TRACE_CABLE& tr, const EmpriseStructure& em) {
   for (int i = 0; i < tr.N(); ++i)
-    for (std::size_t j = 0; j < nd; ++j) {
+    for (std::size_t j = 0; j < em.nd; ++j) {
       const double x = tr.XYZ[3 * std::size_t(i) + j];
-      if (!(x >= bas[j] - marge && x <= haut[j] + marge)) return false;
+      if (!(x >= em.bas[j] - em.marge && x <= em.haut[j] + em.marge)) return false;
     }
   return true;
 }
@@ -300,15 +278,37 @@ int PREC_RELACHER(std::int32_t cable, int type, std::int32_t cas, const PRC_MOD:
 
 }  // namespace
 
+EmpriseStructure PREC_EMPRISE_STRUCTURE(VUES::VueV WB, VUES::VueK KB) {
+  EmpriseStructure em;
+  const std::size_t nd = std::size_t(MDL_MODELE_MOD::MDL_NB_COORD);
+  if (KB.taille() == 0 || nd < 2 || nd > 3 || MDL_MODELE_MOD::MDL_NB_NOEUD < 1) return em;
+  em.nd = nd;
+  for (std::int32_t n = 1; n <= MDL_MODELE_MOD::MDL_NB_NOEUD; ++n) {
+    std::array<double, 3> x{};
+    int e = 0;
+    QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NOEUDS(0, n, std::span<double>(x.data(), nd), WB, KB, e);
+    for (std::size_t j = 0; j < nd; ++j) {
+      em.bas[j] = n == 1 ? x[j] : std::min(em.bas[j], x[j]);
+      em.haut[j] = n == 1 ? x[j] : std::max(em.haut[j], x[j]);
+    }
+  }
+  for (std::size_t j = 0; j < nd; ++j) em.marge = std::max(em.marge, em.haut[j] - em.bas[j]);
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    double r = 0, h = 0;
+    if (PREC_FIBRES_BARRE(b, r, h)) em.marge = std::max(em.marge, 2 * r);
+  }
+  return em;
+}
+
 void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool OK_COMPLET,
                               std::int32_t NUM_CABLE, std::int32_t OPTION, EnteteTension& h,
                               CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
                               CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
                               std::int32_t& DETAIL, std::optional<double> FACTEUR, int TYPE_RESU,
-                              std::optional<std::int32_t> CAS_TABLES) {
+                              std::optional<std::int32_t> CAS_TABLES, const EmpriseStructure* EMPRISE) {
   PREC_TABPREC_CONSTRUIRE(Precontrainte::POST, MODE, CAS, OK_BARRES, OK_COMPLET, NUM_CABLE, OPTION,
                           h, CB0, cb1, cb2, cb3, WB, KB, ier, DETAIL, FACTEUR, TYPE_RESU,
-                          CAS_TABLES);
+                          CAS_TABLES, EMPRISE);
 }
 
 void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bool OK_BARRES,
@@ -316,7 +316,8 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                              EnteteTension& h, CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1,
                              CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB,
                              int& ier, std::int32_t& DETAIL, std::optional<double> FACTEUR,
-                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES) {
+                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES,
+                             const EmpriseStructure* EMPRISE) {
   const bool pre = genre == Precontrainte::PRE;
   // Kind and case of the stored tables (the fire case keeps its own).
   const int typeListe = TYPE_RESU == QOR_RESU_RESULTATS::RES_FEU ? CBJ_MOD::TAB_IN : CBJ_MOD::TAB_CB;
@@ -385,7 +386,7 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                                                                               : TAB_TRACE_SPLINE;
     return;
   }
-  if (!PREC_TRACE_DANS_EMPRISE(tr, WB, KB)) {
+  if (!PREC_TRACE_DANS_EMPRISE(tr, EMPRISE ? *EMPRISE : PREC_EMPRISE_STRUCTURE(WB, KB))) {
     QORERR_MOD::QORERR_SIGNALER(MSG_CABLE, NUM_CABLE, CAB_HORS_STRUCTURE);
     ier = TAB_HORS_STRUCTURE;
     return;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -67,12 +68,26 @@ struct EnteteTension {
   std::array<bool, 3> ETAT_PRET{};
 };
 
+// The extent a cable trace must stay within: the box of the structure's nodes
+// enlarged on every side by the box's largest side, or by twice the largest
+// fibre distance of its bars when that is more (a short deep member). A trace
+// that leaves it (a coordinate typed with a wrong order of magnitude) is
+// refused before it is cut. Without a kernel zone (a listing) nd is 0 and
+// nothing is tested. Computed once for all the cables of a pass.
+struct EmpriseStructure {
+  std::size_t nd = 0;
+  std::array<double, 3> bas{}, haut{};
+  double marge = 0;
+};
+EmpriseStructure PREC_EMPRISE_STRUCTURE(VUES::VueV WB, VUES::VueK KB);
+
 // Builds the tables of cable NUM_CABLE (see the header comment).
 //   MODE 0 tables only, 1 tensioning, 2 rebuild (the bar list stored at the
 //   tensioning); CAS the case of the bar list unless CAS_TABLES is given;
 //   TYPE_RESU the results kind (15, fire: the bar list of the fire tables);
 //   WB, KB the kernel zone (bar geometry, study points);
-//   OPTION stored in INJECTE with the full flag; FACTEUR scales the jack
+//   OPTION stored in INJECTE with the full flag; EMPRISE the structure's
+//   extent when the caller has it (computed here otherwise); FACTEUR scales the jack
 //   tension at both ends (not SIGMA_MT). Status StatutTable, DETAIL the number
 //   of the device or bar at fault. A refused device is reported here (message
 //   1990) and its status kept, so no caller can take it for a success.
@@ -81,7 +96,8 @@ void PREC_TABPREC_MISETENSION(int MODE, std::int32_t CAS, bool OK_BARRES, bool O
                               CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2,
                               CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB, int& ier,
                               std::int32_t& DETAIL, std::optional<double> FACTEUR = std::nullopt,
-                              int TYPE_RESU = 0, std::optional<std::int32_t> CAS_TABLES = std::nullopt);
+                              int TYPE_RESU = 0, std::optional<std::int32_t> CAS_TABLES = std::nullopt,
+                              const EmpriseStructure* EMPRISE = nullptr);
 
 // The builder shared by both kinds of prestress; the pre-tensioned tendon
 // (PREC_TABPREC_MISEPRETENSION_MOD) differs in its device check, its fine cut,
@@ -91,7 +107,8 @@ void PREC_TABPREC_CONSTRUIRE(Precontrainte genre, int MODE, std::int32_t CAS, bo
                              EnteteTension& ENTETE, CB0_MOD::CB0_TABLE& CB0, CBJ_MOD::CB1& cb1,
                              CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, VUES::VueV WB, VUES::VueK KB,
                              int& ier, std::int32_t& DETAIL, std::optional<double> FACTEUR,
-                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES);
+                             int TYPE_RESU, std::optional<std::int32_t> CAS_TABLES,
+                             const EmpriseStructure* EMPRISE = nullptr);
 
 // The tables of a cable for the data listing (mode 0, no flag), by the
 // builder of its kind (its device's PRETENSION; a cable whose device is

@@ -90,6 +90,7 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
     if (ev == 0) VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(sommet, KB, e);
   };
 
+  const TM::EmpriseStructure emprise = TM::PREC_EMPRISE_STRUCTURE(WB, KB);
   std::int32_t precedent = 0;
   for (std::int32_t k = 1;; ++k) {
     std::int32_t cable = 0;
@@ -129,10 +130,11 @@ void PREC_TENDRECABLES_CHARG(std::int32_t cas, const PrecontrainteCas& v, std::s
     std::int32_t detail = 0;
     if (pret)
       PREC_TABPREC_MISEPRETENSION_MOD::PREC_TABPREC_MISEPRETENSION(0, 0, true, false, cable, 1, h, cb0, cb1, cb2, cb3,
-                                                                   WB, KB, K, detail, v.facteur, type_resu, cle);
+                                                                   WB, KB, K, detail, v.facteur, type_resu, cle,
+                                                                   &emprise);
     else
       TM::PREC_TABPREC_MISETENSION(0, 0, true, false, cable, 1, h, cb0, cb1, cb2, cb3, WB, KB, K, detail, v.facteur,
-                                   type_resu, cle);
+                                   type_resu, cle, &emprise);
     if (K == TM::TAB_AJOUT || K == TM::TAB_BD) break;
     if (K >= TM::TAB_CABLE_ABSENT && K <= TM::TAB_PLACEMENT) {
       LOC_MESSAGE(MSG_CABLE, cable, K - 2);

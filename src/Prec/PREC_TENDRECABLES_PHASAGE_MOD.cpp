@@ -96,13 +96,13 @@ CBJ_MOD::EnteteCB1 PREC_ENTETE(PT::EnteteTension& h) {
 
 // Builds the tables of a cable (mode 1 tensioning, 2 rebuild). Returns 0 to go
 // on, 1 to skip the cable (reported), or -s to stop the instruction with s.
-int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, PT::Precontrainte genre,
-                    int mode, std::int32_t option, std::int32_t cable, Tables& t) {
+int PREC_CONSTRUIRE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT::EmpriseStructure& emprise,
+                    PT::Precontrainte genre, int mode, std::int32_t option, std::int32_t cable, Tables& t) {
   int e = 0;
   std::int32_t detail = 0;
   PT::PREC_TABPREC_CONSTRUIRE(genre, mode, in.cas, true, true, cable, option, t.h,
                               CB0_MOD::CB0_PRINCIPAL, t.cb1, t.cb2, t.cb3, in.WB, in.KB, e, detail,
-                              std::nullopt, in.type_resultat, in.cas_tables);
+                              std::nullopt, in.type_resultat, in.cas_tables, &emprise);
   switch (e) {
     case PT::TAB_OK: return 0;
     case PT::TAB_AJOUT:
@@ -182,11 +182,11 @@ int PREC_ESSAI_NON_SIMULTANE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, s
 // other in a phasing; as if together with warning 2001/12 in a load case,
 // and with warning 2001/13 when a support may lift off (the trial solve
 // would not be that of the structure).
-int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable,
-                      double& rapport_max) {
+int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT::EmpriseStructure& emprise,
+                      std::int32_t cable, double& rapport_max) {
   const auto option = static_cast<std::int32_t>(in.option);
   Tables t;
-  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 1, option, cable, t); r != 0)
+  if (const int r = PREC_CONSTRUIRE(in, emprise, PT::Precontrainte::POST, 1, option, cable, t); r != 0)
     return r > 0 ? 0 : -r;
   bool successifs = t.h.NB_UNITES <= 0;
   if (successifs && !in.phasage) {
@@ -205,7 +205,7 @@ int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int
     if (const int e = PREC_STOCKER(in, cable, t); e != 0) return e;
   }
   Tables r;
-  if (const int c = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 2, option, cable, r); c != 0)
+  if (const int c = PREC_CONSTRUIRE(in, emprise, PT::Precontrainte::POST, 2, option, cable, r); c != 0)
     return c > 0 ? 0 : -c;
   if (successifs) return 0;
   r.h = t.h;  // the header kept for storing is that of the tensioning
@@ -214,7 +214,8 @@ int PREC_TENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int
 
 // Detension of one cable: its pending losses and then its tensions removed
 // from the structure, its state back to not tensioned.
-int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT::EmpriseStructure& emprise,
+                        std::int32_t cable) {
   std::int32_t index = 0;
   if (PREC_VERIFIER_DETENSION(CB0_MOD::CB0_PRINCIPAL, cable, index) != 0) return 0;
   CB0_MOD::CB0_CABLE entree;
@@ -235,7 +236,7 @@ int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::i
   }
   if (injecte) PREC_MESSAGE(MSG_CABLE, cable, CAB_DEJA_INJECTE);
   Tables t;
-  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::POST, 2,
+  if (const int r = PREC_CONSTRUIRE(in, emprise, PT::Precontrainte::POST, 2,
                                     static_cast<std::int32_t>(in.option), cable, t);
       r != 0)
     return r > 0 ? 0 : -r;
@@ -253,9 +254,10 @@ int PREC_DETENDRE_CABLE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::i
 
 // A pre-tensioned tendon on its bed: its tables built and stored for the
 // case, nothing applied to the structure (the bed carries the tension).
-int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT::EmpriseStructure& emprise,
+                     std::int32_t cable) {
   Tables t;
-  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::PRE, 1, 0, cable, t); r != 0)
+  if (const int r = PREC_CONSTRUIRE(in, emprise, PT::Precontrainte::PRE, 1, 0, cable, t); r != 0)
     return r > 0 ? 0 : -r;
   return PREC_STOCKER(in, cable, t);
 }
@@ -266,9 +268,10 @@ int PREC_TENDRE_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int3
 // concrete deducted, the tensions applied to the structure and the tables
 // stored for the case. Losses above the tension stop with message 2017 (6)
 // and status 6.
-int PREC_RELACHER_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, std::int32_t cable) {
+int PREC_RELACHER_BANC(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, const PT::EmpriseStructure& emprise,
+                       std::int32_t cable) {
   Tables t;
-  if (const int r = PREC_CONSTRUIRE(in, PT::Precontrainte::PRE, 2, 1, cable, t); r != 0)
+  if (const int r = PREC_CONSTRUIRE(in, emprise, PT::Precontrainte::PRE, 2, 1, cable, t); r != 0)
     return r > 0 ? 0 : -r;
   // Until now the bed carried the tendon, not the structure: the variations
   // the rebuild leaves pending (the losses the bond removes) are cleared
@@ -318,13 +321,15 @@ int PREC_COMPLETER_ETAT() {
   return 0;
 }
 
-using TraiterCable = std::function<int(std::int32_t)>;
+using TraiterCable = std::function<int(const PT::EmpriseStructure&, std::int32_t)>;
 
-// Every cable of the instruction, then the tension-state table written.
+// Every cable of the instruction (the structure's extent taken once), then
+// the tension-state table written.
 int PREC_TENDRECABLES_PHASAGE(const CHGPHAS_EXECUTE_MOD::InstructionCables& in,
                               const TraiterCable& traiter) {
+  const PT::EmpriseStructure emprise = PT::PREC_EMPRISE_STRUCTURE(in.WB, in.KB);
   for (const std::int32_t cable : PREC_CABLES_INSTRUCTION(in.cables)) {
-    const int e = traiter(cable);
+    const int e = traiter(emprise, cable);
     if (e != 0) return e;
   }
   int e = 0;
@@ -436,19 +441,27 @@ void PREC_INSTRUCTION_CABLES(const CHGPHAS_EXECUTE_MOD::InstructionCables& in, d
       return;
     case CE::DCX_TENDRE:
     case CE::DCX_TENDRE_ET:
-      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_TENDRE_CABLE(in, cable, rapport_max); });
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](const PT::EmpriseStructure& emprise, std::int32_t cable) {
+        return PREC_TENDRE_CABLE(in, emprise, cable, rapport_max);
+      });
       return;
     case CE::DCX_DETENDRE:
     case CE::DCX_DETENDRE_ET:
-      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_DETENDRE_CABLE(in, cable); });
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](const PT::EmpriseStructure& emprise, std::int32_t cable) {
+        return PREC_DETENDRE_CABLE(in, emprise, cable);
+      });
       return;
     case CE::DCX_TENDRE_BANC:
     case CE::DCX_TENDRE_BANC_ET:
-      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_TENDRE_BANC(in, cable); });
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](const PT::EmpriseStructure& emprise, std::int32_t cable) {
+        return PREC_TENDRE_BANC(in, emprise, cable);
+      });
       return;
     case CE::DCX_RELACHER_BANC:
     case CE::DCX_RELACHER_BANC_ET:
-      ier = PREC_TENDRECABLES_PHASAGE(in, [&](std::int32_t cable) { return PREC_RELACHER_BANC(in, cable); });
+      ier = PREC_TENDRECABLES_PHASAGE(in, [&](const PT::EmpriseStructure& emprise, std::int32_t cable) {
+        return PREC_RELACHER_BANC(in, emprise, cable);
+      });
       return;
     default: return;
   }
