@@ -33,6 +33,13 @@ struct Fichiers {
   bool PREMIER_APPEL = true;
 } F;
 
+// The first free slot, 0 when every slot holds a file.
+int ESF_FENTE_LIBRE() {
+  for (int f = 1; f <= NB_FICHIERS; ++f)
+    if (F.TAB_FIC_UNI[std::size_t(f)] == -1) return f;
+  return 0;
+}
+
 unsigned char* ESF_OCTETS(int b) { return F.TAB_BUF_CAR.data() + std::size_t(b - 1) * LONG_ENREG; }
 
 // Record I/O on the slot's unit. A refused write is reported as a file error
@@ -194,11 +201,8 @@ void ESF_NOM_ESF_POSSIBLE_OUVRIR_FIC(std::string_view nom, int& fente) {
   }
   fente = 0;
   if (F.NB_LIBRES <= 0) return;
-  for (int f = 1; f <= NB_FICHIERS; ++f)
-    if (F.TAB_FIC_UNI[std::size_t(f)] == -1) {
-      fente = f;
-      return;
-    }
+  fente = ESF_FENTE_LIBRE();
+  if (fente != 0) return;
   std::puts("ESF: !!! ERREUR INTERNE !!! Unit\xc3\xa9s libres mal g\xc3\xa9r\xc3\xa9""es");
 }
 
@@ -211,9 +215,8 @@ void ESF_NOM_ESF_OUVRIR_FIC(int unite, std::string_view nom, int disposition, in
   }
   fente = 0;
   if (F.NB_LIBRES <= 0) return;
-  int f = 1;
-  while (f <= NB_FICHIERS && F.TAB_FIC_UNI[std::size_t(f)] != -1) ++f;
-  if (f > NB_FICHIERS) return;
+  const int f = ESF_FENTE_LIBRE();
+  if (f == 0) return;
   const std::string chemin = UTI_MOD::UTI_CHEMIN_SYSTEME(nom);
   std::error_code ec;
   const bool existe = std::filesystem::exists(chemin, ec);

@@ -7,6 +7,7 @@
 
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
+#include "utipro/UTI_MOD.hpp"
 
 namespace GKSLIRP_MOD {
 
@@ -14,12 +15,6 @@ namespace {
 
 bool LIRP_SEPARATEUR(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 bool LIRP_CHIFFRE(char c) { return c >= '0' && c <= '9'; }
-
-std::string LIRP_SANS_BLANCS_FINAUX(std::string s) {
-  const std::size_t n = s.find_last_not_of(' ');
-  s.resize(n == std::string::npos ? 0 : n + 1);
-  return s;
-}
 
 }  // namespace
 
@@ -157,7 +152,8 @@ Liste& Liste::reel(float& v) {
 Liste& Liste::texte(std::string& v, std::size_t longueur_max) {
   const Jeton j = suivant();
   if (j != VALEUR) return *this;
-  v = LIRP_SANS_BLANCS_FINAUX(jeton_.substr(0, longueur_max));
+  v = jeton_.substr(0, longueur_max);
+  v.resize(std::size_t(UTI_MOD::UTI_F_TAILLE_CHAINE_SANS_ESPACE(v, 0)));
   return *this;
 }
 

@@ -25,6 +25,8 @@ constexpr int MODULE_JOURNAL_VECTEUR = 91;
 
 // Enters the module's entry with the argument; nothing without a module.
 void GKSX_MODUL_P_SELECTE_MODULE_SORTIE(int module, std::int16_t* argument);
+// Sets the function code and enters the module with a dummy argument.
+void GKSX_MODUL_P_APPELER_MODULE_SORTIE(int module, int code);
 // Function code -3: true when the module answers a non-zero entry parameter.
 bool GKSX_MODUL_F_MODULE_SORTIE_PRESENT(int module);
 // Function codes -2 and -1: the entry parameter the module leaves (not

@@ -300,16 +300,6 @@ const Largeurs LARGEURS_VIDES{};
 
 int ARRONDI(float v) { return GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(v); }
 
-void APPELER(Primitive PRIMITIVE, int code) {
-  int c = code;
-  PRIMITIVE(c);
-}
-
-void PREPARER(Primitive PRIMITIVE, const Capacites& CAPA) {
-  if (CAPA[21]) APPELER(PRIMITIVE, 21);
-  if (CAPA[34]) GKSOUTIX_MOD::GKSX_OUTIX_P_FX_MODE_AFFICHAGE(PRIMITIVE);
-}
-
 // The string of the exchange area into the layout fields; false when empty.
 bool COPIER_TEXTE() {
   auto& a = GKSX_ATRES_G;
@@ -366,7 +356,7 @@ bool POLICE_DU_PILOTE(int code, Primitive PRIMITIVE, const Capacites& CAPA) {
   if (SLOT() != 0 || G.TYPE_POLICE[0] != TYPE_POLICE_PILOTE) return false;
   GKSX_ATRES_G.POLICE_PILOTE = G.PARAM_POLICE[0];
   if (CAPA[std::size_t(code)])
-    APPELER(PRIMITIVE, code);
+    GKSOUTIX_MOD::GKSX_OUTIX_P_APPELER(PRIMITIVE, code);
   else
     GKSMSG_MOD::P_ERREUR_GKS(-70);
   return true;
@@ -641,7 +631,7 @@ void GKSX_OUTIT_P_ECRIRE_CAR(int code, const TableCoord& TABCOR, float fx, Primi
 void GKSX_OUTIS_P_TEXTE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSCOORD_MOD;
   auto& a = GKSX_ATRES_G;
-  PREPARER(PRIMITIVE, CAPA);
+  GKSOUTIX_MOD::GKSX_OUTIX_P_PREPARER(PRIMITIVE, CAPA);
   if (!COPIER_TEXTE() || POLICE_DU_PILOTE(16, PRIMITIVE, CAPA)) return;
   const int s = SLOT();
   if (!SLOT_FICHIER() || G.NUM_POLICE[S(s)] == 0 || a.POLICE == 0) return;
@@ -725,12 +715,12 @@ void GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA)
 void GKSX_OUTIS_P_POLYMARQUE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSCOORD_MOD;
   auto& a = GKSX_ATRES_G;
-  PREPARER(PRIMITIVE, CAPA);
+  GKSOUTIX_MOD::GKSX_OUTIX_P_PREPARER(PRIMITIVE, CAPA);
   int m = 0;
   GKSNCOOR_MOD::GKSX_NCOOR_P_QL_MARQUE(m);
   int s = SLOT();
   if (G.NUM_POLICE[S(s)] == 1 && G.INDIC_PRIM[S(s)] == INDIC_MARQUE && m == 0 && CAPA[20]) {
-    APPELER(PRIMITIVE, 20);
+    GKSOUTIX_MOD::GKSX_OUTIX_P_APPELER(PRIMITIVE, 20);
     return;
   }
   if (POLICE_DU_PILOTE(15, PRIMITIVE, CAPA)) return;

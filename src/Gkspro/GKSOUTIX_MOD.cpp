@@ -12,19 +12,19 @@
 
 namespace GKSOUTIX_MOD {
 
-namespace {
-
-using GKSDETA_MOD::GKSX_ATRES_G;
-
-void APPELER(Primitive PRIMITIVE, int code) {
+void GKSX_OUTIX_P_APPELER(Primitive PRIMITIVE, int code) {
   int c = code;
   PRIMITIVE(c);
 }
 
-void PREPARER(Primitive PRIMITIVE, const Capacites& CAPA) {
-  if (CAPA[21]) APPELER(PRIMITIVE, 21);
+void GKSX_OUTIX_P_PREPARER(Primitive PRIMITIVE, const Capacites& CAPA) {
+  if (CAPA[21]) GKSX_OUTIX_P_APPELER(PRIMITIVE, 21);
   if (CAPA[34]) GKSX_OUTIX_P_FX_MODE_AFFICHAGE(PRIMITIVE);
 }
+
+namespace {
+
+using GKSDETA_MOD::GKSX_ATRES_G;
 
 int CLASSE() { return GKSPRED_MOD::GKSX_ATRPI_G.CLASSE; }
 
@@ -32,7 +32,7 @@ int CLASSE() { return GKSPRED_MOD::GKSX_ATRPI_G.CLASSE; }
 void PLEIN_OU_MOTIF(int code_tampon, int code_sommets, int code_remplir, Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSOUTIP_MOD;
   if (CAPA[std::size_t(code_tampon)]) {
-    APPELER(PRIMITIVE, code_tampon);
+    GKSX_OUTIX_P_APPELER(PRIMITIVE, code_tampon);
     return;
   }
   const int classe = CLASSE();
@@ -40,7 +40,7 @@ void PLEIN_OU_MOTIF(int code_tampon, int code_sommets, int code_remplir, Primiti
   GKSX_OUTIX_P_GENERE_POLYGONE(code_sommets, classe == 1, PRIMITIVE, CAPA);
   if (CAPA[std::size_t(code_sommets)]) {
     GKSNCOOR_MOD::GKSX_NCOOR_P_FX_PARAM_ENTREE(3);
-    APPELER(PRIMITIVE, code_sommets);
+    GKSX_OUTIX_P_APPELER(PRIMITIVE, code_sommets);
   } else if (classe == 1) {
     GKSX_OUTIP_P_CREER_REGIONS_PIXEL();
     GKSX_OUTIP_P_REMPLIR_REGIONS_PIXEL(code_remplir, PRIMITIVE, CAPA);
@@ -56,11 +56,11 @@ void GKSX_OUTIX_P_FX_MODE_AFFICHAGE(Primitive PRIMITIVE) {
   const int mode = GKSSORT_MOD::GKSX_SORT_F_MODE_AFFICHAGE();
   GKSNCOOR_MOD::GKSX_NCOOR_G.MODE_AFFICHAGE = mode;
   GKSNCOOR_MOD::GKSX_NCOOR_P_FX_PARAM_ENTREE(mode);
-  APPELER(PRIMITIVE, GKSNCOOR_MOD::PR_MODE_AFFICHAGE);
+  GKSX_OUTIX_P_APPELER(PRIMITIVE, GKSNCOOR_MOD::PR_MODE_AFFICHAGE);
 }
 
 void GKSX_OUTIS_P_POLYLIGNE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
-  PREPARER(PRIMITIVE, CAPA);
+  GKSX_OUTIX_P_PREPARER(PRIMITIVE, CAPA);
   GKSX_OUTIS_P_POLYLIGNE_INTERNE_SOFT(PRIMITIVE, CAPA);
 }
 
@@ -69,7 +69,7 @@ void GKSX_OUTIS_P_POLYLIGNE_INTERNE_SOFT(Primitive PRIMITIVE, const Capacites& C
   const bool plein = GKSX_ATRES_G.TYPE_LIGNE == 1;
   const int code = plein ? (n <= 1 ? 3 : 4) : (n <= 1 ? 5 : 6);
   if (CAPA[std::size_t(code)]) {
-    APPELER(PRIMITIVE, code);
+    GKSX_OUTIX_P_APPELER(PRIMITIVE, code);
   } else if (n > 1 || !plein) {
     GKSOUTIL_MOD::GKSX_OUTIL_P_POLYLIGNE(PRIMITIVE, CAPA);
   } else if (GKSCOORD_MOD::GKSX_COORD_F_DECOUPAGE_ANNULE()) {
@@ -80,7 +80,7 @@ void GKSX_OUTIS_P_POLYLIGNE_INTERNE_SOFT(Primitive PRIMITIVE, const Capacites& C
 }
 
 void GKSX_OUTIS_P_POLYGONE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA) {
-  PREPARER(PRIMITIVE, CAPA);
+  GKSX_OUTIX_P_PREPARER(PRIMITIVE, CAPA);
   GKSX_OUTIS_P_POLYGONE_INTERNE_SOFT(PRIMITIVE, CAPA);
 }
 
@@ -102,7 +102,7 @@ void GKSX_OUTIX_P_AFFICHE_POLYGONE_CREUX(Primitive PRIMITIVE, const Capacites& C
   const int n = GKSX_ATRES_G.EPAISSEUR_TRAIT;
   const int code = n <= 1 ? 7 : 8;
   if (CAPA[std::size_t(code)]) {
-    APPELER(PRIMITIVE, code);
+    GKSX_OUTIX_P_APPELER(PRIMITIVE, code);
     return;
   }
   if (n > 1) {
@@ -131,13 +131,13 @@ void GKSX_OUTIX_P_AFFICHE_POLYGONE_MOTIF(Primitive PRIMITIVE, const Capacites& C
 void GKSX_OUTIX_P_AFFICHE_POLYGONE_HACH(Primitive PRIMITIVE, const Capacites& CAPA) {
   using namespace GKSOUTIP_MOD;
   if (CAPA[11]) {
-    APPELER(PRIMITIVE, 11);
+    GKSX_OUTIX_P_APPELER(PRIMITIVE, 11);
     return;
   }
   GKSX_OUTIX_P_GENERE_POLYGONE(14, false, PRIMITIVE, CAPA);
   if (CAPA[14]) {
     GKSNCOOR_MOD::GKSX_NCOOR_P_FX_PARAM_ENTREE(3);
-    APPELER(PRIMITIVE, 14);
+    GKSX_OUTIX_P_APPELER(PRIMITIVE, 14);
     return;
   }
   GKSX_OUTIP_P_CREER_REGIONS_DC();

@@ -24,6 +24,11 @@ namespace GKSOUTIX_MOD {
 using GKSNCOOR_MOD::Capacites;
 using GKSNCOOR_MOD::Primitive;
 
+// Calls the driver's primitive routine with one function code.
+void GKSX_OUTIX_P_APPELER(Primitive PRIMITIVE, int code);
+// Lets the driver set up its attributes (code 21) and display mode (code 34)
+// when its capability table has them.
+void GKSX_OUTIX_P_PREPARER(Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIS_P_POLYLIGNE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIS_P_POLYLIGNE_INTERNE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA);
 void GKSX_OUTIS_P_POLYGONE_SOFT(Primitive PRIMITIVE, const Capacites& CAPA);

@@ -22,10 +22,8 @@ using GKSMSG_MOD::P_ERREUR_GKS;
 TablePilotes& G = GKSX_PRED_G;
 
 std::string PRED_COUPER(std::string_view t) {
-  std::string s(t.substr(0, LONG_NOM));
-  const std::size_t n = s.find_last_not_of(' ');
-  s.resize(n == std::string::npos ? 0 : n + 1);
-  return s;
+  const std::string_view s = t.substr(0, LONG_NOM);
+  return std::string(s.substr(0, std::size_t(UTI_MOD::UTI_F_TAILLE_CHAINE_SANS_ESPACE(s, 0))));
 }
 
 // Opens an existing regular file for reading on the unit; 0 on success.
@@ -53,9 +51,9 @@ int PRED_OUVRIR_CANDIDATS(int unite, std::string_view nom, std::string_view FICA
 // The directory of a name: its characters up to its last separator (empty
 // when it has none).
 std::string PRED_REPERTOIRE(std::string_view nom) {
-  for (std::size_t k = nom.size(); k > 0; --k)
-    if (UTI_MOD::UTI_SEPARATEUR(nom[k - 1])) return std::string(nom.substr(0, k));
-  return {};
+  int debut = int(nom.size()) + 1;  // one past the end, so the last character is examined too
+  UTI_MOD::UTI_QL_DEBUT_NOM_FIC(nom, debut);
+  return std::string(nom.substr(0, std::size_t(debut - 1)));
 }
 
 void PRED_CHEMIN(int i, std::string& NOM, int& LG) {

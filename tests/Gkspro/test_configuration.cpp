@@ -176,3 +176,25 @@ TEST(FichiersTamponnes, LesEntiersAChevalSurDeuxEnregistrementsSontRelus) {
 }
 
 }  // namespace
+
+// A bare driver file name is looked for in the directory of the calling file,
+// including a name whose last character is the separator.
+TEST(FichiersPilotes, UnNomNuEstCherchePresDuFichierAppelant) {
+  GKSPRED_MOD::GKSX_PRED_G.DEBUT_NOM_PARAM = 1;
+  const struct {
+    const char* appelant;
+    const char* attendu;
+  } cas[] = {
+      {"a/b/appel.txt", "a/b/pilote.txt"},
+      {"rep/", "rep/pilote.txt"},
+      {"c:\\x\\appel", "c:\\x\\pilote.txt"},
+      {"/appel", "/pilote.txt"},
+  };
+  for (const auto& c : cas) {
+    std::array<std::string, 3> candidats;
+    const int n = GKSPRED_MOD::GKSX_PRED_NB_CANDIDATS("pilote.txt", c.appelant, true, candidats);
+    ASSERT_EQ(n, 2) << c.appelant;
+    EXPECT_EQ(candidats[0], "pilote.txt") << c.appelant;
+    EXPECT_EQ(candidats[1], c.attendu) << c.appelant;
+  }
+}
