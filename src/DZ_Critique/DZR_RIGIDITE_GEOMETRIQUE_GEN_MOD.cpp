@@ -103,16 +103,25 @@ double LOC_RIGIDITE_GEOMETRIQUE_TORSION(double L, const std::array<double, 3>& r
 
 double LOC_CALCULER_L(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
-  const std::size_t dim = std::size_t(Q::QRN_DIM_PB(KB));
-  std::array<double, 3> x1{}, x2{};
-  Q::QOR_G4_BAR_COORDS_EXTREMITES(I, std::span<double>(x1.data(), dim), std::span<double>(x2.data(), dim), ier,
-                                  KB, WB);
-  if (ier != 0) {  // an unknown bar or a missing end: the bar has no nodes here
+  ier = 0;
+  std::array<int, 2> g{0, 0};
+  int e = 0;
+  Q::QOR_G4_BAR_LIRE_NOEUDS(I, g, e, KB);
+  if (e != 0 || g[0] == 0 || g[1] == 0) {
     ier = Q::NOY_BARRE_SANS_NOEUD;
     return 0.0;
   }
+  const std::size_t dim = std::size_t(Q::QRN_DIM_PB(KB));
+  std::array<double, 6> exc{};
+  std::array<double, 3> x1{}, x2{};
+  Q::QOR_G4_BAR_LIRE_TAB_EXC(I, std::span<double>(exc.data(), 2 * dim), e, KB, WB);
+  Q::QRN_DEF_LECT_NOEUDS(0, g[0], std::span<double>(x1.data(), dim), WB, KB, e);
+  Q::QRN_DEF_LECT_NOEUDS(0, g[1], std::span<double>(x2.data(), dim), WB, KB, e);
   double L2 = 0.0;
-  for (std::size_t d = 0; d < dim; ++d) L2 += (x2[d] - x1[d]) * (x2[d] - x1[d]);
+  for (std::size_t d = 0; d < dim; ++d) {
+    const double v = x2[d] + exc[dim + d] - x1[d] - exc[d];
+    L2 += v * v;
+  }
   const double L = std::sqrt(L2);
   if (L < 1e-14) ier = Q::NOY_BARRE_LONGUEUR_NULLE;
   return L;
