@@ -24,13 +24,9 @@ namespace {
 
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
-void CRIT_MESSAGE(int numero, int param, int valeur) {
-  QORERR_MOD::QORERR_SIGNALER(numero, param, valeur);
-}
-
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
-  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU) CRIT_MESSAGE(1200, 10, barre);
+  if (ier == QRN_NOYAU_COMPATIBILITE::I6_BARRE_SANS_MATERIAU) QORERR_MOD::QORERR_SIGNALER(1200, 10, barre);
 }
 
 // Number of modes sought: the request (two when none) within the equations,
@@ -120,7 +116,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   }
   CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, code);
   if (code == 0 && P::LOC_OK_DECOLL(KA)) {
-    CRIT_MESSAGE(3013, 5, 1);  // "erreur : appui avec decollement non autorise "
+    QORERR_MOD::QORERR_SIGNALER(3013, 5, 1);  // "erreur : appui avec decollement non autorise "
     code = 1;
   }
   const Demande& d = DZZ_PARAM_CRITIQUE_MOD::DZZ_DEMANDE;
@@ -168,7 +164,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   }
   if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
   if (ier != 0) {
-    CRIT_MESSAGE(3014, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(3014, 1, ier);
     ier = CRIT_ECHEC;
     return;
   }
@@ -196,7 +192,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   QOR_DZ2_ECRIT_RESU_BD_MOD::QOR_DZ2_ECRIT_RESU_BD(std::min(r.NB_MODES_OBTENUS, n), r, r.KG_MODALE_TOTALE, table,
                                                    op.bloque, nb_noeuds, nb_barres, KB, WB, ier);
   if (ier != 0) {
-    CRIT_MESSAGE(3014, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(3014, 1, ier);
     ier = CRIT_ECHEC;
   }
 }

@@ -133,8 +133,7 @@ void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& i
   if (ier != 0) {
     // A structure the reader refuses for another reason: said here, since
     // the run codes have no text for it.
-    int s = 0;
-    QORERR_MOD::QORERR(1131, 0, s, "lecture de la structure, code : " + std::to_string(ier));
+    QORERR_MOD::QORERR_SIGNALER(1131, 0, 0, "lecture de la structure, code : " + std::to_string(ier));
     ier = PIL_DEJA_SIGNALE;
     return;
   }
@@ -209,8 +208,7 @@ void PIL_RAPPORT_MEMOIRE(const Cadre& c) {
 
 bool PIL_INTERROMPRE(std::int32_t numero) {
   if (!QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE()) return false;
-  int s = 0;
-  QORERR_MOD::QORERR(1131, numero, s, "par Ctrl-C avant ce cas, les cas deja calcules restent enregistres");
+  QORERR_MOD::QORERR_SIGNALER(1131, numero, 0, "par Ctrl-C avant ce cas, les cas deja calcules restent enregistres");
   return true;
 }
 

@@ -57,8 +57,7 @@ void QOR_VERIF_ETUDE_DEPLA_BARRE(VUES::VueK KB, VUES::VueV WB, int& ier) {
     if (PRS_MOD::PRS_EST_ACTIF_BAR(i) && !LOC_BARRE_ETUDIEE(i, points, KB, WB))
       fautives.push_back(PRS_MOD::PRS_NUM_EXT_BAR(i));
   if (fautives.empty()) return;
-  int s = 0;
-  QORERR_MOD::QORERR(3013, 12, s, LOC_LISTE_BARRES(fautives));
+  QORERR_MOD::QORERR_SIGNALER(3013, 12, 0, LOC_LISTE_BARRES(fautives));
   ier = VERIF_ETUDE_ABSENTE;
 }
 

@@ -49,13 +49,6 @@ void DZZ_DECRIRE(TABMODS& t, ENR::Transferts& tr) {
   VP::VP_DECRIRE_ABSCISSES(t.TAB_XS_BAR, reserve, tr);
 }
 
-// Reads "+DZZ0" with `lire` when sub-entity 1 exists. present false, code
-// 0, when the connection or the existence test fails (as if absent); code 2
-// for any later failure.
-void DZZ_LIRE_SI_PRESENT(bool& present, int& code, ENR::Description lire) {
-  code = VP::VP_LIRE_EN_BD(NOM_DZZ, lire, present);
-}
-
 }  // namespace
 
 void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
@@ -64,17 +57,17 @@ void DZZ_TABMODS_ECRIRE_EN_BD(TABMODS& t, int& code) {
 
 void DZZ_TABMODS_LIRE_EN_BD(TABMODS& t, bool& present, int& code) {
   const std::int32_t max = t.NB_MODE_MAX;
-  DZZ_LIRE_SI_PRESENT(present, code, [&](ENR::Transferts& tr) {
+  code = VP::VP_LIRE_EN_BD(NOM_DZZ, [&](ENR::Transferts& tr) {
     DZZ_TABMODS_VIDER(t);
     DZZ_DECRIRE(t, tr);
-  });
+  }, present);
   if (code == DZZ_OK) return;
   DZZ_TABMODS_VIDER(t);  // nothing half read stays, the maximum as it was
   t.NB_MODE_MAX = max;
 }
 
 void DZZ_TABMODS_RECHERCHE_EN_BD(bool& present, std::int32_t& nb_mode, int& code) {
-  DZZ_LIRE_SI_PRESENT(present, code, [&](ENR::Transferts& tr) { tr.entier(nb_mode); });
+  code = VP::VP_LIRE_EN_BD(NOM_DZZ, [&](ENR::Transferts& tr) { tr.entier(nb_mode); }, present);
 }
 
 void DZZ_TABMODS_VIDER(TABMODS& t) {

@@ -91,12 +91,10 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
         A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = TVD_X(3), .OK_NRJ = true});
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
-      case G::AMORTISSEMENT_CAS_SYNTAXE: {
-        int e = 0;
-        QORERR_MOD::QORERR(MESSAGE_SYNTAXE, 1, e);
+      case G::AMORTISSEMENT_CAS_SYNTAXE:
+        QORERR_MOD::QORERR_SIGNALER(MESSAGE_SYNTAXE, 1);
         fin = true;
         break;
-      }
       default:  // the next command's word stays pending
         fin = true;
         break;

@@ -41,14 +41,13 @@ void MP2_RECHERCH_AMORT_ACTIF(bool& OK_ACTIF, std::int32_t& NUM_AMORT_ACTIF, VUE
     if (!actif) continue;
     if (std::size_t(b) > numeros.size()) return void(ier = MP2_INCOHERENT);
     const std::int32_t n = numeros[std::size_t(b - 1)];
-    if (n < 1) continue;
+    // The active definition was just listed from the store: no search for it.
+    if (n < 1 || n == NUM_AMORT_ACTIF) continue;
     std::int32_t trouve = 0;
     A::MP1_RECHERCH_NUM_BD(trouve, 1, n, ier);
     if (ier != 0) return;
-    if (n != NUM_AMORT_ACTIF) {
-      OK_ACTIF = false;
-      return;
-    }
+    OK_ACTIF = false;
+    return;
   }
 }
 

@@ -104,9 +104,8 @@ bool MP_MASSE_ADMISE(double v, bool signe) { return std::abs(v) <= MASSE_MAX && 
 void MP_MESSAGE_GROUPE(int un, int plusieurs, const std::vector<int>& numeros) {
   if (numeros.empty()) return;
   if (numeros.size() == 1 && un > 0) return MP_MESSAGE(un, numeros.front());
-  int s = 0;
-  QORERR_MOD::QORERR(1200, plusieurs, s,
-                     QORERR_MOD::QORERR_LISTE_NUMEROS(std::vector<std::int32_t>(numeros.begin(), numeros.end())));
+  QORERR_MOD::QORERR_SIGNALER(1200, plusieurs, 0,
+                              QORERR_MOD::QORERR_LISTE_NUMEROS(std::vector<std::int32_t>(numeros.begin(), numeros.end())));
 }
 bool MP_CUMULER() { return TVD_ICLE(4) == MOT_CUMULER; }
 

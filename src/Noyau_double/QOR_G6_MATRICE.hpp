@@ -62,9 +62,8 @@ void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::Vu
 // Adds to the study points the effects of the current solution.
 void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
 
-// Brings the per-bar study-point tables up to date, zeroes every study
-// point's effects, then adds those of the displacement field DN_GLB_TOT (NEQ
-// values in the equation numbering).
+// Zeroes every study point's effects, then adds those of the displacement
+// field DN_GLB_TOT (NEQ values in the equation numbering).
 void QOR_G6_MAT_K_EFFET_BARRES(std::span<const double> DN_GLB_TOT, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT = false);
 

@@ -99,7 +99,7 @@ void LOC_FORME_INTERNE(const Travail& t, int i, std::vector<double>& lu, std::ve
 
 // CM = diag(M) [sum_i f_i phi_i phi_i'] diag(M) on the flagged equations:
 // its profile first (the couplings the modes give), then its terms.
-void LOC_CONSTRUIRE_CM(const Travail& t, const std::vector<double>& f, const std::vector<bool>& masse_amortie,
+void LOC_CONSTRUIRE_CM(const Travail& t, const std::vector<double>& f, std::span<const bool> masse_amortie,
                        int& ier) {
   N6::N6_BLOC_ALLOUER_DEB_COLS(D_BLOC_CM, t.KB, ier);
   if (ier != 0) return;
@@ -131,10 +131,7 @@ void LOC_CONSTRUIRE_CM(const Travail& t, const std::vector<double>& f, const std
       for (std::size_t k = debut; k < fin; ++k) cm.sup[k] += fj * phi[j - (fin - k)];
     }
   }
-  const std::unique_ptr<bool[]> ok(new bool[t.neq]);
-  std::copy(masse_amortie.begin(), masse_amortie.end(), ok.get());
-  N6::QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(cm.pt, cm.diag, cm.sup, std::span<const bool>(ok.get(), t.neq), ier,
-                                               t.KB, t.WB, true);
+  N6::QOR_N6_MAT_MDIAG_MULTIPLIER_MAT_CONDENSE(cm.pt, cm.diag, cm.sup, masse_amortie, ier, t.KB, t.WB, true);
 }
 
 // The modal kind, with definition `numero` in use.
@@ -162,9 +159,9 @@ void LOC_MODALE(const Travail& t, std::int32_t numero, const DefinitionC& d, con
   std::vector<double> f(std::size_t(n), 0.0);  // f[i], i = 1..n - 1
   for (int i = 1; i < n; ++i)
     f[std::size_t(i)] = 2.0 * w[std::size_t(i)] * (ksi[std::size_t(i)] - ksin * w[std::size_t(i)] / wn);
-  std::vector<bool> masse_amortie(t.neq);
+  const auto masse_amortie = std::make_unique<bool[]>(t.neq);
   for (std::size_t e = 0; e < t.neq; ++e) masse_amortie[e] = ddl[e] != 0 && op.m.diag[e] != 0.0;
-  LOC_CONSTRUIRE_CM(t, f, masse_amortie, ier);
+  LOC_CONSTRUIRE_CM(t, f, std::span<const bool>(masse_amortie.get(), t.neq), ier);
   if (ier != 0) return;
   // C anew on the union of K's and CM's profiles, then (2 xi_n / w_n) K + CM.
   N6::N6_BLOC_ALLOUER_DEB_COLS(D_BLOC_C, t.KB, ier);

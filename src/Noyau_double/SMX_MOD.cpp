@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 #include <string>
-#include <vector>
 
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
@@ -75,9 +74,8 @@ void SMX_ECRIRE_BLOCS_ASSEMBLES(int unite, std::string_view titre, LectureBlocs 
       SMX_ECRIRE_MAT(unite, b, LST_NUM_EXT_BAR, ndl, MR_LOC);
       continue;
     }
-    std::vector<int> rangs(std::size_t(b), 0);
-    rangs.back() = b;
-    SMX_ECRIRE_MAT(unite, b, rangs, ndl, MR_LOC);
+    // No user number for this bar: headed with its internal one.
+    SMX_ECRIRE_MAT(unite, 1, std::span<const int>(&b, 1), ndl, MR_LOC);
   }
 }
 
