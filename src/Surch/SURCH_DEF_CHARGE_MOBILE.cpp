@@ -44,8 +44,11 @@ constexpr std::int32_t NX_SURCH = 28, NMSG_SURCH = 17;
 // Moving-load codes the command treats apart.
 enum : int {
   CODE_CONVOI = 33, CODE_AL = 35, CODE_AL_PLANCHER = 37, CODE_AL_FREIN = 38, CODE_AL_PLANCHER_FREIN = 39,
-  CODE_LMF3 = 43, CODE_LMF3B = 44, CODE_LM1 = 51, CODE_LM3 = 53, CODE_LM3_CONVOI = 54, CODE_ALG = 55,
+  CODE_LMF3 = 43, CODE_LMF3B = 44, CODE_ALG = 55,
 };
+using SURCH_0_MOD::CODE_LM1;
+using SURCH_0_MOD::CODE_LM3;
+using SURCH_0_MOD::CODE_LM3_CONVOI;
 constexpr std::int32_t SENS_ZONES = 4;  // travel of the distributed loads: by loaded zones
 
 void MESSAGE(int statut, int param = 0) { SURCH_MESSAGE(MSG_SURCH, param, statut); }
