@@ -116,8 +116,8 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
   const int NB = T.NB_VEHICULES_FILE;
   const double h = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
-  if (!LOC_TABLE(W.TYPE_CAM_FILE, NB) || !LOC_TABLE(W.Y_OI_CAM, NB) || !LOC_TABLE(W.POS_CAM, NB) ||
-      !LOC_TABLE(W.RANG_CAM, NB) || !LOC_TABLE(W.POS_CAM_RETOUR, NB) || !LOC_TABLE(W.RANG_CAM_RETOUR, NB) ||
+  if (!LOC_TABLE(W.TYPE_CAM_FILE, NB) || !LOC_TABLE(W.POS_CAM, NB) || !LOC_TABLE(W.RANG_CAM, NB) ||
+      !LOC_TABLE(W.POS_CAM_RETOUR, NB) || !LOC_TABLE(W.RANG_CAM_RETOUR, NB) ||
       !LOC_TABLE(TAB_CAM_LI, std::max(NB, 1)))
     return;
   std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
@@ -250,9 +250,7 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
   const double f = LOC_POIDS_TRANSVERSAL(L);
   double largeur_totale = 0.0;
   for (const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) largeur_totale += z.Y_MAX - z.Y_MIN;
-  TRQ_CHT::TRQ_CHT_BLOCS B;
-  TRQ_CHT::CHT_DONNER_ELEMENTS_CHARGEMENT(B);
-  const bool udl = B.UDL != nullptr && B.UDL->PTR_UDL != nullptr;
+  const bool udl = L.UDL.PTR_UDL != nullptr;
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& bande = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
     // The band effect of the distributed load on SI: its density of the
@@ -275,7 +273,7 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
           total += cm.COEF_CAM * LOC_VALEUR_CAMION(L, SI, *cm.PTR_CAMION, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET);
       }
     }
-    if (udl && B.AR != nullptr && B.AR->PTR_AR != nullptr) total += B.AR->Q_AR * E2 * (largeur_totale - prise);
+    if (udl && L.AR.PTR_AR != nullptr) total += L.AR.Q_AR * E2 * (largeur_totale - prise);
     (maxi ? EFFET_MAX : EFFET_MIN) = total * f;
   }
 }
@@ -433,9 +431,7 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   std::vector<std::array<int, 2>> voies;  // lanes already loaded per zone (maximum, minimum)
   if (!LOC_TABLE(voies, L.NB_ZC)) return;
-  TRQ_CHT::TRQ_CHT_BLOCS B;
-  TRQ_CHT::CHT_DONNER_ELEMENTS_CHARGEMENT(B);
-  const TRQ_CHA::TRQ_T_REPARTIE* udl = B.UDL ? B.UDL->PTR_UDL : nullptr;
+  const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
   std::array<double, 2> E{0.0, 0.0};
   double largeur_totale = 0.0;
   if (udl != nullptr) {
@@ -548,12 +544,12 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   if (!places) return;
   L.NB_MV_MAX = K[0];
   L.NB_MV_MIN = K[1];
-  if (udl != nullptr && B.AR != nullptr && B.AR->PTR_AR != nullptr)
+  if (udl != nullptr && L.AR.PTR_AR != nullptr)
     for (int s = 0; s < 2; ++s) {
       double prise = 0.0;
       for (int z = 0; z < L.NB_ZC; ++z)
         prise += voies[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] * L.P_ZC[static_cast<std::size_t>(z)].LARGEUR_VOIE;
-      (s == 0 ? L.EFFET_MAX : L.EFFET_MIN)[2] = B.AR->Q_AR * E[static_cast<std::size_t>(s)] * (largeur_totale - prise);
+      (s == 0 ? L.EFFET_MAX : L.EFFET_MIN)[2] = L.AR.Q_AR * E[static_cast<std::size_t>(s)] * (largeur_totale - prise);
     }
   L.EFFET_MAX[0] = W.EFFET_CAM_1D.VALEUR_1;
   L.EFFET_MAX[1] = W.EFFET_REP_1D.VALEUR_1;

@@ -70,7 +70,6 @@ void SURCH_CONV_VIDER(SURCH_CONVOI& c) { c = SURCH_CONVOI{}; }
 
 void SURCH_CONV_COPIER(const SURCH_CONVOI& source, SURCH_CONVOI& cible, int& ier) {
   ier = 0;
-  SURCH_CONV_VIDER(cible);
   cible = source;
   SURCH_ESSIEU_MOD::SURCH_ESSIEUX_AJUSTER(cible);
 }

@@ -44,8 +44,11 @@ constexpr std::int32_t NX_SURCH = 28, NMSG_SURCH = 17;
 // Moving-load codes the command treats apart.
 enum : int {
   CODE_CONVOI = 33, CODE_AL = 35, CODE_AL_PLANCHER = 37, CODE_AL_FREIN = 38, CODE_AL_PLANCHER_FREIN = 39,
-  CODE_LMF3 = 43, CODE_LMF3B = 44, CODE_LM1 = 51, CODE_LM3 = 53, CODE_LM3_CONVOI = 54, CODE_ALG = 55,
+  CODE_LMF3 = 43, CODE_LMF3B = 44, CODE_ALG = 55,
 };
+using SURCH_0_MOD::CODE_LM1;
+using SURCH_0_MOD::CODE_LM3;
+using SURCH_0_MOD::CODE_LM3_CONVOI;
 constexpr std::int32_t SENS_ZONES = 4;  // travel of the distributed loads: by loaded zones
 
 void MESSAGE(int statut, int param = 0) { SURCH_MESSAGE(MSG_SURCH, param, statut); }
@@ -238,7 +241,7 @@ void STOCKER_EUROCODE(Travail& w, std::int32_t code) {
   if (code != CODE_LM3 && code != CODE_LM3_CONVOI) return;
   s.NUM_VS_STANDARD = TVD_ICLE(19);
   s.OPTION_VS_UTILISATEUR = TVD_ICLE(22);
-  if (s.OPTION_VS_UTILISATEUR == 1) s.NUM_VS_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(22));
+  if (s.OPTION_VS_UTILISATEUR == 1) s.NUM_VS_UTILISATEUR = w.vs_convoi;
   s.PONDERATION_VS_SEUL = TVD_X(27);
   s.OPTION_LIMITES_VS = TVD_ICLE(23);
   if (s.OPTION_LIMITES_VS == MOT_VSOPT2) {

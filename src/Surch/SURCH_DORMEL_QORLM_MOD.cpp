@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "Base/QOR_MOTS_CLES.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
 
 namespace SURCH_DORMEL_QORLM_MOD {
@@ -82,10 +84,10 @@ void QORLM_STOCKERPOIDSRES(double poids) {
 
 std::int32_t QORLM_LM_COMB(std::int32_t mot) {
   switch (mot) {
-    case 44: return 0;   // characteristic
-    case 386: return 1;  // infrequent
-    case 387: return 2;  // frequent
-    case 470: return 4;  // without LM1
+    case QOR_MOTS_CLES::MOT_CARAC: return 0;   // characteristic
+    case QOR_MOTS_CLES::MOT_OPTION1: return 1;  // infrequent
+    case QOR_MOTS_CLES::MOT_OPTION2: return 2;  // frequent
+    case QOR_MOTS_CLES::MOT_OPTION3: return 4;  // without LM1
     default: return 3;
   }
 }
@@ -104,7 +106,7 @@ void QORLM_STOCKERLM3OPTIONS(std::int32_t cas, std::int32_t combinaison, std::in
                              double longueur_exclusion, int& ier) {
   T_DEF_SURCH_EC1* r = LOC_RECORD(cas, ier);
   if (!r) return;
-  r->CODE_SURCH = 53;
+  r->CODE_SURCH = SURCH_0_MOD::CODE_LM3;
   r->LM_COMB = QORLM_LM_COMB(combinaison);
   r->LM3_NUM_VS_STD = vs_standard;
   r->LM3_NUM_VS_USER = vs_utilisateur;
@@ -130,7 +132,10 @@ void QORLM_LM3_YVS(bool limites, bool absolues, double y1, double y2, bool zone_
   r.LM3_DEBVOIE_VS = voie1;
   r.LM3_VOIE2_VS = voie2;
   r.LM3_EXC_VS = position;
-  r.LM3_COD_EXC_VS = placement == 463 ? 1 : placement == 60 ? 2 : placement == 456 ? 3 : 0;
+  r.LM3_COD_EXC_VS = placement == QOR_MOTS_CLES::MOT_LIBRE2       ? 1
+                     : placement == QOR_MOTS_CLES::MOT_EXCENTREMENT ? 2
+                     : placement == QOR_MOTS_CLES::MOT_POSVS        ? 3
+                                                                    : 0;
 }
 
 const T_DEF_SURCH_EC1* QORLM_LIREMODELE(std::int32_t cas) {

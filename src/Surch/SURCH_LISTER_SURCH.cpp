@@ -417,12 +417,12 @@ void CHARGE(const Sortie& s, std::int32_t c, std::int32_t num, bool pondere) {
 void OPTIONS_EUROCODE(const Sortie& s, std::int32_t num, const SURCH_0_MOD::SURCH_0_STR& r) {
   using namespace QOR_MOTS_CLES;
   const std::int32_t c = r.CODE_SURCHARGE;
-  if (c == 51) {
+  if (c == SURCH_0_MOD::CODE_LM1) {
     const auto* lm = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(num);
     const bool libre = lm && lm->TS_LIBRE_VOIE;
     return s.ecrire("    " + std::string(libre ? "TS libre dans sa voie" : "TS centr\xe9 dans sa voie"));
   }
-  if (c != 53 && c != 54) return;
+  if (c != SURCH_0_MOD::CODE_LM3 && c != SURCH_0_MOD::CODE_LM3_CONVOI) return;
   const std::int32_t comb = r.COMBINAISON_LM1_LM3;
   const char* libelle = comb == MOT_CARAC ? "Caracteristique" : comb == MOT_OPTION2 ? "Frequent"
                         : comb == MOT_OPTION1 ? "Non Frequent" : comb == MOT_OPTION3 ? "Pas de LM1" : nullptr;

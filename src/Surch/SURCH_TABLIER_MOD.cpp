@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
 #include "Surch/SURCH_TABLE_MOD.hpp"
 
@@ -194,9 +195,11 @@ void SURCH_TABLIER_MODIFIER_NB_VOIE_RF(SURCH_TABLIER& t, int& ier) {
       z.NB_VOIE_RF = 1;
       continue;
     }
-    const double w = z.LARGEUR + TOLERANCE_LARGEUR;
-    std::int32_t voies = std::int32_t(std::min(std::floor(w / 3.0), 2.0e9));
-    if (voies < 2) voies = w >= 5.0 ? 2 : 1;
+    // Width capped so the lane count stays an int (2e9 lanes at most).
+    const double w = std::min(z.LARGEUR + TOLERANCE_LARGEUR, 6.0e9);
+    double largeur_voie = 0;
+    int voies = 0;
+    TRQ_STD_STANDARD::TRQ_STD_PARTAGER_ZONE_TYPE_FR60(w, largeur_voie, voies);
     z.NB_VOIE_RF = voies;
   }
   if (n > 0 && SURCH_TABLIER_LARGEUR(t) <= 0) ier = 1;
