@@ -224,9 +224,9 @@ TEST_F(TRQ_EFFETS, ConcomitantDUnEssieuSurLaReaction) {
 TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
   Tablier(3.0);
   Ligne({0.0, 20.0}, {1.0, 1.0});
-  // The special vehicle and the fatigue models without load are refused with 5190.
+  // The fatigue models without load are refused with 5190.
   Effets e;
-  for (const int code : {6040, 6050, 6060, 6090, 6100}) {
+  for (const int code : {6050, 6060, 6090, 6100}) {
     Chargement(code, {{0.0, 3.0}});
     e = Calculer();
     EXPECT_EQ(Codes(), std::vector<int>{5190}) << code;
@@ -431,17 +431,133 @@ TEST_F(TRQ_EFFETS, VehiculeSpecialSeul) {
     TRQ_EFF_LIRE_MV(1, nullptr, &deux);
     EXPECT_EQ(deux, c.deux_voies);
   }
-  // With LM1 around it (kind 0) the excluded distributed load is not built: 5190.
-  Tablier(9.0);
-  LigneMoment(L, L / 2);
+}
+
+namespace {
+
+// Mean of the polygon (X, Z) (0 outside it) over [a, b].
+double Moyenne(const std::vector<double>& X, const std::vector<double>& Z, double a, double b) {
+  auto z = [&](double x) {
+    if (x <= X.front() || x >= X.back()) return 0.0;
+    std::size_t k = 1;
+    while (X[k] < x) ++k;
+    return Z[k - 1] + (Z[k] - Z[k - 1]) * (x - X[k - 1]) / (X[k] - X[k - 1]);
+  };
+  std::vector<double> p{a, b};
+  for (double x : X)
+    if (x > a && x < b) p.push_back(x);
+  std::sort(p.begin(), p.end());
+  double s = 0.0;
+  for (std::size_t k = 1; k < p.size(); ++k) s += (p[k] - p[k - 1]) * (z(p[k]) + z(p[k - 1])) / 2;
+  return b > a ? s / (b - a) : z(a);
+}
+
+// LM1 with a user special vehicle ID (one axle P, contact l, width W) on
+// the zone [0, LARGEUR], class 1, combination kind 0.
+void ChargementLM3(int id, double P, double l, double W, double largeur) {
+  const std::vector<double> x{0.0}, y{0.0}, ix{l}, iy{0.5}, p{P};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(id, x, y, ix, iy, p, 0.0, 0.0, 0.0, W, 1, 0, false, 0, 0.0);
   TRQ_CHT::TRQ_CHT_DEFINITION d;
-  d.OPT_Y_ZC = Table(2, {{0.0, 9.0}});
+  d.OPT_Y_ZC = Table(2, {{0.0, largeur}});
+  d.NB_VOIES_CHARGEES = 0;
   TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
   TRQ_CHT::TRQ_CHT_MODIFICATION m;
-  m.ID_VS = 4010;
+  m.ID_VS = id;
+  m.EST_STANDARD_VS = false;
+  m.COEF_VS = 1.0;
+  m.CLASSE_TRAFIC = 1;
   TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-  Calculer();
-  EXPECT_EQ(Codes(), std::vector<int>{5190});
+}
+
+// Brute force over the grid of step 0.1 for the special vehicle (forward
+// end of its window xv, its axle at xv - h, window [xv - 2h, xv]) and its
+// tandem (axles a and a - 1.2, contact 0.4, AXE per axle) outside the
+// window, or either alone: the UDL q·w of the lane over the span less qe·I(window), qe the
+// intensity times the width the vehicle covers.
+double ForceBruteLM3(const std::vector<double>& X, const std::vector<double>& Z, double P, double l, double h,
+                     double q_w, double qe, double AXE) {
+  double aire = 0.0;
+  for (std::size_t k = 1; k < X.size(); ++k) aire += (Z[k] + Z[k - 1]) / 2 * (X[k] - X[k - 1]);
+  std::vector<double> tandem;
+  const int n0 = -300, n1 = 700;  // positions -30 .. 70
+  for (int j = n0; j <= n1; ++j) {
+    const double a = j * 0.1;
+    tandem.push_back(AXE * (Moyenne(X, Z, a - 0.2, a + 0.2) + Moyenne(X, Z, a - 1.4, a - 1.0)));
+  }
+  double best = q_w * aire + *std::max_element(tandem.begin(), tandem.end());  // the tandem alone
+  for (int i = n0; i <= n1; ++i) {
+    const double xv = i * 0.1;
+    const double v = P * Moyenne(X, Z, xv - h - l / 2, xv - h + l / 2) -
+                     qe * Moyenne(X, Z, xv - 2 * h, xv) * 2 * h;
+    double t = 0.0;
+    for (int j = n0; j <= n1; ++j) {
+      // The tandem's outline, its axles and their contact [a - 1.4, a + 0.2],
+      // may touch the window, not enter it.
+      if (j + 2 <= i - static_cast<int>(std::lround(2 * h / 0.1)) || j - 14 >= i)
+        t = std::max(t, tandem[static_cast<std::size_t>(j - n0)]);
+    }
+    best = std::max({best, q_w * aire + v + t, q_w * aire + v});
+  }
+  return best;
+}
+
+}  // namespace
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialAvecLM1ExclutLaChargeRepartie) {
+  // LM1 around a special vehicle (kind 0, class 1) on a 3 m zone of a 40 m
+  // span, mid-span moment. The lane takes the vehicle's width, 2.5 m: its
+  // UDL 9 kN/m2 over 2.5 m, less the UDL under the vehicle over its window
+  // of 2h = 20 m, plus the vehicle's axle and the tandem (2 x 300 kN)
+  // behind or ahead of the window; the remaining area 3 kN/m2 over the
+  // last 0.5 m. Checked against a brute force over the grid positions.
+  const double L = 40.0, P = 1000.0, l = 0.01, h = 10.0;
+  const std::vector<double> X{0.0, L / 2, L}, Z{0.0, L / 4, 0.0};
+  Tablier(3.0);
+  Ligne(X, Z);
+  ChargementLM3(611, P, l, 2.5, 3.0);
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const double attendu = ForceBruteLM3(X, Z, P, l, h, 9.0 * 2.5 + 3.0 * 0.5, 9.0 * 2.5, 300.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  EXPECT_NEAR(e.min, 0.0, 1e-9);
+  // Without the vehicle's exclusion the UDL would be whole: the exclusion
+  // costs at least the UDL under the vehicle at mid-span.
+  EXPECT_LT(e.max, (9.0 * 2.5 + 3.0 * 0.5) * L * L / 8 + P * L / 4);
+  // Re-applied to a copy of the line, the positions give the maximum back.
+  Ligne(X, Z, 2);
+  const Effets c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
+}
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialSurDeuxVoiesSuiviDeSesTandems) {
+  // A 4 m wide vehicle on a 6 m zone (two lanes of 3 m) takes both lanes;
+  // its lane model holds the vehicle, the tandem of lane 1 (300) and that
+  // of lane 2 (200), which may stand side by side. The UDL of both lanes
+  // (9 and 1.2 x 2.5 kN/m2 over 3 m) is removed under the vehicle over its
+  // window, each lane by the width the vehicle covers in it.
+  const double L = 40.0, P = 1000.0, l = 0.01, h = 10.0;
+  const std::vector<double> X{0.0, L / 2, L}, Z{0.0, L / 4, 0.0};
+  Tablier(6.0);
+  Ligne(X, Z);
+  ChargementLM3(612, P, l, 4.0, 6.0);
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  ASSERT_EQ(ch->NB_MV, 1);
+  const TRQ_CHT::TRQ_T_MODELE_VOIE& M = ch->P_TABLE_MV[0];
+  EXPECT_TRUE(M.DEUX_VOIES);
+  ASSERT_EQ(M.NB_CAM_MV, 3);
+  EXPECT_TRUE(M.P_CAM_MV[2].SECONDE_VOIE);
+  EXPECT_NEAR(M.P_CAM_MV[1].COEF_CAM, 300.0, 1e-12);
+  EXPECT_NEAR(M.P_CAM_MV[2].COEF_CAM, 200.0, 1e-12);
+  // The vehicle's lateral place, as recorded: the widths it covers in each lane.
+  double y0 = 0.0;
+  for (const TRQ_CHT::TRQ_T_CAM_EFFET& c : M.EFFET_MAX_MV.P_TAB_CAM_EFFET)
+    if (c.TYPE_CAM_EFFET == 1) y0 = c.Y_CAM_EFFET;
+  const double w1 = std::clamp(3.0 - y0, 0.0, 3.0), w2 = std::clamp(y0 + 4.0 - 3.0, 0.0, 3.0);
+  const double attendu = ForceBruteLM3(X, Z, P, l, h, (9.0 + 3.0) * 3.0, 9.0 * w1 + 3.0 * w2, 500.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
 }
 
 TEST_F(TRQ_EFFETS, ClassesDesCodes) {
