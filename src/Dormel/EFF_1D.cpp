@@ -549,8 +549,12 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       LOC_CALCULER_EFFET_MV_EC1(L, M, L.P_ZC[static_cast<std::size_t>(z_pris - 1)], W);
     }
   }
-  // A lane model that finds no room leaves the loading without result.
-  if (!places) return;
+  // A lane model that finds no room leaves the loading without result, and
+  // says so rather than giving zero effects.
+  if (!places) {
+    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::AVERT_LARGEUR_CHARGEABLE);
+    return;
+  }
   L.NB_MV_MAX = K[0];
   L.NB_MV_MIN = K[1];
   if (udl != nullptr && L.AR.PTR_AR != nullptr)

@@ -545,6 +545,8 @@ TEST_F(TRQ_EFFETS, VehiculeSpecialSurDeuxVoiesSuiviDeSesTandems) {
   ASSERT_TRUE(Codes().empty());
   const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
   ASSERT_EQ(ch->NB_MV, 1);
+  // (A 2 m vehicle on a 3 m zone makes its lane 2 m wide, too narrow for
+  // the 2.4 m tandem of its lane model: 7010, not zero effects.)
   const TRQ_CHT::TRQ_T_MODELE_VOIE& M = ch->P_TABLE_MV[0];
   EXPECT_TRUE(M.DEUX_VOIES);
   ASSERT_EQ(M.NB_CAM_MV, 3);
@@ -558,6 +560,51 @@ TEST_F(TRQ_EFFETS, VehiculeSpecialSurDeuxVoiesSuiviDeSesTandems) {
   const double w1 = std::clamp(3.0 - y0, 0.0, 3.0), w2 = std::clamp(y0 + 4.0 - 3.0, 0.0, 3.0);
   const double attendu = ForceBruteLM3(X, Z, P, l, h, (9.0 + 3.0) * 3.0, 9.0 * w1 + 3.0 * w2, 500.0);
   EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  Tablier(3.0);
+  Ligne(X, Z);
+  ChargementLM3(613, P, l, 2.0, 3.0);
+  const Effets f = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{7010});
+  EXPECT_EQ(f.max, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, BandesCouvertesParLeVehicule) {
+  // A zone [0, 6] of 12 strips of 0.5 m, lanes of 4 strips (intensity 2 on
+  // the first lane, 5 on the second), strip weight = its width. A vehicle
+  // 1 m wide centred at 1.5 covers strips 3 and 4 of a lane from strip 1;
+  // one 1.2 m wide at 1.4 covers 0.4 of strip 2 and strips 3 and 4. A
+  // two-lane model from strip 5, vehicle [2.5, 4.5]: strips 6 to 8 (lane 1)
+  // and 9 (lane 2); laid from Y_MIN with its lanes inverted, the
+  // intensities are exchanged. Strips 13 on are counted from Y_MAX down: a
+  // lane from strip 13 and a vehicle [4.5, 5.5] cover strips 14 and 15; a
+  // two-lane model from strip 13 and a vehicle [3.5, 4.5] covers strip 16
+  // (lane 1) and 17 (lane 2), not exchanged by the inversion.
+  TRQ_CHT::TRQ_T_ZONE_CHARGEABLE Z;
+  Z.Y_MIN = 0.0;
+  Z.Y_MAX = 6.0;
+  Z.LARGEUR_BANDE = 0.5;
+  Z.NB_BANDES_ZC = 12;
+  Z.P_POND_BCR.DIMENSIONNER(24);
+  for (int i = 1; i <= 24; ++i) Z.P_POND_BCR(i) = 0.5;
+  TRQ_CHA::TRQ_T_CAMION T;
+  TRQ_CHT::TRQ_T_MODELE_VOIE M;
+  M.COEF_REP = {2.0, 5.0};
+  struct Cas {
+    double largeur, y;
+    bool deux_voies, inversion;
+    int ib1;
+    double attendu;
+  };
+  for (const Cas c : {Cas{1.0, 1.5, false, false, 1, 2.0 * 0.5 * 2}, Cas{1.2, 1.4, false, false, 1, 2.0 * 0.5 * 2.4},
+                      Cas{2.0, 3.5, true, false, 5, 2.0 * 0.5 * 3 + 5.0 * 0.5},
+                      Cas{2.0, 3.5, true, true, 5, 5.0 * 0.5 * 3 + 2.0 * 0.5},
+                      Cas{1.0, 5.0, false, false, 13, 2.0 * 0.5 * 2},
+                      Cas{1.0, 4.0, true, true, 13, 2.0 * 0.5 + 5.0 * 0.5}}) {
+    T.LARGEUR = c.largeur;
+    M.DEUX_VOIES = c.deux_voies;
+    EXPECT_NEAR(TRQ_CHT::CHT_POIDS_UDL_EXCLU(true, T, c.y, M, Z, 4, c.inversion, c.ib1, {1.0, 0.0}), c.attendu, 1e-12)
+        << c.largeur << " " << c.y;
+  }
 }
 
 TEST_F(TRQ_EFFETS, ClassesDesCodes) {
