@@ -70,16 +70,10 @@ bool LOC_TABLE(std::vector<T>& t, int n) {
   return TRQ_MEM::MEM_OBTENIR([&] { t.assign(static_cast<std::size_t>(std::max(n, 0)), T{}); });
 }
 
-// The best placement of a file over the directions the loading allows,
-// from 0.0 (a file that does not beat 0.0 on the extreme's side is placed
-// nowhere): direction 1, then direction 2 when the loading or the
-// truck's asymmetry calls for it and it beats direction 1 strictly.
-// PLACER(SENS, N, E, POS, RANG) places the file in one direction and may
-// rewrite W.TYPE_CAM_FILE with the order it retains; W.POS_CAM, W.RANG_CAM
-// and W.TYPE_CAM_FILE end with those of the direction retained.
-template <class Placer>
-void LOC_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
-                     const Placer& PLACER, double& E, int& N, int& SENS) {
+}  // namespace
+
+void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
+                        const PlaceurFile& PLACER, double& E, int& N, int& SENS) {
   E = 0.0;
   N = 0;
   SENS = L.MODE_CAMION == 2 ? 2 : 1;
@@ -111,6 +105,8 @@ void LOC_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRI
     }
   }
 }
+
+namespace {
 
 // Records the placed file of one extreme in its truck row: the effect, the
 // direction, the count and each vehicle's abscissa.
@@ -185,7 +181,7 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   for (const bool maxi : {true, false}) {
     double e = 0.0;
     int m = 0, sens = 1;
-    LOC_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
+    EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
                     [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
                       TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
                     },
@@ -434,7 +430,7 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   const bool arranger = e >= 2;
   const std::span<TRQ_CAM::TRQ_T_CAM_LI> cams = W.P_TAB_CAM_LI.first(static_cast<std::size_t>(e));
   int n = 0, d = 1;
-  LOC_PLACER_FILE(L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+  EFF_1D_PLACER_FILE(L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
                   [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
                     TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
                                                M.DEUX_VOIES);
@@ -506,7 +502,7 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       for (const bool maxi : {true, false}) {
         double e = 0.0;
         int n = 0, d = 1;
-        LOC_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
+        EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
                         [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
                           TRQ_CAM::CAM_EV1BC2NLID(false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI,
                                                   W.TYPE_CAM_FILE, N, EFFET, POS, RANG);

@@ -18,6 +18,8 @@
 // transverse weight.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "Dormel/TRQ_CAM.hpp"
@@ -47,6 +49,18 @@ struct TRQ_T_EFFET_1D {
   std::vector<int> POS_CAM_RETOUR;
   std::vector<int> RANG_CAM_RETOUR;
 };
+
+// Places one file in one direction (SENS), as the placements of TRQ_CAM do:
+// (SENS, count out, effect out, positions, ranks).
+using PlaceurFile = std::function<void(int, int&, double&, std::span<int>, std::span<int>)>;
+// The best placement of a file over the directions the loading allows,
+// from 0.0 (a file that does not beat 0.0 on the extreme's side is placed
+// nowhere): direction 1, then direction 2 when the loading or the
+// truck's asymmetry calls for it and it beats direction 1 strictly.
+// PLACER may rewrite W.TYPE_CAM_FILE with the order it retains; W.POS_CAM,
+// W.RANG_CAM and W.TYPE_CAM_FILE end with those of the direction retained.
+void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
+                        const PlaceurFile& PLACER, double& E, int& N, int& SENS);
 
 // Empties a work record (the truck-line records it views are emptied too;
 // the cumulative areas are cleared and kept).

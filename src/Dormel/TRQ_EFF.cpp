@@ -2,6 +2,7 @@
 #include "Dormel/TRQ_EFF.hpp"
 
 #include "Dormel/EFF_1D.hpp"
+#include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_TAB.hpp"
@@ -52,6 +53,10 @@ bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
 void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   if (CLASSE == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_REP) {
+    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP(L);
+  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_CAM) {
+    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM(L);
   } else if (t != 1) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
   } else if (CLASSE == CLASSE_EC1) {

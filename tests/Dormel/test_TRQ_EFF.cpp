@@ -615,3 +615,149 @@ TEST_F(TRQ_EFFETS, ClassesDesCodes) {
                       Cas{1100, 3000}, Cas{7032, 3000}, Cas{7002, 0}, Cas{4210, 0}, Cas{5210, 0}, Cas{0, 0}})
     EXPECT_EQ(LOC_CLASSE_CHARGEMENT(c.code), c.classe) << c.code;
 }
+
+namespace {
+
+// Surface NUM of deck 1 with two lines, at the deck's lower and upper
+// lateral limits: the polygons (X, Z1) and (X, Z2) on the grid of step PAS.
+void Surface2(const std::vector<double>& X, const std::vector<double>& Z1, const std::vector<double>& Z2,
+              int NUM = 1) {
+  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(n, 2);
+  for (int i = 1; i <= n; ++i) {
+    const double x = X.front() + (i - 1) * PAS;
+    std::size_t k = 1;
+    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
+    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
+    z(i, 1) = Z1[k - 1] + t * (Z1[k] - Z1[k - 1]);
+    z(i, 2) = Z2[k - 1] + t * (Z2[k] - Z2[k - 1]);
+  }
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
+  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+  TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+}
+
+// Best loading of a polygon (X, Z) by a density law 1 - 0.02 l (l the
+// loaded length): every subset of its zones of one sign (zones cut at the
+// zero crossings), for the maximum (SIGNE 1) or the minimum (-1).
+double MeilleursZones(const std::vector<double>& X, const std::vector<double>& Z, double SIGNE) {
+  std::vector<std::pair<double, double>> zones;  // (length, area)
+  double debut = 0.0, aire = 0.0;
+  bool ouverte = false;
+  for (std::size_t k = 1; k < X.size(); ++k) {
+    const double a = SIGNE * Z[k - 1], b = SIGNE * Z[k];
+    double x0 = X[k - 1], x1 = X[k];
+    if (a <= 0 && b <= 0) continue;
+    if (a < 0) x0 = X[k - 1] + (X[k] - X[k - 1]) * (-a) / (b - a);
+    if (b < 0) x1 = X[k - 1] + (X[k] - X[k - 1]) * a / (a - b);
+    if (!ouverte) {
+      debut = x0;
+      aire = 0.0;
+      ouverte = true;
+    }
+    aire += (x1 - x0) * ((a < 0 ? 0.0 : a) + (b < 0 ? 0.0 : b)) / 2;
+    if (b <= 0 || k + 1 == X.size()) {
+      zones.push_back({x1 - debut, aire});
+      ouverte = false;
+    }
+  }
+  double best = 0.0;
+  for (unsigned m = 1; m < (1u << zones.size()); ++m) {
+    double l = 0.0, s = 0.0;
+    for (std::size_t i = 0; i < zones.size(); ++i)
+      if (m & (1u << i)) {
+        l += zones[i].first;
+        s += zones[i].second;
+      }
+    best = std::max(best, (1 - 0.02 * l) * s);
+  }
+  return SIGNE * best;
+}
+
+}  // namespace
+
+TEST_F(TRQ_EFFETS, ALSurUneSurfaceLineaire) {
+  // Two lines across a 7 m zone (two lanes of 3.5 m, axes 1.75 and 5.25):
+  // a lane carries 3.5 times the surface at its axis (linear across), its
+  // zones chosen by every subset; the lanes' extremes of each sign add
+  // (degressive coefficients 1, 1 of class 1; lane coefficient 3.5/3.5).
+  const std::vector<double> X{0, 5, 10, 12, 14, 24, 34, 35, 36, 38, 40};
+  const std::vector<double> Z1{0, 1, 0, -1, 0, 0.5, 0, -1, 0, 3, 0};
+  const std::vector<double> Z2{0, -1, 0, 2, 0, 1.5, 0, 1, 0, -1, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Chargement(5010, {{0.0, 7.0}}, {}, Table(2, {{0.0, 1.0}, {50.0, 0.0}}));
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  double attendu_max = 0.0, attendu_min = 0.0;
+  for (const double y : {1.75, 5.25}) {
+    const double t = y / 7.0;
+    std::vector<double> Z;
+    for (std::size_t k = 0; k < X.size(); ++k) Z.push_back(3.5 * ((1 - t) * Z1[k] + t * Z2[k]));
+    attendu_max += MeilleursZones(X, Z, 1.0);
+    attendu_min += MeilleursZones(X, Z, -1.0);
+  }
+  EXPECT_NEAR(e.max, attendu_max, 1e-4);
+  EXPECT_NEAR(e.min, attendu_min, 1e-4);
+  EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->NB_MV_MAX, 2);
+}
+
+TEST_F(TRQ_EFFETS, CamionSurUneSurfaceLineaireContreLaForceBrute) {
+  // One axle of 100 (contact 0.01 along, a single wheel on the truck's
+  // axis) in a file of one truck 2 m wide, on two lines across a 7 m deck.
+  // Each lane axis of the computation (read from the loading) gets its best
+  // grid position, the surface taken at the axle, linear across; the loaded
+  // axes are the best set at least 2 m apart (no degressive coefficient).
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z1{0, 4, 0, -2, 0};
+  const std::vector<double> Z2{0, -1, 0, 3, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Essieux(701, {0.0}, 100.0, 0.01);
+  Chargement(1100, {{0.0, 7.0}}, 701);
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = ch->P_ZC[0];
+  std::vector<double> axes, vmax, vmin;
+  for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC; ++j) axes.push_back(z.P_Y_AXE_VOIE(j));
+  ASSERT_GE(axes.size(), 2u);
+  for (const double y : axes) {
+    const double t = y / 7.0;
+    double hi = 0.0, lo = 0.0;
+    for (int i = -100; i <= 500; ++i) {
+      const double a = i * 0.1;
+      const double v = 100.0 * ((1 - t) * Moyenne(X, Z1, a - 0.005, a + 0.005) + t * Moyenne(X, Z2, a - 0.005, a + 0.005));
+      hi = std::max(hi, v);
+      lo = std::min(lo, v);
+    }
+    vmax.push_back(hi);
+    vmin.push_back(lo);
+  }
+  double attendu_max = 0.0, attendu_min = 0.0;
+  const std::size_t n = axes.size();
+  for (unsigned m = 1; m < (1u << n); ++m) {
+    bool libre = true;
+    double smax = 0.0, smin = 0.0;
+    int compte = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!(m & (1u << i))) continue;
+      ++compte;
+      smax += vmax[i];
+      smin += vmin[i];
+      for (std::size_t j = 0; j < i; ++j)
+        if ((m & (1u << j)) && std::abs(axes[i] - axes[j]) < 2.0 - 0.001) libre = false;
+    }
+    if (!libre || compte > ch->NB_VOIES_CHARGEES) continue;
+    attendu_max = std::max(attendu_max, smax);
+    attendu_min = std::min(attendu_min, smin);
+  }
+  EXPECT_NEAR(e.max, attendu_max, 1e-6 * attendu_max);
+  EXPECT_NEAR(e.min, attendu_min, 1e-6 * std::abs(attendu_min));
+  EXPECT_GT(e.max, 0.0);
+  EXPECT_LT(e.min, 0.0);
+}

@@ -1,0 +1,262 @@
+// EFF_2D_LIN: French-rule effects on surfaces of several lines.
+#include "Dormel/EFF_2D_LIN.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "Dormel/EFF_1D.hpp"
+#include "Dormel/TRQ_BCR_BANDES.hpp"
+#include "Dormel/TRQ_CAM.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/UTI_LI.hpp"
+
+namespace EFF_2D_LIN {
+
+namespace ERR = TRQ_ERR_ERREURS;
+
+namespace {
+
+// One lane position of a computation and its extremes.
+struct PositionVoie {
+  double Y = 0.0;        // its axis
+  int ZONE = 0;          // its zone and its rank among the zone's axes
+  int VOIE = 0;
+  std::array<double, 2> EFFET{0.0, 0.0};  // maximum, minimum
+  std::array<int, 2> SENS{1, 1};
+  std::array<std::vector<int>, 2> POS;    // grid positions of the placed trucks
+};
+
+std::vector<PositionVoie> POSITIONS;
+std::vector<double> Z_LI_VOIE;
+std::vector<double> BETA_Y;
+std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM;
+TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
+EFF_1D::TRQ_T_EFFET_1D STR_CAM;
+std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
+
+// The positions retained for one extreme: exactly the set of positions of
+// the extreme's sign, no two closer across than LARGEUR - 0.001, at most
+// NMAX of them, that gives the largest |DELTA(n) x sum|; the sum is 0 and
+// nothing is retained when no position has that sign. Positions sorted
+// across; for each count, the best sum over the first i positions.
+double LOC_CHOISIR(bool MAXI, double LARGEUR, int NMAX, const std::function<double(int)>& DELTA,
+                   std::vector<int>& CHOISIES) {
+  CHOISIES.clear();
+  const int s = MAXI ? 0 : 1;
+  const double signe = MAXI ? 1.0 : -1.0;
+  std::vector<int> c;
+  for (int i = 0; i < static_cast<int>(POSITIONS.size()); ++i)
+    if (signe * POSITIONS[static_cast<std::size_t>(i)].EFFET[static_cast<std::size_t>(s)] > 0.0) c.push_back(i);
+  std::sort(c.begin(), c.end(), [](int a, int b) {
+    return POSITIONS[static_cast<std::size_t>(a)].Y < POSITIONS[static_cast<std::size_t>(b)].Y;
+  });
+  const int m = static_cast<int>(c.size());
+  const int K = std::min(NMAX, m);
+  if (K < 1) return 0.0;
+  constexpr double AUCUN = -std::numeric_limits<double>::infinity();
+  // f[i][k]: best sum of k positions among the first i; prise: position i taken.
+  std::vector<std::vector<double>> f(static_cast<std::size_t>(m + 1), std::vector<double>(static_cast<std::size_t>(K + 1), AUCUN));
+  std::vector<std::vector<char>> prise(f.size(), std::vector<char>(static_cast<std::size_t>(K + 1), 0));
+  std::vector<int> avant(static_cast<std::size_t>(m + 1), 0);  // positions clear of position i
+  for (int i = 1, j = 0; i <= m; ++i) {
+    const double y = POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].Y;
+    while (j < i - 1 && y - POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(j)])].Y >= LARGEUR - 0.001) ++j;
+    avant[static_cast<std::size_t>(i)] = j;
+  }
+  for (std::vector<double>& ligne : f) ligne[0] = 0.0;
+  for (int i = 1; i <= m; ++i) {
+    const double v = signe * POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].EFFET[static_cast<std::size_t>(s)];
+    for (int k = 1; k <= K; ++k) {
+      double meilleur = f[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
+      const double avec = f[static_cast<std::size_t>(avant[static_cast<std::size_t>(i)])][static_cast<std::size_t>(k - 1)];
+      if (avec != AUCUN && avec + v > meilleur) {
+        meilleur = avec + v;
+        prise[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = 1;
+      }
+      f[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = meilleur;
+    }
+  }
+  double part = 0.0;
+  int n = 0;
+  for (int k = 1; k <= K; ++k) {
+    const double S = f[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+    if (S == AUCUN) continue;
+    if (DELTA(k) * S > part) {  // ties keep the smaller count
+      part = DELTA(k) * S;
+      n = k;
+    }
+  }
+  for (int i = m, k = n; i >= 1 && k >= 1;) {
+    if (prise[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) {
+      CHOISIES.push_back(c[static_cast<std::size_t>(i - 1)]);
+      i = avant[static_cast<std::size_t>(i)];
+      --k;
+    } else {
+      --i;
+    }
+  }
+  // Largest (smallest) first, as ranks of the loaded lanes.
+  std::sort(CHOISIES.begin(), CHOISIES.end(), [&](int a, int b) {
+    return signe * POSITIONS[static_cast<std::size_t>(a)].EFFET[static_cast<std::size_t>(s)] >
+           signe * POSITIONS[static_cast<std::size_t>(b)].EFFET[static_cast<std::size_t>(s)];
+  });
+  return signe * part;
+}
+
+// The lane positions of the computation, zone after zone.
+bool LOC_POSITIONS(const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  POSITIONS.clear();
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    for (int k = 1; k <= L.NB_ZC && k <= static_cast<int>(L.P_ZC.size()); ++k) {
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(k - 1)];
+      for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC && j <= z.P_Y_AXE_VOIE.TAILLE(); ++j) {
+        PositionVoie p;
+        p.Y = z.P_Y_AXE_VOIE(j);
+        p.ZONE = k;
+        p.VOIE = j;
+        POSITIONS.push_back(std::move(p));
+      }
+    }
+  });
+}
+
+// Writes the loaded positions of one extreme into the lane-model rows.
+void LOC_NOTER_VOIES(TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES, bool CAMIONS,
+                     double LARGEUR_CAMION, double PAS) {
+  const int s = MAXI ? 0 : 1;
+  for (std::size_t l = 0; l < CHOISIES.size() && l < L.P_TABLE_MV.size(); ++l) {
+    const PositionVoie& p = POSITIONS[static_cast<std::size_t>(CHOISIES[l])];
+    TRQ_CHT::TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[l].EFFET_MAX_MV : L.P_TABLE_MV[l].EFFET_MIN_MV;
+    R.Y_EFFET_MV = p.Y;
+    R.NUM_MV_EFFET = static_cast<int>(l) + 1;
+    R.NUM_ZC_EFFET = p.ZONE;
+    R.NUM_VOIE_EFFET = p.VOIE;
+    R.EFFET_MV = p.EFFET[static_cast<std::size_t>(s)];
+    (CAMIONS ? R.EFFET_CAM_MV : R.EFFET_REP_MV) = R.EFFET_MV;
+    if (!CAMIONS) continue;
+    const std::vector<int>& pos = p.POS[static_cast<std::size_t>(s)];
+    const int d = p.SENS[static_cast<std::size_t>(s)];
+    R.SENS_MV = d;
+    R.NB_CAM_PLACES = static_cast<int>(pos.size());
+    TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R.P_TAB_CAM_EFFET, R.NB_CAM_PLACES);
+    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];
+    for (std::size_t t = 0; t < pos.size() && t < R.P_TAB_CAM_EFFET.size(); ++t)
+      R.P_TAB_CAM_EFFET[t] = {p.Y - LARGEUR_CAMION / 2, x0 + (pos[t] - 1) * PAS, 1};
+  }
+}
+
+}  // namespace
+
+void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z) {
+  const int n = std::min({SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), static_cast<int>(Z.size())});
+  std::fill(Z.begin(), Z.end(), 0.0);
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  if (n < 1 || nl < 1 || !(Y2 > Y1)) return;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0); })) return;
+  int i_deb = 0, nb = 0, ierr = 0;
+  UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
+  if (ierr != 0) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+    return;
+  }
+  for (int k = 1; k <= nb; ++k) {
+    const int j = i_deb + k - 1;
+    const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
+    if (j < 1 || j > nl || j > SI.P_Z_LI_CST.COLONNES() || b == 0.0) continue;
+    const std::span<const double> ligne = SI.P_Z_LI_CST.COLONNE(j);
+    for (int i = 0; i < n; ++i) Z[static_cast<std::size_t>(i)] += b * ligne[static_cast<std::size_t>(i)];
+  }
+}
+
+void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  if (L.P_SI == nullptr || L.PTR_REPARTIE_F61 == nullptr) return;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+      }))
+    return;
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  double largeur = 0.0;
+  for (PositionVoie& p : POSITIONS) {
+    TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)];
+    const double W = z.LARGEUR_VOIE;
+    largeur = std::max(largeur, W);
+    EFF_2D_LIGNE_BANDE(SI, p.Y - W / 2, p.Y + W / 2, Z_LI_VOIE);
+    std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
+    std::array<int, 2> nb_zones{0, 0};
+    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, Z_LI_VOIE, nb_zones, zones, AIRE_CUM);
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+    std::array<double, 2> effet{0.0, 0.0}, densite{0.0, 0.0}, longueur{0.0, 0.0};
+    TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(L.PTR_REPARTIE_F61->P_F_DENSITE, zones, nb_zones, effet, densite, longueur);
+    TRQ_BCR_BANDES::TRQ_T_BANDE& bande =
+        p.VOIE <= z.P_TAB_EFFETS_BCR.TAILLE() ? z.P_TAB_EFFETS_BCR(p.VOIE) : BANDE_LOCALE;
+    TRQ_BCR_BANDES::BCR_MEMO_ZONE(bande, zones, nb_zones);
+    TRQ_BCR_BANDES::BCR_MEMO_EFFET(bande, densite, longueur, effet);
+    p.EFFET = {effet[0] * z.COEF_VOIE, effet[1] * z.COEF_VOIE};
+  }
+  const TRQ_CHA::TRQ_T_REPARTIE& R = *L.PTR_REPARTIE_F61;
+  const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_REPARTIE(R, k); };
+  std::vector<int> choisies;
+  for (const bool maxi : {true, false}) {
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[1] = LOC_CHOISIR(maxi, largeur, L.NB_VOIES_CHARGEES, delta, choisies);
+    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
+    LOC_NOTER_VOIES(L, maxi, choisies, false, 0.0, 0.0);
+  }
+}
+
+void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
+  EFF_1D::EFF_1D_VIDER_STR(W);
+  if (L.P_SI == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
+  TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
+  const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
+  const int NB = T.NB_VEHICULES_FILE;
+  const double pas = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
+  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        for (std::vector<int>* t : {&W.TYPE_CAM_FILE, &W.POS_CAM, &W.RANG_CAM, &W.POS_CAM_RETOUR, &W.RANG_CAM_RETOUR})
+          t->assign(static_cast<std::size_t>(std::max(NB, 0)), 0);
+      }))
+    return;
+  std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
+  CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+  CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
+  CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
+  W.P_TAB_CAM_LI = CAM_LI;
+  for (PositionVoie& p : POSITIONS) {
+    // The truck's lines with its left edge at y - w/2.
+    TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
+                                        r.P_Z_LI_CAM_RETOUR.VALEURS());
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+    for (const bool maxi : {true, false}) {
+      const std::size_t s = maxi ? 0 : 1;
+      double e = 0.0;
+      int m = 0, d = 1;
+      EFF_1D::EFF_1D_PLACER_FILE(
+          L, maxi, T.SYMETRIQUE, W,
+          [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
+            TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS, RANG);
+          },
+          e, m, d);
+      p.EFFET[s] = e;
+      p.SENS[s] = d;
+      p.POS[s].assign(W.POS_CAM.begin(), W.POS_CAM.begin() + std::clamp(m, 0, static_cast<int>(W.POS_CAM.size())));
+    }
+  }
+  const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_CAMION(T, k); };
+  std::vector<int> choisies;
+  for (const bool maxi : {true, false}) {
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[0] = LOC_CHOISIR(maxi, T.LARGEUR, L.NB_VOIES_CHARGEES, delta, choisies);
+    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
+    LOC_NOTER_VOIES(L, maxi, choisies, true, T.LARGEUR, pas);
+  }
+}
+
+}  // namespace EFF_2D_LIN
