@@ -259,4 +259,260 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   }
 }
 
+// ---- Eurocode loadings ---------------------------------------------------------------------------
+
+namespace {
+
+// A strip of a zone across the deck: its lateral extent and the distributed
+// load's extremes on its line (density of the extreme over the zones of its
+// line; the line is the surface integrated across the strip).
+struct Bande {
+  double Y1 = 0.0, Y2 = 0.0;
+  std::array<double, 2> E{0.0, 0.0};
+};
+std::vector<std::vector<Bande>> BANDES;  // per zone
+// Per lane position: the strips' effect under the lane, and per truck row
+// of the loading the truck's extremes and their placements.
+struct Candidat {
+  double Y1 = 0.0, Y2 = 0.0;          // lane extent
+  std::array<double, 2> U{0.0, 0.0};  // distributed load under the lane, per unit intensity
+};
+std::vector<Candidat> CANDIDATS;
+
+// The distributed load of the strips of zone K under [Y1, Y2], each strip
+// by the fraction of its width covered.
+std::array<double, 2> LOC_SOUS_VOIE(int K, double Y1, double Y2) {
+  std::array<double, 2> u{0.0, 0.0};
+  for (const Bande& b : BANDES[static_cast<std::size_t>(K - 1)]) {
+    const double f = std::clamp((std::min(b.Y2, Y2) - std::max(b.Y1, Y1)) / (b.Y2 - b.Y1), 0.0, 1.0);
+    u[0] += f * b.E[0];
+    u[1] += f * b.E[1];
+  }
+  return u;
+}
+
+}  // namespace
+
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int NMV = std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size()));
+  // Lane models of one lane with one truck at most and no removed load.
+  for (int m = 0; m < NMV; ++m) {
+    const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+    bool exclusion = false;
+    for (int k = 0; k < M.NB_CAM_MV && k < static_cast<int>(M.P_CAM_MV.size()); ++k)
+      exclusion = exclusion || (M.P_CAM_MV[static_cast<std::size_t>(k)].PTR_CAMION != nullptr &&
+                                M.P_CAM_MV[static_cast<std::size_t>(k)].PTR_CAMION->EXCLUSION_ACTIVE &&
+                                M.PTR_REPARTIE != nullptr);
+    if (M.DEUX_VOIES || M.NB_CAM_MV > 1 || exclusion || NMV > 12) {
+      ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
+      return;
+    }
+  }
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+        BANDES.assign(static_cast<std::size_t>(L.NB_ZC), {});
+        CANDIDATS.assign(POSITIONS.size(), {});
+      }))
+    return;
+  // The strips of every zone and the distributed load on each.
+  const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
+  double total = 0.0, total_min = 0.0;  // the distributed load over every strip
+  for (int k = 1; k <= L.NB_ZC && udl != nullptr; ++k) {
+    const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(k - 1)];
+    for (int i = 1; i <= z.NB_BANDES_ZC; ++i) {
+      Bande b;
+      b.Y1 = z.Y_MIN + (i - 1) * z.LARGEUR_BANDE;
+      b.Y2 = (i == z.NB_BANDES_ZC && z.LARGEUR_BANDE_FIN > 0.0) ? b.Y1 + z.LARGEUR_BANDE_FIN : b.Y1 + z.LARGEUR_BANDE;
+      EFF_2D_LIGNE_BANDE(SI, b.Y1, b.Y2, Z_LI_VOIE);
+      std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
+      std::array<int, 2> nb_zones{0, 0};
+      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, Z_LI_VOIE, nb_zones, zones, AIRE_CUM);
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
+      TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
+      total += b.E[0];
+      total_min += b.E[1];
+      if (!TRQ_MEM::MEM_OBTENIR([&] { BANDES[static_cast<std::size_t>(k - 1)].push_back(b); })) return;
+    }
+  }
+  const double q_ar = (udl != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
+  for (std::size_t p = 0; p < POSITIONS.size(); ++p) {
+    const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+    Candidat& c = CANDIDATS[p];
+    c.Y1 = POSITIONS[p].Y - z.LARGEUR_VOIE / 2;
+    c.Y2 = POSITIONS[p].Y + z.LARGEUR_VOIE / 2;
+    if (udl != nullptr) c.U = LOC_SOUS_VOIE(POSITIONS[p].ZONE, c.Y1, c.Y2);
+  }
+  // The trucks of each row at every lane position: their lines at the
+  // position and their own extremes (one truck per lane model).
+  const int F = std::max(L.NB_CAMIONS_FILE, 1);
+  EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
+  EFF_1D::EFF_1D_VIDER_STR(W);
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        for (std::vector<int>* t : {&W.TYPE_CAM_FILE, &W.POS_CAM, &W.RANG_CAM, &W.POS_CAM_RETOUR, &W.RANG_CAM_RETOUR})
+          t->assign(static_cast<std::size_t>(F), 1);
+      }))
+    return;
+  W.P_TAB_CAM_LI = CAM_LI;
+  // CAMIONS[row][position]: effect, direction and positions of each extreme.
+  struct Pose {
+    std::array<double, 2> E{0.0, 0.0};
+    std::array<int, 2> SENS{1, 1};
+    std::array<std::vector<int>, 2> POS;
+  };
+  std::vector<std::vector<Pose>> camions(static_cast<std::size_t>(L.NB_CAM_CHT));
+  for (int r = 1; r <= L.NB_CAM_CHT; ++r) {
+    TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)];
+    if (R.PTR_CAMION == nullptr) continue;
+    const TRQ_CHA::TRQ_T_CAMION& T = *R.PTR_CAMION;
+    camions[static_cast<std::size_t>(r - 1)].resize(POSITIONS.size());
+    CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+    CAM_LI[0].P_Z_LI_ALLER = R.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), R.P_Z_LI_CAM_ALLER.VALEURS().size()));
+    CAM_LI[0].P_Z_LI_RETOUR = R.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), R.P_Z_LI_CAM_RETOUR.VALEURS().size()));
+    for (std::size_t p = 0; p < POSITIONS.size(); ++p) {
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+      const double y_m =
+          TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS());
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      Pose& pose = camions[static_cast<std::size_t>(r - 1)][p];
+      for (const bool maxi : {true, false}) {
+        const std::size_t s = maxi ? 0 : 1;
+        int m = 0, d = 1;
+        EFF_1D::EFF_1D_PLACER_FILE(
+            L, maxi, T.SYMETRIQUE, W,
+            [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
+              TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS,
+                                      RANG);
+            },
+            pose.E[s], m, d);
+        pose.SENS[s] = d;
+        pose.POS[s].assign(W.POS_CAM.begin(), W.POS_CAM.begin() + std::clamp(m, 0, static_cast<int>(W.POS_CAM.size())));
+      }
+    }
+  }
+  // The value of lane model M at position p for one extreme: its truck, its
+  // distributed load, less the remaining area it takes.
+  auto valeur = [&](int m, std::size_t p, std::size_t s) {
+    const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+    double v = 0.0;
+    if (M.NB_CAM_MV == 1) {
+      const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[0];
+      if (cm.INDICE_CAM_CHT >= 1 && cm.INDICE_CAM_CHT <= L.NB_CAM_CHT &&
+          !camions[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)].empty())
+        v += cm.COEF_CAM * camions[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)][p].E[s];
+    }
+    if (M.PTR_REPARTIE != nullptr) v += (M.COEF_REP[0] - q_ar) * CANDIDATS[p].U[s];
+    return v;
+  };
+  // Lane models to lane positions: positions sorted by their right edge,
+  // f[i][mask] the best value of the lane models of mask on the first i
+  // positions, none overlapping another (by more than 0.001).
+  std::vector<int> ordre(POSITIONS.size());
+  for (std::size_t p = 0; p < ordre.size(); ++p) ordre[p] = static_cast<int>(p);
+  std::sort(ordre.begin(), ordre.end(), [](int a, int b) {
+    return CANDIDATS[static_cast<std::size_t>(a)].Y2 < CANDIDATS[static_cast<std::size_t>(b)].Y2;
+  });
+  const int P = static_cast<int>(ordre.size());
+  const std::size_t masques = std::size_t{1} << NMV;
+  std::vector<int> avant(static_cast<std::size_t>(P + 1), 0);
+  for (int i = 1; i <= P; ++i) {
+    const double a = CANDIDATS[static_cast<std::size_t>(ordre[static_cast<std::size_t>(i - 1)])].Y1;
+    int j = 0;
+    while (j < i - 1 && CANDIDATS[static_cast<std::size_t>(ordre[static_cast<std::size_t>(j)])].Y2 <= a + 0.001) ++j;
+    avant[static_cast<std::size_t>(i)] = j;
+  }
+  std::vector<double> f(static_cast<std::size_t>(P + 1) * masques);
+  std::vector<int> choix(f.size());  // lane model placed at position i (1-based), 0 none
+  auto F_ = [&](int i, std::size_t mask) -> double& { return f[static_cast<std::size_t>(i) * masques + mask]; };
+  auto C_ = [&](int i, std::size_t mask) -> int& { return choix[static_cast<std::size_t>(i) * masques + mask]; };
+  constexpr double AUCUN = -std::numeric_limits<double>::infinity();
+  for (const bool maxi : {true, false}) {
+    const std::size_t s = maxi ? 0 : 1;
+    const double signe = maxi ? 1.0 : -1.0;
+    std::fill(f.begin(), f.end(), AUCUN);
+    std::fill(choix.begin(), choix.end(), 0);
+    for (int i = 0; i <= P; ++i) F_(i, 0) = 0.0;
+    for (int i = 1; i <= P; ++i) {
+      const std::size_t p = static_cast<std::size_t>(ordre[static_cast<std::size_t>(i - 1)]);
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+      for (std::size_t mask = 1; mask < masques; ++mask) {
+        F_(i, mask) = F_(i - 1, mask);
+        for (int m = 0; m < NMV; ++m) {
+          if (!(mask & (std::size_t{1} << m))) continue;
+          const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+          if (M.LARGEUR_NECESSAIRE > z.LARGEUR_VOIE + 0.001 || (M.NUM_ZC_MV >= 1 && M.NUM_ZC_MV != POSITIONS[p].ZONE))
+            continue;
+          const double avant_v = F_(avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
+          if (avant_v == AUCUN) continue;
+          const double v = avant_v + signe * valeur(m, p, s);
+          if (v > F_(i, mask)) {
+            F_(i, mask) = v;
+            C_(i, mask) = m + 1;
+          }
+        }
+      }
+    }
+    std::size_t meilleur = 0;
+    for (std::size_t mask = 1; mask < masques; ++mask)
+      if (F_(P, mask) > F_(P, meilleur) + 1e-12 * std::abs(F_(P, meilleur))) meilleur = mask;
+    // The lane models retained, from the last position back.
+    std::array<double, 3> parts{0.0, 0.0, q_ar * (maxi ? total : total_min)};
+    int compte = 0;
+    for (int i = P; i >= 1 && meilleur != 0;) {
+      const int m = C_(i, meilleur);
+      if (m == 0) {
+        --i;
+        continue;
+      }
+      const std::size_t p = static_cast<std::size_t>(ordre[static_cast<std::size_t>(i - 1)]);
+      TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m - 1)];
+      TRQ_CHT::TRQ_T_EFFET_MV& R = maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
+      R = TRQ_CHT::TRQ_T_EFFET_MV{};
+      R.NUM_MV_EFFET = m;
+      R.NUM_ZC_EFFET = POSITIONS[p].ZONE;
+      R.NUM_VOIE_EFFET = POSITIONS[p].VOIE;
+      R.Y_EFFET_MV = POSITIONS[p].Y;
+      if (M.PTR_REPARTIE != nullptr) {
+        R.EFFET_REP_MV = M.COEF_REP[0] * CANDIDATS[p].U[s];
+        parts[1] += R.EFFET_REP_MV;
+        parts[2] -= q_ar * CANDIDATS[p].U[s];
+      }
+      if (M.NB_CAM_MV == 1 && M.P_CAM_MV[0].INDICE_CAM_CHT >= 1 &&
+          !camions[static_cast<std::size_t>(M.P_CAM_MV[0].INDICE_CAM_CHT - 1)].empty()) {
+        const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[0];
+        const Pose& pose = camions[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)][p];
+        R.EFFET_CAM_MV = cm.COEF_CAM * pose.E[s];
+        parts[0] += R.EFFET_CAM_MV;
+        R.SENS_MV = pose.SENS[s];
+        R.NB_CAM_PLACES = static_cast<int>(pose.POS[s].size());
+        TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R.P_TAB_CAM_EFFET, R.NB_CAM_PLACES);
+        const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(R.SENS_MV - 1)];
+        const double pas = L.NB_PAS_SI * SI.PAS_X_LI_CST;
+        const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+        const TRQ_CHT::TRQ_T_CAM_CHT& Rc = L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)];
+        const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(*cm.PTR_CAMION, z, POSITIONS[p].Y, Rc.DEPORT_CAM,
+                                                                Rc.MODE_POSITION_CAM, false);
+        for (std::size_t t = 0; t < pose.POS[s].size() && t < R.P_TAB_CAM_EFFET.size(); ++t)
+          R.P_TAB_CAM_EFFET[t] = {y_m - cm.PTR_CAMION->LARGEUR / 2, x0 + (pose.POS[s][t] - 1) * pas, 1};
+      }
+      R.EFFET_MV = R.EFFET_CAM_MV + R.EFFET_REP_MV;
+      ++compte;
+      meilleur &= ~(std::size_t{1} << (m - 1));
+      i = avant[static_cast<std::size_t>(i)];
+    }
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
+    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
+  }
+}
+
 }  // namespace EFF_2D_LIN

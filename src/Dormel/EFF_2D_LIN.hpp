@@ -36,6 +36,14 @@ namespace EFF_2D_LIN {
 // NB_X_LI_CST values.
 void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z);
 
+// Eurocode loading (class 1000) of the loading L: its lane models (one
+// lane, one truck at most, no load removed around a vehicle; others store
+// 5130) on lane positions that do not overlap, each position valued by its
+// truck's own extreme on the truck's line there and the distributed load of
+// the strips under the lane; the remaining area loads every strip that no
+// lane takes. The lane models and their positions are chosen exactly (every
+// set of lane models over the positions sorted across).
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // French-rule distributed load (class 2000) of the loading L.
 void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // French-rule truck file (class 3000) of the loading L.

@@ -53,6 +53,8 @@ bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
 void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   if (CLASSE == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_EC1) {
+    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1(L);
   } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_REP) {
     EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP(L);
   } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_CAM) {

@@ -761,3 +761,101 @@ TEST_F(TRQ_EFFETS, CamionSurUneSurfaceLineaireContreLaForceBrute) {
   EXPECT_GT(e.max, 0.0);
   EXPECT_LT(e.min, 0.0);
 }
+
+namespace {
+
+// Area of the part of the polygon (X, Z) of sign SIGNE (cut at the crossings).
+double AireDeSigne(const std::vector<double>& X, const std::vector<double>& Z, double SIGNE) {
+  double s = 0.0;
+  for (std::size_t k = 1; k < X.size(); ++k) {
+    const double a = SIGNE * Z[k - 1], b = SIGNE * Z[k], d = X[k] - X[k - 1];
+    if (a >= 0 && b >= 0)
+      s += d * (a + b) / 2;
+    else if (a > 0)
+      s += d * a / (a - b) * a / 2;
+    else if (b > 0)
+      s += d * b / (b - a) * b / 2;
+  }
+  return SIGNE * s;
+}
+
+}  // namespace
+
+TEST_F(TRQ_EFFETS, LM1SurUneSurfaceLineaireContreLaForceBrute) {
+  // LM1 (class 1) on two lines across a 7 m zone: two lanes of 3 m (tandems
+  // 300 and 200, UDL 9 and 3 kN/m2) and the remaining area (3 kN/m2). The
+  // UDL is valued strip by strip (14 strips a lane, their line the surface
+  // times the strip width at the strip's middle, linear across), each strip
+  // loaded on the zones of its sign; a lane takes its strips by the fraction
+  // it covers, the remaining area every strip the lanes leave. Every
+  // assignment of the two lane models to the lane axes of the computation
+  // (read from the loading), or to none, at least a lane width apart.
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z1{0, 4, 0, -2, 0};
+  const std::vector<double> Z2{0, -1, 0, 3, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Chargement(6010, {{0.0, 7.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = ch->P_ZC[0];
+  ASSERT_NEAR(z.LARGEUR_VOIE, 3.0, 1e-12);
+  auto surface = [&](double a, double b, double y) {  // mean over [a, b] at y
+    const double t = y / 7.0;
+    return (1 - t) * Moyenne(X, Z1, a, b) + t * Moyenne(X, Z2, a, b);
+  };
+  // Strips.
+  const double DY = 3.0 / 14;
+  struct Bande {
+    double y1, y2, e[2];
+  };
+  std::vector<Bande> bandes;
+  double tot[2] = {0, 0};
+  for (double y1 = 0.0; y1 < 7.0 - 1e-9; y1 += DY) {
+    const double y2 = std::min(y1 + DY, 7.0), t = (y1 + y2) / 2 / 7.0;
+    std::vector<double> Zb;
+    for (std::size_t k = 0; k < X.size(); ++k) Zb.push_back((y2 - y1) * ((1 - t) * Z1[k] + t * Z2[k]));
+    Bande b{y1, y2, {AireDeSigne(X, Zb, 1.0), AireDeSigne(X, Zb, -1.0)}};
+    tot[0] += b.e[0];
+    tot[1] += b.e[1];
+    bandes.push_back(b);
+  }
+  std::vector<double> axes;
+  for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC; ++j) axes.push_back(z.P_Y_AXE_VOIE(j));
+  ASSERT_GE(axes.size(), 2u);
+  const double coef[2] = {300.0, 200.0}, q[2] = {9.0, 3.0}, q_ar = 3.0;
+  for (const int s : {0, 1}) {
+    const double signe = s == 0 ? 1.0 : -1.0;
+    // Value of lane model k on axis y.
+    auto valeur = [&](int k, double y) {
+      double T = 0.0;
+      for (int i = -100; i <= 500; ++i) {
+        const double a = i * 0.1;
+        const double v = coef[k] * (surface(a - 0.2, a + 0.2, y) + surface(a - 1.4, a - 1.0, y));
+        T = signe * std::max(signe * T, signe * v);
+      }
+      double U = 0.0;
+      for (const Bande& b : bandes)
+        U += std::clamp((std::min(b.y2, y + 1.5) - std::max(b.y1, y - 1.5)) / (b.y2 - b.y1), 0.0, 1.0) * b.e[s];
+      return T + (q[k] - q_ar) * U;
+    };
+    double best = 0.0;
+    const int n = static_cast<int>(axes.size());
+    for (int p1 = -1; p1 < n; ++p1)
+      for (int p2 = -1; p2 < n; ++p2) {
+        if (p1 >= 0 && p2 >= 0 && std::abs(axes[static_cast<std::size_t>(p1)] - axes[static_cast<std::size_t>(p2)]) < 3.0 - 0.001)
+          continue;
+        const double v = (p1 >= 0 ? valeur(0, axes[static_cast<std::size_t>(p1)]) : 0.0) +
+                         (p2 >= 0 ? valeur(1, axes[static_cast<std::size_t>(p2)]) : 0.0);
+        if (signe * v > signe * best) best = v;
+      }
+    const double attendu = q_ar * tot[s] + best;
+    EXPECT_NEAR(s == 0 ? e.max : e.min, attendu, 1e-5 * std::abs(attendu)) << s;
+  }
+  EXPECT_GT(e.max, 0.0);
+  EXPECT_LT(e.min, 0.0);
+}
