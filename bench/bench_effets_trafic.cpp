@@ -3,9 +3,9 @@
 // lines of both directions and the exact placement of the file), A(l)
 // (zones of the line and the best subset of zones) and LM1 on three lanes
 // (tandems, UDL and remaining area).
-// The same French-rule loadings on surfaces of 200 and 400 points along by
-// 20 lines across a 10 m deck (three lanes; each lane position valued as a
-// line problem, then the best set of positions).
+// The same loadings on surfaces of 200 and 400 points along by 20 lines
+// across a 10 m deck (three lanes; each lane position valued as a line
+// problem, then the best set of positions).
 // Each iteration is one whole request of the effect entry; the deck, the
 // line and the loading are set up before the timing.
 #include <benchmark/benchmark.h>
@@ -89,6 +89,7 @@ void BM_AL(benchmark::State& state) { Effet(state, 5010); }
 void BM_LM1(benchmark::State& state) { Effet(state, 6010); }
 void BM_FileDeSixCamionsSurface(benchmark::State& state) { Effet(state, 1100, true); }
 void BM_ALSurface(benchmark::State& state) { Effet(state, 5010, true); }
+void BM_LM1Surface(benchmark::State& state) { Effet(state, 6010, true); }
 
 }  // namespace
 
@@ -97,3 +98,4 @@ BENCHMARK(BM_AL)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexit
 BENCHMARK(BM_LM1)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_FileDeSixCamionsSurface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ALSurface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LM1Surface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

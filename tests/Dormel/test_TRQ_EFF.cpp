@@ -859,3 +859,55 @@ TEST_F(TRQ_EFFETS, LM1SurUneSurfaceLineaireContreLaForceBrute) {
   EXPECT_GT(e.max, 0.0);
   EXPECT_LT(e.min, 0.0);
 }
+
+TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
+  // Three lines across a 10 m zone (a general surface): LM1, A(l) and a
+  // truck file are computed, with maxima and minima of their signs, where
+  // the engine used to answer 5130; a lane model over two lanes is still
+  // refused with 5130 rather than computed as nothing.
+  Tablier(10.0);
+  {
+    const int n = 401;
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(n, 3);
+    for (int i = 1; i <= n; ++i) {
+      const double x = (i - 1) * PAS;
+      z(i, 1) = std::sin(x / 6.0);
+      z(i, 2) = 0.5 * std::sin(x / 6.0 + 1.0);
+      z(i, 3) = -0.3 * std::sin(x / 5.0);
+    }
+    TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+    TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+    TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+    TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+    TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
+    TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+  }
+  Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
+  struct Cas {
+    int code;
+    std::optional<int> id;
+  };
+  for (const Cas c : {Cas{6010, {}}, Cas{5010, {}}, Cas{1100, 702}}) {
+    SCOPED_TRACE(c.code);
+    Chargement(c.code, {{0.0, 10.0}}, c.id);
+    const Effets e = Calculer();
+    EXPECT_EQ(Codes(), std::vector<int>{});
+    EXPECT_GT(e.max, 0.0);
+    EXPECT_LT(e.min, 0.0);
+    EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->TYPE_SI_CALCUL, 6);
+  }
+  const std::vector<double> x{0.0}, y{0.0}, ix{0.01}, iy{0.5}, p{100.0};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(703, x, y, ix, iy, p, 0.0, 0.0, 0.0, 4.0, 1, 0, false, 0, 0.0);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 10.0}});
+  d.NB_VOIES_CHARGEES = 0;
+  d.TYPE_COMBINAISON = 4;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.ID_VS = 703;
+  m.EST_STANDARD_VS = false;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{5130});
+}
