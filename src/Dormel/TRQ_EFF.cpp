@@ -1,6 +1,7 @@
 // TRQ_EFF: selection, preparation and dispatch of the effect requests.
 #include "Dormel/TRQ_EFF.hpp"
 
+#include "Dormel/EFF_15D.hpp"
 #include "Dormel/EFF_1D.hpp"
 #include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_CHT.hpp"
@@ -53,6 +54,13 @@ bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
 void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   if (CLASSE == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+  } else if (t >= 2 && t <= 4) {
+    if (CLASSE == CLASSE_EC1)
+      EFF_15D::EFF_CAL_EFFET_15D_EC1(L);
+    else if (CLASSE == CLASSE_F61_REP)
+      EFF_15D::EFF_CAL_EFFET_15D_F61_REP(L);
+    else
+      EFF_15D::EFF_CAL_EFFET_15D_F61_CAM(L);
   } else if ((t == 5 || t == 6) && CLASSE == CLASSE_EC1) {
     EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1(L);
   } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_REP) {

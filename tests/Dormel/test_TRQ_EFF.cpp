@@ -911,3 +911,58 @@ TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
   Calculer();
   EXPECT_EQ(Codes(), std::vector<int>{5130});
 }
+
+TEST_F(TRQ_EFFETS, SurfaceDUneLigneEtDUneFonctionTransversale) {
+  // A line times a transverse function is the surface of the lines that
+  // stand at the function's points, each the line times its coefficient: a
+  // linear function (surface kind 2) against the two lines (kind 5), a
+  // function of any shape (kind 4) against its three lines (kind 6), for
+  // LM1, A(l) and a truck file on a 10 m zone.
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z{0, 4, 0, -2, 0};
+  const int n = static_cast<int>(std::lround(40.0 / PAS)) + 1;
+  auto ligne = [&](int i) {
+    const double x = (i - 1) * PAS;
+    std::size_t k = 1;
+    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
+    return Z[k - 1] + (x - X[k - 1]) / (X[k] - X[k - 1]) * (Z[k] - Z[k - 1]);
+  };
+  auto surface = [&](const std::vector<double>& coefs, bool fonction) {
+    Tablier(10.0);
+    const int nl = fonction ? 1 : static_cast<int>(coefs.size());
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(n, nl);
+    for (int j = 1; j <= nl; ++j)
+      for (int i = 1; i <= n; ++i) z(i, j) = (fonction ? 1.0 : coefs[static_cast<std::size_t>(j - 1)]) * ligne(i);
+    TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+    TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+    TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+    TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+    TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
+    TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+    if (fonction) TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, coefs);
+  };
+  Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
+  struct Cas {
+    std::vector<double> coefs;
+    int type_fonction, type_lignes;
+  };
+  for (const Cas& c : {Cas{{1.0, 0.25}, 2, 5}, Cas{{1.0, -0.5, 0.8}, 4, 6}}) {
+    for (const int code : {6010, 5010, 1100}) {
+      SCOPED_TRACE(code);
+      std::array<Effets, 2> e;
+      for (const bool fonction : {true, false}) {
+        surface(c.coefs, fonction);
+        Chargement(code, {{0.0, 10.0}}, code == 1100 ? std::optional<int>(702) : std::nullopt,
+                   code == 5010 ? std::optional<TRQ_MEM::TabR2>(Table(2, {{0.0, 1.0}, {50.0, 0.0}})) : std::nullopt);
+        e[fonction ? 0 : 1] = Calculer();
+        ASSERT_EQ(Codes(), std::vector<int>{});
+        EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->TYPE_SI_CALCUL, fonction ? c.type_fonction : c.type_lignes);
+      }
+      EXPECT_NEAR(e[0].max, e[1].max, 1e-9 * std::abs(e[1].max));
+      EXPECT_NEAR(e[0].min, e[1].min, 1e-9 * std::abs(e[1].min));
+      EXPECT_GT(e[0].max, 0.0);
+      EXPECT_LT(e[0].min, 0.0);
+    }
+  }
+}
