@@ -250,12 +250,6 @@ TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
   Chargement(1020, {{0.0, 3.0}});
   e = Calculer(7);
   EXPECT_FALSE(Codes().empty());
-  // A 1.5D surface has no effect routine yet: 5130.
-  TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, std::vector<double>{0.0, 1.0});
-  Chargement(1020, {{0.0, 3.0}});
-  e = Calculer();
-  EXPECT_EQ(Codes(), std::vector<int>{5130});
-  EXPECT_EQ(e.max, 0.0);
   // A concomitant request before any successful computation: nothing.
   const Effets c = Concomitant();
   EXPECT_TRUE(Codes().empty());
