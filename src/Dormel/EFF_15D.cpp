@@ -16,11 +16,11 @@ namespace {
 // The lines of the last request.
 TRQ_INF_SI::TRQ_T_SI SI_LIGNES;
 
-// Builds SI_LIGNES from the loading's surface and the deck's first
-// transverse function; false (a code stored) when it cannot.
-bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return false;
-  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+// Builds SI_LIGNES from the surface SI and the deck's first transverse
+// function; false (a code stored) when it cannot.
+bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* P_SI) {
+  if (P_SI == nullptr || L.P_TABLIER == nullptr) return false;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *P_SI;
   const TRQ_TAB::TRQ_T_TABLIER& T = *L.P_TABLIER;
   const TRQ_REP_TRANS::TRQ_T_REP_TRANS* F = T.REP_TRANS.FONCTIONS.empty() ? nullptr : &T.REP_TRANS.FONCTIONS.front();
   const int nx = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
@@ -56,7 +56,7 @@ bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 // Runs EFFET on the lines of the surface in place of the surface itself.
 template <class Effet>
 void LOC_CALCULER(TRQ_CHT::TRQ_T_CHARGEMENT& L, Effet effet) {
-  if (!LOC_LIGNES(L)) return;
+  if (!LOC_LIGNES(L, L.P_SI)) return;
   TRQ_INF_SI::TRQ_T_SI* surface = L.P_SI;
   L.P_SI = &SI_LIGNES;
   effet(L);
@@ -71,6 +71,12 @@ void EFF_CAL_EFFET_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 }
 void EFF_CAL_EFFET_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM);
+}
+
+void EFF_CAL_EFFET_CONCO_15D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                             double& EFFET_MIN) {
+  EFFET_MAX = EFFET_MIN = 0.0;
+  if (LOC_LIGNES(L, &SI)) EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI_LIGNES, EFFET_MAX, EFFET_MIN);
 }
 
 }  // namespace EFF_15D

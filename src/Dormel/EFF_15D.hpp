@@ -23,5 +23,9 @@ namespace EFF_15D {
 void EFF_CAL_EFFET_15D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 void EFF_CAL_EFFET_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 void EFF_CAL_EFFET_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+// Concomitant effects on the surface SI of one line and the deck's function
+// (its lines built as above) of the last computation on a surface.
+void EFF_CAL_EFFET_CONCO_15D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                             double& EFFET_MIN);
 
 }  // namespace EFF_15D

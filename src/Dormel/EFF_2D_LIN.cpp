@@ -28,7 +28,17 @@ struct PositionVoie {
   std::array<double, 2> EFFET{0.0, 0.0};  // maximum, minimum
   std::array<int, 2> SENS{1, 1};
   std::array<std::vector<int>, 2> POS;    // grid positions of the placed trucks
+  // The loaded zones of the lane line and their density, per extreme.
+  std::array<std::vector<std::pair<double, double>>, 2> ZONES;
+  std::array<double, 2> DENSITE{0.0, 0.0};
 };
+
+// The loaded zones of one extreme of a band, as intervals.
+void LOC_ZONES_CHARGEES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e, std::vector<std::pair<double, double>>& ZONES) {
+  ZONES.clear();
+  for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
+    ZONES.emplace_back(e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
+}
 
 std::vector<PositionVoie> POSITIONS;
 std::vector<double> Z_LI_VOIE;
@@ -107,9 +117,11 @@ double LOC_CHOISIR(bool MAXI, double LARGEUR, int NMAX, const std::function<doub
   return signe * part;
 }
 
-// The lane positions of the computation, zone after zone.
-bool LOC_POSITIONS(const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+// The lane positions of the computation, zone after zone; the loads as
+// placed are emptied, to be written again.
+bool LOC_POSITIONS(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   POSITIONS.clear();
+  for (TRQ_CHT::TRQ_T_POSE* p : {&L.POSE_MAX, &L.POSE_MIN}) *p = TRQ_CHT::TRQ_T_POSE{.DEFINIE = true};
   return TRQ_MEM::MEM_OBTENIR([&] {
     for (int k = 1; k <= L.NB_ZC && k <= static_cast<int>(L.P_ZC.size()); ++k) {
       const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(k - 1)];
@@ -128,6 +140,9 @@ bool LOC_POSITIONS(const TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 void LOC_NOTER_VOIES(TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES, bool CAMIONS,
                      double LARGEUR_CAMION, double PAS) {
   const int s = MAXI ? 0 : 1;
+  // One row per loaded position (the table may hold fewer for a French-rule loading).
+  if (L.P_TABLE_MV.size() < CHOISIES.size() && !TRQ_MEM::MEM_OBTENIR([&] { L.P_TABLE_MV.resize(CHOISIES.size()); }))
+    return;
   for (std::size_t l = 0; l < CHOISIES.size() && l < L.P_TABLE_MV.size(); ++l) {
     const PositionVoie& p = POSITIONS[static_cast<std::size_t>(CHOISIES[l])];
     TRQ_CHT::TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[l].EFFET_MAX_MV : L.P_TABLE_MV[l].EFFET_MIN_MV;
@@ -199,6 +214,9 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     TRQ_BCR_BANDES::BCR_MEMO_ZONE(bande, zones, nb_zones);
     TRQ_BCR_BANDES::BCR_MEMO_EFFET(bande, densite, longueur, effet);
     p.EFFET = {effet[0] * z.COEF_VOIE, effet[1] * z.COEF_VOIE};
+    LOC_ZONES_CHARGEES(bande.EFFET_MAX, p.ZONES[0]);
+    LOC_ZONES_CHARGEES(bande.EFFET_MIN, p.ZONES[1]);
+    p.DENSITE = {densite[0] * z.COEF_VOIE, densite[1] * z.COEF_VOIE};
   }
   const TRQ_CHA::TRQ_T_REPARTIE& R = *L.PTR_REPARTIE_F61;
   const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_REPARTIE(R, k); };
@@ -207,6 +225,15 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     (maxi ? L.EFFET_MAX : L.EFFET_MIN)[1] = LOC_CHOISIR(maxi, largeur, L.NB_VOIES_CHARGEES, delta, choisies);
     (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
     LOC_NOTER_VOIES(L, maxi, choisies, false, 0.0, 0.0);
+    // The loads as placed: each loaded lane's density over its zones.
+    TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    const double d = choisies.empty() ? 0.0 : delta(static_cast<int>(choisies.size()));
+    const std::size_t s = maxi ? 0 : 1;
+    for (const int i : choisies) {
+      const PositionVoie& p = POSITIONS[static_cast<std::size_t>(i)];
+      const double W = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)].LARGEUR_VOIE;
+      pose.PLAQUES.push_back({p.Y - W / 2, p.Y + W / 2, d * p.DENSITE[s], p.ZONES[s]});
+    }
   }
 }
 
@@ -256,6 +283,15 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     (maxi ? L.EFFET_MAX : L.EFFET_MIN)[0] = LOC_CHOISIR(maxi, T.LARGEUR, L.NB_VOIES_CHARGEES, delta, choisies);
     (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
     LOC_NOTER_VOIES(L, maxi, choisies, true, T.LARGEUR, pas);
+    TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    const double d = choisies.empty() ? 0.0 : delta(static_cast<int>(choisies.size()));
+    const std::size_t s = maxi ? 0 : 1;
+    for (const int i : choisies) {
+      const PositionVoie& p = POSITIONS[static_cast<std::size_t>(i)];
+      const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(p.SENS[s] - 1)];
+      for (const int q : p.POS[s])
+        pose.VEHICULES.push_back({r.PTR_CAMION, d, p.SENS[s], x0 + (q - 1) * pas, p.Y - T.LARGEUR / 2});
+    }
   }
 }
 
@@ -269,6 +305,9 @@ namespace {
 struct Bande {
   double Y1 = 0.0, Y2 = 0.0;
   std::array<double, 2> E{0.0, 0.0};
+  std::array<double, 2> DENSITE{0.0, 0.0};
+  std::array<std::vector<std::pair<double, double>>, 2> ZONES;
+  std::array<double, 2> COUVERT{0.0, 0.0};  // lane intensity times fraction covered, per extreme
 };
 std::vector<std::vector<Bande>> BANDES;  // per zone
 // Per lane position: the strips' effect under the lane, and per truck row
@@ -335,6 +374,11 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
       TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
+      TRQ_BCR_BANDES::BCR_MEMO_ZONE(BANDE_LOCALE, zones, nb_zones);
+      TRQ_BCR_BANDES::BCR_MEMO_EFFET(BANDE_LOCALE, densite, longueur, b.E);
+      LOC_ZONES_CHARGEES(BANDE_LOCALE.EFFET_MAX, b.ZONES[0]);
+      LOC_ZONES_CHARGEES(BANDE_LOCALE.EFFET_MIN, b.ZONES[1]);
+      b.DENSITE = densite;
       total += b.E[0];
       total_min += b.E[1];
       if (!TRQ_MEM::MEM_OBTENIR([&] { BANDES[static_cast<std::size_t>(k - 1)].push_back(b); })) return;
@@ -486,6 +530,9 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         R.EFFET_REP_MV = M.COEF_REP[0] * CANDIDATS[p].U[s];
         parts[1] += R.EFFET_REP_MV;
         parts[2] -= q_ar * CANDIDATS[p].U[s];
+        for (Bande& b : BANDES[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)])
+          b.COUVERT[s] += (M.COEF_REP[0] - q_ar) *
+                          std::clamp((std::min(b.Y2, CANDIDATS[p].Y2) - std::max(b.Y1, CANDIDATS[p].Y1)) / (b.Y2 - b.Y1), 0.0, 1.0);
       }
       if (M.NB_CAM_MV == 1 && M.P_CAM_MV[0].INDICE_CAM_CHT >= 1 &&
           !camions[static_cast<std::size_t>(M.P_CAM_MV[0].INDICE_CAM_CHT - 1)].empty()) {
@@ -502,8 +549,12 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
         const TRQ_CHT::TRQ_T_CAM_CHT& Rc = L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)];
         const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(*cm.PTR_CAMION, z, POSITIONS[p].Y, Rc.DEPORT_CAM,
                                                                 Rc.MODE_POSITION_CAM, false);
-        for (std::size_t t = 0; t < pose.POS[s].size() && t < R.P_TAB_CAM_EFFET.size(); ++t)
+        for (std::size_t t = 0; t < pose.POS[s].size() && t < R.P_TAB_CAM_EFFET.size(); ++t) {
           R.P_TAB_CAM_EFFET[t] = {y_m - cm.PTR_CAMION->LARGEUR / 2, x0 + (pose.POS[s][t] - 1) * pas, 1};
+          (maxi ? L.POSE_MAX : L.POSE_MIN)
+              .VEHICULES.push_back({cm.PTR_CAMION, cm.COEF_CAM, R.SENS_MV, R.P_TAB_CAM_EFFET[t].X_CAM_EFFET,
+                                    R.P_TAB_CAM_EFFET[t].Y_CAM_EFFET});
+        }
       }
       R.EFFET_MV = R.EFFET_CAM_MV + R.EFFET_REP_MV;
       ++compte;
@@ -512,6 +563,57 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     }
     (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
     (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
+    // The distributed loads as placed: every strip at the remaining area's
+    // intensity and, under the lanes, at the lanes' intensity.
+    for (const std::vector<Bande>& zone : BANDES)
+      for (const Bande& b : zone)
+        (maxi ? L.POSE_MAX : L.POSE_MIN)
+            .PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
+  }
+}
+
+// ---- concomitant effects ---------------------------------------------------------------------
+
+namespace {
+
+TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_CONCO;
+
+// Effect on SI of truck T standing at X in direction SENS, left edge Y0.
+double LOC_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                         const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y0) {
+  if (L.P_TABLIER == nullptr || !(SI.PAS_X_LI_CST > 0.0)) return 0.0;
+  int P = 3;
+  for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
+    P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
+  std::array<double, 1> z{0.0};
+  TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y0, P, 1, z, &SI);
+  return z[0];
+}
+
+}  // namespace
+
+void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                            double& EFFET_MIN) {
+  EFFET_MAX = EFFET_MIN = 0.0;
+  if (!L.POSE_MAX.DEFINIE || !L.POSE_MIN.DEFINIE) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
+    return;
+  }
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  if (!TRQ_MEM::MEM_OBTENIR([&] { Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0); })) return;
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  for (const bool maxi : {true, false}) {
+    const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    double total = 0.0;
+    for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
+      if (v.CAMION != nullptr) total += v.COEF * LOC_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+    for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose.PLAQUES) {
+      if (p.INTENSITE == 0.0 || p.X.empty()) continue;
+      EFF_2D_LIGNE_BANDE(SI, p.Y1, p.Y2, Z_LI_VOIE);
+      TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(AIRE_CONCO, X, Z_LI_VOIE);
+      for (const auto& [a, b] : p.X) total += p.INTENSITE * TRQ_CHT::CHT_INTEGRALE_LI(AIRE_CONCO, a, b);
+    }
+    (maxi ? EFFET_MAX : EFFET_MIN) = total;
   }
 }
 

@@ -49,4 +49,12 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // French-rule truck file (class 3000) of the loading L.
 void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 
+// Concomitant effects on SI of the last computation on a surface: the loads
+// as they were placed for each extreme (the loading's POSE_MAX, POSE_MIN:
+// the vehicles, and the distributed loads at their intensity over their
+// lateral extent and loaded zones) valued on SI. 5140 when the last
+// computation placed nothing there (it was not a surface computation).
+void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                            double& EFFET_MIN);
+
 }  // namespace EFF_2D_LIN

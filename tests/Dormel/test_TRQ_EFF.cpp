@@ -960,3 +960,45 @@ TEST_F(TRQ_EFFETS, SurfaceDUneLigneEtDUneFonctionTransversale) {
     }
   }
 }
+
+TEST_F(TRQ_EFFETS, ConcomitantsSurLesSurfaces) {
+  // The loads placed for each extreme on a surface, re-applied to a copy of
+  // it, give the extremes back (LM1, A(l) and a truck file, on two lines and
+  // on a line with a linear transverse function). On a uniform surface of
+  // 1, the truck file gives the load of the trucks placed (two axles of 100
+  // a truck, no degressive coefficient).
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z1{0, 4, 0, -2, 0};
+  const std::vector<double> Z2{0, -1, 0, 3, 0};
+  Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
+  for (const bool fonction : {false, true}) {
+    for (const int code : {6010, 5010, 1100}) {
+      SCOPED_TRACE(code);
+      Tablier(7.0);
+      if (fonction) {
+        Ligne(X, Z1);
+        Ligne(X, Z1, 3);
+        TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, std::vector<double>{1.0, -0.5});
+      } else {
+        Surface2(X, Z1, Z2);
+        Surface2(X, Z1, Z2, 3);
+      }
+      Surface2({0.0, 40.0}, {1.0, 1.0}, {1.0, 1.0}, 2);
+      Chargement(code, {{0.0, 7.0}}, code == 1100 ? std::optional<int>(702) : std::nullopt,
+                 code == 5010 ? std::optional<TRQ_MEM::TabR2>(Table(2, {{0.0, 1.0}, {50.0, 0.0}})) : std::nullopt);
+      const Effets e = Calculer();
+      ASSERT_EQ(Codes(), std::vector<int>{});
+      const Effets c = Concomitant(3);
+      EXPECT_TRUE(Codes().empty());
+      EXPECT_NEAR(c.max, e.max, 1e-6 * std::abs(e.max));
+      EXPECT_NEAR(c.min, e.min, 1e-6 * std::abs(e.min));
+      if (code != 1100 || fonction) continue;
+      const Effets u = Concomitant(2);
+      const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+      int camions = 0;
+      for (int l = 0; l < ch->NB_MV_MAX; ++l) camions += ch->P_TABLE_MV[static_cast<std::size_t>(l)].EFFET_MAX_MV.NB_CAM_PLACES;
+      EXPECT_GT(camions, 0);
+      EXPECT_NEAR(u.max, 200.0 * camions, 1e-6);
+    }
+  }
+}
