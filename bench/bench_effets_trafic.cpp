@@ -23,57 +23,36 @@ namespace {
 
 constexpr double PAS = 0.1;
 
-void Preparer(int points, int code) {
+// A deck of width LARGEUR with surface 1 of POINTS abscissae by LIGNES lines
+// (evenly across), a six-truck user file and loading 1 of CODE on one zone.
+void Preparer(int points, int code, int lignes = 1, double largeur = 3.0) {
   TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
-  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 3.0);
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, largeur);
   TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
   TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
   TRQ_TAB::TAB_DONNER_TABLIER(1, t);
   TRQ_INF_SI::TRQ_T_SI* si = nullptr;
   TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
   TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(points, 1);
-  for (int i = 1; i <= points; ++i) z(i, 1) = std::sin((i - 1) * PAS / 12.0) * (1.0 + 0.002 * i);
-  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, 0.0, 0.0, 3.0, nullptr, PAS);
-  const std::vector<double> x{0.0, 3.0, 4.5}, y(3, 0.0), ix(3, 0.25), iy(3, 0.5), p{6.0, 12.0, 12.0};
-  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(7, x, y, ix, iy, p, 2.25, 0.0, 10.0, 2.5, 6, 0, false, 0, 0.0);
-  TRQ_CHT::TRQ_CHT_DEFINITION d;
-  d.OPT_Y_ZC.emplace();
-  d.OPT_Y_ZC->DIMENSIONNER(2, 1);
-  (*d.OPT_Y_ZC)(2, 1) = code == 6010 ? 10.0 : 3.0;
-  d.ID_CAMION_UTIL = 7;
-  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
-}
-
-// A surface of POINTS abscissae by 20 lines across [0, 10], varying across.
-void PreparerSurface(int points, int code) {
-  constexpr int LIGNES = 20;
-  TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
-  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 10.0);
-  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
-  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
-  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
-  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
-  TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
-  TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(points, LIGNES);
-  for (int j = 1; j <= LIGNES; ++j)
+  z.DIMENSIONNER(points, lignes);
+  for (int j = 1; j <= lignes; ++j)
     for (int i = 1; i <= points; ++i)
-      z(i, j) = std::sin((i - 1) * PAS / 12.0 + 0.1 * j) * (1.0 + 0.002 * i) * (1.0 - 0.03 * j);
-  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, 0.0, 0.0, 10.0, nullptr, PAS);
+      z(i, j) = lignes == 1 ? std::sin((i - 1) * PAS / 12.0) * (1.0 + 0.002 * i)
+                            : std::sin((i - 1) * PAS / 12.0 + 0.1 * j) * (1.0 + 0.002 * i) * (1.0 - 0.03 * j);
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, 0.0, 0.0, largeur, nullptr, PAS);
   const std::vector<double> x{0.0, 3.0, 4.5}, y(3, 0.0), ix(3, 0.25), iy(3, 0.5), p{6.0, 12.0, 12.0};
   TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(7, x, y, ix, iy, p, 2.25, 0.0, 10.0, 2.5, 6, 0, false, 0, 0.0);
   TRQ_CHT::TRQ_CHT_DEFINITION d;
   d.OPT_Y_ZC.emplace();
   d.OPT_Y_ZC->DIMENSIONNER(2, 1);
-  (*d.OPT_Y_ZC)(2, 1) = 10.0;
+  (*d.OPT_Y_ZC)(2, 1) = lignes > 1 || code == 6010 ? 10.0 : 3.0;
   d.ID_CAMION_UTIL = 7;
   TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
 }
 
 void Effet(benchmark::State& state, int code, bool surface = false) {
   if (surface)
-    PreparerSurface(static_cast<int>(state.range(0)), code);
+    Preparer(static_cast<int>(state.range(0)), code, 20, 10.0);
   else
     Preparer(static_cast<int>(state.range(0)), code);
   for (auto _ : state) {

@@ -81,6 +81,11 @@ void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // French-rule truck file of the loading L on its line.
 void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 
+// Effect on SI of truck T standing at X (the forward end of its outline) in
+// direction SENS, left edge at Y.
+double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y);
+
 // Concomitant effects on surface SI of a loading computed on a line: the
 // distributed load on the zones and at the density of each extreme, or the
 // trucks at the abscissae and in the direction of each extreme, valued on

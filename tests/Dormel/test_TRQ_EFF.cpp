@@ -24,19 +24,9 @@ namespace {
 
 constexpr double PAS = 0.1;
 
-// Surface NUM of deck 1: the polygon (X, Z), X from 0, sampled on a grid
-// of step PAS (every vertex on a node, so the grid holds the polygon exactly).
-void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM = 1) {
-  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
-  TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(n, 1);
-  for (int i = 1; i <= n; ++i) {
-    const double x = X.front() + (i - 1) * PAS;
-    std::size_t k = 1;
-    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
-    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
-    z(i, 1) = Z[k - 1] + t * (Z[k] - Z[k - 1]);
-  }
+// Surface NUM of deck 1 with the lines of Z (one column each, standing
+// evenly from the deck's lower to its upper lateral limit).
+void Enregistrer(const TRQ_MEM::TabR2& z, int NUM) {
   TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
   TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
   TRQ_TAB::TAB_DONNER_TABLIER(1, t);
@@ -44,6 +34,24 @@ void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM =
   TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
   TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
 }
+// Surface NUM of deck 1 with one line per polygon (X, Z of ZS), X from 0,
+// sampled on a grid of step PAS (every vertex on a node, so the grid holds
+// the polygons exactly).
+void Lignes(const std::vector<double>& X, const std::vector<std::vector<double>>& ZS, int NUM = 1) {
+  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(n, static_cast<int>(ZS.size()));
+  for (int i = 1; i <= n; ++i) {
+    const double x = X.front() + (i - 1) * PAS;
+    std::size_t k = 1;
+    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
+    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
+    for (std::size_t j = 0; j < ZS.size(); ++j)
+      z(i, static_cast<int>(j + 1)) = ZS[j][k - 1] + t * (ZS[j][k] - ZS[j][k - 1]);
+  }
+  Enregistrer(z, NUM);
+}
+void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM = 1) { Lignes(X, {Z}, NUM); }
 void Tablier(double largeur = 10.0) { TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, largeur); }
 
 // The moment line of section s of a simple span of length L.
@@ -613,26 +621,10 @@ TEST_F(TRQ_EFFETS, ClassesDesCodes) {
 namespace {
 
 // Surface NUM of deck 1 with two lines, at the deck's lower and upper
-// lateral limits: the polygons (X, Z1) and (X, Z2) on the grid of step PAS.
+// lateral limits: the polygons (X, Z1) and (X, Z2).
 void Surface2(const std::vector<double>& X, const std::vector<double>& Z1, const std::vector<double>& Z2,
               int NUM = 1) {
-  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
-  TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(n, 2);
-  for (int i = 1; i <= n; ++i) {
-    const double x = X.front() + (i - 1) * PAS;
-    std::size_t k = 1;
-    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
-    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
-    z(i, 1) = Z1[k - 1] + t * (Z1[k] - Z1[k - 1]);
-    z(i, 2) = Z2[k - 1] + t * (Z2[k] - Z2[k - 1]);
-  }
-  TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
-  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
-  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
-  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
-  TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
-  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+  Lignes(X, {Z1, Z2}, NUM);
 }
 
 // Best loading of a polygon (X, Z) by a density law 1 - 0.02 l (l the
@@ -857,8 +849,8 @@ TEST_F(TRQ_EFFETS, LM1SurUneSurfaceLineaireContreLaForceBrute) {
 TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
   // Three lines across a 10 m zone (a general surface): LM1, A(l) and a
   // truck file are computed, with maxima and minima of their signs, where
-  // the engine used to answer 5130; a lane model over two lanes is still
-  // refused with 5130 rather than computed as nothing.
+  // the engine used to answer 5130; so is the special vehicle alone over
+  // two lanes.
   Tablier(10.0);
   {
     const int n = 401;
@@ -870,12 +862,7 @@ TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
       z(i, 2) = 0.5 * std::sin(x / 6.0 + 1.0);
       z(i, 3) = -0.3 * std::sin(x / 5.0);
     }
-    TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
-    TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
-    TRQ_TAB::TAB_DONNER_TABLIER(1, t);
-    TRQ_INF_SI::TRQ_T_SI* si = nullptr;
-    TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
-    TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+    Enregistrer(z, 1);
   }
   Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
   struct Cas {
@@ -902,8 +889,10 @@ TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
   m.ID_VS = 703;
   m.EST_STANDARD_VS = false;
   TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-  Calculer();
-  EXPECT_EQ(Codes(), std::vector<int>{5130});
+  const Effets e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{});
+  EXPECT_TRUE(TRQ_CHT::CHT_DONNER_CHARGEMENT()->P_TABLE_MV[0].DEUX_VOIES);
+  EXPECT_GT(e.max, 0.0);
 }
 
 TEST_F(TRQ_EFFETS, SurfaceDUneLigneEtDUneFonctionTransversale) {
@@ -914,26 +903,14 @@ TEST_F(TRQ_EFFETS, SurfaceDUneLigneEtDUneFonctionTransversale) {
   // LM1, A(l) and a truck file on a 10 m zone.
   const std::vector<double> X{0, 10, 20, 30, 40};
   const std::vector<double> Z{0, 4, 0, -2, 0};
-  const int n = static_cast<int>(std::lround(40.0 / PAS)) + 1;
-  auto ligne = [&](int i) {
-    const double x = (i - 1) * PAS;
-    std::size_t k = 1;
-    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
-    return Z[k - 1] + (x - X[k - 1]) / (X[k] - X[k - 1]) * (Z[k] - Z[k - 1]);
-  };
   auto surface = [&](const std::vector<double>& coefs, bool fonction) {
     Tablier(10.0);
-    const int nl = fonction ? 1 : static_cast<int>(coefs.size());
-    TRQ_MEM::TabR2 z;
-    z.DIMENSIONNER(n, nl);
-    for (int j = 1; j <= nl; ++j)
-      for (int i = 1; i <= n; ++i) z(i, j) = (fonction ? 1.0 : coefs[static_cast<std::size_t>(j - 1)]) * ligne(i);
-    TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
-    TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
-    TRQ_TAB::TAB_DONNER_TABLIER(1, t);
-    TRQ_INF_SI::TRQ_T_SI* si = nullptr;
-    TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
-    TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
+    std::vector<std::vector<double>> ZS;
+    for (const double c : fonction ? std::vector<double>{1.0} : coefs) {
+      ZS.emplace_back();
+      for (const double v : Z) ZS.back().push_back(c * v);
+    }
+    Lignes(X, ZS);
     if (fonction) TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, coefs);
   };
   Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
@@ -1001,4 +978,44 @@ TEST_F(TRQ_EFFETS, ConcomitantsSurLesSurfaces) {
       EXPECT_NEAR(u.max, 200.0 * camions, 1e-6);
     }
   }
+}
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialSurUneSurfaceUniformeEnTravers) {
+  // LM1 around a special vehicle on a surface that does not vary across
+  // (its two lines the mid-span moment line of a 40 m span) is the line
+  // problem: the same brute force over the vehicle's and the tandems'
+  // positions, for a vehicle in one lane (2.5 m wide on a 3 m zone) and one
+  // over two lanes followed by the tandems of both (4 m wide on a 6 m zone).
+  const double L = 40.0, P = 1000.0, l = 0.01, h = 10.0;
+  const std::vector<double> X{0.0, L / 2, L}, Z{0.0, L / 4, 0.0};
+  Tablier(3.0);
+  Surface2(X, Z, Z);
+  ChargementLM3(621, P, l, 2.5, 3.0);
+  Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->TYPE_SI_CALCUL, 5);
+  double attendu = ForceBruteLM3(X, Z, P, l, h, 9.0 * 2.5 + 3.0 * 0.5, 9.0 * 2.5, 300.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  EXPECT_NEAR(e.min, 0.0, 1e-9);
+  Surface2(X, Z, Z, 2);
+  Effets c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
+
+  Tablier(6.0);
+  Surface2(X, Z, Z);
+  ChargementLM3(622, P, l, 4.0, 6.0);
+  e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_MODELE_VOIE& M = TRQ_CHT::CHT_DONNER_CHARGEMENT()->P_TABLE_MV[0];
+  double y0 = 0.0;
+  for (const TRQ_CHT::TRQ_T_CAM_EFFET& v : M.EFFET_MAX_MV.P_TAB_CAM_EFFET)
+    if (v.TYPE_CAM_EFFET == 1) y0 = v.Y_CAM_EFFET;
+  EXPECT_NEAR(y0, 1.0, 1e-12);
+  attendu = ForceBruteLM3(X, Z, P, l, h, (9.0 + 3.0) * 3.0, 9.0 * 2.0 + 3.0 * 2.0, 500.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  Surface2(X, Z, Z, 2);
+  c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
 }
