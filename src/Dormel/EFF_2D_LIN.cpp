@@ -655,6 +655,15 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       }
     }
   }
+  // A lane model that finds no room anywhere: 7010, not zero effects.
+  for (int m = 0; m < NMV; ++m) {
+    bool place = false;
+    for (const ValeurMV& V : VALEURS_MV[static_cast<std::size_t>(m)]) place = place || V.POSSIBLE;
+    if (!place) {
+      ERR::ERR_STOCKER_ERREUR(ERR::AVERT_LARGEUR_CHARGEABLE);
+      return;
+    }
+  }
   // Lane models to lane positions: the extents sorted by their upper edge,
   // f[i][mask] the best value of the lane models of mask on the first i
   // extents, none overlapping another (by more than 0.001). A position has

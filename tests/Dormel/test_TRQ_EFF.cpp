@@ -1018,4 +1018,11 @@ TEST_F(TRQ_EFFETS, VehiculeSpecialSurUneSurfaceUniformeEnTravers) {
   c = Concomitant(2);
   EXPECT_TRUE(Codes().empty());
   EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
+  // A lane too narrow for the tandem of its lane model: 7010, as on a line.
+  Tablier(3.0);
+  Surface2(X, Z, Z);
+  ChargementLM3(623, P, l, 2.0, 3.0);
+  e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{7010});
+  EXPECT_EQ(e.max, 0.0);
 }
