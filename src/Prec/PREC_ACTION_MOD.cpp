@@ -104,6 +104,43 @@ void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::vector<double>& 
   LOC_TRANSPORTER(dim, noeuds[0] == -se ? exc1 : exc2, D);
 }
 
+// The ties of a cable's points read once each for one solved load: the
+// consecutive points of a cable share the same few study points of a bar, so
+// each tie's displacement is read from the kernel the first time only.
+class DeplacementsTies {
+ public:
+  DeplacementsTies(int type_pb, VUES::VueV WB, VUES::VueK KB) : type_pb_(type_pb), WB_(WB), KB_(KB) {}
+  // As LOC_DEPLA_SE; D holds at least 6 values.
+  void lire(std::int32_t barre, int se, std::vector<double>& D, int& code) {
+    // a study point's displacement does not depend on the bar asking
+    const std::int32_t cle_barre = se > 0 ? 0 : barre;
+    for (const Tie& t : lus_)
+      if (t.se == se && t.barre == cle_barre) {
+        std::copy(t.D.begin(), t.D.end(), D.begin());
+        return void(code = 0);
+      }
+    LOC_DEPLA_SE(barre, se, type_pb_, D, WB_, KB_, code);
+    if (code != 0) return;
+    Tie t{cle_barre, se, {}};
+    std::copy_n(D.begin(), t.D.size(), t.D.begin());
+    if (lus_.size() >= TAILLE) lus_.erase(lus_.begin());
+    lus_.push_back(t);
+  }
+
+ private:
+  struct Tie {
+    std::int32_t barre;
+    int se;
+    std::array<double, 6> D;
+  };
+  // the ties of the last few points: a cable runs along its bars in order
+  static constexpr std::size_t TAILLE = 16;
+  int type_pb_;
+  VUES::VueV WB_;
+  VUES::VueK KB_;
+  std::vector<Tie> lus_;
+};
+
 }  // namespace
 
 LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi) {
@@ -269,6 +306,7 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   std::array<double, 3> DP0{}, DP{};
   std::int32_t precedent = 0;  // last point that took part
   std::vector<double> D1(6), D2(6);
+  DeplacementsTies ties(type_pb, WB, KB);
   for (std::int32_t i = 1; i <= nb_pt; ++i) {
     CBJ_MOD::POINT_CB1 p{};
     int e1 = 0;
@@ -283,8 +321,8 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
     } else {
       CBJ_MOD::POINT_CB2 p2{};
       CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, code);
-      if (code == 0) LOC_DEPLA_SE(p.NUM_BAR_1, int(p2[0]), type_pb, D1, WB, KB, code);
-      if (code == 0) LOC_DEPLA_SE(p.NUM_BAR_1, int(p2[1]), type_pb, D2, WB, KB, code);
+      if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[0]), D1, code);
+      if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[1]), D2, code);
       for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * D1[std::size_t(j)] + (1.0 - p2[2]) * D2[std::size_t(j)];
     }
     if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
