@@ -314,6 +314,19 @@ namespace {
 
 void ESSAI_RACCOURCISSEMENT(int type_point);
 
+// K of the structure built and the nodal load f on `noeud` solved; the
+// kernel's status.
+int RESOUDRE_CHARGE_NOEUD(ZoneFacade& z, int noeud, const std::vector<double>& f) {
+  int ier = 0;
+  const std::vector<int> numeros = {101};
+  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+  Q::QRN_CHARGE_NOEUD(noeud, f, z.WB, z.KB, ier);
+  int cond = -1, eq = -1;
+  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+  return ier;
+}
+
 // Elastic shortening: a column of concrete (E, area A) fixed at node 1 and
 // compressed by N at node 2 carries a concentric cable of n units tensioned
 // one after the other. The concrete strain is -sigma_c / E with sigma_c =
@@ -342,14 +355,7 @@ void ESSAI_RACCOURCISSEMENT(int type_point) {
   double x = 0.5;
   Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
   Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, barre, tx, x, tp, z.WB, z.KB, ier);
-  const std::vector<int> numeros = {101};
-  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
-  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
-  const std::vector<double> f = {-N, 0.0, 0.0};
-  Q::QRN_CHARGE_NOEUD(2, f, z.WB, z.KB, ier);
-  int cond = -1, eq = -1;
-  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(RESOUDRE_CHARGE_NOEUD(z, 2, {-N, 0.0, 0.0}), 0);
 
   const double sigma_c = N / A;
   struct Cas {
@@ -421,14 +427,7 @@ TEST(PrecPertesDeformation, ManyPointsBetweenTheSameTies) {
     Q::QRN_DEF_LECT_PTETUD_BAR(1, k, barre, tx, x, tp, z.WB, z.KB, ier);
     ASSERT_EQ(ier, 0);
   }
-  const std::vector<int> numeros = {101};
-  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
-  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
-  const std::vector<double> f = {-N, 0.0, 0.0};
-  Q::QRN_CHARGE_NOEUD(3, f, z.WB, z.KB, ier);
-  int cond = -1, eq = -1;
-  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(RESOUDRE_CHARGE_NOEUD(z, 3, {-N, 0.0, 0.0}), 0);
 
   CBJ_MOD::CB1 cb1;
   CBJ_MOD::CB2 cb2;
