@@ -198,9 +198,33 @@ std::string FICHIER_POLICE(std::string_view face, int graisse, bool italique) {
 
 Police& POLICE(int n) { return n == 0 ? POLICE_IMPRIMANTE : POLICE_FENETRES; }
 
-// Renders one Latin-1 character; false when the font has none.
-bool GLYPHE(FT_Face face, unsigned char ch) {
+// Renders one character; false when the font has none.
+bool GLYPHE(FT_Face face, char32_t ch) {
   return FT_Load_Char(face, FT_ULong(ch), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0;
+}
+
+// The characters of a text: UTF-8 when it is valid UTF-8, else Latin-1.
+std::u32string CARACTERES(std::string_view t) {
+  std::u32string r;
+  for (std::size_t i = 0; i < t.size();) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = n > 0 && i + std::size_t(n) <= t.size();
+    char32_t v = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; ok && k < n; ++k) {
+      const auto s = static_cast<unsigned char>(t[i + std::size_t(k)]);
+      ok = (s & 0xC0) == 0x80;
+      v = (v << 6) | (s & 0x3F);
+    }
+    if (!ok) {  // not UTF-8: the whole text is Latin-1
+      r.clear();
+      for (const char b : t) r.push_back(static_cast<unsigned char>(b));
+      return r;
+    }
+    r.push_back(v);
+    i += std::size_t(n);
+  }
+  return r;
 }
 
 }  // namespace
@@ -518,8 +542,8 @@ void GKSC_TEXTE(int numero, int couleur, int x, int y, std::string_view texte) {
   Calque k(x - p.ASCENDANT, y, x + int(texte.size()) * (p.ASCENDANT + p.DESCENDANT) * 2 + 8,
            y + p.ASCENDANT + p.DESCENDANT);
   int pen = x;
-  for (const char ch : texte) {
-    if (!GLYPHE(p.FACE, static_cast<unsigned char>(ch))) continue;
+  for (const char32_t ch : CARACTERES(texte)) {
+    if (!GLYPHE(p.FACE, ch)) continue;
     const FT_GlyphSlot g = p.FACE->glyph;
     const FT_Bitmap& bm = g->bitmap;
     for (unsigned r = 0; r < bm.rows; ++r)

@@ -147,7 +147,8 @@ int GKSC_CREER_POLICE(int numero, int hauteur, int graisse, int italique, int je
 // Advance widths of the characters 0 to 255 (Latin-1), ascent and descent.
 void GKSC_QL_LARGEURS_CAR(int numero, std::array<int, 256>& largeurs, int& ascendant, int& descendant);
 // Draws the text with its top left corner at (x, y) in the colour of the
-// index (exclusive-or mode combines it with what is under it).
+// index (exclusive-or mode combines it with what is under it). A text that
+// is valid UTF-8 is read as UTF-8, any other as Latin-1.
 void GKSC_TEXTE(int numero, int couleur, int x, int y, std::string_view texte);
 
 // ---- files ------------------------------------------------------------------------------
