@@ -354,8 +354,8 @@ int GKSC_DETRUIRE_FENETRE(Poignee fenetre) {
   const int n = GKSC_NUMERO_FENETRE(fenetre);
   if (!n) return 0;
   Fenetre& f = FENETRES[std::size_t(n)];
+  LIBERER_IMAGE(f);  // the image is the client's: freed with or without the server
   if (AFFICHAGE()) {
-    LIBERER_IMAGE(f);
     if (!f.ATTACHEE) XDestroyWindow(ECRAN, Window(f.POIGNEE));
     XFlush(ECRAN);
   }
@@ -444,6 +444,21 @@ void GKSC_PRESENTER(int numero) {
 bool GKSC_AFFICHAGE() { return AFFICHAGE(); }
 
 int GKSC_NB_FENETRES() { return NB_FENETRES; }
+
+void GKSC_OUBLIER_ECRAN() {
+  for (int n = 1; n < NB_NUMEROS; ++n)
+    if (FENETRES[std::size_t(n)].POIGNEE) GKSC_DETRUIRE_FENETRE(FENETRES[std::size_t(n)].POIGNEE);
+  for (Fenetre& f : FENETRES) LIBERER_IMAGE(f);
+  FENETRES = {};
+  FILE_MESSAGES.clear();
+  if (ECRAN) XCloseDisplay(ECRAN);
+  ECRAN = nullptr;
+  ECRAN_ESSAYE = ECRAN_PERDU = false;
+}
+
+unsigned long GKSC_FENETRE_X11(int numero) {
+  return AFFICHAGE() && numero >= 1 && numero < NB_NUMEROS ? (unsigned long)FENETRES[std::size_t(numero)].POIGNEE : 0;
+}
 
 // ---- events -------------------------------------------------------------------------
 void GKSC_RANGER_EVENEMENT(int numero, int x, int y, int code) {

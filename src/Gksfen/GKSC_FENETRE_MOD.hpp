@@ -84,6 +84,11 @@ void GKSC_PRESENTER(int numero);
 bool GKSC_AFFICHAGE();
 // The number of windows created or attached and not destroyed.
 int GKSC_NB_FENETRES();
+// Forgets every window and the display connection: the next class
+// registration connects again (to the display DISPLAY names then).
+void GKSC_OUBLIER_ECRAN();
+// The X11 window of a number (0 without a display).
+unsigned long GKSC_FENETRE_X11(int numero);
 
 // ---- events -------------------------------------------------------------------------
 void GKSC_RANGER_EVENEMENT(int numero, int x, int y, int code);
