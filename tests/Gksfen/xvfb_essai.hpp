@@ -36,7 +36,7 @@ class Xvfb {
           std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
         continue;
       const std::string ecran = ":" + std::to_string(n);
-      std::vector<std::string> a = {xvfb, ecran, "-screen", "0", "640x480x24", "-nolisten", "tcp"};
+      std::vector<std::string> a = {xvfb, ecran, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
       std::vector<char*> argv;
       for (auto& s : a) argv.push_back(s.data());
       argv.push_back(nullptr);
