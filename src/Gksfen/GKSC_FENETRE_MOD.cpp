@@ -472,6 +472,13 @@ void GKSC_RANGER_EVENEMENT(int numero, int x, int y, int code) {
   a.CODE[std::size_t(a.ECRITURE)] = code;
 }
 
+void GKSC_POSTER_TOUCHE(int numero, int touche, int caractere) {
+  const int n = numero >= 0 && numero < NB_NUMEROS ? numero : 0;
+  if (touche) FILE_MESSAGES.push_back({n, TOUCHE_BAS, touche, 0, 0});
+  if (caractere) FILE_MESSAGES.push_back({n, CARACTERE, caractere, 0, 0});
+  if (touche) FILE_MESSAGES.push_back({n, TOUCHE_HAUT, -touche, 0, 0});
+}
+
 void GKSC_ATTENDRE_EVENEMENT(int numero, int& pompe, int& bouton, int& x, int& y, int& caractere, int& touche,
                              int& double_clic) {
   if (pompe == 0) {

@@ -92,6 +92,10 @@ unsigned long GKSC_FENETRE_X11(int numero);
 
 // ---- events -------------------------------------------------------------------------
 void GKSC_RANGER_EVENEMENT(int numero, int x, int y, int code);
+// Queues the messages of a key struck in the window as the keyboard makes
+// them: the key pressed (a virtual-key code, 0 for none), its character (0
+// for none), the key released. For programs and tests that type.
+void GKSC_POSTER_TOUCHE(int numero, int touche, int caractere);
 // pompe 0 on entry: set to 1 and no message taken; else one message taken
 // (waiting as GKSC_DELAI_ATTENTE_MS says). Then the event record of the
 // window: its oldest unread button event, or its newest position with

@@ -281,7 +281,10 @@ const Capacites& GKSWIN_CAPA() { return CAPA; }
 
 // ---- entry ------------------------------------------------------------------------------
 void GKSX_WIN_P_SELECTE() {
-  if (GKSX_NCOOR_G.CODE_FONCTION <= 0) return;
+  if (GKSX_NCOOR_G.CODE_FONCTION > 0) GKSX_WIN_P_SELECTE_POSTE();
+}
+
+void GKSX_WIN_P_SELECTE_POSTE() {
   const int id = GKSX_NCOOR_G.POSTE_COURANT;
   if (id == G.ID_POSTE_SELECTE) return;
   for (int s = 1; s <= NB_POSTES; ++s)

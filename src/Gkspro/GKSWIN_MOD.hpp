@@ -84,6 +84,9 @@ const GKSNCOOR_MOD::Capacites& GKSWIN_CAPA();
 void GKSX_MODS_P_MODULE_SORTIE_WIN(std::int16_t* matrice);
 void GKSX_WIN_P_PRIMITIVE(int& code);
 void GKSX_WIN_P_SELECTE();
+// The slot of the workstation served made current when that workstation
+// changed, whatever the function code (the input module's lookup).
+void GKSX_WIN_P_SELECTE_POSTE();
 // The title of the window of the current slot, trailing blanks dropped
 // (at least one character kept).
 void GKS_PARAMETRER_POSTE(std::string_view titre);
