@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Gksfen/GKSC_CONSOLE_MOD.hpp"
+#include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
@@ -14,6 +15,7 @@
 #include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSOUTIX_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
+#include "Gkspro/GKSWECHO_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace GKSWIN_MOD {
@@ -344,6 +346,13 @@ void GKSX_WIN_P_PRIMITIVE(int& code) {
     case PR_MODE_AFFICHAGE:
       T::GKSC_FX_MODE_TRACE(G.POSTE_COURANT, GKSX_NCOOR_G.PARAM_ENTREE == MODE_XOR ? T::R2_XORPEN : T::R2_COPYPEN);
       break;
+    case 27:
+    case 28: GKSWECHO_MOD::GKSX_WIN_P_CONTEXTE(code); break;
+    case 29: GKSWECHO_MOD::GKSX_WIN_P_AFFICHE_BOITE_WIN(); break;
+    case 30: GKSATREN_MOD::GKSX_ATREN_G.PREM_LIGNE = GKSX_NCOOR_G.PARAM_ENTREE; break;
+    case 31: GKSATREN_MOD::GKSX_ATREN_G.DERN_LIGNE = GKSX_NCOOR_G.PARAM_ENTREE; break;
+    case 32: GKSATREN_MOD::GKSX_ATREN_G.CHOIX = GKSX_NCOOR_G.PARAM_ENTREE; break;
+    case 33: GKSWECHO_MOD::GKSX_WIN_P_AFFICHE_MENU_WIN(); break;
     case 36: INIT_ATTRIBUTS_ENTREE_WIN(); break;
     default: break;
   }
@@ -653,6 +662,20 @@ void GKSX_WIN_P_SEGMENT(int x1, int y1, int x2, int y2, int couleur) {
   T::GKSC_SEGMENT(d.NUMERO, 1, couleur, x1, h - y1 - 1, x2, h - y2 - 1);
   T::GKSC_POINT(d.NUMERO, couleur, x2, h - y2 - 1);
 }
+
+void GKSX_WIN_P_RECTANGLE_BORD(int x1, int y1, int x2, int y2, int mode, const std::array<int, 4>& bords) {
+  const std::array<int, 4> c = mode == 1 ? bords : std::array<int, 4>{bords[3], bords[2], bords[1], bords[0]};
+  GKSX_WIN_P_SEGMENT(x1, y2, x2, y2, c[0]);
+  GKSX_WIN_P_SEGMENT(x1 + 1, y2 - 1, x2 - 1, y2 - 1, c[1]);
+  GKSX_WIN_P_SEGMENT(x1, y1, x1, y2, c[0]);
+  GKSX_WIN_P_SEGMENT(x1 + 1, y1 + 1, x1 + 1, y2 - 1, c[1]);
+  GKSX_WIN_P_SEGMENT(x2, y1, x1, y1, c[2]);
+  GKSX_WIN_P_SEGMENT(x2 - 1, y1 + 1, x1 + 1, y1 + 1, c[3]);
+  GKSX_WIN_P_SEGMENT(x2, y2, x2, y1, c[2]);
+  GKSX_WIN_P_SEGMENT(x2 - 1, y2 - 1, x2 - 1, y1 + 1, c[3]);
+}
+
+void GKSX_WIN_P_FX_CLIPPING() { CLIPPING_WIN(); }
 
 void GKSX_WIN_P_RECTANGLE_PLEIN(int x, int y, int largeur, int hauteur, int couleur) {
   Dessin& d = DESSIN();

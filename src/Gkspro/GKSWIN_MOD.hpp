@@ -137,6 +137,12 @@ int GKSX_WIN_NB_COULEURS();
 
 // ---- screen pixel helpers (driver-drawn echoes), kernel pixels -----------------------------
 void GKSX_WIN_P_SEGMENT(int x1, int y1, int x2, int y2, int couleur);
+// A bevelled frame two pixels thick from (x1, y1) bottom left to (x2, y2)
+// top right in the four edge colours (light outer, light inner, dark
+// outer, dark inner): mode 1 raised, 0 sunken.
+void GKSX_WIN_P_RECTANGLE_BORD(int x1, int y1, int x2, int y2, int mode, const std::array<int, 4>& bords);
+// The screen's clipping routine on the current slot.
+void GKSX_WIN_P_FX_CLIPPING();
 void GKSX_WIN_P_RECTANGLE_PLEIN(int x, int y, int largeur, int hauteur, int couleur);
 
 }  // namespace GKSWIN_MOD
