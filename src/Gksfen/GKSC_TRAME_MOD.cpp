@@ -101,9 +101,8 @@ class Calque {
   std::vector<std::int16_t> c_;
 };
 
-// Bresenham from (x0, y0) up to, not including, (x1, y1).
 template <class F>
-void LIGNE(int x0, int y0, int x1, int y1, F&& pixel) {
+void LIGNE(int x0, int y0, int x1, int y1, F&& pixel) {  // Bresenham, the last pixel left out
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -355,6 +354,10 @@ void GKSC_FX_DECOUPAGE_POLYGONE(int numero, const Point* points, int nombre) {
 }
 
 // ---- primitives ---------------------------------------------------------------------
+void GKSC_PIXELS_SEGMENT(int x0, int y0, int x1, int y1, const std::function<void(int, int)>& pixel) {
+  LIGNE(x0, y0, x1, y1, pixel);
+}
+
 void GKSC_SEGMENT(int numero, int largeur, int couleur, int x1, int y1, int x2, int y2) {
   const Point p[2] = {{x1, y1}, {x2, y2}};
   GKSC_POLYLIGNE(numero, largeur, couleur, p, 2);

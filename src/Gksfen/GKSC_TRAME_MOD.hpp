@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ void GKSC_FX_DECOUPAGE(int numero, int xmin, int ymin, int xmax, int ymax);
 void GKSC_FX_DECOUPAGE_POLYGONE(int numero, const Point* points, int nombre);
 
 // ---- primitives ---------------------------------------------------------------------
+// The pixels of a thin segment from (x0, y0) up to, not including, (x1, y1)
+// (Bresenham), handed one by one.
+void GKSC_PIXELS_SEGMENT(int x0, int y0, int x1, int y1, const std::function<void(int, int)>& pixel);
 void GKSC_SEGMENT(int numero, int largeur, int couleur, int x1, int y1, int x2, int y2);
 void GKSC_POLYLIGNE(int numero, int largeur, int couleur, const Point* points, int nombre);
 void GKSC_POLYGONE(int numero, int largeur_bord, int couleur_bord, int couleur_fond, const Point* points,

@@ -8,7 +8,6 @@
 #include "Gksfen/GKSC_IMPRESSION_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
-#include "Gkspro/GKSOUTIX_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 
 namespace GKSGDI_MOD {
@@ -24,7 +23,7 @@ TableImprimante& G = GKSX_GDI_G;
 
 const Capacites CAPA = [] {
   Capacites c{};
-  for (int k : {1, 3, 4, 7, 8, 12, 13, 20}) c[std::size_t(k)] = true;
+  for (int k : {1, 3, 4, 7, 8, 12, 13, 16, 17, 20}) c[std::size_t(k)] = true;
   return c;
 }();
 
@@ -49,6 +48,7 @@ GKSWIN_MOD::Dessin& DESSIN() {
   d.POSTE = &G.POSTE;
   d.DECOUPER = CLIPPING_GDI;
   d.MOTIF_PARTAGE = false;
+  d.POLICE = &G.POLICE;
   return d;
 }
 
@@ -139,6 +139,7 @@ void OUVRIR_POSTE_GDI() {
     int r, v, b;
     if (const int e = GKSWIN_MOD::GKSX_WIN_F_CHARGE_COULEUR(0, G.POSTE, -1, r, v, b); e != 0) GKSMSG_MOD::P_ERREUR_GKS(e);
   }
+  G.POLICE.NUMERO = G.POLICE.HAUTEUR = 0;  // the next text makes its font
   G.DESSIN.POINTS.clear();
   G.POSTE.NB_EP_MIN_LIGNE_OLD = G.POSTE.COULEUR_CRAYON_OLD = G.POSTE.COULEUR_PINCEAU_OLD = -1;
   G.PAGE_VIDE = true;
@@ -163,7 +164,8 @@ const Capacites& GKSGDI_CAPA() { return CAPA; }
 
 void GKSX_MODS_P_MODULE_SORTIE_GDI(std::int16_t*) {
   SELECTE();
-  switch (GKSX_NCOOR_G.CODE_FONCTION) {
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  switch (code) {
     case FC_PARAMETRES_PILOTE: FX_PARAMETRES_PILOTE_GDI(); break;
     case FC_COULEUR_PREDEFINIE: GKSWIN_MOD::GKSX_WIN_P_QL_COULEUR_PRED(0, G.POSTE); break;
     case FC_PRESENCE:
@@ -172,16 +174,11 @@ void GKSX_MODS_P_MODULE_SORTIE_GDI(std::int16_t*) {
     case FC_OUVRIR: OUVRIR_POSTE_GDI(); break;
     case FC_FERMER: FERMER_POSTE_GDI(); break;
     case FC_EFFACER: EFFACER_POSTE_GDI(); break;
-    case FC_ECHAPPEMENT: GKSOUTIX_MOD::GKSX_OUTIS_P_ECHAPPEMENT_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
-    case FC_POLYLIGNE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYLIGNE_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
-    case FC_POLYGONE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYGONE_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
-    case FC_POLYMARQUE: GKSOUTIT_MOD::GKSX_OUTIS_P_POLYMARQUE_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
-    case FC_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_TEXTE_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
-    case FC_EMPRISE_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
-    case FC_GDP: GKSOUTIX_MOD::GKSX_OUTIS_P_GDP_SOFT(GKSX_GDI_P_PRIMITIVE, CAPA); break;
     case FC_QL_COULEUR: GKSWIN_MOD::GKSX_WIN_P_QL_COULEUR(0, G.POSTE, G.COULEUR_AUTORISEE); break;
     case FC_FX_COULEUR: GKSWIN_MOD::GKSX_WIN_P_FX_COULEUR(0, G.POSTE); break;
-    default: break;  // 3 update, 10 cell arrays, 12 to 16 input: nothing on paper
+    default:  // 4 to 9, 11; 3 update, 10 cell arrays, 12 to 16 input: nothing on paper
+      GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, GKSX_GDI_P_PRIMITIVE, CAPA);
+      break;
   }
 }
 
@@ -199,6 +196,8 @@ void GKSX_GDI_P_PRIMITIVE(int& code) {
     case PR_SOMMETS_MOTIF:
     case PR_SOMMETS_HACHURE: GKSWIN_MOD::GKSX_WIN_P_POLYGONE_DECOUPE_WIN(d); break;
     case PR_POINTS: GKSWIN_MOD::GKSX_WIN_P_MARQUE_POINT_WIN(d); break;
+    case PR_TEXTE_PILOTE: GKSWIN_MOD::GKSX_WIN_P_TEXTE_WIN(d); break;
+    case PR_EMPRISE_PILOTE: GKSWIN_MOD::GKSX_WIN_P_EMPRISE_TEXTE_WIN(d); break;
     default: break;
   }
 }

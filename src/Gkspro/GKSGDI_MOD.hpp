@@ -24,6 +24,7 @@ struct TableImprimante {
   int POSTE_COURANT = 0, ID_POSTE_SELECTE = 0, NB_POSTES_GDI = 0;
   bool PREMIERE_OUVERTURE = true;
   int COULEUR_AUTORISEE = 1;
+  GKSWIN_MOD::PoliceCourante POLICE;
   GKSWIN_MOD::Dessin DESSIN;
 };
 extern TableImprimante GKSX_GDI_G;

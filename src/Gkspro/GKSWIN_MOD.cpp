@@ -13,7 +13,6 @@
 #include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
-#include "Gkspro/GKSOUTIX_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSWECHO_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -36,7 +35,7 @@ std::string WNAME, ICONE;
 
 const Capacites CAPA = [] {
   Capacites c{};
-  for (int k : {1, 3, 4, 7, 8, 12, 13, 20, 27, 28, 34, 36}) c[std::size_t(k)] = true;
+  for (int k : {1, 3, 4, 7, 8, 12, 13, 16, 17, 20, 27, 28, 34, 36}) c[std::size_t(k)] = true;
   return c;
 }();
 
@@ -56,6 +55,7 @@ Dessin& DESSIN() {
   d.POSTE = &COURANT();
   d.DECOUPER = CLIPPING_WIN;
   d.MOTIF_PARTAGE = true;
+  d.POLICE = &G.POLICE;
   return d;
 }
 
@@ -202,12 +202,13 @@ void OUVRIR_POSTE_WIN() {
     int r, v, b;
     if (const int e = GKSX_WIN_F_CHARGE_COULEUR(slot, p, -1, r, v, b); e != 0) GKSMSG_MOD::P_ERREUR_GKS(e);
   }
-  // The input font: a monospaced face of the height of driver parameter 11.
-  const int hauteur_police = ENTIER(11) > 0 ? ENTIER(11) : 16;
-  if (T::GKSC_CREER_POLICE(slot, hauteur_police, 400, 0, 0, "Courier")) {
-    std::array<int, 256> l{};
-    T::GKSC_QL_LARGEURS_CAR(slot, l, p.HAUT_CAR, p.BASE_CAR);
-    p.LARG_ENV_CAR_ENTREE = l;
+  // The input font: driver parameter 10 in the font sub-file.
+  G.POLICE.NUMERO = G.POLICE.HAUTEUR = 0;
+  GKSDETA_MOD::GKSX_ATRES_G.POLICE_PILOTE = ENTIER(10);
+  if (GKSX_WIN_P_FX_POLICE(DESSIN(), true) == 0) {
+    for (std::size_t c = 0; c < 256; ++c) p.LARG_ENV_CAR_ENTREE[c] = G.POLICE.LARGEURS[c];
+    p.HAUT_CAR = G.POLICE.ASCENDANT;
+    p.BASE_CAR = G.POLICE.DESCENDANT;
   }
   G.DESSIN.POINTS.clear();
   p.NB_EP_MIN_LIGNE_OLD = p.COULEUR_CRAYON_OLD = p.COULEUR_PINCEAU_OLD = -1;
@@ -308,14 +309,7 @@ void GKSX_MODS_P_MODULE_SORTIE_WIN(std::int16_t* matrice) {
     case FC_OUVRIR: OUVRIR_POSTE_WIN(); break;
     case FC_FERMER: FERMER_POSTE_WIN(); break;
     case FC_EFFACER: EFFACER_POSTE_WIN(); break;
-    case FC_ECHAPPEMENT: GKSOUTIX_MOD::GKSX_OUTIS_P_ECHAPPEMENT_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
-    case FC_POLYLIGNE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYLIGNE_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
-    case FC_POLYGONE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYGONE_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
-    case FC_POLYMARQUE: GKSOUTIT_MOD::GKSX_OUTIS_P_POLYMARQUE_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
-    case FC_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_TEXTE_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
-    case FC_EMPRISE_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
     case FC_CELLULES: MATRICE_CELLULES_WIN(matrice); break;
-    case FC_GDP: GKSOUTIX_MOD::GKSX_OUTIS_P_GDP_SOFT(GKSX_WIN_P_PRIMITIVE, CAPA); break;
     case FC_ATTENDRE_POINT: REQUETE(REQUETES.POINT); break;
     case FC_ATTENDRE_LIGNE: REQUETE(REQUETES.LIGNE); break;
     case FC_ATTENDRE_CHOIX: REQUETE(REQUETES.CHOIX); break;
@@ -323,7 +317,7 @@ void GKSX_MODS_P_MODULE_SORTIE_WIN(std::int16_t* matrice) {
     case FC_ATTENDRE_VALEUR: REQUETE(REQUETES.VALEUR); break;
     case FC_QL_COULEUR: GKSX_WIN_P_QL_COULEUR(G.POSTE_COURANT, COURANT(), ENTIER(2) > 2 ? 1 : 0); break;
     case FC_FX_COULEUR: GKSX_WIN_P_FX_COULEUR(G.POSTE_COURANT, COURANT()); break;
-    default: break;
+    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, GKSX_WIN_P_PRIMITIVE, CAPA); break;  // 4 to 9, 11
   }
   // What was drawn reaches the screen at the end of each call.
   if (code > FC_OUVRIR && G.POSTE_COURANT >= 1 && G.POSTE_COURANT <= NB_POSTES && COURANT().ID != 0)
@@ -343,6 +337,8 @@ void GKSX_WIN_P_PRIMITIVE(int& code) {
     case PR_SOMMETS_MOTIF:
     case PR_SOMMETS_HACHURE: GKSX_WIN_P_POLYGONE_DECOUPE_WIN(DESSIN()); break;
     case PR_POINTS: GKSX_WIN_P_MARQUE_POINT_WIN(DESSIN()); break;
+    case PR_TEXTE_PILOTE: GKSX_WIN_P_TEXTE_WIN(DESSIN()); break;
+    case PR_EMPRISE_PILOTE: GKSX_WIN_P_EMPRISE_TEXTE_WIN(DESSIN()); break;
     case PR_MODE_AFFICHAGE:
       T::GKSC_FX_MODE_TRACE(G.POSTE_COURANT, GKSX_NCOOR_G.PARAM_ENTREE == MODE_XOR ? T::R2_XORPEN : T::R2_COPYPEN);
       break;
@@ -573,6 +569,153 @@ void GKSX_WIN_P_MARQUE_POINT_WIN(Dessin& d) {
     T::GKSC_POINT(d.NUMERO, c, pi, d.POSTE->HAUTEUR - pj - 1);
   }
   d.POINTS.clear();
+}
+
+// ---- text (shared) -----------------------------------------------------------------------
+int GKSX_WIN_P_FX_POLICE(Dessin& d, bool entree) {
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  PoliceCourante& pc = *d.POLICE;
+  int h = ENTIER(11);
+  if (!entree) {
+    float X0, Y0, X1, Y1;
+    int i0, j0, i1, j1;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(0, 1.5f * a.TAILLE, X1, Y1);
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(0, 0, X0, Y0);
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(X1, Y1, i1, j1);
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(X0, Y0, i0, j0);
+    h = j1 - j0 + 1;
+  }
+  const int numero = a.POLICE_PILOTE;
+  if (pc.NUMERO != 0 && numero == pc.NUMERO && h == pc.HAUTEUR) return 0;
+  int unite = 0, statut = 0, fait = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, unite);
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(unite, GKSPRED_MOD::GKSX_ATRPI_G.CHAINE_PILOTE[2], "", statut);
+  if (statut != 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(-102);
+  } else {
+    for (;;) {
+      int n = 0, graisse = 0, italique = 0, jeu = 0;
+      std::string face;
+      GKSLIRP_MOD::Liste l(unite);
+      l.entier(n).entier(graisse).entier(italique).entier(jeu).texte(face, 32);
+      if (!l.ok()) {
+        GKSMSG_MOD::P_ERREUR_GKS(72);
+        break;
+      }
+      if (n == numero) {
+        fait = T::GKSC_CREER_POLICE(d.NUMERO, h, graisse, italique, jeu, face);
+        break;
+      }
+    }
+    UNITES_MOD::FERMER(unite);
+  }
+  if (!fait) fait = T::GKSC_CREER_POLICE(d.NUMERO, h, 0, 0, 0, "Courier");
+  if (!fait) {
+    GKSMSG_MOD::P_ERREUR_GKS(-111);
+    return 1;
+  }
+  pc.NUMERO = numero;
+  pc.HAUTEUR = h;
+  std::array<int, 256> l{};
+  T::GKSC_QL_LARGEURS_CAR(d.NUMERO, l, pc.ASCENDANT, pc.DESCENDANT);
+  for (std::size_t c = 0; c < 256; ++c) pc.LARGEURS[c] = std::int16_t(l[c]);
+  return 0;
+}
+
+namespace {
+
+// The kernel's character body from the font in force.
+void DIMENSIONS_TEXTE(const PoliceCourante& pc) {
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  a.FACTEUR_TAILLE = 1;
+  a.HAUT_CAR = pc.ASCENDANT;
+  a.BASE_CAR = pc.DESCENDANT;
+  a.HAUT_ENV_CAR = pc.ASCENDANT + pc.DESCENDANT;
+}
+
+void POSITION_TEXTE(int& x, int& y) {
+  float X, Y;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(1, X, Y);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(X, Y, x, y);
+}
+
+}  // namespace
+
+void GKSX_WIN_P_TEXTE_WIN(Dessin& d) {
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  d.DECOUPER();
+  const std::array<int, 4> clip = d.POSTE->DECOUPE_OLD;
+  if (GKSX_WIN_P_FX_POLICE(d, false) != 0) return;
+  const PoliceCourante& pc = *d.POLICE;
+  DIMENSIONS_TEXTE(pc);
+  const int Hb = a.HAUT_ENV_CAR, Hw = d.POSTE->HAUTEUR;
+  int dx = 0, dy = 0;
+  GKSOUTIT_MOD::GKSX_OUTIT_P_CAL_DPL_ORI_ENV(pc.LARGEURS, dx, dy);
+  const int s = a.ESPACE_CAR, W = a.LARG_ENV_TEXTE, Ht = a.HAUT_ENV_TEXTE;
+  int X = 0, Y = 0;
+  POSITION_TEXTE(X, Y);
+  X += dx;
+  Y += dy;
+  auto ligne = [Hw](int y) { return Hw - y - 1; };
+  const bool dedans = X >= clip[0] && X + W <= clip[2] && ligne(Y + Ht) >= clip[1] && ligne(Y) <= clip[3];
+  if (!dedans && a.PRECISION <= 0) return;
+  const int sens = a.SENS;
+  int xc = 0, yc = 0, pas = 0, decal = 0;
+  if (sens == 2 || sens == 3) {
+    xc = X + W / 2;
+    yc = Y;
+    pas = s + Hb;
+    if (sens == 2) {
+      yc -= pas;
+    } else {
+      yc += s;
+      pas = -pas;
+    }
+  } else if (sens == 1) {
+    X += s;
+  }
+  const int couleur = COULEUR_PRIM();
+  for (int i = 0; i < a.LONG_TEXTE && i < int(a.TEXTE_ES.size()); ++i) {
+    const auto c = static_cast<unsigned char>(a.TEXTE_ES[std::size_t(i)]);
+    const int Wc = pc.LARGEURS[c];
+    if (sens == 0) {
+      X += decal;
+      decal = s + Wc;
+    } else if (sens == 1) {
+      decal = -Wc - s;
+      X += decal;
+    } else {
+      yc += pas;
+      X = xc - Wc / 2;
+      Y = yc;
+    }
+    const bool visible =
+        dedans || (X >= clip[0] && X + Wc <= clip[2] && ligne(Y + Hb) >= clip[1] && ligne(Y) <= clip[3]);
+    if (visible || a.PRECISION >= 2)
+      T::GKSC_TEXTE(d.NUMERO, couleur, X, Hw - (Y + Hb) - 1, std::string_view(&a.TEXTE_ES[std::size_t(i)], 1));
+  }
+}
+
+void GKSX_WIN_P_EMPRISE_TEXTE_WIN(Dessin& d) {
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  if (GKSX_WIN_P_FX_POLICE(d, false) != 0) return;
+  DIMENSIONS_TEXTE(*d.POLICE);
+  int x = 0, y = 0;
+  POSITION_TEXTE(x, y);
+  a.POINT_COURANT = {float(x), float(y)};
+  a.VECTEUR_BASE = {1, 0};
+  GKSOUTIT_MOD::GKSX_OUTIT_P_CAL_EMPRISE(d.POLICE->LARGEURS);
+  float ex[5], ey[5];
+  for (int i = 1; i <= 5; ++i) {
+    const int px = GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(a.EMPRISE_X[std::size_t(i)]);
+    const int py = GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(a.EMPRISE_Y[std::size_t(i)]);
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(px, py, ex[i - 1], ey[i - 1]);
+    a.EMPRISE_X[std::size_t(i)] = ex[i - 1];
+    a.EMPRISE_Y[std::size_t(i)] = ey[i - 1];
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(5, ex, ey);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_TOUT_DC_EN_WC();
 }
 
 // ---- colours (shared) -------------------------------------------------------------------

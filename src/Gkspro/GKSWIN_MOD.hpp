@@ -56,12 +56,21 @@ struct Poste {
   std::array<int, 4> DECOUPE_OLD{};  // left, top, right, bottom
 };
 
+// The font in force of a driver: its number and height (0: none made
+// since the opening), its advance widths, ascent and descent in pixels.
+struct PoliceCourante {
+  int NUMERO = 0, HAUTEUR = 0;
+  std::array<std::int16_t, 256> LARGEURS{};
+  int ASCENDANT = 0, DESCENDANT = 0;
+};
+
 // What the shared drawing routines work on.
 struct Dessin {
   int NUMERO = 0;          // window number of the layer (0 the printer)
   Poste* POSTE = nullptr;  // caches and surface height
   void (*DECOUPER)() = nullptr;  // the driver's clipping routine
   bool MOTIF_PARTAGE = true;     // one pattern for every slot (the screen)
+  PoliceCourante* POLICE = nullptr;  // the driver's font in force
   std::vector<GKSC_TRAME_MOD::Point> POINTS;
   int PREMIER_X = 0, PREMIER_Y = 0;  // first point of the clipped polygon, kernel pixels
   bool PREMIER_ATTENDU = true;
@@ -73,6 +82,7 @@ struct TableFenetres {
   bool PREMIERE_OUVERTURE = true;
   Poignee INSTANCE = 0, FENETRE_ACTIVE_INIT = 0, FENETRE_FOCUS_INIT = 0;
   int MOTIF = 0;  // what the layer returned for the pattern made last
+  PoliceCourante POLICE;  // one font for every window
   Dessin DESSIN;
 };
 extern TableFenetres GKSX_WIN_G;
@@ -123,6 +133,19 @@ void GKSX_WIN_P_MARQUE_POINT_WIN(Dessin& d);
 std::array<int, 4> GKSX_WIN_RECTANGLE_NOYAU(int hauteur);
 // Installs a clip rectangle when it differs from the one last set.
 void GKSX_WIN_FX_DECOUPE(int numero, Poste& p, const std::array<int, 4>& clip);
+
+// ---- text in the drivers' own fonts (shared) -----------------------------------------------
+// Chooses the font in force: the input font (driver parameter 10 in the
+// font sub-file, height parameter 11) or the text font (the kernel's driver
+// font number, height 1.5 x the character height). The font sub-file
+// (driver string parameter 2) has one record per font: number, weight,
+// italic, character set, 'face'. Errors -102 (no sub-file), 72 (number not
+// found: "Courier"), -111 (no font at all). Returns 0 when a font is in force.
+int GKSX_WIN_P_FX_POLICE(Dessin& d, bool entree);
+// Sub-codes 16 (text, one character at a time by path and precision) and
+// 17 (its five extent points in world coordinates, on whole pixels).
+void GKSX_WIN_P_TEXTE_WIN(Dessin& d);
+void GKSX_WIN_P_EMPRISE_TEXTE_WIN(Dessin& d);
 
 // ---- colours (shared) --------------------------------------------------------------------
 // Reads the colour file (driver string parameter 1): index -1 loads every

@@ -2,6 +2,7 @@
 // started and stopped by its process id.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,24 +43,27 @@ class Xvfb {
       argv.push_back(nullptr);
       posix_spawn_file_actions_t f;
       posix_spawn_file_actions_init(&f);
-      posix_spawn_file_actions_addopen(&f, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);
+      posix_spawn_file_actions_addopen(&f, 1, "/dev/null", O_WRONLY, 0);
       posix_spawn_file_actions_adddup2(&f, 1, 2);
       pid_t pid = 0;
       const int e = posix_spawn(&pid, xvfb.c_str(), &f, nullptr, argv.data(), environ);
       posix_spawn_file_actions_destroy(&f);
       if (e != 0) return false;
       for (int k = 0; k < 100; ++k) {  // at most 5 s for its socket
+        int etat = 0;
         if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+          // The socket may be another server's, started at the same moment:
+          // ours must still be running.
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          if (::waitpid(pid, &etat, WNOHANG) == pid) break;
           pid_ = pid;
           ecran_ = ecran;
-          std::this_thread::sleep_for(std::chrono::milliseconds(100));
           return true;
         }
-        int etat = 0;
         if (::waitpid(pid, &etat, WNOHANG) == pid) break;  // that number was taken: the next one
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
-      if (pid_ <= 0) {
+      if (pid_ <= 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);
       }

@@ -9,7 +9,7 @@
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSWECHO_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
-#include "noyau_essai.hpp"
+#include "fenetre_essai.hpp"
 
 namespace {
 
@@ -19,18 +19,10 @@ using GKSATREN_MOD::GKSX_ATREN_G;
 using GKSNCOOR_MOD::GKSX_NCOOR_G;
 namespace T = GKSC_TRAME_MOD;
 
-constexpr int H = 600;
-
-class Echo : public Noyau {
+class Echo : public FenetreSansEcran {
  protected:
   void SetUp() override {
-    ::setenv("DISPLAY", "", 1);
-    GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
-    Noyau::SetUp();
-    ::testing::internal::CaptureStdout();
-    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 14);
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    FenetreSansEcran::SetUp();
     GKSPOST_MOD::GKS_ACTIVER_POSTE(1);
     float x[2] = {0, 0.1f}, y[2] = {0, 0.1f};
     GKSSORT_MOD::GKS_POLYLIGNE(2, x, y);  // the workstation's factors in force
@@ -38,12 +30,6 @@ class Echo : public Noyau {
     for (const char* c : {"Un", "  Deux", " Trois", "   ", "Quatre"}) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(c);
     GKSX_NCOOR_G.CODE_FONCTION = 14;
   }
-  void TearDown() override {
-    GKSC_FENETRE_MOD::GKSC_OUBLIER_ECRAN();
-    Noyau::TearDown();
-  }
-  static GKSWIN_MOD::Poste& poste() { return GKSWIN_MOD::GKSX_WIN_G.POSTES[std::size_t(slot())]; }
-  static int slot() { return GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT; }
   static int pixel(int x, int y) { return T::GKSC_PIXEL(slot(), x, H - 1 - y); }
   static void primitive(int code) { GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code); }
 };

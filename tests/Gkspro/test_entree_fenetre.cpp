@@ -8,7 +8,7 @@
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSKWIN_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
-#include "noyau_essai.hpp"
+#include "fenetre_essai.hpp"
 
 namespace {
 
@@ -18,33 +18,19 @@ namespace F = GKSC_FENETRE_MOD;
 using GKSATREN_MOD::GKSX_ATREN_G;
 using GKSNCOOR_MOD::GKSX_NCOOR_G;
 
-constexpr int H = 600;  // client height of the window of the default screen description
-
 struct Lu {
   int event = 0, x = 0, y = 0, gachette = 0, position = 0, caractere = 0;
 };
 
-class Entree : public Noyau {
+class Entree : public FenetreSansEcran {
  protected:
   void SetUp() override {
-    ::setenv("DISPLAY", "", 1);
-    F::GKSC_OUBLIER_ECRAN();
-    Noyau::SetUp();
-    ::testing::internal::CaptureStdout();
-    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 14);
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
-    ASSERT_EQ(GKSWIN_MOD::GKSX_WIN_G.POSTES[std::size_t(slot())].HAUTEUR, H);
+    FenetreSansEcran::SetUp();
     GKSATREN_MOD::GKSX_ATREN_P_INIT();
     GKSX_ATREN_G.ZONE_PIXEL = {10, 10, 400, 300};
     GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS = 0;
     GKSX_NCOOR_G.MESURE_X = GKSX_NCOOR_G.MESURE_Y = 0;
   }
-  void TearDown() override {
-    F::GKSC_OUBLIER_ECRAN();
-    Noyau::TearDown();
-  }
-  static int slot() { return GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT; }
   static void action(int a) {
     GKSX_NCOOR_G.ACTION_ENTREE = a;
     GKSX_MODE_P_MODULE_ENTREE_KWIN();

@@ -21,6 +21,8 @@
 #include "Gkspro/GKSPRED2_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
+#include "Gkspro/GKSTEXT_MOD.hpp"
+#include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -53,10 +55,17 @@ std::string PARAM_ESSAI() {
   std::ofstream(d / "ecran_essai.pil")
       << "14\n2\n1\n1 1 1.0\n1\n1 1 1.0\n1\n1 2 1 1.0 0.0\n1\n1 1 1\n"
       << "12\n0\n256\n1601\n1201\n20\n" << 20 + W - 1 << "\n30\n" << 30 + H - 1 << "\n1\n1\n16\n1\n"
-      << "2\n0.4\n0.3\n1\n'" << r << "couleurs.pil'\n1\n1 1\n6\n";
+      << "2\n0.4\n0.3\n2\n'" << r << "couleurs.pil'\n'" << r << "polices_pilote.pil'\n1\n1 1\n6\n";
+  {
+    std::ifstream in(r + "polices.gks");
+    std::ofstream out(d / "polices_essai.gks");
+    std::string l;
+    while (std::getline(in, l)) out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
+    out << "20 'pilote' 10 2 0 0\n";  // a font the driver draws: its font 2
+  }
   std::ofstream(d / "param_essai.gks") << "20..45\n3\n14 '" << (d / "ecran_essai.pil").string() << "'\n13 '" << r
                                        << "imprimante.pil'\n90 '" << r << "journal_trame.pil'\n'" << r << "lignes.gks'\n'"
-                                       << r << "motifs.gks'\n'" << r << "polices.gks'\n'" << r << "marques.gks'\n'"
+                                       << r << "motifs.gks'\n'" << (d / "polices_essai.gks").string() << "'\n'" << r << "marques.gks'\n'"
                                        << d.string() << "/'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'" << r
                                        << "routines_gks.txt'\n' '\n' '\n' '\n";
   return (d / "param_essai.gks").string();
@@ -201,6 +210,49 @@ TEST_F(Pilotes, LesCouleursDemandeesEtRealisees) {
   EXPECT_FLOAT_EQ(r, 128.0f / 255.0f);  // 127.5 rounded away from zero
   EXPECT_FLOAT_EQ(v, 64.0f / 255.0f);   // 63.75
   EXPECT_FLOAT_EQ(b, 1.0f);
+}
+
+TEST_F(Pilotes, UnTexteEnPoliceDuPiloteCaractereParCaractere) {
+  fenetre();
+  GKSTEXT_MOD::GKS_FX_POLICE_TEXTE(20, 2);
+  GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(2);  // 16 pixels: a font of 24 + 1
+  GKSTEXT_MOD::GKS_FX_COULEUR_TEXTE(4);
+  GKSSORT_MOD::GKS_TEXTE(10, 30, "HH");
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const auto& pc = GKSWIN_MOD::GKSX_WIN_G.POLICE;
+  EXPECT_EQ(pc.NUMERO, 2);
+  EXPECT_EQ(pc.HAUTEUR, 25);
+  // Ink of colour 4 from the text position (80, 240), left to right, within
+  // two advance widths and the font's body above the base line.
+  int x0 = W, x1 = -1, y1 = -1;
+  for (int j = 0; j < H; ++j)
+    for (int i = 0; i < W; ++i)
+      if (pixel(i, j) == 4) {
+        x0 = std::min(x0, i);
+        x1 = std::max(x1, i);
+        y1 = std::max(y1, j);
+      }
+  ASSERT_GE(x1, 0);
+  EXPECT_GE(x0, 80);
+  EXPECT_LE(x1, 80 + 2 * pc.LARGEURS['H']);
+  EXPECT_GT(x1, 80 + pc.LARGEURS['H']);  // the second character after the first
+  EXPECT_LE(y1, 240 + pc.ASCENDANT);
+  EXPECT_GE(y1, 240 + pc.ASCENDANT / 2);
+  // Its extent: whole pixels, as wide as the two characters.
+  int e = -1;
+  float cx, cy;
+  std::array<float, 4> tx{}, ty{};
+  GKSSORT_MOD::GKS_QL_EMPRISE_TEXTE(1, 10, 30, "HH", e, cx, cy, tx, ty);
+  EXPECT_EQ(e, 0);
+  EXPECT_NEAR((tx[1] - tx[0]) * 8, 2 * pc.LARGEURS['H'], 0.1);  // 1 WC is about 8 pixels
+  // A font number missing from the sub-file: error 72 and Courier.
+  GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(3);
+  GKSDETA_MOD::GKSX_ATRES_G.POLICE_PILOTE = 99;
+  auto& d = GKSWIN_MOD::GKSX_WIN_G.DESSIN;
+  ERREURS().clear();
+  EXPECT_EQ(GKSWIN_MOD::GKSX_WIN_P_FX_POLICE(d, false), 0);
+  ASSERT_FALSE(ERREURS().empty());
+  EXPECT_EQ(ERREURS().front().first, 72);
 }
 
 TEST_F(Pilotes, LeFichierDeConnexionChoisitLaFenetre) {
