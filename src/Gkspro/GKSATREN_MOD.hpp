@@ -72,6 +72,8 @@ struct EnregistrementEcho {
   std::array<int, 4> COUL_BORD{};  // light outer, light inner, dark outer, dark inner
   bool ASC_AFFICHE = false, BOUTON_AFFICHE = false;
   int LARG_BOUTON = 0;  // width of the control button (0: none)
+  int RETRAIT_BOUTON = 0, X_BOUTON = 0;  // arrow inset and left column of the control button
+  int EPAIS_ASC = 0, RETRAIT_FLECHE = 0;  // scroll bar thickness, arrow inset from its long sides
   // Scroll bar: its rectangle and divisions (arrows, thumb), the track length.
   int ASC_GAUCHE = 0, ASC_HAUT = 0, ASC_DROITE = 0, ASC_BAS = 0;
   int ASC_FIN_BOUTON1 = 0, ASC_DEB_CURSEUR = 0, ASC_FIN_CURSEUR = 0, ASC_DEB_BOUTON2 = 0;
@@ -81,6 +83,10 @@ struct EnregistrementEcho {
   int ASC_DEPLACEMENT = 0, ASC_DECALAGE = 0;
   // Drawing memory of one request.
   int PREM_LIGNE_AFF = -1, CHOIX_AFF = -1;
+  // Text box at its last drawing: first character shown, text length, the
+  // position from which the line is out of date, the insertion bar's column
+  // (1 or less: none drawn).
+  int PREM_CAR_AFF = 1, NB_CAR_AFF = 0, CURSEUR_AFF = -1, X_CURSEUR = -1;
 };
 extern EnregistrementEcho GKSX_ATREN_G;
 
