@@ -32,12 +32,7 @@ bool OPTION(int bit) { return (GKSX_ATREN_G.OPTIONS & bit) != 0; }
 char CAR(int k) { return GKSX_ATREN_G.TAB_CHAMP[std::size_t(k - 1)]; }
 
 // Field i as positions s..e of the field table (false: no such field).
-bool CHAMP(int i, int& s, int& e) {
-  if (i < 1 || i > GKSATREN_MOD::MAX_CHAMPS + 1) return false;
-  s = GKSX_ATREN_G.DEB_CHAMP[std::size_t(i)];
-  e = std::min(GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)], GKSATREN_MOD::LONG_TAB_CHAMP);
-  return s >= 1;
-}
+bool CHAMP(int i, int& s, int& e) { return GKSATREN_MOD::GKSX_ATREN_LIRE_CHAMP(i, s, e); }
 
 int LARGEUR(int s, int e) {
   if (e < s) return 0;
@@ -69,7 +64,10 @@ bool VIDE(int i) {
 }
 
 // Empties field i for the rest of the request.
-void VIDER(int i) { GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)] = GKSX_ATREN_G.DEB_CHAMP[std::size_t(i)] - 1; }
+void VIDER(int i) {
+  int s = 0, e = -1;
+  if (CHAMP(i, s, e)) GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, s - 1);
+}
 
 // The valuator part of the layout: the bar, the value beside, above or
 // below it and the two labels (on the value line, on a line or in a column
@@ -267,7 +265,7 @@ int GKSX_WIN_P_QL_LARG_CHAMP(int i) {
     bool blanc = true;
     for (int k = s; k <= e && blanc; ++k) blanc = CAR(k) == ' ';
     if (blanc) {
-      GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)] = s - 1;  // empty for good
+      GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, s - 1);  // empty for good
       return 0;
     }
     ++s;
@@ -286,7 +284,7 @@ void GKSX_WIN_P_DEBORDE_CHAMP(int i, int largeur) {
     --e;
     if (w <= largeur || garde <= s) break;
   }
-  GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)] = std::max(garde, s);
+  GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, std::max(garde, s));
 }
 
 void GKSX_WIN_P_AFFICHE_CHAMP(int i, int x, int y, int mode, int alignement, bool remplir) {

@@ -3,6 +3,8 @@
 // display of 3.2 pixels per mm across and 600 / 210 per mm up, an input
 // font 7 pixels wide and 14 + 3 high, then checked pixel by pixel on the
 // raster.
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -11,11 +13,14 @@
 #include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSESF_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSWECHO_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 #include "fenetre_essai.hpp"
+
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +142,55 @@ TEST_F(Boites, AscenseurTropCourt) {
   const auto avant = T::GKSC_SURFACES[std::size_t(slot())].PIXELS;
   GKSWECHO_MOD::GKSX_WIN_P_AFFICHE_CONTREPOIDS_VER();  // nothing to draw
   EXPECT_EQ(T::GKSC_SURFACES[std::size_t(slot())].PIXELS, avant);
+}
+
+// Field texts kept in two buffered files (texts, and per field its byte
+// position and length): a choice box measured, shortened and drawn from
+// them, the shortening stored back in the index.
+TEST_F(Boites, ChampsLusDansLesFichiers) {
+  namespace E = GKSESF_MOD;
+  namespace fs = std::filesystem;
+  auto& a = GKSX_ATREN_G;
+  const fs::path dossier = fs::temp_directory_path() / ("qor_champs_" + std::to_string(::getpid()));
+  fs::create_directories(dossier);
+  int st = 0, textes = 0, index = 0;
+  E::ESF_NOM_ESF_OUVRIR_FIC(62, (dossier / "t.bin").string(), E::ESF_NOUVEAU, 1, st, textes);
+  E::ESF_NOM_ESF_OUVRIR_FIC(63, (dossier / "i.bin").string(), E::ESF_NOUVEAU, 1, st, index);
+  ASSERT_GT(textes, 0);
+  ASSERT_GT(index, 0);
+  // Field 1 "Oui" at byte 1100, field 2 "   " at 1, field 3 a long item at 2000.
+  const std::string longue(60, 'L');
+  E::ESF_NOM_ESF_ECRIRE_FIC_CARACTERE(textes, std::span<const char>("Oui", 3), 1100, 3);
+  E::ESF_NOM_ESF_ECRIRE_FIC_CARACTERE(textes, std::span<const char>("   ", 3), 1, 3);
+  E::ESF_NOM_ESF_ECRIRE_FIC_CARACTERE(textes, std::span<const char>(longue.data(), 60), 2000, 60);
+  const std::int32_t table[6] = {1100, 3, 1, 3, 2000, 60};
+  E::ESF_NOM_ESF_ECRIRE_FIC_ENTIER4(index, table, 1, 6);
+  a.FIC_TEXTE = textes;
+  a.FIC_INDEX = index;
+  a.NB_CHAMP = 3;
+  GKSX_NCOOR_G.CODE_FONCTION = 14;
+  EXPECT_EQ(GKSATREN_MOD::GKSX_ATREN_CHAMP(1), "Oui");
+  EXPECT_EQ(GKSWECHO_MOD::GKSX_WIN_P_QL_LARG_CHAMP(3), 420);
+  zone(100, 200, 299, 449);  // 200 wide: items cut to 196
+  primitive(27);
+  EXPECT_EQ(a.LARG_BOITE, 200);
+  std::int32_t lu[6] = {};
+  E::ESF_NOM_ESF_LIRE_FIC_ENTIER4(index, lu, 1, 6, st);
+  EXPECT_EQ(lu[3], 0);            // the blank item emptied for good
+  EXPECT_EQ(lu[5], 196 / 7);      // 28 characters kept
+  EXPECT_EQ(lu[4], 2000);         // where it starts is unchanged
+  EXPECT_EQ(GKSATREN_MOD::GKSX_ATREN_CHAMP(3), longue.substr(0, 28));
+  EXPECT_TRUE(GKSATREN_MOD::GKSX_ATREN_CHAMP(2).empty());
+  primitive(29);
+  a.PREM_LIGNE = 1;
+  a.DERN_LIGNE = 3;
+  a.CHOIX = 1;
+  primitive(33);
+  EXPECT_EQ(pixel(a.X_TEXTE, a.Y_TEXTE), TEXTE);  // "Oui" highlighted
+  E::ESF_NOM_ESF_FERMER_FIC(textes, E::ESF_SUPPRIMER);
+  E::ESF_NOM_ESF_FERMER_FIC(index, E::ESF_SUPPRIMER);
+  a.FIC_TEXTE = a.FIC_INDEX = 0;
+  fs::remove_all(dossier);
 }
 
 class BoiteTexte : public Boites {
