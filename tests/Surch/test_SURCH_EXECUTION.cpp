@@ -220,3 +220,81 @@ FINIR
 }
 
 }  // namespace
+
+namespace {
+
+// The support moments of a three-span beam (spans L1, L2, L3, constant EI)
+// for a unit downward load at s along the deck, by the three-moment
+// equation; hogging negative.
+std::pair<double, double> moments_appuis(double L1, double L2, double L3, double s) {
+  double RB = 0, RC = 0;
+  if (s <= L1) {
+    const double a = s, b = L1 - a;
+    RB = a * b * (L1 + a) / L1;
+  } else if (s <= L1 + L2) {
+    const double a = s - L1, b = L2 - a;
+    RB = a * b * (L2 + b) / L2;
+    RC = a * b * (L2 + a) / L2;
+  } else {
+    const double a = s - L1 - L2, b = L3 - a;
+    RC = a * b * (L3 + b) / L3;
+  }
+  // 2 (L1 + L2) MB + L2 MC = -RB ; L2 MB + 2 (L2 + L3) MC = -RC
+  const double a11 = 2 * (L1 + L2), a12 = L2, a22 = 2 * (L2 + L3), det = a11 * a22 - a12 * a12;
+  return {(-RB * a22 + RC * a12) / det, (-RC * a11 + RB * a12) / det};
+}
+
+TEST_F(Execution, ShippedExampleThreeSpanDeck) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  const std::string donnees = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "charges_mobiles.qor");
+  ASSERT_FALSE(donnees.empty());
+  std::ofstream(dir_ / "donnees.qor") << donnees;
+  std::ofstream(dir_ / "reponses.txt") << "\n";
+  ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120), 0);
+  console = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  b = listing_resultats::lire(LIRE(dir_ / "charges_mobiles.lis"));
+  ASSERT_TRUE(b.count("X1") && b.count("X2") && b.count("X3")) << console;
+
+  // A(l) over support 2: the lobes of the support moment's line beyond the
+  // case's threshold (1 % of its largest ordinate), every set of them
+  // loaded at the density of its length, 0.23 + 36/(L + 12) t/m2, over the
+  // 7 m of the two lanes of a first-class bridge (coefficient 1).
+  const double L1 = 20, L2 = 25, L3 = 20, h = 0.005;
+  std::vector<double> v;
+  double vmax = 0;
+  for (double s = 0; s <= L1 + L2 + L3 + 1e-9; s += h) {
+    v.push_back(moments_appuis(L1, L2, L3, s).first);
+    vmax = std::max(vmax, std::abs(v.back()));
+  }
+  const double t = 0.01 * vmax;
+  std::vector<std::pair<double, double>> lobes;  // (length, area) of each hogging lobe
+  for (std::size_t k = 0; k < v.size();) {
+    if (v[k] >= -t) {
+      ++k;
+      continue;
+    }
+    double lg = 0, aire = 0;
+    for (; k + 1 < v.size() && v[k + 1] < -t; ++k) lg += h, aire += 0.5 * h * (v[k] + v[k + 1]);
+    ++k;
+    lobes.emplace_back(lg, -aire);
+  }
+  ASSERT_EQ(lobes.size(), 2u);  // spans 1 and 2 (span 3 raises it)
+  double attendu = 0;
+  for (int m = 1; m < 4; ++m) {
+    double lg = 0, aire = 0;
+    for (int k = 0; k < 2; ++k)
+      if (m & (1 << k)) lg += lobes[std::size_t(k)].first, aire += lobes[std::size_t(k)].second;
+    attendu = std::max(attendu, aire * (0.23 + 36.0 / (lg + 12.0)));
+  }
+  attendu *= 7.0;
+  const auto* s = b["X2"].section(1, 20.0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(proches(s->max[2], attendu, 2e-3)) << s->max[2] << " vs " << attendu;
+  // The trucks and the tank give hogging moments there too.
+  EXPECT_GT(b["X1"].section(1, 20.0)->max[2], 0.0);
+  EXPECT_GT(b["X3"].section(1, 20.0)->max[2], 0.0);
+}
+
+}  // namespace
