@@ -143,9 +143,9 @@ void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& 
     ier = P::PILOTE_ECHEC;
     return;
   }
+  // The activation says itself why it fails (a bar without material...).
   CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
   if (e != 0) {
-    LOC_ECHEC(RUN_MATRICE_VIDE);
     ier = P::PILOTE_ECHEC;
     return;
   }
