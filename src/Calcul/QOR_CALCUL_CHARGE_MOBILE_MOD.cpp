@@ -18,6 +18,7 @@
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_CALCUL_CHARGE_MOBILE_MOD {
 
@@ -97,11 +98,20 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
     if (e == S::LEC_BD) LOC_ECHEC(RUN_BD);
     return false;
   }
+  if (st.type_pb == 310 && lecture.nb_y_trans_max > 0) {
+    // The torsion of loads placed across a space frame's deck needs the
+    // eccentricity of the deck bars: their lines are those of the deck's axis.
+    int v = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE("excentrement transversal des charges mobiles en ossature spatiale", v, true);
+  }
 
   // The stiffness, once for every case, and a load case started (it sorts
   // the study points of the bars).
   LOC_LIGNE(" -- construction de la matrice de rigidite --", "- construction de la matrice de rigidite  -");
-  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, PRS_MOD::PRS_LST_NUM_EXT_BAR, c.WB, c.WB, c.KB, e);
+  {
+    QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::ASSEMBLAGE);
+    Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, PRS_MOD::PRS_LST_NUM_EXT_BAR, c.WB, c.WB, c.KB, e);
+  }
   if (e != 0) return LOC_ECHEC(e == Q::CON_DIAGONALE_NULLE ? RUN_MATRICE_VIDE : e), false;
   Q::QRN_DEF_CHARGE(1, c.WB, c.WB, c.KB, e);
   if (e != 0) return LOC_ECHEC(e), false;
@@ -117,7 +127,10 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   X::SURCH_0_EXECUTION_SURCH(d, r, c.WB, c.WB, c.KB, e);
   if (e != 0) return false;
   LOC_LIGNE(" - sauvegarde des resultats en base de donnees -", "- sauvegarde des resultats en base de donnees  - ");
-  SURCH_0_ECRIT_RESU_SE_BD_MOD::SURCH_0_ECRIT_RESU_SE_BD(r, lecture, st.type_pb, e);
+  {
+    QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::STOCKAGE);
+    SURCH_0_ECRIT_RESU_SE_BD_MOD::SURCH_0_ECRIT_RESU_SE_BD(r, lecture, st.type_pb, e);
+  }
   if (e != 0) return false;
   // A case not computed is an error of the run (its message given).
   return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; });

@@ -15,6 +15,7 @@
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
 #include "Surch/SURCH_1_CALCUL_EFFORT_EXTREM.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace SURCH_0_EXECUTION_SURCHARGE_MOD {
 
@@ -32,8 +33,11 @@ constexpr int MSG_CAS_ECHOUE = 3021;
 constexpr int MSG_INSTABLE = 3012;
 // A potentially unstable structure (a small pivot of the solve).
 constexpr int MSG_PIVOT = 1994;
-// A capability of the run still to come.
-constexpr int MSG_NON_DISPONIBLE = 2191;
+// The stages of the run timed by --chrono: the influence lines (the
+// factorisation of the stiffness at the first one, then one solve per
+// effect), the placement of the loads on them.
+constexpr const char* ETAPE_LIGNES = "lignes_influence";
+constexpr const char* ETAPE_EFFETS = "effets_surcharges";
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -68,6 +72,7 @@ struct Charges {
 // The extremes of case V at one object; false after message 3021.
 bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std::span<const std::int32_t> etudes,
              const LI::T_FAMILLE_LI& f, const std::string& objet, std::vector<double>& mn, std::vector<double>& mx) {
+  QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
   const Lecture& l = *d.lecture;
   const auto& cas = l.cas[V];
   const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
@@ -85,6 +90,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
 bool LOC_LIGNES(const Donnees& d, LI::Objet objet, int num, double x, std::span<const char> demande, int npts_max,
                 LI::T_FAMILLE_LI& f, bool& instable_signale, const std::string& nom, VUES::VueV WA, VUES::VueV WB,
                 VUES::VueK KB) {
+  QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
   const Lecture& l = *d.lecture;
   bool instable = false;
   int equation = 0, ier = 0;
@@ -148,7 +154,6 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
         QORERR_MOD::QOR_NON_DISPONIBLE("reactions des appuis elastiques en charge mobile", v, true);
         elastique_signale = true;
       }
-      (void)MSG_NON_DISPONIBLE;
       continue;
     }
     std::vector<std::int32_t> etudes(std::size_t(ndl), 0);
