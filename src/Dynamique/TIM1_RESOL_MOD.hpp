@@ -23,6 +23,7 @@
 #include <span>
 #include <vector>
 
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace TIM1_RESOL_MOD {
@@ -83,6 +84,29 @@ std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_
 // p = -sum_d acc(d) MR(:, d).
 void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& acc, std::span<double> p);
 
+// The study points of the structure's bars for the step tables: per bar
+// (internal number) its points in abscissa order, their relative abscissae
+// and its two end nodes; NBMAX_PE the most points of an active bar.
+struct PointsBarres {
+  int ndl = 0, nbmax_pe = 0;
+  std::vector<std::vector<int>> points;     // by bar, empty for an inactive bar
+  std::vector<std::vector<double>> xs;      // absolute abscissae
+  std::vector<std::vector<double>> relatif;  // in [0, 1]
+  std::vector<std::array<int, 2>> noeuds;
+};
+PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier);
+// The run description of the points (counts and abscissae by bar).
+void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier);
+
+// The bar and support tables of a step from its state (u, v, a in the
+// equation numbering): at every study point of every active bar the
+// efforts and displacements of u (global axes), the velocities and
+// accelerations of the bar's end nodes interpolated along it; the support
+// reactions of the last solve (zero when `au_repos`). Slot 1 and 2 of the
+// step record get the same values.
+void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
+                     TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier);
+
 // What a run keeps of each step: called after every step with the step
 // index (1..), its time and the state at its end (e.u0, e.v0, e.a0 after
 // the shift); a non-zero status stops the history.
@@ -102,6 +126,14 @@ void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 // all under step 1), the envelope "+TEF0" and the run description. Status
 // 0, 1 (an accelerogram refused: time step, alpha, times), 20, 30, or the
 // database's 2; each failure reported by its message.
+// Every step stored under its own number (true, the default) or only the
+// last one, under step 1.
+inline bool TIM1_OK_TOUS_PAS = true;
+
+// Whether history n was integrated by the last run (its envelope written
+// then), and its step count.
+void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas);
+
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                       VUES::VueK KB, VUES::VueV WB);
 
