@@ -118,6 +118,130 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 }  // namespace
 
+void TIM1_SCHEMA_INCREMENTAL(int methode, double dt, double alpha, Schema& s, int& ier) {
+  s.alpha = alpha;
+  int e = 1;
+  QRN::TIM_HHT_DEF_COEFFICIENT(methode, false, dt, s.alpha, s.beta, s.gamma, s.a, e);
+  ier = e == 0 ? TIM1_OK : TIM1_CONSTANTES;
+}
+
+void EtatNL::dimensionner(std::size_t neq) {
+  e.dimensionner(neq);
+  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi}) v->assign(neq, 0.0);
+}
+
+void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& x, int& ier) {
+  Etat& e = x.e;
+  ier = TIM1_OK;
+  op.FORCES(e.u0, x.fs0, ier);
+  if (ier != 0) return;
+  e.second = e.p0;
+  op.C(e.v0, e.prod);
+  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] -= e.prod[i] + x.fs0[i];
+  bool sain = true;
+  int r = 0;
+  op.MASSE(e.second, r, sain);
+  if (r != 0) {
+    ier = TIM1_RESOLUTION;
+    return;
+  }
+  e.a0 = e.second;
+}
+
+namespace {
+
+double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
+  double s = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+}  // namespace
+
+void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, EtatNL& x, int& iterations,
+                     double& residu, int& ier) {
+  Etat& e = x.e;
+  const auto& A = s.a;
+  const std::size_t n = e.u0.size();
+  ier = TIM1_OK;
+  iterations = 0;
+  residu = 0.0;
+  if (op.TANGENTE) {
+    op.TANGENTE(ier);
+    if (ier != 0) return;
+  }
+  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0).
+  for (std::size_t i = 0; i < n; ++i) {
+    x.dp[i] = e.p1[i] - e.p0[i];
+    e.tmp[i] = A[2] * e.v0[i] + A[3] * e.a0[i];
+  }
+  op.M(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) {
+    x.dp[i] += e.prod[i];
+    e.tmp[i] = A[4] * e.v0[i] + A[5] * e.a0[i];
+  }
+  op.C(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) x.dp[i] += e.prod[i];
+  const double np = std::sqrt(TIM1_PRODUIT(x.dp, x.dp));
+  x.r = x.dp;
+  e.u1 = e.u0;
+  std::fill(x.duit.begin(), x.duit.end(), 0.0);
+  bool conv = false;
+  for (iterations = 1; iterations <= nw.iter_max && !conv; ++iterations) {
+    x.du = x.r;
+    int r = 0;
+    bool sain = true;
+    op.KT(x.du, r, sain);
+    if (r != 0) {
+      ier = TIM1_RESOLUTION;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      e.u1[i] += x.du[i];
+      x.duit[i] += x.du[i];
+    }
+    for (double u : e.u1)
+      if (!(std::abs(u) <= TIM1_DEPLA_MAX)) {
+        ier = TIM1_DIVERGENCE;
+        return;
+      }
+    op.FORCES(e.u1, x.fs1, ier);
+    if (ier != 0) return;
+    // New residual: the effective load increment less the resisting,
+    // inertia and damping increments of the increment so far.
+    op.M(x.duit, e.prod);
+    for (std::size_t i = 0; i < n; ++i) x.dfi[i] = x.fs1[i] - x.fs0[i] + A[0] * e.prod[i];
+    op.C(x.duit, e.prod);
+    for (std::size_t i = 0; i < n; ++i) x.r[i] = x.dp[i] - x.dfi[i] - A[1] * e.prod[i];
+    residu = std::sqrt(TIM1_PRODUIT(x.r, x.r));
+    const double energie = std::abs(TIM1_PRODUIT(x.r, x.du)), reference = std::abs(TIM1_PRODUIT(x.dp, x.duit));
+    conv = (residu <= nw.tol_force * np || residu <= 1e-14 * (1.0 + np)) &&
+           energie <= nw.tol_energie * std::max(reference, 1e-300);
+    if (!std::isfinite(residu)) {
+      ier = TIM1_DIVERGENCE;
+      return;
+    }
+  }
+  --iterations;
+  if (!conv) {
+    ier = TIM1_NON_CONVERGENCE;
+    return;
+  }
+  if (op.VALIDER) {
+    op.VALIDER(ier);
+    if (ier != 0) return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    e.a1[i] = e.a0[i] + A[0] * x.duit[i] - A[2] * e.v0[i] - A[3] * e.a0[i];
+    e.v1[i] = e.v0[i] + A[1] * x.duit[i] - A[4] * e.v0[i] - A[5] * e.a0[i];
+  }
+  e.u0.swap(e.u1);
+  e.v0.swap(e.v1);
+  e.a0.swap(e.a1);
+  e.p0.swap(e.p1);
+  x.fs0.swap(x.fs1);
+}
+
 void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                    const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
                    std::size_t neq, int& ier) {

@@ -69,6 +69,46 @@ void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier);
 // (divergence: the start state then stays that of the step before).
 void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier);
 
+// ---- structures with nonlinear bars: incremental Newmark, modified Newton ---------------
+
+// The operators of a structure whose bars resist by forces of their own:
+// FORCES(u, fs) the resisting forces at u from the state committed last
+// (VALIDER commits the state reached at the end of a step); TANGENTE
+// rebuilds the tangent effective stiffness K_t + A0 M + A1 C at the start of
+// a step (may be empty: KT kept), KT solves by it; MASSE as above.
+struct OperateursNL {
+  Produit M, C;
+  std::function<void(std::span<const double> u, std::span<double> fs, int& ier)> FORCES;
+  std::function<void(int& ier)> VALIDER, TANGENTE;
+  Resolution KT, MASSE;
+};
+
+struct Newton {
+  int iter_max = 50;
+  double tol_force = 1e-10;   // residual / effective load increment (Euclidean norms)
+  double tol_energie = 1e-12; // |residual . correction| / |load increment . increment|
+};
+
+// The state of a step of the incremental scheme, beside Etat: resisting
+// forces at u0 and the work vectors of the iterations.
+struct EtatNL {
+  Etat e;
+  std::vector<double> fs0, fs1, dp, r, du, duit, dfi;
+  void dimensionner(std::size_t neq);
+};
+
+// Constants of the incremental form (alpha 0 only); status 1 when refused.
+void TIM1_SCHEMA_INCREMENTAL(int methode, double dt, double alpha, Schema& s, int& ier);
+// a0 from M a0 = p0 - C v0 - fs(u0).
+void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& e, int& ier);
+// One step: e.e.p1 holds p at its end. Iterates the displacement increment
+// until the residual is within the tolerances; status 40 when it is not
+// after iter_max iterations (iterations and residual then hold the last
+// values, the state is left at the start of the step), 20, 30 as above.
+void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& n, EtatNL& e, int& iterations,
+                     double& residu, int& ier);
+inline constexpr int TIM1_NON_CONVERGENCE = 40;
+
 // Threshold of the divergence test on the displacements.
 inline constexpr double TIM1_DEPLA_MAX = 1.0e10;
 
