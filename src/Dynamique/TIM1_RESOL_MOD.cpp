@@ -498,7 +498,9 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
     TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
     TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r);
     if (r != 0) return;
-    TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    // Every step under its own number, or only the last one under step 1
+    // (the envelope folds every step either way).
+    if (tous_pas || ipas == nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
     if (ier_bd != 0) {
       r = TG::TIM_ECHEC_BD;
       return;

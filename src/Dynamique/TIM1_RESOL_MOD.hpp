@@ -159,21 +159,23 @@ void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                    const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
                    std::size_t neq, int& ier);
 
-// The linear run under each accelerogram of the list (their numbers are the
-// histories' numbers), on the structure the driver built (K, M and C; C
-// only when avec_c): per history KT, the steps, the node tables of each
-// step (kinds 7 and 8; every step under its own number when tous_pas, else
-// all under step 1), the envelope "+TEF0" and the run description. Status
-// 0, 1 (an accelerogram refused: time step, alpha, times), 20, 30, or the
-// database's 2; each failure reported by its message.
 // Every step stored under its own number (true, the default) or only the
-// last one, under step 1.
+// last one, under step 1 (the envelope then costs no database traffic per
+// step).
 inline bool TIM1_OK_TOUS_PAS = true;
 
 // Whether history n was integrated by the last run (its envelope written
 // then), and its step count.
 void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas);
 
+// The linear run under each accelerogram of the list (their numbers are the
+// histories' numbers), on the structure the driver built (K, M and C; C
+// only when avec_c): per history KT, the steps, the step records of every
+// kind (node, support and bar tables; every step under its own number when
+// tous_pas, else the last step under step 1), the envelope "+TEF0" of every
+// step and the run description. Status 0, 1 (an accelerogram refused: time
+// step, alpha, times), 20, 30, or the database's 2; each failure reported
+// by its message.
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                       VUES::VueK KB, VUES::VueV WB);
 
