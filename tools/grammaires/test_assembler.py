@@ -110,7 +110,7 @@ A:
         # -8 2 9: (13 -1 3 13 -2 2 4 -6 A) (14 -1 3 2 -6 A 0 0 0); A = 22, NOMBRE 8 there
         self.assertEqual(codes[:24], [-8, 2, 9, 13, -1, 3, 13, -2, 2, 4, -6, 22, 14, -1, 3, 2, -6, 22, 0, 0, 0,
                                       -8, 1, 6])
-        self.assertEqual(codes[24:27], [-2, 8, 1])
+        self.assertEqual(codes[24:28], [-2, -2, 8, 1])  # its guard NB, then X 8 1
         self.assertEqual(lire(self.SOURCE)[0].slots,
                          {'GENRE': ('ICLE', 3, 1), 'COTE': ('X', 8, 1), 'VALEURS': ('X', 2, 4)})
 
