@@ -1004,30 +1004,6 @@ using DEC_MOD::TVD_X;
 namespace G = QOR_RESU_GRAMMAIRE_MOD;
 namespace MC = QOR_MOTS_CLES;
 
-// Cases returned by the grammar.
-enum CasCommande : int {
-  CAS_DEMANDE = G::RESULTATS_CAS_DEMANDE,
-  CAS_MODES = G::RESULTATS_CAS_MODES,
-  CAS_SPECTRES = G::RESULTATS_CAS_SPECTRES,
-  CAS_SPECTRE_BARRES = G::RESULTATS_CAS_SPECTRE_BARRES,
-  CAS_SPECTRE_MODES = G::RESULTATS_CAS_SPECTRE_MODES,
-  CAS_SORTIES_MODES = G::RESULTATS_CAS_SORTIES_MODES,
-  CAS_SORTIES_SPECTRE = G::RESULTATS_CAS_SORTIES_SPECTRE,
-  CAS_CRITIQUES = G::RESULTATS_CAS_CRITIQUES,
-  CAS_SORTIES_CRITIQUES = G::RESULTATS_CAS_SORTIES_CRITIQUES,
-  CAS_SORTIES_HISTOIRE = G::RESULTATS_CAS_SORTIES_HISTOIRE,
-  CAS_HISTOIRES = G::RESULTATS_CAS_HISTOIRES,
-  CAS_HISTOIRE_NOEUDS = G::RESULTATS_CAS_HISTOIRE_NOEUDS,
-  CAS_HISTOIRE_BARRES = G::RESULTATS_CAS_HISTOIRE_BARRES,
-  CAS_CABLES = G::RESULTATS_CAS_CABLES,
-  CAS_ABSCISSES = G::RESULTATS_CAS_ABSCISSES,
-  CAS_OPTIONS_BARRES = G::RESULTATS_CAS_OPTIONS_BARRES,
-  CAS_APPUIS = G::RESULTATS_CAS_APPUIS,
-  CAS_LISTER = G::RESULTATS_CAS_LISTER,
-  CAS_FIN = G::RESULTATS_CAS_FIN,
-  CAS_SYNTAXE = G::RESULTATS_CAS_SYNTAXE,
-};
-
 // Integer slots of the grammar.
 enum : int {
   ICLE_CODE = 2,              // request code of the family item
@@ -1229,7 +1205,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) break;
     switch (cas) {
-      case CAS_DEMANDE: {
+      case G::RESULTATS_CAS_DEMANDE: {
         const int code = TVD_ICLE(ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
         (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
@@ -1243,28 +1219,28 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = code == DEM_BARRES ? G::RESULTATS_POS_OPTIONS_BARRES : G::RESULTATS_POS_DEMANDE;
         break;
       }
-      case CAS_MODES:
+      case G::RESULTATS_CAS_MODES:
         LOC_ABANDONNER_DEMANDES(e);
         e.modes = true;
         LOC_ECRIRE_DEMANDE(e, DEM_MODES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_MODES;
         break;
-      case CAS_SPECTRES:
+      case G::RESULTATS_CAS_SPECTRES:
         LOC_ABANDONNER_DEMANDES(e);
         e.spectres_combines = true;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
-      case CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
+      case G::RESULTATS_CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
         position = G::RESULTATS_POS_SORTIES_SPECTRE;
         break;
-      case CAS_SPECTRE_MODES:
+      case G::RESULTATS_CAS_SPECTRE_MODES:
         e.spectres_par_mode = true;
         e.spectres_combines = false;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_BARRES;
         break;
-      case CAS_SORTIES_MODES: {
+      case G::RESULTATS_CAS_SORTIES_MODES: {
         // The switches are kept by the mode table; without a table the
         // command ends.
         const auto f = TVD_ICLE(ICLE_TEMPERATURES) == MC::MOT_FREQUENCES ? std::optional<bool>(true) : std::nullopt;
@@ -1277,19 +1253,19 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         if (!existe || st != 0) fin = true;
         break;
       }
-      case CAS_SORTIES_SPECTRE:
+      case G::RESULTATS_CAS_SORTIES_SPECTRE:
         if (TVD_ICLE(ICLE_SPECTRE_REACTIONS) != 0)
           OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
         position = G::RESULTATS_POS_LISTE_SPECTRES;
         break;
-      case CAS_CRITIQUES:
+      case G::RESULTATS_CAS_CRITIQUES:
         LOC_ABANDONNER_DEMANDES(e);
         e.critiques = true;
         LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_CRITIQUES;
         break;
-      case CAS_SORTIES_CRITIQUES: {
+      case G::RESULTATS_CAS_SORTIES_CRITIQUES: {
         // The output flags are kept by the buckling mode table (without its
         // owner, the listing that follows says so once).
         int st = 0;
@@ -1300,7 +1276,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_LISTE_CRITIQUES;
         break;
       }
-      case CAS_SORTIES_HISTOIRE:
+      case G::RESULTATS_CAS_SORTIES_HISTOIRE:
         if (TVD_ICLE(ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
           OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
@@ -1308,21 +1284,21 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_EFFACER_SLOTS({{17, 22}, {26, 27}});
         position = G::RESULTATS_POS_LISTE_HISTOIRES;
         break;
-      case CAS_HISTOIRES:
+      case G::RESULTATS_CAS_HISTOIRES:
         e.histoires = true;
         LOC_ABANDONNER_DEMANDES(e);
         LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_HISTOIRE_OBJETS;
         break;
-      case CAS_HISTOIRE_NOEUDS:
+      case G::RESULTATS_CAS_HISTOIRE_NOEUDS:
         LOC_ECRIRE_DEMANDE(e, DEM_NOEUDS, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_HISTOIRE;
         break;
-      case CAS_HISTOIRE_BARRES:
+      case G::RESULTATS_CAS_HISTOIRE_BARRES:
         LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_HISTOIRE;
         break;
-      case CAS_CABLES: {
+      case G::RESULTATS_CAS_CABLES: {
         e.cables = LOC_NUMEROS_LUS(VA);
         LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
         e.objets = true;
@@ -1339,7 +1315,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_ABSCISSES_CABLES;
         break;
       }
-      case CAS_ABSCISSES: {
+      case G::RESULTATS_CAS_ABSCISSES: {
         const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
         std::vector<double> abscisses;
         for (std::int32_t k = 0; k < n; ++k) abscisses.push_back(VA.lire(o + k));
@@ -1349,24 +1325,24 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_DEMANDE;
         break;
       }
-      case CAS_OPTIONS_BARRES:
+      case G::RESULTATS_CAS_OPTIONS_BARRES:
         LOC_OPTIONS_BARRES(e);
         position = G::RESULTATS_POS_DEMANDE;
         break;
-      case CAS_APPUIS:
+      case G::RESULTATS_CAS_APPUIS:
         // The axes item, given back by the grammar, is taken here.
         if (TVD_ICLE(ICLE_AXES_APPUIS) != 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
         position = G::RESULTATS_POS_NUMEROS;
         break;
-      case CAS_LISTER:
+      case G::RESULTATS_CAS_LISTER:
         fin = !LOC_LISTER(e, WB, KB, CAR);
         position = G::RESULTATS_POS_REPRISE;
         break;
-      case CAS_SYNTAXE:
+      case G::RESULTATS_CAS_SYNTAXE:
         LOC_MESSAGE(MSG_SYNTAXE, 2);
         position = G::RESULTATS_POS_REPRISE;
         break;
-      default:  // CAS_FIN, and no other case is in the table
+      default:  // G::RESULTATS_CAS_FIN, and no other case is in the table
         // FIN closes the command: taken here.
         if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_FIN)
           DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;

@@ -31,8 +31,8 @@ stand alone):
   reel NOM s [n]            names the real slot TVD_X(s) (a run of n): <GRAMMAIRE>_X_NOM
                             A slot name may stand for its number in ICLE, X and
                             NOMBRE (an entier name in ICLE, a reel name in the others);
-                            a name is declared once in a grammar, before its use,
-                            and its slots lie in the decoder's tables.
+                            a name is declared once per kind in a grammar, before
+                            its use, and its slots lie in the decoder's tables.
   sequence CAS [en P]       starts a sequence (an error zone) whose syntax
                             errors give case CAS: the assembler closes it with
                             ERREUR CAS. 'sequence -': a sequence not closed.
@@ -139,7 +139,7 @@ class Grammaire:
         self.longueur = None
         self.zeros = 0
         self.etiquettes = {}  # label -> position
-        self.slots = {}       # slot name -> (kind 'ICLE' or 'X', first slot, count), in source order
+        self.slots = {}       # (kind 'ICLE' or 'X', slot name) -> (first slot, count), in source order
         self.internes = 0     # labels made by the macros
 
     def valeur_cas(self, nom, ligne):
@@ -208,11 +208,10 @@ class Lecteur:
             return [-int(m.group(1)), int(m.group(2))]
         if re.fullmatch(r'\d+', t):
             return [int(t)]
-        if self.g is not None and t in self.g.slots:
-            g_genre, s, _ = self.g.slots[t]
-            if g_genre != genre:
-                raise Erreur(f'ligne {ligne}: {t} nomme un slot {g_genre}, pas {genre}')
-            return [s]
+        if self.g is not None and (genre, t) in self.g.slots:
+            return [self.g.slots[(genre, t)][0]]
+        if self.g is not None and any(n == t for _, n in self.g.slots):
+            raise Erreur(f'ligne {ligne}: {t} ne nomme pas un slot {genre}')
         raise Erreur(f'ligne {ligne}: {quoi} attendu, lu {t!r}')
 
     def declarer_slot(self, g, genre, ligne):
@@ -220,8 +219,8 @@ class Lecteur:
         nom = self.suivant('le nom du slot')[1]
         if not re.fullmatch(r'[A-Z][A-Z0-9_]*', nom) or re.fullmatch(r'M\d+', nom):
             raise Erreur(f'ligne {ligne}: nom de slot illisible {nom!r}')
-        if nom in g.slots:
-            raise Erreur(f'ligne {ligne}: {g.nom}: slot {nom} deja nomme')
+        if (genre, nom) in g.slots:
+            raise Erreur(f'ligne {ligne}: {g.nom}: slot {genre} {nom} deja nomme')
         s = self.entier('le numero du slot')
         n = 1
         if self.voir() is not None and re.fullmatch(r'\d+', self.voir()):
@@ -229,7 +228,7 @@ class Lecteur:
         if s < 1 or n < 1 or s + n - 1 > self.bornes[genre]:
             raise Erreur(f'ligne {ligne}: {g.nom}: slot {nom} ({s}, {n}) hors de TVD_{genre}'
                          f'(1..{self.bornes[genre]})')
-        g.slots[nom] = (genre, s, n)
+        g.slots[(genre, nom)] = (s, n)
 
     def etiquette(self):
         ligne, t = self.suivant('@etiquette')
@@ -555,7 +554,7 @@ def generer(source, mots=None):
         hpp.append('};')
         for nom, p in sorted(publiques.items(), key=lambda x: x[1]):
             hpp.append(f'inline constexpr std::int32_t {g.nom}_POS_{nom} = {p};')
-        for nom, (genre, s, _) in g.slots.items():
+        for (genre, nom), (s, _) in g.slots.items():
             hpp.append(f'inline constexpr int {g.nom}_{genre}_{nom} = {s};')
         hpp.append(f'MDL_GRAMMAIRES_MOD::Grammaire& GRAM_{g.nom}();')
         hpp.append('')

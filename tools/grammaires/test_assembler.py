@@ -112,7 +112,13 @@ A:
                                       -8, 1, 6])
         self.assertEqual(codes[24:28], [-2, -2, 8, 1])  # its guard NB, then X 8 1
         self.assertEqual(lire(self.SOURCE)[0].slots,
-                         {'GENRE': ('ICLE', 3, 1), 'COTE': ('X', 8, 1), 'VALEURS': ('X', 2, 4)})
+                         {('ICLE', 'GENRE'): (3, 1), ('X', 'COTE'): (8, 1), ('X', 'VALEURS'): (2, 4)})
+
+    def test_un_nom_par_genre(self):
+        # The same name for an integer and a real slot: each step takes its kind's.
+        _, codes, _ = assembler('grammaire G\ncas F 1\nentier E 4\nreel E 6\nsequence -\n'
+                                '  ICLE E 1 X E 1 CAS F\n')['G']
+        self.assertEqual(codes, [-1, 4, 1, -2, 6, 1, -9, 1])
 
     def test_constantes_dans_l_entete(self):
         with tempfile.NamedTemporaryFile('w', suffix='.txt', delete=False, encoding='utf-8') as f:
@@ -139,7 +145,7 @@ class Refus(unittest.TestCase):
         'rearmer sans choix': 'grammaire G\ncas F 1\nsequence -\n  REARMER CAS F\n',
         'msg sur un nombre': 'grammaire G\ncas F 1\nsequence -\n  [ NB MSG 7 1 : CAS F ]\n',
         'etiquette deux fois': 'grammaire G\ncas F 1\nsequence -\nA:\n  CAS F\nA:\n  CAS F\n',
-        'slot nomme deux fois': 'grammaire G\nentier A 1\nreel A 2\n',
+        'slot nomme deux fois': 'grammaire G\nentier A 1\nentier A 2\n',
         'slot entier hors table': 'grammaire G\nentier A 11\n',
         'suite de slots hors table': 'grammaire G\nreel A 6 4\n',
         'slot zero': 'grammaire G\nreel A 0\n',
