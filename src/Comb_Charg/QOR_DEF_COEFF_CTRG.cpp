@@ -57,7 +57,7 @@ constexpr std::int32_t POS_APRES_GROUPE[5] = {0, 0, CTRG_POS_APRES_GROUPE_2, CTR
 constexpr std::int32_t NB_SLOTS = 24;
 constexpr int NB_DRAPEAUX = 7, NB_DRAPEAUX_SIGNALES = 6;
 
-void LOC_MESSAGE(int sous_code, int valeur = 0) { QORERR_MOD::QORERR(MSG_CTRG, sous_code, valeur); }
+void LOC_MESSAGE(int sous_code, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(MSG_CTRG, sous_code, valeur); }
 
 // ---- module data -------------------------------------------------------------------------------
 struct EtatCommande {

@@ -51,7 +51,7 @@ using namespace CMB_DEC_COMB_CHARG_MOD;
 constexpr std::int32_t NB_X_PREMIER = 4, NB_X_SUIVANTS = 2;
 constexpr int NB_DRAPEAUX = 17;
 
-void LOC_MESSAGE(int param, int valeur = 0) { QORERR_MOD::QORERR(MSG_COMB, param, valeur); }
+void LOC_MESSAGE(int param, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(MSG_COMB, param, valeur); }
 
 // One execution of the command.
 struct Definition {

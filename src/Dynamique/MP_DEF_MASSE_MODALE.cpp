@@ -78,7 +78,7 @@ struct Commande {
   std::vector<int> deja, barres_redefinies, barres_cumulees, noeuds_redefinis;
 };
 
-void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR(1200, param, valeur); }
+void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR_SIGNALER(1200, param, valeur); }
 // Sub-codes of message 1200 for a definition refused as a whole.
 constexpr int MSG_DEUX_NATURES = 17, MSG_MASSE_INVALIDE = 18;
 // A mass value that may be stored: given, finite, within MASSE_MAX in

@@ -73,7 +73,7 @@ void PREC_COUPES_TRANSVERSALES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
     int nb = 0, e = 0;
     PREC_PTSPASSCABLE_1SBAR(MDL_MODELE_MOD::MDL_TYPE_PB, interne, option, abscisse, nb, WB, KB, e);
     if (e != CPE_OK) {
-      QORERR_MOD::QORERR(MSG_COUPE_ECHEC, b, e);
+      QORERR_MOD::QORERR_SIGNALER(MSG_COUPE_ECHEC, b, e);
       return;
     }
   }

@@ -76,7 +76,7 @@ enum : int {
   MSG_SUITE = 1190,          // a line read as more requests: the word and the command
 };
 
-void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR(numero, param, valeur); }
+void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(numero, param, valeur); }
 constexpr int SYNTAXE_SANS_FAMILLE = 5;
 
 // A family whose owner is not in this version.
@@ -1173,9 +1173,8 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   DEC_GRAMMAIRE_MOD::GardeLignes garde([&](int code) {
     if (e.lien > 0 && LOC_MOT_DE_DEFINITION(code)) {
       QOR_SAUVER_PARAM_ERREUR(KA);  // the message names the line of the word
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_SUITE, 0, s, std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) +
-                                              " lu comme suite de RESULTATS");
+      QORERR_MOD::QORERR_SIGNALER(MSG_SUITE, 0, 0,
+                                  std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) + " lu comme suite de RESULTATS");
     }
     return 0;
   });
