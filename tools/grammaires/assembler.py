@@ -84,6 +84,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import codes as C  # noqa: E402
+import sorties as S  # noqa: E402
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 MOTS = os.path.join(RACINE, 'src', 'Base', 'QOR_MOTS_CLES.hpp')
@@ -586,21 +587,10 @@ def main(argv):
         except Erreur as e:
             print('grammaires : ' + str(e), file=sys.stderr)
             return 1
-        for chemin, texte in sorties.items():
-            if verifier:
-                try:
-                    with open(chemin, encoding='utf-8') as f:
-                        actuel = f.read()
-                except OSError:
-                    actuel = None
-                if actuel != texte:
-                    print(f'grammaires : {os.path.relpath(chemin, RACINE)} n\'est pas a jour '
-                          f'(relancer {OUTIL} {os.path.relpath(os.path.abspath(source), RACINE)})',
-                          file=sys.stderr)
-                    ecarts += 1
-            else:
-                with open(chemin, 'w', encoding='utf-8') as f:
-                    f.write(texte)
+        ecarts += S.ecrire_ou_verifier(
+            sorties, verifier, RACINE,
+            lambda c: print(f'grammaires : {c} n\'est pas a jour '
+                            f'(relancer {OUTIL} {os.path.relpath(os.path.abspath(source), RACINE)})', file=sys.stderr))
     return 1 if ecarts else 0
 
 
