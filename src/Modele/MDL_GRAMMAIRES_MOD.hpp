@@ -85,7 +85,16 @@ enum SlotsSectionsEtude : int {
   SECTIONS_ICLE_MODE = 4,
 };
 Grammaire& GRAM_APPUI();           // one support line (23, phasing)
+// Its slots: the blocked directions (integer slots 1 to NDL), every support
+// (TOUT); the uplift's sense (1 the opposite one, 2 item 1011) and its
+// direction, one slot per coordinate; the value read, the support's angle.
+enum SlotsAppui : int {
+  APPUI_ICLE_BLOQUES = 1, APPUI_ICLE_TOUT = 7, APPUI_ICLE_SENS_DECOLLEMENT = 8, APPUI_ICLE_DIRECTION_DECOLLEMENT = 9,
+  APPUI_NB_ICLE = 11, APPUI_X_VALEUR = 1, APPUI_X_ANGLE = 2,
+};
 Grammaire& GRAM_ACTIVATION();      // activation (68, 69, 70)
+// Its integer slots: every object (TOUT); bars (1) or supports (2).
+enum SlotsActivation : int { ACTIVATION_ICLE_TOUT = 1, ACTIVATION_ICLE_OBJETS = 2 };
 Grammaire& GRAM_CARA_MECA();       // bar characteristics (44)
 // Integer slots of the foundation pressure flags (items 95, 96) in the
 // characteristics grammar, apart from every zone slot.
