@@ -77,7 +77,7 @@ void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std:
   // R^2 = sum_i V_i (sum_j rho_ij V_j): one pass over the elements per pair.
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) {
-      const double r = rho[i * n + j];
+      const double r = regle == SP2_SRSS ? double(i == j) : rho[i * n + j];
       if (r == 0.0) continue;
       const auto &Vi = modes[i], &Vj = modes[j];
       for (std::size_t e = 0; e < taille; ++e) R[e] += Vi[e] * r * Vj[e];

@@ -40,8 +40,8 @@ enum Statut : int {
 // diagonal).
 void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, VUES::VueK KB, std::vector<double>& rho, int& ier);
 
-// Combines the tables of the modes (all of one size) under the rule with the
-// coefficients of SP5_MATRICE_RHO into R (resized to that size).
+// Combines the tables of the modes (all of one size) under the rule into R
+// (resized to that size); CQC takes the coefficients of SP5_MATRICE_RHO.
 void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
                   std::vector<double>& R);
 
