@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
-#include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
-#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
-#include "Edition/QORERR_MOD.hpp"
 
 namespace SP5_CQC_EFFETS_SPECTRE_MOD {
 
@@ -33,34 +31,15 @@ void LOC_REMPLIR(std::size_t n, std::vector<double>& rho, F f) {
 
 }  // namespace
 
-void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, VUES::VueK KB, std::vector<double>& rho, int& ier) {
-  ier = SP5_OK;
+void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const double> ksi, std::vector<double>& rho) {
   const std::size_t n = V_T.size();
   if (regle == SP2_SRSS) return LOC_IDENTITE(n, rho);
   if (regle != SP2_CQC) return void(rho.assign(n * n, 0.0));
-
-  MD1_AMORT_NRJ_MOD::AMORT_NRJ_STR nrj;
-  bool existe = false;
-  MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_EN_BD(nrj, existe, ier);
-  if (ier != 0) return void(ier = SP5_ECHEC_BD);
-  if (existe && MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_PARAM(nrj))
-    return LOC_REMPLIR(n, rho, [&](int i, int j) { return MD1_AMORT_NRJ_MOD::MD1_DYN_NRJ_RHO(nrj, i, j, V_T); });
-
-  bool actif = false;
-  std::int32_t numero = 0;
-  MP2_AMORTISSEMENT_MOD::MP2_RECHERCH_AMORT_ACTIF(actif, numero, KB, ier);
-  MP1_AMORTISSEMENT_MOD::AMORTISSEMENT_STR a;
-  bool lu = false;
-  if (ier == 0 && actif) MP1_AMORTISSEMENT_MOD::MP1_AMORTISSEMENT_LIRE_EN_BD(a, numero, lu, ier);
-  if (ier != 0 || !lu) {
-    // No damping to correlate the modes with: the case fails, but a mode
-    // is always fully correlated with itself.
-    int m = 0;
-    QORERR_MOD::QORERR(1204, 1, m);
-    LOC_IDENTITE(n, rho);
-    return void(ier = SP5_SANS_AMORTISSEMENT);
-  }
-  LOC_REMPLIR(n, rho, [&](int i, int j) { return MP1_AMORTISSEMENT_MOD::MP1_DYN_MOD_RHO(a, i, j, V_T); });
+  const auto w = [](double t) { return t == 0.0 ? 0.0 : 2.0 * std::numbers::pi / t; };
+  LOC_REMPLIR(n, rho, [&](int i, int j) {
+    const auto a = std::size_t(i - 1), b = std::size_t(j - 1);
+    return i == j ? 1.0 : MP1_AMORTISSEMENT_MOD::TKSI_RHO(w(V_T[a]), w(V_T[b]), ksi[a], ksi[b]);
+  });
 }
 
 void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
@@ -83,6 +62,28 @@ void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std:
       for (std::size_t e = 0; e < taille; ++e) R[e] += Vi[e] * r * Vj[e];
     }
   for (double& v : R) v = std::sqrt(std::max(v, 0.0));
+}
+
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+                            std::span<const double> V_T, std::span<const double> ksi, int regle,
+                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier) {
+  namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+  ier = SP5_OK;
+  std::vector<double> rho;
+  SP5_MATRICE_RHO(regle, V_T, ksi, rho);
+  std::vector<std::vector<double>> modes(effets.size());
+  for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+    S::Tableau& c = comb[std::size_t(k - 1)];
+    c = S::Tableau{};
+    if (!effets.empty()) {
+      const S::Tableau& premier = effets[0][std::size_t(k - 1)];
+      c.dimensionner(premier.n1, premier.n2, premier.n3);
+      for (std::size_t i = 0; i < effets.size(); ++i) modes[i] = effets[i][std::size_t(k - 1)].v;
+      SP5_COMBINER(regle, rho, modes, c.v);
+    }
+    S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(c, numero, k, ier);
+    if (ier != 0) return void(ier = SP5_ECHEC_BD);
+  }
 }
 
 }  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

@@ -7,10 +7,10 @@
 //   rule 3, SRSS:       R = sqrt(sum_i V_i^2)        (rho = identity)
 //   any other rule:     R = 0.
 // The CQC coefficients rho_ij are those of the damping module
-// (MP1_AMORTISSEMENT_MOD::TKSI_RHO): from the energy-method ratios when they
-// are in force, else from the user definition in force. They are computed
-// once per case, not once per pair and family. A CQC sum that rounds below 0
-// gives 0.
+// (MP1_AMORTISSEMENT_MOD::TKSI_RHO) for the modes' damping ratios (the
+// ratios the spectrum run corrected the accelerations with). They are
+// computed once per case, not once per pair and family. A CQC sum that
+// rounds below 0 gives 0.
 //
 // The directions are combined inside each mode: the spectrum run loads each
 // mode with the accelerations of the three directions weighted by the case's
@@ -22,27 +22,26 @@
 #include <span>
 #include <vector>
 
-#include "Memoire/VUES.hpp"
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 
 namespace SP5_CQC_EFFETS_SPECTRE_MOD {
 
-enum Statut : int {
-  SP5_OK = 0,
-  SP5_ABSENT = 1,             // a family of the case is not stored
-  SP5_ECHEC_BD = 2,           // the database failed
-  SP5_SANS_AMORTISSEMENT = 3, // CQC without any damping in force (message 1204)
-};
+enum Statut : int { SP5_OK = 0, SP5_ECHEC_BD = 2 };
 
 // The N x N coefficients (row-major, rho[(i-1) N + (j-1)]) of the N modes of
-// periods V_T under the rule: identity for SRSS, the CQC coefficients for
-// CQC, zeros otherwise. Under CQC without damping in force: message 1204/1,
-// status SP5_SANS_AMORTISSEMENT and the identity (never zeros on the
-// diagonal).
-void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, VUES::VueK KB, std::vector<double>& rho, int& ier);
+// periods V_T and damping ratios ksi under the rule: identity for SRSS, the
+// CQC coefficients of the damping module for CQC, zeros otherwise.
+void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const double> ksi, std::vector<double>& rho);
 
 // Combines the tables of the modes (all of one size) under the rule into R
 // (resized to that size); CQC takes the coefficients of SP5_MATRICE_RHO.
 void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
                   std::vector<double>& R);
+
+// Combines every family of the modes' effects of case `numero` under the rule
+// into `comb`, and stores each combined family ("+SPC0").
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+                            std::span<const double> V_T, std::span<const double> ksi, int regle,
+                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier);
 
 }  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

@@ -1,9 +1,8 @@
 // The modal combination: a plain sum keeps the signs, SRSS and CQC give
 // magnitudes; two well-separated modes give CQC close to SRSS, two close
 // modes the closed form sqrt(a^2 + b^2 + 2 rho a b) with Der Kiureghian's
-// coefficient worked out here; the coefficients from the energy-method
-// ratios in force; CQC without any damping fails with message 1204 and
-// keeps each mode correlated with itself.
+// coefficient worked out here; the modes' ratios from the energy-method
+// ratios in force; without any damping the ratios fail with message 1204.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
 
 using namespace SP5_CQC_EFFETS_SPECTRE_MOD;
@@ -25,6 +25,18 @@ double rho_egaux(double r, double x) {
 }
 
 std::vector<double> rho2(double r12) { return {1.0, r12, r12, 1.0}; }
+
+// A mode table holding only the periods of its modes.
+MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR table_periodes(std::initializer_list<double> periodes) {
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR t;
+  for (double p : periodes) {
+    MOD_TABMODS_MODE_PROPRE_BD_MOD::MODE_STR m;
+    m.PERIODE = p;
+    t.MODES.push_back(m);
+  }
+  t.NB_MODE = int(t.MODES.size());
+  return t;
+}
 
 }  // namespace
 
@@ -69,9 +81,11 @@ TEST_F(Sp5Amortissement, CqcContreFormeFermee) {
     MD1::MD1_AMORT_NRJ_ECRIRE_EN_BD(e, ier);
     ASSERT_EQ(ier, 0);
     const std::vector<double> V_T{1.0, c.t2};
-    std::vector<double> rho;
-    SP5_MATRICE_RHO(2, V_T, VUES::VueK{}, rho, ier);
+    std::vector<double> ksi, rho;
+    SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(table_periodes({1.0, c.t2}), VUES::VueK{}, ksi, ier);
     ASSERT_EQ(ier, 0);
+    EXPECT_EQ(ksi, (std::vector<double>{0.05, 0.05}));
+    SP5_MATRICE_RHO(2, V_T, ksi, rho);
     const double r12 = rho_egaux(c.t2 / 1.0, 0.05);  // wi / wj = Tj / Ti
     EXPECT_NEAR(rho[1], r12, 1e-12);
     EXPECT_NEAR(rho[2], r12, 1e-12);
@@ -92,12 +106,13 @@ TEST_F(Sp5Amortissement, CqcContreFormeFermee) {
 }
 
 TEST_F(Sp5Amortissement, CqcSansAmortissementRefuse) {
-  std::vector<double> rho;
+  std::vector<double> ksi, rho;
   int ier = -1;
-  SP5_MATRICE_RHO(2, std::vector<double>{1.0, 0.5}, VUES::VueK{}, rho, ier);
-  EXPECT_EQ(ier, SP5_SANS_AMORTISSEMENT);
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(table_periodes({1.0, 0.5}), VUES::VueK{}, ksi, ier);
+  EXPECT_EQ(ier, SP4_ECRIT_SPECTRE_BD_MOD::SP4_SANS_AMORTISSEMENT);
+  SP5_MATRICE_RHO(3, std::vector<double>{1.0, 0.5}, std::vector<double>{0.0, 0.0}, rho);
   EXPECT_EQ(rho, (std::vector<double>{1, 0, 0, 1}));
-  SP5_MATRICE_RHO(3, std::vector<double>{1.0, 0.5}, VUES::VueK{}, rho, ier);
-  EXPECT_EQ(ier, 0);
+  // Zero damping: each mode correlated with itself only.
+  SP5_MATRICE_RHO(2, std::vector<double>{1.0, 0.5}, std::vector<double>{0.0, 0.0}, rho);
   EXPECT_EQ(rho, (std::vector<double>{1, 0, 0, 1}));
 }
