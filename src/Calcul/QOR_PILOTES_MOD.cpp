@@ -14,6 +14,7 @@
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -48,6 +49,9 @@ void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+void PIL_SPECTRES(const Contexte& x, int& ier) {
+  QOR_CALCUL_SPECTRE_MOD::QOR_CALCUL_SPECTRE(x.VA, x.KA, x.zone_liste, ier);
+}
 void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
 }
@@ -61,6 +65,7 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_MODES, PIL_MODES},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
+    Pilote{CALCUL_SPECTRE, PIL_SPECTRES},
 };
 
 }  // namespace

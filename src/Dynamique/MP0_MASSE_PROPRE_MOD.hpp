@@ -71,4 +71,50 @@ inline constexpr std::int32_t AMORTISSEMENT_POS_ENERGIE = 163;
 inline constexpr std::int32_t AMORTISSEMENT_POS_VALEUR_ENERGIE = 174;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT();
 
+// ---- SPECTRE ----
+enum CasSpectre : int {
+  SPECTRE_CAS_OUVERTURE = 1,
+  SPECTRE_CAS_ANGLE = 2,
+  SPECTRE_CAS_PONDERATION = 3,
+  SPECTRE_CAS_RANGEE = 4,
+  SPECTRE_CAS_PARTIE = 5,
+  SPECTRE_CAS_COMBINAISON = 6,
+  SPECTRE_CAS_FIN = 7,
+  SPECTRE_CAS_SYNTAXE = 8,
+  SPECTRE_CAS_NOMBRE = 9,
+};
+inline constexpr std::int32_t SPECTRE_POS_DEBUT = 1;
+inline constexpr std::int32_t SPECTRE_POS_OUVERTURE = 15;
+inline constexpr std::int32_t SPECTRE_POS_CORPS = 36;
+inline constexpr std::int32_t SPECTRE_POS_ANGLE = 56;
+inline constexpr std::int32_t SPECTRE_POS_PONDERATION = 67;
+inline constexpr std::int32_t SPECTRE_POS_TABLE = 78;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE = 87;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE_SUITE = 105;
+inline constexpr std::int32_t SPECTRE_POS_R_T = 144;
+inline constexpr std::int32_t SPECTRE_POS_R_AX = 158;
+inline constexpr std::int32_t SPECTRE_POS_R_AY = 172;
+inline constexpr std::int32_t SPECTRE_POS_R_AZ = 186;
+inline constexpr std::int32_t SPECTRE_POS_EUROCODE = 200;
+inline constexpr std::int32_t SPECTRE_POS_PARTIES = 212;
+inline constexpr std::int32_t SPECTRE_POS_DIRECTION = 242;
+inline constexpr std::int32_t SPECTRE_POS_PARAMETRES = 260;
+inline constexpr std::int32_t SPECTRE_POS_P_AG = 299;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_AG = 316;
+inline constexpr std::int32_t SPECTRE_POS_P_S = 333;
+inline constexpr std::int32_t SPECTRE_POS_P_AMPLI = 350;
+inline constexpr std::int32_t SPECTRE_POS_P_KSI = 367;
+inline constexpr std::int32_t SPECTRE_POS_P_ETA = 384;
+inline constexpr std::int32_t SPECTRE_POS_P_T = 401;
+inline constexpr std::int32_t SPECTRE_POS_P_BETA = 418;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_SD = 435;
+inline constexpr std::int32_t SPECTRE_POS_P_Q = 452;
+inline constexpr std::int32_t SPECTRE_POS_COMB = 469;
+inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 546;
+inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 560;
+inline constexpr std::int32_t SPECTRE_POS_C_X = 578;
+inline constexpr std::int32_t SPECTRE_POS_C_Y = 595;
+inline constexpr std::int32_t SPECTRE_POS_C_Z = 612;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_SPECTRE();
+
 }  // namespace MP0_MASSE_PROPRE_MOD

@@ -116,11 +116,7 @@ void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<doubl
   MP1_AMORTISSEMENT_MOD::AMORTISSEMENT_STR a;
   bool lu = false;
   if (ier == 0 && actif) MP1_AMORTISSEMENT_MOD::MP1_AMORTISSEMENT_LIRE_EN_BD(a, numero, lu, ier);
-  if (ier != 0 || !lu) {
-    int m = 0;
-    QORERR_MOD::QORERR(1204, 1, m);
-    return void(ier = SP4_SANS_AMORTISSEMENT);
-  }
+  if (ier != 0 || !lu) return void(ier = SP4_SANS_AMORTISSEMENT);
   for (int i = 1; i <= nb; ++i) {
     double& x = ksi[std::size_t(i - 1)];
     // A row of the mode (the damping command writes rows without periods)

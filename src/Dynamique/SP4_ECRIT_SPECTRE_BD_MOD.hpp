@@ -30,7 +30,7 @@ namespace SP4_ECRIT_SPECTRE_BD_MOD {
 enum Statut : int {
   SP4_OK = 0,
   SP4_ECHEC_BD = 2,
-  SP4_SANS_AMORTISSEMENT = 3,  // no damping in force (message 1204/1)
+  SP4_SANS_AMORTISSEMENT = 3,  // no damping in force (the caller says it: message 1204/1)
   SP4_RESOLUTION = 20,         // the static solve failed (message 3013/1)
 };
 

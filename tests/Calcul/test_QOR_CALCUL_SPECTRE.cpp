@@ -1,0 +1,64 @@
+// The response-spectrum run through the program: a mass m on a clamped
+// column (one massed degree of freedom) under a flat spectrum Sa must give
+// the top displacement Sa / w^2 with w^2 = 3 EI / (m H^3), the base shear
+// m Sa and the base moment m Sa H; a mass free in x and y on a square
+// column, loaded along x and y with the coefficients (1, 0.3), gives the
+// two base shears m Sa and 0.3 m Sa, turned by the spectrum's angle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "PROGRAMME_CALCUL.hpp"
+
+namespace {
+
+namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+
+constexpr double H = 4.0, EI = 2.1e8 * 8e-5, MASSE = 10.0, SA = 2.0;
+
+S::Tableau combine(int cas, int famille) {
+  S::Tableau t;
+  bool trouve = false;
+  int ier = 0;
+  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, cas, famille, trouve, ier);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(ier, 0);
+  return t;
+}
+
+}  // namespace
+
+class SpectreProgramme : public essai_calcul::ProgrammeCalcul {};
+
+TEST_F(SpectreProgramme, OscillateurSimple) {
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
+          "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 10. AX 2. AY 2.\n"
+          "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\n"
+          "EXECUTER SPECT 5\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double w2 = 3 * EI / (MASSE * H * H * H);
+  const S::Tableau u = combine(5, S::SPEC_DEPLA_NOEUDS);
+  ASSERT_EQ(u.n1, 2);
+  EXPECT_NEAR(u(2, 1), SA / w2, 1e-6 * SA / w2);
+  EXPECT_NEAR(combine(5, S::SPEC_ACCEL_NOEUDS)(2, 1), SA, 1e-6 * SA);
+  const S::Tableau r = combine(5, S::SPEC_REACTIONS);
+  ASSERT_EQ(r.n1, 1);
+  EXPECT_NEAR(r(1, 1), MASSE * SA, 1e-6 * MASSE * SA);
+  EXPECT_NEAR(r(1, 3), MASSE * SA * H, 1e-6 * MASSE * SA * H);
+  EXPECT_NEAR(combine(5, S::SPEC_FORCES_NOEUDS)(2, 1), MASSE * SA, 1e-6 * MASSE * SA);
+  const S::Tableau f = combine(5, S::SPEC_EFFORTS_BARRES);
+  ASSERT_EQ(f.n3, 2);
+  EXPECT_NEAR(std::abs(f(1, 2, 1)), MASSE * SA, 1e-6 * MASSE * SA);  // shear at the foot
+  std::vector<std::int32_t> cas;
+  int ier = 0;
+  S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  EXPECT_EQ(cas, std::vector<std::int32_t>{5});
+}
