@@ -73,7 +73,7 @@ MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT();
 
 // ---- SPECTRE ----
 enum CasSpectre : int {
-  SPECTRE_CAS_OUVERTURE = 1,
+  SPECTRE_CAS_OUVERTURE_CAS = 1,
   SPECTRE_CAS_ANGLE = 2,
   SPECTRE_CAS_PONDERATION = 3,
   SPECTRE_CAS_RANGEE = 4,
@@ -81,40 +81,45 @@ enum CasSpectre : int {
   SPECTRE_CAS_COMBINAISON = 6,
   SPECTRE_CAS_FIN = 7,
   SPECTRE_CAS_SYNTAXE = 8,
-  SPECTRE_CAS_NOMBRE = 9,
+  SPECTRE_CAS_VALEUR_RANGEE = 9,
+  SPECTRE_CAS_VALEUR_PARTIE = 10,
+  SPECTRE_CAS_VALEUR_COEF = 11,
+  SPECTRE_CAS_NUMERO = 12,
+  SPECTRE_CAS_RANGEES_FIN = 13,
+  SPECTRE_CAS_OUVERTURE_SPECTRE = 14,
 };
 inline constexpr std::int32_t SPECTRE_POS_DEBUT = 1;
-inline constexpr std::int32_t SPECTRE_POS_OUVERTURE = 15;
-inline constexpr std::int32_t SPECTRE_POS_CORPS = 36;
-inline constexpr std::int32_t SPECTRE_POS_ANGLE = 56;
-inline constexpr std::int32_t SPECTRE_POS_PONDERATION = 67;
-inline constexpr std::int32_t SPECTRE_POS_TABLE = 78;
-inline constexpr std::int32_t SPECTRE_POS_RANGEE = 87;
-inline constexpr std::int32_t SPECTRE_POS_RANGEE_SUITE = 105;
+inline constexpr std::int32_t SPECTRE_POS_OUVERTURE = 12;
+inline constexpr std::int32_t SPECTRE_POS_CORPS = 39;
+inline constexpr std::int32_t SPECTRE_POS_ANGLE = 59;
+inline constexpr std::int32_t SPECTRE_POS_PONDERATION = 70;
+inline constexpr std::int32_t SPECTRE_POS_TABLE = 81;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE = 90;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE_SUITE = 108;
 inline constexpr std::int32_t SPECTRE_POS_R_T = 144;
-inline constexpr std::int32_t SPECTRE_POS_R_AX = 158;
-inline constexpr std::int32_t SPECTRE_POS_R_AY = 172;
-inline constexpr std::int32_t SPECTRE_POS_R_AZ = 186;
-inline constexpr std::int32_t SPECTRE_POS_EUROCODE = 200;
-inline constexpr std::int32_t SPECTRE_POS_PARTIES = 212;
-inline constexpr std::int32_t SPECTRE_POS_DIRECTION = 242;
-inline constexpr std::int32_t SPECTRE_POS_PARAMETRES = 260;
-inline constexpr std::int32_t SPECTRE_POS_P_AG = 299;
-inline constexpr std::int32_t SPECTRE_POS_P_COEF_AG = 316;
-inline constexpr std::int32_t SPECTRE_POS_P_S = 333;
-inline constexpr std::int32_t SPECTRE_POS_P_AMPLI = 350;
-inline constexpr std::int32_t SPECTRE_POS_P_KSI = 367;
-inline constexpr std::int32_t SPECTRE_POS_P_ETA = 384;
-inline constexpr std::int32_t SPECTRE_POS_P_T = 401;
-inline constexpr std::int32_t SPECTRE_POS_P_BETA = 418;
-inline constexpr std::int32_t SPECTRE_POS_P_COEF_SD = 435;
-inline constexpr std::int32_t SPECTRE_POS_P_Q = 452;
-inline constexpr std::int32_t SPECTRE_POS_COMB = 469;
-inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 546;
-inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 560;
-inline constexpr std::int32_t SPECTRE_POS_C_X = 578;
-inline constexpr std::int32_t SPECTRE_POS_C_Y = 595;
-inline constexpr std::int32_t SPECTRE_POS_C_Z = 612;
+inline constexpr std::int32_t SPECTRE_POS_R_AX = 155;
+inline constexpr std::int32_t SPECTRE_POS_R_AY = 166;
+inline constexpr std::int32_t SPECTRE_POS_R_AZ = 177;
+inline constexpr std::int32_t SPECTRE_POS_EUROCODE = 188;
+inline constexpr std::int32_t SPECTRE_POS_PARTIES = 200;
+inline constexpr std::int32_t SPECTRE_POS_DIRECTION = 230;
+inline constexpr std::int32_t SPECTRE_POS_PARAMETRES = 248;
+inline constexpr std::int32_t SPECTRE_POS_P_AG = 287;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_AG = 301;
+inline constexpr std::int32_t SPECTRE_POS_P_S = 315;
+inline constexpr std::int32_t SPECTRE_POS_P_AMPLI = 329;
+inline constexpr std::int32_t SPECTRE_POS_P_KSI = 343;
+inline constexpr std::int32_t SPECTRE_POS_P_ETA = 357;
+inline constexpr std::int32_t SPECTRE_POS_P_T = 371;
+inline constexpr std::int32_t SPECTRE_POS_P_BETA = 385;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_SD = 399;
+inline constexpr std::int32_t SPECTRE_POS_P_Q = 413;
+inline constexpr std::int32_t SPECTRE_POS_COMB = 427;
+inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 504;
+inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 518;
+inline constexpr std::int32_t SPECTRE_POS_C_X = 536;
+inline constexpr std::int32_t SPECTRE_POS_C_Y = 550;
+inline constexpr std::int32_t SPECTRE_POS_C_Z = 564;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_SPECTRE();
 
 }  // namespace MP0_MASSE_PROPRE_MOD

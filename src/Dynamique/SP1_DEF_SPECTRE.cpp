@@ -27,13 +27,11 @@ constexpr int MESSAGE = 1201;
 constexpr std::int32_t NB_X = 33;   // real slots the grammar writes
 constexpr int NB_ICLE = 22;
 
-// After a case: the token that ended it is used (a word the case matched, a
-// number, an end of line), or stays for the next item (a word the grammar
-// gave back, or that ended a run of numbers).
+// The number that a case has just read is used; a word that ended a run of
+// numbers, or that the grammar read ahead, stays for the grammar.
 void LOC_NOMBRE_UTILISE() {
   if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
 }
-void LOC_JETON_UTILISE() { DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0; }
 
 // A number read as a spectrum or case number: truncated toward zero.
 std::int32_t LOC_ENTIER(double v) { return std::isfinite(v) && std::abs(v) < 2.0e9 ? std::int32_t(v) : 0; }
@@ -100,19 +98,18 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
     if (ier != 0) return;  // the reader failed: nothing written
     switch (cas) {
-      case G::SPECTRE_CAS_OUVERTURE: {
-        const std::int32_t m = LOC_ENTIER(TVD_X(1));
-        if (TVD_ICLE(1) != 0) {
-          LOC_JETON_UTILISE();  // CQC or COMB
-          s.numero_cas = m;
-          s.cas.COEF_DIR = {1.0, 1.0, 1.0};
-          position = G::SPECTRE_POS_COMB;
-        } else {
-          s.numero_spectre = m;
-          position = G::SPECTRE_POS_CORPS;
-        }
+      case G::SPECTRE_CAS_NUMERO:
+        position = G::SPECTRE_POS_OUVERTURE;
         break;
-      }
+      case G::SPECTRE_CAS_OUVERTURE_CAS:
+        s.numero_cas = LOC_ENTIER(TVD_X(1));
+        s.cas.COEF_DIR = {1.0, 1.0, 1.0};
+        position = G::SPECTRE_POS_COMB;
+        break;
+      case G::SPECTRE_CAS_OUVERTURE_SPECTRE:
+        s.numero_spectre = LOC_ENTIER(TVD_X(1));
+        position = G::SPECTRE_POS_CORPS;
+        break;
       case G::SPECTRE_CAS_ANGLE:
         S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.ANGLE_BETA = TVD_X(2)});
         position = G::SPECTRE_POS_CORPS;
@@ -121,13 +118,14 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.PONDERATION = TVD_X(3)});
         position = G::SPECTRE_POS_CORPS;
         break;
-      case G::SPECTRE_CAS_RANGEE: {
+      case G::SPECTRE_CAS_RANGEE:
+      case G::SPECTRE_CAS_RANGEES_FIN: {
         bool ok = false;
         S::SP1_SPECTRE_AJOUTER_TAB_T_ACC(s.spectre, {TVD_X(4), {TVD_X(5), TVD_X(6), TVD_X(7)}}, ok);
         if (!ok) fin = true;
         // A row ended by its line: the next line may hold a row.
-        if (TVD_ICLE(2) == 1) LOC_JETON_UTILISE();
-        position = TVD_ICLE(2) == 1 ? G::SPECTRE_POS_RANGEE : G::SPECTRE_POS_CORPS;
+        const bool ligne = cas == G::SPECTRE_CAS_RANGEE;
+        position = ligne ? G::SPECTRE_POS_RANGEE : G::SPECTRE_POS_CORPS;
         break;
       }
       case G::SPECTRE_CAS_PARTIE: {
@@ -165,19 +163,18 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
                                                            TVD_ICLE(13) ? TVD_X(33) : 0.0});
         } else {
           C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, TVD_ICLE(7));
-          LOC_JETON_UTILISE();  // the rule's word
         }
         position = G::SPECTRE_POS_COMB;
         break;
-      case G::SPECTRE_CAS_NOMBRE: {
-        // The items go on after the value just read.
-        constexpr std::int32_t suite[] = {G::SPECTRE_POS_RANGEE_SUITE, G::SPECTRE_POS_PARAMETRES,
-                                          G::SPECTRE_POS_C_COEFS, G::SPECTRE_POS_OUVERTURE};
-        const int k = TVD_ICLE(8);
-        if (k < 1 || k > 4) fin = true;
-        else position = suite[k - 1];
+      case G::SPECTRE_CAS_VALEUR_RANGEE:
+        position = G::SPECTRE_POS_RANGEE_SUITE;
         break;
-      }
+      case G::SPECTRE_CAS_VALEUR_PARTIE:
+        position = G::SPECTRE_POS_PARAMETRES;
+        break;
+      case G::SPECTRE_CAS_VALEUR_COEF:
+        position = G::SPECTRE_POS_C_COEFS;
+        break;
       case G::SPECTRE_CAS_SYNTAXE:
         QORERR_MOD::QORERR_SIGNALER(MESSAGE, 1);
         fin = true;
