@@ -115,11 +115,11 @@ inline constexpr std::int32_t SPECTRE_POS_P_BETA = 385;
 inline constexpr std::int32_t SPECTRE_POS_P_COEF_SD = 399;
 inline constexpr std::int32_t SPECTRE_POS_P_Q = 413;
 inline constexpr std::int32_t SPECTRE_POS_COMB = 427;
-inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 504;
-inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 518;
-inline constexpr std::int32_t SPECTRE_POS_C_X = 536;
-inline constexpr std::int32_t SPECTRE_POS_C_Y = 550;
-inline constexpr std::int32_t SPECTRE_POS_C_Z = 564;
+inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 492;
+inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 506;
+inline constexpr std::int32_t SPECTRE_POS_C_X = 524;
+inline constexpr std::int32_t SPECTRE_POS_C_Y = 538;
+inline constexpr std::int32_t SPECTRE_POS_C_Z = 552;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_SPECTRE();
 
 }  // namespace MP0_MASSE_PROPRE_MOD

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
@@ -61,4 +63,34 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
   int ier = 0;
   S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
   EXPECT_EQ(cas, std::vector<std::int32_t>{5});
+}
+
+// The shipped example: a straight deck on two piers, whose longitudinal and
+// vertical modes have no transverse participation and the reverse. Case 10
+// (1 x, 0.3 y) and case 11 (0.3 x, 1 y) combined inside each mode must then
+// give ux(11) = 0.3 ux(10) and uy(10) = 0.3 uy(11) at every deck node; the
+// two piers, symmetric, carry equal shears.
+TEST_F(SpectreProgramme, ExemplePontTroisTravees) {
+  const std::string source = std::string(QOR_SOURCE_DIR) + "/examples/spectre.qor";
+  std::ifstream f(source);
+  std::stringstream t;
+  t << f.rdbuf();
+  DONNEES("spectre.qor", t.str());
+  ASSERT_EQ(EXECUTER({"spectre.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const S::Tableau u10 = combine(10, S::SPEC_DEPLA_NOEUDS), u11 = combine(11, S::SPEC_DEPLA_NOEUDS);
+  ASSERT_EQ(u10.n1, 13);
+  for (int n = 2; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_GT(u10(n, 1), 1e-4);
+    EXPECT_GT(u11(n, 2), 1e-4);
+    EXPECT_NEAR(u11(n, 1), 0.3 * u10(n, 1), 1e-6 * u10(n, 1));
+    EXPECT_NEAR(u10(n, 2), 0.3 * u11(n, 2), 1e-6 * u11(n, 2));
+  }
+  const S::Tableau r10 = combine(10, S::SPEC_REACTIONS);
+  EXPECT_NEAR(r10(3, 1), r10(4, 1), 1e-6 * r10(3, 1));
+  std::vector<std::int32_t> cas;
+  int ier = 0;
+  S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  EXPECT_EQ(cas, (std::vector<std::int32_t>{10, 11}));
 }
