@@ -7,6 +7,7 @@
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -173,6 +174,12 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     if (ier != 0) return;
     LOC_LIRE_BARRES_APPUIS(ndl, e, KB, WB, ier);
     if (ier != 0) return;
+    // Stresses and foundation pressures at each bar's two ends.
+    S::Tableau& ctr = e[S::SPEC_CONTRAINTES - 1];
+    S::Tableau& press = e[S::SPEC_PRESSIONS - 1];
+    ctr.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
+    press.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
+    QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true);
   }
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
     S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);

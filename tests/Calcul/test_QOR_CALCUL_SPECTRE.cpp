@@ -1,7 +1,7 @@
 // The response-spectrum run through the program: a mass m on a clamped
 // column (one massed degree of freedom) under a flat spectrum Sa must give
 // the top displacement Sa / w^2 with w^2 = 3 EI / (m H^3), the base shear
-// m Sa and the base moment m Sa H; a mass free in x and y on a square
+// m Sa, the base moment m Sa H and the fibre stresses m Sa H v / I; a mass free in x and y on a square
 // column, loaded along x and y with the coefficients (1, 0.3), gives the
 // two base shears m Sa and 0.3 m Sa, turned by the spectrum's angle.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ class SpectreProgramme : public essai_calcul::ProgrammeCalcul {};
 TEST_F(SpectreProgramme, OscillateurSimple) {
   DONNEES("f.qor",
           "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
-          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
           "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
           "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
           "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 10. AX 2. AY 2.\n"
@@ -59,6 +59,13 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
   const S::Tableau f = combine(5, S::SPEC_EFFORTS_BARRES);
   ASSERT_EQ(f.n3, 2);
   EXPECT_NEAR(std::abs(f(1, 2, 1)), MASSE * SA, 1e-6 * MASSE * SA);  // shear at the foot
+  // Extreme-fibre stresses at the foot: M v / I = m Sa H x 0.1 / 8e-5.
+  const S::Tableau c = combine(5, S::SPEC_CONTRAINTES);
+  ASSERT_EQ(c.n2, 2);
+  const double sigma = MASSE * SA * H * 0.1 / 8e-5;
+  EXPECT_NEAR(c(1, 1, 1), sigma, 1e-6 * sigma);
+  EXPECT_NEAR(c(1, 2, 1), sigma, 1e-6 * sigma);
+  EXPECT_NEAR(c(1, 1, 2), 0.0, 1e-6 * sigma);  // no moment at the free top
   std::vector<std::int32_t> cas;
   int ier = 0;
   S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
