@@ -136,7 +136,7 @@ void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, i
   P::PIL_BANNIERE("- Execution spectre dynamique - ", "- Execution spectre dynamique  - ", true);
   if (MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
     // A grid has no masses and no modes: refused before anything is read.
-    QORERR_MOD::QORERR_SIGNALER(1204, 2, 0);
+    QORERR_MOD::QORERR_SIGNALER(1201, 5, 0);
     ier = P::PILOTE_ECHEC;
     return;
   }

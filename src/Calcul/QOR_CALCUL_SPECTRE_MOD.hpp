@@ -7,7 +7,7 @@
 // spectrum it names, computes and stores the effects of every mode ("+SP00")
 // and their combination by the case's rule ("+SPC0"). The cases computed are
 // added to the list of computed cases ("+SR00"). A grid is refused up front
-// (message 1204/2); a case that is not stored, or whose spectrum is not, is a
+// (message 1201/5); a case that is not stored, or whose spectrum is not, is a
 // warning and is passed over.
 #pragma once
 

@@ -18,6 +18,7 @@ VoisinsModes& RESU_VOISINS_MODES() {
       {MODES, [](bool& e, int&, bool&, bool&, int& ier) { e = false, ABSENT(ier); }},
       {MODES, [](std::optional<bool>, std::optional<bool>, bool& e, int& ier) { e = false, ABSENT(ier); }},
       {MODES, [](int, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
+      {MODES, [](const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
   };
   return v;
 }

@@ -43,7 +43,7 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
           "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
           "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 10. AX 2. AY 2.\n"
           "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\n"
-          "EXECUTER SPECT 5\nFINIR\n");
+          "EXECUTER SPECT 5\nLISTING 'f.lis'\nRESULTATS\nSPECT 5\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
   const double w2 = 3 * EI / (MASSE * H * H * H);
@@ -70,6 +70,12 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
   int ier = 0;
   S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
   EXPECT_EQ(cas, std::vector<std::int32_t>{5});
+  // The listing: the case's heading and the support's base shear m Sa.
+  const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
+  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        5 ---"), std::string::npos) << lis;
+  const auto appui = lis.find("Appui");
+  ASSERT_NE(appui, std::string::npos) << lis;
+  EXPECT_NE(lis.find("20.000", appui), std::string::npos) << lis;
 }
 
 // The shipped example: a straight deck on two piers, whose longitudinal and
