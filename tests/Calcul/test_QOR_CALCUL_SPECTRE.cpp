@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 
@@ -106,4 +107,39 @@ TEST_F(SpectreProgramme, ExemplePontTroisTravees) {
   int ier = 0;
   S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
   EXPECT_EQ(cas, (std::vector<std::int32_t>{10, 11}));
+}
+
+// The command: a row inherits the accelerations its line does not give; an
+// EN spectrum with its horizontal part only is refused (1201) and not
+// stored. A period beyond the table takes the last row's acceleration, with
+// one warning naming the spectral case.
+TEST_F(SpectreProgramme, CommandeEtPeriodeHorsTable) {
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
+          "SPECTRE 7 ACCELERATIONS\nPERIODE 0.1 AX 1. AY 2. AZ 3.\nPERIODE 0.2 AX 4.\n"
+          "SPECTRE 8 EUROCODE HORIZONTALE AX 2.\n"
+          "SPECTRE 6 CQC SPECTRE 7 LINEAIRE\n"
+          "EXECUTER SPECT 6\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"f.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("toutes les composantes par direction non definies"), std::string::npos) << sortie_;
+  const auto hors = sortie_.find("periode hors de la table");
+  ASSERT_NE(hors, std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("periode hors de la table", hors + 1), std::string::npos);
+  ouvrir_base();
+  SP1_SPECTRE_MOD::SPECTRE_STR s;
+  bool trouve = false;
+  int ier = 0;
+  SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, 7, trouve, ier);
+  ASSERT_TRUE(trouve);
+  ASSERT_EQ(s.NB_PERIODE, 2);
+  EXPECT_EQ(s.TAB_T_ACC[0], (SP1_SPECTRE_MOD::T_ACC_STR{0.1, {1, 2, 3}}));
+  EXPECT_EQ(s.TAB_T_ACC[1], (SP1_SPECTRE_MOD::T_ACC_STR{0.2, {4, 2, 3}}));
+  SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, 8, trouve, ier);
+  EXPECT_FALSE(trouve);
+  // T = 2 pi sqrt(m H^3 / 3 EI) = 0.708 s, beyond 0.2 s: Sa = 4 (plain sum, one mode).
+  const double w2 = 3 * EI / (MASSE * H * H * H);
+  EXPECT_NEAR(combine(6, S::SPEC_DEPLA_NOEUDS)(2, 1), 4.0 / w2, 1e-6 * 4.0 / w2);
 }
