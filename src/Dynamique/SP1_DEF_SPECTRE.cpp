@@ -187,8 +187,8 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
   }
   if (s.numero_spectre > 0 && s.numero_cas == 0) {
     if (s.en && !(s.horizontale && s.verticale)) {
+      // Said and counted as an error; the next command's word stays pending.
       QORERR_MOD::QORERR_SIGNALER(MESSAGE, 3);
-      ier = SP1_DEF_INCOMPLET;
       return;
     }
     S::SP1_SPECTRE_ECRIRE_EN_BD(s.spectre, s.numero_spectre, ier);

@@ -22,8 +22,6 @@
 
 namespace SP1_DEF_SPECTRE {
 
-enum Statut : int { SP1_DEF_OK = 0, SP1_DEF_INCOMPLET = 3 };
-
 void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier);
 
 }  // namespace SP1_DEF_SPECTRE
