@@ -16,6 +16,7 @@
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
 #include "Calcul/QOR_CALCUL_TEMPOREL_MOD.hpp"
+#include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -57,6 +58,9 @@ void PIL_CHARGE_MOBILE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_MOBILE_MOD::QOR_CALCUL_CHARGE_MOBILE(x.WA, x.VA, x.KA, ier);
 }
 
+void PIL_SPECTRES(const Contexte& x, int& ier) {
+  QOR_CALCUL_SPECTRE_MOD::QOR_CALCUL_SPECTRE(x.VA, x.KA, x.zone_liste, ier);
+}
 void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
 }
@@ -72,6 +76,7 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
     Pilote{CALCUL_ACCELEROGRAMME, PIL_TEMPOREL},
+    Pilote{CALCUL_SPECTRE, PIL_SPECTRES},
 };
 
 }  // namespace

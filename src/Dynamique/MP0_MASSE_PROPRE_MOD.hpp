@@ -136,4 +136,55 @@ inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AZ = 569;
 inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_SUITE = 580;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_ACCELEROGRAMME();
 
+// ---- SPECTRE ----
+enum CasSpectre : int {
+  SPECTRE_CAS_OUVERTURE_CAS = 1,
+  SPECTRE_CAS_ANGLE = 2,
+  SPECTRE_CAS_PONDERATION = 3,
+  SPECTRE_CAS_RANGEE = 4,
+  SPECTRE_CAS_PARTIE = 5,
+  SPECTRE_CAS_COMBINAISON = 6,
+  SPECTRE_CAS_FIN = 7,
+  SPECTRE_CAS_SYNTAXE = 8,
+  SPECTRE_CAS_VALEUR_RANGEE = 9,
+  SPECTRE_CAS_VALEUR_PARTIE = 10,
+  SPECTRE_CAS_VALEUR_COEF = 11,
+  SPECTRE_CAS_NUMERO = 12,
+  SPECTRE_CAS_RANGEES_FIN = 13,
+  SPECTRE_CAS_OUVERTURE_SPECTRE = 14,
+};
+inline constexpr std::int32_t SPECTRE_POS_DEBUT = 1;
+inline constexpr std::int32_t SPECTRE_POS_OUVERTURE = 12;
+inline constexpr std::int32_t SPECTRE_POS_CORPS = 39;
+inline constexpr std::int32_t SPECTRE_POS_ANGLE = 59;
+inline constexpr std::int32_t SPECTRE_POS_PONDERATION = 70;
+inline constexpr std::int32_t SPECTRE_POS_TABLE = 81;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE = 90;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE_SUITE = 108;
+inline constexpr std::int32_t SPECTRE_POS_R_T = 144;
+inline constexpr std::int32_t SPECTRE_POS_R_AX = 155;
+inline constexpr std::int32_t SPECTRE_POS_R_AY = 166;
+inline constexpr std::int32_t SPECTRE_POS_R_AZ = 177;
+inline constexpr std::int32_t SPECTRE_POS_EUROCODE = 188;
+inline constexpr std::int32_t SPECTRE_POS_PARTIES = 200;
+inline constexpr std::int32_t SPECTRE_POS_DIRECTION = 230;
+inline constexpr std::int32_t SPECTRE_POS_PARAMETRES = 248;
+inline constexpr std::int32_t SPECTRE_POS_P_AG = 287;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_AG = 301;
+inline constexpr std::int32_t SPECTRE_POS_P_S = 315;
+inline constexpr std::int32_t SPECTRE_POS_P_AMPLI = 329;
+inline constexpr std::int32_t SPECTRE_POS_P_KSI = 343;
+inline constexpr std::int32_t SPECTRE_POS_P_ETA = 357;
+inline constexpr std::int32_t SPECTRE_POS_P_T = 371;
+inline constexpr std::int32_t SPECTRE_POS_P_BETA = 385;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_SD = 399;
+inline constexpr std::int32_t SPECTRE_POS_P_Q = 413;
+inline constexpr std::int32_t SPECTRE_POS_COMB = 427;
+inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 492;
+inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 506;
+inline constexpr std::int32_t SPECTRE_POS_C_X = 524;
+inline constexpr std::int32_t SPECTRE_POS_C_Y = 538;
+inline constexpr std::int32_t SPECTRE_POS_C_Z = 552;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_SPECTRE();
+
 }  // namespace MP0_MASSE_PROPRE_MOD
