@@ -2,8 +2,14 @@
 #include "Dynamique/TIM2_RESOL_MOD.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -145,35 +151,189 @@ void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_D
   }
 }
 
-void LOC_ANNUL_APPUI(std::span<double> X, int& ier, VUES::VueK KB) {
-  const int ndl = QRN::QRN_NB_DDL(KB);
-  const std::int32_t nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
-  if (nb_appuis <= 0) return;
-  // The lowest-numbered active support of each node decides.
-  std::vector<std::int32_t> premier(std::size_t(std::max(MDL_MODELE_MOD::MDL_NB_NOEUD, 0)) + 1, 0);
-  std::vector<int> type(std::size_t(nb_appuis) + 1, 0);
-  for (std::int32_t s = 1; s <= nb_appuis; ++s) {
-    bool actif = false;
-    QRN::QOR_G3_APPUI_ETAT_ACTIVATION(s, actif, ier, KB);
-    if (!actif) continue;
-    int t = 0, noeud = 0;
-    QRN::QOR_G3_APPUI_LIRE(s, t, noeud, ier, KB);
-    if (noeud >= 1 && std::size_t(noeud) < premier.size() && premier[std::size_t(noeud)] == 0) {
-      premier[std::size_t(noeud)] = s;
-      type[std::size_t(s)] = t;
-    }
-  }
-  bool bloque[6];
-  for (std::size_t i = 1; i < premier.size(); ++i) {
-    const std::int32_t s = premier[i];
-    if (s == 0 || type[std::size_t(s)] != 1000) continue;
-    std::fill(std::begin(bloque), std::end(bloque), false);
-    QRN::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES(s, std::span<bool>(bloque, std::size_t(ndl)), ier, KB);
-    for (int j = 0; j < ndl; ++j) {
-      const std::size_t e = (i - 1) * std::size_t(ndl) + std::size_t(j);
-      if (bloque[j] && e < X.size()) X[e] = 0.0;
-    }
-  }
+EntreeTablier& TIM2_TABLIER() {
+  static EntreeTablier e("tablier des surcharges mobiles", [](std::vector<std::int32_t>& barres, bool& trouve, int& ier) {
+    barres.clear();
+    trouve = false;
+    QORERR_MOD::QOR_NON_DISPONIBLE("tablier des surcharges mobiles", ier);
+    ier = 1;
+  });
+  return e;
 }
 
+EntreeConvoi& TIM2_CONVOI() {
+  static EntreeConvoi e("convois des surcharges mobiles", [](std::int32_t, int, CONVOI_DYN& c, bool& trouve, int& ier) {
+    c = {};
+    trouve = false;
+    QORERR_MOD::QOR_NON_DISPONIBLE("convois des surcharges mobiles", ier);
+    ier = 1;
+  });
+  return e;
+}
+
+namespace {
+
+void LOC_MESSAGE(int numero, int param, int statut) {
+  int e = statut;
+  QORERR_MOD::QORERR(numero, param, e);
+}
+
+// The progress line of a step: the first, every hundredth, or one after a
+// step of more than 2 s.
+struct Progression {
+  std::chrono::steady_clock::time_point ref = std::chrono::steady_clock::now();
+  void pas(int ipas) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool lent = now - ref > std::chrono::seconds(2);
+    ref = now;
+    if (ipas == 1 || lent || ipas % 100 == 0) {
+      char l[64];
+      std::snprintf(l, sizeof l, "%20s---> pas_temps %6d", "", ipas);
+      QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
+    }
+  }
+};
+
+}  // namespace
+
+int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
+  namespace T1 = TIM1_RESOL_MOD;
+  namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
+  const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
+  T1::Schema s;
+  int ier = 0;
+  T1::TIM1_SCHEMA(h.methode, h.pas_temps, h.alpha, s, ier);
+  if (ier != 0) {
+    LOC_MESSAGE(1205, 2, 0);
+    return T1::TIM1_CONSTANTES;
+  }
+  double alpha = s.alpha;
+  std::vector<int> ext(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
+  QRN::QOR_K6_MAT_KT_CONSTRUIRE(h.methode, true, h.pas_temps, alpha, avec_c, ext, ier, KB, WB);
+  if (ier != 0) {
+    LOC_MESSAGE(3015, 1, 2);
+    return T1::TIM1_RESOLUTION;
+  }
+  const T1::Operateurs op = T1::TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+  TG::TIM_GEN_ENV_STR env;
+  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, std::max(d.nb_appuis, 0), std::max(d.nb_barres, 0), 0, 1);
+  env.PAS_TEMPS = h.pas_temps;
+  env.PIVOTS = h.pivots;
+  env.TITRE = h.titre;
+  TG::TIM_GEN_RESU_STR resu;
+  resu.TAB_NB_PE_BAR.assign(std::size_t(std::max(d.nb_barres, 0)), 0);
+  TG::TIM_GEN_RESU_ECRIRE_EN_BD(resu, h.numero, ier);
+  if (ier != 0) {
+    LOC_MESSAGE(3016, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
+  const std::vector<char> bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
+  TG::Table3 dva, fdva;
+  dva.dimensionner(std::int32_t(neq), 3);
+  fdva.dimensionner(std::int32_t(neq), 3);
+  TG::TIM_GEN_T_EFFET_STR pas;
+  Progression prog;
+  int ier_bd = 0;
+  const auto sortie = [&](int ipas, double t, const T1::Etat& e, int& r) {
+    prog.pas(ipas);
+    for (std::size_t i = 0; i < neq; ++i) {
+      dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
+      dva.v[neq + i] = e.v0[i];
+      dva.v[2 * neq + i] = e.a0[i];
+    }
+    op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
+    op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
+    op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
+    TG::TIM_GEN_T_VIDER(pas);
+    const std::int32_t num_pas = tous_pas ? ipas : 1;
+    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
+    TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, h.numero, ier_bd, num_pas);
+    if (ier_bd != 0) return void(r = TG::TIM_ECHEC_BD);
+    TG::TIM_GEN_ENV_CUMULER(env, pas);
+    env.NB_PAS = num_pas;
+  };
+  T1::TIM1_HISTOIRE(s, op, h.pas_temps, h.nb_pas, h.charge, sortie, neq, ier);
+  int ier_env = 0;  // the envelope of the steps done is kept, also after a failure
+  if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, h.numero, ier_env);
+  if (ier == T1::TIM1_DIVERGENCE) {
+    LOC_MESSAGE(3015, 1, 3);
+  } else if (ier == T1::TIM1_RESOLUTION) {
+    LOC_MESSAGE(3015, 1, 2);
+  } else if (ier != 0 || ier_env != 0) {
+    LOC_MESSAGE(3016, 1, 1);
+    ier = TG::TIM_ECHEC_BD;
+  }
+  return ier;
+}
+
+// The number of steps of a convoy run: over its duration, else until the
+// convoy has gone L + 2 Lc from the deck's start.
+int TIM2_NB_PAS(double duree, double dt, double avance, double long_tablier, double long_convoi) {
+  if (duree > 0.0) return dt >= 1.0e-4 ? int(std::min(duree / dt, 2.0e9)) : 1;
+  if (!(avance > 0.0)) return 0;
+  return int(std::min((long_convoi + (long_convoi + long_tablier)) / avance, 2.0e9)) + 1;
+}
+
+void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
+                             VUES::VueK KB, VUES::VueV WB) {
+  namespace DC = DYN_DYN_CONVOI_MOD;
+  ier = 0;
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("- Resolution analyse temporelle pour charge mobile - ");
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  std::vector<std::int32_t> barres;
+  bool trouve = false;
+  TIM2_TABLIER()(barres, trouve, ier);
+  if (ier != 0 || !trouve) return;
+  const LectureBarres lect = TIM2_LECTURE_NOYAU(KB, WB);
+  CHAINE_TABLIER chaine;
+  std::int32_t fautive = 0;
+  ier = LOC_NOEUDS_TAB(barres, lect, chaine, fautive);
+  if (ier != 0 || barres.empty()) {
+    LOC_MESSAGE(3016, 4, fautive);  // a deck that cannot carry a convoy
+    ier = 1;
+    return;
+  }
+  const int ndl = QRN::QRN_NB_DDL(KB);
+  for (const std::int32_t num : histoires) {
+    QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Dynamique Charge Mobile : " + std::to_string(num));
+    DC::DYN_CONVOI_STR run;
+    DC::DYN_DYN_CONVOI_LIRE_EN_BD(run, num, trouve, ier);
+    if (ier != 0) return;
+    if (!trouve) {
+      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - convoi dynamique " + std::to_string(num) + " non defini : ignore -");
+      continue;
+    }
+    CONVOI_DYN convoi;
+    TIM2_CONVOI()(run.NUM_CONVOI, ndl, convoi, trouve, ier);
+    if (ier != 0) return;
+    if (!trouve) {
+      LOC_MESSAGE(3016, 3, run.NUM_CONVOI);
+      continue;
+    }
+    const double v = DC::DYN_DYN_CONVOI_VITESSE(run), dt = DC::DYN_DYN_CONVOI_PAS_TEMPS(run);
+    if (!(v > 0.0)) {
+      LOC_MESSAGE(3016, 5, num);
+      ier = 1;
+      return;
+    }
+    HistoireDyn h;
+    h.numero = num;
+    DC::DYN_DYN_CONVOI_LIRE_METHODE(run, h.methode, h.alpha);
+    h.pas_temps = dt;
+    h.nb_pas = TIM2_NB_PAS(DC::DYN_DYN_CONVOI_TEMPS(run), dt, v * dt, chaine.LONG_TABLIER, convoi.LONGUEUR);
+    h.pivots = run.PIVOTS;
+    h.titre.assign(convoi.TITRE.begin(), convoi.TITRE.end());
+    bool prepare = false;
+    double r = 0.0;
+    const double q = run.COEF_CHARGES;
+    h.charge = [&](double t, std::span<double> p) {
+      LOC_CONSTRUIRE_R_TAB(chaine, v * t, convoi, q, prepare, r, p, ndl, lect);
+    };
+    ier = TIM2_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
+    if (ier != 0) return;
+  }
+}
 }  // namespace TIM2_RESOL_MOD

@@ -14,8 +14,8 @@
 // axes (turned to global axes bar by bar) when the convoy has them, else in
 // global axes. The part of a footprint off the deck is lost.
 //
-// The blocked directions of the rigid supports, zeroed in the stored
-// displacements of every step of both dynamic-load runs, are here too.
+// The history of a dynamic load on the kernel structure, shared by the
+// convoy run and the forced-load run (TIM3_RESOL_MOD), is here too.
 //
 // Vectors over the equations: NDL values per node number, entry
 // NDL (n - 1) + m for component m of node n (0-based: NDL (n - 1) + m - 1).
@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/QOR_ENTREE_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace TIM2_RESOL_MOD {
@@ -103,8 +104,47 @@ void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_D
                           double& r, std::span<double> MAT_R_TAB, int NDL, const LectureBarres& lect);
 
 // ---- shared by the dynamic-load runs --------------------------------------------------
-// Zeroes in X the blocked directions of every node whose lowest-numbered
-// active support is rigid. ier: the last support query's code.
-void LOC_ANNUL_APPUI(std::span<double> X, int& ier, VUES::VueK KB);
+// ---- the runs --------------------------------------------------------------------------
+// The deck (its bars' user numbers in deck order; trouve false without a
+// deck) and a convoy (trouve false when not stored; its direction
+// coefficients as the structure's ndl components) of the moving-load
+// definitions, installed at start-up by their owner.
+using EntreeTablier = QOR_ENTREE_MOD::Entree<void(std::vector<std::int32_t>& barres, bool& trouve, int& ier)>;
+using EntreeConvoi =
+    QOR_ENTREE_MOD::Entree<void(std::int32_t numero, int ndl, CONVOI_DYN& convoi, bool& trouve, int& ier)>;
+EntreeTablier& TIM2_TABLIER();
+EntreeConvoi& TIM2_CONVOI();
+
+// What one history of a dynamic load gives the time loop: its scheme, its
+// step count, its envelope's pivots and title, the load at a time.
+struct HistoireDyn {
+  std::int32_t numero = 0;
+  int methode = 1;
+  double pas_temps = 0.0, alpha = 0.0;
+  int nb_pas = 0;
+  std::array<std::int32_t, 3> pivots{};
+  std::vector<char> titre;
+  std::function<void(double t, std::span<double> p)> charge;
+};
+// One history on the kernel structure (K, M, C and the mass system built):
+// KT for its scheme, the shared time loop from rest, the node tables of
+// every step (the blocked directions zeroed), its envelope and run
+// description. Status 0, 1 (scheme refused), 20, 30 or 2, its message
+// printed.
+int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
+
+// The step count of a convoy run: trunc(T / dt) over a duration T > 0 (1
+// when dt < 1e-4), else trunc((L + 2 Lc) / (v dt)) + 1; 0 without advance.
+int TIM2_NB_PAS(double duree, double dt, double avance, double long_tablier, double long_convoi);
+
+// The convoy-crossing run of each dynamic convoy run of the list: the deck
+// chained once, then per run its convoy crossing at its speed (the head at
+// v t from the deck's first node), over its duration or until the convoy
+// has left the deck (L + 2 Lc). Refused with a message: a deck whose chain
+// is broken (3016/4 naming the bar), a speed of 0 or less (3016/5); a run
+// not stored is passed over, a convoy not stored warned (3016/3). Status
+// 0 or the failing step's.
+void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
+                             VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace TIM2_RESOL_MOD

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace TIM3_RESOL_MOD {
 
@@ -102,6 +104,59 @@ double TIM3_FONCTION_TEMPS(std::span<const double> COEFS, std::span<const double
   const std::size_t n = std::min(COEFS.size(), PHIS.size());
   for (std::size_t k = 0; k < n; ++k) f += std::sin(PHIS[k] + (t * DEUX_PI) * FREQ) * COEFS[k];
   return f;
+}
+
+void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
+                                    VUES::VueK KB, VUES::VueV WB) {
+  ier = 0;
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("- Resolution analyse temporelle charge forcee - ");
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  const std::size_t neq = std::size_t(ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
+  const TIM2_RESOL_MOD::LectureBarres lect = TIM2_RESOL_MOD::TIM2_LECTURE_NOYAU(KB, WB);
+  for (const std::int32_t num : histoires) {
+    QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Charge_Forcee : " + std::to_string(num));
+    F::CHARGE_FORCEE_STR charge;
+    bool trouve = false;
+    F::DYN_CHARGE_FORCEE_LIRE_EN_BD(charge, num, trouve, ier);
+    if (ier != 0) return;
+    if (!trouve) {
+      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - charge forcee " + std::to_string(num) + " non definie : ignoree -");
+      continue;
+    }
+    FORCES_NOEUDS forces;
+    std::int32_t fautive = 0;
+    if (LOC_NOEUDS_FORCE(charge, ndl, lect, forces, fautive) != 0) {
+      int e = 3;
+      QORERR_MOD::QORERR(3018, 1, e);
+      ier = 15;
+      return;
+    }
+    std::vector<double> R(neq, 0.0);
+    double freq = 0.0;
+    const int s = LOC_CONSTRUIRE_R_TAB(charge, forces, ndl, freq, R);
+    if (s != TIM3_OK) {
+      int e = s == TIM3_MODE_NON_CALCULE ? 2 : 1;  // insufficient modes, or none computed
+      QORERR_MOD::QORERR(3018, 1, e);
+      ier = s;
+      return;
+    }
+    TIM2_RESOL_MOD::HistoireDyn h;
+    h.numero = num;
+    F::DYN_CHARGE_FORCEE_LIRE_METHODE(charge, h.methode, h.alpha);
+    h.pas_temps = F::DYN_CHARGE_FORCEE_PAS_TEMPS(charge);
+    h.nb_pas = F::DYN_CHARGE_FORCEE_NB_PAS_TEMPS(charge);
+    h.pivots = charge.PIVOTS;
+    h.titre.assign(charge.TITRE.begin(), charge.TITRE.end());
+    const std::vector<double> coefs = charge.COEF, phis = charge.PHI;
+    h.charge = [&](double t, std::span<double> p) {
+      const double f = TIM3_FONCTION_TEMPS(coefs, phis, freq, t);
+      for (std::size_t i = 0; i < p.size() && i < R.size(); ++i) p[i] = f * R[i];
+    };
+    ier = TIM2_RESOL_MOD::TIM2_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
+    if (ier != 0) return;
+  }
 }
 
 }  // namespace TIM3_RESOL_MOD

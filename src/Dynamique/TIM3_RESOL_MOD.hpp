@@ -52,4 +52,13 @@ int LOC_CONSTRUIRE_R_TAB(const DYN_CHARGE_FORCEE_MOD::CHARGE_FORCEE_STR& charge,
 // are those that have both a coefficient and a phase.
 double TIM3_FONCTION_TEMPS(std::span<const double> COEFS, std::span<const double> PHIS, double FREQ, double t);
 
+// The forced-load run of each forced load of the list: its nodal forces,
+// signs and frequency, then the shared history (TIM2_HISTOIRE_NOYAU) under
+// F(t) times that vector. Refused with a message: a loaded bar that cannot
+// be read (3018/3), a mode table missing or unreadable (3018/1), a mode
+// beyond those computed (3018/2). A forced load not stored is passed over.
+// Status 0 or the failing step's.
+void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
+                                    VUES::VueK KB, VUES::VueV WB);
+
 }  // namespace TIM3_RESOL_MOD

@@ -178,3 +178,13 @@ TEST(Tim2Tablier, ChargesDuConvoi) {
   LOC_CONSTRUIRE_R_TAB(t, 23.0, c, 1.0, prepare, r, R, 3, lecture(b));
   for (double v : R) EXPECT_EQ(v, 0.0);
 }
+
+// Step counts: deck 30, convoy 10, speed 4, dt 0.25: (10 + 40) / 1 + 1 = 51;
+// a duration of 3 with dt 0.25: 12; a duration with dt below 1e-4: 1; no
+// advance: no step.
+TEST(Tim2Tablier, NombreDePas) {
+  EXPECT_EQ(TIM2_NB_PAS(0.0, 0.25, 1.0, 30.0, 10.0), 51);
+  EXPECT_EQ(TIM2_NB_PAS(3.0, 0.25, 1.0, 30.0, 10.0), 12);
+  EXPECT_EQ(TIM2_NB_PAS(1.0, 1e-5, 1e-5, 30.0, 10.0), 1);
+  EXPECT_EQ(TIM2_NB_PAS(0.0, 0.25, 0.0, 30.0, 10.0), 0);
+}
