@@ -2,9 +2,9 @@
 // the stored results and the listing: a deck grillage (5 girders) and a 3-D
 // lattice, each at two sizes (5,000 and 20,000 nodes; the grillage also at
 // 80,000, which the shipped parameter file's memory runs), so that a stage
-// whose cost grows faster than the factorisation's shows; a phasing of 50 spans
-// built one by one with 100 cables of 201 points, whose losses after every
-// load run over every cable tensioned so far. The program is started
+// whose cost grows faster than the factorisation's shows; a phasing of 10 to
+// 100 spans built one by one with two cables of 201 points a span, whose
+// losses after every load run over every cable tensioned so far. The program is started
 // with --chrono; the time of each stage (reading, model, assembly,
 // factorisation, solution, storage, listing) and the peak memory (kB) are
 // reported as counters.
@@ -111,7 +111,7 @@ void BM_ModesGrillage(benchmark::State& state) {
 // Stations per girder (5 girders), then levels of the lattice.
 BENCHMARK(BM_Grillage)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})->Args({900, 100000})
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -14,6 +14,7 @@
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "Calcul/QOR_CALCUL_TEMPOREL_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -44,6 +45,9 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
 }
 
 void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE(x.WA, x.VA, x.KA, ier); }
+void PIL_TEMPOREL(const Contexte& x, int& ier) {
+  QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier);
+}
 void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
@@ -61,6 +65,7 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_MODES, PIL_MODES},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
+    Pilote{CALCUL_ACCELEROGRAMME, PIL_TEMPOREL},
 };
 
 }  // namespace

@@ -135,4 +135,39 @@ inline constexpr std::int32_t DYN_FORCEE_POS_V_BARRE = 557;
 inline constexpr std::int32_t DYN_FORCEE_POS_COMPOSANTES = 577;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_DYN_FORCEE();
 
+// ---- ACCELEROGRAMME ----
+enum CasAccelerogramme : int {
+  ACCELEROGRAMME_CAS_ENTETE = 1,
+  ACCELEROGRAMME_CAS_LIGNE = 2,
+  ACCELEROGRAMME_CAS_LISTE = 3,
+  ACCELEROGRAMME_CAS_VALEUR = 4,
+  ACCELEROGRAMME_CAS_METHODE = 5,
+  ACCELEROGRAMME_CAS_FIN = 6,
+  ACCELEROGRAMME_CAS_SYNTAXE = 7,
+};
+inline constexpr std::int32_t ACCELEROGRAMME_POS_DEBUT = 1;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_TITRE = 12;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIVOTS = 15;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_DEPLA = 42;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_EFFORT = 99;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_CONTR = 156;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_PRESS = 225;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_CONTRG = 270;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_REAC = 300;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_CORPS = 345;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_VALEUR = 392;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_METHODE = 403;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PARAM_METHODE = 420;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_VALEUR_PARAM = 432;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_ACCELERATIONS = 443;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LISTES = 463;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_UNE_LISTE = 502;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNES = 511;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_VALEURS = 529;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AX = 547;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AY = 558;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AZ = 569;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_SUITE = 580;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_ACCELEROGRAMME();
+
 }  // namespace MP0_MASSE_PROPRE_MOD

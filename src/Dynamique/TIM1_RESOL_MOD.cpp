@@ -118,6 +118,130 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 }  // namespace
 
+void TIM1_SCHEMA_INCREMENTAL(int methode, double dt, double alpha, Schema& s, int& ier) {
+  s.alpha = alpha;
+  int e = 1;
+  QRN::TIM_HHT_DEF_COEFFICIENT(methode, false, dt, s.alpha, s.beta, s.gamma, s.a, e);
+  ier = e == 0 ? TIM1_OK : TIM1_CONSTANTES;
+}
+
+void EtatNL::dimensionner(std::size_t neq) {
+  e.dimensionner(neq);
+  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi}) v->assign(neq, 0.0);
+}
+
+void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& x, int& ier) {
+  Etat& e = x.e;
+  ier = TIM1_OK;
+  op.FORCES(e.u0, x.fs0, ier);
+  if (ier != 0) return;
+  e.second = e.p0;
+  op.C(e.v0, e.prod);
+  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] -= e.prod[i] + x.fs0[i];
+  bool sain = true;
+  int r = 0;
+  op.MASSE(e.second, r, sain);
+  if (r != 0) {
+    ier = TIM1_RESOLUTION;
+    return;
+  }
+  e.a0 = e.second;
+}
+
+namespace {
+
+double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
+  double s = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+}  // namespace
+
+void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, EtatNL& x, int& iterations,
+                     double& residu, int& ier) {
+  Etat& e = x.e;
+  const auto& A = s.a;
+  const std::size_t n = e.u0.size();
+  ier = TIM1_OK;
+  iterations = 0;
+  residu = 0.0;
+  if (op.TANGENTE) {
+    op.TANGENTE(ier);
+    if (ier != 0) return;
+  }
+  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0).
+  for (std::size_t i = 0; i < n; ++i) {
+    x.dp[i] = e.p1[i] - e.p0[i];
+    e.tmp[i] = A[2] * e.v0[i] + A[3] * e.a0[i];
+  }
+  op.M(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) {
+    x.dp[i] += e.prod[i];
+    e.tmp[i] = A[4] * e.v0[i] + A[5] * e.a0[i];
+  }
+  op.C(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) x.dp[i] += e.prod[i];
+  const double np = std::sqrt(TIM1_PRODUIT(x.dp, x.dp));
+  x.r = x.dp;
+  e.u1 = e.u0;
+  std::fill(x.duit.begin(), x.duit.end(), 0.0);
+  bool conv = false;
+  for (iterations = 1; iterations <= nw.iter_max && !conv; ++iterations) {
+    x.du = x.r;
+    int r = 0;
+    bool sain = true;
+    op.KT(x.du, r, sain);
+    if (r != 0) {
+      ier = TIM1_RESOLUTION;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      e.u1[i] += x.du[i];
+      x.duit[i] += x.du[i];
+    }
+    for (double u : e.u1)
+      if (!(std::abs(u) <= TIM1_DEPLA_MAX)) {
+        ier = TIM1_DIVERGENCE;
+        return;
+      }
+    op.FORCES(e.u1, x.fs1, ier);
+    if (ier != 0) return;
+    // New residual: the effective load increment less the resisting,
+    // inertia and damping increments of the increment so far.
+    op.M(x.duit, e.prod);
+    for (std::size_t i = 0; i < n; ++i) x.dfi[i] = x.fs1[i] - x.fs0[i] + A[0] * e.prod[i];
+    op.C(x.duit, e.prod);
+    for (std::size_t i = 0; i < n; ++i) x.r[i] = x.dp[i] - x.dfi[i] - A[1] * e.prod[i];
+    residu = std::sqrt(TIM1_PRODUIT(x.r, x.r));
+    const double energie = std::abs(TIM1_PRODUIT(x.r, x.du)), reference = std::abs(TIM1_PRODUIT(x.dp, x.duit));
+    conv = (residu <= nw.tol_force * np || residu <= 1e-14 * (1.0 + np)) &&
+           energie <= nw.tol_energie * std::max(reference, 1e-300);
+    if (!std::isfinite(residu)) {
+      ier = TIM1_DIVERGENCE;
+      return;
+    }
+  }
+  --iterations;
+  if (!conv) {
+    ier = TIM1_NON_CONVERGENCE;
+    return;
+  }
+  if (op.VALIDER) {
+    op.VALIDER(ier);
+    if (ier != 0) return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    e.a1[i] = e.a0[i] + A[0] * x.duit[i] - A[2] * e.v0[i] - A[3] * e.a0[i];
+    e.v1[i] = e.v0[i] + A[1] * x.duit[i] - A[4] * e.v0[i] - A[5] * e.a0[i];
+  }
+  e.u0.swap(e.u1);
+  e.v0.swap(e.v1);
+  e.a0.swap(e.a1);
+  e.p0.swap(e.p1);
+  x.fs0.swap(x.fs1);
+}
+
 void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                    const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
                    std::size_t neq, int& ier) {
@@ -177,6 +301,117 @@ void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& ac
   for (std::size_t i = 0; i < neq; ++i) p[i] = -(acc[0] * mr[i] + acc[1] * mr[neq + i] + acc[2] * mr[2 * neq + i]);
 }
 
+PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  PointsBarres pb;
+  ier = 0;
+  pb.ndl = QRN::QRN_NB_DDL(KB);
+  const std::size_t nb = std::size_t(std::max(nb_barres, 0));
+  pb.points.resize(nb);
+  pb.xs.resize(nb);
+  pb.relatif.resize(nb);
+  pb.noeuds.resize(nb);
+  for (int b = 1; b <= nb_barres; ++b) {
+    bool actif = false;
+    int e = 0;
+    QRN::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    if (!actif) continue;
+    int n = 0;
+    QRN::QRN_LECT_NB_PTE_BAR(b, n, KB, e);
+    if (e != 0 || n <= 0) continue;
+    auto& pts = pb.points[std::size_t(b - 1)];
+    pts.assign(std::size_t(n), 0);
+    QRN::QRN_LECT_NUM_PTE_BAR(b, n, pts, KB, ier);
+    if (ier != 0) return pb;
+    std::array<double, 3> dir{};
+    double L = 0.0;
+    QRN::QOR_G4_BAR_L_C_DIR(b, L, dir, ier, KB, WB);
+    if (ier != 0) return pb;
+    QRN::QOR_G4_BAR_LIRE_NOEUDS(b, pb.noeuds[std::size_t(b - 1)], ier, KB);
+    if (ier != 0) return pb;
+    for (int p : pts) {
+      const double x = QRN::QOR_G5_X_ABSOLU_POINT(p, KB, WB);
+      pb.xs[std::size_t(b - 1)].push_back(x);
+      pb.relatif[std::size_t(b - 1)].push_back(L > 0.0 ? std::clamp(x / L, 0.0, 1.0) : 0.0);
+    }
+    pb.nbmax_pe = std::max(pb.nbmax_pe, n);
+  }
+  return pb;
+}
+
+void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
+  TG::TIM_GEN_RESU_STR r;
+  const std::int32_t nb = std::int32_t(pb.points.size());
+  r.TAB_NB_PE_BAR.assign(std::size_t(nb), 0);
+  r.TAB_XS_BAR.dimensionner(nb, pb.nbmax_pe);
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    const auto& x = pb.xs[std::size_t(b - 1)];
+    r.TAB_NB_PE_BAR[std::size_t(b - 1)] = std::int32_t(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) r.TAB_XS_BAR(b, std::int32_t(k + 1)) = x[k];
+  }
+  TG::TIM_GEN_RESU_ECRIRE_EN_BD(r, histoire, ier);
+}
+
+void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
+                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  ier = 0;
+  const int ndl = pb.ndl;
+  const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb, np = std::max(pb.nbmax_pe, 1);
+  TG::Table3 force, depla, accel, vites;
+  for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, np);
+  QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+  std::vector<double> F(static_cast<std::size_t>(ndl)), D(static_cast<std::size_t>(ndl));
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    const auto& pts = pb.points[std::size_t(b - 1)];
+    const auto& nd = pb.noeuds[std::size_t(b - 1)];
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      int barre = 0, type = 0;
+      double x = 0.0;
+      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, barre, x, type, F, D, WB, KB, ier);
+      if (ier != 0) return;
+      const double r = pb.relatif[std::size_t(b - 1)][k];
+      for (int j = 1; j <= ndl; ++j) {
+        const std::int32_t row = ndl * (b - 1) + j;
+        force(row, std::int32_t(k + 1)) = F[std::size_t(j - 1)];
+        depla(row, std::int32_t(k + 1)) = D[std::size_t(j - 1)];
+        const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
+        accel(row, std::int32_t(k + 1)) = (1 - r) * e.a0[i0] + r * e.a0[i1];
+        vites(row, std::int32_t(k + 1)) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+      }
+    }
+  }
+  std::vector<double> reac(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+  for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
+    bool actif = false;
+    int c = 0;
+    QRN::QOR_G3_APPUI_ETAT_ACTIVATION(a, actif, c, KB);
+    if (!actif) continue;
+    QRN::QRN_LECT_EFFETS_APPUI(0, a, std::span<double>(reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)),
+                               WB, KB, c);
+  }
+  for (int passe : {1, 2}) {
+    TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe, {.force = &force, .depla = &depla, .accel = &accel, .vites = &vites,
+                                                  .reac = reac},
+                                     ier);
+    if (ier != 0) return;
+  }
+}
+
+namespace {
+
+// The histories of the last run and their step counts.
+std::vector<std::pair<std::int32_t, std::int32_t>> HISTOIRES_CALCULEES;
+
+}  // namespace
+
+void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas) {
+  existe = false;
+  for (const auto& [h, p] : HISTOIRES_CALCULEES)
+    if (h == n) {
+      existe = true;
+      nb_pas = p;
+    }
+}
+
 namespace {
 
 // The progress line of a step: the first, then every hundredth, or one
@@ -225,14 +460,18 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
 
   TG::TIM_GEN_ENV_STR env;
   const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
-  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, std::max(d.nb_appuis, 0), std::max(d.nb_barres, 0), 0,
-                              1);
+  const int nb_appuis = std::max(d.nb_appuis, 0);
+  const PointsBarres pb = TIM1_POINTS_BARRES(std::max(d.nb_barres, 0), KB, WB, ier);
+  if (ier != 0) {
+    TIM1_MESSAGE(3015, 1, 0);
+    return ier;
+  }
+  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0), pb.nbmax_pe, 1);
+  env.NBMAX_PE = pb.nbmax_pe;
   env.PAS_TEMPS = acc.PAS_TEMPS;
   env.PIVOTS = acc.PIVOTS;
   env.TITRE = acc.TITRE;
-  TG::TIM_GEN_RESU_STR resu;
-  resu.TAB_NB_PE_BAR.assign(std::size_t(std::max(d.nb_barres, 0)), 0);
-  TG::TIM_GEN_RESU_ECRIRE_EN_BD(resu, num, ier);
+  TIM1_DESCRIPTION(pb, num, ier);
   if (ier != 0) {
     TIM1_MESSAGE(3016, 1, 1);
     return TG::TIM_ECHEC_BD;
@@ -257,7 +496,11 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
     TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r);
+    if (r != 0) return;
+    // Every step under its own number, or only the last one under step 1
+    // (the envelope folds every step either way).
+    if (tous_pas || ipas == nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
     if (ier_bd != 0) {
       r = TG::TIM_ECHEC_BD;
       return;
@@ -274,6 +517,7 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
   if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+  if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(num, env.NB_PAS);
   if (ier == TIM1_DIVERGENCE) {
     TIM1_MESSAGE(3015, 1, 3);
     char l[96];
@@ -294,6 +538,7 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                       VUES::VueK KB, VUES::VueV WB) {
   ier = TIM1_OK;
+  HISTOIRES_CALCULEES.clear();
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");
   QORERR_MOD::QORERR_ECRIRE_CANAUX("- Resolution analyse temporelle  - ");
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");

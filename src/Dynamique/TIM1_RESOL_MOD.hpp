@@ -23,6 +23,7 @@
 #include <span>
 #include <vector>
 
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace TIM1_RESOL_MOD {
@@ -68,6 +69,46 @@ void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier);
 // (divergence: the start state then stays that of the step before).
 void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier);
 
+// ---- structures with nonlinear bars: incremental Newmark, modified Newton ---------------
+
+// The operators of a structure whose bars resist by forces of their own:
+// FORCES(u, fs) the resisting forces at u from the state committed last
+// (VALIDER commits the state reached at the end of a step); TANGENTE
+// rebuilds the tangent effective stiffness K_t + A0 M + A1 C at the start of
+// a step (may be empty: KT kept), KT solves by it; MASSE as above.
+struct OperateursNL {
+  Produit M, C;
+  std::function<void(std::span<const double> u, std::span<double> fs, int& ier)> FORCES;
+  std::function<void(int& ier)> VALIDER, TANGENTE;
+  Resolution KT, MASSE;
+};
+
+struct Newton {
+  int iter_max = 50;
+  double tol_force = 1e-10;   // residual / effective load increment (Euclidean norms)
+  double tol_energie = 1e-12; // |residual . correction| / |load increment . increment|
+};
+
+// The state of a step of the incremental scheme, beside Etat: resisting
+// forces at u0 and the work vectors of the iterations.
+struct EtatNL {
+  Etat e;
+  std::vector<double> fs0, fs1, dp, r, du, duit, dfi;
+  void dimensionner(std::size_t neq);
+};
+
+// Constants of the incremental form (alpha 0 only); status 1 when refused.
+void TIM1_SCHEMA_INCREMENTAL(int methode, double dt, double alpha, Schema& s, int& ier);
+// a0 from M a0 = p0 - C v0 - fs(u0).
+void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& e, int& ier);
+// One step: e.e.p1 holds p at its end. Iterates the displacement increment
+// until the residual is within the tolerances; status 40 when it is not
+// after iter_max iterations (iterations and residual then hold the last
+// values, the state is left at the start of the step), 20, 30 as above.
+void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& n, EtatNL& e, int& iterations,
+                     double& residu, int& ier);
+inline constexpr int TIM1_NON_CONVERGENCE = 40;
+
 // Threshold of the divergence test on the displacements.
 inline constexpr double TIM1_DEPLA_MAX = 1.0e10;
 
@@ -83,6 +124,29 @@ std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_
 // p = -sum_d acc(d) MR(:, d).
 void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& acc, std::span<double> p);
 
+// The study points of the structure's bars for the step tables: per bar
+// (internal number) its points in abscissa order, their relative abscissae
+// and its two end nodes; NBMAX_PE the most points of an active bar.
+struct PointsBarres {
+  int ndl = 0, nbmax_pe = 0;
+  std::vector<std::vector<int>> points;     // by bar, empty for an inactive bar
+  std::vector<std::vector<double>> xs;      // absolute abscissae
+  std::vector<std::vector<double>> relatif;  // in [0, 1]
+  std::vector<std::array<int, 2>> noeuds;
+};
+PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier);
+// The run description of the points (counts and abscissae by bar).
+void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier);
+
+// The bar and support tables of a step from its state (u, v, a in the
+// equation numbering): at every study point of every active bar the
+// efforts and displacements of u (global axes), the velocities and
+// accelerations of the bar's end nodes interpolated along it; the support
+// reactions of the last solve (zero when `au_repos`). Slot 1 and 2 of the
+// step record get the same values.
+void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
+                     TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier);
+
 // What a run keeps of each step: called after every step with the step
 // index (1..), its time and the state at its end (e.u0, e.v0, e.a0 after
 // the shift); a non-zero status stops the history.
@@ -95,13 +159,23 @@ void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                    const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
                    std::size_t neq, int& ier);
 
+// Every step stored under its own number (true, the default) or only the
+// last one, under step 1 (the envelope then costs no database traffic per
+// step).
+inline bool TIM1_OK_TOUS_PAS = true;
+
+// Whether history n was integrated by the last run (its envelope written
+// then), and its step count.
+void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas);
+
 // The linear run under each accelerogram of the list (their numbers are the
 // histories' numbers), on the structure the driver built (K, M and C; C
-// only when avec_c): per history KT, the steps, the node tables of each
-// step (kinds 7 and 8; every step under its own number when tous_pas, else
-// all under step 1), the envelope "+TEF0" and the run description. Status
-// 0, 1 (an accelerogram refused: time step, alpha, times), 20, 30, or the
-// database's 2; each failure reported by its message.
+// only when avec_c): per history KT, the steps, the step records of every
+// kind (node, support and bar tables; every step under its own number when
+// tous_pas, else the last step under step 1), the envelope "+TEF0" of every
+// step and the run description. Status 0, 1 (an accelerogram refused: time
+// step, alpha, times), 20, 30, or the database's 2; each failure reported
+// by its message.
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                       VUES::VueK KB, VUES::VueV WB);
 

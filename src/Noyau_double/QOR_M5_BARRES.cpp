@@ -108,8 +108,11 @@ void M5_BAR_CREER(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
     if (ier != 0) return;
     LOC_FIXER_MOT(I, B_CODE_ORIENT, 300, KB);
   }
+  // The four special rows and the reserve: a row holds at most NDL + 1
+  // values (columns 1 to NDL + 1 of the special table), so each area is that
+  // long; larger areas would only add fresh memory to every bar of a model.
   for (int k = B_IVA_VR_K1; k <= B_IVA_RESERVE; ++k) {
-    LOC_ZONE_NOUVELLE(I, k, ndl * (ndl + 1) / 2, ier, KB, WB);
+    LOC_ZONE_NOUVELLE(I, k, ndl + 1, ier, KB, WB);
     if (ier != 0) return;
   }
   for (int k = B_IVA_KTC; k <= B_IVA_UPC; ++k) {
@@ -303,8 +306,8 @@ void M5_BAR_LIRE_CARA_SPEC(int I, std::span<double> TAB_CARA_SPECIAL, VUES::VueK
                            VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
   const int nc = int(TAB_CARA_SPECIAL.size()) / 4;
-  // An area holds NDL(NDL+1)/2 reals: never read past it.
-  const int nlus = std::min(nc, ndl * (ndl + 1) / 2);
+  // An area holds NDL + 1 reals: never read past it.
+  const int nlus = std::min(nc, ndl + 1);
   for (int k = 1; k <= 4; ++k) {
     const std::int32_t iva = LOC_VALEUR_KA_DECALE(I, B_IVA_VR_K1 + k - 1, KB);
     for (int c = 0; c < nc; ++c)

@@ -16,8 +16,8 @@
 //   10  WB area of DIM reals: direction cosines               zeros
 //   11  WB area of 1 real: beta (space frames only)           0 / no area
 //   12,13 WB areas of DIM reals: origin / end eccentricity    no area
-//   14-17 WB areas of NDL(NDL+1)/2 reals: special VR_K 1..4   zeros
-//   18  a fifth special area, never read nor written          zeros
+//   14-17 WB areas of NDL+1 reals: special VR_K 1..4          zeros
+//   18  a fifth special area (NDL+1 reals), never read nor written  zeros
 //   19-22 WB areas of NDL reals: VR_KTC, VR_KSC, VR_U0C, VR_UPC  zeros
 //
 // Type word: q = 100 for eccentric torsion (forms 100-400), the zone count

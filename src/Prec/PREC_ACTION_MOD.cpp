@@ -104,6 +104,43 @@ void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::vector<double>& 
   LOC_TRANSPORTER(dim, noeuds[0] == -se ? exc1 : exc2, D);
 }
 
+// The ties of a cable's points read once each for one solved load: the
+// consecutive points of a cable share the same few study points of a bar, so
+// each tie's displacement is read from the kernel the first time only.
+class DeplacementsTies {
+ public:
+  DeplacementsTies(int type_pb, VUES::VueV WB, VUES::VueK KB) : type_pb_(type_pb), WB_(WB), KB_(KB) {}
+  // As LOC_DEPLA_SE; D holds at least 6 values.
+  void lire(std::int32_t barre, int se, std::vector<double>& D, int& code) {
+    // a study point's displacement does not depend on the bar asking
+    const std::int32_t cle_barre = se > 0 ? 0 : barre;
+    for (const Tie& t : lus_)
+      if (t.se == se && t.barre == cle_barre) {
+        std::copy(t.D.begin(), t.D.end(), D.begin());
+        return void(code = 0);
+      }
+    LOC_DEPLA_SE(barre, se, type_pb_, D, WB_, KB_, code);
+    if (code != 0) return;
+    Tie t{cle_barre, se, {}};
+    std::copy_n(D.begin(), t.D.size(), t.D.begin());
+    if (lus_.size() >= TAILLE) lus_.erase(lus_.begin());
+    lus_.push_back(t);
+  }
+
+ private:
+  struct Tie {
+    std::int32_t barre;
+    int se;
+    std::array<double, 6> D;
+  };
+  // the ties of the last few points: a cable runs along its bars in order
+  static constexpr std::size_t TAILLE = 16;
+  int type_pb_;
+  VUES::VueV WB_;
+  VUES::VueK KB_;
+  std::vector<Tie> lus_;
+};
+
 }  // namespace
 
 LoiRelax LOC_COEFS_RELAX(double rho1000, std::optional<std::int32_t> loi) {
@@ -269,12 +306,21 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   std::array<double, 3> DP0{}, DP{};
   std::int32_t precedent = 0;  // last point that took part
   std::vector<double> D1(6), D2(6);
+  DeplacementsTies ties(type_pb, WB, KB);
+  // whether the concrete of the points' bar exists, asked once per run of
+  // points on the same bar
+  std::int32_t barre_beton = 0;
+  bool beton = false;
   for (std::int32_t i = 1; i <= nb_pt; ++i) {
     CBJ_MOD::POINT_CB1 p{};
     int e1 = 0;
     CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, e1);
     if (e1 != 0) return void(ier = 1);
-    if (!PREC_ACTIONCABLE_MOD::PREC_BETON_EXISTE(p.NUM_BAR_MAT)) continue;
+    if (i == 1 || p.NUM_BAR_MAT != barre_beton) {
+      barre_beton = p.NUM_BAR_MAT;
+      beton = PREC_ACTIONCABLE_MOD::PREC_BETON_EXISTE(barre_beton);
+    }
+    if (!beton) continue;
     const auto& e = p.EXC_BAR_1;
     int code = 0;
     std::fill(D1.begin(), D1.end(), 0.0);
@@ -283,8 +329,8 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
     } else {
       CBJ_MOD::POINT_CB2 p2{};
       CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, code);
-      if (code == 0) LOC_DEPLA_SE(p.NUM_BAR_1, int(p2[0]), type_pb, D1, WB, KB, code);
-      if (code == 0) LOC_DEPLA_SE(p.NUM_BAR_1, int(p2[1]), type_pb, D2, WB, KB, code);
+      if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[0]), D1, code);
+      if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[1]), D2, code);
       for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * D1[std::size_t(j)] + (1.0 - p2[2]) * D2[std::size_t(j)];
     }
     if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
@@ -387,20 +433,35 @@ void PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(std::int32_t nb_pt, co
 
 namespace {
 
-// The tables of one cable, held while it is processed.
+// The tables of one cable, held while it is processed: CB1 and CB2 used in
+// place when they are the current tables in memory, CB3 always a working copy
+// (written back only when the losses are kept).
 struct TablesCable {
-  CBJ_MOD::CB1 cb1;
-  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB1 lu1;
+  CBJ_MOD::CB2 lu2;
   CBJ_MOD::CB3 cb3;
+  const CBJ_MOD::CB1* cb1 = &lu1;
+  const CBJ_MOD::CB2* cb2 = &lu2;
+  TablesCable() = default;
+  TablesCable(const TablesCable&) = delete;
+  TablesCable& operator=(const TablesCable&) = delete;
 };
 
-// Reads (operation 0) or writes back the CB3 table (operation 2) of a cable
-// for the case, through the tension-table transfer.
-void LOC_TABLES(int operation, TablesCable& t, std::int32_t cable, int type_resu, std::int32_t cas,
+// Reads (operation 0) or writes back the CB3 table (operation 2) of the cable
+// of entry `e` for the case, through the tension-table transfer.
+void LOC_TABLES(int operation, TablesCable& t, const CB0_MOD::CB0_CABLE& e, int type_resu, std::int32_t cas,
                 const CB0_MOD::CB0_TABLE& cb0, int& ier) {
+  namespace TB = PREC_TABPREC_ECRIT_LECT_BD_MOD;
+  if (operation == TB::TABLES_LIRE) {
+    if (const TB::TablesTenues m = TB::PREC_TABLES_TENUES(type_resu, e); m.cb1 != nullptr) {
+      t.cb1 = m.cb1;
+      t.cb2 = m.cb2;
+      t.cb3 = *m.cb3;
+      return void(ier = TB::TABLES_OK);
+    }
+  }
   std::int32_t nb_pt = 0;
-  PREC_TABPREC_ECRIT_LECT_BD_MOD::PREC_TABPREC_ECRIT_LECT_BD(type_resu, operation, cas, cable, nb_pt, {}, cb0, t.cb1,
-                                                             t.cb2, t.cb3, ier);
+  TB::PREC_TABPREC_ECRIT_LECT_BD(type_resu, operation, cas, e.NUM_CABLE, nb_pt, {}, cb0, t.lu1, t.lu2, t.cb3, ier);
 }
 
 std::int32_t LOC_EXTERNE(const std::vector<std::int32_t>& liste, std::int32_t i) {
@@ -482,28 +543,28 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
     if (calcul) {
       TablesCable t;
       int et = 0;
-      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e, type_resu, cas, cb0, et);
       if (et != 0) {
         // An absent table is a failed read as well; the case stops, instead
         // of going on as if the cables left had no losses.
         LOC_MESSAGE_TABLES(e.NUM_CABLE, ier);
         break;
       }
-      const std::int32_t nb_pt = t.cb1.NB_PT_CAB;
-      const bool actif = t.cb1.SECTION_CAB != 0.0;
+      const std::int32_t nb_pt = t.cb1->NB_PT_CAB;
+      const bool actif = t.cb1->SECTION_CAB != 0.0;
       // Weights of the points: the transmission along the bond of a
       // pre-tensioned tendon, 0 for a cable without section.
       std::vector<double> coefs(std::size_t(std::max(nb_pt, 0)), actif ? 1.0 : 0.0);
       if (actif && pret) {
         int ec = 0;
-        PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(t.cb1, d, coefs, ec, &t.cb1.LONG_NON_SCELLEE_DEB,
-                                                         &t.cb1.LONG_NON_SCELLEE_FIN, &actif);
+        PREC_PRETENSION_MOD::PREC_PRETENSION_TABCOEFSCEL(*t.cb1, d, coefs, ec, &t.cb1->LONG_NON_SCELLEE_DEB,
+                                                         &t.cb1->LONG_NON_SCELLEE_FIN, &actif);
       }
       if (deformation) {
         double r = 0.0;
         int es = 0;
-        PREC_ACTIONCABLE_CALCULPERTES_DEFORM(actif, false, true, t.cb1.CB1_ENTIER_2, type_pb, t.cb1.CB1_REEL_2, nb_pt,
-                                             coefs, t.cb1, t.cb2, t.cb3, r, WB, KB, es);
+        PREC_ACTIONCABLE_CALCULPERTES_DEFORM(actif, false, true, t.cb1->CB1_ENTIER_2, type_pb, t.cb1->CB1_REEL_2, nb_pt,
+                                             coefs, *t.cb1, *t.cb2, t.cb3, r, WB, KB, es);
         if (es < 0) {
           QORERR_MOD::QORERR_SIGNALER(2018, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -es));
           ier = PERTES_SUPPORT;
@@ -524,10 +585,10 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
           ier = 10;
           break;
         }
-        const bool reduire = !(t.cb1.OK_TRANSMISSION && !t.cb1.OK_DETENSION);
+        const bool reduire = !(t.cb1->OK_TRANSMISSION && !t.cb1->OK_DETENSION);
         int er = 0;
-        LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(actif, reduire, tab_mat, dt, *t_prec, t.cb1.CB1_REEL_3, t.cb1.CB1_REEL_4,
-                                           t.cb1.CB1_REEL_5, nb_pt, coefs, t.cb1, t.cb3, rapport, er);
+        LOC_ACTIONCABLE_CALCUL_PERTE_RELAX(actif, reduire, tab_mat, dt, *t_prec, t.cb1->CB1_REEL_3, t.cb1->CB1_REEL_4,
+                                           t.cb1->CB1_REEL_5, nb_pt, coefs, *t.cb1, t.cb3, rapport, er);
         if (er != 0) {
           QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, er + 2);
         }
@@ -536,9 +597,9 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
         if (ier != 0) arret = true;
       }
       if (arret) break;  // losses larger than the tension: nothing written, the case stops
-      if (e.OK_INJECTE == 0) PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(nb_pt, t.cb1, t.cb3);
+      if (e.OK_INJECTE == 0) PREC_ACTIONCABLE_REPARTITIONTENSIONS_CABLENONINJECTE(nb_pt, *t.cb1, t.cb3);
       int ew = 0;
-      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
+      LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e, type_resu, cas, cb0, ew);
       if (ew != 0) {
         LOC_MESSAGE_TABLES(e.NUM_CABLE, ier);
         break;
@@ -567,17 +628,17 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     }
     TablesCable t;
     int et = 0;
-    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e.NUM_CABLE, type_resu, cas, cb0, et);
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_LIRE, t, e, type_resu, cas, cb0, et);
     if (et != 0) {
       QORERR_MOD::QORERR_SIGNALER(2014, et, et);
       ier = -1;
       break;
     }
-    const double force = t.cb1.SECTION_CAB * std::abs(t.cb1.CB1_ENTIER_2);
+    const double force = t.cb1->SECTION_CAB * std::abs(t.cb1->CB1_ENTIER_2);
     int ea = 0;
     std::int32_t appui = 0;
     PREC_ACTIONCABLE_MOD::PREC_ACTIONCABLE_EFFET_BARNOD(PREC_ACTIONCABLE_MOD::EFF_VARIATIONS_VIDER, type_pb, force,
-                                                        t.cb1.NB_PT_CAB, t.cb1, t.cb3, WB, VB, KB, ea, appui);
+                                                        t.cb1->NB_PT_CAB, *t.cb1, t.cb3, WB, VB, KB, ea, appui);
     if (ea != 0) {
       if (appui < 0) {
         QORERR_MOD::QORERR_SIGNALER(2015, e.NUM_CABLE, LOC_EXTERNE(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, -appui));
@@ -591,7 +652,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
     e.RAPPORT_PERTES = 0.0;
     CB0_MOD::CB0_COPIER_CABLE_DANS_CB0(cb0, e, i);
     int ew = 0;
-    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e.NUM_CABLE, type_resu, cas, cb0, ew);
+    LOC_TABLES(PREC_TABPREC_ECRIT_LECT_BD_MOD::TABLES_ECRIRE_CB3, t, e, type_resu, cas, cb0, ew);
     if (ew != 0) {
       QORERR_MOD::QORERR_SIGNALER(2014, ew, ew);
       ier = -1;

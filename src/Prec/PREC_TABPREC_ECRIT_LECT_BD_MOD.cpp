@@ -75,6 +75,14 @@ TablesEnMemoire* LOC_EN_MEMOIRE(std::int32_t cable, int type) {
 
 }  // namespace
 
+TablesTenues PREC_TABLES_TENUES(int TYPE_RESU, const CB0_MOD::CB0_CABLE& e) {
+  const bool en_bd = e.ETAT_TAB[0] <= 0 && e.ETAT_TAB[1] <= 0 && e.ETAT_TAB[2] <= 0;
+  const TablesEnMemoire* m = en_bd ? LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE))
+                                   : nullptr;
+  if (m == nullptr) return {};
+  return {.cb1 = &m->cb1, .cb2 = &m->cb2, .cb3 = &m->cb3};
+}
+
 void PREC_TABLES_OUBLIER() { LOC_MEMOIRE().clear(); }
 
 std::size_t PREC_TABLES_NB_EN_MEMOIRE() { return LOC_MEMOIRE().size(); }

@@ -69,6 +69,16 @@ void PREC_TABPREC_ECRIT_LECT_BD(int TYPE_RESU, int OPERATION, std::int32_t CAS,
                                 const CBJ_MOD::EnteteCB1& ENTETE, const CB0_MOD::CB0_TABLE& CB0,
                                 CBJ_MOD::CB1& cb1, CBJ_MOD::CB2& cb2, CBJ_MOD::CB3& cb3, int& ier);
 
+// The current tables of the cable of entry `e` as a read (operation 0) of
+// the results kind would return them from memory, to be used in place; all
+// null when they are not in memory (they are then read from the database).
+struct TablesTenues {
+  const CBJ_MOD::CB1* cb1 = nullptr;
+  const CBJ_MOD::CB2* cb2 = nullptr;
+  const CBJ_MOD::CB3* cb3 = nullptr;
+};
+TablesTenues PREC_TABLES_TENUES(int TYPE_RESU, const CB0_MOD::CB0_CABLE& e);
+
 // The current tables in memory dropped (nothing written).
 void PREC_TABLES_OUBLIER();
 // Every CB3 changed in memory written under the kind and case of its last

@@ -201,3 +201,136 @@ TEST(Tim1Resol, ConstantesRefuseesEtDivergenceArretee) {
   EXPECT_GT(derniers, 2);
   EXPECT_LT(derniers, 100000);
 }
+
+// ---- the incremental scheme with resisting forces --------------------------------------------
+
+namespace {
+
+// An elastic-perfectly-plastic spring k, yield force fy, on a mass m (fy
+// infinite: elastic). Modified Newton on the initial stiffness.
+struct RessortEPP {
+  double m, k, fy;
+  double up = 0.0, up_essai = 0.0;  // plastic displacement committed, and at the last trial
+  Schema s;
+  OperateursNL op() {
+    OperateursNL o;
+    const double m_ = m, kt = k + s.a[0] * m;
+    o.M = [m_](std::span<const double> x, std::span<double> y) { y[0] = m_ * x[0]; };
+    o.C = [](std::span<const double>, std::span<double> y) { y[0] = 0.0; };
+    o.FORCES = [this](std::span<const double> u, std::span<double> f, int& ier) {
+      double t = k * (u[0] - up);
+      if (std::abs(t) > fy) t = std::copysign(fy, t);
+      up_essai = u[0] - t / k;
+      f[0] = t;
+      ier = 0;
+    };
+    o.VALIDER = [this](int& ier) {
+      up = up_essai;
+      ier = 0;
+    };
+    o.KT = [kt](std::span<double> f, int& ier, bool& sain) {
+      f[0] /= kt;
+      ier = 0;
+      sain = true;
+    };
+    o.MASSE = [m_](std::span<double> f, int& ier, bool& sain) {
+      f[0] /= m_;
+      ier = 0;
+      sain = true;
+    };
+    return o;
+  }
+};
+
+struct ReponseNL {
+  std::vector<double> t, u, a, fs;
+  int ier = 0;
+};
+ReponseNL integrer_nl(RessortEPP& r, double dt, int nb_pas, const std::function<double(double)>& ag,
+                      const Newton& nw = {}) {
+  ReponseNL out;
+  TIM1_SCHEMA_INCREMENTAL(1, dt, 0.0, r.s, out.ier);
+  EXPECT_EQ(out.ier, 0);
+  auto op = r.op();
+  EtatNL x;
+  x.dimensionner(1);
+  x.e.p0[0] = -r.m * ag(0.0);
+  TIM1_ACCELERATION_INITIALE_NL(op, x, out.ier);
+  for (int i = 1; i < nb_pas && out.ier == 0; ++i) {
+    const double t = i * dt;
+    x.e.p1[0] = -r.m * ag(t);
+    int iterations = 0;
+    double residu = 0.0;
+    TIM1_PAS_NEWTON(r.s, op, nw, x, iterations, residu, out.ier);
+    if (out.ier != 0) break;
+    out.t.push_back(t);
+    out.u.push_back(x.e.u0[0]);
+    out.a.push_back(x.e.a0[0]);
+    out.fs.push_back(x.fs0[0]);
+  }
+  return out;
+}
+
+}  // namespace
+
+// An elastic spring through the incremental scheme gives the total form's
+// history (same average-acceleration scheme, exact linear algebra).
+TEST(Tim1Resol, IncrementalElastiqueCommeLeLineaire) {
+  const double w = 2 * PI * 1.5, dt = 0.005;
+  auto ag = [](double t) { return 2.0 * std::sin(7.0 * t) + 0.5; };
+  Oscillateur o{3.0, 0.0, 3.0 * w * w, {}};
+  int ier = -1;
+  const auto lin = integrer(o, 1, 0.0, dt, 800, ag, ier);
+  ASSERT_EQ(ier, 0);
+  RessortEPP r{3.0, 3.0 * w * w, 1e300, 0.0, 0.0, {}};
+  const auto nl = integrer_nl(r, dt, 800, ag);
+  ASSERT_EQ(nl.ier, 0);
+  ASSERT_EQ(nl.u.size() + 1, lin.u.size());
+  double amp = 0;
+  for (double u : lin.u) amp = std::max(amp, std::abs(u));
+  for (std::size_t i = 0; i < nl.u.size(); ++i) EXPECT_NEAR(nl.u[i], lin.u[i + 1], 1e-9 * amp) << i;
+}
+
+// A slow ramp of ground acceleration on an elastic-perfectly-plastic
+// spring: below yield the ramp's closed-form response (the static
+// u = -m ag / k and the small free oscillation it starts); the spring force
+// never passes fy; past yield the mass slides with the relative
+// acceleration -ag + fy / m of the plastic branch.
+TEST(Tim1Resol, RessortElastoplastiqueSousRampeLente) {
+  const double m = 2.0, k = 2000.0, fy = 10.0, pente = 0.5;  // ag = pente t; yield at t = fy / (m pente) = 10 s
+  const double w = std::sqrt(k / m);
+  RessortEPP r{m, k, fy, 0.0, 0.0, {}};
+  // The effective load increment holds the large predictor terms of the
+  // sliding mass: a residual of 1e-12 of it keeps the equilibrium to 1e-6.
+  Newton nw;
+  nw.tol_force = 1e-12;
+  const auto nl = integrer_nl(r, 0.001, 15001, [&](double t) { return pente * t; }, nw);
+  ASSERT_EQ(nl.ier, 0);
+  for (std::size_t i = 0; i < nl.u.size(); ++i) {
+    const double t = nl.t[i], ag = pente * t;
+    EXPECT_LE(std::abs(nl.fs[i]), fy * (1 + 1e-12)) << t;
+    if (t < 9.9) {
+      // The elastic response to a ramp from rest: the static -m ag / k and
+      // the free oscillation it starts.
+      const double exacte = -(pente / (w * w)) * (t - std::sin(w * t) / w);
+      EXPECT_NEAR(nl.u[i], exacte, 1e-3 * m * ag / k + 0.03 * pente / (w * w * w)) << t;
+    }
+    if (t > 11.0) {
+      // (the yield within a step leaves a small alternating error in a)
+      EXPECT_NEAR(nl.a[i], -ag + fy / m, 1e-4 * fy / m) << t;
+    }
+  }
+  EXPECT_LT(nl.u.back(), -fy / k * 10);  // well into the plastic slide
+}
+
+// Too few iterations for the plastic branch: the step is reported, never
+// taken as converged.
+TEST(Tim1Resol, NonConvergenceSignalee) {
+  RessortEPP r{2.0, 2000.0, 1.0, 0.0, 0.0, {}};
+  Newton nw;
+  nw.iter_max = 1;
+  const auto nl = integrer_nl(r, 0.05, 400, [](double t) { return 0.5 * t; }, nw);
+  EXPECT_EQ(nl.ier, TIM1_NON_CONVERGENCE);
+  ASSERT_FALSE(nl.fs.empty());
+  EXPECT_LE(std::abs(nl.fs.back()), 1.0 + 1e-12);
+}

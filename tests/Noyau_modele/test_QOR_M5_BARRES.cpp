@@ -23,7 +23,7 @@ void creer_barre(ZoneNoyau& z, int I) {
 TEST(QOR_M5_BARRES, NewBarReadsItsCreationValues) {
   struct Cas {
     int type, code_orient, reels;
-  } cas[] = {{310, 300, 136}, {210, 0, 47}, {220, 0, 47}};
+  } cas[] = {{310, 300, 66}, {210, 0, 37}, {220, 0, 37}};
   for (auto c : cas) {
     SCOPED_TRACE(c.type);
     ZoneNoyau z;

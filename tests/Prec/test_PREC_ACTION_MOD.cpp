@@ -314,6 +314,19 @@ namespace {
 
 void ESSAI_RACCOURCISSEMENT(int type_point);
 
+// K of the structure built and the nodal load f on `noeud` solved; the
+// kernel's status.
+int RESOUDRE_CHARGE_NOEUD(ZoneFacade& z, int noeud, const std::vector<double>& f) {
+  int ier = 0;
+  const std::vector<int> numeros = {101};
+  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+  Q::QRN_CHARGE_NOEUD(noeud, f, z.WB, z.KB, ier);
+  int cond = -1, eq = -1;
+  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+  return ier;
+}
+
 // Elastic shortening: a column of concrete (E, area A) fixed at node 1 and
 // compressed by N at node 2 carries a concentric cable of n units tensioned
 // one after the other. The concrete strain is -sigma_c / E with sigma_c =
@@ -342,14 +355,7 @@ void ESSAI_RACCOURCISSEMENT(int type_point) {
   double x = 0.5;
   Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
   Q::QRN_DEF_LECT_PTETUD_BAR(1, 1, barre, tx, x, tp, z.WB, z.KB, ier);
-  const std::vector<int> numeros = {101};
-  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
-  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
-  const std::vector<double> f = {-N, 0.0, 0.0};
-  Q::QRN_CHARGE_NOEUD(2, f, z.WB, z.KB, ier);
-  int cond = -1, eq = -1;
-  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
-  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(RESOUDRE_CHARGE_NOEUD(z, 2, {-N, 0.0, 0.0}), 0);
 
   const double sigma_c = N / A;
   struct Cas {
@@ -395,6 +401,65 @@ void ESSAI_RACCOURCISSEMENT(int type_point) {
     // The ratio divides by the tension before each piece's change: the
     // middle point had already lost half of it through its first piece.
     EXPECT_NEAR(rapport, perte / (s0 - perte / 2), 1e-9);
+  }
+}
+
+// Many cable points between the same ties: a column of two bars (E, A)
+// fixed at node 1 and compressed by N at node 3, three study points keeping
+// displacements in each bar; a concentric cable of 41 points over both bars,
+// tensioned together. The strain is uniform, so every point loses
+// Ep / E sigma_c whichever study points or end nodes its displacement is
+// interpolated between, provided each tie's own displacement is used.
+TEST(PrecPertesDeformation, ManyPointsBetweenTheSameTies) {
+  constexpr double L = 5.0, E = 3.5e4, A = 0.4, N = 40.0, Ep = 1.95e5, s0 = 1200.0;
+  constexpr int NB = 41;
+  ZoneFacade z;
+  ASSERT_EQ(z.creer(210, 3, 2, 1), 0);
+  for (int k = 1; k <= 3; ++k) z.noeud(k, {L * (k - 1), 0.0});
+  z.barre(1, 1, 2, E, 0.4 * E, {A, 0.0, 0.02});
+  z.barre(2, 2, 3, E, 0.4 * E, {A, 0.0, 0.02});
+  z.appui_rigide(1, 1, {1, 1, 1});
+  int ier = -1, max = 6;
+  Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
+  for (int k = 1; k <= 6; ++k) {
+    int barre = (k - 1) / 3 + 1, tx = 0, tp = 3;
+    double x = 0.25 * ((k - 1) % 3 + 1);
+    Q::QRN_DEF_LECT_PTETUD_BAR(1, k, barre, tx, x, tp, z.WB, z.KB, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  ASSERT_EQ(RESOUDRE_CHARGE_NOEUD(z, 3, {-N, 0.0, 0.0}), 0);
+
+  CBJ_MOD::CB1 cb1;
+  CBJ_MOD::CB2 cb2;
+  CBJ_MOD::CB3 cb3;
+  const double pas = 2.0 * L / (NB - 1);
+  for (int i = 0; i < NB; ++i) {
+    CBJ_MOD::POINT_CB1 p{};
+    const double x = pas * i;
+    p.XYZ_POINT = {x, 0.0, 0.0};
+    p.NUM_BAR_1 = x <= L ? 1 : 2;
+    p.ABSC_BAR_1 = x <= L ? x : x - L;
+    p.LONG_TRONC = i + 1 < NB ? pas : 0.0;
+    p.NUM_BAR_MAT = p.NUM_BAR_1;
+    bool ok = false;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+    CBJ_MOD::POINT_CB3 s{};
+    s[CBJ_MOD::SIGMA_PROB] = s0;
+    CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
+  }
+  R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(NB, cb1, cb2, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  double rapport = -1;
+  const std::vector<double> coefs(NB, 1.0);
+  R::PREC_ACTIONCABLE_CALCULPERTES_DEFORM(true, false, true, 1, 210, Ep, NB, coefs, cb1, cb2, cb3, rapport, z.WB,
+                                          z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  const double perte = Ep / E * (N / A);
+  for (std::int32_t i = 1; i <= NB; ++i) {
+    CBJ_MOD::POINT_CB3 s{};
+    bool t = false;
+    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, i, t);
+    EXPECT_NEAR(s[CBJ_MOD::SIGMA_PROB], s0 - perte, 1e-6 * s0) << "point " << i;
   }
 }
 
