@@ -196,6 +196,23 @@ struct Progression {
 
 }  // namespace
 
+namespace {
+std::vector<std::int32_t> HISTOIRES_CALCULEES;  // the histories of the last run
+}  // namespace
+
+bool TIM2_HISTOIRE_CALCULEE(std::int32_t n) {
+  return std::find(HISTOIRES_CALCULEES.begin(), HISTOIRES_CALCULEES.end(), n) != HISTOIRES_CALCULEES.end();
+}
+
+int TIM2_PREPARER(VUES::VueK KB, VUES::VueV WB) {
+  HISTOIRES_CALCULEES.clear();
+  int ier = 0;
+  QRN::QOR_H6_MAT_MC_CONSTRUIRE(ier, KB, WB);  // the mass system of the initial accelerations
+  if (ier == 0) return 0;
+  LOC_MESSAGE(3015, 6, 0);
+  return TIM1_RESOL_MOD::TIM1_RESOLUTION;
+}
+
 int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   namespace T1 = TIM1_RESOL_MOD;
   namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
@@ -217,14 +234,19 @@ int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::
   }
   const T1::Operateurs op = T1::TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
   const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+  const int nb_appuis = std::max(d.nb_appuis, 0);
+  const T1::PointsBarres pb = T1::TIM1_POINTS_BARRES(std::max(d.nb_barres, 0), KB, WB, ier);
+  if (ier != 0) {
+    LOC_MESSAGE(3015, 1, 0);
+    return ier;
+  }
   TG::TIM_GEN_ENV_STR env;
-  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, std::max(d.nb_appuis, 0), std::max(d.nb_barres, 0), 0, 1);
+  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0), pb.nbmax_pe, 1);
+  env.NBMAX_PE = pb.nbmax_pe;
   env.PAS_TEMPS = h.pas_temps;
   env.PIVOTS = h.pivots;
   env.TITRE = h.titre;
-  TG::TIM_GEN_RESU_STR resu;
-  resu.TAB_NB_PE_BAR.assign(std::size_t(std::max(d.nb_barres, 0)), 0);
-  TG::TIM_GEN_RESU_ECRIRE_EN_BD(resu, h.numero, ier);
+  T1::TIM1_DESCRIPTION(pb, h.numero, ier);
   if (ier != 0) {
     LOC_MESSAGE(3016, 1, 1);
     return TG::TIM_ECHEC_BD;
@@ -249,7 +271,10 @@ int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::
     TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, h.numero, ier_bd, num_pas);
+    T1::TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r);
+    if (r != 0) return;
+    // Every step under its own number, or only the last one under step 1.
+    if (tous_pas || ipas == h.nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, h.numero, ier_bd, num_pas);
     if (ier_bd != 0) return void(r = TG::TIM_ECHEC_BD);
     TG::TIM_GEN_ENV_CUMULER(env, pas);
     env.NB_PAS = num_pas;
@@ -257,6 +282,7 @@ int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::
   T1::TIM1_HISTOIRE(s, op, h.pas_temps, h.nb_pas, h.charge, sortie, neq, ier);
   int ier_env = 0;  // the envelope of the steps done is kept, also after a failure
   if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, h.numero, ier_env);
+  if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.push_back(h.numero);
   if (ier == T1::TIM1_DIVERGENCE) {
     LOC_MESSAGE(3015, 1, 3);
   } else if (ier == T1::TIM1_RESOLUTION) {
@@ -279,10 +305,11 @@ int TIM2_NB_PAS(double duree, double dt, double avance, double long_tablier, dou
 void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                              VUES::VueK KB, VUES::VueV WB) {
   namespace DC = DYN_DYN_CONVOI_MOD;
-  ier = 0;
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");
   QORERR_MOD::QORERR_ECRIRE_CANAUX("- Resolution analyse temporelle pour charge mobile - ");
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  ier = TIM2_PREPARER(KB, WB);
+  if (ier != 0) return;
   std::vector<std::int32_t> barres;
   bool trouve = false;
   TIM2_TABLIER()(barres, trouve, ier);

@@ -132,6 +132,12 @@ struct HistoireDyn {
 // description. Status 0, 1 (scheme refused), 20, 30 or 2, its message
 // printed.
 int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
+// Whether history n was integrated whole by the last dynamic-load run:
+// only those are published.
+bool TIM2_HISTOIRE_CALCULEE(std::int32_t n);
+// The start of a dynamic-load run: no history computed yet, the mass
+// system of the initial accelerations built (status 20 after message 3015/6).
+int TIM2_PREPARER(VUES::VueK KB, VUES::VueV WB);
 
 // The step count of a convoy run: trunc(T / dt) over a duration T > 0 (1
 // when dt < 1e-4), else trunc((L + 2 Lc) / (v dt)) + 1; 0 without advance.

@@ -108,10 +108,11 @@ double TIM3_FONCTION_TEMPS(std::span<const double> COEFS, std::span<const double
 
 void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                                     VUES::VueK KB, VUES::VueV WB) {
-  ier = 0;
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");
   QORERR_MOD::QORERR_ECRIRE_CANAUX("- Resolution analyse temporelle charge forcee - ");
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  ier = TIM2_RESOL_MOD::TIM2_PREPARER(KB, WB);
+  if (ier != 0) return;
   const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
   const std::size_t neq = std::size_t(ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
   const TIM2_RESOL_MOD::LectureBarres lect = TIM2_RESOL_MOD::TIM2_LECTURE_NOYAU(KB, WB);
