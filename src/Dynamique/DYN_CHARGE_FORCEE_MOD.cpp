@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 
 namespace DYN_CHARGE_FORCEE_MOD {
 
@@ -135,16 +135,8 @@ void DYN_CHARGE_FORCEE_LIRE_EN_BD(CHARGE_FORCEE_STR& r, std::int32_t numero, boo
 
 void DYN_CHARG_FORCE_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
                                      int& ier) {
-  numeros.assign(std::size_t(std::max(capacite, 0)), 0);
-  nb = 0;
-  const auto s = ENR::ENR_LISTER(ENTITE, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros);
-  if (s != ENR::ENR_OK) {
-    nb = 0;
-    numeros.clear();
-    return void(ier = DCF_ECHEC_BD);
-  }
-  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
-  ier = DCF_OK;
+  DYN_DYN_CONVOI_MOD::DYN_LISTER_EN_BD(ENTITE, capacite, nb, numeros, ier);
+  if (ier != 0) ier = DCF_ECHEC_BD;
 }
 
 }  // namespace DYN_CHARGE_FORCEE_MOD

@@ -70,4 +70,9 @@ void DYN_DYN_CONVOI_LIRE_EN_BD(DYN_CONVOI_STR& r, std::int32_t numero, bool& tro
 void DYN_DYN_CONVOI_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
                                     int& ier);
 
+// The numbers stored under `entite` (the dynamic-load stores "+MP3",
+// "+MP4"), as DYN_DYN_CONVOI_RECHERCHE_EN_BD gives them.
+void DYN_LISTER_EN_BD(const char* entite, std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
+                      int& ier);
+
 }  // namespace DYN_DYN_CONVOI_MOD
