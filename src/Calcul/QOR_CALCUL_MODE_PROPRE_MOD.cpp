@@ -82,14 +82,8 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
 
   MP_BANDEAU(" -- construction de la matrice de masse --");
-  MP_MASSE_P_MOD::MASSE_P store;
-  bool existe = false;
-  int e = 0;
-  MP_MASSE_P_MOD::MP_MASSE_P_LIRE_EN_BD(store, existe, e);
-  if (!existe || e != 0) MP_MASSE_P_MOD::MP_MASSE_P_VIDER(store);
-  MP_MASSE_P_MOD::SourceMassesMP source(store);
   bool ok_masse = false;
-  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
   if (ier == 0 && !ok_masse) {
     QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
     ier = MP_ECHEC;

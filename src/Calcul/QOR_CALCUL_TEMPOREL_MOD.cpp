@@ -37,16 +37,9 @@ void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 // The accelerograms of the run: the numbers given with EXECUTE (truncated
 // toward zero), or every stored one.
 std::vector<std::int32_t> TE_LISTE(int type, VUES::VueV VA, int& ier) {
-  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
-  std::vector<std::int32_t> liste;
   ier = 0;
-  if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
-      std::int32_t n = 0;
-      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "accelerogramme")) liste.push_back(n);
-    }
-    return liste;
-  }
+  std::vector<std::int32_t> liste;
+  if (DEC_MOD::DEC_ETAT_LECTEUR.nb_liste > 0) return QOR_PILOTES_MOD::PIL_LISTE_EXPLICITE(VA, "accelerogramme");
   std::int32_t nb = 0;
   if (type == QOR_PILOTES_MOD::CALCUL_FORCE) {  // every stored forced load
     DYN_CHARGE_FORCEE_MOD::DYN_CHARG_FORCE_RECHERCHE_EN_BD(1, nb, liste, ier);
@@ -79,14 +72,8 @@ void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
     return;
   }
   TE_BANDEAU(" -- construction matrice masse --");
-  MP_MASSE_P_MOD::MASSE_P store;
-  bool existe = false;
-  int e = 0;
-  MP_MASSE_P_MOD::MP_MASSE_P_LIRE_EN_BD(store, existe, e);
-  if (!existe || e != 0) MP_MASSE_P_MOD::MP_MASSE_P_VIDER(store);
-  MP_MASSE_P_MOD::SourceMassesMP source(store);
   bool ok_masse = false;
-  QRN::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
   if (ier == 0 && !ok_masse) {
     QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
     ier = TE_MASSE;
@@ -98,6 +85,7 @@ void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
     return;
   }
   TE_BANDEAU(" -- construction matrice amortissement --");
+  int e = 0;
   std::int32_t nb_amort = 0;
   std::vector<std::int32_t> un(1);
   MP1_AMORTISSEMENT_MOD::MP1_RECHERCHE_EN_BD(1, nb_amort, un, e);

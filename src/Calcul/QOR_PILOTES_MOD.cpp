@@ -248,6 +248,16 @@ std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   return PIL_LISTE_CAS(phasage, VA, KA, zone_liste, code);
 }
 
+std::vector<std::int32_t> PIL_LISTE_EXPLICITE(VUES::VueV VA, std::string_view quoi) {
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  std::vector<std::int32_t> liste;
+  for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+    std::int32_t n = 0;
+    if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, quoi)) liste.push_back(n);
+  }
+  return liste;
+}
+
 std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
                                         int& code) {
   const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
@@ -255,10 +265,7 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   std::vector<std::int32_t> cas;
   code = 0;
   if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
-      std::int32_t n = 0;
-      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
-    }
+    cas = PIL_LISTE_EXPLICITE(VA, "cas");
   } else {
     std::int32_t nb = 0;
     std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));

@@ -20,10 +20,10 @@ namespace QRN = QRN_NOYAU_COMPATIBILITE;
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
 
-void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier) {
+void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool total) {
   s.alpha = alpha;
   int e = 1;
-  QRN::TIM_HHT_DEF_COEFFICIENT(methode, true, dt, s.alpha, s.beta, s.gamma, s.a, e);
+  QRN::TIM_HHT_DEF_COEFFICIENT(methode, total, dt, s.alpha, s.beta, s.gamma, s.a, e);
   ier = e == 0 ? TIM1_OK : TIM1_CONSTANTES;
 }
 
@@ -31,21 +31,28 @@ void Etat::dimensionner(std::size_t neq) {
   for (auto* v : {&u0, &v0, &a0, &p0, &u1, &v1, &a1, &p1, &second, &tmp, &prod}) v->assign(neq, 0.0);
 }
 
-void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier) {
+namespace {
+
+// a0 from M a0 = p0 - C v0 - f, f the stiffness or resisting forces at u0.
+void TIM1_A0(const Produit& C, const Resolution& MASSE, std::span<const double> f, Etat& e, int& ier) {
   ier = TIM1_OK;
-  e.second = e.p0;
-  op.C(e.v0, e.prod);
-  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] -= e.prod[i];
-  op.K(e.u0, e.prod);
-  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] -= e.prod[i];
+  C(e.v0, e.prod);
+  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] = e.p0[i] - e.prod[i] - f[i];
   bool sain = true;
   int r = 0;
-  op.MASSE(e.second, r, sain);
+  MASSE(e.second, r, sain);
   if (r != 0) {
     ier = TIM1_RESOLUTION;
     return;
   }
   e.a0 = e.second;
+}
+
+}  // namespace
+
+void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier) {
+  op.K(e.u0, e.tmp);
+  TIM1_A0(op.C, op.MASSE, e.tmp, e, ier);
 }
 
 void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier) {
@@ -118,34 +125,14 @@ void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 }  // namespace
 
-void TIM1_SCHEMA_INCREMENTAL(int methode, double dt, double alpha, Schema& s, int& ier) {
-  s.alpha = alpha;
-  int e = 1;
-  QRN::TIM_HHT_DEF_COEFFICIENT(methode, false, dt, s.alpha, s.beta, s.gamma, s.a, e);
-  ier = e == 0 ? TIM1_OK : TIM1_CONSTANTES;
-}
-
 void EtatNL::dimensionner(std::size_t neq) {
   e.dimensionner(neq);
   for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi}) v->assign(neq, 0.0);
 }
 
 void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& x, int& ier) {
-  Etat& e = x.e;
-  ier = TIM1_OK;
-  op.FORCES(e.u0, x.fs0, ier);
-  if (ier != 0) return;
-  e.second = e.p0;
-  op.C(e.v0, e.prod);
-  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] -= e.prod[i] + x.fs0[i];
-  bool sain = true;
-  int r = 0;
-  op.MASSE(e.second, r, sain);
-  if (r != 0) {
-    ier = TIM1_RESOLUTION;
-    return;
-  }
-  e.a0 = e.second;
+  op.FORCES(x.e.u0, x.fs0, ier);
+  if (ier == 0) TIM1_A0(op.C, op.MASSE, x.fs0, x.e, ier);
 }
 
 namespace {
@@ -252,6 +239,27 @@ void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
 
 // ---- the kernel structure -----------------------------------------------------------------
 
+namespace {
+
+// A solve of the kernel on a vector in the equation numbering: the system's
+// right-hand side started, loaded node by node, solved, read back node by
+// node.
+Resolution TIM1_RESOLUTION_NOEUDS(int ndl, int nn, std::function<void()> init,
+                                  std::function<void(int, std::span<const double>, int&)> charger,
+                                  std::function<void(int&, bool&)> resoudre,
+                                  std::function<void(int, std::span<double>, int&)> lire) {
+  return [=](std::span<double> f, int& ier, bool& sain) {
+    ier = 0;
+    const auto noeud = [&](int n) { return f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)); };
+    init();
+    for (int n = 1; n <= nn && ier == 0; ++n) charger(n, noeud(n), ier);
+    if (ier == 0) resoudre(ier, sain);
+    for (int n = 1; n <= nn && ier == 0; ++n) lire(n, noeud(n), ier);
+  };
+}
+
+}  // namespace
+
 Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   Operateurs op;
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
@@ -261,27 +269,16 @@ Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB) {
     op.C = [KB, WB](std::span<const double> x, std::span<double> y) { QRN::QOR_P6_MAT_C_MULTIPLIER(x, y, KB, WB); };
   else
     op.C = [](std::span<const double>, std::span<double> y) { std::fill(y.begin(), y.end(), 0.0); };
-  // Node by node onto a right-hand side, solve, node by node back.
-  op.KT = [KB, WB, ndl, nn](std::span<double> f, int& ier, bool& sain) {
-    ier = 0;
-    QRN::QOR_K7_INIT_CHARGES(KB, WB);
-    for (int n = 1; n <= nn && ier == 0; ++n)
-      QRN::QOR_K7_CHARGER_NOEUD(n, f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)), ier, KB, WB);
-    if (ier != 0) return;
-    QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true);
-    for (int n = 1; n <= nn && ier == 0; ++n)
-      QRN::QOR_K8_LIRE_DN(n, f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)), ier, KB, WB);
-  };
-  op.MASSE = [KB, WB, ndl, nn](std::span<double> f, int& ier, bool& sain) {
-    ier = 0;
-    QRN::QOR_H7_INIT_CHARGES(KB, WB);
-    for (int n = 1; n <= nn && ier == 0; ++n)
-      QRN::QOR_H7_CHARGER_NOEUD(n, f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)), ier, KB, WB);
-    if (ier != 0) return;
-    QRN::QOR_H6_MAT_MC_RESOUDRE(ier, sain, KB, WB);
-    for (int n = 1; n <= nn && ier == 0; ++n)
-      QRN::QOR_H8_LIRE_DN(n, f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)), ier, KB, WB);
-  };
+  op.KT = TIM1_RESOLUTION_NOEUDS(
+      ndl, nn, [KB, WB] { QRN::QOR_K7_INIT_CHARGES(KB, WB); },
+      [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_K7_CHARGER_NOEUD(n, f, ier, KB, WB); },
+      [KB, WB](int& ier, bool& sain) { QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true); },
+      [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_K8_LIRE_DN(n, u, ier, KB, WB); });
+  op.MASSE = TIM1_RESOLUTION_NOEUDS(
+      ndl, nn, [KB, WB] { QRN::QOR_H7_INIT_CHARGES(KB, WB); },
+      [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_H7_CHARGER_NOEUD(n, f, ier, KB, WB); },
+      [KB, WB](int& ier, bool& sain) { QRN::QOR_H6_MAT_MC_RESOUDRE(ier, sain, KB, WB); },
+      [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_H8_LIRE_DN(n, u, ier, KB, WB); });
   return op;
 }
 
@@ -435,28 +432,29 @@ void TIM1_MESSAGE(int numero, int param, int statut) {
   QORERR_MOD::QORERR(numero, param, e);
 }
 
-// One history on the kernel: returns its status (messages printed).
-int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool tous_pas, bool avec_c,
-                      Progression& prog, VUES::VueK KB, VUES::VueV WB) {
+}  // namespace
+
+int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
   Schema s;
   int ier = 0;
-  TIM1_SCHEMA(acc.METHODE, acc.PAS_TEMPS, acc.ALPHA_METHODE, s, ier);
-  if (ier != TIM1_OK || !MP3::MP3_ACCELEROGRAM_VERIFIER(acc)) {
-    TIM1_MESSAGE(1203, 2, 0);
+  TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier);
+  if (ier != TIM1_OK) {
+    TIM1_MESSAGE(3015, 1, 0);
     return TIM1_CONSTANTES;
   }
   double alpha = s.alpha;
   std::vector<int> ext(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
-  QRN::QOR_K6_MAT_KT_CONSTRUIRE(acc.METHODE, true, acc.PAS_TEMPS, alpha, avec_c, ext, ier, KB, WB);
+  QRN::QOR_K6_MAT_KT_CONSTRUIRE(h.methode, true, h.dt, alpha, avec_c, ext, ier, KB, WB);
   if (ier != 0) {
     TIM1_MESSAGE(3015, 1, 2);
     return TIM1_RESOLUTION;
   }
   const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
-  const std::vector<double> mr = TIM1_CONSTRUIRE_MR(op, ndl, neq);
-  const int nb_pas = MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc);
+  const int nb_pas = h.nb_pas;
+  const std::int32_t num = h.numero;
+  Progression prog;
 
   TG::TIM_GEN_ENV_STR env;
   const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
@@ -468,9 +466,9 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
   }
   TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0), pb.nbmax_pe, 1);
   env.NBMAX_PE = pb.nbmax_pe;
-  env.PAS_TEMPS = acc.PAS_TEMPS;
-  env.PIVOTS = acc.PIVOTS;
-  env.TITRE = acc.TITRE;
+  env.PAS_TEMPS = h.dt;
+  env.PIVOTS = h.pivots;
+  env.TITRE = h.titre;
   TIM1_DESCRIPTION(pb, num, ier);
   if (ier != 0) {
     TIM1_MESSAGE(3016, 1, 1);
@@ -482,7 +480,7 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
   dva.dimensionner(std::int32_t(neq), 3);
   fdva.dimensionner(std::int32_t(neq), 3);
   TG::TIM_GEN_T_EFFET_STR pas;
-  int ier_bd = 0;
+  int ier_bd = 0, fait = 0;
   const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
     prog.pas(ipas);
     for (std::size_t i = 0; i < neq; ++i) {
@@ -507,13 +505,11 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
     }
     TG::TIM_GEN_ENV_CUMULER(env, pas);
     env.NB_PAS = num_pas;
-  };
-  const auto sol = [&](double t, std::span<double> p) {
-    TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);
+    fait = ipas;
   };
   Etat e;
   e.dimensionner(neq);
-  TIM1_BOUCLE(s, op, acc.PAS_TEMPS, nb_pas, sol, sortie, e, ier);
+  TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
   if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
@@ -521,8 +517,7 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
   if (ier == TIM1_DIVERGENCE) {
     TIM1_MESSAGE(3015, 1, 3);
     char l[96];
-    std::snprintf(l, sizeof l, "    - divergence au pas de temps %d (t = %g s) -", env.NB_PAS + 1,
-                  double(env.NB_PAS) * acc.PAS_TEMPS);
+    std::snprintf(l, sizeof l, "    - divergence au pas de temps %d (t = %g s) -", fait + 1, double(fait) * h.dt);
     QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
   } else if (ier == TIM1_RESOLUTION) {
     TIM1_MESSAGE(3015, 1, 2);
@@ -532,8 +527,6 @@ int TIM1_UNE_HISTOIRE(std::int32_t num, const MP3::ACCELEROGRAM_STR& acc, bool t
   }
   return ier;
 }
-
-}  // namespace
 
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                       VUES::VueK KB, VUES::VueV WB) {
@@ -549,7 +542,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
     ier = TIM1_RESOLUTION;
     return;
   }
-  Progression prog;
+  const std::size_t neq = std::size_t(QRN::QRN_NB_DDL(KB)) * std::size_t(QRN::QRN_NB_NOEUDS_MAX(KB));
   for (const std::int32_t num : histoires) {
     QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Accelerogramme : " + std::to_string(num));
     MP3::ACCELEROGRAM_STR acc;
@@ -561,7 +554,19 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
       QORERR_MOD::QORERR_ECRIRE_CANAUX("    - accelerogramme " + std::to_string(num) + " non defini : ignore -");
       continue;
     }
-    ier = TIM1_UNE_HISTOIRE(num, acc, tous_pas, avec_c, prog, KB, WB);
+    if (!MP3::MP3_ACCELEROGRAM_VERIFIER(acc)) {
+      QORERR_MOD::QORERR_SIGNALER(1203, 2, 0);
+      ier = TIM1_CONSTANTES;
+      return;
+    }
+    // The load of the ground's acceleration: -M R acc(t).
+    const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+    const std::vector<double> mr = TIM1_CONSTRUIRE_MR(op, QRN::QRN_NB_DDL(KB), neq);
+    Histoire h{num, acc.METHODE, acc.ALPHA_METHODE, acc.PAS_TEMPS, MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc), acc.PIVOTS,
+               acc.TITRE, [&](double t, std::span<double> p) {
+                 TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);
+               }};
+    ier = TIM1_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
     if (ier != 0) return;
   }
 }

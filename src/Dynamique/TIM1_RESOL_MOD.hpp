@@ -51,8 +51,10 @@ struct Schema {
   double alpha = 0.0, beta = 0.25, gamma = 0.5;
   std::array<double, 8> a{};
 };
-// From a method code, alpha and the time step; status 1 when refused.
-void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier);
+// From a method code, alpha and the time step, in the total form (the
+// linear step) or the incremental one (the Newton step, alpha 0 only);
+// status 1 when refused.
+void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool total = true);
 
 // The state at the start (0) and end (1) of a step, and the work vectors;
 // allocated once per history.
@@ -97,8 +99,6 @@ struct EtatNL {
   void dimensionner(std::size_t neq);
 };
 
-// Constants of the incremental form (alpha 0 only); status 1 when refused.
-void TIM1_SCHEMA_INCREMENTAL(int methode, double dt, double alpha, Schema& s, int& ier);
 // a0 from M a0 = p0 - C v0 - fs(u0).
 void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& e, int& ier);
 // One step: e.e.p1 holds p at its end. Iterates the displacement increment
@@ -158,6 +158,24 @@ using Sortie = std::function<void(int ipas, double t, const Etat& e, int& ier)>;
 void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
                    const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
                    std::size_t neq, int& ier);
+
+// One history on the kernel structure (K, M, C when avec_c, and MC built):
+// KT of its scheme, the steps from rest under the load p(t) = charge(t)
+// (step k at (k - 1) dt), the records of every step (TIM_GEN: node,
+// support and bar tables), its envelope with its pivots and title, its run
+// description, all under its number. Status 0, 1 (scheme refused), 20, 30 or
+// 2 (database), its message given; the records and the envelope of the
+// steps done stay stored after a failure.
+struct Histoire {
+  std::int32_t numero = 0;
+  int methode = 1;
+  double alpha = 0.0, dt = 0.0;
+  int nb_pas = 0;
+  std::array<std::int32_t, 3> pivots{};
+  std::vector<char> titre;
+  std::function<void(double t, std::span<double> p)> charge;
+};
+int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
 
 // Every step stored under its own number (true, the default) or only the
 // last one, under step 1 (the envelope then costs no database traffic per

@@ -2,13 +2,10 @@
 #include "Dynamique/TIM2_RESOL_MOD.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
-#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -178,22 +175,6 @@ void LOC_MESSAGE(int numero, int param, int statut) {
   QORERR_MOD::QORERR(numero, param, e);
 }
 
-// The progress line of a step: the first, every hundredth, or one after a
-// step of more than 2 s.
-struct Progression {
-  std::chrono::steady_clock::time_point ref = std::chrono::steady_clock::now();
-  void pas(int ipas) {
-    const auto now = std::chrono::steady_clock::now();
-    const bool lent = now - ref > std::chrono::seconds(2);
-    ref = now;
-    if (ipas == 1 || lent || ipas % 100 == 0) {
-      char l[64];
-      std::snprintf(l, sizeof l, "%20s---> pas_temps %6d", "", ipas);
-      QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
-    }
-  }
-};
-
 }  // namespace
 
 namespace {
@@ -214,83 +195,17 @@ int TIM2_PREPARER(VUES::VueK KB, VUES::VueV WB) {
 }
 
 int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
-  namespace T1 = TIM1_RESOL_MOD;
-  namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
-  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
-  const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
-  T1::Schema s;
-  int ier = 0;
-  T1::TIM1_SCHEMA(h.methode, h.pas_temps, h.alpha, s, ier);
-  if (ier != 0) {
-    LOC_MESSAGE(1205, 2, 0);
-    return T1::TIM1_CONSTANTES;
-  }
-  double alpha = s.alpha;
-  std::vector<int> ext(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
-  QRN::QOR_K6_MAT_KT_CONSTRUIRE(h.methode, true, h.pas_temps, alpha, avec_c, ext, ier, KB, WB);
-  if (ier != 0) {
-    LOC_MESSAGE(3015, 1, 2);
-    return T1::TIM1_RESOLUTION;
-  }
-  const T1::Operateurs op = T1::TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
-  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
-  const int nb_appuis = std::max(d.nb_appuis, 0);
-  const T1::PointsBarres pb = T1::TIM1_POINTS_BARRES(std::max(d.nb_barres, 0), KB, WB, ier);
-  if (ier != 0) {
-    LOC_MESSAGE(3015, 1, 0);
-    return ier;
-  }
-  TG::TIM_GEN_ENV_STR env;
-  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0), pb.nbmax_pe, 1);
-  env.NBMAX_PE = pb.nbmax_pe;
-  env.PAS_TEMPS = h.pas_temps;
-  env.PIVOTS = h.pivots;
-  env.TITRE = h.titre;
-  T1::TIM1_DESCRIPTION(pb, h.numero, ier);
-  if (ier != 0) {
-    LOC_MESSAGE(3016, 1, 1);
-    return TG::TIM_ECHEC_BD;
-  }
-  const std::vector<char> bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
-  TG::Table3 dva, fdva;
-  dva.dimensionner(std::int32_t(neq), 3);
-  fdva.dimensionner(std::int32_t(neq), 3);
-  TG::TIM_GEN_T_EFFET_STR pas;
-  Progression prog;
-  int ier_bd = 0;
-  const auto sortie = [&](int ipas, double t, const T1::Etat& e, int& r) {
-    prog.pas(ipas);
-    for (std::size_t i = 0; i < neq; ++i) {
-      dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
-      dva.v[neq + i] = e.v0[i];
-      dva.v[2 * neq + i] = e.a0[i];
-    }
-    op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
-    op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
-    op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
-    TG::TIM_GEN_T_VIDER(pas);
-    const std::int32_t num_pas = tous_pas ? ipas : 1;
-    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    T1::TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r);
-    if (r != 0) return;
-    // Every step under its own number, or only the last one under step 1.
-    if (tous_pas || ipas == h.nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, h.numero, ier_bd, num_pas);
-    if (ier_bd != 0) return void(r = TG::TIM_ECHEC_BD);
-    TG::TIM_GEN_ENV_CUMULER(env, pas);
-    env.NB_PAS = num_pas;
-  };
-  T1::TIM1_HISTOIRE(s, op, h.pas_temps, h.nb_pas, h.charge, sortie, neq, ier);
-  int ier_env = 0;  // the envelope of the steps done is kept, also after a failure
-  if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, h.numero, ier_env);
-  if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.push_back(h.numero);
-  if (ier == T1::TIM1_DIVERGENCE) {
-    LOC_MESSAGE(3015, 1, 3);
-  } else if (ier == T1::TIM1_RESOLUTION) {
-    LOC_MESSAGE(3015, 1, 2);
-  } else if (ier != 0 || ier_env != 0) {
-    LOC_MESSAGE(3016, 1, 1);
-    ier = TG::TIM_ECHEC_BD;
-  }
+  TIM1_RESOL_MOD::Histoire t;
+  t.numero = h.numero;
+  t.methode = h.methode;
+  t.alpha = h.alpha;
+  t.dt = h.pas_temps;
+  t.nb_pas = h.nb_pas;
+  t.pivots = h.pivots;
+  t.titre = h.titre;
+  t.charge = h.charge;
+  const int ier = TIM1_RESOL_MOD::TIM1_HISTOIRE_NOYAU(t, tous_pas, avec_c, KB, WB);
+  if (ier == 0 && h.nb_pas > 0) HISTOIRES_CALCULEES.push_back(h.numero);
   return ier;
 }
 

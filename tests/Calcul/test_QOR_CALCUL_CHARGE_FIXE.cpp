@@ -257,13 +257,22 @@ TEST_F(ChargeFixe, ExplicitCaseNumbersAreTruncated) {
 // The run kinds whose driver is not in this version answer 2190 and the
 // program's exit code says errors were reported; decoding goes on.
 TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
-  for (const char* famille : {"SURCH", "INCEN", "SPECT", "ACCELEROGRAMME"}) {
+  for (const char* famille : {"SURCH", "INCEN", "SPECT"}) {
     SCOPED_TRACE(famille);
     DONNEES("poutre.qor", POUTRE + "EXECUTER " + famille + "\nECHO apres le calcul\nFINIR\n");
     EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
     EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
     EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
   }
+}
+
+// A time history on a structure without masses is refused with its message
+// (no matrix of masses to integrate), an error; decoding goes on.
+TEST_F(ChargeFixe, TimeHistoryWithoutMassesIsAnError) {
+  DONNEES("poutre.qor", POUTRE + "EXECUTER ACCELEROGRAMME\nECHO apres le calcul\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("pas de masses ou masses volumiques definies"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
 }
 
 // The shipped example runs its load case and lists the stored results: the

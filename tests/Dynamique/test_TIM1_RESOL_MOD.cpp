@@ -20,28 +20,24 @@ using namespace TIM1_RESOL_MOD;
 
 namespace {
 
+// y = a x and f := f / a on one degree of freedom.
+Produit FOIS(double a) {
+  return [a](std::span<const double> x, std::span<double> y) { y[0] = a * x[0]; };
+}
+Resolution DIVISER(double a) {
+  return [a](std::span<double> f, int& ier, bool& sain) {
+    f[0] /= a;
+    ier = 0;
+    sain = true;
+  };
+}
+
 // One degree of freedom: products by m, c, k and the solves by KT and m.
 struct Oscillateur {
   double m, c, k;
   Schema s;
   Operateurs op() const {
-    Operateurs o;
-    const double m_ = m, c_ = c, k_ = k;
-    const double kt = s.a[0] * m + s.a[1] * c + (1.0 + s.alpha) * k;
-    o.M = [m_](std::span<const double> x, std::span<double> y) { y[0] = m_ * x[0]; };
-    o.C = [c_](std::span<const double> x, std::span<double> y) { y[0] = c_ * x[0]; };
-    o.K = [k_](std::span<const double> x, std::span<double> y) { y[0] = k_ * x[0]; };
-    o.KT = [kt](std::span<double> f, int& ier, bool& sain) {
-      f[0] /= kt;
-      ier = 0;
-      sain = true;
-    };
-    o.MASSE = [m_](std::span<double> f, int& ier, bool& sain) {
-      f[0] /= m_;
-      ier = 0;
-      sain = true;
-    };
-    return o;
+    return {FOIS(m), FOIS(c), FOIS(k), DIVISER(s.a[0] * m + s.a[1] * c + (1.0 + s.alpha) * k), DIVISER(m)};
   }
 };
 
@@ -214,9 +210,8 @@ struct RessortEPP {
   Schema s;
   OperateursNL op() {
     OperateursNL o;
-    const double m_ = m, kt = k + s.a[0] * m;
-    o.M = [m_](std::span<const double> x, std::span<double> y) { y[0] = m_ * x[0]; };
-    o.C = [](std::span<const double>, std::span<double> y) { y[0] = 0.0; };
+    o.M = FOIS(m);
+    o.C = FOIS(0.0);
     o.FORCES = [this](std::span<const double> u, std::span<double> f, int& ier) {
       double t = k * (u[0] - up);
       if (std::abs(t) > fy) t = std::copysign(fy, t);
@@ -228,16 +223,8 @@ struct RessortEPP {
       up = up_essai;
       ier = 0;
     };
-    o.KT = [kt](std::span<double> f, int& ier, bool& sain) {
-      f[0] /= kt;
-      ier = 0;
-      sain = true;
-    };
-    o.MASSE = [m_](std::span<double> f, int& ier, bool& sain) {
-      f[0] /= m_;
-      ier = 0;
-      sain = true;
-    };
+    o.KT = DIVISER(k + s.a[0] * m);
+    o.MASSE = DIVISER(m);
     return o;
   }
 };
@@ -249,7 +236,7 @@ struct ReponseNL {
 ReponseNL integrer_nl(RessortEPP& r, double dt, int nb_pas, const std::function<double(double)>& ag,
                       const Newton& nw = {}) {
   ReponseNL out;
-  TIM1_SCHEMA_INCREMENTAL(1, dt, 0.0, r.s, out.ier);
+  TIM1_SCHEMA(1, dt, 0.0, r.s, out.ier, false);
   EXPECT_EQ(out.ier, 0);
   auto op = r.op();
   EtatNL x;

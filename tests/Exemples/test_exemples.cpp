@@ -850,7 +850,7 @@ TEST_F(Exemples, NaturalModesOfABeamWithACentralMass) {
 //    with ag linear by pieces (the free and the linear forced response on
 //    each piece), to the scheme's phase error (w dt)^2/12 per radian; the
 //    envelope is the max and min of the stored steps; the base shear is
-//    k u at every step.
+//    k u at every step; the same pulse given as a list runs the same.
 // ---------------------------------------------------------------------------------------------
 TEST_F(Exemples, PierUnderAGroundAccelerogram) {
   namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
@@ -900,6 +900,20 @@ TEST_F(Exemples, PierUnderAGroundAccelerogram) {
   EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 1), umax);
   EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 2), umin);
   EXPECT_EQ(std::string(env.TITRE.begin(), env.TITRE.end()), "impulsion triangulaire");
+
+  // Accelerogram 2, the same pulse given as a list to 0.2 s: its rows start
+  // at t = 0 as the recorded lines do, so its 21 steps are those of history 1.
+  TG::TIM_GEN_ENV_LIRE_EN_BD(env, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(env.NB_PAS, 21);
+  for (int p = 1; p <= 21; ++p) {
+    TG::TIM_GEN_T_EFFET_STR r1, r2;
+    TG::TIM_GEN_T_LIRE_EN_BD(r1, 1, TG::EFF_DVA, existe, ier, p);
+    TG::TIM_GEN_T_LIRE_EN_BD(r2, 2, TG::EFF_DVA, existe, ier, p);
+    ASSERT_TRUE(existe && r1.TAB_DVA && r2.TAB_DVA) << p;
+    EXPECT_EQ(r2.TEMPS, r1.TEMPS);
+    EXPECT_NEAR((*r2.TAB_DVA)(4, 1), (*r1.TAB_DVA)(4, 1), 1e-12 * amplitude) << p;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
