@@ -58,6 +58,7 @@ struct Travail {
   std::int32_t numero = 0;
   bool valide = false;                // a number was taken: the case may be stored
   bool stocker = false;               // something was given: the case is stored at the end
+  bool sans_structure = false;        // read through, never stored (message 1144 given)
   std::vector<char> titre;
   std::vector<std::int32_t> zones;    // the loaded zones given
   std::int32_t vs_standard = 0, vs_convoi = 0;  // the special vehicle kept by case 20
@@ -65,66 +66,66 @@ struct Travail {
 
 void SLOTS_DEFAUT() {
   for (int i = 1; i <= 27; ++i) TVD_ICLE(i) = 0;
-  TVD_ICLE(21) = MOT_VSOPT3;
+  TVD_ICLE(SURCH_ICLE_VOIES_SPECIAL) = MOT_VSOPT3;
   for (int i = 1; i <= NX_SURCH; ++i) TVD_X(i) = 0;
-  TVD_X(1) = 1;
-  TVD_X(3) = 1;
-  TVD_X(16) = 1;
-  TVD_X(17) = 3;
-  TVD_X(18) = 0.5;
-  TVD_X(19) = 0.01;
-  TVD_X(21) = 1;
-  TVD_X(23) = 1;
-  TVD_X(24) = 1;
-  TVD_X(27) = 1;
-  TVD_X(28) = 10;
+  TVD_X(SURCH_X_NUMERO) = 1;
+  TVD_X(SURCH_X_PONDERATION) = 1;
+  TVD_X(SURCH_X_UTILISATEUR) = 1;
+  TVD_X(SURCH_X_DIRECTION) = 3;
+  TVD_X(SURCH_X_PAS) = 0.5;
+  TVD_X(SURCH_X_SEUIL_ZONE) = 0.01;
+  TVD_X(SURCH_X_LIMITE_2) = 1;
+  TVD_X(SURCH_X_ZONE_SPECIAL) = 1;
+  TVD_X(SURCH_X_VOIE_LM1_1) = 1;
+  TVD_X(SURCH_X_PONDERATION_SEULE) = 1;
+  TVD_X(SURCH_X_LONGUEUR_SANS_LM1) = 10;
 }
 
 // A redefinition: the stored case's values become the slots' defaults.
 void REPRENDRE(Travail& w) {
   const SURCH_0_STR& s = w.s;
-  TVD_ICLE(2) = s.COMPOSANTE_DEPLACEMENT;
-  TVD_ICLE(3) = s.COMPOSANTE_REACTION;
-  TVD_ICLE(4) = s.CODE_EFFET_BARRE;
+  TVD_ICLE(SURCH_ICLE_DEPLA) = s.COMPOSANTE_DEPLACEMENT;
+  TVD_ICLE(SURCH_ICLE_REACTION) = s.COMPOSANTE_REACTION;
+  TVD_ICLE(SURCH_ICLE_EFFORT) = s.CODE_EFFET_BARRE;
   w.zones = s.TAB_ZONE;
-  TVD_X(3) = s.PONDERATION;
-  TVD_ICLE(13) = s.CODE_SURCHARGE;
+  TVD_X(SURCH_X_PONDERATION) = s.PONDERATION;
+  TVD_ICLE(SURCH_ICLE_CHARGE) = s.CODE_SURCHARGE;
   if (s.SENS_DEPLACEMENT != SENS_ZONES) {
-    TVD_X(17) = s.SENS_DEPLACEMENT;
-    if (s.CODE_SURCHARGE == CODE_CONVOI) TVD_X(16) = s.NUM_CHARGE_UTILISATEUR;
-    TVD_X(18) = s.PAS_DEPLACEMENT;
+    TVD_X(SURCH_X_DIRECTION) = s.SENS_DEPLACEMENT;
+    if (s.CODE_SURCHARGE == CODE_CONVOI) TVD_X(SURCH_X_UTILISATEUR) = s.NUM_CHARGE_UTILISATEUR;
+    TVD_X(SURCH_X_PAS) = s.PAS_DEPLACEMENT;
     return;
   }
-  TVD_X(19) = s.SEUIL_ZONES;
-  if (s.CODE_SURCHARGE == CODE_ALG) TVD_X(16) = s.NUM_CHARGE_UTILISATEUR;
+  TVD_X(SURCH_X_SEUIL_ZONE) = s.SEUIL_ZONES;
+  if (s.CODE_SURCHARGE == CODE_ALG) TVD_X(SURCH_X_UTILISATEUR) = s.NUM_CHARGE_UTILISATEUR;
   if (s.CODE_SURCHARGE == CODE_LM1) {
-    TVD_ICLE(16) = s.COMBINAISON_LM1;
-    TVD_ICLE(26) = s.PLACEMENT_TS_LM1;
+    TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) = s.COMBINAISON_LM1;
+    TVD_ICLE(SURCH_ICLE_TANDEM) = s.PLACEMENT_TS_LM1;
   }
   if (s.CODE_SURCHARGE != CODE_LM3 && s.CODE_SURCHARGE != CODE_LM3_CONVOI) return;
-  TVD_ICLE(19) = w.vs_standard = s.NUM_VS_STANDARD;
-  TVD_ICLE(22) = s.OPTION_VS_UTILISATEUR;
-  if (s.OPTION_VS_UTILISATEUR == 1) TVD_X(22) = w.vs_convoi = s.NUM_VS_UTILISATEUR;
-  TVD_X(27) = s.PONDERATION_VS_SEUL;
-  TVD_ICLE(23) = s.OPTION_LIMITES_VS;
+  TVD_ICLE(SURCH_ICLE_VEHICULE_SPECIAL) = w.vs_standard = s.NUM_VS_STANDARD;
+  TVD_ICLE(SURCH_ICLE_CONVOI_UTILISATEUR) = s.OPTION_VS_UTILISATEUR;
+  if (s.OPTION_VS_UTILISATEUR == 1) TVD_X(SURCH_X_CONVOI_SPECIAL) = w.vs_convoi = s.NUM_VS_UTILISATEUR;
+  TVD_X(SURCH_X_PONDERATION_SEULE) = s.PONDERATION_VS_SEUL;
+  TVD_ICLE(SURCH_ICLE_LIMITES) = s.OPTION_LIMITES_VS;
   if (s.OPTION_LIMITES_VS == MOT_VSOPT2) {
-    TVD_X(20) = s.Y1_VS;
-    TVD_X(21) = s.Y2_VS;
-    TVD_ICLE(24) = s.LIMITES_VS_ABSOLUES ? MOT_ABSOLU : MOT_RELATIF;
+    TVD_X(SURCH_X_LIMITE_1) = s.Y1_VS;
+    TVD_X(SURCH_X_LIMITE_2) = s.Y2_VS;
+    TVD_ICLE(SURCH_ICLE_REFERENCE) = s.LIMITES_VS_ABSOLUES ? MOT_ABSOLU : MOT_RELATIF;
   }
-  TVD_ICLE(20) = s.OPTION_ZONE_VS;
-  if (s.OPTION_ZONE_VS == MOT_VSOPT1) TVD_X(23) = s.NUM_ZONE_VS;
-  TVD_ICLE(21) = s.OPTION_VOIES_LM1;
+  TVD_ICLE(SURCH_ICLE_ZONE_SPECIAL) = s.OPTION_ZONE_VS;
+  if (s.OPTION_ZONE_VS == MOT_VSOPT1) TVD_X(SURCH_X_ZONE_SPECIAL) = s.NUM_ZONE_VS;
+  TVD_ICLE(SURCH_ICLE_VOIES_SPECIAL) = s.OPTION_VOIES_LM1;
   if (s.OPTION_VOIES_LM1 == MOT_VSOPT4) {
-    TVD_X(24) = s.VOIE1_LM1;
-    TVD_X(25) = s.VOIE2_LM1;
+    TVD_X(SURCH_X_VOIE_LM1_1) = s.VOIE1_LM1;
+    TVD_X(SURCH_X_VOIE_LM1_2) = s.VOIE2_LM1;
   }
-  TVD_ICLE(25) = s.PLACEMENT_VS;
-  if (s.PLACEMENT_VS == MOT_EXCENTREMENT) TVD_X(26) = s.POSITION_VS_AXE;
-  if (s.PLACEMENT_VS == MOT_POSVS) TVD_X(26) = s.POSITION_VS_BORD;
-  TVD_ICLE(16) = s.COMBINAISON_LM1_LM3;
-  TVD_ICLE(26) = s.PLACEMENT_TS_LM3;
-  TVD_X(28) = s.LONGUEUR_EXCLUSION;
+  TVD_ICLE(SURCH_ICLE_PLACEMENT) = s.PLACEMENT_VS;
+  if (s.PLACEMENT_VS == MOT_EXCENTREMENT) TVD_X(SURCH_X_POSITION) = s.POSITION_VS_AXE;
+  if (s.PLACEMENT_VS == MOT_POSVS) TVD_X(SURCH_X_POSITION) = s.POSITION_VS_BORD;
+  TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) = s.COMBINAISON_LM1_LM3;
+  TVD_ICLE(SURCH_ICLE_TANDEM) = s.PLACEMENT_TS_LM3;
+  TVD_X(SURCH_X_LONGUEUR_SANS_LM1) = s.LONGUEUR_EXCLUSION;
 }
 
 // Case 1: the case number; a stored case of that number gives the starting
@@ -132,7 +133,7 @@ void REPRENDRE(Travail& w) {
 // another problem type: the lines are still read, nothing is stored.
 void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   const auto titre = SURCH_TITRE_LU(CAR);
-  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_NUMERO));
   if (w.numero < 1) return MESSAGE(ST_NUMERO, w.numero);
   QOR_AFFICHAGE_MOD::QOR_ECRIRE_PROGRES("       - Numero  " + std::to_string(w.numero));
   bool existe = false;
@@ -155,10 +156,11 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
 
 // Case 2: the bar effect code of the effect read (later rules win).
 void EFFET() {
-  if (TVD_ICLE(2) > 0) TVD_ICLE(4) = TVD_ICLE(2) + 10;
-  if (TVD_ICLE(5) > 0) TVD_ICLE(4) = TVD_ICLE(5);
-  if (TVD_ICLE(9) > 0 && TVD_X(2) > 0) TVD_ICLE(4) = DEC_MOD::DEC_ENTIER_LU(TVD_X(2) + 20);
-  if (TVD_ICLE(10) > 0) TVD_ICLE(4) = TVD_ICLE(10) + 16;
+  if (TVD_ICLE(SURCH_ICLE_DEPLA) > 0) TVD_ICLE(SURCH_ICLE_EFFORT) = TVD_ICLE(SURCH_ICLE_DEPLA) + 10;
+  if (TVD_ICLE(SURCH_ICLE_CONTRAINTE) > 0) TVD_ICLE(SURCH_ICLE_EFFORT) = TVD_ICLE(SURCH_ICLE_CONTRAINTE);
+  if (TVD_ICLE(SURCH_ICLE_COMBINAISON) > 0 && TVD_X(SURCH_X_COMBINAISON) > 0)
+    TVD_ICLE(SURCH_ICLE_EFFORT) = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_COMBINAISON) + 20);
+  if (TVD_ICLE(SURCH_ICLE_PRESSION) > 0) TVD_ICLE(SURCH_ICLE_EFFORT) = TVD_ICLE(SURCH_ICLE_PRESSION) + 16;
 }
 
 // Cases 5 to 7: the weights of a Eurocode model, waiting for its options.
@@ -174,17 +176,19 @@ void POIDS(int cas, VUES::VueV VA) {
 
 // Case 8: the options of a Eurocode model other than LM3.
 void OPTIONS(const Travail& w) {
-  const std::int32_t code = TVD_ICLE(13);
-  const std::int32_t combinaison = (code == CODE_LMF3 || code == CODE_LMF3B) ? MOT_OPTION3 : TVD_ICLE(16);
+  const std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
+  const std::int32_t combinaison =
+      (code == CODE_LMF3 || code == CODE_LMF3B) ? MOT_OPTION3 : TVD_ICLE(SURCH_ICLE_GENRE_VALEUR);
   int st = 0;
-  SURCH_DORMEL_QORLM_MOD::QORLM_STOCKEROPTIONS(w.numero, code, combinaison, TVD_ICLE(26) == MOT_LIBRE2, st);
+  SURCH_DORMEL_QORLM_MOD::QORLM_STOCKEROPTIONS(w.numero, code, combinaison, TVD_ICLE(SURCH_ICLE_TANDEM) == MOT_LIBRE2,
+                                               st);
   if (st != 0) MESSAGE(ST_NB_MAX);
 }
 
 // Case 15: the special vehicle's limits, between 0 and 1 when relative.
 void LIMITES_VS() {
-  const double y1 = TVD_X(20), y2 = TVD_X(21);
-  if (y1 < 0 || y2 < 0 || (TVD_ICLE(24) == MOT_RELATIF && (y1 > 1 || y2 > 1))) MESSAGE(ST_YVS);
+  const double y1 = TVD_X(SURCH_X_LIMITE_1), y2 = TVD_X(SURCH_X_LIMITE_2);
+  if (y1 < 0 || y2 < 0 || (TVD_ICLE(SURCH_ICLE_REFERENCE) == MOT_RELATIF && (y1 > 1 || y2 > 1))) MESSAGE(ST_YVS);
 }
 
 // Vehicles that span two lanes of the LM1 that goes with them.
@@ -195,10 +199,12 @@ bool VS_DEUX_VOIES(std::int32_t vs) { return vs == 10 || vs == 13 || vs == 16 ||
 void OPTIONS_LM3(const Travail& w) {
   namespace LM = SURCH_DORMEL_QORLM_MOD;
   int st = 0;
-  LM::QORLM_STOCKERLM3OPTIONS(w.numero, TVD_ICLE(16), w.vs_standard, w.vs_convoi, TVD_ICLE(26) == MOT_LIBRE2,
-                              TVD_X(27), TVD_X(28), st);
+  LM::QORLM_STOCKERLM3OPTIONS(w.numero, TVD_ICLE(SURCH_ICLE_GENRE_VALEUR), w.vs_standard, w.vs_convoi,
+                              TVD_ICLE(SURCH_ICLE_TANDEM) == MOT_LIBRE2, TVD_X(SURCH_X_PONDERATION_SEULE),
+                              TVD_X(SURCH_X_LONGUEUR_SANS_LM1), st);
   if (st != 0) MESSAGE(ST_NB_MAX);
-  std::int32_t lo = DEC_MOD::DEC_ENTIER_LU(TVD_X(24)), hi = DEC_MOD::DEC_ENTIER_LU(TVD_X(25));
+  std::int32_t lo = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_VOIE_LM1_1)),
+               hi = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_VOIE_LM1_2));
   if (VS_DEUX_VOIES(w.vs_standard) && lo == 0) {
     lo = 1;
     if (hi == 0) hi = 2;
@@ -209,23 +215,24 @@ void OPTIONS_LM3(const Travail& w) {
     if (lo == 0) lo = 1;
     if (hi == 0) hi = 2;
   }
-  TVD_X(24) = lo;
-  TVD_X(25) = hi;
+  TVD_X(SURCH_X_VOIE_LM1_1) = lo;
+  TVD_X(SURCH_X_VOIE_LM1_2) = hi;
   if (std::abs(std::int64_t(lo) - hi) > 1) {
     MESSAGE(ST_VOIES_LM1);
-    if (TVD_ICLE(22) == 1) MESSAGE(ST_VOIES_CONVOI);
+    if (TVD_ICLE(SURCH_ICLE_CONVOI_UTILISATEUR) == 1) MESSAGE(ST_VOIES_CONVOI);
   }
-  const std::int32_t placement = TVD_ICLE(25);
-  const double position = (placement == MOT_EXCENTREMENT || placement == MOT_POSVS) ? TVD_X(26) : 0.0;
-  LM::QORLM_LM3_YVS(TVD_ICLE(23) == MOT_VSOPT2, TVD_ICLE(24) == MOT_ABSOLU, TVD_X(20), TVD_X(21),
-                    TVD_ICLE(20) == MOT_VSOPT1, DEC_MOD::DEC_ENTIER_LU(TVD_X(23)), TVD_ICLE(21) == MOT_VSOPT4, lo, hi, placement,
-                    position);
+  const std::int32_t placement = TVD_ICLE(SURCH_ICLE_PLACEMENT);
+  const double position = (placement == MOT_EXCENTREMENT || placement == MOT_POSVS) ? TVD_X(SURCH_X_POSITION) : 0.0;
+  LM::QORLM_LM3_YVS(TVD_ICLE(SURCH_ICLE_LIMITES) == MOT_VSOPT2, TVD_ICLE(SURCH_ICLE_REFERENCE) == MOT_ABSOLU,
+                    TVD_X(SURCH_X_LIMITE_1), TVD_X(SURCH_X_LIMITE_2), TVD_ICLE(SURCH_ICLE_ZONE_SPECIAL) == MOT_VSOPT1,
+                    DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_ZONE_SPECIAL)),
+                    TVD_ICLE(SURCH_ICLE_VOIES_SPECIAL) == MOT_VSOPT4, lo, hi, placement, position);
 }
 
 // Case 20: the special vehicle; those of the French rules are in kN.
 void VEHICULE(Travail& w) {
-  w.vs_standard = TVD_ICLE(19);
-  w.vs_convoi = DEC_MOD::DEC_ENTIER_LU(TVD_X(22));
+  w.vs_standard = TVD_ICLE(SURCH_ICLE_VEHICULE_SPECIAL);
+  w.vs_convoi = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_CONVOI_SPECIAL));
   if ((w.vs_standard >= 19 && w.vs_standard <= 26) || (w.vs_standard >= 28 && w.vs_standard <= 37))
     SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_KN);
 }
@@ -234,63 +241,63 @@ void VEHICULE(Travail& w) {
 void STOCKER_EUROCODE(Travail& w, std::int32_t code) {
   SURCH_0_STR& s = w.s;
   if (code == CODE_LM1) {
-    s.COMBINAISON_LM1 = TVD_ICLE(16);
-    s.PLACEMENT_TS_LM1 = TVD_ICLE(26);
+    s.COMBINAISON_LM1 = TVD_ICLE(SURCH_ICLE_GENRE_VALEUR);
+    s.PLACEMENT_TS_LM1 = TVD_ICLE(SURCH_ICLE_TANDEM);
     return;
   }
   if (code != CODE_LM3 && code != CODE_LM3_CONVOI) return;
-  s.NUM_VS_STANDARD = TVD_ICLE(19);
-  s.OPTION_VS_UTILISATEUR = TVD_ICLE(22);
+  s.NUM_VS_STANDARD = TVD_ICLE(SURCH_ICLE_VEHICULE_SPECIAL);
+  s.OPTION_VS_UTILISATEUR = TVD_ICLE(SURCH_ICLE_CONVOI_UTILISATEUR);
   if (s.OPTION_VS_UTILISATEUR == 1) s.NUM_VS_UTILISATEUR = w.vs_convoi;
-  s.PONDERATION_VS_SEUL = TVD_X(27);
-  s.OPTION_LIMITES_VS = TVD_ICLE(23);
+  s.PONDERATION_VS_SEUL = TVD_X(SURCH_X_PONDERATION_SEULE);
+  s.OPTION_LIMITES_VS = TVD_ICLE(SURCH_ICLE_LIMITES);
   if (s.OPTION_LIMITES_VS == MOT_VSOPT2) {
-    s.Y1_VS = TVD_X(20);
-    s.Y2_VS = TVD_X(21);
-    s.LIMITES_VS_ABSOLUES = TVD_ICLE(24) == MOT_ABSOLU;
+    s.Y1_VS = TVD_X(SURCH_X_LIMITE_1);
+    s.Y2_VS = TVD_X(SURCH_X_LIMITE_2);
+    s.LIMITES_VS_ABSOLUES = TVD_ICLE(SURCH_ICLE_REFERENCE) == MOT_ABSOLU;
   }
-  s.OPTION_ZONE_VS = TVD_ICLE(20);
-  if (s.OPTION_ZONE_VS == MOT_VSOPT1) s.NUM_ZONE_VS = DEC_MOD::DEC_ENTIER_LU(TVD_X(23));
-  s.OPTION_VOIES_LM1 = TVD_ICLE(21);
+  s.OPTION_ZONE_VS = TVD_ICLE(SURCH_ICLE_ZONE_SPECIAL);
+  if (s.OPTION_ZONE_VS == MOT_VSOPT1) s.NUM_ZONE_VS = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_ZONE_SPECIAL));
+  s.OPTION_VOIES_LM1 = TVD_ICLE(SURCH_ICLE_VOIES_SPECIAL);
   if (s.OPTION_VOIES_LM1 == MOT_VSOPT4) {
-    s.VOIE1_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(24));
-    s.VOIE2_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(25));
+    s.VOIE1_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_VOIE_LM1_1));
+    s.VOIE2_LM1 = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_VOIE_LM1_2));
   }
-  s.PLACEMENT_VS = TVD_ICLE(25);
-  if (s.PLACEMENT_VS == MOT_EXCENTREMENT) s.POSITION_VS_AXE = TVD_X(26);
-  if (s.PLACEMENT_VS == MOT_POSVS) s.POSITION_VS_BORD = TVD_X(26);
-  s.COMBINAISON_LM1_LM3 = TVD_ICLE(16);
-  s.PLACEMENT_TS_LM3 = TVD_ICLE(26);
-  s.LONGUEUR_EXCLUSION = TVD_X(28);
+  s.PLACEMENT_VS = TVD_ICLE(SURCH_ICLE_PLACEMENT);
+  if (s.PLACEMENT_VS == MOT_EXCENTREMENT) s.POSITION_VS_AXE = TVD_X(SURCH_X_POSITION);
+  if (s.PLACEMENT_VS == MOT_POSVS) s.POSITION_VS_BORD = TVD_X(SURCH_X_POSITION);
+  s.COMBINAISON_LM1_LM3 = TVD_ICLE(SURCH_ICLE_GENRE_VALEUR);
+  s.PLACEMENT_TS_LM3 = TVD_ICLE(SURCH_ICLE_TANDEM);
+  s.LONGUEUR_EXCLUSION = TVD_X(SURCH_X_LONGUEUR_SANS_LM1);
 }
 
 // Case 14: the case stored.
 void FIN(Travail& w) {
-  if (!w.valide || !w.stocker) return;
+  if (!w.valide || !w.stocker || w.sans_structure) return;
   SURCH_0_STR& s = w.s;
   SURCH_0_MOD::SURCH_0_FIXER_TITRE(s, w.titre);
   s.TYPE_PROBLEME = MDL_MODELE_MOD::MDL_TYPE_PB;
-  s.COMPOSANTE_DEPLACEMENT = TVD_ICLE(2);
-  s.COMPOSANTE_REACTION = TVD_ICLE(3);
-  s.CODE_EFFET_BARRE = TVD_ICLE(4);
+  s.COMPOSANTE_DEPLACEMENT = TVD_ICLE(SURCH_ICLE_DEPLA);
+  s.COMPOSANTE_REACTION = TVD_ICLE(SURCH_ICLE_REACTION);
+  s.CODE_EFFET_BARRE = TVD_ICLE(SURCH_ICLE_EFFORT);
   if (!w.zones.empty()) SURCH_0_MOD::SURCH_0_FIXER_TAB_ZONE(s, w.zones);
-  s.PONDERATION = TVD_X(3);
-  std::int32_t code = TVD_ICLE(13);
+  s.PONDERATION = TVD_X(SURCH_X_PONDERATION);
+  std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
   if (code >= 1 && code <= CODE_CONVOI) {
     if (code >= 9 && code <= 16) SURCH_MESSAGE(MSG_COMPOSANTE, P_REG83_TONNE);
     if (code >= 19 && code <= 32) SURCH_MESSAGE(MSG_COMPOSANTE, P_VS_TONNE);
-    s.SENS_DEPLACEMENT = DEC_MOD::DEC_ENTIER_LU(TVD_X(17));
-    s.PAS_DEPLACEMENT = TVD_X(18);
+    s.SENS_DEPLACEMENT = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_DIRECTION));
+    s.PAS_DEPLACEMENT = TVD_X(SURCH_X_PAS);
     s.CODE_SURCHARGE = code;
-    s.NUM_CHARGE_UTILISATEUR = std::max(1, DEC_MOD::DEC_ENTIER_LU(TVD_X(16)));
+    s.NUM_CHARGE_UTILISATEUR = std::max(1, DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_UTILISATEUR)));
   } else {
-    if (TVD_ICLE(16) == MOT_PLANCHER && code == CODE_AL) code = CODE_AL_PLANCHER;
-    if (TVD_ICLE(16) == MOT_PLANCHER && code == CODE_AL_FREIN) code = CODE_AL_PLANCHER_FREIN;
+    if (TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) == MOT_PLANCHER && code == CODE_AL) code = CODE_AL_PLANCHER;
+    if (TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) == MOT_PLANCHER && code == CODE_AL_FREIN) code = CODE_AL_PLANCHER_FREIN;
     s.SENS_DEPLACEMENT = SENS_ZONES;
-    s.SEUIL_ZONES = TVD_X(19);
+    s.SEUIL_ZONES = TVD_X(SURCH_X_SEUIL_ZONE);
     s.CODE_SURCHARGE = code;
-    s.NUM_CHARGE_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(16));
-    SURCH_DORMEL_QORLM_MOD::QORLM_STOCKER_SEUIL(TVD_X(19));
+    s.NUM_CHARGE_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_UTILISATEUR));
+    SURCH_DORMEL_QORLM_MOD::QORLM_STOCKER_SEUIL(TVD_X(SURCH_X_SEUIL_ZONE));
     STOCKER_EUROCODE(w, code);
   }
   int st = 0;
@@ -305,9 +312,11 @@ std::int32_t TRAITER(Travail& w, int cas, std::int32_t depart, const CAR_MOD::Ta
     case SURCH_CAS_ENTETE: ENTETE(w, CAR); return SURCH_POS_EFFET;
     case SURCH_CAS_EFFET: EFFET(); w.stocker = true; return SURCH_POS_PRINCIPAL;
     case SURCH_CAS_ZONES: w.zones = SURCH_LISTE_ENTIERS(VA); w.stocker = true; return SURCH_POS_PRINCIPAL;
-    case SURCH_CAS_SURFACE: SI::QORSI_INITSI(w.numero, TVD_ICLE(17)); return SURCH_POS_SURFACE_LIGNE;
-    case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
-    case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE:
+      SI::QORSI_INITSI(w.numero, TVD_ICLE(SURCH_ICLE_COMPOSANTE_SURFACE));
+      return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_SURFACE_Y: SI::QORSI_STOCKERY(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_POIDS_LM3: return SURCH_POS_LM3_POIDS;
     case SURCH_CAS_POIDS_TS:
@@ -332,6 +341,9 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
   DEC_MOD::DEC_LG_CHAINE = 0;
   SLOTS_DEFAUT();
   Travail w;
+  // Without a structure the case has no problem type: its lines are read
+  // and nothing is stored.
+  w.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("surcharge ignoree");
   std::int32_t position = SURCH_POS_ENTETE;
   while (position != 0) {
     int e = 0;
