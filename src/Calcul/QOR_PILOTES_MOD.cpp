@@ -50,6 +50,12 @@ void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CA
 void PIL_TEMPOREL(const Contexte& x, int& ier) {
   QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier);
 }
+void PIL_CONVOI(const Contexte& x, int& ier) {
+  QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier, CALCUL_CONVOI);
+}
+void PIL_FORCE(const Contexte& x, int& ier) {
+  QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier, CALCUL_FORCE);
+}
 void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
@@ -77,6 +83,8 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
     Pilote{CALCUL_ACCELEROGRAMME, PIL_TEMPOREL},
     Pilote{CALCUL_SPECTRE, PIL_SPECTRES},
+    Pilote{CALCUL_CONVOI, PIL_CONVOI},
+    Pilote{CALCUL_FORCE, PIL_FORCE},
 };
 
 }  // namespace

@@ -101,6 +101,70 @@ inline constexpr int AMORTISSEMENT_X_BETA = 5;
 inline constexpr int AMORTISSEMENT_X_NOMBRES_RAYLEIGH = 6;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT();
 
+// ---- DYN_CONVOI ----
+enum CasDyn_convoi : int {
+  DYN_CONVOI_CAS_ENTETE = 1,
+  DYN_CONVOI_CAS_PARAM = 2,
+  DYN_CONVOI_CAS_METHODE = 3,
+  DYN_CONVOI_CAS_FIN = 4,
+  DYN_CONVOI_CAS_SYNTAXE = 5,
+};
+inline constexpr std::int32_t DYN_CONVOI_POS_DEBUT = 1;
+inline constexpr std::int32_t DYN_CONVOI_POS_NUMERO = 12;
+inline constexpr std::int32_t DYN_CONVOI_POS_PIVOTS = 18;
+inline constexpr std::int32_t DYN_CONVOI_POS_CHOIX_PIVOTS = 19;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_CONTRG = 45;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_DEPLA = 65;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_EFFORT = 125;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_CONTR = 185;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_PRESS = 257;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_REAC = 305;
+inline constexpr std::int32_t DYN_CONVOI_POS_PARAMETRES = 350;
+inline constexpr std::int32_t DYN_CONVOI_POS_SUITE = 383;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_CONVOI = 423;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_DUREE = 437;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_PAS = 451;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_VITESSE = 465;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_COEF = 479;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_METHODE = 495;
+inline constexpr std::int32_t DYN_CONVOI_POS_PARAM_METHODE = 512;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_DYN_CONVOI();
+
+// ---- DYN_FORCEE ----
+enum CasDyn_forcee : int {
+  DYN_FORCEE_CAS_ENTETE = 1,
+  DYN_FORCEE_CAS_LISTE_BARRES = 2,
+  DYN_FORCEE_CAS_COMPOSANTES = 3,
+  DYN_FORCEE_CAS_PAS = 4,
+  DYN_FORCEE_CAS_METHODE = 5,
+  DYN_FORCEE_CAS_VALEUR = 6,
+  DYN_FORCEE_CAS_FIN = 7,
+  DYN_FORCEE_CAS_SYNTAXE = 8,
+};
+inline constexpr std::int32_t DYN_FORCEE_POS_DEBUT = 1;
+inline constexpr std::int32_t DYN_FORCEE_POS_NUMERO = 12;
+inline constexpr std::int32_t DYN_FORCEE_POS_PIVOTS = 18;
+inline constexpr std::int32_t DYN_FORCEE_POS_CHOIX_PIVOTS = 19;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_CONTRG = 45;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_DEPLA = 65;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_EFFORT = 125;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_CONTR = 185;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_PRESS = 257;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_REAC = 305;
+inline constexpr std::int32_t DYN_FORCEE_POS_ITEMS = 350;
+inline constexpr std::int32_t DYN_FORCEE_POS_SUITE = 389;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_PAS = 437;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_DUREE = 451;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_FREQ = 465;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_MODE = 479;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_COEF = 493;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_PHI = 508;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_METHODE = 525;
+inline constexpr std::int32_t DYN_FORCEE_POS_PARAM_METHODE = 542;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_BARRE = 557;
+inline constexpr std::int32_t DYN_FORCEE_POS_COMPOSANTES = 577;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_DYN_FORCEE();
+
 // ---- ACCELEROGRAMME ----
 enum CasAccelerogramme : int {
   ACCELEROGRAMME_CAS_ENTETE = 1,
