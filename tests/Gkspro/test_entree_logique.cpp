@@ -3,8 +3,10 @@
 // display) or by xdotool under Xvfb; points checked in world coordinates
 // computed here from the pixel clicked; the echo leaves the window as it
 // was; a request with nothing to read answers "none" at once.
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -107,6 +109,25 @@ class Requetes : public Noyau {
   qor_test_x11::Xvfb serveur_;
 };
 
+// A locator request whose primitive routine counts, after each segment of
+// the echo, the pixels that differ from the window before the request.
+std::vector<int> AVANT_ECHO;
+int MAX_DIFFERENTS = 0, NB_SEGMENTS = 0;
+
+void PRIMITIVE_ESPION(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != GKSNCOOR_MOD::PR_SEGMENT || ++NB_SEGMENTS > 12) return;
+  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  int n = 0;
+  for (int v = 0, k = 0; v < H; ++v)
+    for (int u = 0; u < W; ++u, ++k) n += T::GKSC_PIXEL(s, u, v) != AVANT_ECHO[std::size_t(k)];
+  MAX_DIFFERENTS = std::max(MAX_DIFFERENTS, n);
+}
+
+void POINT_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(PRIMITIVE_ESPION, c);
+}
+
 // ---- without a display ---------------------------------------------------------------
 
 TEST_F(Requetes, SansRienALireLaRequeteRepondAussitot) {
@@ -147,7 +168,22 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   souris(250, 310, -1);
   int stat = 0, tnr = -1;
   float x = 0, y = 0;
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, 1, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  // The echo is seen while the request runs (the cross-hairs cover a row and
+  // a column of the area) and goes with it.
+  AVANT_ECHO = avant;
+  MAX_DIFFERENTS = NB_SEGMENTS = 0;
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({POINT_ESPION, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
   GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  EXPECT_GT(MAX_DIFFERENTS, 500);
   ASSERT_EQ(stat, 1);
   EXPECT_EQ(tnr, 1);
   EXPECT_NEAR(x, MONDE(250), 1e-3);
@@ -165,7 +201,18 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(esw, 1);
   EXPECT_EQ(pet, 1);
+  EXPECT_NEAR(z[1], 0.2f, 1e-6);
+  EXPECT_EQ(tnr, 1);
+  EXPECT_EQ(px, 50);
+  // A device never initialised: the defaults, the whole display surface.
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 1, erreur, mode, esw, tnr, px, py, pet, z);
+  GKSENINI_MOD::GKSX_ENINI_P_LIBERE_ENTREE(1);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(tnr, 0);
   EXPECT_NEAR(z[1], (W - 1) * PX, 1e-6);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 2, erreur, mode, esw, tnr, px, py, pet, z);
+  EXPECT_EQ(erreur, 2000);
 }
 
 TEST_F(Requetes, LeTexteTapeAvecUneCorrection) {
@@ -262,6 +309,24 @@ TEST_F(Requetes, LocalisateurSurEcran) {
   EXPECT_NEAR(x, MONDE(321), 1e-3);
   EXPECT_NEAR(y, MONDE_Y(H - 123 - 1), 1e-3);
   EXPECT_TRUE(trame() == avant);
+}
+
+TEST_F(Requetes, UneAttenteSansEvenementDortSurLaConnexion) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  F::GKSC_DELAI_ATTENTE_MS = 300;
+  rusage r0{}, r1{};
+  ::getrusage(RUSAGE_SELF, &r0);
+  const auto debut = std::chrono::steady_clock::now();
+  int stat = -1, tnr = 0;
+  float x = 0, y = 0;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  const double mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  ::getrusage(RUSAGE_SELF, &r1);
+  const double cpu = double(r1.ru_utime.tv_sec - r0.ru_utime.tv_sec + r1.ru_stime.tv_sec - r0.ru_stime.tv_sec) +
+                     1e-6 * double(r1.ru_utime.tv_usec - r0.ru_utime.tv_usec + r1.ru_stime.tv_usec - r0.ru_stime.tv_usec);
+  EXPECT_EQ(stat, 0);
+  EXPECT_GE(mur, 0.6);
+  EXPECT_LT(cpu, 0.5 * mur);  // asleep, not spinning
 }
 
 TEST_F(Requetes, LigneDeCinqClicsFinieParSaTouche) {
