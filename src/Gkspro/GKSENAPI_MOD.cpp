@@ -185,6 +185,28 @@ void ENREG_VIDE(int mldr, int& ldr, Ligne* datrec, int& errind) {
   errind = avant != 0 ? avant : e;
 }
 
+// The state inquiry's common part: the device's entry (nullptr when it has
+// none: the class's defaults apply, echo on, the display surface); false
+// when the checks failed.
+bool ETAT(int classe, int wkid, int numero, int& mode, int& esw, int& pet, Zone& z, const Entree*& x) {
+  P_FX_PROC(PROC_ENQUETE);
+  int slot = 0, e = 0;
+  x = nullptr;
+  if (!ENTREE_POSTE(wkid, numero, slot)) return false;
+  mode = 0;
+  if (EN::GKSX_ENINI_F_ENTREE_RESERVEE(classe, slot, numero, e)) {
+    x = EN::GKSX_ENINI_ENTREE(classe, e);
+    esw = x->ECHO;
+    pet = x->TYPE_ECHO;
+    z = x->ZONE;
+  } else {
+    esw = 1;
+    pet = classe == EN::CHOIX ? 3 : 1;
+    z = ZONE_DEFAUT(FENTE(slot));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool GKSX_ENMSG_MSG_ECHO_SUPPORTE(int classe, int pet) {
@@ -218,28 +240,16 @@ void GKS_QL_DEFAUT_ENTREE_POINT(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
 
 void GKS_QL_ETAT_ENTREE_POINT(int WKID, int LCDNR, int TYPE, int& ERRIND, int& MODE, int& ESW, int& TNR, float& PX,
                               float& PY, int& PET, Zone& EAREA) {
-  P_FX_PROC(PROC_ENQUETE);
-  int slot = 0, e = 0;
-  if (ENTREE_POSTE(WKID, LCDNR, slot)) {
+  const Entree* x = nullptr;
+  int mode = MODE;
+  if (ETAT(EN::POINT, WKID, LCDNR, mode, ESW, PET, EAREA, x)) {
     if (TYPE != 0 && TYPE != 1) {
       P_ERREUR_GKS(ERR_VALEUR_HORS);
     } else {
-      MODE = 0;
-      if (EN::GKSX_ENINI_F_ENTREE_RESERVEE(EN::POINT, slot, LCDNR, e)) {
-        const Entree& x = *EN::GKSX_ENINI_ENTREE(EN::POINT, e);
-        ESW = x.ECHO;
-        PET = x.TYPE_ECHO;
-        EAREA = x.ZONE;
-        TNR = x.TNR;
-        PX = x.PX;
-        PY = x.PY;
-      } else {
-        ESW = 1;
-        PET = 1;
-        EAREA = ZONE_DEFAUT(FENTE(slot));
-        TNR = 0;
-        PX = PY = 0;
-      }
+      MODE = mode;
+      TNR = x ? x->TNR : 0;
+      PX = x ? x->PX : 0;
+      PY = x ? x->PY : 0;
     }
   }
   ERRIND = F_ERREUR_GKS();
@@ -291,6 +301,28 @@ void GKS_QL_DEFAUT_ENTREE_LIGNE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
     EAREA = ZONE_DEFAUT(fente);
     ENREG_VIDE(MLDR, LDR, DATREC, ERRIND);
     return;
+  }
+  ERRIND = F_ERREUR_GKS();
+}
+
+void GKS_QL_ETAT_ENTREE_LIGNE(int WKID, int SKDNR, int TYPE, int N, int& ERRIND, int& MODE, int& ESW, int& TNR,
+                              int& NP, float* XINIT, float* YINIT, int& PET, Zone& EAREA, int& BUFSK) {
+  const Entree* x = nullptr;
+  int mode = MODE;
+  if (ETAT(EN::LIGNE, WKID, SKDNR, mode, ESW, PET, EAREA, x)) {
+    if (TYPE != 0 && TYPE != 1) {
+      P_ERREUR_GKS(ERR_VALEUR_HORS);
+    } else {
+      MODE = mode;
+      TNR = x ? x->TNR : 0;
+      NP = x ? int(x->XL.size()) : 0;
+      BUFSK = x ? x->TAILLE_LIGNE : MAX_POINTS_LIGNE;
+      for (int i = 0; i < std::min(NP, N); ++i) {
+        XINIT[i] = x->XL[std::size_t(i)];
+        YINIT[i] = x->YL[std::size_t(i)];
+      }
+      if (NP > N) P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
+    }
   }
   ERRIND = F_ERREUR_GKS();
 }
@@ -351,6 +383,19 @@ void GKS_QL_DEFAUT_ENTREE_VALEUR(int WTYPE, int DEVNO, int N, int MLDR, int& ERR
   ERRIND = F_ERREUR_GKS();
 }
 
+void GKS_QL_ETAT_ENTREE_VALEUR(int WKID, int VLDNR, int& ERRIND, int& MODE, int& ESW, float& IVAL, int& PET, Zone& EAREA,
+                               float& LOVAL, float& HIVAL) {
+  const Entree* x = nullptr;
+  if (ETAT(EN::VALEUR, WKID, VLDNR, MODE, ESW, PET, EAREA, x)) {
+    const Entree d;
+    const Entree& v = x ? *x : d;
+    IVAL = v.VALEUR;
+    LOVAL = v.BAS;
+    HIVAL = v.HAUT;
+  }
+  ERRIND = F_ERREUR_GKS();
+}
+
 void GKS_INIT_ENTREE_VALEUR(int WKID, int VLDNR, float IVAL, int PET, float XMIN, float XMAX, float YMIN, float YMAX,
                             float LOVAL, float HIVAL, int LDR, const Ligne* DATREC) {
   int slot = 0;
@@ -391,6 +436,16 @@ void GKS_QL_DEFAUT_ENTREE_CHOIX(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
     EAREA = ZONE_DEFAUT(fente);
     ENREG_VIDE(MLDR, LDR, DATREC, ERRIND);
     return;
+  }
+  ERRIND = F_ERREUR_GKS();
+}
+
+void GKS_QL_ETAT_ENTREE_CHOIX(int WKID, int CHDNR, int& ERRIND, int& MODE, int& ESW, int& ISTAT, int& ICHNR, int& PET,
+                              Zone& EAREA) {
+  const Entree* x = nullptr;
+  if (ETAT(EN::CHOIX, WKID, CHDNR, MODE, ESW, PET, EAREA, x)) {
+    ISTAT = x ? x->STATUT_CHOIX : 2;
+    ICHNR = x ? x->CHOIX : 0;
   }
   ERRIND = F_ERREUR_GKS();
 }
@@ -450,6 +505,20 @@ void GKS_QL_DEFAUT_ENTREE_TEXTE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
     EAREA = ZONE_DEFAUT(fente);
     ENREG_VIDE(MLDR, LDR, DATREC, ERRIND);
     return;
+  }
+  ERRIND = F_ERREUR_GKS();
+}
+
+void GKS_QL_ETAT_ENTREE_TEXTE(int WKID, int STDNR, int& ERRIND, int& MODE, int& ESW, int& LOSTR, std::string& ISTR,
+                              int& PET, int& BUFLEN, int& INIPOS, Zone& EAREA) {
+  const Entree* x = nullptr;
+  if (ETAT(EN::TEXTE, WKID, STDNR, MODE, ESW, PET, EAREA, x)) {
+    LOSTR = x ? int(x->CHAINE.size()) : 0;
+    if (x) {
+      ISTR = x->CHAINE;
+      INIPOS = x->POSITION_TEXTE;
+    }
+    BUFLEN = x ? x->TAILLE_TEXTE : MAX_TEXTE;
   }
   ERRIND = F_ERREUR_GKS();
 }

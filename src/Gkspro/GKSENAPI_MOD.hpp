@@ -51,6 +51,8 @@ void GKS_ATTENDRE_POINT(int WKID, int LCDNR, int& STAT, int& TNR, float& PX, flo
 // ---- stroke ----
 void GKS_QL_DEFAUT_ENTREE_LIGNE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRIND, int& DBUFSK, int& OL, int& PET,
                                 Zone& EAREA, int& BUFLEN, int& LDR, Ligne* DATREC);
+void GKS_QL_ETAT_ENTREE_LIGNE(int WKID, int SKDNR, int TYPE, int N, int& ERRIND, int& MODE, int& ESW, int& TNR,
+                              int& NP, float* XINIT, float* YINIT, int& PET, Zone& EAREA, int& BUFSK);
 void GKS_INIT_ENTREE_LIGNE(int WKID, int SKDNR, int TNR, int NP, const float* PX, const float* PY, int PET, float XMIN,
                            float XMAX, float YMIN, float YMAX, int BUFLEN, int LDR, const Ligne* DATREC);
 void GKS_FX_MODE_ENTREE_LIGNE(int WKID, int SKDNR, int MODE, int ESW);
@@ -59,6 +61,8 @@ void GKS_ATTENDRE_LIGNE(int WKID, int SKDNR, int N, int& STAT, int& TNR, int& NP
 // ---- valuator ----
 void GKS_QL_DEFAUT_ENTREE_VALEUR(int WTYPE, int DEVNO, int N, int MLDR, int& ERRIND, float& DVAL, int& OL, int& PET,
                                  Zone& EAREA, float& LOVAL, float& HIVAL, int& LDR, Ligne* DATREC);
+void GKS_QL_ETAT_ENTREE_VALEUR(int WKID, int VLDNR, int& ERRIND, int& MODE, int& ESW, float& IVAL, int& PET, Zone& EAREA,
+                               float& LOVAL, float& HIVAL);
 void GKS_INIT_ENTREE_VALEUR(int WKID, int VLDNR, float IVAL, int PET, float XMIN, float XMAX, float YMIN, float YMAX,
                             float LOVAL, float HIVAL, int LDR, const Ligne* DATREC);
 void GKS_FX_MODE_ENTREE_VALEUR(int WKID, int VLDNR, int MODE, int ESW);
@@ -67,6 +71,8 @@ void GKS_ATTENDRE_VALEUR(int WKID, int VLDNR, int& STAT, float& VAL);
 // ---- choice ----
 void GKS_QL_DEFAUT_ENTREE_CHOIX(int WTYPE, int DEVNO, int N, int MLDR, int& ERRIND, int& MALT, int& OL, int& PET,
                                 Zone& EAREA, int& LDR, Ligne* DATREC);
+void GKS_QL_ETAT_ENTREE_CHOIX(int WKID, int CHDNR, int& ERRIND, int& MODE, int& ESW, int& ISTAT, int& ICHNR, int& PET,
+                              Zone& EAREA);
 void GKS_INIT_ENTREE_CHOIX(int WKID, int CHDNR, int ISTAT, int ICHNR, int PET, float XMIN, float XMAX, float YMIN,
                            float YMAX, int LDR, const Ligne* DATREC);
 void GKS_FX_MODE_ENTREE_CHOIX(int WKID, int CHDNR, int MODE, int ESW);
@@ -75,6 +81,8 @@ void GKS_ATTENDRE_CHOIX(int WKID, int CHDNR, int& STAT, int& CHNR);
 // ---- string ----
 void GKS_QL_DEFAUT_ENTREE_TEXTE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRIND, int& MBUFF, int& OL, int& PET,
                                 Zone& EAREA, int& BUFLEN, int& LDR, Ligne* DATREC);
+void GKS_QL_ETAT_ENTREE_TEXTE(int WKID, int STDNR, int& ERRIND, int& MODE, int& ESW, int& LOSTR, std::string& ISTR,
+                              int& PET, int& BUFLEN, int& INIPOS, Zone& EAREA);
 void GKS_INIT_ENTREE_TEXTE(int WKID, int STDNR, int LSTR, const std::string& ISTR, int PET, float XMIN, float XMAX,
                            float YMIN, float YMAX, int BUFLEN, int INIPOS, int LDR, const Ligne* DATREC);
 void GKS_FX_MODE_ENTREE_TEXTE(int WKID, int STDNR, int MODE, int ESW);

@@ -295,6 +295,49 @@ TEST_F(Requetes, LesErreursDeLInitialisation) {
   EXPECT_EQ(malt, 32600);
 }
 
+TEST_F(Requetes, LEtatDesAppareilsInitialises) {
+  fenetre();
+  int erreur = -1, mode = -1, esw = -1, pet = 0;
+  Zone z{};
+  // Never initialised: the class's defaults.
+  float val = 0, bas = 0, haut = 0;
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(val, 0.5f);
+  EXPECT_EQ(haut, 1.f);
+  int istat = 0, ichnr = -1;
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, erreur, mode, esw, istat, ichnr, pet, z);
+  EXPECT_EQ(istat, 2);
+  EXPECT_EQ(pet, 3);
+  // Initialised: what was stored; the echo switch set by SET MODE.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 25, 2, 0.01f, 0.1f, 0.01f, 0.05f, 10, 50, 0, nullptr);
+  GKS_FX_MODE_ENTREE_VALEUR(1, 1, 0, 0);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(esw, 0);
+  EXPECT_EQ(pet, 2);
+  EXPECT_EQ(val, 25.f);
+  EXPECT_EQ(bas, 10.f);
+  EXPECT_EQ(z[3], 0.05f);
+  GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", 1, 0, 0.1f, 0, 0.1f, 30, 2, 0, nullptr);
+  int lg = 0, buf = 0, pos = 0;
+  std::string t;
+  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, erreur, mode, esw, lg, t, pet, buf, pos, z);
+  EXPECT_EQ(t, "pile");
+  EXPECT_EQ(buf, 30);
+  EXPECT_EQ(pos, 2);
+  const float px[3] = {1, 2, 3}, py[3] = {4, 5, 6};
+  GKS_INIT_ENTREE_LIGNE(1, 1, 1, 3, px, py, 1, 0, 0.1f, 0, 0.1f, 100, 0, nullptr);
+  float xi[2], yi[2];
+  int tnr = 0, np = 0, taille = 0;
+  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille);
+  EXPECT_EQ(erreur, 2001);  // arrays of 2 for 3 points: the first two
+  EXPECT_EQ(np, 3);
+  EXPECT_EQ(xi[1], 2.f);
+  EXPECT_EQ(yi[1], 5.f);
+  EXPECT_EQ(taille, 100);
+}
+
 // ---- on an X server, events from xdotool ----------------------------------------------
 
 TEST_F(Requetes, LocalisateurSurEcran) {
