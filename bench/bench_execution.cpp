@@ -91,6 +91,12 @@ void BM_PhasageCables(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::phasage_cables(c, n); });
 }
 
+// The moving-load run of a continuous deck: range(0) spans of 20 m (4 bars a
+// span, 3 study sections a bar), three cases on every support and section.
+void BM_ChargesMobiles(benchmark::State& state) {
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::tablier_charges_mobiles(c, n); });
+}
+
 // The mass command on the grillage, every bar's masses from its section
 // (MASSES BARRE TOUT): range(0) stations per girder (5,000 to 80,000 bars),
 // range(1) the structure's declared bar capacity (0: the bars given).
@@ -114,4 +120,5 @@ BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond
 BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})->Args({900, 100000})
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

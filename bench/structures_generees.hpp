@@ -151,4 +151,32 @@ inline int phasage_cables(const std::string& chemin, int travees) {
   return noeuds;
 }
 
+// Continuous deck beam of `travees` spans of 20 m (bars of 5 m, study
+// sections at their ends and middles), a roadway of 7 m, and the moving-load
+// run of three cases: Bc trucks in both directions, A(l), and a file of six
+// user trucks of three axles; the envelopes listed. Returns the number of nodes.
+inline int tablier_charges_mobiles(const std::string& chemin, int travees) {
+  std::ofstream f(chemin);
+  const int barres = 4 * travees, noeuds = barres + 1;
+  f << "ERREUR 'tablier.err'\nLISTING 'tablier.lis'\nTITRE 'Tablier continu genere'\n";
+  f << "STRUCTURE " << noeuds << ' ' << barres << ' ' << travees + 1 << "\nOPTIONS PLAN\nNBPTE " << 3 * barres << '\n';
+  f << "NOEUD\n";
+  for (int i = 0; i < noeuds; ++i) f << i + 1 << ' ' << 5.0 * i << " 0.\n";
+  f << "BARRE\n";
+  for (int b = 1; b <= barres; ++b) f << b << ' ' << b << ' ' << b + 1 << '\n';
+  f << "CARAC\nTOUT SX 6. IZ 3. VY 1. WY 1.\n";
+  f << "MATERIAU 1 'BETON'\nYOUNG 3.6E6 POISSON 0.2 POIDSVOL 2.5\nMATERIAUX\nTOUT MATERIAU 1\n";
+  f << "SECTIONS CUMULER\nEFFORT DEPLA TOUT\nSECTION RELATIF 0.5\n";
+  f << "APPUI\n";
+  for (int a = 0; a <= travees; ++a) f << a + 1 << " NOEUD " << 4 * a + 1 << (a == 0 ? " DX DY\n" : " DY\n");
+  f << "TABLIER CLASSE 1\nPARAMETRE 0.5\nBARRE 1 A " << barres << "\nZONES\n1 LARG 7.0\n";
+  f << "CONVOI 1 'camion de 30 t'\nFILE 6\nESSIEUX\n";
+  f << "1 ABSCISSE 0. POIDS 6. CONTACT 0. 0.\n2 ABSCISSE 4.5 POIDS 12. CONTACT 0. 0.\n3 ABSCISSE 6. POIDS 12. CONTACT 0. 0.\n";
+  f << "SURCH 1 'Bc'\nEFFORT MZ\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.5\n";
+  f << "SURCH 2 'A(l)'\nEFFORT MZ\nZONE 1\nREPARTIE\n";
+  f << "SURCH 3 'file de six camions'\nEFFORT MZ\nZONE 1\nCONVOI 1 DIRECTION 3 PASCALCUL 0.5\n";
+  f << "EXECUTER SURCH\nRESULTATS SURCH TOUT APPUI TOUT BARRE TOUT\nFINIR\n";
+  return noeuds;
+}
+
 }  // namespace structures_generees

@@ -12,6 +12,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
+#include "Calcul/QOR_CALCUL_CHARGE_MOBILE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
@@ -32,7 +33,7 @@ namespace QOR_PILOTES_MOD {
 namespace {
 
 // One row per driver built: the run kind and the call of its entry with the
-// views it takes. The drivers still to come (moving loads, time histories,
+// views it takes. The drivers still to come (time histories,
 // spectra, fire) add their row here.
 struct Pilote {
   int type;
@@ -48,6 +49,10 @@ void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
 
+void PIL_CHARGE_MOBILE(const Contexte& x, int& ier) {
+  QOR_CALCUL_CHARGE_MOBILE_MOD::QOR_CALCUL_CHARGE_MOBILE(x.WA, x.VA, x.KA, ier);
+}
+
 void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
 }
@@ -58,6 +63,7 @@ void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
 constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_CHARGES, PIL_CHARGE_FIXE},
     Pilote{CALCUL_PHASAGES, PIL_CHARGE_FIXE},
+    Pilote{CALCUL_SURCHARGES, PIL_CHARGE_MOBILE},
     Pilote{CALCUL_MODES, PIL_MODES},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},

@@ -1,8 +1,10 @@
 // TRQ_EFF: selection, preparation and dispatch of the effect requests.
 #include "Dormel/TRQ_EFF.hpp"
 
-#include "Dormel/EFF_15D.hpp"
+#include "Dormel/EFF_15D_GEN.hpp"
+#include "Dormel/EFF_15D_MON.hpp"
 #include "Dormel/EFF_1D.hpp"
+#include "Dormel/EFF_2D_GEN.hpp"
 #include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -50,31 +52,49 @@ bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
   return true;
 }
 
-// The effect routine of the class and computation type.
+// The effect routine of the class and computation type. A Eurocode loading
+// whose special vehicle has lateral limits goes to the general routines.
 void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  const bool limites = CLASSE == CLASSE_EC1 && L.VS.ID_VS != 0 && L.VS.OPT_Y_LIM_VS;
   if (CLASSE == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+  } else if (t == 1) {
+    if (CLASSE == CLASSE_EC1)
+      EFF_1D::EFF_CAL_EFFET_1D_EC1(L);
+    else if (CLASSE == CLASSE_F61_REP)
+      EFF_1D::EFF_CAL_EFFET_1D_F61_REP(L);
+    else
+      EFF_1D::EFF_CAL_EFFET_1D_F61_CAM(L);
+  } else if ((t == 2 || t == 3) && !limites) {
+    if (CLASSE == CLASSE_EC1)
+      EFF_15D_MON::EFF_CAL_EFFET_15D_MON_EC1(L);
+    else if (CLASSE == CLASSE_F61_REP)
+      EFF_15D_MON::EFF_CAL_EFFET_15D_MON_F61_REP(L);
+    else
+      EFF_15D_MON::EFF_CAL_EFFET_15D_MON_F61_CAM(L);
   } else if (t >= 2 && t <= 4) {
     if (CLASSE == CLASSE_EC1)
-      EFF_15D::EFF_CAL_EFFET_15D_EC1(L);
+      EFF_15D_GEN::EFF_CAL_EFFET_15D_GEN_EC1(L);
     else if (CLASSE == CLASSE_F61_REP)
-      EFF_15D::EFF_CAL_EFFET_15D_F61_REP(L);
+      EFF_15D_GEN::EFF_CAL_EFFET_15D_GEN_F61_REP(L);
     else
-      EFF_15D::EFF_CAL_EFFET_15D_F61_CAM(L);
-  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_EC1) {
-    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1(L);
-  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_REP) {
-    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP(L);
-  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_CAM) {
-    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM(L);
-  } else if (t != 1) {
-    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
-  } else if (CLASSE == CLASSE_EC1) {
-    EFF_1D::EFF_CAL_EFFET_1D_EC1(L);
-  } else if (CLASSE == CLASSE_F61_REP) {
-    EFF_1D::EFF_CAL_EFFET_1D_F61_REP(L);
+      EFF_15D_GEN::EFF_CAL_EFFET_15D_GEN_F61_CAM(L);
+  } else if (t == 5 && !limites) {
+    if (CLASSE == CLASSE_EC1)
+      EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1(L);
+    else if (CLASSE == CLASSE_F61_REP)
+      EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP(L);
+    else
+      EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM(L);
+  } else if (t == 5 || t == 6) {
+    if (CLASSE == CLASSE_EC1)
+      EFF_2D_GEN::EFF_CAL_EFFET_2D_GEN_EC1(L);
+    else if (CLASSE == CLASSE_F61_REP)
+      EFF_2D_GEN::EFF_CAL_EFFET_2D_GEN_F61_REP(L);
+    else
+      EFF_2D_GEN::EFF_CAL_EFFET_2D_GEN_F61_CAM(L);
   } else {
-    EFF_1D::EFF_CAL_EFFET_1D_F61_CAM(L);
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
   }
 }
 
@@ -134,22 +154,24 @@ void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(double& EFFET_MAX, double& EFFET_MIN, st
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
     return;
   }
-  // A surface computation re-applies the loads as it placed them, on the
-  // lines of the second surface.
-  if (L.TYPE_SI_CALCUL >= 2 && L.TYPE_SI_CALCUL <= 6) {
-    const int t = TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
-    if (t >= 2 && t <= 4)
-      EFF_15D::EFF_CAL_EFFET_CONCO_15D(L, *R.SI, EFFET_MAX, EFFET_MIN);
+  // Type 1 when the main computation was on a line, else the type of the
+  // second surface: the loads placed by the main computation are re-applied.
+  const int t = L.TYPE_SI_CALCUL == 1 ? 1 : TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
+  if (t >= 1 && t <= 4) {
+    if (classe == CLASSE_EC1)
+      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN);
+    else if (classe == CLASSE_F61_REP)
+      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN);
     else
-      EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, *R.SI, EFFET_MAX, EFFET_MIN);
-    return;
+      EFF_15D_GEN::EFF_CAL_EFFET_CONCO_15D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN);
+  } else if (t == 5 || t == 6) {
+    if (classe == CLASSE_EC1)
+      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN);
+    else if (classe == CLASSE_F61_REP)
+      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN);
+    else
+      EFF_2D_GEN::EFF_CAL_EFFET_CONCO_2D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN);
   }
-  if (classe == CLASSE_EC1)
-    EFF_1D::EFF_CAL_EFFET_CONCO_1D_EC1(L, *R.SI, EFFET_MAX, EFFET_MIN);
-  else if (classe == CLASSE_F61_REP)
-    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_REP(L, *R.SI, EFFET_MAX, EFFET_MIN);
-  else
-    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_CAM(L, *R.SI, EFFET_MAX, EFFET_MIN);
 }
 
 void TRQ_EFF_LIRE_MV(int I, int* NUM_VOIE, bool* DEUX_VOIES) {

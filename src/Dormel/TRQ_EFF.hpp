@@ -13,8 +13,8 @@
 // Load classes: 1000 Eurocode loadings, 2000 French-rule distributed loads,
 // 3000 French-rule trucks and convoys, 0 the rest. The three classes are
 // computed on influence lines (type 1, EFF_1D), on surfaces of one line and
-// a transverse function (types 2 to 4, EFF_15D) and on surfaces of several
-// lines (types 5 and 6, EFF_2D_LIN); of the Eurocode models: LM1, LM2,
+// a transverse function (types 2 to 4, EFF_15D_MON and EFF_15D_GEN) and on surfaces of several
+// lines (types 5 and 6, EFF_2D_LIN and EFF_2D_GEN); of the Eurocode models: LM1, LM2,
 // LM2B, LMF3, LMF3B, the special vehicle alone or with LM1 around it, and
 // the footway and crowd loads. The concomitant effects on a second surface
 // re-apply the loads as the computation placed them. Anything else stores

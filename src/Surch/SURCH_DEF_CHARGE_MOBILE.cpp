@@ -58,6 +58,7 @@ struct Travail {
   std::int32_t numero = 0;
   bool valide = false;                // a number was taken: the case may be stored
   bool stocker = false;               // something was given: the case is stored at the end
+  bool sans_structure = false;        // read through, never stored (message 1144 given)
   std::vector<char> titre;
   std::vector<std::int32_t> zones;    // the loaded zones given
   std::int32_t vs_standard = 0, vs_convoi = 0;  // the special vehicle kept by case 20
@@ -266,7 +267,7 @@ void STOCKER_EUROCODE(Travail& w, std::int32_t code) {
 
 // Case 14: the case stored.
 void FIN(Travail& w) {
-  if (!w.valide || !w.stocker) return;
+  if (!w.valide || !w.stocker || w.sans_structure) return;
   SURCH_0_STR& s = w.s;
   SURCH_0_MOD::SURCH_0_FIXER_TITRE(s, w.titre);
   s.TYPE_PROBLEME = MDL_MODELE_MOD::MDL_TYPE_PB;
@@ -306,8 +307,8 @@ std::int32_t TRAITER(Travail& w, int cas, std::int32_t depart, const CAR_MOD::Ta
     case SURCH_CAS_EFFET: EFFET(); w.stocker = true; return SURCH_POS_PRINCIPAL;
     case SURCH_CAS_ZONES: w.zones = SURCH_LISTE_ENTIERS(VA); w.stocker = true; return SURCH_POS_PRINCIPAL;
     case SURCH_CAS_SURFACE: SI::QORSI_INITSI(w.numero, TVD_ICLE(17)); return SURCH_POS_SURFACE_LIGNE;
-    case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
-    case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
+    case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_SURFACE_Y: SI::QORSI_STOCKERY(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_POIDS_LM3: return SURCH_POS_LM3_POIDS;
     case SURCH_CAS_POIDS_TS:
@@ -332,6 +333,9 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
   DEC_MOD::DEC_LG_CHAINE = 0;
   SLOTS_DEFAUT();
   Travail w;
+  // Without a structure the case has no problem type: its lines are read
+  // and nothing is stored.
+  w.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("surcharge ignoree");
   std::int32_t position = SURCH_POS_ENTETE;
   while (position != 0) {
     int e = 0;

@@ -28,6 +28,7 @@ struct Travail {
   SURCH_ALG a;
   std::int32_t numero = 0;
   bool valide = false;  // the number was taken: the load is written at the end
+  bool sans_structure = false;  // read through, never stored (message 1144 given)
   std::vector<char> titre;
   bool stocke_loc = false, stocke_glo = false;  // the stored load's direction flags
   bool premiers_axes = true;
@@ -97,7 +98,7 @@ void EFFACER_TABLE(Travail& w, bool globale) {
 
 // Case 2: the load completed and written.
 void FIN(Travail& w) {
-  if (!w.valide) return;
+  if (!w.valide || w.sans_structure) return;
   SURCH_ALG_FIXER_TITRE(w.a, w.titre);
   SURCH_ALG_FIXER_V0(w.a, TVD_X(2));
   if (N_VALIDE()) {
@@ -129,6 +130,9 @@ void SURCH_DEF_CHARGE_MOBILE_ALG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK
   for (int i = 2; i <= 4; ++i) TVD_X(i) = 0;
   for (int i = 10; i <= 21; ++i) TVD_X(i) = 0;
   Travail w;
+  // Its direction tables take the structure's size: without a structure
+  // the lines are read and nothing is stored.
+  w.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("charge repartie ignoree");
   std::int32_t position = REPARTIE_POS_ENTETE;
   for (;;) {
     int e = 0;

@@ -36,6 +36,7 @@ struct Travail {
   SURCH_CONVOI c;
   std::int32_t numero = 0;
   bool valide = false;         // the number was taken: the convoy is written at the end
+  bool sans_structure = false;  // read through, never stored (message 1144 given)
   std::vector<char> titre;     // the heading's, or the stored one
   std::int32_t num_essieu_max = 0;
   bool premiers_axes = true;   // no direction clause yet
@@ -192,7 +193,7 @@ bool ROUES_DANS_LA_LARGEUR(const SURCH_CONVOI& c, double largeur) {
 
 // Case 2: the convoy completed and written.
 void FIN(Travail& w) {
-  if (!w.valide) return;
+  if (!w.valide || w.sans_structure) return;
   const bool longueur_donnee = TVD_X(3) > 0, largeur_donnee = TVD_X(4) > 0;
   double longueur = TVD_X(3), largeur = TVD_X(4);
   ENCOMBREMENT(w.c, longueur, largeur, longueur_donnee, largeur_donnee);
@@ -232,6 +233,9 @@ void SURCH_DEF_CONV(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
   DEC_MOD::DEC_LG_CHAINE = 0;
   SLOTS_DEFAUT();
   Travail w;
+  // Its direction tables take the structure's size: without a structure
+  // the lines are read and nothing is stored.
+  w.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("convoi ignore");
   std::int32_t position = CONVOI_POS_ENTETE;
   for (;;) {
     int e = 0;

@@ -178,6 +178,9 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
   SURCH_DORMEL_QORTAB_MOD::QORTAB_RAZREPTRANS();
   Travail w;
   DEBUT(w);
+  // Without a structure the deck's bars and axes mean nothing: its lines are
+  // read and nothing is stored.
+  if (!MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE("tablier ignore")) w.abandon = true;
   std::int32_t position = TABLIER_POS_CLAUSE;
   for (;;) {
     int e = 0;

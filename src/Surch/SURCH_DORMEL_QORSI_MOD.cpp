@@ -1,8 +1,6 @@
 // SURCH_DORMEL_QORSI_MOD: the influence-surface definitions of the moving-load cases.
 #include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
 
-#include <cmath>
-
 #include "Surch/SURCH_BD_MOD.hpp"
 
 namespace SURCH_DORMEL_QORSI_MOD {
@@ -10,19 +8,6 @@ namespace SURCH_DORMEL_QORSI_MOD {
 namespace {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
-
-// A number of an object read as a real, truncated toward zero (0 for one
-// that is no 32-bit integer).
-std::int32_t LOC_ENTIER(double v) {
-  if (!std::isfinite(v) || std::abs(v) >= 2147483648.0) return 0;
-  return std::int32_t(std::trunc(v));
-}
-
-std::vector<std::int32_t> LOC_ENTIERS(std::span<const double> v) {
-  std::vector<std::int32_t> r(v.size());
-  for (std::size_t i = 0; i < v.size(); ++i) r[i] = LOC_ENTIER(v[i]);
-  return r;
-}
 
 T_SISURCH* LOC_COURANTE() { return QORSI_DEFINITIONS.empty() ? nullptr : &QORSI_DEFINITIONS.back(); }
 
@@ -37,15 +22,15 @@ void QORSI_INITSI(std::int32_t cas, std::int32_t code) {
   QORSI_DEFINITIONS.push_back(std::move(d));
 }
 
-bool QORSI_STOCKERBAR(std::span<const double> valeurs) {
+bool QORSI_STOCKERBAR(std::span<const std::int32_t> valeurs) {
   T_SISURCH* d = LOC_COURANTE();
-  if (d) d->P_NUMBARRES = LOC_ENTIERS(valeurs);
+  if (d) d->P_NUMBARRES.assign(valeurs.begin(), valeurs.end());
   return d != nullptr;
 }
 
-bool QORSI_STOCKERSE(std::span<const double> valeurs) {
+bool QORSI_STOCKERSE(std::span<const std::int32_t> valeurs) {
   T_SISURCH* d = LOC_COURANTE();
-  if (d) d->P_NUMSE = LOC_ENTIERS(valeurs);
+  if (d) d->P_NUMSE.assign(valeurs.begin(), valeurs.end());
   return d != nullptr;
 }
 

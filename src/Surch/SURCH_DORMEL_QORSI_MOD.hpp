@@ -30,10 +30,11 @@ inline std::vector<T_SISURCH> QORSI_DEFINITIONS;
 
 void QORSI_RAZ();
 void QORSI_INITSI(std::int32_t cas, std::int32_t code);
-// The list into the current definition (values truncated toward zero for
-// bars and sections); false, nothing stored, without a current definition.
-bool QORSI_STOCKERBAR(std::span<const double> valeurs);
-bool QORSI_STOCKERSE(std::span<const double> valeurs);
+// The list into the current definition (bars and sections by number, as the
+// command's list reader gives them); false, nothing stored, without a
+// current definition.
+bool QORSI_STOCKERBAR(std::span<const std::int32_t> valeurs);
+bool QORSI_STOCKERSE(std::span<const std::int32_t> valeurs);
 bool QORSI_STOCKERY(std::span<const double> valeurs);
 
 // The state's walk in the decoding state (writing or reading).

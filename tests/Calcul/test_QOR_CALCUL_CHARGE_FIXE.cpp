@@ -257,13 +257,19 @@ TEST_F(ChargeFixe, ExplicitCaseNumbersAreTruncated) {
 // The run kinds whose driver is not in this version answer 2190 and the
 // program's exit code says errors were reported; decoding goes on.
 TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
-  for (const char* famille : {"SURCH", "INCEN", "SPECT", "ACCELEROGRAMME"}) {
+  for (const char* famille : {"INCEN", "SPECT", "ACCELEROGRAMME"}) {
     SCOPED_TRACE(famille);
     DONNEES("poutre.qor", POUTRE + "EXECUTER " + famille + "\nECHO apres le calcul\nFINIR\n");
     EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
     EXPECT_NE(sortie_.find("non disponible dans cette version"), std::string::npos) << sortie_;
     EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
   }
+  // The moving-load run is built: on a structure without a deck it says so,
+  // one error, and decoding goes on.
+  DONNEES("poutre.qor", POUTRE + "EXECUTER SURCH\nECHO apres le calcul\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("erreur : tablier non defini ou mal defini"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
 }
 
 // The shipped example runs its load case and lists the stored results: the

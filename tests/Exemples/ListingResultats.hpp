@@ -42,13 +42,14 @@ inline std::vector<double> nombres(std::istringstream& l) {
 }
 
 // Blocks by key: 'C' load case, 'B' combination, 'E' envelope, 'P' phase,
-// 'R' nonlinear-spring case, followed by the number ("C1", "E1"...).
+// 'R' nonlinear-spring case, 'X' moving-load case, followed by the number ("C1", "E1"...).
 inline std::map<std::string, Bloc> lire(const std::string& texte) {
   std::map<std::string, Bloc> blocs;
   const std::regex tete(
-      R"(--- RESULTATS (DU CHARGEMENT|DE LA COMBINAISON|DE L'ENVELOPPE|DU PHASAGE|DE LA PHASE|CHARGE RESSORT NL) :\s+(\d+) ---)");
+      R"(--- RESULTATS (DU CHARGEMENT|DE LA COMBINAISON|DE L'ENVELOPPE|DU PHASAGE|DE LA PHASE|CHARGE RESSORT NL|DE LA SURCHARGE) :\s+(\d+) ---)");
   Bloc* bloc = nullptr;
   enum { AUCUNE, NOEUDS, APPUIS, BARRES } table = AUCUNE;
+  int dernier = 0;  // the support or node of the last minima line
   std::istringstream in(texte);
   for (std::string ligne; std::getline(in, ligne);) {
     std::smatch m;
@@ -58,6 +59,7 @@ inline std::map<std::string, Bloc> lire(const std::string& texte) {
                      : genre == "DE LA COMBINAISON" ? 'B'
                      : genre == "DE L'ENVELOPPE"    ? 'E'
                      : genre == "CHARGE RESSORT NL" ? 'R'
+                     : genre == "DE LA SURCHARGE"   ? 'X'
                                                     : 'P';
       bloc = &blocs[std::string(1, c) + m[2].str()];
       table = AUCUNE;
@@ -82,6 +84,8 @@ inline std::map<std::string, Bloc> lire(const std::string& texte) {
     if (premier == "Max") {
       auto v = nombres(l);
       if (table == BARRES && !bloc->barres.empty()) bloc->barres.back().max = v;
+      if (table == APPUIS) bloc->appuis_max[dernier] = v;
+      if (table == NOEUDS) bloc->noeuds_max[dernier] = v;
       continue;
     }
     char* fin = nullptr;
@@ -103,11 +107,13 @@ inline std::map<std::string, Bloc> lire(const std::string& texte) {
       const auto pos = l.tellg();
       if (!(l >> mot) || mot != "Min") l.seekg(pos);
       bloc->appuis[int(num)] = nombres(l);
+      dernier = int(num);
     } else {
       std::string mot;
       const auto pos = l.tellg();
       if (!(l >> mot) || mot != "Min") l.seekg(pos);
       bloc->noeuds[int(num)] = nombres(l);
+      dernier = int(num);
     }
   }
   return blocs;

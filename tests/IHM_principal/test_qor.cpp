@@ -146,7 +146,7 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
           "ECHO fin des donnees\n"
           "FINIR\n");
   // The first run finds no load case and does nothing; the moving-load run
-  // is not in this version: one error.
+  // finds bars without material: one error.
   EXPECT_EQ(EXECUTER({"calcul.qor"}), 1) << sortie_;
   auto compter = [&](const std::string& t) {
     size_t n = 0;
@@ -156,7 +156,7 @@ TEST_F(Programme, ReadingResumesAfterTheRunCommand) {
   EXPECT_EQ(compter("avant le calcul"), 1u) << sortie_;
   EXPECT_EQ(compter("apres le calcul"), 1u) << sortie_;
   EXPECT_EQ(compter("fin des donnees"), 1u) << sortie_;
-  const std::string absent = "erreur : calcul de type 3 non disponible dans cette version";
+  const std::string absent = "erreur : materiaux de la barre :         1 non definis";
   EXPECT_EQ(compter(absent), 1u) << sortie_;
   EXPECT_EQ(compter("- Execution charge fixe terminee -"), 1u) << sortie_;
   EXPECT_LT(sortie_.find("avant le calcul"), sortie_.find("- Execution charge fixe -"));

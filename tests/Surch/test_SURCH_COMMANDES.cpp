@@ -600,3 +600,17 @@ TEST_F(Commandes, CaseOptionsOfTwoHundredCasesAtMost) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bars of an influence surface are numbers: one that is no 32-bit
+// integer is refused with message 1116 and left out, never stored as bar 0.
+TEST_F(Commandes, SurfaceBarsAreIntegers) {
+  structure();
+  const std::string m = executer("SURCH 4 'surface'\nSURFACE MZ\nBARRE 3, 1E12, 5\n");
+  EXPECT_NE(m.find("nombre entier hors limites"), std::string::npos) << m;
+  ASSERT_FALSE(SURCH_DORMEL_QORSI_MOD::QORSI_DEFINITIONS.empty());
+  EXPECT_EQ(SURCH_DORMEL_QORSI_MOD::QORSI_DEFINITIONS.back().P_NUMBARRES, (std::vector<std::int32_t>{3, 5}));
+}
+
+}  // namespace

@@ -94,9 +94,9 @@ TEST_F(Pont, CaseOptionsAndTheirWeights) {
 }
 
 TEST_F(Pont, SurfaceDefinitions) {
-  EXPECT_FALSE(SI::QORSI_STOCKERBAR(std::vector<double>{1}));
+  EXPECT_FALSE(SI::QORSI_STOCKERBAR(std::vector<std::int32_t>{1}));
   for (int k = 1; k <= 101; ++k) SI::QORSI_INITSI(k, 3);
-  EXPECT_TRUE(SI::QORSI_STOCKERBAR(std::vector<double>{12.0, 12.7}));
+  EXPECT_TRUE(SI::QORSI_STOCKERBAR(std::vector<std::int32_t>{12, 12}));
   EXPECT_TRUE(SI::QORSI_STOCKERY(std::vector<double>{0.25}));
   ASSERT_EQ(SI::QORSI_DEFINITIONS.size(), 101u);
   EXPECT_EQ(SI::QORSI_DEFINITIONS[100].P_NUMBARRES, (std::vector<std::int32_t>{12, 12}));
@@ -147,7 +147,7 @@ TEST_F(RangeeEtat, BridgeTablesComeBack) {
   LM::QORLM_LM3_YVS(true, true, 1.5, 3.0, true, 2, true, 1, 2, 60, 0.75);
   LM::QORLM_STOCKERPOIDSUDL(std::vector<double>{0.7}, ier);  // pending
   SI::QORSI_INITSI(7, 4);
-  SI::QORSI_STOCKERSE(std::vector<double>{3, 4});
+  SI::QORSI_STOCKERSE(std::vector<std::int32_t>{3, 4});
   const auto qortab = T::QORTAB;
   const auto qorlm = LM::QORLM;
   RANGEES(0);

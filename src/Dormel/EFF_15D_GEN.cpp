@@ -1,13 +1,14 @@
-// EFF_15D: effects on surfaces of one line and one transverse function.
-#include "Dormel/EFF_15D.hpp"
+// EFF_15D_GEN: effects on surfaces of one line and one transverse function.
+#include "Dormel/EFF_15D_GEN.hpp"
 
 #include <algorithm>
 #include <cmath>
 
+#include "Dormel/EFF_1D.hpp"
 #include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 
-namespace EFF_15D {
+namespace EFF_15D_GEN {
 
 namespace ERR = TRQ_ERR_ERREURS;
 
@@ -65,18 +66,48 @@ void LOC_CALCULER(TRQ_CHT::TRQ_T_CHARGEMENT& L, Effet effet) {
 
 }  // namespace
 
-void EFF_CAL_EFFET_15D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) { LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1); }
-void EFF_CAL_EFFET_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP);
-}
-void EFF_CAL_EFFET_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
-  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM);
-}
+namespace {
 
-void EFF_CAL_EFFET_CONCO_15D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
-                             double& EFFET_MIN) {
+// On a surface, the loads placed by the last surface computation valued on
+// the lines of SI.
+void LOC_CONCO_SURFACE(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                       double& EFFET_MIN) {
   EFFET_MAX = EFFET_MIN = 0.0;
   if (LOC_LIGNES(L, &SI)) EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI_LIGNES, EFFET_MAX, EFFET_MIN);
 }
 
-}  // namespace EFF_15D
+}  // namespace
+
+void EFF_CAL_EFFET_15D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1);
+}
+void EFF_CAL_EFFET_15D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP);
+}
+void EFF_CAL_EFFET_15D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM);
+}
+
+void EFF_CAL_EFFET_CONCO_15D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                 double& EFFET_MIN) {
+  if (L.TYPE_SI_CALCUL == 1)
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_EC1(L, SI, EFFET_MAX, EFFET_MIN);
+  else
+    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN);
+}
+void EFF_CAL_EFFET_CONCO_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                                     double& EFFET_MAX, double& EFFET_MIN) {
+  if (L.TYPE_SI_CALCUL == 1)
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_REP(L, SI, EFFET_MAX, EFFET_MIN);
+  else
+    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN);
+}
+void EFF_CAL_EFFET_CONCO_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                                     double& EFFET_MAX, double& EFFET_MIN) {
+  if (L.TYPE_SI_CALCUL == 1)
+    EFF_1D::EFF_CAL_EFFET_CONCO_1D_F61_CAM(L, SI, EFFET_MAX, EFFET_MIN);
+  else
+    LOC_CONCO_SURFACE(L, SI, EFFET_MAX, EFFET_MIN);
+}
+
+}  // namespace EFF_15D_GEN

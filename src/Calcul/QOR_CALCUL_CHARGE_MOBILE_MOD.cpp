@@ -1,0 +1,182 @@
+// The moving-load run: structure, deck, cases, stiffness, the run over the
+// supports and sections, the envelopes stored.
+#include "Calcul/QOR_CALCUL_CHARGE_MOBILE_MOD.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
+#include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
+#include "Surch/SURCH_0_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
+#include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
+#include "Surch/SURCH_TABLIER_MOD.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
+
+namespace QOR_CALCUL_CHARGE_MOBILE_MOD {
+
+namespace {
+
+namespace P = QOR_PILOTES_MOD;
+namespace Q = QRN_NOYAU_COMPATIBILITE;
+
+constexpr int STRUCTURE_SURCHARGES = 18;  // reading mode of "+k" for this run
+constexpr int MSG_CALCUL = 3010;
+enum CodeRun : int { RUN_BD = 2, RUN_TABLIER = 5, RUN_MATRICE_VIDE = 6, RUN_BARRE_TABLIER = 7 };
+
+void LOC_ECHEC(int code) {
+  int v = code;
+  QORERR_MOD::QORERR(MSG_CALCUL, 1, v);
+}
+
+void LOC_LIGNE(const char* console, const char* fichier) {
+  P::PIL_ECRIRE_CONSOLE(console);
+  P::PIL_ECRIRE_FICHIER(fichier);
+}
+
+// The cases of the run: the list of EXECUTE (reals truncated), else every
+// stored case in increasing number.
+bool LOC_CAS(VUES::VueV VA, std::vector<std::int32_t>& cas) {
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  cas.clear();
+  if (e.nb_liste > 0) {
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
+    }
+    return true;
+  }
+  std::int32_t nb = 0;
+  int ier = 0;
+  SURCH_0_MOD::SURCH_0_RECHERCHE_EN_BD(nb, {}, ier);
+  if (ier != 0) return false;
+  cas.assign(std::size_t(std::max(nb, 0)), 0);
+  SURCH_0_MOD::SURCH_0_RECHERCHE_EN_BD(nb, cas, ier);
+  return ier == 0;
+}
+
+// Everything after the structure; false after the step's message.
+bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
+  namespace S = SURCH_LECTURE_SURCH_QOR_MOD;
+  namespace X = SURCH_0_EXECUTION_SURCHARGE_MOD;
+  // The deck and its bars.
+  SURCH_TABLIER_MOD::SURCH_TABLIER tablier;
+  bool existe = false;
+  int e = 0;
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_EN_BD(tablier, existe, e);
+  if (e != 0) return LOC_ECHEC(RUN_BD), false;
+  std::int32_t nb_barres = 0;
+  if (existe) SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_TAB_NUM_BARRE(tablier, nb_barres);
+  if (!existe) return LOC_ECHEC(RUN_TABLIER), false;
+  if (nb_barres <= 0 || nb_barres > MDL_MODELE_MOD::MDL_NB_BAR) return LOC_ECHEC(RUN_BARRE_TABLIER), false;
+  std::vector<std::int32_t> internes(std::size_t(nb_barres), 0);
+  SURCH_TABLIER_MOD::SURCH_TABLIER_NUMS_INT_BARRES(tablier, PRS_MOD::PRS_LST_NUM_EXT_BAR, internes, e);
+  if (e != 0) return LOC_ECHEC(RUN_BARRE_TABLIER), false;
+  if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0 || SURCH_DORMEL_QORTAB_MOD::QORTAB_LONGDIFFDEFINIE()) {
+    // Taken into account by the traffic engine only.
+    int v = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE("repartitions transversales et diffusion du tablier en charge mobile", v, true);
+  }
+
+  // The cases and their reading.
+  std::vector<std::int32_t> numeros;
+  if (!LOC_CAS(VA, numeros)) return LOC_ECHEC(RUN_BD), false;
+  S::Structure st;
+  st.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
+  st.dim = MDL_MODELE_MOD::MDL_NB_COORD;
+  st.ndl = st.type_pb == 310 ? 6 : 3;
+  S::Lecture lecture;
+  S::SURCH_LECTURE_SURCH_QOR(tablier, numeros, st, {}, lecture, e);
+  if (e != 0) {
+    if (e == S::LEC_BD) LOC_ECHEC(RUN_BD);
+    return false;
+  }
+  if (st.type_pb == 310 && lecture.nb_y_trans_max > 0) {
+    // The torsion of loads placed across a space frame's deck needs the
+    // eccentricity of the deck bars: their lines are those of the deck's axis.
+    int v = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE("excentrement transversal des charges mobiles en ossature spatiale", v, true);
+  }
+
+  // The stiffness, once for every case, and a load case started (it sorts
+  // the study points of the bars).
+  LOC_LIGNE(" -- construction de la matrice de rigidite --", "- construction de la matrice de rigidite  -");
+  {
+    QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::ASSEMBLAGE);
+    Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, PRS_MOD::PRS_LST_NUM_EXT_BAR, c.WB, c.WB, c.KB, e);
+  }
+  if (e != 0) return LOC_ECHEC(e == Q::CON_DIAGONALE_NULLE ? RUN_MATRICE_VIDE : e), false;
+  Q::QRN_DEF_CHARGE(1, c.WB, c.WB, c.KB, e);
+  if (e != 0) return LOC_ECHEC(e), false;
+
+  LOC_LIGNE(" -- resolution sections etudes --", "- resolution sections etudes -");
+  X::Donnees d;
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_PARAM(tablier, nullptr, nullptr, &d.pas_li, nullptr);
+  if (d.pas_li <= 0) d.pas_li = 0.5;
+  d.barres_tablier.assign(internes.begin(), internes.end());
+  d.lecture = &lecture;
+  d.structure = st;
+  X::Resultats r;
+  X::SURCH_0_EXECUTION_SURCH(d, r, c.WB, c.WB, c.KB, e);
+  if (e != 0) return false;
+  LOC_LIGNE(" - sauvegarde des resultats en base de donnees -", "- sauvegarde des resultats en base de donnees  - ");
+  {
+    QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::STOCKAGE);
+    SURCH_0_ECRIT_RESU_SE_BD_MOD::SURCH_0_ECRIT_RESU_SE_BD(r, lecture, st.type_pb, e);
+  }
+  if (e != 0) return false;
+  // A case not computed is an error of the run (its message given).
+  return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; });
+}
+
+}  // namespace
+
+void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  (void)WA;  // the same reals as VA
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution charge mobile  -", "- Execution charge mobile  - ", false);
+  P::Cadre c;
+  int e = 0;
+  if (!P::PIL_CADRE(VA, KA, c)) e = P::CODE_MEMOIRE;
+  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
+  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_SURCHARGES, VA, KA, c, e);
+  if (e != 0) {
+    if (e > 0) LOC_ECHEC(e);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  if (P::PIL_REFUSER_SPECIALE(c, "calcul charge mobile")) {
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  // The activation says itself why it fails (a bar without material...).
+  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
+  if (e != 0) {
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  if (P::LOC_OK_DECOLL(KA)) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  const bool ok = LOC_EXECUTER(VA, c);
+  P::PIL_LIBERER(c);
+  P::PIL_FERMER_UNITE_80();
+  if (!ok) {
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  P::PIL_RAPPORT_MEMOIRE(c);
+  P::PIL_BANNIERE("- Execution charge mobile terminee - ", "- Execution charge mobile terminee  -", false);
+  ier = P::PIL_STATUT_FIN();
+}
+
+}  // namespace QOR_CALCUL_CHARGE_MOBILE_MOD

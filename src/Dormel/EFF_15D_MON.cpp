@@ -1,0 +1,12 @@
+// EFF_15D_MON: effects on surfaces of one line and a monotone function.
+#include "Dormel/EFF_15D_MON.hpp"
+
+#include "Dormel/EFF_15D_GEN.hpp"
+
+namespace EFF_15D_MON {
+
+void EFF_CAL_EFFET_15D_MON_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) { EFF_15D_GEN::EFF_CAL_EFFET_15D_GEN_EC1(L); }
+void EFF_CAL_EFFET_15D_MON_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) { EFF_15D_GEN::EFF_CAL_EFFET_15D_GEN_F61_REP(L); }
+void EFF_CAL_EFFET_15D_MON_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) { EFF_15D_GEN::EFF_CAL_EFFET_15D_GEN_F61_CAM(L); }
+
+}  // namespace EFF_15D_MON

@@ -1,0 +1,25 @@
+// EFF_2D_GEN: effects on 2D surfaces of general variation.
+#include "Dormel/EFF_2D_GEN.hpp"
+
+#include "Dormel/EFF_2D_LIN.hpp"
+
+namespace EFF_2D_GEN {
+
+void EFF_CAL_EFFET_2D_GEN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) { EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1(L); }
+void EFF_CAL_EFFET_2D_GEN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) { EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP(L); }
+void EFF_CAL_EFFET_2D_GEN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) { EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM(L); }
+
+void EFF_CAL_EFFET_CONCO_2D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                double& EFFET_MIN) {
+  EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI, EFFET_MAX, EFFET_MIN);
+}
+void EFF_CAL_EFFET_CONCO_2D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                    double& EFFET_MIN) {
+  EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI, EFFET_MAX, EFFET_MIN);
+}
+void EFF_CAL_EFFET_CONCO_2D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                                    double& EFFET_MIN) {
+  EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI, EFFET_MAX, EFFET_MIN);
+}
+
+}  // namespace EFF_2D_GEN

@@ -1,0 +1,141 @@
+// The principal influence lines of a studied object, through the kernel facade.
+#include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace LI_CALCUL_LI_PRINCIPALES_MOD {
+
+namespace Q = QRN_NOYAU_COMPATIBILITE;
+
+namespace {
+constexpr int RANGS = 12;
+// The kernel's kinds of lines: efforts at a section, reaction of a rigid
+// support, displacements at a section.
+constexpr int LI_EFFORTS = 2, LI_REACTION = 5, LI_DEPLA = 4;
+// Local displacements (group A), global ones (group B).
+constexpr int GROUPE_LOCAL = 0, GROUPE_GLOBAL = 1;
+// Points a studied section may add to the deck's (its own, on either side).
+constexpr int MARGE_POINTS = 8;
+// The kernel stands a section's line on two points a thousandth of the bar's
+// length on either side of it (a steep segment in place of the jump of the
+// efforts). Both points are brought onto the section, each side's values
+// extended to it along its own segment: the line then has its exact jump
+// and its exact peak at the section (a moving axle over the section gives
+// P a b / L, not a thousandth less).
+void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int> barres) {
+  const auto it = std::find(barres.begin(), barres.end(), num);
+  if (it == barres.end() || f.npts < 4) return;
+  const std::size_t i = std::size_t(it - barres.begin());
+  const int deb = f.TAB_DEB_PTS_BARRE[i] - 1;  // 0-based, first point of the bar
+  const int fin = i + 1 < barres.size() ? f.TAB_DEB_PTS_BARRE[i + 1] - 2 : f.npts - 2;  // last point of the bar
+  if (deb < 0 || fin <= deb + 2 || fin >= f.npts) return;
+  auto& S = f.TAB_S;
+  const double L = S[std::size_t(fin)] - S[std::size_t(deb)];
+  if (L <= 0) return;
+  const double ecart = 2.0 * L / 1000.0;
+  int j = -1;
+  double meilleur = 1e300;
+  for (int k = deb + 1; k + 2 <= fin; ++k) {
+    const double gap = S[std::size_t(k + 1)] - S[std::size_t(k)];
+    if (std::abs(gap - ecart) > 1e-6 * L) continue;
+    const double milieu = 0.5 * (S[std::size_t(k)] + S[std::size_t(k + 1)]) - S[std::size_t(deb)];
+    const double d = std::min(std::abs(milieu - x), std::abs(milieu - (L - x)));
+    if (d < meilleur) meilleur = d, j = k;
+  }
+  if (j < 0) return;
+  const std::size_t a = std::size_t(j), b = a + 1;
+  const double sc = 0.5 * (S[a] + S[b]);
+  const auto prolonger = [](double x0, double y0, double x1, double y1, double xc) {
+    return x1 != x0 ? y1 + (y1 - y0) * (xc - x1) / (x1 - x0) : y1;
+  };
+  for (auto& bloc : f.BLOCS) {
+    if (bloc.empty()) continue;
+    for (int r = 0; r < RANGS; ++r) {
+      double* v = bloc.data() + std::size_t(r) * std::size_t(f.npts);
+      const double g = prolonger(S[a - 1], v[a - 1], S[a], v[a], sc);
+      const double d = prolonger(S[b + 1], v[b + 1], S[b], v[b], sc);
+      v[a] = g;
+      v[b] = d;
+    }
+  }
+  S[a] = S[b] = sc;
+}
+
+}  // namespace
+
+std::span<const double> T_FAMILLE_LI::colonne(int b, int r) const {
+  if (b < 1 || std::size_t(b) > BLOCS.size() || BLOCS[std::size_t(b - 1)].empty() || r < 1 || r > RANGS) return {};
+  const auto& bloc = BLOCS[std::size_t(b - 1)];
+  return std::span<const double>(bloc).subspan(std::size_t(r - 1) * std::size_t(npts), std::size_t(npts));
+}
+
+void LI_INIT_LI_PRINCIPALES(double pas, std::span<const int> barres, int& npts, VUES::VueV WA, VUES::VueV WB,
+                            VUES::VueK KB, int& ier) {
+  npts = 0;
+  if (barres.empty()) {
+    ier = Q::LGI_TABLIER_VIDE;
+    return;
+  }
+  const std::vector<int> ix = {0, 0, 0}, zeros(6, 0);
+  std::vector<int> deb(barres.size());
+  std::vector<double> s, vide;
+  int ind = 0, eq = 0;
+  // Component 0: the points only, no line.
+  Q::QRN_CALCUL_LIGNE_INFLUENCE(LI_REACTION, 0, 1, 1, 0.0, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, zeros,
+                                GROUPE_GLOBAL, zeros, npts, deb, s, vide, vide, vide, vide, vide, vide, vide, vide,
+                                vide, vide, vide, vide, ind, eq, WA, WB, KB, ier);
+}
+
+void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const char> demande, double pas,
+                              std::span<const int> barres, std::span<const int> ILOC, std::span<const int> IGLO,
+                              int ndl, int npts_max, T_FAMILLE_LI& f, bool& instable, int& equation, VUES::VueV WA,
+                              VUES::VueV WB, VUES::VueK KB, int& ier) {
+  ier = 0;
+  instable = false;
+  equation = 0;
+  const std::size_t nb = demande.size();
+  f.BLOCS.assign(nb, {});
+  bool rangs = false;
+  for (int k = 0; k < ndl; ++k) rangs = rangs || ILOC[std::size_t(k)] != 0 || IGLO[std::size_t(k)] != 0;
+  if (!rangs) return;
+  const std::vector<int> ix = {2, 0, 0};
+  f.TAB_DEB_PTS_BARRE.assign(barres.size(), 0);
+  // The deck's points, and those a section adds on its bar.
+  const std::size_t room = std::size_t(npts_max) + MARGE_POINTS;
+  f.TAB_S.assign(room, 0.0);
+  std::array<std::vector<double>, RANGS> col;
+  for (auto& c : col) c.assign(room, 0.0);
+  for (std::size_t b = 1; b <= nb; ++b) {
+    if (!demande[b - 1]) continue;
+    int type = 0, rang = 0;
+    if (b <= std::size_t(ndl)) {
+      type = objet == OBJ_APPUI ? LI_REACTION : LI_EFFORTS;
+      rang = int(b);
+    } else {
+      type = LI_DEPLA;
+      rang = int(b) - ndl;
+    }
+    for (auto& c : col) std::fill(c.begin(), c.end(), 0.0);
+    int ind = 0, eq = 0, n = 0;
+    Q::QRN_CALCUL_LIGNE_INFLUENCE(type, rang, num, 1, x, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, ILOC,
+                                  GROUPE_GLOBAL, IGLO, n, f.TAB_DEB_PTS_BARRE, f.TAB_S, col[0], col[1], col[2],
+                                  col[3], col[4], col[5], col[6], col[7], col[8], col[9], col[10], col[11], ind, eq,
+                                  WA, WB, KB, ier);
+    if (ier != 0) return;
+    if (ind == 0) instable = true, equation = eq;
+    // The closing point: ordinate 0 just after the deck's end.
+    f.npts = n + 1;
+    f.TAB_S[std::size_t(n)] = f.TAB_S[std::size_t(n - 1)] + pas / 10000.0;
+    auto& bloc = f.BLOCS[b - 1];
+    bloc.assign(std::size_t(f.npts) * RANGS, 0.0);
+    for (int r = 0; r < RANGS; ++r)
+      std::copy_n(col[std::size_t(r)].begin(), n, bloc.begin() + std::ptrdiff_t(std::size_t(r) * std::size_t(f.npts)));
+  }
+  f.TAB_S.resize(std::size_t(std::max(f.npts, 0)));
+  if (objet == OBJ_SECTION) LOC_SECTION_EXACTE(f, num, x, barres);
+}
+
+}  // namespace LI_CALCUL_LI_PRINCIPALES_MOD

@@ -1,0 +1,69 @@
+// SURCH_0_EXECUTION_SURCHARGE_MOD: the moving-load run over the supports and
+// the study sections of the bars.
+//
+// Each support, then each study section of each active bar, is studied once:
+// its principal influence lines are computed (one solve per effect on the
+// factorised stiffness), then every case of the run is evaluated on them
+// (SURCH_1_CALCUL_EFFORT_EXTREM). The minima and maxima are kept in memory,
+// support by support and section by section with the cases innermost, until
+// SURCH_0_ECRIT_RESU_SE_BD_MOD writes one results record per case. The run
+// is linear in (supports + sections) x cases.
+//
+// A section (or support) where a case cannot be computed is named with the
+// case (message 3021) and the run fails: nothing is stored for any case.
+//
+// Positions of a section (Resultats::U of them): NDL efforts, 2 DIM - 2 fibre
+// stresses, NDL displacements, 2 DIM - 2 foundation pressures. This version
+// studies the efforts (points that keep efforts) and the displacements
+// (points that keep displacements); a support its blocked directions.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Memoire/VUES.hpp"
+#include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
+
+namespace SURCH_0_EXECUTION_SURCHARGE_MOD {
+
+// Statuses.
+enum Statut : int {
+  EXE_OK = 0,
+  EXE_ECHEC = 1,  // its message given
+};
+
+// One study section: its bar (internal number), abscissa, coding words, and
+// per case (flag, NVAL minima, NVAL maxima). Flag -1: no value for the case.
+struct Section {
+  std::int32_t barre = 0;
+  double x = 0;
+  std::int32_t nval = 0;
+  std::vector<std::int32_t> codage;
+  std::vector<std::int32_t> drapeaux;  // per case
+  std::vector<double> valeurs;         // per case: nval minima then nval maxima
+};
+
+struct Resultats {
+  int ndl = 3, dim = 2, U = 10, ncode = 1;
+  int ncas = 0, nsup = 0, nbar = 0;
+  std::vector<double> appuis;           // per support, per case: NDL minima then NDL maxima
+  std::vector<std::int32_t> noeuds_appuis;  // internal node of each support
+  std::vector<Section> sections;        // in bar order, then abscissa order
+  std::vector<std::int32_t> nb_sections_barre;  // per bar (internal number)
+  std::int32_t nb_points = 0;           // study sections in all
+};
+
+// What the run is given.
+struct Donnees {
+  double pas_li = 0.5;                  // step of the influence lines along the deck
+  std::vector<int> barres_tablier;      // internal numbers of the deck bars, in deck order
+  const SURCH_LECTURE_SURCH_QOR_MOD::Lecture* lecture = nullptr;
+  SURCH_LECTURE_SURCH_QOR_MOD::Structure structure;
+};
+
+// The run. WA, WB, KB: the kernel's zone, with the stiffness built and a load
+// case started. ier: a Statut.
+void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier);
+
+}  // namespace SURCH_0_EXECUTION_SURCHARGE_MOD

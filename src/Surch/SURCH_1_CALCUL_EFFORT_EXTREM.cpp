@@ -1,0 +1,151 @@
+// The extreme effects of one moving-load case at one studied object, with
+// their concomitant values.
+#include "Surch/SURCH_1_CALCUL_EFFORT_EXTREM.hpp"
+
+#include <algorithm>
+
+#include "Surch/SURCH_CALCUL_ENV_CHARGE_AL_MOD.hpp"
+
+namespace SURCH_1_CALCUL_EFFORT_EXTREM {
+
+namespace CV = SURCH_CALCUL_EFFETS_CONVOI_MOD;
+namespace AL = SURCH_CALCUL_ENV_CHARGE_AL_MOD;
+
+CV::Camion SURCH_CAMION_EFFETS(const SURCH_CAM_MOD::SURCH_CAMION& c) {
+  CV::Camion r;
+  for (std::int32_t i = 0; i < c.NB_ESSIEU; ++i) {
+    const auto& e = c.TAB_ESSIEUX[std::size_t(i)];
+    r.X.push_back(e.ABSCISSE);
+    r.P.push_back(e.POIDS);
+    r.W.push_back(e.IMPACT_L);
+  }
+  r.longueur = c.LONG_ENCOMBREMENT;
+  r.nb_cam_file = c.NB_CAMIONS_FILE;
+  return r;
+}
+
+namespace {
+
+// The line of block b for the case's load direction (FZ) and, on a grid with
+// transverse positions, for the torsion of a unit offset (MX).
+void LOC_LIGNES_BLOC(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
+                     const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f, int b, std::span<const std::int32_t> ILOC,
+                     std::span<const std::int32_t> IGLO, std::vector<double>& fz, std::vector<double>& mx) {
+  const std::size_t n = std::size_t(f.npts);
+  fz.assign(n, 0.0);
+  mx.assign(cas.TAB_Y_TRANS.empty() ? 0 : n, 0.0);
+  const auto ajouter = [&](std::vector<double>& cible, int rang, double c) {
+    const auto col = f.colonne(b, rang);
+    if (col.empty() || c == 0.0) return;
+    for (std::size_t j = 0; j < n; ++j) cible[j] += c * col[j];
+  };
+  for (int k = 1; k <= pb.ndl; ++k) {
+    const double cl = std::size_t(k) <= cas.COEFFS_DIRS_LOC.size() ? cas.COEFFS_DIRS_LOC[std::size_t(k - 1)] : 0.0;
+    const double cg = std::size_t(k) <= cas.COEFFS_DIRS_GLO.size() ? cas.COEFFS_DIRS_GLO[std::size_t(k - 1)] : 0.0;
+    if (ILOC[std::size_t(k - 1)] != 0) ajouter(fz, k, cl);
+    if (IGLO[std::size_t(k - 1)] != 0) ajouter(fz, 6 + k, cg);
+  }
+  if (mx.empty() || pb.type_pb != 220) return;
+  // A grid: the torsion of a vertical load at a unit offset acts as a unit
+  // moment about the deck bars' axis (local rank 1).
+  const double c = (cas.COEFFS_DIRS_LOC.size() > 1 ? cas.COEFFS_DIRS_LOC[1] : 0.0) +
+                   (cas.COEFFS_DIRS_GLO.size() > 1 ? cas.COEFFS_DIRS_GLO[1] : 0.0);
+  ajouter(mx, 1, c);
+}
+
+// The block of component R with selector C (0 when the run does not compute it).
+int LOC_BLOC(const Probleme& pb, int R, int C) {
+  const int n = pb.ndl, d = pb.dim;
+  if (R >= 1 && R <= n) return C;
+  if (R >= n + 2 * d - 1 && R <= 2 * n + 2 * d - 2) return n + C;
+  return 0;
+}
+
+}  // namespace
+
+void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
+                                const CV::Camion* camion, const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc, int pivot,
+                                std::span<const std::int32_t> etudes,
+                                const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f,
+                                std::span<const std::int32_t> ILOC, std::span<const std::int32_t> IGLO,
+                                std::vector<double>& resu_min, std::vector<double>& resu_max, int& ier) {
+  ier = EXT_OK;
+  const int nb_etudes = int(std::count_if(etudes.begin(), etudes.end(), [](std::int32_t c) { return c != 0; }));
+  resu_min.assign(std::size_t(nb_etudes), 0.0);
+  resu_max.assign(std::size_t(nb_etudes), 0.0);
+  const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
+  if ((convoi && !camion) || (!convoi && !nc)) {
+    ier = EXT_COMPOSANTE;
+    return;
+  }
+  const std::span<const double> S(f.TAB_S.data(), std::size_t(f.npts));
+  const bool torsion = !cas.TAB_Y_TRANS.empty();
+  // The transverse rule and the coefficient per number of files.
+  int mode = cas.SU_MODE_TRANS;
+  std::vector<double> c_trans = cas.COEFFS_TRANS_RF;
+  if (c_trans.empty()) {
+    c_trans = {1.0};
+    mode = 0;
+  }
+  const int nb_files = cas.SU_NB_FILES;
+  std::vector<double> c_files(std::size_t(std::max(nb_files, 1)));
+  for (std::size_t k = 0; k < c_files.size(); ++k) c_files[k] = c_trans[std::min(k, c_trans.size() - 1)];
+  const double w = cas.SU_POND;
+  const bool concomitants = pivot > 0;
+
+  CV::Extremes ext;     // the pivot's trucks (convoys)
+  AL::Enveloppe env;    // the pivot's zones (distributed loads)
+  std::vector<double> fz, mx;
+  double largeur = 7.0;
+  if (!convoi && torsion) {
+    largeur = 0;
+    for (const double l : cas.TAB_LARG_VOIE) largeur += l;
+  }
+  for (int passe = 1; passe <= (concomitants ? 2 : 1); ++passe) {
+    int P = 0;
+    for (int R = 1; R <= int(etudes.size()); ++R) {
+      const int C = etudes[std::size_t(R - 1)];
+      if (C == 0) continue;
+      ++P;
+      if (concomitants && ((passe == 1) != (R == pivot))) continue;
+      const int b = LOC_BLOC(pb, R, C);
+      if (b == 0) {
+        ier = EXT_COMPOSANTE;
+        continue;
+      }
+      LOC_LIGNES_BLOC(pb, cas, f, b, ILOC, IGLO, fz, mx);
+      double emax = 0, emin = 0;
+      if (passe == 1) {
+        int st = 0;
+        if (convoi) {
+          CV::SURCH_CALCUL_EFFETS_CONVOI(concomitants, cas.TYPE_SURCH, cas.TAB_Y_TRANS, S, fz, mx, cas.PAS_CONV,
+                                         nb_files, mode, c_files, *camion, ext, st);
+          if (st != 0) {
+            ier = EXT_CONVOI;
+            continue;
+          }
+          emax = ext.effet_max, emin = ext.effet_min;
+        } else {
+          AL::SURCH_CALCUL_ENV_CHARGE_AL(largeur, cas.TAB_Y_TRANS, cas.TAB_LARG_VOIE, S, fz, mx, c_trans,
+                                         cas.SU_CODE, nc->TAB_COUPLE_XD, cas.SEUIL, env, st);
+          if (st != 0) {
+            ier = EXT_ZONES;
+            continue;
+          }
+          emax = env.effet_max, emin = env.effet_min;
+        }
+      } else if (convoi) {
+        emax = CV::SURCH_CALCUL_EFFORTS_CONCO_B(S, fz, mx, torsion, ext.pos_max, *camion);
+        emin = CV::SURCH_CALCUL_EFFORTS_CONCO_B(S, fz, mx, torsion, ext.pos_min, *camion);
+      } else {
+        emax = AL::SURCH_CALCUL_EFFORTS_CONCO_AL(S, fz, mx, torsion, env.zones_max, env.n_files_max);
+        emin = AL::SURCH_CALCUL_EFFORTS_CONCO_AL(S, fz, mx, torsion, env.zones_min, env.n_files_min);
+      }
+      resu_max[std::size_t(P - 1)] = w * emax;
+      resu_min[std::size_t(P - 1)] = w * emin;
+    }
+    if (ier != EXT_OK) return;
+  }
+}
+
+}  // namespace SURCH_1_CALCUL_EFFORT_EXTREM

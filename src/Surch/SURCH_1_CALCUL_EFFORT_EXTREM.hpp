@@ -1,0 +1,58 @@
+// SURCH_1_CALCUL_EFFORT_EXTREM: the extreme effects of one moving-load case
+// at one studied object (a support or a bar section).
+//
+// The object's principal lines (LI_CALCUL_LI_PRINCIPALES_MOD) are combined
+// with the case's load direction into one line per block (FZ), and, when the
+// case has transverse positions on a grid, with the torsion of an eccentric
+// load (MX). Each studied component then gets its maximum and minimum: a
+// convoy case (kinds 1 to 3) by placing its trucks, a distributed-load case
+// (kind 4) by its envelope. With a pivot, the pivot gets its extremes and
+// every other studied component the value it takes under the loading that
+// gives the pivot its maximum (resp. minimum): its concomitant values. All
+// values are weighted by the case's factor.
+//
+// Components: entry R of `etudes` (1-based positions of the object) is 0
+// when the component is not studied, else its selector C: R in 1..NDL the
+// block C (efforts, reactions), R in NDL + 2 DIM - 1 .. 2 NDL + 2 DIM - 2
+// the block NDL + C (displacements). The results are packed: entry P is the
+// P-th studied component.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
+#include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
+#include "Surch/SURCH_CAM_MOD.hpp"
+#include "Surch/SURCH_NCM_NOCAM_MOD.hpp"
+#include "Surch/SURCH_SURCHG_MOD.hpp"
+
+namespace SURCH_1_CALCUL_EFFORT_EXTREM {
+
+// Statuses: 0, or the reason a component could not be computed.
+enum Statut : int {
+  EXT_OK = 0,
+  EXT_CONVOI = 1,       // the trucks could not be placed (step or length refused)
+  EXT_ZONES = 2,        // more zones of one sign than the envelope holds
+  EXT_COMPOSANTE = 3,   // a component this run does not compute
+};
+
+struct Probleme {
+  int type_pb = 210, ndl = 3, dim = 2;
+};
+
+// The case's extremes. camion: the case's truck (kinds 1 to 3); nc: its
+// non-truck load (kind 4). pivot: the position R of the pivot (0 none).
+void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
+                                const SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion* camion,
+                                const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION* nc, int pivot,
+                                std::span<const std::int32_t> etudes,
+                                const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f,
+                                std::span<const std::int32_t> ILOC, std::span<const std::int32_t> IGLO,
+                                std::vector<double>& resu_min, std::vector<double>& resu_max, int& ier);
+
+// The truck of a case in the form the convoy effects take.
+SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion SURCH_CAMION_EFFETS(const SURCH_CAM_MOD::SURCH_CAMION& c);
+
+}  // namespace SURCH_1_CALCUL_EFFORT_EXTREM

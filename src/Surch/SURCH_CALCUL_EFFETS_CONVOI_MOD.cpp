@@ -1,0 +1,344 @@
+// The extremes of a convoy on an influence line: truck lines, the search of
+// the trucks of one file, candidate files across the width, files packed
+// from an edge, and the concomitant value of placed trucks.
+#include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Surch/SURCH_LIGNE_MOD.hpp"
+
+namespace SURCH_CALCUL_EFFETS_CONVOI_MOD {
+
+namespace {
+
+constexpr int MSG_CONVOI = 1206;
+// Lines below this magnitude carry no effect.
+constexpr double LIGNE_NULLE = 1e-8;
+// The single-precision constants of the position sampling.
+constexpr double FACTEUR_PAS = double(0.9999f);
+constexpr double TOLERANCE_PAS = double(0.4f);
+
+// The load of one axle on a line: the line integrated over its patch (or
+// read at the axle for a point load), times its load.
+double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double xa, double p, double w) {
+  if (w > 0) return p / w * SURCH_LIGNE_MOD::SURCH_LIGNE_INTEGRALE(S, LI, xa - 0.5 * w, xa + 0.5 * w);
+  return p * SURCH_LIGNE_MOD::SURCH_LIGNE_VALEUR(S, LI, xa);
+}
+
+}  // namespace
+
+void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> LI, double pas, const Camion& c,
+                   int& nb_pos, double& pas_eff, int& nb_pas_camion, double& sc0, std::vector<double>* ligne,
+                   int& ier) {
+  ier = CNV_OK;
+  nb_pos = 0;
+  if (pas <= 0) {
+    ier = CNV_PAS;
+    return;
+  }
+  if (c.longueur < 0) {
+    ier = CNV_LONGUEUR;
+    return;
+  }
+  pas_eff = pas;
+  nb_pas_camion = 0;
+  if (c.longueur > 0) {
+    nb_pas_camion = int(FACTEUR_PAS * c.longueur / pas) + 1;
+    pas_eff = c.longueur / nb_pas_camion;
+  }
+  const std::size_t n = std::min(S.size(), LI.size());
+  if (n == 0 || c.X.empty()) return;
+  double avant = 1e300, arriere = -1e300;  // min of x - w/2, max of x + w/2
+  for (std::size_t i = 0; i < c.X.size(); ++i) {
+    const double w = std::max(0.0, c.W[i]);
+    avant = std::min(avant, c.X[i] - 0.5 * w);
+    arriere = std::max(arriere, c.X[i] + 0.5 * w);
+  }
+  const double s1 = S[0], sn = S[n - 1];
+  sc0 = sens == 2 ? s1 - arriere : s1 + avant;
+  const double R = sn - s1 + arriere - avant;
+  if (R < 0) return;
+  const int k = int(R / pas_eff);
+  nb_pos = k + 1;
+  if (std::abs((k + 1) * pas_eff - R) < TOLERANCE_PAS * pas_eff) ++nb_pos;
+  if (!ligne) return;
+  ligne->assign(std::size_t(nb_pos), 0.0);
+  const double signe = sens == 2 ? 1.0 : -1.0;
+  for (int j = 0; j < nb_pos; ++j) {
+    const double X = sc0 + pas_eff * j;
+    double v = 0;
+    for (std::size_t i = 0; i < c.X.size(); ++i) v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i]);
+    (*ligne)[std::size_t(j)] = v;
+  }
+}
+
+double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int ecart, int nb,
+                                  std::vector<int>& indices) {
+  indices.clear();
+  const int n = int(v.size());
+  if (nb < 1 || n == 0) return 0.0;
+  const double sg = maximum ? 1.0 : -1.0;
+  ecart = std::max(ecart, 0);
+  // f[k][j]: best sum with at most k trucks on positions j..n-1, the values
+  // taken with the sign of the extreme (only positive ones count).
+  const std::size_t ligne = std::size_t(n) + 1;
+  std::vector<double> f(std::size_t(nb + 1) * ligne, 0.0);
+  const auto F = [&](int k, int j) -> double& { return f[std::size_t(k) * ligne + std::size_t(std::min(j, n))]; };
+  for (int k = 1; k <= nb; ++k)
+    for (int j = n - 1; j >= 0; --j) {
+      const double a = sg * v[std::size_t(j)];
+      double best = F(k, j + 1);
+      if (a > 0) {
+        // A truck at j: the next one at least `ecart` positions further
+        // (at the same position when the truck has no length).
+        const int suivant = ecart == 0 ? j : j + ecart;
+        const double avec = a + (ecart == 0 ? F(k - 1, j) : F(k - 1, suivant));
+        if (avec > best) best = avec;
+      }
+      F(k, j) = best;
+    }
+  // The trucks of the best placement, from the first position on.
+  int k = nb, j = 0;
+  while (k > 0 && j < n) {
+    const double a = sg * v[std::size_t(j)];
+    if (a > 0) {
+      const int suivant = ecart == 0 ? j : j + ecart;
+      const double avec = a + F(k - 1, suivant);
+      if (avec >= F(k, j) && avec > F(k, j + 1)) {
+        indices.push_back(j);
+        --k;
+        j = suivant;
+        continue;
+      }
+    }
+    ++j;
+  }
+  return sg * F(nb, 0);
+}
+
+namespace {
+
+// One direction slot: its code, its first position, its truck lines.
+struct Sens {
+  int code = 1;
+  double sc0 = 0;
+  std::vector<double> fz, mx;
+};
+
+// The extreme of one line of one slot (trucks of one file): value and the
+// abscissae of its trucks.
+struct File {
+  double valeur = 0;
+  int sens = 1;
+  std::vector<double> x;
+};
+
+File LOC_CHERCHER(bool maximum, std::span<const double> ligne, const Sens& s, int nb_pas_camion, int nb_cam,
+                  double pas_eff) {
+  File f;
+  std::vector<int> idx;
+  f.valeur = LOC_POSITION_EXT_N_CAMIONS(maximum, ligne, nb_pas_camion, nb_cam, idx);
+  f.sens = s.code;
+  for (const int p : idx) f.x.push_back(s.sc0 + pas_eff * p);
+  return f;
+}
+
+}  // namespace
+
+void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<const double> y_trans,
+                                std::span<const double> S, std::span<const double> LI_FZ,
+                                std::span<const double> LI_MX, double pas, int nb_files, int mode_trans,
+                                std::span<const double> c_trans, const Camion& camion, Extremes& r, int& ier) {
+  r = Extremes{};
+  const int nb_y = int(y_trans.size());
+  if (S.empty() || camion.nb_cam_file < 1 || (nb_y >= 1 && nb_files < 1)) return;
+  // A line without effect: nothing placed.
+  double A = 0, B = 0, ymax = 0;
+  for (const double v : LI_FZ) A = std::max(A, std::abs(v));
+  if (nb_y >= 1) {
+    for (const double v : LI_MX) B = std::max(B, std::abs(v));
+    for (const double y : y_trans) ymax = std::max(ymax, std::abs(y));
+    B *= ymax;
+  }
+  if (A < LIGNE_NULLE && B < LIGNE_NULLE) return;
+  int nb_pos = 0, npc = 0;
+  double pas_eff = 0, sc0 = 0;
+  LOC_LI_CAMION(1, S, LI_FZ, pas, camion, nb_pos, pas_eff, npc, sc0, nullptr, ier);
+  if (ier != CNV_OK) return;
+  std::vector<Sens> sens(sens_code == 3 ? 2 : 1);
+  sens[0].code = sens_code == 2 ? 2 : 1;
+  if (sens_code == 3) sens[1].code = 2;
+  const bool torsion = nb_y >= 1;
+  for (Sens& s : sens) {
+    int n = 0, k = 0;
+    double p = 0;
+    LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, k, s.sc0, &s.fz, ier);
+    if (ier == CNV_OK && torsion) LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, k, s.sc0, &s.mx, ier);
+    if (ier != CNV_OK) {
+      int v = CNV_LIGNE_CAMION;
+      QORERR_MOD::QORERR(MSG_CONVOI, CNV_LIGNE_CAMION, v);
+      ier = CNV_LIGNE_CAMION;
+      r = Extremes{};
+      return;
+    }
+  }
+  const int nc = camion.nb_cam_file;
+  std::vector<double> ligne(std::size_t(nb_pos), 0.0);
+  const auto coeff = [&](int k) {
+    if (c_trans.empty()) return 1.0;
+    return c_trans[std::size_t(std::min<std::size_t>(std::size_t(k), c_trans.size()) - 1)];
+  };
+
+  // The best file of one candidate position over the direction slots.
+  const auto candidat = [&](double y, File& fmax, File& fmin) {
+    fmax = File{};
+    fmin = File{};
+    for (const Sens& s : sens) {
+      for (int j = 0; j < nb_pos; ++j)
+        ligne[std::size_t(j)] = s.fz[std::size_t(j)] + (torsion ? y * s.mx[std::size_t(j)] : 0.0);
+      const File a = LOC_CHERCHER(true, ligne, s, npc, nc, pas_eff);
+      const File b = LOC_CHERCHER(false, ligne, s, npc, nc, pas_eff);
+      if (a.valeur > fmax.valeur) fmax = a;
+      if (b.valeur < fmin.valeur) fmin = b;
+    }
+  };
+
+  if (!torsion) {
+    File fmax, fmin;
+    candidat(0.0, fmax, fmin);
+    r.effet_max = fmax.valeur;
+    r.effet_min = fmin.valeur;
+    if (avec_positions) {
+      for (const double x : fmax.x) r.pos_max.push_back({fmax.sens, x, 0.0, 1.0});
+      for (const double x : fmin.x) r.pos_min.push_back({fmin.sens, x, 0.0, 1.0});
+    }
+    return;
+  }
+
+  // Candidate files across the width, combined (several files).
+  if (nb_files >= 2) {
+    const int K = 2 * nb_files;
+    std::vector<File> cmax(static_cast<std::size_t>(K)), cmin(static_cast<std::size_t>(K));
+    std::vector<double> yk(static_cast<std::size_t>(K));
+    for (int k = 0; k < K; ++k) {
+      // Positions from the left edge and from the right edge in turn.
+      const int rang = k / 2;
+      const int i = k % 2 == 0 ? std::min(rang, nb_y - 1) : std::max(nb_y - 1 - rang, 0);
+      yk[std::size_t(k)] = y_trans[std::size_t(i)];
+      candidat(yk[std::size_t(k)], cmax[std::size_t(k)], cmin[std::size_t(k)]);
+    }
+    const double largeur = nb_y >= 2 ? std::abs(y_trans[0] - y_trans[1]) * 0.99999 : 0.0;
+    for (const bool maximum : {true, false}) {
+      auto& c = maximum ? cmax : cmin;
+      std::vector<double> val(static_cast<std::size_t>(K));
+      for (int k = 0; k < K; ++k) val[std::size_t(k)] = c[std::size_t(k)].valeur;
+      const double sg = maximum ? 1.0 : -1.0;
+      double somme = 0, meilleur = 0, h_retenu = 1.0;
+      std::vector<PositionCamion> pos;
+      std::vector<PositionCamion> pos_retenues;
+      int choisi = -1;
+      for (int n = 1; n <= nb_files; ++n) {
+        const double g = mode_trans == 1 ? coeff(n) : 1.0;
+        const double h = mode_trans == 2 ? coeff(n) : 1.0;
+        double best = 0;
+        for (int i = 0; i < K; ++i)
+          if (sg * val[std::size_t(i)] > sg * best) best = val[std::size_t(i)], choisi = i;
+        somme += best * g;
+        const double valeur = h * somme;
+        if (sg * valeur > sg * meilleur && choisi >= 0) {
+          meilleur = valeur;
+          h_retenu = h;
+          for (int i = 0; i < K; ++i)
+            if (std::abs(yk[std::size_t(choisi)] - yk[std::size_t(i)]) < largeur || i == choisi) val[std::size_t(i)] = 0.0;
+          for (const double x : c[std::size_t(choisi)].x)
+            pos.push_back({c[std::size_t(choisi)].sens, x, yk[std::size_t(choisi)], g});
+          pos_retenues = pos;
+        }
+      }
+      if (mode_trans == 2)
+        for (auto& p : pos_retenues) p.coeff = h_retenu;
+      (maximum ? r.effet_max : r.effet_min) = meilleur;
+      if (avec_positions) (maximum ? r.pos_max : r.pos_min) = pos_retenues;
+    }
+  }
+
+  // Files packed side by side from one edge, at the same positions.
+  const double c1 = mode_trans != 0 ? coeff(1) : 1.0;
+  const auto yL = [&](int rang) { return y_trans[std::size_t(std::min(rang, nb_y) - 1)]; };
+  const auto yR = [&](int rang) { return y_trans[std::size_t(std::max(nb_y - rang, 0))]; };
+  // The best total of the files from one edge at one position, and their count.
+  const auto bord = [&](bool maximum, double f, double m, bool gauche, int& nb) {
+    const double sg = maximum ? 1.0 : -1.0;
+    double brut = f + m * (gauche ? yL(1) : yR(1));
+    double best = c1 * brut, cumul = best;
+    nb = 1;
+    for (int rr = 2; rr <= nb_files; ++rr) {
+      const double v = f + m * (gauche ? yL(rr) : yR(rr));
+      double total;
+      if (mode_trans == 2) {
+        brut += v;
+        total = brut * coeff(rr);
+      } else {
+        total = cumul + v * (mode_trans == 1 ? coeff(rr) : 1.0);
+      }
+      if (sg * total > sg * best) {
+        best = total;
+        nb = rr;
+        if (mode_trans != 2) cumul = total;
+      }
+    }
+    return best;
+  };
+  for (const Sens& s : sens) {
+    for (const bool maximum : {true, false}) {
+      const double sg = maximum ? 1.0 : -1.0;
+      for (int j = 0; j < nb_pos; ++j) {
+        const double f = s.fz[std::size_t(j)], m = s.mx[std::size_t(j)];
+        int ng = 0, nd = 0;
+        const double G = bord(maximum, f, m, true, ng), D = bord(maximum, f, m, false, nd);
+        ligne[std::size_t(j)] = sg * std::max(sg * G, sg * D);
+      }
+      std::vector<int> idx;
+      const double v = LOC_POSITION_EXT_N_CAMIONS(maximum, ligne, npc, nc, idx);
+      double& effet = maximum ? r.effet_max : r.effet_min;
+      if (sg * v <= sg * effet) continue;
+      effet = v;
+      auto& pos = maximum ? r.pos_max : r.pos_min;
+      pos.clear();
+      if (!avec_positions) continue;
+      for (const int p : idx) {
+        const double X = s.sc0 + pas_eff * p;
+        const double f = s.fz[std::size_t(p)], m = s.mx[std::size_t(p)];
+        int ng = 0, nd = 0;
+        const double G = bord(maximum, f, m, true, ng), D = bord(maximum, f, m, false, nd);
+        const bool gauche = sg * D < sg * G;
+        const int n = gauche ? ng : nd;
+        for (int i = 1; i <= n; ++i) {
+          const double c = mode_trans == 2 ? coeff(n) : mode_trans == 1 ? coeff(i) : 1.0;
+          pos.push_back({s.code, X, gauche ? yL(i) : yR(i), c});
+        }
+      }
+    }
+  }
+}
+
+double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,
+                                    std::span<const double> LI_MX, bool avec_torsion,
+                                    std::span<const PositionCamion> camions, const Camion& c) {
+  double total = 0;
+  for (const PositionCamion& t : camions) {
+    const double signe = t.sens == 2 ? 1.0 : -1.0;
+    double v = 0;
+    for (std::size_t i = 0; i < c.X.size(); ++i) {
+      const double xa = t.x + signe * c.X[i];
+      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i]);
+      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i]);
+    }
+    total += t.coeff * v;
+  }
+  return total;
+}
+
+}  // namespace SURCH_CALCUL_EFFETS_CONVOI_MOD

@@ -1,0 +1,300 @@
+// The moving-load run through the program, as an engineer runs it: a
+// two-span beam of 2 x 20 m under a single moving axle and a constant
+// distributed load, its envelopes listed by RESULTATS and checked against
+// beam theory (Mueller-Breslau lines, pattern loading), and the concomitant
+// values against a static run of the same structure with the load placed
+// where the extreme puts it; the failures named; and the shipped example.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../Exemples/ListingResultats.hpp"
+#include "../IHM_principal/LANCER_QOR.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using essai_qor::LIRE;
+using listing_resultats::Bloc;
+
+// The displacements of a section: its second table (after the efforts).
+const listing_resultats::Section* deplacements(const Bloc& b, int barre, double x) {
+  const listing_resultats::Section* r = nullptr;
+  for (const auto& s : b.barres)
+    if (s.barre == barre && std::abs(s.x - x) < 1e-3) r = &s;
+  return r;
+}
+
+class Execution : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_surch_exe_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // Runs the data; the listing's blocks, the console and the return code.
+  int EXECUTER(const std::string& donnees, std::map<std::string, Bloc>& blocs, std::string& console) {
+    std::ofstream(dir_ / "donnees.qor") << donnees;
+    std::ofstream(dir_ / "reponses.txt") << "\n";
+    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
+    console = LIRE(dir_ / "sortie.txt");
+    blocs = listing_resultats::lire(LIRE(dir_ / "donnees.lis"));
+    return r;
+  }
+  fs::path dir_;
+};
+
+// Two spans of 20 m; sections at 7L/16 = 8.75 m and at the middle support.
+const std::string STRUCTURE = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 3
+OPTIONS PLAN
+NBPTE 20
+NOEUD
+1 0. 0.
+2 20. 0.
+3 40. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT SX 6. IZ 3. VY 1. WY 1.
+MATERIAU 1 'BETON'
+YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+SECTIONS CUMULER
+EFFORT DEPLA 1
+SECTION ABSOLU 8.75
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 2 DY
+3 NOEUD 3 DY
+)";
+
+// The deck: one sidewalk zone of 2 m; a single axle of 100.
+const std::string SURCHARGES = R"(TABLIER CLASSE 1
+PARAMETRE 0.25
+BARRE 1, 2
+ZONES
+1 LARG 2.0 VOIES 1
+CONVOI 1 'essieu de 100'
+FILE 1
+ESSIEUX
+1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.
+SURCH 1 'essieu'
+EFFORT MZ
+ZONE 1
+CONVOI 1 DIRECTION 3 PASCALCUL 0.05
+SURCH 2 'trottoir 5'
+EFFORT MZ
+ZONE 1
+TROTTOIR5 RELAXATION 0.
+EXECUTER SURCH
+CHARG 1 'essieu sur la section'
+BARRE 1 CONCENTREE ABSCISSE 8.75 FY -100.
+CHARG 2 'travee 1 chargee'
+BARRE 1 UNIFORME FY -10.
+CHARG 3 'travee 2 chargee'
+BARRE 2 UNIFORME FY -10.
+EXECUTER CHARG
+RESULTATS SURCH 1, 2 APPUI TOUT BARRE TOUT
+RESULTATS SURCH 1, 2 BARRE TOUT DEPLA
+RESULTATS CHARG TOUT APPUI TOUT BARRE TOUT
+RESULTATS CHARG TOUT BARRE TOUT DEPLA
+FINIR
+)";
+
+constexpr double L = 20.0, P = 100.0, q = 10.0;  // q: 5 per m2 over the 2 m zone
+// The listing's five significant digits.
+constexpr double LISTE = 1e-4;
+// Distributed loads integrate the lines sampled at the deck's step (0.25 m):
+// the cubic lines of a continuous beam to a few 1e-4.
+constexpr double INTEGRATION = 5e-4;
+
+// a and b agree within `rel` of the larger of their magnitudes and `echelle`.
+::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
+  if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " vs " << b;
+}
+
+TEST_F(Execution, TwoSpanBeamUnderAnAxleAndADistributedLoad) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(STRUCTURE + SURCHARGES, b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1") && b.count("X2") && b.count("C1") && b.count("C2") && b.count("C3")) << console;
+  const Bloc &x1 = b["X1"], &x2 = b["X2"];
+
+  // The axle: the sagging moment at a = 8.75 with the axle on the section,
+  // P (a (L - a)/L + (a/L) M_B(a)), M_B(a) = -a (L^2 - a^2)/(4 L^2) (sagging
+  // is negative in the program's convention).
+  const double a = 8.75;
+  const double ligne = a * (L - a) / L - (a / L) * a * (L * L - a * a) / (4 * L * L);
+  const auto* s = x1.section(1, a);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->v.size(), 3u);  // N, Ty, Mz
+  EXPECT_TRUE(proches(s->v[2], -P * ligne, LISTE));
+  // Its concomitant values: those of the static run with the axle there.
+  const auto* c1 = b["C1"].section(1, a);
+  ASSERT_NE(c1, nullptr);
+  EXPECT_TRUE(proches(s->v[2], c1->v[2], LISTE));
+  const auto *d1 = deplacements(x1, 1, a), *dc1 = deplacements(b["C1"], 1, a);
+  ASSERT_TRUE(d1 && dc1 && d1 != s && dc1 != c1);
+  const double fleche = std::abs(dc1->v[1]);
+  for (int k : {1, 2}) EXPECT_TRUE(proches(d1->v[std::size_t(k)], dc1->v[std::size_t(k)], 1e-3, fleche)) << k;
+  // The hogging moment over the middle support: P L / (6 sqrt 3), the axle
+  // at L / sqrt 3 (on the positions' step of 0.05 m).
+  const auto* m = x1.section(1, L);
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(proches(m->max[2], P * L / (6 * std::sqrt(3.0)), LISTE));
+  // The middle support carries the whole axle at most; an end support
+  // lifts by the largest support-moment effect of the other span.
+  EXPECT_TRUE(proches(x1.appuis_max.at(2)[1], P, LISTE));
+  EXPECT_TRUE(proches(x1.appuis.at(1)[1], -P / (6 * std::sqrt(3.0)), LISTE));
+
+  // The distributed load (pattern loading): at 7L/16 the largest sagging
+  // moment loads span 1 alone, -49 q L^2/512, with the shear 0 there; the
+  // largest hogging one span 2 alone, 7 q L^2/256.
+  const auto* t = x2.section(1, a);
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(proches(t->v[2], -49 * q * L * L / 512, INTEGRATION));
+  EXPECT_TRUE(proches(t->v[1], 0.0, INTEGRATION, q * L));
+  EXPECT_TRUE(proches(t->max[2], 7 * q * L * L / 256, INTEGRATION));
+  // Concomitants: the static runs with span 1, then span 2, loaded.
+  const auto *c2 = b["C2"].section(1, a), *c3 = b["C3"].section(1, a);
+  ASSERT_TRUE(c2 && c3);
+  for (int k : {1, 2}) {
+    EXPECT_TRUE(proches(t->v[std::size_t(k)], c2->v[std::size_t(k)], INTEGRATION, q * L)) << k;
+    EXPECT_TRUE(proches(t->max[std::size_t(k)], c3->v[std::size_t(k)], INTEGRATION, q * L)) << k;
+  }
+  const auto *d2 = deplacements(x2, 1, a), *dc2 = deplacements(b["C2"], 1, a), *dc3 = deplacements(b["C3"], 1, a);
+  ASSERT_TRUE(d2 && dc2 && dc3);
+  for (int k : {1, 2}) {
+    EXPECT_TRUE(proches(d2->v[std::size_t(k)], dc2->v[std::size_t(k)], 1e-3, std::abs(dc2->v[1]))) << k;
+    EXPECT_TRUE(proches(d2->max[std::size_t(k)], dc3->v[std::size_t(k)], 1e-3, std::abs(dc3->v[1]))) << k;
+  }
+  // Over the middle support both spans: q L^2/8; its reaction 10 q L/8; the
+  // end support 7 q L/16 at most, -q L/16 at least.
+  EXPECT_TRUE(proches(x2.section(1, L)->max[2], q * L * L / 8, INTEGRATION));
+  EXPECT_TRUE(proches(x2.appuis_max.at(2)[1], 10 * q * L / 8, INTEGRATION));
+  EXPECT_TRUE(proches(x2.appuis_max.at(1)[1], 7 * q * L / 16, INTEGRATION));
+  EXPECT_TRUE(proches(x2.appuis.at(1)[1], -q * L / 16, INTEGRATION, q * L));
+  // The listing says which effect the others accompany.
+  EXPECT_NE(LIRE(dir_ / "donnees.lis").find("concomitants des extrema de l'effort Mz"), std::string::npos);
+}
+
+TEST_F(Execution, CasesThatCannotBeRunAreNamed) {
+  // A case not stored, and a Eurocode model the run leaves to the traffic
+  // engine: each named as an error; the case that can run is stored.
+  std::string donnees = STRUCTURE + R"(TABLIER
+BARRE 1, 2
+ZONES
+1 LARG 7.0
+SURCH 1 'A(l)'
+ZONE 1
+REPARTIE
+SURCH 2 'LM1'
+ZONE 1
+LM1
+EXECUTER SURCH 1, 2
+EXECUTER SURCH 7
+RESULTATS SURCH 1 APPUI TOUT
+FINIR
+)";
+  std::map<std::string, Bloc> b;
+  std::string console;
+  EXECUTER(donnees, b, console);
+  EXPECT_NE(console.find("non disponible dans cette version"), std::string::npos) << console;
+  EXPECT_NE(console.find("la surcharge :         7 n'est pas definie"), std::string::npos) << console;
+  EXPECT_TRUE(b.count("X1")) << console;
+  // Moving-load commands before the structure: the structure is asked for.
+  std::string avant = "TABLIER\nBARRE 1\n" + STRUCTURE + "FINIR\n";
+  EXECUTER(avant, b, console);
+  EXPECT_NE(console.find("structure non definie"), std::string::npos) << console;
+}
+
+}  // namespace
+
+namespace {
+
+// The support moments of a three-span beam (spans L1, L2, L3, constant EI)
+// for a unit downward load at s along the deck, by the three-moment
+// equation; hogging negative.
+std::pair<double, double> moments_appuis(double L1, double L2, double L3, double s) {
+  double RB = 0, RC = 0;
+  if (s <= L1) {
+    const double a = s, b = L1 - a;
+    RB = a * b * (L1 + a) / L1;
+  } else if (s <= L1 + L2) {
+    const double a = s - L1, b = L2 - a;
+    RB = a * b * (L2 + b) / L2;
+    RC = a * b * (L2 + a) / L2;
+  } else {
+    const double a = s - L1 - L2, b = L3 - a;
+    RC = a * b * (L3 + b) / L3;
+  }
+  // 2 (L1 + L2) MB + L2 MC = -RB ; L2 MB + 2 (L2 + L3) MC = -RC
+  const double a11 = 2 * (L1 + L2), a12 = L2, a22 = 2 * (L2 + L3), det = a11 * a22 - a12 * a12;
+  return {(-RB * a22 + RC * a12) / det, (-RC * a11 + RB * a12) / det};
+}
+
+TEST_F(Execution, ShippedExampleThreeSpanDeck) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  const std::string donnees = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "charges_mobiles.qor");
+  ASSERT_FALSE(donnees.empty());
+  std::ofstream(dir_ / "donnees.qor") << donnees;
+  std::ofstream(dir_ / "reponses.txt") << "\n";
+  ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120), 0);
+  console = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  b = listing_resultats::lire(LIRE(dir_ / "charges_mobiles.lis"));
+  ASSERT_TRUE(b.count("X1") && b.count("X2") && b.count("X3")) << console;
+
+  // A(l) over support 2: the lobes of the support moment's line beyond the
+  // case's threshold (1 % of its largest ordinate), every set of them
+  // loaded at the density of its length, 0.23 + 36/(L + 12) t/m2, over the
+  // 7 m of the two lanes of a first-class bridge (coefficient 1).
+  const double L1 = 20, L2 = 25, L3 = 20, h = 0.005;
+  std::vector<double> v;
+  double vmax = 0;
+  for (double s = 0; s <= L1 + L2 + L3 + 1e-9; s += h) {
+    v.push_back(moments_appuis(L1, L2, L3, s).first);
+    vmax = std::max(vmax, std::abs(v.back()));
+  }
+  const double t = 0.01 * vmax;
+  std::vector<std::pair<double, double>> lobes;  // (length, area) of each hogging lobe
+  for (std::size_t k = 0; k < v.size();) {
+    if (v[k] >= -t) {
+      ++k;
+      continue;
+    }
+    double lg = 0, aire = 0;
+    for (; k + 1 < v.size() && v[k + 1] < -t; ++k) lg += h, aire += 0.5 * h * (v[k] + v[k + 1]);
+    ++k;
+    lobes.emplace_back(lg, -aire);
+  }
+  ASSERT_EQ(lobes.size(), 2u);  // spans 1 and 2 (span 3 raises it)
+  double attendu = 0;
+  for (int m = 1; m < 4; ++m) {
+    double lg = 0, aire = 0;
+    for (int k = 0; k < 2; ++k)
+      if (m & (1 << k)) lg += lobes[std::size_t(k)].first, aire += lobes[std::size_t(k)].second;
+    attendu = std::max(attendu, aire * (0.23 + 36.0 / (lg + 12.0)));
+  }
+  attendu *= 7.0;
+  const auto* s = b["X2"].section(1, 20.0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(proches(s->max[2], attendu, 2e-3)) << s->max[2] << " vs " << attendu;
+  // The trucks and the tank give hogging moments there too.
+  EXPECT_GT(b["X1"].section(1, 20.0)->max[2], 0.0);
+  EXPECT_GT(b["X3"].section(1, 20.0)->max[2], 0.0);
+}
+
+}  // namespace
