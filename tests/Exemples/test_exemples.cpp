@@ -38,6 +38,7 @@
 #include "ModesDenses.hpp"
 #include "OssatureDense.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
@@ -837,6 +838,132 @@ TEST_F(Exemples, NaturalModesOfABeamWithACentralMass) {
   }
   ASSERT_EQ(listees.size(), 3u) << x.listing;
   for (std::size_t k = 0; k < 3; ++k) PROCHE(listees[k], frequence(k), 2e-4 * frequence(k), "listed frequency " << k + 1);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// 10b. A pier clamped at its foot, H = 8 m (E = 3E7, I = 0.5), with the deck's
+//    800 t at its head, under a triangular ground pulse along x (0 to 3 m/s2
+//    at 0.1 s, back to 0 at 0.2 s, then 0 to 0.4 s), average acceleration,
+//    no damping: a single oscillator of k = 3EI/H^3. Each stored step's
+//    head displacement against the exact response of u'' + w^2 u = -ag(t)
+//    with ag linear by pieces (the free and the linear forced response on
+//    each piece), to the scheme's phase error (w dt)^2/12 per radian; the
+//    envelope is the max and min of the stored steps; the base shear is
+//    k u at every step; the same pulse given as a list runs the same.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PierUnderAGroundAccelerogram) {
+  namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+  const Execution& x = executer("accelerogramme");
+  sans_message(x);
+  const double E = 3e7, I = 0.5, H = 8.0, m = 800.0, k = 3 * E * I / (H * H * H), w = std::sqrt(k / m), dt = 0.01;
+  auto ag = [](double t) { return t <= 0.1 ? 30 * t : t <= 0.2 ? 3 - 30 * (t - 0.1) : 0.0; };
+  // Exact state at the grid times: on [t, t + dt] ag = g0 + s tau.
+  std::vector<double> exacte{0.0};
+  double u = 0, v = 0;
+  for (int i = 0; i < 40; ++i) {
+    const double t = i * dt, g0 = ag(t), s = (ag(t + dt) - g0) / dt;
+    const double A = u + g0 / (w * w), B = (v + s / (w * w)) / w;
+    u = A * std::cos(w * dt) + B * std::sin(w * dt) - (g0 + s * dt) / (w * w);
+    v = -A * w * std::sin(w * dt) + B * w * std::cos(w * dt) - s / (w * w);
+    exacte.push_back(u);
+  }
+  double amplitude = 0;
+  for (double e : exacte) amplitude = std::max(amplitude, std::fabs(e));
+  ASSERT_GT(amplitude, 1e-3);
+  double umax = -1e30, umin = 1e30;
+  for (int p = 1; p <= 41; ++p) {
+    SCOPED_TRACE(p);
+    TG::TIM_GEN_T_EFFET_STR r;
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, p);
+    ASSERT_TRUE(existe);
+    ASSERT_TRUE(r.TAB_DVA);
+    EXPECT_NEAR(r.TEMPS, (p - 1) * dt, 1e-12);
+    const double ux = (*r.TAB_DVA)(4, 1);  // node 2, x
+    const double phase = w * w * dt * dt / 12 * w * r.TEMPS;
+    EXPECT_NEAR(ux, exacte[std::size_t(p - 1)], 0.02 * amplitude + phase * amplitude);
+    EXPECT_EQ((*r.TAB_DVA)(1, 1), 0.0);  // the clamped foot
+    umax = std::max(umax, ux), umin = std::min(umin, ux);
+    // The base shear: the pier's stiffness times the head's displacement.
+    TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_REAC, existe, ier, p);
+    ASSERT_TRUE(existe);
+    EXPECT_NEAR(std::fabs((*r.TAB_REAC)(1, 1)), k * std::fabs(ux), 1e-4 * k * amplitude);  // the penalty of the support
+  }
+  TG::TIM_GEN_ENV_STR env;
+  bool existe = false;
+  int ier = 0;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(env, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(env.NB_PAS, 41);
+  EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 1), umax);
+  EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 2), umin);
+  EXPECT_EQ(std::string(env.TITRE.begin(), env.TITRE.end()), "impulsion triangulaire");
+
+  // Accelerogram 2, the same pulse given as a list to 0.2 s: its rows start
+  // at t = 0 as the recorded lines do, so its 21 steps are those of history 1.
+  TG::TIM_GEN_ENV_LIRE_EN_BD(env, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(env.NB_PAS, 21);
+  for (int p = 1; p <= 21; ++p) {
+    TG::TIM_GEN_T_EFFET_STR r1, r2;
+    TG::TIM_GEN_T_LIRE_EN_BD(r1, 1, TG::EFF_DVA, existe, ier, p);
+    TG::TIM_GEN_T_LIRE_EN_BD(r2, 2, TG::EFF_DVA, existe, ier, p);
+    ASSERT_TRUE(existe && r1.TAB_DVA && r2.TAB_DVA) << p;
+    EXPECT_EQ(r2.TEMPS, r1.TEMPS);
+    EXPECT_NEAR((*r2.TAB_DVA)(4, 1), (*r1.TAB_DVA)(4, 1), 1e-12 * amplitude) << p;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// 10b. A footbridge of 40 m on two supports (steel, E I = 8.295e6 kN m2,
+//    2 t/m, f1 = 2.00 Hz, 2 % of damping on mode 1 by a mass-proportional
+//    C) under two dynamic loads:
+//    - a crowd walking at f1: 0.056 kN/m harmonic with the signs of mode 1;
+//      from rest at resonance the midspan amplitude grows as
+//      A (1 - exp(-xi w t)) toward A = 4 q L^4 / (pi^5 E I) / (2 xi): the
+//      largest over 10 s is A (1 - exp(-xi w 10)) to a few per cent (the
+//      growth is read at the crests);
+//    - a vehicle of two 100 kN axles 3 m apart crossing at 10 m/s (speed
+//      parameter v pi / (w1 L) = 0.06): the largest midspan deflection is
+//      the static one of the axles symmetric about midspan,
+//      2 P a (3 L^2 - 4 a^2) / (48 E I), a = 18.5 m, amplified by a few
+//      per cent at most.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, FootbridgeUnderWalkersAndAVehicle) {
+  namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+  const Execution& x = executer("dynamique");
+  sans_message(x);
+  const double L = 40.0, EI = 2.1e8 * 0.0395, m = 7.85 * 0.2548, xi = 0.02;
+  const double w1 = std::pow(M_PI / L, 2) * std::sqrt(EI / m);
+  const int milieu = 3 * 10 + 2;  // node 11, y
+  auto extreme = [&](int histoire, int& nb_pas) {
+    TG::TIM_GEN_ENV_STR env;
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(env, histoire, existe, ier);
+    EXPECT_TRUE(existe) << histoire;
+    nb_pas = env.NB_PAS;
+    return existe ? std::array<double, 2>{env.TAB_DVA_ENV(milieu, 1, 1), env.TAB_DVA_ENV(milieu, 1, 2)}
+                  : std::array<double, 2>{0, 0};
+  };
+  int nb_pas = 0;
+  // The walkers: 10 s in steps of 0.01 s.
+  const auto f = extreme(2, nb_pas);
+  EXPECT_EQ(nb_pas, 1000);
+  const double A = 4 * 0.056 * std::pow(L, 4) / (std::pow(M_PI, 5) * EI) / (2 * xi);
+  const double attendu = A * (1 - std::exp(-xi * w1 * 10.0));
+  EXPECT_NEAR(std::max(f[0], -f[1]), attendu, 0.03 * attendu);
+  // The vehicle: until it has left the deck, (L + 2 Lc) / (v dt) + 1 steps.
+  const auto c = extreme(1, nb_pas);
+  const double a = 18.5, statique = 2 * 100 * a * (3 * L * L - 4 * a * a) / (48 * EI);
+  EXPECT_GT(nb_pas, 420);
+  EXPECT_GT(-c[1], statique);
+  EXPECT_LT(-c[1], 1.1 * statique);
+  EXPECT_LT(c[0], 0.1 * statique);  // no lift worth the name
+  // Both histories published as results of kind 14 (the reader finds them).
+  for (int n : {1, 2}) noeud(QOR_RESU_RESULTATS::RES_HISTOIRE, n, 11, 3);
 }
 
 // ---------------------------------------------------------------------------------------------
