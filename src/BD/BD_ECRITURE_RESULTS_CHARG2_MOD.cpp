@@ -144,8 +144,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   R::RESU_ECRIRE_BD(R::RES_HISTOIRE, numero, r, ier);
   if (ier != 0) {
     if (ier == R::RESU_NON_FINI) return TH_ECRITURE;  // said by the record's writer
-    int e = ier;
-    QORERR_MOD::QORERR(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, e);
+    QORERR_MOD::QORERR_SIGNALER(2012, ier == R::RESU_REFUS_ECRITURE ? numero : 1, ier);
     return TH_ECRITURE;
   }
   return TH_OK;

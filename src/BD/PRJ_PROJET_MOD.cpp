@@ -324,8 +324,7 @@ void PRJ_ENDOMMAGE(const std::string& quoi) {
 // Message 1127: the project cannot be opened for a reason other than its
 // content (a file missing, the disk full); the work stays as it was.
 void PRJ_OUVERTURE_IMPOSSIBLE(const std::string& raison) {
-  int s = 0;
-  QORERR_MOD::QORERR(1127, 0, s, raison);
+  QORERR_MOD::QORERR_SIGNALER(1127, 0, 0, raison);
 }
 
 // Why a project's state could not be restored, for a status other than a
@@ -354,8 +353,7 @@ bool PRJ_BASE_ENDOMMAGEE() {
 // Whether a file is open on one of the program's units.
 bool PRJ_FICHIER_OUVERT(const std::string& nom) {
   if (!QOR_FICHIER_EN_USAGE(nom)) return false;
-  int s = 0;
-  QORERR_MOD::QORERR(1117, 1, s, nom);  // a work file, the base or a file open: not deleted
+  QORERR_MOD::QORERR_SIGNALER(1117, 1, 0, nom);  // a work file, the base or a file open: not deleted
   return true;
 }
 
@@ -368,8 +366,7 @@ enum Enregistrement : int {
 
 // Message 1126: the save failed, the work stays as it was, unsaved.
 void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raison) {
-  int s = 0;
-  QORERR_MOD::QORERR(1126, 0, s, cible + " : " + raison);
+  QORERR_MOD::QORERR_SIGNALER(1126, 0, 0, cible + " : " + raison);
   if (LOC_EXISTENCE_PROJET(int(cible.size()), cible)) ECRIRE_CONSOLE("=> Projet precedent conserve : " + cible);
 }
 
@@ -788,10 +785,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
     if (ier == 0) ECRIRE_CONSOLE("> Destruction du fichier : " + nom + " ");
   }
   // A file in use has had its message (1117); any other failure says why.
-  if (ier != 0 && !raison.empty()) {
-    int s = 0;
-    QORERR_MOD::QORERR(1128, 0, s, raison);
-  }
+  if (ier != 0 && !raison.empty()) QORERR_MOD::QORERR_SIGNALER(1128, 0, 0, raison);
 }
 
 // ---- resuming decoding after a run ------------------------------------------------------------------------

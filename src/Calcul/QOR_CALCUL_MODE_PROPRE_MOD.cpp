@@ -36,7 +36,7 @@ void MP_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 // a work memory too small for the matrices is said as such, with the line
 // of qor.par that sets it (3013/11).
 void MP_SIGNALER_ECHEC(int statut, int& ier) {
-  QORERR_MOD::QORERR(3013, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
+  QORERR_MOD::QORERR_SIGNALER(3013, statut == QOR_CODES_NOYAU::NOY_MEMOIRE ? 11 : 1, statut);
   ier = MP_ECHEC;
 }
 
@@ -45,22 +45,18 @@ void MP_SIGNALER_ECHEC(int statut, int& ier) {
 // fewer modes than asked when the subspace lost vectors (4, the count kept).
 // Warnings only: the modes found are stored.
 void MP_SIGNALER_AVERTISSEMENT(const D1::Modes& modes) {
-  int v = 2;
   switch (modes.avertissement) {
     case D1::D1_INSTABLE:
-      QORERR_MOD::QORERR(3013, 3, v);
+      QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);
       break;
     case D1::D1_NON_CONVERGENCE:
-      if (modes.mode_avertissement > 0) {
-        v = modes.mode_avertissement;
-        QORERR_MOD::QORERR(3013, 2, v);
-      } else {
-        QORERR_MOD::QORERR(3013, 0, v);
-      }
+      if (modes.mode_avertissement > 0)
+        QORERR_MOD::QORERR_SIGNALER(3013, 2, modes.mode_avertissement);
+      else
+        QORERR_MOD::QORERR_SIGNALER(3013, 0, 2);
       break;
     case D1::D1_MODES_REDUITS:
-      v = modes.mode_avertissement;
-      QORERR_MOD::QORERR(3013, 4, v);
+      QORERR_MOD::QORERR_SIGNALER(3013, 4, modes.mode_avertissement);
       break;
     default:
       break;
@@ -82,14 +78,8 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
 
   MP_BANDEAU(" -- construction de la matrice de masse --");
-  MP_MASSE_P_MOD::MASSE_P store;
-  bool existe = false;
-  int e = 0;
-  MP_MASSE_P_MOD::MP_MASSE_P_LIRE_EN_BD(store, existe, e);
-  if (!existe || e != 0) MP_MASSE_P_MOD::MP_MASSE_P_VIDER(store);
-  MP_MASSE_P_MOD::SourceMassesMP source(store);
   bool ok_masse = false;
-  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
   if (ier == 0 && !ok_masse) {
     QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
     ier = MP_ECHEC;

@@ -15,6 +15,7 @@
 #include "Calcul/QOR_CALCUL_CHARGE_MOBILE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
+#include "Calcul/QOR_CALCUL_TEMPOREL_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -45,6 +46,9 @@ void PIL_CHARGE_FIXE(const Contexte& x, int& ier) {
 }
 
 void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE(x.WA, x.VA, x.KA, ier); }
+void PIL_TEMPOREL(const Contexte& x, int& ier) {
+  QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier);
+}
 void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
@@ -67,6 +71,7 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_MODES, PIL_MODES},
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
+    Pilote{CALCUL_ACCELEROGRAMME, PIL_TEMPOREL},
 };
 
 }  // namespace
@@ -241,6 +246,16 @@ std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   return PIL_LISTE_CAS(phasage, VA, KA, zone_liste, code);
 }
 
+std::vector<std::int32_t> PIL_LISTE_EXPLICITE(VUES::VueV VA, std::string_view quoi) {
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  std::vector<std::int32_t> liste;
+  for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+    std::int32_t n = 0;
+    if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, quoi)) liste.push_back(n);
+  }
+  return liste;
+}
+
 std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
                                         int& code) {
   const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
@@ -248,10 +263,7 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
   std::vector<std::int32_t> cas;
   code = 0;
   if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
-      std::int32_t n = 0;
-      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
-    }
+    cas = PIL_LISTE_EXPLICITE(VA, "cas");
   } else {
     std::int32_t nb = 0;
     std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));

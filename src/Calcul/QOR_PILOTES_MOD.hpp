@@ -183,6 +183,10 @@ int PIL_STATUT_FIN();
 // or PIL_DEJA_SIGNALE after the reader's refusal (message 1131).
 std::vector<std::int32_t> PIL_DEBUT_CAS(bool phasage, VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste,
                                         Cadre& c, int& code);
+// The explicit list of EXECUTE (its reals truncated toward zero, `quoi`
+// naming them in the message of a value no integer holds); empty when
+// EXECUTE named none.
+std::vector<std::int32_t> PIL_LISTE_EXPLICITE(VUES::VueV VA, std::string_view quoi);
 // The run's case numbers, also copied into the external list zone (KA index
 // zone_liste; 0: none): the explicit list of EXECUTE (reals truncated toward
 // zero) or every stored load case (phasage false) or phasing, in the order

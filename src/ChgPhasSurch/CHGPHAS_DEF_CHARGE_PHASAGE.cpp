@@ -37,17 +37,6 @@ using DEC_MOD::TVD_XX;
 
 namespace {
 
-// Cases of the grammar beyond the words.
-enum : int {
-  CAS_FIN = CHARGE_PHASAGE_CAS_FIN,
-  CAS_NUM_CHARGEMENT = CHARGE_PHASAGE_CAS_NUM_CHARGEMENT,
-  CAS_NUM_PHASAGE = CHARGE_PHASAGE_CAS_NUM_PHASAGE,
-  CAS_INCLUSION = CHARGE_PHASAGE_CAS_INCLUSION,
-  CAS_RETOUR_CHOIX = CHARGE_PHASAGE_CAS_RETOUR_CHOIX,
-  CAS_ERREUR_PREMIER = CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS,
-  CAS_ERREUR_DERNIER = CHARGE_PHASAGE_CAS_SYNTAXE_CHARGES_PHASE,
-  CAS_NOUVEAU_CHARGEMENT = CHARGE_PHASAGE_CAS_NOUVEAU_CHARGEMENT,
-};
 // Where an activation resumes, by the line of its first group: ICLE(16) +
 // ICLE(17) = 1, other, 2.
 constexpr std::int32_t POS_SUITE_ACT_BARRES[3] = {CHARGE_PHASAGE_POS_SUITE_ACT_BARRES_1,
@@ -75,7 +64,7 @@ enum : int {
   CMP_ETAT = 21,                // 1044: state number below 1
   CMP_ENVELOPPE = 22,           // 1044: envelope number below 1
 };
-constexpr int NB_X_MOT = 15;  // value slots of a word
+constexpr int NB_X_MOT = CHARGE_PHASAGE_X_FACTEUR;  // value slots of a word, the last the inclusion factor
 constexpr int NB_FLAGS = 17;  // message flags
 
 struct Definition {
@@ -167,13 +156,16 @@ std::vector<double> DEF_REELS_NOEUD() {
 
 // Axes option of words 3 to 8: ICLE(3) - 1, an unset option (0) counting as
 // `defaut` (2 for loads, 1 for deformations).
-double DEF_OPTION_AXES(int defaut) { return double((TVD_ICLE(3) == 0 ? defaut : TVD_ICLE(3)) - 1); }
+double DEF_OPTION_AXES(int defaut) {
+  return double((TVD_ICLE(CHARGE_PHASAGE_ICLE_AXES) == 0 ? defaut : TVD_ICLE(CHARGE_PHASAGE_ICLE_AXES)) - 1);
+}
 
 // Words 3, 4: kind, abscissa flag, axes, abscissa, NDL values.
 std::vector<double> DEF_REELS_CONCENTRE(int mot) {
   const bool charge = mot == DCX_CHARG_BARRES_CON;
-  std::vector<double> t = {charge ? 1.0 : 11.0, double(1 - TVD_ICLE(2)), DEF_OPTION_AXES(charge ? 2 : 1), TVD_X(1)};
-  for (int k = 1; k <= NDL(); ++k) t.push_back(TVD_X(k + 2));
+  std::vector<double> t = {charge ? 1.0 : 11.0, double(1 - TVD_ICLE(CHARGE_PHASAGE_ICLE_ABSCISSE_RELATIVE)),
+                           DEF_OPTION_AXES(charge ? 2 : 1), TVD_X(CHARGE_PHASAGE_X_ABSCISSE)};
+  for (int k = 1; k <= NDL(); ++k) t.push_back(TVD_X(CHARGE_PHASAGE_X_COMPOSANTES + k - 1));
   return t;
 }
 
@@ -183,12 +175,15 @@ std::vector<double> DEF_REELS_REPARTI(int mot) {
   const bool lineaire = mot == DCX_CHARG_BARRES_LIN || mot == DCX_DEFOR_BARRES_LIN;
   const bool charge = mot == DCX_CHARG_BARRES_UNI || mot == DCX_CHARG_BARRES_LIN;
   const bool temperature = mot == DCX_TEMP_UNIFORME || mot == DCX_TEMP_GRAD;
-  std::vector<double> t = {charge ? 2.0 : 12.0, lineaire ? double(1 - TVD_ICLE(2)) : 0.0,
-                           temperature ? 0.0 : DEF_OPTION_AXES(charge ? 2 : 1), lineaire ? TVD_X(1) : 0.0,
-                           lineaire ? TVD_X(2) : 1.0};
-  for (int k = 1; k <= NDL(); ++k) t.push_back(TVD_X(k + 2));
+  std::vector<double> t = {
+      charge ? 2.0 : 12.0, lineaire ? double(1 - TVD_ICLE(CHARGE_PHASAGE_ICLE_ABSCISSE_RELATIVE)) : 0.0,
+      temperature ? 0.0 : DEF_OPTION_AXES(charge ? 2 : 1), lineaire ? TVD_X(CHARGE_PHASAGE_X_ABSCISSE) : 0.0,
+      lineaire ? TVD_X(CHARGE_PHASAGE_X_ABSCISSE + 1) : 1.0};
+  for (int k = 1; k <= NDL(); ++k) t.push_back(TVD_X(CHARGE_PHASAGE_X_COMPOSANTES + k - 1));
   for (int k = 1; k <= NDL(); ++k)
-    t.push_back(lineaire && TVD_ICLE(k + 8) != 0 ? TVD_X(k + 8) : TVD_X(k + 2));
+    t.push_back(lineaire && TVD_ICLE(CHARGE_PHASAGE_ICLE_FIN_DONNEE + k - 1) != 0
+                    ? TVD_X(CHARGE_PHASAGE_X_VALEURS_FIN + k - 1)
+                    : TVD_X(CHARGE_PHASAGE_X_COMPOSANTES + k - 1));
   return t;
 }
 
@@ -196,42 +191,53 @@ std::vector<double> DEF_REELS_REPARTI(int mot) {
 // direction the problem type cannot take): minus the last axis.
 std::vector<double> DEF_REELS_POIDS() {
   std::vector<double> t(std::size_t(NDIM() + 1), 0.0);
-  const int d = TVD_ICLE(2);
+  const int d = TVD_ICLE(CHARGE_PHASAGE_ICLE_DIRECTION_POIDS);
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
   if (d == 0 || (d == 3 && type == MDL_MODELE_MOD::TYPE_PLAN) || (d != 2 && type == MDL_MODELE_MOD::TYPE_GRILLE) ||
       d > NDIM())
     t[std::size_t(NDIM() - 1)] = -1.0;
   else
-    t[std::size_t(d - 1)] = double(1 - 2 * TVD_ICLE(3));
+    t[std::size_t(d - 1)] = double(1 - 2 * TVD_ICLE(CHARGE_PHASAGE_ICLE_POIDS_MOINS));
   t[std::size_t(NDIM())] = 1.0;
   return t;
 }
 
 // Word 12: the options and fractions of the cable effect, and the factor.
 std::vector<double> DEF_REELS_CABLE() {
-  for (int k = 4; k <= 6; ++k)
-    if (TVD_ICLE(k) == 1) TVD_X(k) = 1.0;
-  if (std::fabs(TVD_X(4)) + std::fabs(TVD_X(5)) + std::fabs(TVD_X(6)) + TVD_ICLE(7) == 0) TVD_ICLE(3) = 0;
-  if (TVD_ICLE(2) == 0 && TVD_ICLE(3) == 0) DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE);
+  // A loss given without its fraction counts in full.
+  for (auto [i, x] : {std::pair{CHARGE_PHASAGE_ICLE_RETRAIT, CHARGE_PHASAGE_X_FRACTION_RETRAIT},
+                      std::pair{CHARGE_PHASAGE_ICLE_FLUAGE, CHARGE_PHASAGE_X_FRACTION_FLUAGE},
+                      std::pair{CHARGE_PHASAGE_ICLE_RELAXATION, CHARGE_PHASAGE_X_FRACTION_RELAXATION}})
+    if (TVD_ICLE(i) == 1) TVD_X(x) = 1.0;
+  const double retrait = TVD_X(CHARGE_PHASAGE_X_FRACTION_RETRAIT), fluage = TVD_X(CHARGE_PHASAGE_X_FRACTION_FLUAGE),
+               relaxation = TVD_X(CHARGE_PHASAGE_X_FRACTION_RELAXATION);
+  if (std::fabs(retrait) + std::fabs(fluage) + std::fabs(relaxation) + TVD_ICLE(CHARGE_PHASAGE_ICLE_GLISSEMENT) == 0)
+    TVD_ICLE(CHARGE_PHASAGE_ICLE_FROTTEMENT) = 0;
+  if (TVD_ICLE(CHARGE_PHASAGE_ICLE_TENSION) == 0 && TVD_ICLE(CHARGE_PHASAGE_ICLE_FROTTEMENT) == 0)
+    DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE);
   // The tension without the instantaneous losses is the jack's tension all
   // along the cable: said, since friction and draw-in are easily forgotten.
-  if (TVD_ICLE(2) != 0 && TVD_ICLE(7) == 0) DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE_SANS_PERTES);
-  return {double(TVD_ICLE(2)), double(TVD_ICLE(3)), double(TVD_ICLE(7)), TVD_X(4), TVD_X(5), TVD_X(6), 1.0};
+  if (TVD_ICLE(CHARGE_PHASAGE_ICLE_TENSION) != 0 && TVD_ICLE(CHARGE_PHASAGE_ICLE_GLISSEMENT) == 0)
+    DEF_MESSAGE(MSG_COMPOSANTE, CMP_CABLE_SANS_PERTES);
+  const double tension = TVD_ICLE(CHARGE_PHASAGE_ICLE_TENSION), frottement = TVD_ICLE(CHARGE_PHASAGE_ICLE_FROTTEMENT),
+               glissement = TVD_ICLE(CHARGE_PHASAGE_ICLE_GLISSEMENT);
+  return {tension, frottement, glissement, retrait, fluage, relaxation, 1.0};
 }
 
 // Word 15: the envelope kind from its options, each rule overriding the last.
 int DEF_GENRE_ENVELOPPE() {
-  int g = TVD_ICLE(4);
-  if (TVD_ICLE(2) >= 1) g = TVD_ICLE(2) + 10;
-  if (TVD_ICLE(5) >= 1) g = TVD_ICLE(5);
-  if (TVD_ICLE(9) >= 1 && TVD_X(4) > 0) g = DEC_MOD::DEC_ENTIER_LU(TVD_X(4) + 20);
-  if (TVD_ICLE(10) >= 1) g = TVD_ICLE(10) + 16;
+  int g = TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_EFFORT);
+  if (TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_DEPLA) >= 1) g = TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_DEPLA) + 10;
+  if (TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_CONTRAINTE) >= 1) g = TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_CONTRAINTE);
+  if (TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_CONTRG) >= 1 && TVD_X(CHARGE_PHASAGE_X_ENV_NUMERO_CONTRG) > 0)
+    g = DEC_MOD::DEC_ENTIER_LU(TVD_X(CHARGE_PHASAGE_X_ENV_NUMERO_CONTRG) + 20);
+  if (TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_PRESSION) >= 1) g = TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_PRESSION) + 16;
   return g;
 }
 
 // State or envelope number: X(1) truncated, 1 after message 1044 when below 1.
 std::int32_t DEF_NUMERO_ETAT(int param_message) {
-  const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+  const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(CHARGE_PHASAGE_X_NUMERO_ETAT));
   if (n >= 1) return n;
   DEF_MESSAGE(MSG_COMPOSANTE, param_message);
   return 1;
@@ -259,27 +265,28 @@ std::vector<double> DEF_REELS(int mot, std::int32_t& nb_liste) {
       return DEF_REELS_CABLE();
     case DCX_CHANGER_DATE:
       nb_liste = -1;
-      if (TVD_X(1) >= D.date)
-        D.date = TVD_X(1);
+      if (TVD_X(CHARGE_PHASAGE_X_DATE) >= D.date)
+        D.date = TVD_X(CHARGE_PHASAGE_X_DATE);
       else
         DEF_MESSAGE(MSG_COMPOSANTE, CMP_DATE);
       return {D.date};
     case DCX_ETAT_SAUVER:
       nb_liste = -1;
-      return {double(DEF_NUMERO_ETAT(CMP_ETAT)), double(TVD_ICLE(2))};
+      return {double(DEF_NUMERO_ETAT(CMP_ETAT)), double(TVD_ICLE(CHARGE_PHASAGE_ICLE_SAUVER))};
     case DCX_DEFINIR_ENV:
       nb_liste = -1;
-      return {double(DEF_NUMERO_ETAT(CMP_ENVELOPPE)), double(TVD_ICLE(2)), double(TVD_ICLE(3)),
-              double(DEF_GENRE_ENVELOPPE())};
+      return {double(DEF_NUMERO_ETAT(CMP_ENVELOPPE)), double(TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_DEPLA)),
+              double(TVD_ICLE(CHARGE_PHASAGE_ICLE_ENV_REACTION)), double(DEF_GENRE_ENVELOPPE())};
     case DCX_ACTIV_BARRES:
-      return {double(TVD_ICLE(2)), TVD_X(1)};
+      return {double(TVD_ICLE(CHARGE_PHASAGE_ICLE_AGE_ABSOLU)), TVD_X(CHARGE_PHASAGE_X_AGE)};
     case DCX_PLACER_EQUIPAGE:
-      return {TVD_X(1)};
+      return {TVD_X(CHARGE_PHASAGE_X_EQUIPAGE)};
     case DCX_TENDRE:
+      return {double(TVD_ICLE(CHARGE_PHASAGE_ICLE_INJECTER))};
     case DCX_SUITE_DE:
-      return {double(TVD_ICLE(2))};
+      return {double(TVD_ICLE(CHARGE_PHASAGE_ICLE_SUITE_ETAT))};
     case DCX_RAPPEL_PHASAGE_ETAT:
-      return {double(TVD_ICLE(2)), TVD_X(1)};
+      return {double(TVD_ICLE(CHARGE_PHASAGE_ICLE_SUITE_ETAT)), TVD_X(CHARGE_PHASAGE_X_NUMERO_RAPPEL)};
     default:
       return {};
   }
@@ -287,7 +294,7 @@ std::vector<double> DEF_REELS(int mot, std::int32_t& nb_liste) {
 
 // Where the interpretation resumes after word `mot` (base code).
 std::int32_t DEF_POSITION_SUIVANTE(int mot) {
-  const int s = TVD_ICLE(16) + TVD_ICLE(17);
+  const int s = TVD_ICLE(CHARGE_PHASAGE_ICLE_GROUPES_LIGNE_SUIVANTE) + TVD_ICLE(CHARGE_PHASAGE_ICLE_GROUPES_MEME_LIGNE);
   const int i = s == 1 ? 0 : (s == 2 ? 2 : 1);
   switch (mot) {
     case DCX_CHARG_NOEUDS: return CHARGE_PHASAGE_POS_NOEUDS;
@@ -311,7 +318,8 @@ std::int32_t DEF_POSITION_SUIVANTE(int mot) {
     case DCX_SUITE_DE: return CHARGE_PHASAGE_POS_SUITE_SUITE;
     case DCX_INCLURE_CHARGEMENTS: return CHARGE_PHASAGE_POS_INCLUSION;
     case DCX_PLACER_EQUIPAGE:
-      return TVD_ICLE(16) == 1 ? CHARGE_PHASAGE_POS_SUITE_EQUIPAGE : CHARGE_PHASAGE_POS_CHOIX_ET;
+      return TVD_ICLE(CHARGE_PHASAGE_ICLE_GROUPES_LIGNE_SUIVANTE) == 1 ? CHARGE_PHASAGE_POS_SUITE_EQUIPAGE
+                                                                       : CHARGE_PHASAGE_POS_CHOIX_ET;
     case DCX_ACTIV_BARRES: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : POS_SUITE_ACT_BARRES[i];
     case DCX_ACTIV_APPUIS: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : POS_SUITE_ACT_APPUIS[i];
     case DCX_DESACTIV_BARRES: return s == 0 ? CHARGE_PHASAGE_POS_CHOIX_ET : POS_SUITE_DESACT_BARRES[i];
@@ -404,7 +412,7 @@ bool DEF_INCLURE(const std::vector<double>& liste, double facteur, bool& fin_lis
 // none. The support kind, uplift code and values go to the reals, the
 // supports (and the node given to each, 0 when none) to the list in pairs.
 void DEF_MODIFIER_APPUIS(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
-  const int mot = DCX_MODIFIER_APPUIS + TVD_ICLE(15);
+  const int mot = DCX_MODIFIER_APPUIS + TVD_ICLE(CHARGE_PHASAGE_ICLE_CONJONCTION);
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the support definition reads the rest of the line
   for (;;) {
     int cas = 0, decollement = -1, nb_valeurs = 0;
@@ -553,8 +561,8 @@ bool DEF_LISTE_ENTIERE(int mot, const std::vector<double>& liste) {
 
 // Cases 1 to 51 and 57. Returns false when the command must end at once.
 bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
-  std::int32_t nb_liste = TVD_ICLE(1) == 1 ? -1 : DEC_MOD::DEC_LISTE_NB();
-  DEF_DEBUT_INSTRUCTION(cas + TVD_ICLE(15));
+  std::int32_t nb_liste = TVD_ICLE(CHARGE_PHASAGE_ICLE_TOUT) == 1 ? -1 : DEC_MOD::DEC_LISTE_NB();
+  DEF_DEBUT_INSTRUCTION(cas + TVD_ICLE(CHARGE_PHASAGE_ICLE_CONJONCTION));
   std::vector<double> t = DEF_REELS(cas, nb_liste);
   if (cas == DCX_ETAT_SAUVER || cas == DCX_DEFINIR_ENV) {
     const std::int32_t lg = std::max(DEC_MOD::DEC_LG_CHAINE, 0);
@@ -576,7 +584,7 @@ bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& i
   if (cas == DCX_INCLURE_CHARGEMENTS) {
     D.position = suivante;
     bool fin_liste = false;
-    if (!DEF_INCLURE(liste, TVD_X(15), fin_liste, ier)) return false;
+    if (!DEF_INCLURE(liste, TVD_X(CHARGE_PHASAGE_X_FACTEUR), fin_liste, ier)) return false;
     if (fin_liste) {  // the command ends with what it built
       DEF_FIN_DEFINITION(ier);
       D.position = -1;
@@ -600,33 +608,34 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
   D.sans_structure = !MDL_MODELE_MOD::MDL_STRUCTURE_DEFINIE(D.chargement ? "chargement ignore" : "phasage ignore");
   for (;;) {
     for (int k = 1; k <= NB_X_MOT - 1; ++k) TVD_X(k) = 0.0;
-    TVD_X(NB_X_MOT) = 1.0;  // the inclusion factor when none is given
-    for (int k = 1; k <= 15; ++k) TVD_ICLE(k) = 0;
+    TVD_X(CHARGE_PHASAGE_X_FACTEUR) = 1.0;  // the inclusion factor when none is given
+    for (int k = 1; k <= CHARGE_PHASAGE_ICLE_CONJONCTION; ++k) TVD_ICLE(k) = 0;
     DEC_MOD::DEC_LG_CHAINE = 0;
     const int cas = g.decoder(D.position, NB_X_MOT, NB_FLAGS, CAR, VA, KA, ier);
     if (ier != 0) break;
-    bool fin = cas == CAS_FIN;
-    if (cas == CAS_NUM_CHARGEMENT || cas == CAS_NUM_PHASAGE) {
-      DEF_NUMERO_TITRE(cas == CAS_NUM_CHARGEMENT, g.nb_x_lus(), TVD_X(9), CAR);
-    } else if (cas == CAS_NOUVEAU_CHARGEMENT) {
+    bool fin = cas == CHARGE_PHASAGE_CAS_FIN;
+    if (cas == CHARGE_PHASAGE_CAS_NUM_CHARGEMENT || cas == CHARGE_PHASAGE_CAS_NUM_PHASAGE) {
+      DEF_NUMERO_TITRE(cas == CHARGE_PHASAGE_CAS_NUM_CHARGEMENT, g.nb_x_lus(), TVD_X(CHARGE_PHASAGE_X_NUMERO), CAR);
+    } else if (cas == CHARGE_PHASAGE_CAS_NOUVEAU_CHARGEMENT) {
       // CHARG n 'title' inside a load case: this one is written, load case n begins.
       const std::vector<double> l = DEF_LISTE(VA, DEC_MOD::DEC_LISTE_NB());
       DEF_FIN_DEFINITION(ier);
       if (ier != 0) break;
       DEF_NUMERO_TITRE(true, l.empty() ? 0 : 1, l.empty() ? 1.0 : l.front(), CAR);
-    } else if (cas == CAS_RETOUR_CHOIX) {
+    } else if (cas == CHARGE_PHASAGE_CAS_RETOUR_CHOIX) {
       D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHARGES_PHASE;
     } else if (cas == DCX_MODIFIER_APPUIS) {
       D.position = CHARGE_PHASAGE_POS_CHOIX_ET;
       DEF_MODIFIER_APPUIS(CAR, VA, KA, ier);
       if (ier != 0) break;
-    } else if (D.sans_structure && ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS)) {
+    } else if (D.sans_structure &&
+               ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS)) {
       D.position = DEF_POSITION_SUIVANTE(cas);
     } else if ((cas >= DCX_CHARG_NOEUDS && cas <= DCX_MOT_CHARGE) || cas == DCX_INCLURE_CHARGEMENTS) {
       if (!DEF_MOT(cas, CAR, VA, KA, ier)) break;
       if (D.position < 0) return;  // ended by a failed inclusion read
-    } else if (cas >= CAS_ERREUR_PREMIER && cas <= CAS_ERREUR_DERNIER) {
-      DEF_MESSAGE(MSG_SYNTAXE, cas - CAS_ERREUR_PREMIER + 1);
+    } else if (cas >= CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS && cas <= CHARGE_PHASAGE_CAS_SYNTAXE_CHARGES_PHASE) {
+      DEF_MESSAGE(MSG_SYNTAXE, cas - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
       D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHOIX;
     }
     for (int i = 1; i <= NB_FLAGS && !D.sans_structure; ++i)

@@ -447,8 +447,7 @@ void PHAS_COPIE_RESULT_PHAS_DANS_ETAT(int type, std::int32_t phase, std::int32_t
   R::RESU_FIXER_TITRE(titre, r);
   R::RESU_ECRIRE_BD(type == R::RES_FEU ? R::RES_ETAT_FEU : R::RES_ETAT, etat, r, ier);
   if (ier != 0) {
-    int s = ier == 4 ? 4 : 1;
-    if (ier != R::RESU_NON_FINI) QORERR_MOD::QORERR(2012, etat, s);  // else said by the writer
+    if (ier != R::RESU_NON_FINI) QORERR_MOD::QORERR_SIGNALER(2012, etat, ier == 4 ? 4 : 1);  // else said by the writer
     ier = 10;
   }
   R::RESU_VIDER(r);

@@ -64,16 +64,11 @@ void LOC_GERER_ENVELOPPES(std::int32_t nb, std::span<const double> liste, bool a
     std::int32_t n = 0;
     DEC_MOD::DEC_ENTIER(std::fabs(liste[std::size_t(i)]), n, "enveloppe");
     Enveloppe* e = ENV_CHERCHER(n);
-    int s = 0;
     if (!e) {
-      s = ENV_NON_DEFINIE;
-      QORERR_MOD::QORERR(MSG_ENV, n, s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_ENV, n, ENV_NON_DEFINIE);
       continue;
     }
-    if (e->actif == activer) {
-      s = activer ? ENV_DEJA_ACTIVE : ENV_DEJA_DESACTIVEE;
-      QORERR_MOD::QORERR(MSG_ENV, n, s);
-    }
+    if (e->actif == activer) QORERR_MOD::QORERR_SIGNALER(MSG_ENV, n, activer ? ENV_DEJA_ACTIVE : ENV_DEJA_DESACTIVEE);
     e->actif = activer;
   }
 }

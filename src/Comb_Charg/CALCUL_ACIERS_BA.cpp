@@ -54,25 +54,10 @@ using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 
 enum : int { MSG_BA = 1106, SEL_DIRECTIONS = 10, SEL_SYNTAXE = 11 };
-enum : int {
-  CAS_CALCUL = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_CALCUL,
-  CAS_CALCUL_RESULTATS = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_CALCUL_RESULTATS,
-  CAS_ETAT = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_ETAT,
-  CAS_MOMENT = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_MOMENT,
-  CAS_MOMENTS_PLAQUE = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_MOMENTS_PLAQUE,
-  CAS_TRACE = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_TRACE,
-  CAS_FIN = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_FIN,
-  CAS_SYNTAXE = CMB_DEC_COMB_CHARG_MOD::ACIERS_CAS_SYNTAXE,
-};
 using namespace CMB_DEC_COMB_CHARG_MOD;
-constexpr std::int32_t POS_DEBUT = ACIERS_POS_DEBUT, POS_MOMENT = ACIERS_POS_MOMENT,
-                       POS_MOMENTS_PLAQUE = ACIERS_POS_MOMENTS_PLAQUE, POS_TRACE = ACIERS_POS_TRACE;
-// Decoder slots of the command.
-enum : int {
-  ICLE_TRACE = 14, ICLE_MX = 15, ICLE_MY = 16, ICLE_MXY = 17, ICLE_DEUX_DIRECTIONS = 18, ICLE_CLASSE = 19,
-  ICLE_ETAT = 20,
-};
-constexpr int X_MOMENT = 15;  // slots 15, 16, 17: the moments read
+// The parameters are read into the decoder slots of their rank.
+static_assert(ACIERS_ICLE_FE == P_FE && ACIERS_X_FE == P_FE && ACIERS_ICLE_ORIENT2 == P_ORIENT2 &&
+              ACIERS_X_ORIENT2 == P_ORIENT2);
 // Database variables written.
 enum : int { VAR_SUP1 = 297, VAR_INF1 = 298, VAR_SUP2 = 299, VAR_INF2 = 300, VAR_MT_ELU = 305 };
 
@@ -169,12 +154,12 @@ void LOC_DEUX_DIRECTIONS(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA)
 
 // Cases 1 and 2.
 void LOC_CALCULER(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
-  FLC_ifis = TVD_ICLE(ICLE_CLASSE);
+  FLC_ifis = TVD_ICLE(ACIERS_ICLE_CLASSE);
   for (int code : {VAR_SUP1, VAR_INF1, VAR_SUP2, VAR_INF2, VAR_MT_ELU}) {
     int s = 0;
     QOR_INVALIDATION_VARBD(code, KA, s);
   }
-  if (TVD_ICLE(ICLE_DEUX_DIRECTIONS) == 1)
+  if (TVD_ICLE(ACIERS_ICLE_DEUX_DIRECTIONS) == 1)
     LOC_DEUX_DIRECTIONS(imprimer, unite, VA, KA);
   else
     LOC_UNE_DIRECTION(imprimer, unite, VA, KA);
@@ -183,7 +168,7 @@ void LOC_CALCULER(bool imprimer, int unite, VUES::VueV VA, VUES::VueK KA) {
 // Case 6: the blocks of the trace chosen by `selection` (5: all).
 void LOC_TRACE(int selection, int unite) {
   const auto& X = FLC_XFLX;
-  const bool dalle = TVD_ICLE(ICLE_DEUX_DIRECTIONS) == 1;
+  const bool dalle = TVD_ICLE(ACIERS_ICLE_DEUX_DIRECTIONS) == 1;
   auto bloc = [selection](int k) { return selection == k || selection == 5; };
   if (bloc(1)) {
     LOC_LIBRE(unite, {" - materiaux -"});
@@ -239,47 +224,47 @@ void CALCUL_ACIERS_BA(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
   GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
   auto& g = CMB_DEC_COMB_CHARG_MOD::GRAM_ACIERS();
   g.debut_commande(ier);
-  TVD_ICLE(ICLE_DEUX_DIRECTIONS) = 0;
-  TVD_ICLE(ICLE_CLASSE) = FLC_ifis;
-  std::int32_t position = POS_DEBUT;
+  TVD_ICLE(ACIERS_ICLE_DEUX_DIRECTIONS) = 0;
+  TVD_ICLE(ACIERS_ICLE_CLASSE) = FLC_ifis;
+  std::int32_t position = ACIERS_POS_DEBUT;
   for (;;) {
-    for (int s = 1; s <= 17; ++s) TVD_ICLE(s) = 0;
+    for (int s = ACIERS_ICLE_FE; s <= ACIERS_ICLE_MXY; ++s) TVD_ICLE(s) = 0;
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) return;
     for (int i = P_FE; i <= P_ORIENT2; ++i)
       if (TVD_ICLE(i) == 1) FLC_XFLX[std::size_t(i)] = TVD_X(i);
-    position = POS_DEBUT;
+    position = ACIERS_POS_DEBUT;
     switch (cas) {
-      case CAS_CALCUL:
-      case CAS_CALCUL_RESULTATS:
-        LOC_CALCULER(cas == CAS_CALCUL_RESULTATS, unite, VA, KA);
+      case ACIERS_CAS_CALCUL:
+      case ACIERS_CAS_CALCUL_RESULTATS:
+        LOC_CALCULER(cas == ACIERS_CAS_CALCUL_RESULTATS, unite, VA, KA);
         break;
-      case CAS_ETAT:
-        position = TVD_ICLE(ICLE_DEUX_DIRECTIONS) == 1 ? POS_MOMENTS_PLAQUE : POS_MOMENT;
+      case ACIERS_CAS_ETAT:
+        position = TVD_ICLE(ACIERS_ICLE_DEUX_DIRECTIONS) == 1 ? ACIERS_POS_MOMENTS_PLAQUE : ACIERS_POS_MOMENT;
         break;
-      case CAS_MOMENT:
-        (TVD_ICLE(ICLE_ETAT) == 1 ? FLC_MSER : FLC_MULT) = TVD_X(X_MOMENT);
+      case ACIERS_CAS_MOMENT:
+        (TVD_ICLE(ACIERS_ICLE_ETAT) == 1 ? FLC_MSER : FLC_MULT) = TVD_X(ACIERS_X_MOMENT);
         break;
-      case CAS_MOMENTS_PLAQUE: {
-        const std::size_t k = TVD_ICLE(ICLE_ETAT) == 2 ? 2 : 1;
-        if (TVD_ICLE(ICLE_MX) == 1) EF1[k] = TVD_X(X_MOMENT);
-        if (TVD_ICLE(ICLE_MY) == 1) EF2[k] = TVD_X(X_MOMENT + 1);
-        if (TVD_ICLE(ICLE_MXY) != 0) {
-          EF3[k] = TVD_X(X_MOMENT + 2);
-          OKP[k] = TVD_ICLE(ICLE_MXY) == 2;
+      case ACIERS_CAS_MOMENTS_PLAQUE: {
+        const std::size_t k = TVD_ICLE(ACIERS_ICLE_ETAT) == 2 ? 2 : 1;
+        if (TVD_ICLE(ACIERS_ICLE_MX) == 1) EF1[k] = TVD_X(ACIERS_X_MX);
+        if (TVD_ICLE(ACIERS_ICLE_MY) == 1) EF2[k] = TVD_X(ACIERS_X_MY);
+        if (TVD_ICLE(ACIERS_ICLE_MXY) != 0) {
+          EF3[k] = TVD_X(ACIERS_X_MXY);
+          OKP[k] = TVD_ICLE(ACIERS_ICLE_MXY) == 2;
         }
         break;
       }
-      case CAS_TRACE:
-        LOC_TRACE(TVD_ICLE(ICLE_TRACE), unite);
-        position = POS_TRACE;
+      case ACIERS_CAS_TRACE:
+        LOC_TRACE(TVD_ICLE(ACIERS_ICLE_TRACE), unite);
+        position = ACIERS_POS_TRACE;
         break;
-      case CAS_FIN:
+      case ACIERS_CAS_FIN:
         // The end word was read by the command's grammar: it is the
         // command's own, not the next command.
         DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
         return;
-      case CAS_SYNTAXE:
+      case ACIERS_CAS_SYNTAXE:
       default:
         LOC_ERREUR(SEL_SYNTAXE);
         // The end of the input ends the command (nothing more can come).

@@ -230,8 +230,7 @@ bool LOC_CAS(Cas c, const std::vector<Definition>& defs) {
     std::int32_t type_pb = 0;
     G::QOR_CTRG_LIRE_PARAM(defs[i].r, &type_pb, nullptr);
     if (type_pb != pro.type_pb) {
-      int s = 0;
-      QORERR_MOD::QORERR(1132, defs[i].numero, s);
+      QORERR_MOD::QORERR_SIGNALER(1132, defs[i].numero);
       continue;
     }
     auto it = std::find_if(table.begin(), table.end(),

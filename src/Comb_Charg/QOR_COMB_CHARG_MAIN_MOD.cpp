@@ -262,8 +262,7 @@ void LOC_FUSIONNER_SECTION(const TermeBarres& t, const Alignement& a, CasSection
   // Compact.
   R::RESU_DIMINUER_N_POS_BD(mo.cumul, m);
   if (cas == CAS_LES_DEUX && vo.xe != xe_new) {
-    int s = SEL_ABSCISSES;
-    QORERR_MOD::QORERR(MSG_OBJET, std::abs(mo.cumul.NUMS_EXT_BARS[std::size_t(i - 1)]), s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_OBJET, std::abs(mo.cumul.NUMS_EXT_BARS[std::size_t(i - 1)]), SEL_ABSCISSES);
     R::RESU_CHANGER_XE(mo.cumul, xe_new);
   }
   if (cas != CAS_ANCIEN && !LOC_COMBINER_SECTION(t, g, lo, hi, nmin, nmax)) {
@@ -286,8 +285,7 @@ void LOC_COMB_BARRES(const TermeBarres& t, int& interne) {
   for (std::int32_t i = 1; i <= b; ++i) {
     const std::int32_t nt = mo.terme.NUMS_EXT_BARS[std::size_t(i - 1)];
     if (std::abs(mo.cumul.NUMS_EXT_BARS[std::size_t(i - 1)]) != std::abs(nt)) {
-      int s = SEL_BARRE;
-      QORERR_MOD::QORERR(MSG_OBJET, std::abs(nt), s);
+      QORERR_MOD::QORERR_SIGNALER(MSG_OBJET, std::abs(nt), SEL_BARRE);
       interne = COMB_INCOMPATIBLE;
       return;
     }
@@ -309,10 +307,8 @@ void LOC_COMB_BARRES(const TermeBarres& t, int& interne) {
     if (i <= mo.nb_pres) R::RESU_POINTER_BAR(mo.cumul, i, res_old, nse_old);
     if (i <= nb_terme) R::RESU_POINTER_BAR(mo.terme, i, res_new, nse_new);
     if (res_old && res_new && nse_old != nse_new) {
-      if (nse_old >= 1) {
-        int s = SEL_NB_SE;
-        QORERR_MOD::QORERR(MSG_OBJET, std::abs(mo.cumul.NUMS_EXT_BARS[std::size_t(i - 1)]), s);
-      }
+      if (nse_old >= 1)
+        QORERR_MOD::QORERR_SIGNALER(MSG_OBJET, std::abs(mo.cumul.NUMS_EXT_BARS[std::size_t(i - 1)]), SEL_NB_SE);
       R::RESU_POINTER_BAR(mo.cumul, i, res_old, nse_old);
       R::RESU_FIXER_NBRE_SE_NUL(mo.cumul);
       continue;
@@ -385,7 +381,7 @@ void LOC_COMB_FAMILLE(int mode, int pivot, double f1, double f2, std::int32_t& p
   QOR_COMB_CHARG_MOD::SSPRG_COMBINAISONS_CHARGEMENTS(mode, pivot, f1, f2, MOTEUR.ndl, presents, nums_old, actifs_old,
                                                     rs_old, nums_new, actifs_new, rs_new, s);
   if (s != 0) {
-    QORERR_MOD::QORERR(MSG_OBJET, s, selecteur);
+    QORERR_MOD::QORERR_SIGNALER(MSG_OBJET, s, selecteur);
     interne = COMB_INCOMPATIBLE;
     return;
   }
@@ -454,7 +450,7 @@ void LOC_ECRIRE(int mode, std::int32_t numero, int lg_titre, std::string_view ti
   int s = 0;
   R::RESU_ECRIRE_BD(COMB_GENRE_RESULTAT(mode), numero, mo.cumul, s);
   if (s != 0) {
-    if (s != R::RESU_NON_FINI) QORERR_MOD::QORERR(MSG_ECRITURE, numero, s);  // else said by the writer
+    if (s != R::RESU_NON_FINI) QORERR_MOD::QORERR_SIGNALER(MSG_ECRITURE, numero, s);  // else said by the writer
     ier = COMB_ECRITURE;
   }
 }

@@ -51,19 +51,13 @@ enum : int {
   SC_SYNTAXE = 8,
   SC_COMPOSANTE = 9,    // warning: a component that is not an effort
 };
-enum : int {
-  CAS_NUMERO = CMB_DEC_COMB_CHARG_MOD::CTRG_CAS_NUMERO,
-  CAS_FIN = CMB_DEC_COMB_CHARG_MOD::CTRG_CAS_FIN,
-  CAS_SYNTAXE = CMB_DEC_COMB_CHARG_MOD::CTRG_CAS_SYNTAXE,
-};
 using namespace CMB_DEC_COMB_CHARG_MOD;
-constexpr std::int32_t POS_DEBUT = CTRG_POS_DEBUT, POS_GROUPES = CTRG_POS_GROUPES;
 constexpr std::int32_t POS_APRES_GROUPE[5] = {0, 0, CTRG_POS_APRES_GROUPE_2, CTRG_POS_APRES_GROUPE_3,
                                               CTRG_POS_APRES_GROUPE_4};  // by type 2, 3, 4
 constexpr std::int32_t NB_SLOTS = 24;
 constexpr int NB_DRAPEAUX = 7, NB_DRAPEAUX_SIGNALES = 6;
 
-void LOC_MESSAGE(int sous_code, int valeur = 0) { QORERR_MOD::QORERR(MSG_CTRG, sous_code, valeur); }
+void LOC_MESSAGE(int sous_code, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(MSG_CTRG, sous_code, valeur); }
 
 // ---- module data -------------------------------------------------------------------------------
 struct EtatCommande {
@@ -91,7 +85,7 @@ struct Execution {
 bool LOC_NUMERO(Execution& x) {
   x.numero_lu = true;
   std::int32_t numero = 0;
-  DEC_MOD::DEC_ENTIER(TVD_X(1), numero, "numero de contrainte generalisee");
+  DEC_MOD::DEC_ENTIER(TVD_X(CTRG_X_NUMERO), numero, "numero de contrainte generalisee");
   ETAT.numero = numero;
   G::QOR_CTRG_VIDER(ETAT.definition);
   if (numero < 1 || numero > G::CTRG_NUM_MAX) {
@@ -162,7 +156,7 @@ bool LOC_GROUPE(Execution& x, std::int32_t T, VUES::VueV VA) {
   ETAT.nb_jeux = T - 1;
   if (x.n <= 0) return true;  // no problem type: reported at the start
   std::vector<std::int32_t> numeros;
-  if (TVD_ICLE(1) == 1) {
+  if (TVD_ICLE(CTRG_ICLE_TOUT) == 1) {
     const auto& ext = PRS_MOD::PRS_LST_NUM_EXT_BAR;
     numeros.assign(ext.begin(), ext.begin() + std::min<std::ptrdiff_t>(MDL_MODELE_MOD::MDL_NB_BAR, std::ptrdiff_t(ext.size())));
   } else {
@@ -208,8 +202,9 @@ bool LOC_GROUPE(Execution& x, std::int32_t T, VUES::VueV VA) {
     std::int32_t j = 1;
     for (std::int32_t l = 0; l < T - 1; ++l)
       for (std::int32_t m = 1; m <= x.n + 1; ++m, ++j) {
-        const int slot = 2 + 7 * l + m;
-        if (TVD_ICLE(slot) == 1) G::QOR_CTRG_FIXER_COEF(ETAT.definition, i, j, TVD_X(slot));
+        const int k = 7 * l + m - 1;  // from the first coefficient slot
+        if (TVD_ICLE(CTRG_ICLE_COEF_DONNE + k) == 1)
+          G::QOR_CTRG_FIXER_COEF(ETAT.definition, i, j, TVD_X(CTRG_X_COEFS + k));
       }
   }
   return true;
@@ -264,10 +259,10 @@ void QOR_DEF_COEFF_CTRG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES
     x.n = 0;
   }
   DEC_MOD::DEC_LG_CHAINE = 0;
-  std::int32_t position = POS_DEBUT;
+  std::int32_t position = CTRG_POS_DEBUT;
   for (bool premier = true;; premier = false) {
     for (int s = 1; s <= NB_SLOTS; ++s) TVD_X(s) = 0, TVD_ICLE(s) = 0;
-    if (premier) TVD_X(1) = 1.0;
+    if (premier) TVD_X(CTRG_X_NUMERO) = 1.0;
     const int cas = g.decoder(position, NB_SLOTS, NB_DRAPEAUX, CAR, VA, KA, ier);
     if (ier != 0) {
       LOC_ABANDONNER();  // the input failed: nothing written
@@ -278,18 +273,18 @@ void QOR_DEF_COEFF_CTRG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES
       x.titre_donne = true;
     }
     bool continuer = true;
-    if (cas == CAS_NUMERO || (cas == CAS_FIN && !x.numero_lu)) {
-      continuer = LOC_NUMERO(x) && cas != CAS_FIN;
-      position = POS_GROUPES;
+    if (cas == CTRG_CAS_NUMERO || (cas == CTRG_CAS_FIN && !x.numero_lu)) {
+      continuer = LOC_NUMERO(x) && cas != CTRG_CAS_FIN;
+      position = CTRG_POS_GROUPES;
     } else if (cas >= 2 && cas <= 4) {
       if (!LOC_GROUPE(x, cas, VA)) {
         LOC_ABANDONNER();
         return;
       }
       position = POS_APRES_GROUPE[cas];
-    } else if (cas == CAS_SYNTAXE) {
+    } else if (cas == CTRG_CAS_SYNTAXE) {
       LOC_MESSAGE(SC_SYNTAXE);
-      position = POS_GROUPES;
+      position = CTRG_POS_GROUPES;
     } else {
       continuer = false;  // case 5: the end
     }

@@ -44,29 +44,14 @@ namespace MAIN = QOR_COMB_CHARG_MAIN_MOD;
 // Message 1053 and its parameters.
 enum : int { MSG_COMB = 1053 };
 enum : int { P_ZONE = 1, P_BD = 2, P_INCOMPATIBLE = 4, P_SYNTAXE = 5, P_COMPOSANTE = 6 };
-// Cases of the grammar.
-enum : int {
-  CAS_TERME_LIGNE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_LIGNE,
-  CAS_TERME_SEUL = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_SEUL,
-  CAS_TERME_ENV_LIGNE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_ENV_LIGNE,
-  CAS_TERME_ENV_SEUL = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_TERME_ENV_SEUL,
-  CAS_FIN_COMB = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_COMB,
-  CAS_FIN_ENV = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_ENV,
-  CAS_RIEN = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_RIEN,
-  CAS_FIN_OPTIONS = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_FIN_OPTIONS,
-  CAS_SYNTAXE = CMB_DEC_COMB_CHARG_MOD::COMB_CAS_SYNTAXE,
-};
 // Where the interpretation resumes.
 using namespace CMB_DEC_COMB_CHARG_MOD;
-constexpr std::int32_t POS_DEBUT = COMB_POS_DEBUT, POS_APRES_1 = COMB_POS_APRES_TERME_LIGNE,
-                       POS_APRES_2 = COMB_POS_APRES_TERME_SEUL, POS_APRES_3 = COMB_POS_APRES_TERME_ENV_LIGNE,
-                       POS_APRES_4 = COMB_POS_APRES_TERME_ENV_SEUL, POS_TERMES_ENV = COMB_POS_TERMES_ENV;
 // Real slots the first call may fill (number, generalised stress), then a
 // term's two factors.
 constexpr std::int32_t NB_X_PREMIER = 4, NB_X_SUIVANTS = 2;
 constexpr int NB_DRAPEAUX = 17;
 
-void LOC_MESSAGE(int param, int valeur = 0) { QORERR_MOD::QORERR(MSG_COMB, param, valeur); }
+void LOC_MESSAGE(int param, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(MSG_COMB, param, valeur); }
 
 // One execution of the command.
 struct Definition {
@@ -167,11 +152,11 @@ bool LOC_RECHERCHE_OPTIONS(Definition& d, std::int32_t t) {
 // Stores the term just decoded (cases 1 to 4). False when the command must
 // stop (message given).
 bool LOC_STOCKER_TERME(Definition& d, std::int32_t nb_x_lus, std::int32_t nb_x_permis) {
-  const bool tous = TVD_ICLE(8) == 1;
+  const bool tous = TVD_ICLE(COMB_ICLE_TOUT) == 1;
   const std::int32_t n = tous ? 0 : std::max(DEC_MOD::DEC_LISTE_NB(), 0);
   std::int32_t t = 0;
   if (!d.reserver(n + 5, V::GENRE_ENTIER, t)) return false;
-  d.KB(t) = TVD_ICLE(1) == 0 ? 1 : TVD_ICLE(1);
+  d.KB(t) = TVD_ICLE(COMB_ICLE_GENRE) == 0 ? 1 : TVD_ICLE(COMB_ICLE_GENRE);
   if (tous) {
     d.KB(t + 3) = -1;
   } else {
@@ -184,17 +169,17 @@ bool LOC_STOCKER_TERME(Definition& d, std::int32_t nb_x_lus, std::int32_t nb_x_p
     }
   }
   // The factor slot(s).
-  const bool plage = TVD_ICLE(7) == 1;
+  const bool plage = TVD_ICLE(COMB_ICLE_ENV_COMB) == 1;
   std::int32_t f = 0;
   if (!d.reserver(plage ? 2 : 1, V::GENRE_REEL, f)) return false;
   if (plage) {
-    const double a = TVD_X(1), b = nb_x_lus >= 2 ? TVD_X(2) : a;
-    TVD_X(2) = b;
+    const double a = TVD_X(COMB_X_FACTEUR), b = nb_x_lus >= 2 ? TVD_X(COMB_X_FACTEUR + 1) : a;
+    TVD_X(COMB_X_FACTEUR + 1) = b;
     d.WB(f) = std::min(a, b);
     d.WB(f + 1) = std::max(a, b);
   } else {
     if (nb_x_lus >= nb_x_permis) LOC_MESSAGE(P_SYNTAXE);  // two factors on a plain term: the first is kept
-    d.WB(f) = TVD_X(1);
+    d.WB(f) = TVD_X(COMB_X_FACTEUR);
   }
   d.KB(t + 1) = d.sommet_entier() - d.i_fmt + 1;
   d.KB(t + 2) = f - d.i_cf + 1;
@@ -204,17 +189,19 @@ bool LOC_STOCKER_TERME(Definition& d, std::int32_t nb_x_lus, std::int32_t nb_x_p
 // Governing components of an envelope, from the options and, for what they
 // leave open, from the digits of the option lookup.
 std::array<std::int32_t, 3> LOC_PIVOTS_ENVELOPPE(const Definition& d) {
-  if (TVD_ICLE(2) >= 1) TVD_ICLE(4) = TVD_ICLE(2) + 10;  // node displacement: bar displacement too
-  if (TVD_ICLE(5) >= 1) TVD_ICLE(4) = TVD_ICLE(5);
-  if (TVD_ICLE(9) >= 1 && TVD_X(4) > 0) {
+  if (TVD_ICLE(COMB_ICLE_ENV_DEPLA) >= 1)
+    TVD_ICLE(COMB_ICLE_ENV_EFFORT) = TVD_ICLE(COMB_ICLE_ENV_DEPLA) + 10;  // node displacement: bar displacement too
+  if (TVD_ICLE(COMB_ICLE_ENV_CONTRAINTE) >= 1) TVD_ICLE(COMB_ICLE_ENV_EFFORT) = TVD_ICLE(COMB_ICLE_ENV_CONTRAINTE);
+  if (TVD_ICLE(COMB_ICLE_ENV_CONTRG) >= 1 && TVD_X(COMB_X_ENV_NUMERO_CONTRG) > 0) {
     std::int32_t g = 0;
-    if (DEC_MOD::DEC_ENTIER(TVD_X(4) + 20.0, g, "contrainte generalisee")) TVD_ICLE(4) = g;
+    if (DEC_MOD::DEC_ENTIER(TVD_X(COMB_X_ENV_NUMERO_CONTRG) + 20.0, g, "contrainte generalisee"))
+      TVD_ICLE(COMB_ICLE_ENV_EFFORT) = g;
   }
-  if (TVD_ICLE(10) >= 1) TVD_ICLE(4) = TVD_ICLE(10) + 16;
-  if (d.chiffres[0] >= 1 && TVD_ICLE(2) == 0) TVD_ICLE(2) = d.chiffres[0] - 1;
-  if (d.chiffres[1] >= 1 && TVD_ICLE(3) == 0) TVD_ICLE(3) = d.chiffres[1] - 1;
-  if (d.chiffres[2] >= 1 && TVD_ICLE(4) == 0) TVD_ICLE(4) = d.chiffres[2] - 1;
-  return {TVD_ICLE(2), TVD_ICLE(3), TVD_ICLE(4)};
+  if (TVD_ICLE(COMB_ICLE_ENV_PRESSION) >= 1) TVD_ICLE(COMB_ICLE_ENV_EFFORT) = TVD_ICLE(COMB_ICLE_ENV_PRESSION) + 16;
+  if (d.chiffres[0] >= 1 && TVD_ICLE(COMB_ICLE_ENV_DEPLA) == 0) TVD_ICLE(COMB_ICLE_ENV_DEPLA) = d.chiffres[0] - 1;
+  if (d.chiffres[1] >= 1 && TVD_ICLE(COMB_ICLE_ENV_REACTION) == 0) TVD_ICLE(COMB_ICLE_ENV_REACTION) = d.chiffres[1] - 1;
+  if (d.chiffres[2] >= 1 && TVD_ICLE(COMB_ICLE_ENV_EFFORT) == 0) TVD_ICLE(COMB_ICLE_ENV_EFFORT) = d.chiffres[2] - 1;
+  return {TVD_ICLE(COMB_ICLE_ENV_DEPLA), TVD_ICLE(COMB_ICLE_ENV_REACTION), TVD_ICLE(COMB_ICLE_ENV_EFFORT)};
 }
 
 // Saves (ecrire) or reads back the zone's integer words 1..t in "+tmp",
@@ -270,12 +257,13 @@ void LOC_TERMINER(Definition& d, int cas) {
   d.KB(d.i_fin) = MAIN::FMT_FIN;
   int mode = QOR_COMB_CHARG_MOD::MODE_COMBINAISON;
   std::array<std::int32_t, 3> options{};
-  if (cas == CAS_FIN_ENV) {
+  if (cas == COMB_CAS_FIN_ENV) {
     options = LOC_PIVOTS_ENVELOPPE(d);
-    mode = TVD_ICLE(7) == 1 ? QOR_COMB_CHARG_MOD::MODE_ENV_COMBINAISONS : QOR_COMB_CHARG_MOD::MODE_ENVELOPPE;
+    mode = TVD_ICLE(COMB_ICLE_ENV_COMB) == 1 ? QOR_COMB_CHARG_MOD::MODE_ENV_COMBINAISONS
+                                             : QOR_COMB_CHARG_MOD::MODE_ENVELOPPE;
   }
   std::int32_t numero = 0;
-  if (!DEC_MOD::DEC_ENTIER(TVD_X(3), numero, "numero de combinaison") ||
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(COMB_X_NUMERO), numero, "numero de combinaison") ||
       !BD_NUM_MOD::BD_NUMERO_STOCKABLE(mode == QOR_COMB_CHARG_MOD::MODE_COMBINAISON ? "combinaison" : "enveloppe",
                                        numero))
     return;
@@ -323,21 +311,21 @@ void QOR_DEF_COMB_CHARGES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   g.reinitialiser();  // the command keyword stays pending: the grammar's first step reads it
   Definition d{CAR, VA, WB, KA, KB};
   if (!LOC_PREPARER(d)) return;
-  for (int s = 1; s <= 10; ++s) TVD_ICLE(s) = 0;
-  TVD_X(3) = 1.0;
+  for (int s = COMB_ICLE_GENRE; s <= COMB_ICLE_ENV_PRESSION; ++s) TVD_ICLE(s) = 0;
+  TVD_X(COMB_X_NUMERO) = 1.0;
   DEC_MOD::DEC_LG_CHAINE = 0;
   // A line "COMB n 'title'" (or "ENV n ['COMB'] 'title'") ends this
   // definition and starts the next one; any other line is read as before.
-  const int fin = DEC_MOD::DEC_ETAT_LECTEUR.code == QOR_MOTS_CLES::MOT_ENV ? CAS_FIN_ENV : CAS_FIN_COMB;
+  const int fin = DEC_MOD::DEC_ETAT_LECTEUR.code == QOR_MOTS_CLES::MOT_ENV ? COMB_CAS_FIN_ENV : COMB_CAS_FIN_COMB;
   DEC_GRAMMAIRE_MOD::GardeLignes garde([fin](int code) {
     const bool definition = (code == QOR_MOTS_CLES::MOT_COMB || code == QOR_MOTS_CLES::MOT_ENV) &&
                             LOC_NOUVELLE_DEFINITION(DEC_LECTEUR_MOD::DEC_RESTE_LIGNE());
     return definition ? fin : 0;
   });
-  std::int32_t position = POS_DEBUT, nb_x = NB_X_PREMIER;
+  std::int32_t position = COMB_POS_DEBUT, nb_x = NB_X_PREMIER;
   for (;;) {
-    TVD_X(1) = 1.0;
-    TVD_ICLE(8) = 0;
+    TVD_X(COMB_X_FACTEUR) = 1.0;
+    TVD_ICLE(COMB_ICLE_TOUT) = 0;
     const std::int32_t permis = nb_x;
     const int cas = g.decoder(position, permis, NB_DRAPEAUX, CAR, VA, KA, ier);
     nb_x = NB_X_SUIVANTS;
@@ -346,25 +334,25 @@ void QOR_DEF_COMB_CHARGES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     if (g.nb_msg_leves() > 0)
       for (int i = 1; i <= NB_DRAPEAUX; ++i)
         if (TVD_IMSG(i) != 0) LOC_MESSAGE(P_COMPOSANTE, i);
-    if (cas >= CAS_TERME_LIGNE && cas <= CAS_TERME_ENV_SEUL) {
+    if (cas >= COMB_CAS_TERME_LIGNE && cas <= COMB_CAS_TERME_ENV_SEUL) {
       if (!LOC_STOCKER_TERME(d, g.nb_x_lus(), permis)) break;
-      position = cas == CAS_TERME_LIGNE ? POS_APRES_1
-                 : cas == CAS_TERME_SEUL ? POS_APRES_2
-                 : cas == CAS_TERME_ENV_LIGNE ? POS_APRES_3
-                                               : POS_APRES_4;
+      position = cas == COMB_CAS_TERME_LIGNE       ? COMB_POS_APRES_TERME_LIGNE
+                 : cas == COMB_CAS_TERME_SEUL      ? COMB_POS_APRES_TERME_SEUL
+                 : cas == COMB_CAS_TERME_ENV_LIGNE ? COMB_POS_APRES_TERME_ENV_LIGNE
+                                                   : COMB_POS_APRES_TERME_ENV_SEUL;
       continue;
     }
-    if (cas == CAS_FIN_COMB || cas == CAS_FIN_ENV) {
+    if (cas == COMB_CAS_FIN_COMB || cas == COMB_CAS_FIN_ENV) {
       LOC_TERMINER(d, cas);
       break;
     }
-    if (cas == CAS_FIN_OPTIONS) {
-      position = POS_TERMES_ENV;
+    if (cas == COMB_CAS_FIN_OPTIONS) {
+      position = COMB_POS_TERMES_ENV;
       continue;
     }
     // Nothing to define (case 8), a syntax error (case 10), or a case the
     // grammar does not give: the definition stops.
-    if (cas != CAS_RIEN) LOC_MESSAGE(P_SYNTAXE);
+    if (cas != COMB_CAS_RIEN) LOC_MESSAGE(P_SYNTAXE);
     break;
   }
   d.liberer();

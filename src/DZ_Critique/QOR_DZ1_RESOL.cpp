@@ -30,8 +30,7 @@ void QOR_DZ1_CALCUL_MODES_CRITIQUES(const QOR_D1_RESOL::Operateurs& op, int meth
   ier = DZ1_OK;
   res = Resultats{};
   if (op.nb_masse_non_nul <= 0) {
-    ier = MSG_SANS_COMPRESSION;
-    QORERR_MOD::QORERR(MSG_SANS_COMPRESSION, 1, ier);
+    QORERR_MOD::QORERR_SIGNALER(MSG_SANS_COMPRESSION, 1, MSG_SANS_COMPRESSION);
     ier = DZ1_SANS_COMPRESSION;
     return;
   }

@@ -755,13 +755,12 @@ void QOR_LECTURELIGNECAR(bool& fin_entree, int& ier) {
 void DEC_SIGNALER(int erreur, std::string_view texte) {
   // About the token just read: its own line.
   src_epinglee = true;
-  int ier = erreur;
   std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
   if (!texte.empty()) {
     t += " : ";
     t += texte;
   }
-  QORERR_MOD::QORERR(1096, 11, ier, t);
+  QORERR_MOD::QORERR_SIGNALER(1096, 11, erreur, t);
 }
 
 void DEC_LIGNE_COURANTE(std::int32_t& debut, std::int32_t& lg, std::int32_t& pos) {

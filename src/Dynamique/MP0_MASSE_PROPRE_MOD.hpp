@@ -45,6 +45,26 @@ inline constexpr std::int32_t MASSES_POS_DIAGONALE = 363;
 inline constexpr std::int32_t MASSES_POS_APRES_DIAGONALE = 391;
 inline constexpr std::int32_t MASSES_POS_NON_ENTREE = 414;
 inline constexpr std::int32_t MASSES_POS_TROP_DE_VALEURS = 426;
+inline constexpr int MASSES_ICLE_ETAPE = 1;
+inline constexpr int MASSES_ICLE_TOUTES_BARRES = 2;
+inline constexpr int MASSES_ICLE_TOUS_NOEUDS = 3;
+inline constexpr int MASSES_ICLE_CUMULER = 4;
+inline constexpr int MASSES_ICLE_NULLE = 5;
+inline constexpr int MASSES_ICLE_EXCENTREMENT = 6;
+inline constexpr int MASSES_ICLE_ORIGINE = 7;
+inline constexpr int MASSES_ICLE_EXTREMITE = 8;
+inline constexpr int MASSES_ICLE_COHERENTE = 9;
+inline constexpr int MASSES_ICLE_DIAGONALE = 10;
+inline constexpr int MASSES_ICLE_UNIFORME = 11;
+inline constexpr int MASSES_ICLE_LINEAIRE = 12;
+inline constexpr int MASSES_ICLE_PARABOLIQUE = 13;
+inline constexpr int MASSES_X_VALEURS = 1;
+inline constexpr int MASSES_X_EXC_ORIGINE = 30;
+inline constexpr int MASSES_X_EXC_ORIGINE_Y = 31;
+inline constexpr int MASSES_X_EXC_ORIGINE_Z = 32;
+inline constexpr int MASSES_X_EXC_EXTREMITE = 33;
+inline constexpr int MASSES_X_EXC_EXTREMITE_Y = 34;
+inline constexpr int MASSES_X_EXC_EXTREMITE_Z = 35;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_MASSES();
 
 // ---- AMORTISSEMENT ----
@@ -69,6 +89,51 @@ inline constexpr std::int32_t AMORTISSEMENT_POS_TAUX = 144;
 inline constexpr std::int32_t AMORTISSEMENT_POS_VALEUR_TAUX = 152;
 inline constexpr std::int32_t AMORTISSEMENT_POS_ENERGIE = 163;
 inline constexpr std::int32_t AMORTISSEMENT_POS_VALEUR_ENERGIE = 174;
+inline constexpr int AMORTISSEMENT_ICLE_CLAUSE = 1;
+inline constexpr int AMORTISSEMENT_ICLE_TOUS_MODES = 2;
+inline constexpr int AMORTISSEMENT_ICLE_ALPHA_DONNE = 3;
+inline constexpr int AMORTISSEMENT_ICLE_BETA_DONNE = 4;
+inline constexpr int AMORTISSEMENT_X_PONDERATION = 1;
+inline constexpr int AMORTISSEMENT_X_TAUX = 3;
+inline constexpr int AMORTISSEMENT_X_NUMERO = 4;
+inline constexpr int AMORTISSEMENT_X_ALPHA = 4;
+inline constexpr int AMORTISSEMENT_X_BETA = 5;
+inline constexpr int AMORTISSEMENT_X_NOMBRES_RAYLEIGH = 6;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT();
+
+// ---- ACCELEROGRAMME ----
+enum CasAccelerogramme : int {
+  ACCELEROGRAMME_CAS_ENTETE = 1,
+  ACCELEROGRAMME_CAS_LIGNE = 2,
+  ACCELEROGRAMME_CAS_LISTE = 3,
+  ACCELEROGRAMME_CAS_VALEUR = 4,
+  ACCELEROGRAMME_CAS_METHODE = 5,
+  ACCELEROGRAMME_CAS_FIN = 6,
+  ACCELEROGRAMME_CAS_SYNTAXE = 7,
+};
+inline constexpr std::int32_t ACCELEROGRAMME_POS_DEBUT = 1;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_TITRE = 12;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIVOTS = 15;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_DEPLA = 42;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_EFFORT = 99;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_CONTR = 156;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_PRESS = 225;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_CONTRG = 270;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PIV_REAC = 300;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_CORPS = 345;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_VALEUR = 392;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_METHODE = 403;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_PARAM_METHODE = 420;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_VALEUR_PARAM = 432;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_ACCELERATIONS = 443;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LISTES = 463;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_UNE_LISTE = 502;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNES = 511;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_VALEURS = 529;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AX = 547;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AY = 558;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AZ = 569;
+inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_SUITE = 580;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_ACCELEROGRAMME();
 
 }  // namespace MP0_MASSE_PROPRE_MOD

@@ -21,7 +21,7 @@ using DEC_MOD::TVD_X;
 using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE_SYNTAXE = 1202;
-constexpr std::int32_t NB_X = 7;  // real slots the grammar writes
+constexpr std::int32_t NB_X = G::AMORTISSEMENT_X_NOMBRES_RAYLEIGH + 1;  // real slots the grammar writes
 
 // The number that a case has just read is used; a word that ended a run of
 // bare numbers stays for the grammar.
@@ -31,8 +31,8 @@ void LOC_NOMBRE_UTILISE() {
 
 // Case 2: the ratio for every mode (TOUT) or for each mode of the list.
 bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA) {
-  const double ksi = TVD_X(3);
-  if (TVD_ICLE(2) == MOT_TOUT) {
+  const double ksi = TVD_X(G::AMORTISSEMENT_X_TAUX);
+  if (TVD_ICLE(G::AMORTISSEMENT_ICLE_TOUS_MODES) == MOT_TOUT) {
     A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = ksi});
     return true;
   }
@@ -59,7 +59,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
   auto& g = G::GRAM_AMORTISSEMENT();
   g.debut_commande(ier);
   if (ier != 0) return;
-  for (int k = 1; k <= 4; ++k) TVD_ICLE(k) = 0;
+  for (int k = G::AMORTISSEMENT_ICLE_CLAUSE; k <= G::AMORTISSEMENT_ICLE_BETA_DONNE; ++k) TVD_ICLE(k) = 0;
   for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
   std::optional<std::int32_t> numero;
   std::int32_t position = G::AMORTISSEMENT_POS_DEBUT;
@@ -68,7 +68,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
     if (ier != 0) return;  // the reader failed: nothing written
     switch (cas) {
       case G::AMORTISSEMENT_CAS_NUMERO:
-        numero = std::int32_t(TVD_X(4));
+        numero = std::int32_t(TVD_X(G::AMORTISSEMENT_X_NUMERO));
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
       case G::AMORTISSEMENT_CAS_TAUX:
@@ -77,18 +77,18 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
         break;
       case G::AMORTISSEMENT_CAS_RAYLEIGH: {
         A::ParamAmort p;
-        if (TVD_ICLE(3) == MOT_MASSES) p.ALPHA_M = TVD_X(4);
-        if (TVD_ICLE(4) == MOT_BETAK) p.BETA_K = TVD_X(5);
+        if (TVD_ICLE(G::AMORTISSEMENT_ICLE_ALPHA_DONNE) == MOT_MASSES) p.ALPHA_M = TVD_X(G::AMORTISSEMENT_X_ALPHA);
+        if (TVD_ICLE(G::AMORTISSEMENT_ICLE_BETA_DONNE) == MOT_BETAK) p.BETA_K = TVD_X(G::AMORTISSEMENT_X_BETA);
         A::MP1_AMORTISSEMENT_FIXER_PARAM(def, p);
         position = G::AMORTISSEMENT_POS_COEFFICIENTS;
         break;
       }
       case G::AMORTISSEMENT_CAS_PONDERATION:
-        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.PONDERATION = TVD_X(1)});
+        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.PONDERATION = TVD_X(G::AMORTISSEMENT_X_PONDERATION)});
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
       case G::AMORTISSEMENT_CAS_ENERGIE:
-        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = TVD_X(3), .OK_NRJ = true});
+        A::MP1_AMORTISSEMENT_FIXER_PARAM(def, {.KSI_TOUS_MODES = TVD_X(G::AMORTISSEMENT_X_TAUX), .OK_NRJ = true});
         position = G::AMORTISSEMENT_POS_CLAUSES;
         break;
       case G::AMORTISSEMENT_CAS_SYNTAXE:

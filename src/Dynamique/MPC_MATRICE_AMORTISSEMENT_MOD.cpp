@@ -93,7 +93,7 @@ int LOC_SIGNALER(int ier, int objet) {
     case QRN::NOY_MEMOIRE: param = 9, statut = MPC_MEMOIRE; break;
     default: break;
   }
-  QORERR_MOD::QORERR(MESSAGE, param, valeur);
+  QORERR_MOD::QORERR_SIGNALER(MESSAGE, param, valeur);
   return statut;
 }
 

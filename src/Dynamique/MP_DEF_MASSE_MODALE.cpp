@@ -21,6 +21,7 @@
 #include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Dynamique/MP1_DEF_AMORTISSEMENT.hpp"
+#include "Dynamique/MP3_DEF_ACCELEROGRAM.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -47,20 +48,6 @@ EntreeMateriau& MP_MATERIAU_BARRE() {
 
 namespace {
 
-// Cases of the grammar.
-enum Cas : int {
-  CAS_RETOUR = G::MASSES_CAS_RETOUR, CAS_LISTE_BARRES = G::MASSES_CAS_LISTE_BARRES,
-  CAS_DEF_BARRE = G::MASSES_CAS_DEF_BARRE, CAS_LISTE_NOEUDS = G::MASSES_CAS_LISTE_NOEUDS,
-  CAS_DIAG_SUITE = G::MASSES_CAS_DIAG_SUITE, CAS_DIAG_FIN = G::MASSES_CAS_DIAG_FIN,
-  CAS_TRI_SUITE = G::MASSES_CAS_TRI_SUITE, CAS_TRI_FIN = G::MASSES_CAS_TRI_FIN,
-  CAS_EXCENTREMENT = G::MASSES_CAS_EXCENTREMENT, CAS_FIN = G::MASSES_CAS_FIN, CAS_SYNTAXE = G::MASSES_CAS_SYNTAXE,
-  CAS_VALEURS = G::MASSES_CAS_VALEURS,
-};
-// The slots the grammar gives the kinds of bar mass, one each
-// (src/Dynamique/grammaires.txt): OPTION3, MASSES, DIAGONALE, UNIFORME,
-// LINEAIRE, PARABOLIQUE.
-constexpr int ICLE_NULLE = 5, ICLE_COHERENTE = 9, ICLE_DIAGONALE = 10, ICLE_UNIFORME = 11, ICLE_LINEAIRE = 12,
-              ICLE_PARABOLIQUE = 13;
 // Kinds of bar mass (the keyword codes).
 constexpr int NATURE_SECTION = 0, NATURE_COHERENTE = MOT_MASSES, NATURE_DIAGONALE = MOT_DIAGONALE,
               NATURE_UNIFORME = MOT_UNIFORME, NATURE_LINEAIRE = MOT_LINEAIRE,
@@ -92,7 +79,7 @@ struct Commande {
   std::vector<int> deja, barres_redefinies, barres_cumulees, noeuds_redefinis;
 };
 
-void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR(1200, param, valeur); }
+void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR_SIGNALER(1200, param, valeur); }
 // Sub-codes of message 1200 for a definition refused as a whole.
 constexpr int MSG_DEUX_NATURES = 17, MSG_MASSE_INVALIDE = 18;
 // A mass value that may be stored: given, finite, within MASSE_MAX in
@@ -107,7 +94,7 @@ void MP_MESSAGE_GROUPE(int un, int plusieurs, const std::vector<int>& numeros) {
   QORERR_MOD::QORERR_SIGNALER(1200, plusieurs, 0,
                               QORERR_MOD::QORERR_LISTE_NUMEROS(std::vector<std::int32_t>(numeros.begin(), numeros.end())));
 }
-bool MP_CUMULER() { return TVD_ICLE(4) == MOT_CUMULER; }
+bool MP_CUMULER() { return TVD_ICLE(G::MASSES_ICLE_CUMULER) == MOT_CUMULER; }
 
 // The members of the last decoded number list, truncated to integers.
 std::vector<int> MP_LISTE(VUES::VueV VA) {
@@ -144,7 +131,7 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   c.deja.clear();
   // The bars and their internal numbers.
   std::vector<int> internes;
-  if (TVD_ICLE(2) == 1) {
+  if (TVD_ICLE(G::MASSES_ICLE_TOUTES_BARRES) == 1) {
     // Every bar defined: the numbering's slots beyond them (up to the
     // structure's maximum) hold no bar.
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
@@ -175,18 +162,20 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   DEC_MOD::DEC_LISTE_NB() = 0;
   // The kinds and the values of the definition that follows: none yet (a
   // value slot not given stays NaN).
-  for (int k : {ICLE_COHERENTE, ICLE_DIAGONALE, ICLE_UNIFORME, ICLE_LINEAIRE, ICLE_PARABOLIQUE})
+  for (int k : {G::MASSES_ICLE_COHERENTE, G::MASSES_ICLE_DIAGONALE, G::MASSES_ICLE_UNIFORME, G::MASSES_ICLE_LINEAIRE,
+                G::MASSES_ICLE_PARABOLIQUE})
     TVD_ICLE(k) = 0;
-  for (int k = 1; k <= 3; ++k) TVD_X(k) = std::numeric_limits<double>::quiet_NaN();
+  for (int k = 0; k < 3; ++k) TVD_X(G::MASSES_X_VALEURS + k) = std::numeric_limits<double>::quiet_NaN();
 }
 
 // The kind of bar mass the definition names: 0 when none (the section's,
 // lumped), -1 when it names two (the words do not combine: MASSES then
 // UNIFORME would otherwise silently lose the consistent matrix).
 int MP_NATURE_DEFINITION() {
-  int nature = TVD_ICLE(ICLE_NULLE) == NATURE_NULLE ? NATURE_NULLE : 0;
+  int nature = TVD_ICLE(G::MASSES_ICLE_NULLE) == NATURE_NULLE ? NATURE_NULLE : 0;
   int nb = nature != 0 ? 1 : 0;
-  for (int k : {ICLE_COHERENTE, ICLE_DIAGONALE, ICLE_UNIFORME, ICLE_LINEAIRE, ICLE_PARABOLIQUE})
+  for (int k : {G::MASSES_ICLE_COHERENTE, G::MASSES_ICLE_DIAGONALE, G::MASSES_ICLE_UNIFORME, G::MASSES_ICLE_LINEAIRE,
+                G::MASSES_ICLE_PARABOLIQUE})
     if (TVD_ICLE(k) != 0) nature = TVD_ICLE(k), ++nb;
   return nb > 1 ? -1 : nature;
 }
@@ -196,7 +185,7 @@ int MP_NATURE_DEFINITION() {
 bool MP_VALEURS_ADMISES(int nature) {
   const int n = nature == NATURE_UNIFORME ? 1 : nature == NATURE_LINEAIRE ? 2 : nature == NATURE_PARABOLIQUE ? 3 : 0;
   for (int k = 1; k <= n; ++k)
-    if (!MP_MASSE_ADMISE(TVD_X(k), true)) return false;
+    if (!MP_MASSE_ADMISE(TVD_X(G::MASSES_X_VALEURS + k - 1), true)) return false;
   return true;
 }
 
@@ -310,7 +299,8 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
   double w = mat_b.poids_volumique, g = mat_b.acceleration;
   if (nature == NATURE_UNIFORME || nature == NATURE_LINEAIRE || nature == NATURE_PARABOLIQUE) {
     if (!mat_b.affecte) MP_MESSAGE(10, u);
-    const double x1 = TVD_X(1), x2 = TVD_X(2), x3 = TVD_X(3);
+    const double x1 = TVD_X(G::MASSES_X_VALEURS), x2 = TVD_X(G::MASSES_X_VALEURS + 1),
+                 x3 = TVD_X(G::MASSES_X_VALEURS + 2);
     m3 = nature == NATURE_UNIFORME ? std::array<double, 3>{x1, x1, x1}
          : nature == NATURE_LINEAIRE ? std::array<double, 3>{x1, 0.5 * (x1 + x2), x2}
                                      : std::array<double, 3>{x1, x2, x3};
@@ -365,7 +355,7 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
   // of M and the mass products turn it to global axes and carry it to the
   // nodes through the bar's eccentricities and the entry's mass
   // eccentricities, once.
-  ind = TVD_ICLE(6) == MOT_EXCENTREMENT ? 2 : 1;
+  ind = TVD_ICLE(G::MASSES_ICLE_EXCENTREMENT) == MOT_EXCENTREMENT ? 2 : 1;
   return BARRE_OK;
 }
 
@@ -383,9 +373,9 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
   const auto t = DEC_MOD::DEC_ETAT_LECTEUR.type;
   const bool fin_ligne = t == DEC_MOD::JETON_FIN_LIGNE || t == DEC_MOD::JETON_FIN_ENTREE;
   bool options = false;
-  for (int k : {ICLE_DIAGONALE, ICLE_UNIFORME, ICLE_LINEAIRE, ICLE_PARABOLIQUE})
+  for (int k : {G::MASSES_ICLE_DIAGONALE, G::MASSES_ICLE_UNIFORME, G::MASSES_ICLE_LINEAIRE, G::MASSES_ICLE_PARABOLIQUE})
     options = options || TVD_ICLE(k) != 0;
-  if (TVD_ICLE(ICLE_NULLE) == NATURE_NULLE || (fin_ligne && options)) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
+  if (TVD_ICLE(G::MASSES_ICLE_NULLE) == NATURE_NULLE || (fin_ligne && options)) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   // A definition that names two kinds, or whose masses per length are
   // missing, negative or out of bounds, is refused as a whole; the
   // command goes on with the next one.
@@ -430,7 +420,7 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
 }
 
 void MP_CAS_LISTE_NOEUDS(Commande& c, VUES::VueV VA) {
-  if (TVD_ICLE(3) == 1) {
+  if (TVD_ICLE(G::MASSES_ICLE_TOUS_NOEUDS) == 1) {
     S::MP_MASSE_P_VIDER_NOEUD(c.store);
     c.noeuds.assign(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.begin(), PRS_MOD::PRS_LST_NUM_EXT_NOEUD.end());
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
@@ -478,8 +468,8 @@ void MP_STOCKER_NOEUDS(Commande& c) {
 // Cases 5 to 8: one node value; the next position.
 std::int32_t MP_CAS_VALEUR(Commande& c, int cas) {
   c.nb_valeurs += 1;
-  TVD_XX(c.nb_valeurs) = TVD_X(1);
-  const bool triangle = cas == CAS_TRI_SUITE || cas == CAS_TRI_FIN;
+  TVD_XX(c.nb_valeurs) = TVD_X(G::MASSES_X_VALEURS);
+  const bool triangle = cas == G::MASSES_CAS_TRI_SUITE || cas == G::MASSES_CAS_TRI_FIN;
   if (triangle && c.nb_valeurs < c.nt) return G::MASSES_POS_TRIANGLE;
   if (!triangle && c.nb_valeurs < c.ndl) return G::MASSES_POS_DIAGONALE;
   if (!triangle)
@@ -487,18 +477,18 @@ std::int32_t MP_CAS_VALEUR(Commande& c, int cas) {
       TVD_XX(i * (i + 1) / 2) = TVD_XX(i);
       TVD_XX(i) = 0.0;
     }
-  if (cas == CAS_TRI_SUITE || cas == CAS_DIAG_SUITE) return G::MASSES_POS_TROP_DE_VALEURS;
+  if (cas == G::MASSES_CAS_TRI_SUITE || cas == G::MASSES_CAS_DIAG_SUITE) return G::MASSES_POS_TROP_DE_VALEURS;
   MP_STOCKER_NOEUDS(c);
   return G::MASSES_POS_DEBUT;
 }
 
 void MP_CAS_EXCENTREMENT(Commande& c) {
-  if (TVD_ICLE(6) == MOT_EXCENTREMENT) {
-    if (TVD_ICLE(7) == MOT_ORIGINE) {
-      for (int d = 0; d < c.dim; ++d) c.exc1[std::size_t(d)] = TVD_X(30 + d);
+  if (TVD_ICLE(G::MASSES_ICLE_EXCENTREMENT) == MOT_EXCENTREMENT) {
+    if (TVD_ICLE(G::MASSES_ICLE_ORIGINE) == MOT_ORIGINE) {
+      for (int d = 0; d < c.dim; ++d) c.exc1[std::size_t(d)] = TVD_X(G::MASSES_X_EXC_ORIGINE + d);
     }
-    if (TVD_ICLE(8) == MOT_EXTREMITE) {
-      for (int d = 0; d < c.dim; ++d) c.exc2[std::size_t(d)] = TVD_X(33 + d);
+    if (TVD_ICLE(G::MASSES_ICLE_EXTREMITE) == MOT_EXTREMITE) {
+      for (int d = 0; d < c.dim; ++d) c.exc2[std::size_t(d)] = TVD_X(G::MASSES_X_EXC_EXTREMITE + d);
     }
   }
   for (int d = 0; d < c.dim; ++d) {
@@ -579,25 +569,25 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   for (int k = 1; k <= 120; ++k) TVD_XX(k) = 0.0;
   std::int32_t position = G::MASSES_POS_DEBUT;
   while (!c.arret) {
-    for (int k = 30; k <= 35; ++k) TVD_X(k) = 0.0;
-    const int cas = g.decoder(position, std::max(35, c.nt), 2, CAR, VA, KA, ier);
+    for (int k = G::MASSES_X_EXC_ORIGINE; k <= G::MASSES_X_EXC_EXTREMITE_Z; ++k) TVD_X(k) = 0.0;
+    const int cas = g.decoder(position, std::max(G::MASSES_X_EXC_EXTREMITE_Z, c.nt), 2, CAR, VA, KA, ier);
     if (ier != 0) return;  // a reader failure: nothing written
     switch (cas) {
-      case CAS_LISTE_BARRES: MP_CAS_LISTE_BARRES(c, VA), position = G::MASSES_POS_NATURE_BARRE; break;
-      case CAS_DEF_BARRE:
+      case G::MASSES_CAS_LISTE_BARRES: MP_CAS_LISTE_BARRES(c, VA), position = G::MASSES_POS_NATURE_BARRE; break;
+      case G::MASSES_CAS_DEF_BARRE:
         MP_CAS_DEF_BARRE(c, KB, WB, ier);
         if (ier != 0) return;  // a material that cannot be read
         position = G::MASSES_POS_DEBUT;
         break;
-      case CAS_LISTE_NOEUDS: MP_CAS_LISTE_NOEUDS(c, VA), position = G::MASSES_POS_VALEURS_NOEUD; break;
-      case CAS_DIAG_SUITE:
-      case CAS_DIAG_FIN:
-      case CAS_TRI_SUITE:
-      case CAS_TRI_FIN: position = MP_CAS_VALEUR(c, cas); break;
-      case CAS_EXCENTREMENT: MP_CAS_EXCENTREMENT(c), position = G::MASSES_POS_OPTIONS_BARRE; break;
-      case CAS_RETOUR: position = G::MASSES_POS_DEBUT; break;
-      case CAS_SYNTAXE: MP_MESSAGE(3, 0), c.arret = true; break;
-      case CAS_VALEURS: MP_MESSAGE(4, 0), c.arret = true; break;
+      case G::MASSES_CAS_LISTE_NOEUDS: MP_CAS_LISTE_NOEUDS(c, VA), position = G::MASSES_POS_VALEURS_NOEUD; break;
+      case G::MASSES_CAS_DIAG_SUITE:
+      case G::MASSES_CAS_DIAG_FIN:
+      case G::MASSES_CAS_TRI_SUITE:
+      case G::MASSES_CAS_TRI_FIN: position = MP_CAS_VALEUR(c, cas); break;
+      case G::MASSES_CAS_EXCENTREMENT: MP_CAS_EXCENTREMENT(c), position = G::MASSES_POS_OPTIONS_BARRE; break;
+      case G::MASSES_CAS_RETOUR: position = G::MASSES_POS_DEBUT; break;
+      case G::MASSES_CAS_SYNTAXE: MP_MESSAGE(3, 0), c.arret = true; break;
+      case G::MASSES_CAS_VALEURS: MP_MESSAGE(4, 0), c.arret = true; break;
       default: c.arret = true; break;  // case 10: the next command's keyword stays pending
     }
   }
@@ -615,7 +605,8 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
 
 std::span<const DEC_COMMANDES_MOD::Commande> DYN_TABLE_COMMANDES() {
   static constexpr DEC_COMMANDES_MOD::Commande table[] = {{MOT_MASSES, MP_DEF_MASSE_MODALE},
-                                                                   {MOT_AMORTISSEMENT, MP1_DEF_AMORTISSEMENT::MP1_DEF_AMORTISSEMENT}};
+                                                                   {MOT_AMORTISSEMENT, MP1_DEF_AMORTISSEMENT::MP1_DEF_AMORTISSEMENT},
+                                                                   {MOT_ACCELEROGRAMME, MP3_DEF_ACCELEROGRAM::MP3_DEF_ACCELEROGRAM}};
   return table;
 }
 

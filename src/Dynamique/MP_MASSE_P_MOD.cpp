@@ -284,4 +284,15 @@ int SourceMassesMP::lire_masse_noeud(int noeud, int n, std::span<double> m) cons
   return ier;
 }
 
+void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  MASSE_P store;
+  bool existe = false;
+  int e = 0;
+  MP_MASSE_P_LIRE_EN_BD(store, existe, e);
+  if (!existe || e != 0) MP_MASSE_P_VIDER(store);
+  SourceMassesMP source(store);
+  ok_masse = false;
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+}
+
 }  // namespace MP_MASSE_P_MOD

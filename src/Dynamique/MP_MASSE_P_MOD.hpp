@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Memoire/VUES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP_MASSE_P_MOD {
@@ -148,5 +149,10 @@ class SourceMassesMP : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
  private:
   const MASSE_P& store_;
 };
+
+// The mass matrix M of the structure in the kernel from the stored masses
+// (none stored: an empty store). ok_masse false when no mass is defined;
+// ier and barre those of the build (QOR_H6_MAT_M_CONSTRUIRE).
+void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB);
 
 }  // namespace MP_MASSE_P_MOD

@@ -87,6 +87,7 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       CHG_LISTER_DONNEESCHARGE(unite, nb, liste, CAR, KA, st);
       LST_ECHEC(st);
     }
+    if (TVD_ICLE(ART_REPARTIES2) == 1) TVD_ICLE(ART_REPARTIES) = 1;  // REPARTIE2 is REPARTIE's synonym
     if (LST_UN_DE({ART_TABLIERS, ART_CONVOIS, ART_SURCHARGES, ART_REPARTIES})) {
       int st = 0;
       SURCH_LISTER_SURCH(unite, nb, liste, DEC_MOD::DEC_ETAT_LECTEUR.capacite_liste, CAR, KA, st);

@@ -88,10 +88,9 @@ std::string LOC_TEXTE_JETON() {
 // the rest of the line is skipped. The pending token is dropped.
 void LOC_ERREUR_LIGNE(int erreur, const std::string& detail) {
   QOR_SAUVER_PARAM_ERREUR(DEC_LECTEUR_MOD::DEC_KA());
-  int ier = erreur;
   std::string t = DEC_MOD::DEC_TEXTE_ERREUR(erreur);
   if (!detail.empty()) t += " : " + detail;
-  QORERR_MOD::QORERR(1096, 11, ier, t);
+  QORERR_MOD::QORERR_SIGNALER(1096, 11, erreur, t);
   if (!LOC_FIN_LIGNE()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
 }
@@ -196,10 +195,7 @@ void LOC_NB_POINTS_ETUDE(const Vues& v, int& ier) {
   int n = 0, code = 0;
   if (DEC_MOD::DEC_ENTIER(DEC_ETAT_LECTEUR.dernier_nombre, n))
     QRN_NOYAU_COMPATIBILITE::QRN_DEF_LECT_NB_MAX_PTE(1, n, v.KB, code);
-  if (code != 0) {
-    int s = 0;
-    QORERR_MOD::QORERR(1002, 2, s);  // "espace memoire insuffisant (zone : secondaire)"
-  }
+  if (code != 0) QORERR_MOD::QORERR_SIGNALER(1002, 2);  // "espace memoire insuffisant (zone : secondaire)"
   LOC_JETON_SUIVANT(v, ier);
   if (ier == 0) LOC_FIN_COMMANDE(v, ier);
 }

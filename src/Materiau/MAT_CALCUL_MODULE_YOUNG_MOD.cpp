@@ -160,8 +160,7 @@ void MAT_CALCUL_MODULE_YOUNG(double t, std::int32_t loi, double module, double f
       if (etuve) {
         t = AGE_ETUVAGE_NUL;
       } else if (loi != 0) {
-        int s = 0;
-        QORERR_MOD::QORERR(MSG_AGE, AGE_NUL, s);  // the instantaneous modulus is applied
+        QORERR_MOD::QORERR_SIGNALER(MSG_AGE, AGE_NUL);  // the instantaneous modulus is applied
       }
     }
   } else if (t <= 0.0) {

@@ -45,8 +45,8 @@ std::int32_t CST_ENTIER(double x) { return DEC_MOD::DEC_ENTIER_LU(x); }
 void CST_SLOTS_DEFAUT() {
   for (int i = 1; i <= 7; ++i) TVD_ICLE(i) = 0;
   for (int i = 1; i <= 6; ++i) TVD_X(i) = 0;
-  TVD_X(6) = 1.0;
-  TVD_X(7) = 0;
+  TVD_X(MATERIAUX_X_ACCELERATION) = 1.0;
+  TVD_X(MATERIAUX_X_AMORTISSEMENT) = 0;
 }
 
 // The bars of the group: (internal, user) numbers; refused numbers reported.
@@ -55,7 +55,7 @@ struct Barre {
 };
 std::vector<Barre> CST_BARRES(VUES::VueV VA) {
   std::vector<Barre> b;
-  if (TVD_ICLE(1) == 1) {
+  if (TVD_ICLE(MATERIAUX_ICLE_TOUT) == 1) {
     for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i)
       b.push_back({i, PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(i - 1)]});
     return b;
@@ -111,7 +111,7 @@ int CST_ENTREE(const Barre& b) {
 // the run would stop on them; their entries stay as they were.
 void CST_MATERIAU(const std::vector<Barre>& barres, int& ier) {
   using namespace MAT_MATERIAU_MOD;
-  const std::int32_t num = CST_ENTIER(TVD_X(2));
+  const std::int32_t num = CST_ENTIER(TVD_X(MATERIAUX_X_NUMERO));
   MAT_MATERIAU_STR m;
   bool existe = false;
   int st = 0;
@@ -150,12 +150,13 @@ void CST_CONSTANTES(const std::vector<Barre>& barres, int& ier) {
                                                  .MODULE_YOUNG = E});
     }
     ParamBarMatOpt p{.NUM_MAT = 0};
-    if (TVD_ICLE(2) == 1) p.MODULE_YOUNG = TVD_X(2);
-    if (TVD_ICLE(3) == 1) p.POISSON = TVD_X(3);
-    if (TVD_ICLE(4) == 1) p.POIDS_VOLUMIQUE = TVD_X(4);
-    if (TVD_ICLE(5) == 1) p.DILATATION = TVD_X(5);
-    if (TVD_ICLE(6) == 1) p.ACCELERATION = TVD_X(6);
-    if (TVD_ICLE(7) == 1) p.NUM_AMORTISSEMENT = CST_ENTIER(TVD_X(7));
+    if (TVD_ICLE(MATERIAUX_ICLE_YOUNG_DONNE) == 1) p.MODULE_YOUNG = TVD_X(MATERIAUX_X_NUMERO);
+    if (TVD_ICLE(MATERIAUX_ICLE_POISSON_DONNE) == 1) p.POISSON = TVD_X(MATERIAUX_X_POISSON);
+    if (TVD_ICLE(MATERIAUX_ICLE_POIDSVOL_DONNE) == 1) p.POIDS_VOLUMIQUE = TVD_X(MATERIAUX_X_POIDSVOL);
+    if (TVD_ICLE(MATERIAUX_ICLE_DILATATION_DONNEE) == 1) p.DILATATION = TVD_X(MATERIAUX_X_DILATATION);
+    if (TVD_ICLE(MATERIAUX_ICLE_ACCELERATION_DONNEE) == 1) p.ACCELERATION = TVD_X(MATERIAUX_X_ACCELERATION);
+    if (TVD_ICLE(MATERIAUX_ICLE_AMORTISSEMENT_DONNE) == 1)
+      p.NUM_AMORTISSEMENT = CST_ENTIER(TVD_X(MATERIAUX_X_AMORTISSEMENT));
     VEG_LST_BAR_MAT_FIXER_PARAM(l, b.interne, p);
   }
 }

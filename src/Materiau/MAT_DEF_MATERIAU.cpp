@@ -1,21 +1,10 @@
 // Material definition command: decodes one material with the grammar
 // MATERIAU, builds its record and writes it under "+MATERIAU".
 //
-// The interpreter leaves the values in the reader's slots (TVD_X reals up to
-// slot 42, TVD_ICLE integers); the handler keeps the six per-fibre tables in
-// TVD_X(43) onwards, n values each (n = 2 D - 2), table k from 43 + k n:
-//   X(1) number, then unit weight  X(2) Poisson  X(3) expansion
-//   X(4) modulus or user value     X(5) user shrinkage value  X(6) user creep value
-//   X(7) fc28/fck  X(8) dry unit weight  X(9..11) user law numbers
-//   X(12..15) a per-fibre row  X(17) fcp  X(18) lambda  X(21..25, 28) multipliers
-//   X(26) acceleration  X(27) damping number  X(31..36) ACI B3 data
-//   X(37) ACI B3 cement type  X(38) moisture  X(39) conductivity or weight
-//   X(40) emissivity  X(41) density  X(42) specific heat
-//   ICLE(1..3) Young, shrinkage, creep law codes (21: a user law)
-//   ICLE(4) the per-fibre table of the row  ICLE(5) equivalent time
-//   ICLE(6) cement  ICLE(9) creep sign  ICLE(10) linear creep (1011: nonlinear)
-//   ICLE(11) fire data given  ICLE(12) conductivity law  ICLE(13) aggregate
-//   ICLE(14) tension in fire (283)  ICLE(15) constant density (283)
+// The interpreter leaves the values in the reader's slots, named in the
+// grammar source (MATERIAU_X_..., MATERIAU_ICLE_...); the handler keeps the six
+// per-fibre tables from MATERIAU_X_TABLES on, n values each (n = 2 D - 2),
+// table k from MATERIAU_X_TABLES + k n.
 // A redefinition loads the stored values into the slots first, so that the
 // command changes only what it states.
 #include <algorithm>
@@ -50,8 +39,8 @@ enum : int {
 };
 constexpr int LOI_UTILISATEUR = 21;  // TVD_ICLE(1..3): a user law until the record is built
 constexpr int OUI = 283, NON = 1011;
-constexpr int NB_X_GRAMMAIRE = 42;   // the interpreter fills no real slot beyond
-constexpr int X_TABLES = 43;         // first slot of the per-fibre tables
+constexpr int NB_X_GRAMMAIRE = MATERIAU_X_TABLES - 1;  // the interpreter fills no real slot beyond
+constexpr int X_TABLES = MATERIAU_X_TABLES;            // first slot of the per-fibre tables
 // The per-fibre table items, by rank in the record.
 constexpr int ITEM_TABLE[MAT_NB_TABLES_FIBRE] = {249, 250, 251, 253, 200, 258};
 constexpr int ITEM_HYGROMETRIE = 251;
@@ -79,14 +68,16 @@ void MAT_MESSAGE(int sous_code) {
 // The slots at the start of a command.
 void MAT_SLOTS_DEFAUT() {
   TVD_X.effacer();
-  for (int i = 1; i <= 15; ++i) TVD_ICLE(i) = 0;
-  TVD_X(18) = 0.1;
-  for (int i : {21, 22, 23, 24, 25, 28, 31, 32, 37}) TVD_X(i) = 1;
-  TVD_X(39) = std::numeric_limits<double>::quiet_NaN();  // no conductivity number given
-  TVD_X(40) = 0.7;
-  TVD_X(41) = 2300;
-  TVD_ICLE(14) = NON;
-  TVD_ICLE(15) = NON;
+  for (int i = MATERIAU_ICLE_LOI_YOUNG; i <= MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE; ++i) TVD_ICLE(i) = 0;
+  TVD_X(MATERIAU_X_LAMBDA) = 0.1;
+  for (int i : {MATERIAU_X_MULT1, MATERIAU_X_MULT2, MATERIAU_X_MULT3, MATERIAU_X_MULT4, MATERIAU_X_MULT5,
+                MATERIAU_X_MULT6, MATERIAU_X_B3_FORME, MATERIAU_X_B3_CURE, MATERIAU_X_B3_TYPE_CIMENT})
+    TVD_X(i) = 1;
+  TVD_X(MATERIAU_X_CONDUCTIVITE) = std::numeric_limits<double>::quiet_NaN();  // no conductivity number given
+  TVD_X(MATERIAU_X_EMISSIVITE) = 0.7;
+  TVD_X(MATERIAU_X_MASSE_VOLUMIQUE) = 2300;
+  TVD_ICLE(MATERIAU_ICLE_FEU_TRACTION) = NON;
+  TVD_ICLE(MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE) = NON;
 }
 
 // A law code into its slots: a user law -N as 21 and N.
@@ -98,49 +89,50 @@ void MAT_CHARGER_LOI(int icle, int x_numero, std::int32_t loi) {
 // The stored material into the slots (a redefinition).
 void MAT_CHARGER_SLOTS(const MAT_MATERIAU_STR& r) {
   const ParamMateriau p = MAT_MATERIAU_PARAM(r);
-  MAT_CHARGER_LOI(1, 9, p.LOI_YOUNG);
-  MAT_CHARGER_LOI(2, 10, p.LOI_RETRAIT);
-  MAT_CHARGER_LOI(3, 11, p.LOI_FLUAGE);
-  TVD_X(4) = p.MODULE_YOUNG;
-  if (p.LOI_RETRAIT < 0 && r.TAB_PARAM_RETRAIT && !r.TAB_PARAM_RETRAIT->empty()) TVD_X(5) = r.TAB_PARAM_RETRAIT->front();
+  MAT_CHARGER_LOI(MATERIAU_ICLE_LOI_YOUNG, MATERIAU_X_NUMERO_LOI_YOUNG, p.LOI_YOUNG);
+  MAT_CHARGER_LOI(MATERIAU_ICLE_LOI_RETRAIT, MATERIAU_X_NUMERO_LOI_RETRAIT, p.LOI_RETRAIT);
+  MAT_CHARGER_LOI(MATERIAU_ICLE_LOI_FLUAGE, MATERIAU_X_NUMERO_LOI_FLUAGE, p.LOI_FLUAGE);
+  TVD_X(MATERIAU_X_MODULE_YOUNG) = p.MODULE_YOUNG;
+  if (p.LOI_RETRAIT < 0 && r.TAB_PARAM_RETRAIT && !r.TAB_PARAM_RETRAIT->empty())
+    TVD_X(MATERIAU_X_RETRAIT) = r.TAB_PARAM_RETRAIT->front();
   if (p.LOI_FLUAGE < 0)
-    TVD_X(6) = p.TEMPS_EQUIVALENT;
+    TVD_X(MATERIAU_X_FLUAGE) = p.TEMPS_EQUIVALENT;
   else
-    TVD_ICLE(5) = MAT_ENTIER(p.TEMPS_EQUIVALENT);
-  TVD_X(1) = p.POIDS_VOLUMIQUE;
-  TVD_X(2) = p.POISSON;
-  TVD_X(3) = p.DILATATION;
-  TVD_X(7) = p.FC28;
-  TVD_X(8) = p.POIDS_VOLUMIQUE_SEC;
-  TVD_X(17) = p.FCP;
-  TVD_X(18) = p.LAMBDA_THERMIQUE;
-  TVD_X(21) = p.COEF_MODULE_YOUNG;
-  TVD_X(22) = p.COEF_RETRAIT_ENDOGENE;
-  TVD_X(23) = p.COEF_RETRAIT_DESSICATION;
-  TVD_X(24) = p.COEF_FLUAGE_PROPRE;
-  TVD_X(25) = p.COEF_FLUAGE_DESSICATION;
-  TVD_X(28) = p.COEF_FLUAGE_CINETIQUE;
-  TVD_X(26) = p.ACCELERATION;
-  TVD_X(27) = p.NUM_AMORTISSEMENT;
-  TVD_X(31) = p.B3_COEF_FORME;
-  TVD_X(32) = p.B3_PARAM_CURE;
-  TVD_X(33) = p.B3_TEMPS_CURE;
-  TVD_X(34) = p.B3_EAU;
-  TVD_X(35) = p.B3_CIMENT;
-  TVD_X(36) = p.B3_AGREGATS;
-  if (MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3) TVD_X(37) = p.CIMENT;
-  TVD_ICLE(6) = p.CIMENT;
-  TVD_X(38) = p.FEU_TENEUR_EAU;
-  TVD_X(40) = p.FEU_EMISSIVITE;
-  TVD_X(41) = p.FEU_MASSE_VOLUMIQUE;
-  TVD_X(42) = p.FEU_CHALEUR_SPECIFIQUE;
-  TVD_ICLE(9) = p.SIGNE_FLUAGE;
-  TVD_ICLE(10) = p.FLUAGE_NON_LINEAIRE ? NON : OUI;
-  TVD_ICLE(11) = p.FEU_DEFINI ? 1 : 0;
-  TVD_ICLE(12) = p.FEU_LOI_CONDUCTIVITE;
-  TVD_ICLE(13) = p.FEU_GRANULAT;
-  TVD_ICLE(14) = p.FEU_TRACTION ? OUI : NON;
-  TVD_ICLE(15) = p.FEU_MASSE_VOLUMIQUE_CSTE ? OUI : NON;
+    TVD_ICLE(MATERIAU_ICLE_TEMPS_EQUIVALENT) = MAT_ENTIER(p.TEMPS_EQUIVALENT);
+  TVD_X(MATERIAU_X_POIDS_VOLUMIQUE) = p.POIDS_VOLUMIQUE;
+  TVD_X(MATERIAU_X_POISSON) = p.POISSON;
+  TVD_X(MATERIAU_X_DILATATION) = p.DILATATION;
+  TVD_X(MATERIAU_X_FC28) = p.FC28;
+  TVD_X(MATERIAU_X_POIDS_SEC) = p.POIDS_VOLUMIQUE_SEC;
+  TVD_X(MATERIAU_X_FCP) = p.FCP;
+  TVD_X(MATERIAU_X_LAMBDA) = p.LAMBDA_THERMIQUE;
+  TVD_X(MATERIAU_X_MULT1) = p.COEF_MODULE_YOUNG;
+  TVD_X(MATERIAU_X_MULT2) = p.COEF_RETRAIT_ENDOGENE;
+  TVD_X(MATERIAU_X_MULT3) = p.COEF_RETRAIT_DESSICATION;
+  TVD_X(MATERIAU_X_MULT4) = p.COEF_FLUAGE_PROPRE;
+  TVD_X(MATERIAU_X_MULT5) = p.COEF_FLUAGE_DESSICATION;
+  TVD_X(MATERIAU_X_MULT6) = p.COEF_FLUAGE_CINETIQUE;
+  TVD_X(MATERIAU_X_ACCELERATION) = p.ACCELERATION;
+  TVD_X(MATERIAU_X_AMORTISSEMENT) = p.NUM_AMORTISSEMENT;
+  TVD_X(MATERIAU_X_B3_FORME) = p.B3_COEF_FORME;
+  TVD_X(MATERIAU_X_B3_CURE) = p.B3_PARAM_CURE;
+  TVD_X(MATERIAU_X_B3_TCURE) = p.B3_TEMPS_CURE;
+  TVD_X(MATERIAU_X_B3_EAU) = p.B3_EAU;
+  TVD_X(MATERIAU_X_B3_CIMENT) = p.B3_CIMENT;
+  TVD_X(MATERIAU_X_B3_AGREGATS) = p.B3_AGREGATS;
+  if (MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3) TVD_X(MATERIAU_X_B3_TYPE_CIMENT) = p.CIMENT;
+  TVD_ICLE(MATERIAU_ICLE_CIMENT) = p.CIMENT;
+  TVD_X(MATERIAU_X_TENEUR_EAU) = p.FEU_TENEUR_EAU;
+  TVD_X(MATERIAU_X_EMISSIVITE) = p.FEU_EMISSIVITE;
+  TVD_X(MATERIAU_X_MASSE_VOLUMIQUE) = p.FEU_MASSE_VOLUMIQUE;
+  TVD_X(MATERIAU_X_CHALEUR) = p.FEU_CHALEUR_SPECIFIQUE;
+  TVD_ICLE(MATERIAU_ICLE_SIGNE_FLUAGE) = p.SIGNE_FLUAGE;
+  TVD_ICLE(MATERIAU_ICLE_FLUAGE_LINEAIRE) = p.FLUAGE_NON_LINEAIRE ? NON : OUI;
+  TVD_ICLE(MATERIAU_ICLE_FEU) = p.FEU_DEFINI ? 1 : 0;
+  TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE) = p.FEU_LOI_CONDUCTIVITE;
+  TVD_ICLE(MATERIAU_ICLE_GRANULAT) = p.FEU_GRANULAT;
+  TVD_ICLE(MATERIAU_ICLE_FEU_TRACTION) = p.FEU_TRACTION ? OUI : NON;
+  TVD_ICLE(MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE) = p.FEU_MASSE_VOLUMIQUE_CSTE ? OUI : NON;
   W.conductivite = p.FEU_CONDUCTIVITE;
   W.ponderation = p.FEU_PONDERATION_EC2;
   // A stored table of another size (the problem type changed) gives its
@@ -154,8 +146,8 @@ void MAT_CHARGER_SLOTS(const MAT_MATERIAU_STR& r) {
 // The heading: the material number and its stored definition. False when the
 // command must end (nothing written).
 bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
-  const double x = TVD_X(1);
-  TVD_X(1) = 0;
+  const double x = TVD_X(MATERIAU_X_NUMERO);
+  TVD_X(MATERIAU_X_NUMERO) = 0;
   W.numero = MAT_ENTIER(x);
   if (W.numero < 1) {
     MAT_MESSAGE(MAT_NUMERO);
@@ -184,10 +176,11 @@ bool MAT_ENTETE(CAR_MOD::TabCar& CAR) {
 // turn to swelling).
 void MAT_RANGEE_FIBRE(std::int32_t nb) {
   const int n = MAT_NB_FIBRES_COMMANDE();
-  const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), TVD_ICLE(4)) - std::begin(ITEM_TABLE));
+  const int k = int(std::find(std::begin(ITEM_TABLE), std::end(ITEM_TABLE), TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE)) -
+                    std::begin(ITEM_TABLE));
   if (k >= MAT_NB_TABLES_FIBRE || nb < 1) return;
-  for (int i = 0; TVD_ICLE(4) == ITEM_HYGROMETRIE && i < nb; ++i)
-    if (const double h = TVD_X(12 + i); !(h >= 0 && h <= 100)) {
+  for (int i = 0; TVD_ICLE(MATERIAU_ICLE_TABLE_FIBRE) == ITEM_HYGROMETRIE && i < nb; ++i)
+    if (const double h = TVD_X(MATERIAU_X_VALEURS_FIBRE + i); !(h >= 0 && h <= 100)) {
       DEC_MOD::DEC_REFUSER_VALEUR("materiau " + std::to_string(W.numero), "HYGROMETRIE", h, "de 0 a 100 %");
       W.abandon = true;
     }
@@ -195,7 +188,7 @@ void MAT_RANGEE_FIBRE(std::int32_t nb) {
     MAT_MESSAGE(MAT_TROP_DE_VALEURS);
     nb = n;
   }
-  for (int i = 0; i < n; ++i) TVD_X(X_TABLES + k * n + i) = TVD_X(12 + std::min(i, nb - 1));
+  for (int i = 0; i < n; ++i) TVD_X(X_TABLES + k * n + i) = TVD_X(MATERIAU_X_VALEURS_FIBRE + std::min(i, nb - 1));
 }
 
 // A heat-treatment list: temperatures (row 2, limited to 0..80) or times
@@ -266,48 +259,50 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
     return TVD_ICLE(icle) == LOI_UTILISATEUR ? -MAT_ENTIER(TVD_X(x_numero)) : TVD_ICLE(icle);
   };
   p = MAT_MATERIAU_PARAM(W.r);
-  p.LOI_YOUNG = loi(1, 9);
-  p.LOI_RETRAIT = loi(2, 10);
-  p.LOI_FLUAGE = loi(3, 11);
-  p.TEMPS_EQUIVALENT = p.LOI_FLUAGE < 0 ? TVD_X(6) : TVD_ICLE(5);
+  p.LOI_YOUNG = loi(MATERIAU_ICLE_LOI_YOUNG, MATERIAU_X_NUMERO_LOI_YOUNG);
+  p.LOI_RETRAIT = loi(MATERIAU_ICLE_LOI_RETRAIT, MATERIAU_X_NUMERO_LOI_RETRAIT);
+  p.LOI_FLUAGE = loi(MATERIAU_ICLE_LOI_FLUAGE, MATERIAU_X_NUMERO_LOI_FLUAGE);
+  p.TEMPS_EQUIVALENT = p.LOI_FLUAGE < 0 ? TVD_X(MATERIAU_X_FLUAGE) : TVD_ICLE(MATERIAU_ICLE_TEMPS_EQUIVALENT);
   p.UNITE = MAT_UNITE_LOI(p.LOI_YOUNG);
   if (p.UNITE == 0) p.UNITE = W.existant && W.loi_young_stockee != 0 ? W.unite_stockee : UNITE_NON_DITE;
-  p.POIDS_VOLUMIQUE = TVD_X(1);
-  p.POISSON = TVD_X(2);
-  p.DILATATION = TVD_X(3);
-  p.MODULE_YOUNG = TVD_X(4);
-  p.FC28 = std::max(TVD_X(7), 0.0);
-  p.POIDS_VOLUMIQUE_SEC = TVD_X(8);
-  p.FCP = TVD_X(17);
-  p.LAMBDA_THERMIQUE = TVD_X(18);
-  p.CIMENT = MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3 ? MAT_ENTIER(TVD_X(37)) : TVD_ICLE(6);
-  p.COEF_MODULE_YOUNG = TVD_X(21);
-  p.COEF_RETRAIT_ENDOGENE = TVD_X(22);
-  p.COEF_RETRAIT_DESSICATION = TVD_X(23);
-  p.COEF_FLUAGE_PROPRE = TVD_X(24);
-  p.COEF_FLUAGE_DESSICATION = TVD_X(25);
-  p.COEF_FLUAGE_CINETIQUE = TVD_X(28);
-  p.B3_COEF_FORME = TVD_X(31);
-  p.B3_PARAM_CURE = TVD_X(32);
-  p.B3_TEMPS_CURE = TVD_X(33);
-  p.B3_EAU = TVD_X(34);
-  p.B3_CIMENT = TVD_X(35);
-  p.B3_AGREGATS = TVD_X(36);
-  p.SIGNE_FLUAGE = TVD_ICLE(9);
-  p.FEU_TENEUR_EAU = TVD_X(38);
-  p.FEU_EMISSIVITE = TVD_X(40);
-  p.FEU_MASSE_VOLUMIQUE = TVD_X(41);
-  p.FEU_CHALEUR_SPECIFIQUE = TVD_X(42);
-  p.FEU_LOI_CONDUCTIVITE = TVD_ICLE(12);
-  p.FEU_GRANULAT = TVD_ICLE(13);
+  p.POIDS_VOLUMIQUE = TVD_X(MATERIAU_X_POIDS_VOLUMIQUE);
+  p.POISSON = TVD_X(MATERIAU_X_POISSON);
+  p.DILATATION = TVD_X(MATERIAU_X_DILATATION);
+  p.MODULE_YOUNG = TVD_X(MATERIAU_X_MODULE_YOUNG);
+  p.FC28 = std::max(TVD_X(MATERIAU_X_FC28), 0.0);
+  p.POIDS_VOLUMIQUE_SEC = TVD_X(MATERIAU_X_POIDS_SEC);
+  p.FCP = TVD_X(MATERIAU_X_FCP);
+  p.LAMBDA_THERMIQUE = TVD_X(MATERIAU_X_LAMBDA);
+  p.CIMENT = MAT_FAMILLE_LOI(p.LOI_YOUNG) == LOI_ACI_B3 ? MAT_ENTIER(TVD_X(MATERIAU_X_B3_TYPE_CIMENT))
+                                                        : TVD_ICLE(MATERIAU_ICLE_CIMENT);
+  p.COEF_MODULE_YOUNG = TVD_X(MATERIAU_X_MULT1);
+  p.COEF_RETRAIT_ENDOGENE = TVD_X(MATERIAU_X_MULT2);
+  p.COEF_RETRAIT_DESSICATION = TVD_X(MATERIAU_X_MULT3);
+  p.COEF_FLUAGE_PROPRE = TVD_X(MATERIAU_X_MULT4);
+  p.COEF_FLUAGE_DESSICATION = TVD_X(MATERIAU_X_MULT5);
+  p.COEF_FLUAGE_CINETIQUE = TVD_X(MATERIAU_X_MULT6);
+  p.B3_COEF_FORME = TVD_X(MATERIAU_X_B3_FORME);
+  p.B3_PARAM_CURE = TVD_X(MATERIAU_X_B3_CURE);
+  p.B3_TEMPS_CURE = TVD_X(MATERIAU_X_B3_TCURE);
+  p.B3_EAU = TVD_X(MATERIAU_X_B3_EAU);
+  p.B3_CIMENT = TVD_X(MATERIAU_X_B3_CIMENT);
+  p.B3_AGREGATS = TVD_X(MATERIAU_X_B3_AGREGATS);
+  p.SIGNE_FLUAGE = TVD_ICLE(MATERIAU_ICLE_SIGNE_FLUAGE);
+  p.FEU_TENEUR_EAU = TVD_X(MATERIAU_X_TENEUR_EAU);
+  p.FEU_EMISSIVITE = TVD_X(MATERIAU_X_EMISSIVITE);
+  p.FEU_MASSE_VOLUMIQUE = TVD_X(MATERIAU_X_MASSE_VOLUMIQUE);
+  p.FEU_CHALEUR_SPECIFIQUE = TVD_X(MATERIAU_X_CHALEUR);
+  p.FEU_LOI_CONDUCTIVITE = TVD_ICLE(MATERIAU_ICLE_LOI_CONDUCTIVITE);
+  p.FEU_GRANULAT = TVD_ICLE(MATERIAU_ICLE_GRANULAT);
   // Only a number given in the command changes the conductivity or the weight.
   p.FEU_CONDUCTIVITE = W.conductivite;
   p.FEU_PONDERATION_EC2 = W.ponderation;
-  if (!std::isnan(TVD_X(39))) (p.FEU_LOI_CONDUCTIVITE == 0 ? p.FEU_CONDUCTIVITE : p.FEU_PONDERATION_EC2) = TVD_X(39);
-  p.FLUAGE_NON_LINEAIRE = TVD_ICLE(10) == NON;
-  p.FEU_TRACTION = TVD_ICLE(14) == OUI;
-  p.FEU_MASSE_VOLUMIQUE_CSTE = TVD_ICLE(15) == OUI;
-  p.FEU_DEFINI = TVD_ICLE(11) == 1;
+  if (!std::isnan(TVD_X(MATERIAU_X_CONDUCTIVITE)))
+    (p.FEU_LOI_CONDUCTIVITE == 0 ? p.FEU_CONDUCTIVITE : p.FEU_PONDERATION_EC2) = TVD_X(MATERIAU_X_CONDUCTIVITE);
+  p.FLUAGE_NON_LINEAIRE = TVD_ICLE(MATERIAU_ICLE_FLUAGE_LINEAIRE) == NON;
+  p.FEU_TRACTION = TVD_ICLE(MATERIAU_ICLE_FEU_TRACTION) == OUI;
+  p.FEU_MASSE_VOLUMIQUE_CSTE = TVD_ICLE(MATERIAU_ICLE_MASSE_VOLUMIQUE_CSTE) == OUI;
+  p.FEU_DEFINI = TVD_ICLE(MATERIAU_ICLE_FEU) == 1;
 
   if (p.FCP > p.FC28) {
     MAT_MESSAGE(MAT_FCP);
@@ -316,12 +311,12 @@ bool MAT_CONSTRUIRE_PARAM(ParamMateriau& p) {
   auto hors = [](double v) { return v < -1e-07 || v > 1.0000001; };
   if (hors(p.FEU_TENEUR_EAU) || hors(p.FEU_PONDERATION_EC2)) MAT_MESSAGE(MAT_PARAMETRE);
   // The acceleration of gravity goes with the laws of a concrete.
-  if (TVD_X(26) != 0)
-    p.ACCELERATION = TVD_X(26);
+  if (TVD_X(MATERIAU_X_ACCELERATION) != 0)
+    p.ACCELERATION = TVD_X(MATERIAU_X_ACCELERATION);
   else if (MAT_LOI_PAR_FAMILLE(p.LOI_YOUNG))
     p.ACCELERATION = 9.81;
   if (!MAT_VERIFIER_B3(p)) return false;
-  p.NUM_AMORTISSEMENT = MAT_ENTIER(TVD_X(27));
+  p.NUM_AMORTISSEMENT = MAT_ENTIER(TVD_X(MATERIAU_X_AMORTISSEMENT));
   if (p.FC28 > 100) MAT_MESSAGE(MAT_FCK);  // strengths are in MPa
   if (p.COEF_MODULE_YOUNG <= 0 || p.COEF_RETRAIT_ENDOGENE < 0 || p.COEF_RETRAIT_DESSICATION < 0 ||
       p.COEF_FLUAGE_PROPRE < 0 || p.COEF_FLUAGE_DESSICATION < 0 || p.COEF_FLUAGE_CINETIQUE < 0) {
@@ -343,7 +338,7 @@ void MAT_ENREGISTRER() {
   auto& r = W.r;
   if (W.titre) MAT_MATERIAU_FIXER_TITRE(r, *W.titre);
   const int n = MAT_NB_FIBRES_COMMANDE();
-  if (p.LOI_RETRAIT < 0 && n >= 1) TVD_X(X_TABLES) = TVD_X(5);
+  if (p.LOI_RETRAIT < 0 && n >= 1) TVD_X(X_TABLES) = TVD_X(MATERIAU_X_RETRAIT);
   for (int k = 0; k < MAT_NB_TABLES_FIBRE; ++k) {
     auto t = std::vector<double>(std::size_t(n));
     for (int i = 0; i < n; ++i) t[std::size_t(i)] = TVD_X(X_TABLES + k * n + i);
@@ -376,7 +371,7 @@ void MAT_DEF_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
     if (e != 0) {  // the input failed, or a line the interpreter refused: nothing written
       ier = e;
       W = Travail{};
-      TVD_X(39) = 0;
+      TVD_X(MATERIAU_X_CONDUCTIVITE) = 0;
       return;
     }
     switch (cas) {
@@ -407,7 +402,7 @@ void MAT_DEF_MATERIAU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
       case MATERIAU_CAS_FIN:
         MAT_ENREGISTRER();
         W = Travail{};
-        TVD_X(39) = 0;  // no marker left in the shared slots
+        TVD_X(MATERIAU_X_CONDUCTIVITE) = 0;  // no marker left in the shared slots
         return;
       default:  // a syntax error: the rest of its line was skipped
         MAT_MESSAGE(MAT_SYNTAXE);

@@ -26,6 +26,7 @@ using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 using DEC_MOD::TVD_XX;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace S = MDL_GRAMMAIRES_MOD;  // the named slots of the grammars
 
 namespace {
 
@@ -123,15 +124,15 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
     decollement = -1;
     nb_valeurs = ndl;
     std::fill(ROT_APP.begin(), ROT_APP.end(), 0.0);
-    for (int i = 8; i <= 11; ++i) TVD_ICLE(i) = 0;
-    TVD_X(2) = 0;
+    for (int i = S::APPUI_ICLE_SENS_DECOLLEMENT; i <= S::APPUI_NB_ICLE; ++i) TVD_ICLE(i) = 0;
+    TVD_X(S::APPUI_X_ANGLE) = 0;
     int k = 0;
     std::int32_t plus_longue_liste = 0;
     std::int32_t position = 1;
     bool complete = false;
     bool direction_absente = false;  // an uplift direction the problem type lacks
     while (!complete) {
-      for (int i = 1; i <= 7; ++i) TVD_ICLE(i) = 0;
+      for (int i = S::APPUI_ICLE_BLOQUES; i <= S::APPUI_ICLE_TOUT; ++i) TVD_ICLE(i) = 0;
       cas = g.decoder(position, 2, 9, CAR, VA, KA, ier);
       if (ier != 0) {
         cas = APP_CAS_FIN;
@@ -140,7 +141,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
       if (cas >= 2 && cas <= 8) plus_longue_liste = std::max(plus_longue_liste, DEC_MOD::DEC_LISTE_NB());
       switch (cas) {
         case 1: {
-          if (TVD_ICLE(7) == 1) {
+          if (TVD_ICLE(S::APPUI_ICLE_TOUT) == 1) {
             nb = -1;
           } else {
             const auto liste = MDL_LISTE_LUE(VA);
@@ -167,7 +168,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
         }
         case 6:
         case 7:
-          TVD_XX(++k) = TVD_X(1);
+          TVD_XX(++k) = TVD_X(S::APPUI_X_VALEUR);
           if (k < nterms) {
             position = POS_MATRICE;
           } else {
@@ -178,7 +179,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
           break;
         case 4:
         case 5:
-          TVD_XX(++k) = TVD_X(1);
+          TVD_XX(++k) = TVD_X(S::APPUI_X_VALEUR);
           if (k < ndl) {
             position = POS_DIAGONALE;
           } else {
@@ -220,14 +221,14 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
     // freedom: such a line keeps no uplift condition.
     int p_trouve = 0;
     for (int p = 1; p <= MDL_NB_COORD; ++p)
-      if (TVD_ICLE(8 + p) != 0) p_trouve = p;
+      if (TVD_ICLE(S::APPUI_ICLE_DIRECTION_DECOLLEMENT + p - 1) != 0) p_trouve = p;
     if (direction_absente)
       decollement = -1;
-    else if (TVD_ICLE(8) == 2)
+    else if (TVD_ICLE(S::APPUI_ICLE_SENS_DECOLLEMENT) == 2)
       decollement = 0;
     else if (p_trouve > 0)
-      decollement = p_trouve + (TVD_ICLE(8) == 1 ? 10 : 0);
-    double a = TVD_X(2);
+      decollement = p_trouve + (TVD_ICLE(S::APPUI_ICLE_SENS_DECOLLEMENT) == 1 ? 10 : 0);
+    double a = TVD_X(S::APPUI_X_ANGLE);
     if (cas == APP_CAS_RIGIDE && a != 0) {
       MDL_MESSAGE(MSG_APPUIS, 8);
       a = 0;
@@ -279,7 +280,8 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       // What this support receives: the line's data, or its own for case 2.
       int genre = cas == APP_CAS_ELASTIQUE ? APP_CAS_ELASTIQUE : APP_CAS_RIGIDE;
       std::array<int, 6> dirs{};
-      for (int d = 1; d <= ndl; ++d) dirs[std::size_t(d - 1)] = cas == APP_CAS_RIGIDE ? TVD_ICLE(d) : 0;
+      for (int d = 1; d <= ndl; ++d)
+        dirs[std::size_t(d - 1)] = cas == APP_CAS_RIGIDE ? TVD_ICLE(S::APPUI_ICLE_BLOQUES + d - 1) : 0;
       std::array<double, 21> demi = demi_ligne;
       rot = rot_ligne;
       std::int32_t a = 0;
@@ -291,7 +293,8 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
         QRN::QRN_DEF_LECT_APPUI_RIGID(0, a, noeud, std::span<int>(dirs.data(), std::size_t(ndl)), KB, e);
         if (cas != APP_CAS_SANS_TYPE) {
           dirs.fill(0);
-          for (int d = 1; d <= ndl; ++d) dirs[std::size_t(d - 1)] = cas == APP_CAS_RIGIDE ? TVD_ICLE(d) : 0;
+          for (int d = 1; d <= ndl; ++d)
+            dirs[std::size_t(d - 1)] = cas == APP_CAS_RIGIDE ? TVD_ICLE(S::APPUI_ICLE_BLOQUES + d - 1) : 0;
         } else if (e == QRN::APP_NON_DEFINI) {
           QRN::QRN_DEF_LECT_APPUI_ELAST(0, a, noeud, std::span<double>(demi.data(), std::size_t(nterms)), WB, KB, e,
                                         ROT_APP);
@@ -346,7 +349,7 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
   const bool activer = DEC_MOD::DEC_CODE_COMMANDE == CODE_ACTIVER;
   std::int32_t position = 1;
   for (;;) {
-    TVD_ICLE(1) = TVD_ICLE(2) = 0;
+    TVD_ICLE(S::ACTIVATION_ICLE_TOUT) = TVD_ICLE(S::ACTIVATION_ICLE_OBJETS) = 0;
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) return;
     if (cas == 5) {
@@ -355,16 +358,16 @@ void MDL_DEF_APPUI_BARRE_ACTIVATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV
       continue;
     }
     if (cas < 1 || cas > 3) return;  // case 4: end of the command
-    const bool tous = TVD_ICLE(1) == 1 || cas == 1;
+    const bool tous = TVD_ICLE(S::ACTIVATION_ICLE_TOUT) == 1 || cas == 1;
     const auto liste = tous ? std::vector<double>{} : MDL_LISTE_LUE(VA);
-    if (TVD_ICLE(2) == 1 || cas == 1)
+    if (TVD_ICLE(S::ACTIVATION_ICLE_OBJETS) == 1 || cas == 1)
       ACT_ENSEMBLE(tous, liste, MDL_NB_BAR, PRS_MOD::PRS_LIRE_NUM_BAR, MDL_BARRE_RECHERCHE_NUM_INT,
                    MSG_ACTIVATION_BARRE, [&](std::int32_t i, std::int32_t) {
                      bool erreur = false;
                      if (activer) MDL_VOISINS_MOD::VOISINS().CHGPHAS_ACTIVER_BARRE(i, WB, KB, erreur);
                      if (!erreur) PRS_MOD::PRS_FIXER_ACTIF_BAR(i, activer);
                    });
-    if (TVD_ICLE(2) == 2 || cas == 1)
+    if (TVD_ICLE(S::ACTIVATION_ICLE_OBJETS) == 2 || cas == 1)
       ACT_ENSEMBLE(tous, liste, MDL_NB_APPUI, PRS_MOD::PRS_LIRE_NUM_APPUI, MDL_APPUI_RECHERCHE_NUM_INT,
                    MSG_ACTIVATION_APPUI, [&](std::int32_t i, std::int32_t n) {
                      if (activer) {

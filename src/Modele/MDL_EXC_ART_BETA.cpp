@@ -18,6 +18,7 @@ using namespace MDL_MODELE_MOD;
 using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace S = MDL_GRAMMAIRES_MOD;  // the named slots of the grammars
 
 namespace {
 
@@ -40,7 +41,7 @@ using Application = std::function<bool(std::int32_t i, std::int32_t b, bool exis
 // The line's bars: every bar (item 11) or the list, created when unknown.
 // Returns false when the bar maximum ends the command.
 bool EAB_BARRES(VueV VA, const Messages& m, const Application& appliquer) {
-  if (TVD_ICLE(1) == 1) {
+  if (TVD_ICLE(S::PROP_ICLE_TOUT) == 1) {
     for (std::int32_t i = 1; i <= MDL_NB_BAR; ++i) {
       std::int32_t b = 0;
       PRS_MOD::PRS_LIRE_NUM_BAR(i, b);
@@ -96,14 +97,16 @@ void EAB_COMMANDE(MDL_GRAMMAIRES_MOD::Grammaire& g, std::int32_t nb_x, std::int3
 void MDL_DEF_EXCENTREMENT_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   const Messages m{1022, 1024, 1023, 1024, 1025};
   auto effacer = [] {
-    for (int i = 1; i <= 9; ++i) TVD_X(i) = 0, TVD_ICLE(i) = 0;
+    for (int i = 1; i <= S::EXC_NB_SLOTS; ++i) TVD_X(i) = 0, TVD_ICLE(i) = 0;
   };
   // a Z component in the plane
-  auto refus = [] { return MDL_NB_COORD == 2 && (TVD_ICLE(6) == 1 || TVD_ICLE(9) == 1); };
+  auto refus = [] {
+    return MDL_NB_COORD == 2 && (TVD_ICLE(S::EXC_Z_ORIGINE) == 1 || TVD_ICLE(S::EXC_Z_EXTREMITE) == 1);
+  };
   auto appliquer = [&](std::int32_t i, std::int32_t b, bool existe, const Messages& msg) {
     const int dim = MDL_NB_COORD;
     std::array<double, 6> e{};
-    for (int k = 0; k < 6; ++k) e[std::size_t(k)] = TVD_X(k + 4);
+    for (int k = 0; k < 6; ++k) e[std::size_t(k)] = TVD_X(S::EXC_ORIGINE + k);
     if (existe) {
       std::array<double, 3> e1{}, e2{};
       int ok1 = 0, ok2 = 0, st = 0;
@@ -111,8 +114,9 @@ void MDL_DEF_EXCENTREMENT_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
                                 std::span<double>(e2.data(), std::size_t(dim)), WB, KB, st);
       if (ok1 != 0 || ok2 != 0) MDL_MESSAGE(msg.redefinition, b);
       for (int k = 0; k < 3; ++k) {
-        e[std::size_t(k)] = TVD_ICLE(k + 4) == 1 ? TVD_X(k + 4) : e1[std::size_t(k)];
-        e[std::size_t(k + 3)] = TVD_ICLE(k + 7) == 1 ? TVD_X(k + 7) : e2[std::size_t(k)];
+        e[std::size_t(k)] = TVD_ICLE(S::EXC_ORIGINE + k) == 1 ? TVD_X(S::EXC_ORIGINE + k) : e1[std::size_t(k)];
+        e[std::size_t(k + 3)] =
+            TVD_ICLE(S::EXC_EXTREMITE + k) == 1 ? TVD_X(S::EXC_EXTREMITE + k) : e2[std::size_t(k)];
       }
     }
     int ok1 = 0, ok2 = 0;
@@ -135,7 +139,7 @@ void MDL_DEF_EXCENTREMENT_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
 
 void MDL_DEF_ANGLE_BETA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   const Messages m{1030, 1028, 1031, 1032, 0};
-  auto effacer = [] { TVD_X(1) = 0, TVD_ICLE(1) = 0; };
+  auto effacer = [] { TVD_X(S::BETA_X_ANGLE) = 0, TVD_ICLE(S::PROP_ICLE_TOUT) = 0; };
   // no angle outside space frames: warned after every call, the line dropped
   auto apres_appel = [] {
     if (MDL_TYPE_PB == TYPE_ESPACE) return true;
@@ -150,7 +154,7 @@ void MDL_DEF_ANGLE_BETA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, V
       if (beta != 0) MDL_MESSAGE(msg.redefinition, b);
     }
     int code = CODE_ORIENTATION, st = 0;
-    double beta = TVD_X(1);
+    double beta = TVD_X(S::BETA_X_ANGLE);
     QRN::QRN_DEF_LECT_ROT_BETA(1, i, code, beta, WB, KB, st);
     if (st != 0) MDL_MESSAGE(msg.erreurs, 3);
     return true;
@@ -162,7 +166,7 @@ void MDL_DEF_ANGLE_BETA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, V
 void MDL_DEF_ARTICULATION_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   const Messages m{1026, 1028, 1027, 1028, 1029};
   auto effacer = [] {
-    for (int i = 1; i <= 7; ++i) TVD_ICLE(i) = 0;
+    for (int i = S::PROP_ICLE_TOUT; i <= S::ARTIC_ICLE_EXTREMITE_Z; ++i) TVD_ICLE(i) = 0;
   };
   // user hinge code of an end from its release flags (about y, about z)
   auto code = [](int autour_y, int autour_z) {
@@ -173,14 +177,14 @@ void MDL_DEF_ARTICULATION_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     }
   };
   auto appliquer = [&](std::int32_t i, std::int32_t b, bool existe, const Messages& msg) {
-    int origine = code(TVD_ICLE(3), TVD_ICLE(4));
-    int extremite = code(TVD_ICLE(6), TVD_ICLE(7));
+    int origine = code(TVD_ICLE(S::ARTIC_ICLE_ORIGINE_Y), TVD_ICLE(S::ARTIC_ICLE_ORIGINE_Z));
+    int extremite = code(TVD_ICLE(S::ARTIC_ICLE_EXTREMITE_Y), TVD_ICLE(S::ARTIC_ICLE_EXTREMITE_Z));
     if (existe) {
       int a1 = 0, a2 = 0, st = 0;
       QRN::QRN_DEF_LECT_ARTICULATION_BAR(0, i, a1, a2, WB, KB, st);
       if (a1 + a2 > 0) MDL_MESSAGE(msg.redefinition, b);
-      if (TVD_ICLE(2) != 1) origine = a1;
-      if (TVD_ICLE(5) != 1) extremite = a2;
+      if (TVD_ICLE(S::ARTIC_ICLE_ORIGINE) != 1) origine = a1;
+      if (TVD_ICLE(S::ARTIC_ICLE_EXTREMITE) != 1) extremite = a2;
     }
     int st = 0;
     QRN::QRN_DEF_LECT_ARTICULATION_BAR(1, i, origine, extremite, WB, KB, st);

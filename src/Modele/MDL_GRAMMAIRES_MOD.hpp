@@ -53,13 +53,48 @@ class Grammaire {
 
 Grammaire& GRAM_NOEUD();           // nodes (6)
 Grammaire& GRAM_BARRE();           // bars (20)
+// Its slots: the origin and end nodes.
+enum SlotsBarre : int { BARRE_X_ORIGINE = 1, BARRE_X_EXTREMITE = 2 };
 Grammaire& GRAM_GENERATION();      // generation (12)
+// Its slots: how many, the first number, its increment; then the values, in
+// pairs (first, increment) of each coordinate for nodes, or the origin and
+// end node (each with its increment) for bars.
+enum SlotsGeneration : int {
+  GEN_X_NOMBRE = 1, GEN_X_NUMERO = 2, GEN_X_INCREMENT = 3, GEN_X_VALEURS = 4,
+  GEN_X_NOEUD_ORIGINE = 4, GEN_X_NOEUD_EXTREMITE = 6,
+};
 Grammaire& GRAM_EXCENTREMENT();    // eccentricities (60)
 Grammaire& GRAM_BETA();            // orientation angle (62)
 Grammaire& GRAM_ARTICULATION();    // hinges (61)
+// The slots of the three bar-property grammars: every bar (TOUT) in the
+// integer slot 1; the eccentricities x y z of the origin then of the end
+// (X and their given flags ICLE, 3 each); the angle; for each end of a hinge,
+// given, released about y, about z.
+enum SlotsProprietesBarres : int {
+  PROP_ICLE_TOUT = 1,
+  EXC_ORIGINE = 4, EXC_EXTREMITE = 7, EXC_Z_ORIGINE = 6, EXC_Z_EXTREMITE = 9, EXC_NB_SLOTS = 9,
+  BETA_X_ANGLE = 1,
+  ARTIC_ICLE_ORIGINE = 2, ARTIC_ICLE_ORIGINE_Y = 3, ARTIC_ICLE_ORIGINE_Z = 4,
+  ARTIC_ICLE_EXTREMITE = 5, ARTIC_ICLE_EXTREMITE_Y = 6, ARTIC_ICLE_EXTREMITE_Z = 7,
+};
 Grammaire& GRAM_SECTIONS_ETUDE();  // study sections (101)
+// Its integer slots: every bar (TOUT), or the kind of the abscissae; the
+// efforts and the displacements asked; the mode of the points already there.
+enum SlotsSectionsEtude : int {
+  SECTIONS_ICLE_TOUT = 1, SECTIONS_ICLE_GENRE = 1, SECTIONS_ICLE_EFFORTS = 2, SECTIONS_ICLE_DEPLACEMENTS = 3,
+  SECTIONS_ICLE_MODE = 4,
+};
 Grammaire& GRAM_APPUI();           // one support line (23, phasing)
+// Its slots: the blocked directions (integer slots 1 to NDL), every support
+// (TOUT); the uplift's sense (1 the opposite one, 2 item 1011) and its
+// direction, one slot per coordinate; the value read, the support's angle.
+enum SlotsAppui : int {
+  APPUI_ICLE_BLOQUES = 1, APPUI_ICLE_TOUT = 7, APPUI_ICLE_SENS_DECOLLEMENT = 8, APPUI_ICLE_DIRECTION_DECOLLEMENT = 9,
+  APPUI_NB_ICLE = 11, APPUI_X_VALEUR = 1, APPUI_X_ANGLE = 2,
+};
 Grammaire& GRAM_ACTIVATION();      // activation (68, 69, 70)
+// Its integer slots: every object (TOUT); bars (1) or supports (2).
+enum SlotsActivation : int { ACTIVATION_ICLE_TOUT = 1, ACTIVATION_ICLE_OBJETS = 2 };
 Grammaire& GRAM_CARA_MECA();       // bar characteristics (44)
 // Integer slots of the foundation pressure flags (items 95, 96) in the
 // characteristics grammar, apart from every zone slot.

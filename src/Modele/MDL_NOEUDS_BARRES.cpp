@@ -17,6 +17,7 @@
 using namespace MDL_MODELE_MOD;
 using DEC_MOD::TVD_X;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace S = MDL_GRAMMAIRES_MOD;  // the named slots of the grammars
 
 namespace {
 
@@ -222,7 +223,8 @@ void MDL_DEF_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int
   NB_LIGNES(MDL_GRAMMAIRES_MOD::GRAM_BARRE(), 7, 0, MSG_BARRES, 4, [&](const std::vector<double>& liste) {
     std::int32_t num = 0;
     std::int32_t noeuds[2] = {0, 0};
-    if (!DEC_MOD::DEC_ENTIER(TVD_X(1), noeuds[0], "noeud") || !DEC_MOD::DEC_ENTIER(TVD_X(2), noeuds[1], "noeud"))
+    if (!DEC_MOD::DEC_ENTIER(TVD_X(S::BARRE_X_ORIGINE), noeuds[0], "noeud") ||
+        !DEC_MOD::DEC_ENTIER(TVD_X(S::BARRE_X_EXTREMITE), noeuds[1], "noeud"))
       return true;  // the line is dropped
     MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(0, std::int32_t(liste.size()), liste, TVD_X, num, 0, noeuds, WB, KB,
                                                ier);
@@ -240,8 +242,9 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
   if (ier != 0) return;
   std::int32_t n = 0, num = 0, inc = 0;
   if (cas >= GEN_NOEUDS_POS && cas <= GEN_BARRES_NOMMEES &&
-      (!DEC_MOD::DEC_ENTIER(TVD_X(1), n, "nombre") || !DEC_MOD::DEC_ENTIER(TVD_X(2), num, "numero") ||
-       !DEC_MOD::DEC_ENTIER(TVD_X(3), inc, "increment")))
+      (!DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_NOMBRE), n, "nombre") ||
+       !DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_NUMERO), num, "numero") ||
+       !DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_INCREMENT), inc, "increment")))
     return;
   if (inc == 0) inc = 1;
   switch (cas) {
@@ -254,8 +257,8 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
           TVD_X(7) = TVD_X(8);
         }
         for (int c = 1; c <= MDL_NB_COORD; ++c) {
-          TVD_X(c) = TVD_X(2 * c + 2);
-          TVD_X(c + 3) = TVD_X(2 * c + 3);
+          TVD_X(c) = TVD_X(S::GEN_X_VALEURS + 2 * (c - 1));
+          TVD_X(c + 3) = TVD_X(S::GEN_X_VALEURS + 2 * (c - 1) + 1);
         }
       } else {
         for (int c = 1; c <= MDL_NB_COORD; ++c) {
@@ -270,7 +273,8 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
     case GEN_BARRES:
     case GEN_BARRES_NOMMEES: {
       std::int32_t noeuds[2] = {0, 0};
-      if (!DEC_MOD::DEC_ENTIER(TVD_X(4), noeuds[0], "noeud") || !DEC_MOD::DEC_ENTIER(TVD_X(6), noeuds[1], "noeud"))
+      if (!DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_NOEUD_ORIGINE), noeuds[0], "noeud") ||
+          !DEC_MOD::DEC_ENTIER(TVD_X(S::GEN_X_NOEUD_EXTREMITE), noeuds[1], "noeud"))
         return;
       MDL_DEF_BARRE_SS_MOD::MDL_DEF_BARRE_SS_PRG(1, n, {}, TVD_X, num, inc, noeuds, WB, KB, ier);
       return;

@@ -22,6 +22,7 @@
 using namespace MDL_MODELE_MOD;
 using DEC_MOD::TVD_ICLE;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace S = MDL_GRAMMAIRES_MOD;  // the named slots of the grammars
 
 namespace {
 
@@ -77,26 +78,28 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_SECTIONS_ETUDE();
   g.debut_commande(ier);
   std::int32_t position = 1;
-  TVD_ICLE(4) = MODE_REPRISE;
+  TVD_ICLE(S::SECTIONS_ICLE_MODE) = MODE_REPRISE;
   int code_point = 0;
   bool repris = false;
   bool toutes = false;
   std::vector<std::int32_t> selection;  // user numbers of the last bar list
   for (;;) {
-    TVD_ICLE(1) = TVD_ICLE(2) = TVD_ICLE(3) = 0;
+    for (int i : {S::SECTIONS_ICLE_TOUT, S::SECTIONS_ICLE_EFFORTS, S::SECTIONS_ICLE_DEPLACEMENTS}) TVD_ICLE(i) = 0;
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) return;
     switch (cas) {
       case CAS_SELECTION: {
-        if (TVD_ICLE(2) == 1 && TVD_ICLE(3) == 1)
+        const bool efforts = TVD_ICLE(S::SECTIONS_ICLE_EFFORTS) == 1,
+                   deplacements = TVD_ICLE(S::SECTIONS_ICLE_DEPLACEMENTS) == 1;
+        if (efforts && deplacements)
           code_point = CODE_LES_DEUX;
-        else if (TVD_ICLE(2) == 1)
+        else if (efforts)
           code_point = CODE_EFFORTS;
-        else if (TVD_ICLE(3) == 1)
+        else if (deplacements)
           code_point = CODE_DEPLACEMENTS;
         else if (code_point == 0)
           code_point = CODE_EFFORTS;
-        const int mode = TVD_ICLE(4);
+        const int mode = TVD_ICLE(S::SECTIONS_ICLE_MODE);
         if (mode != MODE_CONSERVER && !repris) {
           // detach every point, then (default mode) the end points again
           for (int p = 1; p <= MDL_NB_POINTS_ETUDE; ++p) {
@@ -115,10 +118,10 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
             }
           repris = true;
         }
-        toutes = TVD_ICLE(1) == 1;
+        toutes = TVD_ICLE(S::SECTIONS_ICLE_TOUT) == 1;
         selection.clear();
         if (toutes) {
-          TVD_ICLE(1) = 0;
+          TVD_ICLE(S::SECTIONS_ICLE_TOUT) = 0;
           DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // item 11 is used
         } else {
           try {
@@ -136,7 +139,7 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
         break;
       }
       case CAS_ABSCISSES: {
-        const int genre = TVD_ICLE(1);
+        const int genre = TVD_ICLE(S::SECTIONS_ICLE_GENRE);
         const auto abscisses = MDL_LISTE_LUE(VA);
         auto points = SEC_POINTS_PAR_BARRE(WB, KB);
         const std::int32_t nb = toutes ? MDL_NB_BAR : std::int32_t(selection.size());
@@ -157,7 +160,7 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
                 MDL_MESSAGE(MSG_SECTIONS, 3);
                 continue;
               }
-              if (TVD_ICLE(4) != MODE_ABANDONNER) {
+              if (TVD_ICLE(S::SECTIONS_ICLE_MODE) != MODE_ABANDONNER) {
                 const int e = SEC_POINTS_EXTREMITES(b, WB, KB);
                 if (e != 0) {
                   MDL_MESSAGE(MSG_SECTIONS, 1, e);

@@ -50,12 +50,20 @@
 #include "Noyau_double/QOR_G7_CHARGES.hpp"
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QOR_I6_MATRICE.hpp"
+#include "Noyau_double/QOR_H7_CHARGES.hpp"
+#include "Noyau_double/QOR_H8_RESULTATS.hpp"
 #include "Noyau_double/QOR_J6_MATRICE.hpp"
+#include "Noyau_double/QOR_K6_MATRICE.hpp"
+#include "Noyau_double/QOR_K7_CHARGES.hpp"
+#include "Noyau_double/QOR_K8_RESULTATS.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_P6_MATRICE.hpp"
 #include "Noyau_double/QOR_MAIND_MOD.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/QOR_ROT_ROTATIONS.hpp"
 #include "Noyau_double/QOR_S2_BARRES.hpp"
 #include "Noyau_double/QOR_T2_BARRES.hpp"
+#include "Noyau_double/TIM_HHT_MOD.hpp"
 
 namespace QRN_NOYAU_COMPATIBILITE {
 
@@ -698,6 +706,23 @@ using QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT;
 using QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU;
 using QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE;
 using QOR_J6_MATRICE::QOR_J6_MAT_C_CONSTRUIRE;
+// The time schemes: the effective stiffness KT (build, step loads, solve,
+// node displacements), the products by K and C, and the mass system MC of
+// the initial accelerations (build, loads, solve, node solution).
+using QOR_H6_MATRICE::QOR_H6_MAT_MC_CONSTRUIRE;
+using QOR_H6_MATRICE::QOR_H6_MAT_MC_RESOUDRE;
+using QOR_H7_CHARGES::QOR_H7_CHARGER_NOEUD;
+using QOR_H7_CHARGES::QOR_H7_INIT_CHARGES;
+using QOR_H8_RESULTATS::QOR_H8_LIRE_DN;
+using QOR_K6_MATRICE::QOR_K6_MAT_KT_CONSTRUIRE;
+using QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE;
+using QOR_K6_MATRICE::QOR_K6_MAT_KT_RESOUDRE_NL;
+using QOR_K7_CHARGES::QOR_K7_CHARGER_NOEUD;
+using QOR_K7_CHARGES::QOR_K7_INIT_CHARGES;
+using QOR_K8_RESULTATS::QOR_K8_LIRE_DN;
+using QOR_M6_MATRICE::QOR_M6_MAT_K_MULTIPLIER;
+using QOR_P6_MATRICE::QOR_P6_MAT_C_MULTIPLIER;
+using TIM_HHT_MOD::TIM_HHT_DEF_COEFFICIENT;
 using QOR_MAIND_MOD::MAIND_TAILLE_TAB_WA;
 using QOR_ROT_ROTATIONS::QOR_ROT_MAT_ELEMENT;
 using QOR_ROT_ROTATIONS::TAB2;

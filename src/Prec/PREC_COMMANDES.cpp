@@ -53,7 +53,9 @@ std::optional<std::vector<char>> TITRE_LU(const CAR_MOD::TabCar& CAR) {
 }
 
 // The number of the heading: false (message 1116) when it is no integer.
-bool NUMERO_LU(std::int32_t& num) { return DEC_MOD::DEC_ENTIER(TVD_X(1), num); }
+// The heading's number, in the first real slot of every grammar of the folder.
+static_assert(CABLE_X_NUMERO == 1 && PRECONTRAINTE_X_NUMERO == 1);
+bool NUMERO_LU(std::int32_t& num) { return DEC_MOD::DEC_ENTIER(TVD_X(CABLE_X_NUMERO), num); }
 
 // ---- CABLE ----------------------------------------------------------------------------------
 
@@ -67,12 +69,13 @@ struct TravailCable {
 };
 
 void CBL_SLOTS_DEFAUT() {
-  for (int i = 1; i <= 13; ++i) TVD_X(i) = 0;
-  TVD_X(2) = PAS_DEFAUT;
-  TVD_X(3) = 1;
-  TVD_X(11) = 1;
-  for (int i : {2, 3, 4, 6}) TVD_ICLE(i) = 0;
-  TVD_ICLE(5) = 1;
+  for (int i = CABLE_X_NUMERO; i <= CABLE_X_GAINE_EXTREMITE; ++i) TVD_X(i) = 0;
+  TVD_X(CABLE_X_PAS) = PAS_DEFAUT;
+  TVD_X(CABLE_X_DISPOSITIF) = 1;
+  TVD_X(CABLE_X_TENDONS) = 1;
+  for (int i : {CABLE_ICLE_EXTERIEUR, CABLE_ICLE_CODE_POINT, CABLE_ICLE_TENSION2, CABLE_ICLE_UN_APRES_L_AUTRE})
+    TVD_ICLE(i) = 0;
+  TVD_ICLE(CABLE_ICLE_EXTREMITES) = 1;
 }
 
 // Case 1: the stored cable, when there is one, gives the starting values.
@@ -102,15 +105,15 @@ void CBL_ENTETE(TravailCable& w, const CAR_MOD::TabCar& CAR) {
   double pas = 0, gor = 0, gex = 0;
   std::int32_t dispo = 0, simul = 0, typ = 0;
   CBL_MOD::CBL_LIRE_CARA(w.c, &pas, &dispo, &simul, &typ, nullptr, &gor, &gex);
-  TVD_X(2) = pas;
-  TVD_X(3) = dispo;
-  TVD_X(11) = std::abs(simul);
-  TVD_ICLE(6) = simul < 0 ? 1 : 0;
-  TVD_X(12) = gor;
-  TVD_X(13) = gex;
+  TVD_X(CABLE_X_PAS) = pas;
+  TVD_X(CABLE_X_DISPOSITIF) = dispo;
+  TVD_X(CABLE_X_TENDONS) = std::abs(simul);
+  TVD_ICLE(CABLE_ICLE_UN_APRES_L_AUTRE) = simul < 0 ? 1 : 0;
+  TVD_X(CABLE_X_GAINE_ORIGINE) = gor;
+  TVD_X(CABLE_X_GAINE_EXTREMITE) = gex;
   // Codes 5 and 6 jack and anchor one end, then the other: TENSION2.
-  TVD_ICLE(4) = typ > 4 ? 1 : 0;
-  TVD_ICLE(5) = typ > 4 ? typ - 4 : typ;
+  TVD_ICLE(CABLE_ICLE_TENSION2) = typ > 4 ? 1 : 0;
+  TVD_ICLE(CABLE_ICLE_EXTREMITES) = typ > 4 ? typ - 4 : typ;
 }
 
 // Case 2: a trace point; the first of the command replaces the stored trace.
@@ -119,8 +122,8 @@ void CBL_POINT(TravailCable& w) {
     CBL_MOD::CBL_VIDER(w.c);
     w.point_donne = true;
   }
-  int code = TVD_ICLE(3);
-  double a9 = TVD_X(9), a10 = TVD_X(10);
+  int code = TVD_ICLE(CABLE_ICLE_CODE_POINT);
+  double a9 = TVD_X(CABLE_X_GISEMENT), a10 = TVD_X(CABLE_X_PENTE);
   // A plane frame's slope is in the plane of the frame: codes 1 and 2 and
   // the two angles exchange. A bearing there would lift the cable out of the
   // frame's plane: refused, and the cable is not stored with that trace.
@@ -133,9 +136,9 @@ void CBL_POINT(TravailCable& w) {
     if (code == 1 || code == 2) code = 3 - code;
     if (code != 6) std::swap(a9, a10);
   }
-  const int ext = TVD_ICLE(2);
+  const int ext = TVD_ICLE(CABLE_ICLE_EXTERIEUR);
   CBL_MOD::CBL_POINT p;
-  CBL_MOD::CBL_CREER_POINT(p, code, ext, a9, a10, TVD_X(6), TVD_X(7), TVD_X(8));
+  CBL_MOD::CBL_CREER_POINT(p, code, ext, a9, a10, TVD_X(CABLE_X_COORD_X), TVD_X(CABLE_X_COORD_Y), TVD_X(CABLE_X_COORD_Z));
   bool ok = false;
   CBL_MOD::CBL_AJOUTER_POINT_AU_CABLE(w.c, p, ok);
   for (int k = 0; ok && code == CBL_MOD::PT_CERCLE && k < 3; ++k) {
@@ -155,23 +158,23 @@ void CBL_POINT(TravailCable& w) {
 // written.
 void CBL_ENREGISTRER(TravailCable& w) {
   std::int32_t unites = 0;
-  if (!DEC_MOD::DEC_ENTIER(TVD_X(11), unites, "tendons")) return;
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(CABLE_X_TENDONS), unites, "tendons")) return;
   if (unites < 1)
-    return DEC_MOD::DEC_REFUSER_VALEUR("cable " + std::to_string(w.numero), "TENDONS", TVD_X(11), "au moins 1");
+    return DEC_MOD::DEC_REFUSER_VALEUR("cable " + std::to_string(w.numero), "TENDONS", TVD_X(CABLE_X_TENDONS), "au moins 1");
   CBL_MOD::CBL_FIXER_NUM_CABLE(w.c, w.numero);
   CBL_MOD::CBL_FIXER_NOM(w.c, w.titre);
   CBL_MOD::CBL_FIXER_NUMBAR(w.c, w.bars);
-  double pas = TVD_X(2) > 0 ? TVD_X(2) : PAS_DEFAUT;
+  double pas = TVD_X(CABLE_X_PAS) > 0 ? TVD_X(CABLE_X_PAS) : PAS_DEFAUT;
   std::int32_t dispo = 0, simul = 0;
-  if (!DEC_MOD::DEC_ENTIER(TVD_X(3), dispo) || dispo < 1) {
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(CABLE_X_DISPOSITIF), dispo) || dispo < 1) {
     MESSAGE(MSG_CABLE, w.numero, ST_DISPO_CABLE);
     dispo = 1;
   }
   simul = unites;
-  if (TVD_ICLE(6) != 0) simul = -simul;
-  std::int32_t typ = TVD_ICLE(5);
-  if (TVD_ICLE(4) != 0) typ = (typ == 1 || typ == 3) ? 5 : 6;
-  double gor = TVD_X(12), gex = TVD_X(13);
+  if (TVD_ICLE(CABLE_ICLE_UN_APRES_L_AUTRE) != 0) simul = -simul;
+  std::int32_t typ = TVD_ICLE(CABLE_ICLE_EXTREMITES);
+  if (TVD_ICLE(CABLE_ICLE_TENSION2) != 0) typ = (typ == 1 || typ == 3) ? 5 : 6;
+  double gor = TVD_X(CABLE_X_GAINE_ORIGINE), gex = TVD_X(CABLE_X_GAINE_EXTREMITE);
   CBL_MOD::CBL_FIXER_CARA(w.c, &pas, &dispo, &simul, &typ, &gor, &gex, nullptr);
   int st = 0;
   CBL_MOD::CBL_ECRIRE_EN_BD(w.c, st);
@@ -188,12 +191,13 @@ struct TravailDispositif {
 };
 
 void PRC_SLOTS_DEFAUT() {
-  for (int i = 1; i <= 15; ++i) TVD_X(i) = 0;
-  TVD_X(16) = -1;
+  for (int i = PRECONTRAINTE_X_NUMERO; i <= PRECONTRAINTE_X_RAPPORT; ++i) TVD_X(i) = 0;
+  TVD_X(PRECONTRAINTE_X_RELAXATION) = -1;
   for (int i = 1; i <= 3; ++i) TVD_ICLE(i) = 0;
 }
 
-// The stored characteristics of a device into their slots, and back.
+// The stored characteristics of a device into their slots, and back: x[i]
+// is slot i (PRECONTRAINTE_X_...).
 PRC_MOD::CaraPrec PRC_SLOTS(double (&x)[17], bool& pret, std::int32_t& loi) {
   return {&x[2], &x[3], &x[4], &x[5], &x[6], &x[7], &x[16], &x[8], &x[9], &x[10], &x[14], &pret, &loi,
           &x[11], &x[12], &x[13]};
@@ -224,11 +228,12 @@ void PRC_ENTETE(TravailDispositif& w, const CAR_MOD::TabCar& CAR) {
   bool pret = false;
   std::int32_t loi = 0;
   PRC_MOD::PRC_LIRE_CARA(w.d, PRC_SLOTS(x, pret, loi));
-  for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}) TVD_X(i) = x[i];
-  if (pret) TVD_ICLE(1) = QOR_MOTS_CLES::MOT_PRETENSION;
+  for (int i = PRECONTRAINTE_X_SECTION; i <= PRECONTRAINTE_X_GLISSEMENT; ++i) TVD_X(i) = x[i];
+  TVD_X(PRECONTRAINTE_X_RELAXATION) = x[PRECONTRAINTE_X_RELAXATION];
+  if (pret) TVD_ICLE(PRECONTRAINTE_ICLE_PRETENSION) = QOR_MOTS_CLES::MOT_PRETENSION;
   static constexpr std::array<int, 4> MOT_LOI = {0, QOR_MOTS_CLES::MOT_PARABOLIQUE, QOR_MOTS_CLES::MOT_LINEAIRE,
                                                  QOR_MOTS_CLES::MOT_BILINEAIRE};
-  if (loi >= 1 && loi <= 3) TVD_ICLE(2) = MOT_LOI[std::size_t(loi)];
+  if (loi >= 1 && loi <= 3) TVD_ICLE(PRECONTRAINTE_ICLE_LOI) = MOT_LOI[std::size_t(loi)];
 }
 
 // The characteristics that no device can have, each named (message 1145):
@@ -240,8 +245,9 @@ bool PRC_ADMISSIBLE(const TravailDispositif& w) {
     int slot;
     const char* mot;
   };
-  static constexpr Regle POSITIFS[] = {{2, "SECTION"}, {3, "RENTREE"}, {4, "TENSION"},
-                                       {5, "YOUNG"},   {9, "PHI"},     {10, "PSI"}};
+  static constexpr Regle POSITIFS[] = {{PRECONTRAINTE_X_SECTION, "SECTION"}, {PRECONTRAINTE_X_RENTREE, "RENTREE"},
+                                       {PRECONTRAINTE_X_TENSION, "TENSION"}, {PRECONTRAINTE_X_YOUNG, "YOUNG"},
+                                       {PRECONTRAINTE_X_PHI, "PHI"},         {PRECONTRAINTE_X_PSI, "PSI"}};
   bool ok = true;
   for (const auto& r : POSITIFS)
     if (TVD_X(r.slot) < 0) {
@@ -256,11 +262,11 @@ void PRC_ENREGISTRER(TravailDispositif& w) {
   PRC_MOD::PRC_FIXER_NUM_DISPO_PREC(w.d, w.numero);
   PRC_MOD::PRC_FIXER_NOM(w.d, w.titre);
   double x[17] = {};
-  for (int i = 1; i <= 16; ++i) x[i] = TVD_X(i);
+  for (int i = PRECONTRAINTE_X_NUMERO; i <= PRECONTRAINTE_X_RELAXATION; ++i) x[i] = TVD_X(i);
   if (x[15] > 0) x[10] = x[15] * x[9];
   x[16] = x[16] > 0 ? x[16] : std::abs(x[16]) < 0.001 ? 500000.0 : -1.0;
-  bool pret = TVD_ICLE(1) == QOR_MOTS_CLES::MOT_PRETENSION;
-  const int mot_loi = TVD_ICLE(2);
+  bool pret = TVD_ICLE(PRECONTRAINTE_ICLE_PRETENSION) == QOR_MOTS_CLES::MOT_PRETENSION;
+  const int mot_loi = TVD_ICLE(PRECONTRAINTE_ICLE_LOI);
   std::int32_t loi = mot_loi == QOR_MOTS_CLES::MOT_LINEAIRE     ? PRC_MOD::SCELL_LINEAIRE
                      : mot_loi == QOR_MOTS_CLES::MOT_BILINEAIRE ? PRC_MOD::SCELL_BILINEAIRE
                                                                 : PRC_MOD::SCELL_PARABOLIQUE;
@@ -288,10 +294,10 @@ void CBL_DEFINITION_CABLE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   TravailCable w;
   std::int32_t position = CABLE_POS_ENTETE;
   for (;;) {
-    TVD_ICLE(3) = 0;
-    for (int i = 6; i <= 10; ++i) TVD_X(i) = 0;
+    TVD_ICLE(CABLE_ICLE_CODE_POINT) = 0;
+    for (int i = CABLE_X_COORD_X; i <= CABLE_X_PENTE; ++i) TVD_X(i) = 0;
     int e = 0;
-    const int cas = g.decoder(position, 13, 0, CAR, VA, KA, e);
+    const int cas = g.decoder(position, CABLE_X_GAINE_EXTREMITE, 0, CAR, VA, KA, e);
     if (e != 0) {
       ier = e;
       return;
@@ -346,7 +352,7 @@ void PRC_DEFINITION_PRECONTRAINTE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
   std::int32_t position = PRECONTRAINTE_POS_ENTETE;
   for (;;) {
     int e = 0;
-    const int cas = g.decoder(position, 16, 0, CAR, VA, KA, e);
+    const int cas = g.decoder(position, PRECONTRAINTE_X_RELAXATION, 0, CAR, VA, KA, e);
     if (e != 0) {
       ier = e;
       return;

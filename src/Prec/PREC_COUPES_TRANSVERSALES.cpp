@@ -32,8 +32,8 @@ int CPE_UNITE() {
 bool CPE_DECODER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   auto& g = PREC_GRAMMAIRES_MOD::GRAM_COUPE();
   g.debut_commande(ier);
-  DEC_MOD::TVD_ICLE(1) = CPE_ABSCISSE_LONGUEUR;
-  DEC_MOD::TVD_X(1) = 0.0;
+  DEC_MOD::TVD_ICLE(PREC_GRAMMAIRES_MOD::COUPE_ICLE_OPTION) = CPE_ABSCISSE_LONGUEUR;
+  DEC_MOD::TVD_X(PREC_GRAMMAIRES_MOD::COUPE_X_ABSCISSE) = 0.0;
   std::int32_t position = PREC_GRAMMAIRES_MOD::COUPE_POS_DEBUT;
   const int cas = g.decoder(position, 1, 0, CAR, VA, KA, ier);
   if (ier != 0) return false;
@@ -58,8 +58,8 @@ void PREC_COUPES_TRANSVERSALES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
                                VUES::VueK KB, int& ier) {
   ier = 0;
   if (!CPE_DECODER(CAR, VA, KA, ier)) return;
-  const int option = DEC_MOD::TVD_ICLE(1);
-  const double abscisse = DEC_MOD::TVD_X(1);
+  const int option = DEC_MOD::TVD_ICLE(PREC_GRAMMAIRES_MOD::COUPE_ICLE_OPTION);
+  const double abscisse = DEC_MOD::TVD_X(PREC_GRAMMAIRES_MOD::COUPE_X_ABSCISSE);
   const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
   const int unite = CPE_UNITE();
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -73,7 +73,7 @@ void PREC_COUPES_TRANSVERSALES(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK K
     int nb = 0, e = 0;
     PREC_PTSPASSCABLE_1SBAR(MDL_MODELE_MOD::MDL_TYPE_PB, interne, option, abscisse, nb, WB, KB, e);
     if (e != CPE_OK) {
-      QORERR_MOD::QORERR(MSG_COUPE_ECHEC, b, e);
+      QORERR_MOD::QORERR_SIGNALER(MSG_COUPE_ECHEC, b, e);
       return;
     }
   }

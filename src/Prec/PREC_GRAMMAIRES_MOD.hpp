@@ -47,6 +47,23 @@ inline constexpr std::int32_t CABLE_POS_CONDITION_PENTE = 633;
 inline constexpr std::int32_t CABLE_POS_CONDITION_GISEMENT = 672;
 inline constexpr std::int32_t CABLE_POS_POINT_FIN = 711;
 inline constexpr std::int32_t CABLE_POS_POINT_LIGNE = 719;
+inline constexpr int CABLE_ICLE_EXTERIEUR = 2;
+inline constexpr int CABLE_ICLE_CODE_POINT = 3;
+inline constexpr int CABLE_ICLE_TENSION2 = 4;
+inline constexpr int CABLE_ICLE_EXTREMITES = 5;
+inline constexpr int CABLE_ICLE_UN_APRES_L_AUTRE = 6;
+inline constexpr int CABLE_X_NUMERO = 1;
+inline constexpr int CABLE_X_PAS = 2;
+inline constexpr int CABLE_X_DISPOSITIF = 3;
+inline constexpr int CABLE_X_COORDONNEES = 6;
+inline constexpr int CABLE_X_COORD_X = 6;
+inline constexpr int CABLE_X_COORD_Y = 7;
+inline constexpr int CABLE_X_COORD_Z = 8;
+inline constexpr int CABLE_X_GISEMENT = 9;
+inline constexpr int CABLE_X_PENTE = 10;
+inline constexpr int CABLE_X_TENDONS = 11;
+inline constexpr int CABLE_X_GAINE_ORIGINE = 12;
+inline constexpr int CABLE_X_GAINE_EXTREMITE = 13;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_CABLE();
 
 // ---- PRECONTRAINTE ----
@@ -67,6 +84,23 @@ inline constexpr std::int32_t PRECONTRAINTE_POS_FROTTEMENT_LIGNE = 224;
 inline constexpr std::int32_t PRECONTRAINTE_POS_PRETENSION = 246;
 inline constexpr std::int32_t PRECONTRAINTE_POS_SCELLEMENT = 269;
 inline constexpr std::int32_t PRECONTRAINTE_POS_SCELLEMENT_BILINEAIRE = 288;
+inline constexpr int PRECONTRAINTE_ICLE_PRETENSION = 1;
+inline constexpr int PRECONTRAINTE_ICLE_LOI = 2;
+inline constexpr int PRECONTRAINTE_X_NUMERO = 1;
+inline constexpr int PRECONTRAINTE_X_SECTION = 2;
+inline constexpr int PRECONTRAINTE_X_RENTREE = 3;
+inline constexpr int PRECONTRAINTE_X_TENSION = 4;
+inline constexpr int PRECONTRAINTE_X_YOUNG = 5;
+inline constexpr int PRECONTRAINTE_X_FPRG = 6;
+inline constexpr int PRECONTRAINTE_X_RHO1000 = 7;
+inline constexpr int PRECONTRAINTE_X_RESERVE = 8;
+inline constexpr int PRECONTRAINTE_X_PHI = 9;
+inline constexpr int PRECONTRAINTE_X_PSI = 10;
+inline constexpr int PRECONTRAINTE_X_SCELLEMENT = 11;
+inline constexpr int PRECONTRAINTE_X_COEF = 13;
+inline constexpr int PRECONTRAINTE_X_GLISSEMENT = 14;
+inline constexpr int PRECONTRAINTE_X_RAPPORT = 15;
+inline constexpr int PRECONTRAINTE_X_RELAXATION = 16;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_PRECONTRAINTE();
 
 // ---- COUPE ----
@@ -78,6 +112,8 @@ inline constexpr std::int32_t COUPE_POS_DEBUT = 1;
 inline constexpr std::int32_t COUPE_POS_ABSCISSE = 10;
 inline constexpr std::int32_t COUPE_POS_OPTION = 21;
 inline constexpr std::int32_t COUPE_POS_FIN = 39;
+inline constexpr int COUPE_ICLE_OPTION = 1;
+inline constexpr int COUPE_X_ABSCISSE = 1;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_COUPE();
 
 }  // namespace PREC_GRAMMAIRES_MOD

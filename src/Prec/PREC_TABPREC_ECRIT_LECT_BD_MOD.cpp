@@ -316,7 +316,7 @@ void PREC_INJECTERCABLES(std::span<const double> CABLES, CB0_MOD::CB0_TABLE& CB0
     else if (e.OK_INJECTE == 1)
       refus = INJ_DEJA_INJECTE;
     if (refus != 0) {
-      QORERR_MOD::QORERR(MSG_INJECTION, num, refus);
+      QORERR_MOD::QORERR_SIGNALER(MSG_INJECTION, num, refus);
       continue;
     }
     e.OK_INJECTE = 1;

@@ -76,7 +76,7 @@ enum : int {
   MSG_SUITE = 1190,          // a line read as more requests: the word and the command
 };
 
-void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR(numero, param, valeur); }
+void LOC_MESSAGE(int numero, int param, int valeur = 0) { QORERR_MOD::QORERR_SIGNALER(numero, param, valeur); }
 constexpr int SYNTAXE_SANS_FAMILLE = 5;
 
 // A family whose owner is not in this version.
@@ -1004,46 +1004,6 @@ using DEC_MOD::TVD_X;
 namespace G = QOR_RESU_GRAMMAIRE_MOD;
 namespace MC = QOR_MOTS_CLES;
 
-// Cases returned by the grammar.
-enum CasCommande : int {
-  CAS_DEMANDE = G::RESULTATS_CAS_DEMANDE,
-  CAS_MODES = G::RESULTATS_CAS_MODES,
-  CAS_SPECTRES = G::RESULTATS_CAS_SPECTRES,
-  CAS_SPECTRE_BARRES = G::RESULTATS_CAS_SPECTRE_BARRES,
-  CAS_SPECTRE_MODES = G::RESULTATS_CAS_SPECTRE_MODES,
-  CAS_SORTIES_MODES = G::RESULTATS_CAS_SORTIES_MODES,
-  CAS_SORTIES_SPECTRE = G::RESULTATS_CAS_SORTIES_SPECTRE,
-  CAS_CRITIQUES = G::RESULTATS_CAS_CRITIQUES,
-  CAS_SORTIES_CRITIQUES = G::RESULTATS_CAS_SORTIES_CRITIQUES,
-  CAS_SORTIES_HISTOIRE = G::RESULTATS_CAS_SORTIES_HISTOIRE,
-  CAS_HISTOIRES = G::RESULTATS_CAS_HISTOIRES,
-  CAS_HISTOIRE_NOEUDS = G::RESULTATS_CAS_HISTOIRE_NOEUDS,
-  CAS_HISTOIRE_BARRES = G::RESULTATS_CAS_HISTOIRE_BARRES,
-  CAS_CABLES = G::RESULTATS_CAS_CABLES,
-  CAS_ABSCISSES = G::RESULTATS_CAS_ABSCISSES,
-  CAS_OPTIONS_BARRES = G::RESULTATS_CAS_OPTIONS_BARRES,
-  CAS_APPUIS = G::RESULTATS_CAS_APPUIS,
-  CAS_LISTER = G::RESULTATS_CAS_LISTER,
-  CAS_FIN = G::RESULTATS_CAS_FIN,
-  CAS_SYNTAXE = G::RESULTATS_CAS_SYNTAXE,
-};
-
-// Integer slots of the grammar.
-enum : int {
-  ICLE_CODE = 2,              // request code of the family item
-  ICLE_EFFORTS = 3,           // bar options: 1 (item 99)
-  ICLE_DEPLACEMENTS = 4,      // 4 (item 73)
-  ICLE_CONTRAINTES = 5,       // 2 (item 105)
-  ICLE_CONTRG = 6,            // 1 (item 154)
-  ICLE_PRESSIONS = 7,         // 8 (item 159)
-  ICLE_TEMPERATURES = 10,     // 16 (item 67); natural and critical modes: frequencies
-  ICLE_CARA_CHAUD = 11,       // 1 (items 44, 621); modes: mode shapes
-  ICLE_SPECTRE_REACTIONS = 15,
-  ICLE_HISTOIRE_REACTIONS = 19,
-  ICLE_AXES_APPUIS = 28,      // 76 local axes, 84 global axes
-  ICLE_FEU_MAXIMUM = 31,      // 140
-  ICLE_FEU_MINIMUM = 32,      // 222
-};
 constexpr int NB_SLOTS = 120;
 
 void LOC_EFFACER_SLOTS(std::initializer_list<std::pair<int, int>> plages) {
@@ -1111,10 +1071,10 @@ void LOC_OPTIONS_BARRES(EtatCommande& e) {
   const std::int32_t i = e.barre;
   if (i < 1) return;  // cannot happen: the options follow a bar request
   const std::int32_t n = e.KA(i + 2);
-  std::int32_t masque = TVD_ICLE(ICLE_EFFORTS) + TVD_ICLE(ICLE_DEPLACEMENTS) + TVD_ICLE(ICLE_CONTRAINTES) +
-                        TVD_ICLE(ICLE_PRESSIONS);
+  std::int32_t masque = TVD_ICLE(G::RESULTATS_ICLE_EFFORTS) + TVD_ICLE(G::RESULTATS_ICLE_DEPLACEMENTS) +
+                        TVD_ICLE(G::RESULTATS_ICLE_CONTRAINTES) + TVD_ICLE(G::RESULTATS_ICLE_PRESSIONS);
   std::int32_t ngen = 0, position = 0;
-  if (TVD_ICLE(ICLE_CONTRG) != 0) {
+  if (TVD_ICLE(G::RESULTATS_ICLE_CONTRG) != 0) {
     const std::vector<std::int32_t> numeros = LOC_NUMEROS_LUS(e.VA);
     if (numeros.empty()) {
       ngen = -1;
@@ -1126,16 +1086,17 @@ void LOC_OPTIONS_BARRES(EtatCommande& e) {
     }
   } else {
     if (masque == 0) masque = 1;
-    if (TVD_ICLE(ICLE_TEMPERATURES) != 0) {
+    if (TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) != 0) {
       masque = 0;
       OPT_FEU_BARRES.temperatures = true;
       std::int32_t entier = 0;
-      if (TVD_X(1) != 0.0) DEC_MOD::DEC_ENTIER(TVD_X(1), entier, "option de temperature");
+      if (TVD_X(G::RESULTATS_X_TEMPERATURE) != 0.0)
+        DEC_MOD::DEC_ENTIER(TVD_X(G::RESULTATS_X_TEMPERATURE), entier, "option de temperature");
       OPT_FEU_BARRES.entier = entier;
-      OPT_FEU_BARRES.maximum = TVD_ICLE(ICLE_FEU_MAXIMUM) != 0;
-      OPT_FEU_BARRES.minimum = TVD_ICLE(ICLE_FEU_MINIMUM) != 0;
+      OPT_FEU_BARRES.maximum = TVD_ICLE(G::RESULTATS_ICLE_FEU_MAXIMUM) != 0;
+      OPT_FEU_BARRES.minimum = TVD_ICLE(G::RESULTATS_ICLE_FEU_MINIMUM) != 0;
     }
-    if (TVD_ICLE(ICLE_CARA_CHAUD) != 0) {
+    if (TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) != 0) {
       masque = 0;
       OPT_FEU_BARRES.cara_chaud = true;
     }
@@ -1143,8 +1104,10 @@ void LOC_OPTIONS_BARRES(EtatCommande& e) {
   e.KA(i + 3 + n) = masque;
   e.KA(i + 4 + n) = ngen;
   e.KA(i + 5 + n) = position;
-  LOC_EFFACER_SLOTS({{ICLE_EFFORTS, ICLE_PRESSIONS}, {10, 11}, {31, 32}});
-  TVD_X(1) = 0.0;
+  LOC_EFFACER_SLOTS({{G::RESULTATS_ICLE_EFFORTS, G::RESULTATS_ICLE_PRESSIONS},
+                     {G::RESULTATS_ICLE_TEMPERATURES, G::RESULTATS_ICLE_CARA_CHAUD},
+                     {G::RESULTATS_ICLE_FEU_MAXIMUM, G::RESULTATS_ICLE_FEU_MINIMUM}});
+  TVD_X(G::RESULTATS_X_TEMPERATURE) = 0.0;
 }
 
 // The listing of the requests read so far. Returns false when the command
@@ -1210,9 +1173,8 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   DEC_GRAMMAIRE_MOD::GardeLignes garde([&](int code) {
     if (e.lien > 0 && LOC_MOT_DE_DEFINITION(code)) {
       QOR_SAUVER_PARAM_ERREUR(KA);  // the message names the line of the word
-      int s = 0;
-      QORERR_MOD::QORERR(MSG_SUITE, 0, s, std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) +
-                                              " lu comme suite de RESULTATS");
+      QORERR_MOD::QORERR_SIGNALER(MSG_SUITE, 0, 0,
+                                  std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) + " lu comme suite de RESULTATS");
     }
     return 0;
   });
@@ -1229,46 +1191,48 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) break;
     switch (cas) {
-      case CAS_DEMANDE: {
-        const int code = TVD_ICLE(ICLE_CODE);
+      case G::RESULTATS_CAS_DEMANDE: {
+        const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
         const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
         (LOC_EST_FAMILLE(code) ? e.familles : e.objets) = true;
         if (code == DEM_APPUIS) {
           // The support request is complete: its axes, and the slot cleared
           // for the next one.
-          OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
-          TVD_ICLE(ICLE_AXES_APPUIS) = 0;
+          OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+          TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) = 0;
         }
         if (code == DEM_BARRES) e.barre = i;
         position = code == DEM_BARRES ? G::RESULTATS_POS_OPTIONS_BARRES : G::RESULTATS_POS_DEMANDE;
         break;
       }
-      case CAS_MODES:
+      case G::RESULTATS_CAS_MODES:
         LOC_ABANDONNER_DEMANDES(e);
         e.modes = true;
         LOC_ECRIRE_DEMANDE(e, DEM_MODES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_MODES;
         break;
-      case CAS_SPECTRES:
+      case G::RESULTATS_CAS_SPECTRES:
         LOC_ABANDONNER_DEMANDES(e);
         e.spectres_combines = true;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
-      case CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
+      case G::RESULTATS_CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
         position = G::RESULTATS_POS_SORTIES_SPECTRE;
         break;
-      case CAS_SPECTRE_MODES:
+      case G::RESULTATS_CAS_SPECTRE_MODES:
         e.spectres_par_mode = true;
         e.spectres_combines = false;
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_BARRES;
         break;
-      case CAS_SORTIES_MODES: {
+      case G::RESULTATS_CAS_SORTIES_MODES: {
         // The switches are kept by the mode table; without a table the
         // command ends.
-        const auto f = TVD_ICLE(ICLE_TEMPERATURES) == MC::MOT_FREQUENCES ? std::optional<bool>(true) : std::nullopt;
-        const auto d = TVD_ICLE(ICLE_CARA_CHAUD) == MC::MOT_DEPLA ? std::optional<bool>(true) : std::nullopt;
+        const auto f =
+            TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) == MC::MOT_FREQUENCES ? std::optional<bool>(true) : std::nullopt;
+        const auto d =
+            TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) == MC::MOT_DEPLA ? std::optional<bool>(true) : std::nullopt;
         bool existe = false;
         int st = 0;
         QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE(f, d, existe, st);
@@ -1277,58 +1241,59 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         if (!existe || st != 0) fin = true;
         break;
       }
-      case CAS_SORTIES_SPECTRE:
-        if (TVD_ICLE(ICLE_SPECTRE_REACTIONS) != 0)
-          OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+      case G::RESULTATS_CAS_SORTIES_SPECTRE:
+        if (TVD_ICLE(G::RESULTATS_ICLE_SPECTRE_REACTIONS) != 0)
+          OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
         position = G::RESULTATS_POS_LISTE_SPECTRES;
         break;
-      case CAS_CRITIQUES:
+      case G::RESULTATS_CAS_CRITIQUES:
         LOC_ABANDONNER_DEMANDES(e);
         e.critiques = true;
         LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_CRITIQUES;
         break;
-      case CAS_SORTIES_CRITIQUES: {
+      case G::RESULTATS_CAS_SORTIES_CRITIQUES: {
         // The output flags are kept by the buckling mode table (without its
         // owner, the listing that follows says so once).
         int st = 0;
         auto& fixer = BD_VOISINS_RESULTATS_MOD::VOISINS().DZZ_TABMODS_FIXER_SORTIE;
-        if (fixer.installee() && (TVD_ICLE(ICLE_TEMPERATURES) != 0 || TVD_ICLE(ICLE_CARA_CHAUD) != 0))
-          fixer(TVD_ICLE(ICLE_TEMPERATURES), TVD_ICLE(ICLE_CARA_CHAUD), st);
+        if (fixer.installee() &&
+            (TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) != 0 || TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) != 0))
+          fixer(TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES), TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD), st);
         LOC_EFFACER_SLOTS({{10, 11}});
         position = G::RESULTATS_POS_LISTE_CRITIQUES;
         break;
       }
-      case CAS_SORTIES_HISTOIRE:
-        if (TVD_ICLE(ICLE_HISTOIRE_REACTIONS) != 0) {
+      case G::RESULTATS_CAS_SORTIES_HISTOIRE:
+        if (TVD_ICLE(G::RESULTATS_ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
-          OPT_REACTIONS_LOCALES = TVD_ICLE(ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+          OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         }
         LOC_EFFACER_SLOTS({{17, 22}, {26, 27}});
         position = G::RESULTATS_POS_LISTE_HISTOIRES;
         break;
-      case CAS_HISTOIRES:
+      case G::RESULTATS_CAS_HISTOIRES:
         e.histoires = true;
         LOC_ABANDONNER_DEMANDES(e);
         LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_HISTOIRE_OBJETS;
         break;
-      case CAS_HISTOIRE_NOEUDS:
+      case G::RESULTATS_CAS_HISTOIRE_NOEUDS:
         LOC_ECRIRE_DEMANDE(e, DEM_NOEUDS, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_HISTOIRE;
         break;
-      case CAS_HISTOIRE_BARRES:
+      case G::RESULTATS_CAS_HISTOIRE_BARRES:
         LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_HISTOIRE;
         break;
-      case CAS_CABLES: {
+      case G::RESULTATS_CAS_CABLES: {
         e.cables = LOC_NUMEROS_LUS(VA);
         LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
         e.objets = true;
         // The output abscissae of an earlier command are emptied before the
         // first cable request of this one (none to empty without cables).
-        const int famille = TVD_ICLE(2);
+        const int famille = TVD_ICLE(G::RESULTATS_ICLE_CODE);
         auto& sortie = BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE;
         if (!e.abscisses_videes && sortie.installee() && famille != DEM_COMBINAISON && famille != DEM_ENVELOPPE &&
             famille != DEM_SURCHARGE) {
@@ -1339,34 +1304,35 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_ABSCISSES_CABLES;
         break;
       }
-      case CAS_ABSCISSES: {
+      case G::RESULTATS_CAS_ABSCISSES: {
         const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
         std::vector<double> abscisses;
         for (std::int32_t k = 0; k < n; ++k) abscisses.push_back(VA.lire(o + k));
         int st = 0;
-        BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(false, e.cables, abscisses, TVD_ICLE(9) == 75, st);
+        BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(
+            false, e.cables, abscisses, TVD_ICLE(G::RESULTATS_ICLE_REFERENCE_ABSCISSES) == 75, st);
         LOC_EFFACER_SLOTS({{8, 9}});
         position = G::RESULTATS_POS_DEMANDE;
         break;
       }
-      case CAS_OPTIONS_BARRES:
+      case G::RESULTATS_CAS_OPTIONS_BARRES:
         LOC_OPTIONS_BARRES(e);
         position = G::RESULTATS_POS_DEMANDE;
         break;
-      case CAS_APPUIS:
+      case G::RESULTATS_CAS_APPUIS:
         // The axes item, given back by the grammar, is taken here.
-        if (TVD_ICLE(ICLE_AXES_APPUIS) != 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        if (TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) != 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
         position = G::RESULTATS_POS_NUMEROS;
         break;
-      case CAS_LISTER:
+      case G::RESULTATS_CAS_LISTER:
         fin = !LOC_LISTER(e, WB, KB, CAR);
         position = G::RESULTATS_POS_REPRISE;
         break;
-      case CAS_SYNTAXE:
+      case G::RESULTATS_CAS_SYNTAXE:
         LOC_MESSAGE(MSG_SYNTAXE, 2);
         position = G::RESULTATS_POS_REPRISE;
         break;
-      default:  // CAS_FIN, and no other case is in the table
+      default:  // G::RESULTATS_CAS_FIN, and no other case is in the table
         // FIN closes the command: taken here.
         if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_FIN)
           DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;

@@ -95,6 +95,23 @@ inline constexpr std::int32_t RESULTATS_POS_ABSCISSES_REPERE = 989;
 inline constexpr std::int32_t RESULTATS_POS_ABSCISSES = 1009;
 inline constexpr std::int32_t RESULTATS_POS_ABSCISSES_TOUT = 1020;
 inline constexpr std::int32_t RESULTATS_POS_ABSCISSES_LISTE = 1028;
+inline constexpr int RESULTATS_ICLE_GEOMETRIE = 1;
+inline constexpr int RESULTATS_ICLE_CODE = 2;
+inline constexpr int RESULTATS_ICLE_EFFORTS = 3;
+inline constexpr int RESULTATS_ICLE_DEPLACEMENTS = 4;
+inline constexpr int RESULTATS_ICLE_CONTRAINTES = 5;
+inline constexpr int RESULTATS_ICLE_CONTRG = 6;
+inline constexpr int RESULTATS_ICLE_PRESSIONS = 7;
+inline constexpr int RESULTATS_ICLE_ABSCISSES = 8;
+inline constexpr int RESULTATS_ICLE_REFERENCE_ABSCISSES = 9;
+inline constexpr int RESULTATS_ICLE_TEMPERATURES = 10;
+inline constexpr int RESULTATS_ICLE_CARA_CHAUD = 11;
+inline constexpr int RESULTATS_ICLE_SPECTRE_REACTIONS = 15;
+inline constexpr int RESULTATS_ICLE_HISTOIRE_REACTIONS = 19;
+inline constexpr int RESULTATS_ICLE_AXES_APPUIS = 28;
+inline constexpr int RESULTATS_ICLE_FEU_MAXIMUM = 31;
+inline constexpr int RESULTATS_ICLE_FEU_MINIMUM = 32;
+inline constexpr int RESULTATS_X_TEMPERATURE = 1;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_RESULTATS();
 
 }  // namespace QOR_RESU_GRAMMAIRE_MOD

@@ -25,8 +25,7 @@ std::optional<std::vector<char>> SURCH_TITRE_LU(const CAR_MOD::TabCar& CAR) {
 }
 
 void SURCH_MESSAGE(int numero, int param, int statut) {
-  int s = statut;
-  QORERR_MOD::QORERR(numero, param, s);
+  QORERR_MOD::QORERR_SIGNALER(numero, param, statut);
 }
 
 void SURCH_MESSAGES_DRAPEAUX(int numero, int nb_flags, std::int32_t leves) {

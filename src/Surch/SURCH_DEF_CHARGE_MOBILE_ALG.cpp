@@ -40,7 +40,7 @@ bool N_VALIDE() { return N() == 3 || N() == 6; }
 // Case 1: the number, the stored load as the starting values.
 void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   const auto titre = SURCH_TITRE_LU(CAR);
-  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(REPARTIE_X_NUMERO));
   if (w.numero < 1) {
     // The lines are still read, so that none is taken for a command; nothing is written.
     SURCH_MESSAGE(MSG_ALG, SC_NUMERO, w.numero);
@@ -59,7 +59,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
   if (!existe) return;
   SURCH_MESSAGE(MSG_ALG, SC_REDEFINITION, w.numero);
   if (!titre) w.titre = w.a.TITRE;
-  TVD_X(2) = w.a.V0;
+  TVD_X(REPARTIE_X_V0) = w.a.V0;
   w.stocke_loc = w.a.EST_DIR_LOC;
   w.stocke_glo = w.a.EST_DIR_GLO;
   if (N_VALIDE()) {
@@ -74,7 +74,7 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
 
 // Case 6: a couple, its length above the previous one's.
 void COUPLE(Travail& w) {
-  const double L = TVD_X(3), D = TVD_X(4);
+  const double L = TVD_X(REPARTIE_X_LONGUEUR), D = TVD_X(REPARTIE_X_DENSITE);
   if (w.a.NB_COUPLE_XD > 0 && !(L > SURCH_ALG_COUPLE_XD_DE_RANG(w.a, w.a.NB_COUPLE_XD).X)) {
     SURCH_MESSAGE(MSG_ALG, SC_LONGUEURS);
     return;
@@ -100,7 +100,7 @@ void EFFACER_TABLE(Travail& w, bool globale) {
 void FIN(Travail& w) {
   if (!w.valide || w.sans_structure) return;
   SURCH_ALG_FIXER_TITRE(w.a, w.titre);
-  SURCH_ALG_FIXER_V0(w.a, TVD_X(2));
+  SURCH_ALG_FIXER_V0(w.a, TVD_X(REPARTIE_X_V0));
   if (N_VALIDE()) {
     const bool une = SURCH_SLOTS_NON_NULS(SLOT_DIR_LOCAL, NB_SLOTS_DIRECTION);
     const bool locale = w.stocke_loc || SURCH_SLOTS_NON_NULS(SLOT_DIR_LOCAL, N());
@@ -125,7 +125,7 @@ void SURCH_DEF_CHARGE_MOBILE_ALG(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK
   auto& g = GRAM_REPARTIE();
   g.debut_commande(ier);
   DEC_MOD::DEC_LG_CHAINE = 0;
-  TVD_X(1) = 1;
+  TVD_X(REPARTIE_X_NUMERO) = 1;
   // A couple line that leaves out its density on the first line takes 0.
   for (int i = 2; i <= 4; ++i) TVD_X(i) = 0;
   for (int i = 10; i <= 21; ++i) TVD_X(i) = 0;

@@ -46,17 +46,17 @@ int N() { return MDL_MODELE_MOD::MDL_NB_DDL; }
 bool N_VALIDE() { return N() == 3 || N() == 6; }
 
 void SLOTS_DEFAUT() {
-  TVD_X(1) = 1;
-  TVD_X(2) = 1;
+  TVD_X(CONVOI_X_NUMERO) = 1;
+  TVD_X(CONVOI_X_FILE) = 1;
   for (int i = 3; i <= 15 + N(); ++i) TVD_X(i) = 0;
-  TVD_X(22) = 0;
+  TVD_X(CONVOI_X_VOIES_CHARGEABLES) = 0;
   for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 22}) TVD_ICLE(i) = 0;
 }
 
 // Case 1: the number, the stored convoy as the starting values.
 void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
   const auto titre = SURCH_TITRE_LU(CAR);
-  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+  w.numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_NUMERO));
   if (w.numero < 1) {
     // The lines are still read, so that none is taken for a command; nothing is written.
     SURCH_MESSAGE(MSG_CONVOI, SC_NUMERO, w.numero);
@@ -75,11 +75,11 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
   if (!existe) return;
   SURCH_MESSAGE(MSG_CONVOI, SC_REDEFINITION, w.numero);
   if (!titre) w.titre = w.c.TITRE;
-  TVD_X(2) = w.c.NB_CAMIONS_FILE;
-  TVD_X(22) = w.c.NB_VOIES_CHARGEES_MAX;
-  TVD_ICLE(22) = w.c.NB_VOIES_CHARGEES_MAX >= 0 ? 1 : 0;
-  TVD_X(3) = w.c.LONG_ENCOMBREMENT;
-  TVD_X(4) = w.c.LARG_ENCOMBREMENT;
+  TVD_X(CONVOI_X_FILE) = w.c.NB_CAMIONS_FILE;
+  TVD_X(CONVOI_X_VOIES_CHARGEABLES) = w.c.NB_VOIES_CHARGEES_MAX;
+  TVD_ICLE(CONVOI_ICLE_LIMITE_VOIE) = w.c.NB_VOIES_CHARGEES_MAX >= 0 ? 1 : 0;
+  TVD_X(CONVOI_X_LONGUEUR) = w.c.LONG_ENCOMBREMENT;
+  TVD_X(CONVOI_X_LARGEUR) = w.c.LARG_ENCOMBREMENT;
   if (N_VALIDE()) {
     std::vector<double> loc(static_cast<std::size_t>(N())), glo(loc.size());
     bool est = false;
@@ -101,10 +101,10 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR, bool& fin) {
 // Case 3: one axle group. A stored axle keeps what the group leaves out, and
 // is rewritten only when the group gives its offsets again.
 void ESSIEU(Travail& w, VUES::VueV VA) {
-  std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(5));
+  std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_ESSIEU));
   if (n == 0) n = w.num_essieu_max + 1;
   w.num_essieu_max = n;
-  TVD_X(5) = 0;
+  TVD_X(CONVOI_X_ESSIEU) = 0;
   const auto& E = w.c.TAB_ESSIEUX;
   const auto trouve = std::find_if(E.begin(), E.begin() + std::min<std::ptrdiff_t>(w.c.NB_ESSIEU, std::ptrdiff_t(E.size())),
                                    [n](const SURCH_ESSIEU& e) { return e.NUM_ESSIEU == n; });
@@ -112,17 +112,17 @@ void ESSIEU(Travail& w, VUES::VueV VA) {
   if (trouve != E.begin() + std::min<std::ptrdiff_t>(w.c.NB_ESSIEU, std::ptrdiff_t(E.size()))) {
     const double stocke[4] = {trouve->ABSCISSE, trouve->POIDS, trouve->IMPACT_L, trouve->IMPACT_T};
     for (int k = 0; k < 4; ++k)
-      if (TVD_ICLE(6 + k) == 0) TVD_X(6 + k) = stocke[k];
+      if (TVD_ICLE(CONVOI_ICLE_ABSCISSE_DONNEE + k) == 0) TVD_X(CONVOI_X_ABSCISSE + k) = stocke[k];
     SURCH_MESSAGE(MSG_CONVOI, SC_ESSIEU, n);
-    ecrire = TVD_ICLE(1) != 0;
+    ecrire = TVD_ICLE(CONVOI_ICLE_DECALAGES) != 0;
   }
   if (ecrire) {
     SURCH_ESSIEU e;
     e.NUM_ESSIEU = n;
-    e.ABSCISSE = TVD_X(6);
-    e.POIDS = TVD_X(7);
-    e.IMPACT_L = TVD_X(8);
-    e.IMPACT_T = TVD_X(9);
+    e.ABSCISSE = TVD_X(CONVOI_X_ABSCISSE);
+    e.POIDS = TVD_X(CONVOI_X_POIDS);
+    e.IMPACT_L = TVD_X(CONVOI_X_CONTACT);
+    e.IMPACT_T = TVD_X(CONVOI_X_LARGEUR_CONTACT);
     e.TAB_YL_ROUE = SURCH_LISTE_REELS(VA);
     if (e.IMPACT_T <= 0 || e.TAB_YL_ROUE.empty()) SURCH_MESSAGE(MSG_ROUES, 0);
     if (e.IMPACT_T <= 0) e.IMPACT_T = 0;
@@ -131,7 +131,7 @@ void ESSIEU(Travail& w, VUES::VueV VA) {
     SURCH_CONV_SOUMETTRE_ESSIEU(w.c, e, ok);
   }
   for (int k = 6; k <= 9; ++k) TVD_X(k) = 0, TVD_ICLE(k) = 0;
-  TVD_ICLE(1) = 0;
+  TVD_ICLE(CONVOI_ICLE_DECALAGES) = 0;
 }
 
 // Cases 4 and 5: a direction clause starts its table again from zeros (the
@@ -194,8 +194,8 @@ bool ROUES_DANS_LA_LARGEUR(const SURCH_CONVOI& c, double largeur) {
 // Case 2: the convoy completed and written.
 void FIN(Travail& w) {
   if (!w.valide || w.sans_structure) return;
-  const bool longueur_donnee = TVD_X(3) > 0, largeur_donnee = TVD_X(4) > 0;
-  double longueur = TVD_X(3), largeur = TVD_X(4);
+  const bool longueur_donnee = TVD_X(CONVOI_X_LONGUEUR) > 0, largeur_donnee = TVD_X(CONVOI_X_LARGEUR) > 0;
+  double longueur = TVD_X(CONVOI_X_LONGUEUR), largeur = TVD_X(CONVOI_X_LARGEUR);
   ENCOMBREMENT(w.c, longueur, largeur, longueur_donnee, largeur_donnee);
   if (!ROUES_DANS_LA_LARGEUR(w.c, largeur)) {
     // A convoy whose wheels leave the truck is not written: the stored one stays.
@@ -203,8 +203,9 @@ void FIN(Travail& w) {
     return;
   }
   w.c.TITRE = w.titre;
-  w.c.NB_CAMIONS_FILE = DEC_MOD::DEC_ENTIER_LU(TVD_X(2));
-  w.c.NB_VOIES_CHARGEES_MAX = TVD_ICLE(22) == 1 ? DEC_MOD::DEC_ENTIER_LU(TVD_X(22)) : -1;
+  w.c.NB_CAMIONS_FILE = DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_FILE));
+  w.c.NB_VOIES_CHARGEES_MAX =
+      TVD_ICLE(CONVOI_ICLE_LIMITE_VOIE) == 1 ? DEC_MOD::DEC_ENTIER_LU(TVD_X(CONVOI_X_VOIES_CHARGEABLES)) : -1;
   w.c.LONG_ENCOMBREMENT = longueur;
   w.c.LARG_ENCOMBREMENT = largeur;
   w.c.LARGEUR_DEFINIE = largeur_donnee;
@@ -269,7 +270,7 @@ void SURCH_DEF_CONV(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::Vu
         break;
       case CONVOI_CAS_COEFFICIENTS:
         w.c.COEFFS_TRANS_RF = SURCH_LISTE_REELS(VA);
-        TVD_ICLE(5) = 0;
+        TVD_ICLE(CONVOI_ICLE_COEFFICIENTS) = 0;
         position = CONVOI_POS_COEF;
         break;
       default:  // a syntax error: the line was skipped, read again from the same step

@@ -36,27 +36,30 @@ void MESSAGE(int statut) { SURCH_DECODAGE_MOD::SURCH_MESSAGE(MSG_EUROCODE, 1, st
 // A class factor; false after a list error.
 bool COEFFICIENT(std::int32_t classe, VUES::VueV VA) {
   const std::vector<double> v = SURCH_DECODAGE_MOD::SURCH_LISTE_REELS(VA);
-  if ((TVD_ICLE(2) == MOT_TANDEMS || TVD_ICLE(3) == MOT_DENSITES) && v.size() > NB_FACTEURS) {
+  if ((TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_1) == MOT_TANDEMS ||
+       TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_2) == MOT_DENSITES) &&
+      v.size() > NB_FACTEURS) {
     MESSAGE(ST_LISTE);
     return false;
   }
-  if (TVD_ICLE(2) == MOT_TANDEMS) SURCH_EU_FIXER_TAB_COEFF_TS(v, classe);
-  if (TVD_ICLE(3) == MOT_DENSITES) SURCH_EU_FIXER_TAB_COEFF_UDL(v, classe);
-  if (TVD_ICLE(8) == MOT_LM2) SURCH_EU_FIXER_TAB_COEFF_BETA_LM2(TVD_X(4), classe);
+  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_1) == MOT_TANDEMS) SURCH_EU_FIXER_TAB_COEFF_TS(v, classe);
+  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_2) == MOT_DENSITES) SURCH_EU_FIXER_TAB_COEFF_UDL(v, classe);
+  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_3) == MOT_LM2)
+    SURCH_EU_FIXER_TAB_COEFF_BETA_LM2(TVD_X(EUROCODE_X_MODELE_2), classe);
   return true;
 }
 
 // A list of axle loads or densities; false after a list error.
 bool CHARGES(VUES::VueV VA) {
   const std::vector<double> v = SURCH_DECODAGE_MOD::SURCH_LISTE_REELS(VA);
-  if (TVD_ICLE(4) == MOT_TANDEMS) {
+  if (TVD_ICLE(EUROCODE_ICLE_LISTE_1) == MOT_TANDEMS) {
     if (v.size() > NB_CHARGES_TS) {
       MESSAGE(ST_LISTE);
       return false;
     }
     SURCH_EU_FIXER_TAB_POIDS_TS(v);
   }
-  if (TVD_ICLE(5) == MOT_DENSITES) SURCH_EU_FIXER_TAB_POIDS_UDL(v);
+  if (TVD_ICLE(EUROCODE_ICLE_LISTE_2) == MOT_DENSITES) SURCH_EU_FIXER_TAB_POIDS_UDL(v);
   return true;
 }
 
@@ -98,7 +101,7 @@ void SURCH_DEF_PARAMETRE_EUROCODE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
     }
     switch (cas) {
       case EUROCODE_CAS_CLASSE:
-        classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
+        classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(EUROCODE_X_CLASSE));
         if (classe < 1 || classe > 3) return MESSAGE(ST_CLASSE);
         position = EUROCODE_POS_COEFFS;
         break;
@@ -111,8 +114,10 @@ void SURCH_DEF_PARAMETRE_EUROCODE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
         position = EUROCODE_POS_CHARGES;
         break;
       case EUROCODE_CAS_COMBINAISON:
-        if (TVD_ICLE(6) == MOT_TANDEMS) SURCH_EU_FIXER_PSI_TS(TVD_X(2));
-        if (TVD_ICLE(7) == MOT_DENSITES) SURCH_EU_FIXER_PSI_UDL(TVD_X(3));
+        if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_COMBINAISON_1) == MOT_TANDEMS)
+          SURCH_EU_FIXER_PSI_TS(TVD_X(EUROCODE_X_COMBINAISON_1));
+        if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_COMBINAISON_2) == MOT_DENSITES)
+          SURCH_EU_FIXER_PSI_UDL(TVD_X(EUROCODE_X_COMBINAISON_2));
         position = EUROCODE_POS_PSI;
         break;
       case EUROCODE_CAS_FIN:

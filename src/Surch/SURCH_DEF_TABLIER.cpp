@@ -51,9 +51,9 @@ struct Travail {
 void SLOTS_DEFAUT() {
   for (int i = 1; i <= 5; ++i) TVD_ICLE(i) = 0;
   for (int i = 1; i <= 10; ++i) TVD_X(i) = 0;
-  TVD_X(1) = 1;
-  TVD_X(2) = 0.5;
-  TVD_X(9) = 2;
+  TVD_X(TABLIER_X_CLASSE) = 1;
+  TVD_X(TABLIER_X_PAS) = 0.5;
+  TVD_X(TABLIER_X_CLASSE_TRAFIC) = 2;
 }
 
 // The stored deck, when there is one, gives the starting values. One that
@@ -82,7 +82,7 @@ void DEBUT(Travail& w) {
 
 // A zone: a stored zone of that number is updated in place, any other is added.
 void ZONE(Travail& w) {
-  std::int32_t num = DEC_MOD::DEC_ENTIER_LU(TVD_X(8));
+  std::int32_t num = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_ZONE));
   if (num == 0) num = w.derniere_zone + 1;
   w.derniere_zone = num;
   std::int32_t pos = 0;
@@ -100,11 +100,11 @@ void ZONE(Travail& w) {
     SURCH_TABLIER_AJOUTER_ZONE(w.deck, z, ok);
     pos = w.deck.NB_ZONES;
   }
-  const double largeur = std::max(0.0, TVD_X(4));
-  const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(5)));
+  const double largeur = std::max(0.0, TVD_X(TABLIER_X_LARGEUR));
+  const std::int32_t voies = std::max(0, DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_VOIES)));
   SURCH_TABLIER_FIXER_PARAM_ZONE(w.deck, pos, nullptr, &largeur, &voies, &voies, nullptr);
-  TVD_ICLE(4) = TVD_ICLE(5) = 0;
-  TVD_X(4) = TVD_X(5) = TVD_X(8) = 0;
+  TVD_ICLE(TABLIER_ICLE_LARGEUR_DONNEE) = TVD_ICLE(TABLIER_ICLE_VOIES_DONNEES) = 0;
+  TVD_X(TABLIER_X_LARGEUR) = TVD_X(TABLIER_X_VOIES) = TVD_X(TABLIER_X_ZONE) = 0;
 }
 
 // The end: the deck completed and stored (unless its zones have no width).
@@ -125,7 +125,7 @@ void FIN(Travail& w) {
 // The deck bars; more than the structure's bars is an error (the deck is
 // stored all the same).
 void BARRES(Travail& w, VUES::VueV VA) {
-  TVD_ICLE(2) = 1;
+  TVD_ICLE(TABLIER_ICLE_BARRES) = 1;
   w.barres = SURCH_DECODAGE_MOD::SURCH_LISTE_ENTIERS(VA);
   SURCH_TABLIER_FIXER_NUMS_BARRES_TAB(w.deck, w.barres);
   SURCH_DORMEL_QORTAB_MOD::QORTAB_BARRESTABLIER(w.barres);
@@ -191,12 +191,13 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
     }
     switch (cas) {
       case TABLIER_CAS_CLASSE:
-        if (TVD_X(1) != 0) w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(1));
-        if (TVD_X(9) != 0) w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(9));
+        if (TVD_X(TABLIER_X_CLASSE) != 0) w.classe_pont = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE));
+        if (TVD_X(TABLIER_X_CLASSE_TRAFIC) != 0)
+          w.option_classe = DEC_MOD::DEC_ENTIER_LU(TVD_X(TABLIER_X_CLASSE_TRAFIC));
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_PARAMETRE:
-        if (TVD_X(2) != 0) w.param_calcul = TVD_X(2);
+        if (TVD_X(TABLIER_X_PAS) != 0) w.param_calcul = TVD_X(TABLIER_X_PAS);
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_ZONE:
@@ -219,7 +220,7 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         position = COEFFICIENTS(w, VA) ? TABLIER_POS_DISTRIBUTION_LIGNE : TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_DIFFUSION:
-        w.longdiff = TVD_X(10);
+        w.longdiff = TVD_X(TABLIER_X_DIFFUSION);
         SURCH_DORMEL_QORTAB_MOD::QORTAB_STOCKERLONGDIFF(w.longdiff);
         position = TABLIER_POS_CLAUSE;
         break;

@@ -44,8 +44,7 @@ void QORTAB_STOCKERBARTRANS(std::span<const std::int32_t> barres) {
 
 void QORTAB_STOCKERREPTRANS(std::span<const double> coeffs) {
   if (QORTAB.NB_REPTRANS == 0) {
-    int s = 0;
-    QORERR_MOD::QORERR(MSG_REPTRANS_SANS_BARRES, 1, s);
+    QORERR_MOD::QORERR_SIGNALER(MSG_REPTRANS_SANS_BARRES, 1);
     return;
   }
   if (coeffs.empty()) return;

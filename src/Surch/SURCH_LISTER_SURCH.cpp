@@ -252,8 +252,7 @@ bool CONVOI(const Sortie& s, std::int32_t num, int& ier) {
   if (st_loc == 0 && st_glo == 0) {
     PONDERATIONS(s, loc, glo, true);
   } else {
-    int m = num;
-    QORERR_MOD::QORERR(MSG_CONVOI, SC_DIRECTIONS_AUTRE_TYPE, m);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, SC_DIRECTIONS_AUTRE_TYPE, num);
   }
   if (c.NB_ESSIEU >= 1) {
     s.garder(1);

@@ -257,7 +257,7 @@ TEST_F(ChargeFixe, ExplicitCaseNumbersAreTruncated) {
 // The run kinds whose driver is not in this version answer 2190 and the
 // program's exit code says errors were reported; decoding goes on.
 TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
-  for (const char* famille : {"INCEN", "SPECT", "ACCELEROGRAMME"}) {
+  for (const char* famille : {"INCEN", "SPECT", "DYNAMIQUE"}) {
     SCOPED_TRACE(famille);
     DONNEES("poutre.qor", POUTRE + "EXECUTER " + famille + "\nECHO apres le calcul\nFINIR\n");
     EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
@@ -269,6 +269,15 @@ TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
   DONNEES("poutre.qor", POUTRE + "EXECUTER SURCH\nECHO apres le calcul\nFINIR\n");
   EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
   EXPECT_NE(sortie_.find("erreur : tablier non defini ou mal defini"), std::string::npos) << sortie_;
+  EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
+}
+
+// A time history on a structure without masses is refused with its message
+// (no matrix of masses to integrate), an error; decoding goes on.
+TEST_F(ChargeFixe, TimeHistoryWithoutMassesIsAnError) {
+  DONNEES("poutre.qor", POUTRE + "EXECUTER ACCELEROGRAMME\nECHO apres le calcul\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  EXPECT_NE(sortie_.find("pas de masses ou masses volumiques definies"), std::string::npos) << sortie_;
   EXPECT_NE(sortie_.find("apres le calcul"), std::string::npos) << sortie_;
 }
 

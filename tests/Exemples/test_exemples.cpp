@@ -38,6 +38,7 @@
 #include "ModesDenses.hpp"
 #include "OssatureDense.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Lib_principal/QOR_LIB_PRINCIPAL0.hpp"
@@ -837,6 +838,82 @@ TEST_F(Exemples, NaturalModesOfABeamWithACentralMass) {
   }
   ASSERT_EQ(listees.size(), 3u) << x.listing;
   for (std::size_t k = 0; k < 3; ++k) PROCHE(listees[k], frequence(k), 2e-4 * frequence(k), "listed frequency " << k + 1);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// 10b. A pier clamped at its foot, H = 8 m (E = 3E7, I = 0.5), with the deck's
+//    800 t at its head, under a triangular ground pulse along x (0 to 3 m/s2
+//    at 0.1 s, back to 0 at 0.2 s, then 0 to 0.4 s), average acceleration,
+//    no damping: a single oscillator of k = 3EI/H^3. Each stored step's
+//    head displacement against the exact response of u'' + w^2 u = -ag(t)
+//    with ag linear by pieces (the free and the linear forced response on
+//    each piece), to the scheme's phase error (w dt)^2/12 per radian; the
+//    envelope is the max and min of the stored steps; the base shear is
+//    k u at every step; the same pulse given as a list runs the same.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, PierUnderAGroundAccelerogram) {
+  namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+  const Execution& x = executer("accelerogramme");
+  sans_message(x);
+  const double E = 3e7, I = 0.5, H = 8.0, m = 800.0, k = 3 * E * I / (H * H * H), w = std::sqrt(k / m), dt = 0.01;
+  auto ag = [](double t) { return t <= 0.1 ? 30 * t : t <= 0.2 ? 3 - 30 * (t - 0.1) : 0.0; };
+  // Exact state at the grid times: on [t, t + dt] ag = g0 + s tau.
+  std::vector<double> exacte{0.0};
+  double u = 0, v = 0;
+  for (int i = 0; i < 40; ++i) {
+    const double t = i * dt, g0 = ag(t), s = (ag(t + dt) - g0) / dt;
+    const double A = u + g0 / (w * w), B = (v + s / (w * w)) / w;
+    u = A * std::cos(w * dt) + B * std::sin(w * dt) - (g0 + s * dt) / (w * w);
+    v = -A * w * std::sin(w * dt) + B * w * std::cos(w * dt) - s / (w * w);
+    exacte.push_back(u);
+  }
+  double amplitude = 0;
+  for (double e : exacte) amplitude = std::max(amplitude, std::fabs(e));
+  ASSERT_GT(amplitude, 1e-3);
+  double umax = -1e30, umin = 1e30;
+  for (int p = 1; p <= 41; ++p) {
+    SCOPED_TRACE(p);
+    TG::TIM_GEN_T_EFFET_STR r;
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, p);
+    ASSERT_TRUE(existe);
+    ASSERT_TRUE(r.TAB_DVA);
+    EXPECT_NEAR(r.TEMPS, (p - 1) * dt, 1e-12);
+    const double ux = (*r.TAB_DVA)(4, 1);  // node 2, x
+    const double phase = w * w * dt * dt / 12 * w * r.TEMPS;
+    EXPECT_NEAR(ux, exacte[std::size_t(p - 1)], 0.02 * amplitude + phase * amplitude);
+    EXPECT_EQ((*r.TAB_DVA)(1, 1), 0.0);  // the clamped foot
+    umax = std::max(umax, ux), umin = std::min(umin, ux);
+    // The base shear: the pier's stiffness times the head's displacement.
+    TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_REAC, existe, ier, p);
+    ASSERT_TRUE(existe);
+    EXPECT_NEAR(std::fabs((*r.TAB_REAC)(1, 1)), k * std::fabs(ux), 1e-4 * k * amplitude);  // the penalty of the support
+  }
+  TG::TIM_GEN_ENV_STR env;
+  bool existe = false;
+  int ier = 0;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(env, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(env.NB_PAS, 41);
+  EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 1), umax);
+  EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 2), umin);
+  EXPECT_EQ(std::string(env.TITRE.begin(), env.TITRE.end()), "impulsion triangulaire");
+
+  // Accelerogram 2, the same pulse given as a list to 0.2 s: its rows start
+  // at t = 0 as the recorded lines do, so its 21 steps are those of history 1.
+  TG::TIM_GEN_ENV_LIRE_EN_BD(env, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(env.NB_PAS, 21);
+  for (int p = 1; p <= 21; ++p) {
+    TG::TIM_GEN_T_EFFET_STR r1, r2;
+    TG::TIM_GEN_T_LIRE_EN_BD(r1, 1, TG::EFF_DVA, existe, ier, p);
+    TG::TIM_GEN_T_LIRE_EN_BD(r2, 2, TG::EFF_DVA, existe, ier, p);
+    ASSERT_TRUE(existe && r1.TAB_DVA && r2.TAB_DVA) << p;
+    EXPECT_EQ(r2.TEMPS, r1.TEMPS);
+    EXPECT_NEAR((*r2.TAB_DVA)(4, 1), (*r1.TAB_DVA)(4, 1), 1e-12 * amplitude) << p;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -373,7 +373,8 @@ TEST_F(ListingCommande, Items) {
       {"LISTER PHASAGE 4", 0, 0, {"      --- DEFINITION DU PHASAGE :    4 ---", B(20) + "Non defini"}, {}},
       {"LISTER MASSES", 0, 0, {" --- MASSES DYNAMIQUES NOEUDS ---", " Nombre total de masses aux noeuds:    0",
                             "--- MASSES DYNAMIQUES DES BARRES ---", " Nombre total de masses aux barres:    0"}, {}},
-      {"LISTER REPARTIE2", 0, 0, {}, {}},
+      // REPARTIE2, the synonym of REPARTIE, lists the same definitions.
+      {"LISTER REPARTIE2 3", 0, 0, {" --- DEFINITION DE LA CHARGE DE TYPE AL :          3 ---", B(20) + "Non defini"}, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.commande);

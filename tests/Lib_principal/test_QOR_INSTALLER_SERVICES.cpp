@@ -29,8 +29,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
             (std::multiset<std::string>{
                 "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie", "enveloppes des histoires temporelles",
-                "enveloppes des histoires temporelles"}));
+                "resultats d'incendie", "resultats d'incendie"}));
   // What the materials call above them: the cables are in.
   EXPECT_TRUE(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS().empty());
   // The phasing's creep and shrinkage by date is in, and so are its tendon losses.

@@ -30,6 +30,7 @@ import unicodedata
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'grammaires'))
 import codes as C  # noqa: E402
+import sorties as S  # noqa: E402
 import reference  # noqa: E402
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
@@ -269,23 +270,10 @@ def main():
         return 1
     sorties = {SORTIE_PAR: texte_par(entrees), SORTIE_DOC: doc, SORTIE_HPP: hpp,
                SORTIE_COMMANDES: texte_commandes_hpp(entrees)}
-    ecarts = 0
-    for chemin, texte in sorties.items():
-        if verifier:
-            try:
-                with open(chemin, encoding='utf-8') as f:
-                    actuel = f.read()
-            except OSError:
-                actuel = None
-            if actuel != texte:
-                print(f'dictionnaire : {os.path.relpath(chemin, RACINE)} n\'est pas a jour : '
-                      'lancer  python3 tools/dictionnaire/generer.py  et joindre le resultat au commit',
-                      file=sys.stderr)
-                ecarts += 1
-        else:
-            os.makedirs(os.path.dirname(chemin), exist_ok=True)
-            with open(chemin, 'w', encoding='utf-8') as f:
-                f.write(texte)
+    ecarts = S.ecrire_ou_verifier(
+        sorties, verifier, RACINE,
+        lambda c: print(f'dictionnaire : {c} n\'est pas a jour : '
+                        'lancer  python3 tools/dictionnaire/generer.py  et joindre le resultat au commit', file=sys.stderr))
     if verifier and not ecarts:
         print(f'dictionnaire : {len(entrees)} codes, sorties a jour')
     return 1 if ecarts else 0

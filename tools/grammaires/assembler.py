@@ -8,8 +8,8 @@ its grammars, written with labels, named cases, keyword names and mnemonics
 instead of positions and raw codes. The assembler writes src/<Dossier>/<module>.hpp
 and .cpp: for each grammar its sequence starts PT_<NOM> and codes TAB_<NOM>
 (16-bit arrays, as the grammar interpreter reads them), its cases
-(<NOM>_CAS_<cas>) and the positions of its labels (<NOM>_POS_<etiquette>) as
-named constants, and an accessor GRAM_<NOM>() returning the working grammar
+(<NOM>_CAS_<cas>), the positions of its labels (<NOM>_POS_<etiquette>) and its
+named slots (<NOM>_ICLE_<nom>, <NOM>_X_<nom>) as named constants, and an accessor GRAM_<NOM>() returning the working grammar
 (MDL_GRAMMAIRES_MOD::Grammaire).
 
     python3 tools/grammaires/assembler.py [SOURCE ...]             write the modules
@@ -26,6 +26,13 @@ stand alone):
                             padded with 0 before its closing error)
     zeros N                 N codes 0 after the last sequence, outside it
   cas NOM valeur            a case of the grammar
+  entier NOM s [n]          names the integer slot TVD_ICLE(s) (a run of n slots
+                            from s) for the handlers: <GRAMMAIRE>_ICLE_NOM = s
+  reel NOM s [n]            names the real slot TVD_X(s) (a run of n): <GRAMMAIRE>_X_NOM
+                            A slot name may stand for its number in ICLE, X and
+                            NOMBRE (an entier name in ICLE, a reel name in the others);
+                            a name is declared once per kind in a grammar, before
+                            its use, and its slots lie in the decoder's tables.
   sequence CAS [en P]       starts a sequence (an error zone) whose syntax
                             errors give case CAS: the assembler closes it with
                             ERREUR CAS. 'sequence -': a sequence not closed.
@@ -67,7 +74,7 @@ Steps (the codes of src/Decode/DEC_GRAMMAIRE_MOD.hpp, tools/grammaires/codes.py)
                             (ICLE 1 1), then VA @suite; an empty line before
                             them is passed over (with D it also sets
                             ICLE 17 2); anything else ends with the step given.
-Operands: a number; Mk (TDM_ITDIM(k), written -k) and, for a slot, Mk+d or
+Operands: a number; a slot name (for a slot); Mk (TDM_ITDIM(k), written -k) and, for a slot, Mk+d or
 Mk-d (written -k d); MOT_XXX (a keyword code as a value).
 """
 import glob
@@ -77,9 +84,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import codes as C  # noqa: E402
+import sorties as S  # noqa: E402
 
 RACINE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 MOTS = os.path.join(RACINE, 'src', 'Base', 'QOR_MOTS_CLES.hpp')
+DECODEUR = os.path.join(RACINE, 'src', 'Decode', 'DEC_MOD.hpp')
 OUTIL = 'tools/grammaires/assembler.py'
 
 # Steps of one code, by mnemonic.
@@ -97,6 +106,13 @@ def lire_mots():
         for m in re.finditer(r'^\s*(MOT_\w+) = (\d+),', f.read(), re.M):
             mots[m.group(1)] = int(m.group(2))
     return mots
+
+
+def lire_bornes():
+    """{'ICLE': size of TVD_ICLE, 'X': size of TVD_X}, as the decoder declares them."""
+    with open(DECODEUR, encoding='utf-8') as f:
+        texte = f.read()
+    return {k: int(re.search(rf'\bDEC_NB_{k}\s*=\s*(\d+)', texte).group(1)) for k in ('ICLE', 'X')}
 
 
 def jetons(texte):
@@ -124,6 +140,7 @@ class Grammaire:
         self.longueur = None
         self.zeros = 0
         self.etiquettes = {}  # label -> position
+        self.slots = {}       # (kind 'ICLE' or 'X', slot name) -> (first slot, count), in source order
         self.internes = 0     # labels made by the macros
 
     def valeur_cas(self, nom, ligne):
@@ -139,10 +156,12 @@ class Grammaire:
 class Lecteur:
     """Reads a source into its module, folder and grammars."""
 
-    def __init__(self, texte, mots, source):
+    def __init__(self, texte, mots, source, bornes=None):
         self.j = jetons(texte)
         self.i = 0
         self.mots = mots
+        self.bornes = bornes or lire_bornes()
+        self.g = None
         self.source = source
         self.module = self.dossier = None
         self.grammaires = []
@@ -181,15 +200,36 @@ class Lecteur:
             return [self.mot(t, ligne)]
         raise Erreur(f'ligne {ligne}: {quoi} attendu, lu {t!r}')
 
-    def slot(self, quoi):
-        """A slot operand: s, or Mk+d / Mk-d (-k d)."""
+    def slot(self, quoi, genre):
+        """A slot operand of kind genre ('ICLE' or 'X'): s, a slot name, or
+        Mk+d / Mk-d (-k d)."""
         ligne, t = self.suivant(quoi)
         m = re.fullmatch(r'M(\d+)([+-]\d+)', t)
         if m:
             return [-int(m.group(1)), int(m.group(2))]
         if re.fullmatch(r'\d+', t):
             return [int(t)]
+        if self.g is not None and (genre, t) in self.g.slots:
+            return [self.g.slots[(genre, t)][0]]
+        if self.g is not None and any(n == t for _, n in self.g.slots):
+            raise Erreur(f'ligne {ligne}: {t} ne nomme pas un slot {genre}')
         raise Erreur(f'ligne {ligne}: {quoi} attendu, lu {t!r}')
+
+    def declarer_slot(self, g, genre, ligne):
+        """entier|reel NOM s [n]: a named slot (or run of n slots) of the grammar."""
+        nom = self.suivant('le nom du slot')[1]
+        if not re.fullmatch(r'[A-Z][A-Z0-9_]*', nom) or re.fullmatch(r'M\d+', nom):
+            raise Erreur(f'ligne {ligne}: nom de slot illisible {nom!r}')
+        if (genre, nom) in g.slots:
+            raise Erreur(f'ligne {ligne}: {g.nom}: slot {genre} {nom} deja nomme')
+        s = self.entier('le numero du slot')
+        n = 1
+        if self.voir() is not None and re.fullmatch(r'\d+', self.voir()):
+            n = self.entier('le nombre de slots')
+        if s < 1 or n < 1 or s + n - 1 > self.bornes[genre]:
+            raise Erreur(f'ligne {ligne}: {g.nom}: slot {nom} ({s}, {n}) hors de TVD_{genre}'
+                         f'(1..{self.bornes[genre]})')
+        g.slots[(genre, nom)] = (s, n)
 
     def etiquette(self):
         ligne, t = self.suivant('@etiquette')
@@ -211,7 +251,7 @@ class Lecteur:
             elif t == 'dossier':
                 self.dossier = self.suivant('le dossier')[1]
             elif t == 'grammaire':
-                g = Grammaire(self.suivant('le nom de la grammaire')[1], ligne)
+                g = self.g = Grammaire(self.suivant('le nom de la grammaire')[1], ligne)
                 if any(x.nom == g.nom for x in self.grammaires):
                     raise Erreur(f'ligne {ligne}: grammaire {g.nom} deja definie')
                 self.grammaires.append(g)
@@ -226,6 +266,8 @@ class Lecteur:
                 if nom in g.cas:
                     raise Erreur(f'ligne {ligne}: cas {nom} deja defini')
                 g.cas[nom] = self.entier('la valeur du cas')
+            elif t in ('entier', 'reel'):
+                self.declarer_slot(g, 'ICLE' if t == 'entier' else 'X', ligne)
             elif t == 'sequence':
                 nom = self.suivant('le cas de la sequence')[1]
                 s = {'cas': None if nom == '-' else nom, 'en': None, 'items': [], 'ligne': ligne}
@@ -253,9 +295,9 @@ class Lecteur:
             base, n = t.split('*')
             cible += [SIMPLES[base]] * int(n)
         elif t == 'ICLE':
-            cible += [C.ICLE] + self.slot('le slot entier') + self.valeur('la valeur')
+            cible += [C.ICLE] + self.slot('le slot entier', 'ICLE') + self.valeur('la valeur')
         elif t == 'X':
-            cible += [C.NOMBRES] + self.slot('le slot reel') + self.valeur('le nombre de valeurs')
+            cible += [C.NOMBRES] + self.slot('le slot reel', 'X') + self.valeur('le nombre de valeurs')
         elif t == 'VA':
             cible += [C.VA, self.etiquette()]
         elif t == 'CAS':
@@ -278,7 +320,7 @@ class Lecteur:
         elif t == '[':
             cible.append(('choix', self.choix(g, ligne), ligne))
         elif t == 'NOMBRE':
-            s = self.slot('le slot reel')
+            s = self.slot('le slot reel', 'X')
             apres = g.etiquette_interne('nombre')
             alt = {'garde': [C.NOMBRES], 'drapeau': None, 'ligne': ligne,
                    'pas': [C.NOMBRES] + s + [1, C.VA, ('@', apres, ligne)]}
@@ -513,6 +555,8 @@ def generer(source, mots=None):
         hpp.append('};')
         for nom, p in sorted(publiques.items(), key=lambda x: x[1]):
             hpp.append(f'inline constexpr std::int32_t {g.nom}_POS_{nom} = {p};')
+        for (genre, nom), (s, _) in g.slots.items():
+            hpp.append(f'inline constexpr int {g.nom}_{genre}_{nom} = {s};')
         hpp.append(f'MDL_GRAMMAIRES_MOD::Grammaire& GRAM_{g.nom}();')
         hpp.append('')
         lignes = {p - 1: n for n, p in publiques.items()}
@@ -543,21 +587,10 @@ def main(argv):
         except Erreur as e:
             print('grammaires : ' + str(e), file=sys.stderr)
             return 1
-        for chemin, texte in sorties.items():
-            if verifier:
-                try:
-                    with open(chemin, encoding='utf-8') as f:
-                        actuel = f.read()
-                except OSError:
-                    actuel = None
-                if actuel != texte:
-                    print(f'grammaires : {os.path.relpath(chemin, RACINE)} n\'est pas a jour '
-                          f'(relancer {OUTIL} {os.path.relpath(os.path.abspath(source), RACINE)})',
-                          file=sys.stderr)
-                    ecarts += 1
-            else:
-                with open(chemin, 'w', encoding='utf-8') as f:
-                    f.write(texte)
+        ecarts += S.ecrire_ou_verifier(
+            sorties, verifier, RACINE,
+            lambda c: print(f'grammaires : {c} n\'est pas a jour '
+                            f'(relancer {OUTIL} {os.path.relpath(os.path.abspath(source), RACINE)})', file=sys.stderr))
     return 1 if ecarts else 0
 
 

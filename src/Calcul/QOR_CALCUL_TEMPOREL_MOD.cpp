@@ -1,0 +1,136 @@
+// QOR_CALCUL_TEMPOREL_MOD: the time-history run (see the header).
+#include "Calcul/QOR_CALCUL_TEMPOREL_MOD.hpp"
+
+#include <vector>
+
+#include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Dynamique/MPC_MATRICE_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+namespace QOR_CALCUL_TEMPOREL_MOD {
+
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+namespace {
+
+constexpr int STRUCTURE_POUR_CALCUL = 21;  // reading mode of "+k" for a time history
+
+enum Etape : int { TE_RIGIDITE = 10, TE_MASSE = 12, TE_SOLVEUR = 13 };
+
+void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
+
+// The accelerograms of the run: the numbers given with EXECUTE (truncated
+// toward zero), or every stored one.
+std::vector<std::int32_t> TE_LISTE(VUES::VueV VA, int& ier) {
+  ier = 0;
+  std::vector<std::int32_t> liste;
+  if (DEC_MOD::DEC_ETAT_LECTEUR.nb_liste > 0) return QOR_PILOTES_MOD::PIL_LISTE_EXPLICITE(VA, "accelerogramme");
+  std::int32_t nb = 0;
+  std::vector<std::int32_t> un(1);
+  MP3_ACCELEROGRAM_MOD::MP3_RECHERCHE_EN_BD(nb, un, ier);
+  if (ier != 0 || nb <= 0) return liste;
+  liste.assign(std::size_t(nb), 0);
+  MP3_ACCELEROGRAM_MOD::MP3_RECHERCHE_EN_BD(nb, liste, ier);
+  liste.resize(std::size_t(std::min<std::int32_t>(nb, std::int32_t(liste.size()))));
+  return liste;
+}
+
+// K, M from the stored masses, C from
+// the damping definitions; avec_c when one is stored.
+void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  TE_BANDEAU(" -- construction matrice rigidite --");
+  int barre = 0;
+  QRN::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  if (ier != 0) {
+    QORERR_MOD::QORERR(3015, 1, ier);
+    ier = TE_RIGIDITE;
+    return;
+  }
+  TE_BANDEAU(" -- construction matrice masse --");
+  bool ok_masse = false;
+  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
+  if (ier == 0 && !ok_masse) {
+    QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
+    ier = TE_MASSE;
+    return;
+  }
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(3015, 2, barre);
+    ier = TE_MASSE;
+    return;
+  }
+  TE_BANDEAU(" -- construction matrice amortissement --");
+  int e = 0;
+  std::int32_t nb_amort = 0;
+  std::vector<std::int32_t> un(1);
+  MP1_AMORTISSEMENT_MOD::MP1_RECHERCHE_EN_BD(1, nb_amort, un, e);
+  avec_c = e == 0 && nb_amort > 0;
+  if (!avec_c) return;
+  MPC_MATRICE_AMORTISSEMENT_MOD::MPC_CONSTRUIRE_C(PRS_MOD::PRS_LST_NUM_EXT_BAR, KB, WB, ier);
+}
+
+}  // namespace
+
+void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VUES::VueK KB, VUES::VueV WB,
+                               int& ier) {
+  ier = 0;
+  bool avec_c = false;
+  TE_MATRICES(avec_c, KB, WB, ier);
+  if (ier != 0) return;
+  TE_BANDEAU(" -- calcul temporel --");
+  TIM1_RESOL_MOD::TIM1_ANALYSE_HHT(accelerogrammes, TIM1_RESOL_MOD::TIM1_OK_TOUS_PAS, avec_c, ier, KB, WB);
+  if (ier != 0) {
+    ier = TE_SOLVEUR;
+    return;
+  }
+  // Each history computed in this run, published from its envelope.
+  for (const std::int32_t n : accelerogrammes) {
+    bool existe = false;
+    std::int32_t nb_pas = 0;
+    TIM1_RESOL_MOD::TIM1_HISTOIRE_CALCULEE(n, existe, nb_pas);
+    if (!existe) continue;
+    BD_ECRITURE_RESULTS_CHARG2_MOD::BD_ECRITURE_RESULTS_CHARG_2(QOR_RESU_RESULTATS::RES_HISTOIRE, n, WB, KB, ier);
+    if (ier != 0) {
+      int e = 1;
+      QORERR_MOD::QORERR(3016, 1, e);
+      ier = TE_SOLVEUR;
+      return;
+    }
+  }
+  int etudes = 0;
+  QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, etudes);
+}
+
+void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  namespace P = QOR_PILOTES_MOD;
+  (void)WA;  // the same reals as VA
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution calcul temporel  - ", "- Execution calcul temporel  - ", true);
+  int e = 0;
+  P::Cadre c;
+  if (!P::PIL_CADRE(VA, KA, c)) e = 1;
+  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
+  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
+  std::vector<std::int32_t> liste;
+  if (e == 0) liste = TE_LISTE(VA, e);
+  if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
+  // The solver of the special bars is not in this version.
+  if (e == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul temporel")) e = 1;
+  if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e);
+  if (e == 0) P::PIL_LIBERER(c);
+  P::PIL_BANNIERE("- Execution calcul temporel termine - ", "- Execution calcul temporel termine  - ", true);
+  ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;
+}
+
+}  // namespace QOR_CALCUL_TEMPOREL_MOD

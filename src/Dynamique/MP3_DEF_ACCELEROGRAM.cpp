@@ -1,0 +1,150 @@
+// MP3_DEF_ACCELEROGRAM: the accelerogram command (see the header).
+#include "Dynamique/MP3_DEF_ACCELEROGRAM.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
+#include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+
+namespace MP3_DEF_ACCELEROGRAM {
+
+namespace {
+
+namespace G = MP0_MASSE_PROPRE_MOD;
+namespace A = MP3_ACCELEROGRAM_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using namespace QOR_MOTS_CLES;
+
+constexpr int MESSAGE_ACC = 1203;
+constexpr std::int32_t NB_X = 10;  // real slots the grammar writes
+
+void LOC_NOMBRE_UTILISE() {
+  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+// Pivot 3 from the bar options (the last given wins), pivot 2 from the
+// reactions; false when the generalised stress named is not defined.
+bool LOC_PIVOTS(A::ACCELEROGRAM_STR& a) {
+  std::int32_t p3 = 0;
+  if (TVD_ICLE(7) > 0) p3 = 10 + TVD_ICLE(7);
+  if (TVD_ICLE(8) > 0) p3 = TVD_ICLE(8);
+  if (TVD_ICLE(9) > 0) p3 = 6 + TVD_ICLE(9);
+  if (TVD_ICLE(10) > 0) p3 = 16 + TVD_ICLE(10);
+  if (TVD_ICLE(11) > 0) {
+    const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(10));
+    std::vector<std::int32_t> numeros;
+    int ier = 0;
+    BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
+    std::int32_t rang = 0;
+    for (std::size_t k = 0; ier == 0 && k < numeros.size() && rang == 0; ++k)
+      if (numeros[k] == n) rang = std::int32_t(k + 1);
+    if (rang == 0) {
+      QORERR_MOD::QORERR_SIGNALER(2038, 1, n);
+      return false;
+    }
+    p3 = 20 + rang;
+  }
+  a.PIVOTS = {0, TVD_ICLE(12) > 0 ? TVD_ICLE(12) : 0, p3};
+  return true;
+}
+
+}  // namespace
+
+void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Decodage Accelerogramme -");
+  A::ACCELEROGRAM_STR acc;
+  auto& g = G::GRAM_ACCELEROGRAMME();
+  g.debut_commande(ier);
+  if (ier != 0) return;
+  for (int k = 1; k <= 12; ++k) TVD_ICLE(k) = 0;
+  for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  std::int32_t numero = 0;
+  bool erreur = false;
+  // The rows of the lists, by direction (all lists of one length).
+  std::array<std::vector<double>, 3> listes;
+  std::size_t nv = 0;
+  std::int32_t position = G::ACCELEROGRAMME_POS_DEBUT;
+  for (bool fin = false; !fin;) {
+    const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;  // the reader failed: nothing written
+    switch (cas) {
+      case G::ACCELEROGRAMME_CAS_ENTETE:
+        numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(9));
+        if (DEC_MOD::DEC_LG_CHAINE > 0) {
+          const auto t = CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE);
+          acc.TITRE.assign(t.begin(), t.end());
+        }
+        if (!LOC_PIVOTS(acc)) return void(ier = MP3_DEF_REFUSE);
+        position = G::ACCELEROGRAMME_POS_CORPS;
+        break;
+      case G::ACCELEROGRAMME_CAS_VALEUR:
+        if (TVD_ICLE(1) == MOT_PASTEMPS) acc.PAS_TEMPS = TVD_X(1);
+        if (TVD_ICLE(1) == MOT_BETA) acc.ANGLE_BETA = TVD_X(1);
+        if (TVD_ICLE(1) == MOT_VALEUR) acc.PONDERATION = TVD_X(1);
+        position = G::ACCELEROGRAMME_POS_CORPS;
+        break;
+      case G::ACCELEROGRAMME_CAS_METHODE:
+        if (TVD_X(3) == 1.0 || TVD_X(3) == 2.0 || TVD_X(3) == 3.0) acc.METHODE = std::int32_t(TVD_X(3));
+        acc.ALPHA_METHODE = TVD_ICLE(3) == MOT_PARAMMETHODE ? TVD_X(8) : 0.0;
+        position = G::ACCELEROGRAMME_POS_CORPS;
+        break;
+      case G::ACCELEROGRAMME_CAS_LIGNE:
+        A::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(acc, {0.0, TVD_X(4), TVD_X(5), TVD_X(6)});
+        TVD_X(4) = TVD_X(5) = TVD_X(6) = 0.0;
+        position = G::ACCELEROGRAMME_POS_LIGNES;
+        break;
+      case G::ACCELEROGRAMME_CAS_LISTE: {
+        const std::int32_t nb = std::max(DEC_MOD::DEC_LISTE_NB(), 0), origine = DEC_MOD::DEC_LISTE_ORIGINE();
+        DEC_MOD::DEC_LISTE_NB() = 0;
+        if (nv == 0) nv = std::size_t(nb);
+        if (std::size_t(nb) != nv) {
+          QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 2);
+          erreur = fin = true;
+          break;
+        }
+        const int d = TVD_ICLE(6) == 1 ? 2 : TVD_ICLE(5) == 1 ? 1 : 0;
+        static const char* const NOMS[] = {" X ", " Y ", " Z "};
+        QORERR_MOD::QORERR_ECRIRE_CANAUX(std::string("    - Direction -") + NOMS[d]);
+        listes[std::size_t(d)].assign(std::size_t(nb), 0.0);
+        for (std::int32_t k = 0; k < nb; ++k) listes[std::size_t(d)][std::size_t(k)] = VA(origine + k);
+        position = G::ACCELEROGRAMME_POS_LISTES;
+        break;
+      }
+      case G::ACCELEROGRAMME_CAS_SYNTAXE:
+        QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 1);
+        erreur = fin = true;
+        break;
+      default:  // the next command's word stays pending
+        fin = true;
+        break;
+    }
+    if (!fin) LOC_NOMBRE_UTILISE();
+  }
+  if (erreur || numero == 0) return;
+  if (!(acc.PAS_TEMPS > 0.0)) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 2);
+    return;
+  }
+  if (nv > 0) {
+    QORERR_MOD::QORERR_ECRIRE_CANAUX("    - Stockage -");
+    for (std::size_t i = 0; i < nv; ++i) {
+      A::Ligne l{0.0, 0.0, 0.0, 0.0};
+      for (std::size_t d = 0; d < 3; ++d)
+        if (!listes[d].empty()) l[d + 1] = listes[d][i];
+      A::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(acc, l);
+    }
+  }
+  A::MP3_ACCELEROGRAM_IMPLEMENTER_TEMPS(acc);
+  A::MP3_ACCELEROGRAM_ECRIRE_EN_BD(acc, numero, ier);
+}
+
+}  // namespace MP3_DEF_ACCELEROGRAM

@@ -1,0 +1,574 @@
+// TIM1_RESOL_MOD: see the header.
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace TIM1_RESOL_MOD {
+
+namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace MP3 = MP3_ACCELEROGRAM_MOD;
+namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+
+void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool total) {
+  s.alpha = alpha;
+  int e = 1;
+  QRN::TIM_HHT_DEF_COEFFICIENT(methode, total, dt, s.alpha, s.beta, s.gamma, s.a, e);
+  ier = e == 0 ? TIM1_OK : TIM1_CONSTANTES;
+}
+
+void Etat::dimensionner(std::size_t neq) {
+  for (auto* v : {&u0, &v0, &a0, &p0, &u1, &v1, &a1, &p1, &second, &tmp, &prod}) v->assign(neq, 0.0);
+}
+
+namespace {
+
+// a0 from M a0 = p0 - C v0 - f, f the stiffness or resisting forces at u0.
+void TIM1_A0(const Produit& C, const Resolution& MASSE, std::span<const double> f, Etat& e, int& ier) {
+  ier = TIM1_OK;
+  C(e.v0, e.prod);
+  for (std::size_t i = 0; i < e.second.size(); ++i) e.second[i] = e.p0[i] - e.prod[i] - f[i];
+  bool sain = true;
+  int r = 0;
+  MASSE(e.second, r, sain);
+  if (r != 0) {
+    ier = TIM1_RESOLUTION;
+    return;
+  }
+  e.a0 = e.second;
+}
+
+}  // namespace
+
+void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier) {
+  op.K(e.u0, e.tmp);
+  TIM1_A0(op.C, op.MASSE, e.tmp, e, ier);
+}
+
+void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier) {
+  ier = TIM1_OK;
+  const auto& A = s.a;
+  const double al = s.alpha;
+  const std::size_t n = e.u0.size();
+  // Right-hand side: the load, then the M, C and K terms of the start state.
+  for (std::size_t i = 0; i < n; ++i) {
+    e.second[i] = (1.0 + al) * e.p1[i] - al * e.p0[i];
+    e.tmp[i] = A[0] * e.u0[i] + A[2] * e.v0[i] + A[3] * e.a0[i];
+  }
+  op.M(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) {
+    e.second[i] += e.prod[i];
+    e.tmp[i] = A[1] * e.u0[i] + (A[4] + al) * e.v0[i] + A[5] * e.a0[i];
+  }
+  op.C(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) e.second[i] += e.prod[i];
+  if (al != 0.0) {
+    for (std::size_t i = 0; i < n; ++i) e.tmp[i] = al * e.u0[i];
+    op.K(e.tmp, e.prod);
+    for (std::size_t i = 0; i < n; ++i) e.second[i] += e.prod[i];
+  }
+  int r = 0;
+  bool sain = true;
+  op.KT(e.second, r, sain);
+  if (r != 0) {
+    ier = TIM1_RESOLUTION;
+    return;
+  }
+  // Divergence: a displacement beyond the threshold, or not a number.
+  for (double x : e.second)
+    if (!(std::abs(x) <= TIM1_DEPLA_MAX)) {
+      ier = TIM1_DIVERGENCE;
+      return;
+    }
+  for (std::size_t i = 0; i < n; ++i) {
+    e.u1[i] = e.second[i];
+    e.a1[i] = A[0] * (e.u1[i] - e.u0[i]) - A[2] * e.v0[i] - A[3] * e.a0[i];
+    e.v1[i] = e.v0[i] + A[6] * e.a0[i] + A[7] * e.a1[i];
+  }
+  e.u0.swap(e.u1);
+  e.v0.swap(e.v1);
+  e.a0.swap(e.a1);
+  e.p0.swap(e.p1);
+}
+
+namespace {
+
+// The history proper, on a state the caller owns.
+void TIM1_BOUCLE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
+                 const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie, Etat& e,
+                 int& ier) {
+  ier = TIM1_OK;
+  std::fill(e.u0.begin(), e.u0.end(), 0.0);
+  std::fill(e.v0.begin(), e.v0.end(), 0.0);
+  sol(0.0, e.p0);
+  TIM1_ACCELERATION_INITIALE(op, e, ier);
+  if (ier != TIM1_OK || nb_pas < 1) return;
+  // Step 1 is the state at rest at t = 0.
+  sortie(1, 0.0, e, ier);
+  for (int ipas = 2; ipas <= nb_pas && ier == TIM1_OK; ++ipas) {
+    const double t = double(ipas - 1) * dt;
+    sol(t, e.p1);
+    TIM1_PAS_HHT(s, op, e, ier);
+    if (ier == TIM1_OK) sortie(ipas, t, e, ier);
+  }
+}
+
+}  // namespace
+
+void EtatNL::dimensionner(std::size_t neq) {
+  e.dimensionner(neq);
+  for (auto* v : {&fs0, &fs1, &dp, &r, &du, &duit, &dfi}) v->assign(neq, 0.0);
+}
+
+void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& x, int& ier) {
+  op.FORCES(x.e.u0, x.fs0, ier);
+  if (ier == 0) TIM1_A0(op.C, op.MASSE, x.fs0, x.e, ier);
+}
+
+namespace {
+
+double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
+  double s = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+}  // namespace
+
+void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, EtatNL& x, int& iterations,
+                     double& residu, int& ier) {
+  Etat& e = x.e;
+  const auto& A = s.a;
+  const std::size_t n = e.u0.size();
+  ier = TIM1_OK;
+  iterations = 0;
+  residu = 0.0;
+  if (op.TANGENTE) {
+    op.TANGENTE(ier);
+    if (ier != 0) return;
+  }
+  // Effective load increment: dp + M (A2 v0 + A3 a0) + C (A4 v0 + A5 a0).
+  for (std::size_t i = 0; i < n; ++i) {
+    x.dp[i] = e.p1[i] - e.p0[i];
+    e.tmp[i] = A[2] * e.v0[i] + A[3] * e.a0[i];
+  }
+  op.M(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) {
+    x.dp[i] += e.prod[i];
+    e.tmp[i] = A[4] * e.v0[i] + A[5] * e.a0[i];
+  }
+  op.C(e.tmp, e.prod);
+  for (std::size_t i = 0; i < n; ++i) x.dp[i] += e.prod[i];
+  const double np = std::sqrt(TIM1_PRODUIT(x.dp, x.dp));
+  x.r = x.dp;
+  e.u1 = e.u0;
+  std::fill(x.duit.begin(), x.duit.end(), 0.0);
+  bool conv = false;
+  for (iterations = 1; iterations <= nw.iter_max && !conv; ++iterations) {
+    x.du = x.r;
+    int r = 0;
+    bool sain = true;
+    op.KT(x.du, r, sain);
+    if (r != 0) {
+      ier = TIM1_RESOLUTION;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      e.u1[i] += x.du[i];
+      x.duit[i] += x.du[i];
+    }
+    for (double u : e.u1)
+      if (!(std::abs(u) <= TIM1_DEPLA_MAX)) {
+        ier = TIM1_DIVERGENCE;
+        return;
+      }
+    op.FORCES(e.u1, x.fs1, ier);
+    if (ier != 0) return;
+    // New residual: the effective load increment less the resisting,
+    // inertia and damping increments of the increment so far.
+    op.M(x.duit, e.prod);
+    for (std::size_t i = 0; i < n; ++i) x.dfi[i] = x.fs1[i] - x.fs0[i] + A[0] * e.prod[i];
+    op.C(x.duit, e.prod);
+    for (std::size_t i = 0; i < n; ++i) x.r[i] = x.dp[i] - x.dfi[i] - A[1] * e.prod[i];
+    residu = std::sqrt(TIM1_PRODUIT(x.r, x.r));
+    const double energie = std::abs(TIM1_PRODUIT(x.r, x.du)), reference = std::abs(TIM1_PRODUIT(x.dp, x.duit));
+    conv = (residu <= nw.tol_force * np || residu <= 1e-14 * (1.0 + np)) &&
+           energie <= nw.tol_energie * std::max(reference, 1e-300);
+    if (!std::isfinite(residu)) {
+      ier = TIM1_DIVERGENCE;
+      return;
+    }
+  }
+  --iterations;
+  if (!conv) {
+    ier = TIM1_NON_CONVERGENCE;
+    return;
+  }
+  if (op.VALIDER) {
+    op.VALIDER(ier);
+    if (ier != 0) return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    e.a1[i] = e.a0[i] + A[0] * x.duit[i] - A[2] * e.v0[i] - A[3] * e.a0[i];
+    e.v1[i] = e.v0[i] + A[1] * x.duit[i] - A[4] * e.v0[i] - A[5] * e.a0[i];
+  }
+  e.u0.swap(e.u1);
+  e.v0.swap(e.v1);
+  e.a0.swap(e.a1);
+  e.p0.swap(e.p1);
+  x.fs0.swap(x.fs1);
+}
+
+void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
+                   const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
+                   std::size_t neq, int& ier) {
+  Etat e;
+  e.dimensionner(neq);
+  TIM1_BOUCLE(s, op, dt, nb_pas, sol, sortie, e, ier);
+}
+
+// ---- the kernel structure -----------------------------------------------------------------
+
+namespace {
+
+// A solve of the kernel on a vector in the equation numbering: the system's
+// right-hand side started, loaded node by node, solved, read back node by
+// node.
+Resolution TIM1_RESOLUTION_NOEUDS(int ndl, int nn, std::function<void()> init,
+                                  std::function<void(int, std::span<const double>, int&)> charger,
+                                  std::function<void(int&, bool&)> resoudre,
+                                  std::function<void(int, std::span<double>, int&)> lire) {
+  return [=](std::span<double> f, int& ier, bool& sain) {
+    ier = 0;
+    const auto noeud = [&](int n) { return f.subspan(std::size_t(ndl) * std::size_t(n - 1), std::size_t(ndl)); };
+    init();
+    for (int n = 1; n <= nn && ier == 0; ++n) charger(n, noeud(n), ier);
+    if (ier == 0) resoudre(ier, sain);
+    for (int n = 1; n <= nn && ier == 0; ++n) lire(n, noeud(n), ier);
+  };
+}
+
+}  // namespace
+
+Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB) {
+  Operateurs op;
+  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
+  op.M = QRN::QRN_MAT_MULTIPLICATEUR(QRN::MAT_M, KB, WB);
+  op.K = [KB, WB](std::span<const double> x, std::span<double> y) { QRN::QOR_M6_MAT_K_MULTIPLIER(x, y, KB, WB); };
+  if (avec_c)
+    op.C = [KB, WB](std::span<const double> x, std::span<double> y) { QRN::QOR_P6_MAT_C_MULTIPLIER(x, y, KB, WB); };
+  else
+    op.C = [](std::span<const double>, std::span<double> y) { std::fill(y.begin(), y.end(), 0.0); };
+  op.KT = TIM1_RESOLUTION_NOEUDS(
+      ndl, nn, [KB, WB] { QRN::QOR_K7_INIT_CHARGES(KB, WB); },
+      [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_K7_CHARGER_NOEUD(n, f, ier, KB, WB); },
+      [KB, WB](int& ier, bool& sain) { QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true); },
+      [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_K8_LIRE_DN(n, u, ier, KB, WB); });
+  op.MASSE = TIM1_RESOLUTION_NOEUDS(
+      ndl, nn, [KB, WB] { QRN::QOR_H7_INIT_CHARGES(KB, WB); },
+      [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_H7_CHARGER_NOEUD(n, f, ier, KB, WB); },
+      [KB, WB](int& ier, bool& sain) { QRN::QOR_H6_MAT_MC_RESOUDRE(ier, sain, KB, WB); },
+      [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_H8_LIRE_DN(n, u, ier, KB, WB); });
+  return op;
+}
+
+std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_t neq) {
+  std::vector<double> mr(3 * neq, 0.0), r(neq);
+  for (int d = 0; d < 3; ++d) {
+    if (d == 2 && ndl != 6) break;
+    std::fill(r.begin(), r.end(), 0.0);
+    for (std::size_t i = std::size_t(d); i < neq; i += std::size_t(ndl)) r[i] = 1.0;
+    op.M(r, std::span<double>(mr).subspan(std::size_t(d) * neq, neq));
+  }
+  return mr;
+}
+
+void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& acc, std::span<double> p) {
+  const std::size_t neq = p.size();
+  for (std::size_t i = 0; i < neq; ++i) p[i] = -(acc[0] * mr[i] + acc[1] * mr[neq + i] + acc[2] * mr[2 * neq + i]);
+}
+
+PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  PointsBarres pb;
+  ier = 0;
+  pb.ndl = QRN::QRN_NB_DDL(KB);
+  const std::size_t nb = std::size_t(std::max(nb_barres, 0));
+  pb.points.resize(nb);
+  pb.xs.resize(nb);
+  pb.relatif.resize(nb);
+  pb.noeuds.resize(nb);
+  for (int b = 1; b <= nb_barres; ++b) {
+    bool actif = false;
+    int e = 0;
+    QRN::QOR_G4_BAR_ETAT_ACTIVATION(b, actif, e, KB);
+    if (!actif) continue;
+    int n = 0;
+    QRN::QRN_LECT_NB_PTE_BAR(b, n, KB, e);
+    if (e != 0 || n <= 0) continue;
+    auto& pts = pb.points[std::size_t(b - 1)];
+    pts.assign(std::size_t(n), 0);
+    QRN::QRN_LECT_NUM_PTE_BAR(b, n, pts, KB, ier);
+    if (ier != 0) return pb;
+    std::array<double, 3> dir{};
+    double L = 0.0;
+    QRN::QOR_G4_BAR_L_C_DIR(b, L, dir, ier, KB, WB);
+    if (ier != 0) return pb;
+    QRN::QOR_G4_BAR_LIRE_NOEUDS(b, pb.noeuds[std::size_t(b - 1)], ier, KB);
+    if (ier != 0) return pb;
+    for (int p : pts) {
+      const double x = QRN::QOR_G5_X_ABSOLU_POINT(p, KB, WB);
+      pb.xs[std::size_t(b - 1)].push_back(x);
+      pb.relatif[std::size_t(b - 1)].push_back(L > 0.0 ? std::clamp(x / L, 0.0, 1.0) : 0.0);
+    }
+    pb.nbmax_pe = std::max(pb.nbmax_pe, n);
+  }
+  return pb;
+}
+
+void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
+  TG::TIM_GEN_RESU_STR r;
+  const std::int32_t nb = std::int32_t(pb.points.size());
+  r.TAB_NB_PE_BAR.assign(std::size_t(nb), 0);
+  r.TAB_XS_BAR.dimensionner(nb, pb.nbmax_pe);
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    const auto& x = pb.xs[std::size_t(b - 1)];
+    r.TAB_NB_PE_BAR[std::size_t(b - 1)] = std::int32_t(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) r.TAB_XS_BAR(b, std::int32_t(k + 1)) = x[k];
+  }
+  TG::TIM_GEN_RESU_ECRIRE_EN_BD(r, histoire, ier);
+}
+
+void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
+                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  ier = 0;
+  const int ndl = pb.ndl;
+  const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb, np = std::max(pb.nbmax_pe, 1);
+  TG::Table3 force, depla, accel, vites;
+  for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, np);
+  QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+  std::vector<double> F(static_cast<std::size_t>(ndl)), D(static_cast<std::size_t>(ndl));
+  for (std::int32_t b = 1; b <= nb; ++b) {
+    const auto& pts = pb.points[std::size_t(b - 1)];
+    const auto& nd = pb.noeuds[std::size_t(b - 1)];
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      int barre = 0, type = 0;
+      double x = 0.0;
+      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, barre, x, type, F, D, WB, KB, ier);
+      if (ier != 0) return;
+      const double r = pb.relatif[std::size_t(b - 1)][k];
+      for (int j = 1; j <= ndl; ++j) {
+        const std::int32_t row = ndl * (b - 1) + j;
+        force(row, std::int32_t(k + 1)) = F[std::size_t(j - 1)];
+        depla(row, std::int32_t(k + 1)) = D[std::size_t(j - 1)];
+        const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
+        accel(row, std::int32_t(k + 1)) = (1 - r) * e.a0[i0] + r * e.a0[i1];
+        vites(row, std::int32_t(k + 1)) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+      }
+    }
+  }
+  std::vector<double> reac(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+  for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
+    bool actif = false;
+    int c = 0;
+    QRN::QOR_G3_APPUI_ETAT_ACTIVATION(a, actif, c, KB);
+    if (!actif) continue;
+    QRN::QRN_LECT_EFFETS_APPUI(0, a, std::span<double>(reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)),
+                               WB, KB, c);
+  }
+  for (int passe : {1, 2}) {
+    TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe, {.force = &force, .depla = &depla, .accel = &accel, .vites = &vites,
+                                                  .reac = reac},
+                                     ier);
+    if (ier != 0) return;
+  }
+}
+
+namespace {
+
+// The histories of the last run and their step counts.
+std::vector<std::pair<std::int32_t, std::int32_t>> HISTOIRES_CALCULEES;
+
+}  // namespace
+
+void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas) {
+  existe = false;
+  for (const auto& [h, p] : HISTOIRES_CALCULEES)
+    if (h == n) {
+      existe = true;
+      nb_pas = p;
+    }
+}
+
+namespace {
+
+// The progress line of a step: the first, then every hundredth, or one
+// after a step of 3 s or more.
+struct Progression {
+  std::chrono::steady_clock::time_point ref = std::chrono::steady_clock::now();
+  void pas(int ipas) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool lent = now - ref >= std::chrono::seconds(3);
+    ref = now;
+    if (ipas == 1 || lent || ipas % 100 == 0) {
+      char l[64];
+      std::snprintf(l, sizeof l, "%20s---> pas_temps %6d", "", ipas);
+      QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
+    }
+  }
+};
+
+void TIM1_MESSAGE(int numero, int param, int statut) {
+  int e = statut;
+  QORERR_MOD::QORERR(numero, param, e);
+}
+
+}  // namespace
+
+int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
+  const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
+  Schema s;
+  int ier = 0;
+  TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier);
+  if (ier != TIM1_OK) {
+    TIM1_MESSAGE(3015, 1, 0);
+    return TIM1_CONSTANTES;
+  }
+  double alpha = s.alpha;
+  std::vector<int> ext(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
+  QRN::QOR_K6_MAT_KT_CONSTRUIRE(h.methode, true, h.dt, alpha, avec_c, ext, ier, KB, WB);
+  if (ier != 0) {
+    TIM1_MESSAGE(3015, 1, 2);
+    return TIM1_RESOLUTION;
+  }
+  const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+  const int nb_pas = h.nb_pas;
+  const std::int32_t num = h.numero;
+  Progression prog;
+
+  TG::TIM_GEN_ENV_STR env;
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+  const int nb_appuis = std::max(d.nb_appuis, 0);
+  const PointsBarres pb = TIM1_POINTS_BARRES(std::max(d.nb_barres, 0), KB, WB, ier);
+  if (ier != 0) {
+    TIM1_MESSAGE(3015, 1, 0);
+    return ier;
+  }
+  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0), pb.nbmax_pe, 1);
+  env.NBMAX_PE = pb.nbmax_pe;
+  env.PAS_TEMPS = h.dt;
+  env.PIVOTS = h.pivots;
+  env.TITRE = h.titre;
+  TIM1_DESCRIPTION(pb, num, ier);
+  if (ier != 0) {
+    TIM1_MESSAGE(3016, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
+
+  const std::vector<char> bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
+  TG::Table3 dva, fdva;
+  dva.dimensionner(std::int32_t(neq), 3);
+  fdva.dimensionner(std::int32_t(neq), 3);
+  TG::TIM_GEN_T_EFFET_STR pas;
+  int ier_bd = 0, fait = 0;
+  const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
+    prog.pas(ipas);
+    for (std::size_t i = 0; i < neq; ++i) {
+      dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
+      dva.v[neq + i] = e.v0[i];
+      dva.v[2 * neq + i] = e.a0[i];
+    }
+    op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
+    op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
+    op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
+    TG::TIM_GEN_T_VIDER(pas);
+    const std::int32_t num_pas = tous_pas ? ipas : 1;
+    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r);
+    if (r != 0) return;
+    // Every step under its own number, or only the last one under step 1
+    // (the envelope folds every step either way).
+    if (tous_pas || ipas == nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    if (ier_bd != 0) {
+      r = TG::TIM_ECHEC_BD;
+      return;
+    }
+    TG::TIM_GEN_ENV_CUMULER(env, pas);
+    env.NB_PAS = num_pas;
+    fait = ipas;
+  };
+  Etat e;
+  e.dimensionner(neq);
+  TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
+  // The envelope of the steps done is kept, also after a failure.
+  int ier_env = 0;
+  if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+  if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(num, env.NB_PAS);
+  if (ier == TIM1_DIVERGENCE) {
+    TIM1_MESSAGE(3015, 1, 3);
+    char l[96];
+    std::snprintf(l, sizeof l, "    - divergence au pas de temps %d (t = %g s) -", fait + 1, double(fait) * h.dt);
+    QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
+  } else if (ier == TIM1_RESOLUTION) {
+    TIM1_MESSAGE(3015, 1, 2);
+  } else if (ier != 0 || ier_env != 0) {
+    TIM1_MESSAGE(3016, 1, 1);
+    ier = TG::TIM_ECHEC_BD;
+  }
+  return ier;
+}
+
+void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
+                      VUES::VueK KB, VUES::VueV WB) {
+  ier = TIM1_OK;
+  HISTOIRES_CALCULEES.clear();
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("- Resolution analyse temporelle  - ");
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("");
+  // The mass system of the initial accelerations.
+  QRN::QOR_H6_MAT_MC_CONSTRUIRE(ier, KB, WB);
+  if (ier != 0) {
+    TIM1_MESSAGE(3015, 6, 0);
+    ier = TIM1_RESOLUTION;
+    return;
+  }
+  const std::size_t neq = std::size_t(QRN::QRN_NB_DDL(KB)) * std::size_t(QRN::QRN_NB_NOEUDS_MAX(KB));
+  for (const std::int32_t num : histoires) {
+    QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Accelerogramme : " + std::to_string(num));
+    MP3::ACCELEROGRAM_STR acc;
+    bool existe = false;
+    MP3::MP3_ACCELEROGRAM_LIRE_EN_BD(acc, num, existe, ier);
+    if (ier != 0) return;
+    if (!existe) {
+      // Named but not stored: said, and no result is published for it.
+      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - accelerogramme " + std::to_string(num) + " non defini : ignore -");
+      continue;
+    }
+    if (!MP3::MP3_ACCELEROGRAM_VERIFIER(acc)) {
+      QORERR_MOD::QORERR_SIGNALER(1203, 2, 0);
+      ier = TIM1_CONSTANTES;
+      return;
+    }
+    // The load of the ground's acceleration: -M R acc(t).
+    const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB);
+    const std::vector<double> mr = TIM1_CONSTRUIRE_MR(op, QRN::QRN_NB_DDL(KB), neq);
+    Histoire h{num, acc.METHODE, acc.ALPHA_METHODE, acc.PAS_TEMPS, MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc), acc.PIVOTS,
+               acc.TITRE, [&](double t, std::span<double> p) {
+                 TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);
+               }};
+    ier = TIM1_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
+    if (ier != 0) return;
+  }
+}
+
+}  // namespace TIM1_RESOL_MOD

@@ -1,0 +1,200 @@
+// TIM1_RESOL_MOD: direct time integration of a linear structure
+// M a + C v + K u = p(t) by the Newmark family with the Hilber-Hughes-Taylor
+// (HHT) alpha, and the time history under an accelerogram.
+//
+// The step loop is written once over the operators of the structure
+// (products by M, C, K, the solve by the effective stiffness KT, the solve
+// on the mass system) so that every time-history run (accelerograms,
+// convoys, forced loads) shares it: the run supplies p(t) at each step and
+// stores what it needs of the state after it.
+//
+// Step n -> n + 1 (total-form constants A0..A7 of TIM_HHT_MOD, alpha <= 0):
+//   KT u1 = (1 + alpha) p1 - alpha p0 + M (A0 u0 + A2 v0 + A3 a0)
+//           + C (A1 u0 + (A4 + alpha) v0 + A5 a0) + alpha K u0
+//   a1 = A0 (u1 - u0) - A2 v0 - A3 a0,   v1 = v0 + A6 a0 + A7 a1,
+// with KT = A0 M + A1 C + (1 + alpha) K. Start: M a0 = p0 - C v0 - K u0.
+// Vectors: NEQ = NDL x the kernel's node count, direction d of node n at
+// NDL (n - 1) + d - 1 (0-based).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace TIM1_RESOL_MOD {
+
+enum Statut : int {
+  TIM1_OK = 0,
+  TIM1_CONSTANTES = 1,    // time step not positive, alpha out of range, table not increasing
+  TIM1_RESOLUTION = 20,   // the solve by KT (or by the mass system) failed
+  TIM1_DIVERGENCE = 30,   // |u| > 1e10, or a value not finite
+};
+
+// y := A x over NEQ values.
+using Produit = std::function<void(std::span<const double> x, std::span<double> y)>;
+// f := A^-1 f; ier 0 or a failure; sain false after a small pivot.
+using Resolution = std::function<void(std::span<double> f, int& ier, bool& sain)>;
+
+struct Operateurs {
+  Produit M, C, K;
+  Resolution KT;     // the effective stiffness of the scheme's constants
+  Resolution MASSE;  // the mass system (a massless direction gives its load)
+};
+
+// The scheme's constants (TIM_HHT_MOD, total form).
+struct Schema {
+  double alpha = 0.0, beta = 0.25, gamma = 0.5;
+  std::array<double, 8> a{};
+};
+// From a method code, alpha and the time step, in the total form (the
+// linear step) or the incremental one (the Newton step, alpha 0 only);
+// status 1 when refused.
+void TIM1_SCHEMA(int methode, double dt, double alpha, Schema& s, int& ier, bool total = true);
+
+// The state at the start (0) and end (1) of a step, and the work vectors;
+// allocated once per history.
+struct Etat {
+  std::vector<double> u0, v0, a0, p0, u1, v1, a1, p1;
+  std::vector<double> second, tmp, prod;
+  void dimensionner(std::size_t neq);
+};
+
+// a0 from M a0 = p0 - C v0 - K u0 (u0, v0, p0 set by the caller).
+void TIM1_ACCELERATION_INITIALE(const Operateurs& op, Etat& e, int& ier);
+// One step: e.p1 holds p at the end of the step; fills u1, v1, a1, then
+// shifts them (and p1) into the start state. Status 20 (solve) or 30
+// (divergence: the start state then stays that of the step before).
+void TIM1_PAS_HHT(const Schema& s, const Operateurs& op, Etat& e, int& ier);
+
+// ---- structures with nonlinear bars: incremental Newmark, modified Newton ---------------
+
+// The operators of a structure whose bars resist by forces of their own:
+// FORCES(u, fs) the resisting forces at u from the state committed last
+// (VALIDER commits the state reached at the end of a step); TANGENTE
+// rebuilds the tangent effective stiffness K_t + A0 M + A1 C at the start of
+// a step (may be empty: KT kept), KT solves by it; MASSE as above.
+struct OperateursNL {
+  Produit M, C;
+  std::function<void(std::span<const double> u, std::span<double> fs, int& ier)> FORCES;
+  std::function<void(int& ier)> VALIDER, TANGENTE;
+  Resolution KT, MASSE;
+};
+
+struct Newton {
+  int iter_max = 50;
+  double tol_force = 1e-10;   // residual / effective load increment (Euclidean norms)
+  double tol_energie = 1e-12; // |residual . correction| / |load increment . increment|
+};
+
+// The state of a step of the incremental scheme, beside Etat: resisting
+// forces at u0 and the work vectors of the iterations.
+struct EtatNL {
+  Etat e;
+  std::vector<double> fs0, fs1, dp, r, du, duit, dfi;
+  void dimensionner(std::size_t neq);
+};
+
+// a0 from M a0 = p0 - C v0 - fs(u0).
+void TIM1_ACCELERATION_INITIALE_NL(const OperateursNL& op, EtatNL& e, int& ier);
+// One step: e.e.p1 holds p at its end. Iterates the displacement increment
+// until the residual is within the tolerances; status 40 when it is not
+// after iter_max iterations (iterations and residual then hold the last
+// values, the state is left at the start of the step), 20, 30 as above.
+void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& n, EtatNL& e, int& iterations,
+                     double& residu, int& ier);
+inline constexpr int TIM1_NON_CONVERGENCE = 40;
+
+// Threshold of the divergence test on the displacements.
+inline constexpr double TIM1_DEPLA_MAX = 1.0e10;
+
+// ---- time history under accelerograms on the kernel structure -----------------------------
+
+// The operators of the kernel structure (K, M and C built; KT built for the
+// history; MC built); `avec_c` false: C taken as zero.
+Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB);
+
+// M R: column d (1..3) is M times the unit ground translation along d (d = 3
+// only with NDL = 6), NEQ x 3 column by column.
+std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_t neq);
+// p = -sum_d acc(d) MR(:, d).
+void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& acc, std::span<double> p);
+
+// The study points of the structure's bars for the step tables: per bar
+// (internal number) its points in abscissa order, their relative abscissae
+// and its two end nodes; NBMAX_PE the most points of an active bar.
+struct PointsBarres {
+  int ndl = 0, nbmax_pe = 0;
+  std::vector<std::vector<int>> points;     // by bar, empty for an inactive bar
+  std::vector<std::vector<double>> xs;      // absolute abscissae
+  std::vector<std::vector<double>> relatif;  // in [0, 1]
+  std::vector<std::array<int, 2>> noeuds;
+};
+PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier);
+// The run description of the points (counts and abscissae by bar).
+void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier);
+
+// The bar and support tables of a step from its state (u, v, a in the
+// equation numbering): at every study point of every active bar the
+// efforts and displacements of u (global axes), the velocities and
+// accelerations of the bar's end nodes interpolated along it; the support
+// reactions of the last solve (zero when `au_repos`). Slot 1 and 2 of the
+// step record get the same values.
+void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
+                     TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier);
+
+// What a run keeps of each step: called after every step with the step
+// index (1..), its time and the state at its end (e.u0, e.v0, e.a0 after
+// the shift); a non-zero status stops the history.
+using Sortie = std::function<void(int ipas, double t, const Etat& e, int& ier)>;
+
+// Integrates the history: state at rest, a0 from the ground acceleration
+// at 0, then nb_pas steps (step 1 is the state at t = 0, step k at
+// (k - 1) dt); `sol(t, p)` gives the load p at t.
+void TIM1_HISTOIRE(const Schema& s, const Operateurs& op, double dt, int nb_pas,
+                   const std::function<void(double t, std::span<double> p)>& sol, const Sortie& sortie,
+                   std::size_t neq, int& ier);
+
+// One history on the kernel structure (K, M, C when avec_c, and MC built):
+// KT of its scheme, the steps from rest under the load p(t) = charge(t)
+// (step k at (k - 1) dt), the records of every step (TIM_GEN: node,
+// support and bar tables), its envelope with its pivots and title, its run
+// description, all under its number. Status 0, 1 (scheme refused), 20, 30 or
+// 2 (database), its message given; the records and the envelope of the
+// steps done stay stored after a failure.
+struct Histoire {
+  std::int32_t numero = 0;
+  int methode = 1;
+  double alpha = 0.0, dt = 0.0;
+  int nb_pas = 0;
+  std::array<std::int32_t, 3> pivots{};
+  std::vector<char> titre;
+  std::function<void(double t, std::span<double> p)> charge;
+};
+int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
+
+// Every step stored under its own number (true, the default) or only the
+// last one, under step 1 (the envelope then costs no database traffic per
+// step).
+inline bool TIM1_OK_TOUS_PAS = true;
+
+// Whether history n was integrated by the last run (its envelope written
+// then), and its step count.
+void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas);
+
+// The linear run under each accelerogram of the list (their numbers are the
+// histories' numbers), on the structure the driver built (K, M and C; C
+// only when avec_c): per history KT, the steps, the step records of every
+// kind (node, support and bar tables; every step under its own number when
+// tous_pas, else the last step under step 1), the envelope "+TEF0" of every
+// step and the run description. Status 0, 1 (an accelerogram refused: time
+// step, alpha, times), 20, 30, or the database's 2; each failure reported
+// by its message.
+void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
+                      VUES::VueK KB, VUES::VueV WB);
+
+}  // namespace TIM1_RESOL_MOD

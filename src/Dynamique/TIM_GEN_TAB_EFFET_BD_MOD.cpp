@@ -1,0 +1,383 @@
+// TIM_GEN_TAB_EFFET_BD_MOD: see the header.
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace TIM_GEN_TAB_EFFET_BD_MOD {
+
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
+namespace {
+
+constexpr double ENV_MAX0 = -1.0e20, ENV_MIN0 = 1.0e20;
+constexpr const char* NOM_ENV = "+TEF0";
+constexpr const char* NOM_RESU = "+TRF0";
+
+int TIM_STATUT(ENR::Statut s) { return s == ENR::ENR_OK ? TIM_OK : TIM_ECHEC_BD; }
+
+// "+TEF" + the kind in 4 columns + 2 blanks + the history in 10 columns.
+std::string TIM_NOM_PAS(int type_effet, std::int32_t num_histo) {
+  char nom[32];
+  std::snprintf(nom, sizeof nom, "+TEF%4d  %10d", type_effet, int(num_histo));
+  return nom;
+}
+
+std::optional<Table3>* TIM_TABLE_DU_TYPE(TIM_GEN_T_EFFET_STR& r, int type_effet) {
+  switch (type_effet) {
+    case EFF_REAC: return &r.TAB_REAC;
+    case EFF_DEPLA_B: return &r.TAB_DEPLA_B;
+    case EFF_FORCE_B: return &r.TAB_FORCE_B;
+    case EFF_CTR_B: return &r.TAB_CTR_B;
+    case EFF_PRESS_B: return &r.TAB_PRESS_B;
+    case EFF_CTRG_B: return &r.TAB_CTRG_B;
+    case EFF_DVA: return &r.TAB_DVA;
+    case EFF_FDVA: return &r.TAB_FDVA;
+    case EFF_ACCEL_B: return &r.TAB_ACCEL_B;
+    case EFF_VITES_B: return &r.TAB_VITES_B;
+    default: return nullptr;
+  }
+}
+
+bool TIM_DEUX_DIMENSIONS(int type_effet) {
+  return type_effet == EFF_REAC || type_effet == EFF_DVA || type_effet == EFF_FDVA;
+}
+
+// A table of three extents: the extents, then its slices one block each.
+void TIM_DECRIRE_TABLE3(Table3& a, ENR::Transferts& t) {
+  std::int32_t r = a.n1, c = a.n2, s = a.n3;
+  if (!t.entier(r).entier(c).entier(s).bornes({r, c, s}, 2)) return;
+  if (t.lecture()) a.dimensionner(std::max(r, 0), std::max(c, 0), std::max(s, 0));
+  const std::size_t bloc = std::size_t(a.n1) * std::size_t(a.n2);
+  for (std::int32_t k = 0; k < a.n3 && t; ++k) t.reels(std::span<double>(a.v).subspan(std::size_t(k) * bloc, bloc));
+}
+
+// The step record of one kind: its head, its time, its table.
+void TIM_DECRIRE_PAS(TIM_GEN_T_EFFET_STR& r, int type_effet, std::int32_t& num_pas, ENR::Transferts& t) {
+  t.entier(num_pas).entier(r.NBMAX_PE).entiers(r.PIVOTS).texte(r.TITRE).reel(r.TEMPS);
+  auto* table = TIM_TABLE_DU_TYPE(r, type_effet);
+  if (!table || !t) return;
+  if (t.lecture()) table->emplace();
+  if (TIM_DEUX_DIMENSIONS(type_effet))
+    VP_RESULTATS_PROPRES_MOD::VP_DECRIRE_TABLEAU(**table, t);
+  else
+    TIM_DECRIRE_TABLE3(**table, t);
+}
+
+// A pass of (rows, ends) into slot `indice` of a (rows, ends, 3) table.
+int TIM_FIXER_TRANCHE(std::optional<Table3>& cible, const Table3& source, int indice) {
+  if (!cible) {
+    cible.emplace();
+    cible->dimensionner(source.n1, source.n2, 3);
+  }
+  if (cible->n1 != source.n1 || cible->n2 != source.n2) return TIM_INCOHERENT;
+  const std::size_t bloc = std::size_t(source.n1) * std::size_t(source.n2);
+  std::copy(source.v.begin(), source.v.begin() + std::ptrdiff_t(bloc),
+            cible->v.begin() + std::ptrdiff_t(bloc * std::size_t(indice - 1)));
+  return TIM_OK;
+}
+
+void TIM_INITIALISER(Table3& t, std::int32_t n1, std::int32_t n2, std::int32_t n_extremes_par_groupe,
+                     std::int32_t groupes) {
+  t.dimensionner(std::max(n1, 0), std::max(n2, 0), n_extremes_par_groupe * groupes);
+  const std::size_t bloc = std::size_t(t.n1) * std::size_t(t.n2) * std::size_t(groupes);
+  std::fill(t.v.begin(), t.v.begin() + std::ptrdiff_t(bloc), ENV_MAX0);
+  std::fill(t.v.begin() + std::ptrdiff_t(bloc), t.v.end(), ENV_MIN0);
+}
+
+// Folds values (rows x cols, column by column, of a table with `n1s` rows)
+// into the envelope table's planes `kmax` and `kmin` (rows x cols each).
+void TIM_PLIER(Table3& env, std::int32_t kmax, std::int32_t kmin, const Table3& pas, std::int32_t kpas) {
+  const std::int32_t nr = std::min(env.n1, pas.n1), nc = std::min(env.n2, pas.n2);
+  for (std::int32_t j = 1; j <= nc; ++j)
+    for (std::int32_t i = 1; i <= nr; ++i) {
+      const double x = pas(i, j, kpas);
+      if (std::isnan(x)) continue;
+      double& hi = env(i, j, kmax);
+      double& lo = env(i, j, kmin);
+      hi = std::max(hi, x);
+      lo = std::min(lo, x);
+    }
+}
+
+// A plane of an envelope table, one block of n1 x n2 values.
+void TIM_DECRIRE_PLAN(Table3& a, std::int32_t k, ENR::Transferts& t) {
+  const std::size_t bloc = std::size_t(a.n1) * std::size_t(a.n2);
+  t.reels(std::span<double>(a.v).subspan(bloc * std::size_t(k - 1), bloc));
+}
+
+// The envelope's stream: head, nodes (per quantity: maxima, minima),
+// reactions, bar displacements (per quantity and extreme), then the six
+// other bar tables (rows, points, their two extremes).
+void TIM_DECRIRE_ENV(TIM_GEN_ENV_STR& e, ENR::Transferts& t) {
+  t.entier(e.NB_PAS).reel(e.PAS_TEMPS).entier(e.NBMAX_PE).entiers(e.PIVOTS).texte(e.TITRE);
+  std::int32_t n = e.TAB_DVA_ENV.n1;
+  if (!t.entier(n).borne(n, 6)) return;
+  if (t.lecture()) e.TAB_DVA_ENV.dimensionner(std::max(n, 0), 3, 2);
+  {
+    std::vector<double> bloc(std::size_t(e.TAB_DVA_ENV.n1) * 2);
+    for (std::int32_t q = 1; q <= 3 && t; ++q) {
+      const std::size_t nn = std::size_t(e.TAB_DVA_ENV.n1);
+      for (std::int32_t s = 1; s <= 2; ++s)
+        for (std::size_t i = 0; i < nn && !t.lecture(); ++i)
+          bloc[i + nn * std::size_t(s - 1)] = e.TAB_DVA_ENV(std::int32_t(i + 1), q, s);
+      t.reels(bloc);
+      for (std::int32_t s = 1; s <= 2; ++s)
+        for (std::size_t i = 0; i < nn && t.lecture(); ++i)
+          e.TAB_DVA_ENV(std::int32_t(i + 1), q, s) = bloc[i + nn * std::size_t(s - 1)];
+    }
+  }
+  std::int32_t s = e.TAB_REAC_ENV.n1;
+  if (!t.entier(s).borne(s, 4)) return;
+  if (t.lecture()) e.TAB_REAC_ENV.dimensionner(std::max(s, 0), 2);
+  t.reels(e.TAB_REAC_ENV.v);
+  std::int32_t r = e.TAB_DEPLA_B_DVA_ENV.n1, p = e.TAB_DEPLA_B_DVA_ENV.n2;
+  if (!t.entier(r).entier(p).bornes({r, p}, 12)) return;
+  if (t.lecture()) e.TAB_DEPLA_B_DVA_ENV.dimensionner(std::max(r, 0), std::max(p, 0), 6);
+  for (std::int32_t q = 1; q <= 3; ++q)
+    for (std::int32_t x = 1; x <= 2; ++x) TIM_DECRIRE_PLAN(e.TAB_DEPLA_B_DVA_ENV, q + 3 * (x - 1), t);
+  for (Table3* b : {&e.TAB_ACCEL_B_ENV, &e.TAB_VITES_B_ENV, &e.TAB_FORCE_B_ENV, &e.TAB_CTR_B_ENV,
+                    &e.TAB_PRESS_B_ENV, &e.TAB_CTRG_B_ENV}) {
+    std::int32_t rb = b->n1, pb = b->n2;
+    if (!t.entier(rb).entier(pb).bornes({rb, pb}, 4)) return;
+    if (t.lecture()) b->dimensionner(std::max(rb, 0), std::max(pb, 0), 2);
+    TIM_DECRIRE_PLAN(*b, 1, t);
+    TIM_DECRIRE_PLAN(*b, 2, t);
+  }
+  if (t.lecture()) e.alloue = bool(t);
+}
+
+void TIM_DECRIRE_RESU(TIM_GEN_RESU_STR& r, ENR::Transferts& t) {
+  for (auto&& f : r.OK_RESU) {
+    bool b = f;
+    t.logique(b);
+    f = b;
+  }
+  t.table(r.TAB_NB_PE_BAR);
+  std::int32_t reserve = 0;
+  VP_RESULTATS_PROPRES_MOD::VP_DECRIRE_ABSCISSES(r.TAB_XS_BAR, reserve, t);
+  t.table(r.TAB_NUM_BAR_RESU).table(r.TAB_NUM_NOD_RESU);
+}
+
+}  // namespace
+
+// ---- step records ---------------------------------------------------------------------------
+
+void TIM_GEN_T_VIDER(TIM_GEN_T_EFFET_STR& r) {
+  const std::int32_t n = r.NUM_PAS;
+  r = TIM_GEN_T_EFFET_STR{};
+  r.NUM_PAS = n;
+}
+
+void TIM_GEN_T_FIXER_EFFET_STR(TIM_GEN_T_EFFET_STR& r, std::int32_t num_pas, double temps, const Table3* dva,
+                               const Table3* fdva) {
+  r.NUM_PAS = num_pas;
+  r.TEMPS = temps;
+  if (dva) r.TAB_DVA = *dva;
+  if (fdva) {
+    r.TAB_FDVA.emplace();
+    r.TAB_FDVA->dimensionner(fdva->n1, 3);
+    std::copy(fdva->v.begin(), fdva->v.begin() + std::ptrdiff_t(std::size_t(fdva->n1) * 3), r.TAB_FDVA->v.begin());
+  }
+}
+
+void TIM_GEN_T_FIXER_EFFET_INDICE(TIM_GEN_T_EFFET_STR& r, int indice, const TablesBarres& t, int& ier) {
+  ier = TIM_OK;
+  if (indice < 1 || indice > 3) {
+    ier = TIM_INCOHERENT;
+    return;
+  }
+  const std::pair<const Table3*, std::optional<Table3>*> paires[] = {
+      {t.force, &r.TAB_FORCE_B}, {t.depla, &r.TAB_DEPLA_B}, {t.accel, &r.TAB_ACCEL_B}, {t.vites, &r.TAB_VITES_B},
+      {t.ctrg, &r.TAB_CTRG_B},   {t.ctr, &r.TAB_CTR_B},     {t.press, &r.TAB_PRESS_B}};
+  for (const auto& [source, cible] : paires)
+    if (source && (ier = TIM_FIXER_TRANCHE(*cible, *source, indice)) != TIM_OK) return;
+  if (!t.reac.empty()) {
+    Table3 col;
+    col.dimensionner(std::int32_t(t.reac.size()), 1);
+    std::copy(t.reac.begin(), t.reac.end(), col.v.begin());
+    if (!r.TAB_REAC) {
+      r.TAB_REAC.emplace();
+      r.TAB_REAC->dimensionner(col.n1, 3);
+    }
+    if (r.TAB_REAC->n1 != col.n1) {
+      ier = TIM_INCOHERENT;
+      return;
+    }
+    std::copy(col.v.begin(), col.v.end(), r.TAB_REAC->v.begin() + std::ptrdiff_t(std::size_t(col.n1) * (indice - 1)));
+  }
+}
+
+void TIM_GEN_T_ECRIRE_EN_BD(const TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int type_effet, int& ier,
+                            std::int32_t num_pas) {
+  if (num_pas < 1) {
+    ier = TIM_INCOHERENT;
+    return;
+  }
+  // The walk takes its values by reference: a copy of the head, the table
+  // lent as it is.
+  auto& m = const_cast<TIM_GEN_T_EFFET_STR&>(r);
+  ier = TIM_STATUT(ENR::ENR_ECRIRE(TIM_NOM_PAS(type_effet, num_histo), num_pas,
+                                   [&](ENR::Transferts& t) { TIM_DECRIRE_PAS(m, type_effet, num_pas, t); }));
+}
+
+void TIM_GEN_T_LIRE_EN_BD(TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int type_effet, bool& existe, int& ier,
+                          std::int32_t num_pas) {
+  existe = false;
+  std::int32_t lu = num_pas;
+  const auto s = ENR::ENR_LIRE(TIM_NOM_PAS(type_effet, num_histo), num_pas,
+                               [&](ENR::Transferts& t) { TIM_DECRIRE_PAS(r, type_effet, lu, t); }, existe);
+  ier = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION ? TIM_OK : TIM_STATUT(s);
+  if (s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION) existe = false;
+  if (existe && ier == TIM_OK) r.NUM_PAS = lu;
+}
+
+void TIM_GEN_T_ECRIRE_TOUT_EN_BD(const TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int& ier,
+                                 std::int32_t num_pas) {
+  ier = TIM_OK;
+  auto& m = const_cast<TIM_GEN_T_EFFET_STR&>(r);
+  for (int k : {EFF_DVA, EFF_FDVA, EFF_REAC, EFF_DEPLA_B, EFF_ACCEL_B, EFF_VITES_B, EFF_FORCE_B, EFF_CTR_B,
+                EFF_PRESS_B, EFF_CTRG_B}) {
+    // Kinds 7 and 8 both hold the two node tables.
+    const bool noeuds = k == EFF_DVA || k == EFF_FDVA;
+    if (noeuds ? !r.TAB_DVA : !*TIM_TABLE_DU_TYPE(m, k)) continue;
+    TIM_GEN_T_ECRIRE_EN_BD(r, num_histo, k, ier, num_pas);
+    if (ier != TIM_OK) return;
+  }
+}
+
+// ---- envelope -------------------------------------------------------------------------------
+
+void TIM_GEN_ENV_VIDER(TIM_GEN_ENV_STR& e) { e = TIM_GEN_ENV_STR{}; }
+
+void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds, int nb_appuis, int nb_barres,
+                             int nb_pe, int nb_ctrg) {
+  const int w = 2 * dim - 2;
+  const std::int32_t np = std::max(nb_pe, 0);
+  TIM_INITIALISER(e.TAB_DVA_ENV, ndl * nb_noeuds, 3, 2, 1);
+  TIM_INITIALISER(e.TAB_DEPLA_B_DVA_ENV, ndl * nb_barres, np, 2, 3);
+  TIM_INITIALISER(e.TAB_ACCEL_B_ENV, ndl * nb_barres, np, 2, 1);
+  TIM_INITIALISER(e.TAB_VITES_B_ENV, ndl * nb_barres, np, 2, 1);
+  TIM_INITIALISER(e.TAB_REAC_ENV, ndl * nb_appuis, 1, 2, 1);
+  e.TAB_REAC_ENV.n2 = 2, e.TAB_REAC_ENV.n3 = 1;  // (rows, 2)
+  TIM_INITIALISER(e.TAB_FORCE_B_ENV, ndl * nb_barres, np, 2, 1);
+  TIM_INITIALISER(e.TAB_CTR_B_ENV, w * nb_barres, np, 2, 1);
+  TIM_INITIALISER(e.TAB_PRESS_B_ENV, w * nb_barres, np, 2, 1);
+  TIM_INITIALISER(e.TAB_CTRG_B_ENV, std::max(nb_ctrg, 1) * nb_barres, np, 2, 1);
+  e.alloue = true;
+}
+
+void TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
+  if (!e.alloue) return;
+  if (pas.TAB_DVA) {
+    // Node table (rows, quantity q): folds into (rows, q, 1) and (rows, q, 2).
+    const Table3& d = *pas.TAB_DVA;
+    Table3& env = e.TAB_DVA_ENV;
+    const std::int32_t nr = std::min(env.n1, d.n1);
+    for (std::int32_t q = 1; q <= std::min(3, d.n2); ++q)
+      for (std::int32_t i = 1; i <= nr; ++i) {
+        const double x = d(i, q);
+        if (std::isnan(x)) continue;
+        env(i, q, 1) = std::max(env(i, q, 1), x);
+        env(i, q, 2) = std::min(env(i, q, 2), x);
+      }
+  }
+  if (pas.TAB_REAC) {
+    const Table3& r = *pas.TAB_REAC;
+    for (std::int32_t i = 1; i <= std::min(e.TAB_REAC_ENV.n1, r.n1); ++i) {
+      const double x = r(i, 1);
+      if (std::isnan(x)) continue;
+      e.TAB_REAC_ENV(i, 1) = std::max(e.TAB_REAC_ENV(i, 1), x);
+      e.TAB_REAC_ENV(i, 2) = std::min(e.TAB_REAC_ENV(i, 2), x);
+    }
+  }
+  // Bar tables: slot 1 of the step's (rows, ends, passes).
+  if (pas.TAB_DEPLA_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 1, 4, *pas.TAB_DEPLA_B, 1);
+  if (pas.TAB_VITES_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 2, 5, *pas.TAB_VITES_B, 1);
+  if (pas.TAB_ACCEL_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 3, 6, *pas.TAB_ACCEL_B, 1);
+  const std::pair<const std::optional<Table3>*, Table3*> barres[] = {
+      {&pas.TAB_ACCEL_B, &e.TAB_ACCEL_B_ENV}, {&pas.TAB_VITES_B, &e.TAB_VITES_B_ENV},
+      {&pas.TAB_FORCE_B, &e.TAB_FORCE_B_ENV}, {&pas.TAB_CTR_B, &e.TAB_CTR_B_ENV},
+      {&pas.TAB_PRESS_B, &e.TAB_PRESS_B_ENV}, {&pas.TAB_CTRG_B, &e.TAB_CTRG_B_ENV}};
+  for (const auto& [source, cible] : barres)
+    if (*source) TIM_PLIER(*cible, 1, 2, **source, 1);
+}
+
+void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, int& ier) {
+  auto& m = const_cast<TIM_GEN_ENV_STR&>(e);
+  ier = TIM_STATUT(ENR::ENR_ECRIRE(NOM_ENV, num_histo, [&](ENR::Transferts& t) { TIM_DECRIRE_ENV(m, t); }));
+}
+
+void TIM_GEN_ENV_LIRE_EN_BD(TIM_GEN_ENV_STR& e, std::int32_t num_histo, bool& existe, int& ier) {
+  TIM_GEN_ENV_VIDER(e);
+  existe = false;
+  const auto s = ENR::ENR_LIRE(NOM_ENV, num_histo, [&](ENR::Transferts& t) { TIM_DECRIRE_ENV(e, t); }, existe);
+  ier = TIM_STATUT(s);
+  if (ier != TIM_OK) {
+    existe = false;
+    TIM_GEN_ENV_VIDER(e);
+  }
+}
+
+void TIM_GEN_RECHERCHE_EN_BD(std::int32_t num_histo, bool& existe, std::int32_t& nb_pas, int& ier) {
+  existe = false;
+  std::int32_t n = 0;
+  const auto s = ENR::ENR_LIRE(NOM_ENV, num_histo, [&](ENR::Transferts& t) { t.entier(n); }, existe);
+  ier = TIM_STATUT(s);
+  if (existe && ier == TIM_OK) nb_pas = n;
+}
+
+void TIM_GEN_ENV_VERS_VOISINS(const TIM_GEN_ENV_STR& e, BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire& v) {
+  v = {};
+  v.nb_pas = e.NB_PAS;
+  v.pas_temps = e.PAS_TEMPS;
+  v.nb_max_pe = e.NBMAX_PE;
+  v.pivots = e.PIVOTS;
+  v.titre = e.TITRE;
+  v.reac_env = e.TAB_REAC_ENV;
+  v.force_b_env = e.TAB_FORCE_B_ENV;
+  v.depla_b_env = e.TAB_DEPLA_B_DVA_ENV;
+  v.ctr_b_env = e.TAB_CTR_B_ENV;
+  v.press_b_env = e.TAB_PRESS_B_ENV;
+  v.ctrg_b_env = e.TAB_CTRG_B_ENV;
+}
+
+// ---- run description ------------------------------------------------------------------------
+
+void TIM_GEN_RESU_VIDER(TIM_GEN_RESU_STR& r) { r = TIM_GEN_RESU_STR{}; }
+
+void TIM_GEN_RESU_ECRIRE_EN_BD(const TIM_GEN_RESU_STR& r, std::int32_t num_histo, int& ier) {
+  auto& m = const_cast<TIM_GEN_RESU_STR&>(r);
+  ier = TIM_STATUT(ENR::ENR_ECRIRE(NOM_RESU, num_histo, [&](ENR::Transferts& t) { TIM_DECRIRE_RESU(m, t); }));
+}
+
+void TIM_GEN_RESU_LIRE_EN_BD(TIM_GEN_RESU_STR& r, std::int32_t num_histo, bool& existe, int& ier) {
+  TIM_GEN_RESU_VIDER(r);
+  existe = false;
+  ier = TIM_STATUT(ENR::ENR_LIRE(NOM_RESU, num_histo, [&](ENR::Transferts& t) { TIM_DECRIRE_RESU(r, t); }, existe));
+  if (ier != TIM_OK) TIM_GEN_RESU_VIDER(r);
+}
+
+void TIM_GEN_INSTALLER_VOISINS() {
+  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  v.TIM_GEN_ENV_LIRE_EN_BD.installer(
+      [](std::int32_t numero, BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire& env, bool& trouve, int& ier) {
+        TIM_GEN_ENV_STR e;
+        TIM_GEN_ENV_LIRE_EN_BD(e, numero, trouve, ier);
+        if (trouve) TIM_GEN_ENV_VERS_VOISINS(e, env);
+      });
+  v.TIM_GEN_RESU_NB_SE_BAR.installer([](std::int32_t numero, std::int32_t barre, std::int32_t& nb, int& ier) {
+    TIM_GEN_RESU_STR r;
+    bool trouve = false;
+    TIM_GEN_RESU_LIRE_EN_BD(r, numero, trouve, ier);
+    nb = trouve && barre >= 1 && barre <= std::int32_t(r.TAB_NB_PE_BAR.size()) ? r.TAB_NB_PE_BAR[std::size_t(barre - 1)]
+                                                                               : 0;
+  });
+}
+
+}  // namespace TIM_GEN_TAB_EFFET_BD_MOD

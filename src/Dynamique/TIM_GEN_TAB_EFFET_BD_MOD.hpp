@@ -1,0 +1,144 @@
+// TIM_GEN_TAB_EFFET_BD_MOD: the result tables of the time histories (under
+// accelerograms, convoys or forced loads): the step records, the envelope
+// and the run description of a history, in the database.
+//
+// - Step record: the node tables of a step (TAB_DVA: u, v, a; TAB_FDVA:
+//   K u, C v, M a; NDL rows per node rank), the support reactions and the
+//   bar tables at the bars' first and last study points. Stored one kind at
+//   a time under "+TEF" + the kind (characters 5-8) + the history number
+//   (characters 11-20), sub-entity = the step number (from 1).
+// - Envelope "+TEF0" (sub-entity = the history): the head (step count, time
+//   step, NBMAX_PE, pivots, title) and nine tables whose last index is the
+//   extreme: 1 the largest value over the steps (created at -1e20), 2 the
+//   smallest (+1e20). TIM_GEN_ENV_CUMULER folds a step into it in memory,
+//   element by element (every step, the last one included).
+// - Run description "+TRF0" (sub-entity = the history): output flags, the
+//   study-point count of every bar and their abscissae, listed bars, nodes.
+//
+// Bar tables of a step: (row, end, pass) with row (b - 1) w + c for
+// component c of internal bar b (w = NDL for displacements, velocities,
+// accelerations and efforts, 2 DIM - 2 for stresses and pressures, the
+// generalised-stress count for those), end 1 the first study point, 2 the
+// last, pass 1..3 (both passes of a step hold the same values). Reactions:
+// (NDL (s - 1) + c, pass).
+// Statuses: 0, 1 a step number below 1 or extents that disagree, 2 the
+// database refused the transfer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+
+namespace TIM_GEN_TAB_EFFET_BD_MOD {
+
+using Table3 = BD_VOISINS_RESULTATS_MOD::Table3;
+
+// Kinds of the step records.
+enum TypeEffet : int {
+  EFF_REAC = 1,
+  EFF_DEPLA_B = 2,
+  EFF_FORCE_B = 3,
+  EFF_CTR_B = 4,
+  EFF_PRESS_B = 5,
+  EFF_CTRG_B = 6,
+  EFF_DVA = 7,
+  EFF_FDVA = 8,
+  EFF_ACCEL_B = 9,
+  EFF_VITES_B = 10,
+};
+
+enum Statut : int { TIM_OK = 0, TIM_INCOHERENT = 1, TIM_ECHEC_BD = 2 };
+
+struct TIM_GEN_T_EFFET_STR {
+  std::int32_t NUM_PAS = 0;
+  double TEMPS = 0.0;
+  std::int32_t NBMAX_PE = 0;
+  std::array<std::int32_t, 3> PIVOTS{};
+  std::vector<char> TITRE;
+  std::optional<Table3> TAB_DVA, TAB_FDVA;  // (NDL x node ranks, 3)
+  std::optional<Table3> TAB_DEPLA_B, TAB_VITES_B, TAB_ACCEL_B, TAB_FORCE_B;
+  std::optional<Table3> TAB_REAC;  // (NDL x supports, passes)
+  std::optional<Table3> TAB_CTR_B, TAB_PRESS_B, TAB_CTRG_B;
+};
+
+// Empties the record (tables and title released; NUM_PAS kept).
+void TIM_GEN_T_VIDER(TIM_GEN_T_EFFET_STR& r);
+// The step, its time and the node tables (copies; TAB_FDVA keeps 3 columns).
+void TIM_GEN_T_FIXER_EFFET_STR(TIM_GEN_T_EFFET_STR& r, std::int32_t num_pas, double temps, const Table3* dva,
+                               const Table3* fdva);
+
+// One pass of the bar tables and reactions: each table given (rows, ends)
+// goes to slot `indice` (1..3) of the record's (rows, ends, 3) table, created
+// at the first pass; reactions (rows) go to column `indice` of TAB_REAC.
+// Status 1 when the record holds the table with other extents.
+struct TablesBarres {
+  const Table3 *force = nullptr, *depla = nullptr, *accel = nullptr, *vites = nullptr;
+  std::span<const double> reac;
+  const Table3 *ctrg = nullptr, *ctr = nullptr, *press = nullptr;
+};
+void TIM_GEN_T_FIXER_EFFET_INDICE(TIM_GEN_T_EFFET_STR& r, int indice, const TablesBarres& t, int& ier);
+
+// The table of one kind written under the history and the step (status 1
+// for a step below 1, nothing written; 2 refused); read back (absent:
+// existe false).
+void TIM_GEN_T_ECRIRE_EN_BD(const TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int type_effet, int& ier,
+                            std::int32_t num_pas);
+void TIM_GEN_T_LIRE_EN_BD(TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int type_effet, bool& existe, int& ier,
+                          std::int32_t num_pas);
+// Every kind the record holds, in the order 7, 8, 1, 2, 9, 10, 3, 4, 5, 6.
+void TIM_GEN_T_ECRIRE_TOUT_EN_BD(const TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int& ier, std::int32_t num_pas);
+
+// ---- the envelope ---------------------------------------------------------------------------
+
+struct TIM_GEN_ENV_STR {
+  std::int32_t NB_PAS = 0;
+  double PAS_TEMPS = 0.0;
+  std::int32_t NBMAX_PE = 0;
+  std::array<std::int32_t, 3> PIVOTS{};
+  std::vector<char> TITRE;
+  bool alloue = false;
+  Table3 TAB_DVA_ENV;          // (NDL NN, 3, 2)
+  Table3 TAB_DEPLA_B_DVA_ENV;  // (NDL NB, NP, 3 x 2): k = quantity + 3 (extreme - 1)
+  Table3 TAB_ACCEL_B_ENV, TAB_VITES_B_ENV, TAB_FORCE_B_ENV;  // (NDL NB, NP, 2)
+  Table3 TAB_REAC_ENV;                                        // (NDL NS, 2)
+  Table3 TAB_CTR_B_ENV, TAB_PRESS_B_ENV;                      // ((2 DIM - 2) NB, NP, 2)
+  Table3 TAB_CTRG_B_ENV;                                      // (NB max(NG, 1), NP, 2)
+};
+
+void TIM_GEN_ENV_VIDER(TIM_GEN_ENV_STR& e);
+// The nine tables at their initial values (-1e20 maxima, +1e20 minima).
+void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds, int nb_appuis, int nb_barres,
+                             int nb_pe, int nb_ctrg);
+// Folds the tables the step record holds (slot 1 of its bar tables and
+// reactions) into the envelope: element by element max and min; NaN values
+// are passed over.
+void TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas);
+void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, int& ier);
+void TIM_GEN_ENV_LIRE_EN_BD(TIM_GEN_ENV_STR& e, std::int32_t num_histo, bool& existe, int& ier);
+// Whether history n has an envelope, and its step count.
+void TIM_GEN_RECHERCHE_EN_BD(std::int32_t num_histo, bool& existe, std::int32_t& nb_pas, int& ier);
+// The envelope as the results writers and the extraction take it.
+void TIM_GEN_ENV_VERS_VOISINS(const TIM_GEN_ENV_STR& e, BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire& v);
+
+// ---- the run description --------------------------------------------------------------------
+
+struct TIM_GEN_RESU_STR {
+  std::array<bool, 8> OK_RESU{};  // displacements, velocities, accelerations, efforts, reactions, stresses,
+                                  // pressures, generalised stresses
+  std::vector<std::int32_t> TAB_NB_PE_BAR;
+  Table3 TAB_XS_BAR;  // (bar, point)
+  std::vector<std::int32_t> TAB_NUM_BAR_RESU, TAB_NUM_NOD_RESU;
+};
+void TIM_GEN_RESU_VIDER(TIM_GEN_RESU_STR& r);
+void TIM_GEN_RESU_ECRIRE_EN_BD(const TIM_GEN_RESU_STR& r, std::int32_t num_histo, int& ier);
+void TIM_GEN_RESU_LIRE_EN_BD(TIM_GEN_RESU_STR& r, std::int32_t num_histo, bool& existe, int& ier);
+
+// Installs the entries through which the results writers and the
+// extraction read the envelopes and the run descriptions.
+void TIM_GEN_INSTALLER_VOISINS();
+
+}  // namespace TIM_GEN_TAB_EFFET_BD_MOD

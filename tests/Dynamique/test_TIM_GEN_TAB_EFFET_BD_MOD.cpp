@@ -1,0 +1,298 @@
+// The accelerogram store "+MP3" and the time-history result tables: their
+// layouts read word by word, the round trips, the ground acceleration at a
+// time (interpolated, rotated, weighted), the time origin of the two ways of
+// giving rows, the envelope as the max and min of the stored steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
+
+using namespace MP3_ACCELEROGRAM_MOD;
+using namespace TIM_GEN_TAB_EFFET_BD_MOD;
+
+class TablesTemporelles : public qor_test_bd::BaseTest {};
+
+namespace {
+
+ACCELEROGRAM_STR EXEMPLE() {
+  ACCELEROGRAM_STR a;
+  a.ANGLE_BETA = 0.25;
+  a.PONDERATION = 1.5;
+  a.PAS_TEMPS = 0.02;
+  a.METHODE = 3;
+  a.ALPHA_METHODE = -0.1;
+  for (int i = 0; i < 3; ++i) MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(a, {0.02 * i, 1.0 + i, -2.0 * i, 0.5});
+  a.PIVOTS = {0, 3, 12};
+  a.TITRE = {'N', 'S', '1'};
+  return a;
+}
+
+}  // namespace
+
+TEST_F(TablesTemporelles, AccelerogrammeStockeMotAMot) {
+  const ACCELEROGRAM_STR a = EXEMPLE();
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { MP3_ACCELEROGRAM_ECRIRE_EN_BD(a, 7, ier); });
+  ASSERT_EQ(ier, 0);
+  {
+    qor_test_bd::LectureBrute r("+MP3", 7);
+    EXPECT_EQ(r.Ds(3), (std::vector<double>{0.25, 1.5, 0.02}));
+    EXPECT_EQ(r.I(), 3);
+    EXPECT_EQ(r.D(), -0.1);
+    EXPECT_EQ(r.I(), 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(r.D(), 0.02 * i);
+      EXPECT_EQ(r.Ds(3), (std::vector<double>{1.0 + i, -2.0 * i, 0.5}));
+    }
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{0, 3, 12}));
+    EXPECT_EQ(r.I(), 3);
+    EXPECT_EQ(r.C(3), "NS1");
+    EXPECT_EQ(r.mots(), mots);
+  }
+  ACCELEROGRAM_STR b;
+  bool existe = false;
+  MP3_ACCELEROGRAM_LIRE_EN_BD(b, 7, existe, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(b.TAB_T_ACC, a.TAB_T_ACC);
+  EXPECT_EQ(b.TITRE, a.TITRE);
+  EXPECT_EQ(b.PIVOTS, a.PIVOTS);
+  EXPECT_EQ(b.METHODE, 3);
+
+  // Not stored: defaults, no failure; the list of stored numbers.
+  MP3_ACCELEROGRAM_LIRE_EN_BD(b, 8, existe, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(b.PONDERATION, 1.0);
+  EXPECT_EQ(b.METHODE, 1);
+  MP3_ACCELEROGRAM_ECRIRE_EN_BD(a, 2, ier);
+  std::int32_t nb = 0;
+  std::vector<std::int32_t> num(1);
+  MP3_RECHERCHE_EN_BD(nb, num, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(nb, 2);
+  EXPECT_EQ(num[0], 2);
+}
+
+TEST(Accelerogramme, AccelerationAUnInstant) {
+  ACCELEROGRAM_STR a;
+  a.PAS_TEMPS = 0.1;
+  for (const Ligne& l : {Ligne{0.0, 1.0, 0.0, 2.0}, Ligne{0.1, 3.0, 4.0, 0.0}, Ligne{0.3, -1.0, 0.0, 0.0}})
+    MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(a, l);
+  struct Cas {
+    double t;
+    std::array<double, 3> g;
+  };
+  const Cas cas[] = {{-0.05, {0, 0, 0}},   {0.0, {1, 0, 2}},   {0.05, {2, 2, 1}},  {0.1 + 1e-12, {3, 4, 0}},
+                     {0.2, {1, 2, 0}},     {0.3, {-1, 0, 0}},  {7.0, {-1, 0, 0}}};
+  for (const auto& k : cas) {
+    const auto g = MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(a, k.t);
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(g[std::size_t(d)], k.g[std::size_t(d)], 1e-12) << k.t << " " << d;
+  }
+  // Turned by 90 degrees about z and weighted by 2: (x, y, z) -> 2 (-y, x, z).
+  a.ANGLE_BETA = std::numbers::pi / 2;
+  a.PONDERATION = 2.0;
+  const auto g = MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(a, 0.1);
+  EXPECT_NEAR(g[0], -8.0, 1e-12);
+  EXPECT_NEAR(g[1], 6.0, 1e-12);
+  EXPECT_NEAR(g[2], 0.0, 1e-12);
+
+  // A run needs a positive step and strictly increasing times.
+  EXPECT_TRUE(MP3_ACCELEROGRAM_VERIFIER(a));
+  a.TAB_T_ACC[2][0] = 0.1;
+  EXPECT_FALSE(MP3_ACCELEROGRAM_VERIFIER(a));
+  a.TAB_T_ACC[2][0] = 0.3;
+  a.PAS_TEMPS = 0.0;
+  EXPECT_FALSE(MP3_ACCELEROGRAM_VERIFIER(a));
+}
+
+// Rows given as a list are put on the grid from t = 0, as recorded lines.
+TEST(Accelerogramme, LaGrilleCommenceAZero) {
+  ACCELEROGRAM_STR a;
+  a.PAS_TEMPS = 0.5;
+  for (double x : {1.0, 2.0, 3.0}) MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(a, {0.0, x, 0.0, 0.0});
+  MP3_ACCELEROGRAM_IMPLEMENTER_TEMPS(a);
+  for (int i = 1; i <= 3; ++i) {
+    double t = -1;
+    std::array<double, 3> g{};
+    MP3_ACCELEROGRAM_LIRE_TAB_T_ACC(a, i, t, g);
+    EXPECT_EQ(t, 0.5 * (i - 1));
+    EXPECT_EQ(g[0], double(i));
+  }
+  EXPECT_DOUBLE_EQ(MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(a, 0.0)[0], 1.0);
+}
+
+namespace {
+
+Table3 TABLE(std::int32_t n1, std::int32_t n2, double base) {
+  Table3 t;
+  t.dimensionner(n1, n2);
+  for (std::size_t i = 0; i < t.v.size(); ++i) t.v[i] = base + double(i);
+  return t;
+}
+
+}  // namespace
+
+// A step record of kind 7 (the node tables) and of kind 3 (bar efforts by
+// pass) read word by word under "+TEF" + kind + history.
+TEST_F(TablesTemporelles, EnregistrementDuPasMotAMot) {
+  TIM_GEN_T_EFFET_STR p;
+  const Table3 dva = TABLE(6, 3, 10.0), fdva = TABLE(6, 3, 50.0), f = TABLE(3, 2, -7.0);
+  TIM_GEN_T_FIXER_EFFET_STR(p, 4, 0.75, &dva, &fdva);
+  int ier = -1;
+  TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &f}, ier);
+  EXPECT_EQ(ier, 0);
+  TIM_GEN_T_FIXER_EFFET_INDICE(p, 2, {.force = &f}, ier);
+  const Table3 autre = TABLE(4, 2, 0.0);
+  TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &autre}, ier);
+  EXPECT_EQ(ier, TIM_INCOHERENT);
+
+  auto m7 = qor_test_bd::MOTS_ECRITS([&] { TIM_GEN_T_ECRIRE_EN_BD(p, 3, EFF_DVA, ier, 4); });
+  ASSERT_EQ(ier, 0);
+  {
+    qor_test_bd::LectureBrute r("+TEF   7           3", 4);
+    EXPECT_EQ(r.I(), 4);
+    EXPECT_EQ(r.I(), 0);
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_EQ(r.I(), 0);
+    EXPECT_EQ(r.D(), 0.75);
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{6, 3}));
+    EXPECT_EQ(r.Ds(18), dva.v);
+    EXPECT_EQ(r.mots(), m7);
+  }
+  auto m3 = qor_test_bd::MOTS_ECRITS([&] { TIM_GEN_T_ECRIRE_EN_BD(p, 3, EFF_FORCE_B, ier, 4); });
+  ASSERT_EQ(ier, 0);
+  {
+    qor_test_bd::LectureBrute r("+TEF   3           3", 4);
+    EXPECT_EQ(r.Is(6), (std::vector<std::int32_t>{4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.D(), 0.75);
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{3, 2, 3}));
+    EXPECT_EQ(r.Ds(6), f.v);
+    EXPECT_EQ(r.Ds(6), f.v);
+    EXPECT_EQ(r.Ds(6), std::vector<double>(6, 0.0));
+    EXPECT_EQ(r.mots(), m3);
+  }
+  TIM_GEN_T_ECRIRE_EN_BD(p, 3, EFF_DVA, ier, 0);
+  EXPECT_EQ(ier, TIM_INCOHERENT);
+
+  TIM_GEN_T_EFFET_STR q;
+  bool existe = false;
+  TIM_GEN_T_LIRE_EN_BD(q, 3, EFF_FORCE_B, existe, ier, 4);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(q.NUM_PAS, 4);
+  EXPECT_EQ(q.TEMPS, 0.75);
+  ASSERT_TRUE(q.TAB_FORCE_B);
+  EXPECT_EQ(q.TAB_FORCE_B->v, p.TAB_FORCE_B->v);
+  TIM_GEN_T_LIRE_EN_BD(q, 3, EFF_FORCE_B, existe, ier, 5);
+  EXPECT_FALSE(existe);
+}
+
+// The envelope of three stored steps is their max and min, element by
+// element, whatever the order; it survives its record.
+TEST_F(TablesTemporelles, EnveloppeMaxMinDesPasStockes) {
+  TIM_GEN_ENV_STR e;
+  TIM_GEN_ENV_ALLOUER_ENV(e, 3, 2, 2, 1, 2, 2, 0);
+  EXPECT_EQ(e.TAB_DVA_ENV(1, 1, 1), -1e20);
+  EXPECT_EQ(e.TAB_DVA_ENV(6, 3, 2), 1e20);
+  const double u[3] = {1.0, -4.0, 2.5};
+  int ier = -1;
+  for (int k = 0; k < 3; ++k) {
+    TIM_GEN_T_EFFET_STR p;
+    Table3 dva = TABLE(6, 3, 0.0), fdva = TABLE(6, 3, 0.0), f = TABLE(6, 2, 0.0);
+    for (double& x : dva.v) x *= u[k];
+    for (double& x : f.v) x = -u[k];
+    TIM_GEN_T_FIXER_EFFET_STR(p, k + 1, 0.1 * k, &dva, &fdva);
+    const std::vector<double> reac{u[k], 2 * u[k], 0.0};
+    TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &f, .reac = reac}, ier);
+    TIM_GEN_T_ECRIRE_TOUT_EN_BD(p, 9, ier, k + 1);
+    ASSERT_EQ(ier, 0);
+  }
+  // Folded from the records read back.
+  for (int k = 1; k <= 3; ++k) {
+    TIM_GEN_T_EFFET_STR p;
+    bool existe = false;
+    for (int kind : {EFF_DVA, EFF_REAC, EFF_FORCE_B}) {
+      TIM_GEN_T_EFFET_STR lu;
+      TIM_GEN_T_LIRE_EN_BD(lu, 9, kind, existe, ier, k);
+      ASSERT_TRUE(existe);
+      if (lu.TAB_DVA) p.TAB_DVA = lu.TAB_DVA;
+      if (lu.TAB_REAC) p.TAB_REAC = lu.TAB_REAC;
+      if (lu.TAB_FORCE_B) p.TAB_FORCE_B = lu.TAB_FORCE_B;
+    }
+    TIM_GEN_ENV_CUMULER(e, p);
+  }
+  e.NB_PAS = 3;
+  e.PAS_TEMPS = 0.1;
+  e.PIVOTS = {0, 2, 5};
+  e.TITRE = {'a', 'b'};
+  for (std::int32_t i = 1; i <= 6; ++i)
+    for (std::int32_t q = 1; q <= 3; ++q) {
+      const double x = double((i - 1) + 6 * (q - 1));
+      EXPECT_EQ(e.TAB_DVA_ENV(i, q, 1), x * 2.5);
+      EXPECT_EQ(e.TAB_DVA_ENV(i, q, 2), x * -4.0);
+    }
+  EXPECT_EQ(e.TAB_REAC_ENV(2, 1), 5.0);
+  EXPECT_EQ(e.TAB_REAC_ENV(2, 2), -8.0);
+  EXPECT_EQ(e.TAB_FORCE_B_ENV(3, 2, 1), 4.0);
+  EXPECT_EQ(e.TAB_FORCE_B_ENV(3, 2, 2), -2.5);
+  EXPECT_EQ(e.TAB_CTR_B_ENV(1, 1, 1), -1e20);  // never reached
+
+  TIM_GEN_ENV_ECRIRE_EN_BD(e, 9, ier);
+  ASSERT_EQ(ier, 0);
+  TIM_GEN_ENV_STR r;
+  bool existe = false;
+  TIM_GEN_ENV_LIRE_EN_BD(r, 9, existe, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(r.NB_PAS, 3);
+  EXPECT_EQ(r.PIVOTS, e.PIVOTS);
+  EXPECT_EQ(r.TITRE, e.TITRE);
+  for (const auto& [a, b] : {std::pair{&r.TAB_DVA_ENV, &e.TAB_DVA_ENV}, {&r.TAB_REAC_ENV, &e.TAB_REAC_ENV},
+                             {&r.TAB_FORCE_B_ENV, &e.TAB_FORCE_B_ENV}, {&r.TAB_DEPLA_B_DVA_ENV, &e.TAB_DEPLA_B_DVA_ENV},
+                             {&r.TAB_CTRG_B_ENV, &e.TAB_CTRG_B_ENV}}) {
+    EXPECT_EQ(a->n1, b->n1);
+    EXPECT_EQ(a->n2, b->n2);
+    EXPECT_EQ(a->v, b->v);
+  }
+  std::int32_t nb = 0;
+  TIM_GEN_RECHERCHE_EN_BD(9, existe, nb, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(nb, 3);
+
+  // The stream: head, then the node table quantity by quantity (maxima, then minima).
+  qor_test_bd::LectureBrute raw("+TEF0", 9);
+  EXPECT_EQ(raw.I(), 3);
+  EXPECT_EQ(raw.D(), 0.1);
+  EXPECT_EQ(raw.I(), 0);
+  EXPECT_EQ(raw.Is(3), (std::vector<std::int32_t>{0, 2, 5}));
+  EXPECT_EQ(raw.I(), 2);
+  EXPECT_EQ(raw.C(2), "ab");
+  EXPECT_EQ(raw.I(), 6);
+  const auto q1 = raw.Ds(12);
+  EXPECT_EQ(q1[1], 2.5);
+  EXPECT_EQ(q1[7], -4.0);
+}
+
+TEST_F(TablesTemporelles, DescriptionDuCalcul) {
+  TIM_GEN_RESU_STR r;
+  r.OK_RESU[0] = true;
+  r.TAB_NB_PE_BAR = {2, 5, 3};
+  r.TAB_XS_BAR.dimensionner(3, 5);
+  r.TAB_XS_BAR(2, 5) = 12.5;
+  int ier = -1;
+  TIM_GEN_RESU_ECRIRE_EN_BD(r, 4, ier);
+  ASSERT_EQ(ier, 0);
+  TIM_GEN_RESU_STR l;
+  bool existe = false;
+  TIM_GEN_RESU_LIRE_EN_BD(l, 4, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_TRUE(l.OK_RESU[0]);
+  EXPECT_FALSE(l.OK_RESU[1]);
+  EXPECT_EQ(l.TAB_NB_PE_BAR, r.TAB_NB_PE_BAR);
+  EXPECT_EQ(l.TAB_XS_BAR(2, 5), 12.5);
+}
