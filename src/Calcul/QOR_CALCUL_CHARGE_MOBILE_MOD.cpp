@@ -15,7 +15,7 @@
 #include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
-#include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
+#include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 #include "Surch/SURCH_TABLIER_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -79,11 +79,6 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   std::vector<std::int32_t> internes(std::size_t(nb_barres), 0);
   SURCH_TABLIER_MOD::SURCH_TABLIER_NUMS_INT_BARRES(tablier, PRS_MOD::PRS_LST_NUM_EXT_BAR, internes, e);
   if (e != 0) return LOC_ECHEC(RUN_BARRE_TABLIER), false;
-  if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0 || SURCH_DORMEL_QORTAB_MOD::QORTAB_LONGDIFFDEFINIE()) {
-    // Taken into account by the traffic engine only.
-    int v = 0;
-    QORERR_MOD::QOR_NON_DISPONIBLE("repartitions transversales et diffusion du tablier en charge mobile", v, true);
-  }
 
   // The cases and their reading.
   std::vector<std::int32_t> numeros;
@@ -97,6 +92,17 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   if (e != 0) {
     if (e == S::LEC_BD) LOC_ECHEC(RUN_BD);
     return false;
+  }
+  // The path of the run: the traffic engine is not wired to the run yet, so
+  // the cases it would take are computed by the own path (the Eurocode cases
+  // were refused at reading) and the deck's distributions are not applied.
+  SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_CHOISIR_CHEMIN(st.type_pb, lecture.cas, e);
+  if (e != 0) return false;
+  if (SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL) {
+    int v = 0;
+    QORERR_MOD::QOR_NON_DISPONIBLE("calcul par le moteur de trafic (repartitions transversales, diffusion, "
+                                   "Eurocode ou commande DORMEL) : chemin propre seul",
+                                   v, true);
   }
   if (st.type_pb == 310 && lecture.nb_y_trans_max > 0) {
     // The torsion of loads placed across a space frame's deck needs the

@@ -35,6 +35,7 @@
 #include "Materiau/MAT_COMMANDES.hpp"
 #include "Prec/PREC_COMMANDES.hpp"
 #include "Surch/SURCH_COMMANDES.hpp"
+#include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 #include "Modele/MDL_COMMANDES.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -595,6 +596,16 @@ bool CMD_FIN(const Vues& v, int&, int& ier) {
   if (ier == 0) LOC_FIN_COMMANDE(v, ier);
   return false;
 }
+// DORMEL and NODORMEL: the moving-load runs of this pass forced through the
+// traffic engine, or released to the usual choice.
+bool LOC_FORCER_DORMEL(const Vues& v, bool forcer, int& ier) {
+  SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(forcer);
+  LOC_JETON_SUIVANT(v, ier);
+  if (ier == 0) LOC_FIN_COMMANDE(v, ier);
+  return false;
+}
+bool CMD_DORMEL(const Vues& v, int&, int& ier) { return LOC_FORCER_DORMEL(v, true, ier); }
+bool CMD_NODORMEL(const Vues& v, int&, int& ier) { return LOC_FORCER_DORMEL(v, false, ier); }
 bool CMD_PROJET(const Vues& v, int&, int&) {
   namespace P = QOR_PARAMETRES_MOD;
   PRJ_PROJET_MOD::PRJ_OUVERTURE_PROJET(P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND",
@@ -630,6 +641,7 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
     {MOT_PROJET, CMD_PROJET},           {MOT_DETRUIRE, CMD_DETRUIRE},
     {MOT_FINIR, CMD_FERMER_ENREGISTRER}, {MOT_FERMER, CMD_FERMER_ENREGISTRER},
     {MOT_ENREGISTRER, CMD_FERMER_ENREGISTRER}, {MOT_FIN, CMD_FIN},
+    {MOT_DORMEL, CMD_DORMEL},           {MOT_NODORMEL, CMD_NODORMEL},
 };
 
 // The command tables of the folders whose commands change the data, then
@@ -684,6 +696,7 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
                             int& type_calcul, int& ier) {
   const Vues v{&CAR, VA, VB, KA, KB};
   PRJ_PROJET_MOD::PRJ_FIN_AUTORISEE = true;
+  SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(false);  // each pass chooses again
   type_calcul = CALCUL_FIN;
   ier = DEC_PRINC_OK;
   for (;;) {

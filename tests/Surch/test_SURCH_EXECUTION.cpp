@@ -219,6 +219,37 @@ FINIR
   EXPECT_NE(console.find("structure non definie"), std::string::npos) << console;
 }
 
+TEST_F(Execution, ForcingTheTrafficEngineLastsOnePass) {
+  // DORMEL forces the runs of its decoding pass through the traffic engine
+  // (not wired to the run: said once, the own path computes); the next pass
+  // (after EXECUTER) and NODORMEL release it.
+  const std::string donnees = STRUCTURE + R"(TABLIER
+BARRE 1, 2
+ZONES
+1 LARG 7.0
+SURCH 1 'A(l)'
+ZONE 1
+REPARTIE
+DORMEL
+EXECUTER SURCH 1
+EXECUTER SURCH 1
+DORMEL
+NODORMEL
+EXECUTER SURCH 1
+RESULTATS SURCH 1 APPUI TOUT
+FINIR
+)";
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(donnees, b, console), 0) << console;
+  const std::string avis = "calcul par le moteur de trafic";
+  const auto premier = console.find(avis);
+  ASSERT_NE(premier, std::string::npos) << console;
+  EXPECT_EQ(console.find(avis, premier + 1), std::string::npos) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  EXPECT_TRUE(b.count("X1")) << console;
+}
+
 }  // namespace
 
 namespace {
