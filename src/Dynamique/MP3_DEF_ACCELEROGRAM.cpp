@@ -52,7 +52,8 @@ bool LOC_PIVOTS(A::ACCELEROGRAM_STR& a) {
     }
     p3 = 20 + rang;
   }
-  a.PIVOTS = {0, TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS) > 0 ? TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS) : 0, p3};
+  const std::int32_t p2 = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS);
+  a.PIVOTS = {0, p2 > 0 ? p2 : 0, p3};
   return true;
 }
 
@@ -92,16 +93,23 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_CLAUSE) == MOT_VALEUR) acc.PONDERATION = TVD_X(G::ACCELEROGRAMME_X_VALEUR);
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
-      case G::ACCELEROGRAMME_CAS_METHODE:
-        if (TVD_X(G::ACCELEROGRAMME_X_METHODE) == 1.0 || TVD_X(G::ACCELEROGRAMME_X_METHODE) == 2.0 || TVD_X(G::ACCELEROGRAMME_X_METHODE) == 3.0) acc.METHODE = std::int32_t(TVD_X(G::ACCELEROGRAMME_X_METHODE));
-        acc.ALPHA_METHODE = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE ? TVD_X(G::ACCELEROGRAMME_X_PARAM_METHODE) : 0.0;
+      case G::ACCELEROGRAMME_CAS_METHODE: {
+        const double methode = TVD_X(G::ACCELEROGRAMME_X_METHODE);
+        if (methode == 1.0 || methode == 2.0 || methode == 3.0) acc.METHODE = std::int32_t(methode);
+        const bool parametre = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE;
+        acc.ALPHA_METHODE = parametre ? TVD_X(G::ACCELEROGRAMME_X_PARAM_METHODE) : 0.0;
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
-      case G::ACCELEROGRAMME_CAS_LIGNE:
-        A::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(acc, {0.0, TVD_X(G::ACCELEROGRAMME_X_AX), TVD_X(G::ACCELEROGRAMME_X_AY), TVD_X(G::ACCELEROGRAMME_X_AZ)});
-        TVD_X(G::ACCELEROGRAMME_X_AX) = TVD_X(G::ACCELEROGRAMME_X_AY) = TVD_X(G::ACCELEROGRAMME_X_AZ) = 0.0;
+      }
+      case G::ACCELEROGRAMME_CAS_LIGNE: {
+        double& ax = TVD_X(G::ACCELEROGRAMME_X_AX);
+        double& ay = TVD_X(G::ACCELEROGRAMME_X_AY);
+        double& az = TVD_X(G::ACCELEROGRAMME_X_AZ);
+        A::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(acc, {0.0, ax, ay, az});
+        ax = ay = az = 0.0;
         position = G::ACCELEROGRAMME_POS_LIGNES;
         break;
+      }
       case G::ACCELEROGRAMME_CAS_LISTE: {
         const std::int32_t nb = std::max(DEC_MOD::DEC_LISTE_NB(), 0), origine = DEC_MOD::DEC_LISTE_ORIGINE();
         DEC_MOD::DEC_LISTE_NB() = 0;
@@ -111,7 +119,9 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
           erreur = fin = true;
           break;
         }
-        const int d = TVD_ICLE(G::ACCELEROGRAMME_ICLE_LISTE_AZ) == 1 ? 2 : TVD_ICLE(G::ACCELEROGRAMME_ICLE_LISTE_AY) == 1 ? 1 : 0;
+        const int d = TVD_ICLE(G::ACCELEROGRAMME_ICLE_LISTE_AZ) == 1   ? 2
+                      : TVD_ICLE(G::ACCELEROGRAMME_ICLE_LISTE_AY) == 1 ? 1
+                                                                       : 0;
         static const char* const NOMS[] = {" X ", " Y ", " Z "};
         QORERR_MOD::QORERR_ECRIRE_CANAUX(std::string("    - Direction -") + NOMS[d]);
         listes[std::size_t(d)].assign(std::size_t(nb), 0.0);
