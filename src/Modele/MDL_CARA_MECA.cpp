@@ -264,7 +264,7 @@ void CAR_STATION(int c, int& pos1, int& posf) {
     OKGEOM1[std::size_t(pos1)] = TVD_ICLE(c + GM::CARA_STATION_CONSTANTES + k);
   }
   if (ESPACE() && TYPE_CARA[1] == 1)
-    for (int s : {GM::CARA_STATION_ESPACE, GM::CARA_STATION_ESPACE + 1}) {
+    for (int s : {int(GM::CARA_STATION_ESPACE), GM::CARA_STATION_ESPACE + 1}) {
       CARASGEOM1[std::size_t(pos1)] = TVD_X(c + s);
       OKGEOM1[std::size_t(pos1++)] = TVD_ICLE(c + s);
     }
