@@ -81,6 +81,10 @@ constexpr int POS_NOM = 55, POS_OUI_NON = 81;
 constexpr int INDICE_AUTRE_REPONSE = 96;
 constexpr int CAS_AUTRE_REPONSE = 9;
 
+// The integer slot of the close and destroy tables: the command's word
+// (FERMER, ENREGISTRER or FIN; PROJET or the base's word).
+enum SlotsProjet : int { FERMER_ICLE_MOT = 1, DETRUIRE_ICLE_MOT = 1 };
+
 // Cases of the close table.
 enum CasFermer : int {
   CF_COMMANDE = 1, CF_NOM = 2, CF_OUI = 3, CF_NON = 4, CF_ABANDON = 5, CF_VIDE = 6, CF_SYNTAXE = 7, CF_AUTRE = 8
@@ -673,7 +677,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
     return;
   }
   if (cas != CF_COMMANDE) return PRJ_MESSAGE(1107, 4);
-  const int code = DEC_MOD::TVD_ICLE(1);
+  const int code = DEC_MOD::TVD_ICLE(FERMER_ICLE_MOT);
   if (code == CODE_FERMER) action = ACTION_BASE_NEUVE;
   if (code == CODE_ENREGISTRER) action = ACTION_ROUVRIR_BASE;
   if (code == CODE_FIN) {
@@ -756,7 +760,7 @@ void PRJ_FERMER_ENREGISTRER_PROJET(int nbase, int lg_index, std::string_view cnd
 
 void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) {
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-  DEC_MOD::TVD_ICLE(1) = 0;
+  DEC_MOD::TVD_ICLE(DETRUIRE_ICLE_MOT) = 0;
   DEC_MOD::DEC_LG_CHAINE = 0;
   std::int16_t tab[std::size(TAB_DETRUIRE)];
   std::copy(std::begin(TAB_DETRUIRE), std::end(TAB_DETRUIRE), tab);
@@ -768,7 +772,7 @@ void PRJ_DESTRUCTION_PROJET(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA) 
   const std::string nom = PRJ_CHAINE(CAR);
   int ier = 0;
   std::string raison;
-  if (DEC_MOD::TVD_ICLE(1) == CODE_PROJET) {
+  if (DEC_MOD::TVD_ICLE(DETRUIRE_ICLE_MOT) == CODE_PROJET) {
     auto champ = [](std::string s) {
       s.resize(20, ' ');
       return s.substr(0, s.find_last_not_of(' ') + 1);

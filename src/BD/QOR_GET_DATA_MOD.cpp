@@ -47,6 +47,7 @@ using BD_VOISINS_RESULTATS_MOD::VOISINS;
 using DEC_MOD::TDM_ITDIM;
 using DEC_MOD::TVD_ICLE;
 using DEC_MOD::TVD_X;
+namespace G = DEC_GRAMMAIRE_MOD;
 using VueV = VUES::VueV;
 using VueK = VUES::VueK;
 
@@ -408,15 +409,15 @@ int GET_EXTRAIRE(const Extraction& x, int cas) {
 
 void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
   // The command around the item keeps its slots and its list.
-  std::array<double, 5> x_sauves{};
-  std::array<std::int32_t, 4> icle_sauves{};
-  for (int i = 1; i <= 5; ++i) x_sauves[std::size_t(i - 1)] = TVD_X(i);
-  for (int i = 1; i <= 4; ++i) icle_sauves[std::size_t(i - 1)] = TVD_ICLE(i);
+  std::array<double, G::EXTRACTION_NB_X> x_sauves{};
+  std::array<std::int32_t, G::EXTRACTION_NB_ICLE> icle_sauves{};
+  for (int i = 1; i <= G::EXTRACTION_NB_X; ++i) x_sauves[std::size_t(i - 1)] = TVD_X(i);
+  for (int i = 1; i <= G::EXTRACTION_NB_ICLE; ++i) icle_sauves[std::size_t(i - 1)] = TVD_ICLE(i);
   const std::int32_t nb_liste = DEC_MOD::DEC_LISTE_NB();
   // The item's own values start from nothing, so that a selector or a result
   // word the item does not give is never one of the command's.
-  for (int i = 1; i <= 5; ++i) TVD_X(i) = 0;
-  for (int i = 1; i <= 4; ++i) TVD_ICLE(i) = 0;
+  for (int i = 1; i <= G::EXTRACTION_NB_X; ++i) TVD_X(i) = 0;
+  for (int i = 1; i <= G::EXTRACTION_NB_ICLE; ++i) TVD_ICLE(i) = 0;
 
   std::int32_t cas = 0;
   DEC_DECOD_GLB_LIGN_BIS(cas, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR, VA, KA, ier);
@@ -426,14 +427,15 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
     x.KA = KA;
     x.WB = WB;
     x.KB = KB;
-    x.type = TVD_ICLE(1);
-    x.mot = TVD_ICLE(2);
-    x.selecteur = TVD_ICLE(4);
+    x.type = TVD_ICLE(G::EXTRACTION_ICLE_TYPE);
+    x.mot = TVD_ICLE(G::EXTRACTION_ICLE_MOT);
+    x.selecteur = TVD_ICLE(G::EXTRACTION_ICLE_EXTREME);
     // Numbers beyond the integer range fail the item (message 1116).
-    const bool entiers = DEC_MOD::DEC_ENTIER(TVD_X(1), x.cas, "cas") && DEC_MOD::DEC_ENTIER(TVD_X(2), x.objet, "objet") &&
-                         DEC_MOD::DEC_ENTIER(TVD_X(3), x.section, "section") &&
-                         DEC_MOD::DEC_ENTIER(TVD_X(4), x.contr_g, "contrainte") &&
-                         DEC_MOD::DEC_ENTIER(TVD_X(5), x.mode, "mode");
+    const bool entiers = DEC_MOD::DEC_ENTIER(TVD_X(G::EXTRACTION_X_CAS), x.cas, "cas") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(G::EXTRACTION_X_OBJET), x.objet, "objet") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(G::EXTRACTION_X_SECTION), x.section, "section") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(G::EXTRACTION_X_CONTR_G), x.contr_g, "contrainte") &&
+                         DEC_MOD::DEC_ENTIER(TVD_X(G::EXTRACTION_X_MODE), x.mode, "mode");
     try {
       ier = entiers ? GET_EXTRAIRE(x, cas) : GET_ECHEC;
     } catch (const std::bad_alloc&) {
@@ -444,8 +446,8 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
     if (ier == GET_RIEN) ier = GET_OK;
   }
 
-  for (int i = 1; i <= 5; ++i) TVD_X(i) = x_sauves[std::size_t(i - 1)];
-  for (int i = 1; i <= 4; ++i) TVD_ICLE(i) = icle_sauves[std::size_t(i - 1)];
+  for (int i = 1; i <= G::EXTRACTION_NB_X; ++i) TVD_X(i) = x_sauves[std::size_t(i - 1)];
+  for (int i = 1; i <= G::EXTRACTION_NB_ICLE; ++i) TVD_ICLE(i) = icle_sauves[std::size_t(i - 1)];
   DEC_MOD::DEC_LISTE_NB() = nb_liste;
 }
 

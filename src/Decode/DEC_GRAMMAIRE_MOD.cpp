@@ -64,10 +64,9 @@ FonctionGarde garde_lignes;
 //   FLAMB FACTEUR k                                   case 9  critical-load factor of mode k
 //   anything else                                     case 10
 // <family>: CHARG COMB ETAT PHAS ENV SURCH SPECT HISTO INCEN FLAMB, result
-// kinds 1 2 3 4 5 6 12 14 15 13 in TVD_ICLE(1). TVD_ICLE(2) the result
-// word, TVD_ICLE(4) the extreme (MAX 2, MIN 1); TVD_X(1) case number, (2)
-// object, (3) section or point, (4) generalised stress, (5) mode. Each end
-// reads one token ahead, so the token after the item is left pending.
+// kinds 1 2 3 4 5 6 12 14 15 13 in the slot EXTRACTION_ICLE_TYPE; the other
+// slots named in SlotsExtraction (the header). Each end reads one token
+// ahead, so the token after the item is left pending.
 std::int16_t TAB_SEQS_EXTRACTION[] = {
     -8, 12, 6, 90, -1, 1, 1, -6, 89, 106, -1, 1, 2, -6, 89, 261, -1, 1, 3, -6, 89, 272, -1, 1, 4, -6, 89, 107, -1, 1, 5, -6, 89, 126, -1, 1, 6, -6, 89, 515, -1, 1, 12, -6, 89, 526, -1, 1, 14, -6, 89, 614, -1, 1, 15, -6, 89, 530, -1, 1, 13, -6, 78, 19, -6, 243, 0, 0, 0, 115, -6, 259, 0, 0, 0, -15, 10,  // 1
     -8, 1, 6, 640, -2, 5, 1, -6, 275, -6, 89,  // 78

@@ -72,6 +72,14 @@ class GardeLignes {
 };
 // Grammar number of the result-extraction item.
 constexpr int DEC_GRAMMAIRE_EXTRACTION = 43;
+// Its slots: the result kind, the result word, the extreme (MAX 2, MIN 1);
+// the case number, the object, the section or point, the generalised stress,
+// the mode.
+enum SlotsExtraction : int {
+  EXTRACTION_ICLE_TYPE = 1, EXTRACTION_ICLE_MOT = 2, EXTRACTION_ICLE_EXTREME = 4, EXTRACTION_NB_ICLE = 4,
+  EXTRACTION_X_CAS = 1, EXTRACTION_X_OBJET = 2, EXTRACTION_X_SECTION = 3, EXTRACTION_X_CONTR_G = 4,
+  EXTRACTION_X_MODE = 5, EXTRACTION_NB_X = 5,
+};
 // Keyword codes used by a grammar table (positive codes at step and guard
 // positions), for checks against the dictionary.
 void DEC_CODES_MOTS_GRAMMAIRE(std::span<const std::int16_t> tab_seqs, std::span<std::int32_t> codes,

@@ -198,6 +198,26 @@ inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AX = 547;
 inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AY = 558;
 inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AZ = 569;
 inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_SUITE = 580;
+inline constexpr int ACCELEROGRAMME_ICLE_CLAUSE = 1;
+inline constexpr int ACCELEROGRAMME_ICLE_FIN = 2;
+inline constexpr int ACCELEROGRAMME_ICLE_PARAM_METHODE = 3;
+inline constexpr int ACCELEROGRAMME_ICLE_LISTE_AX = 4;
+inline constexpr int ACCELEROGRAMME_ICLE_LISTE_AY = 5;
+inline constexpr int ACCELEROGRAMME_ICLE_LISTE_AZ = 6;
+inline constexpr int ACCELEROGRAMME_ICLE_PIVOT_DEPLA = 7;
+inline constexpr int ACCELEROGRAMME_ICLE_PIVOT_EFFORT = 8;
+inline constexpr int ACCELEROGRAMME_ICLE_PIVOT_CONTR = 9;
+inline constexpr int ACCELEROGRAMME_ICLE_PIVOT_PRESS = 10;
+inline constexpr int ACCELEROGRAMME_ICLE_PIVOT_CONTRG = 11;
+inline constexpr int ACCELEROGRAMME_ICLE_PIVOT_REACTIONS = 12;
+inline constexpr int ACCELEROGRAMME_X_VALEUR = 1;
+inline constexpr int ACCELEROGRAMME_X_METHODE = 3;
+inline constexpr int ACCELEROGRAMME_X_AX = 4;
+inline constexpr int ACCELEROGRAMME_X_AY = 5;
+inline constexpr int ACCELEROGRAMME_X_AZ = 6;
+inline constexpr int ACCELEROGRAMME_X_PARAM_METHODE = 8;
+inline constexpr int ACCELEROGRAMME_X_NUMERO = 9;
+inline constexpr int ACCELEROGRAMME_X_CONTRG = 10;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_ACCELEROGRAMME();
 
 // ---- SPECTRE ----

@@ -24,7 +24,7 @@ using DEC_MOD::TVD_X;
 using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE_ACC = 1203;
-constexpr std::int32_t NB_X = 10;  // real slots the grammar writes
+constexpr std::int32_t NB_X = G::ACCELEROGRAMME_X_CONTRG;  // real slots the grammar writes
 
 void LOC_NOMBRE_UTILISE() {
   if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
@@ -34,12 +34,12 @@ void LOC_NOMBRE_UTILISE() {
 // reactions; false when the generalised stress named is not defined.
 bool LOC_PIVOTS(A::ACCELEROGRAM_STR& a) {
   std::int32_t p3 = 0;
-  if (TVD_ICLE(7) > 0) p3 = 10 + TVD_ICLE(7);
-  if (TVD_ICLE(8) > 0) p3 = TVD_ICLE(8);
-  if (TVD_ICLE(9) > 0) p3 = 6 + TVD_ICLE(9);
-  if (TVD_ICLE(10) > 0) p3 = 16 + TVD_ICLE(10);
-  if (TVD_ICLE(11) > 0) {
-    const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(10));
+  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_DEPLA) > 0) p3 = 10 + TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_DEPLA);
+  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_EFFORT) > 0) p3 = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_EFFORT);
+  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_CONTR) > 0) p3 = 6 + TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_CONTR);
+  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_PRESS) > 0) p3 = 16 + TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_PRESS);
+  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_CONTRG) > 0) {
+    const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::ACCELEROGRAMME_X_CONTRG));
     std::vector<std::int32_t> numeros;
     int ier = 0;
     BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
@@ -52,7 +52,8 @@ bool LOC_PIVOTS(A::ACCELEROGRAM_STR& a) {
     }
     p3 = 20 + rang;
   }
-  a.PIVOTS = {0, TVD_ICLE(12) > 0 ? TVD_ICLE(12) : 0, p3};
+  const std::int32_t p2 = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS);
+  a.PIVOTS = {0, p2 > 0 ? p2 : 0, p3};
   return true;
 }
 
@@ -64,7 +65,7 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   auto& g = G::GRAM_ACCELEROGRAMME();
   g.debut_commande(ier);
   if (ier != 0) return;
-  for (int k = 1; k <= 12; ++k) TVD_ICLE(k) = 0;
+  for (int k = G::ACCELEROGRAMME_ICLE_CLAUSE; k <= G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS; ++k) TVD_ICLE(k) = 0;
   for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
   DEC_MOD::DEC_LG_CHAINE = 0;
   std::int32_t numero = 0;
@@ -78,7 +79,7 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     if (ier != 0) return;  // the reader failed: nothing written
     switch (cas) {
       case G::ACCELEROGRAMME_CAS_ENTETE:
-        numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(9));
+        numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::ACCELEROGRAMME_X_NUMERO));
         if (DEC_MOD::DEC_LG_CHAINE > 0) {
           const auto t = CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE);
           acc.TITRE.assign(t.begin(), t.end());
@@ -87,21 +88,28 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
       case G::ACCELEROGRAMME_CAS_VALEUR:
-        if (TVD_ICLE(1) == MOT_PASTEMPS) acc.PAS_TEMPS = TVD_X(1);
-        if (TVD_ICLE(1) == MOT_BETA) acc.ANGLE_BETA = TVD_X(1);
-        if (TVD_ICLE(1) == MOT_VALEUR) acc.PONDERATION = TVD_X(1);
+        if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_CLAUSE) == MOT_PASTEMPS) acc.PAS_TEMPS = TVD_X(G::ACCELEROGRAMME_X_VALEUR);
+        if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_CLAUSE) == MOT_BETA) acc.ANGLE_BETA = TVD_X(G::ACCELEROGRAMME_X_VALEUR);
+        if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_CLAUSE) == MOT_VALEUR) acc.PONDERATION = TVD_X(G::ACCELEROGRAMME_X_VALEUR);
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
-      case G::ACCELEROGRAMME_CAS_METHODE:
-        if (TVD_X(3) == 1.0 || TVD_X(3) == 2.0 || TVD_X(3) == 3.0) acc.METHODE = std::int32_t(TVD_X(3));
-        acc.ALPHA_METHODE = TVD_ICLE(3) == MOT_PARAMMETHODE ? TVD_X(8) : 0.0;
+      case G::ACCELEROGRAMME_CAS_METHODE: {
+        const double methode = TVD_X(G::ACCELEROGRAMME_X_METHODE);
+        if (methode == 1.0 || methode == 2.0 || methode == 3.0) acc.METHODE = std::int32_t(methode);
+        const bool parametre = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE;
+        acc.ALPHA_METHODE = parametre ? TVD_X(G::ACCELEROGRAMME_X_PARAM_METHODE) : 0.0;
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
-      case G::ACCELEROGRAMME_CAS_LIGNE:
-        A::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(acc, {0.0, TVD_X(4), TVD_X(5), TVD_X(6)});
-        TVD_X(4) = TVD_X(5) = TVD_X(6) = 0.0;
+      }
+      case G::ACCELEROGRAMME_CAS_LIGNE: {
+        double& ax = TVD_X(G::ACCELEROGRAMME_X_AX);
+        double& ay = TVD_X(G::ACCELEROGRAMME_X_AY);
+        double& az = TVD_X(G::ACCELEROGRAMME_X_AZ);
+        A::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(acc, {0.0, ax, ay, az});
+        ax = ay = az = 0.0;
         position = G::ACCELEROGRAMME_POS_LIGNES;
         break;
+      }
       case G::ACCELEROGRAMME_CAS_LISTE: {
         const std::int32_t nb = std::max(DEC_MOD::DEC_LISTE_NB(), 0), origine = DEC_MOD::DEC_LISTE_ORIGINE();
         DEC_MOD::DEC_LISTE_NB() = 0;
@@ -111,7 +119,9 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
           erreur = fin = true;
           break;
         }
-        const int d = TVD_ICLE(6) == 1 ? 2 : TVD_ICLE(5) == 1 ? 1 : 0;
+        const int d = TVD_ICLE(G::ACCELEROGRAMME_ICLE_LISTE_AZ) == 1   ? 2
+                      : TVD_ICLE(G::ACCELEROGRAMME_ICLE_LISTE_AY) == 1 ? 1
+                                                                       : 0;
         static const char* const NOMS[] = {" X ", " Y ", " Z "};
         QORERR_MOD::QORERR_ECRIRE_CANAUX(std::string("    - Direction -") + NOMS[d]);
         listes[std::size_t(d)].assign(std::size_t(nb), 0.0);

@@ -27,6 +27,7 @@ using DEC_MOD::TVD_X;
 using DEC_MOD::TVD_XX;
 using MDL_VOISINS_MOD::VOISINS;
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+namespace GM = MDL_GRAMMAIRES_MOD;
 
 namespace {
 
@@ -145,7 +146,7 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
   MDL_VOISINS_MOD::EnregFeuBarre e;
   v.FEU_LIRE_BAR_SECTION(barre, e);
   // Values of this bar: a number the block omits keeps the bar's own.
-  double section = TVD_X(1), armature = TVD_X(2);
+  double section = TVD_X(GM::CARA_X_SECTION_FEU), armature = TVD_X(GM::CARA_X_ARMATURE_FEU);
   if (!e.actif) {
     e.actif = true;
   } else {
@@ -259,15 +260,16 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
 void CAR_STATION(int c, int& pos1, int& posf) {
   const int ndl = MDL_NB_DDL;
   for (int k = 0; k <= ndl; ++k, ++pos1) {
-    CARASGEOM1[std::size_t(pos1)] = TVD_X(c + 3 + k);
-    OKGEOM1[std::size_t(pos1)] = TVD_ICLE(c + 3 + k);
+    CARASGEOM1[std::size_t(pos1)] = TVD_X(c + GM::CARA_STATION_CONSTANTES + k);
+    OKGEOM1[std::size_t(pos1)] = TVD_ICLE(c + GM::CARA_STATION_CONSTANTES + k);
   }
   if (ESPACE() && TYPE_CARA[1] == 1)
-    for (int s : {10, 11}) {
+    for (int s : {int(GM::CARA_STATION_ESPACE), GM::CARA_STATION_ESPACE + 1}) {
       CARASGEOM1[std::size_t(pos1)] = TVD_X(c + s);
       OKGEOM1[std::size_t(pos1++)] = TVD_ICLE(c + s);
     }
-  const auto slots = ESPACE() ? std::vector<int>{12, 13, 14, 15} : std::vector<int>{12, 14};
+  constexpr int F = GM::CARA_STATION_FIBRES;
+  const auto slots = ESPACE() ? std::vector<int>{F, F + 1, F + 2, F + 3} : std::vector<int>{F, F + 2};
   for (int s : slots) {
     CARASFIBRE[std::size_t(posf)] = TVD_X(c + s);
     MAJ_FIBRE_VW[std::size_t(posf++)] = TVD_ICLE(c + s);
@@ -277,7 +279,8 @@ void CAR_STATION(int c, int& pos1, int& posf) {
 void CAR_CONSTANTES() {
   TYPE_CARA = {CLASSE_CONSTANTES, 0, 1, 0};
   NVW = 4;
-  if (ESPACE() && (TVD_ICLE(10) == 1 || TVD_ICLE(11) == 1)) TYPE_CARA[1] = 1;
+  if (ESPACE() && (TVD_ICLE(GM::CARA_STATION_ESPACE) == 1 || TVD_ICLE(GM::CARA_STATION_ESPACE + 1) == 1))
+    TYPE_CARA[1] = 1;
   int pos1 = 0, posf = 0;
   CAR_STATION(0, pos1, posf);
 }
@@ -285,26 +288,27 @@ void CAR_CONSTANTES() {
 void CAR_LOI_VARIABLE(int cas) {
   const int S = cas == CAS_LINEAIRE ? 2 : 3;
   if (cas == CAS_LINEAIRE) {
-    if (TVD_ICLE(2) != 0) DIRECTION_LINEAIRE = TVD_ICLE(2);
+    if (TVD_ICLE(GM::CARA_ICLE_DIRECTION) != 0) DIRECTION_LINEAIRE = TVD_ICLE(GM::CARA_ICLE_DIRECTION);
     TYPE_CARA = {CLASSE_CONSTANTES, 0, DIRECTION_LINEAIRE, 0};
   } else {
     TYPE_CARA = {CLASSE_CONSTANTES, 0, 4, 0};
   }
+  constexpr int N = GM::CARA_NB_SLOTS_STATION, E = GM::CARA_STATION_ESPACE;
   if (ESPACE())
     for (int s = 0; s < S; ++s)
-      if (TVD_ICLE(13 * s + 10) == 1 || TVD_ICLE(13 * s + 11) == 1) TYPE_CARA[1] = 1;
+      if (TVD_ICLE(N * s + E) == 1 || TVD_ICLE(N * s + E + 1) == 1) TYPE_CARA[1] = 1;
   int pos1 = 0, posf = 0;
-  for (int s = 0; s < S; ++s) CAR_STATION(13 * s, pos1, posf);
+  for (int s = 0; s < S; ++s) CAR_STATION(N * s, pos1, posf);
   NVW = 4 * S;
-  TVD_ICLE(2) = 0;
-  TVD_X(1) = TVD_X(2) = 0;
+  TVD_ICLE(GM::CARA_ICLE_DIRECTION) = 0;
+  for (int k = GM::CARA_X_TETE; k < GM::CARA_X_TETE + GM::CARA_NB_X_TETE; ++k) TVD_X(k) = 0;
 }
 
 // Returns false when the block names a zone beyond those the slots hold.
 bool CAR_FONDATION() {
   // A zone count beyond the integer range is one beyond the slots too.
   std::int32_t nz = 0;
-  if (!DEC_MOD::DEC_ENTIER(TVD_X(2), nz, "zones") || nz > (ESPACE() ? NB_MAX_ZONES_ESPACE : NB_MAX_ZONES_PLAN))
+  if (!DEC_MOD::DEC_ENTIER(TVD_X(GM::CARA_X_NB_ZONES), nz, "zones") || nz > (ESPACE() ? NB_MAX_ZONES_ESPACE : NB_MAX_ZONES_PLAN))
     return false;
   TYPE_CARA = {CLASSE_FONDATION, 0, 0, nz};
   NB_ZONES_BLOC = nz;
@@ -332,7 +336,7 @@ bool CAR_FONDATION() {
   }
   TAB_SEUIL.fill(-1.0);
   for (int j = 1; j <= 4; ++j)
-    if (TVD_ICLE(110 + j) != 0) TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + 110 + j);
+    if (TVD_ICLE(GM::CARA_SEUILS + j) != 0) TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + GM::CARA_SEUILS + j);
   // thresholds kept at their places: space fx fmx fy fz at 6..9; plane fx, fy
   // and grid fmx, fz at 3, 4
   std::vector<std::pair<int, int>> places;
@@ -369,10 +373,10 @@ std::int32_t CAR_VALEUR_SPECIALE(int cas, const std::vector<double>& liste) {
   if (!SPECIAL_OUVERT) {
     // first value of the block's first row: the call that read its bars
     SPECIAL_OUVERT = true;
-    SPECIAL_TOUS = TVD_ICLE(1) == 1;
+    SPECIAL_TOUS = TVD_ICLE(GM::CARA_ICLE_TOUT) == 1;
     LISTE_SPECIALE = liste;
   }
-  TVD_XX(++NB_VALEURS_SPECIALES) = TVD_X(1);
+  TVD_XX(++NB_VALEURS_SPECIALES) = TVD_X(GM::CARA_X_VALEUR_SPECIALE);
   if (NB_VALEURS_SPECIALES < nb_attendu) return position_valeur;
   for (int c = 1; c <= NB_VALEURS_SPECIALES; ++c) TAB_CARA_SPECIAL[std::size_t((c - 1) * 4 + rangee - 1)] = TVD_XX(c);
   NB_VALEURS_SPECIALES = 0;
@@ -403,7 +407,7 @@ void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vu
     if (ier != 0) return;
     std::vector<double> liste;
     if (cas >= CAS_CONSTANTES && cas <= CAS_FEU) {
-      if (TVD_ICLE(1) == 1) TVD_ICLE(1) = 0, TOUTES_BARRES = true;
+      if (TVD_ICLE(GM::CARA_ICLE_TOUT) == 1) TVD_ICLE(GM::CARA_ICLE_TOUT) = 0, TOUTES_BARRES = true;
       else liste = MDL_LISTE_LUE(VA);
     }
     const std::int32_t nb = TOUTES_BARRES ? MDL_NB_BAR : std::int32_t(liste.size());

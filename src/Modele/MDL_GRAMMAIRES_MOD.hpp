@@ -58,9 +58,11 @@ enum SlotsBarre : int { BARRE_X_ORIGINE = 1, BARRE_X_EXTREMITE = 2 };
 Grammaire& GRAM_GENERATION();      // generation (12)
 // Its slots: how many, the first number, its increment; then the values, in
 // pairs (first, increment) of each coordinate for nodes, or the origin and
-// end node (each with its increment) for bars.
+// end node (each with its increment) for bars; in the plane, the pair of Y
+// is read one slot further than in space.
 enum SlotsGeneration : int {
   GEN_X_NOMBRE = 1, GEN_X_NUMERO = 2, GEN_X_INCREMENT = 3, GEN_X_VALEURS = 4,
+  GEN_X_VALEURS_Y = 6, GEN_X_VALEURS_Y_PLAN = 7,
   GEN_X_NOEUD_ORIGINE = 4, GEN_X_NOEUD_EXTREMITE = 6,
 };
 Grammaire& GRAM_EXCENTREMENT();    // eccentricities (60)
@@ -100,6 +102,19 @@ Grammaire& GRAM_CARA_MECA();       // bar characteristics (44)
 // characteristics grammar, apart from every zone slot.
 inline constexpr int ICLE_PRESSION_POSITIVE = 121;
 inline constexpr int ICLE_PRESSION_NEGATIVE = 122;
+// Its other slots: every bar (TOUT), the direction of a linear law; the
+// leading numbers of a block in the first real slots (the fire section and
+// its reinforcement, the zone count, a special row's value); each station of
+// a law a run of 13 slots (constants from 3, the two space terms at 10 and 11,
+// the fibres from 12); threshold j given in integer slot SEUILS + j, its value
+// in real slot NDL + SEUILS + j.
+enum SlotsCaraMeca : int {
+  CARA_ICLE_TOUT = 1, CARA_ICLE_DIRECTION = 2,
+  CARA_X_TETE = 1, CARA_NB_X_TETE = 2,
+  CARA_X_SECTION_FEU = 1, CARA_X_ARMATURE_FEU = 2, CARA_X_NB_ZONES = 2, CARA_X_VALEUR_SPECIALE = 1,
+  CARA_STATION_CONSTANTES = 3, CARA_STATION_ESPACE = 10, CARA_STATION_FIBRES = 12, CARA_NB_SLOTS_STATION = 13,
+  CARA_SEUILS = 110,
+};
 Grammaire& GRAM_LISTER();          // data listing (18)
 // Integer slots of the data-listing grammar, one per item (1 when the item's
 // word is read), read by the listing of each item's owner.

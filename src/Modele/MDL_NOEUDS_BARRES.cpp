@@ -253,8 +253,8 @@ void MDL_DEF_GENERATION(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB
       if (cas == GEN_NOEUDS_POS) {
         // values read in pairs (first, increment) of X, Y[, Z]
         if (MDL_NB_COORD == 2) {
-          TVD_X(6) = TVD_X(7);
-          TVD_X(7) = TVD_X(8);
+          TVD_X(S::GEN_X_VALEURS_Y) = TVD_X(S::GEN_X_VALEURS_Y_PLAN);
+          TVD_X(S::GEN_X_VALEURS_Y + 1) = TVD_X(S::GEN_X_VALEURS_Y_PLAN + 1);
         }
         for (int c = 1; c <= MDL_NB_COORD; ++c) {
           TVD_X(c) = TVD_X(S::GEN_X_VALEURS + 2 * (c - 1));
