@@ -257,15 +257,20 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
 
 void TIM_RESU_NUMEROS(std::vector<std::int32_t>& numeros, int& ier) {
   namespace ENR = VLD_ENREGISTREMENT_MOD;
-  std::int32_t nb = 0;
-  numeros.assign(1000, 0);
-  auto s = ENR::ENR_LISTER("+TEF0", 1, 2147483647, 1000, nb, numeros);
-  if (s == ENR::ENR_OK && nb > 1000) {
-    numeros.assign(std::size_t(nb), 0);
-    s = ENR::ENR_LISTER("+TEF0", 1, 2147483647, nb, nb, numeros);
+  ier = 0;
+  numeros.clear();
+  // Each stored envelope from the first on, in increasing number.
+  for (std::int32_t n = 1;;) {
+    std::int32_t trouve = 0;
+    const auto s = ENR::ENR_RECHERCHER("+TEF0", n, ENR::ENR_SUIVANT, trouve);
+    if (s != ENR::ENR_OK) {
+      ier = s == ENR::ENR_QUESTION || s == ENR::ENR_CONNEXION ? 0 : 2;
+      return;
+    }
+    numeros.push_back(trouve);
+    if (trouve == 2147483647) return;
+    n = trouve + 1;
   }
-  ier = s == ENR::ENR_OK || s == ENR::ENR_QUESTION || s == ENR::ENR_CONNEXION ? 0 : 2;
-  numeros.resize(ier == 0 ? std::size_t(std::max(nb, 0)) : 0);
 }
 
 void TIM_RESU_RECHERCHER(std::int32_t num_histo, bool& existe, std::int32_t& nb_pas, std::string& titre, int& ier) {
