@@ -63,30 +63,6 @@ void MP_SIGNALER_AVERTISSEMENT(const D1::Modes& modes) {
   }
 }
 
-// Builds K and KC, then M from the mass store; status 1 after 3013 messages.
-// Special bars take part with their springs at their initial stiffness.
-void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
-  MP_BANDEAU(" -- construction de la matrice de rigidite --");
-  int barre = 0;
-  if (QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
-    QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_DESALLOUER(KB);
-    QRN_NOYAU_COMPATIBILITE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
-  } else {
-    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
-  }
-  if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
-  if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
-
-  MP_BANDEAU(" -- construction de la matrice de masse --");
-  bool ok_masse = false;
-  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
-  if (ier == 0 && !ok_masse) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
-    ier = MP_ECHEC;
-  }
-  if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
-}
-
 // The number of modes to keep: the massed degrees of freedom (at most the
 // equations), capped by the stored maximum (the parameter file's when no
 // table is stored) and by the request. 0 when none can be computed, -1 when
@@ -163,6 +139,30 @@ void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_
 }
 
 }  // namespace
+
+// Builds K and KC, then M from the mass store; status 1 after 3013 messages.
+// Special bars take part with their springs at their initial stiffness.
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier) {
+  MP_BANDEAU(" -- construction de la matrice de rigidite --");
+  int barre = 0;
+  if (QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB)) {
+    QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_DESALLOUER(KB);
+    QRN_NOYAU_COMPATIBILITE::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  } else {
+    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  }
+  if (ier == 0) QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_KC_CONSTRUIRE(ier, KB, WB);
+  if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
+
+  MP_BANDEAU(" -- construction de la matrice de masse --");
+  bool ok_masse = false;
+  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
+  if (ier == 0 && !ok_masse) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 8, 0);
+    ier = MP_ECHEC;
+  }
+  if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
+}
 
 void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier) {
   ier = MP_OK;

@@ -30,4 +30,9 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
 // without displacement study is an error named once, not a failed run).
 void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier);
 
+// K and KC, then M from the mass store, on a kernel read and activated;
+// status 1 after its 3013 messages (no masses, a failed build). Shared with
+// the spectrum run.
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier);
+
 }  // namespace QOR_CALCUL_MODE_PROPRE_MOD

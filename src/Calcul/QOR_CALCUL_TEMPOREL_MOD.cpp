@@ -12,7 +12,11 @@
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/MPC_MATRICE_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
+#include "Dynamique/TIM2_RESOL_MOD.hpp"
+#include "Dynamique/TIM3_RESOL_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -32,11 +36,21 @@ void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
 // The accelerograms of the run: the numbers given with EXECUTE (truncated
 // toward zero), or every stored one.
-std::vector<std::int32_t> TE_LISTE(VUES::VueV VA, int& ier) {
+std::vector<std::int32_t> TE_LISTE(int type, VUES::VueV VA, int& ier) {
   ier = 0;
   std::vector<std::int32_t> liste;
   if (DEC_MOD::DEC_ETAT_LECTEUR.nb_liste > 0) return QOR_PILOTES_MOD::PIL_LISTE_EXPLICITE(VA, "accelerogramme");
   std::int32_t nb = 0;
+  if (type == QOR_PILOTES_MOD::CALCUL_FORCE) {  // every stored forced load
+    DYN_CHARGE_FORCEE_MOD::DYN_CHARG_FORCE_RECHERCHE_EN_BD(1, nb, liste, ier);
+    if (ier == 0 && nb > 1) DYN_CHARGE_FORCEE_MOD::DYN_CHARG_FORCE_RECHERCHE_EN_BD(nb, nb, liste, ier);
+    return liste;
+  }
+  if (type == QOR_PILOTES_MOD::CALCUL_CONVOI) {  // every number of "+MP3"
+    DYN_DYN_CONVOI_MOD::DYN_DYN_CONVOI_RECHERCHE_EN_BD(1, nb, liste, ier);
+    if (ier == 0 && nb > 1) DYN_DYN_CONVOI_MOD::DYN_DYN_CONVOI_RECHERCHE_EN_BD(nb, nb, liste, ier);
+    return liste;
+  }
   std::vector<std::int32_t> un(1);
   MP3_ACCELEROGRAM_MOD::MP3_RECHERCHE_EN_BD(nb, un, ier);
   if (ier != 0 || nb <= 0) return liste;
@@ -83,13 +97,19 @@ void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
 }  // namespace
 
 void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VUES::VueK KB, VUES::VueV WB,
-                               int& ier) {
+                               int& ier, int type) {
   ier = 0;
   bool avec_c = false;
   TE_MATRICES(avec_c, KB, WB, ier);
   if (ier != 0) return;
   TE_BANDEAU(" -- calcul temporel --");
-  TIM1_RESOL_MOD::TIM1_ANALYSE_HHT(accelerogrammes, TIM1_RESOL_MOD::TIM1_OK_TOUS_PAS, avec_c, ier, KB, WB);
+  const bool tous_pas = TIM1_RESOL_MOD::TIM1_OK_TOUS_PAS;
+  if (type == QOR_PILOTES_MOD::CALCUL_CONVOI)
+    TIM2_RESOL_MOD::TIM2_ANALYSE_HHT_CONVOI(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
+  else if (type == QOR_PILOTES_MOD::CALCUL_FORCE)
+    TIM3_RESOL_MOD::TIM3_ANALYSE_HHT_CHARGE_FORCEE(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
+  else
+    TIM1_RESOL_MOD::TIM1_ANALYSE_HHT(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
   if (ier != 0) {
     ier = TE_SOLVEUR;
     return;
@@ -98,7 +118,10 @@ void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VU
   for (const std::int32_t n : accelerogrammes) {
     bool existe = false;
     std::int32_t nb_pas = 0;
-    TIM1_RESOL_MOD::TIM1_HISTOIRE_CALCULEE(n, existe, nb_pas);
+    if (type == QOR_PILOTES_MOD::CALCUL_ACCELEROGRAMME)
+      TIM1_RESOL_MOD::TIM1_HISTOIRE_CALCULEE(n, existe, nb_pas);
+    else
+      existe = TIM2_RESOL_MOD::TIM2_HISTOIRE_CALCULEE(n);
     if (!existe) continue;
     BD_ECRITURE_RESULTS_CHARG2_MOD::BD_ECRITURE_RESULTS_CHARG_2(QOR_RESU_RESULTATS::RES_HISTOIRE, n, WB, KB, ier);
     if (ier != 0) {
@@ -112,7 +135,7 @@ void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VU
   QOR_VERIF_ETUDE_DEPLA_BARRE_MOD::QOR_VERIF_ETUDE_DEPLA_BARRE(KB, WB, etudes);
 }
 
-void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) {
+void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, int type) {
   namespace P = QOR_PILOTES_MOD;
   (void)WA;  // the same reals as VA
   ier = P::PILOTE_OK;
@@ -123,11 +146,11 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier) 
   if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
   if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
   std::vector<std::int32_t> liste;
-  if (e == 0) liste = TE_LISTE(VA, e);
+  if (e == 0) liste = TE_LISTE(type, VA, e);
   if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
   // The solver of the special bars is not in this version.
   if (e == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul temporel")) e = 1;
-  if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e);
+  if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e, type);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution calcul temporel termine - ", "- Execution calcul temporel termine  - ", true);
   ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;

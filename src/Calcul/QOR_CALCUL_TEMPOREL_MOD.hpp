@@ -1,5 +1,5 @@
-// QOR_CALCUL_TEMPOREL_MOD: the time-history run under accelerograms (run
-// kind 6).
+// QOR_CALCUL_TEMPOREL_MOD: the time-history runs under accelerograms (run
+// kind 6), dynamic convoys (8) and forced loads (9).
 //
 // Reads the structure back, lists the accelerograms of the run (the numbers
 // given with EXECUTE, or every stored one), builds K, M and C once (C from
@@ -18,12 +18,14 @@
 namespace QOR_CALCUL_TEMPOREL_MOD {
 
 // The driver: status 0 (PILOTE_OK), 2 (PILOTE_ECHEC) or 4.
-void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier);
+// The run kind: 6 accelerograms (the default), 8 dynamic convoys, 9
+// forced loads.
+void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, int type = 6);
 
 // The run on a structure already read into the kernel zone: matrices,
 // solver, results records. Status 0 or the failing step's (its message
 // given).
 void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VUES::VueK KB, VUES::VueV WB,
-                               int& ier);
+                               int& ier, int type = 6);
 
 }  // namespace QOR_CALCUL_TEMPOREL_MOD

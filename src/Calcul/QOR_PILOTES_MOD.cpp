@@ -16,6 +16,7 @@
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
 #include "Calcul/QOR_CALCUL_TEMPOREL_MOD.hpp"
+#include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -49,6 +50,12 @@ void PIL_MODES(const Contexte& x, int& ier) { QOR_CALCUL_MODE_PROPRE_MOD::QOR_CA
 void PIL_TEMPOREL(const Contexte& x, int& ier) {
   QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier);
 }
+void PIL_CONVOI(const Contexte& x, int& ier) {
+  QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier, CALCUL_CONVOI);
+}
+void PIL_FORCE(const Contexte& x, int& ier) {
+  QOR_CALCUL_TEMPOREL_MOD::QOR_CALCUL_TEMPOREL(x.WA, x.VA, x.KA, ier, CALCUL_FORCE);
+}
 void PIL_RESSORTS_NL(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_RESSORT_NL_MOD::QOR_CALCUL_CHARGE_RESSORT_NL(x.WA, x.VA, x.KA, *x.CAR, x.zone_liste, ier);
 }
@@ -57,6 +64,9 @@ void PIL_CHARGE_MOBILE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_MOBILE_MOD::QOR_CALCUL_CHARGE_MOBILE(x.WA, x.VA, x.KA, ier);
 }
 
+void PIL_SPECTRES(const Contexte& x, int& ier) {
+  QOR_CALCUL_SPECTRE_MOD::QOR_CALCUL_SPECTRE(x.VA, x.KA, x.zone_liste, ier);
+}
 void PIL_CHARGE_CRITIQUE(const Contexte& x, int& ier) {
   QOR_CALCUL_CHARGE_CRITIQUE_MOD::QOR_CALCUL_CHARGE_CRITIQUE(x.VA, x.KA, ier);
 }
@@ -72,6 +82,9 @@ constexpr std::array PIL_TABLE_PILOTES{
     Pilote{CALCUL_RESSORTS, PIL_RESSORTS_NL},
     Pilote{CALCUL_CRITIQUE, PIL_CHARGE_CRITIQUE},
     Pilote{CALCUL_ACCELEROGRAMME, PIL_TEMPOREL},
+    Pilote{CALCUL_SPECTRE, PIL_SPECTRES},
+    Pilote{CALCUL_CONVOI, PIL_CONVOI},
+    Pilote{CALCUL_FORCE, PIL_FORCE},
 };
 
 }  // namespace

@@ -101,6 +101,70 @@ inline constexpr int AMORTISSEMENT_X_BETA = 5;
 inline constexpr int AMORTISSEMENT_X_NOMBRES_RAYLEIGH = 6;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_AMORTISSEMENT();
 
+// ---- DYN_CONVOI ----
+enum CasDyn_convoi : int {
+  DYN_CONVOI_CAS_ENTETE = 1,
+  DYN_CONVOI_CAS_PARAM = 2,
+  DYN_CONVOI_CAS_METHODE = 3,
+  DYN_CONVOI_CAS_FIN = 4,
+  DYN_CONVOI_CAS_SYNTAXE = 5,
+};
+inline constexpr std::int32_t DYN_CONVOI_POS_DEBUT = 1;
+inline constexpr std::int32_t DYN_CONVOI_POS_NUMERO = 12;
+inline constexpr std::int32_t DYN_CONVOI_POS_PIVOTS = 18;
+inline constexpr std::int32_t DYN_CONVOI_POS_CHOIX_PIVOTS = 19;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_CONTRG = 45;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_DEPLA = 65;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_EFFORT = 125;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_CONTR = 185;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_PRESS = 257;
+inline constexpr std::int32_t DYN_CONVOI_POS_P_REAC = 305;
+inline constexpr std::int32_t DYN_CONVOI_POS_PARAMETRES = 350;
+inline constexpr std::int32_t DYN_CONVOI_POS_SUITE = 383;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_CONVOI = 423;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_DUREE = 437;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_PAS = 451;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_VITESSE = 465;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_COEF = 479;
+inline constexpr std::int32_t DYN_CONVOI_POS_V_METHODE = 495;
+inline constexpr std::int32_t DYN_CONVOI_POS_PARAM_METHODE = 512;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_DYN_CONVOI();
+
+// ---- DYN_FORCEE ----
+enum CasDyn_forcee : int {
+  DYN_FORCEE_CAS_ENTETE = 1,
+  DYN_FORCEE_CAS_LISTE_BARRES = 2,
+  DYN_FORCEE_CAS_COMPOSANTES = 3,
+  DYN_FORCEE_CAS_PAS = 4,
+  DYN_FORCEE_CAS_METHODE = 5,
+  DYN_FORCEE_CAS_VALEUR = 6,
+  DYN_FORCEE_CAS_FIN = 7,
+  DYN_FORCEE_CAS_SYNTAXE = 8,
+};
+inline constexpr std::int32_t DYN_FORCEE_POS_DEBUT = 1;
+inline constexpr std::int32_t DYN_FORCEE_POS_NUMERO = 12;
+inline constexpr std::int32_t DYN_FORCEE_POS_PIVOTS = 18;
+inline constexpr std::int32_t DYN_FORCEE_POS_CHOIX_PIVOTS = 19;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_CONTRG = 45;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_DEPLA = 65;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_EFFORT = 125;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_CONTR = 185;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_PRESS = 257;
+inline constexpr std::int32_t DYN_FORCEE_POS_P_REAC = 305;
+inline constexpr std::int32_t DYN_FORCEE_POS_ITEMS = 350;
+inline constexpr std::int32_t DYN_FORCEE_POS_SUITE = 389;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_PAS = 437;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_DUREE = 451;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_FREQ = 465;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_MODE = 479;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_COEF = 493;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_PHI = 508;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_METHODE = 525;
+inline constexpr std::int32_t DYN_FORCEE_POS_PARAM_METHODE = 542;
+inline constexpr std::int32_t DYN_FORCEE_POS_V_BARRE = 557;
+inline constexpr std::int32_t DYN_FORCEE_POS_COMPOSANTES = 577;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_DYN_FORCEE();
+
 // ---- ACCELEROGRAMME ----
 enum CasAccelerogramme : int {
   ACCELEROGRAMME_CAS_ENTETE = 1,
@@ -135,5 +199,56 @@ inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AY = 558;
 inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_AZ = 569;
 inline constexpr std::int32_t ACCELEROGRAMME_POS_LIGNE_SUITE = 580;
 MDL_GRAMMAIRES_MOD::Grammaire& GRAM_ACCELEROGRAMME();
+
+// ---- SPECTRE ----
+enum CasSpectre : int {
+  SPECTRE_CAS_OUVERTURE_CAS = 1,
+  SPECTRE_CAS_ANGLE = 2,
+  SPECTRE_CAS_PONDERATION = 3,
+  SPECTRE_CAS_RANGEE = 4,
+  SPECTRE_CAS_PARTIE = 5,
+  SPECTRE_CAS_COMBINAISON = 6,
+  SPECTRE_CAS_FIN = 7,
+  SPECTRE_CAS_SYNTAXE = 8,
+  SPECTRE_CAS_VALEUR_RANGEE = 9,
+  SPECTRE_CAS_VALEUR_PARTIE = 10,
+  SPECTRE_CAS_VALEUR_COEF = 11,
+  SPECTRE_CAS_NUMERO = 12,
+  SPECTRE_CAS_RANGEES_FIN = 13,
+  SPECTRE_CAS_OUVERTURE_SPECTRE = 14,
+};
+inline constexpr std::int32_t SPECTRE_POS_DEBUT = 1;
+inline constexpr std::int32_t SPECTRE_POS_OUVERTURE = 12;
+inline constexpr std::int32_t SPECTRE_POS_CORPS = 39;
+inline constexpr std::int32_t SPECTRE_POS_ANGLE = 59;
+inline constexpr std::int32_t SPECTRE_POS_PONDERATION = 70;
+inline constexpr std::int32_t SPECTRE_POS_TABLE = 81;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE = 90;
+inline constexpr std::int32_t SPECTRE_POS_RANGEE_SUITE = 108;
+inline constexpr std::int32_t SPECTRE_POS_R_T = 144;
+inline constexpr std::int32_t SPECTRE_POS_R_AX = 155;
+inline constexpr std::int32_t SPECTRE_POS_R_AY = 166;
+inline constexpr std::int32_t SPECTRE_POS_R_AZ = 177;
+inline constexpr std::int32_t SPECTRE_POS_EUROCODE = 188;
+inline constexpr std::int32_t SPECTRE_POS_PARTIES = 200;
+inline constexpr std::int32_t SPECTRE_POS_DIRECTION = 230;
+inline constexpr std::int32_t SPECTRE_POS_PARAMETRES = 248;
+inline constexpr std::int32_t SPECTRE_POS_P_AG = 287;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_AG = 301;
+inline constexpr std::int32_t SPECTRE_POS_P_S = 315;
+inline constexpr std::int32_t SPECTRE_POS_P_AMPLI = 329;
+inline constexpr std::int32_t SPECTRE_POS_P_KSI = 343;
+inline constexpr std::int32_t SPECTRE_POS_P_ETA = 357;
+inline constexpr std::int32_t SPECTRE_POS_P_T = 371;
+inline constexpr std::int32_t SPECTRE_POS_P_BETA = 385;
+inline constexpr std::int32_t SPECTRE_POS_P_COEF_SD = 399;
+inline constexpr std::int32_t SPECTRE_POS_P_Q = 413;
+inline constexpr std::int32_t SPECTRE_POS_COMB = 427;
+inline constexpr std::int32_t SPECTRE_POS_C_NUMERO = 492;
+inline constexpr std::int32_t SPECTRE_POS_C_COEFS = 506;
+inline constexpr std::int32_t SPECTRE_POS_C_X = 524;
+inline constexpr std::int32_t SPECTRE_POS_C_Y = 538;
+inline constexpr std::int32_t SPECTRE_POS_C_Z = 552;
+MDL_GRAMMAIRES_MOD::Grammaire& GRAM_SPECTRE();
 
 }  // namespace MP0_MASSE_PROPRE_MOD

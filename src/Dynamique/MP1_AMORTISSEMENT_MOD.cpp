@@ -100,7 +100,8 @@ bool TKSI_RATIO_PERIODE(const TableTKsi& t, double periode, double& ksi, bool& i
 
 double TKSI_RHO(double wi, double wj, double xi, double xj) {
   const double r = wj == 0.0 ? 0.0 : wi / wj;
-  if (r == 1.0) return 1.0;
+  // Equal frequencies: the closed form's limit, 1 only for equal ratios.
+  if (r == 1.0) return xi == xj ? 1.0 : xi * xj <= 0.0 ? 0.0 : 2.0 * std::sqrt(xi * xj) / (xi + xj);
   if (xi * xj == 0.0) return 0.0;
   const double un_r2 = 1.0 - r * r;
   return 8.0 * std::sqrt(xi * xj) * (xi + r * xj) * std::pow(r, 1.5) /

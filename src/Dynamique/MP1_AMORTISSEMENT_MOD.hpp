@@ -94,7 +94,8 @@ double TKSI_PULSATION(const T_KSI_STR& r);
 // (ksi untouched) when no row answers.
 bool TKSI_RATIO_PERIODE(const TableTKsi& t, double periode, double& ksi, bool& interpole);
 // Der Kiureghian's CQC coefficient for modes of circular frequencies wi, wj
-// and ratios xi, xj: 1 when wi = wj exactly; 0 when a ratio is 0; else
+// and ratios xi, xj: when wi = wj exactly, 1 for equal ratios and the
+// limit 2 sqrt(xi xj) / (xi + xj) otherwise; 0 when a ratio is 0; else
 // 8 sqrt(xi xj)(xi + r xj) r^1.5 / ((1 - r^2)^2 + 4 xi xj r (1 + r^2) +
 // 4 (xi^2 + xj^2) r^2), r = wi / wj (0 when wj is 0).
 double TKSI_RHO(double wi, double wj, double xi, double xj);

@@ -20,8 +20,10 @@
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/MPR_MASSES_MODALES_GEN_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
 #include "Dynamique/MP1_DEF_AMORTISSEMENT.hpp"
 #include "Dynamique/MP3_DEF_ACCELEROGRAM.hpp"
+#include "Dynamique/SP1_DEF_SPECTRE.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -606,7 +608,9 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
 std::span<const DEC_COMMANDES_MOD::Commande> DYN_TABLE_COMMANDES() {
   static constexpr DEC_COMMANDES_MOD::Commande table[] = {{MOT_MASSES, MP_DEF_MASSE_MODALE},
                                                                    {MOT_AMORTISSEMENT, MP1_DEF_AMORTISSEMENT::MP1_DEF_AMORTISSEMENT},
-                                                                   {MOT_ACCELEROGRAMME, MP3_DEF_ACCELEROGRAM::MP3_DEF_ACCELEROGRAM}};
+                                                                   {MOT_DYNAMIQUE, DYN_DEF_DYN_CONVOI::DYN_DEF_DYNAMIQUE},
+                                                                   {MOT_ACCELEROGRAMME, MP3_DEF_ACCELEROGRAM::MP3_DEF_ACCELEROGRAM},
+                                                                   {MOT_SPECT, SP1_DEF_SPECTRE::SP1_DEF_SPECTRE}};
   return table;
 }
 

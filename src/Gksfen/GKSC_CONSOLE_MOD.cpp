@@ -2,9 +2,16 @@
 #include "Gksfen/GKSC_CONSOLE_MOD.hpp"
 
 #include <cstdio>
+#include <istream>
+#include <ostream>
 #include <string>
 
 namespace GKSC_CONSOLE_MOD {
+
+namespace {
+int COMPORTEMENT_FIN = 2;
+std::string MESSAGE_FIN = "Fin du programme";
+}  // namespace
 
 void FP_ECRIRE_CHAINE(std::string_view texte) {
   texte = texte.substr(0, std::min(texte.find('\0'), std::size_t(127)));
@@ -12,6 +19,52 @@ void FP_ECRIRE_CHAINE(std::string_view texte) {
   const std::string ligne = " " + std::string(texte) + "\n";
   std::fputs(ligne.c_str(), stdout);
   std::fflush(stdout);
+}
+
+
+bool GKSC_FX_COMPORTEMENT_FIN(int comportement) {
+  if (comportement < 1 || comportement > 3) return false;
+  COMPORTEMENT_FIN = comportement;
+  return true;
+}
+
+int GKSC_QL_COMPORTEMENT_FIN() { return COMPORTEMENT_FIN; }
+
+bool GKSC_FX_MESSAGE(int numero, std::string_view texte) {
+  if (numero != 1) return false;
+  MESSAGE_FIN = std::string(texte.substr(0, texte.find('\0')));
+  return true;
+}
+
+std::string GKSC_QL_MESSAGE(int numero) { return numero == 1 ? MESSAGE_FIN : std::string(); }
+
+bool GKSC_FIN_PROGRAMME(int code_sortie, std::istream& in, std::ostream& out, bool terminal) {
+  std::string reponse;
+  switch (COMPORTEMENT_FIN) {
+    case 1: {
+      out << ' ' << MESSAGE_FIN << " (code de sortie " << code_sortie << ")\n";
+      out << " Fermer les fenêtres graphiques ? (O/N)" << std::flush;
+      bool fermer = true;
+      if (terminal && std::getline(in, reponse)) {
+        const auto k = reponse.find_first_not_of(' ');
+        fermer = k == std::string::npos || (reponse[k] != 'N' && reponse[k] != 'n');
+      }
+      out << ' ' << (fermer ? 'O' : 'N') << '\n';
+      if (fermer) return true;
+      out << " Fenêtres graphiques laissées ouvertes : Entrée pour les fermer" << std::endl;
+      std::getline(in, reponse);
+      return true;
+    }
+    case 3:
+      if (!terminal) {
+        out << " Fenêtres graphiques fermées avec le programme (entrée non interactive)" << std::endl;
+        return true;
+      }
+      out << " Fenêtres graphiques laissées ouvertes : Entrée pour les fermer" << std::endl;
+      std::getline(in, reponse);
+      return true;
+    default: return true;
+  }
 }
 
 }  // namespace GKSC_CONSOLE_MOD

@@ -13,7 +13,12 @@
 //
 // Field texts: field i (1 .. NB_CHAMP, and NB_CHAMP + 1 the title) is
 // TAB_CHAMP from DEB_CHAMP[i] to FIN_CHAMP[i] (positions from 1; an end
-// below the start is an empty field).
+// below the start is an empty field). When FIC_TEXTE is a buffered file
+// (GKSESF_MOD slot 1..6) the texts are kept there instead: the index file
+// FIC_INDEX holds for field i two 4-byte integers at bytes 8i - 7 and
+// 8i - 3, the byte position of its text in FIC_TEXTE and its length; the
+// field is read into TAB_CHAMP from position 1 before each use, and a
+// shortened field stores its new length back in the index.
 //
 // Options word bits read by the driver and the input module: 0x4, 0x8
 // (left button: no trigger / no trace inside the echo area), 0x10, 0x100
@@ -72,6 +77,8 @@ struct EnregistrementEcho {
   std::array<int, 4> COUL_BORD{};  // light outer, light inner, dark outer, dark inner
   bool ASC_AFFICHE = false, BOUTON_AFFICHE = false;
   int LARG_BOUTON = 0;  // width of the control button (0: none)
+  int RETRAIT_BOUTON = 0, X_BOUTON = 0;  // arrow inset and left column of the control button
+  int EPAIS_ASC = 0, RETRAIT_FLECHE = 0;  // scroll bar thickness, arrow inset from its long sides
   // Scroll bar: its rectangle and divisions (arrows, thumb), the track length.
   int ASC_GAUCHE = 0, ASC_HAUT = 0, ASC_DROITE = 0, ASC_BAS = 0;
   int ASC_FIN_BOUTON1 = 0, ASC_DEB_CURSEUR = 0, ASC_FIN_CURSEUR = 0, ASC_DEB_BOUTON2 = 0;
@@ -81,6 +88,10 @@ struct EnregistrementEcho {
   int ASC_DEPLACEMENT = 0, ASC_DECALAGE = 0;
   // Drawing memory of one request.
   int PREM_LIGNE_AFF = -1, CHOIX_AFF = -1;
+  // Text box at its last drawing: first character shown, text length, the
+  // position from which the line is out of date, the insertion bar's column
+  // (1 or less: none drawn).
+  int PREM_CAR_AFF = 1, NB_CAR_AFF = 0, CURSEUR_AFF = -1, X_CURSEUR = -1;
 };
 extern EnregistrementEcho GKSX_ATREN_G;
 
@@ -89,6 +100,11 @@ void GKSX_ATREN_P_INIT();
 // The text of field i (1 .. NB_CHAMP + 1); empty for an empty field or a
 // number outside the table.
 std::string_view GKSX_ATREN_CHAMP(int i);
+// Field i as positions s .. e of TAB_CHAMP, read from the files first when
+// they hold the texts; false for a number outside the table.
+bool GKSX_ATREN_LIRE_CHAMP(int i, int& s, int& e);
+// Shortens field i to end at e (its start - 1: empty) for the request.
+void GKSX_ATREN_FX_FIN_CHAMP(int i, int e);
 // Appends a field text; false when the table is full.
 bool GKSX_ATREN_AJOUTER_CHAMP(std::string_view texte);
 

@@ -2,6 +2,7 @@
 #include "Gkspro/GKSWECHO_MOD.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
@@ -31,12 +32,7 @@ bool OPTION(int bit) { return (GKSX_ATREN_G.OPTIONS & bit) != 0; }
 char CAR(int k) { return GKSX_ATREN_G.TAB_CHAMP[std::size_t(k - 1)]; }
 
 // Field i as positions s..e of the field table (false: no such field).
-bool CHAMP(int i, int& s, int& e) {
-  if (i < 1 || i > GKSATREN_MOD::MAX_CHAMPS + 1) return false;
-  s = GKSX_ATREN_G.DEB_CHAMP[std::size_t(i)];
-  e = std::min(GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)], GKSATREN_MOD::LONG_TAB_CHAMP);
-  return s >= 1;
-}
+bool CHAMP(int i, int& s, int& e) { return GKSATREN_MOD::GKSX_ATREN_LIRE_CHAMP(i, s, e); }
 
 int LARGEUR(int s, int e) {
   if (e < s) return 0;
@@ -62,12 +58,28 @@ void LIGNES(int premiere, int derniere) {
     GKSX_WIN_P_AFFICHE_CHAMP(i, a.X_TEXTE, a.Y_TEXTE - (i - premiere) * a.HAUT_LIGNE, MODE_NORMAL, ALIGN_MENU, true);
 }
 
-// The valuator part of the layout: the bar and the value above or beside it.
+bool VIDE(int i) {
+  int s = 0, e = -1;
+  return !CHAMP(i, s, e) || e < s;
+}
+
+// Empties field i for the rest of the request.
+void VIDER(int i) {
+  int s = 0, e = -1;
+  if (CHAMP(i, s, e)) GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, s - 1);
+}
+
+// The valuator part of the layout: the bar, the value beside, above or
+// below it and the two labels (on the value line, on a line or in a column
+// of their own); returns the box height without the title.
 int HAUTEUR_VALEUR(int H, int FV, int A, int& C) {
   auto& a = GKSX_ATREN_G;
-  const int G = a.HAUT_BARRE < 1 ? 0 : PIXELS(0.001f, 1);
+  const int HL = a.HAUT_LIGNE, e2 = 2 * a.ECART;
+  const bool o1000 = OPTION(0x1000), o2000 = OPTION(0x2000), o4000 = OPTION(0x4000), o8000 = OPTION(0x8000);
+  const bool un_seul = o4000 != o1000;  // exactly one of 0x4000 and 0x1000
+  int G = a.HAUT_BARRE < 1 ? 0 : PIXELS(0.001f, 1);
   if (A < 2 * G + a.LARG_BARRE) a.LARG_BARRE = A - 2 * G;
-  const int K = 2 * G + a.LARG_BARRE;
+  int K = 2 * G + a.LARG_BARRE;
   C = K;
   a.MARGE_BARRE = G;
   a.X_BARRE = G;
@@ -77,29 +89,163 @@ int HAUTEUR_VALEUR(int H, int FV, int A, int& C) {
     a.HAUT_BARRE = H - FV - 2 * G;
     return H;
   }
-  int s = 0, e = -1;
-  CHAMP(1, s, e);
-  const bool valeur = e >= s;
-  int w1 = GKSX_WIN_P_QL_LARG_CHAMP(1) + 2 * a.ECART;
+  const bool valeur = !VIDE(1);
+  int w1 = GKSX_WIN_P_QL_LARG_CHAMP(1) + e2;
+  const int w2 = GKSX_WIN_P_QL_LARG_CHAMP(2) + e2, w3 = GKSX_WIN_P_QL_LARG_CHAMP(3) + e2;
+  const bool l2 = !VIDE(2), l3 = !VIDE(3), etiquettes = l2 || l3, deux = l2 && l3;
+  auto raccourcir = [&](int L) {
+    if (w2 > L) GKSX_WIN_P_DEBORDE_CHAMP(2, L);
+    if (w3 > L) GKSX_WIN_P_DEBORDE_CHAMP(3, L);
+  };
+  auto sans_barre = [&] {
+    a.HAUT_BARRE = 0;
+    G = a.MARGE_BARRE = 0;
+  };
+  // A label block of the wanted height beside the bar, the bar centred in it.
+  int h = 0;
+  auto centrer = [&](int voulue) {
+    if (2 * G + a.HAUT_BARRE >= voulue) return;
+    if (voulue + FV <= H) {
+      h = voulue + FV;
+      a.Y_BARRE = (voulue - a.HAUT_BARRE) / 2;
+    } else {
+      h = std::max(h, H);
+      a.Y_BARRE = (H - FV - a.HAUT_BARRE) / 2;
+    }
+  };
+  if (o2000) {
+    // Value beside the bar.
+    C = K + w1;
+    if (A < K + w1) {
+      C = A;
+      if (A < w1) {
+        GKSX_WIN_P_DEBORDE_CHAMP(1, A - e2);
+        w1 = A;
+        sans_barre();
+      } else {
+        a.LARG_BARRE = A - w1 - 2 * G;
+      }
+      K = 2 * G + a.LARG_BARRE;
+    }
+    const int V = 2 * G + a.HAUT_BARRE;
+    if (HL + FV < H && HL < V) {
+      if (V + FV < H) {
+        h = V + FV;
+      } else {
+        a.HAUT_BARRE = H - FV - 2 * G;
+        h = H;
+      }
+    } else {
+      h = HL + FV;
+      a.Y_BARRE = (HL - a.HAUT_BARRE) / 2;
+    }
+    if (o1000) a.X_BARRE = G + w1;
+    if (etiquettes && o8000) {
+      const int L = std::max(w2, w3);
+      if (un_seul) {
+        if (C + L > A) {
+          raccourcir(A - C - e2);
+          C = A;
+        } else {
+          C += L;
+        }
+        if (o4000) a.X_BARRE = C - K - w1 + G;
+        if (deux) centrer(2 * HL);
+      } else {
+        if (w1 < L) {
+          if (K + L > A) {
+            raccourcir(A - K - e2);
+            C = A;
+          } else {
+            C = K + L;
+          }
+          if (o4000) a.X_BARRE = C - K + G;
+        }
+        centrer(deux ? 3 * HL : 2 * HL);
+      }
+    } else if (etiquettes) {
+      if (C < w2 + w3) {
+        if (w2 + w3 + w1 > A) {
+          C = A;
+          raccourcir(A - e2);
+        } else {
+          C = w2 + w3 + w1;
+        }
+        if (!o1000) a.X_BARRE = (C - w1 - K) / 2;
+      }
+      if (h + HL <= H) {
+        h += HL;
+      } else {
+        VIDER(2), VIDER(3);
+      }
+      if (!o4000) a.Y_BARRE = G + HL;
+    }
+    return h;
+  }
+  // Value above or below the bar.
   if (K < w1) {
     if (A < w1) {
-      GKSX_WIN_P_DEBORDE_CHAMP(1, A - 2 * a.ECART);
-      w1 = A;
+      GKSX_WIN_P_DEBORDE_CHAMP(1, A - e2);
+      C = A;
+    } else {
+      C = w1;
     }
-    C = w1;
   }
-  int h = 0;
-  const int F = 2 * G + (valeur ? a.HAUT_LIGNE : 0);
+  const int F = 2 * G + (valeur ? HL : 0);
   if (F + FV < H) {
     h = F + FV;
     a.HAUT_BARRE = std::min(a.HAUT_BARRE, H - h);
     h += a.HAUT_BARRE;
-    if (valeur && !OPTION(GKSATREN_MOD::OPT_RELACHEMENT)) a.Y_BARRE = F - G;
+    if (valeur && !o1000) a.Y_BARRE = F - G;
   } else {
-    h = a.HAUT_LIGNE + FV;
-    a.HAUT_BARRE = a.MARGE_BARRE = 0;
+    h = HL + FV;
+    sans_barre();
+    K = a.LARG_BARRE;
   }
-  a.X_BARRE = (C - K) / 2 + a.MARGE_BARRE;
+  if (!etiquettes) {
+    a.X_BARRE = (C - K) / 2 + G;
+  } else if (o8000) {
+    int L = std::max(w2, w3);
+    if (C + L > A) {
+      L = A - C;
+      raccourcir(A - C - e2);
+      C = A;
+    } else {
+      C += L;
+    }
+    a.X_BARRE = o4000 ? G + L : G;
+    const int F2 = HL * ((l2 ? 1 : 0) + (l3 ? 1 : 0)), V = 2 * G + a.HAUT_BARRE;
+    if (V < F2) {
+      if (h + F2 - V <= H) {
+        h += F2 - V;
+        a.Y_BARRE += (F2 - a.HAUT_BARRE) / 2 - G;
+      } else {
+        VIDER(2), VIDER(3);
+      }
+    }
+  } else {
+    int voulue;
+    if (!un_seul && valeur) {
+      voulue = w2 + w1 + w3;  // on the value line
+    } else {
+      voulue = w2 + w3;
+      if (h + HL <= H) {
+        h += HL;
+      } else {
+        VIDER(2), VIDER(3);
+      }
+      if (!o4000) a.Y_BARRE = G + HL;
+    }
+    if (C < voulue) {
+      if (voulue > A) {
+        C = A;
+        raccourcir(A - e2);
+      } else {
+        C = voulue;
+      }
+    }
+    a.X_BARRE = (C - K) / 2 + G;
+  }
   return h;
 }
 
@@ -119,7 +265,7 @@ int GKSX_WIN_P_QL_LARG_CHAMP(int i) {
     bool blanc = true;
     for (int k = s; k <= e && blanc; ++k) blanc = CAR(k) == ' ';
     if (blanc) {
-      GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)] = s - 1;  // empty for good
+      GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, s - 1);  // empty for good
       return 0;
     }
     ++s;
@@ -138,7 +284,7 @@ void GKSX_WIN_P_DEBORDE_CHAMP(int i, int largeur) {
     --e;
     if (w <= largeur || garde <= s) break;
   }
-  GKSX_ATREN_G.FIN_CHAMP[std::size_t(i)] = std::max(garde, s);
+  GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(i, std::max(garde, s));
 }
 
 void GKSX_WIN_P_AFFICHE_CHAMP(int i, int x, int y, int mode, int alignement, bool remplir) {
@@ -170,6 +316,78 @@ void GKSX_WIN_P_AFFICHE_CHAMP(int i, int x, int y, int mode, int alignement, boo
   T::GKSC_TEXTE(SLOT(), texte, x + p + d, h - (y - p) - 1,
                 std::string_view(a.TAB_CHAMP).substr(std::size_t(s - 1), std::size_t(e - s + 1)));
 }
+
+namespace {
+
+// Character offsets of the edited text in the input font: P(1) = 0 and
+// P(k + 1) = P(k) + width of character k, up to the blank after the text.
+void POSITIONS_CARACTERES() {
+  auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  const auto& l = POSTE().LARG_ENV_CAR_ENTREE;
+  const int n = std::clamp(t.LONG_TEXTE, 0, int(GKSDETA_MOD::LONG_TEXTE_ES) - 2);
+  t.POS_CAR[1] = 0;
+  for (int k = 1; k <= n + 1; ++k) {
+    const unsigned char c = k <= n ? static_cast<unsigned char>(t.TEXTE_ES[std::size_t(k - 1)]) : ' ';
+    t.POS_CAR[std::size_t(k + 1)] = t.POS_CAR[std::size_t(k)] + l[c];
+  }
+}
+
+int P(int k) {
+  const auto& pc = GKSDETA_MOD::GKSX_ATRES_G.POS_CAR;
+  return pc[std::size_t(std::clamp(k, 1, int(pc.size()) - 1))];
+}
+
+// A filled triangle in colour 0 (kernel pixels, y upwards).
+void TRIANGLE(int x1, int y1, int x2, int y2, int x3, int y3) {
+  const int h = POSTE().HAUTEUR;
+  const T::Point pts[3] = {{x1, h - y1 - 1}, {x2, h - y2 - 1}, {x3, h - y3 - 1}};
+  T::GKSC_POLYGONE(SLOT(), 1, 0, 0, pts, 3);
+}
+
+// The arrow buttons' length along a bar of room R: 6.4 mm, or half the
+// room (and no track) when two do not fit.
+int BOUTONS_FLECHE(int R, int axe) {
+  auto& a = GKSX_ATREN_G;
+  int Bt = PIXELS(0.0064f, axe);
+  if (2 * Bt < R) {
+    a.LONG_COURSE = R - 2 * Bt;
+  } else {
+    Bt = R / 2;
+    a.LONG_COURSE = 0;
+  }
+  return Bt;
+}
+
+// The last step of the layout: scroll bar and control button geometry.
+void GEOMETRIE_ASCENSEUR_BOUTON() {
+  auto& a = GKSX_ATREN_G;
+  const int X = a.X_BOITE, Y = a.Y_BOITE, LB = a.LARG_BOITE, HB = a.HAUT_BOITE, MX = a.MARGE_X, MY = a.MARGE_Y;
+  a.LONG_COURSE = 0;
+  if (a.ASC_AFFICHE && CODE() == FC_ATTENDRE_CHOIX) {
+    const int Bt = BOUTONS_FLECHE(a.Y_TEXTE + HB - Y - MY - 1, 1);
+    a.ASC_DROITE = X + LB - MX - 1;
+    a.ASC_GAUCHE = a.ASC_DROITE - a.EPAIS_ASC;
+    a.ASC_HAUT = a.Y_TEXTE + a.EPAIS_CADRE;
+    a.ASC_BAS = Y - HB + MY + 1;
+    a.ASC_FIN_BOUTON1 = a.ASC_HAUT - Bt;
+    a.ASC_DEB_BOUTON2 = a.ASC_BAS + Bt;
+    a.LARG_UTILE -= a.EPAIS_ASC;
+  } else if (a.ASC_AFFICHE && CODE() == FC_ATTENDRE_TEXTE) {
+    const int Bt = BOUTONS_FLECHE(2 * a.EPAIS_CADRE + a.LARG_UTILE - 2, 0);
+    a.ASC_GAUCHE = a.X_TEXTE - a.EPAIS_CADRE;
+    a.ASC_BAS = Y - HB + MY + 1;
+    a.ASC_HAUT = a.ASC_BAS + a.EPAIS_ASC;
+    a.ASC_DROITE = X + LB - MX - 1;
+    a.ASC_FIN_BOUTON1 = a.ASC_GAUCHE + Bt;
+    a.ASC_DEB_BOUTON2 = a.ASC_DROITE - Bt;
+  }
+  if (a.BOUTON_AFFICHE) {
+    a.X_BOUTON = X + LB - MX - 1 - a.LARG_BOUTON;
+    a.LARG_UTILE -= a.LARG_BOUTON + 1;
+  }
+}
+
+}  // namespace
 
 void GKSX_WIN_P_INIT_BOITE() {
   auto& a = GKSX_ATREN_G;
@@ -211,7 +429,25 @@ void GKSX_WIN_P_INIT_BOITE() {
         h += Tt;
       }
     }
-    a.NB_VISIBLES = H < h ? 0 : 1;
+    if (H < h) {
+      a.NB_VISIBLES = 0;
+    } else {
+      if (a.ECHO && a.ASCENSEUR) {
+        a.EPAIS_ASC = PIXELS(0.0064f, 1);
+        a.RETRAIT_FLECHE = PIXELS(0.002f, 1);
+        if (h + a.EPAIS_ASC <= H) {
+          a.ASC_AFFICHE = true;
+          h += a.EPAIS_ASC;
+        }
+      }
+      a.NB_VISIBLES = 1;
+    }
+    if (a.ECHO && a.BOUTON) {
+      a.BOUTON_AFFICHE = true;
+      a.LARG_BOUTON = std::min(PIXELS(0.0064f, 0), A);
+      a.RETRAIT_BOUTON = PIXELS(0.002f, 0);
+    }
+    POSITIONS_CARACTERES();
     C = A;
   } else if (code == FC_ATTENDRE_VALEUR) {
     h = HAUTEUR_VALEUR(H, FV, A, C);
@@ -235,7 +471,15 @@ void GKSX_WIN_P_INIT_BOITE() {
       h = pleine ? H : Tt + a.HAUT_LIGNE * a.NB_VISIBLES + FV;
     }
     a.PREM_LIGNE_AFF = a.CHOIX_AFF = -1;
-    const int E = 2 * a.ECART;
+    int E = 2 * a.ECART;
+    if (a.ASCENSEUR) {
+      a.EPAIS_ASC = PIXELS(0.0064f, 0);
+      a.RETRAIT_FLECHE = PIXELS(0.002f, 0);
+      if (A >= a.EPAIS_ASC + E) {
+        a.ASC_AFFICHE = true;
+        E += a.EPAIS_ASC;
+      }
+    }
     int w = 0;
     for (int i = 1; i <= N; ++i) {
       int l = GKSX_WIN_P_QL_LARG_CHAMP(i);
@@ -259,6 +503,8 @@ void GKSX_WIN_P_INIT_BOITE() {
       C = wt;
     }
   }
+  if (!a.ASC_AFFICHE) a.EPAIS_ASC = a.RETRAIT_FLECHE = 0;
+  if (!a.BOUTON_AFFICHE) a.LARG_BOUTON = a.RETRAIT_BOUTON = 0;
   a.LARG_BOITE = (a.OPTIONS & 0x80000) ? Wz : C + FH;
   a.LARG_UTILE = a.LARG_BOITE - FH;
   int haut = Y1;
@@ -285,6 +531,7 @@ void GKSX_WIN_P_INIT_BOITE() {
   const int n = p.NB_ENTIER;
   a.COUL_BORD = {n < 13 ? 7 : p.ENTIER_PILOTE[13] & 0xFF, n < 13 ? 15 : (p.ENTIER_PILOTE[13] >> 8) & 0xFF,
                  n < 14 ? 0 : p.ENTIER_PILOTE[14] & 0xFF, n < 14 ? 8 : (p.ENTIER_PILOTE[14] >> 8) & 0xFF};
+  GEOMETRIE_ASCENSEUR_BOUTON();
 }
 
 void GKSX_WIN_P_CONTEXTE(int sous_code) {
@@ -302,6 +549,28 @@ void GKSX_WIN_P_CONTEXTE(int sous_code) {
   }
 }
 
+namespace {
+
+// The valuator's labels drawn with its box: in a column beside the bar, or
+// on the top or bottom line (the value line draws them itself).
+void ETIQUETTES_BOITE() {
+  const auto& a = GKSX_ATREN_G;
+  const int bas = a.Y_BOITE + a.EPAIS_CADRE + a.MARGE_Y + a.HAUT_LIGNE - a.HAUT_BOITE;
+  if (OPTION(0x8000)) {
+    const int x = OPTION(0x4000) ? a.X_TEXTE : a.X_BARRE + a.LARG_BARRE + a.MARGE_BARRE;
+    const bool haut = OPTION(0x1000) || OPTION(0x2000) || VIDE(1);
+    GKSX_WIN_P_AFFICHE_CHAMP(2, x, haut ? a.Y_TEXTE : a.Y_TEXTE - a.HAUT_LIGNE, MODE_NORMAL, ALIGN_GAUCHE, false);
+    const bool plus_haut = OPTION(0x1000) && !OPTION(0x2000);
+    GKSX_WIN_P_AFFICHE_CHAMP(3, x, plus_haut ? bas + a.HAUT_LIGNE : bas, MODE_NORMAL, ALIGN_GAUCHE, false);
+  } else {
+    const int y = OPTION(0x4000) ? bas : a.Y_TEXTE;
+    GKSX_WIN_P_AFFICHE_CHAMP(2, a.X_TEXTE, y, MODE_NORMAL, ALIGN_GAUCHE, false);
+    GKSX_WIN_P_AFFICHE_CHAMP(3, a.X_BOITE + a.LARG_BOITE - a.MARGE_X, y, MODE_NORMAL, ALIGN_DROITE, false);
+  }
+}
+
+}  // namespace
+
 void GKSX_WIN_P_AFFICHE_BOITE_WIN() {
   const auto& a = GKSX_ATREN_G;
   const int X = a.X_BOITE, Y = a.Y_BOITE, LB = a.LARG_BOITE, HB = a.HAUT_BOITE, MX = a.MARGE_X, MY = a.MARGE_Y;
@@ -318,14 +587,52 @@ void GKSX_WIN_P_AFFICHE_BOITE_WIN() {
     REMPLIR(xa, Y - MY + 2, xb - xa + 1, a.HAUT_LIGNE, a.COUL_FOND);
     GKSX_WIN_P_AFFICHE_CHAMP(a.NB_ARTICLES + 1, a.X_TEXTE, Y - MY + 2, MODE_TITRE, ALIGN_MENU, false);
   }
+  if (a.ASC_AFFICHE) {
+    if (CODE() == FC_ATTENDRE_CHOIX) GKSX_WIN_P_AFFICHE_ASCENSEUR_VER();
+    if (CODE() == FC_ATTENDRE_TEXTE) GKSX_WIN_P_AFFICHE_ASCENSEUR_HOR();
+  }
   if (a.CADRE && a.TITRE) W::GKSX_WIN_P_RECTANGLE_BORD(xa, Y + MY - HB - 1, xb, a.Y_TEXTE + a.EPAIS_CADRE + 2, 0, a.COUL_BORD);
+  if (a.BOUTON_AFFICHE) GKSX_WIN_P_AFFICHE_BOUTON_CONTROLE();
   if (CODE() == FC_ATTENDRE_VALEUR && a.HAUT_BARRE > 0) {
     REMPLIR(a.X_BARRE, a.Y_BARRE, a.LARG_BARRE, a.HAUT_BARRE, GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM[6]);
     if (a.CADRE)
       W::GKSX_WIN_P_RECTANGLE_BORD(a.X_BARRE - 1, a.Y_BARRE - a.HAUT_BARRE, a.X_BARRE + a.LARG_BARRE, a.Y_BARRE + 1, 1,
                                    a.COUL_BORD);
   }
+  if (CODE() == FC_ATTENDRE_VALEUR && a.NB_ARTICLES > 0) ETIQUETTES_BOITE();
 }
+
+namespace {
+
+// The value line of a valuator: beside the bar (bit 0x2000) left of it
+// (0x1000) or right of it, else over or under the bar with the labels on
+// the same line unless they have a line or a column of their own.
+void VALEUR_MENU() {
+  const auto& a = GKSX_ATREN_G;
+  if (a.NB_ARTICLES < 1 || VIDE(1)) return;
+  const int HL = a.HAUT_LIGNE;
+  if (OPTION(0x2000)) {
+    const int y = a.Y_BARRE - (a.HAUT_BARRE - HL) / 2;
+    if (OPTION(0x1000)) {
+      REMPLIR(a.X_TEXTE, y, a.X_BARRE - a.X_TEXTE, HL, a.COUL_FOND);
+      GKSX_WIN_P_AFFICHE_CHAMP(1, a.X_TEXTE, y, MODE_NORMAL, ALIGN_GAUCHE, false);
+    } else {
+      const int x1 = a.X_BARRE + a.LARG_BARRE + a.MARGE_BARRE, x2 = a.X_BOITE + a.LARG_BOITE - a.MARGE_X;
+      REMPLIR(x1, y, x2 - x1, HL, a.COUL_FOND);
+      GKSX_WIN_P_AFFICHE_CHAMP(1, x2 - 1, y, MODE_NORMAL, ALIGN_DROITE, false);
+    }
+    return;
+  }
+  const int y = OPTION(0x1000) ? a.Y_BOITE + a.MARGE_Y + HL - a.HAUT_BOITE : a.Y_TEXTE;
+  REMPLIR(a.X_TEXTE, y, a.LARG_UTILE, HL, a.COUL_FOND);
+  GKSX_WIN_P_AFFICHE_CHAMP(1, a.X_BARRE + a.LARG_BARRE / 2, y, MODE_NORMAL, ALIGN_CENTRE, false);
+  if (!OPTION(0x8000) && OPTION(0x4000) == OPTION(0x1000)) {
+    GKSX_WIN_P_AFFICHE_CHAMP(2, a.X_TEXTE, y, MODE_NORMAL, ALIGN_GAUCHE, false);
+    GKSX_WIN_P_AFFICHE_CHAMP(3, a.X_BOITE + a.LARG_BOITE - a.MARGE_X, y, MODE_NORMAL, ALIGN_DROITE, false);
+  }
+}
+
+}  // namespace
 
 void GKSX_WIN_P_AFFICHE_MENU_WIN() {
   auto& a = GKSX_ATREN_G;
@@ -341,19 +648,200 @@ void GKSX_WIN_P_AFFICHE_MENU_WIN() {
       }
       a.CHOIX_AFF = a.CHOIX;
       if (a.CHOIX >= a.PREM_LIGNE && a.CHOIX <= a.DERN_LIGNE) ligne(a.CHOIX, MODE_INVERSE);
-      a.PREM_LIGNE_AFF = a.PREM_LIGNE;
+      if (a.PREM_LIGNE != a.PREM_LIGNE_AFF) {
+        a.PREM_LIGNE_AFF = a.PREM_LIGNE;
+        if (a.ASC_AFFICHE) GKSX_WIN_P_AFFICHE_CONTREPOIDS_VER();
+      }
       break;
     }
     case FC_ATTENDRE_TEXTE: LIGNES(a.PREM_LIGNE, a.DERN_LIGNE); break;
-    case FC_ATTENDRE_VALEUR: {
-      int s = 0, e = -1;
-      if (a.NB_CHAMP < 1 || !CHAMP(1, s, e) || e < s) break;
-      const int y = a.Y_TEXTE;
-      REMPLIR(a.X_TEXTE, y, a.LARG_UTILE, a.HAUT_LIGNE, a.COUL_FOND);
-      GKSX_WIN_P_AFFICHE_CHAMP(1, a.X_BARRE + a.LARG_BARRE / 2, y, MODE_NORMAL, ALIGN_CENTRE, false);
-      break;
-    }
+    case FC_ATTENDRE_VALEUR: VALEUR_MENU(); break;
     default: LIGNES(1, a.DERN_LIGNE); break;
+  }
+}
+
+// ---- scroll bars, control button, text box -------------------------------------------------
+
+void GKSX_WIN_P_AFFICHE_ASCENSEUR_VER() {
+  const auto& a = GKSX_ATREN_G;
+  const int g = a.ASC_GAUCHE, d = a.ASC_DROITE, h = a.ASC_HAUT, b = a.ASC_BAS;
+  REMPLIR(g, h, d - g + 1, h - b, a.COUL_BORD[0]);
+  W::GKSX_WIN_P_RECTANGLE_BORD(g, a.ASC_FIN_BOUTON1, d, h, 1, a.COUL_BORD);
+  W::GKSX_WIN_P_RECTANGLE_BORD(g, b, d, a.ASC_DEB_BOUTON2, 1, a.COUL_BORD);
+  const int xl = g + a.RETRAIT_FLECHE, xr = d - a.RETRAIT_FLECHE, xm = (g + d) / 2;
+  const int ya = (a.ASC_FIN_BOUTON1 + h + 4) / 2, yb = (a.ASC_DEB_BOUTON2 + b + 4) / 2;
+  TRIANGLE(xl, ya - 3, xr, ya - 3, xm, ya);
+  TRIANGLE(xl, yb, xr, yb, xm, yb - 3);
+}
+
+void GKSX_WIN_P_AFFICHE_ASCENSEUR_HOR() {
+  const auto& a = GKSX_ATREN_G;
+  const int g = a.ASC_GAUCHE, d = a.ASC_DROITE, h = a.ASC_HAUT, b = a.ASC_BAS;
+  REMPLIR(g, h - 1, d - g, h - b - 1, a.COUL_BORD[0]);
+  W::GKSX_WIN_P_RECTANGLE_BORD(g, b, a.ASC_FIN_BOUTON1, h, 1, a.COUL_BORD);
+  W::GKSX_WIN_P_RECTANGLE_BORD(a.ASC_DEB_BOUTON2, b, d, h, 1, a.COUL_BORD);
+  const int yt = h - a.RETRAIT_FLECHE, ybas = b + a.RETRAIT_FLECHE, ym = (h + b) / 2;
+  const int xa = (a.ASC_FIN_BOUTON1 + g + 4) / 2, xb = (a.ASC_DEB_BOUTON2 + d + 4) / 2;
+  TRIANGLE(xa, ybas, xa, yt, xa - 3, ym);
+  TRIANGLE(xb - 3, ybas, xb - 3, yt, xb, ym);
+}
+
+void GKSX_WIN_P_AFFICHE_CONTREPOIDS_VER() {
+  auto& a = GKSX_ATREN_G;
+  const int L = a.LONG_COURSE, N = a.NB_ARTICLES, f1 = a.ASC_FIN_BOUTON1;
+  a.ASC_DEB_CURSEUR = f1 - 1;
+  a.ASC_FIN_CURSEUR = f1 - L - 1;
+  if (N > 0) {
+    a.ASC_DEB_CURSEUR -= (a.PREM_LIGNE - 1) * L / N;
+    a.ASC_FIN_CURSEUR += (N - a.DERN_LIGNE) * L / N;
+  }
+  if (a.ASC_DEB_BOUTON2 + 1 >= f1 - 1) return;
+  REMPLIR(a.ASC_GAUCHE, f1 - 1, a.ASC_DROITE - a.ASC_GAUCHE + 1, f1 - a.ASC_DEB_BOUTON2 - 1, a.COUL_BORD[0]);
+  W::GKSX_WIN_P_RECTANGLE_BORD(a.ASC_GAUCHE, a.ASC_FIN_CURSEUR, a.ASC_DROITE, a.ASC_DEB_CURSEUR, 1, a.COUL_BORD);
+}
+
+void GKSX_WIN_P_AFFICHE_CONTREPOIDS_HOR() {
+  auto& a = GKSX_ATREN_G;
+  const float L = float(a.LONG_COURSE);
+  const float Tw = float(P(GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE + 2));
+  const int x0 = a.ASC_FIN_BOUTON1 + 1, x1 = a.ASC_DEB_BOUTON2 - 1;
+  auto proche = [](float v) { return int(std::lround(v)); };
+  a.ASC_DEB_CURSEUR = x0;
+  a.ASC_FIN_CURSEUR = x1;
+  if (Tw > 0) {
+    a.ASC_DEB_CURSEUR += proche(L * float(P(a.PREM_CAR)) / Tw);
+    a.ASC_FIN_CURSEUR -= proche(L * (Tw - float(P(a.DERN_CAR + 1))) / Tw);
+  }
+  if (x0 >= x1) return;
+  REMPLIR(x0, a.ASC_HAUT, x1 - x0 + 1, a.ASC_HAUT - a.ASC_BAS + 1, a.COUL_BORD[0]);
+  W::GKSX_WIN_P_RECTANGLE_BORD(a.ASC_DEB_CURSEUR, a.ASC_BAS, a.ASC_FIN_CURSEUR, a.ASC_HAUT, 1, a.COUL_BORD);
+}
+
+void GKSX_WIN_P_AFFICHE_BOUTON_CONTROLE() {
+  const auto& a = GKSX_ATREN_G;
+  const int xl = a.X_BOUTON, xr = a.X_BOITE + a.LARG_BOITE - a.MARGE_X - 1;
+  const int yt = a.Y_TEXTE + a.EPAIS_CADRE, yb = a.Y_BOITE + a.MARGE_Y - a.HAUT_BOITE + 1;
+  REMPLIR(xl, yt, xr - xl, yt - yb, a.COUL_BORD[0]);
+  if (a.CADRE) {
+    W::GKSX_WIN_P_RECTANGLE_BORD(xl, yb, xr, yt, 1, a.COUL_BORD);
+  } else {
+    W::GKSX_WIN_P_SEGMENT(xl, yb + 1, xl, yt - 1, 0);
+  }
+  const int c = (yb + yt + 4) / 2;
+  TRIANGLE(xl + a.RETRAIT_BOUTON, c, xr - a.RETRAIT_BOUTON, c, (xl + xr) / 2, c - 3);
+}
+
+void GKSX_WIN_P_AFFICHE_TEXTE(int premier, int dernier, int x, int y, int mode) {
+  if (dernier < premier) return;
+  const auto& a = GKSX_ATREN_G;
+  const auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  premier = std::max(premier, 1);
+  dernier = std::min(dernier, int(GKSDETA_MOD::LONG_TEXTE_ES));
+  if (dernier < premier) return;
+  const int couleur = mode == MODE_INVERSE ? a.COUL_FOND : a.COUL_TEXTE;
+  T::GKSC_TEXTE(SLOT(), couleur, x + a.ECART + 1, POSTE().HAUTEUR - y + a.ECART - 1,
+                std::string_view(t.TEXTE_ES.data() + premier - 1, std::size_t(dernier - premier + 1)));
+}
+
+void GKSX_WIN_P_AFFICHE_TEXTE_WIN() {
+  auto& a = GKSX_ATREN_G;
+  const int p = a.ECART, YT = a.Y_TEXTE, HL = a.HAUT_LIGNE;
+  // 1. The old insertion bar goes.
+  if (a.X_CURSEUR > 1) W::GKSX_WIN_P_SEGMENT(a.X_CURSEUR, YT, a.X_CURSEUR, YT - HL + 1, a.COUL_FOND);
+  a.X_CURSEUR = 1;
+  // 2, 3. Character offsets and the width for characters.
+  POSITIONS_CARACTERES();
+  const int n = std::clamp(GKSDETA_MOD::GKSX_ATRES_G.LONG_TEXTE, 0, int(GKSDETA_MOD::LONG_TEXTE_ES) - 2);
+  const int o = a.LARG_UTILE - 2 * p - 1;
+  // 4. Horizontal scrolling keeps the cursor in view.
+  const int C = a.CURSEUR, C0 = a.CURSEUR_AFF, Aa = a.ANCRE;
+  const bool bouge = C != C0;
+  int premier = std::clamp(a.PREM_CAR, 1, n + 1), dernier = a.DERN_CAR;
+  if (bouge && C <= premier) {
+    premier = std::max(C, 1);
+    if (premier > 1) {
+      do --premier;
+      while (premier > 1 && P(C) - P(premier) <= o / 5);
+    }
+  }
+  if (dernier < C && P(C) - P(premier) > o && bouge) {
+    dernier = C;
+    while (P(dernier) - P(premier) > o && premier < dernier) ++premier;
+  } else {
+    if (dernier > n + 1) dernier = n + 1;
+    if (dernier < premier) dernier = premier;
+    while (P(dernier) - P(premier) < o && dernier <= n) ++dernier;
+    while (P(dernier) - P(premier) > o && dernier > premier) --dernier;
+  }
+  a.PREM_CAR = premier;
+  a.DERN_CAR = dernier;
+  // 5. Cursor, old cursor and anchor held in the view.
+  auto borne = [&](int v) { return std::clamp(v, premier, dernier); };
+  const int c = borne(C), c0 = borne(C0);
+  int an = borne(Aa);
+  auto x = [&](int k) { return a.X_TEXTE + p + P(k) - P(premier) + 1; };
+  auto effacer = [&](int k1, int k2) { REMPLIR(x(k1), YT, P(k2) - P(k1), HL, a.COUL_FOND); };
+  auto dessiner = [&](int k1, int k2, int mode) {
+    GKSX_WIN_P_AFFICHE_TEXTE(k1, k2 - 1, a.X_TEXTE + P(k1) - P(premier), YT, mode);
+  };
+  int s1 = 0, s2 = 0, r1 = 0, r2 = 0;
+  const int etat = a.ETAT_SELECTION;
+  if (premier == a.PREM_CAR_AFF && n == a.NB_CAR_AFF) {
+    // 6. Only what changed colour is repainted.
+    if (etat == 0 && Aa < C0) {
+      if (C > Aa) {
+        if (C0 < C) {
+          s1 = c0, s2 = c;
+        } else {
+          r1 = c, r2 = c0;
+        }
+      } else {
+        s1 = c, s2 = an, r1 = an, r2 = c0;
+      }
+    } else if (etat == 0) {
+      if (C < Aa && C < C0) {
+        s1 = c, s2 = c0;
+        if (C0 == Aa) r1 = c0, r2 = c0 + 1;
+      } else if (C < Aa) {
+        r1 = c0, r2 = c;
+      } else {
+        s1 = an, s2 = c, r1 = c0, r2 = an;
+      }
+    } else if (Aa < C0) {
+      r1 = an, r2 = c0;
+    } else if (Aa > C0) {
+      r1 = c0, r2 = an;
+    } else {
+      r1 = c0, r2 = c0 + 1;
+    }
+    s1 = borne(s1), s2 = borne(s2), r1 = borne(r1), r2 = borne(r2);
+    if (r1 < r2) effacer(r1, r2);
+  } else {
+    // 7. Scrolled or length changed: the line from a start point.
+    if (etat != 0) an = c;
+    s1 = std::min(c, an), s2 = std::max(c, an);
+    const int debut = premier == a.PREM_CAR_AFF ? c0 : premier;
+    if (debut < s1) {
+      effacer(debut, s1);
+      dessiner(debut, s1, MODE_NORMAL);
+    }
+    r1 = s2, r2 = dernier;
+    REMPLIR(x(s2), YT, a.LARG_UTILE - 2 * p - (P(s2) - P(premier)), HL, a.COUL_FOND);
+  }
+  // 8, 9. The plain rest, then the selection or the insertion bar.
+  if (r1 < r2) dessiner(r1, r2, MODE_NORMAL);
+  if (s1 < s2) {
+    REMPLIR(x(s1), YT, P(s2) - P(s1), HL, a.COUL_TEXTE);
+    dessiner(s1, s2, MODE_INVERSE);
+  } else if (etat == 2 && c == C) {
+    a.X_CURSEUR = x(c);
+    W::GKSX_WIN_P_SEGMENT(a.X_CURSEUR, YT, a.X_CURSEUR, YT - HL + 1, a.COUL_TEXTE);
+  }
+  // 10. The thumb follows the view and the length.
+  if (premier != a.PREM_CAR_AFF || n != a.NB_CAR_AFF) {
+    a.PREM_CAR_AFF = premier;
+    a.NB_CAR_AFF = n;
+    if (a.ASC_AFFICHE) GKSX_WIN_P_AFFICHE_CONTREPOIDS_HOR();
   }
 }
 

@@ -8,7 +8,15 @@
 //   30, 31, 32 the first and last item shown and the highlighted item from
 //   the exchange area's parameter, 33 draw the item lines (a menu redrawn
 //   incrementally: only the old and new highlighted items while nothing
-//   scrolled).
+//   scrolled), 35 draw the text box of a string request.
+// A choice box may carry a vertical scroll bar beside its items, a string
+// box a horizontal one under its line and a control button at its right
+// end: arrow buttons of 6.4 mm (half the bar each when two do not fit),
+// the thumb showing the items or the part of the text in view. The text
+// box shows a window onto the edited text (the kernel's TEXTE_ES, with its
+// character offsets POS_CAR) that follows the cursor, the selection in
+// reverse colours and the insertion bar, repainting only what changed
+// while the view stays.
 // Field texts are measured with the widths of the window's input font and
 // shortened from their end (never below one character) when wider than
 // their place. Menu rule (choice requests): an item written with one
@@ -45,5 +53,19 @@ void GKSX_WIN_P_INIT_BOITE();
 void GKSX_WIN_P_CONTEXTE(int sous_code);
 void GKSX_WIN_P_AFFICHE_BOITE_WIN();
 void GKSX_WIN_P_AFFICHE_MENU_WIN();
+// Sub-code 35: the text box from the record (cursor, anchor, selection
+// state); moves PREM_CAR and DERN_CAR to keep the cursor in view.
+void GKSX_WIN_P_AFFICHE_TEXTE_WIN();
+// Characters premier..dernier of the edited text on the line of top row y,
+// from column x + ECART + 1; mode 7 in the background colour, else the text
+// colour; nothing when dernier < premier.
+void GKSX_WIN_P_AFFICHE_TEXTE(int premier, int dernier, int x, int y, int mode);
+// The scroll bars without their thumbs, the thumbs (their ends kept in
+// ASC_DEB_CURSEUR, ASC_FIN_CURSEUR), the control button.
+void GKSX_WIN_P_AFFICHE_ASCENSEUR_VER();
+void GKSX_WIN_P_AFFICHE_ASCENSEUR_HOR();
+void GKSX_WIN_P_AFFICHE_CONTREPOIDS_VER();
+void GKSX_WIN_P_AFFICHE_CONTREPOIDS_HOR();
+void GKSX_WIN_P_AFFICHE_BOUTON_CONTROLE();
 
 }  // namespace GKSWECHO_MOD

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 #include "Gksfen/GKSC_CONSOLE_MOD.hpp"
 #include "Gkspro/GKSATREN_MOD.hpp"
@@ -349,6 +352,7 @@ void GKSX_WIN_P_PRIMITIVE(int& code) {
     case 31: GKSATREN_MOD::GKSX_ATREN_G.DERN_LIGNE = GKSX_NCOOR_G.PARAM_ENTREE; break;
     case 32: GKSATREN_MOD::GKSX_ATREN_G.CHOIX = GKSX_NCOOR_G.PARAM_ENTREE; break;
     case 33: GKSWECHO_MOD::GKSX_WIN_P_AFFICHE_MENU_WIN(); break;
+    case 35: GKSWECHO_MOD::GKSX_WIN_P_AFFICHE_TEXTE_WIN(); break;
     case 36: INIT_ATTRIBUTS_ENTREE_WIN(); break;
     default: break;
   }
@@ -366,6 +370,16 @@ void GKS_INIT_TERMINAL(int, int, int, int, int) {
   // The terminal is the frame and the console: it keeps activation and focus.
   G.FENETRE_ACTIVE_INIT = F::GKSC_QL_FENETRE_ACTIVE();
   G.FENETRE_FOCUS_INIT = F::GKSC_QL_FOCUS();
+}
+
+void GKS_PARAMETRER_TERMINAL(int comportement, std::string_view message) {
+  GKSC_CONSOLE_MOD::GKSC_FX_COMPORTEMENT_FIN(comportement);
+  message = message.substr(0, message.find('\0'));
+  if (message.find_first_not_of(' ') != std::string_view::npos) GKSC_CONSOLE_MOD::GKSC_FX_MESSAGE(1, message);
+}
+
+void GKS_FIN_TERMINAL(int code_sortie) {
+  if (G.NB_POSTES_WIN > 0) GKSC_CONSOLE_MOD::GKSC_FIN_PROGRAMME(code_sortie, std::cin, std::cout, isatty(0) == 1);
 }
 
 // ---- attributes -------------------------------------------------------------------------

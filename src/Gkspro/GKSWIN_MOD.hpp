@@ -114,6 +114,13 @@ void GKSWIN_INSTALLER_ENTREE(const Requetes& r);
 // Records the terminal as the active and focus windows (given back when a
 // slot is released); the terminal itself needs no set-up.
 void GKS_INIT_TERMINAL(int mode, int x, int y, int largeur, int hauteur);
+// What happens to the graphics windows at the end of the program (1 ask,
+// 2 close at once, 3 keep them until Enter; another value is refused and
+// the previous one stays) and, when not blank, the end-of-program message.
+void GKS_PARAMETRER_TERMINAL(int comportement, std::string_view message);
+// Carries that behaviour out on the console when window workstations are
+// still open; nothing otherwise.
+void GKS_FIN_TERMINAL(int code_sortie);
 
 // ---- shared drawing routines (screen and printer) ----------------------------------------
 void GKSX_WIN_P_FX_CRAYON(Dessin& d, int largeur, int couleur);

@@ -27,7 +27,9 @@
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Dynamique/MOD_RESU_LISTE_CQC.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/TIM_RESU_LISTE_HISTO_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
@@ -323,6 +325,13 @@ void QOR_INSTALLER_SERVICES() {
     T::MOD_TABMODS_ECRIRE_EN_BD(t, ier);
   });
   modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
+  modes.LISTER_SPECTRES.installer(
+      [](const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+        std::vector<std::int32_t> liste = cas;
+        if (liste.empty()) SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS(liste, ier);
+        for (const std::int32_t n : liste) MOD_RESU_LISTE_CQC(n, unite, KA, CAR, ier);
+        ier = 0;
+      });
   // ... and the stored time histories.
   namespace H = TIM_RESU_LISTE_HISTO_MOD;
   auto& histoires = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();

@@ -727,6 +727,7 @@ using QOR_MAIND_MOD::MAIND_TAILLE_TAB_WA;
 using QOR_ROT_ROTATIONS::QOR_ROT_MAT_ELEMENT;
 using QOR_ROT_ROTATIONS::TAB2;
 using QOR_ROTB_BARRES::ROTB_DN_VERS_LOC;
+using QOR_ROTB_BARRES::ROTB_GEN_ROT_V_VERS_GLB;
 using SourceMasses = QOR_S2_BARRES::SourceMasses;
 using SourceRigiditeGeom = QOR_T2_BARRES::SourceRigiditeGeom;
 // The damping matrix's construction: its source, what it reads, its refusals.

@@ -1044,6 +1044,14 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       modes = false;
       pos = 0;
     }
+    if (spectres_combines && !spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
+      std::vector<std::int32_t> cas;
+      for (std::int32_t k = 1; k <= ife(pos_famille + 2); ++k) cas.push_back(ife(pos_famille + 2 + k));
+      int st = 0;
+      QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_SPECTRES(cas, unite, KA, CAR, st);
+      spectres_combines = false;
+      pos = 0;
+    }
     for (auto [drapeau, quoi] : {std::pair{&spectres_par_mode, "liste des reponses spectrales par mode"},
                                  {&spectres_combines, "liste des reponses spectrales"}}) {
       if (!*drapeau) continue;

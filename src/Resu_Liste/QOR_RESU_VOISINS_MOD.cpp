@@ -7,8 +7,9 @@ namespace QOR_RESU_VOISINS_MOD {
 
 namespace {
 constexpr const char* MODES = "liste des modes propres";
-void ABSENT(int& ier) {
-  QORERR_MOD::QOR_NON_DISPONIBLE(MODES, ier);
+constexpr const char* SPECTRES = "liste des reponses spectrales";
+void ABSENT(int& ier, const char* quoi = MODES) {
+  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, ier);
   ier = 1;
 }
 }  // namespace
@@ -18,6 +19,8 @@ VoisinsModes& RESU_VOISINS_MODES() {
       {MODES, [](bool& e, int&, bool&, bool&, int& ier) { e = false, ABSENT(ier); }},
       {MODES, [](std::optional<bool>, std::optional<bool>, bool& e, int& ier) { e = false, ABSENT(ier); }},
       {MODES, [](int, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
+      {SPECTRES,
+       [](const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier, SPECTRES); }},
   };
   return v;
 }

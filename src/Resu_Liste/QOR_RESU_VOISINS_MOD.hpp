@@ -25,6 +25,10 @@ struct VoisinsModes {
   QOR_ENTREE_MOD::Entree<void(std::optional<bool>, std::optional<bool>, bool&, int&)> FIXER_SORTIE;
   // One mode in the listing: mode, unit, KA, CAR, status.
   QOR_ENTREE_MOD::Entree<void(int, int, VUES::VueK, CAR_MOD::TabCar&, int&)> LISTER_MODE;
+  // The combined results of the spectral cases (every computed case when
+  // the list is empty): cases, unit, KA, CAR, status.
+  QOR_ENTREE_MOD::Entree<void(const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int&)>
+      LISTER_SPECTRES;
 };
 VoisinsModes& RESU_VOISINS_MODES();
 

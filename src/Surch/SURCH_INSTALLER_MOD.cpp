@@ -2,11 +2,14 @@
 #include "Surch/SURCH_INSTALLER_MOD.hpp"
 
 #include "BD/QOR_SAV_BD_COMPLET_MOD.hpp"
+#include "Dynamique/TIM2_RESOL_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Surch/SURCH_CONV_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 #include "Surch/SURCH_EU_MOD.hpp"
+#include "Surch/SURCH_TABLIER_MOD.hpp"
 
 namespace SURCH_INSTALLER_MOD {
 
@@ -20,6 +23,34 @@ void LOC_PONT_VIDE() {
 }
 
 }  // namespace
+
+void SURCH_TABLIER_DYNAMIQUE(std::vector<std::int32_t>& barres, bool& trouve, int& ier) {
+  SURCH_TABLIER_MOD::SURCH_TABLIER t;
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_EN_BD(t, trouve, ier);
+  barres = trouve && ier == 0 ? t.NUMS_BARRES_TAB : std::vector<std::int32_t>{};
+}
+
+void SURCH_CONVOI_DYNAMIQUE(std::int32_t numero, int ndl, TIM2_RESOL_MOD::CONVOI_DYN& convoi, bool& trouve, int& ier) {
+  SURCH_CONV_MOD::SURCH_CONVOI c;
+  SURCH_CONV_MOD::SURCH_CONV_LIRE_EN_BD(c, numero, trouve, ier);
+  convoi = {};
+  if (!trouve || ier != 0) return;
+  convoi.LONGUEUR = c.LONG_ENCOMBREMENT;
+  convoi.TITRE.assign(c.TITRE.begin(), c.TITRE.end());
+  for (std::int32_t i = 0; i < c.NB_ESSIEU && std::size_t(i) < c.TAB_ESSIEUX.size(); ++i) {
+    const auto& e = c.TAB_ESSIEUX[std::size_t(i)];
+    convoi.ESSIEUX.push_back({e.ABSCISSE, e.POIDS, e.IMPACT_L});
+  }
+  // The six components a node has: on a plane frame or grid its three are
+  // components 1, 2 and 6 of the convoy's tables.
+  const auto composantes = [ndl](const std::array<double, 6>& t) {
+    return ndl == 6 ? t : std::array<double, 6>{t[0], t[1], t[5], 0, 0, 0};
+  };
+  convoi.OK_GLO = c.EST_DIR_GLO;
+  convoi.COEF_GLO = composantes(c.COEFFS_DIRS_GLO);
+  convoi.OK_LOC = c.EST_DIR_LOC;
+  convoi.COEF_LOC = composantes(c.COEFFS_DIRS_LOC);
+}
 
 void SURCH_DECRIRE_RANGEE(VLD_ENREGISTREMENT_MOD::Transferts& t) {
   SURCH_DORMEL_QORTAB_MOD::QORTAB_DECRIRE(t);
@@ -57,6 +88,9 @@ void SURCH_INSTALLER_SERVICES() {
       },
       LOC_PONT_VIDE);
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_INSTALLER_COEF_LM(SURCH_ECRILECT_COEF_LM);
+  // The convoy time histories read the deck and the convoys.
+  TIM2_RESOL_MOD::TIM2_TABLIER().installer(SURCH_TABLIER_DYNAMIQUE);
+  TIM2_RESOL_MOD::TIM2_CONVOI().installer(SURCH_CONVOI_DYNAMIQUE);
 }
 
 }  // namespace SURCH_INSTALLER_MOD

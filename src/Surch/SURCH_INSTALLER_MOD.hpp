@@ -4,6 +4,10 @@
 // transfer of the Eurocode coefficients "+coefLM" beside it (SURCH_EU_MOD).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "Dynamique/TIM2_RESOL_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace SURCH_INSTALLER_MOD {
@@ -18,5 +22,10 @@ void SURCH_DECRIRE_RANGEE(VLD_ENREGISTREMENT_MOD::Transferts& t);
 // state; once read they are pushed into the traffic engine, or the standard
 // values when the project has none. ier 0 or the store's status.
 void SURCH_ECRILECT_COEF_LM(int sens, int& ier);
+// What the convoy time histories read (installed as their entries): the
+// deck's bars in deck order, and convoy `numero` (its length, its axles,
+// its direction coefficients as ndl components of a node).
+void SURCH_TABLIER_DYNAMIQUE(std::vector<std::int32_t>& barres, bool& trouve, int& ier);
+void SURCH_CONVOI_DYNAMIQUE(std::int32_t numero, int ndl, TIM2_RESOL_MOD::CONVOI_DYN& convoi, bool& trouve, int& ier);
 
 }  // namespace SURCH_INSTALLER_MOD

@@ -257,7 +257,7 @@ TEST_F(ChargeFixe, ExplicitCaseNumbersAreTruncated) {
 // The run kinds whose driver is not in this version answer 2190 and the
 // program's exit code says errors were reported; decoding goes on.
 TEST_F(ChargeFixe, RunKindsNotInThisVersionAreErrors) {
-  for (const char* famille : {"INCEN", "SPECT", "DYNAMIQUE"}) {
+  for (const char* famille : {"INCEN"}) {
     SCOPED_TRACE(famille);
     DONNEES("poutre.qor", POUTRE + "EXECUTER " + famille + "\nECHO apres le calcul\nFINIR\n");
     EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;

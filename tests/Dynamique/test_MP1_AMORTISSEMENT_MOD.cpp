@@ -132,6 +132,13 @@ TEST(Mp1Amortissement, CoefficientCqc) {
   }
   const auto a = avec({{1, T1, 0.05}});
   EXPECT_EQ(MP1_DYN_MOD_RHO(a, 1, 1, std::vector<double>{T1}), 1.0);
+  // Equal frequencies: the closed form's limit 2 sqrt(xi xj) / (xi + xj),
+  // 1 only for equal ratios; frequencies a hair apart give the same value.
+  const double w = 2 * std::numbers::pi;
+  EXPECT_EQ(TKSI_RHO(w, w, 0.05, 0.05), 1.0);
+  EXPECT_NEAR(TKSI_RHO(w, w, 0.02, 0.05), 2 * std::sqrt(0.02 * 0.05) / 0.07, 1e-15);
+  EXPECT_NEAR(TKSI_RHO(w, w * (1 + 1e-9), 0.02, 0.05), 2 * std::sqrt(0.02 * 0.05) / 0.07, 1e-6);
+  EXPECT_EQ(TKSI_RHO(w, w, 0.0, 0.05), 0.0);
 }
 
 class StoresAmortissement : public qor_test_bd::BaseTest {};

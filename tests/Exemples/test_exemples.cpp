@@ -1005,6 +1005,56 @@ TEST_F(Exemples, PierAccelerogramHistoryListing) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// 10b. A footbridge of 40 m on two supports (steel, E I = 8.295e6 kN m2,
+//    2 t/m, f1 = 2.00 Hz, 2 % of damping on mode 1 by a mass-proportional
+//    C) under two dynamic loads:
+//    - a crowd walking at f1: 0.056 kN/m harmonic with the signs of mode 1;
+//      from rest at resonance the midspan amplitude grows as
+//      A (1 - exp(-xi w t)) toward A = 4 q L^4 / (pi^5 E I) / (2 xi): the
+//      largest over 10 s is A (1 - exp(-xi w 10)) to a few per cent (the
+//      growth is read at the crests);
+//    - a vehicle of two 100 kN axles 3 m apart crossing at 10 m/s (speed
+//      parameter v pi / (w1 L) = 0.06): the largest midspan deflection is
+//      the static one of the axles symmetric about midspan,
+//      2 P a (3 L^2 - 4 a^2) / (48 E I), a = 18.5 m, amplified by a few
+//      per cent at most.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, FootbridgeUnderWalkersAndAVehicle) {
+  namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
+  const Execution& x = executer("dynamique");
+  sans_message(x);
+  const double L = 40.0, EI = 2.1e8 * 0.0395, m = 7.85 * 0.2548, xi = 0.02;
+  const double w1 = std::pow(M_PI / L, 2) * std::sqrt(EI / m);
+  const int milieu = 3 * 10 + 2;  // node 11, y
+  auto extreme = [&](int histoire, int& nb_pas) {
+    TG::TIM_GEN_ENV_STR env;
+    bool existe = false;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(env, histoire, existe, ier);
+    EXPECT_TRUE(existe) << histoire;
+    nb_pas = env.NB_PAS;
+    return existe ? std::array<double, 2>{env.TAB_DVA_ENV(milieu, 1, 1), env.TAB_DVA_ENV(milieu, 1, 2)}
+                  : std::array<double, 2>{0, 0};
+  };
+  int nb_pas = 0;
+  // The walkers: 10 s in steps of 0.01 s.
+  const auto f = extreme(2, nb_pas);
+  EXPECT_EQ(nb_pas, 1000);
+  const double A = 4 * 0.056 * std::pow(L, 4) / (std::pow(M_PI, 5) * EI) / (2 * xi);
+  const double attendu = A * (1 - std::exp(-xi * w1 * 10.0));
+  EXPECT_NEAR(std::max(f[0], -f[1]), attendu, 0.03 * attendu);
+  // The vehicle: until it has left the deck, (L + 2 Lc) / (v dt) + 1 steps.
+  const auto c = extreme(1, nb_pas);
+  const double a = 18.5, statique = 2 * 100 * a * (3 * L * L - 4 * a * a) / (48 * EI);
+  EXPECT_GT(nb_pas, 420);
+  EXPECT_GT(-c[1], statique);
+  EXPECT_LT(-c[1], 1.1 * statique);
+  EXPECT_LT(c[0], 0.1 * statique);  // no lift worth the name
+  // Both histories published as results of kind 14 (the reader finds them).
+  for (int n : {1, 2}) noeud(QOR_RESU_RESULTATS::RES_HISTOIRE, n, 11, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
 // 11. What the examples' comments state, against the same runs. Each row
 //    quotes a piece of one comment line (a comment changed without its row
 //    fails) and takes the last number written there (decimal comma), then

@@ -7,6 +7,7 @@
 #include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Dormel/TRQ_TAB.hpp"
 #include "ESSAI_SURCH.hpp"
+#include "Surch/SURCH_INSTALLER_MOD.hpp"
 
 namespace {
 
@@ -601,6 +602,40 @@ TEST_F(Commandes, CaseOptionsOfTwoHundredCasesAtMost) {
 
 }  // namespace
 
+// What the convoy time histories read: the deck's bars in deck order, and a
+// convoy's length, axles (abscissa, weight, longitudinal contact) and its
+// direction tables as the three components of a plane frame's node (1, 2
+// and 6 of the record) or the six of a space frame's.
+TEST_F(Commandes, DeckAndConvoyForTheTimeHistories) {
+  structure();
+  std::vector<std::int32_t> barres;
+  bool trouve = true;
+  int ier = -1;
+  SURCH_INSTALLER_MOD::SURCH_TABLIER_DYNAMIQUE(barres, trouve, ier);
+  EXPECT_FALSE(trouve);
+  ASSERT_EQ(executer("TABLIER\nBARRE 2, 1\nCONVOI 4 'Deux essieux'\nAXES GLOBAL FY -1 MZ 0.5\n"
+                     "ESSIEUX\n1 ABSCISSE 0 POIDS 100 CONTACT 0.2 0.6 DECALAGES -1, 1\n"
+                     "2 ABSCISSE 3 POIDS 80 CONTACT 0.3 0.6 DECALAGES -1, 1\n"),
+            "");
+  SURCH_INSTALLER_MOD::SURCH_TABLIER_DYNAMIQUE(barres, trouve, ier);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(barres, (std::vector<std::int32_t>{2, 1}));
+  TIM2_RESOL_MOD::CONVOI_DYN c;
+  SURCH_INSTALLER_MOD::SURCH_CONVOI_DYNAMIQUE(4, 3, c, trouve, ier);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(ier, 0);
+  EXPECT_DOUBLE_EQ(c.LONGUEUR, 3.15);
+  ASSERT_EQ(c.ESSIEUX.size(), 2u);
+  EXPECT_EQ(c.ESSIEUX[1].X, 3.0);
+  EXPECT_EQ(c.ESSIEUX[1].POIDS, 80.0);
+  EXPECT_EQ(c.ESSIEUX[1].IMPACT, 0.3);
+  EXPECT_TRUE(c.OK_GLO);
+  EXPECT_FALSE(c.OK_LOC);
+  EXPECT_EQ(c.COEF_GLO, (std::array<double, 6>{0, -1, 0.5, 0, 0, 0}));
+  EXPECT_EQ(c.TITRE, "Deux essieux");
+  SURCH_INSTALLER_MOD::SURCH_CONVOI_DYNAMIQUE(9, 3, c, trouve, ier);
+  EXPECT_FALSE(trouve);
+}
 namespace {
 
 // The bars of an influence surface are numbers: one that is no 32-bit

@@ -1,0 +1,160 @@
+// QOR_CALCUL_SPECTRE_MOD: the response-spectrum run (see the header).
+#include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
+
+#include <string>
+#include <vector>
+
+#include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
+#include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/SP1_SPECTRE_MOD.hpp"
+#include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace QOR_CALCUL_SPECTRE_MOD {
+
+namespace {
+
+namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace P = QOR_PILOTES_MOD;
+
+constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
+
+void SPC_LIGNE(const std::string& ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
+
+// The cases of the run: EXECUTE's numbers (truncated toward zero), else
+// every stored spectral case.
+std::vector<std::int32_t> SPC_CAS(VUES::VueV VA, int& ier) {
+  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  std::vector<std::int32_t> cas;
+  if (e.nb_liste > 0) {
+    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
+      std::int32_t n = 0;
+      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "spectre")) cas.push_back(n);
+    }
+    return cas;
+  }
+  std::int32_t nb = 0;
+  SP2_SPECTRE_COMB_MOD::SP2_RECHERCHE_EN_BD(0, nb, cas, ier);
+  if (ier == 0 && nb > 0) SP2_SPECTRE_COMB_MOD::SP2_RECHERCHE_EN_BD(nb, nb, cas, ier);
+  return cas;
+}
+
+// One spectral case: its record, its spectrum, the modes' effects, their
+// combination. false when the case is passed over (said by a warning).
+bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vector<double>& V_T,
+                const std::vector<double>& ksi, bool amorti, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_COMB_STR c;
+  bool existe = false;
+  SP2_SPECTRE_COMB_MOD::SP2_SPECTRE_LIRE_EN_BD(c, numero, existe, ier);
+  if (ier != 0) return false;
+  SP1_SPECTRE_MOD::SPECTRE_STR spectre;
+  bool trouve = false;
+  if (existe) SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(spectre, c.NUM_SPECTRE, trouve, ier);
+  if (ier != 0) return false;
+  if (!existe || !trouve) {
+    // A case, or its spectrum, not stored: named and passed over.
+    QORERR_MOD::QORERR_SIGNALER(1049, 12, numero);
+    return false;
+  }
+  if (!amorti && (c.TYPE_COMB == SP2_SPECTRE_COMB_MOD::SP2_CQC || spectre.OK_EN)) {
+    // The case needs the modes' damping: message 1204, the case fails.
+    QORERR_MOD::QORERR_SIGNALER(1204, 1, 0);
+    ier = SPC_ECHEC;
+    return false;
+  }
+  SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - calcul effet par mode");
+  std::vector<S::EffetsSpectre> effets;
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    return false;
+  }
+  SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - combinaison modes");
+  S::EffetsSpectre comb;
+  SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, VUES::VueK KB, VUES::VueV WB,
+                              int& ier) {
+  (void)KA, (void)zone_liste;
+  ier = SPC_OK;
+  std::vector<std::int32_t> cas = SPC_CAS(VA, ier);
+  if (ier != 0) return void(ier = SPC_ECHEC);
+  QOR_CALCUL_MODE_PROPRE_MOD::MP_CONSTRUIRE_MATRICES(KB, WB, ier);
+  if (ier != 0) return;
+  T::TABMODS_STR modes;
+  bool existe = false;
+  T::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+  if (ier != 0) return void(ier = SPC_ECHEC);
+  if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
+    // No modes to combine: said, never an empty success.
+    QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
+    return void(ier = SPC_ECHEC);
+  }
+  std::vector<double> V_T, ksi;
+  for (const T::MODE_STR& m : modes.MODES) V_T.push_back(m.PERIODE);
+  V_T.resize(std::size_t(T::MOD_TABMODS_NB_MODE(modes)));
+  // Without damping in force the ratios are 0: only the cases that need
+  // them (CQC, an EN spectrum's correction) fail.
+  SP4_ECRIT_SPECTRE_BD_MOD::SP4_KSI_MODES(modes, KB, ksi, ier);
+  const bool amorti = ier == 0;
+  if (ier != 0 && ier != SP4_ECRIT_SPECTRE_BD_MOD::SP4_SANS_AMORTISSEMENT) return void(ier = SPC_ECHEC);
+  ier = 0;
+  ksi.resize(V_T.size(), 0.0);
+  SPC_LIGNE(" -- calcul effets des spectres --");
+  std::vector<std::int32_t> calcules;
+  bool echec = false;
+  for (std::int32_t n : cas) {
+    if (P::PIL_INTERROMPRE(n)) break;
+    int e = 0;
+    if (SPC_UN_CAS(n, modes, V_T, ksi, amorti, KB, WB, e)) calcules.push_back(n);
+    echec = echec || e != 0;
+  }
+  int e = 0;
+  S::SPEC_TABSPEC_AJOUTER_CAS(calcules, e);
+  if (e != 0 || echec) ier = SPC_ECHEC;
+}
+
+void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, int& ier) {
+  ier = P::PILOTE_OK;
+  P::PIL_BANNIERE("- Execution spectre dynamique - ", "- Execution spectre dynamique  - ", true);
+  if (MDL_MODELE_MOD::MDL_TYPE_PB == MDL_MODELE_MOD::TYPE_GRILLE) {
+    // A grid has no masses and no modes: refused before anything is read.
+    QORERR_MOD::QORERR_SIGNALER(1201, 5, 0);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  P::Cadre c;
+  int e = 0;
+  if (!P::PIL_CADRE(VA, KA, c)) e = VAKA_MOD::VAKA_HORS_ZONE;
+  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
+  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
+  if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
+  if (e == 0 && P::LOC_OK_DECOLL(KA)) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
+  if (e == 0) QOR_CALCUL_SPECTRE_NOYAU(VA, KA, zone_liste, c.KB, c.WB, e);
+  if (e == 0) P::PIL_LIBERER(c);
+  P::PIL_BANNIERE("- Execution spectre dynamique terminee - ", "- Execution spectre dynamique terminee  - ", true);
+  ier = e == 0 ? P::PIL_STATUT_FIN() : P::PILOTE_ECHEC;
+}
+
+}  // namespace QOR_CALCUL_SPECTRE_MOD

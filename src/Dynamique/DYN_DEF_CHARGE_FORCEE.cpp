@@ -1,0 +1,162 @@
+// DYN_DEF_CHARGE_FORCEE: the forced-load command (see the header).
+#include "Dynamique/DYN_DEF_CHARGE_FORCEE.hpp"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
+#include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
+#include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace DYN_DEF_CHARGE_FORCEE {
+
+namespace {
+
+namespace G = MP0_MASSE_PROPRE_MOD;
+namespace F = DYN_CHARGE_FORCEE_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using namespace QOR_MOTS_CLES;
+
+constexpr int MESSAGE_DEFINITION = 1205;
+constexpr int MESSAGE_BARRES = 1082;
+constexpr std::int32_t NB_X = 16;
+// The slots of the six components FX..MZ (code given, value).
+constexpr std::array<int, 6> SLOTS_COMPOSANTES{4, 5, 6, 14, 15, 16};
+constexpr std::array<int, 6> MOTS_COMPOSANTES{MOT_FX, MOT_FY, MOT_FZ, MOT_MX, MOT_MY, MOT_MZ};
+
+void LOC_NOMBRE_UTILISE() {
+  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+std::int32_t LOC_ENTIER(double x) {
+  return std::isfinite(x) && std::fabs(x) < 2.0e9 ? std::int32_t(std::trunc(x)) : 0;
+}
+
+std::vector<double> LOC_LISTE(VUES::VueV VA) {
+  const std::int32_t nb = std::max(DEC_MOD::DEC_LISTE_NB(), 0), origine = DEC_MOD::DEC_LISTE_ORIGINE();
+  DEC_MOD::DEC_LISTE_NB() = 0;
+  std::vector<double> v(std::size_t(nb), 0.0);
+  for (std::int32_t k = 0; k < nb; ++k) v[std::size_t(k)] = VA(origine + k);
+  return v;
+}
+
+// The values of an entry from the component slots: on a space frame the six
+// components, on a plane frame FX, FY and MZ in the node's three directions.
+std::array<double, 6> LOC_VALEURS() {
+  std::array<double, 6> v{};
+  const auto donne = [](int k) { return TVD_ICLE(SLOTS_COMPOSANTES[std::size_t(k)]) == MOTS_COMPOSANTES[std::size_t(k)]; };
+  const auto valeur = [](int k) { return TVD_X(SLOTS_COMPOSANTES[std::size_t(k)]); };
+  if (MDL_MODELE_MOD::MDL_NB_COORD == 3) {
+    for (int k = 0; k < 6; ++k)
+      if (donne(k)) v[std::size_t(k)] = valeur(k);
+  } else {
+    if (donne(0)) v[0] = valeur(0);
+    if (donne(1)) v[1] = valeur(1);
+    if (donne(5)) v[2] = valeur(5);
+  }
+  return v;
+}
+
+}  // namespace
+
+void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  ier = 0;
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Decodage dynamique avec charge forcee -");
+  F::CHARGE_FORCEE_STR r;
+  F::BAR_CHARGEE_STR entree;
+  auto& g = G::GRAM_DYN_FORCEE();
+  g.reinitialiser();  // the word that made the convoy grammar decline stays pending
+  for (int k = 1; k <= 16; ++k) TVD_ICLE(k) = 0;
+  for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  std::optional<std::int32_t> numero;
+  std::int32_t methode = 1;
+  double alpha = 0.0;
+  std::int32_t position = G::DYN_FORCEE_POS_DEBUT;
+  for (bool fin = false; !fin;) {
+    const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;  // the reader failed: nothing stored
+    position = G::DYN_FORCEE_POS_ITEMS;
+    switch (cas) {
+      case G::DYN_FORCEE_CAS_ENTETE: {
+        numero = LOC_ENTIER(TVD_X(9));
+        if (DEC_MOD::DEC_LG_CHAINE > 0)
+          F::DYN_CHARGE_FORCEE_FIXER_TITRE(r, std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)));
+        std::int32_t p1 = 0, p2 = 0, p3 = 0;
+        if (!DYN_DEF_DYN_CONVOI::DYN_PIVOTS_ENTETE(p1, p2, p3)) return void(ier = 1);
+        F::DYN_CHARGE_FORCEE_FIXER_PIVOTS(r, p1, p2, p3);
+        break;
+      }
+      case G::DYN_FORCEE_CAS_LISTE_BARRES: {
+        const auto liste = LOC_LISTE(VA);
+        if (std::int64_t(liste.size()) > MDL_MODELE_MOD::MDL_NB_BAR) {
+          QORERR_MOD::QORERR_SIGNALER(MESSAGE_BARRES, 1, 5);
+          fin = true;
+          break;
+        }
+        std::vector<std::int32_t> barres;
+        for (double b : liste) barres.push_back(LOC_ENTIER(b));
+        entree = F::BAR_CHARGEE_STR{};  // each item starts from no component, global axes
+        F::DYN_FIXER_TAB_BAR_CHARGEE(entree, barres);
+        for (int s : SLOTS_COMPOSANTES) TVD_ICLE(s) = 0;
+        position = G::DYN_FORCEE_POS_COMPOSANTES;
+        break;
+      }
+      case G::DYN_FORCEE_CAS_COMPOSANTES: {
+        const auto valeurs = LOC_VALEURS();
+        F::DYN_FIXER_TAB_BAR_CHARGEE(entree, {}, TVD_ICLE(13) != MOT_LOCAL, &valeurs);
+        bool ok = false;
+        F::DYN_CHARGE_FORCEE_AJOUTER_BAR_CHARGEE(r, entree, ok);
+        break;
+      }
+      case G::DYN_FORCEE_CAS_PAS:
+        if (TVD_ICLE(1) == MOT_PASTEMPS) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(7)});
+        if (TVD_ICLE(1) == MOT_DUREE) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.TEMPS = TVD_X(11)});
+        LOC_NOMBRE_UTILISE();
+        break;
+      case G::DYN_FORCEE_CAS_METHODE:
+        if (TVD_X(3) == 1.0 || TVD_X(3) == 2.0 || TVD_X(3) == 3.0) methode = std::int32_t(TVD_X(3));
+        if (TVD_ICLE(3) == MOT_PARAMMETHODE) alpha = TVD_X(8);
+        F::DYN_CHARGE_FORCEE_FIXER_METHODE(r, methode, alpha);
+        LOC_NOMBRE_UTILISE();
+        break;
+      case G::DYN_FORCEE_CAS_VALEUR:
+        switch (TVD_ICLE(1)) {
+          case MOT_FREQUENCES:
+            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.FREQ = TVD_X(1)});
+            LOC_NOMBRE_UTILISE();
+            break;
+          case MOT_MODE:
+            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = LOC_ENTIER(TVD_X(2))});
+            LOC_NOMBRE_UTILISE();
+            break;
+          case MOT_COEF: F::DYN_CHARGE_FORCEE_FIXER_COEF(r, LOC_LISTE(VA)); break;
+          case MOT_PSI: F::DYN_CHARGE_FORCEE_FIXER_PHI(r, LOC_LISTE(VA)); break;
+          default: break;
+        }
+        break;
+      case G::DYN_FORCEE_CAS_FIN:
+        fin = TVD_ICLE(2) != 2;  // without the header the items are still read
+        TVD_ICLE(2) = 0;
+        break;
+      default:
+        QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);
+        fin = true;
+        break;
+    }
+  }
+  if (!numero || *numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no number: nothing stored
+  if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
+  if (F::DYN_CHARGE_FORCEE_NB_PHI(r) != F::DYN_CHARGE_FORCEE_NB_COEF(r))
+    return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 4);  // terms without a phase or a coefficient
+  F::DYN_CHARGE_FORCEE_ECRIRE_EN_BD(r, *numero, ier);
+}
+
+}  // namespace DYN_DEF_CHARGE_FORCEE

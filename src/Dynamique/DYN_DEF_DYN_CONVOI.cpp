@@ -1,0 +1,137 @@
+// DYN_DEF_DYN_CONVOI: the dynamic convoy run command (see the header).
+#include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/DYN_DEF_CHARGE_FORCEE.hpp"
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
+#include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+
+namespace DYN_DEF_DYN_CONVOI {
+
+namespace {
+
+namespace G = MP0_MASSE_PROPRE_MOD;
+namespace D = DYN_DYN_CONVOI_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using namespace QOR_MOTS_CLES;
+
+constexpr int MESSAGE_DEFINITION = 1205;
+constexpr int MESSAGE_CONTR_G = 2038;
+constexpr std::int32_t NB_X = 11;
+
+// The number a case has just read is used; a word stays for the grammar.
+void LOC_NOMBRE_UTILISE() {
+  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+std::int32_t LOC_ENTIER(double x) {
+  return std::isfinite(x) && std::fabs(x) < 2.0e9 ? std::int32_t(std::trunc(x)) : 0;
+}
+
+}  // namespace
+
+bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3) {
+  p1 = 0;
+  p2 = TVD_ICLE(12) > 0 ? TVD_ICLE(12) : 0;
+  p3 = 0;
+  if (TVD_ICLE(7) > 0) p3 = TVD_ICLE(7) + 10;
+  if (TVD_ICLE(8) > 0) p3 = TVD_ICLE(8);
+  if (TVD_ICLE(9) > 0) p3 = TVD_ICLE(9) + 6;
+  if (TVD_ICLE(10) > 0) p3 = TVD_ICLE(10) + 16;
+  if (TVD_ICLE(11) > 0 && TVD_X(10) > 0.0) {
+    const std::int32_t g = LOC_ENTIER(TVD_X(10));
+    std::vector<std::int32_t> numeros;
+    int e = 0;
+    BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, e);
+    std::int32_t rang = 0;
+    if (e == 0)
+      for (std::size_t i = 0; i < numeros.size() && rang == 0; ++i)
+        if (numeros[i] == g) rang = std::int32_t(i) + 1;
+    if (rang == 0) {
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE_CONTR_G, 1, g);
+      return false;
+    }
+    p3 = 20 + rang;
+  }
+  return true;
+}
+
+void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  est_convoi = true;
+  ier = 0;
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Decodage dynamique avec charge mobile -");
+  D::DYN_CONVOI_STR r;
+  auto& g = G::GRAM_DYN_CONVOI();
+  g.debut_commande(ier);
+  if (ier != 0) return;
+  for (int k = 1; k <= 12; ++k) TVD_ICLE(k) = 0;
+  for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  std::int32_t numero = 0, methode = 1;
+  double alpha = 0.0;  // each command starts from the scheme's defaults
+  std::int32_t position = G::DYN_CONVOI_POS_DEBUT;
+  for (bool fin = false; !fin;) {
+    const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;  // the reader failed: nothing stored
+    switch (cas) {
+      case G::DYN_CONVOI_CAS_ENTETE: {
+        numero = LOC_ENTIER(TVD_X(9));
+        if (DEC_MOD::DEC_LG_CHAINE > 0)
+          D::DYN_DYN_CONVOI_FIXER_TITRE(r, std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)));
+        std::int32_t p1 = 0, p2 = 0, p3 = 0;
+        if (!DYN_PIVOTS_ENTETE(p1, p2, p3)) return void(ier = 1);
+        D::DYN_DYN_CONVOI_FIXER_PIVOTS(r, p1, p2, p3);
+        position = G::DYN_CONVOI_POS_PARAMETRES;
+        break;
+      }
+      case G::DYN_CONVOI_CAS_PARAM:
+        switch (TVD_ICLE(1)) {
+          case MOT_VITESSES: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.VITESSE = TVD_X(1)}); break;
+          case MOT_VALEUR: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.COEF_CHARGES = TVD_X(2)}); break;
+          case MOT_PASTEMPS: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(7)}); break;
+          case MOT_DUREE: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.TEMPS = TVD_X(5)}); break;
+          case MOT_CONVOI: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = LOC_ENTIER(TVD_X(11))}); break;
+          default: break;
+        }
+        LOC_NOMBRE_UTILISE();
+        position = G::DYN_CONVOI_POS_PARAMETRES;
+        break;
+      case G::DYN_CONVOI_CAS_METHODE:
+        if (TVD_X(3) == 1.0 || TVD_X(3) == 2.0 || TVD_X(3) == 3.0) methode = std::int32_t(TVD_X(3));
+        if (TVD_ICLE(3) == MOT_PARAMMETHODE) alpha = TVD_X(8);
+        D::DYN_DYN_CONVOI_FIXER_METHODE(r, methode, alpha);
+        LOC_NOMBRE_UTILISE();
+        position = G::DYN_CONVOI_POS_PARAMETRES;
+        break;
+      case G::DYN_CONVOI_CAS_FIN:
+        if (TVD_ICLE(2) == 2) est_convoi = false;
+        fin = true;
+        break;
+      default:  // a syntax error: what was read is stored
+        QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);
+        fin = true;
+        break;
+    }
+  }
+  if (!est_convoi) return;
+  if (numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no run number: nothing stored
+  if (!(r.VITESSE > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 5);  // nothing stored
+  if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
+  if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
+  D::DYN_DYN_CONVOI_ECRIRE_EN_BD(r, numero, ier);
+}
+
+void DYN_DEF_DYNAMIQUE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  bool convoi = false;
+  DYN_DEF_DYN_CONVOI(convoi, CAR, VA, KA, ier);
+  if (ier == 0 && !convoi) DYN_DEF_CHARGE_FORCEE::DYN_DEF_CHARGE_FORCEE(CAR, VA, KA, ier);
+}
+
+}  // namespace DYN_DEF_DYN_CONVOI

@@ -1,0 +1,100 @@
+// DYN_DYN_CONVOI_MOD: the dynamic convoy runs (see the header).
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
+
+#include <algorithm>
+
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
+
+namespace DYN_DYN_CONVOI_MOD {
+
+namespace {
+
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+constexpr const char* ENTITE = "+MP3";
+
+void LOC_DECRIRE(DYN_CONVOI_STR& r, ENR::Transferts& t) {
+  t.entier(r.NUM_CONVOI).reel(r.COEF_CHARGES).reel(r.VITESSE).reel(r.PAS_TEMPS).reel(r.TEMPS);
+  t.entier(r.METHODE).reel(r.ALPHA_METHODE).entier(r.NB_PAS_TEMPS).entiers(r.PIVOTS);
+  t.texte(r.TITRE);
+}
+
+}  // namespace
+
+void DYN_DYN_CONVOI_VIDER(DYN_CONVOI_STR& r) { r = DYN_CONVOI_STR{}; }
+
+void DYN_DYN_CONVOI_FIXER_PARAM(DYN_CONVOI_STR& r, const ParamConvoi& p) {
+  if (p.NUM_CONVOI) r.NUM_CONVOI = *p.NUM_CONVOI;
+  if (p.COEF_CHARGES) r.COEF_CHARGES = *p.COEF_CHARGES;
+  if (p.VITESSE) r.VITESSE = *p.VITESSE;
+  if (p.PAS_TEMPS) r.PAS_TEMPS = *p.PAS_TEMPS;
+  if (p.TEMPS) r.TEMPS = *p.TEMPS;
+}
+
+ParamConvoi DYN_DYN_CONVOI_LIRE_PARAM(const DYN_CONVOI_STR& r) {
+  return {r.NUM_CONVOI, r.COEF_CHARGES, r.VITESSE, r.PAS_TEMPS, r.TEMPS};
+}
+
+void DYN_DYN_CONVOI_FIXER_METHODE(DYN_CONVOI_STR& r, std::optional<std::int32_t> methode,
+                                  std::optional<double> alpha) {
+  if (methode) r.METHODE = *methode;
+  if (alpha) r.ALPHA_METHODE = *alpha;
+}
+
+void DYN_DYN_CONVOI_LIRE_METHODE(const DYN_CONVOI_STR& r, std::int32_t& methode, double& alpha) {
+  methode = r.METHODE;
+  alpha = r.ALPHA_METHODE;
+}
+
+void DYN_DYN_CONVOI_FIXER_PIVOTS(DYN_CONVOI_STR& r, std::int32_t p1, std::int32_t p2, std::int32_t p3) {
+  r.PIVOTS = {p1, p2, p3};
+}
+
+void DYN_DYN_CONVOI_LIRE_PIVOTS(const DYN_CONVOI_STR& r, std::int32_t& p1, std::int32_t& p2, std::int32_t& p3) {
+  p1 = r.PIVOTS[0];
+  p2 = r.PIVOTS[1];
+  p3 = r.PIVOTS[2];
+}
+
+void DYN_DYN_CONVOI_FIXER_TITRE(DYN_CONVOI_STR& r, const std::string& titre) { r.TITRE = titre; }
+double DYN_DYN_CONVOI_VITESSE(const DYN_CONVOI_STR& r) { return r.VITESSE; }
+double DYN_DYN_CONVOI_PAS_TEMPS(const DYN_CONVOI_STR& r) { return r.PAS_TEMPS; }
+double DYN_DYN_CONVOI_TEMPS(const DYN_CONVOI_STR& r) { return r.TEMPS; }
+
+void DYN_DYN_CONVOI_ECRIRE_EN_BD(const DYN_CONVOI_STR& r, std::int32_t numero, int& ier) {
+  DYN_CONVOI_STR copie = r;  // the walk takes its fields by reference
+  ier = ENR::ENR_ECRIRE(ENTITE, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }) == ENR::ENR_OK
+            ? DYN_OK
+            : DYN_ECHEC_BD;
+}
+
+void DYN_DYN_CONVOI_LIRE_EN_BD(DYN_CONVOI_STR& r, std::int32_t numero, bool& trouve, int& ier) {
+  DYN_DYN_CONVOI_VIDER(r);
+  trouve = false;
+  const auto s = ENR::ENR_LIRE(ENTITE, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(r, t); }, trouve);
+  if (s == ENR::ENR_OK) return void(ier = DYN_OK);
+  DYN_DYN_CONVOI_VIDER(r);
+  trouve = false;
+  ier = DYN_ECHEC_BD;
+}
+
+void DYN_LISTER_EN_BD(const char* entite, std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
+                      int& ier) {
+  numeros.assign(std::size_t(std::max(capacite, 0)), 0);
+  nb = 0;
+  const auto s = ENR::ENR_LISTER(entite, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros);
+  if (s != ENR::ENR_OK) {
+    nb = 0;
+    numeros.clear();
+    return void(ier = DYN_ECHEC_BD);
+  }
+  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
+  ier = DYN_OK;
+}
+
+void DYN_DYN_CONVOI_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
+                                    int& ier) {
+  DYN_LISTER_EN_BD(ENTITE, capacite, nb, numeros, ier);
+}
+
+}  // namespace DYN_DYN_CONVOI_MOD

@@ -1,0 +1,104 @@
+// QOR_DYN_RESU_MOD: stresses and pressures at study points (see the header).
+#include "Dynamique/QOR_DYN_RESU_MOD.hpp"
+
+#include <array>
+#include <vector>
+
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace QOR_DYN_RESU_MOD {
+
+namespace {
+
+namespace Q = QRN_NOYAU_COMPATIBILITE;
+
+constexpr int MESSAGE_ABSCISSE = 2012;
+
+}  // namespace
+
+void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only) {
+  std::fill(ctr_b.v.begin(), ctr_b.v.end(), 0.0);
+  std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
+  const int ndl = Q::QRN_NB_DDL(KB);
+  const int dim = ndl == 6 ? 3 : 2, s = 2 * dim - 2;
+  std::vector<int> points;
+  std::array<double, 6> F{}, D{}, local{};
+  std::array<double, 8> caras{};
+  std::array<double, 4> ctr{}, fibres{};
+  std::array<int, 4> icar{};
+  for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1); ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    MDL_BAR_FIBRE_MOD::BAR_FIB fib;
+    int e = 0;
+    MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, b, e);
+    const bool fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
+    std::int32_t nb_vw = 0;
+    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
+    std::vector<double> vw(std::size_t(std::max(nb_vw, 0)), 0.0);
+    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
+    double L = 0.0;
+    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
+    int nb = 0;
+    Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
+    if (e != 0 || nb < 1) continue;
+    points.assign(std::size_t(nb), 0);
+    Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, e);
+    if (e != 0) continue;
+    // A variable section is read again at every point; the others once.
+    const bool variable = icar[0] == 1 && icar[2] != 1;
+    bool caras_valides = !variable, fibres_calculees = false;
+    std::vector<std::pair<int, int>> visites;  // (point rank, position)
+    if (ends_only)
+      visites = {{1, 1}, {nb, 2}};
+    else
+      for (int k = 1; k <= nb; ++k) visites.push_back({k, k});
+    for (const auto& [k, p] : visites) {
+      if (p > ctr_b.n3) continue;
+      int barre = 0, type = 0;
+      double x = 0.0;
+      Q::QRN_LECT_EFFETS_PTE(points[std::size_t(k - 1)], 1, 1, barre, x, type, std::span(F).first(std::size_t(ndl)),
+                             std::span(D).first(std::size_t(ndl)), WB, KB, e);
+      if (e != 0) continue;
+      bool lisible = true;
+      if ((type == 1 || type == 3) && fibres_actives) {
+        if (!caras_valides) {
+          Q::QRN_LECT_CARA_PTE_BAR(b, x, icar, L, caras, WB, KB, e);
+          lisible = e == 0;
+          caras_valides = lisible;
+        }
+        if (lisible) {
+          if (!fibres_calculees) {
+            QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR(icar, dim, vw, L != 0.0 ? x / L : 0.0,
+                                                                 std::span(fibres).first(std::size_t(s)));
+            fibres_calculees = true;
+          }
+          MDL_CONTR_CALCUL_CTR_SE_MOD::MDL_CONTR_CALCUL_CTR_SE(caras, std::span(F).first(std::size_t(ndl)),
+                                                               std::span(fibres).first(std::size_t(s)),
+                                                               std::span(ctr).first(std::size_t(s)));
+          for (int c = 1; c <= std::min(s, ctr_b.n2); ++c) ctr_b(b, c, p) = ctr[std::size_t(c - 1)];
+        }
+      }
+      if (lisible && (type == 2 || type == 3) && icar[0] == 2) {
+        Q::QRN_LECT_CARA_PTE_BAR(b, x, icar, L, caras, WB, KB, e);
+        lisible = e == 0;
+        if (lisible) {
+          Q::QRN_LECT_VECTEUR_BAR0(0, barre, std::span(local).first(std::size_t(ndl)),
+                                   std::span(D).first(std::size_t(ndl)), WB, KB, e);
+          const int o = dim == 3 ? 4 : dim;
+          for (int c = 1; c <= std::min(s, press_b.n2); ++c)
+            press_b(b, c, p) = caras[std::size_t(o + c - 1)] * local[std::size_t(c - 1)];
+        }
+      }
+      if (!lisible) QORERR_MOD::QORERR_SIGNALER(MESSAGE_ABSCISSE, PRS_MOD::PRS_NUM_EXT_BAR(b), 3);
+      if (variable) caras_valides = fibres_calculees = false;
+    }
+  }
+}
+
+}  // namespace QOR_DYN_RESU_MOD

@@ -1,0 +1,27 @@
+// QOR_DYN_RESU_MOD: stresses and foundation pressures at the study points
+// of the bars, from the kernel's current solution. Shared by the spectrum
+// run (at every mode) and the time histories (at every step).
+//
+// Tables (bar, component, position), sized by the caller: stresses at the
+// 2 DIM - 2 extreme fibres (the static results' formula on the section's
+// inverse constants and fibre distances), pressures 2 DIM - 2 components
+// (the foundation stiffness of each direction times the displacement along
+// it, in the bar's axes). With ends_only, a bar's first study point goes to
+// position 1 and its last to position 2; otherwise point k to position k.
+// An inactive bar, a bar without active fibres (no stresses) and a bar not
+// on elastic foundation (no pressures) keep zeros; a point that keeps only
+// displacements has no stresses, one that keeps only efforts no pressures.
+// A section that cannot be read at a point's abscissa: message 2012 with the
+// bar's number, and that point stays zero.
+#pragma once
+
+#include "Memoire/VUES.hpp"
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
+
+namespace QOR_DYN_RESU_MOD {
+
+using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
+
+void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
+
+}  // namespace QOR_DYN_RESU_MOD

@@ -1,0 +1,199 @@
+// SP1_DEF_SPECTRE: the spectrum command (see the header).
+#include "Dynamique/SP1_DEF_SPECTRE.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
+#include "Dynamique/SP1_SPECTRE_MOD.hpp"
+#include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+
+namespace SP1_DEF_SPECTRE {
+
+namespace {
+
+namespace G = MP0_MASSE_PROPRE_MOD;
+namespace S = SP1_SPECTRE_MOD;
+namespace C = SP2_SPECTRE_COMB_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+using namespace QOR_MOTS_CLES;
+
+constexpr int MESSAGE = 1201;
+constexpr std::int32_t NB_X = 33;   // real slots the grammar writes
+constexpr int NB_ICLE = 22;
+
+// The number that a case has just read is used; a word that ended a run of
+// numbers, or that the grammar read ahead, stays for the grammar.
+void LOC_NOMBRE_UTILISE() {
+  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+}
+
+// A number read as a spectrum or case number: truncated toward zero.
+std::int32_t LOC_ENTIER(double v) { return std::isfinite(v) && std::abs(v) < 2.0e9 ? std::int32_t(v) : 0; }
+
+// The parameter slots of an EN part are cleared before each read.
+void LOC_EFFACER_PARAMETRES() {
+  for (int k = 10; k <= 22; ++k) TVD_ICLE(k) = 0, TVD_X(k) = 0.0;
+}
+
+// An EN part: its starting values, then the parameters given. false after
+// message 1201/2 (periods out of order; the values are kept).
+bool LOC_PARTIE(bool verticale, bool calcul, S::SPEC_EN_STR& e) {
+  S::SP1_SPECTRE_VIDER_EN(e);
+  e.OK_DEFINI = true;
+  e.OK_SD = calcul;
+  e.COEF_AG = e.S = 1.0;
+  e.TB = 0.03, e.TC = 0.2, e.TD = 2.5;
+  e.T_MAX = calcul && !verticale ? 100.0 : 4.0;
+  e.KSI_POURCENT = calcul ? 0.0 : 5.0;
+  e.ETA = calcul ? 0.0 : 1.0;
+  e.AMPLI = verticale && !calcul ? 3.0 : 2.5;
+  if (TVD_ICLE(10)) e.AG = TVD_X(10);
+  if (TVD_ICLE(11)) e.COEF_AG = TVD_X(11);
+  if (TVD_ICLE(12)) e.S = TVD_X(12);
+  if (TVD_ICLE(13)) e.AMPLI = TVD_X(13);
+  if (TVD_ICLE(14)) {
+    e.KSI_POURCENT = TVD_X(14);
+    e.ETA = S::SP1_ETA_POURCENT(e.KSI_POURCENT);
+  }
+  if (TVD_ICLE(15)) e.ETA = TVD_X(15);  // after the ratio: it wins
+  if (TVD_ICLE(20)) e.BETA = TVD_X(20);
+  if (TVD_ICLE(21)) e.COEF_SD = TVD_X(21);
+  if (TVD_ICLE(22)) e.Q = TVD_X(22);
+  if (!TVD_ICLE(16)) return true;
+  e.TB = TVD_X(16), e.TC = TVD_X(17), e.TD = TVD_X(18), e.T_MAX = TVD_X(19);
+  if (e.TB < 0.0 || e.TB > e.TC || e.TC > e.TD || e.TD > e.T_MAX) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE, 2);
+    return false;
+  }
+  return true;
+}
+
+struct Etat {
+  S::SPECTRE_STR spectre;
+  C::SP2_SPECTRE_COMB_STR cas;
+  std::int32_t numero_spectre = 0, numero_cas = 0;
+  bool en = false, horizontale = false, verticale = false, regle = false, coefs = false;
+};
+
+}  // namespace
+
+void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  QORERR_MOD::QORERR_ECRIRE_CANAUX("   - Decodage Spectre  -");
+  auto& g = G::GRAM_SPECTRE();
+  g.debut_commande(ier);
+  if (ier != 0) return;
+  for (int k = 1; k <= NB_ICLE; ++k) TVD_ICLE(k) = 0;
+  for (int k = 1; k <= NB_X; ++k) TVD_X(k) = 0.0;
+  Etat s;
+  const int n = MDL_MODELE_MOD::MDL_IND_PB() == 3 ? 3 : 2;  // the model's dimension
+  std::int32_t position = G::SPECTRE_POS_DEBUT;
+  LOC_EFFACER_PARAMETRES();
+  for (bool fin = false; !fin;) {
+    const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
+    if (ier != 0) return;  // the reader failed: nothing written
+    switch (cas) {
+      case G::SPECTRE_CAS_NUMERO:
+        position = G::SPECTRE_POS_OUVERTURE;
+        break;
+      case G::SPECTRE_CAS_OUVERTURE_CAS:
+        s.numero_cas = LOC_ENTIER(TVD_X(1));
+        s.cas.COEF_DIR = {1.0, 1.0, 1.0};
+        position = G::SPECTRE_POS_COMB;
+        break;
+      case G::SPECTRE_CAS_OUVERTURE_SPECTRE:
+        s.numero_spectre = LOC_ENTIER(TVD_X(1));
+        position = G::SPECTRE_POS_CORPS;
+        break;
+      case G::SPECTRE_CAS_ANGLE:
+        S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.ANGLE_BETA = TVD_X(2)});
+        position = G::SPECTRE_POS_CORPS;
+        break;
+      case G::SPECTRE_CAS_PONDERATION:
+        S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.PONDERATION = TVD_X(3)});
+        position = G::SPECTRE_POS_CORPS;
+        break;
+      case G::SPECTRE_CAS_RANGEE:
+      case G::SPECTRE_CAS_RANGEES_FIN: {
+        bool ok = false;
+        S::SP1_SPECTRE_AJOUTER_TAB_T_ACC(s.spectre, {TVD_X(4), {TVD_X(5), TVD_X(6), TVD_X(7)}}, ok);
+        if (!ok) fin = true;
+        // A row ended by its line: the next line may hold a row.
+        const bool ligne = cas == G::SPECTRE_CAS_RANGEE;
+        position = ligne ? G::SPECTRE_POS_RANGEE : G::SPECTRE_POS_CORPS;
+        break;
+      }
+      case G::SPECTRE_CAS_PARTIE: {
+        const bool verticale = TVD_ICLE(5) == MOT_VERTICALE;
+        S::SPEC_EN_STR e;
+        const bool rangees = LOC_PARTIE(verticale, TVD_ICLE(4) == MOT_CALCUL, e);
+        s.en = true;
+        (verticale ? s.verticale : s.horizontale) = true;
+        if (verticale)
+          S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, n);
+        else if (TVD_ICLE(6) == MOT_X)
+          S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, 1);
+        else if (TVD_ICLE(6) == MOT_Y)
+          S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, 2);
+        else
+          for (int d = 1; d < n; ++d) S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, d);
+        if (s.horizontale && s.verticale) {
+          bool ok = false;
+          S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.OK_EN = true});
+          S::SP1_SPECTRE_CALCUL_EN(s.spectre, n, ok);
+          if (!ok) fin = true;
+        }
+        if (!rangees) fin = true;
+        LOC_EFFACER_PARAMETRES();  // a part never inherits another's values
+        position = G::SPECTRE_POS_PARTIES;
+        break;
+      }
+      case G::SPECTRE_CAS_COMBINAISON:
+        if (TVD_ICLE(7) == 10) {
+          C::SP2_SPECTRE_FIXER_PARAM(s.cas, LOC_ENTIER(TVD_X(30)));
+        } else if (TVD_ICLE(7) == 20) {
+          C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, {},
+                                     std::array<double, 3>{TVD_ICLE(11) ? TVD_X(31) : 0.0,
+                                                           TVD_ICLE(12) ? TVD_X(32) : 0.0,
+                                                           TVD_ICLE(13) ? TVD_X(33) : 0.0});
+        } else {
+          C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, TVD_ICLE(7));
+        }
+        position = G::SPECTRE_POS_COMB;
+        break;
+      case G::SPECTRE_CAS_VALEUR_RANGEE:
+        position = G::SPECTRE_POS_RANGEE_SUITE;
+        break;
+      case G::SPECTRE_CAS_VALEUR_PARTIE:
+        position = G::SPECTRE_POS_PARAMETRES;
+        break;
+      case G::SPECTRE_CAS_VALEUR_COEF:
+        position = G::SPECTRE_POS_C_COEFS;
+        break;
+      case G::SPECTRE_CAS_SYNTAXE:
+        QORERR_MOD::QORERR_SIGNALER(MESSAGE, 1);
+        fin = true;
+        break;
+      default:  // the next command's word stays pending
+        fin = true;
+        break;
+    }
+    if (!fin) LOC_NOMBRE_UTILISE();
+  }
+  if (s.numero_spectre > 0 && s.numero_cas == 0) {
+    if (s.en && !(s.horizontale && s.verticale)) {
+      // Said and counted as an error; the next command's word stays pending.
+      QORERR_MOD::QORERR_SIGNALER(MESSAGE, 3);
+      return;
+    }
+    S::SP1_SPECTRE_ECRIRE_EN_BD(s.spectre, s.numero_spectre, ier);
+  }
+  if (s.numero_cas > 0) C::SP2_SPECTRE_ECRIRE_EN_BD(s.cas, s.numero_cas, ier);
+}
+
+}  // namespace SP1_DEF_SPECTRE

@@ -1,0 +1,190 @@
+// SP4_ECRIT_SPECTRE_BD_MOD: the effects of every mode (see the header).
+#include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/QOR_DYN_RESU_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+
+namespace SP4_ECRIT_SPECTRE_BD_MOD {
+
+namespace {
+
+namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace Q = QRN_NOYAU_COMPATIBILITE;
+
+// Loads the nodal forces F (NDOF, node-major), solves K and refreshes the
+// bars' study points.
+void LOC_RESOUDRE(std::span<const double> F, int nb_noeuds, int ndl, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  Q::QOR_G7_INIT_CHARGES(KB, WB);
+  std::vector<double> force(std::size_t(ndl), 0.0);
+  for (int n = 1; n <= nb_noeuds; ++n) {
+    int rang = 0;
+    Q::QOR_G2_NOEUD_CHERCHER(n, rang, ier, KB);
+    if (ier != 0) return;
+    if (rang < 1) continue;
+    for (int c = 0; c < ndl; ++c) force[std::size_t(c)] = F[std::size_t((rang - 1) * ndl + c)];
+    Q::QOR_G7_CHARGER_NOEUD(n, force, ier, KB, WB);
+    if (ier != 0) return;
+  }
+  bool sains = true;
+  int equation = 0;
+  Q::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 1, 2);
+    ier = SP4_RESOLUTION;
+    return;
+  }
+  if (!sains) QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);  // "structure potentiellement instable": goes on
+  Q::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
+  Q::QRN_PTS_BAR_ACTUALISER(KB, WB);
+}
+
+// Bar efforts and displacements at each active bar's first and last study
+// points; reactions of the active supports.
+void LOC_LIRE_BARRES_APPUIS(int ndl, S::EffetsSpectre& e, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  const int nb_barres = MDL_MODELE_MOD::MDL_NB_BAR, nb_appuis = MDL_MODELE_MOD::MDL_NB_APPUI;
+  S::Tableau& f = e[S::SPEC_EFFORTS_BARRES - 1];
+  S::Tableau& d = e[S::SPEC_DEPLA_BARRES - 1];
+  f.dimensionner(nb_barres, ndl, 2);
+  d.dimensionner(nb_barres, ndl, 2);
+  std::vector<int> points;
+  std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
+  for (int b = 1; b <= nb_barres; ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    int nb = 0;
+    Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, ier);
+    if (ier != 0) return;
+    if (nb < 1) continue;
+    points.assign(std::size_t(nb), 0);
+    Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, ier);
+    if (ier != 0) return;
+    const std::array<int, 2> pos{points[0], points[std::size_t(nb - 1)]};
+    for (int p = 1; p <= 2; ++p) {
+      int barre = 0, type = 0;
+      double x = 0.0;
+      Q::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], 0, 1, barre, x, type, F, D, WB, KB, ier);
+      if (ier != 0) return;
+      for (int c = 1; c <= ndl; ++c) f(b, c, p) = F[std::size_t(c - 1)], d(b, c, p) = D[std::size_t(c - 1)];
+    }
+  }
+  S::Tableau& r = e[S::SPEC_REACTIONS - 1];
+  r.dimensionner(nb_appuis, ndl);
+  for (int s = 1; s <= nb_appuis; ++s) {
+    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(s)) continue;
+    Q::QRN_LECT_EFFETS_APPUI(0, s, F, WB, KB, ier);
+    if (ier != 0) return;
+    for (int c = 1; c <= ndl; ++c) r(s, c) = F[std::size_t(c - 1)];
+  }
+}
+
+// A node table from a node-major vector, times a factor.
+S::Tableau LOC_NOEUDS(std::span<const double> v, int nb_noeuds, int ndl, double facteur) {
+  S::Tableau t;
+  t.dimensionner(nb_noeuds, ndl);
+  for (int n = 1; n <= nb_noeuds; ++n)
+    for (int c = 1; c <= ndl; ++c) t(n, c) = facteur * v[std::size_t((n - 1) * ndl + (c - 1))];
+  return t;
+}
+
+}  // namespace
+
+void SP4_KSI_MODES(const T::TABMODS_STR& modes, VUES::VueK KB, std::vector<double>& ksi, int& ier) {
+  const int nb = T::MOD_TABMODS_NB_MODE(modes);
+  ksi.assign(std::size_t(std::max(nb, 0)), 0.0);
+  MD1_AMORT_NRJ_MOD::AMORT_NRJ_STR nrj;
+  bool existe = false;
+  MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_EN_BD(nrj, existe, ier);
+  if (ier != 0) return void(ier = SP4_ECHEC_BD);
+  if (existe && MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_PARAM(nrj)) {
+    for (int i = 1; i <= nb; ++i)
+      MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_INTERPOL_KSI(nrj, modes.MODES[std::size_t(i - 1)].PERIODE,
+                                                         ksi[std::size_t(i - 1)]);
+    return;
+  }
+  bool actif = false;
+  std::int32_t numero = 0;
+  MP2_AMORTISSEMENT_MOD::MP2_RECHERCH_AMORT_ACTIF(actif, numero, KB, ier);
+  MP1_AMORTISSEMENT_MOD::AMORTISSEMENT_STR a;
+  bool lu = false;
+  if (ier == 0 && actif) MP1_AMORTISSEMENT_MOD::MP1_AMORTISSEMENT_LIRE_EN_BD(a, numero, lu, ier);
+  if (ier != 0 || !lu) return void(ier = SP4_SANS_AMORTISSEMENT);
+  for (int i = 1; i <= nb; ++i) {
+    double& x = ksi[std::size_t(i - 1)];
+    // A row of the mode (the damping command writes rows without periods)
+    // holds before the ratio at the period.
+    if (MP1_AMORTISSEMENT_MOD::TKSI_RANG(a.TABLE, i) > 0) {
+      x = MP1_AMORTISSEMENT_MOD::MP1_KSI_USER_MODE(a, i);
+    } else {
+      bool interpole = false;
+      MP1_AMORTISSEMENT_MOD::MP1_AMORTISSEMENT_LIRE_INTERPOL_KSI(a, modes.MODES[std::size_t(i - 1)].PERIODE, x,
+                                                                 interpole);
+    }
+  }
+}
+
+void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
+                          const T::TABMODS_STR& modes, const std::array<double, 3>& coefs,
+                          std::span<const double> ksi, std::vector<S::EffetsSpectre>& effets, VUES::VueK KB,
+                          VUES::VueV WB, int& ier) {
+  ier = SP4_OK;
+  const int nb = std::max(T::MOD_TABMODS_NB_MODE(modes), 0);
+  const int ndl = Q::QRN_NB_DDL(KB);
+  const int dim = ndl == 6 ? 3 : 2;
+  const int nb_noeuds = MDL_MODELE_MOD::MDL_NB_NOEUD;
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(Q::QRN_NB_NOEUDS_MAX(KB));
+  effets.assign(std::size_t(nb), S::EffetsSpectre{});
+  std::vector<double> phi(ndof), u(ndof), mu(ndof);
+  bool averti = false;
+  for (int i = 1; i <= nb; ++i) {
+    const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];
+    const double t = m.PERIODE, w = 2.0 * std::numbers::pi / t;
+    bool hors = false;
+    std::array<double, 3> a = SP1_SPECTRE_MOD::SP1_SPECTRE_CALCUL_ROT_TAB_ACC_POND(
+        spectre, t, std::span<const double>(coefs.data(), std::size_t(dim)), &hors);
+    if (hors && !averti) {
+      // Once per spectrum: the periods beyond the table take its end value.
+      QORERR_MOD::QORERR_SIGNALER(1201, 4, numero, FMT_FORTRAN_MOD::FMT_G(t, 12, 5));
+      averti = true;
+    }
+    SP1_SPECTRE_MOD::SP1_SPECTRE_CORRECTION_ETA(spectre, dim, t, ksi[std::size_t(i - 1)], a);
+    double q = 0.0;
+    for (int d = 1; d <= std::min(ndl, 3); ++d) q += m.ALPHAK[std::size_t(d - 1)] * a[std::size_t(d - 1)];
+    q /= w * w;
+    std::fill(phi.begin(), phi.end(), 0.0);
+    T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi);
+    for (std::size_t k = 0; k < ndof; ++k) u[k] = q * phi[k];
+    Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u, mu, KB, WB);
+    for (double& f : mu) f *= w * w;
+    S::EffetsSpectre& e = effets[std::size_t(i - 1)];
+    e[S::SPEC_DEPLA_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, 1.0);
+    e[S::SPEC_ACCEL_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, w * w);
+    e[S::SPEC_VITES_NOEUDS - 1] = LOC_NOEUDS(u, nb_noeuds, ndl, w);
+    e[S::SPEC_FORCES_NOEUDS - 1] = LOC_NOEUDS(mu, nb_noeuds, ndl, 1.0);
+    LOC_RESOUDRE(mu, nb_noeuds, ndl, KB, WB, ier);
+    if (ier != 0) return;
+    LOC_LIRE_BARRES_APPUIS(ndl, e, KB, WB, ier);
+    if (ier != 0) return;
+    // Stresses and foundation pressures at each bar's two ends.
+    S::Tableau& ctr = e[S::SPEC_CONTRAINTES - 1];
+    S::Tableau& press = e[S::SPEC_PRESSIONS - 1];
+    ctr.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
+    press.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
+    QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true);
+  }
+  for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+    S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);
+    if (ier != 0) return void(ier = SP4_ECHEC_BD);
+  }
+}
+
+}  // namespace SP4_ECRIT_SPECTRE_BD_MOD

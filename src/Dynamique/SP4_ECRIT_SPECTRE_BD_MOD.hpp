@@ -1,0 +1,51 @@
+// SP4_ECRIT_SPECTRE_BD_MOD: the effects of every mode of a spectral case.
+//
+// For mode i of period T (omega = 2 pi / T), participation factors G_d and
+// shape phi, the spectrum gives the accelerations a_d of the global
+// directions at T, weighted by the case's direction coefficients, turned by
+// the spectrum's angle and corrected for the mode's damping ratio. The modal
+// coordinate is q = sum_d G_d a_d / omega^2 over every direction (a mode
+// that couples x and y answers both), so that
+//   node displacements  u = q phi,  accelerations omega^2 u,  velocities omega u,
+//   inertia forces      F = omega^2 M u,
+// and the static solution of K under F gives the support reactions and the
+// bar efforts and displacements at each bar's first and last study points.
+// The damping ratio of a mode is the energy-method ratio when those ratios
+// are in force, else that of the user definition in force (its row of the
+// mode, else its ratio at the period).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/SP1_SPECTRE_MOD.hpp"
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace SP4_ECRIT_SPECTRE_BD_MOD {
+
+enum Statut : int {
+  SP4_OK = 0,
+  SP4_ECHEC_BD = 2,
+  SP4_SANS_AMORTISSEMENT = 3,  // no damping in force (the caller says it: message 1204/1)
+  SP4_RESOLUTION = 20,         // the static solve failed (message 3013/1)
+};
+
+// The damping ratio of every stored mode (ksi[i - 1] for mode i).
+void SP4_KSI_MODES(const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, VUES::VueK KB, std::vector<double>& ksi,
+                   int& ier);
+
+// Computes the effects of every mode of the table for the spectrum and the
+// direction coefficients (their first DIM used), into `effets` (one per
+// mode), and stores them under case `numero` ("+SP00"). Warns once
+// (message 1201/4) when a period lies outside the spectrum's table.
+void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
+                          const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes,
+                          const std::array<double, 3>& coefs, std::span<const double> ksi,
+                          std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
+                          VUES::VueV WB, int& ier);
+
+}  // namespace SP4_ECRIT_SPECTRE_BD_MOD

@@ -1,0 +1,89 @@
+// SP5_CQC_EFFETS_SPECTRE_MOD: the modal combination (see the header).
+#include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+
+namespace SP5_CQC_EFFETS_SPECTRE_MOD {
+
+namespace {
+
+using SP2_SPECTRE_COMB_MOD::SP2_CQC;
+using SP2_SPECTRE_COMB_MOD::SP2_SOMME;
+using SP2_SPECTRE_COMB_MOD::SP2_SRSS;
+
+void LOC_IDENTITE(std::size_t n, std::vector<double>& rho) {
+  rho.assign(n * n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) rho[i * n + i] = 1.0;
+}
+
+// Fills rho with f(i, j) for the 1-based modes.
+template <class F>
+void LOC_REMPLIR(std::size_t n, std::vector<double>& rho, F f) {
+  rho.assign(n * n, 0.0);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) rho[i * n + j] = f(int(i + 1), int(j + 1));
+}
+
+}  // namespace
+
+void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const double> ksi, std::vector<double>& rho) {
+  const std::size_t n = V_T.size();
+  if (regle == SP2_SRSS) return LOC_IDENTITE(n, rho);
+  if (regle != SP2_CQC) return void(rho.assign(n * n, 0.0));
+  const auto w = [](double t) { return t == 0.0 ? 0.0 : 2.0 * std::numbers::pi / t; };
+  LOC_REMPLIR(n, rho, [&](int i, int j) {
+    const auto a = std::size_t(i - 1), b = std::size_t(j - 1);
+    return i == j ? 1.0 : MP1_AMORTISSEMENT_MOD::TKSI_RHO(w(V_T[a]), w(V_T[b]), ksi[a], ksi[b]);
+  });
+}
+
+void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
+                  std::vector<double>& R) {
+  const std::size_t n = modes.size();
+  const std::size_t taille = n == 0 ? R.size() : modes[0].size();
+  R.assign(taille, 0.0);
+  if (regle == SP2_SOMME) {
+    for (const auto& V : modes)
+      for (std::size_t e = 0; e < taille; ++e) R[e] += V[e];
+    return;
+  }
+  if (regle != SP2_CQC && regle != SP2_SRSS) return;
+  // R^2 = sum_i V_i (sum_j rho_ij V_j): one pass over the elements per pair.
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      const double r = regle == SP2_SRSS ? double(i == j) : rho[i * n + j];
+      if (r == 0.0) continue;
+      const auto &Vi = modes[i], &Vj = modes[j];
+      for (std::size_t e = 0; e < taille; ++e) R[e] += Vi[e] * r * Vj[e];
+    }
+  for (double& v : R) v = std::sqrt(std::max(v, 0.0));
+}
+
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+                            std::span<const double> V_T, std::span<const double> ksi, int regle,
+                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier) {
+  namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+  ier = SP5_OK;
+  std::vector<double> rho;
+  SP5_MATRICE_RHO(regle, V_T, ksi, rho);
+  std::vector<std::vector<double>> modes(effets.size());
+  for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
+    S::Tableau& c = comb[std::size_t(k - 1)];
+    c = S::Tableau{};
+    if (!effets.empty()) {
+      const S::Tableau& premier = effets[0][std::size_t(k - 1)];
+      c.dimensionner(premier.n1, premier.n2, premier.n3);
+      for (std::size_t i = 0; i < effets.size(); ++i) modes[i] = effets[i][std::size_t(k - 1)].v;
+      SP5_COMBINER(regle, rho, modes, c.v);
+    }
+    S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(c, numero, k, ier);
+    if (ier != 0) return void(ier = SP5_ECHEC_BD);
+  }
+}
+
+}  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

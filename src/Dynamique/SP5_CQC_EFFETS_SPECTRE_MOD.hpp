@@ -1,0 +1,47 @@
+// SP5_CQC_EFFETS_SPECTRE_MOD: the modal combination of a spectral case.
+//
+// The effects of the modes of one case are combined element by element (each
+// component of each node, support or bar point on its own):
+//   rule 1, plain sum:  R = sum_i V_i                (signed)
+//   rule 2, CQC:        R = sqrt(sum_i sum_j rho_ij V_i V_j)
+//   rule 3, SRSS:       R = sqrt(sum_i V_i^2)        (rho = identity)
+//   any other rule:     R = 0.
+// The CQC coefficients rho_ij are those of the damping module
+// (MP1_AMORTISSEMENT_MOD::TKSI_RHO) for the modes' damping ratios (the
+// ratios the spectrum run corrected the accelerations with). They are
+// computed once per case, not once per pair and family. A CQC sum that
+// rounds below 0 gives 0.
+//
+// The directions are combined inside each mode: the spectrum run loads each
+// mode with the accelerations of the three directions weighted by the case's
+// coefficients (1, 0.3, 0.3 for example), so the combined value of a case is
+// that of the weighted direction field, combined over the modes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+
+namespace SP5_CQC_EFFETS_SPECTRE_MOD {
+
+enum Statut : int { SP5_OK = 0, SP5_ECHEC_BD = 2 };
+
+// The N x N coefficients (row-major, rho[(i-1) N + (j-1)]) of the N modes of
+// periods V_T and damping ratios ksi under the rule: identity for SRSS, the
+// CQC coefficients of the damping module for CQC, zeros otherwise.
+void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const double> ksi, std::vector<double>& rho);
+
+// Combines the tables of the modes (all of one size) under the rule into R
+// (resized to that size); CQC takes the coefficients of SP5_MATRICE_RHO.
+void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
+                  std::vector<double>& R);
+
+// Combines every family of the modes' effects of case `numero` under the rule
+// into `comb`, and stores each combined family ("+SPC0").
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+                            std::span<const double> V_T, std::span<const double> ksi, int regle,
+                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier);
+
+}  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

@@ -1,0 +1,106 @@
+// SPEC_TABSPEC_SPECTRE_BD_MOD: the spectral result tables (see the header).
+#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace SPEC_TABSPEC_SPECTRE_BD_MOD {
+
+namespace {
+
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+
+constexpr const char* ENTITE_CAS = "+SR00";
+
+// The prefix padded to 10 characters, then the number right-aligned in 10.
+std::string LOC_NOM(const char* prefixe, std::int32_t n) {
+  char s[32];
+  std::snprintf(s, sizeof s, "%-10s%10d", prefixe, int(n));
+  return s;
+}
+
+// A table: its three extents, then its values by columns.
+void LOC_DECRIRE_TABLE(Tableau& t, ENR::Transferts& tr) {
+  std::int32_t n1 = t.n1, n2 = t.n2, n3 = t.n3;
+  if (!tr.entier(n1).entier(n2).entier(n3).bornes({n1, n2, n3}, 2)) return;
+  if (tr.lecture()) t.dimensionner(std::max(n1, 0), std::max(n2, 0), std::max(n3, 0));
+  tr.reels(std::span<double>(t.v));
+}
+
+int LOC_STATUT(ENR::Statut s) { return s == ENR::ENR_OK ? SPEC_OK : SPEC_ECHEC_BD; }
+
+// A read that found nothing to open is no failure: nothing is stored.
+int LOC_STATUT_LECTURE(ENR::Statut s) {
+  return s == ENR::ENR_OK || s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION ? SPEC_OK : SPEC_ECHEC_BD;
+}
+
+}  // namespace
+
+std::string SPEC_NOM_MODES(std::int32_t n) { return LOC_NOM("+SP00", n); }
+std::string SPEC_NOM_COMB(std::int32_t n) { return LOC_NOM("+SPC0", n); }
+
+void SPEC_TABSPEC_MODE_ECRIRE_EN_BD(const std::vector<EffetsSpectre>& modes, std::int32_t n, int k, int& ier) {
+  std::vector<Tableau> tables;
+  tables.reserve(modes.size());
+  for (const EffetsSpectre& e : modes) tables.push_back(e[std::size_t(k - 1)]);
+  auto nb = std::int32_t(tables.size());
+  ier = LOC_STATUT(ENR::ENR_ECRIRE(SPEC_NOM_MODES(n), k, [&](ENR::Transferts& t) {
+    t.entier(nb);
+    for (Tableau& x : tables) LOC_DECRIRE_TABLE(x, t);
+  }));
+}
+
+void SPEC_TABSPEC_MODE_LIRE_EN_BD(std::vector<EffetsSpectre>& modes, std::int32_t n, int k, bool& trouve, int& ier) {
+  trouve = false;
+  std::vector<Tableau> tables;
+  const auto s = ENR::ENR_LIRE(
+      SPEC_NOM_MODES(n), k,
+      [&](ENR::Transferts& t) {
+        std::int32_t nb = 0;
+        if (!t.compte(nb, 3)) return;
+        tables.assign(std::size_t(nb), Tableau{});
+        for (Tableau& x : tables) LOC_DECRIRE_TABLE(x, t);
+      },
+      trouve);
+  ier = LOC_STATUT_LECTURE(s);
+  if (ier != SPEC_OK || !trouve) return void(trouve = false);
+  if (modes.size() < tables.size()) modes.resize(tables.size());
+  for (std::size_t i = 0; i < tables.size(); ++i) modes[i][std::size_t(k - 1)] = std::move(tables[i]);
+}
+
+void SPEC_TABSPEC_COMB_ECRIRE_EN_BD(const Tableau& t, std::int32_t n, int k, int& ier) {
+  Tableau copie = t;
+  ier = LOC_STATUT(ENR::ENR_ECRIRE(SPEC_NOM_COMB(n), SPEC_CODE_COMB + k,
+                                   [&](ENR::Transferts& tr) { LOC_DECRIRE_TABLE(copie, tr); }));
+}
+
+void SPEC_TABSPEC_COMB_LIRE_EN_BD(Tableau& t, std::int32_t n, int k, bool& trouve, int& ier) {
+  t = Tableau{};
+  trouve = false;
+  const auto s = ENR::ENR_LIRE(SPEC_NOM_COMB(n), SPEC_CODE_COMB + k,
+                               [&](ENR::Transferts& tr) { LOC_DECRIRE_TABLE(t, tr); }, trouve);
+  ier = LOC_STATUT_LECTURE(s);
+  if (ier != SPEC_OK || !trouve) t = Tableau{}, trouve = false;
+}
+
+void SPEC_TABSPEC_LIRE_CAS(std::vector<std::int32_t>& cas, int& ier) {
+  cas.clear();
+  bool trouve = false;
+  const auto s = ENR::ENR_LIRE(ENTITE_CAS, 1, [&](ENR::Transferts& t) { t.table(cas); }, trouve);
+  ier = LOC_STATUT_LECTURE(s);
+  if (ier != SPEC_OK || !trouve) cas.clear();
+}
+
+void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ier) {
+  std::vector<std::int32_t> cas;
+  SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  if (ier != SPEC_OK) return;
+  cas.insert(cas.end(), nouveaux.begin(), nouveaux.end());
+  std::sort(cas.begin(), cas.end());
+  cas.erase(std::unique(cas.begin(), cas.end()), cas.end());
+  ier = LOC_STATUT(ENR::ENR_ECRIRE(ENTITE_CAS, 1, [&](ENR::Transferts& t) { t.table(cas); }));
+}
+
+}  // namespace SPEC_TABSPEC_SPECTRE_BD_MOD

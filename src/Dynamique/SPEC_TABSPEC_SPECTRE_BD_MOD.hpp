@@ -1,0 +1,73 @@
+// SPEC_TABSPEC_SPECTRE_BD_MOD: the spectral result tables of the spectral
+// cases and the list of computed cases.
+//
+// Ten families of effects, numbered by kind: 1 support reactions, 2 bar
+// displacements, 3 bar efforts, 4 stresses, 5 pressures, 6 generalised
+// stresses, 7 node displacements, 8 nodal inertia forces, 9 node
+// accelerations, 10 node velocities. Node tables are (node, component),
+// support tables (support, component), bar tables (bar, component, point)
+// with point 1 the bar's first study point and 2 its last.
+//
+// Storage, per spectral case n:
+//   "+SP00" padded to 10 characters then n in 10: sub-entity k holds the
+//           table of kind k of every mode (the count, then per mode the three
+//           extents and the values by columns);
+//   "+SPC0" the same way: sub-entity 100 + k holds the combined table.
+// "+SR00", sub-entity 1: the spectral cases computed so far, ascending. A run
+// adds its cases to those already listed, so the cases of an earlier run stay
+// listed as long as their tables are stored. Database statuses: 0, or 2 at
+// the engine's first failure.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
+
+namespace SPEC_TABSPEC_SPECTRE_BD_MOD {
+
+using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
+
+enum Statut : int { SPEC_OK = 0, SPEC_ABSENT = 1, SPEC_ECHEC_BD = 2 };
+
+enum Famille : int {
+  SPEC_REACTIONS = 1,
+  SPEC_DEPLA_BARRES = 2,
+  SPEC_EFFORTS_BARRES = 3,
+  SPEC_CONTRAINTES = 4,
+  SPEC_PRESSIONS = 5,
+  SPEC_CONTR_GEN = 6,
+  SPEC_DEPLA_NOEUDS = 7,
+  SPEC_FORCES_NOEUDS = 8,
+  SPEC_ACCEL_NOEUDS = 9,
+  SPEC_VITES_NOEUDS = 10,
+};
+inline constexpr int SPEC_NB_FAMILLES = 10;
+// The combined table of a family is stored under this code plus the kind.
+inline constexpr int SPEC_CODE_COMB = 100;
+
+// The effects of one mode (or the combined effects of a case): one table per
+// family, index kind - 1; a table with no element is absent.
+using EffetsSpectre = std::array<Tableau, SPEC_NB_FAMILLES>;
+
+// The names of the two entities of case n.
+std::string SPEC_NOM_MODES(std::int32_t n);
+std::string SPEC_NOM_COMB(std::int32_t n);
+
+// Writes the table of kind k of every mode of the list under case n.
+void SPEC_TABSPEC_MODE_ECRIRE_EN_BD(const std::vector<EffetsSpectre>& modes, std::int32_t n, int k, int& ier);
+// Reads the table of kind k of every mode into the list (sized to the stored
+// count); trouve false (status 0) when the kind is not stored for the case.
+void SPEC_TABSPEC_MODE_LIRE_EN_BD(std::vector<EffetsSpectre>& modes, std::int32_t n, int k, bool& trouve, int& ier);
+// The combined table of kind k of case n.
+void SPEC_TABSPEC_COMB_ECRIRE_EN_BD(const Tableau& t, std::int32_t n, int k, int& ier);
+void SPEC_TABSPEC_COMB_LIRE_EN_BD(Tableau& t, std::int32_t n, int k, bool& trouve, int& ier);
+
+// The computed cases ("+SR00"): read (empty when none is stored), and the
+// cases of a run added to them.
+void SPEC_TABSPEC_LIRE_CAS(std::vector<std::int32_t>& cas, int& ier);
+void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ier);
+
+}  // namespace SPEC_TABSPEC_SPECTRE_BD_MOD

@@ -1,0 +1,229 @@
+// The state table of the logical input devices: entries, echo switch, type
+// and area, the current device, the data records and their record files.
+#include "Gkspro/GKSENINI_MOD.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "Gkspro/GKSENTREE_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
+
+namespace GKSENINI_MOD {
+
+Table GKSX_ENINI_G;
+
+namespace {
+
+Table& G = GKSX_ENINI_G;
+using GKSPUP_MOD::LONG_LIGNE;
+using GKSPUP_MOD::Ligne;
+
+bool VALIDE(int classe, int poste, int numero) {
+  return classe >= 1 && classe <= NB_CLASSES && poste >= 1 && poste <= NB_POSTES && numero >= 1 &&
+         numero <= NB_APPAREILS;
+}
+
+// The record files this run created (by name): the only ones it rewrites
+// and removes.
+std::set<std::string>& CREES() {
+  static std::set<std::string> s;
+  return s;
+}
+
+void SUPPRIMER(const std::string& nom) {
+  if (CREES().erase(nom) != 0) ::unlink(nom.c_str());
+}
+
+void A_LA_FIN() { GKSX_ENINI_P_SUPPRIMER_FICHIERS(); }
+
+void ATTRIBUT_ENTREE(int, GKSENTREE_MOD::AttributsEntree&, std::array<int, 13>&) {}
+
+}  // namespace
+
+void GKSX_ENINI_P_INSTALLER() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  std::atexit(A_LA_FIN);
+  GKSENTREE_MOD::Services s;
+  s.INIT_ENTREE = GKSX_ENINI_P_INIT_ENTREE;
+  s.LIBERE_ENTREE = GKSX_ENINI_P_LIBERE_ENTREE;
+  s.QL_ECHO = GKSX_ENINI_P_QL_ECHO;
+  s.QL_ZONE_ECHO = GKSX_ENINI_P_QL_ZONE_ECHO;
+  s.QL_ATTRIBUT_ENTREE = ATTRIBUT_ENTREE;
+  GKSENTREE_MOD::GKSENTREE_INSTALLER(s);
+}
+
+Entree* GKSX_ENINI_ENTREE(int classe, int entree) {
+  if (classe < 1 || classe > NB_CLASSES || entree < 1 || entree > NB_ENTREES) return nullptr;
+  return &G.E[std::size_t(classe)][std::size_t(entree)];
+}
+
+void GKSX_ENINI_P_INIT_ENTREE() {
+  GKSX_ENINI_P_SUPPRIMER_FICHIERS();
+  G = Table{};
+}
+
+void GKSX_ENINI_P_RESERVE_ENTREE(int classe, int poste, int numero, int& entree) {
+  entree = 0;
+  if (!VALIDE(classe, poste, numero)) return;
+  int& e = G.ENTREE[std::size_t(classe)][std::size_t(poste)][std::size_t(numero)];
+  if (e != 0) {
+    entree = e;
+    return;
+  }
+  if (G.NB_ENTREE[std::size_t(classe)] >= NB_ENTREES) {
+    GKSMSG_MOD::P_ERREUR_GKS(ERR_PLUS_D_ENTREE);
+    return;
+  }
+  for (int i = 1; i <= NB_ENTREES; ++i) {
+    Entree& x = G.E[std::size_t(classe)][std::size_t(i)];
+    if (!x.LIBRE) continue;
+    x.LIBRE = false;
+    e = entree = i;
+    ++G.NB_ENTREE[std::size_t(classe)];
+    return;
+  }
+}
+
+bool GKSX_ENINI_F_ENTREE_RESERVEE(int classe, int poste, int numero, int& entree) {
+  entree = VALIDE(classe, poste, numero) ? G.ENTREE[std::size_t(classe)][std::size_t(poste)][std::size_t(numero)] : 0;
+  return entree != 0;
+}
+
+void GKSX_ENINI_P_LIBERE_ENTREE(int poste) {
+  if (poste < 1 || poste > NB_POSTES) return;
+  for (int c = 1; c <= NB_CLASSES; ++c)
+    for (int n = 1; n <= NB_APPAREILS; ++n) {
+      int& e = G.ENTREE[std::size_t(c)][std::size_t(poste)][std::size_t(n)];
+      if (e == 0) continue;
+      G.E[std::size_t(c)][std::size_t(e)].LIBRE = true;
+      --G.NB_ENTREE[std::size_t(c)];
+      std::string nom;
+      GKSX_ENINI_P_QL_FICHIER_TEMP(c, e, nom);
+      SUPPRIMER(nom);
+      G.E[std::size_t(c)][std::size_t(e)].SUR_FICHIER = false;
+      e = 0;
+    }
+}
+
+void GKSX_ENINI_P_FX_STATUT_ENTREE_INIT(int classe, int entree) {
+  if (Entree* x = GKSX_ENINI_ENTREE(classe, entree)) x->STATUT = true;
+}
+
+bool GKSX_ENINI_F_STATUT_ENTREE_INIT(int classe, int entree) {
+  const Entree* x = GKSX_ENINI_ENTREE(classe, entree);
+  return x && x->STATUT;
+}
+
+void GKSX_ENINI_P_FX_ECHO(int classe, int poste, int numero, int echo) {
+  int e = 0;
+  if (!GKSX_ENINI_F_ENTREE_RESERVEE(classe, poste, numero, e)) GKSX_ENINI_P_RESERVE_ENTREE(classe, poste, numero, e);
+  if (e == 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(ERR_PLUS_D_ENTREE);
+    return;
+  }
+  G.E[std::size_t(classe)][std::size_t(e)].ECHO = echo;
+}
+
+void GKSX_ENINI_P_QL_ECHO(int classe, int entree, int& echo) {
+  if (const Entree* x = GKSX_ENINI_ENTREE(classe, entree)) echo = x->ECHO;
+}
+
+void GKSX_ENINI_P_FX_ZONE_ECHO(int classe, int entree, int type, const std::array<float, 4>& zone) {
+  if (Entree* x = GKSX_ENINI_ENTREE(classe, entree)) {
+    x->TYPE_ECHO = type;
+    x->ZONE = zone;
+  }
+}
+
+void GKSX_ENINI_P_QL_ZONE_ECHO(int classe, int entree, int& type, std::array<float, 4>& zone) {
+  if (const Entree* x = GKSX_ENINI_ENTREE(classe, entree)) {
+    type = x->TYPE_ECHO;
+    zone = x->ZONE;
+  }
+}
+
+void GKSX_ENINI_P_FX_ENTREE_COURANTE(int classe, int poste, int numero) {
+  auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
+  GKSX_ENINI_F_ENTREE_RESERVEE(classe, poste, numero, a.NUM_ENTREE);
+  a.CLASSE = classe;
+  a.NUM_APPAREIL = numero;
+}
+
+// ---- data records ---------------------------------------------------------------------
+
+void GKSX_ENINI_P_FX_ENREG(int classe, int entree, int ldr, const Ligne* datrec) {
+  Entree* x = GKSX_ENINI_ENTREE(classe, entree);
+  if (!x) return;
+  x->NB_LIGNES = std::max(ldr, 0);
+  x->SUR_FICHIER = false;
+  x->ENREG.assign(datrec, datrec + x->NB_LIGNES);
+  if (x->NB_LIGNES > MAX_LIGNES_MEMOIRE && GKSX_ENINI_F_ECRIRE_DATREC(classe, entree, ldr, datrec) > 0) {
+    x->SUR_FICHIER = true;
+    x->ENREG.resize(1);  // the first line kept for its signature
+  }
+}
+
+std::vector<Ligne> GKSX_ENINI_ENREG(int classe, int entree) {
+  const Entree* x = GKSX_ENINI_ENTREE(classe, entree);
+  if (!x) return {};
+  if (!x->SUR_FICHIER) return x->ENREG;
+  std::vector<Ligne> r = GKSPUP_MOD::GKSX_PUP_LIGNES(x->NB_LIGNES);
+  if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, x->NB_LIGNES, r.data()) <= 0) return {};
+  return r;
+}
+
+void GKSX_ENINI_P_QL_FICHIER_TEMP(int classe, int num, std::string& nomfic) {
+  std::string rep(1024, ' ');
+  int k = 1;
+  GKSPRED_MOD::GKS_QL_REPERTOIRE_TEMP(rep, k);
+  std::string numero = std::to_string(classe * 1000 + num);
+  numero.insert(0, std::size_t(std::max(0, 4 - int(numero.size()))), '0');
+  nomfic = rep.substr(0, std::size_t(std::max(k - 1, 0))) + "GKS_" + numero + ".TMP";
+}
+
+int GKSX_ENINI_F_ECRIRE_DATREC(int classe, int entree, int nrec, const Ligne* datrec) {
+  std::string nom;
+  GKSX_ENINI_P_QL_FICHIER_TEMP(classe, entree, nom);
+  // Ours: rewritten; else created exclusively, never through a link.
+  const bool notre = CREES().count(nom) != 0;
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (notre ? O_TRUNC : O_CREAT | O_EXCL), 0600);
+  if (fd < 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(ERR_FICHIER_TEMP);
+    return -1;
+  }
+  CREES().insert(nom);
+  bool ok = true;
+  for (int i = 0; i < nrec && ok; ++i) ok = ::write(fd, datrec[i].data(), LONG_LIGNE) == LONG_LIGNE;
+  ::close(fd);
+  if (!ok) {
+    SUPPRIMER(nom);
+    GKSMSG_MOD::P_ERREUR_GKS(ERR_FICHIER_TEMP);
+    return -1;
+  }
+  return fd + 1;
+}
+
+int GKSX_ENINI_F_LIRE_DATREC(int classe, int entree, int nrec, Ligne* datrec) {
+  std::string nom;
+  GKSX_ENINI_P_QL_FICHIER_TEMP(classe, entree, nom);
+  if (CREES().count(nom) == 0) return 0;
+  const int fd = ::open(nom.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return 0;
+  bool ok = true;
+  for (int i = 0; i < nrec && ok; ++i) ok = ::read(fd, datrec[i].data(), LONG_LIGNE) == LONG_LIGNE;
+  ::close(fd);
+  return ok ? fd + 1 : 0;
+}
+
+void GKSX_ENINI_P_SUPPRIMER_FICHIERS() {
+  for (const std::string& nom : CREES()) ::unlink(nom.c_str());
+  CREES().clear();
+}
+
+}  // namespace GKSENINI_MOD

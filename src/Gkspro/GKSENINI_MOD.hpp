@@ -1,0 +1,98 @@
+// GKSENINI_MOD: the state table of the logical input devices.
+//
+// A device is named by its class (1 locator, 2 stroke, 3 valuator, 4
+// choice, 5 pick, 6 string), the slot of its workstation (1 to 4) and its
+// device number (1 to 3); its state lives in an entry, one of seven per
+// class shared by all workstations, taken from a free pool when the device
+// is first used and given back when its workstation closes (entry 0: none;
+// every routine given entry 0 does nothing). An entry holds the echo switch,
+// the prompt and echo type, the echo area (device coordinates), the class's
+// initial values and the data record.
+//
+// Short records stay in memory; longer ones go to a record file named
+// "GKS_cnnn.TMP" (c the class, nnn the entry) in the temporary folder of the
+// graphics parameters. A record file is created exclusively: a file of that
+// name the program did not create is never opened nor overwritten (error
+// 302, the record stays in memory); the files are removed when their
+// workstation closes and at the end of the run.
+//
+// On first use the table installs itself as the kernel's input entries
+// (GKSENTREE_MOD).
+//
+// Module data: the table (GKSX_ENINI_G).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Gkspro/GKSPUP_MOD.hpp"
+
+namespace GKSENINI_MOD {
+
+constexpr int NB_CLASSES = 6, NB_ENTREES = 7, NB_POSTES = 4, NB_APPAREILS = 3;
+enum Classe : int { POINT = 1, LIGNE = 2, VALEUR = 3, CHOIX = 4, OBJET = 5, TEXTE = 6 };
+// Records of more lines than this go to their record file.
+constexpr int MAX_LIGNES_MEMOIRE = 16;
+constexpr int ERR_PLUS_D_ENTREE = 300, ERR_FICHIER_TEMP = 302;
+
+struct Entree {
+  bool LIBRE = true, STATUT = false;
+  int ECHO = 1, TYPE_ECHO = 1;
+  std::array<float, 4> ZONE{};  // xmin, xmax, ymin, ymax (DC)
+  // Initial values of the class.
+  int TNR = 0;
+  float PX = 0, PY = 0;                  // locator (world coordinates)
+  std::vector<float> XL, YL;             // stroke initial points
+  int TAILLE_LIGNE = 1500, POSITION_LIGNE = 0;
+  float VALEUR = 0.5f, BAS = 0, HAUT = 1;  // valuator
+  int STATUT_CHOIX = 2, CHOIX = 0;       // choice
+  std::string CHAINE;                    // string
+  int TAILLE_TEXTE = 256, POSITION_TEXTE = 1;
+  int MODE_SAISIE = 0;                   // choice and string: the entry mode (options word)
+  // The data record: in memory, or NB_LIGNES lines in the record file.
+  std::vector<GKSPUP_MOD::Ligne> ENREG;
+  int NB_LIGNES = 0;
+  bool SUR_FICHIER = false;
+};
+
+struct Table {
+  std::array<std::array<std::array<int, NB_APPAREILS + 1>, NB_POSTES + 1>, NB_CLASSES + 1> ENTREE{};
+  std::array<int, NB_CLASSES + 1> NB_ENTREE{};
+  std::array<std::array<Entree, NB_ENTREES + 1>, NB_CLASSES + 1> E{};
+};
+extern Table GKSX_ENINI_G;
+
+// The table's entries in the kernel (idempotent).
+void GKSX_ENINI_P_INSTALLER();
+
+void GKSX_ENINI_P_INIT_ENTREE();
+void GKSX_ENINI_P_RESERVE_ENTREE(int classe, int poste, int numero, int& entree);
+bool GKSX_ENINI_F_ENTREE_RESERVEE(int classe, int poste, int numero, int& entree);
+void GKSX_ENINI_P_LIBERE_ENTREE(int poste);
+void GKSX_ENINI_P_FX_STATUT_ENTREE_INIT(int classe, int entree);
+bool GKSX_ENINI_F_STATUT_ENTREE_INIT(int classe, int entree);
+void GKSX_ENINI_P_FX_ECHO(int classe, int poste, int numero, int echo);
+void GKSX_ENINI_P_QL_ECHO(int classe, int entree, int& echo);
+void GKSX_ENINI_P_FX_ZONE_ECHO(int classe, int entree, int type, const std::array<float, 4>& zone);
+void GKSX_ENINI_P_QL_ZONE_ECHO(int classe, int entree, int& type, std::array<float, 4>& zone);
+// Makes the device current for the request (GKSENTREE_MOD::GKSX_ATRIN_G).
+void GKSX_ENINI_P_FX_ENTREE_COURANTE(int classe, int poste, int numero);
+// The entry of (classe, entree), nullptr for entry 0 or out of range.
+Entree* GKSX_ENINI_ENTREE(int classe, int entree);
+
+// Data record of an entry: stored (in memory or in its file) and read back.
+void GKSX_ENINI_P_FX_ENREG(int classe, int entree, int ldr, const GKSPUP_MOD::Ligne* datrec);
+std::vector<GKSPUP_MOD::Ligne> GKSX_ENINI_ENREG(int classe, int entree);
+
+// Record files.
+void GKSX_ENINI_P_QL_FICHIER_TEMP(int classe, int num, std::string& nomfic);
+// Writes the lines to the record file of (classe, entree), creating it
+// exclusively the first time; > 0 on success, <= 0 when refused (error 302).
+int GKSX_ENINI_F_ECRIRE_DATREC(int classe, int entree, int nrec, const GKSPUP_MOD::Ligne* datrec);
+// Reads nrec lines back; > 0 on success.
+int GKSX_ENINI_F_LIRE_DATREC(int classe, int entree, int nrec, GKSPUP_MOD::Ligne* datrec);
+// Removes every record file this run created.
+void GKSX_ENINI_P_SUPPRIMER_FICHIERS();
+
+}  // namespace GKSENINI_MOD

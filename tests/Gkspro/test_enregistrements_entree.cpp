@@ -1,0 +1,183 @@
+// The data records of the input devices: packing and unpacking over
+// 80-character lines, the limits of the lines and of the caller's room, the
+// signature, the string positions; and the record files of the state table
+// (created exclusively, removed with their workstation).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Gkspro/GKSENINI_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSPUP_MOD.hpp"
+#include "noyau_essai.hpp"
+
+namespace {
+
+using namespace GKSPUP_MOD;
+using qor_test_gks::ERREURS;
+using qor_test_gks::Noyau;
+
+struct Contenu {
+  std::vector<int> ia;
+  std::vector<float> ra;
+  std::vector<std::string> s;
+};
+
+int PACK(const Contenu& c, std::vector<Ligne>& lignes, int& ldr) {
+  std::vector<int> l;
+  for (const auto& x : c.s) l.push_back(int(x.size()));
+  int erreur = -1;
+  GKSX_PUP_P_COMPACTER_ENREGISTREMENT(int(c.ia.size()), c.ia.data(), int(c.ra.size()), c.ra.data(), int(c.s.size()),
+                                      l.data(), c.s.data(), int(lignes.size()), erreur, ldr, lignes.data());
+  return erreur;
+}
+
+class Enregistrements : public Noyau {};
+
+TEST_F(Enregistrements, CompacteEtDeveloppeRendentLeMeme) {
+  const std::vector<Contenu> cas = {
+      {{}, {}, {}},
+      {{0x7FFFFFFF, -1, 42}, {0.5f, -3.25e-7f, 1e30f}, {"Oui", "", "Non"}},
+      // A string across a line end, integers straddling columns 80 and 1.
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -18}, {2.5f}, {std::string(150, 'x') + "fin", "é"}},
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    std::vector<Ligne> lignes = GKSX_PUP_LIGNES(5);
+    int ldr = 0;
+    ASSERT_EQ(PACK(cas[k], lignes, ldr), 0) << k;
+    int il, rl, sl, erreur;
+    std::vector<int> ia(30), lstr(5);
+    std::vector<float> ra(5);
+    std::vector<std::string> s(5);
+    GKS_EXPANSER_ENREGISTREMENT(ldr, lignes.data(), 30, 5, 5, 256, erreur, il, ia.data(), rl, ra.data(), sl, lstr.data(),
+                                s.data());
+    EXPECT_EQ(erreur, 0) << k;
+    ASSERT_EQ(il, int(cas[k].ia.size())) << k;
+    ASSERT_EQ(rl, int(cas[k].ra.size())) << k;
+    ASSERT_EQ(sl, int(cas[k].s.size())) << k;
+    EXPECT_EQ(std::vector<int>(ia.begin(), ia.begin() + il), cas[k].ia) << k;
+    EXPECT_EQ(std::vector<float>(ra.begin(), ra.begin() + rl), cas[k].ra) << k;
+    EXPECT_EQ(std::vector<std::string>(s.begin(), s.begin() + sl), cas[k].s) << k;
+  }
+  // The empty record: signature and three zero counts, 16 bytes on line 1.
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(1);
+  int ldr = 0;
+  ASSERT_EQ(PACK({}, l, ldr), 0);
+  EXPECT_EQ(ldr, 1);
+  const char attendu[16] = {9, 8, 7, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(l[0].data(), attendu, 16), 0);
+  EXPECT_EQ(l[0][16], ' ');  // the rest of the line untouched
+}
+
+TEST_F(Enregistrements, LesLignesEtLaPlaceManquantes) {
+  // 36 integers: a stream of 16 + 4 x 36 = 160 bytes, two whole lines.
+  Contenu c;
+  for (int i = 0; i < 36; ++i) c.ia.push_back(i * 1000 - 7);
+  std::vector<Ligne> deux = GKSX_PUP_LIGNES(2), trois = GKSX_PUP_LIGNES(3);
+  int ldr = 0;
+  EXPECT_EQ(PACK(c, deux, ldr), ERR_TROP_COURT);  // ends exactly on the last column: no room after it
+  EXPECT_EQ(std::string(deux[0].data(), 4), "eeee");
+  EXPECT_EQ(PACK(c, trois, ldr), 0);
+  EXPECT_EQ(ldr, 3);
+  std::vector<Ligne> rien;
+  EXPECT_EQ(PACK(c, rien, ldr), ERR_TROP_COURT);
+
+  // Less room than integers: the first ones, the counts after them 0.
+  int il, rl, sl, erreur, ia[1];
+  GKSX_PUP_P_EXPANSER_ENREGISTREMENT(3, trois.data(), 1, 0, 0, 0, erreur, il, ia, rl, nullptr, sl, nullptr, nullptr);
+  EXPECT_EQ(erreur, ERR_TROP_COURT);
+  EXPECT_EQ(il, 36);
+  EXPECT_EQ(ia[0], -7);
+  EXPECT_EQ(rl, 0);
+  EXPECT_EQ(sl, 0);
+  // A failed packing and blank lines are refused by their signature.
+  for (const auto& l : {deux, GKSX_PUP_LIGNES(2)}) {
+    GKSX_PUP_P_EXPANSER_ENREGISTREMENT(2, l.data(), 1, 0, 0, 0, erreur, il, ia, rl, nullptr, sl, nullptr, nullptr);
+    EXPECT_EQ(erreur, ERR_SIGNATURE);
+    EXPECT_EQ(il + rl + sl, 0);
+  }
+  // A string longer than the receiving element: not copied, 2001.
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(2);
+  ASSERT_EQ(PACK({{}, {}, {"poutre"}}, l, ldr), 0);
+  int lstr[1];
+  std::string s[1];
+  GKSX_PUP_P_EXPANSER_ENREGISTREMENT(2, l.data(), 0, 0, 1, 3, erreur, il, nullptr, rl, nullptr, sl, lstr, s);
+  EXPECT_EQ(erreur, ERR_TROP_COURT);
+  EXPECT_EQ(lstr[0], 3);
+  EXPECT_TRUE(s[0].empty());
+}
+
+TEST_F(Enregistrements, LesPositionsDesChaines) {
+  // Integers up to column 62, a length of 4 bytes: the first string starts
+  // at column 67 ... the second, empty, then the third across the line end.
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(2);
+  int ldr = 0;
+  ASSERT_EQ(PACK({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}, {"abc", "", "portique"}}, l, ldr), 0);
+  // 4 sig + 4 IL + 44 + 4 RL + 4 SL = 60 bytes; then 4 length bytes.
+  int ns = 0, erreur = 0, deb[3], fin[3];
+  GKSX_PUP_P_EXPANSER_CHAINES(2, l.data(), 3, ns, deb, fin, erreur);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(ns, 3);
+  EXPECT_EQ(deb[0], 65);
+  EXPECT_EQ(fin[0], 67);
+  EXPECT_EQ(deb[1], 72);
+  EXPECT_EQ(fin[1], 71);
+  EXPECT_EQ(deb[2], 76);
+  EXPECT_EQ(fin[2], 83);
+  EXPECT_EQ(std::string(l[0].data() + 75, 5) + std::string(l[1].data(), 3), "portique");
+}
+
+TEST_F(Enregistrements, LesFichiersDEnregistrementSontLesNotres) {
+  namespace EN = GKSENINI_MOD;
+  EN::GKSX_ENINI_P_INIT_ENTREE();
+  std::string nom;
+  EN::GKSX_ENINI_P_QL_FICHIER_TEMP(4, 7, nom);
+  EXPECT_EQ(nom, "./GKS_4007.TMP");
+  EN::GKSX_ENINI_P_QL_FICHIER_TEMP(4, 0, nom);
+  EXPECT_EQ(nom, "./GKS_4000.TMP");
+
+  // A long record goes to its file and comes back whole.
+  Contenu c;
+  for (int i = 0; i < 30; ++i) c.s.push_back("article " + std::to_string(i) + std::string(40, '-'));
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(40);
+  int ldr = 0;
+  ASSERT_EQ(PACK(c, l, ldr), 0);
+  ASSERT_GT(ldr, EN::MAX_LIGNES_MEMOIRE);
+  int e = 0;
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::CHOIX, 1, 1, e);
+  ASSERT_EQ(e, 1);
+  std::string fichier;
+  EN::GKSX_ENINI_P_QL_FICHIER_TEMP(EN::CHOIX, e, fichier);
+  std::filesystem::remove(fichier);
+  EN::GKSX_ENINI_P_FX_ENREG(EN::CHOIX, e, ldr, l.data());
+  EXPECT_TRUE(EN::GKSX_ENINI_ENTREE(EN::CHOIX, e)->SUR_FICHIER);
+  EXPECT_EQ(std::filesystem::file_size(fichier), std::uintmax_t(80 * ldr));
+  const auto relu = EN::GKSX_ENINI_ENREG(EN::CHOIX, e);
+  ASSERT_EQ(relu.size(), std::size_t(ldr));
+  EXPECT_TRUE(std::equal(relu.begin(), relu.end(), l.begin()));
+  EN::GKSX_ENINI_P_FX_ENREG(EN::CHOIX, e, ldr, l.data());  // ours: rewritten
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  // Freed with its workstation, the file goes.
+  EN::GKSX_ENINI_P_LIBERE_ENTREE(1);
+  EXPECT_FALSE(std::filesystem::exists(fichier));
+
+  // A file of that name the program did not make is left alone: error 302,
+  // the record kept in memory.
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::CHOIX, 1, 1, e);
+  std::ofstream(fichier) << "a moi";
+  EN::GKSX_ENINI_P_FX_ENREG(EN::CHOIX, e, ldr, l.data());
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), EN::ERR_FICHIER_TEMP);
+  EXPECT_FALSE(EN::GKSX_ENINI_ENTREE(EN::CHOIX, e)->SUR_FICHIER);
+  EXPECT_EQ(EN::GKSX_ENINI_ENREG(EN::CHOIX, e).size(), std::size_t(ldr));
+  EN::GKSX_ENINI_P_LIBERE_ENTREE(1);
+  std::string lu;
+  std::getline(std::ifstream(fichier), lu);
+  EXPECT_EQ(lu, "a moi");
+  std::filesystem::remove(fichier);
+}
+
+}  // namespace

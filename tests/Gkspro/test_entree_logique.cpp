@@ -1,0 +1,442 @@
+// The logical input devices end to end: a request of each class through the
+// kernel and the screen driver, driven by events put into the window (no
+// display) or by xdotool under Xvfb; points checked in world coordinates
+// computed here from the pixel clicked; the echo leaves the window as it
+// was; a request with nothing to read answers "none" at once.
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../Gksfen/xvfb_essai.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Gkspro/GKSENAPI_MOD.hpp"
+#include "Gkspro/GKSENINI_MOD.hpp"
+#include "Gkspro/GKSENUNI_MOD.hpp"
+#include "Gkspro/GKSPUP_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
+#include "noyau_essai.hpp"
+
+namespace {
+
+using namespace GKSENAPI_MOD;
+namespace F = GKSC_FENETRE_MOD;
+namespace T = GKSC_TRAME_MOD;
+using qor_test_gks::ERREURS;
+using qor_test_gks::Noyau;
+
+constexpr int W = 800, H = 600;  // client area of the shipped screen description
+// Metres per pixel of the shipped screen: its reference width of 0.508 m
+// spans 1920 columns (1919 steps), its height of 0.28575 m 1080 rows.
+constexpr double PX = 0.508 / 1919, PY = 0.28575 / 1079;
+// World coordinates of kernel pixel (i, j) (rows upwards): DC = pixel x
+// pitch; the workstation maps NDC 0..1 on 0..0.2 m; transformation 1 maps
+// WC 0..100 on NDC 0..1.
+double MONDE(int i) { return i * PX / 0.2 * 100; }
+double MONDE_Y(int j) { return j * PY / 0.2 * 100; }
+
+class Requetes : public Noyau {
+ protected:
+  void SetUp() override {
+    ::setenv("DISPLAY", "", 1);  // no display unless a test starts one
+    F::GKSC_OUBLIER_ECRAN();
+    Noyau::SetUp();
+  }
+  void TearDown() override {
+    F::GKSC_DELAI_ATTENTE_MS = -1;
+    Noyau::TearDown();
+    F::GKSC_OUBLIER_ECRAN();
+    serveur_.arreter();
+  }
+  void fenetre() {
+    ::testing::internal::CaptureStdout();
+    GKSPOST2_MOD::GKS_OUVRIR_POSTE(1, 101, 14);  // a unit with no file: no connection file
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    GKSPOST_MOD::GKS_FX_FENETRE_POSTE(1, 0, 1, 0, 0.75f);
+    GKSPOST_MOD::GKS_FX_CLOTURE_POSTE(1, 0, 0.2f, 0, 0.15f);
+    GKSPOST_MOD::GKS_ACTIVER_POSTE(1);
+    transformation_1();
+    GKSTRANS_MOD::GKS_FX_PRIORITE_ENTREE(1, 0, 0);  // points are taken in transformation 1
+    ERREURS().clear();
+  }
+  // A window on an X server of the test's own; false when there is none.
+  bool ecran() {
+    if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer()) return false;
+    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+    F::GKSC_OUBLIER_ECRAN();
+    fenetre();
+    F::GKSC_DELAI_ATTENTE_MS = 3000;  // a test that goes wrong ends, never hangs
+    return F::GKSC_AFFICHAGE();
+  }
+  // xdotool on the window of the workstation; true when it ran well.
+  static bool xdotool(std::vector<std::string> a) {
+    const std::string f = std::to_string(F::GKSC_FENETRE_X11(slot()));
+    std::vector<std::string> args;
+    for (std::string& s : a) args.push_back(s == "W" ? f : s);
+    int etat = 0;
+    return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), args, "", etat) == 0 && WIFEXITED(etat) &&
+           WEXITSTATUS(etat) == 0;
+  }
+  static std::vector<std::string> clic(int u, int v, int bouton = 1) {
+    return {"mousemove", "--sync", "--window", "W", std::to_string(u), std::to_string(v), "click", std::to_string(bouton)};
+  }
+  static int slot() { return GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT; }
+  static std::vector<int> trame() {
+    std::vector<int> r;
+    for (int v = 0; v < H; ++v)
+      for (int u = 0; u < W; ++u) r.push_back(T::GKSC_PIXEL(slot(), u, v));
+    return r;
+  }
+  // A mouse event at window position (u, v), rows downwards.
+  static void souris(int u, int v, int code) { F::GKSC_RANGER_EVENEMENT(slot(), u, v, code); }
+  static std::vector<GKSPUP_MOD::Ligne> menu(const std::vector<std::string>& articles, int& ldr) {
+    std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
+    std::vector<int> lg;
+    for (const auto& s : articles) lg.push_back(int(s.size()));
+    int erreur = 0;
+    GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(0, nullptr, 0, nullptr, int(articles.size()), lg.data(), articles.data(),
+                                             10, erreur, ldr, l.data());
+    return l;
+  }
+  qor_test_x11::Xvfb serveur_;
+};
+
+// A locator request whose primitive routine counts, after each segment of
+// the echo, the pixels that differ from the window before the request.
+std::vector<int> AVANT_ECHO;
+int MAX_DIFFERENTS = 0, NB_SEGMENTS = 0;
+
+void PRIMITIVE_ESPION(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != GKSNCOOR_MOD::PR_SEGMENT || ++NB_SEGMENTS > 12) return;
+  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  int n = 0;
+  for (int v = 0, k = 0; v < H; ++v)
+    for (int u = 0; u < W; ++u, ++k) n += T::GKSC_PIXEL(s, u, v) != AVANT_ECHO[std::size_t(k)];
+  MAX_DIFFERENTS = std::max(MAX_DIFFERENTS, n);
+}
+
+void POINT_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(PRIMITIVE_ESPION, c);
+}
+
+// ---- without a display ---------------------------------------------------------------
+
+TEST_F(Requetes, SansRienALireLaRequeteRepondAussitot) {
+  fenetre();
+  const auto debut = std::chrono::steady_clock::now();
+  int stat = -1, tnr = -1, choix = -5, lg = -5;
+  float x = -5, y = -5, val = -5;
+  std::string s = "inchange";
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(x, -5);  // not written
+  stat = -1;
+  GKS_ATTENDRE_VALEUR(1, 1, stat, val);
+  EXPECT_EQ(stat, 0);
+  stat = -1;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(s, "inchange");
+  stat = -1;
+  int np = -1;
+  float xs[4], ys[4];
+  GKS_ATTENDRE_LIGNE(1, 1, 4, stat, tnr, np, xs, ys);
+  EXPECT_EQ(stat, 0);
+  stat = -1;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(choix, -5);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+  EXPECT_TRUE(ERREURS().empty());
+}
+
+TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  souris(200, 300, 0);
+  souris(250, 310, 0);
+  souris(250, 310, 1);
+  souris(250, 310, -1);
+  int stat = 0, tnr = -1;
+  float x = 0, y = 0;
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, 1, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  // The echo is seen while the request runs (the cross-hairs cover a row and
+  // a column of the area) and goes with it.
+  AVANT_ECHO = avant;
+  MAX_DIFFERENTS = NB_SEGMENTS = 0;
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({POINT_ESPION, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  EXPECT_GT(MAX_DIFFERENTS, 500);
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(tnr, 1);
+  EXPECT_NEAR(x, MONDE(250), 1e-3);
+  EXPECT_NEAR(y, MONDE_Y(H - 310 - 1), 1e-3);
+  EXPECT_TRUE(trame() == avant);  // the cross-hairs went with the request
+  int courante = 0, erreur = 0;
+  GKSTRANS_MOD::GKS_QL_TRANSFORMATION_COURANTE(erreur, courante);
+  EXPECT_EQ(courante, 1);
+  // The state inquiry reports the implicit initialisation.
+  int mode = -1, esw = -1, pet = 0;
+  float px, py;
+  Zone z{};
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(esw, 1);
+  EXPECT_EQ(pet, 1);
+  EXPECT_NEAR(z[1], 0.2f, 1e-6);
+  EXPECT_EQ(tnr, 1);
+  EXPECT_EQ(px, 50);
+  // A device never initialised: the defaults, the whole display surface.
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 1, erreur, mode, esw, tnr, px, py, pet, z);
+  GKSENINI_MOD::GKSX_ENINI_P_LIBERE_ENTREE(1);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(tnr, 0);
+  EXPECT_NEAR(z[1], (W - 1) * PX, 1e-6);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 2, erreur, mode, esw, tnr, px, py, pet, z);
+  EXPECT_EQ(erreur, 2000);
+}
+
+TEST_F(Requetes, LeTexteTapeAvecUneCorrection) {
+  fenetre();
+  GKS_INIT_ENTREE_TEXTE(1, 1, 3, "arc", 1, 0, 0.2f, 0, 0.1f, 20, 4, 0, nullptr);
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  for (char c : std::string("hx")) F::GKSC_POSTER_TOUCHE(slot(), 0, c);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 8);  // Backspace
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 'e');
+  F::GKSC_POSTER_TOUCHE(slot(), 36, 0);  // Home
+  F::GKSC_POSTER_TOUCHE(slot(), 46, 0);  // Delete
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 'A');
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 13);  // Enter
+  int stat = 0, lg = 0;
+  std::string s;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(s, "Arche");
+  EXPECT_EQ(lg, 5);
+  // Escape gives up: status 0, the result untouched.
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 'z');
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(s, "Arche");
+}
+
+TEST_F(Requetes, LesErreursDeLInitialisation) {
+  fenetre();
+  int ldr = 0;
+  const auto quatre = menu({"a", "b", "c", "d"}, ldr);
+  const auto vide = menu({}, ldr);
+  struct Cas {
+    const char* quoi;
+    std::function<void()> appel;
+    int erreur;
+  };
+  const std::vector<Cas> cas = {
+      {"choix 0", [&] { GKS_INIT_ENTREE_CHOIX(1, 1, 2, 0, 3, 0, 0.1f, 0, 0.1f, 1, vide.data()); }, 152},
+      {"choix 5 de 4", [&] { GKS_INIT_ENTREE_CHOIX(1, 1, 1, 5, 3, 0, 0.1f, 0, 0.1f, 1, quatre.data()); }, 152},
+      {"choix 9 sans chaine", [&] { GKS_INIT_ENTREE_CHOIX(1, 1, 1, 9, 3, 0, 0.1f, 0, 0.1f, 1, vide.data()); }, 0},
+      {"valeur bornes egales", [&] { GKS_INIT_ENTREE_VALEUR(1, 1, 9, 1, 0, 0.1f, 0, 0.1f, 1, 1, 0, nullptr); }, 146},
+      {"valeur hors bornes", [&] { GKS_INIT_ENTREE_VALEUR(1, 1, 9, 1, 0, 0.1f, 0, 0.1f, 0, 1, 0, nullptr); }, 152},
+      {"texte 257", [&] { GKS_INIT_ENTREE_TEXTE(1, 1, 257, "", 1, 0, 0.1f, 0, 0.1f, 300, 1, 0, nullptr); }, 154},
+      {"texte tampon 0", [&] { GKS_INIT_ENTREE_TEXTE(1, 1, 0, "", 1, 0, 0.1f, 0, 0.1f, 0, 1, 0, nullptr); }, 152},
+      {"texte position 0", [&] { GKS_INIT_ENTREE_TEXTE(1, 1, 0, "", 1, 0, 0.1f, 0, 0.1f, 9, 0, 0, nullptr); }, 0},
+      {"ligne 1501", [&] { GKS_INIT_ENTREE_LIGNE(1, 1, 0, 1501, nullptr, nullptr, 1, 0, 0.1f, 0, 0.1f, 2000, 0, nullptr); }, 153},
+      {"point echo -90", [&] { GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -90, 0, 0.1f, 0, 0.1f, 0, nullptr); }, 0},
+      {"point echo -11", [&] { GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -11, 0, 0.1f, 0, 0.1f, 0, nullptr); }, 144},
+      {"point transformation 100", [&] { GKS_INIT_ENTREE_POINT(1, 1, 100, 0, 0, 1, 0, 0.1f, 0, 0.1f, 0, nullptr); }, 50},
+      {"zone inversee", [&] { GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, 1, 0.1f, 0, 0, 0.1f, 0, nullptr); }, 51},
+      {"zone hors surface", [&] { GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, 1, 0, 5, 0, 0.1f, 0, nullptr); }, 145},
+      {"appareil 2", [&] { GKS_INIT_ENTREE_POINT(1, 2, 1, 0, 0, 1, 0, 0.1f, 0, 0.1f, 0, nullptr); }, 140},
+      {"mode 2", [&] { GKS_FX_MODE_ENTREE_CHOIX(1, 1, 2, 1); }, 143},
+      {"mode 3", [&] { GKS_FX_MODE_ENTREE_CHOIX(1, 1, 3, 1); }, 2000},
+      {"echo 2", [&] { GKS_FX_MODE_ENTREE_CHOIX(1, 1, 0, 2); }, 2000},
+      {"poste 0", [&] { GKS_FX_MODE_ENTREE_POINT(0, 1, 0, 1); }, 20},
+      {"poste ferme", [&] { GKS_FX_MODE_ENTREE_POINT(7, 1, 0, 1); }, 25},
+  };
+  for (const Cas& c : cas) {
+    ERREURS().clear();
+    c.appel();
+    EXPECT_EQ(ERREURS().empty() ? 0 : ERREURS().front().first, c.erreur) << c.quoi;
+  }
+  // Default data: the N-th echo type, 2002 outside the list.
+  int erreur = 0, ol = 0, pet = 0, ldr2 = 0;
+  float dx, dy;
+  Zone z;
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(1);
+  for (auto [n, attendu, err] : std::vector<std::array<int, 3>>{{17, -90, 0}, {18, -100, 0}, {19, 0, 2002}, {0, 0, 2002}}) {
+    pet = 0;
+    GKS_QL_DEFAUT_ENTREE_POINT(14, 1, n, 1, erreur, dx, dy, ol, pet, z, ldr2, l.data());
+    EXPECT_EQ(erreur, err) << n;
+    EXPECT_EQ(ol, 18) << n;
+    EXPECT_EQ(pet, attendu) << n;
+  }
+  int malt = 0;
+  GKS_QL_DEFAUT_ENTREE_CHOIX(14, 1, 7, 1, erreur, malt, ol, pet, z, ldr2, l.data());
+  EXPECT_EQ(erreur, 2002);
+  EXPECT_EQ(malt, 32600);
+}
+
+TEST_F(Requetes, LEtatDesAppareilsInitialises) {
+  fenetre();
+  int erreur = -1, mode = -1, esw = -1, pet = 0;
+  Zone z{};
+  // Never initialised: the class's defaults.
+  float val = 0, bas = 0, haut = 0;
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(val, 0.5f);
+  EXPECT_EQ(haut, 1.f);
+  int istat = 0, ichnr = -1;
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, erreur, mode, esw, istat, ichnr, pet, z);
+  EXPECT_EQ(istat, 2);
+  EXPECT_EQ(pet, 3);
+  // Initialised: what was stored; the echo switch set by SET MODE.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 25, 2, 0.01f, 0.1f, 0.01f, 0.05f, 10, 50, 0, nullptr);
+  GKS_FX_MODE_ENTREE_VALEUR(1, 1, 0, 0);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(esw, 0);
+  EXPECT_EQ(pet, 2);
+  EXPECT_EQ(val, 25.f);
+  EXPECT_EQ(bas, 10.f);
+  EXPECT_EQ(z[3], 0.05f);
+  GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", 1, 0, 0.1f, 0, 0.1f, 30, 2, 0, nullptr);
+  int lg = 0, buf = 0, pos = 0;
+  std::string t;
+  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, erreur, mode, esw, lg, t, pet, buf, pos, z);
+  EXPECT_EQ(t, "pile");
+  EXPECT_EQ(buf, 30);
+  EXPECT_EQ(pos, 2);
+  const float px[3] = {1, 2, 3}, py[3] = {4, 5, 6};
+  GKS_INIT_ENTREE_LIGNE(1, 1, 1, 3, px, py, 1, 0, 0.1f, 0, 0.1f, 100, 0, nullptr);
+  float xi[2], yi[2];
+  int tnr = 0, np = 0, taille = 0;
+  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille);
+  EXPECT_EQ(erreur, 2001);  // arrays of 2 for 3 points: the first two
+  EXPECT_EQ(np, 3);
+  EXPECT_EQ(xi[1], 2.f);
+  EXPECT_EQ(yi[1], 5.f);
+  EXPECT_EQ(taille, 100);
+}
+
+// ---- on an X server, events from xdotool ----------------------------------------------
+
+TEST_F(Requetes, LocalisateurSurEcran) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const std::vector<int> avant = trame();
+  ASSERT_TRUE(xdotool(clic(321, 123)));
+  int stat = 0, tnr = -1;
+  float x = 0, y = 0;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(tnr, 1);
+  EXPECT_NEAR(x, MONDE(321), 1e-3);
+  EXPECT_NEAR(y, MONDE_Y(H - 123 - 1), 1e-3);
+  EXPECT_TRUE(trame() == avant);
+}
+
+TEST_F(Requetes, UneAttenteSansEvenementDortSurLaConnexion) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  F::GKSC_DELAI_ATTENTE_MS = 300;
+  rusage r0{}, r1{};
+  ::getrusage(RUSAGE_SELF, &r0);
+  const auto debut = std::chrono::steady_clock::now();
+  int stat = -1, tnr = 0;
+  float x = 0, y = 0;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  const double mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  ::getrusage(RUSAGE_SELF, &r1);
+  const double cpu = double(r1.ru_utime.tv_sec - r0.ru_utime.tv_sec + r1.ru_stime.tv_sec - r0.ru_stime.tv_sec) +
+                     1e-6 * double(r1.ru_utime.tv_usec - r0.ru_utime.tv_usec + r1.ru_stime.tv_usec - r0.ru_stime.tv_usec);
+  EXPECT_EQ(stat, 0);
+  EXPECT_GE(mur, 0.6);
+  EXPECT_LT(cpu, 0.5 * mur);  // asleep, not spinning
+}
+
+TEST_F(Requetes, LigneDeCinqClicsFinieParSaTouche) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  const std::vector<int> avant = trame();
+  const std::array<std::array<int, 2>, 5> points = {{{50, 500}, {120, 420}, {200, 450}, {300, 300}, {420, 100}}};
+  std::vector<std::string> a;
+  for (const auto& p : points)
+    for (const std::string& s : clic(p[0], p[1])) a.push_back(s);
+  for (const std::string s : {"key", "--window", "W", "space"}) a.push_back(s);
+  ASSERT_TRUE(xdotool(a));
+  int stat = 0, tnr = -1, np = 0;
+  float xs[10], ys[10];
+  GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(tnr, 1);
+  ASSERT_EQ(np, 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(xs[i], MONDE(points[std::size_t(i)][0]), 1e-3) << i;
+    EXPECT_NEAR(ys[i], MONDE_Y(H - points[std::size_t(i)][1] - 1), 1e-3) << i;
+  }
+  EXPECT_TRUE(trame() == avant);  // the stroke and the rubber line drawn during the input removed
+}
+
+TEST_F(Requetes, ValeurGlisseeJusquAUneValeur) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  // The bar: the echo area from 0.02 to 0.12 m across, values 10 to 50.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 20, 1, 0.02f, 0.12f, 0.05f, 0.07f, 10, 50, 0, nullptr);
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const int x0 = int(0.02 / PX + 0.5), x1 = int(0.12 / PX + 0.5);
+  const int v = H - 1 - int(0.06 / PY + 0.5);
+  const int depart = x0 + (x1 - x0) / 4, arrivee = x0 + 3 * (x1 - x0) / 4 + 1;
+  ASSERT_TRUE(xdotool({"mousemove", "--sync", "--window", "W", std::to_string(depart), std::to_string(v), "mousedown", "1",
+                       "mousemove", "--sync", "--window", "W", std::to_string((depart + arrivee) / 2), std::to_string(v),
+                       "mousemove", "--sync", "--window", "W", std::to_string(arrivee), std::to_string(v), "mouseup", "1"}));
+  int stat = 0;
+  float val = 0;
+  GKS_ATTENDRE_VALEUR(1, 1, stat, val);
+  ASSERT_EQ(stat, 1);
+  EXPECT_NEAR(val, 10 + 40.0 * (arrivee - x0) / (x1 - x0), 1e-3);
+}
+
+TEST_F(Requetes, ChoixDansUnMenu) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  int ldr = 0;
+  const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
+  // Four bands of 0.02 m from the top of the area (0.02 .. 0.1 m high).
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const std::vector<int> avant = trame();
+  const int u = int(0.05 / PX), v = H - 1 - int(0.05 / PY);  // 0.05 m up: the third band
+  ASSERT_TRUE(xdotool(clic(u, v)));
+  int stat = 0, choix = 0;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(choix, 3);
+  EXPECT_TRUE(trame() == avant);
+}
+
+TEST_F(Requetes, TexteTapeSurEcran) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  ASSERT_TRUE(xdotool({"key", "--window", "W", "p", "i", "l", "x", "BackSpace", "e", "Return"}));
+  int stat = 0, lg = 0;
+  std::string s;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(s, "pile");
+}
+
+}  // namespace
