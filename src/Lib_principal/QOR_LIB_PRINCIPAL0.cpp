@@ -31,6 +31,7 @@
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
+#include "Dynamique/TIM_RESU_LISTE_HISTO_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
 #include "Materiau/VEG_BAR_MAT_MOD.hpp"
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
@@ -331,6 +332,13 @@ void QOR_INSTALLER_SERVICES() {
         for (const std::int32_t n : liste) MOD_RESU_LISTE_CQC(n, unite, KA, CAR, ier);
         ier = 0;
       });
+  // ... and the stored time histories.
+  namespace H = TIM_RESU_LISTE_HISTO_MOD;
+  auto& histoires = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
+  histoires.NUMEROS.installer(H::TIM_RESU_NUMEROS);
+  histoires.RECHERCHER.installer(H::TIM_RESU_RECHERCHER);
+  histoires.FIXER_SORTIE.installer(H::TIM_RESU_FIXER_SORTIE);
+  histoires.LISTER.installer(H::TIM_RESU_LISTE_OBJETS);
   // Nonlinear springs: their plastic state for the results writer.
   RNL_INSTALLER_MOD::RNL_INSTALLER();
   // Moving loads: their row of "+j" (the traffic engine's bridge tables) and

@@ -907,6 +907,71 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& i
   GST_SAUTER_N_LIGNES(1);
 }
 
+namespace {
+// One history: its heading (number and title) as local title, its object
+// tables, then its output switches 1 to 7 cleared.
+void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, const std::vector<std::int32_t>& noeuds,
+                              VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
+  bool existe = false;
+  std::int32_t nb_pas = 0;
+  std::string titre;
+  v.RECHERCHER(numero, existe, nb_pas, titre, ier);
+  if (ier != 0 || !existe || nb_pas < 1) return;
+  int apres_titre = 4;
+  GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
+  std::string entete = LOC_TEXTE_NUMERO("--- RESULTATS DE L HISTORIQUE :", numero, 9, " ---");
+  if (!titre.empty()) entete += " " + titre;
+  LOC_DEFINIR_TITRE(1, entete, KA, CAR);
+  LOC_DEFINIR_TITRE(2, " ", KA, CAR);
+  GST_ECRITURE_TITRELOCAL(1, KA, CAR);
+  LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
+  v.LISTER(unite, numero, code_objet, noeuds, KA, CAR, ier);
+  LOC_COUPER_TITRE(3, KA, CAR);
+  const std::array<int, 8> efface{0, 0, 0, 0, 0, 0, 0, -1};
+  int st = 0;
+  v.FIXER_SORTIE(numero, efface, existe, st);
+  if (ier == 0) ier = st;
+  GST_INIT_0_TITRE_LOCAL(KA);
+}
+}  // namespace
+
+void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, std::int32_t pos_objets,
+                                            VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
+  std::vector<std::int32_t> stockees;
+  v.NUMEROS(stockees, ier);
+  if (ier == 0 && !stockees.empty()) {
+    const std::int32_t n = ife(pos + 2);
+    std::vector<std::int32_t> liste;
+    if (n < 1) liste = stockees;
+    for (std::int32_t k = 1; k <= n; ++k) liste.push_back(ife(pos + 2 + k));
+    int code_objet = DEM_FIN;
+    std::vector<std::int32_t> noeuds;
+    if (pos_objets > 0) {
+      code_objet = ife(pos_objets);
+      if (code_objet == DEM_NOEUDS)
+        for (std::int32_t k = 1; k <= ife(pos_objets + 2); ++k) noeuds.push_back(ife(pos_objets + 2 + k));
+    }
+    for (const std::int32_t h : liste) {
+      bool existe = false;
+      std::int32_t nb_pas = 0;
+      std::string titre;
+      v.RECHERCHER(h, existe, nb_pas, titre, ier);
+      if (ier != 0) break;
+      if (!existe) {
+        if (n >= 1) LOC_MESSAGE(MSG_NON_STOCKE, DEM_HISTOIRES, h);
+        continue;
+      }
+      int st = 0;
+      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, noeuds, KA, CAR, st);
+    }
+  }
+  GST_INIT_0_TITRE_LOCAL(KA);
+  GST_SAUTER_N_LIGNES(1);
+}
+
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR) {
@@ -995,7 +1060,9 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       pos = 0;
     }
     if (histoire) {
-      LOC_NON_DISPONIBLE("liste des histoires temporelles");
+      int st = 0;
+      QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(unite, ife, pos_famille, pos_objets, KA, CAR, st);
+      if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
       histoire = false;
       pos = 0;
     }
@@ -1031,7 +1098,28 @@ struct EtatCommande {
   bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
   bool familles = false, objets = false;  // requests of families of cases, of objects
   std::vector<std::int32_t> cables{};  // the cables of the last cable request
+  std::vector<std::int32_t> numeros_histoires{};  // the histories of the last time-history request (none: all)
 };
+
+// The output switches of a time-history request stored in the run
+// description of each history named (every stored one when none is named):
+// the switches given are set, the others of flags 1 to 7 cleared.
+void LOC_SORTIES_HISTOIRES(const std::vector<std::int32_t>& numeros) {
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
+  if (!v.FIXER_SORTIE.installee()) return;
+  const auto oui = [](int slot) { return TVD_ICLE(slot) != 0 ? 1 : 0; };
+  // Displacements, velocities, accelerations, efforts, reactions, stresses,
+  // pressures, generalised stresses.
+  std::array<int, 8> d{oui(18), oui(26), oui(27), oui(17), oui(G::RESULTATS_ICLE_HISTOIRE_REACTIONS), oui(20), oui(21),
+                       oui(22) != 0 ? 1 : -1};
+  std::vector<std::int32_t> liste = numeros;
+  int ier = 0;
+  if (liste.empty()) v.NUMEROS(liste, ier);
+  for (const std::int32_t n : liste) {
+    bool existe = false;
+    v.FIXER_SORTIE(n, d, existe, ier);
+  }
+}
 
 // The numbers of the last list read: the integer part of each value (0, after
 // message 1116, for a value no integer holds).
@@ -1274,6 +1362,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       }
       case G::RESULTATS_CAS_SORTIES_HISTOIRE:
+        LOC_SORTIES_HISTOIRES(e.numeros_histoires);
         if (TVD_ICLE(G::RESULTATS_ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
           OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
@@ -1284,7 +1373,8 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
       case G::RESULTATS_CAS_HISTOIRES:
         e.histoires = true;
         LOC_ABANDONNER_DEMANDES(e);
-        LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, LOC_NUMEROS_LUS(VA));
+        e.numeros_histoires = LOC_NUMEROS_LUS(VA);
+        LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, e.numeros_histoires);
         position = G::RESULTATS_POS_HISTOIRE_OBJETS;
         break;
       case G::RESULTATS_CAS_HISTOIRE_NOEUDS:

@@ -25,4 +25,20 @@ VoisinsModes& RESU_VOISINS_MODES() {
   return v;
 }
 
+VoisinsHistoires& RESU_VOISINS_HISTOIRES() {
+  static constexpr const char* HISTOIRES = "liste des histoires temporelles";
+  static const auto absent = [](int& ier) {
+    QORERR_MOD::QOR_NON_DISPONIBLE(HISTOIRES, ier);
+    ier = 1;
+  };
+  static VoisinsHistoires v{
+      {HISTOIRES, [](std::vector<std::int32_t>& n, int& ier) { n.clear(), absent(ier); }},
+      {HISTOIRES, [](std::int32_t, bool& e, std::int32_t&, std::string&, int& ier) { e = false, absent(ier); }},
+      {HISTOIRES, [](std::int32_t, const std::array<int, 8>&, bool& e, int& ier) { e = false, absent(ier); }},
+      {HISTOIRES, [](int, std::int32_t, int, const std::vector<std::int32_t>&, VUES::VueK, CAR_MOD::TabCar&,
+                     int& ier) { absent(ier); }},
+  };
+  return v;
+}
+
 }  // namespace QOR_RESU_VOISINS_MOD

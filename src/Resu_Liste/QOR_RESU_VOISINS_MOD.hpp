@@ -4,8 +4,10 @@
 // program's installer; until then each answers message 2190 with a failure.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Base/QOR_ENTREE_MOD.hpp"
@@ -29,5 +31,21 @@ struct VoisinsModes {
       LISTER_SPECTRES;
 };
 VoisinsModes& RESU_VOISINS_MODES();
+
+struct VoisinsHistoires {
+  // The stored history numbers, ascending; ier the reader's status.
+  QOR_ENTREE_MOD::Entree<void(std::vector<std::int32_t>&, int&)> NUMEROS;
+  // History n: stored, its step count and its title.
+  QOR_ENTREE_MOD::Entree<void(std::int32_t, bool&, std::int32_t&, std::string&, int&)> RECHERCHER;
+  // The output flags 1..8 of history n (-1 keeps a flag); existe false
+  // when the history has no run description.
+  QOR_ENTREE_MOD::Entree<void(std::int32_t, const std::array<int, 8>&, bool&, int&)> FIXER_SORTIE;
+  // The object tables of history n: unit, history, object code, user node
+  // numbers, KA, CAR, status.
+  QOR_ENTREE_MOD::Entree<void(int, std::int32_t, int, const std::vector<std::int32_t>&, VUES::VueK,
+                              CAR_MOD::TabCar&, int&)>
+      LISTER;
+};
+VoisinsHistoires& RESU_VOISINS_HISTOIRES();
 
 }  // namespace QOR_RESU_VOISINS_MOD

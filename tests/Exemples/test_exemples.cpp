@@ -916,6 +916,94 @@ TEST_F(Exemples, PierUnderAGroundAccelerogram) {
   }
 }
 
+// The rows of the block that follows the first line holding `objet` after
+// `debut` in the listing, up to its closing line: each row its numbers.
+static std::vector<std::vector<double>> LIGNES_HISTOIRE(const std::string& listing, std::size_t debut,
+                                                        const std::string& objet, std::size_t& fin) {
+  std::vector<std::vector<double>> rows;
+  std::size_t p = listing.find(objet, debut);
+  if (p == std::string::npos) return rows;
+  p = listing.find("Temps", p);
+  p = listing.find('\n', p) + 1;
+  while (p < listing.size()) {
+    const std::size_t e = listing.find('\n', p);
+    const std::string l = listing.substr(p, e - p);
+    p = e + 1;
+    // The block ends at the next object, heading or history; page headers
+    // and the repeated history heading hold words and are passed over.
+    const bool fin_bloc = l.find("Temps") != std::string::npos || l.find("Sollicitation") != std::string::npos ||
+                          (l.find("HISTORIQUE :") != std::string::npos && l.find("(suite)") == std::string::npos) ||
+                          l.find("Noeud :") != std::string::npos || l.find("Appui :") != std::string::npos ||
+                          l.find("Barre :") != std::string::npos;
+    if (fin_bloc) {
+      p -= l.size() + 1;
+      break;
+    }
+    std::istringstream in(l);
+    std::vector<double> r;
+    for (double v; in >> v;) r.push_back(v);
+    if (!r.empty() && in.eof()) rows.push_back(r);  // page headers hold words
+  }
+  fin = p;
+  return rows;
+}
+
+// The history listed at the end of the example: the head's displacement at
+// every step is the Duhamel solution (as above), its largest value that
+// solution's largest; the support's horizontal reaction is -k u; the pier
+// gives two blocks of one row per step.
+TEST_F(Exemples, PierAccelerogramHistoryListing) {
+  const Execution& x = lancer("accelerogramme");
+  sans_message(x);
+  const double E = 3e7, I = 0.5, H = 8.0, m = 800.0, k = 3 * E * I / (H * H * H), w = std::sqrt(k / m), dt = 0.01;
+  auto ag = [](double t) { return t <= 0.1 ? 30 * t : t <= 0.2 ? 3 - 30 * (t - 0.1) : 0.0; };
+  std::vector<double> exacte{0.0};
+  double u = 0, v = 0;
+  for (int i = 0; i < 40; ++i) {
+    const double t = i * dt, g0 = ag(t), s = (ag(t + dt) - g0) / dt;
+    const double A = u + g0 / (w * w), B = (v + s / (w * w)) / w;
+    u = A * std::cos(w * dt) + B * std::sin(w * dt) - (g0 + s * dt) / (w * w);
+    v = -A * w * std::sin(w * dt) + B * w * std::cos(w * dt) - s / (w * w);
+    exacte.push_back(u);
+  }
+  double amplitude = 0, umax_exact = -1e30;
+  for (double e : exacte) amplitude = std::max(amplitude, std::fabs(e)), umax_exact = std::max(umax_exact, e);
+
+  const std::string& l = x.listing;
+  const std::size_t h = l.find("--- RESULTATS DE L HISTORIQUE :        1 --- impulsion triangulaire");
+  ASSERT_NE(h, std::string::npos);
+  EXPECT_EQ(l.find("RESULTATS DE L HISTORIQUE :        2"), std::string::npos);  // only the history asked
+  std::size_t fin = 0;
+  const auto noeud = LIGNES_HISTOIRE(l, h, "Noeud :         2", fin);
+  ASSERT_EQ(noeud.size(), 41u);
+  double umax = -1e30;
+  for (std::size_t p = 0; p < noeud.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_EQ(noeud[p].size(), 4u);  // t, DX, DY, RZ
+    EXPECT_NEAR(noeud[p][0], double(p) * dt, 1e-9);
+    const double phase = w * w * dt * dt / 12 * w * noeud[p][0];
+    EXPECT_NEAR(noeud[p][1], exacte[p], 0.02 * amplitude + phase * amplitude);
+    umax = std::max(umax, noeud[p][1]);
+  }
+  EXPECT_NEAR(umax, umax_exact, 0.03 * amplitude);
+
+  const auto appui = LIGNES_HISTOIRE(l, h, "Appui :         1", fin);
+  ASSERT_EQ(appui.size(), 41u);
+  for (std::size_t p = 0; p < appui.size(); ++p)
+    EXPECT_NEAR(appui[p][1], -k * noeud[p][1], 1e-3 * k * amplitude) << p;
+
+  ASSERT_NE(l.find("Sollicitation  :  K*DU+C*VU+M*AU", h), std::string::npos);
+  const auto pied = LIGNES_HISTOIRE(l, h, "Barre :         1", fin);
+  const auto tete = LIGNES_HISTOIRE(l, fin - 1, "Temps", fin);
+  ASSERT_EQ(pied.size(), 41u);
+  ASSERT_EQ(tete.size(), 41u);
+  for (std::size_t p = 0; p < pied.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_EQ(pied[p].size(), 5u);  // t, x, N, Ty, Mz
+    EXPECT_EQ(pied[p][1], 0.0);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // 10b. A footbridge of 40 m on two supports (steel, E I = 8.295e6 kN m2,
 //    2 t/m, f1 = 2.00 Hz, 2 % of damping on mode 1 by a mass-proportional

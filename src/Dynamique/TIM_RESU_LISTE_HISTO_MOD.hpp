@@ -1,0 +1,44 @@
+// TIM_RESU_LISTE_HISTO_MOD: the listing of a stored time history against
+// time: per node its displacements, velocities and accelerations, per
+// support its reactions, per bar its efforts at its first and last study
+// points (load term 1, K*DU+C*VU+M*AU). Reads the step records, the
+// envelope head and the run description of TIM_GEN_TAB_EFFET_BD_MOD and
+// changes none of them except the one-shot output selection.
+// Statuses: 0, or the database status of a read (2).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace TIM_RESU_LISTE_HISTO_MOD {
+
+// One node (internal number), its blocks after the "Noeud :" line.
+void TIM_RESU_LISTE_HISTORIQUE_NOEUD(std::int32_t num_histo, std::int32_t noeud, int unite, VUES::VueK KA,
+                                     CAR_MOD::TabCar& CAR, int& ier);
+// One support (internal index) in global axes; an inactive one writes nothing.
+void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui, int unite, VUES::VueK KA,
+                                     CAR_MOD::TabCar& CAR, int& ier);
+// One bar (internal number): the effort block, two passes (first study
+// point, last study point); an inactive bar writes nothing.
+void TIM_RESU_LISTE_HISTORIQUE_BAR(std::int32_t num_histo, std::int32_t barre, int charge, int unite,
+                                   VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+
+// The object tables of one history: code 7 the given user nodes (every node
+// when none), 9 supports only, any other code every node; then the supports
+// when reactions are asked, the bars when efforts are asked.
+void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& noeuds,
+                           VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+
+// The stored history numbers, ascending.
+void TIM_RESU_NUMEROS(std::vector<std::int32_t>& numeros, int& ier);
+// Whether history n is stored, its step count and its title.
+void TIM_RESU_RECHERCHER(std::int32_t num_histo, bool& existe, std::int32_t& nb_pas, std::string& titre, int& ier);
+// Sets the output flags (1..8; -1 keeps a flag) of a stored history.
+void TIM_RESU_FIXER_SORTIE(std::int32_t num_histo, const std::array<int, 8>& drapeaux, bool& existe, int& ier);
+
+}  // namespace TIM_RESU_LISTE_HISTO_MOD
