@@ -86,7 +86,7 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
     position = G::DYN_FORCEE_POS_ITEMS;
     switch (cas) {
       case G::DYN_FORCEE_CAS_ENTETE: {
-        numero = LOC_ENTIER(TVD_X(9));
+        numero = LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_NUMERO));
         if (DEC_MOD::DEC_LG_CHAINE > 0)
           F::DYN_CHARGE_FORCEE_FIXER_TITRE(r, std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)));
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
@@ -111,30 +111,30 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
       }
       case G::DYN_FORCEE_CAS_COMPOSANTES: {
         const auto valeurs = LOC_VALEURS();
-        F::DYN_FIXER_TAB_BAR_CHARGEE(entree, {}, TVD_ICLE(13) != MOT_LOCAL, &valeurs);
+        F::DYN_FIXER_TAB_BAR_CHARGEE(entree, {}, TVD_ICLE(G::DYN_FORCEE_ICLE_AXES) != MOT_LOCAL, &valeurs);
         bool ok = false;
         F::DYN_CHARGE_FORCEE_AJOUTER_BAR_CHARGEE(r, entree, ok);
         break;
       }
       case G::DYN_FORCEE_CAS_PAS:
-        if (TVD_ICLE(1) == MOT_PASTEMPS) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(7)});
-        if (TVD_ICLE(1) == MOT_DUREE) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.TEMPS = TVD_X(11)});
+        if (TVD_ICLE(G::DYN_FORCEE_ICLE_CLAUSE) == MOT_PASTEMPS) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(G::DYN_FORCEE_X_PAS_TEMPS)});
+        if (TVD_ICLE(G::DYN_FORCEE_ICLE_CLAUSE) == MOT_DUREE) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.TEMPS = TVD_X(G::DYN_FORCEE_X_DUREE)});
         LOC_NOMBRE_UTILISE();
         break;
       case G::DYN_FORCEE_CAS_METHODE:
-        if (TVD_X(3) == 1.0 || TVD_X(3) == 2.0 || TVD_X(3) == 3.0) methode = std::int32_t(TVD_X(3));
-        if (TVD_ICLE(3) == MOT_PARAMMETHODE) alpha = TVD_X(8);
+        if (TVD_X(G::DYN_FORCEE_X_METHODE) == 1.0 || TVD_X(G::DYN_FORCEE_X_METHODE) == 2.0 || TVD_X(G::DYN_FORCEE_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_FORCEE_X_METHODE));
+        if (TVD_ICLE(G::DYN_FORCEE_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_FORCEE_X_PARAM_METHODE);
         F::DYN_CHARGE_FORCEE_FIXER_METHODE(r, methode, alpha);
         LOC_NOMBRE_UTILISE();
         break;
       case G::DYN_FORCEE_CAS_VALEUR:
-        switch (TVD_ICLE(1)) {
+        switch (TVD_ICLE(G::DYN_FORCEE_ICLE_CLAUSE)) {
           case MOT_FREQUENCES:
-            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.FREQ = TVD_X(1)});
+            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.FREQ = TVD_X(G::DYN_FORCEE_X_FREQUENCE)});
             LOC_NOMBRE_UTILISE();
             break;
           case MOT_MODE:
-            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = LOC_ENTIER(TVD_X(2))});
+            F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_MODE))});
             LOC_NOMBRE_UTILISE();
             break;
           case MOT_COEF: F::DYN_CHARGE_FORCEE_FIXER_COEF(r, LOC_LISTE(VA)); break;
@@ -143,8 +143,8 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
         }
         break;
       case G::DYN_FORCEE_CAS_FIN:
-        fin = TVD_ICLE(2) != 2;  // without the header the items are still read
-        TVD_ICLE(2) = 0;
+        fin = TVD_ICLE(G::DYN_FORCEE_ICLE_FIN) != 2;  // without the header the items are still read
+        TVD_ICLE(G::DYN_FORCEE_ICLE_FIN) = 0;
         break;
       default:
         QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);

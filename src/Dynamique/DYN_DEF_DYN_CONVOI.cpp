@@ -39,14 +39,14 @@ std::int32_t LOC_ENTIER(double x) {
 
 bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3) {
   p1 = 0;
-  p2 = TVD_ICLE(12) > 0 ? TVD_ICLE(12) : 0;
+  p2 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_REACTIONS) > 0 ? TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_REACTIONS) : 0;
   p3 = 0;
-  if (TVD_ICLE(7) > 0) p3 = TVD_ICLE(7) + 10;
-  if (TVD_ICLE(8) > 0) p3 = TVD_ICLE(8);
-  if (TVD_ICLE(9) > 0) p3 = TVD_ICLE(9) + 6;
-  if (TVD_ICLE(10) > 0) p3 = TVD_ICLE(10) + 16;
-  if (TVD_ICLE(11) > 0 && TVD_X(10) > 0.0) {
-    const std::int32_t g = LOC_ENTIER(TVD_X(10));
+  if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_DEPLA) > 0) p3 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_DEPLA) + 10;
+  if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_EFFORT) > 0) p3 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_EFFORT);
+  if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_CONTR) > 0) p3 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_CONTR) + 6;
+  if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_PRESS) > 0) p3 = TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_PRESS) + 16;
+  if (TVD_ICLE(G::DYN_CONVOI_ICLE_PIVOT_CONTRG) > 0 && TVD_X(G::DYN_CONVOI_X_CONTRG) > 0.0) {
+    const std::int32_t g = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_CONTRG));
     std::vector<std::int32_t> numeros;
     int e = 0;
     BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, e);
@@ -82,7 +82,7 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
     if (ier != 0) return;  // the reader failed: nothing stored
     switch (cas) {
       case G::DYN_CONVOI_CAS_ENTETE: {
-        numero = LOC_ENTIER(TVD_X(9));
+        numero = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_NUMERO));
         if (DEC_MOD::DEC_LG_CHAINE > 0)
           D::DYN_DYN_CONVOI_FIXER_TITRE(r, std::string(CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE)));
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
@@ -92,26 +92,26 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
         break;
       }
       case G::DYN_CONVOI_CAS_PARAM:
-        switch (TVD_ICLE(1)) {
-          case MOT_VITESSES: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.VITESSE = TVD_X(1)}); break;
-          case MOT_VALEUR: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.COEF_CHARGES = TVD_X(2)}); break;
-          case MOT_PASTEMPS: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(7)}); break;
-          case MOT_DUREE: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.TEMPS = TVD_X(5)}); break;
-          case MOT_CONVOI: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = LOC_ENTIER(TVD_X(11))}); break;
+        switch (TVD_ICLE(G::DYN_CONVOI_ICLE_CLAUSE)) {
+          case MOT_VITESSES: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.VITESSE = TVD_X(G::DYN_CONVOI_X_VITESSE)}); break;
+          case MOT_VALEUR: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.COEF_CHARGES = TVD_X(G::DYN_CONVOI_X_COEF_CHARGES)}); break;
+          case MOT_PASTEMPS: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(G::DYN_CONVOI_X_PAS_TEMPS)}); break;
+          case MOT_DUREE: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.TEMPS = TVD_X(G::DYN_CONVOI_X_DUREE)}); break;
+          case MOT_CONVOI: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_CONVOI))}); break;
           default: break;
         }
         LOC_NOMBRE_UTILISE();
         position = G::DYN_CONVOI_POS_PARAMETRES;
         break;
       case G::DYN_CONVOI_CAS_METHODE:
-        if (TVD_X(3) == 1.0 || TVD_X(3) == 2.0 || TVD_X(3) == 3.0) methode = std::int32_t(TVD_X(3));
-        if (TVD_ICLE(3) == MOT_PARAMMETHODE) alpha = TVD_X(8);
+        if (TVD_X(G::DYN_CONVOI_X_METHODE) == 1.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 2.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_CONVOI_X_METHODE));
+        if (TVD_ICLE(G::DYN_CONVOI_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_CONVOI_X_PARAM_METHODE);
         D::DYN_DYN_CONVOI_FIXER_METHODE(r, methode, alpha);
         LOC_NOMBRE_UTILISE();
         position = G::DYN_CONVOI_POS_PARAMETRES;
         break;
       case G::DYN_CONVOI_CAS_FIN:
-        if (TVD_ICLE(2) == 2) est_convoi = false;
+        if (TVD_ICLE(G::DYN_CONVOI_ICLE_FIN) == 2) est_convoi = false;
         fin = true;
         break;
       default:  // a syntax error: what was read is stored

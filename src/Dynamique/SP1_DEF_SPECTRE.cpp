@@ -53,20 +53,20 @@ bool LOC_PARTIE(bool verticale, bool calcul, S::SPEC_EN_STR& e) {
   e.KSI_POURCENT = calcul ? 0.0 : 5.0;
   e.ETA = calcul ? 0.0 : 1.0;
   e.AMPLI = verticale && !calcul ? 3.0 : 2.5;
-  if (TVD_ICLE(10)) e.AG = TVD_X(10);
-  if (TVD_ICLE(11)) e.COEF_AG = TVD_X(11);
-  if (TVD_ICLE(12)) e.S = TVD_X(12);
-  if (TVD_ICLE(13)) e.AMPLI = TVD_X(13);
-  if (TVD_ICLE(14)) {
-    e.KSI_POURCENT = TVD_X(14);
+  if (TVD_ICLE(G::SPECTRE_ICLE_AG_DONNE)) e.AG = TVD_X(G::SPECTRE_X_AG);
+  if (TVD_ICLE(G::SPECTRE_ICLE_COEF_AG_DONNE)) e.COEF_AG = TVD_X(G::SPECTRE_X_COEF_AG);
+  if (TVD_ICLE(G::SPECTRE_ICLE_S_DONNE)) e.S = TVD_X(G::SPECTRE_X_S);
+  if (TVD_ICLE(G::SPECTRE_ICLE_AMPLI_DONNE)) e.AMPLI = TVD_X(G::SPECTRE_X_AMPLI);
+  if (TVD_ICLE(G::SPECTRE_ICLE_KSI_DONNE)) {
+    e.KSI_POURCENT = TVD_X(G::SPECTRE_X_KSI);
     e.ETA = S::SP1_ETA_POURCENT(e.KSI_POURCENT);
   }
-  if (TVD_ICLE(15)) e.ETA = TVD_X(15);  // after the ratio: it wins
-  if (TVD_ICLE(20)) e.BETA = TVD_X(20);
-  if (TVD_ICLE(21)) e.COEF_SD = TVD_X(21);
-  if (TVD_ICLE(22)) e.Q = TVD_X(22);
-  if (!TVD_ICLE(16)) return true;
-  e.TB = TVD_X(16), e.TC = TVD_X(17), e.TD = TVD_X(18), e.T_MAX = TVD_X(19);
+  if (TVD_ICLE(G::SPECTRE_ICLE_ETA_DONNE)) e.ETA = TVD_X(G::SPECTRE_X_ETA);  // after the ratio: it wins
+  if (TVD_ICLE(G::SPECTRE_ICLE_BETA_DONNE)) e.BETA = TVD_X(G::SPECTRE_X_BETA);
+  if (TVD_ICLE(G::SPECTRE_ICLE_COEF_SD_DONNE)) e.COEF_SD = TVD_X(G::SPECTRE_X_COEF_SD);
+  if (TVD_ICLE(G::SPECTRE_ICLE_Q_DONNE)) e.Q = TVD_X(G::SPECTRE_X_Q);
+  if (!TVD_ICLE(G::SPECTRE_ICLE_PERIODES_DONNEES)) return true;
+  e.TB = TVD_X(G::SPECTRE_X_TB), e.TC = TVD_X(G::SPECTRE_X_TC), e.TD = TVD_X(G::SPECTRE_X_TD), e.T_MAX = TVD_X(G::SPECTRE_X_T_MAX);
   if (e.TB < 0.0 || e.TB > e.TC || e.TC > e.TD || e.TD > e.T_MAX) {
     QORERR_MOD::QORERR_SIGNALER(MESSAGE, 2);
     return false;
@@ -102,26 +102,26 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         position = G::SPECTRE_POS_OUVERTURE;
         break;
       case G::SPECTRE_CAS_OUVERTURE_CAS:
-        s.numero_cas = LOC_ENTIER(TVD_X(1));
+        s.numero_cas = LOC_ENTIER(TVD_X(G::SPECTRE_X_NUMERO));
         s.cas.COEF_DIR = {1.0, 1.0, 1.0};
         position = G::SPECTRE_POS_COMB;
         break;
       case G::SPECTRE_CAS_OUVERTURE_SPECTRE:
-        s.numero_spectre = LOC_ENTIER(TVD_X(1));
+        s.numero_spectre = LOC_ENTIER(TVD_X(G::SPECTRE_X_NUMERO));
         position = G::SPECTRE_POS_CORPS;
         break;
       case G::SPECTRE_CAS_ANGLE:
-        S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.ANGLE_BETA = TVD_X(2)});
+        S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.ANGLE_BETA = TVD_X(G::SPECTRE_X_ANGLE)});
         position = G::SPECTRE_POS_CORPS;
         break;
       case G::SPECTRE_CAS_PONDERATION:
-        S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.PONDERATION = TVD_X(3)});
+        S::SP1_SPECTRE_FIXER_PARAM(s.spectre, {.PONDERATION = TVD_X(G::SPECTRE_X_PONDERATION)});
         position = G::SPECTRE_POS_CORPS;
         break;
       case G::SPECTRE_CAS_RANGEE:
       case G::SPECTRE_CAS_RANGEES_FIN: {
         bool ok = false;
-        S::SP1_SPECTRE_AJOUTER_TAB_T_ACC(s.spectre, {TVD_X(4), {TVD_X(5), TVD_X(6), TVD_X(7)}}, ok);
+        S::SP1_SPECTRE_AJOUTER_TAB_T_ACC(s.spectre, {TVD_X(G::SPECTRE_X_PERIODE), {TVD_X(G::SPECTRE_X_AX), TVD_X(G::SPECTRE_X_AY), TVD_X(G::SPECTRE_X_AZ)}}, ok);
         if (!ok) fin = true;
         // A row ended by its line: the next line may hold a row.
         const bool ligne = cas == G::SPECTRE_CAS_RANGEE;
@@ -129,16 +129,16 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         break;
       }
       case G::SPECTRE_CAS_PARTIE: {
-        const bool verticale = TVD_ICLE(5) == MOT_VERTICALE;
+        const bool verticale = TVD_ICLE(G::SPECTRE_ICLE_PARTIE) == MOT_VERTICALE;
         S::SPEC_EN_STR e;
-        const bool rangees = LOC_PARTIE(verticale, TVD_ICLE(4) == MOT_CALCUL, e);
+        const bool rangees = LOC_PARTIE(verticale, TVD_ICLE(G::SPECTRE_ICLE_CALCUL) == MOT_CALCUL, e);
         s.en = true;
         (verticale ? s.verticale : s.horizontale) = true;
         if (verticale)
           S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, n);
-        else if (TVD_ICLE(6) == MOT_X)
+        else if (TVD_ICLE(G::SPECTRE_ICLE_DIRECTION) == MOT_X)
           S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, 1);
-        else if (TVD_ICLE(6) == MOT_Y)
+        else if (TVD_ICLE(G::SPECTRE_ICLE_DIRECTION) == MOT_Y)
           S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, 2);
         else
           for (int d = 1; d < n; ++d) S::SP1_SPECTRE_FIXER_TAB_SPEC_EN(s.spectre, e, d);
@@ -154,15 +154,15 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         break;
       }
       case G::SPECTRE_CAS_COMBINAISON:
-        if (TVD_ICLE(7) == 10) {
-          C::SP2_SPECTRE_FIXER_PARAM(s.cas, LOC_ENTIER(TVD_X(30)));
-        } else if (TVD_ICLE(7) == 20) {
+        if (TVD_ICLE(G::SPECTRE_ICLE_COMBINAISON) == 10) {
+          C::SP2_SPECTRE_FIXER_PARAM(s.cas, LOC_ENTIER(TVD_X(G::SPECTRE_X_SPECTRE_CAS)));
+        } else if (TVD_ICLE(G::SPECTRE_ICLE_COMBINAISON) == 20) {
           C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, {},
-                                     std::array<double, 3>{TVD_ICLE(11) ? TVD_X(31) : 0.0,
-                                                           TVD_ICLE(12) ? TVD_X(32) : 0.0,
-                                                           TVD_ICLE(13) ? TVD_X(33) : 0.0});
+                                     std::array<double, 3>{TVD_ICLE(G::SPECTRE_ICLE_COEF_X_DONNE) ? TVD_X(G::SPECTRE_X_COEF_X) : 0.0,
+                                                           TVD_ICLE(G::SPECTRE_ICLE_COEF_Y_DONNE) ? TVD_X(G::SPECTRE_X_COEF_Y) : 0.0,
+                                                           TVD_ICLE(G::SPECTRE_ICLE_COEF_Z_DONNE) ? TVD_X(G::SPECTRE_X_COEF_Z) : 0.0});
         } else {
-          C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, TVD_ICLE(7));
+          C::SP2_SPECTRE_FIXER_PARAM(s.cas, {}, TVD_ICLE(G::SPECTRE_ICLE_COMBINAISON));
         }
         position = G::SPECTRE_POS_COMB;
         break;
