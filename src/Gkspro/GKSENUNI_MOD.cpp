@@ -29,12 +29,11 @@ namespace K = GKSKWIN_MOD;
 EtatEcho& G = GKSX_ENUNI_G;
 
 // Echo components (colour slots of the request).
-enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3, COMP_MENU = 4 };
+enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3 };
 
 Primitive PRIM = nullptr;
 int CLASSE_EN_COURS = 0;
-int CHOIX_AFFICHE = 0;  // the menu band drawn (0 none)
-int NB_ARTICLES = 0;
+MenuUtilisateur HOOK_MENU = nullptr;
 
 void SOUS_CODE(int code, int param) {
   GKSX_NCOOR_G.PARAM_ENTREE = param;
@@ -61,28 +60,6 @@ void CROIX(int x, int y) {
   if (y + 1 <= z[3]) SEGMENT(x, y + 1, x, z[3], COMP_CROIX);
 }
 
-// The frame of menu band k (from the top).
-void BANDE(int k) {
-  if (k < 1 || NB_ARTICLES < 1) return;
-  const auto& z = G.ZONE;
-  const int h = std::max((z[3] - z[1] + 1) / NB_ARTICLES, 1);
-  const int haut = z[3] - (k - 1) * h, bas = haut - h + 1;
-  SEGMENT(z[0], haut, z[2], haut, COMP_MENU);
-  SEGMENT(z[0], bas, z[2], bas, COMP_MENU);
-  if (haut - 1 >= bas + 1) {
-    SEGMENT(z[0], bas + 1, z[0], haut - 1, COMP_MENU);
-    SEGMENT(z[2], bas + 1, z[2], haut - 1, COMP_MENU);
-  }
-}
-
-int BANDE_SOUS(int y) {
-  const auto& z = G.ZONE;
-  if (NB_ARTICLES < 1 || y < z[1] || y > z[3]) return 0;
-  const int h = std::max((z[3] - z[1] + 1) / NB_ARTICLES, 1);
-  const int k = (z[3] - y) / h + 1;
-  return k <= NB_ARTICLES ? k : 0;
-}
-
 // The stroke's segments from vertex debut on, and the rubber line.
 void SEGMENTS_LIGNE(std::size_t debut) {
   for (std::size_t i = std::max<std::size_t>(debut, 1); i < G.SOMMETS.size(); ++i)
@@ -98,22 +75,11 @@ void DESSINE_ECHO() {
         SEGMENT(G.SOMMETS.back()[0], G.SOMMETS.back()[1], G.X_PIXEL, G.Y_PIXEL, COMP_LIGNE);
       break;
     case GKSENINI_MOD::VALEUR: SEGMENT(G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE); break;
-    case GKSENINI_MOD::CHOIX:
-      CHOIX_AFFICHE = BANDE_SOUS(G.Y_PIXEL);
-      BANDE(CHOIX_AFFICHE);
-      break;
     default: break;
   }
 }
 
-void EFFACE_ECHO() {
-  if (CLASSE_EN_COURS == GKSENINI_MOD::CHOIX) {
-    BANDE(CHOIX_AFFICHE);
-    CHOIX_AFFICHE = 0;
-  } else {
-    DESSINE_ECHO();
-  }
-}
+void EFFACE_ECHO() { DESSINE_ECHO(); }
 
 const GKSENINI_MOD::Entree& ENTREE() {
   static const GKSENINI_MOD::Entree aucune;
@@ -374,31 +340,295 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites&) {
 }
 
 // ---- choice ---------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites&) {
-  DEBUT(GKSENINI_MOD::CHOIX, p, K::CONTEXTE_EDITION);
-  const int options = GKSX_ATREN_G.OPTIONS;
-  const std::vector<std::string> menu = CHAINES();
-  NB_ARTICLES = int(menu.size());
-  CHOIX_AFFICHE = 0;
-  for (const std::string& s : menu) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
-  GKSX_ATREN_G.CHOIX = 1;  // the menu answers moves itself
-  int choix = 0;
-  while (!G.FIN_SAISIE && NB_ARTICLES > 0) {
+namespace {
+
+// The application told which entry is highlighted; the driver's input state
+// set again afterwards (the application may have drawn).
+void MENU_UTILISATEUR(const Capacites& capa, int choix) {
+  if (!HOOK_MENU) return;
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  HOOK_MENU(choix);
+  GKSX_NCOOR_G.CODE_FONCTION = code;
+  if (capa[36]) SOUS_CODE(36, 1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+}
+
+// The text lines of the box: the menu's echo rectangle (pixels).
+void CLOTURE_MENU() {
+  auto& a = GKSX_ATREN_G;
+  a.ZONE_PIXEL = {a.X_TEXTE, a.Y_TEXTE - a.HAUT_LIGNE * a.NB_VISIBLES + 1, a.X_TEXTE + a.LARG_UTILE - 1, a.Y_TEXTE};
+}
+
+// Choice by function key: its number (F1 .. F10), none when the wait gave up.
+void CHOIX_TOUCHE_FONCTION() {
+  GKSX_NCOOR_G.CONTEXTE = K::CONTEXTE_FONCTION;
+  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  int k = 0;
+  GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(k);
+  GKSX_NCOOR_G.RESULTAT = k > 0 ? 1 : 0;
+  if (k > 0) GKSX_NCOOR_P_FX_CHOIX(k);
+}
+
+// Choice by menu, in the driver's box: the highlight follows the pointer,
+// the arrow and page keys and the scroll bar; a trigger ends it.
+void CHOIX_MENU(const Capacites& capa) {
+  auto& a = GKSX_ATREN_G;
+  const int options = a.OPTIONS;
+  const bool echo = a.ECHO;
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);  // the menu is drawn, not in exclusive-or
+  if (capa[36]) SOUS_CODE(36, 0);
+  GKSX_NCOOR_G.RESULTAT = 0;
+  if (echo) {
+    auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+    t.NUM_COULEUR_PRIM = 1;
+    SOUS_CODE(27, 0);  // lays the box out, saves the screen under it
+    if (a.NB_VISIBLES <= 0) return;
+    if (!PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+    CLOTURE_MENU();
+  } else {
+    // Nothing drawn: every entry counts as shown; the keys move the choice.
+    a.NB_ARTICLES = a.NB_VISIBLES = a.NB_CHAMP;
+  }
+  if (a.NB_ARTICLES <= 0) return;
+  GKSX_NCOOR_G.CONTEXTE = K::CONTEXTE_EDITION;
+  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  int c = std::clamp(en.CHOIX, 1, std::max(n, 1));
+  a.SUIVI = 0;
+  if (en.STATUT_CHOIX == 2) {
+    a.SUIVI = 1;  // nothing highlighted; the arrow keys wrap
+    c = 0;
+  } else if (PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) {
+    int x = 0, y = 0;
+    GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+    const auto& z = a.ZONE_PIXEL;
+    if (x >= z[0] && x <= z[2] && y >= z[1] && y <= z[3]) c = 0;
+  }
+  int l = std::max(c, v), f = l - v + 1, t = 0;
+  a.CHOIX = 0;
+  bool redessin = true;
+  while (t == 0) {
+    if (redessin) {
+      a.PREM_LIGNE = f;
+      a.DERN_LIGNE = std::min(l, n);
+      if (a.CHOIX != c) {
+        a.CHOIX = c;
+        MENU_UTILISATEUR(capa, c);
+      }
+      if (PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1 | GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) break;
+      if (echo) SOUS_CODE(33, 0);
+      if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    }
+    if (!GKSX_ENUNI_P_ATTENDRE_MENU(t, c, f, l, redessin)) break;
+  }
+  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+  const bool valide = t != 0 && t != 32 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
+  if (valide) {
+    GKSX_NCOOR_G.RESULTAT = c == 0 ? 2 : 1;
+    GKSX_NCOOR_P_FX_CHOIX(c);
+  }
+  if (echo) SOUS_CODE(28, 0);  // the screen under the box back
+}
+
+}  // namespace
+
+void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook) { HOOK_MENU = hook; }
+
+void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone) {
+  const auto& a = GKSX_ATREN_G;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE, x0, y0);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE, x1, y1);
+  zone = {x0, x1, y0, y1};
+}
+
+void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t) {
+  t = 0;
+  for (;;) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
-    if (e == K::EV_GACHETTE) {
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      SUIVRE();
-      choix = BANDE_SOUS(G.Y_PIXEL);
-      G.FIN_SAISIE = G.GACHETTE == 6 || choix > 0;
+    if (e < 0) return;
+    // Only F1 .. F10: other keys and key releases (the release of the key
+    // that answered the previous request) are passed over.
+    if (e == K::EV_TOUCHE_FONCTION && GKSX_NCOOR_G.GACHETTE >= 1 && GKSX_NCOOR_G.GACHETTE <= 10) {
+      t = GKSX_NCOOR_G.GACHETTE;
+      return;
     }
   }
+}
+
+bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change) {
+  const auto& a = GKSX_ATREN_G;
+  const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
+  const bool boucle = a.SUIVI == 1;
+  t = 0;
+  for (;;) {
+    change = false;
+    int c = h;
+    int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
+    if (e < 0) return false;
+    if (e == K::EV_MOUVEMENT) {
+      int x = 0, y = 0;
+      GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+      if (a.HAUT_LIGNE > 0) c = (a.Y_TEXTE - y) / a.HAUT_LIGNE + f;
+    } else if (e == K::EV_POSITION) {
+      const int p = GKSX_NCOOR_G.POSITION;
+      e = K::EV_RIEN;
+      switch (p) {
+        case 1:
+        case 2:
+          if (a.OPTIONS & 0x200000) {
+            e = K::EV_GACHETTE;
+            GKSX_NCOOR_P_FX_GACHETTE(p == 1 ? 23 : 24);
+          }
+          break;
+        case 3: c = boucle && h < 2 ? n : h - 1; break;
+        case 4: c = boucle && h >= n ? 1 : h + 1; break;
+        case 11:
+          if (c == f) {
+            if (f != 1) {
+              f = std::max(1, f - v + 1);
+              l = f + v - 1;
+              h = c = f;
+              change = true;
+            }
+          } else {
+            c = f;
+          }
+          break;
+        case 12:
+          if (c == l) {
+            if (l != n) {
+              l = std::min(n, l + v - 1);
+              f = l - v + 1;
+              h = c = l;
+              change = true;
+            }
+          } else {
+            c = l;
+          }
+          break;
+        case 5:
+        case 7: c = 1; break;
+        case 6:
+        case 8: c = n; break;
+        default: break;
+      }
+    } else if (e == K::EV_ASCENSEUR) {
+      const int p = GKSX_NCOOR_G.POSITION;
+      e = K::EV_RIEN;
+      if (p == 13 && a.PREM_LIGNE != f) {
+        f = a.PREM_LIGNE;
+        l = f + v - 1;
+        change = true;
+      } else if (p == 16 && f > 1) {
+        --f, --l, change = true;
+      } else if (p == 17 && l < n) {
+        ++f, ++l, change = true;
+      } else if (p == 20 && f > 1) {
+        f = std::max(1, f - v + 1);
+        l = f + v - 1;
+        change = true;
+      } else if (p == 21 && l < n) {
+        l = std::min(n, l + v - 1);
+        f = l - v + 1;
+        change = true;
+      }
+    }
+    if (e == K::EV_GACHETTE) t = GKSX_NCOOR_G.GACHETTE;
+    if (!change && c != h) {
+      c = std::clamp(c, 1, std::max(n, 1));
+      if (c != h) {
+        h = c;
+        change = true;
+        if (l < h) {
+          l = h;
+          f = h - v + 1;
+        } else if (h < f) {
+          f = h;
+          l = h + v - 1;
+        }
+      }
+    }
+    if (e == K::EV_SORTIE) {
+      h = 0;
+      change = true;
+    }
+    if (e == K::EV_GACHETTE || change) return true;
+  }
+}
+
+void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i) {
+  genre = OBJET_RIEN;
+  int xp = 0, yp = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(xp, yp);
+  float px = 0, py = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(xp, yp, px, py);
+  const double Px = px, Py = py;
+  auto V = [](int j) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(j, x, y);
+    return std::array<double, 2>{x, y};
+  };
+  auto d2 = [&](const std::array<double, 2>& v) { return (v[0] - Px) * (v[0] - Px) + (v[1] - Py) * (v[1] - Py); };
+  double mieux = 0.000004;  // 0.002 DC
+  for (int j = 1; j <= n; ++j)
+    if (const double d = d2(V(j)); d < mieux) {
+      mieux = d;
+      i = j;
+      genre = OBJET_SOMMET;
+    }
+  if (genre != OBJET_RIEN) return;
+  for (int j = 1; j < n; ++j) {
+    const auto A = V(j), B = V(j + 1);
+    const double Dx = B[0] - A[0], Dy = B[1] - A[1], Ex = Px - A[0], Ey = Py - A[1];
+    const double L = Dx * Dx + Dy * Dy, s = Dx * Ex + Dy * Ey;
+    if (!(L > 0 && s > 0 && s < L)) continue;  // the foot strictly inside the segment
+    const double q = (Ey * Dx - Ex * Dy) * (Ey * Dx - Ex * Dy) / L;
+    if (q < mieux) {
+      mieux = q;
+      i = j;
+      genre = OBJET_SEGMENT;
+    }
+  }
+  if (genre != OBJET_RIEN || n < 1) return;
+  mieux = 0.0004;  // 0.02 DC around the ends
+  if (const double d = d2(V(1)); d <= mieux) {
+    mieux = d;
+    i = 1;
+    genre = OBJET_PREMIER;
+  }
+  if (d2(V(n)) <= mieux) {
+    i = n;
+    genre = OBJET_DERNIER;
+  }
+}
+
+void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
+  DEBUT(GKSENINI_MOD::CHOIX, p, K::CONTEXTE_EDITION);
+  auto& a = GKSX_ATREN_G;
+  if (a.TYPE_ECHO == 2) {
+    CHOIX_TOUCHE_FONCTION();
+  } else {
+    switch (a.TYPE_ECHO) {
+      case 1:
+      case 3:
+      case 4: a.TITRE = a.CADRE = a.ASCENSEUR = false; break;
+      case -1:
+        a.TITRE = (a.OPTIONS & 0x1) != 0;
+        a.CADRE = (a.OPTIONS & 0x2) != 0;
+        a.ASCENSEUR = (a.OPTIONS & 0x800) != 0;
+        break;
+      case -2: a.TITRE = a.CADRE = a.ASCENSEUR = true; break;
+      default: break;
+    }
+    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+    if (a.TITRE && a.NB_CHAMP > 0) --a.NB_CHAMP;  // the last string is the title
+    CHOIX_MENU(capa);
+  }
   FIN();
-  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE && choix > 0 ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) GKSX_NCOOR_P_FX_CHOIX(choix);
-  GKSX_NCOOR_G.RESULTAT = statut;
 }
 
 // ---- string ---------------------------------------------------------------------------

@@ -13,9 +13,17 @@
 // pointer), Delete and Backspace remove the last one; the right button or
 // the space bar validate, Escape gives up. Valuator: a bar across the echo
 // area from the low value (left) to the high value (right); the value under
-// the pointer when the button is released. Choice: the data record strings
-// are the menu, one band of the echo area each from the top; the band under
-// the release is the choice. String: a line editor (characters, Backspace,
+// the pointer when the button is released. Choice: echo type 2 waits for a
+// function key (F1 .. F10 give 1 .. 10); the others show the data record
+// strings as a menu in the driver's box at the echo area (echo type -1: title,
+// frame and scroll bar by the options' bits 0x1, 0x2, 0x800; -2 all three;
+// with a title the last string is the title), one entry highlighted, moved
+// by the pointer, the arrow and page keys and the scroll bar; a trigger
+// validates (not the space bar): status 1 and the highlighted entry, 2 when
+// none is. Initial status 2: nothing highlighted at first and the arrow
+// keys wrap. Options 0x10000: the entries drawn once, no wait; with 0x20000
+// too, only the box laid out (its place is the fitted echo area). The
+// application's hook is told each change of the highlighted entry. String: a line editor (characters, Backspace,
 // Delete, cursor keys, clipboard); Enter validates, Escape gives up.
 //
 // Status from the ending trigger T and the click bit M (0x20 of the keyboard
@@ -51,6 +59,11 @@ struct EtatEcho {
 };
 extern EtatEcho GKSX_ENUNI_G;
 
+// Stroke objects under the pointer.
+enum Objet : int { OBJET_DERNIER = 1, OBJET_PREMIER = 2, OBJET_SOMMET = 3, OBJET_SEGMENT = 4, OBJET_RIEN = 5 };
+// The application's menu echo: told the highlighted entry (0 none).
+using MenuUtilisateur = void (*)(int choix);
+
 // The requests installed in the screen driver (idempotent).
 void GKSX_ENUNI_P_INSTALLER();
 
@@ -60,6 +73,25 @@ void GKSX_EDISP_P_ACTION(int action);
 int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
 int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne = false);
+// The menu hook (nullptr: none).
+void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook);
+// Waits for a function key: its number t, 0 when the wait gave up.
+void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t);
+// Waits until the highlighted entry h or the visible entries f .. l change
+// (change true) or a trigger t comes (pointer over line (Y_TEXTE - y) /
+// HAUT_LIGNE + f; Up, Down, PgUp, PgDn, Home, End; the scroll bar; Left and
+// Right as triggers 23, 24 with option 0x200000; the pointer leaving: none
+// highlighted). False when the wait gave up.
+bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change);
+// The stroke object nearest the pointer among points 1 .. n of line 1 of
+// the polyline buffer (DC): a vertex within 0.002, else a segment within
+// 0.002 whose perpendicular foot falls inside it, else the first or the
+// last vertex within 0.02 (the last on a tie); genre OBJET_RIEN and i
+// unchanged when nothing is that near.
+void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i);
+// The box the menu or text echo last laid out, in DC: x min, x max, y min,
+// y max.
+void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone);
 // The echo of the request: 1 drawn, 0 removed (each only once).
 void GKSX_ENUNI_P_TRACE_ECHO(int mode);
 

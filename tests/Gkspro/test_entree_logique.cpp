@@ -16,6 +16,8 @@
 #include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Gkspro/GKSATREN_MOD.hpp"
+#include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSENAPI_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
@@ -193,10 +195,11 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   GKSTRANS_MOD::GKS_QL_TRANSFORMATION_COURANTE(erreur, courante);
   EXPECT_EQ(courante, 1);
   // The state inquiry reports the implicit initialisation.
-  int mode = -1, esw = -1, pet = 0;
+  int mode = -1, esw = -1, pet = 0, ldr = 0;
   float px, py;
   Zone z{};
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(esw, 1);
@@ -205,13 +208,13 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   EXPECT_EQ(tnr, 1);
   EXPECT_EQ(px, 50);
   // A device never initialised: the defaults, the whole display surface.
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 1, erreur, mode, esw, tnr, px, py, pet, z);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 1, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   GKSENINI_MOD::GKSX_ENINI_P_LIBERE_ENTREE(1);
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(tnr, 0);
   EXPECT_NEAR(z[1], (W - 1) * PX, 1e-6);
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 2, erreur, mode, esw, tnr, px, py, pet, z);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 2, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   EXPECT_EQ(erreur, 2000);
 }
 
@@ -297,22 +300,23 @@ TEST_F(Requetes, LesErreursDeLInitialisation) {
 
 TEST_F(Requetes, LEtatDesAppareilsInitialises) {
   fenetre();
-  int erreur = -1, mode = -1, esw = -1, pet = 0;
+  int erreur = -1, mode = -1, esw = -1, pet = 0, ldr = 0;
   Zone z{};
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
   // Never initialised: the class's defaults.
   float val = 0, bas = 0, haut = 0;
-  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 2, erreur, mode, esw, val, pet, z, bas, haut, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(val, 0.5f);
   EXPECT_EQ(haut, 1.f);
   int istat = 0, ichnr = -1;
-  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, erreur, mode, esw, istat, ichnr, pet, z);
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 2, erreur, mode, esw, istat, ichnr, pet, z, ldr, rec.data());
   EXPECT_EQ(istat, 2);
   EXPECT_EQ(pet, 3);
   // Initialised: what was stored; the echo switch set by SET MODE.
   GKS_INIT_ENTREE_VALEUR(1, 1, 25, 2, 0.01f, 0.1f, 0.01f, 0.05f, 10, 50, 0, nullptr);
   GKS_FX_MODE_ENTREE_VALEUR(1, 1, 0, 0);
-  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 2, erreur, mode, esw, val, pet, z, bas, haut, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(esw, 0);
   EXPECT_EQ(pet, 2);
@@ -322,7 +326,7 @@ TEST_F(Requetes, LEtatDesAppareilsInitialises) {
   GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", 1, 0, 0.1f, 0, 0.1f, 30, 2, 0, nullptr);
   int lg = 0, buf = 0, pos = 0;
   std::string t;
-  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, erreur, mode, esw, lg, t, pet, buf, pos, z);
+  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, 2, erreur, mode, esw, lg, t, pet, buf, pos, z, ldr, rec.data());
   EXPECT_EQ(t, "pile");
   EXPECT_EQ(buf, 30);
   EXPECT_EQ(pos, 2);
@@ -330,12 +334,299 @@ TEST_F(Requetes, LEtatDesAppareilsInitialises) {
   GKS_INIT_ENTREE_LIGNE(1, 1, 1, 3, px, py, 1, 0, 0.1f, 0, 0.1f, 100, 0, nullptr);
   float xi[2], yi[2];
   int tnr = 0, np = 0, taille = 0;
-  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille);
+  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 2, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille, ldr, rec.data());
   EXPECT_EQ(erreur, 2001);  // arrays of 2 for 3 points: the first two
   EXPECT_EQ(np, 3);
   EXPECT_EQ(xi[1], 2.f);
   EXPECT_EQ(yi[1], 5.f);
   EXPECT_EQ(taille, 100);
+}
+
+TEST_F(Requetes, LEtatRendLEnregistrementDeLAppareil) {
+  fenetre();
+  int erreur = -1, mode = -1, esw = -1, pet = 0, ldr = 0;
+  Zone z{};
+  // A stroke never initialised: a record holding the one integer 0.
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
+  int tnr = -1, np = -1, taille = 0;
+  float xi[1], yi[1];
+  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 1, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille, ldr, rec.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(taille, 1500);
+  int il = 0, rl = 0, sl = 0, ia[2] = {-1, -1};
+  GKSPUP_MOD::GKS_EXPANSER_ENREGISTREMENT(ldr, rec.data(), 2, 0, 0, 0, erreur, il, ia, rl, nullptr, sl, nullptr,
+                                          nullptr);
+  EXPECT_EQ(erreur, 0);
+  ASSERT_EQ(il, 1);
+  EXPECT_EQ(ia[0], 0);
+  EXPECT_EQ(rl + sl, 0);
+  // A choice: its menu comes back as stored, whole with room for it, its
+  // first lines and -80 without.
+  std::vector<std::string> articles;
+  for (int k = 1; k <= 30; ++k) articles.push_back("Travee " + std::to_string(k) + " de la poutre continue");
+  std::vector<GKSPUP_MOD::Ligne> menu = GKSPUP_MOD::GKSX_PUP_LIGNES(20);
+  std::vector<int> lg(articles.size(), 0);
+  for (std::size_t k = 0; k < articles.size(); ++k) lg[k] = int(articles[k].size());
+  int n = 0;
+  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(0, nullptr, 0, nullptr, int(articles.size()), lg.data(), articles.data(), 20,
+                                           erreur, n, menu.data());
+  ASSERT_EQ(erreur, 0);
+  ASSERT_GT(n, 10);  // beyond what a choice keeps in memory
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 4, 3, 0, 0.1f, 0, 0.1f, n, menu.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  std::vector<GKSPUP_MOD::Ligne> relu = GKSPUP_MOD::GKSX_PUP_LIGNES(20);
+  int istat = 0, ichnr = 0;
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 20, erreur, mode, esw, istat, ichnr, pet, z, ldr, relu.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(ichnr, 4);
+  ASSERT_EQ(ldr, n);
+  EXPECT_TRUE(std::equal(menu.begin(), menu.begin() + n, relu.begin()));
+  std::vector<GKSPUP_MOD::Ligne> court = GKSPUP_MOD::GKSX_PUP_LIGNES(3);
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 3, erreur, mode, esw, istat, ichnr, pet, z, ldr, court.data());
+  EXPECT_EQ(erreur, -80);
+  EXPECT_EQ(ldr, 3);
+  EXPECT_EQ(court[2], menu[2]);
+  // A valuator record in memory (2 lines) and a string's.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 0.25f, -1, 0, 0.1f, 0, 0.1f, 0, 1, 2, menu.data());
+  float val = 0, bas = 0, haut = 0;
+  std::vector<GKSPUP_MOD::Ligne> deux = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 2, erreur, mode, esw, val, pet, z, bas, haut, ldr, deux.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(ldr, 2);
+  EXPECT_EQ(deux[1], menu[1]);
+  // The string's default data: the N-th of its four echo types.
+  int ol = 0, mbuff = 0, buflen = 0;
+  for (auto [k, attendu] : std::vector<std::array<int, 2>>{{1, 1}, {2, -1}, {4, -90}}) {
+    GKS_QL_DEFAUT_ENTREE_TEXTE(14, 1, k, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(ol, 4);
+    EXPECT_EQ(pet, attendu) << k;
+  }
+  GKS_QL_DEFAUT_ENTREE_TEXTE(14, 1, 5, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
+  EXPECT_EQ(erreur, 2002);
+}
+
+// ---- choice by menu and by function key; picking -----------------------------------------
+
+// A menu record whose first integer is the entry mode.
+std::vector<GKSPUP_MOD::Ligne> MENU(int mode, const std::vector<std::string>& articles, int& ldr) {
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
+  std::vector<int> lg;
+  for (const auto& a : articles) lg.push_back(int(a.size()));
+  int erreur = 0;
+  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(1, &mode, 0, nullptr, int(articles.size()), lg.data(), articles.data(), 10,
+                                           erreur, ldr, l.data());
+  return l;
+}
+
+// The window seen right after the menu's entries were drawn.
+std::vector<int> MENU_AFFICHE;
+std::vector<int> MENU_SIGNALE;
+
+void PRIMITIVE_MENU(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != 33) return;
+  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  MENU_AFFICHE.clear();
+  for (int v = 0; v < H; ++v)
+    for (int u = 0; u < W; ++u) MENU_AFFICHE.push_back(T::GKSC_PIXEL(s, u, v));
+}
+
+void CHOIX_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(PRIMITIVE_MENU, c);
+}
+
+void INSTALLER_CHOIX(GKSWIN_MOD::Requete choix) {
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT, choix,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+}
+
+TEST_F(Requetes, LeChoixAuClavierDansLeMenu) {
+  fenetre();
+  int ldr = 0;
+  const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
+  constexpr int BAS = 40, HAUT = 38, FIN = 35, DEBUT = 36;  // key codes
+  struct Touche {
+    int touche, caractere;
+  };
+  struct Cas {
+    const char* quoi;
+    int statut_init, choix_init;
+    std::vector<Touche> touches;
+    int statut, choix;
+  };
+  const std::vector<Cas> cas = {
+      {"deux fois bas puis Entree", 1, 1, {{BAS, 0}, {BAS, 0}, {0, 13}}, 1, 3},
+      {"haut sur la premiere sans tour", 1, 1, {{HAUT, 0}, {0, 13}}, 1, 1},
+      {"bas sur la derniere sans tour", 1, 4, {{BAS, 0}, {0, 13}}, 1, 4},
+      {"sans choix initial, haut fait le tour", 2, 1, {{HAUT, 0}, {0, 13}}, 1, 4},
+      {"sans choix initial, bas donne la premiere", 2, 3, {{BAS, 0}, {0, 13}}, 1, 1},
+      {"sans choix initial, Entree: pas de choix", 2, 3, {{0, 13}}, 2, -5},
+      {"fin puis tabulation", 1, 2, {{FIN, 0}, {0, 9}}, 1, 4},
+      {"debut puis Entree", 1, 3, {{DEBUT, 0}, {0, 13}}, 1, 1},
+      {"l'espace ne valide pas, Echap abandonne", 1, 2, {{0, ' '}, {0, 27}}, 0, -5},
+  };
+  for (const Cas& c : cas) {
+    GKS_INIT_ENTREE_CHOIX(1, 1, c.statut_init, c.choix_init, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0) << c.quoi;
+    for (const Touche& t : c.touches) F::GKSC_POSTER_TOUCHE(slot(), t.touche, t.caractere);
+    int stat = -1, choix = -5;
+    GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+    EXPECT_EQ(stat, c.statut) << c.quoi;
+    EXPECT_EQ(choix, c.choix) << c.quoi;
+  }
+}
+
+TEST_F(Requetes, LeMenuMontreSesArticlesEtSeRetire) {
+  fenetre();
+  int ldr = 0;
+  const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+  const std::vector<int> avant = trame();
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
+  MENU_AFFICHE.clear();
+  INSTALLER_CHOIX(CHOIX_ESPION);
+  int stat = -1, choix = 0;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  INSTALLER_CHOIX(GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT);
+  EXPECT_EQ(stat, 0);
+  EXPECT_TRUE(trame() == avant);  // the screen under the box came back
+  ASSERT_EQ(MENU_AFFICHE.size(), avant.size());
+  // Each of the four lines carries its text: pixels of the text colour on
+  // the background, the second (highlighted) in reverse.
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  ASSERT_EQ(a.NB_ARTICLES, 4);
+  ASSERT_GE(a.NB_VISIBLES, 4);
+  ASSERT_GT(a.HAUT_LIGNE, 0);
+  for (int i = 1; i <= 4; ++i) {
+    int texte = 0, fond = 0;
+    for (int y = a.Y_TEXTE - (i - 1) * a.HAUT_LIGNE; y > a.Y_TEXTE - i * a.HAUT_LIGNE; --y)
+      for (int x = a.X_TEXTE; x < a.X_TEXTE + a.LARG_UTILE; ++x) {
+        const int p = MENU_AFFICHE[std::size_t((H - 1 - y) * W + x)];
+        texte += p == a.COUL_TEXTE;
+        fond += p == a.COUL_FOND;
+      }
+    EXPECT_GT(texte, 20) << i;
+    EXPECT_GT(fond, 20) << i;
+    if (i == 2) {
+      EXPECT_GT(texte, fond) << "en inverse";
+    } else {
+      EXPECT_GT(fond, texte) << i;
+    }
+  }
+  // The same line under the pointer: a press and release on the third line
+  // chooses it.
+  const int y3 = a.Y_TEXTE - 2 * a.HAUT_LIGNE - a.HAUT_LIGNE / 2, u = a.X_TEXTE + 10, v = H - 1 - y3;
+  souris(u, v, 0);
+  souris(u, v, 1);
+  souris(u, v, -1);
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(choix, 3);
+  EXPECT_TRUE(trame() == avant);
+}
+
+int ARTICLE_SIGNALE = -1;
+void SIGNALER(int choix) { ARTICLE_SIGNALE = choix; }
+
+TEST_F(Requetes, ToucheDeFonctionEtMenuSansAttente) {
+  fenetre();
+  int ldr = 0;
+  // Echo type 2: the function key's number, no menu.
+  const auto m = menu({"a", "b"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 2, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+  for (auto [touche, attendu] : std::vector<std::array<int, 2>>{{114, 3}, {121, 10}}) {
+    F::GKSC_POSTER_TOUCHE(slot(), 0, 'x');  // not a function key: passed over
+    F::GKSC_POSTER_TOUCHE(slot(), touche, 0);
+    int stat = -1, choix = 0;
+    GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+    EXPECT_EQ(stat, 1) << touche;
+    EXPECT_EQ(choix, attendu) << touche;
+  }
+  // Options 0x10000 and 0x20000: the application told the highlighted entry,
+  // status 0 at once, nothing drawn, the key left for later.
+  const std::vector<int> avant = trame();
+  const auto m3 = MENU(0x30000, {"Poutre", "Portique", "Arc"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, -1, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m3.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_MENU_UTILISATEUR(SIGNALER);
+  ARTICLE_SIGNALE = -1;
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(0, 0);  // the pointer away from the menu
+  int stat = -1, choix = -5;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_MENU_UTILISATEUR(nullptr);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(choix, -5);
+  EXPECT_EQ(ARTICLE_SIGNALE, 2);
+  EXPECT_TRUE(trame() == avant);
+  // Entry mode 0x40000: the state inquiry gives the echo area fitted to the
+  // menu: from the top left of the area, three lines high.
+  const auto m4 = MENU(0x40000, {"Poutre", "Portique", "Arc"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, -1, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m4.data());
+  int erreur = -1, mode = 0, esw = 0, istat = 0, ichnr = 0, pet = 0, n = 0;
+  Zone z{};
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 10, erreur, mode, esw, istat, ichnr, pet, z, n, rec.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_NEAR(z[0], 0.02f, 1.5 * PX);
+  EXPECT_GT(z[1], z[0]);
+  EXPECT_LE(z[1], 0.1f + PX);
+  EXPECT_NEAR(z[3], 0.1f, 1.5 * PY);
+  EXPECT_GT(z[2], 0.03f);  // well above the bottom of the area
+  EXPECT_LT(z[3] - z[2], 3 * 40 * PY);  // three lines of at most 40 pixels
+  EXPECT_TRUE(trame() == avant);
+  // The stored area is kept.
+  int e = 0;
+  ASSERT_TRUE(GKSENINI_MOD::GKSX_ENINI_F_ENTREE_RESERVEE(GKSENINI_MOD::CHOIX, slot(), 1, e));
+  EXPECT_EQ(GKSENINI_MOD::GKSX_ENINI_ENTREE(GKSENINI_MOD::CHOIX, e)->ZONE[2], 0.02f);
+  EXPECT_EQ(GKSENINI_MOD::GKSX_ENINI_ENTREE(GKSENINI_MOD::CHOIX, e)->MODE_SAISIE, 0x40000);
+}
+
+TEST_F(Requetes, LObjetDeLaLigneSousLePointeur) {
+  fenetre();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(slot());
+  // Vertices at pixels; one pixel is 0.000265 DC, so the radii 0.002 and
+  // 0.02 DC are 7.6 and 75.6 pixels.
+  auto ligne = [](std::vector<std::array<int, 2>> p) {
+    GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+    GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+    std::vector<float> x, y;
+    for (const auto& q : p) {
+      float X = 0, Y = 0;
+      GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(q[0], q[1], X, Y);
+      x.push_back(X);
+      y.push_back(Y);
+    }
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+    return int(p.size());
+  };
+  struct Cas {
+    const char* quoi;
+    std::vector<std::array<int, 2>> sommets;
+    int x, y, genre, indice;
+  };
+  const std::vector<Cas> cas = {
+      // 3 px from vertex 3 while the first segment passes 1 px away.
+      {"sommet avant segment", {{100, 100}, {300, 100}, {200, 104}}, 200, 101, 3, 3},
+      {"segment", {{100, 100}, {300, 100}, {300, 300}}, 200, 103, 4, 1},
+      {"second segment", {{100, 100}, {300, 100}, {300, 300}}, 297, 200, 4, 2},
+      // 20 px before the first vertex, along the line: the foot is outside.
+      {"premier sommet", {{100, 100}, {300, 100}, {300, 300}}, 80, 100, 2, 1},
+      // 20.6 px from both ends of a 10 px stroke: the last wins.
+      {"dernier a egalite", {{100, 100}, {110, 100}}, 105, 120, 1, 2},
+      {"rien", {{100, 100}, {300, 100}}, 600, 500, 5, -7},
+  };
+  for (const Cas& c : cas) {
+    const int n = ligne(c.sommets);
+    GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(c.x, c.y);
+    int genre = 0, i = -7;
+    GKSENUNI_MOD::GKSX_ENUNI_P_SELECTE_OBJET(n, genre, i);
+    EXPECT_EQ(genre, c.genre) << c.quoi;
+    EXPECT_EQ(i, c.indice) << c.quoi;
+  }
 }
 
 // ---- on an X server, events from xdotool ----------------------------------------------
@@ -416,13 +707,19 @@ TEST_F(Requetes, ChoixDansUnMenu) {
   if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
   int ldr = 0;
   const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
-  // Four bands of 0.02 m from the top of the area (0.02 .. 0.1 m high).
   GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
   ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
   const std::vector<int> avant = trame();
-  const int u = int(0.05 / PX), v = H - 1 - int(0.05 / PY);  // 0.05 m up: the third band
+  // A first request with nothing coming lays the menu out.
+  F::GKSC_DELAI_ATTENTE_MS = 100;
+  int stat = -1, choix = 0;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  EXPECT_EQ(stat, 0);
+  F::GKSC_DELAI_ATTENTE_MS = 3000;
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  ASSERT_GT(a.HAUT_LIGNE, 0);
+  const int u = a.X_TEXTE + 10, v = H - 1 - (a.Y_TEXTE - 2 * a.HAUT_LIGNE - a.HAUT_LIGNE / 2);  // the third line
   ASSERT_TRUE(xdotool(clic(u, v)));
-  int stat = 0, choix = 0;
   GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
   ASSERT_EQ(stat, 1);
   EXPECT_EQ(choix, 3);
