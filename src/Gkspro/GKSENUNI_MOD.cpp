@@ -3,6 +3,7 @@
 #include "Gkspro/GKSENUNI_MOD.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSKWIN_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
+#include "Gkspro/GKSTRANS_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 
 namespace GKSENUNI_MOD {
@@ -52,34 +54,169 @@ void SEGMENT(int x1, int y1, int x2, int y2, int composante) {
   PRIM(c);
 }
 
+// A segment of an echo or of the stroke, in driver pixels.
+struct Trait {
+  int x1, y1, x2, y2, couleur;
+  auto operator<=>(const Trait&) const = default;
+};
+void TRACER(const Trait& t) { SEGMENT(t.x1, t.y1, t.x2, t.y2, t.couleur); }
+
+std::vector<Trait> ECHO_TRACE;  // the echo on the screen, removed by drawing it again
+
 // Cross-hairs through (x, y) over the echo area, the centre pixel once.
-void CROIX(int x, int y) {
+void CROIX(std::vector<Trait>& r, int x, int y) {
   const auto& z = G.ZONE;
-  SEGMENT(z[0], y, z[2], y, COMP_CROIX);
-  if (y - 1 >= z[1]) SEGMENT(x, z[1], x, y - 1, COMP_CROIX);
-  if (y + 1 <= z[3]) SEGMENT(x, y + 1, x, z[3], COMP_CROIX);
+  r.push_back({z[0], y, z[2], y, COMP_CROIX});
+  if (y - 1 >= z[1]) r.push_back({x, z[1], x, y - 1, COMP_CROIX});
+  if (y + 1 <= z[3]) r.push_back({x, y + 1, x, z[3], COMP_CROIX});
 }
 
-// The stroke's segments from vertex debut on, and the rubber line.
-void SEGMENTS_LIGNE(std::size_t debut) {
-  for (std::size_t i = std::max<std::size_t>(debut, 1); i < G.SOMMETS.size(); ++i)
-    SEGMENT(G.SOMMETS[i - 1][0], G.SOMMETS[i - 1][1], G.SOMMETS[i][0], G.SOMMETS[i][1], COMP_LIGNE);
+// ---- the stroke's vertices: line 1 of the polyline buffer, DC ----
+
+enum ModeLigne : int { LIBRE = 1, SOMMET = 2, ORIGINE = 3, EXTREMITE = 4 };
+enum CouleurLigne : int { COUL_TRAIT = 4, COUL_MARQUE = 5 };
+
+// A state of the editing: mode, current vertex, vertices (DC).
+struct EtatLigne {
+  int MODE = SOMMET, COURANT = 1;
+  std::vector<std::array<float, 2>> P;
+};
+EtatLigne PRECEDENT;              // the one level of undo
+std::vector<Trait> LIGNE_TRACEE;  // the stroke's fixed lines and markers on the screen
+int TAILLE_LIGNE = GKSENINI_MOD::MAX_POINTS_LIGNE;
+bool MARQUES = false;             // echo type 3: a marker at each fixed vertex
+
+int NB_SOMMETS() {
+  int n = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  return n;
 }
 
-void DESSINE_ECHO() {
-  switch (CLASSE_EN_COURS) {
-    case GKSENINI_MOD::POINT: CROIX(G.X_PIXEL, G.Y_PIXEL); break;
-    case GKSENINI_MOD::LIGNE:
-      CROIX(G.X_PIXEL, G.Y_PIXEL);
-      if (!G.SOMMETS.empty() && (G.SOMMETS.back()[0] != G.X_PIXEL || G.SOMMETS.back()[1] != G.Y_PIXEL))
-        SEGMENT(G.SOMMETS.back()[0], G.SOMMETS.back()[1], G.X_PIXEL, G.Y_PIXEL, COMP_LIGNE);
-      break;
-    case GKSENINI_MOD::VALEUR: SEGMENT(G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE); break;
-    default: break;
+std::array<int, 2> PIXEL_SOMMET(int i) {
+  float x = 0, y = 0;
+  int u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x, y, u, v);
+  return {u, v};
+}
+
+EtatLigne ETAT_PRESENT() {
+  EtatLigne e{G.MODE_LIGNE, G.POINT_COURANT, {}};
+  for (int i = 1; i <= NB_SOMMETS(); ++i) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+    e.P.push_back({x, y});
+  }
+  return e;
+}
+
+void FIXER_ETAT(const EtatLigne& e) {
+  std::vector<float> x, y;
+  for (const auto& p : e.P) {
+    x.push_back(p[0]);
+    y.push_back(p[1]);
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+  G.MODE_LIGNE = e.MODE;
+  G.POINT_COURANT = e.COURANT;
+}
+
+// The pointer, in DC (the measure is kept inside the echo area).
+void POINTEUR_DC(float& x, float& y) { GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(G.X_PIXEL, G.Y_PIXEL, x, y); }
+
+// The pointer inserted as vertex i (later ones move up).
+void INSERER_SOMMET(int i) {
+  float x = 0, y = 0;
+  POINTEUR_DC(x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_INSERER_POINT(i, x, y);
+}
+
+// The attached vertex follows the pointer.
+void SUIVRE_SOMMET() {
+  const int c = G.POINT_COURANT;
+  if (CLASSE_EN_COURS != GKSENINI_MOD::LIGNE || c < 1 || c > NB_SOMMETS()) return;
+  float x = 0, y = 0;
+  POINTEUR_DC(x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(c, x, y);
+}
+
+// The pointer put on vertex i.
+void POINTEUR_SUR(int i) {
+  const auto p = PIXEL_SOMMET(i);
+  G.X_PIXEL = std::clamp(p[0], G.ZONE[0], G.ZONE[2]);
+  G.Y_PIXEL = std::clamp(p[1], G.ZONE[1], G.ZONE[3]);
+  GKSX_NCOOR_P_FX_MESURE_XY(G.X_PIXEL, G.Y_PIXEL);
+}
+
+// The fixed part of the stroke: every segment but the two at the current
+// vertex, and under echo type 3 a marker on each vertex of a fixed segment.
+std::vector<Trait> LIGNE_FIXE() {
+  std::vector<Trait> r;
+  const int n = NB_SOMMETS(), c = G.POINT_COURANT;
+  std::vector<bool> marque(std::size_t(n + 1), false);
+  for (int k = 2; k <= n; ++k) {
+    if (c != 0 && (k - 1 == c || k == c)) continue;
+    const auto a = PIXEL_SOMMET(k - 1), b = PIXEL_SOMMET(k);
+    r.push_back({a[0], a[1], b[0], b[1], COUL_TRAIT});
+    marque[std::size_t(k - 1)] = marque[std::size_t(k)] = true;
+  }
+  if (MARQUES)
+    for (int k = 1; k <= n; ++k) {
+      if (!marque[std::size_t(k)]) continue;
+      const auto p = PIXEL_SOMMET(k);
+      r.push_back({p[0] - 3, p[1], p[0] + 3, p[1], COUL_MARQUE});
+      r.push_back({p[0], p[1] - 3, p[0], p[1] - 1, COUL_MARQUE});
+      r.push_back({p[0], p[1] + 1, p[0], p[1] + 3, COUL_MARQUE});
+    }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The screen brought in step with the vertices: only what changed is drawn
+// (exclusive-or: drawing a line twice removes it).
+void METTRE_A_JOUR_LIGNE() {
+  std::vector<Trait> voulu = LIGNE_FIXE(), change;
+  if (GKSENTREE_MOD::GKSX_ATRIN_G.ECHO) {
+    std::set_symmetric_difference(LIGNE_TRACEE.begin(), LIGNE_TRACEE.end(), voulu.begin(), voulu.end(),
+                                  std::back_inserter(change));
+    for (const Trait& t : change) TRACER(t);
+  }
+  LIGNE_TRACEE = std::move(voulu);
+}
+
+// The stroke's echo: an arrow at the pointer in the free mode; else the
+// cross-hairs, the lines from the neighbours of the attached vertex to the
+// pointer, and a small mark while it is the only vertex.
+void ECHO_LIGNE(std::vector<Trait>& r) {
+  const int x = G.X_PIXEL, y = G.Y_PIXEL, n = NB_SOMMETS(), c = G.POINT_COURANT;
+  if (G.MODE_LIGNE == LIBRE) {
+    r.push_back({x + 1, y - 1, x + 12, y - 12, COMP_CROIX});
+    r.push_back({x + 1, y, x + 6, y, COMP_CROIX});
+    r.push_back({x, y - 1, x, y - 6, COMP_CROIX});
+    return;
+  }
+  CROIX(r, x, y);
+  if (n == 1) {
+    r.push_back({x - 5, y + 2, x - 2, y + 2, COMP_LIGNE});
+    r.push_back({x + 2, y + 2, x + 5, y + 2, COMP_LIGNE});
+  }
+  for (int k : {c - 1, c + 1}) {
+    if (k < 1 || k > n) continue;
+    const auto p = PIXEL_SOMMET(k);
+    if (p[0] != x || p[1] != y) r.push_back({p[0], p[1], x, y, COMP_LIGNE});
   }
 }
 
-void EFFACE_ECHO() { DESSINE_ECHO(); }
+std::vector<Trait> ECHO_CALCULE() {
+  std::vector<Trait> r;
+  switch (CLASSE_EN_COURS) {
+    case GKSENINI_MOD::POINT: CROIX(r, G.X_PIXEL, G.Y_PIXEL); break;
+    case GKSENINI_MOD::LIGNE: ECHO_LIGNE(r); break;
+    case GKSENINI_MOD::VALEUR: r.push_back({G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE}); break;
+    default: break;
+  }
+  return r;
+}
 
 const GKSENINI_MOD::Entree& ENTREE() {
   static const GKSENINI_MOD::Entree aucune;
@@ -160,6 +297,7 @@ void MESURE() {
 void SUIVRE() {
   GKSX_ENUNI_P_TRACE_ECHO(0);
   MESURE();
+  SUIVRE_SOMMET();
   GKSX_ENUNI_P_TRACE_ECHO(1);
 }
 
@@ -235,10 +373,12 @@ int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne) {
 void GKSX_ENUNI_P_TRACE_ECHO(int mode) {
   if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !PRIM) return;
   if (mode == 1 && !G.ECHO_AFFICHE) {
-    DESSINE_ECHO();
+    ECHO_TRACE = ECHO_CALCULE();
+    for (const Trait& t : ECHO_TRACE) TRACER(t);
     G.ECHO_AFFICHE = true;
   } else if (mode == 0 && G.ECHO_AFFICHE) {
-    EFFACE_ECHO();
+    for (const Trait& t : ECHO_TRACE) TRACER(t);
+    ECHO_TRACE.clear();
     G.ECHO_AFFICHE = false;
   }
 }
@@ -268,43 +408,211 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites&) {
 }
 
 // ---- stroke ---------------------------------------------------------------------------
+namespace {
+
+void FIN_LIGNE() { G.FIN_SAISIE = true; }
+
+// Undo: the state before the last action and the present one change places,
+// so that a second undo redoes it.
+void TRAITE_UNDO() {
+  EtatLigne present = ETAT_PRESENT();
+  FIXER_ETAT(PRECEDENT);
+  PRECEDENT = std::move(present);
+}
+
+// Free mode: the trigger picks what lies under the pointer.
+void TRAITE_LIBRE(int t) {
+  if (t == 3 || t == 6 || t == 32) return FIN_LIGNE();
+  if (t == 2 || t == -3) return TRAITE_UNDO();
+  if (t != 1 && t != 7) return;
+  const int n = NB_SOMMETS();
+  int genre = OBJET_RIEN, i = 0;
+  GKSX_ENUNI_P_SELECTE_OBJET(n, genre, i);
+  G.OBJET = genre;
+  if (genre == OBJET_RIEN) return;
+  if (genre == OBJET_SOMMET) {  // the vertex taken up by the pointer
+    POINTEUR_SUR(i);
+    G.POINT_COURANT = i;
+    G.MODE_LIGNE = i == 1 ? ORIGINE : i == n ? EXTREMITE : SOMMET;
+    return;
+  }
+  if (n >= TAILLE_LIGNE) {  // full: no vertex can be added
+    G.OBJET = OBJET_RIEN;
+    return;
+  }
+  if (genre == OBJET_SEGMENT) {
+    G.POINT_COURANT = i + 1;
+    G.MODE_LIGNE = SOMMET;
+  } else if (genre == OBJET_PREMIER) {
+    G.POINT_COURANT = 1;
+    G.MODE_LIGNE = ORIGINE;
+  } else {
+    G.POINT_COURANT = n + 1;
+    G.MODE_LIGNE = EXTREMITE;
+  }
+  INSERER_SOMMET(G.POINT_COURANT);
+}
+
+void LIBERER() {
+  G.POINT_COURANT = 0;
+  G.MODE_LIGNE = LIBRE;
+}
+
+// A vertex attached to the pointer.
+void TRAITE_SOMMET(int t) {
+  const int n = NB_SOMMETS(), c = G.POINT_COURANT;
+  if (t == 1 || t == 7) {
+    if (n > 1) return LIBERER();  // fixed where it stands
+    INSERER_SOMMET(c);  // the only vertex: fixed, a new one follows
+    G.POINT_COURANT = 2;
+    G.MODE_LIGNE = EXTREMITE;
+  } else if (t == 3 && n == 1) {
+    SUIVRE_SOMMET();
+    FIN_LIGNE();
+  } else if (t == 3 || t == -2) {
+    GKSCOORD_MOD::GKSX_COORD_P_RETIRER_POINT(c);
+    const int m = n - 1;
+    if (m == 0) {
+      G.POINT_COURANT = 0;
+      FIN_LIGNE();
+    } else if (m == 1) {
+      G.POINT_COURANT = 1;
+      POINTEUR_SUR(1);
+    } else {
+      LIBERER();
+    }
+  } else if (t == 2 || t == 6 || t == -3) {
+    if (n == 1 && t != -3) return FIN_LIGNE();
+    TRAITE_UNDO();
+  }
+}
+
+// Adding before the first vertex (mode 3) or after the last (mode 4).
+void TRAITE_BOUT(int t) {
+  const int n = NB_SOMMETS(), c = G.POINT_COURANT;
+  if (t == 1 || t == 7) {
+    if (n >= TAILLE_LIGNE) return LIBERER();
+    INSERER_SOMMET(c);  // fixed here; the next one follows the pointer
+    if (G.MODE_LIGNE == EXTREMITE) ++G.POINT_COURANT;
+  } else if (t == 3 || t == -2) {
+    GKSCOORD_MOD::GKSX_COORD_P_RETIRER_POINT(c);
+    if (n - 1 == 1) {
+      G.POINT_COURANT = 1;
+      G.MODE_LIGNE = SOMMET;
+      POINTEUR_SUR(1);
+    } else {
+      LIBERER();
+    }
+  } else if (t == 2 || t == 6 || t == -3) {
+    TRAITE_UNDO();
+  }
+}
+
+// The initial state: the device's initial points (world coordinates of its
+// transformation) and the vertex attached according to the edit position.
+void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
+  const int n0 = int(en.XL.size());
+  std::vector<float> x, y;
+  int sauvee = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(en.TNR);
+  for (int i = 0; i < n0; ++i) {
+    float X = 0, Y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.XL[std::size_t(i)], en.YL[std::size_t(i)], X, Y);
+    x.push_back(X);
+    y.push_back(Y);
+  }
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
+  G.MODE_LIGNE = SOMMET;
+  G.POINT_COURANT = 1;
+  if (n0 > 0 && position >= 1 && position <= n0) {
+    G.POINT_COURANT = position;
+  } else if (n0 > 0 && position <= 0) {
+    G.MODE_LIGNE = ORIGINE;  // a copy of the first point in front
+    x.insert(x.begin(), x.front());
+    y.insert(y.begin(), y.front());
+  } else if (n0 > 0 && n0 < TAILLE_LIGNE) {
+    G.MODE_LIGNE = EXTREMITE;  // a copy of the last point behind
+    G.POINT_COURANT = n0 + 1;
+    x.push_back(x.back());
+    y.push_back(y.back());
+  } else if (n0 > 0) {
+    G.POINT_COURANT = n0;
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+  if (n0 == 0) {  // one vertex at the centre of the area
+    G.X_PIXEL = (G.ZONE[0] + G.ZONE[2]) / 2;
+    G.Y_PIXEL = (G.ZONE[1] + G.ZONE[3]) / 2;
+    INSERER_SOMMET(1);
+  }
+  POINTEUR_SUR(G.POINT_COURANT);
+}
+
+}  // namespace
+
 void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites&) {
   DEBUT(GKSENINI_MOD::LIGNE, p, K::CONTEXTE_CURSEUR);
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  // The record's first integer: the edit position (and, under echo type
+  // -1, the options word).
+  int position = en.POSITION_LIGNE;
+  GKSX_ATREN_G.OPTIONS = 0;
+  if (const auto lignes = GKSENINI_MOD::GKSX_ENINI_ENREG(GKSENINI_MOD::LIGNE, GKSENTREE_MOD::GKSX_ATRIN_G.NUM_ENTREE);
+      !lignes.empty()) {
+    int erreur = 0, il = 0, rl = 0, sl = 0, ia[1] = {0};
+    GKSPUP_MOD::GKSX_PUP_P_EXPANSER_ENREGISTREMENT(int(lignes.size()), lignes.data(), 1, 0, 0, 0, erreur, il, ia, rl,
+                                                   nullptr, sl, nullptr, nullptr);
+    if (il >= 1 && erreur != GKSPUP_MOD::ERR_SIGNATURE) {
+      position = ia[0];
+      if (GKSX_ATREN_G.TYPE_ECHO == -1) GKSX_ATREN_G.OPTIONS = ia[0];
+    }
+  }
   const int options = GKSX_ATREN_G.OPTIONS;
-  const std::size_t max = std::size_t(std::clamp(ENTREE().TAILLE_LIGNE, 1, GKSCOORD_MOD::MAX_POINTS));
-  MESURE();
+  TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
+  MARQUES = GKSX_ATREN_G.TYPE_ECHO == 3;
+  LIGNE_TRACEE.clear();
+  INIT_LIGNE(en, position);
+  METTRE_A_JOUR_LIGNE();
   GKSX_ENUNI_P_TRACE_ECHO(1);
-  const bool echo = GKSENTREE_MOD::GKSX_ATRIN_G.ECHO;
-  while (!G.FIN_SAISIE) {
+  PRECEDENT = ETAT_PRESENT();
+  G.OBJET = OBJET_RIEN;
+  GKSX_ATREN_G.SUIVI = 0;
+  while (!G.FIN_SAISIE && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
-    if (e != K::EV_GACHETTE) continue;
+    if (e == K::EV_RIEN) continue;
     GKSX_ENUNI_P_TRACE_ECHO(0);
     MESURE();
-    const int g = GKSX_NCOOR_G.GACHETTE;
-    G.GACHETTE = g;
-    if (g == 1 && (GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS & K::ETAT_SOURIS) == 0) {
-      if (G.SOMMETS.size() < max) {  // a vertex at the pointer: its segment stays drawn
-        G.SOMMETS.push_back({G.X_PIXEL, G.Y_PIXEL});
-        if (echo) SEGMENTS_LIGNE(G.SOMMETS.size() - 1);
+    SUIVRE_SOMMET();
+    if (e == K::EV_GACHETTE) {
+      const int t = GKSX_NCOOR_G.GACHETTE;
+      G.GACHETTE = t;
+      if (t != 2 && t != 6 && t != -3) {
+        PRECEDENT = ETAT_PRESENT();
+        G.OBJET = OBJET_RIEN;
       }
-    } else if (g == -2 || g == -3) {
-      if (!G.SOMMETS.empty()) {
-        if (echo) SEGMENTS_LIGNE(G.SOMMETS.size() - 1);
-        G.SOMMETS.pop_back();
+      switch (G.MODE_LIGNE) {
+        case LIBRE: TRAITE_LIBRE(t); break;
+        case SOMMET: TRAITE_SOMMET(t); break;
+        default: TRAITE_BOUT(t); break;
       }
-    } else if (g == 3 || g == 6 || g == 32 || g == 1) {
-      G.FIN_SAISIE = true;
+      METTRE_A_JOUR_LIGNE();
     }
     GKSX_ENUNI_P_TRACE_ECHO(1);
   }
-  if (echo) SEGMENTS_LIGNE(1);  // the stroke drawn during the input removed
+  GKSX_ENUNI_P_TRACE_ECHO(0);
+  // The stroke drawn during the input removed.
+  const EtatLigne fin = ETAT_PRESENT();
+  G.POINT_COURANT = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(0, nullptr, nullptr);
+  METTRE_A_JOUR_LIGNE();
+  FIXER_ETAT(fin);
   FIN();
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
-  if (statut == 1) RANGER_POINTS(G.SOMMETS);
-  GKSX_NCOOR_G.RESULTAT = statut;
+  GKSX_NCOOR_G.RESULTAT = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
 }
 
 // ---- valuator -------------------------------------------------------------------------

@@ -9,11 +9,27 @@
 // device coordinates, the value, the choice number or the string.
 //
 // Locator: cross-hairs over the echo area; a trigger ends the request.
-// Stroke: each left click adds a vertex (the rubber line follows the
-// pointer), Delete and Backspace remove the last one; the right button or
-// the space bar validate, Escape gives up. Valuator: a bar across the echo
-// area from the low value (left) to the high value (right); the value under
-// the pointer when the button is released. Choice: echo type 2 waits for a
+// Stroke: an editor of the vertices (line 1 of the polyline buffer, DC),
+// each trigger acting by mode. A vertex attached to the pointer (mode 2):
+// left click or Enter fixes it (the only vertex: fixed, and a new last one
+// follows); the right button removes it (the only one: placed at the
+// pointer, the stroke ends); Delete removes it. Adding at an end (modes 3,
+// 4): a click fixes the vertex and attaches a new one at that end (free
+// mode when the buffer is full); the right button or Delete removes it.
+// Free mode (1): a click picks the vertex, segment or end under the pointer
+// (the vertex attached, a vertex inserted into the segment, a vertex added
+// at that end); the right button, the space bar or Escape end the stroke.
+// The middle button, Escape (outside the free mode) and Backspace undo the
+// last action; undoing again redoes it. Starting state from the initial
+// points and the edit position (the data record's first integer): inside
+// them, that vertex attached; before them, a vertex added in front; after
+// them, one added behind; no initial point, one vertex at the centre of the
+// area. Status 1 for the right button, the space bar, or clicks outside
+// under the options' bits; the points in line 1. Lines in colour 4, under
+// echo type 3 a cross in colour 5 on every fixed vertex.
+// Valuator: a bar across the echo area from the low value (left) to the
+// high value (right); the value under the pointer when the button is
+// released. Choice: echo type 2 waits for a
 // function key (F1 .. F10 give 1 .. 10); the others show the data record
 // strings as a menu in the driver's box at the echo area (echo type -1: title,
 // frame and scroll bar by the options' bits 0x1, 0x2, 0x800; -2 all three;
@@ -55,7 +71,10 @@ struct EtatEcho {
   bool ECHO_AFFICHE = false, FIN_SAISIE = false;
   bool SANS_ENTREE = false;           // the wait gave up: no input can come
   std::array<int, 4> ZONE{};          // echo area in pixels: xmin, ymin, xmax, ymax
-  std::vector<std::array<int, 2>> SOMMETS;  // stroke vertices, pixels
+  // Stroke editing: mode (1 free, 2 a vertex attached to the pointer, 3
+  // adding before the first vertex, 4 after the last), the attached vertex
+  // (0 none), the kind of object last picked.
+  int MODE_LIGNE = 2, POINT_COURANT = 0, OBJET = 5;
 };
 extern EtatEcho GKSX_ENUNI_G;
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
+#include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSENAPI_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
@@ -629,6 +631,195 @@ TEST_F(Requetes, LObjetDeLaLigneSousLePointeur) {
   }
 }
 
+// ---- stroke editing -------------------------------------------------------------------
+
+// One scripted action in the window: a mouse message (window pixels, rows
+// downwards) or a key.
+struct Geste {
+  enum Genre { CLIC, DROIT, MILIEU, VA, TOUCHE } genre;
+  int u = 0, v = 0;  // pointer, or key code and character for TOUCHE
+};
+constexpr int SUPPR = 46;  // the Delete key
+Geste CLIC(int u, int v) { return {Geste::CLIC, u, v}; }
+Geste DROIT(int u, int v) { return {Geste::DROIT, u, v}; }
+Geste VA(int u, int v) { return {Geste::VA, u, v}; }
+Geste TOUCHE(int touche, int caractere) { return {Geste::TOUCHE, touche, caractere}; }
+const Geste ESPACE = TOUCHE(0, ' '), RETOUR = TOUCHE(0, 8), ECHAP = TOUCHE(0, 27), SUPPRIME = TOUCHE(SUPPR, 0);
+
+void JOUER(int s, const std::vector<Geste>& gestes) {
+  for (const Geste& g : gestes) {
+    if (g.genre == Geste::TOUCHE) {
+      F::GKSC_POSTER_TOUCHE(s, g.u, g.v);
+      continue;
+    }
+    F::GKSC_POSTER_SOURIS(s, g.u, g.v, 0);
+    if (g.genre == Geste::VA) continue;
+    const int b = g.genre == Geste::CLIC ? 1 : g.genre == Geste::MILIEU ? 2 : 3;
+    F::GKSC_POSTER_SOURIS(s, g.u, g.v, b);
+    F::GKSC_POSTER_SOURIS(s, g.u, g.v, -b);
+  }
+}
+
+TEST_F(Requetes, LesModesDEditionDeLaLigne) {
+  fenetre();
+  struct Cas {
+    const char* quoi;
+    std::vector<Geste> gestes;
+    int statut;
+    std::vector<std::array<int, 2>> points;  // window pixels
+  };
+  const std::vector<Cas> cas = {
+      {"cinq clics, le dernier sommet retire, espace",
+       {CLIC(50, 500), CLIC(120, 420), CLIC(200, 450), CLIC(300, 300), CLIC(420, 100), DROIT(420, 100), ESPACE},
+       1,
+       {{50, 500}, {120, 420}, {200, 450}, {300, 300}, {420, 100}}},
+      {"retour arriere defait le dernier clic",
+       {CLIC(100, 300), CLIC(200, 300), CLIC(300, 300), RETOUR, DROIT(300, 300), ESPACE},
+       1,
+       {{100, 300}, {200, 300}}},
+      {"un second retour arriere le refait",
+       {CLIC(100, 300), CLIC(200, 300), CLIC(300, 300), RETOUR, RETOUR, DROIT(300, 300), ESPACE},
+       1,
+       {{100, 300}, {200, 300}, {300, 300}}},
+      {"un sommet insere dans un segment puis deplace",
+       {CLIC(100, 300), CLIC(300, 300), DROIT(300, 300), CLIC(200, 303), VA(200, 200), CLIC(200, 200), ESPACE},
+       1,
+       {{100, 300}, {200, 200}, {300, 300}}},
+      {"un sommet repris et deplace",
+       {CLIC(100, 300), CLIC(300, 300), CLIC(300, 100), DROIT(300, 100), CLIC(300, 300), VA(320, 320),
+        CLIC(320, 320), ESPACE},
+       1,
+       {{100, 300}, {320, 320}, {300, 100}}},
+      {"la pose defaite reprend le sommet",
+       {CLIC(100, 300), CLIC(300, 300), CLIC(300, 100), DROIT(300, 100), CLIC(300, 300), VA(320, 320),
+        CLIC(320, 320), RETOUR, VA(330, 340), CLIC(330, 340), ESPACE},
+       1,
+       {{100, 300}, {330, 340}, {300, 100}}},
+      {"un sommet ajoute devant le premier",
+       {CLIC(100, 300), CLIC(300, 300), DROIT(300, 300), CLIC(85, 300), VA(60, 250), CLIC(60, 250),
+        DROIT(60, 250), ESPACE},
+       1,
+       {{60, 250}, {100, 300}, {300, 300}}},
+      // (A stroke of one point is given in transformation 0: the kernel
+      // chooses a stroke's transformation on all its points but the last.)
+      {"le seul sommet pose au bouton droit", {VA(250, 250), DROIT(250, 250)}, 1, {{250, 250}}},
+      {"le seul sommet supprime: pas de ligne", {VA(250, 250), SUPPRIME}, 0, {}},
+      {"Echap en mode libre abandonne", {CLIC(100, 300), CLIC(300, 300), DROIT(300, 300), ECHAP}, 0, {}},
+      {"le bouton du milieu defait", {CLIC(100, 300), CLIC(200, 300), CLIC(300, 300), Geste{Geste::MILIEU, 300, 300},
+        DROIT(300, 300), ESPACE}, 1, {{100, 300}, {200, 300}}},
+  };
+  const std::vector<int> avant = trame();
+  for (const Cas& c : cas) {
+    JOUER(slot(), c.gestes);
+    int stat = -1, tnr = -1, np = 0;
+    float xs[10], ys[10];
+    GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+    EXPECT_TRUE(trame() == avant) << c.quoi;
+    ASSERT_EQ(stat, c.statut) << c.quoi;
+    if (stat != 1) continue;
+    ASSERT_EQ(np, int(c.points.size())) << c.quoi;
+    if (np == 1) {
+      ASSERT_EQ(tnr, 0);
+      EXPECT_NEAR(xs[0], MONDE(c.points[0][0]) / 100, 1e-5);  // NDC
+      EXPECT_NEAR(ys[0], MONDE_Y(H - c.points[0][1] - 1) / 100, 1e-5);
+      continue;
+    }
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_NEAR(xs[i], MONDE(c.points[i][0]), 1e-3) << c.quoi << " " << i;
+      EXPECT_NEAR(ys[i], MONDE_Y(H - c.points[i][1] - 1), 1e-3) << c.quoi << " " << i;
+    }
+  }
+}
+
+// The segments a stroke request draws: (colour slot, x1, y1, x2, y2) in
+// kernel pixels (rows upwards), counted by how many times each was drawn.
+std::map<std::array<int, 5>, int> SEGMENTS_TRACES;
+
+void PRIMITIVE_LIGNE(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != GKSNCOOR_MOD::PR_SEGMENT) return;
+  int i[2], j[2];
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(i, j);
+  ++SEGMENTS_TRACES[{GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM, i[0], j[0], i[1], j[1]}];
+}
+
+void LIGNE_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(PRIMITIVE_LIGNE, c);
+}
+
+TEST_F(Requetes, LesSommetsPosesPortentUneMarque) {
+  fenetre();
+  // Echo type 3: each fixed vertex a cross of 7 by 7 pixels in colour 5, the
+  // fixed lines in colour 4, each drawn and later removed (an even count).
+  GKS_INIT_ENTREE_LIGNE(1, 1, 1, 0, nullptr, nullptr, 3, 0, 0.2f, 0, 0.15f, 100, 0, nullptr);
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const std::vector<int> avant = trame();
+  JOUER(slot(), {CLIC(100, 300), CLIC(200, 300), CLIC(200, 200), DROIT(200, 200), ESPACE});
+  SEGMENTS_TRACES.clear();
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT, LIGNE_ESPION,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  int stat = -1, tnr = -1, np = 0;
+  float xs[10], ys[10];
+  GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  ASSERT_EQ(stat, 1);
+  ASSERT_EQ(np, 3);
+  EXPECT_TRUE(trame() == avant);
+  for (auto [u, v] : std::vector<std::array<int, 2>>{{100, 300}, {200, 300}, {200, 200}}) {
+    const int y = H - 1 - v;
+    const auto it = SEGMENTS_TRACES.find({5, u - 3, y, u + 3, y});
+    ASSERT_NE(it, SEGMENTS_TRACES.end()) << u << " " << v;
+    EXPECT_EQ(it->second % 2, 0) << u << " " << v;  // drawn, then removed
+  }
+  const auto l1 = SEGMENTS_TRACES.find({4, 100, H - 301, 200, H - 301});
+  ASSERT_NE(l1, SEGMENTS_TRACES.end());
+  EXPECT_EQ(l1->second % 2, 0);
+  for (const auto& [s, n] : SEGMENTS_TRACES)
+    if (s[0] == 4 || s[0] == 5) EXPECT_EQ(n % 2, 0) << s[0] << " " << s[1] << " " << s[2];
+}
+
+TEST_F(Requetes, LaLigneInitialeEtSaPositionDEdition) {
+  fenetre();
+  // Two initial points in world coordinates of transformation 1, at pixels
+  // (100, 300) and (300, 300) of the window.
+  const float px[2] = {float(MONDE(100)), float(MONDE(300))}, py[2] = {float(MONDE_Y(H - 301)), float(MONDE_Y(H - 301))};
+  struct Cas {
+    int position;
+    std::vector<Geste> gestes;
+    std::vector<std::array<int, 2>> points;
+  };
+  const std::vector<Cas> cas = {
+      // After the last: a copy behind follows the pointer.
+      {3, {CLIC(400, 200), DROIT(400, 200), ESPACE}, {{100, 300}, {300, 300}, {400, 200}}},
+      // Before the first.
+      {0, {CLIC(50, 200), DROIT(50, 200), ESPACE}, {{50, 200}, {100, 300}, {300, 300}}},
+      // On the first: it follows the pointer.
+      {1, {VA(120, 250), CLIC(120, 250), ESPACE}, {{120, 250}, {300, 300}}},
+  };
+  for (const Cas& c : cas) {
+    int ldr = 0;
+    const auto rec = MENU(c.position, {}, ldr);
+    GKS_INIT_ENTREE_LIGNE(1, 1, 1, 2, px, py, 3, 0, 0.2f, 0, 0.15f, 100, ldr, rec.data());
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    JOUER(slot(), c.gestes);
+    int stat = -1, tnr = -1, np = 0;
+    float xs[10], ys[10];
+    GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+    ASSERT_EQ(stat, 1) << c.position;
+    ASSERT_EQ(np, int(c.points.size())) << c.position;
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_NEAR(xs[i], MONDE(c.points[i][0]), 1e-3) << c.position << " " << i;
+      EXPECT_NEAR(ys[i], MONDE_Y(H - c.points[i][1] - 1), 1e-3) << c.position << " " << i;
+    }
+  }
+}
+
 // ---- on an X server, events from xdotool ----------------------------------------------
 
 TEST_F(Requetes, LocalisateurSurEcran) {
@@ -670,6 +861,8 @@ TEST_F(Requetes, LigneDeCinqClicsFinieParSaTouche) {
   std::vector<std::string> a;
   for (const auto& p : points)
     for (const std::string& s : clic(p[0], p[1])) a.push_back(s);
+  // The vertex following the pointer taken off, then the space bar ends.
+  for (const std::string& s : clic(420, 100, 3)) a.push_back(s);
   for (const std::string s : {"key", "--window", "W", "space"}) a.push_back(s);
   ASSERT_TRUE(xdotool(a));
   int stat = 0, tnr = -1, np = 0;
