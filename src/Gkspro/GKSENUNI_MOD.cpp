@@ -3,17 +3,21 @@
 #include "Gkspro/GKSENUNI_MOD.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <iterator>
 #include <chrono>
 #include <string>
 
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSKWIN_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
 #include "Gkspro/GKSTRANS_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
@@ -36,6 +40,24 @@ enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3 };
 Primitive PRIM = nullptr;
 int CLASSE_EN_COURS = 0;
 MenuUtilisateur HOOK_MENU = nullptr;
+
+// Locator echo: component k on (0 rubber line to the next point, 1 arrow, 2
+// cross-hairs, 3 small cross, 4 rubber line from the initial point, 5
+// rubber rectangle, 6 digital display, 7 frame of the window, 8 fixed
+// rectangle, 9 the application's echo), when its colour
+// TAB_COULEUR_PRIM(k) is not negative.
+std::array<bool, 12> COMPOSANTE{};
+std::array<float, 2> DEMI_TAILLE{};    // component 8, DC
+std::array<float, 2> POS_DIGITAL{};    // digital display box: left and top edges, DC
+int TRANS_APPAREIL = 0, TRANS_SELECTION = -2;
+int GACHETTE_PRECEDENTE = 0;  // the last trigger a locator or stroke read
+EchoUtilisateur CALCULER_UTILISATEUR = nullptr;
+AfficherUtilisateur AFFICHER_UTILISATEUR = nullptr;
+
+struct Trait;
+void ECHO_POINT(std::vector<Trait>& r);
+void AFF_DIGITAL();
+void ECHO_UTILISATEUR(bool dessin);
 
 void SOUS_CODE(int code, int param) {
   GKSX_NCOOR_G.PARAM_ENTREE = param;
@@ -210,7 +232,7 @@ void ECHO_LIGNE(std::vector<Trait>& r) {
 std::vector<Trait> ECHO_CALCULE() {
   std::vector<Trait> r;
   switch (CLASSE_EN_COURS) {
-    case GKSENINI_MOD::POINT: CROIX(r, G.X_PIXEL, G.Y_PIXEL); break;
+    case GKSENINI_MOD::POINT: ECHO_POINT(r); break;
     case GKSENINI_MOD::LIGNE: ECHO_LIGNE(r); break;
     case GKSENINI_MOD::VALEUR: r.push_back({G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE}); break;
     default: break;
@@ -372,38 +394,439 @@ int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne) {
 
 void GKSX_ENUNI_P_TRACE_ECHO(int mode) {
   if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !PRIM) return;
+  const bool point = CLASSE_EN_COURS == GKSENINI_MOD::POINT;
   if (mode == 1 && !G.ECHO_AFFICHE) {
+    if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(true);
+    if (point && COMPOSANTE[6]) AFF_DIGITAL();
     ECHO_TRACE = ECHO_CALCULE();
     for (const Trait& t : ECHO_TRACE) TRACER(t);
     G.ECHO_AFFICHE = true;
   } else if (mode == 0 && G.ECHO_AFFICHE) {
     for (const Trait& t : ECHO_TRACE) TRACER(t);
     ECHO_TRACE.clear();
+    if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(false);
     G.ECHO_AFFICHE = false;
   }
 }
 
 // ---- locator --------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites&) {
+namespace {
+
+
+int& COULEUR(int k) { return GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM[std::size_t(k)]; }
+
+// The integers and reals of the current device's record (at most ni, nr);
+// their counts in the record.
+void NOMBRES(int ni, int nr, std::vector<int>& ti, std::vector<float>& tr, int& NI, int& NR) {
+  ti.assign(std::size_t(ni), 0);
+  tr.assign(std::size_t(nr), 0.f);
+  NI = NR = 0;
+  const auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
+  const auto lignes = GKSENINI_MOD::GKSX_ENINI_ENREG(a.CLASSE, a.NUM_ENTREE);
+  if (lignes.empty()) return;
+  int erreur = 0, sl = 0;
+  GKSPUP_MOD::GKSX_PUP_P_EXPANSER_ENREGISTREMENT(int(lignes.size()), lignes.data(), ni, nr, 0, 0, erreur, NI, ti.data(),
+                                                 NR, tr.data(), sl, nullptr, nullptr);
+  if (erreur == GKSPUP_MOD::ERR_SIGNATURE) NI = NR = 0;
+}
+
+// A segment from DC to DC, clipped to the clipping rectangle, in pixels.
+void SEGMENT_DC(std::vector<Trait>& r, float x1, float y1, float x2, float y2, int couleur) {
+  bool visible = false;
+  GKSCOORD_MOD::GKSX_COORD_P_DECOUPER_SEGMENT(x1, y1, x2, y2, visible);
+  if (!visible) return;
+  int i1, j1, i2, j2;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x1, y1, i1, j1);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x2, y2, i2, j2);
+  r.push_back({i1, j1, i2, j2, couleur});
+}
+
+void RECTANGLE_DC(std::vector<Trait>& r, float xa, float ya, float xb, float yb, int couleur) {
+  SEGMENT_DC(r, xa, ya, xb, ya, couleur);
+  SEGMENT_DC(r, xb, ya, xb, yb, couleur);
+  SEGMENT_DC(r, xb, yb, xa, yb, couleur);
+  SEGMENT_DC(r, xa, yb, xa, ya, couleur);
+}
+
+void ECHO_POINT(std::vector<Trait>& r) {
+  const int X = G.X_PIXEL, Y = G.Y_PIXEL;
+  const auto& z = G.ZONE;
+  if (COMPOSANTE[1]) {  // the arrow, its tail towards the centre of the area
+    const int sx = X < (z[0] + z[2]) / 2 ? 1 : -1, sy = Y < (z[1] + z[3]) / 2 ? 1 : -1;
+    const int bx1 = X + 5 * sx, by1 = Y + 10 * sy, nx = X + 5 * sx, ny = Y + 5 * sy, bx2 = X + 10 * sx, by2 = ny;
+    r.push_back({X, Y, bx1, by1, 1});
+    r.push_back({bx1, by1, nx, ny, 1});
+    r.push_back({nx, ny, X + 15 * sx, Y + 15 * sy, 1});
+    r.push_back({nx, ny, bx2, by2, 1});
+    r.push_back({X, Y, bx2, by2, 1});
+  }
+  if (COMPOSANTE[2]) {
+    r.push_back({z[0], Y, z[2], Y, 2});
+    if (Y - 1 >= z[1]) r.push_back({X, z[1], X, Y - 1, 2});
+    if (Y + 1 <= z[3]) r.push_back({X, Y + 1, X, z[3], 2});
+  }
+  if (COMPOSANTE[3]) {
+    r.push_back({std::max(z[0], X - 5), Y, std::min(z[2], X + 5), Y, 3});
+    if (Y - 1 >= std::max(z[1], Y - 5)) r.push_back({X, std::max(z[1], Y - 5), X, Y - 1, 3});
+    if (Y + 1 <= std::min(z[3], Y + 5)) r.push_back({X, Y + 1, X, std::min(z[3], Y + 5), 3});
+  }
+  float px = 0, py = 0;
+  if (G.POINT_COURANT >= 2) GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(G.POINT_COURANT - 1, px, py);
+  if (COMPOSANTE[4] && G.POINT_COURANT >= 2) SEGMENT_DC(r, px, py, G.X_DC, G.Y_DC, 4);
+  if (COMPOSANTE[5] && G.POINT_COURANT >= 2) RECTANGLE_DC(r, px, py, G.X_DC, G.Y_DC, 5);
+  if (COMPOSANTE[7]) {  // the window of the transformation under the pointer
+    GKSTRANS_MOD::Rectangle f{};
+    GKSTRANS_MOD::GKSX_TRANS_P_QL_FENETRE_COURANTE(f);
+    float a = 0, b = 0, c = 0, d = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(f[0], f[2], a, c);
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(f[1], f[3], b, d);
+    RECTANGLE_DC(r, a, c, b, d, 7);
+  }
+  if (COMPOSANTE[8])
+    RECTANGLE_DC(r, G.X_DC - DEMI_TAILLE[0], G.Y_DC - DEMI_TAILLE[1], G.X_DC + DEMI_TAILLE[0],
+                 G.Y_DC + DEMI_TAILLE[1], 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A run-time format "(...)" of quoted literals, Fw.d, Ew.d, Gw.d, Iw and nX
+// applied to one value; false when the text is not such a format.
+bool FORMAT_EXECUTION(std::string_view f, double v, std::string& r) {
+  r.clear();
+  if (f.size() < 2 || f.front() != '(' || f.back() != ')') return false;
+  std::size_t i = 1;
+  const std::size_t fin = f.size() - 1;
+  auto entier = [&](int& n) {
+    n = 0;
+    const std::size_t d = i;
+    while (i < fin && std::isdigit(static_cast<unsigned char>(f[i]))) n = 10 * n + (f[i++] - '0');
+    return i > d;
+  };
+  while (i < fin) {
+    const char c = char(std::toupper(static_cast<unsigned char>(f[i])));
+    if (c == ',' || c == ' ') {
+      ++i;
+    } else if (c == '\'') {
+      ++i;
+      for (; i < fin; ++i) {
+        if (f[i] == '\'') {
+          if (i + 1 < fin && f[i + 1] == '\'') {
+            r += '\'';
+            ++i;
+            continue;
+          }
+          break;
+        }
+        r += f[i];
+      }
+      if (i >= fin) return false;
+      ++i;
+    } else if (c == 'F' || c == 'E' || c == 'G' || c == 'I') {
+      ++i;
+      int w = 0, d = 0;
+      if (!entier(w)) return false;
+      if (c != 'I') {
+        if (i >= fin || f[i] != '.') return false;
+        ++i;
+        if (!entier(d)) return false;
+      }
+      r += c == 'F'   ? FMT_FORTRAN_MOD::FMT_F(v, w, d)
+           : c == 'E' ? FMT_FORTRAN_MOD::FMT_E(v, w, d)
+           : c == 'G' ? FMT_FORTRAN_MOD::FMT_G(v, w, d)
+                      : FMT_FORTRAN_MOD::FMT_I(std::llround(v), w);
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      int n = 0;
+      entier(n);
+      if (i >= fin || std::toupper(static_cast<unsigned char>(f[i])) != 'X') return false;
+      ++i;
+      r += FMT_FORTRAN_MOD::FMT_X(n);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut) {
+  auto& a = GKSX_ATREN_G;
+  const std::string f(GKSATREN_MOD::GKSX_ATREN_CHAMP(format));
+  std::string texte;
+  auto& deb = a.DEB_CHAMP[std::size_t(champ)];
+  auto& fin = a.FIN_CHAMP[std::size_t(champ)];
+  if (f.empty()) {
+    deb = debut;
+    fin = debut - 1;
+  } else if (FORMAT_EXECUTION(f, valeur, texte)) {
+    // At most 100 characters from the start, trailing blanks dropped.
+    texte = texte.substr(0, std::min<std::size_t>(texte.size(), 100));
+    while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+    if (debut - 1 + int(texte.size()) > GKSATREN_MOD::LONG_TAB_CHAMP) texte.clear();
+    a.TAB_CHAMP.replace(std::size_t(debut - 1), texte.size(), texte);
+    deb = debut;
+    fin = debut + int(texte.size()) - 1;
+  } else {  // a plain text shown as it is
+    deb = a.DEB_CHAMP[std::size_t(format)];
+    fin = a.FIN_CHAMP[std::size_t(format)];
+    return debut;
+  }
+  return fin + 1;
+}
+
+namespace {
+
+// The transformation whose viewport holds the pointer, by input priority;
+// true when it changed.
+bool SELECTE_TRANS() {
+  float x = 0, y = 0, u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(G.X_PIXEL, G.Y_PIXEL, x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_NDC(x, y, u, v);
+  int n = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_POINT(u, v, n);
+  const bool change = n != TRANS_SELECTION;
+  TRANS_SELECTION = n;
+  if (change) GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(n);
+  return change;
+}
+
+// The digital display: x, y in world coordinates of the transformation and
+// its number, written through formats 5, 6, 7 into fields 1, 2, 3 and drawn
+// in its box (copy mode).
+int DEBUT_VALEURS = 1;
+void VALEURS_DIGITAL(float x, float y, int tnr) {
+  int d = GKSX_ENUNI_P_CHARGE_CHAMP(1, 5, x, DEBUT_VALEURS);
+  d = GKSX_ENUNI_P_CHARGE_CHAMP(2, 6, y, d);
+  GKSX_ENUNI_P_CHARGE_CHAMP(3, 7, tnr, d);
+}
+
+// The application's echo: computed at the pointer, then drawn (drawn
+// again, it goes); its drawing used the polyline buffer, so line 1 is put
+// back.
+void ECHO_UTILISATEUR(bool dessin) {
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  std::vector<float> x, y;
+  for (int i = 1; i <= NB_SOMMETS(); ++i) {
+    float u = 0, v = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, u, v);
+    x.push_back(u);
+    y.push_back(v);
+  }
+  if (dessin && CALCULER_UTILISATEUR) {
+    float xw = 0, yw = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_WC(G.X_DC, G.Y_DC, xw, yw);
+    int tnr = 0;
+    GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(tnr);
+    CALCULER_UTILISATEUR(tnr, G.X_DC, G.Y_DC, xw, yw);
+  }
+  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 9;
+  if (AFFICHER_UTILISATEUR) AFFICHER_UTILISATEUR();
+  GKSX_NCOOR_G.CODE_FONCTION = code;
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
+}
+
+void AFF_DIGITAL() {
+  float xw = 0, yw = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_WC(G.X_DC, G.Y_DC, xw, yw);
+  int tnr = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(tnr);
+  VALEURS_DIGITAL(xw, yw, tnr);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+  SOUS_CODE(33, 0);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
+}
+
+// The box of the digital display laid out and drawn at its position; the
+// fields: the record's strings (title, formats of x, y and the
+// transformation), the formats "('x=',F7.3)" and "('y=',F7.3)" by default.
+void INIT_DIGITAL() {
+  auto& a = GKSX_ATREN_G;
+  const std::vector<std::string> chaines = CHAINES();
+  const int ns = int(chaines.size());
+  a.NB_CHAMP = 0;
+  for (const std::string& s : chaines) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+  a.TITRE = (a.OPTIONS & 0x1) != 0 && ns >= 1;
+  a.CADRE = (a.OPTIONS & 0x2) != 0;
+  a.ASCENSEUR = false;
+  int debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
+  auto poser = [&](int champ, std::string_view t) {
+    a.TAB_CHAMP.replace(std::size_t(debut - 1), t.size(), t);
+    a.DEB_CHAMP[std::size_t(champ)] = debut;
+    a.FIN_CHAMP[std::size_t(champ)] = debut + int(t.size()) - 1;
+    debut += int(t.size());
+  };
+  // Kept aside: the strings are moved to fields 4 .. 7.
+  const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
+  auto chaine = [&](int champ, int k) {
+    a.DEB_CHAMP[std::size_t(champ)] = deb[std::size_t(k)];
+    a.FIN_CHAMP[std::size_t(champ)] = fin[std::size_t(k)];
+  };
+  if (ns < 2) {
+    poser(5, "('x=',F7.3)");
+    poser(6, "('y=',F7.3)");
+    a.NB_CHAMP = 2;
+  } else {
+    chaine(5, 2);
+    if (ns >= 3) {
+      chaine(6, 3);
+    } else {
+      chaine(6, 2);
+      a.NB_CHAMP = 3;
+    }
+  }
+  if (a.NB_CHAMP > 3 && ns >= 4) {
+    chaine(7, 4);
+  } else {
+    a.DEB_CHAMP[7] = debut;
+    a.FIN_CHAMP[7] = debut - 1;
+  }
+  const bool trois = a.NB_CHAMP > 2 && a.FIN_CHAMP[7] >= a.DEB_CHAMP[7];
+  SOUS_CODE(31, trois ? 3 : 2);
+  if (a.TITRE) {
+    chaine(4, 1);
+    a.NB_CHAMP = 3;
+  }
+  DEBUT_VALEURS = debut;
+  VALEURS_DIGITAL(0.f, 0.f, 99);  // the widest first values size the box
+  if (!a.ECHO) return;
+  const auto zone = a.ZONE_ECHO;
+  a.ZONE_ECHO[0] = POS_DIGITAL[0];
+  a.ZONE_ECHO[3] = POS_DIGITAL[1];
+  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
+  SOUS_CODE(27, 0);
+  if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  a.ZONE_ECHO = zone;
+  a.ZONE_PIXEL = G.ZONE;
+}
+
+}  // namespace
+
+void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher) {
+  CALCULER_UTILISATEUR = calculer;
+  AFFICHER_UTILISATEUR = afficher;
+}
+
+void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::POINT, p, K::CONTEXTE_CURSEUR);
-  const int options = GKSX_ATREN_G.OPTIONS;
+  auto& a = GKSX_ATREN_G;
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  const int type = a.TYPE_ECHO;
+  int sauvee = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
+  TRANS_APPAREIL = en.TNR;
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(TRANS_APPAREIL);
+  // The echo attributes from the echo type and the record.
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(13, 4, ti, tr, NI, NR);
+  a.OPTIONS = 0;
+  if (type == -90) {  // no interaction: the trigger and the measure as they are
+    int x = 0, y = 0;
+    GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+    const int t = GKSX_NCOOR_G.GACHETTE;
+    int statut = 2;
+    if (t >= 1 && t <= 3) {
+      RANGER_POINTS({{x, y}});
+      statut = x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
+    }
+    GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+    GKSX_NCOOR_G.RESULTAT = statut;
+    return;
+  }
+  for (int k = 1; k <= 11; ++k) COULEUR(k) = -1;
+  if (type == -100) {
+    if (NI >= 1) a.OPTIONS = ti[0];
+    for (int i = 2; i <= std::min(NI, 11); ++i) COULEUR(i - 1) = ti[std::size_t(i - 1)];
+  } else if (type < 0 && -type <= 11) {
+    if (NI >= 1) a.OPTIONS = ti[0];
+    COULEUR(-type) = NI >= 2 ? ti[1] : -type == 6 ? 0 : 12;
+  } else if (type >= 1 && type <= 12) {
+    COULEUR(type) = type == 6 ? 0 : 12;
+  }
+  const int options = a.OPTIONS;
+  if (capa[36]) SOUS_CODE(36, 0);
+  COMPOSANTE.fill(false);
+  for (int k = 1; k <= 11; ++k) COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
+  int j = 0;
+  if (COMPOSANTE[6]) {
+    if (NR >= 2) {
+      POS_DIGITAL = {tr[0], tr[1]};
+    } else {
+      std::array<float, 4> c{};
+      GKSPOST_MOD::GKSX_POST_P_QL_CLOTURE_POSTE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT, c);
+      POS_DIGITAL = {c[0], c[3]};
+    }
+    j = 2;
+  }
+  DEMI_TAILLE = NR > j + 1 ? std::array<float, 2>{0.5f * tr[std::size_t(j)], 0.5f * tr[std::size_t(j + 1)]}
+                           : std::array<float, 2>{0.005f, 0.003f};
+  // Line 1: the initial point, twice when a rubber component anchors on it;
+  // the pointer starts there.
+  float x0 = 0, y0 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
+  const bool ancre = COMPOSANTE[4] || COMPOSANTE[5];
+  G.POINT_COURANT = ancre ? 2 : 1;
+  {
+    const float x[2] = {x0, x0}, y[2] = {y0, y0};
+    GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+    GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(G.POINT_COURANT, x, y);
+  }
+  int u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
+  GKSX_NCOOR_P_FX_MESURE_XY(u, v);
   MESURE();
-  GKSX_ENUNI_P_TRACE_ECHO(1);
+  TRANS_SELECTION = COMPOSANTE[6] || COMPOSANTE[7] || COMPOSANTE[9] ? -1 : -2;
+  if (COMPOSANTE[6]) INIT_DIGITAL();
+  GKSX_ATREN_G.SUIVI = 0;
+  bool dedans = false;
+  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
+    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
+    G.GACHETTE = GACHETTE_PRECEDENTE;
+  }
   while (!G.FIN_SAISIE) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
-    if (e == K::EV_GACHETTE) {
+    if (e == K::EV_MOUVEMENT || !dedans) {
+      GKSX_ENUNI_P_TRACE_ECHO(0);
+      MESURE();
+      if (TRANS_SELECTION > -2) SELECTE_TRANS();
+      if (e == K::EV_GACHETTE) {
+        G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
+        G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
+      }
+      dedans = true;
+      GKSX_ENUNI_P_TRACE_ECHO(1);
+    } else if (e == K::EV_SORTIE) {
+      GKSX_ENUNI_P_TRACE_ECHO(0);
+      GKSX_ENUNI_P_TRACE_ECHO(1);
+    } else if (e == K::EV_GACHETTE) {
+      GKSX_ENUNI_P_TRACE_ECHO(0);
+      MESURE();
       G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
       G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      SUIVRE();
+      GKSX_ENUNI_P_TRACE_ECHO(1);
+    } else if (e == K::EV_CARACTERE && (options & GKSATREN_MOD::OPT_CARACTERES_GACHETTES)) {
+      G.FIN_SAISIE = true;
     }
-    if (e == K::EV_CARACTERE && (options & 0x40000)) G.FIN_SAISIE = true;
   }
-  FIN();
+  GKSX_ENUNI_P_TRACE_ECHO(0);
+  MESURE();
+  GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(G.POINT_COURANT, G.X_DC, G.Y_DC);
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) RANGER_POINTS({{G.X_PIXEL, G.Y_PIXEL}});
+  if (COMPOSANTE[6] && a.ECHO) SOUS_CODE(28, 0);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
+  FIN();
   GKSX_NCOOR_G.RESULTAT = statut;
 }
 
@@ -553,23 +976,34 @@ void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
 
 }  // namespace
 
-void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites&) {
+void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::LIGNE, p, K::CONTEXTE_CURSEUR);
   const GKSENINI_MOD::Entree& en = ENTREE();
   // The record's first integer: the edit position (and, under echo type
-  // -1, the options word).
-  int position = en.POSITION_LIGNE;
+  // -1, the options word with the components' colours after it).
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(7, 2, ti, tr, NI, NR);
+  const int type = GKSX_ATREN_G.TYPE_ECHO;
+  const int position = NI >= 1 ? ti[0] : en.POSITION_LIGNE;
   GKSX_ATREN_G.OPTIONS = 0;
-  if (const auto lignes = GKSENINI_MOD::GKSX_ENINI_ENREG(GKSENINI_MOD::LIGNE, GKSENTREE_MOD::GKSX_ATRIN_G.NUM_ENTREE);
-      !lignes.empty()) {
-    int erreur = 0, il = 0, rl = 0, sl = 0, ia[1] = {0};
-    GKSPUP_MOD::GKSX_PUP_P_EXPANSER_ENREGISTREMENT(int(lignes.size()), lignes.data(), 1, 0, 0, 0, erreur, il, ia, rl,
-                                                   nullptr, sl, nullptr, nullptr);
-    if (il >= 1 && erreur != GKSPUP_MOD::ERR_SIGNATURE) {
-      position = ia[0];
-      if (GKSX_ATREN_G.TYPE_ECHO == -1) GKSX_ATREN_G.OPTIONS = ia[0];
-    }
+  for (int k = 1; k <= 11; ++k) COULEUR(k) = -1;
+  COULEUR(1) = 7;
+  COULEUR(2) = 8;
+  COULEUR(3) = 4;
+  COULEUR(4) = 9;
+  if (type == 3) COULEUR(5) = 11;
+  if (type == -1) {
+    auto TI = [&](int i) { return i <= std::min(NI, 7) ? ti[std::size_t(i - 1)] : 0; };
+    if (NI >= 1) GKSX_ATREN_G.OPTIONS = ti[0];
+    for (int i = 2; i <= std::min(NI, 11); ++i) COULEUR(i - 1) = TI(i);
+    if (NI > 7) COULEUR(6) = TI(8);
+    if (NI > 6) COULEUR(5) = TI(7);
+    for (int k = 4; k >= 1; --k)
+      if (NI > k + 1 && TI(k + 2) >= 0) COULEUR(k) = TI(k + 2);
   }
+  if (capa[36]) SOUS_CODE(36, 0);
   const int options = GKSX_ATREN_G.OPTIONS;
   TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
   MARQUES = GKSX_ATREN_G.TYPE_ECHO == 3;
@@ -917,6 +1351,13 @@ void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i) {
 void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::CHOIX, p, K::CONTEXTE_EDITION);
   auto& a = GKSX_ATREN_G;
+  // The menu's colours: the record's second integer (text + 256 x
+  // background), else the driver's.
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(7, 0, ti, tr, NI, NR);
+  COULEUR(1) = NI >= 2 ? ti[1] : 0;
   if (a.TYPE_ECHO == 2) {
     CHOIX_TOUCHE_FONCTION();
   } else {

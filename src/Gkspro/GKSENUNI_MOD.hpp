@@ -82,6 +82,11 @@ extern EtatEcho GKSX_ENUNI_G;
 enum Objet : int { OBJET_DERNIER = 1, OBJET_PREMIER = 2, OBJET_SOMMET = 3, OBJET_SEGMENT = 4, OBJET_RIEN = 5 };
 // The application's menu echo: told the highlighted entry (0 none).
 using MenuUtilisateur = void (*)(int choix);
+// The application's own locator echo (component 9): computed at the pointer
+// (transformation, DC, world coordinates), then drawn through the kernel in
+// exclusive-or (drawn again to remove it).
+using EchoUtilisateur = void (*)(int tnr, float x, float y, float xw, float yw);
+using AfficherUtilisateur = void (*)();
 
 // The requests installed in the screen driver (idempotent).
 void GKSX_ENUNI_P_INSTALLER();
@@ -92,6 +97,14 @@ void GKSX_EDISP_P_ACTION(int action);
 int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
 int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne = false);
+// The application's echo routines (nullptr: none).
+void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher);
+// Field champ of the request's texts from format field format and a value:
+// a run-time format "(...)" (quoted texts, Fw.d, Ew.d, Gw.d, Iw, nX) writes
+// the value from position debut (trailing blanks dropped); an empty format
+// leaves the field empty; a plain text is shown as it is. The position
+// after the field.
+int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut);
 // The menu hook (nullptr: none).
 void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook);
 // Waits for a function key: its number t, 0 when the wait gave up.

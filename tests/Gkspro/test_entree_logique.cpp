@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -172,7 +173,7 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   souris(250, 310, -1);
   int stat = 0, tnr = -1;
   float x = 0, y = 0;
-  GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, 1, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, 2, 0, 0.2f, 0, 0.15f, 0, nullptr);
   // The echo is seen while the request runs (the cross-hairs cover a row and
   // a column of the area) and goes with it.
   AVANT_ECHO = avant;
@@ -205,7 +206,7 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(esw, 1);
-  EXPECT_EQ(pet, 1);
+  EXPECT_EQ(pet, 2);
   EXPECT_NEAR(z[1], 0.2f, 1e-6);
   EXPECT_EQ(tnr, 1);
   EXPECT_EQ(px, 50);
@@ -781,7 +782,116 @@ TEST_F(Requetes, LesSommetsPosesPortentUneMarque) {
   ASSERT_NE(l1, SEGMENTS_TRACES.end());
   EXPECT_EQ(l1->second % 2, 0);
   for (const auto& [s, n] : SEGMENTS_TRACES)
-    if (s[0] == 4 || s[0] == 5) EXPECT_EQ(n % 2, 0) << s[0] << " " << s[1] << " " << s[2];
+    if (s[0] == 4 || s[0] == 5) {
+      EXPECT_EQ(n % 2, 0) << s[0] << " " << s[1] << " " << s[2];
+    }
+}
+
+void POINT_ESPION_SEGMENTS(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(PRIMITIVE_LIGNE, c);
+}
+
+void INSTALLER_POINT(GKSWIN_MOD::Requete point) {
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({point, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+}
+
+TEST_F(Requetes, LesEchosDuLocalisateur) {
+  fenetre();
+  // The initial point at pixel (100, 200), the pointer clicked at (250, 289)
+  // (window row 310); the echo area is the whole workstation, 756 by 566
+  // pixels, so the arrow's tail points right (250 < 378) and down (289 >
+  // 283). One pixel is 0.508/1919 m across, 0.28575/1079 m up: the fixed
+  // rectangle of 0.01 by 0.006 m is 37.8 by 22.7 pixels, so its corners
+  // stand 19 and 11 pixels from the pointer.
+  const int X = 250, Y = H - 1 - 310;
+  using S = std::array<int, 5>;
+  struct Cas {
+    int type;
+    std::vector<S> segments;  // colour slot, x1, y1, x2, y2
+  };
+  const std::vector<Cas> cas = {
+      {1,
+       {{1, X, Y, X + 5, Y - 10}, {1, X + 5, Y - 10, X + 5, Y - 5}, {1, X + 5, Y - 5, X + 15, Y - 15},
+        {1, X + 5, Y - 5, X + 10, Y - 5}, {1, X, Y, X + 10, Y - 5}}},
+      {3, {{3, X - 5, Y, X + 5, Y}, {3, X, Y - 5, X, Y - 1}, {3, X, Y + 1, X, Y + 5}}},
+      {4, {{4, 100, 200, X, Y}}},
+      {5, {{5, 100, 200, X, 200}, {5, X, 200, X, Y}, {5, X, Y, 100, Y}, {5, 100, Y, 100, 200}}},
+      {-8,
+       {{8, X - 19, Y - 11, X + 19, Y - 11}, {8, X + 19, Y - 11, X + 19, Y + 11}, {8, X + 19, Y + 11, X - 19, Y + 11},
+        {8, X - 19, Y + 11, X - 19, Y - 11}}},
+  };
+  const std::vector<int> avant = trame();
+  INSTALLER_POINT(POINT_ESPION_SEGMENTS);
+  for (const Cas& c : cas) {
+    GKS_INIT_ENTREE_POINT(1, 1, 1, float(MONDE(100)), float(MONDE_Y(200)), c.type, 0, 0.2f, 0, 0.15f, 0, nullptr);
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    JOUER(slot(), {CLIC(X, 310)});
+    SEGMENTS_TRACES.clear();
+    int stat = 0, tnr = -1;
+    float x = 0, y = 0;
+    GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+    EXPECT_EQ(stat, 1) << c.type;
+    EXPECT_NEAR(x, MONDE(X), 1e-3) << c.type;
+    EXPECT_TRUE(trame() == avant) << c.type;
+    for (const S& e : c.segments) {
+      const auto it = SEGMENTS_TRACES.find(e);
+      EXPECT_TRUE(it != SEGMENTS_TRACES.end()) << c.type << ": " << e[1] << "," << e[2] << " " << e[3] << "," << e[4];
+    }
+    for (const auto& [e, n] : SEGMENTS_TRACES) {
+      EXPECT_EQ(e[0], c.segments.front()[0]) << c.type;  // that component alone
+      EXPECT_EQ(n % 2, 0) << c.type;                     // each drawing removed
+    }
+  }
+  INSTALLER_POINT(GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT);
+}
+
+TEST_F(Requetes, LAffichageDeLaPositionEtLEchoDeLApplication) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  // Echo type 6: the box of the position at the top left of the viewport,
+  // its fields the world coordinates under the default formats.
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, 6, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  JOUER(slot(), {CLIC(250, 310)});
+  int stat = 0, tnr = -1;
+  float x = 0, y = 0;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  ASSERT_EQ(stat, 1);
+  EXPECT_TRUE(trame() == avant);  // the box went with the request
+  char attendu[2][32];
+  std::snprintf(attendu[0], 32, "x=%7.3f", MONDE(250));
+  std::snprintf(attendu[1], 32, "y=%7.3f", MONDE_Y(H - 311));
+  EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(1)), attendu[0]);
+  EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(2)), attendu[1]);
+  // Echo type -9: the application's echo, computed at the pointer in world
+  // coordinates and drawn as often as it is removed.
+  static int calculs = 0, dessins = 0;
+  static float xw = 0;
+  calculs = dessins = 0;
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR([](int, float, float, float u, float) { ++calculs, xw = u; },
+                                                 [] { ++dessins; });
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -9, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  JOUER(slot(), {VA(200, 300), CLIC(250, 310)});
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr);
+  ASSERT_EQ(stat, 1);
+  EXPECT_GE(calculs, 2);
+  EXPECT_EQ(dessins, 2 * calculs);
+  EXPECT_NEAR(xw, MONDE(250), 1e-3);
+  // Echo type -90: no wait; trigger 1 with the measure inside the area gives
+  // that point, trigger 4 status 2.
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -90, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(300, 120);
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 1;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  ASSERT_EQ(stat, 1);
+  EXPECT_NEAR(x, MONDE(300), 1e-3);
+  EXPECT_NEAR(y, MONDE_Y(120), 1e-3);
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 4;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  EXPECT_EQ(stat, 2);
 }
 
 TEST_F(Requetes, LaLigneInitialeEtSaPositionDEdition) {
@@ -862,7 +972,7 @@ TEST_F(Requetes, LigneDeCinqClicsFinieParSaTouche) {
   for (const auto& p : points)
     for (const std::string& s : clic(p[0], p[1])) a.push_back(s);
   // The vertex following the pointer taken off, then the space bar ends.
-  for (const std::string& s : clic(420, 100, 3)) a.push_back(s);
+  for (const std::string& s : clic(430, 110, 3)) a.push_back(s);  // (--sync waits for a move)
   for (const std::string s : {"key", "--window", "W", "space"}) a.push_back(s);
   ASSERT_TRUE(xdotool(a));
   int stat = 0, tnr = -1, np = 0;
