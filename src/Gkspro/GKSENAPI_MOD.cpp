@@ -202,16 +202,19 @@ bool ETAT(int classe, int wkid, int numero, int& mode, int& esw, int& pet, Zone&
   return true;
 }
 
-// The echo area fitted to a choice's menu: the driver lays the box out
+// The echo area fitted to a choice's menu or a string's line: the driver
+// lays the box out
 // without drawing or waiting (entry mode with 0x30000), the box in DC.
 constexpr int FIT_ZONE = 0x40000, SANS_ATTENTE = 0x30000;
 void ZONE_AJUSTEE(int classe, int wkid, int numero, int e, int mode, Zone& z) {
+  const bool choix = classe == EN::CHOIX;
+  const auto fx_mode = choix ? EN::GKSX_ENINI_P_FX_MODE_SAISIE_CHOIX : EN::GKSX_ENINI_P_FX_MODE_SAISIE_TEXTE;
   const int slot = GKSPOST_MOD::GKSX_POST_F_NUM_POSTE(wkid);
-  EN::GKSX_ENINI_P_FX_MODE_SAISIE_CHOIX(e, mode | SANS_ATTENTE);
+  fx_mode(e, mode | SANS_ATTENTE);
   EN::GKSX_ENINI_P_FX_ENTREE_COURANTE(classe, slot, numero);
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(slot);
-  GKSDISP_MOD::GKSX_DISP_P_DISPATCH(GKSNCOOR_MOD::FC_ATTENDRE_CHOIX, slot);
-  EN::GKSX_ENINI_P_FX_MODE_SAISIE_CHOIX(e, mode);
+  GKSDISP_MOD::GKSX_DISP_P_DISPATCH(choix ? GKSNCOOR_MOD::FC_ATTENDRE_CHOIX : GKSNCOOR_MOD::FC_ATTENDRE_TEXTE, slot);
+  fx_mode(e, mode);
   EN::GKSX_ENINI_P_QL_ZONE_ECHO_OPTIMISEE(classe, z);
 }
 
@@ -525,6 +528,7 @@ void GKS_QL_ETAT_ENTREE_TEXTE(int WKID, int STDNR, int MLDR, int& ERRIND, int& M
     if (e != 0) {
       int mode = 0;
       EN::GKSX_ENINI_P_QL_ENREGISTREMENT_TEXTE(e, MLDR, LOSTR, ISTR, BUFLEN, INIPOS, mode, LDR, DATREC);
+      if ((mode & FIT_ZONE) != 0 && ESW == 1) ZONE_AJUSTEE(EN::TEXTE, WKID, STDNR, e, mode, EAREA);
     } else {
       LOSTR = 0;
       BUFLEN = MAX_TEXTE;

@@ -17,6 +17,7 @@
 #include "Gkspro/GKSENINI_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSKWIN_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
 #include "Gkspro/GKSTRANS_MOD.hpp"
@@ -355,10 +356,12 @@ void GKSX_ENUNI_P_INSTALLER() {
   GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(r);
 }
 
-void GKSX_EDISP_P_ACTION(int action) {
+void GKSX_EDISP_P_ENTREE(int module, int action) {
   GKSX_NCOOR_G.ACTION_ENTREE = action;
-  K::GKSX_MODE_P_MODULE_ENTREE_KWIN();
+  if (module == MODULE_CLAVIER_SOURIS) K::GKSX_MODE_P_MODULE_ENTREE_KWIN();
 }
+
+void GKSX_EDISP_P_ACTION(int action) { GKSX_EDISP_P_ENTREE(MODULE_CLAVIER_SOURIS, action); }
 
 int GKSX_ENUNI_P_ATTENDRE_EVENT() {
   namespace F = GKSC_FENETRE_MOD;
@@ -1381,30 +1384,99 @@ void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
 }
 
 // ---- string ---------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites&) {
+void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::TEXTE, p, K::CONTEXTE_EDITION);
-  const int options = GKSX_ATREN_G.OPTIONS;
+  auto& a = GKSX_ATREN_G;
+  const int options = a.OPTIONS;
   const GKSENINI_MOD::Entree& en = ENTREE();
   auto& t = GKSDETA_MOD::GKSX_ATRES_G;
   const int capacite = std::clamp(en.TAILLE_TEXTE, 1, int(LONG_TEXTE));
+  if (a.TYPE_ECHO == -90) {  // no interaction: the trigger as a character, the state as a second
+    const int g = GKSX_NCOOR_G.GACHETTE, etat = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+    int statut = 0;
+    if (g != 0) {
+      std::string s(1, char(g & 0xFF));
+      if (etat != 0) s += char((etat & ~K::ETAT_SOURIS) & 0xFF);
+      if (int(s.size()) > capacite) {
+        GKSMSG_MOD::P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
+      } else {
+        GKSX_NCOOR_P_FX_TEXTE(s);
+        statut = 1;
+      }
+    }
+    GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+    GKSX_NCOOR_G.RESULTAT = statut;
+    return;
+  }
+  // The box: one line, the text; title, frame, scroll bar and control
+  // button by the echo type (-1: the options' bits 0x1, 0x2, 0x1000,
+  // 0x80000; -2: all but the button).
+  if (a.TYPE_ECHO == 1) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = a.BOUTON = false;
+  } else if (a.TYPE_ECHO == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+    a.ASCENSEUR = (options & 0x1000) != 0;
+    a.BOUTON = (options & 0x80000) != 0;
+  } else if (a.TYPE_ECHO == -2) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = true;
+    a.BOUTON = false;
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(5, 0, ti, tr, NI, NR);
+  COULEUR(1) = NI >= 2 ? ti[1] : 0;
+  if (capa[36]) SOUS_CODE(36, 0);
   std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
+  GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
+  if (a.TITRE) {
+    const std::vector<std::string> chaines = CHAINES();
+    GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(chaines.empty() ? std::string() : chaines.front());
+    a.NB_CHAMP = 1;
+  }
+  a.TAILLE_MAX = capacite;
+  const bool echo = a.ECHO;
+  auto fin = [&](int statut) {
+    if (echo) SOUS_CODE(28, 0);
+    FIN();
+    GKSX_NCOOR_G.RESULTAT = statut;
+  };
+  if (echo) {
+    t.NUM_COULEUR_PRIM = 1;
+    SOUS_CODE(27, 0);
+    if (a.NB_VISIBLES <= 0) {
+      FIN();
+      return;
+    }
+    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+    CLOTURE_MENU();
+  }
   int curseur = std::clamp(en.POSITION_TEXTE, 1, int(texte.size()) + 1);  // before character curseur
-  GKSX_ATREN_G.TAILLE_MAX = capacite;
+  a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
+  a.CURSEUR_AFF = a.X_CURSEUR = -1;
+  a.SUIVI = 0;
   auto publier = [&] {
     std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
     std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
     t.LONG_TEXTE = int(texte.size());
-    GKSX_ATREN_G.CURSEUR = GKSX_ATREN_G.ANCRE = curseur;
+    a.CURSEUR = a.ANCRE = curseur;
+    a.ETAT_SELECTION = 2;
   };
-  publier();
-  while (!G.FIN_SAISIE) {
+  for (;;) {
+    publier();
+    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(35, 0);
+    a.CURSEUR_AFF = curseur;
+    if (G.FIN_SAISIE || (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) break;
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
     if (e == K::EV_CARACTERE) {
       const int c = GKSX_NCOOR_G.CARACTERE;
       if (c == -7) {  // pasted by the input module into the text
         texte.assign(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite)));
-        curseur = std::clamp(GKSX_ATREN_G.CURSEUR, 1, int(texte.size()) + 1);
+        curseur = std::clamp(a.CURSEUR, 1, int(texte.size()) + 1);
       } else if (c == -3) {
         if (curseur > 1) texte.erase(std::size_t(--curseur - 1), 1);
       } else if (c == -2) {
@@ -1413,26 +1485,31 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites&) {
         texte.insert(std::size_t(curseur - 1), 1, char(c));
         ++curseur;
       }
-      publier();
     } else if (e == K::EV_POSITION) {
       switch (GKSX_NCOOR_G.POSITION) {
         case 1: curseur = std::max(curseur - 1, 1); break;
         case 2: curseur = std::min(curseur + 1, int(texte.size()) + 1); break;
+        case 3:
+        case 4:
+          if (options & 0x8000) {  // Up and Down end the input
+            G.GACHETTE = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
+            G.FIN_SAISIE = true;
+          }
+          break;
         case 5: curseur = 1; break;
         case 6: curseur = int(texte.size()) + 1; break;
         default: break;
       }
-      publier();
     } else if (e == K::EV_GACHETTE) {
       G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
       G.FIN_SAISIE = G.GACHETTE == 7 || G.GACHETTE == 6 || G.GACHETTE == 9;
     }
   }
-  FIN();
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) GKSX_NCOOR_P_FX_TEXTE(texte);
-  GKSX_NCOOR_G.RESULTAT = statut;
+  const int g = G.GACHETTE;
+  const bool valide = G.FIN_SAISIE && g != 32 && (g == 25 || g == 26 || GKSX_ENUNI_F_STATUT(g, G.ETAT, options) == 1);
+  if (valide) GKSX_NCOOR_P_FX_TEXTE(texte);
+  fin(valide ? 1 : 0);
 }
 
 }  // namespace GKSENUNI_MOD

@@ -8,7 +8,15 @@
 // the exchange area: the point or points in line 1 of the polyline buffer in
 // device coordinates, the value, the choice number or the string.
 //
-// Locator: cross-hairs over the echo area; a trigger ends the request.
+// Locator: the pointer starts at the initial point; the echo type turns on
+// its echo components (1 arrow, 2 cross-hairs over the echo area, 3 small
+// cross, 4 rubber line and 5 rubber rectangle from the initial point, 6 the
+// position in world coordinates in a box, 7 the frame of the window of the
+// transformation under the pointer, 8 a rectangle of fixed size, 9 the
+// application's echo; -k with the record's colour, -100 several from the
+// record); a trigger ends the request. Echo type -90 takes the trigger and
+// the measure already in the exchange area; option 0x10000 does not wait
+// and answers with the last trigger read.
 // Stroke: an editor of the vertices (line 1 of the polyline buffer, DC),
 // each trigger acting by mode. A vertex attached to the pointer (mode 2):
 // left click or Enter fixes it (the only vertex: fixed, and a new last one
@@ -39,8 +47,13 @@
 // none is. Initial status 2: nothing highlighted at first and the arrow
 // keys wrap. Options 0x10000: the entries drawn once, no wait; with 0x20000
 // too, only the box laid out (its place is the fitted echo area). The
-// application's hook is told each change of the highlighted entry. String: a line editor (characters, Backspace,
-// Delete, cursor keys, clipboard); Enter validates, Escape gives up.
+// application's hook is told each change of the highlighted entry.
+// String: a line editor (characters, Backspace, Delete, cursor keys,
+// clipboard) in the driver's text box (echo type -1:
+// title, frame, scroll bar and control button by the options' bits 0x1,
+// 0x2, 0x1000, 0x80000; -2: all but the button); Enter and Tab validate,
+// and Up and Down under option 0x8000; Escape gives up. Echo type -90: the
+// trigger as the text.
 //
 // Status from the ending trigger T and the click bit M (0x20 of the keyboard
 // and mouse state) under the options word: 1 for T 1 without M unless 0x4
@@ -91,7 +104,12 @@ using AfficherUtilisateur = void (*)();
 // The requests installed in the screen driver (idempotent).
 void GKSX_ENUNI_P_INSTALLER();
 
-// The input dispatcher: an input action to input module 6.
+// The input dispatcher: the action stored in the exchange area, then the
+// module run (module 6, the screen's keyboard and mouse, is the only one;
+// another number runs nothing).
+constexpr int MODULE_CLAVIER_SOURIS = 6;
+void GKSX_EDISP_P_ENTREE(int module, int action);
+// An input action to the module of the screen's requests.
 void GKSX_EDISP_P_ACTION(int action);
 // The next event (0 nothing); -1 when the wait gave up.
 int GKSX_ENUNI_P_ATTENDRE_EVENT();

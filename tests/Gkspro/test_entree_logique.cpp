@@ -114,6 +114,30 @@ class Requetes : public Noyau {
   qor_test_x11::Xvfb serveur_;
 };
 
+// A menu record whose first integer is the entry mode.
+std::vector<GKSPUP_MOD::Ligne> MENU(int mode, const std::vector<std::string>& articles, int& ldr) {
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
+  std::vector<int> lg;
+  for (const auto& a : articles) lg.push_back(int(a.size()));
+  int erreur = 0;
+  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(1, &mode, 0, nullptr, int(articles.size()), lg.data(), articles.data(), 10,
+                                           erreur, ldr, l.data());
+  return l;
+}
+
+// The screen driver's requests: the software devices, or one of them
+// replaced by a spy.
+GKSWIN_MOD::Requetes LOGICIELLES() {
+  return {GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+          GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+          GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT};
+}
+void INSTALLER(GKSWIN_MOD::Requete GKSWIN_MOD::Requetes::*classe, GKSWIN_MOD::Requete r) {
+  GKSWIN_MOD::Requetes q = LOGICIELLES();
+  q.*classe = r;
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(q);
+}
+
 // A locator request whose primitive routine counts, after each segment of
 // the echo, the pixels that differ from the window before the request.
 std::vector<int> AVANT_ECHO;
@@ -178,16 +202,9 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   // a column of the area) and goes with it.
   AVANT_ECHO = avant;
   MAX_DIFFERENTS = NB_SEGMENTS = 0;
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({POINT_ESPION, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  INSTALLER(&GKSWIN_MOD::Requetes::POINT, POINT_ESPION);
   GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
   EXPECT_GT(MAX_DIFFERENTS, 500);
   ASSERT_EQ(stat, 1);
   EXPECT_EQ(tnr, 1);
@@ -244,6 +261,80 @@ TEST_F(Requetes, LeTexteTapeAvecUneCorrection) {
   GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
   EXPECT_EQ(stat, 0);
   EXPECT_EQ(s, "Arche");
+}
+
+// The window seen right after the text box was drawn.
+std::vector<int> BOITE_TEXTE;
+void PRIMITIVE_TEXTE(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != 35 || !BOITE_TEXTE.empty()) return;
+  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  for (int v = 0; v < H; ++v)
+    for (int u = 0; u < W; ++u) BOITE_TEXTE.push_back(T::GKSC_PIXEL(s, u, v));
+}
+void TEXTE_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(PRIMITIVE_TEXTE, c);
+}
+
+TEST_F(Requetes, LeTexteDansSaBoite) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  // The text box is shown while the text is typed and goes with the request.
+  GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", 1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 5, 0, nullptr);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 's');
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 13);
+  BOITE_TEXTE.clear();
+  INSTALLER(&GKSWIN_MOD::Requetes::TEXTE, TEXTE_ESPION);
+  int stat = 0, lg = 0;
+  std::string s;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(s, "piles");
+  EXPECT_TRUE(trame() == avant);
+  ASSERT_EQ(BOITE_TEXTE.size(), avant.size());
+  // The line of the box carries text pixels at the left of the echo area.
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  int texte = 0;
+  for (int y = a.Y_TEXTE; y > a.Y_TEXTE - a.HAUT_LIGNE; --y)
+    for (int x = a.X_TEXTE; x < a.X_TEXTE + a.LARG_UTILE; ++x)
+      texte += BOITE_TEXTE[std::size_t((H - 1 - y) * W + x)] == a.COUL_TEXTE;
+  EXPECT_GT(texte, 30);
+  EXPECT_NEAR(a.X_BOITE, 0.02 / PX, 1.5);
+  // Up ends the input under option 0x8000; the space bar does not.
+  int ldr = 0;
+  const auto rec = MENU(0x8000, {}, ldr);
+  GKS_INIT_ENTREE_TEXTE(1, 1, 3, "arc", -1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 4, ldr, rec.data());
+  F::GKSC_POSTER_TOUCHE(slot(), 0, ' ');
+  F::GKSC_POSTER_TOUCHE(slot(), 38, 0);  // Up
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(s, "arc ");
+  // Entry mode 0x40000: the inquiry gives the area fitted to the line, at
+  // the top left of the echo area, one line high.
+  const auto rec4 = MENU(0x40000, {}, ldr);
+  GKS_INIT_ENTREE_TEXTE(1, 1, 3, "arc", -1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 4, ldr, rec4.data());
+  int erreur = -1, mode = 0, esw = 0, pet = 0, buf = 0, pos = 0, n = 0;
+  Zone z{};
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(4);
+  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, 4, erreur, mode, esw, lg, s, pet, buf, pos, z, n, l.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_NEAR(z[0], 0.02f, 1.5 * PX);
+  EXPECT_NEAR(z[3], 0.1f, 1.5 * PY);
+  EXPECT_GT(z[2], 0.1f - 40 * PY);  // one line of at most 40 pixels
+  EXPECT_TRUE(trame() == avant);
+  // Echo type -90: the trigger as the text, no wait.
+  GKS_INIT_ENTREE_TEXTE(1, 1, 0, "", -90, 0.02f, 0.15f, 0.02f, 0.1f, 20, 1, 0, nullptr);
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 'Q';
+  GKSNCOOR_MOD::GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS = 0;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(s, "Q");
+  // The dispatcher stores the action; a module other than 6 runs nothing.
+  GKSNCOOR_MOD::GKSX_NCOOR_G.EVENT = 99;
+  GKSENUNI_MOD::GKSX_EDISP_P_ENTREE(5, 1);
+  EXPECT_EQ(GKSNCOOR_MOD::GKSX_NCOOR_G.ACTION_ENTREE, 1);
+  EXPECT_EQ(GKSNCOOR_MOD::GKSX_NCOOR_G.EVENT, 99);
 }
 
 TEST_F(Requetes, LesErreursDeLInitialisation) {
@@ -411,17 +502,6 @@ TEST_F(Requetes, LEtatRendLEnregistrementDeLAppareil) {
 
 // ---- choice by menu and by function key; picking -----------------------------------------
 
-// A menu record whose first integer is the entry mode.
-std::vector<GKSPUP_MOD::Ligne> MENU(int mode, const std::vector<std::string>& articles, int& ldr) {
-  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
-  std::vector<int> lg;
-  for (const auto& a : articles) lg.push_back(int(a.size()));
-  int erreur = 0;
-  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(1, &mode, 0, nullptr, int(articles.size()), lg.data(), articles.data(), 10,
-                                           erreur, ldr, l.data());
-  return l;
-}
-
 // The window seen right after the menu's entries were drawn.
 std::vector<int> MENU_AFFICHE;
 std::vector<int> MENU_SIGNALE;
@@ -437,13 +517,6 @@ void PRIMITIVE_MENU(int& code) {
 
 void CHOIX_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
   GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(PRIMITIVE_MENU, c);
-}
-
-void INSTALLER_CHOIX(GKSWIN_MOD::Requete choix) {
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT, choix,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
 }
 
 TEST_F(Requetes, LeChoixAuClavierDansLeMenu) {
@@ -490,10 +563,10 @@ TEST_F(Requetes, LeMenuMontreSesArticlesEtSeRetire) {
   const std::vector<int> avant = trame();
   F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
   MENU_AFFICHE.clear();
-  INSTALLER_CHOIX(CHOIX_ESPION);
+  INSTALLER(&GKSWIN_MOD::Requetes::CHOIX, CHOIX_ESPION);
   int stat = -1, choix = 0;
   GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
-  INSTALLER_CHOIX(GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
   EXPECT_EQ(stat, 0);
   EXPECT_TRUE(trame() == avant);  // the screen under the box came back
   ASSERT_EQ(MENU_AFFICHE.size(), avant.size());
@@ -757,18 +830,11 @@ TEST_F(Requetes, LesSommetsPosesPortentUneMarque) {
   const std::vector<int> avant = trame();
   JOUER(slot(), {CLIC(100, 300), CLIC(200, 300), CLIC(200, 200), DROIT(200, 200), ESPACE});
   SEGMENTS_TRACES.clear();
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT, LIGNE_ESPION,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  INSTALLER(&GKSWIN_MOD::Requetes::LIGNE, LIGNE_ESPION);
   int stat = -1, tnr = -1, np = 0;
   float xs[10], ys[10];
   GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
   ASSERT_EQ(stat, 1);
   ASSERT_EQ(np, 3);
   EXPECT_TRUE(trame() == avant);
@@ -789,13 +855,6 @@ TEST_F(Requetes, LesSommetsPosesPortentUneMarque) {
 
 void POINT_ESPION_SEGMENTS(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
   GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(PRIMITIVE_LIGNE, c);
-}
-
-void INSTALLER_POINT(GKSWIN_MOD::Requete point) {
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({point, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
 }
 
 TEST_F(Requetes, LesEchosDuLocalisateur) {
@@ -824,7 +883,7 @@ TEST_F(Requetes, LesEchosDuLocalisateur) {
         {8, X - 19, Y + 11, X - 19, Y - 11}}},
   };
   const std::vector<int> avant = trame();
-  INSTALLER_POINT(POINT_ESPION_SEGMENTS);
+  INSTALLER(&GKSWIN_MOD::Requetes::POINT, POINT_ESPION_SEGMENTS);
   for (const Cas& c : cas) {
     GKS_INIT_ENTREE_POINT(1, 1, 1, float(MONDE(100)), float(MONDE_Y(200)), c.type, 0, 0.2f, 0, 0.15f, 0, nullptr);
     ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
@@ -845,7 +904,7 @@ TEST_F(Requetes, LesEchosDuLocalisateur) {
       EXPECT_EQ(n % 2, 0) << c.type;                     // each drawing removed
     }
   }
-  INSTALLER_POINT(GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
 }
 
 TEST_F(Requetes, LAffichageDeLaPositionEtLEchoDeLApplication) {
