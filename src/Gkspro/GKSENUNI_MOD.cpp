@@ -1017,7 +1017,11 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   PRECEDENT = ETAT_PRESENT();
   G.OBJET = OBJET_RIEN;
   GKSX_ATREN_G.SUIVI = 0;
-  while (!G.FIN_SAISIE && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) {
+  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
+    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
+    G.GACHETTE = GACHETTE_PRECEDENTE;
+  }
+  while (!G.FIN_SAISIE) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
     if (e == K::EV_RIEN) continue;
@@ -1048,6 +1052,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   METTRE_A_JOUR_LIGNE();
   FIXER_ETAT(fin);
   FIN();
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   GKSX_NCOOR_G.RESULTAT = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
 }
