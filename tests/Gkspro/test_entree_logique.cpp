@@ -47,6 +47,15 @@ constexpr double PX = 0.508 / 1919, PY = 0.28575 / 1079;
 double MONDE(int i) { return i * PX / 0.2 * 100; }
 double MONDE_Y(int j) { return j * PY / 0.2 * 100; }
 
+// The window of the current slot, row by row.
+std::vector<int> TRAME() {
+  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  std::vector<int> r;
+  for (int v = 0; v < H; ++v)
+    for (int u = 0; u < W; ++u) r.push_back(T::GKSC_PIXEL(s, u, v));
+  return r;
+}
+
 class Requetes : public Noyau {
  protected:
   void SetUp() override {
@@ -94,12 +103,7 @@ class Requetes : public Noyau {
     return {"mousemove", "--sync", "--window", "W", std::to_string(u), std::to_string(v), "click", std::to_string(bouton)};
   }
   static int slot() { return GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT; }
-  static std::vector<int> trame() {
-    std::vector<int> r;
-    for (int v = 0; v < H; ++v)
-      for (int u = 0; u < W; ++u) r.push_back(T::GKSC_PIXEL(slot(), u, v));
-    return r;
-  }
+  static std::vector<int> trame() { return TRAME(); }
   // A mouse event at window position (u, v), rows downwards.
   static void souris(int u, int v, int code) { F::GKSC_RANGER_EVENEMENT(slot(), u, v, code); }
   static std::vector<GKSPUP_MOD::Ligne> menu(const std::vector<std::string>& articles, int& ldr) {
@@ -267,10 +271,7 @@ TEST_F(Requetes, LeTexteTapeAvecUneCorrection) {
 std::vector<int> BOITE_TEXTE;
 void PRIMITIVE_TEXTE(int& code) {
   GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
-  if (code != 35 || !BOITE_TEXTE.empty()) return;
-  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
-  for (int v = 0; v < H; ++v)
-    for (int u = 0; u < W; ++u) BOITE_TEXTE.push_back(T::GKSC_PIXEL(s, u, v));
+  if (code == 35 && BOITE_TEXTE.empty()) BOITE_TEXTE = TRAME();
 }
 void TEXTE_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
   GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(PRIMITIVE_TEXTE, c);
@@ -508,11 +509,7 @@ std::vector<int> MENU_SIGNALE;
 
 void PRIMITIVE_MENU(int& code) {
   GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
-  if (code != 33) return;
-  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
-  MENU_AFFICHE.clear();
-  for (int v = 0; v < H; ++v)
-    for (int u = 0; u < W; ++u) MENU_AFFICHE.push_back(T::GKSC_PIXEL(s, u, v));
+  if (code == 33) MENU_AFFICHE = TRAME();
 }
 
 void CHOIX_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
