@@ -1460,6 +1460,10 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
     CLOTURE_MENU();
   }
   int curseur = std::clamp(en.POSITION_TEXTE, 1, int(texte.size()) + 1);  // before character curseur
+  // Option 0x4000: the whole text selected at first, so that typing
+  // replaces it.
+  int ancre = (options & 0x4000) && !texte.empty() ? 1 : curseur;
+  if (ancre != curseur) curseur = int(texte.size()) + 1;
   a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
   a.CURSEUR_AFF = a.X_CURSEUR = -1;
   a.SUIVI = 0;
@@ -1467,8 +1471,17 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
     std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
     std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
     t.LONG_TEXTE = int(texte.size());
-    a.CURSEUR = a.ANCRE = curseur;
-    a.ETAT_SELECTION = 2;
+    a.CURSEUR = curseur;
+    a.ANCRE = ancre;
+    a.ETAT_SELECTION = ancre != curseur ? 0 : 2;
+  };
+  // The selected characters removed; true when there were some.
+  auto effacer_selection = [&] {
+    if (ancre == curseur) return false;
+    const int bas = std::min(ancre, curseur), haut = std::max(ancre, curseur);
+    texte.erase(std::size_t(bas - 1), std::size_t(haut - bas));
+    ancre = curseur = bas;
+    return true;
   };
   for (;;) {
     publier();
@@ -1481,15 +1494,16 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
       const int c = GKSX_NCOOR_G.CARACTERE;
       if (c == -7) {  // pasted by the input module into the text
         texte.assign(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite)));
-        curseur = std::clamp(a.CURSEUR, 1, int(texte.size()) + 1);
+        curseur = ancre = std::clamp(a.CURSEUR, 1, int(texte.size()) + 1);
       } else if (c == -3) {
-        if (curseur > 1) texte.erase(std::size_t(--curseur - 1), 1);
+        if (!effacer_selection() && curseur > 1) texte.erase(std::size_t(--curseur - 1), 1);
       } else if (c == -2) {
-        if (curseur <= int(texte.size())) texte.erase(std::size_t(curseur - 1), 1);
-      } else if (c > 0 && int(texte.size()) < capacite) {
-        texte.insert(std::size_t(curseur - 1), 1, char(c));
-        ++curseur;
+        if (!effacer_selection() && curseur <= int(texte.size())) texte.erase(std::size_t(curseur - 1), 1);
+      } else if (c > 0) {
+        effacer_selection();
+        if (int(texte.size()) < capacite) texte.insert(std::size_t(curseur - 1), 1, char(c)), ++curseur;
       }
+      ancre = curseur;
     } else if (e == K::EV_POSITION) {
       switch (GKSX_NCOOR_G.POSITION) {
         case 1: curseur = std::max(curseur - 1, 1); break;
@@ -1505,6 +1519,7 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
         case 6: curseur = int(texte.size()) + 1; break;
         default: break;
       }
+      ancre = curseur;
     } else if (e == K::EV_GACHETTE) {
       G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
       G.FIN_SAISIE = G.GACHETTE == 7 || G.GACHETTE == 6 || G.GACHETTE == 9;

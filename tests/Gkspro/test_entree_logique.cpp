@@ -311,6 +311,22 @@ TEST_F(Requetes, LeTexteDansSaBoite) {
   GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
   EXPECT_EQ(stat, 1);
   EXPECT_EQ(s, "arc ");
+  // Option 0x4000: the whole initial text selected, the first key replaces
+  // it; Backspace removes the selection alone.
+  const auto rec2 = MENU(0x4000, {}, ldr);
+  struct Cas {
+    std::vector<std::array<int, 2>> touches;
+    const char* texte;
+  };
+  for (const Cas& c : std::vector<Cas>{{{{0, 'x'}, {0, 13}}, "x"},
+                                      {{{0, 8}, {0, 'a'}, {0, 13}}, "a"},
+                                      {{{36, 0}, {0, 'A'}, {0, 13}}, "Apile"}}) {  // Home drops the selection
+    GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", -1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 2, ldr, rec2.data());
+    for (const auto& k : c.touches) F::GKSC_POSTER_TOUCHE(slot(), k[0], k[1]);
+    GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+    EXPECT_EQ(stat, 1) << c.texte;
+    EXPECT_EQ(s, c.texte);
+  }
   // Entry mode 0x40000: the inquiry gives the area fitted to the line, at
   // the top left of the echo area, one line high.
   const auto rec4 = MENU(0x40000, {}, ldr);
