@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <chrono>
 #include <string>
@@ -316,13 +318,6 @@ void MESURE() {
   GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(G.X_PIXEL, G.Y_PIXEL, G.X_DC, G.Y_DC);
 }
 
-// The echo follows the measure.
-void SUIVRE() {
-  GKSX_ENUNI_P_TRACE_ECHO(0);
-  MESURE();
-  SUIVRE_SOMMET();
-  GKSX_ENUNI_P_TRACE_ECHO(1);
-}
 
 // The points of line 1 of the polyline buffer (DC) from pixel vertices.
 void RANGER_POINTS(const std::vector<std::array<int, 2>>& points) {
@@ -1058,35 +1053,216 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
 }
 
 // ---- valuator -------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites&) {
-  DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
-  const int options = GKSX_ATREN_G.OPTIONS;
-  const GKSENINI_MOD::Entree& en = ENTREE();
-  const float bas = en.BAS, haut = en.HAUT;
-  // The pointer starts at the initial value.
-  const float t0 = haut > bas ? (en.VALEUR - bas) / (haut - bas) : 0.f;
-  GKSX_NCOOR_P_FX_MESURE_XY(G.ZONE[0] + GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(t0 * float(G.ZONE[2] - G.ZONE[0])),
-                            (G.ZONE[1] + G.ZONE[3]) / 2);
-  MESURE();
-  GKSX_ENUNI_P_TRACE_ECHO(1);
-  while (!G.FIN_SAISIE) {
+namespace {
+
+int PLUS_PROCHE(double x) { return int(std::lround(x)); }
+
+}  // namespace
+
+void GKSX_ENUNI_P_ATTENDRE_EVALUE(int& t, int& d) {
+  const bool vertical = (GKSX_ATREN_G.OPTIONS & 0x800) != 0;
+  int x = 0, y = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+  const int r = vertical ? y : x;
+  t = d = 0;
+  for (;;) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
+    if (e < 0) {
+      t = -1;  // the wait gave up
+      return;
+    }
+    int c = r;
+    if (e == K::EV_MOUVEMENT) {
+      GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+      c = vertical ? y : x;
+    }
+    if (c != r) {
+      d = c - r;
+      return;
+    }
     if (e == K::EV_GACHETTE) {
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      SUIVRE();
+      t = GKSX_NCOOR_G.GACHETTE;
+      return;
+    }
+    if (e == K::EV_SORTIE) {
+      t = 7;
+      return;
     }
   }
-  FIN();
-  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) {
-    const int l = std::max(G.ZONE[2] - G.ZONE[0], 1);
-    GKSX_NCOOR_P_FX_VALEUR(bas + (haut - bas) * float(G.X_PIXEL - G.ZONE[0]) / float(l));
+}
+
+void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
+  DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
+  auto& a = GKSX_ATREN_G;
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  const double LO = en.BAS, HI = en.HAUT;
+  double V = en.VALEUR;
+  // The record: options, colours of the marks, bar size and reference value.
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(6, 3, ti, tr, NI, NR);
+  a.OPTIONS = NI >= 1 ? ti[0] : 0;
+  const int options = a.OPTIONS;
+  if (NI >= 2) {
+    const int t3 = NI == 2 ? ti[1] : ti[2];
+    COULEUR(1) = ti[1];
+    COULEUR(6) = t3 / 256;
+    COULEUR(5) = t3 - 256 * COULEUR(6);
+  } else {
+    COULEUR(1) = COULEUR(5) = COULEUR(6) = 0;
   }
-  GKSX_NCOOR_G.RESULTAT = statut;
+  const auto& z = a.ZONE_ECHO;
+  const std::array<float, 2> taille =
+      NR >= 2 ? std::array<float, 2>{tr[0], tr[1]} : std::array<float, 2>{z[1] - z[0], z[3] - z[2]};
+  const double R = NR >= 3 ? double(tr[2]) : LO;
+  // The box: the value field (format "(F6.2)" unless the record gives one),
+  // the two labels, the bar.
+  const int type = a.TYPE_ECHO;
+  a.TITRE = a.CADRE = a.ASCENSEUR = false;
+  bool barre = a.ECHO, champ = true;
+  if (type == 2) champ = false;
+  if (type == 3) barre = false;
+  if (type == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+  } else if (type == -2) {
+    a.TITRE = a.CADRE = true;
+  }
+  int debut = 1;
+  if (champ) {
+    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+    const int ns = a.NB_CHAMP;
+    if (a.TITRE && ns >= 1) {
+      a.DEB_CHAMP[5] = a.DEB_CHAMP[1];
+      a.FIN_CHAMP[5] = a.FIN_CHAMP[1];
+    }
+    const int k = a.TITRE ? 2 : 1;
+    debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
+    const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
+    if (ns >= k) {
+      a.DEB_CHAMP[6] = deb[std::size_t(k)];
+      a.FIN_CHAMP[6] = fin[std::size_t(k)];
+    } else {
+      const std::string_view f = "(F6.2)";
+      a.TAB_CHAMP.replace(std::size_t(debut - 1), f.size(), f);
+      a.DEB_CHAMP[6] = debut;
+      a.FIN_CHAMP[6] = debut + int(f.size()) - 1;
+      debut += int(f.size());
+      a.NB_CHAMP = k;
+    }
+    for (int f : {k + 2, k + 1})
+      if (a.NB_CHAMP < f) a.DEB_CHAMP[std::size_t(f)] = 1, a.FIN_CHAMP[std::size_t(f)] = 0;
+    // The labels in fields 2 and 3.
+    for (int f : {2, 3}) {
+      a.DEB_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? deb[std::size_t(k + f - 1)] : 1;
+      a.FIN_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? fin[std::size_t(k + f - 1)] : 0;
+    }
+    a.NB_CHAMP = a.TITRE ? 4 : std::max(a.NB_CHAMP, 3);
+    if (!a.TITRE) a.DEB_CHAMP[4] = 1, a.FIN_CHAMP[4] = 0;
+    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, HI, debut);  // the widest value sizes the box
+  } else {
+    a.NB_CHAMP = 0;
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  a.LARG_BARRE = a.HAUT_BARRE = 0;
+  if (barre) GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(taille[0], taille[1], a.LARG_BARRE, a.HAUT_BARRE);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+  if (capa[36]) SOUS_CODE(36, 0);
+  const bool echo = a.ECHO;
+  if (echo) {
+    GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 1;
+    SOUS_CODE(27, 0);
+    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  }
+  const bool avec_barre = a.HAUT_BARRE > 0 && a.LARG_BARRE > 0;
+  a.ZONE_PIXEL = avec_barre ? std::array<int, 4>{a.X_BARRE, a.Y_BARRE - a.HAUT_BARRE + 1,
+                                                 a.X_BARRE + a.LARG_BARRE - 1, a.Y_BARRE}
+                            : std::array<int, 4>{a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE + 1,
+                                                 a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE};
+  auto afficher_valeur = [&] {
+    if (!champ) return;
+    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, V, debut);
+    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(33, 0);
+  };
+  afficher_valeur();
+  // Along the bar's axis: its length P, the reference mark r, the offset D
+  // of the bar's start when the reference lies below the low value.
+  const bool vertical = (options & 0x800) != 0;
+  int P = 0, Q = 0, D = 0, r = 0, ox = 0, oy = 0, prec = 0;
+  auto trait = [&](int pos, int couleur) {  // a line across the bar at pos
+    const int u = pos + D;
+    if (vertical) {
+      SEGMENT(ox, oy + u, ox + Q - 1, oy + u, couleur);
+    } else {
+      SEGMENT(ox + u, oy, ox + u, oy + Q - 1, couleur);
+    }
+  };
+  if (avec_barre) {
+    P = vertical ? a.HAUT_BARRE : a.LARG_BARRE;
+    Q = vertical ? a.LARG_BARRE : a.HAUT_BARRE;
+    ox = a.X_BARRE;
+    oy = a.Y_BARRE - a.HAUT_BARRE + 1;
+    if (R < LO) {
+      D = PLUS_PROCHE((P - 1) * (LO - R) / (HI - R));
+      r = -D;
+      P -= D;
+    } else if (R > HI) {
+      r = P - 1;
+      P -= PLUS_PROCHE((P - 1) * (R - HI) / (R - LO));
+    } else {
+      r = PLUS_PROCHE((R - LO) / (HI - LO) * (P - 1));
+    }
+    if (echo) trait(r, 5);
+    prec = r;
+  } else {
+    P = vertical ? a.HAUT_BOITE : a.LARG_BOITE;
+    ox = a.X_BOITE;
+    oy = a.Y_BOITE - a.HAUT_BOITE + 1;
+    prec = P;
+  }
+  const int S = std::max(P - 1, 1);
+  int pos = PLUS_PROCHE((V - LO) / (HI - LO) * S), q = pos;
+  GKSX_NCOOR_P_FX_MESURE_XY(ox + D + pos, oy + D + pos);
+  a.SUIVI = 0;
+  bool redessin = true;
+  int t = 0;
+  while (t == 0) {
+    if (pos != prec || redessin) {
+      redessin = false;
+      // The bar follows one pixel at a time: lines in the mark's colour
+      // away from the reference, in the bar's background back towards it.
+      while (avec_barre && echo && prec != pos) {
+        const int suivant = prec + (pos > prec ? 1 : -1);
+        if (std::abs(suivant - r) > std::abs(prec - r)) {
+          trait(suivant, 5);
+        } else {
+          trait(prec, 6);
+        }
+        prec = suivant;
+      }
+      prec = pos;
+      V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
+      afficher_valeur();
+    }
+    if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    int d = 0;
+    GKSX_ENUNI_P_ATTENDRE_EVALUE(t, d);
+    if (t < 0) break;
+    if (d != 0) {
+      q += d;
+      pos = std::clamp(q, 0, P - 1);
+    } else if (t == 7 && GKSX_NCOOR_G.EVENT != K::EV_GACHETTE) {
+      redessin = true;
+      t = 0;
+    }
+  }
+  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+  const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
+  if (valide) GKSX_NCOOR_P_FX_VALEUR(float(V));
+  if (echo) SOUS_CODE(28, 0);
+  FIN();
+  GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
 
 // ---- choice ---------------------------------------------------------------------------

@@ -35,9 +35,13 @@
 // area. Status 1 for the right button, the space bar, or clicks outside
 // under the options' bits; the points in line 1. Lines in colour 4, under
 // echo type 3 a cross in colour 5 on every fixed vertex.
-// Valuator: a bar across the echo area from the low value (left) to the
-// high value (right); the value under the pointer when the button is
-// released. Choice: echo type 2 waits for a
+// Valuator: a box at the echo area with the value (run-time format, "(F6.2)"
+// unless the record gives one), two labels and a bar (the record's size, or
+// the echo area's) from the low value to the high one, marked at the
+// reference value; the pointer moving along the bar while the button is
+// held moves the value by one step of (high - low) / (bar length - 1) per
+// pixel, kept within the limits; the release, Enter, Tab or the space bar
+// validate. Echo type 2: no value field, 3: no bar. Choice: echo type 2 waits for a
 // function key (F1 .. F10 give 1 .. 10); the others show the data record
 // strings as a menu in the driver's box at the echo area (echo type -1: title,
 // frame and scroll bar by the options' bits 0x1, 0x2, 0x800; -2 all three;
@@ -125,6 +129,10 @@ void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisat
 int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut);
 // The menu hook (nullptr: none).
 void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook);
+// Waits until the pointer moves along the valuator's axis (y under option
+// 0x800, else x): d the move in pixels, t 0; or a trigger t (7 when the
+// echo must be drawn again, -1 when the wait gave up), d 0.
+void GKSX_ENUNI_P_ATTENDRE_EVALUE(int& t, int& d);
 // Waits for a function key: its number t, 0 when the wait gave up.
 void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t);
 // Waits until the highlighted entry h or the visible entries f .. l change

@@ -1002,6 +1002,43 @@ TEST_F(Requetes, LaLigneInitialeEtSaPositionDEdition) {
   }
 }
 
+TEST_F(Requetes, LaValeurSuitLaBarre) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  // Values 10 to 50 on a bar across the echo area, 20 at first: a first
+  // request given up with Escape lays the box out.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 20, 1, 0.02f, 0.12f, 0.05f, 0.07f, 10, 50, 0, nullptr);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
+  int stat = -1;
+  float val = -1;
+  GKS_ATTENDRE_VALEUR(1, 1, stat, val);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(val, -1);
+  EXPECT_TRUE(trame() == avant);
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  const int x0 = a.X_BARRE, n = a.LARG_BARRE, v = H - 1 - (a.Y_BARRE - a.HAUT_BARRE / 2);
+  ASSERT_GT(n, 100);
+  struct Cas {
+    int depart, arrivee;
+    double attendu;
+  };
+  const double pas = 40.0 / (n - 1);
+  for (const Cas& c : std::vector<Cas>{{x0 + 50, x0 + 200, 10 + 200 * pas}, {x0 + 300, x0 + 100, 10 + 100 * pas}}) {
+    JOUER(slot(), {VA(c.depart, v)});
+    F::GKSC_POSTER_SOURIS(slot(), c.depart, v, 1);
+    F::GKSC_POSTER_SOURIS(slot(), (c.depart + c.arrivee) / 2, v, 0);
+    F::GKSC_POSTER_SOURIS(slot(), c.arrivee, v, 0);
+    F::GKSC_POSTER_SOURIS(slot(), c.arrivee, v, -1);
+    GKS_ATTENDRE_VALEUR(1, 1, stat, val);
+    EXPECT_EQ(stat, 1) << c.arrivee - x0;
+    EXPECT_NEAR(val, c.attendu, 1e-4) << c.arrivee - x0;
+    EXPECT_TRUE(trame() == avant) << c.arrivee - x0;
+    char champ[16];
+    std::snprintf(champ, sizeof champ, "%6.2f", c.attendu);  // the value field, "(F6.2)" by default
+    EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(1)), champ);
+  }
+}
+
 // ---- on an X server, events from xdotool ----------------------------------------------
 
 TEST_F(Requetes, LocalisateurSurEcran) {
@@ -1075,7 +1112,11 @@ TEST_F(Requetes, ValeurGlisseeJusquAUneValeur) {
   float val = 0;
   GKS_ATTENDRE_VALEUR(1, 1, stat, val);
   ASSERT_EQ(stat, 1);
-  EXPECT_NEAR(val, 10 + 40.0 * (arrivee - x0) / (x1 - x0), 1e-3);
+  // One step of 40 / (bar length - 1) per pixel from the bar's start, where
+  // the box put it.
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  ASSERT_GT(a.LARG_BARRE, 100);
+  EXPECT_NEAR(val, 10 + 40.0 * (arrivee - a.X_BARRE) / (a.LARG_BARRE - 1), 1e-3);
 }
 
 TEST_F(Requetes, ChoixDansUnMenu) {
