@@ -11,44 +11,20 @@
 #include <fstream>
 #include <string>
 
-#include "../Exemples/ListingResultats.hpp"
-#include "../IHM_principal/LANCER_QOR.hpp"
+#include "LancementSurch.hpp"
 #include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using essai_qor::LIRE;
+using essai_surch::proches;
 using listing_resultats::Bloc;
 
-class Etudes : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_surch_etudes_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  // Runs the data; the listing's blocks, the console and the return code.
-  int EXECUTER(const std::string& donnees, std::map<std::string, Bloc>& blocs, std::string& console) {
-    std::ofstream(dir_ / "donnees.qor") << donnees;
-    std::ofstream(dir_ / "reponses.txt") << "\n";
-    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
-    console = LIRE(dir_ / "sortie.txt");
-    blocs = listing_resultats::lire(LIRE(dir_ / "donnees.lis"));
-    return r;
-  }
-  fs::path dir_;
-};
+class Etudes : public essai_surch::Lancement {};
 
 // The listing's five significant digits.
 constexpr double LISTE = 1e-4;
-
-::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
-  if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << a << " vs " << b;
-}
 
 // The tables of bar b at x, in listing order (efforts, then the others).
 std::vector<const listing_resultats::Section*> tables(const Bloc& b, int barre, double x) {
@@ -58,35 +34,15 @@ std::vector<const listing_resultats::Section*> tables(const Bloc& b, int barre, 
   return r;
 }
 
-// A space-frame simple span of 20 m along X, held in torsion at both ends;
-// a single axle of 100 moved along a deck of two zones: zone 1 (2 m) has its
-// axis 3 m to the left of the deck's axis (+Y), zone 2 (6 m) 1 m to the
-// right. The axle's torque P e (downward load, e along +Y: -P e about X)
-// goes to the two supports by the lever rule: (L - a)/L of it to the first.
-// At mid-span the section carries +-P e/2, the axle just on either side.
-const std::string OSSATURE = R"(LISTING 'donnees.lis'
-STRUCTURE 3 2 2
-OPTIONS ESPACE
-NBPTE 20
-NOEUD
-1 0. 0. 0.
-2 10. 0. 0.
-3 20. 0. 0.
-BARRE
-1 1 2
-2 2 3
-CARAC
-TOUT SX 6. SY 3. SZ 3. IX 2. IY 3. IZ 5. VY 1. WY 1. VZ 1. WZ 1.
-MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
-SECTIONS CUMULER
-EFFORT DEPLA 1, 2
-APPUI
-1 NOEUD 1 DX DY DZ RX
-2 NOEUD 3 DY DZ RX
-TABLIER
+// A simple span of 20 m along X, held in torsion at both ends; a single
+// axle of 100 moved along a deck of two zones: zone 1 (2 m) has its axis 3 m
+// to the left of the deck's axis (+Y), zone 2 (6 m) 1 m to the right. The
+// axle's torque P e (downward load, e along +Y: -P e about X) goes to the
+// two supports by the lever rule: (L - a)/L of it to the first. At mid-span
+// the section carries +-P e/2, the axle just on either side. The same as a
+// space frame (the deck bars' eccentricity coefficients) and as a grid (the
+// torque about the deck bars' axis).
+const std::string TABLIER_EXCENTRE = R"(TABLIER
 BARRE 1, 2
 ZONES
 1 LARG 2.0 VOIES 1
@@ -105,45 +61,105 @@ EXECUTER SURCH
 RESULTATS SURCH 1, 2 APPUI TOUT BARRE TOUT
 FINIR
 )";
+const std::string MATERIAU = R"(MATERIAU 1 'BETON'
+YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+)";
+const std::string OSSATURE = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 2
+OPTIONS ESPACE
+NBPTE 20
+NOEUD
+1 0. 0. 0.
+2 10. 0. 0.
+3 20. 0. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT SX 6. SY 3. SZ 3. IX 2. IY 3. IZ 5. VY 1. WY 1. VZ 1. WZ 1.
+SECTIONS CUMULER
+EFFORT DEPLA 1, 2
+APPUI
+1 NOEUD 1 DX DY DZ RX
+2 NOEUD 3 DY DZ RX
+)" + MATERIAU + TABLIER_EXCENTRE;
+const std::string GRILLE = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 2
+OPTIONS GRILLE
+NBPTE 20
+NOEUD
+1 0. 0.
+2 10. 0.
+3 20. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT IX 2. IY 3. VZ 1. WZ 1.
+SECTIONS CUMULER
+EFFORT DEPLA 1, 2
+APPUI
+1 NOEUD 1 RX DZ
+2 NOEUD 3 RX DZ
+)" + MATERIAU + TABLIER_EXCENTRE;
 
-TEST_F(Etudes, EccentricLoadsTwistASpaceFrameDeck) {
-  std::map<std::string, Bloc> b;
-  std::string console;
-  ASSERT_EQ(EXECUTER(OSSATURE, b, console), 0) << console;
-  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
-  EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
-  ASSERT_TRUE(b.count("X1") && b.count("X2")) << console;
-  constexpr double P = 100, L = 20;
-  struct Cas {
-    const char* bloc;
-    double e;  // the axle's offset along +Y
+TEST_F(Etudes, EccentricLoadsTwistTheDeck) {
+  struct Structure {
+    const char* nom;
+    const std::string* donnees;
+    std::size_t mx, fz, flexion;  // columns of Mx, of the vertical reaction, of the bending moment
   };
-  for (const Cas& c : {Cas{"X1", 3.0}, Cas{"X2", -1.0}}) {
-    SCOPED_TRACE(c.bloc);
-    const Bloc& x = b[c.bloc];
-    const double T = P * c.e;  // the support's reaction torque, axle on it
-    // Reactions about X (the fourth component): from 0 (axle at the other
-    // end) to T (axle on the support), at both supports.
-    for (int a : {1, 2}) {
-      ASSERT_TRUE(x.appuis.count(a) && x.appuis_max.count(a));
-      ASSERT_GE(x.appuis.at(a).size(), 4u);
-      EXPECT_TRUE(proches(x.appuis.at(a)[3], std::min(T, 0.0), LISTE, std::abs(T))) << a;
-      EXPECT_TRUE(proches(x.appuis_max.at(a)[3], std::max(T, 0.0), LISTE, std::abs(T))) << a;
-      // The vertical reaction is that of the deck's axis: the whole axle.
-      EXPECT_TRUE(proches(x.appuis_max.at(a)[2], P, LISTE)) << a;
+  for (const Structure& st : {Structure{"ossature", &OSSATURE, 3, 2, 4}, Structure{"grille", &GRILLE, 0, 1, 2}}) {
+    SCOPED_TRACE(st.nom);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(*st.donnees, b, console), 0) << console;
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1") && b.count("X2")) << console;
+    constexpr double P = 100, L = 20;
+    struct Cas {
+      const char* bloc;
+      double e;  // the axle's offset along +Y
+    };
+    for (const Cas& c : {Cas{"X1", 3.0}, Cas{"X2", -1.0}}) {
+      SCOPED_TRACE(c.bloc);
+      const Bloc& x = b[c.bloc];
+      const double T = P * c.e;  // the support's reaction torque, axle on it
+      // Reactions about X: from 0 (axle at the other end) to T (axle on the
+      // support), at both supports.
+      for (int a : {1, 2}) {
+        ASSERT_TRUE(x.appuis.count(a) && x.appuis_max.count(a));
+        ASSERT_GT(x.appuis.at(a).size(), std::max(st.mx, st.fz));
+        EXPECT_TRUE(proches(x.appuis.at(a)[st.mx], std::min(T, 0.0), LISTE, std::abs(T))) << a;
+        EXPECT_TRUE(proches(x.appuis_max.at(a)[st.mx], std::max(T, 0.0), LISTE, std::abs(T))) << a;
+        // The vertical reaction is that of the deck's axis: the whole axle.
+        EXPECT_TRUE(proches(x.appuis_max.at(a)[st.fz], P, LISTE)) << a;
+      }
+      // Mid-span: the torque is +-P e/2, the bending moment P L/4. The
+      // torque jumps at the section: its side beyond the section is reached
+      // by the axle one placement step (0.05 m) away, the line's slope P e/L
+      // per metre.
+      const auto s = tables(x, 1, L / 2);
+      ASSERT_FALSE(s.empty());
+      ASSERT_GT(s[0]->v.size(), std::max(st.mx, st.flexion));
+      const double pas = 0.05 * std::abs(T) / L;
+      EXPECT_NEAR(s[0]->v[st.mx], -std::abs(T) / 2, pas + LISTE * std::abs(T));
+      EXPECT_NEAR(s[0]->max[st.mx], std::abs(T) / 2, pas + LISTE * std::abs(T));
+      EXPECT_TRUE(proches(std::max(std::abs(s[0]->v[st.flexion]), std::abs(s[0]->max[st.flexion])), P * L / 4, LISTE));
     }
-    // Mid-span: the torque is +-P e/2, the bending moment P L/4 about y.
-    // The torque jumps at the section: its side beyond the section is
-    // reached by the axle one placement step (0.05 m) away, the line's
-    // slope P e/L per metre.
-    const auto s = tables(x, 1, L / 2);
-    ASSERT_FALSE(s.empty());
-    ASSERT_GE(s[0]->v.size(), 6u);
-    const double pas = 0.05 * std::abs(T) / L;
-    EXPECT_NEAR(s[0]->v[3], -std::abs(T) / 2, pas + LISTE * std::abs(T));
-    EXPECT_NEAR(s[0]->max[3], std::abs(T) / 2, pas + LISTE * std::abs(T));
-    EXPECT_TRUE(proches(std::max(std::abs(s[0]->v[4]), std::abs(s[0]->max[4])), P * L / 4, LISTE));
   }
+}
+
+// A deck of one zone on `barres` with a single axle of 100 moved along it
+// (case 1), then the results asked for.
+std::string essieu(const std::string& barres, const std::string& resultats, const std::string& axes = "",
+                   const std::string& avant = "") {
+  return "TABLIER\nBARRE " + barres + "\nZONES\n1 LARG 2.0 VOIES 1\nCONVOI 1 'essieu de 100'\nFILE 1\nESSIEUX\n"
+         "1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.\n" + axes + avant +
+         "SURCH 1 'essieu'\nZONE 1\nCONVOI 1 PASCALCUL 0.05\nEXECUTER SURCH\n" + resultats + "FINIR\n";
 }
 
 // Plane frames: a two-span beam (2 x 20 m, pinned at node 1, rolling on the
@@ -169,10 +185,6 @@ BARRE
 2 2 3
 CARAC
 TOUT SX 6. IZ 2.5 VY 2. WY 1.
-MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
 SECTIONS CUMULER
 EFFORT 1
 SECTION ABSOLU 5.
@@ -180,27 +192,12 @@ APPUI
 1 NOEUD 1 DX DY
 2 NOEUD 2 DY
 3 NOEUD 3 DY
-TABLIER
-BARRE 1, 2
-ZONES
-1 LARG 2.0 VOIES 1
-CONVOI 1 'essieu tirant'
-FILE 1
-ESSIEUX
-1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.
-AXES GLOBAL FX 1. FY -1.
-CONTRG 4 'N + Mz/10'
-TOUT NX 1. MZ 0.1
-CONSTANTE TOUT COMPOSANTE 50.
-SURCH 1 'essieu'
-ZONE 1
-CONVOI 1 PASCALCUL 0.05
-EXECUTER SURCH
-RESULTATS SURCH 1 BARRE TOUT
-RESULTATS SURCH 1 BARRE TOUT CONTR
-RESULTATS SURCH 1 BARRE TOUT CONTRG 4
-FINIR
-)";
+)" + MATERIAU +
+                                  essieu("1, 2",
+                                         "RESULTATS SURCH 1 BARRE TOUT\nRESULTATS SURCH 1 BARRE TOUT CONTR\n"
+                                         "RESULTATS SURCH 1 BARRE TOUT CONTRG 4\n",
+                                         "AXES GLOBAL FX 1. FY -1.\n",
+                                         "CONTRG 4 'N + Mz/10'\nTOUT NX 1. MZ 0.1\nCONSTANTE TOUT COMPOSANTE 50.\n");
 
 TEST_F(Etudes, FibreStressesTakeTheirOwnCombinedLine) {
   std::map<std::string, Bloc> b;
@@ -266,28 +263,10 @@ BARRE
 CARAC
 FONDATION 1 SX 6. IZ 1.E4
 ZONE 1 KFX 0. KFY 1000. ABSCISSE 0.
-MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
 SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1
 APPUI
 1 NOEUD 1 DX
-TABLIER
-BARRE 1
-ZONES
-1 LARG 2.0 VOIES 1
-CONVOI 1 'essieu de 100'
-FILE 1
-ESSIEUX
-1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.
-SURCH 1 'essieu'
-ZONE 1
-CONVOI 1 PASCALCUL 0.05
-EXECUTER SURCH
-RESULTATS SURCH 1 BARRE TOUT PRESS
-FINIR
-)";
+)" + MATERIAU + essieu("1", "RESULTATS SURCH 1 BARRE TOUT PRESS\n");
 
 TEST_F(Etudes, FoundationPressuresFollowTheDisplacementLines) {
   std::map<std::string, Bloc> b;
@@ -329,29 +308,11 @@ BARRE
 2 2 3
 CARAC
 TOUT SX 6. IZ 3.
-MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
 APPUI
 1 NOEUD 1 DX DY
 2 NOEUD 2 DIAGONALE 0. 540000. 0.
 3 NOEUD 3 DY
-TABLIER
-BARRE 1, 2
-ZONES
-1 LARG 2.0 VOIES 1
-CONVOI 1 'essieu de 100'
-FILE 1
-ESSIEUX
-1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.
-SURCH 1 'essieu'
-ZONE 1
-CONVOI 1 PASCALCUL 0.05
-EXECUTER SURCH
-RESULTATS SURCH 1 APPUI TOUT
-FINIR
-)";
+)" + MATERIAU + essieu("1, 2", "RESULTATS SURCH 1 APPUI TOUT\n");
 
 TEST_F(Etudes, ElasticSupportReactionsAreStiffnessTimesDisplacement) {
   std::map<std::string, Bloc> b;
