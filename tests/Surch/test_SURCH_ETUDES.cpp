@@ -154,12 +154,13 @@ TEST_F(Etudes, EccentricLoadsTwistTheDeck) {
 }
 
 // A deck of one zone on `barres` with a single axle of 100 moved along it
-// (case 1), then the results asked for.
+// (case 1, and the cases `apres`), then the results asked for.
 std::string essieu(const std::string& barres, const std::string& resultats, const std::string& axes = "",
-                   const std::string& avant = "") {
+                   const std::string& avant = "", const std::string& apres = "") {
   return "TABLIER\nBARRE " + barres + "\nZONES\n1 LARG 2.0 VOIES 1\nCONVOI 1 'essieu de 100'\nFILE 1\nESSIEUX\n"
          "1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.\n" + axes + avant +
-         "SURCH 1 'essieu'\nZONE 1\nCONVOI 1 PASCALCUL 0.05\nEXECUTER SURCH\n" + resultats + "FINIR\n";
+         "SURCH 1 'essieu'\nZONE 1\nCONVOI 1 PASCALCUL 0.05\n" + apres + "EXECUTER SURCH\n" + resultats +
+         "FINIR\n";
 }
 
 // Plane frames: a two-span beam (2 x 20 m, pinned at node 1, rolling on the
@@ -194,10 +195,11 @@ APPUI
 3 NOEUD 3 DY
 )" + MATERIAU +
                                   essieu("1, 2",
-                                         "RESULTATS SURCH 1 BARRE TOUT\nRESULTATS SURCH 1 BARRE TOUT CONTR\n"
-                                         "RESULTATS SURCH 1 BARRE TOUT CONTRG 4\n",
+                                         "RESULTATS SURCH 1, 2 BARRE TOUT\nRESULTATS SURCH 1, 2 BARRE TOUT CONTR\n"
+                                         "RESULTATS SURCH 1, 2 BARRE TOUT CONTRG 4\n",
                                          "AXES GLOBAL FX 1. FY -1.\n",
-                                         "CONTRG 4 'N + Mz/10'\nTOUT NX 1. MZ 0.1\nCONSTANTE TOUT COMPOSANTE 50.\n");
+                                         "CONTRG 4 'N + Mz/10'\nTOUT NX 1. MZ 0.1\nCONSTANTE TOUT COMPOSANTE 50.\n",
+                                         "SURCH 2 'pilote N + Mz/10'\nCONTRG 4\nZONE 1\nCONVOI 1 PASCALCUL 0.05\n");
 
 TEST_F(Etudes, FibreStressesTakeTheirOwnCombinedLine) {
   std::map<std::string, Bloc> b;
@@ -231,6 +233,18 @@ TEST_F(Etudes, FibreStressesTakeTheirOwnCombinedLine) {
   ASSERT_EQ(s[2]->v.size(), 1u);
   EXPECT_NEAR(s[2]->v[0], N - 0.1 * sag, 0.05 * pente * 0.1 + LISTE * P);
   EXPECT_NEAR(s[2]->max[0], 0.0, LISTE * P);
+  // Case 2 is led by the generalised stress: its own extremes as above, and
+  // the efforts that go with them: the axle just beyond x at its least (N
+  // stretched, the moment of an axle 0.05 m from the section), at its most
+  // nothing (the axle on the pinned end).
+  const auto c = tables(b["X2"], 1, x);
+  ASSERT_EQ(c.size(), 3u) << console;
+  EXPECT_NEAR(c[2]->v[0], s[2]->v[0], LISTE * P);
+  EXPECT_NEAR(c[2]->max[0], s[2]->max[0], LISTE * P);
+  EXPECT_NEAR(c[0]->v[0], N, LISTE * P);
+  EXPECT_NEAR(c[0]->v[2], -sag, 0.05 * pente + LISTE * P);
+  EXPECT_NEAR(c[0]->v[0] + 0.1 * c[0]->v[2], c[2]->v[0], LISTE * P);
+  for (std::size_t k : {0, 1, 2}) EXPECT_NEAR(c[0]->max[k], 0.0, LISTE * P) << k;
 }
 
 TEST(EtudesPivots, BarPivotOfTheRecord) {
