@@ -161,7 +161,9 @@ void QOR_D1_FIXER_NB_FILS(int n);
 // frequency or every direction the cumulated ratio, or n reaches p. Each
 // resolution iterates until the eigenvalues settle (1e-3), the vectors are
 // normalised (1e-2) and their residuals are small, or itmax iterations.
-// Status 0 or 20.
+// The leading vectors already converged (eigenvalue settled, residual small)
+// are not solved again; the residuals are taken only for vectors whose
+// eigenvalue has settled. Status 0 or 20.
 void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
                                         std::span<const double> depart, Modes& modes, int& ier);
 
