@@ -3,6 +3,9 @@
 // lines of both directions and the exact placement of the file), A(l)
 // (zones of the line and the best subset of zones) and LM1 on three lanes
 // (tandems, UDL and remaining area).
+// The same loadings on surfaces of 200 and 400 points along by 20 lines
+// across a 10 m deck (three lanes; each lane position valued as a line
+// problem, then the best set of positions).
 // Each iteration is one whole request of the effect entry; the deck, the
 // line and the loading are set up before the timing.
 #include <benchmark/benchmark.h>
@@ -20,30 +23,38 @@ namespace {
 
 constexpr double PAS = 0.1;
 
-void Preparer(int points, int code) {
+// A deck of width LARGEUR with surface 1 of POINTS abscissae by LIGNES lines
+// (evenly across), a six-truck user file and loading 1 of CODE on one zone.
+void Preparer(int points, int code, int lignes = 1, double largeur = 3.0) {
   TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
-  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 3.0);
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, largeur);
   TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
   TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
   TRQ_TAB::TAB_DONNER_TABLIER(1, t);
   TRQ_INF_SI::TRQ_T_SI* si = nullptr;
   TRQ_TAB::TAB_DONNER_SI(*t, 1, si);
   TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(points, 1);
-  for (int i = 1; i <= points; ++i) z(i, 1) = std::sin((i - 1) * PAS / 12.0) * (1.0 + 0.002 * i);
-  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, 0.0, 0.0, 3.0, nullptr, PAS);
+  z.DIMENSIONNER(points, lignes);
+  for (int j = 1; j <= lignes; ++j)
+    for (int i = 1; i <= points; ++i)
+      z(i, j) = lignes == 1 ? std::sin((i - 1) * PAS / 12.0) * (1.0 + 0.002 * i)
+                            : std::sin((i - 1) * PAS / 12.0 + 0.1 * j) * (1.0 + 0.002 * i) * (1.0 - 0.03 * j);
+  TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, 0.0, 0.0, largeur, nullptr, PAS);
   const std::vector<double> x{0.0, 3.0, 4.5}, y(3, 0.0), ix(3, 0.25), iy(3, 0.5), p{6.0, 12.0, 12.0};
   TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(7, x, y, ix, iy, p, 2.25, 0.0, 10.0, 2.5, 6, 0, false, 0, 0.0);
   TRQ_CHT::TRQ_CHT_DEFINITION d;
   d.OPT_Y_ZC.emplace();
   d.OPT_Y_ZC->DIMENSIONNER(2, 1);
-  (*d.OPT_Y_ZC)(2, 1) = code == 6010 ? 10.0 : 3.0;
+  (*d.OPT_Y_ZC)(2, 1) = lignes > 1 || code == 6010 ? 10.0 : 3.0;
   d.ID_CAMION_UTIL = 7;
   TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
 }
 
-void Effet(benchmark::State& state, int code) {
-  Preparer(static_cast<int>(state.range(0)), code);
+void Effet(benchmark::State& state, int code, bool surface = false) {
+  if (surface)
+    Preparer(static_cast<int>(state.range(0)), code, 20, 10.0);
+  else
+    Preparer(static_cast<int>(state.range(0)), code);
   for (auto _ : state) {
     double mx = 0.0, mn = 0.0;
     TRQ_EFF::TRQ_EFF_CALCULER_EFFET(mx, mn, 1);
@@ -55,9 +66,15 @@ void Effet(benchmark::State& state, int code) {
 void BM_FileDeSixCamions(benchmark::State& state) { Effet(state, 1100); }
 void BM_AL(benchmark::State& state) { Effet(state, 5010); }
 void BM_LM1(benchmark::State& state) { Effet(state, 6010); }
+void BM_FileDeSixCamionsSurface(benchmark::State& state) { Effet(state, 1100, true); }
+void BM_ALSurface(benchmark::State& state) { Effet(state, 5010, true); }
+void BM_LM1Surface(benchmark::State& state) { Effet(state, 6010, true); }
 
 }  // namespace
 
 BENCHMARK(BM_FileDeSixCamions)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_AL)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LM1)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FileDeSixCamionsSurface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ALSurface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LM1Surface)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -8,7 +8,6 @@
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_INF_SI.hpp"
 #include "Dormel/TRQ_TAB.hpp"
-#include "Dormel/UTI_LI.hpp"
 
 namespace EFF_1D {
 
@@ -73,6 +72,57 @@ bool LOC_TABLE(std::vector<T>& t, int n) {
 
 }  // namespace
 
+void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
+                        const PlaceurFile& PLACER, double& E, int& N, int& SENS) {
+  E = 0.0;
+  N = 0;
+  SENS = L.MODE_CAMION == 2 ? 2 : 1;
+  const std::vector<int> ordre(W.TYPE_CAM_FILE);
+  if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1) {
+    int n = 0;
+    double e = 0.0;
+    PLACER(1, n, e, W.POS_CAM, W.RANG_CAM);
+    if (MAXI ? e > E : e < E) {
+      E = e;
+      N = n;
+    }
+  }
+  if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !SYMETRIQUE)) {
+    const std::vector<int> ordre_1(W.TYPE_CAM_FILE);
+    W.TYPE_CAM_FILE = ordre;
+    int n = 0;
+    double e = 0.0;
+    PLACER(2, n, e, W.POS_CAM_RETOUR, W.RANG_CAM_RETOUR);
+    if (MAXI ? e > E : e < E) {
+      E = e;
+      N = n;
+      SENS = 2;
+      W.POS_CAM = W.POS_CAM_RETOUR;
+      W.RANG_CAM = W.RANG_CAM_RETOUR;
+    } else {
+      // Direction 1 retained: its order of the file, not direction 2's.
+      W.TYPE_CAM_FILE = ordre_1;
+    }
+  }
+}
+
+namespace {
+
+// Records the placed file of one extreme in its truck row: the effect, the
+// direction, the count and each vehicle's abscissa.
+void LOC_NOTER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_CAM_CHT& r, bool MAXI, double E, int N,
+                    int SENS, const TRQ_T_EFFET_1D& W) {
+  const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
+  (MAXI ? r.EFFET_MAX_CAM : r.EFFET_MIN_CAM) = E;
+  (MAXI ? r.SENS_MAX_CAM : r.SENS_MIN_CAM) = SENS;
+  (MAXI ? r.NB_CAM_MAX : r.NB_CAM_MIN) = N;
+  for (int k = 1; k <= N && k <= r.X_CAM_FILE.TAILLE() && k <= static_cast<int>(W.POS_CAM.size()); ++k)
+    (MAXI ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2) =
+        (W.POS_CAM[static_cast<std::size_t>(k - 1)] - 1) * c + L.X_DEB_LI_CAM[static_cast<std::size_t>(SENS - 1)];
+}
+
+}  // namespace
+
 void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W) {
   W.NUM_MV_1D = W.NUM_ZC_1D = W.RANG_VOIE_1D = W.IB1_1D = 0;
   W.MAXI_1D = false;
@@ -81,6 +131,8 @@ void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W) {
   for (TRQ_CAM::TRQ_T_CAM_LI& c : W.P_TAB_CAM_LI) TRQ_CAM::CAM_VIDER(c);
   std::vector<double>().swap(W.Y_OI_CAM);
   for (TRQ_MEM::TRQ_T_REEL_STR& a : W.AIRE_CUM_0) TRQ_MEM::MEM_VIDER_REEL_STR(a);
+  W.AIRE_CUM_LI_1D.P_X_LI = W.AIRE_CUM_LI_1D.P_Z_LI = {};
+  W.AIRE_CUM_LI_1D.P_AIRE_CUM.clear();
   for (std::vector<int>* t : {&W.TYPE_CAM_FILE, &W.POS_CAM, &W.RANG_CAM, &W.POS_CAM_RETOUR, &W.RANG_CAM_RETOUR})
     std::vector<int>().swap(*t);
 }
@@ -115,7 +167,6 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
   const int NB = T.NB_VEHICULES_FILE;
-  const double h = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   if (!LOC_TABLE(W.TYPE_CAM_FILE, NB) || !LOC_TABLE(W.POS_CAM, NB) || !LOC_TABLE(W.RANG_CAM, NB) ||
       !LOC_TABLE(W.POS_CAM_RETOUR, NB) || !LOC_TABLE(W.RANG_CAM_RETOUR, NB) ||
       !LOC_TABLE(TAB_CAM_LI, std::max(NB, 1)))
@@ -128,40 +179,14 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   TAB_CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(
       std::min<std::size_t>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
   for (const bool maxi : {true, false}) {
-    // The file may be absent: a placement that does not beat 0.0 on the
-    // pass's side places no truck (a line of one sign has a zero minimum or
-    // maximum, not the smallest effect of a truck on it).
     double e = 0.0;
-    int m = 0, sens = L.MODE_CAMION == 2 ? 2 : 1;
-    std::fill(W.POS_CAM.begin(), W.POS_CAM.end(), 0);
-    if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1) {
-      int m1 = 0;
-      double e1 = 0.0;
-      TRQ_CAM::CAM_EV1BC1NLID(maxi, 1, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, m1, e1, W.POS_CAM, W.RANG_CAM);
-      if (maxi ? e1 > e : e1 < e) {
-        e = e1;
-        m = m1;
-      }
-    }
-    if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !T.SYMETRIQUE)) {
-      int m2 = 0;
-      double e2 = 0.0;
-      TRQ_CAM::CAM_EV1BC1NLID(maxi, 2, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, m2, e2, W.POS_CAM_RETOUR,
-                              W.RANG_CAM_RETOUR);
-      if (maxi ? e2 > e : e2 < e) {
-        e = e2;
-        m = m2;
-        sens = 2;
-        W.POS_CAM = W.POS_CAM_RETOUR;
-      }
-    }
-    (maxi ? r.EFFET_MAX_CAM : r.EFFET_MIN_CAM) = e;
-    (maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM) = sens;
-    (maxi ? r.NB_CAM_MAX : r.NB_CAM_MIN) = m;
-    for (int k = 1; k <= m && k <= r.X_CAM_FILE.TAILLE(); ++k) {
-      const double x = (W.POS_CAM[static_cast<std::size_t>(k - 1)] - 1) * h + L.X_DEB_LI_CAM[static_cast<std::size_t>(sens - 1)];
-      (maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2) = x;
-    }
+    int m = 0, sens = 1;
+    EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
+                    [&](int SENS, int& n, double& E, std::span<int> POS, std::span<int> RANG) {
+                      TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n, E, POS, RANG);
+                    },
+                    e, m, sens);
+    LOC_NOTER_FILE(L, r, maxi, e, m, sens, W);
   }
   L.EFFET_MAX[0] = L.COEF_CAM_F61 * r.EFFET_MAX_CAM;
   L.EFFET_MIN[0] = L.COEF_CAM_F61 * r.EFFET_MIN_CAM;
@@ -173,32 +198,47 @@ void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 
 namespace {
 
-// Integral of the piecewise-linear line (X, Z) over [A, B] (0 outside the line).
-double LOC_INTEGRALE(const LigneSI& l, double A, double B) {
-  const std::size_t n = std::min(l.X.size(), l.Z.size());
-  if (n == 0 || !(B > A)) return 0.0;
-  std::vector<double> beta(n + 2, 0.0);
-  int i_deb = 0, nb = 0, ierr = 0;
-  UTI_LI::UTI_LI_BETA_VAR(A, B, l.X.first(n), beta, i_deb, nb, ierr);
-  if (ierr != 0) {
-    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_INTEGRATION_VAR);
-    return 0.0;
-  }
-  double s = 0.0;
-  for (int k = 1; k <= nb; ++k) {
-    const int noeud = i_deb + k - 1;
-    if (noeud >= 1 && noeud <= static_cast<int>(n)) s += beta[static_cast<std::size_t>(k - 1)] * l.Z[static_cast<std::size_t>(noeud - 1)];
-  }
-  return s;
+// The first line of the surface of a concomitant request and its running
+// area, rebuilt at each request (its storage is kept from one to the next).
+TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_LI_CONCO;
+
+void LOC_PREPARER_LIGNE_CONCO(const TRQ_INF_SI::TRQ_T_SI& SI) {
+  const LigneSI ligne = LOC_PREMIERE_LIGNE(SI);
+  TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(AIRE_LI_CONCO, ligne.X, ligne.Z);
 }
 
 }  // namespace
 
 namespace {
 
-// Effect on SI of truck T standing at X in direction SENS, lateral origin Y.
-double LOC_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
-                         const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y) {
+// The distributed load removed around vehicle T whose forward end stands
+// at X, centred on Y, on the line LI: the band's density of the extreme
+// times the strips it covers times the line over its window.
+double LOC_UDL_EXCLUE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const TRQ_CHA::TRQ_T_CAMION& T, double X,
+                      double Y, const TRQ_CHT::TRQ_T_MODELE_VOIE& M, const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, int IB1,
+                      const TRQ_CHT::TRQ_T_AIRE_CUM_LI& LI) {
+  double r = 0.0;
+  TRQ_CHT::CHT_CALCUL_EFFET_UDL_EXCLU_BANDE_0(L, MAXI, T, X, r, LI);
+  if (r == 0.0) return 0.0;
+  const double densite = (MAXI ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN).DENSITE;
+  return densite * r *
+         TRQ_CHT::CHT_POIDS_UDL_EXCLU(MAXI, T, Y, M, Z, L.N_DISCRET_UDL, false, IB1,
+                                      MAXI ? std::array<double, 2>{1.0, 0.0} : std::array<double, 2>{0.0, 1.0});
+}
+
+// Area of the line prepared by LOC_PREPARER_LIGNE_CONCO over the loaded
+// zones of one extreme of a band.
+double LOC_AIRE_ZONES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e) {
+  double aire = 0.0;
+  for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
+    aire += TRQ_CHT::CHT_INTEGRALE_LI(AIRE_LI_CONCO, e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
+  return aire;
+}
+
+}  // namespace
+
+double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y) {
   if (L.P_TABLIER == nullptr || !(SI.PAS_X_LI_CST > 0.0)) return 0.0;
   int P = 3;
   for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
@@ -208,23 +248,13 @@ double LOC_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::T
   return z[0];
 }
 
-// Area of the first line of SI over the loaded zones of one extreme of a band.
-double LOC_AIRE_ZONES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e, const TRQ_INF_SI::TRQ_T_SI& SI) {
-  const LigneSI ligne = LOC_PREMIERE_LIGNE(SI);
-  double aire = 0.0;
-  for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
-    aire += LOC_INTEGRALE(ligne, e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
-  return aire;
-}
-
-}  // namespace
-
 void EFF_CAL_EFFET_CONCO_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                                     double& EFFET_MIN) {
   const double f = LOC_POIDS_TRANSVERSAL(L);
+  LOC_PREPARER_LIGNE_CONCO(SI);
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
-    (maxi ? EFFET_MAX : EFFET_MIN) = e.DENSITE * LOC_AIRE_ZONES(e, SI) * L.COEF_REP_F61 * f;
+    (maxi ? EFFET_MAX : EFFET_MIN) = e.DENSITE * LOC_AIRE_ZONES(e) * L.COEF_REP_F61 * f;
   }
 }
 
@@ -240,7 +270,7 @@ void EFF_CAL_EFFET_CONCO_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_
     const int sens = maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM;
     double somme = 0.0;
     for (int k = 1; k <= m && k <= r.X_CAM_FILE.TAILLE(); ++k)
-      somme += LOC_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y);
+      somme += EFF_1D_VALEUR_CAMION(L, SI, T, sens, maxi ? r.X_CAM_FILE(k).VALEUR_1 : r.X_CAM_FILE(k).VALEUR_2, Y);
     (maxi ? EFFET_MAX : EFFET_MIN) = L.COEF_CAM_F61 * somme * f;
   }
 }
@@ -251,11 +281,12 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
   double largeur_totale = 0.0;
   for (const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) largeur_totale += z.Y_MAX - z.Y_MIN;
   const bool udl = L.UDL.PTR_UDL != nullptr;
+  LOC_PREPARER_LIGNE_CONCO(SI);
   for (const bool maxi : {true, false}) {
     const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& bande = maxi ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
     // The band effect of the distributed load on SI: its density of the
     // extreme over the zones of the extreme.
-    const double E2 = udl ? bande.DENSITE * LOC_AIRE_ZONES(bande, SI) : 0.0;
+    const double E2 = udl ? bande.DENSITE * LOC_AIRE_ZONES(bande) : 0.0;
     double total = 0.0, prise = 0.0;
     const int nb = std::min(maxi ? L.NB_MV_MAX : L.NB_MV_MIN, static_cast<int>(L.P_TABLE_MV.size()));
     for (int m = 0; m < nb; ++m) {
@@ -269,8 +300,13 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
         const TRQ_CHT::TRQ_T_CAM_EFFET& c = R.P_TAB_CAM_EFFET[static_cast<std::size_t>(i)];
         if (c.TYPE_CAM_EFFET < 1 || c.TYPE_CAM_EFFET > M.NB_CAM_MV) continue;
         const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(c.TYPE_CAM_EFFET - 1)];
-        if (cm.PTR_CAMION != nullptr)
-          total += cm.COEF_CAM * LOC_VALEUR_CAMION(L, SI, *cm.PTR_CAMION, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET);
+        if (cm.PTR_CAMION == nullptr) continue;
+        const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
+        total += cm.COEF_CAM * EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET);
+        // The distributed load the vehicle removed around it.
+        if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr && z >= 1 && z <= L.NB_ZC)
+          total -= LOC_UDL_EXCLUE(L, maxi, T, c.X_CAM_EFFET, c.Y_CAM_EFFET + T.LARGEUR / 2, M,
+                                  L.P_ZC[static_cast<std::size_t>(z - 1)], R.IB1_MV, AIRE_LI_CONCO);
       }
     }
     if (udl && L.AR.PTR_AR != nullptr) total += L.AR.Q_AR * E2 * (largeur_totale - prise);
@@ -350,11 +386,6 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
     const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
     const TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)];
-    if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
-      // The distributed load excluded around a vehicle is not built.
-      TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_MODELE_NON_CALCULE);
-      return;
-    }
     const int rang = cm.SECONDE_VOIE ? W.RANG_VOIE_1D + 1 : W.RANG_VOIE_1D;
     const double y_a = rang >= 1 && rang <= Z.P_Y_AXE_VOIE.TAILLE() ? Z.P_Y_AXE_VOIE(rang) : Ym;
     const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, Z, y_a, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
@@ -372,41 +403,38 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     const std::span<const double> retour = T.SYMETRIQUE ? LOC_DEBUT(R.P_Z_LI_CAM_ALLER, n2) : LOC_DEBUT(R.P_Z_LI_CAM_RETOUR, n2);
     for (std::size_t i = 0; i < aller.size(); ++i) Z_LI_CAM_MV_ALLER.COLONNE(k)[i] = cm.COEF_CAM * aller[i];
     for (std::size_t i = 0; i < retour.size(); ++i) Z_LI_CAM_MV_RETOUR.COLONNE(k)[i] = cm.COEF_CAM * retour[i];
+    // The distributed load that the vehicle removes around it, position by
+    // position: the placement then weighs the vehicle and the removed load
+    // together. Across the lane the removed part does not depend on the
+    // position; along it, the line over the window cut by the loaded zones.
+    if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
+      const double travers =
+          (MAXI ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN).DENSITE *
+          TRQ_CHT::CHT_POIDS_UDL_EXCLU(MAXI, T, y_m, M, Z, L.N_DISCRET_UDL, false, W.IB1_1D,
+                                       MAXI ? std::array<double, 2>{1.0, 0.0} : std::array<double, 2>{0.0, 1.0});
+      for (const int d : {1, 2}) {
+        const std::span<double> col = (d == 1 ? Z_LI_CAM_MV_ALLER : Z_LI_CAM_MV_RETOUR).COLONNE(k);
+        const std::size_t np = d == 1 ? aller.size() : retour.size();
+        for (std::size_t i = 0; i < np; ++i) {
+          double r = 0.0;
+          TRQ_CHT::CHT_CALCUL_EFFET_UDL_EXCLU_BANDE_0(
+              L, MAXI, T, L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)] + static_cast<double>(i) * c, r,
+              W.AIRE_CUM_LI_1D);
+          col[i] -= travers * r;
+        }
+      }
+    }
   }
   nb = std::min(nb, static_cast<int>(W.TYPE_CAM_FILE.size()));
   const bool arranger = e >= 2;
   const std::span<TRQ_CAM::TRQ_T_CAM_LI> cams = W.P_TAB_CAM_LI.first(static_cast<std::size_t>(e));
-  int n = 0, d = L.MODE_CAMION == 2 ? 2 : 1;
-  std::vector<int> ordre(W.TYPE_CAM_FILE);
-  if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1) {
-    int n_a = 0;
-    double E_a = 0.0;
-    TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, MAXI, 1, nb, cams, W.TYPE_CAM_FILE, n_a, E_a, W.POS_CAM, W.RANG_CAM,
-                               M.DEUX_VOIES);
-    if (MAXI ? E_a > E : E_a < E) {
-      E = E_a;
-      n = n_a;
-    }
-  }
-  const bool sym = M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE;
-  if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !sym)) {
-    std::vector<int> ordre_1(W.TYPE_CAM_FILE);
-    W.TYPE_CAM_FILE = ordre;
-    int n_b = 0;
-    double E_b = 0.0;
-    TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, MAXI, 2, nb, cams, W.TYPE_CAM_FILE, n_b, E_b, W.POS_CAM_RETOUR,
-                               W.RANG_CAM_RETOUR, M.DEUX_VOIES);
-    if (MAXI ? E_b > E : E_b < E) {
-      E = E_b;
-      n = n_b;
-      d = 2;
-      W.POS_CAM = W.POS_CAM_RETOUR;
-      W.RANG_CAM = W.RANG_CAM_RETOUR;
-    } else {
-      // Direction 1 retained: its order of the file, not direction 2's.
-      W.TYPE_CAM_FILE = ordre_1;
-    }
-  }
+  int n = 0, d = 1;
+  EFF_1D_PLACER_FILE(L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+                  [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+                    TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
+                                               M.DEUX_VOIES);
+                  },
+                  E, n, d);
   R_e.NUM_MV_EFFET = W.NUM_MV_1D;
   R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
   R_e.SENS_MV = d;
@@ -428,7 +456,6 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   TRQ_T_EFFET_1D& W = STR_1D_EC1;
   EFF_1D_VIDER_STR(W);
   if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
-  const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   std::vector<std::array<int, 2>> voies;  // lanes already loaded per zone (maximum, minimum)
   if (!LOC_TABLE(voies, L.NB_ZC)) return;
   const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
@@ -441,6 +468,7 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
     std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
     std::array<int, 2> nb_zones{0, 0};
     TRQ_BCR_BANDES::BCR_NEV1AL(n, ligne.SEUIL, ligne.X, ligne.Z, nb_zones, zones, W.AIRE_CUM_0);
+    TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(W.AIRE_CUM_LI_1D, ligne.X, ligne.Z);
     if (udl->ID_REPARTIE != 5210 && !(udl->ID_REPARTIE >= 5220 && udl->ID_REPARTIE <= 5250)) {
       TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_TYPE_REPARTIE);
       return;
@@ -471,39 +499,15 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       TAB_CAM_LI[0].P_Z_LI_ALLER = LOC_DEBUT(r.P_Z_LI_CAM_ALLER, L.NB_PTS_LI_CAM[0]);
       TAB_CAM_LI[0].P_Z_LI_RETOUR = LOC_DEBUT(r.P_Z_LI_CAM_RETOUR, L.NB_PTS_LI_CAM[1]);
       for (const bool maxi : {true, false}) {
-        // As for the French-rule files, the truck may be absent: a result
-        // that does not beat 0.0 on the extreme's side places nothing.
         double e = 0.0;
-        int n = 0, d = L.MODE_CAMION == 2 ? 2 : 1;
-        if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1) {
-          int n_a = 0;
-          double e_a = 0.0;
-          TRQ_CAM::CAM_EV1BC2NLID(false, maxi, 1, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n_a, e_a,
-                                  W.POS_CAM, W.RANG_CAM);
-          if (maxi ? e_a > e : e_a < e) {
-            e = e_a;
-            n = n_a;
-          }
-        }
-        if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !T.SYMETRIQUE)) {
-          int n_b = 0;
-          double e_b = 0.0;
-          TRQ_CAM::CAM_EV1BC2NLID(false, maxi, 2, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, n_b, e_b,
-                                  W.POS_CAM_RETOUR, W.RANG_CAM_RETOUR);
-          if (maxi ? e_b > e : e_b < e) {
-            e = e_b;
-            n = n_b;
-            d = 2;
-            W.POS_CAM = W.POS_CAM_RETOUR;
-          }
-        }
-        (maxi ? r.EFFET_MAX_CAM : r.EFFET_MIN_CAM) = e;
-        (maxi ? r.SENS_MAX_CAM : r.SENS_MIN_CAM) = d;
-        (maxi ? r.NB_CAM_MAX : r.NB_CAM_MIN) = n;
-        // Each extreme keeps its own abscissae (first value: maximum).
-        for (int i = 1; i <= n && i <= r.X_CAM_FILE.TAILLE(); ++i)
-          (maxi ? r.X_CAM_FILE(i).VALEUR_1 : r.X_CAM_FILE(i).VALEUR_2) =
-              (W.POS_CAM[static_cast<std::size_t>(i - 1)] - 1) * c + L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];
+        int n = 0, d = 1;
+        EFF_1D_PLACER_FILE(L, maxi, T.SYMETRIQUE, W,
+                        [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+                          TRQ_CAM::CAM_EV1BC2NLID(false, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI,
+                                                  W.TYPE_CAM_FILE, N, EFFET, POS, RANG);
+                        },
+                        e, n, d);
+        LOC_NOTER_FILE(L, r, maxi, e, n, d, W);
       }
     }
   }
@@ -540,8 +544,12 @@ void EFF_CAL_EFFET_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       LOC_CALCULER_EFFET_MV_EC1(L, M, L.P_ZC[static_cast<std::size_t>(z_pris - 1)], W);
     }
   }
-  // A lane model that finds no room leaves the loading without result.
-  if (!places) return;
+  // A lane model that finds no room leaves the loading without result, and
+  // says so rather than giving zero effects.
+  if (!places) {
+    TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::AVERT_LARGEUR_CHARGEABLE);
+    return;
+  }
   L.NB_MV_MAX = K[0];
   L.NB_MV_MIN = K[1];
   if (udl != nullptr && L.AR.PTR_AR != nullptr)

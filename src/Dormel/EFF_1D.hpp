@@ -18,6 +18,8 @@
 // transverse weight.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "Dormel/TRQ_CAM.hpp"
@@ -40,12 +42,25 @@ struct TRQ_T_EFFET_1D {
   std::span<TRQ_CAM::TRQ_T_CAM_LI> P_TAB_CAM_LI;
   std::vector<double> Y_OI_CAM;
   std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM_0;
+  TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_CUM_LI_1D;    // the line and its running area
   std::vector<int> TYPE_CAM_FILE;
   std::vector<int> POS_CAM;
   std::vector<int> RANG_CAM;
   std::vector<int> POS_CAM_RETOUR;
   std::vector<int> RANG_CAM_RETOUR;
 };
+
+// Places one file in one direction (SENS), as the placements of TRQ_CAM do:
+// (SENS, count out, effect out, positions, ranks).
+using PlaceurFile = std::function<void(int, int&, double&, std::span<int>, std::span<int>)>;
+// The best placement of a file over the directions the loading allows,
+// from 0.0 (a file that does not beat 0.0 on the extreme's side is placed
+// nowhere): direction 1, then direction 2 when the loading or the
+// truck's asymmetry calls for it and it beats direction 1 strictly.
+// PLACER may rewrite W.TYPE_CAM_FILE with the order it retains; W.POS_CAM,
+// W.RANG_CAM and W.TYPE_CAM_FILE end with those of the direction retained.
+void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,
+                        const PlaceurFile& PLACER, double& E, int& N, int& SENS);
 
 // Empties a work record (the truck-line records it views are emptied too;
 // the cumulative areas are cleared and kept).
@@ -65,6 +80,11 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
 void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
 // French-rule truck file of the loading L on its line.
 void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+
+// Effect on SI of truck T standing at X (the forward end of its outline) in
+// direction SENS, left edge at Y.
+double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
+                            const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y);
 
 // Concomitant effects on surface SI of a loading computed on a line: the
 // distributed load on the zones and at the density of each extreme, or the

@@ -57,9 +57,9 @@ bool CHT_EST_DANS(int code, int debut, int fin, int pas) {
 
 bool CHT_EST_MODELE_EC1(int CODE) { return CHT_EST_DANS(CODE, 6010, 6100, 10); }
 bool CHT_EST_CODE_EC1(int CODE) { return CHT_EST_MODELE_EC1(CODE) || CHT_EST_DANS(CODE, 5220, 5250, 10); }
-bool CHT_EST_MODELE_EC1_CALCULE(int CODE, int TYPE_COMBINAISON) {
+bool CHT_EST_MODELE_EC1_CALCULE(int CODE) {
   return CODE == 6010 || CODE == 6020 || CODE == 6030 || CODE == 6070 || CODE == 6080 ||
-         (CODE == 6040 && TYPE_COMBINAISON == 4) || CHT_EST_DANS(CODE, 5220, 5250, 10);
+         CODE == 6040 || CHT_EST_DANS(CODE, 5220, 5250, 10);
 }
 
 // ---- the list -------------------------------------------------------------------------------------
@@ -252,9 +252,8 @@ void TRQ_CHT_VALIDER_CHARGEMENT(int NUM_SI) {
     L.TYPE_REGLE = REGLE_EC1;
     // Models the engine does not compute are refused with their code rather
     // than computed as nothing: the fatigue models without a load (LMF1,
-    // LMF2, LMF4, LMF5) and the special vehicle with LM1 (the distributed
-    // load excluded around it is not built; the vehicle alone is computed).
-    if (!CHT_EST_MODELE_EC1_CALCULE(L.CODE_CHARGE, L.TYPE_COMBINAISON)) {
+    // LMF2, LMF4, LMF5).
+    if (!CHT_EST_MODELE_EC1_CALCULE(L.CODE_CHARGE)) {
       ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
       L.VALIDE = false;
       return;
@@ -812,6 +811,23 @@ void LOC_INITIALISER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
         w = std::max(w, T->LARGEUR);
         if (mode == 1 || mode == 3) M.POSITION_BORD = true;
       }
+    }
+    // A special vehicle over two lanes followed by its tandem: the tandem of
+    // the second lane joins the file (it may stand beside the first one).
+    if (M.DEUX_VOIES && M.NB_CAM_MV == 2) {
+      TRQ_T_CAM_MV seconde = M.P_CAM_MV[1];
+      double aQ2 = 0, Q2 = 0, aq2 = 0, q2 = 0;
+      TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM1(2, c, aQ2, Q2, aq2, q2);
+      seconde.SECONDE_VOIE = true;
+      seconde.COEF_CAM = aQ2 * Q2 * L.TS.COEF_TS;
+      if (!TRQ_MEM::MEM_OBTENIR([&] {
+            M.P_CAM_MV.resize(2);
+            M.P_CAM_MV.push_back(seconde);
+          }))
+        return;
+      M.NB_CAM_MV = 3;
+    } else if (!M.DEUX_VOIES && M.NB_CAM_MV == 3) {
+      M.NB_CAM_MV = 2;
     }
     M.LARGEUR_NECESSAIRE = w;
     double aQ = 0, Q = 0, aq = 0, q = 0, aQ2 = 0, Q2 = 0, aq2 = 0, q2 = 0;
@@ -1411,6 +1427,118 @@ void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES) {
       LIGNES.push_back("    Est_Calage_Max   " + std::string(R.COTE_MV != 0 ? "T" : "F"));
     }
   }
+}
+
+// ---- the distributed load excluded around a vehicle --------------------------------------
+
+void CHT_PREPARER_AIRE_CUM_LI(TRQ_T_AIRE_CUM_LI& LI, std::span<const double> X, std::span<const double> Z) {
+  const std::size_t n = std::min(X.size(), Z.size());
+  LI.P_X_LI = X.first(n);
+  LI.P_Z_LI = Z.first(n);
+  if (!TRQ_MEM::MEM_OBTENIR([&] { LI.P_AIRE_CUM.assign(n, 0.0); })) {
+    LI.P_X_LI = LI.P_Z_LI = {};
+    return;
+  }
+  for (std::size_t i = 1; i < n; ++i)
+    LI.P_AIRE_CUM[i] = LI.P_AIRE_CUM[i - 1] + (X[i] - X[i - 1]) * 0.5 * (Z[i] + Z[i - 1]);
+}
+
+namespace {
+
+// Running area of the line from its first point to x (clamped to the line).
+double LOC_AIRE_JUSQUA(const TRQ_T_AIRE_CUM_LI& LI, double x) {
+  const std::span<const double> X = LI.P_X_LI, Z = LI.P_Z_LI;
+  const std::size_t n = std::min({X.size(), Z.size(), LI.P_AIRE_CUM.size()});
+  if (n < 2 || x <= X[0]) return 0.0;
+  if (x >= X[n - 1]) return LI.P_AIRE_CUM[n - 1];
+  // The interval [X(j), X(j + 1)] that holds x.
+  const std::size_t j = static_cast<std::size_t>(std::upper_bound(X.begin(), X.begin() + static_cast<std::ptrdiff_t>(n), x) - X.begin()) - 1;
+  const double d = X[j + 1] - X[j];
+  const double zx = d > 0.0 ? Z[j] + (Z[j + 1] - Z[j]) * (x - X[j]) / d : Z[j];
+  return LI.P_AIRE_CUM[j] + (x - X[j]) * 0.5 * (Z[j] + zx);
+}
+
+// Exclusion window of a vehicle whose forward end is X_EXCLU: [XA, XB].
+void LOC_FENETRE_EXCLUSION(const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& CAMION, double X_EXCLU,
+                           double& XA, double& XB) {
+  XA = X_EXCLU - 2.0 * L.VS.DEMI_LONGUEUR_EXCLUE - CAMION.LONGUEUR;
+  XB = X_EXCLU;
+  if (L.P_TABLIER != nullptr && L.P_SI != nullptr && L.P_SI->NB_X_LI_CST >= 1) {
+    const double x0 = L.P_TABLIER->X_ORIGINE;
+    XA = std::max(XA, x0);
+    XB = std::min(XB, x0 + (L.P_SI->NB_X_LI_CST - 1) * L.P_SI->PAS_X_LI_CST);
+  }
+}
+
+// Lateral extent [Y1, Y2] of strip I of zone ZC: 1..m from Y_MIN upward,
+// m + 1..2m the same from Y_MAX downward; strips m and 2m are the narrower
+// ones when the zone has one.
+void LOC_BANDE_Y(const TRQ_T_ZONE_CHARGEABLE& ZC, int I, double& Y1, double& Y2) {
+  const int m = ZC.NB_BANDES_ZC;
+  const double dy = ZC.LARGEUR_BANDE;
+  const double fin = ZC.LARGEUR_BANDE_FIN > 0.0 ? ZC.LARGEUR_BANDE_FIN : dy;
+  if (I <= m) {
+    Y1 = ZC.Y_MIN + (I - 1) * dy;
+    Y2 = Y1 + (I == m ? fin : dy);
+  } else {
+    Y2 = ZC.Y_MAX - (I - m - 1) * dy;
+    Y1 = Y2 - (I == 2 * m ? fin : dy);
+  }
+}
+
+}  // namespace
+
+double CHT_INTEGRALE_LI(const TRQ_T_AIRE_CUM_LI& LI, double XA, double XB) {
+  if (!(XB > XA)) return 0.0;
+  return LOC_AIRE_JUSQUA(LI, XB) - LOC_AIRE_JUSQUA(LI, XA);
+}
+
+void CHT_CALCUL_EFFET_UDL_EXCLU_BANDE_0(const TRQ_T_CHARGEMENT& L, bool EST_MAX, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                        double X_EXCLU, double& EFFET_EXCLU, const TRQ_T_AIRE_CUM_LI& LI) {
+  EFFET_EXCLU = 0.0;
+  double xa = 0.0, xb = 0.0;
+  LOC_FENETRE_EXCLUSION(L, CAMION, X_EXCLU, xa, xb);
+  if (xa >= xb) return;
+  const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e = EST_MAX ? L.BANDE.EFFET_MAX : L.BANDE.EFFET_MIN;
+  for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k) {
+    const double za = std::max(e.P_ZONES_BCR(k).X_DEBUT_ZONE, xa), zb = std::min(e.P_ZONES_BCR(k).X_FIN_ZONE, xb);
+    if (za < zb) EFFET_EXCLU += CHT_INTEGRALE_LI(LI, za, zb);
+  }
+}
+
+double CHT_POIDS_UDL_EXCLU(bool EST_MAX, const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y_CAMION,
+                           const TRQ_T_MODELE_VOIE& MV, const TRQ_T_ZONE_CHARGEABLE& ZC, int N_DISCRET,
+                           bool INVERSION_VOIES, int NUM_BANDE_1, std::array<double, 2> EFFETS_LONG) {
+  const double ya = Y_CAMION - CAMION.LARGEUR / 2, yb = ya + CAMION.LARGEUR;
+  const int i1 = NUM_BANDE_1, iN = i1 + N_DISCRET - 1, fin = MV.DEUX_VOIES ? i1 + 2 * N_DISCRET - 1 : iN;
+  const int m = ZC.NB_BANDES_ZC;
+  double a1 = MV.COEF_REP[0], a2 = MV.COEF_REP[1];
+  if (MV.DEUX_VOIES && INVERSION_VOIES && i1 < m) std::swap(a1, a2);
+  double somme = 0.0;
+  // Each strip counts by the fraction of its width that the vehicle covers.
+  for (int s = std::max(i1, 1); s <= fin && s <= 2 * m && s <= ZC.P_POND_BCR.TAILLE(); ++s) {
+    double y1 = 0.0, y2 = 0.0;
+    LOC_BANDE_Y(ZC, s, y1, y2);
+    if (!(y2 > y1)) continue;
+    const double f = std::clamp((std::min(y2, yb) - std::max(y1, ya)) / (y2 - y1), 0.0, 1.0);
+    if (f <= 0.0) continue;
+    const double p = (s <= iN ? a1 : a2) * ZC.P_POND_BCR(s);
+    const bool meme_signe = EST_MAX ? p >= 0.0 : p < 0.0;
+    somme += p * f * (meme_signe ? EFFETS_LONG[0] : EFFETS_LONG[1]);
+  }
+  return somme;
+}
+
+void CHT_CALCUL_EFFET_UDL_EXCLU_1D_15D(const TRQ_T_CHARGEMENT& L, bool EST_MAX, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                       double X_EXCLU, double Y_CAMION, const TRQ_T_MODELE_VOIE& MV,
+                                       const TRQ_T_ZONE_CHARGEABLE& ZC, bool INVERSION_VOIES, int NUM_BANDE_1,
+                                       std::array<double, 2> EFFETS_LONG, double& EFFET_EXCLU) {
+  EFFET_EXCLU = 0.0;
+  double xa = 0.0, xb = 0.0;
+  LOC_FENETRE_EXCLUSION(L, CAMION, X_EXCLU, xa, xb);
+  if (xa >= xb) return;
+  EFFET_EXCLU = CHT_POIDS_UDL_EXCLU(EST_MAX, CAMION, Y_CAMION, MV, ZC, L.N_DISCRET_UDL, INVERSION_VOIES,
+                                    NUM_BANDE_1, EFFETS_LONG);
 }
 
 }  // namespace TRQ_CHT

@@ -454,9 +454,9 @@ void LOC_GENERER_MV_CHARGEMENT_F61(TRQ_T_CHARGEMENT& L);
 bool CHT_EST_CODE_EC1(int CODE);
 bool CHT_EST_MODELE_EC1(int CODE);
 // The Eurocode codes the engine computes: LM1, LM2, LM2B, LMF3, LMF3B, the
-// special vehicle alone (LM3 in combination kind 4) and the footway and
+// special vehicle (LM3, alone or with LM1 around it) and the footway and
 // crowd loads.
-bool CHT_EST_MODELE_EC1_CALCULE(int CODE, int TYPE_COMBINAISON);
+bool CHT_EST_MODELE_EC1_CALCULE(int CODE);
 // French-rule truck codes (1010..1104, 2010..2080, 3010, 3020, 7001..7032)
 // and distributed codes (5010..5080).
 bool CHT_EST_CAMION_F61(int CODE);
@@ -484,6 +484,45 @@ int CHT_DONNER_NB_CAMION_FILE_MV(const TRQ_T_MODELE_VOIE& M);
 double CHT_DONNER_Y_MEDIAN_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, const TRQ_T_ZONE_CHARGEABLE& ZONE, double Y_AXE,
                                   std::optional<double> DEPORT = {}, std::optional<int> MODE = {},
                                   std::optional<bool> COTE = {});
+
+// ---- the distributed load excluded around a vehicle --------------------------------------
+// A vehicle that carries the exclusion flag removes the lane's distributed
+// load over a window of its overall length plus twice the loading's
+// excluded half-length (forward end X_EXCLU, rear end X_EXCLU - L - 2h),
+// across its width.
+//
+// A line known by its points and its running signed area from its first
+// point: the integral over any piece of a loaded zone (where the line keeps
+// one sign) is exact and costs a search, whatever the piece's length.
+struct TRQ_T_AIRE_CUM_LI {
+  std::span<const double> P_X_LI;
+  std::span<const double> P_Z_LI;
+  std::vector<double> P_AIRE_CUM;
+};
+// Builds the running area of the line (X, Z) (10 when storage runs out).
+void CHT_PREPARER_AIRE_CUM_LI(TRQ_T_AIRE_CUM_LI& LI, std::span<const double> X, std::span<const double> Z);
+// Integral of the line over [XA, XB] (the part within the line's abscissae).
+double CHT_INTEGRALE_LI(const TRQ_T_AIRE_CUM_LI& LI, double XA, double XB);
+// Longitudinal part: the integral of the line over the window cut by the
+// loaded zones of the loading's band for the extreme EST_MAX.
+void CHT_CALCUL_EFFET_UDL_EXCLU_BANDE_0(const TRQ_T_CHARGEMENT& L, bool EST_MAX, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                        double X_EXCLU, double& EFFET_EXCLU, const TRQ_T_AIRE_CUM_LI& LI);
+// Transverse part: over the strips of the lane (first strip NUM_BANDE_1,
+// the two lanes of a two-lane model) that the vehicle centred on Y_CAMION
+// covers, each strip's intensity times its weight times the covered
+// fraction of its width, times EFFETS_LONG(1) for the strips whose weighted
+// intensity has the sign of the extreme and EFFETS_LONG(2) for the others.
+// INVERSION_VOIES exchanges the intensities of a two-lane model laid from
+// Y_MIN.
+double CHT_POIDS_UDL_EXCLU(bool EST_MAX, const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y_CAMION,
+                           const TRQ_T_MODELE_VOIE& MV, const TRQ_T_ZONE_CHARGEABLE& ZC, int N_DISCRET,
+                           bool INVERSION_VOIES, int NUM_BANDE_1, std::array<double, 2> EFFETS_LONG);
+// The excluded effect across the lane, the longitudinal part given: 0 when
+// the window lies off the surface's grid, else CHT_POIDS_UDL_EXCLU.
+void CHT_CALCUL_EFFET_UDL_EXCLU_1D_15D(const TRQ_T_CHARGEMENT& L, bool EST_MAX, const TRQ_CHA::TRQ_T_CAMION& CAMION,
+                                       double X_EXCLU, double Y_CAMION, const TRQ_T_MODELE_VOIE& MV,
+                                       const TRQ_T_ZONE_CHARGEABLE& ZC, bool INVERSION_VOIES, int NUM_BANDE_1,
+                                       std::array<double, 2> EFFETS_LONG, double& EFFET_EXCLU);
 
 // ---- effect details -------------------------------------------------------------------------
 // The breakdown of the current loading's last effect, as the lines of the

@@ -1,7 +1,9 @@
 // TRQ_EFF: selection, preparation and dispatch of the effect requests.
 #include "Dormel/TRQ_EFF.hpp"
 
+#include "Dormel/EFF_15D.hpp"
 #include "Dormel/EFF_1D.hpp"
+#include "Dormel/EFF_2D_LIN.hpp"
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_TAB.hpp"
@@ -52,6 +54,19 @@ bool LOC_TABLIER_SI(Requete& R, int NUM_SI) {
 void LOC_DISPATCHER(int CLASSE, int t, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   if (CLASSE == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_MODELE_NON_CALCULE);
+  } else if (t >= 2 && t <= 4) {
+    if (CLASSE == CLASSE_EC1)
+      EFF_15D::EFF_CAL_EFFET_15D_EC1(L);
+    else if (CLASSE == CLASSE_F61_REP)
+      EFF_15D::EFF_CAL_EFFET_15D_F61_REP(L);
+    else
+      EFF_15D::EFF_CAL_EFFET_15D_F61_CAM(L);
+  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_EC1) {
+    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1(L);
+  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_REP) {
+    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP(L);
+  } else if ((t == 5 || t == 6) && CLASSE == CLASSE_F61_CAM) {
+    EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM(L);
   } else if (t != 1) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
   } else if (CLASSE == CLASSE_EC1) {
@@ -114,11 +129,19 @@ void TRQ_EFF_CALCULER_EFFET_CONCOMITANT(double& EFFET_MAX, double& EFFET_MIN, st
   TRQ_CHT::TRQ_CHT_VALIDER_CHARGEMENT(R.NUM_SI);
   if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() > 0) return;
   if (!LOC_TABLIER_SI(R, R.NUM_SI)) return;
-  const int t = L.TYPE_SI_CALCUL == 1 ? 1 : TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
   const int classe = LOC_CLASSE_CHARGEMENT(L.CODE_CHARGE);
-  // Only a line computation leaves positions that can be re-applied.
-  if (t != 1 || classe == CLASSE_AUCUNE) {
+  if (classe == CLASSE_AUCUNE) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
+    return;
+  }
+  // A surface computation re-applies the loads as it placed them, on the
+  // lines of the second surface.
+  if (L.TYPE_SI_CALCUL >= 2 && L.TYPE_SI_CALCUL <= 6) {
+    const int t = TRQ_CHT::CHT_DONNER_TYPE_SI_CALCUL(L, *R.SI);
+    if (t >= 2 && t <= 4)
+      EFF_15D::EFF_CAL_EFFET_CONCO_15D(L, *R.SI, EFFET_MAX, EFFET_MIN);
+    else
+      EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, *R.SI, EFFET_MAX, EFFET_MIN);
     return;
   }
   if (classe == CLASSE_EC1)

@@ -11,14 +11,17 @@
 // extremes.
 //
 // Load classes: 1000 Eurocode loadings, 2000 French-rule distributed loads,
-// 3000 French-rule trucks and convoys, 0 the rest. Computed today: the
-// three classes on influence lines (type 1; of the Eurocode models LM1, LM2,
-// LM2B, LMF3, LMF3B, the special vehicle alone and the footway and crowd
-// loads), and their concomitant effects on a second surface. Anything else
-// stores a numbered code and gives (0, 0): 5190 a load the engine does not
-// compute (class 0, the special vehicle with LM1, the fatigue models without
-// load), 5130 a surface type without effect routine, 5140 a concomitant
-// request that cannot be answered.
+// 3000 French-rule trucks and convoys, 0 the rest. The three classes are
+// computed on influence lines (type 1, EFF_1D), on surfaces of one line and
+// a transverse function (types 2 to 4, EFF_15D) and on surfaces of several
+// lines (types 5 and 6, EFF_2D_LIN); of the Eurocode models: LM1, LM2,
+// LM2B, LMF3, LMF3B, the special vehicle alone or with LM1 around it, and
+// the footway and crowd loads. The concomitant effects on a second surface
+// re-apply the loads as the computation placed them. Anything else stores
+// a numbered code and gives (0, 0): 5190 a load the engine does not compute
+// (class 0, the fatigue models without load), 5130 a loading of more than
+// 12 lane models on a surface, 5140 a concomitant request that cannot be
+// answered, 7010 a lane model that finds no room.
 //
 // Each request empties the engine's register first, so a warning of an
 // earlier request does not stop it; any code stored during the request,

@@ -63,6 +63,9 @@ struct AttributsEffectifs {
   // text layout (GKSOUTIT_MOD and the drivers' own fonts)
   std::array<char, LONG_TEXTE_ES> TEXTE_ES{};
   int LONG_TEXTE = 0;
+  // String input: pixel offset of each character of TEXTE_ES from 1, the
+  // width of the whole text at LONG_TEXTE + 2.
+  std::array<int, LONG_TEXTE_ES + 3> POS_CAR{};
   std::array<float, 2> VECTEUR_BASE{}, POINT_COURANT{};
   std::array<float, 6> EMPRISE_X{}, EMPRISE_Y{};       // points 1..5
   int LARG_ENV_TEXTE = 0, HAUT_ENV_TEXTE = 0;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
-#include "Gkspro/GKSOUTIX_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 
 namespace GKSJNL_MOD {
@@ -59,32 +59,13 @@ void POINT(int i, int j, int c) {
   p = GKSX_NCOOR_G.MODE_AFFICHAGE == GKSNCOOR_MOD::MODE_XOR ? std::uint8_t(p ^ c) : std::uint8_t(c);
 }
 
-// Bresenham from (i0, j0) up to, not including, (i1, j1).
+// From (i0, j0) up to, not including, (i1, j1) (a zero-length segment one pixel).
 void SEGMENT(int i0, int j0, int i1, int j1, int c) {
   if (i0 == i1 && j0 == j1) {
     POINT(i0, j0, c);
     return;
   }
-  if (j0 == j1) {
-    const int pas = i1 > i0 ? 1 : -1;
-    for (int i = i0; i != i1; i += pas) POINT(i, j0, c);
-    return;
-  }
-  const int dx = std::abs(i1 - i0), dy = -std::abs(j1 - j0);
-  const int sx = i0 < i1 ? 1 : -1, sy = j0 < j1 ? 1 : -1;
-  int err = dx + dy;
-  while (!(i0 == i1 && j0 == j1)) {
-    POINT(i0, j0, c);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      i0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      j0 += sy;
-    }
-  }
+  GKSC_TRAME_MOD::GKSC_PIXELS_SEGMENT(i0, j0, i1, j1, [c](int i, int j) { POINT(i, j, c); });
 }
 
 void DESSINER(int primitive) {
@@ -170,19 +151,12 @@ void MODULE(int classe, GKSNCOOR_MOD::Primitive primitive, std::int16_t* argumen
       if (classe == 1 && !G.PIXELS.empty()) CELLULES(argument);
       break;
     case FC_EFFACER: std::fill(G.PIXELS.begin(), G.PIXELS.end(), std::uint8_t(0)); break;
-    case FC_ECHAPPEMENT: GKSOUTIX_MOD::GKSX_OUTIS_P_ECHAPPEMENT_SOFT(primitive, capa); break;
-    case FC_POLYLIGNE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYLIGNE_SOFT(primitive, capa); break;
-    case FC_POLYGONE: GKSOUTIX_MOD::GKSX_OUTIS_P_POLYGONE_SOFT(primitive, capa); break;
-    case FC_POLYMARQUE: GKSOUTIT_MOD::GKSX_OUTIS_P_POLYMARQUE_SOFT(primitive, capa); break;
-    case FC_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_TEXTE_SOFT(primitive, capa); break;
-    case FC_EMPRISE_TEXTE: GKSOUTIT_MOD::GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(primitive, capa); break;
-    case FC_GDP: GKSOUTIX_MOD::GKSX_OUTIS_P_GDP_SOFT(primitive, capa); break;
     case FC_QL_COULEUR:
       GKSX_NCOOR_P_FX_COULEUR_RVB(0, 0, 0);
       GKSX_NCOOR_P_FX_COULEUR_NOMBRE(256);
       GKSX_NCOOR_P_FX_COULEUR_AUTORISEE(1);
       break;
-    default: break;
+    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, primitive, capa); break;  // 4 to 9, 11
   }
 }
 

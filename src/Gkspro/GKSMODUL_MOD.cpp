@@ -3,7 +3,9 @@
 
 #include <array>
 
+#include "Gkspro/GKSGDI_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
 
 namespace GKSMODUL_MOD {
 
@@ -22,10 +24,10 @@ std::array<Module, 12> MODULES = {{{2, nullptr},
                                    {6, nullptr},
                                    {7, nullptr},
                                    {8, nullptr},
-                                   {14, nullptr},
+                                   {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},
                                    {10, nullptr},
                                    {12, nullptr},
-                                   {13, nullptr},
+                                   {13, GKSGDI_MOD::GKSX_MODS_P_MODULE_SORTIE_GDI},
                                    {MODULE_JOURNAL_TRAME, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME},
                                    {MODULE_JOURNAL_VECTEUR, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR}}};
 

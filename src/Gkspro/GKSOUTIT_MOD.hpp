@@ -94,6 +94,10 @@ using Largeurs = std::array<std::int16_t, 256>;
 void GKSX_OUTIS_P_TEXTE_SOFT(GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
 void GKSX_OUTIS_P_EMPRISE_TEXTE_SOFT(GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
 void GKSX_OUTIS_P_POLYMARQUE_SOFT(GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
+// The software step of a driver's output function code (4 escape, 5 to 9
+// polyline, fill area, polymarker, text, text extent, 11 GDP); false for
+// any other code, which the driver carries out itself.
+bool GKSX_OUTIS_P_PRIMITIVE_SOFT(int code, GKSNCOOR_MOD::Primitive PRIMITIVE, const GKSNCOOR_MOD::Capacites& CAPA);
 // Layout routines, also for drivers that draw text in their own fonts (they
 // set the font metrics of the layout fields and pass their own widths).
 void GKSX_OUTIT_P_EMPRISE_TEXTE(const Largeurs& LARG);

@@ -24,19 +24,9 @@ namespace {
 
 constexpr double PAS = 0.1;
 
-// Surface NUM of deck 1: the polygon (X, Z), X from 0, sampled on a grid
-// of step PAS (every vertex on a node, so the grid holds the polygon exactly).
-void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM = 1) {
-  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
-  TRQ_MEM::TabR2 z;
-  z.DIMENSIONNER(n, 1);
-  for (int i = 1; i <= n; ++i) {
-    const double x = X.front() + (i - 1) * PAS;
-    std::size_t k = 1;
-    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
-    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
-    z(i, 1) = Z[k - 1] + t * (Z[k] - Z[k - 1]);
-  }
+// Surface NUM of deck 1 with the lines of Z (one column each, standing
+// evenly from the deck's lower to its upper lateral limit).
+void Enregistrer(const TRQ_MEM::TabR2& z, int NUM) {
   TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
   TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
   TRQ_TAB::TAB_DONNER_TABLIER(1, t);
@@ -44,6 +34,24 @@ void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM =
   TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
   TRQ_INF_SI::INF_LI_CST_VALUER(*si, z, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, nullptr, PAS);
 }
+// Surface NUM of deck 1 with one line per polygon (X, Z of ZS), X from 0,
+// sampled on a grid of step PAS (every vertex on a node, so the grid holds
+// the polygons exactly).
+void Lignes(const std::vector<double>& X, const std::vector<std::vector<double>>& ZS, int NUM = 1) {
+  const int n = static_cast<int>(std::lround((X.back() - X.front()) / PAS)) + 1;
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(n, static_cast<int>(ZS.size()));
+  for (int i = 1; i <= n; ++i) {
+    const double x = X.front() + (i - 1) * PAS;
+    std::size_t k = 1;
+    while (k + 1 < X.size() && X[k] < x - 1e-9) ++k;
+    const double t = std::clamp((x - X[k - 1]) / (X[k] - X[k - 1]), 0.0, 1.0);
+    for (std::size_t j = 0; j < ZS.size(); ++j)
+      z(i, static_cast<int>(j + 1)) = ZS[j][k - 1] + t * (ZS[j][k] - ZS[j][k - 1]);
+  }
+  Enregistrer(z, NUM);
+}
+void Ligne(const std::vector<double>& X, const std::vector<double>& Z, int NUM = 1) { Lignes(X, {Z}, NUM); }
 void Tablier(double largeur = 10.0) { TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, largeur); }
 
 // The moment line of section s of a simple span of length L.
@@ -224,9 +232,9 @@ TEST_F(TRQ_EFFETS, ConcomitantDUnEssieuSurLaReaction) {
 TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
   Tablier(3.0);
   Ligne({0.0, 20.0}, {1.0, 1.0});
-  // The special vehicle and the fatigue models without load are refused with 5190.
+  // The fatigue models without load are refused with 5190.
   Effets e;
-  for (const int code : {6040, 6050, 6060, 6090, 6100}) {
+  for (const int code : {6050, 6060, 6090, 6100}) {
     Chargement(code, {{0.0, 3.0}});
     e = Calculer();
     EXPECT_EQ(Codes(), std::vector<int>{5190}) << code;
@@ -250,12 +258,6 @@ TEST_F(TRQ_EFFETS, CeQueLeMoteurNeCalculePasEstUneErreur) {
   Chargement(1020, {{0.0, 3.0}});
   e = Calculer(7);
   EXPECT_FALSE(Codes().empty());
-  // A 1.5D surface has no effect routine yet: 5130.
-  TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, std::vector<double>{0.0, 1.0});
-  Chargement(1020, {{0.0, 3.0}});
-  e = Calculer();
-  EXPECT_EQ(Codes(), std::vector<int>{5130});
-  EXPECT_EQ(e.max, 0.0);
   // A concomitant request before any successful computation: nothing.
   const Effets c = Concomitant();
   EXPECT_TRUE(Codes().empty());
@@ -431,17 +433,180 @@ TEST_F(TRQ_EFFETS, VehiculeSpecialSeul) {
     TRQ_EFF_LIRE_MV(1, nullptr, &deux);
     EXPECT_EQ(deux, c.deux_voies);
   }
-  // With LM1 around it (kind 0) the excluded distributed load is not built: 5190.
-  Tablier(9.0);
-  LigneMoment(L, L / 2);
+}
+
+namespace {
+
+// Mean of the polygon (X, Z) (0 outside it) over [a, b].
+double Moyenne(const std::vector<double>& X, const std::vector<double>& Z, double a, double b) {
+  auto z = [&](double x) {
+    if (x <= X.front() || x >= X.back()) return 0.0;
+    std::size_t k = 1;
+    while (X[k] < x) ++k;
+    return Z[k - 1] + (Z[k] - Z[k - 1]) * (x - X[k - 1]) / (X[k] - X[k - 1]);
+  };
+  std::vector<double> p{a, b};
+  for (double x : X)
+    if (x > a && x < b) p.push_back(x);
+  std::sort(p.begin(), p.end());
+  double s = 0.0;
+  for (std::size_t k = 1; k < p.size(); ++k) s += (p[k] - p[k - 1]) * (z(p[k]) + z(p[k - 1])) / 2;
+  return b > a ? s / (b - a) : z(a);
+}
+
+// LM1 with a user special vehicle ID (one axle P, contact l, width W) on
+// the zone [0, LARGEUR], class 1, combination kind 0.
+void ChargementLM3(int id, double P, double l, double W, double largeur) {
+  const std::vector<double> x{0.0}, y{0.0}, ix{l}, iy{0.5}, p{P};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(id, x, y, ix, iy, p, 0.0, 0.0, 0.0, W, 1, 0, false, 0, 0.0);
   TRQ_CHT::TRQ_CHT_DEFINITION d;
-  d.OPT_Y_ZC = Table(2, {{0.0, 9.0}});
+  d.OPT_Y_ZC = Table(2, {{0.0, largeur}});
+  d.NB_VOIES_CHARGEES = 0;
   TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
   TRQ_CHT::TRQ_CHT_MODIFICATION m;
-  m.ID_VS = 4010;
+  m.ID_VS = id;
+  m.EST_STANDARD_VS = false;
+  m.COEF_VS = 1.0;
+  m.CLASSE_TRAFIC = 1;
   TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
-  Calculer();
-  EXPECT_EQ(Codes(), std::vector<int>{5190});
+}
+
+// Brute force over the grid of step 0.1 for the special vehicle (forward
+// end of its window xv, its axle at xv - h, window [xv - 2h, xv]) and its
+// tandem (axles a and a - 1.2, contact 0.4, AXE per axle) outside the
+// window, or either alone: the UDL q·w of the lane over the span less qe·I(window), qe the
+// intensity times the width the vehicle covers.
+double ForceBruteLM3(const std::vector<double>& X, const std::vector<double>& Z, double P, double l, double h,
+                     double q_w, double qe, double AXE) {
+  double aire = 0.0;
+  for (std::size_t k = 1; k < X.size(); ++k) aire += (Z[k] + Z[k - 1]) / 2 * (X[k] - X[k - 1]);
+  std::vector<double> tandem;
+  const int n0 = -300, n1 = 700;  // positions -30 .. 70
+  for (int j = n0; j <= n1; ++j) {
+    const double a = j * 0.1;
+    tandem.push_back(AXE * (Moyenne(X, Z, a - 0.2, a + 0.2) + Moyenne(X, Z, a - 1.4, a - 1.0)));
+  }
+  double best = q_w * aire + *std::max_element(tandem.begin(), tandem.end());  // the tandem alone
+  for (int i = n0; i <= n1; ++i) {
+    const double xv = i * 0.1;
+    const double v = P * Moyenne(X, Z, xv - h - l / 2, xv - h + l / 2) -
+                     qe * Moyenne(X, Z, xv - 2 * h, xv) * 2 * h;
+    double t = 0.0;
+    for (int j = n0; j <= n1; ++j) {
+      // The tandem's outline, its axles and their contact [a - 1.4, a + 0.2],
+      // may touch the window, not enter it.
+      if (j + 2 <= i - static_cast<int>(std::lround(2 * h / 0.1)) || j - 14 >= i)
+        t = std::max(t, tandem[static_cast<std::size_t>(j - n0)]);
+    }
+    best = std::max({best, q_w * aire + v + t, q_w * aire + v});
+  }
+  return best;
+}
+
+}  // namespace
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialAvecLM1ExclutLaChargeRepartie) {
+  // LM1 around a special vehicle (kind 0, class 1) on a 3 m zone of a 40 m
+  // span, mid-span moment. The lane takes the vehicle's width, 2.5 m: its
+  // UDL 9 kN/m2 over 2.5 m, less the UDL under the vehicle over its window
+  // of 2h = 20 m, plus the vehicle's axle and the tandem (2 x 300 kN)
+  // behind or ahead of the window; the remaining area 3 kN/m2 over the
+  // last 0.5 m. Checked against a brute force over the grid positions.
+  const double L = 40.0, P = 1000.0, l = 0.01, h = 10.0;
+  const std::vector<double> X{0.0, L / 2, L}, Z{0.0, L / 4, 0.0};
+  Tablier(3.0);
+  Ligne(X, Z);
+  ChargementLM3(611, P, l, 2.5, 3.0);
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const double attendu = ForceBruteLM3(X, Z, P, l, h, 9.0 * 2.5 + 3.0 * 0.5, 9.0 * 2.5, 300.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  EXPECT_NEAR(e.min, 0.0, 1e-9);
+  // Without the vehicle's exclusion the UDL would be whole: the exclusion
+  // costs at least the UDL under the vehicle at mid-span.
+  EXPECT_LT(e.max, (9.0 * 2.5 + 3.0 * 0.5) * L * L / 8 + P * L / 4);
+  // Re-applied to a copy of the line, the positions give the maximum back.
+  Ligne(X, Z, 2);
+  const Effets c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
+}
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialSurDeuxVoiesSuiviDeSesTandems) {
+  // A 4 m wide vehicle on a 6 m zone (two lanes of 3 m) takes both lanes;
+  // its lane model holds the vehicle, the tandem of lane 1 (300) and that
+  // of lane 2 (200), which may stand side by side. The UDL of both lanes
+  // (9 and 1.2 x 2.5 kN/m2 over 3 m) is removed under the vehicle over its
+  // window, each lane by the width the vehicle covers in it.
+  const double L = 40.0, P = 1000.0, l = 0.01, h = 10.0;
+  const std::vector<double> X{0.0, L / 2, L}, Z{0.0, L / 4, 0.0};
+  Tablier(6.0);
+  Ligne(X, Z);
+  ChargementLM3(612, P, l, 4.0, 6.0);
+  const Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  ASSERT_EQ(ch->NB_MV, 1);
+  // (A 2 m vehicle on a 3 m zone makes its lane 2 m wide, too narrow for
+  // the 2.4 m tandem of its lane model: 7010, not zero effects.)
+  const TRQ_CHT::TRQ_T_MODELE_VOIE& M = ch->P_TABLE_MV[0];
+  EXPECT_TRUE(M.DEUX_VOIES);
+  ASSERT_EQ(M.NB_CAM_MV, 3);
+  EXPECT_TRUE(M.P_CAM_MV[2].SECONDE_VOIE);
+  EXPECT_NEAR(M.P_CAM_MV[1].COEF_CAM, 300.0, 1e-12);
+  EXPECT_NEAR(M.P_CAM_MV[2].COEF_CAM, 200.0, 1e-12);
+  // The vehicle's lateral place, as recorded: the widths it covers in each lane.
+  double y0 = 0.0;
+  for (const TRQ_CHT::TRQ_T_CAM_EFFET& c : M.EFFET_MAX_MV.P_TAB_CAM_EFFET)
+    if (c.TYPE_CAM_EFFET == 1) y0 = c.Y_CAM_EFFET;
+  const double w1 = std::clamp(3.0 - y0, 0.0, 3.0), w2 = std::clamp(y0 + 4.0 - 3.0, 0.0, 3.0);
+  const double attendu = ForceBruteLM3(X, Z, P, l, h, (9.0 + 3.0) * 3.0, 9.0 * w1 + 3.0 * w2, 500.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  Tablier(3.0);
+  Ligne(X, Z);
+  ChargementLM3(613, P, l, 2.0, 3.0);
+  const Effets f = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{7010});
+  EXPECT_EQ(f.max, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, BandesCouvertesParLeVehicule) {
+  // A zone [0, 6] of 12 strips of 0.5 m, lanes of 4 strips (intensity 2 on
+  // the first lane, 5 on the second), strip weight = its width. A vehicle
+  // 1 m wide centred at 1.5 covers strips 3 and 4 of a lane from strip 1;
+  // one 1.2 m wide at 1.4 covers 0.4 of strip 2 and strips 3 and 4. A
+  // two-lane model from strip 5, vehicle [2.5, 4.5]: strips 6 to 8 (lane 1)
+  // and 9 (lane 2); laid from Y_MIN with its lanes inverted, the
+  // intensities are exchanged. Strips 13 on are counted from Y_MAX down: a
+  // lane from strip 13 and a vehicle [4.5, 5.5] cover strips 14 and 15; a
+  // two-lane model from strip 13 and a vehicle [3.5, 4.5] covers strip 16
+  // (lane 1) and 17 (lane 2), not exchanged by the inversion.
+  TRQ_CHT::TRQ_T_ZONE_CHARGEABLE Z;
+  Z.Y_MIN = 0.0;
+  Z.Y_MAX = 6.0;
+  Z.LARGEUR_BANDE = 0.5;
+  Z.NB_BANDES_ZC = 12;
+  Z.P_POND_BCR.DIMENSIONNER(24);
+  for (int i = 1; i <= 24; ++i) Z.P_POND_BCR(i) = 0.5;
+  TRQ_CHA::TRQ_T_CAMION T;
+  TRQ_CHT::TRQ_T_MODELE_VOIE M;
+  M.COEF_REP = {2.0, 5.0};
+  struct Cas {
+    double largeur, y;
+    bool deux_voies, inversion;
+    int ib1;
+    double attendu;
+  };
+  for (const Cas c : {Cas{1.0, 1.5, false, false, 1, 2.0 * 0.5 * 2}, Cas{1.2, 1.4, false, false, 1, 2.0 * 0.5 * 2.4},
+                      Cas{2.0, 3.5, true, false, 5, 2.0 * 0.5 * 3 + 5.0 * 0.5},
+                      Cas{2.0, 3.5, true, true, 5, 5.0 * 0.5 * 3 + 2.0 * 0.5},
+                      Cas{1.0, 5.0, false, false, 13, 2.0 * 0.5 * 2},
+                      Cas{1.0, 4.0, true, true, 13, 2.0 * 0.5 + 5.0 * 0.5}}) {
+    T.LARGEUR = c.largeur;
+    M.DEUX_VOIES = c.deux_voies;
+    EXPECT_NEAR(TRQ_CHT::CHT_POIDS_UDL_EXCLU(true, T, c.y, M, Z, 4, c.inversion, c.ib1, {1.0, 0.0}), c.attendu, 1e-12)
+        << c.largeur << " " << c.y;
+  }
 }
 
 TEST_F(TRQ_EFFETS, ClassesDesCodes) {
@@ -451,4 +616,413 @@ TEST_F(TRQ_EFFETS, ClassesDesCodes) {
   for (const Cas c : {Cas{6010, 1000}, Cas{5230, 1000}, Cas{5010, 2000}, Cas{5080, 2000}, Cas{1020, 3000},
                       Cas{1100, 3000}, Cas{7032, 3000}, Cas{7002, 0}, Cas{4210, 0}, Cas{5210, 0}, Cas{0, 0}})
     EXPECT_EQ(LOC_CLASSE_CHARGEMENT(c.code), c.classe) << c.code;
+}
+
+namespace {
+
+// Surface NUM of deck 1 with two lines, at the deck's lower and upper
+// lateral limits: the polygons (X, Z1) and (X, Z2).
+void Surface2(const std::vector<double>& X, const std::vector<double>& Z1, const std::vector<double>& Z2,
+              int NUM = 1) {
+  Lignes(X, {Z1, Z2}, NUM);
+}
+
+// Best loading of a polygon (X, Z) by a density law 1 - 0.02 l (l the
+// loaded length): every subset of its zones of one sign (zones cut at the
+// zero crossings), for the maximum (SIGNE 1) or the minimum (-1).
+double MeilleursZones(const std::vector<double>& X, const std::vector<double>& Z, double SIGNE) {
+  std::vector<std::pair<double, double>> zones;  // (length, area)
+  double debut = 0.0, aire = 0.0;
+  bool ouverte = false;
+  for (std::size_t k = 1; k < X.size(); ++k) {
+    const double a = SIGNE * Z[k - 1], b = SIGNE * Z[k];
+    double x0 = X[k - 1], x1 = X[k];
+    if (a <= 0 && b <= 0) continue;
+    if (a < 0) x0 = X[k - 1] + (X[k] - X[k - 1]) * (-a) / (b - a);
+    if (b < 0) x1 = X[k - 1] + (X[k] - X[k - 1]) * a / (a - b);
+    if (!ouverte) {
+      debut = x0;
+      aire = 0.0;
+      ouverte = true;
+    }
+    aire += (x1 - x0) * ((a < 0 ? 0.0 : a) + (b < 0 ? 0.0 : b)) / 2;
+    if (b <= 0 || k + 1 == X.size()) {
+      zones.push_back({x1 - debut, aire});
+      ouverte = false;
+    }
+  }
+  double best = 0.0;
+  for (unsigned m = 1; m < (1u << zones.size()); ++m) {
+    double l = 0.0, s = 0.0;
+    for (std::size_t i = 0; i < zones.size(); ++i)
+      if (m & (1u << i)) {
+        l += zones[i].first;
+        s += zones[i].second;
+      }
+    best = std::max(best, (1 - 0.02 * l) * s);
+  }
+  return SIGNE * best;
+}
+
+}  // namespace
+
+TEST_F(TRQ_EFFETS, ALSurUneSurfaceLineaire) {
+  // Two lines across a 7 m zone (two lanes of 3.5 m, axes 1.75 and 5.25):
+  // a lane carries 3.5 times the surface at its axis (linear across), its
+  // zones chosen by every subset; the lanes' extremes of each sign add
+  // (degressive coefficients 1, 1 of class 1; lane coefficient 3.5/3.5).
+  const std::vector<double> X{0, 5, 10, 12, 14, 24, 34, 35, 36, 38, 40};
+  const std::vector<double> Z1{0, 1, 0, -1, 0, 0.5, 0, -1, 0, 3, 0};
+  const std::vector<double> Z2{0, -1, 0, 2, 0, 1.5, 0, 1, 0, -1, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Chargement(5010, {{0.0, 7.0}}, {}, Table(2, {{0.0, 1.0}, {50.0, 0.0}}));
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  double attendu_max = 0.0, attendu_min = 0.0;
+  for (const double y : {1.75, 5.25}) {
+    const double t = y / 7.0;
+    std::vector<double> Z;
+    for (std::size_t k = 0; k < X.size(); ++k) Z.push_back(3.5 * ((1 - t) * Z1[k] + t * Z2[k]));
+    attendu_max += MeilleursZones(X, Z, 1.0);
+    attendu_min += MeilleursZones(X, Z, -1.0);
+  }
+  EXPECT_NEAR(e.max, attendu_max, 1e-4);
+  EXPECT_NEAR(e.min, attendu_min, 1e-4);
+  EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->NB_MV_MAX, 2);
+}
+
+TEST_F(TRQ_EFFETS, CamionSurUneSurfaceLineaireContreLaForceBrute) {
+  // One axle of 100 (contact 0.01 along, a single wheel on the truck's
+  // axis) in a file of one truck 2 m wide, on two lines across a 7 m deck.
+  // Each lane axis of the computation (read from the loading) gets its best
+  // grid position, the surface taken at the axle, linear across; the loaded
+  // axes are the best set at least 2 m apart (no degressive coefficient).
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z1{0, 4, 0, -2, 0};
+  const std::vector<double> Z2{0, -1, 0, 3, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Essieux(701, {0.0}, 100.0, 0.01);
+  Chargement(1100, {{0.0, 7.0}}, 701);
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = ch->P_ZC[0];
+  std::vector<double> axes, vmax, vmin;
+  for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC; ++j) axes.push_back(z.P_Y_AXE_VOIE(j));
+  ASSERT_GE(axes.size(), 2u);
+  for (const double y : axes) {
+    const double t = y / 7.0;
+    double hi = 0.0, lo = 0.0;
+    for (int i = -100; i <= 500; ++i) {
+      const double a = i * 0.1;
+      const double v = 100.0 * ((1 - t) * Moyenne(X, Z1, a - 0.005, a + 0.005) + t * Moyenne(X, Z2, a - 0.005, a + 0.005));
+      hi = std::max(hi, v);
+      lo = std::min(lo, v);
+    }
+    vmax.push_back(hi);
+    vmin.push_back(lo);
+  }
+  double attendu_max = 0.0, attendu_min = 0.0;
+  const std::size_t n = axes.size();
+  for (unsigned m = 1; m < (1u << n); ++m) {
+    bool libre = true;
+    double smax = 0.0, smin = 0.0;
+    int compte = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!(m & (1u << i))) continue;
+      ++compte;
+      smax += vmax[i];
+      smin += vmin[i];
+      for (std::size_t j = 0; j < i; ++j)
+        if ((m & (1u << j)) && std::abs(axes[i] - axes[j]) < 2.0 - 0.001) libre = false;
+    }
+    if (!libre || compte > ch->NB_VOIES_CHARGEES) continue;
+    attendu_max = std::max(attendu_max, smax);
+    attendu_min = std::min(attendu_min, smin);
+  }
+  EXPECT_NEAR(e.max, attendu_max, 1e-6 * attendu_max);
+  EXPECT_NEAR(e.min, attendu_min, 1e-6 * std::abs(attendu_min));
+  EXPECT_GT(e.max, 0.0);
+  EXPECT_LT(e.min, 0.0);
+}
+
+namespace {
+
+// Area of the part of the polygon (X, Z) of sign SIGNE (cut at the crossings).
+double AireDeSigne(const std::vector<double>& X, const std::vector<double>& Z, double SIGNE) {
+  double s = 0.0;
+  for (std::size_t k = 1; k < X.size(); ++k) {
+    const double a = SIGNE * Z[k - 1], b = SIGNE * Z[k], d = X[k] - X[k - 1];
+    if (a >= 0 && b >= 0)
+      s += d * (a + b) / 2;
+    else if (a > 0)
+      s += d * a / (a - b) * a / 2;
+    else if (b > 0)
+      s += d * b / (b - a) * b / 2;
+  }
+  return SIGNE * s;
+}
+
+}  // namespace
+
+TEST_F(TRQ_EFFETS, LM1SurUneSurfaceLineaireContreLaForceBrute) {
+  // LM1 (class 1) on two lines across a 7 m zone: two lanes of 3 m (tandems
+  // 300 and 200, UDL 9 and 3 kN/m2) and the remaining area (3 kN/m2). The
+  // UDL is valued strip by strip (14 strips a lane, their line the surface
+  // times the strip width at the strip's middle, linear across), each strip
+  // loaded on the zones of its sign; a lane takes its strips by the fraction
+  // it covers, the remaining area every strip the lanes leave. Every
+  // assignment of the two lane models to the lane axes of the computation
+  // (read from the loading), or to none, at least a lane width apart.
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z1{0, 4, 0, -2, 0};
+  const std::vector<double> Z2{0, -1, 0, 3, 0};
+  Tablier(7.0);
+  Surface2(X, Z1, Z2);
+  Chargement(6010, {{0.0, 7.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  const Effets e = Calculer();
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = ch->P_ZC[0];
+  ASSERT_NEAR(z.LARGEUR_VOIE, 3.0, 1e-12);
+  auto surface = [&](double a, double b, double y) {  // mean over [a, b] at y
+    const double t = y / 7.0;
+    return (1 - t) * Moyenne(X, Z1, a, b) + t * Moyenne(X, Z2, a, b);
+  };
+  // Strips.
+  const double DY = 3.0 / 14;
+  struct Bande {
+    double y1, y2, e[2];
+  };
+  std::vector<Bande> bandes;
+  double tot[2] = {0, 0};
+  for (double y1 = 0.0; y1 < 7.0 - 1e-9; y1 += DY) {
+    const double y2 = std::min(y1 + DY, 7.0), t = (y1 + y2) / 2 / 7.0;
+    std::vector<double> Zb;
+    for (std::size_t k = 0; k < X.size(); ++k) Zb.push_back((y2 - y1) * ((1 - t) * Z1[k] + t * Z2[k]));
+    Bande b{y1, y2, {AireDeSigne(X, Zb, 1.0), AireDeSigne(X, Zb, -1.0)}};
+    tot[0] += b.e[0];
+    tot[1] += b.e[1];
+    bandes.push_back(b);
+  }
+  std::vector<double> axes;
+  for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC; ++j) axes.push_back(z.P_Y_AXE_VOIE(j));
+  ASSERT_GE(axes.size(), 2u);
+  const double coef[2] = {300.0, 200.0}, q[2] = {9.0, 3.0}, q_ar = 3.0;
+  for (const int s : {0, 1}) {
+    const double signe = s == 0 ? 1.0 : -1.0;
+    // Value of lane model k on axis y.
+    auto valeur = [&](int k, double y) {
+      double T = 0.0;
+      for (int i = -100; i <= 500; ++i) {
+        const double a = i * 0.1;
+        const double v = coef[k] * (surface(a - 0.2, a + 0.2, y) + surface(a - 1.4, a - 1.0, y));
+        T = signe * std::max(signe * T, signe * v);
+      }
+      double U = 0.0;
+      for (const Bande& b : bandes)
+        U += std::clamp((std::min(b.y2, y + 1.5) - std::max(b.y1, y - 1.5)) / (b.y2 - b.y1), 0.0, 1.0) * b.e[s];
+      return T + (q[k] - q_ar) * U;
+    };
+    double best = 0.0;
+    const int n = static_cast<int>(axes.size());
+    for (int p1 = -1; p1 < n; ++p1)
+      for (int p2 = -1; p2 < n; ++p2) {
+        if (p1 >= 0 && p2 >= 0 && std::abs(axes[static_cast<std::size_t>(p1)] - axes[static_cast<std::size_t>(p2)]) < 3.0 - 0.001)
+          continue;
+        const double v = (p1 >= 0 ? valeur(0, axes[static_cast<std::size_t>(p1)]) : 0.0) +
+                         (p2 >= 0 ? valeur(1, axes[static_cast<std::size_t>(p2)]) : 0.0);
+        if (signe * v > signe * best) best = v;
+      }
+    const double attendu = q_ar * tot[s] + best;
+    EXPECT_NEAR(s == 0 ? e.max : e.min, attendu, 1e-5 * std::abs(attendu)) << s;
+  }
+  EXPECT_GT(e.max, 0.0);
+  EXPECT_LT(e.min, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, SurfaceDeTroisLignes) {
+  // Three lines across a 10 m zone (a general surface): LM1, A(l) and a
+  // truck file are computed, with maxima and minima of their signs, where
+  // the engine used to answer 5130; so is the special vehicle alone over
+  // two lanes.
+  Tablier(10.0);
+  {
+    const int n = 401;
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(n, 3);
+    for (int i = 1; i <= n; ++i) {
+      const double x = (i - 1) * PAS;
+      z(i, 1) = std::sin(x / 6.0);
+      z(i, 2) = 0.5 * std::sin(x / 6.0 + 1.0);
+      z(i, 3) = -0.3 * std::sin(x / 5.0);
+    }
+    Enregistrer(z, 1);
+  }
+  Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
+  struct Cas {
+    int code;
+    std::optional<int> id;
+  };
+  for (const Cas c : {Cas{6010, {}}, Cas{5010, {}}, Cas{1100, 702}}) {
+    SCOPED_TRACE(c.code);
+    Chargement(c.code, {{0.0, 10.0}}, c.id);
+    const Effets e = Calculer();
+    EXPECT_EQ(Codes(), std::vector<int>{});
+    EXPECT_GT(e.max, 0.0);
+    EXPECT_LT(e.min, 0.0);
+    EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->TYPE_SI_CALCUL, 6);
+  }
+  const std::vector<double> x{0.0}, y{0.0}, ix{0.01}, iy{0.5}, p{100.0};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(703, x, y, ix, iy, p, 0.0, 0.0, 0.0, 4.0, 1, 0, false, 0, 0.0);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = Table(2, {{0.0, 10.0}});
+  d.NB_VOIES_CHARGEES = 0;
+  d.TYPE_COMBINAISON = 4;
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, 6040, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.ID_VS = 703;
+  m.EST_STANDARD_VS = false;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  const Effets e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{});
+  EXPECT_TRUE(TRQ_CHT::CHT_DONNER_CHARGEMENT()->P_TABLE_MV[0].DEUX_VOIES);
+  EXPECT_GT(e.max, 0.0);
+}
+
+TEST_F(TRQ_EFFETS, SurfaceDUneLigneEtDUneFonctionTransversale) {
+  // A line times a transverse function is the surface of the lines that
+  // stand at the function's points, each the line times its coefficient: a
+  // linear function (surface kind 2) against the two lines (kind 5), a
+  // function of any shape (kind 4) against its three lines (kind 6), for
+  // LM1, A(l) and a truck file on a 10 m zone.
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z{0, 4, 0, -2, 0};
+  auto surface = [&](const std::vector<double>& coefs, bool fonction) {
+    Tablier(10.0);
+    std::vector<std::vector<double>> ZS;
+    for (const double c : fonction ? std::vector<double>{1.0} : coefs) {
+      ZS.emplace_back();
+      for (const double v : Z) ZS.back().push_back(c * v);
+    }
+    Lignes(X, ZS);
+    if (fonction) TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, coefs);
+  };
+  Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
+  struct Cas {
+    std::vector<double> coefs;
+    int type_fonction, type_lignes;
+  };
+  for (const Cas& c : {Cas{{1.0, 0.25}, 2, 5}, Cas{{1.0, -0.5, 0.8}, 4, 6}}) {
+    for (const int code : {6010, 5010, 1100}) {
+      SCOPED_TRACE(code);
+      std::array<Effets, 2> e;
+      for (const bool fonction : {true, false}) {
+        surface(c.coefs, fonction);
+        Chargement(code, {{0.0, 10.0}}, code == 1100 ? std::optional<int>(702) : std::nullopt,
+                   code == 5010 ? std::optional<TRQ_MEM::TabR2>(Table(2, {{0.0, 1.0}, {50.0, 0.0}})) : std::nullopt);
+        e[fonction ? 0 : 1] = Calculer();
+        ASSERT_EQ(Codes(), std::vector<int>{});
+        EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->TYPE_SI_CALCUL, fonction ? c.type_fonction : c.type_lignes);
+      }
+      EXPECT_NEAR(e[0].max, e[1].max, 1e-9 * std::abs(e[1].max));
+      EXPECT_NEAR(e[0].min, e[1].min, 1e-9 * std::abs(e[1].min));
+      EXPECT_GT(e[0].max, 0.0);
+      EXPECT_LT(e[0].min, 0.0);
+    }
+  }
+}
+
+TEST_F(TRQ_EFFETS, ConcomitantsSurLesSurfaces) {
+  // The loads placed for each extreme on a surface, re-applied to a copy of
+  // it, give the extremes back (LM1, A(l) and a truck file, on two lines and
+  // on a line with a linear transverse function). On a uniform surface of
+  // 1, the truck file gives the load of the trucks placed (two axles of 100
+  // a truck, no degressive coefficient).
+  const std::vector<double> X{0, 10, 20, 30, 40};
+  const std::vector<double> Z1{0, 4, 0, -2, 0};
+  const std::vector<double> Z2{0, -1, 0, 3, 0};
+  Essieux(702, {0.0, 4.5}, 100.0, 0.2, 2);
+  for (const bool fonction : {false, true}) {
+    for (const int code : {6010, 5010, 1100}) {
+      SCOPED_TRACE(code);
+      Tablier(7.0);
+      if (fonction) {
+        Ligne(X, Z1);
+        Ligne(X, Z1, 3);
+        TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(1, std::vector<double>{1.0, -0.5});
+      } else {
+        Surface2(X, Z1, Z2);
+        Surface2(X, Z1, Z2, 3);
+      }
+      Surface2({0.0, 40.0}, {1.0, 1.0}, {1.0, 1.0}, 2);
+      Chargement(code, {{0.0, 7.0}}, code == 1100 ? std::optional<int>(702) : std::nullopt,
+                 code == 5010 ? std::optional<TRQ_MEM::TabR2>(Table(2, {{0.0, 1.0}, {50.0, 0.0}})) : std::nullopt);
+      const Effets e = Calculer();
+      ASSERT_EQ(Codes(), std::vector<int>{});
+      const Effets c = Concomitant(3);
+      EXPECT_TRUE(Codes().empty());
+      EXPECT_NEAR(c.max, e.max, 1e-6 * std::abs(e.max));
+      EXPECT_NEAR(c.min, e.min, 1e-6 * std::abs(e.min));
+      if (code != 1100 || fonction) continue;
+      const Effets u = Concomitant(2);
+      const TRQ_CHT::TRQ_T_CHARGEMENT* ch = TRQ_CHT::CHT_DONNER_CHARGEMENT();
+      int camions = 0;
+      for (int l = 0; l < ch->NB_MV_MAX; ++l) camions += ch->P_TABLE_MV[static_cast<std::size_t>(l)].EFFET_MAX_MV.NB_CAM_PLACES;
+      EXPECT_GT(camions, 0);
+      EXPECT_NEAR(u.max, 200.0 * camions, 1e-6);
+    }
+  }
+}
+
+TEST_F(TRQ_EFFETS, VehiculeSpecialSurUneSurfaceUniformeEnTravers) {
+  // LM1 around a special vehicle on a surface that does not vary across
+  // (its two lines the mid-span moment line of a 40 m span) is the line
+  // problem: the same brute force over the vehicle's and the tandems'
+  // positions, for a vehicle in one lane (2.5 m wide on a 3 m zone) and one
+  // over two lanes followed by the tandems of both (4 m wide on a 6 m zone).
+  const double L = 40.0, P = 1000.0, l = 0.01, h = 10.0;
+  const std::vector<double> X{0.0, L / 2, L}, Z{0.0, L / 4, 0.0};
+  Tablier(3.0);
+  Surface2(X, Z, Z);
+  ChargementLM3(621, P, l, 2.5, 3.0);
+  Effets e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  EXPECT_EQ(TRQ_CHT::CHT_DONNER_CHARGEMENT()->TYPE_SI_CALCUL, 5);
+  double attendu = ForceBruteLM3(X, Z, P, l, h, 9.0 * 2.5 + 3.0 * 0.5, 9.0 * 2.5, 300.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  EXPECT_NEAR(e.min, 0.0, 1e-9);
+  Surface2(X, Z, Z, 2);
+  Effets c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
+
+  Tablier(6.0);
+  Surface2(X, Z, Z);
+  ChargementLM3(622, P, l, 4.0, 6.0);
+  e = Calculer();
+  ASSERT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_MODELE_VOIE& M = TRQ_CHT::CHT_DONNER_CHARGEMENT()->P_TABLE_MV[0];
+  double y0 = 0.0;
+  for (const TRQ_CHT::TRQ_T_CAM_EFFET& v : M.EFFET_MAX_MV.P_TAB_CAM_EFFET)
+    if (v.TYPE_CAM_EFFET == 1) y0 = v.Y_CAM_EFFET;
+  EXPECT_NEAR(y0, 1.0, 1e-12);
+  attendu = ForceBruteLM3(X, Z, P, l, h, (9.0 + 3.0) * 3.0, 9.0 * 2.0 + 3.0 * 2.0, 500.0);
+  EXPECT_NEAR(e.max, attendu, 1e-6 * attendu);
+  Surface2(X, Z, Z, 2);
+  c = Concomitant(2);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NEAR(c.max, e.max, 1e-6 * e.max);
+  // A lane too narrow for the tandem of its lane model: 7010, as on a line.
+  Tablier(3.0);
+  Surface2(X, Z, Z);
+  ChargementLM3(623, P, l, 2.0, 3.0);
+  e = Calculer();
+  EXPECT_EQ(Codes(), std::vector<int>{7010});
+  EXPECT_EQ(e.max, 0.0);
 }

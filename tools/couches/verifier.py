@@ -21,7 +21,7 @@ SRC = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RACINE, 'src')
 # The kernel and the one header of it that the other folders include.
 NOYAU, FACADE = 'Noyau_double', 'QRN_NOYAU_COMPATIBILITE.hpp'
 # Folders of one tier: none of them includes another of the tier.
-TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro'},
+TIERS = [{'Composant', 'Memoire', 'autres', 'Dormel'}, {'Edition', 'Veld'}, {'Decode', 'Noyau_double', 'Resu', 'utipro', 'Gksfen'},
          {'Modele', 'Gkspro'},
          {'Materiau', 'ChgPhasSurch', 'Comb_Charg', 'Resu_Liste', 'Dynamique'}, {'Retrait_fluage_date', 'Ressort_NL', 'DZ_Critique'}]
 

@@ -1,0 +1,82 @@
+// EFF_15D: effects on surfaces of one line and one transverse function.
+#include "Dormel/EFF_15D.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Dormel/EFF_2D_LIN.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+
+namespace EFF_15D {
+
+namespace ERR = TRQ_ERR_ERREURS;
+
+namespace {
+
+// The lines of the last request.
+TRQ_INF_SI::TRQ_T_SI SI_LIGNES;
+
+// Builds SI_LIGNES from the surface SI and the deck's first transverse
+// function; false (a code stored) when it cannot.
+bool LOC_LIGNES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI* P_SI) {
+  if (P_SI == nullptr || L.P_TABLIER == nullptr) return false;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *P_SI;
+  const TRQ_TAB::TRQ_T_TABLIER& T = *L.P_TABLIER;
+  const TRQ_REP_TRANS::TRQ_T_REP_TRANS* F = T.REP_TRANS.FONCTIONS.empty() ? nullptr : &T.REP_TRANS.FONCTIONS.front();
+  const int nx = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
+  if (F == nullptr || F->NB_COEF_TRANS < 2 || F->P_COEF_TRANS.TAILLE() < F->NB_COEF_TRANS || nx < 1 ||
+      SI.P_Z_LI_CST.COLONNES() < 1 || !(T.Y_MAX > T.Y_MIN)) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_NB_FONCTIONS_REP);
+    return false;
+  }
+  const int ny = F->NB_COEF_TRANS;
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    TRQ_INF_SI::LOC_VIDER_SI(SI_LIGNES);
+    SI_LIGNES.NUM_SI = SI.NUM_SI;
+    SI_LIGNES.TYPE_SI = TRQ_INF_SI::SI_2D_QUELCONQUE;
+    SI_LIGNES.NB_LI = ny;
+    SI_LIGNES.NB_X_LI_CST = nx;
+    SI_LIGNES.PAS_X_LI_CST = SI.PAS_X_LI_CST;
+    SI_LIGNES.P_X_LI_CST = SI.P_X_LI_CST;
+    SI_LIGNES.P_Y_LI.DIMENSIONNER(ny);
+    SI_LIGNES.P_Z_LI_CST.DIMENSIONNER(nx, ny);
+    double cmax = 0.0;
+    const std::span<const double> ligne = SI.P_Z_LI_CST.COLONNE(1);
+    for (int k = 1; k <= ny; ++k) {
+      const double c = F->P_COEF_TRANS(k);
+      cmax = std::max(cmax, std::abs(c));
+      SI_LIGNES.P_Y_LI(k) = T.Y_MIN + (k - 1) * (T.Y_MAX - T.Y_MIN) / (ny - 1);
+      for (int i = 1; i <= nx; ++i) SI_LIGNES.P_Z_LI_CST(i, k) = c * ligne[static_cast<std::size_t>(i - 1)];
+    }
+    // The zero tolerance follows the largest ordinate, as when lines are valued.
+    SI_LIGNES.SEUIL_LI_CST = SI.SEUIL_LI_CST * cmax;
+  });
+}
+
+// Runs EFFET on the lines of the surface in place of the surface itself.
+template <class Effet>
+void LOC_CALCULER(TRQ_CHT::TRQ_T_CHARGEMENT& L, Effet effet) {
+  if (!LOC_LIGNES(L, L.P_SI)) return;
+  TRQ_INF_SI::TRQ_T_SI* surface = L.P_SI;
+  L.P_SI = &SI_LIGNES;
+  effet(L);
+  L.P_SI = surface;
+}
+
+}  // namespace
+
+void EFF_CAL_EFFET_15D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) { LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_EC1); }
+void EFF_CAL_EFFET_15D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_REP);
+}
+void EFF_CAL_EFFET_15D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  LOC_CALCULER(L, EFF_2D_LIN::EFF_CAL_EFFET_2D_LIN_F61_CAM);
+}
+
+void EFF_CAL_EFFET_CONCO_15D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                             double& EFFET_MIN) {
+  EFFET_MAX = EFFET_MIN = 0.0;
+  if (LOC_LIGNES(L, &SI)) EFF_2D_LIN::EFF_CAL_EFFET_CONCO_2D(L, SI_LIGNES, EFFET_MAX, EFFET_MIN);
+}
+
+}  // namespace EFF_15D

@@ -1,0 +1,829 @@
+// EFF_2D_LIN: French-rule effects on surfaces of several lines.
+#include "Dormel/EFF_2D_LIN.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "Dormel/EFF_1D.hpp"
+#include "Dormel/TRQ_BCR_BANDES.hpp"
+#include "Dormel/TRQ_CAM.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/UTI_LI.hpp"
+
+namespace EFF_2D_LIN {
+
+namespace ERR = TRQ_ERR_ERREURS;
+
+namespace {
+
+// One lane position of a computation and its extremes.
+struct PositionVoie {
+  double Y = 0.0;        // its axis
+  int ZONE = 0;          // its zone and its rank among the zone's axes
+  int VOIE = 0;
+  std::array<double, 2> EFFET{0.0, 0.0};  // maximum, minimum
+  std::array<int, 2> SENS{1, 1};
+  std::array<std::vector<int>, 2> POS;    // grid positions of the placed trucks
+  // The loaded zones of the lane line and their density, per extreme.
+  std::array<std::vector<std::pair<double, double>>, 2> ZONES;
+  std::array<double, 2> DENSITE{0.0, 0.0};
+};
+
+// The loaded zones of one extreme of a band, as intervals.
+void LOC_ZONES_CHARGEES(const TRQ_BCR_BANDES::TRQ_T_EFFET_BCR& e, std::vector<std::pair<double, double>>& ZONES) {
+  ZONES.clear();
+  for (int k = 1; k <= e.NB_ZONES_CHARGEES && k <= e.P_ZONES_BCR.TAILLE(); ++k)
+    ZONES.emplace_back(e.P_ZONES_BCR(k).X_DEBUT_ZONE, e.P_ZONES_BCR(k).X_FIN_ZONE);
+}
+
+std::vector<PositionVoie> POSITIONS;
+std::vector<double> Z_LI_VOIE;
+std::vector<double> BETA_Y;
+std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM;
+TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
+EFF_1D::TRQ_T_EFFET_1D STR_CAM;
+std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
+
+// The positions retained for one extreme: exactly the set of positions of
+// the extreme's sign, no two closer across than LARGEUR - 0.001, at most
+// NMAX of them, that gives the largest |DELTA(n) x sum|; the sum is 0 and
+// nothing is retained when no position has that sign. Positions sorted
+// across; for each count, the best sum over the first i positions.
+double LOC_CHOISIR(bool MAXI, double LARGEUR, int NMAX, const std::function<double(int)>& DELTA,
+                   std::vector<int>& CHOISIES) {
+  CHOISIES.clear();
+  const int s = MAXI ? 0 : 1;
+  const double signe = MAXI ? 1.0 : -1.0;
+  std::vector<int> c;
+  for (int i = 0; i < static_cast<int>(POSITIONS.size()); ++i)
+    if (signe * POSITIONS[static_cast<std::size_t>(i)].EFFET[static_cast<std::size_t>(s)] > 0.0) c.push_back(i);
+  std::sort(c.begin(), c.end(), [](int a, int b) {
+    return POSITIONS[static_cast<std::size_t>(a)].Y < POSITIONS[static_cast<std::size_t>(b)].Y;
+  });
+  const int m = static_cast<int>(c.size());
+  const int K = std::min(NMAX, m);
+  if (K < 1) return 0.0;
+  constexpr double AUCUN = -std::numeric_limits<double>::infinity();
+  // f[i][k]: best sum of k positions among the first i; prise: position i taken.
+  std::vector<std::vector<double>> f(static_cast<std::size_t>(m + 1), std::vector<double>(static_cast<std::size_t>(K + 1), AUCUN));
+  std::vector<std::vector<char>> prise(f.size(), std::vector<char>(static_cast<std::size_t>(K + 1), 0));
+  std::vector<int> avant(static_cast<std::size_t>(m + 1), 0);  // positions clear of position i
+  for (int i = 1, j = 0; i <= m; ++i) {
+    const double y = POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].Y;
+    while (j < i - 1 && y - POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(j)])].Y >= LARGEUR - 0.001) ++j;
+    avant[static_cast<std::size_t>(i)] = j;
+  }
+  for (std::vector<double>& ligne : f) ligne[0] = 0.0;
+  for (int i = 1; i <= m; ++i) {
+    const double v = signe * POSITIONS[static_cast<std::size_t>(c[static_cast<std::size_t>(i - 1)])].EFFET[static_cast<std::size_t>(s)];
+    for (int k = 1; k <= K; ++k) {
+      double meilleur = f[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
+      const double avec = f[static_cast<std::size_t>(avant[static_cast<std::size_t>(i)])][static_cast<std::size_t>(k - 1)];
+      if (avec != AUCUN && avec + v > meilleur) {
+        meilleur = avec + v;
+        prise[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = 1;
+      }
+      f[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = meilleur;
+    }
+  }
+  double part = 0.0;
+  int n = 0;
+  for (int k = 1; k <= K; ++k) {
+    const double S = f[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+    if (S == AUCUN) continue;
+    if (DELTA(k) * S > part) {  // ties keep the smaller count
+      part = DELTA(k) * S;
+      n = k;
+    }
+  }
+  for (int i = m, k = n; i >= 1 && k >= 1;) {
+    if (prise[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) {
+      CHOISIES.push_back(c[static_cast<std::size_t>(i - 1)]);
+      i = avant[static_cast<std::size_t>(i)];
+      --k;
+    } else {
+      --i;
+    }
+  }
+  // Largest (smallest) first, as ranks of the loaded lanes.
+  std::sort(CHOISIES.begin(), CHOISIES.end(), [&](int a, int b) {
+    return signe * POSITIONS[static_cast<std::size_t>(a)].EFFET[static_cast<std::size_t>(s)] >
+           signe * POSITIONS[static_cast<std::size_t>(b)].EFFET[static_cast<std::size_t>(s)];
+  });
+  return signe * part;
+}
+
+// The lane positions of the computation, zone after zone; the loads as
+// placed are emptied, to be written again.
+bool LOC_POSITIONS(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  POSITIONS.clear();
+  for (TRQ_CHT::TRQ_T_POSE* p : {&L.POSE_MAX, &L.POSE_MIN}) {
+    *p = TRQ_CHT::TRQ_T_POSE{};
+    p->DEFINIE = true;
+  }
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    for (int k = 1; k <= L.NB_ZC && k <= static_cast<int>(L.P_ZC.size()); ++k) {
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(k - 1)];
+      for (int j = 1; j <= z.NB_VOIES_CALCUL_ZC && j <= z.P_Y_AXE_VOIE.TAILLE(); ++j) {
+        PositionVoie p;
+        p.Y = z.P_Y_AXE_VOIE(j);
+        p.ZONE = k;
+        p.VOIE = j;
+        POSITIONS.push_back(std::move(p));
+      }
+    }
+  });
+}
+
+// Writes the loaded positions of one extreme into the lane-model rows.
+void LOC_NOTER_VOIES(TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, const std::vector<int>& CHOISIES, bool CAMIONS,
+                     double LARGEUR_CAMION, double PAS) {
+  const int s = MAXI ? 0 : 1;
+  // One row per loaded position (the table may hold fewer for a French-rule loading).
+  if (L.P_TABLE_MV.size() < CHOISIES.size() && !TRQ_MEM::MEM_OBTENIR([&] { L.P_TABLE_MV.resize(CHOISIES.size()); }))
+    return;
+  for (std::size_t l = 0; l < CHOISIES.size() && l < L.P_TABLE_MV.size(); ++l) {
+    const PositionVoie& p = POSITIONS[static_cast<std::size_t>(CHOISIES[l])];
+    TRQ_CHT::TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[l].EFFET_MAX_MV : L.P_TABLE_MV[l].EFFET_MIN_MV;
+    R.Y_EFFET_MV = p.Y;
+    R.NUM_MV_EFFET = static_cast<int>(l) + 1;
+    R.NUM_ZC_EFFET = p.ZONE;
+    R.NUM_VOIE_EFFET = p.VOIE;
+    R.EFFET_MV = p.EFFET[static_cast<std::size_t>(s)];
+    (CAMIONS ? R.EFFET_CAM_MV : R.EFFET_REP_MV) = R.EFFET_MV;
+    if (!CAMIONS) continue;
+    const std::vector<int>& pos = p.POS[static_cast<std::size_t>(s)];
+    const int d = p.SENS[static_cast<std::size_t>(s)];
+    R.SENS_MV = d;
+    R.NB_CAM_PLACES = static_cast<int>(pos.size());
+    TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R.P_TAB_CAM_EFFET, R.NB_CAM_PLACES);
+    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];
+    for (std::size_t t = 0; t < pos.size() && t < R.P_TAB_CAM_EFFET.size(); ++t)
+      R.P_TAB_CAM_EFFET[t] = {p.Y - LARGEUR_CAMION / 2, x0 + (pos[t] - 1) * PAS, 1};
+  }
+}
+
+}  // namespace
+
+void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z) {
+  const int n = std::min({SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES(), static_cast<int>(Z.size())});
+  std::fill(Z.begin(), Z.end(), 0.0);
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  if (n < 1 || nl < 1 || !(Y2 > Y1)) return;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0); })) return;
+  int i_deb = 0, nb = 0, ierr = 0;
+  UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
+  if (ierr != 0) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+    return;
+  }
+  for (int k = 1; k <= nb; ++k) {
+    const int j = i_deb + k - 1;
+    const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
+    if (j < 1 || j > nl || j > SI.P_Z_LI_CST.COLONNES() || b == 0.0) continue;
+    const std::span<const double> ligne = SI.P_Z_LI_CST.COLONNE(j);
+    for (int i = 0; i < n; ++i) Z[static_cast<std::size_t>(i)] += b * ligne[static_cast<std::size_t>(i)];
+  }
+}
+
+void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  if (L.P_SI == nullptr || L.PTR_REPARTIE_F61 == nullptr) return;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+      }))
+    return;
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  double largeur = 0.0;
+  for (PositionVoie& p : POSITIONS) {
+    TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)];
+    const double W = z.LARGEUR_VOIE;
+    largeur = std::max(largeur, W);
+    EFF_2D_LIGNE_BANDE(SI, p.Y - W / 2, p.Y + W / 2, Z_LI_VOIE);
+    std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
+    std::array<int, 2> nb_zones{0, 0};
+    TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, Z_LI_VOIE, nb_zones, zones, AIRE_CUM);
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+    std::array<double, 2> effet{0.0, 0.0}, densite{0.0, 0.0}, longueur{0.0, 0.0};
+    TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(L.PTR_REPARTIE_F61->P_F_DENSITE, zones, nb_zones, effet, densite, longueur);
+    TRQ_BCR_BANDES::TRQ_T_BANDE& bande =
+        p.VOIE <= z.P_TAB_EFFETS_BCR.TAILLE() ? z.P_TAB_EFFETS_BCR(p.VOIE) : BANDE_LOCALE;
+    TRQ_BCR_BANDES::BCR_MEMO_ZONE(bande, zones, nb_zones);
+    TRQ_BCR_BANDES::BCR_MEMO_EFFET(bande, densite, longueur, effet);
+    p.EFFET = {effet[0] * z.COEF_VOIE, effet[1] * z.COEF_VOIE};
+    LOC_ZONES_CHARGEES(bande.EFFET_MAX, p.ZONES[0]);
+    LOC_ZONES_CHARGEES(bande.EFFET_MIN, p.ZONES[1]);
+    p.DENSITE = {densite[0] * z.COEF_VOIE, densite[1] * z.COEF_VOIE};
+  }
+  const TRQ_CHA::TRQ_T_REPARTIE& R = *L.PTR_REPARTIE_F61;
+  const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_REPARTIE(R, k); };
+  std::vector<int> choisies;
+  for (const bool maxi : {true, false}) {
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[1] = LOC_CHOISIR(maxi, largeur, L.NB_VOIES_CHARGEES, delta, choisies);
+    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
+    LOC_NOTER_VOIES(L, maxi, choisies, false, 0.0, 0.0);
+    // The loads as placed: each loaded lane's density over its zones.
+    TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    const double d = choisies.empty() ? 0.0 : delta(static_cast<int>(choisies.size()));
+    const std::size_t s = maxi ? 0 : 1;
+    for (const int i : choisies) {
+      const PositionVoie& p = POSITIONS[static_cast<std::size_t>(i)];
+      const double W = L.P_ZC[static_cast<std::size_t>(p.ZONE - 1)].LARGEUR_VOIE;
+      pose.PLAQUES.push_back({p.Y - W / 2, p.Y + W / 2, d * p.DENSITE[s], p.ZONES[s]});
+    }
+  }
+}
+
+void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
+  EFF_1D::EFF_1D_VIDER_STR(W);
+  if (L.P_SI == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
+  TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
+  const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
+  const int NB = T.NB_VEHICULES_FILE;
+  const double pas = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
+  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        for (std::vector<int>* t : {&W.TYPE_CAM_FILE, &W.POS_CAM, &W.RANG_CAM, &W.POS_CAM_RETOUR, &W.RANG_CAM_RETOUR})
+          t->assign(static_cast<std::size_t>(std::max(NB, 0)), 0);
+      }))
+    return;
+  std::fill(W.TYPE_CAM_FILE.begin(), W.TYPE_CAM_FILE.end(), 1);
+  CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+  CAM_LI[0].P_Z_LI_ALLER = r.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), r.P_Z_LI_CAM_ALLER.VALEURS().size()));
+  CAM_LI[0].P_Z_LI_RETOUR = r.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), r.P_Z_LI_CAM_RETOUR.VALEURS().size()));
+  W.P_TAB_CAM_LI = CAM_LI;
+  for (PositionVoie& p : POSITIONS) {
+    // The truck's lines with its left edge at y - w/2.
+    TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
+                                        r.P_Z_LI_CAM_RETOUR.VALEURS());
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+    for (const bool maxi : {true, false}) {
+      const std::size_t s = maxi ? 0 : 1;
+      double e = 0.0;
+      int m = 0, d = 1;
+      EFF_1D::EFF_1D_PLACER_FILE(
+          L, maxi, T.SYMETRIQUE, W,
+          [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
+            TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, NB, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS, RANG);
+          },
+          e, m, d);
+      p.EFFET[s] = e;
+      p.SENS[s] = d;
+      p.POS[s].assign(W.POS_CAM.begin(), W.POS_CAM.begin() + std::clamp(m, 0, static_cast<int>(W.POS_CAM.size())));
+    }
+  }
+  const auto delta = [&](int k) { return TRQ_CHA::CHA_DONNER_DEGRESSIVITE_CAMION(T, k); };
+  std::vector<int> choisies;
+  for (const bool maxi : {true, false}) {
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN)[0] = LOC_CHOISIR(maxi, T.LARGEUR, L.NB_VOIES_CHARGEES, delta, choisies);
+    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = static_cast<int>(choisies.size());
+    LOC_NOTER_VOIES(L, maxi, choisies, true, T.LARGEUR, pas);
+    TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    const double d = choisies.empty() ? 0.0 : delta(static_cast<int>(choisies.size()));
+    const std::size_t s = maxi ? 0 : 1;
+    for (const int i : choisies) {
+      const PositionVoie& p = POSITIONS[static_cast<std::size_t>(i)];
+      const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(p.SENS[s] - 1)];
+      for (const int q : p.POS[s])
+        pose.VEHICULES.push_back({r.PTR_CAMION, d, p.SENS[s], x0 + (q - 1) * pas, p.Y - T.LARGEUR / 2});
+    }
+  }
+}
+
+// ---- Eurocode loadings ---------------------------------------------------------------------------
+
+namespace {
+
+// A strip of a zone across the deck: its lateral extent, its line (the
+// surface integrated across it) with its running area, and the distributed
+// load's extremes on that line (density of the extreme over the zones of
+// its sign).
+struct Bande {
+  int ZONE = 0;
+  double Y1 = 0.0, Y2 = 0.0;
+  std::array<double, 2> E{0.0, 0.0};
+  std::array<double, 2> DENSITE{0.0, 0.0};
+  std::array<std::vector<std::pair<double, double>>, 2> ZONES;
+  std::array<double, 2> COUVERT{0.0, 0.0};  // intensity of the lanes over it less the remaining area's, per extreme
+  std::vector<double> Z;
+  TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE;
+};
+std::vector<Bande> BANDES;
+
+// What a lane model gives at a lane position, for each extreme.
+struct ValeurMV {
+  bool POSSIBLE = false;
+  std::array<double, 2> Y1{0.0, 0.0}, Y2{0.0, 0.0};  // its lanes (the second: two-lane models)
+  std::array<double, 2> CAM{0.0, 0.0};  // its trucks, the load removed around them included
+  std::array<double, 2> REP{0.0, 0.0};  // its distributed load
+  std::array<double, 2> SOUS{0.0, 0.0};  // the strips' load under it per unit intensity
+  std::array<int, 2> SENS{1, 1};
+  std::array<std::vector<TRQ_CHT::TRQ_T_CAM_EFFET>, 2> VEHICULES;
+};
+std::vector<std::vector<ValeurMV>> VALEURS_MV;  // [lane model][position]
+
+// Per vehicle that removes the distributed load: for each extreme,
+// direction and strip, the strip's line over the vehicle's window at every
+// grid position of the vehicle, cut by the strip's loaded zones.
+struct FenetresVehicule {
+  const TRQ_CHA::TRQ_T_CAMION* CAMION = nullptr;
+  std::array<std::array<std::vector<std::vector<double>>, 2>, 2> G;
+};
+std::vector<FenetresVehicule> FENETRES;
+
+TRQ_MEM::TabR2 Z_FILE_ALLER, Z_FILE_RETOUR;
+EFF_1D::TRQ_T_EFFET_1D STR_FILE;
+std::vector<TRQ_CAM::TRQ_T_CAM_LI> CAM_LI_FILE;
+
+double LOC_FRACTION(double a1, double a2, double b1, double b2) {
+  return b2 > b1 ? std::clamp((std::min(a2, b2) - std::max(a1, b1)) / (b2 - b1), 0.0, 1.0) : 0.0;
+}
+
+// The lane intensity of strip B under the vehicle [Y1, Y2]: each lane of
+// the lane model V by the fraction of the strip's width that both the
+// vehicle and the lane cover.
+double LOC_INTENSITE_EXCLUE(const TRQ_CHT::TRQ_T_MODELE_VOIE& M, const ValeurMV& V, double Y1, double Y2,
+                            double B1, double B2) {
+  double q = 0.0;
+  for (int l = 0; l < (M.DEUX_VOIES ? 2 : 1); ++l)
+    q += M.COEF_REP[static_cast<std::size_t>(l)] *
+         LOC_FRACTION(std::max(Y1, V.Y1[static_cast<std::size_t>(l)]), std::min(Y2, V.Y2[static_cast<std::size_t>(l)]),
+                      B1, B2);
+  return q;
+}
+
+// The distributed load of the strips of zone K under [Y1, Y2], each strip
+// by the fraction of its width covered.
+std::array<double, 2> LOC_SOUS_VOIE(int K, double Y1, double Y2) {
+  std::array<double, 2> u{0.0, 0.0};
+  for (const Bande& b : BANDES) {
+    if (b.ZONE != K) continue;
+    const double f = LOC_FRACTION(Y1, Y2, b.Y1, b.Y2);
+    u[0] += f * b.E[0];
+    u[1] += f * b.E[1];
+  }
+  return u;
+}
+
+// The windows of vehicle T (built once per request).
+const FenetresVehicule* LOC_FENETRES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T) {
+  for (const FenetresVehicule& f : FENETRES)
+    if (f.CAMION == &T) return &f;
+  const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
+  const double longueur = T.LONGUEUR + 2.0 * L.VS.DEMI_LONGUEUR_EXCLUE;
+  FenetresVehicule f;
+  f.CAMION = &T;
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        for (int s = 0; s < 2; ++s)
+          for (int d = 0; d < 2; ++d) {
+            std::vector<std::vector<double>>& g = f.G[static_cast<std::size_t>(s)][static_cast<std::size_t>(d)];
+            g.assign(BANDES.size(), std::vector<double>(static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[static_cast<std::size_t>(d)], 0)), 0.0));
+            for (std::size_t b = 0; b < BANDES.size(); ++b)
+              for (std::size_t i = 0; i < g[b].size(); ++i) {
+                const double xb = L.X_DEB_LI_CAM[static_cast<std::size_t>(d)] + static_cast<double>(i) * c,
+                             xa = xb - longueur;
+                double r = 0.0;
+                for (const auto& [za, zb] : BANDES[b].ZONES[static_cast<std::size_t>(s)])
+                  r += TRQ_CHT::CHT_INTEGRALE_LI(BANDES[b].AIRE, std::max(za, xa), std::min(zb, xb));
+                g[b][i] = r;
+              }
+          }
+        FENETRES.push_back(std::move(f));
+      }))
+    return nullptr;
+  return &FENETRES.back();
+}
+
+// The trucks of lane model M at position p as one file (several trucks, a
+// vehicle that removes the distributed load, or two lanes): their lines at
+// their lateral places, less the load removed around each vehicle that
+// carries the flag, placed over the orders of the file.
+bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE& M,
+                 const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& Z, double Y_AXE, ValeurMV& V) {
+  const int e = M.NB_CAM_MV;
+  const int n1 = std::max(L.NB_PTS_LI_CAM[0], 0), n2 = std::max(L.NB_PTS_LI_CAM[1], 0);
+  const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
+  EFF_1D::TRQ_T_EFFET_1D& W = STR_FILE;
+  std::vector<double> y_oi(static_cast<std::size_t>(e), 0.0);
+  for (const bool maxi : {true, false}) {
+    const std::size_t s = maxi ? 0 : 1;
+    TRQ_MEM::MEM_ALLOUER_R2(Z_FILE_ALLER, n1, e);
+    TRQ_MEM::MEM_ALLOUER_R2(Z_FILE_RETOUR, n2, e);
+    if (!Z_FILE_ALLER.PRESENT() || !Z_FILE_RETOUR.PRESENT()) return false;
+    int nb = 0;
+    for (int k = 1; k <= e; ++k) {
+      const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
+      if (cm.PTR_CAMION == nullptr || cm.INDICE_CAM_CHT < 1 || cm.INDICE_CAM_CHT > L.NB_CAM_CHT) return false;
+      const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
+      TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)];
+      const double y_a = cm.SECONDE_VOIE ? Y_AXE + Z.LARGEUR_VOIE : Y_AXE;
+      const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, Z, y_a, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+      y_oi[static_cast<std::size_t>(k - 1)] = y_m - T.LARGEUR / 2;
+      for (int j = nb + 1; j <= nb + T.NB_VEHICULES_FILE && j <= static_cast<int>(W.TYPE_CAM_FILE.size()); ++j)
+        W.TYPE_CAM_FILE[static_cast<std::size_t>(j - 1)] = k;
+      nb += T.NB_VEHICULES_FILE;
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS());
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+      const std::span<double> aller = Z_FILE_ALLER.COLONNE(k), retour = Z_FILE_RETOUR.COLONNE(k);
+      const std::span<const double> la = R.P_Z_LI_CAM_ALLER.VALEURS(), lr = R.P_Z_LI_CAM_RETOUR.VALEURS();
+      for (int i = 0; i < n1 && i < static_cast<int>(la.size()); ++i)
+        aller[static_cast<std::size_t>(i)] = cm.COEF_CAM * la[static_cast<std::size_t>(i)];
+      // A symmetric truck's direction-2 line is its direction-1 line.
+      const std::span<const double> l2 = T.SYMETRIQUE ? la : lr;
+      for (int i = 0; i < n2 && i < static_cast<int>(l2.size()); ++i)
+        retour[static_cast<std::size_t>(i)] = cm.COEF_CAM * l2[static_cast<std::size_t>(i)];
+      if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
+        const FenetresVehicule* f = LOC_FENETRES(L, T);
+        if (f == nullptr) return false;
+        for (std::size_t b = 0; b < BANDES.size(); ++b) {
+          const Bande& B = BANDES[b];
+          if (&L.P_ZC[static_cast<std::size_t>(B.ZONE - 1)] != &Z) continue;
+          const double a =
+              LOC_INTENSITE_EXCLUE(M, V, y_m - T.LARGEUR / 2, y_m + T.LARGEUR / 2, B.Y1, B.Y2) * B.DENSITE[s];
+          if (a == 0.0) continue;
+          for (int d = 0; d < 2; ++d) {
+            const std::vector<double>& g = f->G[s][static_cast<std::size_t>(d)][b];
+            const std::span<double> col = d == 0 ? aller : retour;
+            for (std::size_t i = 0; i < g.size() && i < col.size(); ++i) col[i] -= a * g[i];
+          }
+        }
+      }
+    }
+    nb = std::min(nb, static_cast<int>(W.TYPE_CAM_FILE.size()));
+    if (!TRQ_MEM::MEM_OBTENIR([&] { CAM_LI_FILE.assign(static_cast<std::size_t>(e), {}); })) return false;
+    for (int k = 1; k <= e; ++k) {
+      TRQ_CAM::TRQ_T_CAM_LI& cl = CAM_LI_FILE[static_cast<std::size_t>(k - 1)];
+      cl.NB_PAS_LONG = M.P_CAM_MV[static_cast<std::size_t>(k - 1)].PTR_CAMION->NB_PAS_LONG;
+      cl.P_Z_LI_ALLER = Z_FILE_ALLER.COLONNE(k);
+      cl.P_Z_LI_RETOUR = Z_FILE_RETOUR.COLONNE(k);
+    }
+    const bool arranger = e >= 2;
+    double E = 0.0;
+    int n = 0, d = 1;
+    EFF_1D::EFF_1D_PLACER_FILE(
+        L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+        [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+          TRQ_CAM::CAM_EV1BC2NLID_EC(arranger, maxi, SENS, nb, CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
+                                     M.DEUX_VOIES);
+        },
+        E, n, d);
+    V.CAM[s] = E;
+    V.SENS[s] = d;
+    V.VEHICULES[s].clear();
+    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];
+    for (int i = 1; i <= n && i <= static_cast<int>(W.RANG_CAM.size()); ++i) {
+      const int k = W.TYPE_CAM_FILE[static_cast<std::size_t>(W.RANG_CAM[static_cast<std::size_t>(i - 1)] - 1)];
+      V.VEHICULES[s].push_back({y_oi[static_cast<std::size_t>(k - 1)],
+                                x0 + (W.POS_CAM[static_cast<std::size_t>(i - 1)] - 1) * c, k});
+    }
+    // Each placement sets its own order of the file; the next starts from the lane model's.
+    for (int r = 0, j = 0; r < e; ++r)
+      for (int v = 0; v < M.P_CAM_MV[static_cast<std::size_t>(r)].PTR_CAMION->NB_VEHICULES_FILE &&
+                      j < static_cast<int>(W.TYPE_CAM_FILE.size());
+           ++v)
+        W.TYPE_CAM_FILE[static_cast<std::size_t>(j++)] = r + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int NMV = std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size()));
+  if (NMV > 12) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET);
+    return;
+  }
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  if (!LOC_POSITIONS(L) || !TRQ_MEM::MEM_OBTENIR([&] {
+        Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+        AIRE_CUM.assign(static_cast<std::size_t>(std::max(n, 0)), {});
+        BANDES.clear();
+        FENETRES.clear();
+        VALEURS_MV.assign(static_cast<std::size_t>(NMV), std::vector<ValeurMV>(POSITIONS.size()));
+      }))
+    return;
+  // The strips of every zone and the distributed load on each.
+  const TRQ_CHA::TRQ_T_REPARTIE* udl = L.UDL.PTR_UDL;
+  double total = 0.0, total_min = 0.0;  // the distributed load over every strip
+  for (int k = 1; k <= L.NB_ZC && udl != nullptr; ++k) {
+    const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(k - 1)];
+    for (int i = 1; i <= z.NB_BANDES_ZC; ++i) {
+      Bande b;
+      b.ZONE = k;
+      b.Y1 = z.Y_MIN + (i - 1) * z.LARGEUR_BANDE;
+      b.Y2 = (i == z.NB_BANDES_ZC && z.LARGEUR_BANDE_FIN > 0.0) ? b.Y1 + z.LARGEUR_BANDE_FIN : b.Y1 + z.LARGEUR_BANDE;
+      EFF_2D_LIGNE_BANDE(SI, b.Y1, b.Y2, Z_LI_VOIE);
+      std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
+      std::array<int, 2> nb_zones{0, 0};
+      TRQ_BCR_BANDES::BCR_NEV1AL(n, SI.SEUIL_LI_CST, X, Z_LI_VOIE, nb_zones, zones, AIRE_CUM);
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
+      TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
+      TRQ_BCR_BANDES::BCR_MEMO_ZONE(BANDE_LOCALE, zones, nb_zones);
+      TRQ_BCR_BANDES::BCR_MEMO_EFFET(BANDE_LOCALE, densite, longueur, b.E);
+      LOC_ZONES_CHARGEES(BANDE_LOCALE.EFFET_MAX, b.ZONES[0]);
+      LOC_ZONES_CHARGEES(BANDE_LOCALE.EFFET_MIN, b.ZONES[1]);
+      b.DENSITE = densite;
+      total += b.E[0];
+      total_min += b.E[1];
+      if (!TRQ_MEM::MEM_OBTENIR([&] {
+            b.Z = Z_LI_VOIE;
+            BANDES.push_back(std::move(b));
+          }))
+        return;
+    }
+  }
+  // The strips' lines with their running areas (for the windows of the
+  // vehicles that remove the distributed load).
+  for (Bande& b : BANDES) TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, X, b.Z);
+  const double q_ar = (udl != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
+  const int F = std::max(L.NB_CAMIONS_FILE, 1);
+  EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
+  EFF_1D::EFF_1D_VIDER_STR(W);
+  EFF_1D::EFF_1D_VIDER_STR(STR_FILE);
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        for (EFF_1D::TRQ_T_EFFET_1D* w : {&W, &STR_FILE})
+          for (std::vector<int>* t : {&w->TYPE_CAM_FILE, &w->POS_CAM, &w->RANG_CAM, &w->POS_CAM_RETOUR, &w->RANG_CAM_RETOUR})
+            t->assign(static_cast<std::size_t>(F), 1);
+      }))
+    return;
+  W.P_TAB_CAM_LI = CAM_LI;
+  // Single trucks without removed load: each row's own extreme at every
+  // lane position, on its line there (one line per row and position).
+  struct Pose {
+    std::array<double, 2> E{0.0, 0.0};
+    std::array<int, 2> SENS{1, 1};
+    std::array<std::vector<int>, 2> POS;
+    double Y0 = 0.0;
+  };
+  std::vector<std::vector<Pose>> camions(static_cast<std::size_t>(L.NB_CAM_CHT));
+  auto seul = [&](const TRQ_CHT::TRQ_T_MODELE_VOIE& M) {
+    return M.NB_CAM_MV == 1 && !M.DEUX_VOIES && M.P_CAM_MV[0].PTR_CAMION != nullptr &&
+           !(M.P_CAM_MV[0].PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) &&
+           M.P_CAM_MV[0].INDICE_CAM_CHT >= 1 && M.P_CAM_MV[0].INDICE_CAM_CHT <= L.NB_CAM_CHT;
+  };
+  for (int m = 0; m < NMV; ++m) {
+    const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+    if (!seul(M)) continue;
+    const int r = M.P_CAM_MV[0].INDICE_CAM_CHT;
+    if (!camions[static_cast<std::size_t>(r - 1)].empty()) continue;
+    TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)];
+    const TRQ_CHA::TRQ_T_CAMION& T = *R.PTR_CAMION;
+    camions[static_cast<std::size_t>(r - 1)].resize(POSITIONS.size());
+    CAM_LI[0].NB_PAS_LONG = T.NB_PAS_LONG;
+    CAM_LI[0].P_Z_LI_ALLER = R.P_Z_LI_CAM_ALLER.VALEURS().first(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[0], 0)), R.P_Z_LI_CAM_ALLER.VALEURS().size()));
+    CAM_LI[0].P_Z_LI_RETOUR = R.P_Z_LI_CAM_RETOUR.VALEURS().first(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), R.P_Z_LI_CAM_RETOUR.VALEURS().size()));
+    for (std::size_t p = 0; p < POSITIONS.size(); ++p) {
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+      const double y_m =
+          TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS());
+      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      Pose& pose = camions[static_cast<std::size_t>(r - 1)][p];
+      pose.Y0 = y_m - T.LARGEUR / 2;
+      for (const bool maxi : {true, false}) {
+        const std::size_t s = maxi ? 0 : 1;
+        int k = 0, d = 1;
+        EFF_1D::EFF_1D_PLACER_FILE(
+            L, maxi, T.SYMETRIQUE, W,
+            [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
+              TRQ_CAM::CAM_EV1BC1NLID(maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E, POS,
+                                      RANG);
+            },
+            pose.E[s], k, d);
+        pose.SENS[s] = d;
+        pose.POS[s].assign(W.POS_CAM.begin(), W.POS_CAM.begin() + std::clamp(k, 0, static_cast<int>(W.POS_CAM.size())));
+      }
+    }
+  }
+  // Every lane model at every lane position.
+  const double pas = L.NB_PAS_SI * SI.PAS_X_LI_CST;
+  for (int m = 0; m < NMV; ++m) {
+    const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+    for (std::size_t p = 0; p < POSITIONS.size(); ++p) {
+      ValeurMV& V = VALEURS_MV[static_cast<std::size_t>(m)][p];
+      const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)];
+      const double w = z.LARGEUR_VOIE, y = POSITIONS[p].Y;
+      const int t = M.DEUX_VOIES ? 2 : 1;
+      // A two-lane model takes the lane of the position and the next one up.
+      V.Y1 = {y - w / 2, M.DEUX_VOIES ? y + w / 2 : 0.0};
+      V.Y2 = {y + w / 2, M.DEUX_VOIES ? y + 3 * w / 2 : 0.0};
+      V.POSSIBLE = M.LARGEUR_NECESSAIRE <= t * w + 0.001 && (M.NUM_ZC_MV < 1 || M.NUM_ZC_MV == POSITIONS[p].ZONE) &&
+                   (!M.DEUX_VOIES || V.Y2[1] <= z.Y_MAX + 0.001) &&
+                   (L.VS.NUM_ZC_VS < 1 || !M.AVEC_VS || POSITIONS[p].ZONE == L.VS.NUM_ZC_VS);
+      if (!V.POSSIBLE) continue;
+      if (udl != nullptr && M.PTR_REPARTIE != nullptr) {
+        for (int l = 0; l < t; ++l) {
+          const std::array<double, 2> u = LOC_SOUS_VOIE(POSITIONS[p].ZONE, V.Y1[static_cast<std::size_t>(l)],
+                                                         V.Y2[static_cast<std::size_t>(l)]);
+          for (std::size_t s = 0; s < 2; ++s) {
+            V.REP[s] += M.COEF_REP[static_cast<std::size_t>(l)] * u[s];
+            V.SOUS[s] += u[s];
+          }
+        }
+      }
+      if (M.NB_CAM_MV < 1) continue;
+      if (seul(M)) {
+        const Pose& pose = camions[static_cast<std::size_t>(M.P_CAM_MV[0].INDICE_CAM_CHT - 1)][p];
+        for (std::size_t s = 0; s < 2; ++s) {
+          V.CAM[s] = M.P_CAM_MV[0].COEF_CAM * pose.E[s];
+          V.SENS[s] = pose.SENS[s];
+          const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(pose.SENS[s] - 1)];
+          for (const int q : pose.POS[s]) V.VEHICULES[s].push_back({pose.Y0, x0 + (q - 1) * pas, 1});
+        }
+      } else if (!LOC_FILE_MV(L, M, z, y, V)) {
+        V.POSSIBLE = false;
+        if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+      }
+    }
+  }
+  // A lane model that finds no room anywhere: 7010, not zero effects.
+  for (int m = 0; m < NMV; ++m) {
+    bool place = false;
+    for (const ValeurMV& V : VALEURS_MV[static_cast<std::size_t>(m)]) place = place || V.POSSIBLE;
+    if (!place) {
+      ERR::ERR_STOCKER_ERREUR(ERR::AVERT_LARGEUR_CHARGEABLE);
+      return;
+    }
+  }
+  // Lane models to lane positions: the extents sorted by their upper edge,
+  // f[i][mask] the best value of the lane models of mask on the first i
+  // extents, none overlapping another (by more than 0.001). A position has
+  // one extent per width (one lane, or two for a two-lane model).
+  struct Etendue {
+    double Y1, Y2;
+    std::size_t P;
+    int LARGEUR;
+  };
+  std::vector<Etendue> etendues;
+  for (std::size_t p = 0; p < POSITIONS.size(); ++p)
+    for (int t = 1; t <= 2; ++t) {
+      bool utile = false;
+      for (int m = 0; m < NMV; ++m)
+        utile = utile || ((L.P_TABLE_MV[static_cast<std::size_t>(m)].DEUX_VOIES ? 2 : 1) == t &&
+                          VALEURS_MV[static_cast<std::size_t>(m)][p].POSSIBLE);
+      if (!utile) continue;
+      const double w = L.P_ZC[static_cast<std::size_t>(POSITIONS[p].ZONE - 1)].LARGEUR_VOIE;
+      etendues.push_back({POSITIONS[p].Y - w / 2, POSITIONS[p].Y - w / 2 + t * w, p, t});
+    }
+  std::sort(etendues.begin(), etendues.end(), [](const Etendue& a, const Etendue& b) { return a.Y2 < b.Y2; });
+  const int P = static_cast<int>(etendues.size());
+  const std::size_t masques = std::size_t{1} << NMV;
+  std::vector<int> avant(static_cast<std::size_t>(P + 1), 0);
+  for (int i = 1; i <= P; ++i) {
+    const double a = etendues[static_cast<std::size_t>(i - 1)].Y1;
+    int j = 0;
+    while (j < i - 1 && etendues[static_cast<std::size_t>(j)].Y2 <= a + 0.001) ++j;
+    avant[static_cast<std::size_t>(i)] = j;
+  }
+  std::vector<double> f(static_cast<std::size_t>(P + 1) * masques);
+  std::vector<int> choix(f.size());  // lane model placed on extent i (1-based), 0 none
+  auto F_ = [&](int i, std::size_t mask) -> double& { return f[static_cast<std::size_t>(i) * masques + mask]; };
+  auto C_ = [&](int i, std::size_t mask) -> int& { return choix[static_cast<std::size_t>(i) * masques + mask]; };
+  constexpr double AUCUN = -std::numeric_limits<double>::infinity();
+  for (const bool maxi : {true, false}) {
+    const std::size_t s = maxi ? 0 : 1;
+    const double signe = maxi ? 1.0 : -1.0;
+    std::fill(f.begin(), f.end(), AUCUN);
+    std::fill(choix.begin(), choix.end(), 0);
+    for (int i = 0; i <= P; ++i) F_(i, 0) = 0.0;
+    for (int i = 1; i <= P; ++i) {
+      const Etendue& x = etendues[static_cast<std::size_t>(i - 1)];
+      for (std::size_t mask = 1; mask < masques; ++mask) {
+        F_(i, mask) = F_(i - 1, mask);
+        for (int m = 0; m < NMV; ++m) {
+          if (!(mask & (std::size_t{1} << m))) continue;
+          const TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m)];
+          const ValeurMV& V = VALEURS_MV[static_cast<std::size_t>(m)][x.P];
+          if (!V.POSSIBLE || (M.DEUX_VOIES ? 2 : 1) != x.LARGEUR) continue;
+          const double avant_v = F_(avant[static_cast<std::size_t>(i)], mask & ~(std::size_t{1} << m));
+          if (avant_v == AUCUN) continue;
+          const double v = avant_v + signe * (V.CAM[s] + V.REP[s] - q_ar * V.SOUS[s]);
+          if (v > F_(i, mask)) {
+            F_(i, mask) = v;
+            C_(i, mask) = m + 1;
+          }
+        }
+      }
+    }
+    std::size_t meilleur = 0;
+    for (std::size_t mask = 1; mask < masques; ++mask)
+      if (F_(P, mask) > F_(P, meilleur) + 1e-12 * std::abs(F_(P, meilleur))) meilleur = mask;
+    // The lane models retained, from the last extent back.
+    std::array<double, 3> parts{0.0, 0.0, q_ar * (maxi ? total : total_min)};
+    for (Bande& b : BANDES) b.COUVERT[s] = 0.0;
+    TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    int compte = 0;
+    for (int i = P; i >= 1 && meilleur != 0;) {
+      const int m = C_(i, meilleur);
+      if (m == 0) {
+        --i;
+        continue;
+      }
+      const std::size_t p = etendues[static_cast<std::size_t>(i - 1)].P;
+      TRQ_CHT::TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(m - 1)];
+      const ValeurMV& V = VALEURS_MV[static_cast<std::size_t>(m - 1)][p];
+      TRQ_CHT::TRQ_T_EFFET_MV& R = maxi ? M.EFFET_MAX_MV : M.EFFET_MIN_MV;
+      R = TRQ_CHT::TRQ_T_EFFET_MV{};
+      R.NUM_MV_EFFET = m;
+      R.NUM_ZC_EFFET = POSITIONS[p].ZONE;
+      R.NUM_VOIE_EFFET = POSITIONS[p].VOIE;
+      R.Y_EFFET_MV = POSITIONS[p].Y;
+      R.EFFET_REP_MV = V.REP[s];
+      R.EFFET_CAM_MV = V.CAM[s];
+      R.EFFET_MV = V.CAM[s] + V.REP[s];
+      R.SENS_MV = V.SENS[s];
+      R.NB_CAM_PLACES = static_cast<int>(V.VEHICULES[s].size());
+      R.P_TAB_CAM_EFFET = V.VEHICULES[s];
+      parts[0] += V.CAM[s];
+      parts[1] += V.REP[s];
+      parts[2] -= q_ar * V.SOUS[s];
+      // The loads as placed: the vehicles, the lanes' intensity over their
+      // strips, and the load removed around the vehicles that carry the flag.
+      const double h = L.VS.DEMI_LONGUEUR_EXCLUE;
+      for (const TRQ_CHT::TRQ_T_CAM_EFFET& v : V.VEHICULES[s]) {
+        const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(v.TYPE_CAM_EFFET - 1)];
+        pose.VEHICULES.push_back({cm.PTR_CAMION, cm.COEF_CAM, V.SENS[s], v.X_CAM_EFFET, v.Y_CAM_EFFET});
+        if (!(cm.PTR_CAMION->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr)) continue;
+        const double xb = v.X_CAM_EFFET, xa = xb - cm.PTR_CAMION->LONGUEUR - 2 * h;
+        for (const Bande& b : BANDES) {
+          if (b.ZONE != POSITIONS[p].ZONE) continue;
+          const double q =
+              LOC_INTENSITE_EXCLUE(M, V, v.Y_CAM_EFFET, v.Y_CAM_EFFET + cm.PTR_CAMION->LARGEUR, b.Y1, b.Y2);
+          if (q == 0.0) continue;
+          TRQ_CHT::TRQ_T_PLAQUE plaque{b.Y1, b.Y2, -q * b.DENSITE[s], {}};
+          for (const auto& [za, zb] : b.ZONES[s])
+            if (std::max(za, xa) < std::min(zb, xb)) plaque.X.emplace_back(std::max(za, xa), std::min(zb, xb));
+          if (!plaque.X.empty()) pose.PLAQUES.push_back(std::move(plaque));
+        }
+      }
+      if (M.PTR_REPARTIE != nullptr)
+        for (Bande& b : BANDES) {
+          if (b.ZONE != POSITIONS[p].ZONE) continue;
+          for (int l = 0; l < (M.DEUX_VOIES ? 2 : 1); ++l)
+            b.COUVERT[s] += (M.COEF_REP[static_cast<std::size_t>(l)] - q_ar) *
+                            LOC_FRACTION(V.Y1[static_cast<std::size_t>(l)], V.Y2[static_cast<std::size_t>(l)], b.Y1, b.Y2);
+        }
+      ++compte;
+      meilleur &= ~(std::size_t{1} << (m - 1));
+      i = avant[static_cast<std::size_t>(i)];
+    }
+    (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
+    (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
+    for (const Bande& b : BANDES)
+      pose.PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
+  }
+}
+
+// ---- concomitant effects ---------------------------------------------------------------------
+
+namespace {
+
+TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_CONCO;
+
+}  // namespace
+
+void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                            double& EFFET_MIN) {
+  EFFET_MAX = EFFET_MIN = 0.0;
+  if (!L.POSE_MAX.DEFINIE || !L.POSE_MIN.DEFINIE) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
+    return;
+  }
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  if (!TRQ_MEM::MEM_OBTENIR([&] { Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0); })) return;
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  for (const bool maxi : {true, false}) {
+    const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+    double total = 0.0;
+    for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
+      if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+    for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose.PLAQUES) {
+      if (p.INTENSITE == 0.0 || p.X.empty()) continue;
+      EFF_2D_LIGNE_BANDE(SI, p.Y1, p.Y2, Z_LI_VOIE);
+      TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(AIRE_CONCO, X, Z_LI_VOIE);
+      for (const auto& [a, b] : p.X) total += p.INTENSITE * TRQ_CHT::CHT_INTEGRALE_LI(AIRE_CONCO, a, b);
+    }
+    (maxi ? EFFET_MAX : EFFET_MIN) = total;
+  }
+}
+
+}  // namespace EFF_2D_LIN

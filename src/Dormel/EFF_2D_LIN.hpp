@@ -1,0 +1,60 @@
+// EFF_2D_LIN: French-rule effects on surfaces of several lines (surface
+// types 5 and 6: two lines varying linearly across the deck, or more).
+//
+// Each lane position becomes a line problem. A distributed load spread over
+// a lane [y - W/2, y + W/2] acts as the load on the lane line, the surface
+// integrated across the lane (between its lines the surface varies linearly
+// across, so the integral is exact); its best zones are found on that line.
+// A truck standing at lateral position y has its own line, its wheels
+// integrated over the surface. The positions are then combined: a set of
+// positions that do not overlap across (closer than the lane width for a
+// distributed load, the truck width for a truck, less 0.001), at most the
+// loading's loaded lanes, the one that gives the largest (smallest) sum
+// times the degressive coefficient of its count. The choice is exact (a
+// dynamic programme over the positions sorted across, per count).
+//
+// Preconditions (the effect entry ensures them): the loading validated, its
+// deck and surface attached, its lane axes and truck lines prepared, its
+// results cleared. Results: the "rep" or "cam" part of EFFET_MAX and
+// EFFET_MIN, NB_MV_MAX and NB_MV_MIN, and per loaded position the row of
+// the lane-model table (axis, rank, zone, lane, effect; for trucks the
+// direction and each placed truck). Module data: work tables rewritten at
+// every call; not reentrant. Failures go to the engine's register: 10,
+// 5040/5050, 5060 (lateral integration), 6010 (a load the band cannot value).
+#pragma once
+
+#include <span>
+
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_INF_SI.hpp"
+
+namespace EFF_2D_LIN {
+
+// The lane line of [Y1, Y2] on the constant-step lines of SI: for each
+// abscissa, the integral across [Y1, Y2] of the surface interpolated
+// linearly between its lines (0 beyond the outer lines). Z holds at least
+// NB_X_LI_CST values.
+void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z);
+
+// Eurocode loading (class 1000) of the loading L: its lane models (one
+// lane, one truck at most, no load removed around a vehicle; others store
+// 5130) on lane positions that do not overlap, each position valued by its
+// truck's own extreme on the truck's line there and the distributed load of
+// the strips under the lane; the remaining area loads every strip that no
+// lane takes. The lane models and their positions are chosen exactly (every
+// set of lane models over the positions sorted across).
+void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+// French-rule distributed load (class 2000) of the loading L.
+void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+// French-rule truck file (class 3000) of the loading L.
+void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L);
+
+// Concomitant effects on SI of the last computation on a surface: the loads
+// as they were placed for each extreme (the loading's POSE_MAX, POSE_MIN:
+// the vehicles, and the distributed loads at their intensity over their
+// lateral extent and loaded zones) valued on SI. 5140 when the last
+// computation placed nothing there (it was not a surface computation).
+void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
+                            double& EFFET_MIN);
+
+}  // namespace EFF_2D_LIN
