@@ -82,19 +82,34 @@ double LOC_RESULTATS_MODE(const Operateurs& op, Modes& modes, std::size_t k, std
   return cmin;
 }
 
-// The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm,
-// over the free degrees of freedom (a blocked one carries its support's
-// reaction, which no mass balances).
-// The same from the products K phi and M phi of a shape (of any scale).
-bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
+// The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm
+// (squared: 1e-8), over the free degrees of freedom (a blocked one carries
+// its support's reaction, which no mass balances).
+constexpr double D1_RESIDU2 = 1e-8;
+// A shape converged 1e-3 below that test (squared: 1e-14) is kept as it is
+// by the subspace iteration: what more iterations would change in it is
+// below the sixth digit of the results drawn from it.
+constexpr double D1_RESIDU2_VERROU = 1e-14;
+
+// The squared norms of the residual and of K phi, from the products K phi
+// and M phi of a shape (of any scale).
+struct Residu {
   double r2 = 0.0, k2 = 0.0;
+  bool sous(double rapport2) const { return r2 <= rapport2 * k2; }
+};
+Residu LOC_RESIDU(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
+  Residu res;
   for (std::size_t e = 0; e < kphi.size(); ++e) {
     if (!op.bloque.empty() && op.bloque[e] != 0) continue;
     const double r = kphi[e] - w2 * mphi[e];
-    r2 += r * r;
-    k2 += kphi[e] * kphi[e];
+    res.r2 += r * r;
+    res.k2 += kphi[e] * kphi[e];
   }
-  return r2 <= 1e-8 * k2;
+  return res;
+}
+
+bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
+  return LOC_RESIDU(op, kphi, mphi, w2).sous(D1_RESIDU2);
 }
 
 bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> phi, double w2) {
@@ -614,10 +629,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
     std::vector<double> kr, mr, x, lam;
     int compte = nb, it = 1;
-    // The leading vectors found converged (eigenvalue settled, residual
-    // small) are locked: the next iteration keeps them as they are, with
-    // their products by M and KC carried by the last transformation, and
-    // solves only the others.
+    // The leading vectors found converged well below the test (eigenvalue
+    // settled, residual under D1_RESIDU2_VERROU) are locked: the next
+    // iteration keeps them as they are, with their products by M and KC
+    // carried by the last transformation, and solves only the others.
     std::size_t verrous = 0;
     for (;; ++it) {
       ++modes.nb_iterations;
@@ -722,11 +737,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       verrous = 0;
       bool residus = stables >= std::size_t(nmodes);
       for (std::size_t j = 0; j < stables; ++j) {
-        const bool petit =
-            LOC_RESIDU_PETIT(op, std::span<const double>(kn.data() + j * n, n),
-                             std::span<const double>(fn.data() + j * n, n), w[j]);
-        residus = residus && petit;
-        if (petit && verrous == j) verrous = j + 1;
+        const Residu r = LOC_RESIDU(op, std::span<const double>(kn.data() + j * n, n),
+                                    std::span<const double>(fn.data() + j * n, n), w[j]);
+        residus = residus && r.sous(D1_RESIDU2);
+        if (r.sous(D1_RESIDU2_VERROU) && verrous == j) verrous = j + 1;
       }
       std::swap(f, fn);  // f = M Psi X for the next solves
       if (stable && (residus || it >= itmax - 1)) break;
