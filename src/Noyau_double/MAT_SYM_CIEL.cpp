@@ -10,7 +10,6 @@
 #include "autres/QOR_CHRONO_MOD.hpp"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -655,18 +654,12 @@ class LOC_Factorisation {
   std::atomic<std::size_t> suivant_{0};
   std::atomic<std::int64_t> valides_{0};
   // The finished columns of a block that later dense blocks read, packed
-  // once when it is validated, slice by slice of LOC_NS rows as the dense
-  // kernel takes them (LOC_TRANCHE): slice m, rows s0..s1-1, holds for each
-  // of its columns rows kd..s0-1 (kd its highest top, zero above a
-  // column's own top), one column after the other from debut[m]. Kept until
-  // its last reader is done (restants_), its buffer then going back to the
-  // pool for the next block. Empty when memory was short: its readers then
-  // pack the slices themselves.
-  struct LOC_Emballe {
-    std::vector<double> v;
-    std::array<std::int64_t, LOC_NB / LOC_NS> debut{}, kd{};
-  };
-  std::vector<LOC_Emballe> panneaux_;
+  // once when it is validated: column c of block P holds rows P.t..P.j1-1
+  // at c * (P.j1 - P.t), zero above the column's top, so the dense kernel
+  // reads them in place. Kept until its last reader is done (restants_),
+  // its buffer then going back to the pool for the next block. Empty when
+  // memory was short: its readers then pack the slices themselves.
+  std::vector<std::vector<double>> panneaux_;
   std::vector<std::atomic<int>> restants_;
   std::mutex reserve_mutex_;
   std::vector<std::vector<double>> reserve_;
@@ -727,57 +720,38 @@ class LOC_Factorisation {
     return true;
   }
 
-  // Highest top row of the columns s0..s1-1 (s0 when none reaches above).
-  std::int64_t LOC_SOMMET_TRANCHE(std::int64_t s0, std::int64_t s1) const {
-    std::int64_t kd = s0;
-    for (std::int64_t i = s0; i < s1; ++i) kd = std::min(kd, i - LOC_HAUTEUR(i));
-    return kd;
-  }
-  // Columns s0..s1-1 on rows kd..s0-1 into a, one after the other.
-  void LOC_EMBALLER_TRANCHE(std::int64_t s0, std::int64_t s1, std::int64_t kd, double* a) const {
-    const std::int64_t k = s0 - kd;
-    for (std::int64_t i = s0; i < s1; ++i, a += k) {
-      const std::int64_t ti = i - LOC_HAUTEUR(i);
-      const std::int64_t z = std::clamp(ti - kd, std::int64_t(0), k);  // rows above t(i)
-      std::fill(a, a + z, 0.0);
-      if (z < k) std::copy_n(LOC_COLONNE(i) + (kd + z - ti), k - z, a + z);
-    }
-  }
-
   // Packs the finished columns of block b for its readers (see panneaux_).
   void LOC_EMBALLER(std::size_t b) {
     const LOC_Bloc& P = blocs_[b];
     if (P.lecteurs == 0) return;
-    LOC_Emballe e;
-    std::int64_t n = 0;
-    for (std::int64_t m = 0, s0 = P.j0; s0 < P.j1; ++m, s0 += LOC_NS) {
-      const std::int64_t s1 = std::min(s0 + LOC_NS, P.j1);
-      e.kd[std::size_t(m)] = LOC_SOMMET_TRANCHE(s0, s1);
-      e.debut[std::size_t(m)] = n;
-      n += (s0 - e.kd[std::size_t(m)]) * (s1 - s0);
-    }
+    const std::int64_t ld = P.j1 - P.t, n = ld * (P.j1 - P.j0);
+    std::vector<double> v;
     {
       const std::lock_guard<std::mutex> verrou(reserve_mutex_);
       if (!reserve_.empty()) {
-        e.v = std::move(reserve_.back());
+        v = std::move(reserve_.back());
         reserve_.pop_back();
       }
     }
     try {
-      if (std::int64_t(e.v.size()) < n) e.v.resize(std::size_t(std::max<std::int64_t>(n, 1)));
+      if (std::int64_t(v.size()) < n) v.resize(std::size_t(n));
     } catch (const std::bad_alloc&) {
       return;
     }
-    for (std::int64_t m = 0, s0 = P.j0; s0 < P.j1; ++m, s0 += LOC_NS)
-      LOC_EMBALLER_TRANCHE(s0, std::min(s0 + LOC_NS, P.j1), e.kd[std::size_t(m)], e.v.data() + e.debut[std::size_t(m)]);
-    panneaux_[b] = std::move(e);
+    for (std::int64_t j = P.j0; j < P.j1; ++j) {
+      const std::int64_t h = LOC_HAUTEUR(j), z = j - h - P.t;
+      double* c = v.data() + (j - P.j0) * ld;
+      std::fill(c, c + z, 0.0);
+      std::copy_n(LOC_COLONNE(j), h, c + z);
+    }
+    panneaux_[b] = std::move(v);
   }
 
   // A reader is done with the packed columns of block b.
   void LOC_RENDRE(std::size_t b) {
-    if (restants_[b].fetch_sub(1, std::memory_order_acq_rel) != 1 || panneaux_[b].v.empty()) return;
+    if (restants_[b].fetch_sub(1, std::memory_order_acq_rel) != 1 || panneaux_[b].empty()) return;
     const std::lock_guard<std::mutex> verrou(reserve_mutex_);
-    reserve_.push_back(std::move(panneaux_[b].v));
+    reserve_.push_back(std::move(panneaux_[b]));
   }
 
   // A block of w columns by dense kernels, in the panel G of rows t..j1-1
@@ -842,23 +816,29 @@ class LOC_Factorisation {
     LOC_RENDRE(p);
   }
 
-  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& P, const LOC_Emballe& emballe,
-                   const LOC_Bloc& bl, LOC_Travail& w) {
+  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& P,
+                   const std::vector<double>& emballe, const LOC_Bloc& bl, LOC_Travail& w) {
     const std::int64_t t = bl.t, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
     double* G = w.g.data();
     // Rows above the slice reached by its columns: from kd (at least t) to s0 - 1.
-    const std::int64_t kd = std::max(LOC_SOMMET_TRANCHE(s0, s1), t);
+    std::int64_t kd = s0;
+    for (std::int64_t i = s0; i < s1; ++i) kd = std::min(kd, i - LOC_HAUTEUR(i));
+    kd = std::max(kd, t);
     const std::int64_t k = s0 - kd;
-    // The block's packed slice when the slices fall as packed (the reader's
-    // top above the block), else packed here.
-    const std::int64_t m = (s0 - P.j0) / LOC_NS;
-    if (k > 0 && !emballe.v.empty() && (s0 - P.j0) % LOC_NS == 0) {
-      const std::int64_t kp = emballe.kd[std::size_t(m)];
-      LOC_GEMM_TN(k, s1 - s0, nc, emballe.v.data() + emballe.debut[std::size_t(m)] + (kd - kp), s0 - kp,
+    if (k > 0 && !emballe.empty()) {
+      const std::int64_t ldp = P.j1 - P.t;
+      LOC_GEMM_TN(k, s1 - s0, nc, emballe.data() + (s0 - P.j0) * ldp + (kd - P.t), ldp,
                   G + (kd - t), ld, G + (s0 - t), ld);
     } else if (k > 0) {
-      LOC_EMBALLER_TRANCHE(s0, s1, kd, w.a.data());
-      LOC_GEMM_TN(k, s1 - s0, nc, w.a.data(), k, G + (kd - t), ld, G + (s0 - t), ld);
+      double* A = w.a.data();
+      for (std::int64_t i = s0; i < s1; ++i) {
+        double* a = A + (i - s0) * k;
+        const std::int64_t ti = i - LOC_HAUTEUR(i);
+        const std::int64_t z = std::clamp(ti - kd, std::int64_t(0), k);  // rows above t(i)
+        std::fill(a, a + z, 0.0);
+        if (z < k) std::copy_n(LOC_COLONNE(i) + (kd + z - ti), k - z, a + z);
+      }
+      LOC_GEMM_TN(k, s1 - s0, nc, A, k, G + (kd - t), ld, G + (s0 - t), ld);
     }
     // The slice's unit triangle by rows, L(q, i) = U(s0 + q, s0 + i) (zero
     // outside the envelope), then for each column of the panel the forward
