@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -598,12 +597,10 @@ constexpr std::int64_t LOC_HAUTEUR_DENSE = 48;
 // save.
 constexpr double LOC_TRAVAIL_FILS = 2e7;
 
-// Block of columns j0..j1-1; t the highest top row of its columns;
-// lecteurs the number of later dense blocks that read its columns.
+// Block of columns j0..j1-1; t the highest top row of its columns.
 struct LOC_Bloc {
   std::int64_t j0, j1, t;
   bool dense;
-  int lecteurs = 0;
 };
 
 // Work arrays of one thread: the panel G (rows t..j1-1 of the block's
@@ -630,10 +627,7 @@ class LOC_Factorisation {
                     std::span<const std::int32_t> pt, std::vector<LOC_Bloc> blocs, int& code,
                     int& equation, BilanPivots* bilan, std::vector<double>& s_p)
       : diag_(v_diag), sup_(v_sup), pt_(pt), blocs_(std::move(blocs)), code_(code),
-        equation_(equation), bilan_(bilan), s_p_(s_p), panneaux_(blocs_.size()),
-        restants_(blocs_.size()) {
-    for (std::size_t b = 0; b < blocs_.size(); ++b) restants_[b].store(blocs_[b].lecteurs);
-  }
+        equation_(equation), bilan_(bilan), s_p_(s_p) {}
 
   void TRAITER(LOC_Travail& w) {
     for (;;) {
@@ -653,16 +647,6 @@ class LOC_Factorisation {
   std::vector<double>& s_p_;
   std::atomic<std::size_t> suivant_{0};
   std::atomic<std::int64_t> valides_{0};
-  // The finished columns of a block that later dense blocks read, packed
-  // once when it is validated: column c of block P holds rows P.t..P.j1-1
-  // at c * (P.j1 - P.t), zero above the column's top, so the dense kernel
-  // reads them in place. Kept until its last reader is done (restants_),
-  // its buffer then going back to the pool for the next block. Empty when
-  // memory was short: its readers then pack the slices themselves.
-  std::vector<std::vector<double>> panneaux_;
-  std::vector<std::atomic<int>> restants_;
-  std::mutex reserve_mutex_;
-  std::vector<std::vector<double>> reserve_;
 
   // Waits until the first n blocks are validated; false once stopped.
   bool LOC_ATTENDRE(std::int64_t n) {
@@ -715,43 +699,8 @@ class LOC_Factorisation {
         return false;
       }
     }
-    LOC_EMBALLER(b);
     LOC_VALIDER(b);
     return true;
-  }
-
-  // Packs the finished columns of block b for its readers (see panneaux_).
-  void LOC_EMBALLER(std::size_t b) {
-    const LOC_Bloc& P = blocs_[b];
-    if (P.lecteurs == 0) return;
-    const std::int64_t ld = P.j1 - P.t, n = ld * (P.j1 - P.j0);
-    std::vector<double> v;
-    {
-      const std::lock_guard<std::mutex> verrou(reserve_mutex_);
-      if (!reserve_.empty()) {
-        v = std::move(reserve_.back());
-        reserve_.pop_back();
-      }
-    }
-    try {
-      if (std::int64_t(v.size()) < n) v.resize(std::size_t(n));
-    } catch (const std::bad_alloc&) {
-      return;
-    }
-    for (std::int64_t j = P.j0; j < P.j1; ++j) {
-      const std::int64_t h = LOC_HAUTEUR(j), z = j - h - P.t;
-      double* c = v.data() + (j - P.j0) * ld;
-      std::fill(c, c + z, 0.0);
-      std::copy_n(LOC_COLONNE(j), h, c + z);
-    }
-    panneaux_[b] = std::move(v);
-  }
-
-  // A reader is done with the packed columns of block b.
-  void LOC_RENDRE(std::size_t b) {
-    if (restants_[b].fetch_sub(1, std::memory_order_acq_rel) != 1 || panneaux_[b].empty()) return;
-    const std::lock_guard<std::mutex> verrou(reserve_mutex_);
-    reserve_.push_back(std::move(panneaux_[b]));
   }
 
   // A block of w columns by dense kernels, in the panel G of rows t..j1-1
@@ -783,7 +732,7 @@ class LOC_Factorisation {
     for (std::int64_t p = (t - 1) / LOC_NB; p < std::int64_t(b); ++p) {
       if (!LOC_ATTENDRE(p + 1)) return false;
       const LOC_Bloc& P = blocs_[std::size_t(p)];
-      LOC_PANNEAU(std::size_t(p), bl, w);
+      LOC_PANNEAU(P, bl, w);
       const std::int64_t p0 = std::max(P.j0, t), np = P.j1 - p0;
       double* A = w.a.data();
       for (std::int64_t c = 0; c < nc; ++c)
@@ -809,15 +758,12 @@ class LOC_Factorisation {
   // Step 1 for the earlier block P, by slices of LOC_NS rows: each slice is
   // reduced by every row above it (dense kernel), then by its own unit
   // triangle (a dot product per term, over fewer than LOC_NS rows).
-  void LOC_PANNEAU(std::size_t p, const LOC_Bloc& bl, LOC_Travail& w) {
-    const LOC_Bloc& P = blocs_[p];
+  void LOC_PANNEAU(const LOC_Bloc& P, const LOC_Bloc& bl, LOC_Travail& w) {
     for (std::int64_t s0 = std::max(P.j0, bl.t); s0 < P.j1; s0 += LOC_NS)
-      LOC_TRANCHE(s0, std::min(s0 + LOC_NS, P.j1), P, panneaux_[p], bl, w);
-    LOC_RENDRE(p);
+      LOC_TRANCHE(s0, std::min(s0 + LOC_NS, P.j1), bl, w);
   }
 
-  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& P,
-                   const std::vector<double>& emballe, const LOC_Bloc& bl, LOC_Travail& w) {
+  void LOC_TRANCHE(std::int64_t s0, std::int64_t s1, const LOC_Bloc& bl, LOC_Travail& w) {
     const std::int64_t t = bl.t, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
     double* G = w.g.data();
     // Rows above the slice reached by its columns: from kd (at least t) to s0 - 1.
@@ -825,11 +771,7 @@ class LOC_Factorisation {
     for (std::int64_t i = s0; i < s1; ++i) kd = std::min(kd, i - LOC_HAUTEUR(i));
     kd = std::max(kd, t);
     const std::int64_t k = s0 - kd;
-    if (k > 0 && !emballe.empty()) {
-      const std::int64_t ldp = P.j1 - P.t;
-      LOC_GEMM_TN(k, s1 - s0, nc, emballe.data() + (s0 - P.j0) * ldp + (kd - P.t), ldp,
-                  G + (kd - t), ld, G + (s0 - t), ld);
-    } else if (k > 0) {
+    if (k > 0) {
       double* A = w.a.data();
       for (std::int64_t i = s0; i < s1; ++i) {
         double* a = A + (i - s0) * k;
@@ -878,7 +820,6 @@ class LOC_Factorisation {
         return false;
       }
     }
-    LOC_EMBALLER(b);
     LOC_VALIDER(b);
     return true;
   }
@@ -911,10 +852,6 @@ std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_
     }
     blocs.push_back(bl);
   }
-  // A dense block b reads blocks (t - 1) / LOC_NB to b - 1.
-  for (const LOC_Bloc& bl : blocs)
-    if (bl.dense)
-      for (std::int64_t p = (bl.t - 1) / LOC_NB; p < (bl.j0 - 1) / LOC_NB; ++p) ++blocs[std::size_t(p)].lecteurs;
   profondeur = travail > 0.0 ? pondere / travail : 0.0;
   return blocs;
 }
