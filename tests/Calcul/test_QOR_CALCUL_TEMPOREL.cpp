@@ -9,8 +9,10 @@
 // P H, no moment at the head).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ const double K = 3 * EI / (H * H * H), W2 = K / MASSE;
 // The data: a generalised stress 2 Mz on the column; the accelerograms of
 // `entetes` (number, title, pivots), all the same step, run first (the run
 // itself must set up the bars' study points), then the unit force case.
-std::string donnees(const std::vector<std::string>& entetes) {
+std::string donnees(const std::vector<std::string>& entetes, const std::string& resultats = "") {
   std::string acc = "AX";
   for (int i = 0; i < NB_PAS; ++i) acc += i == 0 ? " 2." : ", 2.";
   std::string d =
@@ -44,7 +46,7 @@ std::string donnees(const std::vector<std::string>& entetes) {
       "  SECTION RELATIF 0, 0.5, 1\nMASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nCONTRG 7 'double moment'\nTOUT MZ 2\n";
   for (const std::string& e : entetes)
     d += "ACCELEROGRAMME " + e + "\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n";
-  return d + "EXECUTER ACCELEROGRAMME\nCHARG 1 'force unite'\nNOEUD 2 FX 1\nEXECUTER\nFINIR\n";
+  return d + "EXECUTER ACCELEROGRAMME\nCHARG 1 'force unite'\nNOEUD 2 FX 1\nEXECUTER\n" + resultats + "FINIR\n";
 }
 
 // Section k of bar 1 in the results of (kind, case): minima (or values) and
@@ -219,4 +221,86 @@ TEST_F(TemporelProgramme, ABarPivotOutsideTheStructureIsRefused) {
   }
   e.PIVOTS = {0, 0, 6};
   EXPECT_EQ(TG::TIM_GEN_ENV_CUMULER(e, TG::TIM_GEN_T_EFFET_STR{}), TG::TIM_PIVOT_INVALIDE);
+}
+
+// The rows of numbers that follow the first line holding `entete` after
+// `debut` in the listing, up to the next heading (a line naming the time,
+// an object or a new history); page headers and blank lines are passed over.
+static std::vector<std::vector<double>> LIGNES(const std::string& l, std::size_t debut, const std::string& entete,
+                                               std::size_t& fin) {
+  std::vector<std::vector<double>> rows;
+  std::size_t p = l.find(entete, debut);
+  if (p == std::string::npos) return rows;
+  p = l.find('\n', p) + 1;
+  while (p < l.size()) {
+    const std::size_t e = l.find('\n', p);
+    const std::string ligne = l.substr(p, e - p);
+    const bool titre = ligne.find("Temps") != std::string::npos || ligne.find("Barre :") != std::string::npos ||
+                       ligne.find("Sollicitation") != std::string::npos ||
+                       (ligne.find("HISTORIQUE :") != std::string::npos && ligne.find("(suite)") == std::string::npos);
+    if (titre) break;
+    std::istringstream in(ligne);
+    std::vector<double> r;
+    for (double v; in >> v;) r.push_back(v);
+    if (!r.empty() && in.eof()) rows.push_back(r);
+    p = e + 1;
+  }
+  fin = p;
+  return rows;
+}
+
+// The listing of the history: per bar its efforts, fibre stresses,
+// pressures and generalised stress against time at its foot and head; with
+// no object named, the node tables step by step.
+TEST_F(TemporelProgramme, HistoryListingOfTheColumn) {
+  DONNEES("f.qor", donnees({"1 'echelon'"}, "LISTING 'f.lis'\nRESULTATS\nHISTO 1 BARRE 1 EFFORT CONTR PRESS CONTRG\n"
+                                            "RESULTATS\nHISTO 1 DEPLA\n"));
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string l = essai_calcul::LIRE(dir_ / "f.lis");
+  std::size_t fin = 0;
+  const auto efforts = LIGNES(l, 0, "   Mz", fin);
+  ASSERT_EQ(efforts.size(), std::size_t(NB_PAS)) << l;
+  const auto efforts_tete = LIGNES(l, fin, "   Mz", fin);
+  ASSERT_EQ(efforts_tete.size(), std::size_t(NB_PAS));
+  const auto ctr = LIGNES(l, fin, " Ctr Wy", fin);
+  ASSERT_EQ(ctr.size(), std::size_t(NB_PAS));
+  LIGNES(l, fin, " Ctr Wy", fin);
+  const auto press = LIGNES(l, fin, "   Py", fin);
+  ASSERT_EQ(press.size(), std::size_t(NB_PAS));
+  LIGNES(l, fin, "   Py", fin);
+  const auto cg = LIGNES(l, fin, "contrainte gen", fin);
+  ASSERT_EQ(cg.size(), std::size_t(NB_PAS));
+  double mmax = 0;
+  for (std::size_t p = 0; p < efforts.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_EQ(efforts[p].size(), 5u);  // t, x, N, Ty, Mz
+    ASSERT_EQ(ctr[p].size(), 4u);      // t, x, two fibres
+    ASSERT_EQ(cg[p].size(), 3u);       // t, x, the definition 7
+    EXPECT_NEAR(efforts_tete[p][1], H, 1e-4);
+    const double m = efforts[p][4];
+    mmax = std::max(mmax, std::abs(m));
+    // Five figures printed (both sides rounded): M v / I at both fibres,
+    // 2 M, no pressure.
+    const double pic = 2 * MASSE * AG * H;
+    EXPECT_NEAR(std::abs(ctr[p][2]), std::abs(m) * V / I, 2e-4 * pic * V / I);
+    EXPECT_NEAR(std::abs(ctr[p][3]), std::abs(m) * V / I, 2e-4 * pic * V / I);
+    EXPECT_NEAR(cg[p][2], 2 * m, 4e-4 * pic);
+    EXPECT_EQ(press[p][2], 0.0);
+  }
+  EXPECT_NEAR(mmax, 2 * MASSE * AG * H, 0.005 * 2 * MASSE * AG * H);
+
+  // Tables by step: at each step its time and the node lines (foot at
+  // rest, head).
+  std::vector<double> u;
+  std::size_t p = l.find("HISTORIQUE :", fin);
+  for (int s = 0; s < NB_PAS; ++s) {
+    p = l.find("Temps :", p);
+    ASSERT_NE(p, std::string::npos) << s;
+    const auto noeuds = LIGNES(l, p, "DX", fin);
+    ASSERT_EQ(noeuds.size(), 2u) << s;
+    EXPECT_EQ(noeuds[0][1], 0.0);
+    u.push_back(noeuds[1][1]);
+    p = fin;
+  }
+  EXPECT_NEAR(*std::min_element(u.begin(), u.end()), -2 * AG / W2, 0.005 * 2 * AG / W2);
 }
