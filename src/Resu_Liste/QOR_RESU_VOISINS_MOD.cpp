@@ -21,6 +21,10 @@ VoisinsModes& RESU_VOISINS_MODES() {
       {MODES, [](int, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
       {SPECTRES,
        [](const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier, SPECTRES); }},
+      {SPECTRES, [](std::vector<std::int32_t>& n, int& ier) { n.clear(), ABSENT(ier, SPECTRES); }},
+      {SPECTRES, [](std::int32_t, int& nb, int& ier) { nb = 0, ABSENT(ier, SPECTRES); }},
+      {SPECTRES, [](std::int32_t, int, int, const std::vector<std::int32_t>&, bool, VUES::VueK, VUES::VueK, VUES::VueV,
+                    CAR_MOD::TabCar&, int& ier) { ABSENT(ier, SPECTRES); }},
   };
   return v;
 }
