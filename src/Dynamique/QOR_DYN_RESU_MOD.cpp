@@ -1,4 +1,5 @@
-// QOR_DYN_RESU_MOD: stresses and pressures at study points (see the header).
+// QOR_DYN_RESU_MOD: stresses, pressures and generalised stresses at study
+// points (see the header).
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 
 #include <array>
@@ -21,12 +22,25 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 
 constexpr int MESSAGE_ABSCISSE = 2012;
 
-// The chosen points of a bar of nb study points: (rank, position).
-std::vector<std::pair<int, int>> LOC_VISITES(int nb, bool ends_only) {
-  std::vector<std::pair<int, int>> visites;
-  if (ends_only) return {{1, 1}, {nb, 2}};
-  for (int k = 1; k <= nb; ++k) visites.push_back({k, k});
-  return visites;
+// The chosen study points of bar b: (point number, position), the
+// positions beyond n3 left out; none when the bar's points cannot be read.
+std::vector<std::pair<int, int>> LOC_POINTS(int b, bool ends_only, int n3, VUES::VueK KB) {
+  int nb = 0, e = 0;
+  Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
+  if (e != 0 || nb < 1) return {};
+  std::vector<int> numeros(std::size_t(nb), 0);
+  Q::QRN_LECT_NUM_PTE_BAR(b, nb, numeros, KB, e);
+  if (e != 0) return {};
+  std::vector<std::pair<int, int>> points;
+  const auto ajouter = [&](int k, int p) {
+    if (p <= n3) points.push_back({numeros[std::size_t(k - 1)], p});
+  };
+  if (ends_only) {
+    ajouter(1, 1), ajouter(nb, 2);
+  } else {
+    for (int k = 1; k <= nb; ++k) ajouter(k, k);
+  }
+  return points;
 }
 
 // Every stored definition in ascending number; false when there is none or
@@ -80,7 +94,6 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, VUES::VueV WB, VUES::VueK KB, bool en
   if (!LOC_DEFINITIONS(defs)) return;
   std::fill(ctrg_b.v.begin(), ctrg_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
-  std::vector<int> points;
   std::array<double, 6> F{}, D{};
   std::array<double, 8> caras{};
   std::array<int, 4> icar{};
@@ -88,20 +101,14 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, VUES::VueV WB, VUES::VueK KB, bool en
   const int nb_cg = std::min(int(defs.size()), ctrg_b.n2);
   for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctrg_b.n1); ++b) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
-    int nb = 0, e = 0;
-    Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
-    if (e != 0 || nb < 1) continue;
-    points.assign(std::size_t(nb), 0);
-    Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, e);
-    if (e != 0) continue;
+    int e = 0;
     double L = 0.0;
     Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
     const double h = L > 0.0 ? 1.0 / L : 0.0;
-    for (const auto& [k, p] : LOC_VISITES(nb, ends_only)) {
-      if (p > ctrg_b.n3) continue;
+    for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctrg_b.n3, KB)) {
       int barre = 0, type = 0;
       double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(points[std::size_t(k - 1)], 0, 0, barre, x, type, std::span(F).first(std::size_t(ndl)),
+      Q::QRN_LECT_EFFETS_PTE(point, 0, 0, barre, x, type, std::span(F).first(std::size_t(ndl)),
                              std::span(D).first(std::size_t(ndl)), WB, KB, e);
       if (e != 0 || (type != 1 && type != 3)) continue;
       for (int r = 1; r <= nb_cg; ++r) {
@@ -124,7 +131,6 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
   std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
   const int dim = ndl == 6 ? 3 : 2, s = 2 * dim - 2;
-  std::vector<int> points;
   std::array<double, 6> F{}, D{}, local{};
   std::array<double, 8> caras{};
   std::array<double, 4> ctr{}, fibres{};
@@ -141,20 +147,13 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
     MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
     double L = 0.0;
     Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
-    int nb = 0;
-    Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
-    if (e != 0 || nb < 1) continue;
-    points.assign(std::size_t(nb), 0);
-    Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, e);
-    if (e != 0) continue;
     // A variable section is read again at every point; the others once.
     const bool variable = icar[0] == 1 && icar[2] != 1;
     bool caras_valides = !variable, fibres_calculees = false;
-    for (const auto& [k, p] : LOC_VISITES(nb, ends_only)) {
-      if (p > ctr_b.n3) continue;
+    for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctr_b.n3, KB)) {
       int barre = 0, type = 0;
       double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(points[std::size_t(k - 1)], 1, 1, barre, x, type, std::span(F).first(std::size_t(ndl)),
+      Q::QRN_LECT_EFFETS_PTE(point, 1, 1, barre, x, type, std::span(F).first(std::size_t(ndl)),
                              std::span(D).first(std::size_t(ndl)), WB, KB, e);
       if (e != 0) continue;
       bool lisible = true;

@@ -1,6 +1,7 @@
-// QOR_DYN_RESU_MOD: stresses and foundation pressures at the study points
-// of the bars, from the kernel's current solution. Shared by the spectrum
-// run (at every mode) and the time histories (at every step).
+// QOR_DYN_RESU_MOD: stresses, foundation pressures and generalised stresses
+// at the study points of the bars, from the kernel's current solution.
+// Shared by the spectrum run (at every mode) and the time histories (at
+// every step).
 //
 // Tables (bar, component, position), sized by the caller: stresses at the
 // 2 DIM - 2 extreme fibres (the static results' formula on the section's

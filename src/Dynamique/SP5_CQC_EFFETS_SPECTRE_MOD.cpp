@@ -9,6 +9,7 @@
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace SP5_CQC_EFFETS_SPECTRE_MOD {
 
@@ -48,6 +49,29 @@ void LOC_TOURNER_REACTIONS(std::vector<double>& v, std::int32_t nb_appuis, std::
     if (e != 0) continue;
     for (std::int32_t c = 0; c < ndl; ++c) v[std::size_t(s - 1 + c * nb_appuis)] = ligne[std::size_t(c)];
   }
+}
+
+// Turns every point of a bar displacement table (bar, component, point)
+// into the bar's axes (vers_local) or back: a plain rotation, the values
+// being those at the study points.
+void LOC_TOURNER_BARRES(std::vector<double>& v, std::int32_t nb_barres, std::int32_t ndl, std::int32_t nb_points,
+                        bool vers_local, const Noyau& k) {
+  std::vector<double> a(static_cast<std::size_t>(ndl)), b(static_cast<std::size_t>(ndl));
+  const auto rang = [&](std::int32_t barre, std::int32_t c, std::int32_t p) {
+    return std::size_t(barre - 1 + nb_barres * (c + ndl * p));
+  };
+  for (std::int32_t barre = 1; barre <= nb_barres; ++barre)
+    for (std::int32_t p = 0; p < nb_points; ++p) {
+      for (std::int32_t c = 0; c < ndl; ++c) a[std::size_t(c)] = v[rang(barre, c, p)];
+      // A bar the kernel cannot turn (inactive) keeps its values.
+      int e = 0;
+      if (vers_local)
+        QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(0, barre, b, a, k.WB, k.KB, e);
+      else
+        QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(1, barre, a, b, k.WB, k.KB, e);
+      if (e != 0) continue;
+      for (std::int32_t c = 0; c < ndl; ++c) v[rang(barre, c, p)] = b[std::size_t(c)];
+    }
 }
 
 }  // namespace
@@ -100,11 +124,15 @@ void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_
       const S::Tableau& premier = effets[0][std::size_t(k - 1)];
       c.dimensionner(premier.n1, premier.n2, premier.n3);
       for (std::size_t i = 0; i < effets.size(); ++i) modes[i] = effets[i][std::size_t(k - 1)].v;
-      const bool axes = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
-      if (axes)
-        for (auto& m : modes) LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
+      const bool appuis = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
+      const bool barres = noyau && k == S::SPEC_DEPLA_BARRES && c.n2 > 0;
+      for (auto& m : modes) {
+        if (appuis) LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
+        if (barres) LOC_TOURNER_BARRES(m, c.n1, c.n2, c.n3, true, *noyau);
+      }
       SP5_COMBINER(regle, rho, modes, c.v);
-      if (axes) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
+      if (appuis) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
+      if (barres) LOC_TOURNER_BARRES(c.v, c.n1, c.n2, c.n3, false, *noyau);
     }
     S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(c, numero, k, ier);
     if (ier != 0) return void(ier = SP5_ECHEC_BD);

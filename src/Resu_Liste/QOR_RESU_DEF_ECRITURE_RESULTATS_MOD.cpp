@@ -823,24 +823,35 @@ std::int32_t LOC_APRES_FAMILLES(const ListeDemandes& ife, std::int32_t p) {
 // Natural modes
 // ======================================================================================================
 namespace {
-// One mode of the stored table: its heading as local title, then the mode
-// listing of the dynamics.
-void QORL0R_ECRIRE_MODE(int unite, std::int32_t mode, VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+// One object of the dynamics under its heading, kept as local title (with
+// "   (suite)" after a page break): `lister(ier)` lists it; on failure
+// `erreur` goes to the console, otherwise the title is cut back to the
+// heading and one line is skipped.
+template <class Lister>
+void LOC_LISTER_SOUS_TITRE(const std::string& entete, const char* erreur, VueK KA, CAR_MOD::TabCar& CAR, int& ier,
+                           Lister lister) {
   int apres_titre = 4;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
-  const std::string entete = LOC_TEXTE_NUMERO("--- RESULTATS DU MODE PROPRE :", mode, 9, " ---");
   LOC_DEFINIR_TITRE(1, entete, KA, CAR);
   LOC_DEFINIR_TITRE(2, " ", KA, CAR);
   GST_ECRITURE_TITRELOCAL(1, KA, CAR);
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
-  QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE(mode, unite, KA, CAR, ier);
+  lister(ier);
   if (ier != 0) {
-    TEXTE_MOD::ECRIRE_CONSOLE("erreur liste mode");
+    TEXTE_MOD::ECRIRE_CONSOLE(erreur);
   } else {
     LOC_COUPER_TITRE(3, KA, CAR);
     GST_SAUTER_N_LIGNES(1);
   }
   GST_INIT_0_TITRE_LOCAL(KA);
+}
+
+// One mode of the stored table: its heading as local title, then the mode
+// listing of the dynamics.
+void QORL0R_ECRIRE_MODE(int unite, std::int32_t mode, VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  LOC_LISTER_SOUS_TITRE(LOC_TEXTE_NUMERO("--- RESULTATS DU MODE PROPRE :", mode, 9, " ---"), "erreur liste mode", KA,
+                        CAR, ier,
+                        [&](int& st) { QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE(mode, unite, KA, CAR, st); });
 }
 }  // namespace
 
@@ -872,23 +883,12 @@ namespace {
 // listing of the dynamics.
 void QORL0R_ECRIRE_MODE_SPECTRE(int unite, std::int32_t cas, int mode, const std::vector<std::int32_t>& barres,
                                 VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
-  int apres_titre = 4;
-  GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
   const std::string entete =
       LOC_TEXTE_NUMERO(LOC_TEXTE_NUMERO("--- RESULTATS REPONSE SPECTRE :", cas, 5, " / MODE :"), mode, 5, " ---");
-  LOC_DEFINIR_TITRE(1, entete, KA, CAR);
-  LOC_DEFINIR_TITRE(2, " ", KA, CAR);
-  GST_ECRITURE_TITRELOCAL(1, KA, CAR);
-  LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
-  QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE_SPECTRE(cas, mode, unite, barres, OPT_REACTIONS_LOCALES, KA,
-                                                                 KB, WB, CAR, ier);
-  if (ier != 0) {
-    TEXTE_MOD::ECRIRE_CONSOLE("erreur liste spectre");
-  } else {
-    LOC_COUPER_TITRE(3, KA, CAR);
-    GST_SAUTER_N_LIGNES(1);
-  }
-  GST_INIT_0_TITRE_LOCAL(KA);
+  LOC_LISTER_SOUS_TITRE(entete, "erreur liste spectre", KA, CAR, ier, [&](int& st) {
+    QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE_SPECTRE(cas, mode, unite, barres, OPT_REACTIONS_LOCALES,
+                                                                   KA, KB, WB, CAR, st);
+  });
 }
 
 // The numbers of the record at p (none when p is not a record of the code).

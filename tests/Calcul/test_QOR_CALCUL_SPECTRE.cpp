@@ -65,6 +65,16 @@ Valeurs noeud(std::int32_t numero, std::int32_t cas, int type) {
   EXPECT_EQ(ier, 0) << "node " << numero << " of case " << cas << " kind " << type;
   return v;
 }
+// The stored mode table.
+MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes_stockes() {
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes;
+  bool existe = false;
+  int ier = 0;
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(ier, 0);
+  return modes;
+}
 Valeurs appui(std::int32_t numero, std::int32_t cas, int type) {
   Valeurs v;
   std::int32_t rang = 0, n = 0;
@@ -310,10 +320,7 @@ TEST_F(SpectreProgramme, MassesModalesEtEffortTranchantALaBase) {
           "SPECTRE 4 CQC SPECTRE 1 VALEUR X 1. LINEAIRE\nEXECUTER SPECT 4\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
-  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes;
-  bool existe = false;
-  int ier = 0;
-  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+  const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes = modes_stockes();
   ASSERT_EQ(MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_NB_MODE(modes), 3);
   double masse = 0, taux = 0;
   for (int i = 0; i < 3; ++i) {
@@ -354,6 +361,23 @@ TEST_F(SpectreProgramme, ContraintesGeneraliseesEtListeParMode) {
   EXPECT_NEAR(g(1, 1, 2), 0.0, 1e-6 * p * H);
   EXPECT_NEAR(g(1, 2, 1), p, 1e-6 * p);
   EXPECT_NEAR(g(1, 2, 2), 3 * p, 1e-6 * 3 * p);
+  // The case's results record carries them after the 10 fixed positions of
+  // a plane frame, section by section.
+  for (const auto& [k, attendu] : {std::pair{1, std::array{2 * p * H, p}}, {2, std::array{0.0, 3 * p}}}) {
+    std::int32_t rang = 0, nse = 0;
+    int ier = -1;
+    std::array<double, 12> v{}, x{};
+    std::array<std::int32_t, 12> iok{};
+    L::SortiesBarre sb;
+    sb.iok = iok, sb.resun = v, sb.resux = x;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, 1, rang, 5, R::RES_SPECTRE, k, nse, ier, sb);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(nse, 2);
+    EXPECT_EQ(iok[10], 1);
+    EXPECT_EQ(iok[11], 1);
+    EXPECT_NEAR(v[10], attendu[0], 1e-5 * p * H) << "section " << k;
+    EXPECT_NEAR(v[11], attendu[1], 1e-5 * p) << "section " << k;
+  }
 
   const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
   const auto titre = lis.find("--- RESULTATS REPONSE SPECTRE :    5 / MODE :    1 ---");
@@ -398,11 +422,13 @@ TEST_F(SpectreProgramme, ContraintesGeneraliseesEtListeParMode) {
 // the support's axes and turned back (R = M^T R' with M the support's
 // rotation [c s; -s c]) the stored reaction is m Sa (cos 2a, sin 2a); the
 // same combination in global axes would give m Sa (sqrt(c^4 + s^4),
-// sqrt(2) c s).
+// sqrt(2) c s). The massless bar hanging from the node, laid along x', moves
+// with it: its displacements, combined in its own axes, are
+// (cos a Sa / w1^2, sin a Sa / w2^2) there, turned back the same way.
 TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   const double a = std::numbers::pi / 6;
   DONNEES("f.qor",
-          "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 1. 0.\nBARRE\n1 1 2\n"
+          "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0.8660254037844387 0.5\nBARRE\n1 1 2\n"
           "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
           "APPUI\n1 NOEUD 1 ANGLE 0.5235987755982988 DIAGONALE 1000. 4000. 1E10\n"
           "SECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
@@ -410,10 +436,7 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
           "EXECUTER SPECT 5\nLISTING 'f.lis'\nRESULTATS SPECT 5 MODE 1 APPUI LOCAL\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
-  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes;
-  bool existe = false;
-  int ier = 0;
-  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+  const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes = modes_stockes();
   ASSERT_EQ(MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_NB_MODE(modes), 2);
   // w^2 = k / m: 100 and 400.
   EXPECT_NEAR(modes.MODES[0].PERIODE, 2 * std::numbers::pi / 10, 1e-5);
@@ -424,4 +447,10 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   EXPECT_NEAR(r(1, 2), p * std::sin(2 * a), 1e-5 * p);
   EXPECT_NEAR(c * r(1, 1) + s * r(1, 2), c * p, 1e-5 * p);
   EXPECT_NEAR(-s * r(1, 1) + c * r(1, 2), s * p, 1e-5 * p);
+  const double u1 = c * SA / 100, u2 = s * SA / 400;
+  const S::Tableau d = combine(5, S::SPEC_DEPLA_BARRES);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_NEAR(d(1, 1, k), c * u1 - s * u2, 1e-5 * u1) << k;
+    EXPECT_NEAR(d(1, 2, k), s * u1 + c * u2, 1e-5 * u1) << k;
+  }
 }
