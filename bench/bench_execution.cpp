@@ -5,10 +5,11 @@
 // whose cost grows faster than the factorisation's shows; a phasing of 10 to
 // 100 spans built one by one with two cables of 201 points a span, whose
 // losses after every load run over every cable tensioned so far; the
-// grillage's response spectrum on 50 modes at 2,000 to 8,000 nodes. The program is started
-// with --chrono; the time of each stage (reading, model, assembly,
-// factorisation, solution, storage, listing) and the peak memory (kB) are
-// reported as counters.
+// grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes. The
+// program is started with --chrono; the time of each stage (reading, model,
+// assembly, factorisation, solution, storage, listing, and the spectrum's
+// modal effects and combination) and the peak memory (kB) are reported as
+// counters.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -135,4 +136,5 @@ BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})-
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SpectreGrillage)->Args({400, 0})->Args({400, 1})->Args({800, 0})->Args({800, 1})
-    ->Args({1600, 0})->Args({1600, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    ->Args({1600, 0})->Args({1600, 1})->Args({4000, 0})->Args({4000, 1})->Iterations(1)->Unit(benchmark::kSecond)
+    ->UseRealTime();
