@@ -67,11 +67,16 @@ TEST_F(StoresSpectraux, SpectreTabuleEtEurocodeMotAMot) {
     SCOPED_TRACE(d);
     EXPECT_EQ(r.L(), d == 2);
     const std::vector<double> v = r.Ds(10);
-    if (d == 2) EXPECT_EQ(v, (std::vector<double>{2.45, 1, 1.2, 0.15, 0.5, 2.0, 4.0, 5, 1, 2.5}));
+    if (d == 2) {
+      EXPECT_EQ(v, (std::vector<double>{2.45, 1, 1.2, 0.15, 0.5, 2.0, 4.0, 5, 1, 2.5}));
+    }
     EXPECT_FALSE(r.L());
+    // The design spectrum's beta, first-branch term and q: the reset values
+    // in the direction given.
     const std::vector<double> sd = r.Ds(3);
-    EXPECT_EQ(sd[0], 0.2);  // the design spectrum's lower-bound factor at its default
-    EXPECT_EQ(sd[2], 1.0);
+    if (d == 2) {
+      EXPECT_EQ(sd, (std::vector<double>{0.2, 2.0 / 3.0, 1.0}));
+    }
   }
   EXPECT_EQ(r.mots(), mots);
 }
@@ -133,7 +138,8 @@ TEST_F(StoresSpectraux, TablesParModeEtCombineesMotAMot) {
 }
 
 // "+SR00", sub-entity 1: the count, then the computed cases ascending. A
-// later run adds its cases: those of the runs before stay listed.
+// later run adds its cases: those of the runs before stay listed (the add
+// reads the 3 words stored, then writes its 4).
 TEST_F(StoresSpectraux, CasCalculesGardesDUnCalculALautre) {
   int ier = -1;
   S::SPEC_TABSPEC_AJOUTER_CAS({12, 5}, ier);
@@ -146,5 +152,6 @@ TEST_F(StoresSpectraux, CasCalculesGardesDUnCalculALautre) {
   qor_test_bd::LectureBrute r("+SR00", 1);
   EXPECT_EQ(r.I(), 3);
   EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{5, 7, 12}));
-  EXPECT_EQ(r.mots(), mots);
+  EXPECT_EQ(r.mots(), 4);
+  EXPECT_EQ(mots, 3 + 4);
 }
