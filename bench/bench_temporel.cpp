@@ -10,7 +10,7 @@
 //     along y, nothing stored;
 //   - BM_ResolutionsKT: 1,000 bare solves with the factorised KT, the
 //     reference the run is measured against.
-// Counters: time per step and the ratio to the bare solves.
+// Counters: seconds per step (per solve), and the equations.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -138,11 +138,15 @@ void BM_PasLineaires(benchmark::State& st) {
     for (std::size_t i = 0; i < neq; ++i) p[i] = -ag * mr[i];
   };
   const TIM1_RESOL_MOD::Sortie rien = [](int, double, const TIM1_RESOL_MOD::Etat&, int&) {};
+  {  // the factorisation, out of the timing
+    std::vector<double> f(neq, 0.0);
+    t.resoudre(f, ier);
+  }
   for (auto _ : st) {
     TIM1_RESOL_MOD::TIM1_HISTOIRE(s, op, DT, NB_PAS, sol, rien, neq, ier);
     if (ier != 0) return st.SkipWithError("histoire");
   }
-  st.counters["ms_par_pas"] = benchmark::Counter(double(NB_PAS), benchmark::Counter::kIsIterationInvariantRate |
+  st.counters["s_par_pas"] = benchmark::Counter(double(NB_PAS), benchmark::Counter::kIsIterationInvariantRate |
                                                                     benchmark::Counter::kInvert);
   st.counters["equations"] = double(neq);
 }
@@ -160,7 +164,8 @@ void BM_ResolutionsKT(benchmark::State& st) {
       t.resoudre(f, ier);
       benchmark::DoNotOptimize(f.data());
     }
-  st.counters["ms_par_resolution"] = benchmark::Counter(
+  st.counters["equations"] = double(3 * t.nn);
+  st.counters["s_par_resolution"] = benchmark::Counter(
       double(NB_PAS), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResolutionsKT)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
