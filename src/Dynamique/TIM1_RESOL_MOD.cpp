@@ -583,7 +583,8 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
     Histoire h{num, acc.METHODE, acc.ALPHA_METHODE, acc.PAS_TEMPS, MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc), acc.PIVOTS,
                acc.TITRE, [&](double t, std::span<double> p) {
                  TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);
-               }};
+               },
+               {}, {}, {}};
     if (adapter) adapter(h);
     ier = TIM1_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
     if (ier != 0) return;
