@@ -119,6 +119,10 @@ TEST_F(Etudes, EccentricLoadsTwistTheDeck) {
     EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
     EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
     ASSERT_TRUE(b.count("X1") && b.count("X2")) << console;
+    // The convoy has no width across the deck: each case says so, by its number.
+    for (const char* cas : {"surcharge :         1 largeur", "surcharge :         2 largeur"})
+      EXPECT_NE(console.find(cas), std::string::npos) << cas << "\n" << console;
+    EXPECT_EQ(console.find("zone transversale chargee non definie"), std::string::npos) << console;
     constexpr double P = 100, L = 20;
     struct Cas {
       const char* bloc;
