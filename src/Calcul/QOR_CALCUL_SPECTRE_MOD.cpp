@@ -9,6 +9,7 @@
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
@@ -127,6 +128,13 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
     // No modes to combine: said, never an empty success.
     QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
+    return void(ier = SPC_ECHEC);
+  }
+  // The energy-method ratios from the stored modes, before they are read.
+  MP4_AMORT_NRJ_MOD::MajAmortissement maj;
+  MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(1201, 6, 0);
     return void(ier = SPC_ECHEC);
   }
   std::vector<double> V_T, ksi;
