@@ -60,6 +60,7 @@ struct Donnees {
   std::vector<int> barres_tablier;      // internal numbers of the deck bars, in deck order
   const SURCH_LECTURE_SURCH_QOR_MOD::Lecture* lecture = nullptr;
   SURCH_LECTURE_SURCH_QOR_MOD::Structure structure;
+  double y_min = 0, y_max = 0;          // transverse bounds of the deck's zones (traffic engine)
 };
 
 // The run. WA, WB, KB: the kernel's zone, with the stiffness built and a load
