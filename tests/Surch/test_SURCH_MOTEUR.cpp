@@ -228,4 +228,55 @@ PASCALCUL 0.05
   EXPECT_TRUE(proches(moteur["X1"].appuis_max.at(1)[1], 1.2 * bc_brute(reaction, 0.01), LISTE));
 }
 
+TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
+  // examples/grillage_lm1.qor: two girders 3 m either side of the deck line,
+  // 25 m span, a carriageway of 7 m: two Eurocode lanes of 3 m and 1 m left.
+  const std::string donnees = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "grillage_lm1.qor");
+  ASSERT_FALSE(donnees.empty());
+  const auto lancer = [&](const std::string& d, const std::string& listing, std::map<std::string, Bloc>& b) {
+    std::ofstream(dir_ / "donnees.qor") << d;
+    std::ofstream(dir_ / "reponses.txt") << "\n";
+    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
+    b = listing_resultats::lire(LIRE(dir_ / listing));
+    return r;
+  };
+  std::map<std::string, Bloc> moteur, propre;
+  ASSERT_EQ(lancer(donnees, "grillage_lm1.lis", moteur), 0) << LIRE(dir_ / "sortie.txt");
+  const std::string console = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  ASSERT_TRUE(moteur.count("X1") && moteur.count("X2")) << console;
+  // LM1: the whole cross-section carries, at midspan, the beam moment of
+  // both lanes and the remaining area, tandems 300 + 200 kN and densities
+  // 9, 1.2 x 2.5 (lane 2) and 1.2 x 2.5 (1 m left) kN/m2:
+  // 500 (25 - 1.2)/2 + (27 + 9 + 3) 25^2/8 = 8996.9 kN.m. One girder takes
+  // more than half of it (the lanes can stand on its side), never all.
+  const double Lg = 25.0, total = 500 * (Lg - 1.2) / 2 + (27 + 9 + 3) * Lg * Lg / 8;
+  double poutre = 0;
+  for (const auto& x : moteur["X1"].barres)
+    if (x.barre >= 5 && x.barre <= 12) poutre = std::max(poutre, x.max.back());
+  EXPECT_GT(poutre, total / 2);
+  EXPECT_LT(poutre, total);
+  // The two girders alike (the structure is symmetric).
+  const auto *g1 = moteur["X1"].section(6, 6.25), *g2 = moteur["X1"].section(10, 6.25);
+  ASSERT_TRUE(g1 && g2);
+  EXPECT_TRUE(proches(g1->max.back(), g2->max.back(), LISTE));
+  EXPECT_TRUE(proches(g1->max.back(), poutre, LISTE));
+  // The Bc case alone takes the own path: the girders' moments agree with
+  // the engine's within its grid of positions.
+  std::string seul = donnees;
+  seul.replace(seul.find("SURCH 1 'LM1"), seul.find("SURCH 2") - seul.find("SURCH 1 'LM1"), "");
+  seul.replace(seul.find("EXECUTER SURCH"), 14, "EXECUTER SURCH 2");
+  ASSERT_EQ(lancer(seul, "grillage_lm1.lis", propre), 0) << LIRE(dir_ / "sortie.txt");
+  ASSERT_TRUE(propre.count("X2"));
+  int n = 0;
+  for (const auto& x : moteur["X2"].barres) {
+    if (x.barre < 5 || x.barre > 12) continue;
+    const auto* p = propre["X2"].section(x.barre, x.x);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(proches(x.max.back(), p->max.back(), 1e-3, 100.0)) << x.barre << " " << x.x;
+    ++n;
+  }
+  EXPECT_EQ(n, 24);
+}
+
 }  // namespace
