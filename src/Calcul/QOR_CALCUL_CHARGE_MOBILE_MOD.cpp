@@ -98,6 +98,8 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_LECTURE_SURCH_DORMEL(tablier, st.type_pb, lecture.cas, lecture.ok,
                                                             lecture.non_camions, y_min, y_max, e);
   if (e != 0) return false;
+  if (SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL)
+    LOC_LIGNE(" -- calcul par le moteur de trafic --", "- calcul par le moteur de trafic -");
   if (st.type_pb == 310 && lecture.nb_y_trans_max > 0) {
     // The torsion of loads placed across a space frame's deck needs the
     // eccentricity of the deck bars: their lines are those of the deck's axis.

@@ -190,8 +190,8 @@ TEST_F(Execution, TwoSpanBeamUnderAnAxleAndADistributedLoad) {
 }
 
 TEST_F(Execution, CasesThatCannotBeRunAreNamed) {
-  // A case not stored, and a Eurocode model the run leaves to the traffic
-  // engine: each named as an error; the case that can run is stored.
+  // A case not stored is named as an error; the two cases that exist run
+  // (the Eurocode model takes the run to the traffic engine).
   std::string donnees = STRUCTURE + R"(TABLIER
 BARRE 1, 2
 ZONES
@@ -210,7 +210,8 @@ FINIR
   std::map<std::string, Bloc> b;
   std::string console;
   EXECUTER(donnees, b, console);
-  EXPECT_NE(console.find("non disponible dans cette version"), std::string::npos) << console;
+  EXPECT_EQ(console.find("non disponible dans cette version"), std::string::npos) << console;
+  EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
   EXPECT_NE(console.find("la surcharge :         7 n'est pas definie"), std::string::npos) << console;
   EXPECT_TRUE(b.count("X1")) << console;
   // Moving-load commands before the structure: the structure is asked for.
@@ -221,8 +222,7 @@ FINIR
 
 TEST_F(Execution, ForcingTheTrafficEngineLastsOnePass) {
   // DORMEL forces the runs of its decoding pass through the traffic engine
-  // (not wired to the run: said once, the own path computes); the next pass
-  // (after EXECUTER) and NODORMEL release it.
+  // (the run says so); the next pass (after EXECUTER) and NODORMEL release it.
   const std::string donnees = STRUCTURE + R"(TABLIER
 BARRE 1, 2
 ZONES
