@@ -77,7 +77,7 @@ APPUI
 3 NOEUD 3 DY
 )";
 
-// The deck: one sidewalk zone of 2 m; a single axle of 100.
+// The deck: one sidewalk zone of 2 m; a single axle of 100; the sidewalk load.
 const std::string SURCHARGES = R"(TABLIER CLASSE 1
 PARAMETRE 0.25
 BARRE 1, 2
@@ -91,17 +91,17 @@ SURCH 1 'essieu'
 EFFORT MZ
 ZONE 1
 CONVOI 1 DIRECTION 3 PASCALCUL 0.05
-SURCH 2 'trottoir 5'
+SURCH 2 'trottoir'
 EFFORT MZ
 ZONE 1
-TROTTOIR5 RELAXATION 0.
+TROTTOIR RELAXATION 0.
 EXECUTER SURCH
 CHARG 1 'essieu sur la section'
 BARRE 1 CONCENTREE ABSCISSE 8.75 FY -100.
 CHARG 2 'travee 1 chargee'
-BARRE 1 UNIFORME FY -10.
+BARRE 1 UNIFORME FY -0.3
 CHARG 3 'travee 2 chargee'
-BARRE 2 UNIFORME FY -10.
+BARRE 2 UNIFORME FY -0.3
 EXECUTER CHARG
 RESULTATS SURCH 1, 2 APPUI TOUT BARRE TOUT
 RESULTATS SURCH 1, 2 BARRE TOUT DEPLA
@@ -110,7 +110,9 @@ RESULTATS CHARG TOUT BARRE TOUT DEPLA
 FINIR
 )";
 
-constexpr double L = 20.0, P = 100.0, q = 10.0;  // q: 5 per m2 over the 2 m zone
+// q: the French-rule sidewalk load, 0.15 per m2 over the 2 m zone (an
+// Eurocode sidewalk load would take the run to the traffic engine).
+constexpr double L = 20.0, P = 100.0, q = 0.3;
 // The listing's five significant digits.
 constexpr double LISTE = 1e-4;
 // Distributed loads integrate the lines sampled at the deck's step (0.25 m):
