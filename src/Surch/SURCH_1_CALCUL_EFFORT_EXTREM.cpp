@@ -178,7 +178,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
       const auto& deb = f.TAB_DEB_PTS_BARRE;
       std::vector<double> x1(deb.size()), x2(deb.size());
       for (std::size_t k = 0; k < deb.size(); ++k) {
-        const int fin = k + 1 < deb.size() ? deb[k + 1] - 1 : f.npts;
+        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the closing one
         x1[k] = S[std::size_t(std::max(deb[k], 1) - 1)];
         x2[k] = S[std::size_t(std::max(fin, 1) - 1)];
       }

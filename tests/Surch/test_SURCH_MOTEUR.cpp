@@ -156,6 +156,47 @@ TEST_F(Moteur, LoadModel1OnASimpleSpan) {
   }
 }
 
+TEST_F(Moteur, TransverseDistributionWeightsTheLoads) {
+  // A plane frame whose deck carries a transverse distribution: the loads
+  // count by its coefficient where they stand across the deck. Zones of 3
+  // and 6 m (the deck from -4.5 to 4.5), LM1 on zone 1: the lane's axis at
+  // -3.0, its tandem wheels at -4.0 and -2.0.
+  const std::string base = travee("PLAN") + R"(TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.1
+BARRE 1
+DISTRIBUTION BARRESDIST 1 COEFFICIENTS )";
+  const std::string cas = R"(
+ZONES
+1 LARG 3.0
+2 LARG 6.0
+SURCH 1 'LM1'
+EFFORT MZ
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+RESULTATS SURCH TOUT BARRE TOUT
+FINIR
+)";
+  const double M = tandem(300) + repartie(9, 3);
+  struct Ligne {
+    const char* coefficients;
+    double facteur, tol;
+  };
+  // Constant 0.5: half of every load. Linear from 1 at -4.5 to 0 at 4.5:
+  // c(y) = (4.5 - y)/9, the wheels' mean and the lane's mean both c(-3) =
+  // 7.5/9; the engine's surface of a function across the deck comes within
+  // 1.1e-3 (3471.4 for 3475.0).
+  for (const Ligne l : {Ligne{"0.5", 0.5, LISTE}, Ligne{"1.0, 0.0", 7.5 / 9, 2e-3}}) {
+    SCOPED_TRACE(l.coefficients);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(base + l.coefficients + cas, b, console), 0) << console;
+    EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 10.)) << console;
+    EXPECT_TRUE(proches(b["X1"].section(1, 10.)->v.back(), -l.facteur * M, l.tol));
+  }
+}
+
 // The largest effect of one file of Bc trucks (axles of 6, 12, 12 t at
 // 2.25, 6.75, 8.25 m in a truck of 10.5 m, contact lengths 0.2, 0.25, 0.25
 // m; one or two trucks one behind the other; both directions) on the line
