@@ -99,6 +99,13 @@ void BM_ChargesMobiles(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::tablier_charges_mobiles(c, n); });
 }
 
+// The moving-load run of a deck grillage through the traffic engine (an
+// LM1 case and a file of six trucks): range(0) spans of 50 m (16 spans:
+// 3,267 nodes, 192 study sections, 34 supports).
+void BM_ChargesMobilesMoteur(benchmark::State& state) {
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
+}
+
 // The mass command on the grillage, every bar's masses from its section
 // (MASSES BARRE TOUT): range(0) stations per girder (5,000 to 80,000 bars),
 // range(1) the structure's declared bar capacity (0: the bars given).
@@ -134,6 +141,7 @@ BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)-
 BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})->Args({900, 100000})
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ChargesMobilesMoteur)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SpectreGrillage)->Args({400, 0})->Args({400, 1})->Args({800, 0})->Args({800, 1})
     ->Args({1600, 0})->Args({1600, 1})->Args({4000, 0})->Args({4000, 1})->Iterations(1)->Unit(benchmark::kSecond)

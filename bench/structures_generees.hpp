@@ -197,4 +197,51 @@ inline int tablier_charges_mobiles(const std::string& chemin, int travees) {
   return noeuds;
 }
 
+// A deck grillage for the traffic engine: a deck line of `travees` x 4 bars
+// of 12.5 m (the loads' path, 3 study sections a bar), two girders 3 m
+// either side in bars of 0.5 m, a cross beam from each deck node to each
+// girder, the girders supported every 50 m; an LM1 case and a file of six
+// trucks, each with the pivot My (concomitants). 16 spans: 3,267 nodes, 192
+// study sections.
+inline int grillage_charges_mobiles(const std::string& chemin, int travees) {
+  std::ofstream f(chemin);
+  const int nt = 4 * travees, ng = 25 * nt;  // deck bars, girder bars per girder
+  const int noeuds = (nt + 1) + 2 * (ng + 1), barres = nt + 2 * ng + 2 * (nt + 1);
+  const auto noeud_poutre = [&](int j, int i) { return nt + 2 + j * (ng + 1) + i; };  // j = 0, 1; i = 0..ng
+  f << "ERREUR 'grillage.err'\nLISTING 'grillage.lis'\nTITRE 'Grillage genere, moteur de trafic'\n";
+  f << "STRUCTURE " << noeuds << ' ' << barres << ' ' << 2 * (travees + 1) << "\nOPTIONS GRILLE\nNBPTE "
+    << 2 * barres + 3 * nt + 10 << '\n';
+  f << "NOEUD\n";
+  for (int i = 0; i <= nt; ++i) f << i + 1 << ' ' << 12.5 * i << " 0.\n";
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= ng; ++i) f << noeud_poutre(j, i) << ' ' << 0.5 * i << (j == 0 ? " -3.\n" : " 3.\n");
+  f << "BARRE\n";
+  int b = 0;
+  for (int i = 1; i <= nt; ++i) f << ++b << ' ' << i << ' ' << i + 1 << '\n';
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < ng; ++i) f << ++b << ' ' << noeud_poutre(j, i) << ' ' << noeud_poutre(j, i + 1) << '\n';
+  for (int i = 0; i <= nt; ++i) {
+    f << ++b << ' ' << noeud_poutre(0, 25 * i) << ' ' << i + 1 << '\n';
+    f << ++b << ' ' << i + 1 << ' ' << noeud_poutre(1, 25 * i) << '\n';
+  }
+  f << "CARAC\n1 A " << nt << " IX 0.005 IY 0.0013 VZ 0.125 WZ 0.125\n";
+  f << nt + 1 << " A " << nt + 2 * ng << " IX 0.12 IY 0.169 VZ 0.75 WZ 0.75\n";
+  f << nt + 2 * ng + 1 << " A " << barres << " IX 0.011 IY 0.033 VZ 0.5 WZ 0.5\n";
+  f << "MATERIAU 1 'BETON'\nYOUNG 34000000 POISSON 0.2 POIDSVOL 25\nMATERIAUX\nTOUT MATERIAU 1\n";
+  f << "SECTIONS CUMULER\nEFFORT 1 A " << nt << "\nSECTION RELATIF 0.5\n";
+  f << "APPUI\n";
+  int a = 0;
+  for (int t = 0; t <= travees; ++t)
+    for (int j = 0; j < 2; ++j) f << ++a << " NOEUD " << noeud_poutre(j, 100 * t) << " RX DZ\n";
+  f << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE 0.5\nBARRE 1 A " << nt << "\nZONES\n1 LARG 7.0\n";
+  f << "CONVOI 1 'camion de 300 kN'\nFILE 6\nLARG 2.5\nESSIEUX\n";
+  f << "1 ABSCISSE 0. POIDS 60. CONTACT 0. 0.\n2 ABSCISSE 4.5 POIDS 120. CONTACT 0. 0.\n"
+       "3 ABSCISSE 6. POIDS 120. CONTACT 0. 0.\n";
+  f << "SURCH 1 'LM1'\nEFFORT MY\nZONE 1\nLM1 CARAC\n";
+  f << "SURCH 2 'file de six camions'\nEFFORT MY\nZONE 1\nCONVOI 1 DIRECTION 3 PASCALCUL 0.5\n";
+  f << "EXECUTER SURCH\nRESULTATS SURCH TOUT APPUI TOUT BARRE TOUT\nFINIR\n";
+  return noeuds;
+}
+
 }  // namespace structures_generees
+

@@ -96,17 +96,13 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
     if (e == S::LEC_BD) LOC_ECHEC(RUN_BD);
     return false;
   }
-  // The path of the run: the traffic engine is not wired to the run yet, so
-  // the cases it would take are computed by the own path (the Eurocode cases
-  // were refused at reading) and the deck's distributions are not applied.
-  SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_CHOISIR_CHEMIN(st.type_pb, lecture.cas, e);
+  // The path of the run; on the traffic engine's, its deck and one loading per case.
+  double y_min = 0, y_max = 0;
+  SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_LECTURE_SURCH_DORMEL(tablier, st.type_pb, lecture.cas, lecture.ok,
+                                                            lecture.non_camions, y_min, y_max, e);
   if (e != 0) return false;
-  if (SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL) {
-    int v = 0;
-    QORERR_MOD::QOR_NON_DISPONIBLE("calcul par le moteur de trafic (repartitions transversales, diffusion, "
-                                   "Eurocode ou commande DORMEL) : chemin propre seul",
-                                   v, true);
-  }
+  if (SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL)
+    LOC_LIGNE(" -- calcul par le moteur de trafic --", "- calcul par le moteur de trafic -");
   // Loads placed across a grid's or a space frame's deck twist it: the
   // lines of the moments about the deck bars are computed too.
   if (lecture.nb_y_trans_max > 0 && st.type_pb == 220 && (lecture.ILOC[1] != 0 || lecture.IGLO[1] != 0))
@@ -134,6 +130,8 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   d.barres_tablier.assign(internes.begin(), internes.end());
   d.lecture = &lecture;
   d.structure = st;
+  d.y_min = y_min;
+  d.y_max = y_max;
   X::Resultats r;
   X::SURCH_0_EXECUTION_SURCH(d, r, c.WB, c.WB, c.KB, e);
   if (e != 0) return false;

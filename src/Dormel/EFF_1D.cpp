@@ -128,7 +128,10 @@ void EFF_1D_VIDER_STR(TRQ_T_EFFET_1D& W) {
   W.MAXI_1D = false;
   TRQ_MEM::MEM_VIDER_REEL_STR(W.EFFET_CAM_1D);
   TRQ_MEM::MEM_VIDER_REEL_STR(W.EFFET_REP_1D);
-  for (TRQ_CAM::TRQ_T_CAM_LI& c : W.P_TAB_CAM_LI) TRQ_CAM::CAM_VIDER(c);
+  // The truck lines are a view of a table another computation may have
+  // reallocated since: the view is dropped, never written through (the
+  // owner refills its rows before the next use).
+  W.P_TAB_CAM_LI = {};
   std::vector<double>().swap(W.Y_OI_CAM);
   for (TRQ_MEM::TRQ_T_REEL_STR& a : W.AIRE_CUM_0) TRQ_MEM::MEM_VIDER_REEL_STR(a);
   W.AIRE_CUM_LI_1D.P_X_LI = W.AIRE_CUM_LI_1D.P_Z_LI = {};

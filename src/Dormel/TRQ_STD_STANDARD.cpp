@@ -14,27 +14,17 @@ namespace TRQ_STD_STANDARD {
 
 namespace {
 
-using Table23 = std::array<std::array<double, 3>, 2>;  // [lane rank][traffic class]
-
-// Defaults: EN 1991-2 load model 1 (kN, kN/m2), the adjustment factors of its
-// French national annex, load model 2 beta, combination factors.
-constexpr Table23 DEF_ALPHA_TS{{{1.0, 0.9, 0.8}, {1.0, 0.8, 0.5}}};
-constexpr Table23 DEF_ALPHA_UDL{{{1.0, 0.7, 0.5}, {1.2, 1.0, 1.0}}};
-constexpr std::array<double, 4> DEF_QI_TS{300.0, 200.0, 100.0, 0.0};
-constexpr std::array<double, 4> DEF_QI_UDL{9.0, 2.5, 2.5, 2.5};
-constexpr std::array<double, 3> DEF_BETA_LM2{0.8, 0.8, 0.8};
-
 struct Parametres {
   Table23 alpha_ts = DEF_ALPHA_TS;
   Table23 alpha_udl = DEF_ALPHA_UDL;
   std::array<double, 4> qi_ts = DEF_QI_TS;
   std::array<double, 4> qi_udl = DEF_QI_UDL;
   std::array<double, 3> beta_lm2 = DEF_BETA_LM2;
-  double psi_ts_1 = 0.8, psi_udl_1 = 0.8;
-  double psi_ts_2 = 0.75, psi_udl_2 = 0.4;
-  double largeur_voie = 3.0;           // m
-  double demi_longueur_exclue = 10.0;  // m
-  double seuil = 1.0e-6;
+  double psi_ts_1 = DEF_PSI_TS_1, psi_udl_1 = DEF_PSI_UDL_1;
+  double psi_ts_2 = DEF_PSI_TS_2, psi_udl_2 = DEF_PSI_UDL_2;
+  double largeur_voie = DEF_LARGEUR_VOIE;                  // m
+  double demi_longueur_exclue = DEF_DEMI_LONGUEUR_EXCLUE;  // m
+  double seuil = DEF_SEUIL;
 };
 
 Parametres GLB;

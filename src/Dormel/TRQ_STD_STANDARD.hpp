@@ -53,6 +53,25 @@ enum CodeCharge : int {
   CHG_LM1 = 6010, CHG_LM2 = 6020, CHG_LM2B = 6030, CHG_LM3 = 6040,
 };
 
+// Defaults of the Eurocode parameters, the one place that holds them (the
+// moving-load definitions start the user's coefficients from them): EN
+// 1991-2 load model 1 (4.3.2, table 4.2: Q in kN per axle, q in kN/m2 by
+// lane 1, 2, 3 and beyond), the adjustment factors of its French national
+// annex by [lane rank: 1, others][traffic class 1..3], load model 2 beta by
+// class, the combination factors of kinds 1 (infrequent) and 2 (frequent),
+// the nominal lane width, the excluded half-length and the relative threshold.
+using Table23 = std::array<std::array<double, 3>, 2>;
+inline constexpr Table23 DEF_ALPHA_TS{{{1.0, 0.9, 0.8}, {1.0, 0.8, 0.5}}};
+inline constexpr Table23 DEF_ALPHA_UDL{{{1.0, 0.7, 0.5}, {1.2, 1.0, 1.0}}};
+inline constexpr std::array<double, 4> DEF_QI_TS{300.0, 200.0, 100.0, 0.0};
+inline constexpr std::array<double, 4> DEF_QI_UDL{9.0, 2.5, 2.5, 2.5};
+inline constexpr std::array<double, 3> DEF_BETA_LM2{0.8, 0.8, 0.8};
+inline constexpr double DEF_PSI_TS_1 = 0.8, DEF_PSI_UDL_1 = 0.8;
+inline constexpr double DEF_PSI_TS_2 = 0.75, DEF_PSI_UDL_2 = 0.4;
+inline constexpr double DEF_LARGEUR_VOIE = 3.0;           // m
+inline constexpr double DEF_DEMI_LONGUEUR_EXCLUE = 10.0;  // m
+inline constexpr double DEF_SEUIL = 1.0e-6;
+
 // Loaded width (m) of the braking laws of A(l) when the caller gives none:
 // the loaded surface of the law is S = L x this width.
 inline constexpr double STD_LARGEUR_FREINAGE_DEFAUT = 7.0;

@@ -68,6 +68,7 @@ const char* LOC_RAISON(int st) {
   switch (st) {
     case EX::EXT_CONVOI: return "placement du convoi impossible (pas ou longueur du camion)";
     case EX::EXT_ZONES: return "trop de zones de meme signe sur la ligne d'influence";
+    case EX::EXT_MOTEUR: return "effet refuse par le moteur de trafic";
     default: return "composante non calculee";
   }
 }
@@ -91,7 +92,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const std::size_t k = std::size_t(std::max(cas.NUM_INT, 1) - 1);
   const auto* camion = convoi && k < ch.camions.size() ? &ch.camions[k] : nullptr;
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;
-  const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim};
+  const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, int(V) + 1, d.pas_li, d.y_min, d.y_max};
   int st = 0;
   EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements, formes);
   if (st == 0) return true;

@@ -70,6 +70,7 @@ struct Donnees {
   std::vector<int> barres_tablier;      // internal numbers of the deck bars, in deck order
   const SURCH_LECTURE_SURCH_QOR_MOD::Lecture* lecture = nullptr;
   SURCH_LECTURE_SURCH_QOR_MOD::Structure structure;
+  double y_min = 0, y_max = 0;          // transverse bounds of the deck's zones (traffic engine)
   // The deck bars' eccentricity coefficients (space frame with loads placed
   // across the deck; empty otherwise).
   SURCH_0_CALCUL_EXCENTREMENT_MOD::Excentrements excentrements;

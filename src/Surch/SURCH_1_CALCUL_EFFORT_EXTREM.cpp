@@ -3,8 +3,17 @@
 #include "Surch/SURCH_1_CALCUL_EFFORT_EXTREM.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_EFF.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_CALCUL_ENV_CHARGE_AL_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
+#include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 
 namespace SURCH_1_CALCUL_EFFORT_EXTREM {
 
@@ -35,10 +44,10 @@ namespace {
 void LOC_LIGNES_BLOC(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
                      const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f, int b, std::span<const std::int32_t> ILOC,
                      std::span<const std::int32_t> IGLO, const EXC::Excentrements* exc, std::vector<double>& fz,
-                     std::vector<double>& mx) {
+                     std::vector<double>& mx, bool torsion) {
   const std::size_t n = std::size_t(f.npts);
   fz.assign(n, 0.0);
-  mx.assign(cas.TAB_Y_TRANS.empty() ? 0 : n, 0.0);
+  mx.assign(torsion ? n : 0, 0.0);
   const auto coef = [](const std::vector<double>& c, int k) {
     return std::size_t(k) <= c.size() ? c[std::size_t(k - 1)] : 0.0;
   };
@@ -82,13 +91,14 @@ void LOC_LIGNES_BLOC(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
 void LOC_LIGNES_COMBINEES(const Probleme& pb, const SURCH_SURCHG_MOD::T_SURCHG& cas,
                           const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f, const Combinaison& termes,
                           std::span<const std::int32_t> ILOC, std::span<const std::int32_t> IGLO,
-                          const EXC::Excentrements* exc, std::vector<double>& fz, std::vector<double>& mx) {
+                          const EXC::Excentrements* exc, std::vector<double>& fz, std::vector<double>& mx,
+                          bool torsion) {
   const std::size_t n = std::size_t(f.npts);
   fz.assign(n, 0.0);
-  mx.assign(cas.TAB_Y_TRANS.empty() ? 0 : n, 0.0);
+  mx.assign(torsion ? n : 0, 0.0);
   std::vector<double> fzb, mxb;
   for (const auto& [b, c] : termes) {
-    LOC_LIGNES_BLOC(pb, cas, f, b, ILOC, IGLO, exc, fzb, mxb);
+    LOC_LIGNES_BLOC(pb, cas, f, b, ILOC, IGLO, exc, fzb, mxb, torsion);
     for (std::size_t j = 0; j < fz.size(); ++j) fz[j] += c * fzb[j];
     for (std::size_t j = 0; j < mx.size() && j < mxb.size(); ++j) mx[j] += c * mxb[j];
   }
@@ -100,6 +110,80 @@ int LOC_BLOC(const Probleme& pb, int R, int C) {
   if (R >= 1 && R <= n) return C;
   if (R >= n + 2 * d - 1 && R <= 2 * n + 2 * d - 2) return n + C;
   return 0;
+}
+
+// Engine path. A line below this is no line.
+constexpr double NEGLIGEABLE = 1e-8;
+// Extremes whose ratio is below this are rounding of the other: 0.
+constexpr double RAPPORT_NEGLIGEABLE = 1e-7;
+constexpr int SI_EXTREMES = 1, SI_CONCOMITANTS = 3;
+
+// The sampling step of the engine's line of component R: the shear
+// components get a finer step (their lines jump at the section).
+double LOC_DONNER_PAS_LI_U(const Probleme& pb, int R) {
+  const bool effort_tranchant = ((pb.type_pb == 210 || pb.type_pb == 220) && R == 2) ||
+                                (pb.type_pb == 310 && (R == 2 || R == 3));
+  return effort_tranchant ? pb.pas_li / 5 : pb.pas_li;
+}
+
+double LOC_MAX_ABS(const std::vector<double>& v) {
+  double m = v.empty() ? -std::numeric_limits<double>::max() : 0.0;
+  for (const double x : v) m = std::max(m, std::abs(x));
+  return m;
+}
+
+// The engine's extremes (passe 1) or concomitants (passe 2) of one
+// component's lines: the line (and its transverse slope on a grid or a space
+// frame) handed as a surface, the loading placed on it. False when the
+// engine failed (its texts said).
+bool LOC_EFFET_MOTEUR(const Probleme& pb, int passe, int pivot, std::span<const double> S,
+                      const std::vector<double>& fz, std::vector<double>& mx, double pas, bool& succes, double& emax,
+                      double& emin, int& ier) {
+  namespace T = SURCH_DORMEL_QORTAB_MOD;
+  namespace ERR = TRQ_ERR_ERREURS;
+  emax = emin = 0;
+  const int num_si = passe == 1 ? SI_EXTREMES : SI_CONCOMITANTS;
+  const bool flexion_nulle = LOC_MAX_ABS(fz) < NEGLIGEABLE;
+  bool calcul = true;
+  ier = 0;
+  if (T::QORTAB_LIRENBREPTRANS() > 1 || T::QORTAB_LIREDIMTRANS() == 1) {
+    if (flexion_nulle) calcul = false;
+    else T::QORTAB_INILIU(num_si, S, fz, pas, ier);
+  } else {
+    if (pb.type_pb == 210) std::fill(mx.begin(), mx.end(), 0.0);
+    const double s_mx = pb.type_pb == 210 ? 0.0 : LOC_MAX_ABS(mx);
+    const double torsion = s_mx * std::max(std::abs(pb.y_min), 1.0) * std::max(std::abs(pb.y_max), 1.0);
+    if (torsion < NEGLIGEABLE && flexion_nulle) {
+      calcul = false;
+    } else if (passe == 1) {
+      const bool seule = (pb.type_pb != 210 && pivot > 0) ? false : torsion < NEGLIGEABLE;
+      T::QORTAB_INILIU(num_si, S, fz, pas, ier, mx, &seule);
+    } else {
+      T::QORTAB_INILIU(num_si, S, fz, pas, ier, mx);
+    }
+  }
+  if (ier != 0) return false;
+  if (passe == 1) succes = false;
+  if (!calcul || (passe == 2 && !succes)) return true;
+  double a = 0, b = 0;
+  if (passe == 1)
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(a, b, pb.rang, num_si);
+  else
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(a, b, num_si);
+  if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) {
+    SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAPPORT_MOTEUR();
+    return false;
+  }
+  if (passe == 1) {
+    succes = true;
+    const double aa = std::abs(a), bb = std::abs(b);
+    if (aa > 0 && bb > 0) {
+      if (aa / bb < RAPPORT_NEGLIGEABLE) a = 0;
+      if (bb / aa < RAPPORT_NEGLIGEABLE) b = 0;
+    }
+  }
+  emax = a, emin = b;
+  return true;
 }
 
 }  // namespace
@@ -116,12 +200,38 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   resu_min.assign(std::size_t(nb_etudes), 0.0);
   resu_max.assign(std::size_t(nb_etudes), 0.0);
   const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
-  if ((convoi && !camion) || (!convoi && !nc)) {
+  const bool moteur = SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL;
+  if (!moteur && ((convoi && !camion) || (!convoi && !nc))) {
     ier = EXT_COMPOSANTE;
     return;
   }
   const std::span<const double> S(f.TAB_S.data(), std::size_t(f.npts));
   const bool torsion = !cas.TAB_Y_TRANS.empty();
+  // The torsion lines: with transverse positions on the own path; on the
+  // engine's for every structure but a plane frame (the surface's slope).
+  const bool lignes_mx = moteur ? pb.type_pb != 210 : torsion;
+  if (moteur) {
+    // The case's loading, a clean register, the case's threshold of the
+    // loaded zones, the study's span and bounds.
+    TRQ_CHT::TRQ_CHT_SELECTIONNER_CHARGEMENT(pb.rang);
+    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+    TRQ_STD_STANDARD::TRQ_STD_PARAMETRES_EC1 seuil;
+    seuil.OPT_SEUIL = cas.TYPE_SURCH == 4 && cas.SEUIL > 0 ? cas.SEUIL : TRQ_STD_STANDARD::DEF_SEUIL;
+    TRQ_STD_STANDARD::TRQ_STD_PARAMETRER_EC1(seuil);
+    if (SURCH_DORMEL_QORTAB_MOD::QORTAB.NB_REPTRANS > 0) {
+      // The deck abscissae of the bars' ends, where the distributions apply.
+      const auto& deb = f.TAB_DEB_PTS_BARRE;
+      std::vector<double> x1(deb.size()), x2(deb.size());
+      for (std::size_t k = 0; k < deb.size(); ++k) {
+        const int fin = k + 1 < deb.size() ? deb[k + 1] : f.npts;  // the next bar's first point, or the closing one
+        x1[k] = S[std::size_t(std::max(deb[k], 1) - 1)];
+        x2[k] = S[std::size_t(std::max(fin, 1) - 1)];
+      }
+      SURCH_DORMEL_QORTAB_MOD::QORTAB_INIT_X_BARRE_TABLIER(std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0), x1, x2);
+    }
+    int st = 0;
+    SURCH_DORMEL_QORTAB_MOD::QORTAB_INITRANS(pb.type_pb, S, pb.y_min, pb.y_max, pb.pas_li / 5, st);
+  }
   // The transverse rule and the coefficient per number of files.
   int mode = cas.SU_MODE_TRANS;
   std::vector<double> c_trans = cas.COEFFS_TRANS_RF;
@@ -132,7 +242,8 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   const int nb_files = cas.SU_NB_FILES;
   std::vector<double> c_files(std::size_t(std::max(nb_files, 1)));
   for (std::size_t k = 0; k < c_files.size(); ++k) c_files[k] = c_trans[std::min(k, c_trans.size() - 1)];
-  const double w = cas.SU_POND;
+  const double w = moteur ? cas.SU_POND_DORMEL : cas.SU_POND;
+  bool succes = false;  // the engine computed the pivot's extremes
   const bool concomitants = pivot > 0;
 
   CV::Extremes ext;     // the pivot's trucks (convoys)
@@ -152,15 +263,21 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
       if (concomitants && ((passe == 1) != (R == pivot))) continue;
       const int b = LOC_BLOC(pb, R, C);
       if (b != 0) {
-        LOC_LIGNES_BLOC(pb, cas, f, b, ILOC, IGLO, exc, fz, mx);
+        LOC_LIGNES_BLOC(pb, cas, f, b, ILOC, IGLO, exc, fz, mx, lignes_mx);
       } else if (std::size_t(R) <= combinaisons.size()) {
-        LOC_LIGNES_COMBINEES(pb, cas, f, combinaisons[std::size_t(R - 1)], ILOC, IGLO, exc, fz, mx);
+        LOC_LIGNES_COMBINEES(pb, cas, f, combinaisons[std::size_t(R - 1)], ILOC, IGLO, exc, fz, mx, lignes_mx);
       } else {
         ier = EXT_COMPOSANTE;
         continue;
       }
       double emax = 0, emin = 0;
-      if (passe == 1) {
+      if (moteur) {
+        int st = 0;
+        if (!LOC_EFFET_MOTEUR(pb, passe, pivot, S, fz, mx, LOC_DONNER_PAS_LI_U(pb, R), succes, emax, emin, st)) {
+          ier = EXT_MOTEUR;
+          continue;
+        }
+      } else if (passe == 1) {
         int st = 0;
         if (convoi) {
           CV::SURCH_CALCUL_EFFETS_CONVOI(concomitants, cas.TYPE_SURCH, cas.TAB_Y_TRANS, S, fz, mx, cas.PAS_CONV,

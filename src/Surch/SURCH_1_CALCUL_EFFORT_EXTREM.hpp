@@ -9,7 +9,11 @@
 // (kind 4) by its envelope. With a pivot, the pivot gets its extremes and
 // every other studied component the value it takes under the loading that
 // gives the pivot its maximum (resp. minimum): its concomitant values. All
-// values are weighted by the case's factor.
+// values are weighted by the case's factor. On the traffic engine's path
+// (chosen for the run, SURCH_LECTURE_SURCH_DORMEL_MOD) each component's line
+// becomes surface 1 (surface 3 for the concomitants) of the engine's deck
+// and the engine places the case's loading on it; its weighting is the one
+// the user gave (SU_POND_DORMEL).
 //
 // Components: entry R of `etudes` (1-based positions of the object) is 0
 // when the component is not studied, else its selector C: R in 1..NDL the
@@ -41,14 +45,20 @@ enum Statut : int {
   EXT_CONVOI = 1,       // the trucks could not be placed (step or length refused)
   EXT_ZONES = 2,        // more zones of one sign than the envelope holds
   EXT_COMPOSANTE = 3,   // a component this run does not compute
+  EXT_MOTEUR = 4,       // the traffic engine could not compute an effect (its texts said)
 };
 
 // One term of a linear form of blocks: (block, factor).
 using Terme = std::pair<int, double>;
 using Combinaison = std::vector<Terme>;
 
+// The structure, and for the traffic engine's path (UTILISER_DORMEL) the
+// case's rank in the run (its engine loading), the step of the influence
+// lines and the transverse bounds of the deck's zones.
 struct Probleme {
   int type_pb = 210, ndl = 3, dim = 2;
+  int rang = 0;
+  double pas_li = 0.5, y_min = 0, y_max = 0;
 };
 
 // The case's extremes. camion: the case's truck (kinds 1 to 3); nc: its

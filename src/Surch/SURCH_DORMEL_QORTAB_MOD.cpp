@@ -17,6 +17,7 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 
 constexpr int MSG_REPTRANS_SANS_BARRES = 3020;
 constexpr int TABLIER_MOTEUR = 1;
+constexpr std::int32_t TYPE_PB_PLAN = 210;
 
 }  // namespace
 
@@ -89,6 +90,81 @@ std::int32_t QORTAB_LIRENBCOEFTRANS(std::int32_t k) {
 }
 
 std::int32_t QORTAB_LIREDIMTRANS() { return QORTAB.DIMTRANS; }
+
+void QORTAB_INIT_X_BARRE_TABLIER(std::int32_t nb_barres_structure, std::span<const double> debut,
+                                 std::span<const double> fin) {
+  auto& x = QORTAB.X_BARRE_TABLIER;
+  x.assign(std::size_t(std::max(nb_barres_structure, 0)), {0.0, 0.0});
+  const auto& b = QORTAB.TAB_INT_BARRE_TABLIER;
+  for (std::size_t k = 0; k < b.size() && k < debut.size() && k < fin.size(); ++k)
+    if (b[k] >= 1 && std::size_t(b[k]) <= x.size()) x[std::size_t(b[k] - 1)] = {debut[k], fin[k]};
+}
+
+void QORTAB_INITRANS(std::int32_t type_pb, std::span<const double> S, double y1, double y2, double pas, int& ier) {
+  ier = 0;
+  EtatQortab& e = QORTAB;
+  e.X_MIN_LI = S.empty() ? 0.0 : S.front();
+  e.X_MAX_LI = S.empty() ? 0.0 : S.back();
+  e.LONG_LI = e.X_MAX_LI - e.X_MIN_LI;
+  e.Y1_TRANS = y1;
+  e.Y2_TRANS = y2;
+  if (type_pb == TYPE_PB_PLAN) {
+    e.DIMTRANS = 1;
+    QORTAB_LIRENBREPTRANS();  // distributions all alike become one
+  } else {
+    e.DIMTRANS = 2;
+  }
+  e.NB_PTS_MAX = pas > 0 ? std::int32_t(e.LONG_LI / pas + 1.0) : 0;
+}
+
+void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<const double> z, double pas, int& ier,
+                   std::span<const double> dz, const bool* ligne_seule) {
+  ier = 0;
+  EtatQortab& e = QORTAB;
+  const double L = e.LONG_LI;
+  std::int32_t D = e.DIMTRANS;
+  if (D == 2 && ligne_seule) D = *ligne_seule ? 1 : 2;
+  // A surface needs two points over a span, and a dimension decided.
+  if (D < 1 || !(L > 0) || e.NB_PTS_MAX < 2 || !(pas > 0) || z.size() != S.size() || (D == 2 && dz.size() != S.size())) {
+    ier = QORTAB_REFUS;
+    return;
+  }
+  const double dx = std::max(pas, L / e.NB_PTS_MAX);
+  const std::int32_t k = std::int32_t(L / dx + 1.0);
+  std::int32_t N = e.X_MAX_LI - 0.001 <= e.X_MIN_LI + k * dx ? k : k + 1;
+  N = std::max(std::min(N, e.NB_PTS_MAX), 2);
+  e.NB_PTS_SI = N;
+  e.PAS_SI = L / (N - 1);
+  // The deck's distributions as the engine's transverse functions, each over
+  // the abscissae of its bars.
+  for (std::int32_t r = 1; r <= e.NB_REPTRANS; ++r) {
+    const auto& rep = e.TABREPTRANS[std::size_t(r - 1)];
+    if (rep.P_COEFTRANS.empty()) continue;
+    TRQ_MEM::TabR2 intervalles;
+    intervalles.DIMENSIONNER(2, int(rep.P_NUMBARRES.size()));
+    for (std::size_t i = 0; i < rep.P_NUMBARRES.size(); ++i) {
+      std::int32_t b = 0;
+      MDL_BARRE_RECHERCHE_NUM_INT(rep.P_NUMBARRES[i], b);
+      const bool connue = b >= 1 && std::size_t(b) <= e.X_BARRE_TABLIER.size();
+      intervalles(1, int(i) + 1) = connue ? e.X_BARRE_TABLIER[std::size_t(b - 1)][0] : 0.0;
+      intervalles(2, int(i) + 1) = connue ? e.X_BARRE_TABLIER[std::size_t(b - 1)][1] : 0.0;
+    }
+    TRQ_TAB::TRQ_TAB_AJOUTER_REP_TRANS(r, rep.P_COEFTRANS, TABLIER_MOTEUR,
+                                       rep.P_NUMBARRES.empty() ? nullptr : &intervalles);
+  }
+  // The line alone, or the line at each transverse bound of the deck.
+  TRQ_MEM::TabR2 lignes;
+  lignes.DIMENSIONNER(int(S.size()), D);
+  for (std::size_t p = 0; p < S.size(); ++p) {
+    if (D == 1) {
+      lignes(int(p) + 1, 1) = z[p];
+    } else {
+      lignes(int(p) + 1, 1) = z[p] + e.Y1_TRANS * dz[p];
+      lignes(int(p) + 1, 2) = z[p] + e.Y2_TRANS * dz[p];
+    }
+  }
+  TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(S, lignes, N, e.PAS_SI, e.X_MIN_LI, nullptr, TABLIER_MOTEUR, num_si);
+}
 
 void QORTAB_REINITIALISER() { QORTAB = EtatQortab{}; }
 

@@ -16,6 +16,7 @@
 // multiple of 100 and exceeds the count once anything is stored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,6 +38,14 @@ struct EtatQortab {
   double LONGDIFF = 0;
   bool LONGDIFF_DEFINIE = false;
   std::int32_t DIMTRANS = 0;
+  // The span of the current study's lines, the deck's transverse bounds and
+  // the largest number of points of a surface (QORTAB_INITRANS); the points
+  // and step of the surface built last (QORTAB_INILIU); the deck abscissae
+  // of the start and end of each bar of the structure (QORTAB_INIT_X_BARRE_TABLIER).
+  double X_MIN_LI = 0, X_MAX_LI = 0, LONG_LI = 0, Y1_TRANS = 0, Y2_TRANS = 0;
+  std::int32_t NB_PTS_MAX = 0, NB_PTS_SI = 0;
+  double PAS_SI = 0;
+  std::vector<std::array<double, 2>> X_BARRE_TABLIER;  // indexed by internal bar number - 1
 };
 inline EtatQortab QORTAB;
 
@@ -69,6 +78,27 @@ std::int32_t QORTAB_LIRENBREPTRANS();
 // The coefficient count of distribution k (1..count), 0 for another.
 std::int32_t QORTAB_LIRENBCOEFTRANS(std::int32_t k);
 std::int32_t QORTAB_LIREDIMTRANS();
+
+// The deck abscissae of both ends of every deck bar: `debut(k)` and
+// `fin(k)` of the k-th deck bar in deck order (its first and last point of
+// the influence lines along the deck). The other bars stay at (0, 0).
+void QORTAB_INIT_X_BARRE_TABLIER(std::int32_t nb_barres_structure, std::span<const double> debut,
+                                 std::span<const double> fin);
+// One study: the span of its lines' abscissae S, the deck's transverse
+// bounds, the transverse dimension of its surfaces (1 for a plane frame, 2
+// otherwise) and the largest number of surface points for the step `pas`.
+void QORTAB_INITRANS(std::int32_t type_pb, std::span<const double> S, double y1, double y2, double pas, int& ier);
+// Engine surface `num_si` of deck 1 valued from the line `z` at the
+// abscissae `S` (those given to QORTAB_INITRANS), retabulated at a constant
+// step of about `pas` stretched to span S exactly; the deck's transverse
+// distributions become the engine's transverse functions. Dimension 2 (a
+// grid or space frame, unless `ligne_seule` is given and true) hands the
+// line at both transverse bounds, z + y dz. Status QORTAB_REFUS (nothing
+// handed) for a span without two points, a dimension still 0, or a
+// dimension 2 without `dz`.
+void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<const double> z, double pas, int& ier,
+                   std::span<const double> dz = {}, const bool* ligne_seule = nullptr);
+inline constexpr int QORTAB_REFUS = 1;
 
 // Back to the program's start (tests and start-up).
 void QORTAB_REINITIALISER();

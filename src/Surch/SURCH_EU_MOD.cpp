@@ -41,21 +41,20 @@ void LOC_PAR_VOIE(std::array<double, N>& a, std::span<const double> v, std::size
 
 }  // namespace
 
-// EN 1991-2, 4.3.2 and table 4.2: tandem axle loads Q = 300, 200, 100 kN on
-// lanes 1, 2, 3 (none beyond), UDL q = 9.0 kN/m2 on lane 1 and 2.5 on the
-// others; French national annex: alpha_Q = 1.0, 0.9, 0.8 on lane 1 and 1.0,
-// 0.8, 0.5 on the others, alpha_q = 1.0, 0.7, 0.5 on lane 1 and 1.2, 1.0,
-// 1.0 on the others, for traffic classes 1, 2, 3; psi of the frequent
-// values 0.75 (TS) and 0.4 (UDL); beta of load model 2 0.8 in every class.
+// The traffic engine's defaults, in the record's layout.
 CoefficientsEC1 SURCH_EU_VALEURS_NORMALISEES() {
+  namespace STD = TRQ_STD_STANDARD;
   CoefficientsEC1 c;
-  c.TAB_ALPHA_TS = {1.0, 1.0, 0.9, 0.8, 0.8, 0.5};
-  c.TAB_ALPHA_UDL = {1.0, 1.2, 0.7, 1.0, 0.5, 1.0};
-  c.TAB_POIDS_TS = {300.0, 200.0, 100.0, 0.0};
-  c.TAB_POIDS_UDL = {9.0, 2.5, 2.5, 2.5};
-  c.PSI_TS = 0.75;
-  c.PSI_UDL = 0.4;
-  c.TAB_BETA_LM2 = {0.8, 0.8, 0.8};
+  for (std::size_t classe = 0; classe < 3; ++classe)
+    for (std::size_t rang = 0; rang < 2; ++rang) {
+      c.TAB_ALPHA_TS[classe * 2 + rang] = STD::DEF_ALPHA_TS[rang][classe];
+      c.TAB_ALPHA_UDL[classe * 2 + rang] = STD::DEF_ALPHA_UDL[rang][classe];
+    }
+  c.TAB_POIDS_TS = STD::DEF_QI_TS;
+  c.TAB_POIDS_UDL = STD::DEF_QI_UDL;
+  c.PSI_TS = STD::DEF_PSI_TS_2;
+  c.PSI_UDL = STD::DEF_PSI_UDL_2;
+  c.TAB_BETA_LM2 = STD::DEF_BETA_LM2;
   return c;
 }
 

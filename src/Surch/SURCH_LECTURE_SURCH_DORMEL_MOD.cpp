@@ -2,8 +2,18 @@
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
+#include "Dormel/TRQ_CHA.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Surch/SURCH_CONV_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORLM_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 
 namespace SURCH_LECTURE_SURCH_DORMEL_MOD {
@@ -33,6 +43,382 @@ void SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MOD
   // A diffusion length given as 0 selects nothing.
   UTILISER_DORMEL = nrep > 0 || FORCER_DORMEL != 0 || (T::QORTAB_LONGDIFFDEFINIE() && T::QORTAB_LIRELONGDIFF() > 0) ||
                     std::any_of(cas.begin(), cas.end(), SURCH_CAS_EUROCODE);
+}
+
+namespace {
+
+namespace CHT = TRQ_CHT;
+namespace STD = TRQ_STD_STANDARD;
+
+constexpr int TABLIER_MOTEUR = 1;
+constexpr int NB_ZONES_MAX = 100;
+constexpr int MSG_MOTEUR = 4003;
+constexpr int MSG_CONVOI = 4006;
+constexpr int MSG_LM3_UNE_FILE = 5003;
+constexpr std::int32_t CODE_CAMION_UTILISATEUR = 1100;
+constexpr std::int32_t CODE_ALG = 5050;
+constexpr std::int32_t VS_DEFAUT = 4040;
+constexpr double IMPACT_T_MIN = 0.01;
+
+// Engine codes of the special convoys (own codes 19 to 28, LM3 vehicles 28 to 37).
+constexpr std::array<std::int32_t, 10> CONVOIS_SPECIAUX{7001, 7010, 7011, 7012, 7020, 7021, 7022, 7030, 7031, 7032};
+
+// A line of the reading, on the console and in the error file.
+void LOC_LIGNE(const std::string& texte) { QORERR_MOD::QOR_ECRITURE_MSGERREUR_DORMEL(texte); }
+
+// Engine code and group (1 French-rule trucks with bridge class, 2 exceptional
+// and special convoys, 3 a user convoy) of a convoy's own code.
+std::int32_t LOC_CODE_CONVOI(std::int32_t code, int& groupe) {
+  groupe = 1;
+  if (code >= 1 && code <= 8) return code == 1 ? 1020 : code == 2 ? 1030 : code == 3 ? 1040 : 1050 + 10 * (code - 4);
+  if (code >= 29 && code <= 32) return 1101 + (code - 29);
+  groupe = 2;
+  if (code >= 9 && code <= 16) return 2010 + 10 * (code - 9);
+  if (code == 17 || code == 18) return code == 17 ? 3010 : 3020;
+  if (code >= 19 && code <= 28) return CONVOIS_SPECIAUX[std::size_t(code - 19)];
+  groupe = 3;
+  return CODE_CAMION_UTILISATEUR;
+}
+
+// Engine code of a distributed load's own code; `code_ec1` is the options
+// record's code for the models 41-46 and 51-54 (0 refused).
+std::int32_t LOC_CODE_REPARTIE(std::int32_t code, std::int32_t code_ec1) {
+  switch (code) {
+    case 34: return 5080;
+    case 35: return 5010;
+    case 36: return 5070;
+    case 37: return 5030;
+    case 38: return 5020;
+    case 39: return 5040;
+    case 40: return 5060;
+    case 47: return 5220;
+    case 48: return 5230;
+    case 49: return 5240;
+    case 50: return 5250;
+    default: break;
+  }
+  if ((code >= 41 && code <= 46) || (code >= 51 && code <= 54)) {
+    switch (code_ec1) {
+      case 43: return 6070;
+      case 44: return 6080;
+      case 51: return 6010;
+      case 52: return 6020;
+      case 53:
+      case 54: return 6040;
+      default: return 0;
+    }
+  }
+  return CODE_ALG;
+}
+
+// Engine code of the LM3 special vehicle of a standard index.
+std::int32_t LOC_CODE_VS(std::int32_t i) {
+  if (i >= 1 && i <= 18) return 4010 + 10 * (i - 1);
+  if (i >= 19 && i <= 26) return 2010 + 10 * (i - 19);
+  if (i >= 28 && i <= 37) return CONVOIS_SPECIAUX[std::size_t(i - 28)];
+  return VS_DEFAUT;
+}
+
+bool LOC_EUROCODE_OPTIONS(std::int32_t code) { return (code >= 41 && code <= 46) || (code >= 51 && code <= 54); }
+
+// A user convoy handed to the engine as a truck of its wheels. `lm3`: the
+// special vehicle of LM3 (one truck, one file; the width not required).
+int LOC_CAMION_UTILISATEUR(std::int32_t numero, bool lm3, int mode_vs, double deport_vs) {
+  SURCH_CONV_MOD::SURCH_CONVOI c;
+  bool existe = false;
+  int e = 0;
+  SURCH_CONV_MOD::SURCH_CONV_LIRE_EN_BD(c, numero, existe, e);
+  if (!existe || e != 0) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, numero);
+    return DOR_CONVOI;
+  }
+  std::int32_t par_file = c.NB_CAMIONS_FILE, files = std::max(c.NB_VOIES_CHARGEES_MAX, 0);
+  if (lm3) {
+    if (par_file != 1 || files != 1) QORERR_MOD::QORERR_SIGNALER(MSG_LM3_UNE_FILE, numero);
+    par_file = files = 1;
+  } else if (!c.LARGEUR_DEFINIE) {
+    LOC_LIGNE(" Convoi de largeur non defini " + std::to_string(numero));
+    return DOR_CONVOI;
+  }
+  const double B = c.LARG_ENCOMBREMENT, L = c.LONG_ENCOMBREMENT;
+  std::vector<double> X, Y, IX, IY, P;
+  double E = 0;
+  for (std::int32_t a = 0; a < c.NB_ESSIEU; ++a) {
+    const auto& s = c.TAB_ESSIEUX[std::size_t(a)];
+    const double it = std::abs(s.IMPACT_T) < IMPACT_T_MIN ? IMPACT_T_MIN : s.IMPACT_T;
+    const auto roue = [&](double y, double p) {
+      X.push_back(s.ABSCISSE), Y.push_back(y), IX.push_back(s.IMPACT_L), IY.push_back(it), P.push_back(p);
+    };
+    const std::size_t m = s.TAB_YL_ROUE.size();
+    if (m < 1) {
+      roue((it - B) / 2, s.POIDS / 2);
+      roue(-(it - B) / 2, s.POIDS / 2);
+    } else {
+      for (const double y : s.TAB_YL_ROUE) roue(y, s.POIDS / double(m));
+    }
+    // The first axle's contact area counts from the front of the truck.
+    const double x = (a == 0 && !lm3) ? std::max(s.ABSCISSE, s.IMPACT_L / 2) : s.ABSCISSE;
+    E = std::max(E, x + s.IMPACT_L / 2);
+  }
+  E = std::max(E, L);
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(numero, X, Y, IX, IY, P, E / 2, 0.0, L, B, par_file, files, lm3,
+                                               lm3 ? mode_vs : 0, lm3 ? deport_vs : 0.0,
+                                               SURCH_CONV_MOD::SURCH_CONV_SYMETRIE(numero));
+  return DOR_OK;
+}
+
+// What the reading shares with each case.
+struct Pont {
+  std::int32_t classe_trafic = 0, classe_pont = 0;
+  double longdiff = 0;
+  std::vector<SURCH_TABLIER_MOD::SURCH_ZONE_TABLIER> zones;
+};
+
+// The engine loading of case `rang` (1-based).
+int LOC_LECTURE_B(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, const Pont& pont, std::int32_t rang,
+                  const SURCH_SURCHG_MOD::T_SURCHG& cas, std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> nc) {
+  if (cas.TAB_NUM_INT_ZONE_CHARGE.empty()) {
+    LOC_LIGNE(" Cas non programme : aucune zone definie pour surch : " + std::to_string(cas.NUM_EXT));
+    return DOR_CAS_SANS_ZONE;
+  }
+  const bool repartie = cas.TYPE_SURCH == 4;
+  // The Eurocode preamble.
+  bool eurocode = false;
+  std::int32_t code = 0, genre = 0, code_vs = VS_DEFAUT, placement = 3, voie1 = 1, voie2 = 2;
+  bool vs_standard = true, ts_libre = false, ar_donne = false, limites = false;
+  double pond_vs = 1.0, deport = 0.0, exclusion = 10.0, poids_ar = 0.0;
+  std::vector<double> y_lim;
+  const SURCH_DORMEL_QORLM_MOD::T_DEF_SURCH_EC1* r = nullptr;
+  if (repartie) {
+    if (cas.SU_CODE >= 47 && cas.SU_CODE <= 50) eurocode = true;
+    if (LOC_EUROCODE_OPTIONS(cas.SU_CODE)) {
+      eurocode = true;
+      // Without a record (a project reopened), the case's own code, characteristic values.
+      r = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(cas.NUM_EXT);
+      const std::int32_t code_ec1 = r ? r->CODE_SURCH : (cas.SU_CODE == 54 ? 53 : cas.SU_CODE);
+      genre = r ? r->LM_COMB : 0;
+      if (genre == 3) {
+        LOC_LIGNE(" Chargement EC1 non programme ");
+        return DOR_EC1_GENRE;
+      }
+      code = LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
+      if (code == 0) {
+        LOC_LIGNE(" Chargement EC1 non programme ");
+        return DOR_EC1_MODELE;
+      }
+      if (r) {
+        if (code_ec1 == 53 || code_ec1 == 54) exclusion = r->LM3_LG_EXCLUSION;
+        code_vs = LOC_CODE_VS(r->LM3_NUM_VS_STD);
+        if (r->LM3_NUM_VS_USER > 0) code_vs = r->LM3_NUM_VS_USER, vs_standard = false;
+        placement = r->LM3_COD_EXC_VS;
+        deport = r->LM3_EXC_VS;
+        pond_vs = r->LM3_POND_VS;
+        ar_donne = r->OPT_POIDSRES;
+        poids_ar = r->POIDSRES;
+        ts_libre = r->TS_LIBRE_VOIE;
+        limites = r->LM3_COD_YVS;
+        if (r->LM3_COD_VOIE_VS) voie1 = r->LM3_DEBVOIE_VS, voie2 = r->LM3_VOIE2_VS;
+        if (limites) {
+          const std::int32_t z =
+              r->LM3_COD_ZONE_VS ? SURCH_TABLIER_MOD::SURCH_TABLIER_NUM_INT_ZONE(tablier, r->LM3_ZONE_VS) : 1;
+          if (z < 1 || std::size_t(z) > pont.zones.size()) {
+            QORERR_MOD::QORERR_SIGNALER(MSG_CONVOI, r->LM3_ZONE_VS);
+            return DOR_ZONE_VS;
+          }
+          const auto& zz = pont.zones[std::size_t(z - 1)];
+          const double y1 = zz.Y_AXE - 0.5 * zz.LARGEUR, y2 = zz.Y_AXE + 0.5 * zz.LARGEUR, W = y2 - y1;
+          double a = r->LM3_YVS1, b = r->LM3_YVS2;
+          if (!r->LM3_YVS_ABS) a *= W, b *= W;
+          a = std::max(std::min(a, W), 0.0);
+          b = std::max(std::min(b, W), 0.0);
+          y_lim = {y1 + a, y2 - (W - b)};
+        }
+      }
+    }
+  }
+  // Loadable zones in deck order, split into lanes.
+  TRQ_MEM::TabR2 y_zc;
+  std::vector<int> nb_voies;
+  std::vector<double> larg_voies;
+  std::vector<std::array<double, 2>> bords;
+  int total = 0;
+  for (std::size_t z = 0; z < pont.zones.size(); ++z) {
+    const auto& c = cas.TAB_NUM_INT_ZONE_CHARGE;
+    if (std::find(c.begin(), c.end(), std::int32_t(z + 1)) == c.end()) continue;
+    const auto& zz = pont.zones[z];
+    double lv = 0;
+    int n = 0, impose = 0;
+    if (eurocode) {
+      STD::TRQ_STD_PARTAGER_ZONE_TYPE_EC(zz.LARGEUR, lv, n);
+      impose = zz.NB_VOIE_EC;
+    } else {
+      STD::TRQ_STD_PARTAGER_ZONE_TYPE_FR(zz.LARGEUR, lv, n, pont.classe_pont);
+      impose = zz.NB_VOIE_RF;
+    }
+    if (impose > 0) n = std::min(impose, n);
+    bords.push_back({zz.Y_AXE - 0.5 * zz.LARGEUR, zz.Y_AXE + 0.5 * zz.LARGEUR});
+    nb_voies.push_back(n);
+    larg_voies.push_back(lv);
+    total += n;
+  }
+  y_zc.DIMENSIONNER(2, int(bords.size()));
+  for (std::size_t k = 0; k < bords.size(); ++k) y_zc(1, int(k) + 1) = bords[k][0], y_zc(2, int(k) + 1) = bords[k][1];
+  CHT::TRQ_CHT_DEFINITION def;
+  def.NUM_TABLIER = TABLIER_MOTEUR;
+  def.TYPE_COMBINAISON = genre;
+  def.NB_VOIES_CHARGEES = total;
+  def.OPT_Y_ZC = y_zc;
+  def.OPT_NB_MAX_VOIE_ZC = nb_voies;
+  def.OPT_LARGEUR_VOIE_ZC = larg_voies;
+  CHT::TRQ_CHT_DEFINIR_CHARGEMENT(rang, 0, def);
+  if (limites) {
+    CHT::TRQ_CHT_MODIFICATION m;
+    m.NUMERO = rang;
+    m.OPT_EC1_VS_Y_LIM = y_lim;
+    CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  }
+  const auto modifier_courant = [](auto fixer) {
+    CHT::TRQ_CHT_MODIFICATION m;
+    fixer(m);
+    CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  };
+  CHT::TRQ_CHT_MODIFICATION m;
+  m.NUMERO = rang;
+  m.LONG_DIFFUSION = pont.longdiff;
+  if (!repartie) {
+    int groupe = 0;
+    const std::int32_t c = LOC_CODE_CONVOI(cas.SU_CODE, groupe);
+    m.CODE_CHARGE = c;
+    if (groupe == 1) m.CLASSE_PONT = pont.classe_pont;
+    if (groupe == 3) {
+      if (cas.SU_NUM_GEN < 1) {
+        LOC_LIGNE(" Charge non EC1 non prise en compte par DORMEL " + std::to_string(rang));
+        return DOR_SANS_CONVOI;
+      }
+      if (const int st = LOC_CAMION_UTILISATEUR(cas.SU_NUM_GEN, false, 0, 0.0); st != DOR_OK) return st;
+      SURCH_CONV_MOD::SURCH_CONVOI conv;
+      bool existe = false;
+      int e = 0;
+      SURCH_CONV_MOD::SURCH_CONV_LIRE_EN_BD(conv, cas.SU_NUM_GEN, existe, e);
+      m.OPTION_F61 = cas.SU_NUM_GEN;
+      m.EST_STANDARD_F61 = false;
+      m.COEF_DEGRESSIFS = conv.COEFFS_TRANS_RF;
+    }
+    CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+    if (cas.SU_CODE == 3) {
+      CHT::TRQ_CHT_MODIFICATION f;
+      f.NUMERO = rang;
+      f.COEF_DEGRESSIFS = std::vector<double>{1.0};
+      CHT::TRQ_CHT_MODIFIER_CHARGEMENT(f);
+    }
+    if (cas.TYPE_SURCH == 1 || cas.TYPE_SURCH == 2)
+      modifier_courant([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = cas.TYPE_SURCH; });
+    return DOR_OK;
+  }
+  const std::int32_t sc = cas.SU_CODE;
+  if (!eurocode) code = LOC_CODE_REPARTIE(sc, 0);
+  m.CODE_CHARGE = code;
+  if (sc >= 34 && sc <= 40) {
+    m.CLASSE_PONT = pont.classe_pont;
+  } else if (code == 6040) {
+    if (!vs_standard)
+      if (const int st = LOC_CAMION_UTILISATEUR(code_vs, true, placement, deport); st != DOR_OK) return st;
+    m.CLASSE_TRAFIC = pont.classe_trafic;
+    m.COEF_VS = pond_vs;
+    m.DEPORT_VS = deport;
+    m.DEMI_LONGUEUR_EXCLUE = exclusion;
+    m.ID_VS = code_vs;
+    m.MODE_POSITION_VS = placement;
+    m.NUM_VOIE_VS_1 = voie1;
+    m.NUM_VOIE_VS_2 = voie2;
+    m.EST_STANDARD_VS = vs_standard;
+    m.TYPE_COMBINAISON = genre;
+  } else if (eurocode) {
+    // The crowd loads take neither diffusion nor traffic class.
+    const bool foule = sc == 49 || sc == 50;
+    m.LONG_DIFFUSION = foule ? 0.0 : pont.longdiff;
+    m.CLASSE_TRAFIC = foule ? 0 : pont.classe_trafic;
+  } else {
+    // A generalised distributed load: its (loaded length, density) couples.
+    const std::size_t k = std::size_t(std::max(cas.NUM_INT, 1) - 1);
+    m.CLASSE_PONT = pont.classe_pont;
+    if (k < nc.size()) {
+      TRQ_MEM::TabR2 d;
+      d.DIMENSIONNER(2, int(nc[k].TAB_COUPLE_XD.size()));
+      for (std::size_t j = 0; j < nc[k].TAB_COUPLE_XD.size(); ++j)
+        d(1, int(j) + 1) = nc[k].TAB_COUPLE_XD[j].X, d(2, int(j) + 1) = nc[k].TAB_COUPLE_XD[j].D;
+      m.DENSITE = d;
+      m.V0_F61 = nc[k].V0;
+    }
+  }
+  CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  if (eurocode && ts_libre) modifier_courant([](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_POSITION_TS = 1; });
+  if (code == 6040 && ar_donne) modifier_courant([&](CHT::TRQ_CHT_MODIFICATION& d) { d.COEF_AR = poids_ar; });
+  return DOR_OK;
+}
+
+}  // namespace
+
+std::int32_t SURCH_CODE_MOTEUR(const SURCH_SURCHG_MOD::T_SURCHG& cas, std::int32_t code_ec1) {
+  if (cas.TYPE_SURCH == 4) return LOC_CODE_REPARTIE(cas.SU_CODE, code_ec1);
+  int groupe = 0;
+  return LOC_CODE_CONVOI(cas.SU_CODE, groupe);
+}
+
+bool SURCH_RAPPORT_MOTEUR() {
+  namespace ERR = TRQ_ERR_ERREURS;
+  const int n = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS();
+  for (int e = 1; e <= n; ++e) {
+    const int code = ERR::TRQ_ERR_DONNER_ERREUR_INDICE(e);
+    std::string texte;
+    ERR::TRQ_ERR_LIRE_MSG_ERREUR(code, texte);
+    if (e == n) QORERR_MOD::QORERR_SIGNALER(MSG_MOTEUR, code);
+    QORERR_MOD::QOR_ECRITURE_MSGERREUR_DORMEL(texte, int(ERR::TRQ_ERR_LONGUEUR_TEXTE));
+  }
+  return n > 0;
+}
+
+void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, std::int32_t type_pb,
+                                std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, std::span<const char> ok,
+                                std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> non_camions, double& ymin,
+                                double& ymax, int& ier) {
+  ymin = ymax = 0;
+  SURCH_CHOISIR_CHEMIN(type_pb, cas, ier);
+  if (ier != DOR_OK || !UTILISER_DORMEL) return;
+  TRQ_CHA::CHA_INITIALISER();
+  Pont pont;
+  const std::int32_t nz = tablier.NB_ZONES;
+  if (nz <= 0) {
+    LOC_LIGNE(" Cas non programme : aucune zone definie pour surch :");
+    ier = DOR_ZONES;
+    return;
+  }
+  if (nz > NB_ZONES_MAX) {
+    LOC_LIGNE(" Nombre de zones >100 ");
+    ier = DOR_ZONES;
+    return;
+  }
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_PARAM(tablier, &pont.classe_trafic, &pont.classe_pont, nullptr, nullptr);
+  pont.longdiff = SURCH_DORMEL_QORTAB_MOD::QORTAB_LIRELONGDIFF();
+  pont.zones.assign(tablier.TAB_ZONES.begin(), tablier.TAB_ZONES.begin() + nz);
+  ymin = pont.zones[0].Y_AXE - 0.5 * pont.zones[0].LARGEUR;
+  ymax = pont.zones[0].Y_AXE + 0.5 * pont.zones[0].LARGEUR;
+  for (const auto& z : pont.zones) {
+    ymin = std::min(ymin, z.Y_AXE - 0.5 * z.LARGEUR);
+    ymax = std::max(ymax, z.Y_AXE + 0.5 * z.LARGEUR);
+  }
+  if (TRQ_ERR_ERREURS::TRQ_ERR_DONNER_NIVEAU_ERREURS() >= 2) {
+    SURCH_RAPPORT_MOTEUR();
+    ier = DOR_REPARTITION_INTERDITE;
+    return;
+  }
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, ymin, ymax, TABLIER_MOTEUR);
+  for (int s = 1; s <= 3; ++s) TRQ_TAB::TRQ_TAB_AJOUTER_SI(s, TABLIER_MOTEUR);
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    if (i >= ok.size() || !ok[i]) continue;
+    ier = LOC_LECTURE_B(tablier, pont, std::int32_t(i + 1), cas[i], non_camions);
+    if (ier != DOR_OK) return;
+  }
 }
 
 }  // namespace SURCH_LECTURE_SURCH_DORMEL_MOD

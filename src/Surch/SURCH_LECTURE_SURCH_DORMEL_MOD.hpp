@@ -15,14 +15,26 @@
 #include <cstdint>
 #include <span>
 
+#include "Surch/SURCH_NCM_NOCAM_MOD.hpp"
 #include "Surch/SURCH_SURCHG_MOD.hpp"
+#include "Surch/SURCH_TABLIER_MOD.hpp"
 
 namespace SURCH_LECTURE_SURCH_DORMEL_MOD {
 
 inline std::int32_t FORCER_DORMEL = 0;
 inline bool UTILISER_DORMEL = false;
 
-enum Statut : int { DOR_OK = 0, DOR_REPARTITION_INTERDITE = 2 };
+enum Statut : int {
+  DOR_OK = 0,
+  DOR_REPARTITION_INTERDITE = 2,   // also: the engine's register held errors (message 4003)
+  DOR_CONVOI = 5,                  // a user convoy absent, unreadable or without width (4006)
+  DOR_ZONE_VS = 6,                 // the special vehicle's zone is no deck zone (4006)
+  DOR_EC1_GENRE = 20,              // an Eurocode case without a valid value kind
+  DOR_EC1_MODELE = 30,             // an Eurocode model the engine has no load for
+  DOR_SANS_CONVOI = 40,            // a user-convoy case without convoy number
+  DOR_CAS_SANS_ZONE = 50,          // a case without loaded zone
+  DOR_ZONES = 100,                 // a deck without zone, or more than 100
+};
 
 // Message of transverse distributions on a structure that is no plane frame.
 inline constexpr int MSG_REPARTITION_INTERDITE = 4002;
@@ -37,5 +49,26 @@ bool SURCH_CAS_EUROCODE(const SURCH_SURCHG_MOD::T_SURCHG& cas);
 // structure other than a plane frame: message 4002, status
 // DOR_REPARTITION_INTERDITE, UTILISER_DORMEL left false.
 void SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, int& ier);
+
+// The run's reading for the engine: the choice of path, then, when the
+// engine is used, its load catalogue emptied, deck 1 defined over the
+// transverse extent [ymin, ymax] of the deck's zones with surfaces 1 to 3,
+// and one engine loading per case read (`ok`), numbered by its rank in the
+// run: its loaded zones (in deck order) split into lanes by the Eurocode
+// rule for the Eurocode models and by the French rule of the bridge class
+// otherwise, its load code and options. The first case that cannot be
+// described ends the reading with its status (see Statut), its reason said.
+// Without the engine, status 0 and the engine untouched.
+void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, std::int32_t type_pb,
+                                std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, std::span<const char> ok,
+                                std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> non_camions, double& ymin,
+                                double& ymax, int& ier);
+
+// The engine's load code of a case (0 for a case the engine cannot take).
+std::int32_t SURCH_CODE_MOTEUR(const SURCH_SURCHG_MOD::T_SURCHG& cas, std::int32_t code_ec1);
+
+// The engine's register reported: each text, the last preceded by message
+// 4003 with its code. False when the register is empty.
+bool SURCH_RAPPORT_MOTEUR();
 
 }  // namespace SURCH_LECTURE_SURCH_DORMEL_MOD

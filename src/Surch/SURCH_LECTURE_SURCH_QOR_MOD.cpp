@@ -467,9 +467,6 @@ bool LOC_FIXER_AL_GENERALISEE(std::int32_t numero, T_SURCHG& e, SURCH_NCM_NOCAM_
   return true;
 }
 
-// The load models of the Eurocode that only the traffic engine computes.
-bool LOC_CODE_MOTEUR(std::int32_t code) { return (code >= 41 && code <= 46) || (code >= 51 && code <= 54); }
-
 }  // namespace
 
 void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, std::span<const std::int32_t> numeros,
@@ -521,14 +518,6 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
     e.SU_CODE = c.CODE_SURCHARGE;
     e.SU_NUM_GEN = c.NUM_CHARGE_UTILISATEUR;
     bool ok = true;
-    if (LOC_CODE_MOTEUR(e.SU_CODE)) {
-      // These models are computed by the traffic engine only.
-      int v = 0;
-      QORERR_MOD::QOR_NON_DISPONIBLE("surcharge " + std::to_string(numero) +
-                                         " : calcul du modele de l'Eurocode par le moteur de trafic",
-                                     v);
-      continue;
-    }
     if (e.TYPE_SURCH >= 1 && e.TYPE_SURCH <= 3) {
       l.camions.emplace_back();
       e.NUM_INT = std::int32_t(l.camions.size());

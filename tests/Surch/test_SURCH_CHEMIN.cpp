@@ -3,8 +3,13 @@
 // length, Eurocode models, or a run forced through the engine.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_ERR_ERREURS.hpp"
+#include "Dormel/TRQ_TAB.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 
@@ -82,6 +87,99 @@ TEST_F(Chemin, DeckTablesSelectTheEngine) {
     EXPECT_EQ(ier, D::DOR_REPARTITION_INTERDITE);
     EXPECT_FALSE(D::UTILISER_DORMEL);
   }
+}
+
+// A deck of the zones (axis, width, French lanes, Eurocode lanes).
+SURCH_TABLIER_MOD::SURCH_TABLIER pont(std::vector<SURCH_TABLIER_MOD::SURCH_ZONE_TABLIER> zones, int classe_pont = 1) {
+  SURCH_TABLIER_MOD::SURCH_TABLIER t;
+  t.CLASSE_PONT = classe_pont;
+  t.OPTION_CLASSE = 1;
+  for (std::size_t i = 0; i < zones.size(); ++i) zones[i].NUM_ZONE = std::int32_t(i + 1);
+  t.NB_ZONES = std::int32_t(zones.size());
+  t.TAB_ZONES = zones;
+  return t;
+}
+
+// The engine's loadable zones of loading i: (lower, upper edge, lanes, lane width).
+std::vector<std::array<double, 4>> zones_moteur(int i) {
+  std::vector<std::array<double, 4>> r;
+  const auto* L = TRQ_CHT::LOC_DONNER_CHARGEMENT(i);
+  if (!L) return r;
+  for (int k = 0; k < L->NB_ZC; ++k) {
+    const auto& z = L->P_ZC[std::size_t(k)];
+    r.push_back({z.Y_MIN, z.Y_MAX, double(z.NB_VOIES_ZC), z.LARGEUR_VOIE});
+  }
+  return r;
+}
+
+TEST_F(Chemin, EngineDeckAndLoadingsOfTheRun) {
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  // Zones of axes 2.0, 6.5, 12.25 and widths 3.0, 5.0, 10.5 (Eurocode lanes
+  // imposed 2 on the third): edges 0.5-3.5, 4.0-9.0, 7.0-17.5.
+  const auto t = pont({{0, 3.0, 0, 0, 2.0}, {0, 5.0, 0, 0, 6.5}, {0, 10.5, 0, 2, 12.25}});
+  // A Bc case loading zones 3 and 1 (in that order), an LM1 case loading
+  // zone 3, a case without loaded zone last.
+  auto bc = cas(3, 1), lm1 = cas(4, 51), vide = cas(4, 35);
+  bc.TAB_NUM_INT_ZONE_CHARGE = {3, 1};
+  lm1.TAB_NUM_INT_ZONE_CHARGE = {3};
+  lm1.NUM_EXT = 7;
+  const std::vector<T_SURCHG> c = {bc, lm1, vide};
+  double ymin = 0, ymax = 0;
+  int ier = -1;
+  // Only the first two read: both get their loading, the empty case none.
+  std::vector<char> ok = {1, 1, 0};
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, ymin, ymax, ier);
+  EXPECT_EQ(ier, D::DOR_OK);
+  EXPECT_TRUE(D::UTILISER_DORMEL);
+  EXPECT_DOUBLE_EQ(ymin, 0.5);
+  EXPECT_DOUBLE_EQ(ymax, 17.5);
+  // Bc, French rule of class 1: 3.0 m one lane of 3.0; 10.5 m three lanes
+  // of 3.5; in deck order.
+  using Z = std::array<double, 4>;
+  EXPECT_EQ(zones_moteur(1), (std::vector<Z>{{0.5, 3.5, 1, 3.0}, {7.0, 17.5, 3, 3.5}}));
+  EXPECT_EQ(TRQ_CHT::LOC_DONNER_CHARGEMENT(1)->CODE_CHARGE, 1020);
+  EXPECT_EQ(TRQ_CHT::LOC_DONNER_CHARGEMENT(1)->MODE_CAMION, 0);  // both directions
+  // LM1, Eurocode rule: 10.5 m would give three lanes of 3.0, the deck imposes 2.
+  EXPECT_EQ(zones_moteur(2), (std::vector<Z>{{7.0, 17.5, 2, 3.0}}));
+  EXPECT_EQ(TRQ_CHT::LOC_DONNER_CHARGEMENT(2)->CODE_CHARGE, 6010);
+  EXPECT_EQ(TRQ_CHT::LOC_DONNER_CHARGEMENT(3), nullptr);
+  // The same deck in bridge class 2 (the run forced through the engine):
+  // 10.5 m gives 2 lanes of 5.25.
+  D::SURCH_FORCER_DORMEL(true);
+  D::SURCH_LECTURE_SURCH_DORMEL(pont(t.TAB_ZONES, 2), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, ymin,
+                                ymax, ier);
+  EXPECT_EQ(zones_moteur(1), (std::vector<Z>{{0.5, 3.5, 1, 3.0}, {7.0, 17.5, 2, 5.25}}));
+  // The empty case read: the reading stops there with status 50.
+  ok = {1, 1, 1};
+  ::testing::internal::CaptureStdout();
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, ymin, ymax, ier);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, D::DOR_CAS_SANS_ZONE);
+}
+
+TEST_F(Chemin, EngineErrorsLeftInTheRegisterStopTheReading) {
+  const auto t = pont({{0, 3.0, 0, 0, 1.5}});
+  auto bc = cas(1, 1);
+  bc.TAB_NUM_INT_ZONE_CHARGE = {1};
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  TRQ_TAB::TRQ_TAB_VIDER_TABLIER(1);
+  TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_LI_UNITAIRES);
+  double ymin = 0, ymax = 0;
+  int ier = -1;
+  D::SURCH_FORCER_DORMEL(true);
+  ::testing::internal::CaptureStdout();
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, ymin, ymax, ier);
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ier, D::DOR_REPARTITION_INTERDITE);
+  EXPECT_NE(sortie.find("erreur initialisation DORMEL - code = 1030"), std::string::npos) << sortie;
+  // Deck 1 was not defined.
+  TRQ_TAB::TRQ_T_TABLIER* tablier = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, tablier);
+  EXPECT_TRUE(tablier == nullptr || tablier->SURFACES.SURFACES.empty());
+  TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+  // A deck without zones.
+  D::SURCH_LECTURE_SURCH_DORMEL(pont({}), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, ymin, ymax, ier);
+  EXPECT_EQ(ier, D::DOR_ZONES);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ APPUI
 3 NOEUD 3 DY
 )";
 
-// The deck: one sidewalk zone of 2 m; a single axle of 100.
+// The deck: one sidewalk zone of 2 m; a single axle of 100; the sidewalk load.
 const std::string SURCHARGES = R"(TABLIER CLASSE 1
 PARAMETRE 0.25
 BARRE 1, 2
@@ -73,17 +73,17 @@ SURCH 1 'essieu'
 EFFORT MZ
 ZONE 1
 CONVOI 1 DIRECTION 3 PASCALCUL 0.05
-SURCH 2 'trottoir 5'
+SURCH 2 'trottoir'
 EFFORT MZ
 ZONE 1
-TROTTOIR5 RELAXATION 0.
+TROTTOIR RELAXATION 0.
 EXECUTER SURCH
 CHARG 1 'essieu sur la section'
 BARRE 1 CONCENTREE ABSCISSE 8.75 FY -100.
 CHARG 2 'travee 1 chargee'
-BARRE 1 UNIFORME FY -10.
+BARRE 1 UNIFORME FY -0.3
 CHARG 3 'travee 2 chargee'
-BARRE 2 UNIFORME FY -10.
+BARRE 2 UNIFORME FY -0.3
 EXECUTER CHARG
 RESULTATS SURCH 1, 2 APPUI TOUT BARRE TOUT
 RESULTATS SURCH 1, 2 BARRE TOUT DEPLA
@@ -92,7 +92,9 @@ RESULTATS CHARG TOUT BARRE TOUT DEPLA
 FINIR
 )";
 
-constexpr double L = 20.0, P = 100.0, q = 10.0;  // q: 5 per m2 over the 2 m zone
+// q: the French-rule sidewalk load, 0.15 per m2 over the 2 m zone (an
+// Eurocode sidewalk load would take the run to the traffic engine).
+constexpr double L = 20.0, P = 100.0, q = 0.3;
 // The listing's five significant digits.
 constexpr double LISTE = 1e-4;
 // Distributed loads integrate the lines sampled at the deck's step (0.25 m):
@@ -166,8 +168,8 @@ TEST_F(Execution, TwoSpanBeamUnderAnAxleAndADistributedLoad) {
 }
 
 TEST_F(Execution, CasesThatCannotBeRunAreNamed) {
-  // A case not stored, and a Eurocode model the run leaves to the traffic
-  // engine: each named as an error; the case that can run is stored.
+  // A case not stored is named as an error; the two cases that exist run
+  // (the Eurocode model takes the run to the traffic engine).
   std::string donnees = STRUCTURE + R"(TABLIER
 BARRE 1, 2
 ZONES
@@ -186,7 +188,8 @@ FINIR
   std::map<std::string, Bloc> b;
   std::string console;
   EXECUTER(donnees, b, console);
-  EXPECT_NE(console.find("non disponible dans cette version"), std::string::npos) << console;
+  EXPECT_EQ(console.find("non disponible dans cette version"), std::string::npos) << console;
+  EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
   EXPECT_NE(console.find("la surcharge :         7 n'est pas definie"), std::string::npos) << console;
   EXPECT_TRUE(b.count("X1")) << console;
   // Moving-load commands before the structure: the structure is asked for.
@@ -197,8 +200,7 @@ FINIR
 
 TEST_F(Execution, ForcingTheTrafficEngineLastsOnePass) {
   // DORMEL forces the runs of its decoding pass through the traffic engine
-  // (not wired to the run: said once, the own path computes); the next pass
-  // (after EXECUTER) and NODORMEL release it.
+  // (the run says so); the next pass (after EXECUTER) and NODORMEL release it.
   const std::string donnees = STRUCTURE + R"(TABLIER
 BARRE 1, 2
 ZONES

@@ -1,0 +1,323 @@
+// The moving-load run through the traffic engine, as an engineer runs it:
+// Eurocode load model 1 on a simple span (plane frame and grid) against the
+// hand formulas of the tandem and the distributed load, its value kinds and
+// weighting; a French-rule Bc file through both paths against a brute force
+// over its positions; the shipped grillage example.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../Exemples/ListingResultats.hpp"
+#include "../IHM_principal/LANCER_QOR.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using essai_qor::LIRE;
+using listing_resultats::Bloc;
+
+class Moteur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("qor_surch_moteur_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  int EXECUTER(const std::string& donnees, std::map<std::string, Bloc>& blocs, std::string& console) {
+    std::ofstream(dir_ / "donnees.qor") << donnees;
+    std::ofstream(dir_ / "reponses.txt") << "\n";
+    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
+    console = LIRE(dir_ / "sortie.txt");
+    blocs = listing_resultats::lire(LIRE(dir_ / "donnees.lis"));
+    return r;
+  }
+  fs::path dir_;
+};
+
+constexpr double L = 20.0;
+// The listing's five significant digits.
+constexpr double LISTE = 1e-4;
+
+::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
+  if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " vs " << b;
+}
+
+// A simple span of 20 m (a plane frame or a grid), a section at midspan.
+std::string travee(const std::string& option) {
+  const bool grille = option == "GRILLE";
+  return std::string(R"(LISTING 'donnees.lis'
+STRUCTURE 2 1 2
+OPTIONS )") + option + R"(
+NBPTE 20
+NOEUD
+1 0. 0.
+2 20. 0.
+BARRE
+1 1 2
+CARAC
+)" + (grille ? "TOUT IX 1. IY 3. VZ 1. WZ 1.\n" : "TOUT SX 6. IZ 3. VY 1. WY 1.\n") + R"(MATERIAU 1 'BETON'
+YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+SECTIONS CUMULER
+EFFORT 1
+SECTION ABSOLU 10.
+APPUI
+)" + (grille ? "1 NOEUD 1 RX DZ\n2 NOEUD 2 RX DZ\n" : "1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n");
+}
+
+// Load model 1 on one lane of 3 m (traffic class 1: the adjustment factors
+// of lane 1 are 1), characteristic, frequent, and weighted by 1.35; then on
+// two lanes of a 6 m zone. `M`: the bending moment's word (MZ, MY on a grid).
+std::string lm1(const std::string& M) {
+  std::string d = R"(TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.1
+BARRE 1
+ZONES
+1 LARG 3.0
+2 LARG 6.0
+SURCH 1 'LM1 caracteristique'
+EFFORT MZ
+ZONE 1
+LM1 CARAC
+SURCH 2 'LM1 frequent'
+EFFORT MZ
+ZONE 1
+LM1 OPTION2
+SURCH 3 'LM1 pondere'
+EFFORT MZ
+VALEUR 1.35
+ZONE 1
+LM1 CARAC
+SURCH 4 'LM1 deux voies'
+EFFORT MZ
+ZONE 2
+LM1 CARAC
+EXECUTER SURCH
+RESULTATS SURCH TOUT BARRE TOUT
+FINIR
+)";
+  for (std::size_t p = 0; (p = d.find("EFFORT MZ", p)) != std::string::npos; p += 9) d.replace(p, 9, "EFFORT " + M);
+  return d;
+}
+
+// The midspan moments by hand. Tandem: two axles of Q at 1.2 m straddling
+// midspan, each on an ordinate (L/2 - 0.6)/2 of the moment line: Q (L - 1.2)/2.
+// Distributed load: q over the lane width w and the whole span: q w L^2/8.
+double tandem(double Q) { return Q * (L - 1.2) / 2; }
+double repartie(double q, double w) { return q * w * L * L / 8; }
+
+// `s`: the sign of a sagging moment (-1 on a plane frame, +1 on a grid);
+// `tol`: the relative tolerance.
+void verifier_LM1(const Bloc& x1, const Bloc& x2, const Bloc& x3, const Bloc& x4, double s, double tol) {
+  // Characteristic: Q = 300 kN, q = 9 kN/m2 on 3 m: 2820 + 1350 = 4170 kN.m;
+  // the hogging extreme is 0.
+  const double M = tandem(300) + repartie(9, 3);
+  ASSERT_TRUE(x1.section(1, 10.) && x2.section(1, 10.) && x3.section(1, 10.) && x4.section(1, 10.));
+  // The sagging extreme: the minimum on a plane frame, the maximum on a grid.
+  const auto m = [s](const Bloc& b) {
+    const auto* x = b.section(1, 10.);
+    return s * (s < 0 ? x->v.back() : x->max.back());
+  };
+  const auto LISTE = tol;
+  EXPECT_TRUE(proches(m(x1), M, LISTE));
+  const auto* x = x1.section(1, 10.);
+  EXPECT_TRUE(proches(s < 0 ? x->max.back() : x->v.back(), 0.0, LISTE, M));
+  // Frequent values: psi = 0.75 on the tandem, 0.4 on the distributed load.
+  EXPECT_TRUE(proches(m(x2), 0.75 * tandem(300) + 0.4 * repartie(9, 3), LISTE));
+  // The case's weighting.
+  EXPECT_TRUE(proches(m(x3), 1.35 * M, LISTE));
+  // Two lanes of 3 m: lane 2 carries Q = 200 kN and alpha_q q = 1.2 x 2.5.
+  EXPECT_TRUE(proches(m(x4), tandem(300) + tandem(200) + repartie(9, 3) + repartie(1.2 * 2.5, 3), LISTE));
+}
+
+TEST_F(Moteur, LoadModel1OnASimpleSpan) {
+  for (const char* option : {"PLAN", "GRILLE"}) {
+    SCOPED_TRACE(option);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    const bool grille = std::string(option) == "GRILLE";
+    ASSERT_EQ(EXECUTER(travee(option) + lm1(grille ? "MY" : "MZ"), b, console), 0) << console;
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1") && b.count("X2") && b.count("X3") && b.count("X4")) << console;
+    // On a grid the case's pivot asks for concomitants, so the line goes to
+    // the engine as a surface of two edge lines: its placement there comes
+    // within 7e-4 of the hand value (4167.0 for 4170).
+    verifier_LM1(b["X1"], b["X2"], b["X3"], b["X4"], grille ? 1.0 : -1.0, grille ? 1e-3 : LISTE);
+  }
+}
+
+TEST_F(Moteur, TransverseDistributionWeightsTheLoads) {
+  // A plane frame whose deck carries a transverse distribution: the loads
+  // count by its coefficient where they stand across the deck. Zones of 3
+  // and 6 m (the deck from -4.5 to 4.5), LM1 on zone 1: the lane's axis at
+  // -3.0, its tandem wheels at -4.0 and -2.0.
+  const std::string base = travee("PLAN") + R"(TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.1
+BARRE 1
+DISTRIBUTION BARRESDIST 1 COEFFICIENTS )";
+  const std::string cas = R"(
+ZONES
+1 LARG 3.0
+2 LARG 6.0
+SURCH 1 'LM1'
+EFFORT MZ
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+RESULTATS SURCH TOUT BARRE TOUT
+FINIR
+)";
+  const double M = tandem(300) + repartie(9, 3);
+  struct Ligne {
+    const char* coefficients;
+    double facteur, tol;
+  };
+  // Constant 0.5: half of every load. Linear from 1 at -4.5 to 0 at 4.5:
+  // c(y) = (4.5 - y)/9, the wheels' mean and the lane's mean both c(-3) =
+  // 7.5/9; the engine's surface of a function across the deck comes within
+  // 1.1e-3 (3471.4 for 3475.0).
+  for (const Ligne l : {Ligne{"0.5", 0.5, LISTE}, Ligne{"1.0, 0.0", 7.5 / 9, 2e-3}}) {
+    SCOPED_TRACE(l.coefficients);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(base + l.coefficients + cas, b, console), 0) << console;
+    EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 10.)) << console;
+    EXPECT_TRUE(proches(b["X1"].section(1, 10.)->v.back(), -l.facteur * M, l.tol));
+  }
+}
+
+// The largest effect of one file of Bc trucks (axles of 6, 12, 12 t at
+// 2.25, 6.75, 8.25 m in a truck of 10.5 m, contact lengths 0.2, 0.25, 0.25
+// m; one or two trucks one behind the other; both directions) on the line
+// `ligne` (0 off the span), by brute force over the file's positions on a
+// grid of `pas`: each axle takes the mean of the line over its contact.
+template <class Ligne>
+double bc_brute(Ligne ligne, double pas) {
+  const double ess[3][3] = {{2.25, 6.0, 0.2}, {6.75, 12.0, 0.25}, {8.25, 12.0, 0.25}};
+  const auto moyenne = [&](double x, double w) {
+    constexpr int n = 50;
+    double m = 0;
+    for (int i = 0; i < n; ++i) m += ligne(x - w / 2 + (i + 0.5) * w / n);
+    return m / n;
+  };
+  double best = 0;
+  const int N = int(std::lround(40.0 / pas));
+  for (int n = 1; n <= 2; ++n)
+    for (int i = -N; i <= N; ++i)
+      for (const double sens : {1.0, -1.0}) {
+        double m = 0;
+        for (int t = 0; t < n; ++t)
+          for (const auto& e : ess) {
+            const double x = i * pas - t * 10.5 - e[0];
+            m += e[1] * moyenne(sens > 0 ? x : L - x, e[2]);
+          }
+        best = std::max(best, m);
+      }
+  return best;
+}
+
+TEST_F(Moteur, FrenchRuleFileGivesTheSameExtremeThroughBothPaths) {
+  // One zone of 3.5 m: one lane, one file of Bc, coefficient bc = 1.2
+  // (bridge class 1, one file). The same run by the own path and, forced,
+  // by the traffic engine.
+  const std::string bc = R"(TABLIER CLASSE 1
+PARAMETRE 0.05
+BARRE 1
+ZONES
+1 LARG 3.5
+SURCH 1 'Bc'
+EFFORT MZ
+ZONE 1
+CAMION
+DIRECTION 3
+PASCALCUL 0.05
+)";
+  const std::string fin = "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT APPUI TOUT\nFINIR\n";
+  std::map<std::string, Bloc> propre, moteur;
+  std::string console;
+  ASSERT_EQ(EXECUTER(travee("PLAN") + bc + fin, propre, console), 0) << console;
+  EXPECT_EQ(console.find("moteur"), std::string::npos) << console;
+  ASSERT_EQ(EXECUTER(travee("PLAN") + bc + "DORMEL\n" + fin, moteur, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  ASSERT_TRUE(propre.count("X1") && moteur.count("X1")) << console;
+  const auto *p = propre["X1"].section(1, 10.), *m = moteur["X1"].section(1, 10.);
+  ASSERT_TRUE(p && m);
+  // Midspan: an axle on the section, its contact over the kink of the line
+  // (174.15 t.m). The own path places the file exactly; the engine on its
+  // grid of positions, within 2e-4 (174.13).
+  const auto milieu = [](double x) { return x < 0 || x > L ? 0.0 : x <= 10 ? x / 2 : (L - x) / 2; };
+  const double attendu = 1.2 * bc_brute(milieu, 0.01);
+  EXPECT_TRUE(proches(p->v.back(), -attendu, LISTE));
+  EXPECT_TRUE(proches(m->v.back(), -attendu, 2e-4));
+  // The end reaction: the heaviest axles at the support, the first one's
+  // contact partly off the span. The own path moves the file by its step
+  // of 0.05 m (46.080), the engine by a finer one (46.152): each equals the
+  // brute force on its grid.
+  const auto reaction = [](double x) { return x < 0 || x > L ? 0.0 : 1 - x / L; };
+  EXPECT_TRUE(proches(propre["X1"].appuis_max.at(1)[1], 1.2 * bc_brute(reaction, 0.05), LISTE));
+  EXPECT_TRUE(proches(moteur["X1"].appuis_max.at(1)[1], 1.2 * bc_brute(reaction, 0.01), LISTE));
+}
+
+TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
+  // examples/grillage_lm1.qor: two girders 3 m either side of the deck line,
+  // 25 m span, a carriageway of 7 m: two Eurocode lanes of 3 m and 1 m left.
+  const std::string donnees = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "grillage_lm1.qor");
+  ASSERT_FALSE(donnees.empty());
+  const auto lancer = [&](const std::string& d, const std::string& listing, std::map<std::string, Bloc>& b) {
+    std::ofstream(dir_ / "donnees.qor") << d;
+    std::ofstream(dir_ / "reponses.txt") << "\n";
+    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
+    b = listing_resultats::lire(LIRE(dir_ / listing));
+    return r;
+  };
+  std::map<std::string, Bloc> moteur, propre;
+  ASSERT_EQ(lancer(donnees, "grillage_lm1.lis", moteur), 0) << LIRE(dir_ / "sortie.txt");
+  const std::string console = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  ASSERT_TRUE(moteur.count("X1") && moteur.count("X2")) << console;
+  // LM1: the whole cross-section carries, at midspan, the beam moment of
+  // both lanes and the remaining area, tandems 300 + 200 kN and densities
+  // 9, 1.2 x 2.5 (lane 2) and 1.2 x 2.5 (1 m left) kN/m2:
+  // 500 (25 - 1.2)/2 + (27 + 9 + 3) 25^2/8 = 8996.9 kN.m. One girder takes
+  // more than half of it (the lanes can stand on its side), never all.
+  const double Lg = 25.0, total = 500 * (Lg - 1.2) / 2 + (27 + 9 + 3) * Lg * Lg / 8;
+  double poutre = 0;
+  for (const auto& x : moteur["X1"].barres)
+    if (x.barre >= 5 && x.barre <= 12) poutre = std::max(poutre, x.max.back());
+  EXPECT_GT(poutre, total / 2);
+  EXPECT_LT(poutre, total);
+  // The two girders alike (the structure is symmetric).
+  const auto *g1 = moteur["X1"].section(6, 6.25), *g2 = moteur["X1"].section(10, 6.25);
+  ASSERT_TRUE(g1 && g2);
+  EXPECT_TRUE(proches(g1->max.back(), g2->max.back(), LISTE));
+  EXPECT_TRUE(proches(g1->max.back(), poutre, LISTE));
+  // The Bc case alone takes the own path: the girders' moments agree with
+  // the engine's within its grid of positions.
+  std::string seul = donnees;
+  seul.replace(seul.find("SURCH 1 'LM1"), seul.find("SURCH 2") - seul.find("SURCH 1 'LM1"), "");
+  seul.replace(seul.find("EXECUTER SURCH"), 14, "EXECUTER SURCH 2");
+  ASSERT_EQ(lancer(seul, "grillage_lm1.lis", propre), 0) << LIRE(dir_ / "sortie.txt");
+  ASSERT_TRUE(propre.count("X2"));
+  int n = 0;
+  for (const auto& x : moteur["X2"].barres) {
+    if (x.barre < 5 || x.barre > 12) continue;
+    const auto* p = propre["X2"].section(x.barre, x.x);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(proches(x.max.back(), p->max.back(), 1e-3, 100.0)) << x.barre << " " << x.x;
+    ++n;
+  }
+  EXPECT_EQ(n, 24);
+}
+
+}  // namespace
