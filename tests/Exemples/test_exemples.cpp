@@ -1104,8 +1104,15 @@ TEST_F(Exemples, FootbridgeUnderWalkersAndAVehicle) {
   double ry_liste = 0;
   for (const auto& r : appui1) ry_liste = std::max(ry_liste, std::fabs(r.at(2)));
   EXPECT_NEAR(ry_liste, ry, 1e-3 * ry);
-  const auto barre10 = LIGNES_HISTOIRE(l, h, "Barre :        10", fin);
-  EXPECT_EQ(int(barre10.size()), nb_pas);
+  LIGNES_HISTOIRE(l, h, "Barre :        10", fin);  // its first study point
+  const auto milieu10 = LIGNES_HISTOIRE(l, fin - 1, "Temps", fin);  // its last, at midspan
+  ASSERT_EQ(int(milieu10.size()), nb_pas);
+  double mz_liste = 0;
+  for (const auto& r : milieu10) {
+    ASSERT_EQ(r.size(), 5u);  // t, x, N, Ty, Mz
+    mz_liste = std::max(mz_liste, std::fabs(r[4]));
+  }
+  EXPECT_NEAR(mz_liste, mz, 1e-3 * mz);
 }
 
 // ---------------------------------------------------------------------------------------------
