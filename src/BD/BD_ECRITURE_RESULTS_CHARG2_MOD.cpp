@@ -65,17 +65,24 @@ std::vector<std::int32_t> TH_ETUDES_TOUT(int ndl, int s, int ncg) {
   return t;
 }
 
-// Nodes (values 0), supports (reaction envelope) and bar numbers.
+// Nodes (displacement envelope), supports (reaction envelope) and bar numbers.
 void TH_OBJETS(R::RESU_STR& r, const BD_VOISINS_RESULTATS_MOD::EnveloppeHistoire& env, int ndl,
                const std::vector<std::int32_t>& noeuds_appuis, std::int32_t N, std::int32_t S, std::int32_t B) {
   auto v = R::RESU_POINTEURS_GENERAUX(r);
   auto signe = [](std::int32_t num, bool actif) { return actif ? num : -num; };
+  const auto& dva = env.dva_env;
   for (std::int32_t i = 1; i <= N; ++i) {
     const bool actif = TH_ACTIF(PRS_MOD::PRS_LST_ACTIF_NOEUD, i);
     v.nums_ext_neds[std::size_t(i - 1)] = signe(TH_NUM(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, i), actif);
     (*v.actif_neds)[std::size_t(i - 1)] = actif;
+    // Minima first, then maxima, of the displacements over the steps.
+    for (int k = 1; k <= ndl; ++k) {
+      const std::int32_t ligne = (i - 1) * ndl + k;
+      const bool lu = ligne <= dva.n1 && dva.n2 >= 1 && dva.n3 >= 2;
+      v.depla_neds(k, i) = lu ? dva(ligne, 1, 2) : 0.0;
+      v.depla_neds(ndl + k, i) = lu ? dva(ligne, 1, 1) : 0.0;
+    }
   }
-  std::fill(r.DEPLA_NEDS.begin(), r.DEPLA_NEDS.end(), 0.0);
   const auto& reac = env.reac_env;
   for (std::int32_t i = 1; i <= S; ++i) {
     const bool actif = TH_ACTIF(PRS_MOD::PRS_LST_ACTIF_APPUI, i);
@@ -134,7 +141,7 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   LOC_TRAITER_PIVOTS(env.pivots, ndl, dim, numeros, codes, ier);
   if (ier != 0) return ier;
   const std::int32_t n30 = R::RESU_NBRE_TABS_30(std::int32_t(etudes_tout.size()));
-  R::RESU_MAJ_PROLOGUE(r, n30, false, codes[0], codes[1], codes[2]);
+  R::RESU_MAJ_PROLOGUE(r, n30, true, codes[0], codes[1], codes[2]);
   TH_OBJETS(r, env, ndl, noeuds_appuis, N, S, B);
 
   std::int32_t nb_se = 0, nb_tabs = 0;

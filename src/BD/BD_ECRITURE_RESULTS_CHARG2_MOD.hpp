@@ -6,8 +6,9 @@
 // per component, the minimum then the maximum), keyed by the history number,
 // so that the listings, drawings and readers find a time-history envelope in
 // the same form as any other envelope:
-//   nodes     user numbers (negated when inactive), flags, values all 0,
-//             the node count stored as -N
+//   nodes     user numbers (negated when inactive), flags, the envelope of
+//             the displacements (NDL minima, then NDL maxima), the node count
+//             stored as +N (nodes studied)
 //   supports  user numbers, flags, internal nodes, the reaction envelope
 //             (NDL minima, then NDL maxima)
 //   bars      user numbers, flags, study sections (LOC_ETUDE_BARRES_ENV_MOD)

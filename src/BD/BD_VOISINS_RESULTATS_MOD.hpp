@@ -82,6 +82,7 @@ struct EnveloppeHistoire {
   // 20 + k the k-th generalised stress in the listing order of "+Cont_Gen".
   std::array<std::int32_t, 3> pivots{};
   std::vector<char> titre;
+  Table3 dva_env;      // N NDL x 3 x 2: (row, displacement/velocity/acceleration, 1 maxima 2 minima)
   Table3 reac_env;     // S NDL x 2: column 1 maxima, column 2 minima
   Table3 force_b_env;  // B NDL x W x 2
   Table3 depla_b_env;  // B NDL x W x (3 x 2): k = slot + 3 (extreme - 1)

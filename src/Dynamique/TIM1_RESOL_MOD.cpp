@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -301,6 +302,9 @@ void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& ac
 PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier) {
   PointsBarres pb;
   ier = 0;
+  // The bars' lists of study points are made by the first solve of a load
+  // case: a history run before any solve would find none.
+  QRN::QRN_PTS_BAR_ACTUALISER(KB, WB);
   pb.ndl = QRN::QRN_NB_DDL(KB);
   const std::size_t nb = std::size_t(std::max(nb_barres, 0));
   pb.points.resize(nb);
@@ -348,19 +352,35 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
   TG::TIM_GEN_RESU_ECRIRE_EN_BD(r, histoire, ier);
 }
 
+EntreeContraintesGeneralisees& TIM1_CONTRAINTES_GENERALISEES() {
+  static EntreeContraintesGeneralisees e("contraintes generalisees", [](ContraintesGeneralisees& c, int& ier) {
+    c = {};
+    QORERR_MOD::QOR_NON_DISPONIBLE("contraintes generalisees", ier, true);
+    ier = 0;
+  });
+  return e;
+}
+
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
-                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier) {
+                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
+                     const ContraintesGeneralisees* ctrg) {
   ier = 0;
-  const int ndl = pb.ndl;
-  const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb, np = std::max(pb.nbmax_pe, 1);
-  TG::Table3 force, depla, accel, vites;
-  for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, np);
+  const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
+  const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
+  const std::int32_t ncg = ctrg && ctrg->valeurs ? std::max(ctrg->nb, 0) : 0;
+  TG::Table3 force, depla, accel, vites, cg;
+  for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
+  cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
+  std::vector<double> vcg(static_cast<std::size_t>(ncg));
   QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
   std::vector<double> F(static_cast<std::size_t>(ndl)), D(static_cast<std::size_t>(ndl));
   for (std::int32_t b = 1; b <= nb; ++b) {
     const auto& pts = pb.points[std::size_t(b - 1)];
     const auto& nd = pb.noeuds[std::size_t(b - 1)];
-    for (std::size_t k = 0; k < pts.size(); ++k) {
+    if (pts.empty()) continue;
+    // Column 1 the bar's first study point, column 2 its last.
+    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
+      const std::size_t k = c == 1 ? 0 : pts.size() - 1;
       int barre = 0, type = 0;
       double x = 0.0;
       QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, barre, x, type, F, D, WB, KB, ier);
@@ -368,14 +388,33 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       const double r = pb.relatif[std::size_t(b - 1)][k];
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;
-        force(row, std::int32_t(k + 1)) = F[std::size_t(j - 1)];
-        depla(row, std::int32_t(k + 1)) = D[std::size_t(j - 1)];
+        force(row, c) = F[std::size_t(j - 1)];
+        depla(row, c) = D[std::size_t(j - 1)];
         const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
-        accel(row, std::int32_t(k + 1)) = (1 - r) * e.a0[i0] + r * e.a0[i1];
-        vites(row, std::int32_t(k + 1)) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+        accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
+        vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+      }
+      if (ncg > 0) {
+        ctrg->valeurs(b, r, F, vcg);
+        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c) = vcg[std::size_t(k - 1)];
       }
     }
   }
+  // Stresses at the extreme fibres and foundation pressures at both ends,
+  // from the study points' effects just computed: (bar, component, end).
+  QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva;
+  ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+  press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr_fdva, press_fdva, WB, KB, true);
+  TG::Table3 ctr, press;
+  ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
+  press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
+  for (std::int32_t b = 1; b <= nb; ++b)
+    for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
+      for (int k = 1; k <= s; ++k) {
+        ctr(s * (b - 1) + k, c) = ctr_fdva(b, k, c);
+        press(s * (b - 1) + k, c) = press_fdva(b, k, c);
+      }
   std::vector<double> reac(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
   for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
     bool actif = false;
@@ -386,8 +425,9 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
                                WB, KB, c);
   }
   for (int passe : {1, 2}) {
-    TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe, {.force = &force, .depla = &depla, .accel = &accel, .vites = &vites,
-                                                  .reac = reac},
+    TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe,
+                                     {.force = &force, .depla = &depla, .accel = &accel, .vites = &vites,
+                                      .reac = reac, .ctrg = &cg, .ctr = &ctr, .press = &press},
                                      ier);
     if (ier != 0) return;
   }
@@ -464,11 +504,25 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     TIM1_MESSAGE(3015, 1, 0);
     return ier;
   }
-  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0), pb.nbmax_pe, 1);
+  // The generalised stresses of the definitions stored now.
+  ContraintesGeneralisees ctrg;
+  TIM1_CONTRAINTES_GENERALISEES()(ctrg, ier);
+  if (ier != 0) {
+    TIM1_MESSAGE(3016, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
+  TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
+                              TIM1_NB_EXTREMITES, std::max(ctrg.nb, 0));
   env.NBMAX_PE = pb.nbmax_pe;
   env.PAS_TEMPS = h.dt;
   env.PIVOTS = h.pivots;
   env.TITRE = h.titre;
+  // A bar pivot that names no component of this structure is refused
+  // before any step (folding an empty step checks the code alone).
+  if (TG::TIM_GEN_ENV_CUMULER(env, TG::TIM_GEN_T_EFFET_STR{}) != TG::TIM_OK) {
+    QORERR_MOD::QORERR_SIGNALER(2038, 1, h.pivots[2] > 20 ? h.pivots[2] - 20 : h.pivots[2]);
+    return TIM1_CONSTANTES;
+  }
   TIM1_DESCRIPTION(pb, num, ier);
   if (ier != 0) {
     TIM1_MESSAGE(3016, 1, 1);
@@ -494,7 +548,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r);
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, &ctrg);
     if (r != 0) return;
     // Every step under its own number, or only the last one under step 1
     // (the envelope folds every step either way).

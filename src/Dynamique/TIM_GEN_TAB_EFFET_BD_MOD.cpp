@@ -2,6 +2,7 @@
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -269,11 +270,53 @@ void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds
   TIM_INITIALISER(e.TAB_CTR_B_ENV, w * nb_barres, np, 2, 1);
   TIM_INITIALISER(e.TAB_PRESS_B_ENV, w * nb_barres, np, 2, 1);
   TIM_INITIALISER(e.TAB_CTRG_B_ENV, std::max(nb_ctrg, 1) * nb_barres, np, 2, 1);
+  e.ndl = ndl, e.dim = dim, e.nb_barres = nb_barres, e.nb_ctrg = std::max(nb_ctrg, 0);
   e.alloue = true;
 }
 
-void TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
-  if (!e.alloue) return;
+namespace {
+
+// A bar family of the envelope: the step's table (slot 1), the envelope
+// table and its planes of extreme 1 and 2, the family's row count per bar.
+struct Famille {
+  const std::optional<Table3>* pas;
+  Table3* env;
+  std::int32_t k1, k2, n;
+};
+
+// Copies the rows (b - 1) n + 1 .. b n of column j of the step's table into
+// plane k of the envelope's.
+void TIM_COPIER_JEU(const Famille& f, std::int32_t b, std::int32_t j, std::int32_t k) {
+  if (!*f.pas || f.n <= 0) return;
+  const Table3& t = **f.pas;
+  Table3& env = *f.env;
+  if (j > std::min(t.n2, env.n2)) return;
+  for (std::int32_t c = 1; c <= f.n; ++c) {
+    const std::int32_t r = f.n * (b - 1) + c;
+    if (r <= std::min(t.n1, env.n1)) env(r, j, k) = t(r, j, 1);
+  }
+}
+
+}  // namespace
+
+int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
+  if (!e.alloue) return TIM_OK;
+  const bool pivot = e.PIVOTS[0] != 0 || e.PIVOTS[1] != 0 || e.PIVOTS[2] != 0;
+  const int s = 2 * e.dim - 2;
+  // The bar pivot's family and its row within a bar's block, decoded first:
+  // an invalid code folds nothing.
+  enum { AUCUNE = -1 };
+  int fam_pivot = AUCUNE;
+  std::int32_t c_pivot = 0;
+  if (pivot && e.PIVOTS[2] != 0) {
+    const std::int32_t P = e.PIVOTS[2];
+    if (P >= 1 && P <= e.ndl) fam_pivot = 0, c_pivot = P;                       // efforts
+    else if (P >= 7 && P <= 6 + s) fam_pivot = 1, c_pivot = P - 6;              // stresses
+    else if (P >= 11 && P <= 10 + e.ndl) fam_pivot = 2, c_pivot = P - 10;       // displacements
+    else if (P >= 17 && P <= 16 + s) fam_pivot = 3, c_pivot = P - 16;           // pressures
+    else if (P >= 21 && P <= 20 + e.nb_ctrg) fam_pivot = 4, c_pivot = P - 20;   // generalised stresses
+    else return TIM_PIVOT_INVALIDE;
+  }
   if (pas.TAB_DVA) {
     // Node table (rows, quantity q): folds into (rows, q, 1) and (rows, q, 2).
     const Table3& d = *pas.TAB_DVA;
@@ -287,25 +330,75 @@ void TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
         env(i, q, 2) = std::min(env(i, q, 2), x);
       }
   }
-  if (pas.TAB_REAC) {
+  if (!pivot) {
+    if (pas.TAB_REAC) {
+      const Table3& r = *pas.TAB_REAC;
+      for (std::int32_t i = 1; i <= std::min(e.TAB_REAC_ENV.n1, r.n1); ++i) {
+        const double x = r(i, 1);
+        if (std::isnan(x)) continue;
+        e.TAB_REAC_ENV(i, 1) = std::max(e.TAB_REAC_ENV(i, 1), x);
+        e.TAB_REAC_ENV(i, 2) = std::min(e.TAB_REAC_ENV(i, 2), x);
+      }
+    }
+    // Bar tables: slot 1 of the step's (rows, ends, passes).
+    if (pas.TAB_DEPLA_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 1, 4, *pas.TAB_DEPLA_B, 1);
+    if (pas.TAB_VITES_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 2, 5, *pas.TAB_VITES_B, 1);
+    if (pas.TAB_ACCEL_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 3, 6, *pas.TAB_ACCEL_B, 1);
+    const std::pair<const std::optional<Table3>*, Table3*> barres[] = {
+        {&pas.TAB_ACCEL_B, &e.TAB_ACCEL_B_ENV}, {&pas.TAB_VITES_B, &e.TAB_VITES_B_ENV},
+        {&pas.TAB_FORCE_B, &e.TAB_FORCE_B_ENV}, {&pas.TAB_CTR_B, &e.TAB_CTR_B_ENV},
+        {&pas.TAB_PRESS_B, &e.TAB_PRESS_B_ENV}, {&pas.TAB_CTRG_B, &e.TAB_CTRG_B_ENV}};
+    for (const auto& [source, cible] : barres)
+      if (*source) TIM_PLIER(*cible, 1, 2, **source, 1);
+    return TIM_OK;
+  }
+  // Pivot mode, supports: the step's set where its pivot component passes
+  // the stored extreme (strictly).
+  const std::int32_t p = e.PIVOTS[1];
+  if (p >= 1 && p <= e.ndl && pas.TAB_REAC) {
     const Table3& r = *pas.TAB_REAC;
-    for (std::int32_t i = 1; i <= std::min(e.TAB_REAC_ENV.n1, r.n1); ++i) {
+    Table3& env = e.TAB_REAC_ENV;
+    for (std::int32_t a = 1; e.ndl * a <= std::min(env.n1, r.n1); ++a) {
+      const std::int32_t i = e.ndl * (a - 1) + p;
       const double x = r(i, 1);
       if (std::isnan(x)) continue;
-      e.TAB_REAC_ENV(i, 1) = std::max(e.TAB_REAC_ENV(i, 1), x);
-      e.TAB_REAC_ENV(i, 2) = std::min(e.TAB_REAC_ENV(i, 2), x);
+      for (std::int32_t k : {1, 2}) {
+        if (k == 1 ? !(x > env(i, 1)) : !(x < env(i, 2))) continue;
+        for (std::int32_t c = 1; c <= e.ndl; ++c) env(e.ndl * (a - 1) + c, k) = r(e.ndl * (a - 1) + c, 1);
+      }
     }
   }
-  // Bar tables: slot 1 of the step's (rows, ends, passes).
-  if (pas.TAB_DEPLA_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 1, 4, *pas.TAB_DEPLA_B, 1);
-  if (pas.TAB_VITES_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 2, 5, *pas.TAB_VITES_B, 1);
-  if (pas.TAB_ACCEL_B) TIM_PLIER(e.TAB_DEPLA_B_DVA_ENV, 3, 6, *pas.TAB_ACCEL_B, 1);
-  const std::pair<const std::optional<Table3>*, Table3*> barres[] = {
-      {&pas.TAB_ACCEL_B, &e.TAB_ACCEL_B_ENV}, {&pas.TAB_VITES_B, &e.TAB_VITES_B_ENV},
-      {&pas.TAB_FORCE_B, &e.TAB_FORCE_B_ENV}, {&pas.TAB_CTR_B, &e.TAB_CTR_B_ENV},
-      {&pas.TAB_PRESS_B, &e.TAB_PRESS_B_ENV}, {&pas.TAB_CTRG_B, &e.TAB_CTRG_B_ENV}};
-  for (const auto& [source, cible] : barres)
-    if (*source) TIM_PLIER(*cible, 1, 2, **source, 1);
+  if (fam_pivot == AUCUNE) return TIM_OK;
+  // Bars: the families in the order of the pivot codes, then the two others
+  // carried with the displacements (velocities and accelerations).
+  const std::array<Famille, 5> f{{{&pas.TAB_FORCE_B, &e.TAB_FORCE_B_ENV, 1, 2, e.ndl},
+                                  {&pas.TAB_CTR_B, &e.TAB_CTR_B_ENV, 1, 2, s},
+                                  {&pas.TAB_DEPLA_B, &e.TAB_DEPLA_B_DVA_ENV, 1, 4, e.ndl},
+                                  {&pas.TAB_PRESS_B, &e.TAB_PRESS_B_ENV, 1, 2, s},
+                                  {&pas.TAB_CTRG_B, &e.TAB_CTRG_B_ENV, 1, 2, e.nb_ctrg}}};
+  const std::array<Famille, 4> autres{{{&pas.TAB_VITES_B, &e.TAB_DEPLA_B_DVA_ENV, 2, 5, e.ndl},
+                                       {&pas.TAB_ACCEL_B, &e.TAB_DEPLA_B_DVA_ENV, 3, 6, e.ndl},
+                                       {&pas.TAB_ACCEL_B, &e.TAB_ACCEL_B_ENV, 1, 2, e.ndl},
+                                       {&pas.TAB_VITES_B, &e.TAB_VITES_B_ENV, 1, 2, e.ndl}}};
+  const Famille& fp = f[std::size_t(fam_pivot)];
+  if (!*fp.pas) return TIM_OK;
+  const Table3& tp = **fp.pas;
+  const std::int32_t np = std::min(tp.n2, fp.env->n2);
+  for (std::int32_t b = 1; b <= e.nb_barres; ++b) {
+    const std::int32_t r = fp.n * (b - 1) + c_pivot;
+    if (r > std::min(tp.n1, fp.env->n1)) continue;
+    for (std::int32_t j = 1; j <= np; ++j) {
+      const double v = tp(r, j, 1);
+      if (std::isnan(v)) continue;
+      for (int x : {1, 2}) {
+        const double stocke = (*fp.env)(r, j, x == 1 ? fp.k1 : fp.k2);
+        if (x == 1 ? !(v > stocke) : !(v < stocke)) continue;
+        for (const Famille& g : f) TIM_COPIER_JEU(g, b, j, x == 1 ? g.k1 : g.k2);
+        for (const Famille& g : autres) TIM_COPIER_JEU(g, b, j, x == 1 ? g.k1 : g.k2);
+      }
+    }
+  }
+  return TIM_OK;
 }
 
 void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, int& ier) {
@@ -339,6 +432,7 @@ void TIM_GEN_ENV_VERS_VOISINS(const TIM_GEN_ENV_STR& e, BD_VOISINS_RESULTATS_MOD
   v.nb_max_pe = e.NBMAX_PE;
   v.pivots = e.PIVOTS;
   v.titre = e.TITRE;
+  v.dva_env = e.TAB_DVA_ENV;
   v.reac_env = e.TAB_REAC_ENV;
   v.force_b_env = e.TAB_FORCE_B_ENV;
   v.depla_b_env = e.TAB_DEPLA_B_DVA_ENV;

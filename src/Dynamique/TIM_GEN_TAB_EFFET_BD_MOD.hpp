@@ -107,6 +107,9 @@ struct TIM_GEN_ENV_STR {
   Table3 TAB_REAC_ENV;                                        // (NDL NS, 2)
   Table3 TAB_CTR_B_ENV, TAB_PRESS_B_ENV;                      // ((2 DIM - 2) NB, NP, 2)
   Table3 TAB_CTRG_B_ENV;                                      // (NB max(NG, 1), NP, 2)
+  // The counts the tables were made for (set by TIM_GEN_ENV_ALLOUER_ENV,
+  // not stored): what the pivot mode decodes its codes with.
+  int ndl = 0, dim = 0, nb_barres = 0, nb_ctrg = 0;
 };
 
 void TIM_GEN_ENV_VIDER(TIM_GEN_ENV_STR& e);
@@ -114,9 +117,22 @@ void TIM_GEN_ENV_VIDER(TIM_GEN_ENV_STR& e);
 void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds, int nb_appuis, int nb_barres,
                              int nb_pe, int nb_ctrg);
 // Folds the tables the step record holds (slot 1 of its bar tables and
-// reactions) into the envelope: element by element max and min; NaN values
-// are passed over.
-void TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas);
+// reactions) into the envelope; NaN values are passed over. The node table
+// is folded element by element, always. The others by the mode of PIVOTS:
+// - plain (all three 0): element by element max and min;
+// - pivot (any not 0): the support pivot p (1..NDL) drives each support's
+//   reactions: when component p of the step is strictly above the stored
+//   maximum (below the minimum) the support's NDL reactions of the step
+//   replace those of extreme 1 (2); the bar pivot code P does the same for
+//   each bar end with its whole set of values (efforts, displacements,
+//   velocities, accelerations, stresses, pressures, generalised stresses):
+//   P = c efforts, 6 + c stresses, 10 + c displacements, 16 + c pressures
+//   (c within the family's components), 20 + k the k-th generalised stress;
+//   P = 0 leaves the bars as they are.
+// Status 0, or TIM_PIVOT_INVALIDE for a bar code outside those families
+// (nothing folded).
+inline constexpr int TIM_PIVOT_INVALIDE = 3;
+int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas);
 void TIM_GEN_ENV_ECRIRE_EN_BD(const TIM_GEN_ENV_STR& e, std::int32_t num_histo, int& ier);
 void TIM_GEN_ENV_LIRE_EN_BD(TIM_GEN_ENV_STR& e, std::int32_t num_histo, bool& existe, int& ier);
 // Whether history n has an envelope, and its step count.

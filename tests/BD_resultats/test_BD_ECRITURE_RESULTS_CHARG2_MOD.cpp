@@ -44,6 +44,13 @@ V::EnveloppeHistoire enveloppe(int nb_barres, int ncg, std::array<std::int32_t, 
       e.depla_b_env(l, r, 4) = val(3000, l, r, 2);
       e.depla_b_env(l, r, 2) = e.depla_b_env(l, r, 3) = 99;  // velocities, accelerations
     }
+  // Node displacements (velocities and accelerations 99, never published).
+  e.dva_env.dimensionner(12, 3, 2);
+  std::fill(e.dva_env.v.begin(), e.dva_env.v.end(), 99.0);
+  for (int l = 1; l <= 12; ++l) {
+    e.dva_env(l, 1, 1) = 700 + l;
+    e.dva_env(l, 1, 2) = -(700 + l);
+  }
   e.reac_env.dimensionner(12, 2);
   for (int l = 1; l <= 12; ++l) {
     e.reac_env(l, 1) = 600 + l;
@@ -111,11 +118,16 @@ TEST_F(Histoire, AnEnvelopeBecomesAKind14Record) {
   EXPECT_EQ(std::string(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end()), "Seisme 3");
   ASSERT_EQ(r.TAB_CONTR_G.size(), 1u);
   EXPECT_EQ(r.TAB_CONTR_G[0].NUM_EXT_CONTR_G, 5);
-  EXPECT_EQ(r.PROLOGUE[1], -4);
+  EXPECT_EQ(r.PROLOGUE[1], 4);  // the nodes are studied
   EXPECT_EQ(r.PROLOGUE[5], 1);          // 11 positions: one coding word
   EXPECT_EQ(r.PROLOGUE[8], 30 + 1300);  // support pivot 2 -> 3, bar pivot 7 -> displacement 2 -> 12 -> 13
   EXPECT_EQ(r.NUMS_EXT_NEDS, (std::vector<std::int32_t>{101, 102, 103, -12}));
-  EXPECT_EQ(r.DEPLA_NEDS, std::vector<double>(24, 0.0));
+  // Nodes: the displacement envelope, NDL minima then NDL maxima.
+  ASSERT_EQ(r.DEPLA_NEDS.size(), 24u);
+  EXPECT_EQ(std::vector<double>(r.DEPLA_NEDS.begin(), r.DEPLA_NEDS.begin() + 6),
+            (std::vector<double>{-701, -702, -703, 701, 702, 703}));
+  EXPECT_EQ(std::vector<double>(r.DEPLA_NEDS.begin() + 18, r.DEPLA_NEDS.end()),
+            (std::vector<double>{-710, -711, -712, 710, 711, 712}));
   // Supports: NDL minima then NDL maxima, the inactive one as well.
   EXPECT_EQ(r.NUMS_EXT_APPS, (std::vector<std::int32_t>{1, 2, 3, -14}));
   EXPECT_EQ(r.NEDS_INT_APPS, (std::vector<std::int32_t>{1, 2, 3, 2}));
