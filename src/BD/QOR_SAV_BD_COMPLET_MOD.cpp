@@ -54,27 +54,34 @@ bool CPL_COMMONS(int sens, int& ier) {
   return CPL_BD(iv, ier);
 }
 
-// Sub-entity 4: the rows added to the module data since its first layout
-// (QOR_SAV_COMMONS_MOD). A state saved before them has none: their owners
-// take their fresh state.
-bool CPL_RANGEES_AJOUTEES(int sens, int& ier) {
+// Sub-entities 4 and on: the rows added to the module data since its first
+// layout (QOR_SAV_COMMONS_MOD), each in its own. A state saved before a row
+// lacks its sub-entity: the row's owner takes its fresh state.
+bool CPL_RANGEE_AJOUTEE(int numero, int sens, int& ier) {
+  const int se = C::SAV_SOUS_ENTITE_RANGEE(numero);
   int iv = 0;
   if (sens == 1) {
     bool existe = false;
-    VLD_EXISTENCE_S_ENTITE(SLOT_J, 4, existe, iv);
+    VLD_EXISTENCE_S_ENTITE(SLOT_J, se, existe, iv);
     if (!CPL_BD(iv, ier)) return false;
     if (!existe) {
-      C::QOR_SAV_RANGEES_AJOUTEES_ABSENTES();
+      C::QOR_SAV_RANGEE_AJOUTEE_ABSENTE(numero);
       return true;
     }
   }
-  VLD_OUVERTURE_S_ENTITE(SLOT_J, 4, sens == 0 ? 4 : 3, iv);
+  VLD_OUVERTURE_S_ENTITE(SLOT_J, se, sens == 0 ? 4 : 3, iv);
   if (!CPL_BD(iv, ier)) return false;
   VLD_MODULE::GardeSousEntite gs;
-  C::QOR_SAV_ECRILECT_RANGEES_AJOUTEES(sens, iv);
+  C::QOR_SAV_ECRILECT_RANGEE_AJOUTEE(numero, sens, iv);
   if (!CPL_BD(iv, ier)) return false;
   gs.valider(iv);
   return CPL_BD(iv, ier);
+}
+
+bool CPL_RANGEES_AJOUTEES(int sens, int& ier) {
+  for (int n = C::PREMIERE_RANGEE_AJOUTEE; n <= C::DERNIERE_RANGEE_AJOUTEE; ++n)
+    if (!CPL_RANGEE_AJOUTEE(n, sens, ier)) return false;
+  return true;
 }
 
 // Sub-entity 2 written: the used part of the block and CAR.

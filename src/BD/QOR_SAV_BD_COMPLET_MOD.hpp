@@ -5,8 +5,8 @@
 //   sub-entity 2  T, the top of the work-memory stack of the whole block in
 //                 bytes; T / 8 + 1 reals of the block from its first word;
 //                 C, the top of CAR; CAR(1..C)
-//   sub-entity 4  the rows of the module data added since its first layout
-//                 (none in a state saved before them)
+//   sub-entity 4  and on: the rows of the module data added since its first
+//                 layout, one each (none in a state saved before them)
 // beside it the structure "+k" (BD_ECRIRE_LIRE_STR_BD_MOD, modes 0 / 1) and
 // the Eurocode coefficients of the moving loads, "+coefLM", written and read
 // by their owner's transfer (none while the moving loads are not in the

@@ -286,12 +286,14 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
       // Added: the moving loads' deck tables, case options and surface
       // definitions for the traffic engine, empty.
       {RJ_SURCHARGES, 15, "surcharges mobiles", [](int, int& ier) { return SAV_DEFAUTS<std::int32_t, 15>(ier); }},
+      // Added: relaxation of tendons in equivalent time, off.
+      {RJ_RELAX_TEMPS_EQUIVALENT, 1, "cables", [](int, int& ier) { return SAV_DEFAUTS<bool, 1>(ier); }},
   };
 }
 
 // Rows waiting for an owner above this folder.
 bool LOC_RANGEE_EN_ATTENTE(int numero) {
-  return numero == RJ_SORTIE_DESSIN || (numero >= RJ_MODE_DESSIN && numero <= RJ_SURCHARGES);
+  return numero == RJ_SORTIE_DESSIN || (numero >= RJ_MODE_DESSIN && numero <= DERNIERE_RANGEE_AJOUTEE);
 }
 
 std::vector<RangeeEtat>& LOC_RANGEES() {
@@ -330,14 +332,19 @@ void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier) {
   LOC_TRANSFERER(sens, 1, DERNIERE_RANGEE_1ER_GROUPE, ier);
 }
 
-void QOR_SAV_ECRILECT_RANGEES_AJOUTEES(int sens, int& ier) {
+void QOR_SAV_ECRILECT_RANGEE_AJOUTEE(int numero, int sens, int& ier) {
   ier = 0;
-  LOC_TRANSFERER(sens, PREMIERE_RANGEE_AJOUTEE, DERNIERE_RANGEE_AJOUTEE, ier);
+  if (numero < PREMIERE_RANGEE_AJOUTEE || numero > DERNIERE_RANGEE_AJOUTEE) return;
+  LOC_TRANSFERER(sens, numero, numero, ier);
+}
+
+void QOR_SAV_RANGEE_AJOUTEE_ABSENTE(int numero) {
+  for (const auto& r : LOC_RANGEES())
+    if (r.numero == numero && numero >= PREMIERE_RANGEE_AJOUTEE && r.fraiche) r.fraiche();
 }
 
 void QOR_SAV_RANGEES_AJOUTEES_ABSENTES() {
-  for (const auto& r : LOC_RANGEES())
-    if (r.numero >= PREMIERE_RANGEE_AJOUTEE && r.fraiche) r.fraiche();
+  for (int n = PREMIERE_RANGEE_AJOUTEE; n <= DERNIERE_RANGEE_AJOUTEE; ++n) QOR_SAV_RANGEE_AJOUTEE_ABSENTE(n);
 }
 
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier) {

@@ -15,8 +15,10 @@
 // rows 22 to 32), the listing page layout (15), drawing output, project
 // flags and name, drawing settings, cables, run settings.
 // Rows added after that layout (51: the moving loads' tables for the traffic
-// engine) travel in sub-entity 4 of "+j", which a state saved before them
-// lacks: their owners then take their fresh state.
+// engine; 52: the cables' relaxation in equivalent time of heat treatment)
+// travel each in its own sub-entity of "+j" (4 for row 51, 5 for row 52), so
+// that a state saved before a row lacks that row alone: its owner then takes
+// its fresh state, and the rows saved with it are read as they were.
 // The rows are a table (QOR_SAV_RANGEES): each row has its fixed size in
 // words and one transfer routine serving both directions, so the order and
 // the sizes cannot differ between writer and reader. The data of a row belong
@@ -124,6 +126,7 @@ enum Rangee : int {
   RJ_FEU_ANALYSE = 49,             // fire analysis settings
   RJ_FEU_SECANTE = 50,             // a parameter of the hot secant characteristics
   RJ_SURCHARGES = 51,              // moving-load tables of the traffic engine (sub-entity 4)
+  RJ_RELAX_TEMPS_EQUIVALENT = 52,  // cables' relaxation in equivalent time (sub-entity 5)
 };
 // Transfer of one row into (sens 0) or from (sens 1) the open sub-entity;
 // false at the first failing transfer, ier the engine status
@@ -143,7 +146,9 @@ inline constexpr int DERNIERE_RANGEE_1ER_GROUPE = RJ_JETON;
 // Rows of sub-entity 1; the added rows, in sub-entity 4.
 inline constexpr int NB_RANGEES = RJ_FEU_SECANTE;
 inline constexpr int PREMIERE_RANGEE_AJOUTEE = RJ_SURCHARGES;
-inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_SURCHARGES;
+inline constexpr int DERNIERE_RANGEE_AJOUTEE = RJ_RELAX_TEMPS_EQUIVALENT;
+// The sub-entity of "+j" holding an added row.
+constexpr int SAV_SOUS_ENTITE_RANGEE(int numero) { return 4 + numero - PREMIERE_RANGEE_AJOUTEE; }
 // The rows in their stored order.
 const std::vector<RangeeEtat>& QOR_SAV_RANGEES();
 // An owner above this folder installs the transfer of its row (its data, its
@@ -160,9 +165,12 @@ void QOR_SAV_RANGEES_PAR_DEFAUT();
 void QOR_SAV_ECRILECT_COMMONS_SURSSENTITECOURANTE(int sens, int& ier);
 // The first group only.
 void LOC_SAV_TRANSFERT_1ER_COMMON(int sens, int& ier);
-// The added rows into (sens 0) or from (sens 1) the open sub-entity 4; a
-// saved state without it: each added row takes its fresh state.
-void QOR_SAV_ECRILECT_RANGEES_AJOUTEES(int sens, int& ier);
+// The added row `numero` into (sens 0) or from (sens 1) the open sub-entity
+// (its own, SAV_SOUS_ENTITE_RANGEE); a saved state without it: the row's
+// owner takes its fresh state (QOR_SAV_RANGEE_AJOUTEE_ABSENTE), every added
+// row at once for QOR_SAV_RANGEES_AJOUTEES_ABSENTES.
+void QOR_SAV_ECRILECT_RANGEE_AJOUTEE(int numero, int sens, int& ier);
+void QOR_SAV_RANGEE_AJOUTEE_ABSENTE(int numero);
 void QOR_SAV_RANGEES_AJOUTEES_ABSENTES();
 
 // What is wrong, in the user's terms, with the module data just read back

@@ -25,11 +25,12 @@
 
 namespace PREC_ACTION_MOD {
 
-namespace {
-
 // Set once a material defines a heat treatment: the relaxation then adds the
-// equivalent time of the treatment of the point's concrete.
+// equivalent time of the treatment of the point's concrete. Saved with the
+// decoding state (PREC_INSTALLER_MOD).
 bool PREC_RELAX_TPS_EQ = false;
+
+namespace {
 
 // A Young's law of the EN family (EC2 and its high-strength laws, fib 2010, ACI B3, fire).
 bool LOC_LOI_EN(std::int32_t loi) {

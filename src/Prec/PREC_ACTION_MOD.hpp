@@ -57,6 +57,10 @@ void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, doub
 void LOC_VARCTRRLX_TPSEQV(double t, double sigma, double q, double rho1000, double fprg, double& increment,
                           int& ier, std::optional<std::int32_t> loi);
 
+// Set once a material defines a heat treatment: the relaxation of tendons is
+// computed in equivalent time of the treatment from then on.
+extern bool PREC_RELAX_TPS_EQ;
+
 // The entries the date update calls (the tension-state table of the
 // structure, the phasing's materials, the previous date as elapsed time).
 void PREC_INSTALLER_PERTES();

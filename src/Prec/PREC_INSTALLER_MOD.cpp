@@ -18,6 +18,7 @@
 #include "Prec/PREC_TABPREC_MISETENSION_MOD.hpp"
 #include "Prec/PREC_TENDRECABLES_PHASAGE_MOD.hpp"
 #include "ChgPhasSurch/CHGPHAS_EXECUTE_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 namespace PREC_INSTALLER_MOD {
@@ -112,8 +113,20 @@ bool PREC_RANGEE_CABLES(int sens, int& ier) {
   return true;
 }
 
+// Row 52 of "+j": relaxation in equivalent time of heat treatment. A state
+// saved before the row: off, as a fresh project (the flag is set again when
+// the material command that gives the heat-treatment times is read).
+bool PREC_RANGEE_RELAX(int sens, int& ier) {
+  VLD_ENREGISTREMENT_MOD::Transferts t(sens == 1);
+  t.logique(PREC_ACTION_MOD::PREC_RELAX_TPS_EQ);
+  if (!t.ok()) ier = QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT;
+  return t.ok();
+}
+
 void PREC_INSTALLER_SERVICES() {
   QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(QOR_SAV_COMMONS_MOD::RJ_CABLES, PREC_RANGEE_CABLES);
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(QOR_SAV_COMMONS_MOD::RJ_RELAX_TEMPS_EQUIVALENT, PREC_RANGEE_RELAX,
+                                                [] { PREC_ACTION_MOD::PREC_RELAX_TPS_EQ = false; });
   BD_ECRIRE_LIRE_STR_BD_MOD::STR_INSTALLER_RECORD(BD_ECRIRE_LIRE_STR_BD_MOD::REC_CABLES, RECORD_CABLES);
   auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
   v.CBL_RECHERCH_NUM_BD.installer(NUMERO_CABLE);

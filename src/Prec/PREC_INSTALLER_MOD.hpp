@@ -14,5 +14,8 @@ void PREC_VIDER_ETAT();
 // The transfer of row 44 of "+j" (sens 0 write, 1 read), installed by
 // PREC_INSTALLER_SERVICES: the count of tension-state entries.
 bool PREC_RANGEE_CABLES(int sens, int& ier);
+// Row 52 (its own sub-entity): the relaxation in equivalent time of heat
+// treatment (PREC_ACTION_MOD::PREC_RELAX_TPS_EQ).
+bool PREC_RANGEE_RELAX(int sens, int& ier);
 
 }  // namespace PREC_INSTALLER_MOD

@@ -17,6 +17,7 @@
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
 #include "NoyauEssai.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
 using namespace QOR_SAV_BD_COMPLET_MOD;
@@ -311,4 +312,55 @@ TEST_F(EtatDecodage, TitlesComeBackWithTheState) {
   QOR_LIRE_LG_TITRE_GEN(n);
   EXPECT_EQ(n, 0);
   G::GST_INITIALISER();
+}
+
+// The rows added after the first layout travel each in its own sub-entity
+// (4 for row 51, 5 for row 52) and come back with the state; a state that
+// lacks one row gives that row alone its owner's fresh state.
+TEST_F(EtatDecodage, AddedRowsComeBackEachFromItsOwnSubEntity) {
+  bool relax = true;
+  std::int32_t frais51 = 0, frais52 = 0;
+  ASSERT_TRUE(C::QOR_SAV_INSTALLER_RANGEE(
+      C::RJ_RELAX_TEMPS_EQUIVALENT,
+      [&relax](int sens, int& ier) {
+        VLD_ENREGISTREMENT_MOD::Transferts t(sens == 1);
+        t.logique(relax);
+        if (!t.ok()) ier = C::SAV_ECHEC_TRANSFERT;
+        return t.ok();
+      },
+      [&] { relax = false, ++frais52; }));
+  std::int32_t tables = 7;
+  ASSERT_TRUE(C::QOR_SAV_INSTALLER_RANGEE(
+      C::RJ_SURCHARGES,
+      [&tables](int sens, int& ier) {
+        VLD_ENREGISTREMENT_MOD::Transferts t(sens == 1);
+        t.entier(tables);
+        if (!t.ok()) ier = C::SAV_ECHEC_TRANSFERT;
+        return t.ok();
+      },
+      [&] { tables = 0, ++frais51; }));
+  EXPECT_EQ(C::SAV_SOUS_ENTITE_RANGEE(C::RJ_SURCHARGES), 4);
+  EXPECT_EQ(C::SAV_SOUS_ENTITE_RANGEE(C::RJ_RELAX_TEMPS_EQUIVALENT), 5);
+  int ier = -1;
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(-1, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  bool existe = false;
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 2, "+j", ier);
+  VLD_EXISTENCE_S_ENTITE(2, 5, existe, ier);
+  VLD_FERMETURE_CONNEXION(2, ier);
+  EXPECT_TRUE(existe);
+  relax = false;
+  tables = -1;
+  QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR_MOD::CAR, bloc.VA(), bloc.VA(), bloc.KA(), ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_TRUE(relax);
+  EXPECT_EQ(tables, 7);
+  EXPECT_EQ(frais51 + frais52, 0);
+  // A state saved before row 52: its owner's fresh state, row 51 untouched.
+  relax = true;
+  C::QOR_SAV_RANGEE_AJOUTEE_ABSENTE(C::RJ_RELAX_TEMPS_EQUIVALENT);
+  EXPECT_FALSE(relax);
+  EXPECT_EQ(frais52, 1);
+  EXPECT_EQ(frais51, 0);
+  EXPECT_EQ(tables, 7);
 }

@@ -47,7 +47,7 @@ TEST_F(RangeesEtat, RowsComeInTheirStoredOrder) {
   for (const auto& x : r) numeros.push_back(x.numero);
   std::vector<int> attendu(21);
   std::iota(attendu.begin(), attendu.end(), 1);  // 1..21
-  for (int n = 22; n <= 51; ++n)
+  for (int n = 22; n <= 52; ++n)
     if (n == 22 || n >= 33) attendu.push_back(n);
   EXPECT_EQ(numeros, attendu);
   // Sizes given by the stored format, in 4-byte words (an 8-byte real is two).

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Materiau/MAT_VOISINS_MOD.hpp"
+#include "Prec/PREC_ACTION_MOD.hpp"
+#include "Prec/PREC_INSTALLER_MOD.hpp"
 #include "Prec/PREC_TABPREC_ECRIT_LECT_BD_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
 
 using namespace PREC_TABPREC_ECRIT_LECT_BD_MOD;
 using CB0_MOD::CB0_CABLE;
@@ -208,4 +213,34 @@ TEST(PREC_TABPREC, InjectionDeTousLesCablesTendus) {
     CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, i, ier);
     EXPECT_EQ(e.OK_INJECTE, attendu[i - 1]) << i;
   }
+}
+
+// The relaxation in equivalent time set by a heat-treated material travels
+// with the decoding state (its row of "+j"): read back after the flag was
+// lost, it is on again; a state saved before the row leaves it off.
+TEST_F(TablesCas, RelaxationInEquivalentTimeComesBackWithTheState) {
+  namespace C = QOR_SAV_COMMONS_MOD;
+  PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
+  const int se = C::SAV_SOUS_ENTITE_RANGEE(C::RJ_RELAX_TEMPS_EQUIVALENT);
+  auto transferer = [se](int sens) {
+    int ier = 0;
+    VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 2, "+j", ier);
+    ASSERT_EQ(ier, 0);
+    VLD_OUVERTURE_S_ENTITE(2, se, sens == 0 ? 4 : 3, ier);
+    ASSERT_EQ(ier, 0);
+    C::QOR_SAV_ECRILECT_RANGEE_AJOUTEE(C::RJ_RELAX_TEMPS_EQUIVALENT, sens, ier);
+    EXPECT_EQ(ier, 0);
+    VLD_FERMETURE_S_ENTITE(ier);
+    VLD_FERMETURE_CONNEXION(2, ier);
+  };
+  MAT_VOISINS_MOD::VOISINS().PREC_FIXER_RELAX_TPS_EQ();
+  ASSERT_TRUE(PREC_ACTION_MOD::PREC_RELAX_TPS_EQ);
+  transferer(0);
+  PREC_ACTION_MOD::PREC_RELAX_TPS_EQ = false;
+  transferer(1);
+  EXPECT_TRUE(PREC_ACTION_MOD::PREC_RELAX_TPS_EQ);
+  C::QOR_SAV_RANGEES_AJOUTEES_ABSENTES();
+  EXPECT_FALSE(PREC_ACTION_MOD::PREC_RELAX_TPS_EQ);
+  C::QOR_SAV_RANGEES_PAR_DEFAUT();
+  MAT_VOISINS_MOD::MAT_VOISINS_DESINSTALLER();
 }
