@@ -517,6 +517,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   env.PAS_TEMPS = h.dt;
   env.PIVOTS = h.pivots;
   env.TITRE = h.titre;
+  env.grille = d.type_pb == 220;
   // A bar pivot that names no component of this structure is refused
   // before any step (folding an empty step checks the code alone).
   if (TG::TIM_GEN_ENV_CUMULER(env, TG::TIM_GEN_T_EFFET_STR{}) != TG::TIM_OK) {

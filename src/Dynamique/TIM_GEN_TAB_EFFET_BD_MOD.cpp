@@ -310,12 +310,19 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
   std::int32_t c_pivot = 0;
   if (pivot && e.PIVOTS[2] != 0) {
     const std::int32_t P = e.PIVOTS[2];
-    if (P >= 1 && P <= e.ndl) fam_pivot = 0, c_pivot = P;                       // efforts
+    // Efforts and displacements are named by their space component (1..6):
+    // a plane frame keeps x, y, rz, a grid rx, z, ry.
+    const auto composante = [&](std::int32_t c) -> std::int32_t {
+      if (e.ndl == 6) return c;
+      static constexpr std::int32_t PLAN[6] = {1, 2, 0, 0, 0, 3}, GRILLE[6] = {0, 0, 2, 1, 3, 0};
+      return e.grille ? GRILLE[c - 1] : PLAN[c - 1];
+    };
+    if (P >= 1 && P <= 6) fam_pivot = 0, c_pivot = composante(P);               // efforts
     else if (P >= 7 && P <= 6 + s) fam_pivot = 1, c_pivot = P - 6;              // stresses
-    else if (P >= 11 && P <= 10 + e.ndl) fam_pivot = 2, c_pivot = P - 10;       // displacements
+    else if (P >= 11 && P <= 16) fam_pivot = 2, c_pivot = composante(P - 10);   // displacements
     else if (P >= 17 && P <= 16 + s) fam_pivot = 3, c_pivot = P - 16;           // pressures
     else if (P >= 21 && P <= 20 + e.nb_ctrg) fam_pivot = 4, c_pivot = P - 20;   // generalised stresses
-    else return TIM_PIVOT_INVALIDE;
+    if (c_pivot < 1) return TIM_PIVOT_INVALIDE;
   }
   if (pas.TAB_DVA) {
     // Node table (rows, quantity q): folds into (rows, q, 1) and (rows, q, 2).

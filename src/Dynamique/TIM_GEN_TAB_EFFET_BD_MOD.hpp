@@ -110,6 +110,7 @@ struct TIM_GEN_ENV_STR {
   // The counts the tables were made for (set by TIM_GEN_ENV_ALLOUER_ENV,
   // not stored): what the pivot mode decodes its codes with.
   int ndl = 0, dim = 0, nb_barres = 0, nb_ctrg = 0;
+  bool grille = false;  // NDL 3: a grid (rx, z, ry), else a plane frame (x, y, rz)
 };
 
 void TIM_GEN_ENV_VIDER(TIM_GEN_ENV_STR& e);
@@ -126,9 +127,10 @@ void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds
 //   replace those of extreme 1 (2); the bar pivot code P does the same for
 //   each bar end with its whole set of values (efforts, displacements,
 //   velocities, accelerations, stresses, pressures, generalised stresses):
-//   P = c efforts, 6 + c stresses, 10 + c displacements, 16 + c pressures
-//   (c within the family's components), 20 + k the k-th generalised stress;
-//   P = 0 leaves the bars as they are.
+//   P = c efforts, 6 + c stresses, 10 + c displacements, 16 + c pressures,
+//   20 + k the k-th generalised stress, with c a space component (1..6: x,
+//   y, z, rx, ry, rz) for efforts and displacements, which a plane frame or
+//   a grid must have; P = 0 leaves the bars as they are.
 // Status 0, or TIM_PIVOT_INVALIDE for a bar code outside those families
 // (nothing folded).
 inline constexpr int TIM_PIVOT_INVALIDE = 3;

@@ -4,8 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <vector>
 #include <string>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -26,7 +30,7 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-constexpr int TYPE_ESPACE = 310;
+constexpr int TYPE_ESPACE = 310, TYPE_GRILLE = 220;
 constexpr int MSG_NON_STOCKE = 1049;
 constexpr int CODE_NOEUDS = 7, CODE_APPUIS = 9;
 // Node values below this magnitude are printed as 0 (the single-precision 1e-10).
@@ -40,6 +44,15 @@ void LH_LIGNE(int unite, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& C
 std::string LH_G(double x) { return FMT_G(x, 12, 5); }
 
 bool LH_ESPACE() { return MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_ESPACE; }
+bool LH_GRILLE() { return MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_GRILLE; }
+
+// The space components a structure keeps (0-based among x, y, z, rx, ry,
+// rz): all six in space, x, y, rz in a plane frame, rx, z, ry in a grid.
+std::vector<int> LH_COMPOSANTES() {
+  if (LH_ESPACE()) return {0, 1, 2, 3, 4, 5};
+  if (LH_GRILLE()) return {3, 2, 4};
+  return {0, 1, 5};
+}
 
 // The progress line of a block, on the console and the error file.
 void LOC_AFFICHAGE(std::int32_t numero, const std::string& titre) {
@@ -61,6 +74,15 @@ bool LH_DESCRIPTION(std::int32_t num_histo, TG::TIM_GEN_RESU_STR& r, std::int32_
   TG::TIM_GEN_RECHERCHE_EN_BD(num_histo, existe, nb_pas, ier);
   return ier == 0 && existe;
 }
+
+// Component labels by space component (x, y, z, rx, ry, rz).
+const std::array<std::array<const char*, 6>, 3> NOMS_NOEUDS{{
+    {"DX", "DY", "DZ", "RX", "RY", "RZ"},
+    {"VDX", "VDY", "VDZ", "VRX", "VRY", "VRZ"},
+    {"ADX", "ADY", "ADZ", "ARX", "ARY", "ARZ"},
+}};
+const std::array<const char*, 6> NOMS_REACTIONS{"FX", "FY", "FZ", "MX", "MY", "MZ"};
+const std::array<const char*, 6> NOMS_EFFORTS{"   N    ", "   Ty   ", "   Tz   ", "   Mx   ", "   My   ", "   Mz   "};
 
 // Walks the stored steps 1..N of one kind; a step that is missing or
 // unreadable is passed over.
@@ -86,14 +108,8 @@ void TIM_RESU_LISTE_HISTORIQUE_NOEUD(std::int32_t num_histo, std::int32_t noeud,
   TG::TIM_GEN_RESU_STR r;
   std::int32_t nb_pas = 0;
   if (!LH_DESCRIPTION(num_histo, r, nb_pas, ier)) return;
-  const bool espace = LH_ESPACE();
-  const int ndl = espace ? 6 : 3;
-  static const std::array<std::array<const char*, 6>, 3> NOMS{{
-      {"DX", "DY", "DZ", "RX", "RY", "RZ"},
-      {"VDX", "VDY", "VDZ", "VRX", "VRY", "VRZ"},
-      {"ADX", "ADY", "ADZ", "ARX", "ARY", "ARZ"},
-  }};
-  static const std::array<int, 6> PLAN{0, 1, 5};
+  const std::vector<int> comp = LH_COMPOSANTES();
+  const int ndl = int(comp.size());
   static const std::array<const char*, 3> TITRES{"- Deplacement histogramme noeud ---",
                                                  "- Vitesse histogramme noeud ---",
                                                  "- Acceleration histogramme noeud ---"};
@@ -102,7 +118,7 @@ void TIM_RESU_LISTE_HISTORIQUE_NOEUD(std::int32_t num_histo, std::int32_t noeud,
     LOC_AFFICHAGE(u, TITRES[std::size_t(col - 1)]);
     std::string h = FMT_X(2) + FMT_A("Temps", 8) + FMT_X(25);
     for (int j = 0; j < ndl; ++j) {
-      const char* nom = NOMS[std::size_t(col - 1)][std::size_t(espace ? j : PLAN[std::size_t(j)])];
+      const char* nom = NOMS_NOEUDS[std::size_t(col - 1)][std::size_t(comp[std::size_t(j)])];
       h += col == 1 ? FMT_A(nom, 2) + FMT_X(11) : FMT_A(nom, 3) + FMT_X(10);
     }
     LH_LIGNE(unite, h, KA, CAR);
@@ -131,13 +147,11 @@ void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui,
   TG::TIM_GEN_RESU_STR r;
   std::int32_t nb_pas = 0;
   if (!LH_DESCRIPTION(num_histo, r, nb_pas, ier) || !r.OK_RESU[4]) return;
-  const bool espace = LH_ESPACE();
-  const int ndl = espace ? 6 : 3;
+  const std::vector<int> comp = LH_COMPOSANTES();
+  const int ndl = int(comp.size());
   LOC_AFFICHAGE(u, "- Reaction histogramme appui ------");
-  static const std::array<const char*, 6> ESPACE{"FX", "FY", "FZ", "MX", "MY", "MZ"};
-  static const std::array<const char*, 3> PLAN{"FX", "FY", "MZ"};
   std::string h = FMT_X(2) + FMT_A("Temps", 8) + FMT_X(25);
-  for (int j = 0; j < ndl; ++j) h += FMT_A(espace ? ESPACE[std::size_t(j)] : PLAN[std::size_t(j)], 2) + FMT_X(11);
+  for (int j = 0; j < ndl; ++j) h += FMT_A(NOMS_REACTIONS[std::size_t(comp[std::size_t(j)])], 2) + FMT_X(11);
   LH_LIGNE(unite, h, KA, CAR);
   LH_PAS(num_histo, TG::EFF_REAC, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
     if (!pas.TAB_REAC) return;
@@ -161,36 +175,130 @@ void TIM_RESU_LISTE_HISTORIQUE_BAR(std::int32_t num_histo, std::int32_t barre, i
   LH_OBJET(unite, "Barre :", u, KA, CAR);
   TG::TIM_GEN_RESU_STR r;
   std::int32_t nb_pas = 0;
-  if (!LH_DESCRIPTION(num_histo, r, nb_pas, ier) || !r.OK_RESU[3]) return;
-  const bool espace = LH_ESPACE();
-  const int ndl = espace ? 6 : 3;
-  LOC_AFFICHAGE(u, "- Effort histogramme barre --------");
-  static const std::array<const char*, 6> ESPACE{"   N    ", "   Ty   ", "   Tz   ",
-                                                 "   Mx   ", "   My   ", "   Mz   "};
-  static const std::array<const char*, 3> PLAN{"   N    ", "   Ty   ", "   Mz   "};
-  std::string h = FMT_X(6) + FMT_A("Temps", 8) + FMT_X(3) + FMT_A("Abscisse", 8) + FMT_X(7);
-  for (int j = 0; j < ndl; ++j) h += FMT_A(espace ? ESPACE[std::size_t(j)] : PLAN[std::size_t(j)], 8) + FMT_X(5);
+  if (!LH_DESCRIPTION(num_histo, r, nb_pas, ier)) return;
   const std::size_t ib = std::size_t(barre - 1);
   const std::int32_t npt = ib < r.TAB_NB_PE_BAR.size() ? r.TAB_NB_PE_BAR[ib] : 0;
-  // Pass 1 the bar's first study point, pass 2 its last one (end 2 of the
-  // stored bar tables), each with its own abscissa.
-  for (int passe = 1; passe <= 2; ++passe) {
+  // Pass 1 the bar's first study point, pass 2 its last one (columns 1 and
+  // 2 of the stored bar tables), each with its own abscissa.
+  const auto abscisse = [&](int passe) {
     const std::int32_t point = passe == 1 ? 1 : npt;
-    const double x = point >= 1 && barre <= r.TAB_XS_BAR.n1 && point <= r.TAB_XS_BAR.n2 ? r.TAB_XS_BAR(barre, point)
-                                                                                          : 0.0;
-    LH_LIGNE(unite, h, KA, CAR);
-    LH_PAS(num_histo, TG::EFF_FORCE_B, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
-      if (!pas.TAB_FORCE_B) return;
-      const TG::Table3& t = *pas.TAB_FORCE_B;
-      const int k = std::min(charge, t.n3);
-      std::string l = FMT_X(2) + LH_G(pas.TEMPS) + FMT_X(2) + LH_G(x) + FMT_X(7);
-      for (int j = 1; j <= ndl; ++j) {
-        const std::int32_t ligne = (barre - 1) * ndl + j;
-        l += LH_G(ligne <= t.n1 && passe <= t.n2 ? t(ligne, passe, k) : 0.0) + FMT_X(1);
+    return point >= 1 && barre <= r.TAB_XS_BAR.n1 && point <= r.TAB_XS_BAR.n2 ? r.TAB_XS_BAR(barre, point) : 0.0;
+  };
+  // One block: its rows of m values of the bar's rows (b - 1) m + 1..b m.
+  const auto bloc = [&](int type, const std::optional<TG::Table3> TG::TIM_GEN_T_EFFET_STR::*table,
+                        const std::string& entete, int m, int x_blancs, const char* titre) {
+    LOC_AFFICHAGE(u, titre);
+    for (int passe = 1; passe <= 2; ++passe) {
+      const double x = abscisse(passe);
+      LH_LIGNE(unite, entete, KA, CAR);
+      LH_PAS(num_histo, type, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
+        if (!(pas.*table)) return;
+        const TG::Table3& t = *(pas.*table);
+        const int k = std::min(charge, t.n3);
+        std::string l = FMT_X(2) + LH_G(pas.TEMPS) + FMT_X(2) + LH_G(x) + FMT_X(x_blancs);
+        for (int j = 1; j <= m; ++j) {
+          const std::int32_t ligne = (barre - 1) * m + j;
+          l += LH_G(ligne <= t.n1 && passe <= t.n2 ? t(ligne, passe, k) : 0.0) + FMT_X(1);
+        }
+        LH_LIGNE(unite, l, KA, CAR);
+      });
+      UNITES_MOD::ECRIRE_LIGNE(unite, FMT_X(2));
+    }
+  };
+  const std::vector<int> comp = LH_COMPOSANTES();
+  const int ndl = int(comp.size()), nc = LH_ESPACE() ? 4 : 2;
+  if (r.OK_RESU[3]) {
+    std::string h = FMT_X(6) + FMT_A("Temps", 8) + FMT_X(3) + FMT_A("Abscisse", 8) + FMT_X(7);
+    for (int c : comp) h += FMT_A(NOMS_EFFORTS[std::size_t(c)], 8) + FMT_X(5);
+    bloc(TG::EFF_FORCE_B, &TG::TIM_GEN_T_EFFET_STR::TAB_FORCE_B, h, ndl, 7, "- Effort histogramme barre --------");
+  }
+  // Stresses at the extreme fibres and foundation pressures, by structure.
+  static const std::array<const char*, 4> CTR_ESPACE{"Ctr VyVz", "Ctr WyVz", "Ctr VyWz", "Ctr WyWz"},
+      CTR_PLAN{" Ctr Vy ", " Ctr Wy "}, CTR_GRILLE{" Ctr Vz ", " Ctr Wz "},
+      PRESS_ESPACE{"   Px   ", "   Py   ", "   Pz   ", "   Mx   "}, PRESS_PLAN{"   Px   ", "   Py   "},
+      PRESS_GRILLE{"   Mx   ", "   Pz   "};
+  const auto& ctr = LH_ESPACE() ? CTR_ESPACE : LH_GRILLE() ? CTR_GRILLE : CTR_PLAN;
+  const auto& press = LH_ESPACE() ? PRESS_ESPACE : LH_GRILLE() ? PRESS_GRILLE : PRESS_PLAN;
+  for (const auto& [drapeau, type, table, noms, titre] :
+       {std::tuple{5, int(TG::EFF_CTR_B), &TG::TIM_GEN_T_EFFET_STR::TAB_CTR_B, &ctr,
+                   "- Contrainte histogramme barre ----"},
+        std::tuple{6, int(TG::EFF_PRESS_B), &TG::TIM_GEN_T_EFFET_STR::TAB_PRESS_B, &press,
+                   "- Pression histogramme barre ------"}}) {
+    if (!r.OK_RESU[std::size_t(drapeau)]) continue;
+    std::string h = FMT_X(6) + FMT_A("Temps", 8) + FMT_X(6) + FMT_A("Abscisse", 8) + FMT_X(7);
+    for (int c = 0; c < nc; ++c) h += FMT_A((*noms)[std::size_t(c)], 8) + FMT_X(5);
+    bloc(type, table, h, nc, 7, titre);
+  }
+  if (!r.OK_RESU[7]) return;
+  // Generalised stresses, five to a block, headed by their numbers.
+  LOC_AFFICHAGE(u, "- Contrainte Generalise histogramme barre ----");
+  std::vector<std::int32_t> numeros;
+  BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
+  if (ier != 0) return;
+  const std::int32_t ng = std::int32_t(numeros.size());
+  for (std::int32_t g = 1; 5 * (g - 1) < ng; ++g) {
+    const std::int32_t q0 = 5 * g - 4, q1 = std::min(5 * g, ng);
+    for (int passe = 1; passe <= 2; ++passe) {
+      const double x = abscisse(passe);
+      std::string h = FMT_X(2) + FMT_A("Temps", 6) + FMT_X(2) + FMT_A("Abscisse", 8) + FMT_X(2) +
+                      FMT_A("contrainte gen", 15) + FMT_X(2);
+      for (std::int32_t q = q0; q <= q1; ++q) h += FMT_I(numeros[std::size_t(q - 1)], 10) + FMT_X(3);
+      LH_LIGNE(unite, h, KA, CAR);
+      LH_PAS(num_histo, TG::EFF_CTRG_B, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
+        if (!pas.TAB_CTRG_B) return;
+        const TG::Table3& t = *pas.TAB_CTRG_B;
+        const int k = std::min(charge, t.n3);
+        std::string l = FMT_X(2) + LH_G(pas.TEMPS) + FMT_X(2) + LH_G(x) + FMT_X(12);
+        for (std::int32_t q = q0; q <= q1; ++q) {
+          const std::int32_t ligne = (barre - 1) * ng + q;
+          l += LH_G(ligne <= t.n1 && passe <= t.n2 ? t(ligne, passe, k) : 0.0) + FMT_X(1);
+        }
+        LH_LIGNE(unite, l, KA, CAR);
+      });
+      UNITES_MOD::ECRIRE_LIGNE(unite, FMT_X(2));
+    }
+  }
+}
+
+void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  TG::TIM_GEN_RESU_STR r;
+  std::int32_t nb_pas = 0;
+  if (!LH_DESCRIPTION(num_histo, r, nb_pas, ier)) return;
+  const std::vector<int> comp = LH_COMPOSANTES();
+  const int ndl = int(comp.size());
+  const auto& d = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE;
+  static const std::array<const char*, 3> TITRES{"- Deplacement histogramme ----", "- Vitesse histogramme ----",
+                                                 "- Acceleration histogramme ----"};
+  // Per table (displacements, velocities, accelerations, reactions): at
+  // every step its time, the labels and one line per node or active support.
+  for (int col = 1; col <= 4; ++col) {
+    const bool reactions = col == 4;
+    if (!r.OK_RESU[std::size_t(reactions ? 4 : col - 1)]) continue;
+    LOC_AFFICHAGE(num_histo, reactions ? "- Reaction histogramme ------------" : TITRES[std::size_t(col - 1)]);
+    std::string h = FMT_X(2) + FMT_A(reactions ? "Appui" : "Noeud", 5) + FMT_X(26);
+    for (int c : comp) {
+      const char* nom = reactions ? NOMS_REACTIONS[std::size_t(c)] : NOMS_NOEUDS[std::size_t(col - 1)][std::size_t(c)];
+      h += col == 1 || reactions ? FMT_A(nom, 2) + FMT_X(11) : FMT_A(nom, 3) + FMT_X(10);
+    }
+    LH_PAS(num_histo, reactions ? TG::EFF_REAC : TG::EFF_DVA, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
+      const std::optional<TG::Table3>& t = reactions ? pas.TAB_REAC : pas.TAB_DVA;
+      if (!t) return;
+      LH_LIGNE(unite, FMT_X(2) + FMT_A("Temps :", 7) + FMT_X(2) + LH_G(pas.TEMPS), KA, CAR);
+      LH_LIGNE(unite, h, KA, CAR);
+      const std::int32_t nobj = reactions ? d.nb_appuis : d.nb_noeuds;
+      for (std::int32_t i = 1; i <= nobj; ++i) {
+        if (reactions && !PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
+        const std::int32_t num = reactions ? PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(i - 1)]
+                                           : PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(i - 1)];
+        std::string l = FMT_X(1) + FMT_I(num, reactions ? 9 : 10) + FMT_X(20);
+        for (int j = 1; j <= ndl; ++j) {
+          const std::int32_t ligne = (i - 1) * ndl + j;
+          l += LH_G(ligne <= t->n1 ? (*t)(ligne, reactions ? 1 : col) : 0.0) + FMT_X(1);
+        }
+        LH_LIGNE(unite, l, KA, CAR);
       }
-      LH_LIGNE(unite, l, KA, CAR);
     });
-    UNITES_MOD::ECRIRE_LIGNE(unite, FMT_X(2));
   }
 }
 
@@ -205,9 +313,13 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
   const auto erreur = [&](const char* quoi) {
     TEXTE_MOD::ECRIRE_CONSOLE(std::string(quoi) + " " + std::to_string(num_histo));
   };
-  if (code_objet != CODE_APPUIS) {
+  if (code_objet != CODE_APPUIS && code_objet != CODE_NOEUDS) {
+    // No node named: the node tables and reactions by time step.
+    TIM_RESU_LISTE_HISTORIQUE(num_histo, unite, KA, CAR, ier);
+    if (ier != 0) return;
+  } else if (code_objet == CODE_NOEUDS) {
     std::vector<std::int32_t> internes;
-    if (code_objet == CODE_NOEUDS && !noeuds.empty()) {
+    if (!noeuds.empty()) {
       for (const std::int32_t n : noeuds) {
         std::int32_t i = 0;
         for (std::size_t k = 0; k < PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size() && i == 0; ++k)
@@ -231,7 +343,7 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
       if (ier != 0) return erreur("erreur liste appui historique");
     }
   }
-  if (r.OK_RESU[3]) {
+  if (r.OK_RESU[3] || r.OK_RESU[5] || r.OK_RESU[6]) {
     LH_LIGNE(unite, FMT_X(2) + FMT_A("Sollicitation  :", 25) + FMT_X(2) + FMT_A("K*DU+C*VU+M*AU ", 15), KA, CAR);
     std::vector<std::int32_t> barres;
     if (r.TAB_NUM_BAR_RESU.empty()) {

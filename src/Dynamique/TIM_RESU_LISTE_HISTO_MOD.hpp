@@ -23,14 +23,22 @@ void TIM_RESU_LISTE_HISTORIQUE_NOEUD(std::int32_t num_histo, std::int32_t noeud,
 // One support (internal index) in global axes; an inactive one writes nothing.
 void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui, int unite, VUES::VueK KA,
                                      CAR_MOD::TabCar& CAR, int& ier);
-// One bar (internal number): the effort block, two passes (first study
-// point, last study point); an inactive bar writes nothing.
+// One bar (internal number): the blocks of efforts, stresses, pressures
+// (two passes each: first study point, last study point) and generalised
+// stresses (five to a block, two passes), each when its output flag is
+// set; an inactive bar writes nothing.
 void TIM_RESU_LISTE_HISTORIQUE_BAR(std::int32_t num_histo, std::int32_t barre, int charge, int unite,
                                    VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
 
+// The node tables and support reactions by time step: at each step its
+// time, then one line per node (displacements, velocities, accelerations)
+// or per active support, each table when its output flag is set.
+void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+
 // The object tables of one history: code 7 the given user nodes (every node
-// when none), 9 supports only, any other code every node; then the supports
-// when reactions are asked, the bars when efforts are asked.
+// when none), 9 supports only, any other code the tables by time step; then
+// the supports when reactions are asked, the bars when efforts, stresses or
+// pressures are asked.
 void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& noeuds,
                            VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
 

@@ -9,7 +9,10 @@
 // P H, no moment at the head).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,20 +29,24 @@ namespace R = QOR_RESU_RESULTATS;
 
 constexpr double H = 4.0, EI = 2.1e8 * 8e-5, MASSE = 10.0, AG = 2.0, DT = 0.01;
 constexpr int NB_PAS = 81;  // 0.8 s, beyond the period 0.708 s
+constexpr double V = 0.1, I = 8e-5;  // extreme fibre distance, inertia
 
 const double K = 3 * EI / (H * H * H), W2 = K / MASSE;
 
-// The data: the accelerogram runs first (the run itself must set up the
-// bars' study points), then the unit force case.
-std::string donnees(const std::string& execution, const std::string& avant = "") {
+// The data: a generalised stress 2 Mz on the column; the accelerograms of
+// `entetes` (number, title, pivots), all the same step, run first (the run
+// itself must set up the bars' study points), then the unit force case.
+std::string donnees(const std::vector<std::string>& entetes, const std::string& resultats = "") {
   std::string acc = "AX";
   for (int i = 0; i < NB_PAS; ++i) acc += i == 0 ? " 2." : ", 2.";
-  return "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
-         "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\n"
-         "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n"
-         "  SECTION RELATIF 0, 0.5, 1\nMASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\n" +
-         avant + "ACCELEROGRAMME 1 'echelon'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n" +
-         execution + "CHARG 1 'force unite'\nNOEUD 2 FX 1\nEXECUTER\nFINIR\n";
+  std::string d =
+      "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
+      "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\n"
+      "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n"
+      "  SECTION RELATIF 0, 0.5, 1\nMASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nCONTRG 7 'double moment'\nTOUT MZ 2\n";
+  for (const std::string& e : entetes)
+    d += "ACCELEROGRAMME " + e + "\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n";
+  return d + "EXECUTER ACCELEROGRAMME\nCHARG 1 'force unite'\nNOEUD 2 FX 1\nEXECUTER\n" + resultats + "FINIR\n";
 }
 
 // Section k of bar 1 in the results of (kind, case): minima (or values) and
@@ -68,7 +75,7 @@ Section section(int type, int cas, int k, std::int32_t& nse) {
 class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
 
 TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
-  DONNEES("f.qor", donnees("EXECUTER ACCELEROGRAMME\n"));
+  DONNEES("f.qor", donnees({"1 'echelon'", "2 'echelon, concomitances' EFFORT TY REACTIONS FX"}));
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
 
@@ -80,19 +87,28 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   EXPECT_NEAR(std::abs(s1.n[1]), 1.0, 1e-9);
   EXPECT_NEAR(std::abs(s1.n[2]), H, 1e-9);
   EXPECT_NEAR(s3.n[2], 0.0, 1e-9);
+  // Its fibre stresses at the foot: M v / I (no normal force).
+  EXPECT_NEAR(std::abs(s1.n[3]), H * V / I, 1e-6 * H * V / I);
+  EXPECT_NEAR(std::abs(s1.n[4]), H * V / I, 1e-6 * H * V / I);
 
   // Every step: the head's displacement, and the column's efforts at its
   // foot (column 1) and head (column 2) those of the force k u.
   double umin = 1e30, umax = -1e30;
   for (int p = 1; p <= NB_PAS; ++p) {
     SCOPED_TRACE(p);
-    TG::TIM_GEN_T_EFFET_STR dva, f;
+    TG::TIM_GEN_T_EFFET_STR dva, f, ctr, press, cg;
     bool existe = false;
     int ier = 0;
     TG::TIM_GEN_T_LIRE_EN_BD(dva, 1, TG::EFF_DVA, existe, ier, p);
     ASSERT_TRUE(existe && dva.TAB_DVA);
     TG::TIM_GEN_T_LIRE_EN_BD(f, 1, TG::EFF_FORCE_B, existe, ier, p);
     ASSERT_TRUE(existe && f.TAB_FORCE_B);
+    TG::TIM_GEN_T_LIRE_EN_BD(ctr, 1, TG::EFF_CTR_B, existe, ier, p);
+    ASSERT_TRUE(existe && ctr.TAB_CTR_B);
+    TG::TIM_GEN_T_LIRE_EN_BD(press, 1, TG::EFF_PRESS_B, existe, ier, p);
+    ASSERT_TRUE(existe && press.TAB_PRESS_B);
+    TG::TIM_GEN_T_LIRE_EN_BD(cg, 1, TG::EFF_CTRG_B, existe, ier, p);
+    ASSERT_TRUE(existe && cg.TAB_CTRG_B);
     const double t = (p - 1) * DT, u = (*dva.TAB_DVA)(4, 1), ku = K * u;
     EXPECT_NEAR(f.TEMPS, t, 1e-12);
     const TG::Table3& F = *f.TAB_FORCE_B;
@@ -103,6 +119,17 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
       EXPECT_NEAR(F(c, 2, 1), ku * s3.n[std::size_t(c - 1)], 1e-6 * MASSE * AG * H) << "head " << c;
       EXPECT_EQ(F(c, 1, 2), F(c, 1, 1));  // both passes alike
     }
+    // Stresses: those of the force k u at both fibres; no foundation, no
+    // pressure; the generalised stress 2 Mz at both ends.
+    const TG::Table3& S = *ctr.TAB_CTR_B;
+    ASSERT_EQ(S.n1, 2);
+    ASSERT_EQ(S.n2, 2);
+    for (int c = 1; c <= 2; ++c) EXPECT_NEAR(S(c, 1, 1), ku * s1.n[std::size_t(2 + c)], 1e-6 * MASSE * AG * H * V / I);
+    for (double x : press.TAB_PRESS_B->v) EXPECT_EQ(x, 0.0);
+    const TG::Table3& G = *cg.TAB_CTRG_B;
+    ASSERT_EQ(G.n1, 1);
+    EXPECT_NEAR(G(1, 1, 1), 2 * F(3, 1, 1), 1e-9 * MASSE * AG * H);
+    EXPECT_NEAR(G(1, 2, 1), 2 * F(3, 2, 1), 1e-9 * MASSE * AG * H);
     umin = std::min(umin, u);
     umax = std::max(umax, u);
   }
@@ -132,4 +159,148 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   EXPECT_NEAR(std::max(std::abs(e3.n[2]), std::abs(e3.x_max[2])), 0.0, 1e-6 * m_pied);
   EXPECT_NEAR(std::max(-e1.n[1], e1.x_max[1]), 2 * MASSE * AG, 0.005 * 2 * MASSE * AG);
   EXPECT_NEAR(e2.x, H / 2, 1e-6);
+  // Fibre stresses 2 m a H v / I at the foot; the generalised stress twice
+  // the moment (position 11: after 3 efforts, 2 stresses, 3 displacements,
+  // 2 pressures).
+  const double s_pied = m_pied * V / I;
+  EXPECT_NEAR(std::max(-e1.n[3], e1.x_max[3]), s_pied, 0.005 * s_pied);
+  EXPECT_NEAR(std::max(-e1.n[10], e1.x_max[10]), 2 * m_pied, 0.01 * m_pied);
+
+  // History 2, the same step with the bar pivot Ty: each extreme of a bar
+  // end keeps the values of the step that gave it. The head's velocity
+  // is then that of the largest excursion (nearly 0) where the plain
+  // envelope keeps its own extremes +-a / w; the node envelope is the same
+  // in both modes.
+  TG::TIM_GEN_ENV_STR e_1, e_2;
+  bool existe = false;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e_1, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e_2, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(e_2.PIVOTS, (std::array<std::int32_t, 3>{0, 1, 2}));
+  const double w = std::sqrt(W2), v_max = AG / w;
+  EXPECT_NEAR(e_1.TAB_VITES_B_ENV(1, 2, 1), v_max, 0.02 * v_max);
+  EXPECT_NEAR(e_1.TAB_VITES_B_ENV(1, 2, 2), -v_max, 0.02 * v_max);
+  // The slot of the peak: the maximum of Ty when the unit force gives a
+  // negative shear (u < 0), else the minimum.
+  const int pic = s3.n[1] < 0 ? 1 : 2, repos = 3 - pic;
+  for (int j : {1, 2}) {
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(e_2.TAB_FORCE_B_ENV(2, j, pic), e_1.TAB_FORCE_B_ENV(2, j, pic), 1e-12 * m_pied);
+    EXPECT_LT(std::abs(e_2.TAB_VITES_B_ENV(1, j, pic)), 0.1 * v_max);
+    // The other extreme is the state at rest of step 1 (Ty = 0 is never
+    // passed strictly): its whole set 0.
+    EXPECT_EQ(e_2.TAB_FORCE_B_ENV(2, j, repos), 0.0);
+    EXPECT_EQ(e_2.TAB_FORCE_B_ENV(3, j, repos), 0.0);
+    EXPECT_EQ(e_2.TAB_VITES_B_ENV(1, j, repos), 0.0);
+  }
+  // The foot's moment goes with its shear.
+  EXPECT_NEAR(e_2.TAB_FORCE_B_ENV(3, 1, pic), e_2.TAB_FORCE_B_ENV(2, 1, pic) * s1.n[2] / s1.n[1], 1e-9 * m_pied);
+  EXPECT_EQ(e_2.TAB_DVA_ENV.v, e_1.TAB_DVA_ENV.v);
+}
+
+// A bar pivot that names no component of a plane frame (an effort or a
+// displacement along z or about x or y, a third stress or pressure, an
+// undefined generalised stress) is refused before any step; a grid keeps
+// rx, z, ry.
+TEST_F(TemporelProgramme, ABarPivotOutsideTheStructureIsRefused) {
+  TG::TIM_GEN_ENV_STR e;
+  TG::TIM_GEN_ENV_ALLOUER_ENV(e, 3, 2, 2, 1, 1, 2, 0);
+  for (std::int32_t p : {3, 4, 5, 9, 13, 14, 15, 19, 21, -1}) {
+    e.PIVOTS = {0, 0, p};
+    EXPECT_EQ(TG::TIM_GEN_ENV_CUMULER(e, TG::TIM_GEN_T_EFFET_STR{}), TG::TIM_PIVOT_INVALIDE) << p;
+  }
+  for (std::int32_t p : {0, 1, 2, 6, 7, 8, 11, 12, 16, 17, 18}) {
+    e.PIVOTS = {0, 0, p};
+    EXPECT_EQ(TG::TIM_GEN_ENV_CUMULER(e, TG::TIM_GEN_T_EFFET_STR{}), TG::TIM_OK) << p;
+  }
+  e.grille = true;
+  for (std::int32_t p : {3, 4, 5}) {
+    e.PIVOTS = {0, 0, p};
+    EXPECT_EQ(TG::TIM_GEN_ENV_CUMULER(e, TG::TIM_GEN_T_EFFET_STR{}), TG::TIM_OK) << p;
+  }
+  e.PIVOTS = {0, 0, 6};
+  EXPECT_EQ(TG::TIM_GEN_ENV_CUMULER(e, TG::TIM_GEN_T_EFFET_STR{}), TG::TIM_PIVOT_INVALIDE);
+}
+
+// The rows of numbers that follow the first line holding `entete` after
+// `debut` in the listing, up to the next heading (a line naming the time,
+// an object or a new history); page headers and blank lines are passed over.
+static std::vector<std::vector<double>> LIGNES(const std::string& l, std::size_t debut, const std::string& entete,
+                                               std::size_t& fin) {
+  std::vector<std::vector<double>> rows;
+  std::size_t p = l.find(entete, debut);
+  if (p == std::string::npos) return rows;
+  p = l.find('\n', p) + 1;
+  while (p < l.size()) {
+    const std::size_t e = l.find('\n', p);
+    const std::string ligne = l.substr(p, e - p);
+    const bool titre = ligne.find("Temps") != std::string::npos || ligne.find("Barre :") != std::string::npos ||
+                       ligne.find("Sollicitation") != std::string::npos ||
+                       (ligne.find("HISTORIQUE :") != std::string::npos && ligne.find("(suite)") == std::string::npos);
+    if (titre) break;
+    std::istringstream in(ligne);
+    std::vector<double> r;
+    for (double v; in >> v;) r.push_back(v);
+    if (!r.empty() && in.eof()) rows.push_back(r);
+    p = e + 1;
+  }
+  fin = p;
+  return rows;
+}
+
+// The listing of the history: per bar its efforts, fibre stresses,
+// pressures and generalised stress against time at its foot and head; with
+// no object named, the node tables step by step.
+TEST_F(TemporelProgramme, HistoryListingOfTheColumn) {
+  DONNEES("f.qor", donnees({"1 'echelon'"}, "LISTING 'f.lis'\nRESULTATS\nHISTO 1 BARRE 1 EFFORT CONTR PRESS CONTRG\n"
+                                            "RESULTATS\nHISTO 1 DEPLA\n"));
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string l = essai_calcul::LIRE(dir_ / "f.lis");
+  std::size_t fin = 0;
+  const auto efforts = LIGNES(l, 0, "   Mz", fin);
+  ASSERT_EQ(efforts.size(), std::size_t(NB_PAS)) << l;
+  const auto efforts_tete = LIGNES(l, fin, "   Mz", fin);
+  ASSERT_EQ(efforts_tete.size(), std::size_t(NB_PAS));
+  const auto ctr = LIGNES(l, fin, " Ctr Wy", fin);
+  ASSERT_EQ(ctr.size(), std::size_t(NB_PAS));
+  LIGNES(l, fin, " Ctr Wy", fin);
+  const auto press = LIGNES(l, fin, "   Py", fin);
+  ASSERT_EQ(press.size(), std::size_t(NB_PAS));
+  LIGNES(l, fin, "   Py", fin);
+  const auto cg = LIGNES(l, fin, "contrainte gen", fin);
+  ASSERT_EQ(cg.size(), std::size_t(NB_PAS));
+  double mmax = 0;
+  for (std::size_t p = 0; p < efforts.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_EQ(efforts[p].size(), 5u);  // t, x, N, Ty, Mz
+    ASSERT_EQ(ctr[p].size(), 4u);      // t, x, two fibres
+    ASSERT_EQ(cg[p].size(), 3u);       // t, x, the definition 7
+    EXPECT_NEAR(efforts_tete[p][1], H, 1e-4);
+    const double m = efforts[p][4];
+    mmax = std::max(mmax, std::abs(m));
+    // Five figures printed (both sides rounded): M v / I at both fibres,
+    // 2 M, no pressure.
+    const double pic = 2 * MASSE * AG * H;
+    EXPECT_NEAR(std::abs(ctr[p][2]), std::abs(m) * V / I, 2e-4 * pic * V / I);
+    EXPECT_NEAR(std::abs(ctr[p][3]), std::abs(m) * V / I, 2e-4 * pic * V / I);
+    EXPECT_NEAR(cg[p][2], 2 * m, 4e-4 * pic);
+    EXPECT_EQ(press[p][2], 0.0);
+  }
+  EXPECT_NEAR(mmax, 2 * MASSE * AG * H, 0.005 * 2 * MASSE * AG * H);
+
+  // Tables by step: at each step its time and the node lines (foot at
+  // rest, head).
+  std::vector<double> u;
+  std::size_t p = l.find("HISTORIQUE :", fin);
+  for (int s = 0; s < NB_PAS; ++s) {
+    p = l.find("Temps :", p);
+    ASSERT_NE(p, std::string::npos) << s;
+    const auto noeuds = LIGNES(l, p, "DX", fin);
+    ASSERT_EQ(noeuds.size(), 2u) << s;
+    EXPECT_EQ(noeuds[0][1], 0.0);
+    u.push_back(noeuds[1][1]);
+    p = fin;
+  }
+  EXPECT_NEAR(*std::min_element(u.begin(), u.end()), -2 * AG / W2, 0.005 * 2 * AG / W2);
 }

@@ -900,6 +900,19 @@ TEST_F(Exemples, PierUnderAGroundAccelerogram) {
   EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 1), umax);
   EXPECT_EQ(env.TAB_DVA_ENV(4, 1, 2), umin);
   EXPECT_EQ(std::string(env.TITRE.begin(), env.TITRE.end()), "impulsion triangulaire");
+  // Published as a results record of kind 14: the head between its
+  // extremes, the pier's base moment up to k H max|u| (the massless pier
+  // carries the static force k u at its head).
+  {
+    std::vector<double> max;
+    const std::vector<double> min = noeud(QOR_RESU_RESULTATS::RES_HISTOIRE, 1, 2, 3, &max);
+    EXPECT_EQ(min[0], umin);
+    EXPECT_EQ(max[0], umax);
+    const auto pied = barre(QOR_RESU_RESULTATS::RES_HISTOIRE, 1, 1, 3);
+    ASSERT_FALSE(pied.empty());
+    const double m_pied = k * 8.0 * std::max(umax, -umin);
+    EXPECT_NEAR(std::max(std::fabs(pied[0].v[2]), std::fabs(pied[0].max[2])), m_pied, 1e-4 * m_pied);
+  }
 
   // Accelerogram 2, the same pulse given as a list to 0.2 s: its rows start
   // at t = 0 as the recorded lines do, so its 21 steps are those of history 1.
@@ -1001,6 +1014,13 @@ TEST_F(Exemples, PierAccelerogramHistoryListing) {
     SCOPED_TRACE(p);
     ASSERT_EQ(pied[p].size(), 5u);  // t, x, N, Ty, Mz
     EXPECT_EQ(pied[p][1], 0.0);
+    // The massless pier carries k u: shear k u, moment k u H at its foot,
+    // none at its head (printed to five figures).
+    EXPECT_NEAR(std::fabs(pied[p][3]), k * std::fabs(noeud[p][1]), 1e-4 * k * amplitude);
+    EXPECT_NEAR(std::fabs(pied[p][4]), k * H * std::fabs(noeud[p][1]), 1e-4 * k * H * amplitude);
+    ASSERT_EQ(tete[p].size(), 5u);
+    EXPECT_NEAR(tete[p][1], H, 1e-4);
+    EXPECT_NEAR(tete[p][4], 0.0, 1e-4 * k * H * amplitude);
   }
 }
 
