@@ -12,6 +12,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
@@ -87,8 +88,10 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   st.type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
   st.dim = MDL_MODELE_MOD::MDL_NB_COORD;
   st.ndl = st.type_pb == 310 ? 6 : 3;
+  X::Donnees d;
+  if (!X::SURCH_LIRE_CONT_GEN(d.nums_cont_gen, d.cont_gen)) return false;
   S::Lecture lecture;
-  S::SURCH_LECTURE_SURCH_QOR(tablier, numeros, st, {}, lecture, e);
+  S::SURCH_LECTURE_SURCH_QOR(tablier, numeros, st, d.nums_cont_gen, lecture, e);
   if (e != 0) {
     if (e == S::LEC_BD) LOC_ECHEC(RUN_BD);
     return false;
@@ -104,11 +107,14 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
                                    "Eurocode ou commande DORMEL) : chemin propre seul",
                                    v, true);
   }
-  if (st.type_pb == 310 && lecture.nb_y_trans_max > 0) {
-    // The torsion of loads placed across a space frame's deck needs the
-    // eccentricity of the deck bars: their lines are those of the deck's axis.
-    int v = 0;
-    QORERR_MOD::QOR_NON_DISPONIBLE("excentrement transversal des charges mobiles en ossature spatiale", v, true);
+  // Loads placed across a grid's or a space frame's deck twist it: the
+  // lines of the moments about the deck bars are computed too.
+  if (lecture.nb_y_trans_max > 0 && st.type_pb == 220 && (lecture.ILOC[1] != 0 || lecture.IGLO[1] != 0))
+    lecture.ILOC[0] = 1;
+  if (lecture.nb_y_trans_max > 0 && st.type_pb == 310) {
+    SURCH_0_CALCUL_EXCENTREMENT_MOD::SURCH_0_CALCUL_EXCENT_COEFFS_M_LOC(
+        internes, PRS_MOD::PRS_LST_NUM_EXT_BAR, lecture.ILOC, lecture.IGLO, d.excentrements, c.WB, c.KB, e);
+    if (e != 0) return false;
   }
 
   // The stiffness, once for every case, and a load case started (it sorts
@@ -123,7 +129,6 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   if (e != 0) return LOC_ECHEC(e), false;
 
   LOC_LIGNE(" -- resolution sections etudes --", "- resolution sections etudes -");
-  X::Donnees d;
   SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_PARAM(tablier, nullptr, nullptr, &d.pas_li, nullptr);
   if (d.pas_li <= 0) d.pas_li = 0.5;
   d.barres_tablier.assign(internes.begin(), internes.end());

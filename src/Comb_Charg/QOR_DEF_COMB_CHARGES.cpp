@@ -189,15 +189,14 @@ bool LOC_STOCKER_TERME(Definition& d, std::int32_t nb_x_lus, std::int32_t nb_x_p
 // Governing components of an envelope, from the options and, for what they
 // leave open, from the digits of the option lookup.
 std::array<std::int32_t, 3> LOC_PIVOTS_ENVELOPPE(const Definition& d) {
-  if (TVD_ICLE(COMB_ICLE_ENV_DEPLA) >= 1)
-    TVD_ICLE(COMB_ICLE_ENV_EFFORT) = TVD_ICLE(COMB_ICLE_ENV_DEPLA) + 10;  // node displacement: bar displacement too
-  if (TVD_ICLE(COMB_ICLE_ENV_CONTRAINTE) >= 1) TVD_ICLE(COMB_ICLE_ENV_EFFORT) = TVD_ICLE(COMB_ICLE_ENV_CONTRAINTE);
-  if (TVD_ICLE(COMB_ICLE_ENV_CONTRG) >= 1 && TVD_X(COMB_X_ENV_NUMERO_CONTRG) > 0) {
-    std::int32_t g = 0;
-    if (DEC_MOD::DEC_ENTIER(TVD_X(COMB_X_ENV_NUMERO_CONTRG) + 20.0, g, "contrainte generalisee"))
-      TVD_ICLE(COMB_ICLE_ENV_EFFORT) = g;
-  }
-  if (TVD_ICLE(COMB_ICLE_ENV_PRESSION) >= 1) TVD_ICLE(COMB_ICLE_ENV_EFFORT) = TVD_ICLE(COMB_ICLE_ENV_PRESSION) + 16;
+  // A node displacement governs the bar displacement too.
+  std::int32_t contrg = 0;
+  if (TVD_ICLE(COMB_ICLE_ENV_CONTRG) >= 1 && TVD_X(COMB_X_ENV_NUMERO_CONTRG) > 0 &&
+      !DEC_MOD::DEC_ENTIER(TVD_X(COMB_X_ENV_NUMERO_CONTRG), contrg, "contrainte generalisee"))
+    contrg = 0;
+  TVD_ICLE(COMB_ICLE_ENV_EFFORT) = QOR_RESU_RESULTATS::RESU_CODE_PILOTE_BARRE(
+      TVD_ICLE(COMB_ICLE_ENV_EFFORT), TVD_ICLE(COMB_ICLE_ENV_DEPLA), TVD_ICLE(COMB_ICLE_ENV_CONTRAINTE), contrg,
+      TVD_ICLE(COMB_ICLE_ENV_PRESSION));
   if (d.chiffres[0] >= 1 && TVD_ICLE(COMB_ICLE_ENV_DEPLA) == 0) TVD_ICLE(COMB_ICLE_ENV_DEPLA) = d.chiffres[0] - 1;
   if (d.chiffres[1] >= 1 && TVD_ICLE(COMB_ICLE_ENV_REACTION) == 0) TVD_ICLE(COMB_ICLE_ENV_REACTION) = d.chiffres[1] - 1;
   if (d.chiffres[2] >= 1 && TVD_ICLE(COMB_ICLE_ENV_EFFORT) == 0) TVD_ICLE(COMB_ICLE_ENV_EFFORT) = d.chiffres[2] - 1;

@@ -295,6 +295,19 @@ VuesGenerales RESU_POINTEURS_GENERAUX(RESU_STR& r) {
 
 int RESU_N_MIN_MAX(const RESU_STR& r) { return r.N_MIN_MAX; }
 
+std::int32_t RESU_CODE_PILOTE_BARRE(std::int32_t effort, std::int32_t depla, std::int32_t contrainte,
+                                    std::int32_t contrg, std::int32_t pression) {
+  // Bar displacements follow the 6 efforts and 4 fibre stresses, pressures
+  // the 6 displacements; generalised stresses come after the 20 positions.
+  constexpr std::int32_t BASE_DEPLA = 10, BASE_PRESSION = 16, BASE_CONTRG = 20;
+  std::int32_t code = effort;
+  if (depla >= 1) code = depla + BASE_DEPLA;
+  if (contrainte >= 1) code = contrainte;
+  if (contrg >= 1) code = contrg + BASE_CONTRG;
+  if (pression >= 1) code = pression + BASE_PRESSION;
+  return code;
+}
+
 void RESU_MAJ_PROLOGUE(RESU_STR& r, std::optional<std::int32_t> n30, std::optional<bool> drapeau,
                        std::optional<std::int32_t> unites, std::optional<std::int32_t> dizaines,
                        std::optional<std::int32_t> centaines, std::optional<std::int32_t> nst) {

@@ -210,6 +210,16 @@ void RESU_MAJ_PROLOGUE(RESU_STR& r, std::optional<std::int32_t> n30 = std::nullo
                        std::optional<std::int32_t> dizaines = std::nullopt,
                        std::optional<std::int32_t> centaines = std::nullopt,
                        std::optional<std::int32_t> nst = std::nullopt);
+// The bar value that governs an envelope (its hundreds option before the
+// + 1), from the options of an envelope, a phasing envelope or a moving-load
+// case, each given option overriding the ones before it: an effort
+// component `effort` (its code as given), a bar displacement `depla` (code
+// depla + 10), a fibre stress code `contrainte` (7 to 10), a generalised
+// stress numbered `contrg` (code contrg + 20), a foundation pressure
+// `pression` (code pression + 16). An option of 0 or less is not given.
+std::int32_t RESU_CODE_PILOTE_BARRE(std::int32_t effort, std::int32_t depla, std::int32_t contrainte,
+                                    std::int32_t contrg, std::int32_t pression);
+
 // The prologue unpacked.
 struct PrologueLu {
   std::int32_t type_pb = 0, nb = 0, nn = 0, na = 0, ncg = 0, n30 = 0;

@@ -13,8 +13,9 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 namespace {
 constexpr int RANGS = 12;
 // The kernel's kinds of lines: efforts at a section, reaction of a rigid
-// support, displacements at a section.
-constexpr int LI_EFFORTS = 2, LI_REACTION = 5, LI_DEPLA = 4;
+// support, displacements at a section in global axes and in the bar's,
+// displacements of a node.
+constexpr int LI_EFFORTS = 2, LI_REACTION = 5, LI_DEPLA = 4, LI_DEPLA_LOCAL = 3, LI_NOEUD = 6;
 // Local displacements (group A), global ones (group B).
 constexpr int GROUPE_LOCAL = 0, GROUPE_GLOBAL = 1;
 // Points a studied section may add to the deck's (its own, on either side).
@@ -112,11 +113,14 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
     if (!demande[b - 1]) continue;
     int type = 0, rang = 0;
     if (b <= std::size_t(ndl)) {
-      type = objet == OBJ_APPUI ? LI_REACTION : LI_EFFORTS;
+      type = objet == OBJ_APPUI ? LI_REACTION : objet == OBJ_NOEUD ? LI_NOEUD : LI_EFFORTS;
       rang = int(b);
-    } else {
+    } else if (b <= std::size_t(2 * ndl)) {
       type = LI_DEPLA;
       rang = int(b) - ndl;
+    } else {
+      type = LI_DEPLA_LOCAL;
+      rang = int(b) - 2 * ndl;
     }
     for (auto& c : col) std::fill(c.begin(), c.end(), 0.0);
     int ind = 0, eq = 0, n = 0;

@@ -10,8 +10,10 @@
 // facade's influence lines). Every block ends with one extra point of
 // ordinate 0 just after the deck's end, so that a line reaches 0 beyond it.
 //
-// Blocks: 1..NDL the efforts of a section (the reactions of a support),
-// NDL+1..2 NDL the displacements of a section.
+// Blocks: 1..NDL the efforts of a section (the reactions of a rigid
+// support, the displacements of a node), NDL+1..2 NDL the displacements of a
+// section (global axes), 2 NDL + 1.. its displacements in the bar's axes
+// (the foundation's pressures follow them).
 #pragma once
 
 #include <array>
@@ -34,7 +36,7 @@ struct T_FAMILLE_LI {
 };
 
 // Kinds of studied objects.
-enum Objet : int { OBJ_APPUI = 2, OBJ_SECTION = 3 };
+enum Objet : int { OBJ_NOEUD = 1, OBJ_APPUI = 2, OBJ_SECTION = 3 };
 
 // The number of points of the deck's lines (no line computed). Status of the
 // kernel facade.
@@ -42,7 +44,7 @@ void LI_INIT_LI_PRINCIPALES(double pas, std::span<const int> barres, int& npts, 
                             VUES::VueK KB, int& ier);
 
 // The blocks b with demande[b - 1] true, for the object `num` (internal
-// support or bar number; x the section's abscissa on its bar); npts_max the
+// support, node or bar number; x the section's abscissa on its bar); npts_max the
 // count LI_INIT_LI_PRINCIPALES gave. instable:
 // set when the kernel reported a small pivot (equation in `equation`).
 // ier: the kernel facade's code of the first failed block (0 when all went).

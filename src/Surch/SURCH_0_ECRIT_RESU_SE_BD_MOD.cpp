@@ -22,8 +22,10 @@ bool LOC_ACTIF(const std::vector<bool>& t, int i) { return i >= 1 && std::size_t
 
 }  // namespace
 
-std::int32_t LOC_OPTION_PIVOT_BARRE(std::int32_t p, int ndl, int dim) {
+std::int32_t LOC_OPTION_PIVOT_BARRE(std::int32_t p, int ndl, int dim, std::span<const std::int32_t> nums_cont_gen) {
   std::int32_t r = p;
+  // A generalised stress is named by its definition's number.
+  if (r > 20 && std::size_t(r - 20) <= nums_cont_gen.size()) r = nums_cont_gen[std::size_t(r - 21)] + 20;
   const int b = 2 * dim - 2;
   if (r >= 1 && r <= 20 && r > ndl) {
     if (r <= ndl + b) r = r - ndl + 6;
@@ -40,6 +42,8 @@ void SURCH_0_ECRIT_RESU_SE_BD(const SURCH_0_EXECUTION_SURCHARGE_MOD::Resultats& 
   const int nn = std::max(MDL_MODELE_MOD::MDL_NB_NOEUD, 0);
   const std::size_t ncas = std::size_t(r.ncas);
   R::RESU_STR rec;
+  std::vector<std::int32_t> nums;
+  for (const auto& c : r.contr_g) nums.push_back(c.NUM_EXT_CONTR_G);
   for (std::size_t V = 0; V < ncas; ++V) {
     if (!l.ok[V]) continue;
     const auto& cas = l.cas[V];
@@ -51,8 +55,9 @@ void SURCH_0_ECRIT_RESU_SE_BD(const SURCH_0_EXECUTION_SURCHARGE_MOD::Resultats& 
       break;
     }
     R::RESU_FIXER_TITRE(cas.TITRE, rec);
+    R::RESU_FIXER_TAB_CONTR_G(r.contr_g, rec);
     const std::int32_t p2 = cas.PIVOTS[1];
-    R::RESU_MAJ_PROLOGUE(rec, r.ncode, false, 0, p2 > 0 ? p2 + 1 : p2, LOC_OPTION_PIVOT_BARRE(cas.PIVOTS[2], ndl, r.dim));
+    R::RESU_MAJ_PROLOGUE(rec, r.ncode, false, 0, p2 > 0 ? p2 + 1 : p2, LOC_OPTION_PIVOT_BARRE(cas.PIVOTS[2], ndl, r.dim, nums));
     R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(rec);
     for (int i = 1; i <= nn; ++i) {
       const bool actif = LOC_ACTIF(PRS_MOD::PRS_LST_ACTIF_NOEUD, i);

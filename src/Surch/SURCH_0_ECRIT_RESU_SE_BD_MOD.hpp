@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
@@ -23,8 +24,10 @@ namespace SURCH_0_ECRIT_RESU_SE_BD_MOD {
 
 enum Statut : int { ECR_OK = 0, ECR_ECHEC = 10 };
 
-// The bar pivot of the prologue (hundreds field) from the packed position.
-std::int32_t LOC_OPTION_PIVOT_BARRE(std::int32_t p, int ndl, int dim);
+// The bar pivot of the prologue (hundreds field) from the packed position
+// (20 + i: the i-th generalised stress of the run, whose definition numbers
+// are nums_cont_gen).
+std::int32_t LOC_OPTION_PIVOT_BARRE(std::int32_t p, int ndl, int dim, std::span<const std::int32_t> nums_cont_gen = {});
 
 // Writes the records of the cases computed. ier: a Statut.
 void SURCH_0_ECRIT_RESU_SE_BD(const SURCH_0_EXECUTION_SURCHARGE_MOD::Resultats& r,

@@ -3,13 +3,17 @@
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
+#include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/QOR_BAR_CALC_CONTR_VW_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -33,6 +37,13 @@ constexpr int MSG_CAS_ECHOUE = 3021;
 constexpr int MSG_INSTABLE = 3012;
 // A potentially unstable structure (a small pivot of the solve).
 constexpr int MSG_PIVOT = 1994;
+// Section class of a bar on an elastic foundation.
+constexpr int FONDATION = 2;
+// Codes above it name a generalised stress (20 + its rank in the run).
+constexpr int MARQUE_CONTRG = 20;
+// Message 3009 with this parameter and sub-code: an elastic support the
+// kernel cannot read (an error: the run stops).
+constexpr int MSG_APPUI_ELASTIQUE = 2, CODE_APPUI_ELASTIQUE = 24;
 // The stages of the run timed by --chrono: the influence lines (the
 // factorisation of the stiffness at the first one, then one solve per
 // effect), the placement of the loads on them.
@@ -71,7 +82,8 @@ struct Charges {
 
 // The extremes of case V at one object; false after message 3021.
 bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std::span<const std::int32_t> etudes,
-             const LI::T_FAMILLE_LI& f, const std::string& objet, std::vector<double>& mn, std::vector<double>& mx) {
+             const LI::T_FAMILLE_LI& f, const std::string& objet, std::vector<double>& mn, std::vector<double>& mx,
+             std::span<const EX::Combinaison> formes = {}) {
   QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
   const Lecture& l = *d.lecture;
   const auto& cas = l.cas[V];
@@ -81,7 +93,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;
   const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim};
   int st = 0;
-  EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st);
+  EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements, formes);
   if (st == 0) return true;
   QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0, objet + " : " + LOC_RAISON(st));
   return false;
@@ -110,7 +122,130 @@ bool LOC_LIGNES(const Donnees& d, LI::Objet objet, int num, double x, std::span<
   return true;
 }
 
+// The stiffness K (NDL x NDL, column by column) of elastic support i, and
+// its directions with stiffness (dirs); false after the support is named.
+bool LOC_RAIDEUR_APPUI(int i, int ndl, std::vector<double>& K, std::vector<int>& dirs, VUES::VueV WB,
+                       VUES::VueK KB) {
+  std::vector<double> demi(std::size_t(ndl * (ndl + 1) / 2), 0.0);
+  int noeud = 0, e = 0;
+  Q::QRN_DEF_LECT_APPUI_ELAST(0, i, noeud, demi, WB, KB, e);
+  if (e != 0) {
+    QORERR_MOD::QORERR_SIGNALER(3009, MSG_APPUI_ELASTIQUE, CODE_APPUI_ELASTIQUE);
+    return false;
+  }
+  const auto n = std::size_t(ndl);
+  K.assign(n * n, 0.0);
+  std::size_t o = 0;  // the upper triangle, column after column
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t r = 0; r <= j; ++r, ++o) K[j * n + r] = K[r * n + j] = demi[o];
+  dirs.assign(n, 0);
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t r = 0; r < n; ++r)
+      if (K[j * n + r] != 0.0) dirs[j] = 1;
+  return true;
+}
+
+// The node's displacement lines u (blocks 1..NDL) become the support's
+// reaction lines R = -K u, rank by rank.
+void LOC_REACTIONS_ELASTIQUES(const std::vector<double>& K, int ndl, LI::T_FAMILLE_LI& f) {
+  const auto n = std::size_t(ndl), np = std::size_t(f.npts);
+  std::vector<std::vector<double>> R(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    R[j].assign(np * 12, 0.0);
+    for (std::size_t r = 0; r < n; ++r) {
+      const double k = K[j * n + r];
+      if (k == 0.0 || r >= f.BLOCS.size() || f.BLOCS[r].empty()) continue;
+      for (std::size_t p = 0; p < R[j].size(); ++p) R[j][p] -= k * f.BLOCS[r][p];
+    }
+  }
+  for (std::size_t j = 0; j < n && j < f.BLOCS.size(); ++j)
+    if (!f.BLOCS[j].empty()) f.BLOCS[j] = std::move(R[j]);
+}
+
+// The fibre stresses and the foundation pressures of a section of bar b at
+// x, as linear forms of its lines: a stress of the efforts' (the section's
+// stress formula applied to each unit effort), a pressure of the bar-axis
+// displacement of its direction (the foundation's stiffness there). Studied
+// where the point keeps efforts (stresses, fibres active) or displacements
+// (pressures, bar on a foundation).
+void LOC_FIBRES_PRESSIONS(const Donnees& d, int b, double x, bool efforts, bool deplas,
+                          std::vector<std::int32_t>& etudes, std::vector<char>& demande,
+                          std::vector<EX::Combinaison>& formes, VUES::VueV WB, VUES::VueK KB) {
+  const int ndl = d.structure.ndl, dim = d.structure.dim;
+  const std::size_t n = std::size_t(ndl), s = std::size_t(2 * dim - 2);
+  std::array<int, 4> icar{};
+  std::array<double, 8> caras{};
+  double L = 0;
+  int e = 0;
+  Q::QRN_LECT_CARA_PTE_BAR(b, x, icar, L, caras, WB, KB, e);
+  if (e != 0) return;
+  const MDL_BAR_FIBRE_MOD::BAR_FIB* fib = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b);
+  if (efforts && fib && fib->ACTIF && fib->VW && !fib->VW->empty()) {
+    std::array<double, 4> vw{}, ctr{};
+    std::array<double, 6> unite{};
+    QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR(icar, dim, *fib->VW, L > 0 ? x / L : 0.0,
+                                                         std::span(vw).first(s));
+    for (std::size_t c = 0; c < s; ++c) etudes[n + c] = std::int32_t(c + 1);
+    for (std::size_t j = 0; j < n; ++j) {
+      unite.fill(0.0);
+      unite[j] = 1.0;
+      MDL_CONTR_CALCUL_CTR_SE_MOD::MDL_CONTR_CALCUL_CTR_SE(caras, std::span(unite).first(n), std::span(vw).first(s),
+                                                           std::span(ctr).first(s));
+      for (std::size_t c = 0; c < s; ++c)
+        if (ctr[c] != 0.0) formes[n + c].push_back({int(j + 1), ctr[c]});
+    }
+  }
+  if (deplas && icar[0] == FONDATION) {
+    const std::size_t o = dim == 2 ? 2 : 4, p = 2 * n + s;  // stiffnesses, first pressure position
+    for (std::size_t c = 0; c < s; ++c) {
+      etudes[p + c] = std::int32_t(c + 1);
+      if (caras[o + c] == 0.0) continue;
+      formes[p + c].push_back({int(2 * n + c + 1), caras[o + c]});
+      demande[2 * n + c] = 1;
+    }
+  }
+  // Generalised stresses: their effort coefficients at x/L.
+  if (!efforts) return;
+  namespace G = QOR_CTRG_CONTR_GEN_MOD;
+  const std::size_t p = 2 * n + 2 * s;  // first generalised-stress position
+  std::vector<double> tab, C(n + 1);
+  for (std::size_t i = 0; i < d.cont_gen.size() && p + i < etudes.size(); ++i) {
+    const auto& def = d.cont_gen[i];
+    std::int32_t nb_bar = 0;
+    G::QOR_CTRG_LIRE_PARAM(def, nullptr, &nb_bar);
+    const std::int32_t t = b <= nb_bar ? G::QOR_CTRG_TYP_CONTRG(def, b) : 0;
+    if (t == 0) continue;  // the definition gives the bar nothing
+    tab.assign(std::size_t(std::max(G::QOR_CTRG_LIRE_NB_COEFFS(def, b), 0)), 0.0);
+    G::QOR_CTRG_LIRE_TABCOEF(def, b, tab);
+    G::QOR_CTRG_COEFFS_ABSCISSE(t, ndl, tab, L > 0 ? x / L : 0.0, C);
+    etudes[p + i] = std::int32_t(MARQUE_CONTRG + i + 1);
+    for (std::size_t j = 0; j < n; ++j)
+      if (C[j] != 0.0) formes[p + i].push_back({int(j + 1), C[j]});
+  }
+}
+
 }  // namespace
+
+bool SURCH_LIRE_CONT_GEN(std::vector<std::int32_t>& numeros, std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR>& defs) {
+  namespace G = QOR_CTRG_CONTR_GEN_MOD;
+  numeros.clear();
+  defs.clear();
+  std::int32_t nb = 0;
+  int e = 0;
+  G::QOR_CTRG_RECHERCHE_EN_BD(nb, {}, e);
+  if (e == 0 && nb > 0) {
+    numeros.assign(std::size_t(nb), 0);
+    G::QOR_CTRG_RECHERCHE_EN_BD(nb, numeros, e);
+  }
+  defs.resize(numeros.size());
+  for (std::size_t i = 0; i < numeros.size() && e == 0; ++i) {
+    bool existe = false;
+    G::QOR_CTRG_LIRE_EN_BD(defs[i], numeros[i], existe, e);
+  }
+  if (e == 0) return true;
+  QORERR_MOD::QORERR_SIGNALER(3009, 3, 3);
+  return false;
+}
 
 void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier) {
   ier = EXE_OK;
@@ -119,13 +254,21 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   r = Resultats{};
   r.ndl = ndl;
   r.dim = dim;
-  r.U = 2 * ndl + 4 * dim - 4;
+  r.U = 2 * ndl + 4 * dim - 4 + int(d.cont_gen.size());
   r.ncode = QOR_RESU_RESULTATS::RESU_NBRE_TABS_30(r.U);
   r.ncas = int(l.cas.size());
   r.nsup = std::max(MDL_MODELE_MOD::MDL_NB_APPUI, 0);
   r.nbar = std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0);
   const std::size_t ncas = std::size_t(r.ncas);
   const Charges ch(l);
+  for (std::size_t i = 0; i < d.cont_gen.size() && i < d.nums_cont_gen.size(); ++i) {
+    std::int32_t lg = 0;
+    QOR_CTRG_CONTR_GEN_MOD::QOR_CTRG_LIRE_TITRE(d.cont_gen[i], lg);
+    std::vector<char> titre(std::size_t(std::max(lg, 0)));
+    QOR_CTRG_CONTR_GEN_MOD::QOR_CTRG_LIRE_TITRE(d.cont_gen[i], lg, titre);
+    r.contr_g.emplace_back();
+    QOR_RESU_RESULTATS::RESU_FIXER_CONTR_G(d.nums_cont_gen[i], titre, r.contr_g.back());
+  }
   int npts_max = 0;
   LI::LI_INIT_LI_PRINCIPALES(d.pas_li, d.barres_tablier, npts_max, WA, WB, KB, ier);
   if (ier != 0) {
@@ -134,7 +277,7 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
     return;
   }
   LI::T_FAMILLE_LI f;
-  bool instable_signale = false, elastique_signale = false;
+  bool instable_signale = false;
   std::vector<double> mn, mx;
 
   // ---- supports ----
@@ -147,24 +290,24 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
     r.noeuds_appuis[std::size_t(i - 1)] = noeud;
     if (!PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
     LOC_CONSOLE("  etude de l'appui :" + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i)));
-    if (e != 0) {
-      // An elastic support: its reactions are not studied in this version.
-      if (!elastique_signale) {
-        int v = 0;
-        QORERR_MOD::QOR_NON_DISPONIBLE("reactions des appuis elastiques en charge mobile", v, true);
-        elastique_signale = true;
-      }
-      continue;
+    const std::string nom = "appui " + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i));
+    // A rigid support: its blocked directions; an elastic one: the
+    // directions that carry stiffness, from its node's displacement lines.
+    std::vector<double> K;
+    if (e != 0 && !LOC_RAIDEUR_APPUI(i, ndl, K, dirs, WB, KB)) {
+      ier = EXE_ECHEC;
+      return;
     }
     std::vector<std::int32_t> etudes(std::size_t(ndl), 0);
     std::vector<char> demande(std::size_t(2 * ndl), 0);
     for (int k = 1; k <= ndl; ++k)
       if (dirs[std::size_t(k - 1)] > 0) etudes[std::size_t(k - 1)] = k, demande[std::size_t(k - 1)] = 1;
-    const std::string nom = "appui " + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i));
-    if (!LOC_LIGNES(d, LI::OBJ_APPUI, i, 0.0, demande, npts_max, f, instable_signale, nom, WA, WB, KB)) {
+    const LI::Objet objet = K.empty() ? LI::OBJ_APPUI : LI::OBJ_NOEUD;
+    if (!LOC_LIGNES(d, objet, K.empty() ? i : noeud, 0.0, demande, npts_max, f, instable_signale, nom, WA, WB, KB)) {
       ier = EXE_ECHEC;
       return;
     }
+    if (!K.empty()) LOC_REACTIONS_ELASTIQUES(K, ndl, f);
     for (std::size_t V = 0; V < ncas; ++V) {
       if (!l.ok[V]) continue;
       const int P = l.cas[V].PIVOTS[1];
@@ -208,11 +351,13 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
       const bool efforts = type == 1 || (type >= 3 && type <= 6);
       const bool deplas = type >= 2 && type <= 6;
       std::vector<std::int32_t> etudes(std::size_t(r.U), 0);
-      std::vector<char> demande(std::size_t(2 * ndl), 0);
+      std::vector<char> demande(std::size_t(2 * ndl + 2 * dim - 2), 0);
       for (int k = 1; k <= ndl; ++k) {
         if (efforts) etudes[std::size_t(k - 1)] = k, demande[std::size_t(k - 1)] = 1;
         if (deplas) etudes[std::size_t(p_depla + k - 2)] = k, demande[std::size_t(ndl + k - 1)] = 1;
       }
+      std::vector<EX::Combinaison> formes(std::size_t(r.U));
+      LOC_FIBRES_PRESSIONS(d, b, x, efforts, deplas, etudes, demande, formes, WB, KB);
       Section s;
       s.barre = b;
       s.x = x;
@@ -233,8 +378,10 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
       for (std::size_t V = 0; V < ncas && s.nval > 0; ++V) {
         if (!l.ok[V]) continue;
         const int P = l.cas[V].PIVOTS[2];
-        if (P > 0 && (P > r.U || etudes[std::size_t(P - 1)] == 0)) continue;  // the pivot is not studied here
-        if (!LOC_CAS(d, ch, V, P, etudes, f, nom, mn, mx)) {
+        // The pivot's position: a generalised stress's after the basic ones.
+        const int q = P > MARQUE_CONTRG ? 2 * ndl + 4 * dim - 4 + P - MARQUE_CONTRG : P;
+        if (q > 0 && (q > r.U || etudes[std::size_t(q - 1)] == 0)) continue;  // the pivot is not studied here
+        if (!LOC_CAS(d, ch, V, q, etudes, f, nom, mn, mx, formes)) {
           ier = EXE_ECHEC;
           return;
         }

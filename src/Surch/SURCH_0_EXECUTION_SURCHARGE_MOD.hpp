@@ -13,16 +13,25 @@
 // case (message 3021) and the run fails: nothing is stored for any case.
 //
 // Positions of a section (Resultats::U of them): NDL efforts, 2 DIM - 2 fibre
-// stresses, NDL displacements, 2 DIM - 2 foundation pressures. This version
-// studies the efforts (points that keep efforts) and the displacements
-// (points that keep displacements); a support its blocked directions.
+// stresses, NDL displacements, 2 DIM - 2 foundation pressures. A point that
+// keeps efforts studies them and, when its bar's fibres are active, the
+// fibre stresses; one that keeps displacements studies them and, on a bar
+// on an elastic foundation, the pressures. A stress or a pressure is a
+// linear form of the section's lines and gets its extremes on its own
+// combined line; so is a generalised stress (the constant term of its
+// definition left out: a moving load has no part in it), studied at points
+// that keep efforts on the bars its definition covers. A rigid support studies its blocked directions, an elastic
+// one its directions with stiffness (R = -K u on its node's lines).
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 
 namespace SURCH_0_EXECUTION_SURCHARGE_MOD {
@@ -52,6 +61,7 @@ struct Resultats {
   std::vector<Section> sections;        // in bar order, then abscissa order
   std::vector<std::int32_t> nb_sections_barre;  // per bar (internal number)
   std::int32_t nb_points = 0;           // study sections in all
+  std::vector<QOR_RESU_RESULTATS::CONTR_G_STR> contr_g;  // the generalised stresses studied: number, title
 };
 
 // What the run is given.
@@ -60,7 +70,18 @@ struct Donnees {
   std::vector<int> barres_tablier;      // internal numbers of the deck bars, in deck order
   const SURCH_LECTURE_SURCH_QOR_MOD::Lecture* lecture = nullptr;
   SURCH_LECTURE_SURCH_QOR_MOD::Structure structure;
+  // The deck bars' eccentricity coefficients (space frame with loads placed
+  // across the deck; empty otherwise).
+  SURCH_0_CALCUL_EXCENTREMENT_MOD::Excentrements excentrements;
+  // The stored generalised stresses (numbers increasing) and their
+  // definitions: each studied at the sections of the bars it covers.
+  std::vector<std::int32_t> nums_cont_gen;
+  std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR> cont_gen;
 };
+
+// The stored generalised-stress definitions, in increasing number. False on
+// a failed database read (message given).
+bool SURCH_LIRE_CONT_GEN(std::vector<std::int32_t>& numeros, std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR>& defs);
 
 // The run. WA, WB, KB: the kernel's zone, with the stiffness built and a load
 // case started. ier: a Statut.

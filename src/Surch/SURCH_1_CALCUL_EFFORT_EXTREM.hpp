@@ -3,8 +3,8 @@
 //
 // The object's principal lines (LI_CALCUL_LI_PRINCIPALES_MOD) are combined
 // with the case's load direction into one line per block (FZ), and, when the
-// case has transverse positions on a grid, with the torsion of an eccentric
-// load (MX). Each studied component then gets its maximum and minimum: a
+// case has transverse positions on a grid or a space frame, with the torsion
+// of an eccentric load (MX; exc: the deck bars' eccentricity coefficients). Each studied component then gets its maximum and minimum: a
 // convoy case (kinds 1 to 3) by placing its trucks, a distributed-load case
 // (kind 4) by its envelope. With a pivot, the pivot gets its extremes and
 // every other studied component the value it takes under the loading that
@@ -14,15 +14,20 @@
 // Components: entry R of `etudes` (1-based positions of the object) is 0
 // when the component is not studied, else its selector C: R in 1..NDL the
 // block C (efforts, reactions), R in NDL + 2 DIM - 1 .. 2 NDL + 2 DIM - 2
-// the block NDL + C (displacements). The results are packed: entry P is the
-// P-th studied component.
+// the block NDL + C (displacements); any other studied position (fibre
+// stresses, foundation pressures, generalised stresses) is a linear form of
+// blocks, given in `combinaisons` (entry R: its terms, block and factor), and
+// gets its extremes on its own combined line, not from the blocks'
+// extremes. The results are packed: entry P is the P-th studied component.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
+#include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
 #include "Surch/SURCH_CALCUL_EFFETS_CONVOI_MOD.hpp"
 #include "Surch/SURCH_CAM_MOD.hpp"
 #include "Surch/SURCH_NCM_NOCAM_MOD.hpp"
@@ -38,6 +43,10 @@ enum Statut : int {
   EXT_COMPOSANTE = 3,   // a component this run does not compute
 };
 
+// One term of a linear form of blocks: (block, factor).
+using Terme = std::pair<int, double>;
+using Combinaison = std::vector<Terme>;
+
 struct Probleme {
   int type_pb = 210, ndl = 3, dim = 2;
 };
@@ -50,7 +59,9 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
                                 std::span<const std::int32_t> etudes,
                                 const LI_CALCUL_LI_PRINCIPALES_MOD::T_FAMILLE_LI& f,
                                 std::span<const std::int32_t> ILOC, std::span<const std::int32_t> IGLO,
-                                std::vector<double>& resu_min, std::vector<double>& resu_max, int& ier);
+                                std::vector<double>& resu_min, std::vector<double>& resu_max, int& ier,
+                                const SURCH_0_CALCUL_EXCENTREMENT_MOD::Excentrements* exc = nullptr,
+                                std::span<const Combinaison> combinaisons = {});
 
 // The truck of a case in the form the convoy effects take.
 SURCH_CALCUL_EFFETS_CONVOI_MOD::Camion SURCH_CAMION_EFFETS(const SURCH_CAM_MOD::SURCH_CAMION& c);

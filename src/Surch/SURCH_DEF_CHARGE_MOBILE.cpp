@@ -15,6 +15,7 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_0_MOD.hpp"
@@ -156,11 +157,12 @@ void ENTETE(Travail& w, const CAR_MOD::TabCar& CAR) {
 
 // Case 2: the bar effect code of the effect read (later rules win).
 void EFFET() {
-  if (TVD_ICLE(SURCH_ICLE_DEPLA) > 0) TVD_ICLE(SURCH_ICLE_EFFORT) = TVD_ICLE(SURCH_ICLE_DEPLA) + 10;
-  if (TVD_ICLE(SURCH_ICLE_CONTRAINTE) > 0) TVD_ICLE(SURCH_ICLE_EFFORT) = TVD_ICLE(SURCH_ICLE_CONTRAINTE);
+  std::int32_t contrg = 0;
   if (TVD_ICLE(SURCH_ICLE_COMBINAISON) > 0 && TVD_X(SURCH_X_COMBINAISON) > 0)
-    TVD_ICLE(SURCH_ICLE_EFFORT) = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_COMBINAISON) + 20);
-  if (TVD_ICLE(SURCH_ICLE_PRESSION) > 0) TVD_ICLE(SURCH_ICLE_EFFORT) = TVD_ICLE(SURCH_ICLE_PRESSION) + 16;
+    contrg = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_COMBINAISON));
+  TVD_ICLE(SURCH_ICLE_EFFORT) = QOR_RESU_RESULTATS::RESU_CODE_PILOTE_BARRE(
+      TVD_ICLE(SURCH_ICLE_EFFORT), TVD_ICLE(SURCH_ICLE_DEPLA), TVD_ICLE(SURCH_ICLE_CONTRAINTE), contrg,
+      TVD_ICLE(SURCH_ICLE_PRESSION));
 }
 
 // Cases 5 to 7: the weights of a Eurocode model, waiting for its options.

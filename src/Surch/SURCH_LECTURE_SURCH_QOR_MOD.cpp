@@ -282,8 +282,8 @@ std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MO
   bool aucune = zones.empty() || nd == 0;
   if (!aucune) aucune = std::all_of(zones.begin(), zones.end(), [](std::int32_t z) { return z <= 0; });
   if (aucune) {
-    int v = numero;
-    QORERR_MOD::QORERR(MSG_ZONE_TRANS, repartie ? 3 : 2, v);
+    // The text is chosen by the status, the case number printed.
+    LOC_MESSAGE(MSG_ZONE_TRANS, numero, repartie ? 3 : 2);
     e.SU_NB_FILES = 1;
     verifier(1);
     return 0;
@@ -300,10 +300,7 @@ std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MO
   } else {
     i_fin = 2;
     centre = largeur == 0.0;
-    if (centre) {
-      int v = numero;
-      QORERR_MOD::QORERR(MSG_ZONE_TRANS, 1, v);
-    }
+    if (centre) LOC_MESSAGE(MSG_ZONE_TRANS, numero, 1);
   }
   const int m = e.SU_NB_FILES;
   std::vector<double> y_trans, l_voies;

@@ -12,14 +12,14 @@
 #include <fstream>
 #include <string>
 
-#include "../Exemples/ListingResultats.hpp"
-#include "../IHM_principal/LANCER_QOR.hpp"
+#include "LancementSurch.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using essai_qor::LIRE;
+using essai_surch::proches;
 using listing_resultats::Bloc;
 
 // The displacements of a section: its second table (after the efforts).
@@ -30,25 +30,7 @@ const listing_resultats::Section* deplacements(const Bloc& b, int barre, double 
   return r;
 }
 
-class Execution : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_surch_exe_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  // Runs the data; the listing's blocks, the console and the return code.
-  int EXECUTER(const std::string& donnees, std::map<std::string, Bloc>& blocs, std::string& console) {
-    std::ofstream(dir_ / "donnees.qor") << donnees;
-    std::ofstream(dir_ / "reponses.txt") << "\n";
-    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
-    console = LIRE(dir_ / "sortie.txt");
-    blocs = listing_resultats::lire(LIRE(dir_ / "donnees.lis"));
-    return r;
-  }
-  fs::path dir_;
-};
+class Execution : public essai_surch::Lancement {};
 
 // Two spans of 20 m; sections at 7L/16 = 8.75 m and at the middle support.
 const std::string STRUCTURE = R"(LISTING 'donnees.lis'
@@ -116,12 +98,6 @@ constexpr double LISTE = 1e-4;
 // Distributed loads integrate the lines sampled at the deck's step (0.25 m):
 // the cubic lines of a continuous beam to a few 1e-4.
 constexpr double INTEGRATION = 5e-4;
-
-// a and b agree within `rel` of the larger of their magnitudes and `echelle`.
-::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
-  if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << a << " vs " << b;
-}
 
 TEST_F(Execution, TwoSpanBeamUnderAnAxleAndADistributedLoad) {
   std::map<std::string, Bloc> b;

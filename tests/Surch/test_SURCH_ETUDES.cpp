@@ -1,0 +1,356 @@
+// What the moving-load run studies beside the efforts of a plane deck's
+// axis, through the program as an engineer runs it: the torsion of loads
+// placed across a space frame's deck, the extreme-fibre stresses and the
+// foundation pressures of the sections, the reactions of an elastic
+// support. Each against a case worked by hand.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "LancementSurch.hpp"
+#include "Surch/SURCH_0_ECRIT_RESU_SE_BD_MOD.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using essai_surch::proches;
+using listing_resultats::Bloc;
+
+class Etudes : public essai_surch::Lancement {};
+
+// The listing's five significant digits.
+constexpr double LISTE = 1e-4;
+
+// The tables of bar b at x, in listing order (efforts, then the others).
+std::vector<const listing_resultats::Section*> tables(const Bloc& b, int barre, double x) {
+  std::vector<const listing_resultats::Section*> r;
+  for (const auto& s : b.barres)
+    if (s.barre == barre && std::abs(s.x - x) < 1e-3) r.push_back(&s);
+  return r;
+}
+
+// A simple span of 20 m along X, held in torsion at both ends; a single
+// axle of 100 moved along a deck of two zones: zone 1 (2 m) has its axis 3 m
+// to the left of the deck's axis (+Y), zone 2 (6 m) 1 m to the right. The
+// axle's torque P e (downward load, e along +Y: -P e about X) goes to the
+// two supports by the lever rule: (L - a)/L of it to the first. At mid-span
+// the section carries +-P e/2, the axle just on either side. The same as a
+// space frame (the deck bars' eccentricity coefficients) and as a grid (the
+// torque about the deck bars' axis).
+const std::string TABLIER_EXCENTRE = R"(TABLIER
+BARRE 1, 2
+ZONES
+1 LARG 2.0 VOIES 1
+2 LARG 6.0 VOIES 1
+CONVOI 1 'essieu de 100'
+FILE 1
+ESSIEUX
+1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.
+SURCH 1 'zone 1'
+ZONE 1
+CONVOI 1 PASCALCUL 0.05
+SURCH 2 'zone 2'
+ZONE 2
+CONVOI 1 PASCALCUL 0.05
+EXECUTER SURCH
+RESULTATS SURCH 1, 2 APPUI TOUT BARRE TOUT
+FINIR
+)";
+const std::string MATERIAU = R"(MATERIAU 1 'BETON'
+YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+)";
+const std::string OSSATURE = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 2
+OPTIONS ESPACE
+NBPTE 20
+NOEUD
+1 0. 0. 0.
+2 10. 0. 0.
+3 20. 0. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT SX 6. SY 3. SZ 3. IX 2. IY 3. IZ 5. VY 1. WY 1. VZ 1. WZ 1.
+SECTIONS CUMULER
+EFFORT DEPLA 1, 2
+APPUI
+1 NOEUD 1 DX DY DZ RX
+2 NOEUD 3 DY DZ RX
+)" + MATERIAU + TABLIER_EXCENTRE;
+const std::string GRILLE = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 2
+OPTIONS GRILLE
+NBPTE 20
+NOEUD
+1 0. 0.
+2 10. 0.
+3 20. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT IX 2. IY 3. VZ 1. WZ 1.
+SECTIONS CUMULER
+EFFORT DEPLA 1, 2
+APPUI
+1 NOEUD 1 RX DZ
+2 NOEUD 3 RX DZ
+)" + MATERIAU + TABLIER_EXCENTRE;
+
+TEST_F(Etudes, EccentricLoadsTwistTheDeck) {
+  struct Structure {
+    const char* nom;
+    const std::string* donnees;
+    std::size_t mx, fz, flexion;  // columns of Mx, of the vertical reaction, of the bending moment
+  };
+  for (const Structure& st : {Structure{"ossature", &OSSATURE, 3, 2, 4}, Structure{"grille", &GRILLE, 0, 1, 2}}) {
+    SCOPED_TRACE(st.nom);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(*st.donnees, b, console), 0) << console;
+    EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+    EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1") && b.count("X2")) << console;
+    // The convoy has no width across the deck: each case says so, by its number.
+    for (const char* cas : {"surcharge :         1 largeur", "surcharge :         2 largeur"})
+      EXPECT_NE(console.find(cas), std::string::npos) << cas << "\n" << console;
+    EXPECT_EQ(console.find("zone transversale chargee non definie"), std::string::npos) << console;
+    constexpr double P = 100, L = 20;
+    struct Cas {
+      const char* bloc;
+      double e;  // the axle's offset along +Y
+    };
+    for (const Cas& c : {Cas{"X1", 3.0}, Cas{"X2", -1.0}}) {
+      SCOPED_TRACE(c.bloc);
+      const Bloc& x = b[c.bloc];
+      const double T = P * c.e;  // the support's reaction torque, axle on it
+      // Reactions about X: from 0 (axle at the other end) to T (axle on the
+      // support), at both supports.
+      for (int a : {1, 2}) {
+        ASSERT_TRUE(x.appuis.count(a) && x.appuis_max.count(a));
+        ASSERT_GT(x.appuis.at(a).size(), std::max(st.mx, st.fz));
+        EXPECT_TRUE(proches(x.appuis.at(a)[st.mx], std::min(T, 0.0), LISTE, std::abs(T))) << a;
+        EXPECT_TRUE(proches(x.appuis_max.at(a)[st.mx], std::max(T, 0.0), LISTE, std::abs(T))) << a;
+        // The vertical reaction is that of the deck's axis: the whole axle.
+        EXPECT_TRUE(proches(x.appuis_max.at(a)[st.fz], P, LISTE)) << a;
+      }
+      // Mid-span: the torque is +-P e/2, the bending moment P L/4. The
+      // torque jumps at the section: its side beyond the section is reached
+      // by the axle one placement step (0.05 m) away, the line's slope P e/L
+      // per metre.
+      const auto s = tables(x, 1, L / 2);
+      ASSERT_FALSE(s.empty());
+      ASSERT_GT(s[0]->v.size(), std::max(st.mx, st.flexion));
+      const double pas = 0.05 * std::abs(T) / L;
+      EXPECT_NEAR(s[0]->v[st.mx], -std::abs(T) / 2, pas + LISTE * std::abs(T));
+      EXPECT_NEAR(s[0]->max[st.mx], std::abs(T) / 2, pas + LISTE * std::abs(T));
+      EXPECT_TRUE(proches(std::max(std::abs(s[0]->v[st.flexion]), std::abs(s[0]->max[st.flexion])), P * L / 4, LISTE));
+    }
+  }
+}
+
+// A deck of one zone on `barres` with a single axle of 100 moved along it
+// (case 1, and the cases `apres`), then the results asked for.
+std::string essieu(const std::string& barres, const std::string& resultats, const std::string& axes = "",
+                   const std::string& avant = "", const std::string& apres = "") {
+  return "TABLIER\nBARRE " + barres + "\nZONES\n1 LARG 2.0 VOIES 1\nCONVOI 1 'essieu de 100'\nFILE 1\nESSIEUX\n"
+         "1 ABSCISSE 0. POIDS 100. CONTACT 0. 0.\n" + axes + avant +
+         "SURCH 1 'essieu'\nZONE 1\nCONVOI 1 PASCALCUL 0.05\n" + apres + "EXECUTER SURCH\n" + resultats +
+         "FINIR\n";
+}
+
+// Plane frames: a two-span beam (2 x 20 m, pinned at node 1, rolling on the
+// others), an axle of 100 pulling along +X and pressing down (100, -100),
+// studied at x = 5 m. Beyond the section the axle stretches it: N = -100 in
+// the program's convention (a static run of the same axle says so), 0 when
+// the axle is short of it. The extreme-fibre stresses sigma = N/A - y Mz/Iz
+// (V fibre at y = +V = 2, W fibre at -W = -1, A = 6, Iz = 2.5; Mz is minus
+// the conventional moment) come from their own combined lines: the largest
+// W stress takes the stretch and the hogging of span 2 at once (P x/(6
+// sqrt 3), the axle at L/sqrt 3 from the far end), where the largest of N's
+// and Mz's own terms taken apart would give W hog/I.
+const std::string DEUX_TRAVEES = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 3
+OPTIONS PLAN
+NBPTE 20
+NOEUD
+1 0. 0.
+2 20. 0.
+3 40. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT SX 6. IZ 2.5 VY 2. WY 1.
+SECTIONS CUMULER
+EFFORT 1
+SECTION ABSOLU 5.
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 2 DY
+3 NOEUD 3 DY
+)" + MATERIAU +
+                                  essieu("1, 2",
+                                         "RESULTATS SURCH 1, 2 BARRE TOUT\nRESULTATS SURCH 1, 2 BARRE TOUT CONTR\n"
+                                         "RESULTATS SURCH 1, 2 BARRE TOUT CONTRG 4\n",
+                                         "AXES GLOBAL FX 1. FY -1.\n",
+                                         "CONTRG 4 'N + Mz/10'\nTOUT NX 1. MZ 0.1\nCONSTANTE TOUT COMPOSANTE 50.\n",
+                                         "SURCH 2 'pilote N + Mz/10'\nCONTRG 4\nZONE 1\nCONVOI 1 PASCALCUL 0.05\n");
+
+TEST_F(Etudes, FibreStressesTakeTheirOwnCombinedLine) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(DEUX_TRAVEES, b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1")) << console;
+  constexpr double P = 100, L = 20, x = 5, A = 6, I = 2.5, V = 2, W = 1;
+  // The sagging moment at x, the axle on it (conventional sign), and the
+  // largest hogging one there, the axle in span 2.
+  const double MB = -P * x * (L * L - x * x) / (4 * L * L);  // support moment, axle at x
+  const double sag = P * x * (L - x) / L + MB * x / L;
+  const double hog = P * x / (6 * std::sqrt(3.0));
+  const double N = -P;  // the axle beyond the section
+  // Beyond the section N jumps: that side is reached by the axle one
+  // placement step (0.05 m) away, where the moment has moved by the line's
+  // slope P x/L - x/L dMB/da (dMB/da = -P (L^2 - 3x^2)/(4 L^2)).
+  const double pente = P * x / L + x / L * P * (L * L - 3 * x * x) / (4 * L * L);
+  const auto s = tables(b["X1"], 1, x);
+  ASSERT_EQ(s.size(), 3u) << console;
+  ASSERT_EQ(s[1]->v.size(), 2u);  // Vy, Wy
+  EXPECT_TRUE(proches(s[1]->max[0], V * sag / I, LISTE));          // the axle on x, short side
+  EXPECT_TRUE(proches(s[1]->v[0], N / A - V * hog / I, LISTE));    // the axle in span 2
+  EXPECT_TRUE(proches(s[1]->max[1], N / A + W * hog / I, LISTE, P / A));  // likewise
+  EXPECT_NEAR(s[1]->v[1], N / A - W * sag / I, 0.05 * pente * W / I + LISTE * P);  // just beyond x
+  // Not the sum of the extremes of N's and Mz's terms.
+  EXPECT_LT(s[1]->max[1], W * hog / I - 10.0);
+  // The generalised stress N + Mz/10 likewise, its constant term left out
+  // (no part of a moving load): least with the axle just beyond x, never
+  // above 0 (the axle on the pinned end), though 0.1 hog alone is positive.
+  ASSERT_EQ(s[2]->v.size(), 1u);
+  EXPECT_NEAR(s[2]->v[0], N - 0.1 * sag, 0.05 * pente * 0.1 + LISTE * P);
+  EXPECT_NEAR(s[2]->max[0], 0.0, LISTE * P);
+  // Case 2 is led by the generalised stress: its own extremes as above, and
+  // the efforts that go with them: the axle just beyond x at its least (N
+  // stretched, the moment of an axle 0.05 m from the section), at its most
+  // nothing (the axle on the pinned end).
+  const auto c = tables(b["X2"], 1, x);
+  ASSERT_EQ(c.size(), 3u) << console;
+  EXPECT_NEAR(c[2]->v[0], s[2]->v[0], LISTE * P);
+  EXPECT_NEAR(c[2]->max[0], s[2]->max[0], LISTE * P);
+  EXPECT_NEAR(c[0]->v[0], N, LISTE * P);
+  EXPECT_NEAR(c[0]->v[2], -sag, 0.05 * pente + LISTE * P);
+  EXPECT_NEAR(c[0]->v[0] + 0.1 * c[0]->v[2], c[2]->v[0], LISTE * P);
+  for (std::size_t k : {0, 1, 2}) EXPECT_NEAR(c[0]->max[k], 0.0, LISTE * P) << k;
+}
+
+TEST(EtudesPivots, BarPivotOfTheRecord) {
+  // Packed position -> the record's hundreds option (canonical code + 1).
+  struct Cas {
+    std::int32_t p;
+    int ndl, dim;
+    std::vector<std::int32_t> nums;
+    std::int32_t attendu;
+  };
+  for (const Cas& c : {Cas{3, 3, 2, {}, 4}, Cas{5, 3, 2, {}, 9}, Cas{5, 6, 3, {}, 6}, Cas{8, 3, 2, {}, 14},
+                       Cas{9, 3, 2, {}, 18}, Cas{22, 3, 2, {7, 12, 30}, 33}, Cas{0, 3, 2, {}, 0}})
+    EXPECT_EQ(SURCH_0_ECRIT_RESU_SE_BD_MOD::LOC_OPTION_PIVOT_BARRE(c.p, c.ndl, c.dim, c.nums), c.attendu) << c.p;
+}
+
+// A bar of 10 m on an elastic foundation (KFY = 1000 per m, none along X),
+// nearly rigid in bending: under an axle at a the foundation's settlement is
+// uniform plus a tilt, k w(s) = P/L + 12 P (a - L/2)(s - L/2)/L^3. At the
+// bar's origin the pressure (k times the displacement, downward negative)
+// goes from -4 P/L (the axle on it) to +2 P/L (the axle at the far end).
+const std::string FONDATION = R"(LISTING 'donnees.lis'
+STRUCTURE 2 1 1
+OPTIONS PLAN
+NBPTE 20
+NOEUD
+1 0. 0.
+2 10. 0.
+BARRE
+1 1 2
+CARAC
+FONDATION 1 SX 6. IZ 1.E4
+ZONE 1 KFX 0. KFY 1000. ABSCISSE 0.
+SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1
+APPUI
+1 NOEUD 1 DX
+)" + MATERIAU + essieu("1", "RESULTATS SURCH 1 BARRE TOUT PRESS\n");
+
+TEST_F(Etudes, FoundationPressuresFollowTheDisplacementLines) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(FONDATION, b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1")) << console;
+  constexpr double P = 100, L = 10;
+  const auto s = tables(b["X1"], 1, 0.0);
+  ASSERT_FALSE(s.empty()) << console;
+  const auto* p = s.back();
+  ASSERT_EQ(p->v.size(), 2u);  // PX, PY
+  EXPECT_TRUE(proches(p->v[0], 0.0, LISTE, P / L));
+  EXPECT_TRUE(proches(p->max[0], 0.0, LISTE, P / L));
+  EXPECT_TRUE(proches(p->v[1], -4 * P / L, 1e-3));
+  EXPECT_TRUE(proches(p->max[1], 2 * P / L, 1e-3));
+  // At mid-bar the tilt has no part: -P/L wherever the axle stands.
+  const auto m = tables(b["X1"], 1, L / 2);
+  ASSERT_FALSE(m.empty());
+  EXPECT_TRUE(proches(m.back()->v[1], -P / L, 1e-3));
+}
+
+// Two spans of 10 m, rigid at the ends, on a spring of stiffness k at the
+// middle. With f = (2L)^3/(48 EI) the mid-span flexibility of the 20 m span
+// alone, the spring takes R(a) = eta(a)/(f + 1/k) of a load at a (eta the
+// span's deflection line at its middle): with k = 1/f, P/2 at most (the
+// axle over it), 0 at least (the axle on an end). The reaction is k times
+// the node's displacement line.
+const std::string RESSORT = R"(LISTING 'donnees.lis'
+STRUCTURE 3 2 3
+OPTIONS PLAN
+NBPTE 20
+NOEUD
+1 0. 0.
+2 10. 0.
+3 20. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT SX 6. IZ 3.
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 2 DIAGONALE 0. 540000. 0.
+3 NOEUD 3 DY
+)" + MATERIAU + essieu("1, 2", "RESULTATS SURCH 1 APPUI TOUT\n");
+
+TEST_F(Etudes, ElasticSupportReactionsAreStiffnessTimesDisplacement) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(RESSORT, b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  EXPECT_EQ(console.find("non disponible"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1")) << console;
+  constexpr double P = 100, L = 10, EI = 3e7 * 3;
+  const double f = std::pow(2 * L, 3) / (48 * EI), k = 540000;
+  ASSERT_NEAR(k * f, 1.0, 1e-5);  // the data's stiffness
+  const Bloc& x = b["X1"];
+  ASSERT_TRUE(x.appuis.count(2) && x.appuis_max.count(2));
+  EXPECT_TRUE(proches(x.appuis_max.at(2)[1], P * f / (f + 1 / k), LISTE));
+  EXPECT_TRUE(proches(x.appuis.at(2)[1], 0.0, LISTE, P));
+  // Directions without stiffness carry nothing.
+  EXPECT_TRUE(proches(x.appuis_max.at(2)[0], 0.0, LISTE, P));
+  EXPECT_TRUE(proches(x.appuis_max.at(2)[2], 0.0, LISTE, P));
+  // An end support: the whole axle over it.
+  EXPECT_TRUE(proches(x.appuis_max.at(1)[1], P, LISTE));
+}
+
+}  // namespace
