@@ -12,7 +12,8 @@
 //   - the 10,000 bar loads alone through the kernel facade, the executor's
 //     reading and dispatch left out;
 //   - one build of the stiffness by the kernel, one factorisation, and one
-//     substitution on the factors.
+//     substitution on the factors;
+//   - the structure written to the base, and read back as a run does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -245,6 +246,28 @@ void BM_CasSuivant(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CasSuivant)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The structure (20,000 nodes, 51,000 bars) written to the base from the
+// kernel (argument 0), or read back from the base into an emptied kernel as
+// a run does (argument 1).
+void BM_StructureEnBase(benchmark::State& state) {
+  namespace S = BD_ECRIRE_LIRE_STR_BD_MOD;
+  Banc& b = banc();
+  b.preparer();
+  for (auto _ : state) {
+    int ier = 0;
+    if (state.range(0) == 0) {
+      S::QOR_ECRIRELIRE_STRUCTURE_BD(0, b.VA(), b.KA(), b.WB(), b.KB(), ier);
+    } else {
+      state.PauseTiming();
+      VAKA_MOD::VAKA_INITIALISER(std::int32_t(b.noyau.nb_octets() - 8), 1, b.KB(), ier);
+      state.ResumeTiming();
+      S::QOR_ECRIRELIRE_STRUCTURE_BD(17, b.VA(), b.KA(), b.WB(), b.KB(), ier);
+    }
+    if (ier != 0) state.SkipWithError("structure");
+  }
+}
+BENCHMARK(BM_StructureEnBase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The 10,000 uniform loads alone, straight to the kernel facade.
 void BM_ChargesParLaFacade(benchmark::State& state) {

@@ -158,6 +158,7 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
     // Share of the moving mass along the deck carried by mode 1.
     const double g = modes.nb_mode_calc > 0 ? modes.alphak_de(1, 1) : 0.0;
     st.counters["part_x_1"] = modes.nb_mode_calc > 0 ? modes.mphi[0] * g * g / modes.mtotk[0] : 0.0;
+    st.counters["iterations"] = modes.nb_iterations;
     st.counters["avertissement"] = modes.avertissement;  // 0: converged within the 30 iterations
     if (compter && modes.nb_mode_calc > 0) compter(modes);
   }

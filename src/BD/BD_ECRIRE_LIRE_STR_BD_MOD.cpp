@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -166,23 +167,54 @@ bool STR_LIRE_ENTETE(Travail& t) {
   return STR_FERMER(t, g);
 }
 
+// A write gathers a step's records and hands them to the base a chunk at a
+// time: the words are those of the transfers one value list at a time, in
+// the same order (a sub-entity is a plain sequence of words), for a fraction
+// of the calls.
+class STR_Tampon {
+ public:
+  template <class T>
+  void ajouter(const T* v, int n) {
+    static_assert(sizeof(T) % sizeof(std::int32_t) == 0);
+    const std::size_t d = mots_.size(), w = std::size_t(n) * (sizeof(T) / sizeof(std::int32_t));
+    mots_.resize(d + w);
+    if (w > 0) std::memcpy(mots_.data() + d, v, w * sizeof(std::int32_t));
+  }
+  // Hands the words over once a chunk is full (all of them when fin).
+  bool vider(int& ier, bool fin = false) {
+    if (mots_.empty() || (!fin && mots_.size() < MORCEAU)) return true;
+    const bool ok = STR_T(Tableau1<std::int32_t>(mots_), ier);
+    mots_.clear();
+    return ok;
+  }
+
+ private:
+  static constexpr std::size_t MORCEAU = std::size_t(1) << 12;
+  std::vector<std::int32_t> mots_;
+};
+
 // ---- step 3: nodes ------------------------------------------------------------------------
 bool STR_NOEUDS(Travail& t) {
   if (!STR_OUVRIR(t, SE_NOEUDS)) return false;
   VLD_MODULE::GardeSousEntite g;
   std::array<double, 3> x{};
+  STR_Tampon tampon;
   for (int i = 1; i <= t.N; ++i) {
     int code = 0;
-    if (t.ecriture) Q::QRN_DEF_LECT_NOEUDS(0, i, x, t.WB, t.KB, code);
+    if (t.ecriture) {
+      Q::QRN_DEF_LECT_NOEUDS(0, i, x, t.WB, t.KB, code);
+      tampon.ajouter(x.data(), t.dim);
+      if (!tampon.vider(t.ier)) return false;
+      continue;
+    }
     if (!STR_T(Tableau1<double>(x.data(), t.dim), t.ier)) return false;
-    if (!t.ecriture) {
-      Q::QRN_DEF_LECT_NOEUDS(1, i, x, t.WB, t.KB, code);
-      if (code == FACADE_PLEIN) {
-        t.ier = STR_NOYAU_PLEIN;
-        return false;
-      }
+    Q::QRN_DEF_LECT_NOEUDS(1, i, x, t.WB, t.KB, code);
+    if (code == FACADE_PLEIN) {
+      t.ier = STR_NOYAU_PLEIN;
+      return false;
     }
   }
+  if (!tampon.vider(t.ier, true)) return false;
   return STR_FERMER(t, g);
 }
 
@@ -241,6 +273,7 @@ bool STR_BARRES(Travail& t) {
   const std::span<double> e1(x.data(), 3), e2(x.data() + t.dim, 3);
   double& beta = x[std::size_t(2 * t.dim)];
   int code = 0;
+  STR_Tampon tampon;
   for (int i = 1; i <= t.B && code == 0; ++i) {
     if (t.ecriture) {
       ix.fill(0);
@@ -255,8 +288,9 @@ bool STR_BARRES(Travail& t) {
         if (code == 0 && t.dim == 3) Q::QRN_DEF_LECT_ROT_BETA(0, i, ix[7], beta, t.WB, t.KB, code);
       }
       if (code != 0) break;
-      if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
-        return false;
+      tampon.ajouter(ix.data(), n);
+      tampon.ajouter(x.data(), r);
+      if (!tampon.vider(t.ier)) return false;
     } else {
       if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
         return false;
@@ -270,6 +304,7 @@ bool STR_BARRES(Travail& t) {
       if (code != FACADE_PLEIN) code = 0;
     }
   }
+  if (!tampon.vider(t.ier, true)) return false;
   return STR_FERMER_CODE(t, g, code);
 }
 

@@ -82,19 +82,34 @@ double LOC_RESULTATS_MODE(const Operateurs& op, Modes& modes, std::size_t k, std
   return cmin;
 }
 
-// The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm,
-// over the free degrees of freedom (a blocked one carries its support's
-// reaction, which no mass balances).
-// The same from the products K phi and M phi of a shape (of any scale).
-bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
+// The residual K phi - w2 M phi is small: at most 1e-4 of K phi in norm
+// (squared: 1e-8), over the free degrees of freedom (a blocked one carries
+// its support's reaction, which no mass balances).
+constexpr double D1_RESIDU2 = 1e-8;
+// A shape converged 1e-3 below that test (squared: 1e-14) is kept as it is
+// by the subspace iteration: what more iterations would change in it is
+// below the sixth digit of the results drawn from it.
+constexpr double D1_RESIDU2_VERROU = 1e-14;
+
+// The squared norms of the residual and of K phi, from the products K phi
+// and M phi of a shape (of any scale).
+struct Residu {
   double r2 = 0.0, k2 = 0.0;
+  bool sous(double rapport2) const { return r2 <= rapport2 * k2; }
+};
+Residu LOC_RESIDU(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
+  Residu res;
   for (std::size_t e = 0; e < kphi.size(); ++e) {
     if (!op.bloque.empty() && op.bloque[e] != 0) continue;
     const double r = kphi[e] - w2 * mphi[e];
-    r2 += r * r;
-    k2 += kphi[e] * kphi[e];
+    res.r2 += r * r;
+    res.k2 += kphi[e] * kphi[e];
   }
-  return r2 <= 1e-8 * k2;
+  return res;
+}
+
+bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> kphi, std::span<const double> mphi, double w2) {
+  return LOC_RESIDU(op, kphi, mphi, w2).sous(D1_RESIDU2);
 }
 
 bool LOC_RESIDU_PETIT(const Operateurs& op, std::span<const double> phi, double w2) {
@@ -250,15 +265,20 @@ void LOC_P_MAT(std::size_t n, std::size_t c, std::span<const double> a, std::spa
 
 void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
                         std::size_t ldx, std::span<double> r) {
-  if (c == 0 || n == 0) return;
+  LOC_PRODUIT_MAT_NR_PREMIERES(n, c, a, x, ldx, r, c);
+}
+
+void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
+                                  std::size_t ldx, std::span<double> r, std::size_t nc) {
+  if (c == 0 || n == 0 || nc == 0) return;
   constexpr std::size_t TJ = 4;
   const std::size_t nb = (n + D1_SOUS_TRANCHE - 1) / D1_SOUS_TRANCHE;
-  LOC_PARALLELE(nb, double(n) * double(c) * double(c), [&](std::size_t t) {
+  LOC_PARALLELE(nb, double(n) * double(c) * double(nc), [&](std::size_t t) {
     const std::size_t e0 = t * D1_SOUS_TRANCHE, len = std::min(D1_SOUS_TRANCHE, n - e0);
-    for (std::size_t j0 = 0; j0 < c; j0 += TJ) {
+    for (std::size_t j0 = 0; j0 < nc; j0 += TJ) {
       const double* xj = x.data() + j0 * ldx;
       double* rj = r.data() + j0 * n;
-      switch (std::min(TJ, c - j0)) {
+      switch (std::min(TJ, nc - j0)) {
         case 1: LOC_COLONNES_NR<1>(n, c, a.data(), xj, ldx, rj, e0, len); break;
         case 2: LOC_COLONNES_NR<2>(n, c, a.data(), xj, ldx, rj, e0, len); break;
         case 3: LOC_COLONNES_NR<3>(n, c, a.data(), xj, ldx, rj, e0, len); break;
@@ -574,7 +594,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   const int pas = par.pas_nb_mode > 0 ? par.pas_nb_mode : 10;
   const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
 
-  std::vector<double> psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim);
+  std::vector<double> psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim), kn(n * qdim);
   int nmodes = 0, precedent = -1;
   for (;;) {
     // The pass: n modes on NB vectors.
@@ -609,15 +629,24 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
     std::vector<double> kr, mr, x, lam;
     int compte = nb, it = 1;
+    // The leading vectors found converged well below the test (eigenvalue
+    // settled, residual under D1_RESIDU2_VERROU) are locked: the next
+    // iteration keeps them as they are, with their products by M and KC
+    // carried by the last transformation, and solves only the others.
+    std::size_t verrous = 0;
     for (;; ++it) {
-      // Psi = K^-1 F: the block at once when the operators can, else a
-      // vector at a time.
-      std::copy_n(f.begin(), std::ptrdiff_t(std::size_t(nb) * n), psi.begin());
-      for (std::size_t j = 0; j < std::size_t(nb); j += op.resoudre_k_bloc ? std::size_t(nb) : 1) {
+      ++modes.nb_iterations;
+      const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b);
+      // Psi = K^-1 F for the vectors not locked: the block at once when the
+      // operators can, else a vector at a time.
+      std::copy_n(psin.begin(), std::ptrdiff_t(v0 * n), psi.begin());
+      std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
+                psi.begin() + std::ptrdiff_t(v0 * n));
+      for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
         int code = 0;
         bool sains = true;
         if (op.resoudre_k_bloc)
-          op.resoudre_k_bloc(std::span<double>(psi).first(std::size_t(nb) * n), nb, code, sains);
+          op.resoudre_k_bloc(std::span<double>(psi).subspan(v0 * n, (b - v0) * n), int(b - v0), code, sains);
         else
           op.resoudre_k(std::span<double>(psi).subspan(j * n, n), code, sains);
         if (code != 0) {
@@ -630,15 +659,18 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // KC Psi: the right-hand sides just solved when the solved K is KC
       // (K Psi = F), else a product a vector; then M Psi, a vector each (on
       // threads when the operators allow: a product costs at least some ten
-      // terms a row).
-      if (op.k_resolu_egal_kc) std::swap(kpsi, f);
-      auto produits = [&](std::size_t j) {
+      // terms a row). The locked vectors keep M Psi (in F) and KC Psi.
+      std::copy_n(kn.begin(), std::ptrdiff_t(v0 * n), kpsi.begin());
+      if (op.k_resolu_egal_kc)
+        std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
+                  kpsi.begin() + std::ptrdiff_t(v0 * n));
+      auto produits = [&](std::size_t i) {
+        const std::size_t j = v0 + i;
         const std::span<const double> pj(psi.data() + j * n, n);
         op.multiplier_m(pj, std::span<double>(f).subspan(j * n, n));
         if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
       };
-      LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, produits);
-      const std::size_t b = std::size_t(nb);
+      LOC_PARALLELE(b - v0, op.produits_concurrents ? 20.0 * double(n) * double(b - v0) : 0.0, produits);
       kr.assign(b * b, 0.0);
       mr.assign(b * b, 0.0);
       LOC_P_MAT(n, b, psi, kpsi, kr);
@@ -662,34 +694,55 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           return;
         }
       }
-      // New vectors Psi X and their products by M and K, (M Psi) X and
-      // (KC Psi) X; the latter goes into psi, free until the next solves.
-      LOC_PRODUIT_MAT_NR(n, std::size_t(nb), psi, x, b, psin);
-      LOC_PRODUIT_MAT_NR(n, std::size_t(nb), f, x, b, fn);
-      LOC_PRODUIT_MAT_NR(n, std::size_t(nb), kpsi, x, b, psi);
-      bool residus = true;
-      for (std::size_t j = 0; j < std::size_t(nb); ++j) {
+      // New vectors Psi X and their products by M: taken anew when M is
+      // applied by the few terms it holds, else carried as (M Psi) X.
+      const std::size_t nbn = std::size_t(nb);
+      LOC_PRODUIT_MAT_NR(n, nbn, psi, x, b, psin);
+      if (op.m_par_termes_tenus)
+        LOC_PARALLELE(nbn, op.produits_concurrents ? 20.0 * double(n) * double(nbn) : 0.0, [&](std::size_t j) {
+          op.multiplier_m(std::span<const double>(psin.data() + j * n, n), std::span<double>(fn).subspan(j * n, n));
+        });
+      else
+        LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
+      // Generalised masses and the normalised shapes, a vector a slice.
+      LOC_PARALLELE(nbn, 2.0 * double(n) * double(nbn), [&](std::size_t j) {
         const std::span<const double> pj(psin.data() + j * n, n), mpj(fn.data() + j * n, n);
         mv[j] = LOC_P_SCAL_VECT(pj, mpj);
+        const auto c = phi(j);
+        const double rm = std::sqrt(std::fabs(mv[j]));
+        if (rm != 0.0)
+          for (std::size_t e = 0; e < n; ++e) c[e] = pj[e] / rm;
+      });
+      // Eigenvalues settled: the leading ones, to the first that is not,
+      // are the vectors whose residual is worth a look.
+      std::size_t stables = 0;
+      bool stable = true;
+      for (std::size_t j = 0; j < nbn; ++j) {
         if (mv[j] == 0.0) {
           modes.avertissement = D1_NON_CONVERGENCE;
           modes.mode_avertissement = int(j) + 1;
           modes.nb_mode_calc = int(j);
           return;
         }
-        const auto c = phi(j);
-        const double rm = std::sqrt(std::fabs(mv[j]));
-        for (std::size_t e = 0; e < n; ++e) c[e] = pj[e] / rm;
         w_ancien[j] = w[j];
         w[j] = lam[j];
-        if (j < std::size_t(nmodes))
-          residus = residus && LOC_RESIDU_PETIT(op, std::span<const double>(psi.data() + j * n, n), mpj, w[j]);
+        const bool sj = w[j] > 0.0 && std::fabs(w[j] - w_ancien[j]) < 1e-3 * std::fabs(w_ancien[j]) &&
+                        std::fabs(mv[j] - 1.0) <= 0.01;
+        if (j < std::size_t(nmodes)) stable = stable && sj;
+        if (sj && stables == j && j < std::size_t(nmodes)) stables = j + 1;
+      }
+      // (KC Psi) X for those vectors only: their residuals, and the KC
+      // products the locked ones carry to the next iteration.
+      LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn, stables);
+      verrous = 0;
+      bool residus = stables >= std::size_t(nmodes);
+      for (std::size_t j = 0; j < stables; ++j) {
+        const Residu r = LOC_RESIDU(op, std::span<const double>(kn.data() + j * n, n),
+                                    std::span<const double>(fn.data() + j * n, n), w[j]);
+        residus = residus && r.sous(D1_RESIDU2);
+        if (r.sous(D1_RESIDU2_VERROU) && verrous == j) verrous = j + 1;
       }
       std::swap(f, fn);  // f = M Psi X for the next solves
-      bool stable = true;
-      for (std::size_t j = 0; j < std::size_t(nmodes); ++j)
-        stable = stable && w[j] > 0.0 && std::fabs(w[j] - w_ancien[j]) < 1e-3 * std::fabs(w_ancien[j]) &&
-                 std::fabs(mv[j] - 1.0) <= 0.01;
       if (stable && (residus || it >= itmax - 1)) break;
       if (it >= itmax) {
         modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
@@ -750,6 +803,7 @@ Operateurs QOR_D1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool geometriqu
   op.multiplier_m = Q::QRN_MAT_MULTIPLICATEUR(seconde, KB, WB);
   op.produits_concurrents = true;  // both products only read the kernel's stores
   op.k_resolu_egal_kc = true;      // KC is the copy of K the solves factorise
+  op.m_par_termes_tenus = true;    // the copy of the second matrix's held terms
   // With tensions KG is indefinite: the solvers work on K's side and step
   // over the negative coefficients (the loading reversed).
   op.m_indefinie = geometrique;

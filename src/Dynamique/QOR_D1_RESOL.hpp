@@ -64,6 +64,10 @@ struct Operateurs {
   // The K that resoudre_k solves is KC (KC = K, unfactorised): a vector just
   // solved from F has KC times it equal to F, no product needed.
   bool k_resolu_egal_kc = false;
+  // multiplier_m runs over the terms M holds (a lumped M: its diagonal
+  // blocks): the new vectors' products by M are taken anew, cheaper than
+  // carrying the old ones through the dense transformation.
+  bool m_par_termes_tenus = false;
   // M may be indefinite (a geometric stiffness with tensions): the reduced
   // problem is solved on K's side, and modes of negative eigenvalue (M
   // negative on them) are stepped over, never returned.
@@ -91,6 +95,7 @@ struct Modes {
   // The mode the non-convergence warning names (0: the iteration count ran
   // out); with D1_MODES_REDUITS, the number of modes kept.
   int mode_avertissement = 0;
+  int nb_iterations = 0;  // iterations of the subspace method, over all its passes
   double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
 };
 
@@ -142,6 +147,9 @@ void LOC_P_MAT(std::size_t n, std::size_t c, std::span<const double> a, std::spa
 // dimension ldx; each term is summed over the columns of a in their order.
 void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
                         std::size_t ldx, std::span<double> r);
+// The same for the first nc columns of x only (r: n x nc).
+void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
+                                  std::size_t ldx, std::span<double> r, std::size_t nc);
 // Number of threads of the large dense products: n > 0 at most n, 0 (the
 // default) the processor's cores. Small products take one.
 void QOR_D1_FIXER_NB_FILS(int n);
@@ -153,7 +161,9 @@ void QOR_D1_FIXER_NB_FILS(int n);
 // frequency or every direction the cumulated ratio, or n reaches p. Each
 // resolution iterates until the eigenvalues settle (1e-3), the vectors are
 // normalised (1e-2) and their residuals are small, or itmax iterations.
-// Status 0 or 20.
+// The leading vectors already converged (eigenvalue settled, residual small)
+// are not solved again; the residuals are taken only for vectors whose
+// eigenvalue has settled. Status 0 or 20.
 void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
                                         std::span<const double> depart, Modes& modes, int& ier);
 

@@ -479,6 +479,10 @@ void GKSC_POSTER_TOUCHE(int numero, int touche, int caractere) {
   if (touche) FILE_MESSAGES.push_back({n, TOUCHE_HAUT, -touche, 0, 0});
 }
 
+void GKSC_POSTER_SOURIS(int numero, int x, int y, int code) {
+  FILE_MESSAGES.push_back({numero >= 0 && numero < NB_NUMEROS ? numero : 0, SOURIS, code, x, y});
+}
+
 void GKSC_ATTENDRE_EVENEMENT(int numero, int& pompe, int& bouton, int& x, int& y, int& caractere, int& touche,
                              int& double_clic) {
   if (pompe == 0) {

@@ -96,6 +96,10 @@ void GKSC_RANGER_EVENEMENT(int numero, int x, int y, int code);
 // them: the key pressed (a virtual-key code, 0 for none), its character (0
 // for none), the key released. For programs and tests that type.
 void GKSC_POSTER_TOUCHE(int numero, int touche, int caractere);
+// Queues a mouse message in the same queue, after the keys already queued:
+// the pointer at (x, y) (window pixels, rows downwards) with its button code
+// (0 a move, 1 / -1 left, 2 / -2 middle, 3 / -3 right pressed / released).
+void GKSC_POSTER_SOURIS(int numero, int x, int y, int code);
 // pompe 0 on entry: set to 1 and no message taken; else one message taken
 // (waiting as GKSC_DELAI_ATTENTE_MS says). Then the event record of the
 // window: its oldest unread button event, or its newest position with

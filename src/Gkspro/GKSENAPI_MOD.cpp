@@ -67,16 +67,13 @@ bool INIT_COMMUN(int proc, int classe, int wkid, int numero, int pet, const Zone
   return GKSX_ENMSG_MSG_ECHO_SUPPORTE(classe, pet);
 }
 
-// Reserves the device's entry and stores echo type, area and record; the
+// Reserves the device's entry and stores its echo type and area; the
 // entry, 0 when the class is full.
-Entree* STOCKER(int classe, int slot, int numero, int pet, const Zone& z, int ldr, const Ligne* datrec) {
+int STOCKER(int classe, int slot, int numero, int pet, const Zone& z) {
   int e = 0;
   EN::GKSX_ENINI_P_RESERVE_ENTREE(classe, slot, numero, e);
-  Entree* x = EN::GKSX_ENINI_ENTREE(classe, e);
-  if (!x) return nullptr;
   EN::GKSX_ENINI_P_FX_ZONE_ECHO(classe, e, pet, z);
-  EN::GKSX_ENINI_P_FX_ENREG(classe, e, ldr > 0 && datrec ? ldr : 0, datrec);
-  return x;
+  return e;
 }
 
 void MARQUER(int classe, int slot, int numero) {
@@ -185,26 +182,49 @@ void ENREG_VIDE(int mldr, int& ldr, Ligne* datrec, int& errind) {
   errind = avant != 0 ? avant : e;
 }
 
-// The state inquiry's common part: the device's entry (nullptr when it has
-// none: the class's defaults apply, echo on, the display surface); false
-// when the checks failed.
-bool ETAT(int classe, int wkid, int numero, int& mode, int& esw, int& pet, Zone& z, const Entree*& x) {
+// The state inquiry's common part: the device's entry (0 when it has none:
+// the class's defaults apply, echo on, the display surface); false when the
+// checks failed.
+bool ETAT(int classe, int wkid, int numero, int& mode, int& esw, int& pet, Zone& z, int& e) {
   P_FX_PROC(PROC_ENQUETE);
-  int slot = 0, e = 0;
-  x = nullptr;
+  int slot = 0;
+  e = 0;
   if (!ENTREE_POSTE(wkid, numero, slot)) return false;
   mode = 0;
   if (EN::GKSX_ENINI_F_ENTREE_RESERVEE(classe, slot, numero, e)) {
-    x = EN::GKSX_ENINI_ENTREE(classe, e);
-    esw = x->ECHO;
-    pet = x->TYPE_ECHO;
-    z = x->ZONE;
+    EN::GKSX_ENINI_P_QL_ECHO(classe, e, esw);
+    EN::GKSX_ENINI_P_QL_ZONE_ECHO(classe, e, pet, z);
   } else {
     esw = 1;
     pet = classe == EN::CHOIX ? 3 : 1;
     z = ZONE_DEFAUT(FENTE(slot));
   }
   return true;
+}
+
+// The echo area fitted to a choice's menu or a string's line: the driver
+// lays the box out
+// without drawing or waiting (entry mode with 0x30000), the box in DC.
+constexpr int FIT_ZONE = 0x40000, SANS_ATTENTE = 0x30000;
+void ZONE_AJUSTEE(int classe, int wkid, int numero, int e, int mode, Zone& z) {
+  const bool choix = classe == EN::CHOIX;
+  const auto fx_mode = choix ? EN::GKSX_ENINI_P_FX_MODE_SAISIE_CHOIX : EN::GKSX_ENINI_P_FX_MODE_SAISIE_TEXTE;
+  const int slot = GKSPOST_MOD::GKSX_POST_F_NUM_POSTE(wkid);
+  fx_mode(e, mode | SANS_ATTENTE);
+  EN::GKSX_ENINI_P_FX_ENTREE_COURANTE(classe, slot, numero);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(slot);
+  GKSDISP_MOD::GKSX_DISP_P_DISPATCH(choix ? GKSNCOOR_MOD::FC_ATTENDRE_CHOIX : GKSNCOOR_MOD::FC_ATTENDRE_TEXTE, slot);
+  fx_mode(e, mode);
+  EN::GKSX_ENINI_P_QL_ZONE_ECHO_OPTIMISEE(classe, z);
+}
+
+// The default record of a device never initialised: empty (the stroke's
+// holds one integer, 0).
+void ENREG_DEFAUT(int classe, int mldr, int& ldr, Ligne* datrec) {
+  int e = 0;
+  const int zero[1] = {0};
+  const int il = classe == EN::LIGNE ? 1 : 0;
+  GKSPUP_MOD::GKSX_PUP_P_COMPACTER_ENREGISTREMENT(il, zero, 0, nullptr, 0, nullptr, nullptr, mldr, e, ldr, datrec);
 }
 
 }  // namespace
@@ -238,18 +258,20 @@ void GKS_QL_DEFAUT_ENTREE_POINT(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
   ERRIND = F_ERREUR_GKS();
 }
 
-void GKS_QL_ETAT_ENTREE_POINT(int WKID, int LCDNR, int TYPE, int& ERRIND, int& MODE, int& ESW, int& TNR, float& PX,
-                              float& PY, int& PET, Zone& EAREA) {
-  const Entree* x = nullptr;
-  int mode = MODE;
-  if (ETAT(EN::POINT, WKID, LCDNR, mode, ESW, PET, EAREA, x)) {
+void GKS_QL_ETAT_ENTREE_POINT(int WKID, int LCDNR, int TYPE, int MLDR, int& ERRIND, int& MODE, int& ESW, int& TNR,
+                              float& PX, float& PY, int& PET, Zone& EAREA, int& LDR, Ligne* DATREC) {
+  int e = 0, mode = MODE;
+  if (ETAT(EN::POINT, WKID, LCDNR, mode, ESW, PET, EAREA, e)) {
     if (TYPE != 0 && TYPE != 1) {
       P_ERREUR_GKS(ERR_VALEUR_HORS);
+    } else if (e != 0) {
+      MODE = mode;
+      EN::GKSX_ENINI_P_QL_ENREGISTREMENT_POINT(e, MLDR, TNR, PX, PY, LDR, DATREC);
     } else {
       MODE = mode;
-      TNR = x ? x->TNR : 0;
-      PX = x ? x->PX : 0;
-      PY = x ? x->PY : 0;
+      TNR = 0;
+      PX = PY = 0;
+      ENREG_DEFAUT(EN::POINT, MLDR, LDR, DATREC);
     }
   }
   ERRIND = F_ERREUR_GKS();
@@ -262,11 +284,7 @@ void GKS_INIT_ENTREE_POINT(int WKID, int LCDNR, int TNR, float PX, float PY, int
   if (!INIT_COMMUN(PROC_INIT_POINT, EN::POINT, WKID, LCDNR, PET, z, slot, &TNR)) return;
   int mode = 0;
   if (!PREMIER_ENTIER(LDR, DATREC, mode)) return;
-  if (Entree* x = STOCKER(EN::POINT, slot, LCDNR, PET, z, LDR, DATREC)) {
-    x->TNR = TNR;
-    x->PX = PX;
-    x->PY = PY;
-  }
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_POINT(STOCKER(EN::POINT, slot, LCDNR, PET, z), TNR, PX, PY, LDR, DATREC);
   MARQUER(EN::POINT, slot, LCDNR);
 }
 
@@ -305,23 +323,24 @@ void GKS_QL_DEFAUT_ENTREE_LIGNE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
   ERRIND = F_ERREUR_GKS();
 }
 
-void GKS_QL_ETAT_ENTREE_LIGNE(int WKID, int SKDNR, int TYPE, int N, int& ERRIND, int& MODE, int& ESW, int& TNR,
-                              int& NP, float* XINIT, float* YINIT, int& PET, Zone& EAREA, int& BUFSK) {
-  const Entree* x = nullptr;
-  int mode = MODE;
-  if (ETAT(EN::LIGNE, WKID, SKDNR, mode, ESW, PET, EAREA, x)) {
+void GKS_QL_ETAT_ENTREE_LIGNE(int WKID, int SKDNR, int TYPE, int N, int MLDR, int& ERRIND, int& MODE, int& ESW,
+                              int& TNR, int& NP, float* XINIT, float* YINIT, int& PET, Zone& EAREA, int& BUFSK,
+                              int& LDR, Ligne* DATREC) {
+  int e = 0, mode = MODE;
+  if (ETAT(EN::LIGNE, WKID, SKDNR, mode, ESW, PET, EAREA, e)) {
     if (TYPE != 0 && TYPE != 1) {
       P_ERREUR_GKS(ERR_VALEUR_HORS);
+    } else if (e != 0) {
+      MODE = mode;
+      EN::GKSX_ENINI_P_QL_ENREGISTREMENT_LIGNE(e, MLDR, TNR, NP, BUFSK, LDR, DATREC);
+      for (int i = 1; i <= std::min(NP, N); ++i)
+        EN::GKSX_ENINI_P_QL_ENTREE_POINT_LIGNE(e, i, XINIT[i - 1], YINIT[i - 1]);
+      if (NP > N) P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
     } else {
       MODE = mode;
-      TNR = x ? x->TNR : 0;
-      NP = x ? int(x->XL.size()) : 0;
-      BUFSK = x ? x->TAILLE_LIGNE : MAX_POINTS_LIGNE;
-      for (int i = 0; i < std::min(NP, N); ++i) {
-        XINIT[i] = x->XL[std::size_t(i)];
-        YINIT[i] = x->YL[std::size_t(i)];
-      }
-      if (NP > N) P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
+      TNR = NP = 0;
+      BUFSK = MAX_POINTS_LIGNE;
+      ENREG_DEFAUT(EN::LIGNE, MLDR, LDR, DATREC);
     }
   }
   ERRIND = F_ERREUR_GKS();
@@ -336,12 +355,8 @@ void GKS_INIT_ENTREE_LIGNE(int WKID, int SKDNR, int TNR, int NP, const float* PX
   if (NP > std::min(BUFLEN, MAX_POINTS_LIGNE)) return P_ERREUR_GKS(ERR_TROP_DE_POINTS);
   int mode = 0;
   if (!PREMIER_ENTIER(LDR, DATREC, mode)) return;
-  if (Entree* x = STOCKER(EN::LIGNE, slot, SKDNR, PET, z, LDR, DATREC)) {
-    x->TNR = TNR;
-    x->XL.assign(PX, PX + NP);
-    x->YL.assign(PY, PY + NP);
-    x->TAILLE_LIGNE = BUFLEN;
-  }
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_LIGNE(STOCKER(EN::LIGNE, slot, SKDNR, PET, z), TNR, NP, PX, PY, BUFLEN, LDR,
+                                           DATREC);
   MARQUER(EN::LIGNE, slot, SKDNR);
 }
 
@@ -383,15 +398,18 @@ void GKS_QL_DEFAUT_ENTREE_VALEUR(int WTYPE, int DEVNO, int N, int MLDR, int& ERR
   ERRIND = F_ERREUR_GKS();
 }
 
-void GKS_QL_ETAT_ENTREE_VALEUR(int WKID, int VLDNR, int& ERRIND, int& MODE, int& ESW, float& IVAL, int& PET, Zone& EAREA,
-                               float& LOVAL, float& HIVAL) {
-  const Entree* x = nullptr;
-  if (ETAT(EN::VALEUR, WKID, VLDNR, MODE, ESW, PET, EAREA, x)) {
-    const Entree d;
-    const Entree& v = x ? *x : d;
-    IVAL = v.VALEUR;
-    LOVAL = v.BAS;
-    HIVAL = v.HAUT;
+void GKS_QL_ETAT_ENTREE_VALEUR(int WKID, int VLDNR, int MLDR, int& ERRIND, int& MODE, int& ESW, float& IVAL, int& PET,
+                               Zone& EAREA, float& LOVAL, float& HIVAL, int& LDR, Ligne* DATREC) {
+  int e = 0;
+  if (ETAT(EN::VALEUR, WKID, VLDNR, MODE, ESW, PET, EAREA, e)) {
+    if (e != 0) {
+      EN::GKSX_ENINI_P_QL_ENREGISTREMENT_VALEUR(e, MLDR, IVAL, LOVAL, HIVAL, LDR, DATREC);
+    } else {
+      IVAL = 0.5f;
+      LOVAL = 0;
+      HIVAL = 1;
+      ENREG_DEFAUT(EN::VALEUR, MLDR, LDR, DATREC);
+    }
   }
   ERRIND = F_ERREUR_GKS();
 }
@@ -405,11 +423,7 @@ void GKS_INIT_ENTREE_VALEUR(int WKID, int VLDNR, float IVAL, int PET, float XMIN
   if (IVAL < LOVAL || IVAL > HIVAL) return P_ERREUR_GKS(ERR_VALEUR);
   int mode = 0;
   if (PET < 0 && !PREMIER_ENTIER(LDR, DATREC, mode)) return;
-  if (Entree* x = STOCKER(EN::VALEUR, slot, VLDNR, PET, z, LDR, DATREC)) {
-    x->VALEUR = IVAL;
-    x->BAS = LOVAL;
-    x->HAUT = HIVAL;
-  }
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_VALEUR(STOCKER(EN::VALEUR, slot, VLDNR, PET, z), IVAL, LOVAL, HIVAL, LDR, DATREC);
   MARQUER(EN::VALEUR, slot, VLDNR);
 }
 
@@ -440,12 +454,19 @@ void GKS_QL_DEFAUT_ENTREE_CHOIX(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
   ERRIND = F_ERREUR_GKS();
 }
 
-void GKS_QL_ETAT_ENTREE_CHOIX(int WKID, int CHDNR, int& ERRIND, int& MODE, int& ESW, int& ISTAT, int& ICHNR, int& PET,
-                              Zone& EAREA) {
-  const Entree* x = nullptr;
-  if (ETAT(EN::CHOIX, WKID, CHDNR, MODE, ESW, PET, EAREA, x)) {
-    ISTAT = x ? x->STATUT_CHOIX : 2;
-    ICHNR = x ? x->CHOIX : 0;
+void GKS_QL_ETAT_ENTREE_CHOIX(int WKID, int CHDNR, int MLDR, int& ERRIND, int& MODE, int& ESW, int& ISTAT, int& ICHNR,
+                              int& PET, Zone& EAREA, int& LDR, Ligne* DATREC) {
+  int e = 0;
+  if (ETAT(EN::CHOIX, WKID, CHDNR, MODE, ESW, PET, EAREA, e)) {
+    if (e != 0) {
+      int mode = 0;
+      EN::GKSX_ENINI_P_QL_ENREGISTREMENT_CHOIX(e, MLDR, true, ISTAT, ICHNR, mode, LDR, DATREC);
+      if ((mode & FIT_ZONE) != 0 && ESW == 1) ZONE_AJUSTEE(EN::CHOIX, WKID, CHDNR, e, mode, EAREA);
+    } else {
+      ISTAT = 2;
+      ICHNR = 0;
+      ENREG_DEFAUT(EN::CHOIX, MLDR, LDR, DATREC);
+    }
   }
   ERRIND = F_ERREUR_GKS();
 }
@@ -467,11 +488,7 @@ void GKS_INIT_ENTREE_CHOIX(int WKID, int CHDNR, int ISTAT, int ICHNR, int PET, f
   if (ns < 0 || ns > MAX_CHOIX) return P_ERREUR_GKS(ERR_LIMITES);
   int mode = 0;
   if (PET < 0 && !PREMIER_ENTIER(LDR, DATREC, mode)) return;
-  if (Entree* x = STOCKER(EN::CHOIX, slot, CHDNR, PET, z, LDR, DATREC)) {
-    x->STATUT_CHOIX = ISTAT;
-    x->CHOIX = ICHNR;
-    x->MODE_SAISIE = mode;
-  }
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(STOCKER(EN::CHOIX, slot, CHDNR, PET, z), ISTAT, ICHNR, mode, LDR, DATREC);
   MARQUER(EN::CHOIX, slot, CHDNR);
 }
 
@@ -493,13 +510,7 @@ void GKS_QL_DEFAUT_ENTREE_TEXTE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
                                 Zone& EAREA, int& BUFLEN, int& LDR, Ligne* DATREC) {
   int fente = 0;
   if (DEFAUT(WTYPE, DEVNO, fente)) {
-    // Four echo types, of which the inquiry hands out the first three.
-    OL = 4;
-    if (N >= 1 && N <= 3) {
-      PET = 1;
-    } else {
-      P_ERREUR_GKS(ERR_ELEMENT);
-    }
+    TYPE_N({1, -1, -2, -90}, N, OL, PET);
     MBUFF = MAX_TEXTE;
     BUFLEN = 0;
     EAREA = ZONE_DEFAUT(fente);
@@ -509,16 +520,20 @@ void GKS_QL_DEFAUT_ENTREE_TEXTE(int WTYPE, int DEVNO, int N, int MLDR, int& ERRI
   ERRIND = F_ERREUR_GKS();
 }
 
-void GKS_QL_ETAT_ENTREE_TEXTE(int WKID, int STDNR, int& ERRIND, int& MODE, int& ESW, int& LOSTR, std::string& ISTR,
-                              int& PET, int& BUFLEN, int& INIPOS, Zone& EAREA) {
-  const Entree* x = nullptr;
-  if (ETAT(EN::TEXTE, WKID, STDNR, MODE, ESW, PET, EAREA, x)) {
-    LOSTR = x ? int(x->CHAINE.size()) : 0;
-    if (x) {
-      ISTR = x->CHAINE;
-      INIPOS = x->POSITION_TEXTE;
+void GKS_QL_ETAT_ENTREE_TEXTE(int WKID, int STDNR, int MLDR, int& ERRIND, int& MODE, int& ESW, int& LOSTR,
+                              std::string& ISTR, int& PET, int& BUFLEN, int& INIPOS, Zone& EAREA, int& LDR,
+                              Ligne* DATREC) {
+  int e = 0;
+  if (ETAT(EN::TEXTE, WKID, STDNR, MODE, ESW, PET, EAREA, e)) {
+    if (e != 0) {
+      int mode = 0;
+      EN::GKSX_ENINI_P_QL_ENREGISTREMENT_TEXTE(e, MLDR, LOSTR, ISTR, BUFLEN, INIPOS, mode, LDR, DATREC);
+      if ((mode & FIT_ZONE) != 0 && ESW == 1) ZONE_AJUSTEE(EN::TEXTE, WKID, STDNR, e, mode, EAREA);
+    } else {
+      LOSTR = 0;
+      BUFLEN = MAX_TEXTE;
+      ENREG_DEFAUT(EN::TEXTE, MLDR, LDR, DATREC);
     }
-    BUFLEN = x ? x->TAILLE_TEXTE : MAX_TEXTE;
   }
   ERRIND = F_ERREUR_GKS();
 }
@@ -532,12 +547,8 @@ void GKS_INIT_ENTREE_TEXTE(int WKID, int STDNR, int LSTR, const std::string& IST
   if (LSTR > MAX_TEXTE) return P_ERREUR_GKS(ERR_TEXTE_LONG);
   int mode = 0;
   if (PET < 0 && !PREMIER_ENTIER(LDR, DATREC, mode)) return;
-  if (Entree* x = STOCKER(EN::TEXTE, slot, STDNR, PET, z, LDR, DATREC)) {
-    x->CHAINE = ISTR.substr(0, std::size_t(std::min<int>(LSTR, int(ISTR.size()))));
-    x->TAILLE_TEXTE = BUFLEN;
-    x->POSITION_TEXTE = INIPOS;
-    x->MODE_SAISIE = mode;
-  }
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_TEXTE(STOCKER(EN::TEXTE, slot, STDNR, PET, z), LSTR, ISTR, BUFLEN, INIPOS, mode,
+                                           LDR, DATREC);
   MARQUER(EN::TEXTE, slot, STDNR);
 }
 

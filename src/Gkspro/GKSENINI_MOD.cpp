@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 #include "Gkspro/GKSENTREE_MOD.hpp"
+#include "Gkspro/GKSENUNI_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 
@@ -148,6 +150,10 @@ void GKSX_ENINI_P_QL_ZONE_ECHO(int classe, int entree, int& type, std::array<flo
   }
 }
 
+void GKSX_ENINI_P_QL_ZONE_ECHO_OPTIMISEE(int classe, std::array<float, 4>& zone) {
+  if ((classe & ~2) == 4) GKSENUNI_MOD::GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(zone);
+}
+
 void GKSX_ENINI_P_FX_ENTREE_COURANTE(int classe, int poste, int numero) {
   auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
   GKSX_ENINI_F_ENTREE_RESERVEE(classe, poste, numero, a.NUM_ENTREE);
@@ -160,12 +166,27 @@ void GKSX_ENINI_P_FX_ENTREE_COURANTE(int classe, int poste, int numero) {
 void GKSX_ENINI_P_FX_ENREG(int classe, int entree, int ldr, const Ligne* datrec) {
   Entree* x = GKSX_ENINI_ENTREE(classe, entree);
   if (!x) return;
-  x->NB_LIGNES = std::max(ldr, 0);
+  x->NB_LIGNES = datrec ? std::max(ldr, 0) : 0;
   x->SUR_FICHIER = false;
+  x->TYPE_ENREG = ENREG_MEMOIRE;
   x->ENREG.assign(datrec, datrec + x->NB_LIGNES);
-  if (x->NB_LIGNES > MAX_LIGNES_MEMOIRE && GKSX_ENINI_F_ECRIRE_DATREC(classe, entree, ldr, datrec) > 0) {
+  // A choice's strings are its menu: counted (a record that does not unpack
+  // holds none).
+  int ns = 0;
+  if (classe == CHOIX && x->NB_LIGNES > 0) {
+    int erreur = 0;
+    GKSPUP_MOD::GKSX_PUP_P_EXPANSER_CHAINES(x->NB_LIGNES, datrec, 0, ns, nullptr, nullptr, erreur);
+    if (erreur != 0) ns = 0;
+  }
+  const bool long_ = x->NB_LIGNES > LIGNES_MEMOIRE[std::size_t(classe)] || ns > MAX_CHAINES_MEMOIRE;
+  // A file that cannot be written (302 reported) leaves the whole record in
+  // memory rather than a cut one.
+  if (long_ && GKSX_ENINI_F_ECRIRE_DATREC(classe, entree, x->NB_LIGNES, datrec) > 0) {
     x->SUR_FICHIER = true;
-    x->ENREG.resize(1);  // the first line kept for its signature
+    if (classe == CHOIX)
+      x->TYPE_ENREG = x->NB_LIGNES > MAX_LIGNES_LUES_ENTIER || ns > MAX_CHAINES_MEMOIRE ? ENREG_FICHIER_CHAINES
+                                                                                        : ENREG_FICHIER;
+    x->ENREG.resize(1);  // the head line, from which the numbers are unpacked
   }
 }
 
@@ -176,6 +197,154 @@ std::vector<Ligne> GKSX_ENINI_ENREG(int classe, int entree) {
   std::vector<Ligne> r = GKSPUP_MOD::GKSX_PUP_LIGNES(x->NB_LIGNES);
   if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, x->NB_LIGNES, r.data()) <= 0) return {};
   return r;
+}
+
+namespace {
+
+// At most k lines of the record of (classe, entree) into datrec.
+void QL_ENREG(int classe, const Entree& x, int entree, int k, int& ldr, Ligne* datrec) {
+  const int n = x.NB_LIGNES;
+  ldr = std::min(n, std::max(k, 0));
+  if (n > k) GKSMSG_MOD::P_ERREUR_GKS(ERR_ENREG_LONG);
+  if (ldr <= 0 || !datrec) return;
+  if (!x.SUR_FICHIER) {
+    std::copy_n(x.ENREG.begin(), ldr, datrec);
+    return;
+  }
+  std::vector<Ligne> r = GKSPUP_MOD::GKSX_PUP_LIGNES(n);
+  if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, n, r.data()) <= 0) {
+    if (n <= k) GKSMSG_MOD::P_ERREUR_GKS(ERR_FICHIER_TEMP);
+    return;
+  }
+  std::copy_n(r.begin(), ldr, datrec);
+}
+
+}  // namespace
+
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_POINT(int entree, int tnr, float x, float y, int ldr, const Ligne* datrec) {
+  Entree* e = GKSX_ENINI_ENTREE(POINT, entree);
+  if (!e) return;
+  e->TNR = tnr;
+  e->PX = x;
+  e->PY = y;
+  GKSX_ENINI_P_FX_ENREG(POINT, entree, ldr, datrec);
+}
+
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_LIGNE(int entree, int tnr, int n, const float* xinit, const float* yinit,
+                                          int taille, int ldr, const Ligne* datrec) {
+  if (taille < n || n > MAX_POINTS_LIGNE) {
+    GKSMSG_MOD::P_ERREUR_GKS(ERR_TROP_DE_POINTS);
+    return;
+  }
+  Entree* e = GKSX_ENINI_ENTREE(LIGNE, entree);
+  if (!e) return;
+  e->TNR = tnr;
+  if (n < 0) {
+    e->XL.assign(1, 0.f);
+    e->YL.assign(1, 0.f);
+  } else {
+    e->XL.assign(xinit, xinit + n);
+    e->YL.assign(yinit, yinit + n);
+  }
+  e->TAILLE_LIGNE = std::min(taille, MAX_POINTS_LIGNE);
+  GKSX_ENINI_P_FX_ENREG(LIGNE, entree, ldr, datrec);
+}
+
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_VALEUR(int entree, float valeur, float bas, float haut, int ldr,
+                                           const Ligne* datrec) {
+  Entree* e = GKSX_ENINI_ENTREE(VALEUR, entree);
+  if (!e) return;
+  e->VALEUR = valeur;
+  e->BAS = bas;
+  e->HAUT = haut;
+  GKSX_ENINI_P_FX_ENREG(VALEUR, entree, ldr, datrec);
+}
+
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(int entree, int statut, int choix, int mode, int ldr, const Ligne* datrec) {
+  Entree* e = GKSX_ENINI_ENTREE(CHOIX, entree);
+  if (!e) return;
+  e->STATUT_CHOIX = statut;
+  e->CHOIX = choix;
+  e->MODE_SAISIE = mode;
+  GKSX_ENINI_P_FX_ENREG(CHOIX, entree, ldr, datrec);
+}
+
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_TEXTE(int entree, int lg, const std::string& texte, int taille, int curseur,
+                                          int mode, int ldr, const Ligne* datrec) {
+  Entree* e = GKSX_ENINI_ENTREE(TEXTE, entree);
+  if (!e) return;
+  const int n = std::clamp(lg, 0, MAX_TEXTE);
+  e->CHAINE = texte.substr(0, std::size_t(n));
+  e->CHAINE.resize(std::size_t(n), ' ');
+  e->TAILLE_TEXTE = std::min(taille, MAX_TEXTE);
+  e->POSITION_TEXTE = curseur < 2 ? 1 : std::min(curseur, n + 1);
+  e->MODE_SAISIE = mode;
+  GKSX_ENINI_P_FX_ENREG(TEXTE, entree, ldr, datrec);
+}
+
+void GKSX_ENINI_P_FX_MODE_SAISIE_CHOIX(int entree, int mode) {
+  if (Entree* e = GKSX_ENINI_ENTREE(CHOIX, entree)) e->MODE_SAISIE = mode;
+}
+
+void GKSX_ENINI_P_FX_MODE_SAISIE_TEXTE(int entree, int mode) {
+  if (Entree* e = GKSX_ENINI_ENTREE(TEXTE, entree)) e->MODE_SAISIE = mode;
+}
+
+void GKSX_ENINI_P_QL_ENREGISTREMENT_POINT(int entree, int k, int& tnr, float& x, float& y, int& ldr, Ligne* datrec) {
+  const Entree* e = GKSX_ENINI_ENTREE(POINT, entree);
+  if (!e) return;
+  tnr = e->TNR;
+  x = e->PX;
+  y = e->PY;
+  QL_ENREG(POINT, *e, entree, k, ldr, datrec);
+}
+
+void GKSX_ENINI_P_QL_ENREGISTREMENT_LIGNE(int entree, int k, int& tnr, int& np, int& taille, int& ldr, Ligne* datrec) {
+  const Entree* e = GKSX_ENINI_ENTREE(LIGNE, entree);
+  if (!e) return;
+  tnr = e->TNR;
+  np = int(e->XL.size());
+  taille = e->TAILLE_LIGNE;
+  QL_ENREG(LIGNE, *e, entree, k, ldr, datrec);
+}
+
+void GKSX_ENINI_P_QL_ENREGISTREMENT_VALEUR(int entree, int k, float& valeur, float& bas, float& haut, int& ldr,
+                                          Ligne* datrec) {
+  const Entree* e = GKSX_ENINI_ENTREE(VALEUR, entree);
+  if (!e) return;
+  valeur = e->VALEUR;
+  bas = e->BAS;
+  haut = e->HAUT;
+  QL_ENREG(VALEUR, *e, entree, k, ldr, datrec);
+}
+
+void GKSX_ENINI_P_QL_ENREGISTREMENT_CHOIX(int entree, int k, bool, int& statut, int& choix, int& mode, int& ldr,
+                                         Ligne* datrec) {
+  const Entree* e = GKSX_ENINI_ENTREE(CHOIX, entree);
+  if (!e) return;
+  statut = e->STATUT_CHOIX;
+  choix = e->CHOIX;
+  mode = e->MODE_SAISIE;
+  QL_ENREG(CHOIX, *e, entree, k, ldr, datrec);
+}
+
+void GKSX_ENINI_P_QL_ENREGISTREMENT_TEXTE(int entree, int k, int& lg, std::string& texte, int& taille, int& curseur,
+                                         int& mode, int& ldr, Ligne* datrec) {
+  const Entree* e = GKSX_ENINI_ENTREE(TEXTE, entree);
+  if (!e) return;
+  lg = int(e->CHAINE.size());
+  texte = e->CHAINE;
+  taille = e->TAILLE_TEXTE;
+  curseur = e->POSITION_TEXTE;
+  mode = e->MODE_SAISIE;
+  QL_ENREG(TEXTE, *e, entree, k, ldr, datrec);
+}
+
+void GKSX_ENINI_P_QL_ENTREE_POINT_LIGNE(int entree, int i, float& x, float& y) {
+  const Entree* e = GKSX_ENINI_ENTREE(LIGNE, entree);
+  if (!e || i < 1 || i > int(e->XL.size())) return;
+  x = e->XL[std::size_t(i - 1)];
+  y = e->YL[std::size_t(i - 1)];
 }
 
 void GKSX_ENINI_P_QL_FICHIER_TEMP(int classe, int num, std::string& nomfic) {

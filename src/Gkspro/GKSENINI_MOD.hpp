@@ -9,7 +9,9 @@
 // the prompt and echo type, the echo area (device coordinates), the class's
 // initial values and the data record.
 //
-// Short records stay in memory; longer ones go to a record file named
+// Short records stay in memory (up to 2 lines for locator, stroke and
+// valuator, 10 for a choice, 4 for a string); longer ones, and choice
+// records of more than 400 strings, go to a record file named
 // "GKS_cnnn.TMP" (c the class, nnn the entry) in the temporary folder of the
 // graphics parameters. A record file is created exclusively: a file of that
 // name the program did not create is never opened nor overwritten (error
@@ -32,9 +34,17 @@ namespace GKSENINI_MOD {
 
 constexpr int NB_CLASSES = 6, NB_ENTREES = 7, NB_POSTES = 4, NB_APPAREILS = 3;
 enum Classe : int { POINT = 1, LIGNE = 2, VALEUR = 3, CHOIX = 4, OBJET = 5, TEXTE = 6 };
-// Records of more lines than this go to their record file.
-constexpr int MAX_LIGNES_MEMOIRE = 16;
-constexpr int ERR_PLUS_D_ENTREE = 300, ERR_FICHIER_TEMP = 302;
+// Lines of a record kept in memory, by class; a choice record of more
+// strings than MAX_CHAINES_MEMOIRE goes to its file whatever its length,
+// one of more than MAX_LIGNES_LUES_ENTIER lines is read string by string.
+constexpr std::array<int, NB_CLASSES + 1> LIGNES_MEMOIRE{0, 2, 2, 2, 10, 2, 4};
+constexpr int MAX_CHAINES_MEMOIRE = 400, MAX_LIGNES_LUES_ENTIER = 50;
+constexpr int MAX_POINTS_LIGNE = 1500, MAX_TEXTE = 256;
+// 302 record file refused or unreadable; -80 a record longer than the
+// caller's room (its first lines returned).
+constexpr int ERR_PLUS_D_ENTREE = 300, ERR_FICHIER_TEMP = 302, ERR_ENREG_LONG = -80, ERR_TROP_DE_POINTS = 153;
+// Where a choice record lives.
+enum TypeEnreg : int { ENREG_MEMOIRE = 0, ENREG_FICHIER = 1, ENREG_FICHIER_CHAINES = 2 };
 
 struct Entree {
   bool LIBRE = true, STATUT = false;
@@ -54,6 +64,7 @@ struct Entree {
   std::vector<GKSPUP_MOD::Ligne> ENREG;
   int NB_LIGNES = 0;
   bool SUR_FICHIER = false;
+  int TYPE_ENREG = ENREG_MEMOIRE;  // choice: TypeEnreg
 };
 
 struct Table {
@@ -76,6 +87,9 @@ void GKSX_ENINI_P_FX_ECHO(int classe, int poste, int numero, int echo);
 void GKSX_ENINI_P_QL_ECHO(int classe, int entree, int& echo);
 void GKSX_ENINI_P_FX_ZONE_ECHO(int classe, int entree, int type, const std::array<float, 4>& zone);
 void GKSX_ENINI_P_QL_ZONE_ECHO(int classe, int entree, int& type, std::array<float, 4>& zone);
+// A choice or string: the box its echo last laid out, in DC (x min, x max,
+// y min, y max); any other class: zone unchanged.
+void GKSX_ENINI_P_QL_ZONE_ECHO_OPTIMISEE(int classe, std::array<float, 4>& zone);
 // Makes the device current for the request (GKSENTREE_MOD::GKSX_ATRIN_G).
 void GKSX_ENINI_P_FX_ENTREE_COURANTE(int classe, int poste, int numero);
 // The entry of (classe, entree), nullptr for entry 0 or out of range.
@@ -84,6 +98,42 @@ Entree* GKSX_ENINI_ENTREE(int classe, int entree);
 // Data record of an entry: stored (in memory or in its file) and read back.
 void GKSX_ENINI_P_FX_ENREG(int classe, int entree, int ldr, const GKSPUP_MOD::Ligne* datrec);
 std::vector<GKSPUP_MOD::Ligne> GKSX_ENINI_ENREG(int classe, int entree);
+
+// The class setters of an initialisation (entry 0: nothing). Stroke: 153
+// and nothing stored when the buffer is smaller than n or n > 1500; n < 0
+// stores the one point (0, 0); the buffer size is cut to 1500. String: the
+// length cut to 256, the buffer to 256, the cursor brought into
+// 1 .. length + 1.
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_POINT(int entree, int tnr, float x, float y, int ldr,
+                                          const GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_LIGNE(int entree, int tnr, int n, const float* xinit, const float* yinit,
+                                          int taille, int ldr, const GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_VALEUR(int entree, float valeur, float bas, float haut, int ldr,
+                                           const GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(int entree, int statut, int choix, int mode, int ldr,
+                                          const GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_TEXTE(int entree, int lg, const std::string& texte, int taille, int curseur,
+                                          int mode, int ldr, const GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_FX_MODE_SAISIE_CHOIX(int entree, int mode);
+void GKSX_ENINI_P_FX_MODE_SAISIE_TEXTE(int entree, int mode);
+
+// The class getters: the class's values, then at most k lines of the record
+// (ldr their count). A record longer than k: its first k lines and error
+// -80; a record file that cannot be read back: 302, lines not filled. Entry
+// 0: outputs unchanged. The choice's whole-record flag is accepted for the
+// callers that read the strings one by one; the lines come back whole.
+void GKSX_ENINI_P_QL_ENREGISTREMENT_POINT(int entree, int k, int& tnr, float& x, float& y, int& ldr,
+                                         GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_QL_ENREGISTREMENT_LIGNE(int entree, int k, int& tnr, int& np, int& taille, int& ldr,
+                                         GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_QL_ENREGISTREMENT_VALEUR(int entree, int k, float& valeur, float& bas, float& haut, int& ldr,
+                                          GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_QL_ENREGISTREMENT_CHOIX(int entree, int k, bool entier, int& statut, int& choix, int& mode,
+                                         int& ldr, GKSPUP_MOD::Ligne* datrec);
+void GKSX_ENINI_P_QL_ENREGISTREMENT_TEXTE(int entree, int k, int& lg, std::string& texte, int& taille, int& curseur,
+                                         int& mode, int& ldr, GKSPUP_MOD::Ligne* datrec);
+// Point i of the initial stroke of an entry (entry or i 0: nothing).
+void GKSX_ENINI_P_QL_ENTREE_POINT_LIGNE(int entree, int i, float& x, float& y);
 
 // Record files.
 void GKSX_ENINI_P_QL_FICHIER_TEMP(int classe, int num, std::string& nomfic);

@@ -3,17 +3,26 @@
 #include "Gkspro/GKSENUNI_MOD.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <chrono>
 #include <string>
 
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSKWIN_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
+#include "Gkspro/GKSTRANS_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 
 namespace GKSENUNI_MOD {
@@ -29,12 +38,29 @@ namespace K = GKSKWIN_MOD;
 EtatEcho& G = GKSX_ENUNI_G;
 
 // Echo components (colour slots of the request).
-enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3, COMP_MENU = 4 };
+enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3 };
 
 Primitive PRIM = nullptr;
 int CLASSE_EN_COURS = 0;
-int CHOIX_AFFICHE = 0;  // the menu band drawn (0 none)
-int NB_ARTICLES = 0;
+MenuUtilisateur HOOK_MENU = nullptr;
+
+// Locator echo: component k on (0 rubber line to the next point, 1 arrow, 2
+// cross-hairs, 3 small cross, 4 rubber line from the initial point, 5
+// rubber rectangle, 6 digital display, 7 frame of the window, 8 fixed
+// rectangle, 9 the application's echo), when its colour
+// TAB_COULEUR_PRIM(k) is not negative.
+std::array<bool, 12> COMPOSANTE{};
+std::array<float, 2> DEMI_TAILLE{};    // component 8, DC
+std::array<float, 2> POS_DIGITAL{};    // digital display box: left and top edges, DC
+int TRANS_APPAREIL = 0, TRANS_SELECTION = -2;
+int GACHETTE_PRECEDENTE = 0;  // the last trigger a locator or stroke read
+EchoUtilisateur CALCULER_UTILISATEUR = nullptr;
+AfficherUtilisateur AFFICHER_UTILISATEUR = nullptr;
+
+struct Trait;
+void ECHO_POINT(std::vector<Trait>& r);
+void AFF_DIGITAL();
+void ECHO_UTILISATEUR(bool dessin);
 
 void SOUS_CODE(int code, int param) {
   GKSX_NCOOR_G.PARAM_ENTREE = param;
@@ -53,66 +79,168 @@ void SEGMENT(int x1, int y1, int x2, int y2, int composante) {
   PRIM(c);
 }
 
+// A segment of an echo or of the stroke, in driver pixels.
+struct Trait {
+  int x1, y1, x2, y2, couleur;
+  auto operator<=>(const Trait&) const = default;
+};
+void TRACER(const Trait& t) { SEGMENT(t.x1, t.y1, t.x2, t.y2, t.couleur); }
+
+std::vector<Trait> ECHO_TRACE;  // the echo on the screen, removed by drawing it again
+
 // Cross-hairs through (x, y) over the echo area, the centre pixel once.
-void CROIX(int x, int y) {
+void CROIX(std::vector<Trait>& r, int x, int y) {
   const auto& z = G.ZONE;
-  SEGMENT(z[0], y, z[2], y, COMP_CROIX);
-  if (y - 1 >= z[1]) SEGMENT(x, z[1], x, y - 1, COMP_CROIX);
-  if (y + 1 <= z[3]) SEGMENT(x, y + 1, x, z[3], COMP_CROIX);
+  r.push_back({z[0], y, z[2], y, COMP_CROIX});
+  if (y - 1 >= z[1]) r.push_back({x, z[1], x, y - 1, COMP_CROIX});
+  if (y + 1 <= z[3]) r.push_back({x, y + 1, x, z[3], COMP_CROIX});
 }
 
-// The frame of menu band k (from the top).
-void BANDE(int k) {
-  if (k < 1 || NB_ARTICLES < 1) return;
-  const auto& z = G.ZONE;
-  const int h = std::max((z[3] - z[1] + 1) / NB_ARTICLES, 1);
-  const int haut = z[3] - (k - 1) * h, bas = haut - h + 1;
-  SEGMENT(z[0], haut, z[2], haut, COMP_MENU);
-  SEGMENT(z[0], bas, z[2], bas, COMP_MENU);
-  if (haut - 1 >= bas + 1) {
-    SEGMENT(z[0], bas + 1, z[0], haut - 1, COMP_MENU);
-    SEGMENT(z[2], bas + 1, z[2], haut - 1, COMP_MENU);
+// ---- the stroke's vertices: line 1 of the polyline buffer, DC ----
+
+enum ModeLigne : int { LIBRE = 1, SOMMET = 2, ORIGINE = 3, EXTREMITE = 4 };
+enum CouleurLigne : int { COUL_TRAIT = 4, COUL_MARQUE = 5 };
+
+// A state of the editing: mode, current vertex, vertices (DC).
+struct EtatLigne {
+  int MODE = SOMMET, COURANT = 1;
+  std::vector<std::array<float, 2>> P;
+};
+EtatLigne PRECEDENT;              // the one level of undo
+std::vector<Trait> LIGNE_TRACEE;  // the stroke's fixed lines and markers on the screen
+int TAILLE_LIGNE = GKSENINI_MOD::MAX_POINTS_LIGNE;
+bool MARQUES = false;             // echo type 3: a marker at each fixed vertex
+
+int NB_SOMMETS() {
+  int n = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  return n;
+}
+
+std::array<int, 2> PIXEL_SOMMET(int i) {
+  float x = 0, y = 0;
+  int u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x, y, u, v);
+  return {u, v};
+}
+
+EtatLigne ETAT_PRESENT() {
+  EtatLigne e{G.MODE_LIGNE, G.POINT_COURANT, {}};
+  for (int i = 1; i <= NB_SOMMETS(); ++i) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+    e.P.push_back({x, y});
+  }
+  return e;
+}
+
+void FIXER_ETAT(const EtatLigne& e) {
+  std::vector<float> x, y;
+  for (const auto& p : e.P) {
+    x.push_back(p[0]);
+    y.push_back(p[1]);
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+  G.MODE_LIGNE = e.MODE;
+  G.POINT_COURANT = e.COURANT;
+}
+
+// The pointer, in DC (the measure is kept inside the echo area).
+void POINTEUR_DC(float& x, float& y) { GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(G.X_PIXEL, G.Y_PIXEL, x, y); }
+
+// The pointer inserted as vertex i (later ones move up).
+void INSERER_SOMMET(int i) {
+  float x = 0, y = 0;
+  POINTEUR_DC(x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_INSERER_POINT(i, x, y);
+}
+
+// The attached vertex follows the pointer.
+void SUIVRE_SOMMET() {
+  const int c = G.POINT_COURANT;
+  if (CLASSE_EN_COURS != GKSENINI_MOD::LIGNE || c < 1 || c > NB_SOMMETS()) return;
+  float x = 0, y = 0;
+  POINTEUR_DC(x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(c, x, y);
+}
+
+// The pointer put on vertex i.
+void POINTEUR_SUR(int i) {
+  const auto p = PIXEL_SOMMET(i);
+  G.X_PIXEL = std::clamp(p[0], G.ZONE[0], G.ZONE[2]);
+  G.Y_PIXEL = std::clamp(p[1], G.ZONE[1], G.ZONE[3]);
+  GKSX_NCOOR_P_FX_MESURE_XY(G.X_PIXEL, G.Y_PIXEL);
+}
+
+// The fixed part of the stroke: every segment but the two at the current
+// vertex, and under echo type 3 a marker on each vertex of a fixed segment.
+std::vector<Trait> LIGNE_FIXE() {
+  std::vector<Trait> r;
+  const int n = NB_SOMMETS(), c = G.POINT_COURANT;
+  std::vector<bool> marque(std::size_t(n + 1), false);
+  for (int k = 2; k <= n; ++k) {
+    if (c != 0 && (k - 1 == c || k == c)) continue;
+    const auto a = PIXEL_SOMMET(k - 1), b = PIXEL_SOMMET(k);
+    r.push_back({a[0], a[1], b[0], b[1], COUL_TRAIT});
+    marque[std::size_t(k - 1)] = marque[std::size_t(k)] = true;
+  }
+  if (MARQUES)
+    for (int k = 1; k <= n; ++k) {
+      if (!marque[std::size_t(k)]) continue;
+      const auto p = PIXEL_SOMMET(k);
+      r.push_back({p[0] - 3, p[1], p[0] + 3, p[1], COUL_MARQUE});
+      r.push_back({p[0], p[1] - 3, p[0], p[1] - 1, COUL_MARQUE});
+      r.push_back({p[0], p[1] + 1, p[0], p[1] + 3, COUL_MARQUE});
+    }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The screen brought in step with the vertices: only what changed is drawn
+// (exclusive-or: drawing a line twice removes it).
+void METTRE_A_JOUR_LIGNE() {
+  std::vector<Trait> voulu = LIGNE_FIXE(), change;
+  if (GKSENTREE_MOD::GKSX_ATRIN_G.ECHO) {
+    std::set_symmetric_difference(LIGNE_TRACEE.begin(), LIGNE_TRACEE.end(), voulu.begin(), voulu.end(),
+                                  std::back_inserter(change));
+    for (const Trait& t : change) TRACER(t);
+  }
+  LIGNE_TRACEE = std::move(voulu);
+}
+
+// The stroke's echo: an arrow at the pointer in the free mode; else the
+// cross-hairs, the lines from the neighbours of the attached vertex to the
+// pointer, and a small mark while it is the only vertex.
+void ECHO_LIGNE(std::vector<Trait>& r) {
+  const int x = G.X_PIXEL, y = G.Y_PIXEL, n = NB_SOMMETS(), c = G.POINT_COURANT;
+  if (G.MODE_LIGNE == LIBRE) {
+    r.push_back({x + 1, y - 1, x + 12, y - 12, COMP_CROIX});
+    r.push_back({x + 1, y, x + 6, y, COMP_CROIX});
+    r.push_back({x, y - 1, x, y - 6, COMP_CROIX});
+    return;
+  }
+  CROIX(r, x, y);
+  if (n == 1) {
+    r.push_back({x - 5, y + 2, x - 2, y + 2, COMP_LIGNE});
+    r.push_back({x + 2, y + 2, x + 5, y + 2, COMP_LIGNE});
+  }
+  for (int k : {c - 1, c + 1}) {
+    if (k < 1 || k > n) continue;
+    const auto p = PIXEL_SOMMET(k);
+    if (p[0] != x || p[1] != y) r.push_back({p[0], p[1], x, y, COMP_LIGNE});
   }
 }
 
-int BANDE_SOUS(int y) {
-  const auto& z = G.ZONE;
-  if (NB_ARTICLES < 1 || y < z[1] || y > z[3]) return 0;
-  const int h = std::max((z[3] - z[1] + 1) / NB_ARTICLES, 1);
-  const int k = (z[3] - y) / h + 1;
-  return k <= NB_ARTICLES ? k : 0;
-}
-
-// The stroke's segments from vertex debut on, and the rubber line.
-void SEGMENTS_LIGNE(std::size_t debut) {
-  for (std::size_t i = std::max<std::size_t>(debut, 1); i < G.SOMMETS.size(); ++i)
-    SEGMENT(G.SOMMETS[i - 1][0], G.SOMMETS[i - 1][1], G.SOMMETS[i][0], G.SOMMETS[i][1], COMP_LIGNE);
-}
-
-void DESSINE_ECHO() {
+std::vector<Trait> ECHO_CALCULE() {
+  std::vector<Trait> r;
   switch (CLASSE_EN_COURS) {
-    case GKSENINI_MOD::POINT: CROIX(G.X_PIXEL, G.Y_PIXEL); break;
-    case GKSENINI_MOD::LIGNE:
-      CROIX(G.X_PIXEL, G.Y_PIXEL);
-      if (!G.SOMMETS.empty() && (G.SOMMETS.back()[0] != G.X_PIXEL || G.SOMMETS.back()[1] != G.Y_PIXEL))
-        SEGMENT(G.SOMMETS.back()[0], G.SOMMETS.back()[1], G.X_PIXEL, G.Y_PIXEL, COMP_LIGNE);
-      break;
-    case GKSENINI_MOD::VALEUR: SEGMENT(G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE); break;
-    case GKSENINI_MOD::CHOIX:
-      CHOIX_AFFICHE = BANDE_SOUS(G.Y_PIXEL);
-      BANDE(CHOIX_AFFICHE);
-      break;
+    case GKSENINI_MOD::POINT: ECHO_POINT(r); break;
+    case GKSENINI_MOD::LIGNE: ECHO_LIGNE(r); break;
+    case GKSENINI_MOD::VALEUR: r.push_back({G.X_PIXEL, G.ZONE[1], G.X_PIXEL, G.ZONE[3], COMP_BARRE}); break;
     default: break;
   }
-}
-
-void EFFACE_ECHO() {
-  if (CLASSE_EN_COURS == GKSENINI_MOD::CHOIX) {
-    BANDE(CHOIX_AFFICHE);
-    CHOIX_AFFICHE = 0;
-  } else {
-    DESSINE_ECHO();
-  }
+  return r;
 }
 
 const GKSENINI_MOD::Entree& ENTREE() {
@@ -190,12 +318,6 @@ void MESURE() {
   GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(G.X_PIXEL, G.Y_PIXEL, G.X_DC, G.Y_DC);
 }
 
-// The echo follows the measure.
-void SUIVRE() {
-  GKSX_ENUNI_P_TRACE_ECHO(0);
-  MESURE();
-  GKSX_ENUNI_P_TRACE_ECHO(1);
-}
 
 // The points of line 1 of the polyline buffer (DC) from pixel vertices.
 void RANGER_POINTS(const std::vector<std::array<int, 2>>& points) {
@@ -229,10 +351,12 @@ void GKSX_ENUNI_P_INSTALLER() {
   GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(r);
 }
 
-void GKSX_EDISP_P_ACTION(int action) {
+void GKSX_EDISP_P_ENTREE(int module, int action) {
   GKSX_NCOOR_G.ACTION_ENTREE = action;
-  K::GKSX_MODE_P_MODULE_ENTREE_KWIN();
+  if (module == MODULE_CLAVIER_SOURIS) K::GKSX_MODE_P_MODULE_ENTREE_KWIN();
 }
+
+void GKSX_EDISP_P_ACTION(int action) { GKSX_EDISP_P_ENTREE(MODULE_CLAVIER_SOURIS, action); }
 
 int GKSX_ENUNI_P_ATTENDRE_EVENT() {
   namespace F = GKSC_FENETRE_MOD;
@@ -268,192 +392,1320 @@ int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne) {
 
 void GKSX_ENUNI_P_TRACE_ECHO(int mode) {
   if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !PRIM) return;
+  const bool point = CLASSE_EN_COURS == GKSENINI_MOD::POINT;
   if (mode == 1 && !G.ECHO_AFFICHE) {
-    DESSINE_ECHO();
+    if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(true);
+    if (point && COMPOSANTE[6]) AFF_DIGITAL();
+    ECHO_TRACE = ECHO_CALCULE();
+    for (const Trait& t : ECHO_TRACE) TRACER(t);
     G.ECHO_AFFICHE = true;
   } else if (mode == 0 && G.ECHO_AFFICHE) {
-    EFFACE_ECHO();
+    for (const Trait& t : ECHO_TRACE) TRACER(t);
+    ECHO_TRACE.clear();
+    if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(false);
     G.ECHO_AFFICHE = false;
   }
 }
 
 // ---- locator --------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites&) {
+namespace {
+
+
+int& COULEUR(int k) { return GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM[std::size_t(k)]; }
+
+// The integers and reals of the current device's record (at most ni, nr);
+// their counts in the record.
+void NOMBRES(int ni, int nr, std::vector<int>& ti, std::vector<float>& tr, int& NI, int& NR) {
+  ti.assign(std::size_t(ni), 0);
+  tr.assign(std::size_t(nr), 0.f);
+  NI = NR = 0;
+  const auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
+  const auto lignes = GKSENINI_MOD::GKSX_ENINI_ENREG(a.CLASSE, a.NUM_ENTREE);
+  if (lignes.empty()) return;
+  int erreur = 0, sl = 0;
+  GKSPUP_MOD::GKSX_PUP_P_EXPANSER_ENREGISTREMENT(int(lignes.size()), lignes.data(), ni, nr, 0, 0, erreur, NI, ti.data(),
+                                                 NR, tr.data(), sl, nullptr, nullptr);
+  if (erreur == GKSPUP_MOD::ERR_SIGNATURE) NI = NR = 0;
+}
+
+// A segment from DC to DC, clipped to the clipping rectangle, in pixels.
+void SEGMENT_DC(std::vector<Trait>& r, float x1, float y1, float x2, float y2, int couleur) {
+  bool visible = false;
+  GKSCOORD_MOD::GKSX_COORD_P_DECOUPER_SEGMENT(x1, y1, x2, y2, visible);
+  if (!visible) return;
+  int i1, j1, i2, j2;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x1, y1, i1, j1);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x2, y2, i2, j2);
+  r.push_back({i1, j1, i2, j2, couleur});
+}
+
+void RECTANGLE_DC(std::vector<Trait>& r, float xa, float ya, float xb, float yb, int couleur) {
+  SEGMENT_DC(r, xa, ya, xb, ya, couleur);
+  SEGMENT_DC(r, xb, ya, xb, yb, couleur);
+  SEGMENT_DC(r, xb, yb, xa, yb, couleur);
+  SEGMENT_DC(r, xa, yb, xa, ya, couleur);
+}
+
+void ECHO_POINT(std::vector<Trait>& r) {
+  const int X = G.X_PIXEL, Y = G.Y_PIXEL;
+  const auto& z = G.ZONE;
+  if (COMPOSANTE[1]) {  // the arrow, its tail towards the centre of the area
+    const int sx = X < (z[0] + z[2]) / 2 ? 1 : -1, sy = Y < (z[1] + z[3]) / 2 ? 1 : -1;
+    const int bx1 = X + 5 * sx, by1 = Y + 10 * sy, nx = X + 5 * sx, ny = Y + 5 * sy, bx2 = X + 10 * sx, by2 = ny;
+    r.push_back({X, Y, bx1, by1, 1});
+    r.push_back({bx1, by1, nx, ny, 1});
+    r.push_back({nx, ny, X + 15 * sx, Y + 15 * sy, 1});
+    r.push_back({nx, ny, bx2, by2, 1});
+    r.push_back({X, Y, bx2, by2, 1});
+  }
+  if (COMPOSANTE[2]) {
+    r.push_back({z[0], Y, z[2], Y, 2});
+    if (Y - 1 >= z[1]) r.push_back({X, z[1], X, Y - 1, 2});
+    if (Y + 1 <= z[3]) r.push_back({X, Y + 1, X, z[3], 2});
+  }
+  if (COMPOSANTE[3]) {
+    r.push_back({std::max(z[0], X - 5), Y, std::min(z[2], X + 5), Y, 3});
+    if (Y - 1 >= std::max(z[1], Y - 5)) r.push_back({X, std::max(z[1], Y - 5), X, Y - 1, 3});
+    if (Y + 1 <= std::min(z[3], Y + 5)) r.push_back({X, Y + 1, X, std::min(z[3], Y + 5), 3});
+  }
+  float px = 0, py = 0;
+  if (G.POINT_COURANT >= 2) GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(G.POINT_COURANT - 1, px, py);
+  if (COMPOSANTE[4] && G.POINT_COURANT >= 2) SEGMENT_DC(r, px, py, G.X_DC, G.Y_DC, 4);
+  if (COMPOSANTE[5] && G.POINT_COURANT >= 2) RECTANGLE_DC(r, px, py, G.X_DC, G.Y_DC, 5);
+  if (COMPOSANTE[7]) {  // the window of the transformation under the pointer
+    GKSTRANS_MOD::Rectangle f{};
+    GKSTRANS_MOD::GKSX_TRANS_P_QL_FENETRE_COURANTE(f);
+    float a = 0, b = 0, c = 0, d = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(f[0], f[2], a, c);
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(f[1], f[3], b, d);
+    RECTANGLE_DC(r, a, c, b, d, 7);
+  }
+  if (COMPOSANTE[8])
+    RECTANGLE_DC(r, G.X_DC - DEMI_TAILLE[0], G.Y_DC - DEMI_TAILLE[1], G.X_DC + DEMI_TAILLE[0],
+                 G.Y_DC + DEMI_TAILLE[1], 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A run-time format "(...)" of quoted literals, Fw.d, Ew.d, Gw.d, Iw and nX
+// applied to one value; false when the text is not such a format.
+bool FORMAT_EXECUTION(std::string_view f, double v, std::string& r) {
+  r.clear();
+  if (f.size() < 2 || f.front() != '(' || f.back() != ')') return false;
+  std::size_t i = 1;
+  const std::size_t fin = f.size() - 1;
+  auto entier = [&](int& n) {
+    n = 0;
+    const std::size_t d = i;
+    while (i < fin && std::isdigit(static_cast<unsigned char>(f[i]))) n = 10 * n + (f[i++] - '0');
+    return i > d;
+  };
+  while (i < fin) {
+    const char c = char(std::toupper(static_cast<unsigned char>(f[i])));
+    if (c == ',' || c == ' ') {
+      ++i;
+    } else if (c == '\'') {
+      ++i;
+      for (; i < fin; ++i) {
+        if (f[i] == '\'') {
+          if (i + 1 < fin && f[i + 1] == '\'') {
+            r += '\'';
+            ++i;
+            continue;
+          }
+          break;
+        }
+        r += f[i];
+      }
+      if (i >= fin) return false;
+      ++i;
+    } else if (c == 'F' || c == 'E' || c == 'G' || c == 'I') {
+      ++i;
+      int w = 0, d = 0;
+      if (!entier(w)) return false;
+      if (c != 'I') {
+        if (i >= fin || f[i] != '.') return false;
+        ++i;
+        if (!entier(d)) return false;
+      }
+      r += c == 'F'   ? FMT_FORTRAN_MOD::FMT_F(v, w, d)
+           : c == 'E' ? FMT_FORTRAN_MOD::FMT_E(v, w, d)
+           : c == 'G' ? FMT_FORTRAN_MOD::FMT_G(v, w, d)
+                      : FMT_FORTRAN_MOD::FMT_I(std::llround(v), w);
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      int n = 0;
+      entier(n);
+      if (i >= fin || std::toupper(static_cast<unsigned char>(f[i])) != 'X') return false;
+      ++i;
+      r += FMT_FORTRAN_MOD::FMT_X(n);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut) {
+  auto& a = GKSX_ATREN_G;
+  const std::string f(GKSATREN_MOD::GKSX_ATREN_CHAMP(format));
+  std::string texte;
+  auto& deb = a.DEB_CHAMP[std::size_t(champ)];
+  auto& fin = a.FIN_CHAMP[std::size_t(champ)];
+  if (f.empty()) {
+    deb = debut;
+    fin = debut - 1;
+  } else if (FORMAT_EXECUTION(f, valeur, texte)) {
+    // At most 100 characters from the start, trailing blanks dropped.
+    texte = texte.substr(0, std::min<std::size_t>(texte.size(), 100));
+    while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+    if (debut - 1 + int(texte.size()) > GKSATREN_MOD::LONG_TAB_CHAMP) texte.clear();
+    a.TAB_CHAMP.replace(std::size_t(debut - 1), texte.size(), texte);
+    deb = debut;
+    fin = debut + int(texte.size()) - 1;
+  } else {  // a plain text shown as it is
+    deb = a.DEB_CHAMP[std::size_t(format)];
+    fin = a.FIN_CHAMP[std::size_t(format)];
+    return debut;
+  }
+  return fin + 1;
+}
+
+namespace {
+
+// The transformation whose viewport holds the pointer, by input priority;
+// true when it changed.
+bool SELECTE_TRANS() {
+  float x = 0, y = 0, u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(G.X_PIXEL, G.Y_PIXEL, x, y);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_NDC(x, y, u, v);
+  int n = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_POINT(u, v, n);
+  const bool change = n != TRANS_SELECTION;
+  TRANS_SELECTION = n;
+  if (change) GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(n);
+  return change;
+}
+
+// The digital display: x, y in world coordinates of the transformation and
+// its number, written through formats 5, 6, 7 into fields 1, 2, 3 and drawn
+// in its box (copy mode).
+int DEBUT_VALEURS = 1;
+void VALEURS_DIGITAL(float x, float y, int tnr) {
+  int d = GKSX_ENUNI_P_CHARGE_CHAMP(1, 5, x, DEBUT_VALEURS);
+  d = GKSX_ENUNI_P_CHARGE_CHAMP(2, 6, y, d);
+  GKSX_ENUNI_P_CHARGE_CHAMP(3, 7, tnr, d);
+}
+
+// The application's echo: computed at the pointer, then drawn (drawn
+// again, it goes); its drawing used the polyline buffer, so line 1 is put
+// back.
+void ECHO_UTILISATEUR(bool dessin) {
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  std::vector<float> x, y;
+  for (int i = 1; i <= NB_SOMMETS(); ++i) {
+    float u = 0, v = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, u, v);
+    x.push_back(u);
+    y.push_back(v);
+  }
+  if (dessin && CALCULER_UTILISATEUR) {
+    float xw = 0, yw = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_WC(G.X_DC, G.Y_DC, xw, yw);
+    int tnr = 0;
+    GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(tnr);
+    CALCULER_UTILISATEUR(tnr, G.X_DC, G.Y_DC, xw, yw);
+  }
+  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 9;
+  if (AFFICHER_UTILISATEUR) AFFICHER_UTILISATEUR();
+  GKSX_NCOOR_G.CODE_FONCTION = code;
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
+}
+
+void AFF_DIGITAL() {
+  float xw = 0, yw = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_WC(G.X_DC, G.Y_DC, xw, yw);
+  int tnr = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(tnr);
+  VALEURS_DIGITAL(xw, yw, tnr);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+  SOUS_CODE(33, 0);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
+}
+
+// The box of the digital display laid out and drawn at its position; the
+// fields: the record's strings (title, formats of x, y and the
+// transformation), the formats "('x=',F7.3)" and "('y=',F7.3)" by default.
+void INIT_DIGITAL() {
+  auto& a = GKSX_ATREN_G;
+  const std::vector<std::string> chaines = CHAINES();
+  const int ns = int(chaines.size());
+  a.NB_CHAMP = 0;
+  for (const std::string& s : chaines) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+  a.TITRE = (a.OPTIONS & 0x1) != 0 && ns >= 1;
+  a.CADRE = (a.OPTIONS & 0x2) != 0;
+  a.ASCENSEUR = false;
+  int debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
+  auto poser = [&](int champ, std::string_view t) {
+    a.TAB_CHAMP.replace(std::size_t(debut - 1), t.size(), t);
+    a.DEB_CHAMP[std::size_t(champ)] = debut;
+    a.FIN_CHAMP[std::size_t(champ)] = debut + int(t.size()) - 1;
+    debut += int(t.size());
+  };
+  // Kept aside: the strings are moved to fields 4 .. 7.
+  const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
+  auto chaine = [&](int champ, int k) {
+    a.DEB_CHAMP[std::size_t(champ)] = deb[std::size_t(k)];
+    a.FIN_CHAMP[std::size_t(champ)] = fin[std::size_t(k)];
+  };
+  if (ns < 2) {
+    poser(5, "('x=',F7.3)");
+    poser(6, "('y=',F7.3)");
+    a.NB_CHAMP = 2;
+  } else {
+    chaine(5, 2);
+    if (ns >= 3) {
+      chaine(6, 3);
+    } else {
+      chaine(6, 2);
+      a.NB_CHAMP = 3;
+    }
+  }
+  if (a.NB_CHAMP > 3 && ns >= 4) {
+    chaine(7, 4);
+  } else {
+    a.DEB_CHAMP[7] = debut;
+    a.FIN_CHAMP[7] = debut - 1;
+  }
+  const bool trois = a.NB_CHAMP > 2 && a.FIN_CHAMP[7] >= a.DEB_CHAMP[7];
+  SOUS_CODE(31, trois ? 3 : 2);
+  if (a.TITRE) {
+    chaine(4, 1);
+    a.NB_CHAMP = 3;
+  }
+  DEBUT_VALEURS = debut;
+  VALEURS_DIGITAL(0.f, 0.f, 99);  // the widest first values size the box
+  if (!a.ECHO) return;
+  const auto zone = a.ZONE_ECHO;
+  a.ZONE_ECHO[0] = POS_DIGITAL[0];
+  a.ZONE_ECHO[3] = POS_DIGITAL[1];
+  GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
+  SOUS_CODE(27, 0);
+  if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  a.ZONE_ECHO = zone;
+  a.ZONE_PIXEL = G.ZONE;
+}
+
+}  // namespace
+
+void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher) {
+  CALCULER_UTILISATEUR = calculer;
+  AFFICHER_UTILISATEUR = afficher;
+}
+
+void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::POINT, p, K::CONTEXTE_CURSEUR);
-  const int options = GKSX_ATREN_G.OPTIONS;
+  auto& a = GKSX_ATREN_G;
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  const int type = a.TYPE_ECHO;
+  int sauvee = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
+  TRANS_APPAREIL = en.TNR;
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(TRANS_APPAREIL);
+  // The echo attributes from the echo type and the record.
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(13, 4, ti, tr, NI, NR);
+  a.OPTIONS = 0;
+  if (type == -90) {  // no interaction: the trigger and the measure as they are
+    int x = 0, y = 0;
+    GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+    const int t = GKSX_NCOOR_G.GACHETTE;
+    int statut = 2;
+    if (t >= 1 && t <= 3) {
+      RANGER_POINTS({{x, y}});
+      statut = x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
+    }
+    GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+    GKSX_NCOOR_G.RESULTAT = statut;
+    return;
+  }
+  for (int k = 1; k <= 11; ++k) COULEUR(k) = -1;
+  if (type == -100) {
+    if (NI >= 1) a.OPTIONS = ti[0];
+    for (int i = 2; i <= std::min(NI, 11); ++i) COULEUR(i - 1) = ti[std::size_t(i - 1)];
+  } else if (type < 0 && -type <= 11) {
+    if (NI >= 1) a.OPTIONS = ti[0];
+    COULEUR(-type) = NI >= 2 ? ti[1] : -type == 6 ? 0 : 12;
+  } else if (type >= 1 && type <= 12) {
+    COULEUR(type) = type == 6 ? 0 : 12;
+  }
+  const int options = a.OPTIONS;
+  if (capa[36]) SOUS_CODE(36, 0);
+  COMPOSANTE.fill(false);
+  for (int k = 1; k <= 11; ++k) COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
+  int j = 0;
+  if (COMPOSANTE[6]) {
+    if (NR >= 2) {
+      POS_DIGITAL = {tr[0], tr[1]};
+    } else {
+      std::array<float, 4> c{};
+      GKSPOST_MOD::GKSX_POST_P_QL_CLOTURE_POSTE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT, c);
+      POS_DIGITAL = {c[0], c[3]};
+    }
+    j = 2;
+  }
+  DEMI_TAILLE = NR > j + 1 ? std::array<float, 2>{0.5f * tr[std::size_t(j)], 0.5f * tr[std::size_t(j + 1)]}
+                           : std::array<float, 2>{0.005f, 0.003f};
+  // Line 1: the initial point, twice when a rubber component anchors on it;
+  // the pointer starts there.
+  float x0 = 0, y0 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.PX, en.PY, x0, y0);
+  const bool ancre = COMPOSANTE[4] || COMPOSANTE[5];
+  G.POINT_COURANT = ancre ? 2 : 1;
+  {
+    const float x[2] = {x0, x0}, y[2] = {y0, y0};
+    GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+    GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(G.POINT_COURANT, x, y);
+  }
+  int u = 0, v = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(x0, y0, u, v);
+  GKSX_NCOOR_P_FX_MESURE_XY(u, v);
   MESURE();
-  GKSX_ENUNI_P_TRACE_ECHO(1);
+  TRANS_SELECTION = COMPOSANTE[6] || COMPOSANTE[7] || COMPOSANTE[9] ? -1 : -2;
+  if (COMPOSANTE[6]) INIT_DIGITAL();
+  GKSX_ATREN_G.SUIVI = 0;
+  bool dedans = false;
+  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
+    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
+    G.GACHETTE = GACHETTE_PRECEDENTE;
+  }
   while (!G.FIN_SAISIE) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
-    if (e == K::EV_GACHETTE) {
+    if (e == K::EV_MOUVEMENT || !dedans) {
+      GKSX_ENUNI_P_TRACE_ECHO(0);
+      MESURE();
+      if (TRANS_SELECTION > -2) SELECTE_TRANS();
+      if (e == K::EV_GACHETTE) {
+        G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
+        G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
+      }
+      dedans = true;
+      GKSX_ENUNI_P_TRACE_ECHO(1);
+    } else if (e == K::EV_SORTIE) {
+      GKSX_ENUNI_P_TRACE_ECHO(0);
+      GKSX_ENUNI_P_TRACE_ECHO(1);
+    } else if (e == K::EV_GACHETTE) {
+      GKSX_ENUNI_P_TRACE_ECHO(0);
+      MESURE();
       G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
       G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      SUIVRE();
+      GKSX_ENUNI_P_TRACE_ECHO(1);
+    } else if (e == K::EV_CARACTERE && (options & GKSATREN_MOD::OPT_CARACTERES_GACHETTES)) {
+      G.FIN_SAISIE = true;
     }
-    if (e == K::EV_CARACTERE && (options & 0x40000)) G.FIN_SAISIE = true;
   }
-  FIN();
+  GKSX_ENUNI_P_TRACE_ECHO(0);
+  MESURE();
+  GKSCOORD_MOD::GKSX_COORD_P_MODIFIER_POINT(G.POINT_COURANT, G.X_DC, G.Y_DC);
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) RANGER_POINTS({{G.X_PIXEL, G.Y_PIXEL}});
+  if (COMPOSANTE[6] && a.ECHO) SOUS_CODE(28, 0);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
+  FIN();
   GKSX_NCOOR_G.RESULTAT = statut;
 }
 
 // ---- stroke ---------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites&) {
+namespace {
+
+void FIN_LIGNE() { G.FIN_SAISIE = true; }
+
+// Undo: the state before the last action and the present one change places,
+// so that a second undo redoes it.
+void TRAITE_UNDO() {
+  EtatLigne present = ETAT_PRESENT();
+  FIXER_ETAT(PRECEDENT);
+  PRECEDENT = std::move(present);
+}
+
+// Free mode: the trigger picks what lies under the pointer.
+void TRAITE_LIBRE(int t) {
+  if (t == 3 || t == 6 || t == 32) return FIN_LIGNE();
+  if (t == 2 || t == -3) return TRAITE_UNDO();
+  if (t != 1 && t != 7) return;
+  const int n = NB_SOMMETS();
+  int genre = OBJET_RIEN, i = 0;
+  GKSX_ENUNI_P_SELECTE_OBJET(n, genre, i);
+  G.OBJET = genre;
+  if (genre == OBJET_RIEN) return;
+  if (genre == OBJET_SOMMET) {  // the vertex taken up by the pointer
+    POINTEUR_SUR(i);
+    G.POINT_COURANT = i;
+    G.MODE_LIGNE = i == 1 ? ORIGINE : i == n ? EXTREMITE : SOMMET;
+    return;
+  }
+  if (n >= TAILLE_LIGNE) {  // full: no vertex can be added
+    G.OBJET = OBJET_RIEN;
+    return;
+  }
+  if (genre == OBJET_SEGMENT) {
+    G.POINT_COURANT = i + 1;
+    G.MODE_LIGNE = SOMMET;
+  } else if (genre == OBJET_PREMIER) {
+    G.POINT_COURANT = 1;
+    G.MODE_LIGNE = ORIGINE;
+  } else {
+    G.POINT_COURANT = n + 1;
+    G.MODE_LIGNE = EXTREMITE;
+  }
+  INSERER_SOMMET(G.POINT_COURANT);
+}
+
+void LIBERER() {
+  G.POINT_COURANT = 0;
+  G.MODE_LIGNE = LIBRE;
+}
+
+// A vertex attached to the pointer.
+void TRAITE_SOMMET(int t) {
+  const int n = NB_SOMMETS(), c = G.POINT_COURANT;
+  if (t == 1 || t == 7) {
+    if (n > 1) return LIBERER();  // fixed where it stands
+    INSERER_SOMMET(c);  // the only vertex: fixed, a new one follows
+    G.POINT_COURANT = 2;
+    G.MODE_LIGNE = EXTREMITE;
+  } else if (t == 3 && n == 1) {
+    SUIVRE_SOMMET();
+    FIN_LIGNE();
+  } else if (t == 3 || t == -2) {
+    GKSCOORD_MOD::GKSX_COORD_P_RETIRER_POINT(c);
+    const int m = n - 1;
+    if (m == 0) {
+      G.POINT_COURANT = 0;
+      FIN_LIGNE();
+    } else if (m == 1) {
+      G.POINT_COURANT = 1;
+      POINTEUR_SUR(1);
+    } else {
+      LIBERER();
+    }
+  } else if (t == 2 || t == 6 || t == -3) {
+    if (n == 1 && t != -3) return FIN_LIGNE();
+    TRAITE_UNDO();
+  }
+}
+
+// Adding before the first vertex (mode 3) or after the last (mode 4).
+void TRAITE_BOUT(int t) {
+  const int n = NB_SOMMETS(), c = G.POINT_COURANT;
+  if (t == 1 || t == 7) {
+    if (n >= TAILLE_LIGNE) return LIBERER();
+    INSERER_SOMMET(c);  // fixed here; the next one follows the pointer
+    if (G.MODE_LIGNE == EXTREMITE) ++G.POINT_COURANT;
+  } else if (t == 3 || t == -2) {
+    GKSCOORD_MOD::GKSX_COORD_P_RETIRER_POINT(c);
+    if (n - 1 == 1) {
+      G.POINT_COURANT = 1;
+      G.MODE_LIGNE = SOMMET;
+      POINTEUR_SUR(1);
+    } else {
+      LIBERER();
+    }
+  } else if (t == 2 || t == 6 || t == -3) {
+    TRAITE_UNDO();
+  }
+}
+
+// The initial state: the device's initial points (world coordinates of its
+// transformation) and the vertex attached according to the edit position.
+void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
+  const int n0 = int(en.XL.size());
+  std::vector<float> x, y;
+  int sauvee = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(en.TNR);
+  for (int i = 0; i < n0; ++i) {
+    float X = 0, Y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.XL[std::size_t(i)], en.YL[std::size_t(i)], X, Y);
+    x.push_back(X);
+    y.push_back(Y);
+  }
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
+  G.MODE_LIGNE = SOMMET;
+  G.POINT_COURANT = 1;
+  if (n0 > 0 && position >= 1 && position <= n0) {
+    G.POINT_COURANT = position;
+  } else if (n0 > 0 && position <= 0) {
+    G.MODE_LIGNE = ORIGINE;  // a copy of the first point in front
+    x.insert(x.begin(), x.front());
+    y.insert(y.begin(), y.front());
+  } else if (n0 > 0 && n0 < TAILLE_LIGNE) {
+    G.MODE_LIGNE = EXTREMITE;  // a copy of the last point behind
+    G.POINT_COURANT = n0 + 1;
+    x.push_back(x.back());
+    y.push_back(y.back());
+  } else if (n0 > 0) {
+    G.POINT_COURANT = n0;
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+  GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+  if (n0 == 0) {  // one vertex at the centre of the area
+    G.X_PIXEL = (G.ZONE[0] + G.ZONE[2]) / 2;
+    G.Y_PIXEL = (G.ZONE[1] + G.ZONE[3]) / 2;
+    INSERER_SOMMET(1);
+  }
+  POINTEUR_SUR(G.POINT_COURANT);
+}
+
+}  // namespace
+
+void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::LIGNE, p, K::CONTEXTE_CURSEUR);
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  // The record's first integer: the edit position (and, under echo type
+  // -1, the options word with the components' colours after it).
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(7, 2, ti, tr, NI, NR);
+  const int type = GKSX_ATREN_G.TYPE_ECHO;
+  const int position = NI >= 1 ? ti[0] : en.POSITION_LIGNE;
+  GKSX_ATREN_G.OPTIONS = 0;
+  for (int k = 1; k <= 11; ++k) COULEUR(k) = -1;
+  COULEUR(1) = 7;
+  COULEUR(2) = 8;
+  COULEUR(3) = 4;
+  COULEUR(4) = 9;
+  if (type == 3) COULEUR(5) = 11;
+  if (type == -1) {
+    auto TI = [&](int i) { return i <= std::min(NI, 7) ? ti[std::size_t(i - 1)] : 0; };
+    if (NI >= 1) GKSX_ATREN_G.OPTIONS = ti[0];
+    for (int i = 2; i <= std::min(NI, 11); ++i) COULEUR(i - 1) = TI(i);
+    if (NI > 7) COULEUR(6) = TI(8);
+    if (NI > 6) COULEUR(5) = TI(7);
+    for (int k = 4; k >= 1; --k)
+      if (NI > k + 1 && TI(k + 2) >= 0) COULEUR(k) = TI(k + 2);
+  }
+  if (capa[36]) SOUS_CODE(36, 0);
   const int options = GKSX_ATREN_G.OPTIONS;
-  const std::size_t max = std::size_t(std::clamp(ENTREE().TAILLE_LIGNE, 1, GKSCOORD_MOD::MAX_POINTS));
-  MESURE();
+  TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
+  MARQUES = GKSX_ATREN_G.TYPE_ECHO == 3;
+  LIGNE_TRACEE.clear();
+  INIT_LIGNE(en, position);
+  METTRE_A_JOUR_LIGNE();
   GKSX_ENUNI_P_TRACE_ECHO(1);
-  const bool echo = GKSENTREE_MOD::GKSX_ATRIN_G.ECHO;
+  PRECEDENT = ETAT_PRESENT();
+  G.OBJET = OBJET_RIEN;
+  GKSX_ATREN_G.SUIVI = 0;
+  if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
+    G.FIN_SAISIE = true;  // no wait: the status of the last trigger read
+    G.GACHETTE = GACHETTE_PRECEDENTE;
+  }
   while (!G.FIN_SAISIE) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
-    if (e != K::EV_GACHETTE) continue;
+    if (e == K::EV_RIEN) continue;
     GKSX_ENUNI_P_TRACE_ECHO(0);
     MESURE();
-    const int g = GKSX_NCOOR_G.GACHETTE;
-    G.GACHETTE = g;
-    if (g == 1 && (GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS & K::ETAT_SOURIS) == 0) {
-      if (G.SOMMETS.size() < max) {  // a vertex at the pointer: its segment stays drawn
-        G.SOMMETS.push_back({G.X_PIXEL, G.Y_PIXEL});
-        if (echo) SEGMENTS_LIGNE(G.SOMMETS.size() - 1);
+    SUIVRE_SOMMET();
+    if (e == K::EV_GACHETTE) {
+      const int t = GKSX_NCOOR_G.GACHETTE;
+      G.GACHETTE = t;
+      if (t != 2 && t != 6 && t != -3) {
+        PRECEDENT = ETAT_PRESENT();
+        G.OBJET = OBJET_RIEN;
       }
-    } else if (g == -2 || g == -3) {
-      if (!G.SOMMETS.empty()) {
-        if (echo) SEGMENTS_LIGNE(G.SOMMETS.size() - 1);
-        G.SOMMETS.pop_back();
+      switch (G.MODE_LIGNE) {
+        case LIBRE: TRAITE_LIBRE(t); break;
+        case SOMMET: TRAITE_SOMMET(t); break;
+        default: TRAITE_BOUT(t); break;
       }
-    } else if (g == 3 || g == 6 || g == 32 || g == 1) {
-      G.FIN_SAISIE = true;
+      METTRE_A_JOUR_LIGNE();
     }
     GKSX_ENUNI_P_TRACE_ECHO(1);
   }
-  if (echo) SEGMENTS_LIGNE(1);  // the stroke drawn during the input removed
+  GKSX_ENUNI_P_TRACE_ECHO(0);
+  // The stroke drawn during the input removed.
+  const EtatLigne fin = ETAT_PRESENT();
+  G.POINT_COURANT = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(0, nullptr, nullptr);
+  METTRE_A_JOUR_LIGNE();
+  FIXER_ETAT(fin);
   FIN();
+  if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
-  if (statut == 1) RANGER_POINTS(G.SOMMETS);
-  GKSX_NCOOR_G.RESULTAT = statut;
+  GKSX_NCOOR_G.RESULTAT = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options, true) : 0;
 }
 
 // ---- valuator -------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites&) {
-  DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
-  const int options = GKSX_ATREN_G.OPTIONS;
-  const GKSENINI_MOD::Entree& en = ENTREE();
-  const float bas = en.BAS, haut = en.HAUT;
-  // The pointer starts at the initial value.
-  const float t0 = haut > bas ? (en.VALEUR - bas) / (haut - bas) : 0.f;
-  GKSX_NCOOR_P_FX_MESURE_XY(G.ZONE[0] + GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(t0 * float(G.ZONE[2] - G.ZONE[0])),
-                            (G.ZONE[1] + G.ZONE[3]) / 2);
-  MESURE();
-  GKSX_ENUNI_P_TRACE_ECHO(1);
-  while (!G.FIN_SAISIE) {
+namespace {
+
+int PLUS_PROCHE(double x) { return int(std::lround(x)); }
+
+}  // namespace
+
+void GKSX_ENUNI_P_ATTENDRE_EVALUE(int& t, int& d) {
+  const bool vertical = (GKSX_ATREN_G.OPTIONS & 0x800) != 0;
+  int x = 0, y = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+  const int r = vertical ? y : x;
+  t = d = 0;
+  for (;;) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
+    if (e < 0) {
+      t = -1;  // the wait gave up
+      return;
+    }
+    int c = r;
+    if (e == K::EV_MOUVEMENT) {
+      GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+      c = vertical ? y : x;
+    }
+    if (c != r) {
+      d = c - r;
+      return;
+    }
     if (e == K::EV_GACHETTE) {
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      G.FIN_SAISIE = G.GACHETTE != -2 && G.GACHETTE != -3;
-      SUIVRE();
+      t = GKSX_NCOOR_G.GACHETTE;
+      return;
+    }
+    if (e == K::EV_SORTIE) {
+      t = 7;
+      return;
     }
   }
-  FIN();
-  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) {
-    const int l = std::max(G.ZONE[2] - G.ZONE[0], 1);
-    GKSX_NCOOR_P_FX_VALEUR(bas + (haut - bas) * float(G.X_PIXEL - G.ZONE[0]) / float(l));
+}
+
+void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
+  DEBUT(GKSENINI_MOD::VALEUR, p, K::CONTEXTE_CURSEUR);
+  auto& a = GKSX_ATREN_G;
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  const double LO = en.BAS, HI = en.HAUT;
+  double V = en.VALEUR;
+  // The record: options, colours of the marks, bar size and reference value.
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(6, 3, ti, tr, NI, NR);
+  a.OPTIONS = NI >= 1 ? ti[0] : 0;
+  const int options = a.OPTIONS;
+  if (NI >= 2) {
+    const int t3 = NI == 2 ? ti[1] : ti[2];
+    COULEUR(1) = ti[1];
+    COULEUR(6) = t3 / 256;
+    COULEUR(5) = t3 - 256 * COULEUR(6);
+  } else {
+    COULEUR(1) = COULEUR(5) = COULEUR(6) = 0;
   }
-  GKSX_NCOOR_G.RESULTAT = statut;
+  const auto& z = a.ZONE_ECHO;
+  const std::array<float, 2> taille =
+      NR >= 2 ? std::array<float, 2>{tr[0], tr[1]} : std::array<float, 2>{z[1] - z[0], z[3] - z[2]};
+  const double R = NR >= 3 ? double(tr[2]) : LO;
+  // The box: the value field (format "(F6.2)" unless the record gives one),
+  // the two labels, the bar.
+  const int type = a.TYPE_ECHO;
+  a.TITRE = a.CADRE = a.ASCENSEUR = false;
+  bool barre = a.ECHO, champ = true;
+  if (type == 2) champ = false;
+  if (type == 3) barre = false;
+  if (type == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+  } else if (type == -2) {
+    a.TITRE = a.CADRE = true;
+  }
+  int debut = 1;
+  if (champ) {
+    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+    const int ns = a.NB_CHAMP;
+    if (a.TITRE && ns >= 1) {
+      a.DEB_CHAMP[5] = a.DEB_CHAMP[1];
+      a.FIN_CHAMP[5] = a.FIN_CHAMP[1];
+    }
+    const int k = a.TITRE ? 2 : 1;
+    debut = ns > 0 ? a.FIN_CHAMP[std::size_t(ns)] + 1 : 1;
+    const auto deb = a.DEB_CHAMP, fin = a.FIN_CHAMP;
+    if (ns >= k) {
+      a.DEB_CHAMP[6] = deb[std::size_t(k)];
+      a.FIN_CHAMP[6] = fin[std::size_t(k)];
+    } else {
+      const std::string_view f = "(F6.2)";
+      a.TAB_CHAMP.replace(std::size_t(debut - 1), f.size(), f);
+      a.DEB_CHAMP[6] = debut;
+      a.FIN_CHAMP[6] = debut + int(f.size()) - 1;
+      debut += int(f.size());
+      a.NB_CHAMP = k;
+    }
+    for (int f : {k + 2, k + 1})
+      if (a.NB_CHAMP < f) a.DEB_CHAMP[std::size_t(f)] = 1, a.FIN_CHAMP[std::size_t(f)] = 0;
+    // The labels in fields 2 and 3.
+    for (int f : {2, 3}) {
+      a.DEB_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? deb[std::size_t(k + f - 1)] : 1;
+      a.FIN_CHAMP[std::size_t(f)] = a.NB_CHAMP >= k + f - 1 ? fin[std::size_t(k + f - 1)] : 0;
+    }
+    a.NB_CHAMP = a.TITRE ? 4 : std::max(a.NB_CHAMP, 3);
+    if (!a.TITRE) a.DEB_CHAMP[4] = 1, a.FIN_CHAMP[4] = 0;
+    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, HI, debut);  // the widest value sizes the box
+  } else {
+    a.NB_CHAMP = 0;
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  a.LARG_BARRE = a.HAUT_BARRE = 0;
+  if (barre) GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_PIXEL(taille[0], taille[1], a.LARG_BARRE, a.HAUT_BARRE);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+  if (capa[36]) SOUS_CODE(36, 0);
+  const bool echo = a.ECHO;
+  if (echo) {
+    GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 1;
+    SOUS_CODE(27, 0);
+    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  }
+  const bool avec_barre = a.HAUT_BARRE > 0 && a.LARG_BARRE > 0;
+  a.ZONE_PIXEL = avec_barre ? std::array<int, 4>{a.X_BARRE, a.Y_BARRE - a.HAUT_BARRE + 1,
+                                                 a.X_BARRE + a.LARG_BARRE - 1, a.Y_BARRE}
+                            : std::array<int, 4>{a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE + 1,
+                                                 a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE};
+  auto afficher_valeur = [&] {
+    if (!champ) return;
+    GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, V, debut);
+    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(33, 0);
+  };
+  afficher_valeur();
+  // Along the bar's axis: its length P, the reference mark r, the offset D
+  // of the bar's start when the reference lies below the low value.
+  const bool vertical = (options & 0x800) != 0;
+  int P = 0, Q = 0, D = 0, r = 0, ox = 0, oy = 0, prec = 0;
+  auto trait = [&](int pos, int couleur) {  // a line across the bar at pos
+    const int u = pos + D;
+    if (vertical) {
+      SEGMENT(ox, oy + u, ox + Q - 1, oy + u, couleur);
+    } else {
+      SEGMENT(ox + u, oy, ox + u, oy + Q - 1, couleur);
+    }
+  };
+  if (avec_barre) {
+    P = vertical ? a.HAUT_BARRE : a.LARG_BARRE;
+    Q = vertical ? a.LARG_BARRE : a.HAUT_BARRE;
+    ox = a.X_BARRE;
+    oy = a.Y_BARRE - a.HAUT_BARRE + 1;
+    if (R < LO) {
+      D = PLUS_PROCHE((P - 1) * (LO - R) / (HI - R));
+      r = -D;
+      P -= D;
+    } else if (R > HI) {
+      r = P - 1;
+      P -= PLUS_PROCHE((P - 1) * (R - HI) / (R - LO));
+    } else {
+      r = PLUS_PROCHE((R - LO) / (HI - LO) * (P - 1));
+    }
+    if (echo) trait(r, 5);
+    prec = r;
+  } else {
+    P = vertical ? a.HAUT_BOITE : a.LARG_BOITE;
+    ox = a.X_BOITE;
+    oy = a.Y_BOITE - a.HAUT_BOITE + 1;
+    prec = P;
+  }
+  const int S = std::max(P - 1, 1);
+  int pos = PLUS_PROCHE((V - LO) / (HI - LO) * S), q = pos;
+  GKSX_NCOOR_P_FX_MESURE_XY(ox + D + pos, oy + D + pos);
+  a.SUIVI = 0;
+  bool redessin = true;
+  int t = 0;
+  while (t == 0) {
+    if (pos != prec || redessin) {
+      redessin = false;
+      // The bar follows one pixel at a time: lines in the mark's colour
+      // away from the reference, in the bar's background back towards it.
+      while (avec_barre && echo && prec != pos) {
+        const int suivant = prec + (pos > prec ? 1 : -1);
+        if (std::abs(suivant - r) > std::abs(prec - r)) {
+          trait(suivant, 5);
+        } else {
+          trait(prec, 6);
+        }
+        prec = suivant;
+      }
+      prec = pos;
+      V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
+      afficher_valeur();
+    }
+    if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    int d = 0;
+    GKSX_ENUNI_P_ATTENDRE_EVALUE(t, d);
+    if (t < 0) break;
+    if (d != 0) {
+      q += d;
+      pos = std::clamp(q, 0, P - 1);
+    } else if (t == 7 && GKSX_NCOOR_G.EVENT != K::EV_GACHETTE) {
+      redessin = true;
+      t = 0;
+    }
+  }
+  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+  const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
+  if (valide) GKSX_NCOOR_P_FX_VALEUR(float(V));
+  if (echo) SOUS_CODE(28, 0);
+  FIN();
+  GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
 
 // ---- choice ---------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites&) {
-  DEBUT(GKSENINI_MOD::CHOIX, p, K::CONTEXTE_EDITION);
-  const int options = GKSX_ATREN_G.OPTIONS;
-  const std::vector<std::string> menu = CHAINES();
-  NB_ARTICLES = int(menu.size());
-  CHOIX_AFFICHE = 0;
-  for (const std::string& s : menu) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
-  GKSX_ATREN_G.CHOIX = 1;  // the menu answers moves itself
-  int choix = 0;
-  while (!G.FIN_SAISIE && NB_ARTICLES > 0) {
+namespace {
+
+// The application told which entry is highlighted; the driver's input state
+// set again afterwards (the application may have drawn).
+void MENU_UTILISATEUR(const Capacites& capa, int choix) {
+  if (!HOOK_MENU) return;
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  HOOK_MENU(choix);
+  GKSX_NCOOR_G.CODE_FONCTION = code;
+  if (capa[36]) SOUS_CODE(36, 1);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+}
+
+// The text lines of the box: the menu's echo rectangle (pixels).
+void CLOTURE_MENU() {
+  auto& a = GKSX_ATREN_G;
+  a.ZONE_PIXEL = {a.X_TEXTE, a.Y_TEXTE - a.HAUT_LIGNE * a.NB_VISIBLES + 1, a.X_TEXTE + a.LARG_UTILE - 1, a.Y_TEXTE};
+}
+
+// Choice by function key: its number (F1 .. F10), none when the wait gave up.
+void CHOIX_TOUCHE_FONCTION() {
+  GKSX_NCOOR_G.CONTEXTE = K::CONTEXTE_FONCTION;
+  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  int k = 0;
+  GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(k);
+  GKSX_NCOOR_G.RESULTAT = k > 0 ? 1 : 0;
+  if (k > 0) GKSX_NCOOR_P_FX_CHOIX(k);
+}
+
+// Choice by menu, in the driver's box: the highlight follows the pointer,
+// the arrow and page keys and the scroll bar; a trigger ends it.
+void CHOIX_MENU(const Capacites& capa) {
+  auto& a = GKSX_ATREN_G;
+  const int options = a.OPTIONS;
+  const bool echo = a.ECHO;
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);  // the menu is drawn, not in exclusive-or
+  if (capa[36]) SOUS_CODE(36, 0);
+  GKSX_NCOOR_G.RESULTAT = 0;
+  if (echo) {
+    auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+    t.NUM_COULEUR_PRIM = 1;
+    SOUS_CODE(27, 0);  // lays the box out, saves the screen under it
+    if (a.NB_VISIBLES <= 0) return;
+    if (!PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+    CLOTURE_MENU();
+  } else {
+    // Nothing drawn: every entry counts as shown; the keys move the choice.
+    a.NB_ARTICLES = a.NB_VISIBLES = a.NB_CHAMP;
+  }
+  if (a.NB_ARTICLES <= 0) return;
+  GKSX_NCOOR_G.CONTEXTE = K::CONTEXTE_EDITION;
+  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
+  const GKSENINI_MOD::Entree& en = ENTREE();
+  int c = std::clamp(en.CHOIX, 1, std::max(n, 1));
+  a.SUIVI = 0;
+  if (en.STATUT_CHOIX == 2) {
+    a.SUIVI = 1;  // nothing highlighted; the arrow keys wrap
+    c = 0;
+  } else if (PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) {
+    int x = 0, y = 0;
+    GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+    const auto& z = a.ZONE_PIXEL;
+    if (x >= z[0] && x <= z[2] && y >= z[1] && y <= z[3]) c = 0;
+  }
+  int l = std::max(c, v), f = l - v + 1, t = 0;
+  a.CHOIX = 0;
+  bool redessin = true;
+  while (t == 0) {
+    if (redessin) {
+      a.PREM_LIGNE = f;
+      a.DERN_LIGNE = std::min(l, n);
+      if (a.CHOIX != c) {
+        a.CHOIX = c;
+        MENU_UTILISATEUR(capa, c);
+      }
+      if (PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1 | GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) break;
+      if (echo) SOUS_CODE(33, 0);
+      if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    }
+    if (!GKSX_ENUNI_P_ATTENDRE_MENU(t, c, f, l, redessin)) break;
+  }
+  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+  const bool valide = t != 0 && t != 32 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
+  if (valide) {
+    GKSX_NCOOR_G.RESULTAT = c == 0 ? 2 : 1;
+    GKSX_NCOOR_P_FX_CHOIX(c);
+  }
+  if (echo) SOUS_CODE(28, 0);  // the screen under the box back
+}
+
+}  // namespace
+
+void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook) { HOOK_MENU = hook; }
+
+void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone) {
+  const auto& a = GKSX_ATREN_G;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(a.X_BOITE, a.Y_BOITE - a.HAUT_BOITE, x0, y0);
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(a.X_BOITE + a.LARG_BOITE - 1, a.Y_BOITE, x1, y1);
+  zone = {x0, x1, y0, y1};
+}
+
+void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t) {
+  t = 0;
+  for (;;) {
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_MOUVEMENT) SUIVRE();
-    if (e == K::EV_GACHETTE) {
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      SUIVRE();
-      choix = BANDE_SOUS(G.Y_PIXEL);
-      G.FIN_SAISIE = G.GACHETTE == 6 || choix > 0;
+    if (e < 0) return;
+    // Only F1 .. F10: other keys and key releases (the release of the key
+    // that answered the previous request) are passed over.
+    if (e == K::EV_TOUCHE_FONCTION && GKSX_NCOOR_G.GACHETTE >= 1 && GKSX_NCOOR_G.GACHETTE <= 10) {
+      t = GKSX_NCOOR_G.GACHETTE;
+      return;
     }
   }
+}
+
+bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change) {
+  const auto& a = GKSX_ATREN_G;
+  const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
+  const bool boucle = a.SUIVI == 1;
+  t = 0;
+  for (;;) {
+    change = false;
+    int c = h;
+    int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
+    if (e < 0) return false;
+    if (e == K::EV_MOUVEMENT) {
+      int x = 0, y = 0;
+      GKSX_NCOOR_P_QL_MESURE_XY(x, y);
+      if (a.HAUT_LIGNE > 0) c = (a.Y_TEXTE - y) / a.HAUT_LIGNE + f;
+    } else if (e == K::EV_POSITION) {
+      const int p = GKSX_NCOOR_G.POSITION;
+      e = K::EV_RIEN;
+      switch (p) {
+        case 1:
+        case 2:
+          if (a.OPTIONS & 0x200000) {
+            e = K::EV_GACHETTE;
+            GKSX_NCOOR_P_FX_GACHETTE(p == 1 ? 23 : 24);
+          }
+          break;
+        case 3: c = boucle && h < 2 ? n : h - 1; break;
+        case 4: c = boucle && h >= n ? 1 : h + 1; break;
+        case 11:
+          if (c == f) {
+            if (f != 1) {
+              f = std::max(1, f - v + 1);
+              l = f + v - 1;
+              h = c = f;
+              change = true;
+            }
+          } else {
+            c = f;
+          }
+          break;
+        case 12:
+          if (c == l) {
+            if (l != n) {
+              l = std::min(n, l + v - 1);
+              f = l - v + 1;
+              h = c = l;
+              change = true;
+            }
+          } else {
+            c = l;
+          }
+          break;
+        case 5:
+        case 7: c = 1; break;
+        case 6:
+        case 8: c = n; break;
+        default: break;
+      }
+    } else if (e == K::EV_ASCENSEUR) {
+      const int p = GKSX_NCOOR_G.POSITION;
+      e = K::EV_RIEN;
+      if (p == 13 && a.PREM_LIGNE != f) {
+        f = a.PREM_LIGNE;
+        l = f + v - 1;
+        change = true;
+      } else if (p == 16 && f > 1) {
+        --f, --l, change = true;
+      } else if (p == 17 && l < n) {
+        ++f, ++l, change = true;
+      } else if (p == 20 && f > 1) {
+        f = std::max(1, f - v + 1);
+        l = f + v - 1;
+        change = true;
+      } else if (p == 21 && l < n) {
+        l = std::min(n, l + v - 1);
+        f = l - v + 1;
+        change = true;
+      }
+    }
+    if (e == K::EV_GACHETTE) t = GKSX_NCOOR_G.GACHETTE;
+    if (!change && c != h) {
+      c = std::clamp(c, 1, std::max(n, 1));
+      if (c != h) {
+        h = c;
+        change = true;
+        if (l < h) {
+          l = h;
+          f = h - v + 1;
+        } else if (h < f) {
+          f = h;
+          l = h + v - 1;
+        }
+      }
+    }
+    if (e == K::EV_SORTIE) {
+      h = 0;
+      change = true;
+    }
+    if (e == K::EV_GACHETTE || change) return true;
+  }
+}
+
+void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i) {
+  genre = OBJET_RIEN;
+  int xp = 0, yp = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(xp, yp);
+  float px = 0, py = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(xp, yp, px, py);
+  const double Px = px, Py = py;
+  auto V = [](int j) {
+    float x = 0, y = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(j, x, y);
+    return std::array<double, 2>{x, y};
+  };
+  auto d2 = [&](const std::array<double, 2>& v) { return (v[0] - Px) * (v[0] - Px) + (v[1] - Py) * (v[1] - Py); };
+  double mieux = 0.000004;  // 0.002 DC
+  for (int j = 1; j <= n; ++j)
+    if (const double d = d2(V(j)); d < mieux) {
+      mieux = d;
+      i = j;
+      genre = OBJET_SOMMET;
+    }
+  if (genre != OBJET_RIEN) return;
+  for (int j = 1; j < n; ++j) {
+    const auto A = V(j), B = V(j + 1);
+    const double Dx = B[0] - A[0], Dy = B[1] - A[1], Ex = Px - A[0], Ey = Py - A[1];
+    const double L = Dx * Dx + Dy * Dy, s = Dx * Ex + Dy * Ey;
+    if (!(L > 0 && s > 0 && s < L)) continue;  // the foot strictly inside the segment
+    const double q = (Ey * Dx - Ex * Dy) * (Ey * Dx - Ex * Dy) / L;
+    if (q < mieux) {
+      mieux = q;
+      i = j;
+      genre = OBJET_SEGMENT;
+    }
+  }
+  if (genre != OBJET_RIEN || n < 1) return;
+  mieux = 0.0004;  // 0.02 DC around the ends
+  if (const double d = d2(V(1)); d <= mieux) {
+    mieux = d;
+    i = 1;
+    genre = OBJET_PREMIER;
+  }
+  if (d2(V(n)) <= mieux) {
+    i = n;
+    genre = OBJET_DERNIER;
+  }
+}
+
+void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
+  DEBUT(GKSENINI_MOD::CHOIX, p, K::CONTEXTE_EDITION);
+  auto& a = GKSX_ATREN_G;
+  // The menu's colours: the record's second integer (text + 256 x
+  // background), else the driver's.
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(7, 0, ti, tr, NI, NR);
+  COULEUR(1) = NI >= 2 ? ti[1] : 0;
+  if (a.TYPE_ECHO == 2) {
+    CHOIX_TOUCHE_FONCTION();
+  } else {
+    switch (a.TYPE_ECHO) {
+      case 1:
+      case 3:
+      case 4: a.TITRE = a.CADRE = a.ASCENSEUR = false; break;
+      case -1:
+        a.TITRE = (a.OPTIONS & 0x1) != 0;
+        a.CADRE = (a.OPTIONS & 0x2) != 0;
+        a.ASCENSEUR = (a.OPTIONS & 0x800) != 0;
+        break;
+      case -2: a.TITRE = a.CADRE = a.ASCENSEUR = true; break;
+      default: break;
+    }
+    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+    if (a.TITRE && a.NB_CHAMP > 0) --a.NB_CHAMP;  // the last string is the title
+    CHOIX_MENU(capa);
+  }
   FIN();
-  G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE && choix > 0 ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) GKSX_NCOOR_P_FX_CHOIX(choix);
-  GKSX_NCOOR_G.RESULTAT = statut;
 }
 
 // ---- string ---------------------------------------------------------------------------
-void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites&) {
+void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::TEXTE, p, K::CONTEXTE_EDITION);
-  const int options = GKSX_ATREN_G.OPTIONS;
+  auto& a = GKSX_ATREN_G;
+  const int options = a.OPTIONS;
   const GKSENINI_MOD::Entree& en = ENTREE();
   auto& t = GKSDETA_MOD::GKSX_ATRES_G;
   const int capacite = std::clamp(en.TAILLE_TEXTE, 1, int(LONG_TEXTE));
+  if (a.TYPE_ECHO == -90) {  // no interaction: the trigger as a character, the state as a second
+    const int g = GKSX_NCOOR_G.GACHETTE, etat = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
+    int statut = 0;
+    if (g != 0) {
+      std::string s(1, char(g & 0xFF));
+      if (etat != 0) s += char((etat & ~K::ETAT_SOURIS) & 0xFF);
+      if (int(s.size()) > capacite) {
+        GKSMSG_MOD::P_ERREUR_GKS(GKSPUP_MOD::ERR_TROP_COURT);
+      } else {
+        GKSX_NCOOR_P_FX_TEXTE(s);
+        statut = 1;
+      }
+    }
+    GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+    GKSX_NCOOR_G.RESULTAT = statut;
+    return;
+  }
+  // The box: one line, the text; title, frame, scroll bar and control
+  // button by the echo type (-1: the options' bits 0x1, 0x2, 0x1000,
+  // 0x80000; -2: all but the button).
+  if (a.TYPE_ECHO == 1) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = a.BOUTON = false;
+  } else if (a.TYPE_ECHO == -1) {
+    a.TITRE = (options & 0x1) != 0;
+    a.CADRE = (options & 0x2) != 0;
+    a.ASCENSEUR = (options & 0x1000) != 0;
+    a.BOUTON = (options & 0x80000) != 0;
+  } else if (a.TYPE_ECHO == -2) {
+    a.TITRE = a.CADRE = a.ASCENSEUR = true;
+    a.BOUTON = false;
+  }
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
+  std::vector<int> ti;
+  std::vector<float> tr;
+  int NI = 0, NR = 0;
+  NOMBRES(5, 0, ti, tr, NI, NR);
+  COULEUR(1) = NI >= 2 ? ti[1] : 0;
+  if (capa[36]) SOUS_CODE(36, 0);
   std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
+  GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
+  if (a.TITRE) {
+    const std::vector<std::string> chaines = CHAINES();
+    GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(chaines.empty() ? std::string() : chaines.front());
+    a.NB_CHAMP = 1;
+  }
+  a.TAILLE_MAX = capacite;
+  const bool echo = a.ECHO;
+  auto fin = [&](int statut) {
+    if (echo) SOUS_CODE(28, 0);
+    FIN();
+    GKSX_NCOOR_G.RESULTAT = statut;
+  };
+  if (echo) {
+    t.NUM_COULEUR_PRIM = 1;
+    SOUS_CODE(27, 0);
+    if (a.NB_VISIBLES <= 0) {
+      FIN();
+      return;
+    }
+    if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+    CLOTURE_MENU();
+  }
   int curseur = std::clamp(en.POSITION_TEXTE, 1, int(texte.size()) + 1);  // before character curseur
-  GKSX_ATREN_G.TAILLE_MAX = capacite;
+  // Option 0x4000: the whole text selected at first, so that typing
+  // replaces it.
+  int ancre = (options & 0x4000) && !texte.empty() ? 1 : curseur;
+  if (ancre != curseur) curseur = int(texte.size()) + 1;
+  a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
+  a.CURSEUR_AFF = a.X_CURSEUR = -1;
+  a.SUIVI = 0;
   auto publier = [&] {
     std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
     std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
     t.LONG_TEXTE = int(texte.size());
-    GKSX_ATREN_G.CURSEUR = GKSX_ATREN_G.ANCRE = curseur;
+    a.CURSEUR = curseur;
+    a.ANCRE = ancre;
+    a.ETAT_SELECTION = ancre != curseur ? 0 : 2;
   };
-  publier();
-  while (!G.FIN_SAISIE) {
+  // The selected characters removed; true when there were some.
+  auto effacer_selection = [&] {
+    if (ancre == curseur) return false;
+    const int bas = std::min(ancre, curseur), haut = std::max(ancre, curseur);
+    texte.erase(std::size_t(bas - 1), std::size_t(haut - bas));
+    ancre = curseur = bas;
+    return true;
+  };
+  for (;;) {
+    publier();
+    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(35, 0);
+    a.CURSEUR_AFF = curseur;
+    if (G.FIN_SAISIE || (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) break;
     const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
     if (e < 0) break;
     if (e == K::EV_CARACTERE) {
       const int c = GKSX_NCOOR_G.CARACTERE;
       if (c == -7) {  // pasted by the input module into the text
         texte.assign(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite)));
-        curseur = std::clamp(GKSX_ATREN_G.CURSEUR, 1, int(texte.size()) + 1);
+        curseur = ancre = std::clamp(a.CURSEUR, 1, int(texte.size()) + 1);
       } else if (c == -3) {
-        if (curseur > 1) texte.erase(std::size_t(--curseur - 1), 1);
+        if (!effacer_selection() && curseur > 1) texte.erase(std::size_t(--curseur - 1), 1);
       } else if (c == -2) {
-        if (curseur <= int(texte.size())) texte.erase(std::size_t(curseur - 1), 1);
-      } else if (c > 0 && int(texte.size()) < capacite) {
-        texte.insert(std::size_t(curseur - 1), 1, char(c));
-        ++curseur;
+        if (!effacer_selection() && curseur <= int(texte.size())) texte.erase(std::size_t(curseur - 1), 1);
+      } else if (c > 0) {
+        effacer_selection();
+        if (int(texte.size()) < capacite) texte.insert(std::size_t(curseur - 1), 1, char(c)), ++curseur;
       }
-      publier();
+      ancre = curseur;
     } else if (e == K::EV_POSITION) {
       switch (GKSX_NCOOR_G.POSITION) {
         case 1: curseur = std::max(curseur - 1, 1); break;
         case 2: curseur = std::min(curseur + 1, int(texte.size()) + 1); break;
+        case 3:
+        case 4:
+          if (options & 0x8000) {  // Up and Down end the input
+            G.GACHETTE = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
+            G.FIN_SAISIE = true;
+          }
+          break;
         case 5: curseur = 1; break;
         case 6: curseur = int(texte.size()) + 1; break;
         default: break;
       }
-      publier();
+      ancre = curseur;
     } else if (e == K::EV_GACHETTE) {
       G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
       G.FIN_SAISIE = G.GACHETTE == 7 || G.GACHETTE == 6 || G.GACHETTE == 9;
     }
   }
-  FIN();
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (statut == 1) GKSX_NCOOR_P_FX_TEXTE(texte);
-  GKSX_NCOOR_G.RESULTAT = statut;
+  const int g = G.GACHETTE;
+  const bool valide = G.FIN_SAISIE && g != 32 && (g == 25 || g == 26 || GKSX_ENUNI_F_STATUT(g, G.ETAT, options) == 1);
+  if (valide) GKSX_NCOOR_P_FX_TEXTE(texte);
+  fin(valide ? 1 : 0);
 }
 
 }  // namespace GKSENUNI_MOD

@@ -8,15 +8,56 @@
 // the exchange area: the point or points in line 1 of the polyline buffer in
 // device coordinates, the value, the choice number or the string.
 //
-// Locator: cross-hairs over the echo area; a trigger ends the request.
-// Stroke: each left click adds a vertex (the rubber line follows the
-// pointer), Delete and Backspace remove the last one; the right button or
-// the space bar validate, Escape gives up. Valuator: a bar across the echo
-// area from the low value (left) to the high value (right); the value under
-// the pointer when the button is released. Choice: the data record strings
-// are the menu, one band of the echo area each from the top; the band under
-// the release is the choice. String: a line editor (characters, Backspace,
-// Delete, cursor keys, clipboard); Enter validates, Escape gives up.
+// Locator: the pointer starts at the initial point; the echo type turns on
+// its echo components (1 arrow, 2 cross-hairs over the echo area, 3 small
+// cross, 4 rubber line and 5 rubber rectangle from the initial point, 6 the
+// position in world coordinates in a box, 7 the frame of the window of the
+// transformation under the pointer, 8 a rectangle of fixed size, 9 the
+// application's echo; -k with the record's colour, -100 several from the
+// record); a trigger ends the request. Echo type -90 takes the trigger and
+// the measure already in the exchange area; option 0x10000 does not wait
+// and answers with the last trigger read.
+// Stroke: an editor of the vertices (line 1 of the polyline buffer, DC),
+// each trigger acting by mode. A vertex attached to the pointer (mode 2):
+// left click or Enter fixes it (the only vertex: fixed, and a new last one
+// follows); the right button removes it (the only one: placed at the
+// pointer, the stroke ends); Delete removes it. Adding at an end (modes 3,
+// 4): a click fixes the vertex and attaches a new one at that end (free
+// mode when the buffer is full); the right button or Delete removes it.
+// Free mode (1): a click picks the vertex, segment or end under the pointer
+// (the vertex attached, a vertex inserted into the segment, a vertex added
+// at that end); the right button, the space bar or Escape end the stroke.
+// The middle button, Escape (outside the free mode) and Backspace undo the
+// last action; undoing again redoes it. Starting state from the initial
+// points and the edit position (the data record's first integer): inside
+// them, that vertex attached; before them, a vertex added in front; after
+// them, one added behind; no initial point, one vertex at the centre of the
+// area. Status 1 for the right button, the space bar, or clicks outside
+// under the options' bits; the points in line 1. Lines in colour 4, under
+// echo type 3 a cross in colour 5 on every fixed vertex.
+// Valuator: a box at the echo area with the value (run-time format, "(F6.2)"
+// unless the record gives one), two labels and a bar (the record's size, or
+// the echo area's) from the low value to the high one, marked at the
+// reference value; the pointer moving along the bar while the button is
+// held moves the value by one step of (high - low) / (bar length - 1) per
+// pixel, kept within the limits; the release, Enter, Tab or the space bar
+// validate. Echo type 2: no value field, 3: no bar. Choice: echo type 2 waits for a
+// function key (F1 .. F10 give 1 .. 10); the others show the data record
+// strings as a menu in the driver's box at the echo area (echo type -1: title,
+// frame and scroll bar by the options' bits 0x1, 0x2, 0x800; -2 all three;
+// with a title the last string is the title), one entry highlighted, moved
+// by the pointer, the arrow and page keys and the scroll bar; a trigger
+// validates (not the space bar): status 1 and the highlighted entry, 2 when
+// none is. Initial status 2: nothing highlighted at first and the arrow
+// keys wrap. Options 0x10000: the entries drawn once, no wait; with 0x20000
+// too, only the box laid out (its place is the fitted echo area). The
+// application's hook is told each change of the highlighted entry.
+// String: a line editor (characters, Backspace, Delete, cursor keys,
+// clipboard) in the driver's text box (echo type -1:
+// title, frame, scroll bar and control button by the options' bits 0x1,
+// 0x2, 0x1000, 0x80000; -2: all but the button); Enter and Tab validate,
+// and Up and Down under option 0x8000; Escape gives up. Echo type -90: the
+// trigger as the text.
 //
 // Status from the ending trigger T and the click bit M (0x20 of the keyboard
 // and mouse state) under the options word: 1 for T 1 without M unless 0x4
@@ -47,19 +88,68 @@ struct EtatEcho {
   bool ECHO_AFFICHE = false, FIN_SAISIE = false;
   bool SANS_ENTREE = false;           // the wait gave up: no input can come
   std::array<int, 4> ZONE{};          // echo area in pixels: xmin, ymin, xmax, ymax
-  std::vector<std::array<int, 2>> SOMMETS;  // stroke vertices, pixels
+  // Stroke editing: mode (1 free, 2 a vertex attached to the pointer, 3
+  // adding before the first vertex, 4 after the last), the attached vertex
+  // (0 none), the kind of object last picked.
+  int MODE_LIGNE = 2, POINT_COURANT = 0, OBJET = 5;
 };
 extern EtatEcho GKSX_ENUNI_G;
+
+// Stroke objects under the pointer.
+enum Objet : int { OBJET_DERNIER = 1, OBJET_PREMIER = 2, OBJET_SOMMET = 3, OBJET_SEGMENT = 4, OBJET_RIEN = 5 };
+// The application's menu echo: told the highlighted entry (0 none).
+using MenuUtilisateur = void (*)(int choix);
+// The application's own locator echo (component 9): computed at the pointer
+// (transformation, DC, world coordinates), then drawn through the kernel in
+// exclusive-or (drawn again to remove it).
+using EchoUtilisateur = void (*)(int tnr, float x, float y, float xw, float yw);
+using AfficherUtilisateur = void (*)();
 
 // The requests installed in the screen driver (idempotent).
 void GKSX_ENUNI_P_INSTALLER();
 
-// The input dispatcher: an input action to input module 6.
+// The input dispatcher: the action stored in the exchange area, then the
+// module run (module 6, the screen's keyboard and mouse, is the only one;
+// another number runs nothing).
+constexpr int MODULE_CLAVIER_SOURIS = 6;
+void GKSX_EDISP_P_ENTREE(int module, int action);
+// An input action to the module of the screen's requests.
 void GKSX_EDISP_P_ACTION(int action);
 // The next event (0 nothing); -1 when the wait gave up.
 int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
 int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne = false);
+// The application's echo routines (nullptr: none).
+void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher);
+// Field champ of the request's texts from format field format and a value:
+// a run-time format "(...)" (quoted texts, Fw.d, Ew.d, Gw.d, Iw, nX) writes
+// the value from position debut (trailing blanks dropped); an empty format
+// leaves the field empty; a plain text is shown as it is. The position
+// after the field.
+int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut);
+// The menu hook (nullptr: none).
+void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook);
+// Waits until the pointer moves along the valuator's axis (y under option
+// 0x800, else x): d the move in pixels, t 0; or a trigger t (7 when the
+// echo must be drawn again, -1 when the wait gave up), d 0.
+void GKSX_ENUNI_P_ATTENDRE_EVALUE(int& t, int& d);
+// Waits for a function key: its number t, 0 when the wait gave up.
+void GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(int& t);
+// Waits until the highlighted entry h or the visible entries f .. l change
+// (change true) or a trigger t comes (pointer over line (Y_TEXTE - y) /
+// HAUT_LIGNE + f; Up, Down, PgUp, PgDn, Home, End; the scroll bar; Left and
+// Right as triggers 23, 24 with option 0x200000; the pointer leaving: none
+// highlighted). False when the wait gave up.
+bool GKSX_ENUNI_P_ATTENDRE_MENU(int& t, int& h, int& f, int& l, bool& change);
+// The stroke object nearest the pointer among points 1 .. n of line 1 of
+// the polyline buffer (DC): a vertex within 0.002, else a segment within
+// 0.002 whose perpendicular foot falls inside it, else the first or the
+// last vertex within 0.02 (the last on a tie); genre OBJET_RIEN and i
+// unchanged when nothing is that near.
+void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i);
+// The box the menu or text echo last laid out, in DC: x min, x max, y min,
+// y max.
+void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone);
 // The echo of the request: 1 drawn, 0 removed (each only once).
 void GKSX_ENUNI_P_TRACE_ECHO(int mode);
 

@@ -336,3 +336,88 @@ TEST_F(StructureBD, RecordsBesideTheStructureFollowTheirModes) {
     EXPECT_EQ(appels, attendu);
   }
 }
+
+// A chain of 1,500 nodes and 1,499 bars, enough for the writer to hand its
+// records to the base in several chunks: the stored words are still one
+// node's coordinates, then one bar's integers and reals, record after
+// record, as the reader takes them one at a time; and the structure read
+// back is the one written.
+TEST_F(StructureBD, LongChainIsStoredRecordAfterRecord) {
+  constexpr int N = 1500, B = N - 1;
+  VUES::BlocTravail grand{1 << 21};
+  qor_test_bd::ZONE_NOYAU(grand);
+  const VUES::VueV wb = grand.VA();
+  const VUES::VueK kb = grand.KA();
+  M::MDL_MODELE_REINITIALISER();
+  M::MDL_DIMENSIONS_STRUCTURE = {N, B, 1, N, B, 0, 0, 210, 2, 3, 6};
+  auto& o = M::MDL_OPTIONS_CALCUL;
+  o[0] = 2, o[1] = 3, o[2] = 6, o[13] = 0, o[14] = 3, o[15] = 4;
+  P::PRS_DIMENSIONNER();
+  int ier = 0, t = 210, nn = N, nb = B, ns = 1;
+  qor_test_bd::Q::QRN_DEF_STRUCTURE(1, t, nn, nb, ns, wb, kb, ier);
+  ASSERT_EQ(ier, 0);
+  auto coords = [](int i) { return std::array<double, 2>{0.5 * i, -0.25 * i}; };
+  // Every 7th bar eccentric at its origin by (0.01 i, 0); every 5th hinged at its end.
+  auto excentree = [](int i) { return i % 7 == 0; };
+  auto articulee = [](int i) { return i % 5 == 0; };
+  for (int i = 1; i <= N; ++i) {
+    auto x = coords(i);
+    qor_test_bd::Q::QRN_DEF_LECT_NOEUDS(1, i, x, wb, kb, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  for (int i = 1; i <= B; ++i) {
+    int deux = 2;
+    std::array<int, 2> fins = {i, i + 1};
+    qor_test_bd::Q::QRN_DEF_LECT_NOEUDS_BAR(1, i, deux, fins, wb, kb, ier);
+    ASSERT_EQ(ier, 0);
+    if (excentree(i)) {
+      std::array<double, 2> e1 = {0.01 * i, 0.0}, zero{};
+      int oui = 1, non = 0;
+      qor_test_bd::Q::QRN_DEF_LECT_EXC_BAR(1, i, oui, e1, non, zero, wb, kb, ier);
+      ASSERT_EQ(ier, 0);
+    }
+    if (articulee(i)) {
+      int a0 = 0, a1 = 1;
+      qor_test_bd::Q::QRN_DEF_LECT_ARTICULATION_BAR(1, i, a0, a1, wb, kb, ier);
+      ASSERT_EQ(ier, 0);
+    }
+  }
+  QOR_ECRIRELIRE_STRUCTURE_BD(0, bloc.VA(), bloc.KA(), wb, kb, ier);
+  ASSERT_EQ(ier, STR_OK);
+
+  // The words as stored, read one record at a time.
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 5, "+k", ier);
+  VLD_OUVERTURE_S_ENTITE(5, 2, 3, ier);
+  ASSERT_EQ(ier, 0);
+  for (int i = 1; i <= N; ++i) {
+    std::array<double, 2> x{};
+    VLD_TRANSFERT_REEL_D(x.data(), 2, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(x, coords(i)) << "noeud " << i;
+  }
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_OUVERTURE_S_ENTITE(5, 4, 3, ier);
+  ASSERT_EQ(ier, 0);
+  for (int i = 1; i <= B; ++i) {
+    std::array<std::int32_t, 7> ix{};
+    std::array<double, 4> e{};
+    VLD_TRANSFERT_ENTIER(ix.data(), 7, ier);
+    VLD_TRANSFERT_REEL_D(e.data(), 4, ier);
+    ASSERT_EQ(ier, 0);
+    const std::array<std::int32_t, 7> ix_attendu = {2, i, i + 1, excentree(i) ? 1 : 0, 0, 0, articulee(i) ? 1 : 0};
+    const std::array<double, 4> e_attendu = {excentree(i) ? 0.01 * i : 0.0, 0.0, 0.0, 0.0};
+    ASSERT_EQ(ix, ix_attendu) << "barre " << i;
+    ASSERT_EQ(e, e_attendu) << "barre " << i;
+  }
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(5, ier);
+
+  const Image ecrite = qor_test_bd::LIRE_NOYAU(wb, kb);
+  qor_test_bd::ZONE_NOYAU(grand);
+  QOR_ECRIRELIRE_STRUCTURE_BD(17, bloc.VA(), bloc.KA(), wb, kb, ier);
+  ASSERT_EQ(ier, STR_OK);
+  const Image relue = qor_test_bd::LIRE_NOYAU(wb, kb);
+  EXPECT_EQ(relue.noeuds, ecrite.noeuds);
+  EXPECT_EQ(relue.barres, ecrite.barres);
+  EXPECT_EQ(relue.barres.size(), std::size_t(B));
+}

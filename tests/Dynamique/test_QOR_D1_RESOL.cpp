@@ -814,3 +814,53 @@ TEST(QorD1Resol, IterationInverseQuiNeConvergePlusLeDit) {
     EXPECT_EQ(modes.mode_avertissement, modes.nb_mode_calc + 1);
   }
 }
+
+TEST(QorD1Resol, SousEspaceNeResoutPlusLesModesConverges) {
+  // w^2 = 1, 2, 3, 4 then a cluster from 4.4 up: mode 1 converges at once
+  // (rate 1 / 4.4 a step), mode 4 slowly (4 / 4.75). The converged leading
+  // vectors are no longer solved: fewer solves than iterations times the 8
+  // vectors, the same modes. With M's products taken anew from its held
+  // terms rather than carried, the same modes again. A vector is locked
+  // only once converged well below the test, so the modes drawn from it
+  // keep six digits.
+  std::vector<double> k{1, 2, 3, 4}, m;
+  for (int i = 0; i < 196; ++i) k.push_back(4.4 + 0.05 * i);
+  m.assign(k.size(), 1.0);
+  Parametres par;
+  par.itmax = 200;
+  for (const bool tenus : {false, true}) {
+    auto op = diagonale(k, m);
+    op.m_par_termes_tenus = tenus;
+    int resolutions = 0;
+    op.resoudre_k = [k, &resolutions](std::span<double> f, int& ier, bool& sains) {
+      ++resolutions;
+      for (std::size_t i = 0; i < f.size(); ++i) f[i] /= k[i];
+      ier = 0;
+      sains = true;
+    };
+    Modes modes;
+    int ier = -1;
+    QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 4, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 4) << tenus;
+    EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT) << tenus;
+    EXPECT_LT(resolutions, modes.nb_iterations * 8 - 8) << tenus;
+    for (std::size_t j = 0; j < 4; ++j) {
+      EXPECT_NEAR(modes.w2[j], double(j + 1), 1e-6) << tenus << " " << j;
+      // Shape j: unit vector j, to the residual's accuracy.
+      const std::span<const double> phi(modes.phi.data() + j * k.size(), k.size());
+      EXPECT_NEAR(std::fabs(phi[j]), 1.0, 1e-5) << tenus << " " << j;
+      // Its participation factor along the all-ones direction, phi' M 1,
+      // is 1 in magnitude for the exact shape: to six digits for the modes
+      // the iteration locks (mode 4, next to the cluster, stops at the
+      // convergence test like every vector not locked).
+      double participation = 0.0;
+      for (double v : phi) participation += v;
+      if (j < 3) EXPECT_NEAR(std::fabs(participation), 1.0, 1e-6) << tenus << " " << j;
+      for (std::size_t i = 0; i < j; ++i) {
+        const std::span<const double> autre(modes.phi.data() + i * k.size(), k.size());
+        EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, phi, autre), 0.0, 1e-6) << tenus << " " << i << " " << j;
+      }
+    }
+  }
+}

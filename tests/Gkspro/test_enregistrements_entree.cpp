@@ -4,6 +4,7 @@
 // (created exclusively, removed with their workstation).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -146,7 +147,7 @@ TEST_F(Enregistrements, LesFichiersDEnregistrementSontLesNotres) {
   std::vector<Ligne> l = GKSX_PUP_LIGNES(40);
   int ldr = 0;
   ASSERT_EQ(PACK(c, l, ldr), 0);
-  ASSERT_GT(ldr, EN::MAX_LIGNES_MEMOIRE);
+  ASSERT_GT(ldr, EN::LIGNES_MEMOIRE[EN::CHOIX]);
   int e = 0;
   EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::CHOIX, 1, 1, e);
   ASSERT_EQ(e, 1);
@@ -178,6 +179,127 @@ TEST_F(Enregistrements, LesFichiersDEnregistrementSontLesNotres) {
   std::getline(std::ifstream(fichier), lu);
   EXPECT_EQ(lu, "a moi");
   std::filesystem::remove(fichier);
+}
+
+// Where a record lives by class and size, and what the getters give back:
+// lines of their own numbers so a line out of place shows.
+std::vector<Ligne> NUMEROTEES(int n) {
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(n);
+  for (int i = 0; i < n; ++i) std::snprintf(l[std::size_t(i)].data(), LONG_LIGNE, "ligne %d", i + 1);
+  return l;
+}
+
+std::string FICHIER(int classe, int e) {
+  std::string nom;
+  GKSENINI_MOD::GKSX_ENINI_P_QL_FICHIER_TEMP(classe, e, nom);
+  return nom;
+}
+
+TEST_F(Enregistrements, LesAccesseursDesClassesRendentLEnregistrement) {
+  namespace EN = GKSENINI_MOD;
+  EN::GKSX_ENINI_P_INIT_ENTREE();
+  int e = 0;
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::POINT, 1, 1, e);
+  std::filesystem::remove(FICHIER(EN::POINT, e));
+  // locator: 2 lines stay in memory, 3 go to the file; each comes back whole.
+  for (int n : {2, 3}) {
+    const auto l = NUMEROTEES(n);
+    EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_POINT(e, 4, 1.5f, 2.5f, n, l.data());
+    EXPECT_EQ(EN::GKSX_ENINI_ENTREE(EN::POINT, e)->SUR_FICHIER, n == 3) << n;
+    EXPECT_EQ(std::filesystem::exists(FICHIER(EN::POINT, e)), n == 3) << n;
+    std::vector<Ligne> r = GKSX_PUP_LIGNES(3);
+    int tnr = 0, ldr = 0;
+    float x = 0, y = 0;
+    GKSMSG_MOD::GKSX_MSG_P_FX_ERREUR(0);
+    EN::GKSX_ENINI_P_QL_ENREGISTREMENT_POINT(e, 3, tnr, x, y, ldr, r.data());
+    EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0) << n;
+    EXPECT_EQ(tnr, 4);
+    EXPECT_EQ(y, 2.5f);
+    ASSERT_EQ(ldr, n);
+    EXPECT_TRUE(std::equal(l.begin(), l.end(), r.begin())) << n;
+    // Room for one line: the first, and -80.
+    r = GKSX_PUP_LIGNES(1);
+    EN::GKSX_ENINI_P_QL_ENREGISTREMENT_POINT(e, 1, tnr, x, y, ldr, r.data());
+    EXPECT_EQ(ldr, 1);
+    EXPECT_EQ(std::string(r[0].data()), "ligne 1");
+    EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), EN::ERR_ENREG_LONG);
+  }
+  // The file gone from under the table: 302, the lines not filled.
+  std::filesystem::remove(FICHIER(EN::POINT, e));
+  std::vector<Ligne> r = GKSX_PUP_LIGNES(3);
+  int tnr = 0, ldr = 0;
+  float x = 0, y = 0;
+  GKSMSG_MOD::GKSX_MSG_P_FX_ERREUR(0);
+  EN::GKSX_ENINI_P_QL_ENREGISTREMENT_POINT(e, 3, tnr, x, y, ldr, r.data());
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), EN::ERR_FICHIER_TEMP);
+  EXPECT_EQ(r[0][0], ' ');
+
+  // Choice: by lines (10 in memory, 11 whole from the file, 51 string by
+  // string) and by strings (401 empty strings: 21 lines, but string by
+  // string). k strings of b bytes take 16 + k (4 + b) bytes.
+  struct Cas {
+    int chaines, octets, lignes, type;
+  };
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::CHOIX, 1, 1, e);
+  for (const Cas& c : std::vector<Cas>{{7, 100, 10, EN::ENREG_MEMOIRE},
+                                       {8, 100, 11, EN::ENREG_FICHIER},
+                                       {39, 100, 51, EN::ENREG_FICHIER_CHAINES},
+                                       {401, 0, 21, EN::ENREG_FICHIER_CHAINES}}) {
+    Contenu m;
+    for (int k = 0; k < c.chaines; ++k) m.s.push_back(std::string(std::size_t(c.octets), char('a' + k % 26)));
+    std::vector<Ligne> l = GKSX_PUP_LIGNES(60);
+    int n = 0;
+    ASSERT_EQ(PACK(m, l, n), 0);
+    ASSERT_EQ(n, c.lignes) << c.chaines;
+    EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(e, 1, 3, 0x40000, n, l.data());
+    const EN::Entree& x = *EN::GKSX_ENINI_ENTREE(EN::CHOIX, e);
+    EXPECT_EQ(x.TYPE_ENREG, c.type) << c.chaines;
+    EXPECT_EQ(x.ENREG[0], l[0]) << c.chaines;  // the head line at hand
+    std::vector<Ligne> relu = GKSX_PUP_LIGNES(60);
+    int statut = 0, choix = 0, mode = 0, ldr2 = 0;
+    GKSMSG_MOD::GKSX_MSG_P_FX_ERREUR(0);
+    EN::GKSX_ENINI_P_QL_ENREGISTREMENT_CHOIX(e, 60, false, statut, choix, mode, ldr2, relu.data());
+    EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    EXPECT_EQ(choix, 3);
+    EXPECT_EQ(mode, 0x40000);
+    ASSERT_EQ(ldr2, n);
+    EXPECT_TRUE(std::equal(l.begin(), l.begin() + n, relu.begin())) << c.chaines;
+  }
+  EN::GKSX_ENINI_P_LIBERE_ENTREE(1);
+  EXPECT_FALSE(std::filesystem::exists(FICHIER(EN::CHOIX, e)));
+}
+
+TEST_F(Enregistrements, LesValeursInitialesSontRameneesDansLeursBornes) {
+  namespace EN = GKSENINI_MOD;
+  EN::GKSX_ENINI_P_INIT_ENTREE();
+  int e = 0;
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::LIGNE, 1, 1, e);
+  const EN::Entree& l = *EN::GKSX_ENINI_ENTREE(EN::LIGNE, e);
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_LIGNE(e, 2, -1, nullptr, nullptr, 2000, 0, nullptr);
+  ASSERT_EQ(l.XL.size(), 1u);  // one point at the origin
+  EXPECT_EQ(l.XL[0], 0.f);
+  EXPECT_EQ(l.TAILLE_LIGNE, 1500);
+  const std::vector<float> x(1501, 7.f);
+  GKSMSG_MOD::GKSX_MSG_P_FX_ERREUR(0);
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_LIGNE(e, 5, 1501, x.data(), x.data(), 2000, 0, nullptr);
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 153);
+  EXPECT_EQ(l.TNR, 2);  // nothing stored
+  float px = -1, py = -1;
+  EN::GKSX_ENINI_P_QL_ENTREE_POINT_LIGNE(e, 1, px, py);
+  EXPECT_EQ(px, 0.f);
+
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::TEXTE, 1, 1, e);
+  const EN::Entree& t = *EN::GKSX_ENINI_ENTREE(EN::TEXTE, e);
+  struct Cas {
+    int lg, taille, curseur, lg_attendue, taille_attendue, curseur_attendu;
+  };
+  const std::string long_(300, 'x');
+  for (const Cas& c : std::vector<Cas>{{300, 400, 1, 256, 256, 1}, {5, 20, 9, 5, 20, 6}, {5, 20, 0, 5, 20, 1}}) {
+    EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_TEXTE(e, c.lg, long_, c.taille, c.curseur, 0, 0, nullptr);
+    EXPECT_EQ(int(t.CHAINE.size()), c.lg_attendue) << c.lg;
+    EXPECT_EQ(t.TAILLE_TEXTE, c.taille_attendue) << c.lg;
+    EXPECT_EQ(t.POSITION_TEXTE, c.curseur_attendu) << c.curseur;
+  }
 }
 
 }  // namespace

@@ -9,13 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Gkspro/GKSATREN_MOD.hpp"
+#include "Gkspro/GKSCOORD_MOD.hpp"
+#include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSENAPI_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
@@ -41,6 +46,15 @@ constexpr double PX = 0.508 / 1919, PY = 0.28575 / 1079;
 // WC 0..100 on NDC 0..1.
 double MONDE(int i) { return i * PX / 0.2 * 100; }
 double MONDE_Y(int j) { return j * PY / 0.2 * 100; }
+
+// The window of the current slot, row by row.
+std::vector<int> TRAME() {
+  const int s = GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT;
+  std::vector<int> r;
+  for (int v = 0; v < H; ++v)
+    for (int u = 0; u < W; ++u) r.push_back(T::GKSC_PIXEL(s, u, v));
+  return r;
+}
 
 class Requetes : public Noyau {
  protected:
@@ -89,12 +103,7 @@ class Requetes : public Noyau {
     return {"mousemove", "--sync", "--window", "W", std::to_string(u), std::to_string(v), "click", std::to_string(bouton)};
   }
   static int slot() { return GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT; }
-  static std::vector<int> trame() {
-    std::vector<int> r;
-    for (int v = 0; v < H; ++v)
-      for (int u = 0; u < W; ++u) r.push_back(T::GKSC_PIXEL(slot(), u, v));
-    return r;
-  }
+  static std::vector<int> trame() { return TRAME(); }
   // A mouse event at window position (u, v), rows downwards.
   static void souris(int u, int v, int code) { F::GKSC_RANGER_EVENEMENT(slot(), u, v, code); }
   static std::vector<GKSPUP_MOD::Ligne> menu(const std::vector<std::string>& articles, int& ldr) {
@@ -108,6 +117,30 @@ class Requetes : public Noyau {
   }
   qor_test_x11::Xvfb serveur_;
 };
+
+// A menu record whose first integer is the entry mode.
+std::vector<GKSPUP_MOD::Ligne> MENU(int mode, const std::vector<std::string>& articles, int& ldr) {
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
+  std::vector<int> lg;
+  for (const auto& a : articles) lg.push_back(int(a.size()));
+  int erreur = 0;
+  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(1, &mode, 0, nullptr, int(articles.size()), lg.data(), articles.data(), 10,
+                                           erreur, ldr, l.data());
+  return l;
+}
+
+// The screen driver's requests: the software devices, or one of them
+// replaced by a spy.
+GKSWIN_MOD::Requetes LOGICIELLES() {
+  return {GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
+          GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
+          GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT};
+}
+void INSTALLER(GKSWIN_MOD::Requete GKSWIN_MOD::Requetes::*classe, GKSWIN_MOD::Requete r) {
+  GKSWIN_MOD::Requetes q = LOGICIELLES();
+  q.*classe = r;
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(q);
+}
 
 // A locator request whose primitive routine counts, after each segment of
 // the echo, the pixels that differ from the window before the request.
@@ -168,21 +201,14 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   souris(250, 310, -1);
   int stat = 0, tnr = -1;
   float x = 0, y = 0;
-  GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, 1, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 50, 40, 2, 0, 0.2f, 0, 0.15f, 0, nullptr);
   // The echo is seen while the request runs (the cross-hairs cover a row and
   // a column of the area) and goes with it.
   AVANT_ECHO = avant;
   MAX_DIFFERENTS = NB_SEGMENTS = 0;
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({POINT_ESPION, GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  INSTALLER(&GKSWIN_MOD::Requetes::POINT, POINT_ESPION);
   GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
-  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE({GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT,
-                                       GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT});
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
   EXPECT_GT(MAX_DIFFERENTS, 500);
   ASSERT_EQ(stat, 1);
   EXPECT_EQ(tnr, 1);
@@ -193,25 +219,26 @@ TEST_F(Requetes, UnClicDuLocalisateurDonneSesCoordonneesDuMonde) {
   GKSTRANS_MOD::GKS_QL_TRANSFORMATION_COURANTE(erreur, courante);
   EXPECT_EQ(courante, 1);
   // The state inquiry reports the implicit initialisation.
-  int mode = -1, esw = -1, pet = 0;
+  int mode = -1, esw = -1, pet = 0, ldr = 0;
   float px, py;
   Zone z{};
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(esw, 1);
-  EXPECT_EQ(pet, 1);
+  EXPECT_EQ(pet, 2);
   EXPECT_NEAR(z[1], 0.2f, 1e-6);
   EXPECT_EQ(tnr, 1);
   EXPECT_EQ(px, 50);
   // A device never initialised: the defaults, the whole display surface.
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 1, erreur, mode, esw, tnr, px, py, pet, z);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 1, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   GKSENINI_MOD::GKSX_ENINI_P_LIBERE_ENTREE(1);
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, erreur, mode, esw, tnr, px, py, pet, z);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(tnr, 0);
   EXPECT_NEAR(z[1], (W - 1) * PX, 1e-6);
-  GKS_QL_ETAT_ENTREE_POINT(1, 1, 2, erreur, mode, esw, tnr, px, py, pet, z);
+  GKS_QL_ETAT_ENTREE_POINT(1, 1, 2, 2, erreur, mode, esw, tnr, px, py, pet, z, ldr, rec.data());
   EXPECT_EQ(erreur, 2000);
 }
 
@@ -238,6 +265,93 @@ TEST_F(Requetes, LeTexteTapeAvecUneCorrection) {
   GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
   EXPECT_EQ(stat, 0);
   EXPECT_EQ(s, "Arche");
+}
+
+// The window seen right after the text box was drawn.
+std::vector<int> BOITE_TEXTE;
+void PRIMITIVE_TEXTE(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code == 35 && BOITE_TEXTE.empty()) BOITE_TEXTE = TRAME();
+}
+void TEXTE_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(PRIMITIVE_TEXTE, c);
+}
+
+TEST_F(Requetes, LeTexteDansSaBoite) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  // The text box is shown while the text is typed and goes with the request.
+  GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", 1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 5, 0, nullptr);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 's');
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 13);
+  BOITE_TEXTE.clear();
+  INSTALLER(&GKSWIN_MOD::Requetes::TEXTE, TEXTE_ESPION);
+  int stat = 0, lg = 0;
+  std::string s;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  ASSERT_EQ(stat, 1);
+  EXPECT_EQ(s, "piles");
+  EXPECT_TRUE(trame() == avant);
+  ASSERT_EQ(BOITE_TEXTE.size(), avant.size());
+  // The line of the box carries text pixels at the left of the echo area.
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  int texte = 0;
+  for (int y = a.Y_TEXTE; y > a.Y_TEXTE - a.HAUT_LIGNE; --y)
+    for (int x = a.X_TEXTE; x < a.X_TEXTE + a.LARG_UTILE; ++x)
+      texte += BOITE_TEXTE[std::size_t((H - 1 - y) * W + x)] == a.COUL_TEXTE;
+  EXPECT_GT(texte, 30);
+  EXPECT_NEAR(a.X_BOITE, 0.02 / PX, 1.5);
+  // Up ends the input under option 0x8000; the space bar does not.
+  int ldr = 0;
+  const auto rec = MENU(0x8000, {}, ldr);
+  GKS_INIT_ENTREE_TEXTE(1, 1, 3, "arc", -1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 4, ldr, rec.data());
+  F::GKSC_POSTER_TOUCHE(slot(), 0, ' ');
+  F::GKSC_POSTER_TOUCHE(slot(), 38, 0);  // Up
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(s, "arc ");
+  // Option 0x4000: the whole initial text selected, the first key replaces
+  // it; Backspace removes the selection alone.
+  const auto rec2 = MENU(0x4000, {}, ldr);
+  struct Cas {
+    std::vector<std::array<int, 2>> touches;
+    const char* texte;
+  };
+  for (const Cas& c : std::vector<Cas>{{{{0, 'x'}, {0, 13}}, "x"},
+                                      {{{0, 8}, {0, 'a'}, {0, 13}}, "a"},
+                                      {{{36, 0}, {0, 'A'}, {0, 13}}, "Apile"}}) {  // Home drops the selection
+    GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", -1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 2, ldr, rec2.data());
+    for (const auto& k : c.touches) F::GKSC_POSTER_TOUCHE(slot(), k[0], k[1]);
+    GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+    EXPECT_EQ(stat, 1) << c.texte;
+    EXPECT_EQ(s, c.texte);
+  }
+  // Entry mode 0x40000: the inquiry gives the area fitted to the line, at
+  // the top left of the echo area, one line high.
+  const auto rec4 = MENU(0x40000, {}, ldr);
+  GKS_INIT_ENTREE_TEXTE(1, 1, 3, "arc", -1, 0.02f, 0.15f, 0.02f, 0.1f, 20, 4, ldr, rec4.data());
+  int erreur = -1, mode = 0, esw = 0, pet = 0, buf = 0, pos = 0, n = 0;
+  Zone z{};
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(4);
+  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, 4, erreur, mode, esw, lg, s, pet, buf, pos, z, n, l.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_NEAR(z[0], 0.02f, 1.5 * PX);
+  EXPECT_NEAR(z[3], 0.1f, 1.5 * PY);
+  EXPECT_GT(z[2], 0.1f - 40 * PY);  // one line of at most 40 pixels
+  EXPECT_TRUE(trame() == avant);
+  // Echo type -90: the trigger as the text, no wait.
+  GKS_INIT_ENTREE_TEXTE(1, 1, 0, "", -90, 0.02f, 0.15f, 0.02f, 0.1f, 20, 1, 0, nullptr);
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 'Q';
+  GKSNCOOR_MOD::GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS = 0;
+  GKS_ATTENDRE_TEXTE(1, 1, stat, lg, s);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(s, "Q");
+  // The dispatcher stores the action; a module other than 6 runs nothing.
+  GKSNCOOR_MOD::GKSX_NCOOR_G.EVENT = 99;
+  GKSENUNI_MOD::GKSX_EDISP_P_ENTREE(5, 1);
+  EXPECT_EQ(GKSNCOOR_MOD::GKSX_NCOOR_G.ACTION_ENTREE, 1);
+  EXPECT_EQ(GKSNCOOR_MOD::GKSX_NCOOR_G.EVENT, 99);
 }
 
 TEST_F(Requetes, LesErreursDeLInitialisation) {
@@ -297,22 +411,23 @@ TEST_F(Requetes, LesErreursDeLInitialisation) {
 
 TEST_F(Requetes, LEtatDesAppareilsInitialises) {
   fenetre();
-  int erreur = -1, mode = -1, esw = -1, pet = 0;
+  int erreur = -1, mode = -1, esw = -1, pet = 0, ldr = 0;
   Zone z{};
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
   // Never initialised: the class's defaults.
   float val = 0, bas = 0, haut = 0;
-  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 2, erreur, mode, esw, val, pet, z, bas, haut, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(val, 0.5f);
   EXPECT_EQ(haut, 1.f);
   int istat = 0, ichnr = -1;
-  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, erreur, mode, esw, istat, ichnr, pet, z);
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 2, erreur, mode, esw, istat, ichnr, pet, z, ldr, rec.data());
   EXPECT_EQ(istat, 2);
   EXPECT_EQ(pet, 3);
   // Initialised: what was stored; the echo switch set by SET MODE.
   GKS_INIT_ENTREE_VALEUR(1, 1, 25, 2, 0.01f, 0.1f, 0.01f, 0.05f, 10, 50, 0, nullptr);
   GKS_FX_MODE_ENTREE_VALEUR(1, 1, 0, 0);
-  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, erreur, mode, esw, val, pet, z, bas, haut);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 2, erreur, mode, esw, val, pet, z, bas, haut, ldr, rec.data());
   EXPECT_EQ(erreur, 0);
   EXPECT_EQ(esw, 0);
   EXPECT_EQ(pet, 2);
@@ -322,7 +437,7 @@ TEST_F(Requetes, LEtatDesAppareilsInitialises) {
   GKS_INIT_ENTREE_TEXTE(1, 1, 4, "pile", 1, 0, 0.1f, 0, 0.1f, 30, 2, 0, nullptr);
   int lg = 0, buf = 0, pos = 0;
   std::string t;
-  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, erreur, mode, esw, lg, t, pet, buf, pos, z);
+  GKS_QL_ETAT_ENTREE_TEXTE(1, 1, 2, erreur, mode, esw, lg, t, pet, buf, pos, z, ldr, rec.data());
   EXPECT_EQ(t, "pile");
   EXPECT_EQ(buf, 30);
   EXPECT_EQ(pos, 2);
@@ -330,12 +445,598 @@ TEST_F(Requetes, LEtatDesAppareilsInitialises) {
   GKS_INIT_ENTREE_LIGNE(1, 1, 1, 3, px, py, 1, 0, 0.1f, 0, 0.1f, 100, 0, nullptr);
   float xi[2], yi[2];
   int tnr = 0, np = 0, taille = 0;
-  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille);
+  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 2, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille, ldr, rec.data());
   EXPECT_EQ(erreur, 2001);  // arrays of 2 for 3 points: the first two
   EXPECT_EQ(np, 3);
   EXPECT_EQ(xi[1], 2.f);
   EXPECT_EQ(yi[1], 5.f);
   EXPECT_EQ(taille, 100);
+}
+
+TEST_F(Requetes, LEtatRendLEnregistrementDeLAppareil) {
+  fenetre();
+  int erreur = -1, mode = -1, esw = -1, pet = 0, ldr = 0;
+  Zone z{};
+  // A stroke never initialised: a record holding the one integer 0.
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
+  int tnr = -1, np = -1, taille = 0;
+  float xi[1], yi[1];
+  GKS_QL_ETAT_ENTREE_LIGNE(1, 1, 0, 1, 2, erreur, mode, esw, tnr, np, xi, yi, pet, z, taille, ldr, rec.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(taille, 1500);
+  int il = 0, rl = 0, sl = 0, ia[2] = {-1, -1};
+  GKSPUP_MOD::GKS_EXPANSER_ENREGISTREMENT(ldr, rec.data(), 2, 0, 0, 0, erreur, il, ia, rl, nullptr, sl, nullptr,
+                                          nullptr);
+  EXPECT_EQ(erreur, 0);
+  ASSERT_EQ(il, 1);
+  EXPECT_EQ(ia[0], 0);
+  EXPECT_EQ(rl + sl, 0);
+  // A choice: its menu comes back as stored, whole with room for it, its
+  // first lines and -80 without.
+  std::vector<std::string> articles;
+  for (int k = 1; k <= 30; ++k) articles.push_back("Travee " + std::to_string(k) + " de la poutre continue");
+  std::vector<GKSPUP_MOD::Ligne> menu = GKSPUP_MOD::GKSX_PUP_LIGNES(20);
+  std::vector<int> lg(articles.size(), 0);
+  for (std::size_t k = 0; k < articles.size(); ++k) lg[k] = int(articles[k].size());
+  int n = 0;
+  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(0, nullptr, 0, nullptr, int(articles.size()), lg.data(), articles.data(), 20,
+                                           erreur, n, menu.data());
+  ASSERT_EQ(erreur, 0);
+  ASSERT_GT(n, 10);  // beyond what a choice keeps in memory
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 4, 3, 0, 0.1f, 0, 0.1f, n, menu.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  std::vector<GKSPUP_MOD::Ligne> relu = GKSPUP_MOD::GKSX_PUP_LIGNES(20);
+  int istat = 0, ichnr = 0;
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 20, erreur, mode, esw, istat, ichnr, pet, z, ldr, relu.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(ichnr, 4);
+  ASSERT_EQ(ldr, n);
+  EXPECT_TRUE(std::equal(menu.begin(), menu.begin() + n, relu.begin()));
+  std::vector<GKSPUP_MOD::Ligne> court = GKSPUP_MOD::GKSX_PUP_LIGNES(3);
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 3, erreur, mode, esw, istat, ichnr, pet, z, ldr, court.data());
+  EXPECT_EQ(erreur, -80);
+  EXPECT_EQ(ldr, 3);
+  EXPECT_EQ(court[2], menu[2]);
+  // A valuator record in memory (2 lines) and a string's.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 0.25f, -1, 0, 0.1f, 0, 0.1f, 0, 1, 2, menu.data());
+  float val = 0, bas = 0, haut = 0;
+  std::vector<GKSPUP_MOD::Ligne> deux = GKSPUP_MOD::GKSX_PUP_LIGNES(2);
+  GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 2, erreur, mode, esw, val, pet, z, bas, haut, ldr, deux.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_EQ(ldr, 2);
+  EXPECT_EQ(deux[1], menu[1]);
+  // The string's default data: the N-th of its four echo types.
+  int ol = 0, mbuff = 0, buflen = 0;
+  for (auto [k, attendu] : std::vector<std::array<int, 2>>{{1, 1}, {2, -1}, {4, -90}}) {
+    GKS_QL_DEFAUT_ENTREE_TEXTE(14, 1, k, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(ol, 4);
+    EXPECT_EQ(pet, attendu) << k;
+  }
+  GKS_QL_DEFAUT_ENTREE_TEXTE(14, 1, 5, 2, erreur, mbuff, ol, pet, z, buflen, ldr, rec.data());
+  EXPECT_EQ(erreur, 2002);
+}
+
+// ---- choice by menu and by function key; picking -----------------------------------------
+
+// The window seen right after the menu's entries were drawn.
+std::vector<int> MENU_AFFICHE;
+std::vector<int> MENU_SIGNALE;
+
+void PRIMITIVE_MENU(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code == 33) MENU_AFFICHE = TRAME();
+}
+
+void CHOIX_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(PRIMITIVE_MENU, c);
+}
+
+TEST_F(Requetes, LeChoixAuClavierDansLeMenu) {
+  fenetre();
+  int ldr = 0;
+  const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
+  constexpr int BAS = 40, HAUT = 38, FIN = 35, DEBUT = 36;  // key codes
+  struct Touche {
+    int touche, caractere;
+  };
+  struct Cas {
+    const char* quoi;
+    int statut_init, choix_init;
+    std::vector<Touche> touches;
+    int statut, choix;
+  };
+  const std::vector<Cas> cas = {
+      {"deux fois bas puis Entree", 1, 1, {{BAS, 0}, {BAS, 0}, {0, 13}}, 1, 3},
+      {"haut sur la premiere sans tour", 1, 1, {{HAUT, 0}, {0, 13}}, 1, 1},
+      {"bas sur la derniere sans tour", 1, 4, {{BAS, 0}, {0, 13}}, 1, 4},
+      {"sans choix initial, haut fait le tour", 2, 1, {{HAUT, 0}, {0, 13}}, 1, 4},
+      {"sans choix initial, bas donne la premiere", 2, 3, {{BAS, 0}, {0, 13}}, 1, 1},
+      {"sans choix initial, Entree: pas de choix", 2, 3, {{0, 13}}, 2, -5},
+      {"fin puis tabulation", 1, 2, {{FIN, 0}, {0, 9}}, 1, 4},
+      {"debut puis Entree", 1, 3, {{DEBUT, 0}, {0, 13}}, 1, 1},
+      {"l'espace ne valide pas, Echap abandonne", 1, 2, {{0, ' '}, {0, 27}}, 0, -5},
+  };
+  for (const Cas& c : cas) {
+    GKS_INIT_ENTREE_CHOIX(1, 1, c.statut_init, c.choix_init, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0) << c.quoi;
+    for (const Touche& t : c.touches) F::GKSC_POSTER_TOUCHE(slot(), t.touche, t.caractere);
+    int stat = -1, choix = -5;
+    GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+    EXPECT_EQ(stat, c.statut) << c.quoi;
+    EXPECT_EQ(choix, c.choix) << c.quoi;
+  }
+}
+
+TEST_F(Requetes, LeMenuMontreSesArticlesEtSeRetire) {
+  fenetre();
+  int ldr = 0;
+  const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+  const std::vector<int> avant = trame();
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
+  MENU_AFFICHE.clear();
+  INSTALLER(&GKSWIN_MOD::Requetes::CHOIX, CHOIX_ESPION);
+  int stat = -1, choix = 0;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  EXPECT_EQ(stat, 0);
+  EXPECT_TRUE(trame() == avant);  // the screen under the box came back
+  ASSERT_EQ(MENU_AFFICHE.size(), avant.size());
+  // Each of the four lines carries its text: pixels of the text colour on
+  // the background, the second (highlighted) in reverse.
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  ASSERT_EQ(a.NB_ARTICLES, 4);
+  ASSERT_GE(a.NB_VISIBLES, 4);
+  ASSERT_GT(a.HAUT_LIGNE, 0);
+  for (int i = 1; i <= 4; ++i) {
+    int texte = 0, fond = 0;
+    for (int y = a.Y_TEXTE - (i - 1) * a.HAUT_LIGNE; y > a.Y_TEXTE - i * a.HAUT_LIGNE; --y)
+      for (int x = a.X_TEXTE; x < a.X_TEXTE + a.LARG_UTILE; ++x) {
+        const int p = MENU_AFFICHE[std::size_t((H - 1 - y) * W + x)];
+        texte += p == a.COUL_TEXTE;
+        fond += p == a.COUL_FOND;
+      }
+    EXPECT_GT(texte, 20) << i;
+    EXPECT_GT(fond, 20) << i;
+    if (i == 2) {
+      EXPECT_GT(texte, fond) << "en inverse";
+    } else {
+      EXPECT_GT(fond, texte) << i;
+    }
+  }
+  // The same line under the pointer: a press and release on the third line
+  // chooses it.
+  const int y3 = a.Y_TEXTE - 2 * a.HAUT_LIGNE - a.HAUT_LIGNE / 2, u = a.X_TEXTE + 10, v = H - 1 - y3;
+  souris(u, v, 0);
+  souris(u, v, 1);
+  souris(u, v, -1);
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(choix, 3);
+  EXPECT_TRUE(trame() == avant);
+}
+
+int ARTICLE_SIGNALE = -1;
+void SIGNALER(int choix) { ARTICLE_SIGNALE = choix; }
+
+TEST_F(Requetes, ToucheDeFonctionEtMenuSansAttente) {
+  fenetre();
+  int ldr = 0;
+  // Echo type 2: the function key's number, no menu.
+  const auto m = menu({"a", "b"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 2, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+  for (auto [touche, attendu] : std::vector<std::array<int, 2>>{{114, 3}, {121, 10}}) {
+    F::GKSC_POSTER_TOUCHE(slot(), 0, 'x');  // not a function key: passed over
+    F::GKSC_POSTER_TOUCHE(slot(), touche, 0);
+    int stat = -1, choix = 0;
+    GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+    EXPECT_EQ(stat, 1) << touche;
+    EXPECT_EQ(choix, attendu) << touche;
+  }
+  // Options 0x10000 and 0x20000: the application told the highlighted entry,
+  // status 0 at once, nothing drawn, the key left for later.
+  const std::vector<int> avant = trame();
+  const auto m3 = MENU(0x30000, {"Poutre", "Portique", "Arc"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, -1, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m3.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_MENU_UTILISATEUR(SIGNALER);
+  ARTICLE_SIGNALE = -1;
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(0, 0);  // the pointer away from the menu
+  int stat = -1, choix = -5;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_MENU_UTILISATEUR(nullptr);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(choix, -5);
+  EXPECT_EQ(ARTICLE_SIGNALE, 2);
+  EXPECT_TRUE(trame() == avant);
+  // Entry mode 0x40000: the state inquiry gives the echo area fitted to the
+  // menu: from the top left of the area, three lines high.
+  const auto m4 = MENU(0x40000, {"Poutre", "Portique", "Arc"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, -1, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m4.data());
+  int erreur = -1, mode = 0, esw = 0, istat = 0, ichnr = 0, pet = 0, n = 0;
+  Zone z{};
+  std::vector<GKSPUP_MOD::Ligne> rec = GKSPUP_MOD::GKSX_PUP_LIGNES(10);
+  GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 10, erreur, mode, esw, istat, ichnr, pet, z, n, rec.data());
+  EXPECT_EQ(erreur, 0);
+  EXPECT_NEAR(z[0], 0.02f, 1.5 * PX);
+  EXPECT_GT(z[1], z[0]);
+  EXPECT_LE(z[1], 0.1f + PX);
+  EXPECT_NEAR(z[3], 0.1f, 1.5 * PY);
+  EXPECT_GT(z[2], 0.03f);  // well above the bottom of the area
+  EXPECT_LT(z[3] - z[2], 3 * 40 * PY);  // three lines of at most 40 pixels
+  EXPECT_TRUE(trame() == avant);
+  // The stored area is kept.
+  int e = 0;
+  ASSERT_TRUE(GKSENINI_MOD::GKSX_ENINI_F_ENTREE_RESERVEE(GKSENINI_MOD::CHOIX, slot(), 1, e));
+  EXPECT_EQ(GKSENINI_MOD::GKSX_ENINI_ENTREE(GKSENINI_MOD::CHOIX, e)->ZONE[2], 0.02f);
+  EXPECT_EQ(GKSENINI_MOD::GKSX_ENINI_ENTREE(GKSENINI_MOD::CHOIX, e)->MODE_SAISIE, 0x40000);
+}
+
+TEST_F(Requetes, LObjetDeLaLigneSousLePointeur) {
+  fenetre();
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(slot());
+  // Vertices at pixels; one pixel is 0.000265 DC, so the radii 0.002 and
+  // 0.02 DC are 7.6 and 75.6 pixels.
+  auto ligne = [](std::vector<std::array<int, 2>> p) {
+    GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
+    GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
+    std::vector<float> x, y;
+    for (const auto& q : p) {
+      float X = 0, Y = 0;
+      GKSCOORD_MOD::GKSX_COORD_P_TRANS_PIXEL_EN_DC(q[0], q[1], X, Y);
+      x.push_back(X);
+      y.push_back(Y);
+    }
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
+    return int(p.size());
+  };
+  struct Cas {
+    const char* quoi;
+    std::vector<std::array<int, 2>> sommets;
+    int x, y, genre, indice;
+  };
+  const std::vector<Cas> cas = {
+      // 3 px from vertex 3 while the first segment passes 1 px away.
+      {"sommet avant segment", {{100, 100}, {300, 100}, {200, 104}}, 200, 101, 3, 3},
+      {"segment", {{100, 100}, {300, 100}, {300, 300}}, 200, 103, 4, 1},
+      {"second segment", {{100, 100}, {300, 100}, {300, 300}}, 297, 200, 4, 2},
+      // 20 px before the first vertex, along the line: the foot is outside.
+      {"premier sommet", {{100, 100}, {300, 100}, {300, 300}}, 80, 100, 2, 1},
+      // 20.6 px from both ends of a 10 px stroke: the last wins.
+      {"dernier a egalite", {{100, 100}, {110, 100}}, 105, 120, 1, 2},
+      {"rien", {{100, 100}, {300, 100}}, 600, 500, 5, -7},
+  };
+  for (const Cas& c : cas) {
+    const int n = ligne(c.sommets);
+    GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(c.x, c.y);
+    int genre = 0, i = -7;
+    GKSENUNI_MOD::GKSX_ENUNI_P_SELECTE_OBJET(n, genre, i);
+    EXPECT_EQ(genre, c.genre) << c.quoi;
+    EXPECT_EQ(i, c.indice) << c.quoi;
+  }
+}
+
+// ---- stroke editing -------------------------------------------------------------------
+
+// One scripted action in the window: a mouse message (window pixels, rows
+// downwards) or a key.
+struct Geste {
+  enum Genre { CLIC, DROIT, MILIEU, VA, TOUCHE } genre;
+  int u = 0, v = 0;  // pointer, or key code and character for TOUCHE
+};
+constexpr int SUPPR = 46;  // the Delete key
+Geste CLIC(int u, int v) { return {Geste::CLIC, u, v}; }
+Geste DROIT(int u, int v) { return {Geste::DROIT, u, v}; }
+Geste VA(int u, int v) { return {Geste::VA, u, v}; }
+Geste TOUCHE(int touche, int caractere) { return {Geste::TOUCHE, touche, caractere}; }
+const Geste ESPACE = TOUCHE(0, ' '), RETOUR = TOUCHE(0, 8), ECHAP = TOUCHE(0, 27), SUPPRIME = TOUCHE(SUPPR, 0);
+
+void JOUER(int s, const std::vector<Geste>& gestes) {
+  for (const Geste& g : gestes) {
+    if (g.genre == Geste::TOUCHE) {
+      F::GKSC_POSTER_TOUCHE(s, g.u, g.v);
+      continue;
+    }
+    F::GKSC_POSTER_SOURIS(s, g.u, g.v, 0);
+    if (g.genre == Geste::VA) continue;
+    const int b = g.genre == Geste::CLIC ? 1 : g.genre == Geste::MILIEU ? 2 : 3;
+    F::GKSC_POSTER_SOURIS(s, g.u, g.v, b);
+    F::GKSC_POSTER_SOURIS(s, g.u, g.v, -b);
+  }
+}
+
+TEST_F(Requetes, LesModesDEditionDeLaLigne) {
+  fenetre();
+  struct Cas {
+    const char* quoi;
+    std::vector<Geste> gestes;
+    int statut;
+    std::vector<std::array<int, 2>> points;  // window pixels
+  };
+  const std::vector<Cas> cas = {
+      {"cinq clics, le dernier sommet retire, espace",
+       {CLIC(50, 500), CLIC(120, 420), CLIC(200, 450), CLIC(300, 300), CLIC(420, 100), DROIT(420, 100), ESPACE},
+       1,
+       {{50, 500}, {120, 420}, {200, 450}, {300, 300}, {420, 100}}},
+      {"retour arriere defait le dernier clic",
+       {CLIC(100, 300), CLIC(200, 300), CLIC(300, 300), RETOUR, DROIT(300, 300), ESPACE},
+       1,
+       {{100, 300}, {200, 300}}},
+      {"un second retour arriere le refait",
+       {CLIC(100, 300), CLIC(200, 300), CLIC(300, 300), RETOUR, RETOUR, DROIT(300, 300), ESPACE},
+       1,
+       {{100, 300}, {200, 300}, {300, 300}}},
+      {"un sommet insere dans un segment puis deplace",
+       {CLIC(100, 300), CLIC(300, 300), DROIT(300, 300), CLIC(200, 303), VA(200, 200), CLIC(200, 200), ESPACE},
+       1,
+       {{100, 300}, {200, 200}, {300, 300}}},
+      {"un sommet repris et deplace",
+       {CLIC(100, 300), CLIC(300, 300), CLIC(300, 100), DROIT(300, 100), CLIC(300, 300), VA(320, 320),
+        CLIC(320, 320), ESPACE},
+       1,
+       {{100, 300}, {320, 320}, {300, 100}}},
+      {"la pose defaite reprend le sommet",
+       {CLIC(100, 300), CLIC(300, 300), CLIC(300, 100), DROIT(300, 100), CLIC(300, 300), VA(320, 320),
+        CLIC(320, 320), RETOUR, VA(330, 340), CLIC(330, 340), ESPACE},
+       1,
+       {{100, 300}, {330, 340}, {300, 100}}},
+      {"un sommet ajoute devant le premier",
+       {CLIC(100, 300), CLIC(300, 300), DROIT(300, 300), CLIC(85, 300), VA(60, 250), CLIC(60, 250),
+        DROIT(60, 250), ESPACE},
+       1,
+       {{60, 250}, {100, 300}, {300, 300}}},
+      // (A stroke of one point is given in transformation 0: the kernel
+      // chooses a stroke's transformation on all its points but the last.)
+      {"le seul sommet pose au bouton droit", {VA(250, 250), DROIT(250, 250)}, 1, {{250, 250}}},
+      {"le seul sommet supprime: pas de ligne", {VA(250, 250), SUPPRIME}, 0, {}},
+      {"Echap en mode libre abandonne", {CLIC(100, 300), CLIC(300, 300), DROIT(300, 300), ECHAP}, 0, {}},
+      {"le bouton du milieu defait", {CLIC(100, 300), CLIC(200, 300), CLIC(300, 300), Geste{Geste::MILIEU, 300, 300},
+        DROIT(300, 300), ESPACE}, 1, {{100, 300}, {200, 300}}},
+  };
+  const std::vector<int> avant = trame();
+  for (const Cas& c : cas) {
+    JOUER(slot(), c.gestes);
+    int stat = -1, tnr = -1, np = 0;
+    float xs[10], ys[10];
+    GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+    EXPECT_TRUE(trame() == avant) << c.quoi;
+    ASSERT_EQ(stat, c.statut) << c.quoi;
+    if (stat != 1) continue;
+    ASSERT_EQ(np, int(c.points.size())) << c.quoi;
+    if (np == 1) {
+      ASSERT_EQ(tnr, 0);
+      EXPECT_NEAR(xs[0], MONDE(c.points[0][0]) / 100, 1e-5);  // NDC
+      EXPECT_NEAR(ys[0], MONDE_Y(H - c.points[0][1] - 1) / 100, 1e-5);
+      continue;
+    }
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_NEAR(xs[i], MONDE(c.points[i][0]), 1e-3) << c.quoi << " " << i;
+      EXPECT_NEAR(ys[i], MONDE_Y(H - c.points[i][1] - 1), 1e-3) << c.quoi << " " << i;
+    }
+  }
+}
+
+// The segments a stroke request draws: (colour slot, x1, y1, x2, y2) in
+// kernel pixels (rows upwards), counted by how many times each was drawn.
+std::map<std::array<int, 5>, int> SEGMENTS_TRACES;
+
+void PRIMITIVE_LIGNE(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != GKSNCOOR_MOD::PR_SEGMENT) return;
+  int i[2], j[2];
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_PIXEL(i, j);
+  ++SEGMENTS_TRACES[{GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM, i[0], j[0], i[1], j[1]}];
+}
+
+void LIGNE_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(PRIMITIVE_LIGNE, c);
+}
+
+TEST_F(Requetes, LesSommetsPosesPortentUneMarque) {
+  fenetre();
+  // Echo type 3: each fixed vertex a cross of 7 by 7 pixels in colour 5, the
+  // fixed lines in colour 4, each drawn and later removed (an even count).
+  GKS_INIT_ENTREE_LIGNE(1, 1, 1, 0, nullptr, nullptr, 3, 0, 0.2f, 0, 0.15f, 100, 0, nullptr);
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const std::vector<int> avant = trame();
+  JOUER(slot(), {CLIC(100, 300), CLIC(200, 300), CLIC(200, 200), DROIT(200, 200), ESPACE});
+  SEGMENTS_TRACES.clear();
+  INSTALLER(&GKSWIN_MOD::Requetes::LIGNE, LIGNE_ESPION);
+  int stat = -1, tnr = -1, np = 0;
+  float xs[10], ys[10];
+  GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  ASSERT_EQ(stat, 1);
+  ASSERT_EQ(np, 3);
+  EXPECT_TRUE(trame() == avant);
+  for (auto [u, v] : std::vector<std::array<int, 2>>{{100, 300}, {200, 300}, {200, 200}}) {
+    const int y = H - 1 - v;
+    const auto it = SEGMENTS_TRACES.find({5, u - 3, y, u + 3, y});
+    ASSERT_NE(it, SEGMENTS_TRACES.end()) << u << " " << v;
+    EXPECT_EQ(it->second % 2, 0) << u << " " << v;  // drawn, then removed
+  }
+  const auto l1 = SEGMENTS_TRACES.find({4, 100, H - 301, 200, H - 301});
+  ASSERT_NE(l1, SEGMENTS_TRACES.end());
+  EXPECT_EQ(l1->second % 2, 0);
+  for (const auto& [s, n] : SEGMENTS_TRACES)
+    if (s[0] == 4 || s[0] == 5) {
+      EXPECT_EQ(n % 2, 0) << s[0] << " " << s[1] << " " << s[2];
+    }
+}
+
+void POINT_ESPION_SEGMENTS(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(PRIMITIVE_LIGNE, c);
+}
+
+TEST_F(Requetes, LesEchosDuLocalisateur) {
+  fenetre();
+  // The initial point at pixel (100, 200), the pointer clicked at (250, 289)
+  // (window row 310); the echo area is the whole workstation, 756 by 566
+  // pixels, so the arrow's tail points right (250 < 378) and down (289 >
+  // 283). One pixel is 0.508/1919 m across, 0.28575/1079 m up: the fixed
+  // rectangle of 0.01 by 0.006 m is 37.8 by 22.7 pixels, so its corners
+  // stand 19 and 11 pixels from the pointer.
+  const int X = 250, Y = H - 1 - 310;
+  using S = std::array<int, 5>;
+  struct Cas {
+    int type;
+    std::vector<S> segments;  // colour slot, x1, y1, x2, y2
+  };
+  const std::vector<Cas> cas = {
+      {1,
+       {{1, X, Y, X + 5, Y - 10}, {1, X + 5, Y - 10, X + 5, Y - 5}, {1, X + 5, Y - 5, X + 15, Y - 15},
+        {1, X + 5, Y - 5, X + 10, Y - 5}, {1, X, Y, X + 10, Y - 5}}},
+      {3, {{3, X - 5, Y, X + 5, Y}, {3, X, Y - 5, X, Y - 1}, {3, X, Y + 1, X, Y + 5}}},
+      {4, {{4, 100, 200, X, Y}}},
+      {5, {{5, 100, 200, X, 200}, {5, X, 200, X, Y}, {5, X, Y, 100, Y}, {5, 100, Y, 100, 200}}},
+      {-8,
+       {{8, X - 19, Y - 11, X + 19, Y - 11}, {8, X + 19, Y - 11, X + 19, Y + 11}, {8, X + 19, Y + 11, X - 19, Y + 11},
+        {8, X - 19, Y + 11, X - 19, Y - 11}}},
+  };
+  const std::vector<int> avant = trame();
+  INSTALLER(&GKSWIN_MOD::Requetes::POINT, POINT_ESPION_SEGMENTS);
+  for (const Cas& c : cas) {
+    GKS_INIT_ENTREE_POINT(1, 1, 1, float(MONDE(100)), float(MONDE_Y(200)), c.type, 0, 0.2f, 0, 0.15f, 0, nullptr);
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    JOUER(slot(), {CLIC(X, 310)});
+    SEGMENTS_TRACES.clear();
+    int stat = 0, tnr = -1;
+    float x = 0, y = 0;
+    GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+    EXPECT_EQ(stat, 1) << c.type;
+    EXPECT_NEAR(x, MONDE(X), 1e-3) << c.type;
+    EXPECT_TRUE(trame() == avant) << c.type;
+    for (const S& e : c.segments) {
+      const auto it = SEGMENTS_TRACES.find(e);
+      EXPECT_TRUE(it != SEGMENTS_TRACES.end()) << c.type << ": " << e[1] << "," << e[2] << " " << e[3] << "," << e[4];
+    }
+    for (const auto& [e, n] : SEGMENTS_TRACES) {
+      EXPECT_EQ(e[0], c.segments.front()[0]) << c.type;  // that component alone
+      EXPECT_EQ(n % 2, 0) << c.type;                     // each drawing removed
+    }
+  }
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+}
+
+TEST_F(Requetes, LAffichageDeLaPositionEtLEchoDeLApplication) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  // Echo type 6: the box of the position at the top left of the viewport,
+  // its fields the world coordinates under the default formats.
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, 6, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  JOUER(slot(), {CLIC(250, 310)});
+  int stat = 0, tnr = -1;
+  float x = 0, y = 0;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  ASSERT_EQ(stat, 1);
+  EXPECT_TRUE(trame() == avant);  // the box went with the request
+  char attendu[2][32];
+  std::snprintf(attendu[0], 32, "x=%7.3f", MONDE(250));
+  std::snprintf(attendu[1], 32, "y=%7.3f", MONDE_Y(H - 311));
+  EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(1)), attendu[0]);
+  EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(2)), attendu[1]);
+  // Echo type -9: the application's echo, computed at the pointer in world
+  // coordinates and drawn as often as it is removed.
+  static int calculs = 0, dessins = 0;
+  static float xw = 0;
+  calculs = dessins = 0;
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR([](int, float, float, float u, float) { ++calculs, xw = u; },
+                                                 [] { ++dessins; });
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -9, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  JOUER(slot(), {VA(200, 300), CLIC(250, 310)});
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr);
+  ASSERT_EQ(stat, 1);
+  EXPECT_GE(calculs, 2);
+  EXPECT_EQ(dessins, 2 * calculs);
+  EXPECT_NEAR(xw, MONDE(250), 1e-3);
+  // Echo type -90: no wait; trigger 1 with the measure inside the area gives
+  // that point, trigger 4 status 2.
+  GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -90, 0, 0.2f, 0, 0.15f, 0, nullptr);
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(300, 120);
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 1;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  ASSERT_EQ(stat, 1);
+  EXPECT_NEAR(x, MONDE(300), 1e-3);
+  EXPECT_NEAR(y, MONDE_Y(120), 1e-3);
+  GKSNCOOR_MOD::GKSX_NCOOR_G.GACHETTE = 4;
+  GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+  EXPECT_EQ(stat, 2);
+}
+
+TEST_F(Requetes, LaLigneInitialeEtSaPositionDEdition) {
+  fenetre();
+  // Two initial points in world coordinates of transformation 1, at pixels
+  // (100, 300) and (300, 300) of the window.
+  const float px[2] = {float(MONDE(100)), float(MONDE(300))}, py[2] = {float(MONDE_Y(H - 301)), float(MONDE_Y(H - 301))};
+  struct Cas {
+    int position;
+    std::vector<Geste> gestes;
+    std::vector<std::array<int, 2>> points;
+  };
+  const std::vector<Cas> cas = {
+      // After the last: a copy behind follows the pointer.
+      {3, {CLIC(400, 200), DROIT(400, 200), ESPACE}, {{100, 300}, {300, 300}, {400, 200}}},
+      // Before the first.
+      {0, {CLIC(50, 200), DROIT(50, 200), ESPACE}, {{50, 200}, {100, 300}, {300, 300}}},
+      // On the first: it follows the pointer.
+      {1, {VA(120, 250), CLIC(120, 250), ESPACE}, {{120, 250}, {300, 300}}},
+  };
+  for (const Cas& c : cas) {
+    int ldr = 0;
+    const auto rec = MENU(c.position, {}, ldr);
+    GKS_INIT_ENTREE_LIGNE(1, 1, 1, 2, px, py, 3, 0, 0.2f, 0, 0.15f, 100, ldr, rec.data());
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    JOUER(slot(), c.gestes);
+    int stat = -1, tnr = -1, np = 0;
+    float xs[10], ys[10];
+    GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+    ASSERT_EQ(stat, 1) << c.position;
+    ASSERT_EQ(np, int(c.points.size())) << c.position;
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_NEAR(xs[i], MONDE(c.points[i][0]), 1e-3) << c.position << " " << i;
+      EXPECT_NEAR(ys[i], MONDE_Y(H - c.points[i][1] - 1), 1e-3) << c.position << " " << i;
+    }
+  }
+}
+
+TEST_F(Requetes, LaValeurSuitLaBarre) {
+  fenetre();
+  const std::vector<int> avant = trame();
+  // Values 10 to 50 on a bar across the echo area, 20 at first: a first
+  // request given up with Escape lays the box out.
+  GKS_INIT_ENTREE_VALEUR(1, 1, 20, 1, 0.02f, 0.12f, 0.05f, 0.07f, 10, 50, 0, nullptr);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 27);
+  int stat = -1;
+  float val = -1;
+  GKS_ATTENDRE_VALEUR(1, 1, stat, val);
+  EXPECT_EQ(stat, 0);
+  EXPECT_EQ(val, -1);
+  EXPECT_TRUE(trame() == avant);
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  const int x0 = a.X_BARRE, n = a.LARG_BARRE, v = H - 1 - (a.Y_BARRE - a.HAUT_BARRE / 2);
+  ASSERT_GT(n, 100);
+  struct Cas {
+    int depart, arrivee;
+    double attendu;
+  };
+  const double pas = 40.0 / (n - 1);
+  for (const Cas& c : std::vector<Cas>{{x0 + 50, x0 + 200, 10 + 200 * pas}, {x0 + 300, x0 + 100, 10 + 100 * pas}}) {
+    JOUER(slot(), {VA(c.depart, v)});
+    F::GKSC_POSTER_SOURIS(slot(), c.depart, v, 1);
+    F::GKSC_POSTER_SOURIS(slot(), (c.depart + c.arrivee) / 2, v, 0);
+    F::GKSC_POSTER_SOURIS(slot(), c.arrivee, v, 0);
+    F::GKSC_POSTER_SOURIS(slot(), c.arrivee, v, -1);
+    GKS_ATTENDRE_VALEUR(1, 1, stat, val);
+    EXPECT_EQ(stat, 1) << c.arrivee - x0;
+    EXPECT_NEAR(val, c.attendu, 1e-4) << c.arrivee - x0;
+    EXPECT_TRUE(trame() == avant) << c.arrivee - x0;
+    char champ[16];
+    std::snprintf(champ, sizeof champ, "%6.2f", c.attendu);  // the value field, "(F6.2)" by default
+    EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(1)), champ);
+  }
 }
 
 // ---- on an X server, events from xdotool ----------------------------------------------
@@ -379,6 +1080,8 @@ TEST_F(Requetes, LigneDeCinqClicsFinieParSaTouche) {
   std::vector<std::string> a;
   for (const auto& p : points)
     for (const std::string& s : clic(p[0], p[1])) a.push_back(s);
+  // The vertex following the pointer taken off, then the space bar ends.
+  for (const std::string& s : clic(430, 110, 3)) a.push_back(s);  // (--sync waits for a move)
   for (const std::string s : {"key", "--window", "W", "space"}) a.push_back(s);
   ASSERT_TRUE(xdotool(a));
   int stat = 0, tnr = -1, np = 0;
@@ -409,20 +1112,30 @@ TEST_F(Requetes, ValeurGlisseeJusquAUneValeur) {
   float val = 0;
   GKS_ATTENDRE_VALEUR(1, 1, stat, val);
   ASSERT_EQ(stat, 1);
-  EXPECT_NEAR(val, 10 + 40.0 * (arrivee - x0) / (x1 - x0), 1e-3);
+  // One step of 40 / (bar length - 1) per pixel from the bar's start, where
+  // the box put it.
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  ASSERT_GT(a.LARG_BARRE, 100);
+  EXPECT_NEAR(val, 10 + 40.0 * (arrivee - a.X_BARRE) / (a.LARG_BARRE - 1), 1e-3);
 }
 
 TEST_F(Requetes, ChoixDansUnMenu) {
   if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
   int ldr = 0;
   const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
-  // Four bands of 0.02 m from the top of the area (0.02 .. 0.1 m high).
   GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
   ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
   const std::vector<int> avant = trame();
-  const int u = int(0.05 / PX), v = H - 1 - int(0.05 / PY);  // 0.05 m up: the third band
+  // A first request with nothing coming lays the menu out.
+  F::GKSC_DELAI_ATTENTE_MS = 100;
+  int stat = -1, choix = 0;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  EXPECT_EQ(stat, 0);
+  F::GKSC_DELAI_ATTENTE_MS = 3000;
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  ASSERT_GT(a.HAUT_LIGNE, 0);
+  const int u = a.X_TEXTE + 10, v = H - 1 - (a.Y_TEXTE - 2 * a.HAUT_LIGNE - a.HAUT_LIGNE / 2);  // the third line
   ASSERT_TRUE(xdotool(clic(u, v)));
-  int stat = 0, choix = 0;
   GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
   ASSERT_EQ(stat, 1);
   EXPECT_EQ(choix, 3);
