@@ -4,10 +4,12 @@
 // 80,000, which the shipped parameter file's memory runs), so that a stage
 // whose cost grows faster than the factorisation's shows; a phasing of 10 to
 // 100 spans built one by one with two cables of 201 points a span, whose
-// losses after every load run over every cable tensioned so far. The program is started
-// with --chrono; the time of each stage (reading, model, assembly,
-// factorisation, solution, storage, listing) and the peak memory (kB) are
-// reported as counters.
+// losses after every load run over every cable tensioned so far; the
+// grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes. The
+// program is started with --chrono; the time of each stage (reading, model,
+// assembly, factorisation, solution, storage, listing, and the spectrum's
+// modal effects and combination) and the peak memory (kB) are reported as
+// counters.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -112,6 +114,17 @@ void BM_ModesGrillage(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_modes(c, n, 0, true); });
 }
 
+// The response-spectrum run of the grillage on 50 modes: range(0) stations
+// per girder (5 girders), range(1) 0 for the modes alone, 1 with the
+// spectral case (the difference is the spectrum's cost; its stages are
+// the modal effects, the modal combination and the results' storage).
+void BM_SpectreGrillage(benchmark::State& state) {
+  const bool spectre = state.range(1) != 0;
+  BM_Execution(state, [spectre](const std::string& c, int n) {
+    return structures_generees::grillage_spectre(c, n, 50, spectre);
+  });
+}
+
 }  // namespace
 
 // Stations per girder (5 girders), then levels of the lattice.
@@ -122,3 +135,6 @@ BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})-
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SpectreGrillage)->Args({400, 0})->Args({400, 1})->Args({800, 0})->Args({800, 1})
+    ->Args({1600, 0})->Args({1600, 1})->Args({4000, 0})->Args({4000, 1})->Iterations(1)->Unit(benchmark::kSecond)
+    ->UseRealTime();

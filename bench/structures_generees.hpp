@@ -79,6 +79,24 @@ inline int grillage_modes(const std::string& chemin, int stations, int capacite_
   return noeuds;
 }
 
+// The grillage's masses from its sections, its first `modes` natural modes
+// with 5 % damping and, with `spectre`, one spectral case on a flat spectrum
+// (X + 0.3 Y + 0.3 Z, CQC) run on them.
+inline int grillage_spectre(const std::string& chemin, int stations, int modes, bool spectre) {
+  std::ofstream f(chemin);
+  const int noeuds = grillage_geometrie(f, stations);
+  f << "MATERIAU 1 'BETON'\nYOUNG 34000000 KPA POISSON 0.2 POIDSVOL 25 ACCELERATION 10.\n";
+  f << "MATERIAUX\nTOUT MATERIAU 1\n";
+  f << "MASSES\nBARRE TOUT\nAMORTISSEMENT 1 MODE TOUT TAUX 0.05\n";
+  f << "EXECUTER MODE " << modes << '\n';
+  if (spectre) {
+    f << "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2. AZ 2.\nPERIODE 100. AX 2. AY 2. AZ 2.\n";
+    f << "SPECTRE 10 CQC SPECTRE 1 VALEUR X 1. Y 0.3 Z 0.3 QUADRATIQUE\nEXECUTER SPECT 10\n";
+  }
+  f << "FINIR\n";
+  return noeuds;
+}
+
 // Lattice of nx x ny x nz nodes 3 m apart, bars along the three axes, the
 // bottom level pinned.
 inline int treillis(const std::string& chemin, int nx, int ny, int nz) {

@@ -94,11 +94,13 @@ struct EnveloppeHistoire {
 // A generalised-stress definition ("+Cont_Gen"): its number, its title and
 // its type for each internal bar (0: not applied to the bar; 2, 3, 4: linear
 // forms in 1, 2 or 3 variables). The second count of the definition is the
-// length of the type list.
+// length of the type list. Per bar, its stored coefficients: (type - 1) sets
+// of NDL effort factors and a constant, at the origin, [mid-length,] end.
 struct DefinitionContrG {
   std::int32_t numero = 0;
   std::vector<char> titre;
   std::vector<std::int32_t> types;
+  std::vector<std::vector<double>> coefficients;
 };
 
 // Buckling-mode table ("+DZZ0"): per mode its critical-load factor and its

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
@@ -15,8 +17,11 @@
 #include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 
 namespace QOR_CALCUL_SPECTRE_MOD {
 
@@ -27,6 +32,9 @@ namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
 namespace P = QOR_PILOTES_MOD;
 
 constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run
+// Stages of the run timed by --chrono: each mode's effects, their combination.
+constexpr const char* ETAPE_EFFETS = "effets_modaux";
+constexpr const char* ETAPE_COMBINAISON = "combinaison_modale";
 
 void SPC_LIGNE(const std::string& ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -73,16 +81,31 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
   }
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - calcul effet par mode");
   std::vector<S::EffetsSpectre> effets;
-  SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier);
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
+    SP4_ECRIT_SPECTRE_BD_MOD::SP4_ECRIT_SPECTRE_BD(spectre, numero, modes, c.COEF_DIR, ksi, effets, KB, WB, ier);
+  }
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
     return false;
   }
   SPC_LIGNE(" - reponse spectrale " + std::to_string(numero) + "  - combinaison modes");
   S::EffetsSpectre comb;
-  SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier);
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_COMBINAISON);
+    const SP5_CQC_EFFETS_SPECTRE_MOD::Noyau noyau{KB, WB};
+    SP5_CQC_EFFETS_SPECTRE_MOD::SP5_CQC_EFFETS_SPECTRE(numero, effets, V_T, ksi, c.TYPE_COMB, comb, ier, &noyau);
+  }
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(3013, 1, ier);
+    return false;
+  }
+  // The case's results record (kind 12): combinations, envelopes, the
+  // extraction and the generalised stresses read it like any other case.
+  namespace W = BD_ECRITURE_RESULTS_CHARG1_MOD;
+  W::BD_ECRITURE_RESULTS_CHARG_1(QOR_RESU_RESULTATS::RES_SPECTRE, numero, 0, {}, WB, WB, KB, CAR_MOD::CAR);
+  if (W::BD_ECRITURE_STATUT() != W::ECR_OK) {  // said by the writer
+    ier = SPC_ECHEC;
     return false;
   }
   return true;
@@ -105,6 +128,13 @@ void QOR_CALCUL_SPECTRE_NOYAU(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_li
   if (!existe || T::MOD_TABMODS_NB_MODE(modes) <= 0) {
     // No modes to combine: said, never an empty success.
     QORERR_MOD::QORERR_SIGNALER(3013, 10, 0);
+    return void(ier = SPC_ECHEC);
+  }
+  // The energy-method ratios from the stored modes, before they are read.
+  MP4_AMORT_NRJ_MOD::MajAmortissement maj;
+  MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier);
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(1201, 6, 0);
     return void(ier = SPC_ECHEC);
   }
   std::vector<double> V_T, ksi;

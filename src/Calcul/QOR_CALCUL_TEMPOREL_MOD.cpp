@@ -10,6 +10,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MPC_MATRICE_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
@@ -17,6 +18,7 @@
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Dynamique/TIM2_RESOL_MOD.hpp"
 #include "Dynamique/TIM3_RESOL_MOD.hpp"
+#include "Dynamique/TIMN1_RESOL_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -30,7 +32,9 @@ namespace {
 
 constexpr int STRUCTURE_POUR_CALCUL = 21;  // reading mode of "+k" for a time history
 
-enum Etape : int { TE_RIGIDITE = 10, TE_MASSE = 12, TE_SOLVEUR = 13 };
+enum Etape : int { TE_RIGIDITE = 10, TE_MASSE = 12, TE_SOLVEUR = 13, TE_AMORTISSEMENT = 100 };
+// The mass build's answer for a special bar's plastic freedom without mass.
+constexpr int TE_DDL_PLASTIQUE_SANS_MASSE = 44200;
 
 void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -60,12 +64,21 @@ std::vector<std::int32_t> TE_LISTE(int type, VUES::VueV VA, int& ier) {
   return liste;
 }
 
-// K, M from the stored masses, C from
-// the damping definitions; avec_c when one is stored.
-void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
+// K (with the special bars' initial springs when the structure holds
+// some: lineaire false), M from the stored masses, C from the damping
+// definitions; avec_c when one is stored.
+void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int& ier) {
   TE_BANDEAU(" -- construction matrice rigidite --");
   int barre = 0;
-  QRN::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  lineaire = !QRN::QOR_G6NL_EXISTE_SPECIAL(KB, WB);
+  std::vector<int> plastiques;  // the special bars' plastic freedoms, for their masses
+  if (lineaire) {
+    QRN::QOR_G6_MAT_K_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+  } else {
+    QRN::QOR_G6NL_MAT_KN_CONSTRUIRE(PRS_MOD::PRS_LST_NUM_EXT_BAR, ier, barre, KB, WB);
+    plastiques.assign(std::size_t(std::max(QRN::QRN_NB_BARRES_MAX(KB), 0)), 0);
+    if (ier == 0) QRN::QOR_G6NL_VERIF_MASSE_BARRES_NON_LIN(plastiques, KB, WB);
+  }
   if (ier != 0) {
     QORERR_MOD::QORERR(3015, 1, ier);
     ier = TE_RIGIDITE;
@@ -73,18 +86,30 @@ void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
   }
   TE_BANDEAU(" -- construction matrice masse --");
   bool ok_masse = false;
-  MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
+  if (lineaire)
+    MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB);
+  else
+    MP_MASSE_P_MOD::MP_CONSTRUIRE_M(ok_masse, barre, ier, KB, WB, std::span<const int>(plastiques));
   if (ier == 0 && !ok_masse) {
     QORERR_MOD::QORERR_SIGNALER(3015, 6, 0);
     ier = TE_MASSE;
     return;
   }
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3015, 2, barre);
+    QORERR_MOD::QORERR_SIGNALER(3015, ier == TE_DDL_PLASTIQUE_SANS_MASSE ? 11 : 2, barre);
     ier = TE_MASSE;
     return;
   }
   TE_BANDEAU(" -- construction matrice amortissement --");
+  // The energy-method ratios from the stored modes, before C.
+  MP4_AMORT_NRJ_MOD::MajAmortissement maj;
+  MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier);
+  if (maj.partielle) QORERR_MOD::QORERR_SIGNALER(3015, 7, 0);
+  if (ier != 0) {
+    if (maj.message != 0) QORERR_MOD::QORERR_SIGNALER(3015, maj.message, maj.definition);
+    ier = TE_AMORTISSEMENT;
+    return;
+  }
   int e = 0;
   std::int32_t nb_amort = 0;
   std::vector<std::int32_t> un(1);
@@ -99,8 +124,8 @@ void TE_MATRICES(bool& avec_c, VUES::VueK KB, VUES::VueV WB, int& ier) {
 void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VUES::VueK KB, VUES::VueV WB,
                                int& ier, int type) {
   ier = 0;
-  bool avec_c = false;
-  TE_MATRICES(avec_c, KB, WB, ier);
+  bool avec_c = false, lineaire = true;
+  TE_MATRICES(avec_c, lineaire, KB, WB, ier);
   if (ier != 0) return;
   TE_BANDEAU(" -- calcul temporel --");
   const bool tous_pas = TIM1_RESOL_MOD::TIM1_OK_TOUS_PAS;
@@ -108,8 +133,10 @@ void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VU
     TIM2_RESOL_MOD::TIM2_ANALYSE_HHT_CONVOI(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
   else if (type == QOR_PILOTES_MOD::CALCUL_FORCE)
     TIM3_RESOL_MOD::TIM3_ANALYSE_HHT_CHARGE_FORCEE(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
-  else
+  else if (lineaire)
     TIM1_RESOL_MOD::TIM1_ANALYSE_HHT(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
+  else
+    TIMN1_RESOL_MOD::TIMN1_ANALYSE_HHT(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
   if (ier != 0) {
     ier = TE_SOLVEUR;
     return;
@@ -148,8 +175,6 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
   std::vector<std::int32_t> liste;
   if (e == 0) liste = TE_LISTE(type, VA, e);
   if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
-  // The solver of the special bars is not in this version.
-  if (e == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul temporel")) e = 1;
   if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e, type);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution calcul temporel termine - ", "- Execution calcul temporel termine  - ", true);

@@ -24,7 +24,8 @@ void LOC_NUMEROS_CTRG(std::vector<std::int32_t>& numeros, int& ier) {
   if (ier == 0 && nb > 0) G::QOR_CTRG_RECHERCHE_EN_BD(nb, numeros, ier);
 }
 
-// One definition: its number, title and the type of each covered bar.
+// One definition: its number, title and the type and coefficients of each
+// covered bar.
 void LOC_LIRE_CTRG(std::int32_t numero, V::DefinitionContrG& d, bool& trouve, int& ier) {
   G::CONT_GEN_STR r;
   G::QOR_CTRG_LIRE_EN_BD(r, numero, trouve, ier);
@@ -33,7 +34,13 @@ void LOC_LIRE_CTRG(std::int32_t numero, V::DefinitionContrG& d, bool& trouve, in
   d.numero = numero;
   if (r.TITRE) d.titre = *r.TITRE;
   d.types.resize(std::size_t(std::max(r.NB_BAR, 0)));
-  for (std::int32_t i = 1; i <= r.NB_BAR; ++i) d.types[std::size_t(i - 1)] = G::QOR_CTRG_TYP_CONTRG(r, i);
+  d.coefficients.resize(d.types.size());
+  for (std::int32_t i = 1; i <= r.NB_BAR; ++i) {
+    const std::int32_t t = d.types[std::size_t(i - 1)] = G::QOR_CTRG_TYP_CONTRG(r, i);
+    auto& c = d.coefficients[std::size_t(i - 1)];
+    c.assign(std::size_t(G::QOR_CTRG_NB_COEFFS(t, G::QOR_CTRG_NB_EFFORTS(r.TYPE_PB))), 0.0);
+    G::QOR_CTRG_LIRE_TABCOEF(r, i, c);
+  }
 }
 
 // The envelopes of a phasing: the engine on the terms the phasing gives.

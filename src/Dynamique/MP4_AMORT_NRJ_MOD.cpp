@@ -10,6 +10,7 @@
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace MP4_AMORT_NRJ_MOD {
@@ -141,6 +142,49 @@ void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_
     if (!ok) return void(ier = MP4_LIGNE_REFUSEE);
   }
   E::MD1_AMORT_NRJ_ECRIRE_EN_BD(store, ier);
+}
+
+void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, int& ier) {
+  namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+  m = {};
+  bool existe = false;
+  int nb_modes = 0;
+  T::MOD_TABMODS_RECHERCHE_EN_BD(existe, nb_modes, ier);
+  if (ier != 0) return;
+  if (!existe) nb_modes = 0;
+  std::vector<std::int32_t> numeros;
+  A::MP1_LISTER_EN_BD(numeros, ier);
+  if (ier != 0) return;
+  std::size_t nb_nrj = 0;
+  for (const std::int32_t d : numeros) {
+    A::AMORTISSEMENT_STR a;
+    bool trouve = false;
+    A::MP1_AMORTISSEMENT_LIRE_EN_BD(a, d, trouve, ier);
+    if (ier != 0) return;
+    if (!trouve) continue;
+    if (!(a.KSI_TOUS_MODES == 0.0) && nb_modes == 0) {  // a not-a-number counts as a ratio
+      m.message = 5, m.definition = d;
+      return void(ier = 1);
+    }
+    if (a.OK_NRJ) ++nb_nrj;
+  }
+  if (nb_nrj == 0) return;
+  m.partielle = nb_nrj != numeros.size();
+  if (nb_modes == 0) {
+    m.message = 8;
+    return void(ier = 1);
+  }
+  T::TABMODS_STR modes;
+  T::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+  if (ier != 0) return;
+  nb_modes = std::min<int>(T::MOD_TABMODS_NB_MODE(modes), int(modes.MODES.size()));
+  const std::size_t neq = std::size_t(QRN::QRN_NB_DDL(KB)) * std::size_t(QRN::QRN_NB_NOEUDS_MAX(KB));
+  std::vector<double> phi(neq * std::size_t(std::max(nb_modes, 0))), V_T;
+  for (int j = 0; j < nb_modes; ++j) {
+    T::MOD_TABMODS_LIRE_VDEPLAN_MODE(modes.MODES[std::size_t(j)], std::span<double>(phi).subspan(std::size_t(j) * neq, neq));
+    V_T.push_back(modes.MODES[std::size_t(j)].PERIODE);
+  }
+  MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(nb_modes, phi, V_T, KB, WB, ier);
 }
 
 }  // namespace MP4_AMORT_NRJ_MOD

@@ -284,7 +284,8 @@ int SourceMassesMP::lire_masse_noeud(int noeud, int n, std::span<double> m) cons
   return ier;
 }
 
-void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB) {
+void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB,
+                     std::optional<std::span<const int>> ddl_plastiques) {
   MASSE_P store;
   bool existe = false;
   int e = 0;
@@ -292,7 +293,7 @@ void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::
   if (!existe || e != 0) MP_MASSE_P_VIDER(store);
   SourceMassesMP source(store);
   ok_masse = false;
-  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB);
+  QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB, ddl_plastiques);
 }
 
 }  // namespace MP_MASSE_P_MOD

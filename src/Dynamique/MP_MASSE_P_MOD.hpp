@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -152,7 +153,9 @@ class SourceMassesMP : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
 
 // The mass matrix M of the structure in the kernel from the stored masses
 // (none stored: an empty store). ok_masse false when no mass is defined;
-// ier and barre those of the build (QOR_H6_MAT_M_CONSTRUIRE).
-void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB);
+// ier and barre those of the build (QOR_H6_MAT_M_CONSTRUIRE), given the
+// plastic freedoms of the special bars for their mass check (nonlinear run).
+void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB,
+                     std::optional<std::span<const int>> ddl_plastiques = std::nullopt);
 
 }  // namespace MP_MASSE_P_MOD

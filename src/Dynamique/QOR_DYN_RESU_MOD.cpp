@@ -1,9 +1,11 @@
-// QOR_DYN_RESU_MOD: stresses and pressures at study points (see the header).
+// QOR_DYN_RESU_MOD: stresses, pressures and generalised stresses at study
+// points (see the header).
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 
 #include <array>
 #include <vector>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
@@ -20,14 +22,115 @@ namespace Q = QRN_NOYAU_COMPATIBILITE;
 
 constexpr int MESSAGE_ABSCISSE = 2012;
 
+// The chosen study points of bar b: (point number, position), the
+// positions beyond n3 left out; none when the bar's points cannot be read.
+std::vector<std::pair<int, int>> LOC_POINTS(int b, bool ends_only, int n3, VUES::VueK KB) {
+  int nb = 0, e = 0;
+  Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
+  if (e != 0 || nb < 1) return {};
+  std::vector<int> numeros(std::size_t(nb), 0);
+  Q::QRN_LECT_NUM_PTE_BAR(b, nb, numeros, KB, e);
+  if (e != 0) return {};
+  std::vector<std::pair<int, int>> points;
+  const auto ajouter = [&](int k, int p) {
+    if (p <= n3) points.push_back({numeros[std::size_t(k - 1)], p});
+  };
+  if (ends_only) {
+    ajouter(1, 1), ajouter(nb, 2);
+  } else {
+    for (int k = 1; k <= nb; ++k) ajouter(k, k);
+  }
+  return points;
+}
+
+// Every stored definition in ascending number; false when there is none or
+// they cannot be read.
+bool LOC_DEFINITIONS(std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG>& defs) {
+  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee() || !v.QOR_CTRG_LIRE_EN_BD.installee()) return false;
+  std::vector<std::int32_t> numeros;
+  int ier = 0;
+  v.QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
+  if (ier != 0 || numeros.empty()) return false;
+  defs.assign(numeros.size(), {});
+  for (std::size_t r = 0; r < numeros.size(); ++r) {
+    bool trouve = false;
+    v.QOR_CTRG_LIRE_EN_BD(numeros[r], defs[r], trouve, ier);
+    if (ier != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, std::span<double> C) {
+  const std::size_t n = std::size_t(ndl) + 1;
+  if (t < 2 || t > 4 || T.size() < std::size_t(t - 1) * n) return;
+  for (std::size_t j = 0; j < n && j < C.size(); ++j) {
+    const double o = T[j];
+    if (t == 2) {
+      C[j] = o;
+    } else if (t == 3) {
+      C[j] = (T[n + j] - o) * x + o;
+    } else {
+      const double m = T[n + j], e = T[2 * n + j];
+      const double a = 2.0 * (e - 2.0 * m + o), b = e - a - o;
+      C[j] = (a * x + b) * x + o;
+    }
+  }
+}
+
+int QOR_DYN_NB_CTRG() {
+  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
+  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee()) return 0;
+  std::vector<std::int32_t> numeros;
+  int ier = 0;
+  v.QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
+  return ier == 0 ? int(numeros.size()) : 0;
+}
+
+void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, VUES::VueV WB, VUES::VueK KB, bool ends_only) {
+  std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs;
+  if (!LOC_DEFINITIONS(defs)) return;
+  std::fill(ctrg_b.v.begin(), ctrg_b.v.end(), 0.0);
+  const int ndl = Q::QRN_NB_DDL(KB);
+  std::array<double, 6> F{}, D{};
+  std::array<double, 8> caras{};
+  std::array<int, 4> icar{};
+  std::array<double, 7> C{};
+  const int nb_cg = std::min(int(defs.size()), ctrg_b.n2);
+  for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctrg_b.n1); ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    int e = 0;
+    double L = 0.0;
+    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
+    const double h = L > 0.0 ? 1.0 / L : 0.0;
+    for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctrg_b.n3, KB)) {
+      int barre = 0, type = 0;
+      double x = 0.0;
+      Q::QRN_LECT_EFFETS_PTE(point, 0, 0, barre, x, type, std::span(F).first(std::size_t(ndl)),
+                             std::span(D).first(std::size_t(ndl)), WB, KB, e);
+      if (e != 0 || (type != 1 && type != 3)) continue;
+      for (int r = 1; r <= nb_cg; ++r) {
+        const auto& d = defs[std::size_t(r - 1)];
+        if (std::size_t(b) > d.types.size() || std::size_t(b) > d.coefficients.size()) continue;
+        const int t = d.types[std::size_t(b - 1)];
+        if (t == 0) continue;
+        C.fill(0.0);
+        LOC_COEFFS_CONT_GEN(t, ndl, d.coefficients[std::size_t(b - 1)], x * h, C);
+        double v = C[std::size_t(ndl)];
+        for (int j = 0; j < ndl; ++j) v += F[std::size_t(j)] * C[std::size_t(j)];
+        ctrg_b(b, r, p) = v;
+      }
+    }
+  }
+}
 
 void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only) {
   std::fill(ctr_b.v.begin(), ctr_b.v.end(), 0.0);
   std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
   const int dim = ndl == 6 ? 3 : 2, s = 2 * dim - 2;
-  std::vector<int> points;
   std::array<double, 6> F{}, D{}, local{};
   std::array<double, 8> caras{};
   std::array<double, 4> ctr{}, fibres{};
@@ -44,25 +147,13 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
     MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
     double L = 0.0;
     Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
-    int nb = 0;
-    Q::QRN_LECT_NB_PTE_BAR(b, nb, KB, e);
-    if (e != 0 || nb < 1) continue;
-    points.assign(std::size_t(nb), 0);
-    Q::QRN_LECT_NUM_PTE_BAR(b, nb, points, KB, e);
-    if (e != 0) continue;
     // A variable section is read again at every point; the others once.
     const bool variable = icar[0] == 1 && icar[2] != 1;
     bool caras_valides = !variable, fibres_calculees = false;
-    std::vector<std::pair<int, int>> visites;  // (point rank, position)
-    if (ends_only)
-      visites = {{1, 1}, {nb, 2}};
-    else
-      for (int k = 1; k <= nb; ++k) visites.push_back({k, k});
-    for (const auto& [k, p] : visites) {
-      if (p > ctr_b.n3) continue;
+    for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctr_b.n3, KB)) {
       int barre = 0, type = 0;
       double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(points[std::size_t(k - 1)], 1, 1, barre, x, type, std::span(F).first(std::size_t(ndl)),
+      Q::QRN_LECT_EFFETS_PTE(point, 1, 1, barre, x, type, std::span(F).first(std::size_t(ndl)),
                              std::span(D).first(std::size_t(ndl)), WB, KB, e);
       if (e != 0) continue;
       bool lisible = true;

@@ -1,6 +1,7 @@
-// QOR_DYN_RESU_MOD: stresses and foundation pressures at the study points
-// of the bars, from the kernel's current solution. Shared by the spectrum
-// run (at every mode) and the time histories (at every step).
+// QOR_DYN_RESU_MOD: stresses, foundation pressures and generalised stresses
+// at the study points of the bars, from the kernel's current solution.
+// Shared by the spectrum run (at every mode) and the time histories (at
+// every step).
 //
 // Tables (bar, component, position), sized by the caller: stresses at the
 // 2 DIM - 2 extreme fibres (the static results' formula on the section's
@@ -15,6 +16,8 @@
 // bar's number, and that point stays zero.
 #pragma once
 
+#include <span>
+
 #include "Memoire/VUES.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 
@@ -23,5 +26,23 @@ namespace QOR_DYN_RESU_MOD {
 using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 
 void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
+
+// The number of stored generalised-stress definitions (0 when none, or when
+// their owner cannot be reached).
+int QOR_DYN_NB_CTRG();
+
+// Generalised stresses (bar, rank r of the definition in ascending number,
+// position), with the points chosen as above: for a definition applied to
+// the bar, the sum of its coefficients at the point's relative abscissa times
+// the point's efforts, plus its constant; 0 elsewhere. The definitions are
+// read through the results writers' entries (their owner sits beside this
+// folder). With no definition, or when they cannot be read, the table is
+// left as passed.
+void QOR_DYN_CTRG_RESULTS(Tableau& TAB_CTRG_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
+
+// The NDL + 1 coefficients at relative abscissa x of a definition of type t
+// (2 constant, 3 linear, 4 parabolic through the origin, mid-length and end)
+// from its stored sets T; C untouched for another type.
+void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, std::span<double> C);
 
 }  // namespace QOR_DYN_RESU_MOD

@@ -145,6 +145,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   effets.assign(std::size_t(nb), S::EffetsSpectre{});
   std::vector<double> phi(ndof), u(ndof), mu(ndof);
   bool averti = false;
+  const int nb_cg = QOR_DYN_RESU_MOD::QOR_DYN_NB_CTRG();
   for (int i = 1; i <= nb; ++i) {
     const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];
     const double t = m.PERIODE, w = 2.0 * std::numbers::pi / t;
@@ -180,6 +181,12 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     ctr.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
     press.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, 2 * dim - 2, 2);
     QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr, press, WB, KB, true);
+    // Generalised stresses of every stored definition, by rank.
+    if (nb_cg > 0) {
+      S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];
+      g.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
+      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, WB, KB, true);
+    }
   }
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
     S::SPEC_TABSPEC_MODE_ECRIRE_EN_BD(effets, numero, k, ier);

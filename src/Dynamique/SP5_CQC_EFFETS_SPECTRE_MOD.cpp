@@ -7,6 +7,9 @@
 
 #include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_ROT_APPUI_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace SP5_CQC_EFFETS_SPECTRE_MOD {
 
@@ -27,6 +30,48 @@ void LOC_REMPLIR(std::size_t n, std::vector<double>& rho, F f) {
   rho.assign(n * n, 0.0);
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) rho[i * n + j] = f(int(i + 1), int(j + 1));
+}
+
+// Turns every support row of a reaction table (support, component) into the
+// support's axes (vers_local) or back. A support without axes of its own is
+// left as it is.
+void LOC_TOURNER_REACTIONS(std::vector<double>& v, std::int32_t nb_appuis, std::int32_t ndl, bool vers_local,
+                           const Noyau& k) {
+  const int type_pb = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb;
+  std::vector<double> ligne(static_cast<std::size_t>(ndl));
+  for (std::int32_t s = 1; s <= nb_appuis; ++s) {
+    for (std::int32_t c = 0; c < ndl; ++c) ligne[std::size_t(c)] = v[std::size_t(s - 1 + c * nb_appuis)];
+    int e = 0;
+    if (vers_local)
+      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(type_pb, s, ligne, k.KB, k.WB, e);
+    else
+      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_GLOB(type_pb, s, ligne, k.KB, k.WB, e);
+    if (e != 0) continue;
+    for (std::int32_t c = 0; c < ndl; ++c) v[std::size_t(s - 1 + c * nb_appuis)] = ligne[std::size_t(c)];
+  }
+}
+
+// Turns every point of a bar displacement table (bar, component, point)
+// into the bar's axes (vers_local) or back: a plain rotation, the values
+// being those at the study points.
+void LOC_TOURNER_BARRES(std::vector<double>& v, std::int32_t nb_barres, std::int32_t ndl, std::int32_t nb_points,
+                        bool vers_local, const Noyau& k) {
+  std::vector<double> a(static_cast<std::size_t>(ndl)), b(static_cast<std::size_t>(ndl));
+  const auto rang = [&](std::int32_t barre, std::int32_t c, std::int32_t p) {
+    return std::size_t(barre - 1 + nb_barres * (c + ndl * p));
+  };
+  for (std::int32_t barre = 1; barre <= nb_barres; ++barre)
+    for (std::int32_t p = 0; p < nb_points; ++p) {
+      for (std::int32_t c = 0; c < ndl; ++c) a[std::size_t(c)] = v[rang(barre, c, p)];
+      // A bar the kernel cannot turn (inactive) keeps its values.
+      int e = 0;
+      if (vers_local)
+        QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(0, barre, b, a, k.WB, k.KB, e);
+      else
+        QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(1, barre, a, b, k.WB, k.KB, e);
+      if (e != 0) continue;
+      for (std::int32_t c = 0; c < ndl; ++c) v[rang(barre, c, p)] = b[std::size_t(c)];
+    }
 }
 
 }  // namespace
@@ -66,7 +111,7 @@ void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std:
 
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier) {
+                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier, const Noyau* noyau) {
   namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
   ier = SP5_OK;
   std::vector<double> rho;
@@ -79,7 +124,15 @@ void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_
       const S::Tableau& premier = effets[0][std::size_t(k - 1)];
       c.dimensionner(premier.n1, premier.n2, premier.n3);
       for (std::size_t i = 0; i < effets.size(); ++i) modes[i] = effets[i][std::size_t(k - 1)].v;
+      const bool appuis = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
+      const bool barres = noyau && k == S::SPEC_DEPLA_BARRES && c.n2 > 0;
+      for (auto& m : modes) {
+        if (appuis) LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
+        if (barres) LOC_TOURNER_BARRES(m, c.n1, c.n2, c.n3, true, *noyau);
+      }
       SP5_COMBINER(regle, rho, modes, c.v);
+      if (appuis) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
+      if (barres) LOC_TOURNER_BARRES(c.v, c.n1, c.n2, c.n3, false, *noyau);
     }
     S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(c, numero, k, ier);
     if (ier != 0) return void(ier = SP5_ECHEC_BD);

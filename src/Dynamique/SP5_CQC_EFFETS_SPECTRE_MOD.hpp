@@ -12,6 +12,12 @@
 // computed once per case, not once per pair and family. A CQC sum that
 // rounds below 0 gives 0.
 //
+// Support reactions are combined in each support's own axes (an elastic
+// support turned by an angle) and the bar displacements in each bar's axes,
+// then turned back to global axes, so that each combined component is the
+// magnitude along the support's or the bar's axes; the other families are
+// combined in the axes they are stored in.
+//
 // The directions are combined inside each mode: the spectrum run loads each
 // mode with the accelerations of the three directions weighted by the case's
 // coefficients (1, 0.3, 0.3 for example), so the combined value of a case is
@@ -23,6 +29,7 @@
 #include <vector>
 
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace SP5_CQC_EFFETS_SPECTRE_MOD {
 
@@ -38,10 +45,19 @@ void SP5_MATRICE_RHO(int regle, std::span<const double> V_T, std::span<const dou
 void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
                   std::vector<double>& R);
 
+// The kernel's arrays, for the axes of the supports and the bars.
+struct Noyau {
+  VUES::VueK KB;
+  VUES::VueV WB;
+};
+
 // Combines every family of the modes' effects of case `numero` under the rule
-// into `comb`, and stores each combined family ("+SPC0").
+// into `comb`, and stores each combined family ("+SPC0"). Without the
+// kernel's arrays the reactions and bar displacements are combined in global
+// axes.
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier);
+                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier,
+                            const Noyau* noyau = nullptr);
 
 }  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace SPEC_TABSPEC_SPECTRE_BD_MOD {
@@ -101,6 +102,15 @@ void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ie
   std::sort(cas.begin(), cas.end());
   cas.erase(std::unique(cas.begin(), cas.end()), cas.end());
   ier = LOC_STATUT(ENR::ENR_ECRIRE(ENTITE_CAS, 1, [&](ENR::Transferts& t) { t.table(cas); }));
+}
+
+void SPEC_TABSPEC_INSTALLER_VOISINS() {
+  BD_VOISINS_RESULTATS_MOD::VOISINS().SPEC_TABSPEC_COMB_LIRE.installer(
+      [](std::int32_t spectre, int code, Tableau& t, bool& trouve, int& ier) {
+        const int k = code - SPEC_CODE_COMB;
+        if (k < 1 || k > SPEC_NB_FAMILLES) return void((t = Tableau{}, trouve = false, ier = SPEC_OK));
+        SPEC_TABSPEC_COMB_LIRE_EN_BD(t, spectre, k, trouve, ier);
+      });
 }
 
 }  // namespace SPEC_TABSPEC_SPECTRE_BD_MOD

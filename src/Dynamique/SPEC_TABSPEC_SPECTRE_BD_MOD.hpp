@@ -70,4 +70,8 @@ void SPEC_TABSPEC_COMB_LIRE_EN_BD(Tableau& t, std::int32_t n, int k, bool& trouv
 void SPEC_TABSPEC_LIRE_CAS(std::vector<std::int32_t>& cas, int& ier);
 void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ier);
 
+// Installs the entry through which the results writer and the generalised
+// stresses read a combined table by its code (100 + kind).
+void SPEC_TABSPEC_INSTALLER_VOISINS();
+
 }  // namespace SPEC_TABSPEC_SPECTRE_BD_MOD

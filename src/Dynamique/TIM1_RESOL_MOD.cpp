@@ -200,11 +200,16 @@ void TIM1_PAS_NEWTON(const Schema& s, const OperateursNL& op, const Newton& nw, 
     op.M(x.duit, e.prod);
     for (std::size_t i = 0; i < n; ++i) x.dfi[i] = x.fs1[i] - x.fs0[i] + A[0] * e.prod[i];
     op.C(x.duit, e.prod);
-    for (std::size_t i = 0; i < n; ++i) x.r[i] = x.dp[i] - x.dfi[i] - A[1] * e.prod[i];
+    for (std::size_t i = 0; i < n; ++i) x.dfi[i] = x.dp[i] - x.dfi[i] - A[1] * e.prod[i];
+    // x.r: the residual this iteration solved for; x.dfi the new one.
+    if (nw.critere) conv = nw.critere(x.r, x.dp, x.du, x.duit);
+    x.r.swap(x.dfi);
     residu = std::sqrt(TIM1_PRODUIT(x.r, x.r));
-    const double energie = std::abs(TIM1_PRODUIT(x.r, x.du)), reference = std::abs(TIM1_PRODUIT(x.dp, x.duit));
-    conv = (residu <= nw.tol_force * np || residu <= 1e-14 * (1.0 + np)) &&
-           energie <= nw.tol_energie * std::max(reference, 1e-300);
+    if (!nw.critere) {
+      const double energie = std::abs(TIM1_PRODUIT(x.r, x.du)), reference = std::abs(TIM1_PRODUIT(x.dp, x.duit));
+      conv = (residu <= nw.tol_force * np || residu <= 1e-14 * (1.0 + np)) &&
+             energie <= nw.tol_energie * std::max(reference, 1e-300);
+    }
     if (!std::isfinite(residu)) {
       ier = TIM1_DIVERGENCE;
       return;
@@ -363,7 +368,8 @@ EntreeContraintesGeneralisees& TIM1_CONTRAINTES_GENERALISEES() {
 
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
-                     const ContraintesGeneralisees* ctrg) {
+                     const ContraintesGeneralisees* ctrg,
+                     const std::function<void(std::span<const double> u)>& effets_barres) {
   ier = 0;
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
@@ -372,7 +378,10 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
   cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
   std::vector<double> vcg(static_cast<std::size_t>(ncg));
-  QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+  if (effets_barres)
+    effets_barres(e.u0);
+  else
+    QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
   std::vector<double> F(static_cast<std::size_t>(ndl)), D(static_cast<std::size_t>(ndl));
   for (std::int32_t b = 1; b <= nb; ++b) {
     const auto& pts = pb.points[std::size_t(b - 1)];
@@ -543,13 +552,16 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
       dva.v[neq + i] = e.v0[i];
       dva.v[2 * neq + i] = e.a0[i];
     }
-    op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
+    if (h.forces)
+      h.forces(e.u0, std::span<double>(fdva.v).first(neq));
+    else
+      op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
     op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
     op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
     TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, &ctrg);
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, &ctrg, h.effets_barres);
     if (r != 0) return;
     // Every step under its own number, or only the last one under step 1
     // (the envelope folds every step either way).
@@ -562,9 +574,13 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     env.NB_PAS = num_pas;
     fait = ipas;
   };
-  Etat e;
-  e.dimensionner(neq);
-  TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
+  if (h.integrer) {
+    h.integrer(sortie, ier);
+  } else {
+    Etat e;
+    e.dimensionner(neq);
+    TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
+  }
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
   if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
@@ -576,6 +592,8 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     QORERR_MOD::QORERR_ECRIRE_CANAUX(l);
   } else if (ier == TIM1_RESOLUTION) {
     TIM1_MESSAGE(3015, 1, 2);
+  } else if (ier == TIM1_NON_CONVERGENCE || ier == TIM1_CONSTANTES) {
+    TIM1_MESSAGE(3015, 1, ier);  // the step and its residual said by the run
   } else if (ier != 0 || ier_env != 0) {
     TIM1_MESSAGE(3016, 1, 1);
     ier = TG::TIM_ECHEC_BD;
@@ -584,7 +602,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
 }
 
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
-                      VUES::VueK KB, VUES::VueV WB) {
+                      VUES::VueK KB, VUES::VueV WB, const std::function<void(Histoire&)>& adapter) {
   ier = TIM1_OK;
   HISTOIRES_CALCULEES.clear();
   QORERR_MOD::QORERR_ECRIRE_CANAUX("");
@@ -620,7 +638,9 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
     Histoire h{num, acc.METHODE, acc.ALPHA_METHODE, acc.PAS_TEMPS, MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc), acc.PIVOTS,
                acc.TITRE, [&](double t, std::span<double> p) {
                  TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);
-               }};
+               },
+               {}, {}, {}};
+    if (adapter) adapter(h);
     ier = TIM1_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
     if (ier != 0) return;
   }

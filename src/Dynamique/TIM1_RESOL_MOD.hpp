@@ -90,6 +90,12 @@ struct Newton {
   int iter_max = 50;
   double tol_force = 1e-10;   // residual / effective load increment (Euclidean norms)
   double tol_energie = 1e-12; // |residual . correction| / |load increment . increment|
+  // A test of the caller's in place of the two above: the residual the
+  // iteration solved for, the effective load increment, the correction and
+  // the step's increment so far; true when converged.
+  std::function<bool(std::span<const double> residu, std::span<const double> dp, std::span<const double> du,
+                     std::span<const double> duit)>
+      critere;
 };
 
 // The state of a step of the incremental scheme, beside Etat: resisting
@@ -165,9 +171,12 @@ EntreeContraintesGeneralisees& TIM1_CONTRAINTES_GENERALISEES();
 // the spectrum run), the generalised stresses of `ctrg` (rows nb (b - 1) +
 // k; none when absent or nb = 0); the support reactions of the last solve
 // (zero when `au_repos`). Slot 1 and 2 of the step record get the same values.
+// `effets_barres`, when given, sets the study points from u in place of
+// the linear bars' effects (the special bars of a nonlinear run).
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
-                     const ContraintesGeneralisees* ctrg = nullptr);
+                     const ContraintesGeneralisees* ctrg = nullptr,
+                     const std::function<void(std::span<const double> u)>& effets_barres = {});
 
 // What a run keeps of each step: called after every step with the step
 // index (1..), its time and the state at its end (e.u0, e.v0, e.a0 after
@@ -196,6 +205,12 @@ struct Histoire {
   std::array<std::int32_t, 3> pivots{};
   std::vector<char> titre;
   std::function<void(double t, std::span<double> p)> charge;
+  // A nonlinear run: its own steps in place of the linear ones (calling the
+  // step output after each), the internal forces of the stored state in
+  // place of K u, and the bars' effects at the study points.
+  std::function<void(const Sortie& sortie, int& ier)> integrer;
+  std::function<void(std::span<const double> u, std::span<double> f)> forces;
+  std::function<void(std::span<const double> u)> effets_barres;
 };
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
 
@@ -216,7 +231,9 @@ void TIM1_HISTOIRE_CALCULEE(std::int32_t n, bool& existe, std::int32_t& nb_pas);
 // step and the run description. Status 0, 1 (an accelerogram refused: time
 // step, alpha, times), 20, 30, or the database's 2; each failure reported
 // by its message.
+// `adapter`, when given, turns each history into the run's own (its steps,
+// forces and bar effects) before it is integrated.
 void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
-                      VUES::VueK KB, VUES::VueV WB);
+                      VUES::VueK KB, VUES::VueV WB, const std::function<void(Histoire&)>& adapter = {});
 
 }  // namespace TIM1_RESOL_MOD

@@ -10,6 +10,7 @@
 #include "ChgPhasSurch/CHG_LISTER_DONNEES.hpp"
 #include "Dynamique/MDL_LISTER_AMORTISSEMENT.hpp"
 #include "Dynamique/MDL_LISTER_MASSE.hpp"
+#include "Dynamique/MDL_LISTER_SPECTRE.hpp"
 #include "Comb_Charg/MDL_LISTER_CTRG.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -133,7 +134,15 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       MDL_LISTER_AMORTISSEMENT(unite, liste, CAR, KA, st);
       LST_ECHEC(st);
     }
-    if (TVD_ICLE(ART_SPECTRES) == 1) LST_NON_DISPONIBLE("liste des spectres");
-    if (TVD_ICLE(ART_HISTOIRES) == 1) LST_NON_DISPONIBLE("liste des accelerogrammes");
+    if (TVD_ICLE(ART_SPECTRES) == 1) {
+      int st = 0;
+      MDL_LISTER_SPECTRE(unite, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
+    if (TVD_ICLE(ART_HISTOIRES) == 1) {
+      int st = 0;
+      MDL_LISTER_HISTO(unite, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
   }
 }

@@ -32,6 +32,7 @@
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/MOD_RESU_LISTE_CQC.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
+#include "Dynamique/MOD_RESU_LISTE_MODE_SPECTRE.hpp"
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/TIM_RESU_LISTE_HISTO_MOD.hpp"
@@ -323,6 +324,8 @@ void QOR_INSTALLER_SERVICES() {
       }
     };
   });
+  // The spectral cases' combined tables, read by the results writer.
+  SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_INSTALLER_VOISINS();
   // The mass command reads each bar's material (weight per volume, gravity).
   MP_DEF_MASSE_MODALE::MP_MATERIAU_BARRE().installer([](int i, MP_DEF_MASSE_MODALE::MateriauBarre& m, int& ier) {
     VEG_BAR_MAT_MOD::ParamBarMat p;
@@ -371,6 +374,9 @@ void QOR_INSTALLER_SERVICES() {
         for (const std::int32_t n : liste) MOD_RESU_LISTE_CQC(n, unite, KA, CAR, ier);
         ier = 0;
       });
+  modes.CAS_SPECTRAUX.installer(SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS);
+  modes.NB_MODES_SPECTRE.installer(MOD_RESU_NB_MODES_SPECTRE);
+  modes.LISTER_MODE_SPECTRE.installer(MOD_RESU_LISTE_MODE_SPECTRE);
   // ... and the stored time histories.
   namespace H = TIM_RESU_LISTE_HISTO_MOD;
   auto& histoires = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();

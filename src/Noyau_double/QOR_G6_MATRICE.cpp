@@ -195,14 +195,15 @@ void LOC_ASSEMBLER_DEPLAS_APPUIS(VUES::VueK KB, VUES::VueV WB) {
 // Solve step 4: node displacements and reactions of every active support:
 // R = MR_APPUI (u0 - u), the force of the support on its node, u the
 // solution `lire` reads.
-void LOC_MAJ_APPUIS(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
+template <class Lire>
+void LOC_MAJ_APPUIS_AVEC(const Lire& lire, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
   for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
     if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
     double u[G6_NDL_MAX] = {}, u0[G6_NDL_MAX] = {}, R[G6_NDL_MAX] = {};
     const std::span<double> su(u, size_t(ndl)), su0(u0, size_t(ndl));
-    lire(su, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), KB, WB);
+    lire(su, QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB));
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(QOR_M4_APPUIS_ETUDE::RES_DEPLA_NOEUD, j, su, KB,
                                                    WB);
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(su0, QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
@@ -211,6 +212,10 @@ void LOC_MAJ_APPUIS(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
     QOR_M4_APPUIS_ETUDE::M4_APP_ETU_AJOUTER_VECT_D(
         QOR_M4_APPUIS_ETUDE::RES_REACTIONS, j, std::span<const double>(R, size_t(ndl)), KB, WB);
   }
+}
+
+void LOC_MAJ_APPUIS(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
+  LOC_MAJ_APPUIS_AVEC([&](std::span<double> d, std::int32_t rang) { lire(d, rang, KB, WB); }, KB, WB);
 }
 
 // Study-point effects of a displacement field: the solution `lire` reads
@@ -317,5 +322,29 @@ void G6_ECRIRE_MR_LOC(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
 }
 
 void G6_ASSEMBLER_APPUIS_K(VUES::VueK KB, VUES::VueV WB) { LOC_ASSEMBLER_APPUIS(KB, WB); }
+
+void G6_MAJ_APPUIS_DN(std::span<const double> DN, VUES::VueK KB, VUES::VueV WB) {
+  const std::size_t ndl = std::size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB));
+  LOC_MAJ_APPUIS_AVEC(
+      [&](std::span<double> d, std::int32_t rang) {
+        const std::size_t e0 = std::size_t(std::max(rang - 1, 0)) * ndl;
+        for (std::size_t k = 0; k < d.size(); ++k) d[k] = rang >= 1 && e0 + k < DN.size() ? DN[e0 + k] : 0.0;
+      },
+      KB, WB);
+}
+
+void G6_FORCES_APPUIS(std::span<const double> DN, std::span<double> F, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    const int rang = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
+    const std::size_t e0 = std::size_t(rang - 1) * std::size_t(ndl);
+    if (rang < 1 || e0 + std::size_t(ndl) > std::min(DN.size(), F.size())) continue;
+    double R[G6_NDL_MAX] = {};
+    if (!G6_FORCE_APPUI(j, p, DN.data() + e0, R, KB, WB)) continue;
+    for (int d = 0; d < ndl; ++d) F[e0 + std::size_t(d)] += R[d];
+  }
+}
 
 }  // namespace QOR_G6_MATRICE

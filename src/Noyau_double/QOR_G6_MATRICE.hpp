@@ -84,6 +84,10 @@ void G6_ECRIRE_MR_LOC(int IB, std::span<const int> LST_NUM_EXT_BAR, int ndl,
                       std::span<const double> MR_LOC, std::string_view titre);
 // Elastic supports, the penalty (stored) and the rigid supports.
 void G6_ASSEMBLER_APPUIS_K(VUES::VueK KB, VUES::VueV WB);
+// F += the forces of the active supports (rigid at the penalty of the last
+// build of K, elastic at their stiffness) for the nodal displacements DN:
+// K's support part times DN, in the equation numbering (NDL per node rank).
+void G6_FORCES_APPUIS(std::span<const double> DN, std::span<double> F, VUES::VueK KB, VUES::VueV WB);
 
 // ---- the steps after a solve, shared with the effective stiffness of the
 // time scheme (its own solution read by its own reader) ---------------------
@@ -94,6 +98,9 @@ using LectureDN = void (*)(std::span<double> dn, std::int32_t rang, VUES::VueK K
 // on the blocked directions of a rigid support, the matrix of an elastic
 // one), u0 its imposed displacements.
 void G6_MAJ_APPUIS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB);
+// The same from the nodal displacements DN (equation numbering): the
+// supports' tables as a solve giving DN would leave them.
+void G6_MAJ_APPUIS_DN(std::span<const double> DN, VUES::VueK KB, VUES::VueV WB);
 // Adds at the study points of every active ordinary or foundation bar the
 // effects of its end nodes' displacements (special bars get none).
 void G6_EFFETS_POINTS_MATRICE(LectureDN lire, VUES::VueK KB, VUES::VueV WB);

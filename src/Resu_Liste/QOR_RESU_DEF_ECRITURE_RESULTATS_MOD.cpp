@@ -823,24 +823,35 @@ std::int32_t LOC_APRES_FAMILLES(const ListeDemandes& ife, std::int32_t p) {
 // Natural modes
 // ======================================================================================================
 namespace {
-// One mode of the stored table: its heading as local title, then the mode
-// listing of the dynamics.
-void QORL0R_ECRIRE_MODE(int unite, std::int32_t mode, VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+// One object of the dynamics under its heading, kept as local title (with
+// "   (suite)" after a page break): `lister(ier)` lists it; on failure
+// `erreur` goes to the console, otherwise the title is cut back to the
+// heading and one line is skipped.
+template <class Lister>
+void LOC_LISTER_SOUS_TITRE(const std::string& entete, const char* erreur, VueK KA, CAR_MOD::TabCar& CAR, int& ier,
+                           Lister lister) {
   int apres_titre = 4;
   GST_INIT_NB_LIGNE_APRES_TITRE(1, apres_titre);
-  const std::string entete = LOC_TEXTE_NUMERO("--- RESULTATS DU MODE PROPRE :", mode, 9, " ---");
   LOC_DEFINIR_TITRE(1, entete, KA, CAR);
   LOC_DEFINIR_TITRE(2, " ", KA, CAR);
   GST_ECRITURE_TITRELOCAL(1, KA, CAR);
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
-  QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE(mode, unite, KA, CAR, ier);
+  lister(ier);
   if (ier != 0) {
-    TEXTE_MOD::ECRIRE_CONSOLE("erreur liste mode");
+    TEXTE_MOD::ECRIRE_CONSOLE(erreur);
   } else {
     LOC_COUPER_TITRE(3, KA, CAR);
     GST_SAUTER_N_LIGNES(1);
   }
   GST_INIT_0_TITRE_LOCAL(KA);
+}
+
+// One mode of the stored table: its heading as local title, then the mode
+// listing of the dynamics.
+void QORL0R_ECRIRE_MODE(int unite, std::int32_t mode, VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+  LOC_LISTER_SOUS_TITRE(LOC_TEXTE_NUMERO("--- RESULTATS DU MODE PROPRE :", mode, 9, " ---"), "erreur liste mode", KA,
+                        CAR, ier,
+                        [&](int& st) { QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE(mode, unite, KA, CAR, st); });
 }
 }  // namespace
 
@@ -865,6 +876,63 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::
   }
   GST_INIT_0_TITRE_LOCAL(KA);
   GST_SAUTER_N_LIGNES(1);
+}
+
+namespace {
+// One mode of a spectral case: its heading as local title, then the per-mode
+// listing of the dynamics.
+void QORL0R_ECRIRE_MODE_SPECTRE(int unite, std::int32_t cas, int mode, const std::vector<std::int32_t>& barres,
+                                VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
+  const std::string entete =
+      LOC_TEXTE_NUMERO(LOC_TEXTE_NUMERO("--- RESULTATS REPONSE SPECTRE :", cas, 5, " / MODE :"), mode, 5, " ---");
+  LOC_LISTER_SOUS_TITRE(entete, "erreur liste spectre", KA, CAR, ier, [&](int& st) {
+    QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_MODE_SPECTRE(cas, mode, unite, barres, OPT_REACTIONS_LOCALES,
+                                                                   KA, KB, WB, CAR, st);
+  });
+}
+
+// The numbers of the record at p (none when p is not a record of the code).
+std::vector<std::int32_t> LOC_NUMEROS_DEMANDE(const ListeDemandes& ife, std::int32_t p, int code) {
+  std::vector<std::int32_t> v;
+  if (p < 1 || ife(p) != code) return v;
+  for (std::int32_t k = 1; k <= ife(p + 2); ++k) v.push_back(ife(p + 2 + k));
+  return v;
+}
+}  // namespace
+
+void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
+                                              VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
+  ier = 0;
+  auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
+  const auto suivant = [&](std::int32_t p) { return p > 0 && ife(p + 1) > p ? ife(p + 1) : 0; };
+  const std::int32_t pos_modes = suivant(pos);
+  std::vector<std::int32_t> cas = LOC_NUMEROS_DEMANDE(ife, pos, DEM_SPECTRES);
+  const std::vector<std::int32_t> modes = LOC_NUMEROS_DEMANDE(ife, pos_modes, DEM_SPECTRES);
+  const std::vector<std::int32_t> barres = LOC_NUMEROS_DEMANDE(ife, suivant(pos_modes), DEM_SPECTRES);
+  const bool tous = cas.empty();
+  if (tous) v.CAS_SPECTRAUX(cas, ier);
+  for (const std::int32_t n : cas) {
+    if (ier != 0) break;
+    int nb_modes = 0;
+    v.NB_MODES_SPECTRE(n, nb_modes, ier);
+    if (ier != 0) break;
+    if (nb_modes < 1) {
+      if (!tous) LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, n);
+      continue;
+    }
+    const int nb = modes.empty() ? nb_modes : int(modes.size());
+    for (int k = 1; k <= nb; ++k) {
+      const int mode = modes.empty() ? k : modes[std::size_t(k - 1)];
+      if (mode < 1 || mode > nb_modes) {
+        LOC_MESSAGE(MSG_NON_STOCKE, DEM_SPECTRES, mode);
+        continue;
+      }
+      int st = 0;
+      QORL0R_ECRIRE_MODE_SPECTRE(unite, n, mode, barres, KA, WB, KB, CAR, st);
+    }
+    GST_INIT_0_TITRE_LOCAL(KA);
+    GST_SAUTER_N_LIGNES(1);
+  }
 }
 
 void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
@@ -1050,6 +1118,12 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
       int st = 0;
       QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LISTER_SPECTRES(cas, unite, KA, CAR, st);
       spectres_combines = false;
+      pos = 0;
+    }
+    if (spectres_par_mode && pos_famille > 0 && ife(pos_famille) == DEM_SPECTRES) {
+      int st = 0;
+      QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(unite, ife, pos_famille, KA, WB, KB, CAR, st);
+      spectres_par_mode = false;
       pos = 0;
     }
     for (auto [drapeau, quoi] : {std::pair{&spectres_par_mode, "liste des reponses spectrales par mode"},
@@ -1313,7 +1387,9 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
         break;
-      case G::RESULTATS_CAS_SPECTRE_BARRES:  // the bars are kept by the spectral table, not in this version
+      case G::RESULTATS_CAS_SPECTRE_BARRES:
+        // The bars of a per-mode request follow its modes (none: every bar).
+        if (e.spectres_par_mode) LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
         position = G::RESULTATS_POS_SORTIES_SPECTRE;
         break;
       case G::RESULTATS_CAS_SPECTRE_MODES:

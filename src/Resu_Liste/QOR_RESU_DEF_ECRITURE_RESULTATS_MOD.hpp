@@ -129,6 +129,14 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
                                             VueK KA, CAR_MOD::TabCar& CAR, int& ier);
 void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
                                       CAR_MOD::TabCar& CAR, int& ier);
+// The spectral cases of the request at pos (code 12, count, numbers; none:
+// every computed case) mode by mode: the next record holds the modes (none:
+// every stored mode), the one after it the bars (none: every bar). Each mode
+// under its heading "--- RESULTATS REPONSE SPECTRE :"; a case without
+// per-mode effects or a mode out of range: message 1049 (parameter 12),
+// skipped.
+void QOR_RESU_ECRITURE_RESULTATS_SPECTRE_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB,
+                                              VueK KB, CAR_MOD::TabCar& CAR, int& ier);
 void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, bool& spectres_par_mode,
                                           bool& modes_critiques, const ListeDemandes& ife, VueK KA, VueV WB,
                                           VueK KB, CAR_MOD::TabCar& CAR);

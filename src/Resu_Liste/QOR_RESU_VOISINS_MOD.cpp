@@ -8,6 +8,7 @@ namespace QOR_RESU_VOISINS_MOD {
 namespace {
 constexpr const char* MODES = "liste des modes propres";
 constexpr const char* SPECTRES = "liste des reponses spectrales";
+constexpr const char* PAR_MODE = "liste des reponses spectrales par mode";
 void ABSENT(int& ier, const char* quoi = MODES) {
   QORERR_MOD::QOR_NON_DISPONIBLE(quoi, ier);
   ier = 1;
@@ -21,6 +22,10 @@ VoisinsModes& RESU_VOISINS_MODES() {
       {MODES, [](int, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier); }},
       {SPECTRES,
        [](const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int& ier) { ABSENT(ier, SPECTRES); }},
+      {PAR_MODE, [](std::vector<std::int32_t>& n, int& ier) { n.clear(), ABSENT(ier, PAR_MODE); }},
+      {PAR_MODE, [](std::int32_t, int& nb, int& ier) { nb = 0, ABSENT(ier, PAR_MODE); }},
+      {PAR_MODE, [](std::int32_t, int, int, const std::vector<std::int32_t>&, bool, VUES::VueK, VUES::VueK, VUES::VueV,
+                    CAR_MOD::TabCar&, int& ier) { ABSENT(ier, PAR_MODE); }},
   };
   return v;
 }

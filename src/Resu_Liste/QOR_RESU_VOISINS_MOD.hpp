@@ -29,6 +29,17 @@ struct VoisinsModes {
   // the list is empty): cases, unit, KA, CAR, status.
   QOR_ENTREE_MOD::Entree<void(const std::vector<std::int32_t>&, int, VUES::VueK, CAR_MOD::TabCar&, int&)>
       LISTER_SPECTRES;
+  // The computed spectral cases, ascending; ier the reader's status.
+  QOR_ENTREE_MOD::Entree<void(std::vector<std::int32_t>&, int&)> CAS_SPECTRAUX;
+  // The number of modes whose effects are stored for a spectral case (0:
+  // none); ier the reader's status.
+  QOR_ENTREE_MOD::Entree<void(std::int32_t, int&, int&)> NB_MODES_SPECTRE;
+  // One mode of a spectral case in the listing: case, mode, unit, the bars
+  // (user numbers; empty: every bar), reactions in the supports' axes, KA,
+  // KB, WB, CAR, status.
+  QOR_ENTREE_MOD::Entree<void(std::int32_t, int, int, const std::vector<std::int32_t>&, bool, VUES::VueK, VUES::VueK,
+                              VUES::VueV, CAR_MOD::TabCar&, int&)>
+      LISTER_MODE_SPECTRE;
 };
 VoisinsModes& RESU_VOISINS_MODES();
 

@@ -68,7 +68,7 @@ struct Histoire : EcritureEssai, PoutreDeuxTravees {
     construire();
     resoudre();  // the kernel's lists of study points by bar
     // One definition, number 5, applied to bar 1 only.
-    definitions = {{5, {'M', ' ', 'm', 'a', 'x'}, {2, 0, 0}}};
+    definitions = {{5, {'M', ' ', 'm', 'a', 'x'}, {2, 0, 0}, {}}};
     V::VOISINS().TIM_GEN_ENV_LIRE_EN_BD.installer([this](std::int32_t n, V::EnveloppeHistoire& e, bool& trouve, int& ier) {
       ier = 0;
       trouve = n == 3;
@@ -204,7 +204,7 @@ TEST_F(Histoire, ANegativeBarPivotStoresSectionsWithoutValues) {
 TEST_F(Histoire, ThirtyOnePositionsNeedASecondCodingWord) {
   // Plane frame with 21 definitions applied to bar 1: 10 + 21 = 31 positions.
   definitions.clear();
-  for (int k = 1; k <= 21; ++k) definitions.push_back({100 + k, {}, {3, 0, 0}});
+  for (int k = 1; k <= 21; ++k) definitions.push_back({100 + k, {}, {3, 0, 0}, {}});
   pivots = {0, 0, 0};
   ASSERT_EQ(ecrire_histoire(), TH_OK);
   R::RESU_STR r = relire(14, 3);

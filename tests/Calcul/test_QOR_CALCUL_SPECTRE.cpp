@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
 
+#include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
 
@@ -30,6 +35,53 @@ S::Tableau combine(int cas, int famille) {
   EXPECT_TRUE(trouve);
   EXPECT_EQ(ier, 0);
   return t;
+}
+
+namespace L = QOR_RESU_LIRE_BD_MOD;
+namespace R = QOR_RESU_RESULTATS;
+
+// The massed column of the tests: 2 nodes, the foot clamped, H = 4 m.
+const std::string COLONNE =
+    "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
+    "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n";
+// Spectrum 1, flat at SA in x and y.
+const std::string SPECTRE_1 = "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 10. AX 2. AY 2.\n";
+// Spectrum 1 and case n on it along x by SRSS.
+std::string SPECTRE_PLAT(int n) {
+  return SPECTRE_1 + "SPECTRE " + std::to_string(n) + " CQC SPECTRE 1 VALEUR X 1. REGLE3\n";
+}
+
+// The stored values of node or support `numero` of case `cas` of a kind:
+// plain values (or minima) in n, maxima in x.
+struct Valeurs {
+  std::array<double, 3> n{}, x{};
+};
+Valeurs noeud(std::int32_t numero, std::int32_t cas, int type) {
+  Valeurs v;
+  std::int32_t rang = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_RESU_1NOEUD(L::PAR_NUMERO, numero, rang, cas, type, v.n, v.x, ier);
+  EXPECT_EQ(ier, 0) << "node " << numero << " of case " << cas << " kind " << type;
+  return v;
+}
+// The stored mode table.
+MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes_stockes() {
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes;
+  bool existe = false;
+  int ier = 0;
+  MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(ier, 0);
+  return modes;
+}
+Valeurs appui(std::int32_t numero, std::int32_t cas, int type) {
+  Valeurs v;
+  std::int32_t rang = 0, n = 0;
+  int ier = -1;
+  L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, numero, rang, cas, type, n, v.n, v.x, ier);
+  EXPECT_EQ(ier, 0) << "support " << numero << " of case " << cas << " kind " << type;
+  return v;
 }
 
 }  // namespace
@@ -142,4 +194,263 @@ TEST_F(SpectreProgramme, CommandeEtPeriodeHorsTable) {
   // T = 2 pi sqrt(m H^3 / 3 EI) = 0.708 s, beyond 0.2 s: Sa = 4 (plain sum, one mode).
   const double w2 = 3 * EI / (MASSE * H * H * H);
   EXPECT_NEAR(combine(6, S::SPEC_DEPLA_NOEUDS)(2, 1), 4.0 / w2, 1e-6 * 4.0 / w2);
+}
+
+// A spectral case is a result like any other: with the static case of 10 kN
+// at the top, the combination 1.0 static + 1.0 spectral holds the sum of the
+// two cases' values read separately, which at the top is the cantilever's
+// (10 + m Sa) H^3 / (3 EI); the envelope of the static case and of the
+// spectral case taken both ways holds +/- m Sa H^3 / (3 EI); and a load
+// written with the extraction of the spectral base shear carries m Sa.
+TEST_F(SpectreProgramme, ResultatSpectralCombineEnveloppeEtExtrait) {
+  DONNEES("f.qor", COLONNE +
+                       "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\n"
+                       "CHARG 1 'statique'\nNOEUD 2 FX 10.\nEXECUTER CHARG 1\n"
+                       "EXECUTER MODE\n" + SPECTRE_PLAT(5) + "EXECUTER SPECT 5\n"
+                       "COMB 7 'statique plus spectre'\nCHARG 1 1.\nSPECT 5 1.\n"
+                       "ENV 8 'enveloppe'\nCHARG 1 1.\nSPECT 5 1.\nSPECT 5 -1.\nFIN\n"
+                       "CHARG 2 'extrait' extraire spect 5 appui 1\nNOEUD 2 FY (fx)\nEXECUTER CHARG 2\n"
+                       "FINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double souplesse = H * H * H / (3 * EI), p = MASSE * SA;
+  const Valeurs st = noeud(2, 1, R::RES_CHARGEMENT), sp = noeud(2, 5, R::RES_SPECTRE);
+  EXPECT_NEAR(std::abs(st.n[0]), 10 * souplesse, 1e-6 * 10 * souplesse);
+  EXPECT_NEAR(sp.n[0], p * souplesse, 1e-6 * p * souplesse);
+  const Valeurs cb = noeud(2, 7, R::RES_COMBINAISON);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(cb.n[std::size_t(c)], st.n[std::size_t(c)] + sp.n[std::size_t(c)], 1e-9) << c;
+  EXPECT_NEAR(std::abs(cb.n[0]), (10 + p) * souplesse, 1e-6 * p * souplesse);
+  const Valeurs ra = appui(1, 1, R::RES_CHARGEMENT), rs = appui(1, 5, R::RES_SPECTRE), rc = appui(1, 7, R::RES_COMBINAISON);
+  EXPECT_NEAR(rs.n[0], p, 1e-6 * p);
+  EXPECT_NEAR(rs.n[2], p * H, 1e-6 * p * H);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(rc.n[std::size_t(c)], ra.n[std::size_t(c)] + rs.n[std::size_t(c)], 1e-6) << c;
+  const Valeurs en = noeud(2, 8, R::RES_ENVELOPPE);
+  EXPECT_NEAR(en.n[0], -p * souplesse, 1e-6 * p * souplesse);
+  EXPECT_NEAR(en.x[0], p * souplesse, 1e-6 * p * souplesse);
+  const Valeurs re = appui(1, 8, R::RES_ENVELOPPE);
+  EXPECT_NEAR(re.n[0], -p, 1e-6 * p);
+  EXPECT_NEAR(re.x[0], p, 1e-6 * p);
+  // Case 2: a vertical load of m Sa at the top, carried by the foot.
+  EXPECT_NEAR(std::abs(appui(1, 2, R::RES_CHARGEMENT).n[1]), p, 1e-6 * p);
+}
+
+// Two runs, each of its own case: the cases of the first run stay listed
+// after the second, and a third run that computes case 5 again keeps 6.
+TEST_F(SpectreProgramme, CasDUnCalculPrecedentGardes) {
+  DONNEES("f.qor", COLONNE + "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n" + SPECTRE_PLAT(5) +
+                       "SPECTRE 6 CQC SPECTRE 1 VALEUR X 0.5 REGLE3\n"
+                       "EXECUTER SPECT 5\nEXECUTER SPECT 6\nEXECUTER SPECT 5\n"
+                       "LISTING 'f.lis'\nRESULTATS SPECT TOUT\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
+  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        5 ---"), std::string::npos) << lis;
+  EXPECT_NE(lis.find("--- RESULTATS SPECTRE :        6 ---"), std::string::npos) << lis;
+  ouvrir_base();
+  std::vector<std::int32_t> cas;
+  int ier = 0;
+  S::SPEC_TABSPEC_LIRE_CAS(cas, ier);
+  EXPECT_EQ(cas, (std::vector<std::int32_t>{5, 6}));
+  EXPECT_NEAR(noeud(2, 6, R::RES_SPECTRE).n[0], 0.5 * noeud(2, 5, R::RES_SPECTRE).n[0], 1e-9);
+}
+
+// A spectrum turned by an angle t about the vertical: a mass m at the top of
+// a space-frame column with two different bending stiffnesses (two modes,
+// along x and along y). Mode by mode every effect of the turned spectrum
+// along X is cos t times that of the spectrum along X plus sin t times that
+// of the spectrum along Y; the top displacements are cos t Sa / w1^2 and
+// sin t Sa / w2^2 with w^2 = 3 E I / (m H^3) for each inertia.
+TEST_F(SpectreProgramme, SpectreTourneDUnAngle) {
+  constexpr double t = 0.5, IY = 8e-5, IZ = 2e-5, E = 2.1e8;
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 0. 0. 4.\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IX 1E-4 IY 8E-5 IZ 2E-5 IP 1E-4\n"
+          "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 10. 0. 0. 0. 0.\nEXECUTER MODE 2\n"
+          "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2. AZ 2.\nPERIODE 10. AX 2. AY 2. AZ 2.\n"
+          "SPECTRE 2 BETA 0.5 ACCELERATIONS\nPERIODE 0. AX 2. AY 2. AZ 2.\nPERIODE 10. AX 2. AY 2. AZ 2.\n"
+          "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. Y 0. Z 0. LINEAIRE\n"
+          "SPECTRE 6 CQC SPECTRE 1 VALEUR X 0. Y 1. Z 0. LINEAIRE\n"
+          "SPECTRE 7 CQC SPECTRE 2 VALEUR X 1. Y 0. Z 0. LINEAIRE\n"
+          "EXECUTER SPECT 5, 6, 7\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  for (const int k : {S::SPEC_DEPLA_NOEUDS, S::SPEC_REACTIONS, S::SPEC_EFFORTS_BARRES}) {
+    std::vector<S::EffetsSpectre> x, y, r;
+    bool trouve = false;
+    int ier = 0;
+    S::SPEC_TABSPEC_MODE_LIRE_EN_BD(x, 5, k, trouve, ier);
+    S::SPEC_TABSPEC_MODE_LIRE_EN_BD(y, 6, k, trouve, ier);
+    S::SPEC_TABSPEC_MODE_LIRE_EN_BD(r, 7, k, trouve, ier);
+    ASSERT_EQ(r.size(), 2u);
+    for (std::size_t m = 0; m < 2; ++m) {
+      const auto &a = x[m][std::size_t(k - 1)].v, &b = y[m][std::size_t(k - 1)].v, &c = r[m][std::size_t(k - 1)].v;
+      ASSERT_EQ(c.size(), a.size());
+      double echelle = 0;
+      for (const double v : c) echelle = std::max(echelle, std::abs(v));
+      ASSERT_GT(echelle, 0.0);
+      for (std::size_t e = 0; e < c.size(); ++e)
+        EXPECT_NEAR(c[e], std::cos(t) * a[e] + std::sin(t) * b[e], 1e-9 * echelle) << "kind " << k << " mode " << m;
+    }
+  }
+  // Each direction's top displacement goes with one of the two inertias.
+  const double ux = combine(5, S::SPEC_DEPLA_NOEUDS)(2, 1), uy = combine(6, S::SPEC_DEPLA_NOEUDS)(2, 2);
+  const double u1 = SA * MASSE * H * H * H / (3 * E * IY), u2 = SA * MASSE * H * H * H / (3 * E * IZ);
+  const bool x_sur_iy = std::abs(ux - u1) < 1e-6 * u1;
+  EXPECT_NEAR(ux, x_sur_iy ? u1 : u2, 1e-6 * u2);
+  EXPECT_NEAR(uy, x_sur_iy ? u2 : u1, 1e-6 * u2);
+  const S::Tableau u7 = combine(7, S::SPEC_DEPLA_NOEUDS);
+  EXPECT_NEAR(u7(2, 1), std::cos(t) * ux, 1e-6 * ux);
+  EXPECT_NEAR(u7(2, 2), std::sin(t) * uy, 1e-6 * uy);
+}
+
+// With every mode, the effective modal masses add up to the total mass, and
+// under a flat spectrum the modes summed give the static response to the
+// inertia loads m Sa: a cantilever of 6 m carrying 10, 20 and 30 t at 2, 4
+// and 6 m has the base shear 60 Sa, the base moment Sa (10 x 2 + 20 x 4 +
+// 30 x 6) and the top displacement sum of P a^2 (3 L - a) / (6 EI).
+TEST_F(SpectreProgramme, MassesModalesEtEffortTranchantALaBase) {
+  DONNEES("f.qor",
+          "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 2.\n3 0. 4.\n4 0. 6.\n"
+          "BARRE\n1 1 2\n2 2 3\n3 3 4\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5 VY 0.1 WY 0.1\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\n"
+          "TOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1 A 3\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 3 DIAGONALE 20. 0. 0.\nNOEUD 4 DIAGONALE 30. 0. 0.\n"
+          "EXECUTER MODE 3\n" + SPECTRE_1 +
+          "SPECTRE 4 CQC SPECTRE 1 VALEUR X 1. LINEAIRE\nEXECUTER SPECT 4\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes = modes_stockes();
+  ASSERT_EQ(MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_NB_MODE(modes), 3);
+  double masse = 0, taux = 0;
+  for (int i = 0; i < 3; ++i) {
+    const auto& m = modes.MODES[std::size_t(i)];
+    masse += m.ALPHAK[0] * m.ALPHAK[0] * m.PSI_M_PSI;
+    taux += m.TAUX_PARTK[0];
+  }
+  EXPECT_NEAR(masse, 60.0, 1e-6 * 60);
+  EXPECT_NEAR(taux, 1.0, 1e-9);
+  const S::Tableau r = combine(4, S::SPEC_REACTIONS);
+  EXPECT_NEAR(std::abs(r(1, 1)), 60 * SA, 1e-6 * 60 * SA);
+  EXPECT_NEAR(std::abs(r(1, 3)), SA * (10 * 2 + 20 * 4 + 30 * 6), 1e-6 * 560);
+  double u = 0;
+  for (const auto& [m, a] : {std::pair{10.0, 2.0}, {20.0, 4.0}, {30.0, 6.0}}) u += m * SA * a * a * (3 * 6 - a) / (6 * EI);
+  EXPECT_NEAR(std::abs(combine(4, S::SPEC_DEPLA_NOEUDS)(4, 1)), u, 1e-6 * u);
+}
+
+// Generalised stresses of the spectral cases, and one mode listed. On the
+// massed column (base shear m Sa = 20, base moment m Sa H = 80): definition
+// 3 is 2 Mz on the bar, definition 4 goes linearly from 1 Ty at the foot to
+// 3 Ty at the top, so the combined values are 160 and 0, 20 and 60. The
+// listing of mode 1 shows them with the efforts and the reaction; mode 2
+// does not exist (a warning), and a bar selection of bar 2 lists no bar.
+TEST_F(SpectreProgramme, ContraintesGeneraliseesEtListeParMode) {
+  DONNEES("f.qor", COLONNE +
+                       "CONTRG 3 'flexion'\n1 MZ 2.\n"
+                       "CONTRG 4 'effort tranchant'\nVARIABLE LINEAIRE 1\nORIGINE TY 1\nEXTREMITE TY 3\n"
+                       "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n" + SPECTRE_PLAT(5) +
+                       "EXECUTER SPECT 5\nLISTING 'f.lis'\nRESULTATS SPECT 5 MODE 1\n"
+                       "RESULTATS SPECT 5 MODE 2\nLISTING 'g.lis'\nRESULTATS SPECT 5 MODE 1 BARRE 2\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const S::Tableau g = combine(5, S::SPEC_CONTR_GEN);
+  ASSERT_EQ(g.n2, 2);
+  ASSERT_EQ(g.n3, 2);
+  const double p = MASSE * SA;
+  EXPECT_NEAR(g(1, 1, 1), 2 * p * H, 1e-6 * p * H);
+  EXPECT_NEAR(g(1, 1, 2), 0.0, 1e-6 * p * H);
+  EXPECT_NEAR(g(1, 2, 1), p, 1e-6 * p);
+  EXPECT_NEAR(g(1, 2, 2), 3 * p, 1e-6 * 3 * p);
+  // The case's results record carries them after the 10 fixed positions of
+  // a plane frame, section by section.
+  for (const auto& [k, attendu] : {std::pair{1, std::array{2 * p * H, p}}, {2, std::array{0.0, 3 * p}}}) {
+    std::int32_t rang = 0, nse = 0;
+    int ier = -1;
+    std::array<double, 12> v{}, x{};
+    std::array<std::int32_t, 12> iok{};
+    L::SortiesBarre sb;
+    sb.iok = iok, sb.resun = v, sb.resux = x;
+    L::QOR_RESU_LIRE_RESU_1BAR(L::PAR_NUMERO, 1, rang, 5, R::RES_SPECTRE, k, nse, ier, sb);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(nse, 2);
+    EXPECT_EQ(iok[10], 1);
+    EXPECT_EQ(iok[11], 1);
+    EXPECT_NEAR(v[10], attendu[0], 1e-5 * p * H) << "section " << k;
+    EXPECT_NEAR(v[11], attendu[1], 1e-5 * p) << "section " << k;
+  }
+
+  const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
+  const auto titre = lis.find("--- RESULTATS REPONSE SPECTRE :    5 / MODE :    1 ---");
+  ASSERT_NE(titre, std::string::npos) << lis;
+  EXPECT_EQ(lis.find("/ MODE :    2"), std::string::npos) << lis;
+  EXPECT_NE(sortie_.find("ne sont pas en base de donnees"), std::string::npos) << sortie_;
+  // The sections in order, each line as its layout gives it.
+  std::size_t pos = titre;
+  for (const char* entete : {"   Barre  Abscisse         N            Ty           Mz   ",
+                             "   Barre  Abscisse      Dx           Dy           Rz",
+                             "   Barre  Abscisse      ADx          ADy          ARz",
+                             "   Barre  Abscisse      VDx          VDy          VRz",
+                             "   Appui      Rx           Ry           Mz",
+                             "   Barre  Abscisse       Ctr Vy       Ctr Wy ",
+                             "   Barre  Abscisse   contrainte gen           3            4"}) {
+    const auto k = lis.find(std::string(entete) + "\n", pos);
+    ASSERT_NE(k, std::string::npos) << entete << "\n" << lis;
+    pos = k;
+  }
+  // Mode 1 is the whole response here: the foot of the bar carries the
+  // shear and the moment (signed), the reaction the same.
+  const auto efforts = lis.find("   Barre  Abscisse         N", titre);
+  const auto pied = lis.find("\n         1   0.0000    ", efforts);
+  ASSERT_NE(pied, std::string::npos) << lis;
+  const std::string ligne = lis.substr(pied + 1, lis.find('\n', pied + 1) - pied - 1);
+  EXPECT_NE(ligne.find("20.000"), std::string::npos) << ligne;
+  EXPECT_NE(ligne.find("80.000"), std::string::npos) << ligne;
+  const auto ctrg = lis.find("contrainte gen", titre);
+  const std::string g_pied = lis.substr(lis.find("\n         1   0.0000", ctrg) + 1, 80);
+  EXPECT_NE(g_pied.find("160.00"), std::string::npos) << g_pied;
+  EXPECT_NE(g_pied.find("20.000"), std::string::npos) << g_pied;
+  // Bar 2 is no bar of the model: its sections list no bar line.
+  const std::string g_lis = essai_qor::LIRE(dir_ / "g.lis");
+  EXPECT_NE(g_lis.find("/ MODE :    1 ---"), std::string::npos) << g_lis;
+  EXPECT_EQ(g_lis.find("\n         1   0.0000"), std::string::npos) << g_lis;
+}
+
+// An elastic support turned by a = 30 degrees (stiffness 1000 along its own
+// x', 4000 along y') under a mass of 10 t free in x and y: two modes, one
+// along each axis of the support. Along X, mode 1 gives the support a force
+// cos a m Sa along x' and mode 2 sin a m Sa along y'. Combined by SRSS in
+// the support's axes and turned back (R = M^T R' with M the support's
+// rotation [c s; -s c]) the stored reaction is m Sa (cos 2a, sin 2a); the
+// same combination in global axes would give m Sa (sqrt(c^4 + s^4),
+// sqrt(2) c s). The massless bar hanging from the node, laid along x', moves
+// with it: its displacements, combined in its own axes, are
+// (cos a Sa / w1^2, sin a Sa / w2^2) there, turned back the same way.
+TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
+  const double a = std::numbers::pi / 6;
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0.8660254037844387 0.5\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 ANGLE 0.5235987755982988 DIAGONALE 1000. 4000. 1E10\n"
+          "SECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 1 DIAGONALE 10. 10. 0.\nEXECUTER MODE 2\n" + SPECTRE_PLAT(5) +
+          "EXECUTER SPECT 5\nLISTING 'f.lis'\nRESULTATS SPECT 5 MODE 1 APPUI LOCAL\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR modes = modes_stockes();
+  ASSERT_EQ(MOD_TABMODS_MODE_PROPRE_BD_MOD::MOD_TABMODS_NB_MODE(modes), 2);
+  // w^2 = k / m: 100 and 400.
+  EXPECT_NEAR(modes.MODES[0].PERIODE, 2 * std::numbers::pi / 10, 1e-5);
+  EXPECT_NEAR(modes.MODES[1].PERIODE, 2 * std::numbers::pi / 20, 1e-5);
+  const double p = MASSE * SA, c = std::cos(a), s = std::sin(a);
+  const S::Tableau r = combine(5, S::SPEC_REACTIONS);
+  EXPECT_NEAR(r(1, 1), p * std::cos(2 * a), 1e-5 * p);
+  EXPECT_NEAR(r(1, 2), p * std::sin(2 * a), 1e-5 * p);
+  EXPECT_NEAR(c * r(1, 1) + s * r(1, 2), c * p, 1e-5 * p);
+  EXPECT_NEAR(-s * r(1, 1) + c * r(1, 2), s * p, 1e-5 * p);
+  const double u1 = c * SA / 100, u2 = s * SA / 400;
+  const S::Tableau d = combine(5, S::SPEC_DEPLA_BARRES);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_NEAR(d(1, 1, k), c * u1 - s * u2, 1e-5 * u1) << k;
+    EXPECT_NEAR(d(1, 2, k), s * u1 + c * u2, 1e-5 * u1) << k;
+  }
 }

@@ -27,9 +27,7 @@ TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
                 "sections incendie", "sections incendie", "sections incendie", "sections incendie",
                 "armatures incendie"}));
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
-            (std::multiset<std::string>{
-                "resultats combines des spectres",
-                "resultats d'incendie", "resultats d'incendie"}));
+            (std::multiset<std::string>{"resultats d'incendie", "resultats d'incendie"}));
   // What the materials call above them: the cables are in.
   EXPECT_TRUE(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS().empty());
   // The phasing's creep and shrinkage by date is in, and so are its tendon losses.

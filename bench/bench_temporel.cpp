@@ -1,0 +1,173 @@
+// Time history of a continuous deck: 1,000 steps of the linear run.
+//
+// A plane beam of N nodes (3 N equations, elements of 5 cm, EI and EA of a
+// steel box, consistent masses) on a hinge every 1,000 nodes, K and M built
+// in the kernel stores, KT = A0 M + K (average acceleration, dt = 1 ms) built
+// and factorised by the kernel. Times, for N = 2,000 to 16,000:
+//   - BM_PasLineaires: the step loop of every time-history run (the
+//     right-hand side's products by M and K, the solve by the factorised KT,
+//     the update of u, v, a) over 1,000 steps under a ground acceleration
+//     along y, nothing stored;
+//   - BM_ResolutionsKT: 1,000 bare solves with the factorised KT, the
+//     reference the run is measured against.
+// Counters: seconds per step (per solve), and the equations.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
+#include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_G1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_K6_MATRICE.hpp"
+#include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "Noyau_double/QOR_Q6_MATRICE.hpp"
+
+namespace {
+
+constexpr int PAS_APPUI = 1000, NB_PAS = 1000;
+constexpr double L = 0.05, EI = 2.1e11 * 2.0, EA = 2.1e11 * 6.0, MBAR = 25000.0, DT = 1e-3;
+
+std::vector<double> blocs(const double k[6][6]) {
+  std::vector<double> b;
+  const int paires[3][2] = {{0, 0}, {0, 1}, {1, 1}};
+  for (const auto& p : paires)
+    for (int l = 0; l < 3; ++l)
+      for (int m = 0; m < 3; ++m) b.push_back(k[p[0] * 3 + m][p[1] * 3 + l]);
+  return b;
+}
+
+struct Tablier {
+  int nn;
+  VUES::BlocTravail bloc;
+  VUES::VueK KB{bloc.KA()};
+  VUES::VueV WB{bloc.VA()};
+  std::vector<std::int32_t> rgs;
+  int ier = 0;
+
+  explicit Tablier(int n) : nn(n), bloc(std::int64_t(4 + n / 500) << 20) {
+    using namespace QOR_M6_MATRICE;
+    namespace N6 = QOR_N6_MATRICE;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(210, nn, nn, nn / PAS_APPUI + 1, ier, KB, WB);
+    const double a = EA / L, b = 12 * EI / (L * L * L), c = 6 * EI / (L * L), d = 4 * EI / L, e = 2 * EI / L;
+    const double k[6][6] = {{a, 0, 0, -a, 0, 0}, {0, b, c, 0, -b, c},   {0, c, d, 0, -c, e},
+                            {-a, 0, 0, a, 0, 0}, {0, -b, -c, 0, b, -c}, {0, c, e, 0, -c, d}};
+    const double m = MBAR * L, f = m * L;
+    const double mm[6][6] = {{m / 3, 0, 0, m / 6, 0, 0},
+                             {0, 13 * m / 35, 11 * f / 210, 0, 9 * m / 70, -13 * f / 420},
+                             {0, 11 * f / 210, f * L / 105, 0, 13 * f / 420, -f * L / 140},
+                             {m / 6, 0, 0, m / 3, 0, 0},
+                             {0, 9 * m / 70, 13 * f / 420, 0, 13 * m / 35, -11 * f / 210},
+                             {0, -13 * f / 420, -f * L / 140, 0, -11 * f / 210, f * L / 105}};
+    std::vector<std::int32_t> appuis;
+    for (int i = 1; i <= nn; i += PAS_APPUI - 1) appuis.push_back(i);
+    auto profil = [&](auto maj, auto maj1) {
+      for (int i = 1; i < nn; ++i) maj(std::array<std::int32_t, 2>{i, i + 1}, KB);
+      for (auto r : appuis) maj1(r, KB);
+    };
+    M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
+    profil(GEN_MAJ_H_COLS, GEN_MAJ_H_COLS_1_NOEUD);
+    M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
+    const auto kb = blocs(k);
+    for (int i = 1; i < nn; ++i) GEN_ASSEMBLE_MR_BLOCS(std::array<std::int32_t, 2>{i, i + 1}, kb, KB, WB);
+    const double p = 1e8 * M6_MAT_K_MAX_DIAG(KB, WB);
+    for (std::size_t i = 0; i < appuis.size(); ++i)
+      GEN_ASSEMBLE_MR(appuis[i], std::vector<double>{i == 0 ? p : 0, 0, 0, 0, p, 0, 0, 0, 0}, KB, WB);
+    N6::N6_MAT_M_ALLOUER_DEB_COLS(KB, ier);
+    profil(N6::GEN_MAJ_H_COLS, N6::GEN_MAJ_H_COLS_1_NOEUD);
+    N6::N6_MAT_M_FIN_MAJ_H_COLS(KB, WB, ier);
+    const auto mb = blocs(mm);
+    for (int i = 1; i < nn; ++i) N6::GEN_ASSEMBLE_MR_BLOCS(std::array<std::int32_t, 2>{i, i + 1}, mb, KB, WB);
+    double alpha = 0.0;
+    QOR_K6_MATRICE::QOR_K6_MAT_KT_CONSTRUIRE(1, true, DT, alpha, false, {}, ier, KB, WB);
+    for (int i = 1; i <= nn; ++i) rgs.push_back(i);
+  }
+
+  // f := KT^-1 f (factorised at its first solve).
+  void resoudre(std::span<double> f, int& e) {
+    namespace Q6 = QOR_Q6_MATRICE;
+    Q6::Q6_MAT_KT_MAZ_SECOND_MEMBRE(KB, WB);
+    for (int i = 1; i <= nn; ++i) Q6::Q6_MAT_KT_ASSEMBLE_VECTEUR(i, f.subspan(std::size_t(3 * (i - 1)), 3), KB, WB);
+    bool sain = true;
+    Q6::Q6_MAT_KT_RESOUDRE(e, KB, WB, sain);
+    if (e == 0) Q6::GEN_MAT_TAB_DN(f, rgs, KB, WB);
+  }
+
+  TIM1_RESOL_MOD::Operateurs operateurs() {
+    TIM1_RESOL_MOD::Operateurs op;
+    op.M = [this](std::span<const double> x, std::span<double> y) { QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(x, y, KB, WB); };
+    op.K = [this](std::span<const double> x, std::span<double> y) { QOR_M6_MATRICE::QOR_M6_MAT_K_MULTIPLIER(x, y, KB, WB); };
+    op.C = [](std::span<const double>, std::span<double> y) { std::fill(y.begin(), y.end(), 0.0); };
+    op.KT = [this](std::span<double> f, int& e, bool& sain) {
+      sain = true;
+      resoudre(f, e);
+    };
+    op.MASSE = [](std::span<double>, int& e, bool& sain) { e = 0, sain = true; };  // at rest: a0 = 0
+    return op;
+  }
+};
+
+Tablier& tablier(int nn) {
+  static std::map<int, std::unique_ptr<Tablier>> t;
+  auto& p = t[nn];
+  if (!p) p = std::make_unique<Tablier>(nn);
+  return *p;
+}
+
+void BM_PasLineaires(benchmark::State& st) {
+  Tablier& t = tablier(int(st.range(0)));
+  if (t.ier != 0) return st.SkipWithError("construction");
+  const std::size_t neq = std::size_t(3 * t.nn);
+  TIM1_RESOL_MOD::Schema s;
+  int ier = 0;
+  TIM1_RESOL_MOD::TIM1_SCHEMA(1, DT, 0.0, s, ier);
+  const auto op = t.operateurs();
+  std::vector<double> mr(neq), un(neq, 0.0);
+  for (std::size_t i = 1; i < neq; i += 3) un[i] = 1.0;
+  op.M(un, mr);
+  const auto sol = [&](double tps, std::span<double> p) {
+    const double ag = std::sin(2 * M_PI * 2.0 * tps);
+    for (std::size_t i = 0; i < neq; ++i) p[i] = -ag * mr[i];
+  };
+  const TIM1_RESOL_MOD::Sortie rien = [](int, double, const TIM1_RESOL_MOD::Etat&, int&) {};
+  {  // the factorisation, out of the timing
+    std::vector<double> f(neq, 0.0);
+    t.resoudre(f, ier);
+  }
+  for (auto _ : st) {
+    TIM1_RESOL_MOD::TIM1_HISTOIRE(s, op, DT, NB_PAS, sol, rien, neq, ier);
+    if (ier != 0) return st.SkipWithError("histoire");
+  }
+  st.counters["s_par_pas"] = benchmark::Counter(double(NB_PAS), benchmark::Counter::kIsIterationInvariantRate |
+                                                                    benchmark::Counter::kInvert);
+  st.counters["equations"] = double(neq);
+}
+BENCHMARK(BM_PasLineaires)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ResolutionsKT(benchmark::State& st) {
+  Tablier& t = tablier(int(st.range(0)));
+  if (t.ier != 0) return st.SkipWithError("construction");
+  std::vector<double> f(std::size_t(3 * t.nn), 1.0);
+  int ier = 0;
+  t.resoudre(f, ier);  // the factorisation, out of the timing
+  for (auto _ : st)
+    for (int k = 0; k < NB_PAS; ++k) {
+      std::fill(f.begin(), f.end(), 1.0);
+      t.resoudre(f, ier);
+      benchmark::DoNotOptimize(f.data());
+    }
+  st.counters["equations"] = double(3 * t.nn);
+  st.counters["s_par_resolution"] = benchmark::Counter(
+      double(NB_PAS), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResolutionsKT)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

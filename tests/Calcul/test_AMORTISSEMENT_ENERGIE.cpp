@@ -1,0 +1,93 @@
+// The energy-method damping ratios computed by the runs that use them.
+//
+// Two bars in line along x (2 m each, EA1 = 3 EA2), every transverse
+// freedom held, a mass at the free end: one mode, in which both bars carry
+// the same axial force F; their strain energies F²/(2 k) stand as
+// E1 : E2 = k2 : k1 = 1 : 3. The mode's ratio is by hand
+//   ξ = (ξ1 E1 + ξ2 E2) / (E1 + E2),
+// a bar whose material's definition is not by energy counting with 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "PROGRAMME_CALCUL.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using essai_qor::LIRE;
+
+class AmortissementEnergie : public essai_calcul::ProgrammeCalcul {};
+
+std::string BARRES(const std::string& amort2, const std::string& execution) {
+  return "ERREUR 'amort.err'\nLISTING 'amort.lis'\nSTRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\n"
+         "NOEUD\n1 0. 0.\n2 2. 0.\n3 4. 0.\nBARRE\n1 1 2\n2 2 3\n"
+         "CARAC\n1 SX 0.03 IZ 1E-4\n2 SX 0.01 IZ 1E-4\n"
+         "AMORTISSEMENT 1 ENERGIE TAUX 0.02\n" +
+         amort2 +
+         "MATERIAU 1 'A'\nYOUNG 2.1E8 POISSON 0.3 AMORTISSEMENT 1\n"
+         "MATERIAU 2 'B'\nYOUNG 2.1E8 POISSON 0.3 AMORTISSEMENT 2\n"
+         "MATERIAUX\n1 MATERIAU 1\n2 MATERIAU 2\n"
+         "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 2 DY RZ\n3 NOEUD 3 DY RZ\n"
+         "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\n"
+         "MASSES\nNOEUD 3 DIAGONALE 10. 0. 0.\n"
+         "EXECUTER MODE 1\n" +
+         execution + "FINIR\n";
+}
+
+const std::string HISTOIRE = "ACCELEROGRAMME 1 'a'\nPASTEMPS 0.01\nACCELERATIONS LISTER\nAX 0, 1, 0\n"
+                             "EXECUTER ACCELEROGRAMME\n";
+const std::string SPECTRE =
+    "SPECTRE 1 EUROCODE HORIZONTALE AX 2.45 SOL 1.2 PERIODE 0.15 0.5 2. 4.\n"
+    "  VERTICALE AX 2.2 PERIODE 0.05 0.15 1. 4.\n"
+    "SPECTRE 10 CQC SPECTRE 1 VALEUR X 1. Y 0. Z 0. QUADRATIQUE\nEXECUTER SPECT\n";
+
+}  // namespace
+
+TEST_F(AmortissementEnergie, TauxDuModeParLEnergieDesBarres) {
+  struct Cas {
+    const char* nom;
+    std::string amort2, execution;
+    double ksi;          // by hand
+    bool avertissement;  // not every definition by energy
+  };
+  const Cas cas[] = {
+      {"histoire, deux definitions par energie", "AMORTISSEMENT 2 ENERGIE TAUX 0.06\n", HISTOIRE,
+       (0.02 * 1 + 0.06 * 3) / 4, false},
+      {"histoire, la seconde par mode", "AMORTISSEMENT 2 MODE TOUT TAUX 0.06\n", HISTOIRE, (0.02 * 1 + 0.0 * 3) / 4,
+       true},
+      {"spectre, deux definitions par energie", "AMORTISSEMENT 2 ENERGIE TAUX 0.06\n", SPECTRE,
+       (0.02 * 1 + 0.06 * 3) / 4, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove(dir_ / "BASEIND"), fs::remove(dir_ / "BASEDAT");
+    DONNEES("amort.qor", BARRES(c.amort2, c.execution));
+    EXECUTER({"amort.qor"});
+    const std::string err = LIRE(dir_ / "amort.err");
+    EXPECT_EQ(err.find("amortissement par energie non defini pour tous") != std::string::npos, c.avertissement)
+        << err;
+    ouvrir_base();
+    MD1_AMORT_NRJ_MOD::AMORT_NRJ_STR e;
+    bool existe = false;
+    int ier = -1;
+    MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_LIRE_EN_BD(e, existe, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_TRUE(existe) << err;
+    ASSERT_EQ(MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_NB_MODE(e), 1);
+    EXPECT_NEAR(MD1_AMORT_NRJ_MOD::MD1_KSI_NRJ_MODE(e, 1), c.ksi, 1e-6);
+    fermer_base();
+  }
+}
+
+// Energy asked while no mode was computed: the time history says so and
+// runs nothing.
+TEST_F(AmortissementEnergie, SansModesRefuse) {
+  std::string d = BARRES("AMORTISSEMENT 2 ENERGIE TAUX 0.06\n", HISTOIRE);
+  d.replace(d.find("EXECUTER MODE 1\n"), 16, "");
+  DONNEES("amort.qor", d);
+  EXPECT_NE(EXECUTER({"amort.qor"}), 0);
+  EXPECT_NE(LIRE(dir_ / "amort.err").find("defini par mode, mais modes non calcul"), std::string::npos)
+      << LIRE(dir_ / "amort.err");
+}
