@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
@@ -311,17 +312,15 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
   if (pivot && e.PIVOTS[2] != 0) {
     const std::int32_t P = e.PIVOTS[2];
     // Efforts and displacements are named by their space component (1..6):
-    // a plane frame keeps x, y, rz, a grid rx, z, ry.
-    const auto composante = [&](std::int32_t c) -> std::int32_t {
-      if (e.ndl == 6) return c;
-      static constexpr std::int32_t PLAN[6] = {1, 2, 0, 0, 0, 3}, GRILLE[6] = {0, 0, 2, 1, 3, 0};
-      return e.grille ? GRILLE[c - 1] : PLAN[c - 1];
-    };
-    if (P >= 1 && P <= 6) fam_pivot = 0, c_pivot = composante(P);               // efforts
-    else if (P >= 7 && P <= 6 + s) fam_pivot = 1, c_pivot = P - 6;              // stresses
-    else if (P >= 11 && P <= 16) fam_pivot = 2, c_pivot = composante(P - 10);   // displacements
-    else if (P >= 17 && P <= 16 + s) fam_pivot = 3, c_pivot = P - 16;           // pressures
-    else if (P >= 21 && P <= 20 + e.nb_ctrg) fam_pivot = 4, c_pivot = P - 20;   // generalised stresses
+    // a plane frame keeps x, y, rz, a grid rx, z, ry (the results record's
+    // compact positions: efforts, stresses, displacements, pressures).
+    const std::int32_t q = BD_ECRITURE_RESULTS_CHARG2_MOD::LOC_PIVOT_BARRE_COMPACT(P, e.ndl, s, e.grille);
+    const std::int32_t n = e.ndl;
+    if (P >= 21 && P <= 20 + e.nb_ctrg) fam_pivot = 4, c_pivot = P - 20;  // generalised stresses
+    else if (q >= 1 && q <= n) fam_pivot = 0, c_pivot = q;                // efforts
+    else if (q > n && q <= n + s) fam_pivot = 1, c_pivot = q - n;         // stresses
+    else if (q > n + s && q <= 2 * n + s) fam_pivot = 2, c_pivot = q - n - s;  // displacements
+    else if (q > 2 * n + s && q <= 2 * n + 2 * s) fam_pivot = 3, c_pivot = q - 2 * n - s;  // pressures
     if (c_pivot < 1) return TIM_PIVOT_INVALIDE;
   }
   if (pas.TAB_DVA) {
