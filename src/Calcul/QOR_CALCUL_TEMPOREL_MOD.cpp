@@ -50,7 +50,7 @@ std::vector<std::int32_t> TE_LISTE(int type, VUES::VueV VA, int& ier) {
     if (ier == 0 && nb > 1) DYN_CHARGE_FORCEE_MOD::DYN_CHARG_FORCE_RECHERCHE_EN_BD(nb, nb, liste, ier);
     return liste;
   }
-  if (type == QOR_PILOTES_MOD::CALCUL_CONVOI) {  // every number of "+MP3"
+  if (type == QOR_PILOTES_MOD::CALCUL_CONVOI) {  // every convoy run of "+MP3"
     DYN_DYN_CONVOI_MOD::DYN_DYN_CONVOI_RECHERCHE_EN_BD(1, nb, liste, ier);
     if (ier == 0 && nb > 1) DYN_DYN_CONVOI_MOD::DYN_DYN_CONVOI_RECHERCHE_EN_BD(nb, nb, liste, ier);
     return liste;

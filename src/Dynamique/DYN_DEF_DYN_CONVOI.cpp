@@ -126,6 +126,10 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
   D::DYN_DYN_CONVOI_ECRIRE_EN_BD(r, numero, ier);
+  if (ier == D::DYN_NUMERO_PRIS) {  // an accelerogram keeps its number
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 6, numero);
+    ier = 1;
+  }
 }
 
 void DYN_DEF_DYNAMIQUE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {

@@ -17,8 +17,9 @@
 // no convoy: 1205/2, 1205/3 (stored all the same: the run refuses what
 // cannot be run); a speed of 0 or less: 1205/5, nothing stored; no run
 // number: 1205/1, nothing stored. A generalised stress that is not
-// defined: message 2038, status 1, nothing stored. A database failure:
-// status 2.
+// defined: message 2038, status 1, nothing stored. A run number that holds
+// an accelerogram: message 1205/6, status 1, nothing stored. A database
+// failure: status 2.
 #pragma once
 
 #include <cstdint>
@@ -36,10 +37,12 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
 // The command DYNAMIQUE: the convoy run, else the forced load.
 void DYN_DEF_DYNAMIQUE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier);
 
-// The envelope pivots of a header from the slots ICLE(7..12) and X(10):
-// P1 0, P2 the reaction component, P3 the last family chosen (20 + the rank
-// of a generalised stress among the stored ones). false after message 2038
-// when the generalised stress named is not stored.
+// The envelope pivots of a header from the slots ICLE(7..12) and X(10),
+// shared by the three time-history definitions (accelerogram, convoy run,
+// forced load): P1 0, P2 the reaction component, P3 the last family chosen
+// (20 + the rank of a generalised stress among the stored ones; a CONTRG
+// number of 0 or less names none and is passed over). false after message
+// 2038 when the generalised stress named is not stored.
 bool DYN_PIVOTS_ENTETE(std::int32_t& p1, std::int32_t& p2, std::int32_t& p3);
 
 }  // namespace DYN_DEF_DYN_CONVOI

@@ -2,6 +2,7 @@
 #include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
@@ -13,11 +14,39 @@ namespace {
 namespace ENR = VLD_ENREGISTREMENT_MOD;
 constexpr const char* ENTITE = "+MP3";
 
+// The walk of a run: the slot of NB_PAS_TEMPS carries the kind marker (read
+// back, the count is 0 as it always was).
 void LOC_DECRIRE(DYN_CONVOI_STR& r, ENR::Transferts& t) {
+  std::int32_t marque = t.lecture() ? 0 : DYN_MARQUE_CONVOI;
   t.entier(r.NUM_CONVOI).reel(r.COEF_CHARGES).reel(r.VITESSE).reel(r.PAS_TEMPS).reel(r.TEMPS);
-  t.entier(r.METHODE).reel(r.ALPHA_METHODE).entier(r.NB_PAS_TEMPS).entiers(r.PIVOTS);
+  t.entier(r.METHODE).reel(r.ALPHA_METHODE).entier(marque).entiers(r.PIVOTS);
   t.texte(r.TITRE);
+  if (t.lecture()) r.NB_PAS_TEMPS = marque == DYN_MARQUE_CONVOI ? 0 : marque;
 }
+
+// The leading words of a "+MP3" record read as a run's: enough to tell the
+// kinds apart.
+struct Tete {
+  bool existe = false;
+  std::int32_t convoi = 0, methode = 0, marque = 0;
+};
+
+ENR::Statut LOC_TETE(std::int32_t numero, Tete& h) {
+  h = {};
+  double x = 0.0;
+  const auto s = ENR::ENR_LIRE(
+      ENTITE, numero,
+      [&](ENR::Transferts& t) {
+        t.entier(h.convoi).reel(x).reel(x).reel(x).reel(x).entier(h.methode).reel(x).entier(h.marque);
+      },
+      h.existe);
+  if (s != ENR::ENR_OK) h.existe = false;
+  return s;
+}
+
+// A record without the marker read as a run: one stored before the marker,
+// whose leading words are a run's.
+bool LOC_CONVOI_ANCIEN(const Tete& h) { return h.marque == 0 && h.convoi >= 1 && h.methode >= 1 && h.methode <= 3; }
 
 }  // namespace
 
@@ -61,7 +90,33 @@ double DYN_DYN_CONVOI_VITESSE(const DYN_CONVOI_STR& r) { return r.VITESSE; }
 double DYN_DYN_CONVOI_PAS_TEMPS(const DYN_CONVOI_STR& r) { return r.PAS_TEMPS; }
 double DYN_DYN_CONVOI_TEMPS(const DYN_CONVOI_STR& r) { return r.TEMPS; }
 
+void DYN_MP3_NATURE(std::int32_t numero, NatureMP3& nature, int& ier) {
+  Tete h;
+  const auto s = LOC_TETE(numero, h);
+  ier = s == ENR::ENR_OK || s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION ? DYN_OK : DYN_ECHEC_BD;
+  nature = !h.existe ? MP3_ABSENT : h.marque == DYN_MARQUE_CONVOI ? MP3_CONVOI : MP3_ACCELEROGRAMME;
+}
+
+void DYN_MP3_LISTER(NatureMP3 nature, std::vector<std::int32_t>& numeros, int& ier) {
+  std::int32_t nb = 0;
+  DYN_LISTER_EN_BD(ENTITE, 1, nb, numeros, ier);
+  if (ier == DYN_OK && nb > 1) DYN_LISTER_EN_BD(ENTITE, nb, nb, numeros, ier);
+  if (ier != DYN_OK) return numeros.clear();
+  std::vector<std::int32_t> gardes;
+  for (const std::int32_t n : numeros) {
+    NatureMP3 k = MP3_ABSENT;
+    DYN_MP3_NATURE(n, k, ier);
+    if (ier != DYN_OK) return numeros.clear();
+    if (k == nature) gardes.push_back(n);
+  }
+  numeros = std::move(gardes);
+}
+
 void DYN_DYN_CONVOI_ECRIRE_EN_BD(const DYN_CONVOI_STR& r, std::int32_t numero, int& ier) {
+  NatureMP3 k = MP3_ABSENT;
+  DYN_MP3_NATURE(numero, k, ier);
+  if (ier != DYN_OK) return;
+  if (k == MP3_ACCELEROGRAMME) return void(ier = DYN_NUMERO_PRIS);
   DYN_CONVOI_STR copie = r;  // the walk takes its fields by reference
   ier = ENR::ENR_ECRIRE(ENTITE, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }) == ENR::ENR_OK
             ? DYN_OK
@@ -71,6 +126,13 @@ void DYN_DYN_CONVOI_ECRIRE_EN_BD(const DYN_CONVOI_STR& r, std::int32_t numero, i
 void DYN_DYN_CONVOI_LIRE_EN_BD(DYN_CONVOI_STR& r, std::int32_t numero, bool& trouve, int& ier) {
   DYN_DYN_CONVOI_VIDER(r);
   trouve = false;
+  ier = DYN_OK;
+  Tete h;
+  const auto t = LOC_TETE(numero, h);
+  if (t == ENR::ENR_CONNEXION || t == ENR::ENR_QUESTION) return;  // nothing can be stored there
+  if (t != ENR::ENR_OK) return void(ier = DYN_ECHEC_BD);
+  if (!h.existe) return;
+  if (h.marque != DYN_MARQUE_CONVOI && !LOC_CONVOI_ANCIEN(h)) return;  // an accelerogram
   const auto s = ENR::ENR_LIRE(ENTITE, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(r, t); }, trouve);
   if (s == ENR::ENR_OK) return void(ier = DYN_OK);
   DYN_DYN_CONVOI_VIDER(r);
@@ -94,7 +156,9 @@ void DYN_LISTER_EN_BD(const char* entite, std::int32_t capacite, std::int32_t& n
 
 void DYN_DYN_CONVOI_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
                                     int& ier) {
-  DYN_LISTER_EN_BD(ENTITE, capacite, nb, numeros, ier);
+  DYN_MP3_LISTER(MP3_CONVOI, numeros, ier);
+  nb = std::int32_t(numeros.size());
+  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
 }
 
 }  // namespace DYN_DYN_CONVOI_MOD

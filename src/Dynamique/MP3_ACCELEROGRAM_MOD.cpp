@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace MP3_ACCELEROGRAM_MOD {
 
 namespace ENR = VLD_ENREGISTREMENT_MOD;
+namespace DYN = DYN_DYN_CONVOI_MOD;
 
 namespace {
 
@@ -33,6 +34,10 @@ void MP3_DECRIRE(ACCELEROGRAM_STR& a, ENR::Transferts& t) {
 void MP3_ACCELEROGRAM_VIDER(ACCELEROGRAM_STR& a) { a = ACCELEROGRAM_STR{}; }
 
 void MP3_ACCELEROGRAM_ECRIRE_EN_BD(const ACCELEROGRAM_STR& a, std::int32_t numero, int& ier) {
+  DYN::NatureMP3 k = DYN::MP3_ABSENT;
+  DYN::DYN_MP3_NATURE(numero, k, ier);
+  if (ier != DYN::DYN_OK) return void(ier = MP3_ECHEC_BD);
+  if (k == DYN::MP3_CONVOI) return void(ier = MP3_NUMERO_PRIS);
   ACCELEROGRAM_STR c = a;
   ier = ENR::ENR_ECRIRE(NOM, numero, [&](ENR::Transferts& t) { MP3_DECRIRE(c, t); }) == ENR::ENR_OK ? MP3_OK
                                                                                                   : MP3_ECHEC_BD;
@@ -41,6 +46,10 @@ void MP3_ACCELEROGRAM_ECRIRE_EN_BD(const ACCELEROGRAM_STR& a, std::int32_t numer
 void MP3_ACCELEROGRAM_LIRE_EN_BD(ACCELEROGRAM_STR& a, std::int32_t numero, bool& existe, int& ier) {
   MP3_ACCELEROGRAM_VIDER(a);
   existe = false;
+  DYN::NatureMP3 k = DYN::MP3_ABSENT;
+  DYN::DYN_MP3_NATURE(numero, k, ier);
+  if (ier != DYN::DYN_OK) return void(ier = MP3_ECHEC_BD);
+  if (k != DYN::MP3_ACCELEROGRAMME) return;  // nothing, or a convoy run
   const auto s = ENR::ENR_LIRE(NOM, numero, [&](ENR::Transferts& t) { MP3_DECRIRE(a, t); }, existe);
   ier = MP3_OK;
   if (s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION) {
@@ -52,9 +61,11 @@ void MP3_ACCELEROGRAM_LIRE_EN_BD(ACCELEROGRAM_STR& a, std::int32_t numero, bool&
 }
 
 void MP3_RECHERCHE_EN_BD(std::int32_t& nb, std::span<std::int32_t> numeros, int& ier) {
-  nb = 0;
-  ier = ENR::ENR_LISTER(NOM, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, std::int32_t(numeros.size()), nb, numeros) == ENR::ENR_OK ? MP3_OK
-                                                                                                    : MP3_ECHEC_BD;
+  std::vector<std::int32_t> liste;
+  DYN::DYN_MP3_LISTER(DYN::MP3_ACCELEROGRAMME, liste, ier);
+  nb = std::int32_t(liste.size());
+  std::copy_n(liste.begin(), std::min(liste.size(), numeros.size()), numeros.begin());
+  ier = ier == DYN::DYN_OK ? MP3_OK : MP3_ECHEC_BD;
 }
 
 int MP3_ACCELEROGRAM_NB_PAS_TEMPS(const ACCELEROGRAM_STR& a) { return int(a.TAB_T_ACC.size()); }

@@ -40,14 +40,17 @@ struct ACCELEROGRAM_STR {
 enum Statut : int {
   MP3_OK = 0,
   MP3_ECHEC_BD = 2,  // the database refused the transfer
+  MP3_NUMERO_PRIS = 3,  // the number holds a dynamic convoy run: nothing written
 };
 
 // Back to the defaults (no row, no title).
 void MP3_ACCELEROGRAM_VIDER(ACCELEROGRAM_STR& a);
 
-// Store: written under its number (replacing what is stored there, of any
-// kind sharing "+MP3"); read back (absent: existe false, status 0, defaults);
-// the stored numbers in increasing order (nb the count, the first
+// Store: written under its number (replacing an accelerogram stored there;
+// MP3_NUMERO_PRIS when a dynamic convoy run holds the number, which shares
+// "+MP3": see DYN_DYN_CONVOI_MOD); read back (absent, or a convoy run:
+// existe false, status 0, defaults); the numbers of the stored
+// accelerograms in increasing order (nb the count, the first
 // min(nb, numeros.size()) of them given).
 void MP3_ACCELEROGRAM_ECRIRE_EN_BD(const ACCELEROGRAM_STR& a, std::int32_t numero, int& ier);
 void MP3_ACCELEROGRAM_LIRE_EN_BD(ACCELEROGRAM_STR& a, std::int32_t numero, bool& existe, int& ier);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -30,32 +30,15 @@ void LOC_NOMBRE_UTILISE() {
   if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
 }
 
-// Pivot 3 from the bar options (the last given wins), pivot 2 from the
-// reactions; false when the generalised stress named is not defined.
-bool LOC_PIVOTS(A::ACCELEROGRAM_STR& a) {
-  std::int32_t p3 = 0;
-  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_DEPLA) > 0) p3 = 10 + TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_DEPLA);
-  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_EFFORT) > 0) p3 = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_EFFORT);
-  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_CONTR) > 0) p3 = 6 + TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_CONTR);
-  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_PRESS) > 0) p3 = 16 + TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_PRESS);
-  if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_CONTRG) > 0) {
-    const std::int32_t n = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::ACCELEROGRAMME_X_CONTRG));
-    std::vector<std::int32_t> numeros;
-    int ier = 0;
-    BD_VOISINS_RESULTATS_MOD::VOISINS().QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
-    std::int32_t rang = 0;
-    for (std::size_t k = 0; ier == 0 && k < numeros.size() && rang == 0; ++k)
-      if (numeros[k] == n) rang = std::int32_t(k + 1);
-    if (rang == 0) {
-      QORERR_MOD::QORERR_SIGNALER(2038, 1, n);
-      return false;
-    }
-    p3 = 20 + rang;
-  }
-  const std::int32_t p2 = TVD_ICLE(G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS);
-  a.PIVOTS = {0, p2 > 0 ? p2 : 0, p3};
-  return true;
-}
+// The header's pivots are read by the routine the dynamic-load commands
+// share: the accelerogram's grammar writes them in the same slots.
+static_assert(G::ACCELEROGRAMME_ICLE_PIVOT_DEPLA == G::DYN_CONVOI_ICLE_PIVOT_DEPLA &&
+              G::ACCELEROGRAMME_ICLE_PIVOT_EFFORT == G::DYN_CONVOI_ICLE_PIVOT_EFFORT &&
+              G::ACCELEROGRAMME_ICLE_PIVOT_CONTR == G::DYN_CONVOI_ICLE_PIVOT_CONTR &&
+              G::ACCELEROGRAMME_ICLE_PIVOT_PRESS == G::DYN_CONVOI_ICLE_PIVOT_PRESS &&
+              G::ACCELEROGRAMME_ICLE_PIVOT_CONTRG == G::DYN_CONVOI_ICLE_PIVOT_CONTRG &&
+              G::ACCELEROGRAMME_ICLE_PIVOT_REACTIONS == G::DYN_CONVOI_ICLE_PIVOT_REACTIONS &&
+              G::ACCELEROGRAMME_X_CONTRG == G::DYN_CONVOI_X_CONTRG);
 
 }  // namespace
 
@@ -78,15 +61,18 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
     if (ier != 0) return;  // the reader failed: nothing written
     switch (cas) {
-      case G::ACCELEROGRAMME_CAS_ENTETE:
+      case G::ACCELEROGRAMME_CAS_ENTETE: {
         numero = DEC_MOD::DEC_ENTIER_LU(TVD_X(G::ACCELEROGRAMME_X_NUMERO));
         if (DEC_MOD::DEC_LG_CHAINE > 0) {
           const auto t = CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE);
           acc.TITRE.assign(t.begin(), t.end());
         }
-        if (!LOC_PIVOTS(acc)) return void(ier = MP3_DEF_REFUSE);
+        std::int32_t p1 = 0, p2 = 0, p3 = 0;
+        if (!DYN_DEF_DYN_CONVOI::DYN_PIVOTS_ENTETE(p1, p2, p3)) return void(ier = MP3_DEF_REFUSE);
+        acc.PIVOTS = {p1, p2, p3};
         position = G::ACCELEROGRAMME_POS_CORPS;
         break;
+      }
       case G::ACCELEROGRAMME_CAS_VALEUR:
         if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_CLAUSE) == MOT_PASTEMPS) acc.PAS_TEMPS = TVD_X(G::ACCELEROGRAMME_X_VALEUR);
         if (TVD_ICLE(G::ACCELEROGRAMME_ICLE_CLAUSE) == MOT_BETA) acc.ANGLE_BETA = TVD_X(G::ACCELEROGRAMME_X_VALEUR);
@@ -155,6 +141,10 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
   }
   A::MP3_ACCELEROGRAM_IMPLEMENTER_TEMPS(acc);
   A::MP3_ACCELEROGRAM_ECRIRE_EN_BD(acc, numero, ier);
+  if (ier == A::MP3_NUMERO_PRIS) {  // a convoy run keeps its number
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 3, numero);
+    ier = MP3_DEF_REFUSE;
+  }
 }
 
 }  // namespace MP3_DEF_ACCELEROGRAM

@@ -20,7 +20,8 @@
 //
 // Errors, each leaving nothing stored: a missing number or an item out of
 // place (1203/1), lists of different lengths or no time step (1203/2), a
-// generalised stress not defined (2038). A database failure: status 2.
+// generalised stress not defined (2038), a number that holds a dynamic
+// convoy run (1203/3, status 1). A database failure: status 2.
 #pragma once
 
 #include "Memoire/CAR_MOD.hpp"

@@ -148,6 +148,15 @@ void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_D
   }
 }
 
+std::function<void(double t, std::span<double> p)> TIM2_CHARGE_CONVOI(const CHAINE_TABLIER& chaine,
+                                                                       const CONVOI_DYN& convoi, double q, double v,
+                                                                       int NDL, const LectureBarres& lect) {
+  // The step solves for the state at t: its load is the convoy's at t.
+  return [&chaine, &convoi, &lect, q, v, NDL, prepare = false, r = 0.0](double t, std::span<double> p) mutable {
+    LOC_CONSTRUIRE_R_TAB(chaine, v * t, convoi, q, prepare, r, p, NDL, lect);
+  };
+}
+
 EntreeTablier& TIM2_TABLIER() {
   static EntreeTablier e("tablier des surcharges mobiles", [](std::vector<std::int32_t>& barres, bool& trouve, int& ier) {
     barres.clear();
@@ -268,12 +277,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     h.nb_pas = TIM2_NB_PAS(DC::DYN_DYN_CONVOI_TEMPS(run), dt, v * dt, chaine.LONG_TABLIER, convoi.LONGUEUR);
     h.pivots = run.PIVOTS;
     h.titre.assign(convoi.TITRE.begin(), convoi.TITRE.end());
-    bool prepare = false;
-    double r = 0.0;
-    const double q = run.COEF_CHARGES;
-    h.charge = [&](double t, std::span<double> p) {
-      LOC_CONSTRUIRE_R_TAB(chaine, v * t, convoi, q, prepare, r, p, ndl, lect);
-    };
+    h.charge = TIM2_CHARGE_CONVOI(chaine, convoi, run.COEF_CHARGES, v, ndl, lect);
     ier = TIM2_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
     if (ier != 0) return;
   }

@@ -103,6 +103,14 @@ std::vector<PartElement> TIM2_PARTS_ESSIEU(std::span<const double> X, double c, 
 void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_DYN& convoi, double q, bool& prepare,
                           double& r, std::span<double> MAT_R_TAB, int NDL, const LectureBarres& lect);
 
+// The load of a convoy run at time t (the time of a step, whose state the
+// step solves for): the convoy's head at v t from the deck's first node,
+// every axle weight times q. The run's prepared flag and shift are kept
+// inside the function.
+std::function<void(double t, std::span<double> p)> TIM2_CHARGE_CONVOI(const CHAINE_TABLIER& chaine,
+                                                                       const CONVOI_DYN& convoi, double q, double v,
+                                                                       int NDL, const LectureBarres& lect);
+
 // ---- shared by the dynamic-load runs --------------------------------------------------
 // ---- the runs --------------------------------------------------------------------------
 // The deck (its bars' user numbers in deck order; trouve false without a

@@ -126,8 +126,9 @@ TEST_F(ChargesDynamiques, ChargeForceeStockee) {
   EXPECT_EQ(numeros, std::vector<std::int32_t>{8});
 }
 
-// "+MP3": the run's fields in their place; a number not stored reads as the
-// emptied run (load factor and speed 1, method 1).
+// "+MP3": the run's fields in their place, the kind mark in the slot of the
+// step count (read back as 0); a number not stored reads as the emptied run
+// (load factor and speed 1, method 1).
 TEST_F(ChargesDynamiques, ConvoiDynamiqueStocke) {
   C::DYN_CONVOI_STR r;
   C::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = 4, .COEF_CHARGES = 1.25, .VITESSE = 13.9, .PAS_TEMPS = 0.005, .TEMPS = 0.0});
@@ -142,7 +143,7 @@ TEST_F(ChargesDynamiques, ConvoiDynamiqueStocke) {
     EXPECT_EQ(l.Ds(4), (std::vector<double>{1.25, 13.9, 0.005, 0.0}));
     EXPECT_EQ(l.I(), 2);
     EXPECT_EQ(l.D(), 0.0);
-    EXPECT_EQ(l.I(), 0);
+    EXPECT_EQ(l.I(), C::DYN_MARQUE_CONVOI);  // the count's slot marks the kind
     EXPECT_EQ(l.Is(3), (std::vector<std::int32_t>{0, 1, 12}));
     EXPECT_EQ(l.I(), 0);  // no title
     EXPECT_EQ(l.mots(), mots);
@@ -153,6 +154,7 @@ TEST_F(ChargesDynamiques, ConvoiDynamiqueStocke) {
   ASSERT_TRUE(trouve);
   EXPECT_EQ(C::DYN_DYN_CONVOI_VITESSE(lu), 13.9);
   EXPECT_EQ(*C::DYN_DYN_CONVOI_LIRE_PARAM(lu).NUM_CONVOI, 4);
+  EXPECT_EQ(lu.NB_PAS_TEMPS, 0);
   C::DYN_DYN_CONVOI_LIRE_EN_BD(lu, 5, trouve, ier);
   EXPECT_FALSE(trouve);
   EXPECT_EQ(ier, 0);

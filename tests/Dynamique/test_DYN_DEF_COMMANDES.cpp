@@ -12,7 +12,9 @@
 #include "../Modele/MODELE_ESSAI.hpp"
 #include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
+#include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace C = DYN_DYN_CONVOI_MOD;
 namespace F = DYN_CHARGE_FORCEE_MOD;
@@ -126,4 +128,115 @@ TEST_F(CommandeDynamique, Refus) {
   // No time step: stored after the message.
   EXPECT_NE(executer("DYNAMIQUE CONVOI 8\nCONVOI 1 VITESSES 2\n").find("pas de temps nul"), std::string::npos);
   EXPECT_EQ(convoi(8).PAS_TEMPS, 0.0);
+}
+
+// The three time-history definitions read the header's pivots alike: a
+// CONTRG number of 0 or less names no generalised stress and is passed
+// over (stored, no pivot); a number that names none stored is refused
+// (2038), nothing stored (the header alone: the lines after a refused
+// header are no longer the command's).
+TEST_F(CommandeDynamique, PivotContrgDesTroisDefinitions) {
+  struct Cas {
+    const char* texte;
+    std::int32_t numero;
+    bool stocke;
+    std::int32_t p3;
+  };
+  const Cas cas[] = {
+      {"ACCELEROGRAMME 11 CONTRG 0\nPASTEMPS 0.01\nACCELERATIONS\nAX 0\nAX 1\n", 11, true, 0},
+      {"DYNAMIQUE CONVOI 12 CONTRG 0\nCONVOI 1 VITESSES 5 PASTEMPS 0.02\n", 12, true, 0},
+      {"DYNAMIQUE CHARG 13 CONTRG 0\nPASTEMPS 0.01 DUREE 1 COEF 1 PSI 0\n", 13, true, 0},
+      {"ACCELEROGRAMME 14 CONTRG 4\n", 14, false, 0},
+      {"DYNAMIQUE CONVOI 15 CONTRG 4\n", 15, false, 0},
+      {"DYNAMIQUE CHARG 16 CONTRG 4\n", 16, false, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.texte);
+    const std::string m = executer(k.texte);
+    EXPECT_EQ(m.find("contrainte generalisee") == std::string::npos, k.stocke) << m;
+    std::array<std::int32_t, 3> pivots{-1, -1, -1};
+    bool trouve = false;
+    int ier = -1;
+    if (k.texte[0] == 'A') {
+      MP3_ACCELEROGRAM_MOD::ACCELEROGRAM_STR a;
+      MP3_ACCELEROGRAM_MOD::MP3_ACCELEROGRAM_LIRE_EN_BD(a, k.numero, trouve, ier);
+      pivots = a.PIVOTS;
+    } else if (k.texte[10] == 'C' && k.texte[11] == 'O') {
+      pivots = convoi(k.numero, k.stocke).PIVOTS;
+      trouve = k.stocke;
+    } else {
+      pivots = forcee(k.numero, k.stocke).PIVOTS;
+      trouve = k.stocke;
+    }
+    EXPECT_EQ(trouve, k.stocke);
+    if (k.stocke) {
+      EXPECT_EQ(pivots, (std::array<std::int32_t, 3>{0, 0, k.p3}));
+    }
+  }
+}
+
+// "+MP3" holds accelerograms and convoy runs under one numbering: a number
+// keeps the kind first stored under it. Defining the other kind under it is
+// refused with a message and leaves the record as it was; each kind is
+// listed, read and run apart; redefining the same kind replaces it.
+TEST_F(CommandeDynamique, AccelerogrammeEtConvoiDuMemeNumero) {
+  namespace A = MP3_ACCELEROGRAM_MOD;
+  std::string m = executer("ACCELEROGRAMME 3 'seisme'\nPASTEMPS 0.01\nACCELERATIONS\nAX 0\nAX 2.5\n"
+                           "DYNAMIQUE CONVOI 4\nCONVOI 1 VITESSES 5 PASTEMPS 0.02\n");
+  ASSERT_EQ(m.find("erreur"), std::string::npos) << m;
+  m = executer("DYNAMIQUE CONVOI 3\nCONVOI 2 VITESSES 7 PASTEMPS 0.02\n");
+  EXPECT_NE(m.find("numero deja pris par un accelerogramme :         3"), std::string::npos) << m;
+  m = executer("ACCELEROGRAMME 4\nPASTEMPS 0.01\nACCELERATIONS\nAX 0\nAX 1\n");
+  EXPECT_NE(m.find("numero deja pris par un convoi dynamique :         4"), std::string::npos) << m;
+
+  A::ACCELEROGRAM_STR a;
+  bool trouve = false;
+  int ier = -1;
+  A::MP3_ACCELEROGRAM_LIRE_EN_BD(a, 3, trouve, ier);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(a.TAB_T_ACC.size(), 2u);
+  EXPECT_EQ(a.TAB_T_ACC[1][1], 2.5);
+  convoi(3, false);  // an accelerogram is no convoy run
+  EXPECT_EQ(convoi(4).VITESSE, 5.0);
+  A::MP3_ACCELEROGRAM_LIRE_EN_BD(a, 4, trouve, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(trouve);
+
+  // Each listing names its own kind only.
+  std::int32_t nb = 0;
+  std::vector<std::int32_t> liste(5, 0);
+  A::MP3_RECHERCHE_EN_BD(nb, liste, ier);
+  EXPECT_EQ(nb, 1);
+  EXPECT_EQ(liste[0], 3);
+  C::DYN_DYN_CONVOI_RECHERCHE_EN_BD(5, nb, liste, ier);
+  EXPECT_EQ(liste, std::vector<std::int32_t>{4});
+
+  // The same kind again replaces it.
+  m = executer("DYNAMIQUE CONVOI 4\nCONVOI 1 VITESSES 9 PASTEMPS 0.02\n");
+  EXPECT_EQ(m.find("erreur"), std::string::npos) << m;
+  EXPECT_EQ(convoi(4).VITESSE, 9.0);
+}
+
+// A convoy run stored before runs carried their kind mark (a zero count in
+// the marked slot) is still read back by its number.
+TEST_F(CommandeDynamique, ConvoiSansMarqueRelu) {
+  C::DYN_CONVOI_STR r;
+  r.NUM_CONVOI = 2;
+  r.VITESSE = 13.9;
+  r.PAS_TEMPS = 0.01;
+  r.METHODE = 3;
+  r.TITRE = "ancien";
+  // The record as it was written: NB_PAS_TEMPS 0 in place of the mark.
+  const auto ecrire = [&](VLD_ENREGISTREMENT_MOD::Transferts& t) {
+    std::int32_t zero = 0;
+    t.entier(r.NUM_CONVOI).reel(r.COEF_CHARGES).reel(r.VITESSE).reel(r.PAS_TEMPS).reel(r.TEMPS);
+    t.entier(r.METHODE).reel(r.ALPHA_METHODE).entier(zero).entiers(r.PIVOTS).texte(r.TITRE);
+  };
+  ASSERT_EQ(VLD_ENREGISTREMENT_MOD::ENR_ECRIRE("+MP3", 9, ecrire), VLD_ENREGISTREMENT_MOD::ENR_OK);
+  const auto lu = convoi(9);
+  EXPECT_EQ(lu.NUM_CONVOI, 2);
+  EXPECT_EQ(lu.VITESSE, 13.9);
+  EXPECT_EQ(lu.METHODE, 3);
+  EXPECT_EQ(lu.NB_PAS_TEMPS, 0);
+  EXPECT_EQ(lu.TITRE, "ancien");
 }

@@ -141,14 +141,10 @@ std::vector<double> traversee(double P, double v, double dt, int nb_pas, std::ve
   convoi.ESSIEUX = {{0.0, P, 0.0}};
   convoi.OK_GLO = true;
   convoi.COEF_GLO = {0, -1, 0, 0, 0, 0};
-  bool prepare = false;
-  double r = 0;
   std::vector<double> w;
+  const auto lect = lecture();
   TIM1_HISTOIRE(
-      s, operateurs(p, s), dt, nb_pas,
-      [&](double t, std::span<double> f) {
-        TIM2_RESOL_MOD::LOC_CONSTRUIRE_R_TAB(chaine, v * t, convoi, 1.0, prepare, r, f, 3, lecture());
-      },
+      s, operateurs(p, s), dt, nb_pas, TIM2_RESOL_MOD::TIM2_CHARGE_CONVOI(chaine, convoi, 1.0, v, 3, lect),
       [&](int, double t, const Etat& e, int&) {
         temps.push_back(t);
         w.push_back(e.u0[MILIEU]);
@@ -250,4 +246,51 @@ TEST(ChargesMobiles, ChargeHarmoniqueALaResonance) {
       NEQ, ier);
   ASSERT_EQ(ier, 0);
   EXPECT_NEAR(amplitude, statique1 / (2 * xi), 0.01 * statique1 / (2 * xi));
+}
+
+// The state a step stores at its time t stands under the convoy placed at
+// t: a single axle crossing a beam whose inertia is negligible (masses
+// scaled down a million times, periods 0.4 ms and less against 1 s steps,
+// the HHT scheme with alpha -1/3 damping the start) gives at every step the
+// midspan influence line at the axle's position v t. One metre per step:
+// the axle one step ahead would be 16 % off at the quarter span.
+TEST(ChargesMobiles, EssieuALaPositionDuTempsDuPas) {
+  Poutre p;
+  for (auto& ligne : p.M)
+    for (double& m : ligne) m *= 1e-6;
+  const double P = 100.0, v = 1.0, dt = 1.0, statique = P * L * L * L / (48 * EI);
+  Schema s;
+  int ier = -1;
+  TIM1_SCHEMA(3, dt, -1.0 / 3.0, s, ier);
+  ASSERT_EQ(ier, 0);
+  std::vector<std::int32_t> barres;
+  for (int i = 1; i <= NE; ++i) barres.push_back(i);
+  TIM2_RESOL_MOD::CHAINE_TABLIER chaine;
+  std::int32_t fautive = 0;
+  const auto lect = lecture();
+  ASSERT_EQ(TIM2_RESOL_MOD::LOC_NOEUDS_TAB(barres, lect, chaine, fautive), 0);
+  TIM2_RESOL_MOD::CONVOI_DYN convoi;
+  convoi.ESSIEUX = {{0.0, P, 0.0}};  // footprint floored to 0.1 m
+  convoi.OK_GLO = true;
+  convoi.COEF_GLO = {0, -1, 0, 0, 0, 0};
+  // Midspan influence line; the 0.1 m footprint centred on node x puts 0.975
+  // of the weight there and 0.0125 on each neighbour (lever rule).
+  const auto ligne = [&](double x) {
+    if (x <= 0 || x >= L) return 0.0;
+    if (x > L / 2) x = L - x;
+    return -P * x * (3 * L * L - 4 * x * x) / (48 * EI);
+  };
+  const auto attendu = [&](double x) { return 0.975 * ligne(x) + 0.0125 * (ligne(x - H) + ligne(x + H)); };
+  int vus = 0;
+  TIM1_HISTOIRE(
+      s, operateurs(p, s), dt, int(L / (v * dt)) + 1, TIM2_RESOL_MOD::TIM2_CHARGE_CONVOI(chaine, convoi, 1.0, v, 3, lect),
+      [&](int k, double t, const Etat& e, int&) {
+        if (k < 4) return;  // the start at rest, damped out
+        EXPECT_NEAR(e.u0[MILIEU], attendu(v * t), 1e-3 * statique) << "t = " << t;
+        ++vus;
+      },
+      NEQ, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(vus, 18);
+  EXPECT_GT(std::fabs(attendu(5.0) - attendu(6.0)), 0.15 * std::fabs(attendu(5.0)));
 }

@@ -1070,17 +1070,69 @@ TEST_F(Exemples, FootbridgeUnderWalkersAndAVehicle) {
   EXPECT_GT(-c[1], statique);
   EXPECT_LT(-c[1], 1.1 * statique);
   EXPECT_LT(c[0], 0.1 * statique);  // no lift worth the name
-  // Both histories published as results of kind 14: midspan's vertical
-  // displacement between the envelope's extremes found above.
+  // Both histories published as results of kind 14: the midspan extremes as
+  // the envelope holds them.
   for (int n : {1, 2}) {
-    SCOPED_TRACE(n);
     std::vector<double> max;
-    const std::vector<double> min = noeud(QOR_RESU_RESULTATS::RES_HISTOIRE, n, 11, 3, &max);
-    const auto e = n == 1 ? c : f;
-    EXPECT_EQ(min[1], e[1]);
-    EXPECT_EQ(max[1], e[0]);
+    const auto min = noeud(QOR_RESU_RESULTATS::RES_HISTOIRE, n, 11, 3, &max);
+    int pas = 0;
+    const auto env = extreme(n, pas);
+    EXPECT_NEAR(min[1], env[1], 1e-9 * std::fabs(env[1])) << n;
+    EXPECT_NEAR(max[1], env[0], 1e-9 * std::fabs(env[1])) << n;
   }
-  EXPECT_LT(c[1], -statique);
+  // The vehicle's stored effects, quasi static at 10 m/s (few per cent above
+  // the static values): the sagging moment at midspan (end of bar 10) with
+  // an axle there, P L / 4 + P (L / 2 - 3) / 2 = 1850 kN m; the reaction of
+  // support 1 with both axles near it, P + P (L - 3) / L = 192.5 kN.
+  const auto sections = barre(QOR_RESU_RESULTATS::RES_HISTOIRE, 1, 10, 3);
+  ASSERT_EQ(sections.size(), 2u);
+  const auto& fin10 = sections.back();
+  EXPECT_NEAR(fin10.x, 2.0, 1e-5);  // kept in single precision
+  const double mz = std::max(std::fabs(fin10.v[2]), std::fabs(fin10.max[2]));
+  EXPECT_GT(mz, 1850.0 * 0.999);
+  EXPECT_LT(mz, 1850.0 * 1.1);
+  const auto r1 = appui(QOR_RESU_RESULTATS::RES_HISTOIRE, 1, 1, 3);
+  std::vector<double> r1max(3);
+  {
+    std::int32_t num = 1, rang = 0, nd = 0;
+    std::vector<double> n(3);
+    int ier = 0;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, num, rang, 1, QOR_RESU_RESULTATS::RES_HISTOIRE, nd, n, r1max, ier);
+  }
+  const double ry = std::max(std::fabs(r1[1]), std::fabs(r1max[1]));
+  EXPECT_GT(ry, 192.5 * 0.999);
+  EXPECT_LT(ry, 192.5 * 1.1);
+
+  // The history listed against time: the midspan deflection at every step
+  // of the listing is the stored step's, within the envelope, and reaches
+  // its extreme; the support's and the bar's blocks have a row per step.
+  const std::string& l = x.listing;
+  const std::size_t h = l.find("RESULTATS DE L HISTORIQUE :        1");
+  ASSERT_NE(h, std::string::npos);
+  std::size_t fin = 0;
+  const auto mi = LIGNES_HISTOIRE(l, h, "Noeud :        11", fin);
+  ASSERT_EQ(int(mi.size()), nb_pas);
+  double plus_bas = 0;
+  for (std::size_t p = 0; p < mi.size(); ++p) {
+    ASSERT_EQ(mi[p].size(), 4u);  // t, DX, DY, RZ
+    EXPECT_NEAR(mi[p][0], 0.01 * double(p), 1e-9);
+    plus_bas = std::min(plus_bas, mi[p][2]);
+  }
+  EXPECT_NEAR(plus_bas, c[1], 1e-4 * statique);
+  const auto appui1 = LIGNES_HISTOIRE(l, h, "Appui :         1", fin);
+  EXPECT_EQ(int(appui1.size()), nb_pas);
+  double ry_liste = 0;
+  for (const auto& r : appui1) ry_liste = std::max(ry_liste, std::fabs(r.at(2)));
+  EXPECT_NEAR(ry_liste, ry, 1e-3 * ry);
+  LIGNES_HISTOIRE(l, h, "Barre :        10", fin);  // its first study point
+  const auto milieu10 = LIGNES_HISTOIRE(l, fin - 1, "Temps", fin);  // its last, at midspan
+  ASSERT_EQ(int(milieu10.size()), nb_pas);
+  double mz_liste = 0;
+  for (const auto& r : milieu10) {
+    ASSERT_EQ(r.size(), 5u);  // t, x, N, Ty, Mz
+    mz_liste = std::max(mz_liste, std::fabs(r[4]));
+  }
+  EXPECT_NEAR(mz_liste, mz, 1e-3 * mz);
 }
 
 // ---------------------------------------------------------------------------------------------
