@@ -139,4 +139,11 @@ void DYN_CHARG_FORCE_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, st
   if (ier != 0) ier = DCF_ECHEC_BD;
 }
 
+bool DYN_CHARGE_FORCEE_EXISTE(std::int32_t numero, int& ier) {
+  CHARGE_FORCEE_STR r;
+  bool existe = false;
+  DYN_CHARGE_FORCEE_LIRE_EN_BD(r, numero, existe, ier);
+  return ier == DCF_OK && existe;
+}
+
 }  // namespace DYN_CHARGE_FORCEE_MOD

@@ -103,6 +103,9 @@ void DYN_CHARGE_FORCEE_ECRIRE_EN_BD(const CHARGE_FORCEE_STR& r, std::int32_t num
 // Clears r to its defaults, then reads forced load `numero` (existe false,
 // ier 0 when not stored).
 void DYN_CHARGE_FORCEE_LIRE_EN_BD(CHARGE_FORCEE_STR& r, std::int32_t numero, bool& existe, int& ier);
+// Whether forced load `numero` is stored (its history's results take the
+// same number as an accelerogram's or a dynamic convoy's). Status as above.
+bool DYN_CHARGE_FORCEE_EXISTE(std::int32_t numero, int& ier);
 void DYN_CHARG_FORCE_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
                                      int& ier);
 

@@ -10,6 +10,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
+#include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -156,6 +157,15 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (F::DYN_CHARGE_FORCEE_NB_PHI(r) != F::DYN_CHARGE_FORCEE_NB_COEF(r))
     return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 4);  // terms without a phase or a coefficient
+  // One number, one history: the results of an accelerogram or a dynamic
+  // convoy of the same number would be overwritten by this load's.
+  DYN_DYN_CONVOI_MOD::NatureMP3 autre = DYN_DYN_CONVOI_MOD::MP3_ABSENT;
+  DYN_DYN_CONVOI_MOD::DYN_MP3_NATURE(*numero, autre, ier);
+  if (ier != 0) return;
+  if (autre != DYN_DYN_CONVOI_MOD::MP3_ABSENT) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 8, *numero);
+    return void(ier = 1);
+  }
   F::DYN_CHARGE_FORCEE_ECRIRE_EN_BD(r, *numero, ier);
 }
 

@@ -7,6 +7,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DEF_CHARGE_FORCEE.hpp"
 #include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
@@ -125,6 +126,13 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   if (!(r.VITESSE > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 5);  // nothing stored
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
+  // A forced load keeps its number (their histories' results share it).
+  const bool forcee = DYN_CHARGE_FORCEE_MOD::DYN_CHARGE_FORCEE_EXISTE(numero, ier);
+  if (ier != 0) return;
+  if (forcee) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 7, numero);
+    return void(ier = 1);
+  }
   D::DYN_DYN_CONVOI_ECRIRE_EN_BD(r, numero, ier);
   if (ier == D::DYN_NUMERO_PRIS) {  // an accelerogram keeps its number
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 6, numero);

@@ -8,6 +8,7 @@
 
 #include "Base/QOR_MOTS_CLES.hpp"
 #include "Decode/DEC_MOD.hpp"
+#include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DEF_DYN_CONVOI.hpp"
 #include "Dynamique/MP0_MASSE_PROPRE_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
@@ -140,6 +141,13 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     }
   }
   A::MP3_ACCELEROGRAM_IMPLEMENTER_TEMPS(acc);
+  // A forced load keeps its number (their histories' results share it).
+  const bool forcee = DYN_CHARGE_FORCEE_MOD::DYN_CHARGE_FORCEE_EXISTE(numero, ier);
+  if (ier != 0) return;
+  if (forcee) {
+    QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 4, numero);
+    return void(ier = MP3_DEF_REFUSE);
+  }
   A::MP3_ACCELEROGRAM_ECRIRE_EN_BD(acc, numero, ier);
   if (ier == A::MP3_NUMERO_PRIS) {  // a convoy run keeps its number
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 3, numero);

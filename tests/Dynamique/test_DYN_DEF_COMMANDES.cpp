@@ -217,6 +217,47 @@ TEST_F(CommandeDynamique, AccelerogrammeEtConvoiDuMemeNumero) {
   EXPECT_EQ(convoi(4).VITESSE, 9.0);
 }
 
+// A forced load's history takes its results under its own number, as an
+// accelerogram's or a convoy run's: no number holds a forced load and one of
+// the other two, whichever comes first; the one first stored is kept.
+TEST_F(CommandeDynamique, ChargementForceEtHistoiresDuMemeNumero) {
+  std::string m = executer("ACCELEROGRAMME 3\nPASTEMPS 0.01\nACCELERATIONS\nAX 0\nAX 2.5\n"
+                           "DYNAMIQUE CONVOI 4\nCONVOI 1 VITESSES 5 PASTEMPS 0.02\n"
+                           "DYNAMIQUE CHARG 5\nPASTEMPS 0.01 DUREE 1 COEF 1 PSI 0\n");
+  ASSERT_EQ(m.find("erreur"), std::string::npos) << m;
+  struct Cas {
+    const char* texte;
+    const char* message;
+  };
+  for (const Cas& k : {Cas{"DYNAMIQUE CHARG 3\nPASTEMPS 0.01 DUREE 2 COEF 1 PSI 0\n",
+                           "numero deja pris par un accelerogramme ou un convoi dynamique :         3"},
+                       Cas{"DYNAMIQUE CHARG 4\nPASTEMPS 0.01 DUREE 2 COEF 1 PSI 0\n",
+                           "numero deja pris par un accelerogramme ou un convoi dynamique :         4"},
+                       Cas{"DYNAMIQUE CONVOI 5\nCONVOI 1 VITESSES 7 PASTEMPS 0.02\n",
+                           "chargement dynamique : numero deja pris par un chargement force :         5"},
+                       Cas{"ACCELEROGRAMME 5\nPASTEMPS 0.01\nACCELERATIONS\nAX 0\nAX 1\n",
+                           "accelerogramme : numero deja pris par un chargement force :         5"}}) {
+    SCOPED_TRACE(k.texte);
+    m = executer(k.texte);
+    EXPECT_NE(m.find(k.message), std::string::npos) << m;
+  }
+  // Nothing stored under the refused numbers; the first ones kept.
+  forcee(3, false);
+  forcee(4, false);
+  EXPECT_EQ(forcee(5).TEMPS, 1.0);
+  convoi(5, false);
+  EXPECT_EQ(convoi(4).VITESSE, 5.0);
+  MP3_ACCELEROGRAM_MOD::ACCELEROGRAM_STR a;
+  bool trouve = true;
+  int ier = -1;
+  MP3_ACCELEROGRAM_MOD::MP3_ACCELEROGRAM_LIRE_EN_BD(a, 5, trouve, ier);
+  EXPECT_FALSE(trouve);
+  // The same forced load again replaces it.
+  m = executer("DYNAMIQUE CHARG 5\nPASTEMPS 0.01 DUREE 3 COEF 1 PSI 0\n");
+  EXPECT_EQ(m.find("erreur"), std::string::npos) << m;
+  EXPECT_EQ(forcee(5).TEMPS, 3.0);
+}
+
 // A convoy run stored before runs carried their kind mark (a zero count in
 // the marked slot) is still read back by its number.
 TEST_F(CommandeDynamique, ConvoiSansMarqueRelu) {
