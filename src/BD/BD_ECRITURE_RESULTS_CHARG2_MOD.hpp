@@ -57,4 +57,13 @@ void BD_ECRITURE_RESULTS_CHARG_2(int type, std::int32_t numero, VUES::VueV WB, V
 void LOC_TRAITER_PIVOTS(const std::array<std::int32_t, 3>& pivots, int ndl, int dim,
                         std::span<const std::int32_t> definitions, std::array<std::int32_t, 3>& codes, int& ier);
 
+// The bar pivot as the history commands store it (efforts 1..6 and
+// displacements 11..16 by space component, stresses from 7, pressures from
+// 17, generalised stresses from 21) turned into the record's compact
+// positions (efforts 1..ndl, then s stresses, ndl displacements, s
+// pressures; generalised stresses kept): a plane frame keeps x, y, rz, a
+// grid rx, z, ry. A component the structure lacks gives 0 (no pivot);
+// 0 and below are kept.
+std::int32_t LOC_PIVOT_BARRE_COMPACT(std::int32_t P, int ndl, int s, bool grille);
+
 }  // namespace BD_ECRITURE_RESULTS_CHARG2_MOD

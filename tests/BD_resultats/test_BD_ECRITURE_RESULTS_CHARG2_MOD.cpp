@@ -60,7 +60,8 @@ V::EnveloppeHistoire enveloppe(int nb_barres, int ncg, std::array<std::int32_t, 
 }
 
 struct Histoire : EcritureEssai, PoutreDeuxTravees {
-  std::array<std::int32_t, 3> pivots{0, 2, 7};
+  // As the history commands store them: support Ty, bar displacement y (12).
+  std::array<std::int32_t, 3> pivots{0, 2, 12};
   std::vector<V::DefinitionContrG> definitions;
 
   void SetUp() override {
@@ -120,7 +121,7 @@ TEST_F(Histoire, AnEnvelopeBecomesAKind14Record) {
   EXPECT_EQ(r.TAB_CONTR_G[0].NUM_EXT_CONTR_G, 5);
   EXPECT_EQ(r.PROLOGUE[1], 4);  // the nodes are studied
   EXPECT_EQ(r.PROLOGUE[5], 1);          // 11 positions: one coding word
-  EXPECT_EQ(r.PROLOGUE[8], 30 + 1300);  // support pivot 2 -> 3, bar pivot 7 -> displacement 2 -> 12 -> 13
+  EXPECT_EQ(r.PROLOGUE[8], 30 + 1300);  // support pivot 2 -> 3, bar pivot 12 -> displacement 2 -> 12 -> 13
   EXPECT_EQ(r.NUMS_EXT_NEDS, (std::vector<std::int32_t>{101, 102, 103, -12}));
   // Nodes: the displacement envelope, NDL minima then NDL maxima.
   ASSERT_EQ(r.DEPLA_NEDS.size(), 24u);
@@ -253,6 +254,35 @@ TEST(PivotsHistoire, TranslatedIntoTheRecordsLayout) {
   }
   // Beyond the listed definitions.
   std::array<std::int32_t, 3> codes{};
+  // The commands' space components into the record's positions, then codes.
+  struct Composante {
+    int ndl;
+    bool grille;
+    std::int32_t P, compact, code;
+  } composantes[] = {
+      {3, false, 6, 3, 4},     // plane frame Mz: third effort
+      {3, false, 2, 2, 3},     // Ty
+      {3, false, 3, 0, 0},     // no Fz on a plane frame: no pivot
+      {3, false, 7, 4, 8},     // first stress
+      {3, false, 12, 7, 13},   // displacement y: second displacement
+      {3, false, 16, 8, 14},   // rotation z
+      {3, false, 17, 9, 18},   // first pressure
+      {3, true, 4, 1, 2},      // grid Mx: first effort
+      {3, true, 13, 7, 13},    // grid dz: second displacement
+      {3, true, 6, 0, 0},      // no Mz on a grid
+      {6, false, 12, 12, 13},  // space frame: as stored
+      {3, false, 22, 22, 0},   // generalised stresses kept
+      {3, false, -1, -1, -1},
+  };
+  for (const auto& c : composantes) {
+    SCOPED_TRACE(c.P);
+    const std::int32_t p = LOC_PIVOT_BARRE_COMPACT(c.P, c.ndl, c.ndl == 6 ? 4 : 2, c.grille);
+    EXPECT_EQ(p, c.compact);
+    if (c.P > 20) continue;
+    int ier = -1;
+    LOC_TRAITER_PIVOTS({0, 0, p}, c.ndl, c.ndl == 6 ? 3 : 2, {}, codes, ier);
+    EXPECT_EQ(codes[2], c.code);
+  }
   int ier = -1;
   testing::internal::CaptureStdout();
   LOC_TRAITER_PIVOTS({0, 0, 23}, 6, 3, std::vector<std::int32_t>{5, 8}, codes, ier);
