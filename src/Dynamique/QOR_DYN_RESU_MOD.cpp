@@ -2,6 +2,7 @@
 // points (see the header).
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -43,24 +44,6 @@ std::vector<std::pair<int, int>> LOC_POINTS(int b, bool ends_only, int n3, VUES:
   return points;
 }
 
-// Every stored definition in ascending number; false when there is none or
-// they cannot be read.
-bool LOC_DEFINITIONS(std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG>& defs) {
-  auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
-  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee() || !v.QOR_CTRG_LIRE_EN_BD.installee()) return false;
-  std::vector<std::int32_t> numeros;
-  int ier = 0;
-  v.QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
-  if (ier != 0 || numeros.empty()) return false;
-  defs.assign(numeros.size(), {});
-  for (std::size_t r = 0; r < numeros.size(); ++r) {
-    bool trouve = false;
-    v.QOR_CTRG_LIRE_EN_BD(numeros[r], defs[r], trouve, ier);
-    if (ier != 0) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, std::span<double> C) {
@@ -80,18 +63,25 @@ void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, st
   }
 }
 
-int QOR_DYN_NB_CTRG() {
+std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS() {
   auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
-  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee()) return 0;
+  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee() || !v.QOR_CTRG_LIRE_EN_BD.installee()) return {};
   std::vector<std::int32_t> numeros;
   int ier = 0;
   v.QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
-  return ier == 0 ? int(numeros.size()) : 0;
+  if (ier != 0) return {};
+  std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs(numeros.size());
+  for (std::size_t r = 0; r < numeros.size(); ++r) {
+    bool trouve = false;
+    v.QOR_CTRG_LIRE_EN_BD(numeros[r], defs[r], trouve, ier);
+    if (ier != 0) return {};
+  }
+  return defs;
 }
 
-void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, VUES::VueV WB, VUES::VueK KB, bool ends_only) {
-  std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs;
-  if (!LOC_DEFINITIONS(defs)) return;
+void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs,
+                          VUES::VueV WB, VUES::VueK KB, bool ends_only, int convention_effort) {
+  if (defs.empty()) return;
   std::fill(ctrg_b.v.begin(), ctrg_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
   std::array<double, 6> F{}, D{};
@@ -108,16 +98,18 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, VUES::VueV WB, VUES::VueK KB, bool en
     for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctrg_b.n3, KB)) {
       int barre = 0, type = 0;
       double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(point, 0, 0, barre, x, type, std::span(F).first(std::size_t(ndl)),
+      Q::QRN_LECT_EFFETS_PTE(point, convention_effort, 0, barre, x, type, std::span(F).first(std::size_t(ndl)),
                              std::span(D).first(std::size_t(ndl)), WB, KB, e);
-      if (e != 0 || (type != 1 && type != 3)) continue;
+      // Types 1 and 3 to 6 keep their efforts; a point of displacements alone has none.
+      if (e != 0 || !(type == 1 || (type >= 3 && type <= 6))) continue;
+      const double s = std::clamp(x * h, 0.0, 1.0);
       for (int r = 1; r <= nb_cg; ++r) {
         const auto& d = defs[std::size_t(r - 1)];
         if (std::size_t(b) > d.types.size() || std::size_t(b) > d.coefficients.size()) continue;
         const int t = d.types[std::size_t(b - 1)];
         if (t == 0) continue;
         C.fill(0.0);
-        LOC_COEFFS_CONT_GEN(t, ndl, d.coefficients[std::size_t(b - 1)], x * h, C);
+        LOC_COEFFS_CONT_GEN(t, ndl, d.coefficients[std::size_t(b - 1)], s, C);
         double v = C[std::size_t(ndl)];
         for (int j = 0; j < ndl; ++j) v += F[std::size_t(j)] * C[std::size_t(j)];
         ctrg_b(b, r, p) = v;

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 
@@ -27,18 +29,20 @@ using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 
 void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
 
-// The number of stored generalised-stress definitions (0 when none, or when
-// their owner cannot be reached).
-int QOR_DYN_NB_CTRG();
+// Every stored generalised-stress definition, in ascending number; none
+// when there is none, when their owner cannot be reached or when one cannot
+// be read. The definitions are read through the results writers' entries
+// (their owner sits beside this folder); a run reads them once.
+std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS();
 
-// Generalised stresses (bar, rank r of the definition in ascending number,
-// position), with the points chosen as above: for a definition applied to
-// the bar, the sum of its coefficients at the point's relative abscissa times
-// the point's efforts, plus its constant; 0 elsewhere. The definitions are
-// read through the results writers' entries (their owner sits beside this
-// folder). With no definition, or when they cannot be read, the table is
-// left as passed.
-void QOR_DYN_CTRG_RESULTS(Tableau& TAB_CTRG_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
+// Generalised stresses (bar, rank r of the definition in `defs`, position),
+// with the points chosen as above: at a point that keeps efforts, for a
+// definition applied to the bar, the sum of its coefficients at the point's
+// relative abscissa times the point's efforts (read with
+// `convention_effort` as QRN_LECT_EFFETS_PTE), plus its constant; 0
+// elsewhere. With no definition the table is left as passed.
+void QOR_DYN_CTRG_RESULTS(Tableau& TAB_CTRG_B, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs,
+                          VUES::VueV WB, VUES::VueK KB, bool ends_only = true, int convention_effort = 0);
 
 // The NDL + 1 coefficients at relative abscissa x of a definition of type t
 // (2 constant, 3 linear, 4 parabolic through the origin, mid-length and end)

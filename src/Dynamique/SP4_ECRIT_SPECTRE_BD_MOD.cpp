@@ -145,7 +145,9 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   effets.assign(std::size_t(nb), S::EffetsSpectre{});
   std::vector<double> phi(ndof), u(ndof), mu(ndof);
   bool averti = false;
-  const int nb_cg = QOR_DYN_RESU_MOD::QOR_DYN_NB_CTRG();
+  // The generalised-stress definitions, read once for every mode.
+  const auto defs_cg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS();
+  const int nb_cg = int(defs_cg.size());
   for (int i = 1; i <= nb; ++i) {
     const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];
     const double t = m.PERIODE, w = 2.0 * std::numbers::pi / t;
@@ -185,7 +187,7 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
     if (nb_cg > 0) {
       S::Tableau& g = e[S::SPEC_CONTR_GEN - 1];
       g.dimensionner(MDL_MODELE_MOD::MDL_NB_BAR, nb_cg, 2);
-      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, WB, KB, true);
+      QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(g, defs_cg, WB, KB, true);
     }
   }
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {

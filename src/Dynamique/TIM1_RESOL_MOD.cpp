@@ -357,27 +357,17 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
   TG::TIM_GEN_RESU_ECRIRE_EN_BD(r, histoire, ier);
 }
 
-EntreeContraintesGeneralisees& TIM1_CONTRAINTES_GENERALISEES() {
-  static EntreeContraintesGeneralisees e("contraintes generalisees", [](ContraintesGeneralisees& c, int& ier) {
-    c = {};
-    QORERR_MOD::QOR_NON_DISPONIBLE("contraintes generalisees", ier, true);
-    ier = 0;
-  });
-  return e;
-}
-
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
-                     const ContraintesGeneralisees* ctrg,
+                     std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
                      const std::function<void(std::span<const double> u)>& effets_barres) {
   ier = 0;
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
-  const std::int32_t ncg = ctrg && ctrg->valeurs ? std::max(ctrg->nb, 0) : 0;
+  const std::int32_t ncg = std::int32_t(ctrg.size());
   TG::Table3 force, depla, accel, vites, cg;
   for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
   cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
-  std::vector<double> vcg(static_cast<std::size_t>(ncg));
   if (effets_barres)
     effets_barres(e.u0);
   else
@@ -403,10 +393,6 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
         vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }
-      if (ncg > 0) {
-        ctrg->valeurs(b, r, F, vcg);
-        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c) = vcg[std::size_t(k - 1)];
-      }
     }
   }
   // Stresses at the extreme fibres and foundation pressures at both ends,
@@ -415,6 +401,15 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
   press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
   QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr_fdva, press_fdva, WB, KB, true);
+  // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
+  if (ncg > 0) {
+    QOR_DYN_RESU_MOD::Tableau cg_fdva;
+    cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
+    QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(cg_fdva, ctrg, WB, KB, true, 1);
+    for (std::int32_t b = 1; b <= nb; ++b)
+      for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
+        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c) = cg_fdva(b, k, c);
+  }
   TG::Table3 ctr, press;
   ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
   press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
@@ -513,15 +508,10 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     TIM1_MESSAGE(3015, 1, 0);
     return ier;
   }
-  // The generalised stresses of the definitions stored now.
-  ContraintesGeneralisees ctrg;
-  TIM1_CONTRAINTES_GENERALISEES()(ctrg, ier);
-  if (ier != 0) {
-    TIM1_MESSAGE(3016, 1, 1);
-    return TG::TIM_ECHEC_BD;
-  }
+  // The generalised-stress definitions stored now, read once for every step.
+  const auto ctrg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS();
   TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
-                              TIM1_NB_EXTREMITES, std::max(ctrg.nb, 0));
+                              TIM1_NB_EXTREMITES, std::int32_t(ctrg.size()));
   env.NBMAX_PE = pb.nbmax_pe;
   env.PAS_TEMPS = h.dt;
   env.PIVOTS = h.pivots;
@@ -561,7 +551,7 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
     TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, &ctrg, h.effets_barres);
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, ctrg, h.effets_barres);
     if (r != 0) return;
     // Every step under its own number, or only the last one under step 1
     // (the envelope folds every step either way).

@@ -23,7 +23,7 @@
 #include <span>
 #include <vector>
 
-#include "Base/QOR_ENTREE_MOD.hpp"
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -149,33 +149,19 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier);
 // then its last (the same point for a bar with one).
 inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 
-// The generalised stresses (the user's linear forms of a bar's efforts) of
-// every stored definition, in listing order: `nb` definitions;
-// valeurs(barre, s, efforts, v) gives at relative abscissa s of an internal
-// bar, from its NDL efforts, the value of each definition in v(1..nb) (0
-// where a definition does not apply to the bar).
-struct ContraintesGeneralisees {
-  std::int32_t nb = 0;
-  std::function<void(std::int32_t barre, double s, std::span<const double> efforts, std::span<double> v)> valeurs;
-};
-// Installed at start-up by the owner of the definitions; while absent a run
-// says so (message 2190) and stores none (nb = 0). Status 0 or the reader's.
-using EntreeContraintesGeneralisees = QOR_ENTREE_MOD::Entree<void(ContraintesGeneralisees& c, int& ier)>;
-EntreeContraintesGeneralisees& TIM1_CONTRAINTES_GENERALISEES();
-
 // The bar and support tables of a step from its state (u, v, a in the
 // equation numbering): at the first and last study points of every active
 // bar the efforts and displacements of u (global axes), the velocities and
 // accelerations of the bar's end nodes interpolated along it, the stresses
 // at the extreme fibres and the foundation pressures (QOR_DYN_RESU_MOD, as
-// the spectrum run), the generalised stresses of `ctrg` (rows nb (b - 1) +
-// k; none when absent or nb = 0); the support reactions of the last solve
+// the spectrum run), the generalised stresses of the definitions `ctrg`
+// (QOR_DYN_RESU_MOD, efforts as kept; rows nb (b - 1) + k, nb their count); the support reactions of the last solve
 // (zero when `au_repos`). Slot 1 and 2 of the step record get the same values.
 // `effets_barres`, when given, sets the study points from u in place of
 // the linear bars' effects (the special bars of a nonlinear run).
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
-                     const ContraintesGeneralisees* ctrg = nullptr,
+                     std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
                      const std::function<void(std::span<const double> u)>& effets_barres = {});
 
 // What a run keeps of each step: called after every step with the step

@@ -7,7 +7,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
 #include "Base/TEXTE_MOD.hpp"
@@ -16,7 +15,6 @@
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "Comb_Charg/CMB_INSTALLER_MOD.hpp"
-#include "Comb_Charg/QOR_CTRG_CONTR_GEN_MOD.hpp"
 #include "BD/PRJ_PROJET_MOD.hpp"
 #include "BD/QOR_GET_DATA_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -26,7 +24,6 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
-#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
@@ -288,42 +285,6 @@ void QOR_INSTALLER_SERVICES() {
   // The time histories' envelopes and run descriptions, read by the results
   // writers and the extraction.
   TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_INSTALLER_VOISINS();
-  // The time histories' generalised stresses at every step: the stored
-  // definitions, read once per history, applied to a section's efforts.
-  TIM1_RESOL_MOD::TIM1_CONTRAINTES_GENERALISEES().installer([](TIM1_RESOL_MOD::ContraintesGeneralisees& c, int& ier) {
-    namespace G = QOR_CTRG_CONTR_GEN_MOD;
-    c = {};
-    std::int32_t nb = 0;
-    G::QOR_CTRG_RECHERCHE_EN_BD(nb, {}, ier);
-    if (ier != 0 || nb <= 0) return;
-    std::vector<std::int32_t> numeros(static_cast<std::size_t>(nb));
-    G::QOR_CTRG_RECHERCHE_EN_BD(nb, numeros, ier);
-    if (ier != 0) return;
-    // Read in listing order until the first missing, as the results writer.
-    auto defs = std::make_shared<std::vector<G::CONT_GEN_STR>>();
-    for (const std::int32_t n : numeros) {
-      G::CONT_GEN_STR r;
-      bool existe = false;
-      G::QOR_CTRG_LIRE_EN_BD(r, n, existe, ier);
-      if (ier != 0) return;
-      if (!existe) break;
-      defs->push_back(std::move(r));
-    }
-    const std::int32_t n = G::QOR_CTRG_NB_EFFORTS(MDL_MODELE_MOD::MDL_TYPE_PB);
-    c.nb = std::int32_t(defs->size());
-    c.valeurs = [defs, n](std::int32_t barre, double s, std::span<const double> efforts, std::span<double> v) {
-      std::vector<double> tab(static_cast<std::size_t>(G::QOR_CTRG_MAX_COEFFS(n))), C(static_cast<std::size_t>(n + 1));
-      for (std::size_t k = 0; k < defs->size() && k < v.size(); ++k) {
-        const G::CONT_GEN_STR& d = (*defs)[k];
-        const std::int32_t type = G::QOR_CTRG_TYP_CONTRG(d, barre);
-        v[k] = 0.0;
-        if (type < 2 || type > 4) continue;
-        G::QOR_CTRG_LIRE_TABCOEF(d, barre, tab);
-        G::QOR_CTRG_COEFFS_ABSCISSE(type, n, tab, s, C);
-        v[k] = G::QOR_CTRG_VALEUR(C, efforts.first(std::min(efforts.size(), std::size_t(n))));
-      }
-    };
-  });
   // The spectral cases' combined tables, read by the results writer.
   SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_INSTALLER_VOISINS();
   // The mass command reads each bar's material (weight per volume, gravity).
