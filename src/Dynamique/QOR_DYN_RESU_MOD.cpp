@@ -63,11 +63,15 @@ void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, st
   }
 }
 
-std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS() {
+std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS(int& ier) {
+  ier = 0;
   auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
-  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee() || !v.QOR_CTRG_LIRE_EN_BD.installee()) return {};
+  if (!v.QOR_CTRG_RECHERCHE_EN_BD.installee() || !v.QOR_CTRG_LIRE_EN_BD.installee()) {
+    QORERR_MOD::QOR_NON_DISPONIBLE("contraintes generalisees", ier, true);
+    ier = 0;
+    return {};
+  }
   std::vector<std::int32_t> numeros;
-  int ier = 0;
   v.QOR_CTRG_RECHERCHE_EN_BD(numeros, ier);
   if (ier != 0) return {};
   std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs(numeros.size());

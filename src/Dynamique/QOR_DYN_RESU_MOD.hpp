@@ -30,10 +30,11 @@ using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
 
 // Every stored generalised-stress definition, in ascending number; none
-// when there is none, when their owner cannot be reached or when one cannot
-// be read. The definitions are read through the results writers' entries
-// (their owner sits beside this folder); a run reads them once.
-std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS();
+// when there is none. The definitions are read through the results
+// writers' entries (their owner sits beside this folder); a run reads them
+// once. Their owner absent: warning 2190 and none (ier 0); a definition that
+// cannot be read: none and the reader's status in ier.
+std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS(int& ier);
 
 // Generalised stresses (bar, rank r of the definition in `defs`, position),
 // with the points chosen as above: at a point that keeps efforts, for a

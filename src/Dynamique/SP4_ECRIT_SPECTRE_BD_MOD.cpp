@@ -146,7 +146,8 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
   std::vector<double> phi(ndof), u(ndof), mu(ndof);
   bool averti = false;
   // The generalised-stress definitions, read once for every mode.
-  const auto defs_cg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS();
+  const auto defs_cg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
+  if (ier != 0) return void(ier = SP4_ECHEC_BD);
   const int nb_cg = int(defs_cg.size());
   for (int i = 1; i <= nb; ++i) {
     const T::MODE_STR& m = modes.MODES[std::size_t(i - 1)];

@@ -509,7 +509,11 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     return ier;
   }
   // The generalised-stress definitions stored now, read once for every step.
-  const auto ctrg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS();
+  const auto ctrg = QOR_DYN_RESU_MOD::QOR_DYN_CTRG_DEFINITIONS(ier);
+  if (ier != 0) {
+    TIM1_MESSAGE(3016, 1, 1);
+    return TG::TIM_ECHEC_BD;
+  }
   TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
                               TIM1_NB_EXTREMITES, std::int32_t(ctrg.size()));
   env.NBMAX_PE = pb.nbmax_pe;
