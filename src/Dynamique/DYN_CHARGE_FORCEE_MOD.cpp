@@ -140,9 +140,8 @@ void DYN_CHARG_FORCE_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, st
 }
 
 bool DYN_CHARGE_FORCEE_EXISTE(std::int32_t numero, int& ier) {
-  CHARGE_FORCEE_STR r;
   bool existe = false;
-  DYN_CHARGE_FORCEE_LIRE_EN_BD(r, numero, existe, ier);
+  ier = ENR::ENR_EXISTE(ENTITE, numero, existe) == ENR::ENR_OK ? DCF_OK : DCF_ECHEC_BD;
   return ier == DCF_OK && existe;
 }
 

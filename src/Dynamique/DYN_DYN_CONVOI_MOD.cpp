@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace DYN_DYN_CONVOI_MOD {
 
@@ -142,16 +141,7 @@ void DYN_DYN_CONVOI_LIRE_EN_BD(DYN_CONVOI_STR& r, std::int32_t numero, bool& tro
 
 void DYN_LISTER_EN_BD(const char* entite, std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,
                       int& ier) {
-  numeros.assign(std::size_t(std::max(capacite, 0)), 0);
-  nb = 0;
-  const auto s = ENR::ENR_LISTER(entite, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros);
-  if (s != ENR::ENR_OK) {
-    nb = 0;
-    numeros.clear();
-    return void(ier = DYN_ECHEC_BD);
-  }
-  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
-  ier = DYN_OK;
+  ier = ENR::ENR_NUMEROS(entite, capacite, nb, numeros) ? DYN_OK : DYN_ECHEC_BD;
 }
 
 void DYN_DYN_CONVOI_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros,

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace MP1_AMORTISSEMENT_MOD {
 
@@ -200,16 +199,7 @@ void MP1_AMORTISSEMENT_LIRE_EN_BD(AMORTISSEMENT_STR& a, std::int32_t numero, boo
 }
 
 void MP1_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros, int& ier) {
-  numeros.assign(std::size_t(std::max(capacite, 0)), 0);
-  nb = 0;
-  const auto s = ENR::ENR_LISTER(ENTITE, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros);
-  if (s != ENR::ENR_OK) {
-    nb = 0;
-    numeros.clear();
-    return void(ier = MP1_ECHEC_BD);
-  }
-  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
-  ier = MP1_OK;
+  ier = ENR::ENR_NUMEROS(ENTITE, capacite, nb, numeros) ? MP1_OK : MP1_ECHEC_BD;
 }
 
 void MP1_LISTER_EN_BD(std::vector<std::int32_t>& numeros, int& ier) {

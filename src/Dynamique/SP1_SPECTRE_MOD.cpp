@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace SP1_SPECTRE_MOD {
 
@@ -263,16 +262,7 @@ void SP1_SPECTRE_LIRE_EN_BD(SPECTRE_STR& s, std::int32_t numero, bool& trouve, i
 }
 
 void SP1_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros, int& ier) {
-  numeros.assign(std::size_t(std::max(capacite, 0)), 0);
-  nb = 0;
-  const auto s = ENR::ENR_LISTER(ENTITE, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros);
-  if (s != ENR::ENR_OK) {
-    nb = 0;
-    numeros.clear();
-    return void(ier = SP1_ECHEC_BD);
-  }
-  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
-  ier = SP1_OK;
+  ier = ENR::ENR_NUMEROS(ENTITE, capacite, nb, numeros) ? SP1_OK : SP1_ECHEC_BD;
 }
 
 }  // namespace SP1_SPECTRE_MOD

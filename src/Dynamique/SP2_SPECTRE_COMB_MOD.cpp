@@ -1,10 +1,7 @@
 // SP2_SPECTRE_COMB_MOD: the spectral cases (see the header).
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
 
-#include <algorithm>
-
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace SP2_SPECTRE_COMB_MOD {
 
@@ -56,16 +53,7 @@ void SP2_SPECTRE_LIRE_EN_BD(SP2_SPECTRE_COMB_STR& c, std::int32_t numero, bool& 
 }
 
 void SP2_RECHERCHE_EN_BD(std::int32_t capacite, std::int32_t& nb, std::vector<std::int32_t>& numeros, int& ier) {
-  numeros.assign(std::size_t(std::max(capacite, 0)), 0);
-  nb = 0;
-  const auto s = ENR::ENR_LISTER(ENTITE, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros);
-  if (s != ENR::ENR_OK) {
-    nb = 0;
-    numeros.clear();
-    return void(ier = SP2_ECHEC_BD);
-  }
-  numeros.resize(std::size_t(std::clamp(nb, 0, std::max(capacite, 0))));
-  ier = SP2_OK;
+  ier = ENR::ENR_NUMEROS(ENTITE, capacite, nb, numeros) ? SP2_OK : SP2_ECHEC_BD;
 }
 
 void SP2_RECHERCH_NUM_BD(std::int32_t& trouve, int direction, std::int32_t numero, int& ier) {

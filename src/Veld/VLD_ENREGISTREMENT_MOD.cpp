@@ -7,6 +7,7 @@
 
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace VLD_ENREGISTREMENT_MOD {
@@ -235,6 +236,19 @@ Statut ENR_LISTER(std::string_view entite, std::int32_t premier, std::int32_t de
   });
   if (s == ENR_OK || s == ENR_FERMETURE) nb = n;
   return s;
+}
+
+bool ENR_NUMEROS(std::string_view entite, std::int32_t capacite, std::int32_t& nb,
+                 std::vector<std::int32_t>& numeros) {
+  const std::int32_t c = std::max(capacite, 0);
+  numeros.assign(std::size_t(c), 0);
+  if (ENR_LISTER(entite, 1, VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE, capacite, nb, numeros) != ENR_OK) {
+    nb = 0;
+    numeros.clear();
+    return false;
+  }
+  numeros.resize(std::size_t(std::clamp(nb, 0, c)));
+  return true;
 }
 
 Statut ENR_EFFACER(std::string_view entite, std::int32_t numero, int connexion) {

@@ -162,6 +162,11 @@ Statut ENR_RECHERCHER(std::string_view entite, std::int32_t numero, int relation
 // min(count, capacite, liste.size()) of them in ascending order.
 Statut ENR_LISTER(std::string_view entite, std::int32_t premier, std::int32_t dernier, std::int32_t capacite,
                   std::int32_t& nb, std::span<std::int32_t> liste);
+// Every stored number of the entity: `nb` their count, `numeros` the first
+// min(nb, capacite) of them in ascending order (sized to that). A failure:
+// nb 0, `numeros` empty, false.
+bool ENR_NUMEROS(std::string_view entite, std::int32_t capacite, std::int32_t& nb,
+                 std::vector<std::int32_t>& numeros);
 // Erases sub-entity `numero` (nothing to erase is ENR_OK), keeping the
 // engine's record of an earlier failure: the withdrawal of a record that
 // spans several entities.
