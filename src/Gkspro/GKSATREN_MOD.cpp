@@ -15,11 +15,13 @@ void GKSX_ATREN_P_INIT() { GKSX_ATREN_G = EnregistrementEcho{}; }
 
 namespace {
 bool EN_FICHIER() { return GKSX_ATREN_G.FIC_TEXTE > 0; }
+// The table holds MAX_CHAMPS fields and the title; the files any number.
+bool NUMERO_VALIDE(int i) { return i >= 1 && (EN_FICHIER() || i <= MAX_CHAMPS + 1); }
 }  // namespace
 
 bool GKSX_ATREN_LIRE_CHAMP(int i, int& s, int& e) {
   EnregistrementEcho& a = GKSX_ATREN_G;
-  if (i < 1 || i > MAX_CHAMPS + 1) return false;
+  if (!NUMERO_VALIDE(i)) return false;
   if (!EN_FICHIER()) {
     s = a.DEB_CHAMP[std::size_t(i)];
     e = std::min(a.FIN_CHAMP[std::size_t(i)], LONG_TAB_CHAMP);
@@ -37,7 +39,7 @@ bool GKSX_ATREN_LIRE_CHAMP(int i, int& s, int& e) {
 
 void GKSX_ATREN_FX_FIN_CHAMP(int i, int e) {
   EnregistrementEcho& a = GKSX_ATREN_G;
-  if (i < 1 || i > MAX_CHAMPS + 1) return;
+  if (!NUMERO_VALIDE(i)) return;
   if (!EN_FICHIER()) {
     a.FIN_CHAMP[std::size_t(i)] = e;
     return;

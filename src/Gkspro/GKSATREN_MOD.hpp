@@ -18,7 +18,8 @@
 // FIC_INDEX holds for field i two 4-byte integers at bytes 8i - 7 and
 // 8i - 3, the byte position of its text in FIC_TEXTE and its length; the
 // field is read into TAB_CHAMP from position 1 before each use, and a
-// shortened field stores its new length back in the index.
+// shortened field stores its new length back in the index; the files hold
+// any number of fields (a long menu), the table MAX_CHAMPS and the title.
 //
 // Options word bits read by the driver and the input module: 0x4, 0x8
 // (left button: no trigger / no trace inside the echo area), 0x10, 0x100

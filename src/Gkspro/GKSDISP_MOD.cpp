@@ -38,7 +38,9 @@ void DISP_FERMER_ENREGISTREMENTS() {
   using namespace GKSENTREE_MOD;
   if (FIC_ENREG_ENTREE <= 0) return;
   GKSESF_MOD::ESF_NOM_ESF_FERMER_FIC(FIC_ENREG_ENTREE, 0);
-  if (FIC_ENREG_SCRATCH > 0) GKSESF_MOD::ESF_NOM_ESF_FERMER_FIC(FIC_ENREG_SCRATCH, 1);
+  // The index file lost its name once open: closing it removes it, and no
+  // file of that name made since is touched.
+  if (FIC_ENREG_SCRATCH > 0) GKSESF_MOD::ESF_NOM_ESF_FERMER_FIC(FIC_ENREG_SCRATCH, GKSESF_MOD::ESF_GARDER);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include "Gkspro/GKSENINI_MOD.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 
+#include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
+#include "Gkspro/GKSESF_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
@@ -41,6 +44,45 @@ void SUPPRIMER(const std::string& nom) {
 }
 
 void A_LA_FIN() { GKSX_ENINI_P_SUPPRIMER_FICHIERS(); }
+
+// The index file of the class as a buffered file, read and write: created
+// exclusively (a file of that name is never opened), checked to be the file
+// the buffered layer opened, its name then removed so that nothing is left
+// behind whoever closes it. Its slot, or 0.
+int OUVRIR_INDEX(int classe) {
+  std::string nom;
+  GKSX_ENINI_P_QL_FICHIER_TEMP(classe, 0, nom);
+  const int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return 0;
+  int unite = 0, statut = 0, fente = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(9, unite);
+  GKSESF_MOD::ESF_NOM_ESF_OUVRIR_FIC(unite, nom, GKSESF_MOD::ESF_ANCIEN, 1, statut, fente);
+  struct stat a {}, b {};
+  const bool meme = fente > 0 && ::fstat(fd, &a) == 0 && ::stat(nom.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+                    a.st_ino == b.st_ino;
+  if (!meme && fente > 0) GKSESF_MOD::ESF_NOM_ESF_FERMER_FIC(fente, GKSESF_MOD::ESF_GARDER);
+  ::unlink(nom.c_str());  // ours, made above
+  ::close(fd);
+  return meme ? fente : 0;
+}
+
+// The record file named nom (ours) open for reading as a buffered file, the
+// index file of the class beside it; both slots published. The record
+// file's slot, or 0 with nothing left open.
+int OUVRIR_AVEC_INDEX(int classe, const std::string& nom) {
+  int unite = 0, statut = 0, texte = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(8, unite);
+  GKSESF_MOD::ESF_NOM_ESF_OUVRIR_FIC(unite, nom, GKSESF_MOD::ESF_ANCIEN, 0, statut, texte);
+  if (texte <= 0) return 0;
+  int index = OUVRIR_INDEX(classe);
+  if (index <= 0) {
+    GKSESF_MOD::ESF_NOM_ESF_FERMER_FIC(texte, GKSESF_MOD::ESF_GARDER);
+    index = texte = 0;
+  }
+  GKSENTREE_MOD::FIC_ENREG_ENTREE = GKSATREN_MOD::GKSX_ATREN_G.FIC_TEXTE = texte;
+  GKSENTREE_MOD::FIC_ENREG_SCRATCH = GKSATREN_MOD::GKSX_ATREN_G.FIC_INDEX = index;
+  return texte;
+}
 
 void ATTRIBUT_ENTREE(int, GKSENTREE_MOD::AttributsEntree&, std::array<int, 13>&) {}
 
@@ -195,7 +237,7 @@ std::vector<Ligne> GKSX_ENINI_ENREG(int classe, int entree) {
   if (!x) return {};
   if (!x->SUR_FICHIER) return x->ENREG;
   std::vector<Ligne> r = GKSPUP_MOD::GKSX_PUP_LIGNES(x->NB_LIGNES);
-  if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, x->NB_LIGNES, r.data()) <= 0) return {};
+  if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, true, x->NB_LIGNES, r.data()) <= 0) return {};
   return r;
 }
 
@@ -212,7 +254,7 @@ void QL_ENREG(int classe, const Entree& x, int entree, int k, int& ldr, Ligne* d
     return;
   }
   std::vector<Ligne> r = GKSPUP_MOD::GKSX_PUP_LIGNES(n);
-  if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, n, r.data()) <= 0) {
+  if (GKSX_ENINI_F_LIRE_DATREC(classe, entree, true, n, r.data()) <= 0) {
     if (n <= k) GKSMSG_MOD::P_ERREUR_GKS(ERR_FICHIER_TEMP);
     return;
   }
@@ -378,16 +420,30 @@ int GKSX_ENINI_F_ECRIRE_DATREC(int classe, int entree, int nrec, const Ligne* da
   return fd + 1;
 }
 
-int GKSX_ENINI_F_LIRE_DATREC(int classe, int entree, int nrec, Ligne* datrec) {
+int GKSX_ENINI_F_LIRE_DATREC(int classe, int entree, bool lecture, int nrec, Ligne* datrec) {
   std::string nom;
   GKSX_ENINI_P_QL_FICHIER_TEMP(classe, entree, nom);
   if (CREES().count(nom) == 0) return 0;
+  if (!lecture) return OUVRIR_AVEC_INDEX(classe, nom);
   const int fd = ::open(nom.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return 0;
   bool ok = true;
   for (int i = 0; i < nrec && ok; ++i) ok = ::read(fd, datrec[i].data(), LONG_LIGNE) == LONG_LIGNE;
   ::close(fd);
   return ok ? fd + 1 : 0;
+}
+
+int GKSX_ENINI_F_INDEXER_CHAINES(int entree) {
+  const Entree* x = GKSX_ENINI_ENTREE(CHOIX, entree);
+  if (!x || !x->SUR_FICHIER || x->TYPE_ENREG != ENREG_FICHIER_CHAINES || x->ENREG.empty()) return -1;
+  if (GKSX_ENINI_F_LIRE_DATREC(CHOIX, entree, false, x->NB_LIGNES, nullptr) <= 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(ERR_FICHIER_TEMP);
+    return -1;
+  }
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  int ns = 0, erreur = 0;
+  GKSPUP_MOD::GKSX_PUP_P_EXPANSER_CHAINES_FIC(x->NB_LIGNES, x->ENREG.data(), a.FIC_TEXTE, a.FIC_INDEX, ns, erreur);
+  return ns;
 }
 
 void GKSX_ENINI_P_SUPPRIMER_FICHIERS() {

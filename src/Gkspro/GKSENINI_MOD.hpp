@@ -140,8 +140,19 @@ void GKSX_ENINI_P_QL_FICHIER_TEMP(int classe, int num, std::string& nomfic);
 // Writes the lines to the record file of (classe, entree), creating it
 // exclusively the first time; > 0 on success, <= 0 when refused (error 302).
 int GKSX_ENINI_F_ECRIRE_DATREC(int classe, int entree, int nrec, const GKSPUP_MOD::Ligne* datrec);
-// Reads nrec lines back; > 0 on success.
-int GKSX_ENINI_F_LIRE_DATREC(int classe, int entree, int nrec, GKSPUP_MOD::Ligne* datrec);
+// Reads nrec lines back; > 0 on success. Not lecture: the record file is
+// left open as a buffered file (GKSESF_MOD) instead, with the index file of
+// the class (entry 0) beside it, made afresh and exclusively, its name
+// removed once it is open; their slots go to the echo layout record
+// (GKSATREN_MOD FIC_TEXTE, FIC_INDEX) and to the kernel's record-file slots,
+// which the dispatcher closes after the driver call. Returns the record
+// file's slot, or 0 (nothing left open) when either cannot be opened.
+int GKSX_ENINI_F_LIRE_DATREC(int classe, int entree, bool lecture, int nrec, GKSPUP_MOD::Ligne* datrec);
+// A choice read string by string (ENREG_FICHIER_CHAINES): its record file
+// opened with its index as above and the index written; the number of
+// strings, which the echo reads one by one through the index. -1 when the
+// record is not of that kind or its files cannot be opened (error 302).
+int GKSX_ENINI_F_INDEXER_CHAINES(int entree);
 // Removes every record file this run created.
 void GKSX_ENINI_P_SUPPRIMER_FICHIERS();
 

@@ -14,7 +14,8 @@
 //
 // Module data: the installed entries, the input attribute record of the request in progress and the
 // two data-record file slots of the buffered-file layer that the dispatcher
-// closes after each driver call (the first kept, the second a scratch file).
+// closes after each driver call (a record file, and the index of its strings,
+// whose name is already gone).
 #pragma once
 
 #include <array>

@@ -13,6 +13,7 @@
 
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "Gkspro/DIA_MOD.hpp"
 #include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
@@ -42,7 +43,6 @@ enum Composante : int { COMP_CROIX = 1, COMP_LIGNE = 2, COMP_BARRE = 3 };
 
 Primitive PRIM = nullptr;
 int CLASSE_EN_COURS = 0;
-MenuUtilisateur HOOK_MENU = nullptr;
 
 // Locator echo: component k on (0 rubber line to the next point, 1 arrow, 2
 // cross-hairs, 3 small cross, 4 rubber line from the initial point, 5
@@ -393,9 +393,10 @@ int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne) {
 void GKSX_ENUNI_P_TRACE_ECHO(int mode) {
   if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !PRIM) return;
   const bool point = CLASSE_EN_COURS == GKSENINI_MOD::POINT;
+  const bool digital = (point || CLASSE_EN_COURS == GKSENINI_MOD::LIGNE) && COMPOSANTE[6];
   if (mode == 1 && !G.ECHO_AFFICHE) {
     if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(true);
-    if (point && COMPOSANTE[6]) AFF_DIGITAL();
+    if (digital) AFF_DIGITAL();
     ECHO_TRACE = ECHO_CALCULE();
     for (const Trait& t : ECHO_TRACE) TRACER(t);
     G.ECHO_AFFICHE = true;
@@ -576,6 +577,18 @@ int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut) {
 
 namespace {
 
+// Transformation n made current, with its factors for the conversions
+// (the workstation's clipping rectangle worked out with clipping off, the
+// clipping indicator then put back).
+void TRANS_COURANTE(int n) {
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(n);
+  int indicateur = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_DECOUPAGE(indicateur);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_DECOUPAGE(0);
+  GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_DECOUPAGE(indicateur);
+}
+
 // The transformation whose viewport holds the pointer, by input priority;
 // true when it changed.
 bool SELECTE_TRANS() {
@@ -586,7 +599,7 @@ bool SELECTE_TRANS() {
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_POINT(u, v, n);
   const bool change = n != TRANS_SELECTION;
   TRANS_SELECTION = n;
-  if (change) GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(n);
+  if (change) TRANS_COURANTE(n);
   return change;
 }
 
@@ -620,13 +633,29 @@ void ECHO_UTILISATEUR(bool dessin) {
     CALCULER_UTILISATEUR(tnr, G.X_DC, G.Y_DC, xw, yw);
   }
   GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 9;
-  if (AFFICHER_UTILISATEUR) AFFICHER_UTILISATEUR();
+  bool fait = false;  // drawn by the dialogue layer, else by the drawing mode
+  DIA_MOD::DIA_AFFICHER_ECHO_UTILISATEUR(fait);
+  GKSX_NCOOR_G.CODE_FONCTION = code;
+  if (!fait && AFFICHER_UTILISATEUR) AFFICHER_UTILISATEUR();
   GKSX_NCOOR_G.CODE_FONCTION = code;
   GKSCOORD_MOD::GKSX_COORD_P_VIDER_LIGNES();
   GKSCOORD_MOD::GKSX_COORD_P_AJOUTER_LIGNE();
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(1);
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(int(x.size()), x.data(), y.data());
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
+}
+
+// Where the digital display's box stands (left and top edges, DC): the
+// record's first two reals, else the top left corner of the workstation's
+// viewport.
+void POSITION_DIGITAL(int NR, const std::vector<float>& tr) {
+  if (NR >= 2) {
+    POS_DIGITAL = {tr[0], tr[1]};
+    return;
+  }
+  std::array<float, 4> c{};
+  GKSPOST_MOD::GKSX_POST_P_QL_CLOTURE_POSTE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT, c);
+  POS_DIGITAL = {c[0], c[3]};
 }
 
 void AFF_DIGITAL() {
@@ -640,10 +669,11 @@ void AFF_DIGITAL() {
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
 }
 
-// The box of the digital display laid out and drawn at its position; the
-// fields: the record's strings (title, formats of x, y and the
-// transformation), the formats "('x=',F7.3)" and "('y=',F7.3)" by default.
-void INIT_DIGITAL() {
+// The box of the digital display laid out and drawn at its position (in
+// copy mode, else in the exclusive-or mode of the request); the fields: the
+// record's strings (title, formats of x, y and the transformation), the
+// formats "('x=',F7.3)" and "('y=',F7.3)" by default.
+void INIT_DIGITAL(bool copie) {
   auto& a = GKSX_ATREN_G;
   const std::vector<std::string> chaines = CHAINES();
   const int ns = int(chaines.size());
@@ -696,9 +726,11 @@ void INIT_DIGITAL() {
   const auto zone = a.ZONE_ECHO;
   a.ZONE_ECHO[0] = POS_DIGITAL[0];
   a.ZONE_ECHO[3] = POS_DIGITAL[1];
+  if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
   GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
   SOUS_CODE(27, 0);
   if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  if (copie) SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
   a.ZONE_ECHO = zone;
   a.ZONE_PIXEL = G.ZONE;
 }
@@ -718,7 +750,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   int sauvee = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
   TRANS_APPAREIL = en.TNR;
-  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(TRANS_APPAREIL);
+  TRANS_COURANTE(TRANS_APPAREIL);
   // The echo attributes from the echo type and the record.
   std::vector<int> ti;
   std::vector<float> tr;
@@ -754,13 +786,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   for (int k = 1; k <= 11; ++k) COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
   int j = 0;
   if (COMPOSANTE[6]) {
-    if (NR >= 2) {
-      POS_DIGITAL = {tr[0], tr[1]};
-    } else {
-      std::array<float, 4> c{};
-      GKSPOST_MOD::GKSX_POST_P_QL_CLOTURE_POSTE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT, c);
-      POS_DIGITAL = {c[0], c[3]};
-    }
+    POSITION_DIGITAL(NR, tr);
     j = 2;
   }
   DEMI_TAILLE = NR > j + 1 ? std::array<float, 2>{0.5f * tr[std::size_t(j)], 0.5f * tr[std::size_t(j + 1)]}
@@ -783,7 +809,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   GKSX_NCOOR_P_FX_MESURE_XY(u, v);
   MESURE();
   TRANS_SELECTION = COMPOSANTE[6] || COMPOSANTE[7] || COMPOSANTE[9] ? -1 : -2;
-  if (COMPOSANTE[6]) INIT_DIGITAL();
+  if (COMPOSANTE[6]) INIT_DIGITAL(true);
   GKSX_ATREN_G.SUIVI = 0;
   bool dedans = false;
   if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) {
@@ -823,7 +849,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
   if (COMPOSANTE[6] && a.ECHO) SOUS_CODE(28, 0);
-  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
+  TRANS_COURANTE(sauvee);
   FIN();
   GKSX_NCOOR_G.RESULTAT = statut;
 }
@@ -936,14 +962,14 @@ void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
   std::vector<float> x, y;
   int sauvee = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
-  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(en.TNR);
+  TRANS_COURANTE(en.TNR);
   for (int i = 0; i < n0; ++i) {
     float X = 0, Y = 0;
     GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.XL[std::size_t(i)], en.YL[std::size_t(i)], X, Y);
     x.push_back(X);
     y.push_back(Y);
   }
-  GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
+  TRANS_COURANTE(sauvee);
   G.MODE_LIGNE = SOMMET;
   G.POINT_COURANT = 1;
   if (n0 > 0 && position >= 1 && position <= n0) {
@@ -992,6 +1018,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   COULEUR(3) = 4;
   COULEUR(4) = 9;
   if (type == 3) COULEUR(5) = 11;
+  if (type == 2) COULEUR(6) = 0;
   if (type == -1) {
     auto TI = [&](int i) { return i <= std::min(NI, 7) ? ti[std::size_t(i - 1)] : 0; };
     if (NI >= 1) GKSX_ATREN_G.OPTIONS = ti[0];
@@ -1005,8 +1032,21 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   const int options = GKSX_ATREN_G.OPTIONS;
   TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
   MARQUES = GKSX_ATREN_G.TYPE_ECHO == 3;
+  // Echo type 2: the digital display of the pointer, in the world
+  // coordinates of the transformation under it.
+  COMPOSANTE.fill(false);
+  COMPOSANTE[6] = type == 2;
+  if (COULEUR(6) >= 0) POSITION_DIGITAL(NR, tr);
+  int sauvee = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
+  TRANS_COURANTE(en.TNR);
+  TRANS_SELECTION = COMPOSANTE[6] ? -1 : -2;
   LIGNE_TRACEE.clear();
   INIT_LIGNE(en, position);
+  MESURE();  // the pointer, on the current vertex, in DC too
+  // The box saved before any line is drawn, so that taking it away cannot
+  // bring back a line.
+  if (COMPOSANTE[6]) INIT_DIGITAL(false);
   METTRE_A_JOUR_LIGNE();
   GKSX_ENUNI_P_TRACE_ECHO(1);
   PRECEDENT = ETAT_PRESENT();
@@ -1022,6 +1062,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
     if (e == K::EV_RIEN) continue;
     GKSX_ENUNI_P_TRACE_ECHO(0);
     MESURE();
+    if (TRANS_SELECTION > -2) SELECTE_TRANS();
     SUIVRE_SOMMET();
     if (e == K::EV_GACHETTE) {
       const int t = GKSX_NCOOR_G.GACHETTE;
@@ -1046,6 +1087,8 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE(0, nullptr, nullptr);
   METTRE_A_JOUR_LIGNE();
   FIXER_ETAT(fin);
+  if (COMPOSANTE[6] && GKSX_ATREN_G.ECHO) SOUS_CODE(28, 0);
+  TRANS_COURANTE(sauvee);
   FIN();
   if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
@@ -1271,10 +1314,10 @@ namespace {
 // The application told which entry is highlighted; the driver's input state
 // set again afterwards (the application may have drawn).
 void MENU_UTILISATEUR(const Capacites& capa, int choix) {
-  if (!HOOK_MENU) return;
   const int code = GKSX_NCOOR_G.CODE_FONCTION;
-  HOOK_MENU(choix);
+  DIA_MOD::DIA_EVENEMENT_MENU_UTILISATEUR(choix);
   GKSX_NCOOR_G.CODE_FONCTION = code;
+  if (!DIA_MOD::DIA_ACTIF()) return;  // nothing can have been drawn
   if (capa[36]) SOUS_CODE(36, 1);
   GKSCOORD_MOD::GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
@@ -1360,8 +1403,6 @@ void CHOIX_MENU(const Capacites& capa) {
 }
 
 }  // namespace
-
-void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook) { HOOK_MENU = hook; }
 
 void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone) {
   const auto& a = GKSX_ATREN_G;
@@ -1557,7 +1598,14 @@ void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
       case -2: a.TITRE = a.CADRE = a.ASCENSEUR = true; break;
       default: break;
     }
-    for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+    // A long menu is read string by string through its index; the others
+    // are laid in the field table.
+    const int ns = GKSENINI_MOD::GKSX_ENINI_F_INDEXER_CHAINES(GKSENTREE_MOD::GKSX_ATRIN_G.NUM_ENTREE);
+    if (ns >= 0) {
+      a.NB_CHAMP = ns;
+    } else {
+      for (const std::string& s : CHAINES()) GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(s);
+    }
     if (a.TITRE && a.NB_CHAMP > 0) --a.NB_CHAMP;  // the last string is the title
     CHOIX_MENU(capa);
   }

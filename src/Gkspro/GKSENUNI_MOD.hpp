@@ -34,7 +34,9 @@
 // them, one added behind; no initial point, one vertex at the centre of the
 // area. Status 1 for the right button, the space bar, or clicks outside
 // under the options' bits; the points in line 1. Lines in colour 4, under
-// echo type 3 a cross in colour 5 on every fixed vertex.
+// echo type 3 a cross in colour 5 on every fixed vertex; echo type 2 shows
+// the pointer in the box of the digital display (as the locator's type 6),
+// in the world coordinates of the transformation under it.
 // Valuator: a box at the echo area with the value (run-time format, "(F6.2)"
 // unless the record gives one), two labels and a bar (the record's size, or
 // the echo area's) from the low value to the high one, marked at the
@@ -51,7 +53,7 @@
 // none is. Initial status 2: nothing highlighted at first and the arrow
 // keys wrap. Options 0x10000: the entries drawn once, no wait; with 0x20000
 // too, only the box laid out (its place is the fitted echo area). The
-// application's hook is told each change of the highlighted entry.
+// dialogue layer (DIA_MOD) is told each change of the highlighted entry.
 // String: a line editor (characters, Backspace, Delete, cursor keys,
 // clipboard) in the driver's text box (echo type -1:
 // title, frame, scroll bar and control button by the options' bits 0x1,
@@ -97,8 +99,6 @@ extern EtatEcho GKSX_ENUNI_G;
 
 // Stroke objects under the pointer.
 enum Objet : int { OBJET_DERNIER = 1, OBJET_PREMIER = 2, OBJET_SOMMET = 3, OBJET_SEGMENT = 4, OBJET_RIEN = 5 };
-// The application's menu echo: told the highlighted entry (0 none).
-using MenuUtilisateur = void (*)(int choix);
 // The application's own locator echo (component 9): computed at the pointer
 // (transformation, DC, world coordinates), then drawn through the kernel in
 // exclusive-or (drawn again to remove it).
@@ -119,7 +119,8 @@ void GKSX_EDISP_P_ACTION(int action);
 int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
 int GKSX_ENUNI_F_STATUT(int gachette, int etat, int options, bool ligne = false);
-// The application's echo routines (nullptr: none).
+// The drawing mode's echo routines (nullptr: none); the dialogue layer
+// (DIA_MOD) may draw the echo in their place.
 void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisateur afficher);
 // Field champ of the request's texts from format field format and a value:
 // a run-time format "(...)" (quoted texts, Fw.d, Ew.d, Gw.d, Iw, nX) writes
@@ -127,8 +128,6 @@ void GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(EchoUtilisateur calculer, AfficherUtilisat
 // leaves the field empty; a plain text is shown as it is. The position
 // after the field.
 int GKSX_ENUNI_P_CHARGE_CHAMP(int champ, int format, double valeur, int debut);
-// The menu hook (nullptr: none).
-void GKSX_ENUNI_P_FX_MENU_UTILISATEUR(MenuUtilisateur hook);
 // Waits until the pointer moves along the valuator's axis (y under option
 // 0x800, else x): d the move in pixels, t 0; or a trigger t (7 when the
 // echo must be drawn again, -1 when the wait gave up), d 0.

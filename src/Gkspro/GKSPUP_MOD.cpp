@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
+#include "Gkspro/GKSESF_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 
 namespace GKSPUP_MOD {
@@ -190,6 +192,42 @@ void GKSX_PUP_P_EXPANSER_CHAINES(int LDR, const Ligne* DATREC, int MAXS, int& NS
       CAR_SUIVANT(n);
     }
   }
+  ERRIND = C.ERREUR;
+}
+
+void GKSX_PUP_P_EXPANSER_CHAINES_FIC(int LDR, const Ligne* DATREC, int H1, int H2, int& NS, int& ERRIND) {
+  NS = 0;
+  if (!OUVRIR(LDR, DATREC)) {
+    ERRIND = C.ERREUR;
+    return;
+  }
+  const long long fin = static_cast<long long>(LDR) * LONG_LIGNE;  // last byte of the stream
+  long long p = 5;
+  // The 4-byte integer at p of the record file, p moved past it; false when
+  // it lies outside the stream or cannot be read.
+  auto lire = [&](std::int32_t& v) {
+    int statut = 0;
+    if (p + 3 > fin) return false;
+    GKSESF_MOD::ESF_NOM_ESF_LIRE_FIC_ENTIER4(H1, std::span<std::int32_t>(&v, 1), int(p), 1, statut);
+    p += 4;
+    return statut == 0;
+  };
+  std::int32_t n = 0, sl = 0;
+  bool ok = lire(n) && n >= 0;  // integers, skipped
+  p += 4LL * n;
+  ok = ok && lire(n) && n >= 0;  // reals, skipped
+  p += 4LL * n;
+  ok = ok && lire(sl) && sl >= 0;
+  for (std::int32_t i = 0; ok && i < sl; ++i) {
+    std::int32_t l = 0;
+    ok = lire(l) && l >= 0 && p + l - 1 <= fin;
+    if (!ok) break;
+    const std::int32_t paire[2] = {std::int32_t(p), l};
+    GKSESF_MOD::ESF_NOM_ESF_ECRIRE_FIC_ENTIER4(H2, paire, 8 * i + 1, 2);
+    p += l;
+    ++NS;
+  }
+  if (!ok) C.ERREUR = ERR_TROP_COURT;
   ERRIND = C.ERREUR;
 }
 

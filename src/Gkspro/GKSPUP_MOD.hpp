@@ -50,6 +50,14 @@ void GKSX_PUP_P_EXPANSER_ENREGISTREMENT(int LDR, const Ligne* DATREC, int IIL, i
 // (from 1) of their first and last characters.
 void GKSX_PUP_P_EXPANSER_CHAINES(int LDR, const Ligne* DATREC, int MAXS, int& NS, int* DEB, int* FIN, int& ERRIND);
 
+// The same for a record of LDR lines lying in a buffered file (GKSESF_MOD
+// slot H1), DATREC its first line (the signature): NS the number of strings
+// and, in the file of slot H2, for string i the 4-byte stream position of
+// its first character and its length at bytes 8i - 7 and 8i - 3. A count or
+// a length that runs past the LDR lines, or a read that fails, stops it with
+// 2001, NS the strings indexed before.
+void GKSX_PUP_P_EXPANSER_CHAINES_FIC(int LDR, const Ligne* DATREC, int H1, int H2, int& NS, int& ERRIND);
+
 // Convenience for callers holding a record as a vector of lines.
 std::vector<Ligne> GKSX_PUP_LIGNES(int n);
 

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
+#include "Gkspro/GKSENTREE_MOD.hpp"
+#include "Gkspro/GKSESF_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
 #include "noyau_essai.hpp"
 
@@ -267,6 +271,139 @@ TEST_F(Enregistrements, LesAccesseursDesClassesRendentLEnregistrement) {
   }
   EN::GKSX_ENINI_P_LIBERE_ENTREE(1);
   EXPECT_FALSE(std::filesystem::exists(FICHIER(EN::CHOIX, e)));
+}
+
+// A long menu read through its index: the record file left open, the index
+// written beside it, each string read back through the index equal to the
+// one packed, at the stream positions the in-memory locator gives.
+TEST_F(Enregistrements, UnLongMenuSeLitParSonIndex) {
+  namespace EN = GKSENINI_MOD;
+  namespace ESF = GKSESF_MOD;
+  EN::GKSX_ENINI_P_INIT_ENTREE();
+  // 450 strings (more than 400: read string by string): an empty one, one
+  // across several lines, the rest of varying length.
+  Contenu c{{7, 8}, {1.5f}, {}};
+  for (int i = 1; i <= 450; ++i) c.s.push_back("article " + std::to_string(i) + std::string(std::size_t(i % 13), '.'));
+  c.s[4].clear();
+  c.s[9] = std::string(200, 'L') + "fin";
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(120);
+  int ldr = 0;
+  ASSERT_EQ(PACK(c, l, ldr), 0);
+  std::vector<int> deb(450), fin(450);
+  int ns = 0, erreur = 0;
+  GKSX_PUP_P_EXPANSER_CHAINES(ldr, l.data(), 450, ns, deb.data(), fin.data(), erreur);
+  ASSERT_EQ(ns, 450);
+  int e = 0;
+  EN::GKSX_ENINI_P_RESERVE_ENTREE(EN::CHOIX, 1, 1, e);
+  std::filesystem::remove(FICHIER(EN::CHOIX, e));
+  std::filesystem::remove(FICHIER(EN::CHOIX, 0));
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(e, 1, 1, 0, ldr, l.data());
+  ASSERT_EQ(EN::GKSX_ENINI_ENTREE(EN::CHOIX, e)->TYPE_ENREG, EN::ENREG_FICHIER_CHAINES);
+
+  auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  GKSATREN_MOD::GKSX_ATREN_P_INIT();
+  GKSMSG_MOD::GKSX_MSG_P_FX_ERREUR(0);
+  ASSERT_EQ(EN::GKSX_ENINI_F_INDEXER_CHAINES(e), 450);
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  ASSERT_GT(a.FIC_TEXTE, 0);
+  ASSERT_GT(a.FIC_INDEX, 0);
+  EXPECT_EQ(GKSENTREE_MOD::FIC_ENREG_ENTREE, a.FIC_TEXTE);
+  EXPECT_EQ(GKSENTREE_MOD::FIC_ENREG_SCRATCH, a.FIC_INDEX);
+  EXPECT_FALSE(std::filesystem::exists(FICHIER(EN::CHOIX, 0)));  // nameless once open
+  for (int i = 1; i <= 450; ++i) {
+    std::int32_t paire[2] = {0, 0};
+    int statut = 0;
+    ESF::ESF_NOM_ESF_LIRE_FIC_ENTIER4(a.FIC_INDEX, paire, 8 * i - 7, 2, statut);
+    ASSERT_EQ(statut, 0) << i;
+    EXPECT_EQ(paire[0], deb[std::size_t(i - 1)]) << i;
+    EXPECT_EQ(paire[1], fin[std::size_t(i - 1)] - deb[std::size_t(i - 1)] + 1) << i;
+    EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(i)), c.s[std::size_t(i - 1)]) << i;
+  }
+  // A field shortened for the request keeps its start; the record file is
+  // not written.
+  GKSATREN_MOD::GKSX_ATREN_FX_FIN_CHAMP(10, 3);
+  EXPECT_EQ(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(10)), "LLL");
+  ESF::ESF_NOM_ESF_FERMER_FIC(GKSENTREE_MOD::FIC_ENREG_ENTREE, ESF::ESF_GARDER);
+  ESF::ESF_NOM_ESF_FERMER_FIC(GKSENTREE_MOD::FIC_ENREG_SCRATCH, ESF::ESF_GARDER);
+  GKSATREN_MOD::GKSX_ATREN_P_INIT();
+  EXPECT_TRUE(EN::GKSX_ENINI_ENREG(EN::CHOIX, e) == std::vector<Ligne>(l.begin(), l.begin() + ldr));
+
+  // A file of the index's name that the program did not make: left alone,
+  // 302, nothing open; the menu is then read from the record in memory.
+  std::ofstream(FICHIER(EN::CHOIX, 0)) << "a moi";
+  int libre = 0;
+  ESF::ESF_NOM_ESF_POSSIBLE_OUVRIR_FIC(FICHIER(EN::CHOIX, e), libre);
+  GKSMSG_MOD::GKSX_MSG_P_FX_ERREUR(0);
+  EXPECT_EQ(EN::GKSX_ENINI_F_INDEXER_CHAINES(e), -1);
+  EXPECT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), EN::ERR_FICHIER_TEMP);
+  EXPECT_EQ(GKSENTREE_MOD::FIC_ENREG_ENTREE, 0);
+  EXPECT_EQ(GKSENTREE_MOD::FIC_ENREG_SCRATCH, 0);
+  int fente = 0;
+  ESF::ESF_NOM_ESF_POSSIBLE_OUVRIR_FIC(FICHIER(EN::CHOIX, e), fente);
+  EXPECT_EQ(fente, libre);  // the record file closed again
+  std::string lu;
+  std::getline(std::ifstream(FICHIER(EN::CHOIX, 0)), lu);
+  EXPECT_EQ(lu, "a moi");
+  std::filesystem::remove(FICHIER(EN::CHOIX, 0));
+  // A record of another kind has no index.
+  std::vector<Ligne> court = GKSX_PUP_LIGNES(1);
+  ASSERT_EQ(PACK({{}, {}, {"a", "b"}}, court, ldr), 0);
+  EN::GKSX_ENINI_P_FX_ATTRIBUT_ENTREE_CHOIX(e, 1, 1, 0, ldr, court.data());
+  EXPECT_EQ(EN::GKSX_ENINI_F_INDEXER_CHAINES(e), -1);
+  EN::GKSX_ENINI_P_LIBERE_ENTREE(1);
+  EXPECT_FALSE(std::filesystem::exists(FICHIER(EN::CHOIX, e)));
+}
+
+// Records in a file that do not index: a length running past the lines
+// stops at the strings before it (2001); a bad signature indexes none.
+TEST_F(Enregistrements, UnIndexSurUnEnregistrementFaux) {
+  namespace ESF = GKSESF_MOD;
+  std::vector<Ligne> l = GKSX_PUP_LIGNES(2);
+  int ldr = 0;
+  ASSERT_EQ(PACK({{}, {}, {"abc", "de", "fgh"}}, l, ldr), 0);
+  // 16 bytes of head, then "abc" at 21, "de" at 28, "fgh" at 34.
+  struct Cas {
+    const char* quoi;
+    int octet;         // stream position changed (0 none)
+    char valeur;
+    int lignes, ns, erreur;
+  };
+  const std::vector<Cas> cas = {
+      {"juste", 0, 0, 1, 3, 0},
+      {"la seconde longueur deborde", 24, 100, 1, 1, ERR_TROP_COURT},
+      {"le compte des chaines deborde", 13, 50, 1, 3, ERR_TROP_COURT},
+      {"la signature", 1, ' ', 1, 0, ERR_SIGNATURE},
+  };
+  const std::string nom = "essai_index_enreg.tmp", index = "essai_index_index.tmp";
+  int u8 = 0, u9 = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(8, u8);
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(9, u9);
+  for (const Cas& k : cas) {
+    std::vector<Ligne> r = l;
+    if (k.octet > 0) r[0][std::size_t(k.octet - 1)] = k.valeur;
+    {
+      std::ofstream f(nom, std::ios::binary);
+      for (int i = 0; i < k.lignes; ++i) f.write(r[std::size_t(i)].data(), LONG_LIGNE);
+    }
+    std::filesystem::remove(index);
+    int statut = 0, h1 = 0, h2 = 0;
+    ESF::ESF_NOM_ESF_OUVRIR_FIC(u8, nom, ESF::ESF_ANCIEN, 0, statut, h1);
+    ESF::ESF_NOM_ESF_OUVRIR_FIC(u9, index, ESF::ESF_NOUVEAU, 1, statut, h2);
+    ASSERT_GT(h1, 0);
+    ASSERT_GT(h2, 0);
+    int ns = -1, erreur = -1;
+    GKSX_PUP_P_EXPANSER_CHAINES_FIC(k.lignes, r.data(), h1, h2, ns, erreur);
+    EXPECT_EQ(ns, k.ns) << k.quoi;
+    EXPECT_EQ(erreur, k.erreur) << k.quoi;
+    if (k.ns == 3) {
+      std::int32_t p[6] = {};
+      ESF::ESF_NOM_ESF_LIRE_FIC_ENTIER4(h2, p, 1, 6, statut);
+      EXPECT_EQ(std::vector<std::int32_t>(p, p + 6), (std::vector<std::int32_t>{21, 3, 28, 2, 34, 3})) << k.quoi;
+    }
+    ESF::ESF_NOM_ESF_FERMER_FIC(h1, ESF::ESF_GARDER);
+    ESF::ESF_NOM_ESF_FERMER_FIC(h2, ESF::ESF_SUPPRIMER);
+  }
+  std::filesystem::remove(nom);
 }
 
 TEST_F(Enregistrements, LesValeursInitialesSontRameneesDansLeursBornes) {

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,11 +20,13 @@
 #include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Gkspro/DIA_MOD.hpp"
 #include "Gkspro/GKSATREN_MOD.hpp"
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSENAPI_MOD.hpp"
 #include "Gkspro/GKSENINI_MOD.hpp"
+#include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
@@ -640,12 +644,12 @@ TEST_F(Requetes, ToucheDeFonctionEtMenuSansAttente) {
   const auto m3 = MENU(0x30000, {"Poutre", "Portique", "Arc"}, ldr);
   GKS_INIT_ENTREE_CHOIX(1, 1, 1, 2, -1, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m3.data());
   ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_MENU_UTILISATEUR(SIGNALER);
+  DIA_MOD::DIA_INSTALLER({nullptr, nullptr, SIGNALER});
   ARTICLE_SIGNALE = -1;
   GKSNCOOR_MOD::GKSX_NCOOR_P_FX_MESURE_XY(0, 0);  // the pointer away from the menu
   int stat = -1, choix = -5;
   GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
-  GKSENUNI_MOD::GKSX_ENUNI_P_FX_MENU_UTILISATEUR(nullptr);
+  DIA_MOD::DIA_INSTALLER({});
   EXPECT_EQ(stat, 0);
   EXPECT_EQ(choix, -5);
   EXPECT_EQ(ARTICLE_SIGNALE, 2);
@@ -671,6 +675,70 @@ TEST_F(Requetes, ToucheDeFonctionEtMenuSansAttente) {
   ASSERT_TRUE(GKSENINI_MOD::GKSX_ENINI_F_ENTREE_RESERVEE(GKSENINI_MOD::CHOIX, slot(), 1, e));
   EXPECT_EQ(GKSENINI_MOD::GKSX_ENINI_ENTREE(GKSENINI_MOD::CHOIX, e)->ZONE[2], 0.02f);
   EXPECT_EQ(GKSENINI_MOD::GKSX_ENINI_ENTREE(GKSENINI_MOD::CHOIX, e)->MODE_SAISIE, 0x40000);
+}
+
+// A menu longer than the field table: read entry by entry through the index
+// of its record file, which is gone with the request.
+std::vector<std::string> MONTRES;  // at each drawing: the highlighted entry, the last line shown
+
+void PRIMITIVE_LONG_MENU(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code != 33) return;
+  const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+  MONTRES.push_back(std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(a.CHOIX)) + "|" +
+                    std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(a.DERN_LIGNE)));
+}
+
+void LONG_MENU_ESPION(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(PRIMITIVE_LONG_MENU, c);
+}
+
+TEST_F(Requetes, UnLongMenuSeLitParSonIndex) {
+  fenetre();
+  std::vector<std::string> articles;
+  for (int i = 1; i <= 450; ++i) articles.push_back("Travee " + std::to_string(i));
+  std::vector<GKSPUP_MOD::Ligne> l = GKSPUP_MOD::GKSX_PUP_LIGNES(100);
+  std::vector<int> lg;
+  for (const auto& t : articles) lg.push_back(int(t.size()));
+  int erreur = 0, ldr = 0;
+  GKSPUP_MOD::GKS_COMPACTER_ENREGISTREMENT(0, nullptr, 0, nullptr, 450, lg.data(), articles.data(), 100, erreur, ldr,
+                                           l.data());
+  ASSERT_EQ(erreur, 0);
+  std::string index;
+  GKSENINI_MOD::GKSX_ENINI_P_QL_FICHIER_TEMP(GKSENINI_MOD::CHOIX, 0, index);
+  std::remove(index.c_str());
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, l.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  const std::vector<int> avant = trame();
+  constexpr int BAS = 40, FIN = 35;
+  struct Cas {
+    const char* quoi;
+    std::vector<int> touches;
+    int choix;
+  };
+  INSTALLER(&GKSWIN_MOD::Requetes::CHOIX, LONG_MENU_ESPION);
+  for (const Cas& c : std::vector<Cas>{{"fin", {FIN}, 450}, {"deux fois bas", {BAS, BAS}, 3}}) {
+    for (int t : c.touches) F::GKSC_POSTER_TOUCHE(slot(), t, 0);
+    F::GKSC_POSTER_TOUCHE(slot(), 0, 13);
+    MONTRES.clear();
+    int stat = -1, choix = -5;
+    GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+    EXPECT_EQ(stat, 1) << c.quoi;
+    EXPECT_EQ(choix, c.choix) << c.quoi;
+    ASSERT_FALSE(MONTRES.empty()) << c.quoi;
+    EXPECT_EQ(MONTRES.front().substr(0, MONTRES.front().find('|')), "Travee 1") << c.quoi;
+    EXPECT_EQ(MONTRES.back().substr(0, MONTRES.back().find('|')), articles[std::size_t(c.choix - 1)]) << c.quoi;
+    if (c.choix == 450) {
+      EXPECT_EQ(MONTRES.back().substr(MONTRES.back().find('|') + 1), "Travee 450");
+    }
+    EXPECT_TRUE(trame() == avant) << c.quoi;
+    // Both files closed after the driver call, the index gone.
+    EXPECT_EQ(GKSENTREE_MOD::FIC_ENREG_ENTREE, 0) << c.quoi;
+    EXPECT_EQ(GKSENTREE_MOD::FIC_ENREG_SCRATCH, 0) << c.quoi;
+    EXPECT_FALSE(std::filesystem::exists(index)) << c.quoi;
+  }
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  EXPECT_TRUE(ERREURS().empty());
 }
 
 TEST_F(Requetes, LObjetDeLaLigneSousLePointeur) {
@@ -966,6 +1034,107 @@ TEST_F(Requetes, LAffichageDeLaPositionEtLEchoDeLApplication) {
   EXPECT_EQ(stat, 2);
 }
 
+// The dialogue layer: with none, the drawing mode draws the application's
+// echo at every redraw; a layer that draws it takes its place, one that
+// declines leaves it to the drawing mode; the layer hears the highlighted
+// menu entry; the driver's function code is the request's at every call.
+struct Ecoute {
+  int calculs = 0, dessins = 0, couche = 0;
+  std::vector<int> codes, entrees;
+  bool dessine = false;
+};
+Ecoute ECOUTE;
+
+TEST_F(Requetes, LaCoucheDeDialogue) {
+  fenetre();
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR([](int, float, float, float, float) { ++ECOUTE.calculs; },
+                                                 [] {
+                                                   ++ECOUTE.dessins;
+                                                   ECOUTE.codes.push_back(GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION);
+                                                   GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION = 5;  // as a polyline would
+                                                 });
+  const DIA_MOD::Dialogue couche{nullptr,
+                                 [] {
+                                   ++ECOUTE.couche;
+                                   ECOUTE.codes.push_back(GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION);
+                                   GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION = 5;
+                                   return ECOUTE.dessine;
+                                 },
+                                 nullptr};
+  struct Cas {
+    const char* quoi;
+    bool installee, dessine;
+    bool par_le_dessin, par_la_couche;  // who was called
+  };
+  for (const Cas& c : std::vector<Cas>{{"sans couche", false, false, true, false},
+                                       {"la couche dessine", true, true, false, true},
+                                       {"la couche decline", true, false, true, true}}) {
+    ECOUTE = Ecoute{};
+    ECOUTE.dessine = c.dessine;
+    DIA_MOD::DIA_INSTALLER(c.installee ? couche : DIA_MOD::Dialogue{});
+    GKS_INIT_ENTREE_POINT(1, 1, 1, 0, 0, -9, 0, 0.2f, 0, 0.15f, 0, nullptr);
+    JOUER(slot(), {VA(200, 300), VA(220, 300), CLIC(250, 310)});
+    int stat = 0, tnr = -1;
+    float x = 0, y = 0;
+    GKS_ATTENDRE_POINT(1, 1, stat, tnr, x, y);
+    ASSERT_EQ(stat, 1) << c.quoi;
+    EXPECT_GE(ECOUTE.calculs, 3) << c.quoi;  // computed by the drawing mode all the same
+    // Drawn once and removed once per position.
+    EXPECT_EQ(ECOUTE.dessins, c.par_le_dessin ? 2 * ECOUTE.calculs : 0) << c.quoi;
+    EXPECT_EQ(ECOUTE.couche, c.par_la_couche ? 2 * ECOUTE.calculs : 0) << c.quoi;
+    for (int code : ECOUTE.codes) EXPECT_EQ(code, GKSNCOOR_MOD::FC_ATTENDRE_POINT) << c.quoi;
+  }
+  GKSENUNI_MOD::GKSX_ENUNI_P_FX_ECHO_UTILISATEUR(nullptr, nullptr);
+
+  // The menu: each change of the highlighted entry heard, in order.
+  DIA_MOD::DIA_INSTALLER({nullptr, nullptr, [](int e) {
+                            ECOUTE.entrees.push_back(e);
+                            ECOUTE.codes.push_back(GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION);
+                            GKSNCOOR_MOD::GKSX_NCOOR_G.CODE_FONCTION = 5;
+                          }});
+  ECOUTE = Ecoute{};
+  int ldr = 0;
+  const auto m = menu({"Poutre", "Portique", "Arc", "Dalle"}, ldr);
+  GKS_INIT_ENTREE_CHOIX(1, 1, 1, 1, 3, 0.02f, 0.1f, 0.02f, 0.1f, ldr, m.data());
+  constexpr int BAS = 40, HAUT = 38;
+  for (int t : {BAS, BAS, HAUT, BAS, BAS}) F::GKSC_POSTER_TOUCHE(slot(), t, 0);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 13);
+  int stat = -1, choix = -5;
+  GKS_ATTENDRE_CHOIX(1, 1, stat, choix);
+  DIA_MOD::DIA_INSTALLER({});
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(choix, 4);
+  EXPECT_EQ(ECOUTE.entrees, (std::vector<int>{1, 2, 3, 2, 3, 4}));
+  for (int code : ECOUTE.codes) EXPECT_EQ(code, GKSNCOOR_MOD::FC_ATTENDRE_CHOIX);
+
+  // The compute hook: without a layer nothing moves; a layer may move the
+  // position and say it computed the echo.
+  float x = 1, y = 2, xw = 3, yw = 4;
+  int fait = 7;
+  DIA_MOD::DIA_CALCULER_ECHO_UTILISATEUR(1, x, y, xw, yw, fait);
+  EXPECT_EQ(std::vector<float>({x, y, xw, yw}), std::vector<float>({1, 2, 3, 4}));
+  EXPECT_EQ(fait, 7);
+  bool fait_dessin = true;
+  DIA_MOD::DIA_AFFICHER_ECHO_UTILISATEUR(fait_dessin);
+  EXPECT_FALSE(fait_dessin);
+  // A layer that snaps the world position to whole units.
+  DIA_MOD::DIA_INSTALLER({[](int, float&, float&, float& u, float& v, int& f) {
+                            u = std::round(u);
+                            v = std::round(v);
+                            f = 1;
+                          },
+                          nullptr, nullptr});
+  xw = 3.4f;
+  yw = 4.6f;
+  fait = 0;
+  DIA_MOD::DIA_CALCULER_ECHO_UTILISATEUR(1, x, y, xw, yw, fait);
+  DIA_MOD::DIA_INSTALLER({});
+  EXPECT_EQ(xw, 3);
+  EXPECT_EQ(yw, 5);
+  EXPECT_EQ(fait, 1);
+  EXPECT_FALSE(DIA_MOD::DIA_ACTIF());
+}
+
 TEST_F(Requetes, LaLigneInitialeEtSaPositionDEdition) {
   fenetre();
   // Two initial points in world coordinates of transformation 1, at pixels
@@ -1000,6 +1169,120 @@ TEST_F(Requetes, LaLigneInitialeEtSaPositionDEdition) {
       EXPECT_NEAR(ys[i], MONDE_Y(H - c.points[i][1] - 1), 1e-3) << c.position << " " << i;
     }
   }
+}
+
+// What the digital display showed each time its fields were drawn (fields 1
+// to 3), and how often its box was drawn and taken away.
+std::vector<std::array<std::string, 3>> AFFICHAGES;
+int BOITES = 0, RETRAITS = 0;
+
+void PRIMITIVE_AFFICHAGE(int& code) {
+  GKSWIN_MOD::GKSX_WIN_P_PRIMITIVE(code);
+  if (code == 29) ++BOITES;
+  if (code == 28) ++RETRAITS;
+  if (code != 33) return;
+  std::array<std::string, 3> f;
+  for (int k = 0; k < 3; ++k) f[std::size_t(k)] = std::string(GKSATREN_MOD::GKSX_ATREN_CHAMP(k + 1));
+  AFFICHAGES.push_back(f);
+}
+
+void LIGNE_AFFICHAGE(GKSNCOOR_MOD::Primitive, const GKSNCOOR_MOD::Capacites& c) {
+  GKSENUNI_MOD::GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(PRIMITIVE_AFFICHAGE, c);
+}
+
+TEST_F(Requetes, LaLigneAfficheLaPositionDansLaTransformationSousLePointeur) {
+  fenetre();
+  // Transformation 2 maps WC (0..10, 0..10) on the viewport NDC (0.5..1,
+  // 0..0.375), ahead of 1 for input: kernel pixels i >= 378 and j <= 283
+  // (NDC = pixel pitch / 0.2) are in it, the rest of the area in 1.
+  GKSTRANS_MOD::GKS_FX_FENETRE(2, 0, 10, 0, 10);
+  GKSTRANS_MOD::GKS_FX_CLOTURE(2, 0.5f, 1, 0, 0.375f);
+  GKSTRANS_MOD::GKS_FX_PRIORITE_ENTREE(2, 1, 0);
+  auto ndc_x = [](int i) { return i * PX / 0.2; };
+  auto ndc_y = [](int j) { return j * PY / 0.2; };
+  auto monde_2 = [&](int i, int j) { return std::array<double, 2>{(ndc_x(i) - 0.5) / 0.5 * 10, ndc_y(j) / 0.375 * 10}; };
+  // Clicks in transformation 2 at window pixels (rows downwards); the stroke
+  // starts at the centre of the area, kernel pixel (378, 283) (the area
+  // spans pixels 0..756 by 0..566: 0.2 m / PX = 755.5), in 1.
+  const std::vector<std::array<int, 2>> clics = {{600, 500}, {700, 450}, {500, 400}};
+  struct Cas {
+    const char* quoi;
+    std::vector<std::string> chaines;  // the record's strings
+    const char *fx, *fy, *ftnr;        // printf forms of the fields
+  };
+  const std::vector<Cas> cas = {
+      {"formats par defaut", {}, "x=%7.3f", "y=%7.3f", ""},
+      {"formats de l'enregistrement", {"Position", "('X=',F8.4)", "('Y=',F8.4)", "('T',I2)"}, "X=%8.4f", "Y=%8.4f",
+       "T%2d"},
+  };
+  auto texte = [](const char* f, double v) {
+    char b[40];
+    if (std::string(f).find('d') != std::string::npos) {
+      std::snprintf(b, sizeof b, f, int(v));
+    } else {
+      std::snprintf(b, sizeof b, f, v);
+    }
+    return std::string(b);
+  };
+  const std::vector<int> avant = trame();
+  INSTALLER(&GKSWIN_MOD::Requetes::LIGNE, LIGNE_AFFICHAGE);
+  for (const Cas& c : cas) {
+    int ldr = 0;
+    const auto rec = menu(c.chaines, ldr);
+    GKS_INIT_ENTREE_LIGNE(1, 1, 1, 0, nullptr, nullptr, 2, 0, 0.2f, 0, 0.15f, 100, ldr, rec.data());
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    std::vector<Geste> gestes = {VA(100, 300)};
+    for (const auto& p : clics) gestes.push_back(CLIC(p[0], p[1]));
+    gestes.push_back(DROIT(clics.back()[0], clics.back()[1]));
+    gestes.push_back(ESPACE);
+    JOUER(slot(), gestes);
+    AFFICHAGES.clear();
+    BOITES = RETRAITS = 0;
+    int stat = -1, tnr = -1, np = 0;
+    float xs[10], ys[10];
+    GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+    EXPECT_TRUE(trame() == avant) << c.quoi;  // box and lines gone with the request
+    EXPECT_EQ(BOITES, 1) << c.quoi;
+    EXPECT_EQ(RETRAITS, 1) << c.quoi;
+    ASSERT_EQ(stat, 1) << c.quoi;
+    ASSERT_EQ(tnr, 2) << c.quoi;
+    ASSERT_EQ(np, 3) << c.quoi;
+    for (std::size_t k = 0; k < clics.size(); ++k) {
+      const auto w = monde_2(clics[k][0], H - 1 - clics[k][1]);
+      EXPECT_NEAR(xs[k], w[0], 1e-4) << c.quoi << " " << k;
+      EXPECT_NEAR(ys[k], w[1], 1e-4) << c.quoi << " " << k;
+    }
+    // Shown: first the centre in transformation 1, then the move to (100,
+    // 300) still in 1, then each click in 2; the last shown is the last
+    // click.
+    auto montre = [&](double x, double y, int n) {
+      return std::array<std::string, 3>{texte(c.fx, x), texte(c.fy, y), *c.ftnr ? texte(c.ftnr, n) : ""};
+    };
+    ASSERT_GE(AFFICHAGES.size(), 4u) << c.quoi;
+    EXPECT_EQ(AFFICHAGES.front(), montre(ndc_x(378) * 100, ndc_y(283) * 100, 1)) << c.quoi;
+    const auto un = montre(ndc_x(100) * 100, ndc_y(H - 301) * 100, 1);
+    EXPECT_NE(std::find(AFFICHAGES.begin(), AFFICHAGES.end(), un), AFFICHAGES.end()) << c.quoi << " " << un[0];
+    for (const auto& p : clics) {
+      const auto w = monde_2(p[0], H - 1 - p[1]);
+      const auto attendu = montre(w[0], w[1], 2);
+      EXPECT_NE(std::find(AFFICHAGES.begin(), AFFICHAGES.end(), attendu), AFFICHAGES.end())
+          << c.quoi << " " << attendu[0] << " " << attendu[1];
+    }
+    const auto w = monde_2(clics.back()[0], H - 1 - clics.back()[1]);
+    EXPECT_EQ(AFFICHAGES.back(), montre(w[0], w[1], 2)) << c.quoi;
+  }
+  // Echo type 1: no display.
+  GKS_INIT_ENTREE_LIGNE(1, 1, 1, 0, nullptr, nullptr, 1, 0, 0.2f, 0, 0.15f, 100, 0, nullptr);
+  JOUER(slot(), {CLIC(600, 500), CLIC(650, 450), DROIT(650, 450), ESPACE});
+  AFFICHAGES.clear();
+  BOITES = 0;
+  int stat = -1, tnr = -1, np = 0;
+  float xs[10], ys[10];
+  GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+  EXPECT_EQ(stat, 1);
+  EXPECT_TRUE(AFFICHAGES.empty());
+  EXPECT_EQ(BOITES, 0);
+  GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
 }
 
 TEST_F(Requetes, LaValeurSuitLaBarre) {
