@@ -960,16 +960,12 @@ void TRAITE_BOUT(int t) {
 void INIT_LIGNE(const GKSENINI_MOD::Entree& en, int position) {
   const int n0 = int(en.XL.size());
   std::vector<float> x, y;
-  int sauvee = 0;
-  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
-  TRANS_COURANTE(en.TNR);
-  for (int i = 0; i < n0; ++i) {
+  for (int i = 0; i < n0; ++i) {  // the device's transformation is current
     float X = 0, Y = 0;
     GKSCOORD_MOD::GKSX_COORD_P_TRANS_WC_EN_DC(en.XL[std::size_t(i)], en.YL[std::size_t(i)], X, Y);
     x.push_back(X);
     y.push_back(Y);
   }
-  TRANS_COURANTE(sauvee);
   G.MODE_LIGNE = SOMMET;
   G.POINT_COURANT = 1;
   if (n0 > 0 && position >= 1 && position <= n0) {

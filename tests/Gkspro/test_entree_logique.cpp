@@ -1283,6 +1283,24 @@ TEST_F(Requetes, LaLigneAfficheLaPositionDansLaTransformationSousLePointeur) {
   EXPECT_TRUE(AFFICHAGES.empty());
   EXPECT_EQ(BOITES, 0);
   GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(LOGICIELLES());
+  // Initial points in transformation 2 while 1 is the current one: the
+  // first taken up and clicked at (600, 500), the second given back as it
+  // was, in 2.
+  const float px[2] = {2, 8}, py[2] = {3, 6};
+  int ldr = 0;
+  const auto rec = MENU(1, {}, ldr);
+  GKS_INIT_ENTREE_LIGNE(1, 1, 2, 2, px, py, 1, 0, 0.2f, 0, 0.15f, 100, ldr, rec.data());
+  ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+  JOUER(slot(), {CLIC(600, 500), ESPACE});
+  GKS_ATTENDRE_LIGNE(1, 1, 10, stat, tnr, np, xs, ys);
+  ASSERT_EQ(stat, 1);
+  ASSERT_EQ(tnr, 2);
+  ASSERT_EQ(np, 2);
+  const auto w = monde_2(600, H - 501);
+  EXPECT_NEAR(xs[0], w[0], 1e-4);
+  EXPECT_NEAR(ys[0], w[1], 1e-4);
+  EXPECT_NEAR(xs[1], 8, 1e-4);
+  EXPECT_NEAR(ys[1], 6, 1e-4);
 }
 
 TEST_F(Requetes, LaValeurSuitLaBarre) {
