@@ -16,7 +16,9 @@
 // graphics parameters. A record file is created exclusively: a file of that
 // name the program did not create is never opened nor overwritten (error
 // 302, the record stays in memory); the files are removed when their
-// workstation closes and at the end of the run.
+// workstation closes and at the end of the run. A long menu is read string
+// by string during its request: its record file open, beside it the index
+// of its strings ("GKS_c000.TMP"), made exclusively and nameless once open.
 //
 // On first use the table installs itself as the kernel's input entries
 // (GKSENTREE_MOD).
