@@ -979,7 +979,7 @@ namespace {
 // One history: its heading (number and title) as local title, its object
 // tables, then its output switches 1 to 7 cleared.
 void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, const std::vector<std::int32_t>& noeuds,
-                              VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+                              VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   bool existe = false;
   std::int32_t nb_pas = 0;
@@ -994,7 +994,7 @@ void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, co
   LOC_DEFINIR_TITRE(2, " ", KA, CAR);
   GST_ECRITURE_TITRELOCAL(1, KA, CAR);
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
-  v.LISTER(unite, numero, code_objet, noeuds, KA, CAR, ier);
+  v.LISTER(unite, numero, code_objet, noeuds, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, ier);
   LOC_COUPER_TITRE(3, KA, CAR);
   const std::array<int, 8> efface{0, 0, 0, 0, 0, 0, 0, -1};
   int st = 0;
@@ -1005,7 +1005,7 @@ void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, co
 }  // namespace
 
 void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, std::int32_t pos_objets,
-                                            VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+                                            VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   std::vector<std::int32_t> stockees;
@@ -1033,7 +1033,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
         continue;
       }
       int st = 0;
-      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, noeuds, KA, CAR, st);
+      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, noeuds, KA, WB, KB, CAR, st);
     }
   }
   GST_INIT_0_TITRE_LOCAL(KA);
@@ -1135,7 +1135,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     }
     if (histoire) {
       int st = 0;
-      QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(unite, ife, pos_famille, pos_objets, KA, CAR, st);
+      QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(unite, ife, pos_famille, pos_objets, KA, WB, KB, CAR, st);
       if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
       histoire = false;
       pos = 0;
