@@ -71,6 +71,16 @@ Section section(int type, int cas, int k, std::int32_t& nse) {
   return s;
 }
 
+// The step record of one kind of history 1 at step p, read and found.
+TG::TIM_GEN_T_EFFET_STR PAS(int type, int p) {
+  TG::TIM_GEN_T_EFFET_STR r;
+  bool existe = false;
+  int ier = 0;
+  TG::TIM_GEN_T_LIRE_EN_BD(r, 1, type, existe, ier, p);
+  EXPECT_TRUE(existe && ier == 0) << "kind " << type << ", step " << p;
+  return r;
+}
+
 }  // namespace
 
 class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
@@ -97,19 +107,9 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   double umin = 1e30, umax = -1e30;
   for (int p = 1; p <= NB_PAS; ++p) {
     SCOPED_TRACE(p);
-    TG::TIM_GEN_T_EFFET_STR dva, f, ctr, press, cg;
-    bool existe = false;
-    int ier = 0;
-    TG::TIM_GEN_T_LIRE_EN_BD(dva, 1, TG::EFF_DVA, existe, ier, p);
-    ASSERT_TRUE(existe && dva.TAB_DVA);
-    TG::TIM_GEN_T_LIRE_EN_BD(f, 1, TG::EFF_FORCE_B, existe, ier, p);
-    ASSERT_TRUE(existe && f.TAB_FORCE_B);
-    TG::TIM_GEN_T_LIRE_EN_BD(ctr, 1, TG::EFF_CTR_B, existe, ier, p);
-    ASSERT_TRUE(existe && ctr.TAB_CTR_B);
-    TG::TIM_GEN_T_LIRE_EN_BD(press, 1, TG::EFF_PRESS_B, existe, ier, p);
-    ASSERT_TRUE(existe && press.TAB_PRESS_B);
-    TG::TIM_GEN_T_LIRE_EN_BD(cg, 1, TG::EFF_CTRG_B, existe, ier, p);
-    ASSERT_TRUE(existe && cg.TAB_CTRG_B);
+    const auto dva = PAS(TG::EFF_DVA, p), f = PAS(TG::EFF_FORCE_B, p), ctr = PAS(TG::EFF_CTR_B, p),
+               press = PAS(TG::EFF_PRESS_B, p), cg = PAS(TG::EFF_CTRG_B, p);
+    ASSERT_TRUE(dva.TAB_DVA && f.TAB_FORCE_B && ctr.TAB_CTR_B && press.TAB_PRESS_B && cg.TAB_CTRG_B);
     const double t = (p - 1) * DT, u = (*dva.TAB_DVA)(4, 1), ku = K * u;
     EXPECT_NEAR(f.TEMPS, t, 1e-12);
     const TG::Table3& F = *f.TAB_FORCE_B;
@@ -338,13 +338,8 @@ TEST_F(TemporelProgramme, ReactionsStepByStepAndInTheSupportsAxes) {
   const double pic = 2 * MASSE * AG;
   for (int p = 1; p <= NB_PAS; ++p) {
     SCOPED_TRACE(p);
-    TG::TIM_GEN_T_EFFET_STR dva, reac;
-    bool existe = false;
-    int ier = 0;
-    TG::TIM_GEN_T_LIRE_EN_BD(dva, 1, TG::EFF_DVA, existe, ier, p);
-    ASSERT_TRUE(existe && dva.TAB_DVA);
-    TG::TIM_GEN_T_LIRE_EN_BD(reac, 1, TG::EFF_REAC, existe, ier, p);
-    ASSERT_TRUE(existe && reac.TAB_REAC);
+    const auto dva = PAS(TG::EFF_DVA, p), reac = PAS(TG::EFF_REAC, p);
+    ASSERT_TRUE(dva.TAB_DVA && reac.TAB_REAC);
     EXPECT_NEAR(reac.TEMPS, (p - 1) * DT, 1e-12);
     const TG::Table3& t = *reac.TAB_REAC;
     ASSERT_EQ(t.n1, 6);
