@@ -18,8 +18,10 @@
 //    is written, so that a later support request without the axes item is
 //    listed in global axes and keeps its numbers (the slot was left set and
 //    the next support request dropped its first number);
-//  - after a special family's listing, the pending word is dropped only when
-//    it is the local-axes item that the time-history grammar gave back;
+//  - the axes item after APPUI in a time-history request (LOCAL or GLOBAL),
+//    which the grammar records and gives back, is taken by the command and
+//    the switches after it are read (it was left to the next command, which
+//    refused GLOBAL, and the switches after it were lost);
 //  - a listing reached at the end of the input ends the command (the
 //    grammar would otherwise list the same requests again and again);
 //  - a run of families followed by object requests is listed with them: the
@@ -1195,6 +1197,14 @@ void LOC_SORTIES_HISTOIRES(const std::vector<std::int32_t>& numeros) {
   }
 }
 
+// Whether the word waiting is the axes item (LOCAL or GLOBAL) that the
+// time-history grammar records after APPUI and gives back.
+bool LOC_AXES_RENDUS() {
+  const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+  const int axes = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS);
+  return DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && axes != 0 && j.code == axes;
+}
+
 // The numbers of the last list read: the integer part of each value (0, after
 // message 1116, for a value no integer holds).
 std::vector<std::int32_t> LOC_NUMEROS_LUS(VueV VA) {
@@ -1296,13 +1306,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
   if (speciale) {
     e.histoires = false;
-    if (OPT_REACTIONS_LOCALES) {
-      // The local-axes item that a time-history request gave back.
-      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
-      if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_LOCAL)
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-      OPT_REACTIONS_LOCALES = false;
-    }
+    OPT_REACTIONS_LOCALES = false;
     LOC_ABANDONNER_DEMANDES(e);
   }
   return DEC_MOD::DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_FIN_ENTREE;
@@ -1438,12 +1442,19 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       }
       case G::RESULTATS_CAS_SORTIES_HISTOIRE:
+        if (LOC_AXES_RENDUS()) {
+          // The axes word after APPUI, given back by the grammar, is taken
+          // here and the switches that follow it are read.
+          DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+          position = G::RESULTATS_POS_SORTIES_HISTOIRE;
+          break;
+        }
         LOC_SORTIES_HISTOIRES(e.numeros_histoires);
         if (TVD_ICLE(G::RESULTATS_ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
           OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         }
-        LOC_EFFACER_SLOTS({{17, 22}, {26, 27}});
+        LOC_EFFACER_SLOTS({{17, 22}, {26, 28}});
         position = G::RESULTATS_POS_LISTE_HISTOIRES;
         break;
       case G::RESULTATS_CAS_HISTOIRES:

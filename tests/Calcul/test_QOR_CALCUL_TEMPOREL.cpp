@@ -327,8 +327,10 @@ TEST_F(TemporelProgramme, ReactionsStepByStepAndInTheSupportsAxes) {
           "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\n"
           "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
           "ACCELEROGRAMME 1 'echelon'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n"
-          "EXECUTER ACCELEROGRAMME\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 APPUI\n"
-          "RESULTATS\nHISTO 1 DEPLA APPUI LOCAL\nFINIR\n");
+          "EXECUTER ACCELEROGRAMME\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 APPUI GLOBAL\n"
+          "RESULTATS\nHISTO 1 APPUI LOCAL DEPLA\nFINIR\n");
+  // The axes word is taken by the request (GLOBAL was left to the next
+  // line, an error) and the switches after it are read.
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
 
@@ -391,7 +393,7 @@ TEST_F(TemporelProgramme, ReactionsStepByStepAndInTheSupportsAxes) {
     }
   }
 
-  // Request 2, displacements with the supports in their own axes: the node
+  // Request 2, the supports in their own axes and displacements: the node
   // tables and the reactions by time step (the displacements are not
   // dropped for having named the supports), then each support's history.
   const auto local = [&](const std::array<double, 6>& r, int k) {
