@@ -115,6 +115,18 @@ constexpr int MODULE_CLAVIER_SOURIS = 6;
 void GKSX_EDISP_P_ENTREE(int module, int action);
 // An input action to the module of the screen's requests.
 void GKSX_EDISP_P_ACTION(int action);
+// An input action of the request in progress to its input modules: 2 the
+// request starts (the kernel's input-in-progress flag set, so that output
+// drawn meanwhile goes to the request's workstation in the echo mode; the
+// mouse-trigger bit cleared), 3 the context, 4 the request ends (the flag
+// cleared), 5 and 6 before and after each drawing of an echo.
+void GKSX_ENUNI_P_APP_ENTREE(int action);
+// The input context (1 pointer, 2 keys of a menu or a text line, 3 function
+// keys) stored, then action 3.
+void GKSX_ENUNI_P_FX_MODE(int contexte);
+// Output drawn during a locator or stroke request: the clipping rectangle
+// narrowed to the echo area, the echo rectangle in pixels taken from it.
+void GKSX_ENUNI_P_FX_CLOTURE_ENTREE_POINT_LIGNE();
 // The next event (0 nothing); -1 when the wait gave up.
 int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
@@ -152,6 +164,20 @@ void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i);
 void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone);
 // The echo of the request: 1 drawn, 0 removed (each only once).
 void GKSX_ENUNI_P_TRACE_ECHO(int mode);
+// One editing step of the string line (the kernel's text and length, the
+// record's cursor, anchor, selection state and view): waits until the
+// text, the cursor k, the selection or the view changed (t 0: the caller
+// stores k, draws and calls again) or a trigger t ends the input (25, 26:
+// Up, Down under option 0x8000; -1: the wait gave up). Characters replace
+// the selection (the range between the anchor and the cursor) or are
+// inserted, up to TAILLE_MAX; Delete and Backspace take the selection or
+// one character; Left, Right, Home, End, PgUp, PgDn move the cursor (with
+// Shift the anchor stays and the selection follows); a press in the line
+// puts the cursor at the nearest character boundary and dragging selects;
+// a double click selects the word (letters, digits, underscore, Latin-1
+// accented letters) or the one other character under the cursor; the
+// scroll bar moves the view.
+void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k);
 
 void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(GKSNCOOR_MOD::Primitive p, const GKSNCOOR_MOD::Capacites& capa);
 void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(GKSNCOOR_MOD::Primitive p, const GKSNCOOR_MOD::Capacites& capa);
