@@ -71,7 +71,7 @@ class Saisie : public FenetreSansEcran {
 // Shift held or let go, or a mouse action at the character boundary j
 // (before character j of the text as first drawn).
 struct Geste {
-  enum Genre { TOUCHE, MAJ, PRESSE, GLISSE, LACHE, CLIC, DOUBLE } genre;
+  enum Genre { TOUCHE, MAJ, PRESSE, GLISSE, LACHE, CLIC, DOUBLE, FLECHE_DROITE } genre;
   int a = 0, b = 0;
 };
 Geste TOUCHE(int touche, int caractere = 0) { return {Geste::TOUCHE, touche, caractere}; }
@@ -82,6 +82,7 @@ Geste GLISSE(int j) { return {Geste::GLISSE, j}; }
 Geste LACHE(int j) { return {Geste::LACHE, j}; }
 Geste CLIC(int j) { return {Geste::CLIC, j}; }
 Geste DOUBLE(int j) { return {Geste::DOUBLE, j}; }
+const Geste FLECHE_DROITE{Geste::FLECHE_DROITE};  // the right arrow of the line's scroll bar
 constexpr int GAUCHE = 37, HAUT = 38, DROITE = 39, BAS = 40, DEBUT = 36, FIN = 35, PAGE_HAUT = 33, PAGE_BAS = 34,
               SUPPR = 46;
 const Geste RETOUR = CAR(8), COPIER = CAR(3), COUPER = CAR(24), COLLER = CAR(22);
@@ -110,6 +111,14 @@ void JOUER() {
     }
     if (g.genre == Geste::MAJ) {
       F::GKSC_POSTER_APPUI_TOUCHE(s, g.a ? 16 : -16);
+      continue;
+    }
+    if (g.genre == Geste::FLECHE_DROITE) {
+      const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
+      const int u = (a.ASC_DEB_BOUTON2 + a.ASC_DROITE) / 2, v = 600 - 1 - (a.ASC_BAS + a.ASC_HAUT) / 2;
+      F::GKSC_POSTER_SOURIS(s, u, v, 0);
+      F::GKSC_POSTER_SOURIS(s, u, v, 1);
+      F::GKSC_POSTER_SOURIS(s, u, v, -1);
       continue;
     }
     const auto p = PIXEL_BORNE(g.a);
@@ -150,9 +159,10 @@ TEST_F(Saisie, LEditeurDeLaLigne) {
     std::string resultat;
     int curseur;
     std::string selection;  // the selected characters at the end
+    int type_echo = 1;      // -2: with a title, a frame and a scroll bar
   };
   const Geste MD = TOUCHE(DROITE), MG = TOUCHE(GAUCHE);
-  const std::vector<Cas> cas = {
+  std::vector<Cas> cas = {
       {"insertion au curseur", "abc", 2, 20, {CAR('x')}, "axbc", 3, ""},
       {"la frappe remplace la selection", "abc", 2, 20, {MAJ_BAS, MD, MAJ_HAUT, CAR('x')}, "axc", 3, ""},
       {"selection vers la gauche remplacee depuis son bas", "abc", 4, 20, {MAJ_BAS, MG, MG, MAJ_HAUT, CAR('x')}, "ax",
@@ -195,13 +205,19 @@ TEST_F(Saisie, LEditeurDeLaLigne) {
       {"double clic apres le texte : rien", "abc", 1, 20, {DOUBLE(4), CAR('d')}, "abcd", 5, ""},
       {"double clic puis frappe : le mot remplace", "foo bar", 1, 20, {DOUBLE(5), CAR('X')}, "foo X", 6, ""},
   };
+  // The view moved one character by the scroll bar's arrow: the pixel of
+  // boundary 3 as first drawn is now that of boundary 4.
+  std::string chiffres;
+  for (int i = 0; i < 10; ++i) chiffres += "0123456789";
+  cas.push_back({"la fleche de l'ascenseur decale la vue", chiffres, 1, 120, {FLECHE_DROITE, CLIC(3), CAR('X')},
+                 "012X" + chiffres.substr(3), 5, "", -2});
   GKSWIN_MOD::Requetes q = LOGICIELLES();
   q.TEXTE = EDITION;
   GKSWIN_MOD::GKSWIN_INSTALLER_ENTREE(q);
   const auto& a = GKSATREN_MOD::GKSX_ATREN_G;
   for (const Cas& c : cas) {
-    GKS_INIT_ENTREE_TEXTE(1, 1, int(c.texte.size()), c.texte, 1, 0.02f, 0.15f, 0.02f, 0.1f, c.capacite, c.position,
-                          0, nullptr);
+    GKS_INIT_ENTREE_TEXTE(1, 1, int(c.texte.size()), c.texte, c.type_echo, 0.02f, 0.15f, 0.02f, 0.1f, c.capacite,
+                          c.position, 0, nullptr);
     ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0) << c.quoi;
     GESTES = c.gestes;
     JOUES = false;
