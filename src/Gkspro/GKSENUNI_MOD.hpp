@@ -53,7 +53,8 @@
 // too, only the box laid out (its place is the fitted echo area). The
 // application's hook is told each change of the highlighted entry.
 // String: a line editor (characters, Backspace, Delete, cursor keys,
-// clipboard) in the driver's text box (echo type -1:
+// clipboard, a selection made with Shift and the keys or with the mouse,
+// which typing replaces) in the driver's text box (echo type -1:
 // title, frame, scroll bar and control button by the options' bits 0x1,
 // 0x2, 0x1000, 0x80000; -2: all but the button); Enter and Tab validate,
 // and Up and Down under option 0x8000; Escape gives up. Echo type -90: the
@@ -63,6 +64,11 @@
 // and mouse state) under the options word: 1 for T 1 without M unless 0x4
 // or 0x8, T 3 without M with 0x40 and 0x80, T 1 with M with 0x10 and 0x20,
 // T 3 with M with 0x100 and 0x200, T 7, 9 or 32; else 0.
+//
+// While a request runs the kernel's input-in-progress flag is set (output
+// drawn from the application's echo goes to the request's workstation, in
+// exclusive-or, clipped to the echo area), and each drawing of an echo or
+// a box is told to the input modules by actions 5 and 6.
 //
 // A wait sleeps on the display connection between events. Without a display
 // (or when the window layer's wait is bounded and nothing comes) a request
