@@ -2,14 +2,14 @@
 //
 // A space-frame deck (120,000 equations): five girders 3 m apart of 4,000
 // stations 2 m apart (second argument; 1,000: 5,000 nodes), a cross beam
-// every 4th station, pinned on the five girders every 50 stations (the first station also held along the deck),
-// concrete, masses lumped on the translations from the sections as the
-// mass command gives them by default. Built by the kernel's own routines
-// (stiffness of the bars, mass store, build of M); nodes numbered station by
-// station (argument 0) or girder by girder (argument 1), the latter leaving
-// the kernel's equation order to find the narrow band. Times the 20 modes by
-// subspace iteration, one product of M by a vector and the product of a
-// block of 28 vectors; counters give the profile lengths of K and M and the
+// every 4th station, pinned on the five girders every 50 stations (the
+// first station also held along the deck), concrete, masses lumped on the
+// translations from the sections as the mass command gives them by default.
+// Built by the kernel's own routines (stiffness of the bars, mass store,
+// build of M); nodes numbered station by station (first argument 0) or
+// girder by girder (1), the latter leaving the kernel's equation order to
+// find the narrow band. Times the 20 modes by subspace iteration, one
+// product of M by a vector and the product of a block of 28 vectors; counters give the profile lengths of K and M and the
 // peak memory of the process. The deck ends 98 m beyond its last support:
 // its first mode (0.084 Hz) moves that overhang up and down, 98 % of its
 // kinetic energy there (counters porte_a_faux_*), below the spans' own
@@ -22,6 +22,10 @@
 // kernel stores. Times the mass products of a block of q = 28 vectors (the
 // subspace of 20 modes, column sweeps over M's profile) and a subspace run
 // of the first 20 modes.
+//
+// The Lanczos reference (ARPACK, when found) computes the same 20 modes of
+// the space-frame decks and of the plane beam, for the times and the
+// frequencies to be compared.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -30,8 +34,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <span>
@@ -145,7 +147,8 @@ TablierEspace* tablier_espace(bool par_poutre, int stations = TablierEspace::STA
 }
 
 // The first 20 modes by subspace iteration (30 iterations at most), with the
-// count found and the first and twentieth frequencies as counters.
+// count found, the first and twentieth frequencies, the iterations and the
+// vectors solved as counters.
 void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
                      const std::function<void(const QOR_D1_RESOL::Modes&)>& compter = {}) {
   QOR_D1_RESOL::Parametres par;
@@ -164,15 +167,6 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
     st.counters["resolutions"] = modes.nb_resolutions;
     st.counters["avertissement"] = modes.avertissement;  // 0: converged within the 30 iterations
     if (compter && modes.nb_mode_calc > 0) compter(modes);
-    if (const char* fic = std::getenv("QOR_DUMP")) {
-      FILE* fo = std::fopen(fic, "w");
-      for (int k = 1; k <= modes.nb_mode_calc; ++k) {
-        std::fprintf(fo, "%2d %.15e %.15e %.15e", k, 1.0 / modes.periode[std::size_t(k - 1)], modes.alpha[std::size_t(k - 1)], modes.mphi[std::size_t(k - 1)]);
-        for (int d = 1; d <= op.ndl; ++d) std::fprintf(fo, " %.15e", modes.alphak_de(k, d));
-        std::fprintf(fo, "\n");
-      }
-      std::fclose(fo);
-    }
   }
 }
 
@@ -278,21 +272,6 @@ void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) 
     st.counters["modes"] = iparam[4];
     st.counters["applications"] = applications;
     benchmark::DoNotOptimize(z.data());
-    if (const char* fic = std::getenv("QOR_DUMP_L")) {
-      FILE* fo = std::fopen(fic, "w");
-      for (int k = 1; k <= nev; ++k) {
-        std::span<const double> ph(z.data() + std::size_t(k - 1) * taille, taille);
-        std::vector<double> kz(taille);
-        op.multiplier_kc(ph, kz);
-        double zkz = 0;
-        for (std::size_t e = 0; e < taille; ++e) zkz += ph[e] * kz[e];
-        std::fprintf(fo, "%2d %.15e %.15e %.15e", k, std::sqrt(zkz / QOR_D1_RESOL::LOC_PRODUIT_MASSE_MODALE(op, ph, ph)) / deux_pi,
-                     QOR_D1_RESOL::LOC_FACTEUR_PARTICIPATION_MODALE(op, ph, 0), QOR_D1_RESOL::LOC_PRODUIT_MASSE_MODALE(op, ph, ph));
-        for (int dd = 1; dd <= op.ndl; ++dd) std::fprintf(fo, " %.15e", QOR_D1_RESOL::LOC_FACTEUR_PARTICIPATION_MODALE(op, ph, dd));
-        std::fprintf(fo, "\n");
-      }
-      std::fclose(fo);
-    }
   }
 }
 void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
