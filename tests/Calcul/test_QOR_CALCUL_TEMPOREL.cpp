@@ -76,7 +76,7 @@ class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
 
 TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   DONNEES("f.qor", donnees({"1 'echelon'", "2 'echelon, concomitances' EFFORT TY REACTIONS FX",
-                            "3 'echelon, moment d appui' REACTIONS MZ"}));
+                            "3 'echelon, moment d appui' REACTIONS MZ", "4 'echelon, pivot absent' REACTIONS FZ"}));
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
 
@@ -209,6 +209,14 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   EXPECT_NEAR(std::abs(e_3.TAB_REAC_ENV(3, j)), m_pied, 0.005 * m_pied);
   EXPECT_NEAR(std::abs(e_3.TAB_REAC_ENV(1, j)), std::abs(e_3.TAB_REAC_ENV(3, j)) / H, 1e-9 * m_pied);
   for (int c = 1; c <= 3; ++c) EXPECT_NEAR(e_3.TAB_REAC_ENV(c, 3 - j), 0.0, 1e-9 * m_pied) << c;
+  // History 4, a support pivot Fz, which a plane frame lacks: said, and
+  // passed over: the plain envelope of history 1.
+  EXPECT_NE(sortie_.find("attention : composante : Fz ignoree"), std::string::npos) << sortie_;
+  TG::TIM_GEN_ENV_STR e_4;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e_4, 4, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(e_4.PIVOTS, (std::array<std::int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(e_4.TAB_REAC_ENV.v, e_1.TAB_REAC_ENV.v);
 }
 
 // A bar pivot that names no component of a plane frame (an effort or a
