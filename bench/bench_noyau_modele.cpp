@@ -1,6 +1,8 @@
-// Kernel data model at the size of a large structure: the per-bar loop of an
-// assembly (existence, activity, family, node ranks, length) and the refresh
-// of the per-bar study-point lists at the start of a load case.
+// Kernel data model at the size of a large structure: the build of a space
+// frame's bar records in fresh memory (as a run reads its structure), the
+// per-bar loop of an assembly (existence, activity, family, node ranks,
+// length) and the refresh of the per-bar study-point lists at the start of a
+// load case.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -64,6 +66,39 @@ void BM_BoucleBarres(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BoucleBarres)->Arg(50000);
+
+// A space frame's bars built in a fresh block, as a run builds its structure:
+// nodes, bar ends, a constant section, activation. The block's pages are
+// first touched by the build, so the kernel memory a bar takes (counter
+// octets_par_barre) weighs on the time as much as the work per bar.
+void BM_ConstruireBarres(benchmark::State& state) {
+  const int nb = int(state.range(0));
+  std::int64_t octets = 0;
+  for (auto _ : state) {
+    VUES::BlocTravail bloc{std::int64_t(1) << 24};  // 128 MiB, zero pages
+    VUES::VueK KB = bloc.KA();
+    VUES::VueV WB = bloc.VA();
+    int ier = 0;
+    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets() - 8), 1, KB, ier);
+    QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(310, nb + 1, nb, 0, ier, KB, WB);
+    const std::int32_t debut = KB.lire(2);
+    for (int n = 1; n <= nb + 1; ++n) {
+      const double xyz[3] = {double(n), 0.0, 0.0};
+      QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(n, xyz, ier, KB, WB);
+    }
+    for (int b = 1; b <= nb; ++b) {
+      const int n[2] = {b, b + 1};
+      QOR_G4_BARRES::QOR_G4_BAR_FIXER_NOEUDS(b, n, ier, KB, WB);
+      QOR_G4_BARRES::QOR_G4_CAR_CONST_FIXER(b, 1.2, 0.5, 0.5, 0.05, 0.45, 0.3, 0, 0, 0, ier, KB, WB);
+      QOR_G4_BARRES::QOR_G4_BAR_ACTIVER(b, ier, KB, WB);
+    }
+    if (ier != 0) state.SkipWithError("construction refusee");
+    octets = KB.lire(2) - debut;
+  }
+  state.counters["octets_par_barre"] = double(octets) / nb;
+  state.SetItemsProcessed(state.iterations() * nb);
+}
+BENCHMARK(BM_ConstruireBarres)->Arg(6000)->Arg(24000)->Arg(96000)->Unit(benchmark::kMillisecond);
 
 // First refresh (rebuild and sort) then the steady refresh of each load case.
 void BM_ActualiserPoints(benchmark::State& state) {

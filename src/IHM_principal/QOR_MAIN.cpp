@@ -1,5 +1,6 @@
 // The program qor: one optional argument, a data file or a project.
 // The terminal is the program's window: its title shows " QOR version ".
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   QOR_TITRE_FENETRE();
+  // Memory given back is kept for the next stage: the results of a large
+  // structure are built and freed at the storage, then built again by the
+  // listing, and pages fresh from the system cost more than the pages kept
+  // (the system zeroes each on its first touch). Blocks up to 32 MiB come
+  // from the heap, and its top is never returned.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   // A file grown past the system's size limit is a write that fails and is
   // reported, not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);

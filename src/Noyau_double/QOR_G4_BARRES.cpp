@@ -493,6 +493,8 @@ void QOR_G4_BAR_FIXER_CARA_SPECIAL(int num, std::span<const double> TAB_CARA_SPE
                                    VUES::VueK KB, VUES::VueV WB) {
   int rang = 0;
   if (!LOC_DESACTIVER_OU_CREER(num, rang, ier, KB, WB)) return;
+  M5_BAR_PRENDRE_SPEC(rang, ier, KB, WB);
+  if (ier != 0) return;
   QOR_C5_SPECIAL::C5_SPEC_FIXER(rang, TAB_CARA_SPECIAL, KB, WB);
 }
 

@@ -8,6 +8,7 @@
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -63,6 +64,25 @@ void LOC_ZONE_NOUVELLE(int I, int K, int n, int& ier, VUES::VueK KB, VUES::VueV 
   if (ier == 0) LOC_FIXER_MOT(I, K, iva, KB);
 }
 
+// Length of the special area of word K: a row of the special table holds at
+// most NDL + 1 values (columns 1 to NDL + 1), a current spring state NDL.
+int LOC_LONGUEUR_SPEC(int K, VUES::VueK KB) {
+  return QOR_M1_NDL(KB) + (K <= B_IVA_VR_DN ? 1 : 0);
+}
+
+// The special area of word K of bar I for writing `valeurs`: taken, zeroed,
+// when absent and one of them is not zero; 0 (nothing to write: the absent
+// area reads zeros) otherwise, or when the zone is full.
+std::int32_t LOC_ZONE_SPEC_A_ECRIRE(int I, int K, std::span<const double> valeurs, VUES::VueK KB,
+                                    VUES::VueV WB) {
+  const std::int32_t iva = LOC_VALEUR_KA_DECALE(I, K, KB);
+  if (iva > 0 || !M5_BAR_EXISTE(I, KB)) return iva;
+  if (std::all_of(valeurs.begin(), valeurs.end(), [](double v) { return v == 0.0; })) return 0;
+  int ier = 0;
+  LOC_ZONE_NOUVELLE(I, K, LOC_LONGUEUR_SPEC(K, KB), ier, KB, WB);
+  return ier == 0 ? LOC_VALEUR_KA_DECALE(I, K, KB) : 0;
+}
+
 bool LOC_FORME_CONNUE(int forme) {
   switch (forme) {
     case FORME_CONSTANTE:
@@ -96,7 +116,6 @@ void M5_BAR_CREER(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
   if (ier != 0) return;
   KB(base + I) = ika - 1;  // from here on the bar exists
   const int dim = QOR_M1_DIM_PB(KB);
-  const int ndl = QOR_M1_NDL(KB);
   LOC_ZONE_NOUVELLE(I, B_IVA_MODULES, 2, ier, KB, WB);
   if (ier != 0) return;
   LOC_ZONE_NOUVELLE(I, B_IVA_LONGUEUR, 1, ier, KB, WB);
@@ -108,17 +127,16 @@ void M5_BAR_CREER(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
     if (ier != 0) return;
     LOC_FIXER_MOT(I, B_CODE_ORIENT, 300, KB);
   }
-  // The four special rows and the reserve: a row holds at most NDL + 1
-  // values (columns 1 to NDL + 1 of the special table), so each area is that
-  // long; larger areas would only add fresh memory to every bar of a model.
-  for (int k = B_IVA_VR_K1; k <= B_IVA_RESERVE; ++k) {
-    LOC_ZONE_NOUVELLE(I, k, ndl + 1, ier, KB, WB);
-    if (ier != 0) return;
-  }
-  for (int k = B_IVA_KTC; k <= B_IVA_UPC; ++k) {
-    LOC_ZONE_NOUVELLE(I, k, ndl, ier, KB, WB);
-    if (ier != 0) return;
-  }
+  // The special-bar areas are taken when a bar becomes special: they would
+  // add some 900 bytes of fresh memory to every bar of a space frame.
+}
+
+void M5_BAR_PRENDRE_SPEC(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  ier = 0;
+  if (!M5_BAR_EXISTE(I, KB)) return;
+  for (int k = B_IVA_VR_K1; k <= B_IVA_UPC && ier == 0; ++k)
+    if (k != B_IVA_RESERVE && LOC_VALEUR_KA_DECALE(I, k, KB) <= 0)
+      LOC_ZONE_NOUVELLE(I, k, LOC_LONGUEUR_SPEC(k, KB), ier, KB, WB);
 }
 
 bool M5_BAR_EXISTE(int I, VUES::VueK KB) { return LOC_IKA0_BARRE(I, KB) > 0; }
@@ -295,10 +313,13 @@ void M5_BAR_FIXER_CARA_SPEC(int I, std::span<const double> TAB_CARA_SPECIAL, VUE
   const int nc = int(TAB_CARA_SPECIAL.size()) / 4;
   if (nc < ndl + 1) return;
   for (int k = 1; k <= 4; ++k) {
-    const std::int32_t iva = LOC_VALEUR_KA_DECALE(I, B_IVA_VR_K1 + k - 1, KB);
-    if (iva <= 0) continue;
     const int nv = k <= 2 ? ndl + 1 : ndl;
-    for (int c = 0; c < nv; ++c) WB(iva + c) = TAB_CARA_SPECIAL[std::size_t(c * 4 + k - 1)];
+    std::array<double, 7> ligne{};
+    for (int c = 0; c < nv; ++c) ligne[std::size_t(c)] = TAB_CARA_SPECIAL[std::size_t(c * 4 + k - 1)];
+    const std::int32_t iva =
+        LOC_ZONE_SPEC_A_ECRIRE(I, B_IVA_VR_K1 + k - 1, std::span<const double>(ligne.data(), std::size_t(nv)), KB, WB);
+    if (iva <= 0) continue;
+    for (int c = 0; c < nv; ++c) WB(iva + c) = ligne[std::size_t(c)];
   }
 }
 
@@ -337,6 +358,14 @@ void M5_BAR_SPEC_DN(std::span<double> VR_DN, int I, VUES::VueK KB, VUES::VueV WB
   LOC_LIRE_ZONE(VR_DN, QOR_M1_NDL(KB), I, B_IVA_VR_DN, KB, WB);
 }
 
+namespace {
+// The first NDL values of VR into the current-state area of word K.
+void LOC_ECRIRE_ZONE_SPEC(std::span<const double> VR, int I, int K, VUES::VueK KB, VUES::VueV WB) {
+  const std::size_t n = std::min(VR.size(), std::size_t(std::max(QOR_M1_NDL(KB), 0)));
+  if (LOC_ZONE_SPEC_A_ECRIRE(I, K, VR.first(n), KB, WB) > 0) LOC_ECRIRE_ZONE(VR, int(n), I, K, KB, WB);
+}
+}  // namespace
+
 bool M5_BAR_EST_SPECIAL(int I, VUES::VueK KB, VUES::VueV WB) {
   if (!M5_BAR_EXISTE(I, KB)) return false;
   const int n = QOR_M1_NDL(KB) + 1;
@@ -350,16 +379,16 @@ bool M5_BAR_EST_SPECIAL(int I, VUES::VueK KB, VUES::VueV WB) {
 }
 
 void M5_BAR_FIXER_KTC_CARA_SPEC(int I, std::span<const double> VR, VUES::VueK KB, VUES::VueV WB) {
-  LOC_ECRIRE_ZONE(VR, QOR_M1_NDL(KB), I, B_IVA_KTC, KB, WB);
+  LOC_ECRIRE_ZONE_SPEC(VR, I, B_IVA_KTC, KB, WB);
 }
 void M5_BAR_FIXER_KSC_CARA_SPEC(int I, std::span<const double> VR, VUES::VueK KB, VUES::VueV WB) {
-  LOC_ECRIRE_ZONE(VR, QOR_M1_NDL(KB), I, B_IVA_KSC, KB, WB);
+  LOC_ECRIRE_ZONE_SPEC(VR, I, B_IVA_KSC, KB, WB);
 }
 void M5_BAR_FIXER_U0C_CARA_SPEC(int I, std::span<const double> VR, VUES::VueK KB, VUES::VueV WB) {
-  LOC_ECRIRE_ZONE(VR, QOR_M1_NDL(KB), I, B_IVA_U0C, KB, WB);
+  LOC_ECRIRE_ZONE_SPEC(VR, I, B_IVA_U0C, KB, WB);
 }
 void M5_BAR_FIXER_UPC_CARA_SPEC(int I, std::span<const double> VR, VUES::VueK KB, VUES::VueV WB) {
-  LOC_ECRIRE_ZONE(VR, QOR_M1_NDL(KB), I, B_IVA_UPC, KB, WB);
+  LOC_ECRIRE_ZONE_SPEC(VR, I, B_IVA_UPC, KB, WB);
 }
 void M5_BAR_SPEC_KTC(std::span<double> VR_KTC, int I, VUES::VueK KB, VUES::VueV WB) {
   LOC_LIRE_ZONE(VR_KTC, QOR_M1_NDL(KB), I, B_IVA_KTC, KB, WB);

@@ -16,9 +16,13 @@
 //   10  WB area of DIM reals: direction cosines               zeros
 //   11  WB area of 1 real: beta (space frames only)           0 / no area
 //   12,13 WB areas of DIM reals: origin / end eccentricity    no area
-//   14-17 WB areas of NDL+1 reals: special VR_K 1..4          zeros
-//   18  a fifth special area (NDL+1 reals), never read nor written  zeros
-//   19-22 WB areas of NDL reals: VR_KTC, VR_KSC, VR_U0C, VR_UPC  zeros
+//   14-17 WB areas of NDL+1 reals: special VR_K 1..4          no area
+//   18  a fifth special word, never read nor written          0
+//   19-22 WB areas of NDL reals: VR_KTC, VR_KSC, VR_U0C, VR_UPC  no area
+//
+// The special-bar areas (14-17, 19-22) are taken by M5_BAR_PRENDRE_SPEC, or
+// by a setter the first time it writes a value other than zero: an ordinary
+// bar never holds special data, so it reads zeros without taking their memory.
 //
 // Type word: q = 100 for eccentric torsion (forms 100-400), the zone count
 // 0..99 (form 500), 0 (form 600). t > 0 active; t < 0 inactive with a form;
@@ -162,8 +166,14 @@ void M5_BAR_SIK_PARTIEL(std::span<double> dest, int I, int I1, int I2, VUES::Vue
 // TAB_CARA_SPECIAL: 4 rows, NC >= NDL+1 columns, column by column (row k,
 // column c at [(c-1)*4 + k-1], NC = size/4). Rows 1 and 2 (NDL+1 values) go to
 // words 14 and 15, rows 3 and 4 (NDL values) to words 16 and 17.
+// A setter whose area is absent takes it when a value to write is not zero,
+// and leaves it absent (it reads zeros) otherwise or when the zone is full;
+// M5_BAR_PRENDRE_SPEC takes them beforehand with a status.
 void M5_BAR_FIXER_CARA_SPEC(int I, std::span<const double> TAB_CARA_SPECIAL, VUES::VueK KB,
                             VUES::VueV WB);
+// Takes bar I's special areas still absent (words 14-17 and 19-22), zeroed.
+// Status 0, or 40010 at the first that does not fit.
+void M5_BAR_PRENDRE_SPEC(int I, int& ier, VUES::VueK KB, VUES::VueV WB);
 // Fills every row k (NC = size/4 columns, callers pass NDL+1) from the area of
 // word 13+k; zeros when absent. Rows 3 and 4 read 0 in column NDL+1.
 void M5_BAR_LIRE_CARA_SPEC(int I, std::span<double> TAB_CARA_SPECIAL, VUES::VueK KB,

@@ -10,6 +10,7 @@
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "ZoneNoyau.hpp"
 
@@ -275,6 +276,21 @@ TEST(QOR_G4_LOIS, FoundationZonesAndStiffnesses) {
   QOR_G4_BAR_PSE_K_DE_X(4, 0.0, k, ier, z.KB, z.WB);
   EXPECT_EQ(ier, 44090);
   EXPECT_EQ(k[0], -1.0);
+}
+
+// A special bar's areas are taken when its table is set: a zone that cannot
+// hold them says so and the bar stays without special data.
+TEST(QOR_G4_LOIS, SpecialBarTableInAFullZone) {
+  Barres z(310, 1, 2.0);
+  const std::int64_t libres = (std::int64_t(z.KB.lire(1)) - z.sommet()) / 8;
+  std::int32_t index = 0;
+  int ier = -1;
+  QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(std::int32_t(libres - 20), index, z.KB, z.WB, ier);
+  ASSERT_EQ(ier, 0);
+  V tab(28, 3.0);
+  QOR_G4_BAR_FIXER_CARA_SPECIAL(1, tab, ier, z.KB, z.WB);
+  EXPECT_EQ(ier, 40010);
+  EXPECT_FALSE(QOR_M5_BARRES::M5_BAR_EST_SPECIAL(1, z.KB, z.WB));
 }
 
 TEST(QOR_G4_LOIS, SpecialBarTableAndSelfWeight) {

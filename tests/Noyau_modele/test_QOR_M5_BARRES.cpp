@@ -23,14 +23,16 @@ void creer_barre(ZoneNoyau& z, int I) {
 TEST(QOR_M5_BARRES, NewBarReadsItsCreationValues) {
   struct Cas {
     int type, code_orient, reels;
-  } cas[] = {{310, 300, 66}, {210, 0, 37}, {220, 0, 37}};
+  } cas[] = {{310, 300, 7}, {210, 0, 5}, {220, 0, 5}};
   for (auto c : cas) {
     SCOPED_TRACE(c.type);
     ZoneNoyau z;
     z.creer(c.type, 3, 4, 0);
     const std::int32_t avant = z.sommet();
     creer_barre(z, 2);
-    // 22 integers (88 bytes) plus the reals, each area rounded to 8 bytes.
+    // 22 integers (88 bytes) plus the reals of the moduli (2), the length
+    // (1), the direction cosines (DIM) and beta (space frames): no special-bar
+    // area.
     EXPECT_EQ(z.sommet() - avant, 88 + 8 * c.reels);
     EXPECT_TRUE(M5_BAR_EXISTE(2, z.KB));
     EXPECT_FALSE(M5_BAR_EXISTE(1, z.KB));
@@ -362,4 +364,56 @@ TEST(QOR_M5_BARRES, CurrentSpringStateFamily) {
   EXPECT_EQ(lu, c);
   M5_BAR_SPEC_UPC(lu, 1, z.KB, z.WB);
   EXPECT_EQ(lu, d);
+}
+
+// The special-bar areas are taken on the first value other than zero that a
+// setter writes, or all at once by M5_BAR_PRENDRE_SPEC; an ordinary bar reads
+// zeros from them without taking any memory.
+TEST(QOR_M5_BARRES, SpecialAreasAreTakenOnlyWhenWritten) {
+  ZoneNoyau z;
+  z.creer(310, 2, 3, 0);  // NDL 6: rows of 7 reals, current states of 6
+  for (int I = 1; I <= 3; ++I) creer_barre(z, I);
+  const std::vector<double> zeros(6, 0.0), k{1, 2, 3, 4, 5, 6};
+  std::vector<double> lu(6, 9.0);
+
+  // Zeros into an absent area: nothing taken, zeros read.
+  std::int32_t sommet = z.sommet();
+  M5_BAR_FIXER_KTC_CARA_SPEC(1, zeros, z.KB, z.WB);
+  M5_BAR_FIXER_CARA_SPEC(1, std::vector<double>(28, 0.0), z.KB, z.WB);
+  EXPECT_EQ(z.sommet(), sommet);
+  M5_BAR_SPEC_KTC(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, zeros);
+
+  // A value: one area of NDL reals, read back; zeros then overwrite it.
+  M5_BAR_FIXER_KSC_CARA_SPEC(1, k, z.KB, z.WB);
+  EXPECT_EQ(z.sommet() - sommet, 6 * 8);
+  M5_BAR_SPEC_KSC(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, k);
+  sommet = z.sommet();
+  M5_BAR_FIXER_KSC_CARA_SPEC(1, zeros, z.KB, z.WB);
+  EXPECT_EQ(z.sommet(), sommet);
+  M5_BAR_SPEC_KSC(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, zeros);
+
+  // The special table with only row 2 set: one row of NDL + 1 reals.
+  std::vector<double> tab(28, 0.0);
+  tab[6 * 4 + 1] = 8.5;  // row 2, column 7
+  M5_BAR_FIXER_CARA_SPEC(2, tab, z.KB, z.WB);
+  EXPECT_EQ(z.sommet() - sommet, 7 * 8);
+  EXPECT_TRUE(M5_BAR_EST_SPECIAL(2, z.KB, z.WB));
+  std::vector<double> table(28, -1.0);
+  M5_BAR_LIRE_CARA_SPEC(2, table, z.KB, z.WB);
+  EXPECT_EQ(table, tab);
+
+  // All of bar 3's areas at once (4 rows of 7, 4 states of 6), once only.
+  sommet = z.sommet();
+  int ier = -1;
+  M5_BAR_PRENDRE_SPEC(3, ier, z.KB, z.WB);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(z.sommet() - sommet, (4 * 7 + 4 * 6) * 8);
+  sommet = z.sommet();
+  M5_BAR_PRENDRE_SPEC(3, ier, z.KB, z.WB);
+  EXPECT_EQ(z.sommet(), sommet);
+  M5_BAR_SPEC_UPC(lu, 3, z.KB, z.WB);
+  EXPECT_EQ(lu, zeros) << "taken zeroed";
 }
