@@ -138,8 +138,9 @@ int TH_ECRIRE(int type, std::int32_t numero, VUES::VueV WB, VUES::VueK KB) {
   if (!env.titre.empty()) R::RESU_FIXER_TITRE(env.titre, r);
   R::RESU_FIXER_TAB_CONTR_G(contr_g, r);
   std::array<std::int32_t, 3> codes{};
-  env.pivots[2] = LOC_PIVOT_BARRE_COMPACT(env.pivots[2], ndl, s,
-                                          d.type_pb == static_cast<std::int32_t>(MDL_MODELE_MOD::TYPE_GRILLE));
+  const bool grille = d.type_pb == static_cast<std::int32_t>(MDL_MODELE_MOD::TYPE_GRILLE);
+  env.pivots[1] = LOC_PIVOT_APPUI_COMPACT(env.pivots[1], ndl, grille);
+  env.pivots[2] = LOC_PIVOT_BARRE_COMPACT(env.pivots[2], ndl, s, grille);
   LOC_TRAITER_PIVOTS(env.pivots, ndl, dim, numeros, codes, ier);
   if (ier != 0) return ier;
   const std::int32_t n30 = R::RESU_NBRE_TABS_30(std::int32_t(etudes_tout.size()));
@@ -187,14 +188,19 @@ void LOC_TRAITER_PIVOTS(const std::array<std::int32_t, 3>& pivots, int ndl, int 
   codes[2] = p > 0 ? p + 1 : p;
 }
 
+std::int32_t LOC_PIVOT_APPUI_COMPACT(std::int32_t p, int ndl, bool grille) {
+  if (p <= 0 || ndl == 6) return p;
+  if (p > 6) return 0;
+  static constexpr std::int32_t PLAN[6] = {1, 2, 0, 0, 0, 3}, GRILLE[6] = {0, 0, 2, 1, 3, 0};
+  return grille ? GRILLE[p - 1] : PLAN[p - 1];
+}
+
 std::int32_t LOC_PIVOT_BARRE_COMPACT(std::int32_t P, int ndl, int s, bool grille) {
   if (P <= 0 || P > 20 || ndl == 6) return P;
-  static constexpr std::int32_t PLAN[6] = {1, 2, 0, 0, 0, 3}, GRILLE[6] = {0, 0, 2, 1, 3, 0};
-  const auto composante = [&](std::int32_t c) { return grille ? GRILLE[c - 1] : PLAN[c - 1]; };
   std::int32_t c = 0;
-  if (P <= 6) return composante(P);
+  if (P <= 6) return LOC_PIVOT_APPUI_COMPACT(P, ndl, grille);
   if (P <= 6 + s) return ndl + (P - 6);
-  if (P >= 11 && P <= 16) return (c = composante(P - 10)) > 0 ? ndl + s + c : 0;
+  if (P >= 11 && P <= 16) return (c = LOC_PIVOT_APPUI_COMPACT(P - 10, ndl, grille)) > 0 ? ndl + s + c : 0;
   if (P >= 17 && P <= 16 + s) return 2 * ndl + s + (P - 16);
   return 0;
 }

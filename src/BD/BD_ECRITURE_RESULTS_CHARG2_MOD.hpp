@@ -65,5 +65,10 @@ void LOC_TRAITER_PIVOTS(const std::array<std::int32_t, 3>& pivots, int ndl, int 
 // grid rx, z, ry. A component the structure lacks gives 0 (no pivot);
 // 0 and below are kept.
 std::int32_t LOC_PIVOT_BARRE_COMPACT(std::int32_t P, int ndl, int s, bool grille);
+// The support pivot as the history commands store it (a space component,
+// 1..6: Fx, Fy, Fz, Mx, My, Mz) turned into the reactions' position (1..ndl):
+// a plane frame keeps Fx, Fy, Mz, a grid Mx, Fz, My. A component the
+// structure lacks gives 0 (no pivot); 0 and below are kept.
+std::int32_t LOC_PIVOT_APPUI_COMPACT(std::int32_t p, int ndl, bool grille);
 
 }  // namespace BD_ECRITURE_RESULTS_CHARG2_MOD

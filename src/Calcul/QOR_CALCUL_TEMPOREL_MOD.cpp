@@ -101,9 +101,10 @@ void TE_MATRICES(bool& avec_c, bool& lineaire, VUES::VueK KB, VUES::VueV WB, int
     return;
   }
   TE_BANDEAU(" -- construction matrice amortissement --");
-  // The energy-method ratios from the stored modes, before C.
+  // The definitions given per mode take a row for every computed mode, and
+  // the energy-method ratios come from the stored modes, before C.
   MP4_AMORT_NRJ_MOD::MajAmortissement maj;
-  MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier);
+  MP4_AMORT_NRJ_MOD::MP4_MAJ_AMORTISSEMENT(KB, WB, maj, ier, true);
   if (maj.partielle) QORERR_MOD::QORERR_SIGNALER(3015, 7, 0);
   if (ier != 0) {
     if (maj.message != 0) QORERR_MOD::QORERR_SIGNALER(3015, maj.message, maj.definition);

@@ -28,6 +28,7 @@ void LOC_DECRIRE(DYN_CONVOI_STR& r, ENR::Transferts& t) {
 struct Tete {
   bool existe = false;
   std::int32_t convoi = 0, methode = 0, marque = 0;
+  double vitesse = 0.0;
 };
 
 ENR::Statut LOC_TETE(std::int32_t numero, Tete& h) {
@@ -36,16 +37,28 @@ ENR::Statut LOC_TETE(std::int32_t numero, Tete& h) {
   const auto s = ENR::ENR_LIRE(
       ENTITE, numero,
       [&](ENR::Transferts& t) {
-        t.entier(h.convoi).reel(x).reel(x).reel(x).reel(x).entier(h.methode).reel(x).entier(h.marque);
+        t.entier(h.convoi).reel(x).reel(h.vitesse).reel(x).reel(x).entier(h.methode).reel(x).entier(h.marque);
       },
       h.existe);
   if (s != ENR::ENR_OK) h.existe = false;
   return s;
 }
 
+// The speeds a stored run can have: the command stores none that is not
+// positive. An accelerogram's words read in that place (the end of its
+// weighting and the start of its time step) give a denormal or a huge value
+// for the usual weightings and time steps.
+constexpr double VITESSE_MIN = 1.0e-6, VITESSE_MAX = 1.0e6;
+
 // A record without the marker read as a run: one stored before the marker,
-// whose leading words are a run's.
-bool LOC_CONVOI_ANCIEN(const Tete& h) { return h.marque == 0 && h.convoi >= 1 && h.methode >= 1 && h.methode <= 3; }
+// whose leading words are a run's (a convoy number, a method 1 to 3 in its
+// place, a zero count, a speed a run can have).
+bool LOC_CONVOI_ANCIEN(const Tete& h) {
+  return h.marque == 0 && h.convoi >= 1 && h.methode >= 1 && h.methode <= 3 && h.vitesse >= VITESSE_MIN &&
+         h.vitesse <= VITESSE_MAX;
+}
+
+bool LOC_EST_CONVOI(const Tete& h) { return h.existe && (h.marque == DYN_MARQUE_CONVOI || LOC_CONVOI_ANCIEN(h)); }
 
 }  // namespace
 
@@ -93,7 +106,7 @@ void DYN_MP3_NATURE(std::int32_t numero, NatureMP3& nature, int& ier) {
   Tete h;
   const auto s = LOC_TETE(numero, h);
   ier = s == ENR::ENR_OK || s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION ? DYN_OK : DYN_ECHEC_BD;
-  nature = !h.existe ? MP3_ABSENT : h.marque == DYN_MARQUE_CONVOI ? MP3_CONVOI : MP3_ACCELEROGRAMME;
+  nature = !h.existe ? MP3_ABSENT : LOC_EST_CONVOI(h) ? MP3_CONVOI : MP3_ACCELEROGRAMME;
 }
 
 void DYN_MP3_LISTER(NatureMP3 nature, std::vector<std::int32_t>& numeros, int& ier) {
@@ -131,7 +144,7 @@ void DYN_DYN_CONVOI_LIRE_EN_BD(DYN_CONVOI_STR& r, std::int32_t numero, bool& tro
   if (t == ENR::ENR_CONNEXION || t == ENR::ENR_QUESTION) return;  // nothing can be stored there
   if (t != ENR::ENR_OK) return void(ier = DYN_ECHEC_BD);
   if (!h.existe) return;
-  if (h.marque != DYN_MARQUE_CONVOI && !LOC_CONVOI_ANCIEN(h)) return;  // an accelerogram
+  if (!LOC_EST_CONVOI(h)) return;  // an accelerogram
   const auto s = ENR::ENR_LIRE(ENTITE, numero, [&](ENR::Transferts& t) { LOC_DECRIRE(r, t); }, trouve);
   if (s == ENR::ENR_OK) return void(ier = DYN_OK);
   DYN_DYN_CONVOI_VIDER(r);

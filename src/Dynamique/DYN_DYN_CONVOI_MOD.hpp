@@ -19,9 +19,9 @@
 // an accelerogram. One number holds one kind: storing a run under an
 // accelerogram's number, or the reverse, is refused (DYN_NUMERO_PRIS) and
 // leaves the stored record as it was. A run stored before the marker is
-// still read back by its number when its leading words look like a run's
-// (NUM_CONVOI >= 1, METHODE 1 to 3, a zero count), but it is listed and
-// guarded as an accelerogram.
+// known by its leading words (NUM_CONVOI >= 1, a speed between 1e-6 and 1e6,
+// METHODE 1 to 3, a zero count): it is read, listed, run and guarded as a
+// run, never as an accelerogram.
 #pragma once
 
 #include <array>

@@ -100,6 +100,21 @@ double LOC_TAUX_MODE(Travail& t, const std::vector<double>& nrj, E::AMORT_NRJ_ST
   return std::max(somme / total, 0.0);
 }
 
+// Definition a given per mode: one row (mode, its period, its ratio) for
+// every computed mode, the ratio of the user's row for that mode when there
+// is one (kept as given, unweighted), the ratio of every mode otherwise.
+void LOC_LIGNES_PAR_MODE(A::AMORTISSEMENT_STR& a, const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, int& ier) {
+  namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
+  const int nb = std::min<int>(T::MOD_TABMODS_NB_MODE(modes), int(modes.MODES.size()));
+  for (int j = 1; j <= nb; ++j) {
+    const std::int32_t rang = A::TKSI_RANG(a.TABLE, j);
+    const double ksi = rang != 0 ? a.TABLE.LIGNES[std::size_t(rang - 1)].KSI : a.KSI_TOUS_MODES;
+    bool ok = false;
+    A::MP1_AMORTISSEMENT_AJOUTER_TAB_T_KSI(a, {j, T::MOD_TABMODS_PERIODE(modes.MODES[std::size_t(j - 1)]), ksi}, ok);
+    if (!ok) return void(ier = MP4_LIGNE_REFUSEE);
+  }
+}
+
 }  // namespace
 
 void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_VR_PHI, std::span<const double> V_T,
@@ -144,7 +159,7 @@ void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_
   E::MD1_AMORT_NRJ_ECRIRE_EN_BD(store, ier);
 }
 
-void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, int& ier) {
+void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, int& ier, bool lignes_par_mode) {
   namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
   m = {};
   bool existe = false;
@@ -155,6 +170,7 @@ void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, in
   std::vector<std::int32_t> numeros;
   A::MP1_LISTER_EN_BD(numeros, ier);
   if (ier != 0) return;
+  std::optional<T::TABMODS_STR> modes;  // read at the first definition that needs it
   std::size_t nb_nrj = 0;
   for (const std::int32_t d : numeros) {
     A::AMORTISSEMENT_STR a;
@@ -166,7 +182,20 @@ void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, in
       m.message = 5, m.definition = d;
       return void(ier = 1);
     }
-    if (a.OK_NRJ) ++nb_nrj;
+    if (a.OK_NRJ) {
+      ++nb_nrj;
+      continue;
+    }
+    if (!lignes_par_mode || a.KSI_TOUS_MODES == 0.0) continue;
+    if (!modes) {
+      modes.emplace();
+      T::MOD_TABMODS_LIRE_EN_BD(*modes, existe, ier);
+      if (ier != 0 || !existe) return;
+    }
+    LOC_LIGNES_PAR_MODE(a, *modes, ier);
+    if (ier != 0) return;
+    A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(a, d, ier);
+    if (ier != 0) return;
   }
   if (nb_nrj == 0) return;
   m.partielle = nb_nrj != numeros.size();
@@ -174,15 +203,18 @@ void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, in
     m.message = 8;
     return void(ier = 1);
   }
-  T::TABMODS_STR modes;
-  T::MOD_TABMODS_LIRE_EN_BD(modes, existe, ier);
-  if (ier != 0) return;
-  nb_modes = std::min<int>(T::MOD_TABMODS_NB_MODE(modes), int(modes.MODES.size()));
+  if (!modes) {
+    modes.emplace();
+    T::MOD_TABMODS_LIRE_EN_BD(*modes, existe, ier);
+    if (ier != 0) return;
+  }
+  nb_modes = std::min<int>(T::MOD_TABMODS_NB_MODE(*modes), int(modes->MODES.size()));
   const std::size_t neq = std::size_t(QRN::QRN_NB_DDL(KB)) * std::size_t(QRN::QRN_NB_NOEUDS_MAX(KB));
   std::vector<double> phi(neq * std::size_t(std::max(nb_modes, 0))), V_T;
   for (int j = 0; j < nb_modes; ++j) {
-    T::MOD_TABMODS_LIRE_VDEPLAN_MODE(modes.MODES[std::size_t(j)], std::span<double>(phi).subspan(std::size_t(j) * neq, neq));
-    V_T.push_back(modes.MODES[std::size_t(j)].PERIODE);
+    T::MOD_TABMODS_LIRE_VDEPLAN_MODE(modes->MODES[std::size_t(j)],
+                                     std::span<double>(phi).subspan(std::size_t(j) * neq, neq));
+    V_T.push_back(modes->MODES[std::size_t(j)].PERIODE);
   }
   MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(nb_modes, phi, V_T, KB, WB, ier);
 }

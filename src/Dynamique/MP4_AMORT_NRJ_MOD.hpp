@@ -32,19 +32,25 @@ enum Statut : int { MP4_OK = 0, MP4_LIGNE_REFUSEE = 1, MP4_SANS_MATERIAU = 1 };
 void MP4_CALCUL_AMORT_MODAL_MOYEN_NRJ(int nb_modes, std::span<const double> TAB_VR_PHI, std::span<const double> V_T,
                                       VUES::VueK KB, VUES::VueV WB, int& ier);
 
-// The energy-method ratios brought up to date with the stored modes before a
-// run that uses the damping (time history, spectrum), K of the structure
-// built: when a stored definition asks for the energy method, "+MD1" is
-// computed anew from the stored mode shapes. Status 0; 1 with `message` the
-// parameter of the run's message (5: a definition with a ratio while no mode
-// is stored, `definition` its number; 8: the energy method without modes);
-// the stores' and the method's codes. `partielle`: some definitions, not
+// The damping definitions brought up to date with the stored modes before a
+// run that uses them (time history, spectrum), K of the structure built:
+// when a stored definition asks for the energy method, "+MD1" is computed
+// anew from the stored mode shapes. With lignes_par_mode (the time
+// history), every definition given per mode (a ratio for every mode, no
+// energy method) is rewritten in "+MP1" with one row per computed mode:
+// its period and the ratio of the user's row for it, or the ratio of every
+// mode; the damping matrix then damps every computed mode. Status 0; 1
+// with `message` the parameter of the run's message (5: a definition with a
+// ratio while no mode is stored, `definition` its number; 8: the energy
+// method without modes), or a row refused; the stores' and the method's
+// codes. `partielle`: some definitions, not
 // all, ask for the energy method (the others keep their ratios).
 struct MajAmortissement {
   int message = 0;
   std::int32_t definition = 0;
   bool partielle = false;
 };
-void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, int& ier);
+void MP4_MAJ_AMORTISSEMENT(VUES::VueK KB, VUES::VueV WB, MajAmortissement& m, int& ier,
+                           bool lignes_par_mode = false);
 
 }  // namespace MP4_AMORT_NRJ_MOD

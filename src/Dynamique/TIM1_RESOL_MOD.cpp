@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
@@ -521,6 +522,12 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   env.PIVOTS = h.pivots;
   env.TITRE = h.titre;
   env.grille = d.type_pb == 220;
+  // A support pivot naming a reaction this structure lacks is passed over,
+  // with the warning of a component ignored.
+  if (env.PIVOTS[1] > 0 && BD_ECRITURE_RESULTS_CHARG2_MOD::LOC_PIVOT_APPUI_COMPACT(env.PIVOTS[1], ndl, env.grille) == 0) {
+    QORERR_MOD::QORERR_SIGNALER(1044, env.PIVOTS[1]);
+    env.PIVOTS[1] = 0;
+  }
   // A bar pivot that names no component of this structure is refused
   // before any step (folding an empty step checks the code alone).
   if (TG::TIM_GEN_ENV_CUMULER(env, TG::TIM_GEN_T_EFFET_STR{}) != TG::TIM_OK) {

@@ -358,9 +358,10 @@ int TIM_GEN_ENV_CUMULER(TIM_GEN_ENV_STR& e, const TIM_GEN_T_EFFET_STR& pas) {
       if (*source) TIM_PLIER(*cible, 1, 2, **source, 1);
     return TIM_OK;
   }
-  // Pivot mode, supports: the step's set where its pivot component passes
-  // the stored extreme (strictly).
-  const std::int32_t p = e.PIVOTS[1];
+  // Pivot mode, supports: the step's set where its pivot component (stored
+  // as a space component, like the bar's) passes the stored extreme
+  // (strictly).
+  const std::int32_t p = BD_ECRITURE_RESULTS_CHARG2_MOD::LOC_PIVOT_APPUI_COMPACT(e.PIVOTS[1], e.ndl, e.grille);
   if (p >= 1 && p <= e.ndl && pas.TAB_REAC) {
     const Table3& r = *pas.TAB_REAC;
     Table3& env = e.TAB_REAC_ENV;

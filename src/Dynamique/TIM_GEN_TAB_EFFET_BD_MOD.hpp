@@ -121,10 +121,11 @@ void TIM_GEN_ENV_ALLOUER_ENV(TIM_GEN_ENV_STR& e, int ndl, int dim, int nb_noeuds
 // reactions) into the envelope; NaN values are passed over. The node table
 // is folded element by element, always. The others by the mode of PIVOTS:
 // - plain (all three 0): element by element max and min;
-// - pivot (any not 0): the support pivot p (1..NDL) drives each support's
-//   reactions: when component p of the step is strictly above the stored
-//   maximum (below the minimum) the support's NDL reactions of the step
-//   replace those of extreme 1 (2); the bar pivot code P does the same for
+// - pivot (any not 0): the support pivot p, a space component (1..6: Fx,
+//   Fy, Fz, Mx, My, Mz) which a plane frame or a grid must have, drives
+//   each support's reactions: when that component of the step is strictly
+//   above the stored maximum (below the minimum) the support's NDL
+//   reactions of the step replace those of extreme 1 (2); the bar pivot code P does the same for
 //   each bar end with its whole set of values (efforts, displacements,
 //   velocities, accelerations, stresses, pressures, generalised stresses):
 //   P = c efforts, 6 + c stresses, 10 + c displacements, 16 + c pressures,

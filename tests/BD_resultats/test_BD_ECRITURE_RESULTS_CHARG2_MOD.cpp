@@ -229,6 +229,19 @@ TEST_F(Histoire, AFailedWriteIsReported) {
   EXPECT_FALSE(stocke("+m", 3));
 }
 
+// The support pivot, stored by the commands as a space component, names
+// the plane frame's reaction of that name in the record: Mz (6) is its
+// third reaction, code 4 (it was written 7, a reaction the record lacks);
+// Fz, which a plane frame lacks, gives no pivot.
+TEST_F(Histoire, TheSupportPivotIsASpaceComponent) {
+  for (const auto& [pivot, code] : {std::pair{6, 40}, {1, 20}, {3, 0}}) {
+    SCOPED_TRACE(pivot);
+    pivots = {0, pivot, 0};
+    ASSERT_EQ(ecrire_histoire(), TH_OK);
+    EXPECT_EQ(relire(14, 3).PROLOGUE[8], code);
+  }
+}
+
 TEST(PivotsHistoire, TranslatedIntoTheRecordsLayout) {
   struct Cas {
     int ndl, dim;

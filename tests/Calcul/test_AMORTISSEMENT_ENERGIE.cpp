@@ -8,14 +8,18 @@
 // a bar whose material's definition is not by energy counting with 0.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "Dynamique/MD1_AMORT_NRJ_MOD.hpp"
+#include "Dynamique/MP1_AMORTISSEMENT_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace A = MP1_AMORTISSEMENT_MOD;
 using essai_qor::LIRE;
 
 class AmortissementEnergie : public essai_calcul::ProgrammeCalcul {};
@@ -51,12 +55,13 @@ TEST_F(AmortissementEnergie, TauxDuModeParLEnergieDesBarres) {
     std::string amort2, execution;
     double ksi;          // by hand
     bool avertissement;  // not every definition by energy
+    bool par_mode = false;  // definition 2 given per mode
   };
   const Cas cas[] = {
       {"histoire, deux definitions par energie", "AMORTISSEMENT 2 ENERGIE TAUX 0.06\n", HISTOIRE,
        (0.02 * 1 + 0.06 * 3) / 4, false},
       {"histoire, la seconde par mode", "AMORTISSEMENT 2 MODE TOUT TAUX 0.06\n", HISTOIRE, (0.02 * 1 + 0.0 * 3) / 4,
-       true},
+       true, true},
       {"spectre, deux definitions par energie", "AMORTISSEMENT 2 ENERGIE TAUX 0.06\n", SPECTRE,
        (0.02 * 1 + 0.06 * 3) / 4, false},
   };
@@ -77,6 +82,23 @@ TEST_F(AmortissementEnergie, TauxDuModeParLEnergieDesBarres) {
     ASSERT_TRUE(existe) << err;
     ASSERT_EQ(MD1_AMORT_NRJ_MOD::MD1_AMORT_NRJ_NB_MODE(e), 1);
     EXPECT_NEAR(MD1_AMORT_NRJ_MOD::MD1_KSI_NRJ_MODE(e, 1), c.ksi, 1e-6);
+    // "+MP1": an energy-method definition is left as given (its ratios are
+    // those above); in a time history a definition given per mode takes a
+    // row for the computed mode, with its period 2 pi sqrt(m / k), the bars
+    // in series (k = 1 / (L / EA1 + L / EA2)) under the mass.
+    for (std::int32_t d : {1, 2}) {
+      A::AMORTISSEMENT_STR a;
+      bool trouve = false;
+      A::MP1_AMORTISSEMENT_LIRE_EN_BD(a, d, trouve, ier);
+      ASSERT_TRUE(trouve);
+      const bool lignes = d == 2 && c.par_mode;
+      ASSERT_EQ(A::MP1_AMORTISSEMENT_NB_MODE(a), lignes ? 1 : 0) << d;
+      if (!lignes) continue;
+      const double k = 1.0 / (2.0 / (2.1e8 * 0.03) + 2.0 / (2.1e8 * 0.01)), T = 2 * std::numbers::pi * std::sqrt(10.0 / k);
+      const A::T_KSI_STR r = A::TKSI_LIGNE(a.TABLE, 1);
+      EXPECT_NEAR(r.T, T, 1e-4 * T);
+      EXPECT_EQ(r.KSI, 0.06);
+    }
     fermer_base();
   }
 }

@@ -86,7 +86,8 @@ TG::TIM_GEN_T_EFFET_STR PAS(int type, int p) {
 class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
 
 TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
-  DONNEES("f.qor", donnees({"1 'echelon'", "2 'echelon, concomitances' EFFORT TY REACTIONS FX"}));
+  DONNEES("f.qor", donnees({"1 'echelon'", "2 'echelon, concomitances' EFFORT TY REACTIONS FX",
+                            "3 'echelon, moment d appui' REACTIONS MZ", "4 'echelon, pivot absent' REACTIONS FZ"}));
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   ouvrir_base();
 
@@ -198,6 +199,25 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   // The foot's moment goes with its shear.
   EXPECT_NEAR(e_2.TAB_FORCE_B_ENV(3, 1, pic), e_2.TAB_FORCE_B_ENV(2, 1, pic) * s1.n[2] / s1.n[1], 1e-9 * m_pied);
   EXPECT_EQ(e_2.TAB_DVA_ENV.v, e_1.TAB_DVA_ENV.v);
+
+  // History 3, the support pivot Mz (a plane frame's third reaction): one
+  // extreme of the foot is the set of the peak moment 2 m a H, whose shear
+  // is that moment over H, the other the state at rest.
+  TG::TIM_GEN_ENV_STR e_3;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e_3, 3, existe, ier);
+  ASSERT_TRUE(existe);
+  const int j = std::abs(e_3.TAB_REAC_ENV(3, 1)) > std::abs(e_3.TAB_REAC_ENV(3, 2)) ? 1 : 2;
+  EXPECT_NEAR(std::abs(e_3.TAB_REAC_ENV(3, j)), m_pied, 0.005 * m_pied);
+  EXPECT_NEAR(std::abs(e_3.TAB_REAC_ENV(1, j)), std::abs(e_3.TAB_REAC_ENV(3, j)) / H, 1e-9 * m_pied);
+  for (int c = 1; c <= 3; ++c) EXPECT_NEAR(e_3.TAB_REAC_ENV(c, 3 - j), 0.0, 1e-9 * m_pied) << c;
+  // History 4, a support pivot Fz, which a plane frame lacks: said, and
+  // passed over: the plain envelope of history 1.
+  EXPECT_NE(sortie_.find("attention : composante : Fz ignoree"), std::string::npos) << sortie_;
+  TG::TIM_GEN_ENV_STR e_4;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e_4, 4, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(e_4.PIVOTS, (std::array<std::int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(e_4.TAB_REAC_ENV.v, e_1.TAB_REAC_ENV.v);
 }
 
 // A bar pivot that names no component of a plane frame (an effort or a

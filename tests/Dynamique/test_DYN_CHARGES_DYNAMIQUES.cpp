@@ -12,8 +12,10 @@
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/DYN_CHARGE_FORCEE_MOD.hpp"
 #include "Dynamique/DYN_DYN_CONVOI_MOD.hpp"
+#include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/TIM3_RESOL_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace C = DYN_DYN_CONVOI_MOD;
 namespace F = DYN_CHARGE_FORCEE_MOD;
@@ -161,6 +163,70 @@ TEST_F(ChargesDynamiques, ConvoiDynamiqueStocke) {
   EXPECT_EQ(lu.COEF_CHARGES, 1.0);
   EXPECT_EQ(lu.VITESSE, 1.0);
   EXPECT_EQ(lu.METHODE, 1);
+}
+
+// A run stored before the kind mark (its count slot 0) is a run: listed with
+// the runs and not with the accelerograms, read as a run and not as an
+// accelerogram, and its number refused to an accelerogram but open to a run.
+// Beside it an accelerogram whose leading words, read as a run's, give a
+// convoy number (angle 0.3 rad), a method (its 2 rows) and a zero count
+// (its first row at rest): its speed word (1e37) keeps it an accelerogram.
+TEST_F(ChargesDynamiques, UnConvoiAnterieurALaMarqueResteUnConvoi) {
+  namespace M = MP3_ACCELEROGRAM_MOD;
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  std::int32_t convoi = 4, methode = 2, compte = 0;
+  double coef = 1.25, vitesse = 13.9, pas = 0.005, duree = 0.0, alpha = 0.0;
+  std::array<std::int32_t, 3> pivots{0, 1, 12};
+  std::string titre = "ancien";
+  ASSERT_EQ(ENR::ENR_ECRIRE("+MP3", 7,
+                            [&](ENR::Transferts& t) {
+                              t.entier(convoi).reel(coef).reel(vitesse).reel(pas).reel(duree);
+                              t.entier(methode).reel(alpha).entier(compte).entiers(pivots).texte(titre);
+                            }),
+            ENR::ENR_OK);
+  M::ACCELEROGRAM_STR a;
+  a.ANGLE_BETA = 0.3;
+  a.PAS_TEMPS = 0.01;
+  M::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(a, {0.0, 0.0, 0.0, 0.0});
+  M::MP3_ACCELEROGRAM_AJOUTER_TAB_ACC(a, {0.01, 2.0, 0.0, 0.0});
+  int ier = -1;
+  M::MP3_ACCELEROGRAM_ECRIRE_EN_BD(a, 2, ier);
+  ASSERT_EQ(ier, M::MP3_OK);
+
+  for (const auto& [n, nature] : {std::pair{7, C::MP3_CONVOI}, {2, C::MP3_ACCELEROGRAMME}, {5, C::MP3_ABSENT}}) {
+    C::NatureMP3 k = C::MP3_ABSENT;
+    C::DYN_MP3_NATURE(n, k, ier);
+    EXPECT_EQ(k, nature) << n;
+  }
+  std::int32_t nb = 0;
+  std::vector<std::int32_t> numeros(5);
+  M::MP3_RECHERCHE_EN_BD(nb, numeros, ier);
+  EXPECT_EQ(nb, 1);
+  EXPECT_EQ(numeros[0], 2);
+  C::DYN_DYN_CONVOI_RECHERCHE_EN_BD(5, nb, numeros, ier);
+  EXPECT_EQ(numeros, std::vector<std::int32_t>{7});
+
+  M::ACCELEROGRAM_STR lu_a;
+  bool existe = true;
+  M::MP3_ACCELEROGRAM_LIRE_EN_BD(lu_a, 7, existe, ier);
+  EXPECT_FALSE(existe);
+  C::DYN_CONVOI_STR lu;
+  bool trouve = false;
+  C::DYN_DYN_CONVOI_LIRE_EN_BD(lu, 7, trouve, ier);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(*C::DYN_DYN_CONVOI_LIRE_PARAM(lu).NUM_CONVOI, 4);
+  EXPECT_EQ(C::DYN_DYN_CONVOI_VITESSE(lu), 13.9);
+  EXPECT_EQ(lu.METHODE, 2);
+  EXPECT_EQ(lu.PIVOTS, pivots);
+  EXPECT_EQ(lu.TITRE, "ancien");
+
+  M::MP3_ACCELEROGRAM_ECRIRE_EN_BD(a, 7, ier);
+  EXPECT_EQ(ier, M::MP3_NUMERO_PRIS);
+  C::DYN_DYN_CONVOI_ECRIRE_EN_BD(lu, 7, ier);
+  EXPECT_EQ(ier, C::DYN_OK);
+  qor_test_bd::LectureBrute l("+MP3", 7);
+  l.I(), l.Ds(4), l.I(), l.D();
+  EXPECT_EQ(l.I(), C::DYN_MARQUE_CONVOI);  // marked once stored again
 }
 
 // Bars 5 (nodes 1-2, 4 m), 6 (2-3, 2 m), 7 (3-4, 2 m) under -0.7 in global

@@ -296,3 +296,51 @@ TEST_F(TablesTemporelles, DescriptionDuCalcul) {
   EXPECT_EQ(l.TAB_NB_PE_BAR, r.TAB_NB_PE_BAR);
   EXPECT_EQ(l.TAB_XS_BAR(2, 5), 12.5);
 }
+
+// The support pivot as the commands store it, a space component, drives
+// the reaction of that name in each structure's own order (plane frame Fx,
+// Fy, Mz; grid Mx, Fz, My; space frame all six): two supports, three steps
+// whose pivot reaction is 1, 3, -2 at support 1 and -1, -3, 2 at support 2;
+// each extreme keeps the whole set of its step (every other reaction of a
+// step is the step's number k times 10 plus the row). Before, a pivot above
+// NDL (Mz on a plane frame) left the reactions at their initial +-1e20.
+TEST(EnveloppePivot, LePivotDAppuiEstUneComposanteDeLEspace) {
+  struct Cas {
+    const char* nom;
+    int ndl;
+    bool grille;
+    std::int32_t pivot, ligne;  // the command's component, its row in a support's block
+  } cas[] = {
+      {"portique plan, Mz", 3, false, 6, 3}, {"portique plan, Fy", 3, false, 2, 2},
+      {"grillage, Fz", 3, true, 3, 2},       {"grillage, My", 3, true, 5, 3},
+      {"ossature spatiale, Mz", 6, false, 6, 6}, {"ossature spatiale, Fz", 6, false, 3, 3},
+  };
+  const double pivot[3] = {1.0, 3.0, -2.0};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TIM_GEN_ENV_STR e;
+    TIM_GEN_ENV_ALLOUER_ENV(e, c.ndl, c.ndl == 6 ? 3 : 2, 2, 2, 1, 2, 0);
+    e.grille = c.grille;
+    e.PIVOTS = {0, c.pivot, 0};
+    const auto reaction = [&](int k, int appui, int i) {
+      return i == c.ligne ? (appui == 1 ? 1 : -1) * pivot[k - 1] : 10.0 * k + i;
+    };
+    for (int k = 1; k <= 3; ++k) {
+      TIM_GEN_T_EFFET_STR p;
+      Table3 r;
+      r.dimensionner(2 * c.ndl, 1);
+      for (int a = 1; a <= 2; ++a)
+        for (int i = 1; i <= c.ndl; ++i) r(c.ndl * (a - 1) + i, 1) = reaction(k, a, i);
+      p.TAB_REAC = r;
+      ASSERT_EQ(TIM_GEN_ENV_CUMULER(e, p), TIM_OK);
+    }
+    // Support 1: the maximum from step 2, the minimum from step 3; support
+    // 2 the other way round.
+    for (int a = 1; a <= 2; ++a)
+      for (int i = 1; i <= c.ndl; ++i) {
+        const int r = c.ndl * (a - 1) + i;
+        EXPECT_EQ(e.TAB_REAC_ENV(r, 1), reaction(a == 1 ? 2 : 3, a, i)) << "appui " << a << ", ligne " << i;
+        EXPECT_EQ(e.TAB_REAC_ENV(r, 2), reaction(a == 1 ? 3 : 2, a, i)) << "appui " << a << ", ligne " << i;
+      }
+  }
+}

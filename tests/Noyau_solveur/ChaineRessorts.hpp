@@ -53,15 +53,15 @@ struct Chaine {
   static constexpr int NDL = 3;
   ZoneSolveur z;
   std::vector<std::int32_t> noeuds;  // the chain's node ranks in order; bar b joins noeuds[b-1], noeuds[b]
-  std::array<double, 3> k{1.0e6, 2.5e6, 4.0e6}, m{100.0, 70.0, 40.0};
+  std::array<double, 3> k, m{100.0, 70.0, 40.0};  // spring stiffnesses, bar masses by direction
   double penalite = 0.0;
   Dense K, M;                         // dense, the equation numbering (K with its penalty, M zeroed at the support)
   std::vector<double> w;              // circular frequencies of the free dofs' modes
   std::vector<std::vector<double>> phi;  // their shapes, NEQ values, mass-normalised
   int neq = 0;
 
-  Chaine(std::vector<std::int32_t> chaine, bool coherente)
-      : z(int(chaine.size()), 210, 1 << 18), noeuds(std::move(chaine)) {
+  Chaine(std::vector<std::int32_t> chaine, bool coherente, std::array<double, 3> raideurs = {1.0e6, 2.5e6, 4.0e6})
+      : z(int(chaine.size()), 210, 1 << 18), noeuds(std::move(chaine)), k(raideurs) {
     const int nn = int(noeuds.size());
     neq = NDL * nn;
     int ier = -1;
