@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -33,6 +35,8 @@ using FMT_FORTRAN_MOD::FMT_X;
 constexpr int TYPE_ESPACE = 310, TYPE_GRILLE = 220;
 constexpr int MSG_NON_STOCKE = 1049;
 constexpr int CODE_NOEUDS = 7, CODE_APPUIS = 9;
+// The turning's answer for a rigid support (no axes of its own).
+constexpr int APPUI_RIGIDE = 43040;
 // Node values below this magnitude are printed as 0 (the single-precision 1e-10).
 constexpr double PETIT = double(1e-10f);
 
@@ -52,6 +56,14 @@ std::vector<int> LH_COMPOSANTES() {
   if (LH_ESPACE()) return {0, 1, 2, 3, 4, 5};
   if (LH_GRILLE()) return {3, 2, 4};
   return {0, 1, 5};
+}
+
+// The reactions of support `appui` (internal number) turned in place into
+// the support's own axes; a rigid support keeps the global ones. Status of
+// the turning otherwise.
+void LH_AXES_APPUI(std::int32_t appui, std::span<double> R, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(MDL_MODELE_MOD::MDL_TYPE_PB, appui, R, KB, WB, ier);
+  if (ier == APPUI_RIGIDE) ier = 0;
 }
 
 // The progress line of a block, on the console and the error file.
@@ -138,8 +150,8 @@ void TIM_RESU_LISTE_HISTORIQUE_NOEUD(std::int32_t num_histo, std::int32_t noeud,
   }
 }
 
-void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui, int unite, VUES::VueK KA,
-                                     CAR_MOD::TabCar& CAR, int& ier) {
+void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui, int unite, bool local,
+                                     VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   if (!PRS_MOD::PRS_EST_ACTIF_APPUI(appui)) return;
   const std::int32_t u = PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(appui - 1)];
@@ -153,14 +165,19 @@ void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui,
   std::string h = FMT_X(2) + FMT_A("Temps", 8) + FMT_X(25);
   for (int j = 0; j < ndl; ++j) h += FMT_A(NOMS_REACTIONS[std::size_t(comp[std::size_t(j)])], 2) + FMT_X(11);
   LH_LIGNE(unite, h, KA, CAR);
+  std::vector<double> R(static_cast<std::size_t>(ndl));
   LH_PAS(num_histo, TG::EFF_REAC, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
-    if (!pas.TAB_REAC) return;
+    if (!pas.TAB_REAC || ier != 0) return;
     const TG::Table3& t = *pas.TAB_REAC;
-    std::string l = FMT_X(2) + LH_G(pas.TEMPS) + FMT_X(16);
     for (int j = 1; j <= ndl; ++j) {
       const std::int32_t ligne = (appui - 1) * ndl + j;
-      l += FMT_X(1) + LH_G(ligne <= t.n1 ? t(ligne, 1) : 0.0);
+      R[std::size_t(j - 1)] = ligne <= t.n1 ? t(ligne, 1) : 0.0;
     }
+    // A support that cannot be turned ends the block after the rows written.
+    if (local) LH_AXES_APPUI(appui, R, KB, WB, ier);
+    if (ier != 0) return;
+    std::string l = FMT_X(2) + LH_G(pas.TEMPS) + FMT_X(16);
+    for (const double v : R) l += FMT_X(1) + LH_G(v);
     LH_LIGNE(unite, l, KA, CAR);
   });
   UNITES_MOD::ECRIRE_LIGNE(unite, FMT_X(2));
@@ -260,7 +277,8 @@ void TIM_RESU_LISTE_HISTORIQUE_BAR(std::int32_t num_histo, std::int32_t barre, i
   }
 }
 
-void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, bool local, VUES::VueK KA, VUES::VueK KB,
+                               VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   TG::TIM_GEN_RESU_STR r;
   std::int32_t nb_pas = 0;
@@ -281,9 +299,10 @@ void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA,
       const char* nom = reactions ? NOMS_REACTIONS[std::size_t(c)] : NOMS_NOEUDS[std::size_t(col - 1)][std::size_t(c)];
       h += col == 1 || reactions ? FMT_A(nom, 2) + FMT_X(11) : FMT_A(nom, 3) + FMT_X(10);
     }
+    std::vector<double> R(static_cast<std::size_t>(ndl));
     LH_PAS(num_histo, reactions ? TG::EFF_REAC : TG::EFF_DVA, nb_pas, [&](const TG::TIM_GEN_T_EFFET_STR& pas) {
       const std::optional<TG::Table3>& t = reactions ? pas.TAB_REAC : pas.TAB_DVA;
-      if (!t) return;
+      if (!t || ier != 0) return;
       LH_LIGNE(unite, FMT_X(2) + FMT_A("Temps :", 7) + FMT_X(2) + LH_G(pas.TEMPS), KA, CAR);
       LH_LIGNE(unite, h, KA, CAR);
       const std::int32_t nobj = reactions ? d.nb_appuis : d.nb_noeuds;
@@ -291,11 +310,14 @@ void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA,
         if (reactions && !PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
         const std::int32_t num = reactions ? PRS_MOD::PRS_LST_NUM_EXT_APPUI[std::size_t(i - 1)]
                                            : PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(i - 1)];
-        std::string l = FMT_X(1) + FMT_I(num, reactions ? 9 : 10) + FMT_X(20);
         for (int j = 1; j <= ndl; ++j) {
           const std::int32_t ligne = (i - 1) * ndl + j;
-          l += LH_G(ligne <= t->n1 ? (*t)(ligne, reactions ? 1 : col) : 0.0) + FMT_X(1);
+          R[std::size_t(j - 1)] = ligne <= t->n1 ? (*t)(ligne, reactions ? 1 : col) : 0.0;
         }
+        if (reactions && local) LH_AXES_APPUI(i, R, KB, WB, ier);
+        if (ier != 0) return;
+        std::string l = FMT_X(1) + FMT_I(num, reactions ? 9 : 10) + FMT_X(20);
+        for (const double v : R) l += LH_G(v) + FMT_X(1);
         LH_LIGNE(unite, l, KA, CAR);
       }
     });
@@ -303,7 +325,7 @@ void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA,
 }
 
 void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& noeuds,
-                           VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+                           bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   TG::TIM_GEN_RESU_STR r;
   bool existe = false;
@@ -313,10 +335,13 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
   const auto erreur = [&](const char* quoi) {
     TEXTE_MOD::ECRIRE_CONSOLE(std::string(quoi) + " " + std::to_string(num_histo));
   };
-  if (code_objet != CODE_APPUIS && code_objet != CODE_NOEUDS) {
+  // The reactions switch names the supports as objects (code 9 when no node
+  // or bar is named): the node results asked with it still come, by step.
+  const bool noeuds_demandes = r.OK_RESU[0] || r.OK_RESU[1] || r.OK_RESU[2];
+  if (code_objet != CODE_NOEUDS && (code_objet != CODE_APPUIS || noeuds_demandes)) {
     // No node named: the node tables and reactions by time step.
-    TIM_RESU_LISTE_HISTORIQUE(num_histo, unite, KA, CAR, ier);
-    if (ier != 0) return;
+    TIM_RESU_LISTE_HISTORIQUE(num_histo, unite, local, KA, KB, WB, CAR, ier);
+    if (ier != 0) return erreur("erreur liste historique");
   } else if (code_objet == CODE_NOEUDS) {
     std::vector<std::int32_t> internes;
     if (!noeuds.empty()) {
@@ -339,7 +364,7 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
   }
   if (r.OK_RESU[4]) {
     for (std::int32_t s = 1; s <= d.nb_appuis; ++s) {
-      TIM_RESU_LISTE_HISTORIQUE_APPUI(num_histo, s, unite, KA, CAR, ier);
+      TIM_RESU_LISTE_HISTORIQUE_APPUI(num_histo, s, unite, local, KA, KB, WB, CAR, ier);
       if (ier != 0) return erreur("erreur liste appui historique");
     }
   }

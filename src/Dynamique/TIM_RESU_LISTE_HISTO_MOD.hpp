@@ -4,7 +4,11 @@
 // points (load term 1, K*DU+C*VU+M*AU). Reads the step records, the
 // envelope head and the run description of TIM_GEN_TAB_EFFET_BD_MOD and
 // changes none of them except the one-shot output selection.
-// Statuses: 0, or the database status of a read (2).
+// Reactions are listed in global axes, or, when asked, each support's in
+// its own axes (an elastic support given turned; a rigid support has no
+// axes of its own and keeps the global ones).
+// Statuses: 0, the database status of a read (2), or the status of a
+// support's turning into its axes.
 #pragma once
 
 #include <array>
@@ -20,9 +24,10 @@ namespace TIM_RESU_LISTE_HISTO_MOD {
 // One node (internal number), its blocks after the "Noeud :" line.
 void TIM_RESU_LISTE_HISTORIQUE_NOEUD(std::int32_t num_histo, std::int32_t noeud, int unite, VUES::VueK KA,
                                      CAR_MOD::TabCar& CAR, int& ier);
-// One support (internal index) in global axes; an inactive one writes nothing.
-void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui, int unite, VUES::VueK KA,
-                                     CAR_MOD::TabCar& CAR, int& ier);
+// One support (internal index), in global axes or in its own (local); an
+// inactive one writes nothing.
+void TIM_RESU_LISTE_HISTORIQUE_APPUI(std::int32_t num_histo, std::int32_t appui, int unite, bool local,
+                                     VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier);
 // One bar (internal number): the blocks of efforts, stresses, pressures
 // (two passes each: first study point, last study point) and generalised
 // stresses (five to a block, two passes), each when its output flag is
@@ -32,15 +37,19 @@ void TIM_RESU_LISTE_HISTORIQUE_BAR(std::int32_t num_histo, std::int32_t barre, i
 
 // The node tables and support reactions by time step: at each step its
 // time, then one line per node (displacements, velocities, accelerations)
-// or per active support, each table when its output flag is set.
-void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+// or per active support, each table when its output flag is set; the
+// reactions in each support's own axes when local.
+void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, bool local, VUES::VueK KA, VUES::VueK KB,
+                               VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier);
 
 // The object tables of one history: code 7 the given user nodes (every node
-// when none), 9 supports only, any other code the tables by time step; then
-// the supports when reactions are asked, the bars when efforts, stresses or
-// pressures are asked.
+// when none); code 9 (the supports, named by the reactions switch) the
+// supports alone, or, when node results are asked as well, the tables by
+// time step first; any other code the tables by time step; then the
+// supports when reactions are asked, the bars when efforts, stresses or
+// pressures are asked. Reactions in each support's axes when local.
 void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& noeuds,
-                           VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+                           bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier);
 
 // The stored history numbers, ascending.
 void TIM_RESU_NUMEROS(std::vector<std::int32_t>& numeros, int& ier);

@@ -479,6 +479,11 @@ void GKSC_POSTER_TOUCHE(int numero, int touche, int caractere) {
   if (touche) FILE_MESSAGES.push_back({n, TOUCHE_HAUT, -touche, 0, 0});
 }
 
+void GKSC_POSTER_APPUI_TOUCHE(int numero, int touche) {
+  const int n = numero >= 0 && numero < NB_NUMEROS ? numero : 0;
+  if (touche) FILE_MESSAGES.push_back({n, touche > 0 ? TOUCHE_BAS : TOUCHE_HAUT, touche, 0, 0});
+}
+
 void GKSC_POSTER_SOURIS(int numero, int x, int y, int code) {
   FILE_MESSAGES.push_back({numero >= 0 && numero < NB_NUMEROS ? numero : 0, SOURIS, code, x, y});
 }

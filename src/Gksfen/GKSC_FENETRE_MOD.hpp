@@ -96,9 +96,13 @@ void GKSC_RANGER_EVENEMENT(int numero, int x, int y, int code);
 // them: the key pressed (a virtual-key code, 0 for none), its character (0
 // for none), the key released. For programs and tests that type.
 void GKSC_POSTER_TOUCHE(int numero, int touche, int caractere);
+// Queues a key pressed alone (touche > 0) or released alone (touche < 0):
+// a modifier held across the keys and clicks queued between.
+void GKSC_POSTER_APPUI_TOUCHE(int numero, int touche);
 // Queues a mouse message in the same queue, after the keys already queued:
 // the pointer at (x, y) (window pixels, rows downwards) with its button code
-// (0 a move, 1 / -1 left, 2 / -2 middle, 3 / -3 right pressed / released).
+// (0 a move, 1 / -1 left, 2 / -2 middle, 3 / -3 right pressed / released, 4
+// the second press of a left double click).
 void GKSC_POSTER_SOURIS(int numero, int x, int y, int code);
 // pompe 0 on entry: set to 1 and no message taken; else one message taken
 // (waiting as GKSC_DELAI_ATTENTE_MS says). Then the event record of the

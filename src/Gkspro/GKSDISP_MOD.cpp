@@ -59,10 +59,14 @@ void GKSX_DISP_P_DISPATCH_CELLULES(int code, int poste, std::int16_t* matrice) {
 }
 
 void GKSX_DISP_P_DISPATCH_ENTREE_EN_COURS(int code) {
+  // The request's own function code comes back after the output, so that
+  // the next output of the same echo is clipped to its echo area too.
+  const int requete = GKSX_NCOOR_G.CODE_FONCTION;
   GKSX_NCOOR_G.CODE_FONCTION = code;
   GKSX_DISP_P_FX_ATTRIBUT_PRIM();
   std::int16_t rien = 0;
   DISP_APPELER(&rien);
+  GKSX_NCOOR_G.CODE_FONCTION = requete;
 }
 
 void GKSX_DISP_P_QL_POSTE_ENTREE_EN_COURS(int& poste) { poste = GKSX_NCOOR_G.POSTE_COURANT; }

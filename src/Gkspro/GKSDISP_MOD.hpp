@@ -12,7 +12,8 @@
 //   GKSX_DISP_P_DISPATCH_CELLULES      the same for a cell array, with the
 //       matrix as the module's argument and no attribute step;
 //   GKSX_DISP_P_DISPATCH_ENTREE_EN_COURS  output made during an input request:
-//       to the workstation and driver already current.
+//       to the workstation and driver already current, the request's
+//       function code kept.
 // Module data: the current workstation (the last one dispatched to).
 #pragma once
 

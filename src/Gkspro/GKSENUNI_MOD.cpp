@@ -7,7 +7,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <optional>
 #include <chrono>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
+#include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSTRANS_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 
@@ -66,6 +69,20 @@ void SOUS_CODE(int code, int param) {
   GKSX_NCOOR_G.PARAM_ENTREE = param;
   int c = code;
   PRIM(c);
+}
+
+// The input modules told that an echo is drawn: action 5 now, 6 when the
+// drawing is done.
+struct Dessin {
+  Dessin() { GKSX_ENUNI_P_APP_ENTREE(K::ACTION_AVANT_ECHO); }
+  ~Dessin() { GKSX_ENUNI_P_APP_ENTREE(K::ACTION_APRES_ECHO); }
+  Dessin(const Dessin&) = delete;
+  Dessin& operator=(const Dessin&) = delete;
+};
+// A sub-code that draws, between actions 5 and 6.
+void DESSINER(int code, int param = 0) {
+  const Dessin d;
+  SOUS_CODE(code, param);
 }
 
 // One segment in exclusive-or in the colour of a component.
@@ -204,7 +221,10 @@ void METTRE_A_JOUR_LIGNE() {
   if (GKSENTREE_MOD::GKSX_ATRIN_G.ECHO) {
     std::set_symmetric_difference(LIGNE_TRACEE.begin(), LIGNE_TRACEE.end(), voulu.begin(), voulu.end(),
                                   std::back_inserter(change));
-    for (const Trait& t : change) TRACER(t);
+    if (!change.empty()) {
+      const Dessin d;
+      for (const Trait& t : change) TRACER(t);
+    }
   }
   LIGNE_TRACEE = std::move(voulu);
 }
@@ -295,17 +315,16 @@ void DEBUT(int classe, Primitive p, int contexte, int options_en_plus = 0) {
   GKSX_ATREN_G.ECHO = a.ECHO;
   GKSX_ATREN_G.TYPE_ECHO = a.TYPE_ECHO;
   GKSX_ATREN_G.OPTIONS = OPTIONS() | options_en_plus;
-  GKSX_NCOOR_G.CONTEXTE = contexte;
   GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS = 0;
-  GKSX_EDISP_P_ACTION(K::ACTION_INIT);
-  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  GKSX_ENUNI_P_APP_ENTREE(K::ACTION_INIT);
+  GKSX_ENUNI_P_FX_MODE(contexte);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
   GKSX_NCOOR_G.RESULTAT = 0;
 }
 
 void FIN() {
   GKSX_ENUNI_P_TRACE_ECHO(0);
-  GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+  GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_COPIE);
 }
 
@@ -358,6 +377,35 @@ void GKSX_EDISP_P_ENTREE(int module, int action) {
 
 void GKSX_EDISP_P_ACTION(int action) { GKSX_EDISP_P_ENTREE(MODULE_CLAVIER_SOURIS, action); }
 
+void GKSX_ENUNI_P_APP_ENTREE(int action) {
+  if (action == K::ACTION_INIT) {
+    GKSSORT_MOD::GKSX_SORT_P_FX_ENTREE_EN_COURS(true);
+    GKSX_NCOOR_P_FX_ETAT_CLAVIER_SOURIS(-K::ETAT_SOURIS);
+  }
+  GKSX_EDISP_P_ACTION(action);
+  if (action == K::ACTION_FIN) GKSSORT_MOD::GKSX_SORT_P_FX_ENTREE_EN_COURS(false);
+}
+
+void GKSX_ENUNI_P_FX_MODE(int contexte) {
+  GKSX_NCOOR_G.CONTEXTE = contexte;
+  GKSX_ENUNI_P_APP_ENTREE(K::ACTION_CONTEXTE);
+}
+
+void GKSX_ENUNI_P_FX_CLOTURE_ENTREE_POINT_LIGNE() {
+  auto& a = GKSX_ATREN_G;
+  const auto& z = a.ZONE_ECHO;
+  // Narrowed from the rectangle without the margin a wide line adds, and
+  // for this output only: the next one takes the workstation's afresh.
+  GKSCOORD_MOD::GKSX_COORD_P_ELARGIR_RECTANGLE_DECOUPAGE(0, 0);
+  GKSCOORD_MOD::GKSX_COORD_P_AJUSTER_RECTANGLE_DECOUPAGE(z[0], z[1], z[2], z[3]);
+  int indicateur = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_DECOUPAGE(indicateur);
+  GKSTRANS_MOD::GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(0, indicateur);
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_DECOUPAGE_PIXEL(x0, x1, y0, y1);
+  a.ZONE_PIXEL = {x0, y0, x1, y1};
+}
+
 int GKSX_ENUNI_P_ATTENDRE_EVENT() {
   namespace F = GKSC_FENETRE_MOD;
   using Horloge = std::chrono::steady_clock;
@@ -394,12 +442,14 @@ void GKSX_ENUNI_P_TRACE_ECHO(int mode) {
   if (!GKSENTREE_MOD::GKSX_ATRIN_G.ECHO || !PRIM) return;
   const bool point = CLASSE_EN_COURS == GKSENINI_MOD::POINT;
   if (mode == 1 && !G.ECHO_AFFICHE) {
+    const Dessin d;
     if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(true);
     if (point && COMPOSANTE[6]) AFF_DIGITAL();
     ECHO_TRACE = ECHO_CALCULE();
     for (const Trait& t : ECHO_TRACE) TRACER(t);
     G.ECHO_AFFICHE = true;
   } else if (mode == 0 && G.ECHO_AFFICHE) {
+    const Dessin d;
     for (const Trait& t : ECHO_TRACE) TRACER(t);
     ECHO_TRACE.clear();
     if (point && COMPOSANTE[9]) ECHO_UTILISATEUR(false);
@@ -697,8 +747,11 @@ void INIT_DIGITAL() {
   a.ZONE_ECHO[0] = POS_DIGITAL[0];
   a.ZONE_ECHO[3] = POS_DIGITAL[1];
   GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 6;
-  SOUS_CODE(27, 0);
-  if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  {
+    const Dessin d;
+    SOUS_CODE(27, 0);
+    if (!(a.OPTIONS & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+  }
   a.ZONE_ECHO = zone;
   a.ZONE_PIXEL = G.ZONE;
 }
@@ -734,7 +787,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
       RANGER_POINTS({{x, y}});
       statut = x >= G.ZONE[0] && x <= G.ZONE[2] && y >= G.ZONE[1] && y <= G.ZONE[3] ? 1 : 0;
     }
-    GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+    GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
   }
@@ -822,7 +875,7 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) GACHETTE_PRECEDENTE = G.GACHETTE;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const int statut = G.FIN_SAISIE ? GKSX_ENUNI_F_STATUT(G.GACHETTE, G.ETAT, options) : 0;
-  if (COMPOSANTE[6] && a.ECHO) SOUS_CODE(28, 0);
+  if (COMPOSANTE[6] && a.ECHO) DESSINER(28);
   GKSTRANS_MOD::GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(sauvee);
   FIN();
   GKSX_NCOOR_G.RESULTAT = statut;
@@ -1172,6 +1225,7 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
   const bool echo = a.ECHO;
   if (echo) {
     GKSDETA_MOD::GKSX_ATRES_G.NUM_COULEUR_PRIM = 1;
+    const Dessin d;
     SOUS_CODE(27, 0);
     if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
   }
@@ -1183,7 +1237,7 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
   auto afficher_valeur = [&] {
     if (!champ) return;
     GKSX_ENUNI_P_CHARGE_CHAMP(1, 6, V, debut);
-    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(33, 0);
+    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) DESSINER(33);
   };
   afficher_valeur();
   // Along the bar's axis: its length P, the reference mark r, the offset D
@@ -1213,7 +1267,10 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
     } else {
       r = PLUS_PROCHE((R - LO) / (HI - LO) * (P - 1));
     }
-    if (echo) trait(r, 5);
+    if (echo) {
+      const Dessin d;
+      trait(r, 5);
+    }
     prec = r;
   } else {
     P = vertical ? a.HAUT_BOITE : a.LARG_BOITE;
@@ -1232,6 +1289,8 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
       redessin = false;
       // The bar follows one pixel at a time: lines in the mark's colour
       // away from the reference, in the bar's background back towards it.
+      std::optional<Dessin> d;
+      if (avec_barre && echo && prec != pos) d.emplace();
       while (avec_barre && echo && prec != pos) {
         const int suivant = prec + (pos > prec ? 1 : -1);
         if (std::abs(suivant - r) > std::abs(prec - r)) {
@@ -1241,6 +1300,7 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
         }
         prec = suivant;
       }
+      d.reset();
       prec = pos;
       V = std::clamp(LO + pos * (HI - LO) / S, LO, HI);
       afficher_valeur();
@@ -1260,7 +1320,7 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
   const bool valide = t > 0 && GKSX_ENUNI_F_STATUT(t, G.ETAT, options) == 1;
   if (valide) GKSX_NCOOR_P_FX_VALEUR(float(V));
-  if (echo) SOUS_CODE(28, 0);
+  if (echo) DESSINER(28);
   FIN();
   GKSX_NCOOR_G.RESULTAT = valide ? 1 : 0;
 }
@@ -1288,8 +1348,7 @@ void CLOTURE_MENU() {
 
 // Choice by function key: its number (F1 .. F10), none when the wait gave up.
 void CHOIX_TOUCHE_FONCTION() {
-  GKSX_NCOOR_G.CONTEXTE = K::CONTEXTE_FONCTION;
-  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  GKSX_ENUNI_P_FX_MODE(K::CONTEXTE_FONCTION);
   int k = 0;
   GKSX_ENUNI_P_ATTENDRE_TOUCHE_FONCTION(k);
   GKSX_NCOOR_G.RESULTAT = k > 0 ? 1 : 0;
@@ -1309,17 +1368,18 @@ void CHOIX_MENU(const Capacites& capa) {
   if (echo) {
     auto& t = GKSDETA_MOD::GKSX_ATRES_G;
     t.NUM_COULEUR_PRIM = 1;
+    std::optional<Dessin> d(std::in_place);
     SOUS_CODE(27, 0);  // lays the box out, saves the screen under it
     if (a.NB_VISIBLES <= 0) return;
     if (!PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+    d.reset();
     CLOTURE_MENU();
   } else {
     // Nothing drawn: every entry counts as shown; the keys move the choice.
     a.NB_ARTICLES = a.NB_VISIBLES = a.NB_CHAMP;
   }
   if (a.NB_ARTICLES <= 0) return;
-  GKSX_NCOOR_G.CONTEXTE = K::CONTEXTE_EDITION;
-  GKSX_EDISP_P_ACTION(K::ACTION_CONTEXTE);
+  GKSX_ENUNI_P_FX_MODE(K::CONTEXTE_EDITION);
   const int n = a.NB_ARTICLES, v = std::max(a.NB_VISIBLES, 1);
   const GKSENINI_MOD::Entree& en = ENTREE();
   int c = std::clamp(en.CHOIX, 1, std::max(n, 1));
@@ -1345,7 +1405,7 @@ void CHOIX_MENU(const Capacites& capa) {
         MENU_UTILISATEUR(capa, c);
       }
       if (PRIS(options, GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1 | GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) break;
-      if (echo) SOUS_CODE(33, 0);
+      if (echo) DESSINER(33);
       if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
     }
     if (!GKSX_ENUNI_P_ATTENDRE_MENU(t, c, f, l, redessin)) break;
@@ -1356,7 +1416,7 @@ void CHOIX_MENU(const Capacites& capa) {
     GKSX_NCOOR_G.RESULTAT = c == 0 ? 2 : 1;
     GKSX_NCOOR_P_FX_CHOIX(c);
   }
-  if (echo) SOUS_CODE(28, 0);  // the screen under the box back
+  if (echo) DESSINER(28);  // the screen under the box back
 }
 
 }  // namespace
@@ -1565,6 +1625,203 @@ void GKSX_ENUNI_P_ATTENDRE_CHOIX_SOFT(Primitive p, const Capacites& capa) {
 }
 
 // ---- string ---------------------------------------------------------------------------
+namespace {
+
+// Characters a double click takes as one word: letters, digits, the
+// underscore and the accented letters of Latin-1 (not its multiplication
+// and division signs).
+bool CAR_MOT(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+// Character j of the edited text (1-based), a blank after the text.
+unsigned char CAR_TEXTE(int j) {
+  const auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  return j >= 1 && j <= t.LONG_TEXTE ? static_cast<unsigned char>(t.TEXTE_ES[std::size_t(j - 1)]) : ' ';
+}
+
+// The character boundary nearest the pointer in the line as drawn (a
+// pointer half-way between two boundaries goes to the left one).
+int BORNE_PROCHE() {
+  const auto& a = GKSX_ATREN_G;
+  const auto& t = GKSDETA_MOD::GKSX_ATRES_G;
+  const int dernier = int(t.POS_CAR.size()) - 1;
+  auto P = [&](int j) { return t.POS_CAR[std::size_t(std::clamp(j, 1, dernier))]; };
+  int xp = 0, yp = 0;
+  GKSX_NCOOR_P_QL_MESURE_XY(xp, yp);
+  const int n = t.LONG_TEXTE, F = std::max(a.PREM_CAR, 1);
+  int x = xp - a.X_TEXTE - a.ECART, k = n + 1;
+  for (int j = F + 1; j <= std::min(n + 2, a.DERN_CAR + 1); ++j)
+    if (x < P(j) - P(F)) {
+      k = j;
+      break;
+    }
+  x += P(F);
+  if (k > 1 && x - P(k - 1) <= P(k) - x) --k;
+  return k;
+}
+
+// Characters j0 .. n of the text moved by d places (left when negative).
+void DECALER_TEXTE(int j0, int n, int d) {
+  auto& t = GKSDETA_MOD::GKSX_ATRES_G.TEXTE_ES;
+  if (j0 > n) return;
+  std::memmove(t.data() + j0 - 1 + d, t.data() + j0 - 1, std::size_t(n - j0 + 1));
+}
+
+}  // namespace
+
+void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k) {
+  auto& a = GKSX_ATREN_G;
+  auto& tx = GKSDETA_MOD::GKSX_ATRES_G;
+  int& n = tx.LONG_TEXTE;
+  int& S = a.ETAT_SELECTION;
+  int& A = a.ANCRE;
+  auto blanc = [&](int j1, int j2) {  // positions j1 .. j2 blanked
+    for (int j = std::max(j1, 1); j <= j2; ++j) tx.TEXTE_ES[std::size_t(j - 1)] = ' ';
+  };
+  const int k0 = k;
+  const int capacite = std::min(a.TAILLE_MAX, int(LONG_TEXTE));
+  t = 0;
+  for (;;) {
+    // A collapse asked for, or a new selection, starts at the cursor drawn.
+    if (S != 0) {
+      S = 0;
+      A = a.CURSEUR;
+    }
+    const int C = a.CURSEUR;
+    int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
+    if (e < 0) {
+      t = -1;
+      return;
+    }
+    int reference = k0;  // what a changed cursor is told from
+    bool position = false;
+    int& F = a.PREM_CAR;
+    const int L = a.DERN_CAR;
+    switch (e) {
+      case K::EV_MOUVEMENT:  // the pointer moved, or a button was pressed in the line
+        k = BORNE_PROCHE();
+        e = S == 1 ? K::EV_SORTIE : K::EV_RIEN;
+        position = true;
+        break;
+      case K::EV_POSITION:
+        e = K::EV_RIEN;
+        k = C;
+        switch (GKSX_NCOOR_G.POSITION) {
+          case 1: --k; break;
+          case 2: ++k; break;
+          case 3:
+          case 4:
+            if (a.OPTIONS & 0x8000) {  // Up and Down end the input
+              t = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
+              GKSX_NCOOR_P_FX_GACHETTE(t);
+              e = K::EV_GACHETTE;
+            }
+            break;
+          case 11: k = k == F ? k - (L - F) / 2 : F; break;
+          case 12: k = k == L ? k + (L - F) / 2 : L; break;
+          case 5:
+          case 7: k = 1; break;
+          case 6:
+          case 8: k = n + 1; break;
+          default: break;
+        }
+        position = true;
+        break;
+      case K::EV_ASCENSEUR:  // the view moved by the scroll bar
+        e = K::EV_RIEN;
+        k = C;
+        switch (GKSX_NCOOR_G.POSITION) {
+          case 13:
+            if (F != a.PREM_CAR_AFF) e = K::EV_SORTIE;
+            break;
+          case 14:
+            if (F > 1) --F, e = K::EV_SORTIE;
+            break;
+          case 15:
+            if (F < L - 1) ++F, e = K::EV_SORTIE;
+            break;
+          case 18:
+            if (F > 1) F = std::max((3 * F - L) / 2, 1), e = K::EV_SORTIE;
+            break;
+          case 19:
+            if (F < L - 1) F = std::min((L + F) / 2, L - 1), e = K::EV_SORTIE;
+            break;
+          default: break;
+        }
+        if (S == 0 && k == A) S = 2;
+        break;
+      case K::EV_CARACTERE: {
+        S = 2;
+        // The selection: its lower end s and its length m.
+        int s = k, m = 0;
+        if (A < k) {
+          s = A;
+          m = k - A;
+        } else if (C < A) {
+          m = A - k;
+        }
+        const int c = GKSX_NCOOR_G.CARACTERE;
+        if (c >= 32 && n - m < capacite) {  // typing replaces the selection
+          if (m == 0 && k <= n) DECALER_TEXTE(k, n, 1);
+          if (m > 1) {
+            DECALER_TEXTE(s + m, n, -(m - 1));
+            blanc(n - m + 2, n);
+          }
+          tx.TEXTE_ES[std::size_t(s - 1)] = char(c);
+          a.NB_CAR_AFF = n - m;
+          n = n - m + 1;
+          k = s + 1;
+          a.CURSEUR_AFF = s;
+        } else if (c == -2 || c == -3) {  // Delete, Backspace
+          if (m == 0 && c == -3 && k > 1) {
+            s = k - 1;
+            m = 1;
+          } else if (m == 0 && c == -2 && k <= n) {
+            m = 1;
+          }
+          if (m > 0) {
+            DECALER_TEXTE(s + m, n, -m);
+            blanc(n - m + 1, n);
+            n -= m;
+            k = s;
+            e = K::EV_SORTIE;
+          }
+        } else if (c == -7) {  // the input module pasted over the selection
+          k = a.CURSEUR;
+          a.CURSEUR_AFF = A;
+          a.NB_CAR_AFF = n - 1;
+          e = K::EV_SORTIE;
+        }
+        reference = s;
+        break;
+      }
+      case K::EV_DOUBLE_CLIC: {  // the word at the cursor, or the one character there
+        k = k0;
+        while (k <= n && CAR_MOT(CAR_TEXTE(k))) ++k;
+        int j = k0;
+        while (j > 0 && CAR_MOT(CAR_TEXTE(j))) --j;
+        A = std::min(j + 1, n + 1);  // past the end of the text nothing is selected
+        a.CURSEUR_AFF = A;
+        S = A == k ? 2 : 0;
+        e = K::EV_SORTIE;
+        break;
+      }
+      case K::EV_GACHETTE: t = GKSX_NCOOR_G.GACHETTE; break;
+      default: break;
+    }
+    if (position) {
+      k = std::clamp(k, 1, n + 1);
+      // A key without Shift that leaves the cursor still removes the
+      // selection; a selection back to its anchor is empty.
+      if (S == 2 && k == k0) e = K::EV_SORTIE;
+      if (S == 0 && k == A) S = 2;
+    }
+    if (k != reference || e == K::EV_GACHETTE || e == K::EV_SORTIE) return;
+  }
+}
+
 void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   DEBUT(GKSENINI_MOD::TEXTE, p, K::CONTEXTE_EDITION);
   auto& a = GKSX_ATREN_G;
@@ -1585,7 +1842,7 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
         statut = 1;
       }
     }
-    GKSX_EDISP_P_ACTION(K::ACTION_FIN);
+    GKSX_ENUNI_P_APP_ENTREE(K::ACTION_FIN);
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
   }
@@ -1611,7 +1868,7 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   NOMBRES(5, 0, ti, tr, NI, NR);
   COULEUR(1) = NI >= 2 ? ti[1] : 0;
   if (capa[36]) SOUS_CODE(36, 0);
-  std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
+  const std::string texte = en.CHAINE.substr(0, std::size_t(capacite));
   GKSATREN_MOD::GKSX_ATREN_AJOUTER_CHAMP(texte);
   if (a.TITRE) {
     const std::vector<std::string> chaines = CHAINES();
@@ -1620,91 +1877,56 @@ void GKSX_ENUNI_P_ATTENDRE_TEXTE_SOFT(Primitive p, const Capacites& capa) {
   }
   a.TAILLE_MAX = capacite;
   const bool echo = a.ECHO;
+  const bool dessin = echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2);
   auto fin = [&](int statut) {
-    if (echo) SOUS_CODE(28, 0);
+    if (echo) DESSINER(28);
     FIN();
     GKSX_NCOOR_G.RESULTAT = statut;
   };
   if (echo) {
     t.NUM_COULEUR_PRIM = 1;
+    std::optional<Dessin> d(std::in_place);
     SOUS_CODE(27, 0);
     if (a.NB_VISIBLES <= 0) {
+      d.reset();
       FIN();
       return;
     }
     if (!(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(29, 0);
+    d.reset();
     CLOTURE_MENU();
   }
-  int curseur = std::clamp(en.POSITION_TEXTE, 1, int(texte.size()) + 1);  // before character curseur
-  // Option 0x4000: the whole text selected at first, so that typing
-  // replaces it.
-  int ancre = (options & 0x4000) && !texte.empty() ? 1 : curseur;
-  if (ancre != curseur) curseur = int(texte.size()) + 1;
+  // The edited text in the kernel's text, blank after it.
+  std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
+  std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
+  t.LONG_TEXTE = int(texte.size());
+  const int n = t.LONG_TEXTE;
+  int curseur = std::clamp(en.POSITION_TEXTE, 1, n + 1);  // before character curseur
   a.PREM_CAR = a.DERN_CAR = a.PREM_CAR_AFF = 1;
   a.CURSEUR_AFF = a.X_CURSEUR = -1;
-  a.SUIVI = 0;
-  auto publier = [&] {
-    std::fill(t.TEXTE_ES.begin(), t.TEXTE_ES.end(), ' ');
-    std::copy(texte.begin(), texte.end(), t.TEXTE_ES.begin());
-    t.LONG_TEXTE = int(texte.size());
-    a.CURSEUR = curseur;
-    a.ANCRE = ancre;
-    a.ETAT_SELECTION = ancre != curseur ? 0 : 2;
-  };
-  // The selected characters removed; true when there were some.
-  auto effacer_selection = [&] {
-    if (ancre == curseur) return false;
-    const int bas = std::min(ancre, curseur), haut = std::max(ancre, curseur);
-    texte.erase(std::size_t(bas - 1), std::size_t(haut - bas));
-    ancre = curseur = bas;
-    return true;
-  };
-  for (;;) {
-    publier();
-    if (echo && !(options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_2)) SOUS_CODE(35, 0);
-    a.CURSEUR_AFF = curseur;
-    if (G.FIN_SAISIE || (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1)) break;
-    const int e = GKSX_ENUNI_P_ATTENDRE_EVENT();
-    if (e < 0) break;
-    if (e == K::EV_CARACTERE) {
-      const int c = GKSX_NCOOR_G.CARACTERE;
-      if (c == -7) {  // pasted by the input module into the text
-        texte.assign(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite)));
-        curseur = ancre = std::clamp(a.CURSEUR, 1, int(texte.size()) + 1);
-      } else if (c == -3) {
-        if (!effacer_selection() && curseur > 1) texte.erase(std::size_t(--curseur - 1), 1);
-      } else if (c == -2) {
-        if (!effacer_selection() && curseur <= int(texte.size())) texte.erase(std::size_t(curseur - 1), 1);
-      } else if (c > 0) {
-        effacer_selection();
-        if (int(texte.size()) < capacite) texte.insert(std::size_t(curseur - 1), 1, char(c)), ++curseur;
-      }
-      ancre = curseur;
-    } else if (e == K::EV_POSITION) {
-      switch (GKSX_NCOOR_G.POSITION) {
-        case 1: curseur = std::max(curseur - 1, 1); break;
-        case 2: curseur = std::min(curseur + 1, int(texte.size()) + 1); break;
-        case 3:
-        case 4:
-          if (options & 0x8000) {  // Up and Down end the input
-            G.GACHETTE = GKSX_NCOOR_G.POSITION == 3 ? 25 : 26;
-            G.FIN_SAISIE = true;
-          }
-          break;
-        case 5: curseur = 1; break;
-        case 6: curseur = int(texte.size()) + 1; break;
-        default: break;
-      }
-      ancre = curseur;
-    } else if (e == K::EV_GACHETTE) {
-      G.GACHETTE = GKSX_NCOOR_G.GACHETTE;
-      G.FIN_SAISIE = G.GACHETTE == 7 || G.GACHETTE == 6 || G.GACHETTE == 9;
-    }
+  if ((options & 0x4000) && n > 0) {
+    // The whole text selected, so that typing replaces it.
+    a.ANCRE = 1;
+    a.ETAT_SELECTION = 0;
+    curseur = n + 1;
+  } else {
+    a.ANCRE = n + 1;
+    a.ETAT_SELECTION = (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) ? 0 : 2;
   }
+  a.SUIVI = 0;
+  int g = 0;
+  for (;;) {
+    a.CURSEUR = curseur;
+    if (dessin) DESSINER(35);
+    a.CURSEUR_AFF = curseur;
+    if (options & GKSATREN_MOD::OPT_SANS_SAUVEGARDE_1) break;
+    GKSX_ENUNI_P_ATTENDRE_CHAINE(g, curseur);
+    if (g != 0) break;
+  }
+  G.GACHETTE = g;
   G.ETAT = GKSX_NCOOR_G.ETAT_CLAVIER_SOURIS;
-  const int g = G.GACHETTE;
-  const bool valide = G.FIN_SAISIE && g != 32 && (g == 25 || g == 26 || GKSX_ENUNI_F_STATUT(g, G.ETAT, options) == 1);
-  if (valide) GKSX_NCOOR_P_FX_TEXTE(texte);
+  const bool valide = g > 0 && g != 32 && (g == 25 || g == 26 || GKSX_ENUNI_F_STATUT(g, G.ETAT, options) == 1);
+  if (valide) GKSX_NCOOR_P_FX_TEXTE(std::string(t.TEXTE_ES.data(), std::size_t(std::clamp(t.LONG_TEXTE, 0, capacite))));
   fin(valide ? 1 : 0);
 }
 

@@ -53,7 +53,8 @@
 // too, only the box laid out (its place is the fitted echo area). The
 // application's hook is told each change of the highlighted entry.
 // String: a line editor (characters, Backspace, Delete, cursor keys,
-// clipboard) in the driver's text box (echo type -1:
+// clipboard, a selection made with Shift and the keys or with the mouse,
+// which typing replaces) in the driver's text box (echo type -1:
 // title, frame, scroll bar and control button by the options' bits 0x1,
 // 0x2, 0x1000, 0x80000; -2: all but the button); Enter and Tab validate,
 // and Up and Down under option 0x8000; Escape gives up. Echo type -90: the
@@ -63,6 +64,11 @@
 // and mouse state) under the options word: 1 for T 1 without M unless 0x4
 // or 0x8, T 3 without M with 0x40 and 0x80, T 1 with M with 0x10 and 0x20,
 // T 3 with M with 0x100 and 0x200, T 7, 9 or 32; else 0.
+//
+// While a request runs the kernel's input-in-progress flag is set (output
+// drawn from the application's echo goes to the request's workstation, in
+// exclusive-or, clipped to the echo area), and each drawing of an echo or
+// a box is told to the input modules by actions 5 and 6.
 //
 // A wait sleeps on the display connection between events. Without a display
 // (or when the window layer's wait is bounded and nothing comes) a request
@@ -115,6 +121,18 @@ constexpr int MODULE_CLAVIER_SOURIS = 6;
 void GKSX_EDISP_P_ENTREE(int module, int action);
 // An input action to the module of the screen's requests.
 void GKSX_EDISP_P_ACTION(int action);
+// An input action of the request in progress to its input modules: 2 the
+// request starts (the kernel's input-in-progress flag set, so that output
+// drawn meanwhile goes to the request's workstation in the echo mode; the
+// mouse-trigger bit cleared), 3 the context, 4 the request ends (the flag
+// cleared), 5 and 6 before and after each drawing of an echo.
+void GKSX_ENUNI_P_APP_ENTREE(int action);
+// The input context (1 pointer, 2 keys of a menu or a text line, 3 function
+// keys) stored, then action 3.
+void GKSX_ENUNI_P_FX_MODE(int contexte);
+// Output drawn during a locator or stroke request: the clipping rectangle
+// narrowed to the echo area, the echo rectangle in pixels taken from it.
+void GKSX_ENUNI_P_FX_CLOTURE_ENTREE_POINT_LIGNE();
 // The next event (0 nothing); -1 when the wait gave up.
 int GKSX_ENUNI_P_ATTENDRE_EVENT();
 // The status rule above.
@@ -152,6 +170,20 @@ void GKSX_ENUNI_P_SELECTE_OBJET(int n, int& genre, int& i);
 void GKSX_ENUNI_P_QL_CLOTURE_ENTREE_MENU_CHAINE(std::array<float, 4>& zone);
 // The echo of the request: 1 drawn, 0 removed (each only once).
 void GKSX_ENUNI_P_TRACE_ECHO(int mode);
+// One editing step of the string line (the kernel's text and length, the
+// record's cursor, anchor, selection state and view): waits until the
+// text, the cursor k, the selection or the view changed (t 0: the caller
+// stores k, draws and calls again) or a trigger t ends the input (25, 26:
+// Up, Down under option 0x8000; -1: the wait gave up). Characters replace
+// the selection (the range between the anchor and the cursor) or are
+// inserted, up to TAILLE_MAX; Delete and Backspace take the selection or
+// one character; Left, Right, Home, End, PgUp, PgDn move the cursor (with
+// Shift the anchor stays and the selection follows); a press in the line
+// puts the cursor at the nearest character boundary and dragging selects;
+// a double click selects the word (letters, digits, underscore, Latin-1
+// accented letters) or the one other character under the cursor; the
+// scroll bar moves the view.
+void GKSX_ENUNI_P_ATTENDRE_CHAINE(int& t, int& k);
 
 void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(GKSNCOOR_MOD::Primitive p, const GKSNCOOR_MOD::Capacites& capa);
 void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(GKSNCOOR_MOD::Primitive p, const GKSNCOOR_MOD::Capacites& capa);

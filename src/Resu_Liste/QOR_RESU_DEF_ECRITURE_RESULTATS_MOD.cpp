@@ -18,8 +18,10 @@
 //    is written, so that a later support request without the axes item is
 //    listed in global axes and keeps its numbers (the slot was left set and
 //    the next support request dropped its first number);
-//  - after a special family's listing, the pending word is dropped only when
-//    it is the local-axes item that the time-history grammar gave back;
+//  - the axes item after APPUI in a time-history request (LOCAL or GLOBAL),
+//    which the grammar records and gives back, is taken by the command and
+//    the switches after it are read (it was left to the next command, which
+//    refused GLOBAL, and the switches after it were lost);
 //  - a listing reached at the end of the input ends the command (the
 //    grammar would otherwise list the same requests again and again);
 //  - a run of families followed by object requests is listed with them: the
@@ -979,7 +981,7 @@ namespace {
 // One history: its heading (number and title) as local title, its object
 // tables, then its output switches 1 to 7 cleared.
 void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, const std::vector<std::int32_t>& noeuds,
-                              VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+                              VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   bool existe = false;
   std::int32_t nb_pas = 0;
@@ -994,7 +996,7 @@ void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, co
   LOC_DEFINIR_TITRE(2, " ", KA, CAR);
   GST_ECRITURE_TITRELOCAL(1, KA, CAR);
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
-  v.LISTER(unite, numero, code_objet, noeuds, KA, CAR, ier);
+  v.LISTER(unite, numero, code_objet, noeuds, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, ier);
   LOC_COUPER_TITRE(3, KA, CAR);
   const std::array<int, 8> efface{0, 0, 0, 0, 0, 0, 0, -1};
   int st = 0;
@@ -1005,7 +1007,7 @@ void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, co
 }  // namespace
 
 void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, std::int32_t pos_objets,
-                                            VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
+                                            VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   std::vector<std::int32_t> stockees;
@@ -1033,7 +1035,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
         continue;
       }
       int st = 0;
-      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, noeuds, KA, CAR, st);
+      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, noeuds, KA, WB, KB, CAR, st);
     }
   }
   GST_INIT_0_TITRE_LOCAL(KA);
@@ -1135,7 +1137,7 @@ void QOR_RESU_ECRITURE_RESULTATS_FORMATES(bool& modes, bool& spectres_combines, 
     }
     if (histoire) {
       int st = 0;
-      QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(unite, ife, pos_famille, pos_objets, KA, CAR, st);
+      QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(unite, ife, pos_famille, pos_objets, KA, WB, KB, CAR, st);
       if (st != 0) LOC_MESSAGE(MSG_MEMOIRE, 1);
       histoire = false;
       pos = 0;
@@ -1193,6 +1195,14 @@ void LOC_SORTIES_HISTOIRES(const std::vector<std::int32_t>& numeros) {
     bool existe = false;
     v.FIXER_SORTIE(n, d, existe, ier);
   }
+}
+
+// Whether the word waiting is the axes item (LOCAL or GLOBAL) that the
+// time-history grammar records after APPUI and gives back.
+bool LOC_AXES_RENDUS() {
+  const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
+  const int axes = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS);
+  return DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && axes != 0 && j.code == axes;
 }
 
 // The numbers of the last list read: the integer part of each value (0, after
@@ -1296,13 +1306,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   OPT_FEU_BARRES.cara_chaud = OPT_FEU_BARRES.temperatures = false;
   if (speciale) {
     e.histoires = false;
-    if (OPT_REACTIONS_LOCALES) {
-      // The local-axes item that a time-history request gave back.
-      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
-      if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_LOCAL)
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-      OPT_REACTIONS_LOCALES = false;
-    }
+    OPT_REACTIONS_LOCALES = false;
     LOC_ABANDONNER_DEMANDES(e);
   }
   return DEC_MOD::DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_FIN_ENTREE;
@@ -1438,12 +1442,19 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         break;
       }
       case G::RESULTATS_CAS_SORTIES_HISTOIRE:
+        if (LOC_AXES_RENDUS()) {
+          // The axes word after APPUI, given back by the grammar, is taken
+          // here and the switches that follow it are read.
+          DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+          position = G::RESULTATS_POS_SORTIES_HISTOIRE;
+          break;
+        }
         LOC_SORTIES_HISTOIRES(e.numeros_histoires);
         if (TVD_ICLE(G::RESULTATS_ICLE_HISTOIRE_REACTIONS) != 0) {
           LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
           OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
         }
-        LOC_EFFACER_SLOTS({{17, 22}, {26, 27}});
+        LOC_EFFACER_SLOTS({{17, 22}, {26, 28}});
         position = G::RESULTATS_POS_LISTE_HISTOIRES;
         break;
       case G::RESULTATS_CAS_HISTOIRES:

@@ -124,9 +124,10 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
 // table's switches ask for something. Status of the table reader or of the
 // mode listing.
 // The time histories of the request at pos (their numbers; none: every
-// stored one) with the object item at pos_objets (0: none).
+// stored one) with the object item at pos_objets (0: none); reactions in
+// each support's axes when the history request asked for them.
 void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife, std::int32_t pos, std::int32_t pos_objets,
-                                            VueK KA, CAR_MOD::TabCar& CAR, int& ier);
+                                            VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier);
 void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::int32_t pos, VueK KA,
                                       CAR_MOD::TabCar& CAR, int& ier);
 // The spectral cases of the request at pos (code 12, count, numbers; none:

@@ -40,8 +40,8 @@ VoisinsHistoires& RESU_VOISINS_HISTOIRES() {
       {HISTOIRES, [](std::vector<std::int32_t>& n, int& ier) { n.clear(), absent(ier); }},
       {HISTOIRES, [](std::int32_t, bool& e, std::int32_t&, std::string&, int& ier) { e = false, absent(ier); }},
       {HISTOIRES, [](std::int32_t, const std::array<int, 8>&, bool& e, int& ier) { e = false, absent(ier); }},
-      {HISTOIRES, [](int, std::int32_t, int, const std::vector<std::int32_t>&, VUES::VueK, CAR_MOD::TabCar&,
-                     int& ier) { absent(ier); }},
+      {HISTOIRES, [](int, std::int32_t, int, const std::vector<std::int32_t>&, bool, VUES::VueK, VUES::VueK,
+                     VUES::VueV, CAR_MOD::TabCar&, int& ier) { absent(ier); }},
   };
   return v;
 }

@@ -52,9 +52,9 @@ struct VoisinsHistoires {
   // when the history has no run description.
   QOR_ENTREE_MOD::Entree<void(std::int32_t, const std::array<int, 8>&, bool&, int&)> FIXER_SORTIE;
   // The object tables of history n: unit, history, object code, user node
-  // numbers, KA, CAR, status.
-  QOR_ENTREE_MOD::Entree<void(int, std::int32_t, int, const std::vector<std::int32_t>&, VUES::VueK,
-                              CAR_MOD::TabCar&, int&)>
+  // numbers, reactions in each support's axes, KA, KB, WB, CAR, status.
+  QOR_ENTREE_MOD::Entree<void(int, std::int32_t, int, const std::vector<std::int32_t>&, bool, VUES::VueK,
+                              VUES::VueK, VUES::VueV, CAR_MOD::TabCar&, int&)>
       LISTER;
 };
 VoisinsHistoires& RESU_VOISINS_HISTOIRES();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,16 @@ Section section(int type, int cas, int k, std::int32_t& nse) {
   return s;
 }
 
+// The step record of one kind of history 1 at step p, read and found.
+TG::TIM_GEN_T_EFFET_STR PAS(int type, int p) {
+  TG::TIM_GEN_T_EFFET_STR r;
+  bool existe = false;
+  int ier = 0;
+  TG::TIM_GEN_T_LIRE_EN_BD(r, 1, type, existe, ier, p);
+  EXPECT_TRUE(existe && ier == 0) << "kind " << type << ", step " << p;
+  return r;
+}
+
 }  // namespace
 
 class TemporelProgramme : public essai_calcul::ProgrammeCalcul {};
@@ -96,19 +107,9 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
   double umin = 1e30, umax = -1e30;
   for (int p = 1; p <= NB_PAS; ++p) {
     SCOPED_TRACE(p);
-    TG::TIM_GEN_T_EFFET_STR dva, f, ctr, press, cg;
-    bool existe = false;
-    int ier = 0;
-    TG::TIM_GEN_T_LIRE_EN_BD(dva, 1, TG::EFF_DVA, existe, ier, p);
-    ASSERT_TRUE(existe && dva.TAB_DVA);
-    TG::TIM_GEN_T_LIRE_EN_BD(f, 1, TG::EFF_FORCE_B, existe, ier, p);
-    ASSERT_TRUE(existe && f.TAB_FORCE_B);
-    TG::TIM_GEN_T_LIRE_EN_BD(ctr, 1, TG::EFF_CTR_B, existe, ier, p);
-    ASSERT_TRUE(existe && ctr.TAB_CTR_B);
-    TG::TIM_GEN_T_LIRE_EN_BD(press, 1, TG::EFF_PRESS_B, existe, ier, p);
-    ASSERT_TRUE(existe && press.TAB_PRESS_B);
-    TG::TIM_GEN_T_LIRE_EN_BD(cg, 1, TG::EFF_CTRG_B, existe, ier, p);
-    ASSERT_TRUE(existe && cg.TAB_CTRG_B);
+    const auto dva = PAS(TG::EFF_DVA, p), f = PAS(TG::EFF_FORCE_B, p), ctr = PAS(TG::EFF_CTR_B, p),
+               press = PAS(TG::EFF_PRESS_B, p), cg = PAS(TG::EFF_CTRG_B, p);
+    ASSERT_TRUE(dva.TAB_DVA && f.TAB_FORCE_B && ctr.TAB_CTR_B && press.TAB_PRESS_B && cg.TAB_CTRG_B);
     const double t = (p - 1) * DT, u = (*dva.TAB_DVA)(4, 1), ku = K * u;
     EXPECT_NEAR(f.TEMPS, t, 1e-12);
     const TG::Table3& F = *f.TAB_FORCE_B;
@@ -303,4 +304,133 @@ TEST_F(TemporelProgramme, HistoryListingOfTheColumn) {
     p = fin;
   }
   EXPECT_NEAR(*std::min_element(u.begin(), u.end()), -2 * AG / W2, 0.005 * 2 * AG / W2);
+}
+
+// Two such columns side by side under the same ground step: column 1-2 on a
+// rigid clamp (support 1), column 3-4 on an elastic support turned by
+// a = 30 degrees (support 2, stiff along its own axes). Each column is a
+// massless bar under its head mass, so at every step the horizontal
+// reaction at its foot balances the mass's absolute inertia,
+// FX = m (u'' + a_g); on the clamped column that is also -k u with
+// k = 3 E I / H^3; no vertical mass: FY = 0; the foot moment of the head
+// force, MZ = -H FX. In the inclined support's axes (x' along the angle)
+// the reactions are (c FX + s FY, -s FX + c FY, MZ); the rigid support has
+// no axes of its own and keeps the global ones.
+TEST_F(TemporelProgramme, ReactionsStepByStepAndInTheSupportsAxes) {
+  const double a = std::numbers::pi / 6, c = std::cos(a), s = std::sin(a);
+  std::string acc = "AX";
+  for (int i = 0; i < NB_PAS; ++i) acc += i == 0 ? " 2." : ", 2.";
+  DONNEES("f.qor",
+          "STRUCTURE 4 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 5. 0.\n4 5. 4.\nBARRE\n1 1 2\n2 3 4\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 3 ANGLE 0.5235987755982988 DIAGONALE 1E7 1E10 1E10\n"
+          "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
+          "ACCELEROGRAMME 1 'echelon'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n"
+          "EXECUTER ACCELEROGRAMME\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 APPUI GLOBAL\n"
+          "RESULTATS\nHISTO 1 APPUI LOCAL DEPLA\nFINIR\n");
+  // The axes word is taken by the request (GLOBAL was left to the next
+  // line, an error) and the switches after it are read.
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+
+  // The stored reactions of every step (global axes), against the balance
+  // of each column; kept for the listing.
+  std::vector<std::array<double, 6>> R;
+  const double pic = 2 * MASSE * AG;
+  for (int p = 1; p <= NB_PAS; ++p) {
+    SCOPED_TRACE(p);
+    const auto dva = PAS(TG::EFF_DVA, p), reac = PAS(TG::EFF_REAC, p);
+    ASSERT_TRUE(dva.TAB_DVA && reac.TAB_REAC);
+    EXPECT_NEAR(reac.TEMPS, (p - 1) * DT, 1e-12);
+    const TG::Table3& t = *reac.TAB_REAC;
+    ASSERT_EQ(t.n1, 6);
+    std::array<double, 6> r{};
+    for (int k = 0; k < 6; ++k) r[std::size_t(k)] = t(k + 1, 1);
+    const TG::Table3& d = *dva.TAB_DVA;
+    const double u2 = d(4, 1), a2 = d(4, 3), a4 = d(10, 3);
+    EXPECT_NEAR(r[0], -K * u2, 1e-9 * pic);
+    EXPECT_NEAR(r[0], MASSE * (a2 + AG), 1e-6 * pic);
+    EXPECT_NEAR(r[1], 0.0, 1e-9 * pic);
+    EXPECT_NEAR(r[2], -H * r[0], 1e-9 * pic * H);
+    EXPECT_NEAR(r[3], MASSE * (a4 + AG), 1e-6 * pic);
+    EXPECT_NEAR(r[4], 0.0, 1e-6 * pic);
+    EXPECT_NEAR(r[5], -H * r[3], 1e-6 * pic * H);
+    R.push_back(r);
+  }
+  // The response is that of the step: the clamped foot's shear reaches
+  // twice m a_g.
+  double fmax = 0;
+  for (const auto& r : R) fmax = std::max(fmax, r[0]);
+  EXPECT_NEAR(fmax, pic, 0.005 * pic);
+
+  // Five figures printed: each value within one unit of the fifth.
+  const auto proche = [&](double lu, double attendu, const char* quoi) {
+    EXPECT_NEAR(lu, attendu, 1e-4 * std::max(std::abs(attendu), 1e-3 * pic)) << quoi;
+  };
+  const std::string l = essai_calcul::LIRE(dir_ / "f.lis");
+  const std::size_t h1 = l.find("HISTORIQUE :"), h2 = l.find("RESULTATS DE L HISTORIQUE :        1 --- echelon\n",
+                                                             h1 + 1);
+  ASSERT_NE(h2, std::string::npos) << l;
+  // A support's history against time: N rows of t, FX, FY, MZ.
+  const auto historique_appui = [&](std::size_t debut, int appui, std::size_t& fin) {
+    const std::size_t p = l.find("Appui :         " + std::to_string(appui), debut);
+    EXPECT_NE(p, std::string::npos) << appui;
+    return LIGNES(l, p, "Temps", fin);
+  };
+  // Request 1, the switch alone: the supports named, one history each, in
+  // global axes; no node named, none asked: no node table.
+  std::size_t fin = 0;
+  EXPECT_EQ(l.substr(h1, h2 - h1).find("Noeud"), std::string::npos);
+  for (int appui : {1, 2}) {
+    SCOPED_TRACE(appui);
+    const auto rows = historique_appui(h1, appui, fin);
+    ASSERT_EQ(rows.size(), std::size_t(NB_PAS));
+    ASSERT_LT(fin, h2);
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+      ASSERT_EQ(rows[p].size(), 4u) << p;
+      for (int k = 0; k < 3; ++k) proche(rows[p][std::size_t(k + 1)], R[p][std::size_t(3 * (appui - 1) + k)], "global");
+    }
+  }
+
+  // Request 2, the supports in their own axes and displacements: the node
+  // tables and the reactions by time step (the displacements are not
+  // dropped for having named the supports), then each support's history.
+  const auto local = [&](const std::array<double, 6>& r, int k) {
+    return k == 0 ? c * r[3] + s * r[4] : k == 1 ? -s * r[3] + c * r[4] : r[5];
+  };
+  const std::string entete = std::string("  Appui") + std::string(26, ' ') + "FX";
+  std::size_t p = h2;
+  for (int pas = 0; pas < NB_PAS; ++pas) {
+    SCOPED_TRACE(pas);
+    p = l.find(entete, p);
+    ASSERT_NE(p, std::string::npos);
+    const auto rows = LIGNES(l, p, "FX", fin);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 4u);
+    EXPECT_EQ(rows[0][0], 1.0);
+    EXPECT_EQ(rows[1][0], 2.0);
+    for (int k = 0; k < 3; ++k) {
+      proche(rows[0][std::size_t(k + 1)], R[std::size_t(pas)][std::size_t(k)], "rigid");
+      proche(rows[1][std::size_t(k + 1)], local(R[std::size_t(pas)], k), "inclined");
+    }
+    p = fin;
+  }
+  EXPECT_NE(l.find("  Noeud", h2), std::string::npos);
+  EXPECT_LT(l.find("  Noeud", h2), l.find(entete, h2));
+  const auto rigide = historique_appui(h2, 1, fin);
+  const auto incline = historique_appui(h2, 2, fin);
+  ASSERT_EQ(rigide.size(), std::size_t(NB_PAS));
+  ASSERT_EQ(incline.size(), std::size_t(NB_PAS));
+  for (std::size_t q = 0; q < rigide.size(); ++q) {
+    SCOPED_TRACE(q);
+    for (int k = 0; k < 3; ++k) {
+      proche(rigide[q][std::size_t(k + 1)], R[q][std::size_t(k)], "rigid");
+      proche(incline[q][std::size_t(k + 1)], local(R[q], k), "inclined");
+    }
+  }
+  // The clamped foot's peak in the listing: 2 m a_g, by hand.
+  double lu = 0;
+  for (const auto& r : rigide) lu = std::max(lu, r[1]);
+  EXPECT_NEAR(lu, pic, 0.005 * pic);
 }
