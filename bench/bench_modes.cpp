@@ -1,15 +1,15 @@
 // Natural modes of two decks of 20,000 nodes.
 //
 // A space-frame deck (120,000 equations): five girders 3 m apart of 4,000
-// stations 2 m apart, a cross beam every 4th station, pinned on the five
-// girders every 50 stations (the first station also held along the deck),
-// concrete, masses lumped on the translations from the sections as the
-// mass command gives them by default. Built by the kernel's own routines
-// (stiffness of the bars, mass store, build of M); nodes numbered station by
-// station (argument 0) or girder by girder (argument 1), the latter leaving
-// the kernel's equation order to find the narrow band. Times the 20 modes by
-// subspace iteration, one product of M by a vector and the product of a
-// block of 28 vectors; counters give the profile lengths of K and M and the
+// stations 2 m apart (second argument; 1,000: 5,000 nodes), a cross beam
+// every 4th station, pinned on the five girders every 50 stations (the
+// first station also held along the deck), concrete, masses lumped on the
+// translations from the sections as the mass command gives them by default.
+// Built by the kernel's own routines (stiffness of the bars, mass store,
+// build of M); nodes numbered station by station (first argument 0) or
+// girder by girder (1), the latter leaving the kernel's equation order to
+// find the narrow band. Times the 20 modes by subspace iteration, one
+// product of M by a vector and the product of a block of 28 vectors; counters give the profile lengths of K and M and the
 // peak memory of the process. The deck ends 98 m beyond its last support:
 // its first mode (0.084 Hz) moves that overhang up and down, 98 % of its
 // kinetic energy there (counters porte_a_faux_*), below the spans' own
@@ -22,6 +22,10 @@
 // kernel stores. Times the mass products of a block of q = 28 vectors (the
 // subspace of 20 modes, column sweeps over M's profile) and a subspace run
 // of the first 20 modes.
+//
+// The Lanczos reference (ARPACK, when found) computes the same 20 modes of
+// the space-frame decks and of the plane beam, for the times and the
+// frequencies to be compared.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -55,9 +59,10 @@ namespace {
 // ---- the space-frame deck ------------------------------------------------------------
 
 struct TablierEspace {
-  static constexpr int POUTRES = 5, STATIONS = 4000, NN = POUTRES * STATIONS;
-  static constexpr int LONGERONS = POUTRES * (STATIONS - 1), ENTRETOISES = (STATIONS - 1) / 4 * (POUTRES - 1) + 4;
-  static constexpr int NB = LONGERONS + ENTRETOISES, NA = ((STATIONS - 1) / 50 + 1) * POUTRES;
+  static constexpr int POUTRES = 5, STATIONS_MAX = 4000, NN_MAX = POUTRES * STATIONS_MAX;
+  const int STATIONS, NN = POUTRES * STATIONS;
+  const int LONGERONS = POUTRES * (STATIONS - 1), ENTRETOISES = (STATIONS - 1) / 4 * (POUTRES - 1) + 4;
+  const int NB = LONGERONS + ENTRETOISES, NA = ((STATIONS - 1) / 50 + 1) * POUTRES;
   static constexpr double E = 3.4e10, G = 1.4e10, RHO = 2500;
   bool par_poutre;
   VUES::BlocTravail bloc{std::int64_t(48) << 20};
@@ -67,7 +72,7 @@ struct TablierEspace {
 
   int noeud(int p, int i) const { return par_poutre ? p * STATIONS + i + 1 : i * POUTRES + p + 1; }
 
-  explicit TablierEspace(bool poutre) : par_poutre(poutre) {
+  TablierEspace(bool poutre, int stations) : STATIONS(stations), par_poutre(poutre) {
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets() - 8), 1, KB, ier);
     QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(310, NN, NB, NA, ier, KB, WB);
     for (int p = 0; p < POUTRES; ++p)
@@ -131,19 +136,19 @@ struct TablierEspace {
   }
 };
 
-TablierEspace* tablier_espace(bool par_poutre) {
-  static std::unique_ptr<TablierEspace> t[2];
-  auto& p = t[par_poutre ? 1 : 0];
-  if (!p) {
-    t[0].reset();
-    t[1].reset();
-    p = std::make_unique<TablierEspace>(par_poutre);
+// stations: along each girder (4,000: 20,000 nodes; 1,000: 5,000).
+TablierEspace* tablier_espace(bool par_poutre, int stations = TablierEspace::STATIONS_MAX) {
+  static std::unique_ptr<TablierEspace> t;
+  if (!t || t->par_poutre != par_poutre || t->STATIONS != stations) {
+    t.reset();
+    t = std::make_unique<TablierEspace>(par_poutre, stations);
   }
-  return p.get();
+  return t.get();
 }
 
 // The first 20 modes by subspace iteration (30 iterations at most), with the
-// count found and the first and twentieth frequencies as counters.
+// count found, the first and twentieth frequencies, the iterations and the
+// vectors solved as counters.
 void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
                      const std::function<void(const QOR_D1_RESOL::Modes&)>& compter = {}) {
   QOR_D1_RESOL::Parametres par;
@@ -159,6 +164,7 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
     const double g = modes.nb_mode_calc > 0 ? modes.alphak_de(1, 1) : 0.0;
     st.counters["part_x_1"] = modes.nb_mode_calc > 0 ? modes.mphi[0] * g * g / modes.mtotk[0] : 0.0;
     st.counters["iterations"] = modes.nb_iterations;
+    st.counters["resolutions"] = modes.nb_resolutions;
     st.counters["avertissement"] = modes.avertissement;  // 0: converged within the 30 iterations
     if (compter && modes.nb_mode_calc > 0) compter(modes);
   }
@@ -171,7 +177,7 @@ double memoire_max_mo() {
 }
 
 void BM_TablierEspace20Modes(benchmark::State& st) {
-  TablierEspace* t = tablier_espace(st.range(0) != 0);
+  TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
   st.counters["profil_K"] = double(t->profil(QOR_M1_STRUCTURE::D_BLOC_K));
   st.counters["profil_M"] = double(t->profil(QOR_M1_STRUCTURE::D_BLOC_M));
   if (t->ier != 0) {
@@ -183,13 +189,13 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
   auto porte_a_faux = [&](const QOR_D1_RESOL::Modes& modes) {
     double total = 0, y = 0, z = 0;
     for (int p = 0; p < TablierEspace::POUTRES; ++p)
-      for (int i = 0; i < TablierEspace::STATIONS; ++i)
+      for (int i = 0; i < t->STATIONS; ++i)
         for (int d = 1; d <= 3; ++d) {
           const int eq = 6 * (t->noeud(p, i) - 1) + d;
           const double v = modes.phi[std::size_t(eq - 1)];
           const double e = QOR_N6_MATRICE::N6_MAT_M_DIAG(eq, t->KB, t->WB) * v * v;
           total += e;
-          if (i > (TablierEspace::STATIONS - 1) / 50 * 50) (d == 2 ? y : z) += d == 1 ? 0.0 : e;
+          if (i > (t->STATIONS - 1) / 50 * 50) (d == 2 ? y : z) += d == 1 ? 0.0 : e;
         }
     st.counters["porte_a_faux_y_1"] = y / total;
     st.counters["porte_a_faux_z_1"] = z / total;
@@ -198,7 +204,7 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
   courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
-BENCHMARK(BM_TablierEspace20Modes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000})->Args({1, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef QOR_ARPACK
 }  // namespace
@@ -222,13 +228,7 @@ namespace {
 // before the timing, as it is for BM_TablierEspace20Modes. Counters: the
 // first and twentieth frequencies (to compare with the subspace run's), the
 // operator applications.
-void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
-  TablierEspace* t = tablier_espace(st.range(0) != 0);
-  if (t->ier != 0) {
-    st.SkipWithError("construction de K ou de M");
-    return;
-  }
-  const auto op = t->operateurs_factorises();
+void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) {
   const int n = op.ndof, nev = 20, ncv = 2 * nev + 1, lworkl = ncv * (ncv + 8);
   const std::size_t taille = std::size_t(n), nb_travail = std::size_t(lworkl), nb_lanczos = std::size_t(ncv),
                     nb_valeurs = std::size_t(nev);
@@ -274,7 +274,15 @@ void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
     benchmark::DoNotOptimize(z.data());
   }
 }
-BENCHMARK(BM_TablierEspaceLanczos20Modes)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  lanczos_20_modes(st, t->operateurs_factorises());
+}
+BENCHMARK(BM_TablierEspaceLanczos20Modes)->Args({0, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 // One product M u, and the product of a block of q = 28 vectors (the
@@ -287,7 +295,7 @@ void BM_TablierEspaceProduitMasse(benchmark::State& st) {
     return;
   }
   const int q = int(st.range(1));
-  const std::size_t neq = std::size_t(TablierEspace::NN) * 6;
+  const std::size_t neq = std::size_t(t->NN) * 6;
   std::vector<double> x(neq * std::size_t(q)), y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = double(i % 97) / 97.0;
   const auto tenus = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(t->KB, t->WB).multiplier_m;
@@ -337,7 +345,7 @@ BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0})->Args({1, 1, 0})->Args({
 // processor's cores); argument -1 times the same sums by plain loops, a
 // dot product per term.
 void BM_ProduitsDensesSousEspace(benchmark::State& st) {
-  constexpr std::size_t n = std::size_t(TablierEspace::NN) * 6, q = 28;
+  constexpr std::size_t n = std::size_t(TablierEspace::NN_MAX) * 6, q = 28;
   std::vector<double> psi(n * q), kpsi(n * q), mpsi(n * q), r(n * q), kr(q * q), mr(q * q), x(q * q);
   for (std::size_t i = 0; i < psi.size(); ++i) {
     psi[i] = double(i % 97) / 97.0;
@@ -495,5 +503,18 @@ BENCHMARK(BM_ProduitsMasse)->Unit(benchmark::kMillisecond);
 
 void BM_SousEspace20Modes(benchmark::State& st) { courir_20_modes(st, tablier().operateurs()); }
 BENCHMARK(BM_SousEspace20Modes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#ifdef QOR_ARPACK
+// The same 20 modes of the plane beam by the Lanczos reference.
+void BM_Lanczos20Modes(benchmark::State& st) {
+  auto op = tablier().operateurs();
+  std::vector<double> f(std::size_t(op.ndof), 0.0);
+  int ier = 0;
+  bool sains = true;
+  op.resoudre_k(f, ier, sains);  // K factorised outside the timing
+  lanczos_20_modes(st, op);
+}
+BENCHMARK(BM_Lanczos20Modes)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace

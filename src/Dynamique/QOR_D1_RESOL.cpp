@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <numbers>
@@ -90,6 +91,13 @@ constexpr double D1_RESIDU2 = 1e-8;
 // by the subspace iteration: what more iterations would change in it is
 // below the sixth digit of the results drawn from it.
 constexpr double D1_RESIDU2_VERROU = 1e-14;
+// With the filter (below), a shape is final when its residual is under 1e-9
+// of K phi (squared: 1e-18): its frequency then holds some 16 digits, its
+// participation factors and modal masses about 9, whatever the clustering
+// of its neighbours; or when its residual no longer falls as the filter
+// predicts (the rounding of the products: a stiff support or a wide range
+// of stiffnesses). It is then locked.
+constexpr double D1_RESIDU2_FIN = 1e-18;
 
 // The squared norms of the residual and of K phi, from the products K phi
 // and M phi of a shape (of any scale).
@@ -226,6 +234,78 @@ void LOC_COLONNES_NR(std::size_t n, std::size_t c, const double* a, const double
       for (std::size_t k = 0; k < c; ++k) v += x[std::size_t(j) * ldx + k] * a[k * n + e];
       r[std::size_t(j) * n + e] = v;
     }
+}
+
+// ---- polynomial acceleration of the subspace iteration ----------------------
+// Between two Rayleigh-Ritz steps the vectors not yet converged go through a
+// Chebyshev polynomial of A = K^-1 M: T_d of (2 A / b - 1), b = 1 / theta_q
+// (theta_q the largest Ritz value, an upper bound of lambda_q). It stays
+// within [-1, 1] over the eigenvalues of A below b (the modes beyond the
+// subspace) and grows fast and monotonically above b, where every wanted
+// mode lies (1 / lambda_j >= 1 / lambda_q >= b): d solves bring the wanted
+// modes forward as far more plain iterations would (T_d grows as (x +
+// sqrt(x^2 - 1))^d against (theta_q / theta_j) a plain step), in the same
+// order. The degree is bounded so that the first vector filtered grows at
+// most D1_FILTRE_CROISSANCE times more than the subspace's last one: the
+// filtered block keeps at least 10 of its 16 digits of independence for
+// the Rayleigh-Ritz step.
+constexpr double D1_FILTRE_CROISSANCE = 1e6;
+// The locked shapes are not filtered, but what rounding leaves of them in
+// the others (some 1e-16 to 1e-13) grows with them: at most 1e12 times, so
+// that it stays well below the filtered vectors, and is taken out after
+// the filter.
+constexpr double D1_FILTRE_CROISSANCE_VERROUS = 1e12;
+constexpr int D1_FILTRE_DEGRE_MAX = 8;
+// The degree aims a tenth below the final residual.
+constexpr double D1_FILTRE_CIBLE = 0.1;
+
+// The factor by which a filter of degree d then a plain step bring down a
+// mode of Ritz value theta against the others, theta_q the subspace's last
+// Ritz value: (theta / theta_q) / T_d(2 theta_q / theta - 1).
+double LOC_FACTEUR_FILTRE(int d, double theta, double theta_q) {
+  return theta / theta_q / std::cosh(double(d) * std::acosh(2.0 * theta_q / theta - 1.0));
+}
+
+// The degree of the filter for the vectors v0..b-1 of Ritz values theta
+// (increasing): the least that brings the residual of every wanted one
+// (v0..nw-1) below the target, as the filter's growth at each of them
+// predicts (its residual falls by theta_j / theta_q / T_d(x_j), x_j =
+// 2 theta_q / theta_j - 1, the last factor the plain step's), as far as
+// the growth bound allows; a vector whose residual is not known yet takes
+// that bound. rel: the squared relative residuals (infinite when unknown).
+// 0 when the filter cannot help.
+int LOC_DEGRE_FILTRE(std::span<const double> theta, std::size_t v0, std::size_t b, std::size_t nw,
+                     std::span<const double> rel) {
+  const double cible = D1_FILTRE_CIBLE * std::sqrt(D1_RESIDU2_FIN);
+  const double lo = theta[v0], hi = theta[b - 1], bas = theta[0];
+  if (!(bas > 0.0) || !(hi > lo * (1.0 + 1e-9)) || !std::isfinite(hi)) return 0;
+  auto t = [](int d, double x) { return std::cosh(double(d) * std::acosh(x)); };
+  int borne = 0;
+  while (borne < D1_FILTRE_DEGRE_MAX && t(borne + 1, 2.0 * hi / lo - 1.0) <= D1_FILTRE_CROISSANCE &&
+         t(borne + 1, 2.0 * hi / bas - 1.0) <= D1_FILTRE_CROISSANCE_VERROUS)
+    ++borne;
+  int d = 0;
+  for (std::size_t j = v0; j < std::min(nw, b) && d < borne; ++j) {
+    if (!std::isfinite(rel[j])) return borne;
+    const double r = std::sqrt(rel[j]);
+    int dj = 0;
+    while (dj < borne && !(r * LOC_FACTEUR_FILTRE(dj, std::min(theta[j], hi), hi) <= cible)) ++dj;
+    d = std::max(d, dj);
+  }
+  return d;
+}
+
+// y = c1 a + c2 b + c3 y over nv columns of n rows (slices on threads).
+void LOC_COMBINER(std::size_t n, std::size_t nv, double c1, const double* a, double c2, const double* b, double c3,
+                  double* y) {
+  const std::size_t total = n * nv, nb = (total + D1_TRANCHE - 1) / D1_TRANCHE;
+  LOC_PARALLELE(nb, 3.0 * double(total), [&](std::size_t t) {
+    const std::size_t e0 = t * D1_TRANCHE, e1 = std::min(total, e0 + D1_TRANCHE);
+    if (c3 == 0.0)
+      for (std::size_t e = e0; e < e1; ++e) y[e] = c1 * a[e] + c2 * b[e];
+    else
+      for (std::size_t e = e0; e < e1; ++e) y[e] = c1 * a[e] + c2 * b[e] + c3 * y[e];
+  });
 }
 
 }  // namespace
@@ -593,6 +673,9 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   const bool critere = par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0;
   const int pas = par.pas_nb_mode > 0 ? par.pas_nb_mode : 10;
   const std::size_t nb_depart = n == 0 ? 0 : depart.size() / n;
+  // The polynomial filter needs A = K^-1 M with no eigenvalue below 0 (M
+  // positive): not for an indefinite second matrix.
+  const bool filtre = !op.m_indefinie;
 
   std::vector<double> psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim), kn(n * qdim);
   int nmodes = 0, precedent = -1;
@@ -628,34 +711,97 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     }
     std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
     std::vector<double> kr, mr, x, lam;
+    std::vector<double> rel_ancien(std::size_t(nb), std::numeric_limits<double>::infinity());
+    std::vector<double> attendu(std::size_t(nb), 1.0);
     int compte = nb, it = 1;
     // The leading vectors found converged well below the test (eigenvalue
-    // settled, residual under D1_RESIDU2_VERROU) are locked: the next
-    // iteration keeps them as they are, with their products by M and KC
-    // carried by the last transformation, and solves only the others.
+    // settled, residual under D1_RESIDU2_VERROU; with the filter, final) are
+    // locked: the next iteration keeps them as they are, with their products
+    // by M and KC carried by the last transformation, and solves (and
+    // filters) only the others. rel_ancien: the last squared relative
+    // residual of each vector (infinite when not taken); attendu: the factor
+    // by which this iteration should bring it down.
     std::size_t verrous = 0;
     for (;; ++it) {
       ++modes.nb_iterations;
-      const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b);
-      // Psi = K^-1 F for the vectors not locked: the block at once when the
-      // operators can, else a vector at a time.
+      const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b), nv = b - v0;
+      // Columns v0..b-1 of w := K^-1 w: the block at once when the operators
+      // can, else a vector at a time. False when the solve failed.
+      auto resoudre = [&](std::vector<double>& w) {
+        for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
+          int code = 0;
+          bool sains = true;
+          if (op.resoudre_k_bloc)
+            op.resoudre_k_bloc(std::span<double>(w).subspan(v0 * n, nv * n), int(nv), code, sains);
+          else
+            op.resoudre_k(std::span<double>(w).subspan(j * n, n), code, sains);
+          modes.nb_resolutions += op.resoudre_k_bloc ? int(nv) : 1;
+          if (code != 0) {
+            ier = D1_RESOLUTION_IMPOSSIBLE;
+            modes.nb_mode_calc = 0;
+            return false;
+          }
+          if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
+        }
+        return true;
+      };
+      // Columns v0..b-1 of mw := M v.
+      auto masse = [&](const std::vector<double>& v, std::vector<double>& mw) {
+        LOC_PARALLELE(nv, op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0, [&](std::size_t i) {
+          const std::size_t j = v0 + i;
+          op.multiplier_m(std::span<const double>(v.data() + j * n, n), std::span<double>(mw).subspan(j * n, n));
+        });
+      };
+      // The vectors not locked, X = Psi X of the last iteration (M X in F),
+      // through the filter: F := M T_d(A) X. T_0 = X, T_1 = (2/b) A X - X,
+      // T_k = (4/b) A T_k-1 - 2 T_k-1 - T_k-2, each over the storage of
+      // T_k-2 (the new vectors' and K Psi's columns, free until the solve);
+      // A T is solved in Psi's columns.
+      const int degre = filtre && it > 1 && lam.size() >= b && nv > 0
+                            ? LOC_DEGRE_FILTRE(lam, v0, b, std::size_t(nmodes), rel_ancien) : 0;
+      std::fill(attendu.begin(), attendu.end(), 1.0);
+      if (filtre && lam.size() >= b && nv > 0 && lam[b - 1] > 0.0)
+        for (std::size_t j = v0; j < b; ++j)
+          if (lam[j] > 0.0 && lam[j] < lam[b - 1])
+            attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
+      if (degre > 0) {
+        const double deux_sur_b = 2.0 * lam[b - 1];
+        std::vector<double>* t[2] = {&psin, &kpsi};  // T_k in t[k % 2]
+        const auto col = [&](std::vector<double>& v) { return v.data() + v0 * n; };
+        for (int k = 1; k <= degre; ++k) {
+          if (k == 1)
+            std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
+                      psi.begin() + std::ptrdiff_t(v0 * n));
+          else
+            masse(*t[(k - 1) % 2], psi);
+          if (!resoudre(psi)) return;
+          if (k == 1)
+            LOC_COMBINER(n, nv, deux_sur_b, col(psi), -1.0, col(psin), 0.0, col(kpsi));
+          else
+            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(psi), -2.0, col(*t[(k - 1) % 2]), -1.0, col(*t[k % 2]));
+        }
+        masse(*t[degre % 2], f);
+        // The components along the locked shapes, grown from rounding by
+        // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
+        // M-normalised), then M T again.
+        if (v0 > 0) {
+          std::vector<double>& td = *t[degre % 2];
+          std::vector<double> c(v0 * nv);
+          LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
+            const std::span<const double> fi(f.data() + (v0 + i) * n, n);
+            for (std::size_t l = 0; l < v0; ++l)
+              c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + l * n, n), fi) / mv[l];
+          });
+          LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psin, c, v0, std::span<double>(psi).subspan(v0 * n), nv);
+          LOC_COMBINER(n, nv, -1.0, col(psi), 1.0, col(td), 0.0, col(td));
+          masse(td, f);
+        }
+      }
+      // Psi = K^-1 F for the vectors not locked.
       std::copy_n(psin.begin(), std::ptrdiff_t(v0 * n), psi.begin());
       std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                 psi.begin() + std::ptrdiff_t(v0 * n));
-      for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
-        int code = 0;
-        bool sains = true;
-        if (op.resoudre_k_bloc)
-          op.resoudre_k_bloc(std::span<double>(psi).subspan(v0 * n, (b - v0) * n), int(b - v0), code, sains);
-        else
-          op.resoudre_k(std::span<double>(psi).subspan(j * n, n), code, sains);
-        if (code != 0) {
-          ier = D1_RESOLUTION_IMPOSSIBLE;
-          modes.nb_mode_calc = 0;
-          return;
-        }
-        if (!sains) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
-      }
+      if (!resoudre(psi)) return;
       // KC Psi: the right-hand sides just solved when the solved K is KC
       // (K Psi = F), else a product a vector; then M Psi, a vector each (on
       // threads when the operators allow: a product costs at least some ten
@@ -736,11 +882,28 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn, stables);
       verrous = 0;
       bool residus = stables >= std::size_t(nmodes);
-      for (std::size_t j = 0; j < stables; ++j) {
+      for (std::size_t j = 0; j < nbn; ++j) {
+        if (j >= stables) {
+          rel_ancien[j] = std::numeric_limits<double>::infinity();
+          continue;
+        }
         const Residu r = LOC_RESIDU(op, std::span<const double>(kn.data() + j * n, n),
                                     std::span<const double>(fn.data() + j * n, n), w[j]);
-        residus = residus && r.sous(D1_RESIDU2);
-        if (r.sous(D1_RESIDU2_VERROU) && verrous == j) verrous = j + 1;
+        bool fini = r.sous(D1_RESIDU2);
+        bool verrou = r.sous(D1_RESIDU2_VERROU);
+        if (filtre) {
+          // Filtered, the residual falls by orders of magnitude an iteration
+          // until it reaches the rounding of the products: a shape is final
+          // below D1_RESIDU2_FIN, or once its residual no longer falls.
+          const double rel = r.k2 > 0.0 ? r.r2 / r.k2 : (r.r2 > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+          // A locked shape stays as it was when found final.
+          const bool stagne = j < v0 || rel >= attendu[j] * rel_ancien[j];
+          fini = fini && (r.sous(D1_RESIDU2_FIN) || stagne);
+          verrou = r.sous(D1_RESIDU2_FIN) || (stagne && verrou);
+          rel_ancien[j] = rel;
+        }
+        residus = residus && fini;
+        if (verrou && verrous == j) verrous = j + 1;
       }
       std::swap(f, fn);  // f = M Psi X for the next solves
       if (stable && (residus || it >= itmax - 1)) break;

@@ -96,6 +96,7 @@ struct Modes {
   // out); with D1_MODES_REDUITS, the number of modes kept.
   int mode_avertissement = 0;
   int nb_iterations = 0;  // iterations of the subspace method, over all its passes
+  int nb_resolutions = 0;  // vectors solved with K by the subspace method, over all its passes
   double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
 };
 
@@ -161,9 +162,12 @@ void QOR_D1_FIXER_NB_FILS(int n);
 // frequency or every direction the cumulated ratio, or n reaches p. Each
 // resolution iterates until the eigenvalues settle (1e-3), the vectors are
 // normalised (1e-2) and their residuals are small, or itmax iterations.
-// The leading vectors already converged (eigenvalue settled, residual small)
-// are not solved again; the residuals are taken only for vectors whose
-// eigenvalue has settled. Status 0 or 20.
+// With a positive M, from the second iteration on the vectors go through a
+// Chebyshev polynomial of K^-1 M before each solve (Ritz values bound its
+// interval, its degree follows the residuals); the residuals are then
+// brought to 1e-9 of K phi, or as far as rounding lets them fall. The
+// leading vectors already converged are not solved again; the residuals
+// are taken only for vectors whose eigenvalue has settled. Status 0 or 20.
 void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& par, int p,
                                         std::span<const double> depart, Modes& modes, int& ier);
 

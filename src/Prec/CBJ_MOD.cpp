@@ -44,6 +44,13 @@ bool LOC_INDEX_VALIDE(const std::optional<std::vector<P>>& tab, std::int32_t nb,
   return tab && index >= 1 && index <= nb && std::size_t(index) <= tab->size();
 }
 
+// The valid points of a table: the first `nb`, bounded by its storage.
+template <class Stockage>
+auto LOC_VALIDES(Stockage& tab, std::int32_t nb) -> std::span<std::remove_reference_t<decltype((*tab)[0])>> {
+  if (!tab) return {};
+  return {tab->data(), std::min(std::size_t(std::max(nb, 0)), tab->size())};
+}
+
 template <class P>
 void LOC_COPIER_DANS(std::optional<std::vector<P>>& tab, const P& p, std::int32_t index) {
   if (tab && index >= 1 && std::size_t(index) <= tab->size()) (*tab)[std::size_t(index - 1)] = p;
@@ -310,6 +317,13 @@ void CBJ_LIRE_TAB_POINT_CB2(const CB2& t, std::span<POINT_CB2> points, int& ier)
 void CBJ_LIRE_TAB_POINT_CB3(const CB3& t, std::span<POINT_CB3> points, int& ier) {
   LOC_LIRE_TAB(t.TAB_POINT, t.NB_PT_CAB, points, ier);
 }
+std::span<const POINT_CB1> CBJ_POINTS_CB1(const CB1& t) {
+  return LOC_VALIDES(t.TAB_POINT, t.NB_PT_CAB);
+}
+std::span<const POINT_CB2> CBJ_POINTS_CB2(const CB2& t) {
+  return LOC_VALIDES(t.TAB_POINT, t.NB_PT_CAB);
+}
+std::span<POINT_CB3> CBJ_POINTS_CB3(CB3& t) { return LOC_VALIDES(t.TAB_POINT, t.NB_PT_CAB); }
 void CBJ_FIXER_SIGMA_MT_CB3(CB3& t, double s) { t.SIGMA_MT = s; }
 double CBJ_SIGMA_MT_CB3(const CB3& t) { return t.SIGMA_MT; }
 void CBJ_FIXER_OK_INC(CB3& t, bool v) { t.OK_INC = v; }

@@ -168,6 +168,11 @@ std::int32_t CBJ_NB_PT_CAB_CB2(const CB2& t);
 std::int32_t CBJ_NB_PT_CAB_CB3(const CB3& t);
 void CBJ_LIRE_TAB_POINT_CB2(const CB2& t, std::span<POINT_CB2> points, int& ier);
 void CBJ_LIRE_TAB_POINT_CB3(const CB3& t, std::span<POINT_CB3> points, int& ier);
+// The points a table holds (its count bounded by its storage), read or
+// changed in place: index i - 1 is the point that CBJ_LIRE_POINT_* reads at i.
+std::span<const POINT_CB1> CBJ_POINTS_CB1(const CB1& t);
+std::span<const POINT_CB2> CBJ_POINTS_CB2(const CB2& t);
+std::span<POINT_CB3> CBJ_POINTS_CB3(CB3& t);
 void CBJ_FIXER_SIGMA_MT_CB3(CB3& t, double s);
 double CBJ_SIGMA_MT_CB3(const CB3& t);
 void CBJ_FIXER_OK_INC(CB3& t, bool v);

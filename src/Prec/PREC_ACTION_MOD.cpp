@@ -1,6 +1,7 @@
 #include "Prec/PREC_ACTION_MOD.hpp"
 
 #include <algorithm>
+#include <map>
 #include <array>
 #include <utility>
 #include <vector>
@@ -312,11 +313,14 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   // points on the same bar
   std::int32_t barre_beton = 0;
   bool beton = false;
+  // the points read and changed in place
+  const std::span<const CBJ_MOD::POINT_CB1> points1 = CBJ_MOD::CBJ_POINTS_CB1(cb1);
+  const std::span<const CBJ_MOD::POINT_CB2> points2 = CBJ_MOD::CBJ_POINTS_CB2(cb2);
+  const std::span<CBJ_MOD::POINT_CB3> points3 = CBJ_MOD::CBJ_POINTS_CB3(cb3);
+  auto tient = [](auto points, std::int32_t i) { return i >= 1 && std::size_t(i) <= points.size(); };
   for (std::int32_t i = 1; i <= nb_pt; ++i) {
-    CBJ_MOD::POINT_CB1 p{};
-    int e1 = 0;
-    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, e1);
-    if (e1 != 0) return void(ier = 1);
+    if (!tient(points1, i)) return void(ier = 1);
+    const CBJ_MOD::POINT_CB1& p = points1[std::size_t(i - 1)];
     if (i == 1 || p.NUM_BAR_MAT != barre_beton) {
       barre_beton = p.NUM_BAR_MAT;
       beton = PREC_ACTIONCABLE_MOD::PREC_BETON_EXISTE(barre_beton);
@@ -327,10 +331,11 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
     std::fill(D1.begin(), D1.end(), 0.0);
     if (p.NUM_BAR_1 < 0) {
       Q::QRN_LECT_DEPLA_NOEUD(-p.NUM_BAR_1, std::span<double>(D1.data(), std::size_t(ndl)), WB, KB, code);
+    } else if (!tient(points2, i)) {
+      code = 1;
     } else {
-      CBJ_MOD::POINT_CB2 p2{};
-      CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, code);
-      if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[0]), D1, code);
+      const CBJ_MOD::POINT_CB2& p2 = points2[std::size_t(i - 1)];
+      ties.lire(p.NUM_BAR_1, int(p2[0]), D1, code);
       if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[1]), D2, code);
       for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * D1[std::size_t(j)] + (1.0 - p2[2]) * D2[std::size_t(j)];
     }
@@ -339,8 +344,7 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
     LOC_TRANSPORTER(dim, e, D1);
     DP = {D1[0], D1[1], dim == 2 ? 0.0 : D1[2]};
     if (precedent > 0) {
-      CBJ_MOD::POINT_CB1 p0{};
-      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p0, precedent, e1);
+      const CBJ_MOD::POINT_CB1& p0 = points1[std::size_t(precedent - 1)];
       double S = 0.0;
       for (int j = 0; j < dim; ++j)
         S += (p.XYZ_POINT[std::size_t(j)] - p0.XYZ_POINT[std::size_t(j)]) * (DP[std::size_t(j)] - DP0[std::size_t(j)]);
@@ -352,11 +356,7 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
         c0 *= coef(precedent) * signe;
         c1 *= coef(i) * signe;
       }
-      CBJ_MOD::POINT_CB3 s0{}, s1{};
-      bool t0 = false, t1 = false;
-      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s1, i, t1);
-      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s0, precedent, t0);
-      if (!t0 || !t1) return void(ier = 1);
+      if (!tient(points3, i) || !tient(points3, precedent)) return void(ier = 1);
       auto maj = [&](CBJ_MOD::POINT_CB3& s, double c) {
         const double avant = s[CBJ_MOD::SIGMA_PROB];
         s[CBJ_MOD::SIGMA_PROB] = std::max(0.0, avant + c);
@@ -368,10 +368,8 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
           if (avant > 0.0) rapport = std::max(rapport, std::abs(s[CBJ_MOD::VAR_SIGMA] / avant));
         }
       };
-      maj(s0, c0);
-      maj(s1, c1);
-      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s0, precedent);
-      CBJ_MOD::CBJ_COPIER_POINT_DANS_CB3(cb3, s1, i);
+      maj(points3[std::size_t(precedent - 1)], c0);
+      maj(points3[std::size_t(i - 1)], c1);
     }
     DP0 = DP;
     precedent = i;
@@ -461,6 +459,9 @@ void LOC_TABLES(int operation, TablesCable& t, const CB0_MOD::CB0_CABLE& e, int 
       return void(ier = TB::TABLES_OK);
     }
   }
+  // the changed CB3 taken back by the tables in memory, without a copy
+  if (operation == TB::TABLES_ECRIRE_CB3 && TB::PREC_TABLES_REMPLACER_CB3(type_resu, e, cas, t.cb3))
+    return void(ier = TB::TABLES_OK);
   std::int32_t nb_pt = 0;
   TB::PREC_TABPREC_ECRIT_LECT_BD(type_resu, operation, cas, e.NUM_CABLE, nb_pt, {}, cb0, t.lu1, t.lu2, t.cb3, ier);
 }
@@ -515,6 +516,8 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
   bool pret_rencontre = false;
   const std::int32_t sommet = LOC_SOMMET(KB);
   const int type_pb = MDL_MODELE_MOD::MDL_TYPE_PB;
+  // each device read once: nothing in the pass changes a device record
+  std::map<std::int32_t, PRC_MOD::PRC_DISPOSITIF> dispositifs;
   for (auto [i, e] : LOC_CABLES_TENDUS(cb0)) {
     double rapport = e.RAPPORT_PERTES;
     std::int32_t etat = e.ETAT_TENSION;
@@ -525,15 +528,20 @@ void PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(const MAT_MATERIAU_MOD::MAT_T
       if (e.NUM_CABLE != cable_garde) etat = 2;
       if (relaxation && dt > 0.0) calcul = true;
     }
-    PRC_MOD::PRC_DISPOSITIF d;
-    bool existe = false;
-    int ed = 0;
-    PRC_MOD::PRC_LIRE_EN_BD(d, e.NUM_DISPO_PREC, existe, ed);
-    if (!existe) {
-      QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, ed != 0 ? 2 : 7);
-      ier = 7;
-      break;
+    auto lu = dispositifs.find(e.NUM_DISPO_PREC);
+    if (lu == dispositifs.end()) {
+      PRC_MOD::PRC_DISPOSITIF dispositif;
+      bool existe = false;
+      int ed = 0;
+      PRC_MOD::PRC_LIRE_EN_BD(dispositif, e.NUM_DISPO_PREC, existe, ed);
+      if (!existe) {
+        QORERR_MOD::QORERR_SIGNALER(2017, e.NUM_CABLE, ed != 0 ? 2 : 7);
+        ier = 7;
+        break;
+      }
+      lu = dispositifs.emplace(e.NUM_DISPO_PREC, std::move(dispositif)).first;
     }
+    const PRC_MOD::PRC_DISPOSITIF& d = lu->second;
     bool pret = false;
     PRC_MOD::PRC_LIRE_CARA(d, {.pretension = &pret});
     if (pret) {

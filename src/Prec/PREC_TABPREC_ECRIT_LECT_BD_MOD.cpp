@@ -83,6 +83,17 @@ TablesTenues PREC_TABLES_TENUES(int TYPE_RESU, const CB0_MOD::CB0_CABLE& e) {
   return {.cb1 = &m->cb1, .cb2 = &m->cb2, .cb3 = &m->cb3};
 }
 
+bool PREC_TABLES_REMPLACER_CB3(int TYPE_RESU, const CB0_MOD::CB0_CABLE& e, std::int32_t CAS, CBJ_MOD::CB3& cb3) {
+  const bool en_bd = e.ETAT_TAB[0] <= 0 && e.ETAT_TAB[1] <= 0 && e.ETAT_TAB[2] <= 0;
+  TablesEnMemoire* m = en_bd ? LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_ECRIRE_CB3))
+                             : nullptr;
+  if (m == nullptr) return false;
+  m->cb3 = std::move(cb3);
+  m->cas = CAS;
+  m->cb3_change = true;
+  return true;
+}
+
 void PREC_TABLES_OUBLIER() { LOC_MEMOIRE().clear(); }
 
 std::size_t PREC_TABLES_NB_EN_MEMOIRE() { return LOC_MEMOIRE().size(); }
@@ -262,10 +273,10 @@ void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t 
     if (e.ETAT_TAB[0] != 0) continue;  // not read back from this table
     // the tables of the phase: those in memory when they are the ones stored
     // under it, else read back
-    const TablesEnMemoire* m = LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE));
-    if (m != nullptr && !etat && m->cas == phase_table && !m->cb3_change) {
-      cb1 = m->cb1, cb2 = m->cb2, cb3 = m->cb3;
-    } else {
+    // (used where they stand, the common case of a phase continuing the last)
+    TablesEnMemoire* m = LOC_EN_MEMOIRE(e.NUM_CABLE, PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_LIRE));
+    const bool tenues = m != nullptr && !etat && m->cas == phase_table && !m->cb3_change;
+    if (!tenues) {
       LOC_MEMOIRE().erase(e.NUM_CABLE);
       PREC_TABPREC_ECRIT_LECT_BD(TYPE_RESU, TABLES_LIRE, phase_table, e.NUM_CABLE, nb_pt, entete, CB0, cb1, cb2, cb3,
                                  ier);
@@ -275,10 +286,20 @@ void PREC_ETAT_TABLES(int TYPE_RESU, int mode, std::int32_t phase, std::int32_t 
     // the running phase's tables: CB1 and CB2 written now, CB3 in memory and
     // written with the next save (the losses of the phase change it first)
     const int type = PREC_TABPREC_TYPE_TABLE(TYPE_RESU, TABLES_ECRIRE);
-    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(cb1, e.NUM_CABLE, type, phase, MDL_MODELE_MOD::MDL_TYPE_PB, ier);
-    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB2_EN_BD(cb2, e.NUM_CABLE, type, phase, ier);
+    const CBJ_MOD::CB1& ecrit1 = tenues ? m->cb1 : cb1;
+    const CBJ_MOD::CB2& ecrit2 = tenues ? m->cb2 : cb2;
+    if (ier == TABLES_OK)
+      CBJ_MOD::CBJ_ECRIRE_CB1_EN_BD(ecrit1, e.NUM_CABLE, type, phase, MDL_MODELE_MOD::MDL_TYPE_PB, ier);
+    if (ier == TABLES_OK) CBJ_MOD::CBJ_ECRIRE_CB2_EN_BD(ecrit2, e.NUM_CABLE, type, phase, ier);
     if (ier != TABLES_OK) return void(ier = ier == TABLES_ABSENTE ? TABLES_ABSENTE : TABLES_BD);
-    LOC_MEMOIRE()[e.NUM_CABLE] = {.cb1 = cb1, .cb2 = cb2, .cb3 = cb3, .type = type, .cas = phase, .cb3_change = true};
+    if (tenues) {
+      m->type = type;
+      m->cas = phase;
+      m->cb3_change = true;
+    } else {
+      LOC_MEMOIRE()[e.NUM_CABLE] = {.cb1 = std::move(cb1), .cb2 = std::move(cb2), .cb3 = std::move(cb3), .type = type,
+                                    .cas = phase, .cb3_change = true};
+    }
     // the bars the cable crosses, for a rebuild of its tables in this phase
     CBJ_MOD::NUMS_I_BR liste;
     bool existe = false;

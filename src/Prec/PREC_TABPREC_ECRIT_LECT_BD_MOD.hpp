@@ -79,6 +79,11 @@ struct TablesTenues {
 };
 TablesTenues PREC_TABLES_TENUES(int TYPE_RESU, const CB0_MOD::CB0_CABLE& e);
 
+// A CB3 changed by the losses or their taking into account, moved into the
+// cable's current tables in memory as the write of operation 2 under `CAS`
+// would keep it there; false (and `cb3` untouched) when they are not in memory.
+bool PREC_TABLES_REMPLACER_CB3(int TYPE_RESU, const CB0_MOD::CB0_CABLE& e, std::int32_t CAS, CBJ_MOD::CB3& cb3);
+
 // The current tables in memory dropped (nothing written).
 void PREC_TABLES_OUBLIER();
 // Every CB3 changed in memory written under the kind and case of its last

@@ -818,11 +818,12 @@ TEST(QorD1Resol, IterationInverseQuiNeConvergePlusLeDit) {
 TEST(QorD1Resol, SousEspaceNeResoutPlusLesModesConverges) {
   // w^2 = 1, 2, 3, 4 then a cluster from 4.4 up: mode 1 converges at once
   // (rate 1 / 4.4 a step), mode 4 slowly (4 / 4.75). The converged leading
-  // vectors are no longer solved: fewer solves than iterations times the 8
-  // vectors, the same modes. With M's products taken anew from its held
-  // terms rather than carried, the same modes again. A vector is locked
-  // only once converged well below the test, so the modes drawn from it
-  // keep six digits.
+  // vectors are no longer solved: the later rounds of solves (runs of
+  // solves between two products by M) take fewer than the 8 vectors, the
+  // same modes. With M's products taken anew from its held terms rather
+  // than carried, the same modes again. A vector is locked only once
+  // converged well below the test, so the modes drawn from it keep six
+  // digits.
   std::vector<double> k{1, 2, 3, 4}, m;
   for (int i = 0; i < 196; ++i) k.push_back(4.4 + 0.05 * i);
   m.assign(k.size(), 1.0);
@@ -831,12 +832,19 @@ TEST(QorD1Resol, SousEspaceNeResoutPlusLesModesConverges) {
   for (const bool tenus : {false, true}) {
     auto op = diagonale(k, m);
     op.m_par_termes_tenus = tenus;
-    int resolutions = 0;
-    op.resoudre_k = [k, &resolutions](std::span<double> f, int& ier, bool& sains) {
+    int resolutions = 0, serie = 0;
+    std::vector<int> series;  // lengths of the runs of solves
+    op.resoudre_k = [k, &resolutions, &serie](std::span<double> f, int& ier, bool& sains) {
       ++resolutions;
+      ++serie;
       for (std::size_t i = 0; i < f.size(); ++i) f[i] /= k[i];
       ier = 0;
       sains = true;
+    };
+    op.multiplier_m = [m, &serie, &series](std::span<const double> x, std::span<double> y) {
+      if (serie > 0) series.push_back(serie);
+      serie = 0;
+      for (std::size_t i = 0; i < x.size(); ++i) y[i] = m[i] * x[i];
     };
     Modes modes;
     int ier = -1;
@@ -844,7 +852,10 @@ TEST(QorD1Resol, SousEspaceNeResoutPlusLesModesConverges) {
     ASSERT_EQ(ier, 0);
     ASSERT_EQ(modes.nb_mode_calc, 4) << tenus;
     EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT) << tenus;
-    EXPECT_LT(resolutions, modes.nb_iterations * 8 - 8) << tenus;
+    EXPECT_EQ(resolutions, modes.nb_resolutions) << tenus;
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(series.front(), 8) << tenus;
+    EXPECT_LT(series.back(), 8) << tenus;
     for (std::size_t j = 0; j < 4; ++j) {
       EXPECT_NEAR(modes.w2[j], double(j + 1), 1e-6) << tenus << " " << j;
       // Shape j: unit vector j, to the residual's accuracy.
@@ -862,5 +873,137 @@ TEST(QorD1Resol, SousEspaceNeResoutPlusLesModesConverges) {
         EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, phi, autre), 0.0, 1e-6) << tenus << " " << i << " " << j;
       }
     }
+  }
+}
+
+namespace {
+
+// `chaines` identical, uncoupled chains of n masses m between two walls, n + 1
+// springs k each: K = k tridiag(-1, 2, -1) per chain, M = m I. Chain mode j
+// (j = 1..n): w_j^2 = 4 k/m sin^2(j pi / (2 (n + 1))), shape
+// phi_j(i) = sqrt(2 / (m (n + 1))) sin(i j pi / (n + 1)) (phi' M phi = 1);
+// with several chains every w_j^2 is repeated once a chain. K is solved by
+// elimination along each chain; resolutions counts the vectors solved.
+Operateurs chaines(int nch, int n, double k, double m, int* resolutions = nullptr) {
+  Operateurs op;
+  op.ndl = 1;
+  op.ndof = nch * n;
+  op.nb_masse_non_nul = op.ndof;
+  op.resoudre_k = [nch, n, k, resolutions](std::span<double> f, int& ier, bool& sains) {
+    if (resolutions != nullptr) ++*resolutions;
+    std::vector<double> c(static_cast<std::size_t>(n), 0.0);  // the tridiagonal sweep's upper terms
+    for (int ch = 0; ch < nch; ++ch) {
+      double* x = f.data() + std::size_t(ch) * std::size_t(n);
+      double d = 2.0 * k;
+      c[0] = -k / d;
+      x[0] /= d;
+      for (int i = 1; i < n; ++i) {
+        d = 2.0 * k + k * c[std::size_t(i - 1)];
+        c[std::size_t(i)] = -k / d;
+        x[i] = (x[i] + k * x[i - 1]) / d;
+      }
+      for (int i = n - 2; i >= 0; --i) x[i] -= c[std::size_t(i)] * x[i + 1];
+    }
+    ier = 0;
+    sains = true;
+  };
+  op.multiplier_kc = [nch, n, k](std::span<const double> x, std::span<double> y) {
+    for (int ch = 0; ch < nch; ++ch)
+      for (int i = 0; i < n; ++i) {
+        const std::size_t e = std::size_t(ch * n + i);
+        y[e] = k * (2.0 * x[e] - (i > 0 ? x[e - 1] : 0.0) - (i + 1 < n ? x[e + 1] : 0.0));
+      }
+  };
+  op.multiplier_m = [m](std::span<const double> x, std::span<double> y) {
+    for (std::size_t i = 0; i < x.size(); ++i) y[i] = m * x[i];
+  };
+  return op;
+}
+
+double w2_chaine(int j, int n, double k, double m) {
+  const double s = std::sin(j * pi / (2.0 * (n + 1)));
+  return 4.0 * k / m * s * s;
+}
+
+// Effective mass Gamma^2 of chain mode j, Gamma = phi_j' M 1.
+double masse_effective_chaine(int j, int n, double m) {
+  double g = 0.0;
+  for (int i = 1; i <= n; ++i) g += m * std::sqrt(2.0 / (m * (n + 1))) * std::sin(i * j * pi / (n + 1));
+  return g * g;
+}
+
+}  // namespace
+
+TEST(QorD1Resol, SousEspaceChainesDoublesFrequencesEtMassesExactes) {
+  // Two identical chains of 200 masses: every frequency twice. Asked for 40
+  // modes (pairs 1 to 20) the subspace holds 48 vectors (pairs up to 24):
+  // the last wanted mode converges against the first left out at
+  // (20 / 25)^2 = 0.64 a plain iteration, as clustered as a deck's spans;
+  // plain iterations would take some 50 to give these masses to 1e-8. Within
+  // the shipped 30 iterations: each pair at its w^2 to 1e-12, the two shapes
+  // of a pair (any pair of orthogonal combinations) carrying together twice
+  // the chain mode's effective mass to 1e-8, and every shape M-orthonormal.
+  const int n = 200;
+  const double k = 1.0e6, m = 10.0;
+  int resolutions = 0;
+  const auto op = chaines(2, n, k, m, &resolutions);
+  Parametres par;
+  par.itmax = 30;
+  Modes modes;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 40, {}, modes, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, 40);
+  EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+  EXPECT_LT(modes.nb_iterations, 20);
+  EXPECT_EQ(modes.nb_resolutions, resolutions);
+  for (int j = 1; j <= 20; ++j) {
+    const double w2 = w2_chaine(j, n, k, m);
+    double masse = 0.0;
+    for (int r = 2 * j - 2; r < 2 * j; ++r) {
+      EXPECT_NEAR(modes.w2[std::size_t(r)], w2, 1e-12 * w2) << j;
+      EXPECT_NEAR(modes.mphi[std::size_t(r)], 1.0, 1e-12) << j;
+      masse += modes.mphi[std::size_t(r)] * modes.alpha[std::size_t(r)] * modes.alpha[std::size_t(r)];
+    }
+    const double attendu = 2.0 * masse_effective_chaine(j, n, m);
+    // Even chain modes are antisymmetric: no effective mass.
+    EXPECT_NEAR(masse, attendu, 1e-8 * masse_effective_chaine(1, n, m)) << j;
+    if (j % 2 == 1) EXPECT_NEAR(masse / attendu, 1.0, 1e-8) << j;
+  }
+  const std::size_t N = std::size_t(2 * n);
+  for (std::size_t a = 0; a < 40; ++a)
+    for (std::size_t b = a; b < 40; b += 7) {
+      const std::span<const double> pa(modes.phi.data() + a * N, N), pb(modes.phi.data() + b * N, N);
+      EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, pa, pb), a == b ? 1.0 : 0.0, 1e-9) << a << " " << b;
+    }
+}
+
+TEST(QorD1Resol, SousEspaceValeursEgalesEtBorneSurUneValeurPropre) {
+  // Every eigenvalue equal (K = M = I): the Ritz values cannot bound a
+  // filter, the plain iteration gives the modes at once. Then w^2 = 1 below
+  // five equal w^2 = 2: the subspace's last Ritz value, the filter's bound,
+  // sits exactly on an eigenvalue of the modes left out; mode 1 comes out
+  // exact and alone in its shape.
+  struct Cas {
+    std::vector<double> k;
+    int p;
+    double w2;
+  };
+  const Cas cas[] = {{std::vector<double>(12, 1.0), 4, 1.0}, {{2, 2, 1, 2, 2, 2}, 1, 1.0}};
+  for (const Cas& c : cas) {
+    const auto op = diagonale(c.k, std::vector<double>(c.k.size(), 1.0));
+    Parametres par;
+    par.itmax = 30;
+    Modes modes;
+    int ier = -1;
+    QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, c.p, {}, modes, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, c.p);
+    EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+    for (int j = 0; j < c.p; ++j) {
+      EXPECT_NEAR(modes.w2[std::size_t(j)], c.w2, 1e-12) << c.p;
+      EXPECT_NEAR(modes.mphi[std::size_t(j)], 1.0, 1e-12) << c.p;
+    }
+    if (c.p == 1) EXPECT_NEAR(std::fabs(modes.phi[2]), 1.0, 1e-9);
   }
 }

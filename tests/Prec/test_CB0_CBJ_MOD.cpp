@@ -2,6 +2,7 @@
 // crossed-bar list, and the creation and loading of a phasing's tables.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
@@ -151,6 +152,36 @@ TEST(Cb1, GrowthIndexesAndPartialSetters) {
   CBJ_VIDER_CB1(t, ier);
   EXPECT_EQ(t.CB1_REEL_4, -1.0);
   EXPECT_FALSE(t.OK_TRANSMISSION);
+}
+
+// The points used in place are those the point readers reach: the count,
+// bounded by the storage (not its capacity), none without storage.
+TEST(TablesEnPlace, PointsAreTheCountBoundedByTheStorage) {
+  CB1 t = table_cb1(41);  // 41 points in a storage of 60
+  struct Cas {
+    std::int32_t compte;
+    std::size_t attendus;
+  };
+  for (const Cas c : {Cas{41, 41}, Cas{70, 60}, Cas{0, 0}, Cas{-3, 0}}) {
+    t.NB_PT_CAB = c.compte;
+    const std::span<const POINT_CB1> points = CBJ_POINTS_CB1(t);
+    ASSERT_EQ(points.size(), c.attendus) << c.compte;
+    if (c.attendus >= 20) EXPECT_EQ(points[19].XYZ_POINT[2], 60.0);  // point 20 of the readers
+  }
+  EXPECT_TRUE(CBJ_POINTS_CB1(CB1{}).empty());
+  EXPECT_TRUE(CBJ_POINTS_CB2(CB2{}).empty());
+  // a CB3 point changed in place is what the reader then finds
+  CB3 t3;
+  bool ok = false;
+  for (int i = 0; i < 3; ++i) CBJ_AJOUTER_PT_CB3(t3, POINT_CB3{100.0 * i}, ok);
+  const std::span<POINT_CB3> points3 = CBJ_POINTS_CB3(t3);
+  ASSERT_EQ(points3.size(), 3u);
+  points3[2][SIGMA_PROB] = 480.0;
+  POINT_CB3 lu{};
+  bool trouve = false;
+  CBJ_LIRE_POINT_CB3(t3, lu, 3, trouve);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(lu[SIGMA_PROB], 480.0);
 }
 
 TEST_F(Tables, Cb1ThirdEccentricityFollowsProblemType) {

@@ -61,6 +61,21 @@ double Sigma(const CBJ_MOD::CB3& cb3, int i) {
   return trouve ? p[CBJ_MOD::SIGMA_PROB] : -1.0;
 }
 
+// The cable's CB3 under `cas` absent from the base until the tables in
+// memory are saved, then stored with `sigma2` at its second point.
+void StockeeSeulementParLaSauvegarde(std::int32_t cable, std::int32_t cas, double sigma2) {
+  CBJ_MOD::CB3 l3;
+  bool trouve = true;
+  int ier = -1;
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, cable, CBJ_MOD::TAB_CB, cas, trouve, ier);
+  EXPECT_FALSE(trouve);
+  PREC_TABLES_SAUVER(ier);
+  EXPECT_EQ(ier, 0);
+  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, cable, CBJ_MOD::TAB_CB, cas, trouve, ier);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(Sigma(l3, 2), sigma2);
+}
+
 class TablesCas : public qor_test_bd::BaseTest {};
 
 }  // namespace
@@ -169,15 +184,58 @@ TEST_F(TablesCas, CurrentTablesKeptInMemoryUntilTheStateIsSaved) {
   CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, 7, CBJ_MOD::TAB_CB, 4, trouve, ier);
   EXPECT_TRUE(trouve);
   EXPECT_EQ(Sigma(l3, 2), 500);
-  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, 7, CBJ_MOD::TAB_CB, 5, trouve, ier);
-  EXPECT_FALSE(trouve);
-  PREC_TABLES_SAUVER(ier);
-  EXPECT_EQ(ier, 0);
-  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(l3, 7, CBJ_MOD::TAB_CB, 5, trouve, ier);
-  EXPECT_TRUE(trouve);
-  EXPECT_EQ(Sigma(l3, 2), 480);
+  StockeeSeulementParLaSauvegarde(7, 5, 480);
   PREC_TABLES_OUBLIER();
   EXPECT_EQ(PREC_TABLES_NB_EN_MEMOIRE(), 0u);
+}
+
+// A CB3 changed by the losses goes straight into the tables held in memory,
+// as a write under the case of the change would put it there; a cable whose
+// tables are held by their user, or not in memory, is left to the writer.
+TEST_F(TablesCas, ChangedTensionsTakenBackOnlyByTheTablesHeld) {
+  PREC_TABLES_OUBLIER();
+  CB0_TABLE cb0 = Etat({Entree(7, 2), Entree(8, 2, 0, {1, 1, 1}), Entree(9, 2)});
+  for (std::int32_t cable : {7, 8}) {
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    Remplir(cb1, cb2, cb3, 1000);
+    std::int32_t nb = 0;
+    int ier = -1;
+    PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_ECRIRE, 4, cable, nb, {}, cb0, cb1, cb2, cb3, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  ASSERT_EQ(PREC_TABLES_NB_EN_MEMOIRE(), 1u);  // cable 7 only
+  struct Cas {
+    std::int32_t cable;
+    bool repris;
+  };
+  for (const Cas c : {Cas{7, true}, Cas{8, false}, Cas{9, false}}) {
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    Remplir(cb1, cb2, cb3, 1000);
+    (*cb3.TAB_POINT)[1][CBJ_MOD::SIGMA_PROB] = 480;
+    CB0_CABLE e;
+    int lu = 0;
+    CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, c.cable - 6, lu);
+    EXPECT_EQ(PREC_TABLES_REMPLACER_CB3(1, e, 5, cb3), c.repris) << c.cable;
+    if (!c.repris) EXPECT_EQ(Sigma(cb3, 2), 480) << c.cable;  // left as it was
+  }
+  // cable 7: the changed table read back from memory, stored under case 5
+  // only by the save
+  CBJ_MOD::CB1 l1;
+  CBJ_MOD::CB2 l2;
+  CBJ_MOD::CB3 l3;
+  std::int32_t nb = 0;
+  int ier = -1;
+  PREC_TABPREC_ECRIT_LECT_BD(1, TABLES_LIRE, 4, 7, nb, {}, cb0, l1, l2, l3, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(Sigma(l3, 1), 1000);
+  EXPECT_EQ(Sigma(l3, 2), 480);
+  EXPECT_EQ(Sigma(l3, 3), 250);
+  StockeeSeulementParLaSauvegarde(7, 5, 480);
+  PREC_TABLES_OUBLIER();
 }
 
 TEST(PREC_TABPREC, InjectionListeeEtAvertissements) {
