@@ -1,6 +1,9 @@
 // The entries of the results writers and the extraction, with the answers
-// they give while their owners are not in the program.
+// they give while their owners are not in the program; the value of a
+// generalised-stress definition at a section.
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+
+#include <algorithm>
 
 #include "Edition/QORERR_MOD.hpp"
 
@@ -124,5 +127,30 @@ Voisins& VOISINS() {
 void BD_VOISINS_RESULTATS_DESINSTALLER() { QOR_ENTREE_MOD::DESINSTALLER_TOUT(LOC_ENTREES(VOISINS())); }
 
 std::vector<const char*> BD_VOISINS_RESULTATS_ABSENTS() { return QOR_ENTREE_MOD::ENTREES_ABSENTES(LOC_ENTREES(VOISINS())); }
+
+void CTRG_COEFFS_ABSCISSE(std::int32_t t, std::int32_t n, std::span<const double> T, double s, std::span<double> C) {
+  const std::size_t p = std::size_t(std::max(n, 0)) + 1;
+  if (t < 2 || t > 4 || T.size() < std::size_t(t - 1) * p) return;
+  for (std::size_t m = 0; m < p && m < C.size(); ++m) {
+    const double A = T[m];
+    if (t == 2) {
+      C[m] = A;
+    } else if (t == 3) {
+      C[m] = A + (T[p + m] - A) * s;
+    } else {
+      const double M = T[p + m], E = T[2 * p + m];
+      const double a = 2 * (E - 2 * M + A), b = E - A - a;
+      C[m] = A + b * s + a * s * s;
+    }
+  }
+}
+
+double CTRG_VALEUR(std::span<const double> C, std::span<const double> efforts) {
+  if (C.empty()) return 0.0;
+  const std::size_t n = C.size() - 1;
+  double v = C[n];
+  for (std::size_t m = 0; m < n && m < efforts.size(); ++m) v += C[m] * efforts[m];
+  return v;
+}
 
 }  // namespace BD_VOISINS_RESULTATS_MOD

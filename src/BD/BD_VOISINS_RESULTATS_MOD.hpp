@@ -17,6 +17,10 @@
 // disponible dans cette version") and the status QORERR_NON_DISPONIBLE (a
 // found / present flag stays false): the writer or the extraction that needs
 // it stops there, nothing is stored or assigned.
+//
+// The generalised-stress definitions are read by the runs on both sides of
+// their owner's folder: what a definition gives at a section is computed
+// here, once, for all of them.
 #pragma once
 
 #include <array>
@@ -102,6 +106,19 @@ struct DefinitionContrG {
   std::vector<std::int32_t> types;
   std::vector<std::vector<double>> coefficients;
 };
+
+// What every reader computes from a definition, whichever record it holds it
+// in (the definitions' owner, the moving-load run and the dynamic runs).
+// The n + 1 coefficients C (n effort factors, then the constant) of a bar of
+// type t at s = x / L (0 at the origin, 1 at the end) from its stored sets T
+// of n + 1 each: type 2 the one set A; type 3 A + (E - A) s between the
+// origin and end sets; type 4 A + b s + a s^2 with a = 2 (E - 2 M + A),
+// b = E - A - a, the parabola through A, M, E at s = 0, 0.5, 1. For another
+// type, or T shorter than the type's sets, C is left as it was.
+void CTRG_COEFFS_ABSCISSE(std::int32_t t, std::int32_t n, std::span<const double> T, double s, std::span<double> C);
+// The generalised stress of a section: sum of C(m) x efforts(m) over the n
+// effort components, plus the constant C(n + 1) (n = size(C) - 1).
+double CTRG_VALEUR(std::span<const double> C, std::span<const double> efforts);
 
 // Buckling-mode table ("+DZZ0"): per mode its critical-load factor and its
 // node displacements, N x NDL by columns (node, component).

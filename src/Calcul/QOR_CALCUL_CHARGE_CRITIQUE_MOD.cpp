@@ -98,9 +98,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   P::PIL_BANNIERE("- Execution charge critique  - ", "- Execution charge critique  - ", true);
   P::Cadre c;
   int code = 0;
-  if (!P::PIL_CADRE(VA, KA, c)) code = P::CODE_MEMOIRE;
-  if (code == 0) P::PIL_INITIALISER_PILE(KA, c, code);
-  if (code == 0) P::PIL_LIRE_STRUCTURE(20, VA, KA, c, code);
+  P::PIL_OUVRIR(20, VA, KA, c, code);
   if (code != 0) {
     P::PIL_MESSAGE_ECHEC(1131, 0, code);
     ier = P::PILOTE_ECHEC;

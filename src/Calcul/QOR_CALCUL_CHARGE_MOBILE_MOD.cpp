@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
-#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -45,13 +44,9 @@ void LOC_LIGNE(const char* console, const char* fichier) {
 // The cases of the run: the list of EXECUTE (reals truncated), else every
 // stored case in increasing number.
 bool LOC_CAS(VUES::VueV VA, std::vector<std::int32_t>& cas) {
-  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
   cas.clear();
-  if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
-      std::int32_t n = 0;
-      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "cas")) cas.push_back(n);
-    }
+  if (DEC_MOD::DEC_ETAT_LECTEUR.nb_liste > 0) {
+    cas = P::PIL_LISTE_EXPLICITE(VA, "cas");
     return true;
   }
   std::int32_t nb = 0;
@@ -153,9 +148,7 @@ void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& 
   P::PIL_BANNIERE("- Execution charge mobile  -", "- Execution charge mobile  - ", false);
   P::Cadre c;
   int e = 0;
-  if (!P::PIL_CADRE(VA, KA, c)) e = P::CODE_MEMOIRE;
-  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
-  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_SURCHARGES, VA, KA, c, e);
+  P::PIL_OUVRIR(STRUCTURE_SURCHARGES, VA, KA, c, e);
   if (e != 0) {
     if (e > 0) LOC_ECHEC(e);
     ier = P::PILOTE_ECHEC;
@@ -166,13 +159,7 @@ void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& 
     return;
   }
   // The activation says itself why it fails (a bar without material...).
-  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
-  if (e != 0) {
-    ier = P::PILOTE_ECHEC;
-    return;
-  }
-  if (P::LOC_OK_DECOLL(KA)) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
+  if (!P::PIL_ACTIVER(KA, c, e) || e != 0) {
     ier = P::PILOTE_ECHEC;
     return;
   }

@@ -7,7 +7,6 @@
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
 #include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
-#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
@@ -15,7 +14,6 @@
 #include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
-#include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -215,14 +213,9 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
   P::PIL_BANNIERE("- Execution mode propre  - ", "- Execution mode propre  - ", true);
   P::Cadre c;
   int e = 0;
-  if (!P::PIL_CADRE(VA, KA, c)) e = VAKA_MOD::VAKA_HORS_ZONE;
-  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
-  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
-  if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
-  if (e == 0 && P::LOC_OK_DECOLL(KA)) {
+  if (!P::PIL_PROLOGUE(STRUCTURE_POUR_CALCUL, VA, KA, c, e)) {
     // An active support lifted off: refused before any matrix, without the
     // closing banners.
-    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
     ier = P::PILOTE_ECHEC;
     return;
   }

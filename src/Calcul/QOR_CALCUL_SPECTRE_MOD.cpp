@@ -7,7 +7,6 @@
 #include "BD/BD_ECRITURE_RESULTS_CHARG1_MOD.hpp"
 #include "Calcul/QOR_CALCUL_MODE_PROPRE_MOD.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
-#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MP4_AMORT_NRJ_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
@@ -18,7 +17,6 @@
 #include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
-#include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -41,15 +39,8 @@ void SPC_LIGNE(const std::string& ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(lign
 // The cases of the run: EXECUTE's numbers (truncated toward zero), else
 // every stored spectral case.
 std::vector<std::int32_t> SPC_CAS(VUES::VueV VA, int& ier) {
-  const auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (DEC_MOD::DEC_ETAT_LECTEUR.nb_liste > 0) return P::PIL_LISTE_EXPLICITE(VA, "spectre");
   std::vector<std::int32_t> cas;
-  if (e.nb_liste > 0) {
-    for (std::int32_t i = 0; i < e.nb_liste; ++i) {
-      std::int32_t n = 0;
-      if (DEC_MOD::DEC_ENTIER(VA(e.origine_liste + i), n, "spectre")) cas.push_back(n);
-    }
-    return cas;
-  }
   std::int32_t nb = 0;
   SP2_SPECTRE_COMB_MOD::SP2_RECHERCHE_EN_BD(0, nb, cas, ier);
   if (ier == 0 && nb > 0) SP2_SPECTRE_COMB_MOD::SP2_RECHERCHE_EN_BD(nb, nb, cas, ier);
@@ -172,12 +163,7 @@ void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, i
   }
   P::Cadre c;
   int e = 0;
-  if (!P::PIL_CADRE(VA, KA, c)) e = VAKA_MOD::VAKA_HORS_ZONE;
-  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
-  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
-  if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
-  if (e == 0 && P::LOC_OK_DECOLL(KA)) {
-    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
+  if (!P::PIL_PROLOGUE(STRUCTURE_POUR_CALCUL, VA, KA, c, e)) {  // a support lifted off (said)
     ier = P::PILOTE_ECHEC;
     return;
   }

@@ -170,9 +170,7 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
   P::PIL_BANNIERE("- Execution calcul temporel  - ", "- Execution calcul temporel  - ", true);
   int e = 0;
   P::Cadre c;
-  if (!P::PIL_CADRE(VA, KA, c)) e = 1;
-  if (e == 0) P::PIL_INITIALISER_PILE(KA, c, e);
-  if (e == 0) P::PIL_LIRE_STRUCTURE(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
+  P::PIL_OUVRIR(STRUCTURE_POUR_CALCUL, VA, KA, c, e);
   std::vector<std::int32_t> liste;
   if (e == 0) liste = TE_LISTE(type, VA, e);
   if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);

@@ -17,6 +17,7 @@
 #include "Calcul/QOR_CALCUL_CHARGE_RESSORT_NL_MOD.hpp"
 #include "Calcul/QOR_CALCUL_TEMPOREL_MOD.hpp"
 #include "Calcul/QOR_CALCUL_SPECTRE_MOD.hpp"
+#include "ChgPhasSurch/CHG_ACTIVATION_MOD.hpp"
 #include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -164,6 +165,27 @@ void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& i
   std::int32_t taille = 0, max_atteint = 0, valeur = 0;
   int e = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, c.sommet, max_atteint, valeur, c.KB, e);
+}
+
+void PIL_OUVRIR(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier) {
+  ier = 0;
+  if (!PIL_CADRE(VA, KA, c)) ier = CODE_MEMOIRE;
+  if (ier == 0) PIL_INITIALISER_PILE(KA, c, ier);
+  if (ier == 0) PIL_LIRE_STRUCTURE(mode, VA, KA, c, ier);
+}
+
+bool PIL_ACTIVER(VUES::VueK KA, const Cadre& c, int& ier) {
+  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, ier);
+  if (ier == 0 && LOC_OK_DECOLL(KA)) {
+    QORERR_MOD::QORERR_SIGNALER(3013, 5, 0);
+    return false;
+  }
+  return true;
+}
+
+bool PIL_PROLOGUE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier) {
+  PIL_OUVRIR(mode, VA, KA, c, ier);
+  return ier != 0 || PIL_ACTIVER(KA, c, ier);
 }
 
 void PIL_LIBERER(const Cadre& c) {

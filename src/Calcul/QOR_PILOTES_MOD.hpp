@@ -146,6 +146,23 @@ void PIL_LIRE_STRUCTURE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& i
 // Brings the stack's top back to the top after the structure.
 void PIL_LIBERER(const Cadre& c);
 
+// The opening of a run on the stored structure: the computation stack from
+// the kernel origins (CODE_MEMOIRE when they lie outside the block), made an
+// empty stack (PIL_INITIALISER_PILE's status), the structure read in `mode`
+// (PIL_LIRE_STRUCTURE's statuses); each step only after the ones before
+// succeeded. No message of its own.
+void PIL_OUVRIR(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier);
+// The bars and supports of the structure in the stack activated as it holds
+// them (ier: the activation's status, which says why it fails); then, after
+// a success, an active support lifted off refuses the run: message 3013/5
+// and false (the driver ends there, failed, before any matrix and without
+// its closing banner). True otherwise.
+bool PIL_ACTIVER(VUES::VueK KA, const Cadre& c, int& ier);
+// The opening of the eigenmode and spectrum runs: PIL_OUVRIR, then
+// PIL_ACTIVER after its success. False: the run refused for a support lifted
+// off (said). True otherwise, ier 0 or the failed step's status.
+bool PIL_PROLOGUE(int mode, VUES::VueV VA, VUES::VueK KA, Cadre& c, int& ier);
+
 // True when an active bar of the structure in the stack is special; then
 // message 1130 names the bar (user number) and `calcul`, the run refused.
 bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul);

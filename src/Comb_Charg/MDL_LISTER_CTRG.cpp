@@ -28,15 +28,10 @@ const char* const LIB_SOLLICITATION[3][7] = {{"Fx", "Fy", "Mz", "Ct"},
 const char* const LIB_SECTION[3][3] = {{"  "}, {"Or", "Ex"}, {"Or", "Mi", "Ex"}};
 constexpr std::size_t LG_TITRE_LIGNE = 71;
 
-struct Sortie {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(std::string_view l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
+struct Sortie : GST_GESTION_EDITION::PageListing {
   void fin() const {
-    GST_INIT_0_TITRE_LOCAL(KA);
-    GST_SAUTER_N_LIGNES(1);
+    effacer_titres_locaux();
+    sauter(1);
   }
 };
 

@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
@@ -227,32 +228,15 @@ void QOR_CTRG_FIXER_COEF(CONT_GEN_STR& r, std::int32_t barre, std::int32_t j, do
 
 // ==== evaluation ===============================================================================================
 
-// C(m) = A(m) (type 2); A + (E - A) s (type 3); A + b s + a s^2 with
-// a = 2 (E - 2M + A), b = E - A - a (type 4), so that C = A, M, E at
-// s = 0, 0.5, 1.
+// The formula is the results layer's, which the runs beside this folder read.
 void QOR_CTRG_COEFFS_ABSCISSE(std::int32_t type, std::int32_t n, std::span<const double> tab, double s,
                               std::span<double> C) {
-  const std::size_t p = std::size_t(n + 1);
   std::fill(C.begin(), C.end(), 0.0);
-  for (std::size_t m = 0; m < p && m < C.size(); ++m) {
-    const double A = tab[m];
-    if (type == 2) {
-      C[m] = A;
-    } else if (type == 3) {
-      C[m] = A + (tab[p + m] - A) * s;
-    } else if (type == 4) {
-      const double M = tab[p + m], E = tab[2 * p + m];
-      const double a = 2 * (E - 2 * M + A), b = E - A - a;
-      C[m] = A + b * s + a * s * s;
-    }
-  }
+  BD_VOISINS_RESULTATS_MOD::CTRG_COEFFS_ABSCISSE(type, n, tab, s, C);
 }
 
 double QOR_CTRG_VALEUR(std::span<const double> C, std::span<const double> efforts) {
-  const std::size_t n = C.size() - 1;
-  double v = C[n];
-  for (std::size_t m = 0; m < n && m < efforts.size(); ++m) v += C[m] * efforts[m];
-  return v;
+  return BD_VOISINS_RESULTATS_MOD::CTRG_VALEUR(C, efforts);
 }
 
 }  // namespace QOR_CTRG_CONTR_GEN_MOD

@@ -118,7 +118,9 @@ void QOR_CTRG_FIXER_COEF(CONT_GEN_STR& r, std::int32_t barre, std::int32_t j, do
 
 // ---- what every reader computes ---------------------------------------------------------------------
 // The n + 1 coefficients C of a bar of type `type` at s = x / L, from its
-// stored coefficients `tab` (at least QOR_CTRG_NB_COEFFS(type, n)).
+// stored coefficients `tab` (at least QOR_CTRG_NB_COEFFS(type, n)); zeros
+// for a type that holds none or coefficients short of its count (the
+// formula above, which the results layer keeps for every reader).
 void QOR_CTRG_COEFFS_ABSCISSE(std::int32_t type, std::int32_t n, std::span<const double> tab, double s,
                               std::span<double> C);
 // The generalised stress of a section: sum of C(m) x efforts(m) + C(n + 1).

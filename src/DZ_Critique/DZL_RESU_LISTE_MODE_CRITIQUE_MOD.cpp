@@ -20,12 +20,6 @@ namespace {
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 using FMT_FORTRAN_MOD::LigneFmt;
 
-// One line, reserved on the page first.
-void DZL_ECRIRE(int unite, const std::string& ligne, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-  UNITES_MOD::ECRIRE_LIGNE(unite, ligne);
-}
-
 // "  <label A30>  <value G12.5>": the start of every parameter line.
 LigneFmt DZL_DEBUT(std::string_view libelle, double v) {
   LigneFmt l;
@@ -36,16 +30,16 @@ LigneFmt DZL_DEBUT(std::string_view libelle, double v) {
 void DZL_PARAMETRES(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   DZZ::MODE_STR m;
   DZZ::DZZ_TABMODS_LIRE_MODE_STR(t, i, m);
-  DZL_ECRIRE(unite, DZL_DEBUT("Coeff critique (val propre)  :", m.NC).X(1).A("  ", 3), KA, CAR);
-  DZL_ECRIRE(unite,
+  GST_ECRIRE_LIGNE(unite, DZL_DEBUT("Coeff critique (val propre)  :", m.NC).X(1).A("  ", 3), KA, CAR);
+  GST_ECRIRE_LIGNE(unite,
              DZL_DEBUT("Facteur Participation Modale :", m.ALPHA)
                  .X(9)
                  .A("Rigidite Modale :", 21)
                  .X(2)
                  .G(m.TAUX_PART * t.RIGIDITE_TOT, 12, 5),
              KA, CAR);
-  DZL_ECRIRE(unite, DZL_DEBUT("Rigidite Modale Generalisee     :", m.MPHI), KA, CAR);
-  DZL_ECRIRE(unite,
+  GST_ECRIRE_LIGNE(unite, DZL_DEBUT("Rigidite Modale Generalisee     :", m.MPHI), KA, CAR);
+  GST_ECRIRE_LIGNE(unite,
              DZL_DEBUT("Taux Participation Modale    :", 100.0 * m.TAUX_PART)
                  .X(1)
                  .A(" %", 2)
@@ -56,7 +50,7 @@ void DZL_PARAMETRES(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_
                  .X(1)
                  .A(" %", 2),
              KA, CAR);
-  DZL_ECRIRE(unite, " ", KA, CAR);
+  GST_ECRIRE_LIGNE(unite, " ", KA, CAR);
 }
 
 void DZL_DEPLACEMENTS(const DZZ::TABMODS& t, int i, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR) {

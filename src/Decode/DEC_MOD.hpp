@@ -226,6 +226,12 @@ struct ListeLue {
 inline const TexteLu DEC_TEXTE_LU{DEC_POS_CHAINE, DEC_LG_CHAINE};
 inline const ListeLue DEC_LISTE_LUE{DEC_ETAT_LECTEUR.nb_liste, DEC_ETAT_LECTEUR.origine_liste};
 
+// After a grammar case that used the number it has just read: that number,
+// when it is the pending token, is consumed; a word (one that ended a run of
+// bare numbers, or that the grammar read ahead) stays pending for the next
+// step of the grammar.
+void DEC_CONSOMMER_NOMBRE();
+
 // Copies the pending count and text result into DEC_ETAT_LECTEUR before the
 // decoding state is saved, and back after it is restored.
 void DEC_ETAT_VERS_SAUVEGARDE();

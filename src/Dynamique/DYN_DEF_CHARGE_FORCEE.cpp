@@ -32,10 +32,6 @@ constexpr std::int32_t NB_X = 16;
 constexpr std::array<int, 6> SLOTS_COMPOSANTES{4, 5, 6, 14, 15, 16};
 constexpr std::array<int, 6> MOTS_COMPOSANTES{MOT_FX, MOT_FY, MOT_FZ, MOT_MX, MOT_MY, MOT_MZ};
 
-void LOC_NOMBRE_UTILISE() {
-  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-}
-
 std::int32_t LOC_ENTIER(double x) {
   return std::isfinite(x) && std::fabs(x) < 2.0e9 ? std::int32_t(std::trunc(x)) : 0;
 }
@@ -120,23 +116,23 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
       case G::DYN_FORCEE_CAS_PAS:
         if (TVD_ICLE(G::DYN_FORCEE_ICLE_CLAUSE) == MOT_PASTEMPS) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(G::DYN_FORCEE_X_PAS_TEMPS)});
         if (TVD_ICLE(G::DYN_FORCEE_ICLE_CLAUSE) == MOT_DUREE) F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.TEMPS = TVD_X(G::DYN_FORCEE_X_DUREE)});
-        LOC_NOMBRE_UTILISE();
+        DEC_MOD::DEC_CONSOMMER_NOMBRE();
         break;
       case G::DYN_FORCEE_CAS_METHODE:
         if (TVD_X(G::DYN_FORCEE_X_METHODE) == 1.0 || TVD_X(G::DYN_FORCEE_X_METHODE) == 2.0 || TVD_X(G::DYN_FORCEE_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_FORCEE_X_METHODE));
         if (TVD_ICLE(G::DYN_FORCEE_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_FORCEE_X_PARAM_METHODE);
         F::DYN_CHARGE_FORCEE_FIXER_METHODE(r, methode, alpha);
-        LOC_NOMBRE_UTILISE();
+        DEC_MOD::DEC_CONSOMMER_NOMBRE();
         break;
       case G::DYN_FORCEE_CAS_VALEUR:
         switch (TVD_ICLE(G::DYN_FORCEE_ICLE_CLAUSE)) {
           case MOT_FREQUENCES:
             F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.FREQ = TVD_X(G::DYN_FORCEE_X_FREQUENCE)});
-            LOC_NOMBRE_UTILISE();
+            DEC_MOD::DEC_CONSOMMER_NOMBRE();
             break;
           case MOT_MODE:
             F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_MODE))});
-            LOC_NOMBRE_UTILISE();
+            DEC_MOD::DEC_CONSOMMER_NOMBRE();
             break;
           case MOT_COEF: F::DYN_CHARGE_FORCEE_FIXER_COEF(r, LOC_LISTE(VA)); break;
           case MOT_PSI: F::DYN_CHARGE_FORCEE_FIXER_PHI(r, LOC_LISTE(VA)); break;

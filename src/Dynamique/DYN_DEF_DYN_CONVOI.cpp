@@ -27,11 +27,6 @@ constexpr int MESSAGE_DEFINITION = 1205;
 constexpr int MESSAGE_CONTR_G = 2038;
 constexpr std::int32_t NB_X = 11;
 
-// The number a case has just read is used; a word stays for the grammar.
-void LOC_NOMBRE_UTILISE() {
-  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-}
-
 std::int32_t LOC_ENTIER(double x) {
   return std::isfinite(x) && std::fabs(x) < 2.0e9 ? std::int32_t(std::trunc(x)) : 0;
 }
@@ -101,14 +96,14 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
           case MOT_CONVOI: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.NUM_CONVOI = LOC_ENTIER(TVD_X(G::DYN_CONVOI_X_CONVOI))}); break;
           default: break;
         }
-        LOC_NOMBRE_UTILISE();
+        DEC_MOD::DEC_CONSOMMER_NOMBRE();
         position = G::DYN_CONVOI_POS_PARAMETRES;
         break;
       case G::DYN_CONVOI_CAS_METHODE:
         if (TVD_X(G::DYN_CONVOI_X_METHODE) == 1.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 2.0 || TVD_X(G::DYN_CONVOI_X_METHODE) == 3.0) methode = std::int32_t(TVD_X(G::DYN_CONVOI_X_METHODE));
         if (TVD_ICLE(G::DYN_CONVOI_ICLE_PARAM_METHODE) == MOT_PARAMMETHODE) alpha = TVD_X(G::DYN_CONVOI_X_PARAM_METHODE);
         D::DYN_DYN_CONVOI_FIXER_METHODE(r, methode, alpha);
-        LOC_NOMBRE_UTILISE();
+        DEC_MOD::DEC_CONSOMMER_NOMBRE();
         position = G::DYN_CONVOI_POS_PARAMETRES;
         break;
       case G::DYN_CONVOI_CAS_FIN:

@@ -19,13 +19,7 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-struct Page {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(const std::string& l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-  void blanc() const { ecrire(FMT_X(1)); }
+struct Page : GST_GESTION_EDITION::PageListing {
   // (5X, A40, 1X, I3) and (5X, A40, 1X, G12.5, 1X, A) lines.
   void entier(const char* texte, int v) const { ecrire(FMT_X(5) + FMT_A(texte, 40) + FMT_X(1) + FMT_I(v, 3)); }
   void reel(const char* texte, int w, double v, const char* unite_v) const {

@@ -27,17 +27,7 @@ using FMT_FORTRAN_MOD::FMT_X;
 
 constexpr int TYPE_PLAN = 210, TYPE_ESPACE = 310;
 
-struct Liste {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void ligne(const std::string& l) const {
-    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-    UNITES_MOD::ECRIRE_LIGNE(unite, l);
-  }
-  void reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(const std::string& l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-};
+using Liste = GST_GESTION_EDITION::PageListing;
 
 std::string LM_G(double x) { return FMT_G(x, 12, 5) + FMT_X(1); }
 

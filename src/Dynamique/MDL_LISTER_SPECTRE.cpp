@@ -24,13 +24,7 @@ using FMT_FORTRAN_MOD::FMT_X;
 // At most this many numbers are taken from a store.
 constexpr std::int32_t LST_CAPACITE = 1000;
 
-struct Page {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(const std::string& l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-  void blanc() const { ecrire(FMT_X(1)); }
+struct Page : GST_GESTION_EDITION::PageListing {
   // (2X, A15, 1X, G12.5 [, 1X, A3])
   void parametre(const char* texte, double v, const char* u = nullptr) const {
     ecrire(FMT_X(2) + FMT_A(texte, 15) + FMT_X(1) + FMT_G(v, 12, 5) + (u ? FMT_X(1) + FMT_A(u, 3) : std::string{}));

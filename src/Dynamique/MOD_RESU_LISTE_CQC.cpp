@@ -20,11 +20,6 @@ using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;
 using FMT_FORTRAN_MOD::FMT_X;
 
-void LC_LIGNE(int unite, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-  UNITES_MOD::ECRIRE_LIGNE(unite, l);
-}
-
 std::string LC_G(double x) { return FMT_G(x, 12, 5); }
 
 // Component names of a node or support row, of a bar row.
@@ -55,7 +50,7 @@ void LC_BARRES(const S::Tableau& t, int unite, VUES::VueK KA, CAR_MOD::TabCar& C
       std::string l = FMT_X(4) + FMT_I(PRS_MOD::PRS_NUM_EXT_BAR(b), 6);
       for (int c = 1; c <= t.n2; ++c) l += LC_G(t(b, c, p));
       l += FMT_A(p == 1 ? "origine" : "extremite", 10);
-      LC_LIGNE(unite, l, KA, CAR);
+      GST_ECRIRE_LIGNE(unite, l, KA, CAR);
     }
   }
 }
@@ -75,35 +70,35 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, VUES::VueK KA, CAR_MOD::Tab
   S::Tableau t;
   if (!LC_LIRE(cas, S::SPEC_DEPLA_NOEUDS, t)) return void(ier = 1);
   const int ndl = t.n2;
-  LC_LIGNE(unite, FMT_X(1) + "--- RESULTATS SPECTRE :" + FMT_I(cas, 9) + " ---", KA, CAR);
-  LC_LIGNE(unite, "", KA, CAR);
-  LC_LIGNE(unite, LC_ENTETE("Noeud", LC_NOMS_DEPLA(ndl), ndl), KA, CAR);
+  GST_ECRIRE_LIGNE(unite, FMT_X(1) + "--- RESULTATS SPECTRE :" + FMT_I(cas, 9) + " ---", KA, CAR);
+  GST_ECRIRE_LIGNE(unite, "", KA, CAR);
+  GST_ECRIRE_LIGNE(unite, LC_ENTETE("Noeud", LC_NOMS_DEPLA(ndl), ndl), KA, CAR);
   for (int n = 1; n <= t.n1; ++n) {
     std::string l = FMT_X(4) + FMT_I(PRS_MOD::PRS_NUM_EXT_NOEUD(n), 6);
     for (int c = 1; c <= ndl; ++c) l += LC_G(t(n, c));
-    LC_LIGNE(unite, l, KA, CAR);
+    GST_ECRIRE_LIGNE(unite, l, KA, CAR);
   }
   if (LC_LIRE(cas, S::SPEC_REACTIONS, t)) {
-    LC_LIGNE(unite, "", KA, CAR);
-    LC_LIGNE(unite, LC_ENTETE("Appui", LC_NOMS_FORCES(ndl), ndl), KA, CAR);
+    GST_ECRIRE_LIGNE(unite, "", KA, CAR);
+    GST_ECRIRE_LIGNE(unite, LC_ENTETE("Appui", LC_NOMS_FORCES(ndl), ndl), KA, CAR);
     for (int s = 1; s <= t.n1; ++s) {
       if (!PRS_MOD::PRS_EST_ACTIF_APPUI(s)) continue;
       std::string l = FMT_X(4) + FMT_I(PRS_MOD::PRS_NUM_EXT_APPUI(s), 6);
       for (int c = 1; c <= t.n2; ++c) l += LC_G(t(s, c));
-      LC_LIGNE(unite, l, KA, CAR);
+      GST_ECRIRE_LIGNE(unite, l, KA, CAR);
     }
   }
   if (LC_LIRE(cas, S::SPEC_EFFORTS_BARRES, t)) {
-    LC_LIGNE(unite, "", KA, CAR);
-    LC_LIGNE(unite, LC_ENTETE("Barre", LC_NOMS_EFFORTS(ndl), ndl) + FMT_A("Point", 8), KA, CAR);
+    GST_ECRIRE_LIGNE(unite, "", KA, CAR);
+    GST_ECRIRE_LIGNE(unite, LC_ENTETE("Barre", LC_NOMS_EFFORTS(ndl), ndl) + FMT_A("Point", 8), KA, CAR);
     LC_BARRES(t, unite, KA, CAR);
   }
   if (LC_LIRE(cas, S::SPEC_CONTRAINTES, t) && t.n2 > 0) {
-    LC_LIGNE(unite, "", KA, CAR);
+    GST_ECRIRE_LIGNE(unite, "", KA, CAR);
     std::string h = FMT_X(4) + FMT_A("Barre", 6);
     for (int c = 1; c <= t.n2; ++c) h += FMT_A("Sigma" + std::to_string(c), 12);
-    LC_LIGNE(unite, h + FMT_A("Point", 8), KA, CAR);
+    GST_ECRIRE_LIGNE(unite, h + FMT_A("Point", 8), KA, CAR);
     LC_BARRES(t, unite, KA, CAR);
   }
-  LC_LIGNE(unite, "", KA, CAR);
+  GST_ECRIRE_LIGNE(unite, "", KA, CAR);
 }

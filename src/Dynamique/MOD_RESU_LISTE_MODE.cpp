@@ -21,24 +21,19 @@ using FMT_FORTRAN_MOD::FMT_X;
 
 constexpr int TYPE_ESPACE = 310;
 
-void LM_LIGNE(int unite, const std::string& l, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-  UNITES_MOD::ECRIRE_LIGNE(unite, l);
-}
-
 std::string LM_G(double x) { return FMT_G(x, 12, 5); }
 double LM_POURCENT(double taux) { return 100.0 * std::min(1.0, taux); }
 
 void LM_PERIODES(int unite, const T::TABMODS_STR& t, const T::MODE_STR& r, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
-  LM_LIGNE(unite, FMT_X(2) + FMT_A("Periode                     :", 25) + FMT_X(2) + LM_G(r.PERIODE) + FMT_X(1) +
+  GST_ECRIRE_LIGNE(unite, FMT_X(2) + FMT_A("Periode                     :", 25) + FMT_X(2) + LM_G(r.PERIODE) + FMT_X(1) +
                       FMT_A("sec", 3) + FMT_X(5) + FMT_A("Frequence    :", 18) + FMT_X(2) + LM_G(1.0 / r.PERIODE) +
                       FMT_X(1) + FMT_A("Hz", 2),
           KA, CAR);
-  LM_LIGNE(unite, FMT_X(2) + FMT_A("Facteur Participation Modale :", 25) + FMT_X(2) + LM_G(r.ALPHA) + FMT_X(9) +
+  GST_ECRIRE_LIGNE(unite, FMT_X(2) + FMT_A("Facteur Participation Modale :", 25) + FMT_X(2) + LM_G(r.ALPHA) + FMT_X(9) +
                       FMT_A("Masse Modale :", 18) + FMT_X(2) + LM_G(r.TAUX_PART * t.MASSE_TOT),
           KA, CAR);
-  LM_LIGNE(unite, FMT_X(2) + FMT_A("Masse Modale Generalisee     :", 25) + FMT_X(2) + LM_G(r.PSI_M_PSI), KA, CAR);
-  LM_LIGNE(unite, FMT_X(2) + FMT_A("Taux Participation Modale    :", 25) + FMT_X(2) + LM_G(LM_POURCENT(r.TAUX_PART)) +
+  GST_ECRIRE_LIGNE(unite, FMT_X(2) + FMT_A("Masse Modale Generalisee     :", 25) + FMT_X(2) + LM_G(r.PSI_M_PSI), KA, CAR);
+  GST_ECRIRE_LIGNE(unite, FMT_X(2) + FMT_A("Taux Participation Modale    :", 25) + FMT_X(2) + LM_G(LM_POURCENT(r.TAUX_PART)) +
                       FMT_X(1) + FMT_A(" %", 2) + FMT_X(6) + FMT_A("Cumul        :", 18) + FMT_X(2) +
                       LM_G(LM_POURCENT(r.CUMUL_TAUX_PART)) + FMT_X(1) + FMT_A(" %", 2),
           KA, CAR);
@@ -46,14 +41,14 @@ void LM_PERIODES(int unite, const T::TABMODS_STR& t, const T::MODE_STR& r, VUES:
   static constexpr char AXES[] = "XYZ";
   for (int d = 0; d < MDL_MODELE_MOD::MDL_NB_COORD; ++d) {
     const std::size_t i = std::size_t(d);
-    LM_LIGNE(unite, FMT_X(12) + FMT_A(" ---> Direction :", 20) + FMT_X(2) + std::string(1, AXES[i]), KA, CAR);
-    LM_LIGNE(unite, FMT_X(12) + FMT_A("Taux Participation Modale    :", 25) + FMT_X(2) +
+    GST_ECRIRE_LIGNE(unite, FMT_X(12) + FMT_A(" ---> Direction :", 20) + FMT_X(2) + std::string(1, AXES[i]), KA, CAR);
+    GST_ECRIRE_LIGNE(unite, FMT_X(12) + FMT_A("Taux Participation Modale    :", 25) + FMT_X(2) +
                         LM_G(LM_POURCENT(r.TAUX_PARTK[i])) + FMT_A(" %", 2) + FMT_X(3) + FMT_A("Cumul :", 7) +
                         LM_G(LM_POURCENT(r.CUMUL_TAUX_PARTK[i])) + FMT_A(" %", 2) + FMT_X(3) +
                         FMT_A("Masse mobile cumulee :", 22) + LM_G(r.CUMUL_MASSEK[i]),
             KA, CAR);
   }
-  LM_LIGNE(unite, " ", KA, CAR);
+  GST_ECRIRE_LIGNE(unite, " ", KA, CAR);
 }
 
 void LM_NOEUDS(int unite, const T::TABMODS_STR& t, int mode, VUES::VueK KA, CAR_MOD::TabCar& CAR) {

@@ -23,12 +23,6 @@ using namespace QOR_MOTS_CLES;
 constexpr int MESSAGE_SYNTAXE = 1202;
 constexpr std::int32_t NB_X = G::AMORTISSEMENT_X_NOMBRES_RAYLEIGH + 1;  // real slots the grammar writes
 
-// The number that a case has just read is used; a word that ended a run of
-// bare numbers stays for the grammar.
-void LOC_NOMBRE_UTILISE() {
-  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-}
-
 // Case 2: the ratio for every mode (TOUT) or for each mode of the list.
 bool LOC_TAUX(A::AMORTISSEMENT_STR& def, VUES::VueV VA) {
   const double ksi = TVD_X(G::AMORTISSEMENT_X_TAUX);
@@ -99,7 +93,7 @@ void MP1_DEF_AMORTISSEMENT(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, V
         fin = true;
         break;
     }
-    if (!fin) LOC_NOMBRE_UTILISE();
+    if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
   if (numero) A::MP1_AMORTISSEMENT_ECRIRE_EN_BD(def, *numero, ier);
 }

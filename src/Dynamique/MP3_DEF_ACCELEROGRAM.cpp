@@ -27,10 +27,6 @@ using namespace QOR_MOTS_CLES;
 constexpr int MESSAGE_ACC = 1203;
 constexpr std::int32_t NB_X = G::ACCELEROGRAMME_X_CONTRG;  // real slots the grammar writes
 
-void LOC_NOMBRE_UTILISE() {
-  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-}
-
 // The header's pivots are read by the routine the dynamic-load commands
 // share: the accelerogram's grammar writes them in the same slots.
 static_assert(G::ACCELEROGRAMME_ICLE_PIVOT_DEPLA == G::DYN_CONVOI_ICLE_PIVOT_DEPLA &&
@@ -124,7 +120,7 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         fin = true;
         break;
     }
-    if (!fin) LOC_NOMBRE_UTILISE();
+    if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
   if (erreur || numero == 0) return;
   if (!(acc.PAS_TEMPS > 0.0)) {

@@ -46,23 +46,6 @@ std::vector<std::pair<int, int>> LOC_POINTS(int b, bool ends_only, int n3, VUES:
 
 }  // namespace
 
-void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, std::span<double> C) {
-  const std::size_t n = std::size_t(ndl) + 1;
-  if (t < 2 || t > 4 || T.size() < std::size_t(t - 1) * n) return;
-  for (std::size_t j = 0; j < n && j < C.size(); ++j) {
-    const double o = T[j];
-    if (t == 2) {
-      C[j] = o;
-    } else if (t == 3) {
-      C[j] = (T[n + j] - o) * x + o;
-    } else {
-      const double m = T[n + j], e = T[2 * n + j];
-      const double a = 2.0 * (e - 2.0 * m + o), b = e - a - o;
-      C[j] = (a * x + b) * x + o;
-    }
-  }
-}
-
 std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS(int& ier) {
   ier = 0;
   auto& v = BD_VOISINS_RESULTATS_MOD::VOISINS();
@@ -113,10 +96,9 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
         const int t = d.types[std::size_t(b - 1)];
         if (t == 0) continue;
         C.fill(0.0);
-        LOC_COEFFS_CONT_GEN(t, ndl, d.coefficients[std::size_t(b - 1)], s, C);
-        double v = C[std::size_t(ndl)];
-        for (int j = 0; j < ndl; ++j) v += F[std::size_t(j)] * C[std::size_t(j)];
-        ctrg_b(b, r, p) = v;
+        const auto Cn = std::span(C).first(std::size_t(ndl + 1));
+        BD_VOISINS_RESULTATS_MOD::CTRG_COEFFS_ABSCISSE(t, ndl, d.coefficients[std::size_t(b - 1)], s, Cn);
+        ctrg_b(b, r, p) = BD_VOISINS_RESULTATS_MOD::CTRG_VALEUR(Cn, std::span(F).first(std::size_t(ndl)));
       }
     }
   }

@@ -45,9 +45,4 @@ std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS
 void QOR_DYN_CTRG_RESULTS(Tableau& TAB_CTRG_B, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs,
                           VUES::VueV WB, VUES::VueK KB, bool ends_only = true, int convention_effort = 0);
 
-// The NDL + 1 coefficients at relative abscissa x of a definition of type t
-// (2 constant, 3 linear, 4 parabolic through the origin, mid-length and end)
-// from its stored sets T; C untouched for another type.
-void LOC_COEFFS_CONT_GEN(int t, int ndl, std::span<const double> T, double x, std::span<double> C);
-
 }  // namespace QOR_DYN_RESU_MOD

@@ -27,12 +27,6 @@ constexpr int MESSAGE = 1201;
 constexpr std::int32_t NB_X = 33;   // real slots the grammar writes
 constexpr int NB_ICLE = 22;
 
-// The number that a case has just read is used; a word that ended a run of
-// numbers, or that the grammar read ahead, stays for the grammar.
-void LOC_NOMBRE_UTILISE() {
-  if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_NOMBRE) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-}
-
 // A number read as a spectrum or case number: truncated toward zero.
 std::int32_t LOC_ENTIER(double v) { return std::isfinite(v) && std::abs(v) < 2.0e9 ? std::int32_t(v) : 0; }
 
@@ -183,7 +177,7 @@ void SP1_DEF_SPECTRE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::V
         fin = true;
         break;
     }
-    if (!fin) LOC_NOMBRE_UTILISE();
+    if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
   if (s.numero_spectre > 0 && s.numero_cas == 0) {
     if (s.en && !(s.horizontale && s.verticale)) {

@@ -106,10 +106,7 @@ void VP_LISTER_FORME_NOEUDS(int unite, const Tableau& forme, int ecart, bool bla
   static constexpr std::array<std::string_view, 6> ESPACE{"DX", "DY", "DZ", "RX", "RY", "RZ"};
   static constexpr std::array<std::string_view, 3> PLAN{"DX", "DY", "RZ"};
   const auto noms = type == 310 ? std::span<const std::string_view>(ESPACE) : std::span<const std::string_view>(PLAN);
-  auto ecrire = [&](const std::string& l) {
-    GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
-    UNITES_MOD::ECRIRE_LIGNE(unite, l);
-  };
+  auto ecrire = [&](const std::string& l) { GST_ECRIRE_LIGNE(unite, l, KA, CAR); };
   FMT_FORTRAN_MOD::LigneFmt tete;
   tete.X(2).A("Noeud", 5).X(7);
   for (std::size_t c = 0; c < noms.size(); ++c) {

@@ -302,6 +302,31 @@ void GST_ECRITURE_TITRELOCAL(int k, VUES::VueK KA, CAR_MOD::TabCar& CAR, int) {
   GST_ECRIRE_TITRES(k, nb);
 }
 
+void GST_ECRIRE_LIGNE(int unite, const std::string& ligne, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+  GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(1, KA, CAR);
+  UNITES_MOD::ECRIRE_LIGNE(unite, ligne);
+}
+
+namespace GST_GESTION_EDITION {
+
+void PageListing::reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
+void PageListing::ecrire(std::string_view l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
+void PageListing::ligne(std::string_view l) const {
+  reserver(1);
+  ecrire(l);
+}
+void PageListing::blanc() const { ecrire(" "); }
+void PageListing::garder(int n) const { GST_INIT_NB_LIGNE_APRES_TITRE(1, n); }
+void PageListing::titre_local(int k, std::string t) const {
+  int lg = int(t.size());
+  GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, t, KA, CAR);
+}
+void PageListing::ecrire_titres_locaux() const { GST_ECRITURE_TITRELOCAL(1, KA, CAR); }
+void PageListing::effacer_titres_locaux() const { GST_INIT_0_TITRE_LOCAL(KA); }
+void PageListing::sauter(int n) const { GST_SAUTER_N_LIGNES(n); }
+
+}  // namespace GST_GESTION_EDITION
+
 void QOR_LIREECRIRE_TITRE_GENERAL(int option, int& lg, std::string& titre, CAR_MOD::TabCar&) {
   if (option == 1) {
     const int largeur = E.lg_ligne - 25;

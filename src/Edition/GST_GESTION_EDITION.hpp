@@ -119,6 +119,36 @@ void GST_DEF_1LIGNE_TITRELOCAL(int mode, int k, int& lg, std::string& texte, VUE
 // 1..k-1 above them. The lines stay defined.
 void GST_ECRITURE_TITRELOCAL(int k, VUES::VueK KA, CAR_MOD::TabCar& CAR, int inutilise = 1);
 
+// ---- a listing written page by page ---------------------------------------------------------
+// One line on `unite`, its room reserved on the page first.
+void GST_ECRIRE_LIGNE(int unite, const std::string& ligne, VUES::VueK KA, CAR_MOD::TabCar& CAR);
+
+namespace GST_GESTION_EDITION {
+// What a listing writes through: its unit and the views that keep the
+// page's titles. Each listing adds its own line layouts to it.
+struct PageListing {
+  int unite;
+  VUES::VueK KA;
+  CAR_MOD::TabCar& CAR;
+  // Room for the n lines about to be written.
+  void reserver(int n) const;
+  // One line, its room reserved before.
+  void ecrire(std::string_view l) const;
+  // One line with its room.
+  void ligne(std::string_view l) const;
+  // A line of one blank.
+  void blanc() const;
+  // The next n lines kept on the page of the line before them.
+  void garder(int n) const;
+  // Local title line k (the text as it is); all of them written now; none left.
+  void titre_local(int k, std::string t) const;
+  void ecrire_titres_locaux() const;
+  void effacer_titres_locaux() const;
+  // n empty lines.
+  void sauter(int n) const;
+};
+}  // namespace GST_GESTION_EDITION
+
 // ---- general title -----------------------------------------------------------------------
 // Option 1 stores titre(1:lg), cut to the line width less 25, centred in the
 // header; any other option returns it (as it was given) and its length.

@@ -59,14 +59,9 @@ constexpr Libelle C_EQUIV[2] = {{"                  ", 18}, {"(temps equivalent)
 MAT_MATERIAU_STR LST_TRAVAIL;
 
 // ---- the lines ----------------------------------------------------------------------------------
-struct Sortie {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
+struct Sortie : GST_GESTION_EDITION::PageListing {
   int F;  // extreme fibres of the structure
 
-  void annoncer(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(std::string_view l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
   static std::string G(double x) { return FMT_G(x, 12, 5); }
   static std::string Fi(double fc) { return FMT_I(std::isfinite(fc) ? std::int64_t(std::trunc(fc)) : 0, 3); }
   void V(std::string_view t, double x) const { ecrire("  " + std::string(t) + G(x)); }
@@ -143,20 +138,20 @@ const LoiYoung LOIS_YOUNG[] = {
 void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
   const std::int32_t loi = p.LOI_YOUNG;
   if (loi == -1 || loi == -2) {
-    s.annoncer(5);
+    s.reserver(5);
     s.b2(std::string(Libelle(". Module d'Young - loi numero : ", 32)) + FMT_I(-loi, 3));
   } else if (loi == LOI_AUCUNE || (loi >= UNITE_MPA && loi <= UNITE_KNM2)) {
-    s.annoncer(4);
+    s.reserver(4);
     s.V(Libelle(". Module d'Young : ", 19), p.MODULE_YOUNG);
     return;  // no modulus at 28 days
   } else {
     const auto l = std::find_if(std::begin(LOIS_YOUNG), std::end(LOIS_YOUNG),
                                 [&](const LoiYoung& y) { return MAT_FAMILLE_LOI(loi) == y.premier; });
     if (l == std::end(LOIS_YOUNG)) {
-      s.annoncer(5);
+      s.reserver(5);
       s.b2(Libelle(". Module d'Young (loi non definie)", 34));
     } else {
-      s.annoncer(l->annonce);
+      s.reserver(l->annonce);
       std::string ligne = "  " + std::string(l->texte) + Sortie::Fi(p.FC28);
       if (l->ciment)
         ligne += std::string(Libelle(" (ciment : ", 11)) +
@@ -179,7 +174,7 @@ void LST_YOUNG(const Sortie& s, const ParamMateriau& p) {
 
 // ---- fire -----------------------------------------------------------------------------------------
 void LST_FEU(const Sortie& s, const ParamMateriau& p) {
-  s.annoncer(6);
+  s.reserver(6);
   const std::int32_t loi = p.FEU_LOI_CONDUCTIVITE;
   if (loi == COND_EC2) s.b2(Libelle(". Loi conductivite       : EC2", 30));
   if (loi == COND_EC2_AN) s.b2(Libelle(". Loi conductivite       : EC2 AN", 33));
@@ -232,7 +227,7 @@ struct Fibres {
 };
 
 void LST_RETRAIT(const Sortie& s, const ParamMateriau& p, Fibres& f) {
-  s.annoncer(3);
+  s.reserver(3);
   const std::int32_t loi = p.LOI_RETRAIT;
   int st = 0;
   if (loi == -1 || loi == -2) {
@@ -285,7 +280,7 @@ const LoiFluage LOIS_FLUAGE[] = {
 };
 
 void LST_FLUAGE(const Sortie& s, const ParamMateriau& p) {
-  s.annoncer(2);
+  s.reserver(2);
   const std::int32_t loi = p.LOI_FLUAGE;
   // The suffix by the equivalent time; a value other than 0 or 1 has none.
   const double te = std::trunc(p.TEMPS_EQUIVALENT);
@@ -316,36 +311,36 @@ bool RETRAIT_DE(std::int32_t r, std::initializer_list<std::int32_t> bases) {
 void LST_FIBRES(const Sortie& s, const ParamMateriau& p, const Fibres& f) {
   const std::int32_t y = p.LOI_YOUNG, r = p.LOI_RETRAIT, fl = p.LOI_FLUAGE;
   if (r != 0 || fl != 0) {
-    s.annoncer(1);
+    s.reserver(1);
     s.T(Libelle(". Hygrometrie ambiante moyenne : ", 33), f.ROH);
   }
   if (RETRAIT_DE(r, {LOI_BPEL, LOI_BPEL_LEGER, LOI_AFREM, LOI_AFREM_FUMEE}) ||
       DANS(fl, {LOI_BPEL, LOI_BPEL_LEGER, LOI_AFREM, LOI_AFREM_FUMEE})) {
-    s.annoncer(2);
+    s.reserver(2);
     s.T(Libelle(". Rayon moyen (en cm)          : ", 33), f.RM);
     s.T(Libelle(". Rapport acier passif/beton   : ", 33), f.ROS);
   }
   const bool ceb = MAT_FAMILLE_LOI(y) == LOI_CEB90;
   if (RETRAIT_DE(r, {LOI_CEB90}) || ceb || fl == LOI_CEB90) {
-    s.annoncer(1);
+    s.reserver(1);
     s.T(Libelle(". Rapport 2Ac/u (en mm)         : ", 34), f.H);
     if (ceb) {
-      s.annoncer(1);
+      s.reserver(1);
       s.K(p.FC28, LST_CIMENT(CMTCEB, p.CIMENT, 0));
     }
   }
   const std::initializer_list<std::int32_t> EUROPEENNES = {LOI_EC2, LOI_EC2_BHP1, LOI_EC2_BHP2, LOI_FIB2010,
                                                             LOI_ACI_B3};
   if (RETRAIT_DE(r, EUROPEENNES) || DANS(fl, EUROPEENNES) || LOI_YOUNG_EUROPEENNE(y)) {
-    s.annoncer(1);
+    s.reserver(1);
     s.T(Libelle(". Rapport 2Ac/u (en mm)  : ", 27), f.H);
     if (LOI_YOUNG_EUROPEENNE(y)) {
-      s.annoncer(1);
+      s.reserver(1);
       s.K(p.FC28, MAT_FAMILLE_LOI(y) == LOI_ACI_B3 ? LST_CIMENT(CMTACIB3, p.CIMENT, 1) : LST_CIMENT(CMTEC2, p.CIMENT, 0));
     }
   }
   if (r == LOI_BPEL_LEGER) {
-    s.annoncer(1);
+    s.reserver(1);
     s.T(Libelle(". Eau absorbee par les granulats legers (l/m3) : ", 49), f.EA);
   }
   if (MAT_FAMILLE_LOI(y) == LOI_ACI_B3) {
@@ -414,7 +409,7 @@ void LST_MATERIAU(const Sortie& s, std::int32_t numero) {
   s.V(Libelle(". Poids volumique        : ", 27), p.POIDS_VOLUMIQUE);
   s.V(Libelle(". Coef. dilat. thermique : ", 27), p.DILATATION);
   if (p.FCP > 0) {
-    s.annoncer(5);
+    s.reserver(5);
     s.b2(Libelle(" Traitement thermique ", 22));
     s.W(Libelle(" => Resistance en fin de cure Tpa de fcp    : ", 46), p.FCP);
     s.W(Libelle(" => Coefficient lambda (perte thermique)    : ", 46), p.LAMBDA_THERMIQUE);
@@ -425,13 +420,13 @@ void LST_MATERIAU(const Sortie& s, std::int32_t numero) {
   if (p.LOI_RETRAIT != 0) LST_RETRAIT(s, p, f);
   if (p.LOI_FLUAGE != 0) LST_FLUAGE(s, p);
   if (p.SIGNE_FLUAGE != 0) {
-    s.annoncer(2);
+    s.reserver(2);
     if (p.SIGNE_FLUAGE == 1) s.b2(Libelle(". Fluage en traction et compression ", 36));
     if (p.SIGNE_FLUAGE == 2) s.b2(Libelle(". Fluage en compression seulement   ", 36));
     s.ecrire("");
   }
   if (p.FLUAGE_NON_LINEAIRE) {
-    s.annoncer(2);
+    s.reserver(2);
     s.b2(Libelle(". Fluage non lineaire pris en compte EN1992-1-1 \xA7 3.1.4(4)  ", 60));
     s.ecrire("");
   }
@@ -451,7 +446,7 @@ int LST_NUMERO(const Sortie& s, std::int32_t numero) {
   if (existe) {
     LST_MATERIAU(s, numero);
   } else {
-    s.annoncer(2);
+    s.reserver(2);
     s.ecrire(" " + std::string(Libelle("--- MATERIAU :", 14)) + FMT_I(numero, 5) +
              std::string(Libelle(" Non defini ---", 15)));
     s.ecrire("");

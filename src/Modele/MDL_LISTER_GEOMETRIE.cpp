@@ -55,21 +55,10 @@ const char* const LIB_FIBRES[3][4] = {{"Vy", "Wy"}, {"Vz", "Wz"}, {"Vy", "Vz", "
 const int NB_SECTIONS[5] = {1, 1, 2, 2, 3};
 
 // ---- the listing's output -----------------------------------------------------------------
-struct Sortie {
-  int unite;
-  VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void bloc(int n) const { GST_INIT_NB_LIGNE_APRES_TITRE(1, n); }
-  void reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(std::string_view l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-  void titre_local(int k, std::string t) const {
-    int lg = int(t.size());
-    GST_DEF_1LIGNE_TITRELOCAL(1, k, lg, t, KA, CAR);
-  }
-  void ecrire_titre_local() const { GST_ECRITURE_TITRELOCAL(1, KA, CAR); }
+struct Sortie : GST_GESTION_EDITION::PageListing {
   void fin_section() const {
-    GST_INIT_0_TITRE_LOCAL(KA);
-    GST_SAUTER_N_LIGNES(1);
+    effacer_titres_locaux();
+    sauter(1);
   }
 };
 
@@ -126,7 +115,7 @@ std::int32_t NUM_NOEUD(int interne) {
 // ---- section 1: node coordinates ----------------------------------------------------------
 void GEO_NOEUDS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK KB) {
   const int T = MDL_IND_PB(), dim = MDL_NB_COORD;
-  s.bloc(6);
+  s.garder(6);
   s.reserver(4);
   s.ecrire(blancs(20) + "--- COORDONNEEES DES NOEUDS ---");
   s.ecrire("");
@@ -136,8 +125,8 @@ void GEO_NOEUDS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
   h.a(1, "   Noeud");
   for (int i = 0; i < dim && T > 0; ++i) h.a(19 + 17 * i, LIB_AXE[T - 1][i]);
   s.titre_local(1, h.t);
-  s.bloc(1);
-  if (MDL_NB_NOEUD >= 1) s.ecrire_titre_local();
+  s.garder(1);
+  if (MDL_NB_NOEUD >= 1) s.ecrire_titres_locaux();
   for (const auto& o : objets) {
     std::array<double, 3> x{};
     if (o.interne > 0) {
@@ -157,7 +146,7 @@ void GEO_NOEUDS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
 // ---- section 2: supports ----------------------------------------------------------------------
 void GEO_APPUIS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK KB) {
   const int T = MDL_IND_PB(), ndl = MDL_NB_DDL;
-  s.bloc(6);
+  s.garder(6);
   s.reserver(3);
   s.ecrire(blancs(18) + "--- CARACTERISTIQUES DES APPUIS ---");
   s.ecrire("");
@@ -178,8 +167,8 @@ void GEO_APPUIS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
     if (ier == 0) {
       if (genre != RIGIDE) {
         s.titre_local(2, EnTete(47).a(1, "Appui         Noeud         Directions d'appui").t);
-        s.bloc(1);
-        s.ecrire_titre_local();
+        s.garder(1);
+        s.ecrire_titres_locaux();
         genre = RIGIDE;
       }
       s.reserver(1);
@@ -191,8 +180,8 @@ void GEO_APPUIS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
     }
     if (genre != ELASTIQUE) {
       s.titre_local(2, EnTete(58).a(1, "Appui         Noeud         Matrice de rigidite de l'appui").t);
-      s.bloc(MDL_NB_COORD + 1);
-      s.ecrire_titre_local();
+      s.garder(MDL_NB_COORD + 1);
+      s.ecrire_titres_locaux();
       genre = ELASTIQUE;
     }
     std::array<double, 21> demi{};
@@ -218,7 +207,7 @@ void GEO_APPUIS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
 void GEO_BARRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK KB) {
   const int T = MDL_IND_PB(), dim = MDL_NB_COORD;
   const bool espace = dim == 3;
-  s.bloc(6);
+  s.garder(6);
   s.reserver(4);
   s.ecrire(blancs(15) + "--- PROPRIETES GEOMETRIQUES DES BARRES ---");
   s.ecrire("");
@@ -241,8 +230,8 @@ void GEO_BARRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
       for (int i = 0; i < 3; ++i) h.a(70 + 11 * i, LIB_AXE[2][i]).a(104 + 11 * i, LIB_AXE[2][i]);
       s.titre_local(2, h.t);
     }
-    s.bloc(1);
-    s.ecrire_titre_local();
+    s.garder(1);
+    s.ecrire_titres_locaux();
   }
   for (const auto& o : objets) {
     s.reserver(1);
@@ -354,10 +343,10 @@ void GEO_FONDATION(const Sortie& s, std::int32_t e, const Loi& loi, int& famille
     h.a(espace ? 80 : 45, "Zone");
     for (int j = 0; j < (espace ? 4 : 2); ++j) h.a((espace ? 100 : 65) + 8 * j, LIB_K_PSE[T - 1][j]);
     s.titre_local(2, h.t);
-    s.bloc(Z + 1);
-    s.ecrire_titre_local();
+    s.garder(Z + 1);
+    s.ecrire_titres_locaux();
   }
-  s.bloc(Z);
+  s.garder(Z);
   s.reserver(Z);
   const std::size_t nz = std::size_t(Z);
   std::vector<double> TX(nz), TKFX(nz), TKMX(nz), TKFY(nz), TKFZ(nz);
@@ -408,7 +397,7 @@ void GEO_FONDATION(const Sortie& s, std::int32_t e, const Loi& loi, int& famille
 void GEO_CARAS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK KB) {
   const int T = MDL_IND_PB(), ndl = MDL_NB_DDL;
   const bool espace = T == 3;
-  s.bloc(4);
+  s.garder(4);
   s.reserver(2);
   s.ecrire(blancs(10) + "--- CARACTERISTIQUES MECANIQUES DES BARRES ---");
   s.ecrire("");
@@ -429,11 +418,11 @@ void GEO_CARAS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK 
       if (famille != 1 || forme != F) {
         s.titre_local(1, GEO_TITRE_LOI(LIB_CARAS[F - 1]));
         s.titre_local(2, GEO_COLONNES_MECA(T));
-        s.bloc(S + 1);
-        s.ecrire_titre_local();
+        s.garder(S + 1);
+        s.ecrire_titres_locaux();
         famille = 1, forme = F;
       }
-      s.bloc(S);
+      s.garder(S);
       s.reserver(S);
       for (int i = 1; i <= S; ++i) {
         const double* v = loi.g1.data() + (i - 1) * w;
@@ -450,10 +439,10 @@ void GEO_CARAS(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK 
         famille = 3;
         s.titre_local(1, GEO_TITRE_LOI("- Caracteristiques speciales -"));
         s.titre_local(2, GEO_COLONNES_MECA(T));
-        s.bloc(2);
-        s.ecrire_titre_local();
+        s.garder(2);
+        s.ecrire_titres_locaux();
       }
-      s.bloc(1);
+      s.garder(1);
       s.reserver(1);
       std::vector<double> r;
       for (int c = 0; c < (espace ? ndl + 1 : ndl); ++c) r.push_back(loi.tab_special[std::size_t(c * 4)]);
@@ -473,7 +462,7 @@ void GEO_FIBRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
   const int T = MDL_IND_PB();
   const int m = 2 * MDL_NB_COORD - 2;
   int famille = 0, forme = 0;
-  s.bloc(4);
+  s.garder(4);
   s.reserver(2);
   s.ecrire(blancs(11) + "--- CARACTERISTIQUES DES BARRES ( FIBRES ) --- ");
   s.ecrire("");
@@ -507,11 +496,11 @@ void GEO_FIBRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
       const int S = NB_SECTIONS[F];
       if (famille != 1 || forme != F) {
         s.titre_local(1, GEO_TITRE_LOI(LIB_CARAS[F - 1]));
-        s.bloc(S + 1);
-        s.ecrire_titre_local();
+        s.garder(S + 1);
+        s.ecrire_titres_locaux();
         famille = 1, forme = F;
       }
-      s.bloc(S);
+      s.garder(S);
       s.reserver(S);
       for (int i = 1; i <= S; ++i)
         s.ecrire((i == 1 ? " " + FMT_I(e, 10) + " " : blancs(12)) + L_SEC[PLACE_SEC[S - 1][i - 1]] + valeurs(i - 1));
@@ -519,9 +508,9 @@ void GEO_FIBRES(const Sortie& s, const std::vector<Objet>& objets, VueV WB, VueK
       if (famille != 2) {
         famille = 2, forme = 0;
         s.titre_local(1, blancs(8) + "- Poutres sur sol elastique -");
-        s.bloc(2);
-        s.ecrire_titre_local();
-        s.bloc(1);
+        s.garder(2);
+        s.ecrire_titres_locaux();
+        s.garder(1);
       }
       s.reserver(1);
       s.ecrire(" " + FMT_I(e, 10) + "   " + valeurs(0));
@@ -539,13 +528,13 @@ void GEO_MATERIAUX(const Sortie& s, const std::vector<Objet>& objets) {
     int ier = 0;
     QORERR_MOD::QOR_NON_DISPONIBLE(VOISINS().VEG_LST_BAR_MAT_LIRE_PARAM.nom(), ier, true);
   }
-  s.bloc(4);
+  s.garder(4);
   s.reserver(2);
   s.ecrire(blancs(18) + "--- CONSTANTES DES MATERIAUX ---");
   s.ecrire("");
   s.titre_local(1, EnTete(69).a(1, "Barre").a(15, "Materiau").a(28, "E").a(41, "Nu").a(53, "Ro").a(66, "Temp").t);
-  s.bloc(1);
-  if (MDL_NB_BAR >= 1) s.ecrire_titre_local();
+  s.garder(1);
+  if (MDL_NB_BAR >= 1) s.ecrire_titres_locaux();
   auto constantes = [](const MDL_VOISINS_MOD::EntreeMatBarre& m) {
     std::string l;
     for (double v : {m.E, m.Nu, m.Ro, m.Temp}) l += "  " + G12(v);
@@ -589,11 +578,11 @@ void GEO_MATERIAUX(const Sortie& s, const std::vector<Objet>& objets) {
 // The user numbers of the active objects, twelve to a line.
 void GEO_ACTIFS(const Sortie& s, const char* titre, std::int32_t nb, const std::vector<std::int32_t>& numeros,
                 bool (*actif)(std::int32_t)) {
-  s.bloc(std::min(nb / 13 + 2, 10));
+  s.garder(std::min(nb / 13 + 2, 10));
   s.reserver(2);
   s.ecrire(blancs(17) + titre);
   s.ecrire("");
-  s.bloc(0);
+  s.garder(0);
   std::string l;
   int n = 0;
   for (std::int32_t i = 1; i <= nb; ++i) {

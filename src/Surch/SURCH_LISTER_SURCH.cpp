@@ -42,20 +42,7 @@ std::string G(double x) { return FMT_G(x, 12, 5); }
 std::string B(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 
 // The page layer, on the listing unit.
-struct Sortie {
-  int unite;
-  VUES::VueK KA;
-  CAR_MOD::TabCar& CAR;
-  void garder(int n) const { GST_INIT_NB_LIGNE_APRES_TITRE(1, n); }
-  void reserver(int n) const { GST_PREPAR_ECRITURE_NLIGNE_TAB_KA_CAR(n, KA, CAR); }
-  void ecrire(const std::string& l) const { UNITES_MOD::ECRIRE_LIGNE(unite, l); }
-  void entete(std::string t) const {
-    int lg = int(t.size());
-    GST_DEF_1LIGNE_TITRELOCAL(1, 1, lg, t, KA, CAR);
-  }
-  void ecrire_entete() const { GST_ECRITURE_TITRELOCAL(1, KA, CAR); }
-  void effacer_entetes() const { GST_INIT_0_TITRE_LOCAL(KA); }
-  void sauter(int n) const { GST_SAUTER_N_LIGNES(n); }
+struct Sortie : GST_GESTION_EDITION::PageListing {
   // A header line and the empty line after it.
   void bloc(const std::string& l) const {
     reserver(2);
@@ -102,12 +89,12 @@ void TITRE(const Sortie& s, const std::vector<char>& titre) {
 void COEFFICIENTS(const Sortie& s, const std::vector<double>& c, bool sauter) {
   if (!c.empty()) {
     s.garder(std::min(int(c.size() / 6) + 1, 5));
-    s.entete(". Coefficients de ponderation transversale : ");
-    s.ecrire_entete();
-    s.entete(". Coefficients de ponderation transversale (suite) ");
+    s.titre_local(1, ". Coefficients de ponderation transversale : ");
+    s.ecrire_titres_locaux();
+    s.titre_local(1, ". Coefficients de ponderation transversale (suite) ");
     REELS(s, " ", c);
   }
-  s.effacer_entetes();
+  s.effacer_titres_locaux();
   if (!c.empty() && sauter) s.sauter(1);
 }
 
@@ -175,8 +162,8 @@ bool TABLIER(const Sortie& s, int& ier) {
       s.reserver(1);
       s.ecrire(" . Profil en travers");
       s.garder(1);
-      s.entete("    Zone     Largeur      Voie ");
-      s.ecrire_entete();
+      s.titre_local(1, "    Zone     Largeur      Voie ");
+      s.ecrire_titres_locaux();
       double total = 0;
       for (std::int32_t i = 0; i < t.NB_ZONES && std::size_t(i) < t.TAB_ZONES.size(); ++i) {
         const SURCH_ZONE_TABLIER& z = t.TAB_ZONES[std::size_t(i)];
@@ -184,7 +171,7 @@ bool TABLIER(const Sortie& s, int& ier) {
         s.reserver(1);
         s.ecrire(" " + FMT_I(z.NUM_ZONE, 8) + B(6) + G(z.LARGEUR) + (z.NB_VOIE_RF >= 1 ? B(2) + FMT_I(z.NB_VOIE_RF, 3) : ""));
       }
-      s.effacer_entetes();
+      s.effacer_titres_locaux();
       s.bloc("   Largeur totale :" + G(total));
     } else {
       s.reserver(3);
@@ -206,14 +193,14 @@ bool TABLIER(const Sortie& s, int& ier) {
       s.reserver(1);
       s.ecrire("   Nombre de barres :" + FMT_I(std::int64_t(barres.size()), 5));
       s.garder(0);
-      s.entete("  Liste des barres : ");
-      s.ecrire_entete();
-      s.entete("  Liste des barres (suite)");
+      s.titre_local(1, "  Liste des barres : ");
+      s.ecrire_titres_locaux();
+      s.titre_local(1, "  Liste des barres (suite)");
       NUMEROS(s, barres, 12);
-      s.effacer_entetes();
+      s.effacer_titres_locaux();
     }
   }
-  s.effacer_entetes();
+  s.effacer_titres_locaux();
   s.sauter(1);
   return true;
 }
@@ -256,8 +243,8 @@ bool CONVOI(const Sortie& s, std::int32_t num, int& ier) {
   }
   if (c.NB_ESSIEU >= 1) {
     s.garder(1);
-    s.entete(". Essieu    Abscisse     Poids      ImpactL     ImpactT       YL ");
-    s.ecrire_entete();
+    s.titre_local(1, ". Essieu    Abscisse     Poids      ImpactL     ImpactT       YL ");
+    s.ecrire_titres_locaux();
     for (std::int32_t k = 1; k <= c.NB_ESSIEU; ++k) {
       SURCH_ESSIEU e;
       SURCH_CONV_LIRE_ESSIEU(c, e, k);
@@ -271,7 +258,7 @@ bool CONVOI(const Sortie& s, std::int32_t num, int& ier) {
     }
   }
   if (ier != 0) return false;
-  s.effacer_entetes();
+  s.effacer_titres_locaux();
   s.sauter(1);
   return true;
 }
@@ -304,14 +291,14 @@ void REPARTIE(const Sortie& s, std::int32_t num, int& ier) {
   s.ecrire(" . Densite de la charge en fonction de la longueur chargee");
   s.ecrire("");
   s.garder(1);
-  s.entete("         Longueur    Densite ");
-  s.ecrire_entete();
+  s.titre_local(1, "         Longueur    Densite ");
+  s.ecrire_titres_locaux();
   for (std::int32_t k = 1; k <= a.NB_COUPLE_XD; ++k) {
     const SURCH_COUPLE_XD c = SURCH_ALG_COUPLE_XD_DE_RANG(a, k);
     s.reserver(1);
     s.ecrire("   " + FMT_A(" ", 6) + " " + G(c.X) + " " + G(c.D));
   }
-  s.effacer_entetes();
+  s.effacer_titres_locaux();
   s.sauter(1);
 }
 
@@ -459,11 +446,11 @@ bool SURCHARGE(const Sortie& s, std::int32_t num, int& ier) {
   TITRE(s, r.TITRE);
   EFFETS(s, r.CODE_EFFET_BARRE, r.COMPOSANTE_REACTION);
   if (!r.TAB_ZONE.empty()) {
-    s.entete(". Liste des zones transversales chargees : ");
-    s.ecrire_entete();
-    s.entete(". Liste des zones transversales chargees (suite)");
+    s.titre_local(1, ". Liste des zones transversales chargees : ");
+    s.ecrire_titres_locaux();
+    s.titre_local(1, ". Liste des zones transversales chargees (suite)");
     NUMEROS(s, r.TAB_ZONE, 12);
-    s.effacer_entetes();
+    s.effacer_titres_locaux();
   }
   const std::int32_t c = r.CODE_SURCHARGE;
   if (CODE_FASCICULE_61(c)) {
@@ -538,7 +525,7 @@ void SURCH_LISTER_SURCH(int unite, std::int32_t nb, std::span<const double> list
     for (std::int32_t num : numeros) REPARTIE(s, num, ier);
   }
   if (ier != 0) {
-    s.effacer_entetes();
+    s.effacer_titres_locaux();
     s.sauter(1);
   }
 }

@@ -103,6 +103,24 @@ TEST(QOR_CTRG_CONTR_GEN_MOD, CoefficientsAlongTheBar) {
   }
 }
 
+// A type whose coefficients a record does not hold (a stored type 1 or 5,
+// or a linear bar read with fewer coefficients than its count): zero
+// coefficients, nothing read past what is there, whatever C held before.
+TEST(QOR_CTRG_CONTR_GEN_MOD, ATypeWithoutItsCoefficientsGivesZeros) {
+  const std::vector<double> vide, court = {1, 2, 3, 4};
+  struct {
+    int type;
+    const std::vector<double>* tab;
+  } cas[] = {{1, &court}, {5, &court}, {3, &vide}, {3, &court}, {4, &court}, {2, &vide}};
+  for (auto& c : cas) {
+    SCOPED_TRACE(c.type);
+    std::array<double, 4> C{7, 7, 7, 7};
+    QOR_CTRG_COEFFS_ABSCISSE(c.type, 3, *c.tab, 0.5, C);
+    for (double v : C) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(QOR_CTRG_VALEUR(C, std::array<double, 3>{5, 6, 7}), 0.0);
+  }
+}
+
 TEST(QOR_CTRG_CONTR_GEN_MOD, TheFibreStressIsALinearFormOfTheEfforts) {
   // Plane frame, N = 10, Mz = 2, 1/A = 0.5, 1/Iz = 4, V = 0.3, W = 0.2: the
   // definitions (1/A, 0, -V/Iz, 0) and (1/A, 0, +W/Iz, 0) give the stresses
