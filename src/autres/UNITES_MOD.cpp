@@ -116,7 +116,7 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
   ier = UNITES_OK;
 }
 
-void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier, bool lecture_seule) {
+void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier, bool lecture_seule, bool nouveau) {
   if (UNITES_CONSOLE(unite) || unite < 0 || lgrec <= 0) {
     ier = UNITES_UNITE_INVALIDE;
     return;
@@ -125,7 +125,7 @@ void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier
   auto f = std::make_unique<Fichier>();
   f->nom = UNITES_NOM_EFFECTIF(unite, nom);
   f->fd = lecture_seule ? ::open(f->nom.c_str(), O_RDONLY | O_CLOEXEC)
-                       : ::open(f->nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+           : ::open(f->nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (nouveau ? O_EXCL | O_NOFOLLOW : 0), 0644);
   if (f->fd < 0) {
     ier = UNITES_ECHEC_OUVERTURE;
     return;

@@ -69,8 +69,10 @@ std::string NOM_DEFAUT(int unite);
 // first. An empty name opens "fort.N".
 void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier);
 // Opens a direct-access file of records of lgrec bytes (created when missing;
-// lecture_seule: an existing file, for reading only).
-void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier, bool lecture_seule = false);
+// lecture_seule: an existing file, for reading only; nouveau: a file created
+// here, never one already there nor a link, else UNITES_ECHEC_OUVERTURE).
+void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier, bool lecture_seule = false,
+                   bool nouveau = false);
 // Closes the unit (nothing when it is not open); supprimer deletes its file.
 void FERMER(int unite, bool supprimer = false);
 // Closes every unit (the console stays).

@@ -175,6 +175,36 @@ TEST(FichiersTamponnes, LesEntiersAChevalSurDeuxEnregistrementsSontRelus) {
   EXPECT_EQ(octets.substr(2999, 3), "VEC");
 }
 
+// A new buffered file is made at its name or not at all: a file already there,
+// or a link (even one pointing nowhere), is refused and left as it was.
+TEST(FichiersTamponnes, UnNouveauFichierNePassePasParUnLien) {
+  GKSESF_MOD::ESF_NOM_ESF_INIT_ESF();
+  const fs::path d = DOSSIER() / "esf_lien";
+  fs::remove_all(d);
+  fs::create_directories(d);
+  const fs::path cible = d / "cible.bin", lien = d / "lien.bin", present = d / "present.bin";
+  fs::create_symlink(cible, lien);
+  std::ofstream(present) << "garde";
+  for (const fs::path& p : {lien, present}) {
+    int st = 0, f = 0;
+    GKSESF_MOD::ESF_NOM_ESF_OUVRIR_FIC(64, p.string(), GKSESF_MOD::ESF_NOUVEAU, 1, st, f);
+    EXPECT_NE(st, 0) << p;
+    EXPECT_EQ(f, -1) << p;
+  }
+  EXPECT_FALSE(fs::exists(cible));
+  std::ifstream in(present);
+  std::string texte;
+  in >> texte;
+  EXPECT_EQ(texte, "garde");
+  // A free name is still made.
+  int st = 0, f = 0;
+  GKSESF_MOD::ESF_NOM_ESF_OUVRIR_FIC(64, (d / "neuf.bin").string(), GKSESF_MOD::ESF_NOUVEAU, 1, st, f);
+  EXPECT_EQ(st, 0);
+  ASSERT_GT(f, 0);
+  GKSESF_MOD::ESF_NOM_ESF_FERMER_FIC(f, GKSESF_MOD::ESF_SUPPRIMER);
+  fs::remove_all(d);
+}
+
 }  // namespace
 
 // A bare driver file name is looked for in the directory of the calling file,
