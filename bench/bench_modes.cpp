@@ -53,6 +53,7 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "poutre_plane.hpp"
 
 namespace {
 
@@ -388,17 +389,6 @@ BENCHMARK(BM_ProduitsDensesSousEspace)->Arg(-1)->Arg(1)->Arg(2)->Arg(4)->Arg(0)-
 // ---- the plane beam --------------------------------------------------------------------
 
 constexpr int NN = 20000, PAS_APPUI = 1000;
-constexpr double L = 0.05, EI = 2.1e11 * 2.0, EA = 2.1e11 * 6.0, MBAR = 25000.0;
-
-// A symmetric 6 x 6 element matrix (rows of k) as three NDL blocks.
-std::vector<double> blocs(const double k[6][6]) {
-  std::vector<double> b;
-  const int paires[3][2] = {{0, 0}, {0, 1}, {1, 1}};
-  for (const auto& p : paires)
-    for (int l = 0; l < 3; ++l)
-      for (int m = 0; m < 3; ++m) b.push_back(k[p[0] * 3 + m][p[1] * 3 + l]);
-  return b;
-}
 
 struct Tablier {
   VUES::BlocTravail bloc{std::int64_t(32) << 20};
@@ -412,18 +402,8 @@ struct Tablier {
     int ier = 0;
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KB, ier);
     QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(210, NN, NN, NN / PAS_APPUI + 1, ier, KB, WB);
-    const double a = EA / L, b = 12 * EI / (L * L * L), c = 6 * EI / (L * L), d = 4 * EI / L, e = 2 * EI / L;
-    const double k[6][6] = {{a, 0, 0, -a, 0, 0}, {0, b, c, 0, -b, c},   {0, c, d, 0, -c, e},
-                            {-a, 0, 0, a, 0, 0}, {0, -b, -c, 0, b, -c}, {0, c, e, 0, -c, d}};
-    const double m = MBAR * L, f = m * L;
-    const double mm[6][6] = {{m / 3, 0, 0, m / 6, 0, 0},
-                             {0, 13 * m / 35, 11 * f / 210, 0, 9 * m / 70, -13 * f / 420},
-                             {0, 11 * f / 210, f * L / 105, 0, 13 * f / 420, -f * L / 140},
-                             {m / 6, 0, 0, m / 3, 0, 0},
-                             {0, 9 * m / 70, 13 * f / 420, 0, 13 * m / 35, -11 * f / 210},
-                             {0, -13 * f / 420, -f * L / 140, 0, -11 * f / 210, f * L / 105}};
-    std::vector<std::int32_t> appuis;
-    for (int n = 1; n <= NN; n += PAS_APPUI - 1) appuis.push_back(n);
+    const poutre_plane::Element el = poutre_plane::element();
+    const std::vector<std::int32_t> appuis = poutre_plane::appuis(NN, PAS_APPUI);
     auto profil = [&](auto maj, auto maj1) {
       for (int n = 1; n < NN; ++n) maj(std::array<std::int32_t, 2>{n, n + 1}, KB);
       for (auto r : appuis) maj1(r, KB);
@@ -431,8 +411,7 @@ struct Tablier {
     M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
     profil(GEN_MAJ_H_COLS, GEN_MAJ_H_COLS_1_NOEUD);
     M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
-    const auto kb = blocs(k);
-    for (int n = 1; n < NN; ++n) GEN_ASSEMBLE_MR_BLOCS(std::array<std::int32_t, 2>{n, n + 1}, kb, KB, WB);
+    for (int n = 1; n < NN; ++n) GEN_ASSEMBLE_MR_BLOCS(std::array<std::int32_t, 2>{n, n + 1}, el.k, KB, WB);
     const double p = 1e8 * M6_MAT_K_MAX_DIAG(KB, WB);
     for (std::size_t i = 0; i < appuis.size(); ++i) {
       const bool u = i == 0;
@@ -448,8 +427,7 @@ struct Tablier {
     N6::N6_MAT_M_ALLOUER_DEB_COLS(KB, ier);
     profil(N6::GEN_MAJ_H_COLS, N6::GEN_MAJ_H_COLS_1_NOEUD);
     N6::N6_MAT_M_FIN_MAJ_H_COLS(KB, WB, ier);
-    const auto mb = blocs(mm);
-    for (int n = 1; n < NN; ++n) N6::GEN_ASSEMBLE_MR_BLOCS(std::array<std::int32_t, 2>{n, n + 1}, mb, KB, WB);
+    for (int n = 1; n < NN; ++n) N6::GEN_ASSEMBLE_MR_BLOCS(std::array<std::int32_t, 2>{n, n + 1}, el.m, KB, WB);
     for (std::size_t i = 0; i < appuis.size(); ++i)
       N6::N6_MAT_M_ANNULE_MR(appuis[i], std::array<bool, 3>{i == 0, true, false}, KB, WB);
   }
