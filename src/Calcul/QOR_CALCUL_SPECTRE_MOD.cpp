@@ -14,7 +14,7 @@
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
 #include "Dynamique/SP4_ECRIT_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/SP5_CQC_EFFETS_SPECTRE_MOD.hpp"
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -26,7 +26,7 @@ namespace QOR_CALCUL_SPECTRE_MOD {
 namespace {
 
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
-namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace P = QOR_PILOTES_MOD;
 
 constexpr int STRUCTURE_POUR_CALCUL = 19;  // reading mode of "+k" for a run

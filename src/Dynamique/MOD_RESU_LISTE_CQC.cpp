@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace S = TABSPEC_SPECTRE_BD_MOD;
 using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;
 using FMT_FORTRAN_MOD::FMT_I;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 using FMT_FORTRAN_MOD::FMT_A;
 using FMT_FORTRAN_MOD::FMT_G;

@@ -19,7 +19,7 @@ namespace SP4_ECRIT_SPECTRE_BD_MOD {
 namespace {
 
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
-namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace S = TABSPEC_SPECTRE_BD_MOD;
 namespace Q = QRN_NOYAU_COMPATIBILITE;
 
 // Loads the nodal forces F (NDOF, node-major), solves K and refreshes the

@@ -22,7 +22,7 @@
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace SP4_ECRIT_SPECTRE_BD_MOD {
@@ -45,7 +45,7 @@ void SP4_KSI_MODES(const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes, VUE
 void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int32_t numero,
                           const MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& modes,
                           const std::array<double, 3>& coefs, std::span<const double> ksi,
-                          std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
+                          std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets, VUES::VueK KB,
                           VUES::VueV WB, int& ier);
 
 }  // namespace SP4_ECRIT_SPECTRE_BD_MOD

@@ -109,10 +109,10 @@ void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std:
   for (double& v : R) v = std::sqrt(std::max(v, 0.0));
 }
 
-void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier, const Noyau* noyau) {
-  namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+                            TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier, const Noyau* noyau) {
+  namespace S = TABSPEC_SPECTRE_BD_MOD;
   ier = SP5_OK;
   std::vector<double> rho;
   SP5_MATRICE_RHO(regle, V_T, ksi, rho);

@@ -28,7 +28,7 @@
 #include <span>
 #include <vector>
 
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace SP5_CQC_EFFETS_SPECTRE_MOD {
@@ -55,9 +55,9 @@ struct Noyau {
 // into `comb`, and stores each combined family ("+SPC0"). Without the
 // kernel's arrays the reactions and bar displacements are combined in global
 // axes.
-void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            SPEC_TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier,
+                            TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier,
                             const Noyau* noyau = nullptr);
 
 }  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

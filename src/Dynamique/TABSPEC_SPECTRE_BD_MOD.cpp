@@ -1,5 +1,5 @@
-// SPEC_TABSPEC_SPECTRE_BD_MOD: the spectral result tables (see the header).
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+// TABSPEC_SPECTRE_BD_MOD: the spectral result tables (see the header).
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
-namespace SPEC_TABSPEC_SPECTRE_BD_MOD {
+namespace TABSPEC_SPECTRE_BD_MOD {
 
 namespace {
 
@@ -113,4 +113,4 @@ void SPEC_TABSPEC_INSTALLER_VOISINS() {
       });
 }
 
-}  // namespace SPEC_TABSPEC_SPECTRE_BD_MOD
+}  // namespace TABSPEC_SPECTRE_BD_MOD

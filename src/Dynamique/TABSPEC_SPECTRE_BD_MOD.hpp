@@ -1,4 +1,4 @@
-// SPEC_TABSPEC_SPECTRE_BD_MOD: the spectral result tables of the spectral
+// TABSPEC_SPECTRE_BD_MOD: the spectral result tables of the spectral
 // cases and the list of computed cases.
 //
 // Ten families of effects, numbered by kind: 1 support reactions, 2 bar
@@ -26,7 +26,7 @@
 
 #include "Dynamique/VP_RESULTATS_PROPRES_MOD.hpp"
 
-namespace SPEC_TABSPEC_SPECTRE_BD_MOD {
+namespace TABSPEC_SPECTRE_BD_MOD {
 
 using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 
@@ -74,4 +74,4 @@ void SPEC_TABSPEC_AJOUTER_CAS(const std::vector<std::int32_t>& nouveaux, int& ie
 // stresses read a combined table by its code (100 + kind).
 void SPEC_TABSPEC_INSTALLER_VOISINS();
 
-}  // namespace SPEC_TABSPEC_SPECTRE_BD_MOD
+}  // namespace TABSPEC_SPECTRE_BD_MOD

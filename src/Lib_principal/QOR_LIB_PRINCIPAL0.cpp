@@ -30,7 +30,7 @@
 #include "Dynamique/MOD_RESU_LISTE_CQC.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE.hpp"
 #include "Dynamique/MOD_RESU_LISTE_MODE_SPECTRE.hpp"
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/TIM_RESU_LISTE_HISTO_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_VOISINS_MOD.hpp"
@@ -286,7 +286,7 @@ void QOR_INSTALLER_SERVICES() {
   // writers and the extraction.
   TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_INSTALLER_VOISINS();
   // The spectral cases' combined tables, read by the results writer.
-  SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_INSTALLER_VOISINS();
+  TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_INSTALLER_VOISINS();
   // The mass command reads each bar's material (weight per volume, gravity).
   MP_DEF_MASSE_MODALE::MP_MATERIAU_BARRE().installer([](int i, MP_DEF_MASSE_MODALE::MateriauBarre& m, int& ier) {
     VEG_BAR_MAT_MOD::ParamBarMat p;
@@ -331,11 +331,11 @@ void QOR_INSTALLER_SERVICES() {
   modes.LISTER_SPECTRES.installer(
       [](const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
         std::vector<std::int32_t> liste = cas;
-        if (liste.empty()) SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS(liste, ier);
+        if (liste.empty()) TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS(liste, ier);
         for (const std::int32_t n : liste) MOD_RESU_LISTE_CQC(n, unite, KA, CAR, ier);
         ier = 0;
       });
-  modes.CAS_SPECTRAUX.installer(SPEC_TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS);
+  modes.CAS_SPECTRAUX.installer(TABSPEC_SPECTRE_BD_MOD::SPEC_TABSPEC_LIRE_CAS);
   modes.NB_MODES_SPECTRE.installer(MOD_RESU_NB_MODES_SPECTRE);
   modes.LISTER_MODE_SPECTRE.installer(MOD_RESU_LISTE_MODE_SPECTRE);
   // ... and the stored time histories.

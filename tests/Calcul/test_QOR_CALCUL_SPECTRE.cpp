@@ -16,14 +16,14 @@
 
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
 
-namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace S = TABSPEC_SPECTRE_BD_MOD;
 
 constexpr double H = 4.0, EI = 2.1e8 * 8e-5, MASSE = 10.0, SA = 2.0;
 

@@ -10,9 +10,9 @@
 #include "../BD/BaseTest.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/SP2_SPECTRE_COMB_MOD.hpp"
-#include "Dynamique/SPEC_TABSPEC_SPECTRE_BD_MOD.hpp"
+#include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
 
-namespace S = SPEC_TABSPEC_SPECTRE_BD_MOD;
+namespace S = TABSPEC_SPECTRE_BD_MOD;
 
 class StoresSpectraux : public qor_test_bd::BaseTest {};
 
