@@ -219,9 +219,10 @@ void ESF_NOM_ESF_OUVRIR_FIC(int unite, std::string_view nom, int disposition, in
   if (f == 0) return;
   const std::string chemin = UTI_MOD::UTI_CHEMIN_SYSTEME(nom);
   std::error_code ec;
-  // A link counts as a file there (a dangling one too): a new file is made
-  // here, exclusively, so nothing already at the name is ever written through.
-  const bool existe = std::filesystem::exists(std::filesystem::symlink_status(chemin, ec));
+  // For a new file a link counts as a file there (a dangling one too): it is
+  // made here, exclusively, so nothing already at the name is written through.
+  const bool existe = disposition == ESF_NOUVEAU ? std::filesystem::exists(std::filesystem::symlink_status(chemin, ec))
+                                                 : std::filesystem::exists(chemin, ec);
   statut = 0;
   if (disposition == ESF_NOUVEAU && existe) statut = 17;   // the file exists
   if (disposition == ESF_ANCIEN && !existe) statut = 2;    // no such file
