@@ -102,7 +102,8 @@ void G6_HAUTEURS(bool kc, VUES::VueK KB) {
 
 // Steps 1 to 3 of the build: column heights, pointers and tables.
 void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
-  QOR_M6_MATRICE::M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
+  QOR_M6_MATRICE::M6_MAT_K_ALLOUER_DEB_COLS(
+      KB, ier, std::size_t(std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0) + std::max(QOR_M3_APPUIS::M3_APPUIS_MAX(KB), 0)));
   if (ier != 0) return;
   G6_HAUTEURS(false, KB);
   QOR_M6_MATRICE::M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
