@@ -508,6 +508,25 @@ void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const do
     MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(rangs.vue, QOR_M1_NDL(KB), mr_blocs, k.diag, k.sup, k.pt);
 }
 
+void GEN_PRECHARGER_MR_BLOCS(std::span<const std::int32_t> rgs, VUES::VueK KB, VUES::VueV WB) {
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Rangs rangs(rgs, LOC_ORDRE(KB, D_IKA_ORDRE_K));
+  const std::int64_t n = QOR_M1_NDL(KB);
+  if (rangs.vue.empty() || n < 1) return;
+  const std::int64_t haut = n * (*std::min_element(rangs.vue.begin(), rangs.vue.end()) - 1) + 1;
+  const std::int64_t nterms = std::int64_t(k.sup.size());
+  for (std::int32_t r : rangs.vue) {
+    if (r < 1 || n * r > k.neq) return;
+    for (std::int64_t c = n * (r - 1) + 1; c <= n * r; ++c) {
+      // The column's rows from the element's first equation down to the diagonal.
+      const std::int64_t fin = std::int64_t(k.pt[std::size_t(c)]) - 1;
+      const std::int64_t debut = std::max(fin - (c - haut), std::int64_t(k.pt[std::size_t(c - 1)]) - 1);
+      for (std::int64_t p = debut; p < fin && p < nterms; p += 8) __builtin_prefetch(k.sup.data() + p, 1);
+      if (fin > debut && fin - 1 < nterms) __builtin_prefetch(k.sup.data() + fin - 1, 1);
+    }
+  }
+}
+
 void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB) {
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   // The matrix's own extent gives the block size; one block, one node.

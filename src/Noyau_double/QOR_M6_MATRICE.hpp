@@ -115,6 +115,9 @@ void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
 // layout, see MAT_SYM_CIEL) to K.
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB);
+// Asks the processor for the profile terms an element of these node ranks
+// will add to, ahead of its assembly (no effect on K).
+void GEN_PRECHARGER_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB, VUES::VueV WB);
 // Adds the upper triangle and diagonal of an NDL x NDL matrix (column-major)
 // to the diagonal block of node `rang`.
 void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB);
