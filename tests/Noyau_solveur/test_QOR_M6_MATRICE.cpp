@@ -605,7 +605,7 @@ TEST(QorM6Matrice, AssemblageDElementsEgalAuCalculDense) {
             dense[std::size_t(((e[i] - 1) * ndl + a) * neq + (e[j] - 1) * ndl + b)] +=
                 ke[std::size_t((int(i) * ndl + a) * n + int(j) * ndl + b)];
   }
-  std::vector<double> x(std::size_t(neq)), y(std::size_t(neq));
+  std::vector<double> x(static_cast<std::size_t>(neq)), y(static_cast<std::size_t>(neq));
   for (int j = 0; j < neq; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[std::size_t(j)] = 1.0;
