@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
@@ -17,7 +18,8 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 namespace VP = VP_RESULTATS_PROPRES_MOD;
 
 constexpr std::string_view NOM_MODES = "+MOD0";
-constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
+constexpr std::int32_t REELS_MODE = 35;  // a mode's values ahead of its shapes
+constexpr std::int64_t MOTS_MODE = 2 * REELS_MODE + 5;
 
 using VLD_MODULE::Tableau1;
 using VLD_MODULE::Tableau2;
@@ -28,15 +30,24 @@ std::span<double> MOD_SIX(std::array<double, 6>& v) { return v; }
 // extents are read before the arrays they size. The bar shape's extents go
 // first, third, second, and each bar's slice (components x points) is one
 // transfer.
-void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
+// The mode's REELS_MODE values, ahead of its shapes.
+void MOD_DECRIRE_VALEURS(MODE_STR& m, ENR::Transferts& t) {
   t.reel(m.PERIODE).reel(m.ALPHA).reels(MOD_SIX(m.ALPHAK)).reel(m.PSI_M_PSI).reels(MOD_SIX(m.PSI_M_PSIK));
   t.reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART).reels(MOD_SIX(m.TAUX_PARTK)).reels(MOD_SIX(m.CUMUL_TAUX_PARTK));
   t.reels(MOD_SIX(m.CUMUL_MASSEK));
-  if (!t) return;
+}
 
+// The node shape (its extents, then its values).
+void MOD_DECRIRE_FORME_NOEUDS(MODE_STR& m, ENR::Transferts& t) {
   Tableau vide;
   Tableau& n = t.lecture() ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
   VP::VP_DECRIRE_TABLEAU(n, t);
+}
+
+void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
+  MOD_DECRIRE_VALEURS(m, t);
+  if (!t) return;
+  MOD_DECRIRE_FORME_NOEUDS(m, t);
   if (!t) return;
 
   Tableau videb;
@@ -50,18 +61,47 @@ void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
     t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2));
 }
 
-// The table: its counts and flags, the bars listed, each mode, then the
-// bars' abscissae row by row. A mode is at least its 35 reals and its five
-// extents: no record holds more modes (nor bars) than its words allow.
-void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
+// The head of the table (a TABMODS_STR or an EnteteTabmods): its counts,
+// total mass and flags, then the count of bars listed (`nb`). A mode is at
+// least its 35 reals and its five extents: no record holds more modes (nor
+// bars) than its words allow.
+template <class Tete>
+bool MOD_DECRIRE_TETE(Tete& tab, std::int32_t& nb, ENR::Transferts& t) {
   std::int32_t nb_mode = tab.NB_MODE, nb_max = tab.NB_MODE_MAX;
-  std::int32_t nb = std::int32_t(tab.TAB_NUM_BAR_RESU.size());
   t.compte(nb_mode, MOTS_MODE).compte(nb_max, MOTS_MODE).reel(tab.MASSE_TOT);
   t.logique(tab.OK_SORTIE_FREQUENCE).logique(tab.OK_SORTIE_DEPLACT).compte(nb, 1);
-  if (!t) return;
+  if (!t) return false;
   if (t.lecture()) {
     tab.NB_MODE = std::max(nb_mode, 0);
     tab.NB_MODE_MAX = nb_max;
+  }
+  return true;
+}
+
+// Reading: passes over n reals (n >= 0), in runs the engine counts in 32 bits.
+void MOD_SAUTER_REELS(ENR::Transferts& t, std::int64_t n) {
+  constexpr std::int64_t RUN = std::int64_t(1) << 30;
+  for (; n > 0 && t; n -= RUN) t.sauter(VLD_COM_MOD::TYPE_REEL_D, std::int32_t(std::min(n, RUN)));
+}
+
+// Reading: passes over one mode without reading its values, its extents
+// bounded as the full walk bounds them.
+void MOD_SAUTER_MODE(ENR::Transferts& t) {
+  MOD_SAUTER_REELS(t, REELS_MODE);
+  std::int32_t n1 = 0, n2 = 0;
+  if (!t.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
+  MOD_SAUTER_REELS(t, std::int64_t(std::max(n1, 0)) * std::max(n2, 0));
+  std::int32_t b1 = 0, b3 = 0, b2 = 0;
+  if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
+  MOD_SAUTER_REELS(t, std::int64_t(std::max(b1, 0)) * std::max(b2, 0) * std::max(b3, 0));
+}
+
+// The table: its head, the bars listed, each mode, then the bars' abscissae
+// row by row.
+void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
+  std::int32_t nb = std::int32_t(tab.TAB_NUM_BAR_RESU.size());
+  if (!MOD_DECRIRE_TETE(tab, nb, t)) return;
+  if (t.lecture()) {
     tab.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
     tab.MODES.assign(std::size_t(tab.NB_MODE), MODE_STR{});
   }
@@ -108,6 +148,36 @@ void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
   MOD_TABMODS_VIDER(table);
   MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { MOD_DECRIRE(table, t); });
   if (ier != MOD_OK) MOD_TABMODS_VIDER(table);  // nothing half read stays
+}
+
+void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier) {
+  entete = EnteteTabmods{};
+  EnteteTabmods lu;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) {
+    std::int32_t nb = 0;
+    MOD_DECRIRE_TETE(lu, nb, t);
+  });
+  if (existe) entete = lu;
+}
+
+void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& entete, MODE_STR& mode, bool& existe,
+                                 int& ier) {
+  entete = EnteteTabmods{};
+  mode = MODE_STR{};
+  EnteteTabmods lu;
+  MODE_STR m;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) {
+    std::int32_t nb = 0;
+    if (!MOD_DECRIRE_TETE(lu, nb, t) || i < 1 || i > lu.NB_MODE) return;
+    if (!t.sauter(VLD_COM_MOD::TYPE_ENTIER, std::max(nb, 0))) return;
+    for (int k = 1; k < i && t; ++k) MOD_SAUTER_MODE(t);
+    if (!t) return;
+    MOD_DECRIRE_VALEURS(m, t);
+    if (t && forme_si_sortie && lu.OK_SORTIE_DEPLACT) MOD_DECRIRE_FORME_NOEUDS(m, t);
+  });
+  if (!existe) return;
+  entete = lu;
+  mode = std::move(m);
 }
 
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {

@@ -67,6 +67,25 @@ void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier);
 // (existe false, the table empty, when the read fails: status 2).
 // A connection or existence failure counts as nothing stored (status 0).
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier);
+// The head of the stored table, read without its modes.
+struct EnteteTabmods {
+  int NB_MODE = 0;
+  int NB_MODE_MAX = 0;
+  double MASSE_TOT = 0.0;
+  bool OK_SORTIE_FREQUENCE = false;
+  bool OK_SORTIE_DEPLACT = false;
+};
+// The stored head alone (all zero when nothing is stored or the read fails,
+// with the statuses of MOD_TABMODS_LIRE_EN_BD).
+void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier);
+// The head and mode i (1..NB_MODE) of the stored table, passing over the
+// shapes of the modes before it: the mode's values and, with
+// `forme_si_sortie` when the table's shape switch is set, its node shape
+// (its bar shape is not read). A mode number outside the table reads the
+// head alone, the mode left all zero; statuses as MOD_TABMODS_LIRE_EN_BD
+// (all zero when the read fails).
+void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& entete, MODE_STR& mode, bool& existe,
+                                 int& ier);
 // Whether a table is stored and, if so, its mode count (left untouched
 // otherwise).
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier);
