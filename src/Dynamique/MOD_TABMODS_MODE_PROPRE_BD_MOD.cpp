@@ -5,6 +5,7 @@
 #include <array>
 #include <new>
 #include <span>
+#include <vector>
 #include <string_view>
 
 #include "Veld/VLD_COM_MOD.hpp"
@@ -21,8 +22,6 @@ constexpr std::string_view NOM_MODES = "+MOD0";
 constexpr std::int32_t REELS_MODE = 35;  // a mode's values ahead of its shapes
 constexpr std::int64_t MOTS_MODE = 2 * REELS_MODE + 5;
 
-using VLD_MODULE::Tableau1;
-using VLD_MODULE::Tableau2;
 
 std::span<double> MOD_SIX(std::array<double, 6>& v) { return v; }
 
@@ -55,10 +54,21 @@ void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
   std::int32_t b1 = b.n1, b3 = b.n3, b2 = b.n2;
   if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
   if (t.lecture()) b.dimensionner(b1, b2, b3);
-  const std::int64_t e1 = b.n1, e2 = b.n2;
-  // Slice (j, :, :): component step e1, point step e1 e2.
-  for (int j = 1; j <= b.n1 && t; ++j)
-    t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2));
+  // The slices (j, :, :) one after the other, component fastest, then point:
+  // gathered into one run of reals, moved in long transfers.
+  const std::size_t e1 = std::size_t(b.n1), e2 = std::size_t(b.n2), e3 = std::size_t(b.n3);
+  std::vector<double> suite(e1 * e2 * e3);
+  auto parcourir = [&](auto&& f) {
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < e1; ++j)
+      for (std::size_t p = 0; p < e3; ++p)
+        for (std::size_t c = 0; c < e2; ++c) f(suite[k++], b.v[j + e1 * (c + e2 * p)]);
+  };
+  if (!t.lecture()) parcourir([](double& s, double v) { s = v; });
+  constexpr std::size_t RUN = std::size_t(1) << 26;
+  for (std::size_t d = 0; d < suite.size() && t; d += RUN)
+    t.reels(std::span<double>(suite).subspan(d, std::min(RUN, suite.size() - d)));
+  if (t && t.lecture()) parcourir([](const double& s, double& v) { v = s; });
 }
 
 // The head of the table (a TABMODS_STR or an EnteteTabmods): its counts,

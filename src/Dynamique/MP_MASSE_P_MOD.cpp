@@ -2,6 +2,7 @@
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -18,23 +19,57 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 constexpr std::string_view NOM_MASSES = "+MP0";
 constexpr std::int32_t CLE_MASSES = 1;
 
+// Room for the nb bars a record announces, taken at once in reading. A
+// bar's entry in memory is far larger than its least stored form: room
+// beyond RESERVE_LECTURE_MAX bars is not taken ahead (the table then grows
+// as the bars are read), nor any when memory is short.
+constexpr std::int32_t RESERVE_LECTURE_MAX = 1 << 18;
+void MP_RESERVER_LECTURE(std::vector<BAR_MP>& table, std::int32_t nb) {
+  try {
+    table.reserve(std::size_t(std::clamp(nb, 0, RESERVE_LECTURE_MAX)));
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+}
+
 // The record, the same walk in both directions (sizes read before the
 // tables they size). A count is bounded by what one record can hold: a bar at
 // least its number and its count of masses, a node its number and its 6 x 6
-// reals. A bar's entry in memory is far larger than its least stored form, so
-// in reading the bars are added as they are read.
+// reals. A bar is two transfers: its number and count of masses, then the
+// reals of its entries one after the other (each 12 x 12, then 3 x 2, by
+// columns).
 void MP_DECRIRE(MASSE_P& store, ENR::Transferts& t) {
+  constexpr std::size_t REELS_ENTREE = 144 + 6;
   std::int32_t nb = std::int32_t(store.TAB_BAR_MP.size());
   if (!t.compte(nb, 2).verifier(nb >= 0)) return;
-  if (t.lecture()) store.TAB_BAR_MP.clear();
+  if (t.lecture()) {
+    store.TAB_BAR_MP.clear();
+    MP_RESERVER_LECTURE(store.TAB_BAR_MP, nb);
+  }
+  std::array<std::int32_t, 2> tete{};
+  std::array<double, 2 * REELS_ENTREE> reels{};
   for (std::int32_t i = 0; i < nb && t; ++i) {
     if (t.lecture()) store.TAB_BAR_MP.emplace_back();
     BAR_MP& b = store.TAB_BAR_MP[std::size_t(i)];
-    t.entier(b.NUM_BAR).entier(b.NB_MP).verifier(b.NB_MP >= 0 && b.NB_MP <= 2);
-    for (int j = 0; j < b.NB_MP && t; ++j) {
-      MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[std::size_t(j)];
-      t.reels(e.MAT_MASSES).reels(e.EXC);  // 12 x 12, then 3 x 2, by columns
-    }
+    tete = {b.NUM_BAR, b.NB_MP};
+    if (!t.entiers(tete).verifier(tete[1] >= 0 && tete[1] <= 2)) return;
+    b.NUM_BAR = tete[0];
+    b.NB_MP = tete[1];
+    const std::size_t n = std::size_t(b.NB_MP);
+    if (!t.lecture())
+      for (std::size_t j = 0; j < n; ++j) {
+        const MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[j];
+        double* r = std::copy(e.MAT_MASSES.begin(), e.MAT_MASSES.end(), &reels[j * REELS_ENTREE]);
+        std::copy(e.EXC.begin(), e.EXC.end(), r);
+      }
+    if (n > 0 && !t.reels(std::span<double>(reels.data(), n * REELS_ENTREE))) return;
+    if (t.lecture())
+      for (std::size_t j = 0; j < n; ++j) {
+        MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[j];
+        const double* r = &reels[j * REELS_ENTREE];
+        std::copy_n(r, e.MAT_MASSES.size(), e.MAT_MASSES.begin());
+        std::copy_n(r + e.MAT_MASSES.size(), e.EXC.size(), e.EXC.begin());
+      }
   }
   std::int32_t nn = std::int32_t(store.TAB_NOEUD_MP.size());
   if (!t.compte(nn, 1 + 2 * 36).verifier(nn >= 0)) return;
