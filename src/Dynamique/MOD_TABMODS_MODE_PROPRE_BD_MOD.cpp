@@ -71,12 +71,10 @@ void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
   if (t && t.lecture()) parcourir([](const double& s, double& v) { v = s; });
 }
 
-// The head of the table (a TABMODS_STR or an EnteteTabmods): its counts,
-// total mass and flags, then the count of bars listed (`nb`). A mode is at
-// least its 35 reals and its five extents: no record holds more modes (nor
-// bars) than its words allow.
-template <class Tete>
-bool MOD_DECRIRE_TETE(Tete& tab, std::int32_t& nb, ENR::Transferts& t) {
+// The head of the table: its counts, total mass and flags, then the count
+// of bars listed (`nb`). A mode is at least its 35 reals and its five
+// extents: no record holds more modes (nor bars) than its words allow.
+bool MOD_DECRIRE_TETE(EnteteTabmods& tab, std::int32_t& nb, ENR::Transferts& t) {
   std::int32_t nb_mode = tab.NB_MODE, nb_max = tab.NB_MODE_MAX;
   t.compte(nb_mode, MOTS_MODE).compte(nb_max, MOTS_MODE).reel(tab.MASSE_TOT);
   t.logique(tab.OK_SORTIE_FREQUENCE).logique(tab.OK_SORTIE_DEPLACT).compte(nb, 1);

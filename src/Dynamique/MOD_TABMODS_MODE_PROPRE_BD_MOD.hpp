@@ -47,12 +47,17 @@ struct MODE_STR {
   std::optional<Tableau> TAB_DEPLA_B;  // (bar, component, point)
 };
 
-struct TABMODS_STR {
+// The head of a table: its counts, total mass and output switches (also
+// read alone from the stored table).
+struct EnteteTabmods {
   int NB_MODE = 0;
   int NB_MODE_MAX = 0;
   double MASSE_TOT = 0.0;
   bool OK_SORTIE_FREQUENCE = false;
   bool OK_SORTIE_DEPLACT = false;
+};
+
+struct TABMODS_STR : EnteteTabmods {
   std::vector<MODE_STR> MODES;  // the records (MODE_STR field)
   std::vector<std::int32_t> TAB_NUM_BAR_RESU;
   std::optional<Tableau> TAB_XS_BAR;  // (bar, point)
@@ -67,14 +72,6 @@ void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier);
 // (existe false, the table empty, when the read fails: status 2).
 // A connection or existence failure counts as nothing stored (status 0).
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier);
-// The head of the stored table, read without its modes.
-struct EnteteTabmods {
-  int NB_MODE = 0;
-  int NB_MODE_MAX = 0;
-  double MASSE_TOT = 0.0;
-  bool OK_SORTIE_FREQUENCE = false;
-  bool OK_SORTIE_DEPLACT = false;
-};
 // The stored head alone (all zero when nothing is stored or the read fails,
 // with the statuses of MOD_TABMODS_LIRE_EN_BD).
 void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier);
