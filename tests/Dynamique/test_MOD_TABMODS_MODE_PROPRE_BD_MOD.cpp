@@ -201,7 +201,9 @@ TEST_F(TableModes, TheOneModeReaderRefusesWhatTheFullReaderRefuses) {
                                  bool existe = false;
                                  int ier = -1;
                                  MOD_TABMODS_LIRE_MODE_EN_BD(2, true, e, r, existe, ier);
-                                 if (ier != MOD_OK) EXPECT_EQ(e.NB_MODE, 0);
+                                 if (ier != MOD_OK) {
+                                   EXPECT_EQ(e.NB_MODE, 0);
+                                 }
                                  return ier;
                                });
 }
