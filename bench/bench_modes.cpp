@@ -232,56 +232,52 @@ namespace {
 // as the subspace run uses them), 41 Lanczos vectors. K is factorised
 // before the timing, as it is for BM_TablierEspace20Modes. Counters: the
 // first and twentieth frequencies (to compare with the subspace run's), the
-// operator applications. One run, its counters on `st`; false (the error
-// said) when ARPACK fails.
-bool lanczos_20_modes_une_fois(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) {
+// operator applications.
+void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) {
   const int n = op.ndof, nev = 20, ncv = 2 * nev + 1, lworkl = ncv * (ncv + 8);
   const std::size_t taille = std::size_t(n), nb_travail = std::size_t(lworkl), nb_lanczos = std::size_t(ncv),
                     nb_valeurs = std::size_t(nev);
   int ier = 0;
   bool sains = true;
-  std::vector<double> resid(taille), v(taille * nb_lanczos), workd(3 * taille), workl(nb_travail);
-  int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {};
-  int ido = 0, info = 0, applications = 0;
-  const double tol = 0.0;
-  const auto vecteur = [&](int k) { return std::span<double>(workd).subspan(std::size_t(ipntr[k] - 1), taille); };
-  for (;;) {
-    dsaupd_(&ido, "G", &n, "LM", &nev, &tol, resid.data(), &ncv, v.data(), &n, iparam, ipntr, workd.data(),
-            workl.data(), &lworkl, &info, 1, 2);
-    if (ido == -1 || ido == 1) {  // y = K^-1 M x (M x given when ido = 1)
-      auto x = vecteur(0), y = vecteur(1);
-      if (ido == -1) op.multiplier_m(x, y);
-      else std::copy_n(vecteur(2).begin(), n, y.begin());
-      op.resoudre_k(y, ier, sains);
-      ++applications;
-    } else if (ido == 2) {
-      op.multiplier_m(vecteur(0), vecteur(1));
-    } else {
-      break;
+  for (auto _ : st) {
+    std::vector<double> resid(taille), v(taille * nb_lanczos), workd(3 * taille), workl(nb_travail);
+    int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {};
+    int ido = 0, info = 0, applications = 0;
+    const double tol = 0.0;
+    const auto vecteur = [&](int k) { return std::span<double>(workd).subspan(std::size_t(ipntr[k] - 1), taille); };
+    for (;;) {
+      dsaupd_(&ido, "G", &n, "LM", &nev, &tol, resid.data(), &ncv, v.data(), &n, iparam, ipntr, workd.data(),
+              workl.data(), &lworkl, &info, 1, 2);
+      if (ido == -1 || ido == 1) {  // y = K^-1 M x (M x given when ido = 1)
+        auto x = vecteur(0), y = vecteur(1);
+        if (ido == -1) op.multiplier_m(x, y);
+        else std::copy_n(vecteur(2).begin(), n, y.begin());
+        op.resoudre_k(y, ier, sains);
+        ++applications;
+      } else if (ido == 2) {
+        op.multiplier_m(vecteur(0), vecteur(1));
+      } else {
+        break;
+      }
     }
+    if (info < 0) {
+      st.SkipWithError("dsaupd");
+      return;
+    }
+    const int rvec = 1;
+    std::vector<int> select(nb_lanczos);
+    std::vector<double> d(nb_valeurs), z(taille * nb_valeurs);
+    const double sigma = 0.0;
+    dseupd_(&rvec, "A", select.data(), d.data(), z.data(), &n, &sigma, "G", &n, "LM", &nev, &tol, resid.data(), &ncv,
+            v.data(), &n, iparam, ipntr, workd.data(), workl.data(), &lworkl, &info, 1, 1, 2);
+    std::sort(d.begin(), d.end());
+    const double deux_pi = 2.0 * 3.141592653589793;
+    st.counters["f1_Hz"] = std::sqrt(std::max(d.front(), 0.0)) / deux_pi;
+    st.counters["f20_Hz"] = std::sqrt(std::max(d.back(), 0.0)) / deux_pi;
+    st.counters["modes"] = iparam[4];
+    st.counters["applications"] = applications;
+    benchmark::DoNotOptimize(z.data());
   }
-  if (info < 0) {
-    st.SkipWithError("dsaupd");
-    return false;
-  }
-  const int rvec = 1;
-  std::vector<int> select(nb_lanczos);
-  std::vector<double> d(nb_valeurs), z(taille * nb_valeurs);
-  const double sigma = 0.0;
-  dseupd_(&rvec, "A", select.data(), d.data(), z.data(), &n, &sigma, "G", &n, "LM", &nev, &tol, resid.data(), &ncv,
-          v.data(), &n, iparam, ipntr, workd.data(), workl.data(), &lworkl, &info, 1, 1, 2);
-  std::sort(d.begin(), d.end());
-  const double deux_pi = 2.0 * 3.141592653589793;
-  st.counters["f1_Hz"] = std::sqrt(std::max(d.front(), 0.0)) / deux_pi;
-  st.counters["f20_Hz"] = std::sqrt(std::max(d.back(), 0.0)) / deux_pi;
-  st.counters["modes"] = iparam[4];
-  st.counters["applications"] = applications;
-  benchmark::DoNotOptimize(z.data());
-  return true;
-}
-void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) {
-  for (auto _ : st)
-    if (!lanczos_20_modes_une_fois(st, op)) return;
 }
 void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
@@ -325,14 +321,11 @@ void BM_ExecutionModesContreLanczos(benchmark::State& st) {
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec);
   };
-  double lanczos_s = 0.0, lanczos_cpu_s = 0.0;
-  for (auto _ : st) {
-    const auto debut = std::chrono::steady_clock::now();
-    const double cpu_debut = cpu_s();
-    if (!lanczos_20_modes_une_fois(st, op)) return;
-    lanczos_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    lanczos_cpu_s = cpu_s() - cpu_debut;
-  }
+  const auto debut = std::chrono::steady_clock::now();
+  const double cpu_debut = cpu_s();
+  lanczos_20_modes(st, op);  // the benchmark's one timed iteration
+  const double lanczos_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  const double lanczos_cpu_s = cpu_s() - cpu_debut;
   for (const auto& [nom, valeur] : run.etapes) st.counters[nom] = valeur;
   st.counters["execution_s"] = run.mur_s;
   st.counters["execution_cpu_s"] = run.cpu_s;
