@@ -5,6 +5,7 @@
 #include <array>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 #include <string_view>
 
@@ -200,18 +201,30 @@ void MOD_TABMODS_VIDER(TABMODS_STR& table) {
   table.NB_MODE_MAX = nb_max;
 }
 
-void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok) {
+namespace {
+// Appends `mode` (copied or moved in) as record NB_MODE + 1.
+template <class Mode>
+void MOD_AJOUTER(TABMODS_STR& table, Mode&& mode, bool& ok) {
   ok = true;
   try {
     // Room grows by 25 records, so that appending mode after mode does not
     // copy the table each time.
     if (table.MODES.capacity() <= table.MODES.size()) table.MODES.reserve(table.MODES.size() + 25);
-    table.MODES.push_back(mode);
+    table.MODES.push_back(std::forward<Mode>(mode));
   } catch (const std::bad_alloc&) {
     ok = false;
     return;
   }
   table.NB_MODE = int(table.MODES.size());
+}
+}  // namespace
+
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok) {
+  MOD_AJOUTER(table, mode, ok);
+}
+
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, MODE_STR&& mode, bool& ok) {
+  MOD_AJOUTER(table, std::move(mode), ok);
 }
 
 void MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, int indice) {

@@ -92,6 +92,8 @@ void MOD_TABMODS_VIDER(TABMODS_STR& table);
 // Appends a deep copy of `mode` as record NB_MODE + 1; ok false when memory
 // cannot be obtained (nothing appended).
 void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok);
+// The same, taking the record's shapes over instead of copying them.
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, MODE_STR&& mode, bool& ok);
 // Replaces record `indice` (1..NB_MODE) by a deep copy of `mode`; a shape
 // array absent from `mode` keeps the record's.
 void MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, int indice);
