@@ -1565,6 +1565,13 @@ MatSymCreuse MAT_SYM_CREUSE(std::span<const double> v_diag, std::span<const doub
 
 void MAT_SYM_CREUSE_MULTIPLIER(const MatSymCreuse& a, std::span<const double> x, std::span<double> y) {
   const std::size_t neq = a.diag.size();
+  if (a.val.empty()) {
+    // A diagonal matrix (a mass lumped on its nodes' own directions): one
+    // pass, the same values as the general one (its sum of no term, + 0.0,
+    // makes a zero positive).
+    for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j] + 0.0;
+    return;
+  }
   for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j];
   for (std::size_t j = 0; j < neq; ++j) {
     double yj = 0.0;
