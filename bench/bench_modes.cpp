@@ -213,11 +213,15 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_y_1"] = y / total;
     st.counters["porte_a_faux_z_1"] = z / total;
   };
-  // K factorised before the timing, as for the Lanczos reference.
+  // K factorised before the timing, as for the Lanczos reference; the
+  // block solves on range(2) threads (0: the processor's cores).
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
-BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000})->Args({1, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000, 0})->Args({1, 4000, 0})->Args({0, 1000, 0})->Args({0, 4000, 1})
+    ->Args({0, 4000, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef QOR_ARPACK
 }  // namespace

@@ -307,7 +307,9 @@ int LOC_DEGRE_FILTRE(std::span<const double> theta, std::size_t v0, std::size_t 
 }
 
 // An allocator whose elements are left as they come (default-initialised):
-// large work blocks written before they are read.
+// large work blocks written before they are read. Their memory asks for
+// large pages: the first touch of a block of n x q values otherwise faults
+// page after page of 4 kB.
 template <class T>
 struct LOC_SansZero : std::allocator<T> {
   template <class U>
@@ -317,6 +319,11 @@ struct LOC_SansZero : std::allocator<T> {
   LOC_SansZero() = default;
   template <class U>
   explicit LOC_SansZero(const LOC_SansZero<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    T* p = std::allocator<T>::allocate(n);
+    VUES::VUES_GRANDES_PAGES(p, n * sizeof(T));
+    return p;
+  }
   template <class U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;

@@ -1513,7 +1513,11 @@ void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const doubl
     const int n = MAT_SYM_NB_FILS.load();
     nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
   }
-  nf = std::min(nf, nb_ensembles);
+  // At least two sets a thread: a thread sweeping one set alone reads the
+  // factor for 8 vectors only, and spends about twice the time a vector of
+  // a wider sweep (measured on the 120,000-equation deck: the 20 modes took
+  // 40 % less processor time, and less time on a busy machine).
+  nf = std::max<std::size_t>(1, std::min(nf, nb_ensembles / 2));
   std::atomic<std::size_t> suivant{0};
   const auto travailler = [&] {
     for (std::size_t i = suivant++; i < nf; i = suivant++) {

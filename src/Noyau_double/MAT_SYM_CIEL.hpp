@@ -153,7 +153,8 @@ void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_
 // vectors gathered row by row, each term of the factor read once for up to
 // 32 of them (8 a vector register with AVX-512) and a row's values held in
 // registers over blocks of columns; sets of 8 vectors shared out among
-// threads (MAT_SYM_FIXER_NB_FILS) when the work is large. Equation e of the
+// threads (MAT_SYM_FIXER_NB_FILS), two sets at least a thread, when the
+// work is large. Equation e of the
 // vectors is row interne[e] (0-based) of the matrix (empty: e). The work
 // array should hold MAT_SYM_TRAVAIL_BLOC(NEQ, nv) values (its contents are
 // not used; a shorter one makes the routine take its own). Each solution is
