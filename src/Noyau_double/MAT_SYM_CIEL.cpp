@@ -968,51 +968,25 @@ constexpr std::int64_t LOC_LARGEUR = 8;
 constexpr int LOC_BANDES_MAX = 4;
 constexpr int LOC_COLONNES_MAX = 8;
 
-// The kernels on C bands and b columns (rows of the values W apart, terms
+// The kernels on C bands and b columns (rows of the values w apart, terms
 // of column i at u[i][r] for the r-th row):
 //   sommes: s(i, :) += sum over the nr rows r of u[i][r] x(r, :), s(i, :) at
-//     s + i LOC_LARGEUR C;
+//     s + i 8 C; with xb, the block's own rows (its first row, rows w apart;
+//     every one of its b columns reaching above it), then the block's
+//     triangle column after column, s(i, :) += u[i][nr + k] xb(k, :) for
+//     k < i, and xb(i, :) -= s(i, :) (s is then not written);
 //   mises a jour: x(r, :) -= u[i][r] xc(i, :) for i = b-1 .. 0, xc(i, :) at
-//     xc[i].
-using LOC_Sommes = void (*)(const double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* s);
+//     xc[i]; with triangle, the block's rows xc first finished from the
+//     last, xc(i, :) -= u[k][nr + i] xc(k, :) for k = b-1 .. i+1.
+// The operations and their order are those of the column by column steps.
+using LOC_Sommes = void (*)(const double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* s,
+                            double* xb);
 using LOC_MisesAJour = void (*)(double* x, std::int64_t w, std::int64_t nr, const double* const* u,
-                                const double* const* xc);
+                                double* const* xc, bool triangle);
 
 template <int C, int B>
-void LOC_SOMMES_BASE(const double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* s) {
-  constexpr int L = int(LOC_LARGEUR) * C;
-  for (std::int64_t r = 0; r < nr; ++r)
-    for (int i = 0; i < B; ++i) {
-      const double a = u[i][r];
-      for (int l = 0; l < L; ++l) s[i * L + l] += a * x[r * w + l];
-    }
-}
-
-template <int C, int B>
-void LOC_MISES_A_JOUR_BASE(double* x, std::int64_t w, std::int64_t nr, const double* const* u, const double* const* xc) {
-  constexpr int L = int(LOC_LARGEUR) * C;
-  for (std::int64_t r = 0; r < nr; ++r)
-    for (int i = B - 1; i >= 0; --i) {
-      const double a = u[i][r];
-      for (int l = 0; l < L; ++l) x[r * w + l] -= a * xc[i][l];
-    }
-}
-
-// A whole block of B columns that all reach above it, with its own rows
-// xb (the block's first row; rows w apart): the sums over the nr rows
-// above, then the block's triangle, column after column (forward); the
-// triangle, column after column from the last, then the rows above
-// (backward). The same operations in the same order as the kernels above
-// and the column by column steps.
-// The forward sums start from s (B x 8 C values: the sums of rows only
-// some columns hold).
-using LOC_Descente = void (*)(double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* xb,
-                              const double* s);
-using LOC_Remontee = void (*)(double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* xb);
-
-template <int C, int B>
-void LOC_DESCENTE_BASE(double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* xb,
-                       const double* s0) {
+void LOC_SOMMES_BASE(const double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* s0,
+                     double* xb) {
   constexpr int L = int(LOC_LARGEUR) * C;
   double s[B][L];
   for (int i = 0; i < B; ++i)
@@ -1022,6 +996,11 @@ void LOC_DESCENTE_BASE(double* x, std::int64_t w, std::int64_t nr, const double*
       const double a = u[i][r];
       for (int l = 0; l < L; ++l) s[i][l] += a * x[r * w + l];
     }
+  if (xb == nullptr) {
+    for (int i = 0; i < B; ++i)
+      for (int l = 0; l < L; ++l) s0[i * L + l] = s[i][l];
+    return;
+  }
   for (int i = 0; i < B; ++i) {
     for (int k = 0; k < i; ++k) {
       const double a = u[i][nr + k];
@@ -1032,219 +1011,92 @@ void LOC_DESCENTE_BASE(double* x, std::int64_t w, std::int64_t nr, const double*
 }
 
 template <int C, int B>
-void LOC_REMONTEE_BASE(double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* xb) {
+void LOC_MISES_A_JOUR_BASE(double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* const* xc,
+                           bool triangle) {
   constexpr int L = int(LOC_LARGEUR) * C;
-  for (int i = B - 1; i >= 0; --i)
-    for (int k = B - 1; k > i; --k) {
-      const double a = u[k][nr + i];
-      for (int l = 0; l < L; ++l) xb[i * w + l] -= a * xb[k * w + l];
-    }
+  if (triangle)
+    for (int i = B - 1; i >= 0; --i)
+      for (int k = B - 1; k > i; --k) {
+        const double a = u[k][nr + i];
+        for (int l = 0; l < L; ++l) xc[i][l] -= a * xc[k][l];
+      }
   for (std::int64_t r = 0; r < nr; ++r)
     for (int i = B - 1; i >= 0; --i) {
       const double a = u[i][r];
-      for (int l = 0; l < L; ++l) x[r * w + l] -= a * xb[i * w + l];
+      for (int l = 0; l < L; ++l) x[r * w + l] -= a * xc[i][l];
     }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
-template <int C, int B>
-__attribute__((target("avx512f"))) void LOC_SOMMES_AVX512(const double* x, std::int64_t w, std::int64_t nr,
-                                                          const double* const* u, double* s) {
-  __m512d acc[B][C];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) {
-    ui[i] = u[i];
-    for (int c = 0; c < C; ++c) acc[i][c] = _mm512_loadu_pd(s + (i * C + c) * LOC_LARGEUR);
+// The vector forms: a band is one register of eight values (AVX-512) or
+// two of four (AVX2, V = 2); the same steps as the plain ones, the sums and
+// the values of the block held in registers.
+#define LOC_NOYAUX_VECTEURS(SUFFIXE, CIBLE, REG, V, CHARGER, RANGER, DIFFUSER, FMA, FNMA, SOUS)                         \
+  template <int C, int B>                                                                                             \
+  __attribute__((target(CIBLE))) void LOC_SOMMES_##SUFFIXE(const double* x, std::int64_t w, std::int64_t nr,          \
+                                                          const double* const* u, double* s, double* xb) {           \
+    constexpr int R = V * C, N = int(LOC_LARGEUR) / V;                                                                \
+    REG acc[B][R];                                                                                                    \
+    const double* ui[B];                                                                                              \
+    for (int i = 0; i < B; ++i) {                                                                                     \
+      ui[i] = u[i];                                                                                                   \
+      for (int c = 0; c < R; ++c) acc[i][c] = CHARGER(s + (i * R + c) * N);                                           \
+    }                                                                                                                 \
+    for (std::int64_t r = 0; r < nr; ++r) {                                                                           \
+      REG xr[R];                                                                                                      \
+      for (int c = 0; c < R; ++c) xr[c] = CHARGER(x + r * w + c * N);                                                 \
+      for (int i = 0; i < B; ++i) {                                                                                   \
+        const REG a = DIFFUSER(ui[i][r]);                                                                             \
+        for (int c = 0; c < R; ++c) acc[i][c] = FMA(a, xr[c], acc[i][c]);                                             \
+      }                                                                                                               \
+    }                                                                                                                 \
+    if (xb == nullptr) {                                                                                              \
+      for (int i = 0; i < B; ++i)                                                                                     \
+        for (int c = 0; c < R; ++c) RANGER(s + (i * R + c) * N, acc[i][c]);                                           \
+      return;                                                                                                         \
+    }                                                                                                                 \
+    for (int i = 0; i < B; ++i) {                                                                                     \
+      for (int k = 0; k < i; ++k) {                                                                                   \
+        const REG a = DIFFUSER(ui[i][nr + k]);                                                                        \
+        for (int c = 0; c < R; ++c) acc[i][c] = FMA(a, CHARGER(xb + k * w + c * N), acc[i][c]);                      \
+      }                                                                                                               \
+      for (int c = 0; c < R; ++c) RANGER(xb + i * w + c * N, SOUS(CHARGER(xb + i * w + c * N), acc[i][c]));          \
+    }                                                                                                                 \
+  }                                                                                                                   \
+                                                                                                                      \
+  template <int C, int B>                                                                                             \
+  __attribute__((target(CIBLE))) void LOC_MISES_A_JOUR_##SUFFIXE(                                                     \
+      double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* const* xc, bool triangle) {         \
+    constexpr int R = V * C, N = int(LOC_LARGEUR) / V;                                                                \
+    REG v[B][R];                                                                                                      \
+    const double* ui[B];                                                                                              \
+    for (int i = 0; i < B; ++i) ui[i] = u[i];                                                                         \
+    for (int i = B - 1; i >= 0; --i) {                                                                                \
+      for (int c = 0; c < R; ++c) v[i][c] = CHARGER(xc[i] + c * N);                                                   \
+      if (!triangle) continue;                                                                                        \
+      for (int k = B - 1; k > i; --k) {                                                                               \
+        const REG a = DIFFUSER(ui[k][nr + i]);                                                                        \
+        for (int c = 0; c < R; ++c) v[i][c] = FNMA(a, v[k][c], v[i][c]);                                             \
+      }                                                                                                               \
+      for (int c = 0; c < R; ++c) RANGER(xc[i] + c * N, v[i][c]);                                                     \
+    }                                                                                                                 \
+    for (std::int64_t r = 0; r < nr; ++r) {                                                                           \
+      REG xr[R];                                                                                                      \
+      for (int c = 0; c < R; ++c) xr[c] = CHARGER(x + r * w + c * N);                                                 \
+      for (int i = B - 1; i >= 0; --i) {                                                                              \
+        const REG a = DIFFUSER(ui[i][r]);                                                                             \
+        for (int c = 0; c < R; ++c) xr[c] = FNMA(a, v[i][c], xr[c]);                                                  \
+      }                                                                                                               \
+      for (int c = 0; c < R; ++c) RANGER(x + r * w + c * N, xr[c]);                                                   \
+    }                                                                                                                 \
   }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m512d xr[C];
-    for (int c = 0; c < C; ++c) xr[c] = _mm512_loadu_pd(x + r * w + c * LOC_LARGEUR);
-    for (int i = 0; i < B; ++i) {
-      const __m512d a = _mm512_set1_pd(ui[i][r]);
-      for (int c = 0; c < C; ++c) acc[i][c] = _mm512_fmadd_pd(a, xr[c], acc[i][c]);
-    }
-  }
-  for (int i = 0; i < B; ++i)
-    for (int c = 0; c < C; ++c) _mm512_storeu_pd(s + (i * C + c) * LOC_LARGEUR, acc[i][c]);
-}
 
-template <int C, int B>
-__attribute__((target("avx512f"))) void LOC_MISES_A_JOUR_AVX512(double* x, std::int64_t w, std::int64_t nr,
-                                                                const double* const* u, const double* const* xc) {
-  __m512d v[B][C];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) {
-    ui[i] = u[i];
-    for (int c = 0; c < C; ++c) v[i][c] = _mm512_loadu_pd(xc[i] + c * LOC_LARGEUR);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m512d xr[C];
-    for (int c = 0; c < C; ++c) xr[c] = _mm512_loadu_pd(x + r * w + c * LOC_LARGEUR);
-    for (int i = B - 1; i >= 0; --i) {
-      const __m512d a = _mm512_set1_pd(ui[i][r]);
-      for (int c = 0; c < C; ++c) xr[c] = _mm512_fnmadd_pd(a, v[i][c], xr[c]);
-    }
-    for (int c = 0; c < C; ++c) _mm512_storeu_pd(x + r * w + c * LOC_LARGEUR, xr[c]);
-  }
-}
-
-template <int C, int B>
-__attribute__((target("avx512f"))) void LOC_DESCENTE_AVX512(double* x, std::int64_t w, std::int64_t nr,
-                                                            const double* const* u, double* xb,
-                                                            const double* s) {
-  __m512d acc[B][C];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) {
-    ui[i] = u[i];
-    for (int c = 0; c < C; ++c) acc[i][c] = _mm512_loadu_pd(s + (i * C + c) * LOC_LARGEUR);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m512d xr[C];
-    for (int c = 0; c < C; ++c) xr[c] = _mm512_loadu_pd(x + r * w + c * LOC_LARGEUR);
-    for (int i = 0; i < B; ++i) {
-      const __m512d a = _mm512_set1_pd(ui[i][r]);
-      for (int c = 0; c < C; ++c) acc[i][c] = _mm512_fmadd_pd(a, xr[c], acc[i][c]);
-    }
-  }
-  for (int i = 0; i < B; ++i) {
-    for (int k = 0; k < i; ++k) {
-      const __m512d a = _mm512_set1_pd(ui[i][nr + k]);
-      for (int c = 0; c < C; ++c)
-        acc[i][c] = _mm512_fmadd_pd(a, _mm512_loadu_pd(xb + k * w + c * LOC_LARGEUR), acc[i][c]);
-    }
-    for (int c = 0; c < C; ++c) {
-      double* p = xb + i * w + c * LOC_LARGEUR;
-      _mm512_storeu_pd(p, _mm512_sub_pd(_mm512_loadu_pd(p), acc[i][c]));
-    }
-  }
-}
-
-template <int C, int B>
-__attribute__((target("avx512f"))) void LOC_REMONTEE_AVX512(double* x, std::int64_t w, std::int64_t nr,
-                                                            const double* const* u, double* xb) {
-  __m512d v[B][C];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) ui[i] = u[i];
-  for (int i = B - 1; i >= 0; --i) {
-    for (int c = 0; c < C; ++c) v[i][c] = _mm512_loadu_pd(xb + i * w + c * LOC_LARGEUR);
-    for (int k = B - 1; k > i; --k) {
-      const __m512d a = _mm512_set1_pd(ui[k][nr + i]);
-      for (int c = 0; c < C; ++c) v[i][c] = _mm512_fnmadd_pd(a, v[k][c], v[i][c]);
-    }
-    for (int c = 0; c < C; ++c) _mm512_storeu_pd(xb + i * w + c * LOC_LARGEUR, v[i][c]);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m512d xr[C];
-    for (int c = 0; c < C; ++c) xr[c] = _mm512_loadu_pd(x + r * w + c * LOC_LARGEUR);
-    for (int i = B - 1; i >= 0; --i) {
-      const __m512d a = _mm512_set1_pd(ui[i][r]);
-      for (int c = 0; c < C; ++c) xr[c] = _mm512_fnmadd_pd(a, v[i][c], xr[c]);
-    }
-    for (int c = 0; c < C; ++c) _mm512_storeu_pd(x + r * w + c * LOC_LARGEUR, xr[c]);
-  }
-}
-
-// AVX2: a band is two registers of four values.
-template <int C, int B>
-__attribute__((target("avx2,fma"))) void LOC_SOMMES_AVX2(const double* x, std::int64_t w, std::int64_t nr,
-                                                         const double* const* u, double* s) {
-  constexpr int R = 2 * C;
-  __m256d acc[B][R];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) {
-    ui[i] = u[i];
-    for (int c = 0; c < R; ++c) acc[i][c] = _mm256_loadu_pd(s + i * R * 4 + c * 4);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m256d xr[R];
-    for (int c = 0; c < R; ++c) xr[c] = _mm256_loadu_pd(x + r * w + c * 4);
-    for (int i = 0; i < B; ++i) {
-      const __m256d a = _mm256_set1_pd(ui[i][r]);
-      for (int c = 0; c < R; ++c) acc[i][c] = _mm256_fmadd_pd(a, xr[c], acc[i][c]);
-    }
-  }
-  for (int i = 0; i < B; ++i)
-    for (int c = 0; c < R; ++c) _mm256_storeu_pd(s + i * R * 4 + c * 4, acc[i][c]);
-}
-
-template <int C, int B>
-__attribute__((target("avx2,fma"))) void LOC_MISES_A_JOUR_AVX2(double* x, std::int64_t w, std::int64_t nr,
-                                                              const double* const* u, const double* const* xc) {
-  constexpr int R = 2 * C;
-  __m256d v[B][R];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) {
-    ui[i] = u[i];
-    for (int c = 0; c < R; ++c) v[i][c] = _mm256_loadu_pd(xc[i] + c * 4);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m256d xr[R];
-    for (int c = 0; c < R; ++c) xr[c] = _mm256_loadu_pd(x + r * w + c * 4);
-    for (int i = B - 1; i >= 0; --i) {
-      const __m256d a = _mm256_set1_pd(ui[i][r]);
-      for (int c = 0; c < R; ++c) xr[c] = _mm256_fnmadd_pd(a, v[i][c], xr[c]);
-    }
-    for (int c = 0; c < R; ++c) _mm256_storeu_pd(x + r * w + c * 4, xr[c]);
-  }
-}
-
-template <int C, int B>
-__attribute__((target("avx2,fma"))) void LOC_DESCENTE_AVX2(double* x, std::int64_t w, std::int64_t nr,
-                                                          const double* const* u, double* xb,
-                                                          const double* s) {
-  constexpr int R = 2 * C;
-  __m256d acc[B][R];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) {
-    ui[i] = u[i];
-    for (int c = 0; c < R; ++c) acc[i][c] = _mm256_loadu_pd(s + i * R * 4 + c * 4);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m256d xr[R];
-    for (int c = 0; c < R; ++c) xr[c] = _mm256_loadu_pd(x + r * w + c * 4);
-    for (int i = 0; i < B; ++i) {
-      const __m256d a = _mm256_set1_pd(ui[i][r]);
-      for (int c = 0; c < R; ++c) acc[i][c] = _mm256_fmadd_pd(a, xr[c], acc[i][c]);
-    }
-  }
-  for (int i = 0; i < B; ++i) {
-    for (int k = 0; k < i; ++k) {
-      const __m256d a = _mm256_set1_pd(ui[i][nr + k]);
-      for (int c = 0; c < R; ++c) acc[i][c] = _mm256_fmadd_pd(a, _mm256_loadu_pd(xb + k * w + c * 4), acc[i][c]);
-    }
-    for (int c = 0; c < R; ++c) {
-      double* p = xb + i * w + c * 4;
-      _mm256_storeu_pd(p, _mm256_sub_pd(_mm256_loadu_pd(p), acc[i][c]));
-    }
-  }
-}
-
-template <int C, int B>
-__attribute__((target("avx2,fma"))) void LOC_REMONTEE_AVX2(double* x, std::int64_t w, std::int64_t nr,
-                                                          const double* const* u, double* xb) {
-  constexpr int R = 2 * C;
-  __m256d v[B][R];
-  const double* ui[B];
-  for (int i = 0; i < B; ++i) ui[i] = u[i];
-  for (int i = B - 1; i >= 0; --i) {
-    for (int c = 0; c < R; ++c) v[i][c] = _mm256_loadu_pd(xb + i * w + c * 4);
-    for (int k = B - 1; k > i; --k) {
-      const __m256d a = _mm256_set1_pd(ui[k][nr + i]);
-      for (int c = 0; c < R; ++c) v[i][c] = _mm256_fnmadd_pd(a, v[k][c], v[i][c]);
-    }
-    for (int c = 0; c < R; ++c) _mm256_storeu_pd(xb + i * w + c * 4, v[i][c]);
-  }
-  for (std::int64_t r = 0; r < nr; ++r) {
-    __m256d xr[R];
-    for (int c = 0; c < R; ++c) xr[c] = _mm256_loadu_pd(x + r * w + c * 4);
-    for (int i = B - 1; i >= 0; --i) {
-      const __m256d a = _mm256_set1_pd(ui[i][r]);
-      for (int c = 0; c < R; ++c) xr[c] = _mm256_fnmadd_pd(a, v[i][c], xr[c]);
-    }
-    for (int c = 0; c < R; ++c) _mm256_storeu_pd(x + r * w + c * 4, xr[c]);
-  }
-}
+LOC_NOYAUX_VECTEURS(AVX512, "avx512f", __m512d, 1, _mm512_loadu_pd, _mm512_storeu_pd, _mm512_set1_pd,
+                    _mm512_fmadd_pd, _mm512_fnmadd_pd, _mm512_sub_pd)
+LOC_NOYAUX_VECTEURS(AVX2, "avx2,fma", __m256d, 2, _mm256_loadu_pd, _mm256_storeu_pd, _mm256_set1_pd,
+                    _mm256_fmadd_pd, _mm256_fnmadd_pd, _mm256_sub_pd)
+#undef LOC_NOYAUX_VECTEURS
 
 #endif
 
@@ -1254,8 +1106,6 @@ __attribute__((target("avx2,fma"))) void LOC_REMONTEE_AVX2(double* x, std::int64
 struct LOC_NoyauxBloc {
   LOC_Sommes sommes[LOC_BANDES_MAX][LOC_COLONNES_MAX] = {};
   LOC_MisesAJour mises_a_jour[LOC_BANDES_MAX][LOC_COLONNES_MAX] = {};
-  LOC_Descente descente[LOC_BANDES_MAX][LOC_COLONNES_MAX] = {};
-  LOC_Remontee remontee[LOC_BANDES_MAX][LOC_COLONNES_MAX] = {};
   int blocs[LOC_BANDES_MAX] = {};
 };
 
@@ -1267,22 +1117,16 @@ void LOC_REMPLIR(LOC_NoyauxBloc& n, int famille, std::integer_sequence<int, Bs..
     if (famille == 2) {
       n.sommes[C - 1][B - 1] = &LOC_SOMMES_AVX512<C, B>;
       n.mises_a_jour[C - 1][B - 1] = &LOC_MISES_A_JOUR_AVX512<C, B>;
-      n.descente[C - 1][B - 1] = &LOC_DESCENTE_AVX512<C, B>;
-      n.remontee[C - 1][B - 1] = &LOC_REMONTEE_AVX512<C, B>;
       return;
     }
     if (famille == 1) {
       n.sommes[C - 1][B - 1] = &LOC_SOMMES_AVX2<C, B>;
       n.mises_a_jour[C - 1][B - 1] = &LOC_MISES_A_JOUR_AVX2<C, B>;
-      n.descente[C - 1][B - 1] = &LOC_DESCENTE_AVX2<C, B>;
-      n.remontee[C - 1][B - 1] = &LOC_REMONTEE_AVX2<C, B>;
       return;
     }
 #endif
     n.sommes[C - 1][B - 1] = &LOC_SOMMES_BASE<C, B>;
     n.mises_a_jour[C - 1][B - 1] = &LOC_MISES_A_JOUR_BASE<C, B>;
-    n.descente[C - 1][B - 1] = &LOC_DESCENTE_BASE<C, B>;
-    n.remontee[C - 1][B - 1] = &LOC_REMONTEE_BASE<C, B>;
   };
   (un(std::integral_constant<int, Bs>{}), ...);
 }
@@ -1292,26 +1136,29 @@ void LOC_REMPLIR_TOUT(LOC_NoyauxBloc& n, int famille, std::integer_sequence<int,
   (LOC_REMPLIR<Cs + 1>(n, famille, std::make_integer_sequence<int, LOC_COLONNES_MAX>{}), ...);
 }
 
-LOC_NoyauxBloc LOC_CHOISIR_NOYAUX_BLOC() {
-  LOC_NoyauxBloc n;
-  int famille = 0;
+// The processor's widest family: 2 AVX-512, 1 AVX2 with FMA, 0 plain.
+int LOC_FAMILLE_PROCESSEUR() {
 #if defined(__x86_64__) && defined(__GNUC__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f"))
-    famille = 2;
-  else if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-    famille = 1;
+  if (__builtin_cpu_supports("avx512f")) return 2;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return 1;
 #endif
+  return 0;
+}
+
+LOC_NoyauxBloc LOC_NOYAUX_FAMILLE(int famille) {
+  LOC_NoyauxBloc n;
   LOC_REMPLIR_TOUT(n, famille, std::make_integer_sequence<int, LOC_BANDES_MAX>{});
   // Columns a block: the sums (or held values), a row's values and one term
   // within the 32 (AVX-512) or 16 (AVX2) vector registers; beyond the bands
-  // a sweep can hold, none.
-  // Blocks of 6 or 2 columns hold whole nodes of 1, 2, 3 or 6 degrees of
-  // freedom, whose columns reach the same row.
+  // a sweep can hold, none. Blocks of 6 or 2 columns hold whole nodes of 1,
+  // 2, 3 or 6 degrees of freedom, whose columns reach the same row.
   static constexpr int blocs[3][LOC_BANDES_MAX] = {{3, 0, 0, 0}, {6, 2, 0, 0}, {6, 6, 6, 6}};
   for (int c = 0; c < LOC_BANDES_MAX; ++c) n.blocs[c] = blocs[famille][c];
   return n;
 }
+
+std::atomic<int> MAT_SYM_FAMILLE_BLOC{2};
 
 // What a sweep needs: the factor, per column the smallest top row of the
 // columns from it on (0-based; rows above it are read by no later column),
@@ -1378,19 +1225,19 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
       // some hold, then the rows they all hold and the block's triangle.
       std::fill_n(s, nb * L, 0.0);
       for (int i = 0; i < m; ++i) {
-        if (t[i] < haut) sommes[0](x + t[i] * w, w, haut - t[i], &u[i], s + i * L);
+        if (t[i] < haut) sommes[0](x + t[i] * w, w, haut - t[i], &u[i], s + i * L, nullptr);
         u[i] += haut - t[i];
       }
-      k.descente[C - 1][m - 1](x + haut * w, w, j0 - haut, u, x + j0 * w, s);
+      sommes[m - 1](x + haut * w, w, j0 - haut, u, s, x + j0 * w);
       diviser(std::min<std::int64_t>(j1, f.haut_min[j1]));
       continue;
     }
     std::fill_n(s, nb * L, 0.0);
     for (int i = 0; i < m; ++i) {
-      if (t[i] < haut) sommes[0](x + t[i] * w, w, haut - t[i], &u[i], s + i * L);
+      if (t[i] < haut) sommes[0](x + t[i] * w, w, haut - t[i], &u[i], s + i * L, nullptr);
       u[i] += haut - t[i];
     }
-    if (m > 0) sommes[m - 1](x + haut * w, w, j0 - haut, u, s);
+    if (m > 0) sommes[m - 1](x + haut * w, w, j0 - haut, u, s, nullptr);
     for (int i = m - 1; i >= 0; --i)
       if (rang[i] != i) std::copy_n(s + i * L, L, s + rang[i] * L), std::fill_n(s + i * L, L, 0.0);
     for (std::int64_t j = j0; j < j1; ++j) {
@@ -1398,7 +1245,7 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
       double* sj = s + (j - j0) * L;
       if (tj < j) {
         const double* uj = f.sup + f.debut(j) + (tj - (j - h));
-        sommes[0](x + tj * w, w, j - tj, &uj, sj);
+        sommes[0](x + tj * w, w, j - tj, &uj, sj, nullptr);
       }
       for (std::int64_t l = 0; l < L; ++l) x[j * w + l] -= sj[l];
     }
@@ -1417,7 +1264,7 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
     const std::int64_t j1 = std::min(f.neq, j0 + nb);
     int m = 0;
     std::int64_t haut = 0;
-    const double* xc[LOC_COLONNES_MAX];
+    double* xc[LOC_COLONNES_MAX];
     for (std::int64_t j = j0; j < j1; ++j) {
       const std::int64_t tj = j - f.hauteur(j);
       if (tj >= j0) continue;
@@ -1430,23 +1277,23 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
     const double* uh[LOC_COLONNES_MAX];
     for (int i = 0; i < m; ++i) uh[i] = u[i] + (haut - t[i]);
     if (m == j1 - j0 && m == nb) {
-      k.remontee[C - 1][m - 1](x + haut * w, w, j0 - haut, uh, x + j0 * w);
+      maj[m - 1](x + haut * w, w, j0 - haut, uh, xc, true);
       for (std::int64_t j = j0; j < j1; ++j) rendre(j);
     } else {
       for (std::int64_t j = j1 - 1; j >= j0; --j) {
         const std::int64_t h = f.hauteur(j), tj = std::max(j - h, j0);
         if (tj < j) {
           const double* uj = f.sup + f.debut(j) + (tj - (j - h));
-          const double* xj = x + j * w;
-          maj[0](x + tj * w, w, j - tj, &uj, &xj);
+          double* const xj = x + j * w;
+          maj[0](x + tj * w, w, j - tj, &uj, &xj, false);
         }
         rendre(j);
       }
       if (m == 0) continue;
-      maj[m - 1](x + haut * w, w, j0 - haut, uh, xc);
+      maj[m - 1](x + haut * w, w, j0 - haut, uh, xc, false);
     }
     for (int i = m - 1; i >= 0; --i)
-      if (t[i] < haut) maj[0](x + t[i] * w, w, haut - t[i], &u[i], &xc[i]);
+      if (t[i] < haut) maj[0](x + t[i] * w, w, haut - t[i], &u[i], &xc[i], false);
   }
 }
 
@@ -1474,6 +1321,8 @@ void LOC_BALAYER_ENSEMBLES(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double
 
 }  // namespace
 
+void MAT_SYM_FIXER_JEU_BLOC(int famille) { MAT_SYM_FAMILLE_BLOC.store(famille); }
+
 std::size_t MAT_SYM_TRAVAIL_BLOC(std::size_t neq, int nv) {
   const std::size_t w = (std::size_t(std::max(nv, 0)) + LOC_LARGEUR - 1) / LOC_LARGEUR * LOC_LARGEUR;
   return neq * w + LOC_LARGEUR;
@@ -1482,7 +1331,10 @@ std::size_t MAT_SYM_TRAVAIL_BLOC(std::size_t neq, int nv) {
 void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
                            std::span<const std::int32_t> pt, std::span<double> vecteurs, int nv,
                            std::span<const std::size_t> interne, std::span<double> travail) {
-  static const LOC_NoyauxBloc noyaux = LOC_CHOISIR_NOYAUX_BLOC();
+  static const int famille_max = LOC_FAMILLE_PROCESSEUR();
+  static const LOC_NoyauxBloc familles[3] = {LOC_NOYAUX_FAMILLE(0), LOC_NOYAUX_FAMILLE(std::min(1, famille_max)),
+                                             LOC_NOYAUX_FAMILLE(famille_max)};
+  const LOC_NoyauxBloc& noyaux = familles[std::clamp(MAT_SYM_FAMILLE_BLOC.load(), 0, famille_max)];
   const std::size_t neq = v_diag.size();
   if (nv <= 0 || neq == 0) return;
   const std::size_t nb_ensembles = (std::size_t(nv) + LOC_LARGEUR - 1) / LOC_LARGEUR;

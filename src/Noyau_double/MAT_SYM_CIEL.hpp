@@ -161,6 +161,10 @@ void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_
 // that of MAT_SYM_RESOUDRE to rounding, and does not depend on nv, on the
 // other vectors or on the number of threads.
 std::size_t MAT_SYM_TRAVAIL_BLOC(std::size_t neq, int nv);
+// The widest vector instructions the block solve may use: 2 AVX-512, 1 AVX2
+// with FMA, 0 plain code (the default 2: the processor's widest); a lower
+// one serves to check the other forms on one processor.
+void MAT_SYM_FIXER_JEU_BLOC(int famille);
 void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
                            std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteurs, int nv,
                            std::span<const std::size_t> interne, std::span<double> travail);

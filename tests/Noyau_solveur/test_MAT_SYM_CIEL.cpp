@@ -349,10 +349,10 @@ struct ProfilVarie {
   }
 };
 
-// Blocks of odd widths on a profile with empty columns: every column is the
-// dense solution, and the same to the last bit as the column solved alone
-// (the operations on a vector do not depend on the others nor on the
-// threads). Then a profile large enough for threads: the residuals of the
+// Blocks of odd widths on a profile with empty columns, by each form of the
+// kernels: every column is the dense solution, and the same to the last bit
+// as the column solved alone (the operations on a vector do not depend on
+// the others nor on the threads). Then a profile large enough for threads: the residuals of the
 // unfactorised matrix, and the same bits on one thread and several.
 TEST(MatSymCiel, ResolutionParBlocDeLargeursImpairesSurUnProfilAvecColonnesVides) {
   ProfilVarie p(61, 9, true, 17u);
@@ -364,31 +364,37 @@ TEST(MatSymCiel, ResolutionParBlocDeLargeursImpairesSurUnProfilAvecColonnesVides
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   std::vector<std::size_t> interne(n);
   for (std::size_t e = 0; e < n; ++e) interne[e] = (e * 13 + 5) % n;
-  for (int nv : {1, 3, 8, 13, 28, 33}) {
-    SCOPED_TRACE(testing::Message() << "vecteurs " << nv);
-    std::vector<double> b(n * std::size_t(nv));
-    for (auto& v : b) v = u(gen);
-    for (bool renumerote : {false, true}) {
-      const std::span<const std::size_t> ordre = renumerote ? std::span<const std::size_t>(interne) : std::span<const std::size_t>();
-      auto x = b;
-      std::vector<double> travail(MAT_SYM_TRAVAIL_BLOC(n, nv));
-      MAT_SYM_RESOUDRE_BLOC(p.diag, p.sup, p.pt, x, nv, ordre, travail);
-      for (int k = 0; k < nv; ++k) {
-        const auto debut = std::ptrdiff_t(k) * p.n;
-        std::vector<double> seul(b.begin() + debut, b.begin() + debut + p.n);
-        std::vector<double> court(1);  // too short: the routine takes its own
-        MAT_SYM_RESOUDRE_BLOC(p.diag, p.sup, p.pt, seul, 1, ordre, court);
-        std::vector<double> xk(n), bk(n);
-        for (std::size_t e = 0; e < n; ++e) {
-          const std::size_t r = renumerote ? interne[e] : e;
-          xk[r] = x[std::size_t(debut) + e];
-          bk[r] = b[std::size_t(debut) + e];
-          EXPECT_EQ(x[std::size_t(debut) + e], seul[e]) << "colonne " << k << " equation " << e;
+  // Each form of the kernels the processor has: plain, AVX2, AVX-512.
+  for (int jeu : {0, 1, 2}) {
+    for (int nv : {1, 3, 8, 13, 28, 33}) {
+      SCOPED_TRACE(testing::Message() << "jeu " << jeu << " vecteurs " << nv);
+      MAT_SYM_FIXER_JEU_BLOC(jeu);
+      std::vector<double> b(n * std::size_t(nv));
+      for (auto& v : b) v = u(gen);
+      for (bool renumerote : {false, true}) {
+        const std::span<const std::size_t> ordre =
+            renumerote ? std::span<const std::size_t>(interne) : std::span<const std::size_t>();
+        auto x = b;
+        std::vector<double> travail(MAT_SYM_TRAVAIL_BLOC(n, nv));
+        MAT_SYM_RESOUDRE_BLOC(p.diag, p.sup, p.pt, x, nv, ordre, travail);
+        for (int k = 0; k < nv; ++k) {
+          const auto debut = std::ptrdiff_t(k) * p.n;
+          std::vector<double> seul(b.begin() + debut, b.begin() + debut + p.n);
+          std::vector<double> court(1);  // too short: the routine takes its own
+          MAT_SYM_RESOUDRE_BLOC(p.diag, p.sup, p.pt, seul, 1, ordre, court);
+          std::vector<double> xk(n), bk(n);
+          for (std::size_t e = 0; e < n; ++e) {
+            const std::size_t r = renumerote ? interne[e] : e;
+            xk[r] = x[std::size_t(debut) + e];
+            bk[r] = b[std::size_t(debut) + e];
+            EXPECT_EQ(x[std::size_t(debut) + e], seul[e]) << "colonne " << k << " equation " << e;
+          }
+          EXPECT_LT(ecart_relatif(xk, solve_dense(p.dense, bk)), 1e-12) << "colonne " << k;
         }
-        EXPECT_LT(ecart_relatif(xk, solve_dense(p.dense, bk)), 1e-12) << "colonne " << k;
       }
     }
   }
+  MAT_SYM_FIXER_JEU_BLOC(2);
 
   // 56 vectors on a profile of some 390,000 terms: threads share the work.
   ProfilVarie g(7000, 130, false, 29u);
