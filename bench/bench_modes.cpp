@@ -45,6 +45,7 @@
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_C1_CONST.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
@@ -151,6 +152,20 @@ TablierEspace* tablier_espace(bool par_poutre, int stations = TablierEspace::STA
   return t.get();
 }
 
+double memoire_max_mo() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return double(r.ru_maxrss) / 1024.0;
+}
+
+// User and system time of the process, every thread, in ms: on a loaded
+// machine, the measure of the work done that wall time is not.
+double cpu_processus_ms() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return 1e3 * (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec));
+}
+
 // The first 20 modes by subspace iteration (30 iterations at most), with the
 // count found, the first and twentieth frequencies, the iterations and the
 // vectors solved as counters.
@@ -158,6 +173,7 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
                      const std::function<void(const QOR_D1_RESOL::Modes&)>& compter = {}) {
   QOR_D1_RESOL::Parametres par;
   par.itmax = 30;
+  const double cpu0 = cpu_processus_ms();
   for (auto _ : st) {
     QOR_D1_RESOL::Modes modes;
     int ier = 0;
@@ -173,13 +189,9 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
     st.counters["avertissement"] = modes.avertissement;  // 0: converged within the 30 iterations
     if (compter && modes.nb_mode_calc > 0) compter(modes);
   }
+  st.counters["cpu_ms"] = (cpu_processus_ms() - cpu0) / double(st.iterations());
 }
 
-double memoire_max_mo() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return double(r.ru_maxrss) / 1024.0;
-}
 
 void BM_TablierEspace20Modes(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
@@ -205,11 +217,15 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_y_1"] = y / total;
     st.counters["porte_a_faux_z_1"] = z / total;
   };
-  // K factorised before the timing, as for the Lanczos reference.
+  // K factorised before the timing, as for the Lanczos reference; the
+  // block solves on range(2) threads (0: the processor's cores).
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
-BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000})->Args({1, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000, 0})->Args({1, 4000, 0})->Args({0, 1000, 0})->Args({0, 4000, 1})
+    ->Args({0, 4000, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef QOR_ARPACK
 }  // namespace
@@ -239,6 +255,7 @@ void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) 
                     nb_valeurs = std::size_t(nev);
   int ier = 0;
   bool sains = true;
+  const double cpu0 = cpu_processus_ms();
   for (auto _ : st) {
     std::vector<double> resid(taille), v(taille * nb_lanczos), workd(3 * taille), workl(nb_travail);
     int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {};
@@ -278,6 +295,7 @@ void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) 
     st.counters["applications"] = applications;
     benchmark::DoNotOptimize(z.data());
   }
+  st.counters["cpu_ms"] = (cpu_processus_ms() - cpu0) / double(st.iterations());
 }
 void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
@@ -365,8 +383,11 @@ BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1, 0})->Args({0, 28, 0})->Args
 
 // Solves with K (factorised by a first solve outside the timing), the
 // other half of an iteration's work: range(1) vectors, one at a time
-// (range(2) = 0) or as one block (range(2) = 1, the factor read once per
-// group of vectors, groups on threads).
+// (range(2) = 0) or as one block (range(2) = 1, each term of the factor
+// read once for up to 32 vectors, sets of 8 vectors on threads), on
+// range(3) threads (0: the processor's cores). Counter: the rate of the
+// multiplications and additions of the two sweeps (4 a stored term a
+// vector), to set against the machine's.
 void BM_TablierEspaceResolutionK(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0);
   if (t->ier != 0) {
@@ -378,6 +399,8 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
   std::vector<double> f(n * nv, 1.0);
   int ier = 0;
   bool sains = true;
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(3)));
+  const double cpu0 = cpu_processus_ms();
   for (auto _ : st) {
     std::fill(f.begin(), f.end(), 1.0);
     if (st.range(2) != 0)
@@ -386,9 +409,14 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
       for (std::size_t j = 0; j < nv; ++j) op.resoudre_k(std::span<double>(f).subspan(j * n, n), ier, sains);
     benchmark::DoNotOptimize(f.data());
   }
+  st.counters["cpu_ms"] = (cpu_processus_ms() - cpu0) / double(st.iterations());
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
+  st.counters["flops"] = benchmark::Counter(4.0 * double(t->profil(QOR_M1_STRUCTURE::D_BLOC_K)) * double(nv),
+                                            benchmark::Counter::kIsIterationInvariantRate);
   if (ier != 0) st.SkipWithError("resolution");
 }
-BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0})->Args({1, 1, 0})->Args({0, 28, 0})->Args({0, 28, 1})
+BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0, 0})->Args({1, 1, 0, 0})->Args({0, 28, 0, 0})
+    ->Args({0, 28, 1, 1})->Args({0, 28, 1, 2})->Args({0, 28, 1, 4})->Args({0, 28, 1, 0})->Args({0, 13, 1, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The dense products of one subspace iteration on the space-frame deck's

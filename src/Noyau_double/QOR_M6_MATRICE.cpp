@@ -689,7 +689,7 @@ void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::
   if (!LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
-  const std::size_t neq = k.diag.size(), n = neq * std::size_t(std::max(nv, 0));
+  const std::size_t neq = k.diag.size(), n = MAT_SYM_CIEL::MAT_SYM_TRAVAIL_BLOC(neq, nv);
   try {
     if (M6_TRAVAIL_BLOC.size() < n) M6_TRAVAIL_BLOC.resize(n);
     M6_INTERNE_BLOC.resize(o.identite() ? 0 : neq);
