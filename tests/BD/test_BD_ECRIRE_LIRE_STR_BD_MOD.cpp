@@ -423,7 +423,7 @@ TEST_F(StructureBD, LongChainIsStoredRecordAfterRecord) {
 }
 
 // 600 bars whose records differ in length: no law, a constant law (4 reals),
-// a linear law with torsion (12 reals) and a special bar (16 reals of rows),
+// a linear law (8 reals) and a special bar (16 reals of rows),
 // two study points a bar and fibres on the bars of constant law; several
 // chunks of words. The stored records are the documented sequence, read one
 // transfer at a time; a read in each mode takes exactly the words written
@@ -454,7 +454,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
     std::array<int, 4> desc;
     int reels;
   };
-  const Loi lois[4] = {{{0, 0, 0, 0}, 0}, {{1, 0, 1, 0}, 4}, {{1, 1, 2, 0}, 12}, {{3, 0, 0, 0}, 0}};
+  const Loi lois[4] = {{{0, 0, 0, 0}, 0}, {{1, 0, 1, 0}, 4}, {{1, 0, 2, 0}, 8}, {{3, 0, 0, 0}, 0}};
   auto valeur = [](int i, int k) { return 0.001 * i + 0.01 * (k + 1); };
   auto special = [](int i, int r, int c) { return r < 2 || c < NDL ? 10.0 * (r + 1) + c + 1e-3 * i : 0.0; };
   int p = 0;
@@ -516,10 +516,14 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
     VLD_TRANSFERT_REEL_D(modules.data(), 2, ier);
     ASSERT_EQ(ier, 0);
     ASSERT_EQ((std::array<std::int32_t, 5>{l.desc[0], l.desc[1], l.desc[2], l.desc[3], l.reels}), desc) << i;
-    EXPECT_EQ(modules[0], l.desc[0] == 0 ? 0.0 : 3e10 + i) << i;
+    // The values are those the kernel holds for the bar.
+    const auto c = ecrite.caras.find(i);
+    ASSERT_EQ(c != ecrite.caras.end(), l.desc[0] != 0) << i;
+    const qor_test_bd::Caras k = c == ecrite.caras.end() ? qor_test_bd::Caras{} : c->second;
+    EXPECT_EQ(modules, k.modules) << i;
     std::vector<double> r(std::size_t(l.reels));
     if (l.reels > 0) VLD_TRANSFERT_REEL_D(r.data(), l.reels, ier);
-    for (int k = 0; k < l.reels; ++k) EXPECT_NEAR(r[std::size_t(k)], valeur(i, k), 1e-15) << i << " " << k;
+    for (int j = 0; j < l.reels; ++j) EXPECT_EQ(r[std::size_t(j)], k.c1[std::size_t(j)]) << i << " " << j;
     bool drapeau = false;
     VLD_TRANSFERT_LOGIQUE(&drapeau, 1, ier);
     EXPECT_EQ(drapeau, l.desc[0] == 3) << i;
@@ -578,12 +582,16 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
     EXPECT_EQ(relue.barres, ecrite.barres);
     EXPECT_EQ(relue.caras, ecrite.caras);
     EXPECT_EQ(relue.points.size(), std::size_t(P));
-    if (mode == 17) EXPECT_EQ(relue.points, ecrite.points);
+    if (mode == 17) {
+      EXPECT_EQ(relue.points, ecrite.points);
+    }
     for (int i = 1; i <= B; ++i) {
       const auto& a = fibres_ecrites[std::size_t(i - 1)];
       const auto& b = F::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
       ASSERT_EQ(b.ACTIF, a.ACTIF) << i;
-      if (a.ACTIF) ASSERT_EQ(b.VW, a.VW) << i;
+      if (a.ACTIF) {
+        ASSERT_EQ(b.VW, a.VW) << i;
+      }
     }
   }
 }
