@@ -59,6 +59,9 @@ struct Travail {
   VUES::VueK KA, KB;
   int N = 0, B = 0, S = 0, dim = 0, ndl = 0, h = 0;
   std::int32_t max_points_lu = 0;  // header's maximum number of study points (reading)
+  // Section-law descriptors of bars 1..B as the characteristics step wrote
+  // them (the fibre step's array lengths follow from them).
+  std::vector<std::array<std::int32_t, 4>> descripteurs;
   int& ier;
 };
 
@@ -401,6 +404,8 @@ bool STR_CARACTERISTIQUES(Travail& t) {
   STR_Tampon tampon;
   STR_Lecteur lecteur;
   lecteur.reste(std::int64_t(t.B) * STR_MOTS_MIN_CARAS);
+  t.descripteurs.clear();
+  if (t.ecriture) t.descripteurs.reserve(std::size_t(t.B));
   int code = 0;
   for (int i = 1; i <= t.B && code == 0; ++i) {
     desc.fill(0);
@@ -410,6 +415,7 @@ bool STR_CARACTERISTIQUES(Travail& t) {
       if (code != 0) break;
       std::copy(l.type.begin(), l.type.end(), desc.begin());
       desc[4] = STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim);
+      t.descripteurs.push_back({desc[0], desc[1], desc[2], desc[3]});
       const int genre = desc[0];
       const int c = std::clamp<int>(desc[4], 0, genre == 1 ? NB_CARASGEOM1 : NB_CARASGEOM2);
       tampon.ajouter(desc.data(), 5);
@@ -512,61 +518,56 @@ bool STR_BARRES_FIBRES(Travail& t) {
   STR_Tampon tampon;
   STR_Lecteur lecteur;
   lecteur.reste(t.B);  // one word a bar at least: its state
+  const bool descripteurs = std::int64_t(t.descripteurs.size()) == t.B;
   for (int i = 1; i <= t.B; ++i) {
-    // A bar without fibres, written or read back, has the empty record.
     const MDL_BAR_FIBRE_MOD::BAR_FIB* r = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(i);
-    if (t.ecriture && (r == nullptr || !r->ACTIF)) {
-      tampon.ajouter(std::int32_t(0));
+    if (t.ecriture) {
+      // State 0 for a bar without fibres; else 1, m and the m values, m
+      // following from the bar's law.
+      if (r == nullptr || !r->ACTIF) {
+        tampon.ajouter(std::int32_t(0));
+      } else {
+        std::array<std::int32_t, 4> desc{};
+        if (descripteurs) {
+          desc = t.descripteurs[std::size_t(i - 1)];
+        } else {
+          MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB, l);
+          std::copy(l.type.begin(), l.type.end(), desc.begin());
+        }
+        const std::int32_t m = STR_NB_FIBRES(desc.data(), t.dim);
+        const std::size_t n = r->VW ? r->VW->size() : 0;
+        if (std::int64_t(n) != m) {
+          t.ier = STR_FIBRES;
+          return false;
+        }
+        tampon.ajouter(std::int32_t(1));
+        tampon.ajouter(m);
+        if (n > 0) tampon.ajouter(r->VW->data(), int(n));
+      }
       if (!tampon.vider(t.ier)) return false;
       continue;
     }
-    MDL_BAR_FIBRE_MOD::BAR_FIB f;
-    if (r != nullptr) f = *r;
-    std::int32_t etat = f.ACTIF ? 1 : 0;
-    std::int32_t m = 0;
-    if (t.ecriture && f.ACTIF) {
-      MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB, l);
-      const std::int32_t desc[4] = {l.type[0], l.type[1], l.type[2], l.type[3]};
-      m = STR_NB_FIBRES(desc, t.dim);
-    }
-    if (t.ecriture)
-      tampon.ajouter(etat);
-    else if (!lecteur.prendre(etat, t.ier))
-      return false;
+    std::int32_t etat = 0, m = 0;
+    if (!lecteur.prendre(etat, t.ier)) return false;
     if (etat != 0 && etat != 1) continue;
     if (etat == 1) {
-      if (t.ecriture) {
-        tampon.ajouter(m);
-      } else {
-        lecteur.reste(1 + (t.B - i));
-        if (!lecteur.prendre(m, t.ier)) return false;
-      }
+      lecteur.reste(1 + (t.B - i));
+      if (!lecteur.prendre(m, t.ier)) return false;
       if (m < 0 || m > NB_MAX_FIBRES)
         return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("fibres de la barre", i,
                                                                          std::to_string(m) + " valeurs"));
-      vw = f.VW.value_or(std::vector<double>{});
-      if (t.ecriture && std::int64_t(vw.size()) != m) {
-        t.ier = STR_FIBRES;
-        return false;
-      }
-      vw.resize(std::size_t(std::clamp<std::int32_t>(m, 0, NB_MAX_FIBRES)));
-      if (t.ecriture) {
-        tampon.ajouter(vw.data(), int(vw.size()));
-      } else {
-        lecteur.reste(2 * std::int64_t(vw.size()) + (t.B - i));
-        if (!lecteur.prendre(vw.data(), int(vw.size()), t.ier)) return false;
-      }
+      vw.resize(std::size_t(m));
+      lecteur.reste(2 * std::int64_t(m) + (t.B - i));
+      if (!lecteur.prendre(vw.data(), m, t.ier)) return false;
     }
-    if (t.ecriture) {
-      if (!tampon.vider(t.ier)) return false;
-    } else {
-      // State 0 only marks the record inactive.
-      f.ACTIF = etat == 1;
-      if (etat == 1) {
-        f.VW = vw;
-        f.NB_VW = std::int32_t(vw.size());
-      }
-      MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)] = std::move(f);
+    // The bar's record: a bar the table did not hold yet starts empty; state
+    // 0 only marks it inactive.
+    auto& f = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
+    if (r == nullptr) f = MDL_BAR_FIBRE_MOD::BAR_FIB{};
+    f.ACTIF = etat == 1;
+    if (etat == 1) {
+      f.VW = vw;
+      f.NB_VW = std::int32_t(vw.size());
     }
   }
   if (!tampon.vider(t.ier, true)) return false;
@@ -722,7 +723,7 @@ void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::V
   Travail t{.mode = mode, .ecriture = mode == 0 || mode == 24, .acces = (mode == 0 || mode == 24) ? 4 : 3,
             .slot = BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, .VA = VA, .WB = WB, .KA = KA, .KB = KB,
             .N = d.nb_noeuds, .B = d.nb_barres, .S = d.nb_appuis, .dim = d.dim, .ndl = d.ndl,
-            .h = d.ndl * (d.ndl + 1) / 2, .max_points_lu = 0, .ier = ier};
+            .h = d.ndl * (d.ndl + 1) / 2, .max_points_lu = 0, .descripteurs = {}, .ier = ier};
   {
     int iv = 0;
     VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, t.slot, "+k", iv);
