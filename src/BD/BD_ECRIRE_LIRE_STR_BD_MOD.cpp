@@ -59,6 +59,9 @@ struct Travail {
   VUES::VueK KA, KB;
   int N = 0, B = 0, S = 0, dim = 0, ndl = 0, h = 0;
   std::int32_t max_points_lu = 0;  // header's maximum number of study points (reading)
+  // Section-law descriptors of bars 1..B as the characteristics step wrote
+  // them (the fibre step's array lengths follow from them).
+  std::vector<std::array<std::int32_t, 4>> descripteurs;
   int& ier;
 };
 
@@ -170,7 +173,8 @@ bool STR_LIRE_ENTETE(Travail& t) {
 // A write gathers a step's records and hands them to the base a chunk at a
 // time: the words are those of the transfers one value list at a time, in
 // the same order (a sub-entity is a plain sequence of words), for a fraction
-// of the calls.
+// of the calls. Reals go as their two words, low word first; logicals as
+// -1 / 0, as the engine stores them.
 class STR_Tampon {
  public:
   template <class T>
@@ -180,6 +184,11 @@ class STR_Tampon {
     mots_.resize(d + w);
     if (w > 0) std::memcpy(mots_.data() + d, v, w * sizeof(std::int32_t));
   }
+  template <class T>
+  void ajouter(const T& v) {
+    ajouter(&v, 1);
+  }
+  void ajouter_logique(bool v) { mots_.push_back(v ? -1 : 0); }
   // Hands the words over once a chunk is full (all of them when fin).
   bool vider(int& ier, bool fin = false) {
     if (mots_.empty() || (!fin && mots_.size() < MORCEAU)) return true;
@@ -193,12 +202,66 @@ class STR_Tampon {
   std::vector<std::int32_t> mots_;
 };
 
+// A read takes a step's words from the base a chunk at a time and hands
+// them out a value list at a time, as the transfers would. It never asks
+// the base for a word beyond those the step knows the sub-entity holds
+// (`reste`: the least count of words still to come, from the records left
+// and their least length), so a record cut short fails where it did when it
+// was read one transfer at a time.
+class STR_Lecteur {
+ public:
+  // At least `mots` words are still to come after those handed out.
+  void reste(std::int64_t mots) { surs_ = std::max(surs_, pris_ + mots); }
+  template <class T>
+  bool prendre(T* v, int n, int& ier) {
+    static_assert(sizeof(T) % sizeof(std::int32_t) == 0);
+    const std::int64_t w = std::int64_t(n) * std::int64_t(sizeof(T) / sizeof(std::int32_t));
+    if (!charger(w, ier)) return false;
+    if (w > 0) std::memcpy(v, mots_.data() + debut_, std::size_t(w) * sizeof(std::int32_t));
+    debut_ += std::size_t(w);
+    pris_ += w;
+    return true;
+  }
+  template <class T>
+  bool prendre(T& v, int& ier) {
+    return prendre(&v, 1, ier);
+  }
+  // A logical: bit 0 of its word.
+  bool prendre_logique(bool& v, int& ier) {
+    std::int32_t m = 0;
+    if (!prendre(m, ier)) return false;
+    v = (m & 1) != 0;
+    return true;
+  }
+
+ private:
+  // Makes w words available, reading ahead as far as the words known to come.
+  bool charger(std::int64_t w, int& ier) {
+    const std::int64_t la = std::int64_t(mots_.size() - debut_);
+    if (la >= w) return true;
+    const std::int64_t lus = pris_ + la;  // words read from the base so far
+    const std::int64_t fin = std::max(pris_ + w, std::min(lus + std::int64_t(MORCEAU), surs_));
+    mots_.erase(mots_.begin(), mots_.begin() + std::ptrdiff_t(debut_));
+    debut_ = 0;
+    const std::size_t d = mots_.size(), a = std::size_t(fin - lus);
+    mots_.resize(d + a);
+    return STR_T(Tableau1<std::int32_t>(mots_.data() + d, std::int32_t(a)), ier);
+  }
+  static constexpr std::size_t MORCEAU = std::size_t(1) << 12;
+  std::vector<std::int32_t> mots_;
+  std::size_t debut_ = 0;   // first word not handed out
+  std::int64_t pris_ = 0;   // words handed out
+  std::int64_t surs_ = 0;   // words known to exist, from the start of the step
+};
+
 // ---- step 3: nodes ------------------------------------------------------------------------
 bool STR_NOEUDS(Travail& t) {
   if (!STR_OUVRIR(t, SE_NOEUDS)) return false;
   VLD_MODULE::GardeSousEntite g;
   std::array<double, 3> x{};
   STR_Tampon tampon;
+  STR_Lecteur lecteur;
+  lecteur.reste(std::int64_t(t.N) * t.dim * 2);
   for (int i = 1; i <= t.N; ++i) {
     int code = 0;
     if (t.ecriture) {
@@ -207,7 +270,7 @@ bool STR_NOEUDS(Travail& t) {
       if (!tampon.vider(t.ier)) return false;
       continue;
     }
-    if (!STR_T(Tableau1<double>(x.data(), t.dim), t.ier)) return false;
+    if (!lecteur.prendre(x.data(), t.dim, t.ier)) return false;
     Q::QRN_DEF_LECT_NOEUDS(1, i, x, t.WB, t.KB, code);
     if (code == FACADE_PLEIN) {
       t.ier = STR_NOYAU_PLEIN;
@@ -274,6 +337,8 @@ bool STR_BARRES(Travail& t) {
   double& beta = x[std::size_t(2 * t.dim)];
   int code = 0;
   STR_Tampon tampon;
+  STR_Lecteur lecteur;
+  lecteur.reste(std::int64_t(t.B) * (n + 2 * r));
   for (int i = 1; i <= t.B && code == 0; ++i) {
     if (t.ecriture) {
       ix.fill(0);
@@ -292,8 +357,7 @@ bool STR_BARRES(Travail& t) {
       tampon.ajouter(x.data(), r);
       if (!tampon.vider(t.ier)) return false;
     } else {
-      if (!STR_T(Tableau1<std::int32_t>(ix.data(), n), t.ier) || !STR_T(Tableau1<double>(x.data(), r), t.ier))
-        return false;
+      if (!lecteur.prendre(ix.data(), n, t.ier) || !lecteur.prendre(x.data(), r, t.ier)) return false;
       if (ix[0] != 0 && ix[0] != 2)
         return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("noeuds de la barre", ix[0], "0 ou 2"));
       if (ix[0] != 2) continue;
@@ -324,44 +388,74 @@ void STR_LIGNES_VERS_SPECIAL(const std::vector<double>& lignes, int ndl, std::ar
     for (int c = 0; c < nc; ++c) tab[std::size_t(r + 4 * c)] = lignes[std::size_t(r * nc + c)];
 }
 
+// A bar's record: 5 descriptor words, E, G, the law's c reals, the special
+// flag and, for a special bar, its rows; at least 10 words.
+constexpr std::int64_t STR_MOTS_MIN_CARAS = 5 + 2 * 2 + 1;
+
 bool STR_CARACTERISTIQUES(Travail& t) {
   if (!STR_OUVRIR(t, SE_CARAS)) return false;
   VLD_MODULE::GardeSousEntite g;
   std::array<std::int32_t, 5> desc{};  // 4 descriptor words and the count c
-  std::vector<double> lignes;
+  std::vector<double> lignes(std::size_t(4 * (t.ndl + 1)), 0.0);
+  // One law for every bar: a read fills its fields again but for the law's
+  // reals, whose part the previous bar used is cleared.
+  MDL_MODELE_MOD::LoiBarre l;
+  int sales = 0;  // law reals of the previous bar read
+  STR_Tampon tampon;
+  STR_Lecteur lecteur;
+  lecteur.reste(std::int64_t(t.B) * STR_MOTS_MIN_CARAS);
+  t.descripteurs.clear();
+  if (t.ecriture) t.descripteurs.reserve(std::size_t(t.B));
   int code = 0;
   for (int i = 1; i <= t.B && code == 0; ++i) {
-    MDL_MODELE_MOD::LoiBarre l;
     desc.fill(0);
     if (t.ecriture) {
-      l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB);
+      MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB, l);
       code = l.ier == FACADE_SANS_CARAS ? 0 : l.ier;
       if (code != 0) break;
       std::copy(l.type.begin(), l.type.end(), desc.begin());
       desc[4] = STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim);
-      STR_SPECIAL_VERS_LIGNES(l.tab_special, t.ndl, lignes);
-    } else {
-      lignes.assign(std::size_t(4 * (t.ndl + 1)), 0.0);
+      t.descripteurs.push_back({desc[0], desc[1], desc[2], desc[3]});
+      const int genre = desc[0];
+      const int c = std::clamp<int>(desc[4], 0, genre == 1 ? NB_CARASGEOM1 : NB_CARASGEOM2);
+      tampon.ajouter(desc.data(), 5);
+      tampon.ajouter(l.modules.data(), 2);
+      if (genre == 1) tampon.ajouter(l.g1.data(), c);
+      if (genre == 2) tampon.ajouter(l.g2.data(), c);
+      tampon.ajouter_logique(l.special);
+      if (genre == 3) {
+        STR_SPECIAL_VERS_LIGNES(l.tab_special, t.ndl, lignes);
+        tampon.ajouter(lignes.data(), int(lignes.size()));
+      }
+      if (!tampon.vider(t.ier)) return false;
+      continue;
     }
-    if (!STR_T(Tableau1<std::int32_t>(desc.data(), 5), t.ier) || !STR_T(l.modules[0], t.ier) ||
-        !STR_T(l.modules[1], t.ier))
-      return false;
+    std::fill(l.g1.begin(), l.g1.begin() + std::min<int>(sales, NB_CARASGEOM1), 0.0);
+    std::fill(l.g2.begin(), l.g2.begin() + std::min<int>(sales, NB_CARASGEOM2), 0.0);
+    sales = 0;
+    std::fill(lignes.begin(), lignes.end(), 0.0);
+    if (!lecteur.prendre(desc.data(), 5, t.ier) || !lecteur.prendre(l.modules.data(), 2, t.ier)) return false;
     const int genre = desc[0];
-    if (!t.ecriture && (genre < 0 || genre > 3 || desc[4] != STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim)))
+    if (genre < 0 || genre > 3 || desc[4] != STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim))
       return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("loi de section de la barre", i,
                                                                        "genre " + std::to_string(genre)));
     const int c = std::clamp<int>(desc[4], 0, genre == 1 ? NB_CARASGEOM1 : NB_CARASGEOM2);
-    if (genre == 1 && !STR_T(Tableau1<double>(l.g1.data(), c), t.ier)) return false;
-    if (genre == 2 && !STR_T(Tableau1<double>(l.g2.data(), c), t.ier)) return false;
-    if (!STR_T(l.special, t.ier)) return false;
-    if (genre == 3 && !STR_T(lignes, t.ier)) return false;
-    if (!t.ecriture && genre != 0) {
+    // This record's words left, then the least of the records after it.
+    lecteur.reste((genre == 1 || genre == 2 ? 2 * c : 0) + 1 + (genre == 3 ? 2 * std::int64_t(lignes.size()) : 0) +
+                  std::int64_t(t.B - i) * STR_MOTS_MIN_CARAS);
+    if (genre == 1 && !lecteur.prendre(l.g1.data(), c, t.ier)) return false;
+    if (genre == 2 && !lecteur.prendre(l.g2.data(), c, t.ier)) return false;
+    if (genre == 1 || genre == 2) sales = c;
+    if (!lecteur.prendre_logique(l.special, t.ier)) return false;
+    if (genre == 3 && !lecteur.prendre(lignes.data(), int(lignes.size()), t.ier)) return false;
+    if (genre != 0) {
       STR_LIGNES_VERS_SPECIAL(lignes, t.ndl, l.tab_special);
       std::array<int, 4> type{desc[0], desc[1], desc[2], desc[3]};
       Q::QRN_CARA_RDM_BAR(1, i, type, l.modules, l.g1, l.g2, l.special, l.tab_special, t.WB, t.KB, code);
       if (code != FACADE_PLEIN) code = 0;
     }
   }
+  if (!tampon.vider(t.ier, true)) return false;
   return STR_FERMER_CODE(t, g, code);
 }
 
@@ -385,6 +479,9 @@ bool STR_POINTS(Travail& t) {
   const int option = (t.mode == 1 || t.mode == 18) ? 2 : 1;
   std::int32_t k = 0;
   int code = 0;
+  STR_Tampon tampon;
+  STR_Lecteur lecteur;
+  lecteur.reste(std::int64_t(P) * 5);  // 3 integers and a real a point
   for (int i = 1; i <= P && code == 0; ++i) {
     std::array<std::int32_t, 3> e{};  // bar, abscissa kind, point kind
     double abscisse = 0;
@@ -393,13 +490,16 @@ bool STR_POINTS(Travail& t) {
       if (code != 0 || e[0] == 0) continue;
       ++k;
       if (e[0] <= std::int32_t(PRS_MOD::PRS_NB_PE.size())) ++PRS_MOD::PRS_NB_PE[std::size_t(e[0] - 1)];
-      if (!STR_T(Tableau1<std::int32_t>(e.data(), 3), t.ier) || !STR_T(abscisse, t.ier)) return false;
+      tampon.ajouter(e.data(), 3);
+      tampon.ajouter(abscisse);
+      if (!tampon.vider(t.ier)) return false;
     } else {
-      if (!STR_T(Tableau1<std::int32_t>(e.data(), 3), t.ier) || !STR_T(abscisse, t.ier)) return false;
+      if (!lecteur.prendre(e.data(), 3, t.ier) || !lecteur.prendre(abscisse, t.ier)) return false;
       Q::QRN_DEF_LECT_PTETUD_BAR(option, i, e[0], e[1], abscisse, e[2], t.WB, t.KB, code);
       if (code != FACADE_PLEIN) code = 0;
     }
   }
+  if (!tampon.vider(t.ier, true)) return false;
   if (!STR_FERMER(t, g)) return false;
   if (t.ecriture) P = k;
   t.ier = code;
@@ -414,41 +514,63 @@ bool STR_BARRES_FIBRES(Travail& t) {
   // opened by a fresh run has none yet).
   if (!t.ecriture) MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_ETENDRE(std::max(t.B, MDL_DIMENSIONS_STRUCTURE.nmax_barres));
   std::vector<double> vw;
+  MDL_MODELE_MOD::LoiBarre l;
+  STR_Tampon tampon;
+  STR_Lecteur lecteur;
+  lecteur.reste(t.B);  // one word a bar at least: its state
+  const bool descripteurs = std::int64_t(t.descripteurs.size()) == t.B;
   for (int i = 1; i <= t.B; ++i) {
-    MDL_BAR_FIBRE_MOD::BAR_FIB f;
-    if (const MDL_BAR_FIBRE_MOD::BAR_FIB* r = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(i)) f = *r;
-    std::int32_t etat = f.ACTIF ? 1 : 0;
-    std::int32_t m = 0;
-    if (t.ecriture && f.ACTIF) {
-      const auto l = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB);
-      const std::int32_t desc[4] = {l.type[0], l.type[1], l.type[2], l.type[3]};
-      m = STR_NB_FIBRES(desc, t.dim);
+    const MDL_BAR_FIBRE_MOD::BAR_FIB* r = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(i);
+    if (t.ecriture) {
+      // State 0 for a bar without fibres; else 1, m and the m values, m
+      // following from the bar's law.
+      if (r == nullptr || !r->ACTIF) {
+        tampon.ajouter(std::int32_t(0));
+      } else {
+        std::array<std::int32_t, 4> desc{};
+        if (descripteurs) {
+          desc = t.descripteurs[std::size_t(i - 1)];
+        } else {
+          MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(i, t.WB, t.KB, l);
+          std::copy(l.type.begin(), l.type.end(), desc.begin());
+        }
+        const std::int32_t m = STR_NB_FIBRES(desc.data(), t.dim);
+        const std::size_t n = r->VW ? r->VW->size() : 0;
+        if (std::int64_t(n) != m) {
+          t.ier = STR_FIBRES;
+          return false;
+        }
+        tampon.ajouter(std::int32_t(1));
+        tampon.ajouter(m);
+        if (n > 0) tampon.ajouter(r->VW->data(), int(n));
+      }
+      if (!tampon.vider(t.ier)) return false;
+      continue;
     }
-    if (!STR_T(etat, t.ier)) return false;
+    std::int32_t etat = 0, m = 0;
+    if (!lecteur.prendre(etat, t.ier)) return false;
     if (etat != 0 && etat != 1) continue;
     if (etat == 1) {
-      if (!STR_T(m, t.ier)) return false;
+      lecteur.reste(1 + (t.B - i));
+      if (!lecteur.prendre(m, t.ier)) return false;
       if (m < 0 || m > NB_MAX_FIBRES)
         return BD_NUM_MOD::BD_REFUSER(t.ier, BD_NUM_MOD::BD_HORS_BORNES("fibres de la barre", i,
                                                                          std::to_string(m) + " valeurs"));
-      vw = f.VW.value_or(std::vector<double>{});
-      if (t.ecriture && std::int64_t(vw.size()) != m) {
-        t.ier = STR_FIBRES;
-        return false;
-      }
-      vw.resize(std::size_t(std::clamp<std::int32_t>(m, 0, NB_MAX_FIBRES)));
-      if (!STR_T(vw, t.ier)) return false;
+      vw.resize(std::size_t(m));
+      lecteur.reste(2 * std::int64_t(m) + (t.B - i));
+      if (!lecteur.prendre(vw.data(), m, t.ier)) return false;
     }
-    if (!t.ecriture) {
-      // State 0 only marks the record inactive.
-      f.ACTIF = etat == 1;
-      if (etat == 1) {
-        f.VW = vw;
-        f.NB_VW = std::int32_t(vw.size());
-      }
-      MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)] = std::move(f);
+    // The bar's record: a bar the table did not hold yet starts empty; state
+    // 0 only marks it inactive.
+    auto& f = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
+    if (r == nullptr) f = MDL_BAR_FIBRE_MOD::BAR_FIB{};
+    f.ACTIF = etat == 1;
+    if (etat == 1) {
+      f.VW = vw;
+      f.NB_VW = std::int32_t(vw.size());
     }
   }
+  if (!tampon.vider(t.ier, true)) return false;
   return STR_FERMER(t, g);
 }
 
@@ -601,7 +723,7 @@ void QOR_ECRIRELIRE_STRUCTURE_BD(int mode, VUES::VueV VA, VUES::VueK KA, VUES::V
   Travail t{.mode = mode, .ecriture = mode == 0 || mode == 24, .acces = (mode == 0 || mode == 24) ? 4 : 3,
             .slot = BD_NUM_MOD::BD_NIVEAU_CONNEXION + 1, .VA = VA, .WB = WB, .KA = KA, .KB = KB,
             .N = d.nb_noeuds, .B = d.nb_barres, .S = d.nb_appuis, .dim = d.dim, .ndl = d.ndl,
-            .h = d.ndl * (d.ndl + 1) / 2, .max_points_lu = 0, .ier = ier};
+            .h = d.ndl * (d.ndl + 1) / 2, .max_points_lu = 0, .descripteurs = {}, .ier = ier};
   {
     int iv = 0;
     VLD_MODULE::VELD_OUVRIR_CONNEXION(BD_NUM_MOD::BD_NUM_BASE, t.slot, "+k", iv);

@@ -81,14 +81,23 @@ std::int32_t JET_COPIER_MOT(std::int32_t debut, std::int32_t lg) {
   auto& car = CAR_MOD::CAR;
   const std::int32_t z = DEC_ETAT_LECTEUR.debut_zone_mot;
   lg = std::min(lg, DEC_ETAT_LECTEUR.taille_zone_mot);
-  for (std::int32_t i = 0; i < lg; ++i) car(z + i) = car(debut + i);
+  // The word area lies apart from the line.
+  if (lg > 0) car.ecrire(z, car.texte(debut, lg));
   return lg;
 }
 
-// Number at CAR(debut + i), i < lg. Returns the characters scanned; ok false
-// for a malformed number.
-std::int32_t JET_NOMBRE(std::int32_t debut, std::int32_t lg, std::int32_t i, double& v, bool& ok) {
-  auto& car = CAR_MOD::CAR;
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> JET_PUISSANCES_10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Number at ligne[i]. Returns the characters scanned; ok false for a
+// malformed number. A number of at most 15 significant digits and a power of
+// ten up to 22 is one exact integer times or divided by one exact power of
+// ten: a single rounding, the value the full conversion gives; any other
+// goes through the full conversion.
+std::int32_t JET_NOMBRE(std::string_view ligne, std::int32_t i, double& v, bool& ok) {
+  const std::int32_t lg = std::int32_t(ligne.size());
   const std::int32_t i0 = i;
   char tampon[64];
   int n = 0;
@@ -96,15 +105,30 @@ std::int32_t JET_NOMBRE(std::int32_t debut, std::int32_t lg, std::int32_t i, dou
     if (n < int(sizeof tampon) - 1) tampon[n] = c;
     ++n;
   };
-  auto c_at = [&](std::int32_t j) { return j < lg ? car(debut + j) : '\0'; };
-  if (JET_CLASSE(c_at(i)) == C_SIGNE) pousser(car(debut + i++));
+  auto c_at = [&](std::int32_t j) { return j < lg ? ligne[std::size_t(j)] : '\0'; };
+  std::uint64_t m = 0;  // significant digits
+  int significatifs = 0, decimales = 0;
+  auto chiffre = [&](bool apres_point) {
+    const char c = ligne[std::size_t(i++)];
+    pousser(c);
+    if (c != '0' || significatifs > 0) {
+      if (++significatifs <= 19) m = m * 10 + std::uint64_t(c - '0');
+    }
+    if (apres_point) ++decimales;
+  };
+  bool negatif = false;
+  if (JET_CLASSE(c_at(i)) == C_SIGNE) {
+    negatif = c_at(i) == '-';
+    pousser(ligne[std::size_t(i++)]);
+  }
   int chiffres = 0;
-  while (JET_CLASSE(c_at(i)) == C_CHIFFRE) pousser(car(debut + i++)), ++chiffres;
+  while (JET_CLASSE(c_at(i)) == C_CHIFFRE) chiffre(false), ++chiffres;
   if (c_at(i) == '.') {
-    pousser(car(debut + i++));
-    while (JET_CLASSE(c_at(i)) == C_CHIFFRE) pousser(car(debut + i++)), ++chiffres;
+    pousser(ligne[std::size_t(i++)]);
+    while (JET_CLASSE(c_at(i)) == C_CHIFFRE) chiffre(true), ++chiffres;
   }
   ok = chiffres > 0;
+  int exposant = 0;
   const char ce = c_at(i);
   if (ok && (ce == 'E' || ce == 'e' || ce == 'D' || ce == 'd')) {
     // An exponent only when digits follow (with an optional sign).
@@ -113,8 +137,13 @@ std::int32_t JET_NOMBRE(std::int32_t debut, std::int32_t lg, std::int32_t i, dou
     if (JET_CLASSE(c_at(j)) == C_CHIFFRE) {
       pousser('E');
       ++i;
-      if (JET_CLASSE(c_at(i)) == C_SIGNE) pousser(car(debut + i++));
-      while (JET_CLASSE(c_at(i)) == C_CHIFFRE) pousser(car(debut + i++));
+      bool moins = false;
+      if (JET_CLASSE(c_at(i)) == C_SIGNE) moins = c_at(i) == '-', pousser(ligne[std::size_t(i++)]);
+      while (JET_CLASSE(c_at(i)) == C_CHIFFRE) {
+        exposant = std::min(exposant * 10 + (c_at(i) - '0'), 100000);
+        pousser(ligne[std::size_t(i++)]);
+      }
+      if (moins) exposant = -exposant;
     } else {
       ok = false;
     }
@@ -125,8 +154,13 @@ std::int32_t JET_NOMBRE(std::int32_t debut, std::int32_t lg, std::int32_t i, dou
     while (i < lg && (JET_MOT(c_at(i)) || c_at(i) == '.' || JET_CLASSE(c_at(i)) == C_SIGNE)) ++i;
   }
   if (ok) {
+    const int p10 = exposant - decimales;
     if (n >= int(sizeof tampon)) {
       ok = false;
+    } else if (significatifs <= 15 && p10 >= -22 && p10 <= 22) {
+      const double d = double(m);
+      v = p10 >= 0 ? d * JET_PUISSANCES_10[std::size_t(p10)] : d / JET_PUISSANCES_10[std::size_t(-p10)];
+      if (negatif) v = -v;
     } else {
       const char* d = tampon[0] == '+' ? tampon + 1 : tampon;
       auto r = std::from_chars(d, tampon + n, v);
@@ -140,15 +174,18 @@ std::int32_t JET_NOMBRE(std::int32_t debut, std::int32_t lg, std::int32_t i, dou
 void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
   auto& car = CAR_MOD::CAR;
   auto& e = DEC_ETAT_LECTEUR;
-  const char c = car(debut + i);
+  // The line read through a view: no call per character.
+  const std::string_view ligne = car.texte(debut, lg);
+  const auto at = [&](std::int32_t j) { return ligne[std::size_t(j)]; };
+  const char c = at(i);
   const int cl = JET_CLASSE(c);
-  const int suivant = i + 1 < lg ? JET_CLASSE(car(debut + i + 1)) : C_AUTRE;
-  const int apres = i + 2 < lg ? JET_CLASSE(car(debut + i + 2)) : C_AUTRE;
+  const int suivant = i + 1 < lg ? JET_CLASSE(at(i + 1)) : C_AUTRE;
+  const int apres = i + 2 < lg ? JET_CLASSE(at(i + 2)) : C_AUTRE;
   if (cl == C_CHIFFRE || (cl == C_POINT && suivant == C_CHIFFRE) ||
       (cl == C_SIGNE && (suivant == C_CHIFFRE || (suivant == C_POINT && apres == C_CHIFFRE)))) {
     double v = 0;
     bool ok = false;
-    const std::int32_t n = JET_NOMBRE(debut, lg, i, v, ok);
+    const std::int32_t n = JET_NOMBRE(ligne, i, v, ok);
     DEC_LECTEUR_MOD::DEC_FIXER_POSITION(i + n);
     const std::int32_t l = JET_COPIER_MOT(debut + i, n);
     if (!ok) return JET_ERREUR(DEC_MOD::ERR_NOMBRE, e.debut_zone_mot, l);
@@ -158,7 +195,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
   switch (cl) {
     case C_LETTRE: {
       std::int32_t j = i;
-      while (j < lg && JET_MOT(car(debut + j))) ++j;
+      while (j < lg && JET_MOT(at(j))) ++j;
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(j);
       const std::int32_t l = JET_COPIER_MOT(debut + i, j - i);
       if (l > e.lg_max_mot) return JET_ERREUR(DEC_MOD::ERR_MOT_LONG, e.debut_zone_mot, l);
@@ -173,9 +210,9 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
       std::int32_t j = i + 1;
       bool ferme = false;
       while (j < lg) {
-        const char d = car(debut + j);
+        const char d = at(j);
         if (d == c) {
-          if (j + 1 < lg && car(debut + j + 1) == c) {
+          if (j + 1 < lg && at(j + 1) == c) {
             j += 2;
           } else {
             ++j;
@@ -197,7 +234,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
       std::int32_t j = i + 1;
       int prof = 1;
       while (j < lg && prof > 0) {
-        const char d = car(debut + j++);
+        const char d = at(j++);
         if (d == '(') ++prof;
         if (d == ')') --prof;
       }
@@ -213,7 +250,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
     }
     case C_DOLLAR: {
       std::int32_t j = i + 1;
-      while (j < lg && JET_MOT(car(debut + j))) ++j;
+      while (j < lg && JET_MOT(at(j))) ++j;
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(j);
       const std::int32_t l = JET_COPIER_MOT(debut + i, j - i);
       if (l < 2) return JET_ERREUR(DEC_MOD::ERR_LISTE_NOMMEE, e.debut_zone_mot, l);

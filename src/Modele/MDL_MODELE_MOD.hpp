@@ -140,5 +140,8 @@ struct LoiBarre {
   int ier = 0;  // status of the read (7: no law)
 };
 LoiBarre MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB);
+// The same into a law held by the caller (a walk over every bar reuses one):
+// every field is set again.
+void MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, LoiBarre& l);
 
 }  // namespace MDL_MODELE_MOD

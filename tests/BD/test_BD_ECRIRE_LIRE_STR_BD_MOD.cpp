@@ -421,3 +421,177 @@ TEST_F(StructureBD, LongChainIsStoredRecordAfterRecord) {
   EXPECT_EQ(relue.barres, ecrite.barres);
   EXPECT_EQ(relue.barres.size(), std::size_t(B));
 }
+
+// 600 bars whose records differ in length: no law, a constant law (4 reals),
+// a linear law (8 reals) and a special bar (16 reals of rows),
+// two study points a bar and fibres on the bars of constant law; several
+// chunks of words. The stored records are the documented sequence, read one
+// transfer at a time; a read in each mode takes exactly the words written
+// (its fingerprint and word count are the write's: nothing read past a
+// record, nothing left); and the structure read back is the one written.
+TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
+  constexpr int N = 601, B = N - 1, P = 2 * B, NDL = 3;
+  VUES::BlocTravail grand{1 << 21};
+  qor_test_bd::ZONE_NOYAU(grand);
+  const VUES::VueV wb = grand.VA();
+  const VUES::VueK kb = grand.KA();
+  M::MDL_MODELE_REINITIALISER();
+  M::MDL_DIMENSIONS_STRUCTURE = {N, B, 1, N, B, 0, 0, 210, 2, NDL, 6};
+  auto& o = M::MDL_OPTIONS_CALCUL;
+  o[0] = 2, o[1] = 3, o[2] = 6, o[13] = 0, o[14] = 3, o[15] = 4;
+  P::PRS_DIMENSIONNER();
+  F::MDL_TAB_BAR_FIB_ETENDRE(B);
+  int ier = 0, t = 210, nn = N, nb = B, ns = 1;
+  qor_test_bd::Q::QRN_DEF_STRUCTURE(1, t, nn, nb, ns, wb, kb, ier);
+  ASSERT_EQ(ier, 0);
+  for (int i = 1; i <= N; ++i) {
+    std::array<double, 2> x = {2.0 * i, 0.0};
+    qor_test_bd::Q::QRN_DEF_LECT_NOEUDS(1, i, x, wb, kb, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  // The law of bar i by i mod 4, its count of reals as the record holds it.
+  struct Loi {
+    std::array<int, 4> desc;
+    int reels;
+  };
+  const Loi lois[4] = {{{0, 0, 0, 0}, 0}, {{1, 0, 1, 0}, 4}, {{1, 0, 2, 0}, 8}, {{3, 0, 0, 0}, 0}};
+  auto valeur = [](int i, int k) { return 0.001 * i + 0.01 * (k + 1); };
+  auto special = [](int i, int r, int c) { return r < 2 || c < NDL ? 10.0 * (r + 1) + c + 1e-3 * i : 0.0; };
+  int p = 0;
+  qor_test_bd::Q::QRN_DEF_LECT_NB_MAX_PTE(1, p = P, kb, ier);
+  ASSERT_EQ(ier, 0);
+  p = 0;
+  for (int i = 1; i <= B; ++i) {
+    int deux = 2;
+    std::array<int, 2> fins = {i, i + 1};
+    qor_test_bd::Q::QRN_DEF_LECT_NOEUDS_BAR(1, i, deux, fins, wb, kb, ier);
+    ASSERT_EQ(ier, 0);
+    const Loi& l = lois[i % 4];
+    if (l.desc[0] != 0) {
+      qor_test_bd::Caras c;
+      c.desc = l.desc;
+      c.modules = {3e10 + i, 1.2e10};
+      for (int k = 0; k < l.reels; ++k) c.c1[std::size_t(k)] = valeur(i, k);
+      c.special = l.desc[0] == 3;
+      for (int r = 0; r < 4; ++r)
+        for (int col = 0; col <= NDL; ++col) c.sp[std::size_t(r + 4 * col)] = c.special ? special(i, r, col) : 0.0;
+      qor_test_bd::Q::QRN_CARA_RDM_BAR(1, i, c.desc, c.modules, c.c1, c.c2, c.special, c.sp, wb, kb, ier);
+      ASSERT_EQ(ier, 0) << i;
+    }
+    if (i % 4 == 1) {
+      auto& f = F::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
+      f.ACTIF = true;
+      f.VW = std::vector<double>{0.5 * i, -0.25 * i};
+      f.NB_VW = 2;
+    }
+    for (double x : {0.0, 0.5}) {
+      int barre = i, ga = 1, g = 1;
+      double xx = x;
+      qor_test_bd::Q::QRN_DEF_LECT_PTETUD_BAR(1, ++p, barre, ga, xx, g, wb, kb, ier);
+      ASSERT_EQ(ier, 0);
+    }
+  }
+  M::MDL_NB_POINTS_ETUDE = P;
+  const Image ecrite = qor_test_bd::LIRE_NOYAU(wb, kb);
+  ASSERT_EQ(ecrite.caras.size(), std::size_t(3 * B / 4));
+  const auto fibres_ecrites = F::MDL_TAB_BAR_FIB.LST_BAR_FIB;
+
+  std::uint64_t h_ecrit = 0;
+  std::int64_t n_ecrit = 0;
+  VLD_EMPREINTE_DEMARRER();
+  QOR_ECRIRELIRE_STRUCTURE_BD(0, bloc.VA(), bloc.KA(), wb, kb, ier);
+  VLD_EMPREINTE_ARRETER(h_ecrit, n_ecrit);
+  ASSERT_EQ(ier, STR_OK);
+  EXPECT_EQ(M::MDL_NB_POINTS_ETUDE, P);
+
+  // Sub-entities 5 (laws), 6 (points) and 8 (fibres), one transfer at a time.
+  VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 5, "+k", ier);
+  VLD_OUVERTURE_S_ENTITE(5, 5, 3, ier);
+  ASSERT_EQ(ier, 0);
+  for (int i = 1; i <= B; ++i) {
+    const Loi& l = lois[i % 4];
+    std::array<std::int32_t, 5> desc{};
+    std::array<double, 2> modules{};
+    VLD_TRANSFERT_ENTIER(desc.data(), 5, ier);
+    VLD_TRANSFERT_REEL_D(modules.data(), 2, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ((std::array<std::int32_t, 5>{l.desc[0], l.desc[1], l.desc[2], l.desc[3], l.reels}), desc) << i;
+    // The values are those the kernel holds for the bar.
+    const auto c = ecrite.caras.find(i);
+    ASSERT_EQ(c != ecrite.caras.end(), l.desc[0] != 0) << i;
+    const qor_test_bd::Caras k = c == ecrite.caras.end() ? qor_test_bd::Caras{} : c->second;
+    EXPECT_EQ(modules, k.modules) << i;
+    std::vector<double> r(std::size_t(l.reels));
+    if (l.reels > 0) VLD_TRANSFERT_REEL_D(r.data(), l.reels, ier);
+    for (int j = 0; j < l.reels; ++j) EXPECT_EQ(r[std::size_t(j)], k.c1[std::size_t(j)]) << i << " " << j;
+    bool drapeau = false;
+    VLD_TRANSFERT_LOGIQUE(&drapeau, 1, ier);
+    EXPECT_EQ(drapeau, l.desc[0] == 3) << i;
+    if (l.desc[0] == 3) {
+      std::array<double, 4 * (NDL + 1)> lignes{};
+      VLD_TRANSFERT_REEL_D(lignes.data(), std::int32_t(lignes.size()), ier);
+      for (int rr = 0; rr < 4; ++rr)
+        for (int col = 0; col <= NDL; ++col)
+          ASSERT_EQ(lignes[std::size_t(rr * (NDL + 1) + col)], special(i, rr, col)) << i;
+    }
+    ASSERT_EQ(ier, 0) << i;
+  }
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_OUVERTURE_S_ENTITE(5, 6, 3, ier);
+  for (int k = 1; k <= P; ++k) {
+    std::array<std::int32_t, 3> e{};
+    double x = -1;
+    VLD_TRANSFERT_ENTIER(e.data(), 3, ier);
+    VLD_TRANSFERT_REEL_D(&x, 1, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(e[0], (k + 1) / 2) << k;
+    ASSERT_EQ(x, k % 2 == 1 ? 0.0 : 0.5) << k;
+  }
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_OUVERTURE_S_ENTITE(5, 8, 3, ier);
+  for (int i = 1; i <= B; ++i) {
+    std::int32_t etat = -1;
+    VLD_TRANSFERT_ENTIER(&etat, 1, ier);
+    ASSERT_EQ(etat, i % 4 == 1 ? 1 : 0) << i;
+    if (etat == 1) {
+      std::int32_t m = 0;
+      std::array<double, 2> vw{};
+      VLD_TRANSFERT_ENTIER(&m, 1, ier);
+      VLD_TRANSFERT_REEL_D(vw.data(), 2, ier);
+      ASSERT_EQ(m, 2);
+      ASSERT_EQ(vw, (std::array<double, 2>{0.5 * i, -0.25 * i}));
+    }
+    ASSERT_EQ(ier, 0);
+  }
+  VLD_FERMETURE_S_ENTITE(ier);
+  VLD_FERMETURE_CONNEXION(5, ier);
+
+  for (int mode : {17, 1}) {
+    SCOPED_TRACE(mode);
+    qor_test_bd::ZONE_NOYAU(grand);
+    F::MDL_TAB_BAR_FIB = {};
+    std::uint64_t h = 0;
+    std::int64_t n = 0;
+    VLD_EMPREINTE_DEMARRER();
+    QOR_ECRIRELIRE_STRUCTURE_BD(mode, bloc.VA(), bloc.KA(), wb, kb, ier);
+    VLD_EMPREINTE_ARRETER(h, n);
+    ASSERT_EQ(ier, STR_OK);
+    EXPECT_EQ(n, n_ecrit);
+    EXPECT_EQ(h, h_ecrit);
+    const Image relue = qor_test_bd::LIRE_NOYAU(wb, kb);
+    EXPECT_EQ(relue.barres, ecrite.barres);
+    EXPECT_EQ(relue.caras, ecrite.caras);
+    EXPECT_EQ(relue.points.size(), std::size_t(P));
+    if (mode == 17) {
+      EXPECT_EQ(relue.points, ecrite.points);
+    }
+    for (int i = 1; i <= B; ++i) {
+      const auto& a = fibres_ecrites[std::size_t(i - 1)];
+      const auto& b = F::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
+      ASSERT_EQ(b.ACTIF, a.ACTIF) << i;
+      if (a.ACTIF) {
+        ASSERT_EQ(b.VW, a.VW) << i;
+      }
+    }
+  }
+}

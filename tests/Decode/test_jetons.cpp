@@ -1,5 +1,6 @@
 // The tokenizer, the inline items, lists, expressions and variables.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "LECTEUR_ESSAI.hpp"
@@ -33,6 +34,31 @@ TEST_F(Jetons, SplitsALineIntoTokens) {
   EXPECT_EQ(j[8].texte, "a b");
   EXPECT_EQ(j[9].texte, "$barre");
   EXPECT_EQ(j[11].code, 13);
+}
+
+// Every number gets the correctly rounded double of its text, the value the
+// C library's conversion gives (D read as E): short ones, long mantissas,
+// leading and trailing zeros, signs, exponents at and past the powers of
+// ten a double holds exactly, values that round between two doubles.
+TEST_F(Jetons, NumbersAreTheCorrectlyRoundedValueOfTheirText) {
+  const char* textes[] = {"0",      "-0",        "+0.0",       "7",          "-12",         "0.1",
+                          "2.675",  ".3",        "-.0625",     "1.2E-3",     "4D2",         "34000000",
+                          "1E-5",   "0.0001",    "1e22",       "1e23",       "123456789012345",
+                          "1234567890123456",    "12345678901234567890",     "0.000000000000000000001",
+                          "9007199254740993",    "1.7976931348623157E308",   "3.14159265358979323846",
+                          "100e-22", "1e-22",    "1e-23",      "000123.4500", "-9.999999999999999E21",
+                          "5e-1",   "2.2250738585072014D-308"};
+  for (const char* t : textes) {
+    SCOPED_TRACE(t);
+    const auto j = tous(std::string(t) + "\n");
+    ASSERT_EQ(j[0].type, JETON_NOMBRE);
+    std::string c = t;
+    for (char& x : c)
+      if (x == 'D') x = 'E';
+    const double attendu = std::strtod(c.c_str(), nullptr);
+    EXPECT_EQ(j[0].valeur, attendu);
+    EXPECT_EQ(std::signbit(j[0].valeur), std::signbit(attendu));
+  }
 }
 
 TEST_F(Jetons, CommentsEmptyLinesAndCarriageReturns) {
