@@ -436,19 +436,21 @@ std::vector<int> hauteurs_aleatoires(int n, int hmax, unsigned graine) {
   return v;
 }
 
+// A profile of the factorisation tests: its name and its column heights.
+struct CasProfil {
+  const char* nom;
+  std::vector<int> hauteurs;
+};
+
 }  // namespace
 
 // Blocks of columns whose envelope reaches high are reduced by dense kernels,
 // the others column by column: both agree with the plain form term by term.
 TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
-  struct Cas {
-    const char* nom;
-    std::vector<int> hauteurs;
-  };
   std::vector<int> bande(400, 90), fleche(300, 2), marches(500, 0);
   fleche[250] = 249;  // one column reaching the first row
   for (int j = 0; j < 500; ++j) marches[j] = (j / 64) % 2 ? 130 : 3;
-  const std::vector<Cas> cas = {
+  const std::vector<CasProfil> cas = {
       {"n = 1", {0}},
       {"enveloppe vide", std::vector<int>(130, 0)},
       {"colonnes d'un terme", std::vector<int>(200, 1)},
@@ -459,7 +461,7 @@ TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
       {"hauteurs aleatoires", hauteurs_aleatoires(700, 160, 7)},
       {"hauteurs aleatoires basses", hauteurs_aleatoires(300, 40, 8)},
   };
-  for (const Cas& k : cas) {
+  for (const CasProfil& k : cas) {
     SCOPED_TRACE(k.nom);
     Ciel c = profil_aleatoire(k.hauteurs, 11);
     Ciel ref = c;
@@ -577,13 +579,9 @@ std::vector<int> hauteurs_dechiquetees(int n, int hmax, unsigned graine) {
 // over it, tall columns alone in a block: the factors are those of the dense
 // U' D U over every term, and U stays zero above each column's top.
 TEST(MatSymCiel, FactorisationEgaleLaFormePleineSurDesProfilsDechiquetes) {
-  struct Cas {
-    const char* nom;
-    std::vector<int> hauteurs;
-  };
   std::vector<int> survol(260, 0);
   for (int j = 129; j <= 260; ++j) survol[std::size_t(j - 1)] = 110;  // over the empty block 65..128
-  const std::vector<Cas> cas = {
+  const std::vector<CasProfil> cas = {
       {"dechiquete, n = 331", hauteurs_dechiquetees(331, 150, 3)},
       {"dechiquete haut, n = 200", hauteurs_dechiquetees(200, 199, 4)},
       {"bande de 70, n = 131", std::vector<int>(131, 70)},
@@ -592,7 +590,7 @@ TEST(MatSymCiel, FactorisationEgaleLaFormePleineSurDesProfilsDechiquetes) {
       {"colonnes hautes isolees", hauteurs_avec(300, 2, {{128, 127}, {129, 128}, {193, 60}, {300, 299}})},
       {"colonnes vides en tete de bloc", hauteurs_avec(257, 90, {{65, 0}, {129, 0}, {130, 0}, {193, 0}, {257, 0}})},
   };
-  for (const Cas& k : cas) {
+  for (const CasProfil& k : cas) {
     SCOPED_TRACE(k.nom);
     Ciel c = profil_aleatoire(k.hauteurs, 17);
     const Ciel assemblee = c;
@@ -619,17 +617,13 @@ TEST(MatSymCiel, FactorisationEgaleLaFormePleineSurDesProfilsDechiquetes) {
 // Large ragged profiles, shared between threads: the factors are the same bit
 // for bit with one thread, three or eight, and solve the assembled matrix.
 TEST(MatSymCiel, ProfilsDechiquetesMemesFacteursQuelQueSoitLeNombreDeFils) {
-  struct Cas {
-    const char* nom;
-    std::vector<int> hauteurs;
-  };
   std::vector<int> bande(1300, 170);
   for (int j = 500; j < 564; ++j) bande[std::size_t(j)] = 0;  // a block of empty columns
-  const std::vector<Cas> cas = {
+  const std::vector<CasProfil> cas = {
       {"dechiquete, n = 1401", hauteurs_dechiquetees(1401, 200, 31)},
       {"bande trouee, n = 1300", bande},
   };
-  for (const Cas& k : cas) {
+  for (const CasProfil& k : cas) {
     SCOPED_TRACE(k.nom);
     const Ciel assemblee = profil_aleatoire(k.hauteurs, 23);
     Ciel un = assemblee;
