@@ -551,6 +551,71 @@ void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* A
     noyau(std::min(LOC_KC, k - q), m, n, A + q, lda, B + q, ldb, C, ldc);
 }
 
+
+// Forward substitution by a unit lower triangle of order ns <= LOC_TRI of
+// the nc columns of G (ld ldg): for each column, for q = 0..ns-2 in order,
+// g(i) -= L(q, i) g(q) for i > q, L(q, i) at L[q LOC_TRI + i]. Every path
+// does these products and differences one by one, rounded each (no fused
+// multiply-add), in this order: the results are the same bit for bit.
+constexpr std::int64_t LOC_TRI = 16;
+
+void LOC_TRIANGLE_BASE(std::int64_t ns, std::int64_t nc, const double* L, double* G, std::int64_t ldg) {
+  for (std::int64_t c = 0; c < nc; ++c) {
+    double* g = G + c * ldg;
+    for (std::int64_t q = 0; q + 1 < ns; ++q) {
+      const double gq = g[q];
+      const double* l = L + q * LOC_TRI;
+      for (std::int64_t i = q + 1; i < ns; ++i) g[i] -= l[i] * gq;
+    }
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// A column's sixteen rows held in two registers; g(q) broadcast from its
+// lane; the differences through the masked subtraction, which the compiler
+// does not fuse with the product.
+__attribute__((target("avx512f"))) void LOC_TRIANGLE_AVX512(std::int64_t ns, std::int64_t nc,
+                                                             const double* L, double* G,
+                                                             std::int64_t ldg) {
+  const __mmask8 m0 = __mmask8((1u << std::min<std::int64_t>(ns, 8)) - 1u);
+  const __mmask8 m1 = __mmask8(ns > 8 ? (1u << (ns - 8)) - 1u : 0u);
+  for (std::int64_t c = 0; c < nc; ++c) {
+    double* g = G + c * ldg;
+    __m512d g0 = _mm512_maskz_loadu_pd(m0, g), g1 = _mm512_maskz_loadu_pd(m1, g + 8);
+    for (std::int64_t q = 0; q + 1 < ns; ++q) {
+      const __m512i lane = _mm512_set1_epi64(q & 7);
+      const __m512d gq = _mm512_maskz_permutexvar_pd(0xFF, lane, q < 8 ? g0 : g1);
+      const double* l = L + q * LOC_TRI;
+      // Rows after q: lanes q+1.. of the first register (while q < 7), the
+      // second register from lane q-7 on.
+      const __mmask8 a0 = __mmask8(q < 7 ? (0xFFu << (q + 1)) & m0 : 0u);
+      const __mmask8 a1 = __mmask8(q < 8 ? m1 : (0xFFu << (q - 7)) & m1);
+      g0 = _mm512_mask_sub_pd(g0, a0, g0, _mm512_mul_pd(_mm512_loadu_pd(l), gq));
+      g1 = _mm512_mask_sub_pd(g1, a1, g1, _mm512_mul_pd(_mm512_loadu_pd(l + 8), gq));
+    }
+    _mm512_mask_storeu_pd(g, m0, g0);
+    _mm512_mask_storeu_pd(g + 8, m1, g1);
+  }
+}
+
+#endif
+
+using LOC_Triangle = void (*)(std::int64_t, std::int64_t, const double*, double*, std::int64_t);
+
+LOC_Triangle LOC_CHOISIR_TRIANGLE() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return LOC_TRIANGLE_AVX512;
+#endif
+  return LOC_TRIANGLE_BASE;
+}
+
+void LOC_TRIANGLE(std::int64_t ns, std::int64_t nc, const double* L, double* G, std::int64_t ldg) {
+  static const LOC_Triangle noyau = LOC_CHOISIR_TRIANGLE();
+  noyau(ns, nc, L, G, ldg);
+}
+
 }  // namespace
 
 // ---- factorisation and solve ---------------------------------------------
@@ -593,7 +658,7 @@ std::atomic<int> MAT_SYM_NB_FILS{0};
 // Width of a block of columns, and the height of envelope above a block from
 // which it is factorised by dense kernels rather than column by column.
 constexpr std::int64_t LOC_NB = 64;
-constexpr std::int64_t LOC_NS = 16;  // slice of a block's rows reduced at once
+constexpr std::int64_t LOC_NS = LOC_TRI;  // slice of a block's rows reduced at once
 constexpr std::int64_t LOC_HAUTEUR_DENSE = 48;
 // Below this number of operations (sum of H(j)^2) threads cost more than they
 // save.
@@ -606,10 +671,11 @@ struct LOC_Bloc {
 };
 
 // Work arrays of one thread: the panel G (rows t..j1-1 of the block's
-// columns, column-major), the packed operand of the dense kernel and the
-// unreduced terms of a column of the diagonal block.
+// columns, column-major), the terms G / D above the block (its U), the
+// packed operand of the dense kernel and the unreduced terms of a column of
+// the diagonal block.
 struct LOC_Travail {
-  std::vector<double> g, a, s, l;
+  std::vector<double> g, u, a, s, l;
 };
 
 // The factorisation of one matrix, shared by its threads.
@@ -715,7 +781,8 @@ class LOC_Factorisation {
   //    after P: the diagonal block reduced by everything above it;
   // 3. the diagonal block factorised column by column (Crout);
   // 4. once every earlier block is validated: the pivots judged in order and
-  //    the columns written back (U = g / D above the block).
+  //    the columns written back (above the block, U = g / D as step 2
+  //    computed it, kept in w.u: each term divided once).
   bool LOC_BLOC_DENSE(std::size_t b, LOC_Travail& w) {
     const LOC_Bloc& bl = blocs_[b];
     const std::int64_t t = bl.t, j0 = bl.j0, nc = bl.j1 - bl.j0, ld = bl.j1 - t;
@@ -731,15 +798,19 @@ class LOC_Factorisation {
     // G(J) -= (G(P) / D(P))' G(P), needs nothing more, so that little is left
     // to do once the block just before is validated.
     const std::int64_t k = j0 - t;
+    double* U = w.u.data();  // U[c k + (i - t)] = G(i, c) / D(i), t <= i < j0
     for (std::int64_t p = (t - 1) / LOC_NB; p < std::int64_t(b); ++p) {
       if (!LOC_ATTENDRE(p + 1)) return false;
       const LOC_Bloc& P = blocs_[std::size_t(p)];
       LOC_PANNEAU(P, bl, w);
       const std::int64_t p0 = std::max(P.j0, t), np = P.j1 - p0;
-      double* A = w.a.data();
-      for (std::int64_t c = 0; c < nc; ++c)
-        for (std::int64_t r = 0; r < np; ++r) A[c * np + r] = G[c * ld + (p0 - t) + r] / diag_[p0 + r - 1];
-      LOC_GEMM_TN(np, nc, nc, A, np, G + (p0 - t), ld, G + k, ld);
+      const double* d = diag_.data() + (p0 - 1);
+      for (std::int64_t c = 0; c < nc; ++c) {
+        const double* __restrict g = G + c * ld + (p0 - t);
+        double* __restrict u = U + c * k + (p0 - t);
+        for (std::int64_t r = 0; r < np; ++r) u[r] = g[r] / d[r];
+      }
+      LOC_GEMM_TN(np, nc, nc, U + (p0 - t), k, G + (p0 - t), ld, G + k, ld);
     }
     // Step 3, on the block's own rows: Gd(r, c) = G(k + r, c).
     double* Gd = G + k;
@@ -754,7 +825,7 @@ class LOC_Factorisation {
       col[c] -= LOC_P_SCAL(col, s, c);
     }
     if (!LOC_ATTENDRE(std::int64_t(b))) return false;
-    return LOC_ECRIRE_BLOC(b, G, ld);
+    return LOC_ECRIRE_BLOC(b, U, G, ld);
   }
 
   // Step 1 for the earlier block P, by slices of LOC_NS rows: each slice is
@@ -795,26 +866,21 @@ class LOC_Factorisation {
       for (std::int64_t q = std::max(ti, s0); q < i; ++q)
         L[(q - s0) * LOC_NS + (i - s0)] = LOC_COLONNE(i)[q - ti];
     }
-    for (std::int64_t c = 0; c < nc; ++c) {
-      double* g = G + c * ld + (s0 - t);
-      for (std::int64_t q = 0; q + 1 < ns; ++q) {
-        const double gq = g[q];
-        const double* l = L + q * LOC_NS;
-        for (std::int64_t i = q + 1; i < ns; ++i) g[i] -= l[i] * gq;
-      }
-    }
+    LOC_TRIANGLE(ns, nc, L, G + (s0 - t), ld);
   }
 
   // Step 4: pivots judged in equation order, columns written back up to a
-  // stop (the stopping column included, as the column form leaves it).
-  bool LOC_ECRIRE_BLOC(std::size_t b, const double* G, std::int64_t ld) {
+  // stop (the stopping column included, as the column form leaves it): the
+  // rows above the block from U (ld j0 - t), the block's own from G.
+  bool LOC_ECRIRE_BLOC(std::size_t b, const double* U, const double* G, std::int64_t ld) {
     const LOC_Bloc& bl = blocs_[b];
+    const std::int64_t k = bl.j0 - bl.t;
     for (std::int64_t j = bl.j0; j < bl.j1; ++j) {
       const std::int64_t c = j - bl.j0, h = LOC_HAUTEUR(j), tj = j - h;
       const double* g = G + c * ld;  // g[i - t] = G(i, c)
       double* col = LOC_COLONNE(j);  // col[i - tj] = (i, j)
-      for (std::int64_t i = tj; i < std::min(j, bl.j0); ++i) col[i - tj] = g[i - bl.t] / diag_[i - 1];
-      for (std::int64_t i = std::max(tj, bl.j0); i < j; ++i) col[i - tj] = g[i - bl.t];
+      if (tj < bl.j0) std::copy(U + c * k + (tj - bl.t), U + (c + 1) * k, col);
+      std::copy(g + (std::max(tj, bl.j0) - bl.t), g + (j - bl.t), col + (std::max(tj, bl.j0) - tj));
       const double kjj = diag_[j - 1], pivot = g[j - bl.t];
       diag_[j - 1] = pivot;
       if (j >= 2 && MAT_SYM_JUGER_PIVOT(j, pivot, kjj, code_, equation_, bilan_)) {
@@ -913,7 +979,8 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
     if (hmax > 0)
       for (LOC_Travail& w : travaux) {
         w.g.resize(std::size_t((hmax + LOC_NB) * LOC_NB));
-        w.a.resize(std::size_t(hmax * LOC_NB));
+        w.u.resize(std::size_t(hmax * LOC_NB));
+        w.a.resize(std::size_t(hmax * LOC_NS));
         w.s.resize(std::size_t(LOC_NB));
         w.l.resize(std::size_t(LOC_NS * LOC_NS));
       }

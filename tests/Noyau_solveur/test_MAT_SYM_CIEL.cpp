@@ -542,19 +542,21 @@ std::vector<int> hauteurs_aleatoires(int n, int hmax, unsigned graine) {
   return v;
 }
 
+// A profile of the factorisation tests: its name and its column heights.
+struct CasProfil {
+  const char* nom;
+  std::vector<int> hauteurs;
+};
+
 }  // namespace
 
 // Blocks of columns whose envelope reaches high are reduced by dense kernels,
 // the others column by column: both agree with the plain form term by term.
 TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
-  struct Cas {
-    const char* nom;
-    std::vector<int> hauteurs;
-  };
   std::vector<int> bande(400, 90), fleche(300, 2), marches(500, 0);
   fleche[250] = 249;  // one column reaching the first row
   for (int j = 0; j < 500; ++j) marches[j] = (j / 64) % 2 ? 130 : 3;
-  const std::vector<Cas> cas = {
+  const std::vector<CasProfil> cas = {
       {"n = 1", {0}},
       {"enveloppe vide", std::vector<int>(130, 0)},
       {"colonnes d'un terme", std::vector<int>(200, 1)},
@@ -565,7 +567,7 @@ TEST(MatSymCiel, FactorisationParBlocsEgaleLaFormeSimple) {
       {"hauteurs aleatoires", hauteurs_aleatoires(700, 160, 7)},
       {"hauteurs aleatoires basses", hauteurs_aleatoires(300, 40, 8)},
   };
-  for (const Cas& k : cas) {
+  for (const CasProfil& k : cas) {
     SCOPED_TRACE(k.nom);
     Ciel c = profil_aleatoire(k.hauteurs, 11);
     Ciel ref = c;
@@ -631,6 +633,126 @@ TEST(MatSymCiel, ArretDansUnBlocDenseLaisseLaSuiteAssemblee) {
       ASSERT_EQ(c.diag[j - 1], assemblee.diag[j - 1]) << j;
       for (int k = c.pt[j - 1]; k < c.pt[j]; ++k) ASSERT_EQ(c.sup[k - 1], assemblee.sup[k - 1]) << j;
     }
+  }
+}
+
+namespace {
+
+// Dense K = U' D U (U unit upper), written out over every term, zeros
+// included: d receives D, u the dense U column-major (u[(j-1) n + i-1]).
+void ldlt_dense(const Ciel& c, std::vector<double>& d, std::vector<double>& u) {
+  const int n = c.neq;
+  d.assign(std::size_t(n), 0.0);
+  u.assign(std::size_t(n) * n, 0.0);
+  auto U = [&u, n](int i, int j) -> double& { return u[std::size_t(j - 1) * n + (i - 1)]; };
+  for (int j = 1; j <= n; ++j) {
+    for (int i = 1; i < j; ++i) {
+      double g = c.terme(i, j);
+      for (int q = 1; q < i; ++q) g -= U(q, i) * d[q - 1] * U(q, j);
+      U(i, j) = g / d[i - 1];
+    }
+    double p = c.diag[j - 1];
+    for (int q = 1; q < j; ++q) p -= U(q, j) * U(q, j) * d[q - 1];
+    d[j - 1] = p;
+    U(j, j) = 1.0;
+  }
+}
+
+// Column heights: `base` everywhere, then the listed columns (1-based) set.
+std::vector<int> hauteurs_avec(int n, int base, const std::vector<std::pair<int, int>>& colonnes) {
+  std::vector<int> h(static_cast<std::size_t>(n), base);
+  for (const auto& [j, v] : colonnes) h[std::size_t(j - 1)] = v;
+  return h;
+}
+
+// Random heights with empty columns (one in seven) and columns reaching the
+// first row (one in forty) among them.
+std::vector<int> hauteurs_dechiquetees(int n, int hmax, unsigned graine) {
+  std::mt19937 gen(graine);
+  std::uniform_int_distribution<int> h(0, hmax), tirage(0, 279);
+  std::vector<int> v(static_cast<std::size_t>(n));
+  for (int j = 1; j <= n; ++j) {
+    const int t = tirage(gen);
+    v[std::size_t(j - 1)] = t < 40 ? 0 : (t < 47 ? j - 1 : h(gen));
+  }
+  return v;
+}
+
+}  // namespace
+
+// Profiles with ragged and empty columns, orders that are no multiple of the
+// block width (64), a whole block of empty columns under columns that reach
+// over it, tall columns alone in a block: the factors are those of the dense
+// U' D U over every term, and U stays zero above each column's top.
+TEST(MatSymCiel, FactorisationEgaleLaFormePleineSurDesProfilsDechiquetes) {
+  std::vector<int> survol(260, 0);
+  for (int j = 129; j <= 260; ++j) survol[std::size_t(j - 1)] = 110;  // over the empty block 65..128
+  const std::vector<CasProfil> cas = {
+      {"dechiquete, n = 331", hauteurs_dechiquetees(331, 150, 3)},
+      {"dechiquete haut, n = 200", hauteurs_dechiquetees(200, 199, 4)},
+      {"bande de 70, n = 131", std::vector<int>(131, 70)},
+      {"n = 65, pleine", std::vector<int>(65, 64)},
+      {"bloc vide survole", survol},
+      {"colonnes hautes isolees", hauteurs_avec(300, 2, {{128, 127}, {129, 128}, {193, 60}, {300, 299}})},
+      {"colonnes vides en tete de bloc", hauteurs_avec(257, 90, {{65, 0}, {129, 0}, {130, 0}, {193, 0}, {257, 0}})},
+  };
+  for (const CasProfil& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Ciel c = profil_aleatoire(k.hauteurs, 17);
+    const Ciel assemblee = c;
+    std::vector<double> d, u;
+    ldlt_dense(assemblee, d, u);
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+    ASSERT_EQ(code, MAT_SYM_OK);
+    const int n = c.neq;
+    for (int j = 1; j <= n; ++j) {
+      ASSERT_NEAR(c.diag[j - 1], d[j - 1], 1e-12 * assemblee.diag[j - 1]) << "D(" << j << ")";
+      const int tj = j - (c.pt[j] - c.pt[j - 1]);
+      for (int i = 1; i < j; ++i) {
+        const double ud = u[std::size_t(j - 1) * n + (i - 1)];
+        if (i < tj)
+          ASSERT_EQ(ud, 0.0) << "U(" << i << ", " << j << ") above the top row";
+        else
+          ASSERT_NEAR(c.terme(i, j), ud, 1e-12) << "U(" << i << ", " << j << ")";
+      }
+    }
+  }
+}
+
+// Large ragged profiles, shared between threads: the factors are the same bit
+// for bit with one thread, three or eight, and solve the assembled matrix.
+TEST(MatSymCiel, ProfilsDechiquetesMemesFacteursQuelQueSoitLeNombreDeFils) {
+  std::vector<int> bande(1300, 170);
+  for (int j = 500; j < 564; ++j) bande[std::size_t(j)] = 0;  // a block of empty columns
+  const std::vector<CasProfil> cas = {
+      {"dechiquete, n = 1401", hauteurs_dechiquetees(1401, 200, 31)},
+      {"bande trouee, n = 1300", bande},
+  };
+  for (const CasProfil& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const Ciel assemblee = profil_aleatoire(k.hauteurs, 23);
+    Ciel un = assemblee;
+    int code = -1, eq = -1;
+    MAT_SYM_FIXER_NB_FILS(1);
+    MAT_SYM_TRIANGULARISER(un.diag, un.sup, un.pt, code, eq);
+    ASSERT_EQ(code, MAT_SYM_OK);
+    for (int fils : {3, 8}) {
+      SCOPED_TRACE(fils);
+      Ciel c = assemblee;
+      MAT_SYM_FIXER_NB_FILS(fils);
+      MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+      ASSERT_EQ(code, MAT_SYM_OK);
+      EXPECT_EQ(c.diag, un.diag);
+      EXPECT_EQ(c.sup, un.sup);
+    }
+    MAT_SYM_FIXER_NB_FILS(0);
+    // x = 1, 2, ..., n: K x by the product on the assembled terms, solved back.
+    std::vector<double> x(std::size_t(un.neq)), b(x.size());
+    std::iota(x.begin(), x.end(), 1.0);
+    MAT_SYM_MULTIPLIER(assemblee.diag, assemblee.sup, assemblee.pt, x, b);
+    MAT_SYM_RESOUDRE(un.diag, un.sup, un.pt, b);
+    EXPECT_LT(ecart_relatif(b, x), 1e-12);
   }
 }
 
