@@ -41,11 +41,17 @@
 // combinations and the generalised-stress computation.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace QOR_RESU_RESULTATS {
@@ -94,12 +100,132 @@ struct CONTR_G_STR {
   std::optional<Titre> TITRE_CONTR_G;  // absent: not allocated
 };
 
+// The values or coding words of a section: up to N held in the section
+// itself (the sections of plane frames, grids, and of space frames with
+// forces and stresses or force envelopes), more on the heap. A record of a
+// large structure has tens of thousands of sections; one heap block each
+// was most of the cost of building and reading it. The interface is that of
+// a vector, as far as it is used.
+template <class T, std::size_t N>
+class VecteurSE {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using iterator = T*;
+  using const_iterator = const T*;
+  using reference = T&;
+  using const_reference = const T&;
+
+  VecteurSE() = default;
+  explicit VecteurSE(std::size_t n, const T& v = T()) { assign(n, v); }
+  template <class It>
+    requires(!std::is_integral_v<It>)
+  VecteurSE(It debut, It fin) {
+    assign(debut, fin);
+  }
+  VecteurSE(std::initializer_list<T> l) { assign(l.begin(), l.end()); }
+  VecteurSE(const VecteurSE& o) { assign(o.begin(), o.end()); }
+  VecteurSE(VecteurSE&& o) noexcept { prendre(o); }
+  VecteurSE& operator=(const VecteurSE& o) {
+    if (this != &o) assign(o.begin(), o.end());
+    return *this;
+  }
+  VecteurSE& operator=(VecteurSE&& o) noexcept {
+    if (this != &o) prendre(o);
+    return *this;
+  }
+
+  T* data() { return tas_ ? tas_.get() : local_; }
+  const T* data() const { return tas_ ? tas_.get() : local_; }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  std::size_t capacity() const { return cap_; }
+  T* begin() { return data(); }
+  T* end() { return data() + n_; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + n_; }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  T& at(std::size_t i) {
+    if (i >= n_) throw std::out_of_range("VecteurSE");
+    return data()[i];
+  }
+  const T& at(std::size_t i) const { return const_cast<VecteurSE&>(*this).at(i); }
+  T& front() { return data()[0]; }
+  T& back() { return data()[n_ - 1]; }
+
+  void clear() { n_ = 0; }
+  void reserve(std::size_t n) {
+    if (n <= cap_) return;
+    auto t = std::make_unique<T[]>(n);
+    std::copy_n(data(), n_, t.get());
+    tas_ = std::move(t);
+    cap_ = n;
+  }
+  void resize(std::size_t n, const T& v = T()) {
+    reserve(n);
+    if (n > n_) std::fill(data() + n_, data() + n, v);
+    n_ = n;
+  }
+  void assign(std::size_t n, const T& v) {
+    n_ = 0;
+    resize(n, v);
+  }
+  template <class It>
+    requires(!std::is_integral_v<It>)
+  void assign(It debut, It fin) {
+    const auto n = std::size_t(std::distance(debut, fin));
+    n_ = 0;
+    reserve(n);
+    std::copy(debut, fin, data());
+    n_ = n;
+  }
+  void push_back(const T& v) {
+    if (n_ == cap_) reserve(2 * cap_);
+    data()[n_++] = v;
+  }
+  T* insert(const T* ou, const T& v) {
+    const std::size_t k = std::size_t(ou - data());
+    const T copie = v;
+    if (n_ == cap_) reserve(2 * cap_);
+    std::copy_backward(data() + k, data() + n_, data() + n_ + 1);
+    data()[k] = copie;
+    ++n_;
+    return data() + k;
+  }
+
+  friend bool operator==(const VecteurSE& a, const VecteurSE& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+  friend bool operator==(const VecteurSE& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  void prendre(VecteurSE& o) {
+    if (o.tas_) {
+      tas_ = std::move(o.tas_);
+      cap_ = o.cap_;
+    } else {
+      tas_.reset();
+      cap_ = N;
+      std::copy_n(o.local_, o.n_, local_);
+    }
+    n_ = o.n_;
+    o.n_ = 0;
+    o.cap_ = N;
+  }
+  std::size_t n_ = 0, cap_ = N;
+  std::unique_ptr<T[]> tas_;  // the elements when more than N
+  T local_[N];
+};
+
 // Results at one study section.
 struct RESU_SE_STR {
   double XE = -1.0;                    // abscissa along the bar
   std::int32_t N_POS_BD = 0;           // values stored: N_MIN_MAX x positions present
-  std::vector<double> VALS_BD_SE;      // the values, at least N_POS_BD
-  std::optional<std::vector<std::int32_t>> CODAGE_SE;  // N30 coding words; absent: not allocated
+  VecteurSE<double, 12> VALS_BD_SE;    // the values, at least N_POS_BD
+  std::optional<VecteurSE<std::int32_t, 2>> CODAGE_SE;  // N30 coding words; absent: not allocated
 };
 
 // Results of one bar.
