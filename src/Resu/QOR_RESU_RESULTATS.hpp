@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -101,14 +102,14 @@ struct CONTR_G_STR {
 };
 
 // The values or coding words of a section: up to N held in the section
-// itself (the sections of plane frames, grids, and of space frames with
-// forces and stresses or force envelopes), more on the heap. A record of a
-// large structure has tens of thousands of sections; one heap block each
-// was most of the cost of building and reading it. The interface is that of
-// a vector, as far as it is used.
+// itself (where the heap block's address goes once there are more), more on
+// the heap. A record of a large structure has tens of thousands of
+// sections: a heap block each for its values and its coding words made the
+// record twice its size, and its first build touches that much fresh
+// memory. The interface is that of a vector, as far as it is used.
 template <class T, std::size_t N>
 class VecteurSE {
-  static_assert(std::is_trivially_copyable_v<T>);
+  static_assert(std::is_trivially_copyable_v<T> && N >= 1);
 
  public:
   using value_type = T;
@@ -136,9 +137,10 @@ class VecteurSE {
     if (this != &o) prendre(o);
     return *this;
   }
+  ~VecteurSE() { liberer(); }
 
-  T* data() { return tas_ ? tas_.get() : local_; }
-  const T* data() const { return tas_ ? tas_.get() : local_; }
+  T* data() { return cap_ > N ? u_.tas : u_.local; }
+  const T* data() const { return cap_ > N ? u_.tas : u_.local; }
   std::size_t size() const { return n_; }
   bool empty() const { return n_ == 0; }
   std::size_t capacity() const { return cap_; }
@@ -159,19 +161,23 @@ class VecteurSE {
   void clear() { n_ = 0; }
   void reserve(std::size_t n) {
     if (n <= cap_) return;
-    auto t = std::make_unique<T[]>(n);
-    std::copy_n(data(), n_, t.get());
-    tas_ = std::move(t);
-    cap_ = n;
+    if (n > UINT32_MAX) throw std::length_error("VecteurSE");
+    T* t = std::allocator<T>().allocate(n);
+    std::copy_n(data(), n_, t);
+    liberer();
+    u_.tas = t;
+    cap_ = std::uint32_t(n);
   }
   void resize(std::size_t n, const T& v = T()) {
+    const T copie = v;
     reserve(n);
-    if (n > n_) std::fill(data() + n_, data() + n, v);
-    n_ = n;
+    if (n > n_) std::fill(data() + n_, data() + n, copie);
+    n_ = std::uint32_t(n);
   }
   void assign(std::size_t n, const T& v) {
+    const T copie = v;
     n_ = 0;
-    resize(n, v);
+    resize(n, copie);
   }
   template <class It>
     requires(!std::is_integral_v<It>)
@@ -180,44 +186,52 @@ class VecteurSE {
     n_ = 0;
     reserve(n);
     std::copy(debut, fin, data());
-    n_ = n;
+    n_ = std::uint32_t(n);
   }
   void push_back(const T& v) {
-    if (n_ == cap_) reserve(2 * cap_);
-    data()[n_++] = v;
+    const T copie = v;
+    if (n_ == cap_) reserve(2 * std::size_t(cap_));
+    data()[n_++] = copie;
   }
   T* insert(const T* ou, const T& v) {
     const std::size_t k = std::size_t(ou - data());
     const T copie = v;
-    if (n_ == cap_) reserve(2 * cap_);
+    if (n_ == cap_) reserve(2 * std::size_t(cap_));
     std::copy_backward(data() + k, data() + n_, data() + n_ + 1);
     data()[k] = copie;
     ++n_;
     return data() + k;
   }
 
-  friend bool operator==(const VecteurSE& a, const VecteurSE& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+  friend bool operator==(const VecteurSE& a, const VecteurSE& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
   friend bool operator==(const VecteurSE& a, const std::vector<T>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 
  private:
+  void liberer() {
+    if (cap_ > N) std::allocator<T>().deallocate(u_.tas, cap_);
+    cap_ = N;
+  }
   void prendre(VecteurSE& o) {
-    if (o.tas_) {
-      tas_ = std::move(o.tas_);
+    liberer();
+    if (o.cap_ > N) {
+      u_.tas = o.u_.tas;
       cap_ = o.cap_;
     } else {
-      tas_.reset();
-      cap_ = N;
-      std::copy_n(o.local_, o.n_, local_);
+      std::copy_n(o.u_.local, o.n_, u_.local);
     }
     n_ = o.n_;
     o.n_ = 0;
     o.cap_ = N;
   }
-  std::size_t n_ = 0, cap_ = N;
-  std::unique_ptr<T[]> tas_;  // the elements when more than N
-  T local_[N];
+  std::uint32_t n_ = 0, cap_ = N;
+  union {
+    T local[N];
+    T* tas;
+  } u_;
 };
 
 // Results at one study section.
@@ -225,7 +239,7 @@ struct RESU_SE_STR {
   double XE = -1.0;                    // abscissa along the bar
   std::int32_t N_POS_BD = 0;           // values stored: N_MIN_MAX x positions present
   VecteurSE<double, 12> VALS_BD_SE;    // the values, at least N_POS_BD
-  std::optional<VecteurSE<std::int32_t, 2>> CODAGE_SE;  // N30 coding words; absent: not allocated
+  std::optional<VecteurSE<std::int32_t, 1>> CODAGE_SE;  // N30 coding words; absent: not allocated
 };
 
 // Results of one bar.
