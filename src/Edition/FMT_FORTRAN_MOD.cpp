@@ -97,6 +97,20 @@ int FMT_CHIFFRES_F(double a, int d, char* b) {
   return int(fin - b);
 }
 
+// The integer nearest to the exact a x 10**m (ties to even), |m| <= 22 and
+// the result below 2**50: the product or quotient by the exact 10**|m|,
+// rounded, is the integer part or one above it (then within half a unit of
+// it, so the nearest); the exact value is compared with n + 1/2 by a fused
+// multiply-add, whose single rounding keeps its sign.
+std::uint64_t FMT_ARRONDI(double a, int m) {
+  const double p = FMT_P10[std::size_t(std::abs(m))];
+  const std::uint64_t n = std::uint64_t(m >= 0 ? a * p : a / p);
+  const double demi = double(n) + 0.5;
+  // sign of a x 10**m - (n + 1/2)
+  const double ecart = m >= 0 ? std::fma(a, p, -demi) : -std::fma(demi, p, -a);
+  return ecart > 0 || (ecart == 0 && (n & 1)) ? n + 1 : n;
+}
+
 // Digits of |x| rounded to nd significant digits into `chiffres` (nd of
 // them, at most 1000), and the decimal exponent k such that
 // |x| = 0.d1d2...  x 10**k (k = 0 for zero). Returns the number of digits.
@@ -106,6 +120,36 @@ int FMT_CHIFFRES(double x, int nd, char* chiffres, int& k) {
     std::fill_n(chiffres, nd, '0');
     k = 0;
     return nd;
+  }
+  // Up to 15 digits with a scale factor that is exact: k from the binary
+  // exponent (at most one too low), then n = |x| x 10**(nd - k) rounded has
+  // nd digits, or is 10**nd (the digits 1000..., one decade up, whether k
+  // was right and the rounding carried or k was one too low and |x| rounds
+  // to a power of ten), or has more and k goes up.
+  if (nd <= 15) {
+    const double a = std::fabs(x);
+    int e2 = 0;
+    std::frexp(a, &e2);
+    int kk = int(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    const std::uint64_t haut = FMT_P10_ENTIER[std::size_t(nd)], bas = FMT_P10_ENTIER[std::size_t(nd - 1)];
+    for (int essai = 0; essai < 3 && std::abs(nd - kk) <= 22; ++essai) {
+      const std::uint64_t n = FMT_ARRONDI(a, nd - kk);
+      if (n > haut) {
+        ++kk;
+      } else if (n < bas) {
+        --kk;
+      } else {
+        if (n == haut) {
+          chiffres[0] = '1';
+          std::fill_n(chiffres + 1, nd - 1, '0');
+          k = kk + 1;
+        } else {
+          std::to_chars(chiffres, chiffres + nd, n);
+          k = kk;
+        }
+        return nd;
+      }
+    }
   }
   // d.ddd...e+xx: the digits, the point skipped, then the exponent.
   char buf[1100];
