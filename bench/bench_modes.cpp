@@ -32,8 +32,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -53,7 +55,9 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "execution_qor.hpp"
 #include "poutre_plane.hpp"
+#include "structures_generees.hpp"
 
 namespace {
 
@@ -284,6 +288,53 @@ void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
   lanczos_20_modes(st, t->operateurs_factorises());
 }
 BENCHMARK(BM_TablierEspaceLanczos20Modes)->Args({0, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole program run of the deck's 20 modes against the Lanczos
+// reference on the same deck's K and M (K factorised outside its timing):
+// the data file of structures_generees::grillage_modes (masses from the
+// sections, EXECUTER MODE 20, the listing of the 20 frequencies) run by
+// qor --chrono, its stage times as counters. Counters: execution_s and
+// execution_cpu_s (the whole process, wall and user + system), lanczos_s
+// and lanczos_cpu_s, and their ratios rapport_execution_lanczos (wall; the
+// goal is 1.5 at most) and rapport_cpu_execution_lanczos. range(0):
+// stations per girder (4,000: 20,000 nodes).
+void BM_ExecutionModesContreLanczos(benchmark::State& st) {
+  const int stations = int(st.range(0));
+  const auto dossier = execution_qor::dossier_vide("qor_bench_modes_execution");
+  const auto donnees = dossier / "structure.qor";
+  structures_generees::grillage_modes(donnees.string(), stations, 0, true);
+  const execution_qor::Execution run = execution_qor::executer(donnees);
+  std::filesystem::remove_all(dossier);
+  if (!run.ok()) {
+    st.SkipWithError("qor n'a pas ecrit ses etapes");
+    return;
+  }
+  TablierEspace* t = tablier_espace(false, stations);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const QOR_D1_RESOL::Operateurs op = t->operateurs_factorises();
+  // CPU time of this process so far (user + system, its threads included).
+  auto cpu_s = [] {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+  };
+  const auto debut = std::chrono::steady_clock::now();
+  const double cpu_debut = cpu_s();
+  lanczos_20_modes(st, op);  // the benchmark's one timed iteration
+  const double lanczos_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  const double lanczos_cpu_s = cpu_s() - cpu_debut;
+  for (const auto& [nom, valeur] : run.etapes) st.counters[nom] = valeur;
+  st.counters["execution_s"] = run.mur_s;
+  st.counters["execution_cpu_s"] = run.cpu_s;
+  st.counters["lanczos_s"] = lanczos_s;
+  st.counters["lanczos_cpu_s"] = lanczos_cpu_s;
+  st.counters["rapport_execution_lanczos"] = run.mur_s / lanczos_s;
+  st.counters["rapport_cpu_execution_lanczos"] = run.cpu_s / lanczos_cpu_s;
+}
+BENCHMARK(BM_ExecutionModesContreLanczos)->Arg(4000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 #endif
 
 // One product M u, and the product of a block of q = 28 vectors (the
