@@ -1,7 +1,11 @@
 // Results records: building, writing and reading back the record of a space
-// frame of 10,000 bars with 5 study sections each (20 values per section),
-// and reading one bar section of it the way the result extraction does.
+// frame of 10,000 bars with 5 study sections each (12 values per section:
+// forces and displacements; 20: every position), and reading one bar section
+// of it the way the result extraction does. The heap keeps what is freed,
+// as the program sets it (else each record's first touch of fresh memory is
+// what is timed).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,7 +30,11 @@ struct Base {
     char modele[] = "/tmp/resu_bench_XXXXXX";
     dir = ::mkdtemp(modele);
     static bool fait = false;
-    if (!fait) VLD_DEPART_A_FROID_0(1024);
+    if (!fait) {
+      mallopt(M_MMAP_THRESHOLD, 32 << 20);
+      mallopt(M_TRIM_THRESHOLD, 1 << 30);
+      VLD_DEPART_A_FROID_0(1024);
+    }
     fait = true;
     VLD_DEPART_A_FROID();
     QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
@@ -43,7 +51,7 @@ struct Base {
   }
 };
 
-void construire(R::RESU_STR& r) {
+void construire(R::RESU_STR& r, int valeurs = 20) {
   int ier = 0;
   R::RESU_NOUVEAU(310, 1, NB_NOEUDS, 2, NB_BARRES, r, ier);
   for (int b = 1; b <= NB_BARRES; ++b) {
@@ -51,9 +59,9 @@ void construire(R::RESU_STR& r) {
     R::RESU_ALLOC_RES_BAR(r, b, NB_SECTIONS);
     for (int k = 1; k <= NB_SECTIONS; ++k) {
       R::RESU_POINTER_SE(r, k);
-      R::RESU_ALLOC_RES_SE(r, 0.25 * k, 20, 1);
+      R::RESU_ALLOC_RES_SE(r, 0.25 * k, valeurs, 1);
       auto v = R::RESU_POINTEURS_RES_SE(r);
-      v.codage[0] = (1 << 20) - 1;
+      v.codage[0] = (1 << valeurs) - 1;
       for (std::size_t m = 0; m < v.premier.size(); ++m) v.premier[m] = double(b + k + m);
     }
   }
@@ -64,19 +72,19 @@ void BM_ConstruireEcrire(benchmark::State& state) {
   Base base;
   for (auto _ : state) {
     R::RESU_STR r;
-    construire(r);
+    construire(r, int(state.range(0)));
     int ier = 0;
     R::RESU_ECRIRE_BD(1, 1, r, ier);
     if (ier != 0) state.SkipWithError("write");
   }
   state.SetItemsProcessed(state.iterations() * NB_BARRES * NB_SECTIONS);
 }
-BENCHMARK(BM_ConstruireEcrire)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstruireEcrire)->Arg(12)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_Relire(benchmark::State& state) {
   Base base;
   R::RESU_STR r;
-  construire(r);
+  construire(r, int(state.range(0)));
   int ier = 0;
   R::RESU_ECRIRE_BD(1, 1, r, ier);
   for (auto _ : state) {
@@ -86,7 +94,7 @@ void BM_Relire(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * NB_BARRES * NB_SECTIONS);
 }
-BENCHMARK(BM_Relire)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Relire)->Arg(12)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // One section of the last bar, searched by its number.
 void BM_UneSection(benchmark::State& state) {

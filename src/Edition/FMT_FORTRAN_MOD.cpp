@@ -2,7 +2,10 @@
 // whose rounding (to nearest on the exact binary value, ties to even) is the
 // one a Fortran formatted write uses by default; unlike the C library's
 // formatted print it reads no locale and parses no format, which a listing of
-// a large structure (millions of values) pays for.
+// a large structure (millions of values) pays for. Every form is built in a
+// buffer on the stack and appended to the line: no text of its own per value.
+// The F form of an ordinary value (the one the listings' tables mostly take)
+// rounds by integer arithmetic, checked exactly with a fused multiply-add.
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 
 #include <algorithm>
@@ -14,124 +17,178 @@
 namespace FMT_FORTRAN_MOD {
 namespace {
 
-std::string FMT_ETOILES(int w) { return std::string(size_t(w > 0 ? w : 1), '*'); }
+// Room for the F form of the largest real with a few hundred decimals.
+constexpr int FMT_CORPS_MAX = 512;
 
-// Right-justifies s in w; asterisks when it does not fit. w <= 0: s as is.
-std::string FMT_CADRER(const std::string& s, int w) {
-  if (w <= 0) return s;
-  if (int(s.size()) > w) return FMT_ETOILES(w);
-  return std::string(size_t(w) - s.size(), ' ') + s;
+void FMT_ETOILES(std::string& ligne, int w) { ligne.append(std::size_t(w > 0 ? w : 1), '*'); }
+
+// Right-justifies the n characters of s in w; asterisks when they do not fit.
+// w <= 0: s as is.
+void FMT_CADRER(std::string& ligne, const char* s, int n, int w) {
+  if (w <= 0) {
+    ligne.append(s, std::size_t(n));
+  } else if (n > w) {
+    FMT_ETOILES(ligne, w);
+  } else {
+    ligne.append(std::size_t(w - n), ' ');
+    ligne.append(s, std::size_t(n));
+  }
 }
 
 // Infinity and NaN as gfortran writes them.
-std::string FMT_NON_FINI(double x, int w) {
-  if (std::isnan(x)) return FMT_CADRER("NaN", w);
-  const char* s = std::signbit(x) ? (w >= 9 || w <= 0 ? "-Infinity" : "-Inf")
-                                  : (w >= 8 || w <= 0 ? "Infinity" : "Inf");
-  return FMT_CADRER(s, w);
+void FMT_NON_FINI(std::string& ligne, double x, int w) {
+  const char* s = std::isnan(x)      ? "NaN"
+                  : std::signbit(x) ? (w >= 9 || w <= 0 ? "-Infinity" : "-Inf")
+                                    : (w >= 8 || w <= 0 ? "Infinity" : "Inf");
+  FMT_CADRER(ligne, s, int(std::char_traits<char>::length(s)), w);
 }
 
-// Digits of |x| rounded to nd significant digits, and the decimal exponent k
-// such that |x| = 0.d1d2...  x 10**k (k = 0 for zero).
-void FMT_CHIFFRES(double x, int nd, std::string& chiffres, int& k) {
-  if (nd < 1) nd = 1;
-  if (x == 0) {
-    chiffres.assign(size_t(nd), '0');
-    k = 0;
-    return;
+// Puts the sign before the n characters of corps, drops the optional leading
+// zero of "0.ddd" when the field is too narrow for it, then right-justifies.
+// False when the field is asterisks.
+bool FMT_SIGNE_ZERO(std::string& ligne, bool negatif, const char* corps, int n, int w) {
+  if (w > 0 && n + int(negatif) > w && n > 1 && corps[0] == '0' && corps[1] == '.') ++corps, --n;
+  const int lg = n + int(negatif);
+  if (w > 0 && lg > w) {
+    FMT_ETOILES(ligne, w);
+    return false;
   }
-  nd = std::min(nd, 1000);  // within the buffer
+  if (w > lg) ligne.append(std::size_t(w - lg), ' ');
+  if (negatif) ligne += '-';
+  ligne.append(corps, std::size_t(n));
+  return true;
+}
+
+constexpr std::array<double, 23> FMT_P10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<std::uint64_t, 16> FMT_P10_ENTIER = {
+    1ULL,          10ULL,          100ULL,          1000ULL,          10000ULL,          100000ULL,
+    1000000ULL,    10000000ULL,    100000000ULL,    1000000000ULL,    10000000000ULL,    100000000000ULL,
+    1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
+
+// |x| (a >= 0, finite) with d decimals, as "ddd.ddd" ("ddd." when d = 0), in
+// b; its length, or -1 when it does not fit in the buffer.
+int FMT_CHIFFRES_F(double a, int d, char* b) {
+  // a * 10**d below 2**50: the integer part n of the rounded product is that
+  // of the exact one, or one above it when the product rounded up onto an
+  // integer (and then the exact one is within half a unit of it, so n is the
+  // nearest). The exact product is compared with n + 1/2 by a fused
+  // multiply-add, which rounds once, so its sign is exact; a tie goes to the
+  // even integer, as the exact conversion does.
+  if (d < int(FMT_P10_ENTIER.size())) {
+    const double p = FMT_P10[std::size_t(d)];
+    const double t = a * p;
+    if (t < 0x1p50) {
+      std::uint64_t n = std::uint64_t(t);
+      const double reste = std::fma(a, p, -(double(n) + 0.5));
+      if (reste > 0 || (reste == 0 && (n & 1))) ++n;
+      const std::uint64_t q = FMT_P10_ENTIER[std::size_t(d)];
+      char* fin = std::to_chars(b, b + 24, n / q).ptr;
+      *fin++ = '.';
+      std::uint64_t f = n % q;
+      for (int k = d - 1; k >= 0; --k, f /= 10) fin[k] = char('0' + f % 10);
+      return int(fin - b) + d;
+    }
+  }
+  const auto r = std::to_chars(b, b + FMT_CORPS_MAX - 1, a, std::chars_format::fixed, d);
+  if (r.ec != std::errc()) return -1;
+  char* fin = r.ptr;
+  if (d == 0) *fin++ = '.';
+  return int(fin - b);
+}
+
+// The integer nearest to the exact a x 10**m (ties to even), |m| <= 22 and
+// the result below 2**50: the product or quotient by the exact 10**|m|,
+// rounded, is the integer part or one above it (then within half a unit of
+// it, so the nearest); the exact value is compared with n + 1/2 by a fused
+// multiply-add, whose single rounding keeps its sign.
+std::uint64_t FMT_ARRONDI(double a, int m) {
+  const double p = FMT_P10[std::size_t(std::abs(m))];
+  const std::uint64_t n = std::uint64_t(m >= 0 ? a * p : a / p);
+  const double demi = double(n) + 0.5;
+  // sign of a x 10**m - (n + 1/2)
+  const double ecart = m >= 0 ? std::fma(a, p, -demi) : -std::fma(demi, p, -a);
+  return ecart > 0 || (ecart == 0 && (n & 1)) ? n + 1 : n;
+}
+
+// Digits of |x| rounded to nd significant digits into `chiffres` (nd of
+// them, at most 1000), and the decimal exponent k such that
+// |x| = 0.d1d2...  x 10**k (k = 0 for zero). Returns the number of digits.
+int FMT_CHIFFRES(double x, int nd, char* chiffres, int& k) {
+  nd = std::clamp(nd, 1, 1000);
+  if (x == 0) {
+    std::fill_n(chiffres, nd, '0');
+    k = 0;
+    return nd;
+  }
+  // Up to 15 digits with a scale factor that is exact: k from the binary
+  // exponent (at most one too low), then n = |x| x 10**(nd - k) rounded has
+  // nd digits, or is 10**nd (the digits 1000..., one decade up, whether k
+  // was right and the rounding carried or k was one too low and |x| rounds
+  // to a power of ten), or has more and k goes up.
+  if (nd <= 15) {
+    const double a = std::fabs(x);
+    int e2 = 0;
+    std::frexp(a, &e2);
+    int kk = int(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    const std::uint64_t haut = FMT_P10_ENTIER[std::size_t(nd)], bas = FMT_P10_ENTIER[std::size_t(nd - 1)];
+    for (int essai = 0; essai < 3 && std::abs(nd - kk) <= 22; ++essai) {
+      const std::uint64_t n = FMT_ARRONDI(a, nd - kk);
+      if (n > haut) {
+        ++kk;
+      } else if (n < bas) {
+        --kk;
+      } else {
+        if (n == haut) {
+          chiffres[0] = '1';
+          std::fill_n(chiffres + 1, nd - 1, '0');
+          k = kk + 1;
+        } else {
+          std::to_chars(chiffres, chiffres + nd, n);
+          k = kk;
+        }
+        return nd;
+      }
+    }
+  }
   // d.ddd...e+xx: the digits, the point skipped, then the exponent.
   char buf[1100];
   const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, nd - 1);
-  chiffres.clear();
+  int n = 0;
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p)
-    if (*p != '.') chiffres += *p;
+    if (*p != '.') chiffres[n++] = *p;
   int expo = 0;
   if (p < r.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, expo);
   k = expo + 1;
+  return n;
 }
 
-// The exponent part: E+dd, +ddd above 99 (e = 0), or E+ and e digits.
-bool FMT_EXPOSANT(int expo, int e, std::string& r) {
-  const char signe = expo < 0 ? '-' : '+';
+// The exponent part: E+dd, +ddd above 99 (e = 0), or E+ and e digits, in r
+// (room for 12 characters); its length, or -1 when it does not fit.
+int FMT_EXPOSANT(int expo, int e, char* r) {
   const int a = std::abs(expo);
+  int n = 0;
   // The magnitude on at least `chiffres` digits, zeros in front.
   auto ecrire = [&](int chiffres) {
     char buf[16];
     const auto f = std::to_chars(buf, buf + sizeof buf, a);
-    const int n = int(f.ptr - buf);
-    r.append(std::size_t(std::max(chiffres - n, 0)), '0').append(buf, f.ptr);
-    return n;
+    const int m = int(f.ptr - buf);
+    for (int z = m; z < chiffres; ++z) r[n++] = '0';
+    for (const char* c = buf; c < f.ptr; ++c) r[n++] = *c;
   };
-  r.clear();
   if (e <= 0) {
-    if (a > 999) return false;
-    if (a <= 99) r += 'E';
-    r += signe;
+    if (a > 999) return -1;
+    if (a <= 99) r[n++] = 'E';
+    r[n++] = expo < 0 ? '-' : '+';
     ecrire(a <= 99 ? 2 : 3);
-    return true;
+    return n;
   }
-  r += 'E';
-  r += signe;
+  r[n++] = 'E';
+  r[n++] = expo < 0 ? '-' : '+';
   ecrire(std::min(e, 9));
-  return int(r.size()) <= e + 2;
+  return n <= e + 2 ? n : -1;
 }
-
-// Puts the sign, drops the optional leading zero when the field is too
-// narrow for it, then right-justifies.
-std::string FMT_SIGNE_ZERO(bool negatif, const std::string& corps, int w) {
-  std::string s = (negatif ? "-" : "") + corps;
-  if (w > 0 && int(s.size()) > w && corps.size() > 1 && corps[0] == '0' && corps[1] == '.')
-    s.assign(negatif ? "-" : "").append(corps, 1);
-  return FMT_CADRER(s, w);
-}
-
-}  // namespace
-
-std::string FMT_I(std::int64_t v, int w, int m) {
-  const std::uint64_t a = v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
-  std::string s = (m == 0 && v == 0) ? std::string() : std::to_string(a);
-  if (m > 0 && int(s.size()) < m) s.insert(0, size_t(m) - s.size(), '0');
-  if (v < 0) s.insert(0, 1, '-');
-  if (w <= 0 && s.empty()) return " ";
-  return FMT_CADRER(s, w);
-}
-
-std::string FMT_F(double x, int w, int d) {
-  if (!std::isfinite(x)) return FMT_NON_FINI(x, w);
-  if (d < 0) d = 0;
-  char buf[512];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, d);
-  if (r.ec != std::errc()) return FMT_ETOILES(w);
-  std::string corps(buf, r.ptr);
-  if (d == 0) corps += '.';
-  return FMT_SIGNE_ZERO(std::signbit(x), corps, w);
-}
-
-std::string FMT_E(double x, int w, int d, int e) {
-  if (!std::isfinite(x)) return FMT_NON_FINI(x, w);
-  if (d < 1) d = 1;
-  std::string chiffres, expo;
-  int k = 0;
-  FMT_CHIFFRES(x, d, chiffres, k);
-  if (!FMT_EXPOSANT(x == 0 ? 0 : k, e, expo)) return FMT_ETOILES(w);
-  return FMT_SIGNE_ZERO(std::signbit(x), "0." + chiffres + expo, w);
-}
-
-std::string FMT_ES(double x, int w, int d, int e) {
-  if (!std::isfinite(x)) return FMT_NON_FINI(x, w);
-  if (d < 0) d = 0;
-  std::string chiffres, expo;
-  int k = 0;
-  FMT_CHIFFRES(x, d + 1, chiffres, k);
-  if (!FMT_EXPOSANT(x == 0 ? 0 : k - 1, e, expo)) return FMT_ETOILES(w);
-  std::string corps = chiffres.substr(0, 1) + "." + chiffres.substr(1) + expo;
-  return FMT_CADRER((std::signbit(x) ? "-" : "") + corps, w);
-}
-
-namespace {
 
 // 10**s - 0.5 * 10**(s-d) for s = 0..d, computed once per d (the listings
 // use a handful of d).
@@ -158,14 +215,85 @@ double FMT_BAS_G(int d) {
   return table[std::size_t(d)];
 }
 
+// The F form of a finite x; false when the field is asterisks.
+bool FMT_F_FINI(std::string& ligne, double x, int w, int d) {
+  char corps[FMT_CORPS_MAX];
+  const int n = FMT_CHIFFRES_F(std::fabs(x), std::max(d, 0), corps);
+  if (n < 0) {
+    FMT_ETOILES(ligne, w);
+    return false;
+  }
+  return FMT_SIGNE_ZERO(ligne, std::signbit(x), corps, n, w);
+}
+
+template <class Ajout>
+std::string FMT_TEXTE(Ajout&& ajout) {
+  std::string s;
+  ajout(s);
+  return s;
+}
+
 }  // namespace
+
+void FMT_AJOUTER_I(std::string& ligne, std::int64_t v, int w, int m) {
+  const std::uint64_t a = v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
+  char chiffres[24];
+  const int nc = (m == 0 && v == 0) ? 0 : int(std::to_chars(chiffres, chiffres + sizeof chiffres, a).ptr - chiffres);
+  const int zeros = std::max(m - nc, 0);
+  const int lg = int(v < 0) + zeros + nc;
+  if (lg == 0 && w <= 0) {
+    ligne += ' ';
+    return;
+  }
+  if (w > 0 && lg > w) return FMT_ETOILES(ligne, w);
+  if (w > lg) ligne.append(std::size_t(w - lg), ' ');
+  if (v < 0) ligne += '-';
+  ligne.append(std::size_t(zeros), '0');
+  ligne.append(chiffres, std::size_t(nc));
+}
+
+void FMT_AJOUTER_F(std::string& ligne, double x, int w, int d) {
+  if (!std::isfinite(x)) return FMT_NON_FINI(ligne, x, w);
+  FMT_F_FINI(ligne, x, w, d);
+}
+
+void FMT_AJOUTER_E(std::string& ligne, double x, int w, int d, int e) {
+  if (!std::isfinite(x)) return FMT_NON_FINI(ligne, x, w);
+  d = std::max(d, 1);
+  // 0. + d digits + exponent
+  char corps[1024 + 16];
+  int k = 0;
+  corps[0] = '0';
+  corps[1] = '.';
+  const int n = 2 + FMT_CHIFFRES(x, d, corps + 2, k);
+  const int ne = FMT_EXPOSANT(x == 0 ? 0 : k, e, corps + n);
+  if (ne < 0) return FMT_ETOILES(ligne, w);
+  FMT_SIGNE_ZERO(ligne, std::signbit(x), corps, n + ne, w);  // asterisks or not, the field is written
+}
+
+void FMT_AJOUTER_ES(std::string& ligne, double x, int w, int d, int e) {
+  if (!std::isfinite(x)) return FMT_NON_FINI(ligne, x, w);
+  d = std::max(d, 0);
+  // sign, d.ddd, exponent
+  char corps[1024 + 16];
+  char* c = corps;
+  if (std::signbit(x)) *c++ = '-';
+  int k = 0;
+  const int nd = FMT_CHIFFRES(x, d + 1, c + 1, k);
+  c[0] = c[1];
+  c[1] = '.';
+  c += nd + 1;
+  const int ne = FMT_EXPOSANT(x == 0 ? 0 : k - 1, e, c);
+  if (ne < 0) return FMT_ETOILES(ligne, w);
+  FMT_CADRER(ligne, corps, int(c - corps) + ne, w);
+}
 
 // The F or E choice compares |x| with the bounds 10**s - 0.5 * 10**(s-d),
 // computed in double precision as gfortran does, so a value just below a
 // bound that rounds onto it takes the next form as it does there.
-std::string FMT_G(double x, int w, int d, int e) {
-  if (!std::isfinite(x)) return FMT_NON_FINI(x, w);
-  if (d < 1) d = 1;
+void FMT_AJOUTER_G(std::string& ligne, double x, int w, int d, int e) {
+  if (!std::isfinite(x)) return FMT_NON_FINI(ligne, x, w);
+  d = std::max(d, 1);
   const int n = e > 0 ? e + 2 : 4;
   int decimales = -1;
   if (x == 0) {
@@ -180,16 +308,43 @@ std::string FMT_G(double x, int w, int d, int e) {
         }
     }
   }
-  if (decimales < 0) return FMT_E(x, w, d, e);
-  const std::string f = FMT_F(x, w - n, decimales);
-  if (f.find('*') != std::string::npos) return FMT_ETOILES(w);
-  return f + std::string(size_t(n), ' ');
+  if (decimales < 0) return FMT_AJOUTER_E(ligne, x, w, d, e);
+  const std::size_t debut = ligne.size();
+  if (!FMT_F_FINI(ligne, x, w - n, decimales)) {
+    ligne.resize(debut);
+    return FMT_ETOILES(ligne, w);
+  }
+  ligne.append(std::size_t(n), ' ');
 }
 
+void FMT_AJOUTER_A(std::string& ligne, std::string_view s, int w) {
+  if (w <= 0) {
+    ligne += s;
+  } else if (int(s.size()) >= w) {
+    ligne += s.substr(0, std::size_t(w));
+  } else {
+    ligne.append(std::size_t(w) - s.size(), ' ');
+    ligne += s;
+  }
+}
+
+std::string FMT_I(std::int64_t v, int w, int m) {
+  return FMT_TEXTE([&](std::string& s) { FMT_AJOUTER_I(s, v, w, m); });
+}
+std::string FMT_F(double x, int w, int d) {
+  return FMT_TEXTE([&](std::string& s) { FMT_AJOUTER_F(s, x, w, d); });
+}
+std::string FMT_E(double x, int w, int d, int e) {
+  return FMT_TEXTE([&](std::string& s) { FMT_AJOUTER_E(s, x, w, d, e); });
+}
+std::string FMT_ES(double x, int w, int d, int e) {
+  return FMT_TEXTE([&](std::string& s) { FMT_AJOUTER_ES(s, x, w, d, e); });
+}
+std::string FMT_G(double x, int w, int d, int e) {
+  return FMT_TEXTE([&](std::string& s) { FMT_AJOUTER_G(s, x, w, d, e); });
+}
 std::string FMT_A(std::string_view s, int w) {
-  if (w <= 0) return std::string(s);
-  if (int(s.size()) >= w) return std::string(s.substr(0, size_t(w)));
-  return std::string(size_t(w) - s.size(), ' ') + std::string(s);
+  return FMT_TEXTE([&](std::string& t) { FMT_AJOUTER_A(t, s, w); });
 }
 
 std::string FMT_X(int n) { return std::string(size_t(n > 0 ? n : 0), ' '); }

@@ -36,24 +36,37 @@ std::string FMT_X(int n);
 // result lines): G15.7 without its surrounding blanks.
 std::string FMT_LIBRE(double x);
 
+// The same forms appended to a line being built, without a text of their
+// own (the listings of a large structure write millions of fields).
+void FMT_AJOUTER_I(std::string& ligne, std::int64_t v, int w, int m = -1);
+void FMT_AJOUTER_F(std::string& ligne, double x, int w, int d);
+void FMT_AJOUTER_E(std::string& ligne, double x, int w, int d, int e = 0);
+void FMT_AJOUTER_ES(std::string& ligne, double x, int w, int d, int e = 0);
+void FMT_AJOUTER_G(std::string& ligne, double x, int w, int d, int e = 0);
+void FMT_AJOUTER_A(std::string& ligne, std::string_view s, int w = 0);
+
 // A line built field by field: LigneFmt().X(1).A("Noeud").I(n, 6).F(x, 12, 4).
+// vider() starts a new line in the same storage.
 class LigneFmt {
  public:
-  LigneFmt& I(std::int64_t v, int w, int m = -1) { return ajouter(FMT_I(v, w, m)); }
-  LigneFmt& F(double x, int w, int d) { return ajouter(FMT_F(x, w, d)); }
-  LigneFmt& E(double x, int w, int d, int e = 0) { return ajouter(FMT_E(x, w, d, e)); }
-  LigneFmt& ES(double x, int w, int d, int e = 0) { return ajouter(FMT_ES(x, w, d, e)); }
-  LigneFmt& G(double x, int w, int d, int e = 0) { return ajouter(FMT_G(x, w, d, e)); }
-  LigneFmt& A(std::string_view s, int w = 0) { return ajouter(FMT_A(s, w)); }
-  LigneFmt& X(int n) { return ajouter(FMT_X(n)); }
+  LigneFmt& I(std::int64_t v, int w, int m = -1) { return FMT_AJOUTER_I(t_, v, w, m), *this; }
+  LigneFmt& F(double x, int w, int d) { return FMT_AJOUTER_F(t_, x, w, d), *this; }
+  LigneFmt& E(double x, int w, int d, int e = 0) { return FMT_AJOUTER_E(t_, x, w, d, e), *this; }
+  LigneFmt& ES(double x, int w, int d, int e = 0) { return FMT_AJOUTER_ES(t_, x, w, d, e), *this; }
+  LigneFmt& G(double x, int w, int d, int e = 0) { return FMT_AJOUTER_G(t_, x, w, d, e), *this; }
+  LigneFmt& A(std::string_view s, int w = 0) { return FMT_AJOUTER_A(t_, s, w), *this; }
+  LigneFmt& X(int n) {
+    if (n > 0) t_.append(std::size_t(n), ' ');
+    return *this;
+  }
+  LigneFmt& vider() {
+    t_.clear();
+    return *this;
+  }
   const std::string& texte() const { return t_; }
   operator const std::string&() const { return t_; }
 
  private:
-  LigneFmt& ajouter(const std::string& s) {
-    t_ += s;
-    return *this;
-  }
   std::string t_;
 };
 

@@ -376,7 +376,7 @@ void RESU_ALLOC_RES_SE(RESU_STR& r, double xe, std::int32_t npos, std::optional<
   s.XE = xe;
   s.N_POS_BD = r.N_MIN_MAX * std::max(npos, 0);
   s.VALS_BD_SE.assign(std::size_t(s.N_POS_BD), 0.0);
-  if (n30) s.CODAGE_SE = std::vector<std::int32_t>(std::size_t(std::max(*n30, 0)), 0);
+  if (n30) s.CODAGE_SE.emplace(std::size_t(std::max(*n30, 0)), 0);
 }
 
 void RESU_CHANGER_XE(RESU_STR& r, double xe) { RESU_SE_COURANTE(r).XE = xe; }
@@ -697,7 +697,7 @@ void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_
         const std::int32_t m = tables->longueurs[j] - 1;
         s.VALS_BD_SE.assign(std::size_t(m), 0.0);
         const auto debut = tables->codages.begin() + std::ptrdiff_t(j * std::size_t(p.n30));
-        s.CODAGE_SE = std::vector<std::int32_t>(debut, debut + p.n30);
+        s.CODAGE_SE.emplace(debut, debut + p.n30);
         if (!tr.reel(s.XE).reels(s.VALS_BD_SE)) return;
         s.N_POS_BD = m;
         if (tab_resu_bar) {

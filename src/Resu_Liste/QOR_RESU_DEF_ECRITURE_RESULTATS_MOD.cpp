@@ -36,6 +36,7 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BD/BD_NUM_MOD.hpp"
@@ -253,6 +254,37 @@ bool LOC_COMPTES(int code, const R::RESU_STR& r, Comptes& c) {
   return true;
 }
 
+// The first entry (1-based) of a record's numbers that is the number asked
+// (by magnitude when `signe_ignore`), or size + 1: a request of many numbers
+// finds each without going through the whole table.
+class LOC_Index {
+ public:
+  LOC_Index(const std::vector<std::int32_t>& numeros, bool signe_ignore)
+      : numeros_(numeros), signe_ignore_(signe_ignore) {}
+  std::int32_t chercher(std::int32_t numero) const {
+    const std::int32_t n = std::int32_t(numeros_.size());
+    if (++recherches_ <= LINEAIRE) {
+      std::int32_t j = 1;
+      while (j <= n && cle(numeros_[size_t(j - 1)]) != cle(numero)) ++j;
+      return j;
+    }
+    if (index_.empty() && n > 0) {
+      index_.reserve(size_t(n));
+      for (std::int32_t j = n; j >= 1; --j) index_[cle(numeros_[size_t(j - 1)])] = j;  // the first one stays
+    }
+    const auto it = index_.find(cle(numero));
+    return it == index_.end() ? n + 1 : it->second;
+  }
+
+ private:
+  static constexpr int LINEAIRE = 8;  // requests answered by a plain search
+  std::int64_t cle(std::int32_t v) const { return signe_ignore_ ? std::abs(std::int64_t(v)) : v; }
+  const std::vector<std::int32_t>& numeros_;
+  bool signe_ignore_;
+  mutable int recherches_ = 0;
+  mutable std::unordered_map<std::int64_t, std::int32_t> index_;
+};
+
 }  // namespace
 
 // ======================================================================================================
@@ -295,19 +327,18 @@ void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
     const std::int32_t nn = std::int32_t(r.NUMS_EXT_NEDS.size());
     // One row (or a Min/Max pair) of node j under the number `numero`.
+    LigneFmt mn, mx;  // the storage of the rows, kept from row to row
     auto ligne = [&](std::int32_t j, std::int32_t numero) {
       const std::span<const double> b(&v.depla_neds(1, j), size_t(c.nval));
       if (!c.enveloppe) {
-        LigneFmt l;
-        l.X(1).I(numero, 10).X(5);
-        LOC_VALEURS_G11(l, b);
-        LOC_ECRIRE(unite, {l.texte()}, KA, CAR);
+        mn.vider().X(1).I(numero, 10).X(5);
+        LOC_VALEURS_G11(mn, b);
+        LOC_ECRIRE(unite, {mn.texte()}, KA, CAR);
         return;
       }
-      LigneFmt mn, mx;
-      mn.X(1).I(numero, 10).X(1).A("Min").X(1);
+      mn.vider().X(1).I(numero, 10).X(1).A("Min").X(1);
       LOC_VALEURS_G11(mn, b.first(size_t(c.ncomp)));
-      mx.X(12).A("Max").X(1);
+      mx.vider().X(12).A("Max").X(1);
       LOC_VALEURS_G11(mx, b.subspan(size_t(c.ncomp)));
       LOC_ECRIRE(unite, {mn.texte(), mx.texte()}, KA, CAR);
     };
@@ -316,10 +347,10 @@ void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
       for (std::int32_t j = 1; j <= nn; ++j)
         if ((*v.actif_neds)[size_t(j - 1)]) ligne(j, r.NUMS_EXT_NEDS[size_t(j - 1)]);
     } else {
+      const LOC_Index index(r.NUMS_EXT_NEDS, true);
       for (std::int32_t k = 1; k <= n; ++k) {
         const std::int32_t numero = ife(pos + 2 + k);
-        std::int32_t j = 1;
-        while (j <= nn && std::abs(r.NUMS_EXT_NEDS[size_t(j - 1)]) != std::abs(numero)) ++j;
+        const std::int32_t j = index.chercher(numero);
         if (j <= nn && r.NUMS_EXT_NEDS[size_t(j - 1)] > 0)
           ligne(j, numero);
         else
@@ -352,6 +383,7 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   dernier = TABLE_APPUIS;
   R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
   const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
+  LigneFmt mn, mx;  // the storage of the rows, kept from row to row
   auto ligne = [&](std::int32_t j, std::int32_t numero) {
     // The node column: the support's node among the record's nodes.
     const std::int32_t k = r.NEDS_INT_APPS[size_t(j - 1)];
@@ -368,16 +400,14 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
                                                      WB, ier);
     }
     if (!c.enveloppe) {
-      LigneFmt l;
-      l.X(1).I(numero, 10).X(1).I(noeud, 10).X(5);
-      LOC_VALEURS_G11(l, b);
-      LOC_ECRIRE(unite, {l.texte()}, KA, CAR);
+      mn.vider().X(1).I(numero, 10).X(1).I(noeud, 10).X(5);
+      LOC_VALEURS_G11(mn, b);
+      LOC_ECRIRE(unite, {mn.texte()}, KA, CAR);
       return;
     }
-    LigneFmt mn, mx;
-    mn.X(1).I(numero, 10).X(1).I(noeud, 10).X(1).A("Min").X(1);
+    mn.vider().X(1).I(numero, 10).X(1).I(noeud, 10).X(1).A("Min").X(1);
     LOC_VALEURS_G11(mn, std::span<const double>(b).first(size_t(c.ncomp)));
-    mx.X(23).A("Max").X(1);
+    mx.vider().X(23).A("Max").X(1);
     LOC_VALEURS_G11(mx, std::span<const double>(b).subspan(size_t(c.ncomp)));
     LOC_ECRIRE(unite, {mn.texte(), mx.texte()}, KA, CAR);
   };
@@ -386,10 +416,10 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     for (std::int32_t j = 1; j <= na; ++j)
       if ((*v.actif_apps)[size_t(j - 1)]) ligne(j, r.NUMS_EXT_APPS[size_t(j - 1)]);
   } else {
+    const LOC_Index index(r.NUMS_EXT_APPS, true);
     for (std::int32_t k = 1; k <= n; ++k) {
       const std::int32_t numero = ife(pos + 2 + k);
-      std::int32_t j = 1;
-      while (j <= na && std::abs(r.NUMS_EXT_APPS[size_t(j - 1)]) != std::abs(numero)) ++j;
+      const std::int32_t j = index.chercher(numero);
       if (j <= na && (*v.actif_apps)[size_t(j - 1)])
         ligne(j, numero);
       else
@@ -497,6 +527,7 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
   std::vector<std::int32_t> rangs(size_t(std::max(t.nb_codes, 1)));
   bool un_numero = false;  // a number was printed by this table
   std::int32_t dernier_numero = 0;
+  LigneFmt mn, mx;  // the storage of the rows, kept from section to section
   auto numero_ecrit = [&](std::int32_t numero) {
     if (un_numero && numero != dernier_numero) GST_SAUTER_N_LIGNES(1);
     un_numero = true;
@@ -514,8 +545,8 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
       if (s.codage.empty()) continue;
       std::int32_t nombre = 0;
       R::RESU_DECODAGE_SE(s.codage, rangs, nombre);
-      LigneFmt mn, mx;
-      mn.X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
+      mn.vider().X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
+      mx.vider();
       if (t.enveloppe) {
         mn.X(1).A("Min");
         mx.X(23).A("Max");
@@ -550,9 +581,9 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
     for (std::int32_t j = 1; j <= nb; ++j)
       if (r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) barre(j, r.NUMS_EXT_BARS[size_t(j - 1)]);
   } else {
+    const LOC_Index index(r.NUMS_EXT_BARS, false);
     for (std::int32_t numero : liste) {
-      std::int32_t j = 1;
-      while (j <= nb && r.NUMS_EXT_BARS[size_t(j - 1)] != numero) ++j;
+      const std::int32_t j = index.chercher(numero);
       if (j <= nb && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) {
         barre(j, numero);
         continue;

@@ -8,6 +8,8 @@
 //  3. units 5 and 6 are never in the table (they are the console).
 #include "autres/UNITES_MOD.hpp"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -212,10 +214,16 @@ void ECRIRE_LIGNE(int unite, std::string_view ligne) {
     f = UNITES_CHERCHER(unite);
   }
   if (!f->flux) return;
-  std::string u = TEXTE_MOD::CP1252_VERS_UTF8(ligne);
-  u += '\n';
   errno = 0;
-  f->flux->write(u.data(), std::streamsize(u.size()));
+  // A line of plain ASCII (the listings' tables) is the same in UTF-8.
+  if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    f->flux->write(ligne.data(), std::streamsize(ligne.size()));
+    f->flux->put('\n');
+  } else {
+    std::string u = TEXTE_MOD::CP1252_VERS_UTF8(ligne);
+    u += '\n';
+    f->flux->write(u.data(), std::streamsize(u.size()));
+  }
   UNITES_CONTROLER(unite, *f);
 }
 

@@ -1,11 +1,15 @@
 // The edit forms against gfortran: each case is written by a small Fortran
 // program compiled here, and by the formatter, and the two fields compared.
+// Then a large random table against the C library's formatted print, whose
+// digits are the exactly rounded ones, for every form the listings use.
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -139,6 +143,148 @@ TEST(FMT_FORTRAN_MOD, BoundaryValuesMatchGfortran) {
   EXPECT_EQ(ecarts, 0);
 }
 
+namespace {
+
+// The Fortran field from the C library's digits: the sign, the optional
+// leading zero dropped when the field is one too narrow, asterisks when it
+// still does not fit, right-justified.
+std::string CADRER(bool negatif, std::string corps, int w, bool zero_optionnel) {
+  if (zero_optionnel && w > 0 && int(corps.size()) + negatif > w && corps.rfind("0.", 0) == 0) corps.erase(0, 1);
+  std::string s = (negatif ? "-" : "") + corps;
+  if (w <= 0) return s;
+  if (int(s.size()) > w) return std::string(std::size_t(w), '*');
+  return std::string(std::size_t(w) - s.size(), ' ') + s;
+}
+
+std::string PRINTF_F(double x, int w, int d) {
+  char b[600];
+  std::snprintf(b, sizeof b, "%.*f", d, std::fabs(x));
+  std::string corps = b;
+  if (d == 0) corps += '.';
+  return CADRER(std::signbit(x), corps, w, true);
+}
+
+// The exponent field after the digits: E+dd / +ddd (e = 0), E+ and e digits.
+bool PRINTF_EXPOSANT(int k, int e, std::string& r) {
+  char b[32];
+  if (e <= 0) {
+    if (std::abs(k) > 999) return false;
+    std::snprintf(b, sizeof b, std::abs(k) <= 99 ? "E%c%02d" : "%c%03d", k < 0 ? '-' : '+', std::abs(k));
+  } else {
+    std::snprintf(b, sizeof b, "E%c%0*d", k < 0 ? '-' : '+', std::min(e, 20), std::abs(k) % 1000);
+    if (int(std::strlen(b)) > e + 2) return false;
+  }
+  r = b;
+  return true;
+}
+
+// The digits d1...dn of |x| rounded to n significant digits and its exponent
+// as 0.d1...dn x 10**k.
+std::string PRINTF_CHIFFRES(double x, int n, int& k) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*e", n - 1, std::fabs(x));
+  std::string s = b;
+  const std::size_t e = s.find('e');
+  k = x == 0 ? 0 : std::atoi(s.c_str() + e + 1) + 1;
+  std::string c = s.substr(0, e);
+  c.erase(std::remove(c.begin(), c.end(), '.'), c.end());
+  return c;
+}
+
+std::string PRINTF_E(double x, int w, int d, int e) {
+  int k = 0;
+  const std::string c = PRINTF_CHIFFRES(x, d, k);
+  std::string ex;
+  if (!PRINTF_EXPOSANT(k, e, ex)) return std::string(std::size_t(w), '*');
+  return CADRER(std::signbit(x), "0." + c + ex, w, true);
+}
+
+std::string PRINTF_ES(double x, int w, int d, int e) {
+  int k = 0;
+  const std::string c = PRINTF_CHIFFRES(x, d + 1, k);
+  std::string ex;
+  if (!PRINTF_EXPOSANT(x == 0 ? 0 : k - 1, e, ex)) return std::string(std::size_t(w), '*');
+  return CADRER(std::signbit(x), c.substr(0, 1) + "." + c.substr(1) + ex, w, false);
+}
+
+// G: the F form with d - s decimals and blanks for the exponent when |x| is
+// below the first bound 10**s - 0.5 * 10**(s - d) (from 0.1 - 0.5 * 10**(-d-1)
+// up), the E form otherwise.
+std::string PRINTF_G(double x, int w, int d, int e) {
+  const int n = e > 0 ? e + 2 : 4;
+  const double a = std::fabs(x);
+  int decimales = x == 0 ? d - 1 : -1;
+  if (x != 0 && a >= 0.1 - 0.5 * std::pow(10.0, -d - 1))
+    for (int s = 0; s <= d && decimales < 0; ++s)
+      if (a < std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d)) decimales = d - s;
+  if (decimales < 0) return PRINTF_E(x, w, d, e);
+  const std::string f = PRINTF_F(x, w - n, decimales);
+  if (f.find('*') != std::string::npos) return std::string(std::size_t(w), '*');
+  return f + std::string(std::size_t(n), ' ');
+}
+
+// Values for a field: random ones over every magnitude, decimal halves on
+// both sides, exact binary ties (k + 1/2) / 2**j, negative zero and values
+// that round to it, and values at the edges where a field overflows into
+// asterisks or G turns to E.
+std::vector<double> VALEURS_CHAMP(int w, int d, std::mt19937_64& alea) {
+  std::vector<double> v = {0.0, -0.0, -1e-12, 1e-12, -0.4e-3, 0.5, -0.5, 1.5, 2.5, 0.125, -0.375, 1e300, -1e-300};
+  std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+  std::uniform_int_distribution<int> exposant(-12, 12), entier(0, 99999), puissance(1, 12);
+  for (int i = 0; i < 3000; ++i) {
+    double x = mantisse(alea) * std::pow(10.0, exposant(alea));
+    if (i % 5 == 1) x = (entier(alea) + 0.5) * std::pow(10.0, -d - (i % 3));
+    if (i % 5 == 2) x = (entier(alea) + 0.5) / double(1 << puissance(alea));
+    if (i % 2 == 1) x = -x;
+    v.push_back(x);
+  }
+  for (int s = -2; s <= w; ++s) {
+    const double b = std::pow(10.0, s), demi = 0.5 * std::pow(10.0, s - d);
+    for (double x : {b, b - demi, b + demi, b - 2 * demi}) {
+      double y = x;
+      for (int u = 0; u < 3; ++u) y = std::nextafter(y, 0.0);
+      for (int u = 0; u < 7; ++u, y = std::nextafter(y, 1e308)) {
+        v.push_back(y);
+        v.push_back(-y);
+      }
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+// Every width and precision of the listings' fields, a random table each.
+TEST(FMT_FORTRAN_MOD, FieldsMatchTheCLibraryDigits) {
+  struct Forme {
+    char f;
+    int w, d, e;
+  };
+  const Forme formes[] = {{'F', 8, 3, 0},  {'F', 7, 3, 0},  {'F', 10, 3, 0}, {'F', 8, 1, 0},   {'F', 10, 2, 0},
+                          {'F', 12, 4, 0}, {'F', 16, 9, 0}, {'F', 11, 4, 0}, {'F', 5, 0, 0},   {'F', 4, 2, 0},
+                          {'F', 0, 3, 0},  {'F', 30, 17, 0}, {'G', 12, 5, 0}, {'G', 11, 5, 0},  {'G', 11, 4, 0},
+                          {'G', 15, 7, 0}, {'G', 12, 4, 0}, {'G', 10, 3, 0}, {'G', 16, 9, 0},  {'G', 9, 5, 0},
+                          {'G', 14, 5, 3}, {'G', 3, 2, 0},  {'E', 12, 5, 0}, {'E', 11, 4, 0},  {'E', 12, 4, 3},
+                          {'E', 10, 3, 1}, {'S', 13, 4, 0}, {'S', 12, 5, 0}, {'S', 10, 3, 1}};
+  std::mt19937_64 alea(46);
+  for (const Forme& f : formes) {
+    int ecarts = 0;
+    for (double x : VALEURS_CHAMP(f.w, f.d, alea)) {
+      std::string attendu, obtenu;
+      switch (f.f) {
+        case 'F': attendu = PRINTF_F(x, f.w, f.d), obtenu = FMT_F(x, f.w, f.d); break;
+        case 'G': attendu = PRINTF_G(x, f.w, f.d, f.e), obtenu = FMT_G(x, f.w, f.d, f.e); break;
+        case 'E': attendu = PRINTF_E(x, f.w, f.d, f.e), obtenu = FMT_E(x, f.w, f.d, f.e); break;
+        default: attendu = PRINTF_ES(x, f.w, f.d, f.e), obtenu = FMT_ES(x, f.w, f.d, f.e);
+      }
+      if (obtenu != attendu && ++ecarts <= 5)
+        ADD_FAILURE() << f.f << f.w << "." << f.d << "E" << f.e << " of " << std::hexfloat << x << std::defaultfloat
+                      << " (" << x << "): [" << obtenu << "] expected [" << attendu << "]";
+    }
+    EXPECT_EQ(ecarts, 0) << f.f << f.w << "." << f.d;
+  }
+}
+
 TEST(FMT_FORTRAN_MOD, TextsAndBuilder) {
   EXPECT_EQ(FMT_A("abcdef", 3), "abc");
   EXPECT_EQ(FMT_A("abc", 8), "     abc");
@@ -148,4 +294,15 @@ TEST(FMT_FORTRAN_MOD, TextsAndBuilder) {
   EXPECT_EQ(l, " Noeud    12   1.500");
   EXPECT_EQ(FMT_F(std::numeric_limits<double>::infinity(), 10, 2), "  Infinity");
   EXPECT_EQ(FMT_F(std::nan(""), 5, 2), "  NaN");
+  // Fields appended to a line are the fields as texts, in the same order;
+  // an emptied line starts again from its first column.
+  LigneFmt ligne;
+  ligne.I(-7, 4, 3).G(0.061013, 12, 5).F(-0.0, 7, 2).E(1e-300, 11, 4).ES(-2.5, 10, 2).A("ab", 3).X(2);
+  EXPECT_EQ(ligne.texte(), FMT_I(-7, 4, 3) + FMT_G(0.061013, 12, 5) + FMT_F(-0.0, 7, 2) + FMT_E(1e-300, 11, 4) +
+                               FMT_ES(-2.5, 10, 2) + FMT_A("ab", 3) + FMT_X(2));
+  EXPECT_EQ(ligne.texte(), "-007 0.61013E-01  -0.00 0.1000-299 -2.50E+00 ab  ");
+  EXPECT_EQ(ligne.vider().I(5, 3).texte(), "  5");
+  EXPECT_EQ(FMT_I(0, 0, 0), " ");
+  EXPECT_EQ(FMT_I(0, 3, 0), "   ");
+  EXPECT_EQ(FMT_I(123456, 4), "****");
 }

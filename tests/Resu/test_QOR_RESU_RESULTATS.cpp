@@ -2,9 +2,11 @@
 // operations, and its stored format (write, read back, failures).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,51 @@ TEST(CodageSE, PartialAddAndFlagUnpacking) {
 }
 
 // ==== the record in memory ===================================================================================
+
+// A section's storage against std::vector through the same operations, on
+// both sides of the room it holds in itself (3 here): growth, insertion in
+// front and in the middle, shrinking and growing again, copies and moves
+// each way (a moved-from one is empty and usable).
+TEST(VecteurSE, FollowsAVectorAcrossItsInlineRoom) {
+  using Petit = VecteurSE<double, 3>;
+  Petit p;
+  std::vector<double> v;
+  auto meme = [&](const char* etape) {
+    SCOPED_TRACE(etape);
+    ASSERT_EQ(p.size(), v.size());
+    EXPECT_TRUE(p == v);
+    EXPECT_TRUE(std::equal(p.begin(), p.end(), v.begin()));
+  };
+  for (int i = 0; i < 2; ++i) p.push_back(i), v.push_back(i);
+  meme("inline");
+  p.insert(p.begin(), -1), v.insert(v.begin(), -1);
+  p.insert(p.begin() + 2, 9), v.insert(v.begin() + 2, 9);  // crosses to the heap
+  meme("insert");
+  for (int i = 0; i < 20; ++i) p.push_back(i * 0.5), v.push_back(i * 0.5);
+  meme("growth");
+  p.insert(p.begin() + 5, p[0]), v.insert(v.begin() + 5, v[0]);  // an element of its own
+  meme("insert own element");
+  p.resize(2), v.resize(2);
+  p.resize(6, 4.5), v.resize(6, 4.5);
+  meme("resize");
+  Petit copie = p;
+  Petit deplace = std::move(p);
+  EXPECT_TRUE(p.empty());
+  p.assign(std::size_t(2), 7.0), v.assign(std::size_t(2), 7.0);
+  meme("moved-from reused");
+  EXPECT_EQ(copie, deplace);
+  Petit petit{1.0, 2.0};
+  Petit grand(std::size_t(10), 3.0);
+  grand = petit;  // heap to inline contents
+  EXPECT_TRUE(grand == std::vector<double>({1.0, 2.0}));
+  petit = std::move(copie);  // inline takes a heap block
+  EXPECT_TRUE(petit == deplace);
+  petit = petit;
+  EXPECT_TRUE(petit == deplace);
+  EXPECT_THROW(petit.at(6), std::out_of_range);
+  const std::span<const double> vue = petit;
+  EXPECT_EQ(vue.size(), 6u);
+}
 
 TEST(Record, NewRecordSizesAndEmptying) {
   RESU_STR r;
@@ -217,6 +264,52 @@ TEST_F(Format, RecordsOfSeveralKindsReadBackFieldByField) {
 }
 
 // The "-" sub-entity as stored, read with the engine's own transfers.
+// Sections beyond the room a section holds in itself: an envelope of a
+// space frame with every position (2 x 20 values) and two coding words,
+// beside small ones, written and read back; then the record copied, moved
+// and emptied.
+TEST_F(Format, LargeSectionsReadBackBesideSmallOnes) {
+  RESU_STR r;
+  int ier = 0;
+  RESU_NOUVEAU(310, 2, 1, 0, 2, r, ier);
+  ASSERT_EQ(ier, 0);
+  auto v = RESU_POINTEURS_GENERAUX(r);
+  v.nums_ext_neds[0] = 1;
+  v.nums_ext_bars[0] = 7;
+  v.nums_ext_bars[1] = 8;
+  (*v.actif_bars)[0] = (*v.actif_bars)[1] = true;
+  const int npos[2][3] = {{20, 3, 31}, {6, 7, 1}};  // per bar, the positions of its sections
+  for (int b = 1; b <= 2; ++b) {
+    RESU_ALLOC_RES_BAR(r, b, 3);
+    for (int k = 1; k <= 3; ++k) {
+      RESU_POINTER_SE(r, k);
+      RESU_ALLOC_RES_SE(r, 0.5 * k, npos[b - 1][k - 1], 2);
+      auto s = RESU_POINTEURS_RES_SE(r);
+      ASSERT_EQ(s.toutes.size(), std::size_t(2 * npos[b - 1][k - 1]));
+      s.codage[0] = 1000 * b + k;
+      s.codage[1] = -k;
+      for (std::size_t m = 0; m < s.toutes.size(); ++m) s.toutes[m] = 100.0 * b + 10 * k + double(m) / 8;
+    }
+  }
+  RESU_MAJ_PROLOGUE(r, 2, true, 0, 0, 0);
+  RESU_ECRIRE_BD(RES_ENVELOPPE, 3, r, ier);
+  ASSERT_EQ(ier, 0) << VLD_TEXTE_DERNIERE_ERREUR();
+  RESU_STR lu;
+  RESU_LIRE_BD(RES_ENVELOPPE, 3, lu, ier);
+  ASSERT_EQ(ier, 0);
+  attendre_egaux(r, lu);
+  const auto& grande = lu.TAB_RESULTATS_BARS[0].TAB_RESULTATS_SE[0];
+  ASSERT_EQ(grande.N_POS_BD, 40);
+  EXPECT_EQ(grande.VALS_BD_SE[39], 110 + 39.0 / 8);
+  EXPECT_EQ(*grande.CODAGE_SE, (std::vector<std::int32_t>{1001, -1}));
+  RESU_STR copie = lu;
+  RESU_STR deplace = std::move(lu);
+  attendre_egaux(r, copie);
+  attendre_egaux(r, deplace);
+  RESU_VIDER(copie);
+  EXPECT_TRUE(copie.TAB_RESULTATS_BARS.empty());
+}
+
 TEST_F(Format, DescriptionSubEntityHoldsTheStudySectionTables) {
   RESU_STR r = exemple(210, 1);
   RESU_FIXER_TITRE(std::string("AB"), r);

@@ -97,6 +97,36 @@ TEST_F(Tables, RequestedNumbersAndIncoherentConcomitances) {
   EXPECT_EQ(lu, attendu);
 }
 
+// A long request (past the first few numbers the record's numbers are
+// looked up through an index): the same answers as a short one, each time a
+// number comes back.
+TEST_F(Tables, LongRequestsAnswerAsShortOnes) {
+  Enregistrement e = ENVELOPPE_PLANE();
+  e.titre = "";
+  e.concomitance = 11;
+  e.stocker(5, 2);
+  const auto lu = lister("RESULTATS ENV 2 NOEUD 20, 30, 40, 10, 10, 20, 30, 40, 10, 10, 30\n");
+  const std::vector<std::string> bloc = {
+      "         20 Min  0.0000      0.0000      0.0000    ",
+      "            Max  1.0000      1.0000      1.0000    ",
+      "         30          non defini",
+      "         40          non defini",
+      "         10 Min -1.5000     -.25000     0.10000E-02",
+      "            Max  2.0000      0.0000     0.20000E-02",
+      "         10 Min -1.5000     -.25000     0.10000E-02",
+      "            Max  2.0000      0.0000     0.20000E-02",
+  };
+  std::vector<std::string> attendu = {
+      " --- RESULTATS DE L'ENVELOPPE :        2 ---",
+      "  ",
+      " ==> ATTENTION : resultats comportant des incoherences sur les concomitances",
+      "    Noeud        Dx          Dy          Rz",
+  };
+  for (int k = 0; k < 2; ++k) attendu.insert(attendu.end(), bloc.begin(), bloc.end());
+  attendu.insert(attendu.end(), {"         30          non defini", "", ""});
+  EXPECT_EQ(lu, attendu);
+}
+
 }  // namespace
 
 namespace {
@@ -169,6 +199,21 @@ TEST_F(Tables, RequestedBarsAndRepeatedRequest) {
       "",
       "",
   };
+  EXPECT_EQ(lu, attendu);
+}
+
+// The same bars asked three times in one request: the third time through
+// the index.
+TEST_F(Tables, LongBarRequestAnswersAsAShortOne) {
+  BARRES_PLANES();
+  const auto lu = lister("RESULTATS CHARG 1 BARRE 2, 9, 3, 2, 9, 3, 2, 9, 3\n");
+  const std::string ligne3 = "          3      1.000       7.0000       0.0000      -7.0000    ";
+  std::vector<std::string> attendu = {CAS1, "  ", "    Barre   Abscisse      N            Ty           Mz      "};
+  for (int k = 0; k < 3; ++k)
+    attendu.insert(attendu.end(),
+                   {"", "          2          non defini ou non active", "", "          9          non defini ou non active",
+                    "", ligne3});
+  attendu.insert(attendu.end(), {"", ""});
   EXPECT_EQ(lu, attendu);
 }
 
