@@ -867,7 +867,9 @@ TEST(QorD1Resol, SousEspaceNeResoutPlusLesModesConverges) {
       // convergence test like every vector not locked).
       double participation = 0.0;
       for (double v : phi) participation += v;
-      if (j < 3) EXPECT_NEAR(std::fabs(participation), 1.0, 1e-6) << tenus << " " << j;
+      if (j < 3) {
+        EXPECT_NEAR(std::fabs(participation), 1.0, 1e-6) << tenus << " " << j;
+      }
       for (std::size_t i = 0; i < j; ++i) {
         const std::span<const double> autre(modes.phi.data() + i * k.size(), k.size());
         EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, phi, autre), 0.0, 1e-6) << tenus << " " << i << " " << j;
@@ -968,7 +970,9 @@ TEST(QorD1Resol, SousEspaceChainesDoublesFrequencesEtMassesExactes) {
     const double attendu = 2.0 * masse_effective_chaine(j, n, m);
     // Even chain modes are antisymmetric: no effective mass.
     EXPECT_NEAR(masse, attendu, 1e-8 * masse_effective_chaine(1, n, m)) << j;
-    if (j % 2 == 1) EXPECT_NEAR(masse / attendu, 1.0, 1e-8) << j;
+    if (j % 2 == 1) {
+      EXPECT_NEAR(masse / attendu, 1.0, 1e-8) << j;
+    }
   }
   const std::size_t N = std::size_t(2 * n);
   for (std::size_t a = 0; a < 40; ++a)
@@ -1004,6 +1008,8 @@ TEST(QorD1Resol, SousEspaceValeursEgalesEtBorneSurUneValeurPropre) {
       EXPECT_NEAR(modes.w2[std::size_t(j)], c.w2, 1e-12) << c.p;
       EXPECT_NEAR(modes.mphi[std::size_t(j)], 1.0, 1e-12) << c.p;
     }
-    if (c.p == 1) EXPECT_NEAR(std::fabs(modes.phi[2]), 1.0, 1e-9);
+    if (c.p == 1) {
+      EXPECT_NEAR(std::fabs(modes.phi[2]), 1.0, 1e-9);
+    }
   }
 }

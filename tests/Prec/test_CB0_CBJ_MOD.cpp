@@ -166,7 +166,9 @@ TEST(TablesEnPlace, PointsAreTheCountBoundedByTheStorage) {
     t.NB_PT_CAB = c.compte;
     const std::span<const POINT_CB1> points = CBJ_POINTS_CB1(t);
     ASSERT_EQ(points.size(), c.attendus) << c.compte;
-    if (c.attendus >= 20) EXPECT_EQ(points[19].XYZ_POINT[2], 60.0);  // point 20 of the readers
+    if (c.attendus >= 20) {  // point 20 of the readers
+      EXPECT_EQ(points[19].XYZ_POINT[2], 60.0);
+    }
   }
   EXPECT_TRUE(CBJ_POINTS_CB1(CB1{}).empty());
   EXPECT_TRUE(CBJ_POINTS_CB2(CB2{}).empty());
