@@ -96,9 +96,10 @@ void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier);
 // The same from / into any W words (a caller's values moved whole).
 void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier);
 void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier);
-// Turns the cache of data records on (the default) or off, emptying it
-// (tests of both roads); returns the previous setting.
-bool VK_CACHE_PERMIS(bool permis);
+// Bytes the cache of data records may take: 0 turns it off, a negative value
+// brings back the default (64 MiB). Empties it; returns the previous limit
+// (tests of both roads and of a full cache).
+std::int64_t VK_CACHE_LIMITE(std::int64_t octets);
 // Records held in the cache (tests).
 std::int32_t VK_CACHE_TAILLE();
 // Writes a new empty base into the open index file: 0, or 1 / 2 / 3 for

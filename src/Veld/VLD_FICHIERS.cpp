@@ -65,7 +65,7 @@ std::vector<VK_Unite> VK_UNITES;
 // cache is emptied whenever a unit opens or closes.
 constexpr std::int64_t VK_OCTETS_CACHE = std::int64_t(64) << 20;
 struct VK_Cache {
-  bool permis = true;
+  std::int64_t limite = VK_OCTETS_CACHE;    // bytes the frames may take, 0: no cache
   std::byte* zone = nullptr;                // the pool, VK_OCTETS_CACHE bytes
   std::int64_t octets_cadre = 0;            // bytes of a frame (4 W)
   std::vector<std::int32_t> cadre_du_slot;  // slot -> frame + 1, 0: not held
@@ -95,7 +95,8 @@ std::byte* VK_CACHE_TROUVER(std::int32_t n) {
 // Copies the record of slot n (octets bytes) into the cache.
 void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
   VK_Cache& c = VK_CACHE;
-  if (!c.permis || octets <= 0 || octets > VK_OCTETS_CACHE) return;
+  const std::int64_t capacite = std::min(c.limite, VK_OCTETS_CACHE) / std::max<std::int64_t>(octets, 1);
+  if (octets <= 0 || capacite < 1) return;
   if (std::byte* f = VK_CACHE_TROUVER(n)) {
     std::memcpy(f, mots, std::size_t(octets));
     return;
@@ -108,7 +109,7 @@ void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
     void* z = ::mmap(nullptr, std::size_t(VK_OCTETS_CACHE), PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (z == MAP_FAILED) {
-      c.permis = false;
+      c.limite = 0;
       return;
     }
     ::madvise(z, std::size_t(VK_OCTETS_CACHE), MADV_HUGEPAGE);  // fewer first touches
@@ -116,7 +117,6 @@ void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
   }
   if (c.cadre_du_slot.size() <= std::size_t(n))
     c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, std::size_t(VLD902_NBKEYS) + 1), 0);
-  const std::int64_t capacite = VK_OCTETS_CACHE / octets;
   std::int32_t f = 0;
   if (std::int64_t(c.slot_du_cadre.size()) < capacite) {
     f = std::int32_t(c.slot_du_cadre.size());
@@ -550,10 +550,10 @@ void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier) {
     VK_LIRE_DONNEES(n, &VLD901_BUFFER[1], ier);
 }
 
-bool VK_CACHE_PERMIS(bool permis) {
-  const bool avant = VK_CACHE.permis;
+std::int64_t VK_CACHE_LIMITE(std::int64_t octets) {
+  const std::int64_t avant = VK_CACHE.limite;
   VK_VIDER_CACHE();
-  VK_CACHE.permis = permis;
+  VK_CACHE.limite = octets < 0 ? VK_OCTETS_CACHE : octets;
   return avant;
 }
 
