@@ -57,8 +57,8 @@ struct VK_Unite {
 std::vector<VK_Unite> VK_UNITES;
 
 // ---- the record cache -----------------------------------------------------------
-// Frames of W words in one pool of VK_OCTETS_CACHE bytes (reserved once,
-// backed by the system as frames are first used), found by key slot. Every
+// Frames of W words in one pool of VK_OCTETS_CACHE bytes (reserved once for
+// the run, backed by the system as frames are first used), found by key slot. Every
 // record written through the file layer is written through the cache, so a
 // frame is always the record's bytes on the file; when every frame is taken,
 // a frame drawn at random makes room (no pattern of reads can defeat it). The
@@ -106,14 +106,18 @@ void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
     c.octets_cadre = octets;
   }
   if (!c.zone) {
-    void* z = ::mmap(nullptr, std::size_t(VK_OCTETS_CACHE), PROT_READ | PROT_WRITE,
+    // On 2 MiB boundaries and in large pages where the system has them: the
+    // first touch of each small page of fresh memory is dear.
+    constexpr std::uintptr_t GRANDE_PAGE = std::uintptr_t(2) << 20;
+    void* z = ::mmap(nullptr, std::size_t(VK_OCTETS_CACHE) + GRANDE_PAGE, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (z == MAP_FAILED) {
       c.limite = 0;
       return;
     }
-    ::madvise(z, std::size_t(VK_OCTETS_CACHE), MADV_HUGEPAGE);  // fewer first touches
-    c.zone = static_cast<std::byte*>(z);
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(z) + GRANDE_PAGE - 1) & ~(GRANDE_PAGE - 1);
+    c.zone = reinterpret_cast<std::byte*>(a);
+    ::madvise(c.zone, std::size_t(VK_OCTETS_CACHE), MADV_HUGEPAGE);
   }
   if (c.cadre_du_slot.size() <= std::size_t(n))
     c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, std::size_t(VLD902_NBKEYS) + 1), 0);
