@@ -58,17 +58,18 @@ std::vector<VK_Unite> VK_UNITES;
 
 // ---- the record cache -----------------------------------------------------------
 // Frames of W words in one pool of VK_OCTETS_CACHE bytes (reserved once for
-// the run, backed by the system as frames are first used), found by key slot. Every
-// record written through the file layer is written through the cache, so a
-// frame is always the record's bytes on the file; when every frame is taken,
-// a frame drawn at random makes room (no pattern of reads can defeat it). The
-// cache is emptied whenever a unit opens or closes.
+// the run, backed by the system as frames are first used), found by key slot.
+// A record enters at its second read (records read once, or written and not
+// read again, cost nothing); a record written while held is written in its
+// frame too, so a frame is always the record's bytes on the file. When every
+// frame is taken, a frame drawn at random makes room (no order of reads can
+// defeat it). The cache is emptied whenever a unit opens or closes.
 constexpr std::int64_t VK_OCTETS_CACHE = std::int64_t(64) << 20;
 struct VK_Cache {
   std::int64_t limite = VK_OCTETS_CACHE;    // bytes the frames may take, 0: no cache
   std::byte* zone = nullptr;                // the pool, VK_OCTETS_CACHE bytes
   std::int64_t octets_cadre = 0;            // bytes of a frame (4 W)
-  std::vector<std::int32_t> cadre_du_slot;  // slot -> frame + 1, 0: not held
+  std::vector<std::int32_t> cadre_du_slot;  // slot -> frame + 1; 0: not read, -1: read once
   std::vector<std::int32_t> slot_du_cadre;  // frame -> slot
   std::uint64_t alea = 0x9e3779b97f4a7c15ULL;
 };
@@ -76,7 +77,7 @@ VK_Cache VK_CACHE;
 
 void VK_VIDER_CACHE() {
   VK_Cache& c = VK_CACHE;
-  for (std::int32_t s : c.slot_du_cadre) c.cadre_du_slot[std::size_t(s)] = 0;
+  std::fill(c.cadre_du_slot.begin(), c.cadre_du_slot.end(), 0);
   c.slot_du_cadre.clear();
 }
 
@@ -92,18 +93,28 @@ std::byte* VK_CACHE_TROUVER(std::int32_t n) {
   return f > 0 ? VK_CADRE(f - 1) : nullptr;
 }
 
-// Copies the record of slot n (octets bytes) into the cache.
-void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
+// A record written: its frame, when it is held, takes the new bytes.
+void VK_CACHE_ECRIT(std::int32_t n, const void* mots, std::int64_t octets) {
+  if (std::byte* f = VK_CACHE_TROUVER(n)) std::memcpy(f, mots, std::size_t(octets));
+}
+
+// A record read from the file: the second time, it enters the cache.
+void VK_CACHE_LU(std::int32_t n, const void* mots, std::int64_t octets) {
   VK_Cache& c = VK_CACHE;
   const std::int64_t capacite = std::min(c.limite, VK_OCTETS_CACHE) / std::max<std::int64_t>(octets, 1);
-  if (octets <= 0 || capacite < 1) return;
-  if (std::byte* f = VK_CACHE_TROUVER(n)) {
-    std::memcpy(f, mots, std::size_t(octets));
+  if (n < 1 || octets <= 0 || capacite < 1) return;
+  if (c.cadre_du_slot.size() <= std::size_t(n))
+    c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, 2 * c.cadre_du_slot.size()), 0);
+  std::int32_t& marque = c.cadre_du_slot[std::size_t(n)];
+  if (marque == 0) {
+    marque = -1;
     return;
   }
   if (octets != c.octets_cadre) {
     VK_VIDER_CACHE();
     c.octets_cadre = octets;
+    marque = -1;
+    return;
   }
   if (!c.zone) {
     // On 2 MiB boundaries and in large pages where the system has them: the
@@ -119,8 +130,6 @@ void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
     c.zone = reinterpret_cast<std::byte*>(a);
     ::madvise(c.zone, std::size_t(VK_OCTETS_CACHE), MADV_HUGEPAGE);
   }
-  if (c.cadre_du_slot.size() <= std::size_t(n))
-    c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, std::size_t(VLD902_NBKEYS) + 1), 0);
   std::int32_t f = 0;
   if (std::int64_t(c.slot_du_cadre.size()) < capacite) {
     f = std::int32_t(c.slot_du_cadre.size());
@@ -130,10 +139,10 @@ void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
     c.alea ^= c.alea >> 7;
     c.alea ^= c.alea << 17;
     f = std::int32_t(c.alea % std::uint64_t(capacite));
-    c.cadre_du_slot[std::size_t(c.slot_du_cadre[std::size_t(f)])] = 0;
+    c.cadre_du_slot[std::size_t(c.slot_du_cadre[std::size_t(f)])] = -1;
     c.slot_du_cadre[std::size_t(f)] = n;
   }
-  c.cadre_du_slot[std::size_t(n)] = f + 1;
+  marque = f + 1;
   std::memcpy(VK_CADRE(f), mots, std::size_t(octets));
 }
 
@@ -141,7 +150,7 @@ void VK_CACHE_PRENDRE(std::int32_t n, const void* mots, std::int64_t octets) {
 // known after a failed write).
 void VK_CACHE_OUBLIER(std::int32_t n) {
   VK_Cache& c = VK_CACHE;
-  if (std::size_t(n) >= c.cadre_du_slot.size() || c.cadre_du_slot[std::size_t(n)] == 0) return;
+  if (std::size_t(n) >= c.cadre_du_slot.size() || c.cadre_du_slot[std::size_t(n)] <= 0) return;
   const std::int32_t f = c.cadre_du_slot[std::size_t(n)] - 1;
   const std::int32_t dernier = std::int32_t(c.slot_du_cadre.size()) - 1;
   // The last frame in use moves into the freed one, so frames in use stay 0..k-1.
@@ -152,7 +161,7 @@ void VK_CACHE_OUBLIER(std::int32_t n) {
     c.cadre_du_slot[std::size_t(s)] = f + 1;
   }
   c.slot_du_cadre.pop_back();
-  c.cadre_du_slot[std::size_t(n)] = 0;
+  c.cadre_du_slot[std::size_t(n)] = -1;
 }
 
 VK_Unite* VK_CHERCHER_UNITE(int unite) {
@@ -517,7 +526,7 @@ void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier) {
     return;
   }
   u->taille = std::max(u->taille, pos + 4 * w);
-  VK_CACHE_PRENDRE(n, mots, 4 * w);
+  VK_CACHE_ECRIT(n, mots, 4 * w);
 }
 
 void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier) {
@@ -544,7 +553,7 @@ void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier) {
     ier = -1;
     return;
   }
-  VK_CACHE_PRENDRE(n, mots, 4 * w);
+  VK_CACHE_LU(n, mots, 4 * w);
 }
 
 void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier) {

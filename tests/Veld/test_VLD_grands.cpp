@@ -147,7 +147,7 @@ TEST_F(Grands, ManyBlockRecordsReadBackInOtherPiecesAndLieOnTheFileBlockByBlock)
   }
 }
 
-// A record read (so held in the cache), then rewritten in place shorter and
+// A record read again and again (so held in the cache), then rewritten in place shorter and
 // longer: every read gives the last version, the blocks left over from a
 // longer version are erased, and after the base is closed and opened again
 // the file holds the last version (a record's last block is filled out with
@@ -167,7 +167,8 @@ TEST_F(Grands, RecordRewrittenShorterAndLongerReadsTheLastVersion) {
       ASSERT_EQ(ecrire(1, 4, suite(v.mots, v.depart)), 0);
       ASSERT_EQ(ecrire(2, 1, suite(5, v.depart)), 0);  // a small record in between
       EXPECT_EQ(nb_blocs(1, 4), (v.mots + W - 1) / W);
-      EXPECT_EQ(lire(1, 4, v.mots), suite(v.mots, v.depart));
+      for (int fois = 0; fois < 3; ++fois) EXPECT_EQ(lire(1, 4, v.mots), suite(v.mots, v.depart));
+      if (limite != 0) EXPECT_GT(VK_CACHE_TAILLE(), 0) << "records read again are held";
       int code = 0;
       (void)lire(1, 4, (v.mots + W - 1) / W * W + 1, &code);
       EXPECT_NE(code, 0) << "nothing past the last version";
