@@ -30,7 +30,7 @@ void VLD_TRANSFERT_SECTION(T* base, std::int64_t n1, std::int64_t pas1, std::int
     primitive(base, std::int32_t(n), ier);
     return;
   }
-  auto copie = std::make_unique_for_overwrite<T[]>(std::size_t(n));
+  auto copie = std::make_unique<T[]>(std::size_t(n));  // a failed read gives zeros past it
   for (std::int64_t j = 0, k = 0; j < n2; ++j)
     for (std::int64_t i = 0; i < n1; ++i, ++k) copie[std::size_t(k)] = base[i * pas1 + j * pas2];
   primitive(copie.get(), std::int32_t(n), ier);

@@ -217,7 +217,16 @@ void VK_SECTION_PAR_MORCEAUX(int primitive, std::byte* base, std::int64_t n1, st
     std::int64_t mots = 0;
     if (!lecture) parcourir(m, true);
     VK_TRANSFERT_MOTS(primitive, m * O / 4, zone.get(), ier, mots);
-    if (lecture) parcourir(mots * 4 / O, false);
+    if (lecture && ier != 0) {
+      // A read that fails leaves zeros in the values it did not reach, as the
+      // read of a zeroed copy of the whole section would.
+      std::memset(zone.get() + 4 * mots, 0, std::size_t(m * O - 4 * mots));
+      parcourir(m, false);
+      std::memset(zone.get(), 0, std::size_t(VK_SECTION * O));
+      for (std::int64_t e = fait + m; e < n; e += VK_SECTION) parcourir(std::min(VK_SECTION, n - e), false);
+      return;
+    }
+    if (lecture) parcourir(m, false);
     if (ier != 0) return;
     fait += m;
   }
