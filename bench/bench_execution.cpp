@@ -11,71 +11,33 @@
 // modal effects and combination) and the peak memory (kB) are reported as
 // counters.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "execution_qor.hpp"
 #include "structures_generees.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path programme_qor() { return fs::read_symlink("/proc/self/exe").parent_path() / "qor"; }
-
-// Runs qor --chrono on `donnees` in its directory; returns the stage table
-// it wrote to the error stream ("" when it could not run).
-std::string executer(const fs::path& donnees) {
-  const fs::path chrono = donnees.parent_path() / "chrono.txt";
-  const std::string qor = programme_qor().string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(donnees.parent_path().c_str()) != 0) _exit(127);
-    const int nul = open("/dev/null", O_RDWR);
-    const int err = open(chrono.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(nul, 0);
-    dup2(nul, 1);
-    dup2(err, 2);
-    const std::string nom = donnees.filename().string();
-    execl(qor.c_str(), qor.c_str(), "--chrono", nom.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int statut = 0;
-  waitpid(pid, &statut, 0);
-  std::ifstream f(chrono);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 template <class Generer>
 void BM_Execution(benchmark::State& state, Generer generer) {
-  const fs::path dossier = fs::temp_directory_path() / ("qor_bench_execution_" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
+  const fs::path dossier = execution_qor::dossier_vide("qor_bench_execution");
   const fs::path donnees = dossier / "structure.qor";
   const int noeuds = generer(donnees.string(), int(state.range(0)));
-  std::string table;
+  execution_qor::Execution run;
   for (auto _ : state) {
     // Each run starts from an empty directory but the data file.
     for (const auto& e : fs::directory_iterator(dossier))
       if (e.path() != donnees) fs::remove_all(e.path());
-    table = executer(donnees);
+    run = execution_qor::executer(donnees);
   }
-  std::istringstream lignes(table);
-  std::string nom;
-  double valeur = 0;
-  std::string ligne;
-  while (std::getline(lignes, ligne)) {
-    std::istringstream l(ligne);
-    if (l >> nom >> valeur) state.counters[nom] = valeur;
-  }
-  if (state.counters.find("total") == state.counters.end()) state.SkipWithError("qor n'a pas ecrit ses etapes");
+  for (const auto& [nom, valeur] : run.etapes) state.counters[nom] = valeur;
+  state.counters["cpu_s"] = run.cpu_s;  // user + system, threads included
+  if (!run.ok()) state.SkipWithError("qor n'a pas ecrit ses etapes");
   state.counters["noeuds"] = noeuds;
   fs::remove_all(dossier);
 }

@@ -32,8 +32,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -43,6 +45,7 @@
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_C1_CONST.hpp"
 #include "Noyau_double/QOR_G1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
@@ -53,7 +56,9 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
+#include "execution_qor.hpp"
 #include "poutre_plane.hpp"
+#include "structures_generees.hpp"
 
 namespace {
 
@@ -147,6 +152,20 @@ TablierEspace* tablier_espace(bool par_poutre, int stations = TablierEspace::STA
   return t.get();
 }
 
+double memoire_max_mo() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return double(r.ru_maxrss) / 1024.0;
+}
+
+// User and system time of the process, every thread, in ms: on a loaded
+// machine, the measure of the work done that wall time is not.
+double cpu_processus_ms() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return 1e3 * (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec));
+}
+
 // The first 20 modes by subspace iteration (30 iterations at most), with the
 // count found, the first and twentieth frequencies, the iterations and the
 // vectors solved as counters.
@@ -154,6 +173,7 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
                      const std::function<void(const QOR_D1_RESOL::Modes&)>& compter = {}) {
   QOR_D1_RESOL::Parametres par;
   par.itmax = 30;
+  const double cpu0 = cpu_processus_ms();
   for (auto _ : st) {
     QOR_D1_RESOL::Modes modes;
     int ier = 0;
@@ -169,13 +189,9 @@ void courir_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op,
     st.counters["avertissement"] = modes.avertissement;  // 0: converged within the 30 iterations
     if (compter && modes.nb_mode_calc > 0) compter(modes);
   }
+  st.counters["cpu_ms"] = (cpu_processus_ms() - cpu0) / double(st.iterations());
 }
 
-double memoire_max_mo() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return double(r.ru_maxrss) / 1024.0;
-}
 
 void BM_TablierEspace20Modes(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
@@ -201,11 +217,15 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_y_1"] = y / total;
     st.counters["porte_a_faux_z_1"] = z / total;
   };
-  // K factorised before the timing, as for the Lanczos reference.
+  // K factorised before the timing, as for the Lanczos reference; the
+  // block solves on range(2) threads (0: the processor's cores).
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
   st.counters["memoire_Mo"] = memoire_max_mo();
 }
-BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000})->Args({1, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TablierEspace20Modes)->Args({0, 4000, 0})->Args({1, 4000, 0})->Args({0, 1000, 0})->Args({0, 4000, 1})
+    ->Args({0, 4000, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef QOR_ARPACK
 }  // namespace
@@ -235,6 +255,7 @@ void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) 
                     nb_valeurs = std::size_t(nev);
   int ier = 0;
   bool sains = true;
+  const double cpu0 = cpu_processus_ms();
   for (auto _ : st) {
     std::vector<double> resid(taille), v(taille * nb_lanczos), workd(3 * taille), workl(nb_travail);
     int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {};
@@ -274,6 +295,7 @@ void lanczos_20_modes(benchmark::State& st, const QOR_D1_RESOL::Operateurs& op) 
     st.counters["applications"] = applications;
     benchmark::DoNotOptimize(z.data());
   }
+  st.counters["cpu_ms"] = (cpu_processus_ms() - cpu0) / double(st.iterations());
 }
 void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0, int(st.range(1)));
@@ -284,6 +306,53 @@ void BM_TablierEspaceLanczos20Modes(benchmark::State& st) {
   lanczos_20_modes(st, t->operateurs_factorises());
 }
 BENCHMARK(BM_TablierEspaceLanczos20Modes)->Args({0, 4000})->Args({0, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole program run of the deck's 20 modes against the Lanczos
+// reference on the same deck's K and M (K factorised outside its timing):
+// the data file of structures_generees::grillage_modes (masses from the
+// sections, EXECUTER MODE 20, the listing of the 20 frequencies) run by
+// qor --chrono, its stage times as counters. Counters: execution_s and
+// execution_cpu_s (the whole process, wall and user + system), lanczos_s
+// and lanczos_cpu_s, and their ratios rapport_execution_lanczos (wall; the
+// goal is 1.5 at most) and rapport_cpu_execution_lanczos. range(0):
+// stations per girder (4,000: 20,000 nodes).
+void BM_ExecutionModesContreLanczos(benchmark::State& st) {
+  const int stations = int(st.range(0));
+  const auto dossier = execution_qor::dossier_vide("qor_bench_modes_execution");
+  const auto donnees = dossier / "structure.qor";
+  structures_generees::grillage_modes(donnees.string(), stations, 0, true);
+  const execution_qor::Execution run = execution_qor::executer(donnees);
+  std::filesystem::remove_all(dossier);
+  if (!run.ok()) {
+    st.SkipWithError("qor n'a pas ecrit ses etapes");
+    return;
+  }
+  TablierEspace* t = tablier_espace(false, stations);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const QOR_D1_RESOL::Operateurs op = t->operateurs_factorises();
+  // CPU time of this process so far (user + system, its threads included).
+  auto cpu_s = [] {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+  };
+  const auto debut = std::chrono::steady_clock::now();
+  const double cpu_debut = cpu_s();
+  lanczos_20_modes(st, op);  // the benchmark's one timed iteration
+  const double lanczos_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  const double lanczos_cpu_s = cpu_s() - cpu_debut;
+  for (const auto& [nom, valeur] : run.etapes) st.counters[nom] = valeur;
+  st.counters["execution_s"] = run.mur_s;
+  st.counters["execution_cpu_s"] = run.cpu_s;
+  st.counters["lanczos_s"] = lanczos_s;
+  st.counters["lanczos_cpu_s"] = lanczos_cpu_s;
+  st.counters["rapport_execution_lanczos"] = run.mur_s / lanczos_s;
+  st.counters["rapport_cpu_execution_lanczos"] = run.cpu_s / lanczos_cpu_s;
+}
+BENCHMARK(BM_ExecutionModesContreLanczos)->Arg(4000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 #endif
 
 // One product M u, and the product of a block of q = 28 vectors (the
@@ -314,8 +383,11 @@ BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1, 0})->Args({0, 28, 0})->Args
 
 // Solves with K (factorised by a first solve outside the timing), the
 // other half of an iteration's work: range(1) vectors, one at a time
-// (range(2) = 0) or as one block (range(2) = 1, the factor read once per
-// group of vectors, groups on threads).
+// (range(2) = 0) or as one block (range(2) = 1, each term of the factor
+// read once for up to 32 vectors, sets of 8 vectors on threads), on
+// range(3) threads (0: the processor's cores). Counter: the rate of the
+// multiplications and additions of the two sweeps (4 a stored term a
+// vector), to set against the machine's.
 void BM_TablierEspaceResolutionK(benchmark::State& st) {
   TablierEspace* t = tablier_espace(st.range(0) != 0);
   if (t->ier != 0) {
@@ -327,6 +399,8 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
   std::vector<double> f(n * nv, 1.0);
   int ier = 0;
   bool sains = true;
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(3)));
+  const double cpu0 = cpu_processus_ms();
   for (auto _ : st) {
     std::fill(f.begin(), f.end(), 1.0);
     if (st.range(2) != 0)
@@ -335,9 +409,14 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
       for (std::size_t j = 0; j < nv; ++j) op.resoudre_k(std::span<double>(f).subspan(j * n, n), ier, sains);
     benchmark::DoNotOptimize(f.data());
   }
+  st.counters["cpu_ms"] = (cpu_processus_ms() - cpu0) / double(st.iterations());
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
+  st.counters["flops"] = benchmark::Counter(4.0 * double(t->profil(QOR_M1_STRUCTURE::D_BLOC_K)) * double(nv),
+                                            benchmark::Counter::kIsIterationInvariantRate);
   if (ier != 0) st.SkipWithError("resolution");
 }
-BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0})->Args({1, 1, 0})->Args({0, 28, 0})->Args({0, 28, 1})
+BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0, 0})->Args({1, 1, 0, 0})->Args({0, 28, 0, 0})
+    ->Args({0, 28, 1, 1})->Args({0, 28, 1, 2})->Args({0, 28, 1, 4})->Args({0, 28, 1, 0})->Args({0, 13, 1, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The dense products of one subspace iteration on the space-frame deck's

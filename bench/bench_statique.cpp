@@ -4,7 +4,7 @@
 // the ground level clamped. Nodes are numbered level by level, so the half
 // band is about one level (20 nodes x 6 directions).
 // Reports: the build of K (element matrices, rotation, assembly, supports,
-// conditioning), the first solve (factorisation and substitution, support
+// conditioning), the self weight of every bar, the first solve (factorisation and substitution, support
 // results and study points), a later solve on the same factors, and the
 // number of equations and profile length.
 #include <benchmark/benchmark.h>
@@ -138,5 +138,21 @@ void BM_ResolutionSeule(benchmark::State& state) {
   Compteurs(state);
 }
 BENCHMARK(BM_ResolutionSeule)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The self weight of every bar (a load case's start, then one distributed
+// load a bar: its fixed-end forces and right-hand side), K built once.
+void BM_PoidsPropreBarres(benchmark::State& state) {
+  Tour& t = tour();
+  t.construire();
+  const std::array<double, 3> bas = {0.0, 0.0, -1.0};
+  for (auto _ : state) {
+    QOR_G7_CHARGES::QOR_G7_INIT_CHARGES(t.KB, t.WB);
+    int ier = 0;
+    for (int b = 1; b <= t.nb_barres; ++b) QOR_G7_CHARGES::QOR_G7_POIDS_PROPRE_BAR(b, 25.0, bas, ier, t.KB, t.WB);
+    if (ier != 0) throw std::runtime_error("poids propre");
+  }
+  Compteurs(state);
+}
+BENCHMARK(BM_PoidsPropreBarres)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

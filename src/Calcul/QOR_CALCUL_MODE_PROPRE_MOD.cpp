@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -118,11 +119,24 @@ void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_
                VUES::VueV WB, int& ier) {
   const std::vector<std::size_t> ordre = MP_ORDRE(m);
   const std::size_t np = std::size_t(p);
-  std::vector<double> phi(ndof * np), t(np), alpha(np), mphi(np), alphak(np * std::size_t(ndl)),
-      mphik(np * std::size_t(ndl)), mtotk(std::size_t(ndl), 0.0);
+  std::vector<double> t(np), alpha(np), mphi(np), alphak(np * std::size_t(ndl)), mphik(np * std::size_t(ndl)),
+      mtotk(std::size_t(ndl), 0.0);
+  // The shapes in period order: the solver's own when it found them in that
+  // order, else a copy taken shape by shape.
+  bool dans_l_ordre = true;
+  for (std::size_t i = 0; i < np; ++i) dans_l_ordre = dans_l_ordre && ordre[i] == i;
+  std::vector<double> copie;
+  if (!dans_l_ordre) {
+    copie.reserve(ndof * np);
+    for (std::size_t i = 0; i < np; ++i) {
+      const auto debut = m.phi.begin() + std::ptrdiff_t(ordre[i] * ndof);
+      copie.insert(copie.end(), debut, debut + std::ptrdiff_t(ndof));
+    }
+  }
+  const std::span<const double> phi =
+      dans_l_ordre ? std::span<const double>(m.phi).first(ndof * np) : std::span<const double>(copie);
   for (std::size_t i = 0; i < np; ++i) {
     const std::size_t j = std::size_t(ordre[i]);
-    std::copy_n(m.phi.begin() + std::ptrdiff_t(j * ndof), ndof, phi.begin() + std::ptrdiff_t(i * ndof));
     t[i] = m.periode[j];
     alpha[i] = m.alpha[j];
     mphi[i] = m.mphi[j];

@@ -24,7 +24,7 @@ constexpr int TYPE_ESPACE = 310;
 std::string LM_G(double x) { return FMT_G(x, 12, 5); }
 double LM_POURCENT(double taux) { return 100.0 * std::min(1.0, taux); }
 
-void LM_PERIODES(int unite, const T::TABMODS_STR& t, const T::MODE_STR& r, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void LM_PERIODES(int unite, const T::EnteteTabmods& t, const T::MODE_STR& r, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   GST_ECRIRE_LIGNE(unite, FMT_X(2) + FMT_A("Periode                     :", 25) + FMT_X(2) + LM_G(r.PERIODE) + FMT_X(1) +
                       FMT_A("sec", 3) + FMT_X(5) + FMT_A("Frequence    :", 18) + FMT_X(2) + LM_G(1.0 / r.PERIODE) +
                       FMT_X(1) + FMT_A("Hz", 2),
@@ -51,10 +51,10 @@ void LM_PERIODES(int unite, const T::TABMODS_STR& t, const T::MODE_STR& r, VUES:
   GST_ECRIRE_LIGNE(unite, " ", KA, CAR);
 }
 
-void LM_NOEUDS(int unite, const T::TABMODS_STR& t, int mode, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
+void LM_NOEUDS(int unite, const T::MODE_STR& r, VUES::VueK KA, CAR_MOD::TabCar& CAR) {
   T::Tableau n;
   n.dimensionner(MDL_MODELE_MOD::MDL_NB_NOEUD, MDL_MODELE_MOD::MDL_TYPE_PB == TYPE_ESPACE ? 6 : 3);
-  T::MOD_TABMODS_LIRE_TAB_DEPLA_N_MODE(t, mode, n);
+  if (r.TAB_DEPLA_N) VP_RESULTATS_PROPRES_MOD::VP_COPIER_FORME(*r.TAB_DEPLA_N, n);
   VP_RESULTATS_PROPRES_MOD::VP_LISTER_FORME_NOEUDS(unite, n, 1, true, KA, CAR);
 }
 
@@ -62,15 +62,13 @@ void LM_NOEUDS(int unite, const T::TABMODS_STR& t, int mode, VUES::VueK KA, CAR_
 
 void MOD_RESU_LISTE_MODE(int mode, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
-  T::TABMODS_STR t;
+  // The head and this mode alone: the other modes' shapes are passed over.
+  T::EnteteTabmods t;
+  T::MODE_STR r;
   bool existe = false;
-  T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+  T::MOD_TABMODS_LIRE_MODE_EN_BD(mode, true, t, r, existe, ier);
   if (ier != 0 || !existe) return;
-  if (mode < 1 || mode > T::MOD_TABMODS_NB_MODE(t)) return;
-  if (T::MOD_TABMODS_OK_SORTIE_FREQUENCE(t)) {
-    T::MODE_STR r;
-    T::MOD_TABMODS_LIRE_MODE_STR(t, mode, r);
-    LM_PERIODES(unite, t, r, KA, CAR);
-  }
-  if (T::MOD_TABMODS_OK_SORTIE_DEPLACT(t)) LM_NOEUDS(unite, t, mode, KA, CAR);
+  if (mode < 1 || mode > t.NB_MODE) return;
+  if (t.OK_SORTIE_FREQUENCE) LM_PERIODES(unite, t, r, KA, CAR);
+  if (t.OK_SORTIE_DEPLACT) LM_NOEUDS(unite, r, KA, CAR);
 }

@@ -1,6 +1,7 @@
 // MOD_RESU_LISTE_MODE: one stored natural mode in the listing.
 //
-// Reads "+MOD0" afresh: when the period switch is set, the period, the
+// Reads the head of "+MOD0" and this mode afresh (the other modes' shapes
+// are passed over): when the period switch is set, the period, the
 // frequency, the participation factor, the modal and generalised masses and
 // the participation ratios with their running sums, overall and per
 // direction (X, Y, and Z on space frames); when the shape switch is set,

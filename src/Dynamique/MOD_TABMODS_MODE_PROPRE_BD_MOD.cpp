@@ -5,8 +5,11 @@
 #include <array>
 #include <new>
 #include <span>
+#include <utility>
+#include <vector>
 #include <string_view>
 
+#include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace MOD_TABMODS_MODE_PROPRE_BD_MOD {
@@ -17,10 +20,9 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 namespace VP = VP_RESULTATS_PROPRES_MOD;
 
 constexpr std::string_view NOM_MODES = "+MOD0";
-constexpr std::int64_t MOTS_MODE = 2 * 35 + 5;
+constexpr std::int32_t REELS_MODE = 35;  // a mode's values ahead of its shapes
+constexpr std::int64_t MOTS_MODE = 2 * REELS_MODE + 5;
 
-using VLD_MODULE::Tableau1;
-using VLD_MODULE::Tableau2;
 
 std::span<double> MOD_SIX(std::array<double, 6>& v) { return v; }
 
@@ -28,15 +30,24 @@ std::span<double> MOD_SIX(std::array<double, 6>& v) { return v; }
 // extents are read before the arrays they size. The bar shape's extents go
 // first, third, second, and each bar's slice (components x points) is one
 // transfer.
-void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
+// The mode's REELS_MODE values, ahead of its shapes.
+void MOD_DECRIRE_VALEURS(MODE_STR& m, ENR::Transferts& t) {
   t.reel(m.PERIODE).reel(m.ALPHA).reels(MOD_SIX(m.ALPHAK)).reel(m.PSI_M_PSI).reels(MOD_SIX(m.PSI_M_PSIK));
   t.reel(m.TAUX_PART).reel(m.CUMUL_TAUX_PART).reels(MOD_SIX(m.TAUX_PARTK)).reels(MOD_SIX(m.CUMUL_TAUX_PARTK));
   t.reels(MOD_SIX(m.CUMUL_MASSEK));
-  if (!t) return;
+}
 
+// The node shape (its extents, then its values).
+void MOD_DECRIRE_FORME_NOEUDS(MODE_STR& m, ENR::Transferts& t) {
   Tableau vide;
   Tableau& n = t.lecture() ? m.TAB_DEPLA_N.emplace() : (m.TAB_DEPLA_N ? *m.TAB_DEPLA_N : vide);
   VP::VP_DECRIRE_TABLEAU(n, t);
+}
+
+void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
+  MOD_DECRIRE_VALEURS(m, t);
+  if (!t) return;
+  MOD_DECRIRE_FORME_NOEUDS(m, t);
   if (!t) return;
 
   Tableau videb;
@@ -44,24 +55,62 @@ void MOD_DECRIRE_MODE(MODE_STR& m, ENR::Transferts& t) {
   std::int32_t b1 = b.n1, b3 = b.n3, b2 = b.n2;
   if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
   if (t.lecture()) b.dimensionner(b1, b2, b3);
-  const std::int64_t e1 = b.n1, e2 = b.n2;
-  // Slice (j, :, :): component step e1, point step e1 e2.
-  for (int j = 1; j <= b.n1 && t; ++j)
-    t.reels_section(Tableau2<double>(b.v.data() + (j - 1), e2, b.n3, e1, e1 * e2));
+  // The slices (j, :, :) one after the other, component fastest, then point:
+  // gathered into one run of reals, moved in long transfers.
+  const std::size_t e1 = std::size_t(b.n1), e2 = std::size_t(b.n2), e3 = std::size_t(b.n3);
+  std::vector<double> suite(e1 * e2 * e3);
+  auto parcourir = [&](auto&& f) {
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < e1; ++j)
+      for (std::size_t p = 0; p < e3; ++p)
+        for (std::size_t c = 0; c < e2; ++c) f(suite[k++], b.v[j + e1 * (c + e2 * p)]);
+  };
+  if (!t.lecture()) parcourir([](double& s, double v) { s = v; });
+  constexpr std::size_t RUN = std::size_t(1) << 26;
+  for (std::size_t d = 0; d < suite.size() && t; d += RUN)
+    t.reels(std::span<double>(suite).subspan(d, std::min(RUN, suite.size() - d)));
+  if (t && t.lecture()) parcourir([](const double& s, double& v) { v = s; });
 }
 
-// The table: its counts and flags, the bars listed, each mode, then the
-// bars' abscissae row by row. A mode is at least its 35 reals and its five
+// The head of the table: its counts, total mass and flags, then the count
+// of bars listed (`nb`). A mode is at least its 35 reals and its five
 // extents: no record holds more modes (nor bars) than its words allow.
-void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
+bool MOD_DECRIRE_TETE(EnteteTabmods& tab, std::int32_t& nb, ENR::Transferts& t) {
   std::int32_t nb_mode = tab.NB_MODE, nb_max = tab.NB_MODE_MAX;
-  std::int32_t nb = std::int32_t(tab.TAB_NUM_BAR_RESU.size());
   t.compte(nb_mode, MOTS_MODE).compte(nb_max, MOTS_MODE).reel(tab.MASSE_TOT);
   t.logique(tab.OK_SORTIE_FREQUENCE).logique(tab.OK_SORTIE_DEPLACT).compte(nb, 1);
-  if (!t) return;
+  if (!t) return false;
   if (t.lecture()) {
     tab.NB_MODE = std::max(nb_mode, 0);
     tab.NB_MODE_MAX = nb_max;
+  }
+  return true;
+}
+
+// Reading: passes over n reals (n >= 0), in runs the engine counts in 32 bits.
+void MOD_SAUTER_REELS(ENR::Transferts& t, std::int64_t n) {
+  constexpr std::int64_t RUN = std::int64_t(1) << 30;
+  for (; n > 0 && t; n -= RUN) t.sauter(VLD_COM_MOD::TYPE_REEL_D, std::int32_t(std::min(n, RUN)));
+}
+
+// Reading: passes over one mode without reading its values, its extents
+// bounded as the full walk bounds them.
+void MOD_SAUTER_MODE(ENR::Transferts& t) {
+  MOD_SAUTER_REELS(t, REELS_MODE);
+  std::int32_t n1 = 0, n2 = 0;
+  if (!t.entier(n1).entier(n2).bornes({n1, n2}, 2)) return;
+  MOD_SAUTER_REELS(t, std::int64_t(std::max(n1, 0)) * std::max(n2, 0));
+  std::int32_t b1 = 0, b3 = 0, b2 = 0;
+  if (!t.entier(b1).entier(b3).entier(b2).bornes({b1, b2, b3}, 2)) return;
+  MOD_SAUTER_REELS(t, std::int64_t(std::max(b1, 0)) * std::max(b2, 0) * std::max(b3, 0));
+}
+
+// The table: its head, the bars listed, each mode, then the bars' abscissae
+// row by row.
+void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
+  std::int32_t nb = std::int32_t(tab.TAB_NUM_BAR_RESU.size());
+  if (!MOD_DECRIRE_TETE(tab, nb, t)) return;
+  if (t.lecture()) {
     tab.TAB_NUM_BAR_RESU.assign(std::size_t(std::max(nb, 0)), 0);
     tab.MODES.assign(std::size_t(tab.NB_MODE), MODE_STR{});
   }
@@ -110,6 +159,36 @@ void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier) {
   if (ier != MOD_OK) MOD_TABMODS_VIDER(table);  // nothing half read stays
 }
 
+void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier) {
+  entete = EnteteTabmods{};
+  EnteteTabmods lu;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) {
+    std::int32_t nb = 0;
+    MOD_DECRIRE_TETE(lu, nb, t);
+  });
+  if (existe) entete = lu;
+}
+
+void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& entete, MODE_STR& mode, bool& existe,
+                                 int& ier) {
+  entete = EnteteTabmods{};
+  mode = MODE_STR{};
+  EnteteTabmods lu;
+  MODE_STR m;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) {
+    std::int32_t nb = 0;
+    if (!MOD_DECRIRE_TETE(lu, nb, t) || i < 1 || i > lu.NB_MODE) return;
+    if (!t.sauter(VLD_COM_MOD::TYPE_ENTIER, std::max(nb, 0))) return;
+    for (int k = 1; k < i && t; ++k) MOD_SAUTER_MODE(t);
+    if (!t) return;
+    MOD_DECRIRE_VALEURS(m, t);
+    if (t && forme_si_sortie && lu.OK_SORTIE_DEPLACT) MOD_DECRIRE_FORME_NOEUDS(m, t);
+  });
+  if (!existe) return;
+  entete = lu;
+  mode = std::move(m);
+}
+
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {
   std::int32_t n = 0;
   MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { t.entier(n); });
@@ -122,18 +201,30 @@ void MOD_TABMODS_VIDER(TABMODS_STR& table) {
   table.NB_MODE_MAX = nb_max;
 }
 
-void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok) {
+namespace {
+// Appends `mode` (copied or moved in) as record NB_MODE + 1.
+template <class Mode>
+void MOD_AJOUTER(TABMODS_STR& table, Mode&& mode, bool& ok) {
   ok = true;
   try {
     // Room grows by 25 records, so that appending mode after mode does not
     // copy the table each time.
     if (table.MODES.capacity() <= table.MODES.size()) table.MODES.reserve(table.MODES.size() + 25);
-    table.MODES.push_back(mode);
+    table.MODES.push_back(std::forward<Mode>(mode));
   } catch (const std::bad_alloc&) {
     ok = false;
     return;
   }
   table.NB_MODE = int(table.MODES.size());
+}
+}  // namespace
+
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok) {
+  MOD_AJOUTER(table, mode, ok);
+}
+
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, MODE_STR&& mode, bool& ok) {
+  MOD_AJOUTER(table, std::move(mode), ok);
 }
 
 void MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, int indice) {

@@ -47,12 +47,17 @@ struct MODE_STR {
   std::optional<Tableau> TAB_DEPLA_B;  // (bar, component, point)
 };
 
-struct TABMODS_STR {
+// The head of a table: its counts, total mass and output switches (also
+// read alone from the stored table).
+struct EnteteTabmods {
   int NB_MODE = 0;
   int NB_MODE_MAX = 0;
   double MASSE_TOT = 0.0;
   bool OK_SORTIE_FREQUENCE = false;
   bool OK_SORTIE_DEPLACT = false;
+};
+
+struct TABMODS_STR : EnteteTabmods {
   std::vector<MODE_STR> MODES;  // the records (MODE_STR field)
   std::vector<std::int32_t> TAB_NUM_BAR_RESU;
   std::optional<Tableau> TAB_XS_BAR;  // (bar, point)
@@ -67,6 +72,17 @@ void MOD_TABMODS_ECRIRE_EN_BD(const TABMODS_STR& table, int& ier);
 // (existe false, the table empty, when the read fails: status 2).
 // A connection or existence failure counts as nothing stored (status 0).
 void MOD_TABMODS_LIRE_EN_BD(TABMODS_STR& table, bool& existe, int& ier);
+// The stored head alone (all zero when nothing is stored or the read fails,
+// with the statuses of MOD_TABMODS_LIRE_EN_BD).
+void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier);
+// The head and mode i (1..NB_MODE) of the stored table, passing over the
+// shapes of the modes before it: the mode's values and, with
+// `forme_si_sortie` when the table's shape switch is set, its node shape
+// (its bar shape is not read). A mode number outside the table reads the
+// head alone, the mode left all zero; statuses as MOD_TABMODS_LIRE_EN_BD
+// (all zero when the read fails).
+void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& entete, MODE_STR& mode, bool& existe,
+                                 int& ier);
 // Whether a table is stored and, if so, its mode count (left untouched
 // otherwise).
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier);
@@ -76,6 +92,8 @@ void MOD_TABMODS_VIDER(TABMODS_STR& table);
 // Appends a deep copy of `mode` as record NB_MODE + 1; ok false when memory
 // cannot be obtained (nothing appended).
 void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, bool& ok);
+// The same, taking the record's shapes over instead of copying them.
+void MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(TABMODS_STR& table, MODE_STR&& mode, bool& ok);
 // Replaces record `indice` (1..NB_MODE) by a deep copy of `mode`; a shape
 // array absent from `mode` keeps the record's.
 void MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR& mode, int indice);

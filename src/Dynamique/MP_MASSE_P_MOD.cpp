@@ -2,6 +2,9 @@
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -18,28 +21,91 @@ namespace ENR = VLD_ENREGISTREMENT_MOD;
 constexpr std::string_view NOM_MASSES = "+MP0";
 constexpr std::int32_t CLE_MASSES = 1;
 
-// The record, the same walk in both directions (sizes read before the
-// tables they size). A count is bounded by what one record can hold: a bar at
-// least its number and its count of masses, a node its number and its 6 x 6
-// reals. A bar's entry in memory is far larger than its least stored form, so
-// in reading the bars are added as they are read.
-void MP_DECRIRE(MASSE_P& store, ENR::Transferts& t) {
-  std::int32_t nb = std::int32_t(store.TAB_BAR_MP.size());
-  if (!t.compte(nb, 2).verifier(nb >= 0)) return;
-  if (t.lecture()) store.TAB_BAR_MP.clear();
-  for (std::int32_t i = 0; i < nb && t; ++i) {
-    if (t.lecture()) store.TAB_BAR_MP.emplace_back();
-    BAR_MP& b = store.TAB_BAR_MP[std::size_t(i)];
-    t.entier(b.NUM_BAR).entier(b.NB_MP).verifier(b.NB_MP >= 0 && b.NB_MP <= 2);
-    for (int j = 0; j < b.NB_MP && t; ++j) {
-      MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[std::size_t(j)];
-      t.reels(e.MAT_MASSES).reels(e.EXC);  // 12 x 12, then 3 x 2, by columns
-    }
+// Room for the nb bars a record announces, taken at once in reading. A
+// bar's entry in memory is far larger than its least stored form: room
+// beyond RESERVE_LECTURE_MAX bars is not taken ahead (the table then grows
+// as the bars are read), nor any when memory is short.
+constexpr std::int32_t RESERVE_LECTURE_MAX = 1 << 18;
+template <class T>
+void MP_RESERVER_LECTURE(std::vector<T>& table, std::int32_t nb) {
+  try {
+    table.reserve(std::size_t(std::clamp(nb, 0, RESERVE_LECTURE_MAX)));
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
   }
-  std::int32_t nn = std::int32_t(store.TAB_NOEUD_MP.size());
+}
+
+constexpr std::size_t REELS_ENTREE = 144 + 6;  // an entry's matrix, then its eccentricities
+
+// The bars' part of the record in reading: the count, bounded by what one
+// record can hold (a bar at least its number and its count of masses), then
+// per bar its number, its count of masses (0 to 2) and the reals of its
+// entries one after the other (each 12 x 12, then 3 x 2, by columns), two
+// transfers a bar. `debut(nb)` is told the count; `prendre(numero, nb_mp,
+// reels)` takes each bar as it is read. False when the walk stopped.
+template <class Debut, class Prendre>
+bool MP_LIRE_BARRES(ENR::Transferts& t, Debut debut, Prendre prendre) {
+  std::int32_t nb = 0;
+  if (!t.compte(nb, 2).verifier(nb >= 0)) return false;
+  debut(nb);
+  std::array<std::int32_t, 2> tete{};
+  std::array<double, 2 * REELS_ENTREE> reels{};
+  for (std::int32_t i = 0; i < nb; ++i) {
+    if (!t.entiers(tete).verifier(tete[1] >= 0 && tete[1] <= 2)) return false;
+    const std::size_t n = std::size_t(tete[1]) * REELS_ENTREE;
+    if (n > 0 && !t.reels(std::span<double>(reels.data(), n))) return false;
+    prendre(tete[0], tete[1], std::span<const double>(reels.data(), n));
+  }
+  return true;
+}
+
+// The nodes' part of the record, both directions: the count (a node at least
+// its number and its 6 x 6 reals), then per node its number and its matrix
+// (6 x 6 by columns).
+void MP_DECRIRE_NOEUDS(std::vector<NOEUD_MP>& noeuds, ENR::Transferts& t) {
+  std::int32_t nn = std::int32_t(noeuds.size());
   if (!t.compte(nn, 1 + 2 * 36).verifier(nn >= 0)) return;
-  store.TAB_NOEUD_MP.resize(std::size_t(nn));
-  for (NOEUD_MP& p : store.TAB_NOEUD_MP) t.entier(p.NUM_NOEUD).reels(p.MAT_MASSES);  // 6 x 6 by columns
+  noeuds.resize(std::size_t(nn));
+  for (NOEUD_MP& p : noeuds) t.entier(p.NUM_NOEUD).reels(p.MAT_MASSES);
+}
+
+// The record, the same layout in both directions (sizes read before the
+// tables they size): the bars, then the nodes.
+void MP_DECRIRE(MASSE_P& store, ENR::Transferts& t) {
+  if (t.lecture()) {
+    store.TAB_BAR_MP.clear();
+    const bool lu = MP_LIRE_BARRES(
+        t, [&](std::int32_t nb) { MP_RESERVER_LECTURE(store.TAB_BAR_MP, nb); },
+        [&](std::int32_t numero, std::int32_t nb_mp, std::span<const double> reels) {
+          BAR_MP& b = store.TAB_BAR_MP.emplace_back();
+          b.NUM_BAR = numero;
+          b.NB_MP = nb_mp;
+          for (std::size_t j = 0; j < std::size_t(nb_mp); ++j) {
+            MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[j];
+            const double* r = reels.data() + j * REELS_ENTREE;
+            std::copy_n(r, e.MAT_MASSES.size(), e.MAT_MASSES.begin());
+            std::copy_n(r + e.MAT_MASSES.size(), e.EXC.size(), e.EXC.begin());
+          }
+        });
+    if (lu) MP_DECRIRE_NOEUDS(store.TAB_NOEUD_MP, t);
+    return;
+  }
+  std::int32_t nb = std::int32_t(store.TAB_BAR_MP.size());
+  t.compte(nb, 2);
+  std::array<std::int32_t, 2> tete{};
+  std::array<double, 2 * REELS_ENTREE> reels{};
+  for (const BAR_MP& b : store.TAB_BAR_MP) {
+    tete = {b.NUM_BAR, b.NB_MP};
+    if (!t.entiers(tete).verifier(b.NB_MP >= 0 && b.NB_MP <= 2)) return;
+    const std::size_t n = std::size_t(b.NB_MP);
+    for (std::size_t j = 0; j < n; ++j) {
+      const MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[j];
+      double* r = std::copy(e.MAT_MASSES.begin(), e.MAT_MASSES.end(), &reels[j * REELS_ENTREE]);
+      std::copy(e.EXC.begin(), e.EXC.end(), r);
+    }
+    if (n > 0 && !t.reels(std::span<double>(reels.data(), n * REELS_ENTREE))) return;
+  }
+  MP_DECRIRE_NOEUDS(store.TAB_NOEUD_MP, t);
 }
 
 // The first nb records of `table` by number; a table that moved or shrank
@@ -284,14 +350,82 @@ int SourceMassesMP::lire_masse_noeud(int noeud, int n, std::span<double> m) cons
   return ier;
 }
 
+void SourceMassesStockees::lire_en_bd(bool& existe, int& ier) {
+  *this = SourceMassesStockees{};
+  SourceMassesStockees lu;
+  const auto s = ENR::ENR_LIRE(
+      NOM_MASSES, CLE_MASSES,
+      [&](ENR::Transferts& t) {
+        const bool barres = MP_LIRE_BARRES(
+            t,
+            [&](std::int32_t nb) { MP_RESERVER_LECTURE(lu.barres_, nb); },
+            [&](std::int32_t numero, std::int32_t nb_mp, std::span<const double> reels) { lu.ajouter(numero, nb_mp, reels); });
+        if (barres) MP_DECRIRE_NOEUDS(lu.noeuds_.TAB_NOEUD_MP, t);
+      },
+      existe);
+  ier = s == ENR::ENR_OK ? MP_OK : MP_ECHEC_BD;
+  if (s != ENR::ENR_OK) existe = false;
+  if (!existe) return;
+  *this = std::move(lu);
+  MP_MASSE_P_INDEXER(noeuds_);
+}
+
+void SourceMassesStockees::ajouter(int numero, int nb_mp, std::span<const double> reels) {
+  Barre b;
+  b.nb_mp = nb_mp;
+  for (std::size_t j = 0; j < std::size_t(nb_mp); ++j) {
+    Entree& e = b.entrees[j];
+    const double* r = reels.data() + j * REELS_ENTREE;
+    e.premier = termes_.size();
+    // A term is kept when any bit of it is set: -0.0 is kept as it was.
+    for (std::uint8_t p = 0; p < 144; ++p)
+      if (std::bit_cast<std::uint64_t>(r[p]) != 0) termes_.push_back({p, r[p]});
+    e.fin = termes_.size();
+    std::copy_n(r + 144, 6, e.exc.begin());
+  }
+  rang_.try_emplace(numero, barres_.size());  // the first record of a number
+  barres_.push_back(b);
+}
+
+const SourceMassesStockees::Barre* SourceMassesStockees::barre(int numero) const {
+  const auto it = rang_.find(numero);
+  return it == rang_.end() ? nullptr : &barres_[it->second];
+}
+
+int SourceMassesStockees::nb_masses_barre(int numero) const {
+  const Barre* b = barre(numero);
+  return b == nullptr ? 0 : b->nb_mp;
+}
+
+int SourceMassesStockees::lire_masse_barre(int numero, int entree, int n, std::span<double> a, int dim,
+                                           std::span<double> exc) const {
+  const Barre* b = barre(numero);
+  if (b == nullptr) return 1;
+  std::fill(a.begin(), a.begin() + n * n, 0.0);
+  std::fill(exc.begin(), exc.begin() + 2 * dim, 0.0);
+  if (entree < 1 || entree > std::min(b->nb_mp, 2)) return 0;
+  const Entree& e = b->entrees[std::size_t(entree - 1)];
+  for (std::size_t k = e.premier; k < e.fin; ++k) {
+    const int i = termes_[k].position % 12, j = termes_[k].position / 12;
+    if (i < n && j < n) a[std::size_t(j * n + i)] = termes_[k].valeur;
+  }
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < dim; ++i) exc[std::size_t(c * dim + i)] = e.exc[std::size_t(c * 3 + i)];
+  return 0;
+}
+
+int SourceMassesStockees::lire_masse_noeud(int noeud, int n, std::span<double> m) const {
+  int ier = 0;
+  MP_MASSE_P_LIRE_PARAM_NOEUD_MP(noeuds_, noeud, ier, n, m);
+  return ier;
+}
+
 void MP_CONSTRUIRE_M(bool& ok_masse, int& barre, int& ier, VUES::VueK KB, VUES::VueV WB,
                      std::optional<std::span<const int>> ddl_plastiques) {
-  MASSE_P store;
+  SourceMassesStockees source;
   bool existe = false;
   int e = 0;
-  MP_MASSE_P_LIRE_EN_BD(store, existe, e);
-  if (!existe || e != 0) MP_MASSE_P_VIDER(store);
-  SourceMassesMP source(store);
+  source.lire_en_bd(existe, e);
   ok_masse = false;
   QRN_NOYAU_COMPATIBILITE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok_masse, ier, barre, KB, WB, ddl_plastiques);
 }

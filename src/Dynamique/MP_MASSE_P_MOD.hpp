@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -149,6 +150,42 @@ class SourceMassesMP : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
 
  private:
   const MASSE_P& store_;
+};
+
+// The stored record "+MP0" as the builds of M read it, in a compact form: per
+// bar the terms of its entries that are not zero (a lumped bar's 12
+// diagonal terms instead of its 2 x 150 reals) and their eccentricities; the
+// nodes as the store holds them. It reads as SourceMassesMP reads the store
+// read from the same record.
+class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
+ public:
+  // Reads the record: existe and the status as MP_MASSE_P_LIRE_EN_BD (no
+  // masses when it is absent or the read fails).
+  void lire_en_bd(bool& existe, int& ier);
+  int nb_masses_barre(int barre) const override;
+  int lire_masse_barre(int barre, int entree, int n, std::span<double> a, int dim,
+                       std::span<double> exc) const override;
+  int lire_masse_noeud(int noeud, int n, std::span<double> m) const override;
+
+ private:
+  struct Terme {
+    std::uint8_t position;  // in the 12 x 12 matrix, by columns
+    double valeur;
+  };
+  struct Entree {
+    std::size_t premier = 0, fin = 0;  // its terms
+    std::array<double, 6> exc{};
+  };
+  struct Barre {
+    int nb_mp = 0;
+    std::array<Entree, 2> entrees{};
+  };
+  void ajouter(int numero, int nb_mp, std::span<const double> reels);
+  const Barre* barre(int numero) const;
+  std::vector<Barre> barres_;
+  std::unordered_map<int, std::size_t> rang_;  // the first record of each number
+  std::vector<Terme> termes_;
+  MASSE_P noeuds_;  // the nodes alone
 };
 
 // The mass matrix M of the structure in the kernel from the stored masses

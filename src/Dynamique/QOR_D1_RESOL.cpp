@@ -9,10 +9,12 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <numbers>
 #include <random>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -187,7 +189,7 @@ void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
 // x (columns lda apart). Each sum runs on two lanes (even and odd rows) that
 // the compiler keeps in vector registers.
 template <int TI, int TJ>
-void LOC_TUILE(const double* a, const double* x, std::size_t lda, std::size_t len, double* s, std::size_t lds) {
+[[gnu::always_inline]] inline void LOC_TUILE(const double* a, const double* x, std::size_t lda, std::size_t len, double* s, std::size_t lds) {
   double acc[TI][TJ][2] = {};
   std::size_t e = 0;
   for (; e + 2 <= len; e += 2)
@@ -202,17 +204,26 @@ void LOC_TUILE(const double* a, const double* x, std::size_t lda, std::size_t le
     for (int j = 0; j < TJ; ++j) s[std::size_t(j) * lds + std::size_t(i)] += acc[i][j][0] + acc[i][j][1];
 }
 
-using LOC_Noyau = void (*)(const double*, const double*, std::size_t, std::size_t, double*, std::size_t);
 constexpr int D1_TI = 2, D1_TJ = 4;
-constexpr LOC_Noyau D1_TUILES[D1_TI][D1_TJ] = {
-    {&LOC_TUILE<1, 1>, &LOC_TUILE<1, 2>, &LOC_TUILE<1, 3>, &LOC_TUILE<1, 4>},
-    {&LOC_TUILE<2, 1>, &LOC_TUILE<2, 2>, &LOC_TUILE<2, 3>, &LOC_TUILE<2, 4>}};
+
+// The slices of the products, each compiled for the processor's widest
+// vector registers as well as for the plain instruction set (the sums are
+// the same in every form: each one taken in its order).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define D1_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define D1_CLONES
+#endif
+
+// s += the upper tiles of a' x over the rows e0..fin-1 (s: c x c).
+D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
+                                 std::size_t fin, double* s);
 
 // r(:, j0..j0+TJ-1) = a x(:, j0..) over the rows e0..e0+len-1, summed in the
 // order of a's columns: four rows at a time, their TJ sums held in
 // registers over the c columns.
 template <int TJ>
-void LOC_COLONNES_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx, double* r,
+[[gnu::always_inline]] inline void LOC_COLONNES_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx, double* r,
                      std::size_t e0, std::size_t len) {
   constexpr std::size_t L = 4;
   std::size_t e = e0;
@@ -295,6 +306,35 @@ int LOC_DEGRE_FILTRE(std::span<const double> theta, std::size_t v0, std::size_t 
   return d;
 }
 
+// An allocator whose elements are left as they come (default-initialised):
+// large work blocks written before they are read. Their memory asks for
+// large pages: the first touch of a block of n x q values otherwise faults
+// page after page of 4 kB.
+template <class T>
+struct LOC_SansZero : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = LOC_SansZero<U>;
+  };
+  LOC_SansZero() = default;
+  template <class U>
+  explicit LOC_SansZero(const LOC_SansZero<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    T* p = std::allocator<T>::allocate(n);
+    VUES::VUES_GRANDES_PAGES(p, n * sizeof(T));
+    return p;
+  }
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+using LOC_Bloc = std::vector<double, LOC_SansZero<double>>;
+
 // y = c1 a + c2 b + c3 y over nv columns of n rows (slices on threads).
 void LOC_COMBINER(std::size_t n, std::size_t nv, double c1, const double* a, double c2, const double* b, double c3,
                   double* y) {
@@ -320,19 +360,8 @@ void LOC_P_MAT(std::size_t n, std::size_t c, std::span<const double> a, std::spa
   const std::size_t nb = (n + D1_TRANCHE - 1) / D1_TRANCHE;
   std::vector<double> parts(nb * cc, 0.0);  // the sums of each slice
   LOC_PARALLELE(nb, 0.5 * double(n) * double(cc), [&](std::size_t t) {
-    double* s = parts.data() + t * cc;
-    const std::size_t fin = std::min(n, (t + 1) * D1_TRANCHE);
-    for (std::size_t e0 = t * D1_TRANCHE; e0 < fin; e0 += D1_SOUS_TRANCHE) {
-      const std::size_t len = std::min(D1_SOUS_TRANCHE, fin - e0);
-      for (std::size_t i0 = 0; i0 < c; i0 += D1_TI) {
-        const std::size_t ti = std::min<std::size_t>(D1_TI, c - i0);
-        // The tiles that reach the upper triangle (i <= j).
-        for (std::size_t j0 = i0 / D1_TJ * D1_TJ; j0 < c; j0 += D1_TJ) {
-          const std::size_t tj = std::min<std::size_t>(D1_TJ, c - j0);
-          D1_TUILES[ti - 1][tj - 1](a.data() + i0 * n + e0, x.data() + j0 * n + e0, n, len, s + j0 * c + i0, c);
-        }
-      }
-    }
+    LOC_TRANCHE_P_MAT(n, c, a.data(), x.data(), t * D1_TRANCHE, std::min(n, (t + 1) * D1_TRANCHE),
+                      parts.data() + t * cc);
   });
   for (std::size_t j = 0; j < c; ++j)
     for (std::size_t i = 0; i <= j; ++i) {
@@ -348,23 +377,59 @@ void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a,
   LOC_PRODUIT_MAT_NR_PREMIERES(n, c, a, x, ldx, r, c);
 }
 
+namespace {
+
+D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
+                                 std::size_t fin, double* s) {
+  for (; e0 < fin; e0 += D1_SOUS_TRANCHE) {
+    const std::size_t len = std::min(D1_SOUS_TRANCHE, fin - e0);
+    for (std::size_t i0 = 0; i0 < c; i0 += D1_TI) {
+      const std::size_t ti = std::min<std::size_t>(D1_TI, c - i0);
+      // The tiles that reach the upper triangle (i <= j).
+      for (std::size_t j0 = i0 / D1_TJ * D1_TJ; j0 < c; j0 += D1_TJ) {
+        const std::size_t tj = std::min<std::size_t>(D1_TJ, c - j0);
+        const double *ai = a + i0 * n + e0, *xj = x + j0 * n + e0;
+        double* sij = s + j0 * c + i0;
+        switch ((ti - 1) * D1_TJ + (tj - 1)) {
+          case 0: LOC_TUILE<1, 1>(ai, xj, n, len, sij, c); break;
+          case 1: LOC_TUILE<1, 2>(ai, xj, n, len, sij, c); break;
+          case 2: LOC_TUILE<1, 3>(ai, xj, n, len, sij, c); break;
+          case 3: LOC_TUILE<1, 4>(ai, xj, n, len, sij, c); break;
+          case 4: LOC_TUILE<2, 1>(ai, xj, n, len, sij, c); break;
+          case 5: LOC_TUILE<2, 2>(ai, xj, n, len, sij, c); break;
+          case 6: LOC_TUILE<2, 3>(ai, xj, n, len, sij, c); break;
+          default: LOC_TUILE<2, 4>(ai, xj, n, len, sij, c); break;
+        }
+      }
+    }
+  }
+}
+
+// r(:, 0..nc-1) = a x over the rows e0..e0+len-1.
+D1_CLONES void LOC_TRANCHE_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx,
+                              double* r, std::size_t nc, std::size_t e0, std::size_t len) {
+  constexpr std::size_t TJ = 4;
+  for (std::size_t j0 = 0; j0 < nc; j0 += TJ) {
+    const double* xj = x + j0 * ldx;
+    double* rj = r + j0 * n;
+    switch (std::min(TJ, nc - j0)) {
+      case 1: LOC_COLONNES_NR<1>(n, c, a, xj, ldx, rj, e0, len); break;
+      case 2: LOC_COLONNES_NR<2>(n, c, a, xj, ldx, rj, e0, len); break;
+      case 3: LOC_COLONNES_NR<3>(n, c, a, xj, ldx, rj, e0, len); break;
+      default: LOC_COLONNES_NR<4>(n, c, a, xj, ldx, rj, e0, len); break;
+    }
+  }
+}
+
+}  // namespace
+
 void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
                                   std::size_t ldx, std::span<double> r, std::size_t nc) {
   if (c == 0 || n == 0 || nc == 0) return;
-  constexpr std::size_t TJ = 4;
   const std::size_t nb = (n + D1_SOUS_TRANCHE - 1) / D1_SOUS_TRANCHE;
   LOC_PARALLELE(nb, double(n) * double(c) * double(nc), [&](std::size_t t) {
-    const std::size_t e0 = t * D1_SOUS_TRANCHE, len = std::min(D1_SOUS_TRANCHE, n - e0);
-    for (std::size_t j0 = 0; j0 < nc; j0 += TJ) {
-      const double* xj = x.data() + j0 * ldx;
-      double* rj = r.data() + j0 * n;
-      switch (std::min(TJ, nc - j0)) {
-        case 1: LOC_COLONNES_NR<1>(n, c, a.data(), xj, ldx, rj, e0, len); break;
-        case 2: LOC_COLONNES_NR<2>(n, c, a.data(), xj, ldx, rj, e0, len); break;
-        case 3: LOC_COLONNES_NR<3>(n, c, a.data(), xj, ldx, rj, e0, len); break;
-        default: LOC_COLONNES_NR<4>(n, c, a.data(), xj, ldx, rj, e0, len); break;
-      }
-    }
+    const std::size_t e0 = t * D1_SOUS_TRANCHE;
+    LOC_TRANCHE_NR(n, c, a.data(), x.data(), ldx, r.data(), nc, e0, std::min(D1_SOUS_TRANCHE, n - e0));
   });
 }
 
@@ -677,7 +742,9 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   // positive): not for an indefinite second matrix.
   const bool filtre = !op.m_indefinie;
 
-  std::vector<double> psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim), kn(n * qdim);
+  // The blocks of vectors are written before they are read: not zeroed
+  // first (six blocks of n x q values, a pass over memory saved).
+  LOC_Bloc psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim), kn(n * qdim);
   int nmodes = 0, precedent = -1;
   for (;;) {
     // The pass: n modes on NB vectors.
@@ -727,7 +794,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b), nv = b - v0;
       // Columns v0..b-1 of w := K^-1 w: the block at once when the operators
       // can, else a vector at a time. False when the solve failed.
-      auto resoudre = [&](std::vector<double>& w) {
+      auto resoudre = [&](LOC_Bloc& w) {
         for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
           int code = 0;
           bool sains = true;
@@ -746,7 +813,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         return true;
       };
       // Columns v0..b-1 of mw := M v.
-      auto masse = [&](const std::vector<double>& v, std::vector<double>& mw) {
+      auto masse = [&](const LOC_Bloc& v, LOC_Bloc& mw) {
         LOC_PARALLELE(nv, op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0, [&](std::size_t i) {
           const std::size_t j = v0 + i;
           op.multiplier_m(std::span<const double>(v.data() + j * n, n), std::span<double>(mw).subspan(j * n, n));
@@ -766,8 +833,8 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
             attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
       if (degre > 0) {
         const double deux_sur_b = 2.0 * lam[b - 1];
-        std::vector<double>* t[2] = {&psin, &kpsi};  // T_k in t[k % 2]
-        const auto col = [&](std::vector<double>& v) { return v.data() + v0 * n; };
+        LOC_Bloc* t[2] = {&psin, &kpsi};  // T_k in t[k % 2]
+        const auto col = [&](LOC_Bloc& v) { return v.data() + v0 * n; };
         for (int k = 1; k <= degre; ++k) {
           if (k == 1)
             std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
@@ -785,7 +852,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
         // M-normalised), then M T again.
         if (v0 > 0) {
-          std::vector<double>& td = *t[degre % 2];
+          LOC_Bloc& td = *t[degre % 2];
           std::vector<double> c(v0 * nv);
           LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
             const std::span<const double> fi(f.data() + (v0 + i) * n, n);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "Dynamique/QOR_D1_RESOL.hpp"
@@ -174,7 +175,7 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
     if (ier != 0) return;
     r.TAB_DEPLA_B = std::move(b);
     bool ok = false;
-    T::MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(table, r, ok);
+    T::MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(table, std::move(r), ok);
     if (!ok) return void(ier = D2_ECHEC);
   }
   D2_LIGNE_CONSOLE(cumuls.taux);

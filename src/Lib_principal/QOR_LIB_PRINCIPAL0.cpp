@@ -314,11 +314,11 @@ void QOR_INSTALLER_SERVICES() {
   namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
   auto& modes = QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES();
   modes.LIRE_TABLE.installer([](bool& existe, int& nb, bool& frequences, bool& formes, int& ier) {
-    T::TABMODS_STR t;
-    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
-    nb = T::MOD_TABMODS_NB_MODE(t);
-    frequences = T::MOD_TABMODS_OK_SORTIE_FREQUENCE(t);
-    formes = T::MOD_TABMODS_OK_SORTIE_DEPLACT(t);
+    T::EnteteTabmods t;
+    T::MOD_TABMODS_LIRE_ENTETE_EN_BD(t, existe, ier);
+    nb = t.NB_MODE;
+    frequences = t.OK_SORTIE_FREQUENCE;
+    formes = t.OK_SORTIE_DEPLACT;
   });
   modes.FIXER_SORTIE.installer([](std::optional<bool> frequences, std::optional<bool> formes, bool& existe, int& ier) {
     T::TABMODS_STR t;

@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -948,101 +950,438 @@ void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_
 
 namespace {
 
-// Forward and back substitution of G vectors held row by row (w[i G + v]):
-// each column of the factor read once for the G of them.
-template <int G>
-void LOC_RESOUDRE_GROUPE(std::span<const double> v_diag, std::span<const double> v_sup,
-                         std::span<const std::int32_t> pt, double* w) {
-  const std::int64_t neq = std::int64_t(v_diag.size());
-  for (std::int64_t j = 2; j <= neq; ++j) {
-    const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
-    if (h <= 0) continue;
-    const double* col = v_sup.data() + MAT_SYM_DEBUT(pt, j);
-    const double* x = w + (j - h - 1) * G;
-    double s[G] = {};
-    for (std::int64_t k = 0; k < h; ++k)
-      for (int v = 0; v < G; ++v) s[v] += col[k] * x[k * G + v];
-    for (int v = 0; v < G; ++v) w[(j - 1) * G + v] -= s[v];
+// ---- solve of a block of vectors ----------------------------------------------
+//
+// The vectors are gathered row by row into a work array, W values a row (nv
+// rounded up to LOC_LARGEUR, the padding zero), so that each term of the
+// factor met in a sweep serves every vector at once and the vectors' values
+// of a row are contiguous for the vector registers. The rows' values are cut
+// into bands of LOC_LARGEUR (one cache line); a thread sweeps the factor for
+// up to LOC_BANDES_MAX bands at a time. Columns are taken by blocks of B,
+// their terms on the rows above the block read as B streams while the rows'
+// values stay in registers (forward: the B sums held; backward: the B
+// values of the block held). Each value goes through the same operations in
+// the same order whatever the bands, the blocks or the threads: a forward
+// sum adds its rows in increasing order, a backward value receives the
+// columns in decreasing order, as in MAT_SYM_RESOUDRE.
+constexpr std::int64_t LOC_LARGEUR = 8;
+constexpr int LOC_BANDES_MAX = 4;
+constexpr int LOC_COLONNES_MAX = 8;
+
+// The kernels on C bands and b columns (rows of the values w apart, terms
+// of column i at u[i][r] for the r-th row):
+//   sommes: s(i, :) += sum over the nr rows r of u[i][r] x(r, :), s(i, :) at
+//     s + i 8 C; with xb, the block's own rows (its first row, rows w apart;
+//     every one of its b columns reaching above it), then the block's
+//     triangle column after column, s(i, :) += u[i][nr + k] xb(k, :) for
+//     k < i, and xb(i, :) -= s(i, :) (s is then not written);
+//   mises a jour: x(r, :) -= u[i][r] xc(i, :) for i = b-1 .. 0, xc(i, :) at
+//     xc[i]; with triangle, the block's rows xc first finished from the
+//     last, xc(i, :) -= u[k][nr + i] xc(k, :) for k = b-1 .. i+1.
+// The operations and their order are those of the column by column steps.
+using LOC_Sommes = void (*)(const double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* s,
+                            double* xb);
+using LOC_MisesAJour = void (*)(double* x, std::int64_t w, std::int64_t nr, const double* const* u,
+                                double* const* xc, bool triangle);
+
+template <int C, int B>
+void LOC_SOMMES_BASE(const double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* s0,
+                     double* xb) {
+  constexpr int L = int(LOC_LARGEUR) * C;
+  double s[B][L];
+  for (int i = 0; i < B; ++i)
+    for (int l = 0; l < L; ++l) s[i][l] = s0[i * L + l];
+  for (std::int64_t r = 0; r < nr; ++r)
+    for (int i = 0; i < B; ++i) {
+      const double a = u[i][r];
+      for (int l = 0; l < L; ++l) s[i][l] += a * x[r * w + l];
+    }
+  if (xb == nullptr) {
+    for (int i = 0; i < B; ++i)
+      for (int l = 0; l < L; ++l) s0[i * L + l] = s[i][l];
+    return;
   }
-  for (std::int64_t i = 1; i <= neq; ++i)
-    for (int v = 0; v < G; ++v) w[(i - 1) * G + v] /= v_diag[std::size_t(i - 1)];
-  for (std::int64_t j = neq; j >= 1; --j) {
-    const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
-    if (h <= 0) continue;
-    const double* col = v_sup.data() + MAT_SYM_DEBUT(pt, j);
-    double* x = w + (j - h - 1) * G;
-    double a[G];
-    for (int v = 0; v < G; ++v) a[v] = w[(j - 1) * G + v];
-    for (std::int64_t k = 0; k < h; ++k)
-      for (int v = 0; v < G; ++v) x[k * G + v] -= col[k] * a[v];
+  for (int i = 0; i < B; ++i) {
+    for (int k = 0; k < i; ++k) {
+      const double a = u[i][nr + k];
+      for (int l = 0; l < L; ++l) s[i][l] += a * xb[k * w + l];
+    }
+    for (int l = 0; l < L; ++l) xb[i * w + l] -= s[i][l];
   }
 }
 
-// The vectors c0..c0+G-1 of the block gathered, interleaved, into w (equation
-// e of the vectors to row interne[e] of the matrix, e itself when interne is
-// empty), solved, put back.
-template <int G>
-void LOC_RESOUDRE_VECTEURS(std::span<const double> v_diag, std::span<const double> v_sup,
-                           std::span<const std::int32_t> pt, std::span<double> vecteurs,
-                           std::span<const std::size_t> interne, std::size_t c0, double* w) {
-  const std::size_t neq = v_diag.size();
-  const auto ligne = [&](std::size_t e) { return interne.empty() ? e : interne[e]; };
-  for (int v = 0; v < G; ++v) {
-    const double* x = vecteurs.data() + (c0 + std::size_t(v)) * neq;
-    for (std::size_t e = 0; e < neq; ++e) w[ligne(e) * G + std::size_t(v)] = x[e];
+template <int C, int B>
+void LOC_MISES_A_JOUR_BASE(double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* const* xc,
+                           bool triangle) {
+  constexpr int L = int(LOC_LARGEUR) * C;
+  if (triangle)
+    for (int i = B - 1; i >= 0; --i)
+      for (int k = B - 1; k > i; --k) {
+        const double a = u[k][nr + i];
+        for (int l = 0; l < L; ++l) xc[i][l] -= a * xc[k][l];
+      }
+  for (std::int64_t r = 0; r < nr; ++r)
+    for (int i = B - 1; i >= 0; --i) {
+      const double a = u[i][r];
+      for (int l = 0; l < L; ++l) x[r * w + l] -= a * xc[i][l];
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// The vector forms: a band is one register of eight values (AVX-512) or
+// two of four (AVX2, V = 2); the same steps as the plain ones, the sums and
+// the values of the block held in registers.
+#define LOC_NOYAUX_VECTEURS(SUFFIXE, CIBLE, REG, V, CHARGER, RANGER, DIFFUSER, FMA, FNMA, SOUS)                         \
+  template <int C, int B>                                                                                             \
+  __attribute__((target(CIBLE))) void LOC_SOMMES_##SUFFIXE(const double* x, std::int64_t w, std::int64_t nr,          \
+                                                          const double* const* u, double* s, double* xb) {           \
+    constexpr int R = V * C, N = int(LOC_LARGEUR) / V;                                                                \
+    REG acc[B][R];                                                                                                    \
+    const double* ui[B];                                                                                              \
+    for (int i = 0; i < B; ++i) {                                                                                     \
+      ui[i] = u[i];                                                                                                   \
+      for (int c = 0; c < R; ++c) acc[i][c] = CHARGER(s + (i * R + c) * N);                                           \
+    }                                                                                                                 \
+    for (std::int64_t r = 0; r < nr; ++r) {                                                                           \
+      REG xr[R];                                                                                                      \
+      for (int c = 0; c < R; ++c) xr[c] = CHARGER(x + r * w + c * N);                                                 \
+      for (int i = 0; i < B; ++i) {                                                                                   \
+        const REG a = DIFFUSER(ui[i][r]);                                                                             \
+        for (int c = 0; c < R; ++c) acc[i][c] = FMA(a, xr[c], acc[i][c]);                                             \
+      }                                                                                                               \
+    }                                                                                                                 \
+    if (xb == nullptr) {                                                                                              \
+      for (int i = 0; i < B; ++i)                                                                                     \
+        for (int c = 0; c < R; ++c) RANGER(s + (i * R + c) * N, acc[i][c]);                                           \
+      return;                                                                                                         \
+    }                                                                                                                 \
+    for (int i = 0; i < B; ++i) {                                                                                     \
+      for (int k = 0; k < i; ++k) {                                                                                   \
+        const REG a = DIFFUSER(ui[i][nr + k]);                                                                        \
+        for (int c = 0; c < R; ++c) acc[i][c] = FMA(a, CHARGER(xb + k * w + c * N), acc[i][c]);                      \
+      }                                                                                                               \
+      for (int c = 0; c < R; ++c) RANGER(xb + i * w + c * N, SOUS(CHARGER(xb + i * w + c * N), acc[i][c]));          \
+    }                                                                                                                 \
+  }                                                                                                                   \
+                                                                                                                      \
+  template <int C, int B>                                                                                             \
+  __attribute__((target(CIBLE))) void LOC_MISES_A_JOUR_##SUFFIXE(                                                     \
+      double* x, std::int64_t w, std::int64_t nr, const double* const* u, double* const* xc, bool triangle) {         \
+    constexpr int R = V * C, N = int(LOC_LARGEUR) / V;                                                                \
+    REG v[B][R];                                                                                                      \
+    const double* ui[B];                                                                                              \
+    for (int i = 0; i < B; ++i) ui[i] = u[i];                                                                         \
+    for (int i = B - 1; i >= 0; --i) {                                                                                \
+      for (int c = 0; c < R; ++c) v[i][c] = CHARGER(xc[i] + c * N);                                                   \
+      if (!triangle) continue;                                                                                        \
+      for (int k = B - 1; k > i; --k) {                                                                               \
+        const REG a = DIFFUSER(ui[k][nr + i]);                                                                        \
+        for (int c = 0; c < R; ++c) v[i][c] = FNMA(a, v[k][c], v[i][c]);                                             \
+      }                                                                                                               \
+      for (int c = 0; c < R; ++c) RANGER(xc[i] + c * N, v[i][c]);                                                     \
+    }                                                                                                                 \
+    for (std::int64_t r = 0; r < nr; ++r) {                                                                           \
+      REG xr[R];                                                                                                      \
+      for (int c = 0; c < R; ++c) xr[c] = CHARGER(x + r * w + c * N);                                                 \
+      for (int i = B - 1; i >= 0; --i) {                                                                              \
+        const REG a = DIFFUSER(ui[i][r]);                                                                             \
+        for (int c = 0; c < R; ++c) xr[c] = FNMA(a, v[i][c], xr[c]);                                                  \
+      }                                                                                                               \
+      for (int c = 0; c < R; ++c) RANGER(x + r * w + c * N, xr[c]);                                                   \
+    }                                                                                                                 \
   }
-  LOC_RESOUDRE_GROUPE<G>(v_diag, v_sup, pt, w);
-  for (int v = 0; v < G; ++v) {
-    double* x = vecteurs.data() + (c0 + std::size_t(v)) * neq;
-    for (std::size_t e = 0; e < neq; ++e) x[e] = w[ligne(e) * G + std::size_t(v)];
+
+LOC_NOYAUX_VECTEURS(AVX512, "avx512f", __m512d, 1, _mm512_loadu_pd, _mm512_storeu_pd, _mm512_set1_pd,
+                    _mm512_fmadd_pd, _mm512_fnmadd_pd, _mm512_sub_pd)
+LOC_NOYAUX_VECTEURS(AVX2, "avx2,fma", __m256d, 2, _mm256_loadu_pd, _mm256_storeu_pd, _mm256_set1_pd,
+                    _mm256_fmadd_pd, _mm256_fnmadd_pd, _mm256_sub_pd)
+#undef LOC_NOYAUX_VECTEURS
+
+#endif
+
+// The kernels of one instruction set for C = 1..LOC_BANDES_MAX bands and
+// b = 1..blocs[C - 1] columns, and the block of columns each C takes (the
+// sums or held values and a row's values within the vector registers).
+struct LOC_NoyauxBloc {
+  LOC_Sommes sommes[LOC_BANDES_MAX][LOC_COLONNES_MAX] = {};
+  LOC_MisesAJour mises_a_jour[LOC_BANDES_MAX][LOC_COLONNES_MAX] = {};
+  int blocs[LOC_BANDES_MAX] = {};
+};
+
+template <int C, int... Bs>
+void LOC_REMPLIR(LOC_NoyauxBloc& n, int famille, std::integer_sequence<int, Bs...>) {
+  const auto un = [&](auto b) {
+    constexpr int B = decltype(b)::value + 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (famille == 2) {
+      n.sommes[C - 1][B - 1] = &LOC_SOMMES_AVX512<C, B>;
+      n.mises_a_jour[C - 1][B - 1] = &LOC_MISES_A_JOUR_AVX512<C, B>;
+      return;
+    }
+    if (famille == 1) {
+      n.sommes[C - 1][B - 1] = &LOC_SOMMES_AVX2<C, B>;
+      n.mises_a_jour[C - 1][B - 1] = &LOC_MISES_A_JOUR_AVX2<C, B>;
+      return;
+    }
+#endif
+    n.sommes[C - 1][B - 1] = &LOC_SOMMES_BASE<C, B>;
+    n.mises_a_jour[C - 1][B - 1] = &LOC_MISES_A_JOUR_BASE<C, B>;
+  };
+  (un(std::integral_constant<int, Bs>{}), ...);
+}
+
+template <int... Cs>
+void LOC_REMPLIR_TOUT(LOC_NoyauxBloc& n, int famille, std::integer_sequence<int, Cs...>) {
+  (LOC_REMPLIR<Cs + 1>(n, famille, std::make_integer_sequence<int, LOC_COLONNES_MAX>{}), ...);
+}
+
+// The processor's widest family: 2 AVX-512, 1 AVX2 with FMA, 0 plain.
+int LOC_FAMILLE_PROCESSEUR() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return 2;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return 1;
+#endif
+  return 0;
+}
+
+LOC_NoyauxBloc LOC_NOYAUX_FAMILLE(int famille) {
+  LOC_NoyauxBloc n;
+  LOC_REMPLIR_TOUT(n, famille, std::make_integer_sequence<int, LOC_BANDES_MAX>{});
+  // Columns a block: the sums (or held values), a row's values and one term
+  // within the 32 (AVX-512) or 16 (AVX2) vector registers; beyond the bands
+  // a sweep can hold, none. Blocks of 6 or 2 columns hold whole nodes of 1,
+  // 2, 3 or 6 degrees of freedom, whose columns reach the same row.
+  static constexpr int blocs[3][LOC_BANDES_MAX] = {{3, 0, 0, 0}, {6, 2, 0, 0}, {6, 6, 6, 6}};
+  for (int c = 0; c < LOC_BANDES_MAX; ++c) n.blocs[c] = blocs[famille][c];
+  return n;
+}
+
+std::atomic<int> MAT_SYM_FAMILLE_BLOC{2};
+
+// What a sweep needs: the factor, per column the smallest top row of the
+// columns from it on (0-based; rows above it are read by no later column),
+// the vectors and the equation of each row (0-based; empty: the row).
+struct LOC_Facteur {
+  const double* diag;
+  const double* sup;
+  const std::int32_t* pt;
+  std::int64_t neq;
+  const std::int32_t* haut_min;
+  double* vecteurs;
+  const std::int32_t* externe;
+  std::int64_t debut(std::int64_t j) const { return std::int64_t(pt[j]) - 1; }  // 0-based column j
+  std::int64_t hauteur(std::int64_t j) const { return std::int64_t(pt[j + 1]) - pt[j]; }
+  std::int64_t equation(std::int64_t j) const { return externe == nullptr ? j : externe[j]; }
+};
+
+// The vectors v0..v0+nv-1 (nv <= 8 C) solved: forward U' y = b, y / D,
+// backward U x = z, on their values gathered row by row in x (8 C a row,
+// the padding zero). A row is gathered when the forward sweep reaches it,
+// divided by its pivot once no later column reads it, put back once the
+// backward sweep has finished it: the values pass through the cache once.
+template <int C>
+void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::int64_t v0, std::int64_t nv) {
+  constexpr std::int64_t L = LOC_LARGEUR * C, w = L;
+  const int nb = k.blocs[C - 1];
+  const LOC_Sommes* sommes = k.sommes[C - 1];
+  const LOC_MisesAJour* maj = k.mises_a_jour[C - 1];
+  const double* b = f.vecteurs + v0 * f.neq;
+  alignas(64) double s[LOC_COLONNES_MAX * L];
+  const double* u[LOC_COLONNES_MAX];
+  std::int64_t t[LOC_COLONNES_MAX];
+  int rang[LOC_COLONNES_MAX];
+  std::int64_t divises = 0;
+  const auto diviser = [&](std::int64_t fin) {
+    for (; divises < fin; ++divises) {
+      const double d = 1.0 / f.diag[divises];
+      for (std::int64_t l = 0; l < L; ++l) x[divises * w + l] *= d;
+    }
+  };
+  for (std::int64_t j0 = 0; j0 < f.neq; j0 += nb) {
+    const std::int64_t j1 = std::min(f.neq, j0 + nb);
+    for (std::int64_t j = j0; j < j1; ++j) {
+      const std::int64_t e = f.equation(j);
+      double* xj = x + j * w;
+      for (std::int64_t l = 0; l < nv; ++l) xj[l] = b[l * f.neq + e];
+      for (std::int64_t l = nv; l < L; ++l) xj[l] = 0.0;
+    }
+    // The columns reaching above the block, and the rows they all hold: the
+    // rows only some hold first, then those, then the block's own.
+    int m = 0;
+    std::int64_t haut = 0;
+    for (std::int64_t j = j0; j < j1; ++j) {
+      const std::int64_t tj = j - f.hauteur(j);
+      if (tj >= j0) continue;
+      t[m] = tj;
+      u[m] = f.sup + f.debut(j);
+      rang[m] = int(j - j0);
+      haut = std::max(haut, tj);
+      ++m;
+    }
+    if (m == j1 - j0 && m == nb) {
+      // Every column reaches above the block: the sums of the rows only
+      // some hold, then the rows they all hold and the block's triangle.
+      std::fill_n(s, nb * L, 0.0);
+      for (int i = 0; i < m; ++i) {
+        if (t[i] < haut) sommes[0](x + t[i] * w, w, haut - t[i], &u[i], s + i * L, nullptr);
+        u[i] += haut - t[i];
+      }
+      sommes[m - 1](x + haut * w, w, j0 - haut, u, s, x + j0 * w);
+      diviser(std::min<std::int64_t>(j1, f.haut_min[j1]));
+      continue;
+    }
+    std::fill_n(s, nb * L, 0.0);
+    for (int i = 0; i < m; ++i) {
+      if (t[i] < haut) sommes[0](x + t[i] * w, w, haut - t[i], &u[i], s + i * L, nullptr);
+      u[i] += haut - t[i];
+    }
+    if (m > 0) sommes[m - 1](x + haut * w, w, j0 - haut, u, s, nullptr);
+    for (int i = m - 1; i >= 0; --i)
+      if (rang[i] != i) std::copy_n(s + i * L, L, s + rang[i] * L), std::fill_n(s + i * L, L, 0.0);
+    for (std::int64_t j = j0; j < j1; ++j) {
+      const std::int64_t h = f.hauteur(j), tj = std::max(j - h, j0);
+      double* sj = s + (j - j0) * L;
+      if (tj < j) {
+        const double* uj = f.sup + f.debut(j) + (tj - (j - h));
+        sommes[0](x + tj * w, w, j - tj, &uj, sj, nullptr);
+      }
+      for (std::int64_t l = 0; l < L; ++l) x[j * w + l] -= sj[l];
+    }
+    diviser(std::min<std::int64_t>(j1, f.haut_min[j1]));
+  }
+  diviser(f.neq);
+  // Backward, block after block from the last: within the block, column
+  // after column from its last; the block's rows are then final; then the
+  // rows above it.
+  double* r = f.vecteurs + v0 * f.neq;
+  const auto rendre = [&](std::int64_t j) {
+    const std::int64_t e = f.equation(j);
+    for (std::int64_t l = 0; l < nv; ++l) r[l * f.neq + e] = x[j * w + l];
+  };
+  for (std::int64_t j0 = (f.neq - 1) / nb * nb; j0 >= 0; j0 -= nb) {
+    const std::int64_t j1 = std::min(f.neq, j0 + nb);
+    int m = 0;
+    std::int64_t haut = 0;
+    double* xc[LOC_COLONNES_MAX];
+    for (std::int64_t j = j0; j < j1; ++j) {
+      const std::int64_t tj = j - f.hauteur(j);
+      if (tj >= j0) continue;
+      t[m] = tj;
+      u[m] = f.sup + f.debut(j);
+      xc[m] = x + j * w;
+      haut = std::max(haut, tj);
+      ++m;
+    }
+    const double* uh[LOC_COLONNES_MAX];
+    for (int i = 0; i < m; ++i) uh[i] = u[i] + (haut - t[i]);
+    if (m == j1 - j0 && m == nb) {
+      maj[m - 1](x + haut * w, w, j0 - haut, uh, xc, true);
+      for (std::int64_t j = j0; j < j1; ++j) rendre(j);
+    } else {
+      for (std::int64_t j = j1 - 1; j >= j0; --j) {
+        const std::int64_t h = f.hauteur(j), tj = std::max(j - h, j0);
+        if (tj < j) {
+          const double* uj = f.sup + f.debut(j) + (tj - (j - h));
+          double* const xj = x + j * w;
+          maj[0](x + tj * w, w, j - tj, &uj, &xj, false);
+        }
+        rendre(j);
+      }
+      if (m == 0) continue;
+      maj[m - 1](x + haut * w, w, j0 - haut, uh, xc, false);
+    }
+    for (int i = m - 1; i >= 0; --i)
+      if (t[i] < haut) maj[0](x + t[i] * w, w, haut - t[i], &u[i], &xc[i], false);
   }
 }
 
-void LOC_RESOUDRE_VECTEURS(std::span<const double> d, std::span<const double> s, std::span<const std::int32_t> pt,
-                           std::span<double> vecteurs, std::span<const std::size_t> interne, std::size_t c0, int g,
-                           double* w) {
-  switch (g) {
-    case 1: return LOC_RESOUDRE_VECTEURS<1>(d, s, pt, vecteurs, interne, c0, w);
-    case 2: return LOC_RESOUDRE_VECTEURS<2>(d, s, pt, vecteurs, interne, c0, w);
-    case 3: return LOC_RESOUDRE_VECTEURS<3>(d, s, pt, vecteurs, interne, c0, w);
-    case 4: return LOC_RESOUDRE_VECTEURS<4>(d, s, pt, vecteurs, interne, c0, w);
-    case 5: return LOC_RESOUDRE_VECTEURS<5>(d, s, pt, vecteurs, interne, c0, w);
-    case 6: return LOC_RESOUDRE_VECTEURS<6>(d, s, pt, vecteurs, interne, c0, w);
-    case 7: return LOC_RESOUDRE_VECTEURS<7>(d, s, pt, vecteurs, interne, c0, w);
-    default: return LOC_RESOUDRE_VECTEURS<8>(d, s, pt, vecteurs, interne, c0, w);
+// The vectors of the sets s0..s0+ns-1 of 8 (the last may hold fewer),
+// as many sets a sweep as the kernels take, on the work array w.
+void LOC_BALAYER_ENSEMBLES(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* w, std::int64_t nv,
+                           std::int64_t s0, std::int64_t ns) {
+  int cmax = 0;
+  while (cmax < LOC_BANDES_MAX && k.blocs[cmax] > 0) ++cmax;
+  for (std::int64_t s = s0; s < s0 + ns;) {
+    // Sweeps as even as they can be: 5 sets on 4 at most go 3 + 2.
+    const std::int64_t reste = s0 + ns - s, passes = (reste + cmax - 1) / cmax;
+    const int c = int((reste + passes - 1) / passes);
+    const std::int64_t v0 = s * LOC_LARGEUR, n = std::min<std::int64_t>(nv - v0, c * LOC_LARGEUR);
+    double* x = w + v0 * f.neq;
+    switch (c) {
+      case 1: LOC_BALAYER<1>(k, f, x, v0, n); break;
+      case 2: LOC_BALAYER<2>(k, f, x, v0, n); break;
+      case 3: LOC_BALAYER<3>(k, f, x, v0, n); break;
+      default: LOC_BALAYER<4>(k, f, x, v0, n); break;
+    }
+    s += c;
   }
 }
 
 }  // namespace
 
+void MAT_SYM_FIXER_JEU_BLOC(int famille) { MAT_SYM_FAMILLE_BLOC.store(famille); }
+
+std::size_t MAT_SYM_TRAVAIL_BLOC(std::size_t neq, int nv) {
+  const std::size_t w = (std::size_t(std::max(nv, 0)) + LOC_LARGEUR - 1) / LOC_LARGEUR * LOC_LARGEUR;
+  return neq * w + LOC_LARGEUR;
+}
+
 void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
                            std::span<const std::int32_t> pt, std::span<double> vecteurs, int nv,
                            std::span<const std::size_t> interne, std::span<double> travail) {
-  constexpr int G = 8;
+  static const int famille_max = LOC_FAMILLE_PROCESSEUR();
+  static const LOC_NoyauxBloc familles[3] = {LOC_NOYAUX_FAMILLE(0), LOC_NOYAUX_FAMILLE(std::min(1, famille_max)),
+                                             LOC_NOYAUX_FAMILLE(famille_max)};
+  const LOC_NoyauxBloc& noyaux = familles[std::clamp(MAT_SYM_FAMILLE_BLOC.load(), 0, famille_max)];
   const std::size_t neq = v_diag.size();
   if (nv <= 0 || neq == 0) return;
-  // Groups of up to G vectors, as even as they can be over the threads.
+  const std::size_t nb_ensembles = (std::size_t(nv) + LOC_LARGEUR - 1) / LOC_LARGEUR;
+  // The rows' values in the work array, from a cache line's start; a local
+  // one when the array given is too short.
+  std::vector<double> local;
+  double* w = nullptr;
+  if (travail.size() >= MAT_SYM_TRAVAIL_BLOC(neq, nv)) {
+    w = travail.data();
+  } else {
+    local.resize(MAT_SYM_TRAVAIL_BLOC(neq, nv));
+    w = local.data();
+  }
+  const auto decalage = (reinterpret_cast<std::uintptr_t>(w) / sizeof(double)) % LOC_LARGEUR;
+  w += decalage == 0 ? 0 : LOC_LARGEUR - decalage;
+  std::vector<std::int32_t> haut_min(neq + 1), externe(interne.empty() ? 0 : neq);
+  haut_min[neq] = std::int32_t(neq);
+  for (std::size_t j = neq; j-- > 0;)
+    haut_min[j] = std::min(haut_min[j + 1], std::int32_t(j) - (pt[j + 1] - pt[j]));
+  for (std::size_t e = 0; e < externe.size(); ++e) externe[interne[e]] = std::int32_t(e);
+  const LOC_Facteur facteur{v_diag.data(), v_sup.data(), pt.data(),  std::int64_t(neq),
+                            haut_min.data(), vecteurs.data(), externe.empty() ? nullptr : externe.data()};
+  // Threads when the work is large, the sets of vectors shared out among
+  // them; each thread gathers, solves and puts back its own.
   const double travail_fils = 2.0 * double(v_sup.size() + neq) * double(nv);
   std::size_t nf = 1;
   if (travail_fils >= 4e7) {
     const int n = MAT_SYM_NB_FILS.load();
     nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
   }
-  const std::size_t nb_groupes =
-      std::max<std::size_t>((std::size_t(nv) + G - 1) / G, std::min<std::size_t>(nf, std::size_t(nv)));
-  const std::size_t taille = (std::size_t(nv) + nb_groupes - 1) / nb_groupes;
+  // At least two sets a thread: a thread sweeping one set alone reads the
+  // factor for 8 vectors only, and spends about twice the time a vector of
+  // a wider sweep (measured on the 120,000-equation deck: the 20 modes took
+  // 40 % less processor time, and less time on a busy machine).
+  nf = std::max<std::size_t>(1, std::min(nf, nb_ensembles / 2));
   std::atomic<std::size_t> suivant{0};
-  auto travailler = [&] {
-    for (std::size_t g = suivant++; g * taille < std::size_t(nv); g = suivant++) {
-      const std::size_t c0 = g * taille, n = std::min(taille, std::size_t(nv) - c0);
-      LOC_RESOUDRE_VECTEURS(v_diag, v_sup, pt, vecteurs, interne, c0, int(n), travail.data() + c0 * neq);
+  const auto travailler = [&] {
+    for (std::size_t i = suivant++; i < nf; i = suivant++) {
+      const std::size_t s0 = i * nb_ensembles / nf, s1 = (i + 1) * nb_ensembles / nf;
+      LOC_BALAYER_ENSEMBLES(noyaux, facteur, w, nv, std::int64_t(s0), std::int64_t(s1 - s0));
     }
   };
   std::vector<std::jthread> fils;
   try {
-    for (std::size_t i = 1; i < std::min(nf, nb_groupes); ++i) fils.emplace_back(travailler);
+    for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
   } catch (const std::system_error&) {
-    // Fewer threads than asked: the others take more groups.
+    // Fewer threads than asked: the others take more sets.
   }
   travailler();
 }
@@ -1082,6 +1421,13 @@ MatSymCreuse MAT_SYM_CREUSE(std::span<const double> v_diag, std::span<const doub
 
 void MAT_SYM_CREUSE_MULTIPLIER(const MatSymCreuse& a, std::span<const double> x, std::span<double> y) {
   const std::size_t neq = a.diag.size();
+  if (a.val.empty()) {
+    // A diagonal matrix (a mass lumped on its nodes' own directions): one
+    // pass, the same values as the general one (its sum of no term, + 0.0,
+    // makes a zero positive).
+    for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j] + 0.0;
+    return;
+  }
   for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j];
   for (std::size_t j = 0; j < neq; ++j) {
     double yj = 0.0;

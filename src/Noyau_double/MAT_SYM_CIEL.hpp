@@ -150,11 +150,21 @@ void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_
                       std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteur);
 
 // The same for nv right-hand sides (column-major, NEQ rows each): the
-// factors are read once per group of up to 8 vectors, the groups shared out
-// among threads (MAT_SYM_FIXER_NB_FILS) when the work is large. Equation e
-// of the vectors is row interne[e] (0-based) of the matrix (empty: e); the
-// work array holds NEQ x nv values (its contents are not used). Each
-// solution is that of MAT_SYM_RESOUDRE to rounding.
+// vectors gathered row by row, each term of the factor read once for up to
+// 32 of them (8 a vector register with AVX-512) and a row's values held in
+// registers over blocks of columns; sets of 8 vectors shared out among
+// threads (MAT_SYM_FIXER_NB_FILS), two sets at least a thread, when the
+// work is large. Equation e of the
+// vectors is row interne[e] (0-based) of the matrix (empty: e). The work
+// array should hold MAT_SYM_TRAVAIL_BLOC(NEQ, nv) values (its contents are
+// not used; a shorter one makes the routine take its own). Each solution is
+// that of MAT_SYM_RESOUDRE to rounding, and does not depend on nv, on the
+// other vectors or on the number of threads.
+std::size_t MAT_SYM_TRAVAIL_BLOC(std::size_t neq, int nv);
+// The widest vector instructions the block solve may use: 2 AVX-512, 1 AVX2
+// with FMA, 0 plain code (the default 2: the processor's widest); a lower
+// one serves to check the other forms on one processor.
+void MAT_SYM_FIXER_JEU_BLOC(int famille);
 void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const double> v_sup,
                            std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteurs, int nv,
                            std::span<const std::size_t> interne, std::span<double> travail);

@@ -2,6 +2,9 @@
 #include "Noyau_double/QOR_C1_CONST.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
@@ -58,6 +61,78 @@ struct C1_INTEG_CONSTANT {
     return C1_INT_POL_CONSTANTE(r[dens], X, P, Q);
   }
 };
+
+// Results of the constant law's integrals kept by the exact bits of every
+// input they read: bars of the same section, moduli and length (girders of
+// equal spans, cross-beams) reuse them within and across the assembly, the
+// loads and the study points, and an input that differs by one bit is
+// computed afresh, so the values are those of the computation. One entry
+// per slot; a thread keeps its own.
+template <std::size_t NCLE, std::size_t NVAL>
+class C1_Memoire {
+ public:
+  using Cle = std::array<double, NCLE>;
+  using Valeur = std::array<double, NVAL>;
+  // The values kept for cle, or nullptr.
+  const Valeur* trouver(const Cle& cle) {
+    if (entrees_.empty()) entrees_.resize(NB_ENTREES);
+    const Entree& e = entrees_[emplacement(cle)];
+    return e.pleine && std::memcmp(e.cle.data(), cle.data(), sizeof(Cle)) == 0 ? &e.valeur : nullptr;
+  }
+  void garder(const Cle& cle, const Valeur& valeur) {
+    if (entrees_.empty()) entrees_.resize(NB_ENTREES);
+    entrees_[emplacement(cle)] = {true, cle, valeur};
+  }
+
+ private:
+  static constexpr std::size_t NB_ENTREES = 256;
+  struct Entree {
+    bool pleine = false;
+    Cle cle{};
+    Valeur valeur{};
+  };
+  // Four independent products, so that the hash of a long key is short.
+  static std::size_t emplacement(const Cle& cle) {
+    std::uint64_t h[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL,
+                          0x27d4eb2f165667c5ULL};
+    for (std::size_t i = 0; i < NCLE; ++i) {
+      std::uint64_t m = 0;
+      std::memcpy(&m, &cle[i], sizeof m);
+      h[i & 3] = (h[i & 3] ^ m) * 0x100000001b3ULL;
+    }
+    std::uint64_t r = (h[0] ^ (h[1] >> 17)) + (h[2] ^ (h[3] >> 31));
+    r ^= r >> 29;
+    r *= 0xbf58476d1ce4e5b9ULL;
+    r ^= r >> 32;
+    return std::size_t(r % NB_ENTREES);
+  }
+  std::vector<Entree> entrees_;
+};
+
+// The inputs of a law as key values (integers and flags as exact reals),
+// followed by `extra` further values.
+constexpr std::size_t C1_CLE_LOI = 6 + C1_SIK_MAX;
+template <std::size_t N>
+std::array<double, C1_CLE_LOI + N> C1_CLE(const LOI_BARRE& b) {
+  std::array<double, C1_CLE_LOI + N> cle{};
+  cle[0] = double(b.TYPE_PB);
+  cle[1] = double(b.FORME);
+  cle[2] = b.UN_SUR_E;
+  cle[3] = b.UN_SUR_G;
+  cle[4] = b.L;
+  cle[5] = b.EXC_TORSION ? 1.0 : 0.0;
+  std::copy(b.SIK.begin(), b.SIK.end(), cle.begin() + 6);
+  return cle;
+}
+
+// Space-frame ABCD: the eight coefficients and the three eccentricity terms;
+// the key's last value says whether those terms were asked for.
+thread_local C1_Memoire<C1_CLE_LOI + 1, 11> C1_MEMOIRE_ABCD_SP;
+// Bresse displacements: X_FIN, X_POINT, the shear-only switch, the number of
+// force polynomials and each one's degree and coefficients.
+constexpr std::size_t C1_POLS_MAX = 6;
+constexpr std::size_t C1_CLE_BRESSE = 4 + C1_POLS_MAX * 7;
+thread_local C1_Memoire<C1_CLE_LOI + C1_CLE_BRESSE, 6> C1_MEMOIRE_BRESSE;
 
 }  // namespace
 
@@ -184,23 +259,59 @@ void C1_CONST_CALC_ABCD_GR(const LOI_BARRE& b, double& a, double& bb, double& c,
 
 void C1_CONST_CALC_ABCD_SP(const LOI_BARRE& b, double& a1, double& b1, double& c1, double& d1,
                            double& a2, double& b2, double& c2, double& d2, double* OPT_TAB_EXC) {
+  auto cle = C1_CLE<1>(b);
+  cle[C1_CLE_LOI] = OPT_TAB_EXC != nullptr ? 1.0 : 0.0;
+  if (const auto* v = C1_MEMOIRE_ABCD_SP.trouver(cle)) {
+    a1 = (*v)[0], b1 = (*v)[1], c1 = (*v)[2], d1 = (*v)[3];
+    a2 = (*v)[4], b2 = (*v)[5], c2 = (*v)[6], d2 = (*v)[7];
+    if (OPT_TAB_EXC != nullptr) std::copy(v->begin() + 8, v->end(), OPT_TAB_EXC);
+    return;
+  }
   const C1_INTEG_CONSTANT integ{C1_CALC_RIGIDITES(b), b.L};
   POLYNOME_5 ey, ez;
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ey, b.SIK[7]);
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ez, b.SIK[8]);
   C1_FAMILLE_ABCD_SP(integ, UTL_UN_SUR_D_X(b.L), ey, ez, a1, b1, c1, d1, a2, b2, c2, d2,
                      OPT_TAB_EXC);
+  std::array<double, 11> v{a1, b1, c1, d1, a2, b2, c2, d2};
+  if (OPT_TAB_EXC != nullptr) std::copy(OPT_TAB_EXC, OPT_TAB_EXC + 3, v.begin() + 8);
+  C1_MEMOIRE_ABCD_SP.garder(cle, v);
 }
 
 void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
                                 std::span<const POLYNOME_5> POLS_F, double X_POINT,
                                 std::span<double> D, bool OPT_TRANCHANT_SEUL) {
+  // Kept only for the problem types whose NDL displacements are all written,
+  // with at most six force polynomials.
+  const std::size_t ndl = b.TYPE_PB == PB_ESPACE ? 6 : 3;
+  const bool memorisable = (b.TYPE_PB == PB_PLAN || b.TYPE_PB == PB_GRILLE || b.TYPE_PB == PB_ESPACE) &&
+                           POLS_F.size() <= C1_POLS_MAX && D.size() >= ndl;
+  auto cle = C1_CLE<C1_CLE_BRESSE>(b);
+  if (memorisable) {
+    std::size_t k = C1_CLE_LOI;
+    cle[k++] = X_FIN;
+    cle[k++] = X_POINT;
+    cle[k++] = OPT_TRANCHANT_SEUL ? 1.0 : 0.0;
+    cle[k++] = double(POLS_F.size());
+    for (const POLYNOME_5& P : POLS_F) {
+      cle[k++] = double(P.DEGRE);
+      for (double c : P.COEFF) cle[k++] = c;
+    }
+    if (const auto* v = C1_MEMOIRE_BRESSE.trouver(cle)) {
+      std::copy(v->begin(), v->begin() + std::ptrdiff_t(ndl), D.begin());
+      return;
+    }
+  }
   const C1_INTEG_CONSTANT integ{C1_CALC_RIGIDITES(b), X_POINT < X_FIN ? X_POINT : X_FIN};
   POLYNOME_5 ey, ez;
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ey, b.SIK[7]);
   POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ez, b.SIK[8]);
   C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL,
                           b.TYPE_PB == PB_ESPACE && b.EXC_TORSION, ey, ez);
+  if (!memorisable) return;
+  std::array<double, 6> v{};
+  std::copy(D.begin(), D.begin() + std::ptrdiff_t(ndl), v.begin());
+  C1_MEMOIRE_BRESSE.garder(cle, v);
 }
 
 // ---- constant law: operations on a bar ----------------------------------------

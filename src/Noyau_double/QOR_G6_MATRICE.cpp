@@ -102,7 +102,8 @@ void G6_HAUTEURS(bool kc, VUES::VueK KB) {
 
 // Steps 1 to 3 of the build: column heights, pointers and tables.
 void LOC_INIT_MATRICE_GLOBALE(int& ier, VUES::VueK KB, VUES::VueV WB) {
-  QOR_M6_MATRICE::M6_MAT_K_ALLOUER_DEB_COLS(KB, ier);
+  QOR_M6_MATRICE::M6_MAT_K_ALLOUER_DEB_COLS(
+      KB, ier, std::size_t(std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0) + std::max(QOR_M3_APPUIS::M3_APPUIS_MAX(KB), 0)));
   if (ier != 0) return;
   G6_HAUTEURS(false, KB);
   QOR_M6_MATRICE::M6_MAT_K_FIN_MAJ_H_COLS(KB, WB, ier);
@@ -135,6 +136,9 @@ void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& n
   const std::span<double> MR_GLB(mr_glb.data(), size_t(3 * ndl * ndl));
   for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
+    // The profile terms of the bar are fetched while its matrix is computed.
+    const auto rgs = G6_RGS_BARRE(ib, KB);
+    QOR_M6_MATRICE::GEN_PRECHARGER_MR_BLOCS(rgs, KB, WB);
     switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB)) {
       case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
         QOR_R2_BARRES::R2_BAR_MR_LOC(ib, MR_LOC, ier, KB, WB);
@@ -153,7 +157,6 @@ void LOC_ASSEMBLER_BARRES(std::span<const int> LST_NUM_EXT_BAR, int& ier, int& n
     LOC_DUMP_BARRE(ib, LST_NUM_EXT_BAR, ndl, MR_LOC);
     QOR_ROTB_BARRES::ROTB_MR_GLB(TAB3<double>(MR_GLB.data(), ndl, ndl, 3), ib,
                                  TAB3<const double>(MR_LOC.data(), ndl, ndl, 3), KB, WB);
-    const auto rgs = G6_RGS_BARRE(ib, KB);
     QOR_M6_MATRICE::GEN_ASSEMBLE_MR_BLOCS(rgs, MR_GLB, KB, WB);
   }
 }

@@ -389,6 +389,64 @@ void M6_ADDITIONNER(const M6_Matrice& a, const M6_Matrice& b, double a1, double 
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
 }
 
+// Adds an element's blocks (the layout of MAT_SYM_ASSEMBLE_MR_BLOCS: block
+// (i, k), k <= i, holds the rows of node k against the columns of node i)
+// column by column: each column's rows are contiguous in the profile, so the
+// innermost loop runs along one column whichever node ranks higher. Every
+// term of the element is added once, as there, so K is the same to the last
+// bit. False (nothing added) for an element with a node twice or with ranks
+// outside the matrix: the general routine then serves.
+bool M6_ASSEMBLER_PAR_COLONNES(std::span<const std::int32_t> rgs, int ndl, std::span<const double> mr_blocs,
+                               const M6_Matrice& k) {
+  const std::size_t nn = rgs.size();
+  const std::int64_t n = ndl;
+  if (nn == 0 || n < 1 || mr_blocs.size() < nn * (nn + 1) / 2 * std::size_t(n * n)) return false;
+  const std::int32_t* const pt = k.pt.data();
+  const std::int32_t rmin = *std::min_element(rgs.begin(), rgs.end());
+  for (std::size_t i = 0; i < nn; ++i) {
+    if (rgs[i] < 1 || n * rgs[i] > k.neq) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (rgs[j] == rgs[i]) return false;
+    // Each column must reach up to the element's first equation.
+    for (std::int64_t l = 1; l <= n; ++l) {
+      const std::int64_t c = n * (rgs[i] - 1) + l;
+      if (c - (std::int64_t(pt[c]) - pt[c - 1]) > n * (rmin - 1) + 1) return false;
+    }
+  }
+  if (k.sup.size() < std::size_t(std::max<std::int64_t>(std::int64_t(pt[k.neq]) - 1, 0))) return false;
+  double* const diag = k.diag.data();
+  double* const sup = k.sup.data();
+  // Column c's term of row r (r < c) is sup[c0 + r], c0 = pt[c] - 1 - c.
+  const double* bloc = mr_blocs.data();
+  for (std::size_t i = 0; i < nn; ++i) {
+    const std::int64_t base_i = n * (rgs[i] - 1);  // equation of dof l of node i: base_i + l
+    for (std::size_t kk = 0; kk <= i; ++kk, bloc += n * n) {
+      const std::int64_t base_k = n * (rgs[kk] - 1);
+      if (kk == i) {  // diagonal block: its upper triangle and diagonal
+        for (std::int64_t l = 1; l <= n; ++l) {
+          const std::int64_t c = base_i + l;
+          const std::int64_t c0 = std::int64_t(pt[c]) - 1 - c;
+          for (std::int64_t m = 1; m < l; ++m) sup[c0 + base_i + m] += bloc[(m - 1) + (l - 1) * n];
+          diag[c - 1] += bloc[(l - 1) + (l - 1) * n];
+        }
+      } else if (base_k < base_i) {  // the rows of node k lie above the columns of node i
+        for (std::int64_t l = 1; l <= n; ++l) {
+          const std::int64_t c = base_i + l;
+          const std::int64_t c0 = std::int64_t(pt[c]) - 1 - c;
+          for (std::int64_t m = 1; m <= n; ++m) sup[c0 + base_k + m] += bloc[(m - 1) + (l - 1) * n];
+        }
+      } else {  // transposed: the columns of node k, the rows of node i
+        for (std::int64_t m = 1; m <= n; ++m) {
+          const std::int64_t c = base_k + m;
+          const std::int64_t c0 = std::int64_t(pt[c]) - 1 - c;
+          for (std::int64_t l = 1; l <= n; ++l) sup[c0 + base_i + l] += bloc[(m - 1) + (l - 1) * n];
+        }
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int LOC_NBRE_EQUATIONS(VUES::VueK KB) { return KB.lire(D_MAX_NOEUDS) * QOR_M1_NDL(KB); }
@@ -415,7 +473,11 @@ void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB) {
   KB(D_BASE_RES_APPUIS) = 0;
 }
 
-void M6_MAT_K_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { M6_ALLOUER_DEB_COLS(KB, D_BLOC_K, ier); }
+void M6_MAT_K_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier, std::size_t nb_elements_prevus) {
+  M6_ALLOUER_DEB_COLS(KB, D_BLOC_K, ier);
+  // Room for the pairs of two-node elements, taken once rather than grown.
+  if (ier == M6_OK) M6_LIAISONS_K.reserve(3 * nb_elements_prevus);
+}
 void M6_MAT_KC_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier) { M6_ALLOUER_DEB_COLS(KB, D_BLOC_KC, ier); }
 
 void GEN_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB) { M6_MAJ_H_COLS(rgs, KB, D_BLOC_K); }
@@ -441,8 +503,28 @@ void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB) {
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
-  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(M6_Rangs(rgs, LOC_ORDRE(KB, D_IKA_ORDRE_K)).vue,
-                                          QOR_M1_NDL(KB), mr_blocs, k.diag, k.sup, k.pt);
+  const M6_Rangs rangs(rgs, LOC_ORDRE(KB, D_IKA_ORDRE_K));
+  if (!M6_ASSEMBLER_PAR_COLONNES(rangs.vue, QOR_M1_NDL(KB), mr_blocs, k))
+    MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_MR_BLOCS(rangs.vue, QOR_M1_NDL(KB), mr_blocs, k.diag, k.sup, k.pt);
+}
+
+void GEN_PRECHARGER_MR_BLOCS(std::span<const std::int32_t> rgs, VUES::VueK KB, VUES::VueV WB) {
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Rangs rangs(rgs, LOC_ORDRE(KB, D_IKA_ORDRE_K));
+  const std::int64_t n = QOR_M1_NDL(KB);
+  if (rangs.vue.empty() || n < 1) return;
+  const std::int64_t haut = n * (*std::min_element(rangs.vue.begin(), rangs.vue.end()) - 1) + 1;
+  const std::int64_t nterms = std::int64_t(k.sup.size());
+  for (std::int32_t r : rangs.vue) {
+    if (r < 1 || n * r > k.neq) return;
+    for (std::int64_t c = n * (r - 1) + 1; c <= n * r; ++c) {
+      // The column's rows from the element's first equation down to the diagonal.
+      const std::int64_t fin = std::int64_t(k.pt[std::size_t(c)]) - 1;
+      const std::int64_t debut = std::max(fin - (c - haut), std::int64_t(k.pt[std::size_t(c - 1)]) - 1);
+      for (std::int64_t p = debut; p < fin && p < nterms; p += 8) __builtin_prefetch(k.sup.data() + p, 1);
+      if (fin > debut && fin - 1 < nterms) __builtin_prefetch(k.sup.data() + fin - 1, 1);
+    }
+  }
 }
 
 void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB) {
@@ -607,7 +689,7 @@ void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::
   if (!LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
-  const std::size_t neq = k.diag.size(), n = neq * std::size_t(std::max(nv, 0));
+  const std::size_t neq = k.diag.size(), n = MAT_SYM_CIEL::MAT_SYM_TRAVAIL_BLOC(neq, nv);
   try {
     if (M6_TRAVAIL_BLOC.size() < n) M6_TRAVAIL_BLOC.resize(n);
     M6_INTERNE_BLOC.resize(o.identite() ? 0 : neq);

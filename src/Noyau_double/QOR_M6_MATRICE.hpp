@@ -50,6 +50,7 @@
 // buckling solvers and the time histories. Prints nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -93,8 +94,9 @@ void M6_NOEUD_DIRECTION(int eq, VUES::VueK KB, int& rang, int& direction);
 // tables.
 void QOR_M6_MAT_K_DESALLOUER(VUES::VueK KB);
 // Zeroes K's column-height table (or takes a new one of NEQ + 1 integers) and
-// marks K as to be factorised. Status 0 or 40010.
-void M6_MAT_K_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier);
+// marks K as to be factorised. Status 0 or 40010. nb_elements_prevus: the
+// elements whose heights are to come, when known (room taken at once).
+void M6_MAT_K_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier, std::size_t nb_elements_prevus = 0);
 void M6_MAT_KC_ALLOUER_DEB_COLS(VUES::VueK KB, int& ier);
 // Raises K's (KC's) column heights for an element of the given node ranks,
 // or for the diagonal block of one node.
@@ -113,6 +115,9 @@ void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
 // layout, see MAT_SYM_CIEL) to K.
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB);
+// Asks the processor for the profile terms an element of these node ranks
+// will add to, ahead of its assembly (no effect on K).
+void GEN_PRECHARGER_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, VUES::VueK KB, VUES::VueV WB);
 // Adds the upper triangle and diagonal of an NDL x NDL matrix (column-major)
 // to the diagonal block of node `rang`.
 void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK KB, VUES::VueV WB);

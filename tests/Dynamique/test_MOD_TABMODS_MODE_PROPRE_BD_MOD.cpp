@@ -109,6 +109,105 @@ TEST_F(TableModes, ADamagedCountIsRefused) {
                                });
 }
 
+// The listing's reader: the head, then one mode, the shapes of the modes
+// before it passed over (shapes of different extents, a bar list ahead of
+// the modes); the node shape only when asked and the switch is set; a mode
+// number outside the table reads the head alone.
+TEST_F(TableModes, OneModeIsReadPastTheShapesOfTheOthers) {
+  TABMODS_STR t;
+  MOD_TABMODS_FIXER_NB_MODE_MAX(t, 9);
+  MOD_TABMODS_FIXER_MASSE_TOT(t, 7.25);
+  MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(t, std::vector<std::int32_t>{3, 8, 11});
+  const std::array<std::array<int, 2>, 3> tailles{{{4, 5}, {7, 2}, {1, 9}}};  // nodes, bars
+  bool ok = false;
+  for (int k = 1; k <= 3; ++k) {
+    MODE_STR m = MODE_DE(k, tailles[std::size_t(k - 1)][0], tailles[std::size_t(k - 1)][1]);
+    m.CUMUL_MASSEK[5] = 60.0 + k;  // the last of the 35 values
+    MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, m, ok);
+  }
+  Tableau xs;
+  xs.dimensionner(2, 2);
+  MOD_TABMODS_FIXER_TAB_XS_BAR(t, xs);
+  for (const bool formes : {false, true}) {
+    MOD_TABMODS_FIXER_SORTIE(t, !formes, formes);
+    int ier = -1;
+    MOD_TABMODS_ECRIRE_EN_BD(t, ier);
+    ASSERT_EQ(ier, 0);
+    for (const bool demande : {false, true})
+      for (int i = 0; i <= 4; ++i) {
+        SCOPED_TRACE(testing::Message() << "shapes " << formes << " asked " << demande << " mode " << i);
+        EnteteTabmods e;
+        MODE_STR r;
+        bool existe = false;
+        MOD_TABMODS_LIRE_MODE_EN_BD(i, demande, e, r, existe, ier);
+        EXPECT_EQ(ier, MOD_OK);
+        EXPECT_TRUE(existe);
+        EXPECT_EQ((std::array{e.NB_MODE, e.NB_MODE_MAX}), (std::array{3, 9}));
+        EXPECT_EQ(e.MASSE_TOT, 7.25);
+        EXPECT_EQ(e.OK_SORTIE_FREQUENCE, !formes);
+        EXPECT_EQ(e.OK_SORTIE_DEPLACT, formes);
+        EXPECT_FALSE(r.TAB_DEPLA_B);
+        if (i < 1 || i > 3) {
+          EXPECT_EQ(r.PERIODE, 0.0);
+          EXPECT_FALSE(r.TAB_DEPLA_N);
+          continue;
+        }
+        const MODE_STR& a = t.MODES[std::size_t(i - 1)];
+        EXPECT_EQ(r.PERIODE, a.PERIODE);
+        EXPECT_EQ(r.ALPHAK, a.ALPHAK);
+        EXPECT_EQ(r.CUMUL_MASSEK, a.CUMUL_MASSEK);
+        ASSERT_EQ(bool(r.TAB_DEPLA_N), formes && demande);
+        if (r.TAB_DEPLA_N) {
+          EXPECT_EQ(r.TAB_DEPLA_N->n1, tailles[std::size_t(i - 1)][0]);
+          EXPECT_EQ(r.TAB_DEPLA_N->v, a.TAB_DEPLA_N->v);
+        }
+      }
+    EnteteTabmods e;
+    bool existe = false;
+    MOD_TABMODS_LIRE_ENTETE_EN_BD(e, existe, ier);
+    EXPECT_TRUE(existe);
+    EXPECT_EQ((std::array{e.NB_MODE, e.NB_MODE_MAX, ier}), (std::array{3, 9, 0}));
+    EXPECT_EQ(e.OK_SORTIE_DEPLACT, formes);
+  }
+}
+
+// Nothing stored: the head and the mode read as nothing, without failure;
+// a damaged extent in a mode passed over fails the read as the full reader
+// does, and leaves all zero.
+TEST_F(TableModes, TheOneModeReaderRefusesWhatTheFullReaderRefuses) {
+  EnteteTabmods e;
+  MODE_STR r;
+  bool existe = true;
+  int ier = -1;
+  MOD_TABMODS_LIRE_MODE_EN_BD(1, true, e, r, existe, ier);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(ier, MOD_OK);
+  constexpr std::int32_t E = qor_test_bd::COMPTE_ENORME;
+  auto record = [](std::vector<std::int32_t> premier) {
+    std::vector<std::int32_t> m{2, 1, 0, 0, 0, 0, 0};  // two modes, no bars
+    m.insert(m.end(), 70, 0);
+    m.insert(m.end(), premier.begin(), premier.end());
+    m.insert(m.end(), 70, 0);
+    m.insert(m.end(), {0, 0, 0, 0, 0});
+    return m;
+  };
+  qor_test_bd::ESSAYER_RECORDS("+MOD0", 1,
+                               {{"node shape", record({E, 1, 0, 0, 0}), MOD_ECHEC_BD},
+                                {"bar shape", record({0, 0, 6, E, 1}), MOD_ECHEC_BD},
+                                {"sound", record({0, 0, 0, 0, 0}), MOD_OK}},
+                               [] {
+                                 EnteteTabmods e;
+                                 MODE_STR r;
+                                 bool existe = false;
+                                 int ier = -1;
+                                 MOD_TABMODS_LIRE_MODE_EN_BD(2, true, e, r, existe, ier);
+                                 if (ier != MOD_OK) {
+                                   EXPECT_EQ(e.NB_MODE, 0);
+                                 }
+                                 return ier;
+                               });
+}
+
 TEST_F(TableModes, EcriteEtRelueAvecSesFormes) {
   TABMODS_STR t;
   MOD_TABMODS_FIXER_NB_MODE_MAX(t, 12);

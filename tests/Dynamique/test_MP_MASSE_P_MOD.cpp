@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
@@ -274,6 +276,83 @@ TEST_F(EnregMasses, TheStoredRecordIsBarsThenNodesWholeMatricesByColumns) {
   EXPECT_EQ(r.mots(), mots);
 }
 
+// The build of M reads the record through its compact source: each entry
+// of each bar shaped as asked (n x n, dim x 2), exactly the values stored
+// (a -0.0 stays -0.0, terms beyond n x n unread), zeros for an entry not in
+// use, the first record of a number that has two, status 1 and the outputs
+// untouched for a bar without record; the node matrices as stored.
+TEST_F(EnregMasses, TheBuildOfMReadsEveryStoredValue) {
+  MASSE_P store;
+  BAR_MP b;
+  b.NUM_BAR = 7;  // two entries: a full matrix, then a diagonal with eccentricities
+  for (int j = 1; j <= 12; ++j)
+    for (int i = 1; i <= 12; ++i) A(b.TAB_MP_BAR_MP[0], i, j) = 100.0 * i + j;
+  A(b.TAB_MP_BAR_MP[0], 2, 3) = -0.0;
+  for (int i = 1; i <= 12; ++i) A(b.TAB_MP_BAR_MP[1], i, i) = 0.5 * i;
+  b.TAB_MP_BAR_MP[1].EXC = {1, 2, 3, 4, 5, 6};
+  store.TAB_BAR_MP.push_back(b);
+  BAR_MP seul;  // one entry
+  seul.NUM_BAR = 3;
+  seul.NB_MP = 1;
+  A(seul.TAB_MP_BAR_MP[0], 4, 4) = 8.0;
+  store.TAB_BAR_MP.push_back(seul);
+  BAR_MP vide;  // no entry
+  vide.NUM_BAR = 11;
+  vide.NB_MP = 0;
+  store.TAB_BAR_MP.push_back(vide);
+  BAR_MP premier, second;  // one number twice
+  premier.NUM_BAR = second.NUM_BAR = 9;
+  A(premier.TAB_MP_BAR_MP[0], 1, 1) = 1.0;
+  A(second.TAB_MP_BAR_MP[0], 1, 1) = 2.0;
+  second.NB_MP = 1;
+  store.TAB_BAR_MP.push_back(premier);
+  store.TAB_BAR_MP.push_back(second);
+  NOEUD_MP p;
+  p.NUM_NOEUD = 4;
+  for (std::size_t k = 0; k < 36; ++k) p.MAT_MASSES[k] = 10.0 + double(k);
+  store.TAB_NOEUD_MP.push_back(p);
+  int ier = -1;
+  MP_MASSE_P_ECRIRE_EN_BD(store, ier);
+  ASSERT_EQ(ier, 0);
+
+  SourceMassesStockees source;
+  bool existe = false;
+  source.lire_en_bd(existe, ier);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  const std::array<std::pair<int, const BAR_MP*>, 4> barres{{{7, &b}, {3, &seul}, {11, &vide}, {9, &premier}}};
+  for (const auto& [numero, r] : barres) {
+    EXPECT_EQ(source.nb_masses_barre(numero), r->NB_MP) << numero;
+    for (const auto& [n, dim] : {std::pair{6, 2}, std::pair{12, 3}})
+      for (int entree = 0; entree <= 3; ++entree) {
+        SCOPED_TRACE(testing::Message() << "bar " << numero << " n " << n << " entry " << entree);
+        std::vector<double> a(std::size_t(n * n), 77.0), exc(std::size_t(2 * dim), 77.0);
+        EXPECT_EQ(source.lire_masse_barre(numero, entree, n, a, dim, exc), 0);
+        const bool utilisee = entree >= 1 && entree <= r->NB_MP;
+        const MASSE_BAR_MP& e = r->TAB_MP_BAR_MP[std::size_t(std::clamp(entree, 1, 2) - 1)];
+        for (int j = 0; j < n; ++j)
+          for (int i = 0; i < n; ++i) {
+            const double attendu = utilisee ? e.MAT_MASSES[std::size_t(j * 12 + i)] : 0.0;
+            const double lu = a[std::size_t(j * n + i)];
+            ASSERT_EQ(lu, attendu) << i + 1 << "," << j + 1;
+            ASSERT_EQ(std::signbit(lu), std::signbit(attendu)) << i + 1 << "," << j + 1;
+          }
+        for (int c = 0; c < 2; ++c)
+          for (int i = 0; i < dim; ++i)
+            EXPECT_EQ(exc[std::size_t(c * dim + i)], utilisee ? e.EXC[std::size_t(c * 3 + i)] : 0.0);
+      }
+  }
+  std::vector<double> a(144, 77.0), exc(6, 77.0), m(36, 77.0);
+  EXPECT_EQ(source.nb_masses_barre(5), 0);
+  EXPECT_EQ(source.lire_masse_barre(5, 1, 12, a, 3, exc), 1);
+  EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](double v) { return v == 77.0; }));
+  EXPECT_EQ(source.lire_masse_noeud(5, 6, m), 1);
+  EXPECT_EQ(source.lire_masse_noeud(4, 6, m), 0);
+  EXPECT_TRUE(std::equal(m.begin(), m.end(), p.MAT_MASSES.begin()));
+  EXPECT_EQ(source.lire_masse_noeud(4, 3, m), 0);
+  EXPECT_EQ((std::array{m[0], m[4], m[8]}), (std::array{10.0, 17.0, 24.0}));  // (1,1), (2,2), (3,3) of 6 x 6
+}
+
 // A base that cannot be reached is a failure (2, store empty), never a base
 // without masses: the mass command would otherwise write its new masses over
 // those it could not read.
@@ -294,6 +373,12 @@ TEST_F(EnregMasses, ADamagedCountIsRefused) {
                                  bool existe = false;
                                  int ier = -1;
                                  MP_MASSE_P_LIRE_EN_BD(lu, existe, ier);
+                                 EXPECT_EQ(existe, ier == MP_OK);
+                                 // The build of M's reader refuses the same.
+                                 SourceMassesStockees source;
+                                 int ier_source = -1;
+                                 source.lire_en_bd(existe, ier_source);
+                                 EXPECT_EQ(ier_source, ier);
                                  EXPECT_EQ(existe, ier == MP_OK);
                                  return ier;
                                });

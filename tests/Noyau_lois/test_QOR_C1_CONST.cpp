@@ -156,6 +156,35 @@ TEST(QOR_C1_CONST, CantileverTipValuesFromBeamTheory) {
   EXPECT_NEAR(D[2], -P * L * L / (2 * EI), 1e-12);
 }
 
+// Laws and loads asked again and again, some differing from others by a
+// single input (a length one part in 1e9 longer, another inertia, the shear
+// alone, twice the load): each answer is its own case's beam theory, on the
+// first asking and on every later one, in either order.
+TEST(QOR_C1_CONST, RepeatedCasesKeepTheirOwnValues) {
+  const double Sx = 0.01, Sy = 0.008;
+  struct Cas {
+    double L, Iz, P;
+    bool tranchant_seul;
+  } const cas[] = {{5.0, 1e-4, 7.0, false}, {5.0 * (1 + 1e-9), 1e-4, 7.0, false}, {5.0, 2e-4, 7.0, false},
+                   {5.0, 1e-4, 7.0, true},  {5.0, 1e-4, 14.0, false},           {4.0, 1e-4, 7.0, false}};
+  for (int passe = 0; passe < 4; ++passe)
+    for (std::size_t n = 0; n < std::size(cas); ++n) {
+      const Cas& k = cas[passe % 2 == 0 ? n : std::size(cas) - 1 - n];
+      SCOPED_TRACE(testing::Message() << "passe " << passe << " L " << k.L << " Iz " << k.Iz << " P " << k.P);
+      const double EI = E * k.Iz, GS = G * Sy, L = k.L;
+      const auto D = Bresse(Barre(210, L, Sx, Sy, 0, 0, 0, k.Iz), {Cst(0), Cst(k.P), k.P * (L - POL_X)}, L, L,
+                            k.tranchant_seul);
+      const double v = k.tranchant_seul ? -k.P * L / GS : -k.P * L * L * L / (3 * EI) - k.P * L / GS;
+      EXPECT_NEAR(D[1], v, 1e-12 * std::fabs(v));
+      EXPECT_NEAR(D[2], -k.P * L * L / (2 * EI), 1e-12 * k.P * L * L / (2 * EI));
+      // The space frame's flexibility of the same section and length.
+      double a1, b1, c1, d1, a2, b2, c2, d2;
+      C1_CONST_CALC_ABCD_SP(Barre(310, L, Sx, Sy, Sy, 2e-3, k.Iz, k.Iz), a1, b1, c1, d1, a2, b2, c2, d2, nullptr);
+      EXPECT_NEAR(d2, L / (E * Sx), 1e-12 * L / (E * Sx));
+      EXPECT_NEAR(a2 + b2, L / (2 * E * k.Iz), 1e-9 * L / (2 * E * k.Iz));
+    }
+}
+
 TEST(QOR_C1_CONST, PointBeyondTheLoadedPartMovesRigidly) {
   const double P = 1.0, EI = E * 1e-4;
   const LOI_BARRE b = Barre(210, 5.0, 0.01, 0.0, 0, 0, 0, 1e-4);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
@@ -313,6 +314,111 @@ TEST(MatSymCiel, ResolutionParBlocEgaleLaResolutionPleineDeChaqueColonne) {
         EXPECT_LT(ecart_relatif(xk, seul), 1e-13) << "colonne " << k;
       }
     }
+  }
+}
+
+// A profile of every shape the block solve meets: empty columns, columns
+// reaching the first row, short ones of assorted heights (so that blocks of
+// columns have tops apart and columns that stop inside the block); values
+// random, the diagonal dominant. The dense matrix and its skyline.
+struct ProfilVarie {
+  int n;
+  Dense dense;  // only for a small order
+  std::vector<std::int32_t> pt;
+  std::vector<double> diag, sup;
+  ProfilVarie(int n_, int hmax, bool hautes, unsigned graine)
+      : n(n_), dense(n_ <= 200 ? n_ : 0), pt(std::size_t(n_) + 1), diag(std::size_t(n_), 1.0) {
+    std::mt19937 gen(graine);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::uniform_int_distribution<int> h(1, hmax);
+    pt[0] = pt[1] = 1;
+    for (int j = 2; j <= n; ++j) {
+      const int hj = j % 7 == 3 ? 0 : hautes && j % 23 == 0 ? j - 1 : std::min(h(gen), j - 1);
+      pt[std::size_t(j)] = pt[std::size_t(j) - 1] + hj;
+      for (int i = j - hj; i < j; ++i) {
+        // The top term never zero: it fixes the column's height.
+        const double v = i == j - hj ? 0.5 + 0.5 * std::fabs(u(gen)) : u(gen);
+        sup.push_back(v);
+        diag[std::size_t(i) - 1] += std::fabs(v);
+        diag[std::size_t(j) - 1] += std::fabs(v);
+        if (dense.n > 0) dense(i, j) = dense(j, i) = v;
+      }
+    }
+    if (dense.n > 0)
+      for (int i = 1; i <= n; ++i) dense(i, i) = diag[std::size_t(i) - 1];
+  }
+};
+
+// Blocks of odd widths on a profile with empty columns, by each form of the
+// kernels: every column is the dense solution, and the same to the last bit
+// as the column solved alone (the operations on a vector do not depend on
+// the others nor on the threads). Then a profile large enough for threads: the residuals of the
+// unfactorised matrix, and the same bits on one thread and several.
+TEST(MatSymCiel, ResolutionParBlocDeLargeursImpairesSurUnProfilAvecColonnesVides) {
+  ProfilVarie p(61, 9, true, 17u);
+  const std::size_t n = std::size_t(p.n);
+  int code = -1, eq = -1;
+  MAT_SYM_TRIANGULARISER(p.diag, p.sup, p.pt, code, eq);
+  ASSERT_EQ(code, MAT_SYM_OK);
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<std::size_t> interne(n);
+  for (std::size_t e = 0; e < n; ++e) interne[e] = (e * 13 + 5) % n;
+  // Each form of the kernels the processor has: plain, AVX2, AVX-512.
+  for (int jeu : {0, 1, 2}) {
+    for (int nv : {1, 3, 8, 13, 28, 33}) {
+      SCOPED_TRACE(testing::Message() << "jeu " << jeu << " vecteurs " << nv);
+      MAT_SYM_FIXER_JEU_BLOC(jeu);
+      std::vector<double> b(n * std::size_t(nv));
+      for (auto& v : b) v = u(gen);
+      for (bool renumerote : {false, true}) {
+        const std::span<const std::size_t> ordre =
+            renumerote ? std::span<const std::size_t>(interne) : std::span<const std::size_t>();
+        auto x = b;
+        std::vector<double> travail(MAT_SYM_TRAVAIL_BLOC(n, nv));
+        MAT_SYM_RESOUDRE_BLOC(p.diag, p.sup, p.pt, x, nv, ordre, travail);
+        for (int k = 0; k < nv; ++k) {
+          const auto debut = std::ptrdiff_t(k) * p.n;
+          std::vector<double> seul(b.begin() + debut, b.begin() + debut + p.n);
+          std::vector<double> court(1);  // too short: the routine takes its own
+          MAT_SYM_RESOUDRE_BLOC(p.diag, p.sup, p.pt, seul, 1, ordre, court);
+          std::vector<double> xk(n), bk(n);
+          for (std::size_t e = 0; e < n; ++e) {
+            const std::size_t r = renumerote ? interne[e] : e;
+            xk[r] = x[std::size_t(debut) + e];
+            bk[r] = b[std::size_t(debut) + e];
+            EXPECT_EQ(x[std::size_t(debut) + e], seul[e]) << "colonne " << k << " equation " << e;
+          }
+          EXPECT_LT(ecart_relatif(xk, solve_dense(p.dense, bk)), 1e-12) << "colonne " << k;
+        }
+      }
+    }
+  }
+  MAT_SYM_FIXER_JEU_BLOC(2);
+
+  // 56 vectors on a profile of some 390,000 terms: threads share the work.
+  ProfilVarie g(7000, 130, false, 29u);
+  const std::size_t ng = std::size_t(g.n);
+  const auto d0 = g.diag;
+  const auto s0 = g.sup;
+  MAT_SYM_TRIANGULARISER(g.diag, g.sup, g.pt, code, eq);
+  ASSERT_EQ(code, MAT_SYM_OK);
+  constexpr int nv = 56;
+  std::vector<double> b(ng * nv);
+  for (auto& v : b) v = u(gen);
+  std::vector<double> un = b, plusieurs = b, travail(MAT_SYM_TRAVAIL_BLOC(ng, nv));
+  MAT_SYM_FIXER_NB_FILS(1);
+  MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, un, nv, {}, travail);
+  MAT_SYM_FIXER_NB_FILS(3);
+  MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, plusieurs, nv, {}, travail);
+  MAT_SYM_FIXER_NB_FILS(0);
+  EXPECT_TRUE(un == plusieurs);
+  for (int k : {0, 7, 8, 31, 55}) {
+    const auto debut = std::ptrdiff_t(k) * g.n;
+    std::vector<double> xk(un.begin() + debut, un.begin() + debut + g.n), y(ng);
+    std::vector<double> bk(b.begin() + debut, b.begin() + debut + g.n);
+    MAT_SYM_MULTIPLIER(d0, s0, g.pt, xk, y);
+    EXPECT_LT(ecart_relatif(y, bk), 1e-13) << "colonne " << k;
   }
 }
 

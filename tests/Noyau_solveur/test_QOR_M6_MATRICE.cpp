@@ -566,3 +566,50 @@ TEST(QorM6Matrice, ProfilHorsDuBlocQuandLaZoneNeSuffitPas) {
   }
   EXPECT_EQ(depl[0], depl[1]);
 }
+
+// Elements of two and three nodes whose node ranks come in either order
+// (the rows of one node above or below the columns of the other), each a
+// symmetric matrix of distinct random terms: K, read column by column through
+// its product, equals the same elements added into a dense matrix written
+// here, term for term.
+TEST(QorM6Matrice, AssemblageDElementsEgalAuCalculDense) {
+  const int nn = 6, ndl = 3, neq = nn * ndl;
+  const std::vector<std::vector<std::int32_t>> elements = {{5, 2}, {2, 1}, {1, 4}, {4, 6}, {6, 3},
+                                                           {3, 5}, {2, 6}, {6, 1, 4}, {3, 2, 5}};
+  std::mt19937 gen(46);
+  std::uniform_real_distribution<double> tirage(-1.0, 1.0);
+  std::vector<double> dense(std::size_t(neq * neq), 0.0);
+  Zone z(nn);
+  int ier = -1;
+  M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier, elements.size());
+  ASSERT_EQ(ier, 0);
+  for (const auto& e : elements) GEN_MAJ_H_COLS(e, z.KB);
+  M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+  ASSERT_EQ(ier, 0);
+  for (const auto& e : elements) {
+    const int n = int(e.size()) * ndl;
+    std::vector<double> ke(std::size_t(n * n));
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j <= i; ++j) ke[std::size_t(i * n + j)] = ke[std::size_t(j * n + i)] = tirage(gen);
+    // Blocks (i, k), k <= i: the rows of node k against the columns of node i.
+    std::vector<double> blocs;
+    for (std::size_t i = 0; i < e.size(); ++i)
+      for (std::size_t k = 0; k <= i; ++k)
+        for (int l = 0; l < ndl; ++l)
+          for (int m = 0; m < ndl; ++m) blocs.push_back(ke[std::size_t((int(k) * ndl + m) * n + int(i) * ndl + l)]);
+    GEN_ASSEMBLE_MR_BLOCS(e, blocs, z.KB, z.WB);
+    for (std::size_t i = 0; i < e.size(); ++i)
+      for (std::size_t j = 0; j < e.size(); ++j)
+        for (int a = 0; a < ndl; ++a)
+          for (int b = 0; b < ndl; ++b)
+            dense[std::size_t(((e[i] - 1) * ndl + a) * neq + (e[j] - 1) * ndl + b)] +=
+                ke[std::size_t((int(i) * ndl + a) * n + int(j) * ndl + b)];
+  }
+  std::vector<double> x(static_cast<std::size_t>(neq)), y(static_cast<std::size_t>(neq));
+  for (int j = 0; j < neq; ++j) {
+    std::fill(x.begin(), x.end(), 0.0);
+    x[std::size_t(j)] = 1.0;
+    QOR_M6_MAT_K_MULTIPLIER(x, y, z.KB, z.WB);
+    for (int i = 0; i < neq; ++i) EXPECT_DOUBLE_EQ(y[std::size_t(i)], dense[std::size_t(i * neq + j)]) << i << ' ' << j;
+  }
+}
