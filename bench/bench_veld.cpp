@@ -1,5 +1,7 @@
 // Keyed database engine: writing and reading back 100,000 sub-entities of
-// mixed sizes, opening and closing a base, creating one, copying one.
+// mixed sizes, one record of 2.4 million reals (whole or as a strided
+// section, as the mode tables go), opening and closing a base, creating one,
+// copying one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
 
 namespace {
 
@@ -144,6 +147,89 @@ void BM_Lire100000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Lire100000)->Unit(benchmark::kMillisecond);
+
+// ---- one large record -------------------------------------------------------------------
+
+constexpr std::int64_t NB_REELS = 2400000;  // 20 mode tables of 120,000 reals
+
+// Writes (acces 1) or reads (acces 3) sub-entity 1 of "+MODES": a count, then
+// the reals, whole (pas = 1) or as the section of every pas-th value of a
+// table pas times longer, as a mode table's slices go.
+void transferer_grand(int acces, std::vector<double>& v, std::int64_t pas) {
+  int ier = 0;
+  VLD_OUVERTURE_CONNEXION(1, 5, "+MODES", 6, ier);
+  VLD_OUVERTURE_S_ENTITE(5, 1, acces, ier);
+  std::int32_t n = std::int32_t(NB_REELS);
+  VLD_TRANSFERT_ENTIER(&n, 1, ier);
+  if (pas == 1)
+    VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VLD_MODULE::Tableau1<double>(v.data(), NB_REELS), ier);
+  else
+    VLD_MODULE::GEN_TRANSFERT_REELD_TAB_2(
+        VLD_MODULE::Tableau2<double>(v.data(), NB_REELS / 1000, 1000, pas, pas * (NB_REELS / 1000)),
+        ier);
+  int st = 0;
+  VLD_FERMETURE_S_ENTITE(st);
+  VLD_FERMETURE_CONNEXION(5, st);
+  if (ier != 0 || st != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+}
+
+std::vector<double> valeurs(std::int64_t pas) {
+  std::vector<double> v(std::size_t(NB_REELS * pas));
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = 0.5 + double(i);
+  return v;
+}
+
+// Arg 0: whole, 1: strided section. Arg 1: 0 empty base, 1 after the 100,000
+// sub-entities (the record's keys go in front of theirs). Each pass rewrites
+// the record in update mode, as a run saving a result again does.
+void BM_GrandEnregistrementEcrire(benchmark::State& state) {
+  const std::int64_t pas = state.range(0) == 1 ? 3 : 1;
+  Repertoire r;
+  initialiser();
+  ouvrir(r, true);
+  if (state.range(1) == 1) ecrire_tout();
+  std::vector<double> v = valeurs(pas);
+  transferer_grand(1, v, pas);
+  for (auto _ : state) transferer_grand(4, v, pas);
+  fermer();
+  state.SetBytesProcessed(state.iterations() * NB_REELS * 8);
+}
+BENCHMARK(BM_GrandEnregistrementEcrire)
+    ->Args({0, 0})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
+
+// A new record each pass (write mode), erased after it.
+void BM_GrandEnregistrementCreer(benchmark::State& state) {
+  Repertoire r;
+  initialiser();
+  ouvrir(r, true);
+  if (state.range(0) == 1) ecrire_tout();
+  std::vector<double> v = valeurs(1);
+  for (auto _ : state) {
+    transferer_grand(1, v, 1);
+    state.PauseTiming();
+    int ier = 0;
+    VLD_EFFACEMENT_MASSIF(1, "+MODES", 6, "+MODES", 6, ier);
+    state.ResumeTiming();
+  }
+  fermer();
+  state.SetBytesProcessed(state.iterations() * NB_REELS * 8);
+}
+BENCHMARK(BM_GrandEnregistrementCreer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_GrandEnregistrementLire(benchmark::State& state) {
+  const std::int64_t pas = state.range(0) == 1 ? 3 : 1;
+  Repertoire r;
+  initialiser();
+  ouvrir(r, true);
+  std::vector<double> v = valeurs(pas);
+  transferer_grand(1, v, pas);
+  std::vector<double> lu(v.size());
+  for (auto _ : state) transferer_grand(3, lu, pas);
+  fermer();
+  if (pas == 1 && lu != v) state.SkipWithError("relu different");
+  state.SetBytesProcessed(state.iterations() * NB_REELS * 8);
+}
+BENCHMARK(BM_GrandEnregistrementLire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Opening and closing a base that holds the 100,000 sub-entities.
 void BM_OuvrirFermer(benchmark::State& state) {

@@ -64,19 +64,24 @@ void VK_INSERTION_DICO(int nbase, std::int32_t n, std::int32_t p, const Nom& nom
 void VK_EFFACEMENT_DICO(int nbase, std::int32_t entree);
 
 // ---- sub-entity blocks ----------------------------------------------------------------
-// Inserts the key and writes the record buffer as its data record (the base
-// of the open sub-entity's connection). -1 when the directory or dictionary is
-// full, the key exists, or the record write fails (the key is then withdrawn).
-void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier);
+// Inserts the key and writes the record buffer (or the W words at `mots`) as
+// its data record (the base of the open sub-entity's connection). -1 when the
+// directory or dictionary is full, the key exists, or the record write fails
+// (the key is then withdrawn).
+void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
+                 const void* mots = nullptr);
 // Rewrites the record of an existing key in place, or inserts it as
 // VK_ECRITURE does.
-void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier);
+void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
+                    const void* mots = nullptr);
 // Erases every key between the low and high keys; -1 when none is found.
 void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
                    std::int32_t s2, std::int32_t b2, int& ier);
-// Reads the block of a key into the record buffer (through the read hint of
-// the open sub-entity's connection); -1 when missing or unreadable.
-void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier);
+// Reads the block of a key into the record buffer, or into the W words at
+// `mots` (through the read hint of the open sub-entity's connection); -1 when
+// missing or unreadable.
+void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
+                void* mots = nullptr);
 
 // ---- files ----------------------------------------------------------------------------------
 // Opens (creating it empty when absent) the index file on a unit; ier = 0 or errno.
@@ -88,6 +93,15 @@ void VK_FERMETURE_STANDARD(int unite, int& ier);
 // Mode 1 writes words 1..W of the record buffer as data record n, any other
 // mode reads record n into them; -1 on failure (the cause is recorded).
 void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier);
+// The same from / into any W words (a caller's values moved whole).
+void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier);
+void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier);
+// Bytes the cache of data records may take: 0 turns it off, a negative value
+// brings back the default (64 MiB). Empties it; returns the previous limit
+// (tests of both roads and of a full cache).
+std::int64_t VK_CACHE_LIMITE(std::int64_t octets);
+// Records held in the cache (tests).
+std::int32_t VK_CACHE_TAILLE();
 // Writes a new empty base into the open index file: 0, or 1 / 2 / 3 for
 // capacities that do not fit the key records, 5 when the header is not written.
 void QORVLD(int unite_index, int& ier);
@@ -141,3 +155,9 @@ void VK_TRANSFERT_VERIF(int primitive, std::int64_t n, int& ier);
 // Moves w words between the caller's bytes and the open sub-entity (kind 1),
 // or w characters, one per word (kind 2). Codes 2 and 1 as the transfers.
 void VK_TRANSFERT_EXEC(int primitive, std::int64_t w, int genre, void* valeurs, int& ier);
+// The transfer of primitive p (integers or reals, stored as they lie) over a
+// section of n1 x n2 values of `octets` bytes (4 or 8): value (i, j), from 0,
+// at base + (i pas1 + j pas2) values, taken first index fastest. The same
+// words as the transfer of a contiguous copy of the section.
+void VK_TRANSFERT_SECTION(int primitive, int octets, std::byte* base, std::int64_t n1,
+                          std::int64_t pas1, std::int64_t n2, std::int64_t pas2, int& ier);

@@ -122,7 +122,8 @@ void VK_RETIRER_CLE(int nbase, const Nom& x, std::int32_t se, std::int32_t bl, s
 // Writes the record buffer for key x through the open sub-entity's
 // connection: in place when `en_place` allows it and the key exists,
 // otherwise as a new key.
-void VK_ECRIRE_BLOC(const Nom& x, std::int32_t se, std::int32_t bl, bool en_place, int& ier) {
+void VK_ECRIRE_BLOC(const Nom& x, std::int32_t se, std::int32_t bl, bool en_place, int& ier,
+                    const void* mots) {
   ier = 0;
   const int conn = VLD_SE_CONNEXION;
   const int nbase = VLD904_NUMBAS[conn];
@@ -151,7 +152,7 @@ void VK_ECRIRE_BLOC(const Nom& x, std::int32_t se, std::int32_t bl, bool en_plac
     VK_INSERER_CLE(nbase, x, se, bl, p, conn, slot, ier);
     if (ier != 0) return;
   }
-  VK_ECR_LEC_PHYSIQUE(slot, 1, ier);
+  VK_ECRIRE_DONNEES(slot, mots ? mots : &VLD901_BUFFER[1], ier);
   if (ier == 0) {
     VLD904_INDEXW[conn] = p;
   } else if (!existe) {
@@ -355,12 +356,14 @@ void VK_EFFACEMENT_DICO(int nbase, std::int32_t entree) {
 
 // ---- sub-entity blocks ---------------------------------------------------------------------
 
-void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier) {
-  VK_ECRIRE_BLOC(nom, s_entite, bloc, false, ier);
+void VK_ECRITURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
+                 const void* mots) {
+  VK_ECRIRE_BLOC(nom, s_entite, bloc, false, ier, mots);
 }
 
-void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier) {
-  VK_ECRIRE_BLOC(nom, s_entite, bloc, true, ier);
+void VK_MISE_A_JOUR(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier,
+                    const void* mots) {
+  VK_ECRIRE_BLOC(nom, s_entite, bloc, true, ier, mots);
 }
 
 void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, const Nom& e2,
@@ -411,7 +414,7 @@ void VK_EFFACEMENT(int nbase, const Nom& e1, std::int32_t s1, std::int32_t b1, c
   }
 }
 
-void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier) {
+void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& ier, void* mots) {
   ier = 0;
   const int conn = VLD_SE_CONNEXION;
   const std::int32_t n = VLD902_NB_ENREGIST_DATA_ACTIF;
@@ -440,6 +443,6 @@ void VK_LECTURE(const Nom& nom, std::int32_t s_entite, std::int32_t bloc, int& i
     VK_CAUSE(CAUSE_CLE_ABSENTE);
     return;
   }
-  VK_ECR_LEC_PHYSIQUE(VLD903_VPOINT[p], 2, ier);
+  VK_LIRE_DONNEES(VLD903_VPOINT[p], mots ? mots : &VLD901_BUFFER[1], ier);
   if (ier == 0) VLD904_INDEXR[conn] = p;
 }

@@ -14,9 +14,14 @@
 // Only the significant bytes of a record are ever written or read: the rest
 // of each record is a hole of a sparse file (ftruncate lays the index out and
 // completes the data file to whole records), so the files take the room of
-// what they hold. The index file is locked with
+// what they hold. Data records are written with pwrite and read with pread
+// (straight between the caller's words and the file), through a bounded
+// cache of records in memory: a record written goes to the file and to the
+// cache, a record read comes from the cache when it is there, so records
+// read again cost a copy, not a system call. The index file is locked with
 // flock while the base is open, so a second run cannot clobber it.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +56,114 @@ struct VK_Unite {
 };
 std::vector<VK_Unite> VK_UNITES;
 
+// ---- the record cache -----------------------------------------------------------
+// Frames of W words in one pool of VK_OCTETS_CACHE bytes (reserved once for
+// the run, backed by the system as frames are first used), found by key slot.
+// A record enters at its second read (records read once, or written and not
+// read again, cost nothing); a record written while held is written in its
+// frame too, so a frame is always the record's bytes on the file. When every
+// frame is taken, a frame drawn at random makes room (no order of reads can
+// defeat it). The cache is emptied whenever a unit opens or closes.
+constexpr std::int64_t VK_OCTETS_CACHE = std::int64_t(64) << 20;
+struct VK_Cache {
+  std::int64_t limite = VK_OCTETS_CACHE;    // bytes the frames may take, 0: no cache
+  std::byte* zone = nullptr;                // the pool, VK_OCTETS_CACHE bytes
+  std::int64_t octets_cadre = 0;            // bytes of a frame (4 W)
+  std::vector<std::int32_t> cadre_du_slot;  // slot -> frame + 1; 0: not read, -1: read once
+  std::vector<std::int32_t> slot_du_cadre;  // frame -> slot
+  std::uint64_t alea = 0x9e3779b97f4a7c15ULL;
+};
+VK_Cache VK_CACHE;
+
+void VK_VIDER_CACHE() {
+  VK_Cache& c = VK_CACHE;
+  std::fill(c.cadre_du_slot.begin(), c.cadre_du_slot.end(), 0);
+  c.slot_du_cadre.clear();
+}
+
+std::byte* VK_CADRE(std::int32_t f) {
+  return VK_CACHE.zone + std::int64_t(f) * VK_CACHE.octets_cadre;
+}
+
+// The frame holding slot n, or nullptr.
+std::byte* VK_CACHE_TROUVER(std::int32_t n) {
+  const VK_Cache& c = VK_CACHE;
+  if (std::size_t(n) >= c.cadre_du_slot.size()) return nullptr;
+  const std::int32_t f = c.cadre_du_slot[std::size_t(n)];
+  return f > 0 ? VK_CADRE(f - 1) : nullptr;
+}
+
+// A record written: its frame, when it is held, takes the new bytes.
+void VK_CACHE_ECRIT(std::int32_t n, const void* mots, std::int64_t octets) {
+  if (std::byte* f = VK_CACHE_TROUVER(n)) std::memcpy(f, mots, std::size_t(octets));
+}
+
+// A record read from the file: the second time, it enters the cache.
+void VK_CACHE_LU(std::int32_t n, const void* mots, std::int64_t octets) {
+  VK_Cache& c = VK_CACHE;
+  const std::int64_t capacite = std::min(c.limite, VK_OCTETS_CACHE) / std::max<std::int64_t>(octets, 1);
+  if (n < 1 || octets <= 0 || capacite < 1) return;
+  if (c.cadre_du_slot.size() <= std::size_t(n))
+    c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, 2 * c.cadre_du_slot.size()), 0);
+  std::int32_t& marque = c.cadre_du_slot[std::size_t(n)];
+  if (marque == 0) {
+    marque = -1;
+    return;
+  }
+  if (octets != c.octets_cadre) {
+    VK_VIDER_CACHE();
+    c.octets_cadre = octets;
+    marque = -1;
+    return;
+  }
+  if (!c.zone) {
+    // On 2 MiB boundaries and in large pages where the system has them: the
+    // first touch of each small page of fresh memory is dear.
+    constexpr std::uintptr_t GRANDE_PAGE = std::uintptr_t(2) << 20;
+    void* z = ::mmap(nullptr, std::size_t(VK_OCTETS_CACHE) + GRANDE_PAGE, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (z == MAP_FAILED) {
+      c.limite = 0;
+      return;
+    }
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(z) + GRANDE_PAGE - 1) & ~(GRANDE_PAGE - 1);
+    c.zone = reinterpret_cast<std::byte*>(a);
+    ::madvise(c.zone, std::size_t(VK_OCTETS_CACHE), MADV_HUGEPAGE);
+  }
+  std::int32_t f = 0;
+  if (std::int64_t(c.slot_du_cadre.size()) < capacite) {
+    f = std::int32_t(c.slot_du_cadre.size());
+    c.slot_du_cadre.push_back(n);
+  } else {
+    c.alea ^= c.alea << 13;
+    c.alea ^= c.alea >> 7;
+    c.alea ^= c.alea << 17;
+    f = std::int32_t(c.alea % std::uint64_t(capacite));
+    c.cadre_du_slot[std::size_t(c.slot_du_cadre[std::size_t(f)])] = -1;
+    c.slot_du_cadre[std::size_t(f)] = n;
+  }
+  marque = f + 1;
+  std::memcpy(VK_CADRE(f), mots, std::size_t(octets));
+}
+
+// Drops the record of slot n from the cache (its bytes on the file are not
+// known after a failed write).
+void VK_CACHE_OUBLIER(std::int32_t n) {
+  VK_Cache& c = VK_CACHE;
+  if (std::size_t(n) >= c.cadre_du_slot.size() || c.cadre_du_slot[std::size_t(n)] <= 0) return;
+  const std::int32_t f = c.cadre_du_slot[std::size_t(n)] - 1;
+  const std::int32_t dernier = std::int32_t(c.slot_du_cadre.size()) - 1;
+  // The last frame in use moves into the freed one, so frames in use stay 0..k-1.
+  if (f != dernier) {
+    const std::int32_t s = c.slot_du_cadre[std::size_t(dernier)];
+    std::memcpy(VK_CADRE(f), VK_CADRE(dernier), std::size_t(c.octets_cadre));
+    c.slot_du_cadre[std::size_t(f)] = s;
+    c.cadre_du_slot[std::size_t(s)] = f + 1;
+  }
+  c.slot_du_cadre.pop_back();
+  c.cadre_du_slot[std::size_t(n)] = -1;
+}
+
 VK_Unite* VK_CHERCHER_UNITE(int unite) {
   for (auto& u : VK_UNITES)
     if (u.unite == unite && u.fd >= 0) return &u;
@@ -74,6 +187,7 @@ void VK_OUVRIR_UNITE(int unite, int lg, std::string_view nom, int& ier) {
   }
   int ign = 0;
   if (VK_CHERCHER_UNITE(unite)) VK_FERMETURE_STANDARD(unite, ign);
+  VK_VIDER_CACHE();
   const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     ier = errno;
@@ -357,6 +471,7 @@ void VK_FERMETURE_STANDARD(int unite, int& ier) {
   ier = 0;
   for (auto it = VK_UNITES.begin(); it != VK_UNITES.end(); ++it) {
     if (it->unite != unite) continue;
+    VK_VIDER_CACHE();
     if (::close(it->fd) != 0) ier = errno;
     VK_UNITES.erase(it);
     return;
@@ -369,6 +484,7 @@ int VK_DESCRIPTEUR(int unite) {
 }
 
 void VK_LIBERER_UNITES() {
+  VK_VIDER_CACHE();
   for (auto& u : VK_UNITES) ::close(u.fd);
   VK_UNITES.clear();
 }
@@ -391,33 +507,70 @@ void VK_MARQUER_DICO(std::int32_t a, std::int32_t b) {
 
 // ---- data records ----------------------------------------------------------------------------
 
-void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier) {
+void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier) {
   ier = 0;
   VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
   const std::int64_t w = VLD902_NB_POS_1_ENREG;
-  const std::int64_t lg = 16 * w;            // record length
-  const std::int64_t pos = (std::int64_t(n) - 1) * lg;
+  const std::int64_t pos = (std::int64_t(n) - 1) * 16 * w;
   if (!u || n < 1) {
     VK_CAUSE(CAUSE_ENTREE_SORTIE, EBADF);
     ier = -1;
     return;
   }
-  if (mode == 1) {
-    // Only the W words are written: the record tails before them stay holes,
-    // and the file is completed to whole records when the base is closed.
-    if (!VK_ECRIRE_TOUT(u->fd, &VLD901_BUFFER[1], 4 * w, pos)) {
-      VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
-      ier = -1;
-      return;
-    }
-    u->taille = std::max(u->taille, pos + 4 * w);
+  // Only the W words are written: the record tails before them stay holes,
+  // and the file is completed to whole records when the base is closed.
+  if (!VK_ECRIRE_TOUT(u->fd, mots, 4 * w, pos)) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
+    VK_CACHE_OUBLIER(n);
+    ier = -1;
     return;
   }
-  if (pos + 4 * w > u->taille || !VK_LIRE_TOUT(u->fd, &VLD901_BUFFER[1], 4 * w, pos)) {
-    VK_CAUSE(CAUSE_ENTREE_SORTIE, pos + 4 * w > u->taille ? 0 : errno);
-    ier = -1;
-  }
+  u->taille = std::max(u->taille, pos + 4 * w);
+  VK_CACHE_ECRIT(n, mots, 4 * w);
 }
+
+void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier) {
+  ier = 0;
+  VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
+  const std::int64_t w = VLD902_NB_POS_1_ENREG;
+  const std::int64_t pos = (std::int64_t(n) - 1) * 16 * w;
+  if (!u || n < 1) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, EBADF);
+    ier = -1;
+    return;
+  }
+  if (pos + 4 * w > u->taille) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, 0);
+    ier = -1;
+    return;
+  }
+  if (const std::byte* f = VK_CACHE_TROUVER(n)) {
+    std::memcpy(mots, f, std::size_t(4 * w));
+    return;
+  }
+  if (!VK_LIRE_TOUT(u->fd, mots, 4 * w, pos)) {
+    VK_CAUSE(CAUSE_ENTREE_SORTIE, errno);
+    ier = -1;
+    return;
+  }
+  VK_CACHE_LU(n, mots, 4 * w);
+}
+
+void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier) {
+  if (mode == 1)
+    VK_ECRIRE_DONNEES(n, &VLD901_BUFFER[1], ier);
+  else
+    VK_LIRE_DONNEES(n, &VLD901_BUFFER[1], ier);
+}
+
+std::int64_t VK_CACHE_LIMITE(std::int64_t octets) {
+  const std::int64_t avant = VK_CACHE.limite;
+  VK_VIDER_CACHE();
+  VK_CACHE.limite = octets < 0 ? VK_OCTETS_CACHE : octets;
+  return avant;
+}
+
+std::int32_t VK_CACHE_TAILLE() { return std::int32_t(VK_CACHE.slot_du_cadre.size()); }
 
 // ---- creation, opening, closing ----------------------------------------------------------------
 

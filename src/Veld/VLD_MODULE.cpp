@@ -5,30 +5,50 @@
 #include <algorithm>
 #include <memory>
 
+#include "Veld/VK_INTERNE.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace VLD_MODULE {
 namespace {
 
-// Transfers a section: directly when contiguous, otherwise through a
-// contiguous copy taken in element order and copied back afterwards (in
-// every mode; in writing it rewrites the same values).
+bool VLD_CONTIGU(std::int64_t n1, std::int64_t pas1, std::int64_t n2, std::int64_t pas2) {
+  return (pas1 == 1 && (n2 <= 1 || pas2 == n1)) || n1 <= 0 || n2 <= 0;
+}
+
+// Transfers a section of values that need a conversion (logicals,
+// characters): directly when contiguous, otherwise through a contiguous copy
+// taken in element order and copied back afterwards (in every mode; in
+// writing it rewrites the same values).
 template <class T, class Primitive>
 void VLD_TRANSFERT_SECTION(T* base, std::int64_t n1, std::int64_t pas1, std::int64_t n2,
                            std::int64_t pas2, int& ier, Primitive primitive) {
   n1 = std::max<std::int64_t>(n1, 0);
   n2 = std::max<std::int64_t>(n2, 0);
   const std::int64_t n = n1 * n2;
-  if ((pas1 == 1 && (n2 <= 1 || pas2 == n1)) || n == 0) {
+  if (VLD_CONTIGU(n1, pas1, n2, pas2)) {
     primitive(base, std::int32_t(n), ier);
     return;
   }
-  auto copie = std::make_unique<T[]>(std::size_t(n));
-  auto element = [&](std::int64_t k) -> T& { return base[(k % n1) * pas1 + (k / n1) * pas2]; };
-  for (std::int64_t k = 0; k < n; ++k) copie[std::size_t(k)] = element(k);
+  auto copie = std::make_unique<T[]>(std::size_t(n));  // a failed read gives zeros past it
+  for (std::int64_t j = 0, k = 0; j < n2; ++j)
+    for (std::int64_t i = 0; i < n1; ++i, ++k) copie[std::size_t(k)] = base[i * pas1 + j * pas2];
   primitive(copie.get(), std::int32_t(n), ier);
-  for (std::int64_t k = 0; k < n; ++k) element(k) = copie[std::size_t(k)];
+  for (std::int64_t j = 0, k = 0; j < n2; ++j)
+    for (std::int64_t i = 0; i < n1; ++i, ++k) base[i * pas1 + j * pas2] = copie[std::size_t(k)];
+}
+
+// Integers and reals, stored as they lie: a section goes word for word
+// between the values and the engine, with no copy of the whole.
+template <class T, class Primitive>
+void VLD_TRANSFERT_SECTION_MOTS(T* base, std::int64_t n1, std::int64_t pas1, std::int64_t n2,
+                                std::int64_t pas2, int& ier, int code, Primitive primitive) {
+  if (VLD_CONTIGU(n1, pas1, n2, pas2)) {
+    primitive(base, std::int32_t(std::max<std::int64_t>(n1, 0) * std::max<std::int64_t>(n2, 0)), ier);
+    return;
+  }
+  VK_TRANSFERT_SECTION(code, int(sizeof(T)), reinterpret_cast<std::byte*>(base), n1, pas1, n2, pas2,
+                       ier);
 }
 
 }  // namespace
@@ -59,21 +79,23 @@ void VELD_OUVRIR_CONNEXION(int nbase, int connexion, std::string_view nom, int& 
 void GEN_TRANSFERT_INT_1(std::int32_t& v, int& ier) { VLD_TRANSFERT_ENTIER(&v, 1, ier); }
 
 void GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t> t, int& ier) {
-  VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_ENTIER);
+  VLD_TRANSFERT_SECTION_MOTS(t.base, t.n, t.pas, 1, 0, ier, VLD_COM_MOD::PRIM_TRANSFERT_ENTIER, VLD_TRANSFERT_ENTIER);
 }
 
 void GEN_TRANSFERT_INT_TAB_2(Tableau2<std::int32_t> t, int& ier) {
-  VLD_TRANSFERT_SECTION(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_TRANSFERT_ENTIER);
+  VLD_TRANSFERT_SECTION_MOTS(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_COM_MOD::PRIM_TRANSFERT_ENTIER,
+                             VLD_TRANSFERT_ENTIER);
 }
 
 void GEN_TRANSFERT_REELD_1(double& v, int& ier) { VLD_TRANSFERT_REEL_D(&v, 1, ier); }
 
 void GEN_TRANSFERT_REELD_TAB(Tableau1<double> t, int& ier) {
-  VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_REEL_D);
+  VLD_TRANSFERT_SECTION_MOTS(t.base, t.n, t.pas, 1, 0, ier, VLD_COM_MOD::PRIM_TRANSFERT_REEL_D, VLD_TRANSFERT_REEL_D);
 }
 
 void GEN_TRANSFERT_REELD_TAB_2(Tableau2<double> t, int& ier) {
-  VLD_TRANSFERT_SECTION(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_TRANSFERT_REEL_D);
+  VLD_TRANSFERT_SECTION_MOTS(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_COM_MOD::PRIM_TRANSFERT_REEL_D,
+                             VLD_TRANSFERT_REEL_D);
 }
 
 void GEN_TRANSFERT_LOGIC_1(bool& v, int& ier) { VLD_TRANSFERT_LOGIQUE(&v, 1, ier); }

@@ -9,6 +9,7 @@
 // access mode alone: 1 and 4 write, 3 reads.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "Veld/VELD.hpp"
 #include "Veld/VK_INTERNE.hpp"
@@ -46,7 +47,11 @@ void VK_EMPREINTE_MOTS(const std::byte* mots, std::int64_t n) {
 }
 
 // Moves w words between `mots` and the open sub-entity; `faits` counts the
-// words moved, also when it fails half-way.
+// words moved, also when it fails half-way. Whole blocks in the middle of a
+// transfer go straight between the caller's words and the data file; the
+// record buffer only holds the blocks a transfer starts or ends inside (and
+// the last one written, full or not, which is stored only when more words
+// come or the sub-entity is closed).
 void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
                        std::int64_t& faits) {
   ier = 0;
@@ -57,7 +62,27 @@ void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
   if (VLD_SE_ACCES != ACCES_LECTURE) {
     std::int32_t& p = VLD_SE_POS_ECRITURE;
     std::int32_t& b = VLD_SE_BLOCS_ECRITS;
+    // Stores block b + 1 from `source`: the buffer, or r words of the caller.
+    auto stocker = [&](const std::byte* source) {
+      if (b >= VLD_PAR_MAX_BLOC) return VK_ECHEC_TRANSFERT(primitive, 2, ier);
+      int st = 0;
+      VLD_SE_BLOC_TENTE = true;
+      if (VLD_SE_ACCES == ACCES_ECRITURE)
+        VK_ECRITURE(nom, VLD_SE_NUMERO, b + 1, st, source);
+      else
+        VK_MISE_A_JOUR(nom, VLD_SE_NUMERO, b + 1, st, source);
+      if (st != 0) return VK_ECHEC_TRANSFERT(primitive, 1, ier);
+      b += 1;
+    };
     for (;;) {
+      // An empty buffer and more than a block to come: the block goes from
+      // the caller's words.
+      while (p == 0 && w - faits > r) {
+        VK_EMPREINTE_MOTS(mots + 4 * faits, r);
+        stocker(mots + 4 * faits);
+        if (ier != 0) return;
+        faits += r;
+      }
       const std::int64_t n = std::min<std::int64_t>(r - p, w - faits);
       std::memcpy(tampon + 4 * std::int64_t(p), mots + 4 * faits, std::size_t(4 * n));
       VK_EMPREINTE_MOTS(mots + 4 * faits, n);
@@ -65,15 +90,8 @@ void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
       faits += n;
       if (faits == w) return;
       // Full buffer and words left: it becomes the next block.
-      if (b >= VLD_PAR_MAX_BLOC) return VK_ECHEC_TRANSFERT(primitive, 2, ier);
-      int st = 0;
-      VLD_SE_BLOC_TENTE = true;
-      if (VLD_SE_ACCES == ACCES_ECRITURE)
-        VK_ECRITURE(nom, VLD_SE_NUMERO, b + 1, st);
-      else
-        VK_MISE_A_JOUR(nom, VLD_SE_NUMERO, b + 1, st);
-      if (st != 0) return VK_ECHEC_TRANSFERT(primitive, 1, ier);
-      b += 1;
+      stocker(nullptr);
+      if (ier != 0) return;
       p = 0;
     }
   }
@@ -85,6 +103,18 @@ void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
     VK_EMPREINTE_MOTS(mots + 4 * faits, n);
     q += std::int32_t(n);
     faits += n;
+    if (faits == w) return;
+    // Blocks wanted whole go straight into the caller's words; the buffer
+    // then holds nothing more to read (q = r) and is left as it is.
+    while (w - faits >= r) {
+      if (k >= VLD_PAR_MAX_BLOC) return VK_ECHEC_TRANSFERT(primitive, 2, ier);
+      int st = 0;
+      VK_LECTURE(nom, VLD_SE_NUMERO, k + 1, st, mots + 4 * faits);
+      if (st != 0) return VK_ECHEC_TRANSFERT(primitive, 1, ier);
+      k += 1;
+      VK_EMPREINTE_MOTS(mots + 4 * faits, r);
+      faits += r;
+    }
     if (faits == w) return;
     if (k >= VLD_PAR_MAX_BLOC) return VK_ECHEC_TRANSFERT(primitive, 2, ier);
     int st = 0;
@@ -148,6 +178,72 @@ void VK_TRANSFERT_EXEC(int primitive, std::int64_t w, int genre, void* valeurs, 
   }
   std::int64_t faits = 0;
   VK_TRANSFERT_MOTS(primitive, w, static_cast<std::byte*>(valeurs), ier, faits);
+}
+
+namespace {
+
+// Values of O bytes travel through a scratch of VK_SECTION values, gathered
+// before a write and scattered after a read, in element order (first index
+// fastest).
+template <int O>
+void VK_SECTION_PAR_MORCEAUX(int primitive, std::byte* base, std::int64_t n1, std::int64_t pas1,
+                             std::int64_t n2, std::int64_t pas2, int& ier) {
+  constexpr std::int64_t VK_SECTION = 8192;
+  static const auto zone = std::make_unique_for_overwrite<std::byte[]>(std::size_t(VK_SECTION * O));
+  const bool lecture = VLD_SE_ACCES == ACCES_LECTURE;
+  const std::int64_t n = n1 * n2, d1 = pas1 * O, d2 = pas2 * O;
+  std::int64_t i = 0, j = 0;  // the next element
+  // Copies nb elements from the cursor between the section and the scratch,
+  // and moves the cursor past them.
+  auto parcourir = [&](std::int64_t nb, bool vers_zone) {
+    std::byte* z = zone.get();
+    while (nb > 0) {
+      const std::int64_t l = std::min(nb, n1 - i);
+      std::byte* e = base + j * d2 + i * d1;
+      if (vers_zone)
+        for (std::int64_t c = 0; c < l; ++c, e += d1, z += O) std::memcpy(z, e, O);
+      else
+        for (std::int64_t c = 0; c < l; ++c, e += d1, z += O) std::memcpy(e, z, O);
+      nb -= l;
+      i += l;
+      if (i == n1) {
+        i = 0;
+        ++j;
+      }
+    }
+  };
+  for (std::int64_t fait = 0; fait < n;) {
+    const std::int64_t m = std::min<std::int64_t>(VK_SECTION, n - fait);
+    std::int64_t mots = 0;
+    if (!lecture) parcourir(m, true);
+    VK_TRANSFERT_MOTS(primitive, m * O / 4, zone.get(), ier, mots);
+    if (lecture && ier != 0) {
+      // A read that fails leaves zeros in the values it did not reach, as the
+      // read of a zeroed copy of the whole section would.
+      std::memset(zone.get() + 4 * mots, 0, std::size_t(m * O - 4 * mots));
+      parcourir(m, false);
+      std::memset(zone.get(), 0, std::size_t(VK_SECTION * O));
+      for (std::int64_t e = fait + m; e < n; e += VK_SECTION) parcourir(std::min(VK_SECTION, n - e), false);
+      return;
+    }
+    if (lecture) parcourir(m, false);
+    if (ier != 0) return;
+    fait += m;
+  }
+}
+
+}  // namespace
+
+void VK_TRANSFERT_SECTION(int primitive, int octets, std::byte* base, std::int64_t n1,
+                          std::int64_t pas1, std::int64_t n2, std::int64_t pas2, int& ier) {
+  n1 = std::max<std::int64_t>(n1, 0);
+  n2 = std::max<std::int64_t>(n2, 0);
+  VK_TRANSFERT(primitive, std::int32_t(n1 * n2), octets / 4, ier, [&](std::int64_t) {
+    if (octets == 8)
+      VK_SECTION_PAR_MORCEAUX<8>(primitive, base, n1, pas1, n2, pas2, ier);
+    else
+      VK_SECTION_PAR_MORCEAUX<4>(primitive, base, n1, pas1, n2, pas2, ier);
+  });
 }
 
 void VLD_TRANSFERT_ENTIER(std::int32_t* valeurs, std::int32_t n, int& ier) {

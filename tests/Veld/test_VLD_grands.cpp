@@ -1,0 +1,265 @@
+// Records of many blocks: transfers that cross blocks whole, sections of
+// arrays with steps, records rewritten shorter and longer, and the cache of
+// records (off, small enough to be full all the time, and as shipped), the
+// data file checked against the layout itself: record n at 16 W (n - 1)
+// bytes holds the W words of the block whose key is in slot n.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "VELD_ESSAI.hpp"
+
+using namespace essai;
+using namespace VLD_MODULE;
+
+namespace {
+
+// The cache limits every test runs under: none, four records (always full,
+// frames drawn out at random), as shipped.
+constexpr std::int64_t LIMITES[] = {0, 4 * 4096, -1};
+
+class Grands : public Base {
+ protected:
+  void TearDown() override {
+    VK_CACHE_LIMITE(-1);
+    Base::TearDown();
+  }
+  // A new empty base under a cache limit.
+  void nouvelle_base(std::int64_t limite) {
+    VK_CACHE_LIMITE(limite);
+    for (int c : {1, 2})
+      if (VLD904_CONACT[c] == 1) ASSERT_EQ(deconnecter(c), 0);
+    ASSERT_EQ(fermer(), 0);
+    ASSERT_EQ(ouvrir(true), 0);
+    connecter_tout();
+  }
+  void connecter_tout() {
+    ASSERT_EQ(connecter(1, "+GRAND"), 0);
+    ASSERT_EQ(connecter(2, "+PETIT"), 0);
+  }
+  // Closes the base and opens it again, as a later run would.
+  void relancer() {
+    ASSERT_EQ(deconnecter(1), 0);
+    ASSERT_EQ(deconnecter(2), 0);
+    ASSERT_NO_FATAL_FAILURE(rouvrir());
+    connecter_tout();
+  }
+  std::int32_t w() const { return VLD902_NB_POS_1_ENREG; }
+
+  // The words of sub-entity num of connection 1, taken from the data file
+  // through the keys (the engine's files closed first), zeros past the end.
+  std::vector<std::int32_t> mots_du_fichier(int num) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> blocs;  // block, slot
+    for (std::int32_t p = 1; p <= VLD902_NB_ENREGIST_DATA_ACTIF; ++p) {
+      const std::int32_t s = VLD903_VPOINT[p];
+      if (VLD908_DICTIO[VLD903_VNEDIC[s]] == VLD909_ENTITE[1] && VLD903_VNSENT[s] == num)
+        blocs.emplace_back(VLD903_VNBLOC[s], s);
+    }
+    const std::int64_t mots = w();
+    const int fd = ::open(dat.c_str(), O_RDONLY);
+    std::vector<std::int32_t> v(blocs.size() * std::size_t(mots));
+    for (std::size_t k = 0; k < blocs.size(); ++k) {
+      EXPECT_EQ(blocs[k].first, std::int32_t(k + 1)) << "blocs numerotes de 1 a B sans trou";
+      const off_t pos = off_t(blocs[k].second - 1) * 16 * mots;
+      EXPECT_EQ(::pread(fd, v.data() + k * std::size_t(mots), std::size_t(4 * mots), pos), 4 * mots);
+    }
+    ::close(fd);
+    return v;
+  }
+};
+
+// Integers and reals of a record as one word stream, in transfer order.
+struct Flot {
+  std::vector<std::int32_t> mots;
+  void entiers(const std::vector<std::int32_t>& v) { mots.insert(mots.end(), v.begin(), v.end()); }
+  void reels(const std::vector<double>& v) {
+    const std::size_t d = mots.size();
+    mots.resize(d + 2 * v.size());
+    std::memcpy(mots.data() + d, v.data(), 8 * v.size());
+  }
+};
+
+std::vector<double> reels(std::size_t n, double depart) {
+  std::vector<double> v(n);
+  for (std::size_t i = 0; i < n; ++i) v[i] = depart + 0.25 * double(i);
+  return v;
+}
+
+}  // namespace
+
+// A record whose transfers start and end inside blocks, cross many blocks
+// whole, and end exactly on a block's end, written between small records of
+// another entity: read back in pieces of other sizes it gives the same words,
+// and the data file holds them block by block at the slots of the keys.
+TEST_F(Grands, ManyBlockRecordsReadBackInOtherPiecesAndLieOnTheFileBlockByBlock) {
+  for (const std::int64_t limite : LIMITES) {
+    SCOPED_TRACE(testing::Message() << "cache " << limite);
+    nouvelle_base(limite);
+    const std::int32_t W = w();
+    Flot attendu;
+    const auto tete = suite(3, 100);
+    const auto r1 = reels(std::size_t(5 * W + 11), 1.5);  // odd: reals straddle blocks
+    const auto milieu = suite(2 * W - 3 - 2 * (5 * W + 11) % W, 7000);
+    const auto r2 = reels(std::size_t(3 * W), -9.0);
+    attendu.entiers(tete);
+    attendu.reels(r1);
+    attendu.entiers(milieu);
+    attendu.reels(r2);
+    ASSERT_EQ(attendu.mots.size() % std::size_t(W), 0u) << "the record ends on a block's end";
+
+    for (int tour = 0; tour < 3; ++tour) ASSERT_EQ(ecrire(2, tour + 1, suite(10 + tour, 50)), 0);
+    ASSERT_EQ(ouvrir_se(1, 1, ACCES_ECRITURE), 0);
+    int ier = 0;
+    auto t = tete;
+    auto a = r1;
+    auto m = milieu;
+    auto b = r2;
+    VLD_TRANSFERT_ENTIER(t.data(), std::int32_t(t.size()), ier);
+    GEN_TRANSFERT_REELD_TAB(Tableau1<double>(a), ier);
+    VLD_TRANSFERT_ENTIER(m.data(), std::int32_t(m.size()), ier);
+    GEN_TRANSFERT_REELD_TAB(Tableau1<double>(b), ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(fermer_se(), 0);
+    for (int tour = 3; tour < 5; ++tour) ASSERT_EQ(ecrire(2, tour + 1, suite(10 + tour, 50)), 0);
+    EXPECT_EQ(nb_blocs(1, 1), std::int32_t(attendu.mots.size()) / W);
+
+    const std::int32_t total = std::int32_t(attendu.mots.size());
+    for (const std::int32_t morceau : {1, W - 1, W, 3 * W + 5, total}) {
+      SCOPED_TRACE(testing::Message() << "lu par " << morceau);
+      std::vector<std::int32_t> lu(attendu.mots.size(), -1);
+      ASSERT_EQ(ouvrir_se(1, 1, ACCES_LECTURE), 0);
+      for (std::int32_t d = 0; d < total && ier == 0; d += morceau)
+        VLD_TRANSFERT_ENTIER(lu.data() + d, std::min(morceau, total - d), ier);
+      ASSERT_EQ(ier, 0);
+      ASSERT_EQ(fermer_se(), 0);
+      EXPECT_EQ(lu, attendu.mots);
+    }
+    for (int tour = 0; tour < 5; ++tour) EXPECT_EQ(lire(2, tour + 1, 10 + tour), suite(10 + tour, 50));
+    ASSERT_NO_FATAL_FAILURE(relancer());
+    EXPECT_EQ(mots_du_fichier(1), attendu.mots);
+    EXPECT_EQ(verifier_repertoire(), "");
+  }
+}
+
+// A record read again and again (so held in the cache), then rewritten in place shorter and
+// longer: every read gives the last version, the blocks left over from a
+// longer version are erased, and after the base is closed and opened again
+// the file holds the last version (a record's last block is filled out with
+// zeros: a read past the version ends only past that block).
+TEST_F(Grands, RecordRewrittenShorterAndLongerReadsTheLastVersion) {
+  for (const std::int64_t limite : LIMITES) {
+    SCOPED_TRACE(testing::Message() << "cache " << limite);
+    nouvelle_base(limite);
+    const std::int32_t W = w();
+    struct Version {
+      std::int32_t mots;
+      std::int32_t depart;
+    };
+    for (const Version& v : {Version{20 * W + 7, 1}, Version{3 * W - 1, 5000000}, Version{W, -7},
+                             Version{31 * W, 900000}, Version{31 * W, 40}}) {
+      SCOPED_TRACE(testing::Message() << v.mots << " mots");
+      ASSERT_EQ(ecrire(1, 4, suite(v.mots, v.depart)), 0);
+      ASSERT_EQ(ecrire(2, 1, suite(5, v.depart)), 0);  // a small record in between
+      EXPECT_EQ(nb_blocs(1, 4), (v.mots + W - 1) / W);
+      for (int fois = 0; fois < 3; ++fois) EXPECT_EQ(lire(1, 4, v.mots), suite(v.mots, v.depart));
+      if (limite != 0) EXPECT_GT(VK_CACHE_TAILLE(), 0) << "records read again are held";
+      int code = 0;
+      (void)lire(1, 4, (v.mots + W - 1) / W * W + 1, &code);
+      EXPECT_NE(code, 0) << "nothing past the last version";
+    }
+    ASSERT_NO_FATAL_FAILURE(relancer());
+    std::vector<std::int32_t> attendu = suite(31 * W, 40);
+    EXPECT_EQ(mots_du_fichier(4), attendu);
+    EXPECT_EQ(lire(1, 4, 31 * W), attendu);
+    EXPECT_EQ(verifier_repertoire(), "");
+  }
+}
+
+// Sections with steps (a slice of a three-index array, as the mode tables
+// go, larger than the scratch the values travel through) write the values
+// in element order, first index fastest, and read back into the section
+// only: the elements between stay as they were.
+TEST_F(Grands, SectionsWithStepsMoveTheSectionInElementOrderOnly) {
+  for (const std::int64_t limite : LIMITES) {
+    SCOPED_TRACE(testing::Message() << "cache " << limite);
+    nouvelle_base(limite);
+    // t(c, k, p), c < 3, k < 6, p < 1700: slice c = 1 is 6 x 1700 values,
+    // steps 3 and 18.
+    constexpr std::int64_t N1 = 3, N2 = 6, N3 = 1700;
+    std::vector<double> t(std::size_t(N1 * N2 * N3));
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = double(i) + 0.5;
+    std::vector<std::int32_t> e(std::size_t(5 * 4000));
+    for (std::size_t i = 0; i < e.size(); ++i) e[i] = std::int32_t(3 * i + 1);
+
+    ASSERT_EQ(ouvrir_se(1, 2, ACCES_ECRITURE), 0);
+    int ier = 0;
+    std::int32_t un = 77;
+    VLD_TRANSFERT_ENTIER(&un, 1, ier);  // reals off the word grid of blocks
+    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(t.data() + 1, N2, N3, N1, N1 * N2), ier);
+    GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t>(e.data() + 2, 4000, 5), ier);
+    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(t.data(), 0, N3, N1, N1 * N2), ier);  // empty
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(fermer_se(), 0);
+
+    Flot attendu;
+    attendu.entiers({77});
+    std::vector<double> tranche;
+    for (std::int64_t p = 0; p < N3; ++p)
+      for (std::int64_t k = 0; k < N2; ++k) tranche.push_back(double(1 + N1 * k + N1 * N2 * p) + 0.5);
+    attendu.reels(tranche);
+    std::vector<std::int32_t> pas5;
+    for (std::int64_t i = 0; i < 4000; ++i) pas5.push_back(std::int32_t(3 * (2 + 5 * i) + 1));
+    attendu.entiers(pas5);
+    EXPECT_EQ(lire(1, 2, std::int32_t(attendu.mots.size())), attendu.mots);
+
+    const double rien = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> relu(t.size(), rien);
+    std::vector<std::int32_t> relu_e(e.size(), -1);
+    ASSERT_EQ(ouvrir_se(1, 2, ACCES_LECTURE), 0);
+    un = 0;
+    VLD_TRANSFERT_ENTIER(&un, 1, ier);
+    GEN_TRANSFERT_REELD_TAB_2(Tableau2<double>(relu.data() + 1, N2, N3, N1, N1 * N2), ier);
+    GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t>(relu_e.data() + 2, 4000, 5), ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(fermer_se(), 0);
+    EXPECT_EQ(un, 77);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (i % N1 == 1)
+        ASSERT_EQ(relu[i], t[i]) << i;
+      else
+        ASSERT_TRUE(std::isnan(relu[i])) << i;
+    }
+    for (std::size_t i = 0; i < e.size(); ++i)
+      ASSERT_EQ(relu_e[i], i % 5 == 2 && i < 2 + 5 * 4000 ? e[i] : -1) << i;
+  }
+}
+
+// The print of a record's words does not depend on how its transfers cut
+// them: one transfer of many blocks, or pieces of seven words.
+TEST_F(Grands, PrintOfARecordDoesNotDependOnTheTransfersPieces) {
+  nouvelle_base(-1);
+  const std::int32_t n = 9 * w() + 13;
+  std::vector<std::int32_t> v = suite(n, 11);
+  std::uint64_t empreinte[2] = {};
+  std::int64_t mots[2] = {};
+  for (int cas = 0; cas < 2; ++cas) {
+    VLD_EMPREINTE_DEMARRER();
+    ASSERT_EQ(ouvrir_se(1, 6, ACCES_MISE_A_JOUR), 0);
+    int ier = 0;
+    const std::int32_t morceau = cas == 0 ? n : 7;
+    for (std::int32_t d = 0; d < n; d += morceau)
+      VLD_TRANSFERT_ENTIER(v.data() + d, std::min(morceau, n - d), ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(fermer_se(), 0);
+    VLD_EMPREINTE_ARRETER(empreinte[cas], mots[cas]);
+  }
+  EXPECT_EQ(mots[0], n);
+  EXPECT_EQ(mots[1], n);
+  EXPECT_EQ(empreinte[0], empreinte[1]);
+}
