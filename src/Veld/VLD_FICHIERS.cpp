@@ -507,16 +507,24 @@ void VK_MARQUER_DICO(std::int32_t a, std::int32_t b) {
 
 // ---- data records ----------------------------------------------------------------------------
 
-void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier) {
+// The data file's unit and the byte position of record n (16 W bytes per
+// record); nullptr with status -1 when the file is not open or n is not a
+// record number.
+static VK_Unite* VK_UNITE_DONNEES(std::int32_t n, std::int64_t& pos, int& ier) {
   ier = 0;
   VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
+  pos = (std::int64_t(n) - 1) * 16 * VLD902_NB_POS_1_ENREG;
+  if (u && n >= 1) return u;
+  VK_CAUSE(CAUSE_ENTREE_SORTIE, EBADF);
+  ier = -1;
+  return nullptr;
+}
+
+void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier) {
   const std::int64_t w = VLD902_NB_POS_1_ENREG;
-  const std::int64_t pos = (std::int64_t(n) - 1) * 16 * w;
-  if (!u || n < 1) {
-    VK_CAUSE(CAUSE_ENTREE_SORTIE, EBADF);
-    ier = -1;
-    return;
-  }
+  std::int64_t pos = 0;
+  VK_Unite* u = VK_UNITE_DONNEES(n, pos, ier);
+  if (!u) return;
   // Only the W words are written: the record tails before them stay holes,
   // and the file is completed to whole records when the base is closed.
   if (!VK_ECRIRE_TOUT(u->fd, mots, 4 * w, pos)) {
@@ -530,15 +538,10 @@ void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier) {
 }
 
 void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier) {
-  ier = 0;
-  VK_Unite* u = VK_CHERCHER_UNITE(VLD902_UNIT_DATA);
   const std::int64_t w = VLD902_NB_POS_1_ENREG;
-  const std::int64_t pos = (std::int64_t(n) - 1) * 16 * w;
-  if (!u || n < 1) {
-    VK_CAUSE(CAUSE_ENTREE_SORTIE, EBADF);
-    ier = -1;
-    return;
-  }
+  std::int64_t pos = 0;
+  VK_Unite* u = VK_UNITE_DONNEES(n, pos, ier);
+  if (!u) return;
   if (pos + 4 * w > u->taille) {
     VK_CAUSE(CAUSE_ENTREE_SORTIE, 0);
     ier = -1;

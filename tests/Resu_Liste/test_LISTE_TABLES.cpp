@@ -62,6 +62,19 @@ TEST_F(Tables, EnvelopeOfAPlaneFrame) {
   EXPECT_EQ(lu, attendu);
 }
 
+// The node lines of the request NOEUD 20, 30, 40, 10, 10 on the envelope of
+// ENVELOPPE_PLANE.
+const std::vector<std::string> NOEUDS_20_30_40_10_10 = {
+    "         20 Min  0.0000      0.0000      0.0000    ",
+    "            Max  1.0000      1.0000      1.0000    ",
+    "         30          non defini",
+    "         40          non defini",
+    "         10 Min -1.5000     -.25000     0.10000E-02",
+    "            Max  2.0000      0.0000     0.20000E-02",
+    "         10 Min -1.5000     -.25000     0.10000E-02",
+    "            Max  2.0000      0.0000     0.20000E-02",
+};
+
 // Requested numbers: an inactive node whose number is positive is printed, a
 // node stored negative and a missing one are "non defini", a duplicate is
 // listed twice; a support that is not in the record is "non defini ou non
@@ -72,19 +85,14 @@ TEST_F(Tables, RequestedNumbersAndIncoherentConcomitances) {
   e.concomitance = 11;
   e.stocker(5, 2);
   const auto lu = lister("RESULTATS ENV 2 NOEUD 20, 30, 40, 10, 10 APPUI 5, 7\n");
-  const std::vector<std::string> attendu = {
+  std::vector<std::string> attendu = {
       " --- RESULTATS DE L'ENVELOPPE :        2 ---",
       "  ",
       " ==> ATTENTION : resultats comportant des incoherences sur les concomitances",
       "    Noeud        Dx          Dy          Rz",
-      "         20 Min  0.0000      0.0000      0.0000    ",
-      "            Max  1.0000      1.0000      1.0000    ",
-      "         30          non defini",
-      "         40          non defini",
-      "         10 Min -1.5000     -.25000     0.10000E-02",
-      "            Max  2.0000      0.0000     0.20000E-02",
-      "         10 Min -1.5000     -.25000     0.10000E-02",
-      "            Max  2.0000      0.0000     0.20000E-02",
+  };
+  attendu.insert(attendu.end(), NOEUDS_20_30_40_10_10.begin(), NOEUDS_20_30_40_10_10.end());
+  attendu.insert(attendu.end(), {
       "",
       " ==> ATTENTION : resultats comportant des incoherences sur les concomitances",
       "    Appui    Noeud        Fx          Fy          Mz",
@@ -93,7 +101,7 @@ TEST_F(Tables, RequestedNumbersAndIncoherentConcomitances) {
       "          7          non defini ou non active",
       "",
       "",
-  };
+  });
   EXPECT_EQ(lu, attendu);
 }
 
@@ -106,16 +114,7 @@ TEST_F(Tables, LongRequestsAnswerAsShortOnes) {
   e.concomitance = 11;
   e.stocker(5, 2);
   const auto lu = lister("RESULTATS ENV 2 NOEUD 20, 30, 40, 10, 10, 20, 30, 40, 10, 10, 30\n");
-  const std::vector<std::string> bloc = {
-      "         20 Min  0.0000      0.0000      0.0000    ",
-      "            Max  1.0000      1.0000      1.0000    ",
-      "         30          non defini",
-      "         40          non defini",
-      "         10 Min -1.5000     -.25000     0.10000E-02",
-      "            Max  2.0000      0.0000     0.20000E-02",
-      "         10 Min -1.5000     -.25000     0.10000E-02",
-      "            Max  2.0000      0.0000     0.20000E-02",
-  };
+  const std::vector<std::string>& bloc = NOEUDS_20_30_40_10_10;
   std::vector<std::string> attendu = {
       " --- RESULTATS DE L'ENVELOPPE :        2 ---",
       "  ",
