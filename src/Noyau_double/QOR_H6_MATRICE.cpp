@@ -122,6 +122,57 @@ void LOC_ASSEMBLER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_ma
   });
 }
 
+// The diagonal terms of a lumped M, gathered before M is laid out: for each
+// bar (then each node mass) in assembly order, its two node ranks and their
+// NDL diagonal terms each.
+struct DiagonaleM {
+  std::vector<std::int32_t> rangs;
+  std::vector<double> termes;
+};
+
+// True when the blocks MR(NDL, NDL, 3) of two distinct nodes put nothing off
+// M's diagonal: block 2 zero, and blocks 1 and 3 zero above their diagonal
+// (the assembly reads their upper triangle alone).
+bool LOC_BLOCS_DIAGONAUX(const std::vector<double>& blocs, int ndl, const std::array<std::int32_t, 2>& n) {
+  if (n[0] == n[1]) return false;
+  const std::size_t t = std::size_t(ndl) * std::size_t(ndl);
+  for (std::size_t k = 0; k < t; ++k)
+    if (blocs[t + k] != 0.0) return false;
+  for (std::size_t b : {std::size_t(0), 2 * t})
+    for (std::size_t l = 1; l < std::size_t(ndl); ++l)
+      for (std::size_t m = 0; m < l; ++m)
+        if (blocs[b + m + l * std::size_t(ndl)] != 0.0) return false;
+  return true;
+}
+
+// Step 5 when every bar mass and node mass is diagonal in global axes (the
+// lumped masses of bars along the axes): their diagonal terms, so that M
+// holds its diagonal alone instead of K's whole profile. False, at the first
+// term off the diagonal, when M needs its profile.
+bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUES::VueK KB, VUES::VueV WB) {
+  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  const std::size_t ndl = std::size_t(x.ndl), t = ndl * ndl;
+  const auto garder = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n) {
+    for (std::size_t e = 0; e < 2; ++e) {
+      d.rangs.push_back(n[e]);
+      for (std::size_t k = 0; k < ndl; ++k) d.termes.push_back(blocs[2 * e * t + k * ndl + k]);
+    }
+  };
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB)) continue;
+    if (!LOC_BLOCS_GLB(source, b, false, Entrees::toutes, x, KB, WB)) continue;
+    const auto n = LOC_NOEUDS(b, KB);
+    if (!LOC_BLOCS_DIAGONAUX(x.glb, x.ndl, n)) return false;
+    garder(x.glb, n);
+  }
+  bool diagonale = true;
+  LOC_PARCOURIR_NOEUDS(source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
+    diagonale = diagonale && LOC_BLOCS_DIAGONAUX(mr, x.ndl, n);
+    if (diagonale) garder(mr, n);
+  });
+  return diagonale;
+}
+
 // Step 6: the blocked directions of the active rigid supports lose their mass.
 void LOC_ASSEMBLER_APPUIS(VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
@@ -374,7 +425,14 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
                              int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB,
                              std::optional<std::span<const int>> OPT_LST_RG_KR_NUL_BAR) {
   ier = H6_OK;
-  LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
+  // A lumped M is laid out and zeroed on its diagonal alone; any other on
+  // K's profile. The same terms are added in the same order either way.
+  DiagonaleM d;
+  const bool diagonale = source != nullptr && LOC_DIAGONALE(*source, d, KB, WB);
+  if (diagonale)
+    N6::N6_MAT_M_PROFIL_DIAGONAL(KB, WB, ier);
+  else
+    LOC_INIT_MATRICE_GLOBALE(ier, KB, WB);
   if (ier != 0) return;
   num_bar_erreur = 0;
   ok_masse = false;
@@ -382,7 +440,14 @@ void QOR_H6_MAT_M_CONSTRUIRE(const QOR_S2_BARRES::SourceMasses* source, bool& ok
     ier = H6_SANS_MAGASIN_DE_MASSES;
     return;
   }
-  LOC_ASSEMBLER_BARRES(*source, ok_masse, KB, WB);
+  if (diagonale) {
+    const std::size_t ndl = std::size_t(QOR_M1_STRUCTURE::QOR_M1_NDL(KB));
+    for (std::size_t i = 0; i < d.rangs.size(); ++i)
+      N6::N6_MAT_M_ASSEMBLE_DIAG(d.rangs[i], std::span<const double>(d.termes).subspan(i * ndl, ndl), KB, WB);
+    ok_masse = !d.rangs.empty();
+  } else {
+    LOC_ASSEMBLER_BARRES(*source, ok_masse, KB, WB);
+  }
   LOC_ASSEMBLER_APPUIS(KB, WB);
   if (OPT_LST_RG_KR_NUL_BAR) LOC_VERIF_BAR_SPECIAL(source, *OPT_LST_RG_KR_NUL_BAR, ier, num_bar_erreur, KB, WB);
 }

@@ -179,7 +179,10 @@ void N6_BLOC_ANNULE_MR(int bloc, std::int32_t rang, std::span<const bool> dirs_b
   const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
   if (m.diag.empty()) return;
   const std::int32_t r = ordre_k ? QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rang, KB) : rang;
-  MAT_SYM_CIEL::MAT_SYM_ANNULE_MR_BLOCS(r, dirs_bloquees, m.diag, m.sup, m.pt);
+  if (m.sup.empty())  // the diagonal alone: no column to visit
+    MAT_SYM_CIEL::MAT_SYM_ANNULE_MR_BLOCS_D(r, dirs_bloquees, m.diag);
+  else
+    MAT_SYM_CIEL::MAT_SYM_ANNULE_MR_BLOCS(r, dirs_bloquees, m.diag, m.sup, m.pt);
 }
 
 void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<double> v, int nv, VUES::VueK KB,
@@ -253,12 +256,24 @@ void N6_MAT_M_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) { N6_FIN_MA
 void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
   N6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_MC, ier);
 }
+void N6_MAT_M_PROFIL_DIAGONAL(VUES::VueK KB, VUES::VueV WB, int& ier) {
+  N6_ALLOUER_DEB_COLS(KB, D_BLOC_M, ier);  // heights zeroed
+  if (ier == 0) N6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_M, ier);
+}
 
 // ---- assembly ------------------------------------------------------------------------
 
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB) {
   N6_BLOC_ASSEMBLE_MR_BLOCS(D_BLOC_M, rgs, mr_blocs, KB, WB, M_ORDRE_K);
+}
+
+void N6_MAT_M_ASSEMBLE_DIAG(std::int32_t rang, std::span<const double> d, VUES::VueK KB, VUES::VueV WB) {
+  const auto diag = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M).diag;
+  if (diag.empty()) return;
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  const std::size_t r = std::size_t(M_ORDRE_K ? QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rang, KB) : rang);
+  for (std::size_t k = 0; k < ndl && k < d.size(); ++k) diag[(r - 1) * ndl + k] += d[k];
 }
 
 void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,

@@ -117,12 +117,18 @@ void GEN_MAJ_MC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB);
 // Heights -> pointers, then a zeroed profile, diagonal and right-hand side
 // (reused when they fit). Status 0 or 40010.
 void N6_MAT_M_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
+// M laid out with its diagonal alone (no term off it, every column of height
+// 0), zeroed: the layout of a lumped mass. Status 0 or 40010.
+void N6_MAT_M_PROFIL_DIAGONAL(VUES::VueK KB, VUES::VueV WB, int& ier);
 void N6_MAT_MC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
 
 // ---- assembly into M ---------------------------------------------------------------
 // Adds an element matrix MR_BLOCS(NDL, NDL, nb) (MAT_SYM_CIEL layout).
 void GEN_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs_noeuds, std::span<const double> mr_blocs,
                            VUES::VueK KB, VUES::VueV WB);
+// Adds the NDL diagonal terms d of node `rang` onto M's diagonal (any
+// profile).
+void N6_MAT_M_ASSEMBLE_DIAG(std::int32_t rang, std::span<const double> d, VUES::VueK KB, VUES::VueV WB);
 // Zeroes the diagonal and the stored row and column terms of every blocked
 // direction (NDL flags) of node `rang`.
 void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
