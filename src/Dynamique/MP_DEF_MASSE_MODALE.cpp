@@ -65,7 +65,9 @@ constexpr double MASSE_MAX = 1e15;
 
 // The working data of one command.
 struct Commande {
-  S::MASSE_P store;
+  // The masses in compact form (a lumped bar a few terms, not 2 x 150
+  // reals), written back as the whole record.
+  S::SourceMassesStockees store;
   int ndl = 0, dim = 0, nt = 0, type = 0;
   std::vector<int> barres, noeuds;     // user numbers of the current lists
   int nb_barres_liste = 0, nb_noeuds_liste = 0;
@@ -120,12 +122,11 @@ int MP_NOEUD_INT(int u) {
 // A record carrying the bar's number alone, for each bar of a new list that
 // has none (message 1200/6 for one that has).
 void MP_ENREGISTRER_BARRE(Commande& c, int u, int n) {
-  if (S::MP_RECHERCH_NUM_BAR_MP(c.store, n) != 0) return c.deja.push_back(u);
+  if (c.store.rang_barre(n) != 0) return c.deja.push_back(u);
   S::BAR_MP r;
   int e = 0;
   S::MP_MASSE_P_FIXER_BAR_MP(r, n, e);
-  bool ajoute = false;
-  S::MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(c.store, r, ajoute);
+  c.store.ajouter_barre(r);
 }
 
 void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
@@ -151,8 +152,8 @@ void MP_CAS_LISTE_BARRES(Commande& c, VUES::VueV VA) {
   // table growing as they do).
   std::size_t nouvelles = 0;
   for (int n : internes)
-    if (n >= 1 && S::MP_RECHERCH_NUM_BAR_MP(c.store, n) == 0) ++nouvelles;
-  S::MP_MASSE_P_RESERVER_BAR(c.store, nouvelles);
+    if (n >= 1 && c.store.rang_barre(n) == 0) ++nouvelles;
+  c.store.reserver_barres(nouvelles);
   for (std::size_t k = 0; k < c.barres.size(); ++k) {
     if (internes[k] < 1)
       MP_MESSAGE(1, c.barres[k]);  // no record for a bar the model lacks
@@ -404,18 +405,17 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
       }
       S::MP_MASSE_P_FIXER_BAR_MP(r, n, e, ind, 2 * c.ndl, mat, c.dim, std::span<const double>(c.exc_m.data(), std::size_t(2 * c.dim)));
     }
-    if (S::MP_RECHERCH_NUM_BAR_MP(c.store, n) == 0) {
-      bool ajoute = false;
-      S::MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(c.store, r, ajoute);
+    if (c.store.rang_barre(n) == 0) {
+      c.store.ajouter_barre(r);
     } else if (nature != NATURE_NULLE && MP_CUMULER()) {
-      S::MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(c.store, r, n, ind, ind, e);
+      c.store.cumuler_barre(r, n, ind, ind, e);
       if (e != 0) {
         MP_MESSAGE(13, e == S::MP_INDICE_INVALIDE ? u : e);
         c.arret = true;
         c.statut_final = MP_CUMUL_REFUSE;
       }
     } else {
-      S::MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(c.store, r, n);
+      c.store.modifier_barre(r, n);
     }
   }
   DEC_MOD::DEC_LISTE_NB() = 0;
@@ -423,7 +423,7 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
 
 void MP_CAS_LISTE_NOEUDS(Commande& c, VUES::VueV VA) {
   if (TVD_ICLE(G::MASSES_ICLE_TOUS_NOEUDS) == 1) {
-    S::MP_MASSE_P_VIDER_NOEUD(c.store);
+    S::MP_MASSE_P_VIDER_NOEUD(c.store.noeuds());
     c.noeuds.assign(PRS_MOD::PRS_LST_NUM_EXT_NOEUD.begin(), PRS_MOD::PRS_LST_NUM_EXT_NOEUD.end());
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE -= 1;
   } else {
@@ -453,16 +453,17 @@ void MP_STOCKER_NOEUDS(Commande& c) {
     if (n == 0) continue;
     S::NOEUD_MP r;
     S::MP_MASSE_P_FIXER_NOEUD_MP(r, n, 6, travail);
-    if (S::MP_RECHERCH_NUM_NOEUD_MP(c.store, n) == 0) {
+    S::MASSE_P& noeuds = c.store.noeuds();
+    if (S::MP_RECHERCH_NUM_NOEUD_MP(noeuds, n) == 0) {
       bool ajoute = false;
-      S::MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(c.store, r, ajoute);
+      S::MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(noeuds, r, ajoute);
     } else if (MP_CUMULER()) {
       int e = 0;
-      S::MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(c.store, r, n, e);
+      S::MP_MASSE_P_CUMULER_NOEUD_MP_AU_MASSE_P(noeuds, r, n, e);
       if (e != 0) c.arret = true, c.statut_final = e;
     } else {
       c.noeuds_redefinis.push_back(u);
-      S::MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(c.store, r, n);
+      S::MP_MASSE_P_MODIFIER_NOEUD_MP_AU_MASSE_P(noeuds, r, n);
     }
   }
 }
@@ -557,7 +558,7 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   c.dim = MDL_MODELE_MOD::MDL_NB_COORD;
   c.nt = c.ndl * (c.ndl + 1) / 2;
   bool existe = false;
-  S::MP_MASSE_P_LIRE_EN_BD(c.store, existe, ier);
+  c.store.lire_en_bd(existe, ier);
   if (ier != 0) return;  // a store read in part is not written back
   auto& g = G::GRAM_MASSES();
   g.debut_commande(ier);
@@ -599,10 +600,9 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   MP_MESSAGE_GROUPE(5, 16, c.noeuds_redefinis);
   if (c.nb_barres_liste > 0 || c.nb_noeuds_liste > 0) {
     int e = 0;
-    S::MP_MASSE_P_ECRIRE_EN_BD(c.store, e);
+    c.store.ecrire_en_bd(e);
     if (e != 0) ier = e;
   }
-  S::MP_MASSE_P_VIDER(c.store);
 }
 
 std::span<const DEC_COMMANDES_MOD::Commande> DYN_TABLE_COMMANDES() {

@@ -59,6 +59,26 @@ bool MP_LIRE_BARRES(ENR::Transferts& t, Debut debut, Prendre prendre) {
   return true;
 }
 
+// The bars' part of the record in writing, the layout MP_LIRE_BARRES reads:
+// the count, then per bar its head (number, count of masses) and the reals
+// of its entries, two transfers a bar. `tete(i)` gives bar i's head,
+// `reels(i, r)` fills its entries' reals (150 a mass). False when the walk
+// stopped.
+template <class Tete, class Reels>
+bool MP_ECRIRE_BARRES(ENR::Transferts& t, std::int32_t nb, Tete tete, Reels reels) {
+  t.compte(nb, 2);
+  std::array<std::int32_t, 2> h{};
+  std::array<double, 2 * REELS_ENTREE> r{};
+  for (std::int32_t i = 0; i < nb; ++i) {
+    h = tete(i);
+    if (!t.entiers(h).verifier(h[1] >= 0 && h[1] <= 2)) return false;
+    const std::size_t n = std::size_t(h[1]) * REELS_ENTREE;
+    reels(i, std::span<double>(r.data(), n));
+    if (n > 0 && !t.reels(std::span<double>(r.data(), n))) return false;
+  }
+  return true;
+}
+
 // The nodes' part of the record, both directions: the count (a node at least
 // its number and its 6 x 6 reals), then per node its number and its matrix
 // (6 x 6 by columns).
@@ -90,21 +110,17 @@ void MP_DECRIRE(MASSE_P& store, ENR::Transferts& t) {
     if (lu) MP_DECRIRE_NOEUDS(store.TAB_NOEUD_MP, t);
     return;
   }
-  std::int32_t nb = std::int32_t(store.TAB_BAR_MP.size());
-  t.compte(nb, 2);
-  std::array<std::int32_t, 2> tete{};
-  std::array<double, 2 * REELS_ENTREE> reels{};
-  for (const BAR_MP& b : store.TAB_BAR_MP) {
-    tete = {b.NUM_BAR, b.NB_MP};
-    if (!t.entiers(tete).verifier(b.NB_MP >= 0 && b.NB_MP <= 2)) return;
-    const std::size_t n = std::size_t(b.NB_MP);
-    for (std::size_t j = 0; j < n; ++j) {
-      const MASSE_BAR_MP& e = b.TAB_MP_BAR_MP[j];
-      double* r = std::copy(e.MAT_MASSES.begin(), e.MAT_MASSES.end(), &reels[j * REELS_ENTREE]);
-      std::copy(e.EXC.begin(), e.EXC.end(), r);
-    }
-    if (n > 0 && !t.reels(std::span<double>(reels.data(), n * REELS_ENTREE))) return;
-  }
+  const auto& barres = store.TAB_BAR_MP;
+  const bool ecrites = MP_ECRIRE_BARRES(
+      t, std::int32_t(barres.size()),
+      [&](std::int32_t i) { return std::array<std::int32_t, 2>{barres[std::size_t(i)].NUM_BAR, barres[std::size_t(i)].NB_MP}; },
+      [&](std::int32_t i, std::span<double> r) {
+        for (std::size_t j = 0; j * REELS_ENTREE < r.size(); ++j) {
+          const MASSE_BAR_MP& e = barres[std::size_t(i)].TAB_MP_BAR_MP[j];
+          std::copy(e.EXC.begin(), e.EXC.end(), std::copy(e.MAT_MASSES.begin(), e.MAT_MASSES.end(), &r[j * REELS_ENTREE]));
+        }
+      });
+  if (!ecrites) return;
   MP_DECRIRE_NOEUDS(store.TAB_NOEUD_MP, t);
 }
 
@@ -250,12 +266,11 @@ void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int 
   if (r.NUM_BAR != barre) store.INDEX_BAR = IndexNumeros{};  // renumbered: indexed anew
 }
 
-void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier) {
+namespace {
+// Entry i of r added onto entry k of the stored record st (statuses of
+// MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P but 1).
+void MP_CUMULER_BAR(BAR_MP& st, const BAR_MP& r, int i, int k, int& ier) {
   constexpr double TOLERANCE_EXC = 1e-6;
-  ier = MP_OK;
-  const int rang = MP_RECHERCH_NUM_BAR_MP(store, barre);
-  if (rang == 0 || store.TAB_BAR_MP[std::size_t(rang - 1)].NUM_BAR != r.NUM_BAR) return void(ier = MP_CUMUL_NUMERO);
-  BAR_MP& st = store.TAB_BAR_MP[std::size_t(rang - 1)];
   if (i < 1 || k < 1 || i > r.NB_MP || k > st.NB_MP) return void(ier = MP_CUMUL_INDICE);
   MASSE_BAR_MP& cible = st.TAB_MP_BAR_MP[std::size_t(k - 1)];
   const MASSE_BAR_MP& apport = r.TAB_MP_BAR_MP[std::size_t(i - 1)];
@@ -265,6 +280,14 @@ void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int b
   if (!sans_exc && !memes) return void(ier = MP_INDICE_INVALIDE);
   for (std::size_t j = 0; j < 144; ++j) cible.MAT_MASSES[j] += apport.MAT_MASSES[j];
   cible.EXC = apport.EXC;
+}
+}  // namespace
+
+void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier) {
+  ier = MP_OK;
+  const int rang = MP_RECHERCH_NUM_BAR_MP(store, barre);
+  if (rang == 0 || store.TAB_BAR_MP[std::size_t(rang - 1)].NUM_BAR != r.NUM_BAR) return void(ier = MP_CUMUL_NUMERO);
+  MP_CUMULER_BAR(store.TAB_BAR_MP[std::size_t(rang - 1)], r, i, k, ier);
 }
 
 bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb) {
@@ -370,8 +393,20 @@ void SourceMassesStockees::lire_en_bd(bool& existe, int& ier) {
   MP_MASSE_P_INDEXER(noeuds_);
 }
 
+void SourceMassesStockees::ecrire_en_bd(int& ier) {
+  const auto s = ENR::ENR_ECRIRE(NOM_MASSES, CLE_MASSES, [&](ENR::Transferts& t) {
+    const bool ecrites = MP_ECRIRE_BARRES(
+        t, std::int32_t(barres_.size()),
+        [&](std::int32_t i) { return std::array<std::int32_t, 2>{barres_[std::size_t(i)].numero, barres_[std::size_t(i)].nb_mp}; },
+        [&](std::int32_t i, std::span<double> r) { deplier(barres_[std::size_t(i)], r); });
+    if (ecrites) MP_DECRIRE_NOEUDS(noeuds_.TAB_NOEUD_MP, t);
+  });
+  ier = s == ENR::ENR_OK ? MP_OK : MP_ECHEC_BD;
+}
+
 void SourceMassesStockees::ajouter(int numero, int nb_mp, std::span<const double> reels) {
   Barre b;
+  b.numero = numero;
   b.nb_mp = nb_mp;
   for (std::size_t j = 0; j < std::size_t(nb_mp); ++j) {
     Entree& e = b.entrees[j];
@@ -385,6 +420,94 @@ void SourceMassesStockees::ajouter(int numero, int nb_mp, std::span<const double
   }
   rang_.try_emplace(numero, barres_.size());  // the first record of a number
   barres_.push_back(b);
+}
+
+SourceMassesStockees::Barre SourceMassesStockees::compacter(const BAR_MP& r) {
+  Barre b;
+  b.numero = r.NUM_BAR;
+  b.nb_mp = r.NB_MP;
+  for (std::size_t j = 0; j < 2; ++j) {
+    Entree& e = b.entrees[j];
+    const auto& m = r.TAB_MP_BAR_MP[j].MAT_MASSES;
+    e.premier = termes_.size();
+    for (std::uint8_t p = 0; p < 144; ++p)
+      if (std::bit_cast<std::uint64_t>(m[p]) != 0) termes_.push_back({p, m[p]});
+    e.fin = termes_.size();
+    e.exc = r.TAB_MP_BAR_MP[j].EXC;
+  }
+  return b;
+}
+
+void SourceMassesStockees::deplier(const Barre& b, std::span<double> reels) const {
+  std::fill(reels.begin(), reels.end(), 0.0);
+  for (std::size_t j = 0; j < 2 && (j + 1) * REELS_ENTREE <= reels.size(); ++j) {
+    const Entree& e = b.entrees[j];
+    double* r = reels.data() + j * REELS_ENTREE;
+    for (std::size_t k = e.premier; k < e.fin; ++k) r[termes_[k].position] = termes_[k].valeur;
+    std::copy(e.exc.begin(), e.exc.end(), r + 144);
+  }
+}
+
+void SourceMassesStockees::indexer() {
+  rang_.clear();
+  for (std::size_t i = 0; i < barres_.size(); ++i) rang_.try_emplace(barres_[i].numero, i);
+}
+
+int SourceMassesStockees::rang_barre(int numero) const {
+  const auto it = rang_.find(numero);
+  return it == rang_.end() ? 0 : int(it->second) + 1;
+}
+
+BAR_MP SourceMassesStockees::barre_rang(int rang) const {
+  BAR_MP r;
+  const Barre& b = barres_[std::size_t(rang - 1)];
+  r.NUM_BAR = b.numero;
+  r.NB_MP = b.nb_mp;
+  for (std::size_t j = 0; j < 2; ++j) {
+    const Entree& e = b.entrees[j];
+    for (std::size_t k = e.premier; k < e.fin; ++k) r.TAB_MP_BAR_MP[j].MAT_MASSES[termes_[k].position] = termes_[k].valeur;
+    r.TAB_MP_BAR_MP[j].EXC = e.exc;
+  }
+  return r;
+}
+
+bool SourceMassesStockees::reserver_barres(std::size_t nb) {
+  if (barres_.capacity() - barres_.size() >= nb) return true;
+  try {
+    barres_.reserve(std::max(barres_.size() + nb, 2 * barres_.size()));
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
+bool SourceMassesStockees::ajouter_barre(const BAR_MP& r) {
+  try {
+    const Barre b = compacter(r);
+    barres_.push_back(b);
+    rang_.try_emplace(b.numero, barres_.size() - 1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void SourceMassesStockees::modifier_barre(const BAR_MP& r, int numero) {
+  const int rang = rang_barre(numero);
+  if (rang == 0) return;
+  barres_[std::size_t(rang - 1)] = compacter(r);
+  if (r.NUM_BAR != numero) indexer();  // renumbered: each number's first record anew
+}
+
+void SourceMassesStockees::cumuler_barre(const BAR_MP& r, int numero, int i, int k, int& ier) {
+  ier = MP_OK;
+  const int rang = rang_barre(numero);
+  if (rang == 0 || barres_[std::size_t(rang - 1)].numero != r.NUM_BAR) return void(ier = MP_CUMUL_NUMERO);
+  BAR_MP st = barre_rang(rang);
+  MP_CUMULER_BAR(st, r, i, k, ier);
+  if (ier == MP_OK) barres_[std::size_t(rang - 1)] = compacter(st);
 }
 
 const SourceMassesStockees::Barre* SourceMassesStockees::barre(int numero) const {

@@ -152,20 +152,43 @@ class SourceMassesMP : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
   const MASSE_P& store_;
 };
 
-// The stored record "+MP0" as the builds of M read it, in a compact form: per
-// bar the terms of its entries that are not zero (a lumped bar's 12
-// diagonal terms instead of its 2 x 150 reals) and their eccentricities; the
-// nodes as the store holds them. It reads as SourceMassesMP reads the store
-// read from the same record.
+// The stored record "+MP0" in a compact form: per bar the terms of its
+// entries that are not zero (a lumped bar's few diagonal terms instead of its
+// 2 x 150 reals) and their eccentricities; the nodes as MASSE_P holds them.
+// The builds of M read it as SourceMassesMP reads the store read from the
+// same record; the mass command fills it as it would fill a MASSE_P (same
+// lookups by number, the first record of a number winning) and writes the
+// same record, byte for byte, from a few dozen bytes a lumped bar.
 class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
  public:
   // Reads the record: existe and the status as MP_MASSE_P_LIRE_EN_BD (no
   // masses when it is absent or the read fails).
   void lire_en_bd(bool& existe, int& ier);
+  // Writes the record "+MP0" as MP_MASSE_P_ECRIRE_EN_BD writes the store
+  // holding the same records. Status 0 or 2.
+  void ecrire_en_bd(int& ier);
   int nb_masses_barre(int barre) const override;
   int lire_masse_barre(int barre, int entree, int n, std::span<double> a, int dim,
                        std::span<double> exc) const override;
   int lire_masse_noeud(int noeud, int n, std::span<double> m) const override;
+
+  // ---- the bars as records (the mass command) ----
+  int nb_barres() const { return int(barres_.size()); }
+  // Rank (1-based) of the bar's first record, 0 when it has none.
+  int rang_barre(int barre) const;
+  // The record at rank (1..nb_barres()) whole.
+  BAR_MP barre_rang(int rang) const;
+  // Room for nb more records; false when memory cannot be had.
+  bool reserver_barres(std::size_t nb);
+  // Appends a copy of r; false when memory cannot be had.
+  bool ajouter_barre(const BAR_MP& r);
+  // The bar's record becomes a copy of r (its number included); nothing when
+  // the bar has none (MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P).
+  void modifier_barre(const BAR_MP& r, int barre);
+  // As MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P (the same statuses).
+  void cumuler_barre(const BAR_MP& r, int barre, int i, int k, int& ier);
+  // The nodes, a MASSE_P without bars.
+  MASSE_P& noeuds() { return noeuds_; }
 
  private:
   struct Terme {
@@ -177,11 +200,17 @@ class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
     std::array<double, 6> exc{};
   };
   struct Barre {
+    int numero = 0;
     int nb_mp = 0;
     std::array<Entree, 2> entrees{};
   };
   void ajouter(int numero, int nb_mp, std::span<const double> reels);
+  // The two entries of r in compact form (their terms appended).
+  Barre compacter(const BAR_MP& r);
+  // Entries 1..nb_mp of the bar as the record holds them (150 reals each).
+  void deplier(const Barre& b, std::span<double> reels) const;
   const Barre* barre(int numero) const;
+  void indexer();
   std::vector<Barre> barres_;
   std::unordered_map<int, std::size_t> rang_;  // the first record of each number
   std::vector<Terme> termes_;
