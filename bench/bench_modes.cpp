@@ -74,6 +74,7 @@ struct TablierEspace {
   VUES::BlocTravail bloc{std::int64_t(48) << 20};
   VUES::VueK KB{bloc.KA()};
   VUES::VueV WB{bloc.VA()};
+  MP_MASSE_P_MOD::MASSE_P store;  // the bar masses M is built from
   int ier = 0;
 
   int noeud(int p, int i) const { return par_poutre ? p * STATIONS + i + 1 : i * POUTRES + p + 1; }
@@ -84,7 +85,6 @@ struct TablierEspace {
     for (int p = 0; p < POUTRES; ++p)
       for (int i = 0; i < STATIONS; ++i)
         QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(noeud(p, i), std::array<double, 3>{2.0 * i, 3.0 * p, 0}, ier, KB, WB);
-    MP_MASSE_P_MOD::MASSE_P store;
     store.TAB_BAR_MP.reserve(NB);
     int b = 0;
     auto barre = [&](int o, int e, double S, double Ix, double Iy, double Iz, double L) {
@@ -380,6 +380,26 @@ void BM_TablierEspaceProduitMasse(benchmark::State& st) {
 }
 BENCHMARK(BM_TablierEspaceProduitMasse)->Args({0, 1, 0})->Args({0, 28, 0})->Args({1, 28, 0})->Args({0, 1, 1})
     ->Args({0, 28, 1})->Args({1, 28, 1})->Unit(benchmark::kMillisecond);
+
+// The build of M from the bar masses (lumped: M held on its diagonal), its
+// profile length as a counter, and the process's peak memory.
+void BM_TablierEspaceConstructionM(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(false, int(st.range(0)));
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const MP_MASSE_P_MOD::SourceMassesMP source(t->store);
+  for (auto _ : st) {
+    bool ok = false;
+    int ier = 0, barre = 0;
+    QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, barre, t->KB, t->WB);
+    if (ier != 0 || !ok) st.SkipWithError("construction de M");
+  }
+  st.counters["profil_M"] = double(t->profil(QOR_M1_STRUCTURE::D_BLOC_M));
+  st.counters["memoire_max_Mo"] = memoire_max_mo();
+}
+BENCHMARK(BM_TablierEspaceConstructionM)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // Solves with K (factorised by a first solve outside the timing), the
 // other half of an iteration's work: range(1) vectors, one at a time

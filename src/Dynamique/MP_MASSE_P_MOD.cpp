@@ -412,14 +412,24 @@ void SourceMassesStockees::ajouter(int numero, int nb_mp, std::span<const double
     Entree& e = b.entrees[j];
     const double* r = reels.data() + j * REELS_ENTREE;
     e.premier = termes_.size();
-    // A term is kept when any bit of it is set: -0.0 is kept as it was.
-    for (std::uint8_t p = 0; p < 144; ++p)
-      if (std::bit_cast<std::uint64_t>(r[p]) != 0) termes_.push_back({p, r[p]});
+    garder_termes(r);
     e.fin = termes_.size();
     std::copy_n(r + 144, 6, e.exc.begin());
   }
   rang_.try_emplace(numero, barres_.size());  // the first record of a number
   barres_.push_back(b);
+}
+
+void SourceMassesStockees::garder_termes(const double* m) {
+  // A term is kept when any bit of it is set: -0.0 is kept as it was. Rows
+  // of 8 terms with no bit set (most of a lumped matrix) are passed at once.
+  for (std::size_t p = 0; p < 144; p += 8) {
+    std::uint64_t bits = 0;
+    for (std::size_t q = p; q < p + 8; ++q) bits |= std::bit_cast<std::uint64_t>(m[q]);
+    if (bits == 0) continue;
+    for (std::size_t q = p; q < p + 8; ++q)
+      if (std::bit_cast<std::uint64_t>(m[q]) != 0) termes_.push_back({std::uint8_t(q), m[q]});
+  }
 }
 
 SourceMassesStockees::Barre SourceMassesStockees::compacter(const BAR_MP& r) {
@@ -430,8 +440,7 @@ SourceMassesStockees::Barre SourceMassesStockees::compacter(const BAR_MP& r) {
     Entree& e = b.entrees[j];
     const auto& m = r.TAB_MP_BAR_MP[j].MAT_MASSES;
     e.premier = termes_.size();
-    for (std::uint8_t p = 0; p < 144; ++p)
-      if (std::bit_cast<std::uint64_t>(m[p]) != 0) termes_.push_back({p, m[p]});
+    garder_termes(m.data());
     e.fin = termes_.size();
     e.exc = r.TAB_MP_BAR_MP[j].EXC;
   }

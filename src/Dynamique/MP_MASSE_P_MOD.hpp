@@ -205,6 +205,8 @@ class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
     std::array<Entree, 2> entrees{};
   };
   void ajouter(int numero, int nb_mp, std::span<const double> reels);
+  // The terms of a 12 x 12 matrix that are not zero, appended.
+  void garder_termes(const double* m);
   // The two entries of r in compact form (their terms appended).
   Barre compacter(const BAR_MP& r);
   // Entries 1..nb_mp of the bar as the record holds them (150 reals each).

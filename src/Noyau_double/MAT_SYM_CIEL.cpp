@@ -1555,8 +1555,15 @@ void MAT_SYM_ADDITIONNER(std::span<const double> v1_diag, std::span<const double
   ier = MAT_SYM_OK;
   const std::int64_t neq = std::int64_t(v1_diag.size());
   if (neq == 0) return;
-  // The merged profile is built in work arrays, then copied: the result may
-  // be an operand, and nothing is written when it does not fit.
+  // The merged profile's pointers are built in a work array, then copied:
+  // the result may be an operand, and nothing is written when it does not
+  // fit. Its terms go straight to the result when it shares no memory with
+  // an operand's terms (every term is written), else through a work array.
+  const auto partagent = [](std::span<const double> a, std::span<double> b) {
+    const auto debut_a = reinterpret_cast<std::uintptr_t>(a.data()), debut_b = reinterpret_cast<std::uintptr_t>(b.data());
+    return !a.empty() && !b.empty() && debut_a < debut_b + b.size_bytes() && debut_b < debut_a + a.size_bytes();
+  };
+  const bool en_place = !partagent(v1_sup, r_sup) && !partagent(v2_sup, r_sup);
   std::vector<std::int32_t> loc_pt;
   std::vector<double> loc_sup;
   try {
@@ -1568,15 +1575,16 @@ void MAT_SYM_ADDITIONNER(std::span<const double> v1_diag, std::span<const double
       ier = MAT_SYM_PROFIL_INSUFFISANT;
       return;
     }
-    loc_sup.assign(std::size_t(nterms), 0.0);
+    if (!en_place) loc_sup.assign(std::size_t(nterms), 0.0);
   } catch (const std::bad_alloc&) {
     ier = MAT_SYM_SANS_TRAVAIL;
     return;
   }
+  double* const termes = en_place ? r_sup.data() : loc_sup.data();
   for (std::int64_t j = 2; j <= neq; ++j) {
     const std::int64_t h1 = MAT_SYM_HAUTEUR(pt1, j), h2 = MAT_SYM_HAUTEUR(pt2, j);
     const std::int64_t h = std::max(h1, h2);
-    double* col = loc_sup.data() + (loc_pt[j - 1] - 1);
+    double* col = termes + (loc_pt[j - 1] - 1);
     const double* c1 = v1_sup.data() + MAT_SYM_DEBUT(pt1, j);
     const double* c2 = v2_sup.data() + MAT_SYM_DEBUT(pt2, j);
     // Row q = j - h + k; operand 1 stores it when q >= j - h1, at c1[q - (j - h1)].
@@ -1590,7 +1598,7 @@ void MAT_SYM_ADDITIONNER(std::span<const double> v1_diag, std::span<const double
   }
   for (std::int64_t i = 0; i < neq; ++i) r_diag[i] = a1 * v1_diag[i] + a2 * v2_diag[i];
   std::copy(loc_pt.begin(), loc_pt.end(), r_pt.begin());
-  std::copy(loc_sup.begin(), loc_sup.end(), r_sup.begin());
+  if (!en_place) std::copy(loc_sup.begin(), loc_sup.end(), r_sup.begin());
 }
 
 // ---- dense to skyline ------------------------------------------------------

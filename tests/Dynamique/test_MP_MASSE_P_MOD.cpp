@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -398,4 +399,103 @@ TEST_F(EnregMasses, ConnexionImpossibleEstUnEchec) {
   EXPECT_EQ(ier, MP_ECHEC_BD);
   EXPECT_FALSE(existe);
   EXPECT_EQ(MP_MASSE_P_NB_BAR_MP(store), 0);
+}
+
+// The mass command's compact store against the full store, the same edits
+// on both: records appended (two entries, one, none, a number twice, -0.0
+// kept), a record replaced, one renumbered (its number's next record then
+// answers), entries added with the statuses of the full store (another
+// number, an index beyond the count, other eccentricities). Both write the
+// same record, word for word (the engine's print), and read back the same.
+TEST_F(EnregMasses, TheCompactStoreEditsAndWritesAsTheFullStore) {
+  MASSE_P plein;
+  SourceMassesStockees compact;
+  const auto ajouter = [&](const BAR_MP& r) {
+    bool ajoute = false;
+    MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(plein, r, ajoute);
+    EXPECT_TRUE(ajoute);
+    EXPECT_TRUE(compact.ajouter_barre(r));
+  };
+  const auto barre = [](int numero, int nb_mp, double m, std::array<double, 6> exc = {}) {
+    BAR_MP r;
+    r.NUM_BAR = numero;
+    r.NB_MP = nb_mp;
+    for (int i : {1, 2, 3, 7, 8, 9}) A(r.TAB_MP_BAR_MP[0], i, i) = m;
+    A(r.TAB_MP_BAR_MP[0], 2, 6) = A(r.TAB_MP_BAR_MP[0], 6, 2) = -0.0;
+    A(r.TAB_MP_BAR_MP[1], 12, 1) = m / 3;
+    r.TAB_MP_BAR_MP[1].EXC = exc;
+    return r;
+  };
+  EXPECT_TRUE(compact.reserver_barres(6));
+  ajouter(barre(4, 2, 1.5, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}));
+  ajouter(barre(8, 1, 2.5));
+  ajouter(barre(5, 0, 0.0));
+  ajouter(barre(6, 2, 3.5));
+  ajouter(barre(6, 2, 9.5));  // a second record of bar 6
+  BAR_MP vide;
+  int ier = 0;
+  MP_MASSE_P_FIXER_BAR_MP(vide, 12, ier);  // a number alone
+  ajouter(vide);
+  for (int n : {4, 8, 5, 6, 12, 13}) EXPECT_EQ(compact.rang_barre(n), MP_RECHERCH_NUM_BAR_MP(plein, n)) << n;
+
+  MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(plein, barre(12, 2, 4.25), 12);
+  compact.modifier_barre(barre(12, 2, 4.25), 12);
+  MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(plein, barre(7, 1, 0.75), 6);  // renumbered
+  compact.modifier_barre(barre(7, 1, 0.75), 6);
+  for (int n : {6, 7}) EXPECT_EQ(compact.rang_barre(n), MP_RECHERCH_NUM_BAR_MP(plein, n)) << n;
+  struct Cumul {
+    BAR_MP r;
+    int barre, i, k, statut;
+  };
+  const std::array<Cumul, 5> cumuls{{{barre(8, 1, 1.0), 8, 1, 1, MP_OK},
+                                     {barre(4, 2, 1.0, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}), 4, 2, 2, MP_OK},
+                                     {barre(4, 2, 1.0, {1, 1, 1, 1, 1, 1}), 4, 2, 2, MP_INDICE_INVALIDE},
+                                     {barre(8, 2, 1.0), 8, 2, 2, MP_CUMUL_INDICE},
+                                     {barre(9, 1, 1.0), 4, 1, 1, MP_CUMUL_NUMERO}}};
+  for (const Cumul& c : cumuls) {
+    int e_plein = -1, e_compact = -1;
+    MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(plein, c.r, c.barre, c.i, c.k, e_plein);
+    compact.cumuler_barre(c.r, c.barre, c.i, c.k, e_compact);
+    EXPECT_EQ(e_plein, c.statut) << c.barre;
+    EXPECT_EQ(e_compact, c.statut) << c.barre;
+  }
+  NOEUD_MP p;
+  p.NUM_NOEUD = 3;
+  p.MAT_MASSES[7] = 2.0;
+  bool ajoute = false;
+  MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(plein, p, ajoute);
+  MP_MASSE_P_AJOUTER_NOEUD_MP_AU_MASSE_P(compact.noeuds(), p, ajoute);
+
+  const auto empreinte = [](auto ecrire) {
+    VLD_EMPREINTE_DEMARRER();
+    int e = -1;
+    ecrire(e);
+    EXPECT_EQ(e, MP_OK);
+    std::uint64_t print = 0;
+    std::int64_t mots = 0;
+    VLD_EMPREINTE_ARRETER(print, mots);
+    return std::pair{print, mots};
+  };
+  const auto attendu = empreinte([&](int& e) { MP_MASSE_P_ECRIRE_EN_BD(plein, e); });
+  const auto ecrit = empreinte([&](int& e) { compact.ecrire_en_bd(e); });
+  EXPECT_EQ(ecrit, attendu);
+  EXPECT_EQ(attendu.second, 1 + 6 * 2 + 8 * 150 * 2 + 1 + 1 + 36 * 2);  // 6 bars, 8 entries, 1 node
+
+  // Read back: every record equal to the full store's, bit for bit.
+  MASSE_P lu;
+  bool existe = false;
+  MP_MASSE_P_LIRE_EN_BD(lu, existe, ier);
+  ASSERT_TRUE(existe);
+  ASSERT_EQ(lu.TAB_BAR_MP.size(), plein.TAB_BAR_MP.size());
+  for (std::size_t b = 0; b < lu.TAB_BAR_MP.size(); ++b) {
+    const BAR_MP& x = lu.TAB_BAR_MP[b];
+    const BAR_MP y = compact.barre_rang(int(b) + 1);
+    EXPECT_EQ(x.NUM_BAR, y.NUM_BAR);
+    EXPECT_EQ(x.NB_MP, y.NB_MP);
+    for (std::size_t j = 0; j < std::size_t(x.NB_MP); ++j) {
+      EXPECT_EQ(std::memcmp(x.TAB_MP_BAR_MP[j].MAT_MASSES.data(), y.TAB_MP_BAR_MP[j].MAT_MASSES.data(), 144 * 8), 0) << b;
+      EXPECT_EQ(x.TAB_MP_BAR_MP[j].EXC, y.TAB_MP_BAR_MP[j].EXC) << b;
+    }
+  }
+  EXPECT_TRUE(std::signbit(compact.barre_rang(1).TAB_MP_BAR_MP[0].MAT_MASSES[5 * 12 + 1]));  // -0.0 kept
 }

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "../Noyau_elements/ZoneElements.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
+#include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 
 TEST(MasseConditionnee, RendLesAccelerationsEtLesDirectionsSansMasse) {
@@ -60,4 +63,82 @@ TEST(MasseConditionnee, RendLesAccelerationsEtLesDirectionsSansMasse) {
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(dn[std::size_t(k)], a[std::size_t(3 * (n - 1) + k)], 1e-12) << n << k;
   }
   EXPECT_NEAR(dn[2], 5.0, 1e-12);
+}
+
+// M of a plane frame against a dense matrix written here: bar 1 along x
+// (node 1 to 2, 2 m), bar 2 along y (2 to 3, 3 m), bar 3 inclined at
+// (0.6, 0.8) (3 to 4, 5 m); node 1 fixed in x and y; masses per metre 1.5,
+// 2.5 and 4, lumped: rho A L / 2 on each translation of each end (1.5, 3.75,
+// 10); a node mass of 4 on the translations of node 3. Without bar 3's
+// masses, or with them lumped, M is diagonal and held as such (no term off
+// its diagonal); bar 3 with an axial coupling of its ends (1 between u1 and
+// u2, in its axes) puts e e' between nodes 3 and 4, and M takes its profile.
+TEST(MasseAssemblee, ProduitContreUneSommeDense) {
+  struct Cas {
+    const char* nom;
+    bool barre3, couplage, diagonale;
+  };
+  const std::array<Cas, 3> cas{{{"two bars along the axes", false, false, true},
+                                {"and the inclined bar lumped", true, false, true},
+                                {"and the inclined bar coupled", true, true, false}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ZoneElements z(210, 4, 3, 1);
+    for (const auto& [n, x, y] : {std::tuple{1, 0.0, 0.0}, {2, 2.0, 0.0}, {3, 2.0, 3.0}, {4, 5.0, 7.0}}) z.noeud(n, {x, y});
+    Section s;
+    s.Sx = 0.01;
+    s.Iz = 1e-4;
+    z.barre(1, 1, 2, 2e8, 8e7, s);
+    z.barre(2, 2, 3, 2e8, 8e7, s);
+    z.barre(3, 3, 4, 2e8, 8e7, s);
+    z.appui_rigide(1, 1, {true, true, false});
+    MP_MASSE_P_MOD::MASSE_P store;
+    const std::array<double, 3> demi{1.5 * 2 / 2, 2.5 * 3 / 2, 4.0 * 5 / 2};
+    for (int b = 1; b <= (c.barre3 ? 3 : 2); ++b) {
+      MP_MASSE_P_MOD::BAR_MP r;
+      r.NUM_BAR = b;
+      auto& m = r.TAB_MP_BAR_MP[0].MAT_MASSES;
+      for (int i : {1, 2, 4, 5}) m[std::size_t((i - 1) * 12 + i - 1)] = demi[std::size_t(b - 1)];
+      if (b == 3 && c.couplage) m[std::size_t(3 * 12 + 0)] = m[std::size_t(0 * 12 + 3)] = 1.0;
+      store.TAB_BAR_MP.push_back(r);
+    }
+    MP_MASSE_P_MOD::NOEUD_MP p;
+    p.NUM_NOEUD = 3;
+    p.MAT_MASSES[0] = p.MAT_MASSES[7] = 4.0;
+    store.TAB_NOEUD_MP.push_back(p);
+    MP_MASSE_P_MOD::SourceMassesMP source(store);
+    bool ok = false;
+    int ier = -1, barre = 0;
+    QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, barre, z.KB, z.WB);
+    ASSERT_EQ(ier, 0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(QOR_N6_MATRICE::N6_BLOC_TABLEAUX(QOR_M1_STRUCTURE::D_BLOC_M, z.KB, z.WB).sup.empty(), c.diagonale);
+
+    // The dense M (12 equations, x y rz per node), then its blocked rows and
+    // columns cleared.
+    std::array<std::array<double, 12>, 12> M{};
+    const auto eq = [](int n, int k) { return std::size_t(3 * (n - 1) + k); };
+    const auto translations = [&](int n, double m) { M[eq(n, 0)][eq(n, 0)] += m, M[eq(n, 1)][eq(n, 1)] += m; };
+    translations(1, demi[0]), translations(2, demi[0]);
+    translations(2, demi[1]), translations(3, demi[1]);
+    translations(3, 4.0);
+    if (c.barre3) translations(3, demi[2]), translations(4, demi[2]);
+    if (c.couplage) {
+      const std::array<double, 2> e{0.6, 0.8};
+      for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) M[eq(3, a)][eq(4, b)] = M[eq(4, b)][eq(3, a)] = e[std::size_t(a)] * e[std::size_t(b)];
+    }
+    for (std::size_t k : {eq(1, 0), eq(1, 1)})
+      for (std::size_t j = 0; j < 12; ++j) M[k][j] = M[j][k] = 0.0;
+
+    std::vector<double> u(12), f(12);
+    for (std::size_t k = 0; k < 12; ++k) u[k] = 1.0 + 0.37 * double(k) - 0.05 * double(k * k);
+    QOR_N6_MATRICE::QOR_N6_MAT_M_MULTIPLIER(u, f, z.KB, z.WB);
+    for (std::size_t i = 0; i < 12; ++i) {
+      double attendu = 0.0;
+      for (std::size_t j = 0; j < 12; ++j) attendu += M[i][j] * u[j];
+      EXPECT_NEAR(f[i], attendu, 1e-12 * (1.0 + std::abs(attendu))) << "equation " << i + 1;
+    }
+    EXPECT_EQ(QOR_N6_MATRICE::N6_MAT_M_DIAG(int(eq(2, 0)) + 1, z.KB, z.WB), 1.5 + 3.75);
+  }
 }
