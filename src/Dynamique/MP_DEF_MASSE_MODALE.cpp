@@ -333,15 +333,24 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
     // Weight per volume over g: the density (g = 0 leaves the bar massless
     // after message 11).
     const double s = g != 0.0 ? w / g : 0.0;
-    for (int a = 1; a <= c.ndl; ++a)
-      for (int b = 1; b <= c.ndl; ++b)
-        for (int fa : {0, 1})
-          for (int fb : {0, 1})
-            M(fa * c.ndl + a, fb * c.ndl + b) =
-                MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(idx(a, fa), idx(b, fb), L, s, m3, j3);
+    const auto terme = [&](int a, int fa, int b, int fb) {
+      M(fa * c.ndl + a, fb * c.ndl + b) =
+          MPR_MASSES_MODALES_GEN_MOD::MPR_MASSE_MODALE_GEN_3D(idx(a, fa), idx(b, fb), L, s, m3, j3);
+    };
     // Lumping: the translations (or every degree of freedom with DIAGONALE)
-    // keep the row sums of their end; nothing for the consistent matrix.
+    // keep the row sums of their end, and only the terms of those sums are
+    // computed; the consistent matrix is computed whole.
     const int nl = nature == NATURE_COHERENTE ? 0 : nature == NATURE_DIAGONALE ? c.ndl : c.dim;
+    if (nature == NATURE_COHERENTE) {
+      for (int a = 1; a <= c.ndl; ++a)
+        for (int b = 1; b <= c.ndl; ++b)
+          for (int fa : {0, 1})
+            for (int fb : {0, 1}) terme(a, fa, b, fb);
+    } else {
+      for (int k = 1; k <= nl; ++k)
+        for (int fa : {0, 1})
+          for (int fb : {0, 1}) terme(k, fa, k, fb);
+    }
     if (nature != NATURE_COHERENTE) {
       std::vector<double> diag(mat.size(), 0.0);
       const auto D = [&](int i, int j) -> double& { return diag[std::size_t((j - 1) * N + i - 1)]; };
