@@ -1864,8 +1864,9 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
 }
 
 // A mode run whose matrices do not fit the work memory says so, and which
-// line of qor.par sets it: a 25 x 25 grid of space-frame bars with masses
-// in the smallest work memory (10 MiB).
+// line of qor.par sets it: a 25 x 25 grid of space-frame bars with
+// consistent masses (M on K's whole profile; lumped, M holds its diagonal
+// alone and fits) in the smallest work memory (10 MiB).
 TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
   par.replace(par.find("256   1024"), 10, "10 64     ");
@@ -1886,7 +1887,7 @@ TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
   d << "CARAC\nTOUT SX 0.1 IX 1E-3 IY 1E-3 IZ 1E-3 IP 2E-3 VY .2 WY .2 VZ .2 WZ .2\n"
     << "MATERIAU 1 'a'\nYOUNG 3E7 POIDSVOL 25 ACCELERATION 10\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n";
   for (int a = 1; const int k : {1, n, n * n - n + 1, n * n}) d << a++ << " NOEUD " << k << " DX DY DZ RX RY RZ\n";
-  d << "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\nEXECUTER MODE\nFINIR\n";
+  d << "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT MASSES\nEXECUTER MODE\nFINIR\n";
   DONNEES("grille.qor", d.str());
   EXECUTER({"grille.qor"});
   EXPECT_EQ(COMPTER(sortie_, "erreur, mode propre : memoire de travail insuffisante pour les matrices : l'augmenter "
