@@ -173,16 +173,16 @@ bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUE
   return diagonale;
 }
 
-// Step 6: the blocked directions of the active rigid supports lose their mass.
+// Step 6: the blocked directions of the active rigid supports lose their
+// mass, every support in one pass over M.
 void LOC_ASSEMBLER_APPUIS(VUES::VueK KB, VUES::VueV WB) {
-  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
-  const auto dirs = std::make_unique<bool[]>(std::size_t(ndl));
-  const std::span<bool> d(dirs.get(), std::size_t(ndl));
-  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
-    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB) || QOR_M3_APPUIS::M3_APPUI_TYPE(j, KB) != QOR_M3_APPUIS::APPUI_RIGIDE) continue;
-    QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(d, j, KB);
-    N6::N6_MAT_M_ANNULE_MR(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB), d, KB, WB);
-  }
+  std::vector<std::int32_t> rangs;
+  std::vector<char> dirs;
+  QOR_M3_APPUIS::M3_APPUIS_RIGIDES_ACTIFS(KB, [&](int n, std::span<const bool> d) {
+    rangs.push_back(n);
+    for (bool b : d) dirs.push_back(b ? 1 : 0);
+  });
+  N6::N6_MAT_M_ANNULE_NOEUDS(rangs, dirs, KB, WB);
 }
 
 // The sums of the mass listing: each active bar's lumped blocks in global

@@ -133,6 +133,10 @@ void N6_MAT_M_ASSEMBLE_DIAG(std::int32_t rang, std::span<const double> d, VUES::
 // direction (NDL flags) of node `rang`.
 void N6_MAT_M_ANNULE_MR(std::int32_t rang, std::span<const bool> dirs_bloquees, VUES::VueK KB,
                         VUES::VueV WB);
+// The same for several nodes at once (ranks, and NDL flags each, in a row):
+// one pass over M's columns whatever the count of nodes.
+void N6_MAT_M_ANNULE_NOEUDS(std::span<const std::int32_t> rangs, std::span<const char> dirs_bloquees,
+                            VUES::VueK KB, VUES::VueV WB);
 
 // ---- products, counts and flags on M ------------------------------------------------
 // v = M u (NEQ values each); V(:, c) = M U(:, c) for nv columns (column-major).

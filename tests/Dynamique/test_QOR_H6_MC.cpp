@@ -69,7 +69,8 @@ TEST(MasseConditionnee, RendLesAccelerationsEtLesDirectionsSansMasse) {
 // (node 1 to 2, 2 m), bar 2 along y (2 to 3, 3 m), bar 3 inclined at
 // (0.6, 0.8) (3 to 4, 5 m); node 1 fixed in x and y; masses per metre 1.5,
 // 2.5 and 4, lumped: rho A L / 2 on each translation of each end (1.5, 3.75,
-// 10); a node mass of 4 on the translations of node 3. Without bar 3's
+// 10); a node mass of 4 on the translations of node 3; node 3 held in y (its
+// row and column of M cleared, its coupling terms with node 4 included). Without bar 3's
 // masses M is diagonal and held as such (no term off its diagonal); bar 3
 // with an axial coupling of its ends (1 between u1 and u2, in its axes) puts
 // e e' between nodes 3 and 4, and M takes its profile. Bar 3 lumped: its
@@ -86,7 +87,7 @@ TEST(MasseAssemblee, ProduitContreUneSommeDense) {
                                 {"and the inclined bar coupled", true, true, 0}}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    ZoneElements z(210, 4, 3, 1);
+    ZoneElements z(210, 4, 3, 2);
     for (const auto& [n, x, y] : {std::tuple{1, 0.0, 0.0}, {2, 2.0, 0.0}, {3, 2.0, 3.0}, {4, 5.0, 7.0}}) z.noeud(n, {x, y});
     Section s;
     s.Sx = 0.01;
@@ -95,6 +96,7 @@ TEST(MasseAssemblee, ProduitContreUneSommeDense) {
     z.barre(2, 2, 3, 2e8, 8e7, s);
     z.barre(3, 3, 4, 2e8, 8e7, s);
     z.appui_rigide(1, 1, {true, true, false});
+    z.appui_rigide(2, 3, {false, true, false});
     MP_MASSE_P_MOD::MASSE_P store;
     const std::array<double, 3> demi{1.5 * 2 / 2, 2.5 * 3 / 2, 4.0 * 5 / 2};
     for (int b = 1; b <= (c.barre3 ? 3 : 2); ++b) {
@@ -133,7 +135,7 @@ TEST(MasseAssemblee, ProduitContreUneSommeDense) {
       for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) M[eq(3, a)][eq(4, b)] = M[eq(4, b)][eq(3, a)] = e[std::size_t(a)] * e[std::size_t(b)];
     }
-    for (std::size_t k : {eq(1, 0), eq(1, 1)})
+    for (std::size_t k : {eq(1, 0), eq(1, 1), eq(3, 1)})
       for (std::size_t j = 0; j < 12; ++j) M[k][j] = M[j][k] = 0.0;
 
     std::vector<double> u(12), f(12);
