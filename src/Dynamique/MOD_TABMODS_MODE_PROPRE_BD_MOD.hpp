@@ -83,6 +83,13 @@ void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier
 // (all zero when the read fails).
 void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& entete, MODE_STR& mode, bool& existe,
                                  int& ier);
+// Sets the output switches of the stored table (an absent value keeps the
+// stored one), rewriting its head alone. The table is first walked as the
+// full reader walks it, its values passed over: a table the full reader
+// refuses is left as it is (existe false, status 2); nothing stored: existe
+// false, status 0.
+void MOD_TABMODS_FIXER_SORTIE_EN_BD(std::optional<bool> frequence, std::optional<bool> deplact, bool& existe,
+                                    int& ier);
 // Whether a table is stored and, if so, its mode count (left untouched
 // otherwise).
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier);
