@@ -1,6 +1,8 @@
 // Start-up of a run: the work block of the parameter file's size (256 MiB as
 // shipped) taken and set up as one empty stack, then released; and the
-// default base created empty and closed, as every run does.
+// default base created empty and closed, as every run does; and the character
+// table of the shipped size (2,000,000) taken, the reader's first zones written
+// and read.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
+#include "Memoire/CAR_MOD.hpp"
 #include "Veld/VELD.hpp"
 
 namespace {
@@ -42,5 +45,16 @@ void BM_BaseParDefaut(benchmark::State& state) {
   fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_BaseParDefaut)->Unit(benchmark::kMillisecond);
+
+void BM_TableCaracteres(benchmark::State& state) {
+  const std::string ligne(1024, 'x');
+  for (auto _ : state) {
+    CAR_MOD::TabCar car;
+    car.dimensionner(std::int32_t(state.range(0)));
+    for (std::int32_t debut = 1; debut <= 16 * 1024; debut += 1024) car.ecrire(debut, ligne);
+    benchmark::DoNotOptimize(car.texte(1, 16 * 1024).data());
+  }
+}
+BENCHMARK(BM_TableCaracteres)->Arg(2000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -98,7 +98,7 @@ bool CPL_ECRIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ie
   VLD_MODULE::GEN_TRANSFERT_REELD_TAB(VA, 1, T / 8 + 1, iv);
   if (!CPL_BD(iv, ier)) return false;
   if (!BD_NUM_MOD::BD_TRANSFERER(nc, ier, C::SAV_ECHEC_BD)) return false;
-  if (nc > 0 && !BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<char>(&CAR(1), nc), ier, C::SAV_ECHEC_BD))
+  if (nc > 0 && !BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<char>(CAR.donnees(1, nc), nc), ier, C::SAV_ECHEC_BD))
     return false;
   // The reader's work files are closed; they stay on disk.
   UNITES_MOD::FERMER(C::SAV_UNITE_TOLMBCL);
@@ -161,7 +161,7 @@ bool CPL_LIRE_BLOC(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, const C::
     ier = C::SAV_FICHIERS_CAR;
     return false;
   }
-  if (nc > 0 && !BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<char>(&CAR(1), nc), ier, C::SAV_ECHEC_BD))
+  if (nc > 0 && !BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<char>(CAR.donnees(1, nc), nc), ier, C::SAV_ECHEC_BD))
     return false;
   CAR.sommet = nc;
   CAR.max_atteint = std::max(CAR.max_atteint, nc);

@@ -129,9 +129,10 @@ void CHGPHAS_ACTIVER_BARRE(bool par_phase, std::int32_t barre, double date, VUES
     noeud = ACT_NOEUD(PRS_MOD::PRS_EST_ACTIF_NOEUD(jt[0]) ? jt[1] : jt[0]);
   }
   // section law
-  MDL_MODELE_MOD::LoiBarre loi;
+  // One law serves every bar activated: it is set whole for each.
+  static thread_local MDL_MODELE_MOD::LoiBarre loi;
   if (code == 0) {
-    loi = MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB);
+    MDL_MODELE_MOD::MDL_LIRE_LOI_BARRE(barre, WB, KB, loi);
     if (loi.type[0] < 1) code = ACT_SANS_LOI;
   }
   // material at the age

@@ -43,7 +43,10 @@ void VEG_CHAMPS(E& e, P& p, F f) {
 template <class T>
 void VEG_COLONNE(ENR::Transferts& t, std::vector<VEG_BAR_MAT_STR>& v, std::int32_t m, T VEG_BAR_MAT_STR::*champ) {
   if (m <= 0 || !t) return;
-  auto colonne = std::vector<T>(std::size_t(m));
+  // One column of each type kept from transfer to transfer: every value in
+  // use is set before it goes.
+  static thread_local std::vector<T> colonne;
+  colonne.resize(std::size_t(m));
   for (std::size_t i = 0; i < colonne.size(); ++i) colonne[i] = v[i].*champ;
   if constexpr (std::is_same_v<T, bool>) t.logiques(colonne);
   else if constexpr (std::is_same_v<T, double>) t.reels(colonne);
@@ -168,7 +171,12 @@ void VEG_LST_BAR_MAT_ECRIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, std::int32_t n, int& i
 }
 
 void VEG_LST_BAR_MAT_LIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, bool& trouve, int& ier) {
-  VEG_LST_BAR_MAT_VIDER(l);
+  // Emptied in place: the list read back takes the same storage (fresh
+  // memory costs the machine a page clearing for every restore).
+  l.LST_BAR_MAT.clear();
+  l.OK_ALLOUE = false;
+  l.NB_BAR = 0;
+  l.NB_BAR_ALLOUE = 0;
   const auto s = ENR::ENR_LIRE(NOM_VEG, CLE_LISTE, [&](ENR::Transferts& t) { VEG_DECRIRE(l, t); }, trouve);
   ier = s == ENR::ENR_OK ? VEG_OK : VEG_ECHEC_BD;
 }

@@ -9,37 +9,59 @@ namespace CAR_MOD {
 TabCar CAR;
 
 void TabCar::dimensionner(std::int32_t n) {
-  c_.assign(size_t(std::max(n, 0)), ' ');
+  n_ = std::max(n, 0);
+  // Left unwritten: fresh memory is blanked as it is reached.
+  c_ = std::make_unique_for_overwrite<char[]>(std::size_t(n_));
+  prets_ = 0;
   sommet = 0;
   max_atteint = 0;
 }
 
+void TabCar::preparer(std::int64_t fin) const {
+  if (fin <= prets_) return;
+  constexpr std::int64_t PAS = 64 * 1024;
+  const std::int64_t jusque = std::min<std::int64_t>(n_, std::max(fin, (prets_ / PAS + 1) * PAS));
+  std::fill(c_.get() + prets_, c_.get() + jusque, ' ');
+  prets_ = std::int32_t(jusque);
+}
+
 char& TabCar::operator()(std::int32_t i) {
   assert(i >= 1 && i <= taille());
+  preparer(i);
   return c_[size_t(i - 1)];
 }
 
 char TabCar::operator()(std::int32_t i) const {
   assert(i >= 1 && i <= taille());
+  preparer(i);
   return c_[size_t(i - 1)];
 }
 
 std::string_view TabCar::texte(std::int32_t debut, std::int32_t lg) const {
   if (lg <= 0 || debut < 1 || debut > taille()) return {};
   lg = std::min(lg, taille() - debut + 1);
-  return std::string_view(c_.data() + debut - 1, size_t(lg));
+  preparer(std::int64_t(debut) + lg - 1);
+  return std::string_view(c_.get() + debut - 1, size_t(lg));
 }
 
 void TabCar::ecrire(std::int32_t debut, std::string_view t) {
   if (debut < 1 || debut > taille()) return;
   size_t n = std::min(t.size(), size_t(taille() - debut + 1));
-  std::copy_n(t.data(), n, c_.data() + debut - 1);
+  preparer(std::int64_t(debut) - 1 + std::int64_t(n));
+  std::copy_n(t.data(), n, c_.get() + debut - 1);
 }
 
 void TabCar::effacer(std::int32_t debut, std::int32_t lg) {
   if (lg <= 0 || debut < 1 || debut > taille()) return;
   lg = std::min(lg, taille() - debut + 1);
-  std::fill_n(c_.data() + debut - 1, lg, ' ');
+  preparer(std::int64_t(debut) + lg - 1);
+  std::fill_n(c_.get() + debut - 1, lg, ' ');
+}
+
+char* TabCar::donnees(std::int32_t debut, std::int32_t lg) {
+  assert(debut >= 1 && lg >= 1 && std::int64_t(debut) + lg - 1 <= taille());
+  preparer(std::int64_t(debut) + lg - 1);
+  return c_.get() + debut - 1;
 }
 
 }  // namespace CAR_MOD

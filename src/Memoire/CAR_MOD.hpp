@@ -7,11 +7,15 @@
 //   size  : characters in the table
 //   top   : last character taken (0 when empty)
 //   max   : high-water mark
+// The table reads as blanks from the start; its storage is blanked only as far
+// as it has been reached (in runs of 64 KiB), so the unused part of a large
+// table never costs the machine a fresh page.
 // The free routines QOR_ALLOCATION_TAB_CAR, QOR_INFO_USE_TAB_CAR and
 // QOR_MODIF_SOMMET_PILE_CAR work on the one table CAR_MOD::CAR.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +27,7 @@ class TabCar {
  public:
   // Empties the table and gives it n characters (all blanks).
   void dimensionner(std::int32_t n);
-  std::int32_t taille() const { return std::int32_t(c_.size()); }
+  std::int32_t taille() const { return n_; }
   std::int32_t sommet = 0;
   std::int32_t max_atteint = 0;
 
@@ -35,9 +39,16 @@ class TabCar {
   void ecrire(std::int32_t debut, std::string_view t);
   // Blanks lg characters from debut.
   void effacer(std::int32_t debut, std::int32_t lg);
+  // The lg characters from position debut in place (debut >= 1, lg >= 1,
+  // debut + lg - 1 <= size), for a transfer of the whole run.
+  char* donnees(std::int32_t debut, std::int32_t lg);
 
  private:
-  std::vector<char> c_;
+  // Characters 1..fin (bounded by the size) hold what they read as.
+  void preparer(std::int64_t fin) const;
+  std::unique_ptr<char[]> c_;
+  std::int32_t n_ = 0;
+  mutable std::int32_t prets_ = 0;  // characters 1..prets_ are in place
 };
 
 // The program's character table.

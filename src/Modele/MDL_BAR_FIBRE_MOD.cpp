@@ -72,20 +72,35 @@ std::int32_t MDL_BAR_FIB_NB_BAR(const TAB_BAR_FIB& table) { return table.NB_BAR;
 void MDL_BAR_FIB_VIDER(BAR_FIB& fib) { fib = BAR_FIB{}; }
 
 void MDL_BAR_FIB_COPIER(const BAR_FIB& source, BAR_FIB& cible) {
+  if (&source == &cible) {
+    // NB_VW values, the record's own first and zeros after them.
+    if (!cible.VW) cible.VW.emplace();
+    cible.VW->resize(std::size_t(std::max(cible.NB_VW, 0)), 0.0);
+    return;
+  }
   cible.ACTIF = source.ACTIF;
   cible.NB_VW = source.NB_VW;
-  std::vector<double> vw(std::size_t(std::max(source.NB_VW, 0)), 0.0);
-  if (source.VW) std::copy_n(source.VW->begin(), std::min(vw.size(), source.VW->size()), vw.begin());
-  cible.VW = std::move(vw);
+  // The target's values are replaced in its own storage (no allocation per
+  // copy once it has room).
+  const std::size_t n = std::size_t(std::max(source.NB_VW, 0));
+  if (!cible.VW) cible.VW.emplace();
+  auto& vw = *cible.VW;
+  if (source.VW)
+    vw.assign(source.VW->begin(), source.VW->begin() + std::ptrdiff_t(std::min(n, source.VW->size())));
+  else
+    vw.clear();
+  vw.resize(n, 0.0);
 }
 
 void MDL_LIRE_BAR_FIBRE(const TAB_BAR_FIB& table, BAR_FIB& fib, std::int32_t i, int& ier) {
-  MDL_BAR_FIB_VIDER(fib);
   if (!FIB_DANS(i, table.NB_BAR)) {
+    MDL_BAR_FIB_VIDER(fib);
     ier = FIB_ABSENT;
   } else if (table.LST_BAR_FIB.empty()) {
+    MDL_BAR_FIB_VIDER(fib);
     ier = 1;
   } else {
+    // Every field is set by the copy.
     ier = FIB_OK;
     MDL_BAR_FIB_COPIER(table.LST_BAR_FIB[std::size_t(i - 1)], fib);
   }
@@ -118,7 +133,10 @@ bool MDL_BAR_FIB_LIRE_ACTIF(const BAR_FIB& fib, bool& actif) {
 }
 
 void MDL_BAR_FIB_FIXER_VW(BAR_FIB& fib, std::span<const double> vw) {
-  fib.VW = std::vector<double>(vw.begin(), vw.end());
+  if (fib.VW)
+    fib.VW->assign(vw.begin(), vw.end());
+  else
+    fib.VW.emplace(vw.begin(), vw.end());
   fib.NB_VW = std::int32_t(vw.size());
 }
 

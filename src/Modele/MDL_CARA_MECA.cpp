@@ -186,6 +186,10 @@ int CAR_SECTION_FEU(int cas, std::int32_t barre) {
 void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste, VueV WB, VueK KB) {
   using namespace MDL_BAR_FIBRE_MOD;
   const bool fibres = std::any_of(MAJ_FIBRE_VW.begin(), MAJ_FIBRE_VW.begin() + NVW, [](int m) { return m == 1; });
+  // One law and one fibre record serve every bar: each is set whole for
+  // each bar (a new bar's law is the empty one).
+  LoiBarre actuelle;
+  BAR_FIB fib;
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t i = 0, u = 0;
     if (TOUTES_BARRES) {
@@ -199,19 +203,18 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
       }
       MDL_BARRE_RECHERCHE_NUM_INT(u, i);
     }
-    LoiBarre actuelle;
     if (i == 0) {
+      actuelle = LoiBarre{};
       if (!MDL_CREER_BARRE(u, i)) {
         MDL_MESSAGE(MSG_CARAS, 1);
         return;
       }
     } else {
-      actuelle = MDL_LIRE_LOI_BARRE(i, WB, KB);
+      MDL_LIRE_LOI_BARRE(i, WB, KB, actuelle);
     }
     const bool meme_forme = CAR_MEME_FORME(actuelle.type);
     int st = CAR_SECTION_FEU(cas, i);
 
-    BAR_FIB fib;
     int st_fib = 0;
     MDL_LIRE_BAR_FIBRE(MDL_TAB_BAR_FIB, fib, i, st_fib);
     if (st == 0) st = st_fib;

@@ -1,5 +1,6 @@
 // Node (code 6), bar (code 20) and generation (code 12) commands, and the
 // definition routines they share.
+#include <array>
 #include <cmath>
 #include <functional>
 #include <cstdint>
@@ -134,7 +135,7 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
       MDL_BARRE_RECHERCHE_NUM_INT(b, i);
       if (i != 0) {
         int nb = 0, e = 0;
-        std::vector<int> fins(2, 0);
+        std::array<int, 2> fins{};
         QRN::QRN_DEF_LECT_NOEUDS_BAR(0, i, nb, fins, WB, KB, e);
         if (fins[0] != 0) {
           MDL_MESSAGE(MSG_LIAISONS_REDEFINIES, b);
@@ -145,7 +146,7 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
         return;
       }
       // The end nodes, created inactive when unknown.
-      std::vector<int> internes(2, 0);
+      std::array<int, 2> internes{};
       bool extremites = true;
       for (int j = 0; j < 2 && extremites; ++j) {
         const std::int32_t m = noeuds[j];

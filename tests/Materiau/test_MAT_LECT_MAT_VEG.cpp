@@ -291,4 +291,36 @@ TEST(MAT_LECT_MATERIAU_BAR, ReadsAndStoresTheEntryOfABar) {
   VEG_LST_BAR_MAT_VIDER(l);
 }
 
+// A list read back into one that held entries of its own: the entries past
+// the stored ones are the defaults, not what the list held before.
+TEST_F(ListeBD, ReadingBackLeavesNothingOfThePreviousList) {
+  VEG_LST_BAR_MAT_STR l, lu;
+  VEG_LST_BAR_MAT_ALLOUER(l, 5);
+  VEG_LST_BAR_MAT_ALLOUER(lu, 8);
+  ParamBarMatOpt p;
+  p.DEFINI = true;
+  p.MODULE_YOUNG = 1234.0;
+  p.NUM_AMORTISSEMENT = 7;
+  for (std::int32_t i = 1; i <= 8; ++i) {
+    if (i <= 5) VEG_LST_BAR_MAT_FIXER_PARAM(l, i, p);
+    VEG_LST_BAR_MAT_FIXER_PARAM(lu, i, p);
+  }
+  int ier = -1;
+  VEG_LST_BAR_MAT_ECRIRE_EN_BD(l, 2, ier);
+  ASSERT_EQ(ier, 0);
+  bool trouve = false;
+  VEG_LST_BAR_MAT_LIRE_EN_BD(lu, trouve, ier);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(lu.NB_BAR, 2);
+  EXPECT_EQ(lu.NB_BAR_ALLOUE, 5);
+  ASSERT_EQ(lu.LST_BAR_MAT.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lu.LST_BAR_MAT[i].DEFINI, i < 2);
+    EXPECT_EQ(lu.LST_BAR_MAT[i].MODULE_YOUNG, i < 2 ? 1234.0 : 0.0);
+    EXPECT_EQ(lu.LST_BAR_MAT[i].NUM_AMORTISSEMENT, i < 2 ? 7 : 0);
+    EXPECT_EQ(lu.LST_BAR_MAT[i].ACCELERATION, 1.0);
+  }
+}
+
 }  // namespace

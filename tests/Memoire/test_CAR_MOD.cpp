@@ -42,3 +42,32 @@ TEST(CAR_MOD, SettingTheTopRaisesTheHighWaterMark) {
   QOR_MODIF_SOMMET_PILE_CAR(3, ier);
   EXPECT_EQ(CAR_MOD::CAR.max_atteint, 12);
 }
+
+// The table reads as blanks wherever it has not been written, whichever
+// accessor reaches a position first, on both sides of the 64 KiB runs in
+// which its storage is prepared; a second sizing blanks it all again.
+TEST(CAR_MOD, ReadsAsBlanksWhereverNotWritten) {
+  auto& car = CAR_MOD::CAR;
+  constexpr std::int32_t n = 3 * 65536 + 17;
+  constexpr std::int32_t pas = 65536;
+  car.dimensionner(n);
+  EXPECT_EQ(car.taille(), n);
+  EXPECT_EQ(car(n), ' ');  // the last character first
+  car.ecrire(pas - 1, "xyz");  // across the first run's end
+  EXPECT_EQ(car.texte(pas - 2, 5), " xyz ");
+  EXPECT_EQ(car.texte(2 * pas + 5, 4), "    ");
+  car(2 * pas) = 'q';
+  const std::string_view loin = car.texte(pas + 2, pas);
+  EXPECT_EQ(loin.size(), std::size_t(pas));
+  EXPECT_EQ(loin.find_first_not_of(' '), pas - 2);  // only the 'q'
+  char* d = car.donnees(n - 3, 4);
+  EXPECT_EQ(std::string_view(d, 4), "    ");
+  d[3] = 'w';
+  EXPECT_EQ(car.texte(n, 1), "w");
+  car.effacer(pas, 1);
+  EXPECT_EQ(car.texte(pas - 1, 3), "x z");
+  const CAR_MOD::TabCar& lecture = car;
+  EXPECT_EQ(lecture(3 * pas + 1), ' ');
+  car.dimensionner(n);
+  for (std::int32_t i : {1, pas - 1, pas, pas + 1, 2 * pas, n}) EXPECT_EQ(car(i), ' ') << i;
+}

@@ -91,6 +91,49 @@ TEST(TableFibres, CopiesAreDeep) {
   EXPECT_EQ((*g.VW)[0], 1);
 }
 
+// One record read over and over (a walk over the bars reuses it) takes each
+// source whole: its flag, its count, its first values and zeros up to the
+// count, whatever the record held before; a copy onto itself keeps it.
+TEST(TableFibres, OneRecordReusedTakesEachSourceWhole) {
+  BAR_FIB sans_valeurs;  // a count with no values stored
+  sans_valeurs.NB_VW = 2;
+  BAR_FIB courte = fibre(true, {4, 5});
+  courte.NB_VW = 4;  // more values counted than stored
+  const struct Cas {
+    BAR_FIB source;
+    std::vector<double> attendu;
+  } cas[] = {
+      {fibre(true, {1, 2, 3}), {1, 2, 3}}, {fibre(false, {6}), {6}}, {courte, {4, 5, 0, 0}},
+      {sans_valeurs, {0, 0}},              {fibre(true, {}), {}},    {fibre(true, {7, 8, 9}), {7, 8, 9}},
+  };
+  BAR_FIB f = fibre(true, {9, 9, 9, 9, 9});
+  for (const auto& c : cas) {
+    MDL_BAR_FIB_COPIER(c.source, f);
+    EXPECT_EQ(f.ACTIF, c.source.ACTIF);
+    EXPECT_EQ(f.NB_VW, c.source.NB_VW);
+    ASSERT_TRUE(f.VW.has_value());
+    EXPECT_EQ(*f.VW, c.attendu);
+    MDL_BAR_FIB_COPIER(f, f);
+    EXPECT_EQ(*f.VW, c.attendu);
+    MDL_BAR_FIB_FIXER_VW(f, c.attendu);
+    EXPECT_EQ(*f.VW, c.attendu);
+  }
+  // Read from a table into the same record, then past the records in use.
+  TAB_BAR_FIB t;
+  int ier = 0;
+  MDL_TAB_BAR_FIB_ALLOUER(t, 3, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, fibre(true, {1, 2, 3}), 1, ier);
+  MDL_AJOUTER_BAR_FIBRE(t, fibre(false, {4}), 2, ier);
+  MDL_LIRE_BAR_FIBRE(t, f, 1, ier);
+  MDL_LIRE_BAR_FIBRE(t, f, 2, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(f.ACTIF);
+  EXPECT_EQ(*f.VW, (std::vector<double>{4}));
+  MDL_LIRE_BAR_FIBRE(t, f, 3, ier);
+  EXPECT_EQ(ier, 2);
+  EXPECT_FALSE(f.VW.has_value());
+}
+
 TEST(TableFibres, ReadValuesOfARecordWithoutValues) {
   BAR_FIB f;
   std::int32_t nb = -1;
