@@ -743,8 +743,25 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   const bool filtre = !op.m_indefinie;
 
   // The blocks of vectors are written before they are read: not zeroed
-  // first (six blocks of n x q values, a pass over memory saved).
-  LOC_Bloc psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim), kn(n * qdim);
+  // first (a pass over memory saved). Fresh memory is slow to touch the
+  // first time, so the blocks share their storage where their lives do not
+  // overlap: the new vectors Psi X are kept, not yet normalised, in the
+  // shapes' own array (normalised when the iteration ends); (KC Psi) X in
+  // Psi once Psi X is made; M Psi X in F once the reduced matrices are made
+  // (when it is taken anew, else a block of its own).
+  LOC_Bloc psi(n * qdim), f(n * qdim), kpsi(n * qdim), fn_propre(op.m_par_termes_tenus ? 0 : n * qdim);
+  const std::span<double> psin(modes.phi);
+  LOC_Bloc& kn = psi;
+  // The shapes' columns 0..nc-1 divided by the square root of their
+  // generalised mass (left as they are when it is zero).
+  const auto normaliser = [&](std::size_t nc, const std::vector<double>& mv) {
+    LOC_PARALLELE(nc, 2.0 * double(n) * double(nc), [&](std::size_t j) {
+      const double rm = std::sqrt(std::fabs(mv[j]));
+      double* c = psin.data() + j * n;
+      if (rm != 0.0)
+        for (std::size_t e = 0; e < n; ++e) c[e] = c[e] / rm;
+    });
+  };
   int nmodes = 0, precedent = -1;
   for (;;) {
     // The pass: n modes on NB vectors.
@@ -813,10 +830,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         return true;
       };
       // Columns v0..b-1 of mw := M v.
-      auto masse = [&](const LOC_Bloc& v, LOC_Bloc& mw) {
+      auto masse = [&](const double* v, double* mw) {
         LOC_PARALLELE(nv, op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0, [&](std::size_t i) {
           const std::size_t j = v0 + i;
-          op.multiplier_m(std::span<const double>(v.data() + j * n, n), std::span<double>(mw).subspan(j * n, n));
+          op.multiplier_m(std::span<const double>(v + j * n, n), std::span<double>(mw + j * n, n));
         });
       };
       // The vectors not locked, X = Psi X of the last iteration (M X in F),
@@ -833,26 +850,26 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
             attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
       if (degre > 0) {
         const double deux_sur_b = 2.0 * lam[b - 1];
-        LOC_Bloc* t[2] = {&psin, &kpsi};  // T_k in t[k % 2]
-        const auto col = [&](LOC_Bloc& v) { return v.data() + v0 * n; };
+        double* t[2] = {psin.data(), kpsi.data()};  // T_k in t[k % 2]
+        const auto col = [&](double* v) { return v + v0 * n; };
         for (int k = 1; k <= degre; ++k) {
           if (k == 1)
             std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                       psi.begin() + std::ptrdiff_t(v0 * n));
           else
-            masse(*t[(k - 1) % 2], psi);
+            masse(t[(k - 1) % 2], psi.data());
           if (!resoudre(psi)) return;
           if (k == 1)
-            LOC_COMBINER(n, nv, deux_sur_b, col(psi), -1.0, col(psin), 0.0, col(kpsi));
+            LOC_COMBINER(n, nv, deux_sur_b, col(psi.data()), -1.0, col(psin.data()), 0.0, col(kpsi.data()));
           else
-            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(psi), -2.0, col(*t[(k - 1) % 2]), -1.0, col(*t[k % 2]));
+            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(psi.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
         }
-        masse(*t[degre % 2], f);
+        masse(t[degre % 2], f.data());
         // The components along the locked shapes, grown from rounding by
         // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
         // M-normalised), then M T again.
         if (v0 > 0) {
-          LOC_Bloc& td = *t[degre % 2];
+          double* td = t[degre % 2];
           std::vector<double> c(v0 * nv);
           LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
             const std::span<const double> fi(f.data() + (v0 + i) * n, n);
@@ -860,11 +877,13 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
               c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + l * n, n), fi) / mv[l];
           });
           LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psin, c, v0, std::span<double>(psi).subspan(v0 * n), nv);
-          LOC_COMBINER(n, nv, -1.0, col(psi), 1.0, col(td), 0.0, col(td));
-          masse(td, f);
+          LOC_COMBINER(n, nv, -1.0, col(psi.data()), 1.0, col(td), 0.0, col(td));
+          masse(td, f.data());
         }
       }
-      // Psi = K^-1 F for the vectors not locked.
+      // The locked vectors' KC Psi, kept in Psi's columns since the last
+      // iteration, then Psi = K^-1 F for the vectors not locked.
+      std::copy_n(kn.begin(), std::ptrdiff_t(v0 * n), kpsi.begin());
       std::copy_n(psin.begin(), std::ptrdiff_t(v0 * n), psi.begin());
       std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                 psi.begin() + std::ptrdiff_t(v0 * n));
@@ -873,7 +892,6 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // (K Psi = F), else a product a vector; then M Psi, a vector each (on
       // threads when the operators allow: a product costs at least some ten
       // terms a row). The locked vectors keep M Psi (in F) and KC Psi.
-      std::copy_n(kn.begin(), std::ptrdiff_t(v0 * n), kpsi.begin());
       if (op.k_resolu_egal_kc)
         std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                   kpsi.begin() + std::ptrdiff_t(v0 * n));
@@ -908,8 +926,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         }
       }
       // New vectors Psi X and their products by M: taken anew when M is
-      // applied by the few terms it holds, else carried as (M Psi) X.
+      // applied by the few terms it holds (over M Psi, used no more), else
+      // carried as (M Psi) X.
       const std::size_t nbn = std::size_t(nb);
+      LOC_Bloc& fn = op.m_par_termes_tenus ? f : fn_propre;
       LOC_PRODUIT_MAT_NR(n, nbn, psi, x, b, psin);
       if (op.m_par_termes_tenus)
         LOC_PARALLELE(nbn, op.produits_concurrents ? 20.0 * double(n) * double(nbn) : 0.0, [&](std::size_t j) {
@@ -917,14 +937,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         });
       else
         LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
-      // Generalised masses and the normalised shapes, a vector a slice.
+      // Generalised masses, a vector a slice.
       LOC_PARALLELE(nbn, 2.0 * double(n) * double(nbn), [&](std::size_t j) {
-        const std::span<const double> pj(psin.data() + j * n, n), mpj(fn.data() + j * n, n);
-        mv[j] = LOC_P_SCAL_VECT(pj, mpj);
-        const auto c = phi(j);
-        const double rm = std::sqrt(std::fabs(mv[j]));
-        if (rm != 0.0)
-          for (std::size_t e = 0; e < n; ++e) c[e] = pj[e] / rm;
+        mv[j] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + j * n, n),
+                                std::span<const double>(fn.data() + j * n, n));
       });
       // Eigenvalues settled: the leading ones, to the first that is not,
       // are the vectors whose residual is worth a look.
@@ -932,6 +948,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       bool stable = true;
       for (std::size_t j = 0; j < nbn; ++j) {
         if (mv[j] == 0.0) {
+          normaliser(nbn, mv);
           modes.avertissement = D1_NON_CONVERGENCE;
           modes.mode_avertissement = int(j) + 1;
           modes.nb_mode_calc = int(j);
@@ -944,8 +961,9 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         if (j < std::size_t(nmodes)) stable = stable && sj;
         if (sj && stables == j && j < std::size_t(nmodes)) stables = j + 1;
       }
-      // (KC Psi) X for those vectors only: their residuals, and the KC
-      // products the locked ones carry to the next iteration.
+      // (KC Psi) X for those vectors only (in Psi, used no more): their
+      // residuals, and the KC products the locked ones carry to the next
+      // iteration.
       LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn, stables);
       verrous = 0;
       bool residus = stables >= std::size_t(nmodes);
@@ -972,13 +990,14 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         residus = residus && fini;
         if (verrou && verrous == j) verrous = j + 1;
       }
-      std::swap(f, fn);  // f = M Psi X for the next solves
+      if (!op.m_par_termes_tenus) std::swap(f, fn_propre);  // f = M Psi X for the next solves
       if (stable && (residus || it >= itmax - 1)) break;
       if (it >= itmax) {
         modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
         break;
       }
     }
+    normaliser(std::size_t(nb), mv);
     // Results of the pass: the modes up to the first negative eigenvalue.
     int trouves = std::min(nmodes, compte);
     for (int j = 0; j < trouves; ++j)
