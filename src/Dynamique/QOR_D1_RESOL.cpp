@@ -5,17 +5,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <numbers>
 #include <random>
-#include <system_error>
 #include <thread>
 #include <utility>
 
+#include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_D1_RESOL {
@@ -148,8 +146,8 @@ constexpr std::size_t D1_TRANCHE = 4096, D1_SOUS_TRANCHE = 512;
 constexpr double D1_TRAVAIL_FILS = 4e6;
 std::atomic<int> D1_NB_FILS{0};
 
-// Calls f(t) for the slices t = 0..nb-1, on threads when travail is large.
-// f writes only what belongs to its slice.
+// Calls f(t) for the slices t = 0..nb-1, on the pool's threads when
+// travail is large. f writes only what belongs to its slice.
 template <class F>
 void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
   std::size_t nf = 1;
@@ -157,32 +155,7 @@ void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
     const int n = D1_NB_FILS.load();
     nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
   }
-  nf = std::min(nf, nb);
-  std::atomic<std::size_t> suivant{0};
-  // The first exception of any thread stops the sharing out and is raised
-  // again on the caller once every thread has ended (one escaping a thread
-  // would end the program).
-  std::mutex garde;
-  std::exception_ptr erreur;
-  auto travailler = [&] {
-    try {
-      for (std::size_t t = suivant++; t < nb; t = suivant++) f(t);
-    } catch (...) {
-      suivant = nb;
-      const std::lock_guard verrou(garde);
-      if (!erreur) erreur = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> fils;
-    try {
-      for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
-    } catch (const std::system_error&) {
-      // Fewer threads than asked: the others take more slices.
-    }
-    travailler();
-  }
-  if (erreur) std::rethrow_exception(erreur);
+  FILS_MOD::FILS_PARTAGER(nb, nf, f);
 }
 
 // s(i, j) += a_i' x_j over len rows for a tile of TI columns of a and TJ of
