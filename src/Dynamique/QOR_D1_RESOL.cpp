@@ -42,9 +42,23 @@ constexpr unsigned D1_GRAINE = 12345u;
 // ends: the whole of it, to rounding; no later mode can add participation.
 constexpr double D1_MASSE_ENTIERE = 1.0 - 1e-9;
 
-// Sizes the result arrays for dim modes.
-void LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
+// M r_d for the influence vectors r_d of the directions d = 0..NDL (d = 0:
+// all degrees of freedom): taken once, for the total masses and the
+// participation factors of every mode.
+using LOC_MassesInfluence = std::vector<std::vector<double>>;
+
+// Sizes the result arrays for dim modes; the total masses, from M r_d
+// (returned).
+LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
   const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
+  LOC_MassesInfluence mr(ndl + 1);
+  std::vector<double> totales(ndl + 1);
+  for (std::size_t d = 0; d <= ndl; ++d) {
+    const auto r = LOC_INFLUENCE(op, int(d));
+    mr[d].resize(n);
+    op.multiplier_m(r, mr[d]);
+    totales[d] = LOC_P_SCAL_VECT(r, mr[d]);  // as LOC_MASSE_MODALE_TOTALE: r_d' (M r_d)
+  }
   modes = Modes{};
   modes.phi.assign(n * dim, 1.0);
   modes.periode.assign(dim, 0.0);
@@ -52,27 +66,33 @@ void LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
   modes.alpha.assign(dim, 0.0);
   modes.alphak.assign(dim * ndl, 0.0);
   modes.mphi.assign(dim, 0.0);
-  modes.mtotk.assign(ndl, 0.0);
-  modes.mtot = LOC_MASSE_MODALE_TOTALE(op, 0);
-  for (std::size_t d = 1; d <= ndl; ++d) modes.mtotk[d - 1] = LOC_MASSE_MODALE_TOTALE(op, int(d));
+  modes.mtot = totales[0];
+  modes.mtotk.assign(totales.begin() + 1, totales.end());
+  return mr;
 }
 
 // Period, generalised mass and participation of the accepted mode k (0-based)
 // of shape `col`; S and cumul (one per direction) grow by its ratios.
 // Returns the smallest cumulated ratio over the directions (a direction
-// without mass counts as reached).
-double LOC_RESULTATS_MODE(const Operateurs& op, Modes& modes, std::size_t k, std::span<const double> col,
-                          double m, double lambda, double& S, std::vector<double>& cumul) {
+// without mass counts as reached). The products are those of
+// LOC_FACTEUR_PARTICIPATION_MODALE and LOC_PRODUIT_MASSE_MODALE, with M col
+// taken once and M r_d from mr.
+double LOC_RESULTATS_MODE(const Operateurs& op, const LOC_MassesInfluence& mr, Modes& modes, std::size_t k,
+                          std::span<const double> col, double m, double lambda, double& S,
+                          std::vector<double>& cumul) {
   const std::size_t dim = modes.periode.size();
   modes.w2[k] = lambda;
   modes.periode[k] = lambda > 0.0 ? 2.0 * std::numbers::pi / std::sqrt(lambda) : 0.0;
   modes.mphi[k] = m;
-  modes.alpha[k] = LOC_FACTEUR_PARTICIPATION_MODALE(op, col, 0);
-  const double mcol = LOC_PRODUIT_MASSE_MODALE(op, col, col);
+  std::vector<double> mc(col.size());
+  op.multiplier_m(col, mc);
+  const double mcol = LOC_P_SCAL_VECT(col, mc);
+  const auto facteur = [&](std::size_t d) { return mcol == 0.0 ? 0.0 : LOC_P_SCAL_VECT(col, mr[d]) / mcol; };
+  modes.alpha[k] = facteur(0);
   if (modes.mtot != 0.0) S += mcol * modes.alpha[k] * modes.alpha[k] / modes.mtot;
   double cmin = 1e300;
   for (std::size_t d = 1; d <= cumul.size(); ++d) {
-    const double a = LOC_FACTEUR_PARTICIPATION_MODALE(op, col, int(d));
+    const double a = facteur(d);
     modes.alphak[(d - 1) * dim + k] = a;
     if (modes.mtotk[d - 1] != 0.0)
       cumul[d - 1] += mcol * a * a / modes.mtotk[d - 1];
@@ -428,7 +448,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
   ier = D1_OK;
   const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
   const std::size_t dim = std::size_t(std::max(nb_mode_dim, 0));
-  LOC_PREPARER(op, dim, modes);
+  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, dim, modes);
   auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
   const int nb_max = int(std::min(LOC_NB_MAX(op), dim));
   const int nb_libres = int(LOC_NB_MAX(op));
@@ -529,7 +549,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       continue;
     }
     // Accepted: period, masses and participation.
-    const double cmin = LOC_RESULTATS_MODE(op, modes, k, col, m, lambda, S, cumul);
+    const double cmin = LOC_RESULTATS_MODE(op, m_influence, modes, k, col, m, lambda, S, cumul);
     if (std::fabs(m - 1.0) > 0.02 || lambda < 0.0) {
       modes.avertissement = D1_NON_CONVERGENCE;
       modes.mode_avertissement = int(k) + 1;
@@ -704,7 +724,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   const std::size_t n = std::size_t(op.ndof);
   p = std::max(p, 0);
   const std::size_t qdim = std::size_t(std::max(1, std::min(2 * p, p + 8)));
-  LOC_PREPARER(op, qdim, modes);
+  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, qdim, modes);
   auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
   const int qmax = int(LOC_NB_MAX(op));
   const int itmax = par.itmax <= 1 ? 3 : par.itmax;
@@ -982,7 +1002,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     double S = 0.0, cmin = 0.0;
     std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
     for (int j = 0; j < trouves; ++j)
-      cmin = LOC_RESULTATS_MODE(op, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
+      cmin = LOC_RESULTATS_MODE(op, m_influence, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
                                 w[std::size_t(j)], S, cumul);
     modes.nb_mode_calc = trouves;
     if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;
