@@ -60,6 +60,11 @@ LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& m
     totales[d] = LOC_P_SCAL_VECT(r, mr[d]);  // as LOC_MASSE_MODALE_TOTALE: r_d' (M r_d)
   }
   modes = Modes{};
+  // The shapes' array is the iteration's block of new vectors: large pages
+  // (its first touch, page after page of 4 kB, cost more than the rest of
+  // the preparation).
+  modes.phi.reserve(n * dim);
+  VUES::VUES_GRANDES_PAGES(modes.phi.data(), n * dim * sizeof(double));
   modes.phi.assign(n * dim, 1.0);
   modes.periode.assign(dim, 0.0);
   modes.w2.assign(dim, 1.0);
