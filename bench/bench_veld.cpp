@@ -231,6 +231,34 @@ void BM_GrandEnregistrementLire(benchmark::State& state) {
 }
 BENCHMARK(BM_GrandEnregistrementLire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A word of the record's head changed (a table's output switch): arg 0, the
+// record read whole and written again; arg 1, the head alone rewritten, the
+// rest kept (the partial closing).
+void BM_GrandEnregistrementTete(benchmark::State& state) {
+  Repertoire r;
+  initialiser();
+  ouvrir(r, true);
+  std::vector<double> v = valeurs(1);
+  transferer_grand(1, v, 1);
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      transferer_grand(3, v, 1);
+      transferer_grand(4, v, 1);
+      continue;
+    }
+    int ier = 0, st = 0;
+    VLD_OUVERTURE_CONNEXION(1, 5, "+MODES", 6, ier);
+    VLD_OUVERTURE_S_ENTITE(5, 1, 4, ier);
+    std::int32_t n = std::int32_t(NB_REELS);
+    VLD_TRANSFERT_ENTIER(&n, 1, ier);
+    VLD_FERMETURE_S_ENTITE_PARTIELLE(st);
+    VLD_FERMETURE_CONNEXION(5, st);
+    if (ier != 0 || st != 0) state.SkipWithError(VLD_TEXTE_DERNIERE_ERREUR().c_str());
+  }
+  fermer();
+}
+BENCHMARK(BM_GrandEnregistrementTete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Opening and closing a base that holds the 100,000 sub-entities.
 void BM_OuvrirFermer(benchmark::State& state) {
   Repertoire& r = base_pleine();

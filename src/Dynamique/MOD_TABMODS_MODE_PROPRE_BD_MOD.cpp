@@ -105,6 +105,16 @@ void MOD_SAUTER_MODE(ENR::Transferts& t) {
   MOD_SAUTER_REELS(t, std::int64_t(std::max(b1, 0)) * std::max(b2, 0) * std::max(b3, 0));
 }
 
+// Reading: the table's walk with every value passed over, its counts and
+// extents read and bounded as the full walk bounds them.
+void MOD_PARCOURIR_SANS_VALEURS(EnteteTabmods& tete, std::int32_t& nb, ENR::Transferts& t) {
+  if (!MOD_DECRIRE_TETE(tete, nb, t) || !t.sauter(VLD_COM_MOD::TYPE_ENTIER, std::max(nb, 0))) return;
+  for (int k = 0; k < tete.NB_MODE && t; ++k) MOD_SAUTER_MODE(t);
+  std::int32_t r = 0, reserve = 0, c = 0;
+  if (!t.entier(r).entier(reserve).entier(c).bornes({r, c}, 2)) return;
+  if (r > 0) MOD_SAUTER_REELS(t, std::int64_t(r) * std::max(c, 0));
+}
+
 // The table: its head, the bars listed, each mode, then the bars' abscissae
 // row by row.
 void MOD_DECRIRE(TABMODS_STR& tab, ENR::Transferts& t) {
@@ -187,6 +197,19 @@ void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& ent
   if (!existe) return;
   entete = lu;
   mode = std::move(m);
+}
+
+void MOD_TABMODS_FIXER_SORTIE_EN_BD(std::optional<bool> frequence, std::optional<bool> deplact, bool& existe,
+                                    int& ier) {
+  EnteteTabmods tete;
+  std::int32_t nb = 0;
+  MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { MOD_PARCOURIR_SANS_VALEURS(tete, nb, t); });
+  if (!existe || ier != MOD_OK) return;
+  if (frequence) tete.OK_SORTIE_FREQUENCE = *frequence;
+  if (deplact) tete.OK_SORTIE_DEPLACT = *deplact;
+  // The head as the full rewrite of the table read back would store it.
+  nb = std::max(nb, 0);
+  ier = VP::VP_MODIFIER_DEBUT_EN_BD(NOM_MODES, [&](ENR::Transferts& t) { MOD_DECRIRE_TETE(tete, nb, t); });
 }
 
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier) {

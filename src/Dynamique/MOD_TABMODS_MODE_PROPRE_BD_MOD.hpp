@@ -83,6 +83,14 @@ void MOD_TABMODS_LIRE_ENTETE_EN_BD(EnteteTabmods& entete, bool& existe, int& ier
 // (all zero when the read fails).
 void MOD_TABMODS_LIRE_MODE_EN_BD(int i, bool forme_si_sortie, EnteteTabmods& entete, MODE_STR& mode, bool& existe,
                                  int& ier);
+// Sets the output switches of the stored table (an absent value keeps the
+// stored one), rewriting its head alone: the stored words are those of the
+// table read back whole and written again. The table is first walked with
+// its values passed over, its counts and extents checked as the full reader
+// checks them: a table refused is left as it is (existe false, status 2);
+// nothing stored: existe false, status 0.
+void MOD_TABMODS_FIXER_SORTIE_EN_BD(std::optional<bool> frequence, std::optional<bool> deplact, bool& existe,
+                                    int& ier);
 // Whether a table is stored and, if so, its mode count (left untouched
 // otherwise).
 void MOD_TABMODS_RECHERCHE_EN_BD(bool& existe, int& nb_mode, int& ier);

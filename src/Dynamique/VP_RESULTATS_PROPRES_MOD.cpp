@@ -27,6 +27,10 @@ int VP_ECRIRE_EN_BD(std::string_view nom, ENR::Description decrire) {
   return ENR::ENR_ECRIRE(nom, CLE_TABLE, decrire) == ENR::ENR_OK ? VP_OK : VP_ECHEC_BD;
 }
 
+int VP_MODIFIER_DEBUT_EN_BD(std::string_view nom, ENR::Description decrire) {
+  return ENR::ENR_MODIFIER_DEBUT(nom, CLE_TABLE, decrire) == ENR::ENR_OK ? VP_OK : VP_ECHEC_BD;
+}
+
 int VP_LIRE_EN_BD(std::string_view nom, ENR::Description decrire, bool& present) {
   const auto s = ENR::ENR_LIRE(nom, CLE_TABLE, decrire, present);
   const bool absent = s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION;

@@ -44,6 +44,10 @@ enum Statut : int { VP_OK = 0, VP_ECHEC_BD = 2 };
 // Writes sub-entity 1 of entity `nom` with the table's walk (the same walk
 // reads it). Status 0, or 2 (nothing of it stays in the base).
 int VP_ECRIRE_EN_BD(std::string_view nom, VLD_ENREGISTREMENT_MOD::Description decrire);
+// Rewrites the first words of the stored table with the walk's values, the
+// rest of the record kept. Status 0, or 2 (not stored, or the write failed:
+// the table is then withdrawn).
+int VP_MODIFIER_DEBUT_EN_BD(std::string_view nom, VLD_ENREGISTREMENT_MOD::Description decrire);
 // Reads sub-entity 1 of entity `nom` with the walk when it is stored
 // (present): status 0, or 2 when the read fails. A connection or existence
 // question that fails counts as nothing stored (present false, status 0): a

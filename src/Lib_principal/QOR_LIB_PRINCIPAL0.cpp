@@ -320,13 +320,7 @@ void QOR_INSTALLER_SERVICES() {
     frequences = t.OK_SORTIE_FREQUENCE;
     formes = t.OK_SORTIE_DEPLACT;
   });
-  modes.FIXER_SORTIE.installer([](std::optional<bool> frequences, std::optional<bool> formes, bool& existe, int& ier) {
-    T::TABMODS_STR t;
-    T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
-    if (!existe || ier != 0) return;
-    T::MOD_TABMODS_FIXER_SORTIE(t, frequences, formes);
-    T::MOD_TABMODS_ECRIRE_EN_BD(t, ier);
-  });
+  modes.FIXER_SORTIE.installer(T::MOD_TABMODS_FIXER_SORTIE_EN_BD);
   modes.LISTER_MODE.installer(MOD_RESU_LISTE_MODE);
   modes.LISTER_SPECTRES.installer(
       [](const std::vector<std::int32_t>& cas, int unite, VUES::VueK KA, CAR_MOD::TabCar& CAR, int& ier) {

@@ -178,6 +178,13 @@ void VLD_OUVERTURE_S_ENTITE(int connexion, int numero, int acces, int& ier);
 // write failed or an earlier transfer failed. The sub-entity is closed on
 // every path.
 void VLD_FERMETURE_S_ENTITE(int& ier);
+// Closes a sub-entity opened in updating mode 4 as VLD_FERMETURE_S_ENTITE
+// does, but keeping the stored words after those written: the block where
+// the writing stopped keeps its stored words past that point (zeros when
+// the stored version has no such block) and no later block is erased. Other
+// modes close as VLD_FERMETURE_S_ENTITE. Codes the same (1 also when the
+// stored block cannot be read, the write then withdrawn as a failed one is).
+void VLD_FERMETURE_S_ENTITE_PARTIELLE(int& ier);
 // Closes the open sub-entity discarding a write in progress: mode 1 erases
 // the blocks it wrote; mode 4 erases the whole sub-entity once a block of it
 // has been rewritten (before that the old version is intact and kept).

@@ -97,7 +97,7 @@ void VK_ECR_LEC_PHYSIQUE(std::int32_t n, int mode, int& ier);
 void VK_ECRIRE_DONNEES(std::int32_t n, const void* mots, int& ier);
 void VK_LIRE_DONNEES(std::int32_t n, void* mots, int& ier);
 // Bytes the cache of data records may take: 0 turns it off, a negative value
-// brings back the default (64 MiB). Empties it; returns the previous limit
+// brings back the default (1 MiB). Empties it; returns the previous limit
 // (tests of both roads and of a full cache).
 std::int64_t VK_CACHE_LIMITE(std::int64_t octets);
 // Records held in the cache (tests).

@@ -7,6 +7,7 @@
 // with its primitive number (status -1).
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "Veld/VELD.hpp"
 #include "Veld/VK_INTERNE.hpp"
@@ -184,7 +185,25 @@ void VLD_OUVERTURE_S_ENTITE(int connexion, int numero, int acces, int& ier) {
   VLD_SE_ACCES = acces;
 }
 
-void VLD_FERMETURE_S_ENTITE(int& ier) {
+namespace {
+
+// The record buffer's words p + 1 .. W taken from stored block `bloc` of the
+// open sub-entity (zeros when it has none); false when it cannot be read.
+bool VK_COMPLETER_TAMPON(std::int32_t bloc, std::int32_t p) {
+  const std::int32_t w = VLD902_NB_POS_1_ENREG;
+  std::vector<std::int32_t> stocke(std::size_t(w), 0);
+  int st = 0;
+  VK_LECTURE(VLD909_ENTITE[VLD_SE_CONNEXION], VLD_SE_NUMERO, bloc, st, stocke.data());
+  if (st != 0) {
+    if (VLD_CAUSE != CAUSE_CLE_ABSENTE) return false;
+    VK_CAUSE(CAUSE_AUCUNE);  // no such block: the words past the end are zeros
+    std::fill(stocke.begin(), stocke.end(), 0);
+  }
+  std::copy(stocke.begin() + p, stocke.end(), VLD901_BUFFER.begin() + p + 1);
+  return true;
+}
+
+void VK_FERMER_S_ENTITE(bool garder_suite, int& ier) {
   VK_DEBUT_PRIMITIVE();
   auto echec = [&](int code) {
     VK_ABANDONNER();
@@ -206,10 +225,14 @@ void VLD_FERMETURE_S_ENTITE(int& ier) {
   if (VLD_SE_ECHEC) return echec(1);
   const Nom& nom = VLD909_ENTITE[VLD_SE_CONNEXION];
   const std::int32_t num = VLD_SE_NUMERO;
+  garder_suite = garder_suite && acces == ACCES_MISE_A_JOUR;
   if (VLD_SE_POS_ECRITURE > 0) {
     const std::int32_t w = VLD902_NB_POS_1_ENREG;
-    std::fill(VLD901_BUFFER.begin() + VLD_SE_POS_ECRITURE + 1, VLD901_BUFFER.begin() + w + 1, 0);
     if (VLD_SE_BLOCS_ECRITS >= VLD_PAR_MAX_BLOC) return echec(2);
+    if (!garder_suite)
+      std::fill(VLD901_BUFFER.begin() + VLD_SE_POS_ECRITURE + 1, VLD901_BUFFER.begin() + w + 1, 0);
+    else if (VLD_SE_POS_ECRITURE < w && !VK_COMPLETER_TAMPON(VLD_SE_BLOCS_ECRITS + 1, VLD_SE_POS_ECRITURE))
+      return echec(1);
     int st = 0;
     VLD_SE_BLOC_TENTE = true;
     if (acces == ACCES_ECRITURE)
@@ -219,7 +242,7 @@ void VLD_FERMETURE_S_ENTITE(int& ier) {
     if (st != 0) return echec(1);
     VLD_SE_BLOCS_ECRITS += 1;
   }
-  if (acces == ACCES_MISE_A_JOUR && VLD_SE_BLOCS_ECRITS != VLD_PAR_MAX_BLOC) {
+  if (acces == ACCES_MISE_A_JOUR && !garder_suite && VLD_SE_BLOCS_ECRITS != VLD_PAR_MAX_BLOC) {
     // Blocks left over from a longer earlier version; none is not a failure.
     int ign = 0;
     VK_EFFACEMENT(VLD904_NUMBAS[VLD_SE_CONNEXION], nom, num, VLD_SE_BLOCS_ECRITS + 1, nom, num,
@@ -227,6 +250,12 @@ void VLD_FERMETURE_S_ENTITE(int& ier) {
   }
   VLD_SE_ACCES = ACCES_AUCUN;
 }
+
+}  // namespace
+
+void VLD_FERMETURE_S_ENTITE(int& ier) { VK_FERMER_S_ENTITE(false, ier); }
+
+void VLD_FERMETURE_S_ENTITE_PARTIELLE(int& ier) { VK_FERMER_S_ENTITE(true, ier); }
 
 void VLD_ABANDON_S_ENTITE(int& ier) {
   VK_DEBUT_PRIMITIVE();

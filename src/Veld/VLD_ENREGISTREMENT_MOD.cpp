@@ -140,7 +140,8 @@ Statut ENR_FERMER(GardeConnexion& gc) {
 // Opens the sub-entity in `acces`, runs the walk and closes the sub-entity
 // and the connection; the guards close them on every other path (a write
 // abandoned is withdrawn by the engine).
-Statut ENR_PARCOURIR(int slot, std::int32_t numero, int acces, const Description& decrire, GardeConnexion& gc) {
+Statut ENR_PARCOURIR(int slot, std::int32_t numero, int acces, const Description& decrire, GardeConnexion& gc,
+                     bool garder_suite = false) {
   int iv = 0;
   VLD_OUVERTURE_S_ENTITE(slot, numero, acces, iv);
   if (iv != 0) return ENR_OUVERTURE;
@@ -152,7 +153,10 @@ Statut ENR_PARCOURIR(int slot, std::int32_t numero, int acces, const Description
     return ENR_MEMOIRE;
   }
   if (!t.ok()) return t.statut();
-  gs.valider(iv);
+  if (garder_suite)
+    gs.valider_en_gardant_la_suite(iv);
+  else
+    gs.valider(iv);
   if (iv != 0) return ENR_FERMETURE;
   return ENR_FERMER(gc);
 }
@@ -164,6 +168,19 @@ Statut ENR_ECRIRE(std::string_view entite, std::int32_t numero, Description decr
   if (!ENR_OUVRIR(entite, slot)) return ENR_CONNEXION;
   GardeConnexion gc(slot);
   return ENR_PARCOURIR(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR, decrire, gc);
+}
+
+Statut ENR_MODIFIER_DEBUT(std::string_view entite, std::int32_t numero, Description decrire, int connexion) {
+  if (!VLD_MODULE::NUMERO_POSSIBLE(numero)) return ENR_OUVERTURE;
+  const int slot = ENR_SLOT(connexion);
+  if (!ENR_OUVRIR(entite, slot)) return ENR_CONNEXION;
+  GardeConnexion gc(slot);
+  int iv = 0;
+  bool stocke = false;
+  VLD_EXISTENCE_S_ENTITE(slot, numero, stocke, iv);
+  if (iv != 0) return ENR_QUESTION;
+  if (!stocke) return ENR_FERMER(gc) == ENR_OK ? ENR_OUVERTURE : ENR_FERMETURE;
+  return ENR_PARCOURIR(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR, decrire, gc, true);
 }
 
 Statut ENR_LIRE(std::string_view entite, std::int32_t numero, Description decrire, bool& existe, int connexion) {

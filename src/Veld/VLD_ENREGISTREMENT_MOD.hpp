@@ -144,6 +144,11 @@ class Description {
 // Writes sub-entity `numero` of `entite` (updating mode: a longer former
 // version loses what it had beyond the new one).
 Statut ENR_ECRIRE(std::string_view entite, std::int32_t numero, Description decrire, int connexion = 0);
+// Rewrites the first words of stored sub-entity `numero` with the walk's
+// values, every later word kept as stored (a head's switches set without
+// the body). Not stored: ENR_OUVERTURE, nothing written. A write that stops
+// half-way withdraws the sub-entity, as ENR_ECRIRE does.
+Statut ENR_MODIFIER_DEBUT(std::string_view entite, std::int32_t numero, Description decrire, int connexion = 0);
 // Reads sub-entity `numero` of `entite` when it is stored: `existe` tells
 // whether it is (the walk runs only then; absent is ENR_OK, and so is a
 // number no sub-entity can have, which the engine is not asked about).

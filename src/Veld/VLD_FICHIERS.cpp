@@ -63,8 +63,10 @@ std::vector<VK_Unite> VK_UNITES;
 // read again, cost nothing); a record written while held is written in its
 // frame too, so a frame is always the record's bytes on the file. When every
 // frame is taken, a frame drawn at random makes room (no order of reads can
-// defeat it). The cache is emptied whenever a unit opens or closes.
-constexpr std::int64_t VK_OCTETS_CACHE = std::int64_t(64) << 20;
+// defeat it). The cache is emptied whenever a unit opens or closes. The
+// records read three times or more in whole runs are few (a few hundred in a
+// 20,000-node mode run, none in a static run): 1 MiB holds them all.
+constexpr std::int64_t VK_OCTETS_CACHE = std::int64_t(1) << 20;
 struct VK_Cache {
   std::int64_t limite = VK_OCTETS_CACHE;    // bytes the frames may take, 0: no cache
   std::byte* zone = nullptr;                // the pool, VK_OCTETS_CACHE bytes
@@ -117,18 +119,14 @@ void VK_CACHE_LU(std::int32_t n, const void* mots, std::int64_t octets) {
     return;
   }
   if (!c.zone) {
-    // On 2 MiB boundaries and in large pages where the system has them: the
-    // first touch of each small page of fresh memory is dear.
-    constexpr std::uintptr_t GRANDE_PAGE = std::uintptr_t(2) << 20;
-    void* z = ::mmap(nullptr, std::size_t(VK_OCTETS_CACHE) + GRANDE_PAGE, PROT_READ | PROT_WRITE,
+    // Backed by the system as frames are first used.
+    void* z = ::mmap(nullptr, std::size_t(VK_OCTETS_CACHE), PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (z == MAP_FAILED) {
       c.limite = 0;
       return;
     }
-    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(z) + GRANDE_PAGE - 1) & ~(GRANDE_PAGE - 1);
-    c.zone = reinterpret_cast<std::byte*>(a);
-    ::madvise(c.zone, std::size_t(VK_OCTETS_CACHE), MADV_HUGEPAGE);
+    c.zone = static_cast<std::byte*>(z);
   }
   std::int32_t f = 0;
   if (std::int64_t(c.slot_du_cadre.size()) < capacite) {

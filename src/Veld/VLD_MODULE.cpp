@@ -167,4 +167,9 @@ void GardeSousEntite::valider(int& ier) {
   VLD_FERMETURE_S_ENTITE(ier);
 }
 
+void GardeSousEntite::valider_en_gardant_la_suite(int& ier) {
+  fait_ = true;
+  VLD_FERMETURE_S_ENTITE_PARTIELLE(ier);
+}
+
 }  // namespace VLD_MODULE

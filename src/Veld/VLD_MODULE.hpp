@@ -152,6 +152,9 @@ class GardeSousEntite {
   ~GardeSousEntite();
   // Closes the sub-entity normally (VLD_FERMETURE_S_ENTITE), with its status.
   void valider(int& ier);
+  // The same keeping the stored words after those written
+  // (VLD_FERMETURE_S_ENTITE_PARTIELLE).
+  void valider_en_gardant_la_suite(int& ier);
 
  private:
   bool fait_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "../BD/BaseTest.hpp"
@@ -323,6 +324,91 @@ TEST_F(TableModes, TheStoredTableFollowsItsDocumentedOrder) {
   EXPECT_EQ(r.Ds(3), (std::vector<double>{1011, 1012, 1013}));
   EXPECT_EQ(r.Ds(3), (std::vector<double>{1021, 1022, 1023}));
   EXPECT_EQ(r.mots(), mots);
+}
+
+// The print of the engine's words moved by `f` (a write or a read).
+template <class F>
+std::uint64_t EMPREINTE(F f) {
+  VLD_EMPREINTE_DEMARRER();
+  f();
+  std::uint64_t e = 0;
+  std::int64_t mots = 0;
+  VLD_EMPREINTE_ARRETER(e, mots);
+  return e;
+}
+
+// The output switches set on the stored table, its head alone rewritten: a
+// table of shapes over many blocks reads back whole with the new switches
+// (an absent value keeps the stored one), word for word as the table
+// written whole with those switches.
+TEST_F(TableModes, SwitchesSetOnTheStoredTableKeepEveryOtherWord) {
+  TABMODS_STR t;
+  MOD_TABMODS_FIXER_NB_MODE_MAX(t, 11);
+  MOD_TABMODS_FIXER_MASSE_TOT(t, 3.75);
+  MOD_TABMODS_FIXER_TAB_NUM_BAR_RESU(t, std::vector<std::int32_t>{2, 5, 6});
+  bool ok = false;
+  for (int k = 1; k <= 3; ++k) MOD_TABMODS_AJOUTER_MODE_STR_AU_TABMODS(t, MODE_DE(k, 900 + 7 * k, 400 + k), ok);
+  Tableau xs;
+  xs.dimensionner(404, 2);
+  for (std::size_t i = 0; i < xs.v.size(); ++i) xs.v[i] = 0.5 * double(i);
+  MOD_TABMODS_FIXER_TAB_XS_BAR(t, xs);
+  int ier = -1;
+  MOD_TABMODS_ECRIRE_EN_BD(t, ier);
+  ASSERT_EQ(ier, 0);
+  struct Cas {
+    std::optional<bool> frequence, deplact;
+  };
+  for (const Cas c : {Cas{true, std::nullopt}, Cas{std::nullopt, true}, Cas{false, std::nullopt},
+                      Cas{std::nullopt, std::nullopt}, Cas{true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.frequence.value_or(-1) << " " << c.deplact.value_or(-1));
+    bool existe = false;
+    MOD_TABMODS_FIXER_SORTIE_EN_BD(c.frequence, c.deplact, existe, ier);
+    EXPECT_TRUE(existe);
+    ASSERT_EQ(ier, 0);
+    MOD_TABMODS_FIXER_SORTIE(t, c.frequence, c.deplact);
+    TABMODS_STR r;
+    const std::uint64_t lu = EMPREINTE([&] { MOD_TABMODS_LIRE_EN_BD(r, existe, ier); });
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ((std::array{r.OK_SORTIE_FREQUENCE, r.OK_SORTIE_DEPLACT}),
+              (std::array{t.OK_SORTIE_FREQUENCE, t.OK_SORTIE_DEPLACT}));
+    EXPECT_EQ((std::array{r.NB_MODE, r.NB_MODE_MAX}), (std::array{3, 11}));
+    EXPECT_EQ(r.MASSE_TOT, 3.75);
+    EXPECT_EQ(r.TAB_NUM_BAR_RESU, t.TAB_NUM_BAR_RESU);
+    for (std::size_t k = 0; k < 3; ++k) {
+      ASSERT_TRUE(r.MODES[k].TAB_DEPLA_N && r.MODES[k].TAB_DEPLA_B);
+      EXPECT_EQ(r.MODES[k].PERIODE, t.MODES[k].PERIODE);
+      EXPECT_EQ(r.MODES[k].TAB_DEPLA_N->v, t.MODES[k].TAB_DEPLA_N->v);
+      EXPECT_EQ(r.MODES[k].TAB_DEPLA_B->v, t.MODES[k].TAB_DEPLA_B->v);
+    }
+    ASSERT_TRUE(r.TAB_XS_BAR);
+    EXPECT_EQ(r.TAB_XS_BAR->v, xs.v);
+    EXPECT_EQ(lu, EMPREINTE([&] { MOD_TABMODS_ECRIRE_EN_BD(t, ier); })) << "the words of the whole table";
+  }
+}
+
+// Nothing stored: nothing is written. A table the full reader refuses (an
+// extent no record holds, in the second mode) is left as it was.
+TEST_F(TableModes, SwitchesAreNotSetOnATableNotStoredOrDamaged) {
+  bool existe = true;
+  int ier = -1;
+  MOD_TABMODS_FIXER_SORTIE_EN_BD(true, true, existe, ier);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(ier, MOD_OK);
+  int n = 0;
+  MOD_TABMODS_RECHERCHE_EN_BD(existe, n, ier);
+  EXPECT_FALSE(existe);
+
+  std::vector<std::int32_t> m{2, 1, 0, 0, 0, 0, 0};  // two modes, no bars, switches off
+  m.insert(m.end(), 70, 0);
+  m.insert(m.end(), {0, 0, 0, 0, 0});
+  m.insert(m.end(), 70, 0);
+  m.insert(m.end(), {0, 0, 6, qor_test_bd::COMPTE_ENORME, 1});
+  qor_test_bd::ECRIRE_MOTS("+MOD0", 1, m);
+  MOD_TABMODS_FIXER_SORTIE_EN_BD(true, true, existe, ier);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(ier, MOD_ECHEC_BD);
+  qor_test_bd::LectureBrute r("+MOD0", 1);
+  EXPECT_EQ(r.Is(7), (std::vector<std::int32_t>{2, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(TableModes, UneTableVideSEcritEtSeRelit) {

@@ -263,3 +263,75 @@ TEST_F(Grands, PrintOfARecordDoesNotDependOnTheTransfersPieces) {
   EXPECT_EQ(mots[1], n);
   EXPECT_EQ(empreinte[0], empreinte[1]);
 }
+
+// The first words of a stored record rewritten, the rest kept: n words in
+// one transfer or in pieces, ending inside a block, on a block's end, on the
+// record's end, past it inside its last block and past its last block. After
+// each, the record reads back as the words written followed by every stored
+// word after them (zeros past the former end up to the new last block), its
+// blocks are the longer of both versions, and so is the file after closing.
+TEST_F(Grands, TheFirstWordsRewrittenKeepEveryStoredWordAfterThem) {
+  for (const std::int64_t limite : LIMITES) {
+    SCOPED_TRACE(testing::Message() << "cache " << limite);
+    nouvelle_base(limite);
+    const std::int32_t W = w();
+    std::vector<std::int32_t> attendu = suite(3 * W + 17, 1);
+    ASSERT_EQ(ecrire(1, 3, attendu), 0);
+    attendu.resize(std::size_t(4 * W), 0);  // the last block as stored: zeros past the end
+    struct Cas {
+      std::int32_t n, morceau;
+    };
+    int depart = 1000000;
+    for (const Cas c : {Cas{1, 1}, Cas{7, 3}, Cas{W - 1, W - 1}, Cas{W, W}, Cas{W + 5, 2}, Cas{2 * W, 1000},
+                        Cas{3 * W + 17, 3 * W + 17}, Cas{3 * W + 20, 5}, Cas{4 * W + 3, 4 * W + 3}}) {
+      SCOPED_TRACE(testing::Message() << c.n << " mots par " << c.morceau);
+      ASSERT_EQ(ecrire(2, 1, suite(5, c.n)), 0);  // another record read last: not the buffer's block
+      EXPECT_EQ(lire(2, 1, 5), suite(5, c.n));
+      const std::vector<std::int32_t> tete = suite(c.n, depart);
+      depart += 1000000;
+      ASSERT_EQ(ouvrir_se(1, 3, ACCES_MISE_A_JOUR), 0);
+      int ier = 0;
+      std::vector<std::int32_t> v = tete;
+      for (std::int32_t d = 0; d < c.n && ier == 0; d += c.morceau)
+        VLD_TRANSFERT_ENTIER(v.data() + d, std::min(c.morceau, c.n - d), ier);
+      ASSERT_EQ(ier, 0);
+      VLD_FERMETURE_S_ENTITE_PARTIELLE(ier);
+      ASSERT_EQ(ier, 0);
+      attendu.resize(std::max(attendu.size(), std::size_t((c.n + W - 1) / W * W)), 0);
+      std::copy(tete.begin(), tete.end(), attendu.begin());
+      EXPECT_EQ(nb_blocs(1, 3), std::int32_t(attendu.size()) / W);
+      EXPECT_EQ(lire(1, 3, std::int32_t(attendu.size())), attendu);
+    }
+    ASSERT_NO_FATAL_FAILURE(relancer());
+    EXPECT_EQ(mots_du_fichier(3), attendu);
+    EXPECT_EQ(verifier_repertoire(), "");
+  }
+}
+
+// Kept only in updating mode: a record written new (mode 1) with the partial
+// closing is the plain record; a record never stored gets zeros past its
+// words.
+TEST_F(Grands, ThePartialClosingOutsideARewrite) {
+  nouvelle_base(-1);
+  const std::int32_t W = w();
+  int ier = 0;
+  // Mode 1: the last block filled out with zeros.
+  ASSERT_EQ(ouvrir_se(1, 8, ACCES_ECRITURE), 0);
+  std::vector<std::int32_t> v = suite(W + 3, 5);
+  VLD_TRANSFERT_ENTIER(v.data(), W + 3, ier);
+  VLD_FERMETURE_S_ENTITE_PARTIELLE(ier);
+  ASSERT_EQ(ier, 0);
+  std::vector<std::int32_t> attendu = v;
+  attendu.resize(std::size_t(2 * W), 0);
+  EXPECT_EQ(lire(1, 8, 2 * W), attendu);
+  // Mode 4 on a number with nothing stored.
+  ASSERT_EQ(ouvrir_se(1, 9, ACCES_MISE_A_JOUR), 0);
+  VLD_TRANSFERT_ENTIER(v.data(), 4, ier);
+  VLD_FERMETURE_S_ENTITE_PARTIELLE(ier);
+  ASSERT_EQ(ier, 0);
+  attendu.assign(std::size_t(W), 0);
+  std::copy_n(v.begin(), 4, attendu.begin());
+  EXPECT_EQ(lire(1, 9, W), attendu);
+  EXPECT_EQ(nb_blocs(1, 9), 1);
+  EXPECT_EQ(verifier_repertoire(), "");
+}
