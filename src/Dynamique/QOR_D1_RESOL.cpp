@@ -5,17 +5,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <numbers>
 #include <random>
-#include <system_error>
 #include <thread>
 #include <utility>
 
+#include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace QOR_D1_RESOL {
@@ -44,37 +42,62 @@ constexpr unsigned D1_GRAINE = 12345u;
 // ends: the whole of it, to rounding; no later mode can add participation.
 constexpr double D1_MASSE_ENTIERE = 1.0 - 1e-9;
 
-// Sizes the result arrays for dim modes.
-void LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
+// M r_d for the influence vectors r_d of the directions d = 0..NDL (d = 0:
+// all degrees of freedom): taken once, for the total masses and the
+// participation factors of every mode.
+using LOC_MassesInfluence = std::vector<std::vector<double>>;
+
+// Sizes the result arrays for dim modes; the total masses, from M r_d
+// (returned).
+LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& modes) {
   const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
+  LOC_MassesInfluence mr(ndl + 1);
+  std::vector<double> totales(ndl + 1);
+  for (std::size_t d = 0; d <= ndl; ++d) {
+    const auto r = LOC_INFLUENCE(op, int(d));
+    mr[d].resize(n);
+    op.multiplier_m(r, mr[d]);
+    totales[d] = LOC_P_SCAL_VECT(r, mr[d]);  // as LOC_MASSE_MODALE_TOTALE: r_d' (M r_d)
+  }
   modes = Modes{};
+  // The shapes' array is the iteration's block of new vectors: large pages
+  // (its first touch, page after page of 4 kB, cost more than the rest of
+  // the preparation).
+  modes.phi.reserve(n * dim);
+  VUES::VUES_GRANDES_PAGES(modes.phi.data(), n * dim * sizeof(double));
   modes.phi.assign(n * dim, 1.0);
   modes.periode.assign(dim, 0.0);
   modes.w2.assign(dim, 1.0);
   modes.alpha.assign(dim, 0.0);
   modes.alphak.assign(dim * ndl, 0.0);
   modes.mphi.assign(dim, 0.0);
-  modes.mtotk.assign(ndl, 0.0);
-  modes.mtot = LOC_MASSE_MODALE_TOTALE(op, 0);
-  for (std::size_t d = 1; d <= ndl; ++d) modes.mtotk[d - 1] = LOC_MASSE_MODALE_TOTALE(op, int(d));
+  modes.mtot = totales[0];
+  modes.mtotk.assign(totales.begin() + 1, totales.end());
+  return mr;
 }
 
 // Period, generalised mass and participation of the accepted mode k (0-based)
 // of shape `col`; S and cumul (one per direction) grow by its ratios.
 // Returns the smallest cumulated ratio over the directions (a direction
-// without mass counts as reached).
-double LOC_RESULTATS_MODE(const Operateurs& op, Modes& modes, std::size_t k, std::span<const double> col,
-                          double m, double lambda, double& S, std::vector<double>& cumul) {
+// without mass counts as reached). The products are those of
+// LOC_FACTEUR_PARTICIPATION_MODALE and LOC_PRODUIT_MASSE_MODALE, with M col
+// taken once and M r_d from mr.
+double LOC_RESULTATS_MODE(const Operateurs& op, const LOC_MassesInfluence& mr, Modes& modes, std::size_t k,
+                          std::span<const double> col, double m, double lambda, double& S,
+                          std::vector<double>& cumul) {
   const std::size_t dim = modes.periode.size();
   modes.w2[k] = lambda;
   modes.periode[k] = lambda > 0.0 ? 2.0 * std::numbers::pi / std::sqrt(lambda) : 0.0;
   modes.mphi[k] = m;
-  modes.alpha[k] = LOC_FACTEUR_PARTICIPATION_MODALE(op, col, 0);
-  const double mcol = LOC_PRODUIT_MASSE_MODALE(op, col, col);
+  std::vector<double> mc(col.size());
+  op.multiplier_m(col, mc);
+  const double mcol = LOC_P_SCAL_VECT(col, mc);
+  const auto facteur = [&](std::size_t d) { return mcol == 0.0 ? 0.0 : LOC_P_SCAL_VECT(col, mr[d]) / mcol; };
+  modes.alpha[k] = facteur(0);
   if (modes.mtot != 0.0) S += mcol * modes.alpha[k] * modes.alpha[k] / modes.mtot;
   double cmin = 1e300;
   for (std::size_t d = 1; d <= cumul.size(); ++d) {
-    const double a = LOC_FACTEUR_PARTICIPATION_MODALE(op, col, int(d));
+    const double a = facteur(d);
     modes.alphak[(d - 1) * dim + k] = a;
     if (modes.mtotk[d - 1] != 0.0)
       cumul[d - 1] += mcol * a * a / modes.mtotk[d - 1];
@@ -148,8 +171,8 @@ constexpr std::size_t D1_TRANCHE = 4096, D1_SOUS_TRANCHE = 512;
 constexpr double D1_TRAVAIL_FILS = 4e6;
 std::atomic<int> D1_NB_FILS{0};
 
-// Calls f(t) for the slices t = 0..nb-1, on threads when travail is large.
-// f writes only what belongs to its slice.
+// Calls f(t) for the slices t = 0..nb-1, on the pool's threads when
+// travail is large. f writes only what belongs to its slice.
 template <class F>
 void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
   std::size_t nf = 1;
@@ -157,32 +180,7 @@ void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
     const int n = D1_NB_FILS.load();
     nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
   }
-  nf = std::min(nf, nb);
-  std::atomic<std::size_t> suivant{0};
-  // The first exception of any thread stops the sharing out and is raised
-  // again on the caller once every thread has ended (one escaping a thread
-  // would end the program).
-  std::mutex garde;
-  std::exception_ptr erreur;
-  auto travailler = [&] {
-    try {
-      for (std::size_t t = suivant++; t < nb; t = suivant++) f(t);
-    } catch (...) {
-      suivant = nb;
-      const std::lock_guard verrou(garde);
-      if (!erreur) erreur = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> fils;
-    try {
-      for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
-    } catch (const std::system_error&) {
-      // Fewer threads than asked: the others take more slices.
-    }
-    travailler();
-  }
-  if (erreur) std::rethrow_exception(erreur);
+  FILS_MOD::FILS_PARTAGER(nb, nf, f);
 }
 
 // s(i, j) += a_i' x_j over len rows for a tile of TI columns of a and TJ of
@@ -455,7 +453,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
   ier = D1_OK;
   const std::size_t n = std::size_t(op.ndof), ndl = std::size_t(op.ndl);
   const std::size_t dim = std::size_t(std::max(nb_mode_dim, 0));
-  LOC_PREPARER(op, dim, modes);
+  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, dim, modes);
   auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
   const int nb_max = int(std::min(LOC_NB_MAX(op), dim));
   const int nb_libres = int(LOC_NB_MAX(op));
@@ -556,7 +554,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       continue;
     }
     // Accepted: period, masses and participation.
-    const double cmin = LOC_RESULTATS_MODE(op, modes, k, col, m, lambda, S, cumul);
+    const double cmin = LOC_RESULTATS_MODE(op, m_influence, modes, k, col, m, lambda, S, cumul);
     if (std::fabs(m - 1.0) > 0.02 || lambda < 0.0) {
       modes.avertissement = D1_NON_CONVERGENCE;
       modes.mode_avertissement = int(k) + 1;
@@ -731,7 +729,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   const std::size_t n = std::size_t(op.ndof);
   p = std::max(p, 0);
   const std::size_t qdim = std::size_t(std::max(1, std::min(2 * p, p + 8)));
-  LOC_PREPARER(op, qdim, modes);
+  const LOC_MassesInfluence m_influence = LOC_PREPARER(op, qdim, modes);
   auto bloque = [&](std::size_t i) { return !op.bloque.empty() && op.bloque[i] != 0; };
   const int qmax = int(LOC_NB_MAX(op));
   const int itmax = par.itmax <= 1 ? 3 : par.itmax;
@@ -743,8 +741,25 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   const bool filtre = !op.m_indefinie;
 
   // The blocks of vectors are written before they are read: not zeroed
-  // first (six blocks of n x q values, a pass over memory saved).
-  LOC_Bloc psi(n * qdim), f(n * qdim), kpsi(n * qdim), psin(n * qdim), fn(n * qdim), kn(n * qdim);
+  // first (a pass over memory saved). Fresh memory is slow to touch the
+  // first time, so the blocks share their storage where their lives do not
+  // overlap: the new vectors Psi X are kept, not yet normalised, in the
+  // shapes' own array (normalised when the iteration ends); (KC Psi) X in
+  // Psi once Psi X is made; M Psi X in F once the reduced matrices are made
+  // (when it is taken anew, else a block of its own).
+  LOC_Bloc psi(n * qdim), f(n * qdim), kpsi(n * qdim), fn_propre(op.m_par_termes_tenus ? 0 : n * qdim);
+  const std::span<double> psin(modes.phi);
+  LOC_Bloc& kn = psi;
+  // The shapes' columns 0..nc-1 divided by the square root of their
+  // generalised mass (left as they are when it is zero).
+  const auto normaliser = [&](std::size_t nc, const std::vector<double>& mv) {
+    LOC_PARALLELE(nc, 2.0 * double(n) * double(nc), [&](std::size_t j) {
+      const double rm = std::sqrt(std::fabs(mv[j]));
+      double* c = psin.data() + j * n;
+      if (rm != 0.0)
+        for (std::size_t e = 0; e < n; ++e) c[e] = c[e] / rm;
+    });
+  };
   int nmodes = 0, precedent = -1;
   for (;;) {
     // The pass: n modes on NB vectors.
@@ -813,10 +828,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         return true;
       };
       // Columns v0..b-1 of mw := M v.
-      auto masse = [&](const LOC_Bloc& v, LOC_Bloc& mw) {
+      auto masse = [&](const double* v, double* mw) {
         LOC_PARALLELE(nv, op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0, [&](std::size_t i) {
           const std::size_t j = v0 + i;
-          op.multiplier_m(std::span<const double>(v.data() + j * n, n), std::span<double>(mw).subspan(j * n, n));
+          op.multiplier_m(std::span<const double>(v + j * n, n), std::span<double>(mw + j * n, n));
         });
       };
       // The vectors not locked, X = Psi X of the last iteration (M X in F),
@@ -833,26 +848,26 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
             attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
       if (degre > 0) {
         const double deux_sur_b = 2.0 * lam[b - 1];
-        LOC_Bloc* t[2] = {&psin, &kpsi};  // T_k in t[k % 2]
-        const auto col = [&](LOC_Bloc& v) { return v.data() + v0 * n; };
+        double* t[2] = {psin.data(), kpsi.data()};  // T_k in t[k % 2]
+        const auto col = [&](double* v) { return v + v0 * n; };
         for (int k = 1; k <= degre; ++k) {
           if (k == 1)
             std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                       psi.begin() + std::ptrdiff_t(v0 * n));
           else
-            masse(*t[(k - 1) % 2], psi);
+            masse(t[(k - 1) % 2], psi.data());
           if (!resoudre(psi)) return;
           if (k == 1)
-            LOC_COMBINER(n, nv, deux_sur_b, col(psi), -1.0, col(psin), 0.0, col(kpsi));
+            LOC_COMBINER(n, nv, deux_sur_b, col(psi.data()), -1.0, col(psin.data()), 0.0, col(kpsi.data()));
           else
-            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(psi), -2.0, col(*t[(k - 1) % 2]), -1.0, col(*t[k % 2]));
+            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(psi.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
         }
-        masse(*t[degre % 2], f);
+        masse(t[degre % 2], f.data());
         // The components along the locked shapes, grown from rounding by
         // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
         // M-normalised), then M T again.
         if (v0 > 0) {
-          LOC_Bloc& td = *t[degre % 2];
+          double* td = t[degre % 2];
           std::vector<double> c(v0 * nv);
           LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
             const std::span<const double> fi(f.data() + (v0 + i) * n, n);
@@ -860,11 +875,13 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
               c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + l * n, n), fi) / mv[l];
           });
           LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psin, c, v0, std::span<double>(psi).subspan(v0 * n), nv);
-          LOC_COMBINER(n, nv, -1.0, col(psi), 1.0, col(td), 0.0, col(td));
-          masse(td, f);
+          LOC_COMBINER(n, nv, -1.0, col(psi.data()), 1.0, col(td), 0.0, col(td));
+          masse(td, f.data());
         }
       }
-      // Psi = K^-1 F for the vectors not locked.
+      // The locked vectors' KC Psi, kept in Psi's columns since the last
+      // iteration, then Psi = K^-1 F for the vectors not locked.
+      std::copy_n(kn.begin(), std::ptrdiff_t(v0 * n), kpsi.begin());
       std::copy_n(psin.begin(), std::ptrdiff_t(v0 * n), psi.begin());
       std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                 psi.begin() + std::ptrdiff_t(v0 * n));
@@ -873,7 +890,6 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // (K Psi = F), else a product a vector; then M Psi, a vector each (on
       // threads when the operators allow: a product costs at least some ten
       // terms a row). The locked vectors keep M Psi (in F) and KC Psi.
-      std::copy_n(kn.begin(), std::ptrdiff_t(v0 * n), kpsi.begin());
       if (op.k_resolu_egal_kc)
         std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
                   kpsi.begin() + std::ptrdiff_t(v0 * n));
@@ -908,8 +924,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         }
       }
       // New vectors Psi X and their products by M: taken anew when M is
-      // applied by the few terms it holds, else carried as (M Psi) X.
+      // applied by the few terms it holds (over M Psi, used no more), else
+      // carried as (M Psi) X.
       const std::size_t nbn = std::size_t(nb);
+      LOC_Bloc& fn = op.m_par_termes_tenus ? f : fn_propre;
       LOC_PRODUIT_MAT_NR(n, nbn, psi, x, b, psin);
       if (op.m_par_termes_tenus)
         LOC_PARALLELE(nbn, op.produits_concurrents ? 20.0 * double(n) * double(nbn) : 0.0, [&](std::size_t j) {
@@ -917,14 +935,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         });
       else
         LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
-      // Generalised masses and the normalised shapes, a vector a slice.
+      // Generalised masses, a vector a slice.
       LOC_PARALLELE(nbn, 2.0 * double(n) * double(nbn), [&](std::size_t j) {
-        const std::span<const double> pj(psin.data() + j * n, n), mpj(fn.data() + j * n, n);
-        mv[j] = LOC_P_SCAL_VECT(pj, mpj);
-        const auto c = phi(j);
-        const double rm = std::sqrt(std::fabs(mv[j]));
-        if (rm != 0.0)
-          for (std::size_t e = 0; e < n; ++e) c[e] = pj[e] / rm;
+        mv[j] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + j * n, n),
+                                std::span<const double>(fn.data() + j * n, n));
       });
       // Eigenvalues settled: the leading ones, to the first that is not,
       // are the vectors whose residual is worth a look.
@@ -932,6 +946,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       bool stable = true;
       for (std::size_t j = 0; j < nbn; ++j) {
         if (mv[j] == 0.0) {
+          normaliser(nbn, mv);
           modes.avertissement = D1_NON_CONVERGENCE;
           modes.mode_avertissement = int(j) + 1;
           modes.nb_mode_calc = int(j);
@@ -944,8 +959,9 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         if (j < std::size_t(nmodes)) stable = stable && sj;
         if (sj && stables == j && j < std::size_t(nmodes)) stables = j + 1;
       }
-      // (KC Psi) X for those vectors only: their residuals, and the KC
-      // products the locked ones carry to the next iteration.
+      // (KC Psi) X for those vectors only (in Psi, used no more): their
+      // residuals, and the KC products the locked ones carry to the next
+      // iteration.
       LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn, stables);
       verrous = 0;
       bool residus = stables >= std::size_t(nmodes);
@@ -972,13 +988,14 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         residus = residus && fini;
         if (verrou && verrous == j) verrous = j + 1;
       }
-      std::swap(f, fn);  // f = M Psi X for the next solves
+      if (!op.m_par_termes_tenus) std::swap(f, fn_propre);  // f = M Psi X for the next solves
       if (stable && (residus || it >= itmax - 1)) break;
       if (it >= itmax) {
         modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
         break;
       }
     }
+    normaliser(std::size_t(nb), mv);
     // Results of the pass: the modes up to the first negative eigenvalue.
     int trouves = std::min(nmodes, compte);
     for (int j = 0; j < trouves; ++j)
@@ -990,7 +1007,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     double S = 0.0, cmin = 0.0;
     std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
     for (int j = 0; j < trouves; ++j)
-      cmin = LOC_RESULTATS_MODE(op, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
+      cmin = LOC_RESULTATS_MODE(op, m_influence, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
                                 w[std::size_t(j)], S, cumul);
     modes.nb_mode_calc = trouves;
     if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;

@@ -8,6 +8,7 @@
 // factorisation and O(profile) for a solve or a product.
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -1437,20 +1438,12 @@ void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const doubl
   // a wider sweep (measured on the 120,000-equation deck: the 20 modes took
   // 40 % less processor time, and less time on a busy machine).
   nf = std::max<std::size_t>(1, std::min(nf, nb_ensembles / 2));
-  std::atomic<std::size_t> suivant{0};
-  const auto travailler = [&] {
-    for (std::size_t i = suivant++; i < nf; i = suivant++) {
-      const std::size_t s0 = i * nb_ensembles / nf, s1 = (i + 1) * nb_ensembles / nf;
-      LOC_BALAYER_ENSEMBLES(noyaux, facteur, w, nv, std::int64_t(s0), std::int64_t(s1 - s0));
-    }
-  };
-  std::vector<std::jthread> fils;
-  try {
-    for (std::size_t i = 1; i < nf; ++i) fils.emplace_back(travailler);
-  } catch (const std::system_error&) {
-    // Fewer threads than asked: the others take more sets.
-  }
-  travailler();
+  // The pool's threads (fewer when the system gives fewer: the others take
+  // more shares).
+  FILS_MOD::FILS_PARTAGER(nf, nf, [&](std::size_t i) {
+    const std::size_t s0 = i * nb_ensembles / nf, s1 = (i + 1) * nb_ensembles / nf;
+    LOC_BALAYER_ENSEMBLES(noyaux, facteur, w, nv, std::int64_t(s0), std::int64_t(s1 - s0));
+  });
 }
 
 MatSymCreuse MAT_SYM_CREUSE(std::span<const double> v_diag, std::span<const double> v_sup,

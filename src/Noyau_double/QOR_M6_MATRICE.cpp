@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
@@ -691,7 +692,15 @@ void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
   const std::size_t neq = k.diag.size(), n = MAT_SYM_CIEL::MAT_SYM_TRAVAIL_BLOC(neq, nv);
   try {
-    if (M6_TRAVAIL_BLOC.size() < n) M6_TRAVAIL_BLOC.resize(n);
+    if (M6_TRAVAIL_BLOC.size() < n) {
+      // Taken anew (its contents are not kept), on large pages: its first
+      // touch by 4 kB pages is slow.
+      std::vector<double> w;
+      w.reserve(n);
+      VUES::VUES_GRANDES_PAGES(w.data(), n * sizeof(double));
+      w.resize(n);
+      M6_TRAVAIL_BLOC = std::move(w);
+    }
     M6_INTERNE_BLOC.resize(o.identite() ? 0 : neq);
   } catch (const std::bad_alloc&) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;

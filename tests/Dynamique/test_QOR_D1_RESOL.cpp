@@ -1013,3 +1013,43 @@ TEST(QorD1Resol, SousEspaceValeursEgalesEtBorneSurUneValeurPropre) {
     }
   }
 }
+
+TEST(QorD1Resol, SousEspaceGrandesChainesMemesModesSurUnOuPlusieursFils) {
+  // Two identical chains of 30,000 masses (60,000 equations): every
+  // frequency twice, and blocks large enough for the dense products and the
+  // products by M to be shared among threads. Asked for 6 modes (pairs 1 to
+  // 3): each pair at its closed-form w^2, the shapes M-orthonormal, and
+  // the same values to the last bit on one thread and on four.
+  const int n = 30000;
+  const double k = 1.0e6, m = 10.0;
+  const std::size_t N = std::size_t(2 * n);
+  Modes un, quatre;
+  for (const int fils : {1, 4}) {
+    auto op = chaines(2, n, k, m);
+    op.m_par_termes_tenus = true;
+    op.produits_concurrents = true;
+    QOR_D1_FIXER_NB_FILS(fils);
+    Parametres par;
+    par.itmax = 30;
+    Modes& modes = fils == 1 ? un : quatre;
+    int ier = -1;
+    QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 6, {}, modes, ier);
+    QOR_D1_FIXER_NB_FILS(0);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(modes.nb_mode_calc, 6);
+    EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+    for (int j = 1; j <= 3; ++j) {
+      const double w2 = w2_chaine(j, n, k, m);
+      for (int r = 2 * j - 2; r < 2 * j; ++r) EXPECT_NEAR(modes.w2[std::size_t(r)], w2, 1e-9 * w2) << j;
+    }
+    for (std::size_t a = 0; a < 6; ++a)
+      for (std::size_t b = a; b < 6; ++b) {
+        const std::span<const double> pa(modes.phi.data() + a * N, N), pb(modes.phi.data() + b * N, N);
+        EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, pa, pb), a == b ? 1.0 : 0.0, 1e-9) << a << " " << b;
+      }
+  }
+  EXPECT_EQ(un.w2, quatre.w2);
+  EXPECT_EQ(un.alpha, quatre.alpha);
+  EXPECT_EQ(un.mphi, quatre.mphi);
+  EXPECT_TRUE(un.phi == quatre.phi);
+}

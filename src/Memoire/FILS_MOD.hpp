@@ -1,0 +1,38 @@
+// FILS_MOD: one pool of worker threads for the whole process.
+//
+// The numerical loops that share slices of work among threads (the block
+// solve with the factors of K, the dense products of the eigen iterations)
+// hand them to threads started once and kept waiting, instead of starting
+// threads at each call (a thread start costs some tens of microseconds and
+// fresh stacks: a few per cent of an eigen solution made of thousands of
+// such calls).
+//
+// FILS_PARTAGER(nb, nf, f) calls f(t) once for each slice t = 0..nb-1, on
+// the caller and at most nf - 1 threads of the pool, each taking the next
+// slice not yet taken; it returns when every slice is done. What a slice
+// computes must not depend on the thread that runs it (each writes only
+// what belongs to it): the results are then the same whatever the number
+// of threads. A call made while the pool serves another call (from a slice,
+// or from another thread) runs its slices on the caller, in order. The
+// first exception a slice throws stops the handing out of slices and is
+// thrown again on the caller once the slices under way have ended.
+#pragma once
+
+#include <cstddef>
+
+namespace FILS_MOD {
+
+using Tranche = void (*)(void* contexte, std::size_t t);
+
+void FILS_PARTAGER(std::size_t nb, std::size_t nf, Tranche tranche, void* contexte);
+
+template <class F>
+void FILS_PARTAGER(std::size_t nb, std::size_t nf, const F& f) {
+  FILS_PARTAGER(nb, nf, [](void* c, std::size_t t) { (*static_cast<const F*>(c))(t); },
+                const_cast<void*>(static_cast<const void*>(&f)));
+}
+
+// Number of threads the pool has started so far (for the tests).
+std::size_t FILS_NB_DEMARRES();
+
+}  // namespace FILS_MOD

@@ -1,0 +1,95 @@
+#include "Memoire/FILS_MOD.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Every slice runs once, whatever the number of slices and of threads
+// (more threads than slices, one thread, none asked), and the call returns
+// only when all are done.
+TEST(FILS_MOD, EverySliceRunsOnceForAnyCountOfSlicesAndThreads) {
+  struct Cas {
+    std::size_t nb, nf;
+  };
+  for (const Cas c : {Cas{0, 4}, Cas{1, 4}, Cas{7, 1}, Cas{7, 0}, Cas{3, 8}, Cas{1000, 4}, Cas{64, 64}}) {
+    std::vector<std::atomic<int>> vus(c.nb);
+    FILS_MOD::FILS_PARTAGER(c.nb, c.nf, [&](std::size_t t) { vus[t].fetch_add(1); });
+    for (std::size_t t = 0; t < c.nb; ++t) EXPECT_EQ(vus[t].load(), 1) << "slice " << t << " of " << c.nb;
+  }
+  // The pool keeps its threads: a second call with as many starts none.
+  FILS_MOD::FILS_PARTAGER(100, 4, [](std::size_t) {});
+  const std::size_t n = FILS_MOD::FILS_NB_DEMARRES();
+  FILS_MOD::FILS_PARTAGER(100, 4, [](std::size_t) {});
+  EXPECT_EQ(FILS_MOD::FILS_NB_DEMARRES(), n);
+}
+
+// Slices run on several threads when asked, on the caller alone when one
+// thread is asked.
+TEST(FILS_MOD, SlicesShareThreadsOnlyWhenAsked) {
+  std::set<std::thread::id> ids;
+  std::mutex garde;
+  auto noter = [&](std::size_t) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::lock_guard v(garde);
+    ids.insert(std::this_thread::get_id());
+  };
+  FILS_MOD::FILS_PARTAGER(40, 1, noter);
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_EQ(*ids.begin(), std::this_thread::get_id());
+  ids.clear();
+  FILS_MOD::FILS_PARTAGER(40, 4, noter);
+  EXPECT_GE(ids.size(), 2u);
+  EXPECT_LE(ids.size(), 4u);
+}
+
+// A call from a slice, and calls from several threads at once, run all
+// their slices (the inner ones on their caller).
+TEST(FILS_MOD, NestedAndConcurrentCallsRunEverySlice) {
+  std::atomic<int> total{0};
+  FILS_MOD::FILS_PARTAGER(8, 4, [&](std::size_t) {
+    FILS_MOD::FILS_PARTAGER(10, 4, [&](std::size_t) { total.fetch_add(1); });
+  });
+  EXPECT_EQ(total.load(), 80);
+  total = 0;
+  {
+    std::vector<std::jthread> appelants;
+    for (int a = 0; a < 4; ++a)
+      appelants.emplace_back([&] {
+        for (int r = 0; r < 50; ++r) FILS_MOD::FILS_PARTAGER(20, 3, [&](std::size_t) { total.fetch_add(1); });
+      });
+  }
+  EXPECT_EQ(total.load(), 4 * 50 * 20);
+}
+
+// An exception of a slice comes back to the caller once the slices under
+// way have ended; the pool serves the next call.
+TEST(FILS_MOD, ExceptionOfASliceReachesTheCaller) {
+  for (std::size_t nf : {1u, 4u}) {
+    std::atomic<int> en_cours{0};
+    EXPECT_THROW(FILS_MOD::FILS_PARTAGER(200, nf,
+                                         [&](std::size_t t) {
+                                           en_cours.fetch_add(1);
+                                           if (t == 3) {
+                                             en_cours.fetch_sub(1);
+                                             throw std::runtime_error("tranche 3");
+                                           }
+                                           std::this_thread::sleep_for(std::chrono::microseconds(200));
+                                           en_cours.fetch_sub(1);
+                                         }),
+                 std::runtime_error);
+    EXPECT_EQ(en_cours.load(), 0) << "a slice still ran after the call returned";
+    std::atomic<int> n{0};
+    FILS_MOD::FILS_PARTAGER(30, nf, [&](std::size_t) { n.fetch_add(1); });
+    EXPECT_EQ(n.load(), 30);
+  }
+}
+
+}  // namespace
