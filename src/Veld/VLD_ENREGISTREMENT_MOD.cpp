@@ -137,6 +137,14 @@ Statut ENR_FERMER(GardeConnexion& gc) {
   return iv == 0 ? ENR_OK : ENR_FERMETURE;
 }
 
+// Whether record `numero` is stored, on the connection `slot` just opened.
+Statut ENR_STOCKE(int slot, std::int32_t numero, bool& stocke) {
+  int iv = 0;
+  stocke = false;
+  VLD_EXISTENCE_S_ENTITE(slot, numero, stocke, iv);
+  return iv == 0 ? ENR_OK : ENR_QUESTION;
+}
+
 // Opens the sub-entity in `acces`, runs the walk and closes the sub-entity
 // and the connection; the guards close them on every other path (a write
 // abandoned is withdrawn by the engine).
@@ -175,10 +183,8 @@ Statut ENR_MODIFIER_DEBUT(std::string_view entite, std::int32_t numero, Descript
   const int slot = ENR_SLOT(connexion);
   if (!ENR_OUVRIR(entite, slot)) return ENR_CONNEXION;
   GardeConnexion gc(slot);
-  int iv = 0;
   bool stocke = false;
-  VLD_EXISTENCE_S_ENTITE(slot, numero, stocke, iv);
-  if (iv != 0) return ENR_QUESTION;
+  if (ENR_STOCKE(slot, numero, stocke) != ENR_OK) return ENR_QUESTION;
   if (!stocke) return ENR_FERMER(gc) == ENR_OK ? ENR_OUVERTURE : ENR_FERMETURE;
   return ENR_PARCOURIR(slot, numero, VLD_COM_MOD::ACCES_MISE_A_JOUR, decrire, gc, true);
 }
@@ -189,10 +195,8 @@ Statut ENR_LIRE(std::string_view entite, std::int32_t numero, Description decrir
   const int slot = ENR_SLOT(connexion);
   if (!ENR_OUVRIR(entite, slot)) return ENR_CONNEXION;
   GardeConnexion gc(slot);
-  int iv = 0;
   bool stocke = false;
-  VLD_EXISTENCE_S_ENTITE(slot, numero, stocke, iv);
-  if (iv != 0) return ENR_QUESTION;
+  if (ENR_STOCKE(slot, numero, stocke) != ENR_OK) return ENR_QUESTION;
   if (!stocke) return ENR_FERMER(gc);
   existe = true;
   return ENR_PARCOURIR(slot, numero, VLD_COM_MOD::ACCES_LECTURE, decrire, gc);

@@ -137,7 +137,9 @@ TEST_F(PileSpeciale, ExempleQuiPlastifieCommeLOscillateurALaMain) {
     }
     // Within the oscillator's slide the spring holds fy.
     const auto glisse = [&](std::size_t j) { return j >= 1 && j < main.size() && main[j].up != main[j - 1].up; };
-    if (glisse(i - 1) && glisse(i) && glisse(i + 1)) EXPECT_NEAR(fx[i], main[i].f, 1e-9 * fy);
+    if (glisse(i - 1) && glisse(i) && glisse(i + 1)) {
+      EXPECT_NEAR(fx[i], main[i].f, 1e-9 * fy);
+    }
     EXPECT_NEAR(ux[i], main[i].u, 0.05 * umax);
     EXPECT_NEAR(-rx[i], fx[i], 0.08 * fy);
   }

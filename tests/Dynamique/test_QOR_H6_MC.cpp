@@ -16,25 +16,38 @@
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 
-TEST(MasseConditionnee, RendLesAccelerationsEtLesDirectionsSansMasse) {
-  ZoneElements z(210, 3, 2, 1);
-  z.chaine_deux_barres();
-  z.appui_rigide(1, 1, {true, true, true});
-  MP_MASSE_P_MOD::MASSE_P store;
-  for (int b = 1; b <= 2; ++b) {
-    MP_MASSE_P_MOD::BAR_MP r;
-    r.NUM_BAR = b;
-    for (int i : {1, 2, 4, 5}) r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t((i - 1) * 12 + i - 1)] = 0.5 * b;
-    store.TAB_BAR_MP.push_back(r);
-  }
+namespace {
+
+// A plane-frame bar whose lumped mass m sits on both translations of each end.
+MP_MASSE_P_MOD::BAR_MP BarreConcentree(int b, double m) {
+  MP_MASSE_P_MOD::BAR_MP r;
+  r.NUM_BAR = b;
+  for (int i : {1, 2, 4, 5}) r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t((i - 1) * 12 + i - 1)] = m;
+  return r;
+}
+
+// Adds a node mass of 4 on the translations of node 3, then builds M.
+void ConstruireM(MP_MASSE_P_MOD::MASSE_P& store, ZoneElements& z, bool& ok, int& ier) {
   MP_MASSE_P_MOD::NOEUD_MP p;
   p.NUM_NOEUD = 3;
   p.MAT_MASSES[0] = p.MAT_MASSES[7] = 4.0;
   store.TAB_NOEUD_MP.push_back(p);
   MP_MASSE_P_MOD::SourceMassesMP source(store);
-  bool ok = false;
-  int ier = -1, barre = 0;
+  int barre = 0;
   QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, barre, z.KB, z.WB);
+}
+
+}  // namespace
+
+TEST(MasseConditionnee, RendLesAccelerationsEtLesDirectionsSansMasse) {
+  ZoneElements z(210, 3, 2, 1);
+  z.chaine_deux_barres();
+  z.appui_rigide(1, 1, {true, true, true});
+  MP_MASSE_P_MOD::MASSE_P store;
+  for (int b = 1; b <= 2; ++b) store.TAB_BAR_MP.push_back(BarreConcentree(b, 0.5 * b));
+  bool ok = false;
+  int ier = -1;
+  ConstruireM(store, z, ok, ier);
   ASSERT_EQ(ier, 0);
   QOR_H6_MATRICE::QOR_H6_MAT_MC_CONSTRUIRE(ier, z.KB, z.WB);
   ASSERT_EQ(ier, 0);
@@ -100,21 +113,14 @@ TEST(MasseAssemblee, ProduitContreUneSommeDense) {
     MP_MASSE_P_MOD::MASSE_P store;
     const std::array<double, 3> demi{1.5 * 2 / 2, 2.5 * 3 / 2, 4.0 * 5 / 2};
     for (int b = 1; b <= (c.barre3 ? 3 : 2); ++b) {
-      MP_MASSE_P_MOD::BAR_MP r;
-      r.NUM_BAR = b;
+      MP_MASSE_P_MOD::BAR_MP r = BarreConcentree(b, demi[std::size_t(b - 1)]);
       auto& m = r.TAB_MP_BAR_MP[0].MAT_MASSES;
-      for (int i : {1, 2, 4, 5}) m[std::size_t((i - 1) * 12 + i - 1)] = demi[std::size_t(b - 1)];
       if (b == 3 && c.couplage) m[std::size_t(3 * 12 + 0)] = m[std::size_t(0 * 12 + 3)] = 1.0;
       store.TAB_BAR_MP.push_back(r);
     }
-    MP_MASSE_P_MOD::NOEUD_MP p;
-    p.NUM_NOEUD = 3;
-    p.MAT_MASSES[0] = p.MAT_MASSES[7] = 4.0;
-    store.TAB_NOEUD_MP.push_back(p);
-    MP_MASSE_P_MOD::SourceMassesMP source(store);
     bool ok = false;
-    int ier = -1, barre = 0;
-    QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE(&source, ok, ier, barre, z.KB, z.WB);
+    int ier = -1;
+    ConstruireM(store, z, ok, ier);
     ASSERT_EQ(ier, 0);
     EXPECT_TRUE(ok);
     if (c.diagonale >= 0) {

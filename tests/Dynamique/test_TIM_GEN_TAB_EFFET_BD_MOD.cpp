@@ -145,11 +145,11 @@ TEST_F(TablesTemporelles, EnregistrementDuPasMotAMot) {
   const Table3 dva = TABLE(6, 3, 10.0), fdva = TABLE(6, 3, 50.0), f = TABLE(3, 2, -7.0);
   TIM_GEN_T_FIXER_EFFET_STR(p, 4, 0.75, &dva, &fdva);
   int ier = -1;
-  TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &f}, ier);
+  TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &f, .reac = {}}, ier);
   EXPECT_EQ(ier, 0);
-  TIM_GEN_T_FIXER_EFFET_INDICE(p, 2, {.force = &f}, ier);
+  TIM_GEN_T_FIXER_EFFET_INDICE(p, 2, {.force = &f, .reac = {}}, ier);
   const Table3 autre = TABLE(4, 2, 0.0);
-  TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &autre}, ier);
+  TIM_GEN_T_FIXER_EFFET_INDICE(p, 1, {.force = &autre, .reac = {}}, ier);
   EXPECT_EQ(ier, TIM_INCOHERENT);
 
   auto m7 = qor_test_bd::MOTS_ECRITS([&] { TIM_GEN_T_ECRIRE_EN_BD(p, 3, EFF_DVA, ier, 4); });

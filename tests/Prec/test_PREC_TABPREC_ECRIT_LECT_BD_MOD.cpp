@@ -220,7 +220,9 @@ TEST_F(TablesCas, ChangedTensionsTakenBackOnlyByTheTablesHeld) {
     int lu = 0;
     CB0_MOD::CB0_LIRE_CABLE_CB0(cb0, e, c.cable - 6, lu);
     EXPECT_EQ(PREC_TABLES_REMPLACER_CB3(1, e, 5, cb3), c.repris) << c.cable;
-    if (!c.repris) EXPECT_EQ(Sigma(cb3, 2), 480) << c.cable;  // left as it was
+    if (!c.repris) {
+      EXPECT_EQ(Sigma(cb3, 2), 480) << c.cable;  // left as it was
+    }
   }
   // cable 7: the changed table read back from memory, stored under case 5
   // only by the save

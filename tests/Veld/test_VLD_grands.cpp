@@ -34,7 +34,9 @@ class Grands : public Base {
   void nouvelle_base(std::int64_t limite) {
     VK_CACHE_LIMITE(limite);
     for (int c : {1, 2})
-      if (VLD904_CONACT[c] == 1) ASSERT_EQ(deconnecter(c), 0);
+      if (VLD904_CONACT[c] == 1) {
+        ASSERT_EQ(deconnecter(c), 0);
+      }
     ASSERT_EQ(fermer(), 0);
     ASSERT_EQ(ouvrir(true), 0);
     connecter_tout();
@@ -168,7 +170,9 @@ TEST_F(Grands, RecordRewrittenShorterAndLongerReadsTheLastVersion) {
       ASSERT_EQ(ecrire(2, 1, suite(5, v.depart)), 0);  // a small record in between
       EXPECT_EQ(nb_blocs(1, 4), (v.mots + W - 1) / W);
       for (int fois = 0; fois < 3; ++fois) EXPECT_EQ(lire(1, 4, v.mots), suite(v.mots, v.depart));
-      if (limite != 0) EXPECT_GT(VK_CACHE_TAILLE(), 0) << "records read again are held";
+      if (limite != 0) {
+        EXPECT_GT(VK_CACHE_TAILLE(), 0) << "records read again are held";
+      }
       int code = 0;
       (void)lire(1, 4, (v.mots + W - 1) / W * W + 1, &code);
       EXPECT_NE(code, 0) << "nothing past the last version";
