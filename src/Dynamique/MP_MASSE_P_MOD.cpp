@@ -290,19 +290,6 @@ void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int b
   MP_CUMULER_BAR(store.TAB_BAR_MP[std::size_t(rang - 1)], r, i, k, ier);
 }
 
-bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb) {
-  auto& t = store.TAB_BAR_MP;
-  if (t.capacity() - t.size() >= nb) return true;
-  try {
-    t.reserve(std::max(t.size() + nb, 2 * t.size()));  // geometric, as one record at a time
-  } catch (const std::bad_alloc&) {
-    return false;
-  } catch (const std::length_error&) {
-    return false;
-  }
-  return true;
-}
-
 void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute) {
   ajoute = true;
   try {
@@ -447,13 +434,16 @@ SourceMassesStockees::Barre SourceMassesStockees::compacter(const BAR_MP& r) {
   return b;
 }
 
+void SourceMassesStockees::deplier_entree(const Entree& e, double* matrice, double* exc) const {
+  for (std::size_t k = e.premier; k < e.fin; ++k) matrice[termes_[k].position] = termes_[k].valeur;
+  std::copy(e.exc.begin(), e.exc.end(), exc);
+}
+
 void SourceMassesStockees::deplier(const Barre& b, std::span<double> reels) const {
   std::fill(reels.begin(), reels.end(), 0.0);
   for (std::size_t j = 0; j < 2 && (j + 1) * REELS_ENTREE <= reels.size(); ++j) {
-    const Entree& e = b.entrees[j];
     double* r = reels.data() + j * REELS_ENTREE;
-    for (std::size_t k = e.premier; k < e.fin; ++k) r[termes_[k].position] = termes_[k].valeur;
-    std::copy(e.exc.begin(), e.exc.end(), r + 144);
+    deplier_entree(b.entrees[j], r, r + 144);
   }
 }
 
@@ -472,11 +462,8 @@ BAR_MP SourceMassesStockees::barre_rang(int rang) const {
   const Barre& b = barres_[std::size_t(rang - 1)];
   r.NUM_BAR = b.numero;
   r.NB_MP = b.nb_mp;
-  for (std::size_t j = 0; j < 2; ++j) {
-    const Entree& e = b.entrees[j];
-    for (std::size_t k = e.premier; k < e.fin; ++k) r.TAB_MP_BAR_MP[j].MAT_MASSES[termes_[k].position] = termes_[k].valeur;
-    r.TAB_MP_BAR_MP[j].EXC = e.exc;
-  }
+  for (std::size_t j = 0; j < 2; ++j)
+    deplier_entree(b.entrees[j], r.TAB_MP_BAR_MP[j].MAT_MASSES.data(), r.TAB_MP_BAR_MP[j].EXC.data());
   return r;
 }
 

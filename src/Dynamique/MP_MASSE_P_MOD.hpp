@@ -113,10 +113,6 @@ void MP_MASSE_P_MODIFIER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int 
 // value). Status 0, 1 (another number), 5 (an index beyond NB_MP), 10
 // (eccentricities differ; nothing changes).
 void MP_MASSE_P_CUMULER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, int barre, int i, int k, int& ier);
-// Room for nb more bar records (those of a list about to be added), so that
-// the table is not moved while they come (it grows geometrically when it
-// must grow); false when memory cannot be had.
-bool MP_MASSE_P_RESERVER_BAR(MASSE_P& store, std::size_t nb);
 // Appends a copy of r (the table grows geometrically); ajoute false when
 // memory cannot be had.
 void MP_MASSE_P_AJOUTER_BAR_MP_AU_MASSE_P(MASSE_P& store, const BAR_MP& r, bool& ajoute);
@@ -178,7 +174,8 @@ class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
   int rang_barre(int barre) const;
   // The record at rank (1..nb_barres()) whole.
   BAR_MP barre_rang(int rang) const;
-  // Room for nb more records; false when memory cannot be had.
+  // Room for nb more records (a list about to be added; the table grows
+  // geometrically when it must grow); false when memory cannot be had.
   bool reserver_barres(std::size_t nb);
   // Appends a copy of r; false when memory cannot be had.
   bool ajouter_barre(const BAR_MP& r);
@@ -209,6 +206,9 @@ class SourceMassesStockees : public QRN_NOYAU_COMPATIBILITE::SourceMasses {
   void garder_termes(const double* m);
   // The two entries of r in compact form (their terms appended).
   Barre compacter(const BAR_MP& r);
+  // An entry's terms written into its zeroed 12 x 12 matrix, its
+  // eccentricities into exc (6 reals).
+  void deplier_entree(const Entree& e, double* matrice, double* exc) const;
   // Entries 1..nb_mp of the bar as the record holds them (150 reals each).
   void deplier(const Barre& b, std::span<double> reels) const;
   const Barre* barre(int numero) const;
