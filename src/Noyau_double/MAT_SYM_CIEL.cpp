@@ -404,6 +404,27 @@ void MAT_SYM_ANNULE_MR_BLOCS(std::int32_t r, std::span<const bool> dirs_bloquees
   }
 }
 
+void MAT_SYM_ANNULE_EQUATIONS(std::span<const char> bloquee, std::span<double> v_diag, std::span<double> v_sup,
+                              std::span<const std::int32_t> deb_cols) {
+  const std::int64_t neq = std::int64_t(v_diag.size());
+  for (std::int64_t e = 0; e < neq; ++e)
+    if (bloquee[e] != 0) v_diag[e] = 0.0;
+  // Each column is visited once: a blocked column loses all its stored terms,
+  // any other column loses the stored terms on the blocked rows.
+  for (std::int64_t c = 2; c <= neq; ++c) {
+    const std::int64_t h = MAT_SYM_HAUTEUR(deb_cols, c);
+    if (h <= 0) continue;
+    double* col = v_sup.data() + MAT_SYM_DEBUT(deb_cols, c);
+    if (bloquee[c - 1] != 0) {
+      std::fill(col, col + h, 0.0);
+      continue;
+    }
+    const char* lignes = bloquee.data() + (c - 1 - h);  // rows c - h .. c - 1
+    for (std::int64_t k = 0; k < h; ++k)
+      if (lignes[k] != 0) col[k] = 0.0;
+  }
+}
+
 void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloquees,
                                std::span<double> v_diag) {
   const std::int64_t e0 = std::int64_t(dirs_bloquees.size()) * (r - 1);

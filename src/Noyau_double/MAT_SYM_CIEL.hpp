@@ -122,6 +122,10 @@ void MAT_SYM_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t> rgs, int ndl,
 void MAT_SYM_ANNULE_MR_BLOCS(std::int32_t r, std::span<const bool> dirs_bloquees,
                              std::span<double> v_diag, std::span<double> v_sup,
                              std::span<const std::int32_t> deb_cols);
+// The same for every equation flagged in `bloquee` (NEQ flags, any nodes),
+// in one pass over the columns.
+void MAT_SYM_ANNULE_EQUATIONS(std::span<const char> bloquee, std::span<double> v_diag, std::span<double> v_sup,
+                              std::span<const std::int32_t> deb_cols);
 // Zeroes only the diagonal terms of the blocked directions of node r.
 void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloquees,
                                std::span<double> v_diag);

@@ -286,32 +286,15 @@ void N6_MAT_M_ANNULE_NOEUDS(std::span<const std::int32_t> rangs, std::span<const
   const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, D_BLOC_M);
   const std::size_t neq = m.diag.size(), ndl = std::size_t(QOR_M1_NDL(KB));
   if (neq == 0 || rangs.empty() || dirs_bloquees.size() < rangs.size() * ndl) return;
-  // The blocked equations of M, their diagonal terms cleared.
+  // The blocked equations of M.
   std::vector<char> bloquee(neq, 0);
   for (std::size_t i = 0; i < rangs.size(); ++i) {
     const std::int64_t r = M_ORDRE_K ? QOR_M6_MATRICE::M6_MAT_K_RANG_INTERNE(rangs[i], KB) : rangs[i];
     if (r < 1 || std::size_t(r) * ndl > neq) continue;
     for (std::size_t d = 0; d < ndl; ++d)
-      if (dirs_bloquees[i * ndl + d] != 0) {
-        const std::size_t e = (std::size_t(r) - 1) * ndl + d;
-        bloquee[e] = 1;
-        m.diag[e] = 0.0;
-      }
+      if (dirs_bloquees[i * ndl + d] != 0) bloquee[(std::size_t(r) - 1) * ndl + d] = 1;
   }
-  // Each column once: a blocked column loses all its stored terms, any other
-  // those on blocked rows.
-  for (std::size_t c = 1; c < neq; ++c) {
-    const std::int64_t h = std::int64_t(m.pt[c + 1]) - m.pt[c];
-    if (h <= 0) continue;
-    double* col = m.sup.data() + (m.pt[c] - 1);
-    if (bloquee[c] != 0) {
-      std::fill(col, col + h, 0.0);
-      continue;
-    }
-    const char* lignes = bloquee.data() + (c - std::size_t(h));
-    for (std::int64_t k = 0; k < h; ++k)
-      if (lignes[k] != 0) col[k] = 0.0;
-  }
+  MAT_SYM_CIEL::MAT_SYM_ANNULE_EQUATIONS(bloquee, m.diag, m.sup, m.pt);
 }
 
 // ---- products, counts and flags ---------------------------------------------------------
