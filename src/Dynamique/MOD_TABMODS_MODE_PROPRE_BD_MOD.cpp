@@ -205,8 +205,7 @@ void MOD_TABMODS_FIXER_SORTIE_EN_BD(std::optional<bool> frequence, std::optional
   std::int32_t nb = 0;
   MOD_LIRE_SI_PRESENT(existe, ier, [&](ENR::Transferts& t) { MOD_PARCOURIR_SANS_VALEURS(tete, nb, t); });
   if (!existe || ier != MOD_OK) return;
-  if (frequence) tete.OK_SORTIE_FREQUENCE = *frequence;
-  if (deplact) tete.OK_SORTIE_DEPLACT = *deplact;
+  MOD_TABMODS_FIXER_SORTIE(tete, frequence, deplact);
   // The head as the full rewrite of the table read back would store it.
   nb = std::max(nb, 0);
   ier = VP::VP_MODIFIER_DEBUT_EN_BD(NOM_MODES, [&](ENR::Transferts& t) { MOD_DECRIRE_TETE(tete, nb, t); });
@@ -255,7 +254,7 @@ void MOD_TABMODS_MODIFIER_MODE_STR_AU_TABMODS(TABMODS_STR& table, const MODE_STR
   MOD_COPIER(mode, table.MODES[std::size_t(indice - 1)]);
 }
 
-void MOD_TABMODS_FIXER_SORTIE(TABMODS_STR& t, std::optional<bool> frequence, std::optional<bool> deplact) {
+void MOD_TABMODS_FIXER_SORTIE(EnteteTabmods& t, std::optional<bool> frequence, std::optional<bool> deplact) {
   if (frequence) t.OK_SORTIE_FREQUENCE = *frequence;
   if (deplact) t.OK_SORTIE_DEPLACT = *deplact;
 }

@@ -112,7 +112,7 @@ inline int MOD_TABMODS_NB_MODE_MAX(const TABMODS_STR& t) { return t.NB_MODE_MAX;
 inline void MOD_TABMODS_FIXER_NB_MODE_MAX(TABMODS_STR& t, int n) { t.NB_MODE_MAX = n; }
 inline bool MOD_TABMODS_OK_SORTIE_FREQUENCE(const TABMODS_STR& t) { return t.OK_SORTIE_FREQUENCE; }
 inline bool MOD_TABMODS_OK_SORTIE_DEPLACT(const TABMODS_STR& t) { return t.OK_SORTIE_DEPLACT; }
-void MOD_TABMODS_FIXER_SORTIE(TABMODS_STR& t, std::optional<bool> frequence, std::optional<bool> deplact);
+void MOD_TABMODS_FIXER_SORTIE(EnteteTabmods& t, std::optional<bool> frequence, std::optional<bool> deplact);
 inline double MOD_TABMODS_MASSE_TOT(const TABMODS_STR& t) { return t.MASSE_TOT; }
 inline void MOD_TABMODS_FIXER_MASSE_TOT(TABMODS_STR& t, double m) { t.MASSE_TOT = m; }
 inline double MOD_TABMODS_PERIODE(const MODE_STR& r) { return r.PERIODE; }
