@@ -120,7 +120,14 @@ void VEG_LST_BAR_MAT_REALLOUER(VEG_LST_BAR_MAT_STR& l, std::int32_t n, int& ier,
   l.NB_BAR = nb;
 }
 
-void VEG_LST_BAR_MAT_VIDER(VEG_LST_BAR_MAT_STR& l) { l = VEG_LST_BAR_MAT_STR{}; }
+// Emptied in place: a list filled again takes the same storage (fresh memory
+// costs the machine a page clearing, at every restore of a large model).
+void VEG_LST_BAR_MAT_VIDER(VEG_LST_BAR_MAT_STR& l) {
+  l.LST_BAR_MAT.clear();
+  l.OK_ALLOUE = false;
+  l.NB_BAR = 0;
+  l.NB_BAR_ALLOUE = 0;
+}
 
 void VEG_BAR_MAT_VIDER(VEG_BAR_MAT_STR& e) { e = VEG_BAR_MAT_STR{}; }
 
@@ -171,12 +178,7 @@ void VEG_LST_BAR_MAT_ECRIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, std::int32_t n, int& i
 }
 
 void VEG_LST_BAR_MAT_LIRE_EN_BD(VEG_LST_BAR_MAT_STR& l, bool& trouve, int& ier) {
-  // Emptied in place: the list read back takes the same storage (fresh
-  // memory costs the machine a page clearing for every restore).
-  l.LST_BAR_MAT.clear();
-  l.OK_ALLOUE = false;
-  l.NB_BAR = 0;
-  l.NB_BAR_ALLOUE = 0;
+  VEG_LST_BAR_MAT_VIDER(l);
   const auto s = ENR::ENR_LIRE(NOM_VEG, CLE_LISTE, [&](ENR::Transferts& t) { VEG_DECRIRE(l, t); }, trouve);
   ier = s == ENR::ENR_OK ? VEG_OK : VEG_ECHEC_BD;
 }
