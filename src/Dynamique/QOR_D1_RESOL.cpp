@@ -177,8 +177,10 @@ template <class F>
 void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
   std::size_t nf = 1;
   if (travail >= D1_TRAVAIL_FILS) {
+    // The processor count, asked once (the system reads it from files).
+    static const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
     const int n = D1_NB_FILS.load();
-    nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+    nf = n > 0 ? std::size_t(n) : coeurs;
   }
   FILS_MOD::FILS_PARTAGER(nb, nf, f);
 }
@@ -343,6 +345,16 @@ void LOC_COMBINER(std::size_t n, std::size_t nv, double c1, const double* a, dou
       for (std::size_t e = e0; e < e1; ++e) y[e] = c1 * a[e] + c2 * b[e];
     else
       for (std::size_t e = e0; e < e1; ++e) y[e] = c1 * a[e] + c2 * b[e] + c3 * y[e];
+  });
+}
+
+// dst := src over count values, in slices on the pool's threads when long.
+constexpr std::size_t D1_TRANCHE_COPIE = 1 << 16;
+void LOC_COPIER(const double* src, std::size_t count, double* dst) {
+  const std::size_t nb = (count + D1_TRANCHE_COPIE - 1) / D1_TRANCHE_COPIE;
+  LOC_PARALLELE(nb, double(count), [&](std::size_t t) {
+    const std::size_t e0 = t * D1_TRANCHE_COPIE;
+    std::copy_n(src + e0, std::min(D1_TRANCHE_COPIE, count - e0), dst + e0);
   });
 }
 
@@ -743,21 +755,30 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   // The blocks of vectors are written before they are read: not zeroed
   // first (a pass over memory saved). Fresh memory is slow to touch the
   // first time, so the blocks share their storage where their lives do not
-  // overlap: the new vectors Psi X are kept, not yet normalised, in the
-  // shapes' own array (normalised when the iteration ends); (KC Psi) X in
-  // Psi once Psi X is made; M Psi X in F once the reduced matrices are made
-  // (when it is taken anew, else a block of its own).
-  LOC_Bloc psi(n * qdim), f(n * qdim), kpsi(n * qdim), fn_propre(op.m_par_termes_tenus ? 0 : n * qdim);
-  const std::span<double> psin(modes.phi);
-  LOC_Bloc& kn = psi;
+  // overlap: the new vectors Psi X are kept, not yet normalised, in a block
+  // of their own (the shapes' array at first; normalised into it when the
+  // iteration ends); (KC Psi) X in Psi once Psi X is made; M Psi X in F
+  // once the reduced matrices are made (when it is taken anew, else a block
+  // of its own). The four blocks change roles from one iteration to the
+  // next instead of being copied into one another: psi, kpsi, f and psin
+  // name the block that holds each role now.
+  LOC_Bloc bloc_1(n * qdim), bloc_2(n * qdim), bloc_3(n * qdim), bloc_fn(op.m_par_termes_tenus ? 0 : n * qdim);
+  std::span<double> psi, kpsi, f, psin, fn_propre(bloc_fn);
+  // kn: (KC Psi) X of the leading vectors, over Psi once the reduced
+  // matrices are made.
+  const auto kn = [&] { return psi; };
   // The shapes' columns 0..nc-1 divided by the square root of their
-  // generalised mass (left as they are when it is zero).
+  // generalised mass (left as they are when it is zero), into the shapes'
+  // array.
   const auto normaliser = [&](std::size_t nc, const std::vector<double>& mv) {
     LOC_PARALLELE(nc, 2.0 * double(n) * double(nc), [&](std::size_t j) {
       const double rm = std::sqrt(std::fabs(mv[j]));
-      double* c = psin.data() + j * n;
+      const double* c = psin.data() + j * n;
+      double* d = modes.phi.data() + j * n;
       if (rm != 0.0)
-        for (std::size_t e = 0; e < n; ++e) c[e] = c[e] / rm;
+        for (std::size_t e = 0; e < n; ++e) d[e] = c[e] / rm;
+      else if (d != c)
+        std::copy_n(c, n, d);
     });
   };
   int nmodes = 0, precedent = -1;
@@ -780,6 +801,10 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     nmodes = std::min(nmodes, nb);
     if (nmodes <= precedent) break;  // no more modes to be had: the last pass stands
     precedent = nmodes;
+    psin = modes.phi;
+    psi = bloc_1;
+    kpsi = bloc_2;
+    f = bloc_3;
     std::mt19937 gen(D1_GRAINE);
     std::uniform_real_distribution<double> uniforme(0.0, 1.0);
     auto phi = [&](std::size_t j) { return std::span<double>(modes.phi).subspan(j * n, n); };
@@ -789,8 +814,12 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       if (j < nb_depart) std::copy_n(depart.begin() + std::ptrdiff_t(j * n), n, c.begin());
       for (std::size_t e = 0; e < n; ++e)
         if (bloque(e)) c[e] = 0.0;
-      op.multiplier_m(c, std::span<double>(f).subspan(j * n, n));
     }
+    // Their products by M, a vector each (on threads when the operators
+    // allow).
+    LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, [&](std::size_t j) {
+      op.multiplier_m(phi(j), f.subspan(j * n, n));
+    });
     std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
     std::vector<double> kr, mr, x, lam;
     std::vector<double> rel_ancien(std::size_t(nb), std::numeric_limits<double>::infinity());
@@ -809,14 +838,14 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b), nv = b - v0;
       // Columns v0..b-1 of w := K^-1 w: the block at once when the operators
       // can, else a vector at a time. False when the solve failed.
-      auto resoudre = [&](LOC_Bloc& w) {
+      auto resoudre = [&](std::span<double> w) {
         for (std::size_t j = v0; j < b; j += op.resoudre_k_bloc ? b : 1) {
           int code = 0;
           bool sains = true;
           if (op.resoudre_k_bloc)
-            op.resoudre_k_bloc(std::span<double>(w).subspan(v0 * n, nv * n), int(nv), code, sains);
+            op.resoudre_k_bloc(w.subspan(v0 * n, nv * n), int(nv), code, sains);
           else
-            op.resoudre_k(std::span<double>(w).subspan(j * n, n), code, sains);
+            op.resoudre_k(w.subspan(j * n, n), code, sains);
           modes.nb_resolutions += op.resoudre_k_bloc ? int(nv) : 1;
           if (code != 0) {
             ier = D1_RESOLUTION_IMPOSSIBLE;
@@ -838,7 +867,8 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // through the filter: F := M T_d(A) X. T_0 = X, T_1 = (2/b) A X - X,
       // T_k = (4/b) A T_k-1 - 2 T_k-1 - T_k-2, each over the storage of
       // T_k-2 (the new vectors' and K Psi's columns, free until the solve);
-      // A T is solved in Psi's columns.
+      // A T is solved in Psi's columns, A X in F's (M X is taken anew after
+      // the filter).
       const int degre = filtre && it > 1 && lam.size() >= b && nv > 0
                             ? LOC_DEGRE_FILTRE(lam, v0, b, std::size_t(nmodes), rel_ancien) : 0;
       std::fill(attendu.begin(), attendu.end(), 1.0);
@@ -851,16 +881,13 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         double* t[2] = {psin.data(), kpsi.data()};  // T_k in t[k % 2]
         const auto col = [&](double* v) { return v + v0 * n; };
         for (int k = 1; k <= degre; ++k) {
+          if (k > 1) masse(t[(k - 1) % 2], psi.data());
+          const std::span<double> at = k == 1 ? f : psi;
+          if (!resoudre(at)) return;
           if (k == 1)
-            std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
-                      psi.begin() + std::ptrdiff_t(v0 * n));
+            LOC_COMBINER(n, nv, deux_sur_b, col(at.data()), -1.0, col(psin.data()), 0.0, col(kpsi.data()));
           else
-            masse(t[(k - 1) % 2], psi.data());
-          if (!resoudre(psi)) return;
-          if (k == 1)
-            LOC_COMBINER(n, nv, deux_sur_b, col(psi.data()), -1.0, col(psin.data()), 0.0, col(kpsi.data()));
-          else
-            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(psi.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
+            LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(at.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
         }
         masse(t[degre % 2], f.data());
         // The components along the locked shapes, grown from rounding by
@@ -874,30 +901,50 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
             for (std::size_t l = 0; l < v0; ++l)
               c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + l * n, n), fi) / mv[l];
           });
-          LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psin, c, v0, std::span<double>(psi).subspan(v0 * n), nv);
+          LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psin, c, v0, psi.subspan(v0 * n), nv);
           LOC_COMBINER(n, nv, -1.0, col(psi.data()), 1.0, col(td), 0.0, col(td));
           masse(td, f.data());
         }
       }
-      // The locked vectors' KC Psi, kept in Psi's columns since the last
-      // iteration, then Psi = K^-1 F for the vectors not locked.
-      std::copy_n(kn.begin(), std::ptrdiff_t(v0 * n), kpsi.begin());
-      std::copy_n(psin.begin(), std::ptrdiff_t(v0 * n), psi.begin());
-      std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
-                psi.begin() + std::ptrdiff_t(v0 * n));
+      // The new Psi: the locked vectors (in the new vectors' block since the
+      // last iteration), then K^-1 F for the others, solved in that block.
+      // KC Psi: the locked vectors' (in kn's block), then the right-hand
+      // sides just solved when the solved K is KC (K Psi = F), else a
+      // product a vector. M Psi: the locked vectors' (in F's block), then
+      // a product a vector. The blocks take these roles as they stand; when
+      // fewer columns are locked than not, F's block becomes KC Psi (the
+      // locked columns of M Psi and KC Psi trade blocks) instead of F being
+      // copied.
+      {
+        const auto colonnes = [n](std::span<double> w, std::size_t j0, std::size_t j1) {
+          return w.subspan(j0 * n, (j1 - j0) * n);
+        };
+        const auto copier = [](std::span<const double> de, std::span<double> vers) {
+          LOC_COPIER(de.data(), de.size(), vers.data());
+        };
+        const std::span<double> libre = kpsi, nouveau_psi = psin;
+        copier(colonnes(f, v0, b), colonnes(nouveau_psi, v0, b));
+        if (op.k_resolu_egal_kc && 2 * v0 < nv) {
+          copier(colonnes(f, 0, v0), colonnes(libre, 0, v0));
+          copier(colonnes(kn(), 0, v0), colonnes(f, 0, v0));
+          kpsi = f;
+          f = libre;
+          psin = psi;
+        } else {
+          if (op.k_resolu_egal_kc) copier(colonnes(f, v0, b), colonnes(kn(), v0, b));
+          kpsi = psi;
+          psin = libre;
+        }
+        psi = nouveau_psi;
+      }
       if (!resoudre(psi)) return;
-      // KC Psi: the right-hand sides just solved when the solved K is KC
-      // (K Psi = F), else a product a vector; then M Psi, a vector each (on
-      // threads when the operators allow: a product costs at least some ten
-      // terms a row). The locked vectors keep M Psi (in F) and KC Psi.
-      if (op.k_resolu_egal_kc)
-        std::copy(f.begin() + std::ptrdiff_t(v0 * n), f.begin() + std::ptrdiff_t(b * n),
-                  kpsi.begin() + std::ptrdiff_t(v0 * n));
+      // M Psi, a vector each (on threads when the operators allow: a
+      // product costs at least some ten terms a row).
       auto produits = [&](std::size_t i) {
         const std::size_t j = v0 + i;
         const std::span<const double> pj(psi.data() + j * n, n);
-        op.multiplier_m(pj, std::span<double>(f).subspan(j * n, n));
-        if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, std::span<double>(kpsi).subspan(j * n, n));
+        op.multiplier_m(pj, f.subspan(j * n, n));
+        if (!op.k_resolu_egal_kc) op.multiplier_kc(pj, kpsi.subspan(j * n, n));
       };
       LOC_PARALLELE(b - v0, op.produits_concurrents ? 20.0 * double(n) * double(b - v0) : 0.0, produits);
       kr.assign(b * b, 0.0);
@@ -927,11 +974,11 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // applied by the few terms it holds (over M Psi, used no more), else
       // carried as (M Psi) X.
       const std::size_t nbn = std::size_t(nb);
-      LOC_Bloc& fn = op.m_par_termes_tenus ? f : fn_propre;
+      const std::span<double> fn = op.m_par_termes_tenus ? f : fn_propre;
       LOC_PRODUIT_MAT_NR(n, nbn, psi, x, b, psin);
       if (op.m_par_termes_tenus)
         LOC_PARALLELE(nbn, op.produits_concurrents ? 20.0 * double(n) * double(nbn) : 0.0, [&](std::size_t j) {
-          op.multiplier_m(std::span<const double>(psin.data() + j * n, n), std::span<double>(fn).subspan(j * n, n));
+          op.multiplier_m(std::span<const double>(psin.data() + j * n, n), fn.subspan(j * n, n));
         });
       else
         LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
@@ -962,7 +1009,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // (KC Psi) X for those vectors only (in Psi, used no more): their
       // residuals, and the KC products the locked ones carry to the next
       // iteration.
-      LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn, stables);
+      LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn(), stables);
       verrous = 0;
       bool residus = stables >= std::size_t(nmodes);
       for (std::size_t j = 0; j < nbn; ++j) {
@@ -970,7 +1017,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           rel_ancien[j] = std::numeric_limits<double>::infinity();
           continue;
         }
-        const Residu r = LOC_RESIDU(op, std::span<const double>(kn.data() + j * n, n),
+        const Residu r = LOC_RESIDU(op, std::span<const double>(kn().data() + j * n, n),
                                     std::span<const double>(fn.data() + j * n, n), w[j]);
         bool fini = r.sous(D1_RESIDU2);
         bool verrou = r.sous(D1_RESIDU2_VERROU);

@@ -308,7 +308,7 @@ void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
   QOR_M6_MATRICE::M6_MAT_KC_ALLOUER_DEB_COLS(KB, ier);
   if (ier != 0) return;
   G6_HAUTEURS(true, KB);
-  QOR_M6_MATRICE::M6_MAT_KC_FIN_MAJ_H_COLS(KB, WB, ier);
+  QOR_M6_MATRICE::M6_MAT_KC_FIN_MAJ_H_COLS(KB, WB, ier, true);
   if (ier != 0) return;
   QOR_M6_MATRICE::M6_MAT_K_COPIER_KC(KB, WB, ier);
 }

@@ -152,6 +152,9 @@ bool LOC_BLOCS_DIAGONAUX(const std::vector<double>& blocs, int ndl, const std::a
 bool LOC_DIAGONALE(const QOR_S2_BARRES::SourceMasses& source, DiagonaleM& d, VUES::VueK KB, VUES::VueV WB) {
   BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
   const std::size_t ndl = std::size_t(x.ndl), t = ndl * ndl;
+  const std::size_t nb_barres = std::size_t(std::max(QOR_M5_BARRES::QOR_M5_BAR_MAX(KB), 0));
+  d.rangs.reserve(2 * nb_barres);
+  d.termes.reserve(2 * nb_barres * ndl);
   const auto garder = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n) {
     for (std::size_t e = 0; e < 2; ++e) {
       d.rangs.push_back(n[e]);

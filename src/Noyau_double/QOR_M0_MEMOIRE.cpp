@@ -28,14 +28,14 @@ bool M0_VERIF_PLACE(std::int32_t n, int largeur, VUES::VueK KB) {
 }
 
 void M0_ESPACE(std::int32_t n, int genre, int largeur, std::int32_t& index, VUES::VueK KB,
-               VUES::VueV WB, int& ier) {
+               VUES::VueV WB, int& ier, int mode = VAKA_MOD::MODE_RESERVE) {
   index = 0;
   if (!M0_VERIF_PLACE(n, largeur, KB)) {
     ier = NOY_MEMOIRE;
     return;
   }
   int ier_vaka = 0;
-  VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_RESERVE, n, genre, index, WB, KB, ier_vaka);
+  VAKA_MOD::VAKA_ALLOCATION(mode, n, genre, index, WB, KB, ier_vaka);
   if (ier_vaka != VAKA_MOD::VAKA_OK) {
     index = 0;
     ier = NOY_MEMOIRE;
@@ -81,14 +81,14 @@ void M0_ENTIERS_REPRIS_OU_PRIS(std::int32_t n, int mot, int mot_cap, VUES::VueK 
 }
 
 void M0_DOUBLES_REPRIS_OU_PRIS(bool reprendre, std::int32_t n, int mot, VUES::VueK KB, VUES::VueV WB,
-                               int& ier) {
+                               int& ier, bool zero) {
   ier = 0;
   if (reprendre) {
-    M0_MAZ_TAB_DOUBLES(WB.depuis(KB.lire(mot)), n);
+    if (zero) M0_MAZ_TAB_DOUBLES(WB.depuis(KB.lire(mot)), n);
     return;
   }
   std::int32_t index = 0;
-  M0_ESPACE_DOUBLE_NUL(n, index, KB, WB, ier);
+  M0_ESPACE(n, VAKA_MOD::GENRE_REEL, 8, index, KB, WB, ier, zero ? VAKA_MOD::MODE_RESERVE : VAKA_MOD::MODE_RESERVE_BRUTE);
   if (ier == 0) KB(mot) = index;
 }
 

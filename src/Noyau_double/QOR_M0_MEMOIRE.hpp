@@ -38,10 +38,11 @@ void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VU
 // otherwise n zeroed integers are taken (then KB(mot) and KB(mot_cap) = n).
 // A real table whose index is KB(mot): zeroed over n when `reprendre`,
 // otherwise taken (KB(mot) receives its index). Status 0 or 40010 (the words
-// untouched).
+// untouched). Not zeroed when `zero` is false: a table its caller writes
+// whole at once (fresh memory is then touched once, by that writing).
 void M0_ENTIERS_REPRIS_OU_PRIS(std::int32_t n, int mot, int mot_cap, VUES::VueK KB, int& ier);
 void M0_DOUBLES_REPRIS_OU_PRIS(bool reprendre, std::int32_t n, int mot, VUES::VueK KB, VUES::VueV WB,
-                               int& ier);
+                               int& ier, bool zero = true);
 
 // ---- memory given back ------------------------------------------------------
 // True when the table that begins at KB index i (integers) or WB index i

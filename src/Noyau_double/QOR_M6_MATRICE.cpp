@@ -304,7 +304,7 @@ void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nt
 // diagonal (they were taken one after the other). A profile that the zone
 // cannot hold (or beyond its 32-bit counts) goes to the store's own area, and
 // stays there for the later builds of the matrix.
-void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
+void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier, bool zero = true) {
   ier = M6_OK;
   if (bloc == D_BLOC_K) {
     M6_ORDONNER_K(KB, ier);
@@ -327,12 +327,12 @@ void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier) {
     const std::int32_t nt = std::int32_t(nterms);
     const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
                            std::int64_t(KB.lire(bloc + BM_IVA_V_SUP)) + nt <= KB.lire(bloc + BM_IVA_V_DIAG);
-    QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier);
+    QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier, zero);
     if (ier != 0) {
       ier = M6_OK;
       M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
     } else {
-      QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier);
+      QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier, zero);
       if (ier == 0 && !reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;
     }
   }
@@ -495,8 +495,8 @@ void GEN_MAJ_KC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB) {
 void M6_MAT_K_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
   M6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_K, ier);
 }
-void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier) {
-  M6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_KC, ier);
+void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier, bool copie_de_k) {
+  M6_FIN_MAJ_H_COLS(KB, WB, D_BLOC_KC, ier, !copie_de_k);
 }
 
 // ---- assembly ----------------------------------------------------------------

@@ -108,7 +108,9 @@ void GEN_MAJ_KC_H_COLS_1_NOEUD(std::int32_t rang, VUES::VueK KB);
 // (reused and zeroed when they fit, new otherwise). Status 0 or 40010 (also
 // for a profile beyond 32-bit pointers).
 void M6_MAT_K_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
-void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier);
+// copie_de_k: K is copied into KC at once (M6_MAT_K_COPIER_KC, which writes
+// every term): its profile and diagonal are then taken without zeroing.
+void M6_MAT_KC_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int& ier, bool copie_de_k = false);
 
 // ---- assembly ----------------------------------------------------------------
 // Adds an element matrix by NDL x NDL blocks MR_BLOCS(NDL, NDL, nb) (Fortran

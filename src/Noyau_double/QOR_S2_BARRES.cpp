@@ -70,7 +70,7 @@ void LOC_LIGNES_LIBEREES(const PlanFlexion& p, int n, double L, bool art_o, bool
 // released rows and columns come out zero: the bar's end rotation is its
 // own, not the node's, and its inertia is carried by the displacements it
 // follows. Nothing is done for a bar without hinge.
-void LOC_CONDENSER_ARTICULATIONS(int barre, int n, std::vector<double>& a, VUES::VueK KB, VUES::VueV WB) {
+void LOC_CONDENSER_ARTICULATIONS(int barre, int n, std::span<double> a, VUES::VueK KB, VUES::VueV WB) {
   const bool espace = n == 6;
   const std::array<PlanFlexion, 2> plans{espace ? PlanFlexion{1, 5, 1.0, 0} : PlanFlexion{1, 2, 1.0, 0},
                                          PlanFlexion{2, 4, -1.0, 1}};
@@ -131,7 +131,10 @@ bool S2_BAR_ENTREE_MR_LOC(const SourceMasses& source, int barre, int entree, std
   if (n == 0) return false;
   const int dim = n == 3 ? 2 : 3, m = 2 * n;
   std::fill(exc.begin(), exc.begin() + 2 * dim, 0.0);
-  std::vector<double> a(std::size_t(m * m), 0.0);
+  // The entry's matrix (2 NDL square), on the stack: this is called for
+  // every entry of every bar.
+  std::array<double, 12 * 12> tab{};
+  const std::span<double> a(tab.data(), std::size_t(m * m));
   if (source.lire_masse_barre(barre, entree, m, a, dim, exc) == 1) return false;
   LOC_CONDENSER_ARTICULATIONS(barre, n, a, KB, WB);
   auto A = [&](int i, int j) { return a[std::size_t(j * m + i)]; };
@@ -175,7 +178,8 @@ void S2_NOEUD_MR_LOC(const SourceMasses& source, int barre, std::span<double> mr
   if (n == 0) return;
   ier = 0;
   for (int bout = 0; bout < 2; ++bout) {
-    std::vector<double> m(std::size_t(n * n), 0.0);
+    std::array<double, 6 * 6> tab{};
+    const std::span<double> m(tab.data(), std::size_t(n * n));
     const int noeud = noeuds[std::size_t(bout)];
     const bool deja = noeud >= 1 && std::size_t(noeud) <= deja_assemble.size() && deja_assemble[std::size_t(noeud - 1)];
     if (noeud >= 1 && !deja && source.lire_masse_noeud(noeud, n, m) == 1) std::fill(m.begin(), m.end(), 0.0);
