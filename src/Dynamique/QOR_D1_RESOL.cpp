@@ -76,23 +76,35 @@ LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& m
   return mr;
 }
 
+// The products a mode's results are drawn from: col' M col, and col' M r_d
+// for the directions d = 0..NDL (those of LOC_FACTEUR_PARTICIPATION_MODALE
+// and LOC_PRODUIT_MASSE_MODALE, with M col taken once and M r_d from mr).
+struct LOC_ProduitsMode {
+  double mcol = 0.0;
+  std::vector<double> influence;
+};
+LOC_ProduitsMode LOC_PRODUITS_MODE(const Operateurs& op, const LOC_MassesInfluence& mr, std::span<const double> col) {
+  LOC_ProduitsMode p;
+  std::vector<double> mc(col.size());
+  op.multiplier_m(col, mc);
+  p.mcol = LOC_P_SCAL_VECT(col, mc);
+  p.influence.resize(mr.size());
+  for (std::size_t d = 0; d < mr.size(); ++d) p.influence[d] = LOC_P_SCAL_VECT(col, mr[d]);
+  return p;
+}
+
 // Period, generalised mass and participation of the accepted mode k (0-based)
-// of shape `col`; S and cumul (one per direction) grow by its ratios.
+// from its products; S and cumul (one per direction) grow by its ratios.
 // Returns the smallest cumulated ratio over the directions (a direction
-// without mass counts as reached). The products are those of
-// LOC_FACTEUR_PARTICIPATION_MODALE and LOC_PRODUIT_MASSE_MODALE, with M col
-// taken once and M r_d from mr.
-double LOC_RESULTATS_MODE(const Operateurs& op, const LOC_MassesInfluence& mr, Modes& modes, std::size_t k,
-                          std::span<const double> col, double m, double lambda, double& S,
+// without mass counts as reached).
+double LOC_RESULTATS_MODE(const LOC_ProduitsMode& p, Modes& modes, std::size_t k, double m, double lambda, double& S,
                           std::vector<double>& cumul) {
   const std::size_t dim = modes.periode.size();
   modes.w2[k] = lambda;
   modes.periode[k] = lambda > 0.0 ? 2.0 * std::numbers::pi / std::sqrt(lambda) : 0.0;
   modes.mphi[k] = m;
-  std::vector<double> mc(col.size());
-  op.multiplier_m(col, mc);
-  const double mcol = LOC_P_SCAL_VECT(col, mc);
-  const auto facteur = [&](std::size_t d) { return mcol == 0.0 ? 0.0 : LOC_P_SCAL_VECT(col, mr[d]) / mcol; };
+  const double mcol = p.mcol;
+  const auto facteur = [&](std::size_t d) { return mcol == 0.0 ? 0.0 : p.influence[d] / mcol; };
   modes.alpha[k] = facteur(0);
   if (modes.mtot != 0.0) S += mcol * modes.alpha[k] * modes.alpha[k] / modes.mtot;
   double cmin = 1e300;
@@ -219,31 +231,32 @@ constexpr int D1_TI = 2, D1_TJ = 4;
 D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
                                  std::size_t fin, double* s);
 
-// r(:, j0..j0+TJ-1) = a x(:, j0..) over the rows e0..e0+len-1, summed in the
-// order of a's columns: four rows at a time, their TJ sums held in
-// registers over the c columns.
+// r(:, j0..j0+TJ-1) = a x(:, j0..) over len rows, summed in the order of
+// a's columns: four rows at a time, their TJ sums held in registers over
+// the c columns. a and r point to the rows' first, their columns lda and
+// ldr apart.
 template <int TJ>
-[[gnu::always_inline]] inline void LOC_COLONNES_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx, double* r,
-                     std::size_t e0, std::size_t len) {
+[[gnu::always_inline]] inline void LOC_COLONNES_NR(std::size_t lda, std::size_t c, const double* a, const double* x,
+                                                   std::size_t ldx, double* r, std::size_t ldr, std::size_t len) {
   constexpr std::size_t L = 4;
-  std::size_t e = e0;
-  for (; e + L <= e0 + len; e += L) {
+  std::size_t e = 0;
+  for (; e + L <= len; e += L) {
     double acc[TJ][L] = {};
     for (std::size_t k = 0; k < c; ++k) {
-      const double* ak = a + k * n + e;
+      const double* ak = a + k * lda + e;
       for (int j = 0; j < TJ; ++j) {
         const double v = x[std::size_t(j) * ldx + k];
         for (std::size_t l = 0; l < L; ++l) acc[j][l] += v * ak[l];
       }
     }
     for (int j = 0; j < TJ; ++j)
-      for (std::size_t l = 0; l < L; ++l) r[std::size_t(j) * n + e + l] = acc[j][l];
+      for (std::size_t l = 0; l < L; ++l) r[std::size_t(j) * ldr + e + l] = acc[j][l];
   }
-  for (; e < e0 + len; ++e)
+  for (; e < len; ++e)
     for (int j = 0; j < TJ; ++j) {
       double v = 0.0;
-      for (std::size_t k = 0; k < c; ++k) v += x[std::size_t(j) * ldx + k] * a[k * n + e];
-      r[std::size_t(j) * n + e] = v;
+      for (std::size_t k = 0; k < c; ++k) v += x[std::size_t(j) * ldx + k] * a[k * lda + e];
+      r[std::size_t(j) * ldr + e] = v;
     }
 }
 
@@ -415,18 +428,19 @@ D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, 
   }
 }
 
-// r(:, 0..nc-1) = a x over the rows e0..e0+len-1.
-D1_CLONES void LOC_TRANCHE_NR(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t ldx,
-                              double* r, std::size_t nc, std::size_t e0, std::size_t len) {
+// r(:, 0..nc-1) = a x over len rows (a and r from the rows' first, their
+// columns lda and ldr apart).
+D1_CLONES void LOC_TRANCHE_NR(std::size_t lda, std::size_t c, const double* a, const double* x, std::size_t ldx,
+                              double* r, std::size_t ldr, std::size_t nc, std::size_t len) {
   constexpr std::size_t TJ = 4;
   for (std::size_t j0 = 0; j0 < nc; j0 += TJ) {
     const double* xj = x + j0 * ldx;
-    double* rj = r + j0 * n;
+    double* rj = r + j0 * ldr;
     switch (std::min(TJ, nc - j0)) {
-      case 1: LOC_COLONNES_NR<1>(n, c, a, xj, ldx, rj, e0, len); break;
-      case 2: LOC_COLONNES_NR<2>(n, c, a, xj, ldx, rj, e0, len); break;
-      case 3: LOC_COLONNES_NR<3>(n, c, a, xj, ldx, rj, e0, len); break;
-      default: LOC_COLONNES_NR<4>(n, c, a, xj, ldx, rj, e0, len); break;
+      case 1: LOC_COLONNES_NR<1>(lda, c, a, xj, ldx, rj, ldr, len); break;
+      case 2: LOC_COLONNES_NR<2>(lda, c, a, xj, ldx, rj, ldr, len); break;
+      case 3: LOC_COLONNES_NR<3>(lda, c, a, xj, ldx, rj, ldr, len); break;
+      default: LOC_COLONNES_NR<4>(lda, c, a, xj, ldx, rj, ldr, len); break;
     }
   }
 }
@@ -439,7 +453,22 @@ void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const 
   const std::size_t nb = (n + D1_SOUS_TRANCHE - 1) / D1_SOUS_TRANCHE;
   LOC_PARALLELE(nb, double(n) * double(c) * double(nc), [&](std::size_t t) {
     const std::size_t e0 = t * D1_SOUS_TRANCHE;
-    LOC_TRANCHE_NR(n, c, a.data(), x.data(), ldx, r.data(), nc, e0, std::min(D1_SOUS_TRANCHE, n - e0));
+    LOC_TRANCHE_NR(n, c, a.data() + e0, x.data(), ldx, r.data() + e0, n, nc, std::min(D1_SOUS_TRANCHE, n - e0));
+  });
+}
+
+void LOC_PRODUIT_MAT_NR_EN_PLACE(std::size_t n, std::size_t c, std::span<double> a, std::span<const double> x,
+                                 std::size_t ldx, std::size_t nc) {
+  if (c == 0 || n == 0 || nc == 0) return;
+  const std::size_t nb = (n + D1_SOUS_TRANCHE - 1) / D1_SOUS_TRANCHE;
+  LOC_PARALLELE(nb, double(n) * double(c) * double(nc), [&](std::size_t t) {
+    // The slice's rows of a's c columns, copied aside (a thread's own
+    // buffer, kept from one call to the next), then the products over them.
+    thread_local std::vector<double> lignes;
+    const std::size_t e0 = t * D1_SOUS_TRANCHE, len = std::min(D1_SOUS_TRANCHE, n - e0);
+    if (lignes.size() < c * len) lignes.resize(c * D1_SOUS_TRANCHE);
+    for (std::size_t k = 0; k < c; ++k) std::copy_n(a.data() + k * n + e0, len, lignes.data() + k * len);
+    LOC_TRANCHE_NR(len, c, lignes.data(), x.data(), ldx, a.data() + e0, n, nc, len);
   });
 }
 
@@ -566,7 +595,7 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       continue;
     }
     // Accepted: period, masses and participation.
-    const double cmin = LOC_RESULTATS_MODE(op, m_influence, modes, k, col, m, lambda, S, cumul);
+    const double cmin = LOC_RESULTATS_MODE(LOC_PRODUITS_MODE(op, m_influence, col), modes, k, m, lambda, S, cumul);
     if (std::fabs(m - 1.0) > 0.02 || lambda < 0.0) {
       modes.avertissement = D1_NON_CONVERGENCE;
       modes.mode_avertissement = int(k) + 1;
@@ -752,33 +781,30 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
   // positive): not for an indefinite second matrix.
   const bool filtre = !op.m_indefinie;
 
-  // The blocks of vectors are written before they are read: not zeroed
-  // first (a pass over memory saved). Fresh memory is slow to touch the
-  // first time, so the blocks share their storage where their lives do not
-  // overlap: the new vectors Psi X are kept, not yet normalised, in a block
-  // of their own (the shapes' array at first; normalised into it when the
-  // iteration ends); (KC Psi) X in Psi once Psi X is made; M Psi X in F
-  // once the reduced matrices are made (when it is taken anew, else a block
-  // of its own). The four blocks change roles from one iteration to the
-  // next instead of being copied into one another: psi, kpsi, f and psin
-  // name the block that holds each role now.
-  LOC_Bloc bloc_1(n * qdim), bloc_2(n * qdim), bloc_3(n * qdim), bloc_fn(op.m_par_termes_tenus ? 0 : n * qdim);
-  std::span<double> psi, kpsi, f, psin, fn_propre(bloc_fn);
-  // kn: (KC Psi) X of the leading vectors, over Psi once the reduced
-  // matrices are made.
-  const auto kn = [&] { return psi; };
+  // Three blocks of n x q values, written before they are read (not
+  // zeroed first: a pass over memory saved). Fresh memory is slow to touch
+  // the first time, so each block holds one line of values through the
+  // iteration, the products by the Ritz vectors X taken in place, a slice
+  // of rows at a time:
+  //   psi, the shapes' own array: the vectors Psi, then the new vectors
+  //     Psi X (normalised when the iteration ends);
+  //   kpsi: KC Psi, then (KC Psi) X of the leading vectors;
+  //   f: M Psi, then M Psi X (in a block of its own when it is carried as
+  //     (M Psi) X, f then taking that block's place).
+  // The polynomial filter's vectors go over the columns not locked, free
+  // until the solve.
+  const std::span<double> psi(modes.phi);
+  LOC_Bloc bloc_k(n * qdim), bloc_f(n * qdim), bloc_fn(op.m_par_termes_tenus ? 0 : n * qdim);
+  const std::span<double> kpsi(bloc_k);
+  std::span<double> f(bloc_f), fn_propre(bloc_fn);
   // The shapes' columns 0..nc-1 divided by the square root of their
-  // generalised mass (left as they are when it is zero), into the shapes'
-  // array.
+  // generalised mass (left as they are when it is zero).
   const auto normaliser = [&](std::size_t nc, const std::vector<double>& mv) {
     LOC_PARALLELE(nc, 2.0 * double(n) * double(nc), [&](std::size_t j) {
       const double rm = std::sqrt(std::fabs(mv[j]));
-      const double* c = psin.data() + j * n;
-      double* d = modes.phi.data() + j * n;
+      double* c = psi.data() + j * n;
       if (rm != 0.0)
-        for (std::size_t e = 0; e < n; ++e) d[e] = c[e] / rm;
-      else if (d != c)
-        std::copy_n(c, n, d);
+        for (std::size_t e = 0; e < n; ++e) c[e] = c[e] / rm;
     });
   };
   int nmodes = 0, precedent = -1;
@@ -801,10 +827,6 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     nmodes = std::min(nmodes, nb);
     if (nmodes <= precedent) break;  // no more modes to be had: the last pass stands
     precedent = nmodes;
-    psin = modes.phi;
-    psi = bloc_1;
-    kpsi = bloc_2;
-    f = bloc_3;
     std::mt19937 gen(D1_GRAINE);
     std::uniform_real_distribution<double> uniforme(0.0, 1.0);
     auto phi = [&](std::size_t j) { return std::span<double>(modes.phi).subspan(j * n, n); };
@@ -864,11 +886,11 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         });
       };
       // The vectors not locked, X = Psi X of the last iteration (M X in F),
-      // through the filter: F := M T_d(A) X. T_0 = X, T_1 = (2/b) A X - X,
-      // T_k = (4/b) A T_k-1 - 2 T_k-1 - T_k-2, each over the storage of
-      // T_k-2 (the new vectors' and K Psi's columns, free until the solve);
-      // A T is solved in Psi's columns, A X in F's (M X is taken anew after
-      // the filter).
+      // through the filter: M T_d(A) X, in KC Psi's columns. T_0 = X,
+      // T_1 = (2/b) A X - X, T_k = (4/b) A T_k-1 - 2 T_k-1 - T_k-2, each over
+      // the storage of T_k-2: the even ones in Psi's columns, the odd ones
+      // in F's; A X is solved in F's columns (M X is used no more), A T in
+      // KC Psi's.
       const int degre = filtre && it > 1 && lam.size() >= b && nv > 0
                             ? LOC_DEGRE_FILTRE(lam, v0, b, std::size_t(nmodes), rel_ancien) : 0;
       std::fill(attendu.begin(), attendu.end(), 1.0);
@@ -876,67 +898,52 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         for (std::size_t j = v0; j < b; ++j)
           if (lam[j] > 0.0 && lam[j] < lam[b - 1])
             attendu[j] = LOC_FACTEUR_FILTRE(degre, lam[j], lam[b - 1]);
+      const auto colonnes = [&](std::span<double> w) { return w.subspan(v0 * n, nv * n); };
+      const auto copier = [](std::span<const double> de, std::span<double> vers) {
+        LOC_COPIER(de.data(), de.size(), vers.data());
+      };
       if (degre > 0) {
         const double deux_sur_b = 2.0 * lam[b - 1];
-        double* t[2] = {psin.data(), kpsi.data()};  // T_k in t[k % 2]
+        double* t[2] = {psi.data(), f.data()};  // T_k in t[k % 2]
         const auto col = [&](double* v) { return v + v0 * n; };
         for (int k = 1; k <= degre; ++k) {
-          if (k > 1) masse(t[(k - 1) % 2], psi.data());
-          const std::span<double> at = k == 1 ? f : psi;
+          if (k > 1) masse(t[(k - 1) % 2], kpsi.data());
+          const std::span<double> at = k == 1 ? f : kpsi;
           if (!resoudre(at)) return;
           if (k == 1)
-            LOC_COMBINER(n, nv, deux_sur_b, col(at.data()), -1.0, col(psin.data()), 0.0, col(kpsi.data()));
+            LOC_COMBINER(n, nv, deux_sur_b, col(at.data()), -1.0, col(psi.data()), 0.0, col(f.data()));
           else
             LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(at.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
         }
-        masse(t[degre % 2], f.data());
+        double* td = t[degre % 2];
+        masse(td, kpsi.data());
         // The components along the locked shapes, grown from rounding by
         // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
-        // M-normalised), then M T again.
+        // M-normalised; Psi_L (...) over T_d-1, used no more), then M T
+        // again.
         if (v0 > 0) {
-          double* td = t[degre % 2];
           std::vector<double> c(v0 * nv);
           LOC_PARALLELE(nv, 2.0 * double(n) * double(v0) * double(nv), [&](std::size_t i) {
-            const std::span<const double> fi(f.data() + (v0 + i) * n, n);
+            const std::span<const double> fi(kpsi.data() + (v0 + i) * n, n);
             for (std::size_t l = 0; l < v0; ++l)
-              c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + l * n, n), fi) / mv[l];
+              c[i * v0 + l] = LOC_P_SCAL_VECT(std::span<const double>(psi.data() + l * n, n), fi) / mv[l];
           });
-          LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psin, c, v0, psi.subspan(v0 * n), nv);
-          LOC_COMBINER(n, nv, -1.0, col(psi.data()), 1.0, col(td), 0.0, col(td));
-          masse(td, f.data());
+          double* autre = t[(degre + 1) % 2];
+          LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psi, c, v0, std::span<double>(autre + v0 * n, nv * n), nv);
+          LOC_COMBINER(n, nv, -1.0, col(autre), 1.0, col(td), 0.0, col(td));
+          masse(td, kpsi.data());
         }
+        // Psi = K^-1 F for the vectors not locked, F the filtered vectors'
+        // M T, which KC Psi's columns keep when the solved K is KC
+        // (K Psi = F).
+        copier(colonnes(kpsi), colonnes(psi));
+      } else {
+        // Psi = K^-1 F for the vectors not locked, F in F's columns, and
+        // in KC Psi's when the solved K is KC.
+        copier(colonnes(f), colonnes(psi));
+        if (op.k_resolu_egal_kc) copier(colonnes(f), colonnes(kpsi));
       }
-      // The new Psi: the locked vectors (in the new vectors' block since the
-      // last iteration), then K^-1 F for the others, solved in that block.
-      // KC Psi: the locked vectors' (in kn's block), then the right-hand
-      // sides just solved when the solved K is KC (K Psi = F), else a
-      // product a vector. M Psi: the locked vectors' (in F's block), then
-      // a product a vector. The blocks take these roles as they stand; when
-      // fewer columns are locked than not, F's block becomes KC Psi (the
-      // locked columns of M Psi and KC Psi trade blocks) instead of F being
-      // copied.
-      {
-        const auto colonnes = [n](std::span<double> w, std::size_t j0, std::size_t j1) {
-          return w.subspan(j0 * n, (j1 - j0) * n);
-        };
-        const auto copier = [](std::span<const double> de, std::span<double> vers) {
-          LOC_COPIER(de.data(), de.size(), vers.data());
-        };
-        const std::span<double> libre = kpsi, nouveau_psi = psin;
-        copier(colonnes(f, v0, b), colonnes(nouveau_psi, v0, b));
-        if (op.k_resolu_egal_kc && 2 * v0 < nv) {
-          copier(colonnes(f, 0, v0), colonnes(libre, 0, v0));
-          copier(colonnes(kn(), 0, v0), colonnes(f, 0, v0));
-          kpsi = f;
-          f = libre;
-          psin = psi;
-        } else {
-          if (op.k_resolu_egal_kc) copier(colonnes(f, v0, b), colonnes(kn(), v0, b));
-          kpsi = psi;
-          psin = libre;
-        }
-        psi = nouveau_psi;
-      }
+      // The locked vectors keep Psi, M Psi (in F) and KC Psi.
       if (!resoudre(psi)) return;
       // M Psi, a vector each (on threads when the operators allow: a
       // product costs at least some ten terms a row).
@@ -975,16 +982,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
       // carried as (M Psi) X.
       const std::size_t nbn = std::size_t(nb);
       const std::span<double> fn = op.m_par_termes_tenus ? f : fn_propre;
-      LOC_PRODUIT_MAT_NR(n, nbn, psi, x, b, psin);
+      if (!op.m_par_termes_tenus) LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
+      LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, psi, x, b, nbn);
       if (op.m_par_termes_tenus)
         LOC_PARALLELE(nbn, op.produits_concurrents ? 20.0 * double(n) * double(nbn) : 0.0, [&](std::size_t j) {
-          op.multiplier_m(std::span<const double>(psin.data() + j * n, n), fn.subspan(j * n, n));
+          op.multiplier_m(std::span<const double>(psi.data() + j * n, n), fn.subspan(j * n, n));
         });
-      else
-        LOC_PRODUIT_MAT_NR(n, nbn, f, x, b, fn);
       // Generalised masses, a vector a slice.
       LOC_PARALLELE(nbn, 2.0 * double(n) * double(nbn), [&](std::size_t j) {
-        mv[j] = LOC_P_SCAL_VECT(std::span<const double>(psin.data() + j * n, n),
+        mv[j] = LOC_P_SCAL_VECT(std::span<const double>(psi.data() + j * n, n),
                                 std::span<const double>(fn.data() + j * n, n));
       });
       // Eigenvalues settled: the leading ones, to the first that is not,
@@ -1006,10 +1012,9 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         if (j < std::size_t(nmodes)) stable = stable && sj;
         if (sj && stables == j && j < std::size_t(nmodes)) stables = j + 1;
       }
-      // (KC Psi) X for those vectors only (in Psi, used no more): their
-      // residuals, and the KC products the locked ones carry to the next
-      // iteration.
-      LOC_PRODUIT_MAT_NR_PREMIERES(n, nbn, kpsi, x, b, kn(), stables);
+      // (KC Psi) X for those vectors only: their residuals, and the KC
+      // products the locked ones carry to the next iteration.
+      LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, kpsi, x, b, stables);
       verrous = 0;
       bool residus = stables >= std::size_t(nmodes);
       for (std::size_t j = 0; j < nbn; ++j) {
@@ -1017,7 +1022,7 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           rel_ancien[j] = std::numeric_limits<double>::infinity();
           continue;
         }
-        const Residu r = LOC_RESIDU(op, std::span<const double>(kn().data() + j * n, n),
+        const Residu r = LOC_RESIDU(op, std::span<const double>(kpsi.data() + j * n, n),
                                     std::span<const double>(fn.data() + j * n, n), w[j]);
         bool fini = r.sous(D1_RESIDU2);
         bool verrou = r.sous(D1_RESIDU2_VERROU);
@@ -1053,8 +1058,13 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     std::vector<double> cumul(std::size_t(op.ndl), 0.0);
     double S = 0.0, cmin = 0.0;
     std::fill(modes.periode.begin(), modes.periode.end(), 0.0);
+    // The modes' products, a mode a slice (on threads when the operators
+    // allow), then their ratios summed in the modes' order.
+    std::vector<LOC_ProduitsMode> produits_modes(std::size_t(std::max(trouves, 0)));
+    LOC_PARALLELE(produits_modes.size(), op.produits_concurrents ? 20.0 * double(n) * double(produits_modes.size()) : 0.0,
+                  [&](std::size_t j) { produits_modes[j] = LOC_PRODUITS_MODE(op, m_influence, phi(j)); });
     for (int j = 0; j < trouves; ++j)
-      cmin = LOC_RESULTATS_MODE(op, m_influence, modes, std::size_t(j), phi(std::size_t(j)), mv[std::size_t(j)],
+      cmin = LOC_RESULTATS_MODE(produits_modes[std::size_t(j)], modes, std::size_t(j), mv[std::size_t(j)],
                                 w[std::size_t(j)], S, cumul);
     modes.nb_mode_calc = trouves;
     if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;

@@ -151,6 +151,10 @@ void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a,
 // The same for the first nc columns of x only (r: n x nc).
 void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
                                   std::size_t ldx, std::span<double> r, std::size_t nc);
+// The same in place: a's first nc columns := a x(:, 0..nc-1), the same
+// values to the last bit (a's other columns are left as they are).
+void LOC_PRODUIT_MAT_NR_EN_PLACE(std::size_t n, std::size_t c, std::span<double> a, std::span<const double> x,
+                                 std::size_t ldx, std::size_t nc);
 // Number of threads of the large dense products: n > 0 at most n, 0 (the
 // default) the processor's cores. Small products take one.
 void QOR_D1_FIXER_NB_FILS(int n);

@@ -4,6 +4,7 @@
 // effective modal masses), consistent and lumped masses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -451,6 +452,20 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
     QOR_D1_FIXER_NB_FILS(0);
     EXPECT_EQ(r1, r4);
     EXPECT_EQ(p1, p4);
+    // In place, into a's leading columns (all of them, or the first few):
+    // the same values to the last bit, on one thread and on four; the
+    // columns beyond left as they were.
+    for (const std::size_t nc : {c, (c + 1) / 2})
+      for (const int fils : {1, 4}) {
+        std::vector<double> en_place = a, premieres(n * nc, -9.0);
+        QOR_D1_FIXER_NB_FILS(fils);
+        LOC_PRODUIT_MAT_NR_EN_PLACE(n, c, en_place, xr, ldx, nc);
+        LOC_PRODUIT_MAT_NR_PREMIERES(n, c, a, xr, ldx, premieres, nc);
+        QOR_D1_FIXER_NB_FILS(0);
+        EXPECT_TRUE(std::equal(premieres.begin(), premieres.end(), en_place.begin())) << nc << " " << fils;
+        EXPECT_TRUE(std::equal(en_place.begin() + std::ptrdiff_t(n * nc), en_place.end(), a.begin() + std::ptrdiff_t(n * nc)))
+            << nc << " " << fils;
+      }
   }
 }
 
@@ -1052,4 +1067,60 @@ TEST(QorD1Resol, SousEspaceGrandesChainesMemesModesSurUnOuPlusieursFils) {
   EXPECT_EQ(un.alpha, quatre.alpha);
   EXPECT_EQ(un.mphi, quatre.mphi);
   EXPECT_TRUE(un.phi == quatre.phi);
+}
+
+TEST(QorD1Resol, SousEspaceColonnesVerrouilleesSurLeursBlocs) {
+  // One chain of 1,000 masses, 20 modes on 28 vectors, K solved a block at
+  // a time and KC Psi taken as the right-hand sides just solved (as with the
+  // kernel's operators). The converged leading vectors are locked little by
+  // little, a few then most of them: the locked columns keep their shapes
+  // and their products by M and KC in the blocks the new vectors and the
+  // filter's overwrite around them, the products by the Ritz vectors taken
+  // in place. With M's products carried or taken anew: every w^2 at its
+  // closed form to 1e-9, the shapes M-orthonormal, and the same values to
+  // the last bit on one thread and on four.
+  const int n = 1000;
+  const double k = 1.0e6, m = 10.0;
+  const std::size_t N = std::size_t(n);
+  for (const bool tenus : {false, true}) {
+    Modes un, quatre;
+    for (const int fils : {1, 4}) {
+      auto op = chaines(1, n, k, m);
+      std::vector<int> colonnes;  // vectors of each block solve
+      op.resoudre_k_bloc = [un_a_un = op.resoudre_k, N, &colonnes](std::span<double> f, int nv, int& ier, bool& sains) {
+        colonnes.push_back(nv);
+        for (std::size_t j = 0; j < std::size_t(nv); ++j) un_a_un(f.subspan(j * N, N), ier, sains);
+      };
+      op.k_resolu_egal_kc = true;
+      op.m_par_termes_tenus = tenus;
+      op.produits_concurrents = true;
+      QOR_D1_FIXER_NB_FILS(fils);
+      Parametres par;
+      par.itmax = 30;
+      Modes& modes = fils == 1 ? un : quatre;
+      int ier = -1;
+      QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
+      QOR_D1_FIXER_NB_FILS(0);
+      ASSERT_EQ(ier, 0);
+      ASSERT_EQ(modes.nb_mode_calc, 20);
+      EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+      const int b = 28;
+      // Rounds with a few locked columns, and with more locked than not.
+      const bool peu = std::any_of(colonnes.begin(), colonnes.end(), [&](int nv) { return nv < b && 2 * (b - nv) < nv; });
+      const bool beaucoup = std::any_of(colonnes.begin(), colonnes.end(), [&](int nv) { return b - nv > nv; });
+      EXPECT_TRUE(peu && beaucoup) << tenus << " " << fils;
+      for (int j = 1; j <= 20; ++j) {
+        const double w2 = w2_chaine(j, n, k, m);
+        EXPECT_NEAR(modes.w2[std::size_t(j - 1)], w2, 1e-9 * w2) << tenus << " " << j;
+      }
+      for (std::size_t a = 0; a < 20; ++a)
+        for (std::size_t c = a; c < 20; c += 3) {
+          const std::span<const double> pa(modes.phi.data() + a * N, N), pc(modes.phi.data() + c * N, N);
+          EXPECT_NEAR(LOC_PRODUIT_MASSE_MODALE(op, pa, pc), a == c ? 1.0 : 0.0, 1e-9) << a << " " << c;
+        }
+    }
+    EXPECT_EQ(un.w2, quatre.w2) << tenus;
+    EXPECT_EQ(un.alpha, quatre.alpha) << tenus;
+    EXPECT_TRUE(un.phi == quatre.phi) << tenus;
+  }
 }
