@@ -838,10 +838,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         if (bloque(e)) c[e] = 0.0;
     }
     // Their products by M, a vector each (on threads when the operators
-    // allow).
+    // allow). The first iteration solves them as they are (no vector locked
+    // yet, no filter): copied into Psi (over the start vector, used no
+    // more) and KC Psi while they are in cache.
     LOC_PARALLELE(std::size_t(nb), op.produits_concurrents ? 20.0 * double(n) * double(nb) : 0.0, [&](std::size_t j) {
       op.multiplier_m(phi(j), f.subspan(j * n, n));
+      std::copy_n(f.data() + j * n, n, psi.data() + j * n);
+      if (op.k_resolu_egal_kc) std::copy_n(f.data() + j * n, n, kpsi.data() + j * n);
     });
+    bool seconds_membres_copies = true;
     std::vector<double> w_ancien(std::size_t(nb), 1.0), w(std::size_t(nb), 1.0), mv(std::size_t(nb), 0.0);
     std::vector<double> kr, mr, x, lam;
     std::vector<double> rel_ancien(std::size_t(nb), std::numeric_limits<double>::infinity());
@@ -878,11 +883,13 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
         }
         return true;
       };
-      // Columns v0..b-1 of mw := M v.
-      auto masse = [&](const double* v, double* mw) {
+      // Columns v0..b-1 of mw := M v (and of copie when given: copied while
+      // in cache).
+      auto masse = [&](const double* v, double* mw, double* copie = nullptr) {
         LOC_PARALLELE(nv, op.produits_concurrents ? 20.0 * double(n) * double(nv) : 0.0, [&](std::size_t i) {
           const std::size_t j = v0 + i;
           op.multiplier_m(std::span<const double>(v + j * n, n), std::span<double>(mw + j * n, n));
+          if (copie != nullptr) std::copy_n(mw + j * n, n, copie + j * n);
         });
       };
       // The vectors not locked, X = Psi X of the last iteration (M X in F),
@@ -915,8 +922,11 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           else
             LOC_COMBINER(n, nv, 2.0 * deux_sur_b, col(at.data()), -2.0, col(t[(k - 1) % 2]), -1.0, col(t[k % 2]));
         }
+        // Psi = K^-1 F for the vectors not locked, F the filtered vectors'
+        // M T, which KC Psi's columns keep when the solved K is KC
+        // (K Psi = F): F copied into Psi's columns as it is made.
         double* td = t[degre % 2];
-        masse(td, kpsi.data());
+        masse(td, kpsi.data(), v0 > 0 ? nullptr : psi.data());
         // The components along the locked shapes, grown from rounding by
         // the filter, taken out: T := T - Psi_L (Psi_L' M T) (Psi_L
         // M-normalised; Psi_L (...) over T_d-1, used no more), then M T
@@ -931,18 +941,15 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
           double* autre = t[(degre + 1) % 2];
           LOC_PRODUIT_MAT_NR_PREMIERES(n, v0, psi, c, v0, std::span<double>(autre + v0 * n, nv * n), nv);
           LOC_COMBINER(n, nv, -1.0, col(autre), 1.0, col(td), 0.0, col(td));
-          masse(td, kpsi.data());
+          masse(td, kpsi.data(), psi.data());
         }
-        // Psi = K^-1 F for the vectors not locked, F the filtered vectors'
-        // M T, which KC Psi's columns keep when the solved K is KC
-        // (K Psi = F).
-        copier(colonnes(kpsi), colonnes(psi));
-      } else {
+      } else if (!seconds_membres_copies) {
         // Psi = K^-1 F for the vectors not locked, F in F's columns, and
         // in KC Psi's when the solved K is KC.
         copier(colonnes(f), colonnes(psi));
         if (op.k_resolu_egal_kc) copier(colonnes(f), colonnes(kpsi));
       }
+      seconds_membres_copies = false;
       // The locked vectors keep Psi, M Psi (in F) and KC Psi.
       if (!resoudre(psi)) return;
       // M Psi, a vector each (on threads when the operators allow: a
