@@ -485,6 +485,30 @@ void BM_ProduitsDensesSousEspace(benchmark::State& st) {
 BENCHMARK(BM_ProduitsDensesSousEspace)->Arg(-1)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The new vectors Psi X of one subspace iteration on the deck's size (n =
+// 120,000, q = 28): into a block of their own (range(0) = 0), or in place
+// over Psi, a slice of rows at a time (range(0) = 1; the iteration then
+// needs one block of n x q fewer). range(1): the number of threads (0: the
+// processor's cores). X averages the columns, so that the values stay of
+// the order of one from a repetition to the next.
+void BM_ProduitNRSurPlace(benchmark::State& st) {
+  constexpr std::size_t n = std::size_t(TablierEspace::NN_MAX) * 6, q = 28;
+  std::vector<double> psi(n * q), r(st.range(0) == 0 ? n * q : 0), x(q * q, 1.0 / double(q));
+  for (std::size_t i = 0; i < psi.size(); ++i) psi[i] = double(i % 97) / 97.0;
+  QOR_D1_RESOL::QOR_D1_FIXER_NB_FILS(int(st.range(1)));
+  for (auto _ : st) {
+    if (st.range(0) == 0)
+      QOR_D1_RESOL::LOC_PRODUIT_MAT_NR(n, q, psi, x, q, r);
+    else
+      QOR_D1_RESOL::LOC_PRODUIT_MAT_NR_EN_PLACE(n, q, psi, x, q, q);
+    benchmark::DoNotOptimize(psi.data());
+    benchmark::DoNotOptimize(r.data());
+  }
+  QOR_D1_RESOL::QOR_D1_FIXER_NB_FILS(0);
+}
+BENCHMARK(BM_ProduitNRSurPlace)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // ---- the plane beam --------------------------------------------------------------------
 
 constexpr int NN = 20000, PAS_APPUI = 1000;
