@@ -32,7 +32,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier);
 
 // K and KC, then M from the mass store, on a kernel read and activated;
 // status 1 after its 3013 messages (no masses, a failed build). Shared with
-// the spectrum run.
-void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier);
+// the spectrum run. avec_kc false: K and M alone (KC, the unfactorised copy
+// of K, is for products by K after its factorisation).
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc = true);
 
 }  // namespace QOR_CALCUL_MODE_PROPRE_MOD

@@ -51,7 +51,8 @@ struct Operateurs {
   std::function<void(std::span<double> f, int& ier, bool& pivots_sains)> resoudre_k;
   // The same for nv vectors at once (column-major, NDOF each), or empty.
   std::function<void(std::span<double> f, int nv, int& ier, bool& pivots_sains)> resoudre_k_bloc;
-  // y = K x with the assembled (unfactorised) terms; y = M x.
+  // y = K x with the assembled (unfactorised) terms (the subspace iteration
+  // does without it when k_resolu_egal_kc); y = M x.
   std::function<void(std::span<const double> x, std::span<double> y)> multiplier_kc;
   std::function<void(std::span<const double> x, std::span<double> y)> multiplier_m;
   // Per degree of freedom: blocked by a rigid support (NDOF entries, or empty).
