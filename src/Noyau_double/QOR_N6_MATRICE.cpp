@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
@@ -190,16 +189,11 @@ void N6_BLOC_MULTIPLIER_MAT(int bloc, std::span<const double> u, std::span<doubl
                             VUES::VueV WB, bool ordre_k) {
   const N6_Matrice m = LOC_ADRESSES_MAT(KB, WB, bloc);
   const std::size_t neq = std::size_t(m.neq);
-  // The vectors in M's order: written whole before they are read (the
-  // permutation, the product), so not zeroed first.
-  std::unique_ptr<double[]> tampon_u, tampon_v;
-  std::span<double> ui, vi;
+  std::vector<double> ui, vi;
   std::vector<std::size_t> p;
   if (ordre_k && !m.diag.empty()) {
-    tampon_u = std::make_unique_for_overwrite<double[]>(neq);
-    tampon_v = std::make_unique_for_overwrite<double[]>(neq);
-    ui = std::span<double>(tampon_u.get(), neq);
-    vi = std::span<double>(tampon_v.get(), neq);
+    ui.resize(neq);
+    vi.resize(neq);
     p = N6_PERMUTATION(neq, QOR_M1_NDL(KB), KB);
   }
   for (std::size_t c = 0; c < std::size_t(std::max(nv, 0)); ++c) {
