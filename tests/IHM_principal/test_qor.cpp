@@ -1864,14 +1864,14 @@ TEST_F(Programme, MessagesSayWhatIsWrong) {
 }
 
 // A mode run whose matrices do not fit the work memory says so, and which
-// line of qor.par sets it: a 25 x 25 grid of space-frame bars with
-// consistent masses (M on K's whole profile; lumped, M holds its diagonal
-// alone and fits) in the smallest work memory (10 MiB).
+// line of qor.par sets it: a 30 x 30 grid of space-frame bars with
+// consistent masses (K and M on its whole profile, some 8 MB each; lumped,
+// M holds its diagonal alone and fits) in the smallest work memory (10 MiB).
 TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
   std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
   par.replace(par.find("256   1024"), 10, "10 64     ");
   DONNEES("qor.par", par);
-  const int n = 25;
+  const int n = 30;
   std::ostringstream d;
   d << "STRUCTURE " << n * n << " " << 2 * n * (n - 1) << " 4\nOPTIONS ESPACE\nNBPTE 5000\nNOEUD\n";
   for (int i = 0; i < n; ++i)
