@@ -457,16 +457,20 @@ void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const 
   });
 }
 
+// The slices of rows of the products in place: their rows of every column
+// stay in the first levels of cache while they are copied aside and read
+// back.
+constexpr std::size_t D1_TRANCHE_EN_PLACE = 256;
 void LOC_PRODUIT_MAT_NR_EN_PLACE(std::size_t n, std::size_t c, std::span<double> a, std::span<const double> x,
                                  std::size_t ldx, std::size_t nc) {
   if (c == 0 || n == 0 || nc == 0) return;
-  const std::size_t nb = (n + D1_SOUS_TRANCHE - 1) / D1_SOUS_TRANCHE;
+  const std::size_t nb = (n + D1_TRANCHE_EN_PLACE - 1) / D1_TRANCHE_EN_PLACE;
   LOC_PARALLELE(nb, double(n) * double(c) * double(nc), [&](std::size_t t) {
     // The slice's rows of a's c columns, copied aside (a thread's own
     // buffer, kept from one call to the next), then the products over them.
     thread_local std::vector<double> lignes;
-    const std::size_t e0 = t * D1_SOUS_TRANCHE, len = std::min(D1_SOUS_TRANCHE, n - e0);
-    if (lignes.size() < c * len) lignes.resize(c * D1_SOUS_TRANCHE);
+    const std::size_t e0 = t * D1_TRANCHE_EN_PLACE, len = std::min(D1_TRANCHE_EN_PLACE, n - e0);
+    if (lignes.size() < c * len) lignes.resize(c * D1_TRANCHE_EN_PLACE);
     for (std::size_t k = 0; k < c; ++k) std::copy_n(a.data() + k * n + e0, len, lignes.data() + k * len);
     LOC_TRANCHE_NR(len, c, lignes.data(), x.data(), ldx, a.data() + e0, n, nc, len);
   });
