@@ -363,7 +363,7 @@ thread_local RESU_BlocLibre RESU_BLOC_LIBRE;
 
 RESU_ReserveSE::~RESU_ReserveSE() {
   for (std::size_t i = 0; i < blocs_.size(); ++i) {
-    if (tailles_[i] >= RESU_GRANDE_PAGE && tailles_[i] > RESU_BLOC_LIBRE.taille) {
+    if (tailles_[i] > RESU_BLOC_LIBRE.taille) {
       std::swap(blocs_[i], RESU_BLOC_LIBRE.p);
       std::swap(tailles_[i], RESU_BLOC_LIBRE.taille);
     }
@@ -383,7 +383,7 @@ void* RESU_ReserveSE::prendre(std::size_t octets) {
     blocs_.reserve(blocs_.size() + 1);
     tailles_.reserve(tailles_.size() + 1);
     void* p = nullptr;
-    if (grande && RESU_BLOC_LIBRE.taille >= taille) {
+    if (RESU_BLOC_LIBRE.taille >= taille) {
       p = std::exchange(RESU_BLOC_LIBRE.p, nullptr);
       taille = std::exchange(RESU_BLOC_LIBRE.taille, 0);
     } else {
