@@ -59,7 +59,7 @@ bool D2_CALC_TAUX(T::MODE_STR& r, double masse_tot, std::span<const double> mtot
 
 // Modes whose static responses are solved together (the right-hand sides
 // and solutions of a group held at once).
-constexpr int D2_MODES_GROUPE = 8;
+int D2_MODES_GROUPE = 8;
 
 // The inertia loads M phi and static responses of a group of modes, solved
 // before the modes are written one by one: the solve of K's right-hand side
@@ -93,7 +93,7 @@ void D2_SECOND_MEMBRE(std::span<const double> mphi, double w2, std::span<const i
 void D2_GROUPE(int k, int p, std::span<const double> phi, std::span<const double> v_t, std::size_t ndof, int ndl,
                Reponses& rep, VUES::VueK KB, VUES::VueV WB) {
   rep.nb = 0;
-  if (rep.rangs.empty()) return;
+  if (rep.rangs.empty() || D2_MODES_GROUPE <= 0) return;
   const int nb = std::min(D2_MODES_GROUPE, p - k + 1);
   rep.mphi.assign(std::size_t(nb) * ndof, 0.0);
   rep.solution.resize(std::size_t(nb) * ndof);
@@ -240,6 +240,8 @@ void D2_LIGNE_CONSOLE(double cumul) {
 }
 
 }  // namespace
+
+void QOR_D2_FIXER_MODES_GROUPE(int n) { D2_MODES_GROUPE = n; }
 
 void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const double> v_t,
                           std::span<const double> v_alpha, std::span<const double> v_alphak,

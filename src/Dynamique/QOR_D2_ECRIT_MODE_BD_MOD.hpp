@@ -36,4 +36,9 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
                           std::span<const double> mtotk, MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& table,
                           VUES::VueK KB, VUES::VueV WB, int& ier);
 
+// The static responses of the modes after the first are solved by groups
+// of n modes (8 by default), each solved as alone; n <= 0 solves them one
+// by one. The table is the same whatever n.
+void QOR_D2_FIXER_MODES_GROUPE(int n);
+
 }  // namespace QOR_D2_ECRIT_MODE_BD_MOD

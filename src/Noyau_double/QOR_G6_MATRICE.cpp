@@ -268,11 +268,9 @@ std::atomic<int> G6_NB_FILS{0};
 void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
                        bool sans_transport) {
   const int nb = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
-  std::size_t nf = 1;
-  if (nb >= G6_BARRES_FILS) {
-    const int n = G6_NB_FILS.load();
-    nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
-  }
+  const int n = G6_NB_FILS.load();
+  std::size_t nf = std::size_t(std::max(n, 1));
+  if (n == 0 && nb >= G6_BARRES_FILS) nf = std::size_t(std::max(1u, std::thread::hardware_concurrency()));
   if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport);
   const std::size_t tranches = std::size_t((nb + G6_BARRES_TRANCHE - 1) / G6_BARRES_TRANCHE);
   FILS_MOD::FILS_PARTAGER(tranches, nf, [&](std::size_t t) {

@@ -699,12 +699,11 @@ void M6_MAT_K_RESOUDRE_VECTEURS(std::span<double> vecteurs, int nv, int& ier, VU
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
   const std::size_t neq = k.diag.size();
   if (nv <= 0 || neq == 0) return;
-  std::size_t nf = 1;
-  if (nv > 1 && 2.0 * double(k.sup.size() + neq) * double(nv) >= 4e7) {
-    const int n = M6_NB_FILS.load();
-    nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
-    nf = std::min(nf, std::size_t(nv));
-  }
+  const int n = M6_NB_FILS.load();
+  std::size_t nf = std::size_t(std::max(n, 1));
+  if (n == 0 && 2.0 * double(k.sup.size() + neq) * double(nv) >= 4e7)
+    nf = std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+  nf = std::min(nf, std::size_t(nv));
   // Fixed shares of the vectors: each solved as M6_MAT_K_RESOUDRE solves
   // K's right-hand side, in a work vector of its share's own.
   std::atomic<bool> manque{false};
