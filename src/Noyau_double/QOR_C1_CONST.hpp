@@ -38,9 +38,12 @@
 // parabolic and special laws use the family helpers declared here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <vector>
 
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/POL_POLYNOMES_5.hpp"
@@ -75,6 +78,69 @@ struct LOI_BARRE {
   bool EXC_TORSION = false;    // eccentric-torsion flag of the type word
   std::array<double, C1_SIK_MAX> SIK{};  // SIK(i) at SIK[i-1], zeros past the stored count
 };
+
+// Results computed from a bar's law kept by the exact bits of every input
+// they read: bars of the same section, moduli and length (girders of equal
+// spans, cross-beams) reuse them within and across the assembly, the loads
+// and the study points, and an input that differs by one bit is computed
+// afresh, so the values are those of the computation. One entry per slot;
+// each user keeps its own table per thread.
+template <std::size_t NCLE, std::size_t NVAL>
+class C1_Memoire {
+ public:
+  using Cle = std::array<double, NCLE>;
+  using Valeur = std::array<double, NVAL>;
+  // The values kept for cle, or nullptr.
+  const Valeur* trouver(const Cle& cle) {
+    if (entrees_.empty()) entrees_.resize(NB_ENTREES);
+    const Entree& e = entrees_[emplacement(cle)];
+    return e.pleine && std::memcmp(e.cle.data(), cle.data(), sizeof(Cle)) == 0 ? &e.valeur : nullptr;
+  }
+  void garder(const Cle& cle, const Valeur& valeur) {
+    if (entrees_.empty()) entrees_.resize(NB_ENTREES);
+    entrees_[emplacement(cle)] = {true, cle, valeur};
+  }
+
+ private:
+  static constexpr std::size_t NB_ENTREES = 256;
+  struct Entree {
+    bool pleine = false;
+    Cle cle{};
+    Valeur valeur{};
+  };
+  // Four independent products, so that the hash of a long key is short.
+  static std::size_t emplacement(const Cle& cle) {
+    std::uint64_t h[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL,
+                          0x27d4eb2f165667c5ULL};
+    for (std::size_t i = 0; i < NCLE; ++i) {
+      std::uint64_t m = 0;
+      std::memcpy(&m, &cle[i], sizeof m);
+      h[i & 3] = (h[i & 3] ^ m) * 0x100000001b3ULL;
+    }
+    std::uint64_t r = (h[0] ^ (h[1] >> 17)) + (h[2] ^ (h[3] >> 31));
+    r ^= r >> 29;
+    r *= 0xbf58476d1ce4e5b9ULL;
+    r ^= r >> 32;
+    return std::size_t(r % NB_ENTREES);
+  }
+  std::vector<Entree> entrees_;
+};
+
+// The inputs of a law as key values (integers and flags as exact reals),
+// followed by N further values (zero).
+constexpr std::size_t C1_CLE_LOI = 6 + C1_SIK_MAX;
+template <std::size_t N>
+std::array<double, C1_CLE_LOI + N> C1_CLE(const LOI_BARRE& b) {
+  std::array<double, C1_CLE_LOI + N> cle{};
+  cle[0] = double(b.TYPE_PB);
+  cle[1] = double(b.FORME);
+  cle[2] = b.UN_SUR_E;
+  cle[3] = b.UN_SUR_G;
+  cle[4] = b.L;
+  cle[5] = b.EXC_TORSION ? 1.0 : 0.0;
+  std::copy(b.SIK.begin(), b.SIK.end(), cle.begin() + 6);
+  return cle;
+}
 
 // ---- family helpers -------------------------------------------------------------
 // Reads the problem type, form, moduli, length, flag and SIK(1..nSIK) of a bar
@@ -175,6 +241,8 @@ void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix
 // The nine characteristics back (0 outside the problem type's subset).
 void C1_CONST_LIRE(std::int32_t bar, double& Sx, double& Sy, double& Sz, double& Ix, double& Iy,
                    double& Iz, double& Ip, double& EY, double& EZ, VUES::VueK KB, VUES::VueV WB);
+// What the constant law's operations read of a bar (its problem type's SIK).
+LOI_BARRE C1_CONST_LOI(std::int32_t bar, VUES::VueK KB, VUES::VueV WB);
 // Sx for 210 and 310; 0 for a grid or a bar number below 1.
 double C1_CONST_SX(std::int32_t bar, VUES::VueK KB, VUES::VueV WB);
 // The stored inverses in positions 1..7 (1/Sx .. 1/Ip).

@@ -353,13 +353,53 @@ void LOC_MR_LOC_SP(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, V
   R2_MR_LOC_ESPACE(L, X, MR_LOC);
 }
 
+namespace {
+
+// The key of bar IB's law and hinge indices followed by N more values (zero),
+// or false when the bar's law is not the constant one.
+template <std::size_t N>
+bool R2_CLE_BARRE(int IB, std::array<double, QOR_C1_CONST::C1_CLE_LOI + 2 + N>& cle, VUES::VueK KB,
+                  VUES::VueV WB) {
+  if (QOR_M5_BARRES::M5_BAR_FORME(IB, KB) != 100) return false;
+  const QOR_C1_CONST::LOI_BARRE loi = QOR_C1_CONST::C1_CONST_LOI(IB, KB, WB);
+  if (loi.TYPE_PB != PB_PLAN && loi.TYPE_PB != PB_GRILLE && loi.TYPE_PB != PB_ESPACE) return false;
+  cle = QOR_C1_CONST::C1_CLE<2 + N>(loi);
+  int ao = 0, ae = 0;
+  QOR_M5_BARRES::M5_BAR_LIRE_INDICES_ARTS(IB, ao, ae, KB);
+  cle[QOR_C1_CONST::C1_CLE_LOI] = double(ao);
+  cle[QOR_C1_CONST::C1_CLE_LOI + 1] = double(ae);
+  return true;
+}
+
+// The local stiffness of a bar of the constant law and its status, kept by
+// the exact bits of its law and hinges (the girders and cross-beams of a
+// deck share a few).
+constexpr std::size_t R2_TERMES_MR_SP = 108;
+thread_local QOR_C1_CONST::C1_Memoire<QOR_C1_CONST::C1_CLE_LOI + 2, R2_TERMES_MR_SP + 1> R2_MEMOIRE_MR_LOC;
+
+}  // namespace
+
 void R2_BAR_MR_LOC(int IB, std::span<double> MR_LOC, int& IERR, VUES::VueK KB, VUES::VueV WB) {
-  switch (QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const std::size_t n = type_pb == PB_ESPACE ? R2_TERMES_MR_SP : 27;
+  std::array<double, QOR_C1_CONST::C1_CLE_LOI + 2> cle;
+  const bool garde = MR_LOC.size() >= n && R2_CLE_BARRE<0>(IB, cle, KB, WB);
+  if (const auto* v = garde ? R2_MEMOIRE_MR_LOC.trouver(cle) : nullptr) {
+    std::copy_n(v->begin(), n, MR_LOC.begin());
+    IERR = int((*v)[R2_TERMES_MR_SP]);
+    return;
+  }
+  switch (type_pb) {
     case PB_PLAN: LOC_MR_LOC_PR(IB, MR_LOC, IERR, KB, WB); break;
     case PB_GRILLE: LOC_MR_LOC_GR(IB, MR_LOC, IERR, KB, WB); break;
     case PB_ESPACE: LOC_MR_LOC_SP(IB, MR_LOC, IERR, KB, WB); break;
     default: break;
   }
+  if (!garde) return;
+  std::array<double, R2_TERMES_MR_SP + 1> w{};
+  std::copy_n(MR_LOC.begin(), n, w.begin());
+  w[R2_TERMES_MR_SP] = double(IERR);
+  R2_MEMOIRE_MR_LOC.garder(cle, w);
 }
 
 // ---- end forces and effects at points ---------------------------------------------
@@ -623,11 +663,56 @@ void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK 
 
 }  // namespace
 
+namespace {
+
+// The fixed-end state of a bar of the constant law under one action, and its
+// displacements at the study points, kept by the exact bits of everything
+// they read: the law, the hinge indices, the action's code, abscissae and
+// values (identical bars under the same self weight reuse them).
+constexpr std::size_t R2_CLE_EB = QOR_C1_CONST::C1_CLE_LOI + 7 + 2 * R2_NDL_MAX;
+using R2_CleEB = std::array<double, R2_CLE_EB>;
+thread_local QOR_C1_CONST::C1_Memoire<R2_CLE_EB, 2 * R2_NDL_MAX + 2> R2_MEMOIRE_EB;
+thread_local QOR_C1_CONST::C1_Memoire<R2_CLE_EB + 1, R2_NDL_MAX> R2_MEMOIRE_DEPLA_EB;
+
+// The key of bar IB under the action, or false when its results are not kept
+// (a law other than the constant one, an action of unexpected size).
+bool R2_CLE_ACTION_EB(int IB, int CODE, std::span<const double> XC, std::span<const double> CH_LOC,
+                      std::size_t nfe, R2_CleEB& cle, VUES::VueK KB, VUES::VueV WB) {
+  if (XC.size() > 2 || CH_LOC.size() > 2 * R2_NDL_MAX || nfe > 2 * R2_NDL_MAX ||
+      !R2_CLE_BARRE<R2_CLE_EB - QOR_C1_CONST::C1_CLE_LOI - 2>(IB, cle, KB, WB))
+    return false;
+  std::size_t k = QOR_C1_CONST::C1_CLE_LOI + 2;
+  cle[k++] = double(CODE);
+  cle[k++] = double(XC.size());
+  std::copy(XC.begin(), XC.end(), cle.begin() + std::ptrdiff_t(k));
+  k += 2;
+  cle[k++] = double(CH_LOC.size());
+  std::copy(CH_LOC.begin(), CH_LOC.end(), cle.begin() + std::ptrdiff_t(k));
+  return true;
+}
+
+}  // namespace
+
 void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
                          std::span<const double> CH_LOC, std::span<double> FE_EB, VUES::VueK KB,
                          VUES::VueV WB) {
   std::array<double, 2> R0{};
-  R2_BAR_REACTIONS_EB(IB, CODE, XC, CH_LOC, FE_EB, R0, KB, WB);
+  const std::size_t nfe = FE_EB.size();
+  R2_CleEB cle;
+  const bool garde = R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
+  if (const auto* v = garde ? R2_MEMOIRE_EB.trouver(cle) : nullptr) {
+    std::copy_n(v->begin(), nfe, FE_EB.begin());
+    R0 = {(*v)[2 * R2_NDL_MAX], (*v)[2 * R2_NDL_MAX + 1]};
+  } else {
+    R2_BAR_REACTIONS_EB(IB, CODE, XC, CH_LOC, FE_EB, R0, KB, WB);
+    if (garde) {
+      std::array<double, 2 * R2_NDL_MAX + 2> w{};
+      std::copy(FE_EB.begin(), FE_EB.end(), w.begin());
+      w[2 * R2_NDL_MAX] = R0[0];
+      w[2 * R2_NDL_MAX + 1] = R0[1];
+      R2_MEMOIRE_EB.garder(cle, w);
+    }
+  }
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
   R2_MAJ_POINTS(
       IB,
@@ -635,7 +720,21 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
         R2_BAR_EFFORT_POINT_EB(F, L, CODE, XC, CH_LOC, X, FE_EB, KB);
       },
       [&](double X, std::span<double> D) {
+        if (!garde || D.size() > R2_NDL_MAX) {
+          R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+          return;
+        }
+        std::array<double, R2_CLE_EB + 1> cle_x;
+        std::copy(cle.begin(), cle.end(), cle_x.begin());
+        cle_x[R2_CLE_EB] = X;
+        if (const auto* d = R2_MEMOIRE_DEPLA_EB.trouver(cle_x)) {
+          std::copy_n(d->begin(), D.size(), D.begin());
+          return;
+        }
         R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+        std::array<double, R2_NDL_MAX> w{};
+        std::copy(D.begin(), D.end(), w.begin());
+        R2_MEMOIRE_DEPLA_EB.garder(cle_x, w);
       },
       KB, WB);
 }

@@ -75,7 +75,9 @@ ROT_MATRICE ROT_CALC_MATRICE(int type_pb, std::span<const double> C_DIR, int cod
     }
     z0 = LOC_P_VECT(x, y0.data());
   }
-  const double s = std::sin(beta), c = std::cos(beta);
+  // Most bars have no angle: sin(+0) and cos(+0) are exactly 0 and 1.
+  const bool sans_angle = beta == 0.0 && !std::signbit(beta);
+  const double s = sans_angle ? 0.0 : std::sin(beta), c = sans_angle ? 1.0 : std::cos(beta);
   for (int i = 1; i <= 3; ++i) {
     R(i, 1) = x[i - 1];
     R(i, 2) = c * y0[i - 1] + s * z0[i - 1];

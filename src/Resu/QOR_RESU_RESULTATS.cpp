@@ -18,10 +18,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cassert>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/VUES.hpp"
 #include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
 
@@ -341,6 +344,76 @@ PrologueLu LOC_PROLOGUE_2(const RESU_STR& r) { return LOC_PROLOGUE_1(r.PROLOGUE)
 
 // ==== bars and study sections ============================================================================================
 
+namespace {
+
+constexpr std::size_t RESU_ALIGNEMENT = alignof(std::max_align_t);
+constexpr std::size_t RESU_GRANDE_PAGE = std::size_t(1) << 21;
+
+// The largest block of the last reserve given back, kept for the next
+// record of the thread (the next case, the listing's read): its pages are
+// already there.
+struct RESU_BlocLibre {
+  void* p = nullptr;
+  std::size_t taille = 0;
+  ~RESU_BlocLibre() { std::free(p); }
+};
+thread_local RESU_BlocLibre RESU_BLOC_LIBRE;
+
+}  // namespace
+
+RESU_ReserveSE::~RESU_ReserveSE() {
+  for (std::size_t i = 0; i < blocs_.size(); ++i) {
+    if (tailles_[i] > RESU_BLOC_LIBRE.taille) {
+      std::swap(blocs_[i], RESU_BLOC_LIBRE.p);
+      std::swap(tailles_[i], RESU_BLOC_LIBRE.taille);
+    }
+    std::free(blocs_[i]);
+  }
+}
+
+void* RESU_ReserveSE::prendre(std::size_t octets) {
+  constexpr std::size_t PETIT = std::size_t(1) << 16, MAXI = std::size_t(1) << 26;
+  if (octets > SIZE_MAX - RESU_GRANDE_PAGE) throw std::bad_alloc();
+  octets = (octets + RESU_ALIGNEMENT - 1) / RESU_ALIGNEMENT * RESU_ALIGNEMENT;
+  if (octets > reste_) {
+    std::size_t taille = std::max({std::min(prochain_, MAXI), octets, PETIT});
+    const bool grande = taille >= RESU_GRANDE_PAGE / 2;
+    const std::size_t unite = grande ? RESU_GRANDE_PAGE : RESU_ALIGNEMENT;
+    taille = (taille + unite - 1) / unite * unite;
+    blocs_.reserve(blocs_.size() + 1);
+    tailles_.reserve(tailles_.size() + 1);
+    void* p = nullptr;
+    if (RESU_BLOC_LIBRE.taille >= taille) {
+      p = std::exchange(RESU_BLOC_LIBRE.p, nullptr);
+      taille = std::exchange(RESU_BLOC_LIBRE.taille, 0);
+    } else {
+      p = std::aligned_alloc(unite, taille);
+      if (p == nullptr) throw std::bad_alloc();
+      if (grande) VUES::VUES_GRANDES_PAGES(p, taille);
+    }
+    blocs_.push_back(p);
+    tailles_.push_back(taille);
+    libre_ = static_cast<std::byte*>(p);
+    reste_ = taille;
+    prochain_ = 2 * taille;
+  }
+  void* r = libre_;
+  libre_ += octets;
+  reste_ -= octets;
+  return r;
+}
+
+namespace {
+
+// n empty sections cut from the record's reserve, made for `prevu` bytes of
+// sections when the record has none yet.
+SectionsSE LOC_SECTIONS(RESU_STR& r, std::size_t n, std::size_t prevu) {
+  if (!r.RESERVE_SE.p) r.RESERVE_SE.p = std::make_shared<RESU_ReserveSE>(prevu);
+  return SectionsSE(n, RESU_SE_STR{}, RESU_AllocSE<RESU_SE_STR>(r.RESERVE_SE.p));
+}
+
+}  // namespace
+
 void RESU_ALLOC_RES_BAR(RESU_STR& r, std::int32_t i, std::int32_t n) {
   assert(i >= 1 && i <= std::int32_t(r.TAB_RESULTATS_BARS.size()));
   n = std::max(n, 0);
@@ -348,7 +421,8 @@ void RESU_ALLOC_RES_BAR(RESU_STR& r, std::int32_t i, std::int32_t n) {
   RESU_VIDER_BD2_BAR(b);
   b.AVEC_RES = true;
   b.NBRE_SE = n;
-  b.TAB_RESULTATS_SE.assign(std::size_t(n), RESU_SE_STR{});
+  // The first bar's count stands for the others in the reserve's first block.
+  b.TAB_RESULTATS_SE = LOC_SECTIONS(r, std::size_t(n), r.TAB_RESULTATS_BARS.size() * std::size_t(n) * sizeof(RESU_SE_STR));
   r.PT_BAR_EN_COURS = i;
   r.PT_SE_EN_COURS = 0;
   auto& num = r.NUMS_EXT_BARS[std::size_t(i - 1)];
@@ -690,7 +764,7 @@ void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_
       auto& b = r.TAB_RESULTATS_BARS[std::size_t(i)];
       b.AVEC_RES = true;
       b.NBRE_SE = n;
-      b.TAB_RESULTATS_SE.assign(std::size_t(n), RESU_SE_STR{});
+      b.TAB_RESULTATS_SE = LOC_SECTIONS(r, std::size_t(n), tables->longueurs.size() * sizeof(RESU_SE_STR));
       for (std::int32_t k = 0; k < n; ++k) {
         const std::size_t j = std::size_t(rang + k - 1);
         auto& s = b.TAB_RESULTATS_SE[std::size_t(k)];

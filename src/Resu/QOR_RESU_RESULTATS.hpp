@@ -44,10 +44,12 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -242,11 +244,73 @@ struct RESU_SE_STR {
   std::optional<VecteurSE<std::int32_t, 1>> CODAGE_SE;  // N30 coding words; absent: not allocated
 };
 
+// Storage of the study sections of one record's bars: blocks cut in turn,
+// the large ones on large pages (a deck's record holds megabytes of sections,
+// and on small pages their first touch costs as much as the whole write),
+// given back together when the last section table cut from them is gone.
+class RESU_ReserveSE {
+ public:
+  // `prevu`: the bytes the record is expected to take (the first block).
+  explicit RESU_ReserveSE(std::size_t prevu) : prochain_(prevu) {}
+  RESU_ReserveSE(const RESU_ReserveSE&) = delete;
+  RESU_ReserveSE& operator=(const RESU_ReserveSE&) = delete;
+  ~RESU_ReserveSE();
+  // `octets` aligned for any section.
+  void* prendre(std::size_t octets);
+
+ private:
+  std::vector<void*> blocs_;
+  std::vector<std::size_t> tailles_;
+  std::byte* libre_ = nullptr;
+  std::size_t reste_ = 0, prochain_;
+};
+
+// Allocator of section tables: from a record's reserve, or from the heap
+// when it has none (a default-built or copied table).
+template <class T>
+struct RESU_AllocSE {
+  using value_type = T;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+  std::shared_ptr<RESU_ReserveSE> reserve;
+  RESU_AllocSE() = default;
+  explicit RESU_AllocSE(std::shared_ptr<RESU_ReserveSE> r) : reserve(std::move(r)) {}
+  template <class U>
+  RESU_AllocSE(const RESU_AllocSE<U>& o) : reserve(o.reserve) {}
+  T* allocate(std::size_t n) {
+    if (!reserve) return std::allocator<T>().allocate(n);
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(reserve->prendre(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (!reserve) std::allocator<T>().deallocate(p, n);
+  }
+  RESU_AllocSE select_on_container_copy_construction() const { return {}; }
+  template <class U>
+  bool operator==(const RESU_AllocSE<U>& o) const {
+    return reserve == o.reserve;
+  }
+};
+using SectionsSE = std::vector<RESU_SE_STR, RESU_AllocSE<RESU_SE_STR>>;
+
 // Results of one bar.
 struct RESU_BAR_STR {
   bool AVEC_RES = false;               // the bar has study-section results
   std::int32_t NBRE_SE = 0;            // sections written and counted
-  std::vector<RESU_SE_STR> TAB_RESULTATS_SE;
+  SectionsSE TAB_RESULTATS_SE;
+};
+
+// The section reserve of a record; a copy of a record starts without one.
+struct RESU_ReservePartagee {
+  std::shared_ptr<RESU_ReserveSE> p;
+  RESU_ReservePartagee() = default;
+  RESU_ReservePartagee(const RESU_ReservePartagee&) {}
+  RESU_ReservePartagee& operator=(const RESU_ReservePartagee&) {
+    p.reset();
+    return *this;
+  }
+  RESU_ReservePartagee(RESU_ReservePartagee&&) noexcept = default;
+  RESU_ReservePartagee& operator=(RESU_ReservePartagee&&) noexcept = default;
 };
 
 struct RESU_STR {
@@ -270,6 +334,8 @@ struct RESU_STR {
   // current bar (1..NB) and current section of it (1..), 0: none
   std::int32_t PT_BAR_EN_COURS = 0;
   std::int32_t PT_SE_EN_COURS = 0;
+  // storage of the bars' sections
+  RESU_ReservePartagee RESERVE_SE;
 };
 
 // Rows per node or support column: NDL of the structure code x N_MIN_MAX.

@@ -169,6 +169,59 @@ TEST(QOR_G7_CHARGES, SelfWeightBySectionLaw) {
   EXPECT_EQ(ier, G7_DIRECTION_NULLE);
 }
 
+// Self weight of a deck's repeated bars (space frame, gravity along -z,
+// q = gamma Sx, no shear deformation): two equal simply supported beams
+// carry qL/2 at each support, qL^2/8 and 5qL^4/384EI at midspan, each to
+// the same bits (the second reuses the first's state); a cantilever of the
+// same section carries qL and qL^2/2 at its clamp and deflects qL^4/8EI at
+// its tip; a beam one bit longer gets its own values.
+TEST(QOR_G7_CHARGES, SelfWeightOfRepeatedBars) {
+  const double gam = 25.0, q = gam * S, Iy = I, Iz = 2 * I;
+  const double L1 = std::nextafter(L, 2 * L);
+  Statique z(310, 8, 4, 8, 4);
+  const Section s{S, 0, 0, 3 * I, Iy, Iz, 0, 0, 0};
+  for (int b = 0; b < 4; ++b) {
+    z.noeud(2 * b + 1, {0, 3.0 * b, 0});
+    z.noeud(2 * b + 2, {b == 3 ? L1 : L, 3.0 * b, 0});
+    z.barre(b + 1, 2 * b + 1, 2 * b + 2, E, G, s);
+  }
+  for (int b : {0, 1, 3}) {  // simple supports: pin + torsion at the origin, roller at the end
+    z.appui_rigide(2 * b + 1, 2 * b + 1, {true, true, true, true, false, false});
+    z.appui_rigide(2 * b + 2, 2 * b + 2, {false, true, true, false, false, false});
+  }
+  z.appui_rigide(5, 5, {true, true, true, true, true, true});  // bar 3: cantilever
+  z.point(1, 1, L / 2);
+  z.point(2, 2, L / 2);
+  z.point(3, 3, 0.0);
+  z.point(4, 4, L1 / 2);
+  ASSERT_EQ(z.construire(), 0);
+  z.init();
+  for (int b = 1; b <= 4; ++b) {
+    int ier = -1;
+    QOR_G7_POIDS_PROPRE_BAR(b, gam, std::vector<double>{0, 0, -1}, ier, z.KB, z.WB);
+    ASSERT_EQ(ier, 0) << b;
+  }
+  ASSERT_EQ(z.resoudre(), 0);
+  // Displacements within the rigid supports' penalty (relative 1e-6).
+  const double tol_f = 1e-9 * q * L * L, tol_d = 1e-6 * q * std::pow(L, 4) / (8 * E * Iy);
+  for (int b : {1, 2}) {
+    SCOPED_TRACE(b);
+    EXPECT_NEAR(z.appui(2 * b - 1)[2], q * L / 2, tol_f);
+    EXPECT_NEAR(z.appui(2 * b)[2], q * L / 2, tol_f);
+    EXPECT_NEAR(std::abs(z.effort(b)[4]), q * L * L / 8, tol_f);
+    EXPECT_NEAR(z.depla(b)[2], -5 * q * std::pow(L, 4) / (384 * E * Iy), tol_d);
+  }
+  EXPECT_EQ(z.effort(1), z.effort(2));
+  EXPECT_EQ(z.depla(1), z.depla(2));
+  EXPECT_NEAR(z.appui(5)[2], q * L, tol_f);
+  EXPECT_NEAR(std::abs(z.appui(5)[4]), q * L * L / 2, tol_f);
+  EXPECT_NEAR(std::abs(z.effort(3)[4]), q * L * L / 2, tol_f);
+  EXPECT_NEAR(z.dn(6)[2], -q * std::pow(L, 4) / (8 * E * Iy), tol_d);
+  // One bit of length: the same beam theory, not the shorter beam's bits.
+  EXPECT_NEAR(z.depla(4)[2], -5 * q * std::pow(L1, 4) / (384 * E * Iy), tol_d);
+  EXPECT_NE(z.depla(4), z.depla(1));
+}
+
 // Starting a load case with the keep flag keeps the reactions and study-point
 // effects of the previous loads and clears only the imposed displacements.
 TEST(QOR_G7_CHARGES, LoadCaseStartKeepsOrClears) {

@@ -285,3 +285,139 @@ TEST(QOR_R2_EFFETS, ImposedCurvature) {
   R2_BAR_DEPLA_POINT_EB(D, 1, 1004, XC, CH, L / 3, FE, R0, p.KB, p.WB);
   EXPECT_NEAR(D[1], 0.0, 1e-14);
 }
+
+// The fixed-end state of a bar and its study-point values are kept by the
+// exact bits of what they read: on a space frame, bars that differ from the
+// first in one bit of E, of the length, of the load or of its abscissae, or
+// by a hinge, each get the values of the uncached computation (end forces,
+// and twice the point values after two applications), never the first's;
+// the first bar's own second application reuses its values.
+TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
+  const double q = 3.0, up = std::nextafter(1.0, 2.0);
+  struct Barre {
+    const char* id;
+    double E, L;
+    int art_o;
+    double v, x1;
+  } barres[] = {
+      {"reference", E, L, 0, -q, 0.0},
+      {"same bits", E, L, 0, -q, 0.0},
+      {"E one bit up", E * up, L, 0, -q, 0.0},
+      {"length one bit up", E, L * up, 0, -q, 0.0},
+      {"load one bit up", E, L, 0, -q * up, 0.0},
+      {"start one bit up", E, L, 0, -q, 0.5 * up},
+      {"start", E, L, 0, -q, 0.5},
+      {"hinged origin", E, L, 10, -q, 0.0},
+  };
+  const int n = int(std::size(barres));
+  ZoneElements z(310, 2 * n, n, 0, 2 * n);
+  Section s;
+  s.Sx = S;
+  s.Ix = 2 * I;
+  s.Iy = I;
+  s.Iz = 3 * I;
+  for (int b = 1; b <= n; ++b) {
+    const auto& k = barres[b - 1];
+    z.noeud(2 * b - 1, {0, 4.0 * b, 0});
+    z.noeud(2 * b, {k.L, 4.0 * b, 0});
+    z.barre(b, 2 * b - 1, 2 * b, k.E, G, s, k.art_o);
+    z.point(2 * b - 1, b, 0.4 * k.L);
+    z.point(2 * b, b, k.L, 401);
+  }
+  z.actualiser_points();
+  std::array<double, 12> premier{};
+  std::array<double, 6> premier_d{};
+  for (int b = 1; b <= n; ++b) {
+    const auto& k = barres[b - 1];
+    SCOPED_TRACE(k.id);
+    const double XC[2] = {k.x1, k.L};
+    const double CH[12] = {0, 0, k.v, 0, 0, 0, 0, 0, k.v, 0, 0, 0};
+    // Uncached: the end state and the point values computed directly.
+    std::array<double, 12> fe{};
+    std::array<double, 2> R0{};
+    R2_BAR_REACTIONS_EB(b, 1002, XC, CH, fe, R0, z.KB, z.WB);
+    std::array<double, 6> F1{}, D1{}, D2{};
+    R2_BAR_EFFORT_POINT_EB(F1, k.L, 1002, XC, CH, 0.4 * k.L, fe, z.KB);
+    R2_BAR_DEPLA_POINT_EB(D1, b, 1002, XC, CH, 0.4 * k.L, fe, R0, z.KB, z.WB);
+    R2_BAR_DEPLA_POINT_EB(D2, b, 1002, XC, CH, k.L, fe, R0, z.KB, z.WB);
+    if (b == 1) {
+      premier = fe;
+      premier_d = D1;
+      // Fixed-fixed beam: qL/2 and qL^2/12 at each end.
+      EXPECT_NEAR(std::abs(fe[2]), q * L / 2, 1e-9);
+      EXPECT_NEAR(std::abs(fe[4]), q * L * L / 12, 1e-9);
+    } else if (b > 2) {
+      EXPECT_TRUE(fe != premier || D1 != premier_d);  // else a wrong reuse would not show
+    }
+    // Through the kept path, twice.
+    for (int fois = 0; fois < 2; ++fois) {
+      std::array<double, 12> FE{};
+      R2_BAR_ETUDE_PTS_EB(b, 1002, XC, CH, FE, z.KB, z.WB);
+      EXPECT_EQ(FE, fe);
+    }
+    std::array<double, 6> F{}, D{};
+    QOR_M7_POINTS::M7_POINT_EFFORT(F, 2 * b - 1, z.KB, z.WB);
+    QOR_M7_POINTS::M7_POINT_DEPLA(D, 2 * b - 1, z.KB, z.WB);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(F[size_t(i)], 2 * F1[size_t(i)]) << i;
+      EXPECT_EQ(D[size_t(i)], 2 * D1[size_t(i)]) << i;
+    }
+    QOR_M7_POINTS::M7_POINT_DEPLA(D, 2 * b, z.KB, z.WB);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(D[size_t(i)], 2 * D2[size_t(i)]) << i;
+  }
+}
+
+// The local stiffness of a bar of the constant law is kept by the exact bits
+// of its law and hinges: bars that differ from the first in one bit of E,
+// of Iy, of the length, by a hinge or by an eccentric torsion centre each
+// get the uncached matrix and status (asked twice), never the first's; the
+// first is E S / L along its axis.
+TEST(QOR_R2_EFFETS, KeptLocalStiffnessFollowsEveryInputBit) {
+  const double up = std::nextafter(1.0, 2.0);
+  struct Barre {
+    const char* id;
+    double E, L, Iy;
+    int art_o, art_e;
+    double EY;
+  } barres[] = {
+      {"reference", E, L, I, 0, 0, 0.0},        {"same bits", E, L, I, 0, 0, 0.0},
+      {"E one bit up", E * up, L, I, 0, 0, 0.0}, {"Iy one bit up", E, L, I * up, 0, 0, 0.0},
+      {"length one bit up", E, L * up, I, 0, 0, 0.0}, {"origin hinged", E, L, I, 10, 0, 0.0},
+      {"end hinged about y", E, L, I, 0, 20, 0.0}, {"eccentric torsion", E, L, I, 0, 0, 0.05},
+  };
+  const int n = int(std::size(barres));
+  ZoneElements z(310, 2 * n, n, 0);
+  std::vector<double> premier;
+  for (int b = 1; b <= n; ++b) {
+    const auto& k = barres[b - 1];
+    SCOPED_TRACE(k.id);
+    Section s;
+    s.Sx = S;
+    s.Sy = s.Sz = 0.8 * S;
+    s.Ix = 2 * I;
+    s.Iy = k.Iy;
+    s.Iz = 3 * I;
+    s.Ip = 5 * I;
+    s.EY = k.EY;
+    z.noeud(2 * b - 1, {0, 4.0 * b, 0});
+    z.noeud(2 * b, {k.L, 4.0 * b, 0});
+    z.barre(b, 2 * b - 1, 2 * b, k.E, G, s, k.art_o, k.art_e);
+    std::vector<double> attendu(108, -1.0);
+    int ier_attendu = -1;
+    LOC_MR_LOC_SP(b, attendu, ier_attendu, z.KB, z.WB);
+    ASSERT_EQ(ier_attendu, 0);
+    if (b == 1) {
+      premier = attendu;
+      EXPECT_NEAR(attendu[0], E * S / L, 1e-9 * E * S / L);
+    } else if (b > 2) {
+      EXPECT_NE(attendu, premier);  // else a wrong reuse would not show
+    }
+    for (int fois = 0; fois < 2; ++fois) {
+      std::vector<double> mr(108, -2.0);
+      int ier = -1;
+      R2_BAR_MR_LOC(b, mr, ier, z.KB, z.WB);
+      EXPECT_EQ(ier, ier_attendu);
+      EXPECT_EQ(mr, attendu);
+    }
+  }
+}

@@ -70,6 +70,21 @@ TEST(QOR_ROT_ROTATIONS, FramesOfTheEdgeCases) {
   AttendColonne(R, 2, {-0.8, 0.6});
 }
 
+// A bar along x turned by beta: y = (0, cos, sin), z = (0, -sin, cos); no
+// angle (either zero) leaves the reference frame, and a tiny angle is not
+// taken for none.
+TEST(QOR_ROT_ROTATIONS, AngleOfZeroAndTinyAngles) {
+  for (double beta : {0.0, -0.0, 1e-300, -1e-300, 1e-8}) {
+    SCOPED_TRACE(beta);
+    Mat R = Matrice(310, {1, 0, 0}, 300, beta);
+    EXPECT_EQ(R(1, 1), 1.0);
+    EXPECT_EQ(R(2, 2), std::cos(beta));
+    EXPECT_EQ(R(3, 3), std::cos(beta));
+    EXPECT_EQ(R(3, 2), std::sin(beta));
+    EXPECT_EQ(R(2, 3), -std::sin(beta));
+  }
+}
+
 TEST(QOR_ROT_ROTATIONS, RefusedFramesZeroTheWholeMatrix) {
   struct Cas {
     std::vector<double> c;

@@ -164,6 +164,74 @@ TEST(Record, NewRecordSizesAndEmptying) {
   EXPECT_EQ(r.PROLOGUE, (std::array<std::int32_t, 9>{}));
 }
 
+// The sections of a large record are cut from its own storage: more bars
+// than its first block holds, sections of up to 14 values, a bar's sections
+// made again; a copy and a moved record keep every value once the original
+// and the source are emptied; records made one after another, the first
+// emptied (its storage serves the next), keep their own values (the
+// sanitizer sees any storage shared or reached after it was given back).
+TEST(Record, SectionsOutliveTheRecordTheyWereCutFrom) {
+  constexpr int NB = 3000;
+  auto valeur = [](int b, int k, int m, int graine) { return graine + b + 0.125 * k + m / 1024.0; };
+  auto remplir = [&](RESU_STR& r, int b, int n, int graine = 0) {
+    RESU_ALLOC_RES_BAR(r, b, n);
+    for (int k = 1; k <= n; ++k) {
+      RESU_POINTER_SE(r, k);
+      const int nval = 1 + (b + k) % 14;
+      RESU_ALLOC_RES_SE(r, 0.5 * k, nval, 1);
+      auto s = RESU_POINTEURS_RES_SE(r);
+      s.codage[0] = (1 << nval) - 1;
+      for (std::size_t m = 0; m < s.toutes.size(); ++m) s.toutes[m] = valeur(b, k, int(m), graine);
+    }
+  };
+  auto verifier = [&](RESU_STR& r, int b, int n, int graine = 0) {
+    bool avec = false;
+    std::int32_t nse = 0;
+    RESU_POINTER_BAR(r, b, avec, nse);
+    ASSERT_TRUE(avec);
+    ASSERT_EQ(nse, n) << b;
+    ASSERT_EQ(int(r.TAB_RESULTATS_BARS[std::size_t(b - 1)].TAB_RESULTATS_SE.size()), n) << b;
+    for (int k = 1; k <= n; ++k) {
+      RESU_POINTER_SE(r, k);
+      const auto s = RESU_POINTEURS_RES_SE(r);
+      EXPECT_EQ(s.xe, 0.5 * k);
+      ASSERT_EQ(int(s.toutes.size()), 1 + (b + k) % 14) << b << " " << k;
+      for (std::size_t m = 0; m < s.toutes.size(); ++m) EXPECT_EQ(s.toutes[m], valeur(b, k, int(m), graine));
+    }
+  };
+  auto nombre = [](int b) { return b == 1 ? 1 : 1 + b % 4; };
+  auto nouveau = [&](RESU_STR& r, int graine) {
+    int ier = -1;
+    RESU_NOUVEAU(310, 1, 0, 0, NB, r, ier);
+    ASSERT_EQ(ier, 0);
+    for (int b = 1; b <= NB; ++b) remplir(r, b, nombre(b), graine);
+  };
+  RESU_STR r;
+  nouveau(r, 0);
+  remplir(r, 7, 5);  // made again, larger
+  RESU_STR copie = r;
+  RESU_STR source = r;
+  RESU_STR deplace = std::move(source);
+  RESU_VIDER(r);
+  RESU_VIDER(source);
+  for (RESU_STR* x : {&copie, &deplace})
+    for (int b = 1; b <= NB; ++b) verifier(*x, b, b == 7 ? 5 : nombre(b));
+  // Bars made in the copy do not reach the moved record.
+  remplir(copie, 8, 2);
+  verifier(deplace, 8, nombre(8));
+  verifier(copie, 8, 2);
+  // One record after another.
+  RESU_STR a, b, c;
+  nouveau(a, 10000);
+  RESU_VIDER(a);
+  nouveau(b, 20000);
+  nouveau(c, 30000);
+  for (int k = 1; k <= NB; ++k) {
+    verifier(b, k, nombre(k), 20000);
+    verifier(c, k, nombre(k), 30000);
+  }
+}
+
 TEST(Record, PrologueFlagsAndOptionDigits) {
   RESU_STR r;
   int ier = 0;
