@@ -8,7 +8,11 @@
 // overall and per direction) and their running sums; the node shape, zero in
 // the directions that an active rigid support blocks; the bar shape at the
 // first and last study point of every active bar, read back from the static
-// response of the structure to the inertia load w^2 M phi.
+// response of the structure to the inertia load w^2 M phi. The first mode's
+// response is solved alone (K factorised then if it is to be); the later
+// ones by groups of vectors on threads, each solved by the same operations
+// as alone and taken only when K's right-hand side is the one solved, so
+// the table is the same as with a solve per mode.
 #pragma once
 
 #include <span>
