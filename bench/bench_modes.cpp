@@ -51,10 +51,12 @@
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
+#include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_H6_MATRICE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
+#include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "execution_qor.hpp"
 #include "poutre_plane.hpp"
@@ -79,9 +81,13 @@ struct TablierEspace {
 
   int noeud(int p, int i) const { return par_poutre ? p * STATIONS + i + 1 : i * POUTRES + p + 1; }
 
-  TablierEspace(bool poutre, int stations) : STATIONS(stations), par_poutre(poutre) {
+  bool points;  // a study point (forces and displacements) at both ends of every bar
+
+  TablierEspace(bool poutre, int stations, bool points_ = false)
+      : STATIONS(stations), par_poutre(poutre), points(points_) {
     VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets() - 8), 1, KB, ier);
     QOR_G1_STRUCTURE::QOR_G1_CREER_STRUCTURE(310, NN, NB, NA, ier, KB, WB);
+    if (points) QOR_G5_POINTS::QOR_G5_FIXER_MAX_POINTS(2 * NB, ier, KB);
     for (int p = 0; p < POUTRES; ++p)
       for (int i = 0; i < STATIONS; ++i)
         QOR_G2_NOEUDS::QOR_G2_FIXER_COORDS_NOEUD(noeud(p, i), std::array<double, 3>{2.0 * i, 3.0 * p, 0}, ier, KB, WB);
@@ -95,6 +101,8 @@ struct TablierEspace {
       QOR_G4_BARRES::QOR_G4_BAR_FIXER_ARTICULATIONS(b, 0, 0, ier, KB, WB);
       QOR_C1_CONST::C1_CONST_FIXER(b, S, 0, 0, Ix, Iy, Iz, Iy + Iz, 0, 0, ier, KB, WB);
       QOR_G4_BARRES::QOR_G4_BAR_ACTIVER(b, ier, KB, WB);
+      if (points)
+        for (int k = 0; k < 2; ++k) QOR_G5_POINTS::QOR_G5_CREER_POINT(2 * b - 1 + k, b, 100, double(k), 402, ier, KB, WB);
       // The mass command's default: rho S L / 2 on each end's translations.
       MP_MASSE_P_MOD::BAR_MP r;
       r.NUM_BAR = b;
@@ -143,11 +151,11 @@ struct TablierEspace {
 };
 
 // stations: along each girder (4,000: 20,000 nodes; 1,000: 5,000).
-TablierEspace* tablier_espace(bool par_poutre, int stations = TablierEspace::STATIONS_MAX) {
+TablierEspace* tablier_espace(bool par_poutre, int stations = TablierEspace::STATIONS_MAX, bool points = false) {
   static std::unique_ptr<TablierEspace> t;
-  if (!t || t->par_poutre != par_poutre || t->STATIONS != stations) {
+  if (!t || t->par_poutre != par_poutre || t->STATIONS != stations || t->points != points) {
     t.reset();
-    t = std::make_unique<TablierEspace>(par_poutre, stations);
+    t = std::make_unique<TablierEspace>(par_poutre, stations, points);
   }
   return t.get();
 }
@@ -438,6 +446,58 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
 BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0, 0})->Args({1, 1, 0, 0})->Args({0, 28, 0, 0})
     ->Args({0, 28, 1, 1})->Args({0, 28, 1, 2})->Args({0, 28, 1, 4})->Args({0, 28, 1, 0})->Args({0, 13, 1, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The static responses of modes 2 to 20 as the mode writer solves them,
+// K factorised outside the timing: one at a time as K's own right-hand side
+// (range(0) = 0), or the 19 vectors at once, each by the same operations
+// (range(0) = 1), on range(1) threads (0: the processor's cores).
+void BM_TablierEspaceReponsesModes(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(false);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const auto op = t->operateurs_factorises();
+  const std::size_t n = std::size_t(op.ndof);
+  constexpr int nv = 19;
+  std::vector<double> f(n * nv, 1.0);
+  int ier = 0, eq = 0;
+  bool sains = true;
+  QOR_M6_MATRICE::M6_FIXER_NB_FILS(int(st.range(1)));
+  for (auto _ : st) {
+    std::fill(f.begin(), f.end(), 1.0);
+    if (st.range(0) != 0) {
+      QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_VECTEURS(f, nv, ier, t->KB, t->WB, sains, eq);
+    } else {
+      for (int j = 0; j < nv; ++j) {
+        QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(t->KB, t->WB);
+        QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, t->KB, t->WB, sains, eq);
+      }
+    }
+    benchmark::DoNotOptimize(f.data());
+  }
+  QOR_M6_MATRICE::M6_FIXER_NB_FILS(0);
+  if (ier != 0) st.SkipWithError("resolution");
+}
+BENCHMARK(BM_TablierEspaceReponsesModes)->Args({0, 0})->Args({1, 1})->Args({1, 4})->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The update of the study points at both ends of every bar (47,990 points
+// on 23,995 bars) after a solve, as the mode writer runs it for each mode,
+// on range(0) threads (0: the processor's cores).
+void BM_TablierEspaceEffetsPoints(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(false, TablierEspace::STATIONS_MAX, true);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_ACTUALISER(t->KB, t->WB);
+  t->operateurs_factorises();
+  QOR_G6_MATRICE::G6_FIXER_NB_FILS(int(st.range(0)));
+  for (auto _ : st) QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES(t->KB, t->WB);
+  QOR_G6_MATRICE::G6_FIXER_NB_FILS(0);
+}
+BENCHMARK(BM_TablierEspaceEffetsPoints)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The dense products of one subspace iteration on the space-frame deck's
 // size (n = 120,000, q = 28 vectors): Psi' (K Psi) and Psi' (M Psi), then

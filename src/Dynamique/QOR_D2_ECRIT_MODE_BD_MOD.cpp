@@ -57,12 +57,88 @@ bool D2_CALC_TAUX(T::MODE_STR& r, double masse_tot, std::span<const double> mtot
   return true;
 }
 
-// Static response to the inertia load w^2 M phi of one mode; status 20 when
+// Modes whose static responses are solved together (the right-hand sides
+// and solutions of a group held at once).
+int D2_MODES_GROUPE = 8;
+
+// The inertia loads M phi and static responses of a group of modes, solved
+// before the modes are written one by one: the solve of K's right-hand side
+// of a mode is then taken from here when that right-hand side is the one
+// solved (bit for bit), so the results are those of a solve per mode.
+struct Reponses {
+  std::vector<int> rangs;  // kernel rank of nodes 1..nb_noeuds (0: none); empty: no group solve
+  int premier = 0, nb = 0;  // modes premier .. premier + nb - 1 held
+  std::vector<double> mphi, solution, attendu;
+  std::span<const double> mphi_de(int k, std::size_t ndof) const {
+    return std::span<const double>(mphi).subspan(std::size_t(k - premier) * ndof, ndof);
+  }
+  bool tient(int k) const { return k >= premier && k < premier + nb; }
+};
+
+// K's right-hand side that the nodal loads w2 M phi give (added by node
+// number onto zeros, as the kernel assembles nodal loads).
+void D2_SECOND_MEMBRE(std::span<const double> mphi, double w2, std::span<const int> rangs, int ndl,
+                      std::span<double> sm) {
+  std::fill(sm.begin(), sm.end(), 0.0);
+  for (const int rang : rangs) {
+    if (rang == 0) continue;
+    const std::size_t e0 = std::size_t(rang - 1) * std::size_t(ndl);
+    for (std::size_t c = 0; c < std::size_t(ndl); ++c) sm[e0 + c] += mphi[e0 + c] * w2;
+  }
+}
+
+// Solves the static responses of modes k .. k + D2_MODES_GROUPE - 1 (at most
+// p) at once. Nothing is held when the group cannot be solved: the modes
+// are then solved one by one, with their messages.
+void D2_GROUPE(int k, int p, std::span<const double> phi, std::span<const double> v_t, std::size_t ndof, int ndl,
+               Reponses& rep, VUES::VueK KB, VUES::VueV WB) {
+  rep.nb = 0;
+  if (rep.rangs.empty() || D2_MODES_GROUPE <= 0) return;
+  const int nb = std::min(D2_MODES_GROUPE, p - k + 1);
+  rep.mphi.assign(std::size_t(nb) * ndof, 0.0);
+  rep.solution.resize(std::size_t(nb) * ndof);
+  rep.attendu.resize(ndof);
+  for (int j = 0; j < nb; ++j) {
+    const std::size_t ik = std::size_t(k - 1 + j);
+    const std::span<double> mphi = std::span<double>(rep.mphi).subspan(std::size_t(j) * ndof, ndof);
+    QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phi.subspan(ik * ndof, ndof), mphi,
+                                                KB, WB);
+    const double w = 2.0 * std::numbers::pi / v_t[ik];
+    D2_SECOND_MEMBRE(mphi, w * w, rep.rangs, ndl, std::span<double>(rep.solution).subspan(std::size_t(j) * ndof, ndof));
+  }
+  int ier = 0;
+  bool sains = true, negatif = false;
+  QRN_NOYAU_COMPATIBILITE::QRN_MAT_K_RESOUDRE_VECTEURS(rep.solution, nb, ier, sains, negatif, KB, WB);
+  if (ier != 0 || !sains) return;
+  rep.premier = k;
+  rep.nb = nb;
+}
+
+// The kernel rank of nodes 1..nb_noeuds; left empty when a lookup fails or
+// a rank falls outside the shapes (the modes are then solved one by one).
+void D2_RANGS_NOEUDS(int nb_noeuds, std::size_t ndof, int ndl, std::vector<int>& rangs, VUES::VueK KB) {
+  rangs.assign(std::size_t(std::max(nb_noeuds, 0)), 0);
+  for (int n = 1; n <= nb_noeuds; ++n) {
+    int rang = 0, e = 0;
+    QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(n, rang, e, KB);
+    if (e != 0 || rang < 0 || std::size_t(rang) * std::size_t(ndl) > ndof) return rangs.clear();
+    rangs[std::size_t(n - 1)] = rang;
+  }
+}
+
+// Static response to the inertia load w^2 M phi of mode k; status 20 when
 // the solve fails outright (a warning 3013/3 when it only warns).
-void D2_REPONSE_INERTIE(std::span<const double> phik, double w2, int nb_noeuds, int ndl, VUES::VueK KB,
-                        VUES::VueV WB, int& ier) {
-  std::vector<double> mphi(phik.size(), 0.0);
-  QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phik, mphi, KB, WB);
+void D2_REPONSE_INERTIE(int k, std::span<const double> phik, double w2, int nb_noeuds, int ndl, Reponses& rep,
+                        VUES::VueK KB, VUES::VueV WB, int& ier) {
+  std::vector<double> calcule;
+  std::span<const double> mphi;
+  if (rep.tient(k)) {
+    mphi = rep.mphi_de(k, phik.size());
+  } else {
+    calcule.assign(phik.size(), 0.0);
+    QRN_NOYAU_COMPATIBILITE::QRN_MAT_MULTIPLIER(QRN_NOYAU_COMPATIBILITE::MAT_M, phik, calcule, KB, WB);
+    mphi = calcule;
+  }
   QRN_NOYAU_COMPATIBILITE::QOR_G7_INIT_CHARGES(KB, WB);
   std::vector<double> force(std::size_t(ndl), 0.0);
   for (int n = 1; n <= nb_noeuds; ++n) {
@@ -76,7 +152,15 @@ void D2_REPONSE_INERTIE(std::span<const double> phik, double w2, int nb_noeuds, 
   }
   bool sains = true;
   int equation = 0;
-  QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
+  if (rep.tient(k)) {
+    D2_SECOND_MEMBRE(mphi, w2, rep.rangs, ndl, rep.attendu);
+    const std::size_t j = std::size_t(k - rep.premier) * phik.size();
+    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE_CONNUE(
+        rep.attendu, std::span<const double>(rep.solution).subspan(j, phik.size()), ier, sains, equation, KB, WB,
+        true);
+  } else {
+    QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, WB, true);
+  }
   if (ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(3013, 1, 2);
     ier = D2_RESOLUTION;
@@ -86,17 +170,41 @@ void D2_REPONSE_INERTIE(std::span<const double> phik, double w2, int nb_noeuds, 
     QORERR_MOD::QORERR_SIGNALER(3013, 3, 2);  // "structure potentiellement instable": goes on
   }
   QRN_NOYAU_COMPATIBILITE::QOR_G6_MAT_K_MAJ_BARRES(KB, WB);
-  QRN_NOYAU_COMPATIBILITE::QRN_PTS_BAR_ACTUALISER(KB, WB);
+  // The study points' order on their bars follows their abscissae alone: set
+  // once, it stands for every mode.
+  if (k == 1) QRN_NOYAU_COMPATIBILITE::QRN_PTS_BAR_ACTUALISER(KB, WB);
 }
+
+// The first and last study point of every active bar, as the bar shapes read
+// them: found for the first mode, then only their displacements read.
+struct ExtremitesBarres {
+  bool lues = false;
+  struct Barre {
+    int rang;
+    std::array<int, 2> point, type;
+  };
+  std::vector<Barre> barres;
+};
 
 // Bar shape at the first and last study point of every active bar, with the
 // abscissae of these points; status 21 (message 3013/9) for an active bar
 // with fewer than two points.
-void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, VUES::VueK KB, VUES::VueV WB,
-                     int& ier) {
+void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, ExtremitesBarres& ext, VUES::VueK KB,
+                     VUES::VueV WB, int& ier) {
   b.dimensionner(nb_barres, ndl, 2);
-  std::vector<int> points;
   std::vector<double> f(std::size_t(ndl), 0.0), d(std::size_t(ndl), 0.0);
+  if (ext.lues) {
+    for (const ExtremitesBarres::Barre& e : ext.barres)
+      for (int p = 1; p <= 2; ++p) {
+        QRN_NOYAU_COMPATIBILITE::QRN_LECT_DEPLA_PTE(e.point[std::size_t(p - 1)], e.type[std::size_t(p - 1)], 1, d,
+                                                    WB, KB, ier);
+        if (ier != 0) return;
+        for (int c = 1; c <= ndl; ++c) b(e.rang, c, p) = d[std::size_t(c - 1)];
+      }
+    return;
+  }
+  ext.barres.clear();
+  std::vector<int> points;
   for (int i = 1; i <= nb_barres; ++i) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(i)) continue;
     int nb = 0;
@@ -110,17 +218,19 @@ void D2_FORME_BARRES(int nb_barres, int ndl, T::Tableau& b, T::Tableau& xs, VUES
       ier = D2_SECTIONS_ETUDE;
       return;
     }
-    const std::array<int, 2> pos{points[0], points[std::size_t(nb - 1)]};
+    ExtremitesBarres::Barre e{i, {points[0], points[std::size_t(nb - 1)]}, {}};
     for (int p = 1; p <= 2; ++p) {
-      int barre = 0, type = 0;
+      int barre = 0;
       double x = 0.0;
-      QRN_NOYAU_COMPATIBILITE::QRN_LECT_EFFETS_PTE(pos[std::size_t(p - 1)], 0, 1, barre, x, type, f, d, WB, KB,
-                                                   ier);
+      QRN_NOYAU_COMPATIBILITE::QRN_LECT_EFFETS_PTE(e.point[std::size_t(p - 1)], 0, 1, barre, x,
+                                                   e.type[std::size_t(p - 1)], f, d, WB, KB, ier);
       if (ier != 0) return;
       for (int c = 1; c <= ndl; ++c) b(i, c, p) = d[std::size_t(c - 1)];
       xs(i, p) = x;
     }
+    ext.barres.push_back(e);
   }
+  ext.lues = true;
 }
 
 void D2_LIGNE_CONSOLE(double cumul) {
@@ -130,6 +240,8 @@ void D2_LIGNE_CONSOLE(double cumul) {
 }
 
 }  // namespace
+
+void QOR_D2_FIXER_MODES_GROUPE(int n) { D2_MODES_GROUPE = n; }
 
 void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const double> v_t,
                           std::span<const double> v_alpha, std::span<const double> v_alphak,
@@ -147,6 +259,9 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
   xs.dimensionner(nb_barres, 2);
   // Rigidly held directions, the same for every mode.
   const std::vector<char> bloque = QRN_NOYAU_COMPATIBILITE::QRN_EQUATIONS_BLOQUEES(KB);
+  Reponses rep;
+  D2_RANGS_NOEUDS(nb_noeuds, ndof, ndl, rep.rangs, KB);
+  ExtremitesBarres extremites;
   for (int k = 1; k <= p; ++k) {
     T::MODE_STR r;
     const std::size_t ik = std::size_t(k - 1);
@@ -168,10 +283,13 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
     });
     if (!D2_CALC_TAUX(r, masse_tot, mtotk, ndl, cumuls)) return void(ier = D2_ECHEC);
 
-    D2_REPONSE_INERTIE(phik, w * w, nb_noeuds, ndl, KB, WB, ier);
+    // Mode 1 alone (K factorised if it is to be, with its warnings), then
+    // groups of modes.
+    if (k > 1 && !rep.tient(k)) D2_GROUPE(k, p, phi, v_t, ndof, ndl, rep, KB, WB);
+    D2_REPONSE_INERTIE(k, phik, w * w, nb_noeuds, ndl, rep, KB, WB, ier);
     if (ier != 0) return;
     T::Tableau b;
-    D2_FORME_BARRES(nb_barres, ndl, b, xs, KB, WB, ier);
+    D2_FORME_BARRES(nb_barres, ndl, b, xs, extremites, KB, WB, ier);
     if (ier != 0) return;
     r.TAB_DEPLA_B = std::move(b);
     bool ok = false;

@@ -8,7 +8,11 @@
 // overall and per direction) and their running sums; the node shape, zero in
 // the directions that an active rigid support blocks; the bar shape at the
 // first and last study point of every active bar, read back from the static
-// response of the structure to the inertia load w^2 M phi.
+// response of the structure to the inertia load w^2 M phi. The first mode's
+// response is solved alone (K factorised then if it is to be); the later
+// ones by groups of vectors on threads, each solved by the same operations
+// as alone and taken only when K's right-hand side is the one solved, so
+// the table is the same as with a solve per mode.
 #pragma once
 
 #include <span>
@@ -35,5 +39,10 @@ void QOR_D2_ECRIT_MODE_BD(int p, std::span<const double> phi, std::span<const do
                           std::span<const double> v_mphi, std::span<const double> v_mphik, double masse_tot,
                           std::span<const double> mtotk, MOD_TABMODS_MODE_PROPRE_BD_MOD::TABMODS_STR& table,
                           VUES::VueK KB, VUES::VueV WB, int& ier);
+
+// The static responses of the modes after the first are solved by groups
+// of n modes (8 by default), each solved as alone; n <= 0 solves them one
+// by one. The table is the same whatever n.
+void QOR_D2_FIXER_MODES_GROUPE(int n);
 
 }  // namespace QOR_D2_ECRIT_MODE_BD_MOD

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 #include <vector>
 
+#include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
@@ -221,14 +224,14 @@ void LOC_MAJ_APPUIS(LectureDN lire, VUES::VueK KB, VUES::VueV WB) {
   LOC_MAJ_APPUIS_AVEC([&](std::span<double> d, std::int32_t rang) { lire(d, rang, KB, WB); }, KB, WB);
 }
 
-// Study-point effects of a displacement field: the solution `lire` reads
-// (champ empty) or the given field.
-void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
-                       bool sans_transport) {
+// Study-point effects of a displacement field on bars [premiere, derniere]:
+// the solution `lire` reads (champ empty) or the given field.
+void LOC_EFFETS_POINTS_BARRES(int premiere, int derniere, LectureDN lire, std::span<const double> champ,
+                              VUES::VueK KB, VUES::VueV WB, bool sans_transport) {
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   double dn[2 * G6_NDL_MAX] = {}, de[2 * G6_NDL_MAX] = {};
   const std::span<double> DN(dn, size_t(2 * ndl)), DE(de, size_t(2 * ndl));
-  for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
+  for (int ib = premiere; ib <= derniere; ++ib) {
     if (QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(ib, KB) <= 0) continue;
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) continue;
     const int famille = QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB);
@@ -250,6 +253,31 @@ void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK
     else
       QOR_R3_PSE::R3_PSE_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
   }
+}
+
+// Bars a slice of the study-point update takes, and the number of bars
+// below which the update takes one thread (some 0.3 us a bar).
+constexpr int G6_BARRES_TRANCHE = 512;
+constexpr int G6_BARRES_FILS = 4096;
+std::atomic<int> G6_NB_FILS{0};
+
+// The study-point effects of every bar. A bar reads the structure and the
+// field and writes only its own study points (each point belongs to one
+// bar; the section laws' caches are per thread): large structures share
+// fixed slices of bars among the pool's threads, with the same results.
+void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK KB, VUES::VueV WB,
+                       bool sans_transport) {
+  const int nb = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
+  const int n = G6_NB_FILS.load();
+  std::size_t nf = std::size_t(std::max(n, 1));
+  if (n == 0 && nb >= G6_BARRES_FILS) nf = std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+  if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport);
+  const std::size_t tranches = std::size_t((nb + G6_BARRES_TRANCHE - 1) / G6_BARRES_TRANCHE);
+  FILS_MOD::FILS_PARTAGER(tranches, nf, [&](std::size_t t) {
+    const int premiere = int(t) * G6_BARRES_TRANCHE + 1;
+    LOC_EFFETS_POINTS_BARRES(premiere, std::min(nb, premiere + G6_BARRES_TRANCHE - 1), lire, champ, KB, WB,
+                             sans_transport);
+  });
 }
 
 }  // namespace
@@ -278,9 +306,20 @@ void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int
 
 void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
                            VUES::VueV WB, bool OPT_SANS_POINTS) {
+  QOR_G6_MAT_K_RESOUDRE_CONNUE({}, {}, ier, pivots_sains, equation, KB, WB, OPT_SANS_POINTS);
+}
+
+void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::span<const double> solution,
+                                  int& ier, bool& pivots_sains, int& equation, VUES::VueK KB, VUES::VueV WB,
+                                  bool OPT_SANS_POINTS) {
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
   LOC_ASSEMBLER_DEPLAS_APPUIS(KB, WB);
-  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, pivots_sains, equation);
+  if (!solution.empty() && QOR_M6_MATRICE::M6_MAT_K_SOLUTION_CONNUE(second_membre, solution, KB, WB)) {
+    ier = 0;  // as a solve with K factorised before
+    pivots_sains = true;
+  } else {
+    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, pivots_sains, equation);
+  }
   if (ier != 0) return;
   LOC_MAJ_APPUIS(QOR_M6_MATRICE::GEN_MAT_DN, KB, WB);
   if (!OPT_SANS_POINTS) LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, {}, KB, WB, false);
@@ -316,6 +355,8 @@ void QOR_G6_MAT_KC_CONSTRUIRE(int& ier, VUES::VueK KB, VUES::VueV WB) {
 void QOR_G6_EQUATION_NOEUD(int equation, int& noeud, int& direction, VUES::VueK KB) {
   QOR_M6_MATRICE::M6_NOEUD_DIRECTION(equation, KB, noeud, direction);
 }
+
+void G6_FIXER_NB_FILS(int n) { G6_NB_FILS = n; }
 
 void G6_INIT_PROFIL_K(int& ier, VUES::VueK KB, VUES::VueV WB) { LOC_INIT_MATRICE_GLOBALE(ier, KB, WB); }
 

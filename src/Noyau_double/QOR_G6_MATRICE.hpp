@@ -58,9 +58,22 @@ void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int
 // the study points (support results are still updated).
 void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
                            VUES::VueV WB, bool OPT_SANS_POINTS = false);
+// The same when the right-hand side may have been solved beforehand: when
+// K is factorised and its right-hand side (with the imposed support
+// displacements) is second_membre bit for bit, its solution is taken from
+// solution (the solve of that right-hand side by the same factors) instead
+// of solved again; otherwise solved. Every other effect as above.
+void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::span<const double> solution,
+                                  int& ier, bool& pivots_sains, int& equation, VUES::VueK KB, VUES::VueV WB,
+                                  bool OPT_SANS_POINTS = false);
 
 // Adds to the study points the effects of the current solution.
 void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);
+
+// Number of threads of the study-point update (slices of 512 bars): n > 0
+// n threads, 0 (the default) the processor's cores for 4,096 bars and more,
+// else one. The results are the same whatever the number.
+void G6_FIXER_NB_FILS(int n);
 
 // Zeroes every study point's effects, then adds those of the displacement
 // field DN_GLB_TOT (NEQ values in the equation numbering).

@@ -10,15 +10,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
@@ -34,6 +38,9 @@ namespace {
 // solves of K, which share its right-hand side, are not reentrant either)
 // until K is released.
 std::vector<double> M6_TRAVAIL_BLOC;
+
+// Threads of a solve of many vectors one by one (0: the processor's cores).
+std::atomic<int> M6_NB_FILS{0};
 std::vector<std::size_t> M6_INTERNE_BLOC;
 
 using QOR_M0_MEMOIRE::M0_TAB_DOUBLES;
@@ -684,6 +691,58 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
   M6_VERS_EXTERNE(o, interne, sm);
 }
 
+
+void M6_MAT_K_RESOUDRE_VECTEURS(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
+                                bool& pivots_sains, int& equation) {
+  if (!LOC_K_FACTORISEE(ier, KB, WB, pivots_sains, equation)) return;
+  const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
+  const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
+  const std::size_t neq = k.diag.size();
+  if (nv <= 0 || neq == 0) return;
+  const int n = M6_NB_FILS.load();
+  std::size_t nf = std::size_t(std::max(n, 1));
+  if (n == 0 && 2.0 * double(k.sup.size() + neq) * double(nv) >= 4e7)
+    nf = std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+  nf = std::min(nf, std::size_t(nv));
+  // Fixed shares of the vectors: each solved as M6_MAT_K_RESOUDRE solves
+  // K's right-hand side, in a work vector of its share's own.
+  std::atomic<bool> manque{false};
+  FILS_MOD::FILS_PARTAGER(nf, nf, [&](std::size_t i) {
+    const std::size_t v0 = i * std::size_t(nv) / nf, v1 = (i + 1) * std::size_t(nv) / nf;
+    std::vector<double> interne;
+    if (!o.identite()) {
+      try {
+        interne.resize(neq);
+      } catch (const std::bad_alloc&) {
+        manque = true;
+        return;
+      }
+    }
+    for (std::size_t v = v0; v < v1; ++v) {
+      const std::span<double> x = vecteurs.subspan(v * neq, neq);
+      if (o.identite()) {
+        MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, x);
+        continue;
+      }
+      M6_VERS_INTERNE(o, x, interne);
+      MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
+      M6_VERS_EXTERNE(o, interne, x);
+    }
+  });
+  if (manque) ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
+}
+
+bool M6_MAT_K_SOLUTION_CONNUE(std::span<const double> second_membre, std::span<const double> solution,
+                              VUES::VueK KB, VUES::VueV WB) {
+  if (KB.lire(D_BLOC_K + BM_A_FACTORISER) != 0) return false;
+  const auto sm = LOC_ADRESSES_VECT(KB, WB);
+  if (sm.empty() || sm.size() != second_membre.size() || sm.size() != solution.size()) return false;
+  if (std::memcmp(sm.data(), second_membre.data(), sm.size() * sizeof(double)) != 0) return false;
+  std::copy(solution.begin(), solution.end(), sm.begin());
+  return true;
+}
+
+void M6_FIXER_NB_FILS(int n) { M6_NB_FILS = n; }
 
 void M6_MAT_K_RESOUDRE_BLOC(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
                             bool& pivots_sains, int& equation) {

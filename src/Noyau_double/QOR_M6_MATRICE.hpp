@@ -161,6 +161,19 @@ void M6_MAT_K_CONDITIONNER(int& ier, VUES::VueK KB, VUES::VueV WB, int* eq_negat
 // 40010 when the factorisation's work vector cannot be obtained (K is left as
 // built, still to be factorised).
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation);
+// nv vectors given in place (NEQ each, column-major, in the equation
+// numbering) solved each exactly as M6_MAT_K_RESOUDRE solves K's
+// right-hand side (the same operations, so the same bits), shared out among
+// the pool's threads by vectors (M6_FIXER_NB_FILS: n > 0 n threads, 0 the
+// processor's cores when the work is large, else one). Statuses as above.
+void M6_MAT_K_RESOUDRE_VECTEURS(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
+                                bool& pivots_sains, int& equation);
+void M6_FIXER_NB_FILS(int n);
+// When K is factorised and its right-hand side is second_membre bit for
+// bit, puts solution (the solve of that right-hand side, made beforehand)
+// in its place and answers true; else changes nothing and answers false.
+bool M6_MAT_K_SOLUTION_CONNUE(std::span<const double> second_membre, std::span<const double> solution,
+                              VUES::VueK KB, VUES::VueV WB);
 // The same for nv vectors given in place (NEQ each, column-major, in the
 // equation numbering) instead of K's right-hand side: the factors read once
 // per group of vectors (MAT_SYM_CIEL::MAT_SYM_RESOUDRE_BLOC).

@@ -56,10 +56,13 @@ void LOC_CONSTRUIRE_TABS_PAR_BARRE(VUES::VueK KB) {
 void LOC_CLASSER_POINTS(std::int32_t debut, int n, std::vector<std::pair<double, int>>& travail,
                         VUES::VueK KB, VUES::VueV WB) {
   travail.clear();
+  bool classes = true;
   for (int j = 0; j < n; ++j) {
     const int p = KB.lire(debut + j);
     travail.emplace_back(QOR_M7_POINTS::M7_POINT_X_ABSOLU(p, KB, WB), p);
+    classes = classes && !(j > 0 && travail[std::size_t(j)].first < travail[std::size_t(j) - 1].first);
   }
+  if (classes) return;  // already in order (the sort would leave it as it is)
   std::stable_sort(travail.begin(), travail.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (int j = 0; j < n; ++j) KB(debut + j) = travail[std::size_t(j)].second;

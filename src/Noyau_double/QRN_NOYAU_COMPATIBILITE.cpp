@@ -1248,6 +1248,17 @@ void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int
   LOC_TRADUIRE(ier, {{NOY_PAS_DE_STRUCTURE, 1}, {NOY_NOEUD_HORS_BORNES, 1}});
 }
 
+namespace {
+
+// A study point's displacements, read for the caller's types 2 to 6.
+void LOC_LIRE_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> d, int& ier, VueK KB,
+                        VueV WB) {
+  if (type_point >= 2 && type_point <= 6)
+    QOR_G8_RESULTATS::QOR_G8_LIRE_DEPLA_POINT(point, axes_depla == 1 ? 201 : 200, d, ier, KB, WB);
+}
+
+}  // namespace
+
 void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
                          double& abscisse, int& type_point, std::span<double> F,
                          std::span<double> D, VueV WB, VueK KB, int& ier) {
@@ -1266,9 +1277,17 @@ void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& 
     if (type_point == 1 || (type_point >= 3 && type_point <= 6))
       QOR_G8_RESULTATS::QOR_G8_LIRE_EFFORT_POINT(point, convention_effort == 1 ? 300 : 301, f, ier,
                                                  KB, WB);
-    if (ier == 0 && type_point >= 2 && type_point <= 6)
-      QOR_G8_RESULTATS::QOR_G8_LIRE_DEPLA_POINT(point, axes_depla == 1 ? 201 : 200, d, ier, KB, WB);
+    if (ier == 0) LOC_LIRE_DEPLA_PTE(point, type_point, axes_depla, d, ier, KB, WB);
   }
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
+}
+
+void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> D, VueV WB, VueK KB,
+                        int& ier) {
+  const auto d = LOC_PREMIERS(D, LOC_NDL(KB));
+  std::fill(d.begin(), d.end(), 0.0);
+  ier = 0;
+  LOC_LIRE_DEPLA_PTE(point, type_point, axes_depla, d, ier, KB, WB);
   LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
 }
 
@@ -1544,6 +1563,14 @@ void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains,
   negatif = false;
   int equation = 0;
   QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_BLOC(f, nv, ier, KB, WB, sains, equation);
+  if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
+}
+
+void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB,
+                                 VueV WB) {
+  negatif = false;
+  int equation = 0;
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_VECTEURS(f, nv, ier, KB, WB, sains, equation);
   if (ier == 0 && !sains) negatif = QOR_M6_MATRICE::M6_MAT_K_DIAG(equation, KB, WB) < 0.0;
 }
 

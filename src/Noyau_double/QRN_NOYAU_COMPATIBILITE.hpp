@@ -534,6 +534,10 @@ void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int
 void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
                          double& abscisse, int& type_point, std::span<double> F,
                          std::span<double> D, VueV WB, VueK KB, int& ier);
+// Its displacements D alone, for a point whose caller's type QRN_LECT_EFFETS_PTE
+// gave (the same values and code as that call's D).
+void QRN_LECT_DEPLA_PTE(int point, int type_point, int axes_depla, std::span<double> D, VueV WB, VueK KB,
+                        int& ier);
 
 // Small codes of QRN_LECT_EFFETS_APPUI.
 enum CodeEffetsAppui : int { EFA_VECTEUR = 1, EFA_HORS_BORNES = 2, EFA_SANS_RESULTATS = 3 };
@@ -663,6 +667,10 @@ void QRN_MAT_K_RESOUDRE_VECTEUR(std::span<double> f, int& ier, bool& sains, bool
 // The same for nv vectors (column-major, NDL x QRN_NB_NOEUDS_MAX each), the
 // factors read once per group of vectors, groups on threads.
 void QRN_MAT_K_RESOUDRE_BLOC(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB, VueV WB);
+// The same for nv vectors each solved exactly as K's own right-hand side is
+// (the same bits as QOR_G6_MAT_K_RESOUDRE's solve), vectors on threads.
+void QRN_MAT_K_RESOUDRE_VECTEURS(std::span<double> f, int nv, int& ier, bool& sains, bool& negatif, VueK KB,
+                                 VueV WB);
 // K's storage forgotten (the nonlinear stiffness is built into it afresh).
 void QRN_MAT_K_DESALLOUER(VueK KB);
 // The study points' stored effects brought up to date with the bars' state
@@ -695,6 +703,7 @@ using QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE;
+using QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE_CONNUE;
 using QOR_G6_MATRICE::QOR_G6_MAT_KC_CONSTRUIRE;
 using QOR_G6_MATRICE::G6_FORCES_APPUIS;
 using QOR_G6_MATRICE::G6_MAJ_APPUIS_DN;

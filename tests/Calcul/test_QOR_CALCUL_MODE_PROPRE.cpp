@@ -19,12 +19,14 @@
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
+#include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QOR_G4_BARRES.hpp"
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G5_POINTS.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 
@@ -226,4 +228,72 @@ TEST_F(ModesPropres, EtudeDeplacementManquanteNEstPasUnEchec) {
   EXPECT_EQ(t.NB_MODE, 2);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 0);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 1);
+}
+
+// The mode writer on the beam's kernel after its run, given the run's node
+// shapes: the static response to w^2 M phi of an eigenpair is phi itself,
+// so each bar's shape at its ends is the node shape there (to the solver's
+// convergence and the supports' penalty); and the table is the same to the
+// last bit whether the modes after the first are solved one by one or by
+// groups of 1, 3 or 8.
+TEST_F(ModesPropres, EcrivainFormesDesBarresParGroupesDeModes) {
+  Poutre p(20);
+  p.masses();
+  constexpr int nb = 7;
+  const T::TABMODS_STR run = executer(p, nb, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE);
+  ASSERT_EQ(run.NB_MODE, nb);
+  const int ndl = 3, noeuds = 21;
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(p.z.KB));
+  std::vector<double> phi(ndof * nb, 0.0), t(nb), alpha(nb), mphi(nb), alphak(nb * ndl), mphik(nb * ndl);
+  for (int k = 0; k < nb; ++k) {
+    const T::MODE_STR& r = run.MODES[std::size_t(k)];
+    for (int n = 1; n <= noeuds; ++n) {
+      int rang = 0, ier = -1;
+      QRN_NOYAU_COMPATIBILITE::QOR_G2_NOEUD_CHERCHER(n, rang, ier, p.z.KB);
+      ASSERT_EQ(ier, 0);
+      for (int c = 1; c <= ndl; ++c)
+        phi[std::size_t(k) * ndof + std::size_t((rang - 1) * ndl + c - 1)] = (*r.TAB_DEPLA_N)(n, c);
+    }
+    t[std::size_t(k)] = r.PERIODE;
+    alpha[std::size_t(k)] = r.ALPHA;
+    mphi[std::size_t(k)] = r.PSI_M_PSI;
+    for (int d = 0; d < ndl; ++d) {
+      alphak[std::size_t(d * nb + k)] = r.ALPHAK[std::size_t(d)];
+      mphik[std::size_t(d * nb + k)] = r.PSI_M_PSIK[std::size_t(d)];
+    }
+  }
+  const std::vector<double> mtotk(ndl, run.MASSE_TOT);
+  std::vector<T::TABMODS_STR> tables;
+  for (int groupe : {0, 1, 3, 8}) {
+    SCOPED_TRACE(groupe);
+    QOR_D2_ECRIT_MODE_BD_MOD::QOR_D2_FIXER_MODES_GROUPE(groupe);
+    T::TABMODS_STR table;
+    T::MOD_TABMODS_FIXER_NB_MODE_MAX(table, nb);
+    int ier = -1;
+    QOR_D2_ECRIT_MODE_BD_MOD::QOR_D2_ECRIT_MODE_BD(nb, phi, t, alpha, alphak, mphi, mphik, run.MASSE_TOT, mtotk, table,
+                                                   p.z.KB, p.z.WB, ier);
+    ASSERT_EQ(ier, 0);
+    tables.push_back(std::move(table));
+  }
+  QOR_D2_ECRIT_MODE_BD_MOD::QOR_D2_FIXER_MODES_GROUPE(8);
+  for (std::size_t g = 1; g < tables.size(); ++g)
+    for (int k = 0; k < nb; ++k) {
+      const T::MODE_STR &a = tables[0].MODES[std::size_t(k)], &b = tables[g].MODES[std::size_t(k)];
+      EXPECT_TRUE(a.TAB_DEPLA_B->v == b.TAB_DEPLA_B->v) << "groupe " << g << " mode " << k + 1;
+      EXPECT_TRUE(a.TAB_DEPLA_N->v == b.TAB_DEPLA_N->v);
+      EXPECT_EQ(a.CUMUL_TAUX_PART, b.CUMUL_TAUX_PART);
+    }
+  for (int k = 0; k < nb; ++k) {
+    SCOPED_TRACE(k + 1);
+    const T::Tableau &n = *tables[0].MODES[std::size_t(k)].TAB_DEPLA_N, &b = *tables[0].MODES[std::size_t(k)].TAB_DEPLA_B;
+    // The scale of the mode (its largest component: a translation).
+    double vmax = 0;
+    for (double v : n.v) vmax = std::max(vmax, std::abs(v));
+    for (int c = 1; c <= ndl; ++c) {
+      for (int i = 1; i <= 20; ++i) {
+        EXPECT_NEAR(b(i, c, 1), n(i, c), 1e-6 * vmax) << "barre " << i << " composante " << c;
+        EXPECT_NEAR(b(i, c, 2), n(i + 1, c), 1e-6 * vmax) << "barre " << i << " composante " << c;
+      }
+    }
+  }
 }
