@@ -942,6 +942,20 @@ double w2_chaine(int j, int n, double k, double m) {
   return 4.0 * k / m * s * s;
 }
 
+// The subspace iteration on `fils` threads for p modes (30 iterations at
+// most): every mode found, without warning.
+void sous_espace_sur_fils(const Operateurs& op, int p, int fils, Modes& modes) {
+  QOR_D1_FIXER_NB_FILS(fils);
+  Parametres par;
+  par.itmax = 30;
+  int ier = -1;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, p, {}, modes, ier);
+  QOR_D1_FIXER_NB_FILS(0);
+  ASSERT_EQ(ier, 0);
+  ASSERT_EQ(modes.nb_mode_calc, p);
+  EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+}
+
 // Effective mass Gamma^2 of chain mode j, Gamma = phi_j' M 1.
 double masse_effective_chaine(int j, int n, double m) {
   double g = 0.0;
@@ -1043,16 +1057,8 @@ TEST(QorD1Resol, SousEspaceGrandesChainesMemesModesSurUnOuPlusieursFils) {
     auto op = chaines(2, n, k, m);
     op.m_par_termes_tenus = true;
     op.produits_concurrents = true;
-    QOR_D1_FIXER_NB_FILS(fils);
-    Parametres par;
-    par.itmax = 30;
     Modes& modes = fils == 1 ? un : quatre;
-    int ier = -1;
-    QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 6, {}, modes, ier);
-    QOR_D1_FIXER_NB_FILS(0);
-    ASSERT_EQ(ier, 0);
-    ASSERT_EQ(modes.nb_mode_calc, 6);
-    EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+    ASSERT_NO_FATAL_FAILURE(sous_espace_sur_fils(op, 6, fils, modes));
     for (int j = 1; j <= 3; ++j) {
       const double w2 = w2_chaine(j, n, k, m);
       for (int r = 2 * j - 2; r < 2 * j; ++r) EXPECT_NEAR(modes.w2[std::size_t(r)], w2, 1e-9 * w2) << j;
@@ -1094,16 +1100,8 @@ TEST(QorD1Resol, SousEspaceColonnesVerrouilleesSurLeursBlocs) {
       op.k_resolu_egal_kc = true;
       op.m_par_termes_tenus = tenus;
       op.produits_concurrents = true;
-      QOR_D1_FIXER_NB_FILS(fils);
-      Parametres par;
-      par.itmax = 30;
       Modes& modes = fils == 1 ? un : quatre;
-      int ier = -1;
-      QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, 20, {}, modes, ier);
-      QOR_D1_FIXER_NB_FILS(0);
-      ASSERT_EQ(ier, 0);
-      ASSERT_EQ(modes.nb_mode_calc, 20);
-      EXPECT_EQ(modes.avertissement, D1_SANS_AVERTISSEMENT);
+      ASSERT_NO_FATAL_FAILURE(sous_espace_sur_fils(op, 20, fils, modes));
       const int b = 28;
       // Rounds with a few locked columns, and with more locked than not.
       const bool peu = std::any_of(colonnes.begin(), colonnes.end(), [&](int nv) { return nv < b && 2 * (b - nv) < nv; });
