@@ -96,11 +96,16 @@ bool MDL_STRUCTURE_DEFINIE(std::string_view quoi, bool noeuds) {
 }
 
 std::vector<double> MDL_LISTE_LUE(VUES::VueV VA) {
+  std::vector<double> v;
+  MDL_LISTE_LUE(VA, v);
+  return v;
+}
+
+void MDL_LISTE_LUE(VUES::VueV VA, std::vector<double>& v) {
   const std::int32_t n = DEC_MOD::DEC_LISTE_NB();
   const std::int32_t o = DEC_MOD::DEC_LISTE_ORIGINE();
-  std::vector<double> v(std::size_t(n > 0 ? n : 0));
+  v.resize(std::size_t(n > 0 ? n : 0));
   for (std::int32_t k = 0; k < n; ++k) v[std::size_t(k)] = VA.lire(o + k);
-  return v;
 }
 
 bool MDL_CREER_BARRE(std::int32_t num_ext, std::int32_t& num_int) {

@@ -119,6 +119,8 @@ void MDL_MESSAGE(int numero, int param, int statut = 0);
 // The values of the list the interpreter read last (its count and its
 // origin in VA), as reals.
 std::vector<double> MDL_LISTE_LUE(VUES::VueV VA);
+// The same into v, in its own storage (a line loop keeps one list).
+void MDL_LISTE_LUE(VUES::VueV VA, std::vector<double>& v);
 
 // Creators: hand out counter + 1 for a user number that the caller has just
 // looked up and not found. False (nothing changed) when the counter has

@@ -192,13 +192,15 @@ void NB_LIGNES(MDL_GRAMMAIRES_MOD::Grammaire& g, int nb_x, int nb_msg, int msg_s
                const std::function<bool(const std::vector<double>&)>& ligne, CAR_MOD::TabCar& CAR, VueV VA,
                VueK KA, int& ier) {
   g.debut_commande(ier);
+  std::vector<double> liste;  // one list for every line: no allocation per line
   for (;;) {
     for (int i = 1; i <= nb_x; ++i) TVD_X(i) = 0;
     std::int32_t position = 1;
     const int cas = g.decoder(position, 0, nb_msg, CAR, VA, KA, ier);
     if (ier != 0) return;
     if (cas == CAS_LIGNE) {
-      if (!ligne(MDL_LISTE_LUE(VA))) return;
+      MDL_LISTE_LUE(VA, liste);
+      if (!ligne(liste)) return;
     } else if (cas == CAS_FIN) {
       return;
     } else if (cas == CAS_SYNTAXE) {

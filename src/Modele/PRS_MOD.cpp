@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <memory_resource>
 #include <new>
 #include <type_traits>
 #include <unordered_map>
@@ -23,7 +24,10 @@ namespace {
 enum Genre : int { GENRE_NOEUD = 0, GENRE_BARRE = 1, GENRE_APPUI = 2 };
 
 struct IndexNumeros {
-  std::unordered_map<std::int32_t, std::int32_t> carte;
+  // Entries come from a pool of their own: one object defined costs no call
+  // to the general allocator.
+  std::pmr::unsynchronized_pool_resource reserve;
+  std::pmr::unordered_map<std::int32_t, std::int32_t> carte{&reserve};
   const std::int32_t* donnees = nullptr;
   std::size_t taille = 0;
   std::int32_t vus = 0;  // internal numbers 1..vus are in the index
@@ -60,7 +64,9 @@ void PRS_INDEXER(int genre) {
   const auto& l = PRS_LISTE(genre);
   ix.carte.clear();
   ix.vus = std::min<std::int32_t>(std::max(PRS_COMPTEUR(genre), 0), std::int32_t(l.size()));
-  ix.carte.reserve(std::size_t(ix.vus));
+  // Room for the whole list (the declared count): defining the objects one by
+  // one then never rehashes.
+  ix.carte.reserve(l.size());
   for (std::int32_t i = 1; i <= ix.vus; ++i) ix.carte.try_emplace(PRS_CLE(genre, l[std::size_t(i - 1)]), i);
   ix.donnees = l.data();
   ix.taille = l.size();
