@@ -65,6 +65,30 @@ TEST_F(NoeudsBarres, NodeMaximumDropsTheRestOfTheLine) {
   EXPECT_EQ(MDL_NB_NOEUD, 2);
 }
 
+// One command, lines of shrinking length (each line's list replaces the
+// last one whole), user numbers far apart and a number met twice.
+TEST_F(NoeudsBarres, LinesOfOneCommandAreReadEachOnItsOwn) {
+  plan();
+  const auto sortie = executer(
+      "NOEUD\n7, 1000000, 2000000000, 3 1 2\n"
+      "5 4 0\n"
+      "1000000 9 9\n"
+      "BARRE\n11, 12 DE 7 A 2000000000\n"
+      "999999 DE 5 A 1000000\n");
+  EXPECT_EQ(MDL_NB_NOEUD, 5);
+  EXPECT_EQ(MDL_NB_BAR, 3);
+  // Internal numbers in the order met, whatever the user numbers.
+  EXPECT_EQ((std::vector<int>{noeud(7), noeud(1000000), noeud(2000000000), noeud(3), noeud(5)}),
+            (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(noeud(999999), 0);
+  EXPECT_EQ(coords(noeud(7)), (std::vector<double>{1, 2}));
+  EXPECT_EQ(coords(noeud(5)), (std::vector<double>{4, 0}));
+  EXPECT_EQ(coords(noeud(1000000)), (std::vector<double>{9, 9}));  // the later line holds
+  EXPECT_EQ(compter(sortie, "attention : redefinition du noeud :"), 1) << sortie;
+  EXPECT_EQ(fins(barre(12)), (std::vector<int>{1, 3}));
+  EXPECT_EQ(fins(barre(999999)), (std::vector<int>{5, 2}));
+}
+
 TEST_F(NoeudsBarres, BarBeforeItsNodes) {
   plan();
   const auto sortie = executer("BARRE\n5 DE 1 A 2\nNOEUD\n1 0 0\n2 4 0\n");

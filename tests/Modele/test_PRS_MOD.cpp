@@ -117,6 +117,27 @@ TEST_F(Numerotation, IndexFollowsListsWrittenDirectly) {
   EXPECT_EQ(i, 1);
 }
 
+// An entry given a new number frees its old one (numbers far apart, entries
+// renumbered many times over so that freed index entries are taken again).
+TEST_F(Numerotation, RenumberedEntryFreesItsOldNumber) {
+  dimensionner(3, 1, 1);
+  EXPECT_EQ(creer_noeud(2000000000), 1);
+  EXPECT_EQ(creer_noeud(1), 2);
+  std::int32_t i = 0;
+  for (int tour = 1; tour <= 1000; ++tour) {
+    const int ancien = tour == 1 ? 2000000000 : 1000000 * (tour - 1);
+    PRS_FIXER_NUM_NOEUD(1, 1000000 * tour);
+    MDL_NOEUD_RECHERCHE_NUM_INT(ancien, i);
+    ASSERT_EQ(i, 0) << tour;
+    MDL_NOEUD_RECHERCHE_NUM_INT(1000000 * tour, i);
+    ASSERT_EQ(i, 1) << tour;
+  }
+  MDL_NOEUD_RECHERCHE_NUM_INT(1, i);
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(creer_noeud(2000000000), 3);  // free again: a new internal number
+  EXPECT_EQ(creer_noeud(7), 0);           // the declared count is reached
+}
+
 // Against the plain scan of the lists: random creations and redefinitions.
 TEST_F(Numerotation, AgreesWithLinearScan) {
   dimensionner(300, 300, 1);
