@@ -271,6 +271,40 @@ TEST_F(Pile, MessagesNameTheLineAndTheFileOfTheTokenAtFault) {
                            " --- Ligne :     3 action :    0 ---\n");
 }
 
+// The length limit counts the characters of the line as kept (Windows-1252):
+// a UTF-8 accent is one character, whatever its bytes.
+TEST_F(Pile, LineLengthLimitCountsCharactersNotBytes) {
+  const std::string e = "\xC3\xA9";
+  auto repete = [](const std::string& m, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += m;
+    return r;
+  };
+  struct Cas {
+    std::string ligne;
+    const char* message;  // "" when the line fits
+  } cas[] = {
+      {"barre " + std::string(194, 'y'), ""},
+      {"barre " + std::string(195, 'y'), " ligne trop longue : 201 caracteres pour 200\n"},
+      {"barre " + repete(e, 194), ""},
+      {"barre " + repete(e, 195), " ligne trop longue : 201 caracteres pour 200\n"},
+  };
+  int n = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.message);
+    const std::string a = fichier("lg" + std::to_string(++n) + ".qor", c.ligne + "\nnoeud 1\n");
+    testing::internal::CaptureStdout();
+    entree("lire '" + a + "'\n");
+    int ier = 0;
+    lire_tout(ier);
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    if (*c.message)
+      EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
+    else
+      EXPECT_EQ(sortie.find("trop longue"), std::string::npos) << sortie;
+  }
+}
+
 TEST_F(Pile, UTF8AndWindows1252FilesGiveTheSameWords) {
   const std::string a = fichier("u.qor", "\xC3\xA9tat 1 'pr\xC3\xA9" "contrainte'\n");  // UTF-8
   const std::string b = fichier("w.qor", "\xE9tat 2\r\n");                            // Windows-1252, CRLF
