@@ -132,16 +132,25 @@ class LectureBrute {
   std::int64_t mots_ = 0;
 };
 
-// The 4-byte words a writer moves into the base (the engine's fingerprint
-// counts them).
-template <class Ecrire>
-std::int64_t MOTS_ECRITS(Ecrire ecrire) {
-  VLD_EMPREINTE_DEMARRER();
-  ecrire();
+// The engine's fingerprint of the words `f` moves (a write or a read), and
+// their count.
+struct Empreinte {
   std::uint64_t empreinte = 0;
   std::int64_t mots = 0;
-  VLD_EMPREINTE_ARRETER(empreinte, mots);
-  return mots;
+};
+template <class F>
+Empreinte EMPREINTE_DE(F f) {
+  VLD_EMPREINTE_DEMARRER();
+  f();
+  Empreinte e;
+  VLD_EMPREINTE_ARRETER(e.empreinte, e.mots);
+  return e;
+}
+
+// The 4-byte words a writer moves into the base.
+template <class Ecrire>
+std::int64_t MOTS_ECRITS(Ecrire ecrire) {
+  return EMPREINTE_DE(ecrire).mots;
 }
 
 // A count no record can hold.

@@ -326,17 +326,6 @@ TEST_F(TableModes, TheStoredTableFollowsItsDocumentedOrder) {
   EXPECT_EQ(r.mots(), mots);
 }
 
-// The print of the engine's words moved by `f` (a write or a read).
-template <class F>
-std::uint64_t EMPREINTE(F f) {
-  VLD_EMPREINTE_DEMARRER();
-  f();
-  std::uint64_t e = 0;
-  std::int64_t mots = 0;
-  VLD_EMPREINTE_ARRETER(e, mots);
-  return e;
-}
-
 // The output switches set on the stored table, its head alone rewritten: a
 // table of shapes over many blocks reads back whole with the new switches
 // (an absent value keeps the stored one), word for word as the table
@@ -367,7 +356,7 @@ TEST_F(TableModes, SwitchesSetOnTheStoredTableKeepEveryOtherWord) {
     ASSERT_EQ(ier, 0);
     MOD_TABMODS_FIXER_SORTIE(t, c.frequence, c.deplact);
     TABMODS_STR r;
-    const std::uint64_t lu = EMPREINTE([&] { MOD_TABMODS_LIRE_EN_BD(r, existe, ier); });
+    const std::uint64_t lu = qor_test_bd::EMPREINTE_DE([&] { MOD_TABMODS_LIRE_EN_BD(r, existe, ier); }).empreinte;
     ASSERT_EQ(ier, 0);
     EXPECT_EQ((std::array{r.OK_SORTIE_FREQUENCE, r.OK_SORTIE_DEPLACT}),
               (std::array{t.OK_SORTIE_FREQUENCE, t.OK_SORTIE_DEPLACT}));
@@ -382,7 +371,7 @@ TEST_F(TableModes, SwitchesSetOnTheStoredTableKeepEveryOtherWord) {
     }
     ASSERT_TRUE(r.TAB_XS_BAR);
     EXPECT_EQ(r.TAB_XS_BAR->v, xs.v);
-    EXPECT_EQ(lu, EMPREINTE([&] { MOD_TABMODS_ECRIRE_EN_BD(t, ier); })) << "the words of the whole table";
+    EXPECT_EQ(lu, qor_test_bd::EMPREINTE_DE([&] { MOD_TABMODS_ECRIRE_EN_BD(t, ier); }).empreinte) << "the words of the whole table";
   }
 }
 
