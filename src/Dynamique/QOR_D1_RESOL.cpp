@@ -10,7 +10,6 @@
 #include <new>
 #include <numbers>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "Memoire/FILS_MOD.hpp"
@@ -189,10 +188,7 @@ template <class F>
 void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
   std::size_t nf = 1;
   if (travail >= D1_TRAVAIL_FILS) {
-    // The processor count, asked once (the system reads it from files).
-    static const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const int n = D1_NB_FILS.load();
-    nf = n > 0 ? std::size_t(n) : coeurs;
+    nf = FILS_MOD::FILS_NOMBRE(D1_NB_FILS.load());
   }
   FILS_MOD::FILS_PARTAGER(nb, nf, f);
 }

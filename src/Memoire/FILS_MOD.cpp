@@ -138,6 +138,11 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, Tranche tranche, void* contex
     for (std::size_t t = 0; t < nb; ++t) tranche(contexte, t);
 }
 
+std::size_t FILS_NOMBRE(int demande) {
+  static const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
+  return demande > 0 ? std::size_t(demande) : coeurs;
+}
+
 std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }
 
 }  // namespace FILS_MOD

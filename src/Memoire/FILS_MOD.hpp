@@ -32,6 +32,10 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, const F& f) {
                 const_cast<void*>(static_cast<const void*>(&f)));
 }
 
+// The threads a call asks for: `demande` when it is set (> 0), else the
+// processor's cores (asked of the system once).
+std::size_t FILS_NOMBRE(int demande);
+
 // Number of threads the pool has started so far (for the tests).
 std::size_t FILS_NB_DEMARRES();
 

@@ -953,10 +953,7 @@ std::vector<LOC_Bloc> LOC_DECOUPER(std::span<const std::int32_t> pt, std::int64_
 int LOC_NB_FILS(double travail, double profondeur, std::size_t nb_blocs) {
   if (travail < LOC_TRAVAIL_FILS) return 1;
   int n = MAT_SYM_NB_FILS.load();
-  if (n <= 0) {
-    n = int(std::max(1u, std::thread::hardware_concurrency()));
-    n = std::clamp(int(profondeur), 1, n);
-  }
+  if (n <= 0) n = std::clamp(int(profondeur), 1, int(FILS_MOD::FILS_NOMBRE(0)));
   return int(std::min<std::size_t>(std::size_t(n), nb_blocs));
 }
 
@@ -1452,7 +1449,7 @@ void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const doubl
   std::size_t nf = 1;
   if (travail_fils >= 4e7) {
     const int n = MAT_SYM_NB_FILS.load();
-    nf = n > 0 ? std::size_t(n) : std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+    nf = FILS_MOD::FILS_NOMBRE(n);
   }
   // At least two sets a thread: a thread sweeping one set alone reads the
   // factor for 8 vectors only, and spends about twice the time a vector of

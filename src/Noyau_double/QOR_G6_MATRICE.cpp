@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "Memoire/FILS_MOD.hpp"
@@ -270,7 +269,7 @@ void LOC_EFFETS_POINTS(LectureDN lire, std::span<const double> champ, VUES::VueK
   const int nb = QOR_M5_BARRES::QOR_M5_BAR_MAX(KB);
   const int n = G6_NB_FILS.load();
   std::size_t nf = std::size_t(std::max(n, 1));
-  if (n == 0 && nb >= G6_BARRES_FILS) nf = std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+  if (n == 0 && nb >= G6_BARRES_FILS) nf = FILS_MOD::FILS_NOMBRE(0);
   if (nf <= 1) return LOC_EFFETS_POINTS_BARRES(1, nb, lire, champ, KB, WB, sans_transport);
   const std::size_t tranches = std::size_t((nb + G6_BARRES_TRANCHE - 1) / G6_BARRES_TRANCHE);
   FILS_MOD::FILS_PARTAGER(tranches, nf, [&](std::size_t t) {

@@ -18,7 +18,6 @@
 #include <memory>
 #include <new>
 #include <span>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -668,6 +667,20 @@ bool LOC_K_FACTORISEE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains
   return true;
 }
 
+// x := K^-1 x with K's factors, in the external numbering; `interne` holds
+// NEQ values when K's order is not the identity. The solve of K's
+// right-hand side and of many vectors one by one both go through here.
+void LOC_RESOUDRE_VECTEUR(const M6_Matrice& k, const M6_Ordre& o, std::span<double> x,
+                          std::vector<double>& interne) {
+  if (o.identite()) {
+    MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, x);
+    return;
+  }
+  M6_VERS_INTERNE(o, x, interne);
+  MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
+  M6_VERS_EXTERNE(o, interne, x);
+}
+
 }  // namespace
 
 void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sains, int& equation) {
@@ -675,20 +688,14 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
   const M6_Matrice k = LOC_ADRESSES_MAT(KB, WB, D_BLOC_K);
   const M6_Ordre o = LOC_ORDRE(KB, D_IKA_ORDRE_K);
   const auto sm = LOC_ADRESSES_VECT(KB, WB);
-  if (o.identite()) {
-    MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, sm);
-    return;
-  }
   std::vector<double> interne;
   try {
-    interne.resize(sm.size());
+    if (!o.identite()) interne.resize(sm.size());
   } catch (const std::bad_alloc&) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
-  M6_VERS_INTERNE(o, sm, interne);
-  MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
-  M6_VERS_EXTERNE(o, interne, sm);
+  LOC_RESOUDRE_VECTEUR(k, o, sm, interne);
 }
 
 
@@ -702,7 +709,7 @@ void M6_MAT_K_RESOUDRE_VECTEURS(std::span<double> vecteurs, int nv, int& ier, VU
   const int n = M6_NB_FILS.load();
   std::size_t nf = std::size_t(std::max(n, 1));
   if (n == 0 && 2.0 * double(k.sup.size() + neq) * double(nv) >= 4e7)
-    nf = std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+    nf = FILS_MOD::FILS_NOMBRE(0);
   nf = std::min(nf, std::size_t(nv));
   // Fixed shares of the vectors: each solved as M6_MAT_K_RESOUDRE solves
   // K's right-hand side, in a work vector of its share's own.
@@ -718,16 +725,7 @@ void M6_MAT_K_RESOUDRE_VECTEURS(std::span<double> vecteurs, int nv, int& ier, VU
         return;
       }
     }
-    for (std::size_t v = v0; v < v1; ++v) {
-      const std::span<double> x = vecteurs.subspan(v * neq, neq);
-      if (o.identite()) {
-        MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, x);
-        continue;
-      }
-      M6_VERS_INTERNE(o, x, interne);
-      MAT_SYM_CIEL::MAT_SYM_RESOUDRE(k.diag, k.sup, k.pt, interne);
-      M6_VERS_EXTERNE(o, interne, x);
-    }
+    for (std::size_t v = v0; v < v1; ++v) LOC_RESOUDRE_VECTEUR(k, o, vecteurs.subspan(v * neq, neq), interne);
   });
   if (manque) ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
 }
