@@ -23,6 +23,9 @@ namespace TEXTE_MOD {
 std::string UTF8_VERS_CP1252(std::string_view utf8);
 // Windows-1252 to UTF-8. The five undefined bytes map to U+FFFD.
 std::string CP1252_VERS_UTF8(std::string_view cp1252);
+// True when every byte is plain ASCII: the text is then the same in both
+// codes and needs no conversion.
+bool TEXTE_ASCII(std::string_view t);
 // Upper case without accents, byte by byte on Windows-1252 ("é" -> "E",
 // "œ" -> "O"), for keyword matching.
 char MAJUSCULE_SANS_ACCENT(char c);

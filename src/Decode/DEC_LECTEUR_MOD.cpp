@@ -284,7 +284,7 @@ bool LEC_LIRE_CONSOLE(std::string& l) {
 bool LEC_DEPOSER(int k, std::string& l) {
   if (!l.empty() && l.back() == '\r') l.pop_back();
   // A plain ASCII line is the same in both codes: used as it is, not copied.
-  const bool ascii = std::all_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool ascii = TEXTE_MOD::TEXTE_ASCII(l);
   const std::string converti = ascii ? std::string() : TEXTE_MOD::UTF8_VERS_CP1252(l);
   const std::string& t = ascii ? l : converti;
   if (std::int64_t(t.size()) > DEC_ETAT_LECTEUR.lg_ligne) {

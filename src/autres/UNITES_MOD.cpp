@@ -216,7 +216,7 @@ void ECRIRE_LIGNE(int unite, std::string_view ligne) {
   if (!f->flux) return;
   errno = 0;
   // A line of plain ASCII (the listings' tables) is the same in UTF-8.
-  if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (TEXTE_MOD::TEXTE_ASCII(ligne)) {
     f->flux->write(ligne.data(), std::streamsize(ligne.size()));
     f->flux->put('\n');
   } else {
