@@ -4,7 +4,7 @@
 // the ground level clamped. Nodes are numbered level by level, so the half
 // band is about one level (20 nodes x 6 directions).
 // Reports: the build of K (element matrices, rotation, assembly, supports,
-// conditioning), the self weight of every bar, the first solve (factorisation and substitution, support
+// conditioning; again in a new work block), the self weight of every bar, the first solve (factorisation and substitution, support
 // results and study points), a later solve on the same factors, and the
 // number of equations and profile length.
 #include <benchmark/benchmark.h>
@@ -109,6 +109,23 @@ void BM_ConstructionK(benchmark::State& state) {
   Compteurs(state);
 }
 BENCHMARK(BM_ConstructionK)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first build of K in a new work block, as in a run: the profile's
+// memory is touched for the first time by its zeroing (115 MB here, on the
+// pool's threads), then filled by the assembly.
+void BM_ConstructionKMemoireNeuve(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto t = std::make_unique<Tour>();
+    state.ResumeTiming();
+    t->construire();
+    state.PauseTiming();
+    t.reset();
+    state.ResumeTiming();
+  }
+  Compteurs(state);
+}
+BENCHMARK(BM_ConstructionKMemoireNeuve)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Factorisation and substitution: each iteration rebuilds K (not timed).
 void BM_FactorisationEtResolution(benchmark::State& state) {

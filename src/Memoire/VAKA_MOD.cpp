@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
-#include <vector>
 #include <string>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 
 namespace VAKA_MOD {
 namespace {
@@ -103,23 +103,27 @@ void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t&
 
 namespace {
 
-// Zeroes a zone; a large one (a stiffness profile) is shared among threads:
-// its pages are then first touched, which costs more than the zeroing, and
-// the system serves the threads' page faults side by side.
+// Zeroes a zone. A large one (a stiffness profile) is shared among a few
+// of the pool's threads by slices of 2 MiB on 2 MiB boundaries, one large
+// page each: fresh pages cost far more to touch first than to zero (the
+// system clears them, and on a virtual machine the host may have to back
+// them: 2 ms a MiB at worst here), and the system serves the threads' page
+// faults side by side. Memory already touched costs a tenth of a
+// millisecond a MiB whichever way.
 void VAKA_MISE_A_ZERO(void* p, std::size_t octets) {
-  constexpr std::size_t SEUIL = std::size_t(64) << 20;
-  if (octets < SEUIL) {
+  if (octets < VAKA_SEUIL_FILS) {
     std::memset(p, 0, octets);
     return;
   }
-  static const unsigned nb = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
-  const std::size_t part = (octets / nb + 4095) / 4096 * 4096;
-  std::vector<std::thread> fils;
-  auto* debut = static_cast<std::byte*>(p);
-  for (std::size_t d = part; d < octets; d += part)
-    fils.emplace_back([=] { std::memset(debut + d, 0, std::min(part, octets - d)); });
-  std::memset(debut, 0, std::min(part, octets));
-  for (auto& f : fils) f.join();
+  constexpr std::uintptr_t TRANCHE = std::uintptr_t(1) << 21;
+  const std::uintptr_t debut = reinterpret_cast<std::uintptr_t>(p), fin = debut + octets;
+  const std::uintptr_t premiere = debut & ~(TRANCHE - 1);
+  const std::size_t nb = (fin - premiere + TRANCHE - 1) / TRANCHE;
+  FILS_MOD::FILS_PARTAGER(nb, std::min(VAKA_FILS_ZERO, FILS_MOD::FILS_NOMBRE(0)), [&](std::size_t t) {
+    const std::uintptr_t d = std::max(premiere + t * TRANCHE, debut);
+    const std::uintptr_t f = std::min(premiere + (t + 1) * TRANCHE, fin);
+    std::memset(static_cast<std::byte*>(p) + (d - debut), 0, f - d);
+  });
 }
 
 }  // namespace

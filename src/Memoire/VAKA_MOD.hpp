@@ -18,6 +18,7 @@
 // decoding, the computation stack and the kernel zone KB/WB during runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Memoire/VUES.hpp"
@@ -43,6 +44,10 @@ enum Statut : int {
 
 constexpr std::int32_t VAKA_TAILLE_ENTETE = 24;  // bytes of the header
 constexpr std::int32_t VAKA_CONTROLE = 12345;    // check value
+// A zeroing of this many bytes or more is shared among at most
+// VAKA_FILS_ZERO threads of the process's pool (see VAKA_ALLOCATION).
+constexpr std::size_t VAKA_SEUIL_FILS = std::size_t(4) << 20;
+constexpr std::size_t VAKA_FILS_ZERO = 4;
 
 // Sets a zone up as an empty stack: header = size, top 24, high-water 24,
 // user value, 12345. Status 1 when size <= 24, 2 when user value <= 0.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "Base/TEXTE_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 
 using namespace VAKA_MOD;
 
@@ -189,4 +194,69 @@ TEST(VAKA_MOD, LimitBoundsAllocationsButNotTheSize) {
   z.K(5) = 0;
   VAKA_FIXER_LIMITE(64, z.K, ier);
   EXPECT_EQ(ier, VAKA_ENTETE_INVALIDE);
+}
+
+// Large zeroings are cut into slices on 2 MiB boundaries shared among
+// threads: whatever the start's alignment and the size (under, at and over
+// the threshold, one byte or a whole slice past a boundary), exactly the
+// requested bytes become zero and the bytes around them keep their values,
+// also when the pool is busy (an allocation made from a slice of the pool
+// zeroes on its caller).
+namespace {
+// Every one of the n bytes at p equals v.
+bool TOUS_EGAUX(const std::uint8_t* p, std::int64_t n, std::uint8_t v) {
+  static std::uint8_t modele[4096];
+  std::memset(modele, v, sizeof modele);
+  for (std::int64_t d = 0; d < n; d += std::int64_t(sizeof modele))
+    if (std::memcmp(p + d, modele, std::size_t(std::min<std::int64_t>(n - d, sizeof modele))) != 0) return false;
+  return true;
+}
+}  // namespace
+
+TEST(VAKA_MOD, LargeZeroingsTouchExactlyTheirBytes) {
+  constexpr std::int64_t MIO = std::int64_t(1) << 20;
+  VUES::BlocTravail bloc(3 * std::int64_t(VAKA_SEUIL_FILS) / 8 + MIO);  // 20 MiB
+  VUES::VueK K = bloc.KA();
+  VUES::VueV V = bloc.VA();
+  VUES::VueB B = bloc.B();
+  const std::int64_t seuil = std::int64_t(VAKA_SEUIL_FILS);
+  struct Cas {
+    int mode, genre;
+    std::int32_t decalage;  // bytes taken (without zeroing) before the zeroed area
+    std::int64_t octets;    // bytes of the zeroed area
+    bool dans_reserve;      // made from a slice of the busy pool
+  } cas[] = {
+      {MODE_RESERVE, GENRE_REEL, 0, seuil - 8, false},
+      {MODE_RESERVE, GENRE_REEL, 8, seuil, false},
+      {MODE_RESERVE, GENRE_ENTIER, 12, 2 * seuil + 4, false},
+      {MODE_RESERVE, GENRE_REEL, std::int32_t(2 * MIO) - 24, 2 * seuil + 2 * MIO, false},
+      {MODE_EMPRUNT, GENRE_REEL, 4000, 3 * seuil - 4096, false},
+      {MODE_RESERVE, GENRE_REEL, 8, 2 * seuil, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.decalage) + " " + std::to_string(c.octets));
+    const std::int64_t octets_bloc = bloc.nb_octets();
+    std::memset(B.base(), 0xA5, std::size_t(octets_bloc));
+    int ier = -1;
+    VAKA_INITIALISER(std::int32_t(octets_bloc), 1, K, ier);
+    ASSERT_EQ(ier, 0);
+    std::int32_t indice = 0;
+    VAKA_ALLOCATION(MODE_RESERVE_BRUTE, c.decalage, GENRE_OCTET, indice, V, K, ier);
+    const std::int64_t debut = K(2);  // byte offset of the zeroed area
+    const int largeur = c.genre == GENRE_REEL ? 8 : 4;
+    const auto allouer = [&] {
+      VAKA_ALLOCATION(c.mode, std::int32_t(c.octets / largeur), c.genre, indice, V, K, ier);
+    };
+    if (c.dans_reserve)
+      FILS_MOD::FILS_PARTAGER(2, 2, [&](std::size_t t) {
+        if (t == 0) allouer();
+      });
+    else
+      allouer();
+    ASSERT_EQ(ier, 0);
+    const auto* o = reinterpret_cast<const std::uint8_t*>(B.base());
+    EXPECT_TRUE(TOUS_EGAUX(o + 24, debut - 24, 0xA5));
+    EXPECT_TRUE(TOUS_EGAUX(o + debut, c.octets, 0));
+    EXPECT_TRUE(TOUS_EGAUX(o + debut + c.octets, octets_bloc - debut - c.octets, 0xA5));
+  }
 }
