@@ -24,6 +24,20 @@ static void BM_ROT_MR_GLB_310_excentre(benchmark::State& state) {
 }
 BENCHMARK(BM_ROT_MR_GLB_310_excentre);
 
+// The same without eccentricity (the bars of a deck grillage).
+static void BM_ROT_MR_GLB_310(benchmark::State& state) {
+  std::vector<double> ml(108), mg(108);
+  for (size_t i = 0; i < ml.size(); ++i) ml[i] = double(i % 7) - 3.0;
+  const std::array<double, 3> c = {0.6, 0.0, 0.8};
+  const std::array<double, 6> exc{};
+  for (auto _ : state) {
+    ROT_MR_GLB(310, c, 300, 0.0, TAB2<const double>(exc.data(), 3, 2),
+               TAB3<const double>(ml.data(), 6, 6, 3), TAB3<double>(mg.data(), 6, 6, 3));
+    benchmark::DoNotOptimize(mg.data());
+  }
+}
+BENCHMARK(BM_ROT_MR_GLB_310);
+
 static void BM_ROT_FE_VERS_GLB_310(benchmark::State& state) {
   std::array<double, 12> fe{}, fn{};
   for (size_t i = 0; i < fe.size(); ++i) fe[i] = double(i);

@@ -169,37 +169,53 @@ void ROT_CALC_TRANSFORME(int type_pb, std::span<const double> C_DIR, int code, d
 
 // ---- element matrices --------------------------------------------------------------
 
-// Small dense matrix of at most 3 x 3 (row-major), for the block products.
+// Small dense matrix of at most 3 x 3 (row-major): the parts of R and the
+// couplings of an end.
 struct ROT_PETITE {
   double a[3][3]{};
   int nl = 0, nc = 0;
 };
 
-ROT_PETITE ROT_PRODUIT(const ROT_PETITE& A, const ROT_PETITE& B) {
-  ROT_PETITE C;
-  C.nl = A.nl;
-  C.nc = B.nc;
-  for (int i = 0; i < A.nl; ++i)
-    for (int j = 0; j < B.nc; ++j) {
-      double s = 0.0;
-      for (int k = 0; k < A.nc; ++k) s += A.a[i][k] * B.a[k][j];
-      C.a[i][j] = s;
-    }
-  return C;
+// Small dense matrix of a size fixed when compiled (row-major), for the
+// block products: one instance of them per problem type, unrolled. Each term
+// of a product is summed from 0.0 by increasing k.
+template <int L, int C>
+struct ROT_FIXE {
+  double a[L][C];
+};
+
+template <int L, int C>
+ROT_FIXE<L, C> ROT_FIXER(const ROT_PETITE& P) {
+  ROT_FIXE<L, C> F;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < C; ++j) F.a[i][j] = P.a[i][j];
+  return F;
 }
 
-ROT_PETITE ROT_TRANSP(const ROT_PETITE& A) {
-  ROT_PETITE T;
-  T.nl = A.nc;
-  T.nc = A.nl;
-  for (int i = 0; i < A.nl; ++i)
-    for (int j = 0; j < A.nc; ++j) T.a[j][i] = A.a[i][j];
+template <int L, int K, int C>
+ROT_FIXE<L, C> ROT_PRODUIT(const ROT_FIXE<L, K>& A, const ROT_FIXE<K, C>& B) {
+  ROT_FIXE<L, C> P;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < C; ++j) {
+      double s = 0.0;
+      for (int k = 0; k < K; ++k) s += A.a[i][k] * B.a[k][j];
+      P.a[i][j] = s;
+    }
+  return P;
+}
+
+template <int L, int C>
+ROT_FIXE<C, L> ROT_TRANSP(const ROT_FIXE<L, C>& A) {
+  ROT_FIXE<C, L> T;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < C; ++j) T.a[j][i] = A.a[i][j];
   return T;
 }
 
-void ROT_AJOUTER(ROT_PETITE& A, const ROT_PETITE& B) {
-  for (int i = 0; i < A.nl; ++i)
-    for (int j = 0; j < A.nc; ++j) A.a[i][j] += B.a[i][j];
+template <int L, int C>
+void ROT_AJOUTER(ROT_FIXE<L, C>& A, const ROT_FIXE<L, C>& B) {
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < C; ++j) A.a[i][j] += B.a[i][j];
 }
 
 // Partition of the values of one end into translations t and rotations r.
@@ -214,19 +230,18 @@ ROT_PARTITION ROT_CALC_PARTITION(int type_pb) {
   return {3, 3, {1, 2, 3}, {4, 5, 6}};
 }
 
-ROT_PETITE ROT_EXTRAIRE(TAB3<const double> M, int bloc, const int* lig, int nl, const int* col,
-                        int nc) {
-  ROT_PETITE P;
-  P.nl = nl;
-  P.nc = nc;
-  for (int i = 0; i < nl; ++i)
-    for (int j = 0; j < nc; ++j) P.a[i][j] = M(lig[i], col[j], bloc);
+template <int L, int C>
+ROT_FIXE<L, C> ROT_EXTRAIRE(TAB3<const double> M, int bloc, const int* lig, const int* col) {
+  ROT_FIXE<L, C> P;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < C; ++j) P.a[i][j] = M(lig[i], col[j], bloc);
   return P;
 }
 
-void ROT_DEPOSER(TAB3<double> M, int bloc, const int* lig, const int* col, const ROT_PETITE& P) {
-  for (int i = 0; i < P.nl; ++i)
-    for (int j = 0; j < P.nc; ++j) M(lig[i], col[j], bloc) = P.a[i][j];
+template <int L, int C>
+void ROT_DEPOSER(TAB3<double> M, int bloc, const int* lig, const int* col, const ROT_FIXE<L, C>& P) {
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < C; ++j) M(lig[i], col[j], bloc) = P.a[i][j];
 }
 
 // Rt, Rr and the couplings E_j of the problem type.
@@ -276,34 +291,46 @@ ROT_PETITE ROT_CALC_COUPLAGE(int type_pb, const ROT_MATRICE& R, TAB2<const doubl
 
 // One block: G = T_Iᵀ K T_J by parts; a diagonal block is taken as symmetric
 // (its r-t part mirrors the t-r part and the lower part C is not read).
+// NT translations and NR rotations an end; Rt is NT x NT, Rr and the
+// couplings NR x NR and NR x NT.
+template <int NT, int NR>
 void ROT_CALC_BLOC(const ROT_DONNEES_BLOCS& d, TAB3<const double> K, TAB3<double> G, int bloc,
-                   const ROT_PETITE* EI, const ROT_PETITE* EJ, bool diagonal) {
+                   const ROT_PETITE* ei, const ROT_PETITE* ej, bool diagonal) {
   const auto& p = d.p;
-  const ROT_PETITE A = ROT_EXTRAIRE(K, bloc, p.t, p.nt, p.t, p.nt);
-  const ROT_PETITE B = ROT_EXTRAIRE(K, bloc, p.t, p.nt, p.r, p.nr);
-  const ROT_PETITE D = ROT_EXTRAIRE(K, bloc, p.r, p.nr, p.r, p.nr);
-  const ROT_PETITE RtT = ROT_TRANSP(d.Rt), RrT = ROT_TRANSP(d.Rr);
-  const ROT_PETITE Gtt = ROT_PRODUIT(ROT_PRODUIT(d.Rt, A), RtT);
-  ROT_PETITE Gtr = ROT_PRODUIT(ROT_PRODUIT(d.Rt, B), RrT);
-  if (EJ) ROT_AJOUTER(Gtr, ROT_PRODUIT(ROT_PRODUIT(d.Rt, A), ROT_TRANSP(*EJ)));
-  ROT_PETITE Grt, Grr = ROT_PRODUIT(ROT_PRODUIT(d.Rr, D), RrT);
+  const auto Rt = ROT_FIXER<NT, NT>(d.Rt);
+  const auto Rr = ROT_FIXER<NR, NR>(d.Rr);
+  const auto A = ROT_EXTRAIRE<NT, NT>(K, bloc, p.t, p.t);
+  const auto B = ROT_EXTRAIRE<NT, NR>(K, bloc, p.t, p.r);
+  const auto D = ROT_EXTRAIRE<NR, NR>(K, bloc, p.r, p.r);
+  const auto RtT = ROT_TRANSP(Rt);
+  const auto RrT = ROT_TRANSP(Rr);
+  const auto RtA = ROT_PRODUIT(Rt, A);
+  const auto Gtt = ROT_PRODUIT(RtA, RtT);
+  auto Gtr = ROT_PRODUIT(ROT_PRODUIT(Rt, B), RrT);
+  ROT_FIXE<NR, NT> EI{}, EJ{};
+  if (ei) EI = ROT_FIXER<NR, NT>(*ei);
+  if (ej) EJ = ROT_FIXER<NR, NT>(*ej);
+  if (ej) ROT_AJOUTER(Gtr, ROT_PRODUIT(RtA, ROT_TRANSP(EJ)));
+  ROT_FIXE<NR, NT> Grt;
+  auto Grr = ROT_PRODUIT(ROT_PRODUIT(Rr, D), RrT);
   if (diagonal) {
     Grt = ROT_TRANSP(Gtr);
-    if (EI) {
-      const ROT_PETITE X = ROT_PRODUIT(ROT_PRODUIT(*EI, B), RrT);
+    if (ei) {
+      const auto X = ROT_PRODUIT(ROT_PRODUIT(EI, B), RrT);
       ROT_AJOUTER(Grr, X);
       ROT_AJOUTER(Grr, ROT_TRANSP(X));
-      ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(*EI, A), ROT_TRANSP(*EI)));
+      ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(EI, A), ROT_TRANSP(EI)));
     }
   } else {
-    const ROT_PETITE C = ROT_EXTRAIRE(K, bloc, p.r, p.nr, p.t, p.nt);
-    Grt = ROT_PRODUIT(ROT_PRODUIT(d.Rr, C), RtT);
-    if (EI) {
-      ROT_AJOUTER(Grt, ROT_PRODUIT(ROT_PRODUIT(*EI, A), RtT));
-      ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(*EI, B), RrT));
+    const auto C = ROT_EXTRAIRE<NR, NT>(K, bloc, p.r, p.t);
+    const auto RrC = ROT_PRODUIT(Rr, C);
+    Grt = ROT_PRODUIT(RrC, RtT);
+    if (ei) {
+      ROT_AJOUTER(Grt, ROT_PRODUIT(ROT_PRODUIT(EI, A), RtT));
+      ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(EI, B), RrT));
     }
-    if (EJ) ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(d.Rr, C), ROT_TRANSP(*EJ)));
-    if (EI && EJ) ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(*EI, A), ROT_TRANSP(*EJ)));
+    if (ej) ROT_AJOUTER(Grr, ROT_PRODUIT(RrC, ROT_TRANSP(EJ)));
+    if (ei && ej) ROT_AJOUTER(Grr, ROT_PRODUIT(ROT_PRODUIT(EI, A), ROT_TRANSP(EJ)));
   }
   ROT_DEPOSER(G, bloc, p.t, p.t, Gtt);
   ROT_DEPOSER(G, bloc, p.t, p.r, Gtr);
@@ -443,7 +470,14 @@ void ROT_MR_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation
       ROT_PETITE EJ;
       if (sJ) EJ = ROT_CALC_COUPLAGE(type_pb, R, TAB_EXC, J);
       const int bloc = I + J * (J - 1) / 2;
-      ROT_CALC_BLOC(d, MR_LOC, MR_GLB, bloc, sI ? &EI : nullptr, sJ ? &EJ : nullptr, I == J);
+      const ROT_PETITE* ei = sI ? &EI : nullptr;
+      const ROT_PETITE* ej = sJ ? &EJ : nullptr;
+      if (type_pb == PB_ESPACE)
+        ROT_CALC_BLOC<3, 3>(d, MR_LOC, MR_GLB, bloc, ei, ej, I == J);
+      else if (type_pb == PB_PLAN)
+        ROT_CALC_BLOC<2, 1>(d, MR_LOC, MR_GLB, bloc, ei, ej, I == J);
+      else
+        ROT_CALC_BLOC<1, 2>(d, MR_LOC, MR_GLB, bloc, ei, ej, I == J);
     }
   }
 }
