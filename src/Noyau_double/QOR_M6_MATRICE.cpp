@@ -225,18 +225,35 @@ void M6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc) {
   MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), M6_Rangs(rgs, LOC_ORDRE(KB, LOC_MOT_ORDRE(bloc))).vue, pt);
 }
 
-// Column heights of the elements of M6_LIAISONS_K with the node r at the
-// internal rank nouveau[r - 1]; returns the profile length.
-std::int64_t M6_HAUTEURS_ORDRE(int ndl, std::span<const std::int32_t> nouveau,
-                               std::span<std::int32_t> hauteurs) {
-  std::fill(hauteurs.begin(), hauteurs.end(), 0);
+// The profile of the elements of M6_LIAISONS_K with the node r at the
+// internal rank nouveau[r - 1]. A column's height is set by the lowest rank
+// its node is joined to: direction d (1..ndl) of the node at rank p, joined
+// down to rank m (p itself for a one-node element), is ndl (p - m) + d - 1
+// high; a node of no element has columns of height 0. lien[p - 1] receives
+// m, or 0 for a node of no element; returns the profile length.
+std::int64_t M6_LIENS_ORDRE(int ndl, std::span<const std::int32_t> nouveau, std::span<std::int32_t> lien) {
+  std::fill(lien.begin(), lien.end(), 0);
   for (const auto& l : M6_LIAISONS_K) {
-    const std::array<std::int32_t, 2> r{nouveau[l[0] - 1], nouveau[l[1] - 1]};
-    MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(ndl, r, hauteurs);
+    const std::int32_t a = nouveau[l[0] - 1], b = nouveau[l[1] - 1], m = std::min(a, b);
+    for (const std::int32_t p : {a, b}) {
+      std::int32_t& x = lien[std::size_t(p - 1)];
+      if (x == 0 || m < x) x = m;
+    }
   }
+  const std::int64_t n = ndl;
   std::int64_t total = 0;
-  for (std::size_t e = 0; e + 1 < hauteurs.size(); ++e) total += hauteurs[e];
+  for (std::size_t p = 1; p <= lien.size(); ++p)
+    if (lien[p - 1] > 0) total += n * n * (std::int64_t(p) - lien[p - 1]) + n * (n - 1) / 2;
   return total;
+}
+
+// The column heights of M6_LIENS_ORDRE into pt (neq + 1 words, the last 0).
+void M6_HAUTEURS_LIENS(int ndl, std::span<const std::int32_t> lien, std::span<std::int32_t> pt) {
+  for (std::size_t p = 1; p <= lien.size(); ++p)
+    for (int d = 1; d <= ndl; ++d)
+      pt[(p - 1) * std::size_t(ndl) + std::size_t(d - 1)] =
+          lien[p - 1] > 0 ? ndl * (std::int32_t(p) - lien[p - 1]) + d - 1 : 0;
+  pt[lien.size() * std::size_t(ndl)] = 0;
 }
 
 // K's equation order, when its heights (node-rank order) are all in: Sloan's
@@ -254,13 +271,16 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
   std::int64_t total = 0;
   for (std::int64_t e = 0; e < neq; ++e) total += pt[e];
   if (M6_LIAISONS_K.empty() || total == 0) return;
-  std::vector<std::int32_t> nouveau, hauteurs;
-  std::vector<std::int32_t> essai, h_essai;
+  // Tables per node, not per equation (the heights follow from the lowest
+  // rank a node is joined to): NDL times shorter, and small enough to come
+  // from memory the process already has rather than from fresh pages.
+  std::vector<std::int32_t> nouveau, liens;
+  std::vector<std::int32_t> essai, l_essai;
   try {
     nouveau.resize(std::size_t(nn));
-    hauteurs.resize(std::size_t(neq) + 1);
+    liens.resize(std::size_t(nn));
     essai.resize(std::size_t(nn));
-    h_essai.resize(std::size_t(neq) + 1);
+    l_essai.resize(std::size_t(nn));
   } catch (const std::bad_alloc&) {
     return;  // the node-rank order serves
   }
@@ -271,11 +291,11 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
     int code = 0;
     MAT_SYM_CIEL::MAT_SYM_ORDRE_NOEUDS(nn, M6_LIAISONS_K, methode, essai, code);
     if (code != 0) continue;
-    const std::int64_t profil = M6_HAUTEURS_ORDRE(ndl, essai, h_essai);
+    const std::int64_t profil = M6_LIENS_ORDRE(ndl, essai, l_essai);
     if (profil >= meilleur) continue;
     meilleur = profil;
     nouveau.swap(essai);
-    hauteurs.swap(h_essai);
+    liens.swap(l_essai);
   }
   if (meilleur >= total) return;
   M6_TABLE_ORDRE(KB, D_IKA_ORDRE_K, ier);
@@ -285,7 +305,7 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
     t[std::size_t(r - 1)] = nouveau[std::size_t(r - 1)];
     t[std::size_t(nn + nouveau[std::size_t(r - 1)] - 1)] = r;
   }
-  std::copy(hauteurs.begin(), hauteurs.end(), pt.begin());
+  M6_HAUTEURS_LIENS(ndl, liens, pt);
 }
 
 // The profile in the store's own area outside the work block, and the

@@ -506,6 +506,57 @@ TEST(QorM6Matrice, OrdreGardeSeulementSIlRaccourcitLeProfil) {
   }
 }
 
+// In the order kept, each column is as high as the elements at its node
+// reach, element by element: for a grillage numbered at random, with a
+// three-node element, a node held by a support alone (its block's own
+// triangle) and a node of no element (no term above the diagonal), in the
+// space frame's six directions and the plane frame's three.
+TEST(QorM6Matrice, HauteursDeLOrdreGardeCommeElementParElement) {
+  for (int type : {210, 310}) {
+    SCOPED_TRACE(type);
+    const int ndl = type == 310 ? 6 : 3;
+    const Grillage gr{3, 12, false};
+    const int nn = 3 * 12 + 2;
+    std::vector<std::int32_t> perm(nn);
+    for (int i = 0; i < nn; ++i) perm[i] = i + 1;
+    std::mt19937 gen(11);
+    std::shuffle(perm.begin(), perm.end(), gen);
+    std::vector<std::vector<std::int32_t>> elements;
+    for (const auto& b : gr.barres()) elements.push_back({perm[b[0] - 1], perm[b[1] - 1]});
+    elements.push_back({perm[0], perm[17], perm[35]});
+    const std::int32_t seul_appui = perm[nn - 2];  // perm[nn - 1]: no element
+    Zone z(nn, type, 1 << 18);
+    int ier = -1;
+    M6_MAT_K_ALLOUER_DEB_COLS(z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    for (const auto& e : elements) GEN_MAJ_H_COLS(e, z.KB);
+    GEN_MAJ_H_COLS_1_NOEUD(seul_appui, z.KB);
+    GEN_MAJ_H_COLS_1_NOEUD(perm[5], z.KB);
+    M6_MAT_K_FIN_MAJ_H_COLS(z.KB, z.WB, ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_NE(z.KB.lire(QOR_M1_STRUCTURE::D_IKA_ORDRE_K), 0);
+    // Heights element by element in the internal order.
+    const int neq = ndl * nn;
+    std::vector<std::int64_t> h(std::size_t(neq), 0);
+    elements.push_back({seul_appui});
+    elements.push_back({perm[5]});
+    for (const auto& e : elements) {
+      std::int32_t pmin = nn + 1;
+      for (std::int32_t r : e) pmin = std::min(pmin, M6_MAT_K_RANG_INTERNE(r, z.KB));
+      for (std::int32_t r : e)
+        for (int d = 1; d <= ndl; ++d) {
+          const std::int64_t col = std::int64_t(ndl) * (M6_MAT_K_RANG_INTERNE(r, z.KB) - 1) + d;
+          h[std::size_t(col - 1)] = std::max(h[std::size_t(col - 1)], col - (std::int64_t(ndl) * (pmin - 1) + 1));
+        }
+    }
+    const std::int32_t pt = z.KB.lire(D_BLOC_K);
+    for (int j = 1; j <= neq; ++j) EXPECT_EQ(z.KB.lire(pt + j) - z.KB.lire(pt + j - 1), h[std::size_t(j - 1)]) << j;
+    const std::int32_t isole = M6_MAT_K_RANG_INTERNE(perm[nn - 1], z.KB), appui = M6_MAT_K_RANG_INTERNE(seul_appui, z.KB);
+    EXPECT_EQ(h[std::size_t(ndl * isole - 1)], 0);
+    EXPECT_EQ(h[std::size_t(ndl * appui - 1)], ndl - 1);
+  }
+}
+
 // A mechanism is reported at an equation of the user's numbering.
 TEST(QorM6Matrice, EquationSinguliereDansLaNumerotationUtilisateur) {
   // Chain numbered 1, 9, 2, 8, ... with no support: singular; the equation
