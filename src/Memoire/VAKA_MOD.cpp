@@ -2,6 +2,8 @@
 #include "Memoire/VAKA_MOD.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -103,13 +105,18 @@ void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t&
 
 namespace {
 
-// Zeroes a zone. A large one (a stiffness profile) is shared among a few
-// of the pool's threads by slices of 2 MiB on 2 MiB boundaries, one large
-// page each: fresh pages cost far more to touch first than to zero (the
-// system clears them, and on a virtual machine the host may have to back
-// them: 2 ms a MiB at worst here), and the system serves the threads' page
-// faults side by side. Memory already touched costs a tenth of a
-// millisecond a MiB whichever way.
+// Whether every large zeroing is shared among threads (see
+// VAKA_PARTAGER_TOUJOURS).
+std::atomic<bool> VAKA_TOUJOURS_FILS{false};
+
+// Zeroes a zone. A large one (a stiffness profile) goes by slices of 2 MiB
+// on 2 MiB boundaries, one large page each. Fresh pages cost more to touch
+// first than to zero: the system clears them, and on a virtual machine the
+// host may have to back them (up to 2 ms a MiB here); a few threads of the
+// pool then share the slices, and the system serves their page faults side
+// by side. When the system hands pages out fast (0.1 ms a MiB), one thread
+// is faster than several (their start and their page faults contend): the
+// caller times each slice it zeroes and shares the rest after a slow one.
 void VAKA_MISE_A_ZERO(void* p, std::size_t octets) {
   if (octets < VAKA_SEUIL_FILS) {
     std::memset(p, 0, octets);
@@ -119,11 +126,26 @@ void VAKA_MISE_A_ZERO(void* p, std::size_t octets) {
   const std::uintptr_t debut = reinterpret_cast<std::uintptr_t>(p), fin = debut + octets;
   const std::uintptr_t premiere = debut & ~(TRANCHE - 1);
   const std::size_t nb = (fin - premiere + TRANCHE - 1) / TRANCHE;
-  FILS_MOD::FILS_PARTAGER(nb, std::min(VAKA_FILS_ZERO, FILS_MOD::FILS_NOMBRE(0)), [&](std::size_t t) {
+  const auto tranche = [&](std::size_t t) {
     const std::uintptr_t d = std::max(premiere + t * TRANCHE, debut);
     const std::uintptr_t f = std::min(premiere + (t + 1) * TRANCHE, fin);
     std::memset(static_cast<std::byte*>(p) + (d - debut), 0, f - d);
-  });
+  };
+  // The caller goes on alone while its slices come fast; from the first
+  // slow one, the rest is shared.
+  std::size_t faites = 0;
+  while (faites < nb) {
+    const auto t0 = std::chrono::steady_clock::now();
+    tranche(faites++);
+    const bool lente = std::chrono::steady_clock::now() - t0 >= std::chrono::microseconds(1000);
+    if (VAKA_TOUJOURS_FILS.load() ? faites == 2 : lente) break;
+  }
+  if (faites == nb) return;
+  // A thread for each 4 MiB begun, at most VAKA_FILS_ZERO (the pool's
+  // first threads may be started here, some tenths of a millisecond each).
+  const std::size_t nf = std::min({VAKA_FILS_ZERO, FILS_MOD::FILS_NOMBRE(0),
+                                   (octets + VAKA_SEUIL_FILS - 1) / VAKA_SEUIL_FILS});
+  FILS_MOD::FILS_PARTAGER(nb - faites, nf, [&](std::size_t t) { tranche(faites + t); });
 }
 
 }  // namespace
@@ -157,6 +179,8 @@ void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice,
   }
   if (mode == MODE_RESERVE || mode == MODE_RESERVE_BRUTE) K(H_SOMMET) = std::int32_t(fin);
 }
+
+void VAKA_PARTAGER_TOUJOURS(bool oui) { VAKA_TOUJOURS_FILS.store(oui); }
 
 void VAKA_MODIFICATION_SOMMET_PILE(std::int32_t sommet, VUES::VueK zone, int& ier) {
   if (zone.taille() < 6 || zone.lire(H_CONTROLE) != VAKA_CONTROLE) {

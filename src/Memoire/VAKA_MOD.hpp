@@ -44,8 +44,9 @@ enum Statut : int {
 
 constexpr std::int32_t VAKA_TAILLE_ENTETE = 24;  // bytes of the header
 constexpr std::int32_t VAKA_CONTROLE = 12345;    // check value
-// A zeroing of this many bytes or more is shared among at most
-// VAKA_FILS_ZERO threads of the process's pool (see VAKA_ALLOCATION).
+// A zeroing of this many bytes or more may be shared among at most
+// VAKA_FILS_ZERO threads of the process's pool: when its memory is slow to
+// come from the system (fresh pages), not when it comes fast.
 constexpr std::size_t VAKA_SEUIL_FILS = std::size_t(4) << 20;
 constexpr std::size_t VAKA_FILS_ZERO = 4;
 
@@ -73,6 +74,11 @@ void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t&
 // status 3 and takes nothing.
 void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice, VUES::VueV V,
                      VUES::VueK K, int& ier);
+
+// true: every zeroing from VAKA_SEUIL_FILS up shares its slices after the
+// second among threads, whatever the speed of its memory (for the tests);
+// false (the default): those after the first slice slow to come.
+void VAKA_PARTAGER_TOUJOURS(bool oui);
 
 // Sets the top back to a value read earlier, releasing everything above it.
 // Status 1 with a bad header, 2 when the top lies beyond the size (or the

@@ -196,12 +196,12 @@ TEST(VAKA_MOD, LimitBoundsAllocationsButNotTheSize) {
   EXPECT_EQ(ier, VAKA_ENTETE_INVALIDE);
 }
 
-// Large zeroings are cut into slices on 2 MiB boundaries shared among
-// threads: whatever the start's alignment and the size (under, at and over
-// the threshold, one byte or a whole slice past a boundary), exactly the
-// requested bytes become zero and the bytes around them keep their values,
-// also when the pool is busy (an allocation made from a slice of the pool
-// zeroes on its caller).
+// Large zeroings are cut into slices on 2 MiB boundaries, shared among
+// threads or kept by the caller: whatever the start's alignment and the size
+// (under, at and over the threshold, one byte or a whole slice past a
+// boundary), exactly the requested bytes become zero and the bytes around
+// them keep their values, also when the pool is busy (an allocation made
+// from a slice of the pool zeroes on its caller).
 namespace {
 // Every one of the n bytes at p equals v.
 bool TOUS_EGAUX(const std::uint8_t* p, std::int64_t n, std::uint8_t v) {
@@ -233,8 +233,11 @@ TEST(VAKA_MOD, LargeZeroingsTouchExactlyTheirBytes) {
       {MODE_EMPRUNT, GENRE_REEL, 4000, 3 * seuil - 4096, false},
       {MODE_RESERVE, GENRE_REEL, 8, 2 * seuil, true},
   };
+  for (const bool toujours : {true, false})
   for (const Cas& c : cas) {
-    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.decalage) + " " + std::to_string(c.octets));
+    SCOPED_TRACE(std::to_string(toujours) + " " + std::to_string(c.mode) + " " + std::to_string(c.decalage) + " " +
+                 std::to_string(c.octets));
+    VAKA_PARTAGER_TOUJOURS(toujours);
     const std::int64_t octets_bloc = bloc.nb_octets();
     std::memset(B.base(), 0xA5, std::size_t(octets_bloc));
     int ier = -1;
@@ -259,4 +262,5 @@ TEST(VAKA_MOD, LargeZeroingsTouchExactlyTheirBytes) {
     EXPECT_TRUE(TOUS_EGAUX(o + debut, c.octets, 0));
     EXPECT_TRUE(TOUS_EGAUX(o + debut + c.octets, octets_bloc - debut - c.octets, 0xA5));
   }
+  VAKA_PARTAGER_TOUJOURS(false);
 }
