@@ -61,7 +61,7 @@ void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VU
 
 void M0_ESPACES_NULS(std::span<const std::int32_t> nombres, std::span<const int> largeurs,
                      std::span<std::int32_t> index, VUES::VueK KB, VUES::VueV WB, int& ier) {
-  const std::size_t n = std::min({nombres.size(), largeurs.size(), index.size()});
+  const std::size_t n = std::min(std::min(nombres.size(), largeurs.size()), index.size());
   std::int64_t total = 0;
   for (std::size_t k = 0; k < n; ++k) {
     index[k] = 0;
@@ -77,15 +77,14 @@ void M0_ESPACES_NULS(std::span<const std::int32_t> nombres, std::span<const int>
   if (ier != 0) return;
   // Each table cleared over its own length, as its own request would be.
   std::int64_t octet = (std::int64_t(premier) - 1) * 8;
+  std::byte* const zone = KB.adresse(1);
   for (std::size_t k = 0; k < n; ++k) {
-    const int l = largeurs[k];
-    index[k] = std::int32_t(octet / l + 1);
+    const bool entier = largeurs[k] == 4;
+    index[k] = std::int32_t((entier ? octet >> 2 : octet >> 3) + 1);
     if (nombres[k] < 1) continue;
-    if (l == 4)
-      std::memset(KB.adresse(index[k]), 0, std::size_t(nombres[k]) * 4);
-    else
-      std::memset(WB.adresse(index[k]), 0, std::size_t(nombres[k]) * 8);
-    octet += (std::int64_t(nombres[k]) * l + 7) / 8 * 8;
+    const std::int64_t lg = std::int64_t(nombres[k]) * (entier ? 4 : 8);
+    std::memset(zone + octet, 0, std::size_t(lg));
+    octet += (lg + 7) & ~std::int64_t(7);
   }
 }
 
