@@ -134,7 +134,6 @@ void LOC_FIN_PROGRAMME() {
   DEC_LECTEUR_MOD::DEC_VIDER_PILE();
   QORERR_MOD::QOR_FERMER_FICH_ERREUR();
   UNITES_MOD::FERMER_TOUT();
-  QOR_ATTENDRE_SUPPRESSIONS();
   if (VERROU_PRIS) {
     QOR_SUPPRIMER_FICHIERS_TRAVAIL();
     QOR_LIBERER_VERROU();
@@ -224,7 +223,10 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   }
   VERROU_PRIS = true;
   QOR_SUPPRIMER_FICHIERS_TRAVAIL();
-  for (const char* base : {"BASEIND", "BASEDAT"}) QOR_SUPPRIMER_EN_FOND(base);
+  for (const char* base : {"BASEIND", "BASEDAT"}) {
+    std::error_code ec;
+    fs::remove(base, ec);
+  }
 
   int mo = 0;
   if (!LOC_ENTETE_PARAM(mo, P::BD_TAILLE_BASE)) return PRINC_ECHEC;

@@ -13,8 +13,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "autres/UNITES_MOD.hpp"
@@ -52,18 +50,6 @@ constexpr std::array<const char*, 20> FICHIERS_TRAVAIL = {
     "mumpssolver.log",  "voronoisectionin.txt", "voronoisectionout.txt", "fort.185",
     "fort.186",         "fort.187",         "fort.188",         "fort.189",
     "qor.ps",           "qor.eps",          "qor.dxf",          "qor.plt"};
-
-// Threads closing the last descriptor of deleted files; joined at the latest
-// when the program ends.
-struct Suppressions {
-  std::vector<std::thread> fils;
-  void attendre() {
-    for (auto& f : fils) f.join();
-    fils.clear();
-  }
-  ~Suppressions() { attendre(); }
-};
-Suppressions SUPPRESSIONS;
 
 int DESCRIPTEUR_VERROU = -1;
 pid_t PROCESSUS_VERROU = 0;  // a forked child does not own its parent's lock
@@ -177,22 +163,6 @@ void QOR_SUPPRIMER_FICHIERS_TRAVAIL() {
     fs::remove(f, ec);
   }
 }
-
-void QOR_SUPPRIMER_EN_FOND(const char* nom) {
-  std::error_code ec;
-  // While a descriptor stays open the name goes but the pages stay; they
-  // are freed by the close, on the helper thread.
-  const int fd = ::open(nom, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  fs::remove(nom, ec);
-  if (fd < 0) return;
-  try {
-    SUPPRESSIONS.fils.emplace_back([fd] { ::close(fd); });
-  } catch (const std::system_error&) {
-    ::close(fd);
-  }
-}
-
-void QOR_ATTENDRE_SUPPRESSIONS() { SUPPRESSIONS.attendre(); }
 
 void QOR_VERROUILLER_REPERTOIRE(int& ier) {
   if (DESCRIPTEUR_VERROU >= 0 && PROCESSUS_VERROU == ::getpid()) {

@@ -55,12 +55,6 @@ std::string QOR_NOM_FICHIER(std::string_view nom);
 const char* const* QOR_FICHIERS_TRAVAIL(int& nb);
 // Deletes every work file of the working directory that exists.
 void QOR_SUPPRIMER_FICHIERS_TRAVAIL();
-// Deletes the file: its name is gone when the call returns, but the system's
-// freeing of its cached pages (milliseconds for a large base) is left to a
-// helper thread. A file that cannot be opened is deleted directly.
-void QOR_SUPPRIMER_EN_FOND(const char* nom);
-// Waits until the helper threads of QOR_SUPPRIMER_EN_FOND are done.
-void QOR_ATTENDRE_SUPPRESSIONS();
 // Takes the run lock of the working directory: an exclusive flock on the
 // directory itself, which no file deletion can take away, held until
 // QOR_LIBERER_VERROU or the end of the process. Status 0, or 1 when another

@@ -179,34 +179,6 @@ TEST_F(Repertoire, WorkFilesAreDeleted) {
   EXPECT_TRUE(fs::exists("portique.qor"));
 }
 
-// A base of the previous run deleted with its pages freed aside: the name is
-// gone at once (a new base of that name is another file), a link is deleted
-// and not its target, and once waited for no descriptor is left open.
-TEST_F(Repertoire, FileDeletedInTheBackgroundIsGoneAtOnce) {
-  {
-    std::ofstream f("BASEDAT", std::ios::binary);
-    f << std::string(1 << 20, 'x');
-  }
-  std::ofstream("cible") << "garde";
-  fs::create_symlink("cible", "BASEIND");
-  struct Cas {
-    const char* nom;
-  };
-  for (const Cas& c : {Cas{"BASEDAT"}, Cas{"BASEIND"}, Cas{"absent"}}) {
-    QOR_SUPPRIMER_EN_FOND(c.nom);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(c.nom))) << c.nom;
-  }
-  std::ofstream("BASEDAT") << "nouvelle";
-  EXPECT_EQ(LIRE("BASEDAT"), "nouvelle");
-  EXPECT_EQ(LIRE("cible"), "garde");
-  QOR_ATTENDRE_SUPPRESSIONS();
-  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code ec;
-    const auto lien = fs::read_symlink(e.path(), ec).string();
-    EXPECT_FALSE(lien.find("BASEDAT") != std::string::npos && lien.find("(deleted)") != std::string::npos) << lien;
-  }
-}
-
 TEST_F(Repertoire, SecondRunInTheSameDirectoryIsRefused) {
   int ier = -1;
   QOR_VERROUILLER_REPERTOIRE(ier);
