@@ -342,26 +342,48 @@ class LOC_Tranche {
 };
 
 constexpr std::int32_t LOC_OBJETS_TRANCHE = 256;  // objects formatted by one slice
-constexpr std::int32_t LOC_TRANCHES_BLOC = 32;    // slices formatted before they are written
+constexpr std::int32_t LOC_TRANCHES_BLOC = 16;    // slices of a block
 constexpr std::int32_t LOC_OBJETS_FILS = 1024;    // smaller tables: formatted on the caller alone
 
 // Objects 0..n-1: former(k, tranche) adds the groups of object k to its
 // slice; ecrire(tranche, groupe) writes one group, in the objects' order.
+// While the rows of a block are written (one slice of work, on one thread),
+// the other threads format the next block.
 template <class Former, class Ecrire>
 void LOC_TABLE_PAR_BLOCS(std::int32_t n, const Former& former, const Ecrire& ecrire) {
+  constexpr std::int32_t OBJETS_BLOC = LOC_OBJETS_TRANCHE * LOC_TRANCHES_BLOC;
   const std::size_t nf = n >= LOC_OBJETS_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
-  std::vector<LOC_Tranche> tranches(std::size_t(std::min(LOC_TRANCHES_BLOC, (n + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE)));
-  for (std::int32_t bloc = 0; bloc < n; bloc += LOC_OBJETS_TRANCHE * LOC_TRANCHES_BLOC) {
-    const std::int32_t fin_bloc = std::min(n, bloc + LOC_OBJETS_TRANCHE * LOC_TRANCHES_BLOC);
-    const std::size_t nt = std::size_t((fin_bloc - bloc + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE);
-    FILS_MOD::FILS_PARTAGER(nt, nf, [&](std::size_t t) {
-      LOC_Tranche& tr = tranches[t];
-      tr.vider();
-      const std::int32_t debut = bloc + std::int32_t(t) * LOC_OBJETS_TRANCHE;
-      for (std::int32_t k = debut; k < std::min(fin_bloc, debut + LOC_OBJETS_TRANCHE); ++k) former(k, tr);
+  const std::size_t taille = std::size_t(std::min(LOC_TRANCHES_BLOC, (n + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE));
+  std::array<std::vector<LOC_Tranche>, 2> jeux{std::vector<LOC_Tranche>(taille), std::vector<LOC_Tranche>(taille)};
+  std::array<std::size_t, 2> pleines{0, 0};  // slices filled in each set
+  // Slice t of the block that starts at object `bloc`, into set j.
+  auto former_tranche = [&](std::int32_t bloc, std::size_t j, std::size_t t) {
+    LOC_Tranche& tr = jeux[j][t];
+    tr.vider();
+    const std::int32_t debut = bloc + std::int32_t(t) * LOC_OBJETS_TRANCHE;
+    const std::int32_t fin = std::min({n, debut + LOC_OBJETS_TRANCHE, bloc + OBJETS_BLOC});
+    for (std::int32_t k = debut; k < fin; ++k) former(k, tr);
+  };
+  auto tranches_bloc = [&](std::int32_t bloc) {
+    return bloc >= n ? std::size_t(0) : std::size_t((std::min(n - bloc, OBJETS_BLOC) + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE);
+  };
+  auto ecrire_jeu = [&](std::size_t j) {
+    for (std::size_t t = 0; t < pleines[j]; ++t)
+      for (const LOC_Groupe& g : jeux[j][t].groupes()) ecrire(jeux[j][t], g);
+  };
+  pleines[0] = tranches_bloc(0);
+  FILS_MOD::FILS_PARTAGER(pleines[0], nf, [&](std::size_t t) { former_tranche(0, 0, t); });
+  std::size_t courant = 0;
+  for (std::int32_t bloc = 0; bloc < n; bloc += OBJETS_BLOC, courant = 1 - courant) {
+    const std::size_t suivant = 1 - courant;
+    pleines[suivant] = tranches_bloc(bloc + OBJETS_BLOC);
+    // Slice 0 writes the current block; slices 1.. format the next one.
+    FILS_MOD::FILS_PARTAGER(pleines[suivant] + 1, nf, [&](std::size_t t) {
+      if (t == 0)
+        ecrire_jeu(courant);
+      else
+        former_tranche(bloc + OBJETS_BLOC, suivant, t - 1);
     });
-    for (std::size_t t = 0; t < nt; ++t)
-      for (const LOC_Groupe& g : tranches[t].groupes()) ecrire(tranches[t], g);
   }
 }
 
