@@ -28,10 +28,10 @@
 namespace UNITES_MOD {
 namespace {
 
-// Buffer of a sequential unit: a listing of a large structure is megabytes
+// Buffer of a sequential unit (64 KiB): a listing of a large structure is megabytes
 // written line by line, and the stream's default buffer of a few kilobytes
 // made a system call for every few dozen lines.
-constexpr std::size_t UNITES_TAMPON = std::size_t(1) << 18;
+constexpr std::size_t UNITES_TAMPON = std::size_t(1) << 16;
 
 struct Fichier {
   std::string nom;

@@ -3,7 +3,7 @@
 // the values the test predicts; the blank lines between bars; and, paged,
 // the same rows under a header and the repeated titles on every page, no
 // page longer than its length, no Min/Max pair split by a break.
-#include <format>
+#include <cstdio>
 
 #include "EnregistrementEssai.hpp"
 #include "ListeEssai.hpp"
@@ -19,7 +19,12 @@ constexpr int BARRES = 2500;
 // integer digits and one exact decimal, printed as F with one decimal in the
 // field of the G form less its four trailing blanks.
 double VALEUR(int k) { return 1000.0 + 0.5 * (k % 18000); }
-std::string G(double v, int w) { return std::format("{:{}.1f}    ", v, w - 4); }
+std::string TEXTE(const char* forme, auto... valeurs) {
+  char b[128];
+  std::snprintf(b, sizeof b, forme, valeurs...);
+  return b;
+}
+std::string G(double v, int w) { return TEXTE("%*.1f    ", w - 4, v); }
 
 // A plane-frame envelope: node j (number j) with minima -VALEUR and maxima
 // +VALEUR; bar b (number b) with sections at 0 and 2 holding N, Ty, Mz;
@@ -54,7 +59,7 @@ Enregistrement GRANDE_ENVELOPPE() {
 
 // The rows the tables must hold for the node j and the bar b.
 std::vector<std::string> LIGNES_NOEUD(int j) {
-  std::string mn = std::format(" {:10d} Min", j), mx = std::string(12, ' ') + "Max";
+  std::string mn = TEXTE(" %10d Min", j), mx = std::string(12, ' ') + "Max";
   for (int c = 0; c < 3; ++c) {
     mn += " " + G(-VALEUR(3 * j + c), 11);
     mx += " " + G(VALEUR(3 * j + c), 11);
@@ -64,7 +69,7 @@ std::vector<std::string> LIGNES_NOEUD(int j) {
 std::vector<std::string> LIGNES_BARRE(int b) {
   std::vector<std::string> l;
   for (int k = 0; k < 2; ++k) {
-    std::string mn = std::format(" {:10d}   {:8.3f} Min", b, 2.0 * k), mx = std::string(23, ' ') + "Max";
+    std::string mn = TEXTE(" %10d   %8.3f Min", b, 2.0 * k), mx = std::string(23, ' ') + "Max";
     for (int c = 0; c < 3; ++c) {
       mn += " " + G(-VALEUR(6 * b + 3 * k + c), 12);
       mx += " " + G(VALEUR(6 * b + 3 * k + c), 12);
@@ -105,14 +110,18 @@ TEST_F(GrandesTables, EveryRowOnceInOrderWithItsValues) {
 // between the rows of the others, in the order asked.
 TEST_F(GrandesTables, LongRequestWithNumbersNotFound) {
   GRANDE_ENVELOPPE().stocker(5, 1);
-  const auto lu = lister("RESULTATS ENV 1 BARRE 1 A 2600 EFFORT\n");
+  const auto lu = lister("RESULTATS ENV 1 BARRE 1 A 1100, 2480 A 2600 EFFORT\n");
+  EXPECT_EQ(console_lue, "");
   const auto debut = std::find(lu.begin(), lu.end(), "    Barre   Abscisse      N            Ty           Mz      ");
   ASSERT_NE(debut, lu.end());
   std::vector<std::string> attendu;
-  for (int b = 1; b <= 2600; ++b) {
+  std::vector<int> numeros;
+  for (int b = 1; b <= 1100; ++b) numeros.push_back(b);
+  for (int b = 2480; b <= 2600; ++b) numeros.push_back(b);
+  for (int b : numeros) {
     if (b > 1) attendu.push_back("");
     if (b % 7 == 0 || b > BARRES)
-      attendu.push_back(std::format(" {:10d}          non defini ou non active", b));
+      attendu.push_back(TEXTE(" %10d          non defini ou non active", b));
     else
       for (auto& l : LIGNES_BARRE(b)) attendu.push_back(l);
   }
