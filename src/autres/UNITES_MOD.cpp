@@ -226,8 +226,11 @@ void ECRIRE_LIGNE(int unite, std::string_view ligne) {
   errno = 0;
   // A line of plain ASCII (the listings' tables) is the same in UTF-8.
   if (TEXTE_MOD::TEXTE_ASCII(ligne)) {
-    f->flux->write(ligne.data(), std::streamsize(ligne.size()));
-    f->flux->put('\n');
+    // Straight into the stream's buffer; a short write marks the stream bad.
+    std::streambuf* b = f->flux->rdbuf();
+    if (b->sputn(ligne.data(), std::streamsize(ligne.size())) != std::streamsize(ligne.size()) ||
+        b->sputc('\n') == std::char_traits<char>::eof())
+      f->flux->setstate(std::ios::badbit);
   } else {
     std::string u = TEXTE_MOD::CP1252_VERS_UTF8(ligne);
     u += '\n';
