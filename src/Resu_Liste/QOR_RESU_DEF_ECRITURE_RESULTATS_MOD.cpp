@@ -311,6 +311,14 @@ class LOC_Tranche {
     texte_.clear();
     groupes_.clear();
   }
+  // Room taken by the caller for the slice's rows: from the caller's heap,
+  // whose pages are mostly already there, not from fresh pages of a
+  // thread's own heap.
+  void reserver(std::size_t objets) {
+    texte_.reserve(objets * 160);
+    groupes_.reserve(objets * 2);
+    rangs.reserve(64);
+  }
   // Adds a group of one line, or two with l2.
   void ajouter(std::int32_t numero, std::string_view l1, std::optional<std::string_view> l2,
                bool non_defini = false) {
@@ -355,6 +363,9 @@ void LOC_TABLE_PAR_BLOCS(std::int32_t n, const Former& former, const Ecrire& ecr
   const std::size_t nf = n >= LOC_OBJETS_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
   const std::size_t taille = std::size_t(std::min(LOC_TRANCHES_BLOC, (n + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE));
   std::array<std::vector<LOC_Tranche>, 2> jeux{std::vector<LOC_Tranche>(taille), std::vector<LOC_Tranche>(taille)};
+  if (nf > 1)
+    for (auto& jeu : jeux)
+      for (LOC_Tranche& tr : jeu) tr.reserver(LOC_OBJETS_TRANCHE);
   std::array<std::size_t, 2> pleines{0, 0};  // slices filled in each set
   // Slice t of the block that starts at object `bloc`, into set j.
   auto former_tranche = [&](std::int32_t bloc, std::size_t j, std::size_t t) {
