@@ -1,7 +1,7 @@
 // Keyed database engine: writing and reading back 100,000 sub-entities of
 // mixed sizes, one record of 2.4 million reals (whole or as a strided
-// section, as the mode tables go), opening and closing a base, creating one,
-// copying one.
+// section, as the mode tables go), a structure's record read twice,
+// opening and closing a base, creating one, copying one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Veld/VELD.hpp"
+#include "Veld/VK_INTERNE.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
@@ -258,6 +259,46 @@ void BM_GrandEnregistrementTete(benchmark::State& state) {
   fermer();
 }
 BENCHMARK(BM_GrandEnregistrementTete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A record of 7 MB (a 20,000-node structure) read twice after it is written,
+// as a static run does (the run reads its structure, then the results
+// command reads it again): arg 0, the cache as shipped; arg 1, no cache.
+// Each pass starts with an empty cache, as after the base is opened. The
+// counter: the cache's frames taken by the two reads (each costs a copy,
+// and the first touch of its memory once in a run).
+void BM_StructureLueDeuxFois(benchmark::State& state) {
+  constexpr std::int64_t MOTS = 1800 * 1024;
+  Repertoire r;
+  initialiser();
+  ouvrir(r, true);
+  std::vector<std::int32_t> v(static_cast<std::size_t>(MOTS));
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = std::int32_t(i);
+  auto transferer = [&](int acces) {
+    int ier = 0, st = 0;
+    VLD_OUVERTURE_CONNEXION(1, 5, "+k", 2, ier);
+    VLD_OUVERTURE_S_ENTITE(5, 4, acces, ier);
+    VLD_TRANSFERT_ENTIER(v.data(), std::int32_t(MOTS), ier);
+    VLD_FERMETURE_S_ENTITE(st);
+    VLD_FERMETURE_CONNEXION(5, st);
+    if (ier != 0 || st != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
+  };
+  transferer(4);
+  const std::int64_t limite = state.range(0) == 0 ? -1 : 0;
+  std::int32_t cadres = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    VK_CACHE_LIMITE(limite);
+    state.ResumeTiming();
+    transferer(3);
+    transferer(3);
+    cadres = VK_CACHE_TAILLE();
+  }
+  VK_CACHE_LIMITE(-1);
+  fermer();
+  state.counters["cadres"] = double(cadres);
+  state.SetBytesProcessed(state.iterations() * 2 * MOTS * 4);
+}
+BENCHMARK(BM_StructureLueDeuxFois)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Opening and closing a base that holds the 100,000 sub-entities.
 void BM_OuvrirFermer(benchmark::State& state) {

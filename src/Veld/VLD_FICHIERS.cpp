@@ -59,19 +59,25 @@ std::vector<VK_Unite> VK_UNITES;
 // ---- the record cache -----------------------------------------------------------
 // Frames of W words in one pool of VK_OCTETS_CACHE bytes (reserved once for
 // the run, backed by the system as frames are first used), found by key slot.
-// A record enters at its second read (records read once, or written and not
-// read again, cost nothing); a record written while held is written in its
-// frame too, so a frame is always the record's bytes on the file. When every
-// frame is taken, a frame drawn at random makes room (no order of reads can
-// defeat it). The cache is emptied whenever a unit opens or closes. The
-// records read three times or more in whole runs are few (a few hundred in a
-// 20,000-node mode run, none in a static run): 1 MiB holds them all.
+// A record enters at its third read (records read once or twice, or written
+// and not read again, cost nothing: a frame costs the first touch of its
+// memory and a copy, more than the two reads it could save); a record
+// written while held is written in its frame too, so a frame is always the
+// record's bytes on the file. When every frame is taken, a frame drawn at
+// random makes room (no order of reads can defeat it); the record it held
+// enters again at its next read. The cache is emptied whenever a unit opens
+// or closes. The records read three times or more in whole runs are few
+// (some forty, read ten times and more, in a 20,000-node mode run; none in a
+// static run, which reads the structure twice): 1 MiB holds them all.
 constexpr std::int64_t VK_OCTETS_CACHE = std::int64_t(1) << 20;
+// Marks of a slot not in the cache: the reads it has had since the cache was
+// emptied (a record drawn out of its frame counts as read twice).
+constexpr std::int32_t VK_LU_JAMAIS = 0, VK_LU_UNE_FOIS = -1, VK_LU_DEUX_FOIS = -2;
 struct VK_Cache {
   std::int64_t limite = VK_OCTETS_CACHE;    // bytes the frames may take, 0: no cache
   std::byte* zone = nullptr;                // the pool, VK_OCTETS_CACHE bytes
   std::int64_t octets_cadre = 0;            // bytes of a frame (4 W)
-  std::vector<std::int32_t> cadre_du_slot;  // slot -> frame + 1; 0: not read, -1: read once
+  std::vector<std::int32_t> cadre_du_slot;  // slot -> frame + 1, or VK_LU_* (reads so far)
   std::vector<std::int32_t> slot_du_cadre;  // frame -> slot
   std::uint64_t alea = 0x9e3779b97f4a7c15ULL;
 };
@@ -79,7 +85,7 @@ VK_Cache VK_CACHE;
 
 void VK_VIDER_CACHE() {
   VK_Cache& c = VK_CACHE;
-  std::fill(c.cadre_du_slot.begin(), c.cadre_du_slot.end(), 0);
+  std::fill(c.cadre_du_slot.begin(), c.cadre_du_slot.end(), VK_LU_JAMAIS);
   c.slot_du_cadre.clear();
 }
 
@@ -100,22 +106,22 @@ void VK_CACHE_ECRIT(std::int32_t n, const void* mots, std::int64_t octets) {
   if (std::byte* f = VK_CACHE_TROUVER(n)) std::memcpy(f, mots, std::size_t(octets));
 }
 
-// A record read from the file: the second time, it enters the cache.
+// A record read from the file: the third time, it enters the cache.
 void VK_CACHE_LU(std::int32_t n, const void* mots, std::int64_t octets) {
   VK_Cache& c = VK_CACHE;
   const std::int64_t capacite = std::min(c.limite, VK_OCTETS_CACHE) / std::max<std::int64_t>(octets, 1);
   if (n < 1 || octets <= 0 || capacite < 1) return;
   if (c.cadre_du_slot.size() <= std::size_t(n))
-    c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, 2 * c.cadre_du_slot.size()), 0);
+    c.cadre_du_slot.resize(std::max<std::size_t>(std::size_t(n) + 1, 2 * c.cadre_du_slot.size()), VK_LU_JAMAIS);
   std::int32_t& marque = c.cadre_du_slot[std::size_t(n)];
-  if (marque == 0) {
-    marque = -1;
+  if (marque > VK_LU_DEUX_FOIS) {
+    marque -= 1;
     return;
   }
   if (octets != c.octets_cadre) {
     VK_VIDER_CACHE();
     c.octets_cadre = octets;
-    marque = -1;
+    marque = VK_LU_UNE_FOIS;
     return;
   }
   if (!c.zone) {
@@ -137,7 +143,7 @@ void VK_CACHE_LU(std::int32_t n, const void* mots, std::int64_t octets) {
     c.alea ^= c.alea >> 7;
     c.alea ^= c.alea << 17;
     f = std::int32_t(c.alea % std::uint64_t(capacite));
-    c.cadre_du_slot[std::size_t(c.slot_du_cadre[std::size_t(f)])] = -1;
+    c.cadre_du_slot[std::size_t(c.slot_du_cadre[std::size_t(f)])] = VK_LU_DEUX_FOIS;
     c.slot_du_cadre[std::size_t(f)] = n;
   }
   marque = f + 1;
@@ -159,7 +165,7 @@ void VK_CACHE_OUBLIER(std::int32_t n) {
     c.cadre_du_slot[std::size_t(s)] = f + 1;
   }
   c.slot_du_cadre.pop_back();
-  c.cadre_du_slot[std::size_t(n)] = -1;
+  c.cadre_du_slot[std::size_t(n)] = VK_LU_DEUX_FOIS;
 }
 
 VK_Unite* VK_CHERCHER_UNITE(int unite) {

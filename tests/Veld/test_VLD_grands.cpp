@@ -244,6 +244,70 @@ TEST_F(Grands, SectionsWithStepsMoveTheSectionInElementOrderOnly) {
   }
 }
 
+// The cache takes a record at its third read, not before: a structure read
+// twice (by the run, then for the results) costs no frame. Which reads came
+// from the file shows when the file's words are changed behind the engine's
+// back: a read from the file gives the changed words, a read from the cache
+// the words it took. With four frames for six blocks, the cache stays full:
+// a block drawn out comes back at its next read.
+TEST_F(Grands, CacheTakesARecordAtItsThirdRead) {
+  const std::int32_t W = w();
+  // Word k of every block of record 3 of connection 1 set to v on the file.
+  auto changer_fichier = [&](std::int32_t k, std::int32_t v) {
+    const int fd = VK_DESCRIPTEUR(62);
+    for (std::int32_t p = 1; p <= VLD902_NB_ENREGIST_DATA_ACTIF; ++p) {
+      const std::int32_t s = VLD903_VPOINT[p];
+      if (VLD908_DICTIO[VLD903_VNEDIC[s]] != VLD909_ENTITE[1] || VLD903_VNSENT[s] != 3) continue;
+      const off_t pos = off_t(s - 1) * 16 * W + 4 * k;
+      ASSERT_EQ(::pwrite(fd, &v, 4, pos), 4);
+    }
+  };
+  // Word k of each block of the words read.
+  auto mots_k = [&](const std::vector<std::int32_t>& lu, std::int32_t k) {
+    std::vector<std::int32_t> r;
+    for (std::size_t b = 0; b * std::size_t(W) < lu.size(); ++b) r.push_back(lu[b * std::size_t(W) + std::size_t(k)]);
+    return r;
+  };
+  struct Cas {
+    std::int64_t limite;
+    std::int32_t blocs;
+  };
+  for (const Cas c : {Cas{-1, 3}, Cas{4 * 4096, 6}}) {
+    SCOPED_TRACE(testing::Message() << "cache " << c.limite << ", " << c.blocs << " blocs");
+    nouvelle_base(c.limite);
+    const std::int32_t n = c.blocs * W;
+    ASSERT_EQ(ecrire(1, 3, suite(n, 1)), 0);
+    const std::vector<std::int32_t> un_par_bloc(std::size_t(c.blocs), 1);
+    for (int lecture = 1; lecture <= 2; ++lecture) {
+      changer_fichier(0, -lecture);
+      EXPECT_EQ(mots_k(lire(1, 3, n), 0), std::vector<std::int32_t>(std::size_t(c.blocs), -lecture))
+          << "read " << lecture << " comes from the file";
+      EXPECT_EQ(VK_CACHE_TAILLE(), 0) << "no frame after read " << lecture;
+    }
+    (void)lire(1, 3, n);  // the third read: the cache takes the blocks as they are on the file (-2)
+    EXPECT_EQ(VK_CACHE_TAILLE(), std::min(c.blocs, 4));
+    changer_fichier(0, -9);
+    const std::vector<std::int32_t> lu = mots_k(lire(1, 3, n), 0);
+    std::int32_t du_cache = 0;
+    for (std::int32_t v : lu) {
+      EXPECT_TRUE(v == -2 || v == -9) << v;
+      du_cache += v == -2;
+    }
+    if (c.limite < 0) {
+      EXPECT_EQ(du_cache, c.blocs) << "every block read a fourth time comes from the cache";
+    } else {
+      EXPECT_LE(du_cache, 4) << "no more blocks from the cache than its frames";
+      EXPECT_EQ(VK_CACHE_TAILLE(), 4) << "the blocks drawn out come back at their next read";
+    }
+    // Other words of the blocks are the record's own.
+    EXPECT_EQ(mots_k(lire(1, 3, n), 1), [&] {
+      std::vector<std::int32_t> r;
+      for (std::int32_t b = 0; b < c.blocs; ++b) r.push_back(b * W + 2);
+      return r;
+    }());
+  }
+}
+
 // The print of a record's words does not depend on how its transfers cut
 // them: one transfer of many blocks, or pieces of seven words.
 TEST_F(Grands, PrintOfARecordDoesNotDependOnTheTransfersPieces) {
