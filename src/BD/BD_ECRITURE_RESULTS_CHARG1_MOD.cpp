@@ -72,6 +72,8 @@ struct Ecriture {
   // spring state (NDL x B), present when read
   bool ressorts = false;
   Table3 def_plastic, pressn;
+  // the study points of the current bar
+  std::vector<int> points;
   // fire hot results, read once per call
   bool chaud_lu = false, chaud_trouve = false;
   BD_VOISINS_RESULTATS_MOD::ResultatsChauds chaud;
@@ -81,7 +83,7 @@ struct Ecriture {
 struct Barre {
   std::int32_t b = 0;
   bool fibres = false;
-  std::vector<double> vw;
+  std::span<const double> vw;  // the bar's fibre distances, read in the fibre table
   std::array<int, 4> desc{};
   double L = 0;
   std::array<double, 8> caras{};
@@ -377,14 +379,15 @@ void BD_BARRE(Ecriture& w, std::int32_t b) {
   br.b = b;
   if (const MDL_BAR_FIBRE_MOD::BAR_FIB* f = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b)) {
     br.fibres = f->ACTIF;
-    br.vw = f->VW.value_or(std::vector<double>{});
+    if (f->VW) br.vw = *f->VW;
   }
   int e = 0;
   Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, br.desc, br.L, br.caras, w.WB, w.KB, e);
   const bool variable = br.desc[0] == 1 && br.desc[2] != 1;
   int n = 0;
   Q::QRN_LECT_NB_PTE_BAR(b, n, w.KB, e);
-  std::vector<int> points(std::size_t(std::max(n, 0)));
+  std::vector<int>& points = w.points;  // storage kept from bar to bar
+  points.assign(std::size_t(std::max(n, 0)), 0);
   Q::QRN_LECT_NUM_PTE_BAR(b, n, points, w.KB, e);
   n = std::clamp(n, 0, int(points.size()));
   R::RESU_ALLOC_RES_BAR(BD_RESU, b, n);

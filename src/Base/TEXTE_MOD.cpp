@@ -56,7 +56,10 @@ void TEXTE_AJOUTER_UTF8(std::string& s, char32_t u) {
 }  // namespace
 
 bool TEXTE_ASCII(std::string_view t) {
-  return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // One pass without a branch a character (the listings' lines, millions).
+  unsigned char ou = 0;
+  for (char c : t) ou |= static_cast<unsigned char>(c);
+  return ou < 0x80;
 }
 
 std::string UTF8_VERS_CP1252(std::string_view t) {

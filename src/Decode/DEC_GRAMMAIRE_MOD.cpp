@@ -140,14 +140,19 @@ struct Interprete {
   int fin_garde = 0;  // the case the line watch ended the command with
 
   // Code at 1-based position p; false (ERR_GRAMMAIRE) outside the table.
+  // Read at every step of every line: the message stays out of line.
   bool code(std::int32_t p, int& c) {
-    if (p < 1 || p > std::int32_t(T.size())) {
-      DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "position " + std::to_string(p));
-      ier = DEC_MOD::ERR_GRAMMAIRE;
-      return false;
+    if (p < 1 || p > std::int32_t(T.size())) [[unlikely]] {
+      c = 0;
+      return hors_table(p);
     }
     c = T[size_t(p - 1)];
     return true;
+  }
+  [[gnu::cold, gnu::noinline]] bool hors_table(std::int32_t p) {
+    DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_GRAMMAIRE, "position " + std::to_string(p));
+    ier = DEC_MOD::ERR_GRAMMAIRE;
+    return false;
   }
 
   // Makes sure a token is in hand.

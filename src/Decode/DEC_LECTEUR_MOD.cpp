@@ -393,18 +393,22 @@ void DEC_INITIALISER_LECTEUR(const ParamLecteur& p, VUES::VueV VA, VUES::VueK KA
   VAKA_ALLOCATION(MODE_RESERVE, p.nb_max_niveaux * DEC_MOD::NIV_LG_ENTREE, GENRE_ENTIER, i, VA, KA, ier);
   if (ier != 0) return;
   e.origine_pile = i;
-  VAKA_ALLOCATION(MODE_RESERVE, p.capacite_liste, GENRE_REEL, i, VA, KA, ier);
+  // The value list and the variable tables are read only below their counts
+  // of entries written, and the external list is kept for the callers that
+  // take it: none is cleared (at start-up the shipped parameters would touch
+  // 1.2 MB of fresh memory, and a large page beyond it for the variables).
+  VAKA_ALLOCATION(MODE_RESERVE_BRUTE, p.capacite_liste, GENRE_REEL, i, VA, KA, ier);
   if (ier != 0) return;
   e.origine_liste = i;
   e.capacite_liste = p.capacite_liste;
-  VAKA_ALLOCATION(MODE_RESERVE, std::max(p.lg_liste_externe, 1), GENRE_ENTIER, i, VA, KA, ier);
+  VAKA_ALLOCATION(MODE_RESERVE_BRUTE, std::max(p.lg_liste_externe, 1), GENRE_ENTIER, i, VA, KA, ier);
   if (ier != 0) return;
   e.origine_liste_ext = i;
   e.lg_liste_ext = p.lg_liste_externe;
-  VAKA_ALLOCATION(MODE_RESERVE, std::max(p.nb_max_variables, 1) * 4, GENRE_ENTIER, i, VA, KA, ier);
+  VAKA_ALLOCATION(MODE_RESERVE_BRUTE, std::max(p.nb_max_variables, 1) * 4, GENRE_ENTIER, i, VA, KA, ier);
   if (ier != 0) return;
   e.origine_var_k = i;
-  VAKA_ALLOCATION(MODE_RESERVE, std::max(p.nb_max_variables, 1), GENRE_REEL, i, VA, KA, ier);
+  VAKA_ALLOCATION(MODE_RESERVE_BRUTE, std::max(p.nb_max_variables, 1), GENRE_REEL, i, VA, KA, ier);
   if (ier != 0) return;
   e.origine_var_v = i;
   e.nb_max_var = p.nb_max_variables;

@@ -19,6 +19,8 @@ namespace {
 
 // Room for the F form of the largest real with a few hundred decimals.
 constexpr int FMT_CORPS_MAX = 512;
+// Fields up to this width are built on the stack and appended once.
+constexpr int FMT_CHAMP_MAX = 64;
 
 void FMT_ETOILES(std::string& ligne, int w) { ligne.append(std::size_t(w > 0 ? w : 1), '*'); }
 
@@ -52,6 +54,15 @@ bool FMT_SIGNE_ZERO(std::string& ligne, bool negatif, const char* corps, int n, 
   if (w > 0 && lg > w) {
     FMT_ETOILES(ligne, w);
     return false;
+  }
+  if (w > lg && w <= FMT_CHAMP_MAX) {
+    // Built on the stack, appended once.
+    char champ[FMT_CHAMP_MAX];
+    std::fill_n(champ, w - lg, ' ');
+    if (negatif) champ[w - lg] = '-';
+    std::copy_n(corps, n, champ + (w - n));
+    ligne.append(champ, std::size_t(w));
+    return true;
   }
   if (w > lg) ligne.append(std::size_t(w - lg), ' ');
   if (negatif) ligne += '-';
@@ -193,15 +204,19 @@ int FMT_EXPOSANT(int expo, int e, char* r) {
 // 10**s - 0.5 * 10**(s-d) for s = 0..d, computed once per d (the listings
 // use a handful of d).
 constexpr int FMT_D_TABLE = 24;
-double FMT_BORNE_G(int s, int d) {
-  if (d >= FMT_D_TABLE) return std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d);
+// The bounds of d (< FMT_D_TABLE) for s = 0..d, or nullptr.
+const double* FMT_BORNES_G(int d) {
   static const auto table = [] {
     std::array<std::array<double, FMT_D_TABLE + 1>, FMT_D_TABLE> t{};
     for (int dd = 1; dd < FMT_D_TABLE; ++dd)
       for (int ss = 0; ss <= dd; ++ss) t[std::size_t(dd)][std::size_t(ss)] = std::pow(10.0, ss) - 0.5 * std::pow(10.0, ss - dd);
     return t;
   }();
-  return table[std::size_t(d)][std::size_t(s)];
+  return d < FMT_D_TABLE ? table[std::size_t(d)].data() : nullptr;
+}
+double FMT_BORNE_G(int s, int d) {
+  if (const double* b = FMT_BORNES_G(d)) return b[s];
+  return std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d);
 }
 
 // 0.1 - 0.5 * 10**(-d-1): below it the G form takes the E form.
@@ -226,6 +241,23 @@ bool FMT_F_FINI(std::string& ligne, double x, int w, int d) {
   return FMT_SIGNE_ZERO(ligne, std::signbit(x), corps, n, w);
 }
 
+// The F form of a finite x in a field of w > 0 characters written whole in
+// out (FMT_F_FINI's digits and layout, built on the stack and appended
+// once); false when the field is asterisks (out then undefined).
+bool FMT_F_CHAMP(char* out, double x, int w, int d) {
+  char corps[FMT_CORPS_MAX];
+  int n = FMT_CHIFFRES_F(std::fabs(x), std::max(d, 0), corps);
+  if (n < 0) return false;
+  const bool negatif = std::signbit(x);
+  const char* c = corps;
+  if (n + int(negatif) > w && n > 1 && c[0] == '0' && c[1] == '.') ++c, --n;
+  const int lg = n + int(negatif);
+  if (lg > w) return false;
+  std::fill_n(out, w - lg, ' ');
+  if (negatif) out[w - lg] = '-';
+  std::copy_n(c, n, out + (w - n));
+  return true;
+}
 template <class Ajout>
 std::string FMT_TEXTE(Ajout&& ajout) {
   std::string s;
@@ -254,6 +286,12 @@ void FMT_AJOUTER_I(std::string& ligne, std::int64_t v, int w, int m) {
 
 void FMT_AJOUTER_F(std::string& ligne, double x, int w, int d) {
   if (!std::isfinite(x)) return FMT_NON_FINI(ligne, x, w);
+  if (w > 0 && w <= FMT_CHAMP_MAX) {
+    char champ[FMT_CHAMP_MAX];
+    if (!FMT_F_CHAMP(champ, x, w, d)) return FMT_ETOILES(ligne, w);
+    ligne.append(champ, std::size_t(w));
+    return;
+  }
   FMT_F_FINI(ligne, x, w, d);
 }
 
@@ -301,14 +339,23 @@ void FMT_AJOUTER_G(std::string& ligne, double x, int w, int d, int e) {
   } else {
     const double a = std::fabs(x);
     if (a >= FMT_BAS_G(d)) {
+      const double* bornes = FMT_BORNES_G(d);
       for (int s = 0; s <= d; ++s)
-        if (a < FMT_BORNE_G(s, d)) {
+        if (a < (bornes ? bornes[s] : FMT_BORNE_G(s, d))) {
           decimales = d - s;
           break;
         }
     }
   }
   if (decimales < 0) return FMT_AJOUTER_E(ligne, x, w, d, e);
+  if (w - n > 0 && w <= FMT_CHAMP_MAX) {
+    // F form in w - n, then n blanks.
+    char champ[FMT_CHAMP_MAX];
+    if (!FMT_F_CHAMP(champ, x, w - n, decimales)) return FMT_ETOILES(ligne, w);
+    std::fill_n(champ + (w - n), n, ' ');
+    ligne.append(champ, std::size_t(w));
+    return;
+  }
   const std::size_t debut = ligne.size();
   if (!FMT_F_FINI(ligne, x, w - n, decimales)) {
     ligne.resize(debut);

@@ -1,7 +1,9 @@
 // Numbering lists of the model and the user-number lookups.
 //
-// Each kind has a hash index |user number| -> internal number over internal
-// numbers 1..vus. The setters keep it up to date; a lookup rebuilds it when
+// Each kind has an index |user number| -> internal number over internal
+// numbers 1..vus: numbers from 0 to a bound proportional to the list's length
+// (the usual numberings, 1..N with gaps) in a table addressed by the number,
+// the others in a hash map. The setters keep it up to date; a lookup rebuilds it when
 // it was invalidated, when the list was replaced (address or length changed)
 // or when the counter has passed `vus` (entries written behind its back), and
 // checks every hit against the list before returning it.
@@ -23,11 +25,55 @@ namespace {
 
 enum Genre : int { GENRE_NOEUD = 0, GENRE_BARRE = 1, GENRE_APPUI = 2 };
 
-struct IndexNumeros {
+// Key -> internal number (0: none). Keys in [0, borne) sit in `direct`,
+// which grows to the largest such key met; the others in `carte`.
+class IndexCles {
+ public:
+  // Forgets every key; keys below a bound of 4 n + 1024 go to the table.
+  void vider(std::size_t n) {
+    direct_.clear();
+    carte_.clear();
+    borne_ = std::int64_t(n) * 4 + 1024;
+  }
+  std::int32_t chercher(std::int32_t cle) const {
+    if (cle >= 0 && cle < borne_) return std::size_t(cle) < direct_.size() ? direct_[std::size_t(cle)] : 0;
+    const auto it = carte_.find(cle);
+    return it == carte_.end() ? 0 : it->second;
+  }
+  // cle -> i, unless a smaller internal number holds the key already.
+  void inserer(std::int32_t cle, std::int32_t i) {
+    if (cle >= 0 && cle < borne_) {
+      const auto k = std::size_t(cle);
+      if (k >= direct_.size())
+        direct_.resize(std::min(std::size_t(borne_), std::max({k + 1, 2 * direct_.size(), std::size_t(64)})), 0);
+      auto& v = direct_[k];
+      if (v == 0 || v > i) v = i;
+      return;
+    }
+    const auto [it, nouveau] = carte_.try_emplace(cle, i);
+    if (!nouveau && it->second > i) it->second = i;
+  }
+  // Removes the key when it leads to i.
+  void retirer(std::int32_t cle, std::int32_t i) {
+    if (cle >= 0 && cle < borne_) {
+      if (std::size_t(cle) < direct_.size() && direct_[std::size_t(cle)] == i) direct_[std::size_t(cle)] = 0;
+      return;
+    }
+    const auto it = carte_.find(cle);
+    if (it != carte_.end() && it->second == i) carte_.erase(it);
+  }
+
+ private:
+  std::vector<std::int32_t> direct_;
+  std::int64_t borne_ = 1024;
   // Entries come from a pool of their own: one object defined costs no call
   // to the general allocator.
-  std::pmr::unsynchronized_pool_resource reserve;
-  std::pmr::unordered_map<std::int32_t, std::int32_t> carte{&reserve};
+  std::pmr::unsynchronized_pool_resource reserve_;
+  std::pmr::unordered_map<std::int32_t, std::int32_t> carte_{&reserve_};
+};
+
+struct IndexNumeros {
+  IndexCles cles;
   const std::int32_t* donnees = nullptr;
   std::size_t taille = 0;
   std::int32_t vus = 0;  // internal numbers 1..vus are in the index
@@ -62,12 +108,9 @@ void PRS_VERIF_INDICE(std::int32_t i, std::size_t n) {
 void PRS_INDEXER(int genre) {
   auto& ix = INDEX[genre];
   const auto& l = PRS_LISTE(genre);
-  ix.carte.clear();
+  ix.cles.vider(l.size());
   ix.vus = std::min<std::int32_t>(std::max(PRS_COMPTEUR(genre), 0), std::int32_t(l.size()));
-  // Room for the whole list (the declared count): defining the objects one by
-  // one then never rehashes.
-  ix.carte.reserve(l.size());
-  for (std::int32_t i = 1; i <= ix.vus; ++i) ix.carte.try_emplace(PRS_CLE(genre, l[std::size_t(i - 1)]), i);
+  for (std::int32_t i = 1; i <= ix.vus; ++i) ix.cles.inserer(PRS_CLE(genre, l[std::size_t(i - 1)]), i);
   ix.donnees = l.data();
   ix.taille = l.size();
   ix.valide = true;
@@ -87,10 +130,8 @@ void PRS_FIXER(int genre, std::int32_t i, std::int32_t num) {
   const bool suivi = ix.valide && ix.donnees == l.data() && ix.taille == l.size();
   auto& place = l[std::size_t(i - 1)];
   if (suivi) {
-    const auto ancien = ix.carte.find(PRS_CLE(genre, place));
-    if (ancien != ix.carte.end() && ancien->second == i) ix.carte.erase(ancien);
-    const auto [it, nouveau] = ix.carte.try_emplace(PRS_CLE(genre, num), i);
-    if (!nouveau && it->second > i) it->second = i;
+    ix.cles.retirer(PRS_CLE(genre, place), i);
+    ix.cles.inserer(PRS_CLE(genre, num), i);
     ix.vus = std::max(ix.vus, i);
   }
   place = num;
@@ -103,10 +144,8 @@ std::int32_t PRS_CHERCHER(int genre, std::int32_t num) {
   const auto& l = PRS_LISTE(genre);
   for (int essai = 0; essai < 2; ++essai) {
     if (!PRS_INDEX_A_JOUR(genre)) PRS_INDEXER(genre);
-    const auto it = INDEX[genre].carte.find(num);
-    if (it == INDEX[genre].carte.end()) return 0;
-    const std::int32_t i = it->second;
-    if (i > n) return 0;
+    const std::int32_t i = INDEX[genre].cles.chercher(num);
+    if (i == 0 || i > n) return 0;
     if (std::size_t(i) <= l.size() && PRS_CLE(genre, l[std::size_t(i - 1)]) == num) return i;
     INDEX[genre].valide = false;  // stale hit: rebuild once
   }
@@ -196,7 +235,7 @@ void PRS_LIBERER() {
 void PRS_INDEX_INVALIDER() {
   for (auto& ix : INDEX) {
     ix.valide = false;
-    ix.carte.clear();
+    ix.cles.vider(0);
   }
 }
 

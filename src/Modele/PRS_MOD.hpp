@@ -15,8 +15,9 @@
 //      (every creator looks it up first);
 //   3. the lookup result is the first internal number (from 1) holding it.
 //
-// The lookups go through a hash index per kind kept by the setters, so that
-// defining N objects costs O(N), not O(N^2). Whoever fills the lists without
+// The lookups go through an index per kind kept by the setters (a table
+// addressed by the number, a hash map for numbers far beyond the list's
+// length), so that defining N objects costs O(N), not O(N^2). Whoever fills the lists without
 // the setters (the restore of a saved structure) calls PRS_INDEX_INVALIDER;
 // the index is also rebuilt by itself when a list is replaced or grows past
 // what it has seen, and a stale hit is never returned.

@@ -6,6 +6,10 @@
 // that fits reaches the allocator.
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
 #include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 
@@ -53,6 +57,35 @@ void M0_ESPACE_ENTIER_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, in
 void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VUES::VueV WB,
                           int& ier) {
   M0_ESPACE(n, VAKA_MOD::GENRE_REEL, 8, index, KB, WB, ier);
+}
+
+void M0_ESPACES_NULS(std::span<const std::int32_t> nombres, std::span<const int> largeurs,
+                     std::span<std::int32_t> index, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  const std::size_t n = std::min(std::min(nombres.size(), largeurs.size()), index.size());
+  std::int64_t total = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    index[k] = 0;
+    if (largeurs[k] != 4 && largeurs[k] != 8) {
+      ier = NOY_MEMOIRE;
+      return;
+    }
+    total += nombres[k] < 1 ? 0 : (std::int64_t(nombres[k]) * largeurs[k] + 7) / 8 * 8;
+  }
+  std::int32_t premier = 0;
+  M0_ESPACE(std::int32_t(std::min<std::int64_t>(total / 8, INT32_MAX)), VAKA_MOD::GENRE_REEL, 8, premier, KB, WB,
+            ier, VAKA_MOD::MODE_RESERVE_BRUTE);
+  if (ier != 0) return;
+  // Each table cleared over its own length, as its own request would be.
+  std::int64_t octet = (std::int64_t(premier) - 1) * 8;
+  std::byte* const zone = KB.adresse(1);
+  for (std::size_t k = 0; k < n; ++k) {
+    const bool entier = largeurs[k] == 4;
+    index[k] = std::int32_t((entier ? octet >> 2 : octet >> 3) + 1);
+    if (nombres[k] < 1) continue;
+    const std::int64_t lg = std::int64_t(nombres[k]) * (entier ? 4 : 8);
+    std::memset(zone + octet, 0, std::size_t(lg));
+    octet += (lg + 7) & ~std::int64_t(7);
+  }
 }
 
 namespace {

@@ -33,6 +33,14 @@ void M0_ESPACE_ENTIER_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, in
 void M0_ESPACE_DOUBLE_NUL(std::int32_t n, std::int32_t& index, VUES::VueK KB, VUES::VueV WB,
                           int& ier);
 
+// One object's tables taken at once: table k holds nombres[k] zeroed values
+// of largeurs[k] bytes (4 an integer, 8 a real) and index[k] receives its KB
+// or WB index, exactly as the same calls to M0_ESPACE_ENTIER_NUL /
+// M0_ESPACE_DOUBLE_NUL in that order would place and clear them, with one
+// check and one move of the top. All or none: on 40010 every index is 0.
+void M0_ESPACES_NULS(std::span<const std::int32_t> nombres, std::span<const int> largeurs,
+                     std::span<std::int32_t> index, VUES::VueK KB, VUES::VueV WB, int& ier);
+
 // Tables of a store reused when they fit. An integer table whose index is
 // KB(mot) and capacity KB(mot_cap): zeroed over n when the capacity holds n,
 // otherwise n zeroed integers are taken (then KB(mot) and KB(mot_cap) = n).

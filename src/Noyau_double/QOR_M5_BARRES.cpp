@@ -111,22 +111,20 @@ void M5_BAR_CREER(int I, int& ier, VUES::VueK KB, VUES::VueV WB) {
   ier = 0;
   const std::int32_t base = KB.lire(D_BASE_BARRES);
   if (base <= 0 || I < 1 || I > QOR_M5_BAR_MAX(KB)) return;
-  std::int32_t ika = 0;
-  QOR_M0_MEMOIRE::M0_ESPACE_ENTIER_NUL(NB_MOTS_BARRE, ika, KB, ier);
-  if (ier != 0) return;
-  KB(base + I) = ika - 1;  // from here on the bar exists
+  // The record and its areas in one request (moduli, length, direction
+  // cosines, and in space the angle beta), laid out as one request each.
   const int dim = QOR_M1_DIM_PB(KB);
-  LOC_ZONE_NOUVELLE(I, B_IVA_MODULES, 2, ier, KB, WB);
+  const std::int32_t nombres[] = {NB_MOTS_BARRE, 2, 1, dim, 1};
+  const int largeurs[] = {4, 8, 8, 8, 8};
+  const int mots[] = {0, B_IVA_MODULES, B_IVA_LONGUEUR, B_IVA_C_DIR, B_IVA_BETA};
+  const std::size_t nb = dim == 3 ? 5 : 4;
+  std::int32_t index[5] = {};
+  QOR_M0_MEMOIRE::M0_ESPACES_NULS(std::span(nombres, nb), std::span(largeurs, nb), std::span(index, nb), KB, WB,
+                                  ier);
   if (ier != 0) return;
-  LOC_ZONE_NOUVELLE(I, B_IVA_LONGUEUR, 1, ier, KB, WB);
-  if (ier != 0) return;
-  LOC_ZONE_NOUVELLE(I, B_IVA_C_DIR, dim, ier, KB, WB);
-  if (ier != 0) return;
-  if (dim == 3) {
-    LOC_ZONE_NOUVELLE(I, B_IVA_BETA, 1, ier, KB, WB);
-    if (ier != 0) return;
-    LOC_FIXER_MOT(I, B_CODE_ORIENT, 300, KB);
-  }
+  KB(base + I) = index[0] - 1;  // from here on the bar exists
+  for (std::size_t k = 1; k < nb; ++k) LOC_FIXER_MOT(I, mots[k], index[k], KB);
+  if (dim == 3) LOC_FIXER_MOT(I, B_CODE_ORIENT, 300, KB);
   // The special-bar areas are taken when a bar becomes special: they would
   // add some 900 bytes of fresh memory to every bar of a space frame.
 }

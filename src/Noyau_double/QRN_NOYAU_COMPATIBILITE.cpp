@@ -58,6 +58,7 @@ struct Traduction {
 
 // Turns ier into the small code of the table when the table lists it.
 void LOC_TRADUIRE(int& ier, std::initializer_list<Traduction> table) {
+  if (ier == QOR_CODES_NOYAU::NOY_OK) return;  // the usual case: no table walked
   for (const Traduction& t : table) {
     if (ier == t.noyau) {
       ier = t.petit;

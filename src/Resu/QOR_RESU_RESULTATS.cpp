@@ -460,17 +460,31 @@ void RESU_DIMINUER_N_POS_BD(RESU_STR& r, std::int32_t n) {
   s.N_POS_BD = std::min(r.N_MIN_MAX * std::max(n, 0), std::int32_t(s.VALS_BD_SE.size()));
 }
 
-VuesSection RESU_POINTEURS_RES_SE(RESU_STR& r) {
-  auto& s = RESU_SE_COURANTE(r);
-  VuesSection v;
-  const std::size_t npos = r.N_MIN_MAX > 0 ? std::size_t(s.N_POS_BD / r.N_MIN_MAX) : 0;
+namespace {
+// The views of section s of a record of n_min_max values per component.
+template <class Vues, class Section>
+Vues RESU_VUES_SECTION(Section& s, std::int32_t n_min_max) {
+  Vues v;
+  const std::size_t npos = n_min_max > 0 ? std::size_t(s.N_POS_BD / n_min_max) : 0;
   if (s.CODAGE_SE) v.codage = *s.CODAGE_SE;
-  std::span<double> vals(s.VALS_BD_SE);
+  const auto vals = std::span(s.VALS_BD_SE.data(), s.VALS_BD_SE.size());
   v.premier = vals.subspan(0, npos);
-  v.second = r.N_MIN_MAX == 2 ? vals.subspan(npos, npos) : v.premier;
-  v.toutes = vals.subspan(0, std::size_t(std::max(r.N_MIN_MAX, 0)) * npos);
+  v.second = n_min_max == 2 ? vals.subspan(npos, npos) : v.premier;
+  v.toutes = vals.subspan(0, std::size_t(std::max(n_min_max, 0)) * npos);
   v.xe = s.XE;
   return v;
+}
+}  // namespace
+
+VuesSection RESU_POINTEURS_RES_SE(RESU_STR& r) {
+  return RESU_VUES_SECTION<VuesSection>(RESU_SE_COURANTE(r), r.N_MIN_MAX);
+}
+
+VuesSectionLue RESU_SECTION_LUE(const RESU_STR& r, std::int32_t i, std::int32_t j) {
+  assert(i >= 1 && i <= std::int32_t(r.TAB_RESULTATS_BARS.size()));
+  const auto& b = r.TAB_RESULTATS_BARS[std::size_t(i - 1)];
+  assert(j >= 1 && j <= std::int32_t(b.TAB_RESULTATS_SE.size()));
+  return RESU_VUES_SECTION<VuesSectionLue>(b.TAB_RESULTATS_SE[std::size_t(j - 1)], r.N_MIN_MAX);
 }
 
 // ==== study-section coding ===================================================================================================

@@ -459,6 +459,17 @@ struct VuesSection {
   double xe = -1.0;
 };
 VuesSection RESU_POINTEURS_RES_SE(RESU_STR& r);
+// The same views, read only, on section j of bar i (both from 1, within the
+// bar's entries), the current entries left as they are: the listings read
+// the sections of many bars at once.
+struct VuesSectionLue {
+  std::span<const std::int32_t> codage;
+  std::span<const double> premier;
+  std::span<const double> second;
+  std::span<const double> toutes;
+  double xe = -1.0;
+};
+VuesSectionLue RESU_SECTION_LUE(const RESU_STR& r, std::int32_t i, std::int32_t j);
 
 // ---- study-section coding ------------------------------------------------------------------------------
 // Entry k = 2^(k-1), k = 1..31: the weight of position k within a word.

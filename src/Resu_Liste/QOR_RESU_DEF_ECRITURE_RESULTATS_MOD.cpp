@@ -52,6 +52,7 @@
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_ROT_APPUI_MOD.hpp"
 #include "Resu_Liste/QOR_RESU_GRAMMAIRE_MOD.hpp"
@@ -285,6 +286,131 @@ class LOC_Index {
   mutable std::unordered_map<std::int64_t, std::int32_t> index_;
 };
 
+// ---- rows formatted ahead -------------------------------------------------------------------------
+// A large table (every node or bar of a deck: a hundred thousand rows) is
+// formatted on the pool's threads, a block of objects at a time, each slice
+// of objects into a text of its own; the caller then writes the rows in
+// order, reserving each group of lines as it comes, so the page breaks, the
+// repeated titles and the line counts are those of a table written row by
+// row. Formatting reads the record only.
+
+// One group of lines of an object, written together (a row, or a Min/Max
+// pair): its lines in the slice's text, one after the other.
+struct LOC_Groupe {
+  std::int32_t numero = 0;    // the object's number as listed
+  std::size_t debut = 0;      // first character of its first line
+  std::uint32_t lg[2] = {0, 0};
+  std::uint8_t nb_lignes = 0;
+  bool non_defini = false;    // the "non defini" line of a number not found
+};
+
+// The rows of one slice of objects.
+class LOC_Tranche {
+ public:
+  void vider() {
+    texte_.clear();
+    groupes_.clear();
+  }
+  // Room taken by the caller for the slice's rows: from the caller's heap,
+  // whose pages are mostly already there, not from fresh pages of a
+  // thread's own heap.
+  void reserver(std::size_t objets) {
+    texte_.reserve(objets * 160);
+    groupes_.reserve(objets * 2);
+    rangs.reserve(64);
+  }
+  // Adds a group of one line, or two with l2.
+  void ajouter(std::int32_t numero, std::string_view l1, std::optional<std::string_view> l2,
+               bool non_defini = false) {
+    LOC_Groupe g;
+    g.numero = numero;
+    g.non_defini = non_defini;
+    g.debut = texte_.size();
+    g.lg[0] = std::uint32_t(l1.size());
+    texte_ += l1;
+    g.nb_lignes = 1;
+    if (l2) {
+      g.lg[1] = std::uint32_t(l2->size());
+      texte_ += *l2;
+      g.nb_lignes = 2;
+    }
+    groupes_.push_back(g);
+  }
+  const std::vector<LOC_Groupe>& groupes() const { return groupes_; }
+  // Scratch of the slice's formatting: two rows, the ranks of a section.
+  LigneFmt mn, mx;
+  std::vector<std::int32_t> rangs;
+  std::string_view ligne(const LOC_Groupe& g, int k) const {
+    return std::string_view(texte_).substr(k == 0 ? g.debut : g.debut + g.lg[0], g.lg[k]);
+  }
+
+ private:
+  std::string texte_;
+  std::vector<LOC_Groupe> groupes_;
+};
+
+constexpr std::int32_t LOC_OBJETS_TRANCHE = 256;  // objects formatted by one slice
+constexpr std::int32_t LOC_TRANCHES_BLOC = 16;    // slices of a block
+constexpr std::int32_t LOC_OBJETS_FILS = 1024;    // smaller tables: formatted on the caller alone
+
+// Objects 0..n-1: former(k, tranche) adds the groups of object k to its
+// slice; ecrire(tranche, groupe) writes one group, in the objects' order.
+// While the rows of a block are written (one slice of work, on one thread),
+// the other threads format the next block.
+template <class Former, class Ecrire>
+void LOC_TABLE_PAR_BLOCS(std::int32_t n, const Former& former, const Ecrire& ecrire) {
+  constexpr std::int32_t OBJETS_BLOC = LOC_OBJETS_TRANCHE * LOC_TRANCHES_BLOC;
+  const std::size_t nf = n >= LOC_OBJETS_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
+  const std::size_t taille = std::size_t(std::min(LOC_TRANCHES_BLOC, (n + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE));
+  std::array<std::vector<LOC_Tranche>, 2> jeux{std::vector<LOC_Tranche>(taille), std::vector<LOC_Tranche>(taille)};
+  if (nf > 1)
+    for (auto& jeu : jeux)
+      for (LOC_Tranche& tr : jeu) tr.reserver(LOC_OBJETS_TRANCHE);
+  std::array<std::size_t, 2> pleines{0, 0};  // slices filled in each set
+  // Slice t of the block that starts at object `bloc`, into set j.
+  auto former_tranche = [&](std::int32_t bloc, std::size_t j, std::size_t t) {
+    LOC_Tranche& tr = jeux[j][t];
+    tr.vider();
+    const std::int32_t debut = bloc + std::int32_t(t) * LOC_OBJETS_TRANCHE;
+    const std::int32_t fin = std::min({n, debut + LOC_OBJETS_TRANCHE, bloc + OBJETS_BLOC});
+    for (std::int32_t k = debut; k < fin; ++k) former(k, tr);
+  };
+  auto tranches_bloc = [&](std::int32_t bloc) {
+    return bloc >= n ? std::size_t(0) : std::size_t((std::min(n - bloc, OBJETS_BLOC) + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE);
+  };
+  auto ecrire_jeu = [&](std::size_t j) {
+    for (std::size_t t = 0; t < pleines[j]; ++t)
+      for (const LOC_Groupe& g : jeux[j][t].groupes()) ecrire(jeux[j][t], g);
+  };
+  pleines[0] = tranches_bloc(0);
+  FILS_MOD::FILS_PARTAGER(pleines[0], nf, [&](std::size_t t) { former_tranche(0, 0, t); });
+  std::size_t courant = 0;
+  for (std::int32_t bloc = 0; bloc < n; bloc += OBJETS_BLOC, courant = 1 - courant) {
+    const std::size_t suivant = 1 - courant;
+    pleines[suivant] = tranches_bloc(bloc + OBJETS_BLOC);
+    // Slice 0 writes the current block; slices 1.. format the next one.
+    FILS_MOD::FILS_PARTAGER(pleines[suivant] + 1, nf, [&](std::size_t t) {
+      if (t == 0)
+        ecrire_jeu(courant);
+      else
+        former_tranche(bloc + OBJETS_BLOC, suivant, t - 1);
+    });
+  }
+}
+
+// Writes a group as its table wrote it: its lines reserved together.
+void LOC_ECRIRE_GROUPE(int unite, const LOC_Tranche& tr, const LOC_Groupe& g, VueK KA, CAR_MOD::TabCar& CAR) {
+  if (g.nb_lignes == 2)
+    LOC_ECRIRE(unite, {tr.ligne(g, 0), tr.ligne(g, 1)}, KA, CAR);
+  else
+    LOC_ECRIRE(unite, {tr.ligne(g, 0)}, KA, CAR);
+}
+
+// The "non defini" row of LOC_LIGNE_NON_DEFINI, added to a slice.
+void LOC_NON_DEFINI(LOC_Tranche& tr, std::int32_t numero, const char* texte) {
+  tr.ajouter(numero, LigneFmt().X(1).I(numero, 10).X(10).A(texte).texte(), std::nullopt, true);
+}
+
 }  // namespace
 
 // ======================================================================================================
@@ -326,37 +452,38 @@ void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   if (p.drapeau) {
     R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
     const std::int32_t nn = std::int32_t(r.NUMS_EXT_NEDS.size());
-    // One row (or a Min/Max pair) of node j under the number `numero`.
-    LigneFmt mn, mx;  // the storage of the rows, kept from row to row
-    auto ligne = [&](std::int32_t j, std::int32_t numero) {
-      const std::span<const double> b(&v.depla_neds(1, j), size_t(c.nval));
-      if (!c.enveloppe) {
-        mn.vider().X(1).I(numero, 10).X(5);
-        LOC_VALEURS_G11(mn, b);
-        LOC_ECRIRE(unite, {mn.texte()}, KA, CAR);
-        return;
-      }
-      mn.vider().X(1).I(numero, 10).X(1).A("Min").X(1);
-      LOC_VALEURS_G11(mn, b.first(size_t(c.ncomp)));
-      mx.vider().X(12).A("Max").X(1);
-      LOC_VALEURS_G11(mx, b.subspan(size_t(c.ncomp)));
-      LOC_ECRIRE(unite, {mn.texte(), mx.texte()}, KA, CAR);
-    };
+    // The rows: node j (0: a number not found) under the number `numero`.
+    std::vector<std::pair<std::int32_t, std::int32_t>> objets;
     const std::int32_t n = ife(pos + 2);
     if (n < 1) {
       for (std::int32_t j = 1; j <= nn; ++j)
-        if ((*v.actif_neds)[size_t(j - 1)]) ligne(j, r.NUMS_EXT_NEDS[size_t(j - 1)]);
+        if ((*v.actif_neds)[size_t(j - 1)]) objets.emplace_back(j, r.NUMS_EXT_NEDS[size_t(j - 1)]);
     } else {
       const LOC_Index index(r.NUMS_EXT_NEDS, true);
       for (std::int32_t k = 1; k <= n; ++k) {
         const std::int32_t numero = ife(pos + 2 + k);
         const std::int32_t j = index.chercher(numero);
-        if (j <= nn && r.NUMS_EXT_NEDS[size_t(j - 1)] > 0)
-          ligne(j, numero);
-        else
-          LOC_LIGNE_NON_DEFINI(unite, numero, "non defini", KA, CAR);
+        objets.emplace_back(j <= nn && r.NUMS_EXT_NEDS[size_t(j - 1)] > 0 ? j : 0, numero);
       }
     }
+    // One row (or a Min/Max pair) of a node.
+    auto former = [&](std::int32_t k, LOC_Tranche& tr) {
+      const auto [j, numero] = objets[size_t(k)];
+      if (j == 0) return LOC_NON_DEFINI(tr, numero, "non defini");
+      const std::span<const double> b(&v.depla_neds(1, j), size_t(c.nval));
+      if (!c.enveloppe) {
+        tr.mn.vider().X(1).I(numero, 10).X(5);
+        LOC_VALEURS_G11(tr.mn, b);
+        return tr.ajouter(numero, tr.mn.texte(), std::nullopt);
+      }
+      tr.mn.vider().X(1).I(numero, 10).X(1).A("Min").X(1);
+      LOC_VALEURS_G11(tr.mn, b.first(size_t(c.ncomp)));
+      tr.mx.vider().X(12).A("Max").X(1);
+      LOC_VALEURS_G11(tr.mx, b.subspan(size_t(c.ncomp)));
+      tr.ajouter(numero, tr.mn.texte(), tr.mx.texte());
+    };
+    LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), former,
+                        [&](const LOC_Tranche& tr, const LOC_Groupe& g) { LOC_ECRIRE_GROUPE(unite, tr, g, KA, CAR); });
   } else if (code == DEM_ENVELOPPE) {
     LOC_ECRIRE(unite, {" ", "   - Deplacements des noeuds non etudies -", "    ( Enveloppe contenant une surcharge )"},
                KA, CAR);
@@ -524,29 +651,38 @@ double LOC_ZERO(double x) { return std::abs(x) < double(1e-9f) ? 0.0 : x; }
 void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste, const std::vector<int>& tab_pos) {
   R::RESU_STR& r = t.r;
   const std::int32_t nb = std::int32_t(r.TAB_RESULTATS_BARS.size());
-  std::vector<std::int32_t> rangs(size_t(std::max(t.nb_codes, 1)));
-  bool un_numero = false;  // a number was printed by this table
-  std::int32_t dernier_numero = 0;
-  LigneFmt mn, mx;  // the storage of the rows, kept from section to section
-  auto numero_ecrit = [&](std::int32_t numero) {
-    if (un_numero && numero != dernier_numero) GST_SAUTER_N_LIGNES(1);
-    un_numero = true;
-    dernier_numero = numero;
+  // The bars of the table: bar j (0: a number not found) under `numero`.
+  std::vector<std::pair<std::int32_t, std::int32_t>> objets;
+  if (liste.empty()) {
+    for (std::int32_t j = 1; j <= nb; ++j)
+      if (r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) objets.emplace_back(j, r.NUMS_EXT_BARS[size_t(j - 1)]);
+  } else {
+    const LOC_Index index(r.NUMS_EXT_BARS, false);
+    for (std::int32_t numero : liste) {
+      const std::int32_t j = index.chercher(numero);
+      objets.emplace_back(j <= nb && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES ? j : 0, numero);
+    }
+  }
+  // The sections of a bar read; the record's current entries are left where
+  // the walk of every section would leave them.
+  auto sections = [&](std::int32_t j) {
+    const auto& b = r.TAB_RESULTATS_BARS[size_t(j - 1)];
+    return std::min<std::int32_t>(b.NBRE_SE, std::int32_t(b.TAB_RESULTATS_SE.size()));
   };
-  // The rows of bar j under `numero`.
-  auto barre = [&](std::int32_t j, std::int32_t numero) {
-    bool avec_res = false;
-    std::int32_t nse = 0;
-    R::RESU_POINTER_BAR(r, j, avec_res, nse);
-    nse = std::min<std::int32_t>(nse, std::int32_t(r.TAB_RESULTATS_BARS[size_t(j - 1)].TAB_RESULTATS_SE.size()));
-    for (std::int32_t k = 1; k <= nse; ++k) {
-      R::RESU_POINTER_SE(r, k);
-      const R::VuesSection s = R::RESU_POINTEURS_RES_SE(r);
+  // The rows of bar j: one (or a Min/Max pair) per section holding a value
+  // of the table's codes.
+  auto former = [&](std::int32_t k, LOC_Tranche& tr) {
+    const auto [j, numero] = objets[size_t(k)];
+    if (j == 0) return LOC_NON_DEFINI(tr, numero, "non defini ou non active");
+    tr.rangs.resize(size_t(std::max(t.nb_codes, 1)));
+    const std::int32_t nse = sections(j);
+    for (std::int32_t se = 1; se <= nse; ++se) {
+      const R::VuesSectionLue s = R::RESU_SECTION_LUE(r, j, se);
       if (s.codage.empty()) continue;
       std::int32_t nombre = 0;
-      R::RESU_DECODAGE_SE(s.codage, rangs, nombre);
-      mn.vider().X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
-      mx.vider();
+      R::RESU_DECODAGE_SE(s.codage, tr.rangs, nombre);
+      LigneFmt& mn = tr.mn.vider().X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
+      LigneFmt& mx = tr.mx.vider();
       if (t.enveloppe) {
         mn.X(1).A("Min");
         mx.X(23).A("Max");
@@ -557,7 +693,7 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
       // where its last value does).
       size_t fin_mn = 0, fin_mx = 0;
       for (int code : tab_pos) {
-        const std::int32_t rang = code >= 1 && code <= t.nb_codes ? rangs[size_t(code - 1)] : 0;
+        const std::int32_t rang = code >= 1 && code <= t.nb_codes ? tr.rangs[size_t(code - 1)] : 0;
         if (rang < 1 || size_t(rang) > s.premier.size()) {
           mn.X(12);
           mx.X(12);
@@ -569,31 +705,34 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
         fin_mx = mx.texte().size();
       }
       if (fin_mn == 0) continue;  // the section holds none of the table's codes
-      numero_ecrit(numero);
+      const std::string_view l1 = std::string_view(mn.texte()).substr(0, fin_mn);
       if (t.enveloppe)
-        LOC_ECRIRE(t.unite, {std::string_view(mn.texte()).substr(0, fin_mn), std::string_view(mx.texte()).substr(0, fin_mx)},
-                   t.KA, t.CAR);
+        tr.ajouter(numero, l1, std::string_view(mx.texte()).substr(0, fin_mx));
       else
-        LOC_ECRIRE(t.unite, {std::string_view(mn.texte()).substr(0, fin_mn)}, t.KA, t.CAR);
+        tr.ajouter(numero, l1, std::nullopt);
     }
   };
-  if (liste.empty()) {
-    for (std::int32_t j = 1; j <= nb; ++j)
-      if (r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) barre(j, r.NUMS_EXT_BARS[size_t(j - 1)]);
-  } else {
-    const LOC_Index index(r.NUMS_EXT_BARS, false);
-    for (std::int32_t numero : liste) {
-      const std::int32_t j = index.chercher(numero);
-      if (j <= nb && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES) {
-        barre(j, numero);
-        continue;
-      }
+  // A blank line between the rows of two numbers, and before a number not found.
+  bool un_numero = false;  // a number was printed by this table
+  std::int32_t dernier_numero = 0;
+  auto ecrire = [&](const LOC_Tranche& tr, const LOC_Groupe& g) {
+    if (g.non_defini)
       GST_SAUTER_N_LIGNES(1);
-      LOC_LIGNE_NON_DEFINI(t.unite, numero, "non defini ou non active", t.KA, t.CAR);
-      un_numero = true;
-      dernier_numero = numero;
+    else if (un_numero && g.numero != dernier_numero)
+      GST_SAUTER_N_LIGNES(1);
+    un_numero = true;
+    dernier_numero = g.numero;
+    LOC_ECRIRE_GROUPE(t.unite, tr, g, t.KA, t.CAR);
+  };
+  LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), former, ecrire);
+  for (auto it = objets.rbegin(); it != objets.rend(); ++it)
+    if (it->first > 0) {
+      bool avec_res = false;
+      std::int32_t nse = 0;
+      R::RESU_POINTER_BAR(r, it->first, avec_res, nse);
+      if (sections(it->first) > 0) R::RESU_POINTER_SE(r, sections(it->first));
+      break;
     }
-  }
   GST_SAUTER_N_LIGNES(1);
 }
 

@@ -28,8 +28,14 @@
 namespace UNITES_MOD {
 namespace {
 
+// Buffer of a sequential unit (64 KiB): a listing of a large structure is megabytes
+// written line by line, and the stream's default buffer of a few kilobytes
+// made a system call for every few dozen lines.
+constexpr std::size_t UNITES_TAMPON = std::size_t(1) << 16;
+
 struct Fichier {
   std::string nom;
+  std::unique_ptr<char[]> tampon;      // the stream's buffer, released after it
   std::unique_ptr<std::fstream> flux;  // sequential unit
   int fd = -1;                         // direct unit
   std::int64_t lgrec = 0;
@@ -108,7 +114,10 @@ void OUVRIR_SEQUENTIEL(int unite, std::string_view nom, Acces acces, int& ier) {
   auto f = std::make_unique<Fichier>();
   f->nom = chemin;
   errno = 0;
-  f->flux = std::make_unique<std::fstream>(chemin, m | ios::binary);
+  f->tampon = std::make_unique_for_overwrite<char[]>(UNITES_TAMPON);
+  f->flux = std::make_unique<std::fstream>();
+  f->flux->rdbuf()->pubsetbuf(f->tampon.get(), std::streamsize(UNITES_TAMPON));
+  f->flux->open(chemin, m | ios::binary);
   if (!f->flux->is_open()) {
     ERREUR_OUVRIR = errno != 0 ? errno : EIO;
     ier = UNITES_ECHEC_OUVERTURE;
@@ -217,8 +226,11 @@ void ECRIRE_LIGNE(int unite, std::string_view ligne) {
   errno = 0;
   // A line of plain ASCII (the listings' tables) is the same in UTF-8.
   if (TEXTE_MOD::TEXTE_ASCII(ligne)) {
-    f->flux->write(ligne.data(), std::streamsize(ligne.size()));
-    f->flux->put('\n');
+    // Straight into the stream's buffer; a short write marks the stream bad.
+    std::streambuf* b = f->flux->rdbuf();
+    if (b->sputn(ligne.data(), std::streamsize(ligne.size())) != std::streamsize(ligne.size()) ||
+        b->sputc('\n') == std::char_traits<char>::eof())
+      f->flux->setstate(std::ios::badbit);
   } else {
     std::string u = TEXTE_MOD::CP1252_VERS_UTF8(ligne);
     u += '\n';

@@ -151,6 +151,28 @@ TEST_F(Jetons, VariablesGetValuesAndFeedExpressions) {
   EXPECT_EQ(v, 3);
 }
 
+// The reader's tables are not cleared when taken: a reader started again in
+// a zone whose words all read as Z's code (15), with every value 3, must see
+// neither a variable Z nor old list values.
+TEST_F(Jetons, AReaderStartedInAUsedZoneSeesNothingOfItsFormerContents) {
+  auto KA = bloc.KA();
+  for (std::int64_t i = 1; i <= KA.taille(); ++i) KA(i) = 15;
+  initialiser();
+  for (std::int64_t i = KA.lire(2) / 4 + 1; i <= KA.taille(); ++i) KA(i) = 15;
+  double v = -1;
+  bool trouve = true, definie = true;
+  DEC_LISTE_MOD::DEC_VALEUR_VARIABLE_CODE(15, v, trouve, definie);
+  EXPECT_FALSE(definie);
+  EXPECT_EQ(v, 0);
+  const auto j = tous("(z)\nsoit w 2\n(w+1)\n");
+  EXPECT_EQ(genres(j), "effnfF");
+  EXPECT_EQ(j[0].code, ERR_VARIABLE_INDEFINIE);
+  EXPECT_EQ(j[3].valeur, 3);
+  std::int32_t nb = 0;
+  ASSERT_EQ(lire_liste("4 a 6\n", nb), 0);
+  EXPECT_EQ(liste(), (std::vector<double>{4, 5, 6}));
+}
+
 TEST_F(Jetons, SoitRefusesKeywordsAndBadValues) {
   testing::internal::CaptureStdout();
   const auto j = tous("soit noeud 3\nsoit a\nsoit b (1+\nbarre\n");

@@ -161,6 +161,43 @@ TEST_F(Numerotation, AgreesWithLinearScan) {
   }
 }
 
+// Against the plain scan, with numbers on both sides of the bound where the
+// index leaves its table addressed by the number (4 x the list's length +
+// 1024) for its hash map, and entries moved from one side to the other.
+TEST_F(Numerotation, AgreesWithLinearScanAcrossTheTableBound) {
+  struct Cas {
+    int lo, hi;  // user numbers drawn in [lo, hi)
+  };
+  const Cas cas[] = {{-20, 40}, {1044, 1084}, {2000000000, 2000000060}, {-5, 1100}};
+  for (const auto& c : cas) {
+    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
+    PRS_INDEX_INVALIDER();
+    dimensionner(10, 1, 1);  // bound 1064
+    std::uint32_t graine = 777;
+    auto hasard = [&graine](int n) {
+      graine = graine * 1103515245u + 12345u;
+      return int((graine >> 8) % std::uint32_t(n));
+    };
+    for (int k = 0; k < 3000; ++k) {
+      const int u = c.lo + hasard(c.hi - c.lo);
+      std::int32_t i = 0;
+      MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
+      std::int32_t attendu = 0;
+      for (int j = 1; j <= MDL_NB_NOEUD; ++j)
+        if (PRS_LST_NUM_EXT_NOEUD[std::size_t(j - 1)] == u) {
+          attendu = j;
+          break;
+        }
+      ASSERT_EQ(i, attendu) << "u=" << u << " range " << c.lo;
+      if (i != 0) continue;
+      if (MDL_NB_NOEUD < MDL_NB_MAX_NOEUD)
+        PRS_FIXER_NUM_NOEUD(++MDL_NB_NOEUD, u);
+      else
+        PRS_FIXER_NUM_NOEUD(1 + hasard(MDL_NB_NOEUD), u);  // an entry renumbered
+    }
+  }
+}
+
 TEST_F(Numerotation, NegativeMaximumGivesEmptyLists) {
   int ier = -1;
   PRS_REALLOUER(-3, 2, 0, ier);
