@@ -82,6 +82,17 @@ std::vector<std::string> LIGNES_BARRE(int b) {
 
 class GrandesTables : public Liste {};
 
+// The lines after the title at `debut` are `attendu`, then the two blank
+// lines that close the tables.
+void EXPECT_LIGNES_APRES(const std::vector<std::string>& lu, std::vector<std::string>::const_iterator debut,
+                         std::vector<std::string> attendu) {
+  attendu.push_back("");
+  attendu.push_back("");
+  const std::vector<std::string> rangs(debut + 1, lu.end());
+  ASSERT_EQ(rangs.size(), attendu.size());
+  for (size_t i = 0; i < attendu.size(); ++i) ASSERT_EQ(rangs[i], attendu[i]) << "ligne " << i;
+}
+
 TEST_F(GrandesTables, EveryRowOnceInOrderWithItsValues) {
   GRANDE_ENVELOPPE().stocker(5, 1);
   const auto lu = lister("RESULTATS ENV 1 NOEUD BARRE EFFORT\n");
@@ -98,11 +109,7 @@ TEST_F(GrandesTables, EveryRowOnceInOrderWithItsValues) {
     if (b > 1) attendu.push_back("");  // between the rows of two bars
     for (auto& l : LIGNES_BARRE(b)) attendu.push_back(l);
   }
-  attendu.push_back("");
-  attendu.push_back("");
-  const std::vector<std::string> rangs(debut + 1, lu.end());
-  ASSERT_EQ(rangs.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) ASSERT_EQ(rangs[i], attendu[i]) << "ligne " << i;
+  EXPECT_LIGNES_APRES(lu, debut, attendu);
 }
 
 // A long request over the bars: numbers without results or not in the
@@ -125,11 +132,7 @@ TEST_F(GrandesTables, LongRequestWithNumbersNotFound) {
     else
       for (auto& l : LIGNES_BARRE(b)) attendu.push_back(l);
   }
-  attendu.push_back("");
-  attendu.push_back("");
-  const std::vector<std::string> rangs(debut + 1, lu.end());
-  ASSERT_EQ(rangs.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) ASSERT_EQ(rangs[i], attendu[i]) << "ligne " << i;
+  EXPECT_LIGNES_APRES(lu, debut, attendu);
 }
 
 // Paged at 37 lines: the rows of the unpaged listing, in the same order,
