@@ -170,10 +170,9 @@ void ROT_CALC_TRANSFORME(int type_pb, std::span<const double> C_DIR, int code, d
 // ---- element matrices --------------------------------------------------------------
 
 // Small dense matrix of at most 3 x 3 (row-major): the parts of R and the
-// couplings of an end.
+// couplings of an end; their sizes are those of the problem type's partition.
 struct ROT_PETITE {
   double a[3][3]{};
-  int nl = 0, nc = 0;
 };
 
 // Small dense matrix of a size fixed when compiled (row-major), for the
@@ -254,10 +253,8 @@ ROT_DONNEES_BLOCS ROT_CALC_DONNEES(int type_pb, const ROT_MATRICE& R) {
   ROT_DONNEES_BLOCS d;
   d.p = ROT_CALC_PARTITION(type_pb);
   ROT_PETITE Rm, un;
-  Rm.nl = Rm.nc = R.n;
   for (int i = 0; i < R.n; ++i)
     for (int j = 0; j < R.n; ++j) Rm.a[i][j] = R(i + 1, j + 1);
-  un.nl = un.nc = 1;
   un.a[0][0] = 1.0;
   d.Rt = type_pb == PB_GRILLE ? un : Rm;
   d.Rr = type_pb == PB_PLAN ? un : Rm;
@@ -269,16 +266,11 @@ ROT_PETITE ROT_CALC_COUPLAGE(int type_pb, const ROT_MATRICE& R, TAB2<const doubl
   ROT_PETITE E;
   const double e1 = EXC(1, j), e2 = EXC(2, j);
   if (type_pb == PB_PLAN) {
-    E.nl = 1;
-    E.nc = 2;
     for (int k = 1; k <= 2; ++k) E.a[0][k - 1] = e1 * R(2, k) - e2 * R(1, k);
   } else if (type_pb == PB_GRILLE) {
-    E.nl = 2;
-    E.nc = 1;
     E.a[0][0] = e2;
     E.a[1][0] = -e1;
   } else {
-    E.nl = E.nc = 3;
     const double e[3] = {e1, e2, EXC(3, j)};
     for (int k = 1; k <= 3; ++k) {
       const double col[3] = {R(1, k), R(2, k), R(3, k)};
@@ -472,9 +464,10 @@ void ROT_MR_GLB(int type_pb, std::span<const double> C_DIR, int code_orientation
       const int bloc = I + J * (J - 1) / 2;
       const ROT_PETITE* ei = sI ? &EI : nullptr;
       const ROT_PETITE* ej = sJ ? &EJ : nullptr;
-      if (type_pb == PB_ESPACE)
+      // The block's sizes are the partition's (plane 2 + 1, grid 1 + 2, space 3 + 3).
+      if (d.p.nt == 3)
         ROT_CALC_BLOC<3, 3>(d, MR_LOC, MR_GLB, bloc, ei, ej, I == J);
-      else if (type_pb == PB_PLAN)
+      else if (d.p.nt == 2)
         ROT_CALC_BLOC<2, 1>(d, MR_LOC, MR_GLB, bloc, ei, ej, I == J);
       else
         ROT_CALC_BLOC<1, 2>(d, MR_LOC, MR_GLB, bloc, ei, ej, I == J);
