@@ -19,8 +19,6 @@ namespace {
 
 // Room for the F form of the largest real with a few hundred decimals.
 constexpr int FMT_CORPS_MAX = 512;
-// Fields up to this width are built on the stack and appended once.
-constexpr int FMT_CHAMP_MAX = 64;
 
 void FMT_ETOILES(std::string& ligne, int w) { ligne.append(std::size_t(w > 0 ? w : 1), '*'); }
 
@@ -46,28 +44,33 @@ void FMT_NON_FINI(std::string& ligne, double x, int w) {
 }
 
 // Puts the sign before the n characters of corps, drops the optional leading
-// zero of "0.ddd" when the field is too narrow for it, then right-justifies.
-// False when the field is asterisks.
-bool FMT_SIGNE_ZERO(std::string& ligne, bool negatif, const char* corps, int n, int w) {
-  if (w > 0 && n + int(negatif) > w && n > 1 && corps[0] == '0' && corps[1] == '.') ++corps, --n;
+// zero of "0.ddd" when the field is too narrow for it, then right-justifies in
+// the w > 0 characters of out. False when the field is asterisks (out is then
+// undefined).
+bool FMT_DISPOSER(char* out, bool negatif, const char* corps, int n, int w) {
+  if (n + int(negatif) > w && n > 1 && corps[0] == '0' && corps[1] == '.') ++corps, --n;
   const int lg = n + int(negatif);
-  if (w > 0 && lg > w) {
-    FMT_ETOILES(ligne, w);
-    return false;
-  }
-  if (w > lg && w <= FMT_CHAMP_MAX) {
-    // Built on the stack, appended once.
-    char champ[FMT_CHAMP_MAX];
-    std::fill_n(champ, w - lg, ' ');
-    if (negatif) champ[w - lg] = '-';
-    std::copy_n(corps, n, champ + (w - n));
-    ligne.append(champ, std::size_t(w));
+  if (lg > w) return false;
+  std::fill_n(out, w - lg, ' ');
+  if (negatif) out[w - lg] = '-';
+  std::copy_n(corps, n, out + (w - n));
+  return true;
+}
+
+// FMT_DISPOSER's field written at the end of ligne; no field (w <= 0): the
+// sign and the characters as they are. False when the field is asterisks.
+bool FMT_SIGNE_ZERO(std::string& ligne, bool negatif, const char* corps, int n, int w) {
+  if (w <= 0) {
+    if (negatif) ligne += '-';
+    ligne.append(corps, std::size_t(n));
     return true;
   }
-  if (w > lg) ligne.append(std::size_t(w - lg), ' ');
-  if (negatif) ligne += '-';
-  ligne.append(corps, std::size_t(n));
-  return true;
+  const std::size_t debut = ligne.size();
+  ligne.resize(debut + std::size_t(w));
+  if (FMT_DISPOSER(ligne.data() + debut, negatif, corps, n, w)) return true;
+  ligne.resize(debut);
+  FMT_ETOILES(ligne, w);
+  return false;
 }
 
 constexpr std::array<double, 23> FMT_P10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -204,19 +207,16 @@ int FMT_EXPOSANT(int expo, int e, char* r) {
 // 10**s - 0.5 * 10**(s-d) for s = 0..d, computed once per d (the listings
 // use a handful of d).
 constexpr int FMT_D_TABLE = 24;
+double FMT_BORNE_G(int s, int d) { return std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d); }
 // The bounds of d (< FMT_D_TABLE) for s = 0..d, or nullptr.
 const double* FMT_BORNES_G(int d) {
   static const auto table = [] {
     std::array<std::array<double, FMT_D_TABLE + 1>, FMT_D_TABLE> t{};
     for (int dd = 1; dd < FMT_D_TABLE; ++dd)
-      for (int ss = 0; ss <= dd; ++ss) t[std::size_t(dd)][std::size_t(ss)] = std::pow(10.0, ss) - 0.5 * std::pow(10.0, ss - dd);
+      for (int ss = 0; ss <= dd; ++ss) t[std::size_t(dd)][std::size_t(ss)] = FMT_BORNE_G(ss, dd);
     return t;
   }();
   return d < FMT_D_TABLE ? table[std::size_t(d)].data() : nullptr;
-}
-double FMT_BORNE_G(int s, int d) {
-  if (const double* b = FMT_BORNES_G(d)) return b[s];
-  return std::pow(10.0, s) - 0.5 * std::pow(10.0, s - d);
 }
 
 // 0.1 - 0.5 * 10**(-d-1): below it the G form takes the E form.
@@ -241,23 +241,6 @@ bool FMT_F_FINI(std::string& ligne, double x, int w, int d) {
   return FMT_SIGNE_ZERO(ligne, std::signbit(x), corps, n, w);
 }
 
-// The F form of a finite x in a field of w > 0 characters written whole in
-// out (FMT_F_FINI's digits and layout, built on the stack and appended
-// once); false when the field is asterisks (out then undefined).
-bool FMT_F_CHAMP(char* out, double x, int w, int d) {
-  char corps[FMT_CORPS_MAX];
-  int n = FMT_CHIFFRES_F(std::fabs(x), std::max(d, 0), corps);
-  if (n < 0) return false;
-  const bool negatif = std::signbit(x);
-  const char* c = corps;
-  if (n + int(negatif) > w && n > 1 && c[0] == '0' && c[1] == '.') ++c, --n;
-  const int lg = n + int(negatif);
-  if (lg > w) return false;
-  std::fill_n(out, w - lg, ' ');
-  if (negatif) out[w - lg] = '-';
-  std::copy_n(c, n, out + (w - n));
-  return true;
-}
 template <class Ajout>
 std::string FMT_TEXTE(Ajout&& ajout) {
   std::string s;
@@ -286,12 +269,6 @@ void FMT_AJOUTER_I(std::string& ligne, std::int64_t v, int w, int m) {
 
 void FMT_AJOUTER_F(std::string& ligne, double x, int w, int d) {
   if (!std::isfinite(x)) return FMT_NON_FINI(ligne, x, w);
-  if (w > 0 && w <= FMT_CHAMP_MAX) {
-    char champ[FMT_CHAMP_MAX];
-    if (!FMT_F_CHAMP(champ, x, w, d)) return FMT_ETOILES(ligne, w);
-    ligne.append(champ, std::size_t(w));
-    return;
-  }
   FMT_F_FINI(ligne, x, w, d);
 }
 
@@ -348,14 +325,6 @@ void FMT_AJOUTER_G(std::string& ligne, double x, int w, int d, int e) {
     }
   }
   if (decimales < 0) return FMT_AJOUTER_E(ligne, x, w, d, e);
-  if (w - n > 0 && w <= FMT_CHAMP_MAX) {
-    // F form in w - n, then n blanks.
-    char champ[FMT_CHAMP_MAX];
-    if (!FMT_F_CHAMP(champ, x, w - n, decimales)) return FMT_ETOILES(ligne, w);
-    std::fill_n(champ + (w - n), n, ' ');
-    ligne.append(champ, std::size_t(w));
-    return;
-  }
   const std::size_t debut = ligne.size();
   if (!FMT_F_FINI(ligne, x, w - n, decimales)) {
     ligne.resize(debut);
