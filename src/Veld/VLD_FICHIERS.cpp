@@ -398,6 +398,8 @@ bool VK_LIRE_ENREGS_CLES(int fd) {
 // positions between the active keys and the free stack empty, the entry of
 // each active slot and each free entry in 1..A+F. A damaged or foreign
 // file is refused rather than let an insertion write outside the tables.
+// When no key record was read (a new base: all holes), every position was
+// cleared or never used, and the scan of the empty positions is skipped.
 bool VK_ENREGS_CLES_COHERENTS() {
   const std::int32_t c = VLD902_NBKEYS, n = VLD902_NB_ENREGIST_DATA_ACTIF,
                      e = VLD902_NB_ENREGIST_DATA_EFFACE;
@@ -413,8 +415,9 @@ bool VK_ENREGS_CLES_COHERENTS() {
     if (!slot_bon(s) || VLD903_VNEDIC[s] < 1 || VLD903_VNEDIC[s] > entrees) return false;
   }
   const std::int32_t* vpoint = VLD903_VPOINT.get();
-  for (std::int32_t p = n + 1; p <= c - e; ++p)
-    if (vpoint[p] != 0) return false;
+  if (VLD_DICO_NOMS_HAUT > 0)
+    for (std::int32_t p = n + 1; p <= c - e; ++p)
+      if (vpoint[p] != 0) return false;
   for (std::int32_t p = c - e + 1; p <= c; ++p)
     if (!slot_bon(VLD903_VPOINT[p])) return false;
   for (std::int32_t m = 1; m <= VLD902_NB_ENTREE_EFFACEE_DICO; ++m)

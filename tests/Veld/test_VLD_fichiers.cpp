@@ -306,6 +306,26 @@ TEST_F(FichiersFermes, KeyRecordsNamingSlotsOrEntriesOutsideTheBaseAreRefused) {
   EXPECT_EQ(lire(2, 1, 2100), suite(2100));
 }
 
+// A base closed empty keeps its key records as holes: it opens again; a
+// stray slot written in one of its key records (a non-hole record, N = E = 0)
+// is still seen.
+TEST_F(FichiersFermes, AnEmptyBaseReopensAndAStraySlotInItsKeyRecordsIsRefused) {
+  ASSERT_EQ(ouvrir(true), 0);
+  ASSERT_EQ(fermer(), 0);
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(fermer(), 0);
+  const auto bon = contenu(ind);
+  for (std::int64_t l : {1, 300, 1024}) {
+    SCOPED_TRACE(l);
+    poser_mot(ind, (1 + (l - 1) / 256) * L_INDEX + 16 * ((l - 1) % 256), 1);
+    EXPECT_EQ(ouvrir(false), 3);
+    EXPECT_EQ(VLD902_ETATBD, 0);
+    std::ofstream(ind, std::ios::binary | std::ios::trunc).write(bon.data(), std::streamsize(bon.size()));
+  }
+  ASSERT_EQ(ouvrir(false), 0);
+  ASSERT_EQ(fermer(), 0);
+}
+
 TEST_F(Fichiers, AFailedClosingLeavesTheBaseOpenAndItsHeaderNotClosed) {
   ASSERT_EQ(connecter(2, "+F"), 0);
   ASSERT_EQ(ecrire(2, 1, suite(10)), 0);
