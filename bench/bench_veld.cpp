@@ -1,10 +1,12 @@
 // Keyed database engine: writing and reading back 100,000 sub-entities of
 // mixed sizes, one record of 2.4 million reals (whole or as a strided
-// section, as the mode tables go), a structure's record read twice,
-// opening and closing a base, creating one, copying one.
+// section, as the mode tables go), a structure's record read twice, a
+// record of many single values through the record store, opening and
+// closing a base, creating one, copying one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "Veld/VELD.hpp"
 #include "Veld/VK_INTERNE.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 #include "Veld/VLD_MODULE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace {
 
@@ -299,6 +303,54 @@ void BM_StructureLueDeuxFois(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 2 * MOTS * 4);
 }
 BENCHMARK(BM_StructureLueDeuxFois)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ---- a record of many single values ----------------------------------------------------
+
+// A cable's table of points: 201 points of 17 values each, 14 reals (one run
+// of 3, then single ones) and 3 integers, walked one value at a time as the
+// prestressing tables are.
+struct PointCable {
+  std::array<double, 3> xyz{};
+  std::int32_t barre1 = 0, barre2 = 0, materiau = 0;
+  std::array<double, 11> r{};
+};
+
+void DECRIRE_POINTS(std::vector<PointCable>& points, VLD_ENREGISTREMENT_MOD::Transferts& t) {
+  std::int32_t n = std::int32_t(points.size());
+  t.entier(n);
+  for (PointCable& p : points) {
+    t.reels(p.xyz).entier(p.barre1).reel(p.r[0]).reel(p.r[1]).reel(p.r[2]).reel(p.r[3]);
+    t.entier(p.barre2).reel(p.r[4]).reel(p.r[5]).reel(p.r[6]).reel(p.r[7]);
+    t.reel(p.r[8]).reel(p.r[9]).reel(p.r[10]).entier(p.materiau);
+  }
+}
+
+// Arg 0: the record written again (update mode) each pass; 1: read back.
+void BM_EnregistrementValeursSimples(benchmark::State& state) {
+  namespace ENR = VLD_ENREGISTREMENT_MOD;
+  Repertoire r;
+  initialiser();
+  ouvrir(r, true);
+  QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
+  QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
+  std::vector<PointCable> points(201);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i].xyz = {double(i), 0.5 * double(i), 1.0};
+    points[i].barre1 = std::int32_t(i);
+    points[i].r.fill(0.25 * double(i));
+  }
+  auto decrire = [&](ENR::Transferts& t) { DECRIRE_POINTS(points, t); };
+  if (ENR::ENR_ECRIRE("+CABLE", 1, decrire) != ENR::ENR_OK) throw std::runtime_error("ecriture");
+  for (auto _ : state) {
+    bool existe = false;
+    const ENR::Statut s =
+        state.range(0) == 0 ? ENR::ENR_ECRIRE("+CABLE", 1, decrire) : ENR::ENR_LIRE("+CABLE", 1, decrire, existe);
+    if (s != ENR::ENR_OK) state.SkipWithError("enregistrement");
+  }
+  fermer();
+  state.SetItemsProcessed(state.iterations() * std::int64_t(points.size()) * 17);
+}
+BENCHMARK(BM_EnregistrementValeursSimples)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Opening and closing a base that holds the 100,000 sub-entities.
 void BM_OuvrirFermer(benchmark::State& state) {

@@ -145,8 +145,14 @@ inline std::uint64_t VK_MELANGER(std::uint64_t h) {
 // Records a failure: last local code, primitive, and the report when the
 // automatic switch is on. The caller sets the status.
 void VK_INIT_CODE_ERREUR(int primitive, int code);
-// Starts a primitive: last local code 0, no cause.
-void VK_DEBUT_PRIMITIVE();
+// Starts a primitive: last local code 0, no cause (inline: every value
+// transfer starts with it).
+inline void VK_DEBUT_PRIMITIVE() {
+  VLD_COM_MOD::VLD_CODE_LOCAL = 0;
+  VLD_COM_MOD::VLD_PRIMITIVE_ERREUR = 0;
+  VLD_COM_MOD::VLD_CAUSE = VLD_COM_MOD::CAUSE_AUCUNE;
+  VLD_COM_MOD::VLD_ERRNO = 0;
+}
 // Records the detail of a key write or read failure.
 void VK_CAUSE(int cause, int errno_systeme = 0);
 // Checks a transfer of n values in primitive p: -1 with code 4 when no

@@ -199,13 +199,6 @@ const char* VK_TEXTE(int primitive, int code) {
 
 // ---- recording ---------------------------------------------------------------------------------
 
-void VK_DEBUT_PRIMITIVE() {
-  VLD_CODE_LOCAL = 0;
-  VLD_PRIMITIVE_ERREUR = 0;
-  VLD_CAUSE = CAUSE_AUCUNE;
-  VLD_ERRNO = 0;
-}
-
 void VK_CAUSE(int cause, int errno_systeme) {
   VLD_CAUSE = cause;
   VLD_ERRNO = errno_systeme;

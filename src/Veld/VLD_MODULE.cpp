@@ -76,8 +76,6 @@ void VELD_OUVRIR_CONNEXION(int nbase, int connexion, std::string_view nom, int& 
   VLD_OUVERTURE_CONNEXION(nbase, connexion, nom, int(nom.size()), ier);
 }
 
-void GEN_TRANSFERT_INT_1(std::int32_t& v, int& ier) { VLD_TRANSFERT_ENTIER(&v, 1, ier); }
-
 void GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t> t, int& ier) {
   VLD_TRANSFERT_SECTION_MOTS(t.base, t.n, t.pas, 1, 0, ier, VLD_COM_MOD::PRIM_TRANSFERT_ENTIER, VLD_TRANSFERT_ENTIER);
 }
@@ -87,8 +85,6 @@ void GEN_TRANSFERT_INT_TAB_2(Tableau2<std::int32_t> t, int& ier) {
                              VLD_TRANSFERT_ENTIER);
 }
 
-void GEN_TRANSFERT_REELD_1(double& v, int& ier) { VLD_TRANSFERT_REEL_D(&v, 1, ier); }
-
 void GEN_TRANSFERT_REELD_TAB(Tableau1<double> t, int& ier) {
   VLD_TRANSFERT_SECTION_MOTS(t.base, t.n, t.pas, 1, 0, ier, VLD_COM_MOD::PRIM_TRANSFERT_REEL_D, VLD_TRANSFERT_REEL_D);
 }
@@ -97,8 +93,6 @@ void GEN_TRANSFERT_REELD_TAB_2(Tableau2<double> t, int& ier) {
   VLD_TRANSFERT_SECTION_MOTS(t.base, t.n1, t.pas1, t.n2, t.pas2, ier, VLD_COM_MOD::PRIM_TRANSFERT_REEL_D,
                              VLD_TRANSFERT_REEL_D);
 }
-
-void GEN_TRANSFERT_LOGIC_1(bool& v, int& ier) { VLD_TRANSFERT_LOGIQUE(&v, 1, ier); }
 
 void GEN_TRANSFERT_LOGIC_TAB(Tableau1<bool> t, int& ier) {
   VLD_TRANSFERT_SECTION(t.base, t.n, t.pas, 1, 0, ier, VLD_TRANSFERT_LOGIQUE);

@@ -66,13 +66,15 @@ struct Tableau2 {
 void VELD_OUVRIR_CONNEXION(int nbase, int connexion, std::string_view nom, int& ier);
 
 // ---- the GEN_TRANSFERT members ----------------------------------------------------
-void GEN_TRANSFERT_INT_1(std::int32_t& v, int& ier);
+// A single value goes straight to its primitive (inline: records walk
+// thousands of them).
+inline void GEN_TRANSFERT_INT_1(std::int32_t& v, int& ier) { VLD_TRANSFERT_ENTIER(&v, 1, ier); }
 void GEN_TRANSFERT_INT_TAB(Tableau1<std::int32_t> t, int& ier);
 void GEN_TRANSFERT_INT_TAB_2(Tableau2<std::int32_t> t, int& ier);
-void GEN_TRANSFERT_REELD_1(double& v, int& ier);
+inline void GEN_TRANSFERT_REELD_1(double& v, int& ier) { VLD_TRANSFERT_REEL_D(&v, 1, ier); }
 void GEN_TRANSFERT_REELD_TAB(Tableau1<double> t, int& ier);
 void GEN_TRANSFERT_REELD_TAB_2(Tableau2<double> t, int& ier);
-void GEN_TRANSFERT_LOGIC_1(bool& v, int& ier);
+inline void GEN_TRANSFERT_LOGIC_1(bool& v, int& ier) { VLD_TRANSFERT_LOGIQUE(&v, 1, ier); }
 void GEN_TRANSFERT_LOGIC_TAB(Tableau1<bool> t, int& ier);
 void GEN_TRANSFERT_LOGIC_TAB(std::vector<bool>& t, int& ier);
 // The whole string, its declared length being its size (trailing blanks

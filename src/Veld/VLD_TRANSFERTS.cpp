@@ -51,10 +51,10 @@ void VK_EMPREINTE_MOTS(const std::byte* mots, std::int64_t n) {
 // transfer go straight between the caller's words and the data file; the
 // record buffer only holds the blocks a transfer starts or ends inside (and
 // the last one written, full or not, which is stored only when more words
-// come or the sub-entity is closed).
-void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
-                       std::int64_t& faits) {
-  ier = 0;
+// come or the sub-entity is closed). Kept out of line: the transfers that
+// stay inside the buffer never come here (VK_TRANSFERT_MOTS).
+[[gnu::noinline]] void VK_TRANSFERT_BLOCS(int primitive, std::int64_t w, std::byte* mots, int& ier,
+                                          std::int64_t& faits) {
   faits = 0;
   const std::int32_t r = VLD902_NB_POS_1_ENREG;
   const Nom& nom = VLD909_ENTITE[VLD_SE_CONNEXION];
@@ -123,6 +123,35 @@ void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
     k += 1;
     q = 0;
   }
+}
+
+// The same move, most transfers (a value or a few) taking only its first
+// step: when the words fit in the room the buffer has left, they are copied
+// there and no block is stored or read, as the loop of VK_TRANSFERT_BLOCS
+// would do for them.
+inline void VK_TRANSFERT_MOTS(int primitive, std::int64_t w, std::byte* mots, int& ier,
+                              std::int64_t& faits) {
+  ier = 0;
+  const bool lecture = VLD_SE_ACCES == ACCES_LECTURE;
+  std::int32_t& pos = lecture ? VLD_SE_POS_LECTURE : VLD_SE_POS_ECRITURE;
+  if (w > VLD902_NB_POS_1_ENREG - pos) return VK_TRANSFERT_BLOCS(primitive, w, mots, ier, faits);
+  std::byte* tampon = reinterpret_cast<std::byte*>(&VLD901_BUFFER[1]) + 4 * std::int64_t(pos);
+  // A value of one or two words is copied in place, not through a call.
+  auto copier = [w](std::byte* vers, const std::byte* depuis) {
+    if (w == 1)
+      std::memcpy(vers, depuis, 4);
+    else if (w == 2)
+      std::memcpy(vers, depuis, 8);
+    else
+      std::memcpy(vers, depuis, std::size_t(4 * w));
+  };
+  if (lecture)
+    copier(mots, tampon);
+  else
+    copier(tampon, mots);
+  VK_EMPREINTE_MOTS(mots, w);
+  pos += std::int32_t(w);
+  faits = w;
 }
 
 // Transfer of values that are not stored as they lie in memory: each value

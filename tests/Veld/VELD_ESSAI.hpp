@@ -3,6 +3,7 @@
 // write and read whole sub-entities.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,21 @@ class Base : public ::testing::Test {
   void rouvrir() {
     ASSERT_EQ(fermer(), 0);
     ASSERT_EQ(ouvrir(false), 0);
+  }
+  // Makes every data record write fail (the data file seen read-only) until
+  // retablir(); reads still work.
+  int sauve_ = -1;
+  void casser_ecritures() {
+    const int fd = VK_DESCRIPTEUR(62);
+    sauve_ = ::dup(fd);
+    const int ro = ::open(dat.c_str(), O_RDONLY);
+    ::dup2(ro, fd);
+    ::close(ro);
+  }
+  void retablir() {
+    ::dup2(sauve_, VK_DESCRIPTEUR(62));
+    ::close(sauve_);
+    sauve_ = -1;
   }
   int connecter(int slot, const std::string& nom) {
     int ier = 0;

@@ -1,8 +1,5 @@
 // Typed transfer interface, the guards that close on every path, and the
 // failures of a record store half-way: failed block writes, a full base.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <functional>
 
@@ -17,23 +14,7 @@ using namespace VLD_MODULE;
 
 namespace {
 
-class Module : public Base {
- protected:
-  // Makes every data record write fail (the data file seen read-only) until
-  // retablir(); reads still work.
-  int sauve_ = -1;
-  void casser_ecritures() {
-    const int fd = VK_DESCRIPTEUR(62);
-    sauve_ = ::dup(fd);
-    const int ro = ::open(dat.c_str(), O_RDONLY);
-    ::dup2(ro, fd);
-    ::close(ro);
-  }
-  void retablir() {
-    ::dup2(sauve_, VK_DESCRIPTEUR(62));
-    ::close(sauve_);
-  }
-};
+class Module : public Base {};
 
 class BasePetite : public Base {
  protected:
