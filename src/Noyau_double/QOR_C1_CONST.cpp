@@ -255,7 +255,9 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
 
 namespace {
 // SIK count of the constant law for the problem type.
-int C1_NB_SIK(VUES::VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == PB_ESPACE ? 9 : 3; }
+int C1_NB_SIK(VUES::VueK KB) {
+  return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == PB_ESPACE ? C1_SIK_CONST : 3;
+}
 }  // namespace
 
 void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix, double Iy,

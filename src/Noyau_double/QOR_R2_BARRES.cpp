@@ -644,7 +644,14 @@ void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK 
   if (n <= 0) return;
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
-  std::vector<int> points(static_cast<size_t>(n));
+  // A bar has a few points: their numbers are read into the stack.
+  std::array<int, 32> pile{};
+  std::vector<int> tas;
+  std::span<int> points(pile.data(), size_t(n));
+  if (size_t(n) > pile.size()) {
+    tas.resize(size_t(n));
+    points = tas;
+  }
   QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
   std::array<double, R2_NDL_MAX> V{};
   const std::span<double> v(V.data(), size_t(ndl));
@@ -700,9 +707,13 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
   const std::size_t nfe = FE_EB.size();
   R2_CleEB cle;
   const bool garde = R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
+  // The points' displacements are looked for only under an action already
+  // met (a new action, such as each piece of a cable, has none kept).
+  bool connue = false;
   if (const auto* v = garde ? R2_MEMOIRE_EB.trouver(cle) : nullptr) {
     std::copy_n(v->begin(), nfe, FE_EB.begin());
     R0 = {(*v)[2 * R2_NDL_MAX], (*v)[2 * R2_NDL_MAX + 1]};
+    connue = true;
   } else {
     R2_BAR_REACTIONS_EB(IB, CODE, XC, CH_LOC, FE_EB, R0, KB, WB);
     if (garde) {
@@ -720,7 +731,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
         R2_BAR_EFFORT_POINT_EB(F, L, CODE, XC, CH_LOC, X, FE_EB, KB);
       },
       [&](double X, std::span<double> D) {
-        if (!garde || D.size() > R2_NDL_MAX) {
+        if (!connue || D.size() > R2_NDL_MAX) {
           R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
           return;
         }

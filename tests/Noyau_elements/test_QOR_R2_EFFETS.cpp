@@ -290,8 +290,9 @@ TEST(QOR_R2_EFFETS, ImposedCurvature) {
 // exact bits of what they read: on a space frame, bars that differ from the
 // first in one bit of E, of the length, of the load or of its abscissae, or
 // by a hinge, each get the values of the uncached computation (end forces,
-// and twice the point values after two applications), never the first's;
-// the first bar's own second application reuses its values.
+// and three times the point values after three applications: the second
+// keeps the point values, the third reads them back), never the first's; the
+// first bar's own second application reuses its values.
 TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
   const double q = 3.0, up = std::nextafter(1.0, 2.0);
   struct Barre {
@@ -349,8 +350,8 @@ TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
     } else if (b > 2) {
       EXPECT_TRUE(fe != premier || D1 != premier_d);  // else a wrong reuse would not show
     }
-    // Through the kept path, twice.
-    for (int fois = 0; fois < 2; ++fois) {
+    // Through the kept path, three times.
+    for (int fois = 0; fois < 3; ++fois) {
       std::array<double, 12> FE{};
       R2_BAR_ETUDE_PTS_EB(b, 1002, XC, CH, FE, z.KB, z.WB);
       EXPECT_EQ(FE, fe);
@@ -359,11 +360,11 @@ TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
     QOR_M7_POINTS::M7_POINT_EFFORT(F, 2 * b - 1, z.KB, z.WB);
     QOR_M7_POINTS::M7_POINT_DEPLA(D, 2 * b - 1, z.KB, z.WB);
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(F[size_t(i)], 2 * F1[size_t(i)]) << i;
-      EXPECT_EQ(D[size_t(i)], 2 * D1[size_t(i)]) << i;
+      EXPECT_EQ(F[size_t(i)], F1[size_t(i)] + F1[size_t(i)] + F1[size_t(i)]) << i;
+      EXPECT_EQ(D[size_t(i)], D1[size_t(i)] + D1[size_t(i)] + D1[size_t(i)]) << i;
     }
     QOR_M7_POINTS::M7_POINT_DEPLA(D, 2 * b, z.KB, z.WB);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(D[size_t(i)], 2 * D2[size_t(i)]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(D[size_t(i)], D2[size_t(i)] + D2[size_t(i)] + D2[size_t(i)]) << i;
   }
 }
 
