@@ -222,9 +222,11 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   // with at most six force polynomials.
   const std::size_t ndl = b.TYPE_PB == PB_ESPACE ? 6 : 3;
   const bool memorisable = (b.TYPE_PB == PB_PLAN || b.TYPE_PB == PB_GRILLE || b.TYPE_PB == PB_ESPACE) &&
-                           POLS_F.size() <= C1_POLS_MAX && D.size() >= ndl;
-  auto cle = C1_CLE<C1_CLE_BRESSE>(b);
+                           POLS_F.size() <= C1_POLS_MAX && D.size() >= ndl &&
+                           !C1_MEMOIRE_BRESSE.en_repos();
+  std::array<double, C1_CLE_LOI + C1_CLE_BRESSE> cle;
   if (memorisable) {
+    cle = C1_CLE<C1_CLE_BRESSE>(b);
     std::size_t k = C1_CLE_LOI;
     cle[k++] = X_FIN;
     cle[k++] = X_POINT;

@@ -93,13 +93,24 @@ class C1_Memoire {
  public:
   using Cle = std::array<double, NCLE>;
   using Valeur = std::array<double, NVAL>;
+  // True while the table rests, the question then counted: the caller need
+  // not build its key.
+  bool en_repos() {
+    if (repos_ == 0) return false;
+    --repos_;
+    return true;
+  }
   // The values kept for cle, or nullptr.
   const Valeur* trouver(const Cle& cle) {
+    if (en_repos()) return nullptr;
     if (entrees_.empty()) entrees_.resize(NB_ENTREES);
     const Entree& e = entrees_[emplacement(cle)];
-    return e.pleine && std::memcmp(e.cle.data(), cle.data(), sizeof(Cle)) == 0 ? &e.valeur : nullptr;
+    const bool trouvee = e.pleine && std::memcmp(e.cle.data(), cle.data(), sizeof(Cle)) == 0;
+    compter(trouvee);
+    return trouvee ? &e.valeur : nullptr;
   }
   void garder(const Cle& cle, const Valeur& valeur) {
+    if (repos_ > 0) return;
     if (entrees_.empty()) entrees_.resize(NB_ENTREES);
     Entree& e = entrees_[emplacement(cle)];  // written in place: one copy
     e.pleine = true;
@@ -109,6 +120,19 @@ class C1_Memoire {
 
  private:
   static constexpr std::size_t NB_ENTREES = 256;
+  // A table that answers fewer than one question in four over a window (new
+  // inputs each time, such as the pieces of a cable under changing tensions)
+  // costs more than it saves: it rests, neither looked in nor filled, for
+  // fifteen windows, then is tried again.
+  static constexpr long FENETRE = 1024, REPOS = 15 * FENETRE;
+  void compter(bool trouvee) {
+    ++consultes_;
+    if (trouvee) ++trouves_;
+    if (consultes_ < FENETRE) return;
+    if (4 * trouves_ < consultes_) repos_ = REPOS;
+    consultes_ = trouves_ = 0;
+  }
+  long consultes_ = 0, trouves_ = 0, repos_ = 0;
   struct Entree {
     bool pleine = false;
     Cle cle{};

@@ -605,17 +605,43 @@ void R2_BAR_EFFORT_POINT_DE(std::span<double> F, double L, std::span<const doubl
   R1_EG_EFFORT_POINT_CHG_CON(F, L, fin, X, KB);
 }
 
+namespace {
+
+// The held state's displacements at several abscissae of bar IB: the load's
+// cantilever state plus that of the end column of FE_EB placed at L, each
+// with its force polynomials built once, and the bar's rotation R0YZ_EB
+// about its origin.
+class R2_DeplaEB {
+ public:
+  R2_DeplaEB(int IB, int CODE, std::span<const double> XC, std::span<const double> CH_LOC, int ndl,
+             std::span<const double> FE_EB, const std::array<double, 2>& R0YZ_EB, VUES::VueK KB,
+             VUES::VueV WB)
+      : L_{QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB)},
+        charge_(IB, CODE, XC, CH_LOC, ndl, KB, WB),
+        fin_(IB, QOR_R1_EG_BARRES::CHG_CONCENTREE, L_, R2_COLONNE(FE_EB, ndl, 2), ndl, KB, WB),
+        R0_(R0YZ_EB),
+        type_pb_(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {}
+  void operator()(std::span<double> D, double X) {
+    std::array<double, R2_NDL_MAX> G{};
+    charge_(D, X);
+    fin_(std::span<double>(G.data(), D.size()), X);
+    for (std::size_t i = 0; i < D.size(); ++i) D[i] += G[i];
+    R2_AJOUTER_ROTATION(D, type_pb_, R0_, X);
+  }
+
+ private:
+  std::array<double, 1> L_;
+  QOR_R1_EG_BARRES::R1_DeplaAction charge_, fin_;
+  std::array<double, 2> R0_;
+  int type_pb_;
+};
+
+}  // namespace
+
 void R2_BAR_DEPLA_POINT_EB(std::span<double> D, int IB, int CODE, std::span<const double> XC,
                            std::span<const double> CH_LOC, double X, std::span<const double> FE_EB,
                            const std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
-  const int ndl = int(D.size());
-  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
-  std::array<double, R2_NDL_MAX> G{};
-  R1_EG_DEPLA_POINT(D, IB, CODE, XC, CH_LOC, X, KB, WB);
-  R1_EG_DEPLA_POINT_CHG_CON(std::span<double>(G.data(), size_t(ndl)), IB, L,
-                            R2_COLONNE(FE_EB, ndl, 2), X, KB, WB);
-  for (int i = 0; i < ndl; ++i) D[size_t(i)] += G[size_t(i)];
-  R2_AJOUTER_ROTATION(D, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), R0YZ_EB, X);
+  R2_DeplaEB(IB, CODE, XC, CH_LOC, int(D.size()), FE_EB, R0YZ_EB, KB, WB)(D, X);
 }
 
 void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> DE_LOC, double X,
@@ -706,7 +732,8 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
   std::array<double, 2> R0{};
   const std::size_t nfe = FE_EB.size();
   R2_CleEB cle;
-  const bool garde = R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
+  const bool garde =
+      !R2_MEMOIRE_EB.en_repos() && R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
   // The points' displacements are looked for only under an action already
   // met (a new action, such as each piece of a cable, has none kept).
   bool connue = false;
@@ -725,6 +752,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
     }
   }
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  R2_DeplaEB depla(IB, CODE, XC, CH_LOC, QOR_M1_STRUCTURE::QOR_M1_NDL(KB), FE_EB, R0, KB, WB);
   R2_MAJ_POINTS(
       IB,
       [&](double X, std::span<double> F) {
@@ -732,7 +760,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
       },
       [&](double X, std::span<double> D) {
         if (!connue || D.size() > R2_NDL_MAX) {
-          R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+          depla(D, X);
           return;
         }
         std::array<double, R2_CLE_EB + 1> cle_x;
@@ -742,7 +770,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
           std::copy_n(d->begin(), D.size(), D.begin());
           return;
         }
-        R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+        depla(D, X);
         std::array<double, R2_NDL_MAX> w{};
         std::copy(D.begin(), D.end(), w.begin());
         R2_MEMOIRE_DEPLA_EB.garder(cle_x, w);

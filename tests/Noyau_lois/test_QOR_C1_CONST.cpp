@@ -313,3 +313,24 @@ TEST(QOR_C1_CONST, KeptValueAnsweredOnlyToItsOwnKey) {
     EXPECT_EQ(memoire.trouver(voisine), nullptr) << i;
   }
 }
+
+// A table asked only new keys for a long time rests, then serves again: a
+// key kept before is answered again, with its own values, within a bounded
+// number of later questions, and a value never comes from another key.
+TEST(QOR_C1_CONST, RestingTableServesAgain) {
+  C1_Memoire<3, 1> memoire;
+  const std::array<double, 3> gardee = {1.0, 2.0, 3.0};
+  memoire.garder(gardee, {42.0});
+  for (int i = 0; i < 50000; ++i) {
+    const std::array<double, 3> nouvelle = {1.0, 2.0, 4.0 + i};
+    ASSERT_EQ(memoire.trouver(nouvelle), nullptr) << i;
+  }
+  int questions = 0;
+  const std::array<double, 1>* v = nullptr;
+  while (v == nullptr && questions < 100000) {
+    v = memoire.trouver(gardee);
+    ++questions;
+  }
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ((*v)[0], 42.0);
+}
