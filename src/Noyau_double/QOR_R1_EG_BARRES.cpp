@@ -74,14 +74,18 @@ void R1_TRANSPORTER_ROTATIONS(int type_pb, std::span<double> D, const Terme& ter
 }
 
 // Bresse displacements by the bar's section law; zero for forms other than
-// 100 to 400.
+// 100 to 400. LOI, when given, is the bar's constant law already read.
 void R1_DEPLACEMENTS_BRESSE(std::span<double> D, int IB, double a,
                             std::span<const POLYNOME_5> pols, double x, VUES::VueK KB,
-                            VUES::VueV WB, bool sans_transport) {
+                            VUES::VueV WB, bool sans_transport,
+                            const QOR_C1_CONST::LOI_BARRE* loi = nullptr) {
   std::fill(D.begin(), D.end(), 0.0);
   switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
     case 100:
-      QOR_C1_CONST::C1_CONST_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
+      if (loi != nullptr)
+        QOR_C1_CONST::C1_CONST_CALC_DEPLA_BRESSE(*loi, a, pols, x, D, sans_transport);
+      else
+        QOR_C1_CONST::C1_CONST_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
       break;
     case 200:
     case 300:
@@ -238,8 +242,10 @@ void R1_DeplaAction::operator()(std::span<double> D, double x) {
   std::fill(D.begin(), D.end(), 0.0);
   const int ndl = ndl_;
   auto bresse = [&](std::span<double> R, double a, const std::array<POLYNOME_5, R1_NDL_MAX>& pols) {
+    if (!loi_ && QOR_M5_BARRES::M5_BAR_FORME(IB_, KB_) == 100)
+      loi_ = QOR_C1_CONST::C1_CONST_LOI(IB_, KB_, WB_);
     R1_DEPLACEMENTS_BRESSE(R, IB_, a, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB_,
-                           WB_, false);
+                           WB_, false, loi_ ? &*loi_ : nullptr);
   };
   if (CODE_ == CHG_CONCENTREE) {
     const double a = XC_[0];

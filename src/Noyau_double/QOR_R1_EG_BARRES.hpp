@@ -22,9 +22,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "Noyau_double/POL_POLYNOMES_5.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
 
 #include "Memoire/VUES.hpp"
 
@@ -58,7 +60,8 @@ void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<
 // The displacements of one load (CODE, XC, CH) of bar IB at several
 // abscissae, NDL values each: a call gives what R1_EG_DEPLA_POINT gives, the
 // force polynomials, which do not depend on the abscissa, built on the first
-// call that needs them. CH must outlive the object.
+// call that needs them, and a constant law read once. CH must outlive the
+// object.
 class R1_DeplaAction {
  public:
   R1_DeplaAction(int IB, int CODE, std::span<const double> XC, std::span<const double> CH, int ndl,
@@ -76,6 +79,8 @@ class R1_DeplaAction {
   // end and to its start
   Pols avant_{}, apres_fin_{}, apres_debut_{};
   bool avant_pret_ = false, apres_pret_ = false;
+  // the bar's constant law, read once
+  std::optional<QOR_C1_CONST::LOI_BARRE> loi_;
 };
 
 }  // namespace QOR_R1_EG_BARRES

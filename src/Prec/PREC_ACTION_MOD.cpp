@@ -116,9 +116,10 @@ class DeplacementsTies {
   void lire(std::int32_t barre, int se, std::vector<double>& D, int& code) {
     // a study point's displacement does not depend on the bar asking
     const std::int32_t cle_barre = se > 0 ? 0 : barre;
-    for (const Tie& t : lus_)
-      if (t.se == se && t.barre == cle_barre) {
-        std::copy(t.D.begin(), t.D.end(), D.begin());
+    // the newest first: the next point has the same ties as the last one
+    for (auto t = lus_.rbegin(); t != lus_.rend(); ++t)
+      if (t->se == se && t->barre == cle_barre) {
+        std::copy(t->D.begin(), t->D.end(), D.begin());
         return void(code = 0);
       }
     LOC_DEPLA_SE(barre, se, type_pb_, D, WB_, KB_, code);
