@@ -537,9 +537,13 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
   }
 }
 
-void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
-                         std::span<const double> CH_LOC, std::span<double> FE_EB,
-                         std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
+namespace {
+
+// R2_BAR_REACTIONS_EB with the load's displacements given by DEPLA (built
+// for that load, and for the study points after).
+void R2_REACTIONS_EB(int IB, int CODE, std::span<const double> XC, std::span<const double> CH_LOC,
+                     QOR_R1_EG_BARRES::R1_DeplaAction& depla, std::span<double> FE_EB,
+                     std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const size_t n = size_t(ndl);
@@ -548,7 +552,7 @@ void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
   // Clamp reaction of the cantilever.
   std::array<double, R2_NDL_MAX> R{}, DE2{}, D{};
   R1_EG_EFFORT_POINT(std::span<double>(R.data(), n), CODE, XC, CH_LOC, R2_X_ENCASTREMENT * L, KB);
-  R1_EG_DEPLA_POINT(std::span<double>(DE2.data(), n), IB, CODE, XC, CH_LOC, L, KB, WB);
+  depla(std::span<double>(DE2.data(), n), L);
   // Moment-release pair: FC(:,2) at the free end, FC(:,1) its clamp reaction.
   std::array<double, 2 * R2_NDL_MAX> FC{};
   auto fc = [&](int i, int j) -> double& { return FC[size_t((i - 1) + ndl * (j - 1))]; };
@@ -577,6 +581,16 @@ void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
     FE_EB[size_t(i)] = R[size_t(i)] + FC[size_t(i)] + FE_DE[size_t(i)];
     FE_EB[size_t(ndl + i)] = FC[size_t(ndl + i)] + FE_DE[size_t(ndl + i)];
   }
+}
+
+}  // namespace
+
+void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
+                         std::span<const double> CH_LOC, std::span<double> FE_EB,
+                         std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
+  QOR_R1_EG_BARRES::R1_DeplaAction depla(IB, CODE, XC, CH_LOC, QOR_M1_STRUCTURE::QOR_M1_NDL(KB), KB,
+                                         WB);
+  R2_REACTIONS_EB(IB, CODE, XC, CH_LOC, depla, FE_EB, R0YZ_EB, KB, WB);
 }
 
 void R2_BAR_EFFORT_POINT_EB(std::span<double> F, double L, int CODE, std::span<const double> XC,
@@ -613,11 +627,11 @@ namespace {
 // about its origin.
 class R2_DeplaEB {
  public:
-  R2_DeplaEB(int IB, int CODE, std::span<const double> XC, std::span<const double> CH_LOC, int ndl,
+  R2_DeplaEB(int IB, QOR_R1_EG_BARRES::R1_DeplaAction& charge, int ndl,
              std::span<const double> FE_EB, const std::array<double, 2>& R0YZ_EB, VUES::VueK KB,
              VUES::VueV WB)
       : L_{QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB)},
-        charge_(IB, CODE, XC, CH_LOC, ndl, KB, WB),
+        charge_(charge),
         fin_(IB, QOR_R1_EG_BARRES::CHG_CONCENTREE, L_, R2_COLONNE(FE_EB, ndl, 2), ndl, KB, WB),
         R0_(R0YZ_EB),
         type_pb_(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {}
@@ -631,7 +645,8 @@ class R2_DeplaEB {
 
  private:
   std::array<double, 1> L_;
-  QOR_R1_EG_BARRES::R1_DeplaAction charge_, fin_;
+  QOR_R1_EG_BARRES::R1_DeplaAction& charge_;
+  QOR_R1_EG_BARRES::R1_DeplaAction fin_;
   std::array<double, 2> R0_;
   int type_pb_;
 };
@@ -641,7 +656,8 @@ class R2_DeplaEB {
 void R2_BAR_DEPLA_POINT_EB(std::span<double> D, int IB, int CODE, std::span<const double> XC,
                            std::span<const double> CH_LOC, double X, std::span<const double> FE_EB,
                            const std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
-  R2_DeplaEB(IB, CODE, XC, CH_LOC, int(D.size()), FE_EB, R0YZ_EB, KB, WB)(D, X);
+  QOR_R1_EG_BARRES::R1_DeplaAction charge(IB, CODE, XC, CH_LOC, int(D.size()), KB, WB);
+  R2_DeplaEB(IB, charge, int(D.size()), FE_EB, R0YZ_EB, KB, WB)(D, X);
 }
 
 void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> DE_LOC, double X,
@@ -731,6 +747,9 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
                          VUES::VueV WB) {
   std::array<double, 2> R0{};
   const std::size_t nfe = FE_EB.size();
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  // the load's displacements, for the end state and the points alike
+  QOR_R1_EG_BARRES::R1_DeplaAction charge(IB, CODE, XC, CH_LOC, ndl, KB, WB);
   R2_CleEB cle;
   const bool garde =
       !R2_MEMOIRE_EB.en_repos() && R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
@@ -742,7 +761,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
     R0 = {(*v)[2 * R2_NDL_MAX], (*v)[2 * R2_NDL_MAX + 1]};
     connue = true;
   } else {
-    R2_BAR_REACTIONS_EB(IB, CODE, XC, CH_LOC, FE_EB, R0, KB, WB);
+    R2_REACTIONS_EB(IB, CODE, XC, CH_LOC, charge, FE_EB, R0, KB, WB);
     if (garde) {
       std::array<double, 2 * R2_NDL_MAX + 2> w{};
       std::copy(FE_EB.begin(), FE_EB.end(), w.begin());
@@ -752,7 +771,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
     }
   }
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
-  R2_DeplaEB depla(IB, CODE, XC, CH_LOC, QOR_M1_STRUCTURE::QOR_M1_NDL(KB), FE_EB, R0, KB, WB);
+  R2_DeplaEB depla(IB, charge, ndl, FE_EB, R0, KB, WB);
   R2_MAJ_POINTS(
       IB,
       [&](double X, std::span<double> F) {
