@@ -47,23 +47,8 @@ POLYNOME_5 POL_CALC_PAR_SCALAIRE(const POLYNOME_5& P, double X) {
 
 }  // namespace
 
-POLYNOME_5 POL_UNITAIRE(int N) {
-  if (N < 0 || N > POL_DEGRE_MAX) return POL_ERREUR;
-  POLYNOME_5 R;
-  R.COEFF[N] = 1.0;
-  R.DEGRE = N;
-  return R;
-}
-
-int POL_DEGRE(const POLYNOME_5& P) { return P.DEGRE; }
-
 double POL_COEFF(const POLYNOME_5& P, int I) {
   return (I >= 0 && I <= P.DEGRE) ? P.COEFF[I] : 0.0;
-}
-
-std::span<const double> POL_TAB_COEFFS(const POLYNOME_5& P) {
-  if (P.DEGRE < 0) return {};
-  return std::span<const double>(P.COEFF.data(), size_t(P.DEGRE + 1));
 }
 
 double POL_VALEUR(const POLYNOME_5& P, double X) {
@@ -103,8 +88,7 @@ POLYNOME_5 POL_PRIMITIVE(const POLYNOME_5& P) {
 
 bool POL_EN_ERREUR(const POLYNOME_5& P) { return P.DEGRE < 0; }
 
-void POL_VERIFIER(const POLYNOME_5& P, const char* routine) {
-  if (P.DEGRE >= 0) return;
+void POL_ARRETER_DEGRE(const char* routine) {
   throw TEXTE_MOD::ArretProgramme(
       2, std::string("Erreur interne : polynome de degre superieur a 5 dans ") + routine);
 }

@@ -34,14 +34,24 @@ inline constexpr POLYNOME_5 POL_X{{0.0, 1.0, 0.0, 0.0, 0.0, 0.0}, 1};
 inline constexpr POLYNOME_5 POL_ERREUR{{}, POL_DEGRE_ERREUR};
 
 // ---- accessors and calculus ------------------------------------------------
-// x^N for 0 <= N <= 5; the error value otherwise.
-POLYNOME_5 POL_UNITAIRE(int N);
+// x^N for 0 <= N <= 5; the error value otherwise. The small accessors are
+// inline: the bar integrals call them for every term.
+inline POLYNOME_5 POL_UNITAIRE(int N) {
+  if (N < 0 || N > POL_DEGRE_MAX) return POL_ERREUR;
+  POLYNOME_5 R;
+  R.COEFF[size_t(N)] = 1.0;
+  R.DEGRE = N;
+  return R;
+}
 // DEGRE (-1 for the error value).
-int POL_DEGRE(const POLYNOME_5& P);
+inline int POL_DEGRE(const POLYNOME_5& P) { return P.DEGRE; }
 // COEFF[I] for 0 <= I <= DEGRE, otherwise 0.0.
 double POL_COEFF(const POLYNOME_5& P, int I);
 // COEFF[0..DEGRE] as a view into P (empty for the error value).
-std::span<const double> POL_TAB_COEFFS(const POLYNOME_5& P);
+inline std::span<const double> POL_TAB_COEFFS(const POLYNOME_5& P) {
+  if (P.DEGRE < 0) return {};
+  return std::span<const double>(P.COEFF.data(), size_t(P.DEGRE + 1));
+}
 // Value at X by Horner's scheme; the error value gives 2^54.
 double POL_VALEUR(const POLYNOME_5& P, double X);
 // Clears in place the leading coefficients of magnitude <= EPS, from DEGRE
@@ -56,7 +66,10 @@ bool POL_EN_ERREUR(const POLYNOME_5& P);
 // Internal check of the consumers that integrate polynomials: throws
 // TEXTE_MOD::ArretProgramme (exit code 2) naming the routine when P is in
 // error, that is when a term of degree above five was asked for.
-void POL_VERIFIER(const POLYNOME_5& P, const char* routine);
+[[noreturn]] void POL_ARRETER_DEGRE(const char* routine);
+inline void POL_VERIFIER(const POLYNOME_5& P, const char* routine) {
+  if (P.DEGRE < 0) POL_ARRETER_DEGRE(routine);
+}
 
 // ---- assignments (the target is wholly overwritten) -------------------------
 void GEN_COPIER_DOUBLE(POLYNOME_5& P, double X);

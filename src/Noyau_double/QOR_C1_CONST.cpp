@@ -222,9 +222,11 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
   // with at most six force polynomials.
   const std::size_t ndl = b.TYPE_PB == PB_ESPACE ? 6 : 3;
   const bool memorisable = (b.TYPE_PB == PB_PLAN || b.TYPE_PB == PB_GRILLE || b.TYPE_PB == PB_ESPACE) &&
-                           POLS_F.size() <= C1_POLS_MAX && D.size() >= ndl;
-  auto cle = C1_CLE<C1_CLE_BRESSE>(b);
+                           POLS_F.size() <= C1_POLS_MAX && D.size() >= ndl &&
+                           !C1_MEMOIRE_BRESSE.en_repos();
+  std::array<double, C1_CLE_LOI + C1_CLE_BRESSE> cle;
   if (memorisable) {
+    cle = C1_CLE<C1_CLE_BRESSE>(b);
     std::size_t k = C1_CLE_LOI;
     cle[k++] = X_FIN;
     cle[k++] = X_POINT;
@@ -255,7 +257,9 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
 
 namespace {
 // SIK count of the constant law for the problem type.
-int C1_NB_SIK(VUES::VueK KB) { return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == PB_ESPACE ? 9 : 3; }
+int C1_NB_SIK(VUES::VueK KB) {
+  return QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB) == PB_ESPACE ? C1_SIK_CONST : 3;
+}
 }  // namespace
 
 void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix, double Iy,

@@ -67,6 +67,9 @@ enum Densite : int {
 
 // Largest SIK of the laws that integrate (the parabolic space frame).
 constexpr int C1_SIK_MAX = 27;
+// SIK of the constant law in a space frame (1/Sx .. 1/Ip, EY, EZ); fewer in
+// the plane.
+constexpr int C1_SIK_CONST = 9;
 
 // What a law reads of a bar, gathered once per call.
 struct LOI_BARRE {
@@ -90,34 +93,73 @@ class C1_Memoire {
  public:
   using Cle = std::array<double, NCLE>;
   using Valeur = std::array<double, NVAL>;
+  // True while the table rests, the question then counted: the caller need
+  // not build its key.
+  bool en_repos() {
+    if (repos_ == 0) return false;
+    --repos_;
+    return true;
+  }
   // The values kept for cle, or nullptr.
   const Valeur* trouver(const Cle& cle) {
+    if (en_repos()) return nullptr;
     if (entrees_.empty()) entrees_.resize(NB_ENTREES);
     const Entree& e = entrees_[emplacement(cle)];
-    return e.pleine && std::memcmp(e.cle.data(), cle.data(), sizeof(Cle)) == 0 ? &e.valeur : nullptr;
+    const bool trouvee = e.pleine && std::memcmp(e.cle.data(), cle.data(), sizeof(Cle)) == 0;
+    compter(trouvee);
+    return trouvee ? &e.valeur : nullptr;
   }
   void garder(const Cle& cle, const Valeur& valeur) {
+    if (repos_ > 0) return;
     if (entrees_.empty()) entrees_.resize(NB_ENTREES);
-    entrees_[emplacement(cle)] = {true, cle, valeur};
+    Entree& e = entrees_[emplacement(cle)];  // written in place: one copy
+    e.pleine = true;
+    e.cle = cle;
+    e.valeur = valeur;
   }
 
  private:
   static constexpr std::size_t NB_ENTREES = 256;
+  // A table that answers fewer than one question in four over a window (new
+  // inputs each time, such as the pieces of a cable under changing tensions)
+  // costs more than it saves: it rests, neither looked in nor filled, for
+  // fifteen windows, then is tried again.
+  static constexpr long FENETRE = 1024, REPOS = 15 * FENETRE;
+  void compter(bool trouvee) {
+    ++consultes_;
+    if (trouvee) ++trouves_;
+    if (consultes_ < FENETRE) return;
+    if (4 * trouves_ < consultes_) repos_ = REPOS;
+    consultes_ = trouves_ = 0;
+  }
+  long consultes_ = 0, trouves_ = 0, repos_ = 0;
   struct Entree {
     bool pleine = false;
     Cle cle{};
     Valeur valeur{};
   };
-  // Four independent products, so that the hash of a long key is short.
+  // Four independent products, so that the hash of a long key is short; the
+  // lanes are kept in registers (a lane indexed by i & 3 went through memory).
   static std::size_t emplacement(const Cle& cle) {
-    std::uint64_t h[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL,
-                          0x27d4eb2f165667c5ULL};
-    for (std::size_t i = 0; i < NCLE; ++i) {
+    constexpr std::uint64_t P = 0x100000001b3ULL;
+    std::uint64_t h0 = 0x9e3779b97f4a7c15ULL, h1 = 0xc2b2ae3d27d4eb4fULL,
+                  h2 = 0x165667b19e3779f9ULL, h3 = 0x27d4eb2f165667c5ULL;
+    auto mot = [&](std::size_t i) {
       std::uint64_t m = 0;
       std::memcpy(&m, &cle[i], sizeof m);
-      h[i & 3] = (h[i & 3] ^ m) * 0x100000001b3ULL;
+      return m;
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= NCLE; i += 4) {
+      h0 = (h0 ^ mot(i)) * P;
+      h1 = (h1 ^ mot(i + 1)) * P;
+      h2 = (h2 ^ mot(i + 2)) * P;
+      h3 = (h3 ^ mot(i + 3)) * P;
     }
-    std::uint64_t r = (h[0] ^ (h[1] >> 17)) + (h[2] ^ (h[3] >> 31));
+    if (i < NCLE) h0 = (h0 ^ mot(i)) * P;
+    if (i + 1 < NCLE) h1 = (h1 ^ mot(i + 1)) * P;
+    if (i + 2 < NCLE) h2 = (h2 ^ mot(i + 2)) * P;
+    std::uint64_t r = (h0 ^ (h1 >> 17)) + (h2 ^ (h3 >> 31));
     r ^= r >> 29;
     r *= 0xbf58476d1ce4e5b9ULL;
     r ^= r >> 32;
@@ -126,9 +168,9 @@ class C1_Memoire {
   std::vector<Entree> entrees_;
 };
 
-// The inputs of a law as key values (integers and flags as exact reals),
-// followed by N further values (zero).
-constexpr std::size_t C1_CLE_LOI = 6 + C1_SIK_MAX;
+// The inputs of a constant law as key values (integers and flags as exact
+// reals; only its SIK are read), followed by N further values (zero).
+constexpr std::size_t C1_CLE_LOI = 6 + C1_SIK_CONST;
 template <std::size_t N>
 std::array<double, C1_CLE_LOI + N> C1_CLE(const LOI_BARRE& b) {
   std::array<double, C1_CLE_LOI + N> cle{};
@@ -138,7 +180,7 @@ std::array<double, C1_CLE_LOI + N> C1_CLE(const LOI_BARRE& b) {
   cle[3] = b.UN_SUR_G;
   cle[4] = b.L;
   cle[5] = b.EXC_TORSION ? 1.0 : 0.0;
-  std::copy(b.SIK.begin(), b.SIK.end(), cle.begin() + 6);
+  std::copy_n(b.SIK.begin(), C1_SIK_CONST, cle.begin() + 6);
   return cle;
 }
 

@@ -74,14 +74,18 @@ void R1_TRANSPORTER_ROTATIONS(int type_pb, std::span<double> D, const Terme& ter
 }
 
 // Bresse displacements by the bar's section law; zero for forms other than
-// 100 to 400.
+// 100 to 400. LOI, when given, is the bar's constant law already read.
 void R1_DEPLACEMENTS_BRESSE(std::span<double> D, int IB, double a,
                             std::span<const POLYNOME_5> pols, double x, VUES::VueK KB,
-                            VUES::VueV WB, bool sans_transport) {
+                            VUES::VueV WB, bool sans_transport,
+                            const QOR_C1_CONST::LOI_BARRE* loi = nullptr) {
   std::fill(D.begin(), D.end(), 0.0);
   switch (QOR_M5_BARRES::M5_BAR_FORME(IB, KB)) {
     case 100:
-      QOR_C1_CONST::C1_CONST_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
+      if (loi != nullptr)
+        QOR_C1_CONST::C1_CONST_CALC_DEPLA_BRESSE(*loi, a, pols, x, D, sans_transport);
+      else
+        QOR_C1_CONST::C1_CONST_DEPLA_BRESSE(IB, a, pols, x, D, KB, WB, sans_transport);
       break;
     case 200:
     case 300:
@@ -124,16 +128,12 @@ void R1_EFFORT_CHG_LIN(std::span<double> F, int type_pb, int ndl, double x1, dou
   R1_CORRIGER(type_pb, F.data(), [&](int c) { return t[size_t(c - 1)]; });
 }
 
-// Displacements under a distributed load starting at the origin and ending at
-// b, of intensities F0 at 0 and FC at b.
-void R1_DEPLA_CHG_LIN_0(std::span<double> D, int IB, double b, std::span<const double> F0,
-                        std::span<const double> FC, double x, VUES::VueK KB, VUES::VueV WB) {
-  std::fill(D.begin(), D.end(), 0.0);
-  if (b <= 0.0) return;
-  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  const int ndl = int(D.size());
+// Force polynomials of a distributed load starting at the origin and ending
+// at b, of intensities F0 at 0 and FC at b (b > 0).
+void R1_POLS_CHG_LIN_0(std::array<POLYNOME_5, R1_NDL_MAX>& pols, int type_pb, int ndl, double b,
+                       std::span<const double> F0, std::span<const double> FC) {
   using POL_POLYNOMES_5::POL_X;
-  std::array<POLYNOME_5, R1_NDL_MAX> pols{};
+  pols = {};
   const POLYNOME_5 bx = b - POL_X;
   for (int i = 0; i < ndl; ++i)
     pols[size_t(i)] =
@@ -143,8 +143,16 @@ void R1_DEPLA_CHG_LIN_0(std::span<double> D, int IB, double b, std::span<const d
     return bx * bx * ((f0 + 2 * fc) / 6 + (fc - f0) / (6 * b) * POL_X);
   };
   R1_CORRIGER(type_pb, pols.data(), terme);
-  R1_DEPLACEMENTS_BRESSE(D, IB, b, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB,
-                         WB, false);
+}
+
+// Force polynomials of the concentrated load FC at abscissa a.
+void R1_POLS_CHG_CON(std::array<POLYNOME_5, R1_NDL_MAX>& pols, int type_pb, int ndl, double a,
+                     std::span<const double> FC) {
+  using POL_POLYNOMES_5::POL_X;
+  pols = {};
+  for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::GEN_COPIER_DOUBLE(pols[size_t(i)], -FC[size_t(i)]);
+  const POLYNOME_5 bras = a - POL_X;
+  R1_CORRIGER(type_pb, pols.data(), [&](int c) { return FC[size_t(c - 1)] * bras; });
 }
 
 }  // namespace
@@ -175,12 +183,8 @@ void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<
   std::fill(D.begin(), D.end(), 0.0);
   if (a <= 0.0 || x <= 0.0) return;
   const int ndl = int(D.size());
-  using POL_POLYNOMES_5::POL_X;
-  std::array<POLYNOME_5, R1_NDL_MAX> pols{};
-  for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::GEN_COPIER_DOUBLE(pols[size_t(i)], -FC[size_t(i)]);
-  const POLYNOME_5 bras = a - POL_X;
-  R1_CORRIGER(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), pols.data(),
-              [&](int c) { return FC[size_t(c - 1)] * bras; });
+  std::array<POLYNOME_5, R1_NDL_MAX> pols;
+  R1_POLS_CHG_CON(pols, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), ndl, a, FC);
   R1_DEPLACEMENTS_BRESSE(D, IB, a, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB,
                          WB, OPT_SANS_TRANSPORT);
 }
@@ -192,31 +196,9 @@ void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const do
   const int ndl = int(D.size());
   switch (CODE) {
     case CHG_CONCENTREE:
-      R1_EG_DEPLA_POINT_CHG_CON(D, IB, XC[0], CH, x, KB, WB);
+    case CHG_LINEAIRE:
+      R1_DeplaAction(IB, CODE, XC, CH, ndl, KB, WB)(D, x);
       break;
-    case CHG_LINEAIRE: {
-      const double x1 = XC[0], x2 = XC[1], l = x2 - x1;
-      if (l <= 0.0 || x <= 0.0) return;
-      if (x <= x1) {
-        // The whole load lies beyond x: it acts as its resultant at x1.
-        std::array<double, R1_NDL_MAX> F{};
-        R1_EFFORT_CHG_LIN(std::span<double>(F.data(), size_t(ndl)), type_pb, ndl, x1, x2, CH, x1);
-        for (int i = 0; i < ndl; ++i) F[size_t(i)] = -F[size_t(i)];
-        R1_EG_DEPLA_POINT_CHG_CON(D, IB, x1, std::span<const double>(F.data(), size_t(ndl)), x,
-                                  KB, WB);
-        return;
-      }
-      // The load line extended to the origin, minus its part on [0, x1].
-      std::array<double, R1_NDL_MAX> p0{}, D1{};
-      for (int i = 0; i < ndl; ++i)
-        p0[size_t(i)] = (CH[size_t(i)] * x2 - CH[size_t(ndl + i)] * x1) / l;
-      const std::span<const double> P0(p0.data(), size_t(ndl));
-      R1_DEPLA_CHG_LIN_0(D, IB, x2, P0, CH.subspan(size_t(ndl), size_t(ndl)), x, KB, WB);
-      R1_DEPLA_CHG_LIN_0(std::span<double>(D1.data(), size_t(ndl)), IB, x1, P0,
-                         CH.subspan(0, size_t(ndl)), x, KB, WB);
-      for (int i = 0; i < ndl; ++i) D[size_t(i)] -= D1[size_t(i)];
-      break;
-    }
     case DEF_CONCENTREE: {
       const double a = XC[0];
       if (x < a) return;
@@ -247,6 +229,64 @@ void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const do
     default:
       break;
   }
+}
+
+R1_DeplaAction::R1_DeplaAction(int IB, int CODE, std::span<const double> XC,
+                               std::span<const double> CH, int ndl, VUES::VueK KB, VUES::VueV WB)
+    : IB_(IB), CODE_(CODE), ndl_(ndl), type_pb_(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)), CH_(CH),
+      KB_(KB), WB_(WB) {
+  std::copy_n(XC.begin(), std::min<std::size_t>(XC.size(), 2), XC_.begin());
+}
+
+void R1_DeplaAction::operator()(std::span<double> D, double x) {
+  std::fill(D.begin(), D.end(), 0.0);
+  const int ndl = ndl_;
+  auto bresse = [&](std::span<double> R, double a, const std::array<POLYNOME_5, R1_NDL_MAX>& pols) {
+    if (!loi_ && QOR_M5_BARRES::M5_BAR_FORME(IB_, KB_) == 100)
+      loi_ = QOR_C1_CONST::C1_CONST_LOI(IB_, KB_, WB_);
+    R1_DEPLACEMENTS_BRESSE(R, IB_, a, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB_,
+                           WB_, false, loi_ ? &*loi_ : nullptr);
+  };
+  if (CODE_ == CHG_CONCENTREE) {
+    const double a = XC_[0];
+    if (a <= 0.0 || x <= 0.0) return;
+    if (!avant_pret_) R1_POLS_CHG_CON(avant_, type_pb_, ndl, a, CH_);
+    avant_pret_ = true;
+    bresse(D, a, avant_);
+    return;
+  }
+  if (CODE_ != CHG_LINEAIRE) {
+    R1_EG_DEPLA_POINT(D, IB_, CODE_, std::span<const double>(XC_.data(), 2), CH_, x, KB_, WB_);
+    return;
+  }
+  const double x1 = XC_[0], x2 = XC_[1], l = x2 - x1;
+  if (l <= 0.0 || x <= 0.0) return;
+  if (x <= x1) {
+    // The whole load lies beyond x: it acts as its resultant at x1.
+    if (!avant_pret_) {
+      std::array<double, R1_NDL_MAX> F{};
+      R1_EFFORT_CHG_LIN(std::span<double>(F.data(), size_t(ndl)), type_pb_, ndl, x1, x2, CH_, x1);
+      for (int i = 0; i < ndl; ++i) F[size_t(i)] = -F[size_t(i)];
+      R1_POLS_CHG_CON(avant_, type_pb_, ndl, x1, std::span<const double>(F.data(), size_t(ndl)));
+      avant_pret_ = true;
+    }
+    bresse(D, x1, avant_);
+    return;
+  }
+  // The load line extended to the origin, minus its part on [0, x1].
+  if (!apres_pret_) {
+    std::array<double, R1_NDL_MAX> p0{};
+    for (int i = 0; i < ndl; ++i)
+      p0[size_t(i)] = (CH_[size_t(i)] * x2 - CH_[size_t(ndl + i)] * x1) / l;
+    const std::span<const double> P0(p0.data(), size_t(ndl));
+    if (x2 > 0.0) R1_POLS_CHG_LIN_0(apres_fin_, type_pb_, ndl, x2, P0, CH_.subspan(size_t(ndl), size_t(ndl)));
+    if (x1 > 0.0) R1_POLS_CHG_LIN_0(apres_debut_, type_pb_, ndl, x1, P0, CH_.subspan(0, size_t(ndl)));
+    apres_pret_ = true;
+  }
+  std::array<double, R1_NDL_MAX> D1{};
+  if (x2 > 0.0) bresse(D, x2, apres_fin_);
+  if (x1 > 0.0) bresse(std::span<double>(D1.data(), size_t(ndl)), x1, apres_debut_);
+  for (int i = 0; i < ndl; ++i) D[size_t(i)] -= D1[size_t(i)];
 }
 
 }  // namespace QOR_R1_EG_BARRES

@@ -21,7 +21,12 @@
 // Nothing is kept between calls; no status.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
+
+#include "Noyau_double/POL_POLYNOMES_5.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
 
 #include "Memoire/VUES.hpp"
 
@@ -51,5 +56,31 @@ void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const do
 void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<const double> FC,
                                double x, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT = false);
+
+// The displacements of one load (CODE, XC, CH) of bar IB at several
+// abscissae, NDL values each: a call gives what R1_EG_DEPLA_POINT gives, the
+// force polynomials, which do not depend on the abscissa, built on the first
+// call that needs them, and a constant law read once. CH must outlive the
+// object.
+class R1_DeplaAction {
+ public:
+  R1_DeplaAction(int IB, int CODE, std::span<const double> XC, std::span<const double> CH, int ndl,
+                 VUES::VueK KB, VUES::VueV WB);
+  void operator()(std::span<double> D, double x);
+
+ private:
+  using Pols = std::array<POL_POLYNOMES_5::POLYNOME_5, 6>;
+  int IB_, CODE_, ndl_, type_pb_;
+  std::array<double, 2> XC_{};
+  std::span<const double> CH_;
+  VUES::VueK KB_;
+  VUES::VueV WB_;
+  // the load as a resultant beyond x; the load line from the origin to its
+  // end and to its start
+  Pols avant_{}, apres_fin_{}, apres_debut_{};
+  bool avant_pret_ = false, apres_pret_ = false;
+  // the bar's constant law, read once
+  std::optional<QOR_C1_CONST::LOI_BARRE> loi_;
+};
 
 }  // namespace QOR_R1_EG_BARRES

@@ -537,9 +537,13 @@ void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<doubl
   }
 }
 
-void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
-                         std::span<const double> CH_LOC, std::span<double> FE_EB,
-                         std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
+namespace {
+
+// R2_BAR_REACTIONS_EB with the load's displacements given by DEPLA (built
+// for that load, and for the study points after).
+void R2_REACTIONS_EB(int IB, int CODE, std::span<const double> XC, std::span<const double> CH_LOC,
+                     QOR_R1_EG_BARRES::R1_DeplaAction& depla, std::span<double> FE_EB,
+                     std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const size_t n = size_t(ndl);
@@ -548,7 +552,7 @@ void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
   // Clamp reaction of the cantilever.
   std::array<double, R2_NDL_MAX> R{}, DE2{}, D{};
   R1_EG_EFFORT_POINT(std::span<double>(R.data(), n), CODE, XC, CH_LOC, R2_X_ENCASTREMENT * L, KB);
-  R1_EG_DEPLA_POINT(std::span<double>(DE2.data(), n), IB, CODE, XC, CH_LOC, L, KB, WB);
+  depla(std::span<double>(DE2.data(), n), L);
   // Moment-release pair: FC(:,2) at the free end, FC(:,1) its clamp reaction.
   std::array<double, 2 * R2_NDL_MAX> FC{};
   auto fc = [&](int i, int j) -> double& { return FC[size_t((i - 1) + ndl * (j - 1))]; };
@@ -579,6 +583,16 @@ void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
   }
 }
 
+}  // namespace
+
+void R2_BAR_REACTIONS_EB(int IB, int CODE, std::span<const double> XC,
+                         std::span<const double> CH_LOC, std::span<double> FE_EB,
+                         std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
+  QOR_R1_EG_BARRES::R1_DeplaAction depla(IB, CODE, XC, CH_LOC, QOR_M1_STRUCTURE::QOR_M1_NDL(KB), KB,
+                                         WB);
+  R2_REACTIONS_EB(IB, CODE, XC, CH_LOC, depla, FE_EB, R0YZ_EB, KB, WB);
+}
+
 void R2_BAR_EFFORT_POINT_EB(std::span<double> F, double L, int CODE, std::span<const double> XC,
                             std::span<const double> CH_LOC, double X, std::span<const double> FE_EB,
                             VUES::VueK KB) {
@@ -605,17 +619,45 @@ void R2_BAR_EFFORT_POINT_DE(std::span<double> F, double L, std::span<const doubl
   R1_EG_EFFORT_POINT_CHG_CON(F, L, fin, X, KB);
 }
 
+namespace {
+
+// The held state's displacements at several abscissae of bar IB: the load's
+// cantilever state plus that of the end column of FE_EB placed at L, each
+// with its force polynomials built once, and the bar's rotation R0YZ_EB
+// about its origin.
+class R2_DeplaEB {
+ public:
+  R2_DeplaEB(int IB, QOR_R1_EG_BARRES::R1_DeplaAction& charge, int ndl,
+             std::span<const double> FE_EB, const std::array<double, 2>& R0YZ_EB, VUES::VueK KB,
+             VUES::VueV WB)
+      : L_{QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB)},
+        charge_(charge),
+        fin_(IB, QOR_R1_EG_BARRES::CHG_CONCENTREE, L_, R2_COLONNE(FE_EB, ndl, 2), ndl, KB, WB),
+        R0_(R0YZ_EB),
+        type_pb_(QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB)) {}
+  void operator()(std::span<double> D, double X) {
+    std::array<double, R2_NDL_MAX> G{};
+    charge_(D, X);
+    fin_(std::span<double>(G.data(), D.size()), X);
+    for (std::size_t i = 0; i < D.size(); ++i) D[i] += G[i];
+    R2_AJOUTER_ROTATION(D, type_pb_, R0_, X);
+  }
+
+ private:
+  std::array<double, 1> L_;
+  QOR_R1_EG_BARRES::R1_DeplaAction& charge_;
+  QOR_R1_EG_BARRES::R1_DeplaAction fin_;
+  std::array<double, 2> R0_;
+  int type_pb_;
+};
+
+}  // namespace
+
 void R2_BAR_DEPLA_POINT_EB(std::span<double> D, int IB, int CODE, std::span<const double> XC,
                            std::span<const double> CH_LOC, double X, std::span<const double> FE_EB,
                            const std::array<double, 2>& R0YZ_EB, VUES::VueK KB, VUES::VueV WB) {
-  const int ndl = int(D.size());
-  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
-  std::array<double, R2_NDL_MAX> G{};
-  R1_EG_DEPLA_POINT(D, IB, CODE, XC, CH_LOC, X, KB, WB);
-  R1_EG_DEPLA_POINT_CHG_CON(std::span<double>(G.data(), size_t(ndl)), IB, L,
-                            R2_COLONNE(FE_EB, ndl, 2), X, KB, WB);
-  for (int i = 0; i < ndl; ++i) D[size_t(i)] += G[size_t(i)];
-  R2_AJOUTER_ROTATION(D, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), R0YZ_EB, X);
+  QOR_R1_EG_BARRES::R1_DeplaAction charge(IB, CODE, XC, CH_LOC, int(D.size()), KB, WB);
+  R2_DeplaEB(IB, charge, int(D.size()), FE_EB, R0YZ_EB, KB, WB)(D, X);
 }
 
 void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> DE_LOC, double X,
@@ -644,7 +686,14 @@ void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK 
   if (n <= 0) return;
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
-  std::vector<int> points(static_cast<size_t>(n));
+  // A bar has a few points: their numbers are read into the stack.
+  std::array<int, 32> pile{};
+  std::vector<int> tas;
+  std::span<int> points(pile.data(), size_t(n));
+  if (size_t(n) > pile.size()) {
+    tas.resize(size_t(n));
+    points = tas;
+  }
   QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
   std::array<double, R2_NDL_MAX> V{};
   const std::span<double> v(V.data(), size_t(ndl));
@@ -698,13 +747,21 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
                          VUES::VueV WB) {
   std::array<double, 2> R0{};
   const std::size_t nfe = FE_EB.size();
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  // the load's displacements, for the end state and the points alike
+  QOR_R1_EG_BARRES::R1_DeplaAction charge(IB, CODE, XC, CH_LOC, ndl, KB, WB);
   R2_CleEB cle;
-  const bool garde = R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
+  const bool garde =
+      !R2_MEMOIRE_EB.en_repos() && R2_CLE_ACTION_EB(IB, CODE, XC, CH_LOC, nfe, cle, KB, WB);
+  // The points' displacements are looked for only under an action already
+  // met (a new action, such as each piece of a cable, has none kept).
+  bool connue = false;
   if (const auto* v = garde ? R2_MEMOIRE_EB.trouver(cle) : nullptr) {
     std::copy_n(v->begin(), nfe, FE_EB.begin());
     R0 = {(*v)[2 * R2_NDL_MAX], (*v)[2 * R2_NDL_MAX + 1]};
+    connue = true;
   } else {
-    R2_BAR_REACTIONS_EB(IB, CODE, XC, CH_LOC, FE_EB, R0, KB, WB);
+    R2_REACTIONS_EB(IB, CODE, XC, CH_LOC, charge, FE_EB, R0, KB, WB);
     if (garde) {
       std::array<double, 2 * R2_NDL_MAX + 2> w{};
       std::copy(FE_EB.begin(), FE_EB.end(), w.begin());
@@ -714,14 +771,15 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
     }
   }
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  R2_DeplaEB depla(IB, charge, ndl, FE_EB, R0, KB, WB);
   R2_MAJ_POINTS(
       IB,
       [&](double X, std::span<double> F) {
         R2_BAR_EFFORT_POINT_EB(F, L, CODE, XC, CH_LOC, X, FE_EB, KB);
       },
       [&](double X, std::span<double> D) {
-        if (!garde || D.size() > R2_NDL_MAX) {
-          R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+        if (!connue || D.size() > R2_NDL_MAX) {
+          depla(D, X);
           return;
         }
         std::array<double, R2_CLE_EB + 1> cle_x;
@@ -731,7 +789,7 @@ void R2_BAR_ETUDE_PTS_EB(int IB, int CODE, std::span<const double> XC,
           std::copy_n(d->begin(), D.size(), D.begin());
           return;
         }
-        R2_BAR_DEPLA_POINT_EB(D, IB, CODE, XC, CH_LOC, X, FE_EB, R0, KB, WB);
+        depla(D, X);
         std::array<double, R2_NDL_MAX> w{};
         std::copy(D.begin(), D.end(), w.begin());
         R2_MEMOIRE_DEPLA_EB.garder(cle_x, w);

@@ -61,7 +61,7 @@ std::optional<MAT_MATERIAU_MOD::MAT_MATERIAU_STR> LOC_MATERIAU_BARRE(const MAT_M
 // Carries the displacement D (translations, then rotations, global axes) of a
 // point rigidly to the point at `bras` from it: d' = d + theta x bras. In the
 // plane (dim 2) the rotation is D[2] about z and d' = (u - theta by, v + theta bx).
-void LOC_TRANSPORTER(int dim, const std::array<double, 3>& bras, std::vector<double>& D) {
+void LOC_TRANSPORTER(int dim, const std::array<double, 3>& bras, std::span<double> D) {
   if (dim == 2) {
     const double t = D[2];
     D[0] -= bras[1] * t;
@@ -78,17 +78,17 @@ void LOC_TRANSPORTER(int dim, const std::array<double, 3>& bras, std::vector<dou
 // `barre` (a CB2 number): a positive value is a study point keeping
 // displacements; a negative value is minus the internal number of one of the
 // bar's end nodes, whose displacement is carried to the bar's eccentric end.
-void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::vector<double>& D, VUES::VueV WB, VUES::VueK KB,
+void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::span<double> D, VUES::VueV WB, VUES::VueK KB,
                   int& code) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
   const int dim = type_pb / 100;
   const auto ndl = std::size_t(3 * dim - 3);
   std::fill(D.begin(), D.end(), 0.0);
   if (se > 0) {
-    std::vector<double> F(ndl);
+    std::array<double, 6> F{};
     int b = 0, type = 0;
     double x = 0;
-    Q::QRN_LECT_EFFETS_PTE(se, 0, 1, b, x, type, F, std::span<double>(D.data(), ndl), WB, KB, code);
+    Q::QRN_LECT_EFFETS_PTE(se, 0, 1, b, x, type, std::span<double>(F.data(), ndl), D.first(ndl), WB, KB, code);
     return;
   }
   Q::QRN_LECT_DEPLA_NOEUD(-se, std::span<double>(D.data(), ndl), WB, KB, code);
@@ -113,12 +113,13 @@ class DeplacementsTies {
  public:
   DeplacementsTies(int type_pb, VUES::VueV WB, VUES::VueK KB) : type_pb_(type_pb), WB_(WB), KB_(KB) {}
   // As LOC_DEPLA_SE; D holds at least 6 values.
-  void lire(std::int32_t barre, int se, std::vector<double>& D, int& code) {
+  void lire(std::int32_t barre, int se, std::span<double> D, int& code) {
     // a study point's displacement does not depend on the bar asking
     const std::int32_t cle_barre = se > 0 ? 0 : barre;
-    for (const Tie& t : lus_)
-      if (t.se == se && t.barre == cle_barre) {
-        std::copy(t.D.begin(), t.D.end(), D.begin());
+    // the newest first: the next point has the same ties as the last one
+    for (auto t = lus_.rbegin(); t != lus_.rend(); ++t)
+      if (t->se == se && t->barre == cle_barre) {
+        std::copy(t->D.begin(), t->D.end(), D.begin());
         return void(code = 0);
       }
     LOC_DEPLA_SE(barre, se, type_pb_, D, WB_, KB_, code);
@@ -307,7 +308,7 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   auto coef = [&](std::int32_t i) { return std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0; };
   std::array<double, 3> DP0{}, DP{};
   std::int32_t precedent = 0;  // last point that took part
-  std::vector<double> D1(6), D2(6);
+  std::array<double, 6> D1{}, D2{};
   DeplacementsTies ties(type_pb, WB, KB);
   // whether the concrete of the points' bar exists, asked once per run of
   // points on the same bar

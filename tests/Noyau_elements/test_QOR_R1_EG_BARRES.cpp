@@ -80,6 +80,12 @@ std::vector<double> ForcesParStatique(int type_pb, const std::vector<double>& P,
   return F;
 }
 
+// Cantilever deflection at x under a uniform load q on [0, c].
+double Uniforme0c(double q, double EI, double c, double x) {
+  return x <= c ? q * x * x * (6 * c * c - 4 * c * x + x * x) / (24 * EI)
+                : q * c * c * c * (4 * x - c) / (24 * EI);
+}
+
 void ExpectProche(const std::vector<double>& a, const std::vector<double>& b, double tol) {
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], tol) << "component " << i + 1;
@@ -169,10 +175,7 @@ TEST(QOR_R1_EG_BARRES, GridAndSpaceFrameDeflections) {
 TEST(QOR_R1_EG_BARRES, DistributedLoads) {
   const double q = 2.5, EI = E * Iz, x1 = 1.5, x2 = 4.5;
   Console z(210);
-  auto w0c = [&](double c, double x) {
-    return x <= c ? q * x * x * (6 * c * c - 4 * c * x + x * x) / (24 * EI)
-                  : q * c * c * c * (4 * x - c) / (24 * EI);
-  };
+  auto w0c = [&](double c, double x) { return Uniforme0c(q, EI, c, x); };
   const std::vector<double> uni{0, q, 0, 0, q, 0};
   for (double x : {0.7, x1, 3.0, x2, L}) {
     SCOPED_TRACE(x);
@@ -191,6 +194,45 @@ TEST(QOR_R1_EG_BARRES, DistributedLoads) {
 
   ExpectProche(z.effort(1002, {2.0, 2.0}, uni, 1.0), {0, 0, 0}, 0.0);
   ExpectProche(z.depla(1002, {2.0, 2.0}, uni, L), {0, 0, 0}, 0.0);
+}
+
+// One load's displacements asked at several abscissae of one object, in
+// either order (its polynomials built on the first abscissa that needs them,
+// before the load, on it or beyond): each value is bit for bit the one of a
+// fresh object, and the uniform load's follow the cantilever formula. Loads
+// starting at the origin, of no length, concentrated, and an imposed
+// deformation (no polynomials) alike.
+TEST(QOR_R1_EG_BARRES, OneLoadAtSeveralAbscissae) {
+  const double q = 2.5, EI = E * Iz, x1 = 1.5, x2 = 4.5;
+  Console z(210);
+  auto w0c = [&](double c, double x) { return Uniforme0c(q, EI, c, x); };
+  struct Cas {
+    const char* id;
+    int code;
+    std::vector<double> xc, ch;
+  } const cas[] = {
+      {"uniform", 1002, {x1, x2}, {0, q, 0, 0, q, 0}},
+      {"trapezoid", 1002, {x1, x2}, {0.3, q, -1.0, 0.1, 2 * q, 0.5}},
+      {"from the origin", 1002, {0.0, x2}, {0.3, q, -1.0, 0.1, 2 * q, 0.5}},
+      {"no length", 1002, {2.0, 2.0}, {0, q, 0, 0, q, 0}},
+      {"concentrated", 1001, {x1}, {0.3, q, -1.0}},
+      {"curvature", 1004, {x1, x2}, {0, 0, 1e-3, 0, 0, 2e-3}},
+  };
+  const std::vector<double> xs = {0.0, 0.7, x1, 3.0, x2, L};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    for (bool inverse : {false, true}) {
+      R1_DeplaAction action(1, k.code, k.xc, k.ch, 3, z.KB, z.WB);
+      for (std::size_t n = 0; n < xs.size(); ++n) {
+        const double x = inverse ? xs[xs.size() - 1 - n] : xs[n];
+        SCOPED_TRACE(x);
+        std::vector<double> D(3, -99.0);
+        action(D, x);
+        EXPECT_EQ(D, z.depla(k.code, k.xc, k.ch, x));
+        if (k.id == cas[0].id) EXPECT_NEAR(D[1], w0c(x2, x) - w0c(x1, x), 1e-12);
+      }
+    }
+  }
 }
 
 // Imposed deformations, pure kinematics: a rotation jump theta at a turns the

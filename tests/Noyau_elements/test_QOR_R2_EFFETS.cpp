@@ -261,6 +261,62 @@ TEST(QOR_R2_EFFETS, StudyPointsAccumulateByType) {
   EXPECT_NEAR(F[1], RA - P, 1e-9);  // end side: the origin reaction minus the load
 }
 
+// A uniform load -q laid as five pieces, as a cable's forces are, on a bar
+// fixed at both ends or hinged at its origin, with study points on a piece's
+// end, at mid-span and at the end, or mid-span alone: mid-span takes the
+// beam-theory values (fixed: M = -qL^2/24, v = -qL^4/(384 EI); propped: M =
+// -qL^2/16, v = -qL^4/(192 EI)), and every point holds bit for bit the sum,
+// piece by piece, of the end state and the point values computed one by one.
+TEST(QOR_R2_EFFETS, PiecesOfALoadAtTheStudyPoints) {
+  const double q = 3.0, EI = E * I, L4 = std::pow(L, 4);
+  struct Cas {
+    const char* id;
+    int art_o;
+    std::vector<double> points;
+    double M, v;
+  } const cas[] = {
+      {"fixed", 0, {1.2, L / 2, L}, -q * L * L / 24, -q * L4 / (384 * EI)},
+      {"hinged origin", 10, {1.2, L / 2, L}, -q * L * L / 16, -q * L4 / (192 * EI)},
+      {"one point", 0, {L / 2}, -q * L * L / 24, -q * L4 / (384 * EI)},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    Poutre p(210, k.art_o, 0);
+    for (std::size_t i = 0; i < k.points.size(); ++i) p.point(int(i) + 1, 1, k.points[i], 402);
+    p.actualiser_points();
+    std::vector<std::array<double, 3>> F(k.points.size()), D(k.points.size());
+    for (int j = 0; j < 5; ++j) {
+      const double XC[2] = {1.2 * j, 1.2 * (j + 1)}, CH[6] = {0, -q, 0, 0, -q, 0};
+      std::array<double, 6> FE{}, fe{};
+      R2_BAR_ETUDE_PTS_EB(1, 1002, XC, CH, FE, p.KB, p.WB);
+      std::array<double, 2> R0{};
+      R2_BAR_REACTIONS_EB(1, 1002, XC, CH, fe, R0, p.KB, p.WB);
+      EXPECT_EQ(FE, fe);
+      for (std::size_t i = 0; i < k.points.size(); ++i) {
+        std::array<double, 3> f{}, d{};
+        R2_BAR_EFFORT_POINT_EB(f, L, 1002, XC, CH, k.points[i], fe, p.KB);
+        R2_BAR_DEPLA_POINT_EB(d, 1, 1002, XC, CH, k.points[i], fe, R0, p.KB, p.WB);
+        for (int c = 0; c < 3; ++c) {
+          F[i][size_t(c)] += f[size_t(c)];
+          D[i][size_t(c)] += d[size_t(c)];
+        }
+      }
+    }
+    for (std::size_t i = 0; i < k.points.size(); ++i) {
+      SCOPED_TRACE(k.points[i]);
+      std::array<double, 3> f{}, d{};
+      QOR_M7_POINTS::M7_POINT_EFFORT(f, int(i) + 1, p.KB, p.WB);
+      QOR_M7_POINTS::M7_POINT_DEPLA(d, int(i) + 1, p.KB, p.WB);
+      EXPECT_EQ(f, F[i]);
+      EXPECT_EQ(d, D[i]);
+      if (k.points[i] == L / 2) {
+        EXPECT_NEAR(f[2], k.M, 1e-9);
+        EXPECT_NEAR(d[1], k.v, 1e-12);
+      }
+    }
+  }
+}
+
 // Imposed deformations: a uniform curvature kappa on a cantilever base state
 // gives v = kappa L^2/2 and rz = kappa L at the end; on a fixed-fixed bar it
 // produces the constant section moment E I kappa (M = -EI v'' + EI kappa with
@@ -290,8 +346,9 @@ TEST(QOR_R2_EFFETS, ImposedCurvature) {
 // exact bits of what they read: on a space frame, bars that differ from the
 // first in one bit of E, of the length, of the load or of its abscissae, or
 // by a hinge, each get the values of the uncached computation (end forces,
-// and twice the point values after two applications), never the first's;
-// the first bar's own second application reuses its values.
+// and three times the point values after three applications: the second
+// keeps the point values, the third reads them back), never the first's; the
+// first bar's own second application reuses its values.
 TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
   const double q = 3.0, up = std::nextafter(1.0, 2.0);
   struct Barre {
@@ -349,8 +406,8 @@ TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
     } else if (b > 2) {
       EXPECT_TRUE(fe != premier || D1 != premier_d);  // else a wrong reuse would not show
     }
-    // Through the kept path, twice.
-    for (int fois = 0; fois < 2; ++fois) {
+    // Through the kept path, three times.
+    for (int fois = 0; fois < 3; ++fois) {
       std::array<double, 12> FE{};
       R2_BAR_ETUDE_PTS_EB(b, 1002, XC, CH, FE, z.KB, z.WB);
       EXPECT_EQ(FE, fe);
@@ -359,11 +416,11 @@ TEST(QOR_R2_EFFETS, KeptFixedEndStatesFollowEveryInputBit) {
     QOR_M7_POINTS::M7_POINT_EFFORT(F, 2 * b - 1, z.KB, z.WB);
     QOR_M7_POINTS::M7_POINT_DEPLA(D, 2 * b - 1, z.KB, z.WB);
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(F[size_t(i)], 2 * F1[size_t(i)]) << i;
-      EXPECT_EQ(D[size_t(i)], 2 * D1[size_t(i)]) << i;
+      EXPECT_EQ(F[size_t(i)], F1[size_t(i)] + F1[size_t(i)] + F1[size_t(i)]) << i;
+      EXPECT_EQ(D[size_t(i)], D1[size_t(i)] + D1[size_t(i)] + D1[size_t(i)]) << i;
     }
     QOR_M7_POINTS::M7_POINT_DEPLA(D, 2 * b, z.KB, z.WB);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(D[size_t(i)], 2 * D2[size_t(i)]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(D[size_t(i)], D2[size_t(i)] + D2[size_t(i)] + D2[size_t(i)]) << i;
   }
 }
 

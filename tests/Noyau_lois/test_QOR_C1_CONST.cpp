@@ -297,3 +297,40 @@ TEST(QOR_C1_CONST, PlaneFrameAndGridRecords) {
   EXPECT_NEAR(v[4], 2e-3, 1e-18);
   EXPECT_EQ(v[5], 0.0);
 }
+
+// A kept value is found again under its key only: a key one bit away in any
+// position, the last ones after the hash's groups of four included, is not.
+TEST(QOR_C1_CONST, KeptValueAnsweredOnlyToItsOwnKey) {
+  C1_Memoire<7, 2> memoire;
+  const std::array<double, 7> cle = {1.5, -2.0, 3.25, 0.0, 5.0, 6.5, 7.0};
+  EXPECT_EQ(memoire.trouver(cle), nullptr);
+  memoire.garder(cle, {10.0, 20.0});
+  ASSERT_NE(memoire.trouver(cle), nullptr);
+  EXPECT_EQ(*memoire.trouver(cle), (std::array<double, 2>{10.0, 20.0}));
+  for (std::size_t i = 0; i < cle.size(); ++i) {
+    auto voisine = cle;
+    voisine[i] = std::nextafter(voisine[i], 100.0);
+    EXPECT_EQ(memoire.trouver(voisine), nullptr) << i;
+  }
+}
+
+// A table asked only new keys for a long time rests, then serves again: a
+// key kept before is answered again, with its own values, within a bounded
+// number of later questions, and a value never comes from another key.
+TEST(QOR_C1_CONST, RestingTableServesAgain) {
+  C1_Memoire<3, 1> memoire;
+  const std::array<double, 3> gardee = {1.0, 2.0, 3.0};
+  memoire.garder(gardee, {42.0});
+  for (int i = 0; i < 50000; ++i) {
+    const std::array<double, 3> nouvelle = {1.0, 2.0, 4.0 + i};
+    ASSERT_EQ(memoire.trouver(nouvelle), nullptr) << i;
+  }
+  int questions = 0;
+  const std::array<double, 1>* v = nullptr;
+  while (v == nullptr && questions < 100000) {
+    v = memoire.trouver(gardee);
+    ++questions;
+  }
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ((*v)[0], 42.0);
+}
