@@ -26,7 +26,13 @@
 #include <span>
 #include <vector>
 
+#include "Memoire/VECTEUR_COURT.hpp"
+
 namespace MDL_BAR_FIBRE_MOD {
+
+// A bar's values: those of one station of a space frame (4) in the record
+// itself, so that a table of constant laws allocates nothing per bar.
+using ValeursVW = VECTEUR_COURT::VecteurCourt<double, 4>;
 
 // One bar's fibre distances: ACTIF, NB_VW, VW (absent means "not
 // allocated"). The table: NB_BAR records in use (1..NB_BAR) out of a capacity
@@ -34,7 +40,7 @@ namespace MDL_BAR_FIBRE_MOD {
 struct BAR_FIB {
   bool ACTIF = false;
   std::int32_t NB_VW = 0;
-  std::optional<std::vector<double>> VW;
+  std::optional<ValeursVW> VW;
 };
 struct TAB_BAR_FIB {
   std::int32_t NB_BAR = 0;
