@@ -1,7 +1,11 @@
 // Model definition: numbering N objects (one lookup and one store each, as
-// the creators do) must stay linear in N; the lookups of a defined structure.
+// the creators do) must stay linear in N; the lookups of a defined structure;
+// the fibre table filled as the characteristics command fills it.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
+#include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 
@@ -55,5 +59,29 @@ void BM_RechercherNoeuds(benchmark::State& etat) {
   etat.SetComplexityN(n);
 }
 BENCHMARK(BM_RechercherNoeuds)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
+
+// A fresh table of n bars given their fibre distances one bar at a time
+// through one reused record (range(1) values a bar: 4 for a constant law of
+// a space frame, 12 for a parabolic one), then the table emptied.
+void BM_TableFibres(benchmark::State& etat) {
+  using namespace MDL_BAR_FIBRE_MOD;
+  const int n = int(etat.range(0));
+  const std::array<double, 12> vw{0.5, 0.6, 0.4, 0.3, 0.5, 0.6, 0.4, 0.3, 0.5, 0.6, 0.4, 0.3};
+  for (auto _ : etat) {
+    TAB_BAR_FIB table;
+    int ier = 0;
+    MDL_TAB_BAR_FIB_REALLOUER(table, n, ier, n);
+    BAR_FIB fib;
+    for (int i = 1; i <= n; ++i) {
+      MDL_AJOUTER_BAR_FIBRE(table, fib, i, ier);
+      MDL_LIRE_BAR_FIBRE(table, fib, i, ier);
+      MDL_BAR_FIB_FIXER_ACTIF(fib, true);
+      MDL_BAR_FIB_FIXER_VW(fib, std::span<const double>(vw.data(), std::size_t(etat.range(1))));
+      MDL_FIXER_BAR_FIBRE(table, fib, i, ier);
+    }
+    benchmark::DoNotOptimize(table.LST_BAR_FIB.data());
+  }
+}
+BENCHMARK(BM_TableFibres)->Args({24000, 4})->Args({24000, 12})->Unit(benchmark::kMillisecond);
 
 }  // namespace
