@@ -1,10 +1,12 @@
 // Model definition: numbering N objects (one lookup and one store each, as
 // the creators do) must stay linear in N; the lookups of a defined structure;
-// the fibre table filled as the characteristics command fills it.
+// the fibre table filled as the characteristics command fills it; the
+// per-bar lists sized by the structure command in fresh memory.
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "Materiau/VEG_BAR_MAT_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -83,5 +85,22 @@ void BM_TableFibres(benchmark::State& etat) {
   }
 }
 BENCHMARK(BM_TableFibres)->Args({24000, 4})->Args({24000, 12})->Unit(benchmark::kMillisecond);
+
+// The material list and the fibre table of n bars made in fresh memory (a
+// list given back goes back to the system), as the structure command makes
+// them: the cost is that of their first touch.
+void BM_ListesParBarreNeuves(benchmark::State& etat) {
+  const int n = int(etat.range(0));
+  for (auto _ : etat) {
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR materiaux;
+    MDL_BAR_FIBRE_MOD::TAB_BAR_FIB fibres;
+    int ier = 0;
+    VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_REALLOUER(materiaux, n, ier, n);
+    MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_REALLOUER(fibres, n, ier, n);
+    benchmark::DoNotOptimize(materiaux.LST_BAR_MAT.data());
+    benchmark::DoNotOptimize(fibres.LST_BAR_FIB.data());
+  }
+}
+BENCHMARK(BM_ListesParBarreNeuves)->Arg(24000)->Arg(96000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

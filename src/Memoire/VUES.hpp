@@ -132,4 +132,38 @@ class BlocTravail {
   std::int64_t nb_mots_ = 0;
 };
 
+// Allocator of the tables that a large model makes megabytes long (a record
+// per bar or per node): from 1 MiB on, whole large pages aligned on their
+// size, whose first touch costs a small fraction of that of 4 kB pages;
+// below, the ordinary heap. The size given back decides the path as the
+// size asked did.
+template <class T>
+struct AllocGrandesPages {
+  using value_type = T;
+  static constexpr std::size_t GRANDE_PAGE = std::size_t(1) << 21;
+  static constexpr std::size_t SEUIL = std::size_t(1) << 20;
+  AllocGrandesPages() = default;
+  template <class U>
+  AllocGrandesPages(const AllocGrandesPages<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (n > (SIZE_MAX - GRANDE_PAGE) / sizeof(T)) throw std::bad_array_new_length();
+    if (n * sizeof(T) < SEUIL) return std::allocator<T>().allocate(n);
+    const std::size_t octets = (n * sizeof(T) + GRANDE_PAGE - 1) / GRANDE_PAGE * GRANDE_PAGE;
+    void* p = std::aligned_alloc(GRANDE_PAGE, octets);
+    if (p == nullptr) throw std::bad_alloc();
+    VUES_GRANDES_PAGES(p, octets);
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) < SEUIL)
+      std::allocator<T>().deallocate(p, n);
+    else
+      std::free(p);
+  }
+  template <class U>
+  bool operator==(const AllocGrandesPages<U>&) const noexcept {
+    return true;
+  }
+};
+
 }  // namespace VUES

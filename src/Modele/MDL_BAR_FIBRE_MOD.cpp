@@ -47,7 +47,7 @@ void MDL_TAB_BAR_FIB_REALLOUER(TAB_BAR_FIB& table, std::int32_t n, int& ier, std
   if (maximum && *maximum < capacite) capacite = *maximum;
   // The records in use move to a new array; the old array stays whole until
   // the new one exists.
-  std::vector<BAR_FIB> nouveau;
+  decltype(table.LST_BAR_FIB) nouveau;
   try {
     nouveau.resize(std::size_t(std::max(capacite, 0)));
   } catch (const std::bad_alloc&) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Memoire/VECTEUR_COURT.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace MDL_BAR_FIBRE_MOD {
 
@@ -45,7 +46,7 @@ struct BAR_FIB {
 struct TAB_BAR_FIB {
   std::int32_t NB_BAR = 0;
   std::int32_t NB_BAR_MAX = 0;
-  std::vector<BAR_FIB> LST_BAR_FIB;
+  std::vector<BAR_FIB, VUES::AllocGrandesPages<BAR_FIB>> LST_BAR_FIB;
 };
 
 // The table of the structure's bars: the one "+k" saves and restores.

@@ -58,6 +58,7 @@
 #include <vector>
 
 #include "Memoire/VECTEUR_COURT.hpp"
+#include "Memoire/VUES.hpp"
 
 namespace QOR_RESU_RESULTATS {
 
@@ -204,7 +205,7 @@ struct RESU_STR {
   // bars: NB numbers, flags, results
   std::vector<std::int32_t> NUMS_EXT_BARS;
   std::vector<bool> ACTIF_BARS;
-  std::vector<RESU_BAR_STR> TAB_RESULTATS_BARS;
+  std::vector<RESU_BAR_STR, VUES::AllocGrandesPages<RESU_BAR_STR>> TAB_RESULTATS_BARS;
   // current bar (1..NB) and current section of it (1..), 0: none
   std::int32_t PT_BAR_EN_COURS = 0;
   std::int32_t PT_SE_EN_COURS = 0;
