@@ -4,6 +4,8 @@
 // per-bar lists sized by the structure command in fresh memory.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <array>
 
 #include "Materiau/VEG_BAR_MAT_MOD.hpp"
@@ -86,11 +88,14 @@ void BM_TableFibres(benchmark::State& etat) {
 }
 BENCHMARK(BM_TableFibres)->Args({24000, 4})->Args({24000, 12})->Unit(benchmark::kMillisecond);
 
-// The material list and the fibre table of n bars made in fresh memory (a
-// list given back goes back to the system), as the structure command makes
-// them: the cost is that of their first touch.
+// The material list and the fibre table of n bars made as the structure
+// command makes them, the heap giving large blocks back to the system (a
+// fixed mapping threshold: otherwise the heap keeps the blocks of the
+// previous iteration and nothing is ever touched first), so that the cost is
+// that of the first touch of their memory, less what is kept on purpose.
 void BM_ListesParBarreNeuves(benchmark::State& etat) {
   const int n = int(etat.range(0));
+  mallopt(M_MMAP_THRESHOLD, 1 << 17);
   for (auto _ : etat) {
     VEG_BAR_MAT_MOD::VEG_LST_BAR_MAT_STR materiaux;
     MDL_BAR_FIBRE_MOD::TAB_BAR_FIB fibres;
