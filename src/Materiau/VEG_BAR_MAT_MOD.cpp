@@ -48,7 +48,9 @@ void VEG_COLONNE(ENR::Transferts& t, decltype(VEG_LST_BAR_MAT_STR::LST_BAR_MAT)&
   // use is set before it goes.
   static thread_local std::vector<T> colonne;
   colonne.resize(std::size_t(m));
-  for (std::size_t i = 0; i < colonne.size(); ++i) colonne[i] = v[i].*champ;
+  // A read sets the whole column: only a write gathers it.
+  if (!t.lecture())
+    for (std::size_t i = 0; i < colonne.size(); ++i) colonne[i] = v[i].*champ;
   if constexpr (std::is_same_v<T, bool>) t.logiques(colonne);
   else if constexpr (std::is_same_v<T, double>) t.reels(colonne);
   else t.entiers(colonne);
