@@ -513,7 +513,7 @@ bool STR_BARRES_FIBRES(Travail& t) {
   // A read gives a record to every bar the structure may hold (a project
   // opened by a fresh run has none yet).
   if (!t.ecriture) MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB_ETENDRE(std::max(t.B, MDL_DIMENSIONS_STRUCTURE.nmax_barres));
-  std::vector<double> vw;
+  MDL_BAR_FIBRE_MOD::ValeursVW vw;
   MDL_MODELE_MOD::LoiBarre l;
   STR_Tampon tampon;
   STR_Lecteur lecteur;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
@@ -301,9 +303,12 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
     cas = PIL_LISTE_EXPLICITE(VA, "cas");
   } else {
     std::int32_t nb = 0;
-    std::vector<std::int32_t> lus(std::size_t(std::max(capacite, 0)));
+    // Room for the whole capacity, of which the first nb are written and
+    // read: left uninitialised, its untouched pages are never made.
+    const std::size_t place = std::size_t(std::max(capacite, 0));
+    const auto lus = std::make_unique_for_overwrite<std::int32_t[]>(place);
     int ier = 0;
-    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(phasage, capacite, nb, lus, ier);
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_RECHERCHE_LST_EN_BD(phasage, capacite, nb, std::span(lus.get(), place), ier);
     if (ier != 0) {
       code = CODE_BD;
       return {};
@@ -312,7 +317,7 @@ std::vector<std::int32_t> PIL_LISTE_CAS(bool phasage, VUES::VueV VA, VUES::VueK 
       code = CODE_LISTE_EXTERNE;
       return {};
     }
-    cas.assign(lus.begin(), lus.begin() + nb);
+    cas.assign(lus.get(), lus.get() + std::max(nb, 0));
   }
   if (zone_liste >= 1)
     KA.copier_depuis(zone_liste, std::int64_t(std::min<std::size_t>(cas.size(), std::size_t(capacite))), cas.data());

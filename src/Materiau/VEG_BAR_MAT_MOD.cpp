@@ -41,13 +41,16 @@ void VEG_CHAMPS(E& e, P& p, F f) {
 
 // One field of entries 1..m as one table of the engine, in either direction.
 template <class T>
-void VEG_COLONNE(ENR::Transferts& t, std::vector<VEG_BAR_MAT_STR>& v, std::int32_t m, T VEG_BAR_MAT_STR::*champ) {
+void VEG_COLONNE(ENR::Transferts& t, decltype(VEG_LST_BAR_MAT_STR::LST_BAR_MAT)& v, std::int32_t m,
+                 T VEG_BAR_MAT_STR::*champ) {
   if (m <= 0 || !t) return;
   // One column of each type kept from transfer to transfer: every value in
   // use is set before it goes.
   static thread_local std::vector<T> colonne;
   colonne.resize(std::size_t(m));
-  for (std::size_t i = 0; i < colonne.size(); ++i) colonne[i] = v[i].*champ;
+  // A read sets the whole column: only a write gathers it.
+  if (!t.lecture())
+    for (std::size_t i = 0; i < colonne.size(); ++i) colonne[i] = v[i].*champ;
   if constexpr (std::is_same_v<T, bool>) t.logiques(colonne);
   else if constexpr (std::is_same_v<T, double>) t.reels(colonne);
   else t.entiers(colonne);
@@ -105,7 +108,7 @@ void VEG_LST_BAR_MAT_REALLOUER(VEG_LST_BAR_MAT_STR& l, std::int32_t n, int& ier,
     return;
   }
   // The new array is built whole before the list changes.
-  std::vector<VEG_BAR_MAT_STR> nouveau;
+  decltype(l.LST_BAR_MAT) nouveau;
   try {
     nouveau.assign(std::size_t(c), VEG_BAR_MAT_STR{});
   } catch (const std::bad_alloc&) {

@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+#include "Memoire/VUES.hpp"
+
 namespace VEG_BAR_MAT_MOD {
 
 // One entry, fields in their order; defaults as in a new entry.
@@ -43,7 +45,7 @@ struct VEG_LST_BAR_MAT_STR {
   bool OK_ALLOUE = false;
   std::int32_t NB_BAR = 0;
   std::int32_t NB_BAR_ALLOUE = 0;
-  std::vector<VEG_BAR_MAT_STR> LST_BAR_MAT;  // entry i is LST_BAR_MAT[i - 1]
+  std::vector<VEG_BAR_MAT_STR, VUES::AllocGrandesPages<VEG_BAR_MAT_STR>> LST_BAR_MAT;  // entry i is LST_BAR_MAT[i - 1]
 };
 
 // The eleven values of the parameter routines, in their argument order (not

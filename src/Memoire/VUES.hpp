@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #ifdef QOR_VERIF_BORNES
@@ -130,6 +131,63 @@ class BlocTravail {
   std::byte* octets() { return reinterpret_cast<std::byte*>(mots_.get()); }
   std::unique_ptr<std::int64_t[], Liberer> mots_;
   std::int64_t nb_mots_ = 0;
+};
+
+// The last large block given back on this thread, kept for the next large
+// table (the records of the next case, the listing's read of the record just
+// written): its pages are already made. Nothing to destroy, so that tables
+// of static duration may still give their blocks back at the end.
+struct BlocGarde {
+  void* p = nullptr;
+  std::size_t octets = 0;
+};
+inline thread_local BlocGarde VUES_BLOC_GARDE;
+
+// Allocator of the tables that a large model makes megabytes long (a record
+// per bar or per node): from 1 MiB on, whole large pages aligned on their
+// size, whose first touch costs a small fraction of that of 4 kB pages, or
+// the block kept when it is large enough; below, the ordinary heap. The size
+// given back decides the path as the size asked did.
+template <class T>
+struct AllocGrandesPages {
+  using value_type = T;
+  static constexpr std::size_t GRANDE_PAGE = std::size_t(1) << 21;
+  static constexpr std::size_t SEUIL = std::size_t(1) << 20;
+  AllocGrandesPages() = default;
+  template <class U>
+  AllocGrandesPages(const AllocGrandesPages<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (n > (SIZE_MAX - GRANDE_PAGE) / sizeof(T)) throw std::bad_array_new_length();
+    if (n * sizeof(T) < SEUIL) return std::allocator<T>().allocate(n);
+    const std::size_t octets = LARGES(n);
+    auto& garde = VUES_BLOC_GARDE;
+    if (garde.octets >= octets) {
+      garde.octets = 0;
+      return static_cast<T*>(std::exchange(garde.p, nullptr));
+    }
+    void* p = std::aligned_alloc(GRANDE_PAGE, octets);
+    if (p == nullptr) throw std::bad_alloc();
+    VUES_GRANDES_PAGES(p, octets);
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) < SEUIL) return std::allocator<T>().deallocate(p, n);
+    // At least LARGES(n) bytes: a block reused is as large as the kept one was.
+    auto& garde = VUES_BLOC_GARDE;
+    void* rendu = p;
+    if (LARGES(n) > garde.octets) {
+      rendu = std::exchange(garde.p, p);
+      garde.octets = LARGES(n);
+    }
+    std::free(rendu);
+  }
+  template <class U>
+  bool operator==(const AllocGrandesPages<U>&) const noexcept {
+    return true;
+  }
+
+ private:
+  static std::size_t LARGES(std::size_t n) { return (n * sizeof(T) + GRANDE_PAGE - 1) / GRANDE_PAGE * GRANDE_PAGE; }
 };
 
 }  // namespace VUES

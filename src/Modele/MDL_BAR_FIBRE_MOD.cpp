@@ -20,7 +20,9 @@ bool FIB_DANS(std::int32_t i, std::int32_t n) { return i >= 1 && i <= n; }
 // The record: the active flag, then the count of values and the values.
 void FIB_DECRIRE(BAR_FIB& fib, ENR::Transferts& t) {
   if (!fib.VW) fib.VW.emplace();
-  t.logique(fib.ACTIF).table(*fib.VW);
+  std::vector<double> vw(fib.VW->begin(), fib.VW->end());
+  t.logique(fib.ACTIF).table(vw);
+  fib.VW->assign(vw.begin(), vw.end());
   fib.NB_VW = std::int32_t(fib.VW->size());
 }
 
@@ -45,7 +47,7 @@ void MDL_TAB_BAR_FIB_REALLOUER(TAB_BAR_FIB& table, std::int32_t n, int& ier, std
   if (maximum && *maximum < capacite) capacite = *maximum;
   // The records in use move to a new array; the old array stays whole until
   // the new one exists.
-  std::vector<BAR_FIB> nouveau;
+  decltype(table.LST_BAR_FIB) nouveau;
   try {
     nouveau.resize(std::size_t(std::max(capacite, 0)));
   } catch (const std::bad_alloc&) {

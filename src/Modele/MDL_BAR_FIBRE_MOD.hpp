@@ -26,7 +26,14 @@
 #include <span>
 #include <vector>
 
+#include "Memoire/VECTEUR_COURT.hpp"
+#include "Memoire/VUES.hpp"
+
 namespace MDL_BAR_FIBRE_MOD {
+
+// A bar's values: those of one station of a space frame (4) in the record
+// itself, so that a table of constant laws allocates nothing per bar.
+using ValeursVW = VECTEUR_COURT::VecteurCourt<double, 4>;
 
 // One bar's fibre distances: ACTIF, NB_VW, VW (absent means "not
 // allocated"). The table: NB_BAR records in use (1..NB_BAR) out of a capacity
@@ -34,12 +41,12 @@ namespace MDL_BAR_FIBRE_MOD {
 struct BAR_FIB {
   bool ACTIF = false;
   std::int32_t NB_VW = 0;
-  std::optional<std::vector<double>> VW;
+  std::optional<ValeursVW> VW;
 };
 struct TAB_BAR_FIB {
   std::int32_t NB_BAR = 0;
   std::int32_t NB_BAR_MAX = 0;
-  std::vector<BAR_FIB> LST_BAR_FIB;
+  std::vector<BAR_FIB, VUES::AllocGrandesPages<BAR_FIB>> LST_BAR_FIB;
 };
 
 // The table of the structure's bars: the one "+k" saves and restores.

@@ -134,7 +134,7 @@ bool PREC_FIBRES_BARRE(std::int32_t b, double& r, double& h) {
   const MDL_BAR_FIBRE_MOD::BAR_FIB* f = MDL_BAR_FIBRE_MOD::MDL_FIBRE_BARRE(b);
   if (dim < 2 || dim > 3 || f == nullptr || !f->ACTIF || !f->VW) return false;
   const std::size_t nbdir = dim - 1, par = 2 * nbdir;
-  const std::vector<double>& vw = *f->VW;
+  const auto& vw = *f->VW;
   r = h = 0;
   for (std::size_t s0 = 0; s0 + par <= vw.size(); s0 += par)
     for (std::size_t j = 0; j < nbdir; ++j) {

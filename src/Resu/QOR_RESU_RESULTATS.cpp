@@ -222,7 +222,7 @@ void RESU_VIDER(RESU_STR& r) {
 }
 
 void RESU_VIDER_BD2(RESU_STR& r) {
-  std::vector<RESU_BAR_STR>().swap(r.TAB_RESULTATS_BARS);
+  decltype(r.TAB_RESULTATS_BARS)().swap(r.TAB_RESULTATS_BARS);
   r.PT_BAR_EN_COURS = 0;
   r.PT_SE_EN_COURS = 0;
 }
@@ -751,7 +751,7 @@ void RESU_LIRE_BD_2(int type, std::int32_t numero, const TablesSE* tables, RESU_
     r.REACS_APPS.assign(std::size_t(nc) * std::size_t(p.na), 0.0);
     r.NUMS_EXT_BARS.assign(std::size_t(p.nb), 0);
     r.ACTIF_BARS.assign(std::size_t(p.nb), false);
-    std::vector<RESU_BAR_STR>(std::size_t(p.nb)).swap(r.TAB_RESULTATS_BARS);
+    decltype(r.TAB_RESULTATS_BARS)(std::size_t(p.nb)).swap(r.TAB_RESULTATS_BARS);
     r.PT_BAR_EN_COURS = r.PT_SE_EN_COURS = 0;
 
     if (!tr.entiers(r.NUMS_EXT_NEDS).logiques(r.ACTIF_NEDS).reels(r.DEPLA_NEDS) || arret == ARRET_APRES_NOEUDS) return;

@@ -57,6 +57,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "Memoire/VECTEUR_COURT.hpp"
+#include "Memoire/VUES.hpp"
+
 namespace QOR_RESU_RESULTATS {
 
 // ---- statuses ----------------------------------------------------------------------------
@@ -104,137 +107,9 @@ struct CONTR_G_STR {
 };
 
 // The values or coding words of a section: up to N held in the section
-// itself (where the heap block's address goes once there are more), more on
-// the heap. A record of a large structure has tens of thousands of
-// sections: a heap block each for its values and its coding words made the
-// record twice its size, and its first build touches that much fresh
-// memory. The interface is that of a vector, as far as it is used.
+// itself. A record of a large structure has tens of thousands of sections.
 template <class T, std::size_t N>
-class VecteurSE {
-  static_assert(std::is_trivially_copyable_v<T> && N >= 1);
-
- public:
-  using value_type = T;
-  using size_type = std::size_t;
-  using iterator = T*;
-  using const_iterator = const T*;
-  using reference = T&;
-  using const_reference = const T&;
-
-  VecteurSE() = default;
-  explicit VecteurSE(std::size_t n, const T& v = T()) { assign(n, v); }
-  template <class It>
-    requires(!std::is_integral_v<It>)
-  VecteurSE(It debut, It fin) {
-    assign(debut, fin);
-  }
-  VecteurSE(std::initializer_list<T> l) { assign(l.begin(), l.end()); }
-  VecteurSE(const VecteurSE& o) { assign(o.begin(), o.end()); }
-  VecteurSE(VecteurSE&& o) noexcept { prendre(o); }
-  VecteurSE& operator=(const VecteurSE& o) {
-    if (this != &o) assign(o.begin(), o.end());
-    return *this;
-  }
-  VecteurSE& operator=(VecteurSE&& o) noexcept {
-    if (this != &o) prendre(o);
-    return *this;
-  }
-  ~VecteurSE() { liberer(); }
-
-  T* data() { return cap_ > N ? u_.tas : u_.local; }
-  const T* data() const { return cap_ > N ? u_.tas : u_.local; }
-  std::size_t size() const { return n_; }
-  bool empty() const { return n_ == 0; }
-  std::size_t capacity() const { return cap_; }
-  T* begin() { return data(); }
-  T* end() { return data() + n_; }
-  const T* begin() const { return data(); }
-  const T* end() const { return data() + n_; }
-  T& operator[](std::size_t i) { return data()[i]; }
-  const T& operator[](std::size_t i) const { return data()[i]; }
-  T& at(std::size_t i) {
-    if (i >= n_) throw std::out_of_range("VecteurSE");
-    return data()[i];
-  }
-  const T& at(std::size_t i) const { return const_cast<VecteurSE&>(*this).at(i); }
-  T& front() { return data()[0]; }
-  T& back() { return data()[n_ - 1]; }
-
-  void clear() { n_ = 0; }
-  void reserve(std::size_t n) {
-    if (n <= cap_) return;
-    if (n > UINT32_MAX) throw std::length_error("VecteurSE");
-    T* t = std::allocator<T>().allocate(n);
-    std::copy_n(data(), n_, t);
-    liberer();
-    u_.tas = t;
-    cap_ = std::uint32_t(n);
-  }
-  void resize(std::size_t n, const T& v = T()) {
-    const T copie = v;
-    reserve(n);
-    if (n > n_) std::fill(data() + n_, data() + n, copie);
-    n_ = std::uint32_t(n);
-  }
-  void assign(std::size_t n, const T& v) {
-    const T copie = v;
-    n_ = 0;
-    resize(n, copie);
-  }
-  template <class It>
-    requires(!std::is_integral_v<It>)
-  void assign(It debut, It fin) {
-    const auto n = std::size_t(std::distance(debut, fin));
-    n_ = 0;
-    reserve(n);
-    std::copy(debut, fin, data());
-    n_ = std::uint32_t(n);
-  }
-  void push_back(const T& v) {
-    const T copie = v;
-    if (n_ == cap_) reserve(2 * std::size_t(cap_));
-    data()[n_++] = copie;
-  }
-  T* insert(const T* ou, const T& v) {
-    const std::size_t k = std::size_t(ou - data());
-    const T copie = v;
-    if (n_ == cap_) reserve(2 * std::size_t(cap_));
-    std::copy_backward(data() + k, data() + n_, data() + n_ + 1);
-    data()[k] = copie;
-    ++n_;
-    return data() + k;
-  }
-
-  friend bool operator==(const VecteurSE& a, const VecteurSE& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end());
-  }
-  friend bool operator==(const VecteurSE& a, const std::vector<T>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end());
-  }
-
- private:
-  void liberer() {
-    if (cap_ > N) std::allocator<T>().deallocate(u_.tas, cap_);
-    cap_ = N;
-  }
-  void prendre(VecteurSE& o) {
-    liberer();
-    if (o.cap_ > N) {
-      u_.tas = o.u_.tas;
-      cap_ = o.cap_;
-    } else {
-      std::copy_n(o.u_.local, o.n_, u_.local);
-    }
-    n_ = o.n_;
-    o.n_ = 0;
-    o.cap_ = N;
-  }
-  std::uint32_t n_ = 0, cap_ = N;
-  union {
-    T local[N];
-    T* tas;
-  } u_;
-};
+using VecteurSE = VECTEUR_COURT::VecteurCourt<T, N>;
 
 // Results at one study section.
 struct RESU_SE_STR {
@@ -330,7 +205,7 @@ struct RESU_STR {
   // bars: NB numbers, flags, results
   std::vector<std::int32_t> NUMS_EXT_BARS;
   std::vector<bool> ACTIF_BARS;
-  std::vector<RESU_BAR_STR> TAB_RESULTATS_BARS;
+  std::vector<RESU_BAR_STR, VUES::AllocGrandesPages<RESU_BAR_STR>> TAB_RESULTATS_BARS;
   // current bar (1..NB) and current section of it (1..), 0: none
   std::int32_t PT_BAR_EN_COURS = 0;
   std::int32_t PT_SE_EN_COURS = 0;

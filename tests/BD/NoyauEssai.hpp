@@ -174,7 +174,8 @@ inline void STRUCTURE_EXEMPLE(VUES::VueV WB, VUES::VueK KB, int type) {
   // Bar 1 has a linear section law (kind 1, third word 2): (2 DIM - 2) x 2 fibre values.
   auto& fibre1 = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[0];
   fibre1.ACTIF = true;
-  fibre1.VW = dim == 3 ? std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8} : std::vector<double>{0.1, -0.2, 0.3, -0.4};
+  fibre1.VW = dim == 3 ? MDL_BAR_FIBRE_MOD::ValeursVW{1, 2, 3, 4, 5, 6, 7, 8}
+                        : MDL_BAR_FIBRE_MOD::ValeursVW{0.1, -0.2, 0.3, -0.4};
   fibre1.NB_VW = std::int32_t(fibre1.VW->size());
 
   int ier = 0, t = type, nn = 10, nb = 8, ns = 4;

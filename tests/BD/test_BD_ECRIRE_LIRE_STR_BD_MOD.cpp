@@ -481,7 +481,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
     if (i % 4 == 1) {
       auto& f = F::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
       f.ACTIF = true;
-      f.VW = std::vector<double>{0.5 * i, -0.25 * i};
+      f.VW = MDL_BAR_FIBRE_MOD::ValeursVW{0.5 * i, -0.25 * i};
       f.NB_VW = 2;
     }
     for (double x : {0.0, 0.5}) {

@@ -117,7 +117,7 @@ struct PoutreDeuxTravees {
            {1, 2, 30}, {true, true, false});
     F::MDL_TAB_BAR_FIB = {};
     F::MDL_TAB_BAR_FIB_ETENDRE(3);
-    F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0] = {true, 2, std::vector<double>{V_FIB, W_FIB}};
+    F::MDL_TAB_BAR_FIB.LST_BAR_FIB[0] = {true, 2, F::ValeursVW{V_FIB, W_FIB}};
   }
 
   // A downward uniform load q1 on bar 1 and q2 on bar 2 (q on both by default).

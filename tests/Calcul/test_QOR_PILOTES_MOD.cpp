@@ -1,5 +1,6 @@
 // The frame of the run drivers: the uplift check of the analyses that need
-// every active support holding, and the failure message of a step.
+// every active support holding, the failure message of a step, and the list
+// of the stored cases a run takes when none is given.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -7,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../BD/BaseTest.hpp"
 #include "Calcul/QOR_PILOTES_MOD.hpp"
+#include "ChgPhasSurch/QOR_CHGPHS_STR_MOD.hpp"
+#include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
@@ -105,3 +109,46 @@ TEST(QOR_PILOTES_MOD, CtrlCDuringARunStopsAtTheNextCase) {
   QOR_INTERRUPTION_MOD::GardeCalcul suivant;
   EXPECT_FALSE(QOR_INTERRUPTION_MOD::INTERRUPTION_DEMANDEE());
 }
+
+namespace {
+
+// Cases 3, 7 and 12 stored, no list given: the run takes the stored numbers
+// in order whatever room the list declares beyond them, refuses more cases
+// than that room, and copies them to the work block when asked.
+class ListeCas : public qor_test_bd::BaseTest {};
+
+TEST_F(ListeCas, StoredCasesWithinTheDeclaredCapacity) {
+  for (std::int32_t numero : {7, 3, 12}) {
+    QOR_CHGPHS_STR_MOD::CHGPHS0_STR r;
+    int ier = 0;
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_ALLOUER(r, 1, ier);
+    QOR_CHGPHS_STR_MOD::CHGPHS_STR_ECRIRE_EN_BD(r, numero, false, ier);
+    ASSERT_EQ(ier, 0);
+  }
+  auto& e = DEC_MOD::DEC_ETAT_LECTEUR;
+  const auto sauve = e;
+  e.nb_liste = 0;
+  std::vector<std::int32_t> bloc(16, -1);
+  const VUES::VueK KA(reinterpret_cast<std::byte*>(bloc.data()), std::int64_t(bloc.size()));
+  const struct {
+    std::int32_t capacite, zone;
+    std::vector<std::int32_t> attendu;
+    int code;
+  } cas[] = {
+      {100000, 0, {3, 7, 12}, 0},
+      {3, 5, {3, 7, 12}, 0},
+      {2, 0, {}, P::CODE_LISTE_EXTERNE},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.capacite);
+    e.capacite_liste = c.capacite;
+    int code = -1;
+    EXPECT_EQ(P::PIL_LISTE_CAS(false, VUES::VueV(), KA, c.zone, code), c.attendu);
+    EXPECT_EQ(code, c.code);
+    if (c.zone > 0)
+      EXPECT_EQ(std::vector<std::int32_t>(bloc.begin() + 4, bloc.begin() + 8), (std::vector<std::int32_t>{3, 7, 12, -1}));
+  }
+  e = sauve;
+}
+
+}  // namespace

@@ -222,10 +222,18 @@ TEST_F(ListeBD, StoredOrderAndRoundTrip) {
   EXPECT_FALSE(lu.LST_BAR_MAT[1].DEFINI);
   EXPECT_EQ(lu.LST_BAR_MAT[3].ACCELERATION, 1.0);
   EXPECT_FALSE(lu.LST_BAR_MAT[3].DEFINI);
-  // Written with more bars than allocated: NB_BAR is the allocation.
+  // Written with more bars than allocated: NB_BAR is the allocation. Read
+  // into the list read before, its entries spoilt: every entry as stored.
   VEG_LST_BAR_MAT_ECRIRE_EN_BD(l, 25, ier);
+  for (auto& e : lu.LST_BAR_MAT) e.MODULE_YOUNG = -1, e.NUM_MAT = -1, e.DEFINI = true;
   VEG_LST_BAR_MAT_LIRE_EN_BD(lu, trouve, ier);
   EXPECT_EQ(lu.NB_BAR, 10);
+  for (std::int32_t i = 1; i <= 10; ++i) {
+    ParamBarMat a{}, b{};
+    VEG_LST_BAR_MAT_LIRE_PARAM(l, i, a, ier);
+    VEG_LST_BAR_MAT_LIRE_PARAM(lu, i, b, ier);
+    EXPECT_EQ(a, b) << i;
+  }
 }
 
 TEST_F(ListeBD, NothingStoredGivesAnEmptyList) {

@@ -79,16 +79,24 @@ TEST(TableFibres, ReadPastTheRecordsInUseThenAdd) {
   EXPECT_EQ(ier, 1);
 }
 
+// Deep both for values held in the record and for the 12 of a parabolic law
+// of a space frame, held beyond it.
 TEST(TableFibres, CopiesAreDeep) {
-  TAB_BAR_FIB t;
-  int ier = 0;
-  MDL_TAB_BAR_FIB_ALLOUER(t, 1, ier);
-  BAR_FIB f = fibre(true, {1, 2});
-  MDL_AJOUTER_BAR_FIBRE(t, f, 1, ier);
-  (*f.VW)[0] = 99;
-  BAR_FIB g;
-  MDL_LIRE_BAR_FIBRE(t, g, 1, ier);
-  EXPECT_EQ((*g.VW)[0], 1);
+  for (const std::vector<double>& v : {std::vector<double>{1, 2}, std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}) {
+    TAB_BAR_FIB t;
+    int ier = 0;
+    MDL_TAB_BAR_FIB_ALLOUER(t, 1, ier);
+    BAR_FIB f = fibre(true, v);
+    MDL_AJOUTER_BAR_FIBRE(t, f, 1, ier);
+    (*f.VW)[0] = 99;
+    (*f.VW)[v.size() - 1] = 99;
+    BAR_FIB g;
+    MDL_LIRE_BAR_FIBRE(t, g, 1, ier);
+    EXPECT_EQ(*g.VW, v);
+    BAR_FIB h = g;
+    (*g.VW)[1] = 99;
+    EXPECT_EQ(*h.VW, v);
+  }
 }
 
 // One record read over and over (a walk over the bars reuses it) takes each
@@ -150,19 +158,23 @@ TEST(TableFibres, ReadValuesOfARecordWithoutValues) {
 
 class EnregFibre : public qor_test_bd::BaseTest {};
 
+// A constant law of a space frame (4 values) and a parabolic one (12).
 TEST_F(EnregFibre, WrittenRecordReadsBack) {
-  BAR_FIB f = fibre(true, {0.1, 0.2, 0.3, 0.4});
-  int ier = -1;
-  MDL_BAR_FIB_ECRIRE_EN_BD(f, 12, ier);
-  ASSERT_EQ(ier, 0);
-  BAR_FIB lu = fibre(false, {7});
-  bool existe = false;
-  MDL_BAR_FIB_LIRE_EN_BD(lu, 12, existe, ier);
-  EXPECT_EQ(ier, 0);
-  EXPECT_TRUE(existe);
-  EXPECT_TRUE(lu.ACTIF);
-  EXPECT_EQ(lu.NB_VW, 4);
-  EXPECT_EQ(*lu.VW, *f.VW);
+  for (const std::vector<double>& v : {std::vector<double>{0.1, 0.2, 0.3, 0.4},
+                                       std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12.5}}) {
+    BAR_FIB f = fibre(true, v);
+    int ier = -1;
+    MDL_BAR_FIB_ECRIRE_EN_BD(f, 12, ier);
+    ASSERT_EQ(ier, 0);
+    BAR_FIB lu = fibre(false, {7});
+    bool existe = false;
+    MDL_BAR_FIB_LIRE_EN_BD(lu, 12, existe, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(existe);
+    EXPECT_TRUE(lu.ACTIF);
+    EXPECT_EQ(lu.NB_VW, std::int32_t(v.size()));
+    EXPECT_EQ(*lu.VW, v);
+  }
 }
 
 // The stored record read slot by slot in its documented order: the flag, the

@@ -142,7 +142,7 @@ TEST_F(Structure, FibreRecordsOfTheNewStructureAreInactive) {
   // a record left active by an earlier structure
   auto& r = MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB.LST_BAR_FIB[1];
   r.ACTIF = true;
-  r.VW = std::vector<double>{1, 2};
+  r.VW = MDL_BAR_FIBRE_MOD::ValeursVW{1, 2};
   executer("OPTIONS PLAN\n");
   EXPECT_FALSE(t.LST_BAR_FIB[1].ACTIF);
   EXPECT_EQ(t.NB_BAR, 4);
