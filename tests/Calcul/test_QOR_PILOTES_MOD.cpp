@@ -145,8 +145,9 @@ TEST_F(ListeCas, StoredCasesWithinTheDeclaredCapacity) {
     int code = -1;
     EXPECT_EQ(P::PIL_LISTE_CAS(false, VUES::VueV(), KA, c.zone, code), c.attendu);
     EXPECT_EQ(code, c.code);
-    if (c.zone > 0)
+    if (c.zone > 0) {
       EXPECT_EQ(std::vector<std::int32_t>(bloc.begin() + 4, bloc.begin() + 8), (std::vector<std::int32_t>{3, 7, 12, -1}));
+    }
   }
   e = sauve;
 }

@@ -25,8 +25,9 @@ TEST(AllocGrandesPages, VectorAcrossTheThresholdKeepsItsValues) {
     EXPECT_EQ(v[99], 100.0);
     EXPECT_EQ(v[100], -1.0);
     EXPECT_EQ(v.back(), -1.0);
-    if (v.capacity() * sizeof(double) >= Alloc::SEUIL)
+    if (v.capacity() * sizeof(double) >= Alloc::SEUIL) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.data()) % Alloc::GRANDE_PAGE, 0u) << n;
+    }
   }
   v.resize(50);
   v.shrink_to_fit();  // a large block back, a small one taken

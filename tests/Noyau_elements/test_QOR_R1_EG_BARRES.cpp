@@ -229,7 +229,9 @@ TEST(QOR_R1_EG_BARRES, OneLoadAtSeveralAbscissae) {
         std::vector<double> D(3, -99.0);
         action(D, x);
         EXPECT_EQ(D, z.depla(k.code, k.xc, k.ch, x));
-        if (k.id == cas[0].id) EXPECT_NEAR(D[1], w0c(x2, x) - w0c(x1, x), 1e-12);
+        if (k.id == cas[0].id) {
+          EXPECT_NEAR(D[1], w0c(x2, x) - w0c(x1, x), 1e-12);
+        }
       }
     }
   }
