@@ -245,8 +245,10 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     if (meme_forme) {
       for (std::size_t m = 0; m < CARASGEOM1.size(); ++m)
         if (OKGEOM1[m] == 0) CARASGEOM1[m] = actuelle.g1[m];
-      for (std::size_t m = 0; m < CARASGEOM2.size(); ++m)
-        if (OKGEOM2[m] == 0) CARASGEOM2[m] = actuelle.g2[m];
+      // The foundation record is read only for a foundation law.
+      if (actuelle.type[0] == CLASSE_FONDATION)
+        for (std::size_t m = 0; m < CARASGEOM2.size(); ++m)
+          if (OKGEOM2[m] == 0) CARASGEOM2[m] = actuelle.g2[m];
       LOC_REDEFINIE(u);
     }
     std::array<double, 2> modules{0, 0};

@@ -126,7 +126,8 @@ bool MDL_CREER_NOEUD_INACTIF(std::int32_t num_ext, std::int32_t& num_int) {
 
 void MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, LoiBarre& l) {
   namespace QRN = QRN_NOYAU_COMPATIBILITE;
-  // The facade's read clears every output before it fills them.
+  // The facade's read clears every output before it fills them (g2 only
+  // for a foundation law, the one law that uses it).
   QRN::QRN_CARA_RDM_BAR(0, barre, l.type, l.modules, l.g1, l.g2, l.special, l.tab_special, WB, KB, l.ier);
   if (l.ier == QRN::CAR_SANS_CARAS || l.type[0] == 0) l.type.fill(0);
 }

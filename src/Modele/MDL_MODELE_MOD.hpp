@@ -143,7 +143,7 @@ struct LoiBarre {
 };
 LoiBarre MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB);
 // The same into a law held by the caller (a walk over every bar reuses one):
-// every field is set again.
+// every field is set again, but g2 only for a foundation law (type 2).
 void MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, LoiBarre& l);
 
 }  // namespace MDL_MODELE_MOD

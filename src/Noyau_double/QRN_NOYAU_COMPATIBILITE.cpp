@@ -816,7 +816,6 @@ void QRN_CARA_RDM_BAR(int option, int barre, std::span<int, NB_ENTETE_CARAS> ENT
     std::fill(ENTETE_CARAS.begin(), ENTETE_CARAS.end(), 0);
     std::fill(TAB_MODULES.begin(), TAB_MODULES.end(), 0.0);
     std::fill(CARASGEOM1.begin(), CARASGEOM1.end(), 0.0);
-    std::fill(CARASGEOM2.begin(), CARASGEOM2.end(), 0.0);
     std::fill(special.begin(), special.end(), 0.0);
     OPT_CARA_SPECIAL = false;
     int forme = 0;
@@ -824,6 +823,8 @@ void QRN_CARA_RDM_BAR(int option, int barre, std::span<int, NB_ENTETE_CARAS> ENT
     if (ier == 0) QOR_G4_BARRES::QOR_G4_BAR_FORME(barre, forme, ier, KB);
     if (ier == 0) {
       if (forme == QOR_M5_BARRES::FORME_PSE) {
+        // Only a foundation law uses the long record: it alone is cleared.
+        std::fill(CARASGEOM2.begin(), CARASGEOM2.end(), 0.0);
         QRN_LIT_CARAS_2(barre, ENTETE_CARAS, CARASGEOM2, ier, KB, WB);
       } else if (forme == QOR_M5_BARRES::FORME_SPECIALE) {
         QOR_G4_BARRES::QOR_G4_BAR_LIRE_CARA_SPECIAL(barre, special, ier, KB, WB);

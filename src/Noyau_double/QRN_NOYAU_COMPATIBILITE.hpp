@@ -310,8 +310,10 @@ inline constexpr int NOY_ENTETE_CARAS = 44300;
 // the header (the moduli stay set whatever the law step reports; every
 // define leaves the bar inactive). With group 3 and OPT_CARA_SPECIAL false
 // the caller's TAB_CARA_SPECIAL is zeroed and handed over. Option 0 clears
-// every output, then reads the moduli and the law back (code 7 with the
-// moduli when the bar has no law).
+// every output but CARASGEOM2, then reads the moduli and the law back (code
+// 7 with the moduli when the bar has no law); CARASGEOM2 is cleared and
+// filled only for a foundation law (header group 2), the one law that uses
+// it: after any other read its words are as the caller left them.
 void QRN_CARA_RDM_BAR(int option, int barre, std::span<int, NB_ENTETE_CARAS> ENTETE_CARAS,
                       std::span<double, 2> TAB_MODULES, std::span<double, NB_CARASGEOM1> CARASGEOM1,
                       std::span<double, NB_CARASGEOM2> CARASGEOM2, bool& OPT_CARA_SPECIAL,

@@ -317,6 +317,60 @@ TEST(QrnCaras, FoundationReadBack) {
   EXPECT_EQ(c2[0], 8.0);
 }
 
+// A read into arrays left dirty by an earlier bar gives the fields a reader
+// of each law kind uses exactly as a read into cleared arrays; the long
+// record is cleared only for a foundation law, the one kind that uses it.
+TEST(QrnCaras, ReadIntoDirtyArraysMatchesReadIntoClearedOnes) {
+  std::unique_ptr<ZoneFacade> z(structure(210, 5));
+  Caras d;
+  d.modules = {3e10, 1.2e10};
+  d.entete = {1, 0, 1, 0};
+  d.c1 = {0.1, 0.05, 0.002};
+  ASSERT_EQ(d.appel(*z, 1, 1), 0);  // constant section
+  d.entete = {2, 0, 0, 3};
+  d.c2 = fondation_plan({2.0, 5.0, 10.0});
+  ASSERT_EQ(d.appel(*z, 1, 2), 0);  // foundation
+  d.entete = {3, 0, 0, 0};
+  d.special = true;
+  d.tab.assign(28, 0.0);
+  d.tab[0] = 1e6, d.tab[5] = 2e6;
+  ASSERT_EQ(d.appel(*z, 1, 3), 0);  // special data
+  int ier = -1;
+  QOR_G4_BARRES::QOR_G4_BAR_FIXER_MODULES(4, 2e11, 8e10, ier, z->KB, z->WB);  // moduli, no law
+  const struct {
+    const char* id;
+    int barre;
+    int code;
+    bool fondation;
+  } cas[] = {{"constant", 1, 0, false}, {"foundation", 2, 0, true}, {"special", 3, 0, false},
+             {"no law", 4, Q::CAR_SANS_CARAS, false}, {"never defined", 5, Q::CAR_SANS_CARAS, false}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    Caras propre;
+    ASSERT_EQ(propre.appel(*z, 0, k.barre), k.code);
+    Caras sale;
+    sale.entete.fill(9);
+    sale.modules.fill(7.5);
+    sale.c1.fill(7.5);
+    sale.c2.fill(7.5);
+    sale.special = true;
+    sale.tab.assign(28, 7.5);
+    ASSERT_EQ(sale.appel(*z, 0, k.barre), k.code);
+    EXPECT_EQ(sale.entete, propre.entete);
+    EXPECT_EQ(sale.modules, propre.modules);
+    EXPECT_EQ(sale.c1, propre.c1);
+    EXPECT_EQ(sale.special, propre.special);
+    EXPECT_EQ(std::vector<double>(sale.tab.begin(), sale.tab.begin() + 16),
+              std::vector<double>(propre.tab.begin(), propre.tab.begin() + 16));  // 4 x (NDL + 1)
+    if (k.fondation) {
+      EXPECT_EQ(sale.c2, propre.c2);
+      EXPECT_DOUBLE_EQ(sale.c2[0], 0.5);  // SX read back
+    } else {
+      EXPECT_EQ(sale.c2[0], 7.5);  // left as the caller had it
+    }
+  }
+}
+
 TEST(QrnCaras, SpaceFoundationWith99ZonesUsesEveryWord) {
   std::unique_ptr<ZoneFacade> z(structure(310));
   Caras c;
