@@ -1,10 +1,11 @@
 // Kernel data model at the size of a large structure: the build of a space
 // frame's bar records in fresh memory (as a run reads its structure), the
 // per-bar loop of an assembly (existence, activity, family, node ranks,
-// length) and the refresh of the per-bar study-point lists at the start of a
-// load case.
+// length), the refresh of the per-bar study-point lists at the start of a
+// load case and the read of every bar's section law into one reused record.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
 namespace {
 
@@ -108,5 +110,27 @@ void BM_ActualiserPoints(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 BENCHMARK(BM_ActualiserPoints)->Args({50000, 2})->Args({20000, 10});
+
+// Every bar's section law read back, as a walk over the bars does with one
+// reused set of arrays.
+void BM_LireLoisBarres(benchmark::State& state) {
+  Poutre p(int(state.range(0)), 0);
+  int ier = 0;
+  for (int b = 1; b <= p.nb; ++b) QOR_G4_BARRES::QOR_G4_BAR_FIXER_MODULES(b, 3e10, 1.2e10, ier, p.KB, p.WB);
+  std::array<int, QRN_NOYAU_COMPATIBILITE::NB_ENTETE_CARAS> entete{};
+  std::array<double, 2> modules{};
+  std::array<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1> c1{};
+  std::array<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2> c2{};
+  std::array<double, 28> special{};
+  bool opt = false;
+  for (auto _ : state) {
+    for (int b = 1; b <= p.nb; ++b)
+      QRN_NOYAU_COMPATIBILITE::QRN_CARA_RDM_BAR(0, b, entete, modules, c1, c2, opt, special, p.WB, p.KB, ier);
+    benchmark::DoNotOptimize(c1.data());
+    benchmark::DoNotOptimize(c2.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LireLoisBarres)->Arg(20000);
 
 }  // namespace
