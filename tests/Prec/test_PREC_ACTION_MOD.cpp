@@ -528,42 +528,14 @@ class CyclePertes : public qor_test_bd::BaseTest {
     type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
     nb_avant = CB0_MOD::NB_CABLES_CB0;
     MDL_MODELE_MOD::MDL_TYPE_PB = 210;
-    CB0_MOD::NB_CABLES_CB0 = 1;
+    CB0_MOD::NB_CABLES_CB0 = 0;
     PRC_MOD::PRC_DISPOSITIF d;
     PRC_MOD::PRC_FIXER_NUM_DISPO_PREC(d, 1);
     int ier = -1;
     PRC_MOD::PRC_ECRIRE_EN_BD(d, ier);
     ASSERT_EQ(ier, 0);
-    CB0_MOD::CB0_CABLE e{};
-    e.NUM_CABLE = CABLE;
-    e.ETAT_TENSION = 2;
-    e.NUM_DISPO_PREC = 1;
-    e.OK_INJECTE = 1;
-    bool ok = false;
-    CB0_MOD::CB0_AJOUTER_CAB_CB0(cb0, e, ok);
-    ASSERT_TRUE(ok);
-
-    CBJ_MOD::CB1 cb1;
-    CBJ_MOD::CB2 cb2;
-    CBJ_MOD::CB3 cb3;
-    for (int i = 0; i < 2; ++i) {
-      CBJ_MOD::POINT_CB1 p{};
-      p.XYZ_POINT = {L * i, 0.0, 0.0};
-      p.NUM_BAR_1 = -(i + 1);
-      p.LONG_TRONC = i == 0 ? L : 0.0;
-      p.NUM_BAR_MAT = 1;
-      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
-      CBJ_MOD::CBJ_AJOUTER_PT_CB2(cb2, CBJ_MOD::POINT_CB2{}, ok);
-      CBJ_MOD::POINT_CB3 s{};
-      s[CBJ_MOD::SIGMA_PROB] = s0;
-      CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
-    }
-    std::int32_t dispo = 1, unites = 1, nb_pt = 2;
-    double section = Ap, ep = Ep, rho = 0, duree = -1, fprg = 1860;
-    CBJ_MOD::EnteteCB1 entete{.entier_1 = &dispo, .entier_2 = &unites, .section = &section, .reel_2 = &ep,
-                              .reel_3 = &rho, .reel_4 = &duree, .reel_5 = &fprg};
-    T::PREC_TABPREC_ECRIT_LECT_BD(1, T::TABLES_ECRIRE, CAS, CABLE, nb_pt, entete, cb0, cb1, cb2, cb3, ier);
-    ASSERT_EQ(ier, 0);
+    ecrire_cable(CABLE, {1, 2}, s0);
+    if (HasFatalFailure()) return;
 
     ASSERT_EQ(z.creer(210, 2, 1, 1), 0);
     z.noeud(1, {0.0, 0.0});
@@ -572,6 +544,42 @@ class CyclePertes : public qor_test_bd::BaseTest {
     z.appui_rigide(1, 1, {1, 1, 1});
     const std::vector<int> numeros = {101};
     Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+  }
+  // A cable of the structure anchored on the given nodes of the column (x = 0
+  // at node 1, x = L at node 2), every point at stress `sigma`.
+  void ecrire_cable(std::int32_t numero, const std::vector<std::int32_t>& noeuds, double sigma) {
+    CB0_MOD::CB0_CABLE e{};
+    e.NUM_CABLE = numero;
+    e.ETAT_TENSION = 2;
+    e.NUM_DISPO_PREC = 1;
+    e.OK_INJECTE = 1;
+    bool ok = false;
+    CB0_MOD::CB0_AJOUTER_CAB_CB0(cb0, e, ok);
+    ASSERT_TRUE(ok);
+    ++CB0_MOD::NB_CABLES_CB0;
+
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB2 cb2;
+    CBJ_MOD::CB3 cb3;
+    for (std::size_t i = 0; i < noeuds.size(); ++i) {
+      CBJ_MOD::POINT_CB1 p{};
+      p.XYZ_POINT = {L * (noeuds[i] - 1), 0.0, 0.0};
+      p.NUM_BAR_1 = -noeuds[i];
+      p.LONG_TRONC = i + 1 < noeuds.size() ? L * std::abs(noeuds[i + 1] - noeuds[i]) : 0.0;
+      p.NUM_BAR_MAT = 1;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
+      CBJ_MOD::CBJ_AJOUTER_PT_CB2(cb2, CBJ_MOD::POINT_CB2{}, ok);
+      CBJ_MOD::POINT_CB3 s{};
+      s[CBJ_MOD::SIGMA_PROB] = sigma;
+      CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
+    }
+    std::int32_t dispo = 1, unites = 1, nb_pt = std::int32_t(noeuds.size());
+    double section = Ap, ep = Ep, rho = 0, duree = -1, fprg = 1860;
+    CBJ_MOD::EnteteCB1 entete{.entier_1 = &dispo, .entier_2 = &unites, .section = &section, .reel_2 = &ep,
+                              .reel_3 = &rho, .reel_4 = &duree, .reel_5 = &fprg};
+    int ier = -1;
+    T::PREC_TABPREC_ECRIT_LECT_BD(1, T::TABLES_ECRIRE, CAS, numero, nb_pt, entete, cb0, cb1, cb2, cb3, ier);
+    ASSERT_EQ(ier, 0);
   }
   void TearDown() override {
     T::PREC_TABLES_OUBLIER();
@@ -587,13 +595,14 @@ class CyclePertes : public qor_test_bd::BaseTest {
     Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
     ASSERT_EQ(ier, 0);
   }
-  CBJ_MOD::POINT_CB3 stocke(std::int32_t i) {
+  CBJ_MOD::POINT_CB3 stocke(std::int32_t i, std::int32_t cable = CABLE) {
     CBJ_MOD::CB1 cb1;
     CBJ_MOD::CB2 cb2;
     CBJ_MOD::CB3 cb3;
     std::int32_t nb = 0;
     int ier = -1;
-    T::PREC_TABPREC_ECRIT_LECT_BD(1, T::TABLES_LIRE, CAS, CABLE, nb, {}, cb0, cb1, cb2, cb3, ier);
+    T::PREC_TABPREC_ECRIT_LECT_BD(1, T::TABLES_LIRE, CAS, cable, nb, {}, cb0, cb1, cb2, cb3, ier);
+    EXPECT_EQ(CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3), nb) << "cable " << cable;
     EXPECT_EQ(ier, 0);
     CBJ_MOD::POINT_CB3 p{};
     bool t = false;
@@ -645,6 +654,29 @@ TEST_F(CyclePertes, LossesStoredPendingThenApplied) {
   R::PREC_ACTIONCABLE_PRISECPTEPERTES(1, CAS, 1e-4, reste, cb0, z.WB, z.WB, z.KB, ier);
   EXPECT_EQ(reste, 2e-4);
   EXPECT_EQ(entree().RAPPORT_PERTES, 2e-4);
+}
+
+// Two cables of different lengths in the same passes: each keeps its own
+// table, and a second pass adds the same loss again. The end points of a
+// chord take its whole shortening, an interior point half of each chord:
+// cable 5 runs node 1, node 2 and back to node 1, so its middle point sees
+// half the loss of each of its two chords and its ends the whole loss.
+TEST_F(CyclePertes, CablesOfDifferentLengthsKeepTheirOwnLosses) {
+  constexpr double N = 10.0, s5 = 1000.0;
+  ecrire_cable(5, {1, 2, 1}, s5);
+  ASSERT_EQ(CB0_MOD::NB_CABLES_CB0, 2);
+  comprimer(N);
+  const double perte = Ep / E * N / A;
+  for (int passe = 1; passe <= 2; ++passe) {
+    double rapport = -1;
+    int ier = -1;
+    R::PREC_ACTIONCABLE_PERTESSDEFORMLASTCHARG_RELAX(nullptr, 1, true, false, CAS, 0, 0.0, rapport, cb0, z.WB,
+                                                     z.WB, z.KB, ier);
+    ASSERT_EQ(ier, 0);
+    for (std::int32_t i : {1, 2}) EXPECT_NEAR(stocke(i)[CBJ_MOD::SIGMA_PROB], s0 - passe * perte, 1e-6) << passe;
+    for (std::int32_t i : {1, 2, 3})
+      EXPECT_NEAR(stocke(i, 5)[CBJ_MOD::SIGMA_PROB], s5 - passe * perte, 1e-6) << passe << " point " << i;
+  }
 }
 
 // Losses larger than the tension: message 2017 and status 6 for the case,
