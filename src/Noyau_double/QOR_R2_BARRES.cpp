@@ -32,6 +32,7 @@
 #include "Noyau_double/QOR_R1_EG_BARRES.hpp"
 #include "Noyau_double/QOR_UTL_UTILITAIRES.hpp"
 #include "Base/QOR_TYPE_PB.hpp"
+#include "Memoire/VECTEUR_COURT.hpp"
 
 using enum QOR_TYPE_PB::TypePb;
 
@@ -686,15 +687,9 @@ void R2_MAJ_POINTS(int IB, const Effort& effort, const Depla& depla, VUES::VueK 
   if (n <= 0) return;
   const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
-  // A bar has a few points: their numbers are read into the stack.
-  std::array<int, 32> pile{};
-  std::vector<int> tas;
-  std::span<int> points(pile.data(), size_t(n));
-  if (size_t(n) > pile.size()) {
-    tas.resize(size_t(n));
-    points = tas;
-  }
-  QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(points, IB, KB);
+  // A bar has a few points: up to 32 numbers are held without a heap block.
+  VECTEUR_COURT::VecteurCourt<int, 32> points(static_cast<std::size_t>(n));
+  QOR_M8_PTS_BARRES::M8_PTS_BAR_TABLEAU(std::span<int>(points.data(), points.size()), IB, KB);
   std::array<double, R2_NDL_MAX> V{};
   const std::span<double> v(V.data(), size_t(ndl));
   for (int p : points) {
