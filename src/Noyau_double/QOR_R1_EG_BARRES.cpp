@@ -155,6 +155,45 @@ void R1_POLS_CHG_CON(std::array<POLYNOME_5, R1_NDL_MAX>& pols, int type_pb, int 
   R1_CORRIGER(type_pb, pols.data(), [&](int c) { return FC[size_t(c - 1)] * bras; });
 }
 
+// The displacements at x of an imposed deformation (concentrated at XC[0],
+// or linear from XC[0] to XC[1]): its integral up to x, the rotations carried
+// to x. Other codes leave D as it is.
+void R1_DEPLA_DEFORMATION(std::span<double> D, int type_pb, int CODE, std::span<const double> XC,
+                          std::span<const double> CH, double x) {
+  const int ndl = int(D.size());
+  switch (CODE) {
+    case DEF_CONCENTREE: {
+      const double a = XC[0];
+      if (x < a) return;
+      for (int i = 0; i < ndl; ++i) D[size_t(i)] = CH[size_t(i)];
+      const double e = x - a;
+      R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) { return e * CH[size_t(c - 1)]; });
+      break;
+    }
+    case DEF_LINEAIRE: {
+      const double x1 = XC[0], x2 = XC[1], l = x2 - x1, s = x - x1;
+      if (l <= 0.0 || s <= 0.0) return;
+      auto e1 = [&](int c) { return CH[size_t(c - 1)]; };
+      auto e2 = [&](int c) { return CH[size_t(ndl + c - 1)]; };
+      if (s >= l) {
+        for (int i = 1; i <= ndl; ++i) D[size_t(i - 1)] = (e1(i) + e2(i)) * l / 2;
+        R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) {
+          return (l / 2) * (s * (e1(c) + e2(c)) - l * (e1(c) + 2 * e2(c)) / 3);
+        });
+      } else {
+        const double r = s / l;
+        for (int i = 1; i <= ndl; ++i) D[size_t(i - 1)] = (e1(i) * (2 - r) + e2(i) * r) * s / 2;
+        R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) {
+          return s * s * ((3 - r) * e1(c) + r * e2(c)) / 6;
+        });
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void R1_EG_EFFORT_POINT_CHG_CON(std::span<double> F, double a, std::span<const double> FC, double x,
@@ -191,44 +230,12 @@ void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<
 
 void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const double> XC,
                        std::span<const double> CH, double x, VUES::VueK KB, VUES::VueV WB) {
-  std::fill(D.begin(), D.end(), 0.0);
-  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
-  const int ndl = int(D.size());
-  switch (CODE) {
-    case CHG_CONCENTREE:
-    case CHG_LINEAIRE:
-      R1_DeplaAction(IB, CODE, XC, CH, ndl, KB, WB)(D, x);
-      break;
-    case DEF_CONCENTREE: {
-      const double a = XC[0];
-      if (x < a) return;
-      for (int i = 0; i < ndl; ++i) D[size_t(i)] = CH[size_t(i)];
-      const double e = x - a;
-      R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) { return e * CH[size_t(c - 1)]; });
-      break;
-    }
-    case DEF_LINEAIRE: {
-      const double x1 = XC[0], x2 = XC[1], l = x2 - x1, s = x - x1;
-      if (l <= 0.0 || s <= 0.0) return;
-      auto e1 = [&](int c) { return CH[size_t(c - 1)]; };
-      auto e2 = [&](int c) { return CH[size_t(ndl + c - 1)]; };
-      if (s >= l) {
-        for (int i = 1; i <= ndl; ++i) D[size_t(i - 1)] = (e1(i) + e2(i)) * l / 2;
-        R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) {
-          return (l / 2) * (s * (e1(c) + e2(c)) - l * (e1(c) + 2 * e2(c)) / 3);
-        });
-      } else {
-        const double r = s / l;
-        for (int i = 1; i <= ndl; ++i) D[size_t(i - 1)] = (e1(i) * (2 - r) + e2(i) * r) * s / 2;
-        R1_TRANSPORTER_ROTATIONS(type_pb, D, [&](int c) {
-          return s * s * ((3 - r) * e1(c) + r * e2(c)) / 6;
-        });
-      }
-      break;
-    }
-    default:
-      break;
+  if (CODE == CHG_CONCENTREE || CODE == CHG_LINEAIRE) {
+    R1_DeplaAction(IB, CODE, XC, CH, int(D.size()), KB, WB)(D, x);
+    return;
   }
+  std::fill(D.begin(), D.end(), 0.0);
+  R1_DEPLA_DEFORMATION(D, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), CODE, XC, CH, x);
 }
 
 R1_DeplaAction::R1_DeplaAction(int IB, int CODE, std::span<const double> XC,
@@ -256,7 +263,7 @@ void R1_DeplaAction::operator()(std::span<double> D, double x) {
     return;
   }
   if (CODE_ != CHG_LINEAIRE) {
-    R1_EG_DEPLA_POINT(D, IB_, CODE_, std::span<const double>(XC_.data(), 2), CH_, x, KB_, WB_);
+    R1_DEPLA_DEFORMATION(D, type_pb_, CODE_, std::span<const double>(XC_.data(), 2), CH_, x);
     return;
   }
   const double x1 = XC_[0], x2 = XC_[1], l = x2 - x1;

@@ -217,6 +217,7 @@ TEST(QOR_R1_EG_BARRES, OneLoadAtSeveralAbscissae) {
       {"no length", 1002, {2.0, 2.0}, {0, q, 0, 0, q, 0}},
       {"concentrated", 1001, {x1}, {0.3, q, -1.0}},
       {"curvature", 1004, {x1, x2}, {0, 0, 1e-3, 0, 0, 2e-3}},
+      {"rotation jump", 1003, {x1}, {1e-4, 0, 2e-3}},
   };
   const std::vector<double> xs = {0.0, 0.7, x1, 3.0, x2, L};
   for (const auto& k : cas) {
