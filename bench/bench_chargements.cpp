@@ -50,6 +50,7 @@
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Veld/VELD.hpp"
+#include "banc_decodage.hpp"
 #include "tour_geometrie.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
@@ -59,104 +60,11 @@ namespace fs = std::filesystem;
 using namespace tour_geometrie;
 constexpr int NB_CHARGES = 10000;
 
-struct Banc {
-  VUES::BlocTravail bloc{1 << 20};
-  VUES::BlocTravail noyau{std::int64_t(28) << 20};
-  std::istringstream console;
-  fs::path ancien, rep;
-  std::map<std::int32_t, MDL_VOISINS_MOD::MateriauBarre> materiaux;
+struct Banc : banc_decodage::BancDecodage {
   int nb_barres = 0;
   std::vector<int> charges;  // the bars of CHARG 1
 
-  VUES::VueV VA() { return bloc.VA(); }
-  VUES::VueK KA() { return bloc.KA(); }
-  VUES::VueV WB() { return noyau.VA(); }
-  VUES::VueK KB() { return noyau.KA(); }
-
-  Banc() {
-    ouvrir_base();
-    int ier = 0;
-    std::ifstream d(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dictionnaire");
-    DEC_DICTIONNAIRE_MOD::DEC_CHARGER_DICTIONNAIRE(d, ier);
-    if (ier != 0) throw std::runtime_error("dictionnaire");
-    MDL_MODELE_MOD::MDL_MODELE_REINITIALISER();
-    PRS_MOD::PRS_INDEX_INVALIDER();
-    CAR_MOD::CAR.dimensionner(200000);
-    VAKA_MOD::VAKA_INITIALISER(std::int32_t(bloc.nb_octets()), 1, KA(), ier);
-    DEC_LECTEUR_MOD::ParamLecteur p;
-    p.lg_ligne = 400;
-    p.capacite_liste = 2000;
-    DEC_LECTEUR_MOD::DEC_INITIALISER_LECTEUR(p, VA(), KA(), ier);
-    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(&console);
-    VAKA_MOD::VAKA_INITIALISER(std::int32_t(noyau.nb_octets() - 8), 1, KB(), ier);
-    GST_GESTION_EDITION::GST_INITIALISER();
-    CHG_INSTALLER_MOD::CHG_INSTALLER();
-    installer_materiaux();
-    definir();
-  }
-  ~Banc() {
-    DEC_LECTEUR_MOD::DEC_FIXER_CONSOLE(nullptr);
-    VLD_DEPART_A_FROID();
-    fs::current_path(ancien);
-    std::error_code ec;
-    fs::remove_all(rep, ec);
-  }
-
-  void ouvrir_base() {
-    ancien = fs::current_path();
-    rep = fs::temp_directory_path() / ("qor_bench_chargements_" + std::to_string(::getpid()));
-    fs::create_directories(rep);
-    fs::current_path(rep);
-    VLD_DEPART_A_FROID_0(8192);
-    VLD_DEPART_A_FROID();
-    QOR_PARAMETRES_MOD::BD_NUM_BASE = 1;
-    QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION = 1;
-    int ier = 0;
-    VLD_OUVERTURE_BASE(true, 1, 61, 7, "BASEIND", 62, 7, "BASEDAT", ier);
-    if (ier != 0) throw std::runtime_error(VLD_TEXTE_DERNIERE_ERREUR());
-  }
-
-  // One constant steel for every bar, in place of the materials' subsystem.
-  void installer_materiaux() {
-    auto& v = MDL_VOISINS_MOD::VOISINS();
-    v.MAT_LECT_MATERIAU_BAR.installer([this](int mode, std::int32_t b, MDL_VOISINS_MOD::MateriauBarre& m, int& ier) {
-      ier = 0;
-      if (mode == 0) {
-        m = {0, 2.1e8, 0.3, 78.5, 1.2e-5, 0.0, CHG_ACTIVATION_MOD::AGE_INDEFINI};
-        return;
-      }
-      materiaux[b] = m;
-    });
-    v.MAT_TAB_PHASAGE_CHARGER.installer([](int& ier) { ier = 0; });
-    v.MAT_TAB_PHASAGE_VIDER.installer([] {});
-  }
-
-  // The commands of a text, dispatched as the principal decoder does.
-  void executer(const std::string& texte) {
-    console.clear();
-    console.str(texte);
-    const auto t = CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES();
-    for (;;) {
-      int ier = 0;
-      DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
-      if (ier != 0) throw std::runtime_error("lecture");
-      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
-      if (j.type == DEC_MOD::JETON_FIN_ENTREE) {
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        break;
-      }
-      if (j.type != DEC_MOD::JETON_MOT) {
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        continue;
-      }
-      DEC_MOD::DEC_CODE_COMMANDE = j.code;
-      const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), j.code);
-      if (!c) c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(t, j.code);
-      if (!c) throw std::runtime_error("commande " + std::to_string(j.code));
-      c->executer(CAR_MOD::CAR, VA(), KA(), WB(), KB(), ier);
-      if (ier != 0 && ier != 100) throw std::runtime_error("commande " + std::to_string(j.code));
-    }
-  }
+  Banc() : BancDecodage("qor_bench_chargements") { definir(); }
 
   void definir() {
     executer("STRUCTURE " + std::to_string(NB_NOEUDS) + " " + std::to_string(NB_BARRES) + " " +

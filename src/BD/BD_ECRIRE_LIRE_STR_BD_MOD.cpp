@@ -398,9 +398,11 @@ bool STR_CARACTERISTIQUES(Travail& t) {
   std::array<std::int32_t, 5> desc{};  // 4 descriptor words and the count c
   std::vector<double> lignes(std::size_t(4 * (t.ndl + 1)), 0.0);
   // One law for every bar: a read fills its fields again but for the law's
-  // reals, whose part the previous bar used is cleared.
+  // reals, whose part the previous bar used is cleared, and the special
+  // table, cleared only after a special bar.
   MDL_MODELE_MOD::LoiBarre l;
-  int sales = 0;  // law reals of the previous bar read
+  int sales = 0;                 // law reals of the previous bar read
+  bool special_sale = false;     // the special table holds a special bar's rows
   STR_Tampon tampon;
   STR_Lecteur lecteur;
   lecteur.reste(std::int64_t(t.B) * STR_MOTS_MIN_CARAS);
@@ -433,7 +435,6 @@ bool STR_CARACTERISTIQUES(Travail& t) {
     std::fill(l.g1.begin(), l.g1.begin() + std::min<int>(sales, NB_CARASGEOM1), 0.0);
     std::fill(l.g2.begin(), l.g2.begin() + std::min<int>(sales, NB_CARASGEOM2), 0.0);
     sales = 0;
-    std::fill(lignes.begin(), lignes.end(), 0.0);
     if (!lecteur.prendre(desc.data(), 5, t.ier) || !lecteur.prendre(l.modules.data(), 2, t.ier)) return false;
     const int genre = desc[0];
     if (genre < 0 || genre > 3 || desc[4] != STR_NB_REELS_LOI(desc.data(), t.ndl, t.dim))
@@ -448,8 +449,14 @@ bool STR_CARACTERISTIQUES(Travail& t) {
     if (genre == 1 || genre == 2) sales = c;
     if (!lecteur.prendre_logique(l.special, t.ier)) return false;
     if (genre == 3 && !lecteur.prendre(lignes.data(), int(lignes.size()), t.ier)) return false;
-    if (genre != 0) {
+    if (genre == 3) {
       STR_LIGNES_VERS_SPECIAL(lignes, t.ndl, l.tab_special);
+      special_sale = true;
+    } else if (special_sale) {
+      l.tab_special.fill(0.0);
+      special_sale = false;
+    }
+    if (genre != 0) {
       std::array<int, 4> type{desc[0], desc[1], desc[2], desc[3]};
       Q::QRN_CARA_RDM_BAR(1, i, type, l.modules, l.g1, l.g2, l.special, l.tab_special, t.WB, t.KB, code);
       if (code != FACADE_PLEIN) code = 0;

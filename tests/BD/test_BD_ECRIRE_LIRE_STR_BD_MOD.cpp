@@ -423,8 +423,9 @@ TEST_F(StructureBD, LongChainIsStoredRecordAfterRecord) {
 }
 
 // 600 bars whose records differ in length: no law, a constant law (4 reals),
-// a linear law (8 reals) and a special bar (16 reals of rows),
-// two study points a bar and fibres on the bars of constant law; several
+// a linear law (8 reals) and special bars (16 reals of rows, each bar its
+// own), two in a row and the second followed by a constant law, two study
+// points a bar and fibres on the bars of constant law; several
 // chunks of words. The stored records are the documented sequence, read one
 // transfer at a time; a read in each mode takes exactly the words written
 // (its fingerprint and word count are the write's: nothing read past a
@@ -449,12 +450,13 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
     qor_test_bd::Q::QRN_DEF_LECT_NOEUDS(1, i, x, wb, kb, ier);
     ASSERT_EQ(ier, 0);
   }
-  // The law of bar i by i mod 4, its count of reals as the record holds it.
+  // The law of bar i by i mod 5, its count of reals as the record holds it.
   struct Loi {
     std::array<int, 4> desc;
     int reels;
   };
-  const Loi lois[4] = {{{0, 0, 0, 0}, 0}, {{1, 0, 1, 0}, 4}, {{1, 0, 2, 0}, 8}, {{3, 0, 0, 0}, 0}};
+  const Loi lois[5] = {{{0, 0, 0, 0}, 0}, {{3, 0, 0, 0}, 0}, {{3, 0, 0, 0}, 0}, {{1, 0, 1, 0}, 4}, {{1, 0, 2, 0}, 8}};
+  constexpr int CONSTANTE = 3;  // i mod 5 of the bars of constant law
   auto valeur = [](int i, int k) { return 0.001 * i + 0.01 * (k + 1); };
   auto special = [](int i, int r, int c) { return r < 2 || c < NDL ? 10.0 * (r + 1) + c + 1e-3 * i : 0.0; };
   int p = 0;
@@ -466,7 +468,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
     std::array<int, 2> fins = {i, i + 1};
     qor_test_bd::Q::QRN_DEF_LECT_NOEUDS_BAR(1, i, deux, fins, wb, kb, ier);
     ASSERT_EQ(ier, 0);
-    const Loi& l = lois[i % 4];
+    const Loi& l = lois[i % 5];
     if (l.desc[0] != 0) {
       qor_test_bd::Caras c;
       c.desc = l.desc;
@@ -478,7 +480,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
       qor_test_bd::Q::QRN_CARA_RDM_BAR(1, i, c.desc, c.modules, c.c1, c.c2, c.special, c.sp, wb, kb, ier);
       ASSERT_EQ(ier, 0) << i;
     }
-    if (i % 4 == 1) {
+    if (i % 5 == CONSTANTE) {
       auto& f = F::MDL_TAB_BAR_FIB.LST_BAR_FIB[std::size_t(i - 1)];
       f.ACTIF = true;
       f.VW = MDL_BAR_FIBRE_MOD::ValeursVW{0.5 * i, -0.25 * i};
@@ -493,7 +495,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
   }
   M::MDL_NB_POINTS_ETUDE = P;
   const Image ecrite = qor_test_bd::LIRE_NOYAU(wb, kb);
-  ASSERT_EQ(ecrite.caras.size(), std::size_t(3 * B / 4));
+  ASSERT_EQ(ecrite.caras.size(), std::size_t(4 * B / 5));
   const auto fibres_ecrites = F::MDL_TAB_BAR_FIB.LST_BAR_FIB;
 
   std::uint64_t h_ecrit = 0;
@@ -509,7 +511,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
   VLD_OUVERTURE_S_ENTITE(5, 5, 3, ier);
   ASSERT_EQ(ier, 0);
   for (int i = 1; i <= B; ++i) {
-    const Loi& l = lois[i % 4];
+    const Loi& l = lois[i % 5];
     std::array<std::int32_t, 5> desc{};
     std::array<double, 2> modules{};
     VLD_TRANSFERT_ENTIER(desc.data(), 5, ier);
@@ -552,7 +554,7 @@ TEST_F(StructureBD, RecordsOfEveryLengthAreStoredAndReadBackWordForWord) {
   for (int i = 1; i <= B; ++i) {
     std::int32_t etat = -1;
     VLD_TRANSFERT_ENTIER(&etat, 1, ier);
-    ASSERT_EQ(etat, i % 4 == 1 ? 1 : 0) << i;
+    ASSERT_EQ(etat, i % 5 == CONSTANTE ? 1 : 0) << i;
     if (etat == 1) {
       std::int32_t m = 0;
       std::array<double, 2> vw{};

@@ -2,6 +2,8 @@
 // failures of a record store half-way: failed block writes, a full base.
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Memoire/VUES.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
@@ -330,6 +332,63 @@ TEST_F(BasePetite, AFullDictionaryRefusesNewNamesWithAClearTextAndKeepsTheRest) 
   EXPECT_EQ(ecrire(2, 1, {7}), 0);
   EXPECT_EQ(lire(2, 1, 1), std::vector<std::int32_t>{7});
   EXPECT_EQ(verifier_repertoire(), "");
+}
+
+// The print's value, against the fold written out here: for each opening of
+// a sub-entity that moved words, FNV-1a over its 4-byte words from the seed
+// (offset basis ^ number) * prime, mixed by the splitmix64 finaliser; the
+// mixed prints added. The records are long enough to cross many blocks and
+// many batches of the fold; a sub-entity opened twice makes two chains, a
+// suspended one none; the reader gets the writer's print. A print started
+// again after one left unfinished owes nothing to it.
+TEST_F(Module, FingerprintValueIsTheSerialFold) {
+  ASSERT_EQ(connecter(2, "+E"), 0);
+  auto fnv = [](std::uint64_t se, const std::vector<std::int32_t>& v) {
+    std::uint64_t h = (0xcbf29ce484222325ULL ^ se) * 0x100000001b3ULL;
+    for (const std::int32_t m : v) h = (h ^ std::uint32_t(m)) * 0x100000001b3ULL;
+    return h;
+  };
+  auto melanger = [](std::uint64_t h) {
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+  };
+  std::vector<std::int32_t> grand(100000);
+  for (std::size_t i = 0; i < grand.size(); ++i) grand[i] = std::int32_t(i * 2654435761u);
+  const auto petit = suite(7, -3), second = suite(40000, 11);
+  const std::uint64_t attendu = melanger(fnv(5, grand)) + melanger(fnv(1, petit)) + melanger(fnv(5, second));
+  auto empreinte = [](const std::function<void()>& travail) {
+    VLD_EMPREINTE_DEMARRER();
+    travail();
+    std::uint64_t h = 0;
+    std::int64_t n = 0;
+    VLD_EMPREINTE_ARRETER(h, n);
+    return std::pair{h, n};
+  };
+  const auto ecrit = empreinte([&] {
+    ASSERT_EQ(ecrire(2, 5, grand), 0);
+    ASSERT_EQ(ecrire(2, 1, petit), 0);
+    VLD_EMPREINTE_SUSPENDRE(true);
+    ASSERT_EQ(ecrire(2, 3, suite(5000)), 0);
+    VLD_EMPREINTE_SUSPENDRE(false);
+    ASSERT_EQ(ecrire(2, 6, second), 0);
+  });
+  // Sub-entity 6 was written as 6: its own chain.
+  EXPECT_EQ(ecrit.first, melanger(fnv(5, grand)) + melanger(fnv(1, petit)) + melanger(fnv(6, second)));
+  EXPECT_EQ(ecrit.second, 140007);
+  // Sub-entity 5 opened three times (read, rewritten, read): a chain for each opening.
+  const auto lu = empreinte([&] {
+    EXPECT_EQ(lire(2, 5, 100000), grand);
+    EXPECT_EQ(lire(2, 1, 7), petit);
+    ASSERT_EQ(ecrire(2, 5, second), 0);
+    EXPECT_EQ(lire(2, 5, 40000), second);
+  });
+  EXPECT_EQ(lu.first, attendu + melanger(fnv(5, second)));
+  EXPECT_EQ(lu.second, 180007);
+  // Unfinished (never asked for), then started again.
+  VLD_EMPREINTE_DEMARRER();
+  ASSERT_EQ(ecrire(2, 8, grand), 0);
+  EXPECT_EQ(empreinte([&] { ASSERT_EQ(ecrire(2, 1, petit), 0); }).first, melanger(fnv(1, petit)));
 }
 
 // The fingerprint of the transfers: a writer and a reader that walk the same
