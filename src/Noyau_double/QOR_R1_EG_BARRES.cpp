@@ -257,9 +257,8 @@ void R1_DeplaAction::operator()(std::span<double> D, double x) {
   if (CODE_ == CHG_CONCENTREE) {
     const double a = XC_[0];
     if (a <= 0.0 || x <= 0.0) return;
-    if (!avant_pret_) R1_POLS_CHG_CON(avant_, type_pb_, ndl, a, CH_);
-    avant_pret_ = true;
-    bresse(D, a, avant_);
+    if (!avant_) R1_POLS_CHG_CON(avant_.emplace(), type_pb_, ndl, a, CH_);
+    bresse(D, a, *avant_);
     return;
   }
   if (CODE_ != CHG_LINEAIRE) {
@@ -270,29 +269,28 @@ void R1_DeplaAction::operator()(std::span<double> D, double x) {
   if (l <= 0.0 || x <= 0.0) return;
   if (x <= x1) {
     // The whole load lies beyond x: it acts as its resultant at x1.
-    if (!avant_pret_) {
+    if (!avant_) {
       std::array<double, R1_NDL_MAX> F{};
       R1_EFFORT_CHG_LIN(std::span<double>(F.data(), size_t(ndl)), type_pb_, ndl, x1, x2, CH_, x1);
       for (int i = 0; i < ndl; ++i) F[size_t(i)] = -F[size_t(i)];
-      R1_POLS_CHG_CON(avant_, type_pb_, ndl, x1, std::span<const double>(F.data(), size_t(ndl)));
-      avant_pret_ = true;
+      R1_POLS_CHG_CON(avant_.emplace(), type_pb_, ndl, x1, std::span<const double>(F.data(), size_t(ndl)));
     }
-    bresse(D, x1, avant_);
+    bresse(D, x1, *avant_);
     return;
   }
   // The load line extended to the origin, minus its part on [0, x1].
-  if (!apres_pret_) {
+  if (!apres_) {
+    Apres& a = apres_.emplace();
     std::array<double, R1_NDL_MAX> p0{};
     for (int i = 0; i < ndl; ++i)
       p0[size_t(i)] = (CH_[size_t(i)] * x2 - CH_[size_t(ndl + i)] * x1) / l;
     const std::span<const double> P0(p0.data(), size_t(ndl));
-    if (x2 > 0.0) R1_POLS_CHG_LIN_0(apres_fin_, type_pb_, ndl, x2, P0, CH_.subspan(size_t(ndl), size_t(ndl)));
-    if (x1 > 0.0) R1_POLS_CHG_LIN_0(apres_debut_, type_pb_, ndl, x1, P0, CH_.subspan(0, size_t(ndl)));
-    apres_pret_ = true;
+    if (x2 > 0.0) R1_POLS_CHG_LIN_0(a.fin, type_pb_, ndl, x2, P0, CH_.subspan(size_t(ndl), size_t(ndl)));
+    if (x1 > 0.0) R1_POLS_CHG_LIN_0(a.debut, type_pb_, ndl, x1, P0, CH_.subspan(0, size_t(ndl)));
   }
   std::array<double, R1_NDL_MAX> D1{};
-  if (x2 > 0.0) bresse(D, x2, apres_fin_);
-  if (x1 > 0.0) bresse(std::span<double>(D1.data(), size_t(ndl)), x1, apres_debut_);
+  if (x2 > 0.0) bresse(D, x2, apres_->fin);
+  if (x1 > 0.0) bresse(std::span<double>(D1.data(), size_t(ndl)), x1, apres_->debut);
   for (int i = 0; i < ndl; ++i) D[size_t(i)] -= D1[size_t(i)];
 }
 

@@ -76,9 +76,13 @@ class R1_DeplaAction {
   VUES::VueK KB_;
   VUES::VueV WB_;
   // the load as a resultant beyond x; the load line from the origin to its
-  // end and to its start
-  Pols avant_{}, apres_fin_{}, apres_debut_{};
-  bool avant_pret_ = false, apres_pret_ = false;
+  // end and to its start: made at their first use (many actions are built
+  // for end forces found in a memo, their points' displacements never asked)
+  struct Apres {
+    Pols fin{}, debut{};
+  };
+  std::optional<Pols> avant_;
+  std::optional<Apres> apres_;
   // the bar's constant law, read once
   std::optional<QOR_C1_CONST::LOI_BARRE> loi_;
 };
