@@ -694,14 +694,16 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
       size_t fin_mn = 0, fin_mx = 0;
       for (int code : tab_pos) {
         const std::int32_t rang = code >= 1 && code <= t.nb_codes ? tr.rangs[size_t(code - 1)] : 0;
+        // Outside an envelope the second row is not written: not built.
         if (rang < 1 || size_t(rang) > s.premier.size()) {
           mn.X(12);
-          mx.X(12);
+          if (t.enveloppe) mx.X(12);
           continue;
         }
         mn.X(1).G(LOC_ZERO(s.premier[size_t(rang - 1)]), 12, 5);
-        mx.X(1).G(LOC_ZERO(s.second[size_t(rang - 1)]), 12, 5);
         fin_mn = mn.texte().size();
+        if (!t.enveloppe) continue;
+        mx.X(1).G(LOC_ZERO(s.second[size_t(rang - 1)]), 12, 5);
         fin_mx = mx.texte().size();
       }
       if (fin_mn == 0) continue;  // the section holds none of the table's codes
