@@ -304,6 +304,11 @@ struct LOC_Groupe {
   bool non_defini = false;    // the "non defini" line of a number not found
 };
 
+// What the rows of one object take, about: groups and characters.
+struct LOC_Taille {
+  std::size_t groupes = 1, octets = 160;
+};
+
 // The rows of one slice of objects.
 class LOC_Tranche {
  public:
@@ -313,10 +318,10 @@ class LOC_Tranche {
   }
   // Room taken by the caller for the slice's rows: from the caller's heap,
   // whose pages are mostly already there, not from fresh pages of a
-  // thread's own heap.
-  void reserver(std::size_t objets) {
-    texte_.reserve(objets * 160);
-    groupes_.reserve(objets * 2);
+  // thread's own heap (a slice that outgrows it copies its rows there).
+  void reserver(std::size_t objets, const LOC_Taille& t) {
+    texte_.reserve(objets * t.octets);
+    groupes_.reserve(objets * t.groupes);
     rangs.reserve(64);
   }
   // Adds a group of one line, or two with l2.
@@ -354,18 +359,19 @@ constexpr std::int32_t LOC_TRANCHES_BLOC = 16;    // slices of a block
 constexpr std::int32_t LOC_OBJETS_FILS = 1024;    // smaller tables: formatted on the caller alone
 
 // Objects 0..n-1: former(k, tranche) adds the groups of object k to its
-// slice; ecrire(tranche, groupe) writes one group, in the objects' order.
+// slice (about `taille` each); ecrire(tranche, groupe) writes one group, in
+// the objects' order.
 // While the rows of a block are written (one slice of work, on one thread),
 // the other threads format the next block.
 template <class Former, class Ecrire>
-void LOC_TABLE_PAR_BLOCS(std::int32_t n, const Former& former, const Ecrire& ecrire) {
+void LOC_TABLE_PAR_BLOCS(std::int32_t n, const LOC_Taille& taille_objet, const Former& former, const Ecrire& ecrire) {
   constexpr std::int32_t OBJETS_BLOC = LOC_OBJETS_TRANCHE * LOC_TRANCHES_BLOC;
   const std::size_t nf = n >= LOC_OBJETS_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
   const std::size_t taille = std::size_t(std::min(LOC_TRANCHES_BLOC, (n + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE));
   std::array<std::vector<LOC_Tranche>, 2> jeux{std::vector<LOC_Tranche>(taille), std::vector<LOC_Tranche>(taille)};
   if (nf > 1)
     for (auto& jeu : jeux)
-      for (LOC_Tranche& tr : jeu) tr.reserver(LOC_OBJETS_TRANCHE);
+      for (LOC_Tranche& tr : jeu) tr.reserver(LOC_OBJETS_TRANCHE, taille_objet);
   std::array<std::size_t, 2> pleines{0, 0};  // slices filled in each set
   // Slice t of the block that starts at object `bloc`, into set j.
   auto former_tranche = [&](std::int32_t bloc, std::size_t j, std::size_t t) {
@@ -482,7 +488,8 @@ void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
       LOC_VALEURS_G11(tr.mx, b.subspan(size_t(c.ncomp)));
       tr.ajouter(numero, tr.mn.texte(), tr.mx.texte());
     };
-    LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), former,
+    // A row: number and 12 columns a value (two rows of half the values in an envelope).
+    LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), LOC_Taille{1, std::size_t(16 + 12 * std::max(c.nval, 0))}, former,
                         [&](const LOC_Tranche& tr, const LOC_Groupe& g) { LOC_ECRIRE_GROUPE(unite, tr, g, KA, CAR); });
   } else if (code == DEM_ENVELOPPE) {
     LOC_ECRIRE(unite, {" ", "   - Deplacements des noeuds non etudies -", "    ( Enveloppe contenant une surcharge )"},
@@ -726,7 +733,14 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
     dernier_numero = g.numero;
     LOC_ECRIRE_GROUPE(t.unite, tr, g, t.KA, t.CAR);
   };
-  LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), former, ecrire);
+  // A group a section (the bars' mean, rounded up), of one row (two in an
+  // envelope) of 27 characters and 13 a column.
+  std::size_t nb_sections = 0, nb_barres = 0;
+  for (const auto& o : objets)
+    if (o.first > 0) nb_sections += std::size_t(std::max(sections(o.first), 0)), ++nb_barres;
+  const std::size_t groupes = std::max<std::size_t>((nb_sections + nb_barres - 1) / std::max<std::size_t>(nb_barres, 1), 1);
+  const LOC_Taille taille{groupes, groupes * (t.enveloppe ? 2 : 1) * (27 + 13 * tab_pos.size())};
+  LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), taille, former, ecrire);
   for (auto it = objets.rbegin(); it != objets.rend(); ++it)
     if (it->first > 0) {
       bool avec_res = false;
