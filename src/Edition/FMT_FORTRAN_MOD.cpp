@@ -100,18 +100,39 @@ std::uint64_t FMT_ARRONDI(double a, int m) {
   return ecart > 0 || (ecart == 0 && (n & 1)) ? n + 1 : n;
 }
 
+// "00" "01" ... "99".
+constexpr std::array<char, 200> FMT_PAIRES = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[std::size_t(2 * i)] = char('0' + i / 10);
+    t[std::size_t(2 * i + 1)] = char('0' + i % 10);
+  }
+  return t;
+}();
+
 // |x| (a >= 0, finite) with d decimals, as "ddd.ddd" ("ddd." when d = 0), in
 // b; its length, or -1 when it does not fit in the buffer.
 int FMT_CHIFFRES_F(double a, int d, char* b) {
   // a * 10**d below 2**50: rounded to an integer as the exact product is.
   if (d < int(FMT_P10_ENTIER.size()) && a * FMT_P10[std::size_t(d)] < 0x1p50) {
-    const std::uint64_t n = FMT_ARRONDI(a, d);
-    const std::uint64_t q = FMT_P10_ENTIER[std::size_t(d)];
-    char* fin = std::to_chars(b, b + 24, n / q).ptr;
-    *fin++ = '.';
-    std::uint64_t f = n % q;
-    for (int k = d - 1; k >= 0; --k, f /= 10) fin[k] = char('0' + f % 10);
-    return int(fin - b) + d;
+    std::uint64_t n = FMT_ARRONDI(a, d);
+    // The digits of n, at least d + 1 of them, written from the last, two
+    // at a time; the point before the last d.
+    int chiffres = 1;
+    while (chiffres < int(FMT_P10_ENTIER.size()) && n >= FMT_P10_ENTIER[std::size_t(chiffres)]) ++chiffres;
+    chiffres = std::max(chiffres, d + 1);
+    char* p = b + chiffres + 1;
+    const auto paires = [&](int k) {
+      for (; k >= 2; k -= 2, n /= 100) {
+        p -= 2;
+        std::copy_n(&FMT_PAIRES[2 * (n % 100)], 2, p);
+      }
+      if (k == 1) *--p = char('0' + n % 10), n /= 10;
+    };
+    paires(d);
+    *--p = '.';
+    paires(chiffres - d);
+    return chiffres + 1;
   }
   const auto r = std::to_chars(b, b + FMT_CORPS_MAX - 1, a, std::chars_format::fixed, d);
   if (r.ec != std::errc()) return -1;
