@@ -82,19 +82,17 @@ constexpr std::array<std::uint64_t, 16> FMT_P10_ENTIER = {
     1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
 
 // The integer nearest to the exact a x 10**m (ties to even), |m| <= 22 and
-// the result below 2**53. The product or quotient t by the exact 10**|m| is
-// within half a unit in its last place of the exact value: when its
-// fraction lies farther than that from 1/2 it decides alone (nearly
-// always). Else the exact value is compared with n + 1/2 by a fused
-// multiply-add, whose single rounding keeps its sign.
+// the result below 2**53. Rounding is monotone and n + 1/2 is a double
+// below 2**52, so the product or quotient t by the exact 10**|m| lies on the
+// side of n + 1/2 where the exact value lies, or on it: only t = n + 1/2
+// (or a larger t) asks for the exact comparison, by a fused multiply-add,
+// whose single rounding keeps the sign.
 std::uint64_t FMT_ARRONDI(double a, int m) {
   const double p = FMT_P10[std::size_t(std::abs(m))];
   const double t = m >= 0 ? a * p : a / p;
   const std::uint64_t n = std::uint64_t(t);
-  const double fraction = t - double(n), marge = t * 0x1p-51;  // twice the bound
-  if (fraction < 0.5 - marge) return n;
-  if (fraction > 0.5 + marge) return n + 1;
   const double demi = double(n) + 0.5;
+  if (t < 0x1p52 && t != demi) return t < demi ? n : n + 1;
   // sign of a x 10**m - (n + 1/2)
   const double ecart = m >= 0 ? std::fma(a, p, -demi) : -std::fma(demi, p, -a);
   return ecart > 0 || (ecart == 0 && (n & 1)) ? n + 1 : n;

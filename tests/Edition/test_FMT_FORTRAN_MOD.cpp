@@ -287,6 +287,28 @@ TEST(FMT_FORTRAN_MOD, FieldsMatchTheCLibraryDigits) {
   }
 }
 
+// Values whose scaled digits lie within a few units in the last place of a
+// half, for integers of every size up to the limit of the integer path
+// (2**50): where the rounding cannot be read off the rounded product alone.
+TEST(FMT_FORTRAN_MOD, RoundingNearHalvesOfLargeIntegers) {
+  int ecarts = 0;
+  for (int bits = 3; bits <= 50; ++bits)
+    for (int d : {0, 1, 3, 5, 9}) {
+      const double n = std::ldexp(1.0, bits - 1) + 12345.0 * bits;
+      double x = (n + 0.5) / std::pow(10.0, d);
+      for (int u = 0; u < 4; ++u) x = std::nextafter(x, 0.0);
+      for (int u = 0; u < 9; ++u, x = std::nextafter(x, 1e308)) {
+        const int w = 40;
+        const std::string f = FMT_F(x, w, d), e = FMT_E(x, w, 14), g = FMT_G(-x, w, 12);
+        if (f != PRINTF_F(x, w, d) || e != PRINTF_E(x, w, 14, 0) || g != PRINTF_G(-x, w, 12, 0))
+          if (++ecarts <= 5)
+            ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " d=" << d << ": [" << f << "] [" << e << "] ["
+                          << g << "]";
+      }
+    }
+  EXPECT_EQ(ecarts, 0);
+}
+
 TEST(FMT_FORTRAN_MOD, TextsAndBuilder) {
   EXPECT_EQ(FMT_A("abcdef", 3), "abc");
   EXPECT_EQ(FMT_A("abc", 8), "     abc");
