@@ -108,6 +108,17 @@ constexpr std::array<char, 200> FMT_PAIRES = [] {
   return t;
 }();
 
+// The k last decimal digits of n written before fin, two at a time; n keeps
+// the digits before them. Returns where they start.
+char* FMT_DERNIERS_CHIFFRES(char* fin, std::uint64_t& n, int k) {
+  for (; k >= 2; k -= 2, n /= 100) {
+    fin -= 2;
+    std::copy_n(&FMT_PAIRES[std::size_t(2 * (n % 100))], 2, fin);
+  }
+  if (k == 1) *--fin = char('0' + n % 10), n /= 10;
+  return fin;
+}
+
 // |x| (a >= 0, finite) with d decimals, as "ddd.ddd" ("ddd." when d = 0), in
 // b; its length, or -1 when it does not fit in the buffer.
 int FMT_CHIFFRES_F(double a, int d, char* b) {
@@ -119,17 +130,9 @@ int FMT_CHIFFRES_F(double a, int d, char* b) {
     int chiffres = 1;
     while (chiffres < int(FMT_P10_ENTIER.size()) && n >= FMT_P10_ENTIER[std::size_t(chiffres)]) ++chiffres;
     chiffres = std::max(chiffres, d + 1);
-    char* p = b + chiffres + 1;
-    const auto paires = [&](int k) {
-      for (; k >= 2; k -= 2, n /= 100) {
-        p -= 2;
-        std::copy_n(&FMT_PAIRES[2 * (n % 100)], 2, p);
-      }
-      if (k == 1) *--p = char('0' + n % 10), n /= 10;
-    };
-    paires(d);
+    char* p = FMT_DERNIERS_CHIFFRES(b + chiffres + 1, n, d);
     *--p = '.';
-    paires(chiffres - d);
+    FMT_DERNIERS_CHIFFRES(p, n, chiffres - d);
     return chiffres + 1;
   }
   const auto r = std::to_chars(b, b + FMT_CORPS_MAX - 1, a, std::chars_format::fixed, d);
@@ -165,7 +168,7 @@ int FMT_CHIFFRES(double x, int nd, char* chiffres, int& k) {
     int kk = ((e2 - 1) * 78913 >> 18) + 1;
     const std::uint64_t haut = FMT_P10_ENTIER[std::size_t(nd)], bas = FMT_P10_ENTIER[std::size_t(nd - 1)];
     for (int essai = 0; essai < 3 && std::abs(nd - kk) <= 22; ++essai) {
-      const std::uint64_t n = FMT_ARRONDI(a, nd - kk);
+      std::uint64_t n = FMT_ARRONDI(a, nd - kk);
       if (n > haut) {
         ++kk;
       } else if (n < bas) {
@@ -176,7 +179,7 @@ int FMT_CHIFFRES(double x, int nd, char* chiffres, int& k) {
           std::fill_n(chiffres + 1, nd - 1, '0');
           k = kk + 1;
         } else {
-          std::to_chars(chiffres, chiffres + nd, n);
+          FMT_DERNIERS_CHIFFRES(chiffres + nd, n, nd);
           k = kk;
         }
         return nd;
@@ -211,9 +214,16 @@ int FMT_EXPOSANT(int expo, int e, char* r) {
   };
   if (e <= 0) {
     if (a > 999) return -1;
-    if (a <= 99) r[n++] = 'E';
-    r[n++] = expo < 0 ? '-' : '+';
-    ecrire(a <= 99 ? 2 : 3);
+    const char signe = expo < 0 ? '-' : '+';
+    if (a <= 99) {
+      // The usual case: E, the sign and a pair of digits.
+      r[0] = 'E';
+      r[1] = signe;
+      std::copy_n(&FMT_PAIRES[std::size_t(2 * a)], 2, r + 2);
+      return 4;
+    }
+    r[n++] = signe;
+    ecrire(3);
     return n;
   }
   r[n++] = 'E';
