@@ -342,9 +342,10 @@ class LOC_Tranche {
     groupes_.push_back(g);
   }
   const std::vector<LOC_Groupe>& groupes() const { return groupes_; }
-  // Scratch of the slice's formatting: two rows, the ranks of a section.
+  // Scratch of the slice's formatting: two rows, the ranks of a section and
+  // the coding words they were decoded from (sections mostly share them).
   LigneFmt mn, mx;
-  std::vector<std::int32_t> rangs;
+  std::vector<std::int32_t> rangs, codage;
   std::string_view ligne(const LOC_Groupe& g, int k) const {
     return std::string_view(texte_).substr(k == 0 ? g.debut : g.debut + g.lg[0], g.lg[k]);
   }
@@ -681,13 +682,20 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
   auto former = [&](std::int32_t k, LOC_Tranche& tr) {
     const auto [j, numero] = objets[size_t(k)];
     if (j == 0) return LOC_NON_DEFINI(tr, numero, "non defini ou non active");
-    tr.rangs.resize(size_t(std::max(t.nb_codes, 1)));
+    const size_t nb_rangs = size_t(std::max(t.nb_codes, 1));
+    if (tr.rangs.size() != nb_rangs) {
+      tr.rangs.resize(nb_rangs);
+      tr.codage.clear();
+    }
     const std::int32_t nse = sections(j);
     for (std::int32_t se = 1; se <= nse; ++se) {
       const R::VuesSectionLue s = R::RESU_SECTION_LUE(r, j, se);
       if (s.codage.empty()) continue;
-      std::int32_t nombre = 0;
-      R::RESU_DECODAGE_SE(s.codage, tr.rangs, nombre);
+      if (!std::ranges::equal(s.codage, tr.codage)) {
+        std::int32_t nombre = 0;
+        R::RESU_DECODAGE_SE(s.codage, tr.rangs, nombre);
+        tr.codage.assign(s.codage.begin(), s.codage.end());
+      }
       LigneFmt& mn = tr.mn.vider().X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
       LigneFmt& mx = tr.mx.vider();
       if (t.enveloppe) {
