@@ -76,13 +76,12 @@ void JET_FIXER(int type, int code, std::int32_t position, std::int32_t lg) {
 
 void JET_ERREUR(int erreur, std::int32_t position, std::int32_t lg) { JET_FIXER(DEC_MOD::JETON_ERREUR, erreur, position, lg); }
 
-// Copies the characters of a token into the current-word area.
-std::int32_t JET_COPIER_MOT(std::int32_t debut, std::int32_t lg) {
-  auto& car = CAR_MOD::CAR;
-  const std::int32_t z = DEC_ETAT_LECTEUR.debut_zone_mot;
-  lg = std::min(lg, DEC_ETAT_LECTEUR.taille_zone_mot);
+// Copies the characters of a token (taken from the line's view) into the
+// current-word area; returns the number copied.
+std::int32_t JET_COPIER_MOT(std::string_view mot) {
+  const std::int32_t lg = std::min(std::int32_t(mot.size()), DEC_ETAT_LECTEUR.taille_zone_mot);
   // The word area lies apart from the line.
-  if (lg > 0) car.ecrire(z, car.texte(debut, lg));
+  if (lg > 0) CAR_MOD::CAR.ecrire(DEC_ETAT_LECTEUR.debut_zone_mot, mot.substr(0, std::size_t(lg)));
   return lg;
 }
 
@@ -170,12 +169,12 @@ std::int32_t JET_NOMBRE(std::string_view ligne, std::int32_t i, double& v, bool&
   return i - i0;
 }
 
-// Scans the token that starts at position i (0-based in the line).
-void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
+// Scans the token that starts at position i (0-based) of the line, seen
+// through a view: no call per character.
+void JET_BALAYER(std::string_view ligne, std::int32_t i) {
   auto& car = CAR_MOD::CAR;
   auto& e = DEC_ETAT_LECTEUR;
-  // The line read through a view: no call per character.
-  const std::string_view ligne = car.texte(debut, lg);
+  const std::int32_t lg = std::int32_t(ligne.size());
   const auto at = [&](std::int32_t j) { return ligne[std::size_t(j)]; };
   const char c = at(i);
   const int cl = JET_CLASSE(c);
@@ -187,7 +186,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
     bool ok = false;
     const std::int32_t n = JET_NOMBRE(ligne, i, v, ok);
     DEC_LECTEUR_MOD::DEC_FIXER_POSITION(i + n);
-    const std::int32_t l = JET_COPIER_MOT(debut + i, n);
+    const std::int32_t l = JET_COPIER_MOT(ligne.substr(std::size_t(i), std::size_t(n)));
     if (!ok) return JET_ERREUR(DEC_MOD::ERR_NOMBRE, e.debut_zone_mot, l);
     e.dernier_nombre = v;
     return JET_FIXER(DEC_MOD::JETON_NOMBRE, 0, e.debut_zone_mot, l);
@@ -197,7 +196,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
       std::int32_t j = i;
       while (j < lg && JET_MOT(at(j))) ++j;
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(j);
-      const std::int32_t l = JET_COPIER_MOT(debut + i, j - i);
+      const std::int32_t l = JET_COPIER_MOT(ligne.substr(std::size_t(i), std::size_t(j - i)));
       if (l > e.lg_max_mot) return JET_ERREUR(DEC_MOD::ERR_MOT_LONG, e.debut_zone_mot, l);
       const int code = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT(car.texte(e.debut_zone_mot, l));
       if (code == 0) return JET_ERREUR(DEC_MOD::ERR_MOT_INCONNU, e.debut_zone_mot, l);
@@ -239,11 +238,11 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
         if (d == ')') --prof;
       }
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(j);
-      const std::int32_t l = JET_COPIER_MOT(debut + i, j - i);
+      const std::int32_t l = JET_COPIER_MOT(ligne.substr(std::size_t(i), std::size_t(j - i)));
       if (prof > 0) return JET_ERREUR(DEC_MOD::ERR_PARENTHESE, e.debut_zone_mot, l);
       double v = 0;
       int ier = 0;
-      DEC_LISTE_MOD::DEC_EVALUER_EXPRESSION(car.texte(debut + i + 1, j - i - 2), v, ier);
+      DEC_LISTE_MOD::DEC_EVALUER_EXPRESSION(ligne.substr(std::size_t(i + 1), std::size_t(j - i - 2)), v, ier);
       if (ier != 0) return JET_ERREUR(ier, e.debut_zone_mot, l);
       e.dernier_nombre = v;
       return JET_FIXER(DEC_MOD::JETON_NOMBRE, 0, e.debut_zone_mot, l);
@@ -252,7 +251,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
       std::int32_t j = i + 1;
       while (j < lg && JET_MOT(at(j))) ++j;
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(j);
-      const std::int32_t l = JET_COPIER_MOT(debut + i, j - i);
+      const std::int32_t l = JET_COPIER_MOT(ligne.substr(std::size_t(i), std::size_t(j - i)));
       if (l < 2) return JET_ERREUR(DEC_MOD::ERR_LISTE_NOMMEE, e.debut_zone_mot, l);
       return JET_FIXER(DEC_MOD::JETON_LISTE, l, e.debut_zone_mot, l);
     }
@@ -264,7 +263,7 @@ void JET_BALAYER(std::int32_t debut, std::int32_t lg, std::int32_t i) {
       return JET_FIXER(DEC_MOD::JETON_SEPARATEUR, 0, 0, 0);
     default: {
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(i + 1);
-      const std::int32_t l = JET_COPIER_MOT(debut + i, 1);
+      const std::int32_t l = JET_COPIER_MOT(ligne.substr(std::size_t(i), 1));
       return JET_ERREUR(DEC_MOD::ERR_CARACTERE, e.debut_zone_mot, l);
     }
   }
@@ -314,7 +313,7 @@ void JET_AFFECTATION() {
   int ier = 0;
   const char c0 = car(debut + i);
   if (c0 == '(') {
-    JET_BALAYER(debut, lg, i);
+    JET_BALAYER(car.texte(debut, lg), i);
     if (DEC_ETAT_LECTEUR.type != DEC_MOD::JETON_NOMBRE) ier = DEC_ETAT_LECTEUR.code;
     v = DEC_ETAT_LECTEUR.dernier_nombre;
   } else {
@@ -371,14 +370,16 @@ void DEC_LIRE_JETON(int& ier) {
       }
       continue;
     }
-    while (pos < lg && JET_CLASSE(CAR_MOD::CAR(debut + pos)) == C_BLANC) ++pos;
-    if (pos < lg && JET_CLASSE(CAR_MOD::CAR(debut + pos)) == C_COMMENTAIRE) pos = lg;
-    if (pos >= lg) {
+    const std::string_view ligne = CAR_MOD::CAR.texte(debut, lg);
+    const std::int32_t n = std::int32_t(ligne.size());
+    while (pos < n && JET_CLASSE(ligne[std::size_t(pos)]) == C_BLANC) ++pos;
+    if (pos < n && JET_CLASSE(ligne[std::size_t(pos)]) == C_COMMENTAIRE) pos = n;
+    if (pos >= n) {
       DEC_LECTEUR_MOD::DEC_FIXER_POSITION(lg + 1);
       JET_FIXER(DEC_MOD::JETON_FIN_LIGNE, 0, 0, 0);
       break;
     }
-    JET_BALAYER(debut, lg, pos);
+    JET_BALAYER(ligne, pos);
     break;
   }
   ++e.compteur_jetons;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -80,49 +81,65 @@ constexpr std::array<std::uint64_t, 16> FMT_P10_ENTIER = {
     1000000ULL,    10000000ULL,    100000000ULL,    1000000000ULL,    10000000000ULL,    100000000000ULL,
     1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
 
+// The integer nearest to the exact a x 10**m (ties to even), |m| <= 22 and
+// the result below 2**53. Rounding is monotone and n + 1/2 is a double
+// below 2**52, so the product or quotient t by the exact 10**|m| lies on the
+// side of n + 1/2 where the exact value lies, or on it: only t = n + 1/2
+// (or a larger t) asks for the exact comparison, by a fused multiply-add,
+// whose single rounding keeps the sign.
+std::uint64_t FMT_ARRONDI(double a, int m) {
+  const double p = FMT_P10[std::size_t(std::abs(m))];
+  const double t = m >= 0 ? a * p : a / p;
+  const std::uint64_t n = std::uint64_t(t);
+  const double demi = double(n) + 0.5;
+  if (t < 0x1p52 && t != demi) return t < demi ? n : n + 1;
+  // sign of a x 10**m - (n + 1/2)
+  const double ecart = m >= 0 ? std::fma(a, p, -demi) : -std::fma(demi, p, -a);
+  return ecart > 0 || (ecart == 0 && (n & 1)) ? n + 1 : n;
+}
+
+// "00" "01" ... "99".
+constexpr std::array<char, 200> FMT_PAIRES = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[std::size_t(2 * i)] = char('0' + i / 10);
+    t[std::size_t(2 * i + 1)] = char('0' + i % 10);
+  }
+  return t;
+}();
+
+// The k last decimal digits of n written before fin, two at a time; n keeps
+// the digits before them. Returns where they start.
+char* FMT_DERNIERS_CHIFFRES(char* fin, std::uint64_t& n, int k) {
+  for (; k >= 2; k -= 2, n /= 100) {
+    fin -= 2;
+    std::copy_n(&FMT_PAIRES[std::size_t(2 * (n % 100))], 2, fin);
+  }
+  if (k == 1) *--fin = char('0' + n % 10), n /= 10;
+  return fin;
+}
+
 // |x| (a >= 0, finite) with d decimals, as "ddd.ddd" ("ddd." when d = 0), in
 // b; its length, or -1 when it does not fit in the buffer.
 int FMT_CHIFFRES_F(double a, int d, char* b) {
-  // a * 10**d below 2**50: the integer part n of the rounded product is that
-  // of the exact one, or one above it when the product rounded up onto an
-  // integer (and then the exact one is within half a unit of it, so n is the
-  // nearest). The exact product is compared with n + 1/2 by a fused
-  // multiply-add, which rounds once, so its sign is exact; a tie goes to the
-  // even integer, as the exact conversion does.
-  if (d < int(FMT_P10_ENTIER.size())) {
-    const double p = FMT_P10[std::size_t(d)];
-    const double t = a * p;
-    if (t < 0x1p50) {
-      std::uint64_t n = std::uint64_t(t);
-      const double reste = std::fma(a, p, -(double(n) + 0.5));
-      if (reste > 0 || (reste == 0 && (n & 1))) ++n;
-      const std::uint64_t q = FMT_P10_ENTIER[std::size_t(d)];
-      char* fin = std::to_chars(b, b + 24, n / q).ptr;
-      *fin++ = '.';
-      std::uint64_t f = n % q;
-      for (int k = d - 1; k >= 0; --k, f /= 10) fin[k] = char('0' + f % 10);
-      return int(fin - b) + d;
-    }
+  // a * 10**d below 2**50: rounded to an integer as the exact product is.
+  if (d < int(FMT_P10_ENTIER.size()) && a * FMT_P10[std::size_t(d)] < 0x1p50) {
+    std::uint64_t n = FMT_ARRONDI(a, d);
+    // The digits of n, at least d + 1 of them, written from the last, two
+    // at a time; the point before the last d.
+    int chiffres = 1;
+    while (chiffres < int(FMT_P10_ENTIER.size()) && n >= FMT_P10_ENTIER[std::size_t(chiffres)]) ++chiffres;
+    chiffres = std::max(chiffres, d + 1);
+    char* p = FMT_DERNIERS_CHIFFRES(b + chiffres + 1, n, d);
+    *--p = '.';
+    FMT_DERNIERS_CHIFFRES(p, n, chiffres - d);
+    return chiffres + 1;
   }
   const auto r = std::to_chars(b, b + FMT_CORPS_MAX - 1, a, std::chars_format::fixed, d);
   if (r.ec != std::errc()) return -1;
   char* fin = r.ptr;
   if (d == 0) *fin++ = '.';
   return int(fin - b);
-}
-
-// The integer nearest to the exact a x 10**m (ties to even), |m| <= 22 and
-// the result below 2**50: the product or quotient by the exact 10**|m|,
-// rounded, is the integer part or one above it (then within half a unit of
-// it, so the nearest); the exact value is compared with n + 1/2 by a fused
-// multiply-add, whose single rounding keeps its sign.
-std::uint64_t FMT_ARRONDI(double a, int m) {
-  const double p = FMT_P10[std::size_t(std::abs(m))];
-  const std::uint64_t n = std::uint64_t(m >= 0 ? a * p : a / p);
-  const double demi = double(n) + 0.5;
-  // sign of a x 10**m - (n + 1/2)
-  const double ecart = m >= 0 ? std::fma(a, p, -demi) : -std::fma(demi, p, -a);
-  return ecart > 0 || (ecart == 0 && (n & 1)) ? n + 1 : n;
 }
 
 // Digits of |x| rounded to nd significant digits into `chiffres` (nd of
@@ -142,12 +159,16 @@ int FMT_CHIFFRES(double x, int nd, char* chiffres, int& k) {
   // to a power of ten), or has more and k goes up.
   if (nd <= 15) {
     const double a = std::fabs(x);
-    int e2 = 0;
-    std::frexp(a, &e2);
-    int kk = int(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    // The binary exponent e2 of a = f x 2**e2, 1/2 <= f < 1: from the bits
+    // of a normal number; floor(e x log10(2)) = (e x 78913) >> 18 for the
+    // exponents of a double.
+    const int biais = int(std::bit_cast<std::uint64_t>(a) >> 52);
+    int e2 = biais - 1022;
+    if (biais == 0) std::frexp(a, &e2);
+    int kk = ((e2 - 1) * 78913 >> 18) + 1;
     const std::uint64_t haut = FMT_P10_ENTIER[std::size_t(nd)], bas = FMT_P10_ENTIER[std::size_t(nd - 1)];
     for (int essai = 0; essai < 3 && std::abs(nd - kk) <= 22; ++essai) {
-      const std::uint64_t n = FMT_ARRONDI(a, nd - kk);
+      std::uint64_t n = FMT_ARRONDI(a, nd - kk);
       if (n > haut) {
         ++kk;
       } else if (n < bas) {
@@ -158,7 +179,7 @@ int FMT_CHIFFRES(double x, int nd, char* chiffres, int& k) {
           std::fill_n(chiffres + 1, nd - 1, '0');
           k = kk + 1;
         } else {
-          std::to_chars(chiffres, chiffres + nd, n);
+          FMT_DERNIERS_CHIFFRES(chiffres + nd, n, nd);
           k = kk;
         }
         return nd;
@@ -193,9 +214,16 @@ int FMT_EXPOSANT(int expo, int e, char* r) {
   };
   if (e <= 0) {
     if (a > 999) return -1;
-    if (a <= 99) r[n++] = 'E';
-    r[n++] = expo < 0 ? '-' : '+';
-    ecrire(a <= 99 ? 2 : 3);
+    const char signe = expo < 0 ? '-' : '+';
+    if (a <= 99) {
+      // The usual case: E, the sign and a pair of digits.
+      r[0] = 'E';
+      r[1] = signe;
+      std::copy_n(&FMT_PAIRES[std::size_t(2 * a)], 2, r + 2);
+      return 4;
+    }
+    r[n++] = signe;
+    ecrire(3);
     return n;
   }
   r[n++] = 'E';

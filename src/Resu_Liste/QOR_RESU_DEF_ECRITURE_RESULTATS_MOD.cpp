@@ -304,6 +304,11 @@ struct LOC_Groupe {
   bool non_defini = false;    // the "non defini" line of a number not found
 };
 
+// What the rows of one object take, about: groups and characters.
+struct LOC_Taille {
+  std::size_t groupes = 1, octets = 160;
+};
+
 // The rows of one slice of objects.
 class LOC_Tranche {
  public:
@@ -313,10 +318,10 @@ class LOC_Tranche {
   }
   // Room taken by the caller for the slice's rows: from the caller's heap,
   // whose pages are mostly already there, not from fresh pages of a
-  // thread's own heap.
-  void reserver(std::size_t objets) {
-    texte_.reserve(objets * 160);
-    groupes_.reserve(objets * 2);
+  // thread's own heap (a slice that outgrows it copies its rows there).
+  void reserver(std::size_t objets, const LOC_Taille& t) {
+    texte_.reserve(objets * t.octets);
+    groupes_.reserve(objets * t.groupes);
     rangs.reserve(64);
   }
   // Adds a group of one line, or two with l2.
@@ -337,9 +342,10 @@ class LOC_Tranche {
     groupes_.push_back(g);
   }
   const std::vector<LOC_Groupe>& groupes() const { return groupes_; }
-  // Scratch of the slice's formatting: two rows, the ranks of a section.
+  // Scratch of the slice's formatting: two rows, the ranks of a section and
+  // the coding words they were decoded from (sections mostly share them).
   LigneFmt mn, mx;
-  std::vector<std::int32_t> rangs;
+  std::vector<std::int32_t> rangs, codage;
   std::string_view ligne(const LOC_Groupe& g, int k) const {
     return std::string_view(texte_).substr(k == 0 ? g.debut : g.debut + g.lg[0], g.lg[k]);
   }
@@ -354,18 +360,19 @@ constexpr std::int32_t LOC_TRANCHES_BLOC = 16;    // slices of a block
 constexpr std::int32_t LOC_OBJETS_FILS = 1024;    // smaller tables: formatted on the caller alone
 
 // Objects 0..n-1: former(k, tranche) adds the groups of object k to its
-// slice; ecrire(tranche, groupe) writes one group, in the objects' order.
+// slice (about `taille` each); ecrire(tranche, groupe) writes one group, in
+// the objects' order.
 // While the rows of a block are written (one slice of work, on one thread),
 // the other threads format the next block.
 template <class Former, class Ecrire>
-void LOC_TABLE_PAR_BLOCS(std::int32_t n, const Former& former, const Ecrire& ecrire) {
+void LOC_TABLE_PAR_BLOCS(std::int32_t n, const LOC_Taille& taille_objet, const Former& former, const Ecrire& ecrire) {
   constexpr std::int32_t OBJETS_BLOC = LOC_OBJETS_TRANCHE * LOC_TRANCHES_BLOC;
   const std::size_t nf = n >= LOC_OBJETS_FILS ? FILS_MOD::FILS_NOMBRE(0) : 1;
   const std::size_t taille = std::size_t(std::min(LOC_TRANCHES_BLOC, (n + LOC_OBJETS_TRANCHE - 1) / LOC_OBJETS_TRANCHE));
   std::array<std::vector<LOC_Tranche>, 2> jeux{std::vector<LOC_Tranche>(taille), std::vector<LOC_Tranche>(taille)};
   if (nf > 1)
     for (auto& jeu : jeux)
-      for (LOC_Tranche& tr : jeu) tr.reserver(LOC_OBJETS_TRANCHE);
+      for (LOC_Tranche& tr : jeu) tr.reserver(LOC_OBJETS_TRANCHE, taille_objet);
   std::array<std::size_t, 2> pleines{0, 0};  // slices filled in each set
   // Slice t of the block that starts at object `bloc`, into set j.
   auto former_tranche = [&](std::int32_t bloc, std::size_t j, std::size_t t) {
@@ -482,7 +489,8 @@ void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
       LOC_VALEURS_G11(tr.mx, b.subspan(size_t(c.ncomp)));
       tr.ajouter(numero, tr.mn.texte(), tr.mx.texte());
     };
-    LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), former,
+    // A row: number and 12 columns a value (two rows of half the values in an envelope).
+    LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), LOC_Taille{1, std::size_t(16 + 12 * std::max(c.nval, 0))}, former,
                         [&](const LOC_Tranche& tr, const LOC_Groupe& g) { LOC_ECRIRE_GROUPE(unite, tr, g, KA, CAR); });
   } else if (code == DEM_ENVELOPPE) {
     LOC_ECRIRE(unite, {" ", "   - Deplacements des noeuds non etudies -", "    ( Enveloppe contenant une surcharge )"},
@@ -674,13 +682,20 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
   auto former = [&](std::int32_t k, LOC_Tranche& tr) {
     const auto [j, numero] = objets[size_t(k)];
     if (j == 0) return LOC_NON_DEFINI(tr, numero, "non defini ou non active");
-    tr.rangs.resize(size_t(std::max(t.nb_codes, 1)));
+    const size_t nb_rangs = size_t(std::max(t.nb_codes, 1));
+    if (tr.rangs.size() != nb_rangs) {
+      tr.rangs.resize(nb_rangs);
+      tr.codage.clear();
+    }
     const std::int32_t nse = sections(j);
     for (std::int32_t se = 1; se <= nse; ++se) {
       const R::VuesSectionLue s = R::RESU_SECTION_LUE(r, j, se);
       if (s.codage.empty()) continue;
-      std::int32_t nombre = 0;
-      R::RESU_DECODAGE_SE(s.codage, tr.rangs, nombre);
+      if (!std::ranges::equal(s.codage, tr.codage)) {
+        std::int32_t nombre = 0;
+        R::RESU_DECODAGE_SE(s.codage, tr.rangs, nombre);
+        tr.codage.assign(s.codage.begin(), s.codage.end());
+      }
       LigneFmt& mn = tr.mn.vider().X(1).I(numero, 10).X(3).F(s.xe, 8, 3);
       LigneFmt& mx = tr.mx.vider();
       if (t.enveloppe) {
@@ -694,14 +709,16 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
       size_t fin_mn = 0, fin_mx = 0;
       for (int code : tab_pos) {
         const std::int32_t rang = code >= 1 && code <= t.nb_codes ? tr.rangs[size_t(code - 1)] : 0;
+        // Outside an envelope the second row is not written: not built.
         if (rang < 1 || size_t(rang) > s.premier.size()) {
           mn.X(12);
-          mx.X(12);
+          if (t.enveloppe) mx.X(12);
           continue;
         }
         mn.X(1).G(LOC_ZERO(s.premier[size_t(rang - 1)]), 12, 5);
-        mx.X(1).G(LOC_ZERO(s.second[size_t(rang - 1)]), 12, 5);
         fin_mn = mn.texte().size();
+        if (!t.enveloppe) continue;
+        mx.X(1).G(LOC_ZERO(s.second[size_t(rang - 1)]), 12, 5);
         fin_mx = mx.texte().size();
       }
       if (fin_mn == 0) continue;  // the section holds none of the table's codes
@@ -724,7 +741,14 @@ void LOC_LST_BARRES(const TableBarres& t, const std::vector<std::int32_t>& liste
     dernier_numero = g.numero;
     LOC_ECRIRE_GROUPE(t.unite, tr, g, t.KA, t.CAR);
   };
-  LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), former, ecrire);
+  // A group a section (the bars' mean, rounded up), of one row (two in an
+  // envelope) of 27 characters and 13 a column.
+  std::size_t nb_sections = 0, nb_barres = 0;
+  for (const auto& o : objets)
+    if (o.first > 0) nb_sections += std::size_t(std::max(sections(o.first), 0)), ++nb_barres;
+  const std::size_t groupes = std::max<std::size_t>((nb_sections + nb_barres - 1) / std::max<std::size_t>(nb_barres, 1), 1);
+  const LOC_Taille taille{groupes, groupes * (t.enveloppe ? 2 : 1) * (27 + 13 * tab_pos.size())};
+  LOC_TABLE_PAR_BLOCS(std::int32_t(objets.size()), taille, former, ecrire);
   for (auto it = objets.rbegin(); it != objets.rend(); ++it)
     if (it->first > 0) {
       bool avec_res = false;

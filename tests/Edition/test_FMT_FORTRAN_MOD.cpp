@@ -287,6 +287,28 @@ TEST(FMT_FORTRAN_MOD, FieldsMatchTheCLibraryDigits) {
   }
 }
 
+// Values whose scaled digits lie within a few units in the last place of a
+// half, for integers of every size up to the limit of the integer path
+// (2**50): where the rounding cannot be read off the rounded product alone.
+TEST(FMT_FORTRAN_MOD, RoundingNearHalvesOfLargeIntegers) {
+  int ecarts = 0;
+  for (int bits = 3; bits <= 50; ++bits)
+    for (int d : {0, 1, 3, 5, 9}) {
+      const double n = std::ldexp(1.0, bits - 1) + 12345.0 * bits;
+      double x = (n + 0.5) / std::pow(10.0, d);
+      for (int u = 0; u < 4; ++u) x = std::nextafter(x, 0.0);
+      for (int u = 0; u < 9; ++u, x = std::nextafter(x, 1e308)) {
+        const int w = 40;
+        const std::string f = FMT_F(x, w, d), e = FMT_E(x, w, 14), g = FMT_G(-x, w, 12);
+        if (f != PRINTF_F(x, w, d) || e != PRINTF_E(x, w, 14, 0) || g != PRINTF_G(-x, w, 12, 0))
+          if (++ecarts <= 5)
+            ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " d=" << d << ": [" << f << "] [" << e << "] ["
+                          << g << "]";
+      }
+    }
+  EXPECT_EQ(ecarts, 0);
+}
+
 TEST(FMT_FORTRAN_MOD, TextsAndBuilder) {
   EXPECT_EQ(FMT_A("abcdef", 3), "abc");
   EXPECT_EQ(FMT_A("abc", 8), "     abc");
@@ -307,4 +329,48 @@ TEST(FMT_FORTRAN_MOD, TextsAndBuilder) {
   EXPECT_EQ(FMT_I(0, 0, 0), " ");
   EXPECT_EQ(FMT_I(0, 3, 0), "   ");
   EXPECT_EQ(FMT_I(123456, 4), "****");
+}
+
+// Edge values worked out by hand from the rules of each form (the binary
+// values of the inputs are exact or far from a decimal tie, so the digits
+// follow from the decimal text alone): each form with its values and fields.
+TEST(FMT_FORTRAN_MOD, HandDerivedEdges) {
+  using Champs = std::vector<std::pair<double, const char*>>;
+  struct Cas {
+    char forme;
+    int w, d;
+    Champs champs;
+  } cas[] = {
+      // F: a rounding carry into a new digit, then one character too many;
+      // negative values rounding to zero keep their sign; the leading zero
+      // goes first when the field is narrow, then the field overflows.
+      {'F', 5, 2, {{9.9951, "10.00"}, {-0.001, "-0.00"}, {0.5, " 0.50"}}},
+      {'F', 4, 2, {{9.9951, "****"}, {-0.001, "-.00"}}},
+      {'F', 3, 2, {{-0.001, "***"}, {0.5, ".50"}}},
+      {'F', 6, 1, {{-0.0, "  -0.0"}}},
+      {'F', 12, 4, {{1234567.0, "1234567.0000"}, {12345678.0, "************"}, {0.00005001, "      0.0001"},
+                    {0.00004999, "      0.0000"}}},
+      // G12.5: F with 5 significant digits and four blanks from 0.0999995 up
+      // to 99999.5 (not included), else E; narrower, E loses its leading
+      // zero, then overflows.
+      {'G', 12, 5, {{0.0, "  0.0000    "}, {-0.0, " -0.0000    "}, {1.0, "  1.0000    "}, {-12.3456, " -12.346    "},
+                    {9.99996, "  10.000    "}, {99999.4, "  99999.    "}, {99999.5, " 0.10000E+06"},
+                    {0.0999996, " 0.10000    "}, {0.099999, " 0.99999E-01"}, {-1e-10, "-0.10000E-09"}}},
+      {'G', 11, 5, {{-1e-10, "-.10000E-09"}}},
+      {'G', 10, 5, {{-1e-10, "**********"}}},
+      // E: a carry that changes the exponent, three-digit exponents without
+      // the letter, overflow of the field.
+      {'E', 10, 3, {{9.9996, " 0.100E+02"}, {-9.9949, "-0.999E+01"}}},
+      {'E', 12, 5, {{1e100, " 0.10000+101"}, {1e-100, " 0.10000E-99"}, {0.0, " 0.00000E+00"}}},
+      {'E', 10, 5, {{1.0, ".10000E+01"}}},
+      {'E', 9, 5, {{1.0, "*********"}}},
+  };
+  for (const auto& c : cas)
+    for (const auto& [x, attendu] : c.champs) {
+      SCOPED_TRACE(std::string(1, c.forme) + std::to_string(c.w) + "." + std::to_string(c.d) + " of " +
+                   std::to_string(x));
+      const std::string obtenu = c.forme == 'F' ? FMT_F(x, c.w, c.d) : c.forme == 'G' ? FMT_G(x, c.w, c.d)
+                                                                                      : FMT_E(x, c.w, c.d);
+      EXPECT_EQ(obtenu, attendu);
+    }
 }

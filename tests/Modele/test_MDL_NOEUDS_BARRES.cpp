@@ -213,3 +213,58 @@ TEST_F(NoeudsBarres, BarGeneration) {
 }
 
 }  // namespace
+
+// Node and bar lines read from a data file, in the forms a file holds:
+// blanks and tabs before the numbers, comment lines and comments after the
+// numbers, CR LF ends, a line cut by ";", numbers written every way the
+// reader takes, and lines in error (a malformed number, a stray character),
+// each reported and dropped while the lines after them are read.
+TEST_F(NoeudsBarres, LinesOfADataFile) {
+  plan();
+  const std::string chemin = essai_modele::fichier_du_test("qor_noeuds_barres_") + ".qor";
+  {
+    std::ofstream f(chemin, std::ios::binary);
+    f << "NOEUD\n"
+         "! the deck's first nodes\n"
+         "1 0 0\n"
+         "  \t2   +2.   .5   ! a comment after the numbers\n"
+         "3 -1.5E1 2D0\r\n"
+         "4 (1+2) 1e-1 ; 5 7 8\n"
+         "\n"
+         "6 1.2.3 1\n"
+         "7 # 1\n"
+         "8 -0 250E-2\n"
+         "BARRE\n"
+         "  ! bars between them\n"
+         "1 DE 1 A 2\n"
+         "2 de 3 a 4 ! lower-case words\n"
+         "3 DE 4 A 1.2.3\n";
+  }
+  int ier = 0;
+  DEC_LECTEUR_MOD::DEC_EMPILER_FICHIER(chemin, ier);
+  ASSERT_EQ(ier, 0);
+  const auto sortie = executer("");
+  std::filesystem::remove(chemin);
+  const struct {
+    int numero;
+    std::vector<double> xy;
+  } noeuds[] = {{1, {0, 0}}, {2, {2, 0.5}}, {3, {-15, 2}}, {4, {3, 0.1}}, {5, {7, 8}}, {8, {0, 2.5}}};
+  for (const auto& n : noeuds) {
+    SCOPED_TRACE(n.numero);
+    ASSERT_GT(noeud(n.numero), 0);
+    EXPECT_EQ(coords(noeud(n.numero)), n.xy);
+  }
+  EXPECT_EQ(noeud(6), 0);
+  EXPECT_EQ(noeud(7), 0);
+  EXPECT_EQ(fins(barre(1)), (std::vector<int>{noeud(1), noeud(2)}));
+  EXPECT_EQ(fins(barre(2)), (std::vector<int>{noeud(3), noeud(4)}));
+  EXPECT_EQ(barre(3), 0);
+  // The reader's message (1096) on the bad token, then the command's syntax
+  // message (1005 nodes, 1011 bars), each naming the file's line.
+  EXPECT_EQ(compter(sortie, "erreur : nombre mal forme : 1.2.3"), 2) << sortie;
+  EXPECT_EQ(compter(sortie, "erreur : caractere non autorise : #"), 1) << sortie;
+  EXPECT_EQ(compter(sortie, "erreur : definition de noeuds, erreur de syntaxe"), 2) << sortie;
+  EXPECT_EQ(compter(sortie, "erreur : definition d'elements, erreur de syntaxe"), 1) << sortie;
+  for (const char* ligne : {"Ligne :     8 ", "Ligne :     9 ", "Ligne :    15 "})
+    EXPECT_EQ(compter(sortie, ligne), 2) << ligne << "\n" << sortie;
+}
