@@ -3,21 +3,17 @@
 // forces and displacements; 20: every position), and reading one bar section
 // of it the way the result extraction does. The heap keeps what is freed,
 // as the program sets it (else each record's first touch of fresh memory is
-// what is timed). Apart: the first record of a run, in memory the process
-// never had, with its memory readied ahead or not.
+// what is timed).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
-#include "Memoire/VUES.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -55,13 +51,13 @@ struct Base {
   }
 };
 
-void construire(R::RESU_STR& r, int valeurs = 20, int nb = NB_BARRES, int sections = NB_SECTIONS) {
+void construire(R::RESU_STR& r, int valeurs = 20) {
   int ier = 0;
-  R::RESU_NOUVEAU(310, 1, NB_NOEUDS, 2, nb, r, ier);
-  for (int b = 1; b <= nb; ++b) {
+  R::RESU_NOUVEAU(310, 1, NB_NOEUDS, 2, NB_BARRES, r, ier);
+  for (int b = 1; b <= NB_BARRES; ++b) {
     r.NUMS_EXT_BARS[std::size_t(b - 1)] = b;
-    R::RESU_ALLOC_RES_BAR(r, b, sections);
-    for (int k = 1; k <= sections; ++k) {
+    R::RESU_ALLOC_RES_BAR(r, b, NB_SECTIONS);
+    for (int k = 1; k <= NB_SECTIONS; ++k) {
       R::RESU_POINTER_SE(r, k);
       R::RESU_ALLOC_RES_SE(r, 0.25 * k, valeurs, 1);
       auto v = R::RESU_POINTEURS_RES_SE(r);
@@ -117,32 +113,5 @@ void BM_UneSection(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UneSection)->Unit(benchmark::kMillisecond);
-
-// The first record of a run: 20,000 bars of 12 sections (35 MB of
-// sections, above the heap's mapping threshold, so fresh from the system
-// each time), built on a thread of its own (whose kept blocks go with it),
-// its memory readied ahead (argument 1: the pages made in the background
-// while the run's solve would go on, played here by a wait that is not
-// timed) or not (0).
-void BM_PremierRecord(benchmark::State& state) {
-  Base base;
-  constexpr int NB = 20000, SECTIONS = 12;
-  for (auto _ : state) {
-    double secondes = 0;
-    std::thread([&] {
-      if (state.range(0) != 0) {
-        R::RESU_PREPARER(NB, SECTIONS, std::int64_t(NB) * SECTIONS);
-        VUES::VUES_PREPARATIONS_FINIES();
-      }
-      const auto t0 = std::chrono::steady_clock::now();
-      R::RESU_STR r;
-      construire(r, 12, NB, SECTIONS);
-      secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }).join();
-    state.SetIterationTime(secondes);
-  }
-  state.SetItemsProcessed(state.iterations() * NB * SECTIONS);
-}
-BENCHMARK(BM_PremierRecord)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
