@@ -479,21 +479,6 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
   }
 }
 
-void BD_PREPARER_RESULTATS(VueK KB) {
-  const std::int32_t nb = std::max(MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.nb_barres, 0);
-  std::int32_t premiere = -1;
-  std::int64_t nst = 0;
-  for (std::int32_t b = 1; b <= nb; ++b) {
-    if (!BD_ACTIF(PRS_MOD::PRS_LST_ACTIF_BAR, b)) continue;
-    int n = 0, e = 0;
-    Q::QRN_LECT_NB_PTE_BAR(b, n, KB, e);
-    if (e != 0) continue;
-    if (premiere < 0) premiere = n;
-    nst += std::max(n, 0);
-  }
-  if (premiere >= 0) R::RESU_PREPARER(nb, premiere, nst);
-}
-
 int BD_ECRITURE_STATUT() { return BD_STATUT; }
 
 

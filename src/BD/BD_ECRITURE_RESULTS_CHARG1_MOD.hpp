@@ -61,12 +61,6 @@ void BD_ECRITURE_RESULTS_CHARG_1(int type, std::int32_t numero, int lg_titre, st
                                  VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, CAR_MOD::TabCar& CAR,
                                  std::optional<bool> phase = std::nullopt);
 
-// Readies the memory of the next record (RESU_PREPARER) from the model: its
-// bars and the study sections of its active bars. Called once K is built
-// and the load case begun (its study points made), so that the pages are
-// made while the loads and the solve run.
-void BD_PREPARER_RESULTATS(VUES::VueK KB);
-
 // Status of the last call (ECR_OK when it stored its record; unchanged by a
 // call whose kind is not handled).
 int BD_ECRITURE_STATUT();

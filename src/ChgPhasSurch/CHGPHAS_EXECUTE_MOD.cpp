@@ -465,8 +465,7 @@ void A_CONSTR_MAT(Execution& x) {
   if (e == 0) {
     STRUCTURE_VIDE = false;
     QRN::QRN_DEF_CHARGE(1, x.WB, x.VB, x.KB, e);
-    if (e != 0) return EXE_ARRETER(x, EXE_MEMOIRE);
-    BD_ECRITURE_RESULTS_CHARG1_MOD::BD_PREPARER_RESULTATS(x.KB);
+    if (e != 0) EXE_ARRETER(x, EXE_MEMOIRE);
   } else if (e == QRN::CON_DIAGONALE_NULLE) {
     STRUCTURE_VIDE = true;
     x.statut = 0;

@@ -108,16 +108,6 @@ using VueB = Vue<std::uint8_t>;   // bytes
 // memory first when it is zeroed, and small pages make that first touch cost
 // as much as the factorisation.
 void VUES_GRANDES_PAGES(void* p, std::size_t octets);
-// Makes the pages of [p, p + octets) present, in the background and with
-// their contents unchanged: a large table about to be filled then finds most
-// of its memory ready (a page the process never had costs far more at its
-// first touch than at its fill, the more so on a virtual machine whose host
-// must back it). Returns at once; the range may be written, read or given
-// back meanwhile (pages given back are left alone). Ranges are taken in the
-// order given, from their start.
-void VUES_PREPARER(void* p, std::size_t octets);
-// Waits until every range given to VUES_PREPARER is done (tests, benchmarks).
-void VUES_PREPARATIONS_FINIES();
 class BlocTravail {
  public:
   BlocTravail() = default;
@@ -153,18 +143,6 @@ struct BlocGarde {
 };
 inline thread_local BlocGarde VUES_BLOC_GARDE;
 
-// The bytes of whole large pages that hold `octets`.
-constexpr std::size_t VUES_GRANDE_PAGE = std::size_t(1) << 21;
-constexpr std::size_t VUES_OCTETS_LARGES(std::size_t octets) {
-  return (octets + VUES_GRANDE_PAGE - 1) / VUES_GRANDE_PAGE * VUES_GRANDE_PAGE;
-}
-
-// Readies this thread's kept block for a table of `octets` bytes about to
-// be made by AllocGrandesPages: a block taken now, its pages made in the
-// background (VUES_PREPARER). Nothing when the kept block is large enough or
-// the table would come from the ordinary heap.
-void VUES_PREPARER_GARDE(std::size_t octets);
-
 // Allocator of the tables that a large model makes megabytes long (a record
 // per bar or per node): from 1 MiB on, whole large pages aligned on their
 // size, whose first touch costs a small fraction of that of 4 kB pages, or
@@ -173,7 +151,7 @@ void VUES_PREPARER_GARDE(std::size_t octets);
 template <class T>
 struct AllocGrandesPages {
   using value_type = T;
-  static constexpr std::size_t GRANDE_PAGE = VUES_GRANDE_PAGE;
+  static constexpr std::size_t GRANDE_PAGE = std::size_t(1) << 21;
   static constexpr std::size_t SEUIL = std::size_t(1) << 20;
   AllocGrandesPages() = default;
   template <class U>
@@ -209,7 +187,7 @@ struct AllocGrandesPages {
   }
 
  private:
-  static std::size_t LARGES(std::size_t n) { return VUES_OCTETS_LARGES(n * sizeof(T)); }
+  static std::size_t LARGES(std::size_t n) { return (n * sizeof(T) + GRANDE_PAGE - 1) / GRANDE_PAGE * GRANDE_PAGE; }
 };
 
 }  // namespace VUES

@@ -371,33 +371,15 @@ RESU_ReserveSE::~RESU_ReserveSE() {
   }
 }
 
-namespace {
-
-// The size of a reserve's next block for `octets` when `prochain` were
-// expected, and whether it goes on large pages (then a whole number of them).
-std::size_t RESU_TAILLE_BLOC(std::size_t octets, std::size_t prochain, bool& grande) {
-  constexpr std::size_t PETIT = std::size_t(1) << 16, MAXI = std::size_t(1) << 26;
-  const std::size_t taille = std::max({std::min(prochain, MAXI), octets, PETIT});
-  grande = taille >= RESU_GRANDE_PAGE / 2;
-  const std::size_t unite = grande ? RESU_GRANDE_PAGE : RESU_ALIGNEMENT;
-  return (taille + unite - 1) / unite * unite;
-}
-
-// A new block; nullptr when the system has none.
-void* RESU_NOUVEAU_BLOC(std::size_t taille, bool grande) {
-  void* p = std::aligned_alloc(grande ? RESU_GRANDE_PAGE : RESU_ALIGNEMENT, taille);
-  if (p != nullptr && grande) VUES::VUES_GRANDES_PAGES(p, taille);
-  return p;
-}
-
-}  // namespace
-
 void* RESU_ReserveSE::prendre(std::size_t octets) {
+  constexpr std::size_t PETIT = std::size_t(1) << 16, MAXI = std::size_t(1) << 26;
   if (octets > SIZE_MAX - RESU_GRANDE_PAGE) throw std::bad_alloc();
   octets = (octets + RESU_ALIGNEMENT - 1) / RESU_ALIGNEMENT * RESU_ALIGNEMENT;
   if (octets > reste_) {
-    bool grande = false;
-    std::size_t taille = RESU_TAILLE_BLOC(octets, prochain_, grande);
+    std::size_t taille = std::max({std::min(prochain_, MAXI), octets, PETIT});
+    const bool grande = taille >= RESU_GRANDE_PAGE / 2;
+    const std::size_t unite = grande ? RESU_GRANDE_PAGE : RESU_ALIGNEMENT;
+    taille = (taille + unite - 1) / unite * unite;
     blocs_.reserve(blocs_.size() + 1);
     tailles_.reserve(tailles_.size() + 1);
     void* p = nullptr;
@@ -405,8 +387,9 @@ void* RESU_ReserveSE::prendre(std::size_t octets) {
       p = std::exchange(RESU_BLOC_LIBRE.p, nullptr);
       taille = std::exchange(RESU_BLOC_LIBRE.taille, 0);
     } else {
-      p = RESU_NOUVEAU_BLOC(taille, grande);
+      p = std::aligned_alloc(unite, taille);
       if (p == nullptr) throw std::bad_alloc();
+      if (grande) VUES::VUES_GRANDES_PAGES(p, taille);
     }
     blocs_.push_back(p);
     tailles_.push_back(taille);
@@ -429,25 +412,7 @@ SectionsSE LOC_SECTIONS(RESU_STR& r, std::size_t n, std::size_t prevu) {
   return SectionsSE(n, RESU_SE_STR{}, RESU_AllocSE<RESU_SE_STR>(r.RESERVE_SE.p));
 }
 
-// The first block of a record of nb bars whose first bar has n sections, as
-// RESU_ALLOC_RES_BAR will ask it.
-std::size_t RESU_PREMIER_BLOC(std::size_t nb, std::size_t n) { return nb * n * sizeof(RESU_SE_STR); }
-
 }  // namespace
-
-void RESU_PREPARER(std::int32_t nb, std::int32_t n, std::int64_t nst) {
-  VUES::VUES_PREPARER_GARDE(std::size_t(std::max(nb, 0)) * sizeof(RESU_BAR_STR));
-  bool grande = false;
-  const std::size_t octets = std::max(RESU_PREMIER_BLOC(std::size_t(std::max(nb, 0)), std::size_t(std::max(n, 0))),
-                                      std::size_t(std::max<std::int64_t>(nst, 0)) * sizeof(RESU_SE_STR));
-  const std::size_t taille = RESU_TAILLE_BLOC(octets, 0, grande);
-  if (!grande || RESU_BLOC_LIBRE.taille >= taille) return;
-  void* p = RESU_NOUVEAU_BLOC(taille, grande);
-  if (p == nullptr) return;  // the record will ask again when it is made
-  std::free(std::exchange(RESU_BLOC_LIBRE.p, p));
-  RESU_BLOC_LIBRE.taille = taille;
-  VUES::VUES_PREPARER(p, taille);
-}
 
 void RESU_ALLOC_RES_BAR(RESU_STR& r, std::int32_t i, std::int32_t n) {
   assert(i >= 1 && i <= std::int32_t(r.TAB_RESULTATS_BARS.size()));
@@ -457,7 +422,7 @@ void RESU_ALLOC_RES_BAR(RESU_STR& r, std::int32_t i, std::int32_t n) {
   b.AVEC_RES = true;
   b.NBRE_SE = n;
   // The first bar's count stands for the others in the reserve's first block.
-  b.TAB_RESULTATS_SE = LOC_SECTIONS(r, std::size_t(n), RESU_PREMIER_BLOC(r.TAB_RESULTATS_BARS.size(), std::size_t(n)));
+  b.TAB_RESULTATS_SE = LOC_SECTIONS(r, std::size_t(n), r.TAB_RESULTATS_BARS.size() * std::size_t(n) * sizeof(RESU_SE_STR));
   r.PT_BAR_EN_COURS = i;
   r.PT_SE_EN_COURS = 0;
   auto& num = r.NUMS_EXT_BARS[std::size_t(i - 1)];

@@ -314,13 +314,6 @@ PrologueLu LOC_PROLOGUE_2(const RESU_STR& r);
 // Bar i (1..NB): its sections are freed, NBRE_SE = n, AVEC_RES true, n
 // default sections; it becomes current and its user number positive.
 void RESU_ALLOC_RES_BAR(RESU_STR& r, std::int32_t i, std::int32_t n);
-// Readies, before a record of nb bars whose first bar with results has n
-// sections, nst in all, is made on this thread, the memory of its bar table
-// and of its sections: blocks taken now, their pages made in the
-// background, given to the record when it asks (the thread's kept blocks,
-// see AllocGrandesPages and RESU_ReserveSE). Nothing for a kept block that
-// is large enough already or a table that would be small.
-void RESU_PREPARER(std::int32_t nb, std::int32_t n, std::int64_t nst);
 // Makes bar i current and returns its two fields.
 void RESU_POINTER_BAR(RESU_STR& r, std::int32_t i, bool& avec_res, std::int32_t& nbre_se);
 void RESU_FIXER_NBRE_SE_NUL(RESU_STR& r);

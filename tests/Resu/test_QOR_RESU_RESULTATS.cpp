@@ -13,7 +13,6 @@
 #include "../BD/BaseTest.hpp"
 #include "RecordsEssai.hpp"
 #include "ResuBase.hpp"
-#include "Memoire/VUES.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VLD_MODULE.hpp"
 
@@ -120,44 +119,6 @@ TEST(Record, NewRecordSizesAndEmptying) {
   EXPECT_EQ(r.PROLOGUE, (std::array<std::int32_t, 9>{}));
 }
 
-// Bar b of a record given n sections, section k holding 1 + (b + k) mod 14
-// values told apart by `graine`, and their check.
-double valeur_se(int b, int k, int m, int graine) { return graine + b + 0.125 * k + m / 1024.0; }
-void remplir_barre(RESU_STR& r, int b, int n, int graine = 0) {
-  RESU_ALLOC_RES_BAR(r, b, n);
-  for (int k = 1; k <= n; ++k) {
-    RESU_POINTER_SE(r, k);
-    const int nval = 1 + (b + k) % 14;
-    RESU_ALLOC_RES_SE(r, 0.5 * k, nval, 1);
-    auto s = RESU_POINTEURS_RES_SE(r);
-    s.codage[0] = (1 << nval) - 1;
-    for (std::size_t m = 0; m < s.toutes.size(); ++m) s.toutes[m] = valeur_se(b, k, int(m), graine);
-  }
-}
-void verifier_barre(RESU_STR& r, int b, int n, int graine = 0) {
-  bool avec = false;
-  std::int32_t nse = 0;
-  RESU_POINTER_BAR(r, b, avec, nse);
-  ASSERT_TRUE(avec);
-  ASSERT_EQ(nse, n) << b;
-  ASSERT_EQ(int(r.TAB_RESULTATS_BARS[std::size_t(b - 1)].TAB_RESULTATS_SE.size()), n) << b;
-  for (int k = 1; k <= n; ++k) {
-    RESU_POINTER_SE(r, k);
-    const auto s = RESU_POINTEURS_RES_SE(r);
-    EXPECT_EQ(s.xe, 0.5 * k);
-    ASSERT_EQ(int(s.toutes.size()), 1 + (b + k) % 14) << b << " " << k;
-    for (std::size_t m = 0; m < s.toutes.size(); ++m) EXPECT_EQ(s.toutes[m], valeur_se(b, k, int(m), graine));
-  }
-}
-// A record of nb bars, bar b with nombre(b) sections.
-template <class Nombre>
-void nouveau_record(RESU_STR& r, int nb, const Nombre& nombre, int graine) {
-  int ier = -1;
-  RESU_NOUVEAU(310, 1, 0, 0, nb, r, ier);
-  ASSERT_EQ(ier, 0);
-  for (int b = 1; b <= nb; ++b) remplir_barre(r, b, nombre(b), graine);
-}
-
 // The sections of a large record are cut from its own storage: more bars
 // than its first block holds, sections of up to 14 values, a bar's sections
 // made again; a copy and a moved record keep every value once the original
@@ -166,66 +127,64 @@ void nouveau_record(RESU_STR& r, int nb, const Nombre& nombre, int graine) {
 // sanitizer sees any storage shared or reached after it was given back).
 TEST(Record, SectionsOutliveTheRecordTheyWereCutFrom) {
   constexpr int NB = 3000;
+  auto valeur = [](int b, int k, int m, int graine) { return graine + b + 0.125 * k + m / 1024.0; };
+  auto remplir = [&](RESU_STR& r, int b, int n, int graine = 0) {
+    RESU_ALLOC_RES_BAR(r, b, n);
+    for (int k = 1; k <= n; ++k) {
+      RESU_POINTER_SE(r, k);
+      const int nval = 1 + (b + k) % 14;
+      RESU_ALLOC_RES_SE(r, 0.5 * k, nval, 1);
+      auto s = RESU_POINTEURS_RES_SE(r);
+      s.codage[0] = (1 << nval) - 1;
+      for (std::size_t m = 0; m < s.toutes.size(); ++m) s.toutes[m] = valeur(b, k, int(m), graine);
+    }
+  };
+  auto verifier = [&](RESU_STR& r, int b, int n, int graine = 0) {
+    bool avec = false;
+    std::int32_t nse = 0;
+    RESU_POINTER_BAR(r, b, avec, nse);
+    ASSERT_TRUE(avec);
+    ASSERT_EQ(nse, n) << b;
+    ASSERT_EQ(int(r.TAB_RESULTATS_BARS[std::size_t(b - 1)].TAB_RESULTATS_SE.size()), n) << b;
+    for (int k = 1; k <= n; ++k) {
+      RESU_POINTER_SE(r, k);
+      const auto s = RESU_POINTEURS_RES_SE(r);
+      EXPECT_EQ(s.xe, 0.5 * k);
+      ASSERT_EQ(int(s.toutes.size()), 1 + (b + k) % 14) << b << " " << k;
+      for (std::size_t m = 0; m < s.toutes.size(); ++m) EXPECT_EQ(s.toutes[m], valeur(b, k, int(m), graine));
+    }
+  };
   auto nombre = [](int b) { return b == 1 ? 1 : 1 + b % 4; };
+  auto nouveau = [&](RESU_STR& r, int graine) {
+    int ier = -1;
+    RESU_NOUVEAU(310, 1, 0, 0, NB, r, ier);
+    ASSERT_EQ(ier, 0);
+    for (int b = 1; b <= NB; ++b) remplir(r, b, nombre(b), graine);
+  };
   RESU_STR r;
-  nouveau_record(r, NB, nombre, 0);
-  remplir_barre(r, 7, 5);  // made again, larger
+  nouveau(r, 0);
+  remplir(r, 7, 5);  // made again, larger
   RESU_STR copie = r;
   RESU_STR source = r;
   RESU_STR deplace = std::move(source);
   RESU_VIDER(r);
   RESU_VIDER(source);
   for (RESU_STR* x : {&copie, &deplace})
-    for (int b = 1; b <= NB; ++b) verifier_barre(*x, b, b == 7 ? 5 : nombre(b));
+    for (int b = 1; b <= NB; ++b) verifier(*x, b, b == 7 ? 5 : nombre(b));
   // Bars made in the copy do not reach the moved record.
-  remplir_barre(copie, 8, 2);
-  verifier_barre(deplace, 8, nombre(8));
-  verifier_barre(copie, 8, 2);
+  remplir(copie, 8, 2);
+  verifier(deplace, 8, nombre(8));
+  verifier(copie, 8, 2);
   // One record after another.
   RESU_STR a, b, c;
-  nouveau_record(a, NB, nombre, 10000);
+  nouveau(a, 10000);
   RESU_VIDER(a);
-  nouveau_record(b, NB, nombre, 20000);
-  nouveau_record(c, NB, nombre, 30000);
+  nouveau(b, 20000);
+  nouveau(c, 30000);
   for (int k = 1; k <= NB; ++k) {
-    verifier_barre(b, k, nombre(k), 20000);
-    verifier_barre(c, k, nombre(k), 30000);
+    verifier(b, k, nombre(k), 20000);
+    verifier(c, k, nombre(k), 30000);
   }
-}
-
-// Records whose memory was readied ahead (bar table and sections, pages
-// made in the background) keep every value: readied for the sections they
-// hold, for fewer (the reserve grows past the readied block), readied again
-// while the block is still kept, and the next record after one emptied.
-TEST(Record, RecordsReadiedAheadKeepTheirValues) {
-  constexpr int NB = 30000;  // a bar table of more than 1 MiB
-  auto nombre = [](int b) { return b % 7 == 0 ? 5 : 1 + b % 2; };
-  std::int64_t nst = 0;
-  for (int b = 1; b <= NB; ++b) nst += nombre(b);
-  struct Cas {
-    const char* nom;
-    std::int64_t nst_prevu;
-  };
-  for (const Cas& cas : {Cas{"exact", nst}, Cas{"trop peu", nst / 4}, Cas{"aucun", 0}}) {
-    SCOPED_TRACE(cas.nom);
-    RESU_PREPARER(NB, nombre(1), cas.nst_prevu);
-    RESU_PREPARER(NB, nombre(1), cas.nst_prevu);
-    RESU_STR r;
-    nouveau_record(r, NB, nombre, 1000);
-    RESU_STR suivant;
-    RESU_PREPARER(NB, nombre(1), cas.nst_prevu);  // the kept blocks are in use: new ones
-    nouveau_record(suivant, NB, nombre, 2000);
-    for (int b = 1; b <= NB; b += 7) {
-      verifier_barre(r, b, nombre(b), 1000);
-      verifier_barre(suivant, b + 3 > NB ? b : b + 3, nombre(b + 3 > NB ? b : b + 3), 2000);
-    }
-    RESU_VIDER(r);
-    RESU_STR apres;
-    nouveau_record(apres, NB, nombre, 3000);
-    for (int b = 2; b <= NB; b += 5) verifier_barre(apres, b, nombre(b), 3000);
-    verifier_barre(suivant, NB, nombre(NB), 2000);
-  }
-  VUES::VUES_PREPARATIONS_FINIES();
 }
 
 TEST(Record, PrologueFlagsAndOptionDigits) {
