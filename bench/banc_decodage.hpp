@@ -119,17 +119,11 @@ class BancDecodage {
     const auto t = CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES();
     for (;;) {
       int ier = 0;
-      DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
-      if (ier != 0) throw std::runtime_error("lecture");
-      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
-      if (j.type == DEC_MOD::JETON_FIN_ENTREE) {
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+      if (!DEC_JETON_MOD::DEC_COMMANDE_SUIVANTE(CAR_MOD::CAR, VA(), KA(), {}, {}, ier)) {
+        if (ier != 0) throw std::runtime_error("lecture");
         break;
       }
-      if (j.type != DEC_MOD::JETON_MOT) {
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        continue;
-      }
+      const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
       DEC_MOD::DEC_CODE_COMMANDE = j.code;
       const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(MDL_TABLE_COMMANDES(), j.code);
       if (!c) c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(t, j.code);

@@ -449,3 +449,20 @@ void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
 void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
   DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VUES::VueV(), VUES::VueK(), ier);
 }
+
+namespace DEC_JETON_MOD {
+
+bool DEC_COMMANDE_SUIVANTE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
+                           int& ier, const std::function<void()>& hors_commande) {
+  for (;;) {
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, WB, KB, ier);
+    if (ier != 0) return false;
+    const int type = DEC_ETAT_LECTEUR.type;
+    if (type == DEC_MOD::JETON_MOT) return true;
+    if (type != DEC_MOD::JETON_FIN_LIGNE && type != DEC_MOD::JETON_FIN_ENTREE && hors_commande) hors_commande();
+    DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+    if (type == DEC_MOD::JETON_FIN_ENTREE) return false;
+  }
+}
+
+}  // namespace DEC_JETON_MOD

@@ -65,3 +65,13 @@ void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::Vue
                                   VUES::VueK KB, int& ier);
 // Same, without the kernel arrays (2003 then receives empty views).
 void DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier);
+
+namespace DEC_JETON_MOD {
+// Reads the input up to its next command word: ends of line are passed over,
+// any other token met between commands is handed to `hors_commande` (which
+// deals with its line; none: it is dropped). True with the word pending in
+// DEC_ETAT_LECTEUR; false at the end of the input (ier 0) or when the input
+// failed (ier non-zero).
+bool DEC_COMMANDE_SUIVANTE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
+                           int& ier, const std::function<void()>& hors_commande = {});
+}  // namespace DEC_JETON_MOD

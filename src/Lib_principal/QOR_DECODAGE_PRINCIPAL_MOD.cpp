@@ -699,35 +699,28 @@ void QOR_DECODAGE_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, 
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_FORCER_DORMEL(false);  // each pass chooses again
   type_calcul = CALCUL_FIN;
   ier = DEC_PRINC_OK;
+  // A token in error outside a command is reported and its line skipped;
+  // any other token but a command word is unexpected there.
+  const auto hors_commande = [] {
+    if (DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_ERREUR) {
+      DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
+      DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    } else {
+      LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
+    }
+  };
   for (;;) {
     int e = 0;
-    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, VB, KB, e);
-    if (e != 0) {
-      ier = DEC_PRINC_ECHEC;
+    if (!DEC_JETON_MOD::DEC_COMMANDE_SUIVANTE(CAR, VA, KA, VB, KB, e, hors_commande)) {
+      if (e != 0) {
+        ier = DEC_PRINC_ECHEC;
+        return;
+      }
+      LOC_FIN_EXECUTION();
+      type_calcul = CALCUL_FIN;
       return;
     }
-    const auto& jeton = DEC_ETAT_LECTEUR;
-    switch (jeton.type) {
-      case DEC_MOD::JETON_FIN_LIGNE:
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        continue;
-      case DEC_MOD::JETON_FIN_ENTREE:
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        LOC_FIN_EXECUTION();
-        type_calcul = CALCUL_FIN;
-        return;
-      case DEC_MOD::JETON_ERREUR:
-        DEC_JETON_MOD::DEC_SIGNALER_JETON_INVALIDE();
-        DEC_JETON_MOD::DEC_SAUTER_LIGNE();
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        continue;
-      case DEC_MOD::JETON_MOT:
-        break;
-      default:
-        LOC_ERREUR_LIGNE(DEC_MOD::ERR_MOT_INATTENDU, LOC_TEXTE_JETON());
-        continue;
-    }
-    const int code = jeton.code;
+    const int code = DEC_ETAT_LECTEUR.code;
     QOR_SAUVER_PARAM_ERREUR(KA);
     DEC_MOD::DEC_CODE_COMMANDE = code;
     int statut = 0;

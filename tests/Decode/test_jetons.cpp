@@ -375,3 +375,42 @@ TEST_F(Jetons, CountsEveryTokenRead) {
 }
 
 }  // namespace
+
+// The command loop's reader: the next command word, whatever lies between
+// commands (ends of line, comments, numbers, tokens in error) passed over,
+// the tokens other than ends of line handed to the caller, which may skip
+// their line as the principal decoder does.
+TEST_F(Jetons, NextCommandWordPassesOverWhatLiesBetweenCommands) {
+  struct Cas {
+    const char* id;
+    const char* texte;
+    bool sauter;           // the caller skips the line of a token outside a command
+    const char* mots;      // first letters of the command words returned
+    const char* hors;      // kinds of the tokens handed to the caller
+  } const cas[] = {
+      {"kept lines", "\n! note\nnoeud 1 2\n12 barre\n#\n\nbarre\n", false, "nbb", "nnne"},
+      {"lines skipped", "noeud 1 2 barre\n12 barre\nbarre\n", true, "nb", "nn"},
+      {"nothing but ends", "\n\n! rien\n", false, "", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    entree(c.texte);
+    std::string mots, hors;
+    const auto hors_commande = [&] {
+      hors += " nmtl.fFes"[size_t(DEC_ETAT_LECTEUR.type)];
+      if (c.sauter) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+    };
+    int ier = -1;
+    for (int garde = 0; garde < 20; ++garde) {
+      if (!DEC_JETON_MOD::DEC_COMMANDE_SUIVANTE(CAR_MOD::CAR, bloc.VA(), bloc.KA(), {}, {}, ier, hors_commande)) break;
+      ASSERT_EQ(DEC_ETAT_LECTEUR.type, JETON_MOT);
+      mots += DEC_ETAT_LECTEUR.code == code("NOEUD") ? 'n' : DEC_ETAT_LECTEUR.code == code("BARRE") ? 'b' : '?';
+      DEC_NB_MOTS_EN_ATTENTE = 0;  // the command takes its word
+    }
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(mots, c.mots);
+    EXPECT_EQ(hors, c.hors);
+    EXPECT_EQ(DEC_ETAT_LECTEUR.type, JETON_FIN_ENTREE);
+    EXPECT_EQ(DEC_NB_MOTS_EN_ATTENTE, 0);
+  }
+}

@@ -139,20 +139,13 @@ class Modele : public ::testing::Test {
     console.str(texte);
     statuts.clear();
     ::testing::internal::CaptureStdout();
+    const auto hors_commande = [] {
+      ADD_FAILURE() << "token of type " << DEC_MOD::DEC_ETAT_LECTEUR.type << " outside a command";
+    };
     for (int garde = 0; garde < 10000; ++garde) {
       int ier = 0;
-      DEC_DECODAGE_SECONDAIRE_FICH(CAR_MOD::CAR, VA(), KA(), ier);
-      if (ier != 0) break;
+      if (!DEC_JETON_MOD::DEC_COMMANDE_SUIVANTE(CAR_MOD::CAR, VA(), KA(), {}, {}, ier, hors_commande)) break;
       const auto& j = DEC_MOD::DEC_ETAT_LECTEUR;
-      if (j.type == DEC_MOD::JETON_FIN_ENTREE) {
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        break;
-      }
-      if (j.type != DEC_MOD::JETON_MOT) {
-        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-        if (j.type != DEC_MOD::JETON_FIN_LIGNE) ADD_FAILURE() << "token of type " << j.type << " outside a command";
-        continue;
-      }
       commande(j.code, ier);
       statuts.push_back(ier);
       if (ier == 100) {  // the line of a stopping syntax error is skipped

@@ -71,7 +71,9 @@ TEST(SurchConvoi, OneFileSearchIsTheBestPlacement) {
           double s = 0;
           for (std::size_t i = 0; i < idx.size(); ++i) {
             s += v[std::size_t(idx[i])];
-            if (i > 0) EXPECT_GE(idx[i] - idx[i - 1], ecart);
+            if (i > 0) {
+              EXPECT_GE(idx[i] - idx[i - 1], ecart);
+            }
           }
           EXPECT_NEAR(s, r, 1e-12);
           EXPECT_LE(int(idx.size()), nb);
