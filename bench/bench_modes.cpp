@@ -412,8 +412,8 @@ BENCHMARK(BM_TablierEspaceConstructionM)->Arg(1000)->Arg(4000)->Unit(benchmark::
 // Solves with K (factorised by a first solve outside the timing), the
 // other half of an iteration's work: range(1) vectors, one at a time
 // (range(2) = 0) or as one block (range(2) = 1, each term of the factor
-// read once for up to 32 vectors, sets of 8 vectors on threads), on
-// range(3) threads (0: the processor's cores). Counter: the rate of the
+// read once for up to 32 vectors, sets of 8 vectors on threads: 8 to 28
+// vectors, one to four sets), on range(3) threads (0: the processor's cores). Counter: the rate of the
 // multiplications and additions of the two sweeps (4 a stored term a
 // vector), to set against the machine's.
 void BM_TablierEspaceResolutionK(benchmark::State& st) {
@@ -445,6 +445,7 @@ void BM_TablierEspaceResolutionK(benchmark::State& st) {
 }
 BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0, 0})->Args({1, 1, 0, 0})->Args({0, 28, 0, 0})
     ->Args({0, 28, 1, 1})->Args({0, 28, 1, 2})->Args({0, 28, 1, 4})->Args({0, 28, 1, 0})->Args({0, 13, 1, 0})
+    ->Args({0, 8, 1, 0})->Args({0, 16, 1, 0})->Args({0, 20, 1, 0})->Args({0, 24, 1, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The static responses of modes 2 to 20 as the mode writer solves them,

@@ -1451,11 +1451,12 @@ void MAT_SYM_RESOUDRE_BLOC(std::span<const double> v_diag, std::span<const doubl
     const int n = MAT_SYM_NB_FILS.load();
     nf = FILS_MOD::FILS_NOMBRE(n);
   }
-  // At least two sets a thread: a thread sweeping one set alone reads the
-  // factor for 8 vectors only, and spends about twice the time a vector of
-  // a wider sweep (measured on the 120,000-equation deck: the 20 modes took
-  // 40 % less processor time, and less time on a busy machine).
-  nf = std::max<std::size_t>(1, std::min(nf, nb_ensembles / 2));
+  // Up to one set a thread: each thread then reads the whole factor for 8
+  // vectors only, but the sweeps run side by side. On the 120,000-equation
+  // deck, 28 vectors take 0.55 of the time of two sets a thread for 1.05 of
+  // the processor time, and 20 vectors (three sets, one thread before)
+  // 0.47 of the time; the 20 modes' whole run 0.8 of its time.
+  nf = std::max<std::size_t>(1, std::min(nf, nb_ensembles));
   // The pool's threads (fewer when the system gives fewer: the others take
   // more shares).
   FILS_MOD::FILS_PARTAGER(nf, nf, [&](std::size_t i) {

@@ -406,13 +406,17 @@ TEST(MatSymCiel, ResolutionParBlocDeLargeursImpairesSurUnProfilAvecColonnesVides
   constexpr int nv = 56;
   std::vector<double> b(ng * nv);
   for (auto& v : b) v = u(gen);
-  std::vector<double> un = b, plusieurs = b, travail(MAT_SYM_TRAVAIL_BLOC(ng, nv));
+  std::vector<double> un = b, travail(MAT_SYM_TRAVAIL_BLOC(ng, nv));
   MAT_SYM_FIXER_NB_FILS(1);
   MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, un, nv, {}, travail);
-  MAT_SYM_FIXER_NB_FILS(3);
-  MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, plusieurs, nv, {}, travail);
+  // 3 threads sweep two or three sets each, 7 threads one set each.
+  for (int fils : {3, 7}) {
+    std::vector<double> plusieurs = b;
+    MAT_SYM_FIXER_NB_FILS(fils);
+    MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, plusieurs, nv, {}, travail);
+    EXPECT_TRUE(un == plusieurs) << fils << " fils";
+  }
   MAT_SYM_FIXER_NB_FILS(0);
-  EXPECT_TRUE(un == plusieurs);
   for (int k : {0, 7, 8, 31, 55}) {
     const auto debut = std::ptrdiff_t(k) * g.n;
     std::vector<double> xk(un.begin() + debut, un.begin() + debut + g.n), y(ng);
