@@ -89,32 +89,32 @@ void LOC_POINT_CB1(POINT_CB1& p, bool plan, ENR::Transferts& t) {
   t.reel(p.LONG_TRONC).reel(p.COEF_FROT).entier(p.NUM_BAR_MAT);
 }
 
-// A CB1 table: its header (3 integers, 5 reals, 3 flags, 7 reals), then its points.
-void LOC_DECRIRE_CB1(CB1& t, bool plan, ENR::Transferts& tr) {
-  tr.entier(t.NB_PT_CAB).entier(t.CB1_ENTIER_1).entier(t.CB1_ENTIER_2);
+// A CB1 table: its header (3 integers, 5 reals, 3 flags, 7 reals), then its
+// points; `nb` is the point count stored (the table's own in reading).
+void LOC_DECRIRE_CB1(CB1& t, std::int32_t& nb, bool plan, ENR::Transferts& tr) {
+  tr.entier(nb).entier(t.CB1_ENTIER_1).entier(t.CB1_ENTIER_2);
   tr.reel(t.SECTION_CAB).reel(t.CB1_REEL_2).reel(t.CB1_REEL_3).reel(t.CB1_REEL_4).reel(t.CB1_REEL_5);
   tr.logique(t.OK_TENSION).logique(t.OK_TRANSMISSION).logique(t.OK_DETENSION);
   tr.reel(t.CB1_REEL_6).reel(t.CB1_REEL_7).reel(t.CB1_REEL_8).reel(t.CB1_REEL_9).reel(t.CB1_REEL_10);
   tr.reel(t.LONG_NON_SCELLEE_DEB).reel(t.LONG_NON_SCELLEE_FIN);
   if (!tr) return;
-  const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, t.NB_PT_CAB, 33);
+  const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, nb, 33);
   for (std::int32_t i = 0; i < n && tr; ++i) LOC_POINT_CB1((*t.TAB_POINT)[std::size_t(i)], plan, tr);
 }
 
 // The six reals of each point of a CB2 or CB3 table, after its header.
 template <class Table>
-void LOC_POINTS_6(Table& t, ENR::Transferts& tr) {
-  const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, t.NB_PT_CAB, 12);
+void LOC_POINTS_6(Table& t, std::int32_t& nb, ENR::Transferts& tr) {
+  const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, nb, 12);
   for (std::int32_t i = 0; i < n && tr; ++i) tr.reels((*t.TAB_POINT)[std::size_t(i)]);
 }
 
-// A written table stores only the points it holds.
+// A written table stores only the points it holds: the count to store. The
+// walk of a write only reads the table, so it runs on the caller's.
 template <class Table>
-Table LOC_COPIE(const Table& t) {
-  Table copie = t;
-  const std::int32_t tenus = copie.TAB_POINT ? std::int32_t(copie.TAB_POINT->size()) : 0;
-  copie.NB_PT_CAB = std::min<std::int32_t>(std::max(copie.NB_PT_CAB, 0), tenus);
-  return copie;
+std::int32_t LOC_NB_ECRIT(const Table& t) {
+  const std::int32_t tenus = t.TAB_POINT ? std::int32_t(t.TAB_POINT->size()) : 0;
+  return std::min<std::int32_t>(std::max(t.NB_PT_CAB, 0), tenus);
 }
 
 // Status 1 when a count read back cannot be a table or its storage cannot
@@ -194,16 +194,17 @@ std::string CBJ_NOM_ENTITE(int type, std::int32_t cas, int chiffre) {
 // ---- CB1 --------------------------------------------------------------------------------
 
 void CBJ_ECRIRE_CB1_EN_BD(const CB1& t, std::int32_t cable, int type, std::int32_t cas, int type_pb, int& ier) {
-  CB1 copie = LOC_COPIE(t);
+  std::int32_t nb = LOC_NB_ECRIT(t);
+  CB1& lu = const_cast<CB1&>(t);
   const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
-                                 [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(copie, type_pb == 210, tr); });
+                                 [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(lu, nb, type_pb == 210, tr); });
   ier = PREC_BD_MOD::STATUT(s);
 }
 
 void CBJ_LIRE_CB1_EN_BD(CB1& t, std::int32_t cable, int type, std::int32_t cas, int type_pb, bool& existe, int& ier) {
   t = CB1{};
   const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 1), cable,
-                               [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(t, type_pb == 210, tr); }, existe);
+                               [&](ENR::Transferts& tr) { LOC_DECRIRE_CB1(t, t.NB_PT_CAB, type_pb == 210, tr); }, existe);
   ier = LOC_STATUT_LECTURE(s, t, existe);
 }
 
@@ -243,10 +244,11 @@ void CBJ_LIRE_CHAMP_POINT_CB1(const POINT_CB1& p, const ChampsPointCB1& c) {
 // ---- CB2 and CB3 ------------------------------------------------------------------------
 
 void CBJ_ECRIRE_CB2_EN_BD(const CB2& t, std::int32_t cable, int type, std::int32_t cas, int& ier) {
-  CB2 copie = LOC_COPIE(t);
+  std::int32_t nb = LOC_NB_ECRIT(t);
+  CB2& lu = const_cast<CB2&>(t);
   const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 2), cable, [&](ENR::Transferts& tr) {
-    tr.entier(copie.NB_PT_CAB);
-    LOC_POINTS_6(copie, tr);
+    tr.entier(nb);
+    LOC_POINTS_6(lu, nb, tr);
   });
   ier = PREC_BD_MOD::STATUT(s);
 }
@@ -255,16 +257,17 @@ void CBJ_LIRE_CB2_EN_BD(CB2& t, std::int32_t cable, int type, std::int32_t cas, 
   t = CB2{};
   const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 2), cable, [&](ENR::Transferts& tr) {
     tr.entier(t.NB_PT_CAB);
-    LOC_POINTS_6(t, tr);
+    LOC_POINTS_6(t, t.NB_PT_CAB, tr);
   }, existe);
   ier = LOC_STATUT_LECTURE(s, t, existe);
 }
 
 void CBJ_ECRIRE_CB3_EN_BD(const CB3& t, std::int32_t cable, int type, std::int32_t cas, int& ier) {
-  CB3 copie = LOC_COPIE(t);
+  std::int32_t nb = LOC_NB_ECRIT(t);
+  CB3& lu = const_cast<CB3&>(t);
   const auto s = ENR::ENR_ECRIRE(CBJ_NOM_ENTITE(type, cas, 3), cable, [&](ENR::Transferts& tr) {
-    tr.entier(copie.NB_PT_CAB).reel(copie.SIGMA_MT).logique(copie.OK_INC);
-    LOC_POINTS_6(copie, tr);
+    tr.entier(nb).reel(lu.SIGMA_MT).logique(lu.OK_INC);
+    LOC_POINTS_6(lu, nb, tr);
   });
   ier = PREC_BD_MOD::STATUT(s);
 }
@@ -273,7 +276,7 @@ void CBJ_LIRE_CB3_EN_BD(CB3& t, std::int32_t cable, int type, std::int32_t cas, 
   CB3 lu;
   const auto s = ENR::ENR_LIRE(CBJ_NOM_ENTITE(type, cas, 3), cable, [&](ENR::Transferts& tr) {
     tr.entier(lu.NB_PT_CAB).reel(lu.SIGMA_MT).logique(lu.OK_INC);
-    LOC_POINTS_6(lu, tr);
+    LOC_POINTS_6(lu, lu.NB_PT_CAB, tr);
   }, existe);
   // A read that fails before the engine answers keeps the former content.
   if (s == ENR::ENR_CONNEXION || s == ENR::ENR_QUESTION) return void(ier = PREC_BD_MOD::STATUT(s));

@@ -282,6 +282,61 @@ TEST_F(Tables, Cb2Cb3AndBarListStoredAndReplaced) {
   EXPECT_EQ(r.TB_NUM_INT_BAR->size(), 41u);
 }
 
+// A table whose count disagrees with the points it holds stores only those
+// it holds (none for a negative count), and the caller's table keeps its
+// own count and points.
+TEST_F(Tables, AWriteStoresThePointsHeldAndLeavesTheTableAsItWas) {
+  struct Cas {
+    std::int32_t compte;
+    std::int32_t stockes;
+  };
+  for (const Cas c : {Cas{41, 41}, Cas{70, 60}, Cas{12, 12}, Cas{0, 0}, Cas{-3, 0}}) {
+    SCOPED_TRACE(c.compte);
+    CB1 t1 = table_cb1(41);  // 41 points in a storage of 60
+    CB2 t2;
+    CB3 t3;
+    bool ok = false;
+    for (int i = 1; i <= 41; ++i) CBJ_AJOUTER_PT_CB2(t2, POINT_CB2{1.0 * i, 2, 0.5, 0, 0, 1}, ok);
+    for (int i = 1; i <= 41; ++i) CBJ_AJOUTER_PT_CB3(t3, POINT_CB3{1000.0 - i, 0, 0, 0, 0, 0}, ok);
+    ASSERT_EQ(CBJ_CAPACITE(t2), 100u);
+    ASSERT_EQ(CBJ_CAPACITE(t3), 60u);
+    t1.NB_PT_CAB = t3.NB_PT_CAB = c.compte;
+    t2.NB_PT_CAB = std::min(c.compte, 70);  // CB2 holds 100: 70 of them are points
+    const std::int32_t stockes2 = std::max(std::min(c.compte, 70), 0);
+    int ier = -1;
+    CBJ_ECRIRE_CB1_EN_BD(t1, 3, TAB_CB, 9, 310, ier);
+    ASSERT_EQ(ier, 0);
+    CBJ_ECRIRE_CB2_EN_BD(t2, 3, TAB_CB, 9, ier);
+    ASSERT_EQ(ier, 0);
+    CBJ_ECRIRE_CB3_EN_BD(t3, 3, TAB_CB, 9, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_EQ(t1.NB_PT_CAB, c.compte);
+    EXPECT_EQ(t2.NB_PT_CAB, std::min(c.compte, 70));
+    EXPECT_EQ(t3.NB_PT_CAB, c.compte);
+    EXPECT_EQ(t1.TAB_POINT->size(), 60u);
+    CB1 r1;
+    CB2 r2;
+    CB3 r3;
+    bool existe = false;
+    CBJ_LIRE_CB1_EN_BD(r1, 3, TAB_CB, 9, 310, existe, ier);
+    ASSERT_TRUE(existe);
+    CBJ_LIRE_CB2_EN_BD(r2, 3, TAB_CB, 9, existe, ier);
+    CBJ_LIRE_CB3_EN_BD(r3, 3, TAB_CB, 9, existe, ier);
+    EXPECT_EQ(CBJ_NB_PT_CAB_CB1(r1), c.stockes);
+    EXPECT_EQ(CBJ_NB_PT_CAB_CB2(r2), stockes2);
+    EXPECT_EQ(CBJ_NB_PT_CAB_CB3(r3), c.stockes);
+    EXPECT_EQ(r1.SECTION_CAB, 1.5e-4);
+    const auto p1 = CBJ_POINTS_CB1(r1);
+    const auto p3 = CBJ_POINTS_CB3(r3);
+    for (std::int32_t i = 1; i <= std::min(c.stockes, 41); ++i) {
+      EXPECT_EQ(p1[std::size_t(i - 1)].XYZ_POINT[2], 3.0 * i);
+      EXPECT_EQ(p3[std::size_t(i - 1)][SIGMA_PROB], 1000.0 - i);
+    }
+    // the points stored beyond the 41 made are the storage's zero points
+    for (std::int32_t i = 42; i <= c.stockes; ++i) EXPECT_EQ(p1[std::size_t(i - 1)].XYZ_POINT[2], 0.0);
+  }
+}
+
 // The stored tension-state table and tension tables read slot by slot in
 // their documented orders, every value told apart from its neighbours;
 // nothing else.
