@@ -62,6 +62,41 @@ struct C1_INTEG_CONSTANT {
   }
 };
 
+// The same integrator from the moments kept for its point: C1_INT_POL_CONSTANTE
+// with the moments it would make.
+struct C1_INTEG_MOMENTS {
+  const C1_MOMENTS_BRESSE& m;
+  double operator()(int dens, const POLYNOME_5& P, const POLYNOME_5& Q) const {
+    const double r = m.R[size_t(dens)];
+    if (r == 0.0) return 0.0;
+    if (POL_DEGRE(P) + POL_DEGRE(Q) >= C1_NB_MOMENTS) return C1_INT_POL_CONSTANTE(r, m.X, P, Q);
+    return C1_INT_POL_MOMENTS(P, Q, m.M[size_t(dens)]);
+  }
+};
+
+// Moments r X^(k+1)/(k+1), k = 0 .. n, by a running product.
+void C1_MOMENTS_CONSTANTE(double r, double X, int n, std::span<double> M) {
+  double puissance = r;
+  for (int k = 0; k <= n; ++k) {
+    puissance *= X;
+    M[size_t(k)] = puissance / (k + 1);
+  }
+}
+
+// Bresse displacements of a constant law from one of the integrators above.
+template <class Integ>
+void C1_CONST_BRESSE(const LOI_BARRE& b, const Integ& integ, std::span<const POLYNOME_5> POLS_F,
+                     double X_POINT, std::span<double> D, bool OPT_TRANCHANT_SEUL) {
+  // The torsion-centre eccentricities serve an eccentric space-frame bar only.
+  const bool exc = b.TYPE_PB == PB_ESPACE && b.EXC_TORSION;
+  POLYNOME_5 ey, ez;
+  if (exc) {
+    POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ey, b.SIK[7]);
+    POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ez, b.SIK[8]);
+  }
+  C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL, exc, ey, ez);
+}
+
 // Space-frame ABCD: the eight coefficients and the three eccentricity terms;
 // the key's last value says whether those terms were asked for.
 thread_local C1_Memoire<C1_CLE_LOI + 1, 11> C1_MEMOIRE_ABCD_SP;
@@ -115,14 +150,8 @@ double C1_INT_POL_MOMENTS(const POLYNOME_5& P, const POLYNOME_5& Q, std::span<co
 
 double C1_INT_POL_CONSTANTE(double r, double X, const POLYNOME_5& P, const POLYNOME_5& Q) {
   if (r == 0.0) return 0.0;
-  // Moments r X^(k+1)/(k+1) by a running product.
   std::array<double, 2 * POL_POLYNOMES_5::POL_DEGRE_MAX + 1> M{};
-  const int n = POL_DEGRE(P) + POL_DEGRE(Q);
-  double puissance = r;
-  for (int k = 0; k <= n; ++k) {
-    puissance *= X;
-    M[k] = puissance / (k + 1);
-  }
+  C1_MOMENTS_CONSTANTE(r, X, POL_DEGRE(P) + POL_DEGRE(Q), M);
   return C1_INT_POL_MOMENTS(P, Q, M);
 }
 
@@ -242,15 +271,28 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
     }
   }
   const C1_INTEG_CONSTANT integ{C1_CALC_RIGIDITES(b), X_POINT < X_FIN ? X_POINT : X_FIN};
-  POLYNOME_5 ey, ez;
-  POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ey, b.SIK[7]);
-  POL_POLYNOMES_5::GEN_COPIER_DOUBLE(ez, b.SIK[8]);
-  C1_FAMILLE_DEPLA_BRESSE(b.TYPE_PB, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL,
-                          b.TYPE_PB == PB_ESPACE && b.EXC_TORSION, ey, ez);
+  C1_CONST_BRESSE(b, integ, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL);
   if (!memorisable) return;
   std::array<double, 6> v{};
   std::copy(D.begin(), D.begin() + std::ptrdiff_t(ndl), v.begin());
   C1_MEMOIRE_BRESSE.garder(cle, v);
+}
+
+C1_MOMENTS_BRESSE C1_CONST_MOMENTS_BRESSE(const LOI_BARRE& b, double X_FIN, double X_POINT) {
+  C1_MOMENTS_BRESSE m;
+  m.X = X_POINT < X_FIN ? X_POINT : X_FIN;
+  m.R = C1_CALC_RIGIDITES(b);
+  for (std::size_t d = 1; d < m.R.size(); ++d)
+    if (m.R[d] != 0.0) C1_MOMENTS_CONSTANTE(m.R[d], m.X, C1_NB_MOMENTS - 1, m.M[d]);
+  return m;
+}
+
+// No memo here: the kept moments already spare what a memo would, and the
+// forces of influence lines are new at every call.
+void C1_CONST_CALC_DEPLA_BRESSE_MOMENTS(const LOI_BARRE& b, const C1_MOMENTS_BRESSE& m,
+                                        std::span<const POLYNOME_5> POLS_F, double X_POINT,
+                                        std::span<double> D, bool OPT_TRANCHANT_SEUL) {
+  C1_CONST_BRESSE(b, C1_INTEG_MOMENTS{m}, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL);
 }
 
 // ---- constant law: operations on a bar ----------------------------------------

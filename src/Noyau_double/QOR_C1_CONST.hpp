@@ -275,6 +275,26 @@ void C1_CONST_CALC_DEPLA_BRESSE(const LOI_BARRE& b, double X_FIN,
                                 std::span<const POLYNOME_5> POLS_F, double X_POINT,
                                 std::span<double> D, bool OPT_TRANCHANT_SEUL);
 
+// What the Bresse displacements at one point read of a constant law, whatever
+// the forces: each density r (by index 1..6, 0 unused) and its moments
+// M_k = r X^(k+1) / (k+1), k = 0 .. C1_NB_MOMENTS - 1, over [0, X], X =
+// min(X_POINT, X_FIN), made as C1_INT_POL_CONSTANTE makes them. A caller that
+// evaluates the same points under many force polynomials (the points of a
+// deck, line after line) keeps them.
+constexpr int C1_NB_MOMENTS = 3;
+struct C1_MOMENTS_BRESSE {
+  double X = 0.0;
+  std::array<double, 7> R{};
+  std::array<std::array<double, C1_NB_MOMENTS>, 7> M{};
+};
+C1_MOMENTS_BRESSE C1_CONST_MOMENTS_BRESSE(const LOI_BARRE& b, double X_FIN, double X_POINT);
+// C1_CONST_CALC_DEPLA_BRESSE(b, X_FIN, POLS_F, X_POINT, D, OPT_TRANCHANT_SEUL)
+// from the point's moments (those of b, X_FIN, X_POINT): the same operations,
+// so the same bits; an integral of higher degree makes its own moments.
+void C1_CONST_CALC_DEPLA_BRESSE_MOMENTS(const LOI_BARRE& b, const C1_MOMENTS_BRESSE& m,
+                                        std::span<const POLYNOME_5> POLS_F, double X_POINT,
+                                        std::span<double> D, bool OPT_TRANCHANT_SEUL);
+
 // ---- constant law: operations on a bar ----------------------------------------
 // Stores the law; status 0 or 40010 (then nothing is stored, form unchanged).
 void C1_CONST_FIXER(std::int32_t bar, double Sx, double Sy, double Sz, double Ix, double Iy,
@@ -340,8 +360,12 @@ void C1_FAMILLE_DEPLA_BRESSE(int type_pb, const Integ& integ, std::span<const PO
   const int ndl = type_pb == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
   if (!QOR_TYPE_PB::PB_VALIDE(type_pb)) return;
   for (int i = 0; i < ndl; ++i) POL_POLYNOMES_5::POL_VERIFIER(POLS_F[i], "DEPLA_BRESSE");
-  const POLYNOME_5 un = POL_POLYNOMES_5::POL_UNITAIRE(0);
-  const POLYNOME_5 levier = X_POINT - POL_POLYNOMES_5::POL_X;
+  static constexpr POLYNOME_5 un{{1.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 0};  // POL_UNITAIRE(0)
+  // X_POINT - x, as X_POINT - POL_X makes it ((-0.0) + X_POINT is X_POINT).
+  POLYNOME_5 levier;
+  levier.COEFF[0] = X_POINT;
+  levier.COEFF[1] = -1.0;
+  levier.DEGRE = 1;
   auto F = [&](int i) -> const POLYNOME_5& { return POLS_F[i - 1]; };
   if (type_pb == QOR_TYPE_PB::PB_PLAN) {
     D[0] = -integ(DENS_ESX, F(1), un);

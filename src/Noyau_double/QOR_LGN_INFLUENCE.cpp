@@ -8,16 +8,24 @@
 //  2. PAS_LGN = 0 whenever the deck is not valid (during and after a failed
 //     set-up);
 //  3. TYPE_LGN != 0 only after a kind entry succeeded on the current deck;
-//     the point counts are then filled and never exceed NB_MAX_PTS_BARRE.
+//     the point counts are then filled and never exceed NB_MAX_PTS_BARRE;
+//  4. the kept moments have the shape of the point abscissae (entry (j, i)
+//     for point j of deck bar i); those of bar i are the moments of the law
+//     keyed LGN_CLE_LOI[i] at the LGN_NB_MOMENTS[i] abscissae kept beside
+//     them (-1: none kept), whatever bar is now at that place of the deck.
 #include "Noyau_double/QOR_LGN_INFLUENCE.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "Memoire/FILS_MOD.hpp"
+#include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
 #include "Noyau_double/QOR_C4_PSE.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
@@ -48,10 +56,7 @@ std::vector<int> GLB_TAB_NBRE_PTS;    // points of the current line per deck bar
 std::vector<double> GLB_TAB_X;        // NB_MAX_PTS_BARRE x deck bars, column by column
 int NB_MAX_PTS_BARRE = 0;
 double PAS_LGN = 0.0;  // 0: no valid deck
-// Kind of line: 0 none, 1 support reaction, 2 node displacement, 3 bar
-// efforts 301, 4 bar efforts 300, 5 bar displacements 200, 6 bar
-// displacements 201.
-int TYPE_LGN = 0;
+int TYPE_LGN = LGN_AUCUNE;  // kind of the requested line
 int ID_BARRE_ETUDE = 0;
 double X_ETUDE = 0.0;
 int NUM_NOEUD_ETUDE = 0;
@@ -61,10 +66,21 @@ int ID_APPUI_ETUDE = 0;
 // and kept from one set-up to the next so that a request allocates nothing.
 std::vector<int> LGN_FIN_PARCOURS;
 
-enum TypeLgn : int {
-  LGN_AUCUNE = 0, LGN_REACTION = 1, LGN_DEPLA_NOEUD = 2, LGN_EFFORT_301 = 3, LGN_EFFORT_300 = 4,
-  LGN_DEPLA_200 = 5, LGN_DEPLA_201 = 6,
-};
+// The kept moments of the constant law at the points, per deck bar: the
+// law's key and the abscissae they were made for, the moments (columns as
+// GLB_TAB_X), and, for the request in progress, whether the bar's law is the
+// constant one and that law as read.
+using CleLoi = std::array<double, QOR_C1_CONST::C1_CLE_LOI>;
+std::vector<CleLoi> LGN_CLE_LOI;
+std::vector<int> LGN_NB_MOMENTS;
+std::vector<double> LGN_X_MOMENTS;
+std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_MOMENTS;
+std::vector<char> LGN_CONSTANTE;
+std::vector<QOR_C1_CONST::LOI_BARRE> LGN_LOIS;
+int LGN_NB_FILS = 0;  // threads of a request of several lines (0: the cores)
+// The solution vectors of the lines after the first, NEQ each, kept from one
+// request to the next (their zeroing is the right-hand side's).
+std::vector<double> LGN_VECTEURS;
 
 // Study sections at a bar end are moved this far inside the bar.
 constexpr double LGN_EPS_SECTION = 1e-14;
@@ -154,6 +170,13 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     GLB_TAB_NBRE_PTS.assign(nb, 0);
     GLB_TAB_X.assign(nb * std::size_t(nmax), 0.0);
     NB_MAX_PTS_BARRE = nmax;
+    // Taken with the deck's arrays, so that the requests on it take none.
+    LGN_CLE_LOI.assign(nb, CleLoi{});
+    LGN_NB_MOMENTS.assign(nb, -1);
+    LGN_X_MOMENTS.assign(GLB_TAB_X.size(), 0.0);
+    LGN_MOMENTS.assign(GLB_TAB_X.size(), QOR_C1_CONST::C1_MOMENTS_BRESSE{});
+    LGN_CONSTANTE.assign(nb, 0);
+    LGN_LOIS.assign(nb, QOR_C1_CONST::LOI_BARRE{});
   }
   std::copy(TAB_BARRES.begin(), TAB_BARRES.end(), GLB_TAB_ID_BARRES.begin());
   std::copy(fin.begin(), fin.end(), GLB_EXTREMITES_FIN.begin());
@@ -431,16 +454,16 @@ bool LOC_INIT_GROUPE(int selecteur, std::span<const bool> dirs, GroupeLgn& g) {
 }
 
 // LOC_CHARGEMENT_BARRE_ETU: the unit load on the study bar for component
-// RANG: an imposed unit deformation for an effort line (sign: +1 for the
-// bending components 5 and NDL with selector 301, -1 otherwise), a unit
-// force for a displacement line (in the bar's axes for 200, the global unit
-// vector turned into the bar's axes for 201).
-void LOC_CHARGEMENT_BARRE_ETU(int RANG, ChargeEtude& c, VUES::VueK KB, VUES::VueV WB) {
+// RANG of a line of kind `type`: an imposed unit deformation for an effort
+// line (sign: +1 for the bending components 5 and NDL with selector 301, -1
+// otherwise), a unit force for a displacement line (in the bar's axes for
+// 200, the global unit vector turned into the bar's axes for 201).
+void LOC_CHARGEMENT_BARRE_ETU(int type, int RANG, ChargeEtude& c, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
   c.XC[0] = X_ETUDE;
   c.CH_LOC.fill(0.0);
   const std::size_t r = std::size_t(RANG - 1);
-  switch (TYPE_LGN) {
+  switch (type) {
     case LGN_EFFORT_301:
       c.type = 1003;
       c.CH_LOC[r] = (RANG == 5 || RANG == ndl) ? 1.0 : -1.0;
@@ -465,39 +488,50 @@ void LOC_CHARGEMENT_BARRE_ETU(int RANG, ChargeEtude& c, VUES::VueK KB, VUES::Vue
   }
 }
 
-// LOC_RESOUDRE: the reciprocal action as nodal forces in global axes, then
-// one solve on the built stiffness.
-void LOC_RESOUDRE(int RANG, ChargeEtude& c, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
-                  VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
-  const int ndl = QOR_M1_NDL(KB);
+// The reciprocal action of one line: nodal forces in global axes on one node
+// or on the study bar's two, and the unit load on the study bar.
+struct ActionLgn {
+  ChargeEtude c;
   std::array<double, 12> FN_GLB{};  // NDL x 1 or 2
   std::array<std::int32_t, 2> rangs{};
   std::size_t nb_noeuds = 1;
+  std::span<const std::int32_t> noeuds() const { return std::span(rangs).first(nb_noeuds); }
+  std::span<const double> forces(int ndl) const {
+    return std::span(FN_GLB).first(nb_noeuds * std::size_t(ndl));
+  }
+};
+
+// LOC_ACTION: the reciprocal action of component RANG of a line of kind
+// `type`; false with ier set (43060, 100, 48090) when there is none, or
+// (45030) when the global stiffness was never built.
+bool LOC_ACTION(int type, int RANG, ActionLgn& a, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
   const std::size_t r = std::size_t(RANG - 1);
+  ChargeEtude& c = a.c;
   c.type = 0;
-  switch (TYPE_LGN) {
+  switch (type) {
     case LGN_REACTION: {
       std::array<bool, 6> bloquees{};
       QOR_M3_APPUIS::M3_APPUI_DIRS_BLOQUEES(std::span(bloquees).first(std::size_t(ndl)),
                                            ID_APPUI_ETUDE, KB);
       if (!bloquees[r]) {
         ier = QOR_G7_CHARGES::G7_DIRECTION_LIBRE;
-        return;
+        return false;
       }
-      rangs[0] = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(ID_APPUI_ETUDE, KB);
+      a.rangs[0] = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(ID_APPUI_ETUDE, KB);
       // Through the support's penalty spring: a displacement of about -1.
-      FN_GLB[r] = -QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+      a.FN_GLB[r] = -QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
       break;
     }
     case LGN_DEPLA_NOEUD:
-      rangs[0] = NUM_NOEUD_ETUDE;
-      FN_GLB[r] = 1.0;
+      a.rangs[0] = NUM_NOEUD_ETUDE;
+      a.FN_GLB[r] = 1.0;
       break;
     case LGN_EFFORT_301:
     case LGN_EFFORT_300:
     case LGN_DEPLA_200:
     case LGN_DEPLA_201: {
-      LOC_CHARGEMENT_BARRE_ETU(RANG, c, KB, WB);
+      LOC_CHARGEMENT_BARRE_ETU(type, RANG, c, KB, WB);
       const std::span<const double> ch(c.CH_LOC.data(), std::size_t(ndl));
       const std::span<double> fe(c.FE_EB.data(), std::size_t(2 * ndl));
       switch (QOR_C0_CARAS::C0_BAR_FAMILLE(ID_BARRE_ETUDE, KB)) {
@@ -509,35 +543,56 @@ void LOC_RESOUDRE(int RANG, ChargeEtude& c, int& IND_PIVOT, int& EQ_PIVOT, int& 
           break;
         default:  // special bar, or a bar without family: no unit load
           ier = LGN_BARRE_ETUDE_SPECIALE;
-          return;
+          return false;
       }
       std::array<double, 12> fn{};
       QOR_ROTB_BARRES::ROTB_FE_VERS_GLB(TAB2<double>(fn.data(), ndl, 2), ID_BARRE_ETUDE,
                                         TAB2<const double>(c.FE_EB.data(), ndl, 2), KB, WB);
-      for (int k = 0; k < 2 * ndl; ++k) FN_GLB[std::size_t(k)] = -fn[std::size_t(k)];
-      QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rangs, ID_BARRE_ETUDE, KB);
-      nb_noeuds = 2;
+      for (int k = 0; k < 2 * ndl; ++k) a.FN_GLB[std::size_t(k)] = -fn[std::size_t(k)];
+      QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(a.rangs, ID_BARRE_ETUDE, KB);
+      a.nb_noeuds = 2;
       break;
     }
     default:
       ier = LGN_PAS_DE_LIGNE;
-      return;
+      return false;
   }
   // Without a built stiffness there is nothing to solve on: the solve would
   // answer success and every ordinate would read 0.
   using namespace QOR_M1_STRUCTURE;
   if (KB.lire(D_BLOC_K + BM_CAP_2ND_MEMBRE) < std::max(QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(KB), 1)) {
     ier = QOR_M6_MATRICE::M6_K_SANS_SECOND_MEMBRE;
+    return false;
+  }
+  return true;
+}
+
+// The action as K's right-hand side.
+void LOC_SECOND_MEMBRE_K(const ActionLgn& a, VUES::VueK KB, VUES::VueV WA) {
+  QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WA);
+  QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(a.noeuds(), a.forces(QOR_M1_NDL(KB)), KB, WA);
+}
+
+// The same right-hand side in a vector of its own (NEQ values), by the same
+// operations.
+void LOC_SECOND_MEMBRE(const ActionLgn& a, std::span<double> v, VUES::VueK KB) {
+  std::fill(v.begin(), v.end(), 0.0);
+  const int ndl = QOR_M1_NDL(KB);
+  MAT_SYM_CIEL::MAT_SYM_ASSEMBLE_TAB_VECTS(a.noeuds(), ndl, a.forces(ndl), v);
+}
+
+// The solution at the nodes of rangs (NDL x nodes): from K's right-hand side
+// when `solution` is empty, else from that vector.
+void LOC_LIRE_DN(std::span<const double> solution, std::span<const std::int32_t> rangs,
+                 std::span<double> dn, VUES::VueK KB, VUES::VueV WA) {
+  if (solution.empty()) {
+    QOR_M6_MATRICE::GEN_MAT_TAB_DN(dn, rangs, KB, WA);
     return;
   }
-  QOR_M6_MATRICE::M6_MAT_K_MAZ_SECOND_MEMBRE(KB, WA);
-  QOR_M6_MATRICE::M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span(rangs).first(nb_noeuds),
-                                              std::span(FN_GLB).first(nb_noeuds * std::size_t(ndl)),
-                                              KB, WA);
-  bool sains = true;
-  EQ_PIVOT = 0;
-  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WA, sains, EQ_PIVOT);
-  IND_PIVOT = sains ? -1 : 0;
+  const std::size_t ndl = std::size_t(QOR_M1_NDL(KB));
+  for (std::size_t i = 0; i < rangs.size(); ++i)
+    for (std::size_t d = 0; d < ndl; ++d)
+      dn[i * ndl + d] = solution[ndl * std::size_t(rangs[i] - 1) + d];
 }
 
 // Multiplier of row r (1-based) of the effort-type ordinates of an ordinary
@@ -563,27 +618,25 @@ double LGN_FACTEUR(int type_pb, int r, double inv_E, double inv_G, const std::ar
 
 // LOC_BAR_TAB_D: displacements of an ordinary bar at its points (bar axes),
 // from its end displacements, plus the held state of the unit load on the
-// study bar.
+// study bar. loi and moments: the bar's constant law and its moments at the
+// points, when it has that law.
 void LOC_BAR_TAB_D(int barre, std::span<const double> DE_LOC, int type_chg, const ChargeEtude& c,
-                   std::span<const double> xs, TAB2<double> TAB_D, VUES::VueK KB, VUES::VueV WB) {
+                   std::span<const double> xs, TAB2<double> TAB_D,
+                   const QOR_C1_CONST::LOI_BARRE* loi,
+                   std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> moments, VUES::VueK KB,
+                   VUES::VueV WB) {
   const int ndl = QOR_M1_NDL(KB);
   std::array<double, 12> fe_de{};
   std::array<double, 2> r0yz{};
   const std::span<double> fe(fe_de.data(), std::size_t(2 * ndl));
   QOR_R2_BARRES::R2_BAR_REACTIONS_DE(barre, DE_LOC, fe, r0yz, KB, WB);
-  std::array<double, 6> d{};
-  const std::span<double> dv(d.data(), std::size_t(ndl));
-  for (std::size_t j = 0; j < xs.size(); ++j) {
-    QOR_R2_BARRES::R2_BAR_DEPLA_POINT_DE(dv, barre, DE_LOC, xs[j], fe, r0yz, KB, WB);
-    for (int k = 1; k <= ndl; ++k) TAB_D(k, int(j) + 1) = d[std::size_t(k - 1)];
-    if (type_chg != 0) {
-      QOR_R2_BARRES::R2_BAR_DEPLA_POINT_EB(dv, barre, type_chg, c.XC,
-                                           std::span(c.CH_LOC.data(), std::size_t(ndl)), xs[j],
-                                           std::span(c.FE_EB.data(), std::size_t(2 * ndl)),
-                                           c.R0YZ_EB, KB, WB);
-      for (int k = 1; k <= ndl; ++k) TAB_D(k, int(j) + 1) += d[std::size_t(k - 1)];
-    }
-  }
+  const std::span<double> D(TAB_D.d, std::size_t(ndl) * xs.size());
+  QOR_R2_BARRES::R2_BAR_DEPLA_POINTS_DE(D, barre, DE_LOC, xs, fe, r0yz, KB, WB, loi, moments);
+  if (type_chg != 0)
+    QOR_R2_BARRES::R2_BAR_AJOUTER_DEPLA_POINTS_EB(D, barre, type_chg, c.XC,
+                                                  std::span(c.CH_LOC.data(), std::size_t(ndl)), xs,
+                                                  std::span(c.FE_EB.data(), std::size_t(2 * ndl)),
+                                                  c.R0YZ_EB, KB, WB);
 }
 
 // LOC_BAR_TAB_U: effort-type ordinates of an ordinary bar: minus each effort
@@ -674,34 +727,59 @@ void LOC_RESULTATS(int barre, const GroupeLgn& g, std::span<const bool> dirs, TA
   }
 }
 
-}  // namespace
+// Column i (1-based) of the kept moments and of their abscissae.
+std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_COLONNE_MOMENTS(int i) {
+  return std::span(LGN_MOMENTS).subspan(std::size_t(i - 1) * std::size_t(NB_MAX_PTS_BARRE),
+                                        std::size_t(NB_MAX_PTS_BARRE));
+}
+std::span<double> LGN_COLONNE_X_MOMENTS(int i) {
+  return std::span(LGN_X_MOMENTS).subspan(std::size_t(i - 1) * std::size_t(NB_MAX_PTS_BARRE),
+                                          std::size_t(NB_MAX_PTS_BARRE));
+}
 
-void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
-                       const LignesGroupe& LGN_A, int SEL_GROUPE_B, std::span<const bool> DIRS_B,
-                       const LignesGroupe& LGN_B, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
-                       VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
-  ier = 0;
-  const int ndl = QOR_M1_NDL(KB);
-  if (TYPE_LGN == LGN_AUCUNE) {
-    ier = LGN_PAS_DE_LIGNE;
-    return;
+// LOC_PREPARER_POINTS: for every deck bar of the constant law, its law read
+// and its moments at the line's points, made again only when the law or an
+// abscissa differs by a bit from what they were made for.
+void LOC_PREPARER_POINTS(VUES::VueK KB, VUES::VueV WB) {
+  for (int i = 1; i <= LGN_NB_BARRES(); ++i) {
+    const std::size_t k = std::size_t(i - 1);
+    const int b = GLB_TAB_ID_BARRES[k];
+    LGN_CONSTANTE[k] = QOR_C0_CARAS::C0_BAR_FAMILLE(b, KB) == QOR_C0_CARAS::FAMILLE_ORDINAIRE &&
+                       QOR_M5_BARRES::M5_BAR_FORME(b, KB) == QOR_M5_BARRES::FORME_CONSTANTE;
+    if (!LGN_CONSTANTE[k]) continue;
+    const QOR_C1_CONST::LOI_BARRE& loi = LGN_LOIS[k] = QOR_C1_CONST::C1_CONST_LOI(b, KB, WB);
+    const CleLoi cle = QOR_C1_CONST::C1_CLE<0>(loi);
+    const int n = GLB_TAB_NBRE_PTS[k];
+    const auto xs = LGN_COLONNE_X(i).first(std::size_t(n));
+    const auto xm = LGN_COLONNE_X_MOMENTS(i).first(std::size_t(n));
+    const std::size_t octets = xs.size() * sizeof(double);
+    if (LGN_NB_MOMENTS[k] == n && std::memcmp(cle.data(), LGN_CLE_LOI[k].data(), sizeof cle) == 0 &&
+        std::memcmp(xs.data(), xm.data(), octets) == 0)
+      continue;
+    const auto m = LGN_COLONNE_MOMENTS(i);
+    for (std::size_t j = 0; j < xs.size(); ++j)
+      m[j] = QOR_C1_CONST::C1_CONST_MOMENTS_BRESSE(loi, loi.L, xs[j]);
+    std::copy(xs.begin(), xs.end(), xm.begin());
+    LGN_CLE_LOI[k] = cle;
+    LGN_NB_MOMENTS[k] = n;
   }
-  if (RANG < 1 || RANG > ndl) {
-    ier = LGN_COMPOSANTE;
-    return;
-  }
-  ChargeEtude c;
-  LOC_RESOUDRE(RANG, c, IND_PIVOT, EQ_PIVOT, ier, KB, WB, WA);
-  if (ier != 0) return;
+}
+
+// The two result groups of a request.
+struct GroupesLgn {
   GroupeLgn A, B;
-  if (!LOC_INIT_GROUPE(SEL_GROUPE_A, DIRS_A, A)) {
-    ier = LGN_GROUPE_A;
-    return;
-  }
-  if (!LOC_INIT_GROUPE(SEL_GROUPE_B, DIRS_B, B)) {
-    ier = LGN_GROUPE_B;
-    return;
-  }
+  std::span<const bool> DIRS_A, DIRS_B;
+};
+
+// LOC_ORDONNEES: every deck bar's tables of one line distributed into its
+// groups, the end displacements read from `solution` (K's right-hand side
+// when empty); 0, or 48120 at the first deck bar without ordinates (the
+// lines of the bars before it written). Reads the kernel zone and the
+// module's deck only: lines of one request may run side by side.
+int LOC_ORDONNEES(const LigneDemandee& l, const ChargeEtude& c, const GroupesLgn& g,
+                  std::span<const double> solution, VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
+  const int ndl = QOR_M1_NDL(KB);
+  const GroupeLgn &A = g.A, &B = g.B;
   // Tables reused for every deck bar, sized for the bar with the most points.
   std::vector<double> tab_d(std::size_t(ndl) * std::size_t(NB_MAX_PTS_BARRE));
   std::vector<double> tab_u(tab_d.size());
@@ -713,7 +791,7 @@ void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
     std::array<std::int32_t, 2> rangs{};
     QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(rangs, barre, KB);
     std::array<double, 12> dn{}, de{};
-    QOR_M6_MATRICE::GEN_MAT_TAB_DN(std::span(dn).first(std::size_t(2 * ndl)), rangs, KB, WA);
+    LOC_LIRE_DN(solution, rangs, std::span(dn).first(std::size_t(2 * ndl)), KB, WA);
     QOR_ROTB_BARRES::ROTB_DN_VERS_LOC(TAB2<double>(de.data(), ndl, 2), barre,
                                       TAB2<const double>(dn.data(), ndl, 2), KB, WB);
     const std::span<const double> DE_LOC(de.data(), std::size_t(2 * ndl));
@@ -721,23 +799,172 @@ void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
     const std::span<const double> xs = LGN_COLONNE_X(i).first(std::size_t(n));
     const TAB2<double> D(tab_d.data(), ndl, n), U(tab_u.data(), ndl, n);
     switch (QOR_C0_CARAS::C0_BAR_FAMILLE(barre, KB)) {
-      case QOR_C0_CARAS::FAMILLE_ORDINAIRE:
-        if (A.OK_TAB_D || B.OK_TAB_D) LOC_BAR_TAB_D(barre, DE_LOC, type_chg, c, xs, D, KB, WB);
+      case QOR_C0_CARAS::FAMILLE_ORDINAIRE: {
+        const bool constante = LGN_CONSTANTE[std::size_t(i - 1)] != 0;
+        if (A.OK_TAB_D || B.OK_TAB_D)
+          LOC_BAR_TAB_D(barre, DE_LOC, type_chg, c, xs, D,
+                        constante ? &LGN_LOIS[std::size_t(i - 1)] : nullptr,
+                        constante ? LGN_COLONNE_MOMENTS(i).first(std::size_t(n))
+                                  : std::span<QOR_C1_CONST::C1_MOMENTS_BRESSE>{},
+                        KB, WB);
         if (A.OK_TAB_U || B.OK_TAB_U) LOC_BAR_TAB_U(barre, DE_LOC, type_chg, c, xs, U, KB, WB);
         break;
+      }
       case QOR_C0_CARAS::FAMILLE_PSE:
         LOC_PSE_TABS(barre, DE_LOC, type_chg, c, xs, D, U, KB, WB);
         break;
       default:  // special bars (and bars without a family) give no ordinates
-        ier = LGN_FAMILLE;
-        return;
+        return LGN_FAMILLE;
     }
-    if (A.OK_TAB_D) LOC_RESULTATS(barre, A, DIRS_A, D, LGN_A, p, global, KB, WB);
-    if (A.OK_TAB_U) LOC_RESULTATS(barre, A, DIRS_A, U, LGN_A, p, global, KB, WB);
-    if (B.OK_TAB_D) LOC_RESULTATS(barre, B, DIRS_B, D, LGN_B, p, global, KB, WB);
-    if (B.OK_TAB_U) LOC_RESULTATS(barre, B, DIRS_B, U, LGN_B, p, global, KB, WB);
+    if (A.OK_TAB_D) LOC_RESULTATS(barre, A, g.DIRS_A, D, l.LGN_A, p, global, KB, WB);
+    if (A.OK_TAB_U) LOC_RESULTATS(barre, A, g.DIRS_A, U, l.LGN_A, p, global, KB, WB);
+    if (B.OK_TAB_D) LOC_RESULTATS(barre, B, g.DIRS_B, D, l.LGN_B, p, global, KB, WB);
+    if (B.OK_TAB_U) LOC_RESULTATS(barre, B, g.DIRS_B, U, l.LGN_B, p, global, KB, WB);
     p += n;
   }
+  return 0;
+}
+
+// A line of kind `type` stands on the requested line's points.
+bool LOC_MEMES_POINTS(int type) {
+  if (TYPE_LGN >= LGN_EFFORT_301) return type >= LGN_EFFORT_301 && type <= LGN_DEPLA_201;
+  return type == TYPE_LGN;
+}
+
+// LOC_ACTIONS: the actions of the lines in order, up to the first that
+// fails (its code in ier_arret); returns how many there are.
+std::size_t LOC_ACTIONS(std::span<const LigneDemandee> lignes, std::vector<ActionLgn>& actions,
+                        int& ier_arret, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_NDL(KB);
+  ier_arret = 0;
+  std::size_t m = 0;
+  for (; m < lignes.size(); ++m) {
+    const LigneDemandee& l = lignes[m];
+    if (!LOC_MEMES_POINTS(l.TYPE)) {
+      ier_arret = LGN_ETAT;
+      break;
+    }
+    if (l.RANG < 1 || l.RANG > ndl) {
+      ier_arret = LGN_COMPOSANTE;
+      break;
+    }
+    if (!LOC_ACTION(l.TYPE, l.RANG, actions[m], ier_arret, KB, WB)) break;
+  }
+  return m;
+}
+
+// LOC_K_DERNIERE: K's right-hand side left as the line-after-line requests
+// leave it: the last line's right-hand side, replaced by its solution
+// (solved on its own vector) when it was solved; `second` NEQ values of
+// scratch.
+void LOC_K_DERNIERE(const ActionLgn& a, std::span<const double> solution, bool resolue,
+                    std::span<double> second, VUES::VueK KB, VUES::VueV WA) {
+  LOC_SECOND_MEMBRE_K(a, KB, WA);
+  if (!resolue) return;
+  LOC_SECOND_MEMBRE(a, second, KB);
+  if (QOR_M6_MATRICE::M6_MAT_K_SOLUTION_CONNUE(second, solution, KB, WA)) return;
+  int ier = 0, eq = 0;  // not reached: K is factorised and its right-hand side is `second`
+  bool sains = true;
+  QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WA, sains, eq);
+}
+
+}  // namespace
+
+void QOR_LGN_FIXER_NB_FILS(int n) { LGN_NB_FILS = std::max(n, 0); }
+
+void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
+                              std::span<const bool> DIRS_A, int SEL_GROUPE_B,
+                              std::span<const bool> DIRS_B, int& ier, VUES::VueK KB, VUES::VueV WB,
+                              VUES::VueV WA) {
+  ier = 0;
+  if (TYPE_LGN == LGN_AUCUNE) {
+    ier = LGN_PAS_DE_LIGNE;
+    return;
+  }
+  std::vector<ActionLgn> actions(LIGNES.size());
+  int ier_arret = 0;
+  const std::size_t m = LOC_ACTIONS(LIGNES, actions, ier_arret, KB, WB);
+  if (m == 0) {
+    ier = ier_arret;
+    return;
+  }
+  // One line on K's own right-hand side, the others on vectors of their own
+  // (the same operations). While K is to be factorised, or when a group is
+  // refused (after that solve), the first line's solve comes alone first: it
+  // factorises K and reports the pivots, as the first of the line-after-line
+  // requests would. Else the last line takes K's right-hand side, which it
+  // leaves as those requests would.
+  GroupesLgn g{{}, {}, DIRS_A, DIRS_B};
+  const int etat_groupes = !LOC_INIT_GROUPE(SEL_GROUPE_A, DIRS_A, g.A)   ? LGN_GROUPE_A
+                           : !LOC_INIT_GROUPE(SEL_GROUPE_B, DIRS_B, g.B) ? LGN_GROUPE_B
+                                                                          : 0;
+  const bool factorisee = KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_A_FACTORISER) == 0;
+  const bool a_part = !factorisee || etat_groupes != 0;
+  const std::size_t k_ligne = a_part ? 0 : m - 1;
+  const auto resoudre_k = [&](int& code) {
+    LigneDemandee& l = LIGNES[k_ligne];
+    LOC_SECOND_MEMBRE_K(actions[k_ligne], KB, WA);
+    bool sains = true;
+    l.EQ_PIVOT = 0;
+    QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(code, KB, WA, sains, l.EQ_PIVOT);
+    l.IND_PIVOT = sains ? -1 : 0;
+  };
+  if (a_part) {
+    resoudre_k(ier);
+    if (ier == 0) ier = etat_groupes;
+    if (ier != 0) return;
+  }
+  LOC_PREPARER_POINTS(KB, WB);
+  // One line a slice: its solve, then its ordinates. The last NEQ values of
+  // the vectors serve LOC_K_DERNIERE.
+  const std::size_t neq = std::size_t(QOR_M6_MATRICE::LOC_NBRE_EQUATIONS(KB));
+  if (LGN_VECTEURS.size() < m * neq) LGN_VECTEURS.resize(m * neq);
+  const auto solution = [&](std::size_t i) {
+    if (i == k_ligne) return std::span<double>{};
+    return std::span(LGN_VECTEURS).subspan((i < k_ligne ? i : i - 1) * neq, neq);
+  };
+  std::vector<int> codes(m, 0);
+  std::vector<char> resolues(m, 0);
+  const std::size_t nf = std::min(FILS_MOD::FILS_NOMBRE(LGN_NB_FILS), m);
+  FILS_MOD::FILS_PARTAGER(m, nf, [&](std::size_t i) {
+    LigneDemandee& l = LIGNES[i];
+    const std::span<double> v = solution(i);
+    if (i != k_ligne) {
+      LOC_SECOND_MEMBRE(actions[i], v, KB);
+      bool sains = true;
+      l.EQ_PIVOT = 0;
+      QOR_M6_MATRICE::M6_MAT_K_RESOUDRE_VECTEURS(v, 1, codes[i], KB, WA, sains, l.EQ_PIVOT);
+      l.IND_PIVOT = sains ? -1 : 0;
+    } else if (!a_part) {
+      resoudre_k(codes[i]);
+    }
+    if (codes[i] != 0) return;
+    resolues[i] = 1;
+    codes[i] = LOC_ORDONNEES(l, actions[i].c, g, v, KB, WB, WA);
+  });
+  // The line-after-line requests stop at the first line that fails; K's
+  // right-hand side is then that line's.
+  std::size_t dernier = m - 1;
+  for (std::size_t i = 0; i < m; ++i)
+    if (codes[i] != 0) {
+      dernier = i;
+      break;
+    }
+  ier = codes[dernier] != 0 ? codes[dernier] : ier_arret;
+  if (dernier != k_ligne)
+    LOC_K_DERNIERE(actions[dernier], solution(dernier), resolues[dernier] != 0,
+                   std::span(LGN_VECTEURS).subspan((m - 1) * neq, neq), KB, WA);
+}
+
+void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
+                       const LignesGroupe& LGN_A, int SEL_GROUPE_B, std::span<const bool> DIRS_B,
+                       const LignesGroupe& LGN_B, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
+                       VUES::VueK KB, VUES::VueV WB, VUES::VueV WA) {
+  LigneDemandee l{TYPE_LGN, RANG, LGN_A, LGN_B, IND_PIVOT, EQ_PIVOT};
+  QOR_LGN_RESULTATS_LIGNES(std::span(&l, 1), SEL_GROUPE_A, DIRS_A, SEL_GROUPE_B, DIRS_B, ier, KB,
+                           WB, WA);
+  IND_PIVOT = l.IND_PIVOT;
+  EQ_PIVOT = l.EQ_PIVOT;
 }
 
 }  // namespace QOR_LGN_INFLUENCE

@@ -17,13 +17,20 @@
 //
 // Module data (kept for the whole run, not in KB/WB): the deck's bars, the
 // far end of each along the deck, the points of the current line per bar,
-// the point spacing and the requested line. States:
+// the point spacing and the requested line; and, per deck bar of the
+// constant law, the law's moments at the points (what the displacements
+// there read of the law whatever the loads), kept from one request to the
+// next under the exact bits of the law and the points they were made for:
+// a deck is evaluated at the same points line after line. States:
 //   without a deck  (spacing 0)        -> QOR_LGN_INIT_TABLIER
 //   deck, no line   (spacing, kind 0)  -> one kind entry
 //   line requested  (spacing, kind 1..6): points, abscissae, coordinates and
 //                   ordinates, any number of times
 // Only a new deck set-up leads back from a requested line, so every request
-// starts with one. One thread, one deck and one line at a time.
+// starts with one. One caller, one deck and one request at a time; the
+// lines of one ordinates request (QOR_LGN_RESULTATS_LIGNES) are computed on
+// the pool's threads, each line by the same operations whatever the number of
+// threads.
 //
 // Reached only through the kernel facade (QRN_CALCUL_LIGNE_INFLUENCE), for
 // the moving-load analysis. Prints nothing.
@@ -64,6 +71,17 @@ enum SelecteurGroupe : int {
 
 // Smallest point spacing accepted.
 inline constexpr double LGN_PAS_MIN = 0.001;
+
+// Kinds of line, as the kind entries set them.
+enum TypeLigne : int {
+  LGN_AUCUNE = 0,
+  LGN_REACTION = 1,     // support reaction
+  LGN_DEPLA_NOEUD = 2,  // node displacement
+  LGN_EFFORT_301 = 3,   // bar efforts, selector 301
+  LGN_EFFORT_300 = 4,   // bar efforts, selector 300
+  LGN_DEPLA_200 = 5,    // bar displacements in the bar's axes
+  LGN_DEPLA_201 = 6,    // bar displacements in global axes
+};
 
 // ---- deck ------------------------------------------------------------------------
 // Sets the deck up (bars in deck order, point spacing) and forgets any line:
@@ -119,5 +137,30 @@ void QOR_LGN_RESULTATS(int RANG, int SEL_GROUPE_A, std::span<const bool> DIRS_A,
                        const LignesGroupe& LGN_A, int SEL_GROUPE_B, std::span<const bool> DIRS_B,
                        const LignesGroupe& LGN_B, int& IND_PIVOT, int& EQ_PIVOT, int& ier,
                        VUES::VueK KB, VUES::VueV WB, VUES::VueV WA);
+
+// Several lines on the points of the requested line: each of a kind TYPE
+// with those points (any bar kind after a bar kind, else the requested
+// kind; 48070 otherwise) and a component RANG, its ordinates written into
+// its groups (each line its own arrays) and its pivot report set as
+// QOR_LGN_RESULTATS would, called line after line with that kind (the same
+// bits). One line is solved on K's right-hand side, the first while K is to
+// be factorised (it then reports the pivots), the others on vectors of
+// their own, and the lines' solves and ordinates share the pool's threads;
+// at the end K's right-hand side is that of the line-after-line calls.
+// ier: the code of the first line that fails, in order; the lines before it
+// are complete, the outputs of the others are not to be used.
+struct LigneDemandee {
+  int TYPE = LGN_AUCUNE;
+  int RANG = 0;
+  LignesGroupe LGN_A{}, LGN_B{};
+  int IND_PIVOT = -1, EQ_PIVOT = 0;
+};
+void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
+                              std::span<const bool> DIRS_A, int SEL_GROUPE_B,
+                              std::span<const bool> DIRS_B, int& ier, VUES::VueK KB, VUES::VueV WB,
+                              VUES::VueV WA);
+// Threads of QOR_LGN_RESULTATS_LIGNES: n > 0 at most n, 0 (the default) the
+// processor's cores.
+void QOR_LGN_FIXER_NB_FILS(int n);
 
 }  // namespace QOR_LGN_INFLUENCE

@@ -219,13 +219,29 @@ void R1_EG_EFFORT_POINT(std::span<double> F, int CODE, std::span<const double> X
 
 void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<const double> FC,
                                double x, VUES::VueK KB, VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
-  std::fill(D.begin(), D.end(), 0.0);
-  if (a <= 0.0 || x <= 0.0) return;
-  const int ndl = int(D.size());
+  R1_EG_DEPLA_POINTS_CHG_CON(D, IB, a, FC.first(D.size()), std::span<const double>(&x, 1), KB, WB,
+                             OPT_SANS_TRANSPORT);
+}
+
+void R1_EG_DEPLA_POINTS_CHG_CON(std::span<double> D, int IB, double a, std::span<const double> FC,
+                                std::span<const double> X, VUES::VueK KB, VUES::VueV WB,
+                                bool OPT_SANS_TRANSPORT, const QOR_C1_CONST::LOI_BARRE* LOI,
+                                std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> MOMENTS) {
+  const std::size_t ndl = FC.size();
+  std::fill_n(D.begin(), ndl * X.size(), 0.0);
+  if (a <= 0.0) return;
   std::array<POLYNOME_5, R1_NDL_MAX> pols;
-  R1_POLS_CHG_CON(pols, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), ndl, a, FC);
-  R1_DEPLACEMENTS_BRESSE(D, IB, a, std::span<const POLYNOME_5>(pols.data(), size_t(ndl)), x, KB,
-                         WB, OPT_SANS_TRANSPORT);
+  R1_POLS_CHG_CON(pols, QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB), int(ndl), a, FC);
+  const std::span<const POLYNOME_5> P(pols.data(), ndl);
+  const bool moments = LOI != nullptr && LOI->FORME == 100 && MOMENTS.size() == X.size();
+  for (std::size_t j = 0; j < X.size(); ++j) {
+    if (X[j] <= 0.0) continue;
+    const std::span<double> Dj = D.subspan(j * ndl, ndl);
+    if (moments)
+      QOR_C1_CONST::C1_CONST_CALC_DEPLA_BRESSE_MOMENTS(*LOI, MOMENTS[j], P, X[j], Dj, OPT_SANS_TRANSPORT);
+    else
+      R1_DEPLACEMENTS_BRESSE(Dj, IB, a, P, X[j], KB, WB, OPT_SANS_TRANSPORT, LOI);
+  }
 }
 
 void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const double> XC,

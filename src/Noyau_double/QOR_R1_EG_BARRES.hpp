@@ -56,6 +56,17 @@ void R1_EG_DEPLA_POINT(std::span<double> D, int IB, int CODE, std::span<const do
 void R1_EG_DEPLA_POINT_CHG_CON(std::span<double> D, int IB, double a, std::span<const double> FC,
                                double x, VUES::VueK KB, VUES::VueV WB,
                                bool OPT_SANS_TRANSPORT = false);
+// The same at the abscissae X (n of them): D(NDL, n) column by column, NDL =
+// FC's size, the force polynomials built once. With LOI, bar IB's constant
+// law as QOR_C1_CONST::C1_CONST_LOI reads it, and MOMENTS, one per abscissa
+// (C1_CONST_MOMENTS_BRESSE of LOI, a and that abscissa), the Bresse
+// integrals read the moments; LOI alone spares reading the law. The same
+// bits as one call per abscissa.
+void R1_EG_DEPLA_POINTS_CHG_CON(std::span<double> D, int IB, double a, std::span<const double> FC,
+                                std::span<const double> X, VUES::VueK KB, VUES::VueV WB,
+                                bool OPT_SANS_TRANSPORT = false,
+                                const QOR_C1_CONST::LOI_BARRE* LOI = nullptr,
+                                std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> MOMENTS = {});
 
 // The displacements of one load (CODE, XC, CH) of bar IB at several
 // abscissae, NDL values each: a call gives what R1_EG_DEPLA_POINT gives, the

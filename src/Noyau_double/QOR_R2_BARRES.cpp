@@ -462,6 +462,18 @@ void R2_AJOUTER_ROTATION(std::span<double> D, int type_pb, const std::array<doub
   }
 }
 
+// The end-displacement state's rigid part added to D at abscissa xt: the
+// origin's translations (and twist) move the whole bar; its bending rotation
+// is the bar's own, R0YZ_DE.
+void R2_AJOUTER_ORIGINE(std::span<double> D, int type_pb, std::span<const double> DE_LOC,
+                        const std::array<double, 2>& R0YZ_DE, double xt) {
+  const int ndl = int(D.size());
+  const auto orig = R2_COLONNE(DE_LOC, ndl, 1);
+  const int nb = type_pb == PB_ESPACE ? 4 : 2;
+  for (int i = 0; i < nb && i < ndl; ++i) D[size_t(i)] += orig[size_t(i)];
+  R2_AJOUTER_ROTATION(D, type_pb, R0YZ_DE, xt);
+}
+
 }  // namespace
 
 void R2_BAR_REACTIONS_DE(int IB, std::span<const double> DE_LOC, std::span<double> FE_DE,
@@ -661,6 +673,21 @@ void R2_BAR_DEPLA_POINT_EB(std::span<double> D, int IB, int CODE, std::span<cons
   R2_DeplaEB(IB, charge, int(D.size()), FE_EB, R0YZ_EB, KB, WB)(D, X);
 }
 
+void R2_BAR_AJOUTER_DEPLA_POINTS_EB(std::span<double> D, int IB, int CODE, std::span<const double> XC,
+                                    std::span<const double> CH_LOC, std::span<const double> X,
+                                    std::span<const double> FE_EB, const std::array<double, 2>& R0YZ_EB,
+                                    VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const std::size_t n = std::size_t(ndl);
+  QOR_R1_EG_BARRES::R1_DeplaAction charge(IB, CODE, XC, CH_LOC, ndl, KB, WB);
+  R2_DeplaEB depla(IB, charge, ndl, FE_EB, R0YZ_EB, KB, WB);
+  std::array<double, R2_NDL_MAX> d{};
+  for (std::size_t j = 0; j < X.size(); ++j) {
+    depla(std::span<double>(d.data(), n), X[j]);
+    for (std::size_t k = 0; k < n; ++k) D[j * n + k] += d[k];
+  }
+}
+
 void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> DE_LOC, double X,
                            std::span<const double> FE_DE, const std::array<double, 2>& R0YZ_DE,
                            VUES::VueK KB, VUES::VueV WB, bool OPT_SANS_TRANSPORT) {
@@ -668,12 +695,22 @@ void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> 
   const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
   const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
   R1_EG_DEPLA_POINT_CHG_CON(D, IB, L, R2_COLONNE(FE_DE, ndl, 2), X, KB, WB, OPT_SANS_TRANSPORT);
-  // The origin's translations (and twist) move the whole bar; its bending
-  // rotation is the bar's own, R0YZ_DE.
-  const auto orig = R2_COLONNE(DE_LOC, ndl, 1);
-  const int nb = type_pb == PB_ESPACE ? 4 : 2;
-  for (int i = 0; i < nb && i < ndl; ++i) D[size_t(i)] += orig[size_t(i)];
-  R2_AJOUTER_ROTATION(D, type_pb, R0YZ_DE, OPT_SANS_TRANSPORT ? 0.0 : X);
+  R2_AJOUTER_ORIGINE(D, type_pb, DE_LOC, R0YZ_DE, OPT_SANS_TRANSPORT ? 0.0 : X);
+}
+
+void R2_BAR_DEPLA_POINTS_DE(std::span<double> D, int IB, std::span<const double> DE_LOC,
+                            std::span<const double> X, std::span<const double> FE_DE,
+                            const std::array<double, 2>& R0YZ_DE, VUES::VueK KB, VUES::VueV WB,
+                            const QOR_C1_CONST::LOI_BARRE* LOI,
+                            std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> MOMENTS) {
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const std::size_t n = std::size_t(ndl);
+  const int type_pb = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  const double L = QOR_M5_BARRES::M5_BAR_LONGUEUR(IB, KB, WB);
+  QOR_R1_EG_BARRES::R1_EG_DEPLA_POINTS_CHG_CON(D, IB, L, R2_COLONNE(FE_DE, ndl, 2), X, KB, WB, false,
+                                               LOI, MOMENTS);
+  for (std::size_t j = 0; j < X.size(); ++j)
+    R2_AJOUTER_ORIGINE(D.subspan(j * n, n), type_pb, DE_LOC, R0YZ_DE, X[j]);
 }
 
 namespace {

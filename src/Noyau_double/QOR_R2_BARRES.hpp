@@ -31,13 +31,15 @@
 // Callers: the static stiffness build (QOR_G6_MATRICE), the static loads
 // (QOR_G7_CHARGES), the influence lines and the nonlinear and time-stepping
 // stiffness stores. Nothing is printed; only the stiffness reports a status.
-// One thread; no data is kept between calls.
+// No data is kept between calls (the memos of results are per thread): the
+// routines that only read the kernel zone may run on several threads at once.
 #pragma once
 
 #include <array>
 #include <span>
 
 #include "Memoire/VUES.hpp"
+#include "Noyau_double/QOR_C1_CONST.hpp"
 
 namespace QOR_R2_BARRES {
 
@@ -157,6 +159,22 @@ void R2_BAR_DEPLA_POINT_EB(std::span<double> D, int IB, int CODE, std::span<cons
 void R2_BAR_DEPLA_POINT_DE(std::span<double> D, int IB, std::span<const double> DE_LOC, double X,
                            std::span<const double> FE_DE, const std::array<double, 2>& R0YZ_DE,
                            VUES::VueK KB, VUES::VueV WB, bool OPT_SANS_TRANSPORT = false);
+
+// Displacements at several abscissae X (the points of a deck's influence
+// lines): D(NDL, n) column by column, each column what the one-point routine
+// gives there (the same bits), the state's polynomials built once. For the
+// end-displacement state, LOI and MOMENTS as QOR_R1_EG_BARRES's
+// R1_EG_DEPLA_POINTS_CHG_CON takes them, with a the bar's length; the held
+// state's displacements are added to D.
+void R2_BAR_DEPLA_POINTS_DE(std::span<double> D, int IB, std::span<const double> DE_LOC,
+                            std::span<const double> X, std::span<const double> FE_DE,
+                            const std::array<double, 2>& R0YZ_DE, VUES::VueK KB, VUES::VueV WB,
+                            const QOR_C1_CONST::LOI_BARRE* LOI = nullptr,
+                            std::span<const QOR_C1_CONST::C1_MOMENTS_BRESSE> MOMENTS = {});
+void R2_BAR_AJOUTER_DEPLA_POINTS_EB(std::span<double> D, int IB, int CODE, std::span<const double> XC,
+                                    std::span<const double> CH_LOC, std::span<const double> X,
+                                    std::span<const double> FE_EB, const std::array<double, 2>& R0YZ_EB,
+                                    VUES::VueK KB, VUES::VueV WB);
 
 // Fixed-end reactions of one load, and the load's held-state effects added to
 // every study point of the bar.

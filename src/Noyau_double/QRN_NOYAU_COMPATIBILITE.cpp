@@ -1376,59 +1376,67 @@ int LOC_SELECTEUR_GROUPE(int type) {
   return type >= 0 && type <= 3 ? QOR_LGN_INFLUENCE::GRP_DEPLA_LOCAL + type : 0;
 }
 
-}  // namespace
+// The kernel's kind of line of TYPE_LI 1..6.
+int LOC_TYPE_LIGNE(int type_li) {
+  namespace L = QOR_LGN_INFLUENCE;
+  static constexpr int TYPES[7] = {L::LGN_AUCUNE,     L::LGN_EFFORT_301, L::LGN_EFFORT_300, L::LGN_DEPLA_200,
+                                   L::LGN_DEPLA_201, L::LGN_REACTION,   L::LGN_DEPLA_NOEUD};
+  return type_li >= 1 && type_li <= 6 ? TYPES[type_li] : L::LGN_AUCUNE;
+}
 
-void QRN_CALCUL_LIGNE_INFLUENCE(
-    int TYPE_LI, int RANG, int NUM, int TYPE_ABS, double X, double PAS, int NB_BARRES,
-    std::span<const int> TAB_BARRES, std::span<const int> IX, int TYPE_GROUPE_A,
-    std::span<const int> IC, int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
-    std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, std::span<double> LGN_A1,
-    std::span<double> LGN_A2, std::span<double> LGN_A3, std::span<double> LGN_A4,
-    std::span<double> LGN_A5, std::span<double> LGN_A6, std::span<double> LGN_B1,
-    std::span<double> LGN_B2, std::span<double> LGN_B3, std::span<double> LGN_B4,
-    std::span<double> LGN_B5, std::span<double> LGN_B6, int& IND_PIVOT, int& EQ_PIVOT, VueV WA,
-    VueV WB, VueK KB, int& ier) {
+// A line of TYPE_LI type_li stands on the points of a first line of
+// TYPE_LI premier: the bar kinds share theirs.
+bool LOC_MEMES_POINTS(int premier, int type_li) {
+  const auto barre = [](int t) { return t >= 1 && t <= 4; };
+  return barre(premier) ? barre(type_li) : type_li == premier;
+}
+
+void LOC_TRADUIRE_LIGNES(int& ier) {
+  namespace L = QOR_LGN_INFLUENCE;
+  LOC_TRADUIRE(ier, {{NOY_VALEUR_INVALIDE, LGI_TYPE},
+                     {NOY_PAS_DE_STRUCTURE, LGI_HORS_BORNES},
+                     {NOY_NOEUD_HORS_BORNES, LGI_HORS_BORNES},
+                     {NOY_APPUI_HORS_BORNES, LGI_HORS_BORNES},
+                     {NOY_BARRE_HORS_BORNES, LGI_HORS_BORNES},
+                     {NOY_APPUI_NON_DEFINI, LGI_NON_DEFINI},
+                     {NOY_BARRE_NON_DEFINIE, LGI_NON_DEFINI},
+                     {NOY_APPUI_INACTIF, LGI_INACTIF},
+                     {NOY_BARRE_INACTIVE, LGI_INACTIF},
+                     {NOY_TYPE_ABSCISSE, LGI_TYPE_ABSCISSE},
+                     {NOY_ABSCISSE_POINT, LGI_ABSCISSE},
+                     {40003, LGI_DRAPEAUX_A},
+                     {40004, LGI_DRAPEAUX_B},
+                     {L::LGN_GROUPE_A, LGI_GROUPE_A},
+                     {L::LGN_GROUPE_B, LGI_GROUPE_B},
+                     {NOY_APPUI_AUTRE_TYPE, LGI_APPUI_NON_RIGIDE},
+                     {QOR_G7_CHARGES::G7_DIRECTION_LIBRE, LGI_DIRECTION_LIBRE},
+                     {L::LGN_BARRE_HORS_BORNES, LGI_BARRE_HORS_BORNES},
+                     {L::LGN_BARRE_NON_DEFINIE, LGI_BARRE_NON_DEFINIE},
+                     {L::LGN_BARRE_INACTIVE, LGI_BARRE_INACTIVE},
+                     {L::LGN_TABLIER_VIDE, LGI_TABLIER_VIDE},
+                     {L::LGN_PAS_TROP_PETIT, LGI_PAS},
+                     {L::LGN_CHAINE_ROMPUE, LGI_CHAINE_ROMPUE},
+                     {QOR_M6_MATRICE::M6_K_SINGULIERE, LGI_SINGULIERE},
+                     {L::LGN_FAMILLE, LGI_FAMILLE}});
+}
+
+// The deck, the points of the first line's kind and the abscissae, then the
+// ordinates of the lines of RANG != 0 (codes not yet translated).
+void LOC_CALCUL_LIGNES(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM, int TYPE_ABS, double X, double PAS,
+                       std::span<const int> barres, std::span<const int> IX, int TYPE_GROUPE_A,
+                       std::span<const int> IC, int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
+                       std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, VueV WA, VueV WB, VueK KB,
+                       int& ier) {
   namespace L = QOR_LGN_INFLUENCE;
   const int dim = LOC_DIM(KB), ndl = LOC_NDL(KB);
-  if (TAB_BARRES.size() < std::size_t(std::max(NB_BARRES, 0))) {
-    ier = NOY_TABLEAU_COURT;
-    return;
-  }
-  const auto barres = TAB_BARRES.first(std::size_t(std::max(NB_BARRES, 0)));
   // IX(k), 0 for a direction the caller's array does not reach.
   const auto ix = [&IX](int k) { return std::size_t(k) < IX.size() ? IX[std::size_t(k)] : 0; };
-  const auto traduire = [&ier] {
-    LOC_TRADUIRE(ier, {{NOY_VALEUR_INVALIDE, LGI_TYPE},
-                       {NOY_PAS_DE_STRUCTURE, LGI_HORS_BORNES},
-                       {NOY_NOEUD_HORS_BORNES, LGI_HORS_BORNES},
-                       {NOY_APPUI_HORS_BORNES, LGI_HORS_BORNES},
-                       {NOY_BARRE_HORS_BORNES, LGI_HORS_BORNES},
-                       {NOY_APPUI_NON_DEFINI, LGI_NON_DEFINI},
-                       {NOY_BARRE_NON_DEFINIE, LGI_NON_DEFINI},
-                       {NOY_APPUI_INACTIF, LGI_INACTIF},
-                       {NOY_BARRE_INACTIVE, LGI_INACTIF},
-                       {NOY_TYPE_ABSCISSE, LGI_TYPE_ABSCISSE},
-                       {NOY_ABSCISSE_POINT, LGI_ABSCISSE},
-                       {40003, LGI_DRAPEAUX_A},
-                       {40004, LGI_DRAPEAUX_B},
-                       {L::LGN_GROUPE_A, LGI_GROUPE_A},
-                       {L::LGN_GROUPE_B, LGI_GROUPE_B},
-                       {NOY_APPUI_AUTRE_TYPE, LGI_APPUI_NON_RIGIDE},
-                       {QOR_G7_CHARGES::G7_DIRECTION_LIBRE, LGI_DIRECTION_LIBRE},
-                       {L::LGN_BARRE_HORS_BORNES, LGI_BARRE_HORS_BORNES},
-                       {L::LGN_BARRE_NON_DEFINIE, LGI_BARRE_NON_DEFINIE},
-                       {L::LGN_BARRE_INACTIVE, LGI_BARRE_INACTIVE},
-                       {L::LGN_TABLIER_VIDE, LGI_TABLIER_VIDE},
-                       {L::LGN_PAS_TROP_PETIT, LGI_PAS},
-                       {L::LGN_CHAINE_ROMPUE, LGI_CHAINE_ROMPUE},
-                       {QOR_M6_MATRICE::M6_K_SINGULIERE, LGI_SINGULIERE},
-                       {L::LGN_FAMILLE, LGI_FAMILLE}});
-  };
 
   L::QOR_LGN_INIT_TABLIER(barres, PAS, ier, KB, WB);
-  if (ier != 0) return traduire();
+  if (ier != 0) return;
+  const int type_li = LIGNES.empty() ? 0 : LIGNES[0].TYPE_LI;
   const int type_x = TYPE_ABS == 0 ? 100 : TYPE_ABS == 1 ? 101 : 0;
-  switch (TYPE_LI) {
+  switch (type_li) {
     case 1: L::QOR_LGN_EFFORTS_BARRE(NUM, type_x, X, 301, ier, KB, WB); break;
     case 2: L::QOR_LGN_EFFORTS_BARRE(NUM, type_x, X, 300, ier, KB, WB); break;
     case 3: L::QOR_LGN_DEPLA_BARRE(NUM, type_x, X, 200, ier, KB, WB); break;
@@ -1437,7 +1445,9 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
     case 6: L::QOR_LGN_DEPLA_NOEUD(NUM, ier, KB, WB); break;
     default: ier = NOY_VALEUR_INVALIDE; break;
   }
-  if (ier != 0) return traduire();
+  for (const QRN_LIGNE_INFLUENCE& l : LIGNES)
+    if (ier == 0 && !LOC_MEMES_POINTS(type_li, l.TYPE_LI)) ier = NOY_VALEUR_INVALIDE;
+  if (ier != 0) return;
 
   // Points, and the room the caller gave for them.
   std::vector<int> nbre_pts(barres.size());
@@ -1469,31 +1479,89 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
       for (int k = 0; k < dim; ++k)
         if (ix(k) != 0) TAB_S[m++] = coords[std::size_t(j * dim + k)];
   }
-  if (ier != 0 || RANG == 0) return traduire();
+  const bool ordonnees = std::any_of(LIGNES.begin(), LIGNES.end(), [](const auto& l) { return l.RANG != 0; });
+  if (ier != 0 || !ordonnees) return;
 
   // Ordinates.
   std::array<bool, 6> dirs_a{}, dirs_b{};
   if (IC.size() < std::size_t(ndl) || ID.size() < std::size_t(ndl)) {
     ier = NOY_TABLEAU_COURT;
-  } else if (!LOC_DRAPEAUX(IC, ndl, dirs_a)) {
-    ier = 40003;
-  } else if (!LOC_DRAPEAUX(ID, ndl, dirs_b)) {
-    ier = 40004;
-  } else {
-    const L::LignesGroupe A = {LGN_A1, LGN_A2, LGN_A3, LGN_A4, LGN_A5, LGN_A6};
-    const L::LignesGroupe B = {LGN_B1, LGN_B2, LGN_B3, LGN_B4, LGN_B5, LGN_B6};
-    for (int k = 0; k < ndl; ++k)
-      if ((dirs_a[std::size_t(k)] && A[std::size_t(k)].size() < std::size_t(nb_pts)) ||
-          (dirs_b[std::size_t(k)] && B[std::size_t(k)].size() < std::size_t(nb_pts)))
-        ier = NOY_TABLEAU_COURT;
-    if (ier == 0)
-      L::QOR_LGN_RESULTATS(RANG, LOC_SELECTEUR_GROUPE(TYPE_GROUPE_A),
-                           std::span<const bool>(dirs_a.data(), std::size_t(ndl)), A,
-                           LOC_SELECTEUR_GROUPE(TYPE_GROUPE_B),
-                           std::span<const bool>(dirs_b.data(), std::size_t(ndl)), B, IND_PIVOT,
-                           EQ_PIVOT, ier, KB, WB, WA);
+    return;
   }
-  traduire();
+  if (!LOC_DRAPEAUX(IC, ndl, dirs_a)) {
+    ier = 40003;
+    return;
+  }
+  if (!LOC_DRAPEAUX(ID, ndl, dirs_b)) {
+    ier = 40004;
+    return;
+  }
+  std::vector<L::LigneDemandee> demandes;
+  for (const QRN_LIGNE_INFLUENCE& l : LIGNES) {
+    if (l.RANG == 0) continue;
+    L::LigneDemandee d{LOC_TYPE_LIGNE(l.TYPE_LI), l.RANG, {}, {}, l.IND_PIVOT, l.EQ_PIVOT};
+    for (int k = 0; k < 6; ++k) {
+      d.LGN_A[std::size_t(k)] = l.LGN[std::size_t(k)];
+      d.LGN_B[std::size_t(k)] = l.LGN[std::size_t(6 + k)];
+    }
+    for (int k = 0; k < ndl; ++k)
+      if ((dirs_a[std::size_t(k)] && d.LGN_A[std::size_t(k)].size() < std::size_t(nb_pts)) ||
+          (dirs_b[std::size_t(k)] && d.LGN_B[std::size_t(k)].size() < std::size_t(nb_pts)))
+        ier = NOY_TABLEAU_COURT;
+    demandes.push_back(d);
+  }
+  if (ier != 0) return;
+  L::QOR_LGN_RESULTATS_LIGNES(demandes, LOC_SELECTEUR_GROUPE(TYPE_GROUPE_A),
+                              std::span<const bool>(dirs_a.data(), std::size_t(ndl)),
+                              LOC_SELECTEUR_GROUPE(TYPE_GROUPE_B),
+                              std::span<const bool>(dirs_b.data(), std::size_t(ndl)), ier, KB, WB, WA);
+  std::size_t k = 0;
+  for (QRN_LIGNE_INFLUENCE& l : LIGNES) {
+    if (l.RANG == 0) continue;
+    l.IND_PIVOT = demandes[k].IND_PIVOT;
+    l.EQ_PIVOT = demandes[k].EQ_PIVOT;
+    ++k;
+  }
+}
+
+}  // namespace
+
+void QRN_CALCUL_LIGNE_INFLUENCE(
+    int TYPE_LI, int RANG, int NUM, int TYPE_ABS, double X, double PAS, int NB_BARRES,
+    std::span<const int> TAB_BARRES, std::span<const int> IX, int TYPE_GROUPE_A,
+    std::span<const int> IC, int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
+    std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, std::span<double> LGN_A1,
+    std::span<double> LGN_A2, std::span<double> LGN_A3, std::span<double> LGN_A4,
+    std::span<double> LGN_A5, std::span<double> LGN_A6, std::span<double> LGN_B1,
+    std::span<double> LGN_B2, std::span<double> LGN_B3, std::span<double> LGN_B4,
+    std::span<double> LGN_B5, std::span<double> LGN_B6, int& IND_PIVOT, int& EQ_PIVOT, VueV WA,
+    VueV WB, VueK KB, int& ier) {
+  QRN_LIGNE_INFLUENCE l{TYPE_LI,
+                        RANG,
+                        {LGN_A1, LGN_A2, LGN_A3, LGN_A4, LGN_A5, LGN_A6, LGN_B1, LGN_B2, LGN_B3, LGN_B4,
+                         LGN_B5, LGN_B6},
+                        IND_PIVOT,
+                        EQ_PIVOT};
+  QRN_CALCUL_LIGNES_INFLUENCE(std::span(&l, 1), NUM, TYPE_ABS, X, PAS, NB_BARRES, TAB_BARRES, IX, TYPE_GROUPE_A,
+                              IC, TYPE_GROUPE_B, ID, NB_PTS, TAB_DEB_PTS_BARRE, TAB_S, WA, WB, KB, ier);
+  IND_PIVOT = l.IND_PIVOT;
+  EQ_PIVOT = l.EQ_PIVOT;
+}
+
+void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM, int TYPE_ABS, double X,
+                                 double PAS, int NB_BARRES, std::span<const int> TAB_BARRES,
+                                 std::span<const int> IX, int TYPE_GROUPE_A, std::span<const int> IC,
+                                 int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
+                                 std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, VueV WA,
+                                 VueV WB, VueK KB, int& ier) {
+  if (TAB_BARRES.size() < std::size_t(std::max(NB_BARRES, 0))) {
+    ier = NOY_TABLEAU_COURT;
+    return;
+  }
+  const auto barres = TAB_BARRES.first(std::size_t(std::max(NB_BARRES, 0)));
+  LOC_CALCUL_LIGNES(LIGNES, NUM, TYPE_ABS, X, PAS, barres, IX, TYPE_GROUPE_A, IC, TYPE_GROUPE_B, ID, NB_PTS,
+                    TAB_DEB_PTS_BARRE, TAB_S, WA, WB, KB, ier);
+  LOC_TRADUIRE_LIGNES(ier);
 }
 
 // ---- counts and matrices of the eigen analyses ---------------------------------

@@ -623,6 +623,29 @@ void QRN_CALCUL_LIGNE_INFLUENCE(
     std::span<double> LGN_B5, std::span<double> LGN_B6, int& IND_PIVOT, int& EQ_PIVOT, VueV WA,
     VueV WB, VueK KB, int& ier);
 
+// Several lines of one studied object on one deck, the same arguments but
+// for each line's TYPE_LI, RANG, lines (LGN: LGN_A1..LGN_A6 then
+// LGN_B1..LGN_B6, each line its own arrays) and pivot report: each line what
+// QRN_CALCUL_LIGNE_INFLUENCE gives for it (the same bits), the deck set up,
+// the points placed and the abscissae written once, the lines' solves and
+// ordinates shared out among the pool's threads. The points are those of
+// the first line: a TYPE_LI 1 to 4 after a first of 1 to 4, else the first
+// one's (LGI_TYPE otherwise). A line of RANG 0 is not computed. ier: the
+// code of the first line that fails, in order (array lengths are checked
+// for every line first); the outputs of the lines after it are not to be
+// used.
+struct QRN_LIGNE_INFLUENCE {
+  int TYPE_LI = 0, RANG = 0;
+  std::array<std::span<double>, 12> LGN{};
+  int IND_PIVOT = -1, EQ_PIVOT = 0;
+};
+void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM, int TYPE_ABS, double X,
+                                 double PAS, int NB_BARRES, std::span<const int> TAB_BARRES,
+                                 std::span<const int> IX, int TYPE_GROUPE_A, std::span<const int> IC,
+                                 int TYPE_GROUPE_B, std::span<const int> ID, int& NB_PTS,
+                                 std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, VueV WA,
+                                 VueV WB, VueK KB, int& ier);
+
 // ============================================================================
 // The kernel's counts, the matrices of the eigen analyses, and the kernel's
 // own interfaces passed on

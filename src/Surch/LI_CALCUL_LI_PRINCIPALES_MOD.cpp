@@ -65,6 +65,39 @@ void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int>
   S[a] = S[b] = sc;
 }
 
+// The lines of the blocks asked for (blocs, 1-based, and their lines), in
+// one request: they share the deck's points. Only the ranks the cases load
+// (ILOC, IGLO) are written; the blocks' other columns are 0, as is every
+// block's closing point. False after a failed request (its code in ier).
+bool LOC_CALCUL_BLOCS(std::vector<Q::QRN_LIGNE_INFLUENCE>& lignes, std::span<const std::size_t> blocs, int num,
+                      double x, double pas, std::span<const int> barres, std::span<const int> ILOC,
+                      std::span<const int> IGLO, int ndl, std::size_t room, T_FAMILLE_LI& f, VUES::VueV WA,
+                      VUES::VueV WB, VUES::VueK KB, int& ier) {
+  std::vector<int> rangs;  // the ranks written, 0-based
+  for (int r = 0; r < RANGS; ++r)
+    if (r < 6 ? r < ndl && ILOC[std::size_t(r)] != 0 : r - 6 < ndl && IGLO[std::size_t(r - 6)] != 0)
+      rangs.push_back(r);
+  std::vector<double> colonnes(lignes.size() * rangs.size() * room);
+  for (std::size_t i = 0, c = 0; i < lignes.size(); ++i)
+    for (int r : rangs) lignes[i].LGN[std::size_t(r)] = std::span(colonnes).subspan(room * c++, room);
+  const std::vector<int> ix = {2, 0, 0};
+  int n = 0;
+  Q::QRN_CALCUL_LIGNES_INFLUENCE(lignes, num, 1, x, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, ILOC,
+                                 GROUPE_GLOBAL, IGLO, n, f.TAB_DEB_PTS_BARRE, f.TAB_S, WA, WB, KB, ier);
+  if (ier != 0) return false;
+  // The closing point: ordinate 0 just after the deck's end.
+  f.npts = n + 1;
+  f.TAB_S[std::size_t(n)] = f.TAB_S[std::size_t(n - 1)] + pas / 10000.0;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    auto& bloc = f.BLOCS[blocs[i] - 1];
+    bloc.assign(std::size_t(f.npts) * RANGS, 0.0);
+    for (int r : rangs)
+      std::copy_n(lignes[i].LGN[std::size_t(r)].begin(), n,
+                  bloc.begin() + std::ptrdiff_t(std::size_t(r) * std::size_t(f.npts)));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::span<const double> T_FAMILLE_LI::colonne(int b, int r) const {
@@ -102,42 +135,35 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
   bool rangs = false;
   for (int k = 0; k < ndl; ++k) rangs = rangs || ILOC[std::size_t(k)] != 0 || IGLO[std::size_t(k)] != 0;
   if (!rangs) return;
-  const std::vector<int> ix = {2, 0, 0};
   f.TAB_DEB_PTS_BARRE.assign(barres.size(), 0);
   // The deck's points, and those a section adds on its bar.
   const std::size_t room = std::size_t(npts_max) + MARGE_POINTS;
   f.TAB_S.assign(room, 0.0);
-  std::array<std::vector<double>, RANGS> col;
-  for (auto& c : col) c.assign(room, 0.0);
+  // Every block asked for, in one request: they share the points.
+  std::vector<std::size_t> blocs;
+  std::vector<Q::QRN_LIGNE_INFLUENCE> lignes;
   for (std::size_t b = 1; b <= nb; ++b) {
     if (!demande[b - 1]) continue;
-    int type = 0, rang = 0;
+    Q::QRN_LIGNE_INFLUENCE l;
     if (b <= std::size_t(ndl)) {
-      type = objet == OBJ_APPUI ? LI_REACTION : objet == OBJ_NOEUD ? LI_NOEUD : LI_EFFORTS;
-      rang = int(b);
+      l.TYPE_LI = objet == OBJ_APPUI ? LI_REACTION : objet == OBJ_NOEUD ? LI_NOEUD : LI_EFFORTS;
+      l.RANG = int(b);
     } else if (b <= std::size_t(2 * ndl)) {
-      type = LI_DEPLA;
-      rang = int(b) - ndl;
+      l.TYPE_LI = LI_DEPLA;
+      l.RANG = int(b) - ndl;
     } else {
-      type = LI_DEPLA_LOCAL;
-      rang = int(b) - 2 * ndl;
+      l.TYPE_LI = LI_DEPLA_LOCAL;
+      l.RANG = int(b) - 2 * ndl;
     }
-    for (auto& c : col) std::fill(c.begin(), c.end(), 0.0);
-    int ind = 0, eq = 0, n = 0;
-    Q::QRN_CALCUL_LIGNE_INFLUENCE(type, rang, num, 1, x, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, ILOC,
-                                  GROUPE_GLOBAL, IGLO, n, f.TAB_DEB_PTS_BARRE, f.TAB_S, col[0], col[1], col[2],
-                                  col[3], col[4], col[5], col[6], col[7], col[8], col[9], col[10], col[11], ind, eq,
-                                  WA, WB, KB, ier);
-    if (ier != 0) return;
-    if (ind == 0) instable = true, equation = eq;
-    // The closing point: ordinate 0 just after the deck's end.
-    f.npts = n + 1;
-    f.TAB_S[std::size_t(n)] = f.TAB_S[std::size_t(n - 1)] + pas / 10000.0;
-    auto& bloc = f.BLOCS[b - 1];
-    bloc.assign(std::size_t(f.npts) * RANGS, 0.0);
-    for (int r = 0; r < RANGS; ++r)
-      std::copy_n(col[std::size_t(r)].begin(), n, bloc.begin() + std::ptrdiff_t(std::size_t(r) * std::size_t(f.npts)));
+    l.IND_PIVOT = l.EQ_PIVOT = 0;
+    blocs.push_back(b);
+    lignes.push_back(l);
   }
+  if (!lignes.empty() &&
+      !LOC_CALCUL_BLOCS(lignes, blocs, num, x, pas, barres, ILOC, IGLO, ndl, room, f, WA, WB, KB, ier))
+    return;
+  for (const auto& l : lignes)
+    if (l.IND_PIVOT == 0) instable = true, equation = l.EQ_PIVOT;
   f.TAB_S.resize(std::size_t(std::max(f.npts, 0)));
   if (objet == OBJ_SECTION) LOC_SECTION_EXACTE(f, num, x, barres);
 }

@@ -6,9 +6,11 @@
 // each local axis of the deck bars (ranks 1 to 6) and each global axis
 // (ranks 7 to 12), sampled at the points of the deck (abscissa along the
 // deck). Only the ranks the run's cases load are computed (ILOC, IGLO); each
-// block is one solve on the factorised stiffness, by reciprocity (the kernel
-// facade's influence lines). Every block ends with one extra point of
-// ordinate 0 just after the deck's end, so that a line reaches 0 beyond it.
+// block is one solve on the factorised stiffness, by reciprocity, the blocks
+// of one object one request of the kernel facade's influence lines (their
+// points shared, their solves side by side). Every block ends with one extra
+// point of ordinate 0 just after the deck's end, so that a line reaches 0
+// beyond it.
 //
 // Blocks: 1..NDL the efforts of a section (the reactions of a rigid
 // support, the displacements of a node), NDL+1..2 NDL the displacements of a
