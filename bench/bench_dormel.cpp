@@ -2,8 +2,10 @@
 // 0.1 m (5,001 points): the influence line of the Eurocode special vehicle
 // VS 3600/240/240 (15 axle-lines, 45 wheels) over a 2D surface of 5 unit
 // lines at 5,000 positions, the same on a 1D surface, the retabulation of a
-// kernel line onto the deck's constant step, and segment integrals of a
-// constant-step line. The surface and the vehicle are set up before the timing.
+// kernel line onto the deck's constant step (one line; two lines of the same
+// abscissae, one after the other and walked together), and segment
+// integrals of a constant-step line. The surface and the vehicle are set up
+// before the timing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -68,6 +70,32 @@ void BM_Retabulation(benchmark::State& state) {
   }
 }
 
+// Two lines of the same abscissae (a grillage's line at both edges of the
+// deck) retabulated one after the other, and walked together.
+void Retabulation2(benchmark::State& state, bool ensemble) {
+  std::vector<double> xv, z1, z2;
+  for (int k = 0; k <= 10000; ++k) {
+    xv.push_back(0.05 * k);
+    z1.push_back(Ordonnee(xv.back(), 1));
+    z2.push_back(Ordonnee(xv.back(), 2));
+  }
+  std::vector<double> c1(N), c2(N);
+  const std::vector<std::span<const double>> lignes{z1, z2};
+  const std::vector<std::span<double>> cellules{c1, c2};
+  for (auto _ : state) {
+    if (ensemble) {
+      UTI_LI::UTI_LI_PV_PC_LIGNES(xv, lignes, PAS, 0.0, cellules);
+    } else {
+      UTI_LI::UTI_LI_PV_PC(xv, z1, PAS, 0.0, c1);
+      UTI_LI::UTI_LI_PV_PC(xv, z2, PAS, 0.0, c2);
+    }
+    benchmark::DoNotOptimize(c1.data());
+    benchmark::DoNotOptimize(c2.data());
+  }
+}
+void BM_RetabulationDeuxLignesUneAUne(benchmark::State& state) { Retabulation2(state, false); }
+void BM_RetabulationDeuxLignesEnsemble(benchmark::State& state) { Retabulation2(state, true); }
+
 void BM_IntegralesDeSegments(benchmark::State& state) {
   std::vector<double> phi(N);
   for (int i = 0; i < N; ++i) phi[static_cast<std::size_t>(i)] = Ordonnee(i * PAS, 1);
@@ -83,4 +111,6 @@ void BM_IntegralesDeSegments(benchmark::State& state) {
 BENCHMARK(BM_LigneCamion2D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LigneCamion1D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retabulation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RetabulationDeuxLignesUneAUne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RetabulationDeuxLignesEnsemble)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegralesDeSegments)->Unit(benchmark::kMicrosecond);

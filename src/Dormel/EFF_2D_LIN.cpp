@@ -46,6 +46,9 @@ std::vector<double> BETA_Y;
 std::vector<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUM;
 TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
 EFF_1D::TRQ_T_EFFET_1D STR_CAM;
+// The trucks' sums along the deck on the surface of a computation, for
+// their lines at every lateral position; emptied as each computation starts.
+TRQ_TAB::TRQ_T_SOMMES_LI_CAMION SOMMES_CAM;
 std::array<TRQ_CAM::TRQ_T_CAM_LI, 1> CAM_LI;
 
 // The positions retained for one extreme: exactly the set of positions of
@@ -243,6 +246,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
   EFF_1D::EFF_1D_VIDER_STR(W);
+  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(SOMMES_CAM);
   if (L.P_SI == nullptr || L.NB_CAM_CHT < 1 || L.P_CAM_CHT[0].PTR_CAMION == nullptr) return;
   TRQ_CHT::TRQ_T_CAM_CHT& r = L.P_CAM_CHT[0];
   const TRQ_CHA::TRQ_T_CAMION& T = *r.PTR_CAMION;
@@ -263,7 +267,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   for (PositionVoie& p : POSITIONS) {
     // The truck's lines with its left edge at y - w/2.
     TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, p.Y - T.LARGEUR / 2, r.P_Z_LI_CAM_ALLER.VALEURS(),
-                                        r.P_Z_LI_CAM_RETOUR.VALEURS());
+                                        r.P_Z_LI_CAM_RETOUR.VALEURS(), &SOMMES_CAM);
     if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     for (const bool maxi : {true, false}) {
       const std::size_t s = maxi ? 0 : 1;
@@ -302,10 +306,10 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 
 namespace {
 
-// A strip of a zone across the deck: its lateral extent, its line (the
-// surface integrated across it) with its running area, and the distributed
-// load's extremes on that line (density of the extreme over the zones of
-// its sign).
+// A strip of a zone across the deck: its lateral extent, the distributed
+// load's extremes on its line (the surface integrated across it; density of
+// the extreme over the zones of its sign), and that line with its running
+// area once a vehicle that removes the load needs them (LOC_FENETRES).
 struct Bande {
   int ZONE = 0;
   double Y1 = 0.0, Y2 = 0.0;
@@ -313,6 +317,7 @@ struct Bande {
   std::array<double, 2> DENSITE{0.0, 0.0};
   std::array<std::vector<std::pair<double, double>>, 2> ZONES;
   std::array<double, 2> COUVERT{0.0, 0.0};  // intensity of the lanes over it less the remaining area's, per extreme
+  bool LIGNE_FAITE = false;
   std::vector<double> Z;
   TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE;
 };
@@ -373,10 +378,20 @@ std::array<double, 2> LOC_SOUS_VOIE(int K, double Y1, double Y2) {
   return u;
 }
 
-// The windows of vehicle T (built once per request).
+// The windows of vehicle T (built once per request); the strips' lines and
+// their running areas are made for the first.
 const FenetresVehicule* LOC_FENETRES(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T) {
   for (const FenetresVehicule& f : FENETRES)
     if (f.CAMION == &T) return &f;
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int n = std::max(std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size())), 0);
+  for (Bande& b : BANDES) {
+    if (b.LIGNE_FAITE) continue;
+    if (!TRQ_MEM::MEM_OBTENIR([&] { b.Z.assign(static_cast<std::size_t>(n), 0.0); })) return nullptr;
+    EFF_2D_LIGNE_BANDE(SI, b.Y1, b.Y2, b.Z);
+    TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n)), b.Z);
+    b.LIGNE_FAITE = true;
+  }
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   const double longueur = T.LONGUEUR + 2.0 * L.VS.DEMI_LONGUEUR_EXCLUE;
   FenetresVehicule f;
@@ -432,7 +447,7 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
         W.TYPE_CAM_FILE[static_cast<std::size_t>(j - 1)] = k;
       nb += T.NB_VEHICULES_FILE;
       TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
-                                          R.P_Z_LI_CAM_RETOUR.VALEURS());
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &SOMMES_CAM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       const std::span<double> aller = Z_FILE_ALLER.COLONNE(k), retour = Z_FILE_RETOUR.COLONNE(k);
       const std::span<const double> la = R.P_Z_LI_CAM_ALLER.VALEURS(), lr = R.P_Z_LI_CAM_RETOUR.VALEURS();
@@ -499,6 +514,7 @@ bool LOC_FILE_MV(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MODELE_VOIE&
 }  // namespace
 
 void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
+  TRQ_TAB::TAB_VIDER_SOMMES_LI_CAMION(SOMMES_CAM);
   if (L.P_SI == nullptr || L.P_TABLIER == nullptr) return;
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
   const int NMV = std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size()));
@@ -540,16 +556,9 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
       b.DENSITE = densite;
       total += b.E[0];
       total_min += b.E[1];
-      if (!TRQ_MEM::MEM_OBTENIR([&] {
-            b.Z = Z_LI_VOIE;
-            BANDES.push_back(std::move(b));
-          }))
-        return;
+      if (!TRQ_MEM::MEM_OBTENIR([&] { BANDES.push_back(std::move(b)); })) return;
     }
   }
-  // The strips' lines with their running areas (for the windows of the
-  // vehicles that remove the distributed load).
-  for (Bande& b : BANDES) TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, X, b.Z);
   const double q_ar = (udl != nullptr && L.AR.PTR_AR != nullptr) ? L.AR.Q_AR : 0.0;
   const int F = std::max(L.NB_CAMIONS_FILE, 1);
   EFF_1D::TRQ_T_EFFET_1D& W = STR_CAM;
@@ -595,7 +604,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
           TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
-                                          R.P_Z_LI_CAM_RETOUR.VALEURS());
+                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &SOMMES_CAM);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
       Pose& pose = camions[static_cast<std::size_t>(r - 1)][p];
       pose.Y0 = y_m - T.LARGEUR / 2;
@@ -797,7 +806,267 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L) {
 
 namespace {
 
-TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE_CONCO;
+// The strips the patches of a concomitant computation lie on. The patches
+// of both extremes share their strips (the same [Y1, Y2]), so each strip's
+// line is made once, and only as far along as an interval of its patches
+// reads it: an interval's integral reads the running area from the first
+// grid point up to its ends, never beyond. Point for point the ordinates and
+// running areas are those EFF_2D_LIGNE_BANDE and CHT_PREPARER_AIRE_CUM_LI
+// make of the whole line (the same terms summed in the same order), so the
+// integrals are the same too.
+struct BandeConco {
+  double Y1 = 0.0, Y2 = 0.0;
+  std::size_t POINTS = 0;                      // grid points read: 1 + the last index read
+  std::vector<std::pair<int, double>> TERMES;  // (surface line j, its lateral coefficient), summed in this order
+  bool ECHEC = false;                          // the lateral integration failed: 5070 at each use, the line 0
+};
+
+// Strips that read the same surface lines are walked along the deck side by
+// side, this many at a time: their running areas are independent sums,
+// held in registers, so a group costs one pass whatever the latency of a sum.
+constexpr std::size_t GROUPE_CONCO = 8;
+using LigneGroupe = std::array<double, GROUPE_CONCO>;
+
+std::vector<BandeConco> BANDES_CONCO;
+std::vector<int> BANDE_PLAQUE;          // per patch of POSE_MAX then POSE_MIN: its strip, -1 when it adds nothing
+std::vector<std::size_t> DEBUT_PLAQUE;  // per patch: its first interval's rank in INTEGRALES_CONCO
+std::vector<double> INTEGRALES_CONCO;   // per patch interval: the strip's line integrated over it
+std::vector<double> BETA_CONCO;
+std::vector<int> RANGS_CONCO;           // the strips by the points they need (-1: put in a group)
+// The grid points a group's integrals read (ascending), each point's rank
+// among them (-1: not read), and there the group's ordinates and running areas.
+std::vector<std::size_t> LUS_GROUPE;
+std::vector<int> RANG_LU;
+std::vector<LigneGroupe> Z_LUS, AIRE_LUS;
+
+// The interval [X(j), X(j + 1)] of the grid X (n >= 2 points, ascending)
+// that holds x, X(0) < x < X(n - 1): the last j with X(j) <= x. The grid is
+// of constant step: the mean step places x, a walk settles it.
+std::size_t LOC_INTERVALLE(std::span<const double> X, double x) {
+  const std::size_t n = X.size();
+  const double r = (x - X[0]) / ((X[n - 1] - X[0]) / static_cast<double>(n - 1));
+  std::size_t j = r > 0.0 ? static_cast<std::size_t>(std::min(r, static_cast<double>(n - 2))) : 0;
+  while (j + 2 < n && X[j + 1] <= x) ++j;
+  while (j > 0 && X[j] > x) --j;
+  return j;
+}
+
+// The grid points the running area up to x reads: none, the last, or both
+// ends of the interval that holds x.
+struct PointsLus {
+  std::size_t NB = 0;
+  std::array<std::size_t, 2> I{0, 0};
+};
+PointsLus LOC_POINTS_LUS(std::span<const double> X, double x) {
+  const std::size_t n = X.size();
+  if (n < 2 || x <= X[0]) return {};
+  if (x >= X[n - 1]) return {1, {n - 1, 0}};
+  const std::size_t j = LOC_INTERVALLE(X, x);
+  return {2, {j, j + 1}};
+}
+
+// Running area up to x of strip g of the group walked last (as
+// CHT_INTEGRALE_LI reads the running area of a whole line).
+double LOC_AIRE_GROUPE(std::span<const double> X, std::size_t g, double x) {
+  const std::size_t n = X.size();
+  if (n < 2 || x <= X[0]) return 0.0;
+  if (x >= X[n - 1]) return AIRE_LUS[static_cast<std::size_t>(RANG_LU[n - 1])][g];
+  const std::size_t j = LOC_INTERVALLE(X, x), r = static_cast<std::size_t>(RANG_LU[j]);
+  const double zj = Z_LUS[r][g], zs = Z_LUS[r + 1][g];
+  const double d = X[j + 1] - X[j];
+  const double zx = d > 0.0 ? zj + (zs - zj) * (x - X[j]) / d : zj;
+  return AIRE_LUS[r][g] + (x - X[j]) * 0.5 * (zj + zx);
+}
+
+// The strip of each patch of both extremes, the points each strip needs and
+// its terms across (as EFF_2D_LIGNE_BANDE takes them); false when storage ran out.
+bool LOC_BANDES_CONCO(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X) {
+  const int nz = std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES());
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    BANDES_CONCO.clear();
+    BANDE_PLAQUE.clear();
+    DEBUT_PLAQUE.clear();
+    std::size_t nb_intervalles = 0;
+    for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+      for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose->PLAQUES) {
+        DEBUT_PLAQUE.push_back(nb_intervalles);
+        nb_intervalles += p.X.size();
+        if (p.INTENSITE == 0.0 || p.X.empty()) {
+          BANDE_PLAQUE.push_back(-1);
+          continue;
+        }
+        auto b = std::find_if(BANDES_CONCO.begin(), BANDES_CONCO.end(),
+                              [&](const BandeConco& c) { return c.Y1 == p.Y1 && c.Y2 == p.Y2; });
+        if (b == BANDES_CONCO.end()) {
+          BandeConco& c = BANDES_CONCO.emplace_back();
+          c.Y1 = p.Y1;
+          c.Y2 = p.Y2;
+          if (nz >= 1 && nl >= 1 && !X.empty() && p.Y2 > p.Y1) {
+            BETA_CONCO.assign(static_cast<std::size_t>(nl + 2), 0.0);
+            int i_deb = 0, nb = 0, ierr = 0;
+            UTI_LI::UTI_LI_BETA_VAR(p.Y1, p.Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_CONCO,
+                                    i_deb, nb, ierr);
+            c.ECHEC = ierr != 0;
+            for (int k = 1; k <= nb && !c.ECHEC; ++k) {
+              const int j = i_deb + k - 1;
+              const double beta = BETA_CONCO[static_cast<std::size_t>(k - 1)];
+              if (j >= 1 && j <= nl && j <= SI.P_Z_LI_CST.COLONNES() && beta != 0.0) c.TERMES.emplace_back(j, beta);
+            }
+          }
+          b = std::prev(BANDES_CONCO.end());
+        }
+        BANDE_PLAQUE.push_back(static_cast<int>(b - BANDES_CONCO.begin()));
+        for (const auto& [xa, xb] : p.X) {
+          if (!(xb > xa)) continue;
+          for (const double x : {xa, xb}) {
+            const PointsLus l = LOC_POINTS_LUS(X, x);
+            if (l.NB > 0) b->POINTS = std::max(b->POINTS, l.I[l.NB - 1] + 1);
+          }
+        }
+      }
+    INTEGRALES_CONCO.assign(nb_intervalles, 0.0);
+    RANGS_CONCO.resize(BANDES_CONCO.size());
+  });
+}
+
+// Points DE..A - 1 (DE >= 1) of a group's walk along the deck: at each the
+// ordinate of every strip, its lines by their coefficients (BETA(t, g) on
+// LIGNES(t)) as EFF_2D_LIGNE_BANDE sums them, and its running area as
+// CHT_PREPARER_AIRE_CUM_LI sums it. Z and AIRE come in at point DE - 1 and
+// leave at point A - 1. The usual counts of lines are walked with the count
+// known (T), so that the loops across the group vectorise; T = NB_LIGNES_VAR
+// takes the count from LIGNES. Kept out of line: within its caller the
+// loops are no longer vectorised.
+constexpr std::size_t NB_LIGNES_VAR = 3;
+template <std::size_t T>
+[[gnu::noinline]] void LOC_TRONCON(std::span<const double> X, std::span<const std::span<const double>> LIGNES,
+                                   std::span<const LigneGroupe> BETA, std::size_t DE, std::size_t A, LigneGroupe& Z,
+                                   LigneGroupe& AIRE) {
+  const std::size_t nt = T < NB_LIGNES_VAR ? T : LIGNES.size();
+  std::array<double, GROUPE_CONCO> z = Z, aire = AIRE;
+  for (std::size_t i = DE; i < A; ++i) {
+    const double h = (X[i] - X[i - 1]) * 0.5;
+    if constexpr (T < NB_LIGNES_VAR) {
+      std::array<double, T + 1> l{};
+      for (std::size_t t = 0; t < T; ++t) l[t] = LIGNES[t][i];
+      for (std::size_t g = 0; g < GROUPE_CONCO; ++g) {
+        double zi = 0.0;
+        for (std::size_t t = 0; t < T; ++t) zi += BETA[t][g] * l[t];
+        aire[g] = aire[g] + h * (zi + z[g]);
+        z[g] = zi;
+      }
+    } else {
+      for (std::size_t g = 0; g < GROUPE_CONCO; ++g) {
+        double zi = 0.0;
+        for (std::size_t t = 0; t < nt; ++t) zi += BETA[t][g] * LIGNES[t][i];
+        aire[g] = aire[g] + h * (zi + z[g]);
+        z[g] = zi;
+      }
+    }
+  }
+  Z = z;
+  AIRE = aire;
+}
+
+// A group's walk along the deck to the last point of LUS_GROUPE, the
+// ordinates and running areas kept at each of its points; the lines are
+// read up to point NZ - 1, the ordinates are 0 beyond.
+void LOC_PARCOURIR_GROUPE(std::span<const double> X, std::span<const std::span<const double>> LIGNES,
+                          std::span<const LigneGroupe> BETA, std::size_t NZ) {
+  const auto troncon = [&](std::size_t de, std::size_t a, LigneGroupe& z, LigneGroupe& aire) {
+    const std::size_t b = std::clamp(NZ, de, a);  // [de, b) on the lines, [b, a) beyond them
+    if (LIGNES.size() == 1)
+      LOC_TRONCON<1>(X, LIGNES, BETA, de, b, z, aire);
+    else if (LIGNES.size() == 2)
+      LOC_TRONCON<2>(X, LIGNES, BETA, de, b, z, aire);
+    else
+      LOC_TRONCON<NB_LIGNES_VAR>(X, LIGNES, BETA, de, b, z, aire);
+    LOC_TRONCON<0>(X, LIGNES, BETA, b, a, z, aire);
+  };
+  LigneGroupe z{}, aire{};
+  z.fill(0.0);
+  aire.fill(0.0);
+  if (NZ > 0)
+    for (std::size_t t = 0; t < LIGNES.size(); ++t)
+      for (std::size_t g = 0; g < GROUPE_CONCO; ++g) z[g] += BETA[t][g] * LIGNES[t][0];
+  std::size_t i = 1;  // the next point to walk
+  for (std::size_t k = 0; k < LUS_GROUPE.size(); ++k) {
+    const std::size_t c = LUS_GROUPE[k];
+    if (c >= i) {
+      troncon(i, c + 1, z, aire);
+      i = c + 1;
+    }
+    Z_LUS[k] = z;
+    AIRE_LUS[k] = aire;
+  }
+}
+
+// The integrals of the patch intervals on the strips RANGS (at most
+// GROUPE_CONCO of them, reading the same surface lines); false when storage
+// ran out.
+bool LOC_INTEGRER_GROUPE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X,
+                         std::span<const int> RANGS) {
+  const std::vector<std::pair<int, double>>& termes = BANDES_CONCO[static_cast<std::size_t>(RANGS[0])].TERMES;
+  std::vector<std::span<const double>> lignes;
+  std::vector<LigneGroupe> beta;
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        lignes.reserve(termes.size());
+        beta.assign(termes.size(), LigneGroupe{});
+        for (const auto& [j, b] : termes) lignes.push_back(SI.P_Z_LI_CST.COLONNE(j));
+        std::size_t m = 0;
+        for (const int r : RANGS) m = std::max(m, BANDES_CONCO[static_cast<std::size_t>(r)].POINTS);
+        RANG_LU.assign(m, -1);
+        std::size_t p = 0;
+        for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+          for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+            const int r = BANDE_PLAQUE[p++];
+            if (r >= 0 && std::find(RANGS.begin(), RANGS.end(), r) != RANGS.end())
+              for (const auto& [xa, xb] : plaque.X)
+                if (xb > xa)
+                  for (const double x : {xa, xb}) {
+                    const PointsLus l = LOC_POINTS_LUS(X, x);
+                    for (std::size_t k = 0; k < l.NB; ++k) RANG_LU[l.I[k]] = 0;
+                  }
+          }
+        LUS_GROUPE.clear();
+        for (std::size_t i = 0; i < m; ++i)
+          if (RANG_LU[i] >= 0) {
+            RANG_LU[i] = static_cast<int>(LUS_GROUPE.size());
+            LUS_GROUPE.push_back(i);
+          }
+        Z_LUS.resize(LUS_GROUPE.size());
+        AIRE_LUS.resize(LUS_GROUPE.size());
+      }))
+    return false;
+  for (std::size_t g = 0; g < RANGS.size(); ++g) {
+    const BandeConco& b = BANDES_CONCO[static_cast<std::size_t>(RANGS[g])];
+    for (std::size_t t = 0; t < termes.size(); ++t) beta[t][g] = b.TERMES[t].second;
+  }
+  const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
+  LOC_PARCOURIR_GROUPE(X, lignes, beta, nz);
+  std::size_t p = 0;
+  for (const TRQ_CHT::TRQ_T_POSE* pose : {&L.POSE_MAX, &L.POSE_MIN})
+    for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose->PLAQUES) {
+      const int r = BANDE_PLAQUE[p];
+      const auto g = std::find(RANGS.begin(), RANGS.end(), r);
+      if (r >= 0 && g != RANGS.end()) {
+        const std::size_t k = static_cast<std::size_t>(g - RANGS.begin());
+        double* integrale = INTEGRALES_CONCO.data() + DEBUT_PLAQUE[p];
+        for (const auto& [xa, xb] : plaque.X)
+          *integrale++ = xb > xa ? LOC_AIRE_GROUPE(X, k, xb) - LOC_AIRE_GROUPE(X, k, xa) : 0.0;
+      }
+      ++p;
+    }
+  return true;
+}
+
+// Do strips a and b read the same surface lines, in the same order?
+bool LOC_MEMES_LIGNES(int a, int b) {
+  const auto& ta = BANDES_CONCO[static_cast<std::size_t>(a)].TERMES;
+  const auto& tb = BANDES_CONCO[static_cast<std::size_t>(b)].TERMES;
+  return std::ranges::equal(ta, tb, [](const auto& u, const auto& v) { return u.first == v.first; });
+}
 
 }  // namespace
 
@@ -809,18 +1078,40 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     return;
   }
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
-  if (!TRQ_MEM::MEM_OBTENIR([&] { Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0); })) return;
   const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  if (!LOC_BANDES_CONCO(L, SI, X)) return;
+  // The strips in groups that read the same lines, by the points they need
+  // so that a group's strips need alike.
+  std::vector<int>& rangs = RANGS_CONCO;
+  for (std::size_t r = 0; r < rangs.size(); ++r) rangs[r] = static_cast<int>(r);
+  std::stable_sort(rangs.begin(), rangs.end(), [](int a, int b) {
+    return BANDES_CONCO[static_cast<std::size_t>(a)].POINTS > BANDES_CONCO[static_cast<std::size_t>(b)].POINTS;
+  });
+  for (std::size_t r = 0; r < rangs.size();) {
+    std::array<int, GROUPE_CONCO> groupe{rangs[r]};
+    std::size_t nb = 1;
+    for (std::size_t s = r + 1; s < rangs.size() && nb < GROUPE_CONCO; ++s)
+      if (rangs[s] >= 0 && LOC_MEMES_LIGNES(groupe[0], rangs[s])) {
+        groupe[nb++] = rangs[s];
+        rangs[s] = -1;
+      }
+    if (!LOC_INTEGRER_GROUPE(L, SI, X, std::span<const int>(groupe).first(nb))) return;
+    do ++r;
+    while (r < rangs.size() && rangs[r] < 0);
+  }
+  std::size_t p = 0;
   for (const bool maxi : {true, false}) {
     const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
     double total = 0.0;
     for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
       if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
-    for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose.PLAQUES) {
-      if (p.INTENSITE == 0.0 || p.X.empty()) continue;
-      EFF_2D_LIGNE_BANDE(SI, p.Y1, p.Y2, Z_LI_VOIE);
-      TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(AIRE_CONCO, X, Z_LI_VOIE);
-      for (const auto& [a, b] : p.X) total += p.INTENSITE * TRQ_CHT::CHT_INTEGRALE_LI(AIRE_CONCO, a, b);
+    for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
+      const int r = BANDE_PLAQUE[p];
+      const double* integrale = INTEGRALES_CONCO.data() + DEBUT_PLAQUE[p];
+      ++p;
+      if (r < 0) continue;
+      if (BANDES_CONCO[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      for (std::size_t k = 0; k < plaque.X.size(); ++k) total += plaque.INTENSITE * integrale[k];
     }
     (maxi ? EFFET_MAX : EFFET_MIN) = total;
   }

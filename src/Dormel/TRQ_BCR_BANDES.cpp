@@ -132,11 +132,17 @@ bool BCR_LOI_NON_CROISSANTE(const TRQ_MEM::TabR2& loi) {
 void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::span<const double> Z_LI,
                 std::array<int, 2>& NB_ZONES, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
                 std::span<TRQ_MEM::TRQ_T_REEL_STR> AIRE_CUMULEE) {
-  for (TRQ_MEM::TRQ_T_REEL_STR& a : AIRE_CUMULEE) TRQ_MEM::MEM_VIDER_REEL_STR(a);
   for (TRQ_T_ZONE_EXT& r : ZONES_EXT) r = TRQ_T_ZONE_EXT{};
   NB_ZONES = {0, 0};
   const int n = std::min({NB_POINTS, static_cast<int>(X_LI.size()), static_cast<int>(Z_LI.size()),
                           static_cast<int>(AIRE_CUMULEE.size())});
+  // The walk writes the areas up to point n; the pairs it leaves are cleared:
+  // those past n, and past the point where a full zone table stops it.
+  const auto vider_depuis = [&](int i) {
+    for (std::size_t k = static_cast<std::size_t>(std::max(i, 0)); k < AIRE_CUMULEE.size(); ++k)
+      TRQ_MEM::MEM_VIDER_REEL_STR(AIRE_CUMULEE[k]);
+  };
+  vider_depuis(std::max(n, 0));
   if (n < 1) return;
   const int lignes = static_cast<int>(ZONES_EXT.size());
   auto x = [&](int i) { return X_LI[static_cast<std::size_t>(i - 1)]; };
@@ -146,11 +152,17 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
     return BCR_DEMI(ZONES_EXT[static_cast<std::size_t>(compte(signe) - 1)], signe);
   };
   double P = 0.0, M = 0.0, A = 0.0;  // positive and negative totals, area of the open zone
-  auto cumuler = [&](int signe, double t) { (signe > 0 ? P : M) += t; };
+  auto cumuler = [&](int signe, double t) {
+    if (signe > 0)
+      P += t;
+    else
+      M += t;
+  };
   int s = BCR_CLASSE(z(1), SEUIL);
   if (s != 0) {
     if (lignes < 1) {
       ERR::ERR_STOCKER_ERREUR(s > 0 ? ERR::ERR_ZONES_POSITIVES : ERR::ERR_ZONES_NEGATIVES);
+      vider_depuis(0);
       return;
     }
     compte(s) = 1;
@@ -173,6 +185,7 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
       const double x0 = x(j) + (x(i) - x(j)) * (c * SEUIL - z(j)) / (z(i) - z(j));
       if (compte(c) >= lignes) {
         ERR::ERR_STOCKER_ERREUR(c > 0 ? ERR::ERR_ZONES_POSITIVES : ERR::ERR_ZONES_NEGATIVES);
+        vider_depuis(j);
         return;
       }
       ++compte(c);

@@ -1219,7 +1219,7 @@ namespace {
 // The lines of truck T at lateral position Y on the loading's surface, into
 // LIGNE_1 (direction 1) and LIGNE_2 (direction 2) as the direction mode asks.
 void LOC_LI_CAMION(const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T, double Y, std::span<double> LIGNE_1,
-                   std::span<double> LIGNE_2) {
+                   std::span<double> LIGNE_2, TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr) {
   if (L.P_TABLIER == nullptr || L.P_SI == nullptr) return;
   int P = 3;
   const double h = L.P_SI->PAS_X_LI_CST;
@@ -1227,17 +1227,17 @@ void LOC_LI_CAMION(const TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T_CAMION& T, do
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / h + 1.0);
   if (L.MODE_CAMION == 0 || L.MODE_CAMION == 1)
     TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 1, L.X_DEB_LI_CAM[0], Y, P,
-                                    L.NB_PTS_LI_CAM[0], LIGNE_1, L.P_SI);
+                                    L.NB_PTS_LI_CAM[0], LIGNE_1, L.P_SI, nullptr, SOMMES);
   if (L.MODE_CAMION == 2 || (L.MODE_CAMION == 0 && !T.SYMETRIQUE))
     TRQ_TAB::TAB_CALCULER_LI_CAMION(*L.P_TABLIER, T, L.LONG_DIFFUSION, L.NB_PAS_SI, 2, L.X_DEB_LI_CAM[1], Y, P,
-                                    L.NB_PTS_LI_CAM[1], LIGNE_2, L.P_SI);
+                                    L.NB_PTS_LI_CAM[1], LIGNE_2, L.P_SI, nullptr, SOMMES);
 }
 
 }  // namespace
 
 void CHT_GENERER_LI_LONG_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, double Y, std::span<double> LIGNE_1,
-                                std::span<double> LIGNE_2) {
-  if (GLB_COURANT != nullptr) LOC_LI_CAMION(*GLB_COURANT, CAMION, Y, LIGNE_1, LIGNE_2);
+                                std::span<double> LIGNE_2, TRQ_TAB::TRQ_T_SOMMES_LI_CAMION* SOMMES) {
+  if (GLB_COURANT != nullptr) LOC_LI_CAMION(*GLB_COURANT, CAMION, Y, LIGNE_1, LIGNE_2, SOMMES);
 }
 
 void LOC_ALLOUER_TABLE_CHT_CAM_ZC(TRQ_MEM::Tab1<TRQ_T_CHT_CAM_ZC>& P_CHT_CAM_ZC, int n) {
@@ -1260,6 +1260,7 @@ void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INDICE_CAMION);
     return;
   }
+  TRQ_TAB::TRQ_T_SOMMES_LI_CAMION sommes;  // the truck's sums along the deck, for every lateral position
   for (TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) {
     double a = z.Y_MIN, b = z.Y_MAX;
     if (CAMION.ID_CAMION == L.VS.ID_VS && CAMION.STANDARD == L.VS.EST_STANDARD_VS && L.VS.OPT_Y_LIM_VS) {
@@ -1279,7 +1280,7 @@ void LOC_TABULER_LI_LONG_CAMION_EC1_2D(TRQ_T_CHARGEMENT& L, const TRQ_CHA::TRQ_T
     ligne.PAS_Y = pas;
     for (int q = 1; q <= m; ++q)
       LOC_LI_CAMION(L, CAMION, a + (q - 1) * pas, ligne.P_TAB_LI_CAM(q).P_Z_LI_CAM_ALLER.VALEURS(),
-                    ligne.P_TAB_LI_CAM(q).P_Z_LI_CAM_RETOUR.VALEURS());
+                    ligne.P_TAB_LI_CAM(q).P_Z_LI_CAM_RETOUR.VALEURS(), &sommes);
   }
 }
 

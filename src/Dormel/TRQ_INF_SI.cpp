@@ -6,6 +6,7 @@
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Dormel/UTI_LI.hpp"
 
 namespace TRQ_INF_SI {
 
@@ -13,12 +14,6 @@ namespace {
 
 std::list<TRQ_T_SI>::iterator INF_CHERCHER(TRQ_T_LISTE_SI& L, int NUM) {
   return std::find_if(L.SURFACES.begin(), L.SURFACES.end(), [&](const TRQ_T_SI& s) { return s.NUM_SI == NUM; });
-}
-
-double INF_MAX_ABS(std::span<const double> v) {
-  double m = 0.0;
-  for (double z : v) m = std::max(m, std::abs(z));
-  return m;
 }
 
 }  // namespace
@@ -108,7 +103,9 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
       ERR_STOCKER_ERREUR(ERR_NB_LI_UNITAIRES);
       return;
     }
-  TRQ_MEM::MEM_ALLOUER_R2(SI.P_Z_LI_CST, NX, NLI);
+  // Every ordinate is written: lines of the same size keep their storage.
+  if (!SI.P_Z_LI_CST.PRESENT() || SI.P_Z_LI_CST.LIGNES() != NX || SI.P_Z_LI_CST.COLONNES() != NLI)
+    TRQ_MEM::MEM_ALLOUER_R2(SI.P_Z_LI_CST, NX, NLI);
   if (!SI.P_Z_LI_CST.PRESENT()) return;
   for (int j = 1; j <= NLI; ++j) std::ranges::copy(TAB_Z_SI.COLONNE(j), SI.P_Z_LI_CST.COLONNE(j).begin());
   SI.NB_LI = NLI;
@@ -119,7 +116,7 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
     if (!SI.P_X_LI_CST.PRESENT()) return;
     for (int i = 1; i <= NX; ++i) SI.P_X_LI_CST(i) = X0 + (i - 1) * SI.PAS_X_LI_CST;
   }
-  SI.SEUIL_LI_CST = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * INF_MAX_ABS(TAB_Z_SI.VALEURS());
+  SI.SEUIL_LI_CST = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * UTI_LI::UTI_LI_MAX_ABS(TAB_Z_SI.VALEURS());
 }
 
 void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
@@ -140,17 +137,19 @@ void INF_LI_VAR_VALUER(TRQ_T_SI& SI, std::span<const TRQ_T_LI_VAR> TAB_LI_VAR) {
     TRQ_T_LI_VAR& ligne = SI.P_TAB_LI_VAR(i);
     const int n = donnee.P_X_LI_VAR.TAILLE();
     ligne.NB_PTS_LI_VAR = n;
-    TRQ_MEM::MEM_ALLOUER_R1(ligne.P_X_LI_VAR, n);
-    TRQ_MEM::MEM_ALLOUER_R1(ligne.P_Z_LI_VAR, n);
+    // Every point is written: lines of the same size keep their storage.
+    for (TRQ_MEM::TabR1* t : {&ligne.P_X_LI_VAR, &ligne.P_Z_LI_VAR})
+      if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1(*t, n);
     if (!ligne.P_X_LI_VAR.PRESENT() || !ligne.P_Z_LI_VAR.PRESENT()) {
       ligne.NB_PTS_LI_VAR = 0;
       return;
     }
-    for (int k = 1; k <= n; ++k) {
-      ligne.P_X_LI_VAR(k) = donnee.P_X_LI_VAR(k);
-      ligne.P_Z_LI_VAR(k) = k <= donnee.P_Z_LI_VAR.TAILLE() ? donnee.P_Z_LI_VAR(k) : 0.0;
-      m = std::max(m, std::abs(ligne.P_Z_LI_VAR(k)));
-    }
+    const std::size_t nz = static_cast<std::size_t>(std::clamp(donnee.P_Z_LI_VAR.TAILLE(), 0, n));
+    std::ranges::copy(donnee.P_X_LI_VAR.VALEURS(), ligne.P_X_LI_VAR.VALEURS().begin());
+    std::ranges::copy(donnee.P_Z_LI_VAR.VALEURS().first(nz), ligne.P_Z_LI_VAR.VALEURS().begin());
+    const std::span<double> z = ligne.P_Z_LI_VAR.VALEURS();
+    std::fill(z.begin() + static_cast<std::ptrdiff_t>(nz), z.end(), 0.0);
+    m = std::max(m, UTI_LI::UTI_LI_MAX_ABS(ligne.P_Z_LI_VAR.VALEURS()));
   }
   SI.SEUIL_LI_VAR = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * m;
 }

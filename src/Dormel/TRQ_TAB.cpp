@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <utility>
 
@@ -55,10 +56,11 @@ void LOC_LI_CST_VALUER(TRQ_T_TABLIER& T, TRQ_T_SI& SI, const TRQ_MEM::TabR2& Z) 
   TRQ_INF_SI::INF_LI_CST_VALUER(SI, Z, T.X_ORIGINE, T.Y_MIN, T.Y_MAX);
 }
 
-// Sizes a variable-step line to n points (10 on exhaustion: false).
+// Sizes a variable-step line to n points, every one of them to be written:
+// a line of that size keeps its storage (10 on exhaustion: false).
 bool TAB_DIMENSIONNER_LIGNE(TRQ_INF_SI::TRQ_T_LI_VAR& l, int n) {
-  TRQ_MEM::MEM_ALLOUER_R1(l.P_X_LI_VAR, n);
-  TRQ_MEM::MEM_ALLOUER_R1(l.P_Z_LI_VAR, n);
+  for (TRQ_MEM::TabR1* t : {&l.P_X_LI_VAR, &l.P_Z_LI_VAR})
+    if (!t->PRESENT() || t->TAILLE() != n) TRQ_MEM::MEM_ALLOUER_R1(*t, n);
   if (!l.P_X_LI_VAR.PRESENT() || !l.P_Z_LI_VAR.PRESENT()) return false;
   l.NB_PTS_LI_VAR = n;
   return true;
@@ -71,6 +73,94 @@ int TAB_RANG_GRILLE(double X, double X_ORIGINE, double h) {
   if (!(r > -1e9)) return -1000000000;
   if (r > 1e9) return 1000000000;
   return static_cast<int>(r);
+}
+
+// Retabulations kept, the latest first. A host values its surfaces again
+// and again from the same lines (a studied object's line for each of its
+// moving-load cases, two components of an object with one line), and the
+// retabulation is the costly part of a valuation. A retabulation is a
+// function of its abscissae, ordinates, points, step and origin alone: lines
+// equal bit for bit to kept ones take the kept constant-step lines, which
+// are the ones the retabulation would make.
+struct Retabulation {
+  std::vector<double> X;  // abscissae of the variable-step lines
+  std::vector<double> Z;  // their ordinates, line after line
+  int POINTS = 0;         // 0: a record being made (matches nothing)
+  double PAS = 0.0;
+  double X0 = 0.0;
+  TRQ_MEM::TabR2 Z_CST;   // POINTS x lines
+};
+constexpr std::size_t NB_RETABULATIONS = 8;
+std::list<Retabulation> GLB_RETABULATIONS;
+// The variable-step lines of the last valuation, on their way to the surface.
+std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> GLB_LIGNES_VAR;
+
+bool TAB_MEMES_BITS(std::span<const double> a, std::span<const double> b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+// The kept retabulation of the first N rows of Z (over X), or null; a match
+// becomes the latest.
+const Retabulation* TAB_RETABULATION_GARDEE(std::span<const double> X, const TRQ_MEM::TabR2& Z, int POINTS,
+                                            double PAS, double X0) {
+  const std::size_t n = X.size();
+  const std::size_t m = static_cast<std::size_t>(Z.COLONNES());
+  for (auto r = GLB_RETABULATIONS.begin(); r != GLB_RETABULATIONS.end(); ++r) {
+    if (r->POINTS != POINTS || !TAB_MEMES_BITS(std::span(&r->PAS, 1), std::span(&PAS, 1)) ||
+        !TAB_MEMES_BITS(std::span(&r->X0, 1), std::span(&X0, 1)) || r->Z.size() != n * m)
+      continue;
+    bool memes = true;
+    for (std::size_t j = 1; j <= m && memes; ++j)
+      memes = TAB_MEMES_BITS(std::span<const double>(r->Z).subspan((j - 1) * n, n),
+                             Z.COLONNE(static_cast<int>(j)).first(n));
+    if (!memes || !TAB_MEMES_BITS(r->X, X)) continue;
+    GLB_RETABULATIONS.splice(GLB_RETABULATIONS.begin(), GLB_RETABULATIONS, r);
+    return &GLB_RETABULATIONS.front();
+  }
+  return nullptr;
+}
+
+// The first N rows of Z (over X) retabulated onto POINTS points of step PAS
+// from X0, kept as the latest (the oldest kept one gives its place); null
+// when storage ran out (10).
+const Retabulation* TAB_RETABULER(std::span<const double> X, const TRQ_MEM::TabR2& Z, int POINTS, double PAS,
+                                  double X0) {
+  const std::size_t n = X.size();
+  const int m = Z.COLONNES();
+  if (GLB_RETABULATIONS.size() < NB_RETABULATIONS) {
+    if (!TRQ_MEM::MEM_OBTENIR([&] { GLB_RETABULATIONS.emplace_front(); })) return nullptr;
+  } else {
+    GLB_RETABULATIONS.splice(GLB_RETABULATIONS.begin(), GLB_RETABULATIONS, std::prev(GLB_RETABULATIONS.end()));
+  }
+  Retabulation& r = GLB_RETABULATIONS.front();
+  r.POINTS = 0;
+  TRQ_MEM::MEM_ALLOUER_R2(r.Z_CST, POINTS, m);
+  if (!r.Z_CST.PRESENT() || !TRQ_MEM::MEM_OBTENIR([&] {
+        r.X.assign(X.begin(), X.end());
+        r.Z.resize(n * static_cast<std::size_t>(m));
+      })) {
+    GLB_RETABULATIONS.pop_front();
+    return nullptr;
+  }
+  std::vector<std::span<const double>> lignes;
+  std::vector<std::span<double>> cellules;
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        for (int j = 1; j <= m; ++j) {
+          lignes.push_back(Z.COLONNE(j).first(n));
+          cellules.push_back(r.Z_CST.COLONNE(j));
+        }
+      })) {
+    GLB_RETABULATIONS.pop_front();
+    return nullptr;
+  }
+  for (int j = 1; j <= m; ++j)
+    std::ranges::copy(lignes[static_cast<std::size_t>(j - 1)],
+                      r.Z.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(j - 1) * n));
+  UTI_LI::UTI_LI_PV_PC_LIGNES(X, lignes, PAS, X0, cellules);
+  r.POINTS = POINTS;
+  r.PAS = PAS;
+  r.X0 = X0;
+  return &r;
 }
 
 }  // namespace
@@ -95,7 +185,11 @@ void TRQ_TAB_VIDER_TABLIER(int NUM) {
   if (TRQ_T_TABLIER* t = TAB_CHERCHER(NUM)) TAB_VIDER(*t);
 }
 
-void TAB_INITIALISER() { GLB_TABLIERS.clear(); }
+void TAB_INITIALISER() {
+  GLB_TABLIERS.clear();
+  GLB_RETABULATIONS.clear();
+  GLB_LIGNES_VAR.clear();
+}
 
 void TAB_DONNER_TABLIER(int NUM, TRQ_T_TABLIER*& TABLIER, bool* ABSENT) {
   TABLIER = TAB_CHERCHER(NUM);
@@ -155,17 +249,16 @@ void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR
     return;
   }
   const double x0 = X0.value_or(X_SI_VAR[0]);
-  TRQ_MEM::TabR2 z_cst;
-  TRQ_MEM::MEM_ALLOUER_R2(z_cst, POINTS, m);
-  if (!z_cst.PRESENT()) return;
-  for (int j = 1; j <= m; ++j)
-    UTI_LI::UTI_LI_PV_PC(X_SI_VAR, Z_SI_VAR.COLONNE(j).first(static_cast<std::size_t>(n)), h, x0, z_cst.COLONNE(j));
+  const Retabulation* r = TAB_RETABULATION_GARDEE(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
+  if (r == nullptr) r = TAB_RETABULER(X_SI_VAR, Z_SI_VAR, POINTS, h, x0);
+  if (r == nullptr) return;
+  const TRQ_MEM::TabR2& z_cst = r->Z_CST;
   // Several influence lines and a transverse distribution exclude each other.
   if (m > 1) TAB_VIDER_REP_TRANS(*t);
   const int codes_avant = ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS();
   TRQ_INF_SI::INF_LI_CST_VALUER(*si, z_cst, t->X_ORIGINE, t->Y_MIN, t->Y_MAX, Y_LI, h);
   if (ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS() != codes_avant || si->NB_LI != m) return;  // lines refused
-  std::vector<TRQ_INF_SI::TRQ_T_LI_VAR> lignes;
+  std::vector<TRQ_INF_SI::TRQ_T_LI_VAR>& lignes = GLB_LIGNES_VAR;
   if (!TRQ_MEM::MEM_OBTENIR([&] { lignes.resize(static_cast<std::size_t>(m)); })) return;
   for (int j = 1; j <= m; ++j) {
     TRQ_INF_SI::TRQ_T_LI_VAR& l = lignes[static_cast<std::size_t>(j - 1)];
@@ -378,6 +471,12 @@ struct GroupeX {
   std::vector<double> poids;  // per line k: sum of load per area x transverse coefficient
 };
 
+// The work tables of TAB_CALCULER_LI_CAMION, their storage kept from one
+// line to the next (a line is made for every vehicle of every placement).
+std::vector<CoefRoue> GLB_ROUES;
+std::vector<double> GLB_BETA_X, GLB_BETA_Y, GLB_TOTAL;
+std::vector<GroupeX> GLB_GROUPES;  // the first of them in use
+
 // The grid of the surface mode, or of the transverse mode; false with its code.
 bool TAB_GRILLE_CAMION(const TRQ_T_TABLIER& T, const TRQ_CHA::TRQ_T_CAMION& C, double DIFFUSION, const TRQ_T_SI* SI,
                        const TRQ_T_REP_TRANS* F, GrilleCamion& g) {
@@ -421,22 +520,93 @@ bool TAB_GRILLE_CAMION(const TRQ_T_TABLIER& T, const TRQ_CHA::TRQ_T_CAMION& C, d
   return true;
 }
 
+// The positions p (0-based, below P) where a contact of NB coefficients from
+// grid point J + p·D meets the grid 1..N, a range (empty: first > last).
+std::pair<int, int> TAB_POSITIONS_SUR_GRILLE(int J, int NB, int D, int N, int P) {
+  const auto sur_grille = [&](long p) { return std::max(J + p * D, 1L) <= std::min(J + p * D + NB - 1, long{N}); };
+  if (NB < 1 || N < 1 || P < 1) return {0, -1};
+  if (D == 0) return sur_grille(0) ? std::pair{0, P - 1} : std::pair{0, -1};
+  // J + p·D <= N and J + p·D + NB - 1 >= 1, by floor divisions.
+  const auto plancher = [](long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); };
+  long bas = 0, haut = P - 1;
+  if (D > 0) {
+    bas = std::max(bas, -plancher(-(2L - NB - J), D));
+    haut = std::min(haut, plancher(long{N} - J, D));
+  } else {
+    bas = std::max(bas, -plancher(-(long{N} - J), D));
+    haut = std::min(haut, plancher(2L - NB - J, D));
+  }
+  if (bas > haut) return {0, -1};
+  return {static_cast<int>(bas), static_cast<int>(haut)};
+}
+
+// SORTIE(p, T(p)), p = P_BAS..P_HAUT: the sum along the deck of the
+// contact's coefficients BX (from grid point J + p·D) by the surface line
+// LIGNE (grid points 1..its size), where the contact meets the grid.
+template <class Sortie>
+void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::span<const double> LIGNE, int P_BAS,
+                               int P_HAUT, Sortie SORTIE) {
+  const int N = static_cast<int>(LIGNE.size()), nb = static_cast<int>(BX.size());
+  for (int p = P_BAS; p <= P_HAUT; ++p) {
+    const int j_x = J + p * D;
+    const int i_bas = std::max(j_x, 1);
+    const int i_haut = std::min(j_x + nb - 1, N);
+    double s = 0.0;
+    for (int i = i_bas; i <= i_haut; ++i)
+      s += BX[static_cast<std::size_t>(i - j_x)] * LIGNE[static_cast<std::size_t>(i - 1)];
+    SORTIE(static_cast<std::size_t>(p), s);
+  }
+}
+
+// The kept sums of the contact BX from grid point J by LIGNE at the
+// positions 0..P - 1 of step D, made now when not kept (0 off the grid);
+// null when storage ran out (10).
+const double* TAB_SOMMES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, std::span<const double> BX, int J, int D,
+                                 std::span<const double> LIGNE, int P) {
+  const int N = static_cast<int>(LIGNE.size());
+  const auto fin = SOMMES.SOMMES.begin() + static_cast<std::ptrdiff_t>(SOMMES.NB);
+  const auto s = std::find_if(SOMMES.SOMMES.begin(), fin, [&](const TRQ_T_SOMMES_LI_CAMION::Somme& s) {
+    return s.LIGNE == LIGNE.data() && s.N == N && s.J_X == J && s.DECALAGE == D &&
+           static_cast<int>(s.T.size()) == P && TAB_MEMES_BITS(s.BETA_X, BX);
+  });
+  if (s != fin) return s->T.data();
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        if (SOMMES.NB == SOMMES.SOMMES.size()) SOMMES.SOMMES.emplace_back();
+        TRQ_T_SOMMES_LI_CAMION::Somme& n = SOMMES.SOMMES[SOMMES.NB];
+        n.BETA_X.assign(BX.begin(), BX.end());
+        n.T.assign(static_cast<std::size_t>(P), 0.0);
+      }))
+    return nullptr;
+  TRQ_T_SOMMES_LI_CAMION::Somme& n = SOMMES.SOMMES[SOMMES.NB++];
+  n.LIGNE = LIGNE.data();
+  n.N = N;
+  n.J_X = J;
+  n.DECALAGE = D;
+  const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(J, static_cast<int>(BX.size()), D, N, P);
+  TAB_SOMMES_LONGITUDINALES(BX, J, D, LIGNE, p_bas, p_haut, [&](std::size_t p, double t) { n.T[p] = t; });
+  return n.T.data();
+}
+
 }  // namespace
+
+void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES) { SOMMES.NB = 0; }
 
 void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION,
                             int DECALAGE, int DIRECTION, double X0, double Y0, int NB_COEF_X, int NB_POSITIONS,
-                            std::span<double> Z_LI_CAM, const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION) {
+                            std::span<double> Z_LI_CAM, const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION,
+                            TRQ_T_SOMMES_LI_CAMION* SOMMES) {
   GrilleCamion g;
   if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
   const int NW = std::min({CAMION.NB_ROUES, CAMION.P_ROUE.TAILLE(), CAMION.P_EXT_ROUE.TAILLE()});
   const int room_x = std::max(NB_COEF_X, 0);
   const int room_y = g.L + 1;
-  std::vector<CoefRoue> roues;
-  std::vector<double> beta_x, beta_y;  // room_x (room_y) coefficients per wheel
+  std::vector<CoefRoue>& roues = GLB_ROUES;
+  std::vector<double>& beta_x = GLB_BETA_X;  // room_x coefficients per wheel
+  std::vector<double>& beta_y = GLB_BETA_Y;  // room_y
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        roues.resize(static_cast<std::size_t>(NW));
-        beta_x.resize(static_cast<std::size_t>(room_x) * static_cast<std::size_t>(NW));
-        beta_y.resize(static_cast<std::size_t>(room_y) * static_cast<std::size_t>(NW));
+        roues.assign(static_cast<std::size_t>(NW), CoefRoue{});
+        beta_x.assign(static_cast<std::size_t>(room_x) * static_cast<std::size_t>(NW), 0.0);
+        beta_y.assign(static_cast<std::size_t>(room_y) * static_cast<std::size_t>(NW), 0.0);
       }))
     return;
   const bool inverse = DIRECTION == 2 && !CAMION.SYMETRIQUE;
@@ -480,25 +650,28 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
     }
   }
   // Axle lines: wheels with the same place and contact along the deck.
-  std::vector<GroupeX> groupes;
+  std::size_t nb_groupes = 0;
   for (int w = 0; w < NW; ++w) {
     const CoefRoue& c = roues[static_cast<std::size_t>(w)];
     if (c.nb_y < 1) continue;
     const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w + 1);
     const double dx = inverse ? e.DX_AR : e.DX_AV;
     const double lx = std::max(e.IMPACT_X_EFF, 1e-6);
-    auto it = std::find_if(groupes.begin(), groupes.end(), [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
-    if (it == groupes.end()) {
+    const auto fin = GLB_GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes);
+    auto it = std::find_if(GLB_GROUPES.begin(), fin, [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
+    if (it == fin) {
       if (!TRQ_MEM::MEM_OBTENIR([&] {
-            GroupeX& n = groupes.emplace_back();
+            if (nb_groupes == GLB_GROUPES.size()) GLB_GROUPES.emplace_back();
+            GroupeX& n = GLB_GROUPES[nb_groupes];
             n.roue = w;
             n.dx = dx;
             n.lx = lx;
             n.k_bas = g.L + 1;
+            n.k_haut = -1;
             n.poids.assign(static_cast<std::size_t>(g.L), 0.0);
           }))
         return;
-      it = std::prev(groupes.end());
+      it = GLB_GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes++);
     }
     const double* by = beta_y.data() + static_cast<std::size_t>(w) * static_cast<std::size_t>(room_y);
     for (int u = 0; u < c.nb_y; ++u) {
@@ -508,27 +681,38 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
       it->k_haut = std::max(it->k_haut, k);
     }
   }
-  // Every position costs only the weighted sums: the truck moves by whole steps.
-  const int positions = std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size()));
-  for (int p = 0; p < positions; ++p) {
-    double total = 0.0;
-    for (const GroupeX& gr : groupes) {
-      const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
-      const int j_x = c.j_x + p * DECALAGE;
-      const int i_bas = std::max(j_x, 1);
-      const int i_haut = std::min(j_x + c.nb_x - 1, g.N);
-      if (i_bas > i_haut) continue;
-      const double* bx = beta_x.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x);
-      for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
-        const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
-        if (poids == 0.0) continue;
-        const double* colonne = g.z->COLONNE(k).data();
-        double T = 0.0;
-        for (int i = i_bas; i <= i_haut; ++i) T += bx[i - j_x] * colonne[i - 1];
-        total += poids * T;
+  // Every position costs only the weighted sums: the truck moves by whole
+  // steps. Each position's total adds its axle lines and surface lines in
+  // the same order; the positions are summed side by side, each axle line
+  // over the positions where its contact meets the grid.
+  const int positions = std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0);
+  std::vector<double>& total = GLB_TOTAL;
+  if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(positions), 0.0); })) return;
+  for (std::size_t q = 0; q < nb_groupes; ++q) {
+    const GroupeX& gr = GLB_GROUPES[q];
+    const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
+    const std::span<const double> bx(
+        beta_x.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
+        static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));
+    const auto [p_bas, p_haut] = TAB_POSITIONS_SUR_GRILLE(c.j_x, c.nb_x, DECALAGE, g.N, positions);
+    for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+      const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
+      if (poids == 0.0) continue;
+      const std::span<const double> colonne = g.z->COLONNE(k).first(static_cast<std::size_t>(g.N));
+      if (SOMMES == nullptr) {
+        TAB_SOMMES_LONGITUDINALES(bx, c.j_x, DECALAGE, colonne, p_bas, p_haut,
+                                  [&](std::size_t p, double t) { total[p] += poids * t; });
+        continue;
       }
+      const double* T = TAB_SOMMES_GARDEES(*SOMMES, bx, c.j_x, DECALAGE, colonne, positions);
+      if (T == nullptr) return;
+      for (int p = p_bas; p <= p_haut; ++p)
+        total[static_cast<std::size_t>(p)] += poids * T[static_cast<std::size_t>(p)];
     }
-    Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(total) < 1e-12 ? 0.0 : total;
+  }
+  for (int p = 0; p < positions; ++p) {
+    const double t = total[static_cast<std::size_t>(p)];
+    Z_LI_CAM[static_cast<std::size_t>(p)] = std::abs(t) < 1e-12 ? 0.0 : t;
   }
 }
 

@@ -13,7 +13,8 @@
 // surface or a transverse function.
 //
 // Module data (whole run): the deck list in order of creation; a deck found
-// by number (absent number: 1) stays valid until the next TAB_INITIALISER.
+// by number (absent number: 1) stays valid until the next TAB_INITIALISER;
+// the last few retabulations of TRQ_TAB_SI_VAR_VALUER (emptied by it too).
 // Defining an existing deck resets it (its surfaces and functions dropped).
 // Never prints; failures go to the engine's register: 10 exhausted storage,
 // 1010 no such deck, 2020 no such surface, 1030 lines that cannot be
@@ -84,7 +85,9 @@ void TRQ_TAB_SI_DONNER_TYPE(int& TYPE_SI, std::string& TEXTE, int NUM_SI = 1, in
 // stand at Y_LI when given, else evenly from Y_MIN to Y_MAX (one line: the
 // middle). Several lines drop the deck's transverse functions. Lines without
 // a point, fewer than 2 points without PAS, or a step that is not positive
-// store 1030 and change nothing.
+// store 1030 and change nothing. The last retabulations are kept: lines
+// valued again, bit for bit the same with the same points, step and origin,
+// take the kept constant-step lines instead of being retabulated.
 void TRQ_TAB_SI_VAR_VALUER(std::span<const double> X_SI_VAR, const TRQ_MEM::TabR2& Z_SI_VAR, int POINTS,
                            std::optional<double> PAS = {}, std::optional<double> X0 = {},
                            const std::vector<double>* Y_LI = nullptr, int NUM = 1, int NUM_SI = 1);
@@ -137,10 +140,38 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
 // beyond Y_MIN..Y_MAX of a surface of several lines, or off the grid, counts
 // nothing; |values| < 1e-12 are 0. Failures: 1070 (neither surface nor usable
 // function), 1030 (a surface without lines or step), 5060, 5070, 10; the
-// line is then not computed.
+// line is then not computed. With SOMMES, the sums along the deck are taken
+// from it, or made and kept there (below).
+struct TRQ_T_SOMMES_LI_CAMION;
 void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION,
                             int DECALAGE, int DIRECTION, double X0, double Y0, int NB_COEF_X, int NB_POSITIONS,
                             std::span<double> Z_LI_CAM, const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
-                            const TRQ_REP_TRANS::TRQ_T_REP_TRANS* FONCTION = nullptr);
+                            const TRQ_REP_TRANS::TRQ_T_REP_TRANS* FONCTION = nullptr,
+                            TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr);
+
+// The sums along the deck of truck lines, kept by a caller that makes the
+// lines of the same trucks at several lateral positions on one surface. At
+// each position a line adds, per axle line (wheels of one place and contact
+// along the deck) and surface line, the axle line's transverse weight times
+// the sum along the deck of its contact's coefficients by the surface line;
+// only the weight depends on the lateral position, so each sum is made once
+// and read again: the lines are those made without SOMMES, bit for bit. A
+// sum is found by the surface line it reads (its storage), its grid, the
+// contact's first grid point and coefficients, the step between positions
+// and their count: valid while the surfaces' lines are unchanged, so the
+// holder empties it (TAB_VIDER_SOMMES_LI_CAMION) before they change.
+struct TRQ_T_SOMMES_LI_CAMION {
+  struct Somme {
+    const double* LIGNE = nullptr;  // the surface line (its first ordinate)
+    int N = 0;                      // its points
+    int J_X = 0;                    // the contact's first grid point at position 1
+    int DECALAGE = 0;
+    std::vector<double> BETA_X;     // the contact's coefficients along the deck
+    std::vector<double> T;          // the sum at each position (0 off the grid)
+  };
+  std::vector<Somme> SOMMES;        // rows 1..NB in use; the others keep their storage
+  std::size_t NB = 0;
+};
+void TAB_VIDER_SOMMES_LI_CAMION(TRQ_T_SOMMES_LI_CAMION& SOMMES);
 
 }  // namespace TRQ_TAB

@@ -26,26 +26,6 @@ double UTI_INTERPOLER(double x1, double z1, double x2, double z2, double x) {
   return x2 == x1 ? z2 : z1 + (z2 - z1) * (x - x1) / (x2 - x1);
 }
 
-// Integral over [a, b] (a <= b, both within XV(1)..XV(n)) of the interpolant;
-// s (0-based) is the segment [XV(s), XV(s+1)] where the walk stands, only
-// moved forward, so that consecutive cells cost O(points) in all.
-double UTI_INTEGRER_LIGNE(std::span<const double> XV, std::span<const double> ZV, double a, double b,
-                          std::size_t& s) {
-  const std::size_t n = XV.size();
-  while (s + 2 < n && XV[s + 1] <= a) ++s;
-  double somme = 0.0;
-  double x = a;
-  while (x < b) {
-    const double fin = (s + 2 < n) ? std::min(b, XV[s + 1]) : b;
-    const double za = UTI_INTERPOLER(XV[s], ZV[s], XV[s + 1], ZV[s + 1], x);
-    const double zb = UTI_INTERPOLER(XV[s], ZV[s], XV[s + 1], ZV[s + 1], fin);
-    somme += 0.5 * (za + zb) * (fin - x);  // trapezium: exact on a linear piece
-    x = fin;
-    if (x < b) ++s;
-  }
-  return somme;
-}
-
 }  // namespace
 
 void UTI_LI_BETA_CST(double LONGUEUR, double X_DEB, double X_ORIG, double PAS, std::span<double> BETA,
@@ -205,6 +185,59 @@ double UTI_LI_INTEGRALE_SEGMENT(double LONGUEUR, double X_ORIG, double X_DEB, do
   return somme;
 }
 
+namespace {
+
+// The walk of UTI_LI_PV_PC over the NC cells of C lines of the same
+// abscissae XV (at least 2 points; ordinates ZV(c), as many; cells ZC(c),
+// already 0): the cells are walked once for all the lines, each line's
+// values computed as for the line alone.
+template <std::size_t C>
+void UTI_PV_PC_PARCOURS(std::span<const double> XV, const std::array<const double*, C>& ZV, double PAS,
+                        double X_ORIG, int NC, const std::array<double*, C>& ZC) {
+  const std::size_t nv = XV.size();
+  const double tol = 1e-4 * PAS;
+  const double x_fin = XV[nv - 1];
+  std::size_t s = 0;
+  for (int i = 1; i <= NC; ++i) {
+    const double droite = X_ORIG + (i - 0.5) * PAS;
+    const double gauche = droite - PAS;
+    const std::size_t r = static_cast<std::size_t>(i - 1);
+    if (XV[0] > droite) continue;  // the cell ends before the line
+    if (XV[0] > gauche) {          // the cell holds the first point
+      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = ZV[c][0];
+      continue;
+    }
+    // The last point belongs to the cell it lies in, or to the one whose right
+    // edge it passes by less than tol; the cells after it stay 0.
+    if (x_fin < gauche + tol) break;
+    if (x_fin < droite + tol) {
+      for (std::size_t c = 0; c < C; ++c) ZC[c][r] = ZV[c][nv - 1];
+      break;
+    }
+    // The mean over the cell: the integral of each line's interpolant over
+    // [gauche, droite], piece by piece; s, the segment [XV(s), XV(s + 1)]
+    // where the walk stands, only moves forward, so that consecutive cells
+    // cost O(points) in all.
+    while (s + 2 < nv && XV[s + 1] <= gauche) ++s;
+    std::array<double, C> somme;
+    somme.fill(0.0);
+    double x = gauche;
+    while (x < droite) {
+      const double fin = (s + 2 < nv) ? std::min(droite, XV[s + 1]) : droite;
+      for (std::size_t c = 0; c < C; ++c) {
+        const double za = UTI_INTERPOLER(XV[s], ZV[c][s], XV[s + 1], ZV[c][s + 1], x);
+        const double zb = UTI_INTERPOLER(XV[s], ZV[c][s], XV[s + 1], ZV[c][s + 1], fin);
+        somme[c] += 0.5 * (za + zb) * (fin - x);  // trapezium: exact on a linear piece
+      }
+      x = fin;
+      if (x < droite) ++s;
+    }
+    for (std::size_t c = 0; c < C; ++c) ZC[c][r] = somme[c] / PAS;
+  }
+}
+
+}  // namespace
+
 void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double PAS, double X_ORIG,
                   std::span<double> ZC) {
   std::fill(ZC.begin(), ZC.end(), 0.0);
@@ -216,27 +249,36 @@ void UTI_LI_PV_PC(std::span<const double> XV, std::span<const double> ZV, double
     ZC[static_cast<std::size_t>(k - 1)] = ZV[0];
     return;
   }
-  const double tol = 1e-4 * PAS;
-  const double x_fin = XV[nv - 1];
-  std::size_t s = 0;
-  for (int i = 1; i <= nc; ++i) {
-    const double droite = X_ORIG + (i - 0.5) * PAS;
-    const double gauche = droite - PAS;
-    double& z = ZC[static_cast<std::size_t>(i - 1)];
-    if (XV[0] > droite) continue;  // the cell ends before the line
-    if (XV[0] > gauche) {          // the cell holds the first point
-      z = ZV[0];
-      continue;
-    }
-    // The last point belongs to the cell it lies in, or to the one whose right
-    // edge it passes by less than tol; the cells after it stay 0.
-    if (x_fin < gauche + tol) break;
-    if (x_fin < droite + tol) {
-      z = ZV[nv - 1];
-      break;
-    }
-    z = UTI_INTEGRER_LIGNE(XV.first(nv), ZV.first(nv), gauche, droite, s) / PAS;
+  UTI_PV_PC_PARCOURS<1>(XV.first(nv), {ZV.data()}, PAS, X_ORIG, nc, {ZC.data()});
+}
+
+double UTI_LI_MAX_ABS(std::span<const double> V) {
+  std::array<double, 4> m{0.0, 0.0, 0.0, 0.0};
+  std::size_t i = 0;
+  for (; i + 4 <= V.size(); i += 4)
+    for (std::size_t k = 0; k < 4; ++k) m[k] = std::max(m[k], std::abs(V[i + k]));
+  for (; i < V.size(); ++i) m[0] = std::max(m[0], std::abs(V[i]));
+  return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+}
+
+void UTI_LI_PV_PC_LIGNES(std::span<const double> XV, std::span<const std::span<const double>> ZV, double PAS,
+                         double X_ORIG, std::span<const std::span<double>> ZC) {
+  const std::size_t m = std::min(ZV.size(), ZC.size());
+  const bool memes_tailles = std::all_of(ZV.begin(), ZV.begin() + static_cast<std::ptrdiff_t>(m), [&](const auto& z) {
+    return z.size() == XV.size();
+  }) && std::all_of(ZC.begin(), ZC.begin() + static_cast<std::ptrdiff_t>(m), [&](const auto& z) {
+    return z.size() == ZC[0].size();
+  });
+  if (!memes_tailles || XV.size() < 2 || !(PAS > 0.0)) {
+    for (std::size_t c = 0; c < m; ++c) UTI_LI_PV_PC(XV, ZV[c], PAS, X_ORIG, ZC[c]);
+    return;
   }
+  for (std::size_t c = 0; c < m; ++c) std::fill(ZC[c].begin(), ZC[c].end(), 0.0);
+  const int nc = m > 0 ? static_cast<int>(ZC[0].size()) : 0;
+  std::size_t c = 0;
+  for (; c + 2 <= m; c += 2)
+    UTI_PV_PC_PARCOURS<2>(XV, {ZV[c].data(), ZV[c + 1].data()}, PAS, X_ORIG, nc, {ZC[c].data(), ZC[c + 1].data()});
+  if (c < m) UTI_PV_PC_PARCOURS<1>(XV, {ZV[c].data()}, PAS, X_ORIG, nc, {ZC[c].data()});
 }
 
 }  // namespace UTI_LI

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_EFF.hpp"
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
+#include "Dormel/UTI_LI.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Surch/SURCH_CALCUL_ENV_CHARGE_AL_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
@@ -126,10 +128,9 @@ double LOC_DONNER_PAS_LI_U(const Probleme& pb, int R) {
   return effort_tranchant ? pb.pas_li / 5 : pb.pas_li;
 }
 
+// The largest |v(i)| (the lowest real for no value).
 double LOC_MAX_ABS(const std::vector<double>& v) {
-  double m = v.empty() ? -std::numeric_limits<double>::max() : 0.0;
-  for (const double x : v) m = std::max(m, std::abs(x));
-  return m;
+  return v.empty() ? -std::numeric_limits<double>::max() : UTI_LI::UTI_LI_MAX_ABS(v);
 }
 
 // The engine's extremes (passe 1) or concomitants (passe 2) of one
@@ -254,7 +255,20 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
     largeur = 0;
     for (const double l : cas.TAB_LARG_VOIE) largeur += l;
   }
+  // The engine's last call of this pass and its lines: a component whose
+  // lines are bit for bit those of the component just before it would make
+  // the same call on the same surface; it takes that call's values.
+  struct AppelMoteur {
+    bool valide = false;
+    std::vector<double> fz, mx;
+    double pas = 0, emax = 0, emin = 0;
+    bool succes = false;
+  } dernier;
+  const auto memes = [](const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+  };
   for (int passe = 1; passe <= (concomitants ? 2 : 1); ++passe) {
+    dernier.valide = false;
     int P = 0;
     for (int R = 1; R <= int(etudes.size()); ++R) {
       const int C = etudes[std::size_t(R - 1)];
@@ -272,10 +286,19 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
       }
       double emax = 0, emin = 0;
       if (moteur) {
-        int st = 0;
-        if (!LOC_EFFET_MOTEUR(pb, passe, pivot, S, fz, mx, LOC_DONNER_PAS_LI_U(pb, R), succes, emax, emin, st)) {
-          ier = EXT_MOTEUR;
-          continue;
+        const double pas = LOC_DONNER_PAS_LI_U(pb, R);
+        if (dernier.valide && ier == EXT_OK && pas == dernier.pas && memes(fz, dernier.fz) && memes(mx, dernier.mx)) {
+          emax = dernier.emax, emin = dernier.emin, succes = dernier.succes;
+        } else {
+          dernier.valide = false;
+          dernier.fz = fz, dernier.mx = mx, dernier.pas = pas;
+          int st = 0;
+          if (!LOC_EFFET_MOTEUR(pb, passe, pivot, S, fz, mx, pas, succes, emax, emin, st)) {
+            ier = EXT_MOTEUR;
+            continue;
+          }
+          dernier.valide = true;
+          dernier.emax = emax, dernier.emin = emin, dernier.succes = succes;
         }
       } else if (passe == 1) {
         int st = 0;

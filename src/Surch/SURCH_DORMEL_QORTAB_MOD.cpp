@@ -19,6 +19,10 @@ constexpr int MSG_REPTRANS_SANS_BARRES = 3020;
 constexpr int TABLIER_MOTEUR = 1;
 constexpr std::int32_t TYPE_PB_PLAN = 210;
 
+// The lines handed to the engine by the last QORTAB_INILIU (their storage
+// kept from one study to the next).
+TRQ_MEM::TabR2 LIGNES_SI;
+
 }  // namespace
 
 void QORTAB_BARRESTABLIER(std::span<const std::int32_t> barres) {
@@ -153,8 +157,8 @@ void QORTAB_INILIU(std::int32_t num_si, std::span<const double> S, std::span<con
                                        rep.P_NUMBARRES.empty() ? nullptr : &intervalles);
   }
   // The line alone, or the line at each transverse bound of the deck.
-  TRQ_MEM::TabR2 lignes;
-  lignes.DIMENSIONNER(int(S.size()), D);
+  TRQ_MEM::TabR2& lignes = LIGNES_SI;  // every ordinate written below
+  if (lignes.LIGNES() != int(S.size()) || lignes.COLONNES() != D) lignes.DIMENSIONNER(int(S.size()), D);
   for (std::size_t p = 0; p < S.size(); ++p) {
     if (D == 1) {
       lignes(int(p) + 1, 1) = z[p];

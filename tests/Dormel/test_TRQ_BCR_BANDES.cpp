@@ -25,10 +25,13 @@ struct Decoupe {
   std::vector<TRQ_MEM::TRQ_T_REEL_STR> aires;
 };
 
-Decoupe Couper(const std::vector<double>& x, const std::vector<double>& z, double seuil, int lignes = BCR_NB_ZONES_EXT) {
+// The zones of (x, z) above seuil; the table of cumulative areas holds
+// `aires` pairs (those of the points when 0), each set to 99 beforehand.
+Decoupe Couper(const std::vector<double>& x, const std::vector<double>& z, double seuil, int lignes = BCR_NB_ZONES_EXT,
+               std::size_t aires = 0) {
   Decoupe d;
   d.zones.resize(static_cast<std::size_t>(lignes));
-  d.aires.resize(x.size());
+  d.aires.assign(aires > 0 ? aires : x.size(), {99.0, 99.0});
   BCR_NEV1AL(static_cast<int>(x.size()), seuil, x, z, d.nb, d.zones, d.aires);
   return d;
 }
@@ -86,6 +89,38 @@ TEST_F(TRQ_BCR, TropDeZonesDUnSigne) {
   TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
   Couper({0, 1, 2, 3}, {-1, 1, -1, 0}, 0.0, 1);
   EXPECT_EQ(Codes(), (std::vector<int>{5040}));
+}
+
+TEST_F(TRQ_BCR, AiresCumuleesEcritesOuRemisesAZero) {
+  // Every pair of the table is the line's areas up to its point or 0: past
+  // the line's points, and past the point where a full zone table stops the
+  // walk, whatever the table held.
+  struct Cas {
+    const char* nom;
+    std::vector<double> x, z;
+    int lignes;
+    std::vector<std::array<double, 2>> aires;
+    std::vector<int> codes;
+  };
+  const Cas cas[] = {
+      {"table plus longue", {0, 1, 2, 3}, {0, 2, 2, 0}, BCR_NB_ZONES_EXT,
+       {{0, 0}, {1, 0}, {4, 0}, {4, 0}, {0, 0}, {0, 0}}, {}},
+      // Zone + on [0, 0.5] (0.25), zone - on [0.5, 1.5] (-0.5); the second
+      // positive zone finds no row at point 2.
+      {"arret au deuxieme +", {0, 1, 2, 3, 4, 5}, {1, -1, 1, -1, 0, 0}, 1,
+       {{0.25, 0}, {0.25, -0.5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, {5050}},
+      {"arret au premier point", {0, 1, 2}, {1, 1, 1}, 0, {{0, 0}, {0, 0}, {0, 0}}, {5050}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
+    const Decoupe d = Couper(c.x, c.z, 0.0, c.lignes, c.aires.size());
+    EXPECT_EQ(Codes(), c.codes);
+    for (std::size_t i = 0; i < c.aires.size(); ++i) {
+      EXPECT_DOUBLE_EQ(d.aires[i].VALEUR_1, c.aires[i][0]) << i;
+      EXPECT_DOUBLE_EQ(d.aires[i].VALEUR_2, c.aires[i][1]) << i;
+    }
+  }
 }
 
 TEST_F(TRQ_BCR, LoiDeuxPointsEtCombinaisonsDeLaPart) {

@@ -1,5 +1,5 @@
 // Surface lists (creation order, oldest first, cursor) and the valuation of
-// constant-step and variable-step lines.
+// constant-step and variable-step lines (again, at the same sizes).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -103,6 +103,29 @@ TEST_F(TRQ_INF, LignesRefusees) {
   const std::vector<TRQ_T_LI_VAR> une{Ligne({0, 1}, {1, 2})};
   INF_LI_VAR_VALUER(s, une);
   EXPECT_EQ(Codes(), std::vector<int>{1040});
+}
+
+TEST_F(TRQ_INF, LignesValueesDeNouveauALaMemeTaille) {
+  // A surface valued again with lines of the same sizes holds the new
+  // values only: every ordinate, and the 0 of the points a variable-step
+  // line gives no ordinate.
+  TRQ_T_SI s;
+  INF_LI_CST_VALUER(s, Table(3, {{1, 2, 3}, {4, 5, 6}}), 0.0, 0.0, 1.0, nullptr, 1.0);
+  INF_LI_CST_VALUER(s, Table(3, {{-1, 0, 7}, {8, -9, 0.5}}), 0.0, 0.0, 1.0, nullptr, 1.0);
+  EXPECT_EQ(std::vector<double>(s.P_Z_LI_CST.VALEURS().begin(), s.P_Z_LI_CST.VALEURS().end()),
+            (std::vector<double>{-1, 0, 7, 8, -9, 0.5}));
+  EXPECT_DOUBLE_EQ(s.SEUIL_LI_CST, 9e-6);
+  INF_LI_VAR_VALUER(s, std::vector<TRQ_T_LI_VAR>{Ligne({0, 1, 2}, {5, 6, 7}), Ligne({0, 2}, {1, 2})});
+  INF_LI_VAR_VALUER(s, std::vector<TRQ_T_LI_VAR>{Ligne({0, 1.5, 2}, {-3}), Ligne({0.5, 2}, {4, 0})});
+  EXPECT_TRUE(Codes().empty());
+  const auto valeurs = [](const TRQ_MEM::TabR1& t) {
+    return std::vector<double>(t.VALEURS().begin(), t.VALEURS().end());
+  };
+  EXPECT_EQ(valeurs(s.P_TAB_LI_VAR(1).P_X_LI_VAR), (std::vector<double>{0, 1.5, 2}));
+  EXPECT_EQ(valeurs(s.P_TAB_LI_VAR(1).P_Z_LI_VAR), (std::vector<double>{-3, 0, 0}));
+  EXPECT_EQ(s.P_TAB_LI_VAR(2).P_X_LI_VAR(1), 0.5);
+  EXPECT_EQ(s.P_TAB_LI_VAR(2).P_Z_LI_VAR(1), 4.0);
+  EXPECT_DOUBLE_EQ(s.SEUIL_LI_VAR, 4e-6);
 }
 
 TEST_F(TRQ_INF, LignesAPasVariable) {

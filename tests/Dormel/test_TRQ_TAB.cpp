@@ -1,14 +1,18 @@
-// Decks: definition, surfaces valued from variable-step lines, validation and
-// the kinds of surface, several transverse functions turned into a 2D
-// surface, and the transverse weights of bands and trucks.
+// Decks: definition, surfaces valued from variable-step lines (and valued
+// again from kept retabulations), validation and the kinds of surface,
+// several transverse functions turned into a 2D surface, and the transverse
+// weights of bands and trucks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
 #include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Dormel/TRQ_TAB.hpp"
+#include "Dormel/UTI_LI.hpp"
 #include "outils_dormel.hpp"
 
 using namespace TRQ_TAB;
@@ -116,6 +120,69 @@ TEST_F(TRQ_TAB_, SurfaceValueeDepuisDesLignesAPasVariable) {
   TRQ_TAB_SI_VAR_VALUER(std::vector<double>{0.0, 30.0}, Table(2, {{0.0, 30.0}}), 31, 0.5, 10.0);
   EXPECT_NEAR(s->P_Z_LI_CST(5, 1), 12.0, 1e-12);
   EXPECT_EQ(s->PAS_X_LI_CST, 1.0);  // same number of points: the grid stays
+}
+
+TEST_F(TRQ_TAB_, RetabulationsGardeesCommeRefaites) {
+  // Surfaces valued again and again from a few lines (the same line for
+  // each moving-load case, more lines than are kept, a line that differs
+  // from a kept one by its last bit, the same ordinates with another
+  // number of points, step, origin or abscissae, lines of three columns,
+  // lines of one point): each surface as the retabulation of its own lines makes
+  // it, bit for bit, with its variable-step lines stored.
+  TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 7.0);
+  TRQ_TAB_AJOUTER_SI(1);
+  std::vector<double> x;
+  for (int k = 0; k <= 40; ++k) x.push_back(0.37 * k + 0.002 * k * k);
+  const auto lignes = [&](int graine, int colonnes) {
+    TRQ_MEM::TabR2 z;
+    z.DIMENSIONNER(static_cast<int>(x.size()), colonnes);
+    for (int j = 1; j <= colonnes; ++j)
+      for (int i = 1; i <= z.LIGNES(); ++i) z(i, j) = std::sin(0.3 * i + graine) * (1.0 + 0.1 * j) + 0.01 * graine;
+    return z;
+  };
+  TRQ_MEM::TabR2 presque = lignes(1, 2);
+  presque(17, 2) = std::nextafter(presque(17, 2), 10.0);
+  struct Valuation {
+    std::vector<double> x;
+    TRQ_MEM::TabR2 z;
+    int points;
+    double pas, x0;
+  };
+  std::vector<Valuation> suite;
+  for (int g = 0; g < 12; ++g) suite.push_back({x, lignes(g % 10, 2), 61, 0.25, 0.0});  // ten lines, two again
+  suite.push_back({x, lignes(1, 2), 61, 0.25, 0.0});
+  suite.push_back({x, presque, 61, 0.25, 0.0});
+  suite.push_back({x, lignes(1, 2), 31, 0.25, 0.0});
+  suite.push_back({x, lignes(1, 2), 61, 0.5, 0.0});
+  suite.push_back({x, lignes(1, 2), 61, 0.25, 1.0});
+  suite.push_back({x, lignes(3, 3), 61, 0.25, 0.0});
+  suite.push_back({x, lignes(3, 3), 61, 0.25, 0.0});
+  suite.push_back({{3.0}, Table(1, {{5.0}}), 61, 0.25, 0.0});
+  suite.push_back({{3.3}, Table(1, {{5.0}}), 61, 0.25, 0.0});
+  std::vector<double> decale = x;
+  for (double& a : decale) a += 0.1;
+  suite.push_back({decale, lignes(1, 2), 61, 0.25, 0.0});
+  suite.push_back({x, lignes(1, 2), 61, 0.25, 0.0});
+  for (std::size_t k = 0; k < suite.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Valuation& v = suite[k];
+    TRQ_TAB_SI_VAR_VALUER(v.x, v.z, v.points, v.pas, v.x0);
+    ASSERT_TRUE(Codes().empty());
+    const TRQ_T_SI& s = *Surface();
+    ASSERT_EQ(s.NB_LI, v.z.COLONNES());
+    for (int j = 1; j <= v.z.COLONNES(); ++j) {
+      std::vector<double> attendu(static_cast<std::size_t>(v.points));
+      UTI_LI::UTI_LI_PV_PC(v.x, v.z.COLONNE(j), v.pas, v.x0, attendu);
+      const auto c = s.P_Z_LI_CST.COLONNE(j);
+      ASSERT_EQ(c.size(), attendu.size());
+      EXPECT_EQ(std::memcmp(c.data(), attendu.data(), c.size_bytes()), 0) << j;
+      ASSERT_EQ(s.P_TAB_LI_VAR(j).NB_PTS_LI_VAR, static_cast<int>(v.x.size()));
+      for (int i = 1; i <= static_cast<int>(v.x.size()); ++i) {
+        EXPECT_EQ(s.P_TAB_LI_VAR(j).P_X_LI_VAR(i), v.x[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(s.P_TAB_LI_VAR(j).P_Z_LI_VAR(i), v.z(i, j));
+      }
+    }
+  }
 }
 
 TEST_F(TRQ_TAB_, ValuationsRefusees) {

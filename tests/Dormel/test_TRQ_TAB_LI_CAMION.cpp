@@ -1,10 +1,13 @@
 // Influence lines of trucks: every wheel's contact integrated exactly on the
 // bilinear surface, checked by hand on constant, linear and triangular lines
-// and on a bilinear 2D surface; directions of travel, shifts and failures.
+// and on a bilinear 2D surface; directions of travel, shifts and failures;
+// the sums along the deck kept across lateral positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
@@ -102,6 +105,31 @@ TEST_F(TRQ_LI_CAMION, RoueSurLigneConstanteEtLineaire) {
   EXPECT_TRUE(Codes().empty());
 }
 
+TEST_F(TRQ_LI_CAMION, RoueAuxBoutsDeLaGrille) {
+  // z = 3 on the grid [0, 10] of step 0.5, 0 at the nodes beyond: the
+  // surface rises from 0 at -0.5 to 3 at 0 and falls back to 0 at 10.5. A
+  // wheel of 10 on a contact of 0.2 centred at x carries 10 times the mean
+  // of that over [x - 0.1, x + 0.1]: F(x + 0.1) - F(x - 0.1) over 0.2, F its
+  // antiderivative. Origins that bring the contact across every kink.
+  const TRQ_T_SI* s = Surface({std::vector<double>(21, 3.0)}, 0.5);
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(1, 10.0, 0.2, 0.5);
+  const auto F = [](double x) {
+    if (x <= -0.5) return 0.0;
+    if (x <= 0.0) return 3.0 * (x + 0.5) * (x + 0.5);
+    if (x <= 10.0) return 0.75 + 3.0 * x;
+    if (x <= 10.5) return 30.75 + 3.0 * ((x - 10.0) - (x - 10.0) * (x - 10.0));
+    return 31.5;
+  };
+  for (const double x0 : {-0.9, -0.62, -0.55, -0.41, -0.13, -0.05}) {
+    SCOPED_TRACE(x0);
+    const std::vector<double> z = Ligne(*c, s, x0, 0.0, 24);
+    for (int p = 0; p < 24; ++p) {
+      const double x = x0 + 0.5 * p;
+      EXPECT_NEAR(z[static_cast<std::size_t>(p)], 10.0 * (F(x + 0.1) - F(x - 0.1)) / 0.2, 1e-10) << x;
+    }
+  }
+}
+
 TEST_F(TRQ_LI_CAMION, TandemBtSurLeTriangleDuMomentAMiTravee) {
   // Bt: two axles of 16 t 1.35 m apart, wheels of 8 t with 0.25 m contacts,
   // placed behind the reference at 0.125 and 1.475 m. Each wheel carries its
@@ -190,4 +218,90 @@ TEST_F(TRQ_LI_CAMION, PetitesValeursEtEchecs) {
   TAB_DONNER_SI(*t, 2, vide);
   Ligne(*c, vide, 5.0, 0.0, 1);
   EXPECT_EQ(Codes(), std::vector<int>{1030});
+}
+
+namespace {
+
+std::vector<std::uint64_t> Bits(const std::vector<double>& v) {
+  std::vector<std::uint64_t> b;
+  for (const double x : v) b.push_back(std::bit_cast<std::uint64_t>(x));
+  return b;
+}
+
+std::vector<double> LigneGardee(const TRQ_CHA::TRQ_T_CAMION& c, const TRQ_T_SI* s, TRQ_T_SOMMES_LI_CAMION& sommes,
+                                double x0, double y0, int n, int decalage = 1, int direction = 1) {
+  std::vector<double> z(static_cast<std::size_t>(n), -99.0);
+  TRQ_T_TABLIER* t = nullptr;
+  TAB_DONNER_TABLIER(1, t);
+  TAB_CALCULER_LI_CAMION(*t, c, 0.0, decalage, direction, x0, y0, 10, n, z, s, nullptr, &sommes);
+  return z;
+}
+
+}  // namespace
+
+TEST_F(TRQ_LI_CAMION, SommesGardeesDUnePositionLateraleALAutre) {
+  // The sums along the deck kept across lateral positions, directions,
+  // shifts, origins and trucks give the lines made without them, bit for
+  // bit: three lines across that differ along, an asymmetric truck of two
+  // axles whose wheels leave the deck one after the other, positions that
+  // begin before the grid and end past it.
+  const TRQ_T_SI* s = Surface({Grille(61, 0.25, [](double x) { return std::sin(x / 2.0); }),
+                               Grille(61, 0.25, [](double x) { return 0.3 + x * (15.0 - x) / 40.0; }),
+                               Grille(61, 0.25, [](double x) { return std::cos(x / 3.0) - 0.2; })}, 0.25);
+  const std::vector<double> x{0.0, 0.0, 3.1, 3.1}, y{-0.5, 0.5, -0.5, 0.5}, ix(4, 0.3), iy(4, 0.2),
+      p{4.0, 5.0, 9.0, 7.0};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(7, x, y, ix, iy, p, 1.5, 0.0, 3.1, 1.6, 1, 1, false, 0, 0.0);
+  const std::vector<double> x8{0.0, 1.2}, y8{0.0, 0.0}, ix8(2, 0.05), iy8(2, 0.4), p8{6.0, 6.0};
+  TRQ_CHA::TRQ_CHA_AJOUTER_CAMION_PAR_ELEMENTS(8, x8, y8, ix8, iy8, p8, 0.6, 0.0, 1.2, 0.4, 1, 1, false, 0, 0.0);
+  TRQ_CHA::TRQ_T_CAMION *c7 = nullptr, *c8 = nullptr;
+  TRQ_CHA::CHA_DONNER_CAMION(7, c7, false);
+  TRQ_CHA::CHA_DONNER_CAMION(8, c8, false);
+  for (TRQ_CHA::TRQ_T_CAMION* c : {c7, c8})
+    for (int w = 1; w <= c->P_EXT_ROUE.TAILLE(); ++w) c->P_EXT_ROUE(w).IMPACT_X_EFF = c->P_ROUE(w).IMPACT_X;
+  struct Appel {
+    const TRQ_CHA::TRQ_T_CAMION* camion;
+    double x0, y0;
+    int n, decalage, direction;
+  };
+  const Appel appels[] = {
+      {c7, -4.0, 0.6, 90, 1, 1}, {c7, -4.0, 1.0, 90, 1, 1}, {c7, -4.0, 1.4, 90, 1, 1},  // a wheel off at 1.4
+      {c7, -4.0, 2.6, 90, 1, 1},                                                        // every wheel off
+      {c7, -4.0, 0.6, 90, 1, 2}, {c7, -4.0, 1.4, 90, 1, 2},                             // turned about
+      {c7, -4.0, 0.6, 45, 2, 1}, {c7, -4.0, 1.0, 45, 2, 1}, {c7, -4.0, 0.6, 90, 2, 1},  // by two steps
+      {c7, 1.3, 0.6, 50, 1, 1},  {c7, -4.0, 0.6, 70, 1, 1},                             // another origin, count
+      {c8, -4.0, 0.6, 90, 1, 1}, {c8, -4.0, 1.8, 90, 1, 1}, {c7, -4.0, 1.0, 90, 1, 1},
+  };
+  TRQ_T_SOMMES_LI_CAMION sommes;
+  for (const Appel& a : appels) {
+    SCOPED_TRACE(::testing::Message() << a.camion->ID_CAMION << " x0 " << a.x0 << " y0 " << a.y0 << " n " << a.n
+                                      << " decalage " << a.decalage << " sens " << a.direction);
+    const std::vector<double> seule = Ligne(*a.camion, s, a.x0, a.y0, a.n, a.decalage, a.direction);
+    EXPECT_EQ(Bits(LigneGardee(*a.camion, s, sommes, a.x0, a.y0, a.n, a.decalage, a.direction)), Bits(seule));
+  }
+  EXPECT_TRUE(Codes().empty());
+  // The surface valued anew: its holder empties the sums, which are made again.
+  TRQ_T_SI* s2 = Surface({Grille(61, 0.25, [](double x) { return x; }),
+                          Grille(61, 0.25, [](double x) { return 2 * x; }),
+                          Grille(61, 0.25, [](double x) { return 1.0 + x; })},
+                         0.25);
+  TAB_VIDER_SOMMES_LI_CAMION(sommes);
+  EXPECT_EQ(Bits(LigneGardee(*c7, s2, sommes, -4.0, 1.0, 90)), Bits(Ligne(*c7, s2, -4.0, 1.0, 90)));
+}
+
+TEST_F(TRQ_LI_CAMION, UnEssieuSurLeTriangleAvecSommesGardees) {
+  // One wheel of 10 with a contact of 0.2 on the midspan moment triangle,
+  // the same line on both edges of the deck: at every lateral position its
+  // load times the triangle's mean over the contact, 2.5 - 0.2/8 at most.
+  const TRQ_T_SI* s = Surface({Grille(201, 0.05, Triangle), Grille(201, 0.05, Triangle)}, 0.05);
+  const TRQ_CHA::TRQ_T_CAMION* c = Roue(1, 10.0, 0.2, 0.3);
+  TRQ_T_SOMMES_LI_CAMION sommes;
+  for (const double y0 : {0.5, 1.2}) {
+    const std::vector<double> z = LigneGardee(*c, s, sommes, -1.0, y0, 260);
+    double maxi = 0.0;
+    for (int p = 0; p < 260; ++p) {
+      EXPECT_NEAR(z[static_cast<std::size_t>(p)], 10.0 * MoyenneTriangle(-1.0 + 0.05 * p, 0.2), 1e-10) << p;
+      maxi = std::max(maxi, z[static_cast<std::size_t>(p)]);
+    }
+    EXPECT_NEAR(maxi, 10.0 * (2.5 - 0.2 / 8.0), 1e-10);
+  }
 }

@@ -1,10 +1,15 @@
 // Integration coefficients on constant and variable steps, the segment
-// integral and the retabulation, checked on hand-derived cases and on
-// polynomials whose integrals are known in closed form.
+// integral and the retabulation (of one line, of several together), checked
+// on hand-derived cases and on polynomials whose integrals are known in
+// closed form; the largest absolute value of a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "Dormel/UTI_LI.hpp"
@@ -227,4 +232,82 @@ TEST_F(UTI_LI_, RetabulationMoyenneSurLaCellule) {
     const double a = (i - 1) * h;
     EXPECT_NEAR(zf[static_cast<std::size_t>(i - 1)], a * a + h * h / 12.0 + d * d / 6.0, 1e-11) << i;
   }
+}
+
+TEST_F(UTI_LI_, RetabulationDePlusieursLignesEnUnParcours) {
+  // Several lines of the same abscissae walked together: each line's cells
+  // are those of its retabulation alone, bit for bit, whatever the cells
+  // meet (a line that begins inside the grid or before it, ends within the
+  // tolerance of a cell's edge or past the grid, a line of one point, a line
+  // shorter than its abscissae, and one, two or three lines at once).
+  struct Cas {
+    const char* nom;
+    std::vector<double> x;
+    std::vector<std::vector<double>> z;
+    double pas, x0;
+    int cellules;
+  };
+  std::vector<double> x, a, b, c;
+  for (int k = 0; k <= 60; ++k) {
+    x.push_back(1.3 + 0.21 * k + 0.003 * k * k);
+    a.push_back(std::sin(0.4 * k));
+    b.push_back(std::cos(0.17 * k) * k);
+    c.push_back(1.0 / (1.0 + k));
+  }
+  std::vector<double> bord{0.0, 0.5, 1.0, 4.5 + 5e-5};  // ends within 1e-4 step past an edge
+  const Cas cas[] = {
+      {"une ligne", x, {a}, 0.25, 0.0, 90},
+      {"deux lignes", x, {a, b}, 0.25, 0.0, 90},
+      {"trois lignes", x, {a, b, c}, 0.1, 0.05, 230},
+      {"avant la grille", x, {a, b}, 0.3, 2.0, 50},
+      {"au-dela de la grille", x, {b, c}, 0.5, -1.0, 12},
+      {"fin sur un bord", bord, {{1, 2, 3, 4}, {4, 3, 2, 1}}, 1.0, 0.0, 8},
+      {"un point", {3.2}, {{5.0}, {7.0}}, 1.0, 0.0, 6},
+      {"ligne courte", x, {a, std::vector<double>(b.begin(), b.begin() + 30)}, 0.25, 0.0, 90},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    std::vector<std::vector<double>> ensemble(k.z.size(),
+                                              std::vector<double>(static_cast<std::size_t>(k.cellules), -7.0));
+    std::vector<std::span<const double>> lignes;
+    std::vector<std::span<double>> cellules;
+    for (std::size_t j = 0; j < k.z.size(); ++j) {
+      lignes.push_back(k.z[j]);
+      cellules.push_back(ensemble[j]);
+    }
+    UTI_LI_PV_PC_LIGNES(k.x, lignes, k.pas, k.x0, cellules);
+    for (std::size_t j = 0; j < k.z.size(); ++j) {
+      std::vector<double> seule(static_cast<std::size_t>(k.cellules), -7.0);
+      UTI_LI_PV_PC(k.x, k.z[j], k.pas, k.x0, seule);
+      for (std::size_t i = 0; i < seule.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ensemble[j][i]), std::bit_cast<std::uint64_t>(seule[i]))
+            << "ligne " << j << " cellule " << i;
+    }
+  }
+  // By hand: y = x and y = 2x from 0 to 10 together, the cells i - 1 and 2(i - 1).
+  std::vector<double> u(12), v(12);
+  const std::vector<double> x2{0, 10}, z1{0, 10}, z2{0, 20};
+  const std::vector<std::span<const double>> l2{z1, z2};
+  const std::vector<std::span<double>> c2{u, v};
+  UTI_LI_PV_PC_LIGNES(x2, l2, 1.0, 0.0, c2);
+  for (int i = 1; i <= 11; ++i) {
+    EXPECT_NEAR(u[static_cast<std::size_t>(i - 1)], i - 1.0, 1e-12) << i;
+    EXPECT_NEAR(v[static_cast<std::size_t>(i - 1)], 2.0 * (i - 1), 1e-12) << i;
+  }
+  EXPECT_EQ(u[11], 0.0);
+}
+
+TEST_F(UTI_LI_, PlusGrandeValeurAbsolue) {
+  // Against a plain walk over every length up to 9 (the tail of the four
+  // running maxima), signs mixed, the largest anywhere, and no value.
+  for (std::size_t n = 0; n <= 9; ++n)
+    for (std::size_t pic = 0; pic < std::max<std::size_t>(n, 1); ++pic) {
+      std::vector<double> v;
+      for (std::size_t i = 0; i < n; ++i) v.push_back((i % 2 ? -1.0 : 1.0) * (0.5 + 0.1 * static_cast<double>(i)));
+      if (n > 0) v[pic] = -42.0 + 0.001 * static_cast<double>(pic);
+      double attendu = 0.0;
+      for (const double z : v) attendu = std::max(attendu, std::abs(z));
+      EXPECT_EQ(UTI_LI_MAX_ABS(v), attendu) << n << " " << pic;
+    }
+  EXPECT_EQ(UTI_LI_MAX_ABS(std::vector<double>{-0.0, 0.0}), 0.0);
 }

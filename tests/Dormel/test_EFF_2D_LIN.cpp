@@ -1,0 +1,209 @@
+// Concomitant effects on surfaces of several lines: the loads placed for
+// each extreme (vehicles and distributed patches) valued on another surface.
+// Each patch's strip is made once for both extremes and only as far along
+// the deck as its intervals read; the values must be those of every patch's
+// line made whole and integrated afresh (EFF_2D_LIGNE_BANDE,
+// CHT_PREPARER_AIRE_CUM_LI, CHT_INTEGRALE_LI), bit for bit, for Eurocode
+// LM1, A(l) and a Bc file, on surfaces of two lines (the usual grillage)
+// and of three. Re-applied to the surface of the computation, the placed
+// loads give the extremes themselves.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Dormel/EFF_1D.hpp"
+#include "Dormel/EFF_2D_LIN.hpp"
+#include "Dormel/TRQ_CHT.hpp"
+#include "Dormel/TRQ_EFF.hpp"
+#include "Dormel/TRQ_TAB.hpp"
+#include "outils_dormel.hpp"
+
+using outils_dormel::Codes;
+
+namespace {
+
+constexpr double LARGEUR = 7.0;
+// The grid of the surfaces: 80 m by steps of 0.5 m, or of 0.1 m (a step
+// that binary fractions do not hold: the grid's abscissae are rounded).
+double PAS = 0.5;
+int POINTS = 161;
+
+// Line j (0-based, of NL across) of surface NUM at abscissa x. Surface 1 is
+// a moment line about a section at 30 m, decaying over the spans; surface 2
+// another component's, positive up to the end of the deck (its loaded zones
+// reach the last grid point) and from the first point.
+double Ordonnee(int NUM, int j, int NL, double x) {
+  const double y = NL > 1 ? static_cast<double>(j) / (NL - 1) : 0.0;
+  if (NUM == 1)
+    return std::sin(3.14159265358979 * x / 20.0) * std::exp(-std::abs(x - 30.0) / 15.0) * (1.0 + 0.3 * y);
+  return (0.6 + std::cos(3.14159265358979 * x / 25.0)) * (1.0 - 0.4 * y) + 0.02 * j * j;
+}
+
+TRQ_INF_SI::TRQ_T_SI& SurfaceDuTablier(int NUM) {
+  TRQ_TAB::TRQ_T_TABLIER* t = nullptr;
+  TRQ_TAB::TAB_DONNER_TABLIER(1, t);
+  TRQ_INF_SI::TRQ_T_SI* si = nullptr;
+  TRQ_TAB::TAB_DONNER_SI(*t, NUM, si);
+  return *si;
+}
+
+// Surface NUM of deck 1: NL lines across, line j (0-based) of ordinate Z(j, x).
+template <class F>
+void Surface(int NUM, int NL, F Z) {
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(NUM);
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(POINTS, NL);
+  for (int j = 1; j <= NL; ++j)
+    for (int i = 1; i <= POINTS; ++i) z(i, j) = Z(j - 1, (i - 1) * PAS);
+  TRQ_INF_SI::INF_LI_CST_VALUER(SurfaceDuTablier(NUM), z, 0.0, 0.0, LARGEUR, nullptr, PAS);
+}
+void Surface(int NUM, int NL) {
+  Surface(NUM, NL, [&](int j, double x) { return Ordonnee(NUM, j, NL, x); });
+}
+
+// Deck 1 with surfaces 1 and 2 (lines L1 and L2 across) and loading 1 of
+// CODE on the whole width in bridge class 1.
+void Preparer(int code, int l1, int l2) {
+  TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();
+  TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, LARGEUR);
+  Surface(1, l1);
+  Surface(2, l2);
+  TRQ_CHT::TRQ_CHT_DEFINITION d;
+  d.OPT_Y_ZC = outils_dormel::Table(2, {{0.0, LARGEUR}});
+  TRQ_CHT::TRQ_CHT_DEFINIR_CHARGEMENT(1, code, d);
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_PONT = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+}
+
+// The loads placed for one extreme valued on SI patch by patch, each
+// patch's line made whole and integrated afresh.
+double Reference(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, bool maxi) {
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n));
+  std::vector<double> Z(static_cast<std::size_t>(n));
+  TRQ_CHT::TRQ_T_AIRE_CUM_LI aire;
+  const TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
+  double total = 0.0;
+  for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
+    if (v.CAMION != nullptr) total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0);
+  for (const TRQ_CHT::TRQ_T_PLAQUE& p : pose.PLAQUES) {
+    if (p.INTENSITE == 0.0 || p.X.empty()) continue;
+    EFF_2D_LIN::EFF_2D_LIGNE_BANDE(SI, p.Y1, p.Y2, Z);
+    TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(aire, X, Z);
+    for (const auto& [a, b] : p.X) total += p.INTENSITE * TRQ_CHT::CHT_INTEGRALE_LI(aire, a, b);
+  }
+  return total;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The concomitant effects on surface NUM, each against the placed loads
+// valued there afresh; the maximum.
+double ConcomitantsControles(int NUM) {
+  double cmax = 0.0, cmin = 0.0;
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(cmax, cmin, NUM);
+  EXPECT_TRUE(Codes().empty());
+  const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  EXPECT_EQ(Bits(cmax), Bits(Reference(L, SurfaceDuTablier(NUM), true))) << cmax;
+  EXPECT_EQ(Bits(cmin), Bits(Reference(L, SurfaceDuTablier(NUM), false))) << cmin;
+  return cmax;
+}
+
+struct Cas {
+  std::string nom;
+  int code;       // 6010 LM1, 5010 A(l), 1020 Bc
+  int lignes_1;   // lines across of the surface of the extremes
+  int lignes_2;   // and of the concomitant surface
+  bool plaques;   // the poses hold distributed patches
+};
+
+}  // namespace
+
+using EFF_2D_CONCOMITANTS = outils_dormel::MoteurDormel;
+
+TEST_F(EFF_2D_CONCOMITANTS, LesBandesGardeesDonnentLesEffetsDesLignesEntieres) {
+  const Cas cas[] = {
+      {"LM1 deux lignes", 6010, 2, 2, true},
+      {"LM1 trois lignes", 6010, 3, 3, true},
+      {"LM1 deux puis trois", 6010, 2, 3, true},
+      {"A(l) deux lignes", 5010, 2, 2, true},
+      {"Bc deux lignes", 1020, 2, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Preparer(c.code, c.lignes_1, c.lignes_2);
+    double emax = 0.0, emin = 0.0;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(emax, emin, 1, 1);
+    ASSERT_TRUE(Codes().empty());
+    const TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    ASSERT_EQ(!L.POSE_MAX.PLAQUES.empty(), c.plaques);
+    ASSERT_FALSE(L.POSE_MAX.VEHICULES.empty() && L.POSE_MAX.PLAQUES.empty());
+    EXPECT_NE(ConcomitantsControles(2), 0.0);
+    // The placed loads on the surface of the computation: its extremes (to
+    // the rounding of sums taken in another order).
+    double cmax = 0.0, cmin = 0.0;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(cmax, cmin, 1);
+    EXPECT_NEAR(cmax, emax, 1e-9 * std::abs(emax));
+    EXPECT_NEAR(cmin, emin, 1e-9 * std::max(std::abs(emin), std::abs(emax)));
+    ConcomitantsControles(1);
+  }
+}
+
+TEST_F(EFF_2D_CONCOMITANTS, PatchesDesDeuxExtremesEtIntervallesAuxBords) {
+  // Patches made by hand on a surface of two lines: the same strip for both
+  // extremes with different intervals, intervals beginning before the first
+  // grid point and ending past the last, on a grid point and just below one,
+  // an empty interval, a patch of no intensity and a strip of no width
+  // (nothing added), a strip beyond the deck's lines (a line of 0) and more
+  // strips than a group holds.
+  for (const double pas : {0.5, 0.1}) {
+    SCOPED_TRACE(pas);
+    PAS = pas;
+    POINTS = static_cast<int>(std::lround(80.0 / pas)) + 1;
+    Preparer(6010, 2, 2);
+    double emax = 0.0, emin = 0.0;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET(emax, emin, 1, 1);
+    ASSERT_TRUE(Codes().empty());
+    TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+    const std::span<const double> X = SurfaceDuTablier(2).P_X_LI_CST.VALEURS();
+    const std::size_t n = X.size();
+    const double sous = std::nextafter(X[n / 5], 0.0), sur = X[n * 11 / 20];
+    L.POSE_MAX.VEHICULES.clear();
+    L.POSE_MIN.VEHICULES.clear();
+    L.POSE_MAX.PLAQUES = {{0.0, 1.0, 2.0, {{-3.0, 4.2}, {10.25, 17.0}, {sous, sur}}},
+                          {1.0, 1.5, 3.0, {{79.0, 95.0}}},
+                          {1.5, 2.0, 0.0, {{5.0, 6.0}}},
+                          {2.0, 2.0, 1.0, {{5.0, 6.0}}},
+                          {6.5, 9.0, 1.5, {{20.0, 30.0}}},
+                          {2.0, 2.5, 1.0, {{3.0, 3.0}, {40.0, 41.3}}}};
+    L.POSE_MIN.PLAQUES = {{0.0, 1.0, -1.0, {{60.0, 80.0}}}, {1.0, 1.5, -2.0, {{0.0, 0.25}, {sur, 70.0}}}};
+    // Ends on, just below and just above the grid points: where the
+    // grid's rounded abscissae and its mean step disagree.
+    TRQ_CHT::TRQ_T_PLAQUE serree{3.0, 3.5, 0.7, {}};
+    for (std::size_t k = 1; k + 2 < std::min<std::size_t>(n, 90); k += 2)
+      serree.X.push_back({std::nextafter(X[k], 0.0), std::nextafter(X[k + 1], 100.0)});
+    for (std::size_t k = 2; k + 2 < std::min<std::size_t>(n, 90); k += 2) serree.X.push_back({X[k], X[k + 1]});
+    L.POSE_MAX.PLAQUES.push_back(serree);
+    for (int k = 0; k < 9; ++k)
+      L.POSE_MIN.PLAQUES.push_back({2.5 + 0.5 * k, 3.0 + 0.5 * k, 0.1 * (k + 1),
+                                    {{std::nextafter(X[static_cast<std::size_t>(3 + 7 * k)], -1.0), 20.0 + 5.0 * k}}});
+    ConcomitantsControles(2);
+    // By hand: on a surface of lines 1 and 3 (z = 1 + 2y/7 across), a patch
+    // of intensity q over [Y1, Y2] x [a, b] gives q (b - a) times the
+    // integral across, (Y2 - Y1) + (Y2^2 - Y1^2)/7.
+    Surface(3, 2, [](int j, double) { return j == 0 ? 1.0 : 3.0; });
+    L.POSE_MAX.PLAQUES = {{1.0, 4.0, 2.0, {{10.0, 30.0}}}};
+    L.POSE_MIN.PLAQUES.clear();
+    double cmax = 0.0, cmin = 0.0;
+    TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(cmax, cmin, 3);
+    EXPECT_NEAR(cmax, 2.0 * 20.0 * (3.0 + 15.0 / 7.0), 1e-11);
+    EXPECT_EQ(cmin, 0.0);
+  }
+  PAS = 0.5;
+  POINTS = 161;
+}
