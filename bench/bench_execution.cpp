@@ -5,7 +5,9 @@
 // whose cost grows faster than the factorisation's shows; a phasing of 10 to
 // 100 spans built one by one with two cables of 201 points a span, whose
 // losses after every load run over every cable tensioned so far; the
-// grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes. The
+// grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes; the
+// moving-load runs of a continuous deck and of a deck grillage, the latter
+// with the influence lines computed 0 to 3 objects ahead. The
 // program is started with --chrono; the time of each stage (reading, model,
 // assembly, factorisation, solution, storage, listing, and the spectrum's
 // modal effects and combination) and the peak memory (kB) are reported as
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -68,6 +71,16 @@ void BM_ChargesMobilesMoteur(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
 }
 
+// The same grillage with the objects' influence lines computed range(1)
+// objects ahead of the one whose loads are placed (0: each object's lines
+// computed on reaching it): the lines stage is what the placement of the
+// loads leaves of it.
+void BM_ChargesMobilesAvance(benchmark::State& state) {
+  ::setenv("QOR_LIGNES_AVANCE", std::to_string(state.range(1)).c_str(), 1);
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
+  ::unsetenv("QOR_LIGNES_AVANCE");
+}
+
 // The mass command on the grillage, every bar's masses from its section
 // (MASSES BARRE TOUT): range(0) stations per girder (5,000 to 80,000 bars),
 // range(1) the structure's declared bar capacity (0: the bars given).
@@ -104,6 +117,8 @@ BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})-
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesMoteur)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ChargesMobilesAvance)->Args({16, 0})->Args({16, 1})->Args({16, 2})->Args({16, 3})->Iterations(1)
+    ->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SpectreGrillage)->Args({400, 0})->Args({400, 1})->Args({800, 0})->Args({800, 1})
     ->Args({1600, 0})->Args({1600, 1})->Args({4000, 0})->Args({4000, 1})->Iterations(1)->Unit(benchmark::kSecond)

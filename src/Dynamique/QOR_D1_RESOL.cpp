@@ -216,8 +216,9 @@ constexpr int D1_TI = 2, D1_TJ = 4;
 
 // The slices of the products, each compiled for the processor's widest
 // vector registers as well as for the plain instruction set (the sums are
-// the same in every form: each one taken in its order).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+// the same in every form: each one taken in its order). Not under the
+// sanitizers: the clones are resolved before their runtime starts.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define D1_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define D1_CLONES

@@ -98,6 +98,13 @@ bool LOC_CALCUL_BLOCS(std::vector<Q::QRN_LIGNE_INFLUENCE>& lignes, std::span<con
   return true;
 }
 
+// The cases load a rank of the lines (ILOC, IGLO).
+bool LOC_RANGS_CHARGES(std::span<const int> ILOC, std::span<const int> IGLO, int ndl) {
+  bool rangs = false;
+  for (int k = 0; k < ndl; ++k) rangs = rangs || ILOC[std::size_t(k)] != 0 || IGLO[std::size_t(k)] != 0;
+  return rangs;
+}
+
 }  // namespace
 
 std::span<const double> T_FAMILLE_LI::colonne(int b, int r) const {
@@ -132,9 +139,7 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
   equation = 0;
   const std::size_t nb = demande.size();
   f.BLOCS.assign(nb, {});
-  bool rangs = false;
-  for (int k = 0; k < ndl; ++k) rangs = rangs || ILOC[std::size_t(k)] != 0 || IGLO[std::size_t(k)] != 0;
-  if (!rangs) return;
+  if (!LOC_RANGS_CHARGES(ILOC, IGLO, ndl)) return;
   f.TAB_DEB_PTS_BARRE.assign(barres.size(), 0);
   // The deck's points, and those a section adds on its bar.
   const std::size_t room = std::size_t(npts_max) + MARGE_POINTS;
@@ -166,6 +171,11 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
     if (l.IND_PIVOT == 0) instable = true, equation = l.EQ_PIVOT;
   f.TAB_S.resize(std::size_t(std::max(f.npts, 0)));
   if (objet == OBJ_SECTION) LOC_SECTION_EXACTE(f, num, x, barres);
+}
+
+bool LI_LIGNES_RESOLUES(std::span<const char> demande, std::span<const int> ILOC, std::span<const int> IGLO,
+                        int ndl) {
+  return LOC_RANGS_CHARGES(ILOC, IGLO, ndl) && std::any_of(demande.begin(), demande.end(), [](char c) { return c != 0; });
 }
 
 }  // namespace LI_CALCUL_LI_PRINCIPALES_MOD

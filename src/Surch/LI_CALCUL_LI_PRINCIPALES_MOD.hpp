@@ -55,4 +55,10 @@ void LI_CALCUL_LI_PRINCIPALES(Objet objet, int num, double x, std::span<const ch
                               int ndl, int npts_max, T_FAMILLE_LI& f, bool& instable, int& equation, VUES::VueV WA,
                               VUES::VueV WB, VUES::VueK KB, int& ier);
 
+// Whether LI_CALCUL_LI_PRINCIPALES solves lines on the stiffness for these
+// blocks: one is asked for and the cases load a rank (ILOC, IGLO). A request
+// that solves none leaves the kernel untouched (K is not factorised by it).
+bool LI_LIGNES_RESOLUES(std::span<const char> demande, std::span<const int> ILOC, std::span<const int> IGLO,
+                        int ndl);
+
 }  // namespace LI_CALCUL_LI_PRINCIPALES_MOD

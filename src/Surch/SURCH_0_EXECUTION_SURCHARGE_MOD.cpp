@@ -4,8 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -49,6 +59,9 @@ constexpr int MSG_APPUI_ELASTIQUE = 2, CODE_APPUI_ELASTIQUE = 24;
 // effect), the placement of the loads on them.
 constexpr const char* ETAPE_LIGNES = "lignes_influence";
 constexpr const char* ETAPE_EFFETS = "effets_surcharges";
+// Objects whose lines are computed ahead of the one studied, by default and
+// at most (each holds its family of lines).
+constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -100,40 +113,163 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   return false;
 }
 
-bool LOC_LIGNES(const Donnees& d, LI::Objet objet, int num, double x, std::span<const char> demande, int npts_max,
-                LI::T_FAMILLE_LI& f, bool& instable_signale, const std::string& nom, VUES::VueV WA, VUES::VueV WB,
-                VUES::VueK KB) {
-  QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
-  const Lecture& l = *d.lecture;
+// The lines asked for one object: its kind, number (support, node or bar),
+// section abscissa and blocks.
+struct Demande {
+  LI::Objet objet = LI::OBJ_APPUI;
+  int num = 0;
+  double x = 0;
+  std::vector<char> blocs;
+};
+
+// What the lines of one object came to, for the main thread to report when
+// it reaches the object: the kernel's status, its small-pivot report, the
+// family, or what the computation threw.
+struct Lignes {
+  int ier = 0;
   bool instable = false;
-  int equation = 0, ier = 0;
-  LI::LI_CALCUL_LI_PRINCIPALES(objet, num, x, demande, d.pas_li, d.barres_tablier, l.ILOC, l.IGLO,
-                               d.structure.ndl, npts_max, f, instable, equation, WA, WB, KB, ier);
-  if (ier != 0) {
+  int equation = 0;
+  LI::T_FAMILLE_LI f;
+  std::exception_ptr exception;
+};
+
+// The lines of request q, printing nothing. `courante`: the family carried
+// from request to request as one family reused object after object (a
+// request that solves no line keeps the previous point count); its blocks,
+// rewritten by every request, go to the object, the rest is copied.
+void LOC_CALCUL_LIGNES(const Donnees& d, const Demande& q, int npts_max, LI::T_FAMILLE_LI& courante, Lignes& li,
+                       VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
+  const Lecture& l = *d.lecture;
+  try {
+    LI::LI_CALCUL_LI_PRINCIPALES(q.objet, q.num, q.x, q.blocs, d.pas_li, d.barres_tablier, l.ILOC, l.IGLO,
+                                 d.structure.ndl, npts_max, courante, li.instable, li.equation, WA, WB, KB, li.ier);
+    li.f.npts = courante.npts;
+    li.f.TAB_S = courante.TAB_S;
+    li.f.TAB_DEB_PTS_BARRE = courante.TAB_DEB_PTS_BARRE;
+    li.f.BLOCS = std::exchange(courante.BLOCS, {});
+  } catch (...) {
+    li.exception = std::current_exception();
+  }
+}
+
+// The report of an object's lines: false after message 3012 (the run stops
+// there); the small-pivot warning once in the run.
+bool LOC_RAPPORT_LIGNES(const Donnees& d, const Lignes& li, bool& instable_signale, const std::string& nom) {
+  if (li.exception) std::rethrow_exception(li.exception);
+  if (li.ier != 0) {
     QORERR_MOD::QORERR_SIGNALER(MSG_INSTABLE, 1, 0, nom);
     return false;
   }
-  if (instable && !instable_signale) {
+  if (li.instable && !instable_signale) {
     instable_signale = true;
     const int ndl = d.structure.ndl;
-    const int noeud = (equation - 1) / ndl + 1;
+    const int noeud = (li.equation - 1) / ndl + 1;
     int v = LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_NOEUD, noeud);
-    QORERR_MOD::QORERR(MSG_PIVOT, equation - ndl * (noeud - 1), v);
+    QORERR_MOD::QORERR(MSG_PIVOT, li.equation - ndl * (noeud - 1), v);
   }
   return true;
 }
 
+// The lines of the run's requests, handed to the main thread in order.
+//
+// The main thread computes them itself up to the first request that solves
+// lines (it factorises K, inside the main thread's lines stage, where a run
+// without a producer does). After it, a producer thread computes the next
+// requests, at most `avance` ahead of the one the main thread has taken
+// last, while the main thread places the loads on the lines it holds. The
+// producer only calls the kernel's lines (K's factors, K's right-hand side,
+// the lines module's deck, the bar laws); the main thread, in the loop,
+// runs only the traffic engine and fills the results, its kernel reads all
+// done before the loop: they share no data but what neither writes. The
+// producer prints nothing and opens no stage (K being factorised, no kernel
+// stage opens under it); the main thread's waiting counts as the lines
+// stage. It stops after a failed request (the main thread stops there); the
+// destructor stops it and waits for the request under way, whatever was
+// computed beyond the main thread's object dropped.
+class SourceLignes {
+ public:
+  SourceLignes(const Donnees& d, const std::vector<Demande>& demandes, int npts_max, std::size_t avance,
+               VUES::VueV WA, VUES::VueV WB, VUES::VueK KB)
+      : d_(d), demandes_(demandes), npts_max_(npts_max), avance_(avance), WA_(WA), WB_(WB), KB_(KB) {}
+  SourceLignes(const SourceLignes&) = delete;
+  SourceLignes& operator=(const SourceLignes&) = delete;
+
+  // The lines of the next request, in request order.
+  Lignes suivante() {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
+    if (producteur_.joinable()) return prendre();
+    const std::size_t q = prises_++;
+    assert(q < demandes_.size());
+    Lignes li;
+    LOC_CALCUL_LIGNES(d_, demandes_[q], npts_max_, courante_, li, WA_, WB_, KB_);
+    const Lecture& l = *d_.lecture;
+    if (avance_ > 0 && q + 1 < demandes_.size() && li.ier == 0 && !li.exception &&
+        LI::LI_LIGNES_RESOLUES(demandes_[q].blocs, l.ILOC, l.IGLO, d_.structure.ndl)) {
+      try {
+        producteur_ = std::jthread([this, q](std::stop_token arret) { produire(arret, q + 1); });
+      } catch (const std::system_error&) {
+        avance_ = 0;  // no thread to be had: the main thread computes the rest
+      }
+    }
+    return li;
+  }
+
+ private:
+  Lignes prendre() {
+    std::unique_lock garde(verrou_);
+    signal_.wait(garde, [this] { return !pretes_.empty() || termine_; });
+    assert(!pretes_.empty() && "no request is taken past a failed one");
+    Lignes li = std::move(pretes_.front());
+    pretes_.pop_front();
+    ++prises_;
+    garde.unlock();
+    signal_.notify_all();
+    return li;
+  }
+
+  void produire(std::stop_token arret, std::size_t debut) {
+    for (std::size_t q = debut; q < demandes_.size(); ++q) {
+      {
+        std::unique_lock garde(verrou_);
+        if (!signal_.wait(garde, arret, [&] { return q < prises_ + avance_; })) return;
+      }
+      Lignes li;
+      LOC_CALCUL_LIGNES(d_, demandes_[q], npts_max_, courante_, li, WA_, WB_, KB_);
+      const bool echec = li.ier != 0 || li.exception;
+      {
+        const std::lock_guard garde(verrou_);
+        pretes_.push_back(std::move(li));
+        termine_ = echec || q + 1 == demandes_.size();
+      }
+      signal_.notify_all();
+      if (echec) return;
+    }
+  }
+
+  const Donnees& d_;
+  const std::vector<Demande>& demandes_;
+  const int npts_max_;
+  std::size_t avance_;
+  const VUES::VueV WA_, WB_;
+  const VUES::VueK KB_;
+  // The main thread's until the producer starts, the producer's after.
+  LI::T_FAMILLE_LI courante_;
+  std::mutex verrou_;  // guards what follows
+  std::condition_variable_any signal_;
+  std::size_t prises_ = 0;     // requests handed to the main thread
+  std::deque<Lignes> pretes_;  // computed and not yet taken: requests prises_, prises_ + 1, ...
+  bool termine_ = false;       // the producer computes no more
+  std::jthread producteur_;    // last: stopped and joined before the rest goes
+};
+
 // The stiffness K (NDL x NDL, column by column) of elastic support i, and
-// its directions with stiffness (dirs); false after the support is named.
+// its directions with stiffness (dirs); false when the kernel cannot read it.
 bool LOC_RAIDEUR_APPUI(int i, int ndl, std::vector<double>& K, std::vector<int>& dirs, VUES::VueV WB,
                        VUES::VueK KB) {
   std::vector<double> demi(std::size_t(ndl * (ndl + 1) / 2), 0.0);
   int noeud = 0, e = 0;
   Q::QRN_DEF_LECT_APPUI_ELAST(0, i, noeud, demi, WB, KB, e);
-  if (e != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3009, MSG_APPUI_ELASTIQUE, CODE_APPUI_ELASTIQUE);
-    return false;
-  }
+  if (e != 0) return false;
   const auto n = std::size_t(ndl);
   K.assign(n * n, 0.0);
   std::size_t o = 0;  // the upper triangle, column after column
@@ -225,6 +361,201 @@ void LOC_FIBRES_PRESSIONS(const Donnees& d, int b, double x, bool efforts, bool 
   }
 }
 
+// One object the run studies (a support, a study section), read from the
+// kernel before the loop: what the main thread prints on reaching it, its
+// positions and linear forms, and whether its lines are asked for (the
+// requests in object order).
+struct Objet {
+  std::string console;      // printed on reaching it: a support, a bar's first section
+  std::string nom;          // its name in the messages
+  int appui = 0;            // support number, 0 for a section
+  bool illisible = false;   // an elastic support the kernel cannot read: the run stops there
+  bool lignes = false;      // it has the next request
+  std::vector<double> K;    // an elastic support's stiffness (NDL x NDL), empty otherwise
+  std::vector<std::int32_t> etudes;
+  std::vector<EX::Combinaison> formes;  // a section's linear forms
+  Section s;                // a section's record
+  std::int32_t sections = 0;  // a bar's first section: the bar's count of sections
+};
+
+// The active supports, in order: their blocked directions, or an elastic
+// one's directions with stiffness; false at a support the kernel cannot
+// read (the last object).
+bool LOC_OBJETS_APPUIS(int ndl, Resultats& r, std::vector<Objet>& objets, std::vector<Demande>& demandes,
+                       VUES::VueV WB, VUES::VueK KB) {
+  for (int i = 1; i <= r.nsup; ++i) {
+    int noeud = 0, e = 0;
+    std::vector<int> dirs(std::size_t(ndl), 0);
+    Q::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, dirs, KB, e);
+    r.noeuds_appuis[std::size_t(i - 1)] = noeud;
+    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
+    Objet& o = objets.emplace_back();
+    const std::string num = std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i));
+    o.console = "  etude de l'appui :" + num;
+    o.nom = "appui " + num;
+    o.appui = i;
+    if (e != 0 && !LOC_RAIDEUR_APPUI(i, ndl, o.K, dirs, WB, KB)) {
+      o.illisible = true;
+      return false;
+    }
+    o.etudes.assign(std::size_t(ndl), 0);
+    Demande& q = demandes.emplace_back();
+    q.blocs.assign(std::size_t(2 * ndl), 0);
+    for (int k = 1; k <= ndl; ++k)
+      if (dirs[std::size_t(k - 1)] > 0) o.etudes[std::size_t(k - 1)] = k, q.blocs[std::size_t(k - 1)] = 1;
+    q.objet = o.K.empty() ? LI::OBJ_APPUI : LI::OBJ_NOEUD;
+    q.num = o.K.empty() ? i : noeud;
+    o.lignes = true;
+  }
+  return true;
+}
+
+// The study sections of the active bars, in bar order then abscissa order:
+// their positions (efforts, fibre stresses, displacements, pressures,
+// generalised stresses) and record; lines asked for where one is studied.
+void LOC_OBJETS_SECTIONS(const Donnees& d, Resultats& r, std::vector<Objet>& objets,
+                         std::vector<Demande>& demandes, VUES::VueV WB, VUES::VueK KB) {
+  const int ndl = d.structure.ndl, dim = d.structure.dim;
+  const std::size_t ncas = std::size_t(r.ncas);
+  const int p_depla = ndl + 2 * dim - 1;  // first displacement position
+  std::vector<int> points;
+  for (int b = 1; b <= r.nbar; ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    int n = 0, e = 0;
+    Q::QRN_LECT_NB_PTE_BAR(b, n, KB, e);
+    if (e != 0 || n <= 0) continue;
+    points.assign(std::size_t(n), 0);
+    Q::QRN_LECT_NUM_PTE_BAR(b, n, points, KB, e);
+    if (e != 0) continue;
+    const std::string num = std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, b));
+    for (int ip = 0; ip < n; ++ip) {
+      int barre = 0, type = 0;
+      double x = 0;
+      std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
+      Q::QRN_LECT_EFFETS_PTE(points[std::size_t(ip)], 1, 0, barre, x, type, F, D, WB, KB, e);
+      const bool efforts = type == 1 || (type >= 3 && type <= 6);
+      const bool deplas = type >= 2 && type <= 6;
+      Objet& o = objets.emplace_back();
+      if (ip == 0) o.console = " etude de la barre :" + num, o.sections = n;
+      o.nom = "barre " + num + " abscisse " + LOC_ABSCISSE(x);
+      o.etudes.assign(std::size_t(r.U), 0);
+      std::vector<char> blocs(std::size_t(2 * ndl + 2 * dim - 2), 0);
+      for (int k = 1; k <= ndl; ++k) {
+        if (efforts) o.etudes[std::size_t(k - 1)] = k, blocs[std::size_t(k - 1)] = 1;
+        if (deplas) o.etudes[std::size_t(p_depla + k - 2)] = k, blocs[std::size_t(ndl + k - 1)] = 1;
+      }
+      o.formes.resize(std::size_t(r.U));
+      LOC_FIBRES_PRESSIONS(d, b, x, efforts, deplas, o.etudes, blocs, o.formes, WB, KB);
+      Section& s = o.s;
+      s.barre = b;
+      s.x = x;
+      std::vector<bool> pos_ok(std::size_t(r.U));
+      for (int k = 0; k < r.U; ++k) pos_ok[std::size_t(k)] = o.etudes[std::size_t(k)] != 0;
+      s.nval = std::int32_t(std::count(pos_ok.begin(), pos_ok.end(), true));
+      s.codage.assign(std::size_t(r.ncode), 0);
+      QOR_RESU_RESULTATS::RESU_CODAGE_SE(pos_ok, s.codage);
+      s.drapeaux.assign(ncas, -1);
+      s.valeurs.assign(ncas * std::size_t(2 * s.nval), 0.0);
+      if (s.nval == 0) continue;
+      o.lignes = true;
+      demandes.push_back({LI::OBJ_SECTION, b, x, std::move(blocs)});
+    }
+  }
+}
+
+// The cases at support o on its lines f (an elastic support's reactions
+// made from its node's displacement lines); false after message 3021.
+bool LOC_ETUDE_APPUI(const Donnees& d, const Charges& ch, Objet& o, LI::T_FAMILLE_LI& f, Resultats& r,
+                     std::vector<double>& mn, std::vector<double>& mx) {
+  const Lecture& l = *d.lecture;
+  const int ndl = d.structure.ndl;
+  const std::size_t ncas = std::size_t(r.ncas);
+  if (!o.K.empty()) LOC_REACTIONS_ELASTIQUES(o.K, ndl, f);
+  for (std::size_t V = 0; V < ncas; ++V) {
+    if (!l.ok[V]) continue;
+    const int P = l.cas[V].PIVOTS[1];
+    if (P > 0 && (P > ndl || o.etudes[std::size_t(P - 1)] == 0)) continue;  // the pivot is not held here
+    if (!LOC_CAS(d, ch, V, P, o.etudes, f, o.nom, mn, mx)) return false;
+    // Back from packed to per direction.
+    double* bloc = &r.appuis[(std::size_t(o.appui - 1) * ncas + V) * std::size_t(2 * ndl)];
+    int m = 0;
+    for (int k = 1; k <= ndl; ++k) {
+      if (o.etudes[std::size_t(k - 1)] == 0) continue;
+      bloc[k - 1] = mn[std::size_t(m)];
+      bloc[ndl + k - 1] = mx[std::size_t(m)];
+      ++m;
+    }
+  }
+  return true;
+}
+
+// The cases at section o on its lines f, its record then kept; false after
+// message 3021.
+bool LOC_ETUDE_SECTION(const Donnees& d, const Charges& ch, Objet& o, const LI::T_FAMILLE_LI& f, Resultats& r,
+                       std::vector<double>& mn, std::vector<double>& mx) {
+  const Lecture& l = *d.lecture;
+  const int ndl = d.structure.ndl, dim = d.structure.dim;
+  Section& s = o.s;
+  for (std::size_t V = 0; V < std::size_t(r.ncas) && s.nval > 0; ++V) {
+    if (!l.ok[V]) continue;
+    const int P = l.cas[V].PIVOTS[2];
+    // The pivot's position: a generalised stress's after the basic ones.
+    const int q = P > MARQUE_CONTRG ? 2 * ndl + 4 * dim - 4 + P - MARQUE_CONTRG : P;
+    if (q > 0 && (q > r.U || o.etudes[std::size_t(q - 1)] == 0)) continue;  // the pivot is not studied here
+    if (!LOC_CAS(d, ch, V, q, o.etudes, f, o.nom, mn, mx, o.formes)) return false;
+    s.drapeaux[V] = std::max(P, 0);
+    double* v = &s.valeurs[V * std::size_t(2 * s.nval)];
+    std::copy(mn.begin(), mn.end(), v);
+    std::copy(mx.begin(), mx.end(), v + s.nval);
+  }
+  r.sections.push_back(std::move(s));
+  return true;
+}
+
+// Objects whose lines are computed ahead of the one studied: the
+// environment's QOR_LIGNES_AVANCE when it is a whole number (0: every
+// object's lines computed on reaching it, on the main thread; at most
+// AVANCE_MAX), else AVANCE_DEFAUT.
+std::size_t LOC_AVANCE() {
+  const char* v = std::getenv("QOR_LIGNES_AVANCE");
+  if (v == nullptr || *v == '\0') return AVANCE_DEFAUT;
+  char* fin = nullptr;
+  const long n = std::strtol(v, &fin, 10);
+  if (*fin != '\0' || n < 0) return AVANCE_DEFAUT;
+  return std::size_t(std::min(n, long(AVANCE_MAX)));
+}
+
+// The objects in order: each reported on reaching it (its console line, its
+// lines' messages) and its cases run on its lines; false at the first
+// failure, its message given.
+bool LOC_ETUDIER(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
+                 const std::vector<Demande>& demandes, int npts_max, Resultats& r, VUES::VueV WA, VUES::VueV WB,
+                 VUES::VueK KB) {
+  SourceLignes source(d, demandes, npts_max, LOC_AVANCE(), WA, WB, KB);
+  bool instable_signale = false;
+  std::vector<double> mn, mx;
+  for (Objet& o : objets) {
+    if (!o.console.empty()) LOC_CONSOLE(o.console);
+    if (o.illisible) {
+      QORERR_MOD::QORERR_SIGNALER(3009, MSG_APPUI_ELASTIQUE, CODE_APPUI_ELASTIQUE);
+      return false;
+    }
+    if (o.sections > 0) {
+      r.nb_sections_barre[std::size_t(o.s.barre - 1)] = o.sections;
+      r.nb_points += o.sections;
+    }
+    Lignes li;
+    if (o.lignes) {
+      li = source.suivante();
+      if (!LOC_RAPPORT_LIGNES(d, li, instable_signale, o.nom)) return false;
+    }
+    const bool ok = o.appui > 0 ? LOC_ETUDE_APPUI(d, ch, o, li.f, r, mn, mx)
+                                : LOC_ETUDE_SECTION(d, ch, o, li.f, r, mn, mx);
+    if (!ok) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SURCH_LIRE_CONT_GEN(std::vector<std::int32_t>& numeros, std::vector<QOR_CTRG_CONTR_GEN_MOD::CONT_GEN_STR>& defs) {
@@ -277,123 +608,15 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
     ier = EXE_ECHEC;
     return;
   }
-  LI::T_FAMILLE_LI f;
-  bool instable_signale = false;
-  std::vector<double> mn, mx;
-
-  // ---- supports ----
   r.appuis.assign(std::size_t(r.nsup) * ncas * std::size_t(2 * ndl), 0.0);
   r.noeuds_appuis.assign(std::size_t(r.nsup), 0);
-  for (int i = 1; i <= r.nsup; ++i) {
-    int noeud = 0, e = 0;
-    std::vector<int> dirs(std::size_t(ndl), 0);
-    Q::QRN_DEF_LECT_APPUI_RIGID(0, i, noeud, dirs, KB, e);
-    r.noeuds_appuis[std::size_t(i - 1)] = noeud;
-    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(i)) continue;
-    LOC_CONSOLE("  etude de l'appui :" + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i)));
-    const std::string nom = "appui " + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_APPUI, i));
-    // A rigid support: its blocked directions; an elastic one: the
-    // directions that carry stiffness, from its node's displacement lines.
-    std::vector<double> K;
-    if (e != 0 && !LOC_RAIDEUR_APPUI(i, ndl, K, dirs, WB, KB)) {
-      ier = EXE_ECHEC;
-      return;
-    }
-    std::vector<std::int32_t> etudes(std::size_t(ndl), 0);
-    std::vector<char> demande(std::size_t(2 * ndl), 0);
-    for (int k = 1; k <= ndl; ++k)
-      if (dirs[std::size_t(k - 1)] > 0) etudes[std::size_t(k - 1)] = k, demande[std::size_t(k - 1)] = 1;
-    const LI::Objet objet = K.empty() ? LI::OBJ_APPUI : LI::OBJ_NOEUD;
-    if (!LOC_LIGNES(d, objet, K.empty() ? i : noeud, 0.0, demande, npts_max, f, instable_signale, nom, WA, WB, KB)) {
-      ier = EXE_ECHEC;
-      return;
-    }
-    if (!K.empty()) LOC_REACTIONS_ELASTIQUES(K, ndl, f);
-    for (std::size_t V = 0; V < ncas; ++V) {
-      if (!l.ok[V]) continue;
-      const int P = l.cas[V].PIVOTS[1];
-      if (P > 0 && (P > ndl || etudes[std::size_t(P - 1)] == 0)) continue;  // the pivot is not held here
-      if (!LOC_CAS(d, ch, V, P, etudes, f, nom, mn, mx)) {
-        ier = EXE_ECHEC;
-        return;
-      }
-      // Back from packed to per direction.
-      double* bloc = &r.appuis[(std::size_t(i - 1) * ncas + V) * std::size_t(2 * ndl)];
-      int m = 0;
-      for (int k = 1; k <= ndl; ++k) {
-        if (etudes[std::size_t(k - 1)] == 0) continue;
-        bloc[k - 1] = mn[std::size_t(m)];
-        bloc[ndl + k - 1] = mx[std::size_t(m)];
-        ++m;
-      }
-    }
-  }
-
-  // ---- study sections of the bars ----
   r.nb_sections_barre.assign(std::size_t(r.nbar), 0);
-  const int p_depla = ndl + 2 * dim - 1;  // first displacement position
-  std::vector<int> points;
-  for (int b = 1; b <= r.nbar; ++b) {
-    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
-    int n = 0, e = 0;
-    Q::QRN_LECT_NB_PTE_BAR(b, n, KB, e);
-    if (e != 0 || n <= 0) continue;
-    points.assign(std::size_t(n), 0);
-    Q::QRN_LECT_NUM_PTE_BAR(b, n, points, KB, e);
-    if (e != 0) continue;
-    LOC_CONSOLE(" etude de la barre :" + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, b)));
-    r.nb_sections_barre[std::size_t(b - 1)] = n;
-    r.nb_points += n;
-    for (int ip = 0; ip < n; ++ip) {
-      int barre = 0, type = 0;
-      double x = 0;
-      std::vector<double> F(std::size_t(ndl), 0.0), D(std::size_t(ndl), 0.0);
-      Q::QRN_LECT_EFFETS_PTE(points[std::size_t(ip)], 1, 0, barre, x, type, F, D, WB, KB, e);
-      const bool efforts = type == 1 || (type >= 3 && type <= 6);
-      const bool deplas = type >= 2 && type <= 6;
-      std::vector<std::int32_t> etudes(std::size_t(r.U), 0);
-      std::vector<char> demande(std::size_t(2 * ndl + 2 * dim - 2), 0);
-      for (int k = 1; k <= ndl; ++k) {
-        if (efforts) etudes[std::size_t(k - 1)] = k, demande[std::size_t(k - 1)] = 1;
-        if (deplas) etudes[std::size_t(p_depla + k - 2)] = k, demande[std::size_t(ndl + k - 1)] = 1;
-      }
-      std::vector<EX::Combinaison> formes(std::size_t(r.U));
-      LOC_FIBRES_PRESSIONS(d, b, x, efforts, deplas, etudes, demande, formes, WB, KB);
-      Section s;
-      s.barre = b;
-      s.x = x;
-      std::vector<bool> pos_ok(std::size_t(r.U));
-      for (int k = 0; k < r.U; ++k) pos_ok[std::size_t(k)] = etudes[std::size_t(k)] != 0;
-      s.nval = std::int32_t(std::count(pos_ok.begin(), pos_ok.end(), true));
-      s.codage.assign(std::size_t(r.ncode), 0);
-      QOR_RESU_RESULTATS::RESU_CODAGE_SE(pos_ok, s.codage);
-      s.drapeaux.assign(ncas, -1);
-      s.valeurs.assign(ncas * std::size_t(2 * s.nval), 0.0);
-      const std::string nom = "barre " + std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, b)) + " abscisse " +
-                              LOC_ABSCISSE(x);
-      if (s.nval > 0 &&
-          !LOC_LIGNES(d, LI::OBJ_SECTION, b, x, demande, npts_max, f, instable_signale, nom, WA, WB, KB)) {
-        ier = EXE_ECHEC;
-        return;
-      }
-      for (std::size_t V = 0; V < ncas && s.nval > 0; ++V) {
-        if (!l.ok[V]) continue;
-        const int P = l.cas[V].PIVOTS[2];
-        // The pivot's position: a generalised stress's after the basic ones.
-        const int q = P > MARQUE_CONTRG ? 2 * ndl + 4 * dim - 4 + P - MARQUE_CONTRG : P;
-        if (q > 0 && (q > r.U || etudes[std::size_t(q - 1)] == 0)) continue;  // the pivot is not studied here
-        if (!LOC_CAS(d, ch, V, q, etudes, f, nom, mn, mx, formes)) {
-          ier = EXE_ECHEC;
-          return;
-        }
-        s.drapeaux[V] = std::max(P, 0);
-        double* v = &s.valeurs[V * std::size_t(2 * s.nval)];
-        std::copy(mn.begin(), mn.end(), v);
-        std::copy(mx.begin(), mx.end(), v + s.nval);
-      }
-      r.sections.push_back(std::move(s));
-    }
-  }
+  // Every object read from the kernel first (up to a support it cannot
+  // read), then studied in order.
+  std::vector<Objet> objets;
+  std::vector<Demande> demandes;
+  if (LOC_OBJETS_APPUIS(ndl, r, objets, demandes, WB, KB)) LOC_OBJETS_SECTIONS(d, r, objets, demandes, WB, KB);
+  if (!LOC_ETUDIER(d, ch, objets, demandes, npts_max, r, WA, WB, KB)) ier = EXE_ECHEC;
 }
 
 }  // namespace SURCH_0_EXECUTION_SURCHARGE_MOD

@@ -12,6 +12,16 @@
 // A section (or support) where a case cannot be computed is named with the
 // case (message 3021) and the run fails: nothing is stored for any case.
 //
+// Every object is first read from the kernel (supports, study points,
+// fibres, pressures, generalised stresses), then studied in order: the main
+// thread prints its console line, reports its lines (message 3012 stops the
+// run there, the small-pivot warning 1994 once) and runs the traffic engine
+// on them. The lines of the objects after the first that solves lines (it
+// factorises K) are computed by a producer thread, at most a few objects
+// ahead (QOR_LIGNES_AVANCE in the environment: how many; 0, every object's
+// lines on the main thread when it is reached), while the main thread runs
+// the engine: the two overlap, with the same results, messages and order.
+//
 // Positions of a section (Resultats::U of them): NDL efforts, 2 DIM - 2 fibre
 // stresses, NDL displacements, 2 DIM - 2 foundation pressures. A point that
 // keeps efforts studies them and, when its bar's fibres are active, the

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "../Exemples/ListingResultats.hpp"
@@ -47,5 +49,33 @@ inline ::testing::AssertionResult proches(double a, double b, double rel, double
   if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << a << " vs " << b;
 }
+
+// The first lines of a beam along X: STRUCTURE (nodes, bars, `appuis`
+// supports), OPTIONS `option`, NBPTE `nbpte`, its nodes at abscissae `x`
+// and bar i from node i to node i + 1, up to the word CARAC.
+inline std::string poutre(std::initializer_list<double> x, int appuis, const std::string& option = "PLAN",
+                          int nbpte = 20) {
+  const auto reel = [](double v) {
+    std::ostringstream o;
+    o << v;
+    std::string t = o.str();
+    return t.find_first_of(".e") == std::string::npos ? t + "." : t;
+  };
+  const int n = int(x.size());
+  std::string t = "STRUCTURE " + std::to_string(n) + " " + std::to_string(n - 1) + " " + std::to_string(appuis) +
+                  "\nOPTIONS " + option + "\nNBPTE " + std::to_string(nbpte) + "\nNOEUD\n";
+  int i = 0;
+  for (double v : x) t += std::to_string(++i) + " " + reel(v) + " 0.\n";
+  t += "BARRE\n";
+  for (int b = 1; b < n; ++b) t += std::to_string(b) + " " + std::to_string(b) + " " + std::to_string(b + 1) + "\n";
+  return t + "CARAC\n";
+}
+
+// Concrete for every bar.
+inline const std::string BETON = R"(MATERIAU 1 'BETON'
+YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+)";
 
 }  // namespace essai_surch

@@ -61,11 +61,7 @@ EXECUTER SURCH
 RESULTATS SURCH 1, 2 APPUI TOUT BARRE TOUT
 FINIR
 )";
-const std::string MATERIAU = R"(MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
-)";
+const std::string& MATERIAU = essai_surch::BETON;
 const std::string OSSATURE = R"(LISTING 'donnees.lis'
 STRUCTURE 3 2 2
 OPTIONS ESPACE
@@ -177,19 +173,7 @@ std::string essieu(const std::string& barres, const std::string& resultats, cons
 // W stress takes the stretch and the hogging of span 2 at once (P x/(6
 // sqrt 3), the axle at L/sqrt 3 from the far end), where the largest of N's
 // and Mz's own terms taken apart would give W hog/I.
-const std::string DEUX_TRAVEES = R"(LISTING 'donnees.lis'
-STRUCTURE 3 2 3
-OPTIONS PLAN
-NBPTE 20
-NOEUD
-1 0. 0.
-2 20. 0.
-3 40. 0.
-BARRE
-1 1 2
-2 2 3
-CARAC
-TOUT SX 6. IZ 2.5 VY 2. WY 1.
+const std::string DEUX_TRAVEES = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 20, 40}, 3) + R"(TOUT SX 6. IZ 2.5 VY 2. WY 1.
 SECTIONS CUMULER
 EFFORT 1
 SECTION ABSOLU 5.
@@ -313,19 +297,7 @@ TEST_F(Etudes, FoundationPressuresFollowTheDisplacementLines) {
 // span's deflection line at its middle): with k = 1/f, P/2 at most (the
 // axle over it), 0 at least (the axle on an end). The reaction is k times
 // the node's displacement line.
-const std::string RESSORT = R"(LISTING 'donnees.lis'
-STRUCTURE 3 2 3
-OPTIONS PLAN
-NBPTE 20
-NOEUD
-1 0. 0.
-2 10. 0.
-3 20. 0.
-BARRE
-1 1 2
-2 2 3
-CARAC
-TOUT SX 6. IZ 3.
+const std::string RESSORT = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 10, 20}, 3) + R"(TOUT SX 6. IZ 3.
 APPUI
 1 NOEUD 1 DX DY
 2 NOEUD 2 DIAGONALE 0. 540000. 0.

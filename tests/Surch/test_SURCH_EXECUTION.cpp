@@ -33,24 +33,8 @@ const listing_resultats::Section* deplacements(const Bloc& b, int barre, double 
 class Execution : public essai_surch::Lancement {};
 
 // Two spans of 20 m; sections at 7L/16 = 8.75 m and at the middle support.
-const std::string STRUCTURE = R"(LISTING 'donnees.lis'
-STRUCTURE 3 2 3
-OPTIONS PLAN
-NBPTE 20
-NOEUD
-1 0. 0.
-2 20. 0.
-3 40. 0.
-BARRE
-1 1 2
-2 2 3
-CARAC
-TOUT SX 6. IZ 3. VY 1. WY 1.
-MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
-SECTIONS CUMULER
+const std::string STRUCTURE = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 20, 40}, 3) +
+                              "TOUT SX 6. IZ 3. VY 1. WY 1.\n" + essai_surch::BETON + R"(SECTIONS CUMULER
 EFFORT DEPLA 1
 SECTION ABSOLU 8.75
 APPUI

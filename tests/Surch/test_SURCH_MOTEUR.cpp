@@ -12,8 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "../Exemples/ListingResultats.hpp"
-#include "../IHM_principal/LANCER_QOR.hpp"
+#include "LancementSurch.hpp"
 
 namespace fs = std::filesystem;
 
@@ -22,52 +21,20 @@ namespace {
 using essai_qor::LIRE;
 using listing_resultats::Bloc;
 
-class Moteur : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_surch_moteur_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  int EXECUTER(const std::string& donnees, std::map<std::string, Bloc>& blocs, std::string& console) {
-    std::ofstream(dir_ / "donnees.qor") << donnees;
-    std::ofstream(dir_ / "reponses.txt") << "\n";
-    const int r = essai_qor::LANCER_QOR(dir_, {"donnees.qor"}, (dir_ / "reponses.txt").string(), dir_ / "sortie.txt", 120);
-    console = LIRE(dir_ / "sortie.txt");
-    blocs = listing_resultats::lire(LIRE(dir_ / "donnees.lis"));
-    return r;
-  }
-  fs::path dir_;
-};
+class Moteur : public essai_surch::Lancement {};
 
 constexpr double L = 20.0;
 // The listing's five significant digits.
 constexpr double LISTE = 1e-4;
 
-::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
-  if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << a << " vs " << b;
-}
+using essai_surch::proches;
 
 // A simple span of 20 m (a plane frame or a grid), a section at midspan.
 std::string travee(const std::string& option) {
   const bool grille = option == "GRILLE";
-  return std::string(R"(LISTING 'donnees.lis'
-STRUCTURE 2 1 2
-OPTIONS )") + option + R"(
-NBPTE 20
-NOEUD
-1 0. 0.
-2 20. 0.
-BARRE
-1 1 2
-CARAC
-)" + (grille ? "TOUT IX 1. IY 3. VZ 1. WZ 1.\n" : "TOUT SX 6. IZ 3. VY 1. WY 1.\n") + R"(MATERIAU 1 'BETON'
-YOUNG 3.E7 POISSON 0.2 POIDSVOL 25
-MATERIAUX
-TOUT MATERIAU 1
-SECTIONS CUMULER
+  return "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 20}, 2, option) +
+         (grille ? "TOUT IX 1. IY 3. VZ 1. WZ 1.\n" : "TOUT SX 6. IZ 3. VY 1. WY 1.\n") + essai_surch::BETON +
+         R"(SECTIONS CUMULER
 EFFORT 1
 SECTION ABSOLU 10.
 APPUI
