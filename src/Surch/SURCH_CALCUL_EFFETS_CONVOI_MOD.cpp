@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
@@ -22,9 +24,16 @@ constexpr double TOLERANCE_PAS = double(0.4f);
 
 // The load of one axle on a line: the line integrated over its patch (or
 // read at the axle for a point load), times its load.
-double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double xa, double p, double w) {
-  if (w > 0) return p / w * SURCH_LIGNE_MOD::SURCH_LIGNE_INTEGRALE(S, LI, xa - 0.5 * w, xa + 0.5 * w);
-  return p * SURCH_LIGNE_MOD::SURCH_LIGNE_VALEUR(S, LI, xa);
+// `curseur`: where the last search of this axle's walk along the line
+// ended (nullptr: a plain search).
+double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double xa, double p, double w,
+                  std::size_t* curseur) {
+  namespace L = SURCH_LIGNE_MOD;
+  if (w > 0) {
+    const double a = xa - 0.5 * w, b = xa + 0.5 * w;
+    return p / w * (curseur ? L::SURCH_LIGNE_INTEGRALE(S, LI, a, b, *curseur) : L::SURCH_LIGNE_INTEGRALE(S, LI, a, b));
+  }
+  return p * (curseur ? L::SURCH_LIGNE_VALEUR(S, LI, xa, false, *curseur) : L::SURCH_LIGNE_VALEUR(S, LI, xa));
 }
 
 }  // namespace
@@ -66,10 +75,16 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
   if (!ligne) return;
   ligne->assign(std::size_t(nb_pos), 0.0);
   const double signe = sens == 2 ? 1.0 : -1.0;
+  // Each axle moves forward along the line from position to position: its
+  // search starts where its last one ended (on ascending abscissae, where
+  // that search finds what a plain one does).
+  const bool croissant = std::is_sorted(S.begin(), S.begin() + std::ptrdiff_t(n));
+  std::vector<std::size_t> curseurs(c.X.size(), 0);
   for (int j = 0; j < nb_pos; ++j) {
     const double X = sc0 + pas_eff * j;
     double v = 0;
-    for (std::size_t i = 0; i < c.X.size(); ++i) v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i]);
+    for (std::size_t i = 0; i < c.X.size(); ++i)
+      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr);
     (*ligne)[std::size_t(j)] = v;
   }
 }
@@ -333,8 +348,8 @@ double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const d
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i) {
       const double xa = t.x + signe * c.X[i];
-      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i]);
-      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i]);
+      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr);
+      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr);
     }
     total += t.coeff * v;
   }

@@ -5,14 +5,53 @@
 
 namespace SURCH_LIGNE_MOD {
 
-double SURCH_LIGNE_VALEUR(std::span<const double> S, std::span<const double> LI, double x, bool droite) {
+namespace {
+
+// The first index i of S(0..n-1) where S(i) > x (strict) or S(i) >= x, n if
+// none: std::upper_bound or std::lower_bound over the whole line, sought
+// from index `h` outward by doubling steps, then by halves in the bracket
+// found. S ascending, the index is unique.
+std::size_t LOC_PREMIER(std::span<const double> S, std::size_t n, double x, bool strict, std::size_t h) {
+  const auto vrai = [&](std::size_t i) { return strict ? S[i] > x : S[i] >= x; };
+  h = std::min(h, n);
+  std::size_t lo = 0, hi = 0;
+  if (h < n && !vrai(h)) {
+    // Everything up to h is below: widen to the right until a true or the end.
+    lo = h + 1;
+    hi = std::min(n, lo);
+    for (std::size_t pas = 1; hi < n && !vrai(hi); pas *= 2) {
+      lo = hi + 1;
+      hi = std::min(n, lo + pas);
+    }
+  } else {
+    // h is the end or true: widen to the left until a false or the start.
+    hi = lo = h;
+    for (std::size_t pas = 1; lo > 0 && vrai(lo - 1); pas *= 2) {
+      hi = lo - 1;
+      lo = hi > pas ? hi - pas : 0;
+    }
+  }
+  // lo == 0 or S(lo - 1) false; hi == n or S(hi) true: the index is in [lo, hi].
+  const auto debut = S.begin() + std::ptrdiff_t(lo), fin = S.begin() + std::ptrdiff_t(hi);
+  return strict ? std::size_t(std::upper_bound(debut, fin, x) - S.begin())
+                : std::size_t(std::lower_bound(debut, fin, x) - S.begin());
+}
+
+// Both readings, the segment sought from *curseur when it is given.
+double LOC_VALEUR(std::span<const double> S, std::span<const double> LI, double x, bool droite,
+                  std::size_t* curseur) {
   const std::size_t n = std::min(S.size(), LI.size());
   if (n == 0 || x < S[0] || x > S[n - 1]) return 0.0;
   // The segment [S(k), S(k+1)] holding x: the first (left value) or the
   // last (right value) of those that do.
   const auto fin = S.begin() + std::ptrdiff_t(n);
-  std::size_t k = droite ? std::size_t(std::upper_bound(S.begin(), fin, x) - S.begin())
-                         : std::size_t(std::lower_bound(S.begin(), fin, x) - S.begin());
+  std::size_t k = 0;
+  if (curseur) {
+    k = *curseur = LOC_PREMIER(S, n, x, droite, *curseur);
+  } else {
+    k = droite ? std::size_t(std::upper_bound(S.begin(), fin, x) - S.begin())
+               : std::size_t(std::lower_bound(S.begin(), fin, x) - S.begin());
+  }
   if (droite) {
     if (k == 0) return LI[0];
     if (k >= n) return LI[n - 1];
@@ -28,14 +67,16 @@ double SURCH_LIGNE_VALEUR(std::span<const double> S, std::span<const double> LI,
   return LI[k] + t * (LI[k + 1] - LI[k]);
 }
 
-double SURCH_LIGNE_INTEGRALE(std::span<const double> S, std::span<const double> LI, double a, double b) {
+double LOC_INTEGRALE(std::span<const double> S, std::span<const double> LI, double a, double b,
+                     std::size_t* curseur) {
   const std::size_t n = std::min(S.size(), LI.size());
   if (n < 2 || b <= a) return 0.0;
   a = std::max(a, S[0]);
   b = std::min(b, S[n - 1]);
   if (b <= a) return 0.0;
   const auto fin = S.begin() + std::ptrdiff_t(n);
-  std::size_t k = std::size_t(std::upper_bound(S.begin(), fin, a) - S.begin());
+  std::size_t k = curseur ? (*curseur = LOC_PREMIER(S, n, a, true, *curseur))
+                          : std::size_t(std::upper_bound(S.begin(), fin, a) - S.begin());
   k = k == 0 ? 0 : k - 1;
   double somme = 0.0;
   for (; k + 1 < n && S[k] < b; ++k) {
@@ -47,6 +88,26 @@ double SURCH_LIGNE_INTEGRALE(std::span<const double> S, std::span<const double> 
     somme += 0.5 * (y0 + y1) * (x1 - x0);
   }
   return somme;
+}
+
+}  // namespace
+
+double SURCH_LIGNE_VALEUR(std::span<const double> S, std::span<const double> LI, double x, bool droite) {
+  return LOC_VALEUR(S, LI, x, droite, nullptr);
+}
+
+double SURCH_LIGNE_INTEGRALE(std::span<const double> S, std::span<const double> LI, double a, double b) {
+  return LOC_INTEGRALE(S, LI, a, b, nullptr);
+}
+
+double SURCH_LIGNE_VALEUR(std::span<const double> S, std::span<const double> LI, double x, bool droite,
+                          std::size_t& curseur) {
+  return LOC_VALEUR(S, LI, x, droite, &curseur);
+}
+
+double SURCH_LIGNE_INTEGRALE(std::span<const double> S, std::span<const double> LI, double a, double b,
+                             std::size_t& curseur) {
+  return LOC_INTEGRALE(S, LI, a, b, &curseur);
 }
 
 }  // namespace SURCH_LIGNE_MOD

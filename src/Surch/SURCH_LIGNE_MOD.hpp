@@ -6,6 +6,7 @@
 // value at a jump, or the right one) and integrate it over an interval.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 namespace SURCH_LIGNE_MOD {
@@ -15,5 +16,15 @@ namespace SURCH_LIGNE_MOD {
 double SURCH_LIGNE_VALEUR(std::span<const double> S, std::span<const double> LI, double x, bool droite = false);
 // The integral of the line over [a, b] (a <= b).
 double SURCH_LIGNE_INTEGRALE(std::span<const double> S, std::span<const double> LI, double a, double b);
+
+// The same readings for a caller that walks the line: the abscissa's segment
+// is looked for from `curseur` (the index the last search of this walk
+// found, 0 at first), which it updates. Near the last one (a load moved by
+// small steps) the search takes a few comparisons instead of log N; the
+// segment found, hence the value, is the same as the plain search's.
+double SURCH_LIGNE_VALEUR(std::span<const double> S, std::span<const double> LI, double x, bool droite,
+                          std::size_t& curseur);
+double SURCH_LIGNE_INTEGRALE(std::span<const double> S, std::span<const double> LI, double a, double b,
+                             std::size_t& curseur);
 
 }  // namespace SURCH_LIGNE_MOD
