@@ -4,7 +4,6 @@
 // weighting; a French-rule Bc file through both paths against a brute force
 // over its positions; the shipped grillage example.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
