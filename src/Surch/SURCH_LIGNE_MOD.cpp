@@ -7,6 +7,13 @@ namespace SURCH_LIGNE_MOD {
 
 namespace {
 
+// The first index of S(lo..hi-1) where S(i) > x (strict) or S(i) >= x, hi
+// if none: std::upper_bound or std::lower_bound over that range.
+std::size_t LOC_BORNE(std::span<const double> S, std::size_t lo, std::size_t hi, double x, bool strict) {
+  const auto debut = S.begin() + std::ptrdiff_t(lo), fin = S.begin() + std::ptrdiff_t(hi);
+  return std::size_t((strict ? std::upper_bound(debut, fin, x) : std::lower_bound(debut, fin, x)) - S.begin());
+}
+
 // The first index i of S(0..n-1) where S(i) > x (strict) or S(i) >= x, n if
 // none: std::upper_bound or std::lower_bound over the whole line, sought
 // from index `h` outward by doubling steps, then by halves in the bracket
@@ -32,9 +39,7 @@ std::size_t LOC_PREMIER(std::span<const double> S, std::size_t n, double x, bool
     }
   }
   // lo == 0 or S(lo - 1) false; hi == n or S(hi) true: the index is in [lo, hi].
-  const auto debut = S.begin() + std::ptrdiff_t(lo), fin = S.begin() + std::ptrdiff_t(hi);
-  return strict ? std::size_t(std::upper_bound(debut, fin, x) - S.begin())
-                : std::size_t(std::lower_bound(debut, fin, x) - S.begin());
+  return LOC_BORNE(S, lo, hi, x, strict);
 }
 
 // Both readings, the segment sought from *curseur when it is given.
@@ -44,23 +49,10 @@ double LOC_VALEUR(std::span<const double> S, std::span<const double> LI, double 
   if (n == 0 || x < S[0] || x > S[n - 1]) return 0.0;
   // The segment [S(k), S(k+1)] holding x: the first (left value) or the
   // last (right value) of those that do.
-  const auto fin = S.begin() + std::ptrdiff_t(n);
-  std::size_t k = 0;
-  if (curseur) {
-    k = *curseur = LOC_PREMIER(S, n, x, droite, *curseur);
-  } else {
-    k = droite ? std::size_t(std::upper_bound(S.begin(), fin, x) - S.begin())
-               : std::size_t(std::lower_bound(S.begin(), fin, x) - S.begin());
-  }
-  if (droite) {
-    if (k == 0) return LI[0];
-    if (k >= n) return LI[n - 1];
-    k -= 1;  // S(k) <= x < S(k+1)
-  } else {
-    if (k == 0) return LI[0];
-    if (k >= n) return LI[n - 1];
-    k -= 1;  // S(k) < x <= S(k+1)
-  }
+  std::size_t k = curseur ? (*curseur = LOC_PREMIER(S, n, x, droite, *curseur)) : LOC_BORNE(S, 0, n, x, droite);
+  if (k == 0) return LI[0];
+  if (k >= n) return LI[n - 1];
+  k -= 1;  // S(k) <= x < S(k+1) on the right, S(k) < x <= S(k+1) on the left
   const double h = S[k + 1] - S[k];
   if (h <= 0) return droite ? LI[k + 1] : LI[k];
   const double t = (x - S[k]) / h;
@@ -74,9 +66,7 @@ double LOC_INTEGRALE(std::span<const double> S, std::span<const double> LI, doub
   a = std::max(a, S[0]);
   b = std::min(b, S[n - 1]);
   if (b <= a) return 0.0;
-  const auto fin = S.begin() + std::ptrdiff_t(n);
-  std::size_t k = curseur ? (*curseur = LOC_PREMIER(S, n, a, true, *curseur))
-                          : std::size_t(std::upper_bound(S.begin(), fin, a) - S.begin());
+  std::size_t k = curseur ? (*curseur = LOC_PREMIER(S, n, a, true, *curseur)) : LOC_BORNE(S, 0, n, a, true);
   k = k == 0 ? 0 : k - 1;
   double somme = 0.0;
   for (; k + 1 < n && S[k] < b; ++k) {
