@@ -2,6 +2,7 @@
 #include "Dormel/TRQ_INF_SI.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -109,10 +110,17 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
   if (!SI.P_Z_LI_CST.PRESENT()) return;
   for (int j = 1; j <= NLI; ++j) std::ranges::copy(TAB_Z_SI.COLONNE(j), SI.P_Z_LI_CST.COLONNE(j).begin());
   SI.NB_LI = NLI;
-  if (SI.NB_X_LI_CST != NX) {
+  // The grid follows the step the ordinates were tabulated at: a surface
+  // valued again with as many points and another step takes the new one
+  // (keeping the old grid would leave the new ordinates at the abscissae of
+  // an earlier valuation, and each result hanging on what was valued before).
+  const bool autre_pas = PAS && (std::memcmp(&*PAS, &SI.PAS_X_LI_CST, sizeof(double)) != 0 ||
+                                 (SI.P_X_LI_CST.PRESENT() && SI.P_X_LI_CST.TAILLE() >= 1 && SI.P_X_LI_CST(1) != X0));
+  if (SI.NB_X_LI_CST != NX || autre_pas) {
+    const bool nouvelle_taille = SI.NB_X_LI_CST != NX || !SI.P_X_LI_CST.PRESENT();
     SI.NB_X_LI_CST = NX;
     if (PAS) SI.PAS_X_LI_CST = *PAS;
-    TRQ_MEM::MEM_ALLOUER_R1(SI.P_X_LI_CST, NX);
+    if (nouvelle_taille) TRQ_MEM::MEM_ALLOUER_R1(SI.P_X_LI_CST, NX);
     if (!SI.P_X_LI_CST.PRESENT()) return;
     for (int i = 1; i <= NX; ++i) SI.P_X_LI_CST(i) = X0 + (i - 1) * SI.PAS_X_LI_CST;
   }

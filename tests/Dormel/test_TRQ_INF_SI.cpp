@@ -73,9 +73,20 @@ TEST_F(TRQ_INF, LignesAPasConstant) {
   INF_LI_CST_VALUER(s, Table(4, {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}}), 10.0, 0.0, 10.0, nullptr, 5.0);
   EXPECT_EQ(std::vector<double>(s.P_Y_LI.VALEURS().begin(), s.P_Y_LI.VALEURS().end()),
             (std::vector<double>{0.0, 5.0, 10.0}));
-  EXPECT_EQ(s.PAS_X_LI_CST, 2.5);  // same number of abscissae: grid and step kept
-  EXPECT_EQ(s.P_X_LI_CST(2), 12.5);
+  // Another step, as many abscissae: the grid follows the step the
+  // ordinates were tabulated at (an earlier grid would put them elsewhere).
+  EXPECT_EQ(s.PAS_X_LI_CST, 5.0);
+  EXPECT_EQ(s.P_X_LI_CST(2), 15.0);
+  EXPECT_EQ(s.P_X_LI_CST(4), 25.0);
   EXPECT_EQ(s.P_Z_LI_CST(3, 3), 2.0);
+  // No step given: grid and step kept; the same step from another origin:
+  // the grid moves.
+  INF_LI_CST_VALUER(s, Table(4, {{4, 3, 2, 1}}), 0.0, -2.0, 6.0);
+  EXPECT_EQ(s.PAS_X_LI_CST, 5.0);
+  EXPECT_EQ(s.P_X_LI_CST(4), 25.0);
+  INF_LI_CST_VALUER(s, Table(4, {{4, 3, 2, 1}}), 1.0, -2.0, 6.0, nullptr, 5.0);
+  EXPECT_EQ(s.P_X_LI_CST(1), 1.0);
+  EXPECT_EQ(s.P_X_LI_CST(4), 16.0);
   const std::vector<double> y{1.0, 4.0};
   INF_LI_CST_VALUER(s, Table(2, {{0, 1}, {2, 3}}), 0.0, 0.0, 0.0, &y, 1.0);
   EXPECT_EQ(s.P_Y_LI(2), 4.0);

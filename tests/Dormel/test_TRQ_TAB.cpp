@@ -118,8 +118,11 @@ TEST_F(TRQ_TAB_, SurfaceValueeDepuisDesLignesAPasVariable) {
   EXPECT_EQ(s->TYPE_SI, TRQ_INF_SI::SI_NON_DEFINIE);  // until validation
   // The retabulation starts where the caller says, with the step given.
   TRQ_TAB_SI_VAR_VALUER(std::vector<double>{0.0, 30.0}, Table(2, {{0.0, 30.0}}), 31, 0.5, 10.0);
+  // Point i holds the value at 10 + (i - 1) 0.5 and stands at the deck's
+  // 100 + (i - 1) 0.5: as many points as before, the grid follows the step.
   EXPECT_NEAR(s->P_Z_LI_CST(5, 1), 12.0, 1e-12);
-  EXPECT_EQ(s->PAS_X_LI_CST, 1.0);  // same number of points: the grid stays
+  EXPECT_EQ(s->PAS_X_LI_CST, 0.5);
+  EXPECT_EQ(s->P_X_LI_CST(5), 102.0);
 }
 
 TEST_F(TRQ_TAB_, RetabulationsGardeesCommeRefaites) {
