@@ -7,7 +7,8 @@
 // losses after every load run over every cable tensioned so far; the
 // grillage's response spectrum on 50 modes at 2,000 to 20,000 nodes; the
 // moving-load runs of a continuous deck and of a deck grillage, the latter
-// with the influence lines computed 0 to 3 objects ahead. The
+// with the influence lines computed 0 to 3 objects ahead and with its
+// objects computed by 0 to 8 child processes. The
 // program is started with --chrono; the time of each stage (reading, model,
 // assembly, factorisation, solution, storage, listing, and the spectrum's
 // modal effects and combination) and the peak memory (kB) are reported as
@@ -66,7 +67,8 @@ void BM_ChargesMobiles(benchmark::State& state) {
 
 // The moving-load run of a deck grillage through the traffic engine (an
 // LM1 case and a file of six trucks): range(0) spans of 50 m (16 spans:
-// 3,267 nodes, 192 study sections, 34 supports).
+// 3,267 nodes, 192 study sections, 34 supports), with the program's own
+// number of child processes.
 void BM_ChargesMobilesMoteur(benchmark::State& state) {
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
 }
@@ -77,8 +79,19 @@ void BM_ChargesMobilesMoteur(benchmark::State& state) {
 // loads leaves of it.
 void BM_ChargesMobilesAvance(benchmark::State& state) {
   ::setenv("QOR_LIGNES_AVANCE", std::to_string(state.range(1)).c_str(), 1);
+  ::setenv("QOR_PROCESSUS_EFFETS", "0", 1);
   BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
   ::unsetenv("QOR_LIGNES_AVANCE");
+  ::unsetenv("QOR_PROCESSUS_EFFETS");
+}
+
+// The same grillage with its objects computed by range(1) child processes
+// (0: none, the lines computed two ahead on a thread): the effects stage is
+// then the run's waiting for its children.
+void BM_ChargesMobilesProcessus(benchmark::State& state) {
+  ::setenv("QOR_PROCESSUS_EFFETS", std::to_string(state.range(1)).c_str(), 1);
+  BM_Execution(state, [](const std::string& c, int n) { return structures_generees::grillage_charges_mobiles(c, n); });
+  ::unsetenv("QOR_PROCESSUS_EFFETS");
 }
 
 // The mass command on the grillage, every bar's masses from its section
@@ -118,6 +131,8 @@ BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})-
 BENCHMARK(BM_ChargesMobiles)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesMoteur)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ChargesMobilesAvance)->Args({16, 0})->Args({16, 1})->Args({16, 2})->Args({16, 3})->Iterations(1)
+    ->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ChargesMobilesProcessus)->Args({16, 0})->Args({16, 2})->Args({16, 8})->Iterations(1)
     ->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ModesGrillage)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SpectreGrillage)->Args({400, 0})->Args({400, 1})->Args({800, 0})->Args({800, 1})

@@ -20,6 +20,8 @@ constexpr std::size_t FILS_MAX = 256;
 
 // True on the pool's own threads: a call from a slice runs on its caller.
 thread_local bool FILS_DANS_RESERVE = false;
+// True in a child process: the pool is the parent's.
+std::atomic<bool> FILS_SANS_POOL{false};
 
 class Reserve {
  public:
@@ -134,7 +136,8 @@ Reserve& LOC_RESERVE() {
 void FILS_PARTAGER(std::size_t nb, std::size_t nf, Tranche tranche, void* contexte) {
   if (nb == 0) return;
   nf = std::min(nf, nb);
-  if (nf <= 1 || FILS_DANS_RESERVE || !LOC_RESERVE().partager(nb, nf, tranche, contexte))
+  if (nf <= 1 || FILS_DANS_RESERVE || FILS_SANS_POOL.load(std::memory_order_relaxed) ||
+      !LOC_RESERVE().partager(nb, nf, tranche, contexte))
     for (std::size_t t = 0; t < nb; ++t) tranche(contexte, t);
 }
 
@@ -144,5 +147,7 @@ std::size_t FILS_NOMBRE(int demande) {
 }
 
 std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }
+
+void FILS_SANS_RESERVE() { FILS_SANS_POOL.store(true); }
 
 }  // namespace FILS_MOD

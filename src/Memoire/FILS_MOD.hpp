@@ -39,4 +39,8 @@ std::size_t FILS_NOMBRE(int demande);
 // Number of threads the pool has started so far (for the tests).
 std::size_t FILS_NB_DEMARRES();
 
+// In a child process made by fork: the pool's threads stayed in the parent,
+// so every later call runs its slices on the caller, in order.
+void FILS_SANS_RESERVE();
+
 }  // namespace FILS_MOD

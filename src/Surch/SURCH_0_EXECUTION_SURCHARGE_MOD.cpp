@@ -2,8 +2,16 @@
 // cases innermost.
 #include "Surch/SURCH_0_EXECUTION_SURCHARGE_MOD.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cassert>
 #include <condition_variable>
 #include <cstdio>
@@ -11,6 +19,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <stop_token>
 #include <string>
 #include <system_error>
@@ -20,6 +29,7 @@
 #include "Base/TEXTE_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
+#include "Memoire/FILS_MOD.hpp"
 #include "Modele/MDL_BAR_FIBRE_MOD.hpp"
 #include "Modele/MDL_CONTR_CALCUL_CTR_SE_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -62,6 +72,9 @@ constexpr const char* ETAPE_EFFETS = "effets_surcharges";
 // Objects whose lines are computed ahead of the one studied, by default and
 // at most (each holds its family of lines).
 constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
+// Child processes computing the objects: by default the cores up to
+// PROCESSUS_DEFAUT from OBJETS_PROCESSUS objects on; at most PROCESSUS_MAX.
+constexpr std::size_t PROCESSUS_DEFAUT = 8, PROCESSUS_MAX = 64, OBJETS_PROCESSUS = 16;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -525,35 +538,352 @@ std::size_t LOC_AVANCE() {
   return std::size_t(std::min(n, long(AVANCE_MAX)));
 }
 
-// The objects in order: each reported on reaching it (its console line, its
-// lines' messages) and its cases run on its lines; false at the first
-// failure, its message given.
-bool LOC_ETUDIER(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
-                 const std::vector<Demande>& demandes, int npts_max, Resultats& r, VUES::VueV WA, VUES::VueV WB,
-                 VUES::VueK KB) {
+// Child processes that compute the objects: the environment's
+// QOR_PROCESSUS_EFFETS when it is a whole number (0: none; at most
+// PROCESSUS_MAX); else, for a run of OBJETS_PROCESSUS objects or more, the
+// processor's cores up to PROCESSUS_DEFAUT (none on one core); never more
+// than the objects after the first.
+std::size_t LOC_PROCESSUS(std::size_t nb_objets) {
+  std::size_t n = 0;
+  const char* v = std::getenv("QOR_PROCESSUS_EFFETS");
+  char* fin = nullptr;
+  const long e = v == nullptr || *v == '\0' ? -1 : std::strtol(v, &fin, 10);
+  if (e >= 0 && *fin == '\0') {
+    n = std::size_t(std::min(e, long(PROCESSUS_MAX)));
+  } else if (nb_objets >= OBJETS_PROCESSUS) {
+    n = std::min(FILS_MOD::FILS_NOMBRE(0), PROCESSUS_DEFAUT);
+    if (n < 2) n = 0;
+  }
+  return nb_objets > 1 ? std::min(n, nb_objets - 1) : 0;
+}
+
+// The start of one object in the loop, whoever computes it: its console
+// line, its bar's count of sections; false at a support the kernel cannot
+// read (message 3009, the run stops).
+bool LOC_ATTEINDRE(const Objet& o, Resultats& r) {
+  if (!o.console.empty()) LOC_CONSOLE(o.console);
+  if (o.illisible) {
+    QORERR_MOD::QORERR_SIGNALER(3009, MSG_APPUI_ELASTIQUE, CODE_APPUI_ELASTIQUE);
+    return false;
+  }
+  if (o.sections > 0) {
+    r.nb_sections_barre[std::size_t(o.s.barre - 1)] = o.sections;
+    r.nb_points += o.sections;
+  }
+  return true;
+}
+
+// The cases of object o on its lines; false after message 3021.
+bool LOC_ETUDE(const Donnees& d, const Charges& ch, Objet& o, Lignes& li, Resultats& r, std::vector<double>& mn,
+               std::vector<double>& mx) {
+  return o.appui > 0 ? LOC_ETUDE_APPUI(d, ch, o, li.f, r, mn, mx) : LOC_ETUDE_SECTION(d, ch, o, li.f, r, mn, mx);
+}
+
+// The objects in order, on the main thread: each reported on reaching it
+// (its console line, its lines' messages) and its cases run on its lines;
+// false at the first failure, its message given.
+bool LOC_ETUDIER_EN_ORDRE(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
+                          const std::vector<Demande>& demandes, int npts_max, Resultats& r, VUES::VueV WA,
+                          VUES::VueV WB, VUES::VueK KB) {
   SourceLignes source(d, demandes, npts_max, LOC_AVANCE(), WA, WB, KB);
   bool instable_signale = false;
   std::vector<double> mn, mx;
   for (Objet& o : objets) {
-    if (!o.console.empty()) LOC_CONSOLE(o.console);
-    if (o.illisible) {
-      QORERR_MOD::QORERR_SIGNALER(3009, MSG_APPUI_ELASTIQUE, CODE_APPUI_ELASTIQUE);
-      return false;
-    }
-    if (o.sections > 0) {
-      r.nb_sections_barre[std::size_t(o.s.barre - 1)] = o.sections;
-      r.nb_points += o.sections;
-    }
+    if (!LOC_ATTEINDRE(o, r)) return false;
     Lignes li;
     if (o.lignes) {
       li = source.suivante();
       if (!LOC_RAPPORT_LIGNES(d, li, instable_signale, o.nom)) return false;
     }
-    const bool ok = o.appui > 0 ? LOC_ETUDE_APPUI(d, ch, o, li.f, r, mn, mx)
-                                : LOC_ETUDE_SECTION(d, ch, o, li.f, r, mn, mx);
-    if (!ok) return false;
+    if (!LOC_ETUDE(d, ch, o, li, r, mn, mx)) return false;
   }
   return true;
+}
+
+// The lines of any request computed on reaching it, the family carried as
+// the requests in order carry it: a request that solves no line keeps the
+// point count (and points) of the last one before it that did, which is
+// computed again first when the family holds another's.
+class LignesDirectes {
+ public:
+  LignesDirectes(const Donnees& d, const std::vector<Demande>& demandes, int npts_max, VUES::VueV WA,
+                 VUES::VueV WB, VUES::VueK KB)
+      : d_(d), demandes_(demandes), npts_max_(npts_max), WA_(WA), WB_(WB), KB_(KB),
+        resolue_avant_(demandes.size(), -1) {
+    std::ptrdiff_t derniere = -1;
+    for (std::size_t q = 0; q < demandes.size(); ++q) {
+      resolue_avant_[q] = derniere;
+      if (resout(q)) derniere = std::ptrdiff_t(q);
+    }
+  }
+
+  Lignes calculer(std::size_t q) {
+    if (!resout(q) && resolue_avant_[q] != portee_) {
+      const std::ptrdiff_t p = resolue_avant_[q];
+      courante_ = {};
+      if (p >= 0) {
+        Lignes jetees;
+        LOC_CALCUL_LIGNES(d_, demandes_[std::size_t(p)], npts_max_, courante_, jetees, WA_, WB_, KB_);
+      }
+      portee_ = p;
+    }
+    Lignes li;
+    LOC_CALCUL_LIGNES(d_, demandes_[q], npts_max_, courante_, li, WA_, WB_, KB_);
+    if (resout(q)) portee_ = std::ptrdiff_t(q);
+    return li;
+  }
+
+ private:
+  bool resout(std::size_t q) const {
+    const Lecture& l = *d_.lecture;
+    return LI::LI_LIGNES_RESOLUES(demandes_[q].blocs, l.ILOC, l.IGLO, d_.structure.ndl);
+  }
+
+  const Donnees& d_;
+  const std::vector<Demande>& demandes_;
+  const int npts_max_;
+  const VUES::VueV WA_, WB_;
+  const VUES::VueK KB_;
+  std::vector<std::ptrdiff_t> resolue_avant_;  // per request: the last one before it that solves lines, -1: none
+  LI::T_FAMILLE_LI courante_;
+  std::ptrdiff_t portee_ = -1;  // the request solving lines whose points the family holds, -1: none
+};
+
+// The objects after the run's first ones computed by child processes (fork:
+// each with the image of the run as it stands, K factorised and the traffic
+// engine's loadings set), each child taking the next object not taken,
+// computing its lines and its cases, printing nothing, and leaving the
+// object's values in memory shared with the run. The run takes them in
+// object order: an object its child computed through is taken as it is
+// (the same operations on the same data, the same bits); any other (lines
+// refused or on a small pivot, a case refused, an exception, a child gone)
+// is computed again by the run itself, which then gives its messages as it
+// would have. Nothing of a child's reaches the files: its messages are
+// silenced, its standard streams go to /dev/null, it ends with _exit.
+class Enfants {
+ public:
+  enum Etat : std::int32_t { EN_ATTENTE = 0, CALCULE = 1, A_REFAIRE = 2 };
+
+  Enfants(const Donnees& d, const Charges& ch, std::vector<Objet>& objets, const std::vector<Demande>& demandes,
+          const std::vector<std::ptrdiff_t>& requetes, int npts_max, const Resultats& r, std::size_t premier,
+          std::size_t nb_enfants, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB)
+      : objets_(objets), ncas_(std::size_t(r.ncas)), ndl_(std::size_t(r.ndl)) {
+    // The shared block: the next object to take, each object's state and
+    // small-pivot equation (0: none), then each object's values (a section's
+    // minima and maxima then its flags, a support's blocks).
+    place_.assign(objets.size() + 1, 0);
+    for (std::size_t i = 0; i < objets.size(); ++i) place_[i + 1] = place_[i] + nb_valeurs(objets[i]);
+    octets_ = sizeof(Tete) + objets.size() * sizeof(Suivi) + place_.back() * sizeof(double);
+    void* p = ::mmap(nullptr, octets_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
+    zone_ = static_cast<std::byte*>(p);
+    tete_ = new (zone_) Tete{};
+    tete_->suivant.store(premier);
+    suivis_ = reinterpret_cast<Suivi*>(zone_ + sizeof(Tete));
+    for (std::size_t i = 0; i < objets.size(); ++i) new (&suivis_[i]) Suivi{};
+    valeurs_ = reinterpret_cast<double*>(zone_ + sizeof(Tete) + objets.size() * sizeof(Suivi));
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) return;
+    // Nothing of the run's waiting in the streams is written twice.
+    std::fflush(nullptr);
+    for (std::size_t k = 0; k < nb_enfants; ++k) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(tube[0]);
+        enfant(d, ch, demandes, requetes, npts_max, r, tube[1], WA, WB, KB);
+      }
+      if (pid < 0) break;  // fewer children: the others take more objects
+      pids_.push_back(pid);
+    }
+    ::close(tube[1]);
+    lecture_ = tube[0];
+  }
+
+  Enfants(const Enfants&) = delete;
+  Enfants& operator=(const Enfants&) = delete;
+
+  ~Enfants() {
+    if (tete_) tete_->suivant.store(objets_.size());
+    for (const pid_t pid : pids_) ::kill(pid, SIGKILL);
+    for (const pid_t pid : pids_) {
+      int statut = 0;
+      while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+      }
+    }
+    if (lecture_ >= 0) ::close(lecture_);
+    if (zone_) ::munmap(zone_, octets_);
+  }
+
+  // Object i (from the first given to the children) as its child left it: true with its values put
+  // where the run keeps them (a section's record, a support's blocks) and,
+  // with a small pivot, its equation (else 0); false when the run must
+  // compute it itself.
+  bool prendre(std::size_t i, Resultats& r, int& equation) {
+    if (!tete_ || pids_.empty()) return false;
+    Suivi& s = suivis_[i];
+    while (s.etat.load() == EN_ATTENTE) {
+      std::int32_t vu = 0;
+      const ssize_t n = ::read(lecture_, &vu, sizeof vu);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // every child has ended
+    }
+    if (s.etat.load() != CALCULE) return false;
+    equation = s.equation;
+    const double* v = valeurs_ + place_[i];
+    Objet& o = objets_[i];
+    if (o.appui > 0) {
+      std::copy_n(v, bloc_appui(), &r.appuis[std::size_t(o.appui - 1) * bloc_appui()]);
+    } else {
+      std::copy_n(v, o.s.valeurs.size(), o.s.valeurs.begin());
+      for (std::size_t V = 0; V < o.s.drapeaux.size(); ++V)
+        o.s.drapeaux[V] = std::int32_t(v[o.s.valeurs.size() + V]);
+      r.sections.push_back(std::move(o.s));
+    }
+    return true;
+  }
+
+ private:
+  struct Tete {
+    std::atomic<std::size_t> suivant{0};
+  };
+  struct Suivi {
+    std::atomic<std::int32_t> etat{EN_ATTENTE};
+    std::int32_t equation = 0;
+  };
+
+  std::size_t bloc_appui() const { return ncas_ * 2 * ndl_; }
+  std::size_t nb_valeurs(const Objet& o) const {
+    return o.appui > 0 ? bloc_appui() : o.s.valeurs.size() + o.s.drapeaux.size();
+  }
+
+  [[noreturn]] void enfant(const Donnees& d, const Charges& ch, const std::vector<Demande>& demandes,
+                           const std::vector<std::ptrdiff_t>& requetes, int npts_max, const Resultats& r0,
+                           int tube, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
+    QORERR_MOD::QORERR_FIXER_MODE(QORERR_MOD::MODE_SILENCIEUX);
+    const int nul = ::open("/dev/null", O_RDWR);
+    if (nul >= 0) ::dup2(nul, STDIN_FILENO), ::dup2(nul, STDOUT_FILENO), ::dup2(nul, STDERR_FILENO);
+    FILS_MOD::FILS_SANS_RESERVE();
+    try {
+      LignesDirectes lignes(d, demandes, npts_max, WA, WB, KB);
+      Resultats r = r0;
+      std::vector<double> mn, mx;
+      for (;;) {
+        const std::size_t i = tete_->suivant.fetch_add(1);
+        if (i >= objets_.size()) break;
+        Objet& o = objets_[i];
+        Suivi& s = suivis_[i];
+        std::int32_t etat = A_REFAIRE;
+        try {
+          Lignes li;
+          if (o.lignes) li = lignes.calculer(std::size_t(requetes[i]));
+          if (!o.illisible && !li.exception && li.ier == 0) {
+            s.equation = li.instable ? li.equation : 0;
+            if (LOC_ETUDE(d, ch, o, li, r, mn, mx)) {
+              double* v = valeurs_ + place_[i];
+              if (o.appui > 0) {
+                std::copy_n(&r.appuis[std::size_t(o.appui - 1) * bloc_appui()], bloc_appui(), v);
+              } else {
+                const Section& fait = r.sections.back();
+                std::copy(fait.valeurs.begin(), fait.valeurs.end(), v);
+                for (std::size_t V = 0; V < fait.drapeaux.size(); ++V)
+                  v[fait.valeurs.size() + V] = double(fait.drapeaux[V]);
+                r.sections.pop_back();
+              }
+              etat = CALCULE;
+            }
+          }
+        } catch (...) {
+          etat = A_REFAIRE;
+        }
+        s.etat.store(etat);
+        const std::int32_t fait = std::int32_t(i);
+        while (::write(tube, &fait, sizeof fait) < 0 && errno == EINTR) {
+        }
+      }
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+
+  std::vector<Objet>& objets_;
+  const std::size_t ncas_, ndl_;
+  std::vector<std::size_t> place_;  // each object's first value in the shared block, then the end
+  std::size_t octets_ = 0;
+  std::byte* zone_ = nullptr;
+  Tete* tete_ = nullptr;
+  Suivi* suivis_ = nullptr;
+  double* valeurs_ = nullptr;
+  std::vector<pid_t> pids_;
+  int lecture_ = -1;
+};
+
+// The objects up to the first whose lines are solved, and those the
+// children could not compute, by the run itself, the others by the
+// children; reported in order as by LOC_ETUDIER_EN_ORDRE.
+bool LOC_ETUDIER_EN_PROCESSUS(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
+                              const std::vector<Demande>& demandes, int npts_max, std::size_t nb_enfants,
+                              Resultats& r, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB) {
+  std::vector<std::ptrdiff_t> requetes(objets.size(), -1);
+  std::ptrdiff_t q = 0;
+  for (std::size_t i = 0; i < objets.size(); ++i)
+    if (objets[i].lignes) requetes[i] = q++;
+  LignesDirectes lignes(d, demandes, npts_max, WA, WB, KB);
+  bool instable_signale = false;
+  std::vector<double> mn, mx;
+  // One object by the run: its lines, the first that solve any, factorise K.
+  const auto par_le_calcul = [&](std::size_t i) {
+    Objet& o = objets[i];
+    Lignes li;
+    if (o.lignes) {
+      {
+        QOR_CHRONO_MOD::Etape chrono(ETAPE_LIGNES);
+        li = lignes.calculer(std::size_t(requetes[i]));
+      }
+      if (!LOC_RAPPORT_LIGNES(d, li, instable_signale, o.nom)) return false;
+    }
+    return LOC_ETUDE(d, ch, o, li, r, mn, mx);
+  };
+  // The run itself up to the first object whose lines are solved (they
+  // factorise K, once for every child).
+  const Lecture& l = *d.lecture;
+  std::size_t i = 0;
+  for (bool resolu = false; i < objets.size() && !resolu; ++i) {
+    if (!LOC_ATTEINDRE(objets[i], r) || !par_le_calcul(i)) return false;
+    resolu = objets[i].lignes && LI::LI_LIGNES_RESOLUES(demandes[std::size_t(requetes[i])].blocs, l.ILOC, l.IGLO,
+                                                        d.structure.ndl);
+  }
+  if (i >= objets.size()) return true;
+  Enfants enfants(d, ch, objets, demandes, requetes, npts_max, r, i, nb_enfants, WA, WB, KB);
+  for (; i < objets.size(); ++i) {
+    if (!LOC_ATTEINDRE(objets[i], r)) return false;
+    int equation = 0;
+    bool pris = false;
+    {
+      QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
+      pris = enfants.prendre(i, r, equation);
+    }
+    if (!pris) {
+      if (!par_le_calcul(i)) return false;
+      continue;
+    }
+    if (equation != 0) {
+      // A small pivot: its warning, once in the run, as the lines' report gives it.
+      Lignes li;
+      li.instable = true;
+      li.equation = equation;
+      LOC_RAPPORT_LIGNES(d, li, instable_signale, objets[i].nom);
+    }
+  }
+  return true;
+}
+
+// The objects in order, by the run alone or with child processes.
+bool LOC_ETUDIER(const Donnees& d, const Charges& ch, std::vector<Objet>& objets,
+                 const std::vector<Demande>& demandes, int npts_max, Resultats& r, VUES::VueV WA, VUES::VueV WB,
+                 VUES::VueK KB) {
+  const std::size_t nb_enfants = LOC_PROCESSUS(objets.size());
+  if (nb_enfants == 0) return LOC_ETUDIER_EN_ORDRE(d, ch, objets, demandes, npts_max, r, WA, WB, KB);
+  return LOC_ETUDIER_EN_PROCESSUS(d, ch, objets, demandes, npts_max, nb_enfants, r, WA, WB, KB);
 }
 
 }  // namespace
