@@ -74,7 +74,7 @@ constexpr const char* ETAPE_EFFETS = "effets_surcharges";
 constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
 // Child processes computing the objects: by default the cores up to
 // PROCESSUS_DEFAUT from OBJETS_PROCESSUS objects on; at most PROCESSUS_MAX.
-constexpr std::size_t PROCESSUS_DEFAUT = 8, PROCESSUS_MAX = 64, OBJETS_PROCESSUS = 16;
+constexpr std::size_t PROCESSUS_DEFAUT = 16, PROCESSUS_MAX = 64, OBJETS_PROCESSUS = 16;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
   return i >= 1 && std::size_t(i) <= t.size() ? std::abs(t[std::size_t(i - 1)]) : i;
@@ -714,10 +714,10 @@ class Enfants {
     if (zone_) ::munmap(zone_, octets_);
   }
 
-  // Object i (from the first given to the children) as its child left it: true with its values put
-  // where the run keeps them (a section's record, a support's blocks) and,
-  // with a small pivot, its equation (else 0); false when the run must
-  // compute it itself.
+  // Object i (from the first handed to the children) as its child left it:
+  // true with its values put where the run keeps them (a section's record,
+  // a support's blocks) and, with a small pivot, its equation (else 0);
+  // false when the run must compute it itself.
   bool prendre(std::size_t i, Resultats& r, int& equation) {
     if (!tete_ || pids_.empty()) return false;
     Suivi& s = suivis_[i];
