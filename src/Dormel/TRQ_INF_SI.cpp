@@ -2,7 +2,6 @@
 #include "Dormel/TRQ_INF_SI.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -114,7 +113,7 @@ void INF_LI_CST_VALUER(TRQ_T_SI& SI, const TRQ_MEM::TabR2& TAB_Z_SI, double X0, 
   // valued again with as many points and another step takes the new one
   // (keeping the old grid would leave the new ordinates at the abscissae of
   // an earlier valuation, and each result hanging on what was valued before).
-  const bool autre_pas = PAS && (std::memcmp(&*PAS, &SI.PAS_X_LI_CST, sizeof(double)) != 0 ||
+  const bool autre_pas = PAS && (*PAS != SI.PAS_X_LI_CST ||
                                  (SI.P_X_LI_CST.PRESENT() && SI.P_X_LI_CST.TAILLE() >= 1 && SI.P_X_LI_CST(1) != X0));
   if (SI.NB_X_LI_CST != NX || autre_pas) {
     const bool nouvelle_taille = SI.NB_X_LI_CST != NX || !SI.P_X_LI_CST.PRESENT();

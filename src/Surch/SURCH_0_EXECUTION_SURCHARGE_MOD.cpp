@@ -146,6 +146,13 @@ struct Lignes {
   std::exception_ptr exception;
 };
 
+// Whether request q solves lines (a request that solves none keeps the
+// family's points).
+bool LOC_RESOUT(const Donnees& d, const Demande& q) {
+  const Lecture& l = *d.lecture;
+  return LI::LI_LIGNES_RESOLUES(q.blocs, l.ILOC, l.IGLO, d.structure.ndl);
+}
+
 // The lines of request q, printing nothing. `courante`: the family carried
 // from request to request as one family reused object after object (a
 // request that solves no line keeps the previous point count); its blocks,
@@ -215,9 +222,7 @@ class SourceLignes {
     assert(q < demandes_.size());
     Lignes li;
     LOC_CALCUL_LIGNES(d_, demandes_[q], npts_max_, courante_, li, WA_, WB_, KB_);
-    const Lecture& l = *d_.lecture;
-    if (avance_ > 0 && q + 1 < demandes_.size() && li.ier == 0 && !li.exception &&
-        LI::LI_LIGNES_RESOLUES(demandes_[q].blocs, l.ILOC, l.IGLO, d_.structure.ndl)) {
+    if (avance_ > 0 && q + 1 < demandes_.size() && li.ier == 0 && !li.exception && LOC_RESOUT(d_, demandes_[q])) {
       try {
         producteur_ = std::jthread([this, q](std::stop_token arret) { produire(arret, q + 1); });
       } catch (const std::system_error&) {
@@ -634,10 +639,7 @@ class LignesDirectes {
   }
 
  private:
-  bool resout(std::size_t q) const {
-    const Lecture& l = *d_.lecture;
-    return LI::LI_LIGNES_RESOLUES(demandes_[q].blocs, l.ILOC, l.IGLO, d_.structure.ndl);
-  }
+  bool resout(std::size_t q) const { return LOC_RESOUT(d_, demandes_[q]); }
 
   const Donnees& d_;
   const std::vector<Demande>& demandes_;
@@ -845,12 +847,10 @@ bool LOC_ETUDIER_EN_PROCESSUS(const Donnees& d, const Charges& ch, std::vector<O
   };
   // The run itself up to the first object whose lines are solved (they
   // factorise K, once for every child).
-  const Lecture& l = *d.lecture;
   std::size_t i = 0;
   for (bool resolu = false; i < objets.size() && !resolu; ++i) {
     if (!LOC_ATTEINDRE(objets[i], r) || !par_le_calcul(i)) return false;
-    resolu = objets[i].lignes && LI::LI_LIGNES_RESOLUES(demandes[std::size_t(requetes[i])].blocs, l.ILOC, l.IGLO,
-                                                        d.structure.ndl);
+    resolu = objets[i].lignes && LOC_RESOUT(d, demandes[std::size_t(requetes[i])]);
   }
   if (i >= objets.size()) return true;
   Enfants enfants(d, ch, objets, demandes, requetes, npts_max, r, i, nb_enfants, WA, WB, KB);
