@@ -1,7 +1,8 @@
 // Whole runs of the program on generated data files, from the data file to
 // the stored results and the listing: a deck grillage (5 girders) and a 3-D
 // lattice, each at two sizes (5,000 and 20,000 nodes; the grillage also at
-// 80,000, which the shipped parameter file's memory runs), so that a stage
+// 80,000, which the shipped parameter file's memory runs; the lattice also
+// at 40,000, whose 4.3 GB profile lies beyond the work block), so that a stage
 // whose cost grows faster than the factorisation's shows; a phasing of 10 to
 // 100 spans built one by one with two cables of 201 points a span, whose
 // losses after every load run over every cable tensioned so far; the
@@ -124,7 +125,7 @@ void BM_SpectreGrillage(benchmark::State& state) {
 
 // Stations per girder (5 girders), then levels of the lattice.
 BENCHMARK(BM_Grillage)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Treillis)->Arg(13)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PhasageCables)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_MassesGrillage)->Args({900, 0})->Args({3600, 0})->Args({14400, 0})->Args({900, 100000})
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -109,6 +109,8 @@ namespace {
 // VAKA_PARTAGER_TOUJOURS).
 std::atomic<bool> VAKA_TOUJOURS_FILS{false};
 
+}  // namespace
+
 // Zeroes a zone. A large one (a stiffness profile) goes by slices of 2 MiB
 // on 2 MiB boundaries, one large page each. Fresh pages cost more to touch
 // first than to zero: the system clears them, and on a virtual machine the
@@ -147,8 +149,6 @@ void VAKA_MISE_A_ZERO(void* p, std::size_t octets) {
                                    (octets + VAKA_SEUIL_FILS - 1) / VAKA_SEUIL_FILS});
   FILS_MOD::FILS_PARTAGER(nb - faites, nf, [&](std::size_t t) { tranche(faites + t); });
 }
-
-}  // namespace
 
 // The request is computed in 64 bits, so a huge count can never wrap round
 // and move the top backwards.

@@ -75,6 +75,10 @@ void VAKA_INFORMATIONS(std::int32_t& taille, std::int32_t& sommet, std::int32_t&
 void VAKA_ALLOCATION(int mode, std::int32_t nb, int genre, std::int32_t& indice, VUES::VueV V,
                      VUES::VueK K, int& ier);
 
+// Zeroes `octets` bytes at p: a large area by 2 MiB slices, shared among a
+// few threads of the pool once its pages prove slow to come (fresh memory).
+void VAKA_MISE_A_ZERO(void* p, std::size_t octets);
+
 // true: every zeroing from VAKA_SEUIL_FILS up shares its slices after the
 // second among threads, whatever the speed of its memory (for the tests);
 // false (the default): those after the first slice slow to come.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Memoire/FILS_MOD.hpp"
+#include "Memoire/VAKA_MOD.hpp"
 #include "Noyau_double/MAT_SYM_CIEL.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
@@ -55,26 +56,33 @@ struct M6_Matrice {
   std::span<double> sup;       // NTERMS
 };
 
-// An area of zeros outside the work block. A new area comes zeroed from the
-// system (calloc): its pages are first touched by the assembly that fills
-// them, not by a pass of zeros before it; an area kept for a later build of
-// the same size or smaller is cleared in place (its pages are already there).
+// An area of zeros outside the work block, on large pages and zeroed as the
+// work block's areas are (slices shared among threads when fresh pages come
+// slowly). Left to be first touched by the assembly and the factorisation, a
+// profile's pages of fill-in were first read as the system's shared zero
+// page and then copied on their first write, each copy flushing the page
+// from every processor running a factorisation thread: a 240,000-equation
+// lattice factorised four times slower. An area kept for a later build of
+// the same size or smaller is cleared in place.
 class ZoneZeros {
  public:
-  // n zeros; false when the memory cannot be had (the area is then empty).
-  bool zeros(std::size_t n) {
-    if (n <= capacite_ && donnees_) {
-      std::fill_n(donnees_.get(), n, 0.0);
-    } else {
+  // n zeros (n words left as they are when not `effacer`, for a caller that
+  // writes every one); false when the memory cannot be had (the area is then
+  // empty).
+  bool zeros(std::size_t n, bool effacer = true) {
+    if (n > capacite_ || !donnees_) {
       donnees_.reset();
       capacite_ = 0;
-      donnees_.reset(static_cast<double*>(std::calloc(std::max<std::size_t>(n, 1), sizeof(double))));
+      if (n <= SIZE_MAX / sizeof(double))
+        donnees_.reset(static_cast<double*>(std::malloc(std::max<std::size_t>(n, 1) * sizeof(double))));
       if (!donnees_) {
         taille_ = 0;
         return false;
       }
+      VUES::VUES_GRANDES_PAGES(donnees_.get(), n * sizeof(double));
       capacite_ = n;
     }
+    if (effacer) VAKA_MOD::VAKA_MISE_A_ZERO(donnees_.get(), n * sizeof(double));
     taille_ = n;
     return true;
   }
@@ -310,12 +318,13 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
 
 // The profile in the store's own area outside the work block, and the
 // diagonal in the zone (reused when its capacity, KB(24) for such a matrix,
-// holds NEQ). Status 40010 when either cannot be had.
-void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nterms, int& ier) {
+// holds NEQ). Status 40010 when either cannot be had. Not `zero`: the
+// profile's terms are left for a copy that writes them all.
+void M6_PROFIL_HORS_BLOC(VUES::VueK KB, VUES::VueV WB, int bloc, std::int64_t nterms, int& ier, bool zero) {
   ZoneZeros& zone = *LOC_PROFIL_HORS_BLOC(bloc);
   const std::int32_t neq = LOC_NBRE_EQUATIONS(KB);
   const bool diag_reprise = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC && KB.lire(bloc + BM_CAP_PROFIL) >= neq;
-  if (!zone.zeros(std::size_t(nterms))) {
+  if (!zone.zeros(std::size_t(nterms), zero)) {
     ier = QOR_CODES_NOYAU::NOY_MEMOIRE;
     return;
   }
@@ -348,7 +357,7 @@ void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier, bool ze
   }
   const bool hors_bloc = KB.lire(bloc + BM_IVA_V_SUP) == M6_IVA_HORS_BLOC;
   if (hors_bloc || nterms + neq > std::numeric_limits<std::int32_t>::max()) {
-    M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
+    M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier, zero);
   } else {
     const std::int32_t nt = std::int32_t(nterms);
     const bool reprendre = KB.lire(bloc + BM_CAP_PROFIL) >= nt + neq &&
@@ -356,7 +365,7 @@ void M6_FIN_MAJ_H_COLS(VUES::VueK KB, VUES::VueV WB, int bloc, int& ier, bool ze
     QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, nt, bloc + BM_IVA_V_SUP, KB, WB, ier, zero);
     if (ier != 0) {
       ier = M6_OK;
-      M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier);
+      M6_PROFIL_HORS_BLOC(KB, WB, bloc, nterms, ier, zero);
     } else {
       QOR_M0_MEMOIRE::M0_DOUBLES_REPRIS_OU_PRIS(reprendre, neq, bloc + BM_IVA_V_DIAG, KB, WB, ier, zero);
       if (ier == 0 && !reprendre) KB(bloc + BM_CAP_PROFIL) = nt + neq;

@@ -24,6 +24,7 @@ using namespace QOR_M6_MATRICE;
 using QOR_M1_STRUCTURE::BM_A_FACTORISER;
 using QOR_M1_STRUCTURE::BM_CAP_PROFIL;
 using QOR_M1_STRUCTURE::D_BLOC_K;
+using QOR_M1_STRUCTURE::D_BLOC_KC;
 
 namespace {
 
@@ -616,6 +617,38 @@ TEST(QorM6Matrice, ProfilHorsDuBlocQuandLaZoneNeSuffitPas) {
     depl.push_back(d);
   }
   EXPECT_EQ(depl[0], depl[1]);
+}
+
+// KC copied from K, with its profile in the work block and beyond it: K's
+// terms exactly, on a first build (a fresh area) and on a second one (the
+// area kept, holding the first build's terms), whether KC's area is zeroed
+// or only written by the copy.
+TEST(QorM6Matrice, CopieDeKDansKCHorsDuBloc) {
+  const Grillage gr{4, 200, false};
+  const int nn = 4 * 200, neq = 3 * nn;
+  std::vector<double> x(std::size_t(neq), 0.0), yk(x.size()), ykc(x.size());
+  for (int i = 0; i < neq; ++i) x[std::size_t(i)] = std::sin(0.37 * i) + 0.01 * (i % 7);
+  for (std::int64_t mots : {std::int64_t(1) << 20, std::int64_t(1) << 15}) {
+    Zone z(nn, 210, mots);
+    for (int construction = 0; construction < 2; ++construction) {
+      SCOPED_TRACE(testing::Message() << mots << " mots, construction " << construction);
+      ASSERT_EQ(construire_barres(z, gr.barres(), gr.appuis()), 0);
+      int ier = -1;
+      M6_MAT_KC_ALLOUER_DEB_COLS(z.KB, ier);
+      ASSERT_EQ(ier, 0);
+      for (const auto& b : gr.barres()) GEN_MAJ_KC_H_COLS(b, z.KB);
+      for (std::int32_t a : gr.appuis()) GEN_MAJ_KC_H_COLS_1_NOEUD(a, z.KB);
+      M6_MAT_KC_FIN_MAJ_H_COLS(z.KB, z.WB, ier, true);
+      ASSERT_EQ(ier, 0);
+      EXPECT_EQ(z.KB.lire(D_BLOC_KC + 1) < 0, mots < (std::int64_t(1) << 20));
+      M6_MAT_K_COPIER_KC(z.KB, z.WB, ier);
+      ASSERT_EQ(ier, 0);
+      QOR_M6_MAT_K_MULTIPLIER(x, yk, z.KB, z.WB);
+      QOR_M6_MAT_KC_MULTIPLIER(x, ykc, z.KB, z.WB);
+      EXPECT_EQ(yk, ykc);
+      EXPECT_TRUE(std::all_of(ykc.begin(), ykc.end(), [](double v) { return std::isfinite(v); }));
+    }
+  }
 }
 
 // Elements of two and three nodes whose node ranks come in either order
