@@ -621,8 +621,8 @@ TEST(QorM6Matrice, ProfilHorsDuBlocQuandLaZoneNeSuffitPas) {
 
 // KC copied from K, with its profile in the work block and beyond it: K's
 // terms exactly, on a first build (a fresh area) and on a second one (the
-// area kept, holding the first build's terms), whether KC's area is zeroed
-// or only written by the copy.
+// area kept, holding the first build's terms); KC's area is not zeroed, only
+// written by the copy.
 TEST(QorM6Matrice, CopieDeKDansKCHorsDuBloc) {
   const Grillage gr{4, 200, false};
   const int nn = 4 * 200, neq = 3 * nn;
