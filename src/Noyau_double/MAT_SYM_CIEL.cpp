@@ -11,6 +11,7 @@
 #include "Memoire/FILS_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -436,36 +437,42 @@ void MAT_SYM_ANNULE_MR_BLOCS_D(std::int32_t r, std::span<const bool> dirs_bloque
 //
 // C(m x n) -= A' B, with the columns of A (k x m) and of B (k x n) contiguous:
 // every term of C is a dot product over k, the layout of the skyline's columns
-// and of the factorisation's panels. Tiles of C are held in vector registers
-// while k runs in slices of LOC_KC terms, so the slices of A and B read by the
-// tiles stay in cache. The instruction set is chosen once, at the first call,
-// from what the processor offers (AVX-512, AVX2 with FMA, else plain code);
-// one processor always takes the same path, so the result does not depend on
-// the number of threads.
+// and of the factorisation's panels. The columns of A are given by their
+// addresses, so that they are read where they are stored (a slice of the
+// skyline's columns) rather than copied first; those of B by a stride. Tiles
+// of C are held in vector registers while k runs in slices of LOC_KC terms,
+// so the slices of A and B read by the tiles stay in cache. The instruction
+// set is chosen once, at the first call, from what the processor offers
+// (AVX-512, AVX2 with FMA, else plain code); one processor always takes the
+// same path, so the result does not depend on the number of threads.
 
 namespace {
 
 constexpr std::int64_t LOC_KC = 256;  // slice of k kept in cache
+
+constexpr std::int64_t LOC_COLONNES_A = 64;  // columns of A in one call, at most
 
 // One term: C(i, j) -= A(:, i) . B(:, j).
 inline void LOC_TERME_TN(std::int64_t k, const double* a, const double* b, double* c) {
   *c -= LOC_P_SCAL(a, b, k);
 }
 
+// In the kernels, column i of A is A[i] + qa (qa: the slice of k reached),
+// column j of B is B + j ldb.
 // The terms outside the tiles of a kernel: rows mt..m-1 of columns 0..nt-1,
 // and every row of columns nt..n-1.
 void LOC_GEMM_TN_BORDS(std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t mt,
-                       std::int64_t nt, const double* A, std::int64_t lda, const double* B,
+                       std::int64_t nt, const double* const* A, std::int64_t qa, const double* B,
                        std::int64_t ldb, double* C, std::int64_t ldc) {
   for (std::int64_t j = 0; j < n; ++j)
     for (std::int64_t i = j < nt ? mt : 0; i < m; ++i)
-      LOC_TERME_TN(k, A + i * lda, B + j * ldb, C + i + j * ldc);
+      LOC_TERME_TN(k, A[i] + qa, B + j * ldb, C + i + j * ldc);
 }
 
-void LOC_GEMM_TN_BASE(std::int64_t k, std::int64_t m, std::int64_t n, const double* A,
-                      std::int64_t lda, const double* B, std::int64_t ldb, double* C,
+void LOC_GEMM_TN_BASE(std::int64_t k, std::int64_t m, std::int64_t n, const double* const* A,
+                      std::int64_t qa, const double* B, std::int64_t ldb, double* C,
                       std::int64_t ldc) {
-  LOC_GEMM_TN_BORDS(k, m, n, 0, 0, A, lda, B, ldb, C, ldc);
+  LOC_GEMM_TN_BORDS(k, m, n, 0, 0, A, qa, B, ldb, C, ldc);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -484,15 +491,15 @@ __attribute__((target("avx512f"), always_inline)) inline void LOC_PAS_AVX512(
 
 // 4 x 4 tiles, eight terms of k per step.
 __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::int64_t m,
-                                                            std::int64_t n, const double* A,
-                                                            std::int64_t lda, const double* B,
+                                                            std::int64_t n, const double* const* A,
+                                                            std::int64_t qa, const double* B,
                                                             std::int64_t ldb, double* C,
                                                             std::int64_t ldc) {
   const std::int64_t m4 = m - m % 4, n4 = n - n % 4;
   for (std::int64_t j = 0; j < n4; j += 4) {
     const double* const b[4] = {B + j * ldb, B + (j + 1) * ldb, B + (j + 2) * ldb, B + (j + 3) * ldb};
     for (std::int64_t i = 0; i < m4; i += 4) {
-      const double* const a[4] = {A + i * lda, A + (i + 1) * lda, A + (i + 2) * lda, A + (i + 3) * lda};
+      const double* const a[4] = {A[i] + qa, A[i + 1] + qa, A[i + 2] + qa, A[i + 3] + qa};
       __m512d c[4][4];
       for (auto& l : c)
         for (auto& v : l) v = _mm512_setzero_pd();
@@ -507,13 +514,13 @@ __attribute__((target("avx512f"))) void LOC_GEMM_TN_AVX512(std::int64_t k, std::
         }
     }
   }
-  LOC_GEMM_TN_BORDS(k, m, n, m4, n4, A, lda, B, ldb, C, ldc);
+  LOC_GEMM_TN_BORDS(k, m, n, m4, n4, A, qa, B, ldb, C, ldc);
 }
 
 // 2 x 4 tiles, four terms of k per step (sixteen vector registers).
 __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::int64_t m,
-                                                          std::int64_t n, const double* A,
-                                                          std::int64_t lda, const double* B,
+                                                          std::int64_t n, const double* const* A,
+                                                          std::int64_t qa, const double* B,
                                                           std::int64_t ldb, double* C,
                                                           std::int64_t ldc) {
   const std::int64_t m2 = m - m % 2, n4 = n - n % 4;
@@ -521,8 +528,8 @@ __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::i
   for (std::int64_t j = 0; j < n4; j += 4) {
     const double* b0 = B + j * ldb;
     for (std::int64_t i = 0; i < m2; i += 2) {
-      const double* a0 = A + i * lda;
-      const double* a1 = a0 + lda;
+      const double* a0 = A[i] + qa;
+      const double* a1 = A[i + 1] + qa;
       __m256d c0[4], c1[4];
       for (int jj = 0; jj < 4; ++jj) c0[jj] = c1[jj] = _mm256_setzero_pd();
       for (std::int64_t q = 0; q < k4; q += 4) {
@@ -548,13 +555,13 @@ __attribute__((target("avx2,fma"))) void LOC_GEMM_TN_AVX2(std::int64_t k, std::i
       }
     }
   }
-  LOC_GEMM_TN_BORDS(k, m, n, m2, n4, A, lda, B, ldb, C, ldc);
+  LOC_GEMM_TN_BORDS(k, m, n, m2, n4, A, qa, B, ldb, C, ldc);
 }
 
 #endif
 
-using LOC_Noyau = void (*)(std::int64_t, std::int64_t, std::int64_t, const double*, std::int64_t,
-                           const double*, std::int64_t, double*, std::int64_t);
+using LOC_Noyau = void (*)(std::int64_t, std::int64_t, std::int64_t, const double* const*,
+                           std::int64_t, const double*, std::int64_t, double*, std::int64_t);
 
 LOC_Noyau LOC_CHOISIR_NOYAU() {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -565,12 +572,21 @@ LOC_Noyau LOC_CHOISIR_NOYAU() {
   return LOC_GEMM_TN_BASE;
 }
 
-// C(m x n) -= A' B (see above), k in slices of LOC_KC.
-void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* A, std::int64_t lda,
+// C(m x n) -= A' B (see above), the m <= LOC_COLONNES_A columns of A at
+// their addresses, k in slices of LOC_KC.
+void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* const* A,
                  const double* B, std::int64_t ldb, double* C, std::int64_t ldc) {
   static const LOC_Noyau noyau = LOC_CHOISIR_NOYAU();
   for (std::int64_t q = 0; q < k; q += LOC_KC)
-    noyau(std::min(LOC_KC, k - q), m, n, A + q, lda, B + q, ldb, C, ldc);
+    noyau(std::min(LOC_KC, k - q), m, n, A, q, B + q, ldb, C, ldc);
+}
+
+// The same with the columns of A a stride lda apart.
+void LOC_GEMM_TN(std::int64_t k, std::int64_t m, std::int64_t n, const double* A, std::int64_t lda,
+                 const double* B, std::int64_t ldb, double* C, std::int64_t ldc) {
+  std::array<const double*, LOC_COLONNES_A> a;
+  for (std::int64_t i = 0; i < m; ++i) a[std::size_t(i)] = A + i * lda;
+  LOC_GEMM_TN(k, m, n, a.data(), B, ldb, C, ldc);
 }
 
 
@@ -682,6 +698,7 @@ std::atomic<int> MAT_SYM_NB_FILS{0};
 constexpr std::int64_t LOC_NB = 64;
 constexpr std::int64_t LOC_NS = LOC_TRI;  // slice of a block's rows reduced at once
 constexpr std::int64_t LOC_HAUTEUR_DENSE = 48;
+static_assert(LOC_NB <= LOC_COLONNES_A && LOC_NS <= LOC_COLONNES_A);
 // Below this number of operations (sum of H(j)^2) threads cost more than they
 // save.
 constexpr double LOC_TRAVAIL_FILS = 2e7;
@@ -867,15 +884,23 @@ class LOC_Factorisation {
     kd = std::max(kd, t);
     const std::int64_t k = s0 - kd;
     if (k > 0) {
+      // A column reaching row kd is read in place (rows kd..s0-1 of its
+      // stored slice); one starting lower is copied after zeros.
+      std::array<const double*, LOC_NS> a;
       double* A = w.a.data();
       for (std::int64_t i = s0; i < s1; ++i) {
-        double* a = A + (i - s0) * k;
         const std::int64_t ti = i - LOC_HAUTEUR(i);
-        const std::int64_t z = std::clamp(ti - kd, std::int64_t(0), k);  // rows above t(i)
-        std::fill(a, a + z, 0.0);
-        if (z < k) std::copy_n(LOC_COLONNE(i) + (kd + z - ti), k - z, a + z);
+        if (ti <= kd) {
+          a[std::size_t(i - s0)] = LOC_COLONNE(i) + (kd - ti);
+          continue;
+        }
+        double* ai = A + (i - s0) * k;
+        const std::int64_t z = std::min(ti - kd, k);  // rows above t(i)
+        std::fill(ai, ai + z, 0.0);
+        if (z < k) std::copy_n(LOC_COLONNE(i), k - z, ai + z);
+        a[std::size_t(i - s0)] = ai;
       }
-      LOC_GEMM_TN(k, s1 - s0, nc, A, k, G + (kd - t), ld, G + (s0 - t), ld);
+      LOC_GEMM_TN(k, s1 - s0, nc, a.data(), G + (kd - t), ld, G + (s0 - t), ld);
     }
     // The slice's unit triangle by rows, L(q, i) = U(s0 + q, s0 + i) (zero
     // outside the envelope), then for each column of the panel the forward
