@@ -184,6 +184,29 @@ void BM_CielFactorisation(benchmark::State& st) {
   compteurs(st, m0, operations(m0));
 }
 
+// One right-hand side solved with the factors (arguments as above): the
+// sweeps read the whole profile twice, and a load case of a large model
+// costs one such solve once K is factorised.
+void BM_CielResolution(benchmark::State& st) {
+  Matrice m = assembler(modele(int(st.range(0)), int(st.range(1))));
+  int code = 0, eq = 0;
+  MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
+  if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
+  MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
+  std::vector<double> b(m.diag.size());
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = i % 3 == 1 ? -1e4 : 0.0;
+  std::vector<double> x(b.size());
+  for (auto _ : st) {
+    std::copy(b.begin(), b.end(), x.begin());
+    MAT_SYM_RESOUDRE(m.diag, m.sup, m.pt, x);
+    benchmark::DoNotOptimize(x.data());
+  }
+  MAT_SYM_FIXER_NB_FILS(0);
+  st.counters["equations"] = m.neq();
+  st.counters["profil"] = double(m.sup.size());
+  st.counters["Go/s"] = benchmark::Counter(2.0 * 8e-9 * double(m.sup.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // The same matrix in LAPACK's upper band storage, factorised by dpbtrf.
 void BM_Dpbtrf(benchmark::State& st) {
   const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
@@ -276,6 +299,8 @@ BENCHMARK(BM_CielFactorisation)->Args({2, 20, 2})->Args({2, 20, 8})->Args({1, 25
 // ranks' order: numbered section by section (3), girder by girder (4).
 BENCHMARK(BM_CielFactorisation)->Args({3, 1000, 1})->Args({4, 1000, 1})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_CielResolution)->Args({1, 258, 1})->Args({1, 258, 4})->Args({1, 258, 8})->Args({2, 20, 1})
+    ->Args({2, 20, 4})->Args({2, 20, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dpbtrf)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})
     ->Args({1, 258})->Args({2, 12})->Args({2, 16})->Args({2, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mumps)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})

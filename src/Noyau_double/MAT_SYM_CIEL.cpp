@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -59,17 +61,37 @@ inline void MAT_SYM_AJOUTER_TERME(std::int64_t n, std::int64_t l, double v,
 
 // Scalar product of the first n terms, four partial sums so the loop pipelines
 // (the order of the additions differs from a plain running sum by rounding).
-double LOC_P_SCAL(const double* v1, const double* v2, std::int64_t n) {
+// The sums may be taken in two goes: LOC_P_SCAL_DEBUT over the terms 0..m-1
+// (m a multiple of four), then LOC_P_SCAL_FIN from m on, give the same bits
+// as LOC_P_SCAL over all the terms.
+struct LOC_Sommes4 {
   double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-  std::int64_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    s0 += v1[k] * v2[k];
-    s1 += v1[k + 1] * v2[k + 1];
-    s2 += v1[k + 2] * v2[k + 2];
-    s3 += v1[k + 3] * v2[k + 3];
+};
+
+inline void LOC_P_SCAL_DEBUT(const double* v1, const double* v2, std::int64_t m, LOC_Sommes4& s) {
+  for (std::int64_t k = 0; k + 4 <= m; k += 4) {
+    s.s0 += v1[k] * v2[k];
+    s.s1 += v1[k + 1] * v2[k + 1];
+    s.s2 += v1[k + 2] * v2[k + 2];
+    s.s3 += v1[k + 3] * v2[k + 3];
   }
-  for (; k < n; ++k) s0 += v1[k] * v2[k];
-  return (s0 + s1) + (s2 + s3);
+}
+
+inline double LOC_P_SCAL_FIN(const double* v1, const double* v2, std::int64_t m, std::int64_t n,
+                             LOC_Sommes4 s) {
+  std::int64_t k = m;
+  for (; k + 4 <= n; k += 4) {
+    s.s0 += v1[k] * v2[k];
+    s.s1 += v1[k + 1] * v2[k + 1];
+    s.s2 += v1[k + 2] * v2[k + 2];
+    s.s3 += v1[k + 3] * v2[k + 3];
+  }
+  for (; k < n; ++k) s.s0 += v1[k] * v2[k];
+  return (s.s0 + s.s1) + (s.s2 + s.s3);
+}
+
+double LOC_P_SCAL(const double* v1, const double* v2, std::int64_t n) {
+  return LOC_P_SCAL_FIN(v1, v2, 0, n, LOC_Sommes4{});
 }
 
 // y(1..n) -= a x(1..n).
@@ -1042,12 +1064,195 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
   f.TRAITER(travaux[0]);
 }
 
+namespace {
+
+// ---- solve of one vector by threads -------------------------------------------
+//
+// The sweeps of MAT_SYM_RESOUDRE cut into blocks of LOC_NB columns. Most of
+// a block's work is on the rows above it (a deck's or a lattice's columns
+// reach thousands of rows up), and that part needs only the rows finished
+// before the block: it is shared among threads by chunks, and the block's
+// own triangle is done by one thread. Forward, a column's sum over the rows
+// above the block is begun in a chunk (up to a multiple of four terms) and
+// finished in the triangle, which keeps its four partial sums; backward, the
+// rows above a block receive its columns in decreasing order, chunk by
+// chunk of rows. Each value thus goes through the operations of the
+// sequential sweeps in their order: the solution is the same to the bit
+// whatever the threads.
+constexpr std::int64_t LOC_COLONNES_MORCEAU = 8;  // forward: columns of a chunk
+constexpr std::int64_t LOC_LIGNES_MORCEAU = 512;  // backward: rows of a chunk
+// Threads from this profile (terms) and this mean height of column on.
+constexpr std::int64_t LOC_TERMES_FILS_RESOLUTION = std::int64_t(1) << 23;
+constexpr std::int64_t LOC_HAUTEUR_FILS_RESOLUTION = 1024;
+constexpr std::chrono::microseconds LOC_ATTENTE_ACTIVE{500};
+std::atomic<std::int64_t> LOC_SEUIL_TERMES{LOC_TERMES_FILS_RESOLUTION};
+std::atomic<std::int64_t> LOC_SEUIL_HAUTEUR{LOC_HAUTEUR_FILS_RESOLUTION};
+constexpr std::size_t LOC_FILS_RESOLUTION_MAX = 8;  // the sweeps are bound by memory
+
+// Steps run in order by a team: the chunks of a step are taken in turn by
+// whichever threads are there; the thread that finishes a step's last chunk
+// does its tail (fin) and opens the next step. A thread only ever waits for
+// a chunk that a running thread took, so the steps end whatever the number
+// of threads the pool gives (one does them all).
+class LOC_Etapes {
+ public:
+  explicit LOC_Etapes(std::vector<int> nb_morceaux)
+      : nb_(std::move(nb_morceaux)), pris_(nb_.size()), faits_(nb_.size()) {}
+
+  template <class Morceau, class Fin>
+  void PARTICIPER(const Morceau& morceau, const Fin& fin) {
+    for (std::size_t e = 0; e < nb_.size(); ++e) {
+      LOC_ATTENDRE(e);
+      for (;;) {
+        const int m = pris_[e].fetch_add(1, std::memory_order_relaxed);
+        if (m >= nb_[e]) break;
+        morceau(e, m);
+        if (faits_[e].fetch_add(1, std::memory_order_acq_rel) + 1 == nb_[e]) {
+          fin(e);
+          ouvertes_.store(e + 1, std::memory_order_release);
+          ouvertes_.notify_all();
+        }
+      }
+    }
+  }
+
+ private:
+  std::vector<int> nb_;  // chunks of each step, at least one
+  std::vector<std::atomic<int>> pris_, faits_;
+  std::atomic<std::size_t> ouvertes_{0};  // steps done
+
+  // A step's wait is short (some microseconds: a block's triangle, or the
+  // chunks of the step before): spun for up to LOC_ATTENTE_ACTIVE, then
+  // slept (a thread the system took away from its processor).
+  void LOC_ATTENDRE(std::size_t e) {
+    const auto debut = std::chrono::steady_clock::now();
+    for (;;) {
+      for (int n = 0; n < 64; ++n) {
+        if (ouvertes_.load(std::memory_order_acquire) >= e) return;
+#if defined(__x86_64__) && defined(__GNUC__)
+        __builtin_ia32_pause();
+#endif
+      }
+      if (std::chrono::steady_clock::now() - debut > LOC_ATTENTE_ACTIVE) break;
+    }
+    for (std::size_t o = ouvertes_.load(std::memory_order_acquire); o < e;
+         o = ouvertes_.load(std::memory_order_acquire))
+      ouvertes_.wait(o, std::memory_order_acquire);
+  }
+};
+
+// The sweeps' plan: the top row of each block's columns, the forward sums
+// begun, and the steps of the two sweeps.
+struct LOC_PlanResolution {
+  std::int64_t nb_blocs = 0;
+  std::vector<std::int64_t> sommets;
+  std::vector<LOC_Sommes4> sommes;
+  std::optional<LOC_Etapes> descente, remontee;
+};
+
+// The solve by a team of nf threads; v holds b, then x. False, v untouched,
+// when the plan's memory cannot be had.
+bool LOC_RESOUDRE_FILS(std::span<const double> v_diag, std::span<const double> v_sup,
+                       std::span<const std::int32_t> pt, double* v, std::size_t nf) {
+  const std::int64_t neq = std::int64_t(v_diag.size());
+  const auto debut = [](std::int64_t b) { return b * LOC_NB + 1; };
+  const auto fin_bloc = [neq](std::int64_t b) { return std::min((b + 1) * LOC_NB + 1, neq + 1); };
+  const auto colonne = [&](std::int64_t j) { return v_sup.data() + MAT_SYM_DEBUT(pt, j); };
+  const auto haut = [&](std::int64_t j) { return j - MAT_SYM_HAUTEUR(pt, j); };
+  LOC_PlanResolution p;
+  p.nb_blocs = (neq + LOC_NB - 1) / LOC_NB;
+  const std::size_t nb = std::size_t(p.nb_blocs);
+  try {
+    p.sommets.resize(nb);
+    p.sommes.resize(std::size_t(neq));
+    std::vector<int> remontee(nb, 1);
+    for (std::int64_t b = 0; b < p.nb_blocs; ++b) {
+      std::int64_t t = debut(b);
+      for (std::int64_t j = debut(b); j < fin_bloc(b); ++j) t = std::min(t, haut(j));
+      p.sommets[std::size_t(b)] = t;
+      // Backward step nb - 1 - b hands out the rows above block b + 1.
+      if (b > 0)
+        remontee[nb - std::size_t(b)] =
+            int(std::max<std::int64_t>(1, (debut(b) - t + LOC_LIGNES_MORCEAU - 1) / LOC_LIGNES_MORCEAU));
+    }
+    p.descente.emplace(std::vector<int>(nb, int((LOC_NB + LOC_COLONNES_MORCEAU - 1) / LOC_COLONNES_MORCEAU)));
+    p.remontee.emplace(std::move(remontee));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  // Terms of column j of block b summed in a chunk: its rows above the
+  // block, down to a multiple of four.
+  const auto debutees = [&](std::int64_t b, std::int64_t j) {
+    return haut(j) < debut(b) ? (debut(b) - haut(j)) / 4 * 4 : 0;
+  };
+  // Forward: step b begins the sums of block b's columns by chunks of
+  // columns; its tail finishes them in order.
+  const auto commencer = [&](std::size_t e, int m) {
+    const std::int64_t b = std::int64_t(e), j0 = debut(b) + m * LOC_COLONNES_MORCEAU;
+    for (std::int64_t j = j0; j < std::min(j0 + LOC_COLONNES_MORCEAU, fin_bloc(b)); ++j) {
+      LOC_Sommes4& s = p.sommes[std::size_t(j - 1)];
+      s = LOC_Sommes4{};
+      LOC_P_SCAL_DEBUT(colonne(j), v + (haut(j) - 1), debutees(b, j), s);
+    }
+  };
+  const auto finir = [&](std::size_t e) {
+    const std::int64_t b = std::int64_t(e);
+    for (std::int64_t j = std::max<std::int64_t>(debut(b), 2); j < fin_bloc(b); ++j) {
+      const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
+      if (h > 0)
+        v[j - 1] -= LOC_P_SCAL_FIN(colonne(j), v + (j - h - 1), debutees(b, j), h, p.sommes[std::size_t(j - 1)]);
+    }
+  };
+  FILS_MOD::FILS_PARTAGER(nf, nf, [&](std::size_t) { p.descente->PARTICIPER(commencer, finir); });
+  for (std::int64_t i = 1; i <= neq; ++i) v[i - 1] /= v_diag[i - 1];
+  // Backward: step k for block b = nb - 1 - k: the rows above block b + 1
+  // receive its columns by chunks of rows; the tail then finishes block b's
+  // values, each column's update on the block's own rows at once.
+  const auto repartir = [&](std::size_t e, int m) {
+    const std::int64_t c = p.nb_blocs - std::int64_t(e);  // the block below b
+    if (c >= p.nb_blocs) return;
+    const std::int64_t j0 = debut(c), r0 = p.sommets[std::size_t(c)] + m * LOC_LIGNES_MORCEAU;
+    const std::int64_t r1 = std::min(r0 + LOC_LIGNES_MORCEAU, j0);
+    for (std::int64_t j = fin_bloc(c) - 1; j >= j0; --j) {
+      const std::int64_t tj = haut(j), lo = std::max(tj, r0);
+      if (lo < r1) LOC_AXPY(v[j - 1], colonne(j) + (lo - tj), v + (lo - 1), r1 - lo);
+    }
+  };
+  const auto terminer = [&](std::size_t e) {
+    const std::int64_t b = p.nb_blocs - 1 - std::int64_t(e), j0 = debut(b);
+    for (std::int64_t j = fin_bloc(b) - 1; j >= j0; --j) {
+      const std::int64_t tj = haut(j), lo = std::max(tj, j0);
+      if (lo < j) LOC_AXPY(v[j - 1], colonne(j) + (lo - tj), v + (lo - 1), j - lo);
+    }
+  };
+  FILS_MOD::FILS_PARTAGER(nf, nf, [&](std::size_t) { p.remontee->PARTICIPER(repartir, terminer); });
+  return true;
+}
+
+// Threads for a large profile with high columns.
+std::size_t LOC_FILS_RESOLUTION(std::int64_t neq, std::size_t termes) {
+  if (neq <= 0 || std::int64_t(termes) < LOC_SEUIL_TERMES.load() ||
+      std::int64_t(termes) < LOC_SEUIL_HAUTEUR.load() * neq)
+    return 1;
+  return std::min(FILS_MOD::FILS_NOMBRE(MAT_SYM_NB_FILS.load()), LOC_FILS_RESOLUTION_MAX);
+}
+
+}  // namespace
+
+void MAT_SYM_FIXER_SEUILS_FILS_RESOLUTION(std::int64_t termes, std::int64_t hauteur) {
+  LOC_SEUIL_TERMES.store(termes > 0 ? termes : LOC_TERMES_FILS_RESOLUTION);
+  LOC_SEUIL_HAUTEUR.store(hauteur > 0 ? hauteur : LOC_HAUTEUR_FILS_RESOLUTION);
+}
+
 // K x = b with K = U' D U: forward U' y = b (a dot product per column),
 // z = y / D, backward U x = z (an update per column).
 void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_sup,
                       std::span<const std::int32_t> pt, std::span<double> vecteur) {
   const std::int64_t neq = std::int64_t(v_diag.size());
   double* v = vecteur.data();
+  if (const std::size_t nf = LOC_FILS_RESOLUTION(neq, v_sup.size());
+      nf > 1 && LOC_RESOUDRE_FILS(v_diag, v_sup, pt, v, nf))
+    return;
   for (std::int64_t j = 2; j <= neq; ++j) {
     const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
     if (h > 0) v[j - 1] -= LOC_P_SCAL(v_sup.data() + MAT_SYM_DEBUT(pt, j), v + (j - h - 1), h);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <random>
 #include <span>
@@ -757,6 +758,60 @@ TEST(MatSymCiel, ProfilsDechiquetesMemesFacteursQuelQueSoitLeNombreDeFils) {
     MAT_SYM_MULTIPLIER(assemblee.diag, assemblee.sup, assemblee.pt, x, b);
     MAT_SYM_RESOUDRE(un.diag, un.sup, un.pt, b);
     EXPECT_LT(ecart_relatif(b, x), 1e-12);
+  }
+}
+
+// A solve shared between threads (thresholds lowered so that small profiles
+// take them) gives the sequential solve's solution bit for bit, on ragged
+// profiles: empty columns at a block's head, a block of empty columns under
+// columns reaching over it, tall columns alone, orders no multiple of the
+// block width, columns whose count of terms above their block is no
+// multiple of four.
+TEST(MatSymCiel, ResolutionParFilsMemesBitsQueLaResolutionSeule) {
+  struct Reglages {
+    ~Reglages() {
+      MAT_SYM_FIXER_SEUILS_FILS_RESOLUTION(0, 0);
+      MAT_SYM_FIXER_NB_FILS(0);
+    }
+  } remise;
+  std::vector<int> bande(1300, 170);
+  for (int j = 500; j < 564; ++j) bande[std::size_t(j)] = 0;
+  const std::vector<CasProfil> cas = {
+      {"dechiquete, n = 1401", hauteurs_dechiquetees(1401, 200, 31)},
+      {"dechiquete haut, n = 700", hauteurs_dechiquetees(700, 699, 5)},
+      {"bande trouee, n = 1300", bande},
+      {"colonnes hautes isolees", hauteurs_avec(300, 2, {{128, 127}, {129, 128}, {193, 60}, {300, 299}})},
+      {"colonnes vides en tete de bloc", hauteurs_avec(257, 90, {{65, 0}, {129, 0}, {130, 0}, {193, 0}, {257, 0}})},
+      {"n = 65, pleine", std::vector<int>(65, 64)},
+      {"n = 1", std::vector<int>(1, 0)},
+  };
+  for (const CasProfil& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const Ciel assemblee = profil_aleatoire(k.hauteurs, 41);
+    Ciel c = assemblee;
+    int code = -1, eq = -1;
+    MAT_SYM_TRIANGULARISER(c.diag, c.sup, c.pt, code, eq);
+    ASSERT_EQ(code, MAT_SYM_OK);
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> b(std::size_t(c.neq));
+    for (double& v : b) v = u(gen);
+    MAT_SYM_FIXER_SEUILS_FILS_RESOLUTION(0, 0);
+    std::vector<double> seule = b;
+    MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, seule);
+    // The sequential solution solves the assembled matrix.
+    std::vector<double> kx(b.size());
+    MAT_SYM_MULTIPLIER(assemblee.diag, assemblee.sup, assemblee.pt, seule, kx);
+    EXPECT_LT(ecart_relatif(kx, b), 1e-10);
+    MAT_SYM_FIXER_SEUILS_FILS_RESOLUTION(1, 1);
+    for (int fils : {2, 3, 8}) {
+      SCOPED_TRACE(fils);
+      MAT_SYM_FIXER_NB_FILS(fils);
+      std::vector<double> x = b;
+      MAT_SYM_RESOUDRE(c.diag, c.sup, c.pt, x);
+      ASSERT_EQ(x.size(), seule.size());
+      EXPECT_EQ(0, std::memcmp(x.data(), seule.data(), x.size() * sizeof(double)));
+    }
   }
 }
 
