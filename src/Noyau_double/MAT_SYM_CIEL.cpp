@@ -1134,6 +1134,7 @@ class LOC_Etapes {
 #endif
       }
       if (std::chrono::steady_clock::now() - debut > LOC_ATTENTE_ACTIVE) break;
+      std::this_thread::yield();  // to a thread of the team waiting for this processor
     }
     for (std::size_t o = ouvertes_.load(std::memory_order_acquire); o < e;
          o = ouvertes_.load(std::memory_order_acquire))
