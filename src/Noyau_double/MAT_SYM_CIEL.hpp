@@ -148,15 +148,15 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
 // at most n, 0 (the default) the processor's cores. Small profiles take one.
 void MAT_SYM_FIXER_NB_FILS(int n);
 
+// Profile (terms) and mean column height from which MAT_SYM_RESOUDRE takes
+// threads (tests: small ones; 0 restores 2^23 terms, 1024 rows).
+void MAT_SYM_FIXER_SEUILS_FILS_RESOLUTION(std::int64_t termes, std::int64_t hauteur);
+
 // Replaces the right-hand side vecteur(1..NEQ) by the solution, with the
 // factors left by MAT_SYM_TRIANGULARISER. A large profile with high columns
 // is swept by threads (MAT_SYM_FIXER_NB_FILS, at most 8), to the same bits.
 void MAT_SYM_RESOUDRE(std::span<const double> v_diag, std::span<const double> v_sup,
                       std::span<const std::int32_t> pt_deb_cols, std::span<double> vecteur);
-
-// Profile (terms) and mean column height from which MAT_SYM_RESOUDRE takes
-// threads (tests: small ones; 0 restores 2^23 terms, 1024 rows).
-void MAT_SYM_FIXER_SEUILS_FILS_RESOLUTION(std::int64_t termes, std::int64_t hauteur);
 
 // The same for nv right-hand sides (column-major, NEQ rows each): the
 // vectors gathered row by row, each term of the factor read once for up to
