@@ -150,4 +150,6 @@ std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }
 
 void FILS_SANS_RESERVE() { FILS_SANS_POOL.store(true); }
 
+bool FILS_PARTAGE_POSSIBLE() { return !FILS_DANS_RESERVE && !FILS_SANS_POOL.load(std::memory_order_relaxed); }
+
 }  // namespace FILS_MOD

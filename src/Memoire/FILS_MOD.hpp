@@ -36,6 +36,12 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, const F& f) {
 // processor's cores (asked of the system once).
 std::size_t FILS_NOMBRE(int demande);
 
+// Whether a call from here may be given threads of the pool: not from one
+// of the pool's threads (a slice's call runs on it) nor in a child process.
+// A caller whose work is cut otherwise for threads (a slower order alone)
+// keeps its plain order when not.
+bool FILS_PARTAGE_POSSIBLE();
+
 // Number of threads the pool has started so far (for the tests).
 std::size_t FILS_NB_DEMARRES();
 

@@ -1230,9 +1230,10 @@ bool LOC_RESOUDRE_FILS(std::span<const double> v_diag, std::span<const double> v
   return true;
 }
 
-// Threads for a large profile with high columns.
+// Threads for a large profile with high columns, when the pool can give
+// them (the blocked sweeps on one thread are slower than the plain ones).
 std::size_t LOC_FILS_RESOLUTION(std::int64_t neq, std::size_t termes) {
-  if (neq <= 0 || std::int64_t(termes) < LOC_SEUIL_TERMES.load() ||
+  if (neq <= 0 || !FILS_MOD::FILS_PARTAGE_POSSIBLE() || std::int64_t(termes) < LOC_SEUIL_TERMES.load() ||
       std::int64_t(termes) < LOC_SEUIL_HAUTEUR.load() * neq)
     return 1;
   return std::min(FILS_MOD::FILS_NOMBRE(MAT_SYM_NB_FILS.load()), LOC_FILS_RESOLUTION_MAX);

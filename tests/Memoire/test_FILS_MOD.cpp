@@ -69,6 +69,21 @@ TEST(FILS_MOD, NestedAndConcurrentCallsRunEverySlice) {
   EXPECT_EQ(total.load(), 4 * 50 * 20);
 }
 
+// Threads may be had from the caller, not from a pool thread's slice.
+TEST(FILS_MOD, SharingPossibleFromTheCallerNotFromAPoolThread) {
+  EXPECT_TRUE(FILS_MOD::FILS_PARTAGE_POSSIBLE());
+  std::atomic<int> sur_la_reserve{0}, refuses{0};
+  const auto appelant = std::this_thread::get_id();
+  FILS_MOD::FILS_PARTAGER(40, 4, [&](std::size_t) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (std::this_thread::get_id() == appelant) return;
+    sur_la_reserve.fetch_add(1);
+    if (!FILS_MOD::FILS_PARTAGE_POSSIBLE()) refuses.fetch_add(1);
+  });
+  EXPECT_GT(sur_la_reserve.load(), 0);
+  EXPECT_EQ(refuses.load(), sur_la_reserve.load());
+}
+
 // An exception of a slice comes back to the caller once the slices under
 // way have ended; the pool serves the next call.
 TEST(FILS_MOD, ExceptionOfASliceReachesTheCaller) {
