@@ -136,8 +136,7 @@ Reserve& LOC_RESERVE() {
 void FILS_PARTAGER(std::size_t nb, std::size_t nf, Tranche tranche, void* contexte) {
   if (nb == 0) return;
   nf = std::min(nf, nb);
-  if (nf <= 1 || FILS_DANS_RESERVE || FILS_SANS_POOL.load(std::memory_order_relaxed) ||
-      !LOC_RESERVE().partager(nb, nf, tranche, contexte))
+  if (nf <= 1 || !FILS_PARTAGE_POSSIBLE() || !LOC_RESERVE().partager(nb, nf, tranche, contexte))
     for (std::size_t t = 0; t < nb; ++t) tranche(contexte, t);
 }
 
