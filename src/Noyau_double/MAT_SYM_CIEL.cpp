@@ -68,25 +68,25 @@ struct LOC_Sommes4 {
   double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
 };
 
-inline void LOC_P_SCAL_DEBUT(const double* v1, const double* v2, std::int64_t m, LOC_Sommes4& s) {
-  for (std::int64_t k = 0; k + 4 <= m; k += 4) {
-    s.s0 += v1[k] * v2[k];
-    s.s1 += v1[k + 1] * v2[k + 1];
-    s.s2 += v1[k + 2] * v2[k + 2];
-    s.s3 += v1[k + 3] * v2[k + 3];
-  }
-}
-
-inline double LOC_P_SCAL_FIN(const double* v1, const double* v2, std::int64_t m, std::int64_t n,
-                             LOC_Sommes4 s) {
-  std::int64_t k = m;
+// The four sums over terms k..n-1 by fours; returns the first term left.
+inline std::int64_t LOC_P_SCAL_QUATRE(const double* v1, const double* v2, std::int64_t k, std::int64_t n,
+                                      LOC_Sommes4& s) {
   for (; k + 4 <= n; k += 4) {
     s.s0 += v1[k] * v2[k];
     s.s1 += v1[k + 1] * v2[k + 1];
     s.s2 += v1[k + 2] * v2[k + 2];
     s.s3 += v1[k + 3] * v2[k + 3];
   }
-  for (; k < n; ++k) s.s0 += v1[k] * v2[k];
+  return k;
+}
+
+inline void LOC_P_SCAL_DEBUT(const double* v1, const double* v2, std::int64_t m, LOC_Sommes4& s) {
+  LOC_P_SCAL_QUATRE(v1, v2, 0, m, s);
+}
+
+inline double LOC_P_SCAL_FIN(const double* v1, const double* v2, std::int64_t m, std::int64_t n,
+                             LOC_Sommes4 s) {
+  for (std::int64_t k = LOC_P_SCAL_QUATRE(v1, v2, m, n, s); k < n; ++k) s.s0 += v1[k] * v2[k];
   return (s.s0 + s.s1) + (s.s2 + s.s3);
 }
 
@@ -1069,8 +1069,8 @@ namespace {
 // ---- solve of one vector by threads -------------------------------------------
 //
 // The sweeps of MAT_SYM_RESOUDRE cut into blocks of LOC_NB columns. Most of
-// a block's work is on the rows above it (a deck's or a lattice's columns
-// reach thousands of rows up), and that part needs only the rows finished
+// a block's work is on the rows above it (a lattice's columns reach
+// thousands of rows up), and that part needs only the rows finished
 // before the block: it is shared among threads by chunks, and the block's
 // own triangle is done by one thread. Forward, a column's sum over the rows
 // above the block is begun in a chunk (up to a multiple of four terms) and
@@ -1142,11 +1142,10 @@ class LOC_Etapes {
   }
 };
 
-// The sweeps' plan: the top row of each block's columns, the forward sums
-// begun, and the steps of the two sweeps.
+// The sweeps' plan: the blocks (those of the factorisation), the forward
+// sums begun, and the steps of the two sweeps.
 struct LOC_PlanResolution {
-  std::int64_t nb_blocs = 0;
-  std::vector<std::int64_t> sommets;
+  std::vector<LOC_Bloc> blocs;
   std::vector<LOC_Sommes4> sommes;
   std::optional<LOC_Etapes> descente, remontee;
 };
@@ -1156,26 +1155,20 @@ struct LOC_PlanResolution {
 bool LOC_RESOUDRE_FILS(std::span<const double> v_diag, std::span<const double> v_sup,
                        std::span<const std::int32_t> pt, double* v, std::size_t nf) {
   const std::int64_t neq = std::int64_t(v_diag.size());
-  const auto debut = [](std::int64_t b) { return b * LOC_NB + 1; };
-  const auto fin_bloc = [neq](std::int64_t b) { return std::min((b + 1) * LOC_NB + 1, neq + 1); };
   const auto colonne = [&](std::int64_t j) { return v_sup.data() + MAT_SYM_DEBUT(pt, j); };
   const auto haut = [&](std::int64_t j) { return j - MAT_SYM_HAUTEUR(pt, j); };
   LOC_PlanResolution p;
-  p.nb_blocs = (neq + LOC_NB - 1) / LOC_NB;
-  const std::size_t nb = std::size_t(p.nb_blocs);
   try {
-    p.sommets.resize(nb);
+    std::int64_t hmax = 0;
+    double travail = 0.0, profondeur = 0.0;
+    p.blocs = LOC_DECOUPER(pt, neq, hmax, travail, profondeur);
     p.sommes.resize(std::size_t(neq));
+    const std::size_t nb = p.blocs.size();
     std::vector<int> remontee(nb, 1);
-    for (std::int64_t b = 0; b < p.nb_blocs; ++b) {
-      std::int64_t t = debut(b);
-      for (std::int64_t j = debut(b); j < fin_bloc(b); ++j) t = std::min(t, haut(j));
-      p.sommets[std::size_t(b)] = t;
-      // Backward step nb - 1 - b hands out the rows above block b + 1.
-      if (b > 0)
-        remontee[nb - std::size_t(b)] =
-            int(std::max<std::int64_t>(1, (debut(b) - t + LOC_LIGNES_MORCEAU - 1) / LOC_LIGNES_MORCEAU));
-    }
+    // Backward step nb - b hands out the rows above block b.
+    for (std::size_t b = 1; b < nb; ++b)
+      remontee[nb - b] = int(std::max<std::int64_t>(
+          1, (p.blocs[b].j0 - p.blocs[b].t + LOC_LIGNES_MORCEAU - 1) / LOC_LIGNES_MORCEAU));
     p.descente.emplace(std::vector<int>(nb, int((LOC_NB + LOC_COLONNES_MORCEAU - 1) / LOC_COLONNES_MORCEAU)));
     p.remontee.emplace(std::move(remontee));
   } catch (const std::bad_alloc&) {
@@ -1183,25 +1176,26 @@ bool LOC_RESOUDRE_FILS(std::span<const double> v_diag, std::span<const double> v
   }
   // Terms of column j of block b summed in a chunk: its rows above the
   // block, down to a multiple of four.
-  const auto debutees = [&](std::int64_t b, std::int64_t j) {
-    return haut(j) < debut(b) ? (debut(b) - haut(j)) / 4 * 4 : 0;
+  const auto debutees = [&](const LOC_Bloc& bl, std::int64_t j) {
+    return haut(j) < bl.j0 ? (bl.j0 - haut(j)) / 4 * 4 : 0;
   };
   // Forward: step b begins the sums of block b's columns by chunks of
   // columns; its tail finishes them in order.
   const auto commencer = [&](std::size_t e, int m) {
-    const std::int64_t b = std::int64_t(e), j0 = debut(b) + m * LOC_COLONNES_MORCEAU;
-    for (std::int64_t j = j0; j < std::min(j0 + LOC_COLONNES_MORCEAU, fin_bloc(b)); ++j) {
+    const LOC_Bloc& bl = p.blocs[e];
+    const std::int64_t j0 = bl.j0 + m * LOC_COLONNES_MORCEAU;
+    for (std::int64_t j = j0; j < std::min(j0 + LOC_COLONNES_MORCEAU, bl.j1); ++j) {
       LOC_Sommes4& s = p.sommes[std::size_t(j - 1)];
       s = LOC_Sommes4{};
-      LOC_P_SCAL_DEBUT(colonne(j), v + (haut(j) - 1), debutees(b, j), s);
+      LOC_P_SCAL_DEBUT(colonne(j), v + (haut(j) - 1), debutees(bl, j), s);
     }
   };
   const auto finir = [&](std::size_t e) {
-    const std::int64_t b = std::int64_t(e);
-    for (std::int64_t j = std::max<std::int64_t>(debut(b), 2); j < fin_bloc(b); ++j) {
+    const LOC_Bloc& bl = p.blocs[e];
+    for (std::int64_t j = std::max<std::int64_t>(bl.j0, 2); j < bl.j1; ++j) {
       const std::int64_t h = MAT_SYM_HAUTEUR(pt, j);
       if (h > 0)
-        v[j - 1] -= LOC_P_SCAL_FIN(colonne(j), v + (j - h - 1), debutees(b, j), h, p.sommes[std::size_t(j - 1)]);
+        v[j - 1] -= LOC_P_SCAL_FIN(colonne(j), v + (haut(j) - 1), debutees(bl, j), h, p.sommes[std::size_t(j - 1)]);
     }
   };
   FILS_MOD::FILS_PARTAGER(nf, nf, [&](std::size_t) { p.descente->PARTICIPER(commencer, finir); });
@@ -1209,19 +1203,21 @@ bool LOC_RESOUDRE_FILS(std::span<const double> v_diag, std::span<const double> v
   // Backward: step k for block b = nb - 1 - k: the rows above block b + 1
   // receive its columns by chunks of rows; the tail then finishes block b's
   // values, each column's update on the block's own rows at once.
+  const std::size_t nb = p.blocs.size();
   const auto repartir = [&](std::size_t e, int m) {
-    const std::int64_t c = p.nb_blocs - std::int64_t(e);  // the block below b
-    if (c >= p.nb_blocs) return;
-    const std::int64_t j0 = debut(c), r0 = p.sommets[std::size_t(c)] + m * LOC_LIGNES_MORCEAU;
+    if (e == 0) return;
+    const LOC_Bloc& c = p.blocs[nb - e];  // the block below b
+    const std::int64_t j0 = c.j0, r0 = c.t + m * LOC_LIGNES_MORCEAU;
     const std::int64_t r1 = std::min(r0 + LOC_LIGNES_MORCEAU, j0);
-    for (std::int64_t j = fin_bloc(c) - 1; j >= j0; --j) {
+    for (std::int64_t j = c.j1 - 1; j >= j0; --j) {
       const std::int64_t tj = haut(j), lo = std::max(tj, r0);
       if (lo < r1) LOC_AXPY(v[j - 1], colonne(j) + (lo - tj), v + (lo - 1), r1 - lo);
     }
   };
   const auto terminer = [&](std::size_t e) {
-    const std::int64_t b = p.nb_blocs - 1 - std::int64_t(e), j0 = debut(b);
-    for (std::int64_t j = fin_bloc(b) - 1; j >= j0; --j) {
+    const LOC_Bloc& bl = p.blocs[nb - 1 - e];
+    const std::int64_t j0 = bl.j0;
+    for (std::int64_t j = bl.j1 - 1; j >= j0; --j) {
       const std::int64_t tj = haut(j), lo = std::max(tj, j0);
       if (lo < j) LOC_AXPY(v[j - 1], colonne(j) + (lo - tj), v + (lo - 1), j - lo);
     }
