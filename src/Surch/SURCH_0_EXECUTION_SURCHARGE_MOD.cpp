@@ -20,6 +20,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <system_error>
@@ -530,18 +531,22 @@ bool LOC_ETUDE_SECTION(const Donnees& d, const Charges& ch, Objet& o, const LI::
   return true;
 }
 
+// The environment's variable `nom` when it is a whole number, at most
+// `maxi`; none when it is absent or anything else.
+std::optional<std::size_t> LOC_NOMBRE_ENVIRONNEMENT(const char* nom, std::size_t maxi) {
+  const char* v = std::getenv(nom);
+  if (v == nullptr || *v == '\0') return std::nullopt;
+  char* fin = nullptr;
+  const long n = std::strtol(v, &fin, 10);
+  if (*fin != '\0' || n < 0) return std::nullopt;
+  return std::min(std::size_t(n), maxi);
+}
+
 // Objects whose lines are computed ahead of the one studied: the
 // environment's QOR_LIGNES_AVANCE when it is a whole number (0: every
 // object's lines computed on reaching it, on the main thread; at most
 // AVANCE_MAX), else AVANCE_DEFAUT.
-std::size_t LOC_AVANCE() {
-  const char* v = std::getenv("QOR_LIGNES_AVANCE");
-  if (v == nullptr || *v == '\0') return AVANCE_DEFAUT;
-  char* fin = nullptr;
-  const long n = std::strtol(v, &fin, 10);
-  if (*fin != '\0' || n < 0) return AVANCE_DEFAUT;
-  return std::size_t(std::min(n, long(AVANCE_MAX)));
-}
+std::size_t LOC_AVANCE() { return LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_AVANCE", AVANCE_MAX).value_or(AVANCE_DEFAUT); }
 
 // Child processes that compute the objects: the environment's
 // QOR_PROCESSUS_EFFETS when it is a whole number (0: none; at most
@@ -550,11 +555,8 @@ std::size_t LOC_AVANCE() {
 // than the objects after the first.
 std::size_t LOC_PROCESSUS(std::size_t nb_objets) {
   std::size_t n = 0;
-  const char* v = std::getenv("QOR_PROCESSUS_EFFETS");
-  char* fin = nullptr;
-  const long e = v == nullptr || *v == '\0' ? -1 : std::strtol(v, &fin, 10);
-  if (e >= 0 && *fin == '\0') {
-    n = std::size_t(std::min(e, long(PROCESSUS_MAX)));
+  if (const auto e = LOC_NOMBRE_ENVIRONNEMENT("QOR_PROCESSUS_EFFETS", PROCESSUS_MAX)) {
+    n = *e;
   } else if (nb_objets >= OBJETS_PROCESSUS) {
     n = std::min(FILS_MOD::FILS_NOMBRE(0), PROCESSUS_DEFAUT);
     if (n < 2) n = 0;
