@@ -1,6 +1,8 @@
 // FILS_MOD: the pool of worker threads (see the header).
 #include "Memoire/FILS_MOD.hpp"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -140,8 +142,20 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, Tranche tranche, void* contex
     for (std::size_t t = 0; t < nb; ++t) tranche(contexte, t);
 }
 
+std::size_t FILS_PROCESSEURS_PERMIS() {
+  // A run confined to some processors (taskset, a container's cpuset) gets
+  // teams of that size: more threads would only wait for each other.
+  cpu_set_t permis;
+  CPU_ZERO(&permis);
+  if (::sched_getaffinity(0, sizeof permis, &permis) == 0) {
+    const int n = CPU_COUNT(&permis);
+    if (n > 0) return std::size_t(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::size_t FILS_NOMBRE(int demande) {
-  static const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
+  static const std::size_t coeurs = FILS_PROCESSEURS_PERMIS();
   return demande > 0 ? std::size_t(demande) : coeurs;
 }
 

@@ -33,8 +33,12 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, const F& f) {
 }
 
 // The threads a call asks for: `demande` when it is set (> 0), else the
-// processor's cores (asked of the system once).
+// processors this process may run on (asked of the system once).
 std::size_t FILS_NOMBRE(int demande);
+
+// The processors the calling thread may run on (its affinity set; the
+// machine's when the system does not say), asked anew at each call.
+std::size_t FILS_PROCESSEURS_PERMIS();
 
 // Whether a call from here may be given threads of the pool: not from one
 // of the pool's threads (a slice's call runs on it) nor in a child process.

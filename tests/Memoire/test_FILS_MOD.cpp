@@ -1,6 +1,7 @@
 #include "Memoire/FILS_MOD.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -82,6 +83,34 @@ TEST(FILS_MOD, SharingPossibleFromTheCallerNotFromAPoolThread) {
   });
   EXPECT_GT(sur_la_reserve.load(), 0);
   EXPECT_EQ(refuses.load(), sur_la_reserve.load());
+}
+
+// A thread confined to k of the processors it may use counts k of them,
+// for k = 1, 2 and all: the teams of a confined run are the size of its
+// set, not of the machine.
+TEST(FILS_MOD, ProcessorsPermittedFollowTheAffinitySet) {
+  cpu_set_t tous;
+  CPU_ZERO(&tous);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof tous, &tous), 0);
+  std::vector<int> permis;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &tous)) permis.push_back(c);
+  ASSERT_FALSE(permis.empty());
+  EXPECT_EQ(FILS_MOD::FILS_PROCESSEURS_PERMIS(), permis.size());
+  for (const std::size_t k : {std::size_t(1), std::size_t(2), permis.size()}) {
+    if (k > permis.size()) continue;
+    SCOPED_TRACE(k);
+    std::size_t vu = 0;
+    // On a thread of its own: the test's thread keeps its set.
+    std::thread t([&] {
+      cpu_set_t s;
+      CPU_ZERO(&s);
+      for (std::size_t i = 0; i < k; ++i) CPU_SET(permis[i], &s);
+      if (::sched_setaffinity(0, sizeof s, &s) == 0) vu = FILS_MOD::FILS_PROCESSEURS_PERMIS();
+    });
+    t.join();
+    EXPECT_EQ(vu, k);
+  }
 }
 
 // An exception of a slice comes back to the caller once the slices under
