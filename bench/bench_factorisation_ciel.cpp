@@ -19,7 +19,7 @@
 // own count for the same band. MUMPS (sequential, the library of the outside
 // solver program) is timed on its analysis and factorisation of the same
 // matrix, given as its upper triangle, symmetric positive definite. Argument 2 of the skyline benchmark is the
-// number of threads (0: the machine's cores).
+// number of threads (0: the processors the run may use).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

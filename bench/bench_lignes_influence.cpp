@@ -11,7 +11,7 @@
 // bars of 12.5 m, two girders of 0.5 m bars, a cross-beam at each deck
 // node, 34 supports): the three effort lines of a girder section as the run
 // asks them, one request of three lines (on one thread, and on the
-// processor's cores) against three requests of one line.
+// processors the run may use) against three requests of one line.
 //
 // The stiffness is factorised once, before the timing.
 #include <benchmark/benchmark.h>
@@ -218,7 +218,7 @@ void BM_GrillageTroisLignesUneParUne(benchmark::State& state) {
 }
 BENCHMARK(BM_GrillageTroisLignesUneParUne)->Unit(benchmark::kMillisecond);
 
-// Argument: the threads (0: the processor's cores).
+// Argument: the threads (0: the processors the run may use).
 void BM_GrillageTroisLignesEnUne(benchmark::State& state) {
   Grillage& g = grillage();
   QOR_LGN_INFLUENCE::QOR_LGN_FIXER_NB_FILS(int(state.range(0)));

@@ -226,7 +226,7 @@ void BM_TablierEspace20Modes(benchmark::State& st) {
     st.counters["porte_a_faux_z_1"] = z / total;
   };
   // K factorised before the timing, as for the Lanczos reference; the
-  // block solves on range(2) threads (0: the processor's cores).
+  // block solves on range(2) threads (0: the processors the run may use).
   MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   courir_20_modes(st, t->operateurs_factorises(), porte_a_faux);
   MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
@@ -413,7 +413,7 @@ BENCHMARK(BM_TablierEspaceConstructionM)->Arg(1000)->Arg(4000)->Unit(benchmark::
 // other half of an iteration's work: range(1) vectors, one at a time
 // (range(2) = 0) or as one block (range(2) = 1, each term of the factor
 // read once for up to 32 vectors, sets of 8 vectors on threads: 8 to 28
-// vectors, one to four sets), on range(3) threads (0: the processor's cores). Counter: the rate of the
+// vectors, one to four sets), on range(3) threads (0: the processors the run may use). Counter: the rate of the
 // multiplications and additions of the two sweeps (4 a stored term a
 // vector), to set against the machine's.
 void BM_TablierEspaceResolutionK(benchmark::State& st) {
@@ -451,7 +451,7 @@ BENCHMARK(BM_TablierEspaceResolutionK)->Args({0, 1, 0, 0})->Args({1, 1, 0, 0})->
 // The static responses of modes 2 to 20 as the mode writer solves them,
 // K factorised outside the timing: one at a time as K's own right-hand side
 // (range(0) = 0), or the 19 vectors at once, each by the same operations
-// (range(0) = 1), on range(1) threads (0: the processor's cores).
+// (range(0) = 1), on range(1) threads (0: the processors the run may use).
 void BM_TablierEspaceReponsesModes(benchmark::State& st) {
   TablierEspace* t = tablier_espace(false);
   if (t->ier != 0) {
@@ -485,7 +485,7 @@ BENCHMARK(BM_TablierEspaceReponsesModes)->Args({0, 0})->Args({1, 1})->Args({1, 4
 
 // The update of the study points at both ends of every bar (47,990 points
 // on 23,995 bars) after a solve, as the mode writer runs it for each mode,
-// on range(0) threads (0: the processor's cores).
+// on range(0) threads (0: the processors the run may use).
 void BM_TablierEspaceEffetsPoints(benchmark::State& st) {
   TablierEspace* t = tablier_espace(false, TablierEspace::STATIONS_MAX, true);
   if (t->ier != 0) {
@@ -503,7 +503,7 @@ BENCHMARK(BM_TablierEspaceEffetsPoints)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark:
 // The dense products of one subspace iteration on the space-frame deck's
 // size (n = 120,000, q = 28 vectors): Psi' (K Psi) and Psi' (M Psi), then
 // Psi X, (M Psi) X and (K Psi) X. Argument: the number of threads (0: the
-// processor's cores); argument -1 times the same sums by plain loops, a
+// processors the run may use); argument -1 times the same sums by plain loops, a
 // dot product per term.
 void BM_ProduitsDensesSousEspace(benchmark::State& st) {
   constexpr std::size_t n = std::size_t(TablierEspace::NN_MAX) * 6, q = 28;
@@ -550,7 +550,7 @@ BENCHMARK(BM_ProduitsDensesSousEspace)->Arg(-1)->Arg(1)->Arg(2)->Arg(4)->Arg(0)-
 // 120,000, q = 28): into a block of their own (range(0) = 0), or in place
 // over Psi, a slice of rows at a time (range(0) = 1; the iteration then
 // needs one block of n x q fewer). range(1): the number of threads (0: the
-// processor's cores). X averages the columns, so that the values stay of
+// processors the run may use). X averages the columns, so that the values stay of
 // the order of one from a repetition to the next.
 void BM_ProduitNRSurPlace(benchmark::State& st) {
   constexpr std::size_t n = std::size_t(TablierEspace::NN_MAX) * 6, q = 28;

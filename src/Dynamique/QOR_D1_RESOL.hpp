@@ -157,7 +157,7 @@ void LOC_PRODUIT_MAT_NR_PREMIERES(std::size_t n, std::size_t c, std::span<const 
 void LOC_PRODUIT_MAT_NR_EN_PLACE(std::size_t n, std::size_t c, std::span<double> a, std::span<const double> x,
                                  std::size_t ldx, std::size_t nc);
 // Number of threads of the large dense products: n > 0 at most n, 0 (the
-// default) the processor's cores. Small products take one.
+// default) the processors the run may use. Small products take one.
 void QOR_D1_FIXER_NB_FILS(int n);
 
 // The p lowest modes by subspace iteration on q = min(2p, p + 8) vectors

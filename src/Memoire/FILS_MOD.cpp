@@ -155,8 +155,8 @@ std::size_t FILS_PROCESSEURS_PERMIS() {
 }
 
 std::size_t FILS_NOMBRE(int demande) {
-  static const std::size_t coeurs = FILS_PROCESSEURS_PERMIS();
-  return demande > 0 ? std::size_t(demande) : coeurs;
+  static const std::size_t permis = FILS_PROCESSEURS_PERMIS();
+  return demande > 0 ? std::size_t(demande) : permis;
 }
 
 std::size_t FILS_NB_DEMARRES() { return LOC_RESERVE().nb_demarres(); }

@@ -145,7 +145,7 @@ void MAT_SYM_TRIANGULARISER(std::span<double> v_diag, std::span<double> v_sup,
                             BilanPivots* bilan = nullptr);
 
 // Number of threads of a factorisation or a solve of a large profile: n > 0
-// at most n, 0 (the default) the processor's cores. Small profiles take one.
+// at most n, 0 (the default) the processors the run may use. Small profiles take one.
 void MAT_SYM_FIXER_NB_FILS(int n);
 
 // Profile (terms) and mean column height from which MAT_SYM_RESOUDRE takes

@@ -77,7 +77,7 @@ std::vector<double> LGN_X_MOMENTS;
 std::vector<QOR_C1_CONST::C1_MOMENTS_BRESSE> LGN_MOMENTS;
 std::vector<char> LGN_CONSTANTE;
 std::vector<QOR_C1_CONST::LOI_BARRE> LGN_LOIS;
-int LGN_NB_FILS = 0;  // threads of a request of several lines (0: the cores)
+int LGN_NB_FILS = 0;  // threads of a request of several lines (0: the processors the run may use)
 // The solution vectors of the lines after the first, NEQ each, kept from one
 // request to the next (their zeroing is the right-hand side's).
 std::vector<double> LGN_VECTEURS;

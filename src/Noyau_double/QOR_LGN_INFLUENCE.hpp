@@ -160,7 +160,7 @@ void QOR_LGN_RESULTATS_LIGNES(std::span<LigneDemandee> LIGNES, int SEL_GROUPE_A,
                               std::span<const bool> DIRS_B, int& ier, VUES::VueK KB, VUES::VueV WB,
                               VUES::VueV WA);
 // Threads of QOR_LGN_RESULTATS_LIGNES: n > 0 at most n, 0 (the default) the
-// processor's cores.
+// processors the run may use.
 void QOR_LGN_FIXER_NB_FILS(int n);
 
 }  // namespace QOR_LGN_INFLUENCE

@@ -39,7 +39,7 @@ namespace {
 // until K is released.
 std::vector<double> M6_TRAVAIL_BLOC;
 
-// Threads of a solve of many vectors one by one (0: the processor's cores).
+// Threads of a solve of many vectors one by one (0: the processors the run may use).
 std::atomic<int> M6_NB_FILS{0};
 std::vector<std::size_t> M6_INTERNE_BLOC;
 

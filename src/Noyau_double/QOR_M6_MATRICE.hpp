@@ -165,7 +165,7 @@ void M6_MAT_K_RESOUDRE(int& ier, VUES::VueK KB, VUES::VueV WB, bool& pivots_sain
 // numbering) solved each exactly as M6_MAT_K_RESOUDRE solves K's
 // right-hand side (the same operations, so the same bits), shared out among
 // the pool's threads by vectors (M6_FIXER_NB_FILS: n > 0 n threads, 0 the
-// processor's cores when the work is large, else one). Statuses as above.
+// processors the run may use when the work is large, else one). Statuses as above.
 void M6_MAT_K_RESOUDRE_VECTEURS(std::span<double> vecteurs, int nv, int& ier, VUES::VueK KB, VUES::VueV WB,
                                 bool& pivots_sains, int& equation);
 void M6_FIXER_NB_FILS(int n);

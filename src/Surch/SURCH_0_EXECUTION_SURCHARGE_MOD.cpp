@@ -73,8 +73,9 @@ constexpr const char* ETAPE_EFFETS = "effets_surcharges";
 // Objects whose lines are computed ahead of the one studied, by default and
 // at most (each holds its family of lines).
 constexpr std::size_t AVANCE_DEFAUT = 2, AVANCE_MAX = 8;
-// Child processes computing the objects: by default the cores up to
-// PROCESSUS_DEFAUT from OBJETS_PROCESSUS objects on; at most PROCESSUS_MAX.
+// Child processes computing the objects: by default the processors the run
+// may use, up to PROCESSUS_DEFAUT, from OBJETS_PROCESSUS objects on; at most
+// PROCESSUS_MAX.
 constexpr std::size_t PROCESSUS_DEFAUT = 16, PROCESSUS_MAX = 64, OBJETS_PROCESSUS = 16;
 
 std::int32_t LOC_NUM(const std::vector<std::int32_t>& t, int i) {
@@ -551,7 +552,7 @@ std::size_t LOC_AVANCE() { return LOC_NOMBRE_ENVIRONNEMENT("QOR_LIGNES_AVANCE", 
 // Child processes that compute the objects: the environment's
 // QOR_PROCESSUS_EFFETS when it is a whole number (0: none; at most
 // PROCESSUS_MAX); else, for a run of OBJETS_PROCESSUS objects or more, the
-// processor's cores up to PROCESSUS_DEFAUT (none on one core); never more
+// processors the run may use up to PROCESSUS_DEFAUT (none on one processor); never more
 // than the objects after the first.
 std::size_t LOC_PROCESSUS(std::size_t nb_objets) {
   std::size_t n = 0;

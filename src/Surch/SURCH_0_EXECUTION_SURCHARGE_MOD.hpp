@@ -21,7 +21,7 @@
 // ahead (QOR_LIGNES_AVANCE in the environment: how many; 0, every object's
 // lines on the main thread when it is reached), while the main thread runs
 // the engine: the two overlap, with the same results, messages and order.
-// A run of many objects on a machine of several cores has them computed,
+// A run of many objects given several processors has them computed,
 // lines and loads, by child processes instead (QOR_PROCESSUS_EFFETS: how
 // many; 0, none), the run taking their values in the objects' order and
 // computing itself, with its messages, any object a child could not.

@@ -77,7 +77,7 @@ Resultat une_par_une(ZoneFacade& z, const Objet& o, const Demandes& d) {
   return r;
 }
 
-// In one request, on `fils` threads (0: the cores).
+// In one request, on `fils` threads (0: the processors the run may use).
 Resultat ensemble(ZoneFacade& z, const Objet& o, const Demandes& d, int fils) {
   Resultat r(d.size());
   std::vector<Q::QRN_LIGNE_INFLUENCE> l(d.size());
