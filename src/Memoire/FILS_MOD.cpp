@@ -8,7 +8,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -142,16 +145,122 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, Tranche tranche, void* contex
     for (std::size_t t = 0; t < nb; ++t) tranche(contexte, t);
 }
 
+namespace {
+
+// A mount point of /proc/self/mountinfo with its octal escapes (\040 for a
+// space) put back.
+std::string LOC_SANS_ECHAPPEMENTS(const std::string& m) {
+  const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+  std::string r;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (m[i] == '\\' && i + 3 < m.size() && m[i + 1] <= '3' && octal(m[i + 1]) && octal(m[i + 2]) &&
+        octal(m[i + 3])) {
+      r += char((m[i + 1] - '0') * 64 + (m[i + 2] - '0') * 8 + (m[i + 3] - '0'));
+      i += 3;
+    } else {
+      r += m[i];
+    }
+  }
+  return r;
+}
+
+bool LOC_DANS_LISTE(const std::string& liste, const std::string& mot) {
+  std::istringstream in(liste);
+  for (std::string m; std::getline(in, m, ',');)
+    if (m == mot) return true;
+  return false;
+}
+
+// Processors' worth of one level's quota, rounded up; 0 when it sets none.
+std::size_t LOC_QUOTA_NIVEAU(const std::string& dossier, bool v2) {
+  long long quota = -1, periode = 0;
+  if (v2) {
+    std::ifstream f(dossier + "/cpu.max");
+    std::string q;
+    if (!(f >> q >> periode) || q == "max") return 0;
+    try {
+      quota = std::stoll(q);
+    } catch (const std::exception&) {
+      return 0;
+    }
+  } else {
+    std::ifstream fq(dossier + "/cpu.cfs_quota_us"), fp(dossier + "/cpu.cfs_period_us");
+    if (!(fq >> quota) || !(fp >> periode)) return 0;
+  }
+  if (quota <= 0 || periode <= 0) return 0;
+  return std::size_t(std::max(1LL, (quota + periode - 1) / periode));
+}
+
+}  // namespace
+
+std::size_t FILS_QUOTA_PROCESSEURS(std::string_view racine_vue) {
+  const std::string racine(racine_vue);
+  // The process's cgroup in each hierarchy: v2 ("0::/chemin") and the v1
+  // hierarchy holding the cpu controller ("4:cpu,cpuacct:/chemin").
+  std::string chemin_v2, chemin_v1;
+  bool vu_v2 = false, vu_v1 = false;
+  {
+    std::ifstream f(racine + "/proc/self/cgroup");
+    for (std::string l; std::getline(f, l);) {
+      const auto a = l.find(':'), b = a == std::string::npos ? a : l.find(':', a + 1);
+      if (b == std::string::npos) continue;
+      const std::string ctl = l.substr(a + 1, b - a - 1), chemin = l.substr(b + 1);
+      if (l.compare(0, a, "0") == 0 && ctl.empty()) {
+        chemin_v2 = chemin;
+        vu_v2 = true;
+      } else if (LOC_DANS_LISTE(ctl, "cpu")) {
+        chemin_v1 = chemin;
+        vu_v1 = true;
+      }
+    }
+  }
+  std::size_t plus_petit = 0;
+  std::ifstream f(racine + "/proc/self/mountinfo");
+  for (std::string l; std::getline(f, l);) {
+    // id parent maj:min root mount-point options [optional...] - type source super-options
+    std::istringstream in(l);
+    std::string id, parent, dev, base, point, champ;
+    if (!(in >> id >> parent >> dev >> base >> point)) continue;
+    while (in >> champ && champ != "-") {
+    }
+    std::string type, source, options;
+    if (!(in >> type >> source >> options)) continue;
+    const bool v2 = type == "cgroup2";
+    if (v2 ? !vu_v2 : !(type == "cgroup" && vu_v1 && LOC_DANS_LISTE(options, "cpu"))) continue;
+    const std::string chemin = v2 ? chemin_v2 : chemin_v1;
+    base = LOC_SANS_ECHAPPEMENTS(base);
+    point = racine + LOC_SANS_ECHAPPEMENTS(point);
+    // The cgroup's folder below the mount (a cgroup outside the mount's
+    // root, as a namespace shows it, is read at the mount point alone).
+    std::string relatif;
+    if (base == "/")
+      relatif = chemin == "/" ? "" : chemin;
+    else if (chemin.compare(0, base.size(), base) == 0 && (chemin.size() == base.size() || chemin[base.size()] == '/'))
+      relatif = chemin.substr(base.size());
+    // From the cgroup up to the mount point: the least quota rules.
+    for (;;) {
+      const std::size_t n = LOC_QUOTA_NIVEAU(point + relatif, v2);
+      if (n > 0 && (plus_petit == 0 || n < plus_petit)) plus_petit = n;
+      if (relatif.empty()) break;
+      const auto barre = relatif.rfind('/');
+      relatif.erase(barre == std::string::npos ? 0 : barre);
+    }
+  }
+  return plus_petit;
+}
+
 std::size_t FILS_PROCESSEURS_PERMIS() {
   // A run confined to some processors (taskset, a container's cpuset) gets
-  // teams of that size: more threads would only wait for each other.
+  // teams of that size, and one given a share of the processors' time (a
+  // container's quota) teams of that share: more threads would only wait
+  // for each other.
+  std::size_t n = std::max(1u, std::thread::hardware_concurrency());
   cpu_set_t permis;
   CPU_ZERO(&permis);
-  if (::sched_getaffinity(0, sizeof permis, &permis) == 0) {
-    const int n = CPU_COUNT(&permis);
-    if (n > 0) return std::size_t(n);
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
+  if (::sched_getaffinity(0, sizeof permis, &permis) == 0 && CPU_COUNT(&permis) > 0)
+    n = std::size_t(CPU_COUNT(&permis));
+  const std::size_t quota = FILS_QUOTA_PROCESSEURS();
+  return quota > 0 ? std::min(n, quota) : n;
 }
 
 std::size_t FILS_NOMBRE(int demande) {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace FILS_MOD {
 
@@ -37,8 +38,15 @@ void FILS_PARTAGER(std::size_t nb, std::size_t nf, const F& f) {
 std::size_t FILS_NOMBRE(int demande);
 
 // The processors the calling thread may run on (its affinity set; the
-// machine's when the system does not say), asked anew at each call.
+// machine's when the system does not say), no more than its cgroup's quota
+// grants; asked anew at each call.
 std::size_t FILS_PROCESSEURS_PERMIS();
+
+// The processors' worth of time the process's cgroups grant it: the least
+// quota along its cgroup and the cgroup's ancestors (cgroup v2 cpu.max, v1
+// cpu.cfs_quota_us over cpu.cfs_period_us), rounded up; 0 when none is set.
+// The files are read below `racine` (a test's tree; the system's when empty).
+std::size_t FILS_QUOTA_PROCESSEURS(std::string_view racine = {});
 
 // Whether a call from here may be given threads of the pool: not from one
 // of the pool's threads (a slice's call runs on it) nor in a child process.

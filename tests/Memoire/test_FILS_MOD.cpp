@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
+#include <string>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -96,7 +103,10 @@ TEST(FILS_MOD, ProcessorsPermittedFollowTheAffinitySet) {
   for (int c = 0; c < CPU_SETSIZE; ++c)
     if (CPU_ISSET(c, &tous)) permis.push_back(c);
   ASSERT_FALSE(permis.empty());
-  EXPECT_EQ(FILS_MOD::FILS_PROCESSEURS_PERMIS(), permis.size());
+  // A cgroup quota below the set caps the count (none: 0).
+  const std::size_t quota = FILS_MOD::FILS_QUOTA_PROCESSEURS();
+  const auto attendu = [&](std::size_t k) { return quota > 0 ? std::min(k, quota) : k; };
+  EXPECT_EQ(FILS_MOD::FILS_PROCESSEURS_PERMIS(), attendu(permis.size()));
   for (const std::size_t k : {std::size_t(1), std::size_t(2), permis.size()}) {
     if (k > permis.size()) continue;
     SCOPED_TRACE(k);
@@ -109,8 +119,64 @@ TEST(FILS_MOD, ProcessorsPermittedFollowTheAffinitySet) {
       if (::sched_setaffinity(0, sizeof s, &s) == 0) vu = FILS_MOD::FILS_PROCESSEURS_PERMIS();
     });
     t.join();
-    EXPECT_EQ(vu, k);
+    EXPECT_EQ(vu, attendu(k));
   }
+}
+
+// The quota is read from the process's cgroup and its ancestors, in the
+// v2 hierarchy (cpu.max) or in the v1 one holding the cpu controller
+// (cfs quota over period), where the mount's root may be the cgroup itself
+// (a container's view); the least quota rules, rounded up to whole
+// processors; none set, unreadable or malformed, 0.
+TEST(FILS_MOD, QuotaOfTheCgroupsIsTheLeastAlongTheirChainRoundedUp) {
+  namespace fs = std::filesystem;
+  const std::string v2 = "30 25 0:26 / /sys/fs/cgroup rw,nosuid - cgroup2 cgroup2 rw,nsdelegate\n";
+  const std::string v1 = "33 32 0:30 / /sys/fs/cgroup/cpu,cpuacct rw - cgroup cgroup rw,cpu,cpuacct\n";
+  struct Cas {
+    const char* quoi;
+    std::string mountinfo, cgroup;
+    std::map<std::string, std::string> fichiers;  // below the mount points
+    std::size_t attendu;
+  };
+  const Cas cas[] = {
+      {"v2, ancestor's quota, rounded up", v2, "0::/a/b\n",
+       {{"sys/fs/cgroup/a/b/cpu.max", "max 100000\n"}, {"sys/fs/cgroup/a/cpu.max", "150000 100000\n"}}, 2},
+      {"v2, the child's smaller quota", v2, "0::/a/b\n",
+       {{"sys/fs/cgroup/a/b/cpu.max", "50000 100000\n"}, {"sys/fs/cgroup/a/cpu.max", "400000 100000\n"}}, 1},
+      {"v2, no quota anywhere", v2, "0::/a\n",
+       {{"sys/fs/cgroup/a/cpu.max", "max 100000\n"}, {"sys/fs/cgroup/cpu.max", "max 100000\n"}}, 0},
+      {"v2, malformed", v2, "0::/a\n", {{"sys/fs/cgroup/a/cpu.max", "abc 100000\n"}}, 0},
+      {"v1 beside a v2 without the controller", v1 + v2, "4:cpu,cpuacct:/docker/x\n0::/\n",
+       {{"sys/fs/cgroup/cpu,cpuacct/docker/x/cpu.cfs_quota_us", "-1\n"},
+        {"sys/fs/cgroup/cpu,cpuacct/docker/x/cpu.cfs_period_us", "100000\n"},
+        {"sys/fs/cgroup/cpu,cpuacct/docker/cpu.cfs_quota_us", "250000\n"},
+        {"sys/fs/cgroup/cpu,cpuacct/docker/cpu.cfs_period_us", "100000\n"}},
+       3},
+      {"v1, the mount's root is the cgroup",
+       "33 32 0:30 /docker/x /sys/fs/cgroup/cpu rw - cgroup cgroup rw,cpu\n", "2:cpu:/docker/x\n",
+       {{"sys/fs/cgroup/cpu/cpu.cfs_quota_us", "200000\n"}, {"sys/fs/cgroup/cpu/cpu.cfs_period_us", "100000\n"}},
+       2},
+      {"v1 hierarchy without the cpu controller", "36 32 0:33 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
+       "4:memory:/\n", {{"sys/fs/cgroup/memory/cpu.cfs_quota_us", "100000\n"}}, 0},
+      {"escaped mount point", "30 25 0:26 / /mnt/c\\040g rw - cgroup2 cgroup2 rw\n", "0::/\n",
+       {{"mnt/c g/cpu.max", "300000 100000\n"}}, 3},
+      {"a path without its leading slash", v2, "0::a/b\n", {{"sys/fs/cgroup/cpu.max", "200000 100000\n"}}, 2},
+      {"no cgroup files", "", "", {}, 0},
+  };
+  const fs::path base = fs::temp_directory_path() / ("qor_quota_" + std::to_string(::getpid()));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    fs::remove_all(base);
+    const auto ecrire = [&](const fs::path& f, const std::string& texte) {
+      fs::create_directories(f.parent_path());
+      std::ofstream(f) << texte;
+    };
+    if (!c.mountinfo.empty()) ecrire(base / "proc/self/mountinfo", c.mountinfo);
+    if (!c.cgroup.empty()) ecrire(base / "proc/self/cgroup", c.cgroup);
+    for (const auto& [f, texte] : c.fichiers) ecrire(base / f, texte);
+    EXPECT_EQ(FILS_MOD::FILS_QUOTA_PROCESSEURS(base.string()), c.attendu);
+  }
+  fs::remove_all(base);
 }
 
 // An exception of a slice comes back to the caller once the slices under
