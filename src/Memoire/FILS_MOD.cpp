@@ -164,6 +164,7 @@ std::string LOC_SANS_ECHAPPEMENTS(const std::string& m) {
   return r;
 }
 
+// Whether `mot` is one of the comma-separated words of `liste`.
 bool LOC_DANS_LISTE(const std::string& liste, const std::string& mot) {
   std::istringstream in(liste);
   for (std::string m; std::getline(in, m, ',');)
