@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "Prec/PREC_BD_MOD.hpp"
@@ -76,17 +77,48 @@ std::int32_t LOC_POINTS(ENR::Transferts& t, std::optional<std::vector<P>>& tab, 
   return nb;
 }
 
-// One point of a CB1 table: 15 reals (13 in a plane frame) and 3 integers.
-void LOC_POINT_CB1(POINT_CB1& p, bool plan, ENR::Transferts& t) {
-  auto trois = [&](std::array<double, 3>& v) {
-    t.reels(std::span<double>(v.data(), 2));
-    if (!plan) t.reel(v[2]);
-  };
-  t.reels(p.XYZ_POINT).entier(p.NUM_BAR_1).reel(p.ABSC_BAR_1).reel(p.LONG_ZONE_1);
+// One point of a CB1 table: 15 reals (13 in a plane frame) and 3 integers,
+// 33 words (29), each field handed to f(address, words) in stored order.
+template <class F>
+void LOC_CHAMPS_MOTS_CB1(POINT_CB1& p, bool plan, F f) {
+  const auto trois = [&](std::array<double, 3>& v) { f(v.data(), plan ? 4 : 6); };
+  f(p.XYZ_POINT.data(), 6);
+  f(&p.NUM_BAR_1, 1);
+  f(&p.ABSC_BAR_1, 2);
+  f(&p.LONG_ZONE_1, 2);
   trois(p.EXC_BAR_1);
-  t.entier(p.NUM_BAR_2).reel(p.ABSC_BAR_2).reel(p.LONG_ZONE_2);
+  f(&p.NUM_BAR_2, 1);
+  f(&p.ABSC_BAR_2, 2);
+  f(&p.LONG_ZONE_2, 2);
   trois(p.EXC_BAR_2);
-  t.reel(p.LONG_TRONC).reel(p.COEF_FROT).entier(p.NUM_BAR_MAT);
+  f(&p.LONG_TRONC, 2);
+  f(&p.COEF_FROT, 2);
+  f(&p.NUM_BAR_MAT, 1);
+}
+
+// The first n points of a table as one run of words moved in one transfer
+// (a point's fields one after the other, as they are stored): a table of a
+// hundred points is one call of the store, not a thousand. In reading, the
+// points are filled once the run is read.
+template <class P, class Champs>
+void LOC_POINTS_EN_MOTS(std::vector<P>& points, std::int32_t n, Champs champs, ENR::Transferts& t) {
+  if (n <= 0) return;
+  std::size_t mots = 0;
+  champs(points[0], [&](void*, std::size_t k) { mots += k; });
+  std::vector<std::int32_t> w(std::size_t(n) * mots);
+  const auto parcourir = [&](auto deplacer) {
+    std::int32_t* m = w.data();
+    for (std::int32_t i = 0; i < n; ++i)
+      champs(points[std::size_t(i)], [&](void* champ, std::size_t k) {
+        deplacer(champ, m, k);
+        m += k;
+      });
+  };
+  if (!t.lecture())
+    parcourir([](void* champ, std::int32_t* m, std::size_t k) { std::memcpy(m, champ, 4 * k); });
+  t.entiers(w);
+  if (t.lecture() && t)
+    parcourir([](void* champ, std::int32_t* m, std::size_t k) { std::memcpy(champ, m, 4 * k); });
 }
 
 // A CB1 table: its header (3 integers, 5 reals, 3 flags, 7 reals), then its
@@ -99,14 +131,16 @@ void LOC_DECRIRE_CB1(CB1& t, std::int32_t& nb, bool plan, ENR::Transferts& tr) {
   tr.reel(t.LONG_NON_SCELLEE_DEB).reel(t.LONG_NON_SCELLEE_FIN);
   if (!tr) return;
   const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, nb, 33);
-  for (std::int32_t i = 0; i < n && tr; ++i) LOC_POINT_CB1((*t.TAB_POINT)[std::size_t(i)], plan, tr);
+  if (n > 0)
+    LOC_POINTS_EN_MOTS(*t.TAB_POINT, n, [plan](POINT_CB1& p, auto f) { LOC_CHAMPS_MOTS_CB1(p, plan, f); }, tr);
 }
 
 // The six reals of each point of a CB2 or CB3 table, after its header.
 template <class Table>
 void LOC_POINTS_6(Table& t, std::int32_t& nb, ENR::Transferts& tr) {
   const std::int32_t n = LOC_POINTS(tr, t.TAB_POINT, nb, 12);
-  for (std::int32_t i = 0; i < n && tr; ++i) tr.reels((*t.TAB_POINT)[std::size_t(i)]);
+  if (n > 0)
+    LOC_POINTS_EN_MOTS(*t.TAB_POINT, n, [](std::array<double, 6>& p, auto f) { f(p.data(), 12); }, tr);
 }
 
 // A written table stores only the points it holds: the count to store. The

@@ -375,25 +375,34 @@ TEST_F(Tables, TheStoredTablesFollowTheirDocumentedOrders) {
     p.NUM_BAR_2 = -10, p.ABSC_BAR_2 = 11.5, p.LONG_ZONE_2 = 12.5, p.EXC_BAR_2 = {13.5, 14.5, 15.5};
     p.LONG_TRONC = 16.5, p.COEF_FROT = 17.5, p.NUM_BAR_MAT = 18;
     CBJ_AJOUTER_PT_CB1(t, p, ok);
+    // A second point follows the first word for word, nothing between.
+    POINT_CB1 q = p;
+    q.XYZ_POINT = {101, 102, 103}, q.NUM_BAR_1 = -104, q.EXC_BAR_2 = {113.5, 114.5, 115.5}, q.NUM_BAR_MAT = 118;
+    CBJ_AJOUTER_PT_CB1(t, q, ok);
     for (int type_pb : {310, 210}) {  // a plane frame stores no third eccentricity
       SCOPED_TRACE(type_pb);
       const bool plan = type_pb == 210;
       const auto mots = qor_test_bd::MOTS_ECRITS([&] { CBJ_ECRIRE_CB1_EN_BD(t, 8, TAB_CB, 4, type_pb, ier); });
       ASSERT_EQ(ier, 0);
       qor_test_bd::LectureBrute r(CBJ_NOM_ENTITE(TAB_CB, 4, 1), 8);
-      EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 3, -2}));
+      EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{2, 3, -2}));
       EXPECT_EQ(r.Ds(5), (std::vector<double>{1.5, 2.5, 3.5, 4.5, 5.5}));
       EXPECT_EQ(r.Ls(3), (std::vector<bool>{true, false, true}));
       EXPECT_EQ(r.Ds(7), (std::vector<double>{6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5}));
-      EXPECT_EQ(r.Ds(3), (std::vector<double>{1, 2, 3}));
-      EXPECT_EQ(r.I(), 4);
-      EXPECT_EQ(r.Ds(2), (std::vector<double>{5.5, 6.5}));
-      EXPECT_EQ(r.Ds(plan ? 2 : 3), plan ? (std::vector<double>{7.5, 8.5}) : (std::vector<double>{7.5, 8.5, 9.5}));
-      EXPECT_EQ(r.I(), -10);
-      EXPECT_EQ(r.Ds(2), (std::vector<double>{11.5, 12.5}));
-      EXPECT_EQ(r.Ds(plan ? 2 : 3), plan ? (std::vector<double>{13.5, 14.5}) : (std::vector<double>{13.5, 14.5, 15.5}));
-      EXPECT_EQ(r.Ds(2), (std::vector<double>{16.5, 17.5}));
-      EXPECT_EQ(r.I(), 18);
+      const auto trois = [&](const std::array<double, 3>& v) {
+        EXPECT_EQ(r.Ds(plan ? 2 : 3), plan ? (std::vector<double>{v[0], v[1]}) : (std::vector<double>{v[0], v[1], v[2]}));
+      };
+      for (const POINT_CB1& e : {p, q}) {
+        EXPECT_EQ(r.Ds(3), (std::vector<double>(e.XYZ_POINT.begin(), e.XYZ_POINT.end())));
+        EXPECT_EQ(r.I(), e.NUM_BAR_1);
+        EXPECT_EQ(r.Ds(2), (std::vector<double>{e.ABSC_BAR_1, e.LONG_ZONE_1}));
+        trois(e.EXC_BAR_1);
+        EXPECT_EQ(r.I(), e.NUM_BAR_2);
+        EXPECT_EQ(r.Ds(2), (std::vector<double>{e.ABSC_BAR_2, e.LONG_ZONE_2}));
+        trois(e.EXC_BAR_2);
+        EXPECT_EQ(r.Ds(2), (std::vector<double>{e.LONG_TRONC, e.COEF_FROT}));
+        EXPECT_EQ(r.I(), e.NUM_BAR_MAT);
+      }
       EXPECT_EQ(r.mots(), mots);
     }
   }
