@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include <cmath>
+#include <cstring>
 
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
@@ -119,7 +120,8 @@ class DeplacementsTies {
     // the newest first: the next point has the same ties as the last one
     for (auto t = lus_.rbegin(); t != lus_.rend(); ++t)
       if (t->se == se && t->barre == cle_barre) {
-        std::copy(t->D.begin(), t->D.end(), D.begin());
+        // six values, copied in place (the hot path: a call per point and tie)
+        std::memcpy(D.data(), t->D.data(), sizeof t->D);
         return void(code = 0);
       }
     LOC_DEPLA_SE(barre, se, type_pb_, D, WB_, KB_, code);
