@@ -310,8 +310,12 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   auto coef = [&](std::int32_t i) { return std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0; };
   std::array<double, 3> DP0{}, DP{};
   std::int32_t precedent = 0;  // last point that took part
-  std::array<double, 6> D1{}, D2{};
+  std::array<double, 6> D1{}, T1{}, T2{};
   DeplacementsTies ties(type_pb, WB, KB);
+  // the two ties of the last point read, and their displacements T1, T2
+  bool tie_lu = false;
+  std::int32_t tie_barre = 0;
+  int tie_se1 = 0, tie_se2 = 0;
   // whether the concrete of the points' bar exists, asked once per run of
   // points on the same bar
   std::int32_t barre_beton = 0;
@@ -338,9 +342,22 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
       code = 1;
     } else {
       const CBJ_MOD::POINT_CB2& p2 = points2[std::size_t(i - 1)];
-      ties.lire(p.NUM_BAR_1, int(p2[0]), D1, code);
-      if (code == 0) ties.lire(p.NUM_BAR_1, int(p2[1]), D2, code);
-      for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * D1[std::size_t(j)] + (1.0 - p2[2]) * D2[std::size_t(j)];
+      const int se1 = int(p2[0]), se2 = int(p2[1]);
+      // consecutive points mostly lie between the same two ties: their
+      // displacements are those of the last point
+      if (!tie_lu || p.NUM_BAR_1 != tie_barre || se1 != tie_se1 || se2 != tie_se2) {
+        tie_lu = false;
+        ties.lire(p.NUM_BAR_1, se1, T1, code);
+        if (code == 0) ties.lire(p.NUM_BAR_1, se2, T2, code);
+        if (code == 0) {
+          tie_lu = true;
+          tie_barre = p.NUM_BAR_1;
+          tie_se1 = se1;
+          tie_se2 = se2;
+        }
+      }
+      D1 = T1;
+      for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * T1[std::size_t(j)] + (1.0 - p2[2]) * T2[std::size_t(j)];
     }
     if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
     // The bar-axis displacement carried rigidly to the cable point.
