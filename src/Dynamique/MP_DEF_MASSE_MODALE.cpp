@@ -199,8 +199,9 @@ struct LoiBarre {
   int forme = 0;
   std::array<int, QRN_NOYAU_COMPATIBILITE::NB_ENTETE_CARAS> entete{};
   std::array<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1> c1{};
-  std::vector<double> c2 = std::vector<double>(QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2, 0.0);
+  std::vector<double> c2;  // taken (zeros then the law's) only for a PSE law
   std::vector<double> speciale;
+  double c2_zero(std::size_t i) const { return i < c2.size() ? c2[i] : 0.0; }
 };
 
 // Value v (1-based) of the origin, middle and end blocks of a law of form
@@ -221,9 +222,10 @@ bool MP_LIRE_LOI(int n, int ndl, LoiBarre& l, VUES::VueK KB, VUES::VueV WB) {
   int e = 0;
   if (l.forme >= FORME_CONSTANTE && l.forme <= FORME_PARABOLIQUE)
     QRN_NOYAU_COMPATIBILITE::QRN_LIT_CARAS_1(n, l.entete, std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM1>(l.c1), e, KB, WB);
-  else if (l.forme == FORME_PSE)
+  else if (l.forme == FORME_PSE) {
+    l.c2.assign(std::size_t(QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2), 0.0);
     QRN_NOYAU_COMPATIBILITE::QRN_LIT_CARAS_2(n, l.entete, std::span<double, QRN_NOYAU_COMPATIBILITE::NB_CARASGEOM2>(l.c2.data(), l.c2.size()), e, KB, WB);
-  else if (l.forme == FORME_SPECIALE) {
+  } else if (l.forme == FORME_SPECIALE) {
     l.speciale.assign(std::size_t(4 * (ndl + 1)), 0.0);
     QRN_NOYAU_COMPATIBILITE::QOR_G4_BAR_LIRE_CARA_SPECIAL(n, l.speciale, e, KB, WB);
   } else {
@@ -248,8 +250,9 @@ ProfilsSection MP_PROFILS_LOI(const LoiBarre& l, int ndl, int type) {
       p.polaire = MP_PROFIL_LOI(l, ndl, 7);
     }
   } else if (l.forme == FORME_PSE) {
-    p.aire = trois(l.c2[0]);
-    if (espace) p.torsion = trois(l.c2[1]), p.flexion = trois(l.c2[2] + l.c2[3]), p.polaire = trois(l.c2[4]);
+    p.aire = trois(l.c2_zero(0));
+    if (espace)
+      p.torsion = trois(l.c2_zero(1)), p.flexion = trois(l.c2_zero(2) + l.c2_zero(3)), p.polaire = trois(l.c2_zero(4));
   } else if (l.forme == FORME_SPECIALE) {
     p.aire = trois(l.speciale[0]);
     if (espace) p.polaire = trois(l.speciale[std::size_t(4 * ndl)]);
@@ -352,13 +355,16 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
           for (int fb : {0, 1}) terme(k, fa, k, fb);
     }
     if (nature != NATURE_COHERENTE) {
-      std::vector<double> diag(mat.size(), 0.0);
-      const auto D = [&](int i, int j) -> double& { return diag[std::size_t((j - 1) * N + i - 1)]; };
+      // Each end's row sum on the diagonal; the coupling terms, the only
+      // others computed, back to zero.
       for (int k = 1; k <= nl; ++k) {
-        D(k, k) = M(k, k) + M(c.ndl + k, k);
-        D(c.ndl + k, c.ndl + k) = M(c.ndl + k, c.ndl + k) + M(k, c.ndl + k);
+        const double origine = M(k, k) + M(c.ndl + k, k);
+        const double fin = M(c.ndl + k, c.ndl + k) + M(k, c.ndl + k);
+        M(c.ndl + k, k) = 0.0;
+        M(k, c.ndl + k) = 0.0;
+        M(k, k) = origine;
+        M(c.ndl + k, c.ndl + k) = fin;
       }
-      mat = std::move(diag);
     }
   }
 
@@ -396,6 +402,7 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
     DEC_MOD::DEC_LISTE_NB() = 0;
     return;
   }
+  std::vector<double> mat;  // one bar's matrix, its room kept from bar to bar
   for (int u : c.barres) {
     const int n = MP_BARRE_INT(u);
     S::BAR_MP r;
@@ -403,10 +410,9 @@ void MP_CAS_DEF_BARRE(Commande& c, VUES::VueK KB, VUES::VueV WB, int& ier) {
     int ind = 1;
     if (nature == NATURE_NULLE) {
       if (n < 1) continue;
-      const std::vector<double> zero(144, 0.0);
+      static const std::vector<double> zero(144, 0.0);
       S::MP_MASSE_P_FIXER_BAR_MP(r, n, e, 1, 12, zero);
     } else {
-      std::vector<double> mat;
       if (MP_MASSE_BARRE(c, u, mat, ind, KB, WB, ier) == BARRE_FIN) {
         c.arret = true;
         c.nb_barres_liste = c.nb_noeuds_liste = 0;  // nothing is written
