@@ -131,6 +131,22 @@ class DeplacementsTies {
     if (lus_.size() >= TAILLE) lus_.erase(lus_.begin());
     lus_.push_back(t);
   }
+  // The displacements of a point's two ties, as `lire` gives them; a point
+  // between the same two ties of the same bar as the last one asked (most
+  // consecutive points) takes them again without a lookup. Null, with the
+  // code, when one of them cannot be read.
+  const std::array<std::array<double, 6>, 2>* paire(std::int32_t barre, int se1, int se2, int& code) {
+    code = 0;
+    if (paire_lue_ && barre == paire_barre_ && se1 == paire_se_[0] && se2 == paire_se_[1]) return &paire_D_;
+    paire_lue_ = false;
+    lire(barre, se1, paire_D_[0], code);
+    if (code == 0) lire(barre, se2, paire_D_[1], code);
+    if (code != 0) return nullptr;
+    paire_lue_ = true;
+    paire_barre_ = barre;
+    paire_se_ = {se1, se2};
+    return &paire_D_;
+  }
 
  private:
   struct Tie {
@@ -144,6 +160,11 @@ class DeplacementsTies {
   VUES::VueV WB_;
   VUES::VueK KB_;
   std::vector<Tie> lus_;
+  // the last pair asked
+  bool paire_lue_ = false;
+  std::int32_t paire_barre_ = 0;
+  std::array<int, 2> paire_se_{};
+  std::array<std::array<double, 6>, 2> paire_D_{};
 };
 
 }  // namespace
@@ -310,12 +331,8 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   auto coef = [&](std::int32_t i) { return std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0; };
   std::array<double, 3> DP0{}, DP{};
   std::int32_t precedent = 0;  // last point that took part
-  std::array<double, 6> D1{}, T1{}, T2{};
+  std::array<double, 6> D1{};
   DeplacementsTies ties(type_pb, WB, KB);
-  // the two ties of the last point read, and their displacements T1, T2
-  bool tie_lu = false;
-  std::int32_t tie_barre = 0;
-  int tie_se1 = 0, tie_se2 = 0;
   // whether the concrete of the points' bar exists, asked once per run of
   // points on the same bar
   std::int32_t barre_beton = 0;
@@ -342,22 +359,12 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
       code = 1;
     } else {
       const CBJ_MOD::POINT_CB2& p2 = points2[std::size_t(i - 1)];
-      const int se1 = int(p2[0]), se2 = int(p2[1]);
-      // consecutive points mostly lie between the same two ties: their
-      // displacements are those of the last point
-      if (!tie_lu || p.NUM_BAR_1 != tie_barre || se1 != tie_se1 || se2 != tie_se2) {
-        tie_lu = false;
-        ties.lire(p.NUM_BAR_1, se1, T1, code);
-        if (code == 0) ties.lire(p.NUM_BAR_1, se2, T2, code);
-        if (code == 0) {
-          tie_lu = true;
-          tie_barre = p.NUM_BAR_1;
-          tie_se1 = se1;
-          tie_se2 = se2;
-        }
+      if (const auto* T = ties.paire(p.NUM_BAR_1, int(p2[0]), int(p2[1]), code)) {
+        const auto& [T1, T2] = *T;
+        D1 = T1;
+        for (int j = 0; j < ndl; ++j)
+          D1[std::size_t(j)] = p2[2] * T1[std::size_t(j)] + (1.0 - p2[2]) * T2[std::size_t(j)];
       }
-      D1 = T1;
-      for (int j = 0; j < ndl; ++j) D1[std::size_t(j)] = p2[2] * T1[std::size_t(j)] + (1.0 - p2[2]) * T2[std::size_t(j)];
     }
     if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
     // The bar-axis displacement carried rigidly to the cable point.
