@@ -409,6 +409,41 @@ void BM_TablierEspaceConstructionM(benchmark::State& st) {
 }
 BENCHMARK(BM_TablierEspaceConstructionM)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// The solve of a block of range(0) vectors with K's factors (forward and
+// backward sweeps over the profile, the vectors side by side), on range(1)
+// threads (0: the processors the run may use), the deck's nodes numbered
+// station by station (range(2) = 0) or girder by girder (1: the kernel's
+// equation order then differs from the vectors'). Counter: the rate of the
+// sweeps' multiply-adds, two a term of the profile and vector each way.
+void BM_TablierEspaceResolutionBloc(benchmark::State& st) {
+  TablierEspace* t = tablier_espace(st.range(2) != 0);
+  if (t->ier != 0) {
+    st.SkipWithError("construction de K ou de M");
+    return;
+  }
+  const QOR_D1_RESOL::Operateurs op = t->operateurs_factorises();
+  const int nv = int(st.range(0));
+  const std::size_t n = std::size_t(op.ndof);
+  std::vector<double> f(n * std::size_t(nv)), w(f.size());
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = double(i % 89) / 89.0 - 0.5;
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(int(st.range(1)));
+  for (auto _ : st) {
+    st.PauseTiming();
+    w = f;
+    st.ResumeTiming();
+    int e = 0;
+    bool sains = true;
+    op.resoudre_k_bloc(w, nv, e, sains);
+    benchmark::DoNotOptimize(w.data());
+  }
+  MAT_SYM_CIEL::MAT_SYM_FIXER_NB_FILS(0);
+  const double termes = double(t->profil(QOR_M1_STRUCTURE::D_BLOC_K)) + double(n);
+  st.counters["Gflops"] = benchmark::Counter(4.0 * termes * nv * double(st.iterations()) * 1e-9,
+                                              benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TablierEspaceResolutionBloc)->Args({8, 1, 0})->Args({16, 1, 0})->Args({28, 1, 0})->Args({28, 0, 0})
+    ->Args({16, 1, 1})->Args({28, 1, 1})->Unit(benchmark::kMillisecond);
+
 // Solves with K (factorised by a first solve outside the timing), the
 // other half of an iteration's work: range(1) vectors, one at a time
 // (range(2) = 0) or as one block (range(2) = 1, each term of the factor

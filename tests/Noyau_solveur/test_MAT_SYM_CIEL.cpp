@@ -417,6 +417,24 @@ TEST(MatSymCiel, ResolutionParBlocDeLargeursImpairesSurUnProfilAvecColonnesVides
     MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, plusieurs, nv, {}, travail);
     EXPECT_TRUE(un == plusieurs) << fils << " fils";
   }
+  // The same vectors renumbered (equation e of the vectors is row
+  // interne_g[e] of the matrix, rows far apart for neighbouring equations):
+  // the rows are gathered and put back by packets, and each value comes
+  // back to its equation with the bits of the solve in the matrix's order.
+  std::vector<std::size_t> interne_g(ng);
+  for (std::size_t e = 0; e < ng; ++e) interne_g[e] = (e * 7919 + 13) % ng;
+  std::vector<double> renumerotes(b.size());
+  for (std::size_t k = 0; k < std::size_t(nv); ++k)
+    for (std::size_t e = 0; e < ng; ++e) renumerotes[k * ng + e] = b[k * ng + interne_g[e]];
+  for (int fils : {1, 3}) {
+    std::vector<double> x = renumerotes;
+    MAT_SYM_FIXER_NB_FILS(fils);
+    MAT_SYM_RESOUDRE_BLOC(g.diag, g.sup, g.pt, x, nv, interne_g, travail);
+    std::size_t differents = 0;
+    for (std::size_t k = 0; k < std::size_t(nv); ++k)
+      for (std::size_t e = 0; e < ng; ++e) differents += x[k * ng + e] != un[k * ng + interne_g[e]] ? 1 : 0;
+    EXPECT_EQ(differents, 0u) << fils << " fils";
+  }
   MAT_SYM_FIXER_NB_FILS(0);
   for (int k : {0, 7, 8, 31, 55}) {
     const auto debut = std::ptrdiff_t(k) * g.n;
