@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -212,6 +213,49 @@ template <int TI, int TJ>
     for (int j = 0; j < TJ; ++j) s[std::size_t(j) * lds + std::size_t(i)] += acc[i][j][0] + acc[i][j][1];
 }
 
+// LOC_TUILE for an even TJ, its sums two columns of x to a vector of four
+// (the even and odd rows of column j, then of column j + 1): the same
+// products added in the same order to the same lanes, so the same bits, in
+// the processor's wide registers where it has them (the compiler kept the
+// lanes of LOC_TUILE apart and added its products one by one).
+template <int TI, int TJ>
+[[gnu::always_inline]] inline void LOC_TUILE_PAIRES(const double* a, const double* x, std::size_t lda, std::size_t len,
+                                                    double* s, std::size_t lds) {
+  static_assert(TJ % 2 == 0);
+  using V2 = double __attribute__((vector_size(16)));
+  using V4 = double __attribute__((vector_size(32)));
+  constexpr int P = TJ / 2;
+  V4 acc[TI][P] = {};
+  std::size_t e = 0;
+  for (; e + 2 <= len; e += 2) {
+    V4 xv[P];
+    for (int p = 0; p < P; ++p) {
+      V2 x0, x1;
+      std::memcpy(&x0, x + std::size_t(2 * p) * lda + e, sizeof x0);
+      std::memcpy(&x1, x + std::size_t(2 * p + 1) * lda + e, sizeof x1);
+      xv[p] = __builtin_shufflevector(x0, x1, 0, 1, 2, 3);
+    }
+    for (int i = 0; i < TI; ++i) {
+      V2 a2;
+      std::memcpy(&a2, a + std::size_t(i) * lda + e, sizeof a2);
+      const V4 av = __builtin_shufflevector(a2, a2, 0, 1, 0, 1);
+      for (int p = 0; p < P; ++p) acc[i][p] += av * xv[p];
+    }
+  }
+  double fin[TI][TJ][2];
+  for (int i = 0; i < TI; ++i)
+    for (int p = 0; p < P; ++p)
+      for (int l = 0; l < 2; ++l) {
+        fin[i][2 * p][l] = acc[i][p][l];
+        fin[i][2 * p + 1][l] = acc[i][p][2 + l];
+      }
+  for (; e < len; ++e)
+    for (int i = 0; i < TI; ++i)
+      for (int j = 0; j < TJ; ++j) fin[i][j][0] += a[std::size_t(i) * lda + e] * x[std::size_t(j) * lda + e];
+  for (int i = 0; i < TI; ++i)
+    for (int j = 0; j < TJ; ++j) s[std::size_t(j) * lds + std::size_t(i)] += fin[i][j][0] + fin[i][j][1];
+}
+
 constexpr int D1_TI = 2, D1_TJ = 4;
 
 // The slices of the products, each compiled for the processor's widest
@@ -412,13 +456,13 @@ D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, 
         double* sij = s + j0 * c + i0;
         switch ((ti - 1) * D1_TJ + (tj - 1)) {
           case 0: LOC_TUILE<1, 1>(ai, xj, n, len, sij, c); break;
-          case 1: LOC_TUILE<1, 2>(ai, xj, n, len, sij, c); break;
+          case 1: LOC_TUILE_PAIRES<1, 2>(ai, xj, n, len, sij, c); break;
           case 2: LOC_TUILE<1, 3>(ai, xj, n, len, sij, c); break;
-          case 3: LOC_TUILE<1, 4>(ai, xj, n, len, sij, c); break;
+          case 3: LOC_TUILE_PAIRES<1, 4>(ai, xj, n, len, sij, c); break;
           case 4: LOC_TUILE<2, 1>(ai, xj, n, len, sij, c); break;
-          case 5: LOC_TUILE<2, 2>(ai, xj, n, len, sij, c); break;
+          case 5: LOC_TUILE_PAIRES<2, 2>(ai, xj, n, len, sij, c); break;
           case 6: LOC_TUILE<2, 3>(ai, xj, n, len, sij, c); break;
-          default: LOC_TUILE<2, 4>(ai, xj, n, len, sij, c); break;
+          default: LOC_TUILE_PAIRES<2, 4>(ai, xj, n, len, sij, c); break;
         }
       }
     }

@@ -405,7 +405,7 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
   struct Cas {
     std::size_t n, c;
   };
-  const Cas cas[] = {{1, 1}, {7, 3}, {513, 5}, {4097, 13}, {9000, 28}, {20000, 29}};
+  const Cas cas[] = {{1, 1}, {7, 3}, {7, 6}, {513, 5}, {4097, 13}, {9000, 28}, {20000, 29}, {4611, 6}};
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   // The plain sum of m terms in their order, and the sum of their magnitudes.
@@ -434,6 +434,32 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
         const auto [s, t] = somme(n, [&](std::size_t e) { return a[i * n + e] * x[j * n + e]; });
         ASSERT_NEAR(r[j * c + i], s, 1e-12 * t) << i << ", " << j;
       }
+    // And to the last bit the sums in their stated order, whatever the
+    // processor's registers: slices of 4,096 rows added in turn, each the
+    // sum of its pieces of 512 rows, each piece's even and odd rows summed
+    // apart (an odd last row with the even ones), then the two added.
+    std::size_t differents = 0;
+    for (std::size_t j = 0; j < c; ++j)
+      for (std::size_t i = 0; i <= j; ++i) {
+        double v = 0.0;
+        for (std::size_t t0 = 0; t0 < n; t0 += 4096) {
+          double part = 0.0;
+          for (std::size_t m0 = t0; m0 < std::min(n, t0 + 4096); m0 += 512) {
+            const std::size_t m1 = std::min({n, t0 + 4096, m0 + 512});
+            double pair = 0.0, impair = 0.0;
+            std::size_t e = m0;
+            for (; e + 2 <= m1; e += 2) {
+              pair += a[i * n + e] * x[j * n + e];
+              impair += a[i * n + e + 1] * x[j * n + e + 1];
+            }
+            if (e < m1) pair += a[i * n + e] * x[j * n + e];
+            part += pair + impair;
+          }
+          v += part;
+        }
+        differents += (r[j * c + i] != v) + (r[i * c + j] != v);
+      }
+    EXPECT_EQ(differents, 0u);
     std::vector<double> p(n * c, -9.0);
     LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p);
     for (std::size_t j = 0; j < c; ++j)
