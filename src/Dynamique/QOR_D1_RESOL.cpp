@@ -258,12 +258,16 @@ template <int TI, int TJ>
 
 constexpr int D1_TI = 2, D1_TJ = 4;
 
-// The slices of the products, each compiled for the processor's widest
-// vector registers as well as for the plain instruction set (the sums are
-// the same in every form: each one taken in its order). Not under the
-// sanitizers: the clones are resolved before their runtime starts.
+// The slices of the products, each compiled for AVX2's vector registers as
+// well as for the plain instruction set (the sums are the same in both
+// forms: each one taken in its order, a product rounded before it is
+// added). No AVX-512 form: that instruction set brings fused multiply-adds,
+// which the compiler makes of a product and its sum, so its sums would
+// differ in their last bits from the other forms' (and a run's modes from
+// one processor to another). Not under the sanitizers: the clones are
+// resolved before their runtime starts.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define D1_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#define D1_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define D1_CLONES
 #endif
