@@ -1598,8 +1598,8 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
     }
     rendus = debut;
   };
-  // Row j is final: the rows from it down are put back once a packet of
-  // them is.
+  // Row j is final: the final rows j..rendus-1 are put back once they make
+  // a packet, or once row 0 is.
   const auto rendre = [&](std::int64_t j) {
     if (rendus - j >= LOC_PAQUET || j == 0) rendre_depuis(j);
   };
