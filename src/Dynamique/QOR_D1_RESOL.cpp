@@ -277,25 +277,24 @@ D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, 
                                  std::size_t fin, double* s);
 
 // r(:, j0..j0+TJ-1) = a x(:, j0..) over len rows, summed in the order of
-// a's columns: four rows at a time, their TJ sums held in registers over
-// the c columns. a and r point to the rows' first, their columns lda and
-// ldr apart.
+// a's columns: four rows at a time, a vector of them, their TJ sums held in
+// registers over the c columns (written as vectors: the compiler had
+// gathered x's values four columns at a time and shuffled them into the
+// sums). a and r point to the rows' first, their columns lda and ldr apart.
 template <int TJ>
 [[gnu::always_inline]] inline void LOC_COLONNES_NR(std::size_t lda, std::size_t c, const double* a, const double* x,
                                                    std::size_t ldx, double* r, std::size_t ldr, std::size_t len) {
+  using V4 = double __attribute__((vector_size(32)));
   constexpr std::size_t L = 4;
   std::size_t e = 0;
   for (; e + L <= len; e += L) {
-    double acc[TJ][L] = {};
+    V4 acc[TJ] = {};
     for (std::size_t k = 0; k < c; ++k) {
-      const double* ak = a + k * lda + e;
-      for (int j = 0; j < TJ; ++j) {
-        const double v = x[std::size_t(j) * ldx + k];
-        for (std::size_t l = 0; l < L; ++l) acc[j][l] += v * ak[l];
-      }
+      V4 ak;
+      std::memcpy(&ak, a + k * lda + e, sizeof ak);
+      for (int j = 0; j < TJ; ++j) acc[j] += x[std::size_t(j) * ldx + k] * ak;
     }
-    for (int j = 0; j < TJ; ++j)
-      for (std::size_t l = 0; l < L; ++l) r[std::size_t(j) * ldr + e + l] = acc[j][l];
+    for (int j = 0; j < TJ; ++j) std::memcpy(r + std::size_t(j) * ldr + e, &acc[j], sizeof acc[j]);
   }
   for (; e < len; ++e)
     for (int j = 0; j < TJ; ++j) {

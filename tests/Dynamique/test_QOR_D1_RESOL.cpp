@@ -462,11 +462,16 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
     EXPECT_EQ(differents, 0u);
     std::vector<double> p(n * c, -9.0);
     LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p);
+    // Each row of the product the plain sum over a's columns in their order,
+    // to the last bit.
+    std::size_t ecarts_nr = 0;
     for (std::size_t j = 0; j < c; ++j)
       for (std::size_t e = 0; e < n; ++e) {
         const auto [s, t] = somme(c, [&](std::size_t l) { return a[l * n + e] * xr[j * ldx + l]; });
         ASSERT_NEAR(p[j * n + e], s, 1e-12 * t) << e << ", " << j;
+        ecarts_nr += p[j * n + e] != s ? 1 : 0;
       }
+    EXPECT_EQ(ecarts_nr, 0u);
     // The same sums whatever the number of threads.
     std::vector<double> r1(c * c), r4(c * c), p1(n * c), p4(n * c);
     QOR_D1_FIXER_NB_FILS(1);
