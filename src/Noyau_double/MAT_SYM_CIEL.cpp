@@ -1766,8 +1766,12 @@ void MAT_SYM_CREUSE_MULTIPLIER(const MatSymCreuse& a, std::span<const double> x,
   if (a.val.empty()) {
     // A diagonal matrix (a mass lumped on its nodes' own directions): one
     // pass, the same values as the general one (its sum of no term, + 0.0,
-    // makes a zero positive).
-    for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j] + 0.0;
+    // makes a zero positive). The arrays' starts taken once: a write to y
+    // might otherwise change them, and the loop went a value at a time.
+    const double* d = a.diag.data();
+    const double* xd = x.data();
+    double* yd = y.data();
+    for (std::size_t j = 0; j < neq; ++j) yd[j] = d[j] * xd[j] + 0.0;
     return;
   }
   for (std::size_t j = 0; j < neq; ++j) y[j] = a.diag[j] * x[j];

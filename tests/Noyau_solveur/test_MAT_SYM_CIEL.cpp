@@ -477,6 +477,21 @@ TEST(MatSymCiel, FormeCreuseRenumeroteeDonneLeProduitPlein) {
     EXPECT_LT(ecart_relatif(y, y_ref), 1e-14);
     EXPECT_GT(zeros, 0u);
   }
+  // A matrix of its diagonal alone (a lumped mass): each product the term by
+  // the value, a zero one positive, over an order no multiple of a vector.
+  const std::vector<double> diag = {2.0, -3.0, 0.5, 4.0, -1.0, 8.0, 0.25};
+  const std::vector<std::int32_t> pt(diag.size() + 1, 1);
+  const MatSymCreuse m = MAT_SYM_CREUSE(diag, {}, pt, {});
+  ASSERT_TRUE(m.val.empty());
+  const std::vector<double> x = {1.5, 2.0, -0.0, 0.0, 3.0, -2.5, 1e300};
+  std::vector<double> y(diag.size(), 7.0);
+  MAT_SYM_CREUSE_MULTIPLIER(m, x, y);
+  for (std::size_t i = 0; i < diag.size(); ++i) {
+    EXPECT_EQ(y[i], diag[i] * x[i]) << i;
+    if (y[i] == 0.0) {
+      EXPECT_FALSE(std::signbit(y[i])) << i;
+    }
+  }
 }
 
 // A chain of n bars of axial stiffness k (NDL = 1), node 1 held by a spring
