@@ -194,6 +194,11 @@ void LOC_PARALLELE(std::size_t nb, double travail, const F& f) {
   FILS_MOD::FILS_PARTAGER(nb, nf, f);
 }
 
+// Vectors of two and four values for the products' slices: their
+// operations act lane by lane, as on plain values.
+using D1_V2 = double __attribute__((vector_size(16)));
+using D1_V4 = double __attribute__((vector_size(32)));
+
 // s(i, j) += a_i' x_j over len rows for a tile of TI columns of a and TJ of
 // x (columns lda apart). Each sum runs on two lanes (even and odd rows) that
 // the compiler keeps in vector registers.
@@ -222,23 +227,21 @@ template <int TI, int TJ>
 [[gnu::always_inline]] inline void LOC_TUILE_PAIRES(const double* a, const double* x, std::size_t lda, std::size_t len,
                                                     double* s, std::size_t lds) {
   static_assert(TJ % 2 == 0);
-  using V2 = double __attribute__((vector_size(16)));
-  using V4 = double __attribute__((vector_size(32)));
   constexpr int P = TJ / 2;
-  V4 acc[TI][P] = {};
+  D1_V4 acc[TI][P] = {};
   std::size_t e = 0;
   for (; e + 2 <= len; e += 2) {
-    V4 xv[P];
+    D1_V4 xv[P];
     for (int p = 0; p < P; ++p) {
-      V2 x0, x1;
+      D1_V2 x0, x1;
       std::memcpy(&x0, x + std::size_t(2 * p) * lda + e, sizeof x0);
       std::memcpy(&x1, x + std::size_t(2 * p + 1) * lda + e, sizeof x1);
       xv[p] = __builtin_shufflevector(x0, x1, 0, 1, 2, 3);
     }
     for (int i = 0; i < TI; ++i) {
-      V2 a2;
+      D1_V2 a2;
       std::memcpy(&a2, a + std::size_t(i) * lda + e, sizeof a2);
-      const V4 av = __builtin_shufflevector(a2, a2, 0, 1, 0, 1);
+      const D1_V4 av = __builtin_shufflevector(a2, a2, 0, 1, 0, 1);
       for (int p = 0; p < P; ++p) acc[i][p] += av * xv[p];
     }
   }
@@ -284,13 +287,12 @@ D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, 
 template <int TJ>
 [[gnu::always_inline]] inline void LOC_COLONNES_NR(std::size_t lda, std::size_t c, const double* a, const double* x,
                                                    std::size_t ldx, double* r, std::size_t ldr, std::size_t len) {
-  using V4 = double __attribute__((vector_size(32)));
   constexpr std::size_t L = 4;
   std::size_t e = 0;
   for (; e + L <= len; e += L) {
-    V4 acc[TJ] = {};
+    D1_V4 acc[TJ] = {};
     for (std::size_t k = 0; k < c; ++k) {
-      V4 ak;
+      D1_V4 ak;
       std::memcpy(&ak, a + k * lda + e, sizeof ak);
       for (int j = 0; j < TJ; ++j) acc[j] += x[std::size_t(j) * ldx + k] * ak;
     }
