@@ -1497,7 +1497,6 @@ struct LOC_Facteur {
   const std::int32_t* externe;
   std::int64_t debut(std::int64_t j) const { return std::int64_t(pt[j]) - 1; }  // 0-based column j
   std::int64_t hauteur(std::int64_t j) const { return std::int64_t(pt[j + 1]) - pt[j]; }
-  std::int64_t equation(std::int64_t j) const { return externe == nullptr ? j : externe[j]; }
 };
 
 // The vectors v0..v0+nv-1 (nv <= 8 C) solved: forward U' y = b, y / D,
@@ -1533,9 +1532,15 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
     if (fin <= rassembles) return;
     const std::int64_t debut = rassembles;
     fin = std::min(f.neq, std::max(fin, debut + LOC_PAQUET));
+    // The order read once (this library aliases freely: each store to x
+    // reloaded it).
+    const std::int32_t* const e = f.externe;
     for (std::int64_t l = 0; l < nv; ++l) {
       const double* bl = b + l * f.neq;
-      for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[f.equation(j)];
+      if (e == nullptr)
+        for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[j];
+      else
+        for (std::int64_t j = debut; j < fin; ++j) x[j * w + l] = bl[e[j]];
     }
     for (std::int64_t j = debut; j < fin; ++j)
       for (std::int64_t l = nv; l < L; ++l) x[j * w + l] = 0.0;
@@ -1597,9 +1602,13 @@ void LOC_BALAYER(const LOC_NoyauxBloc& k, const LOC_Facteur& f, double* x, std::
   std::int64_t rendus = f.neq;  // rows rendus.. are back in the vectors
   const auto rendre_depuis = [&](std::int64_t debut) {
     if (debut >= rendus) return;
+    const std::int32_t* const e = f.externe;
     for (std::int64_t l = 0; l < nv; ++l) {
       double* rl = r + l * f.neq;
-      for (std::int64_t j = debut; j < rendus; ++j) rl[f.equation(j)] = x[j * w + l];
+      if (e == nullptr)
+        for (std::int64_t j = debut; j < rendus; ++j) rl[j] = x[j * w + l];
+      else
+        for (std::int64_t j = debut; j < rendus; ++j) rl[e[j]] = x[j * w + l];
     }
     rendus = debut;
   };
