@@ -264,20 +264,38 @@ constexpr int D1_TI = 2, D1_TJ = 4;
 // The slices of the products, each compiled for AVX2's vector registers as
 // well as for the plain instruction set (the sums are the same in both
 // forms: each one taken in its order, a product rounded before it is
-// added). No AVX-512 form: that instruction set brings fused multiply-adds,
-// which the compiler makes of a product and its sum, so its sums would
-// differ in their last bits from the other forms' (and a run's modes from
-// one processor to another). Not under the sanitizers: the clones are
-// resolved before their runtime starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define D1_CLONES __attribute__((target_clones("avx2", "default")))
+// added), the form chosen at each slice. No AVX-512 form: that instruction
+// set brings fused multiply-adds, which the compiler makes of a product and
+// its sum, so its sums would differ in their last bits from the other
+// forms' (and a run's modes from one processor to another). Two functions
+// and a test of the processor rather than the loader's clones: those are
+// resolved before the sanitizers' runtime starts, so the sanitized tests
+// could not reach the AVX2 form.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define D1_FORME_AVX2 1
+#define D1_AVX2 __attribute__((target("avx2")))
 #else
-#define D1_CLONES
+#define D1_FORME_AVX2 0
 #endif
+std::atomic<int> D1_JEU_PRODUITS{1};
+
+// Whether the slices take their AVX2 form: the processor has it, and it is
+// not set aside.
+bool LOC_PRODUITS_AVX2() {
+#if D1_FORME_AVX2
+  static const bool processeur = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return processeur && D1_JEU_PRODUITS.load(std::memory_order_relaxed) >= 1;
+#else
+  return false;
+#endif
+}
 
 // s += the upper tiles of a' x over the rows e0..fin-1 (s: c x c).
-D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
-                                 std::size_t fin, double* s);
+void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
+                       std::size_t fin, double* s);
 
 // r(:, j0..j0+TJ-1) = a x(:, j0..) over len rows, summed in the order of
 // a's columns: four rows at a time, a vector of them, their TJ sums held in
@@ -420,6 +438,7 @@ void LOC_COPIER(const double* src, std::size_t count, double* dst) {
 }  // namespace
 
 void QOR_D1_FIXER_NB_FILS(int n) { D1_NB_FILS.store(std::max(n, 0)); }
+void QOR_D1_FIXER_JEU_PRODUITS(int jeu) { D1_JEU_PRODUITS.store(jeu); }
 
 void LOC_P_MAT(std::size_t n, std::size_t c, std::span<const double> a, std::span<const double> x,
                std::span<double> r) {
@@ -448,8 +467,9 @@ void LOC_PRODUIT_MAT_NR(std::size_t n, std::size_t c, std::span<const double> a,
 
 namespace {
 
-D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
-                                 std::size_t fin, double* s) {
+[[gnu::always_inline]] inline void LOC_TRANCHE_P_MAT_CORPS(std::size_t n, std::size_t c, const double* a,
+                                                          const double* x, std::size_t e0, std::size_t fin,
+                                                          double* s) {
   for (; e0 < fin; e0 += D1_SOUS_TRANCHE) {
     const std::size_t len = std::min(D1_SOUS_TRANCHE, fin - e0);
     for (std::size_t i0 = 0; i0 < c; i0 += D1_TI) {
@@ -474,10 +494,31 @@ D1_CLONES void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, 
   }
 }
 
+void LOC_TRANCHE_P_MAT_SIMPLE(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
+                              std::size_t fin, double* s) {
+  LOC_TRANCHE_P_MAT_CORPS(n, c, a, x, e0, fin, s);
+}
+
+#if D1_FORME_AVX2
+D1_AVX2 void LOC_TRANCHE_P_MAT_AVX2(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
+                                    std::size_t fin, double* s) {
+  LOC_TRANCHE_P_MAT_CORPS(n, c, a, x, e0, fin, s);
+}
+#endif
+
+void LOC_TRANCHE_P_MAT(std::size_t n, std::size_t c, const double* a, const double* x, std::size_t e0,
+                       std::size_t fin, double* s) {
+#if D1_FORME_AVX2
+  if (LOC_PRODUITS_AVX2()) return LOC_TRANCHE_P_MAT_AVX2(n, c, a, x, e0, fin, s);
+#endif
+  LOC_TRANCHE_P_MAT_SIMPLE(n, c, a, x, e0, fin, s);
+}
+
 // r(:, 0..nc-1) = a x over len rows (a and r from the rows' first, their
 // columns lda and ldr apart).
-D1_CLONES void LOC_TRANCHE_NR(std::size_t lda, std::size_t c, const double* a, const double* x, std::size_t ldx,
-                              double* r, std::size_t ldr, std::size_t nc, std::size_t len) {
+[[gnu::always_inline]] inline void LOC_TRANCHE_NR_CORPS(std::size_t lda, std::size_t c, const double* a,
+                                                       const double* x, std::size_t ldx, double* r, std::size_t ldr,
+                                                       std::size_t nc, std::size_t len) {
   constexpr std::size_t TJ = 4;
   for (std::size_t j0 = 0; j0 < nc; j0 += TJ) {
     const double* xj = x + j0 * ldx;
@@ -489,6 +530,26 @@ D1_CLONES void LOC_TRANCHE_NR(std::size_t lda, std::size_t c, const double* a, c
       default: LOC_COLONNES_NR<4>(lda, c, a, xj, ldx, rj, ldr, len); break;
     }
   }
+}
+
+void LOC_TRANCHE_NR_SIMPLE(std::size_t lda, std::size_t c, const double* a, const double* x, std::size_t ldx,
+                           double* r, std::size_t ldr, std::size_t nc, std::size_t len) {
+  LOC_TRANCHE_NR_CORPS(lda, c, a, x, ldx, r, ldr, nc, len);
+}
+
+#if D1_FORME_AVX2
+D1_AVX2 void LOC_TRANCHE_NR_AVX2(std::size_t lda, std::size_t c, const double* a, const double* x, std::size_t ldx,
+                                 double* r, std::size_t ldr, std::size_t nc, std::size_t len) {
+  LOC_TRANCHE_NR_CORPS(lda, c, a, x, ldx, r, ldr, nc, len);
+}
+#endif
+
+void LOC_TRANCHE_NR(std::size_t lda, std::size_t c, const double* a, const double* x, std::size_t ldx, double* r,
+                    std::size_t ldr, std::size_t nc, std::size_t len) {
+#if D1_FORME_AVX2
+  if (LOC_PRODUITS_AVX2()) return LOC_TRANCHE_NR_AVX2(lda, c, a, x, ldx, r, ldr, nc, len);
+#endif
+  LOC_TRANCHE_NR_SIMPLE(lda, c, a, x, ldx, r, ldr, nc, len);
 }
 
 }  // namespace

@@ -159,6 +159,10 @@ void LOC_PRODUIT_MAT_NR_EN_PLACE(std::size_t n, std::size_t c, std::span<double>
 // Number of threads of the large dense products: n > 0 at most n, 0 (the
 // default) the processors the run may use. Small products take one.
 void QOR_D1_FIXER_NB_FILS(int n);
+// The widest vector instructions the dense products may use: 1 AVX2, 0
+// plain code (the default 1: the processor's widest); the plain one serves
+// to check the other form on one processor.
+void QOR_D1_FIXER_JEU_PRODUITS(int jeu);
 
 // The p lowest modes by subspace iteration on q = min(2p, p + 8) vectors
 // (bounded by the free, massed degrees of freedom). Without a cut-off

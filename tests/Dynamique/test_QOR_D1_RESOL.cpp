@@ -427,20 +427,19 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
       x[e] = d[e % n] * a[e];
     }
     for (double& v : xr) v = u(gen);
-    std::vector<double> r(c * c, -9.0);
-    LOC_P_MAT(n, c, a, x, r);
+    // The references, once: each entry of a' x near the plain sum and, to
+    // the last bit, the sum in its stated order whatever the processor's
+    // registers: slices of 4,096 rows added in turn, each the sum of its
+    // pieces of 512 rows, each piece's even and odd rows summed apart (an
+    // odd last row with the even ones), then the two added; each row of
+    // a xr the plain sum over a's columns in their order, to the last bit.
+    std::vector<double> plain(c * c), borne(c * c), ordre(c * c), nr(n * c), borne_nr(n * c);
     for (std::size_t j = 0; j < c; ++j)
       for (std::size_t i = 0; i < c; ++i) {
         const auto [s, t] = somme(n, [&](std::size_t e) { return a[i * n + e] * x[j * n + e]; });
-        ASSERT_NEAR(r[j * c + i], s, 1e-12 * t) << i << ", " << j;
-      }
-    // And to the last bit the sums in their stated order, whatever the
-    // processor's registers: slices of 4,096 rows added in turn, each the
-    // sum of its pieces of 512 rows, each piece's even and odd rows summed
-    // apart (an odd last row with the even ones), then the two added.
-    std::size_t differents = 0;
-    for (std::size_t j = 0; j < c; ++j)
-      for (std::size_t i = 0; i <= j; ++i) {
+        plain[j * c + i] = s;
+        borne[j * c + i] = t;
+        if (i > j) continue;
         double v = 0.0;
         for (std::size_t t0 = 0; t0 < n; t0 += 4096) {
           double part = 0.0;
@@ -457,21 +456,38 @@ TEST(QorD1Resol, ProduitsDensesContreLaTripleBoucle) {
           }
           v += part;
         }
-        differents += (r[j * c + i] != v) + (r[i * c + j] != v);
+        ordre[j * c + i] = ordre[i * c + j] = v;  // the upper entry's, mirrored
       }
-    EXPECT_EQ(differents, 0u);
-    std::vector<double> p(n * c, -9.0);
-    LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p);
-    // Each row of the product the plain sum over a's columns in their order,
-    // to the last bit.
-    std::size_t ecarts_nr = 0;
     for (std::size_t j = 0; j < c; ++j)
       for (std::size_t e = 0; e < n; ++e) {
         const auto [s, t] = somme(c, [&](std::size_t l) { return a[l * n + e] * xr[j * ldx + l]; });
-        ASSERT_NEAR(p[j * n + e], s, 1e-12 * t) << e << ", " << j;
-        ecarts_nr += p[j * n + e] != s ? 1 : 0;
+        nr[j * n + e] = s;
+        borne_nr[j * n + e] = t;
       }
-    EXPECT_EQ(ecarts_nr, 0u);
+    // Each form of the slices the processor has (plain, AVX2): the same
+    // bits.
+    for (const int jeu : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "jeu " << jeu);
+      QOR_D1_FIXER_JEU_PRODUITS(jeu);
+      std::vector<double> r(c * c, -9.0);
+      LOC_P_MAT(n, c, a, x, r);
+      std::size_t differents = 0;
+      for (std::size_t j = 0; j < c; ++j)
+        for (std::size_t i = 0; i < c; ++i) {
+          ASSERT_NEAR(r[j * c + i], plain[j * c + i], 1e-12 * borne[j * c + i]) << i << ", " << j;
+          differents += r[j * c + i] != ordre[j * c + i];
+        }
+      EXPECT_EQ(differents, 0u);
+      std::vector<double> p(n * c, -9.0);
+      LOC_PRODUIT_MAT_NR(n, c, a, xr, ldx, p);
+      std::size_t ecarts_nr = 0;
+      for (std::size_t e = 0; e < n * c; ++e) {
+        ASSERT_NEAR(p[e], nr[e], 1e-12 * borne_nr[e]) << e;
+        ecarts_nr += p[e] != nr[e];
+      }
+      EXPECT_EQ(ecarts_nr, 0u);
+    }
+    QOR_D1_FIXER_JEU_PRODUITS(1);
     // The same sums whatever the number of threads.
     std::vector<double> r1(c * c), r4(c * c), p1(n * c), p4(n * c);
     QOR_D1_FIXER_NB_FILS(1);
