@@ -116,15 +116,8 @@ std::string PRJ_NOM(int n, std::string_view nom) {
   return QOR_NOM_FICHIER(nom.substr(0, std::min<std::size_t>(std::size_t(std::max(n, 0)), nom.size())));
 }
 
-bool PRJ_RENOMMER(const std::string& de, const std::string& vers) {
-  std::error_code ec;
-  fs::rename(de, vers, ec);
-  return !ec;
-}
-void PRJ_SUPPRIMER(const std::string& nom) {
-  std::error_code ec;
-  fs::remove(nom, ec);
-}
+bool PRJ_RENOMMER(const std::string& de, const std::string& vers) { return VLD_REMPLACER_FICHIER(de, vers) == 0; }
+void PRJ_SUPPRIMER(const std::string& nom) { (void)VLD_EFFACER_FICHIER(nom); }
 
 // Copies a file onto a new file beside `cible` (its name + ".nouveau"),
 // synchronised (`synchroniser`). "" when the copy is whole, else what went
@@ -584,8 +577,9 @@ int LOC_EFFACE_FICHIER(int n, std::string_view nom, std::string* raison) {
     return 1;
   }
   if (PRJ_FICHIER_OUVERT(f)) return 1;  // message 1117 said why
-  if (fs::remove(f, ec) && !ec) return 0;
-  if (raison) *raison = f + " (" + (ec ? ec.message() : std::string("non supprime")) + ")";
+  const int e = VLD_EFFACER_FICHIER(f);
+  if (e == 0) return 0;
+  if (raison) *raison = f + " (" + std::strerror(e) + ")";
   return 1;
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -479,10 +478,7 @@ bool LOC_ACTION_PROJET(int action, int& type_calcul, int& ier) {
   if (action != ACTION_BASE_NEUVE && action != ACTION_ROUVRIR_BASE) return false;
   if (action == ACTION_BASE_NEUVE) {
     // A fresh start: an empty base and no current project.
-    for (const char* f : {"BASEIND", "BASEDAT"}) {
-      std::error_code ec;
-      std::filesystem::remove(f, ec);
-    }
+    for (const char* f : {"BASEIND", "BASEDAT"}) (void)VLD_EFFACER_FICHIER(f);
     PRJ_PROJET_MOD::PRJ_LG_NOM_COURANT = 0;
     // The model of the closed project goes too: empty as after the start-up,
     // with nothing to save.

@@ -223,10 +223,7 @@ int LOC_EXECUTION(const std::vector<std::string>& arguments) {
   }
   VERROU_PRIS = true;
   QOR_SUPPRIMER_FICHIERS_TRAVAIL();
-  for (const char* base : {"BASEIND", "BASEDAT"}) {
-    std::error_code ec;
-    fs::remove(base, ec);
-  }
+  for (const char* base : {"BASEIND", "BASEDAT"}) (void)VLD_EFFACER_FICHIER(base);
 
   int mo = 0;
   if (!LOC_ENTETE_PARAM(mo, P::BD_TAILLE_BASE)) return PRINC_ECHEC;

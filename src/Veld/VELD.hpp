@@ -121,6 +121,19 @@ void VLD_SAUVEGARDE_BASES();
 int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b);
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser = true);
+// Removes a file: 0, or the system's error number (ENOENT when there is
+// none). The name goes before the return; a large file (1 MiB or more
+// allocated, one name) is first renamed to a hidden name beside it,
+// ".<name>.a-effacer.<process>.<n>", and its blocks are freed by a process
+// detached from the run, which also removes such names left by a removal
+// that did not end. Freeing a sparse base's records is slow on some disks
+// (seconds), and nothing the run does waits for it.
+int VLD_EFFACER_FICHIER(const std::string& chemin);
+// Renames `de` to `vers`, replacing the file `vers` names: 0, or the
+// system's error number (nothing changed). A large file replaced is freed
+// as VLD_EFFACER_FICHIER frees it; `vers` names the old file or the new one
+// at every instant.
+int VLD_REMPLACER_FICHIER(const std::string& de, const std::string& vers);
 
 // ---- seal of a closed pair ----------------------------------------------------------
 // A pair saved as one unit carries a seal in bytes its formats leave empty

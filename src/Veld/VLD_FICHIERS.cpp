@@ -20,17 +20,24 @@
 // cache, a record read comes from the cache when it is there, so records
 // read again cost a copy, not a system call. The index file is locked with
 // flock while the base is open, so a second run cannot clobber it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
@@ -672,7 +679,7 @@ void VLD_OUVERTURE_BASE(bool creation, int nbase, int unite_index, int lg_index,
     return VK_ECHEC_OUVERTURE(3, unite_index, ier);
   if (!VK_ECRIRE_ENTETE(fd, false)) return VK_ECHEC_OUVERTURE(2, unite_index, ier);
   std::string chemin;
-  if (creation && VK_NOM_FICHIER(lg_data, nom_data, chemin)) ::unlink(chemin.c_str());
+  if (creation && VK_NOM_FICHIER(lg_data, nom_data, chemin)) (void)VLD_EFFACER_FICHIER(chemin);
   VK_OUVERTURE_DATA(unite_data, lg_data, nom_data, VLD902_NB_POS_1_ENREG, st);
   if (st != 0) {
     VK_CAUSE(CAUSE_ENTREE_SORTIE, st);
@@ -827,6 +834,137 @@ int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b) {
   ::close(fa);
   ::close(fb);
   return r;
+}
+
+// ---- removal without waiting for the disk ----------------------------------------------------------
+//
+// A base's data file has a hole in every record, so the file system keeps
+// one extent per record, and freeing them takes time in proportion: on a
+// disk that discards freed blocks at once, about 0.15 ms a record (0.5 s for
+// a 20,000-node deck, 20 s for a base of 130,000 records) -- more than the
+// run that follows. The name goes at once (renamed to a hidden neighbour);
+// the blocks are freed by a process of its own, detached from the run.
+namespace {
+
+// Files from which this much is allocated are freed apart.
+constexpr std::int64_t VK_OCTETS_EFFACEMENT_APART = std::int64_t(1) << 20;
+constexpr const char* VK_MARQUE_A_EFFACER = ".a-effacer.";
+
+// The directory part of a path (with its '/', or "") and the file name.
+std::pair<std::string, std::string> VK_REPERTOIRE_ET_NOM(const std::string& chemin) {
+  const std::size_t p = chemin.rfind('/');
+  if (p == std::string::npos) return {std::string(), chemin};
+  return {chemin.substr(0, p + 1), chemin.substr(p + 1)};
+}
+
+// Whether freeing the file's blocks is worth a process: a regular file of
+// one name (another name would keep the blocks) with enough allocated.
+bool VK_A_EFFACER_APART(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_nlink == 1 && std::int64_t(st.st_blocks) * 512 >= VK_OCTETS_EFFACEMENT_APART;
+}
+
+// The hidden names of `chemin` awaiting removal: ".<name>.a-effacer.*"
+// beside it (those of a removal that did not end, its process killed).
+std::vector<std::string> VK_NOMS_A_EFFACER(const std::string& chemin) {
+  const auto [rep, nom] = VK_REPERTOIRE_ET_NOM(chemin);
+  const std::string prefixe = "." + nom + VK_MARQUE_A_EFFACER;
+  std::vector<std::string> noms;
+  DIR* d = ::opendir(rep.empty() ? "." : rep.c_str());
+  if (d == nullptr) return noms;
+  while (const dirent* e = ::readdir(d))
+    if (std::string_view(e->d_name).starts_with(prefixe)) noms.push_back(rep + e->d_name);
+  ::closedir(d);
+  return noms;
+}
+
+// Gives `chemin` a hidden name beside it, by `poser` (a rename or a link
+// that does not replace anything): the name, or "" when none could be set.
+template <class Poser>
+std::string VK_NOM_CACHE(const std::string& chemin, const Poser& poser) {
+  const auto [rep, nom] = VK_REPERTOIRE_ET_NOM(chemin);
+  static std::atomic<unsigned> compteur{0};
+  for (int essai = 0; essai < 4; ++essai) {
+    std::string cache = rep + "." + nom + VK_MARQUE_A_EFFACER + std::to_string(::getpid()) + "." +
+                        std::to_string(compteur++);
+    if (poser(cache)) return cache;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
+// Unlinks the names in a process detached from the run: a grandchild in a
+// session of its own with no descriptor of the run's open (it would keep a
+// lock, or a pipe that a caller waits on, past the run). The caller waits
+// only for the child that starts it. Without a process the names are
+// unlinked here.
+void VK_DELIER_APART(const std::vector<std::string>& noms) {
+  if (noms.empty()) return;
+  // Everything the child needs is made before the fork: after it, only
+  // calls that take no lock another thread may hold.
+  std::vector<const char*> c;
+  for (const std::string& n : noms) c.push_back(n.c_str());
+  rlimit lim{};
+  const int nb_descripteurs = ::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < 65536 ? int(lim.rlim_cur) : 65536;
+  const auto delier = [&c] {
+    for (const char* n : c) ::unlink(n);
+  };
+  const pid_t enfant = ::fork();
+  if (enfant < 0) return delier();
+  if (enfant == 0) {
+    if (::close_range(0, ~0U, 0) != 0)
+      for (int fd = 0; fd < nb_descripteurs; ++fd) ::close(fd);
+    const pid_t petit = ::fork();
+    if (petit == 0) {
+      ::setsid();
+      delier();
+    } else if (petit < 0) {
+      delier();
+    }
+    ::_exit(0);
+  }
+  int statut = 0;
+  while (::waitpid(enfant, &statut, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+int VLD_EFFACER_FICHIER(const std::string& chemin) {
+  struct stat st {};
+  if (::lstat(chemin.c_str(), &st) != 0) return errno;
+  if (VK_A_EFFACER_APART(st)) {
+    std::vector<std::string> noms = VK_NOMS_A_EFFACER(chemin);
+    const std::string cache = VK_NOM_CACHE(chemin, [&](const std::string& n) {
+      return ::renameat2(AT_FDCWD, chemin.c_str(), AT_FDCWD, n.c_str(), RENAME_NOREPLACE) == 0;
+    });
+    if (!cache.empty()) {
+      noms.push_back(cache);
+      VK_DELIER_APART(noms);
+      return 0;
+    }
+    VK_DELIER_APART(noms);
+  }
+  return ::unlink(chemin.c_str()) == 0 ? 0 : errno;
+}
+
+int VLD_REMPLACER_FICHIER(const std::string& de, const std::string& vers) {
+  // The file replaced keeps a hidden name through the rename, so that the
+  // rename does not free it: `vers` names the old file or the new one at
+  // every instant.
+  struct stat st {};
+  std::string cache;
+  if (::lstat(vers.c_str(), &st) == 0 && VK_A_EFFACER_APART(st))
+    cache = VK_NOM_CACHE(vers, [&](const std::string& n) { return ::link(vers.c_str(), n.c_str()) == 0; });
+  if (::rename(de.c_str(), vers.c_str()) != 0) {
+    const int e = errno;
+    if (!cache.empty()) ::unlink(cache.c_str());
+    return e;
+  }
+  if (!cache.empty()) {
+    std::vector<std::string> noms = VK_NOMS_A_EFFACER(vers);
+    VK_DELIER_APART(noms);
+  }
+  return 0;
 }
 
 // ---- seal of a closed pair -------------------------------------------------------------------------

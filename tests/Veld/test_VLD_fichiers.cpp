@@ -2,6 +2,7 @@
 // codes, the lock against a second run, a base left open by a killed run,
 // saving, and the sparse copy.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -680,4 +681,142 @@ TEST_F(FichiersFermes, ABaseCreatedWithDoubleSizeHas2048KeyRecords) {
   capacites(262144);
   EXPECT_EQ(ouvrir(false), OUV_BASE_TROP_GRANDE);
   EXPECT_NE(VLD_TEXTE_DERNIERE_ERREUR().find("qor.par"), std::string::npos);
+}
+
+// ---- removal without waiting for the disk --------------------------------------------------------
+
+namespace {
+
+// A file laid out like a base's data file: `n` blocks of 4 kB, one at the
+// start of every 16 kB, the rest holes; each block filled with `octet`;
+// with `sur_disque`, flushed (its blocks then allocated on the disk).
+void fichier_creux(const std::string& chemin, int n, char octet = 'q', bool sur_disque = false) {
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  const std::vector<char> b(4096, octet);
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(::pwrite(fd, b.data(), b.size(), off_t(i) * 16384), 4096);
+  }
+  if (sur_disque) {
+    EXPECT_EQ(::fsync(fd), 0);
+  }
+  ::close(fd);
+}
+
+// The byte at `pos` of a file (-1 when it cannot be read).
+int octet_a(const std::string& chemin, off_t pos) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY);
+  char c = 0;
+  const bool lu = fd >= 0 && ::pread(fd, &c, 1, pos) == 1;
+  if (fd >= 0) ::close(fd);
+  return lu ? c : -1;
+}
+
+// The hidden names awaiting removal in a directory.
+std::vector<std::string> a_effacer(const fs::path& dir) {
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".a-effacer.") != std::string::npos) noms.push_back(e.path().string());
+  return noms;
+}
+
+// Waits (at most 30 s) for the detached removals to end: true when no
+// hidden name is left.
+bool effacements_finis(const fs::path& dir) {
+  for (int i = 0; i < 3000; ++i) {
+    if (a_effacer(dir).empty()) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
+}  // namespace
+
+// Every kind of file goes at once by its name; a large one (2 MiB and more
+// allocated) leaves a hidden name for a while, then nothing; a second name
+// keeps the file's content; names left by a removal that did not end go
+// with the next large removal beside them.
+TEST_F(FichiersFermes, RemovalTakesTheNameAtOnceAndFreesALargeFileApart) {
+  const std::string f = (dir / "f").string(), lien = (dir / "lien").string();
+  struct Cas {
+    const char* quoi;
+    int blocs;  // -1: no file
+    bool second_nom;
+    int attendu;
+  };
+  for (const Cas& c : {Cas{"absent", -1, false, ENOENT}, Cas{"small", 3, false, 0}, Cas{"large", 512, false, 0},
+                       Cas{"large, two names", 512, true, 0}}) {
+    SCOPED_TRACE(c.quoi);
+    if (c.blocs >= 0) fichier_creux(f, c.blocs);
+    if (c.second_nom) {
+      ASSERT_EQ(::link(f.c_str(), lien.c_str()), 0);
+    }
+    EXPECT_EQ(VLD_EFFACER_FICHIER(f), c.attendu);
+    EXPECT_FALSE(fs::exists(f));
+    // Only a large file of one name is freed apart.
+    if (c.blocs < 512 || c.second_nom) {
+      EXPECT_TRUE(a_effacer(dir).empty());
+    }
+    EXPECT_TRUE(effacements_finis(dir));
+    if (c.second_nom) {
+      EXPECT_GE(octets_alloues(lien), 512 * 4096);
+      EXPECT_EQ(octet_a(lien, 16384), 'q');
+      fs::remove(lien);
+    }
+  }
+  // Names left by killed removals of this file, and of another file.
+  for (const char* reste : {".f.a-effacer.99999.0", ".f.a-effacer.12.3", ".g.a-effacer.99999.0"})
+    fichier_creux((dir / reste).string(), 2);
+  fichier_creux(f, 600);
+  EXPECT_EQ(VLD_EFFACER_FICHIER(f), 0);
+  for (int i = 0; i < 3000 && a_effacer(dir).size() > 1; ++i) ::usleep(10000);
+  EXPECT_EQ(a_effacer(dir), std::vector<std::string>{(dir / ".g.a-effacer.99999.0").string()});
+}
+
+// Replacing: the target names the new file on return, the old one goes
+// apart when large; a failed rename changes nothing and leaves no name.
+TEST_F(FichiersFermes, ReplacementNamesTheNewFileAndFreesTheOldOneApart) {
+  const std::string de = (dir / "de").string(), vers = (dir / "vers").string();
+  for (const int blocs : {3, 512}) {
+    SCOPED_TRACE(blocs);
+    fichier_creux(vers, blocs, 'a');
+    fichier_creux(de, 2, 'n');
+    EXPECT_EQ(VLD_REMPLACER_FICHIER(de, vers), 0);
+    EXPECT_FALSE(fs::exists(de));
+    EXPECT_EQ(octet_a(vers, 16384), 'n');
+    EXPECT_EQ(taille(vers), 16384 + 4096);
+    EXPECT_TRUE(effacements_finis(dir));
+  }
+  fichier_creux(vers, 512, 'a');
+  EXPECT_EQ(VLD_REMPLACER_FICHIER(de, vers), ENOENT);
+  EXPECT_EQ(octet_a(vers, 16384), 'a');
+  EXPECT_TRUE(a_effacer(dir).empty());
+  // Into a directory that does not exist: refused, the source kept.
+  fichier_creux(de, 2, 'n');
+  EXPECT_EQ(VLD_REMPLACER_FICHIER(de, (dir / "absent" / "x").string()), ENOENT);
+  EXPECT_TRUE(fs::exists(de));
+}
+
+// The process that frees a large data file holds nothing of the run's: a
+// pipe the run leaves open reads its end as soon as the run closes it, and
+// the base's lock is free as soon as the base is closed, while the blocks
+// may still be freed (about half a second for these 4,096 records on a disk
+// that discards freed blocks).
+TEST_F(FichiersFermes, TheProcessFreeingABaseHoldsNoDescriptorOfTheRun) {
+  fichier_creux(dat, 4096, 'q', true);
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  ASSERT_EQ(ouvrir(true), 0);
+  EXPECT_EQ(taille(dat), 0);
+  ASSERT_EQ(fermer(), 0);
+  ::close(tube[1]);
+  pollfd p{tube[0], POLLIN, 0};
+  EXPECT_EQ(::poll(&p, 1, 50), 1);
+  EXPECT_TRUE(p.revents & POLLHUP);
+  ::close(tube[0]);
+  const int fd = ::open(ind.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ::close(fd);
+  EXPECT_TRUE(effacements_finis(dir));
 }
