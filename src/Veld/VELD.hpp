@@ -122,7 +122,7 @@ int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b);
 void VLD_COPIE_FICHIER_CREUX(const std::string& source, const std::string& cible, int& ier,
                              bool synchroniser = true);
 // Removes a file: 0, or the system's error number (ENOENT when there is
-// none). The name goes before the return; a large file (1 MiB or more
+// none). The name goes before the return; a large file (256 KiB or more
 // allocated, one name) is first renamed to a hidden name beside it,
 // ".<name>.a-effacer.<process>.<n>", and its blocks are freed by a process
 // detached from the run, which also removes such names left by a removal

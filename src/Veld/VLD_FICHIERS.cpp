@@ -846,8 +846,10 @@ int VLD_COMPARER_FICHIERS_CREUX(const std::string& a, const std::string& b) {
 // the blocks are freed by a process of its own, detached from the run.
 namespace {
 
-// Files from which this much is allocated are freed apart.
-constexpr std::int64_t VK_OCTETS_EFFACEMENT_APART = std::int64_t(1) << 20;
+// Files from which this much is allocated (64 records of a base, about
+// 10 ms to free on such a disk, against a millisecond at most to start
+// the process) are freed apart.
+constexpr std::int64_t VK_OCTETS_EFFACEMENT_APART = std::int64_t(256) << 10;
 constexpr const char* VK_MARQUE_A_EFFACER = ".a-effacer.";
 
 // The directory part of a path (with its '/', or "") and the file name.

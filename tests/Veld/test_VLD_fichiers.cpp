@@ -732,8 +732,8 @@ bool effacements_finis(const fs::path& dir) {
 
 }  // namespace
 
-// Every kind of file goes at once by its name; a large one (2 MiB and more
-// allocated) leaves a hidden name for a while, then nothing; a second name
+// Every kind of file goes at once by its name; a large one (2 MiB
+// allocated, 256 KiB and more) leaves a hidden name for a while, then nothing; a second name
 // keeps the file's content; names left by a removal that did not end go
 // with the next large removal beside them.
 TEST_F(FichiersFermes, RemovalTakesTheNameAtOnceAndFreesALargeFileApart) {
