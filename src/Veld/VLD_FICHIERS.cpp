@@ -963,7 +963,9 @@ int VLD_REMPLACER_FICHIER(const std::string& de, const std::string& vers) {
     return e;
   }
   if (!cache.empty()) {
+    // The hidden name is freed even when the directory cannot be listed.
     std::vector<std::string> noms = VK_NOMS_A_EFFACER(vers);
+    if (std::find(noms.begin(), noms.end(), cache) == noms.end()) noms.push_back(cache);
     VK_DELIER_APART(noms);
   }
   return 0;
