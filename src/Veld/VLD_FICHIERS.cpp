@@ -929,22 +929,25 @@ void VK_DELIER_APART(const std::vector<std::string>& noms) {
   }
 }
 
+// Frees apart the hidden names of `chemin` left by earlier removals and
+// `cache` (none when ""), this one even when the directory cannot be listed.
+void VK_LIBERER_APART(const std::string& chemin, const std::string& cache) {
+  std::vector<std::string> noms = VK_NOMS_A_EFFACER(chemin);
+  if (!cache.empty() && std::find(noms.begin(), noms.end(), cache) == noms.end()) noms.push_back(cache);
+  VK_DELIER_APART(noms);
+}
+
 }  // namespace
 
 int VLD_EFFACER_FICHIER(const std::string& chemin) {
   struct stat st {};
   if (::lstat(chemin.c_str(), &st) != 0) return errno;
   if (VK_A_EFFACER_APART(st)) {
-    std::vector<std::string> noms = VK_NOMS_A_EFFACER(chemin);
     const std::string cache = VK_NOM_CACHE(chemin, [&](const std::string& n) {
       return ::renameat2(AT_FDCWD, chemin.c_str(), AT_FDCWD, n.c_str(), RENAME_NOREPLACE) == 0;
     });
-    if (!cache.empty()) {
-      noms.push_back(cache);
-      VK_DELIER_APART(noms);
-      return 0;
-    }
-    VK_DELIER_APART(noms);
+    VK_LIBERER_APART(chemin, cache);
+    if (!cache.empty()) return 0;
   }
   return ::unlink(chemin.c_str()) == 0 ? 0 : errno;
 }
@@ -962,12 +965,7 @@ int VLD_REMPLACER_FICHIER(const std::string& de, const std::string& vers) {
     if (!cache.empty()) ::unlink(cache.c_str());
     return e;
   }
-  if (!cache.empty()) {
-    // The hidden name is freed even when the directory cannot be listed.
-    std::vector<std::string> noms = VK_NOMS_A_EFFACER(vers);
-    if (std::find(noms.begin(), noms.end(), cache) == noms.end()) noms.push_back(cache);
-    VK_DELIER_APART(noms);
-  }
+  if (!cache.empty()) VK_LIBERER_APART(vers, cache);
   return 0;
 }
 
