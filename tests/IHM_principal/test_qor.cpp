@@ -1895,3 +1895,39 @@ TEST_F(Programme, AModeRunBeyondTheWorkMemorySaysWhichParameterSetsIt) {
             1u)
       << sortie_;
 }
+
+// The reference's table of commands says which ones answer "commande non
+// disponible": each one it marks so answers that way, alone on a line, and
+// none of the others does; the one run kind not built says so too.
+TEST_F(Programme, TheReferenceSaysWhichCommandsAreAvailable) {
+  const std::string reference = LIRE(fs::path(QOR_SOURCE_DIR) / "doc" / "commandes.md");
+  ASSERT_FALSE(reference.empty());
+  const std::regex rangee(R"(^\| \[`([A-Z0-9]+)`\]\(#[^)]*\) \|[^|]*\|.*\| (oui|\*non disponible\*) \|$)");
+  std::vector<std::string> absentes, presentes;
+  std::istringstream lignes(reference);
+  std::smatch m;
+  for (std::string ligne; std::getline(lignes, ligne);)
+    if (std::regex_match(ligne, m, rangee)) (m[2] == "oui" ? presentes : absentes).push_back(m[1]);
+  ASSERT_GE(presentes.size(), 40u);
+  ASSERT_GE(absentes.size(), 1u);
+
+  std::string donnees;
+  for (const auto& mot : absentes) donnees += mot + "\n";
+  DONNEES("absentes.qor", donnees + "EXECUTER INCEN\n");
+  EXPECT_EQ(EXECUTER({"absentes.qor"}, {}, 120), 1) << sortie_;
+  for (const auto& mot : absentes) {
+    const std::string texte = "commande non disponible dans cette version : " + mot;
+    EXPECT_TRUE(sortie_.find(texte + "\n") != std::string::npos || sortie_.find(texte + " (") != std::string::npos)
+        << mot << " is marked not available but does not answer so";
+  }
+  EXPECT_NE(sortie_.find("calcul de type 10 non disponible dans cette version"), std::string::npos) << sortie_;
+
+  for (const auto& mot : presentes) {
+    SCOPED_TRACE(mot);
+    DONNEES("presente.qor", mot + "\n");
+    const int code = EXECUTER({"presente.qor"}, {}, 60);
+    EXPECT_TRUE(code == 0 || code == 1) << code << sortie_;
+    EXPECT_EQ(sortie_.find("non disponible dans cette version : " + mot), std::string::npos)
+        << mot << " is marked available but answers not available:\n" << sortie_;
+  }
+}
