@@ -93,8 +93,9 @@ class SessionQor {
   void ecrire(const std::string& lignes) {
     if (entree_ >= 0) (void)::write(entree_, lignes.data(), lignes.size());
   }
-  // Waits until `texte` appears in the output (at most `delai_s` seconds).
-  bool attendre(const std::string& texte, int delai_s = 30) {
+  // Waits until `texte` appears in the output (at most `delai_s` seconds: a
+  // bound that only catches a hang, whatever the machine's load).
+  bool attendre(const std::string& texte, int delai_s = 120) {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(delai_s);
     while (std::chrono::steady_clock::now() < limite) {
       std::ifstream f(sortie_, std::ios::binary);
@@ -106,7 +107,7 @@ class SessionQor {
   }
   // Ends the input and waits for the end of the run (killed after `delai_s`
   // seconds: -1); the exit code.
-  int fin(int delai_s = 60) {
+  int fin(int delai_s = 120) {
     if (entree_ >= 0) ::close(entree_);
     entree_ = -1;
     if (pid_ <= 0) return -2;

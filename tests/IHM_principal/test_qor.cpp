@@ -629,8 +629,10 @@ TEST_F(Programme, TwoRunsFromNestedReadFilesDecodeEachLineOnce) {
 namespace {
 
 // Reads what the terminal shows until `attendu` appears at or after
-// position `depuis` of what was seen (or the time is out).
-bool ATTENDRE(int maitre, std::string& vu, const std::string& attendu, size_t depuis = 0, int ms = 10000) {
+// position `depuis` of what was seen (or the time is out). The bound only
+// catches a hang: a loaded machine running the sanitized program may take
+// many seconds where a quiet one takes milliseconds.
+bool ATTENDRE(int maitre, std::string& vu, const std::string& attendu, size_t depuis = 0, int ms = 120000) {
   const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (vu.find(attendu, depuis) == std::string::npos) {
     const int reste = int(std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count());
@@ -661,9 +663,9 @@ pid_t LANCER_TERMINAL(const fs::path& dir, int& maitre) {
 // Types a text at the terminal.
 bool TAPER(int maitre, const std::string& t) { return ::write(maitre, t.data(), t.size()) == ssize_t(t.size()); }
 
-// Waits up to 10 s for the end of qor (then kills it); true when it ended.
+// Waits up to 120 s for the end of qor (then kills it); true when it ended.
 bool ATTENDRE_FIN(pid_t pid, int& statut) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     if (::waitpid(pid, &statut, WNOHANG) == pid) return true;
     ::usleep(100000);
   }
@@ -1669,10 +1671,10 @@ TEST_F(Programme, CtrlCDuringARunStopsItAndThePromptComesBack) {
   std::string vu;
   ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?")) << vu;
   ASSERT_TRUE(TAPER(maitre, "LIRE 'long.qor'\n"));
-  ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement numero : 2\r", 0, 60000)) << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "Chargement numero : 2\r", 0)) << vu;
   ::kill(pid, SIGINT);
   const size_t apres = vu.size();
-  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres, 60000)) << "the prompt comes back:\n" << vu;
+  ASSERT_TRUE(ATTENDRE(maitre, vu, "> Nouvelle commande ?", apres)) << "the prompt comes back:\n" << vu;
   EXPECT_NE(vu.find("Interruption demandee", apres), std::string::npos) << vu;
   EXPECT_NE(vu.find(" erreur : calcul interrompu, cas :", apres), std::string::npos) << vu;
   EXPECT_EQ(vu.find("Chargement numero : " + std::to_string(cas) + "\r"), std::string::npos) << vu;
