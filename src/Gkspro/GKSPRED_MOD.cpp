@@ -173,6 +173,10 @@ void GKSX_PRED_P_OUVRIR_SOUS_FIC_PARAM(int unite, std::string_view nom, int& sta
   if (statut != 0) P_ERREUR_GKS(-104);
 }
 
+void GKSX_PRED_P_OUVRIR_FIC_MESSAGE(int unite, std::string_view nom, int& statut) {
+  statut = PRED_OUVRIR_CANDIDATS(unite, nom, {}, false);
+}
+
 void GKSX_PRED_P_OUVRIR_FIC_PILOTE(int unite, int k, int& statut) {
   statut = PRED_OUVRIR_CANDIDATS(unite, G.L_FIC_PILOTE[std::size_t(std::clamp(k, 1, MAX_L_PILOTE))], {}, false);
   if (statut != 0) P_ERREUR_GKS(-10);

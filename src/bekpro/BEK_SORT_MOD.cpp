@@ -1,0 +1,148 @@
+// BEK_SORT_MOD: output primitives and text of the drawing layer (see the
+// header).
+#include "bekpro/BEK_SORT_MOD.hpp"
+
+#include "Gkspro/GKSLIGN_MOD.hpp"
+#include "Gkspro/GKSMARQ_MOD.hpp"
+#include "Gkspro/GKSPGON_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
+#include "Gkspro/GKSSORT_MOD.hpp"
+#include "Gkspro/GKSTEXT_MOD.hpp"
+#include "Gkspro/GKSTRANS_MOD.hpp"
+#include "bekpro/BEK_MSG_MOD.hpp"
+#include "bekpro/BEK_TRNS_MOD.hpp"
+
+namespace BEK_SORT_MOD {
+
+namespace {
+
+using namespace BEK_MSG_MOD;
+
+float HAUT_X = 0, HAUT_Y = 1;  // character up vector
+
+// The output loop: the step drawn once per active transformation, its
+// workstation active around it, its kernel transformation and clipping set.
+template <typename Etape>
+void POUR_CHAQUE_ACTIVE(const Etape& etape) {
+  int t = 0, nombre = 0;
+  BEK_TRNS_MOD::BEK_TRNS_P_PRIORITE(1, t, nombre);
+  for (int i = 1; i <= nombre; ++i) {
+    int poste = 0, etat = 0, position = 0;
+    BEK_TRNS_MOD::BEK_TRNS_P_PRIORITE(i, t, nombre);
+    BEK_TRNS_MOD::BEK_TRNS_P_QL_ETAT_TRANSFORMATION(t, poste, etat, position);
+    if (etat != 1) continue;
+    GKSPOST_MOD::GKS_ACTIVER_POSTE(poste);
+    GKSTRANS_MOD::GKS_FX_TRANSFORMATION(t);
+    BEK_TRNS_MOD::BEK_TRNS_P_FX_DECOUPAGE(t);
+    etape();
+    GKSPOST_MOD::GKS_DESACTIVER_POSTE(poste);
+  }
+}
+
+}  // namespace
+
+void BEK_FX_TYPE_LIGNE(int type) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_TYPE_LIGNE);
+  GKSLIGN_MOD::GKS_FX_TYPE_LIGNE(type);
+}
+void BEK_FX_FACTEUR_LIGNE(float facteur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_FACTEUR_LIGNE);
+  GKSLIGN_MOD::GKS_FX_FACTEUR_LIGNE(facteur);
+}
+void BEK_FX_COULEUR_LIGNE(int couleur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_COULEUR_LIGNE);
+  GKSLIGN_MOD::GKS_FX_COULEUR_LIGNE(couleur);
+}
+void BEK_FX_STYLE_POLYGONE(int style) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_STYLE_POLYGONE);
+  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(style);
+}
+void BEK_FX_COULEUR_POLYGONE(int couleur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_COULEUR_POLYGONE);
+  GKSPGON_MOD::GKS_FX_COULEUR_POLYGONE(couleur);
+}
+void BEK_FX_TYPE_MARQUE(int type) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_TYPE_MARQUE);
+  GKSMARQ_MOD::GKS_FX_TYPE_MARQUE(type);
+}
+void BEK_FX_FACTEUR_MARQUE(float facteur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_FACTEUR_MARQUE);
+  GKSMARQ_MOD::GKS_FX_FACTEUR_MARQUE(facteur);
+}
+void BEK_FX_COULEUR_MARQUE(int couleur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_COULEUR_MARQUE);
+  GKSMARQ_MOD::GKS_FX_COULEUR_MARQUE(couleur);
+}
+void BEK_FX_POLICE_TEXTE(int police, int precision) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_POLICE_TEXTE);
+  GKSTEXT_MOD::GKS_FX_POLICE_TEXTE(police, precision);
+}
+void BEK_FX_FACTEUR_TEXTE(float expansion) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_FACTEUR_TEXTE);
+  GKSTEXT_MOD::GKS_FX_FACTEUR_TEXTE(expansion);
+}
+void BEK_FX_COULEUR_TEXTE(int couleur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_COULEUR_TEXTE);
+  GKSTEXT_MOD::GKS_FX_COULEUR_TEXTE(couleur);
+}
+void BEK_FX_HAUTEUR_TEXTE(float hauteur) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_HAUTEUR_TEXTE);
+  GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(hauteur);
+}
+
+void BEK_SORT_P_SORTIE(Primitive primitive, int n, const float* x, const float* y) {
+  if (!BEK_MSG_MSG_BEK(CTRL_POSTE)) return;
+  POUR_CHAQUE_ACTIVE([&] { primitive(n, x, y); });
+}
+
+void BEK_POLYLIGNE(int n, const float* x, const float* y) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_POLYLIGNE);
+  BEK_SORT_P_SORTIE(GKSSORT_MOD::GKS_POLYLIGNE, n, x, y);
+}
+
+void BEK_POLYGONE(int n, const float* x, const float* y) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_POLYGONE);
+  BEK_SORT_P_SORTIE(GKSSORT_MOD::GKS_POLYGONE, n, x, y);
+}
+
+void BEK_POLYMARQUE(int n, const float* x, const float* y) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_POLYMARQUE);
+  BEK_SORT_P_SORTIE(GKSSORT_MOD::GKS_POLYMARQUE, n, x, y);
+}
+
+void BEK_TEXTE(float x, float y, std::string_view texte) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_TEXTE);
+  if (!BEK_MSG_MSG_BEK(CTRL_POSTE)) return;
+  BEK_ATXT_P_GKS_TEXTE(x, y, texte);
+}
+
+void BEK_ATXT_P_GKS_TEXTE(float x, float y, std::string_view texte) {
+  POUR_CHAQUE_ACTIVE([&] {
+    GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(HAUT_X, HAUT_Y);
+    GKSSORT_MOD::GKS_TEXTE(x, y, texte);
+  });
+}
+
+void BEK_QL_EMPRISE_TEXTE(int t, float x, float y, std::string_view texte, float& cx, float& cy,
+                          std::array<float, 4>& ex, std::array<float, 4>& ey) {
+  BEK_MSG_P_FX_PROC_BEK(PROC_MASQUEE);
+  int poste = 0, etat = 0, position = 0;
+  BEK_TRNS_MOD::BEK_TRNS_P_QL_ETAT_TRANSFORMATION(t, poste, etat, position);
+  if (etat != 0 && etat != 1) {  // no such transformation: nothing to measure on
+    BEK_MSG_P_FX_ERREUR_BEK(etat == 2 ? ERR_NUM_TRANSF : ERR_TRANSF_NON_OUVERTE);
+    return;
+  }
+  GKSPOST_MOD::GKS_ACTIVER_POSTE(poste);
+  GKSTRANS_MOD::GKS_FX_TRANSFORMATION(t);
+  int erreur = 0;
+  GKSSORT_MOD::GKS_QL_EMPRISE_TEXTE(poste, x, y, texte, erreur, cx, cy, ex, ey);
+  GKSPOST_MOD::GKS_DESACTIVER_POSTE(poste);
+  if (erreur != 0) BEK_MSG_P_FX_ERREUR_BEK(erreur);
+}
+
+void BEK_ATXT_P_INIT_TEXTE() {
+  HAUT_X = 0;
+  HAUT_Y = 1;
+}
+
+}  // namespace BEK_SORT_MOD
