@@ -1,0 +1,339 @@
+// The input devices of the layer: the records and initial values the
+// requests hand to the kernel, the default echo area, the bounds of the
+// tables, and point and menu requests answered by events, put into the
+// window's event ring (no display) or injected with xdotool into a real X11
+// window under Xvfb.
+#include <sys/wait.h>
+
+#include "../Gksfen/xvfb_essai.hpp"
+#include "Gksfen/GKSC_FENETRE_MOD.hpp"
+#include "Gkspro/GKSENAPI_MOD.hpp"
+#include "Gkspro/GKSPUP_MOD.hpp"
+#include "Gkspro/GKSWIN_MOD.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
+#include "couche_essai.hpp"
+
+namespace {
+
+using namespace qor_test_bek;
+using namespace BEK_TRNS_MOD;
+using namespace BEK_INP_MOD;
+namespace F = GKSC_FENETRE_MOD;
+using GKSPUP_MOD::Ligne;
+
+constexpr int W = 800, H = 600;  // client area of the shipped screen description
+// Metres per pixel of the shipped screen (0.508 m over 1919 steps across,
+// 0.28575 m over 1079 up).
+constexpr double PX = 0.508 / 1919, PY = 0.28575 / 1079;
+
+// An unpacked data record.
+struct Enreg {
+  int il = 0, rl = 0, sl = 0;
+  std::array<int, 20> ia{};
+  std::array<float, 10> ra{};
+  std::array<int, 10> lg{};
+  std::array<std::string, 10> s;
+};
+Enreg DEPAQUETER(int ldr, const Ligne* rec) {
+  Enreg e;
+  int erreur = 0;
+  GKSPUP_MOD::GKS_EXPANSER_ENREGISTREMENT(ldr, rec, 20, 10, 10, 256, erreur, e.il, e.ia.data(), e.rl, e.ra.data(), e.sl,
+                                         e.lg.data(), e.s.data());
+  EXPECT_EQ(erreur, 0);
+  return e;
+}
+
+class Saisie : public Couche {
+ protected:
+  void SetUp() override {
+    Couche::SetUp();
+    F::GKSC_DELAI_ATTENTE_MS = -1;
+  }
+  void TearDown() override {
+    F::GKSC_DELAI_ATTENTE_MS = -1;
+    Couche::TearDown();
+    serveur_.arreter();
+  }
+  static int slot() { return GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT; }
+  // The screen workstation on an X server of the test's own; false when
+  // there is none.
+  bool ecran() {
+    if (qor_test_x11::PROGRAMME("xdotool").empty() || !serveur_.demarrer()) return false;
+    ::setenv("DISPLAY", serveur_.ecran().c_str(), 1);
+    F::GKSC_OUBLIER_ECRAN();
+    if (poste(ECRAN) != 1) return false;
+    F::GKSC_DELAI_ATTENTE_MS = 3000;  // a test that goes wrong ends, never hangs
+    return F::GKSC_AFFICHAGE();
+  }
+  static bool xdotool(std::vector<std::string> a) {
+    const std::string f = std::to_string(F::GKSC_FENETRE_X11(slot()));
+    for (std::string& s : a)
+      if (s == "W") s = f;
+    int etat = 0;
+    return QOR_LANCER_PROGRAMME(qor_test_x11::PROGRAMME("xdotool"), a, "", etat) == 0 && WIFEXITED(etat) &&
+           WEXITSTATUS(etat) == 0;
+  }
+  // Transformation 5: window 0..100 square on the viewport 0.05..0.15 m.
+  static void dessin() {
+    int t = 0;
+    BEK_OUVRIR_TRANSFORMATION(1, t);
+    ASSERT_EQ(t, 5);
+    BEK_FX_CLOTURE(0.05f, 0.15f, 0.05f, 0.15f);
+    BEK_FX_FENETRE(0, 100, 0, 100);
+    ASSERT_EQ(RESULTAT().erreur, 0);
+  }
+  qor_test_x11::Xvfb serveur_;
+};
+
+std::vector<Ligne> LIGNES() { return GKSPUP_MOD::GKSX_PUP_LIGNES(50); }
+
+TEST_F(Saisie, LeMenuBorneSonChoixEtPorteSesArticles) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  const std::vector<std::string> menu = {"Poutre", "Portique", "Arc  ", "Dalle", "Titre du menu"};
+  struct Cas {
+    const char* quoi;
+    int mode, n, choix, choix_noyau, chaines;
+  };
+  const std::vector<Cas> cas = {
+      {"choix 7 sur 3", 1042, 3, 7, 3, 3}, {"choix 0", 1042, 3, 0, 1, 3},   {"choix -2", 0, 3, -2, 1, 3},
+      {"avec titre", 1043, 4, 2, 2, 5},    {"sans titre", 1042, 4, 2, 2, 4},
+  };
+  for (const Cas& c : cas) {
+    BEK_FX_MODE_SAISIE_MENU(c.mode);
+    int choix = c.choix, statut = -7;
+    BEK_SAISIR_MENU(menu, c.n, choix, statut);  // nothing to read: no choice
+    EXPECT_EQ(RESULTAT().erreur, 0) << c.quoi;
+    EXPECT_NE(statut, 1) << c.quoi;
+    EXPECT_EQ(choix, c.choix_noyau) << c.quoi;
+    auto rec = LIGNES();
+    int err = 0, mode = 0, esw = 0, ist = 0, ich = 0, pet = 0, ldr = 0;
+    GKSENAPI_MOD::Zone zone{};
+    GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 50, err, mode, esw, ist, ich, pet, zone, ldr, rec.data());
+    ASSERT_EQ(err, 0) << c.quoi;
+    EXPECT_EQ(ich, c.choix_noyau) << c.quoi;
+    EXPECT_EQ(ist, 1) << c.quoi;
+    const Enreg e = DEPAQUETER(ldr, rec.data());
+    ASSERT_EQ(e.il, 2);
+    EXPECT_EQ(e.ia[0], c.mode);
+    EXPECT_EQ(e.ia[1], 3840);
+    ASSERT_EQ(e.sl, c.chaines) << c.quoi;
+    EXPECT_EQ(e.lg[2], 3);  // "Arc" without its blanks
+    EXPECT_EQ(e.s[0].substr(0, 6), "Poutre");
+    // No echo area set: the whole display of the workstation.
+    EXPECT_FLOAT_EQ(zone[1], BEK_POST_G.LARGEUR_EN_METRES[1]);
+    EXPECT_FLOAT_EQ(zone[3], BEK_POST_G.HAUTEUR_EN_METRES[1]);
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Saisie, UnMenuPlusLongQueSonTableauOuQueLaLimiteEstBorne) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  const std::vector<std::string> trois = {"a", "b", "c"};
+  int choix = 2, statut = 0;
+  BEK_SAISIR_MENU(trois, 9, choix, statut);  // the array holds 3
+  EXPECT_EQ(RESULTAT().erreur, 15);
+  EXPECT_EQ(RESULTAT().procedure, -4402);
+  auto rec = LIGNES();
+  int err = 0, mode = 0, esw = 0, ist = 0, ich = 0, pet = 0, ldr = 0;
+  GKSENAPI_MOD::Zone zone{};
+  GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_CHOIX(1, 1, 50, err, mode, esw, ist, ich, pet, zone, ldr, rec.data());
+  EXPECT_EQ(DEPAQUETER(ldr, rec.data()).sl, 3);
+  const std::vector<std::string> beaucoup(5003, "x");
+  choix = 5002;
+  BEK_SAISIR_MENU(beaucoup, 5003, choix, statut);
+  EXPECT_EQ(RESULTAT().erreur, 15);
+  EXPECT_EQ(choix, 5000);
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(m[0].substr(0, 19), " BEK erreur :   15 ");
+  EXPECT_EQ(m[1], " dans : 4402 BEK_SAISIR_MENU (RQCH  )");
+}
+
+TEST_F(Saisie, LeTexteBorneSonTamponEtPlaceSonCurseur) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  BEK_FX_MODE_SAISIE_TEXTE(1);
+  std::string texte = "douze lettre";
+  int lg = 12, statut = 0;
+  BEK_SAISIR_TEXTE("Nom ?   ", 1000, texte, lg, statut);
+  EXPECT_EQ(RESULTAT().erreur, 0);
+  auto rec = LIGNES();
+  int err = 0, mode = 0, esw = 0, lostr = 0, pet = 0, buf = 0, pos = 0, ldr = 0;
+  std::string istr;
+  GKSENAPI_MOD::Zone zone{};
+  GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_TEXTE(1, 1, 50, err, mode, esw, lostr, istr, pet, buf, pos, zone, ldr, rec.data());
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(buf, 256);
+  EXPECT_EQ(pos, 13);
+  EXPECT_EQ(lostr, 12);
+  const Enreg e = DEPAQUETER(ldr, rec.data());
+  ASSERT_EQ(e.sl, 1);
+  EXPECT_EQ(e.lg[0], 5);  // the prompt without its blanks
+}
+
+TEST_F(Saisie, LesElementsDEchoDuPoint) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  struct Cas {
+    int type;
+    std::vector<int> entiers;  // the flag word then elements 1 .. 10
+    std::vector<float> reels;
+  };
+  const std::vector<Cas> cas = {
+      {512, {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 7}, {}},
+      {160, {0, -1, -1, -1, -1, -1, 3840, -1, 7, -1, -1}, {0.0f, 1.0f, 0.04f, 0.06f}},
+      {1024, {0, 7, 7, 7, 7, 7, 3840, 7, 7, 7, 7}, {0.0f, 1.0f, 0.04f, 0.06f}},
+      {5, {0, 7, -1, 7, -1, -1, -1, -1, -1, -1, -1}, {}},
+  };
+  for (const Cas& c : cas) {
+    BEK_FX_TYPE_ECHO_POINT(c.type);
+    float x = 0.1f, y = 0.1f;
+    int t = 1, statut = 0;
+    BEK_SAISIR_POINT("", x, y, t, statut);
+    auto rec = LIGNES();
+    int err = 0, mode = 0, esw = 0, tnr = 0, pet = 0, ldr = 0;
+    float px = 0, py = 0;
+    GKSENAPI_MOD::Zone zone{};
+    GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 50, err, mode, esw, tnr, px, py, pet, zone, ldr, rec.data());
+    ASSERT_EQ(err, 0) << c.type;
+    EXPECT_EQ(pet, -100) << c.type;
+    const Enreg e = DEPAQUETER(ldr, rec.data());
+    ASSERT_EQ(e.il, 11) << c.type;
+    EXPECT_EQ(std::vector<int>(e.ia.begin(), e.ia.begin() + 11), c.entiers) << c.type;
+    ASSERT_EQ(e.rl, int(c.reels.size())) << c.type;
+    for (std::size_t k = 0; k < c.reels.size(); ++k) EXPECT_FLOAT_EQ(e.ra[k], c.reels[k]) << c.type;
+    EXPECT_EQ(e.sl, 0) << c.type;
+  }
+  // The default echo type -1 goes to the kernel with an empty record.
+  BEK_FX_TYPE_ECHO_POINT(-1);
+  float x = 0.1f, y = 0.1f;
+  int t = 1, statut = 0;
+  BEK_SAISIR_POINT("", x, y, t, statut);
+  int err = 0, mode = 0, esw = 0, tnr = 0, pet = 0, ldr = -1;
+  float px = 0, py = 0;
+  GKSENAPI_MOD::Zone zone{};
+  auto rec = LIGNES();
+  GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 50, err, mode, esw, tnr, px, py, pet, zone, ldr, rec.data());
+  EXPECT_EQ(pet, -1);
+  EXPECT_EQ(ldr, 0);
+}
+
+TEST_F(Saisie, LaValeurOrdonneSesBornesEtSesChaines) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  BEK_FX_FORMAT_VALEUR("(F5.2,' ')", "", "");
+  BEK_FX_ZONE_ECHO_VALEUR(0.01f, 0.1f, 0.01f, 0.05f);
+  float v = 5;
+  int statut = 0;
+  BEK_SAISIR_VALEUR("ignore sans le drapeau", 3, 1, v, statut);
+  EXPECT_EQ(RESULTAT().erreur, 0);
+  EXPECT_FLOAT_EQ(v, 3);
+  auto rec = LIGNES();
+  int err = 0, mode = 0, esw = 0, pet = 0, ldr = 0;
+  float iv = 0, lo = 0, hi = 0;
+  GKSENAPI_MOD::Zone zone{};
+  GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_VALEUR(1, 1, 50, err, mode, esw, iv, pet, zone, lo, hi, ldr, rec.data());
+  ASSERT_EQ(err, 0);
+  EXPECT_FLOAT_EQ(lo, 1);
+  EXPECT_FLOAT_EQ(hi, 3);
+  EXPECT_FLOAT_EQ(iv, 3);
+  EXPECT_FLOAT_EQ(zone[0], 0.01f);  // an area set stays in force
+  EXPECT_FLOAT_EQ(zone[3], 0.05f);
+  const Enreg e = DEPAQUETER(ldr, rec.data());
+  ASSERT_EQ(e.il, 3);
+  EXPECT_EQ(e.ia[1], 3840);
+  EXPECT_EQ(e.ia[2], 2055);
+  ASSERT_EQ(e.rl, 3);
+  EXPECT_FLOAT_EQ(e.ra[0], 0.08f);
+  ASSERT_EQ(e.sl, 2);
+  EXPECT_EQ(e.lg[0], 0);
+  EXPECT_EQ(e.s[1].substr(0, std::size_t(e.lg[1])), "(F5.2,' ')");
+}
+
+TEST_F(Saisie, UneRequeteSansPosteEstRefusee) {
+  int choix = 4, statut = 77;
+  BEK_SAISIR_MENU(std::vector<std::string>{"a"}, 1, choix, statut);
+  EXPECT_EQ(RESULTAT().erreur, 6);
+  EXPECT_EQ(statut, 77);
+  EXPECT_EQ(choix, 4);
+  float x = 1, y = 2;
+  int t = 3;
+  BEK_SAISIR_POINT("", x, y, t, statut);
+  EXPECT_EQ(RESULTAT().procedure, -4404);
+  EXPECT_EQ(statut, 77);
+}
+
+// ---- requests answered by events, without a display ----------------------------------
+
+// A click at window pixel (u, v), rows downwards: in transformation 5 when it
+// falls in its viewport (world = (metres - 0.05) / 0.1 x 100), else in the
+// default transformation (world = metres).
+TEST_F(Saisie, UnPointEstLuDansLaTransformationQuiLeContient) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  dessin();
+  struct Cas {
+    int u, v, t;
+  };
+  for (const Cas& c : std::vector<Cas>{{300, 400, 5}, {700, 100, 1}}) {
+    F::GKSC_RANGER_EVENEMENT(slot(), c.u - 20, c.v, 0);
+    F::GKSC_RANGER_EVENEMENT(slot(), c.u, c.v, 0);
+    F::GKSC_RANGER_EVENEMENT(slot(), c.u, c.v, 1);
+    F::GKSC_RANGER_EVENEMENT(slot(), c.u, c.v, -1);
+    float x = 50, y = 50;
+    int t = 5, statut = 0;
+    BEK_SAISIR_POINT("", x, y, t, statut);
+    ASSERT_EQ(statut, 1) << c.u;
+    EXPECT_EQ(t, c.t);
+    const double mx = c.u * PX, my = (H - 1 - c.v) * PY;
+    if (c.t == 5) {
+      EXPECT_NEAR(x, (mx - 0.05) / 0.1 * 100, 0.2);
+      EXPECT_NEAR(y, (my - 0.05) / 0.1 * 100, 0.2);
+    } else {
+      EXPECT_NEAR(x, mx, 2e-4);
+      EXPECT_NEAR(y, my, 2e-4);
+    }
+  }
+}
+
+TEST_F(Saisie, UnMenuEstChoisiAuClavierDeLaFenetre) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  BEK_FX_TYPE_ECHO_MENU(3);
+  BEK_FX_ZONE_ECHO_MENU(0.02f, 0.1f, 0.02f, 0.1f);
+  const std::vector<std::string> menu = {"Poutre", "Portique", "Arc", "Dalle"};
+  constexpr int BAS = 40;
+  F::GKSC_POSTER_TOUCHE(slot(), BAS, 0);
+  F::GKSC_POSTER_TOUCHE(slot(), BAS, 0);
+  F::GKSC_POSTER_TOUCHE(slot(), 0, 13);
+  int choix = 1, statut = 0;
+  BEK_SAISIR_MENU(menu, 4, choix, statut);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(choix, 3);
+}
+
+// ---- the same on a real X11 window -------------------------------------------------
+
+TEST_F(Saisie, UnPointCliqueDansUneVraieFenetre) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  dessin();
+  const int u = 300, v = 400;
+  ASSERT_TRUE(xdotool({"mousemove", "--sync", "--window", "W", std::to_string(u), std::to_string(v), "click", "1"}));
+  float x = 50, y = 50;
+  int t = 5, statut = 0;
+  BEK_SAISIR_POINT("", x, y, t, statut);
+  ASSERT_EQ(statut, 1);
+  EXPECT_EQ(t, 5);
+  EXPECT_NEAR(x, (u * PX - 0.05) / 0.1 * 100, 0.2);
+  EXPECT_NEAR(y, ((H - 1 - v) * PY - 0.05) / 0.1 * 100, 0.2);
+}
+
+TEST_F(Saisie, UnMenuChoisiDansUneVraieFenetre) {
+  if (!ecran()) GTEST_SKIP() << "Xvfb ou xdotool absent : essai sur ecran X11 saute";
+  BEK_FX_TYPE_ECHO_MENU(3);
+  BEK_FX_ZONE_ECHO_MENU(0.02f, 0.1f, 0.02f, 0.1f);
+  const std::vector<std::string> menu = {"Poutre", "Portique", "Arc", "Dalle"};
+  ASSERT_TRUE(xdotool({"key", "--window", "W", "Down", "key", "--window", "W", "Return"}));
+  int choix = 1, statut = 0;
+  BEK_SAISIR_MENU(menu, 4, choix, statut);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(choix, 2);
+}
+
+}  // namespace
