@@ -18,25 +18,43 @@ namespace {
 
 using namespace BEK_MSG_MOD;
 
+// A workstation activated and deactivated around output; a refusal goes
+// through the kernel's checked routine, which reports it.
+void ACTIVER(int poste) {
+  if (!GKSPOST_MOD::GKSX_POST_ACTIVER_SORTIE(poste)) GKSPOST_MOD::GKS_ACTIVER_POSTE(poste);
+}
+void DESACTIVER(int poste) {
+  if (!GKSPOST_MOD::GKSX_POST_DESACTIVER_SORTIE(poste)) GKSPOST_MOD::GKS_DESACTIVER_POSTE(poste);
+}
+
 float HAUT_X = 0, HAUT_Y = 1;  // character up vector
 
-// The output loop: the step drawn once per active transformation, its
-// workstation active around it, its kernel transformation and clipping set.
+// The output loop: the step drawn once per active transformation, in
+// priority order, on its workstation active in the kernel, its kernel
+// transformation and clipping selected. A workstation stays active from one
+// transformation to the next when both are on it (what is drawn is the
+// same); every workstation is inactive again when the loop ends. A clipping
+// indicator the kernel already has is not given again.
 template <typename Etape>
 void POUR_CHAQUE_ACTIVE(const Etape& etape) {
-  int t = 0, nombre = 0;
-  BEK_TRNS_MOD::BEK_TRNS_P_PRIORITE(1, t, nombre);
-  for (int i = 1; i <= nombre; ++i) {
-    int poste = 0, etat = 0, position = 0;
-    BEK_TRNS_MOD::BEK_TRNS_P_PRIORITE(i, t, nombre);
-    BEK_TRNS_MOD::BEK_TRNS_P_QL_ETAT_TRANSFORMATION(t, poste, etat, position);
-    if (etat != 1) continue;
-    GKSPOST_MOD::GKS_ACTIVER_POSTE(poste);
+  const auto& g = BEK_TRNS_MOD::BEK_TRNS_G;
+  int actif = 0;
+  for (int i = 1; i <= g.NOMBRE_TRANSF; ++i) {
+    const int t = g.PRIORITE[std::size_t(i)];
+    if (g.ETAT[std::size_t(t)] != 1) continue;
+    const int poste = g.POSTE[std::size_t(t)];
+    if (poste != actif) {
+      if (actif != 0) DESACTIVER(actif);
+      ACTIVER(poste);
+      actif = poste;
+    }
     GKSTRANS_MOD::GKS_FX_TRANSFORMATION(t);
-    BEK_TRNS_MOD::BEK_TRNS_P_FX_DECOUPAGE(t);
+    int indicateur = 0;
+    GKSTRANS_MOD::GKSX_TRANS_P_QL_DECOUPAGE(indicateur);
+    if (indicateur != g.DECOUPE[std::size_t(t)]) BEK_TRNS_MOD::BEK_TRNS_P_FX_DECOUPAGE(t);
     etape();
-    GKSPOST_MOD::GKS_DESACTIVER_POSTE(poste);
   }
+  if (actif != 0) DESACTIVER(actif);
 }
 
 }  // namespace

@@ -112,6 +112,30 @@ TEST_F(Couche, LesTransformationsActivesDessinentDansLOrdreDeLeurPriorite) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The kernel keeps the clipping rectangles of the transformations it goes
+// back and forth between: a window changed in between is honoured. Window
+// 0..20 in place of 0..10: the segment 1..9 covers half as much.
+TEST_F(Couche, UneFenetreChangeeEntreDeuxSortiesEstPriseEnCompte) {
+  ASSERT_EQ(poste(), 1);
+  DEUX_MOITIES(1);
+  auto longueurs = [] {
+    BEK_POLYLIGNE(2, X, Y);
+    std::vector<float> l;
+    for (const auto& a : SEGMENTS()) l.push_back(a.X[1] - a.X[0]);
+    GKSJNL_MOD::GKSJNL_REINITIALISER();
+    return l;
+  };
+  const auto avant = longueurs();
+  ASSERT_EQ(avant.size(), 2u);
+  EXPECT_FLOAT_EQ(avant[0], avant[1]);
+  BEK_FX_TRANSFORMATION(5);
+  BEK_FX_FENETRE(0, 20, 0, 20);
+  const auto apres = longueurs();
+  ASSERT_EQ(apres.size(), 2u);
+  EXPECT_FLOAT_EQ(apres[0], avant[0]);           // transformation 6, first
+  EXPECT_NEAR(apres[1], avant[1] / 2, 1e-6f);    // transformation 5
+}
+
 TEST_F(Couche, UneMarqueSurDeuxPostesLaisseLesDeuxInactifs) {
   ASSERT_EQ(poste(), 1);
   ASSERT_EQ(poste(), 2);
