@@ -81,12 +81,13 @@ void BEK_MSG_P_QL_ERREUR_BEK(int& erreur, int& procedure) {
 void GKS_TRAITER_ERREUR(int& erreur, int& procedure, int& unite) {
   ERREUR_GKS = erreur;
   UNITE = unite;
-  if (PROCEDURE != PROC_MASQUEE) BEK_SORTIR_ERREUR(procedure);
+  if (PROCEDURE != PROC_MASQUEE) BEK_MSG_P_ECRIRE(true, procedure);
 }
 
-void BEK_SORTIR_ERREUR(int p) {
+void BEK_SORTIR_ERREUR(int p) { BEK_MSG_P_ECRIRE(p != 0, p); }
+
+void BEK_MSG_P_ECRIRE(bool noyau, int p) {
   using FMT_FORTRAN_MOD::FMT_I;
-  const bool noyau = p != 0;
   const int e = noyau ? ERREUR_GKS : ERREUR_BEK, q = PROCEDURE;
   std::string erreurs, routines_gks, routines_bek;
   int lg = 0, unite = 0;

@@ -74,5 +74,8 @@ void GKS_TRAITER_ERREUR(int& erreur, int& procedure, int& unite);
 // Writes the message of the error in the register: a kernel error raised in
 // kernel procedure p, or the layer's own when p is 0.
 void BEK_SORTIR_ERREUR(int p);
+// The same, the kind of error told apart from the procedure number (the
+// kernel's opening is its procedure 0).
+void BEK_MSG_P_ECRIRE(bool noyau, int p);
 
 }  // namespace BEK_MSG_MOD

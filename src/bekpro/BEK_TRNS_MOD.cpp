@@ -45,8 +45,9 @@ void BEK_OUVRIR_BEK(int unite_erreur, int memoire) {
   int etat = 0;
   GKSETAT_MOD::GKS_QL_ETAT_OPERATOIRE(etat);
   if (etat == 0) {
-    // The kernel stayed closed (its parameter file missing or damaged): the
-    // layer says so rather than leave the caller with nothing to draw on.
+    // The kernel stayed closed (its parameter file missing or damaged),
+    // keeping its reason unwritten: the layer writes it, then its own
+    // failure, rather than leave the caller with nothing to draw on.
     int e = erreur_noyau, p = GKSMSG_MOD::PROC_OUVRIR_GKS, u = unite_erreur;
     if (e != 0) GKS_TRAITER_ERREUR(e, p, u);
     BEK_MSG_P_FX_ERREUR_BEK(ERR_FERME);

@@ -128,9 +128,14 @@ TEST_F(Couche, UnNoyauQuiNePeutSOuvrirEstUnEchecDeLaCouche) {
     EXPECT_EQ(etat_noyau(), 0);
     EXPECT_EQ(RESULTAT().erreur, 8);
     EXPECT_EQ(RESULTAT().procedure, -3000);
+    // The kernel's reason (from its opening, procedure 0, under the layer's
+    // 3000), then the layer's; no message file is known without the
+    // parameter file: the one-line forms.
     const auto m = messages();
-    ASSERT_FALSE(m.empty());
-    EXPECT_EQ(m.back().substr(0, 19), " BEK erreur :    8 ");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].substr(0, 14), " GKS erreur : ");
+    EXPECT_EQ(m[0].substr(18), " dans :    0 de   : 3000");
+    EXPECT_EQ(m[1], " BEK erreur :    8 dans : 3000");
     // Nothing can be opened on it: a workstation is refused, not left dead.
     int w = 9;
     BEK_OUVRIR_POSTE(JOURNAL, 1, w);
