@@ -149,8 +149,11 @@ TEST_F(Couche, UneMarqueSurDeuxPostesLaisseLesDeuxInactifs) {
   for (const auto& a : GKSJNL_MOD::GKSX_JNL_G.APPELS)
     if (a.PRIMITIVE != 0 && (postes.empty() || postes.back() != a.POSTE)) postes.push_back(a.POSTE);
   EXPECT_EQ(postes.size(), 2u);
-  for (const auto& a : GKSJNL_MOD::GKSX_JNL_G.APPELS)
-    if (a.PRIMITIVE == GKSNCOOR_MOD::PR_SEGMENT) EXPECT_EQ(a.COULEUR, 5);
+  for (const auto& a : GKSJNL_MOD::GKSX_JNL_G.APPELS) {
+    if (a.PRIMITIVE == GKSNCOOR_MOD::PR_SEGMENT) {
+      EXPECT_EQ(a.COULEUR, 5);
+    }
+  }
   EXPECT_EQ(etat_noyau(), 2);
 }
 
