@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "Edition/FMT_FORTRAN_MOD.hpp"
+#include "bekpro/BEK_INP_MOD.hpp"
+#include "bekpro/BEK_SORT_MOD.hpp"
 #include "couche_essai.hpp"
 
 namespace {
@@ -143,6 +145,84 @@ TEST_F(Couche, UnNoyauQuiNePeutSOuvrirEstUnEchecDeLaCouche) {
     EXPECT_EQ(RESULTAT().erreur, 8);
   }
   std::filesystem::remove(abime);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qor_test_bek;
+using namespace BEK_TRNS_MOD;
+
+// The message writer's fallbacks, on a copy of the graphics configuration
+// whose message files lack some entries: the layer's error file has no 15
+// and gives 13 a blank text, the kernel's routine file has no 12
+// (GKS_POLYLIGNE), the layer's routine file has no 4104 (BEK_POLYGONE).
+class Messages : public Couche {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    dossier_ = fs::temp_directory_path() / ("bek_gks_" + std::to_string(::getpid()));
+    fs::remove_all(dossier_);
+    fs::copy(fs::path(PARAM()).parent_path(), dossier_);
+    auto filtrer = [&](const char* nom, auto garder) {
+      std::ifstream f(dossier_ / nom);
+      std::string l, r;
+      while (std::getline(f, l))
+        if (garder(l)) r += l + "\n";
+      f.close();
+      std::ofstream(dossier_ / nom) << r;
+    };
+    filtrer("erreurs_bek.txt", [](const std::string& l) { return l.rfind("15 ", 0) != 0 && l.rfind("13 ", 0) != 0; });
+    std::ofstream(dossier_ / "erreurs_bek.txt", std::ios::app) << "13 '   '\n";
+    filtrer("routines_gks.txt", [](const std::string& l) { return l.rfind("12 ", 0) != 0; });
+    filtrer("routines_bek.txt", [](const std::string& l) { return l.rfind("4104 ", 0) != 0; });
+    Couche::SetUp();
+    BEK_FERMER_BEK();
+    GKSETAT_MOD::GKS_PARAMETRER_GKS((dossier_ / "param.gks").string());
+    BEK_OUVRIR_BEK(UNITE, -1);
+    ASSERT_EQ(RESULTAT().erreur, 0);
+    ASSERT_EQ(poste(), 1);
+    messages();
+  }
+  void TearDown() override {
+    Couche::TearDown();
+    std::filesystem::remove_all(dossier_);
+  }
+  std::filesystem::path dossier_;
+};
+
+TEST_F(Messages, LesFormesCourtesQuandUneEntreeManque) {
+  struct Cas {
+    const char* quoi;
+    void (*appel)();
+    std::vector<std::string> lignes;
+  };
+  const float x[] = {0.1f}, y[] = {0.1f};
+  static const float* px = x;
+  static const float* py = y;
+  const std::vector<Cas> cas = {
+      {"erreur 15 sans texte: une ligne",
+       [] {
+         int choix = 1, statut = 0;
+         BEK_INP_MOD::BEK_SAISIR_MENU(std::vector<std::string>{"a"}, 3, choix, statut);
+       },
+       {" BEK erreur :   15 dans : 4402"}},
+      {"texte blanc: le numero et un blanc", [] { BEK_FX_FENETRE(1, 1, 0, 1); },
+       {" BEK erreur :   13 ", " dans : 4006 BEK_FX_FENETRE (SWN   )"}},
+      {"routine du noyau absente", [] { BEK_SORT_MOD::BEK_POLYLIGNE(1, px, py); },
+       {" GKS erreur :  100 nombre de points incorrect", " de   :   12",
+        " dans : 4102 BEK_POLYLIGNE (PL    )"}},
+      {"routine de la couche absente", [] { BEK_SORT_MOD::BEK_POLYGONE(2, px, py); },
+       {" GKS erreur :  100 nombre de points incorrect", " de   :   15 GKS_POLYGONE (FA    )",
+        " dans :   15 de   : 4104"}},
+  };
+  for (const Cas& c : cas) {
+    c.appel();
+    auto m = messages();  // the menu on a journal goes on to the kernel's refusals: its first line
+    if (m.size() > c.lignes.size()) m.resize(c.lignes.size());
+    EXPECT_EQ(m, c.lignes) << c.quoi;
+  }
 }
 
 }  // namespace
