@@ -337,3 +337,50 @@ TEST_F(Saisie, UnMenuChoisiDansUneVraieFenetre) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace qor_test_bek;
+using namespace BEK_TRNS_MOD;
+using namespace BEK_INP_MOD;
+
+// The default echo area follows the workstation of the current
+// transformation; an area set stays; opening the layer again restores every
+// default.
+TEST_F(Couche, LaZoneDEchoParDefautEstLAffichageDuPosteCourant) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  ASSERT_EQ(poste(JOURNAL), 2);
+  ASSERT_NE(BEK_POST_G.LARGEUR_EN_METRES[1], BEK_POST_G.LARGEUR_EN_METRES[2]);
+  for (int w : {1, 2}) {
+    BEK_FX_TRANSFORMATION(w);
+    BEK_INP_I_P_INIT_ZONE_ECHO(POINT);
+    EXPECT_FLOAT_EQ(BEK_INP_G.ZONE_ECHO_X_MAX[POINT], BEK_POST_G.LARGEUR_EN_METRES[std::size_t(w)]) << w;
+    EXPECT_FLOAT_EQ(BEK_INP_G.ZONE_ECHO_Y_MAX[POINT], BEK_POST_G.HAUTEUR_EN_METRES[std::size_t(w)]) << w;
+    EXPECT_TRUE(BEK_INP_G.ZONE_VIDE[POINT]);
+  }
+  BEK_FX_ZONE_ECHO_POINT(0.01f, 0.02f, 0.03f, 0.04f);
+  BEK_FX_TRANSFORMATION(1);
+  BEK_INP_I_P_INIT_ZONE_ECHO(POINT);
+  EXPECT_FLOAT_EQ(BEK_INP_G.ZONE_ECHO_X_MAX[POINT], 0.02f);
+  BEK_FX_MODE_SAISIE_MENU(1043);
+  BEK_FX_COULEUR_ENTREE_TEXTE(12);
+  BEK_FX_FORMAT_VALEUR("(F5.2)", "a", "b");
+  BEK_FERMER_POSTE(1);
+  BEK_FERMER_POSTE(2);
+  BEK_FERMER_BEK();
+  BEK_OUVRIR_BEK(UNITE, -1);
+  ASSERT_EQ(RESULTAT().erreur, 0);
+  EXPECT_TRUE(BEK_INP_G.ZONE_VIDE[POINT]);
+  EXPECT_FLOAT_EQ(BEK_INP_G.ZONE_ECHO_X_MAX[POINT], 0);
+  EXPECT_EQ(BEK_INP_G.MODE_SAISIE[MENU], 0);
+  EXPECT_EQ(BEK_INP_G.TYPE_ECHO[POINT], -1);
+  EXPECT_EQ(BEK_INP_G.APPAREIL_ENTREE[TEXTE], 1);
+  EXPECT_EQ(BEK_INP_G.COULEUR_ENTREE[2], 3840);
+  EXPECT_EQ(BEK_INP_G.COULEUR_ENTREE[5], 2055);
+  EXPECT_EQ(BEK_INP_G.COULEUR_ENTREE[11], 3840);
+  EXPECT_EQ(BEK_INP_G.COULEUR_ENTREE[15], 7);
+  EXPECT_EQ(BEK_INP_G.CHAINES_ENTREE_VALEUR[2], std::string(256, ' '));
+  EXPECT_EQ(BEK_POST_G.NOMBRE_POSTES, 0);
+}
+
+}  // namespace
