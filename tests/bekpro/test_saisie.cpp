@@ -248,6 +248,38 @@ TEST_F(Saisie, LaValeurOrdonneSesBornesEtSesChaines) {
   EXPECT_EQ(e.s[1].substr(0, std::size_t(e.lg[1])), "(F5.2,' ')");
 }
 
+// Choosing a device prepares it in the kernel on the current workstation: a
+// device the workstation does not have (the screen has one locator) is
+// reported by the kernel under the setter's procedure; the request goes to
+// the device chosen, with its initial point.
+TEST_F(Saisie, ChoisirUnAppareilLePrepareDansLeNoyau) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  BEK_FX_APPAREIL_ENTREE_POINT(2);
+  EXPECT_EQ(RESULTAT().erreur, 140);
+  EXPECT_EQ(RESULTAT().procedure, 4440);
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].substr(0, 19), " GKS erreur :  140 ");
+  EXPECT_EQ(m[2], " dans : 4440 BEK_FX_APPAREIL_ENTREE_POINT (SLCDV )");
+  BEK_FX_APPAREIL_ENTREE_POINT(1);
+  EXPECT_EQ(RESULTAT().erreur, 0);
+  BEK_FX_TYPE_ECHO_POINT(7);
+  float x = 0.05f, y = 0.06f;
+  int t = 1, statut = 0;
+  BEK_SAISIR_POINT("", x, y, t, statut);
+  auto rec = LIGNES();
+  int err = 0, mode = -1, esw = -1, tnr = 0, pet = 0, ldr = 0;
+  float px = 0, py = 0;
+  GKSENAPI_MOD::Zone zone{};
+  GKSENAPI_MOD::GKS_QL_ETAT_ENTREE_POINT(1, 1, 0, 50, err, mode, esw, tnr, px, py, pet, zone, ldr, rec.data());
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(esw, 1);
+  EXPECT_EQ(pet, -100);
+  EXPECT_FLOAT_EQ(px, 0.05f);
+  EXPECT_FLOAT_EQ(py, 0.06f);
+}
+
 TEST_F(Saisie, UneRequeteSansPosteEstRefusee) {
   int choix = 4, statut = 77;
   BEK_SAISIR_MENU(std::vector<std::string>{"a"}, 1, choix, statut);
