@@ -102,8 +102,8 @@ TEST_F(Transformations, LesErreursDeNumeroEtDeRectangle) {
     EXPECT_EQ(RESULTAT().procedure, c.procedure) << c.quoi;
     const auto m = messages();
     ASSERT_EQ(m.size(), 2u) << c.quoi;
-    EXPECT_EQ(m[0].substr(0, 18), " BEK erreur : " + std::string(c.erreur < 10 ? "   " : "  ") + std::to_string(c.erreur))
-        << c.quoi;
+    const std::string numero = std::string(c.erreur < 10 ? "   " : "  ") + std::to_string(c.erreur);
+    EXPECT_EQ(m[0].substr(0, 18), " BEK erreur : " + numero) << c.quoi;
   }
   // The kernel's transformation and the list are as they were.
   const Noyau apres = NOYAU(10);
