@@ -92,6 +92,9 @@ void GKSX_ENINI_P_INSTALLER() {
   static bool fait = false;
   if (fait) return;
   fait = true;
+  // The table of the files made exists before the handler that removes them
+  // is registered, so that it is destroyed after the handler has run.
+  CREES();
   std::atexit(A_LA_FIN);
   GKSENTREE_MOD::Services s;
   s.INIT_ENTREE = GKSX_ENINI_P_INIT_ENTREE;

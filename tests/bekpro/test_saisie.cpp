@@ -5,6 +5,9 @@
 // window under Xvfb.
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../Gksfen/xvfb_essai.hpp"
 #include "Gksfen/GKSC_FENETRE_MOD.hpp"
 #include "Gkspro/GKSENAPI_MOD.hpp"
@@ -148,6 +151,31 @@ TEST_F(Saisie, UnMenuPlusLongQueSonTableauOuQueLaLimiteEstBorne) {
   ASSERT_EQ(m.size(), 4u);
   EXPECT_EQ(m[0].substr(0, 19), " BEK erreur :   15 ");
   EXPECT_EQ(m[1], " dans : 4402 BEK_SAISIR_MENU (RQCH  )");
+  // 5000 items of 80 characters do not fit in a record of 5000 lines: the
+  // packing's refusal is reported and no request is made.
+  const std::vector<std::string> longs(5000, std::string(80, 'y'));
+  choix = 1;
+  statut = 77;
+  BEK_SAISIR_MENU(longs, 5000, choix, statut);
+  EXPECT_NE(RESULTAT().erreur, 0);
+  EXPECT_EQ(RESULTAT().procedure, -4402);
+  EXPECT_EQ(statut, 77);
+}
+
+// A long menu's record goes to a record file of the run; a program that ends
+// with it still there removes it at exit, cleanly.
+TEST_F(Saisie, LeFichierDUnLongMenuEstRetireALaFinDuProgramme) {
+  ASSERT_EQ(poste(ECRAN), 1);
+  ::testing::FLAGS_gtest_death_test_style = "fast";
+  const std::string nom = "GKS_4001.TMP";
+  auto quitter = [&] {
+    const std::vector<std::string> articles(600, "article");
+    int choix = 1, statut = 0;
+    BEK_SAISIR_MENU(articles, 600, choix, statut);
+    std::exit(std::filesystem::exists(nom) ? 0 : 3);
+  };
+  EXPECT_EXIT(quitter(), ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(std::filesystem::exists(nom));
 }
 
 TEST_F(Saisie, LeTexteBorneSonTamponEtPlaceSonCurseur) {
