@@ -21,21 +21,7 @@
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSTRANS_MOD.hpp"
 
-namespace {
-std::atomic<long> ALLOCATIONS{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ALLOCATIONS.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// The replaced operator new allocates with malloc: its deletes free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "allocations_comptees.hpp"
 
 namespace {
 

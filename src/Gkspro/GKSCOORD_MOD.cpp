@@ -36,6 +36,18 @@ struct Facteurs {
 
 constexpr float TOLERANCE = 1e-6f;
 
+// The last rectangles computed, by transformation, workstation, clipping
+// indicator and driver slot, while no window or viewport changes: output that
+// goes from one transformation to another and back (the drawing layer draws
+// each primitive in every active transformation) finds them again.
+struct Memo {
+  int N = -1, POSTE = 0, INDIC = 0, FENTE = 0;
+  unsigned GENERATION = 0;
+  Facteurs F;
+};
+std::array<Memo, 8> MEMO;
+std::size_t MEMO_SUIVANT = 0;
+
 void COORD_RECTANGLE_PIXEL() {
   F.IXMIN = GKSX_COORD_F_ARRONDI(F.XMIN / F.PX);
   F.IXMAX = GKSX_COORD_F_ARRONDI(F.XMAX / F.PX);
@@ -186,6 +198,18 @@ void GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(int poste) {
   GKSTRANS_MOD::GKSX_TRANS_P_QL_MAJ_RECTANGLE_DECOUPAGE(poste_fait, indic_fait);
   GKSTRANS_MOD::GKSX_TRANS_P_QL_DECOUPAGE(indicateur);
   if (poste_fait == poste && indic_fait == indicateur) return;
+  int n = 0, etat = 0, connexion = 0, fente = 0;
+  GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(n);
+  const unsigned generation = GKSTRANS_MOD::GKSX_TRANS_F_GENERATION();
+  GKSPOST_MOD::GKSX_POST_P_QL_POSTE(poste, etat, connexion, fente);
+  for (const Memo& m : MEMO)
+    if (m.N == n && m.POSTE == poste && m.INDIC == indicateur && m.GENERATION == generation && m.FENTE == fente) {
+      const bool zone = F.ZONE;
+      F = m.F;
+      F.ZONE = zone;
+      GKSTRANS_MOD::GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(poste, indicateur);
+      return;
+    }
   Rectangle fen{}, clo{};
   std::array<float, 4> wfen{}, wclo{};
   GKSTRANS_MOD::GKSX_TRANS_P_QL_FENETRE_COURANTE(fen);
@@ -214,10 +238,10 @@ void GKSX_COORD_P_FIXER_RECTANGLE_DECOUPAGE(int poste) {
   F.YMIN = ndc[2] * F.S + F.DY;
   F.YMAX = ndc[3] * F.S + F.DY;
   F.MX = F.MY = 0;
-  int etat = 0, connexion = 0, fente = 0;
-  GKSPOST_MOD::GKSX_POST_P_QL_POSTE(poste, etat, connexion, fente);
   GKSPRED1_MOD::GKSX_PRED_P_QL_TAILLE_PIXEL(fente, F.PX, F.PY);
   COORD_RECTANGLE_PIXEL();
+  MEMO[MEMO_SUIVANT] = {n, poste, indicateur, fente, generation, F};
+  MEMO_SUIVANT = (MEMO_SUIVANT + 1) % MEMO.size();
   GKSTRANS_MOD::GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(poste, indicateur);
 }
 

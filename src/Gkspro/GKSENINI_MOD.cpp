@@ -11,10 +11,12 @@
 #include <set>
 
 #include "Gkspro/GKSATREN_MOD.hpp"
+#include "Gkspro/GKSDISP_MOD.hpp"
 #include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSESF_MOD.hpp"
 #include "Gkspro/GKSENUNI_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSPOST_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 
 namespace GKSENINI_MOD {
@@ -84,21 +86,22 @@ int OUVRIR_AVEC_INDEX(int classe, const std::string& nom) {
   return texte;
 }
 
-void ATTRIBUT_ENTREE(int, GKSENTREE_MOD::AttributsEntree&, std::array<int, 13>&) {}
-
 }  // namespace
 
 void GKSX_ENINI_P_INSTALLER() {
   static bool fait = false;
   if (fait) return;
   fait = true;
+  // The table of the files made exists before the handler that removes them
+  // is registered, so that it is destroyed after the handler has run.
+  CREES();
   std::atexit(A_LA_FIN);
   GKSENTREE_MOD::Services s;
   s.INIT_ENTREE = GKSX_ENINI_P_INIT_ENTREE;
   s.LIBERE_ENTREE = GKSX_ENINI_P_LIBERE_ENTREE;
   s.QL_ECHO = GKSX_ENINI_P_QL_ECHO;
   s.QL_ZONE_ECHO = GKSX_ENINI_P_QL_ZONE_ECHO;
-  s.QL_ATTRIBUT_ENTREE = ATTRIBUT_ENTREE;
+  s.QL_ATTRIBUT_ENTREE = GKSX_ENINI_P_QL_ATTRIBUT_ENTREE;
   s.FX_CLOTURE_ENTREE_POINT_LIGNE = GKSENUNI_MOD::GKSX_ENUNI_P_FX_CLOTURE_ENTREE_POINT_LIGNE;
   GKSENTREE_MOD::GKSENTREE_INSTALLER(s);
 }
@@ -450,6 +453,157 @@ int GKSX_ENINI_F_INDEXER_CHAINES(int entree) {
 void GKSX_ENINI_P_SUPPRIMER_FICHIERS() {
   for (const std::string& nom : CREES()) ::unlink(nom.c_str());
   CREES().clear();
+}
+
+}  // namespace GKSENINI_MOD
+
+namespace GKSENINI_MOD {
+
+AttributsEcho GKSX_ENINI_G_ECHO;
+
+namespace {
+
+// The integers and reals of an entry's record, at most ni and nr of them;
+// NI and NR what the record holds (0 for a record that does not unpack).
+void NOMBRES_ECHO(int classe, int entree, int ni, int nr, std::vector<int>& ti, std::vector<float>& tr, int& NI,
+                  int& NR) {
+  ti.assign(std::size_t(std::max(ni, 1)), 0);
+  tr.assign(std::size_t(std::max(nr, 1)), 0.f);
+  NI = NR = 0;
+  const auto lignes = GKSX_ENINI_ENREG(classe, entree);
+  if (lignes.empty()) return;
+  int erreur = 0, sl = 0;
+  GKSPUP_MOD::GKSX_PUP_P_EXPANSER_ENREGISTREMENT(int(lignes.size()), lignes.data(), ni, nr, 0, 0, erreur, NI,
+                                                 ti.data(), NR, tr.data(), sl, nullptr, nullptr);
+  if (erreur == GKSPUP_MOD::ERR_SIGNATURE) NI = NR = 0;
+}
+
+// The digital display's position: the record's first two reals, else the
+// left and top edges of the workstation's viewport.
+void POSITION_DIGITAL(int NR, const std::vector<float>& tr, int poste, AttributsEcho& e) {
+  if (NR >= 2) {
+    e.POSITION_DIGITAL = {tr[0], tr[1]};
+    return;
+  }
+  std::array<float, 4> c{};
+  GKSPOST_MOD::GKSX_POST_P_QL_CLOTURE_POSTE(poste, c);
+  e.POSITION_DIGITAL = {c[0], c[3]};
+}
+
+}  // namespace
+
+void GKSX_ENINI_P_QL_ATTRIBUT_ECHO(int classe, int entree, int type, const std::array<float, 4>& zone, int poste,
+                                   AttributsEcho& e) {
+  const Entree* en = GKSX_ENINI_ENTREE(classe, entree);
+  if (!en) return;
+  std::vector<int> ti;
+  std::vector<float> tr;
+  auto& COUL = e.COUL;
+  switch (classe) {
+    case POINT: {
+      NOMBRES_ECHO(classe, entree, 13, 4, ti, tr, e.NI, e.NR);
+      e.OPTIONS = 0;
+      if (type == -90) return;  // no interaction: nothing more
+      // Components 1 to 11 start off, so that nothing depends on an earlier
+      // request.
+      for (int k = 1; k <= 11; ++k) COUL[std::size_t(k)] = -1;
+      if (type == -100) {
+        if (e.NI >= 1) e.OPTIONS = ti[0];
+        for (int i = 2; i <= std::min(e.NI, 11); ++i) COUL[std::size_t(i - 1)] = ti[std::size_t(i - 1)];
+      } else if (type < 0 && -type <= 11) {
+        if (e.NI >= 1) e.OPTIONS = ti[0];
+        COUL[std::size_t(-type)] = e.NI >= 2 ? ti[1] : -type == 6 ? 0 : 12;
+      } else if (type >= 1 && type <= 12) {
+        COUL[std::size_t(type)] = type == 6 ? 0 : 12;
+      }
+      int j = 0;  // first real after the digital display's
+      if (COUL[6] >= 0) {
+        POSITION_DIGITAL(e.NR, tr, poste, e);
+        j = 2;
+      }
+      e.TAILLE_RECTANGLE = e.NR > j + 1 ? std::array<float, 2>{tr[std::size_t(j)], tr[std::size_t(j + 1)]}
+                                        : std::array<float, 2>{0.01f, 0.006f};
+      break;
+    }
+    case LIGNE: {
+      NOMBRES_ECHO(classe, entree, 7, 2, ti, tr, e.NI, e.NR);
+      auto TI = [&](int i) { return i <= std::min(e.NI, 7) ? ti[std::size_t(i - 1)] : 0; };
+      e.OPTIONS = 0;
+      if (e.NI >= 1) e.POSITION_EDITION = ti[0];
+      for (int k = 1; k <= 11; ++k) COUL[std::size_t(k)] = -1;
+      COUL[1] = 7;
+      COUL[2] = 8;
+      COUL[3] = 4;
+      COUL[4] = 9;
+      if (type == 3) COUL[5] = 11;
+      if (type == 2) COUL[6] = 0;
+      if (type == -1) {
+        if (e.NI >= 1) e.OPTIONS = ti[0];
+        for (int i = 2; i <= std::min(e.NI, 11); ++i) COUL[std::size_t(i - 1)] = TI(i);
+        if (e.NI > 7) COUL[6] = TI(8);
+        if (e.NI > 6) COUL[5] = TI(7);
+        for (int k = 4; k >= 1; --k)
+          if (e.NI > k + 1 && TI(k + 2) >= 0) COUL[std::size_t(k)] = TI(k + 2);
+      }
+      if (COUL[6] >= 0) POSITION_DIGITAL(e.NR, tr, poste, e);
+      break;
+    }
+    case VALEUR: {
+      NOMBRES_ECHO(classe, entree, 6, 3, ti, tr, e.NI, e.NR);
+      e.OPTIONS = e.NI >= 1 ? ti[0] : 0;
+      if (e.NI >= 2) {
+        const int t3 = e.NI == 2 ? ti[1] : ti[2];
+        COUL[1] = ti[1];
+        COUL[6] = t3 / 256;
+        COUL[5] = t3 - 256 * COUL[6];
+      } else {
+        COUL[1] = COUL[5] = COUL[6] = 0;
+      }
+      e.TAILLE_BARRE = e.NR >= 2 ? std::array<float, 2>{tr[0], tr[1]}
+                                 : std::array<float, 2>{zone[1] - zone[0], zone[3] - zone[2]};
+      e.REFERENCE = e.NR >= 3 ? tr[2] : en->BAS;
+      break;
+    }
+    case CHOIX:
+    case TEXTE: {
+      if (classe == TEXTE && type == -90) return;  // the buffer size alone, kept in the entry
+      NOMBRES_ECHO(classe, entree, classe == CHOIX ? 7 : 5, 0, ti, tr, e.NI, e.NR);
+      e.OPTIONS = e.NI >= 1 ? en->MODE_SAISIE : 0;
+      COUL[1] = e.NI >= 2 ? ti[1] : 0;
+      if (en->NB_LIGNES == 0) return;  // no margin for a box without record
+      break;
+    }
+    default: return;
+  }
+  e.MARGE_CADRE = 0.0024f;
+}
+
+void GKSX_ENINI_P_QL_ATTRIBUT_ENTREE(int classe, GKSENTREE_MOD::AttributsEntree& a, std::array<int, 13>& couleurs) {
+  if (a.NUM_ENTREE == 0) return;
+  auto& r = GKSATREN_MOD::GKSX_ATREN_G;
+  AttributsEcho& e = GKSX_ENINI_G_ECHO;
+  e.OPTIONS = r.OPTIONS;
+  e.COUL = couleurs;
+  e.MARGE_CADRE = r.MARGE_CADRE;
+  if (const Entree* en = GKSX_ENINI_ENTREE(classe, a.NUM_ENTREE)) e.POSITION_EDITION = en->POSITION_LIGNE;
+  int poste = 0;
+  GKSDISP_MOD::GKSX_DISP_P_QL_POSTE_ENTREE_EN_COURS(poste);
+  GKSX_ENINI_P_QL_ATTRIBUT_ECHO(classe, a.NUM_ENTREE, a.TYPE_ECHO, a.ZONE_ECHO, poste, e);
+  r.OPTIONS = e.OPTIONS;
+  couleurs = e.COUL;
+  r.MARGE_CADRE = e.MARGE_CADRE;
+  // The record's strings located in the line buffer, which holds its first
+  // 50 lines.
+  const auto lignes = GKSX_ENINI_ENREG(classe, a.NUM_ENTREE);
+  if (lignes.empty()) return;
+  const std::size_t n = std::min<std::size_t>(lignes.size(), GKSATREN_MOD::LONG_TAB_CHAMP / GKSPUP_MOD::LONG_LIGNE);
+  r.TAB_CHAMP.assign(GKSATREN_MOD::LONG_TAB_CHAMP, ' ');
+  for (std::size_t k = 0; k < n; ++k)
+    r.TAB_CHAMP.replace(k * GKSPUP_MOD::LONG_LIGNE, GKSPUP_MOD::LONG_LIGNE, lignes[k].data(), GKSPUP_MOD::LONG_LIGNE);
+  int ns = 0, erreur = 0;
+  GKSPUP_MOD::GKSX_PUP_P_EXPANSER_CHAINES(int(n), lignes.data(), GKSATREN_MOD::MAX_CHAMPS, ns, r.DEB_CHAMP.data() + 1,
+                                          r.FIN_CHAMP.data() + 1, erreur);
+  r.NB_CHAMP = std::min(ns, GKSATREN_MOD::MAX_CHAMPS);
 }
 
 }  // namespace GKSENINI_MOD

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "Gkspro/GKSENTREE_MOD.hpp"
 #include "Gkspro/GKSPUP_MOD.hpp"
 
 namespace GKSENINI_MOD {
@@ -136,6 +137,36 @@ void GKSX_ENINI_P_QL_ENREGISTREMENT_TEXTE(int entree, int k, int& lg, std::strin
                                          int& mode, int& ldr, GKSPUP_MOD::Ligne* datrec);
 // Point i of the initial stroke of an entry (entry or i 0: nothing).
 void GKSX_ENINI_P_QL_ENTREE_POINT_LIGNE(int entree, int i, float& x, float& y);
+
+// The echo attributes of a request, from the entry's initial values and data
+// record and the prompt and echo type: the options word, the colour of each
+// echo component (COUL(1..12), negative: the component is off), the digital
+// display's position (left and top edges, metres), the size of the
+// locator's fixed rectangle, the stroke's edit position, the valuator's bar
+// size and reference value, the frame margin. What a rule does not set keeps
+// the value the caller put in.
+struct AttributsEcho {
+  int OPTIONS = 0;
+  std::array<int, 13> COUL{};
+  std::array<float, 2> POSITION_DIGITAL{}, TAILLE_RECTANGLE{};
+  int POSITION_EDITION = 0;
+  std::array<float, 2> TAILLE_BARRE{};
+  float REFERENCE = 0;
+  float MARGE_CADRE = 0.0024f;
+  int NI = 0, NR = 0;  // integers and reals the record holds
+};
+// The rules by class (1 locator, 2 stroke, 3 valuator, 4 choice, 6 string)
+// for entry entree (0: nothing), echo type, echo area (DC) and the kernel's
+// workstation served (its viewport places the digital display by default).
+void GKSX_ENINI_P_QL_ATTRIBUT_ECHO(int classe, int entree, int type, const std::array<float, 4>& zone, int poste,
+                                   AttributsEcho& e);
+// The kernel's echo-attribute query of the request in progress (the entry
+// of GKSENTREE_MOD::GKSX_ATRIN_G): the options word, the record's strings
+// located in the echo layout record's line buffer (50 lines at most) and the
+// frame margin into GKSATREN_MOD::GKSX_ATREN_G, the colours into couleurs,
+// the class's other attributes into GKSX_ENINI_G_ECHO.
+void GKSX_ENINI_P_QL_ATTRIBUT_ENTREE(int classe, GKSENTREE_MOD::AttributsEntree& a, std::array<int, 13>& couleurs);
+extern AttributsEcho GKSX_ENINI_G_ECHO;
 
 // Record files.
 void GKSX_ENINI_P_QL_FICHIER_TEMP(int classe, int num, std::string& nomfic);

@@ -479,6 +479,19 @@ void NOMBRES(int ni, int nr, std::vector<int>& ti, std::vector<float>& tr, int& 
   if (erreur == GKSPUP_MOD::ERR_SIGNATURE) NI = NR = 0;
 }
 
+// The echo attributes of the request in progress (the kernel's query of its
+// class), the colours starting from those in force.
+GKSENINI_MOD::AttributsEcho ATTRIBUTS_ECHO(int classe) {
+  const auto& a = GKSENTREE_MOD::GKSX_ATRIN_G;
+  GKSENINI_MOD::AttributsEcho e;
+  e.COUL = GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM;
+  if (const GKSENINI_MOD::Entree* en = GKSENINI_MOD::GKSX_ENINI_ENTREE(classe, a.NUM_ENTREE))
+    e.POSITION_EDITION = en->POSITION_LIGNE;
+  GKSENINI_MOD::GKSX_ENINI_P_QL_ATTRIBUT_ECHO(classe, a.NUM_ENTREE, GKSX_ATREN_G.TYPE_ECHO, GKSX_ATREN_G.ZONE_ECHO,
+                                              GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT, e);
+  return e;
+}
+
 // A segment from DC to DC, clipped to the clipping rectangle, in pixels.
 void SEGMENT_DC(std::vector<Trait>& r, float x1, float y1, float x2, float y2, int couleur) {
   bool visible = false;
@@ -695,19 +708,6 @@ void ECHO_UTILISATEUR(bool dessin) {
   SOUS_CODE(PR_MODE_AFFICHAGE, MODE_XOR);
 }
 
-// Where the digital display's box stands (left and top edges, DC): the
-// record's first two reals, else the top left corner of the workstation's
-// viewport.
-void POSITION_DIGITAL(int NR, const std::vector<float>& tr) {
-  if (NR >= 2) {
-    POS_DIGITAL = {tr[0], tr[1]};
-    return;
-  }
-  std::array<float, 4> c{};
-  GKSPOST_MOD::GKSX_POST_P_QL_CLOTURE_POSTE(GKSWIN_MOD::GKSX_WIN_G.POSTE_COURANT, c);
-  POS_DIGITAL = {c[0], c[3]};
-}
-
 void AFF_DIGITAL() {
   float xw = 0, yw = 0;
   GKSCOORD_MOD::GKSX_COORD_P_TRANS_DC_EN_WC(G.X_DC, G.Y_DC, xw, yw);
@@ -805,11 +805,8 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
   TRANS_APPAREIL = en.TNR;
   TRANS_COURANTE(TRANS_APPAREIL);
   // The echo attributes from the echo type and the record.
-  std::vector<int> ti;
-  std::vector<float> tr;
-  int NI = 0, NR = 0;
-  NOMBRES(13, 4, ti, tr, NI, NR);
-  a.OPTIONS = 0;
+  const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::POINT);
+  a.OPTIONS = e.OPTIONS;
   if (type == -90) {  // no interaction: the trigger and the measure as they are
     int x = 0, y = 0;
     GKSX_NCOOR_P_QL_MESURE_XY(x, y);
@@ -823,27 +820,13 @@ void GKSX_ENUNI_P_ATTENDRE_POINT_SOFT(Primitive p, const Capacites& capa) {
     GKSX_NCOOR_G.RESULTAT = statut;
     return;
   }
-  for (int k = 1; k <= 11; ++k) COULEUR(k) = -1;
-  if (type == -100) {
-    if (NI >= 1) a.OPTIONS = ti[0];
-    for (int i = 2; i <= std::min(NI, 11); ++i) COULEUR(i - 1) = ti[std::size_t(i - 1)];
-  } else if (type < 0 && -type <= 11) {
-    if (NI >= 1) a.OPTIONS = ti[0];
-    COULEUR(-type) = NI >= 2 ? ti[1] : -type == 6 ? 0 : 12;
-  } else if (type >= 1 && type <= 12) {
-    COULEUR(type) = type == 6 ? 0 : 12;
-  }
+  GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
   const int options = a.OPTIONS;
   if (capa[36]) SOUS_CODE(36, 0);
   COMPOSANTE.fill(false);
   for (int k = 1; k <= 11; ++k) COMPOSANTE[std::size_t(k)] = COULEUR(k) >= 0;
-  int j = 0;
-  if (COMPOSANTE[6]) {
-    POSITION_DIGITAL(NR, tr);
-    j = 2;
-  }
-  DEMI_TAILLE = NR > j + 1 ? std::array<float, 2>{0.5f * tr[std::size_t(j)], 0.5f * tr[std::size_t(j + 1)]}
-                           : std::array<float, 2>{0.005f, 0.003f};
+  if (COMPOSANTE[6]) POS_DIGITAL = e.POSITION_DIGITAL;
+  DEMI_TAILLE = {0.5f * e.TAILLE_RECTANGLE[0], 0.5f * e.TAILLE_RECTANGLE[1]};
   // Line 1: the initial point, twice when a rubber component anchors on it;
   // the pointer starts there.
   float x0 = 0, y0 = 0;
@@ -1054,29 +1037,11 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   const GKSENINI_MOD::Entree& en = ENTREE();
   // The record's first integer: the edit position (and, under echo type
   // -1, the options word with the components' colours after it).
-  std::vector<int> ti;
-  std::vector<float> tr;
-  int NI = 0, NR = 0;
-  NOMBRES(7, 2, ti, tr, NI, NR);
   const int type = GKSX_ATREN_G.TYPE_ECHO;
-  const int position = NI >= 1 ? ti[0] : en.POSITION_LIGNE;
-  GKSX_ATREN_G.OPTIONS = 0;
-  for (int k = 1; k <= 11; ++k) COULEUR(k) = -1;
-  COULEUR(1) = 7;
-  COULEUR(2) = 8;
-  COULEUR(3) = 4;
-  COULEUR(4) = 9;
-  if (type == 3) COULEUR(5) = 11;
-  if (type == 2) COULEUR(6) = 0;
-  if (type == -1) {
-    auto TI = [&](int i) { return i <= std::min(NI, 7) ? ti[std::size_t(i - 1)] : 0; };
-    if (NI >= 1) GKSX_ATREN_G.OPTIONS = ti[0];
-    for (int i = 2; i <= std::min(NI, 11); ++i) COULEUR(i - 1) = TI(i);
-    if (NI > 7) COULEUR(6) = TI(8);
-    if (NI > 6) COULEUR(5) = TI(7);
-    for (int k = 4; k >= 1; --k)
-      if (NI > k + 1 && TI(k + 2) >= 0) COULEUR(k) = TI(k + 2);
-  }
+  const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::LIGNE);
+  const int position = e.POSITION_EDITION;
+  GKSX_ATREN_G.OPTIONS = e.OPTIONS;
+  GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
   if (capa[36]) SOUS_CODE(36, 0);
   const int options = GKSX_ATREN_G.OPTIONS;
   TAILLE_LIGNE = std::clamp(en.TAILLE_LIGNE, 1, GKSENINI_MOD::MAX_POINTS_LIGNE);
@@ -1085,7 +1050,7 @@ void GKSX_ENUNI_P_ATTENDRE_LIGNE_SOFT(Primitive p, const Capacites& capa) {
   // coordinates of the transformation under it.
   COMPOSANTE.fill(false);
   COMPOSANTE[6] = type == 2;
-  if (COULEUR(6) >= 0) POSITION_DIGITAL(NR, tr);
+  if (COULEUR(6) >= 0) POS_DIGITAL = e.POSITION_DIGITAL;
   int sauvee = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_TRANSFORMATION_COURANTE(sauvee);
   TRANS_COURANTE(en.TNR);
@@ -1190,24 +1155,12 @@ void GKSX_ENUNI_P_ATTENDRE_VALEUR_SOFT(Primitive p, const Capacites& capa) {
   const double LO = en.BAS, HI = en.HAUT;
   double V = en.VALEUR;
   // The record: options, colours of the marks, bar size and reference value.
-  std::vector<int> ti;
-  std::vector<float> tr;
-  int NI = 0, NR = 0;
-  NOMBRES(6, 3, ti, tr, NI, NR);
-  a.OPTIONS = NI >= 1 ? ti[0] : 0;
+  const GKSENINI_MOD::AttributsEcho e = ATTRIBUTS_ECHO(GKSENINI_MOD::VALEUR);
+  a.OPTIONS = e.OPTIONS;
   const int options = a.OPTIONS;
-  if (NI >= 2) {
-    const int t3 = NI == 2 ? ti[1] : ti[2];
-    COULEUR(1) = ti[1];
-    COULEUR(6) = t3 / 256;
-    COULEUR(5) = t3 - 256 * COULEUR(6);
-  } else {
-    COULEUR(1) = COULEUR(5) = COULEUR(6) = 0;
-  }
-  const auto& z = a.ZONE_ECHO;
-  const std::array<float, 2> taille =
-      NR >= 2 ? std::array<float, 2>{tr[0], tr[1]} : std::array<float, 2>{z[1] - z[0], z[3] - z[2]};
-  const double R = NR >= 3 ? double(tr[2]) : LO;
+  GKSDETA_MOD::GKSX_ATRES_G.TAB_COULEUR_PRIM = e.COUL;
+  const std::array<float, 2> taille = e.TAILLE_BARRE;
+  const double R = e.REFERENCE;
   // The box: the value field (format "(F6.2)" unless the record gives one),
   // the two labels, the bar.
   const int type = a.TYPE_ECHO;

@@ -21,32 +21,6 @@ int ERREUR = 0;
 void MSG_TRAITER_DEFAUT(int& erreur, int& procedure, int& unite) { GKS_SORTIR_ERREUR(erreur, procedure, unite); }
 TraiterErreur HOOK = MSG_TRAITER_DEFAUT;
 
-// Looks the record with the number wanted up in a message file; false when
-// the file has no name, cannot be opened or has no such record.
-bool MSG_CHERCHER(const std::string& nom, int unite, int numero, std::string& texte, std::string* court) {
-  if (unite <= 0 || UTI_MOD::UTI_F_TAILLE_CHAINE_SANS_ESPACE(nom, 0) <= 1) return false;
-  int ier = 0;
-  UNITES_MOD::OUVRIR_SEQUENTIEL(unite, UTI_MOD::UTI_CHEMIN_SYSTEME(nom), UNITES_MOD::ACCES_LECTURE, ier);
-  if (ier != 0) return false;
-  bool trouve = false;
-  for (;;) {
-    int n = numero + 1;  // a number left from an earlier record never matches
-    std::string t, c;
-    GKSLIRP_MOD::Liste l(unite);
-    l.entier(n).texte(t, 150);
-    if (court) l.texte(c, 6);
-    if (!l.ok()) break;
-    if (n == numero) {
-      texte = t;
-      if (court) *court = c;
-      trouve = true;
-      break;
-    }
-  }
-  UNITES_MOD::FERMER(unite);
-  return trouve;
-}
-
 }  // namespace
 
 void P_FX_PROC(int p) {
@@ -112,9 +86,9 @@ void GKS_SORTIR_ERREUR(int e, int p, int u) {
   GKSPRED_MOD::GKS_QL_FICHIER_ROUTINE_GKS(nom_routine, lg);
   GKSPRED_MOD::GKS_RESERVER_UNITE_FICHIER(unite);
   std::string texte, nom, court;
-  if (MSG_CHERCHER(nom_erreur, unite, e, texte, nullptr)) {
+  if (GKSX_MSG_CHERCHER(nom_erreur, unite, e, texte, nullptr)) {
     UNITES_MOD::ECRIRE_LIGNE(u, " GKS erreur : " + FMT_I(e, 4) + " " + texte);
-    if (MSG_CHERCHER(nom_routine, unite, p, nom, &court)) {
+    if (GKSX_MSG_CHERCHER(nom_routine, unite, p, nom, &court)) {
       court.resize(6, ' ');
       UNITES_MOD::ECRIRE_LIGNE(u, " dans : " + FMT_I(p, 4) + " " + nom + " (" + court + ")");
     } else {
@@ -124,6 +98,30 @@ void GKS_SORTIR_ERREUR(int e, int p, int u) {
     UNITES_MOD::ECRIRE_LIGNE(u, " GKS erreur : " + FMT_I(e, 4) + " dans : " + FMT_I(p, 4));
   }
   if (unite > 0) GKSPRED_MOD::GKS_LIBERER_UNITE_FICHIER(unite);
+}
+
+bool GKSX_MSG_CHERCHER(const std::string& nom, int unite, int numero, std::string& texte, std::string* court) {
+  if (unite <= 0 || UTI_MOD::UTI_F_TAILLE_CHAINE_SANS_ESPACE(nom, 0) <= 1) return false;
+  int ier = 0;
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_FIC_MESSAGE(unite, nom.substr(0, nom.find(' ')), ier);
+  if (ier != 0) return false;
+  bool trouve = false;
+  for (;;) {
+    int n = numero + 1;  // a number left from an earlier record never matches
+    std::string t, c;
+    GKSLIRP_MOD::Liste l(unite);
+    l.entier(n).texte(t, 150);
+    if (court) l.texte(c, 6);
+    if (!l.ok()) break;
+    if (n == numero) {
+      texte = t;
+      if (court) *court = c;
+      trouve = true;
+      break;
+    }
+  }
+  UNITES_MOD::FERMER(unite);
+  return trouve;
 }
 
 void GKS_INSTALLER_TRAITER_ERREUR(TraiterErreur hook) { HOOK = hook ? hook : MSG_TRAITER_DEFAUT; }

@@ -20,6 +20,8 @@
 // routine file "number  'name'  'short'" (name up to 150, short name up to 6).
 #pragma once
 
+#include <string>
+
 namespace GKSMSG_MOD {
 
 // Procedure numbers of the public routines.
@@ -104,6 +106,12 @@ void GKSX_MSG_QL(int& erreur, T& sortie, const T& valeur) {
   if (GKSX_MSG_ENQUETE_OUVERT()) sortie = valeur;
   erreur = F_ERREUR_GKS();
 }
+// Looks the record numbered numero up in a message file, read on unit
+// (opened and closed here; a bare name is looked for beside the parameter
+// file too): its text and, when court is given, its short
+// name. False when the file has no name, cannot be opened or has no such
+// record. The drawing layer reads its own message files with it.
+bool GKSX_MSG_CHERCHER(const std::string& nom, int unite, int numero, std::string& texte, std::string* court);
 // Installs the drawing layer's hook; nullptr restores the default one (which
 // calls GKS_SORTIR_ERREUR).
 void GKS_INSTALLER_TRAITER_ERREUR(TraiterErreur hook);

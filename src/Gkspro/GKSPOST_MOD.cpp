@@ -122,6 +122,24 @@ void GKS_DESACTIVER_POSTE(int id) {
   GKSX_POST_P_DESACTIVE_NUM_POSTE(P.POSTE_VERIFIE);
 }
 
+bool GKSX_POST_ACTIVER_SORTIE(int id) {
+  int etat = 0;
+  GKSETAT_MOD::GKSX_ETAT_P_QL_ETAT_GKS(etat);
+  const int i = id > 0 && (etat == 2 || etat == 3) ? GKSX_POST_F_NUM_POSTE(id) : 0;
+  if (i <= 0 || P.ETAT_POSTE[std::size_t(i)] == 1) return false;
+  const int cat = P.CATEGORIE_POSTE[std::size_t(i)];
+  if (cat == 1 || cat == 5) return false;
+  GKSX_POST_P_ACTIVE_NUM_POSTE(i);
+  return true;
+}
+
+bool GKSX_POST_DESACTIVER_SORTIE(int id) {
+  const int i = id > 0 ? GKSX_POST_F_NUM_POSTE(id) : 0;
+  if (i <= 0 || P.ETAT_POSTE[std::size_t(i)] != 1) return false;
+  GKSX_POST_P_DESACTIVE_NUM_POSTE(i);
+  return true;
+}
+
 void GKS_EFFACER_POSTE(int id, int indicateur) {
   POST_EFFACER_OU_MAJ(PROC_EFFACER_POSTE, REGLE_OUVERT_ACTIF, id, indicateur, GKSNCOOR_MOD::FC_EFFACER);
 }
@@ -245,6 +263,7 @@ void GKSX_POST_P_FX_ECHELLE_NDC_EN_DC(int i) {
   int poste = 0, indicateur = 0;
   GKSTRANS_MOD::GKSX_TRANS_P_QL_MAJ_RECTANGLE_DECOUPAGE(poste, indicateur);
   if (poste == i) GKSTRANS_MOD::GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(0, indicateur);
+  GKSTRANS_MOD::GKSX_TRANS_P_INVALIDER_DECOUPAGE();
 }
 
 void GKSX_POST_P_FERMER_TOUS_POSTES() {

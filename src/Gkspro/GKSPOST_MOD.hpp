@@ -50,6 +50,14 @@ void GKS_ACTIVER_POSTE(int id);
 void GKS_DESACTIVER_POSTE(int id);
 // flag 0 or 1 (else error 2000): clears the workstation (driver code 2).
 void GKS_EFFACER_POSTE(int id, int indicateur);
+// Activation and deactivation of an output workstation for a caller that
+// switches workstations around each primitive (the drawing layer): the
+// same effect as GKS_ACTIVER_POSTE and GKS_DESACTIVER_POSTE when their
+// checks would pass, without naming a procedure; false, with nothing done
+// and nothing recorded, when they would not (the caller then makes the
+// checked call, which reports the error).
+bool GKSX_POST_ACTIVER_SORTIE(int id);
+bool GKSX_POST_DESACTIVER_SORTIE(int id);
 // flag 0 or 1 (else error 2000): updates it (driver code 3).
 void GKS_MAJ_POSTE(int id, int indicateur);
 void GKS_FX_FENETRE_POSTE(int id, float xmin, float xmax, float ymin, float ymax);

@@ -8,6 +8,7 @@
 #include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSTRANS_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "utipro/UTI_MOD.hpp"
 
@@ -171,6 +172,10 @@ int GKSX_PRED_NB_CANDIDATS(std::string_view nom, std::string_view FICAPP, bool a
 void GKSX_PRED_P_OUVRIR_SOUS_FIC_PARAM(int unite, std::string_view nom, int& statut) {
   statut = PRED_OUVRIR_CANDIDATS(unite, nom, {}, false);
   if (statut != 0) P_ERREUR_GKS(-104);
+}
+
+void GKSX_PRED_P_OUVRIR_FIC_MESSAGE(int unite, std::string_view nom, int& statut) {
+  statut = PRED_OUVRIR_CANDIDATS(unite, nom, {}, false);
 }
 
 void GKSX_PRED_P_OUVRIR_FIC_PILOTE(int unite, int k, int& statut) {
@@ -355,6 +360,7 @@ void GKSX_PRED_P_MAJ_ATTRIBUT_PILOTE() {
   const AttributsPilote& a = GKSX_ATRPI_G;
   if (a.FENTE < 1 || a.FENTE > NB_FENTES) return;
   Fente& f = G.FENTE[std::size_t(a.FENTE)];
+  GKSTRANS_MOD::GKSX_TRANS_P_INVALIDER_DECOUPAGE();  // its pixel size may change
   f.NB_DIVERS_ENTIER = std::clamp(a.NB_ENTIER, 0, 15);
   f.NB_DIVERS_REEL = std::clamp(a.NB_REEL, 0, 10);
   f.NB_DIVERS_CHAINE = std::clamp(a.NB_CHAINE, 0, 4);

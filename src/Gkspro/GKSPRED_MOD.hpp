@@ -141,6 +141,9 @@ void GKSX_PRED_P_QL_FIC_PRIM(int i, std::string& nom);
 // Opens a primitive file on the unit, by its bare name, then beside the
 // parameter file, then as named; status 0 when open, else error -104.
 void GKSX_PRED_P_OUVRIR_SOUS_FIC_PARAM(int unite, std::string_view nom, int& statut);
+// Opens a message file the same way, recording no error (the message
+// writers run inside the error hook); status 0 when open.
+void GKSX_PRED_P_OUVRIR_FIC_MESSAGE(int unite, std::string_view nom, int& statut);
 // Opens the description file of listed driver k (1..50) the same way; error
 // -10 when none opens.
 void GKSX_PRED_P_OUVRIR_FIC_PILOTE(int unite, int k, int& statut);

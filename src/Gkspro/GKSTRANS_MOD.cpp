@@ -24,6 +24,7 @@ struct Transformations {
   float X_MEMO = -1, Y_MEMO = -1;
   int N_MEMO = 0;
   int POSTE_RECT = 0, INDIC_RECT = 0;
+  unsigned GENERATION = 0;  // counts the changes of windows and viewports
 } T;
 
 void TRANS_OUBLIER_POINT() {
@@ -43,6 +44,7 @@ void GKS_FX_FENETRE(int n, float xmin, float xmax, float ymin, float ymax) {
   if (!MSG_GKS(REGLE_OUVERT) || !GKSX_TRANS_MSG_TRANS_VALIDE(n)) return;
   if (!GKSPOST_MOD::GKSX_POST_MSG_RECT(xmin, xmax, ymin, ymax, GKSPOST_MOD::RECT_FENETRE)) return;
   T.FENETRE[std::size_t(n)] = {xmin, xmax, ymin, ymax};
+  ++T.GENERATION;
   if (n == T.COURANTE) GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(n);
 }
 
@@ -51,6 +53,7 @@ void GKS_FX_CLOTURE(int n, float xmin, float xmax, float ymin, float ymax) {
   if (!MSG_GKS(REGLE_OUVERT) || !GKSX_TRANS_MSG_TRANS_VALIDE(n)) return;
   if (!GKSPOST_MOD::GKSX_POST_MSG_RECT(xmin, xmax, ymin, ymax, GKSPOST_MOD::RECT_CLOTURE_NDC)) return;
   T.CLOTURE[std::size_t(n)] = {xmin, xmax, ymin, ymax};
+  ++T.GENERATION;
   TRANS_OUBLIER_POINT();
   if (n == T.COURANTE) GKSX_TRANS_P_FX_TRANSFORMATION_COURANTE(n);
 }
@@ -174,6 +177,8 @@ void GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(int poste, int indicateur) {
   T.POSTE_RECT = poste;
   T.INDIC_RECT = indicateur;
 }
+void GKSX_TRANS_P_INVALIDER_DECOUPAGE() { ++T.GENERATION; }
+unsigned GKSX_TRANS_F_GENERATION() { return T.GENERATION; }
 void GKSX_TRANS_P_QL_MAJ_RECTANGLE_DECOUPAGE(int& poste, int& indicateur) {
   poste = T.POSTE_RECT;
   indicateur = T.INDIC_RECT;
@@ -213,6 +218,7 @@ void GKSX_TRANS_P_QL_TRANSFORMATION_LIGNE(int nombre, const float* x, const floa
 }
 
 void GKSX_TRANS_P_INIT_TRANSFORMATION() {
+  ++T.GENERATION;
   T.FENETRE.fill(UNITE);
   T.CLOTURE.fill(UNITE);
   for (int i = 1; i <= NB_TRANS; ++i) T.PRIORITE[std::size_t(i)] = i - 1;

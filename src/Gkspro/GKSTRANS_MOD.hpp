@@ -53,6 +53,11 @@ void GKSX_TRANS_P_FX_DECOUPAGE(int indicateur);
 void GKSX_TRANS_P_QL_DECOUPAGE(int& indicateur);
 void GKSX_TRANS_P_FX_MAJ_RECTANGLE_DECOUPAGE(int poste, int indicateur);
 void GKSX_TRANS_P_QL_MAJ_RECTANGLE_DECOUPAGE(int& poste, int& indicateur);
+// A number that changes whenever a window or viewport of a transformation or
+// of a workstation changes: the clipping rectangles computed before another
+// number are stale.
+unsigned GKSX_TRANS_F_GENERATION();
+void GKSX_TRANS_P_INVALIDER_DECOUPAGE();
 // Position 1..100 of n in the priority list (unchanged when absent).
 void GKSX_TRANS_P_QL_PRIORITE(int n, int& position);
 // The first transformation of the priority list whose viewport holds the NDC

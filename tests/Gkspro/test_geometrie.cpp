@@ -55,6 +55,37 @@ TEST_F(Noyau, LesCoinsDeLaFenetreTombentSurCeuxDeLaClotureEnCoordonneesDuPoste) 
                       {0.02f, 0.08f, 0.02f, 0.04f}});
 }
 
+// Going back and forth between two transformations, the kernel finds the
+// mapping and clipping it computed for each; a window or viewport changed
+// while the other is current, or the workstation's viewport, counts. The
+// segment 10..30 at y = 0 of transformation 2: x 0.02..0.10 m, y 0.06 m.
+TEST_F(Noyau, LAllerRetourEntreTransformationsSuitLesChangements) {
+  ouvrir(1, VECTEUR);
+  TRAIT_FIN();
+  TRANSFORMATION_2();
+  transformation_1();
+  const float x[] = {10, 30}, y[] = {0, 0};
+  auto dessiner = [&](int t) {
+    GKSJNL_MOD::GKSJNL_REINITIALISER();
+    GKSTRANS_MOD::GKS_FX_TRANSFORMATION(t);
+    GKSSORT_MOD::GKS_POLYLIGNE(2, x, y);
+    return appels(1);
+  };
+  ATTENDU(dessiner(2), {{0.02f, 0.06f, 0.10f, 0.06f}});
+  dessiner(1);
+  // Window of 2 widened to 10..50 while 1 is current: x 0.02..0.06.
+  GKSTRANS_MOD::GKS_FX_FENETRE(2, 10, 50, -5, 5);
+  ATTENDU(dessiner(2), {{0.02f, 0.06f, 0.06f, 0.06f}});
+  dessiner(1);
+  // Viewport of 2 moved up by 0.1 NDC: y 0.08.
+  GKSTRANS_MOD::GKS_FX_CLOTURE(2, 0.1f, 0.5f, 0.3f, 0.5f);
+  ATTENDU(dessiner(2), {{0.02f, 0.08f, 0.06f, 0.08f}});
+  dessiner(1);
+  // The workstation's viewport halved: everything at half the size.
+  GKSPOST_MOD::GKS_FX_CLOTURE_POSTE(1, 0, 0.1f, 0, 0.075f);
+  ATTENDU(dessiner(2), {{0.01f, 0.04f, 0.03f, 0.04f}});
+}
+
 TEST_F(Noyau, UneLigneQuiTraverseLaClotureEstCoupeeAuxPointsExacts) {
   ouvrir(1, VECTEUR);
   TRANSFORMATION_2();
