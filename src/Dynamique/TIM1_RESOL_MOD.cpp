@@ -1,13 +1,20 @@
 // TIM1_RESOL_MOD: see the header.
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
@@ -15,6 +22,9 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace TIM1_RESOL_MOD {
 
@@ -440,6 +450,41 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
 
 namespace {
 
+// The storage switch of kinds 6, 8 and 9, and the last one decoded.
+std::array<bool, 4> TOUS_PAS{true, true, true, true};
+
+int TIM1_RANG_GENRE(int genre) { return genre == 6 ? 0 : genre == 8 ? 1 : genre == 9 ? 2 : -1; }
+
+}  // namespace
+
+bool TIM1_TOUS_PAS(int genre) {
+  const int r = TIM1_RANG_GENRE(genre);
+  return r < 0 || TOUS_PAS[std::size_t(r)];
+}
+
+void TIM1_FIXER_TOUS_PAS(int genre, bool tous) {
+  const int r = TIM1_RANG_GENRE(genre);
+  if (r < 0) return;
+  TOUS_PAS[std::size_t(r)] = tous;
+  TOUS_PAS[3] = tous;
+}
+
+void TIM1_INSTALLER_RANGEE() {
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(
+      QOR_SAV_COMMONS_MOD::RJ_HISTOIRES,
+      [](int sens, int& ier) {
+        std::array<bool, 4> t = TOUS_PAS;
+        if (!BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<bool>(t.data(), 4), ier,
+                                       QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT))
+          return false;
+        if (sens == 1) TOUS_PAS = t;
+        return true;
+      },
+      [] { TOUS_PAS = {true, true, true, true}; });
+}
+
+namespace {
+
 // The histories of the last run and their step counts.
 std::vector<std::pair<std::int32_t, std::int32_t>> HISTOIRES_CALCULEES;
 
@@ -477,13 +522,81 @@ void TIM1_MESSAGE(int numero, int param, int statut) {
   QORERR_MOD::QORERR(numero, param, e);
 }
 
+// Bytes as a figure of the messages: kB, MB, GB or TB.
+std::string TIM1_OCTETS(double o) {
+  const char* const u[] = {"ko", "Mo", "Go", "To"};
+  int k = 0;
+  for (o /= 1e3; o >= 1e3 && k < 3; ++k) o /= 1e3;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3g %s", o, u[k]);
+  return t;
+}
+
+// The memory the program may still take: the machine's, within the
+// process's address-space limit.
+double TIM1_MEMOIRE_DISPONIBLE() {
+  double m = double(::sysconf(_SC_PHYS_PAGES)) * double(::sysconf(_SC_PAGESIZE));
+  rlimit r{};
+  if (::getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) m = std::min(m, double(r.rlim_cur));
+  return m > 0.0 ? m : 1e300;
+}
+
 }  // namespace
+
+std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t) {
+  char l[320];
+  if (!(t.dt > 0.0) || !std::isfinite(t.dt) || !std::isfinite(t.dt * double(std::max(t.nb_pas - 1, 0)))) {
+    std::snprintf(l, sizeof l, "pas de temps %g s x %d pas : instants au-dela des reels", t.dt, t.nb_pas);
+    return l;
+  }
+  const std::int64_t ranges = t.tous_pas ? std::max(t.nb_pas, 0) : 1;
+  if (t.tous_pas && t.nb_pas > t.max_numero) {
+    std::snprintf(l, sizeof l, "%d pas ranges, au plus %lld numeros de pas dans la base : ranger le dernier pas seulement (NON)",
+                  t.nb_pas, static_cast<long long>(t.max_numero));
+    return l;
+  }
+  const double blocs = double(ranges) * double(t.pas.blocs), octets = double(ranges) * double(t.pas.octets);
+  if (blocs > double(t.blocs_libres)) {
+    std::snprintf(l, sizeof l,
+                  "%lld pas ranges x %s = %s, la base n'a que %s libres (%lld blocs) : ranger le dernier pas seulement "
+                  "(NON) ou augmenter la taille de la base dans qor.par",
+                  static_cast<long long>(ranges), TIM1_OCTETS(double(t.pas.octets)).c_str(), TIM1_OCTETS(octets).c_str(),
+                  TIM1_OCTETS(double(t.blocs_libres) * double(t.octets_bloc)).c_str(),
+                  static_cast<long long>(t.blocs_libres));
+    return l;
+  }
+  if (octets > t.disque_libre) {
+    std::snprintf(l, sizeof l, "%lld pas ranges x %s = %s, le disque n'a que %s libres", static_cast<long long>(ranges),
+                  TIM1_OCTETS(double(t.pas.octets)).c_str(), TIM1_OCTETS(octets).c_str(),
+                  TIM1_OCTETS(t.disque_libre).c_str());
+    return l;
+  }
+  if (t.memoire > t.memoire_libre) {
+    std::snprintf(l, sizeof l, "%s de memoire pour %lld equations, %s disponibles", TIM1_OCTETS(t.memoire).c_str(),
+                  static_cast<long long>(t.neq), TIM1_OCTETS(t.memoire_libre).c_str());
+    return l;
+  }
+  return {};
+}
 
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
   Schema s;
   int ier = 0;
+  {  // instants beyond the reals, before any matrix
+    TailleHistoire t;
+    t.dt = h.dt;
+    t.nb_pas = h.nb_pas;
+    t.tous_pas = false;
+    t.blocs_libres = INT64_MAX;
+    t.disque_libre = t.memoire_libre = 1e300;
+    const std::string refus = TIM1_TAILLE_REFUSEE(t);
+    if (h.dt > 0.0 && !refus.empty()) {
+      QORERR_MOD::QORERR_SIGNALER(3015, 23, h.numero, refus);
+      return TIM1_CONSTANTES;
+    }
+  }
   TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier);
   if (ier != TIM1_OK) {
     TIM1_MESSAGE(3015, 1, 0);
@@ -514,6 +627,37 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   if (ier != 0) {
     TIM1_MESSAGE(3016, 1, 1);
     return TG::TIM_ECHEC_BD;
+  }
+  // The run's size before its first step: what the stored steps take
+  // against the base's free blocks, the disk and the memory.
+  {
+    TailleHistoire t;
+    t.dt = h.dt;
+    t.nb_pas = nb_pas;
+    t.tous_pas = tous_pas;
+    t.neq = std::int64_t(neq);
+    std::int32_t etat = 0;
+    std::array<std::int32_t, 10> base{};
+    int e = 0;
+    VLD_ETAT_BASE(1, etat, base, e);
+    const std::int64_t mots = std::max(base[3], 1);
+    t.octets_bloc = 4 * mots;
+    t.blocs_libres = e == 0 && etat > 0 ? std::max<std::int64_t>(std::int64_t(base[4]) - base[5], 0) : INT64_MAX;
+    t.max_numero = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
+    t.pas = TG::TIM_GEN_TAILLE_PAS(ndl, ndl == 6 ? 3 : 2, std::int64_t(neq), std::max(d.nb_barres, 0), nb_appuis,
+                                   std::int64_t(ctrg.size()), mots);
+    std::error_code ec;
+    const auto place = std::filesystem::space(".", ec);
+    t.disque_libre = ec ? 1e300 : double(place.available);
+    // The state vectors, the node tables and M R, one step's records and
+    // the envelope, both about the step's size.
+    t.memoire = 8.0 * double(neq) * 26.0 + 2.0 * double(t.pas.octets);
+    t.memoire_libre = TIM1_MEMOIRE_DISPONIBLE();
+    const std::string refus = TIM1_TAILLE_REFUSEE(t);
+    if (!refus.empty()) {
+      QORERR_MOD::QORERR_SIGNALER(3015, 23, num, refus);
+      return TIM1_CONSTANTES;
+    }
   }
   TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
                               TIM1_NB_EXTREMITES, std::int32_t(ctrg.size()));
@@ -625,7 +769,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
     if (ier != 0) return;
     if (!existe) {
       // Named but not stored: said, and no result is published for it.
-      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - accelerogramme " + std::to_string(num) + " non defini : ignore -");
+      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "accelerogramme");
       continue;
     }
     if (!MP3::MP3_ACCELEROGRAM_VERIFIER(acc)) {

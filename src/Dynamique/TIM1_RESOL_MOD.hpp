@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
@@ -200,10 +201,31 @@ struct Histoire {
 };
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
 
+// The size of a history before its first step, and why it cannot run
+// (empty when it can): times beyond the reals, more stored steps than step
+// numbers, than the base's free blocks or the disk hold, or more memory
+// than there is; the figures in the text of message 3015/23.
+struct TailleHistoire {
+  double dt = 0.0;
+  int nb_pas = 0;
+  bool tous_pas = true;
+  std::int64_t neq = 0;
+  TIM_GEN_TAB_EFFET_BD_MOD::TaillePas pas;  // one stored step
+  std::int64_t blocs_libres = 0, octets_bloc = 4096, max_numero = 0;
+  double disque_libre = 0.0, memoire = 0.0, memoire_libre = 0.0;
+};
+std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t);
+
 // Every step stored under its own number (true, the default) or only the
-// last one, under step 1 (the envelope then costs no database traffic per
-// step).
-inline bool TIM1_OK_TOUS_PAS = true;
+// last one, under step 1 (the envelope folds every step either way): the
+// switch of the run request, one copy per kind of time history (6 under
+// accelerograms, 8 dynamic convoys, 9 forced loads), set by the EXECUTER
+// decoder (the word OUI, or NON) and saved with the decoding state in the
+// row of the time-history settings (the three copies, then the last one
+// decoded).
+bool TIM1_TOUS_PAS(int genre);
+void TIM1_FIXER_TOUS_PAS(int genre, bool tous);
+void TIM1_INSTALLER_RANGEE();
 
 // Whether history n was integrated by the last run (its envelope written
 // then), and its step count.
