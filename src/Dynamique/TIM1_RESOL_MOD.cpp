@@ -22,6 +22,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_MODULE.hpp"
 #include "Veld/VLD_PARAMETRES_MOD.hpp"
@@ -29,6 +30,13 @@
 namespace TIM1_RESOL_MOD {
 
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+// Stages of a history for --chrono: the steps' own work (right-hand side,
+// update), the solves by KT, the step's tables and effects, the envelope,
+// and the records written (QOR_CHRONO_MOD::STOCKAGE).
+constexpr const char* ETAPE_PAS = "pas_temps";
+constexpr const char* ETAPE_EFFETS = "effets_pas";
+constexpr const char* ETAPE_ENVELOPPE = "enveloppe";
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
 
@@ -289,7 +297,10 @@ Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   op.KT = TIM1_RESOLUTION_NOEUDS(
       ndl, nn, [KB, WB] { QRN::QOR_K7_INIT_CHARGES(KB, WB); },
       [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_K7_CHARGER_NOEUD(n, f, ier, KB, WB); },
-      [KB, WB](int& ier, bool& sain) { QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true); },
+      [KB, WB](int& ier, bool& sain) {
+        QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
+        QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true);
+      },
       [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_K8_LIRE_DN(n, u, ier, KB, WB); });
   op.MASSE = TIM1_RESOLUTION_NOEUDS(
       ndl, nn, [KB, WB] { QRN::QOR_H7_INIT_CHARGES(KB, WB); },
@@ -369,21 +380,34 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
 }
 
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
-                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
+                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
                      std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
                      const std::function<void(std::span<const double> u)>& effets_barres) {
   ier = 0;
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
   const std::int32_t ncg = std::int32_t(ctrg.size());
-  TG::Table3 force, depla, accel, vites, cg;
-  for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
-  cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
+  if (!w.dimensionne) {
+    // Rows of an inactive bar stay zero from here on: the set of active
+    // bars does not change during a history.
+    for (auto* t : {&w.force, &w.depla, &w.accel, &w.vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
+    w.cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
+    w.ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
+    w.press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
+    w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+    w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+    if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
+    w.lus.assign(2 * std::size_t(nb), {});
+    w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+    w.dimensionne = true;
+  }
   if (effets_barres)
     effets_barres(e.u0);
   else
     QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
-  std::vector<double> F(static_cast<std::size_t>(ndl)), D(static_cast<std::size_t>(ndl));
+  // One pass over the bars: each end point read once; its efforts and
+  // displacements, the ends' velocities and accelerations, and its effects
+  // kept for the stresses, pressures and generalised stresses below.
   for (std::int32_t b = 1; b <= nb; ++b) {
     const auto& pts = pb.points[std::size_t(b - 1)];
     const auto& nd = pb.noeuds[std::size_t(b - 1)];
@@ -391,58 +415,52 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     // Column 1 the bar's first study point, column 2 its last.
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
       const std::size_t k = c == 1 ? 0 : pts.size() - 1;
-      int barre = 0, type = 0;
-      double x = 0.0;
-      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, barre, x, type, F, D, WB, KB, ier);
+      QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
+      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, l.barre, l.x, l.type, F, D, WB, KB, ier);
+      l.e = ier;
       if (ier != 0) return;
       const double r = pb.relatif[std::size_t(b - 1)][k];
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;
-        force(row, c) = F[std::size_t(j - 1)];
-        depla(row, c) = D[std::size_t(j - 1)];
+        w.force(row, c) = F[std::size_t(j - 1)];
+        w.depla(row, c) = D[std::size_t(j - 1)];
         const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
-        accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
-        vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+        w.accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
+        w.vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }
     }
   }
   // Stresses at the extreme fibres and foundation pressures at both ends,
-  // from the study points' effects just computed: (bar, component, end).
-  QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva;
-  ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-  press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr_fdva, press_fdva, WB, KB, true);
+  // from the end points' effects just read: (bar, component, end).
+  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus);
   // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
   if (ncg > 0) {
-    QOR_DYN_RESU_MOD::Tableau cg_fdva;
-    cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
-    QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(cg_fdva, ctrg, WB, KB, true, 1);
+    QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
     for (std::int32_t b = 1; b <= nb; ++b)
       for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
-        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c) = cg_fdva(b, k, c);
+        for (std::int32_t k = 1; k <= ncg; ++k) w.cg(ncg * (b - 1) + k, c) = w.cg_fdva(b, k, c);
   }
-  TG::Table3 ctr, press;
-  ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
-  press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
   for (std::int32_t b = 1; b <= nb; ++b)
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
       for (int k = 1; k <= s; ++k) {
-        ctr(s * (b - 1) + k, c) = ctr_fdva(b, k, c);
-        press(s * (b - 1) + k, c) = press_fdva(b, k, c);
+        w.ctr(s * (b - 1) + k, c) = w.ctr_fdva(b, k, c);
+        w.press(s * (b - 1) + k, c) = w.press_fdva(b, k, c);
       }
-  std::vector<double> reac(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+  std::fill(w.reac.begin(), w.reac.end(), 0.0);
   for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
     bool actif = false;
     int c = 0;
     QRN::QOR_G3_APPUI_ETAT_ACTIVATION(a, actif, c, KB);
     if (!actif) continue;
-    QRN::QRN_LECT_EFFETS_APPUI(0, a, std::span<double>(reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)),
-                               WB, KB, c);
+    QRN::QRN_LECT_EFFETS_APPUI(0, a,
+                               std::span<double>(w.reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)), WB,
+                               KB, c);
   }
   for (int passe : {1, 2}) {
     TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe,
-                                     {.force = &force, .depla = &depla, .accel = &accel, .vites = &vites,
-                                      .reac = reac, .ctrg = &cg, .ctr = &ctr, .press = &press},
+                                     {.force = &w.force, .depla = &w.depla, .accel = &w.accel, .vites = &w.vites,
+                                      .reac = w.reac, .ctrg = &w.cg, .ctr = &w.ctr, .press = &w.press},
                                      ier);
     if (ier != 0) return;
   }
@@ -685,12 +703,20 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   }
 
   const std::vector<char> bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
-  TG::Table3 dva, fdva;
-  dva.dimensionner(std::int32_t(neq), 3);
-  fdva.dimensionner(std::int32_t(neq), 3);
+  // The step record and the work tables live for the whole history: each
+  // step fills them in place.
   TG::TIM_GEN_T_EFFET_STR pas;
+  {
+    TG::Table3 t;
+    t.dimensionner(std::int32_t(neq), 3);
+    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, 1, 0.0, &t, &t);
+  }
+  TG::Table3& dva = *pas.TAB_DVA;
+  TG::Table3& fdva = *pas.TAB_FDVA;
+  TravailPas travail;
   int ier_bd = 0, fait = 0;
   const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
     prog.pas(ipas);
     for (std::size_t i = 0; i < neq; ++i) {
       dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
@@ -703,32 +729,41 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
       op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
     op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
     op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
-    TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
-    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, ctrg, h.effets_barres);
+    pas.NUM_PAS = num_pas;
+    pas.TEMPS = t;
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres);
     if (r != 0) return;
     // Every step under its own number, or only the last one under step 1
     // (the envelope folds every step either way).
-    if (tous_pas || ipas == nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    if (tous_pas || ipas == nb_pas) {
+      QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
+      TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    }
     if (ier_bd != 0) {
       r = TG::TIM_ECHEC_BD;
       return;
     }
+    QOR_CHRONO_MOD::Etape enveloppe(ETAPE_ENVELOPPE);
     TG::TIM_GEN_ENV_CUMULER(env, pas);
     env.NB_PAS = num_pas;
     fait = ipas;
   };
   if (h.integrer) {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
     h.integrer(sortie, ier);
   } else {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
     Etat e;
     e.dimensionner(neq);
     TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
   }
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
-  if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+  if (env.NB_PAS > 0) {
+    QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
+    TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+  }
   if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(num, env.NB_PAS);
   if (ier == TIM1_DIVERGENCE) {
     TIM1_MESSAGE(3015, 1, 3);

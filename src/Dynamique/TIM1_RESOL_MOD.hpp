@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -160,9 +161,19 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 // (zero when `au_repos`). Slot 1 and 2 of the step record get the same values.
 // `effets_barres`, when given, sets the study points from u in place of
 // the linear bars' effects (the special bars of a nonlinear run).
+// The bars are gone over once: each end point is read once and its
+// effects serve every table. `travail` holds the step's tables from one step
+// to the next (sized at the first), so that a step allocates nothing.
+struct TravailPas {
+  TIM_GEN_TAB_EFFET_BD_MOD::Table3 force, depla, accel, vites, cg, ctr, press;
+  QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
+  QOR_DYN_RESU_MOD::EffetsExtremites lus;
+  std::vector<double> reac;
+  bool dimensionne = false;
+};
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
-                     std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
+                     TravailPas& travail, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
                      const std::function<void(std::span<const double> u)>& effets_barres = {});
 
 // What a run keeps of each step: called after every step with the step
