@@ -18,9 +18,9 @@
 // accelerogram of `pas` steps, every step stored (tous = 1) or the last
 // only (0). From the run's stage table, per step: the whole step
 // (s_par_pas), its solve by the factorised KT (resolution_par_pas, the
-// peer a plain Newmark pays: one solve a step), the step's tables and
-// effects, the envelope, the records written; ratio_resolution is the
-// step less its writes over the solve.
+// peer a plain Newmark pays: one solve a step), the kernel's effects at the
+// bars' study points, the step's tables and the envelope, the records
+// written; ratio_resolution is the step less its writes over the solve.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -192,9 +192,11 @@ void BM_HistoireTablier(benchmark::State& st) {
   if (!run.ok() || run.etapes.count("pas_temps") == 0) return st.SkipWithError("le calcul temporel n'a pas tourne");
   const auto par_pas = [&](const char* nom) { return run.etapes.count(nom) ? run.etapes[nom] / pas : 0.0; };
   const double resolution = par_pas("resolution"), stockage = par_pas("stockage");
-  const double pas_s = par_pas("pas_temps") + resolution + par_pas("effets_pas") + par_pas("enveloppe") + stockage;
+  const double pas_s = par_pas("pas_temps") + resolution + par_pas("effets_pas") + par_pas("effets_barres") +
+                       par_pas("enveloppe") + stockage;
   st.counters["s_par_pas"] = pas_s;
   st.counters["resolution_par_pas"] = resolution;
+  st.counters["effets_barres_par_pas"] = par_pas("effets_barres");
   st.counters["effets_par_pas"] = par_pas("effets_pas") + par_pas("enveloppe");
   st.counters["stockage_par_pas"] = stockage;
   st.counters["ratio_resolution"] = resolution > 0 ? (pas_s - stockage) / resolution : 0.0;

@@ -32,10 +32,12 @@ namespace TIM1_RESOL_MOD {
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
 
 // Stages of a history for --chrono: the steps' own work (right-hand side,
-// update), the solves by KT, the step's tables and effects, the envelope,
-// and the records written (QOR_CHRONO_MOD::STOCKAGE).
+// update), the solves by KT, the step's tables and effects (the kernel's
+// effects at the bars' study points apart), the envelope, and the records
+// written (QOR_CHRONO_MOD::STOCKAGE).
 constexpr const char* ETAPE_PAS = "pas_temps";
 constexpr const char* ETAPE_EFFETS = "effets_pas";
+constexpr const char* ETAPE_EFFETS_BARRES = "effets_barres";  // the kernel's effects at the study points
 constexpr const char* ETAPE_ENVELOPPE = "enveloppe";
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
@@ -399,12 +401,17 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
     w.lus.assign(2 * std::size_t(nb), {});
     w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+    w.rotation.assign(std::size_t(nb), {});
+    w.rotation_faite.assign(std::size_t(nb), 0);
     w.dimensionne = true;
   }
-  if (effets_barres)
-    effets_barres(e.u0);
-  else
-    QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS_BARRES);
+    if (effets_barres)
+      effets_barres(e.u0);
+    else
+      QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+  }
   // One pass over the bars: each end point read once; its efforts and
   // displacements, the ends' velocities and accelerations, and its effects
   // kept for the stresses, pressures and generalised stresses below.
@@ -417,9 +424,28 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       const std::size_t k = c == 1 ? 0 : pts.size() - 1;
       QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
       const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
-      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, l.barre, l.x, l.type, F, D, WB, KB, ier);
+      std::array<double, 6> d_loc{};
+      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, std::span(d_loc).first(std::size_t(ndl)), WB,
+                               KB, ier);
       l.e = ier;
       if (ier != 0) return;
+      // The displacements in global axes: the bar's rotation, made once.
+      auto& R = w.rotation[std::size_t(b - 1)];
+      if (!w.rotation_faite[std::size_t(b - 1)]) {
+        for (int j = 0; j < ndl; ++j) {
+          std::array<double, 6> u{};
+          u[std::size_t(j)] = 1.0;
+          QRN::QRN_LECT_VECTEUR_BAR0(1, l.barre, std::span(u).first(std::size_t(ndl)),
+                                     std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
+          if (ier != 0) return;
+        }
+        w.rotation_faite[std::size_t(b - 1)] = 1;
+      }
+      for (int i = 0; i < ndl; ++i) {
+        double v = 0.0;
+        for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
+        D[std::size_t(i)] = v;
+      }
       const double r = pb.relatif[std::size_t(b - 1)][k];
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;

@@ -169,6 +169,11 @@ struct TravailPas {
   QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
   QOR_DYN_RESU_MOD::EffetsExtremites lus;
   std::vector<double> reac;
+  // Per bar, its axes to the global ones (NDL x NDL, column by column),
+  // made at the bar's first step: the end displacements are read in the
+  // bar's axes and turned by it.
+  std::vector<std::array<double, 36>> rotation;
+  std::vector<char> rotation_faite;
   bool dimensionne = false;
 };
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,

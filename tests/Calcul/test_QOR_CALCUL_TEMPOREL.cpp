@@ -135,6 +135,15 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
     ASSERT_EQ(G.n1, 1);
     EXPECT_NEAR(G(1, 1, 1), 2 * F(3, 1, 1), 1e-9 * MASSE * AG * H);
     EXPECT_NEAR(G(1, 2, 1), 2 * F(3, 2, 1), 1e-9 * MASSE * AG * H);
+    // The bar's displacements at its ends, in global axes (the bar runs
+    // along y, its own x): the clamped foot's, zero (but for the support's
+    // penalty), and the head node's.
+    const auto dep = PAS(TG::EFF_DEPLA_B, p);
+    ASSERT_TRUE(dep.TAB_DEPLA_B);
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_NEAR((*dep.TAB_DEPLA_B)(c, 1, 1), 0.0, 1e-6 * 2 * AG / W2) << c;
+      EXPECT_NEAR((*dep.TAB_DEPLA_B)(c, 2, 1), (*dva.TAB_DVA)(3 + c, 1), 1e-12 * (1 + std::abs(u))) << c;
+    }
     umin = std::min(umin, u);
     umax = std::max(umax, u);
   }
@@ -687,4 +696,40 @@ TEST_F(TemporelProgramme, HistoryOfTheBarNamed) {
   EXPECT_EQ(barres(g), (std::vector<int>{1, 7})) << g;  // no bar named: every bar
   EXPECT_NE(l.find("Sollicitation  :  K*U"), std::string::npos) << l;
   EXPECT_EQ(l.find("K*DU"), std::string::npos);
+}
+
+// A space frame: a bar leaning in x, y and z (its axes turned every way)
+// carrying a mass at its free end under ground steps along x, y and z. At
+// every step its displacements at its last study point (its free end), in
+// global axes, are those of the end node, all six components.
+TEST_F(TemporelProgramme, SpaceBarEndDisplacementsInGlobalAxes) {
+  std::string acc;
+  for (const char* d : {"AX", "AY", "AZ"}) {
+    acc += d;
+    for (int i = 0; i < 21; ++i) acc += i == 0 ? " 2." : ", 2.";
+    acc += "\n";
+  }
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 1. 2. 3.\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IX 1E-4 IY 8E-5 IZ 2E-5 IP 1E-4\n"
+          "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 10. 10. 0.1 0.1 0.1\n"
+          "ACCELEROGRAMME 1 'echelons'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc +
+          "EXECUTER ACCELEROGRAMME\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  double umax = 0;
+  for (int p = 2; p <= 21; ++p) {
+    SCOPED_TRACE(p);
+    const auto dva = PAS(TG::EFF_DVA, p), dep = PAS(TG::EFF_DEPLA_B, p);
+    ASSERT_TRUE(dva.TAB_DVA && dep.TAB_DEPLA_B);
+    ASSERT_EQ(dep.TAB_DEPLA_B->n1, 6);
+    for (int c = 1; c <= 6; ++c) {
+      const double n = (*dva.TAB_DVA)(6 + c, 1);
+      EXPECT_NEAR((*dep.TAB_DEPLA_B)(c, 2, 1), n, 1e-9 * (1e-3 + std::abs(n))) << c;
+      umax = std::max(umax, std::abs(n));
+    }
+  }
+  EXPECT_GT(umax, 1e-4);  // it moves
 }
