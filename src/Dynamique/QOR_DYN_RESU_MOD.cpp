@@ -137,7 +137,7 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
 }
 
 void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only,
-                     const EffetsExtremites* lus) {
+                     const EffetsExtremites* lus, SectionsBarres* sections) {
   std::fill(ctr_b.v.begin(), ctr_b.v.end(), 0.0);
   std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
@@ -147,18 +147,38 @@ void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK
   std::array<double, 4> ctr{}, fibres{};
   std::array<int, 4> icar{};
   std::vector<PointLu> lus_barre;  // the points of one bar, reused bar after bar
-  for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1); ++b) {
-    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+  const int nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1);
+  const auto lire_section = [&](int b, SectionBarre& sb) {
     MDL_BAR_FIBRE_MOD::BAR_FIB fib;
     int e = 0;
     MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, b, e);
-    const bool fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
+    sb.fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
     std::int32_t nb_vw = 0;
     MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
-    std::vector<double> vw(std::size_t(std::max(nb_vw, 0)), 0.0);
-    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
-    double L = 0.0;
-    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
+    sb.vw.assign(std::size_t(std::max(nb_vw, 0)), 0.0);
+    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, sb.vw);
+    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, sb.icar, sb.L, sb.caras, WB, KB, e);
+  };
+  if (sections && !sections->lues) {
+    sections->barres.assign(std::size_t(std::max(nb_barres, 0)), {});
+    for (int b = 1; b <= nb_barres; ++b)
+      if (PRS_MOD::PRS_EST_ACTIF_BAR(b)) lire_section(b, sections->barres[std::size_t(b - 1)]);
+    sections->lues = true;
+  }
+  SectionBarre locale;
+  for (int b = 1; b <= nb_barres; ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    const SectionBarre* sb = &locale;
+    if (sections && std::size_t(b) <= sections->barres.size())
+      sb = &sections->barres[std::size_t(b - 1)];
+    else
+      lire_section(b, locale);
+    const bool fibres_actives = sb->fibres_actives;
+    const std::vector<double>& vw = sb->vw;
+    icar = sb->icar;
+    double L = sb->L;
+    caras = sb->caras;
+    int e = 0;
     // A variable section is read again at every point; the others once.
     const bool variable = icar[0] == 1 && icar[2] != 1;
     bool caras_valides = !variable, fibres_calculees = false;

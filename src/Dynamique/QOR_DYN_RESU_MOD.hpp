@@ -40,10 +40,25 @@ struct EffetPoint {
 };
 using EffetsExtremites = std::vector<EffetPoint>;
 
+// What a bar's stresses and pressures take of its section and fibres, the
+// same at every step: read at a caller's first call and kept by it.
+struct SectionBarre {
+  bool fibres_actives = false;
+  std::vector<double> vw;
+  std::array<int, 4> icar{};
+  double L = 0.0;
+  std::array<double, 8> caras{};
+};
+struct SectionsBarres {
+  std::vector<SectionBarre> barres;
+  bool lues = false;
+};
+
 // With `lus` (and ends_only) the end points' effects are taken from it
-// instead of being read again.
+// instead of being read again; with `sections` the bars' sections are read
+// once into it and taken from it afterwards.
 void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true,
-                     const EffetsExtremites* lus = nullptr);
+                     const EffetsExtremites* lus = nullptr, SectionsBarres* sections = nullptr);
 
 // Every stored generalised-stress definition, in ascending number; none
 // when there is none. The definitions are read through the results

@@ -459,7 +459,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
   }
   // Stresses at the extreme fibres and foundation pressures at both ends,
   // from the end points' effects just read: (bar, component, end).
-  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus);
+  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
   // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
   if (ncg > 0) {
     QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);

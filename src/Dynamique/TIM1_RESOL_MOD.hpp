@@ -168,6 +168,7 @@ struct TravailPas {
   TIM_GEN_TAB_EFFET_BD_MOD::Table3 force, depla, accel, vites, cg, ctr, press;
   QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
   QOR_DYN_RESU_MOD::EffetsExtremites lus;
+  QOR_DYN_RESU_MOD::SectionsBarres sections;
   std::vector<double> reac;
   // Per bar, its axes to the global ones (NDL x NDL, column by column),
   // made at the bar's first step: the end displacements are read in the
