@@ -733,3 +733,18 @@ TEST_F(TemporelProgramme, SpaceBarEndDisplacementsInGlobalAxes) {
   }
   EXPECT_GT(umax, 1e-4);  // it moves
 }
+
+// The switch is the forced loads' too (their own copy): NON keeps the last
+// of the 20 steps alone, under step 1.
+TEST_F(TemporelProgramme, ForcedLoadLastStepOnly) {
+  DONNEES("f.qor", COLONNE + "DYNAMIQUE CHARG 1 'harmonique'\nPASTEMPS 0.005 DUREE 0.1 FREQUENCES 1.\nBARRE 1 FX 2.\n"
+                             "EXECUTER DYNAMIQUE 1 NON\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  EXPECT_NEAR(PAS(TG::EFF_DVA, 1).TEMPS, 19 * 0.005, 1e-12);
+  TG::TIM_GEN_T_EFFET_STR r;
+  bool existe = true;
+  int ier = 0;
+  TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, 2);
+  EXPECT_FALSE(existe);
+}
