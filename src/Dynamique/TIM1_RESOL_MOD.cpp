@@ -435,7 +435,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         for (int j = 0; j < ndl; ++j) {
           std::array<double, 6> u{};
           u[std::size_t(j)] = 1.0;
-          QRN::QRN_LECT_VECTEUR_BAR0(1, l.barre, std::span(u).first(std::size_t(ndl)),
+          QRN::QRN_LECT_VECTEUR_BAR0(1, b, std::span(u).first(std::size_t(ndl)),
                                      std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
           if (ier != 0) return;
         }
