@@ -11,11 +11,23 @@
 //   - BM_ResolutionsKT: 1,000 bare solves with the factorised KT, the
 //     reference the run is measured against.
 // Counters: seconds per step (per solve), and the equations.
+//
+// BM_HistoireTablier: the whole program on a deck grillage (5 girders of
+// `stations` nodes, space frame, 6 equations a node, masses of the bars,
+// mass-proportional damping, a study section at each bar end) under an
+// accelerogram of `pas` steps, every step stored (tous = 1) or the last
+// only (0). From the run's stage table, per step: the whole step
+// (s_par_pas), its solve by the factorised KT (resolution_par_pas, the
+// peer a plain Newmark pays: one solve a step), the kernel's effects at the
+// bars' study points, the step's tables and the envelope, the records
+// written; ratio_resolution is the step less its writes over the solve.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,7 +41,9 @@
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
 #include "Noyau_double/QOR_N6_MATRICE.hpp"
 #include "Noyau_double/QOR_Q6_MATRICE.hpp"
+#include "execution_qor.hpp"
 #include "poutre_plane.hpp"
+#include "structures_generees.hpp"
 
 namespace {
 
@@ -149,5 +163,55 @@ void BM_ResolutionsKT(benchmark::State& st) {
       double(NB_PAS), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResolutionsKT)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HistoireTablier(benchmark::State& st) {
+  const int stations = int(st.range(0)), pas = int(st.range(1));
+  const bool tous = st.range(2) != 0;
+  const std::filesystem::path dossier = execution_qor::dossier_vide("qor_bench_temporel");
+  const std::filesystem::path donnees = dossier / "tablier.qor";
+  {
+    std::ofstream f(donnees);
+    const int noeuds = structures_generees::grillage_geometrie(f, stations);
+    const int barres = 5 * (stations - 1) + ((stations - 1) / 4 + 1) * 4;
+    f << "SECTIONS\n  EFFORT DEPLA 1 A " << barres << "\n  SECTION RELATIF 0, 1\n";
+    f << "AMORTISSEMENT 1 RAYLEIGH MASSES 0.5\n";
+    f << "MATERIAU 1 'BETON'\nYOUNG 34000000 KPA POISSON 0.2 POIDSVOL 25 ACCELERATION 10. AMORTISSEMENT 1\n";
+    f << "MATERIAUX\nTOUT MATERIAU 1\nMASSES\nBARRE TOUT\n";
+    f << "ACCELEROGRAMME 1 'sinus 2 Hz'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS\n";
+    for (int k = 0; k < pas; ++k) f << "  AZ " << std::sin(2 * M_PI * 2.0 * 0.01 * k) << '\n';
+    f << "EXECUTER ACCELEROGRAMME" << (tous ? " OUI" : " NON") << "\nFINIR\n";
+    st.counters["equations"] = 6.0 * noeuds;
+  }
+  execution_qor::Execution run;
+  for (auto _ : st) {
+    for (const auto& e : std::filesystem::directory_iterator(dossier))
+      if (e.path() != donnees) std::filesystem::remove_all(e.path());
+    run = execution_qor::executer(donnees);
+  }
+  std::filesystem::remove_all(dossier);
+  if (!run.ok() || run.etapes.count("pas_temps") == 0) return st.SkipWithError("le calcul temporel n'a pas tourne");
+  const auto par_pas = [&](const char* nom) { return run.etapes.count(nom) ? run.etapes[nom] / pas : 0.0; };
+  const double resolution = par_pas("resolution"), stockage = par_pas("stockage");
+  const double pas_s = par_pas("pas_temps") + resolution + par_pas("effets_pas") + par_pas("effets_barres") +
+                       par_pas("enveloppe") + stockage;
+  st.counters["s_par_pas"] = pas_s;
+  st.counters["resolution_par_pas"] = resolution;
+  st.counters["effets_barres_par_pas"] = par_pas("effets_barres");
+  st.counters["effets_par_pas"] = par_pas("effets_pas") + par_pas("enveloppe");
+  st.counters["stockage_par_pas"] = stockage;
+  st.counters["ratio_resolution"] = resolution > 0 ? (pas_s - stockage) / resolution : 0.0;
+  st.counters["total_s"] = run.etapes["total"];
+}
+BENCHMARK(BM_HistoireTablier)
+    ->Args({1000, 50, 0})
+    ->Args({1000, 200, 0})
+    ->Args({1000, 1000, 0})
+    ->Args({1000, 60, 1})
+    ->Args({200, 50, 1})
+    ->Args({200, 200, 1})
+    ->Args({200, 400, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace

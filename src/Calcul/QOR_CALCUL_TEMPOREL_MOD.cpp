@@ -20,6 +20,7 @@
 #include "Dynamique/TIM3_RESOL_MOD.hpp"
 #include "Dynamique/TIMN1_RESOL_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -37,6 +38,13 @@ enum Etape : int { TE_RIGIDITE = 10, TE_MASSE = 12, TE_SOLVEUR = 13, TE_AMORTISS
 constexpr int TE_DDL_PLASTIQUE_SANS_MASSE = 44200;
 
 void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
+
+// Whether the structure has a bar, active in the current state.
+bool TE_BARRE_ACTIVE() {
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b)
+    if (PRS_MOD::PRS_EST_ACTIF_BAR(b)) return true;
+  return false;
+}
 
 // The accelerograms of the run: the numbers given with EXECUTE (truncated
 // toward zero), or every stored one.
@@ -129,7 +137,7 @@ void QOR_CALCUL_TEMPOREL_NOYAU(std::span<const std::int32_t> accelerogrammes, VU
   TE_MATRICES(avec_c, lineaire, KB, WB, ier);
   if (ier != 0) return;
   TE_BANDEAU(" -- calcul temporel --");
-  const bool tous_pas = TIM1_RESOL_MOD::TIM1_OK_TOUS_PAS;
+  const bool tous_pas = TIM1_RESOL_MOD::TIM1_TOUS_PAS(type);
   if (type == QOR_PILOTES_MOD::CALCUL_CONVOI)
     TIM2_RESOL_MOD::TIM2_ANALYSE_HHT_CONVOI(accelerogrammes, tous_pas, avec_c, ier, KB, WB);
   else if (type == QOR_PILOTES_MOD::CALCUL_FORCE)
@@ -174,6 +182,10 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
   std::vector<std::int32_t> liste;
   if (e == 0) liste = TE_LISTE(type, VA, e);
   if (e == 0) CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, e);
+  if (e == 0 && !TE_BARRE_ACTIVE()) {  // nothing to integrate: refused before any matrix
+    QORERR_MOD::QORERR_SIGNALER(3015, 22);
+    e = TE_RIGIDITE;
+  }
   if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e, type);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution calcul temporel termine - ", "- Execution calcul temporel termine  - ", true);

@@ -27,6 +27,7 @@ using namespace QOR_MOTS_CLES;
 
 constexpr int MESSAGE_DEFINITION = 1205;
 constexpr int MESSAGE_BARRES = 1082;
+constexpr int MESSAGE_MODE_NUL = 20;  // of 1205: a mode number below 1
 constexpr std::int32_t NB_X = 16;
 // The slots of the six components FX..MZ (code given, value).
 constexpr std::array<int, 6> SLOTS_COMPOSANTES{4, 5, 6, 14, 15, 16};
@@ -77,6 +78,7 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
   std::int32_t methode = 1;
   double alpha = 0.0;
   std::int32_t position = G::DYN_FORCEE_POS_DEBUT;
+  bool mode_refuse = false;
   for (bool fin = false; !fin;) {
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
     if (ier != 0) return;  // the reader failed: nothing stored
@@ -131,6 +133,8 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
             DEC_MOD::DEC_CONSOMMER_NOMBRE();
             break;
           case MOT_MODE:
+            // Modes are numbered from 1: 0 would silently mean no mode.
+            if (LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_MODE)) < 1) mode_refuse = true;
             F::DYN_CHARGE_FORCEE_FIXER_PARAM(r, {.MODE = LOC_ENTIER(TVD_X(G::DYN_FORCEE_X_MODE))});
             DEC_MOD::DEC_CONSOMMER_NOMBRE();
             break;
@@ -153,6 +157,7 @@ void DYN_DEF_CHARGE_FORCEE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, i
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (F::DYN_CHARGE_FORCEE_NB_PHI(r) != F::DYN_CHARGE_FORCEE_NB_COEF(r))
     return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 4);  // terms without a phase or a coefficient
+  if (mode_refuse) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, MESSAGE_MODE_NUL, r.MODE);
   // One number, one history: the results of an accelerogram or a dynamic
   // convoy of the same number would be overwritten by this load's.
   DYN_DYN_CONVOI_MOD::NatureMP3 autre = DYN_DYN_CONVOI_MOD::MP3_ABSENT;

@@ -72,6 +72,7 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   DEC_MOD::DEC_LG_CHAINE = 0;
   std::int32_t numero = 0, methode = 1;
   double alpha = 0.0;  // each command starts from the scheme's defaults
+  bool vitesse_donnee = false;
   std::int32_t position = G::DYN_CONVOI_POS_DEBUT;
   for (bool fin = false; !fin;) {
     const int cas = g.decoder(position, NB_X, 0, CAR, VA, KA, ier);
@@ -89,7 +90,10 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
       }
       case G::DYN_CONVOI_CAS_PARAM:
         switch (TVD_ICLE(G::DYN_CONVOI_ICLE_CLAUSE)) {
-          case MOT_VITESSES: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.VITESSE = TVD_X(G::DYN_CONVOI_X_VITESSE)}); break;
+          case MOT_VITESSES:
+            D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.VITESSE = TVD_X(G::DYN_CONVOI_X_VITESSE)});
+            vitesse_donnee = true;
+            break;
           case MOT_VALEUR: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.COEF_CHARGES = TVD_X(G::DYN_CONVOI_X_COEF_CHARGES)}); break;
           case MOT_PASTEMPS: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.PAS_TEMPS = TVD_X(G::DYN_CONVOI_X_PAS_TEMPS)}); break;
           case MOT_DUREE: D::DYN_DYN_CONVOI_FIXER_PARAM(r, {.TEMPS = TVD_X(G::DYN_CONVOI_X_DUREE)}); break;
@@ -119,6 +123,8 @@ void DYN_DEF_DYN_CONVOI(bool& est_convoi, CAR_MOD::TabCar& CAR, VUES::VueV VA, V
   if (!est_convoi) return;
   if (numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 1);  // no run number: nothing stored
   if (!(r.VITESSE > 0.0)) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 5);  // nothing stored
+  // The record's speed of 1 m/s, taken when none is given: said.
+  if (!vitesse_donnee) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 21, numero);
   if (r.PAS_TEMPS == 0.0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 2);
   if (r.NUM_CONVOI == 0) QORERR_MOD::QORERR_SIGNALER(MESSAGE_DEFINITION, 3);
   // A forced load keeps its number (their histories' results share it).

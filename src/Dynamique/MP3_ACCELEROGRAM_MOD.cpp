@@ -89,7 +89,7 @@ void MP3_ACCELEROGRAM_IMPLEMENTER_TEMPS(ACCELEROGRAM_STR& a) {
 bool MP3_ACCELEROGRAM_VERIFIER(const ACCELEROGRAM_STR& a) {
   if (!(a.PAS_TEMPS > 0.0) || !std::isfinite(a.PAS_TEMPS)) return false;
   for (std::size_t i = 1; i < a.TAB_T_ACC.size(); ++i)
-    if (!(a.TAB_T_ACC[i][0] > a.TAB_T_ACC[i - 1][0])) return false;
+    if (!(a.TAB_T_ACC[i][0] > a.TAB_T_ACC[i - 1][0]) || !std::isfinite(a.TAB_T_ACC[i][0])) return false;
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,8 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     }
     if (!fin) DEC_MOD::DEC_CONSOMMER_NOMBRE();
   }
-  if (erreur || numero == 0) return;
+  if (erreur) return;
+  if (numero < 1) return QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 20, numero);  // nothing stored under it
   if (!(acc.PAS_TEMPS > 0.0)) {
     QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 2);
     return;
@@ -137,6 +139,13 @@ void MP3_DEF_ACCELEROGRAM(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
     }
   }
   A::MP3_ACCELEROGRAM_IMPLEMENTER_TEMPS(acc);
+  // Every time of the table a finite real: a step too large for its rows
+  // would list times as infinite.
+  if (!A::MP3_ACCELEROGRAM_VERIFIER(acc)) {
+    char t[96];
+    std::snprintf(t, sizeof t, "%.6g s x %zu lignes", acc.PAS_TEMPS, acc.TAB_T_ACC.size());
+    return QORERR_MOD::QORERR_SIGNALER(MESSAGE_ACC, 21, 0, t);
+  }
   // A forced load keeps its number (their histories' results share it).
   const bool forcee = DYN_CHARGE_FORCEE_MOD::DYN_CHARGE_FORCEE_EXISTE(numero, ier);
   if (ier != 0) return;

@@ -44,6 +44,37 @@ std::vector<std::pair<int, int>> LOC_POINTS(int b, bool ends_only, int n3, VUES:
   return points;
 }
 
+// The chosen points of bar b with their effects: read from the kernel, or
+// taken from the caller's reading of the end points.
+struct PointLu {
+  int position = 0, e = 1, barre = 0, type = 0;
+  double x = 0.0;
+  std::array<double, 6> F{}, D{};
+};
+const std::vector<PointLu>& LOC_POINTS_LUS(int b, bool ends_only, int n3, int convention_effort, int axes_depla,
+                                           int ndl, const EffetsExtremites* lus, VUES::VueV WB, VUES::VueK KB,
+                                           std::vector<PointLu>& r) {
+  r.clear();
+  if (lus && ends_only) {
+    for (int p = 1; p <= std::min(n3, 2); ++p) {
+      const std::size_t i = 2 * std::size_t(b - 1) + std::size_t(p - 1);
+      if (i >= lus->size() || (*lus)[i].e != 0) continue;
+      const EffetPoint& l = (*lus)[i];
+      r.push_back({p, 0, l.barre, l.type, l.x, l.F, l.D});
+    }
+    return r;
+  }
+  for (const auto& [point, p] : LOC_POINTS(b, ends_only, n3, KB)) {
+    PointLu l;
+    l.position = p;
+    Q::QRN_LECT_EFFETS_PTE(point, convention_effort, axes_depla, l.barre, l.x, l.type,
+                           std::span(l.F).first(std::size_t(ndl)), std::span(l.D).first(std::size_t(ndl)), WB, KB,
+                           l.e);
+    if (l.e == 0) r.push_back(l);
+  }
+  return r;
+}
+
 }  // namespace
 
 std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS(int& ier) {
@@ -67,14 +98,15 @@ std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS
 }
 
 void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs,
-                          VUES::VueV WB, VUES::VueK KB, bool ends_only, int convention_effort) {
+                          VUES::VueV WB, VUES::VueK KB, bool ends_only, int convention_effort,
+                          const EffetsExtremites* lus) {
   if (defs.empty()) return;
   std::fill(ctrg_b.v.begin(), ctrg_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
-  std::array<double, 6> F{}, D{};
   std::array<double, 8> caras{};
   std::array<int, 4> icar{};
   std::array<double, 7> C{};
+  std::vector<PointLu> lus_barre;  // the points of one bar, reused bar after bar
   const int nb_cg = std::min(int(defs.size()), ctrg_b.n2);
   for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctrg_b.n1); ++b) {
     if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
@@ -82,13 +114,13 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
     double L = 0.0;
     Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
     const double h = L > 0.0 ? 1.0 / L : 0.0;
-    for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctrg_b.n3, KB)) {
-      int barre = 0, type = 0;
-      double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(point, convention_effort, 0, barre, x, type, std::span(F).first(std::size_t(ndl)),
-                             std::span(D).first(std::size_t(ndl)), WB, KB, e);
+    for (const PointLu& l :
+         LOC_POINTS_LUS(b, ends_only, ctrg_b.n3, convention_effort, 0, ndl, lus, WB, KB, lus_barre)) {
+      const int p = l.position, type = l.type;
+      const double x = l.x;
+      const auto& F = l.F;
       // Types 1 and 3 to 6 keep their efforts; a point of displacements alone has none.
-      if (e != 0 || !(type == 1 || (type >= 3 && type <= 6))) continue;
+      if (!(type == 1 || (type >= 3 && type <= 6))) continue;
       const double s = std::clamp(x * h, 0.0, 1.0);
       for (int r = 1; r <= nb_cg; ++r) {
         const auto& d = defs[std::size_t(r - 1)];
@@ -104,36 +136,57 @@ void QOR_DYN_CTRG_RESULTS(Tableau& ctrg_b, std::span<const BD_VOISINS_RESULTATS_
   }
 }
 
-void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only) {
+void QOR_DYN_RESULTS(Tableau& ctr_b, Tableau& press_b, VUES::VueV WB, VUES::VueK KB, bool ends_only,
+                     const EffetsExtremites* lus, SectionsBarres* sections) {
   std::fill(ctr_b.v.begin(), ctr_b.v.end(), 0.0);
   std::fill(press_b.v.begin(), press_b.v.end(), 0.0);
   const int ndl = Q::QRN_NB_DDL(KB);
   const int dim = ndl == 6 ? 3 : 2, s = 2 * dim - 2;
-  std::array<double, 6> F{}, D{}, local{};
+  std::array<double, 6> local{};
   std::array<double, 8> caras{};
   std::array<double, 4> ctr{}, fibres{};
   std::array<int, 4> icar{};
-  for (int b = 1; b <= std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1); ++b) {
-    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+  std::vector<PointLu> lus_barre;  // the points of one bar, reused bar after bar
+  const int nb_barres = std::min(MDL_MODELE_MOD::MDL_NB_BAR, ctr_b.n1);
+  const auto lire_section = [&](int b, SectionBarre& sb) {
     MDL_BAR_FIBRE_MOD::BAR_FIB fib;
     int e = 0;
     MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, b, e);
-    const bool fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
+    sb.fibres_actives = e == 0 && MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib);
     std::int32_t nb_vw = 0;
     MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
-    std::vector<double> vw(std::size_t(std::max(nb_vw, 0)), 0.0);
-    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
-    double L = 0.0;
-    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, L, caras, WB, KB, e);
+    sb.vw.assign(std::size_t(std::max(nb_vw, 0)), 0.0);
+    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, sb.vw);
+    Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, sb.icar, sb.L, sb.caras, WB, KB, e);
+  };
+  if (sections && !sections->lues) {
+    sections->barres.assign(std::size_t(std::max(nb_barres, 0)), {});
+    for (int b = 1; b <= nb_barres; ++b)
+      if (PRS_MOD::PRS_EST_ACTIF_BAR(b)) lire_section(b, sections->barres[std::size_t(b - 1)]);
+    sections->lues = true;
+  }
+  SectionBarre locale;
+  for (int b = 1; b <= nb_barres; ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    const SectionBarre* sb = &locale;
+    if (sections && std::size_t(b) <= sections->barres.size())
+      sb = &sections->barres[std::size_t(b - 1)];
+    else
+      lire_section(b, locale);
+    const bool fibres_actives = sb->fibres_actives;
+    const std::vector<double>& vw = sb->vw;
+    icar = sb->icar;
+    double L = sb->L;
+    caras = sb->caras;
+    int e = 0;
     // A variable section is read again at every point; the others once.
     const bool variable = icar[0] == 1 && icar[2] != 1;
     bool caras_valides = !variable, fibres_calculees = false;
-    for (const auto& [point, p] : LOC_POINTS(b, ends_only, ctr_b.n3, KB)) {
-      int barre = 0, type = 0;
-      double x = 0.0;
-      Q::QRN_LECT_EFFETS_PTE(point, 1, 1, barre, x, type, std::span(F).first(std::size_t(ndl)),
-                             std::span(D).first(std::size_t(ndl)), WB, KB, e);
-      if (e != 0) continue;
+    for (PointLu l : LOC_POINTS_LUS(b, ends_only, ctr_b.n3, 1, 1, ndl, lus, WB, KB, lus_barre)) {
+      const int p = l.position, type = l.type, barre = l.barre;
+      const double x = l.x;
+      auto& F = l.F;
+      auto& D = l.D;
       bool lisible = true;
       if ((type == 1 || type == 3) && fibres_actives) {
         if (!caras_valides) {

@@ -16,6 +16,7 @@
 // bar's number, and that point stays zero.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,37 @@ namespace QOR_DYN_RESU_MOD {
 
 using Tableau = VP_RESULTATS_PROPRES_MOD::Tableau;
 
-void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true);
+// The effects of a bar's end study points as QRN_LECT_EFFETS_PTE gives
+// them (efforts of convention 1, displacements in global axes), read once
+// for a step by its caller: entry 2 (b - 1) + position - 1 for bar b,
+// position 1 its first study point, 2 its last; e non-zero for a point not
+// read (an inactive bar, a bar without points).
+struct EffetPoint {
+  int e = 1, barre = 0, type = 0;
+  double x = 0.0;
+  std::array<double, 6> F{}, D{};
+};
+using EffetsExtremites = std::vector<EffetPoint>;
+
+// What a bar's stresses and pressures take of its section and fibres, the
+// same at every step: read at a caller's first call and kept by it.
+struct SectionBarre {
+  bool fibres_actives = false;
+  std::vector<double> vw;
+  std::array<int, 4> icar{};
+  double L = 0.0;
+  std::array<double, 8> caras{};
+};
+struct SectionsBarres {
+  std::vector<SectionBarre> barres;
+  bool lues = false;
+};
+
+// With `lus` (and ends_only) the end points' effects are taken from it
+// instead of being read again; with `sections` the bars' sections are read
+// once into it and taken from it afterwards.
+void QOR_DYN_RESULTS(Tableau& TAB_CTR_B, Tableau& TAB_PRESS_B, VUES::VueV WB, VUES::VueK KB, bool ends_only = true,
+                     const EffetsExtremites* lus = nullptr, SectionsBarres* sections = nullptr);
 
 // Every stored generalised-stress definition, in ascending number; none
 // when there is none. The definitions are read through the results
@@ -42,7 +73,9 @@ std::vector<BD_VOISINS_RESULTATS_MOD::DefinitionContrG> QOR_DYN_CTRG_DEFINITIONS
 // relative abscissa times the point's efforts (read with
 // `convention_effort` as QRN_LECT_EFFETS_PTE), plus its constant; 0
 // elsewhere. With no definition the table is left as passed.
+// `lus` as above (its efforts being those of convention 1).
 void QOR_DYN_CTRG_RESULTS(Tableau& TAB_CTRG_B, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> defs,
-                          VUES::VueV WB, VUES::VueK KB, bool ends_only = true, int convention_effort = 0);
+                          VUES::VueV WB, VUES::VueK KB, bool ends_only = true, int convention_effort = 0,
+                          const EffetsExtremites* lus = nullptr);
 
 }  // namespace QOR_DYN_RESU_MOD

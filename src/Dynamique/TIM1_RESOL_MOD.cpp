@@ -1,13 +1,20 @@
 // TIM1_RESOL_MOD: see the header.
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "BD/BD_ECRITURE_RESULTS_CHARG2_MOD.hpp"
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
@@ -15,10 +22,23 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_CHRONO_MOD.hpp"
+#include "Veld/VELD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+#include "Veld/VLD_PARAMETRES_MOD.hpp"
 
 namespace TIM1_RESOL_MOD {
 
 namespace QRN = QRN_NOYAU_COMPATIBILITE;
+
+// Stages of a history for --chrono: the steps' own work (right-hand side,
+// update), the solves by KT, the step's tables and effects (the kernel's
+// effects at the bars' study points apart), the envelope, and the records
+// written (QOR_CHRONO_MOD::STOCKAGE).
+constexpr const char* ETAPE_PAS = "pas_temps";
+constexpr const char* ETAPE_EFFETS = "effets_pas";
+constexpr const char* ETAPE_EFFETS_BARRES = "effets_barres";  // the kernel's effects at the study points
+constexpr const char* ETAPE_ENVELOPPE = "enveloppe";
 namespace MP3 = MP3_ACCELEROGRAM_MOD;
 namespace TG = TIM_GEN_TAB_EFFET_BD_MOD;
 
@@ -279,7 +299,10 @@ Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   op.KT = TIM1_RESOLUTION_NOEUDS(
       ndl, nn, [KB, WB] { QRN::QOR_K7_INIT_CHARGES(KB, WB); },
       [KB, WB](int n, std::span<const double> f, int& ier) { QRN::QOR_K7_CHARGER_NOEUD(n, f, ier, KB, WB); },
-      [KB, WB](int& ier, bool& sain) { QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true); },
+      [KB, WB](int& ier, bool& sain) {
+        QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
+        QRN::QOR_K6_MAT_KT_RESOUDRE(ier, sain, KB, WB, true);
+      },
       [KB, WB](int n, std::span<double> u, int& ier) { QRN::QOR_K8_LIRE_DN(n, u, ier, KB, WB); });
   op.MASSE = TIM1_RESOLUTION_NOEUDS(
       ndl, nn, [KB, WB] { QRN::QOR_H7_INIT_CHARGES(KB, WB); },
@@ -359,21 +382,39 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
 }
 
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
-                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
+                     TG::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier, TravailPas& w,
                      std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg,
                      const std::function<void(std::span<const double> u)>& effets_barres) {
   ier = 0;
   const int ndl = pb.ndl, s = ndl == 6 ? 4 : 2;
   const std::int32_t nb = std::int32_t(pb.points.size()), rows = ndl * nb;
   const std::int32_t ncg = std::int32_t(ctrg.size());
-  TG::Table3 force, depla, accel, vites, cg;
-  for (auto* t : {&force, &depla, &accel, &vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
-  cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
-  if (effets_barres)
-    effets_barres(e.u0);
-  else
-    QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
-  std::vector<double> F(static_cast<std::size_t>(ndl)), D(static_cast<std::size_t>(ndl));
+  if (!w.dimensionne) {
+    // Rows of an inactive bar stay zero from here on: the set of active
+    // bars does not change during a history.
+    for (auto* t : {&w.force, &w.depla, &w.accel, &w.vites}) t->dimensionner(rows, TIM1_NB_EXTREMITES);
+    w.cg.dimensionner(ncg * nb, TIM1_NB_EXTREMITES);
+    w.ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
+    w.press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
+    w.ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+    w.press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
+    if (ncg > 0) w.cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
+    w.lus.assign(2 * std::size_t(nb), {});
+    w.reac.assign(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+    w.rotation.assign(std::size_t(nb), {});
+    w.rotation_faite.assign(std::size_t(nb), 0);
+    w.dimensionne = true;
+  }
+  {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS_BARRES);
+    if (effets_barres)
+      effets_barres(e.u0);
+    else
+      QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB);
+  }
+  // One pass over the bars: each end point read once; its efforts and
+  // displacements, the ends' velocities and accelerations, and its effects
+  // kept for the stresses, pressures and generalised stresses below.
   for (std::int32_t b = 1; b <= nb; ++b) {
     const auto& pts = pb.points[std::size_t(b - 1)];
     const auto& nd = pb.noeuds[std::size_t(b - 1)];
@@ -381,61 +422,109 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     // Column 1 the bar's first study point, column 2 its last.
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c) {
       const std::size_t k = c == 1 ? 0 : pts.size() - 1;
-      int barre = 0, type = 0;
-      double x = 0.0;
-      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 1, barre, x, type, F, D, WB, KB, ier);
+      QOR_DYN_RESU_MOD::EffetPoint& l = w.lus[2 * std::size_t(b - 1) + std::size_t(c - 1)];
+      const auto F = std::span(l.F).first(std::size_t(ndl)), D = std::span(l.D).first(std::size_t(ndl));
+      std::array<double, 6> d_loc{};
+      QRN::QRN_LECT_EFFETS_PTE(pts[k], 1, 0, l.barre, l.x, l.type, F, std::span(d_loc).first(std::size_t(ndl)), WB,
+                               KB, ier);
+      l.e = ier;
       if (ier != 0) return;
+      // The displacements in global axes: the bar's rotation, made once.
+      auto& R = w.rotation[std::size_t(b - 1)];
+      if (!w.rotation_faite[std::size_t(b - 1)]) {
+        for (int j = 0; j < ndl; ++j) {
+          std::array<double, 6> u{};
+          u[std::size_t(j)] = 1.0;
+          QRN::QRN_LECT_VECTEUR_BAR0(1, b, std::span(u).first(std::size_t(ndl)),
+                                     std::span(R).subspan(std::size_t(ndl * j), std::size_t(ndl)), WB, KB, ier);
+          if (ier != 0) return;
+        }
+        w.rotation_faite[std::size_t(b - 1)] = 1;
+      }
+      for (int i = 0; i < ndl; ++i) {
+        double v = 0.0;
+        for (int j = 0; j < ndl; ++j) v += R[std::size_t(ndl * j + i)] * d_loc[std::size_t(j)];
+        D[std::size_t(i)] = v;
+      }
       const double r = pb.relatif[std::size_t(b - 1)][k];
       for (int j = 1; j <= ndl; ++j) {
         const std::int32_t row = ndl * (b - 1) + j;
-        force(row, c) = F[std::size_t(j - 1)];
-        depla(row, c) = D[std::size_t(j - 1)];
+        w.force(row, c) = F[std::size_t(j - 1)];
+        w.depla(row, c) = D[std::size_t(j - 1)];
         const std::size_t i0 = std::size_t(ndl * (nd[0] - 1) + j - 1), i1 = std::size_t(ndl * (nd[1] - 1) + j - 1);
-        accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
-        vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
+        w.accel(row, c) = (1 - r) * e.a0[i0] + r * e.a0[i1];
+        w.vites(row, c) = (1 - r) * e.v0[i0] + r * e.v0[i1];
       }
     }
   }
   // Stresses at the extreme fibres and foundation pressures at both ends,
-  // from the study points' effects just computed: (bar, component, end).
-  QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva;
-  ctr_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-  press_fdva.dimensionner(nb, s, TIM1_NB_EXTREMITES);
-  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(ctr_fdva, press_fdva, WB, KB, true);
+  // from the end points' effects just read: (bar, component, end).
+  QOR_DYN_RESU_MOD::QOR_DYN_RESULTS(w.ctr_fdva, w.press_fdva, WB, KB, true, &w.lus, &w.sections);
   // The generalised stresses of the same points, efforts as kept: (bar, rank, end).
   if (ncg > 0) {
-    QOR_DYN_RESU_MOD::Tableau cg_fdva;
-    cg_fdva.dimensionner(nb, ncg, TIM1_NB_EXTREMITES);
-    QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(cg_fdva, ctrg, WB, KB, true, 1);
+    QOR_DYN_RESU_MOD::QOR_DYN_CTRG_RESULTS(w.cg_fdva, ctrg, WB, KB, true, 1, &w.lus);
     for (std::int32_t b = 1; b <= nb; ++b)
       for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
-        for (std::int32_t k = 1; k <= ncg; ++k) cg(ncg * (b - 1) + k, c) = cg_fdva(b, k, c);
+        for (std::int32_t k = 1; k <= ncg; ++k) w.cg(ncg * (b - 1) + k, c) = w.cg_fdva(b, k, c);
   }
-  TG::Table3 ctr, press;
-  ctr.dimensionner(s * nb, TIM1_NB_EXTREMITES);
-  press.dimensionner(s * nb, TIM1_NB_EXTREMITES);
   for (std::int32_t b = 1; b <= nb; ++b)
     for (std::int32_t c = 1; c <= TIM1_NB_EXTREMITES; ++c)
       for (int k = 1; k <= s; ++k) {
-        ctr(s * (b - 1) + k, c) = ctr_fdva(b, k, c);
-        press(s * (b - 1) + k, c) = press_fdva(b, k, c);
+        w.ctr(s * (b - 1) + k, c) = w.ctr_fdva(b, k, c);
+        w.press(s * (b - 1) + k, c) = w.press_fdva(b, k, c);
       }
-  std::vector<double> reac(std::size_t(ndl * std::max(nb_appuis, 0)), 0.0);
+  std::fill(w.reac.begin(), w.reac.end(), 0.0);
   for (int a = 1; a <= nb_appuis && !au_repos; ++a) {
     bool actif = false;
     int c = 0;
     QRN::QOR_G3_APPUI_ETAT_ACTIVATION(a, actif, c, KB);
     if (!actif) continue;
-    QRN::QRN_LECT_EFFETS_APPUI(0, a, std::span<double>(reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)),
-                               WB, KB, c);
+    QRN::QRN_LECT_EFFETS_APPUI(0, a,
+                               std::span<double>(w.reac).subspan(std::size_t(ndl * (a - 1)), std::size_t(ndl)), WB,
+                               KB, c);
   }
   for (int passe : {1, 2}) {
     TG::TIM_GEN_T_FIXER_EFFET_INDICE(pas, passe,
-                                     {.force = &force, .depla = &depla, .accel = &accel, .vites = &vites,
-                                      .reac = reac, .ctrg = &cg, .ctr = &ctr, .press = &press},
+                                     {.force = &w.force, .depla = &w.depla, .accel = &w.accel, .vites = &w.vites,
+                                      .reac = w.reac, .ctrg = &w.cg, .ctr = &w.ctr, .press = &w.press},
                                      ier);
     if (ier != 0) return;
   }
+}
+
+namespace {
+
+// The storage switch of kinds 6, 8 and 9, and the last one decoded.
+std::array<bool, 4> TOUS_PAS{true, true, true, true};
+
+int TIM1_RANG_GENRE(int genre) { return genre == 6 ? 0 : genre == 8 ? 1 : genre == 9 ? 2 : -1; }
+
+}  // namespace
+
+bool TIM1_TOUS_PAS(int genre) {
+  const int r = TIM1_RANG_GENRE(genre);
+  return r < 0 || TOUS_PAS[std::size_t(r)];
+}
+
+void TIM1_FIXER_TOUS_PAS(int genre, bool tous) {
+  const int r = TIM1_RANG_GENRE(genre);
+  if (r < 0) return;
+  TOUS_PAS[std::size_t(r)] = tous;
+  TOUS_PAS[3] = tous;
+}
+
+void TIM1_INSTALLER_RANGEE() {
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(
+      QOR_SAV_COMMONS_MOD::RJ_HISTOIRES,
+      [](int sens, int& ier) {
+        std::array<bool, 4> t = TOUS_PAS;
+        if (!BD_NUM_MOD::BD_TRANSFERER(VLD_MODULE::Tableau1<bool>(t.data(), 4), ier,
+                                       QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT))
+          return false;
+        if (sens == 1) TOUS_PAS = t;
+        return true;
+      },
+      [] { TOUS_PAS = {true, true, true, true}; });
 }
 
 namespace {
@@ -477,13 +566,81 @@ void TIM1_MESSAGE(int numero, int param, int statut) {
   QORERR_MOD::QORERR(numero, param, e);
 }
 
+// Bytes as a figure of the messages: kB, MB, GB or TB.
+std::string TIM1_OCTETS(double o) {
+  const char* const u[] = {"ko", "Mo", "Go", "To"};
+  int k = 0;
+  for (o /= 1e3; o >= 1e3 && k < 3; ++k) o /= 1e3;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3g %s", o, u[k]);
+  return t;
+}
+
+// The memory the program may still take: the machine's, within the
+// process's address-space limit.
+double TIM1_MEMOIRE_DISPONIBLE() {
+  double m = double(::sysconf(_SC_PHYS_PAGES)) * double(::sysconf(_SC_PAGESIZE));
+  rlimit r{};
+  if (::getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) m = std::min(m, double(r.rlim_cur));
+  return m > 0.0 ? m : 1e300;
+}
+
 }  // namespace
+
+std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t) {
+  char l[320];
+  if (!(t.dt > 0.0) || !std::isfinite(t.dt) || !std::isfinite(t.dt * double(std::max(t.nb_pas - 1, 0)))) {
+    std::snprintf(l, sizeof l, "pas de temps %g s x %d pas : instants au-dela des reels", t.dt, t.nb_pas);
+    return l;
+  }
+  const std::int64_t ranges = t.tous_pas ? std::max(t.nb_pas, 0) : 1;
+  if (t.tous_pas && t.nb_pas > t.max_numero) {
+    std::snprintf(l, sizeof l, "%d pas ranges, au plus %lld numeros de pas dans la base : ranger le dernier pas seulement (NON)",
+                  t.nb_pas, static_cast<long long>(t.max_numero));
+    return l;
+  }
+  const double blocs = double(ranges) * double(t.pas.blocs), octets = double(ranges) * double(t.pas.octets);
+  if (blocs > double(t.blocs_libres)) {
+    std::snprintf(l, sizeof l,
+                  "%lld pas ranges x %s = %s, la base n'a que %s libres (%lld blocs) : ranger le dernier pas seulement "
+                  "(NON) ou augmenter la taille de la base dans qor.par",
+                  static_cast<long long>(ranges), TIM1_OCTETS(double(t.pas.octets)).c_str(), TIM1_OCTETS(octets).c_str(),
+                  TIM1_OCTETS(double(t.blocs_libres) * double(t.octets_bloc)).c_str(),
+                  static_cast<long long>(t.blocs_libres));
+    return l;
+  }
+  if (octets > t.disque_libre) {
+    std::snprintf(l, sizeof l, "%lld pas ranges x %s = %s, le disque n'a que %s libres", static_cast<long long>(ranges),
+                  TIM1_OCTETS(double(t.pas.octets)).c_str(), TIM1_OCTETS(octets).c_str(),
+                  TIM1_OCTETS(t.disque_libre).c_str());
+    return l;
+  }
+  if (t.memoire > t.memoire_libre) {
+    std::snprintf(l, sizeof l, "%s de memoire pour %lld equations, %s disponibles", TIM1_OCTETS(t.memoire).c_str(),
+                  static_cast<long long>(t.neq), TIM1_OCTETS(t.memoire_libre).c_str());
+    return l;
+  }
+  return {};
+}
 
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB) {
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
   Schema s;
   int ier = 0;
+  {  // instants beyond the reals, before any matrix
+    TailleHistoire t;
+    t.dt = h.dt;
+    t.nb_pas = h.nb_pas;
+    t.tous_pas = false;
+    t.blocs_libres = INT64_MAX;
+    t.disque_libre = t.memoire_libre = 1e300;
+    const std::string refus = TIM1_TAILLE_REFUSEE(t);
+    if (h.dt > 0.0 && !refus.empty()) {
+      QORERR_MOD::QORERR_SIGNALER(3015, 23, h.numero, refus);
+      return TIM1_CONSTANTES;
+    }
+  }
   TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier);
   if (ier != TIM1_OK) {
     TIM1_MESSAGE(3015, 1, 0);
@@ -515,6 +672,37 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
     TIM1_MESSAGE(3016, 1, 1);
     return TG::TIM_ECHEC_BD;
   }
+  // The run's size before its first step: what the stored steps take
+  // against the base's free blocks, the disk and the memory.
+  {
+    TailleHistoire t;
+    t.dt = h.dt;
+    t.nb_pas = nb_pas;
+    t.tous_pas = tous_pas;
+    t.neq = std::int64_t(neq);
+    std::int32_t etat = 0;
+    std::array<std::int32_t, 10> base{};
+    int e = 0;
+    VLD_ETAT_BASE(1, etat, base, e);
+    const std::int64_t mots = std::max(base[3], 1);
+    t.octets_bloc = 4 * mots;
+    t.blocs_libres = e == 0 && etat > 0 ? std::max<std::int64_t>(std::int64_t(base[4]) - base[5], 0) : INT64_MAX;
+    t.max_numero = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
+    t.pas = TG::TIM_GEN_TAILLE_PAS(ndl, ndl == 6 ? 3 : 2, std::int64_t(neq), std::max(d.nb_barres, 0), nb_appuis,
+                                   std::int64_t(ctrg.size()), mots);
+    std::error_code ec;
+    const auto place = std::filesystem::space(".", ec);
+    t.disque_libre = ec ? 1e300 : double(place.available);
+    // The state vectors, the node tables and M R, one step's records and
+    // the envelope, both about the step's size.
+    t.memoire = 8.0 * double(neq) * 26.0 + 2.0 * double(t.pas.octets);
+    t.memoire_libre = TIM1_MEMOIRE_DISPONIBLE();
+    const std::string refus = TIM1_TAILLE_REFUSEE(t);
+    if (!refus.empty()) {
+      QORERR_MOD::QORERR_SIGNALER(3015, 23, num, refus);
+      return TIM1_CONSTANTES;
+    }
+  }
   TG::TIM_GEN_ENV_ALLOUER_ENV(env, ndl, ndl == 6 ? 3 : 2, nn, nb_appuis, std::max(d.nb_barres, 0),
                               TIM1_NB_EXTREMITES, std::int32_t(ctrg.size()));
   env.NBMAX_PE = pb.nbmax_pe;
@@ -541,12 +729,20 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
   }
 
   const std::vector<char> bloque = QRN::QRN_EQUATIONS_BLOQUEES(KB);
-  TG::Table3 dva, fdva;
-  dva.dimensionner(std::int32_t(neq), 3);
-  fdva.dimensionner(std::int32_t(neq), 3);
+  // The step record and the work tables live for the whole history: each
+  // step fills them in place.
   TG::TIM_GEN_T_EFFET_STR pas;
+  {
+    TG::Table3 t;
+    t.dimensionner(std::int32_t(neq), 3);
+    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, 1, 0.0, &t, &t);
+  }
+  TG::Table3& dva = *pas.TAB_DVA;
+  TG::Table3& fdva = *pas.TAB_FDVA;
+  TravailPas travail;
   int ier_bd = 0, fait = 0;
   const auto sortie = [&](int ipas, double t, const Etat& e, int& r) {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_EFFETS);
     prog.pas(ipas);
     for (std::size_t i = 0; i < neq; ++i) {
       dva.v[i] = i < bloque.size() && bloque[i] ? 0.0 : e.u0[i];
@@ -559,32 +755,41 @@ int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::Vue
       op.K(std::span<const double>(dva.v).first(neq), std::span<double>(fdva.v).first(neq));
     op.C(e.v0, std::span<double>(fdva.v).subspan(neq, neq));
     op.M(e.a0, std::span<double>(fdva.v).subspan(2 * neq, neq));
-    TG::TIM_GEN_T_VIDER(pas);
     const std::int32_t num_pas = tous_pas ? ipas : 1;
-    TG::TIM_GEN_T_FIXER_EFFET_STR(pas, num_pas, t, &dva, &fdva);
-    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, ctrg, h.effets_barres);
+    pas.NUM_PAS = num_pas;
+    pas.TEMPS = t;
+    TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres);
     if (r != 0) return;
     // Every step under its own number, or only the last one under step 1
     // (the envelope folds every step either way).
-    if (tous_pas || ipas == nb_pas) TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    if (tous_pas || ipas == nb_pas) {
+      QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
+      TG::TIM_GEN_T_ECRIRE_TOUT_EN_BD(pas, num, ier_bd, num_pas);
+    }
     if (ier_bd != 0) {
       r = TG::TIM_ECHEC_BD;
       return;
     }
+    QOR_CHRONO_MOD::Etape enveloppe(ETAPE_ENVELOPPE);
     TG::TIM_GEN_ENV_CUMULER(env, pas);
     env.NB_PAS = num_pas;
     fait = ipas;
   };
   if (h.integrer) {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
     h.integrer(sortie, ier);
   } else {
+    QOR_CHRONO_MOD::Etape chrono(ETAPE_PAS);
     Etat e;
     e.dimensionner(neq);
     TIM1_BOUCLE(s, op, h.dt, nb_pas, h.charge, sortie, e, ier);
   }
   // The envelope of the steps done is kept, also after a failure.
   int ier_env = 0;
-  if (env.NB_PAS > 0) TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+  if (env.NB_PAS > 0) {
+    QOR_CHRONO_MOD::Etape stockage(QOR_CHRONO_MOD::STOCKAGE);
+    TG::TIM_GEN_ENV_ECRIRE_EN_BD(env, num, ier_env);
+  }
   if (env.NB_PAS > 0 && ier == 0 && ier_env == 0) HISTOIRES_CALCULEES.emplace_back(num, env.NB_PAS);
   if (ier == TIM1_DIVERGENCE) {
     TIM1_MESSAGE(3015, 1, 3);
@@ -625,7 +830,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
     if (ier != 0) return;
     if (!existe) {
       // Named but not stored: said, and no result is published for it.
-      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - accelerogramme " + std::to_string(num) + " non defini : ignore -");
+      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "accelerogramme");
       continue;
     }
     if (!MP3::MP3_ACCELEROGRAM_VERIFIER(acc)) {

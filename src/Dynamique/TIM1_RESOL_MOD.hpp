@@ -21,9 +21,11 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
@@ -159,9 +161,25 @@ inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
 // (zero when `au_repos`). Slot 1 and 2 of the step record get the same values.
 // `effets_barres`, when given, sets the study points from u in place of
 // the linear bars' effects (the special bars of a nonlinear run).
+// The bars are gone over once: each end point is read once and its
+// effects serve every table. `travail` holds the step's tables from one step
+// to the next (sized at the first), so that a step allocates nothing.
+struct TravailPas {
+  TIM_GEN_TAB_EFFET_BD_MOD::Table3 force, depla, accel, vites, cg, ctr, press;
+  QOR_DYN_RESU_MOD::Tableau ctr_fdva, press_fdva, cg_fdva;
+  QOR_DYN_RESU_MOD::EffetsExtremites lus;
+  QOR_DYN_RESU_MOD::SectionsBarres sections;
+  std::vector<double> reac;
+  // Per bar, its axes to the global ones (NDL x NDL, column by column),
+  // made at the bar's first step: the end displacements are read in the
+  // bar's axes and turned by it.
+  std::vector<std::array<double, 36>> rotation;
+  std::vector<char> rotation_faite;
+  bool dimensionne = false;
+};
 void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int nb_appuis,
                      TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_T_EFFET_STR& pas, VUES::VueK KB, VUES::VueV WB, int& ier,
-                     std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
+                     TravailPas& travail, std::span<const BD_VOISINS_RESULTATS_MOD::DefinitionContrG> ctrg = {},
                      const std::function<void(std::span<const double> u)>& effets_barres = {});
 
 // What a run keeps of each step: called after every step with the step
@@ -200,10 +218,31 @@ struct Histoire {
 };
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
 
+// The size of a history before its first step, and why it cannot run
+// (empty when it can): times beyond the reals, more stored steps than step
+// numbers, than the base's free blocks or the disk hold, or more memory
+// than there is; the figures in the text of message 3015/23.
+struct TailleHistoire {
+  double dt = 0.0;
+  int nb_pas = 0;
+  bool tous_pas = true;
+  std::int64_t neq = 0;
+  TIM_GEN_TAB_EFFET_BD_MOD::TaillePas pas;  // one stored step
+  std::int64_t blocs_libres = 0, octets_bloc = 4096, max_numero = 0;
+  double disque_libre = 0.0, memoire = 0.0, memoire_libre = 0.0;
+};
+std::string TIM1_TAILLE_REFUSEE(const TailleHistoire& t);
+
 // Every step stored under its own number (true, the default) or only the
-// last one, under step 1 (the envelope then costs no database traffic per
-// step).
-inline bool TIM1_OK_TOUS_PAS = true;
+// last one, under step 1 (the envelope folds every step either way): the
+// switch of the run request, one copy per kind of time history (6 under
+// accelerograms, 8 dynamic convoys, 9 forced loads), set by the EXECUTER
+// decoder (the word OUI, or NON) and saved with the decoding state in the
+// row of the time-history settings (the three copies, then the last one
+// decoded).
+bool TIM1_TOUS_PAS(int genre);
+void TIM1_FIXER_TOUS_PAS(int genre, bool tous);
+void TIM1_INSTALLER_RANGEE();
 
 // Whether history n was integrated by the last run (its envelope written
 // then), and its step count.

@@ -237,7 +237,12 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
   std::vector<std::int32_t> barres;
   bool trouve = false;
   TIM2_TABLIER()(barres, trouve, ier);
-  if (ier != 0 || !trouve) return;
+  if (ier != 0) return;
+  if (!trouve) {  // nothing to carry the convoys: said, and the run fails
+    QORERR_MOD::QORERR_SIGNALER(3015, 24);
+    ier = 1;
+    return;
+  }
   const LectureBarres lect = TIM2_LECTURE_NOYAU(KB, WB);
   CHAINE_TABLIER chaine;
   std::int32_t fautive = 0;
@@ -254,7 +259,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     DC::DYN_DYN_CONVOI_LIRE_EN_BD(run, num, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
-      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - convoi dynamique " + std::to_string(num) + " non defini : ignore -");
+      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "convoi dynamique");
       continue;
     }
     CONVOI_DYN convoi;
@@ -263,6 +268,11 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     if (!trouve) {
       LOC_MESSAGE(3016, 3, run.NUM_CONVOI);
       continue;
+    }
+    if (convoi.ESSIEUX.empty()) {  // a crossing of nothing: refused, not a history at rest
+      QORERR_MOD::QORERR_SIGNALER(3015, 25, run.NUM_CONVOI);
+      ier = 1;
+      return;
     }
     const double v = DC::DYN_DYN_CONVOI_VITESSE(run), dt = DC::DYN_DYN_CONVOI_PAS_TEMPS(run);
     if (!(v > 0.0)) {

@@ -80,7 +80,11 @@ int LOC_CONSTRUIRE_R_TAB(const F::CHARGE_FORCEE_STR& charge, const FORCES_NOEUDS
   FREQ = 0.0;
   TIM3_ASSEMBLER(forces, NDL, {}, MAT_R_TAB);
   const std::int32_t mode = F::DYN_CHARGE_FORCEE_MODE(charge);
-  if (mode < 1) return TIM3_OK;
+  // Without a mode the frequency given is the excitation's own.
+  if (mode < 1) {
+    FREQ = std::max(F::DYN_CHARGE_FORCEE_FREQ(charge), 0.0);
+    return TIM3_OK;
+  }
   MOD::TABMODS_STR table;
   bool existe = false;
   int ier = 0;
@@ -123,7 +127,7 @@ void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, boo
     F::DYN_CHARGE_FORCEE_LIRE_EN_BD(charge, num, trouve, ier);
     if (ier != 0) return;
     if (!trouve) {
-      QORERR_MOD::QORERR_ECRIRE_CANAUX("    - charge forcee " + std::to_string(num) + " non definie : ignoree -");
+      QORERR_MOD::QORERR_SIGNALER(3015, 26, num, "charge forcee");
       continue;
     }
     FORCES_NOEUDS forces;
@@ -142,6 +146,16 @@ void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, boo
       QORERR_MOD::QORERR(3018, 1, e);
       ier = s;
       return;
+    }
+    // Neither frequency nor mode: the load is the constant sum of the terms,
+    // said; a constant sum of zero would give a history at rest, refused.
+    if (freq == 0.0) {
+      if (TIM3_FONCTION_TEMPS(charge.COEF, charge.PHI, 0.0, 0.0) == 0.0) {
+        QORERR_MOD::QORERR_SIGNALER(TIM3_MESSAGE, TIM3_MSG_CHARGE_NULLE, num);
+        ier = TIM3_CHARGE_NULLE;
+        return;
+      }
+      QORERR_MOD::QORERR_SIGNALER(TIM3_MESSAGE, TIM3_MSG_CHARGE_CONSTANTE, num);
     }
     TIM2_RESOL_MOD::HistoireDyn h;
     h.numero = num;

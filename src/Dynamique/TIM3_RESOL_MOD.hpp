@@ -24,6 +24,12 @@ inline constexpr int TIM3_OK = 0;
 inline constexpr int TIM3_MODES_ILLISIBLES = 1;  // the mode table cannot be read
 inline constexpr int TIM3_MODES_ABSENTS = 2;     // no mode table: modes not computed
 inline constexpr int TIM3_MODE_NON_CALCULE = 3;  // the mode number is beyond the modes computed
+inline constexpr int TIM3_CHARGE_NULLE = 4;      // neither frequency nor mode, and a zero constant sum
+
+// Message 3015 of a forced load without frequency nor mode: the constant
+// load (a warning), or a load that is zero at every instant (refused).
+inline constexpr int TIM3_MESSAGE = 3015;
+inline constexpr int TIM3_MSG_CHARGE_CONSTANTE = 20, TIM3_MSG_CHARGE_NULLE = 21;
 
 // Distinct loaded nodes and their forces (six global components each).
 struct FORCES_NOEUDS {
@@ -43,8 +49,8 @@ void TIM3_ASSEMBLER(const FORCES_NOEUDS& forces, int NDL, std::span<const double
 
 // The spatial vector and the frequency of a forced load: the mode named is
 // read from the stored mode table. Status as above (0 when no mode is
-// named, the frequency then 0; a mode of period below 1e-10 keeps the plain
-// forces and frequency 0).
+// named, the frequency then the load's own, 0 when not given; a mode of
+// period below 1e-10 keeps the plain forces and frequency 0).
 int LOC_CONSTRUIRE_R_TAB(const DYN_CHARGE_FORCEE_MOD::CHARGE_FORCEE_STR& charge, const FORCES_NOEUDS& forces,
                          int NDL, double& FREQ, std::span<double> MAT_R_TAB);
 
@@ -56,7 +62,9 @@ double TIM3_FONCTION_TEMPS(std::span<const double> COEFS, std::span<const double
 // signs and frequency, then the shared history (TIM2_HISTOIRE_NOYAU) under
 // F(t) times that vector. Refused with a message: a loaded bar that cannot
 // be read (3018/3), a mode table missing or unreadable (3018/1), a mode
-// beyond those computed (3018/2). A forced load not stored is passed over.
+// beyond those computed (3018/2), a load without frequency nor mode whose
+// constant sum is zero (3015/21; a non-zero one runs, warned by 3015/20).
+// A forced load not stored is passed over.
 // Status 0 or the failing step's.
 void TIM3_ANALYSE_HHT_CHARGE_FORCEE(std::span<const std::int32_t> histoires, bool tous_pas, bool avec_c, int& ier,
                                     VUES::VueK KB, VUES::VueV WB);

@@ -253,6 +253,25 @@ void TIM_GEN_T_ECRIRE_TOUT_EN_BD(const TIM_GEN_T_EFFET_STR& r, std::int32_t num_
   }
 }
 
+TaillePas TIM_GEN_TAILLE_PAS(int ndl, int dim, std::int64_t neq, std::int64_t nb_barres, std::int64_t nb_appuis,
+                             std::int64_t nb_ctrg, std::int64_t mots_bloc) {
+  // Each record: a small head, then its tables of 8-byte reals; the bar
+  // tables keep 2 ends x 3 passes per row, the reactions 3 passes.
+  constexpr std::int64_t TETE = 64;
+  const std::int64_t w = 2 * std::int64_t(dim) - 2, octets_bloc = 4 * std::max<std::int64_t>(mots_bloc, 1);
+  const std::int64_t noeuds = 8 * 6 * neq;  // TAB_DVA and TAB_FDVA, both in kinds 7 and 8
+  const std::int64_t barres = 8 * 6 * std::int64_t(ndl) * nb_barres, fibres = 8 * 6 * w * nb_barres;
+  const std::int64_t tables[] = {noeuds, noeuds, 8 * 3 * std::int64_t(ndl) * nb_appuis, barres, barres, barres,
+                                 barres, fibres, fibres, 8 * 6 * nb_ctrg * nb_barres};
+  TaillePas t;
+  for (const std::int64_t o : tables) {
+    if (o == 0) continue;
+    t.octets += TETE + o;
+    t.blocs += (TETE + o + octets_bloc - 1) / octets_bloc;
+  }
+  return t;
+}
+
 // ---- envelope -------------------------------------------------------------------------------
 
 void TIM_GEN_ENV_VIDER(TIM_GEN_ENV_STR& e) { e = TIM_GEN_ENV_STR{}; }

@@ -92,6 +92,16 @@ void TIM_GEN_T_LIRE_EN_BD(TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int ty
 // Every kind the record holds, in the order 7, 8, 1, 2, 9, 10, 3, 4, 5, 6.
 void TIM_GEN_T_ECRIRE_TOUT_EN_BD(const TIM_GEN_T_EFFET_STR& r, std::int32_t num_histo, int& ier, std::int32_t num_pas);
 
+// What the records of one step take in the database (every kind a step
+// writes, for a model of `neq` node equations, NDL `ndl`, dimension `dim`,
+// `nb_barres` bars, `nb_appuis` supports and `nb_ctrg` generalised
+// stresses): bytes, and blocks of `mots_bloc` 4-byte words.
+struct TaillePas {
+  std::int64_t octets = 0, blocs = 0;
+};
+TaillePas TIM_GEN_TAILLE_PAS(int ndl, int dim, std::int64_t neq, std::int64_t nb_barres, std::int64_t nb_appuis,
+                             std::int64_t nb_ctrg, std::int64_t mots_bloc);
+
 // ---- the envelope ---------------------------------------------------------------------------
 
 struct TIM_GEN_ENV_STR {

@@ -34,7 +34,7 @@ using FMT_FORTRAN_MOD::FMT_X;
 
 constexpr int TYPE_ESPACE = 310, TYPE_GRILLE = 220;
 constexpr int MSG_NON_STOCKE = 1049;
-constexpr int CODE_NOEUDS = 7, CODE_APPUIS = 9;
+constexpr int CODE_NOEUDS = 7, CODE_BARRES = 8, CODE_APPUIS = 9;
 // The turning's answer for a rigid support (no axes of its own).
 constexpr int APPUI_RIGIDE = 43040;
 // Node values below this magnitude are printed as 0 (the single-precision 1e-10).
@@ -324,7 +324,7 @@ void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, bool local, VU
   }
 }
 
-void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& noeuds,
+void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& objets,
                            bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier) {
   ier = 0;
   TG::TIM_GEN_RESU_STR r;
@@ -344,8 +344,8 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
     if (ier != 0) return erreur("erreur liste historique");
   } else if (code_objet == CODE_NOEUDS) {
     std::vector<std::int32_t> internes;
-    if (!noeuds.empty()) {
-      for (const std::int32_t n : noeuds) {
+    if (!objets.empty()) {
+      for (const std::int32_t n : objets) {
         std::int32_t i = 0;
         for (std::size_t k = 0; k < PRS_MOD::PRS_LST_NUM_EXT_NOEUD.size() && i == 0; ++k)
           if (PRS_MOD::PRS_LST_NUM_EXT_NOEUD[k] == n) i = std::int32_t(k + 1);
@@ -369,12 +369,18 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
     }
   }
   if (r.OK_RESU[3] || r.OK_RESU[5] || r.OK_RESU[6]) {
-    LH_LIGNE(unite, FMT_X(2) + FMT_A("Sollicitation  :", 25) + FMT_X(2) + FMT_A("K*DU+C*VU+M*AU ", 15), KA, CAR);
+    // The bar effects stored by the runs are the elastic ones of the step's
+    // displacements: the load term "K*U".
+    LH_LIGNE(unite, FMT_X(2) + FMT_A("Sollicitation  :", 25) + FMT_X(2) + FMT_A("K*U            ", 15), KA, CAR);
+    // The bars named by the request, else those of the run description,
+    // else every bar.
+    const std::vector<std::int32_t>& choisies =
+        code_objet == CODE_BARRES && !objets.empty() ? objets : r.TAB_NUM_BAR_RESU;
     std::vector<std::int32_t> barres;
-    if (r.TAB_NUM_BAR_RESU.empty()) {
+    if (choisies.empty()) {
       for (std::int32_t b = 1; b <= d.nb_barres; ++b) barres.push_back(b);
     } else {
-      for (const std::int32_t n : r.TAB_NUM_BAR_RESU) {
+      for (const std::int32_t n : choisies) {
         std::int32_t i = 0;
         for (std::size_t k = 0; k < PRS_MOD::PRS_LST_NUM_EXT_BAR.size() && i == 0; ++k)
           if (std::abs(PRS_MOD::PRS_LST_NUM_EXT_BAR[k]) == n) i = std::int32_t(k + 1);

@@ -1,7 +1,7 @@
 // TIM_RESU_LISTE_HISTO_MOD: the listing of a stored time history against
 // time: per node its displacements, velocities and accelerations, per
 // support its reactions, per bar its efforts at its first and last study
-// points (load term 1, K*DU+C*VU+M*AU). Reads the step records, the
+// points (load term 1, the elastic K*U). Reads the step records, the
 // envelope head and the run description of TIM_GEN_TAB_EFFET_BD_MOD and
 // changes none of them except the one-shot output selection.
 // Reactions are listed in global axes, or, when asked, each support's in
@@ -47,8 +47,9 @@ void TIM_RESU_LISTE_HISTORIQUE(std::int32_t num_histo, int unite, bool local, VU
 // supports alone, or, when node results are asked as well, the tables by
 // time step first; any other code the tables by time step; then the
 // supports when reactions are asked, the bars when efforts, stresses or
-// pressures are asked. Reactions in each support's axes when local.
-void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& noeuds,
+// pressures are asked (code 8 with numbers: those user bars). Reactions in
+// each support's axes when local.
+void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, const std::vector<std::int32_t>& objets,
                            bool local, VUES::VueK KA, VUES::VueK KB, VUES::VueV WB, CAR_MOD::TabCar& CAR, int& ier);
 
 // The stored history numbers, ascending.

@@ -24,6 +24,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
@@ -374,7 +375,7 @@ bool LOC_JETON_MODES(const DEC_MOD::EtatLecteur& e, DemandeModes& d) {
 bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
   int option = 1;
   int famille = 0;
-  bool convoi = false, ressorts = false;
+  bool convoi = false, ressorts = false, tous_pas = true;
   DEC_MOD::DEC_LISTE_NB() = 0;  // no list: every case of the family
   DemandeFlamb flamb;
   DemandeModes modes;
@@ -412,6 +413,8 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
       if (famille == 0 && LOC_OPTION_FAMILLE(e.code, false) != 0) famille = e.code;
       if (e.code == MOT_CONVOI) convoi = true;
       if (e.code == MOT_FONDATION) ressorts = true;
+      // A time history stores every step (OUI, the default) or the last (NON).
+      if (e.code == MOT_OUI || e.code == MOT_NON) tous_pas = e.code == MOT_OUI;
     }
     LOC_JETON_SUIVANT(v, ier);
   }
@@ -424,6 +427,7 @@ bool LOC_EXECUTER(const Vues& v, int& type_calcul, int& ier) {
     if (!DEC_MOD::DEC_ENTIER(v.VA(l.origine_liste + i), n, famille == MOT_PHASAGE ? "phasage" : "cas")) return false;
   }
   if (famille != 0) option = LOC_OPTION_FAMILLE(famille, convoi);
+  TIM1_RESOL_MOD::TIM1_FIXER_TOUS_PAS(option, tous_pas);  // for the time-history kinds only
   // FONDATION: the load cases (11) or the phasings (12) with nonlinear
   // foundation springs.
   if (ressorts && (option == 1 || option == 3)) option = option == 1 ? 11 : 12;

@@ -24,6 +24,7 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Dormel/TRQ_INI_INITIALISER.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
@@ -279,6 +280,8 @@ void QOR_INSTALLER_SERVICES() {
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
   // Eigenmode parameters saved with the decoding state.
   MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
+  // The time histories' storage switch (every step or the last) likewise.
+  TIM1_RESOL_MOD::TIM1_INSTALLER_RANGEE();
   // The time histories' envelopes and run descriptions, read by the results
   // writers and the extraction.
   TIM_GEN_TAB_EFFET_BD_MOD::TIM_GEN_INSTALLER_VOISINS();

@@ -1174,7 +1174,7 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE_CRITIQUE(int unite, const ListeDemandes& i
 namespace {
 // One history: its heading (number and title) as local title, its object
 // tables, then its output switches 1 to 7 cleared.
-void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, const std::vector<std::int32_t>& noeuds,
+void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, const std::vector<std::int32_t>& objets,
                               VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, int& ier) {
   auto& v = QOR_RESU_VOISINS_MOD::RESU_VOISINS_HISTOIRES();
   bool existe = false;
@@ -1190,7 +1190,7 @@ void QORL0R_ECRIRE_HISTORIQUE(int unite, std::int32_t numero, int code_objet, co
   LOC_DEFINIR_TITRE(2, " ", KA, CAR);
   GST_ECRITURE_TITRELOCAL(1, KA, CAR);
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
-  v.LISTER(unite, numero, code_objet, noeuds, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, ier);
+  v.LISTER(unite, numero, code_objet, objets, OPT_REACTIONS_LOCALES, KA, KB, WB, CAR, ier);
   LOC_COUPER_TITRE(3, KA, CAR);
   const std::array<int, 8> efface{0, 0, 0, 0, 0, 0, 0, -1};
   int st = 0;
@@ -1212,11 +1212,11 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
     if (n < 1) liste = stockees;
     for (std::int32_t k = 1; k <= n; ++k) liste.push_back(ife(pos + 2 + k));
     int code_objet = DEM_FIN;
-    std::vector<std::int32_t> noeuds;
+    std::vector<std::int32_t> objets;
     if (pos_objets > 0) {
       code_objet = ife(pos_objets);
-      if (code_objet == DEM_NOEUDS)
-        for (std::int32_t k = 1; k <= ife(pos_objets + 2); ++k) noeuds.push_back(ife(pos_objets + 2 + k));
+      if (code_objet == DEM_NOEUDS || code_objet == DEM_BARRES)
+        for (std::int32_t k = 1; k <= ife(pos_objets + 2); ++k) objets.push_back(ife(pos_objets + 2 + k));
     }
     for (const std::int32_t h : liste) {
       bool existe = false;
@@ -1229,7 +1229,7 @@ void QOR_RESU_ECRITURE_RESULTATS_HISTORIQUE(int unite, const ListeDemandes& ife,
         continue;
       }
       int st = 0;
-      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, noeuds, KA, WB, KB, CAR, st);
+      QORL0R_ECRIRE_HISTORIQUE(unite, h, code_objet, objets, KA, WB, KB, CAR, st);
     }
   }
   GST_INIT_0_TITRE_LOCAL(KA);

@@ -12,11 +12,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 #include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
@@ -132,6 +135,15 @@ TEST_F(TemporelProgramme, ColumnUnderAGroundAccelerationStep) {
     ASSERT_EQ(G.n1, 1);
     EXPECT_NEAR(G(1, 1, 1), 2 * F(3, 1, 1), 1e-9 * MASSE * AG * H);
     EXPECT_NEAR(G(1, 2, 1), 2 * F(3, 2, 1), 1e-9 * MASSE * AG * H);
+    // The bar's displacements at its ends, in global axes (the bar runs
+    // along y, its own x): the clamped foot's, zero (but for the support's
+    // penalty), and the head node's.
+    const auto dep = PAS(TG::EFF_DEPLA_B, p);
+    ASSERT_TRUE(dep.TAB_DEPLA_B);
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_NEAR((*dep.TAB_DEPLA_B)(c, 1, 1), 0.0, 1e-6 * 2 * AG / W2) << c;
+      EXPECT_NEAR((*dep.TAB_DEPLA_B)(c, 2, 1), (*dva.TAB_DVA)(3 + c, 1), 1e-12 * (1 + std::abs(u))) << c;
+    }
     umin = std::min(umin, u);
     umax = std::max(umax, u);
   }
@@ -453,4 +465,286 @@ TEST_F(TemporelProgramme, ReactionsStepByStepAndInTheSupportsAxes) {
   double lu = 0;
   for (const auto& r : rigide) lu = std::max(lu, r[1]);
   EXPECT_NEAR(lu, pic, 0.005 * pic);
+}
+
+// ---- input a time history cannot run on: refused with its message -----------------------
+
+namespace {
+
+// The column of the tests above without its accelerogram: masses, no run.
+const std::string COLONNE =
+    "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\n"
+    "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+    "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+    "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\n";
+const std::string TROIS_PAS = "PASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\nAX 2., 2., 2.\n";
+
+}  // namespace
+
+// Each case: its data, the message it must give, and no history stored
+// under the number (the envelope of history 1 is absent). A run the Part
+// gives a meaning (a convoy without speed) is only warned, in the message.
+TEST_F(TemporelProgramme, InputThatCannotRunIsRefusedWithItsMessage) {
+  const std::string pont = [] {
+    std::string d = "STRUCTURE 3 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+                    "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 "
+                    "ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 3 DY\n"
+                    "SECTIONS\n  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\n";
+    return d;
+  }();
+  const std::string convoi = "CONVOI 1 'essieu'\nAXES GLOBAL FY -1\nESSIEUX\n1 ABSCISSE 0. POIDS 100. CONTACT 0.2 0.2 "
+                             "DECALAGES 0\nCONVOI 2 'vide'\nAXES GLOBAL FY -1\n";
+  struct Cas {
+    const char* nom;
+    std::string donnees, message;
+  };
+  const std::vector<Cas> cas = {
+      {"accelerogram 0", COLONNE + "ACCELEROGRAMME 0 'zero'\n" + TROIS_PAS + "EXECUTER ACCELEROGRAMME\n",
+       "erreur, definition accelerogramme : numero nul ou negatif (a partir de 1) :         0"},
+      // Three rows at 1E308 s: the third instant would be infinite.
+      {"step beyond the reals", COLONNE + "ACCELEROGRAMME 1 'grand'\nPASTEMPS 1E308 METHODE 1\nACCELERATIONS LISTER\n"
+                                          "AX 2., 2., 2.\nEXECUTER ACCELEROGRAMME 1\n",
+       "temps au-dela des reels : 1e+308 s x 3 lignes"},
+      {"history named, not defined", COLONNE + "EXECUTER 5 ACCELEROGRAMME\n",
+       "erreur, calcul temporel : accelerogramme         5 non defini : ignore"},
+      {"no bar", "STRUCTURE 2 1 1\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 0. 4.\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
+                 "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nACCELEROGRAMME 1 'a'\n" + TROIS_PAS + "EXECUTER ACCELEROGRAMME\n",
+       "erreur, calcul temporel : structure sans barre"},
+      {"mode 0", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1 MODE 0\nBARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
+       "numero de mode nul ou negatif (les modes sont numerotes a partir de 1) :         0"},
+      // No frequency, no mode, phase 0: F(t) = sin 0 = 0 at every instant.
+      {"forced load zero throughout", COLONNE + "DYNAMIQUE CHARG 1 'h'\nPASTEMPS 0.01 DUREE 0.1\nBARRE 1 FX 2.\n"
+                                                "EXECUTER DYNAMIQUE 1\n",
+       "charge forcee         1 nulle a tout instant : donner sa frequence (FREQUENCES) ou un mode (MODE)"},
+      {"convoy without a deck", pont + convoi + "DYNAMIQUE CONVOI 1 'sans tablier'\nCONVOI 1 VITESSES 10. PASTEMPS 0.01\n"
+                                              "EXECUTER DYNAMIQUE CONVOI 1\n",
+       "erreur, calcul temporel : pas de tablier (TABLIER) pour les convois dynamiques"},
+      {"convoy without axles", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
+                                   "DYNAMIQUE CONVOI 1 'vide'\nCONVOI 2 VITESSES 10. PASTEMPS 0.01\n"
+                                   "EXECUTER DYNAMIQUE CONVOI 1\n",
+       "erreur, calcul temporel : convoi         2 sans essieu"},
+      {"convoy without speed", pont + "TABLIER\nBARRE 1 A 2\n" + convoi +
+                                   "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 PASTEMPS 0.01 DUREE 0.05\n",
+       "attention, definition chargement dynamique : convoi dynamique         1 sans vitesse (VITESSES) : 1 m/s"},
+      // 100,000 steps of the column, each about ten blocks: more than the
+      // 262,144 blocks of the shipped base; 1,000,000 steps: more step
+      // numbers than the base has.
+      {"more steps than the base holds", COLONNE + "DYNAMIQUE CHARG 1 'long'\nPASTEMPS 0.001 DUREE 100. FREQUENCES 1.\n"
+                                                   "BARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
+       "historique         1 : 100000 pas ranges x "},
+      {"more steps than step numbers", COLONNE + "DYNAMIQUE CHARG 1 'long'\nPASTEMPS 0.001 DUREE 1000. FREQUENCES 1.\n"
+                                                 "BARRE 1 FX 2.\nEXECUTER DYNAMIQUE 1\n",
+       "1000000 pas ranges, au plus 262144 numeros de pas dans la base : ranger le dernier pas seulement (NON)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DONNEES("f.qor", c.donnees + "FINIR\n");
+    // An error ends the program with status 1, a warning alone with 0.
+    EXPECT_EQ(EXECUTER({"f.qor"}), c.message.starts_with("attention") ? 0 : 1) << sortie_;
+    EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
+    ouvrir_base();
+    TG::TIM_GEN_ENV_STR e;
+    bool existe = true;
+    int ier = 0;
+    TG::TIM_GEN_ENV_LIRE_EN_BD(e, 1, existe, ier);
+    EXPECT_FALSE(existe);
+    fermer_base();
+    for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+  }
+}
+
+// The room a step takes: the column (2 nodes of 3 equations, one bar, one
+// support, no generalised stress) writes kinds 7 and 8 (u, v, a and K u,
+// C v, M a: 36 reals each), 1 (3 reactions x 3 passes), 2, 3, 9 and 10
+// (3 components x 2 ends x 3 passes) and 4, 5 (2 fibres x 2 ends x 3
+// passes); each record has a 64-byte head and takes whole blocks.
+TEST(TailleHistoire, OneStepAndTheRefusals) {
+  const TG::TaillePas p = TG::TIM_GEN_TAILLE_PAS(3, 2, 6, 1, 1, 0, 1024);
+  EXPECT_EQ(p.octets, 2 * (64 + 288) + (64 + 72) + 4 * (64 + 144) + 2 * (64 + 96));
+  EXPECT_EQ(p.blocs, 9);
+  // A space frame: 6 components, 4 fibres, two generalised stresses; each
+  // record over whole blocks of 4,096 bytes.
+  const TG::TaillePas q = TG::TIM_GEN_TAILLE_PAS(6, 3, 20000 / 6, 1000, 0, 2, 1024);
+  EXPECT_EQ(q.blocs, 2 * ((64 + 48 * 3333 + 4095) / 4096) + 4 * ((64 + 48000 * 6 + 4095) / 4096) +
+                         2 * ((64 + 48000 * 4 + 4095) / 4096) + (64 + 96000 + 4095) / 4096);
+
+  namespace T1 = TIM1_RESOL_MOD;
+  T1::TailleHistoire t;
+  t.dt = 0.01;
+  t.nb_pas = 1000;
+  t.neq = 6;
+  t.pas = {1000, 10};
+  t.blocs_libres = 10000;
+  t.max_numero = 262144;
+  t.disque_libre = 1e9;
+  t.memoire = 1e6;
+  t.memoire_libre = 1e9;
+  EXPECT_EQ(T1::TIM1_TAILLE_REFUSEE(t), "");  // 10,000 blocks, exactly the room
+  struct Cas {
+    const char* nom;
+    std::function<void(T1::TailleHistoire&)> changer;
+    std::string texte;
+  };
+  const std::vector<Cas> cas = {
+      {"one block short", [](auto& x) { x.blocs_libres = 9999; },
+       "1000 pas ranges x 1 ko = 1 Mo, la base n'a que 41 Mo libres (9999 blocs)"},
+      {"last step only", [](auto& x) { x.blocs_libres = 10, x.tous_pas = false; }, ""},
+      {"disk", [](auto& x) { x.disque_libre = 999999; }, "le disque n'a que 1e+03 ko libres"},
+      {"memory", [](auto& x) { x.memoire_libre = 5e5; }, "1 Mo de memoire pour 6 equations, 500 ko disponibles"},
+      {"step numbers", [](auto& x) { x.max_numero = 999; }, "1000 pas ranges, au plus 999 numeros de pas"},
+      {"infinite instants", [](auto& x) { x.dt = 1e306; }, "pas de temps 1e+306 s x 1000 pas : instants au-dela"},
+      {"infinite step", [](auto& x) { x.dt = INFINITY; }, "pas de temps inf s"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    T1::TailleHistoire x = t;
+    c.changer(x);
+    const std::string r = T1::TIM1_TAILLE_REFUSEE(x);
+    if (c.texte.empty())
+      EXPECT_EQ(r, "");
+    else
+      EXPECT_NE(r.find(c.texte), std::string::npos) << r;
+  }
+}
+
+// A harmonic force P sin(W t), W = 2 pi f, at the head of the massless
+// column (mass m at the head, k = 3 E I / H^3), given its frequency and no
+// mode: from rest, undamped, u(t) = (P / k) / (1 - r^2) (sin W t - r sin w t)
+// with r = W / w. The load is q = 2 kN/m on the bar in global axes: half of
+// q H at each end, P = 4 kN at the head.
+TEST_F(TemporelProgramme, ForcedLoadAtItsOwnFrequencyWithoutAMode) {
+  constexpr double Q = 2.0, F = 1.0, DT_F = 0.005;
+  DONNEES("f.qor", COLONNE + "DYNAMIQUE CHARG 1 'harmonique'\nPASTEMPS 0.005 DUREE 1. FREQUENCES 1.\nBARRE 1 FX 2.\n"
+                             "EXECUTER DYNAMIQUE 1\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("sans frequence ni mode"), std::string::npos) << sortie_;
+  ouvrir_base();
+  const double P = Q * H / 2, w = std::sqrt(W2), W = 2 * std::numbers::pi * F, r = W / w;
+  const double amp = P / K / (1 - r * r);
+  double umax = 0;
+  for (int p = 1; p <= 200; ++p) {
+    SCOPED_TRACE(p);
+    const auto dva = PAS(TG::EFF_DVA, p);
+    ASSERT_TRUE(dva.TAB_DVA);
+    const double t = (p - 1) * DT_F, u = (*dva.TAB_DVA)(4, 1);
+    EXPECT_NEAR(u, amp * (std::sin(W * t) - r * std::sin(w * t)), 0.01 * amp);
+    umax = std::max(umax, std::abs(u));
+  }
+  EXPECT_GT(umax, amp);  // it moves, beyond the static amplitude
+}
+
+// NON keeps the last step alone, under step 1, and the envelope of every
+// step; the next EXECUTER without the word stores every step again.
+// Accelerograms 1 and 2 are the same step of 2 m/s2.
+TEST_F(TemporelProgramme, LastStepOnlyAndTheSwitchOfTheNextRun) {
+  std::string acc = "AX";
+  for (int i = 0; i < NB_PAS; ++i) acc += i == 0 ? " 2." : ", 2.";
+  std::string d = COLONNE;
+  for (int n : {1, 2})
+    d += "ACCELEROGRAMME " + std::to_string(n) + " 'echelon'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n";
+  DONNEES("f.qor", d + "EXECUTER ACCELEROGRAMME 1 NON\nEXECUTER ACCELEROGRAMME 2\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  TG::TIM_GEN_T_EFFET_STR r;
+  bool existe = false;
+  int ier = 0;
+  TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, 1);
+  ASSERT_TRUE(existe);
+  EXPECT_NEAR(r.TEMPS, (NB_PAS - 1) * DT, 1e-12);  // the last step
+  TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, 2);
+  EXPECT_FALSE(existe);
+  const auto dernier = PAS(TG::EFF_DVA, 1);
+  TG::TIM_GEN_T_EFFET_STR r2;
+  TG::TIM_GEN_T_LIRE_EN_BD(r2, 2, TG::EFF_DVA, existe, ier, NB_PAS);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(r2.TAB_DVA->v, dernier.TAB_DVA->v);
+  TG::TIM_GEN_ENV_STR e1, e2;
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e1, 1, existe, ier);
+  ASSERT_TRUE(existe);
+  TG::TIM_GEN_ENV_LIRE_EN_BD(e2, 2, existe, ier);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(e1.NB_PAS, 1);
+  EXPECT_EQ(e2.NB_PAS, NB_PAS);
+  EXPECT_EQ(e1.TAB_DVA_ENV.v, e2.TAB_DVA_ENV.v);
+  EXPECT_EQ(e1.TAB_FORCE_B_ENV.v, e2.TAB_FORCE_B_ENV.v);
+  // The head's excursion reaches twice the static one in both.
+  EXPECT_NEAR(e1.TAB_DVA_ENV(4, 1, 2), -2 * AG / W2, 0.005 * 2 * AG / W2);
+}
+
+// HISTO n BARRE b lists bar b alone (its user number), under the load term
+// the runs store, K*U.
+TEST_F(TemporelProgramme, HistoryOfTheBarNamed) {
+  std::string acc = "AX";
+  for (int i = 0; i < 5; ++i) acc += i == 0 ? " 2." : ", 2.";
+  DONNEES("f.qor",
+          "STRUCTURE 4 2 2\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\n3 5. 0.\n4 5. 4.\nBARRE\n1 1 2\n7 3 4\n"
+          "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY RZ\n2 NOEUD 3 DX DY RZ\nSECTIONS\n  EFFORT DEPLA TOUT\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nNOEUD 4 DIAGONALE 10. 0. 0.\n"
+          "ACCELEROGRAMME 1 'echelon'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc + "\n"
+          "EXECUTER ACCELEROGRAMME\nLISTING 'f.lis'\nRESULTATS\nHISTO 1 BARRE 7 EFFORT\n"
+          "LISTING 'g.lis'\nRESULTATS\nHISTO 1 EFFORT\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  const auto barres = [](const std::string& l) {
+    std::vector<int> b;
+    for (std::size_t p = l.find("Barre :"); p != std::string::npos; p = l.find("Barre :", p + 1))
+      b.push_back(std::stoi(l.substr(p + 7, 10)));
+    return b;
+  };
+  const std::string l = essai_calcul::LIRE(dir_ / "f.lis"), g = essai_calcul::LIRE(dir_ / "g.lis");
+  EXPECT_EQ(barres(l), std::vector<int>{7}) << l;
+  EXPECT_EQ(barres(g), (std::vector<int>{1, 7})) << g;  // no bar named: every bar
+  EXPECT_NE(l.find("Sollicitation  :  K*U"), std::string::npos) << l;
+  EXPECT_EQ(l.find("K*DU"), std::string::npos);
+}
+
+// A space frame: a bar leaning in x, y and z (its axes turned every way)
+// carrying a mass at its free end under ground steps along x, y and z. At
+// every step its displacements at its last study point (its free end), in
+// global axes, are those of the end node, all six components.
+TEST_F(TemporelProgramme, SpaceBarEndDisplacementsInGlobalAxes) {
+  std::string acc;
+  for (const char* d : {"AX", "AY", "AZ"}) {
+    acc += d;
+    for (int i = 0; i < 21; ++i) acc += i == 0 ? " 2." : ", 2.";
+    acc += "\n";
+  }
+  DONNEES("f.qor",
+          "STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 1. 2. 3.\nBARRE\n1 1 2\n"
+          "CARAC\nTOUT SX 0.01 IX 1E-4 IY 8E-5 IZ 2E-5 IP 1E-4\n"
+          "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+          "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+          "MASSES\nNOEUD 2 DIAGONALE 10. 10. 10. 0.1 0.1 0.1\n"
+          "ACCELEROGRAMME 1 'echelons'\nPASTEMPS 0.01 METHODE 1\nACCELERATIONS LISTER\n" + acc +
+          "EXECUTER ACCELEROGRAMME\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  double umax = 0;
+  for (int p = 2; p <= 21; ++p) {
+    SCOPED_TRACE(p);
+    const auto dva = PAS(TG::EFF_DVA, p), dep = PAS(TG::EFF_DEPLA_B, p);
+    ASSERT_TRUE(dva.TAB_DVA && dep.TAB_DEPLA_B);
+    ASSERT_EQ(dep.TAB_DEPLA_B->n1, 6);
+    for (int c = 1; c <= 6; ++c) {
+      const double n = (*dva.TAB_DVA)(6 + c, 1);
+      EXPECT_NEAR((*dep.TAB_DEPLA_B)(c, 2, 1), n, 1e-9 * (1e-3 + std::abs(n))) << c;
+      umax = std::max(umax, std::abs(n));
+    }
+  }
+  EXPECT_GT(umax, 1e-4);  // it moves
+}
+
+// The switch is the forced loads' too (their own copy): NON keeps the last
+// of the 20 steps alone, under step 1.
+TEST_F(TemporelProgramme, ForcedLoadLastStepOnly) {
+  DONNEES("f.qor", COLONNE + "DYNAMIQUE CHARG 1 'harmonique'\nPASTEMPS 0.005 DUREE 0.1 FREQUENCES 1.\nBARRE 1 FX 2.\n"
+                             "EXECUTER DYNAMIQUE 1 NON\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+  ouvrir_base();
+  EXPECT_NEAR(PAS(TG::EFF_DVA, 1).TEMPS, 19 * 0.005, 1e-12);
+  TG::TIM_GEN_T_EFFET_STR r;
+  bool existe = true;
+  int ier = 0;
+  TG::TIM_GEN_T_LIRE_EN_BD(r, 1, TG::EFF_DVA, existe, ier, 2);
+  EXPECT_FALSE(existe);
 }

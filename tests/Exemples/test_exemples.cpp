@@ -1005,7 +1005,7 @@ TEST_F(Exemples, PierAccelerogramHistoryListing) {
   for (std::size_t p = 0; p < appui.size(); ++p)
     EXPECT_NEAR(appui[p][1], -k * noeud[p][1], 1e-3 * k * amplitude) << p;
 
-  ASSERT_NE(l.find("Sollicitation  :  K*DU+C*VU+M*AU", h), std::string::npos);
+  ASSERT_NE(l.find("Sollicitation  :  K*U", h), std::string::npos);
   const auto pied = LIGNES_HISTOIRE(l, h, "Barre :         1", fin);
   const auto tete = LIGNES_HISTOIRE(l, fin - 1, "Temps", fin);
   ASSERT_EQ(pied.size(), 41u);
