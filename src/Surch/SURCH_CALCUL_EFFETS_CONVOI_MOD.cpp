@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Dormel/TRQ_CAM.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
 
@@ -92,45 +93,19 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
 double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int ecart, int nb,
                                   std::vector<int>& indices) {
   indices.clear();
-  const int n = int(v.size());
-  if (nb < 1 || n == 0) return 0.0;
-  const double sg = maximum ? 1.0 : -1.0;
-  ecart = std::max(ecart, 0);
-  // f[k][j]: best sum with at most k trucks on positions j..n-1, the values
-  // taken with the sign of the extreme (only positive ones count).
-  const std::size_t ligne = std::size_t(n) + 1;
-  std::vector<double> f(std::size_t(nb + 1) * ligne, 0.0);
-  const auto F = [&](int k, int j) -> double& { return f[std::size_t(k) * ligne + std::size_t(std::min(j, n))]; };
-  for (int k = 1; k <= nb; ++k)
-    for (int j = n - 1; j >= 0; --j) {
-      const double a = sg * v[std::size_t(j)];
-      double best = F(k, j + 1);
-      if (a > 0) {
-        // A truck at j: the next one at least `ecart` positions further
-        // (at the same position when the truck has no length).
-        const int suivant = ecart == 0 ? j : j + ecart;
-        const double avec = a + (ecart == 0 ? F(k - 1, j) : F(k - 1, suivant));
-        if (avec > best) best = avec;
-      }
-      F(k, j) = best;
-    }
-  // The trucks of the best placement, from the first position on.
-  int k = nb, j = 0;
-  while (k > 0 && j < n) {
-    const double a = sg * v[std::size_t(j)];
-    if (a > 0) {
-      const int suivant = ecart == 0 ? j : j + ecart;
-      const double avec = a + F(k - 1, suivant);
-      if (avec >= F(k, j) && avec > F(k, j + 1)) {
-        indices.push_back(j);
-        --k;
-        j = suivant;
-        continue;
-      }
-    }
-    ++j;
-  }
-  return sg * F(nb, 0);
+  if (nb < 1 || v.empty()) return 0.0;
+  // The traffic engine's placement of a file of identical trucks, on one
+  // line of one direction.
+  const TRQ_CAM::TRQ_T_CAM_LI ligne{std::max(ecart, 0), v, {}};
+  std::vector<int> positions(std::size_t(nb), 0);
+  int nb_places = 0;
+  double effet = 0;
+  TRQ_CAM::CAM_EV1BC1(maximum, 1, nb, std::span(&ligne, 1), nb_places, effet, positions);
+  // A file that does not beat 0 on the extreme's side stands nowhere.
+  if (maximum ? !(effet > 0) : !(effet < 0)) return 0.0;
+  for (int k = 0; k < nb_places; ++k) indices.push_back(positions[std::size_t(k)] - 1);
+  std::sort(indices.begin(), indices.end());
+  return effet;
 }
 
 namespace {

@@ -25,7 +25,8 @@
 //
 // The search of the trucks of one file is exact: the best placement of at
 // most NB_CAM_FILE trucks pairwise at least one truck length apart, found by
-// a dynamic programme over the positions (linear in positions x trucks).
+// the traffic engine's dynamic programme over the positions (TRQ_CAM, linear
+// in positions x trucks), the one placement of both paths.
 #pragma once
 
 #include <cstdint>
@@ -73,8 +74,9 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
 
 // The best placement of at most `nb` trucks on the values `v`, pairwise at
 // least `ecart` positions apart: the largest sum of positive values
-// (maximum true) or the smallest sum of negative values. Returns the sum and
-// the chosen indices (0-based, ascending).
+// (maximum true) or the smallest sum of negative values (TRQ_CAM::CAM_EV1BC1;
+// among equal placements the one further along). Returns the sum and the
+// chosen indices (0-based, ascending).
 double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int ecart, int nb,
                                   std::vector<int>& indices);
 
