@@ -326,3 +326,69 @@ TEST_F(Etudes, ElasticSupportReactionsAreStiffnessTimesDisplacement) {
 }
 
 }  // namespace
+
+namespace {
+
+// A simple span of 20 m in two bars of 10 m, sections at both ends and the
+// middle of each bar; a footway load (0.15 t/m2) and A(l) on one lane of
+// 3.5 m, without threshold (RELAXATION 0).
+std::string deux_barres() {
+  return "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 10, 20}, 2) + "TOUT SX 6. IZ 3. VY 1. WY 1.\n" +
+         essai_surch::BETON + R"(SECTIONS CUMULER
+EFFORT 1, 2
+SECTION RELATIF 0., 0.5, 1.
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 3 DY
+TABLIER CLASSE 1
+BARRE 1, 2
+ZONES
+1 LARG 3.5
+SURCH 1 'trottoir'
+EFFORT TY
+ZONE 1
+TROTTOIR RELAXATION 0.
+SURCH 2 'A(l)'
+EFFORT TY
+ZONE 1
+REPARTIE RELAXATION 0.
+EXECUTER SURCH
+RESULTATS SURCH TOUT BARRE TOUT
+FINIR
+)";
+}
+
+}  // namespace
+
+TEST_F(Etudes, ShearJumpsExactlyAtASectionAtABarEnd) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(deux_barres(), b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  // The shear line at x (on the 20 m span): -s/20 before the section, 1 -
+  // s/20 after it, a unit jump at x. Its positive area (20 - x)^2 / 40 over
+  // 20 - x, its negative area x^2 / 40 over x. Footway: 0.15 x 3.5 = 0.525
+  // t/m; A(l) = 0.23 + 36/(l + 12) t/m2 over the loaded length l, times 3.5
+  // (class 1, one lane: a1 = a2 = 1). A ramp in place of the jump would
+  // lose a sliver of area on each side (5.2469 for 5.25 at x = 0).
+  const auto A = [](double l) { return 0.23 + 36 / (l + 12); };
+  struct Ligne {
+    int barre;
+    double x, abscisse;  // in the bar, on the span
+  };
+  for (const Ligne l : {Ligne{1, 0, 0}, Ligne{1, 5, 5}, Ligne{1, 10, 10}, Ligne{2, 0, 10}, Ligne{2, 10, 20}}) {
+    SCOPED_TRACE(::testing::Message() << "barre " << l.barre << " x " << l.x);
+    const double a = l.abscisse, pos = (20 - a) * (20 - a) / 40, neg = a * a / 40;
+    const double attendus[2][2] = {{0.525 * pos, -0.525 * neg},
+                                   {pos > 0 ? 3.5 * A(20 - a) * pos : 0.0, neg > 0 ? -3.5 * A(a) * neg : 0.0}};
+    for (int c = 0; c < 2; ++c) {
+      SCOPED_TRACE(c + 1);
+      const std::string x = "X" + std::to_string(c + 1);
+      ASSERT_TRUE(b.count(x)) << console;
+      const auto* s = b[x].section(l.barre, l.x);
+      ASSERT_NE(s, nullptr);
+      EXPECT_TRUE(proches(s->max[1], attendus[c][0], LISTE, 1.0));
+      EXPECT_TRUE(proches(s->v[1], attendus[c][1], LISTE, 1.0));
+    }
+  }
+}
