@@ -325,14 +325,7 @@ CONVOI 1 DIRECTION 3 PASCALCUL 0.25
 // lanes (a zone of 7 m): two files of one axle at midspan, 2 x P L / 4 =
 // 500 kN.m, a point load on both paths.
 TEST_F(Moteur, AnAxleWithoutContactIsAPointLoadOnBothPaths) {
-  const std::string donnees = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 10}, 2) +
-                              "TOUT SX 6. IZ 3. VY 1. WY 1.\n" + essai_surch::BETON + R"(SECTIONS CUMULER
-EFFORT 1
-SECTION ABSOLU 5.
-APPUI
-1 NOEUD 1 DX DY
-2 NOEUD 2 DY
-CONVOI 1 'essieu' LARG 2.0
+  const std::string donnees = essai_surch::travee_simple(10, 5) + R"(CONVOI 1 'essieu' LARG 2.0
 ESSIEUX
 1 ABSCISSE 0. POIDS 100.
 TABLIER CLASSE 1
