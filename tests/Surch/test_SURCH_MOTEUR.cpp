@@ -382,8 +382,8 @@ TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
   ASSERT_TRUE(g1 && g2);
   EXPECT_TRUE(proches(g1->max.back(), g2->max.back(), LISTE));
   EXPECT_TRUE(proches(g1->max.back(), poutre, LISTE));
-  // The Bc case alone takes the own path: the girders' moments agree with
-  // the engine's within its grid of positions.
+  // The Bc case keeps the influence-line path beside LM1: alone, it gives
+  // the girders the same moments.
   std::string seul = donnees;
   seul.replace(seul.find("SURCH 1 'LM1"), seul.find("SURCH 2") - seul.find("SURCH 1 'LM1"), "");
   seul.replace(seul.find("EXECUTER SURCH"), 14, "EXECUTER SURCH 2");
@@ -394,7 +394,8 @@ TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
     if (x.barre < 5 || x.barre > 12) continue;
     const auto* p = propre["X2"].section(x.barre, x.x);
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(proches(x.max.back(), p->max.back(), 1e-3, 100.0)) << x.barre << " " << x.x;
+    EXPECT_EQ(x.max, p->max) << x.barre << " " << x.x;
+    EXPECT_EQ(x.v, p->v) << x.barre << " " << x.x;
     ++n;
   }
   EXPECT_EQ(n, 24);
