@@ -167,9 +167,10 @@ void EFFET() {
 
 // Cases 5 to 7: the weights of a Eurocode model, waiting for its options.
 // The traffic engine takes the weight of the remaining area of LM3 only: the
-// weights of the tandems and distributed loads (POIDS1, POIDS2), and the
-// remaining area's for another model, are refused (the lanes' loads are
-// given by EUROCODE CHARGES), never kept without effect.
+// weights of the tandems and distributed loads (POIDS1, POIDS2), the
+// remaining area's for another model, and the special vehicle's (POIDS4,
+// case 4) are refused (the lanes' loads are given by EUROCODE CHARGES),
+// never kept without effect.
 void POIDS(int cas, VUES::VueV VA) {
   const std::vector<double> v = SURCH_LISTE_REELS(VA);
   const std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
@@ -324,7 +325,7 @@ std::int32_t TRAITER(Travail& w, int cas, std::int32_t depart, const CAR_MOD::Ta
     case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_SURFACE_Y: SI::QORSI_STOCKERY(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
-    case SURCH_CAS_POIDS_LM3: return SURCH_POS_LM3_POIDS;
+    case SURCH_CAS_POIDS_LM3: MESSAGE(ST_POIDS_SANS_EFFET); return SURCH_POS_LM3_POIDS;  // the vehicle's own weights
     case SURCH_CAS_POIDS_TS:
     case SURCH_CAS_POIDS_UDL:
     case SURCH_CAS_POIDS_RESTANT: POIDS(cas, VA); return SURCH_POS_LM1_POIDS;

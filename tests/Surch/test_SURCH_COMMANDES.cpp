@@ -538,7 +538,9 @@ TEST_F(Commandes, CaseLm1OptionsToTheBridge) {
   m = executer("SURCH 2\nLM1 POIDS2 " + poids + "\n");
   EXPECT_EQ(compter(m, "erreur : poids refuse"), 1) << m;
   EXPECT_EQ(LM::QORLM_LIREMODELE(2)->NB_POIDSUDL, 0);
-  // LM3: the remaining area's weight is kept.
+  // LM3: the special vehicle's weights refused, the remaining area's kept.
+  m = executer("SURCH 3\nLM3 VS1 POIDS4 1.0 POIDS3 0.5\n");
+  EXPECT_EQ(compter(m, "erreur : poids refuse"), 1) << m;
   m = executer("SURCH 3\nLM3 VS1 POIDS3 0.5\n");
   EXPECT_EQ(compter(m, "erreur"), 0) << m;
   r = LM::QORLM_LIREMODELE(3);
