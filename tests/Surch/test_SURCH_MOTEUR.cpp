@@ -347,6 +347,18 @@ CONVOI 1
     ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 5.)) << console;
     EXPECT_TRUE(proches(b["X1"].section(1, 5.)->v.back(), -500.0, 1e-9));
   }
+  // A deck with a transverse distribution of 1 takes the case to the engine:
+  // its axle is a point load there too, not the mean of a grid cell over the
+  // apex (-487.5 at the step of 0.5 m); within the listing's digits, the
+  // engine's grid standing 5e-6 of the span off the section.
+  std::string reparti = donnees;
+  reparti.replace(reparti.find("BARRE 1\nZONES"), 13, "BARRE 1\nDISTRIBUTION BARRESDIST 1 COEFFICIENTS 1.0\nZONES");
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(reparti + fin, b, console), 0) << console;
+  EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 5.)) << console;
+  EXPECT_TRUE(proches(b["X1"].section(1, 5.)->v.back(), -500.0, LISTE));
 }
 
 TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
