@@ -94,9 +94,9 @@ bool LOC_EXECUTER(VUES::VueV VA, P::Cadre& c) {
   // The path of the run; on the traffic engine's, its deck and one loading per case.
   double y_min = 0, y_max = 0;
   SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_LECTURE_SURCH_DORMEL(tablier, st.type_pb, lecture.cas, lecture.ok,
-                                                            lecture.non_camions, y_min, y_max, e);
+                                                            lecture.non_camions, d.chemins, y_min, y_max, e);
   if (e != 0) return false;
-  if (SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL)
+  if (d.chemins.moteur)
     LOC_LIGNE(" -- calcul par le moteur de trafic --", "- calcul par le moteur de trafic -");
   // Loads placed across a grid's or a space frame's deck twist it: the
   // lines of the moments about the deck bars are computed too.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Dormel/TRQ_ERR_ERREURS.hpp"
@@ -22,6 +23,8 @@ int BCR_CLASSE(double z, double seuil) { return z > seuil ? 1 : (z < -seuil ? -1
 TRQ_T_ZONE_BCR& BCR_DEMI(TRQ_T_ZONE_EXT& r, int signe) { return signe > 0 ? r.ZONE_POS : r.ZONE_NEG; }
 
 // ---- best subset --------------------------------------------------------------------------
+
+using Densite = std::function<double(double)>;
 
 // A candidate subset: total length, total area, its zones (bit i = zone i + 1)
 // and their number.
@@ -45,8 +48,9 @@ bool BCR_AVANT(const Sousensemble& a, const Sousensemble& b) {
 // The exhaustive search in its own order: single zones first, then every
 // combination of k zones in lexicographic order; a later combination wins
 // only when strictly better.
-Sousensemble BCR_EXHAUSTIF(const TRQ_MEM::TabR2& loi, std::span<TRQ_T_ZONE_BCR* const> Z, double& meilleur) {
-  const int nz = static_cast<int>(Z.size());
+Sousensemble BCR_EXHAUSTIF(const Densite& loi, std::span<const double> longueurs, std::span<const double> aires,
+                           double& meilleur) {
+  const int nz = static_cast<int>(longueurs.size());
   Sousensemble choix;
   meilleur = 0.0;
   std::vector<int> n(static_cast<std::size_t>(nz));
@@ -55,11 +59,11 @@ Sousensemble BCR_EXHAUSTIF(const TRQ_MEM::TabR2& loi, std::span<TRQ_T_ZONE_BCR* 
     while (true) {
       double L = 0.0, S = 0.0;
       for (int p = 0; p < k; ++p) {
-        const TRQ_T_ZONE_BCR& z = *Z[static_cast<std::size_t>(n[static_cast<std::size_t>(p)])];
-        L += z.X_FIN_ZONE - z.X_DEBUT_ZONE;
-        S += z.AIRE_ZONE;
+        const auto z = static_cast<std::size_t>(n[static_cast<std::size_t>(p)]);
+        L += longueurs[z];
+        S += aires[z];
       }
-      const double e = BCR_DENSITE(loi, L) * S;
+      const double e = loi(L) * S;
       if (e > meilleur) {
         meilleur = e;
         choix = {L, S, 0, k};
@@ -82,13 +86,13 @@ Sousensemble BCR_EXHAUSTIF(const TRQ_MEM::TabR2& loi, std::span<TRQ_T_ZONE_BCR* 
 // both, so only the frontier of such pairs is kept, zone after zone (the
 // Nemhauser-Ullmann frontier); the best of the frontier is the best subset.
 // Ties keep the subset that the exhaustive order meets first.
-bool BCR_FRONTIERE(const TRQ_MEM::TabR2& loi, std::span<TRQ_T_ZONE_BCR* const> Z, Sousensemble& choix,
-                   double& meilleur) {
+bool BCR_FRONTIERE(const Densite& loi, std::span<const double> longueurs, std::span<const double> aires,
+                   Sousensemble& choix, double& meilleur) {
   constexpr std::size_t MAX_FRONTIERE = 2000000;
   std::vector<Sousensemble> front{Sousensemble{}}, union_, garde;
-  for (std::size_t i = 0; i < Z.size(); ++i) {
-    const double l = Z[i]->X_FIN_ZONE - Z[i]->X_DEBUT_ZONE;
-    const double a = Z[i]->AIRE_ZONE;
+  for (std::size_t i = 0; i < longueurs.size(); ++i) {
+    const double l = longueurs[i];
+    const double a = aires[i];
     union_ = front;
     for (const Sousensemble& s : front) union_.push_back({s.L + l, s.S + a, s.masque | (std::uint64_t{1} << i), s.k + 1});
     std::sort(union_.begin(), union_.end(), [](const Sousensemble& x, const Sousensemble& y) {
@@ -110,7 +114,7 @@ bool BCR_FRONTIERE(const TRQ_MEM::TabR2& loi, std::span<TRQ_T_ZONE_BCR* const> Z
   meilleur = 0.0;
   for (const Sousensemble& s : front) {
     if (s.k == 0) continue;
-    const double e = BCR_DENSITE(loi, s.L) * s.S;
+    const double e = loi(s.L) * s.S;
     if (e > meilleur || (e == meilleur && e > 0.0 && BCR_AVANT(s, choix))) {
       meilleur = e;
       choix = s;
@@ -234,9 +238,33 @@ double BCR_DENSITE(const TRQ_MEM::TabR2& F_DENSITE, double L) {
   return F_DENSITE(2, lo) + (F_DENSITE(2, lo + 1) - F_DENSITE(2, lo)) * (L - F_DENSITE(1, lo)) / d;
 }
 
+bool BCR_CHOISIR_ZONES(const std::function<double(double)>& DENSITE, bool NON_CROISSANTE,
+                       std::span<const double> LONGUEURS, std::span<const double> AIRES, TRQ_T_CHOIX_ZONES& CHOIX) {
+  constexpr std::size_t MAX_EXHAUSTIF = 20;
+  CHOIX = TRQ_T_CHOIX_ZONES{};
+  const std::size_t nz = std::min(LONGUEURS.size(), AIRES.size());
+  LONGUEURS = LONGUEURS.first(nz);
+  AIRES = AIRES.first(nz);
+  Sousensemble choix;
+  double meilleur = 0.0;
+  if (nz <= MAX_EXHAUSTIF) {
+    choix = BCR_EXHAUSTIF(DENSITE, LONGUEURS, AIRES, meilleur);
+  } else if (nz > 64 || !NON_CROISSANTE || !BCR_FRONTIERE(DENSITE, LONGUEURS, AIRES, choix, meilleur)) {
+    return false;
+  }
+  if (choix.k == 0) return true;
+  CHOIX.EFFET = meilleur;
+  CHOIX.DENSITE = DENSITE(choix.L);
+  for (std::size_t i = 0; i < nz; ++i) {
+    if ((choix.masque >> i & 1U) == 0) continue;
+    CHOIX.ZONES.push_back(static_cast<int>(i));
+    CHOIX.LONGUEUR += LONGUEURS[i];
+  }
+  return true;
+}
+
 void BCR_NEV1AL2T(const TRQ_MEM::TabR2& F_DENSITE, std::span<TRQ_T_ZONE_BCR* const> ZONES, double& EFFET,
                   int& NB_ZONES_CHOISIES, double& DENSITE, double& LONGUEUR) {
-  constexpr std::size_t MAX_EXHAUSTIF = 20;
   EFFET = DENSITE = LONGUEUR = 0.0;
   NB_ZONES_CHOISIES = 0;
   for (TRQ_T_ZONE_BCR* z : ZONES) z->CHARGEE = false;
@@ -257,24 +285,22 @@ void BCR_NEV1AL2T(const TRQ_MEM::TabR2& F_DENSITE, std::span<TRQ_T_ZONE_BCR* con
     NB_ZONES_CHOISIES = static_cast<int>(ZONES.size());
     return;
   }
-  Sousensemble choix;
-  double meilleur = 0.0;
-  if (ZONES.size() <= MAX_EXHAUSTIF) {
-    choix = BCR_EXHAUSTIF(F_DENSITE, ZONES, meilleur);
-  } else if (ZONES.size() > 64 || !BCR_LOI_NON_CROISSANTE(F_DENSITE) ||
-             !BCR_FRONTIERE(F_DENSITE, ZONES, choix, meilleur)) {
+  std::vector<double> longueurs, aires;
+  for (const TRQ_T_ZONE_BCR* z : ZONES) {
+    longueurs.push_back(z->X_FIN_ZONE - z->X_DEBUT_ZONE);
+    aires.push_back(z->AIRE_ZONE);
+  }
+  TRQ_T_CHOIX_ZONES choix;
+  if (!BCR_CHOISIR_ZONES([&](double L) { return BCR_DENSITE(F_DENSITE, L); }, BCR_LOI_NON_CROISSANTE(F_DENSITE),
+                         longueurs, aires, choix)) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_ZONES_COMBINAISONS);
     return;
   }
-  if (choix.k == 0) return;
-  EFFET = meilleur;
-  DENSITE = BCR_DENSITE(F_DENSITE, choix.L);
-  NB_ZONES_CHOISIES = choix.k;
-  for (std::size_t i = 0; i < ZONES.size(); ++i) {
-    if ((choix.masque >> i & 1U) == 0) continue;
-    ZONES[i]->CHARGEE = true;
-    LONGUEUR += ZONES[i]->X_FIN_ZONE - ZONES[i]->X_DEBUT_ZONE;
-  }
+  EFFET = choix.EFFET;
+  DENSITE = choix.DENSITE;
+  LONGUEUR = choix.LONGUEUR;
+  NB_ZONES_CHOISIES = static_cast<int>(choix.ZONES.size());
+  for (const int i : choix.ZONES) ZONES[static_cast<std::size_t>(i)]->CHARGEE = true;
 }
 
 void BCR_EFFETS_EXTREMES(const TRQ_MEM::TabR2& F_DENSITE, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,

@@ -23,7 +23,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "Dormel/TRQ_MEM.hpp"
 
@@ -85,6 +87,23 @@ void BCR_NEV1AL(int NB_POINTS, double SEUIL, std::span<const double> X_LI, std::
 void BCR_EFFETS_EXTREMES(const TRQ_MEM::TabR2& F_DENSITE, std::span<TRQ_T_ZONE_EXT> ZONES_EXT,
                          const std::array<int, 2>& NB_ZONES, std::array<double, 2>& EFFET,
                          std::array<double, 2>& DENSITE, std::array<double, 2>& LONGUEUR);
+// The loaded zones of one extreme: effect, density and total length, the
+// zones' indices (0-based, ascending) in the lists given.
+struct TRQ_T_CHOIX_ZONES {
+  double EFFET = 0.0;
+  double DENSITE = 0.0;
+  double LONGUEUR = 0.0;
+  std::vector<int> ZONES;
+};
+// The choice of loaded zones of both paths of the moving loads: the subset of
+// the zones (LONGUEURS, AIRES, areas positive) whose effect q(L)·S is the
+// largest (L their total length, S their total area, q = DENSITE); ties go to
+// fewer zones, then the lexicographically first subset; an effect not above
+// 0 chooses nothing. Every subset up to 20 zones; beyond, under a law that
+// never increases (NON_CROISSANTE), the frontier of (length, area) pairs, up
+// to 64 zones and two million pairs. False (nothing chosen) past those bounds.
+bool BCR_CHOISIR_ZONES(const std::function<double(double)>& DENSITE, bool NON_CROISSANTE,
+                       std::span<const double> LONGUEURS, std::span<const double> AIRES, TRQ_T_CHOIX_ZONES& CHOIX);
 // Best subset of ZONES (areas as they are): EFFET = q(L)·S largest over the
 // non-empty subsets (L their total length, S their total area, q the law at
 // L); ties go to fewer zones, then the lexicographically first subset; with

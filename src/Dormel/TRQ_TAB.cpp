@@ -558,6 +558,19 @@ void TAB_SOMMES_LONGITUDINALES(std::span<const double> BX, int J, int D, std::sp
   }
 }
 
+// Wheels whose effective contact is no longer than this are point loads.
+constexpr double LONGUEUR_PONCTUELLE = 1e-6;
+
+// The value at x of a line of ascending abscissae X, linear between its
+// points and 0 outside them; at a jump (two equal abscissae) the value before it.
+double TAB_VALEUR_LIGNE(std::span<const double> X, std::span<const double> Z, double x) {
+  if (X.empty() || x < X.front() || x > X.back()) return 0.0;
+  const auto i = static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), x) - X.begin());
+  if (i == 0) return Z[0];
+  const double h = X[i] - X[i - 1];
+  return h > 0.0 ? Z[i - 1] + (Z[i] - Z[i - 1]) * (x - X[i - 1]) / h : Z[i];
+}
+
 // The kept sums of the contact BX from grid point J by LIGNE at the
 // positions 0..P - 1 of step D, made now when not kept (0 off the grid);
 // null when storage ran out (10).
@@ -626,7 +639,7 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
       bas = std::max(bas, TABLIER.Y_MIN);
       haut = std::min(haut, TABLIER.Y_MAX);
     }
-    const double lx = std::max(e.IMPACT_X_EFF, 1e-6);
+    const double lx = std::max(e.IMPACT_X_EFF, LONGUEUR_PONCTUELLE);
     c.poids_surface = r.P / (lx * std::max(haut - bas, 0.001));
     std::span<double> by(beta_y.data() + static_cast<std::size_t>(w - 1) * static_cast<std::size_t>(room_y),
                          static_cast<std::size_t>(room_y));
@@ -656,7 +669,7 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
     if (c.nb_y < 1) continue;
     const TRQ_CHA::TRQ_T_EXT_ROUE& e = CAMION.P_EXT_ROUE(w + 1);
     const double dx = inverse ? e.DX_AR : e.DX_AV;
-    const double lx = std::max(e.IMPACT_X_EFF, 1e-6);
+    const double lx = std::max(e.IMPACT_X_EFF, LONGUEUR_PONCTUELLE);
     const auto fin = GLB_GROUPES.begin() + static_cast<std::ptrdiff_t>(nb_groupes);
     auto it = std::find_if(GLB_GROUPES.begin(), fin, [&](const GroupeX& x) { return x.dx == dx && x.lx == lx; });
     if (it == fin) {
@@ -688,9 +701,32 @@ void TAB_CALCULER_LI_CAMION(const TRQ_T_TABLIER& TABLIER, const TRQ_CHA::TRQ_T_C
   const int positions = std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0);
   std::vector<double>& total = GLB_TOTAL;
   if (!TRQ_MEM::MEM_OBTENIR([&] { total.assign(static_cast<std::size_t>(positions), 0.0); })) return;
+  // The host's own lines (variable steps), one per lateral line of the
+  // surface, for the wheels without contact length.
+  const bool lignes_propres = FONCTION == nullptr && SI != nullptr && SI->P_TAB_LI_VAR.PRESENT() &&
+                              SI->P_TAB_LI_VAR.TAILLE() >= g.L;
   for (std::size_t q = 0; q < nb_groupes; ++q) {
     const GroupeX& gr = GLB_GROUPES[q];
     const CoefRoue& c = roues[static_cast<std::size_t>(gr.roue)];
+    if (lignes_propres && gr.lx <= LONGUEUR_PONCTUELLE) {
+      // A point load reads the host's line where it stands, not the mean of
+      // a grid cell (which would cut a peak at the point by a quarter of a
+      // step times the slope).
+      for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+        const double poids = gr.poids[static_cast<std::size_t>(k - 1)] * gr.lx;
+        if (poids == 0.0) continue;
+        const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI->P_TAB_LI_VAR(k);
+        const std::size_t n = static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0));
+        const std::span<const double> xv = v.P_X_LI_VAR.VALEURS().first(std::min(n, v.P_X_LI_VAR.VALEURS().size()));
+        const std::span<const double> zv = v.P_Z_LI_VAR.VALEURS().first(std::min(xv.size(), v.P_Z_LI_VAR.VALEURS().size()));
+        if (zv.empty()) continue;
+        for (int p = 0; p < positions; ++p) {
+          const double x = gr.dx + X0 + static_cast<double>(p) * DECALAGE * g.h - g.origine + xv[0];
+          total[static_cast<std::size_t>(p)] += poids * TAB_VALEUR_LIGNE(xv.first(zv.size()), zv, x);
+        }
+      }
+      continue;
+    }
     const std::span<const double> bx(
         beta_x.data() + static_cast<std::size_t>(gr.roue) * static_cast<std::size_t>(room_x),
         static_cast<std::size_t>(std::clamp(c.nb_x, 0, room_x)));

@@ -135,7 +135,10 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
 // at least 1 mm) integrated exactly on the bilinear surface: the surface
 // SI's constant-step lines (grid from X_ORIGINE, step h), or, when FONCTION is
 // given, the function's coefficients across on a two-point grid of step
-// 2·DIFFUSION + LONGUEUR. DIRECTION 2 turns the truck about (unless symmetric).
+// 2·DIFFUSION + LONGUEUR. A wheel without contact length (a point load) on a
+// surface valued from the host's lines reads those lines where it stands,
+// not the grid's cell means (the value before a jump). DIRECTION 2 turns the
+// truck about (unless symmetric).
 // NB_COEF_X bounds the longitudinal coefficients of a wheel. A wheel wholly
 // beyond Y_MIN..Y_MAX of a surface of several lines, or off the grid, counts
 // nothing; |values| < 1e-12 are 0. Failures: 1070 (neither surface nor usable

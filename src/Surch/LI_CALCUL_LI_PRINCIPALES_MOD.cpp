@@ -20,12 +20,53 @@ constexpr int LI_EFFORTS = 2, LI_REACTION = 5, LI_DEPLA = 4, LI_DEPLA_LOCAL = 3,
 constexpr int GROUPE_LOCAL = 0, GROUPE_GLOBAL = 1;
 // Points a studied section may add to the deck's (its own, on either side).
 constexpr int MARGE_POINTS = 8;
+// Each side's values of a line extended to xc along its own segment.
+double LOC_PROLONGER(double x0, double y0, double x1, double y1, double xc) {
+  return x1 != x0 ? y1 + (y1 - y0) * (xc - x1) / (x1 - x0) : y1;
+}
+
+// Point `p` of every line brought to the abscissa of point `q`, its values
+// extended along its segment from point `r` (the jump then sits at q).
+void LOC_RAMENER(T_FAMILLE_LI& f, std::size_t p, std::size_t q, std::size_t r) {
+  auto& S = f.TAB_S;
+  for (auto& bloc : f.BLOCS) {
+    if (bloc.empty()) continue;
+    for (int k = 0; k < RANGS; ++k) {
+      double* v = bloc.data() + std::size_t(k) * std::size_t(f.npts);
+      v[p] = LOC_PROLONGER(S[r], v[r], S[p], v[p], S[q]);
+    }
+  }
+  S[p] = S[q];
+}
+
+// A section at an end of its bar: the kernel stands its line on the bar's
+// end point and one point a thousandth of the bar's length inside (a steep
+// segment in place of the jump). The inner point is brought onto the end,
+// its values extended along its own segment, so that the jump sits exactly
+// at the section. False when the section is not at an end of its bar.
+bool LOC_SECTION_EXTREMITE(T_FAMILLE_LI& f, int deb, int fin, double x) {
+  const auto& S = f.TAB_S;
+  const double L = S[std::size_t(fin)] - S[std::size_t(deb)];
+  const double ecart = L / 1000.0;
+  const auto voisin = [&](int a, int b) { return std::abs(std::abs(S[std::size_t(b)] - S[std::size_t(a)]) - ecart) <= 0.01 * ecart; };
+  if (x <= 1.01 * ecart && voisin(deb, deb + 1)) {
+    LOC_RAMENER(f, std::size_t(deb + 1), std::size_t(deb), std::size_t(deb + 2));
+    return true;
+  }
+  if (x >= L - 1.01 * ecart && voisin(fin - 1, fin)) {
+    LOC_RAMENER(f, std::size_t(fin - 1), std::size_t(fin), std::size_t(fin - 2));
+    return true;
+  }
+  return false;
+}
+
 // The kernel stands a section's line on two points a thousandth of the bar's
 // length on either side of it (a steep segment in place of the jump of the
 // efforts). Both points are brought onto the section, each side's values
 // extended to it along its own segment: the line then has its exact jump
 // and its exact peak at the section (a moving axle over the section gives
-// P a b / L, not a thousandth less).
+// P a b / L, not a thousandth less). At an end of the bar, the same with the
+// bar's end point (LOC_SECTION_EXTREMITE).
 void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int> barres) {
   const auto it = std::find(barres.begin(), barres.end(), num);
   if (it == barres.end() || f.npts < 4) return;
@@ -36,6 +77,7 @@ void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int>
   auto& S = f.TAB_S;
   const double L = S[std::size_t(fin)] - S[std::size_t(deb)];
   if (L <= 0) return;
+  if (LOC_SECTION_EXTREMITE(f, deb, fin, x)) return;
   const double ecart = 2.0 * L / 1000.0;
   int j = -1;
   double meilleur = 1e300;
@@ -49,15 +91,12 @@ void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int>
   if (j < 0) return;
   const std::size_t a = std::size_t(j), b = a + 1;
   const double sc = 0.5 * (S[a] + S[b]);
-  const auto prolonger = [](double x0, double y0, double x1, double y1, double xc) {
-    return x1 != x0 ? y1 + (y1 - y0) * (xc - x1) / (x1 - x0) : y1;
-  };
   for (auto& bloc : f.BLOCS) {
     if (bloc.empty()) continue;
     for (int r = 0; r < RANGS; ++r) {
       double* v = bloc.data() + std::size_t(r) * std::size_t(f.npts);
-      const double g = prolonger(S[a - 1], v[a - 1], S[a], v[a], sc);
-      const double d = prolonger(S[b + 1], v[b + 1], S[b], v[b], sc);
+      const double g = LOC_PROLONGER(S[a - 1], v[a - 1], S[a], v[a], sc);
+      const double d = LOC_PROLONGER(S[b + 1], v[b + 1], S[b], v[b], sc);
       v[a] = g;
       v[b] = d;
     }

@@ -120,7 +120,8 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const std::size_t k = std::size_t(std::max(cas.NUM_INT, 1) - 1);
   const auto* camion = convoi && k < ch.camions.size() ? &ch.camions[k] : nullptr;
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;
-  const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, int(V) + 1, d.pas_li, d.y_min, d.y_max};
+  const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, d.chemins.par_moteur(V), int(V) + 1,
+                        d.pas_li, d.y_min, d.y_max};
   int st = 0;
   EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements, formes);
   if (st == 0) return true;

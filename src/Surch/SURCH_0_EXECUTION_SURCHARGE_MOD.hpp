@@ -46,6 +46,7 @@
 #include "Memoire/VUES.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Surch/SURCH_0_CALCUL_EXCENTREMENT_MOD.hpp"
+#include "Surch/SURCH_LECTURE_SURCH_DORMEL_MOD.hpp"
 #include "Surch/SURCH_LECTURE_SURCH_QOR_MOD.hpp"
 
 namespace SURCH_0_EXECUTION_SURCHARGE_MOD {
@@ -85,6 +86,7 @@ struct Donnees {
   const SURCH_LECTURE_SURCH_QOR_MOD::Lecture* lecture = nullptr;
   SURCH_LECTURE_SURCH_QOR_MOD::Structure structure;
   double y_min = 0, y_max = 0;          // transverse bounds of the deck's zones (traffic engine)
+  SURCH_LECTURE_SURCH_DORMEL_MOD::Choix chemins;  // the path of each case
   // The deck bars' eccentricity coefficients (space frame with loads placed
   // across the deck; empty otherwise).
   SURCH_0_CALCUL_EXCENTREMENT_MOD::Excentrements excentrements;

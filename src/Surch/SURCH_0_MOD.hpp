@@ -42,7 +42,7 @@
 namespace SURCH_0_MOD {
 
 // Eurocode load-model codes read apart by the command, the engine bridge and the listing.
-enum : std::int32_t { CODE_LM1 = 51, CODE_LM3 = 53, CODE_LM3_CONVOI = 54 };
+enum : std::int32_t { CODE_LM1 = 51, CODE_LM2 = 52, CODE_LM3 = 53, CODE_LM3_CONVOI = 54 };
 
 struct SURCH_0_STR {
   std::int32_t SENS_DEPLACEMENT = 0;  // 1 increasing, 2 decreasing, 3 both; 4 distributed load or Eurocode model

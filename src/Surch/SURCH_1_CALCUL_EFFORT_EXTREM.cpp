@@ -201,7 +201,7 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   resu_min.assign(std::size_t(nb_etudes), 0.0);
   resu_max.assign(std::size_t(nb_etudes), 0.0);
   const bool convoi = cas.TYPE_SURCH >= 1 && cas.TYPE_SURCH <= 3;
-  const bool moteur = SURCH_LECTURE_SURCH_DORMEL_MOD::UTILISER_DORMEL;
+  const bool moteur = pb.moteur;
   if (!moteur && ((convoi && !camion) || (!convoi && !nc))) {
     ier = EXT_COMPOSANTE;
     return;

@@ -10,7 +10,7 @@
 // every other studied component the value it takes under the loading that
 // gives the pivot its maximum (resp. minimum): its concomitant values. All
 // values are weighted by the case's factor. On the traffic engine's path
-// (chosen for the run, SURCH_LECTURE_SURCH_DORMEL_MOD) each component's line
+// (chosen for the case, SURCH_LECTURE_SURCH_DORMEL_MOD) each component's line
 // becomes surface 1 (surface 3 for the concomitants) of the engine's deck
 // and the engine places the case's loading on it; its weighting is the one
 // the user gave (SU_POND_DORMEL).
@@ -52,11 +52,13 @@ enum Statut : int {
 using Terme = std::pair<int, double>;
 using Combinaison = std::vector<Terme>;
 
-// The structure, and for the traffic engine's path (UTILISER_DORMEL) the
-// case's rank in the run (its engine loading), the step of the influence
-// lines and the transverse bounds of the deck's zones.
+// The structure, the case's path (the engine's when `moteur`, as the reading
+// of the cases chose it) and for the engine's path the case's rank in the run
+// (its engine loading), the step of the influence lines and the transverse
+// bounds of the deck's zones.
 struct Probleme {
   int type_pb = 210, ndl = 3, dim = 2;
+  bool moteur = false;
   int rang = 0;
   double pas_li = 0.5, y_min = 0, y_max = 0;
 };

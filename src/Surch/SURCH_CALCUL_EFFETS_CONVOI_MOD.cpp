@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Dormel/TRQ_CAM.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
 
@@ -27,20 +28,28 @@ constexpr double TOLERANCE_PAS = double(0.4f);
 // `curseur`: where the last search of this axle's walk along the line
 // ended (nullptr: a plain search).
 double LOC_ESSIEU(std::span<const double> S, std::span<const double> LI, double xa, double p, double w,
-                  std::size_t* curseur) {
+                  std::size_t* curseur, bool droite = false) {
   namespace L = SURCH_LIGNE_MOD;
   if (w > 0) {
     const double a = xa - 0.5 * w, b = xa + 0.5 * w;
     return p / w * (curseur ? L::SURCH_LIGNE_INTEGRALE(S, LI, a, b, *curseur) : L::SURCH_LIGNE_INTEGRALE(S, LI, a, b));
   }
-  return p * (curseur ? L::SURCH_LIGNE_VALEUR(S, LI, xa, false, *curseur) : L::SURCH_LIGNE_VALEUR(S, LI, xa));
+  return p * (curseur ? L::SURCH_LIGNE_VALEUR(S, LI, xa, droite, *curseur) : L::SURCH_LIGNE_VALEUR(S, LI, xa, droite));
+}
+
+// A line with a jump: two equal abscissae of different ordinates.
+bool LOC_SAUT(std::span<const double> S, std::span<const double> LI) {
+  const std::size_t n = std::min(S.size(), LI.size());
+  for (std::size_t k = 0; k + 1 < n; ++k)
+    if (S[k] == S[k + 1] && LI[k] != LI[k + 1]) return true;
+  return false;
 }
 
 }  // namespace
 
 void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> LI, double pas, const Camion& c,
                    int& nb_pos, double& pas_eff, int& nb_pas_camion, double& sc0, std::vector<double>* ligne,
-                   int& ier) {
+                   int& ier, bool droite) {
   ier = CNV_OK;
   nb_pos = 0;
   if (pas <= 0) {
@@ -84,7 +93,7 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
     const double X = sc0 + pas_eff * j;
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i)
-      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr);
+      v += LOC_ESSIEU(S, LI, X + signe * c.X[i], c.P[i], c.W[i], croissant ? &curseurs[i] : nullptr, droite);
     (*ligne)[std::size_t(j)] = v;
   }
 }
@@ -92,54 +101,43 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
 double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int ecart, int nb,
                                   std::vector<int>& indices) {
   indices.clear();
-  const int n = int(v.size());
-  if (nb < 1 || n == 0) return 0.0;
-  const double sg = maximum ? 1.0 : -1.0;
-  ecart = std::max(ecart, 0);
-  // f[k][j]: best sum with at most k trucks on positions j..n-1, the values
-  // taken with the sign of the extreme (only positive ones count).
-  const std::size_t ligne = std::size_t(n) + 1;
-  std::vector<double> f(std::size_t(nb + 1) * ligne, 0.0);
-  const auto F = [&](int k, int j) -> double& { return f[std::size_t(k) * ligne + std::size_t(std::min(j, n))]; };
-  for (int k = 1; k <= nb; ++k)
-    for (int j = n - 1; j >= 0; --j) {
-      const double a = sg * v[std::size_t(j)];
-      double best = F(k, j + 1);
-      if (a > 0) {
-        // A truck at j: the next one at least `ecart` positions further
-        // (at the same position when the truck has no length).
-        const int suivant = ecart == 0 ? j : j + ecart;
-        const double avec = a + (ecart == 0 ? F(k - 1, j) : F(k - 1, suivant));
-        if (avec > best) best = avec;
-      }
-      F(k, j) = best;
-    }
-  // The trucks of the best placement, from the first position on.
-  int k = nb, j = 0;
-  while (k > 0 && j < n) {
-    const double a = sg * v[std::size_t(j)];
-    if (a > 0) {
-      const int suivant = ecart == 0 ? j : j + ecart;
-      const double avec = a + F(k - 1, suivant);
-      if (avec >= F(k, j) && avec > F(k, j + 1)) {
-        indices.push_back(j);
-        --k;
-        j = suivant;
-        continue;
-      }
-    }
-    ++j;
-  }
-  return sg * F(nb, 0);
+  if (nb < 1 || v.empty()) return 0.0;
+  // The traffic engine's placement of a file of identical trucks, on one
+  // line of one direction.
+  const TRQ_CAM::TRQ_T_CAM_LI ligne{std::max(ecart, 0), v, {}};
+  std::vector<int> positions(std::size_t(nb), 0);
+  int nb_places = 0;
+  double effet = 0;
+  TRQ_CAM::CAM_EV1BC1(maximum, 1, nb, std::span(&ligne, 1), nb_places, effet, positions);
+  // A file that does not beat 0 on the extreme's side stands nowhere.
+  if (maximum ? !(effet > 0) : !(effet < 0)) return 0.0;
+  for (int k = 0; k < nb_places; ++k) indices.push_back(positions[std::size_t(k)] - 1);
+  std::sort(indices.begin(), indices.end());
+  return effet;
 }
 
 namespace {
 
-// One direction slot: its code, its first position, its truck lines.
+// One direction slot: its code, its first position, its truck lines, and
+// the lines of an axle standing just after a jump (the same lines without
+// a point axle on a line with a jump).
 struct Sens {
   int code = 1;
   double sc0 = 0;
-  std::vector<double> fz, mx;
+  std::vector<double> fz, mx, fz_d, mx_d;
+  // The file's value at position j and transverse position y for the
+  // extreme of sign sg: a point axle on a jump takes the side of the extreme.
+  double valeur(std::size_t j, double y, double sg, bool torsion) const {
+    const double g = fz[j] + (torsion ? y * mx[j] : 0.0);
+    const double d = fz_d[j] + (torsion ? y * mx_d[j] : 0.0);
+    return sg * std::max(sg * g, sg * d);
+  }
+  // The side valeur took: after the jump.
+  bool apres(std::size_t j, double y, double sg, bool torsion) const {
+    const double g = fz[j] + (torsion ? y * mx[j] : 0.0);
+    const double d = fz_d[j] + (torsion ? y * mx_d[j] : 0.0);
+    return sg * d > sg * g;
+  }
 };
 
 // The extreme of one line of one slot (trucks of one file): value and the
@@ -148,15 +146,19 @@ struct File {
   double valeur = 0;
   int sens = 1;
   std::vector<double> x;
+  std::vector<char> apres;  // each truck read just after a jump
 };
 
 File LOC_CHERCHER(bool maximum, std::span<const double> ligne, const Sens& s, int nb_pas_camion, int nb_cam,
-                  double pas_eff) {
+                  double pas_eff, double y, bool torsion) {
   File f;
   std::vector<int> idx;
   f.valeur = LOC_POSITION_EXT_N_CAMIONS(maximum, ligne, nb_pas_camion, nb_cam, idx);
   f.sens = s.code;
-  for (const int p : idx) f.x.push_back(s.sc0 + pas_eff * p);
+  for (const int p : idx) {
+    f.x.push_back(s.sc0 + pas_eff * p);
+    f.apres.push_back(s.apres(std::size_t(p), y, maximum ? 1.0 : -1.0, torsion));
+  }
   return f;
 }
 
@@ -186,11 +188,20 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   sens[0].code = sens_code == 2 ? 2 : 1;
   if (sens_code == 3) sens[1].code = 2;
   const bool torsion = nb_y >= 1;
+  // A point axle on a line's jump reads the value before it; the value
+  // after it is the limit of the truck moved on by any small amount.
+  const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
+  const bool sauts = ponctuel && (LOC_SAUT(S, LI_FZ) || (torsion && LOC_SAUT(S, LI_MX)));
   for (Sens& s : sens) {
     int n = 0, k = 0;
     double p = 0;
     LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, k, s.sc0, &s.fz, ier);
     if (ier == CNV_OK && torsion) LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, k, s.sc0, &s.mx, ier);
+    s.fz_d = s.fz;
+    s.mx_d = s.mx;
+    if (ier == CNV_OK && sauts) LOC_LI_CAMION(s.code, S, LI_FZ, pas, camion, n, p, k, s.sc0, &s.fz_d, ier, true);
+    if (ier == CNV_OK && sauts && torsion)
+      LOC_LI_CAMION(s.code, S, LI_MX, pas, camion, n, p, k, s.sc0, &s.mx_d, ier, true);
     if (ier != CNV_OK) {
       int v = CNV_LIGNE_CAMION;
       QORERR_MOD::QORERR(MSG_CONVOI, CNV_LIGNE_CAMION, v);
@@ -211,10 +222,10 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
     fmax = File{};
     fmin = File{};
     for (const Sens& s : sens) {
-      for (int j = 0; j < nb_pos; ++j)
-        ligne[std::size_t(j)] = s.fz[std::size_t(j)] + (torsion ? y * s.mx[std::size_t(j)] : 0.0);
-      const File a = LOC_CHERCHER(true, ligne, s, npc, nc, pas_eff);
-      const File b = LOC_CHERCHER(false, ligne, s, npc, nc, pas_eff);
+      for (int j = 0; j < nb_pos; ++j) ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, 1.0, torsion);
+      const File a = LOC_CHERCHER(true, ligne, s, npc, nc, pas_eff, y, torsion);
+      for (int j = 0; j < nb_pos; ++j) ligne[std::size_t(j)] = s.valeur(std::size_t(j), y, -1.0, torsion);
+      const File b = LOC_CHERCHER(false, ligne, s, npc, nc, pas_eff, y, torsion);
       if (a.valeur > fmax.valeur) fmax = a;
       if (b.valeur < fmin.valeur) fmin = b;
     }
@@ -226,8 +237,10 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
     r.effet_max = fmax.valeur;
     r.effet_min = fmin.valeur;
     if (avec_positions) {
-      for (const double x : fmax.x) r.pos_max.push_back({fmax.sens, x, 0.0, 1.0});
-      for (const double x : fmin.x) r.pos_min.push_back({fmin.sens, x, 0.0, 1.0});
+      for (std::size_t k = 0; k < fmax.x.size(); ++k)
+        r.pos_max.push_back({fmax.sens, fmax.x[k], 0.0, 1.0, fmax.apres[k] != 0});
+      for (std::size_t k = 0; k < fmin.x.size(); ++k)
+        r.pos_min.push_back({fmin.sens, fmin.x[k], 0.0, 1.0, fmin.apres[k] != 0});
     }
     return;
   }
@@ -267,8 +280,9 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
           h_retenu = h;
           for (int i = 0; i < K; ++i)
             if (std::abs(yk[std::size_t(choisi)] - yk[std::size_t(i)]) < largeur || i == choisi) val[std::size_t(i)] = 0.0;
-          for (const double x : c[std::size_t(choisi)].x)
-            pos.push_back({c[std::size_t(choisi)].sens, x, yk[std::size_t(choisi)], g});
+          const File& f = c[std::size_t(choisi)];
+          for (std::size_t t = 0; t < f.x.size(); ++t)
+            pos.push_back({f.sens, f.x[t], yk[std::size_t(choisi)], g, f.apres[t] != 0});
           pos_retenues = pos;
         }
       }
@@ -283,14 +297,14 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   const double c1 = mode_trans != 0 ? coeff(1) : 1.0;
   const auto yL = [&](int rang) { return y_trans[std::size_t(std::min(rang, nb_y) - 1)]; };
   const auto yR = [&](int rang) { return y_trans[std::size_t(std::max(nb_y - rang, 0))]; };
-  // The best total of the files from one edge at one position, and their count.
-  const auto bord = [&](bool maximum, double f, double m, bool gauche, int& nb) {
+  // The best total of the files from one edge at position j, and their count.
+  const auto bord = [&](bool maximum, const Sens& s, std::size_t j, bool gauche, int& nb) {
     const double sg = maximum ? 1.0 : -1.0;
-    double brut = f + m * (gauche ? yL(1) : yR(1));
+    double brut = s.valeur(j, gauche ? yL(1) : yR(1), sg, true);
     double best = c1 * brut, cumul = best;
     nb = 1;
     for (int rr = 2; rr <= nb_files; ++rr) {
-      const double v = f + m * (gauche ? yL(rr) : yR(rr));
+      const double v = s.valeur(j, gauche ? yL(rr) : yR(rr), sg, true);
       double total;
       if (mode_trans == 2) {
         brut += v;
@@ -310,9 +324,8 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
     for (const bool maximum : {true, false}) {
       const double sg = maximum ? 1.0 : -1.0;
       for (int j = 0; j < nb_pos; ++j) {
-        const double f = s.fz[std::size_t(j)], m = s.mx[std::size_t(j)];
         int ng = 0, nd = 0;
-        const double G = bord(maximum, f, m, true, ng), D = bord(maximum, f, m, false, nd);
+        const double G = bord(maximum, s, std::size_t(j), true, ng), D = bord(maximum, s, std::size_t(j), false, nd);
         ligne[std::size_t(j)] = sg * std::max(sg * G, sg * D);
       }
       std::vector<int> idx;
@@ -325,14 +338,14 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
       if (!avec_positions) continue;
       for (const int p : idx) {
         const double X = s.sc0 + pas_eff * p;
-        const double f = s.fz[std::size_t(p)], m = s.mx[std::size_t(p)];
         int ng = 0, nd = 0;
-        const double G = bord(maximum, f, m, true, ng), D = bord(maximum, f, m, false, nd);
+        const double G = bord(maximum, s, std::size_t(p), true, ng), D = bord(maximum, s, std::size_t(p), false, nd);
         const bool gauche = sg * D < sg * G;
         const int n = gauche ? ng : nd;
         for (int i = 1; i <= n; ++i) {
           const double c = mode_trans == 2 ? coeff(n) : mode_trans == 1 ? coeff(i) : 1.0;
-          pos.push_back({s.code, X, gauche ? yL(i) : yR(i), c});
+          const double y = gauche ? yL(i) : yR(i);
+          pos.push_back({s.code, X, y, c, s.apres(std::size_t(p), y, sg, true)});
         }
       }
     }
@@ -348,8 +361,8 @@ double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const d
     double v = 0;
     for (std::size_t i = 0; i < c.X.size(); ++i) {
       const double xa = t.x + signe * c.X[i];
-      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr);
-      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr);
+      v += LOC_ESSIEU(S, LI_FZ, xa, c.P[i], c.W[i], nullptr, t.apres);
+      if (avec_torsion) v += t.y * LOC_ESSIEU(S, LI_MX, xa, c.P[i], c.W[i], nullptr, t.apres);
     }
     total += t.coeff * v;
   }

@@ -25,7 +25,8 @@
 //
 // The search of the trucks of one file is exact: the best placement of at
 // most NB_CAM_FILE trucks pairwise at least one truck length apart, found by
-// a dynamic programme over the positions (linear in positions x trucks).
+// the traffic engine's dynamic programme over the positions (TRQ_CAM, linear
+// in positions x trucks), the one placement of both paths.
 #pragma once
 
 #include <cstdint>
@@ -50,10 +51,13 @@ struct Camion {
 };
 
 // One truck of an extreme: its direction code, reference-point abscissa,
-// transverse position and transverse coefficient.
+// transverse position and transverse coefficient, and whether it stands just
+// after the abscissa (a point axle on a jump of the line, taken on the side
+// of the extreme: the concomitant values read the same side).
 struct PositionCamion {
   int sens = 1;
   double x = 0, y = 0, coeff = 1.0;
+  bool apres = false;
 };
 
 struct Extremes {
@@ -66,15 +70,17 @@ struct Extremes {
 // positions of direction `sens`. pas: the requested step (adjusted when the
 // truck has a length). Out: the positions' count, the step used, the steps
 // in one truck length, the first position's abscissa; `ligne` (resized)
-// when given. Status CNV_PAS or CNV_LONGUEUR refused, else CNV_OK.
+// when given. A point axle on a jump reads the value before it, or after
+// it with `droite`. Status CNV_PAS or CNV_LONGUEUR refused, else CNV_OK.
 void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> LI, double pas, const Camion& c,
                    int& nb_pos, double& pas_eff, int& nb_pas_camion, double& sc0, std::vector<double>* ligne,
-                   int& ier);
+                   int& ier, bool droite = false);
 
 // The best placement of at most `nb` trucks on the values `v`, pairwise at
 // least `ecart` positions apart: the largest sum of positive values
-// (maximum true) or the smallest sum of negative values. Returns the sum and
-// the chosen indices (0-based, ascending).
+// (maximum true) or the smallest sum of negative values (TRQ_CAM::CAM_EV1BC1;
+// among equal placements the one further along). Returns the sum and the
+// chosen indices (0-based, ascending).
 double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int ecart, int nb,
                                   std::vector<int>& indices);
 

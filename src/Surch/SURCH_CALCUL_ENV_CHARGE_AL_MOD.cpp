@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "Dormel/TRQ_BCR_BANDES.hpp"
 #include "Surch/SURCH_LIGNE_MOD.hpp"
 
 namespace SURCH_CALCUL_ENV_CHARGE_AL_MOD {
@@ -50,38 +51,29 @@ struct Choix {
   std::vector<Zone> zones;
 };
 
-Choix LOC_ZONES_AL(int code, double W, std::span<const SURCH_ALG_MOD::SURCH_COUPLE_XD> couples,
-                   std::vector<Zone> z) {
-  Choix c;
-  // Largest mean ordinate first; equal means keep their order along the line.
-  const auto moyenne = [](const Zone& a) { return a.x1 > a.x0 ? a.aire / (a.x1 - a.x0) : 0.0; };
-  std::stable_sort(z.begin(), z.end(), [&](const Zone& a, const Zone& b) { return moyenne(a) > moyenne(b); });
-  double L = 0, S = 0;
-  std::size_t nb = 0;
-  for (std::size_t k = 0; k < z.size(); ++k) {
-    L += z[k].x1 - z[k].x0;
-    S += z[k].aire;
-    const double q = LOC_DENSITE_SU_CODE(code, couples, W, L);
-    if (S * q > c.effet) c.effet = S * q, c.densite = q, nb = k + 1;
-  }
-  c.zones.assign(z.begin(), z.begin() + std::ptrdiff_t(nb));
-  return c;
+// A law that never rises with the loaded length: every coded law; a law of
+// couples when its densities never rise.
+bool LOC_LOI_NON_CROISSANTE(int code, std::span<const SURCH_ALG_MOD::SURCH_COUPLE_XD> couples) {
+  if ((code >= 34 && code <= 40) || (code >= 47 && code <= 50)) return true;
+  for (std::size_t i = 1; i < couples.size(); ++i)
+    if (couples[i].D > couples[i - 1].D) return false;
+  return true;
 }
 
-Choix LOC_ZONES_ALG_GEN(std::span<const SURCH_ALG_MOD::SURCH_COUPLE_XD> couples, const std::vector<Zone>& z) {
-  Choix c;
-  const std::size_t m = z.size();
-  std::uint32_t retenu = 0;
-  for (std::uint32_t masque = 1; masque < (1u << m); ++masque) {
-    double L = 0, S = 0;
-    for (std::size_t k = 0; k < m; ++k)
-      if (masque & (1u << k)) L += z[k].x1 - z[k].x0, S += z[k].aire;
-    const double q = LOC_DENSITE_SU_CODE(57, couples, 0.0, L);
-    if (S * q > c.effet) c.effet = S * q, c.densite = q, retenu = masque;
-  }
-  for (std::size_t k = 0; k < m; ++k)
-    if (retenu & (1u << k)) c.zones.push_back(z[k]);
-  return c;
+// The zones of one sign loaded for the extreme: the one choice of loaded
+// zones of both paths (TRQ_BCR_BANDES). False when the choice cannot be made.
+bool LOC_CHOISIR(int code, double W, std::span<const SURCH_ALG_MOD::SURCH_COUPLE_XD> couples,
+                 const std::vector<Zone>& z, Choix& c) {
+  c = Choix{};
+  std::vector<double> longueurs, aires;
+  for (const Zone& x : z) longueurs.push_back(x.x1 - x.x0), aires.push_back(x.aire);
+  TRQ_BCR_BANDES::TRQ_T_CHOIX_ZONES r;
+  const auto q = [&](double L) { return LOC_DENSITE_SU_CODE(code, couples, W, L); };
+  if (!TRQ_BCR_BANDES::BCR_CHOISIR_ZONES(q, LOC_LOI_NON_CROISSANTE(code, couples), longueurs, aires, r)) return false;
+  c.effet = r.EFFET;
+  c.densite = r.DENSITE;
+  for (const int i : r.ZONES) c.zones.push_back(z[std::size_t(i)]);
+  return true;
 }
 
 // The zones of each sign of one line, above the threshold band.
@@ -138,12 +130,8 @@ bool LOC_CALCUL_AL(double W, std::span<const double> S, std::span<const double> 
                    ZONE_AL_STR& zmin) {
   std::vector<Zone> pos, neg;
   if (!LOC_DECOUPER(S, v, seuil, pos, neg)) return false;
-  if (code == 57 && (pos.size() > std::size_t(MAX_ZONES_EXHAUSTIF) || neg.size() > std::size_t(MAX_ZONES_EXHAUSTIF)))
-    return false;
-  const auto choisir = [&](const std::vector<Zone>& z) {
-    return code == 57 ? LOC_ZONES_ALG_GEN(couples, z) : LOC_ZONES_AL(code, W, couples, z);
-  };
-  const Choix a = choisir(pos), b = choisir(neg);
+  Choix a, b;
+  if (!LOC_CHOISIR(code, W, couples, pos, a) || !LOC_CHOISIR(code, W, couples, neg, b)) return false;
   zmax = ZONE_AL_STR{a.effet, a.densite, 0.0, {}, {}};
   zmin = ZONE_AL_STR{-b.effet, b.densite, 0.0, {}, {}};
   for (const Zone& z : a.zones) zmax.X_DEBUT.push_back(z.x0), zmax.X_FIN.push_back(z.x1);

@@ -4,9 +4,9 @@
 // The line is cut into zones of constant sign (a relative threshold leaves
 // out the ordinates close to 0); the maximum loads a choice of positive
 // zones, the minimum a choice of negative ones, with the density of the
-// total loaded length: the zones of largest mean ordinate first for the
-// coded laws (the best prefix), every set of zones for a law given by
-// couples whose density rises somewhere (code 57). With lanes, each lane
+// total loaded length: the subset of zones of largest effect, chosen by the
+// traffic engine's choice of loaded zones (TRQ_BCR_BANDES::BCR_CHOISIR_ZONES,
+// the one choice of both paths). With lanes, each lane
 // axis has its own line (FZ + y MX), its effect is weighted by its width,
 // and the lanes are taken in decreasing order of effect with the
 // coefficient of the number of lanes loaded. The zones kept for each
@@ -44,8 +44,6 @@ struct Enveloppe {
 
 // Most zones of one sign on a line; beyond, the envelope is refused.
 inline constexpr int GLB_MAX_ZONES = 200;
-// Most zones of one sign the exhaustive selection (code 57) examines.
-inline constexpr int MAX_ZONES_EXHAUSTIF = 20;
 
 // Statuses.
 enum Statut : int { ENV_OK = 0, ENV_TROP_DE_ZONES = 1 };

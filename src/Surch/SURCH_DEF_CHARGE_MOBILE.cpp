@@ -37,7 +37,7 @@ constexpr int MSG_SURCH = 1086, MSG_COMPOSANTE = 1087;
 // Texts of message 1086, by status.
 enum : int {
   ST_BD = 0, ST_REDEFINITION = 2, ST_NUMERO = 4, ST_NB_MAX = 6, ST_SYNTAXE = 7, ST_YVS = 8, ST_VOIES_LM1 = 9,
-  ST_VOIES_CONVOI = 10, ST_TYPE_PROBLEME = 11, ST_POIDS = 12,
+  ST_VOIES_CONVOI = 10, ST_TYPE_PROBLEME = 11, ST_POIDS = 12, ST_POIDS_SANS_EFFET = 13,
 };
 // Parameters of message 1087 for the special vehicles in kN or in tonnes.
 constexpr int P_VS_KN = 20, P_REG83_TONNE = 21, P_VS_TONNE = 22;
@@ -166,14 +166,19 @@ void EFFET() {
 }
 
 // Cases 5 to 7: the weights of a Eurocode model, waiting for its options.
+// The traffic engine takes the weight of the remaining area of LM3 only: the
+// weights of the tandems and distributed loads (POIDS1, POIDS2), the
+// remaining area's for another model, and the special vehicle's (POIDS4,
+// case 4) are refused (the lanes' loads are given by EUROCODE CHARGES),
+// never kept without effect.
 void POIDS(int cas, VUES::VueV VA) {
   const std::vector<double> v = SURCH_LISTE_REELS(VA);
-  int st = 0;
-  namespace LM = SURCH_DORMEL_QORLM_MOD;
-  if (cas == SURCH_CAS_POIDS_TS) LM::QORLM_STOCKERPOIDSTS(v, st);
-  else if (cas == SURCH_CAS_POIDS_UDL) LM::QORLM_STOCKERPOIDSUDL(v, st);
-  else if (!v.empty()) LM::QORLM_STOCKERPOIDSRES(v[0]);
-  if (st != 0) MESSAGE(ST_POIDS);
+  const std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
+  if (cas != SURCH_CAS_POIDS_RESTANT || (code != CODE_LM3 && code != CODE_LM3_CONVOI)) {
+    MESSAGE(ST_POIDS_SANS_EFFET);
+    return;
+  }
+  if (!v.empty()) SURCH_DORMEL_QORLM_MOD::QORLM_STOCKERPOIDSRES(v[0]);
 }
 
 // Case 8: the options of a Eurocode model other than LM3.
@@ -320,7 +325,7 @@ std::int32_t TRAITER(Travail& w, int cas, std::int32_t depart, const CAR_MOD::Ta
     case SURCH_CAS_SURFACE_BARRES: SI::QORSI_STOCKERBAR(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_SURFACE_SECTIONS: SI::QORSI_STOCKERSE(SURCH_LISTE_ENTIERS(VA)); return SURCH_POS_SURFACE_LIGNE;
     case SURCH_CAS_SURFACE_Y: SI::QORSI_STOCKERY(SURCH_LISTE_REELS(VA)); return SURCH_POS_SURFACE_LIGNE;
-    case SURCH_CAS_POIDS_LM3: return SURCH_POS_LM3_POIDS;
+    case SURCH_CAS_POIDS_LM3: MESSAGE(ST_POIDS_SANS_EFFET); return SURCH_POS_LM3_POIDS;  // the vehicle's own weights
     case SURCH_CAS_POIDS_TS:
     case SURCH_CAS_POIDS_UDL:
     case SURCH_CAS_POIDS_RESTANT: POIDS(cas, VA); return SURCH_POS_LM1_POIDS;

@@ -24,25 +24,35 @@ constexpr std::int32_t TYPE_REPARTIE = 4;
 constexpr std::int32_t CODE_EUROCODE_MIN = 41, CODE_EUROCODE_MAX = 54;
 }  // namespace
 
-void SURCH_FORCER_DORMEL(bool forcer) { FORCER_DORMEL = forcer ? 1 : 0; }
+namespace {
+// Set by DORMEL, cleared by NODORMEL and at the start of every decoding pass.
+bool GLB_FORCE = false;
+}  // namespace
+
+void SURCH_FORCER_DORMEL(bool forcer) { GLB_FORCE = forcer; }
+bool SURCH_DORMEL_FORCE() { return GLB_FORCE; }
 
 bool SURCH_CAS_EUROCODE(const SURCH_SURCHG_MOD::T_SURCHG& cas) {
   return cas.TYPE_SURCH == TYPE_REPARTIE && cas.SU_CODE >= CODE_EUROCODE_MIN && cas.SU_CODE <= CODE_EUROCODE_MAX;
 }
 
-void SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, int& ier) {
+Choix SURCH_CHOISIR_CHEMIN(std::int32_t type_pb, std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, int& ier) {
   namespace T = SURCH_DORMEL_QORTAB_MOD;
   ier = DOR_OK;
-  UTILISER_DORMEL = false;
+  Choix choix;
+  choix.cas.assign(cas.size(), Chemin::PROPRE);
   const std::int32_t nrep = T::QORTAB_LIRENBREPTRANS();
   if (nrep > 0 && type_pb != TYPE_PB_PLAN) {
     QORERR_MOD::QORERR_SIGNALER(MSG_REPARTITION_INTERDITE, 0);
     ier = DOR_REPARTITION_INTERDITE;
-    return;
+    return choix;
   }
   // A diffusion length given as 0 selects nothing.
-  UTILISER_DORMEL = nrep > 0 || FORCER_DORMEL != 0 || (T::QORTAB_LONGDIFFDEFINIE() && T::QORTAB_LIRELONGDIFF() > 0) ||
-                    std::any_of(cas.begin(), cas.end(), SURCH_CAS_EUROCODE);
+  const bool pont_moteur = nrep > 0 || (T::QORTAB_LONGDIFFDEFINIE() && T::QORTAB_LIRELONGDIFF() > 0);
+  for (std::size_t i = 0; i < cas.size(); ++i)
+    if (pont_moteur || SURCH_CAS_EUROCODE(cas[i])) choix.cas[i] = Chemin::MOTEUR;
+  choix.moteur = GLB_FORCE || std::find(choix.cas.begin(), choix.cas.end(), Chemin::MOTEUR) != choix.cas.end();
+  return choix;
 }
 
 namespace {
@@ -380,11 +390,11 @@ bool SURCH_RAPPORT_MOTEUR() {
 
 void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, std::int32_t type_pb,
                                 std::span<const SURCH_SURCHG_MOD::T_SURCHG> cas, std::span<const char> ok,
-                                std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> non_camions, double& ymin,
-                                double& ymax, int& ier) {
+                                std::span<const SURCH_NCM_NOCAM_MOD::SURCH_NON_CAMION> non_camions, Choix& choix,
+                                double& ymin, double& ymax, int& ier) {
   ymin = ymax = 0;
-  SURCH_CHOISIR_CHEMIN(type_pb, cas, ier);
-  if (ier != DOR_OK || !UTILISER_DORMEL) return;
+  choix = SURCH_CHOISIR_CHEMIN(type_pb, cas, ier);
+  if (ier != DOR_OK || !choix.moteur) return;
   TRQ_CHA::CHA_INITIALISER();
   Pont pont;
   const std::int32_t nz = tablier.NB_ZONES;
@@ -415,7 +425,7 @@ void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier,
   TRQ_TAB::TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, ymin, ymax, TABLIER_MOTEUR);
   for (int s = 1; s <= 3; ++s) TRQ_TAB::TRQ_TAB_AJOUTER_SI(s, TABLIER_MOTEUR);
   for (std::size_t i = 0; i < cas.size(); ++i) {
-    if (i >= ok.size() || !ok[i]) continue;
+    if (i >= ok.size() || !ok[i] || !choix.par_moteur(i)) continue;
     ier = LOC_LECTURE_B(tablier, pont, std::int32_t(i + 1), cas[i], non_camions);
     if (ier != DOR_OK) return;
   }

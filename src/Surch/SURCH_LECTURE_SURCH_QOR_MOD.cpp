@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -26,7 +27,12 @@ enum : int {
   MSG_ZONE = 3005,
   MSG_CONVOI = 3006,
   MSG_ALG = 3007,
+  MSG_CHARGE_NON_PLACEE = 3021,
 };
+// The user convoy's code; the excess of a file's width over its zone's that
+// the lanes' placement still keeps (m).
+constexpr std::int32_t CODE_CONVOI_UTILISATEUR = 33;
+constexpr double LARGEUR_TOLERANCE = 0.002;
 enum : int {
   VAR_ABSENTE = 2,
   VAR_MAL_DEFINIE = 4,
@@ -376,6 +382,36 @@ std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MO
   return P;
 }
 
+bool LOC_ZONES_DU_CONVOI(std::int32_t numero, const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, double largeur,
+                         T_SURCHG& e) {
+  if (largeur <= 0) return true;  // convoys centred on the lanes' axes
+  const std::int32_t nd = tablier.NB_ZONES;
+  std::vector<std::int32_t> gardees;
+  bool etroite = false;
+  for (const std::int32_t z : e.TAB_NUM_INT_ZONE_CHARGE) {
+    if (z <= 0 || z > nd) {
+      gardees.push_back(z);
+      continue;
+    }
+    const auto& zt = tablier.TAB_ZONES[std::size_t(z - 1)];
+    // The lanes' placement keeps a file whose width exceeds the zone's by 2 mm at most.
+    if (largeur <= zt.LARGEUR + LARGEUR_TOLERANCE) {
+      gardees.push_back(z);
+      continue;
+    }
+    etroite = true;
+    char texte[160];
+    std::snprintf(texte, sizeof texte, "%s de largeur %.3f m plus large que la zone %d (%.3f m) : non place",
+                  e.SU_CODE == CODE_CONVOI_UTILISATEUR ? ("convoi " + std::to_string(e.SU_NUM_GEN)).c_str()
+                                                       : ("convoi de code " + std::to_string(e.SU_CODE)).c_str(),
+                  largeur, int(zt.NUM_ZONE), zt.LARGEUR);
+    QORERR_MOD::QORERR_SIGNALER(MSG_CHARGE_NON_PLACEE, numero, 0, texte);
+  }
+  if (!etroite) return true;
+  e.TAB_NUM_INT_ZONE_CHARGE = gardees;
+  return std::any_of(gardees.begin(), gardees.end(), [nd](std::int32_t z) { return z > 0 && z <= nd; });
+}
+
 std::int32_t LOC_PIVOT_BARRE(std::int32_t p, const Structure& s, std::span<const std::int32_t> lst_cont_gen) {
   const int ndl = s.ndl, b = 2 * s.dim - 2;
   if (p <= 6) return std::max(p, 0);
@@ -535,6 +571,11 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
       }
       if (ok) {
         SURCH_CAM_MOD::SURCH_CAM_FIXER_PARAM(camion, nullptr, &rang, nullptr, nullptr, nullptr);
+        double larg = 0;
+        SURCH_CAM_MOD::SURCH_CAM_LIRE_PARAM(camion, nullptr, nullptr, nullptr, nullptr, &larg);
+        ok = LOC_ZONES_DU_CONVOI(numero, tablier, larg, e);
+      }
+      if (ok) {
         double larg = 0;
         SURCH_CAM_MOD::SURCH_CAM_LIRE_PARAM(camion, nullptr, nullptr, nullptr, nullptr, &larg);
         const std::int32_t p = LOC_CALCUL_Y_TRANS_POND(numero, tablier, larg, e, s);

@@ -85,6 +85,12 @@ std::vector<std::int32_t> LOC_GERER_ZONES_CHARGEES(std::span<const std::int32_t>
 // the weighting (plane frames) of one case: fills e.TAB_Y_TRANS (and, kind 4,
 // e.TAB_LARG_VOIE), updates e.SU_POND and e.SU_NB_FILES; `largeur` the
 // truck's footprint width or the load's V0. Returns the number of positions.
+// The zones of a convoy case that can take its trucks: a zone narrower than
+// the truck's footprint `largeur` takes none, and is reported (message 3021,
+// an error naming the convoy and the zone) and left out of the case's loaded
+// zones. False when no zone of the case is left: the case is not computed.
+bool LOC_ZONES_DU_CONVOI(std::int32_t numero, const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, double largeur,
+                         SURCH_SURCHG_MOD::T_SURCHG& e);
 std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier,
                                      double largeur, SURCH_SURCHG_MOD::T_SURCHG& e, const Structure& s);
 // The bar pivot in the packed numbering (0 none); -1 when it names a

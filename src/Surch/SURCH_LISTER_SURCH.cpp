@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
+#include "Dormel/TRQ_STD_STANDARD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
@@ -398,15 +399,59 @@ void CHARGE(const Sortie& s, std::int32_t c, std::int32_t num, bool pondere) {
     s.ecrire(" . Charge EN 1991.2            : " + FMT_A(ETIQUETTE(c, 51, {"LM1 ", "LM2 ", "LM3 ", "LM3 "}), 5));
 }
 
+// The traffic class of the stored deck (the deck command's default 2 when
+// none is stored), as the traffic engine takes it (1 to 3).
+std::int32_t CLASSE_TRAFIC() {
+  SURCH_TABLIER_MOD::SURCH_TABLIER t;
+  bool existe = false;
+  int ier = 0;
+  SURCH_TABLIER_MOD::SURCH_TABLIER_LIRE_EN_BD(t, existe, ier);
+  const std::int32_t c = existe && ier == 0 && t.OPTION_CLASSE != 0 ? t.OPTION_CLASSE : 2;
+  return std::clamp<std::int32_t>(c, 1, 3);
+}
+
+// The coefficients the traffic engine loads LM1 with: the traffic class of
+// the deck, per lane the tandem's alpha_Q and axle load Q and the
+// distributed load's alpha_q and density q (lanes 3 and beyond, and the
+// remaining area, as the engine has them), and the combination factors of
+// the frequent or infrequent values (genre 2 or 1).
+void COEFFICIENTS_LM1(const Sortie& s, int genre) {
+  namespace STD = TRQ_STD_STANDARD;
+  const std::int32_t classe = CLASSE_TRAFIC();
+  s.ecrire("     Classe de trafic : " + FMT_I(classe, 1));
+  for (int v = 1; v <= 4; ++v) {
+    double aQ = 0, Q = 0, aq = 0, q = 0;
+    STD::TRQ_STD_LIRE_CARAS_LM1(v, classe, aQ, Q, aq, q);
+    const std::string tandem = v < 4 ? "alpha_Q =" + FMT_F(aQ, 5, 2) + "  Q =" + FMT_F(Q, 7, 1) + " kN  " : B(31);
+    const std::string voie = v < 4 ? "Voie " + FMT_I(v, 1) : "Voies 4.., aire restante";
+    s.ecrire("     " + voie + B(24 - int(voie.size())) + ": " + tandem + "alpha_q =" + FMT_F(aq, 5, 2) +
+             "  q =" + FMT_F(q, 6, 2) + " kN/m2");
+  }
+  if (genre != 1 && genre != 2) return;
+  double psi_ts = 1, psi_udl = 1;
+  STD::TRQ_STD_LIRE_COEF_COMBI_EC1(genre, psi_ts, psi_udl);
+  s.ecrire(std::string("     Valeurs ") + (genre == 2 ? "frequentes" : "non frequentes") + " : psi tandem =" +
+           FMT_F(psi_ts, 5, 2) + "  psi charge uniforme =" + FMT_F(psi_udl, 5, 2));
+}
+
 // The options of LM1 (its tandem placement, kept with the case's options for
-// the traffic engine; centred when the case has none) and of LM3.
+// the traffic engine; centred when the case has none) and of LM3, and the
+// coefficients of LM1 (also when it comes with LM3) and LM2.
 void OPTIONS_EUROCODE(const Sortie& s, std::int32_t num, const SURCH_0_MOD::SURCH_0_STR& r) {
   using namespace QOR_MOTS_CLES;
   const std::int32_t c = r.CODE_SURCHARGE;
   if (c == SURCH_0_MOD::CODE_LM1) {
     const auto* lm = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(num);
     const bool libre = lm && lm->TS_LIBRE_VOIE;
-    return s.ecrire("    " + std::string(libre ? "TS libre dans sa voie" : "TS centr\xe9 dans sa voie"));
+    s.ecrire("    " + std::string(libre ? "TS libre dans sa voie" : "TS centr\xe9 dans sa voie"));
+    return COEFFICIENTS_LM1(s, lm ? lm->LM_COMB : 0);
+  }
+  if (c == SURCH_0_MOD::CODE_LM2) {
+    const std::int32_t classe = CLASSE_TRAFIC();
+    double beta = 0, Q = 0;
+    TRQ_STD_STANDARD::TRQ_STD_LIRE_CARAS_LM2(TRQ_STD_STANDARD::CHG_LM2, classe, beta, Q);
+    return s.ecrire("     Classe de trafic : " + FMT_I(classe, 1) + "  beta_Q =" + FMT_F(beta, 5, 2) +
+                    "  Q =" + FMT_F(Q, 7, 1) + " kN");
   }
   if (c != SURCH_0_MOD::CODE_LM3 && c != SURCH_0_MOD::CODE_LM3_CONVOI) return;
   const std::int32_t comb = r.COMBINAISON_LM1_LM3;
@@ -429,6 +474,8 @@ void OPTIONS_EUROCODE(const Sortie& s, std::int32_t num, const SURCH_0_MOD::SURC
   if (comb == MOT_OPTION3) return;
   if (r.PLACEMENT_TS_LM3 == MOT_CENTRER) s.ecrire("    TS Centre dans sa voie");
   else if (r.PLACEMENT_TS_LM3 == MOT_LIBRE2) s.ecrire("    TS Libre dans sa voie");
+  const auto* lm = SURCH_DORMEL_QORLM_MOD::QORLM_LIREMODELE(num);
+  COEFFICIENTS_LM1(s, lm ? lm->LM_COMB : 0);
 }
 
 // One case; false when its read failed (the case section stops).

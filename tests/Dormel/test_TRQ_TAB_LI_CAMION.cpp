@@ -305,3 +305,33 @@ TEST_F(TRQ_LI_CAMION, UnEssieuSurLeTriangleAvecSommesGardees) {
     EXPECT_NEAR(maxi, 10.0 * (2.5 - 0.2 / 8.0), 1e-10);
   }
 }
+
+TEST_F(TRQ_LI_CAMION, RoueSansContactSurLaLigneDeLHote) {
+  // The host's line of the midspan moment of a 10 m span, given at 0, 2, 5,
+  // 7 and 10 m, retabulated at a step of 0.5: its grid holds cell means (2.4375
+  // at the apex, the mean of the triangle over [4.75, 5.25]). A wheel without
+  // contact reads the host's line where it stands: 10 x 2.5 at midspan, 10 x
+  // x/2 elsewhere; a wheel of 0.2 m keeps the grid's surface.
+  TRQ_TAB_DEFINIR_TABLIER(0.0, 0.0, 0.0, 2.0);
+  TRQ_TAB_AJOUTER_SI(1);
+  const std::vector<double> x{0.0, 2.0, 5.0, 7.0, 10.0};
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(5, 1);
+  for (int i = 1; i <= 5; ++i) z(i, 1) = Triangle(x[static_cast<std::size_t>(i - 1)]);
+  TRQ_TAB_SI_VAR_VALUER(x, z, 21, 0.5, 0.0);
+  TRQ_T_TABLIER* t = nullptr;
+  TAB_DONNER_TABLIER(1, t);
+  TRQ_T_SI* s = nullptr;
+  TAB_DONNER_SI(*t, 1, s);
+  ASSERT_NE(s, nullptr);
+  EXPECT_NEAR(s->P_Z_LI_CST(11, 1), 2.4375, 1e-12);
+  const TRQ_CHA::TRQ_T_CAMION* point = Roue(1, 10.0, 0.0, 0.5);
+  const std::vector<double> l = Ligne(*point, s, 0.0, 1.0, 21);
+  for (int p = 0; p <= 20; ++p) {
+    const double xp = 0.5 * p;
+    EXPECT_NEAR(l[static_cast<std::size_t>(p)], 10.0 * Triangle(xp), 1e-12) << xp;
+  }
+  const TRQ_CHA::TRQ_T_CAMION* contact = Roue(2, 10.0, 0.2, 0.5);
+  EXPECT_LT(Ligne(*contact, s, 5.0, 1.0, 1)[0], 10.0 * 2.4375 + 1e-9);
+  EXPECT_TRUE(Codes().empty());
+}

@@ -78,4 +78,12 @@ MATERIAUX
 TOUT MATERIAU 1
 )";
 
+// A simple span of length L (a plane frame of one bar) whose moments are
+// studied at the section x, up to its supports, after the listing's name.
+inline std::string travee_simple(double L, double x) {
+  std::ostringstream o;
+  o << "SECTIONS CUMULER\nEFFORT 1\nSECTION ABSOLU " << x << "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n";
+  return "LISTING 'donnees.lis'\n" + poutre({0, L}, 2) + "TOUT SX 6. IZ 3. VY 1. WY 1.\n" + BETON + o.str();
+}
+
 }  // namespace essai_surch

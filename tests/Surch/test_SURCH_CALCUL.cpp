@@ -322,8 +322,9 @@ TEST(SurchRepartie, RisingLawChoosesTheBestSetOfZones) {
     return -0.5;
   };
   const Ligne l = echantillonner(20, 0.01, f);
-  // A density at its highest for 6 m loaded (it rises: code 57): the third
-  // bump alone, not a set of the largest mean ordinates first.
+  // A density at its highest for 6 m loaded (it rises): the third bump
+  // alone, not a set of the largest mean ordinates first; the same choice
+  // under code 57 and under a law of couples of code 56.
   const std::vector<SURCH_ALG_MOD::SURCH_COUPLE_XD> couples = {{0, 1.0}, {6, 10.0}, {7, 1.0}};
   // Every non-empty set by hand: length, area, density at the length.
   double attendu = 0;
@@ -333,15 +334,39 @@ TEST(SurchRepartie, RisingLawChoosesTheBestSetOfZones) {
       if (m & (1 << k)) Lc += bosses[k].l, A += bosses[k].l * bosses[k].h / 2;
     attendu = std::max(attendu, A * AL::LOC_DENSITE_SU_CODE(57, couples, 0, Lc));
   }
+  EXPECT_NEAR(attendu, 60.0, 1e-9);
+  for (const int code : {57, 56}) {
+    SCOPED_TRACE(code);
+    AL::Enveloppe r;
+    int ier = -1;
+    AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, code, couples, 0.0, r, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_NEAR(r.effet_max, attendu, 1e-3 * attendu);
+    ASSERT_EQ(r.zones_max.size(), 1u);
+    ASSERT_EQ(r.zones_max[0].X_DEBUT.size(), 1u);
+    EXPECT_NEAR(r.zones_max[0].X_DEBUT[0], 12.0, 0.02);
+  }
+}
+
+TEST(SurchRepartie, ZoneChoiceBeyondTwentyZones) {
+  // 24 equal bumps of 1 m and height 1 (area 0.5 each) on a line 48 m long:
+  // under A(l) (falling with the length) every bump loaded, 24 x 0.5 x
+  // A(24) with A(L) = 0.23 + 36 / (L + 12) (each bump adds more area than
+  // the density loses: 12 (0.23 + 1) = 14.76 against 0.5 x 1.73 alone);
+  // under a rising law of couples the choice cannot be made (refused).
+  const auto f = [](double x) {
+    const double u = x - 2 * std::floor(x / 2);
+    return u <= 1 ? 1 - std::abs(2 * u - 1) : -0.0;
+  };
+  const Ligne l = echantillonner(48, 0.05, f);
   AL::Enveloppe r;
   int ier = -1;
-  AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 57, couples, 0.0, r, ier);
+  AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 35, {}, 0.0, r, ier);
   EXPECT_EQ(ier, 0);
-  EXPECT_NEAR(r.effet_max, attendu, 1e-3 * attendu);
-  // The coded selection (largest mean first) is not the best here.
-  AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 56, couples, 0.0, r, ier);
-  EXPECT_NEAR(attendu, 60.0, 1e-9);
-  EXPECT_LT(r.effet_max, attendu * 0.5);
+  EXPECT_NEAR(r.effet_max, 12.0 * (0.23 + 36.0 / 36.0), 1e-3);
+  const std::vector<SURCH_ALG_MOD::SURCH_COUPLE_XD> montante = {{0, 1.0}, {6, 10.0}, {7, 1.0}};
+  AL::SURCH_CALCUL_ENV_CHARGE_AL(7.0, {}, {}, l.S, l.v, {}, std::vector<double>{1.0}, 57, montante, 0.0, r, ier);
+  EXPECT_EQ(ier, AL::ENV_TROP_DE_ZONES);
 }
 
 TEST(SurchRepartie, LanesAndTheirCoefficients) {

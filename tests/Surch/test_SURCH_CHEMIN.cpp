@@ -1,6 +1,7 @@
 // The choice of a moving-load run's path: the own influence-line path, or
 // the traffic engine for decks with transverse distributions or a diffusion
-// length, Eurocode models, or a run forced through the engine.
+// length, Eurocode models, or a run forced through the engine; and each
+// case's path within the run.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,12 +34,22 @@ class Chemin : public ::testing::Test {
     D::SURCH_FORCER_DORMEL(false);
   }
   void TearDown() override { SetUp(); }
-  // UTILISER_DORMEL after the choice for these cases on a plane frame.
+  // Whether the run uses the engine, for these cases on a plane frame.
   static bool choix(const std::vector<T_SURCHG>& c, std::int32_t type_pb = 210) {
     int ier = -1;
-    D::SURCH_CHOISIR_CHEMIN(type_pb, c, ier);
+    const D::Choix r = D::SURCH_CHOISIR_CHEMIN(type_pb, c, ier);
     EXPECT_EQ(ier, D::DOR_OK);
-    return D::UTILISER_DORMEL;
+    EXPECT_EQ(r.cas.size(), c.size());
+    return r.moteur;
+  }
+  // The cases that take the engine (1-based ranks).
+  static std::vector<int> par_moteur(const std::vector<T_SURCHG>& c) {
+    int ier = -1;
+    const D::Choix r = D::SURCH_CHOISIR_CHEMIN(210, c, ier);
+    std::vector<int> rangs;
+    for (std::size_t i = 0; i < c.size(); ++i)
+      if (r.par_moteur(i)) rangs.push_back(int(i) + 1);
+    return rangs;
   }
 };
 
@@ -65,6 +76,25 @@ TEST_F(Chemin, EngineOnlyWhereTheOwnPathCannotGo) {
   EXPECT_FALSE(choix(francais));
 }
 
+TEST_F(Chemin, OnlyTheCasesTheOwnPathCannotComputeTakeTheEngine) {
+  // An Eurocode case among French-rule ones: it alone takes the engine, the
+  // others keep the placement they have without it; forcing the run changes
+  // no case's path.
+  const std::vector<T_SURCHG> c = {cas(1, 1), cas(4, 51), cas(4, 35), cas(3, 33)};
+  EXPECT_EQ(par_moteur(c), std::vector<int>{2});
+  D::SURCH_FORCER_DORMEL(true);
+  EXPECT_EQ(par_moteur(c), std::vector<int>{2});
+  D::SURCH_FORCER_DORMEL(false);
+  // A deck whose loads are spread (diffusion) or weighted across
+  // (distribution): every case on the engine.
+  T::QORTAB_STOCKERLONGDIFF(0.5);
+  EXPECT_EQ(par_moteur(c), (std::vector<int>{1, 2, 3, 4}));
+  T::QORTAB_RAZLONGDIFF();
+  T::QORTAB_STOCKERBARTRANS(std::vector<std::int32_t>{1});
+  T::QORTAB_STOCKERREPTRANS(std::vector<double>{0.5});
+  EXPECT_EQ(par_moteur(c), (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(Chemin, DeckTablesSelectTheEngine) {
   const std::vector<T_SURCHG> c = {cas(1, 1)};
   // A diffusion length given as 0 selects nothing; 2.5 does.
@@ -83,9 +113,10 @@ TEST_F(Chemin, DeckTablesSelectTheEngine) {
   // ... refused on a grid and a space frame, nothing chosen.
   for (const std::int32_t type_pb : {220, 310}) {
     int ier = 0;
-    D::SURCH_CHOISIR_CHEMIN(type_pb, c, ier);
+    const D::Choix r = D::SURCH_CHOISIR_CHEMIN(type_pb, c, ier);
     EXPECT_EQ(ier, D::DOR_REPARTITION_INTERDITE);
-    EXPECT_FALSE(D::UTILISER_DORMEL);
+    EXPECT_FALSE(r.moteur);
+    EXPECT_FALSE(r.par_moteur(0));
   }
 }
 
@@ -126,11 +157,15 @@ TEST_F(Chemin, EngineDeckAndLoadingsOfTheRun) {
   const std::vector<T_SURCHG> c = {bc, lm1, vide};
   double ymin = 0, ymax = 0;
   int ier = -1;
-  // Only the first two read: both get their loading, the empty case none.
+  D::Choix choix;
+  // Only the first two read, on a deck whose loads spread over 0.5 m (every
+  // case on the engine): both get their loading, the empty case none.
+  T::QORTAB_STOCKERLONGDIFF(0.5);
   std::vector<char> ok = {1, 1, 0};
-  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, ymin, ymax, ier);
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, choix, ymin, ymax, ier);
   EXPECT_EQ(ier, D::DOR_OK);
-  EXPECT_TRUE(D::UTILISER_DORMEL);
+  EXPECT_TRUE(choix.moteur);
+  EXPECT_TRUE(choix.par_moteur(0) && choix.par_moteur(1));
   EXPECT_DOUBLE_EQ(ymin, 0.5);
   EXPECT_DOUBLE_EQ(ymax, 17.5);
   // Bc, French rule of class 1: 3.0 m one lane of 3.0; 10.5 m three lanes
@@ -143,16 +178,22 @@ TEST_F(Chemin, EngineDeckAndLoadingsOfTheRun) {
   EXPECT_EQ(zones_moteur(2), (std::vector<Z>{{7.0, 17.5, 2, 3.0}}));
   EXPECT_EQ(TRQ_CHT::LOC_DONNER_CHARGEMENT(2)->CODE_CHARGE, 6010);
   EXPECT_EQ(TRQ_CHT::LOC_DONNER_CHARGEMENT(3), nullptr);
-  // The same deck in bridge class 2 (the run forced through the engine):
-  // 10.5 m gives 2 lanes of 5.25.
-  D::SURCH_FORCER_DORMEL(true);
-  D::SURCH_LECTURE_SURCH_DORMEL(pont(t.TAB_ZONES, 2), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, ymin,
-                                ymax, ier);
+  // The same deck in bridge class 2: 10.5 m gives 2 lanes of 5.25.
+  D::SURCH_LECTURE_SURCH_DORMEL(pont(t.TAB_ZONES, 2), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, choix,
+                                ymin, ymax, ier);
   EXPECT_EQ(zones_moteur(1), (std::vector<Z>{{0.5, 3.5, 1, 3.0}, {7.0, 17.5, 2, 5.25}}));
-  // The empty case read: the reading stops there with status 50.
+  // Without the diffusion the Bc case keeps the own path, LM1 the engine.
+  T::QORTAB_RAZLONGDIFF();
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, choix, ymin, ymax, ier);
+  EXPECT_EQ(ier, D::DOR_OK);
+  EXPECT_TRUE(choix.moteur);
+  EXPECT_FALSE(choix.par_moteur(0));
+  EXPECT_TRUE(choix.par_moteur(1));
+  // The empty case read on the engine: the reading stops there with status 50.
+  T::QORTAB_STOCKERLONGDIFF(0.5);
   ok = {1, 1, 1};
   ::testing::internal::CaptureStdout();
-  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, ymin, ymax, ier);
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, c, ok, {}, choix, ymin, ymax, ier);
   ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier, D::DOR_CAS_SANS_ZONE);
 }
@@ -166,9 +207,10 @@ TEST_F(Chemin, EngineErrorsLeftInTheRegisterStopTheReading) {
   TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_LI_UNITAIRES);
   double ymin = 0, ymax = 0;
   int ier = -1;
+  D::Choix choix;
   D::SURCH_FORCER_DORMEL(true);
   ::testing::internal::CaptureStdout();
-  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, ymin, ymax, ier);
+  D::SURCH_LECTURE_SURCH_DORMEL(t, 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, choix, ymin, ymax, ier);
   const std::string sortie = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier, D::DOR_REPARTITION_INTERDITE);
   EXPECT_NE(sortie.find("erreur initialisation DORMEL - code = 1030"), std::string::npos) << sortie;
@@ -178,7 +220,8 @@ TEST_F(Chemin, EngineErrorsLeftInTheRegisterStopTheReading) {
   EXPECT_TRUE(tablier == nullptr || tablier->SURFACES.SURFACES.empty());
   TRQ_ERR_ERREURS::TRQ_ERR_INITIALISER();
   // A deck without zones.
-  D::SURCH_LECTURE_SURCH_DORMEL(pont({}), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, ymin, ymax, ier);
+  D::SURCH_LECTURE_SURCH_DORMEL(pont({}), 210, std::vector<T_SURCHG>{bc}, std::vector<char>{1}, {}, choix, ymin, ymax,
+                                ier);
   EXPECT_EQ(ier, D::DOR_ZONES);
 }
 

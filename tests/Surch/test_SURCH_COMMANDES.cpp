@@ -505,12 +505,15 @@ TEST_F(Commandes, CaseZonesAndRedefinition) {
   EXPECT_EQ(texte(surcharge(4).TITRE), "Nouveau");
 }
 
-// LM1: the weights wait for the options of their case, which the bridge keeps.
+// LM1: its options go to the bridge; the weights of its tandems, distributed
+// loads and remaining area, which the engine would not take, are refused and
+// not kept. LM3's remaining-area weight waits for the options of its case.
 TEST_F(Commandes, CaseLm1OptionsToTheBridge) {
   structure();
   namespace LM = SURCH_DORMEL_QORLM_MOD;
-  EXPECT_EQ(executer("SURCH 1\nEFFORT MZ\nRELAXATION 0.05\nLM1 POIDS1 1.0, 0.9 POIDS3 0.5 OPTION1\n"),
-            "       - Numero  1\n");
+  std::string m = executer("SURCH 1\nEFFORT MZ\nRELAXATION 0.05\nLM1 POIDS1 1.0, 0.9 POIDS3 0.5 OPTION1\n");
+  EXPECT_EQ(compter(m, "erreur : poids refuse : seul le poids de l'aire restante du LM3 (POIDS3) est pris en compte"), 2)
+      << m;
   // Its threshold is the engine's now (the engine's own is 0.01).
   EXPECT_EQ(TRQ_STD_STANDARD::TRQ_STD_SEUIL(), 0.05);
   EXPECT_EQ(surcharge(1).SEUIL_ZONES, 0.05);
@@ -520,24 +523,30 @@ TEST_F(Commandes, CaseLm1OptionsToTheBridge) {
   EXPECT_EQ(r->CODE_SURCH, 51);
   EXPECT_EQ(r->LM_COMB, 1);
   EXPECT_FALSE(r->TS_LIBRE_VOIE);
-  EXPECT_EQ(r->NB_POIDSTS, 2);
-  EXPECT_EQ(r->POIDSTS[1], 0.9);
-  EXPECT_TRUE(r->OPT_POIDSRES);
-  EXPECT_EQ(r->POIDSRES, 0.5);
+  EXPECT_EQ(r->NB_POIDSTS, 0);
+  EXPECT_FALSE(r->OPT_POIDSRES);
   auto s = surcharge(1);
   EXPECT_EQ(s.CODE_SURCHARGE, 51);
-  // Decoded again with no weight: its weights go.
+  // Decoded again: the tandem free in its lane.
   executer("SURCH 1\nLM1 LIBRE2\n");
   r = LM::QORLM_LIREMODELE(1);
-  EXPECT_EQ(r->NB_POIDSTS, 0);
   EXPECT_TRUE(r->TS_LIBRE_VOIE);
   EXPECT_EQ(r->LM_COMB, 0);
-  // More than 20 weights are refused.
+  // The distributed loads' weights too, however many.
   std::string poids = "1";
   for (int k = 0; k < 20; ++k) poids += ", 1";
-  const std::string m = executer("SURCH 2\nLM1 POIDS1 " + poids + "\n");
-  EXPECT_EQ(compter(m, "erreur : 20 poids au plus par modele de charge"), 1) << m;
-  EXPECT_EQ(LM::QORLM_LIREMODELE(2)->NB_POIDSTS, 0);
+  m = executer("SURCH 2\nLM1 POIDS2 " + poids + "\n");
+  EXPECT_EQ(compter(m, "erreur : poids refuse"), 1) << m;
+  EXPECT_EQ(LM::QORLM_LIREMODELE(2)->NB_POIDSUDL, 0);
+  // LM3: the special vehicle's weights refused, the remaining area's kept.
+  m = executer("SURCH 3\nLM3 VS1 POIDS4 1.0 POIDS3 0.5\n");
+  EXPECT_EQ(compter(m, "erreur : poids refuse"), 1) << m;
+  m = executer("SURCH 3\nLM3 VS1 POIDS3 0.5\n");
+  EXPECT_EQ(compter(m, "erreur"), 0) << m;
+  r = LM::QORLM_LIREMODELE(3);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->OPT_POIDSRES);
+  EXPECT_EQ(r->POIDSRES, 0.5);
 }
 
 TEST_F(Commandes, CaseLm3SpecialVehicle) {
@@ -586,17 +595,15 @@ TEST_F(Commandes, CaseLm3SpecialVehicle) {
   EXPECT_EQ(s.PONDERATION, 2.0);
 }
 
-// The 201st case with Eurocode options is refused and its weights do not go
-// to the next case.
+// The 201st case with Eurocode options is refused.
 TEST_F(Commandes, CaseOptionsOfTwoHundredCasesAtMost) {
   structure();
   namespace LM = SURCH_DORMEL_QORLM_MOD;
   for (std::int32_t n = 1; n <= 200; ++n) LM::QORLM.RECORDS.push_back(LM::T_DEF_SURCH_EC1{});
   for (std::int32_t n = 1; n <= 200; ++n) LM::QORLM.RECORDS[std::size_t(n - 1)].NUM_SURCH_EC1 = 1000 + n;
-  const std::string m = executer("SURCH 1\nLM1 POIDS1 1.0\n");
+  const std::string m = executer("SURCH 1\nLM1 CARAC\n");
   EXPECT_EQ(compter(m, "erreur : nombre maximum d'elements atteint"), 1) << m;
   EXPECT_EQ(LM::QORLM_LIREMODELE(1), nullptr);
-  EXPECT_TRUE(LM::QORLM.POIDS_TS.empty());
   EXPECT_EQ(surcharge(1).CODE_SURCHARGE, 51);
 }
 

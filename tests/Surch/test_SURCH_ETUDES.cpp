@@ -202,35 +202,33 @@ TEST_F(Etudes, FibreStressesTakeTheirOwnCombinedLine) {
   const double sag = P * x * (L - x) / L + MB * x / L;
   const double hog = P * x / (6 * std::sqrt(3.0));
   const double N = -P;  // the axle beyond the section
-  // Beyond the section N jumps: that side is reached by the axle one
-  // placement step (0.05 m) away, where the moment has moved by the line's
-  // slope P x/L - x/L dMB/da (dMB/da = -P (L^2 - 3x^2)/(4 L^2)).
-  const double pente = P * x / L + x / L * P * (L * L - 3 * x * x) / (4 * L * L);
+  // Beyond the section N jumps: the axle on the section takes that side
+  // when it makes the extreme, with the moment of the axle at x.
   const auto s = tables(b["X1"], 1, x);
   ASSERT_EQ(s.size(), 3u) << console;
   ASSERT_EQ(s[1]->v.size(), 2u);  // Vy, Wy
   EXPECT_TRUE(proches(s[1]->max[0], V * sag / I, LISTE));          // the axle on x, short side
   EXPECT_TRUE(proches(s[1]->v[0], N / A - V * hog / I, LISTE));    // the axle in span 2
   EXPECT_TRUE(proches(s[1]->max[1], N / A + W * hog / I, LISTE, P / A));  // likewise
-  EXPECT_NEAR(s[1]->v[1], N / A - W * sag / I, 0.05 * pente * W / I + LISTE * P);  // just beyond x
+  EXPECT_TRUE(proches(s[1]->v[1], N / A - W * sag / I, LISTE));  // just beyond x
   // Not the sum of the extremes of N's and Mz's terms.
   EXPECT_LT(s[1]->max[1], W * hog / I - 10.0);
   // The generalised stress N + Mz/10 likewise, its constant term left out
   // (no part of a moving load): least with the axle just beyond x, never
   // above 0 (the axle on the pinned end), though 0.1 hog alone is positive.
   ASSERT_EQ(s[2]->v.size(), 1u);
-  EXPECT_NEAR(s[2]->v[0], N - 0.1 * sag, 0.05 * pente * 0.1 + LISTE * P);
+  EXPECT_TRUE(proches(s[2]->v[0], N - 0.1 * sag, LISTE));
   EXPECT_NEAR(s[2]->max[0], 0.0, LISTE * P);
   // Case 2 is led by the generalised stress: its own extremes as above, and
   // the efforts that go with them: the axle just beyond x at its least (N
-  // stretched, the moment of an axle 0.05 m from the section), at its most
-  // nothing (the axle on the pinned end).
+  // stretched, the moment of the axle at the section), at its most nothing
+  // (the axle on the pinned end).
   const auto c = tables(b["X2"], 1, x);
   ASSERT_EQ(c.size(), 3u) << console;
   EXPECT_NEAR(c[2]->v[0], s[2]->v[0], LISTE * P);
   EXPECT_NEAR(c[2]->max[0], s[2]->max[0], LISTE * P);
   EXPECT_NEAR(c[0]->v[0], N, LISTE * P);
-  EXPECT_NEAR(c[0]->v[2], -sag, 0.05 * pente + LISTE * P);
+  EXPECT_TRUE(proches(c[0]->v[2], -sag, LISTE));
   EXPECT_NEAR(c[0]->v[0] + 0.1 * c[0]->v[2], c[2]->v[0], LISTE * P);
   for (std::size_t k : {0, 1, 2}) EXPECT_NEAR(c[0]->max[k], 0.0, LISTE * P) << k;
 }
@@ -326,3 +324,85 @@ TEST_F(Etudes, ElasticSupportReactionsAreStiffnessTimesDisplacement) {
 }
 
 }  // namespace
+
+namespace {
+
+// A simple span of 20 m in two bars of 10 m, sections at both ends and the
+// middle of each bar; a footway load (0.15 t/m2) and A(l) on one lane of
+// 3.5 m, without threshold (RELAXATION 0), and a lone axle of 10 t without
+// contact length moved by 0.25 m.
+std::string deux_barres() {
+  return "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 10, 20}, 2) + "TOUT SX 6. IZ 3. VY 1. WY 1.\n" +
+         essai_surch::BETON + R"(SECTIONS CUMULER
+EFFORT 1, 2
+SECTION RELATIF 0., 0.5, 1.
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 3 DY
+CONVOI 1 'essieu' LARG 2.0
+ESSIEUX
+1 ABSCISSE 0. POIDS 10.
+TABLIER CLASSE 1
+BARRE 1, 2
+ZONES
+1 LARG 3.5
+SURCH 1 'trottoir'
+EFFORT TY
+ZONE 1
+TROTTOIR RELAXATION 0.
+SURCH 2 'A(l)'
+EFFORT TY
+ZONE 1
+REPARTIE RELAXATION 0.
+SURCH 3 'essieu'
+EFFORT TY
+ZONE 1
+CONVOI 1 PASCALCUL 0.25
+EXECUTER SURCH
+RESULTATS SURCH TOUT BARRE TOUT
+FINIR
+)";
+}
+
+}  // namespace
+
+TEST_F(Etudes, ShearJumpsExactlyAtASectionAtABarEnd) {
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(deux_barres(), b, console), 0) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  // The shear line at x (on the 20 m span): -s/20 before the section, 1 -
+  // s/20 after it, a unit jump at x. Its positive area (20 - x)^2 / 40 over
+  // 20 - x, its negative area x^2 / 40 over x. Footway: 0.15 x 3.5 = 0.525
+  // t/m; A(l) = 0.23 + 36/(l + 12) t/m2 over the loaded length l, times 3.5
+  // (class 1, one lane: a1 = a2 = 1). A ramp in place of the jump would
+  // lose a sliver of area on each side (5.2469 for 5.25 at x = 0). The axle
+  // on the section reads the side of the jump that makes the extreme: 10 (20
+  // - x)/20 and -10 x/20, not one step less; its concomitant moment is that
+  // of the axle at x, -10 x (20 - x)/20 (sagging negative).
+  const auto A = [](double l) { return 0.23 + 36 / (l + 12); };
+  struct Ligne {
+    int barre;
+    double x, abscisse;  // in the bar, on the span
+  };
+  for (const Ligne l : {Ligne{1, 0, 0}, Ligne{1, 5, 5}, Ligne{1, 10, 10}, Ligne{2, 0, 10}, Ligne{2, 10, 20}}) {
+    SCOPED_TRACE(::testing::Message() << "barre " << l.barre << " x " << l.x);
+    const double a = l.abscisse, pos = (20 - a) * (20 - a) / 40, neg = a * a / 40;
+    const double attendus[3][2] = {{0.525 * pos, -0.525 * neg},
+                                   {pos > 0 ? 3.5 * A(20 - a) * pos : 0.0, neg > 0 ? -3.5 * A(a) * neg : 0.0},
+                                   {10 * (20 - a) / 20, -10 * a / 20}};
+    for (int c = 0; c < 3; ++c) {
+      SCOPED_TRACE(c + 1);
+      const std::string x = "X" + std::to_string(c + 1);
+      ASSERT_TRUE(b.count(x)) << console;
+      const auto* s = b[x].section(l.barre, l.x);
+      ASSERT_NE(s, nullptr);
+      EXPECT_TRUE(proches(s->max[1], attendus[c][0], LISTE, 1.0));
+      EXPECT_TRUE(proches(s->v[1], attendus[c][1], LISTE, 1.0));
+      if (c == 2 && a > 0 && a < 20) {
+        EXPECT_TRUE(proches(s->max[2], -10 * a * (20 - a) / 20, LISTE, 1.0));
+        EXPECT_TRUE(proches(s->v[2], -10 * a * (20 - a) / 20, LISTE, 1.0));
+      }
+    }
+  }
+}

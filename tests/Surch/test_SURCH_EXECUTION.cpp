@@ -182,6 +182,78 @@ FINIR
   EXPECT_NE(console.find("structure non definie"), std::string::npos) << console;
 }
 
+// A convoy wider than a zone it loads is placed there by no file: the zone
+// is named with the convoy as an error, the case computed on its other zones
+// or not at all. On the 20 m span: two zones of 2 m and 3.5 m, a user
+// convoy of 3 m with one axle of 100 at 8.75 m: 100 x 8.75 x 11.25 / 20 =
+// 492.19 by its file in the wide zone (a plane frame: one file), Bc (2.5 m)
+// refused in the narrow one.
+TEST_F(Execution, ALoadThatCannotBePlacedIsAnError) {
+  const std::string structure = essai_surch::travee_simple(20, 8.75) + R"(TABLIER CLASSE 1
+PARAMETRE 0.25
+BARRE 1
+ZONES
+1 LARG 2.0
+2 LARG 3.5
+CONVOI 1 'large' LARG 3.0
+ESSIEUX
+1 ABSCISSE 0. POIDS 100.
+)";
+  struct Ligne {
+    const char *cas, *message;
+    bool calcule;
+    double moment;
+  };
+  const Ligne lignes[] = {
+      {"ZONE 1\nCONVOI 1 PASCALCUL 0.25\n", "convoi 1 de largeur 3.000 m plus large que la zone 1 (2.000 m)", false, 0},
+      {"ZONE 1, 2\nCONVOI 1 PASCALCUL 0.25\n", "convoi 1 de largeur 3.000 m plus large que la zone 1 (2.000 m)", true,
+       100 * 8.75 * 11.25 / 20},
+      {"ZONE 2\nCONVOI 1 PASCALCUL 0.25\n", nullptr, true, 100 * 8.75 * 11.25 / 20},
+      {"ZONE 1\nCAMION\n", "convoi de code 1 de largeur 2.500 m plus large que la zone 1 (2.000 m)", false, 0},
+  };
+  for (const Ligne& l : lignes) {
+    SCOPED_TRACE(l.cas);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    const int r = EXECUTER(structure + "SURCH 1 'convoi'\nEFFORT MZ\n" + l.cas +
+                               "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT\nFINIR\n",
+                           b, console);
+    EXPECT_EQ(r, l.message ? 1 : 0) << console;
+    if (l.message) {
+      EXPECT_NE(console.find(std::string(" erreur : surcharge :         1 , ") + l.message), std::string::npos)
+          << console;
+    }
+    EXPECT_EQ(b.count("X1") != 0, l.calcule) << console;
+    if (!l.calcule || !b.count("X1")) continue;
+    const auto* x = b["X1"].section(1, 8.75);
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(proches(x->v.back(), -l.moment, LISTE));
+  }
+}
+
+// The weights of LM1's tandems and distributed loads are not the engine's to
+// take: refused, named, and the case as without them; the remaining area's
+// weight is refused for LM1 too (only LM3 has one).
+TEST_F(Execution, WeightsWithoutEffectAreRefused) {
+  const std::string base = STRUCTURE + "TABLIER CLASSE 1\nBARRE 1, 2\nZONES\n1 LARG 3.0\nSURCH 1 'LM1'\nEFFORT MZ\nZONE 1\n";
+  const std::string fin = "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT\nFINIR\n";
+  std::map<std::string, Bloc> sans;
+  std::string console;
+  ASSERT_EQ(EXECUTER(base + "LM1 CARAC\n" + fin, sans, console), 0) << console;
+  ASSERT_TRUE(sans.count("X1")) << console;
+  for (const char* poids : {"POIDS1 2.0", "POIDS2 0.5, 0.5", "POIDS3 2."}) {
+    SCOPED_TRACE(poids);
+    std::map<std::string, Bloc> b;
+    EXPECT_EQ(EXECUTER(base + "LM1 " + poids + " CARAC\n" + fin, b, console), 1) << console;
+    EXPECT_NE(console.find("erreur : poids refuse"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1")) << console;
+    const auto *a = sans["X1"].section(1, 8.75), *c = b["X1"].section(1, 8.75);
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a->v, c->v);
+    EXPECT_EQ(a->max, c->max);
+  }
+}
+
 TEST_F(Execution, ForcingTheTrafficEngineLastsOnePass) {
   // DORMEL forces the runs of its decoding pass through the traffic engine
   // (the run says so); the next pass (after EXECUTER) and NODORMEL release it.

@@ -119,6 +119,14 @@ TEST_F(Exemple, ListingOfTheExampleAndOfItsReopenedProject) {
       "           2",
       " . Charge EN 1991.2            :  LM1 ",
       "    TS libre dans sa voie",
+      // The deck's traffic class 2 and the factors the example gives it
+      // (EUROCODE: tandems 0.9, 0.8; distributed loads 0.7, 1.0), with the
+      // loads of EN 1991-2 table 4.2.
+      "     Classe de trafic : 2",
+      "     Voie 1                  : alpha_Q = 0.90  Q =  300.0 kN  alpha_q = 0.70  q =  9.00 kN/m2",
+      "     Voie 2                  : alpha_Q = 0.80  Q =  200.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
+      "     Voie 3                  : alpha_Q = 0.80  Q =  100.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
+      "     Voies 4.., aire restante:                                alpha_q = 1.00  q =  2.50 kN/m2",
       "     (Seuil de prise en compte des zones positives ou negatives : 0.10000E-01)",
       " . Ponderation :  1.0000    ",
       "",

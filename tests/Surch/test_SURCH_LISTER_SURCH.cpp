@@ -3,6 +3,8 @@
 // numbers asked for and the empty stores.
 #include <gtest/gtest.h>
 
+#include "Dormel/TRQ_STD_STANDARD.hpp"
+
 #include "ESSAI_SURCH.hpp"
 
 namespace {
@@ -247,6 +249,13 @@ TEST_F(Liste, EurocodeModels) {
                "",
                " . Charge EN 1991.2            :  LM1 ",
                "    TS libre dans sa voie",
+               // No deck stored: the deck command's traffic class 2, and its
+               // adjustment factors of the French national annex.
+               "     Classe de trafic : 2",
+               "     Voie 1                  : alpha_Q = 0.90  Q =  300.0 kN  alpha_q = 0.70  q =  9.00 kN/m2",
+               "     Voie 2                  : alpha_Q = 0.80  Q =  200.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
+               "     Voie 3                  : alpha_Q = 0.80  Q =  100.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
+               "     Voies 4.., aire restante:                                alpha_q = 1.00  q =  2.50 kN/m2",
                "     (Seuil de prise en compte des zones positives ou negatives : 0.10000E-01)",
                " . Ponderation :  1.0000    ",
                "",
@@ -263,10 +272,56 @@ TEST_F(Liste, EurocodeModels) {
                "     Numero de zone pour VS    :   2",
                "     Position du VS par rapport au bord de la voie 1 du LM1:  0.7500    ",
                "    TS Centre dans sa voie",
+               "     Classe de trafic : 2",
+               "     Voie 1                  : alpha_Q = 0.90  Q =  300.0 kN  alpha_q = 0.70  q =  9.00 kN/m2",
+               "     Voie 2                  : alpha_Q = 0.80  Q =  200.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
+               "     Voie 3                  : alpha_Q = 0.80  Q =  100.0 kN  alpha_q = 1.00  q =  2.50 kN/m2",
+               "     Voies 4.., aire restante:                                alpha_q = 1.00  q =  2.50 kN/m2",
                "     (Seuil de prise en compte des zones positives ou negatives : 0.10000E-01)",
                " . Ponderation :  1.0000    ",
                "",
            });
+}
+
+// The coefficients an LM1 case is loaded with follow the deck's traffic
+// class and the EUROCODE command: class 1 of the French national annex is
+// alpha_Q = 1 but alpha_q = 1.2 beyond lane 1; EUROCODE CLASSE 1 COEFFS
+// TANDEMS 1. DENSITES 1. gives the EN recommended alpha = 1 everywhere.
+// Frequent values: psi 0.75 and 0.4 (EN 1990, table A2.1).
+TEST_F(Liste, EurocodeCoefficientsOfTheDeckClass) {
+  SURCH_TABLIER_MOD::SURCH_TABLIER t;
+  t.CLASSE_PONT = 1;
+  t.OPTION_CLASSE = 1;
+  t.PARAM_CALCUL = 0.5;
+  int ier = -1;
+  SURCH_TABLIER_MOD::SURCH_TABLIER_ECRIRE_EN_BD(t, ier);
+  TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
+  executer("SURCH 1\nEFFORT MZ\nLM1 OPTION2\n");
+  const auto lignes = [&] {
+    std::vector<std::string> r;
+    for (const std::string& l : lister({SURCHARGES}))
+      if (l.find("Classe de trafic") != std::string::npos || l.find("alpha_") != std::string::npos ||
+          l.find("psi") != std::string::npos)
+        r.push_back(l);
+    return r;
+  };
+  EXPECT_EQ(lignes(), (std::vector<std::string>{
+                          "     Classe de trafic : 1",
+                          "     Voie 1                  : alpha_Q = 1.00  Q =  300.0 kN  alpha_q = 1.00  q =  9.00 kN/m2",
+                          "     Voie 2                  : alpha_Q = 1.00  Q =  200.0 kN  alpha_q = 1.20  q =  2.50 kN/m2",
+                          "     Voie 3                  : alpha_Q = 1.00  Q =  100.0 kN  alpha_q = 1.20  q =  2.50 kN/m2",
+                          "     Voies 4.., aire restante:                                alpha_q = 1.20  q =  2.50 kN/m2",
+                          "     Valeurs frequentes : psi tandem = 0.75  psi charge uniforme = 0.40",
+                      }));
+  executer("EUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n");
+  const auto r = lignes();
+  ASSERT_EQ(r.size(), 6u);
+  for (std::size_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(r[k]);
+    EXPECT_EQ(r[k].find("alpha_q = 1.20"), std::string::npos);
+    EXPECT_EQ(r[k].find("alpha_Q = 0."), std::string::npos);
+  }
+  TRQ_STD_STANDARD::TRQ_STD_RESTAURER_DEFAUT_EC1();
 }
 
 TEST_F(Liste, DistributedLoadAndEmptyStores) {

@@ -1,8 +1,9 @@
 // The moving-load run through the traffic engine, as an engineer runs it:
 // Eurocode load model 1 on a simple span (plane frame and grid) against the
 // hand formulas of the tandem and the distributed load, its value kinds and
-// weighting; a French-rule Bc file through both paths against a brute force
-// over its positions; the shipped grillage example.
+// weighting; French-rule and user convoys through both paths (alone, forced
+// through the engine, beside an Eurocode case) against a brute force over
+// their positions and against each other; the shipped grillage example.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,8 +196,9 @@ double bc_brute(Ligne ligne, double pas) {
 
 TEST_F(Moteur, FrenchRuleFileGivesTheSameExtremeThroughBothPaths) {
   // One zone of 3.5 m: one lane, one file of Bc, coefficient bc = 1.2
-  // (bridge class 1, one file). The same run by the own path and, forced,
-  // by the traffic engine.
+  // (bridge class 1, one file). The same run by the own path, forced
+  // through the traffic engine, and beside an Eurocode case (which takes
+  // the engine): the file is placed by the one placement on every path.
   const std::string bc = R"(TABLIER CLASSE 1
 PARAMETRE 0.05
 BARRE 1
@@ -209,30 +211,154 @@ CAMION
 DIRECTION 3
 PASCALCUL 0.05
 )";
+  const std::string lm1 = "SURCH 2 'LM1'\nEFFORT MZ\nZONE 1\nLM1 CARAC\n";
   const std::string fin = "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT APPUI TOUT\nFINIR\n";
-  std::map<std::string, Bloc> propre, moteur;
+  std::map<std::string, Bloc> propre, force, mixte;
   std::string console;
   ASSERT_EQ(EXECUTER(travee("PLAN") + bc + fin, propre, console), 0) << console;
   EXPECT_EQ(console.find("moteur"), std::string::npos) << console;
-  ASSERT_EQ(EXECUTER(travee("PLAN") + bc + "DORMEL\n" + fin, moteur, console), 0) << console;
+  ASSERT_EQ(EXECUTER(travee("PLAN") + bc + "DORMEL\n" + fin, force, console), 0) << console;
   EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
-  ASSERT_TRUE(propre.count("X1") && moteur.count("X1")) << console;
-  const auto *p = propre["X1"].section(1, 10.), *m = moteur["X1"].section(1, 10.);
+  ASSERT_EQ(EXECUTER(travee("PLAN") + bc + lm1 + fin, mixte, console), 0) << console;
+  EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
+  ASSERT_TRUE(propre.count("X1") && force.count("X1") && mixte.count("X1")) << console;
+  const auto *p = propre["X1"].section(1, 10.), *m = force["X1"].section(1, 10.);
   ASSERT_TRUE(p && m);
   // Midspan: an axle on the section, its contact over the kink of the line
-  // (174.15 t.m). The own path places the file exactly; the engine on its
-  // grid of positions, within 2e-4 (174.13).
+  // (174.15 t.m).
   const auto milieu = [](double x) { return x < 0 || x > L ? 0.0 : x <= 10 ? x / 2 : (L - x) / 2; };
   const double attendu = 1.2 * bc_brute(milieu, 0.01);
   EXPECT_TRUE(proches(p->v.back(), -attendu, LISTE));
-  EXPECT_TRUE(proches(m->v.back(), -attendu, 2e-4));
   // The end reaction: the heaviest axles at the support, the first one's
-  // contact partly off the span. The own path moves the file by its step
-  // of 0.05 m (46.080), the engine by a finer one (46.152): each equals the
-  // brute force on its grid.
+  // contact partly off the span; the file moves by its step of 0.05 m
+  // (46.080), the brute force on that grid.
   const auto reaction = [](double x) { return x < 0 || x > L ? 0.0 : 1 - x / L; };
   EXPECT_TRUE(proches(propre["X1"].appuis_max.at(1)[1], 1.2 * bc_brute(reaction, 0.05), LISTE));
-  EXPECT_TRUE(proches(moteur["X1"].appuis_max.at(1)[1], 1.2 * bc_brute(reaction, 0.01), LISTE));
+  // Every value of the case the same on the three paths.
+  for (auto* autre : {&force, &mixte}) {
+    const Bloc &a = propre["X1"], &b = (*autre)["X1"];
+    ASSERT_EQ(a.barres.size(), b.barres.size());
+    for (std::size_t i = 0; i < a.barres.size(); ++i) {
+      EXPECT_EQ(a.barres[i].v, b.barres[i].v) << a.barres[i].barre << " " << a.barres[i].x;
+      EXPECT_EQ(a.barres[i].max, b.barres[i].max) << a.barres[i].barre << " " << a.barres[i].x;
+    }
+    EXPECT_EQ(a.appuis, b.appuis);
+    EXPECT_EQ(a.appuis_max, b.appuis_max);
+  }
+}
+
+// A two-span beam of 12 + 18 m (plane frame), sections at the quarters of
+// each span and the supports studied. The same French-rule and user convoys
+// and A(l) cases run alone (the own path) and beside an Eurocode case (a run
+// on the traffic engine) give the same effects, to the listing's last digit.
+TEST_F(Moteur, ConvoysAgreeThroughBothPathsOnATwoSpanBeam) {
+  const std::string structure = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 12, 30}, 3) +
+                                "TOUT SX 6. IZ 3. VY 1. WY 1.\n" + essai_surch::BETON + R"(SECTIONS CUMULER
+EFFORT 1, 2
+SECTION RELATIF 0.25, 0.5, 0.75
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 2 DY
+3 NOEUD 3 DY
+CONVOI 1 'deux essieux' LARG 2.0
+ESSIEUX
+1 ABSCISSE 0. POIDS 100. CONTACT 0.3
+2 ABSCISSE 4. POIDS 60.
+TABLIER CLASSE 1
+PARAMETRE 0.25
+BARRE 1, 2
+ZONES
+1 LARG 7.0
+SURCH 1 'Bc'
+EFFORT MZ
+ZONE 1
+CAMION DIRECTION 3 PASCALCUL 0.25
+SURCH 2 'A(l)'
+EFFORT MZ
+ZONE 1
+REPARTIE
+SURCH 3 'Mc120'
+EFFORT TY
+ZONE 1
+VEH6 DIRECTION 3 PASCALCUL 0.25
+SURCH 4 'convoi'
+EFFORT MZ
+ZONE 1
+CONVOI 1 DIRECTION 3 PASCALCUL 0.25
+)";
+  const std::string lm1 = "SURCH 5 'LM1'\nEFFORT MZ\nZONE 1\nLM1 CARAC\n";
+  const std::string fin = "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT APPUI TOUT\nFINIR\n";
+  std::map<std::string, Bloc> propre, moteur;
+  std::string console;
+  ASSERT_EQ(EXECUTER(structure + fin, propre, console), 0) << console;
+  EXPECT_EQ(console.find("moteur"), std::string::npos) << console;
+  ASSERT_EQ(EXECUTER(structure + lm1 + fin, moteur, console), 0) << console;
+  EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
+  EXPECT_EQ(console.find(" erreur :"), std::string::npos) << console;
+  for (const char* x : {"X1", "X2", "X3", "X4"}) {
+    SCOPED_TRACE(x);
+    ASSERT_TRUE(propre.count(x) && moteur.count(x)) << console;
+    const Bloc &a = propre[x], &b = moteur[x];
+    ASSERT_EQ(a.barres.size(), b.barres.size());
+    ASSERT_FALSE(a.barres.empty());
+    for (std::size_t i = 0; i < a.barres.size(); ++i) {
+      ASSERT_EQ(a.barres[i].v.size(), b.barres[i].v.size());
+      for (std::size_t k = 0; k < a.barres[i].v.size(); ++k) {
+        EXPECT_TRUE(proches(a.barres[i].v[k], b.barres[i].v[k], 1e-9)) << a.barres[i].barre << " " << a.barres[i].x;
+        EXPECT_TRUE(proches(a.barres[i].max[k], b.barres[i].max[k], 1e-9)) << a.barres[i].barre << " " << a.barres[i].x;
+      }
+    }
+    EXPECT_EQ(a.appuis, b.appuis);
+    EXPECT_EQ(a.appuis_max, b.appuis_max);
+  }
+  // The user convoy at midspan of span 1 (x = 6): the 100 kN axle on the
+  // section, its 0.3 m contact over the kink of the line (ordinate 6 x 6 /
+  // 12 = 3 on a simple span; the continuity over the support lowers it), so
+  // only a bound here: a point load at 6 m on span 1 alone would give 300
+  // kN.m per file.
+  const auto* s = propre["X4"].section(1, 6.);
+  ASSERT_NE(s, nullptr);
+  EXPECT_LT(s->v.back(), 0.0);
+}
+
+// A single 100 kN axle without contact length on a 10 m simple span, two
+// lanes (a zone of 7 m): two files of one axle at midspan, 2 x P L / 4 =
+// 500 kN.m, a point load on both paths.
+TEST_F(Moteur, AnAxleWithoutContactIsAPointLoadOnBothPaths) {
+  const std::string donnees = essai_surch::travee_simple(10, 5) + R"(CONVOI 1 'essieu' LARG 2.0
+ESSIEUX
+1 ABSCISSE 0. POIDS 100.
+TABLIER CLASSE 1
+BARRE 1
+ZONES
+1 LARG 7.0
+SURCH 1 'essieu'
+EFFORT MZ
+ZONE 1
+CONVOI 1
+)";
+  const std::string lm1 = "SURCH 2 'LM1'\nEFFORT MZ\nZONE 1\nLM1 CARAC\n";
+  const std::string fin = "EXECUTER SURCH\nRESULTATS SURCH TOUT BARRE TOUT\nFINIR\n";
+  for (const std::string& ajout : {std::string(), std::string("DORMEL\n"), lm1}) {
+    SCOPED_TRACE(ajout);
+    std::map<std::string, Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(donnees + ajout + fin, b, console), 0) << console;
+    ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 5.)) << console;
+    EXPECT_TRUE(proches(b["X1"].section(1, 5.)->v.back(), -500.0, 1e-9));
+  }
+  // A deck with a transverse distribution of 1 takes the case to the engine:
+  // its axle is a point load there too, not the mean of a grid cell over the
+  // apex (-487.5 at the step of 0.5 m); within the listing's digits, the
+  // engine's grid standing 5e-6 of the span off the section.
+  std::string reparti = donnees;
+  reparti.replace(reparti.find("BARRE 1\nZONES"), 13, "BARRE 1\nDISTRIBUTION BARRESDIST 1 COEFFICIENTS 1.0\nZONES");
+  std::map<std::string, Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(reparti + fin, b, console), 0) << console;
+  EXPECT_NE(console.find("calcul par le moteur de trafic"), std::string::npos) << console;
+  ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 5.)) << console;
+  EXPECT_TRUE(proches(b["X1"].section(1, 5.)->v.back(), -500.0, LISTE));
 }
 
 TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
@@ -268,8 +394,8 @@ TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
   ASSERT_TRUE(g1 && g2);
   EXPECT_TRUE(proches(g1->max.back(), g2->max.back(), LISTE));
   EXPECT_TRUE(proches(g1->max.back(), poutre, LISTE));
-  // The Bc case alone takes the own path: the girders' moments agree with
-  // the engine's within its grid of positions.
+  // The Bc case keeps the influence-line path beside LM1: alone, it gives
+  // the girders the same moments.
   std::string seul = donnees;
   seul.replace(seul.find("SURCH 1 'LM1"), seul.find("SURCH 2") - seul.find("SURCH 1 'LM1"), "");
   seul.replace(seul.find("EXECUTER SURCH"), 14, "EXECUTER SURCH 2");
@@ -280,7 +406,8 @@ TEST_F(Moteur, ShippedExampleTwoGirderGrillage) {
     if (x.barre < 5 || x.barre > 12) continue;
     const auto* p = propre["X2"].section(x.barre, x.x);
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(proches(x.max.back(), p->max.back(), 1e-3, 100.0)) << x.barre << " " << x.x;
+    EXPECT_EQ(x.max, p->max) << x.barre << " " << x.x;
+    EXPECT_EQ(x.v, p->v) << x.barre << " " << x.x;
     ++n;
   }
   EXPECT_EQ(n, 24);
