@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -256,6 +257,8 @@ void A_INI_CHGMT(Execution& x) {
 void A_SUITE(Execution& x) {
   EXE_COUPER(SOMMET_TRAVAIL, x.KB);
   const int mode = EXE_REEL(x, 1) != 0 ? PHAS_ECRIT_LECT_MOD::LIRE_ETAT : PHAS_ECRIT_LECT_MOD::LIRE_PHASE;
+  // the last load: the latest of the continued tables' (each restore raises it)
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = -std::numeric_limits<double>::infinity();
   for (double n : x.liste) {
     const std::int32_t num = EXE_ENTIER(n);
     int e = 0;
@@ -271,7 +274,8 @@ void A_SUITE(Execution& x) {
       break;
     }
   }
-  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
+  if (!std::isfinite(PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT()))
+    PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
 }
 

@@ -66,7 +66,8 @@ void PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(VUES::VueV WB, VUES::VueV VB, VUE
 // of the current and the stored dates.
 double& PHAS_DATE_COURANTE();
 // The date of the phasing's last load solved by the executor (days): 0 at
-// the start of a phasing, the current date after a continuation. Creep runs
+// the start of a phasing; after a continuation, that of the phases or states
+// continued (stored with their tables). Creep runs
 // fastest just after a load: the date changes cut their intervals from it.
 double& PHAS_DATE_CHARGEMENT();
 

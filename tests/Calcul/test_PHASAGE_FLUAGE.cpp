@@ -106,13 +106,13 @@ std::vector<double> AGES(double t0, double t1, int n) {
 }
 
 // A span of 20 m under its weight from the age of 28 days, propped at mid-span
-// at once: the prop reaction at 10,000 days, from the compatibility of the
-// mid-span deflection (creep of the span = R L^3 / 48 EI).
-double ETAI(bool traction) {
+// at once: the prop reaction at `fin` days (10,000 by default), from the
+// compatibility of the mid-span deflection (creep of the span = R L^3 / 48 EI).
+double ETAI(bool traction, double fin = 10000, int pas = 4000) {
   constexpr double L = 20;
   Travee s(L, 400);
   double R = 0;
-  const auto t = AGES(28, 10000, 4000);
+  const auto t = AGES(28, fin, pas);
   for (std::size_t k = 0; k + 1 < t.size(); ++k) {
     auto mb = [](double x) { return std::min(x, L - x) / 2; };
     const double d = s.pas([&](double x) { return W * x * (L - x) / 2 - R * mb(x); }, mb, t[k], t[k + 1] - t[k],
@@ -210,6 +210,33 @@ TEST_F(Fluage, ContinuedPhaseCreepsAsOnePhase) {
     EXPECT_NEAR(deplacement(r, 3, 1), attendu, 1e-4 * std::fabs(attendu)) << "phase " << n;
     EXPECT_NEAR(std::fabs(effort(r, 1, 0.0, 2)), P * L, 1e-6 * P * L) << "phase " << n;
   }
+}
+
+// A phase continued from a phase (or a saved state) that ended after a date
+// step takes up the sub-steps of the date changes where they were: they run
+// from the last load, which lies in the earlier phase. The propped span under
+// its weight from 28 days, its history to 100 days cut at 50 days in two
+// phases, gives the prop reaction of the same history in one phase (to
+// rounding: the same steps) and of the law followed here in 1000 steps.
+TEST_F(Fluage, ContinuedPhaseKeepsTheSubStepsOfItsLoad) {
+  std::string m = "ERREUR 'suite.err'\nSTRUCTURE 5 4 3\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(1 + i) + " " + std::to_string(5.0 * i) + " 0.\n";
+  m += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n" + beton("OUI") + "MATERIAUX\nTOUT MATERIAU 1\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n3 NOEUD 3 DY\n";
+  const std::string debut = "DATE 28\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nPOIDS 1 A 4\n"
+                            "ACTIVER APPUI 3\nDATE 50\n";
+  m += "PHASAGE 1 'jusqu a 50 jours'\n" + debut + "ETAT 4 SAUVER\nFIN PHASAGE\n";
+  m += "PHASAGE 2 'suite de la phase'\nSUITE PHASAGE 1\nDATE 100\nFIN PHASAGE\n";
+  m += "PHASAGE 3 'suite de l etat'\nSUITE ETAT 4\nDATE 100\nFIN PHASAGE\n";
+  m += "PHASAGE 5 'une phase'\n" + debut + "DATE 100\nFIN PHASAGE\n";
+  m += "EXECUTER PHASAGE\nFINIR\n";
+  DONNEES("suite.qor", m);
+  ASSERT_EQ(EXECUTER({"suite.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double une = reaction(phase(5), 3, 1);
+  EXPECT_NEAR(une, ETAI(true, 100, 1000), 0.01 * std::fabs(une));
+  for (std::int32_t n : {2, 3}) EXPECT_NEAR(reaction(phase(n), 3, 1), une, 1e-9 * std::fabs(une)) << "phase " << n;
 }
 
 // A date step that cannot be made is named by its own message: CEB90 has
