@@ -434,6 +434,23 @@ void A_MODIF_MAT(Execution& x) {
     case DCX_ACTIV_BARRES:
     case DCX_ACTIV_BARRES_ET:
     case DCX_DESACTIV_BARRES:
+    case DCX_DESACTIV_BARRES_ET:
+    case DCX_ACTIV_APPUIS:
+    case DCX_ACTIV_APPUIS_ET:
+    case DCX_DESACTIV_APPUIS:
+    case DCX_DESACTIV_APPUIS_ET:
+    case DCX_MODIFIER_APPUIS:
+    case DCX_MODIFIER_APPUIS_ET:
+      // a change of structure starts a redistribution by creep, as a load
+      // does: the date changes cut their intervals from it too
+      if (x.phasage) PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
+      break;
+    default: break;
+  }
+  switch (x.mot) {
+    case DCX_ACTIV_BARRES:
+    case DCX_ACTIV_BARRES_ET:
+    case DCX_DESACTIV_BARRES:
     case DCX_DESACTIV_BARRES_ET: return A_BARRES(x);
     case DCX_ACTIV_APPUIS:
     case DCX_ACTIV_APPUIS_ET:
