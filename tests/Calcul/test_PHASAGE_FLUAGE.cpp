@@ -254,7 +254,8 @@ TEST_F(Fluage, ContinuedPhaseCreepsAsOnePhase) {
 // from the last load, which lies in the earlier phase. The propped span under
 // its weight from 28 days, its history to 100 days cut at 50 days in two
 // phases, gives the prop reaction of the same history in one phase (to
-// rounding: the same steps) and of the law followed here in 1000 steps.
+// rounding: the same steps) and of the law followed here in 1000 steps; so
+// does a state saved on the line right after SUITE, then continued.
 TEST_F(Fluage, ContinuedPhaseKeepsTheSubStepsOfItsLoad) {
   std::string m = "ERREUR 'suite.err'\nSTRUCTURE 5 4 3\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
   for (int i = 0; i < 5; ++i) m += std::to_string(1 + i) + " " + std::to_string(5.0 * i) + " 0.\n";
@@ -267,13 +268,16 @@ TEST_F(Fluage, ContinuedPhaseKeepsTheSubStepsOfItsLoad) {
   m += "PHASAGE 2 'suite de la phase'\nSUITE PHASAGE 1\nDATE 100\nFIN PHASAGE\n";
   m += "PHASAGE 3 'suite de l etat'\nSUITE ETAT 4\nDATE 100\nFIN PHASAGE\n";
   m += "PHASAGE 5 'une phase'\n" + debut + "DATE 100\nFIN PHASAGE\n";
+  // a state saved on the line right after SUITE, then continued
+  m += "PHASAGE 6 'suite, etat sauve'\nSUITE PHASAGE 1\nETAT 7 SAUVER\nFIN PHASAGE\n";
+  m += "PHASAGE 8 'suite de cet etat'\nSUITE ETAT 7\nDATE 100\nFIN PHASAGE\n";
   m += "EXECUTER PHASAGE\nFINIR\n";
   DONNEES("suite.qor", m);
   ASSERT_EQ(EXECUTER({"suite.qor"}), 0) << sortie_;
   ouvrir_base();
   const double une = reaction(phase(5), 3, 1);
   EXPECT_NEAR(une, ETAI(true, 100, 1000), 0.01 * std::fabs(une));
-  for (std::int32_t n : {2, 3}) EXPECT_NEAR(reaction(phase(n), 3, 1), une, 1e-9 * std::fabs(une)) << "phase " << n;
+  for (std::int32_t n : {2, 3, 8}) EXPECT_NEAR(reaction(phase(n), 3, 1), une, 1e-9 * std::fabs(une)) << "phase " << n;
 }
 
 // A date step that cannot be made is named by its own message: CEB90 has
