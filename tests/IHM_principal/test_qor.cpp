@@ -1752,6 +1752,32 @@ TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
   EXPECT_EQ(sortie_.find("lu comme suite"), std::string::npos) << sortie_;
 }
 
+// Every word that opens a results request and is also a command (a line of
+// its definition), on the line after a request, is read as more requests and
+// warned of: after families and objects, and after natural modes, which are
+// listed at once (SPECTRE 1 EUROCODE after RESULTATS MODE FREQUENCES).
+TEST_F(Programme, ResultsWordsThatAreCommandsWarnAfterARequest) {
+  const char* mots[] = {"NOEUD", "BARRE", "APPUI",   "CABLE", "CHARG", "COMB", "ENV",
+                        "PHASAGE", "SECTION", "SURCH", "SPECTRE", "INCEN", "FEU"};
+  std::string modele = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "modes.qor");
+  modele = modele.substr(0, modele.find("RESULTATS\n"));
+  for (const char* demande : {"RESULTATS MODE FREQUENCES\n", "RESULTATS CHARG 1 APPUI 1\n"}) {
+    SCOPED_TRACE(demande);
+    std::string d = modele + demande;
+    for (const char* m : mots) d += std::string(m) + " 1\n";
+    DONNEES("m.qor", d + "FIN\nFINIR\n");
+    EXECUTER({"m.qor"});
+    for (const char* m : mots) {
+      const std::string mot = std::string(m) == "SPECTRE" ? "SPECT" : m;  // the word's first form
+      EXPECT_EQ(COMPTER(sortie_, " attention : " + mot + " lu comme suite de RESULTATS ; terminer par FIN\n " + m +
+                                     " 1\n"),
+                1u)
+          << m << "\n" << sortie_;
+    }
+    EXPECT_EQ(sortie_.find(" erreur :"), std::string::npos) << sortie_;
+  }
+}
+
 // The settings of a mode run given with EXECUTER MODE reach it: the count,
 // the method, the cut-off frequency; a setting it cannot take is refused on
 // its line and nothing runs.
