@@ -404,7 +404,12 @@ void A_BARRES(Execution& x) {
                     auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
                     if (f.FB0_INIT_FLUAGE_BARRE.installee()) {
                       f.FB0_INIT_FLUAGE_BARRE(b, x.WB, x.KB, r);
-                      if (r != 0) EXE_MESSAGE(2013, PRS_MOD::PRS_NUM_EXT_BAR(b), 3);
+                      // a section without its fibre distances says which are missing
+                      if (r != 0)
+                        EXE_MESSAGE(2013, PRS_MOD::PRS_NUM_EXT_BAR(b),
+                                    r != CHG_VOISINS_FLUAGE_MOD::FIBRES_SANS_DISTANCES ? 3
+                                    : MDL_MODELE_MOD::MDL_NB_COORD == 3           ? 14
+                                                                                  : 13);
                     }
                     SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
                     return true;

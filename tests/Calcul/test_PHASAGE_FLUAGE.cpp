@@ -302,6 +302,41 @@ TEST_F(Fluage, ADateStepFailureIsNamed) {
   EXPECT_EQ(sortie_.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie_;
 }
 
+// A concrete section given without the distances of its extreme fibres has
+// no creep fibres: the bar put into service says which distances are missing
+// (VY and WY in a plane frame; VZ and WZ too in a space frame), and the date
+// change says it cannot be made.
+TEST_F(Fluage, MissingFibreDistancesAreNamed) {
+  struct Cas {
+    const char* options;
+    const char* noeuds;
+    const char* carac;
+    const char* appui;
+    const char* attendu;
+  } cas[] = {
+      {"PLAN", "1 0. 0.\n2 5. 0.\n3 10. 0.\n", "TOUT SX 0.5 IZ 0.02", "1 NOEUD 1 DX DY RZ",
+       "erreur : barre :         1 sans distances des fibres extremes VY et WY (CARAC) : pas de fibres de fluage et retrait"},
+      {"ESPACE", "1 0. 0. 0.\n2 5. 0. 0.\n3 10. 0. 0.\n", "TOUT SX 0.5 IX 0.03 IY 0.02 IZ 0.02 VY 0.3 WY 0.3",
+       "1 NOEUD 1 DX DY DZ RX RY RZ",
+       "erreur : barre :         1 sans distances des fibres extremes VY, WY, VZ et WZ (CARAC) : pas de fibres de "
+       "fluage et retrait"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.options);
+    std::string b = beton(nullptr);
+    b.replace(b.find("TOUT SX 0.5 IZ 0.02 VY 0.3464 WY 0.3464"), 39, c.carac);
+    DONNEES("vw.qor", std::string("ERREUR 'vw.err'\nSTRUCTURE 3 2 1\nOPTIONS ") + c.options + "\nNBPTE 20\nNOEUD\n" +
+                          c.noeuds + "BARRE\n1 1 2\n2 2 3\n" + b + "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n" + c.appui +
+                          "\nPHASAGE 1 'charge'\nACTIVER APPUI 1\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nNOEUD 3 FY -100\n"
+                          "DATE 100\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"vw.qor"}), 1) << sortie_;
+    EXPECT_NE(sortie_.find(c.attendu), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("caracteristiques R.D.M."), std::string::npos) << sortie_;
+    EXPECT_NE(sortie_.find("erreur : changement de date : fluage, retrait et pertes non calcules"), std::string::npos)
+        << sortie_;
+  }
+}
+
 // The redistribution that creep brings does not depend on how the dates are
 // given: one date from 28 to 10,000 days, or 64 dates in between, agree
 // within 1 %, and with the law followed here in 4000 steps (1 %: the
