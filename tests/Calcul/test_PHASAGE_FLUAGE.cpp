@@ -145,7 +145,7 @@ std::vector<double> SOUS_PAS(double age, double c, double d0, double d1) {
 // A span of 20 m under its weight from the age of 28 days, propped at mid-span
 // at once: the prop reaction at `fin` days (10,000 by default), from the
 // compatibility of the mid-span deflection (creep of the span = R L^3 / 48 EI).
-double ETAI(bool traction, double fin = 10000, int pas = 4000) {
+double ETAI(bool traction, double fin = 10000, int pas = 4000, const Loi& loi = CEB) {
   constexpr double L = 20;
   Travee s(L, 400);
   double R = 0;
@@ -153,10 +153,29 @@ double ETAI(bool traction, double fin = 10000, int pas = 4000) {
   for (std::size_t k = 0; k + 1 < t.size(); ++k) {
     auto mb = [](double x) { return std::min(x, L - x) / 2; };
     const double d = s.pas([&](double x) { return W * x * (L - x) / 2 - R * mb(x); }, mb, t[k], t[k + 1] - t[k],
-                           traction);
+                           traction, loi);
     R = d * 48 * E * I / (L * L * L);
   }
   return R;
+}
+
+// The same prop reaction by step-by-step superposition (linear creep, the
+// law's phi(t, t0) = phi0(t0) F(t - t0) for each change of stress): the
+// weight at 28 days and each increment of R at the start of its step creep
+// on, and the mid-span deflection stays that of the prop's placing:
+// R(t) L^3/48EI = [5 W L^4/384EI phi(t, 28) - sum dR_j L^3/48EI phi(t, t_j)] / k.
+double ETAI_SUPERPOSITION(const Loi& loi, double fin, int pas) {
+  constexpr double L = 20;
+  const double dw = 5 * W * std::pow(L, 4) / 384, dR = std::pow(L, 3) / 48;  // times 1/EI
+  auto phi = [&](double t, double t0) { return loi.phi(t0) * F(t - t0, loi.bH) / loi.kE; };
+  const auto t = AGES(28, fin, pas);
+  std::vector<double> R{0.0};
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    double d = dw * phi(t[k], 28);
+    for (std::size_t j = 1; j < k; ++j) d -= (R[j] - R[j - 1]) * dR * phi(t[k], t[j - 1]);
+    R.push_back(d / dR);
+  }
+  return R.back();
 }
 
 // Two spans of 20 m under their weight from the age of 7 days, made
@@ -278,6 +297,43 @@ TEST_F(Fluage, ContinuedPhaseKeepsTheSubStepsOfItsLoad) {
   const double une = reaction(phase(5), 3, 1);
   EXPECT_NEAR(une, ETAI(true, 100, 1000), 0.01 * std::fabs(une));
   for (std::int32_t n : {2, 3, 8}) EXPECT_NEAR(reaction(phase(n), 3, 1), une, 1e-9 * std::fabs(une)) << "phase " << n;
+}
+
+// How far the history scheme of the EN law stands from step-by-step
+// superposition, as the reference says: the span propped at 28 days (creep
+// in tension too, so that superposition applies), its prop reaction by the
+// program with one date and with 32 dates, and by the scheme followed here,
+// about 5 % above superposition at 100 days, within 1 % at 10,000 days.
+TEST_F(Fluage, HistorySchemeAgainstSuperposition) {
+  std::string m = "ERREUR 'sup.err'\nSTRUCTURE 5 4 3\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(1 + i) + " " + std::to_string(5.0 * i) + " 0.\n";
+  std::string b = beton("OUI");
+  b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
+  m += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n" + b + "MATERIAUX\nTOUT MATERIAU 1\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n3 NOEUD 3 DY\n";
+  const std::string debut =
+      "DATE 28\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nPOIDS 1 A 4\nACTIVER APPUI 3\n";
+  auto dates = [](double fin) {
+    std::string d;
+    for (int k = 1; k <= 32; ++k) d += "DATE " + std::to_string(27 + std::pow(fin - 27, k / 32.0)) + "\n";
+    return d;
+  };
+  m += "PHASAGE 1 '100 j'\n" + debut + "DATE 100\nFIN PHASAGE\n";
+  m += "PHASAGE 2 '100 j, 32 dates'\n" + debut + dates(100) + "FIN PHASAGE\n";
+  m += "PHASAGE 3 '10000 j'\n" + debut + "DATE 10000\nFIN PHASAGE\n";
+  m += "EXECUTER PHASAGE\nFINIR\n";
+  DONNEES("sup.qor", m);
+  ASSERT_EQ(EXECUTER({"sup.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double h100 = ETAI(true, 100, 1000, EC2), s100 = ETAI_SUPERPOSITION(EC2, 100, 1000);
+  const double h10000 = ETAI(true, 10000, 2000, EC2), s10000 = ETAI_SUPERPOSITION(EC2, 10000, 2000);
+  EXPECT_NEAR(h100 / s100, 1.046, 0.01);
+  EXPECT_NEAR(h10000 / s10000, 0.992, 0.01);
+  EXPECT_NEAR(reaction(phase(2), 3, 1), h100, 0.01 * h100);
+  EXPECT_NEAR(reaction(phase(1), 3, 1), h100, 0.02 * h100);
+  EXPECT_NEAR(reaction(phase(1), 3, 1), reaction(phase(2), 3, 1), 0.02 * h100);  // one date or 32
+  EXPECT_NEAR(reaction(phase(3), 3, 1), h10000, 0.01 * h10000);
 }
 
 // A date step that cannot be made is named by its own message: CEB90 has
