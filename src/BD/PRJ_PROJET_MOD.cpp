@@ -825,9 +825,39 @@ std::string PRJ_CONFINER(const std::string& nom, const char* quoi) {
   return garde ? ici : std::string();
 }
 
+// The listing (its name, "" for the console) and the error file ("" none)
+// that output goes to now.
+std::string PRJ_LISTING_COURANT() {
+  int pagination = 0, page = 0, unite = 0;
+  GST_DEF_LECTURE_FORMAT_NUMFICH(0, pagination, page, unite);
+  return unite == UNITES_MOD::UNITE_LISTING ? UNITES_MOD::NOM(UNITES_MOD::UNITE_LISTING) : std::string();
+}
+std::string PRJ_ERREUR_COURANTE() {
+  return QORERR_MOD::QORERR_ETAT_FICH_ERREUR() == QORERR_MOD::FICH_ERREUR_OUVERT ? QORERR_MOD::QORERR_NOM_FICH_ERREUR()
+                                                                               : std::string();
+}
+bool PRJ_MEME_FICHIER(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec1, ec2;
+  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec1), ec1);
+  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec2), ec2);
+  return !ec1 && !ec2 && pa == pb;
+}
+// A listing or error file given before the project was opened, which the
+// names saved with the project replace: said (message 1138), since what is
+// written goes on in the project's file.
+void PRJ_SIGNALER_REMPLACE(const std::string& avant, const std::string& apres, const char* quoi, const char* commande) {
+  if (avant.empty() || PRJ_MEME_FICHIER(avant, apres)) return;
+  QORERR_MOD::QORERR_SIGNALER(1138, 1, 0,
+                              std::string(quoi) + " " + avant + " -> " + (apres.empty() ? "la console" : apres) +
+                                  " (le redonner par " + commande + " apres PROJET pour y ecrire)");
+}
+
 void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouvrir_pile, bool confiner,
                         CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueV VA2, VUES::VueK KA, int& ier) {
   namespace C = QOR_SAV_COMMONS_MOD;
+  const std::string listing_avant = PRJ_LISTING_COURANT(), erreur_avant = PRJ_ERREUR_COURANTE();
   VAKA_MOD::VAKA_INITIALISER(taille, valeur_util, KA, ier);
   // A project opened keeps this block's kernel origins (`confiner`).
   QOR_SAV_BD_COMPLET_MOD::QOR_SAV_ECRILECT_STRUCT_COMPLETE_BD(3, CAR, VA, VA2, KA, ier, confiner);
@@ -859,6 +889,10 @@ void PRJ_RESTAURER_ETAT(std::int32_t taille, std::int32_t valeur_util, bool rouv
       GST_DEF_LECTURE_FORMAT_NUMFICH(1, pag, pg, console);
     }
     if (st != 0 && ier == 0) ier = REL_LISTING;
+  }
+  if (confiner) {
+    PRJ_SIGNALER_REMPLACE(erreur_avant, PRJ_ERREUR_COURANTE(), "fichier erreur", "ERREUR");
+    PRJ_SIGNALER_REMPLACE(listing_avant, PRJ_LISTING_COURANT(), "listing", "LISTING");
   }
 }
 

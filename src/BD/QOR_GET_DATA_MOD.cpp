@@ -9,6 +9,10 @@
 // section out of range 1099 / 8, found by asking for the bar's number of
 // sections first.
 //
+// A refused item makes the variables it would have set undefined, sets the
+// state of the last extraction (ERREUR) to 1 and says so (1099 / 13): a data
+// file never goes on with the value of an earlier item.
+//
 // Refusals that would otherwise pass unseen are reported: a node number that
 // names no node for a buckling mode (1099 / 5, instead of reading node 0), a
 // cable point beyond the cable (1099 / 8), and the coordinates or the length
@@ -75,7 +79,7 @@ enum Cas : int {
 // Parameters of message 1099.
 enum Param : int {
   P_SELECTEUR = 3, P_NOEUD = 5, P_APPUI = 6, P_BARRE = 7, P_SECTION = 8, P_NON_STOCKE = 9, P_INDISPONIBLE = 10,
-  P_TABLES = 11, P_MODES = 12, P_ABSENT = 100,
+  P_TABLES = 11, P_MODES = 12, P_VARIABLES = 13, P_ABSENT = 100,
 };
 
 // An item that ends without assigning and without a message (a cable number
@@ -405,6 +409,33 @@ int GET_EXTRAIRE(const Extraction& x, int cas) {
   }
 }
 
+// A refused item: the variables it would have set become undefined (their
+// next use is an error, never a value of an earlier item), those of every
+// family when the item was not decoded; the state of the last extraction
+// becomes 1; message 1099 says so.
+void GET_REFUSER(const Extraction& x, int cas) {
+  std::vector<int> v;
+  auto ajouter = [&v](std::span<const int> mots) { v.insert(v.end(), mots.begin(), mots.end()); };
+  const bool tous = cas < CAS_NOEUD || cas > CAS_FACTEUR;
+  if (tous || cas == CAS_NOEUD || cas == CAS_ACCELERATIONS || cas == CAS_VITESSES) ajouter(MOTS_DEPLA);
+  if (tous || cas == CAS_COORD || cas == CAS_CABLE) ajouter(MOTS_COORD);
+  if (tous || cas == CAS_APPUI) ajouter(MOTS_REAC);
+  if (tous || cas == CAS_LONGUEUR) v.push_back(VAR_LONGUEUR);
+  if (tous || cas == CAS_SECTION || cas == CAS_CABLE) v.insert(v.end(), {VAR_ABSCISSE, VAR_NB_SECTIONS});
+  if (tous || cas == CAS_SECTION) {
+    if (tous || x.mot == MOT_DEPLA) ajouter(MOTS_DEPLA);
+    if (tous || x.mot == MOT_EFFORT) ajouter(MOTS_SOLLIC);
+    if (tous || x.mot == MOT_CONTR) ajouter(MOTS_CONTR);
+    if (tous || x.mot == MOT_PRESS) ajouter(MOTS_PRESS);
+    if (tous || x.mot == MOT_CONTR_G) v.push_back(VAR_CONTR_G);
+  }
+  if (tous || cas == CAS_CABLE) v.insert(v.end(), {VAR_CONTR_CABLE, VAR_SURTENSION_CABLE});
+  if (tous || cas == CAS_FACTEUR) v.push_back(VAR_FACTEUR_CRITIQUE);
+  for (int variable : v) GET_INVALIDER(x, variable);
+  GET_AFFECTER(x, VAR_ETAT, 1.0);
+  QORERR_MOD::QORERR_SIGNALER(1099, P_VARIABLES, 0);
+}
+
 }  // namespace
 
 void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
@@ -421,12 +452,14 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
 
   std::int32_t cas = 0;
   DEC_DECOD_GLB_LIGN_BIS(cas, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR, VA, KA, ier);
-  if (ier == 0) {
-    Extraction x;
-    x.VA = VA;
-    x.KA = KA;
-    x.WB = WB;
-    x.KB = KB;
+  Extraction x;
+  x.VA = VA;
+  x.KA = KA;
+  x.WB = WB;
+  x.KB = KB;
+  if (ier != 0) {
+    GET_REFUSER(x, 0);
+  } else {
     x.type = TVD_ICLE(G::EXTRACTION_ICLE_TYPE);
     x.mot = TVD_ICLE(G::EXTRACTION_ICLE_MOT);
     x.selecteur = TVD_ICLE(G::EXTRACTION_ICLE_EXTREME);
@@ -443,6 +476,7 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
       ier = x.type == GET_MODES_CRITIQUES ? GET_MEMOIRE_MODES : GET_ECHEC;
     }
     if (ier == GET_OK) GET_AFFECTER(x, VAR_ETAT, 0.0);
+    else GET_REFUSER(x, cas);
     if (ier == GET_RIEN) ier = GET_OK;
   }
 

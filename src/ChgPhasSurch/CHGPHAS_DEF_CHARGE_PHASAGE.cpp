@@ -58,6 +58,7 @@ enum : int {
   DEF_INCLUS_ABSENT = 6,        // 1042: an included load case that is not stored
   DEF_PONDERATION_CABLE = 7,    // 1042: the factor of a cable effect
   DEF_INCLUS_NON_CHARGE = 8,    // 1042: an included load case holds a phase word
+  DEF_ETAT_SUITE = 9,           // 1042: ETAT n after SUITE read as a further continuation
   SYN_NUMERO = 45,              // 1043: a number of 0 or less
   CMP_CABLE = 19,               // 1044: cable effect defined without effect
   CMP_CABLE_SANS_PERTES = 23,   // 1044: tension without the instantaneous losses
@@ -596,6 +597,28 @@ bool DEF_MOT(int cas, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& i
   return DEF_AJOUTER(ier);
 }
 
+// A line ETAT after a continuation (SUITE): ETAT n SAUVER or ETAT n 'title'
+// is the state instruction, which ends the continuation; ETAT and numbers
+// alone continue it from those states, which a warning says (the line may
+// have been meant as a state saved without its tables).
+bool DEF_ETAT_APRES_SUITE(bool sauver, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
+  const std::vector<double> liste = DEF_LISTE(VA, DEC_MOD::DEC_LISTE_NB());
+  if (!sauver && DEC_MOD::DEC_LG_CHAINE <= 0) {
+    if (!D.sans_structure && !liste.empty())
+      DEF_MESSAGE(MSG_DEFINITION, DEF_ETAT_SUITE, DEC_MOD::DEC_ENTIER_LU(liste.front()));
+    return D.sans_structure ? (D.position = CHARGE_PHASAGE_POS_SUITE_SUITE, true) : DEF_MOT(DCX_SUITE_DE, CAR, VA, KA, ier);
+  }
+  if (liste.size() != 1) {
+    DEF_MESSAGE(MSG_SYNTAXE, CHARGE_PHASAGE_CAS_SYNTAXE_ETAT - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
+    D.position = CHARGE_PHASAGE_POS_CHOIX;
+    return true;
+  }
+  TVD_X(CHARGE_PHASAGE_X_NUMERO_ETAT) = liste.front();
+  TVD_ICLE(CHARGE_PHASAGE_ICLE_SAUVER) = sauver ? 1 : 0;
+  if (D.sans_structure) return (D.position = DEF_POSITION_SUIVANTE(DCX_ETAT_SAUVER), true);
+  return DEF_MOT(DCX_ETAT_SAUVER, CAR, VA, KA, ier);
+}
+
 }  // namespace
 
 void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int& ier) {
@@ -624,6 +647,8 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       DEF_NUMERO_TITRE(true, l.empty() ? 0 : 1, l.empty() ? 1.0 : l.front(), CAR);
     } else if (cas == CHARGE_PHASAGE_CAS_RETOUR_CHOIX) {
       D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHARGES_PHASE;
+    } else if (cas == CHARGE_PHASAGE_CAS_SUITE_ETATS || cas == CHARGE_PHASAGE_CAS_ETAT_APRES_SUITE) {
+      if (!DEF_ETAT_APRES_SUITE(cas == CHARGE_PHASAGE_CAS_ETAT_APRES_SUITE, CAR, VA, KA, ier)) break;
     } else if (cas == DCX_MODIFIER_APPUIS) {
       D.position = CHARGE_PHASAGE_POS_CHOIX_ET;
       DEF_MODIFIER_APPUIS(CAR, VA, KA, ier);

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -256,6 +257,8 @@ void A_INI_CHGMT(Execution& x) {
 void A_SUITE(Execution& x) {
   EXE_COUPER(SOMMET_TRAVAIL, x.KB);
   const int mode = EXE_REEL(x, 1) != 0 ? PHAS_ECRIT_LECT_MOD::LIRE_ETAT : PHAS_ECRIT_LECT_MOD::LIRE_PHASE;
+  // the last load: the latest of the continued tables' (each restore raises it)
+  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = -std::numeric_limits<double>::infinity();
   for (double n : x.liste) {
     const std::int32_t num = EXE_ENTIER(n);
     int e = 0;
@@ -271,7 +274,8 @@ void A_SUITE(Execution& x) {
       break;
     }
   }
-  PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
+  if (!std::isfinite(PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT()))
+    PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
   SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
 }
 
@@ -400,7 +404,12 @@ void A_BARRES(Execution& x) {
                     auto& f = CHG_VOISINS_FLUAGE_MOD::VOISINS();
                     if (f.FB0_INIT_FLUAGE_BARRE.installee()) {
                       f.FB0_INIT_FLUAGE_BARRE(b, x.WB, x.KB, r);
-                      if (r != 0) EXE_MESSAGE(2013, PRS_MOD::PRS_NUM_EXT_BAR(b), 3);
+                      // a section without its fibre distances says which are missing
+                      if (r != 0)
+                        EXE_MESSAGE(2013, PRS_MOD::PRS_NUM_EXT_BAR(b),
+                                    r != CHG_VOISINS_FLUAGE_MOD::FIBRES_SANS_DISTANCES ? 3
+                                    : MDL_MODELE_MOD::MDL_NB_COORD == 3           ? 14
+                                                                                  : 13);
                     }
                     SOMMET_TRAVAIL = EXE_SOMMET(x.KB);
                     return true;
@@ -426,6 +435,23 @@ void A_APPUIS(Execution& x) {
 void A_MODIF_MAT(Execution& x) {
   if (!EXE_LIRE_INSTRUCTION(x, true)) return;
   EXE_TRACE(" -- Modification matrice --");
+  switch (x.mot) {
+    case DCX_ACTIV_BARRES:
+    case DCX_ACTIV_BARRES_ET:
+    case DCX_DESACTIV_BARRES:
+    case DCX_DESACTIV_BARRES_ET:
+    case DCX_ACTIV_APPUIS:
+    case DCX_ACTIV_APPUIS_ET:
+    case DCX_DESACTIV_APPUIS:
+    case DCX_DESACTIV_APPUIS_ET:
+    case DCX_MODIFIER_APPUIS:
+    case DCX_MODIFIER_APPUIS_ET:
+      // a change of structure starts a redistribution by creep, as a load
+      // does: the date changes cut their intervals from it too
+      if (x.phasage) PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT() = PHAS_GERE_MOD::PHAS_DATE_COURANTE();
+      break;
+    default: break;
+  }
   switch (x.mot) {
     case DCX_ACTIV_BARRES:
     case DCX_ACTIV_BARRES_ET:

@@ -95,6 +95,8 @@ enum CasCharge_phasage : int {
   CHARGE_PHASAGE_CAS_SYNTAXE_INCLUSION = 101,
   CHARGE_PHASAGE_CAS_SYNTAXE_CHARGES_PHASE = 102,
   CHARGE_PHASAGE_CAS_NOUVEAU_CHARGEMENT = 103,
+  CHARGE_PHASAGE_CAS_SUITE_ETATS = 104,
+  CHARGE_PHASAGE_CAS_ETAT_APRES_SUITE = 105,
 };
 inline constexpr std::int32_t CHARGE_PHASAGE_POS_CHARGEMENT = 1;
 inline constexpr std::int32_t CHARGE_PHASAGE_POS_CH_TITRE = 13;
@@ -273,6 +275,9 @@ inline constexpr std::int32_t CHARGE_PHASAGE_POS_EN_LISTE = 3951;
 inline constexpr std::int32_t CHARGE_PHASAGE_POS_EN_FIN = 3960;
 inline constexpr std::int32_t CHARGE_PHASAGE_POS_SUITE_SUITE = 3974;
 inline constexpr std::int32_t CHARGE_PHASAGE_POS_CHARGE_PHASE = 4020;
+inline constexpr std::int32_t CHARGE_PHASAGE_POS_SS_ETAT = 4049;
+inline constexpr std::int32_t CHARGE_PHASAGE_POS_SS_FIN = 4058;
+inline constexpr std::int32_t CHARGE_PHASAGE_POS_SS_SAUVER = 4070;
 inline constexpr int CHARGE_PHASAGE_ICLE_TOUT = 1;
 inline constexpr int CHARGE_PHASAGE_ICLE_ABSCISSE_RELATIVE = 2;
 inline constexpr int CHARGE_PHASAGE_ICLE_DIRECTION_POIDS = 2;

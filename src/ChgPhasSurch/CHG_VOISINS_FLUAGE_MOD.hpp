@@ -28,6 +28,10 @@ namespace CHG_VOISINS_FLUAGE_MOD {
 template <class S>
 using Entree = QOR_ENTREE_MOD::Entree<S>;
 
+// FB0_INIT_FLUAGE_BARRE's status for a section without the distances of
+// its extreme fibres (VY, WY; VZ, WZ in space frames).
+inline constexpr int FIBRES_SANS_DISTANCES = 6;
+
 struct Voisins {
   Entree<void(int& ier)> FB0_INIT_GESTION_FIBRES;
   Entree<void(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, int& ier)> FB0_INIT_FLUAGE_BARRE;

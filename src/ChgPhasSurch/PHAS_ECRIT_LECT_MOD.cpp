@@ -57,6 +57,16 @@ std::string PEL_CONNEXION(int type, int mode) {
   return etat ? (feu ? "+eti" : "+ets") : (feu ? "+phi" : "+phs");
 }
 
+// The date of the last load solved before the table was written, kept beside
+// it under the same key (the date changes cut their intervals from it, so a
+// continued phase creeps in the steps of the phase it continues). A table
+// stored without it continues from its own date.
+std::string PEL_CONNEXION_CHARGEMENT(int type, int mode) {
+  std::string nom = PEL_CONNEXION(type, mode);
+  nom.back() = nom.back() == 'i' ? 'j' : 'd';
+  return nom;
+}
+
 struct Contexte {
   int mode = LIRE_PHASE;
   bool etat = false;       // a state table: messages 2031..2034
@@ -429,6 +439,20 @@ void PHAS_ECRITURELECTURE_TAB_ETAT_PHASAGE(int type, int mode, std::int32_t phas
   const auto s = ecrire ? ENR::ENR_ECRIRE(PEL_CONNEXION(type, mode), c.cle, tables)
                         : ENR::ENR_LIRE(PEL_CONNEXION(type, mode), c.cle, tables, existe);
   ier = s != ENR::ENR_OK ? int(PEL_BD) : !existe ? int(PEL_ABSENT) : c.statut;
+  const std::string chargement = PEL_CONNEXION_CHARGEMENT(type, mode);
+  if (ecrire) {
+    double date = PHAS_DATE_CHARGEMENT();
+    if (ier != PEL_OK || ENR::ENR_ECRIRE(chargement, c.cle, [&](ENR::Transferts& t) { t.reel(date); }) != ENR::ENR_OK) {
+      ENR::ENR_EFFACER(chargement, c.cle);
+      if (ier == PEL_OK) ier = PEL_BD;
+    }
+  } else if (ier == PEL_OK) {
+    double date = PHAS_DATE_COURANTE();
+    bool stockee = false;
+    if (ENR::ENR_LIRE(chargement, c.cle, [&](ENR::Transferts& t) { t.reel(date); }, stockee) != ENR::ENR_OK)
+      ier = PEL_BD;
+    PHAS_DATE_CHARGEMENT() = std::max(PHAS_DATE_CHARGEMENT(), std::min(date, PHAS_DATE_COURANTE()));
+  }
   if (ier != PEL_OK) return;
   // the cables' tension tables under the key: kept (writing), or made the
   // running case's (reading)

@@ -29,6 +29,10 @@
 //                the program), then per cable INT its number, INT its tension
 //                state, REAL its pending ratio, INT its point count, INT its
 //                injection flag, INT its device
+// Beside the table, under the same key, "+phd" / "+etd" ("+phj" / "+etj"
+// for fire) hold REAL the date of the last load solved before it was
+// written; a restore makes the phasing's last load the latest of those it
+// reads (a table stored without it: its own date).
 // After the sub-entity, the cables' tension tables under the key: written,
 // the tension states stored and each tensioned cable's CB3 kept under a
 // state; read back, each restored cable's tables (of the table's phase, CB3

@@ -65,9 +65,11 @@ void PHAS_CUMUL_DERNIERECHARGE_SUR_ETATCOURANT(VUES::VueV WB, VUES::VueV VB, VUE
 // the date changes (creep and shrinkage) and by a continuation to the later
 // of the current and the stored dates.
 double& PHAS_DATE_COURANTE();
-// The date of the phasing's last load solved by the executor (days): 0 at
-// the start of a phasing, the current date after a continuation. Creep runs
-// fastest just after a load: the date changes cut their intervals from it.
+// The date of the phasing's last load solved by the executor, or of its last
+// change of structure (bars or supports put in or out of service, redefined),
+// in days: 0 at the start of a phasing; after a continuation, that of the
+// phases or states continued (stored with their tables). Creep runs fastest
+// just after a load: the date changes cut their intervals from it.
 double& PHAS_DATE_CHARGEMENT();
 
 // The study-point table (for PHAS_GERE_RESU_MOD): start index in VB (0: not

@@ -1367,6 +1367,7 @@ struct EtatCommande {
   bool modes = false, spectres_combines = false, spectres_par_mode = false, critiques = false, histoires = false;
   bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
   bool familles = false, objets = false;  // requests of families of cases, of objects
+  bool demandes = false;  // a request was read (listed since or not): a line after it may be taken for more
   std::vector<std::int32_t> cables{};  // the cables of the last cable request
   std::vector<std::int32_t> numeros_histoires{};  // the histories of the last time-history request (none: all)
 };
@@ -1536,10 +1537,11 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
   for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
 
   // A line that begins with a word of a definition, after a line of
-  // requests, goes on with the command: said, so that a definition taken as
-  // requests is seen.
+  // requests (of families and objects, or of modes, spectra, buckling modes
+  // and histories, listed at once), goes on with the command: said, so that a
+  // definition taken as requests is seen.
   DEC_GRAMMAIRE_MOD::GardeLignes garde([&](int code) {
-    if (e.lien > 0 && LOC_MOT_DE_DEFINITION(code)) {
+    if ((e.lien > 0 || e.demandes) && LOC_MOT_DE_DEFINITION(code)) {
       QOR_SAUVER_PARAM_ERREUR(KA);  // the message names the line of the word
       QORERR_MOD::QORERR_SIGNALER(MSG_SUITE, 0, 0,
                                   std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) + " lu comme suite de RESULTATS");
@@ -1558,6 +1560,9 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
     }
     const int cas = g.decoder(position, 0, 0, CAR, VA, KA, ier);
     if (ier != 0) break;
+    if (cas == G::RESULTATS_CAS_DEMANDE || cas == G::RESULTATS_CAS_MODES || cas == G::RESULTATS_CAS_SPECTRES ||
+        cas == G::RESULTATS_CAS_CRITIQUES || cas == G::RESULTATS_CAS_HISTOIRES)
+      e.demandes = true;  // the modes, spectra and histories list at once: they leave no request pending
     switch (cas) {
       case G::RESULTATS_CAS_DEMANDE: {
         const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);

@@ -48,20 +48,28 @@ double FLU_BORNER(double e, bool borne) { return borne && e < 0.0 ? 0.0 : e; }
 // for the fraction of the final creep reached, the fraction at the end of
 // the step (through the equivalent duration or loading age of the curve).
 // phi_sur_E: the creep coefficient over the modulus applied to the stress
-// change. absolu: comparisons on magnitudes (EN law), with the curve taken
-// as complete for a final value at or below 1e-10.
+// change. absolu: a final value at or below 1e-10 completes the curve (EN
+// law).
+// A fibre loads (its curve from zero to the final creep, PF4 the creep
+// reached) while its final creep grows away from zero on the side of the
+// creep reached; in every other case it recovers along the curve from PF4
+// towards the final creep, through zero when the stress has changed sign
+// (the curve from zero has then no point at the creep reached: restarting it
+// would drop that creep in one step, at a date and place set by the mesh and
+// the steps). Compression and tension are thus followed alike; a creep
+// reached beyond PF4 (a state of an earlier rule) recovers from itself.
 using Suivi = std::function<double(double)>;
 double FLU_HISTORIQUE(const Fluage& s, EtatFibre& PF, double phi_sur_E, bool borne, const Suivi& suivi, bool absolu) {
   const double einf = FLU_BORNER(PF[1] + phi_sur_E * (s.sigma - PF[0]), borne);
-  auto plus_grand = [absolu](double a, double b) { return absolu ? std::abs(a) > std::abs(b) : a > b; };
   // a fraction of 1 or more is a completed curve
   auto suivre = [&](double fraction) { return fraction >= 1.0 ? 1.0 : suivi(std::max(0.0, fraction)); };
   double res = 0.0;
-  if (plus_grand(einf, s.DFI)) {
+  if (einf * s.DFI >= 0.0 && einf * PF[3] >= 0.0 && std::abs(einf) > std::abs(s.DFI)) {
     const double f = absolu && std::abs(einf) <= PETIT ? 1.0 : suivre(s.DFI / einf);
     res = einf * f - s.DFI;
     PF[3] = s.DFI + res;
-  } else if (plus_grand(s.DFI, einf)) {
+  } else if (einf != s.DFI) {
+    if ((PF[3] - s.DFI) * (s.DFI - einf) < 0.0) PF[3] = s.DFI;
     const double ecart = PF[3] - einf;
     const double f = (absolu && std::abs(ecart) <= PETIT) || ecart == 0.0 ? 1.0 : suivre((PF[3] - s.DFI) / ecart);
     res = (PF[3] - s.DFI) - ecart * f;

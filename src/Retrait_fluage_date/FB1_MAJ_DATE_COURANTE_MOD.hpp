@@ -32,7 +32,7 @@ inline constexpr double SEUIL_PERTES = 0.0001;
 // value from 28 to 10,000 days). The laws grow as a power or a logarithm of
 // the time since loading, fastest just after it: the sub-steps end at the
 // dates t with t - t0 + A in geometric progression of ratio q, t0 the date
-// of the last load (PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT), A = 1 day,
+// of the last load or change of structure (PHAS_GERE_MOD::PHAS_DATE_CHARGEMENT), A = 1 day,
 // q = 1.25 (a little less, so that the last ends at the end), which gives
 // each a similar share of the creep. From a load at t0 = D0 to D1 there are
 // ceil(ln(1 + (D1 - D0)/A) / ln q) of them: 42 from 28 to 10,000 days, 10

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,37 @@ TEST_F(Extraction, FailuresSayWhy) {
     std::string sortie;
     const auto j = lire(std::string(c.ligne) + "\n(erreur)", sortie);
     EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
-    // The variable of the last extraction still holds what it held before.
-    EXPECT_TRUE(indefinie(j.front()));
+    // and says that its variables are undefined; the state of the last
+    // extraction is 1
+    EXPECT_NE(sortie.find("attention : extraction de resultats refusee : ses variables sont non definies, ERREUR vaut 1"),
+              std::string::npos)
+        << sortie;
+    EXPECT_EQ(valeur(j.front()), 1.0);
+  }
+  // A refused item leaves undefined the variables an earlier one had set,
+  // those of its own family only (FY of a support, DY of a node, MZ of a
+  // section, the abscissa; the length of a bar stays).
+  struct Refus {
+    const char* avant;   // a successful item and the variable it sets
+    const char* refuse;  // a refused item of the same family
+  } refus[] = {
+      {"extraire charg 7 appui 2\n(fy)", "extraire charg 99 appui 2"},
+      {"extraire charg 7 noeud 103\n(dy)", "extraire charg 7 noeud 55"},
+      {"extraire charg 7 barre 1 section 2 effort\n(mz)", "extraire charg 7 barre 2 section 3 effort"},
+      {"extraire charg 7 barre 1 section 2 effort\n(abscisse)", "extraire charg 7 barre 9 section 1 effort"},
+  };
+  for (const auto& r : refus) {
+    SCOPED_TRACE(r.refuse);
+    std::string sortie;
+    const std::string variable = std::strchr(r.avant, '(');
+    const auto j = lire("extraire longueur barre 2\n(longueur) " + std::string(r.avant) + " " + r.refuse + "\n" +
+                            variable + " (longueur) (erreur)",
+                        sortie);
+    ASSERT_EQ(j.size(), 5u);
+    EXPECT_TRUE(std::isfinite(valeur(j[1])));
+    EXPECT_TRUE(indefinie(j[2]));
+    EXPECT_DOUBLE_EQ(valeur(j[3]), L);
+    EXPECT_EQ(valeur(j[4]), 1.0);
   }
   // A section where only the displacements are stored: the efforts are
   // undefined, and a later successful item sets the state to 0.
@@ -236,8 +266,13 @@ TEST_F(Extraction, BucklingCablesAndTimeHistoryEnvelopes) {
   EXPECT_EQ(valeur(j[4]), -0.5);
   j = lire("extraire charg 7 cable 4 point 0\n(abscisse)");
   EXPECT_EQ(valeur(j[0]), 0);
-  // A cable number that names no cable: nothing assigned, nothing said.
-  lire("extraire charg 7 cable 9 point 1");
+  // A cable number that names no cable: the cable's variables undefined, and
+  // said (a warning: no other message names the cable).
+  std::string refus;
+  j = lire("extraire charg 7 cable 9 point 1\n(abscisse) (sigma)", refus);
+  EXPECT_TRUE(indefinie(j[0]));
+  EXPECT_TRUE(indefinie(j[1]));
+  EXPECT_NE(refus.find("attention : extraction de resultats refusee"), std::string::npos) << refus;
 
   // History 2: bar 1 has three sections; accelerations DY at its first and
   // last study points between -3 and 5, and -1 and 9.

@@ -47,25 +47,50 @@ double PHI(double t) {
   return phiRH * 5.3 / std::sqrt(FCM / 10) / (0.1 + std::pow(t, 0.2));
 }
 const double BH = std::min(1500.0, 1.5 * H0 * (1 + std::pow(0.012 * RH, 18)) + 250);
-double F(double d) { return d <= 0 ? 0.0 : std::pow(d / (BH + d), 0.3); }
-double F_INV(double r) {
+double F(double d, double bH = BH) { return d <= 0 ? 0.0 : std::pow(d / (bH + d), 0.3); }
+double F_INV(double r, double bH = BH) {
   const double x = std::pow(r, 3.33333);
-  return BH * x / (1 - x);
+  return bH * x / (1 - x);
 }
+
+// The EN 1992-1-1 law (annex B) of the same concrete (FLUAGE EC2), its cement
+// of class N (the loading age t0 = t), fcm = 43 > 35: phi(t0) = phiRH 16.8 /
+// sqrt(fcm) / (0.1 + t0^0.2), phiRH = (1 + (1 - RH/100) / (0.1 h0^0.333333)
+// a1) a2, bH = min(1500 a3, 250 a3 + 1.5 h0 (1 + (0.012 RH)^18)), a1, a2, a3
+// = (35/fcm)^0.7, 0.2, 0.5; a stress change ds adds phi ds / 1.05 E.
+double PHI_EC2(double t) {
+  const double a1 = std::pow(35 / FCM, 0.7), a2 = std::pow(35 / FCM, 0.2);
+  const double phiRH = (1 + (1 - RH / 100) / (0.1 * std::pow(H0, 0.333333)) * a1) * a2;
+  return phiRH * 16.8 / std::sqrt(FCM) / (0.1 + std::pow(t, 0.2));
+}
+const double A3 = std::sqrt(35 / FCM);
+const double BH_EC2 = std::min(1500 * A3, 250 * A3 + 1.5 * H0 * (1 + std::pow(0.012 * RH, 18)));
+
+struct Loi {
+  double (*phi)(double);
+  double bH, kE;
+};
+const Loi CEB = {PHI, BH, 1.0}, EC2 = {PHI_EC2, BH_EC2, 1.05};
 
 // One fibre followed by the law: creep reached, last stress, final creep,
 // creep at the last loading; a step of dt days from the age t under the
-// stress s (compression positive).
+// stress s (compression positive). The fibre loads (on the curve from zero)
+// while its final creep grows away from zero on the side of the creep
+// reached and of the creep at the last loading; otherwise it recovers along
+// the curve from the creep at the last loading (or from the creep reached,
+// when that does not lie between them) towards the final creep, through
+// zero when the stress changes sign.
 struct Fibre {
   double reached = 0, s_prec = 0, final_ = 0, at_loading = 0;
-  void pas(double s, double t, double dt, bool traction) {
-    double fin = final_ + PHI(t) * (s - s_prec) / E;
+  void pas(double s, double t, double dt, bool traction, const Loi& loi = CEB) {
+    double fin = final_ + loi.phi(t) * (s - s_prec) / (loi.kE * E);
     if (!traction) fin = std::max(fin, 0.0);
-    auto suivre = [dt](double r) { return r >= 1 ? 1.0 : F(F_INV(std::max(0.0, r)) + dt); };
-    if (fin > reached) {
+    auto suivre = [&](double r) { return r >= 1 ? 1.0 : F(F_INV(std::max(0.0, r), loi.bH) + dt, loi.bH); };
+    if (fin * reached >= 0 && fin * at_loading >= 0 && std::fabs(fin) > std::fabs(reached)) {
       reached = fin * suivre(reached / fin);
       at_loading = reached;
-    } else if (reached > fin) {
+    } else if (fin != reached) {
+      if ((at_loading - reached) * (reached - fin) < 0) at_loading = reached;
       const double ecart = at_loading - fin;
       reached = at_loading - ecart * (ecart == 0 ? 1.0 : suivre((at_loading - reached) / ecart));
     }
@@ -83,14 +108,14 @@ struct Travee {
   Travee(double L_, int n_) : L(L_), n(n_), f(std::size_t(n_)) {}
   double x(int i) const { return L * (i + 0.5) / n; }
   template <class M, class Mb>
-  double pas(M&& m, Mb&& mb, double t, double dt, bool traction) {
+  double pas(M&& m, Mb&& mb, double t, double dt, bool traction, const Loi& loi = CEB) {
     const double y = std::sqrt(I / A);
     double somme = 0;
     for (int i = 0; i < n; ++i) {
       const double s = m(x(i)) * y / I;  // the upper fibre's compression
       auto& [haut, bas] = f[std::size_t(i)];
-      haut.pas(s, t, dt, traction);
-      bas.pas(-s, t, dt, traction);
+      haut.pas(s, t, dt, traction, loi);
+      bas.pas(-s, t, dt, traction, loi);
       somme += (haut.reached - bas.reached) / (2 * y) * mb(x(i)) * L / n;
     }
     return somme;
@@ -105,21 +130,52 @@ std::vector<double> AGES(double t0, double t1, int n) {
   return t;
 }
 
+// The ends of the sub-steps that a date change from d0 to d1 is cut into,
+// after a load (or a change of structure) at the date c: the days since c,
+// plus one, in geometric progression of ratio 1.25 at most, as the program
+// documents; in ages, from the age `age` at the date 0.
+std::vector<double> SOUS_PAS(double age, double c, double d0, double d1) {
+  const double u0 = std::log(d0 - c + 1), u1 = std::log(d1 - c + 1);
+  const int n = int(std::ceil((u1 - u0) / std::log(1.25) - 1e-9));
+  std::vector<double> t;
+  for (int k = 0; k <= n; ++k) t.push_back(age + c - 1 + std::exp(u0 + (u1 - u0) * k / n));
+  return t;
+}
+
 // A span of 20 m under its weight from the age of 28 days, propped at mid-span
-// at once: the prop reaction at 10,000 days, from the compatibility of the
-// mid-span deflection (creep of the span = R L^3 / 48 EI).
-double ETAI(bool traction) {
+// at once: the prop reaction at `fin` days (10,000 by default), from the
+// compatibility of the mid-span deflection (creep of the span = R L^3 / 48 EI).
+double ETAI(bool traction, double fin = 10000, int pas = 4000, const Loi& loi = CEB) {
   constexpr double L = 20;
   Travee s(L, 400);
   double R = 0;
-  const auto t = AGES(28, 10000, 4000);
+  const auto t = AGES(28, fin, pas);
   for (std::size_t k = 0; k + 1 < t.size(); ++k) {
     auto mb = [](double x) { return std::min(x, L - x) / 2; };
     const double d = s.pas([&](double x) { return W * x * (L - x) / 2 - R * mb(x); }, mb, t[k], t[k + 1] - t[k],
-                           traction);
+                           traction, loi);
     R = d * 48 * E * I / (L * L * L);
   }
   return R;
+}
+
+// The same prop reaction by step-by-step superposition (linear creep, the
+// law's phi(t, t0) = phi0(t0) F(t - t0) for each change of stress): the
+// weight at 28 days and each increment of R at the start of its step creep
+// on, and the mid-span deflection stays that of the prop's placing:
+// R(t) L^3/48EI = [5 W L^4/384EI phi(t, 28) - sum dR_j L^3/48EI phi(t, t_j)] / k.
+double ETAI_SUPERPOSITION(const Loi& loi, double fin, int pas) {
+  constexpr double L = 20;
+  const double dw = 5 * W * std::pow(L, 4) / 384, dR = std::pow(L, 3) / 48;  // times 1/EI
+  auto phi = [&](double t, double t0) { return loi.phi(t0) * F(t - t0, loi.bH) / loi.kE; };
+  const auto t = AGES(28, fin, pas);
+  std::vector<double> R{0.0};
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    double d = dw * phi(t[k], 28);
+    for (std::size_t j = 1; j < k; ++j) d -= (R[j] - R[j - 1]) * dR * phi(t[k], t[j - 1]);
+    R.push_back(d / dR);
+  }
+  return R.back();
 }
 
 // Two spans of 20 m under their weight from the age of 7 days, made
@@ -127,16 +183,16 @@ double ETAI(bool traction) {
 // holds the spans' end rotations at the pier from then on (X L / 3EI = the
 // creep rotation since 28 days). The program lists it positive (a moment
 // over a support).
-double CONTINUITE() {
+double CONTINUITE(const Loi& loi = CEB, double fin = 10000, int pas = 4000, bool sous_pas = false) {
   constexpr double L = 20;
   Travee s(L, 400);
   double X = 0, rotation_28 = 0;
-  auto t = AGES(7, 28, 1000);
-  const auto apres = AGES(28, 10000, 4000);
+  auto t = sous_pas ? SOUS_PAS(7, 0, 0, 21) : AGES(7, 28, 1000);
+  const auto apres = sous_pas ? SOUS_PAS(7, 21, 21, fin - 7) : AGES(28, fin, pas);
   t.insert(t.end(), apres.begin() + 1, apres.end());
   for (std::size_t k = 0; k + 1 < t.size(); ++k) {
     const double r = s.pas([&](double x) { return W * x * (L - x) / 2 - X * x / L; }, [](double x) { return x / L; },
-                           t[k], t[k + 1] - t[k], true);
+                           t[k], t[k + 1] - t[k], true, loi);
     if (t[k + 1] <= 28 + 1e-9) rotation_28 = r;
     else X = 3 * E * I / L * (r - rotation_28);
   }
@@ -212,6 +268,74 @@ TEST_F(Fluage, ContinuedPhaseCreepsAsOnePhase) {
   }
 }
 
+// A phase continued from a phase (or a saved state) that ended after a date
+// step takes up the sub-steps of the date changes where they were: they run
+// from the last load, which lies in the earlier phase. The propped span under
+// its weight from 28 days, its history to 100 days cut at 50 days in two
+// phases, gives the prop reaction of the same history in one phase (to
+// rounding: the same steps) and of the law followed here in 1000 steps; so
+// does a state saved on the line right after SUITE, then continued.
+TEST_F(Fluage, ContinuedPhaseKeepsTheSubStepsOfItsLoad) {
+  std::string m = "ERREUR 'suite.err'\nSTRUCTURE 5 4 3\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(1 + i) + " " + std::to_string(5.0 * i) + " 0.\n";
+  m += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n" + beton("OUI") + "MATERIAUX\nTOUT MATERIAU 1\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n3 NOEUD 3 DY\n";
+  const std::string debut = "DATE 28\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nPOIDS 1 A 4\n"
+                            "ACTIVER APPUI 3\nDATE 50\n";
+  m += "PHASAGE 1 'jusqu a 50 jours'\n" + debut + "ETAT 4 SAUVER\nFIN PHASAGE\n";
+  m += "PHASAGE 2 'suite de la phase'\nSUITE PHASAGE 1\nDATE 100\nFIN PHASAGE\n";
+  m += "PHASAGE 3 'suite de l etat'\nSUITE ETAT 4\nDATE 100\nFIN PHASAGE\n";
+  m += "PHASAGE 5 'une phase'\n" + debut + "DATE 100\nFIN PHASAGE\n";
+  // a state saved on the line right after SUITE, then continued
+  m += "PHASAGE 6 'suite, etat sauve'\nSUITE PHASAGE 1\nETAT 7 SAUVER\nFIN PHASAGE\n";
+  m += "PHASAGE 8 'suite de cet etat'\nSUITE ETAT 7\nDATE 100\nFIN PHASAGE\n";
+  m += "EXECUTER PHASAGE\nFINIR\n";
+  DONNEES("suite.qor", m);
+  ASSERT_EQ(EXECUTER({"suite.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double une = reaction(phase(5), 3, 1);
+  EXPECT_NEAR(une, ETAI(true, 100, 1000), 0.01 * std::fabs(une));
+  for (std::int32_t n : {2, 3, 8}) EXPECT_NEAR(reaction(phase(n), 3, 1), une, 1e-9 * std::fabs(une)) << "phase " << n;
+}
+
+// How far the history scheme of the EN law stands from step-by-step
+// superposition, as the reference says: the span propped at 28 days (creep
+// in tension too, so that superposition applies), its prop reaction by the
+// program with one date and with 32 dates, and by the scheme followed here,
+// about 5 % above superposition at 100 days, within 1 % at 10,000 days.
+TEST_F(Fluage, HistorySchemeAgainstSuperposition) {
+  std::string m = "ERREUR 'sup.err'\nSTRUCTURE 5 4 3\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(1 + i) + " " + std::to_string(5.0 * i) + " 0.\n";
+  std::string b = beton("OUI");
+  b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
+  m += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n" + b + "MATERIAUX\nTOUT MATERIAU 1\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n3 NOEUD 3 DY\n";
+  const std::string debut =
+      "DATE 28\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nPOIDS 1 A 4\nACTIVER APPUI 3\n";
+  auto dates = [](double fin) {
+    std::string d;
+    for (int k = 1; k <= 32; ++k) d += "DATE " + std::to_string(27 + std::pow(fin - 27, k / 32.0)) + "\n";
+    return d;
+  };
+  m += "PHASAGE 1 '100 j'\n" + debut + "DATE 100\nFIN PHASAGE\n";
+  m += "PHASAGE 2 '100 j, 32 dates'\n" + debut + dates(100) + "FIN PHASAGE\n";
+  m += "PHASAGE 3 '10000 j'\n" + debut + "DATE 10000\nFIN PHASAGE\n";
+  m += "EXECUTER PHASAGE\nFINIR\n";
+  DONNEES("sup.qor", m);
+  ASSERT_EQ(EXECUTER({"sup.qor"}), 0) << sortie_;
+  ouvrir_base();
+  const double h100 = ETAI(true, 100, 1000, EC2), s100 = ETAI_SUPERPOSITION(EC2, 100, 1000);
+  const double h10000 = ETAI(true, 10000, 2000, EC2), s10000 = ETAI_SUPERPOSITION(EC2, 10000, 2000);
+  EXPECT_NEAR(h100 / s100, 1.046, 0.01);
+  EXPECT_NEAR(h10000 / s10000, 0.992, 0.01);
+  EXPECT_NEAR(reaction(phase(2), 3, 1), h100, 0.01 * h100);
+  EXPECT_NEAR(reaction(phase(1), 3, 1), h100, 0.02 * h100);
+  EXPECT_NEAR(reaction(phase(1), 3, 1), reaction(phase(2), 3, 1), 0.02 * h100);  // one date or 32
+  EXPECT_NEAR(reaction(phase(3), 3, 1), h10000, 0.01 * h10000);
+}
+
 // A date step that cannot be made is named by its own message: CEB90 has
 // no equivalent-time form, so its law cannot be computed; the step says so
 // for the bar (not that the structure is unstable) and the run says that
@@ -232,6 +356,41 @@ TEST_F(Fluage, ADateStepFailureIsNamed) {
       << sortie_;
   EXPECT_EQ(sortie_.find("Structure Instable"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("ecriture/lecture dans la base de donnees"), std::string::npos) << sortie_;
+}
+
+// A concrete section given without the distances of its extreme fibres has
+// no creep fibres: the bar put into service says which distances are missing
+// (VY and WY in a plane frame; VZ and WZ too in a space frame), and the date
+// change says it cannot be made.
+TEST_F(Fluage, MissingFibreDistancesAreNamed) {
+  struct Cas {
+    const char* options;
+    const char* noeuds;
+    const char* carac;
+    const char* appui;
+    const char* attendu;
+  } cas[] = {
+      {"PLAN", "1 0. 0.\n2 5. 0.\n3 10. 0.\n", "TOUT SX 0.5 IZ 0.02", "1 NOEUD 1 DX DY RZ",
+       "erreur : barre :         1 sans distances des fibres extremes VY et WY (CARAC) : pas de fibres de fluage et retrait"},
+      {"ESPACE", "1 0. 0. 0.\n2 5. 0. 0.\n3 10. 0. 0.\n", "TOUT SX 0.5 IX 0.03 IY 0.02 IZ 0.02 VY 0.3 WY 0.3",
+       "1 NOEUD 1 DX DY DZ RX RY RZ",
+       "erreur : barre :         1 sans distances des fibres extremes VY, WY, VZ et WZ (CARAC) : pas de fibres de "
+       "fluage et retrait"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.options);
+    std::string b = beton(nullptr);
+    b.replace(b.find("TOUT SX 0.5 IZ 0.02 VY 0.3464 WY 0.3464"), 39, c.carac);
+    DONNEES("vw.qor", std::string("ERREUR 'vw.err'\nSTRUCTURE 3 2 1\nOPTIONS ") + c.options + "\nNBPTE 20\nNOEUD\n" +
+                          c.noeuds + "BARRE\n1 1 2\n2 2 3\n" + b + "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n" + c.appui +
+                          "\nPHASAGE 1 'charge'\nACTIVER APPUI 1\nET ACTIVER BARRE 1, 2 AGE 28\nCHARG\nNOEUD 3 FY -100\n"
+                          "DATE 100\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n");
+    EXPECT_EQ(EXECUTER({"vw.qor"}), 1) << sortie_;
+    EXPECT_NE(sortie_.find(c.attendu), std::string::npos) << sortie_;
+    EXPECT_EQ(sortie_.find("caracteristiques R.D.M."), std::string::npos) << sortie_;
+    EXPECT_NE(sortie_.find("erreur : changement de date : fluage, retrait et pertes non calcules"), std::string::npos)
+        << sortie_;
+  }
 }
 
 // The redistribution that creep brings does not depend on how the dates are
@@ -301,6 +460,66 @@ TEST_F(Fluage, OneDateOrManyGiveTheConvergedRedistribution) {
   for (const Cas& c : cas) EXPECT_NEAR(c.programme, c.attendu, 0.01 * std::fabs(c.attendu)) << c.quoi;
   EXPECT_NEAR(cas[0].programme, cas[1].programme, 0.01 * std::fabs(cas[1].programme));
   EXPECT_NEAR(cas[3].programme, cas[4].programme, 0.01 * std::fabs(cas[4].programme));
+}
+
+// Where the stress of a fibre changes sign (creep in tension, SIGNE OUI) its
+// creep passes through zero along the curve it follows: two precast spans of
+// 20 m under their weight from the age of 7 days, made continuous over their
+// pier at 28 days (the EN law, under which the fibres near the pier go from
+// the small moments of a simple span to the hogging moment that creep
+// builds). The hogging moment at 100 days, one date change after the joint,
+// settles as the bars are halved (4, 8, 16, 32 bars: the changes keep their
+// sign and shrink) and meets the law followed here over 400 sections in the
+// sub-steps of the date change. With 64 dates it meets the law followed in
+// 1000 steps. (Restarting the curve of a fibre whose creep and final creep
+// differ in sign gave 166.2, 170.5, 168.3, 169.2 kN.m.)
+TEST_F(Fluage, SignChangeConvergesWithTheMesh) {
+  // the spans, n bars each, their joint (a stiff bar over a pier of two bearings)
+  auto donnees = [](int n, const std::string& dates) {
+    const double l = 20.0 / n;
+    const std::string nb = std::to_string(2 * n), joint = std::to_string(2 * n + 1);
+    std::string m = "ERREUR 'cont.err'\nSTRUCTURE " + std::to_string(2 * n + 2) + " " + joint + " 4\nOPTIONS PLAN\n" +
+                    "NBPTE " + std::to_string(5 * (2 * n + 1)) + "\nNOEUD\n";
+    for (int i = 0; i <= n; ++i) m += std::to_string(1 + i) + " " + std::to_string(l * i) + " 0.\n";
+    for (int i = 0; i <= n; ++i) m += std::to_string(n + 2 + i) + " " + std::to_string(20.5 + l * i) + " 0.\n";
+    m += "BARRE\n";
+    for (int i = 1; i <= n; ++i) m += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+    for (int i = 1; i <= n; ++i)
+      m += std::to_string(n + i) + " " + std::to_string(n + 1 + i) + " " + std::to_string(n + 2 + i) + "\n";
+    m += joint + " " + std::to_string(n + 1) + " " + std::to_string(n + 2) + "\n";
+    std::string b = beton("OUI");
+    b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
+    m += b + "MATERIAU 2 'CLAVAGE'\nYOUNG 3E9 KPA POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n";
+    m += "MATERIAUX\n1 A " + nb + " MATERIAU 1\n" + joint + " MATERIAU 2\n";
+    m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+    m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " + std::to_string(n + 1) + " DY\n3 NOEUD " + std::to_string(n + 2) +
+         " DX DY\n4 NOEUD " + std::to_string(2 * n + 2) + " DY\n";
+    return m + "PHASAGE 1 'continuite'\nACTIVER APPUI 1 A 4\nET ACTIVER BARRE 1 A " + nb + " AGE 7\nCHARG\n" +
+           "POIDS 1 A " + nb + "\nDATE 21\nACTIVER BARRE " + joint + " AGE 28\n" + dates +
+           "FIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  };
+  auto moment = [&](int n, const std::string& dates) {
+    DONNEES("cont.qor", donnees(n, dates));
+    EXPECT_EQ(EXECUTER({"cont.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const double X = effort(phase(1), 2 * n + 1, 0.0, 2);
+    fermer_base();
+    return X;
+  };
+  std::vector<double> X;
+  for (int n : {2, 4, 8, 16}) X.push_back(moment(n, "DATE 93\n"));  // bars per span
+  for (std::size_t k = 2; k < X.size(); ++k) {
+    const double avant = X[k - 1] - X[k - 2], apres = X[k] - X[k - 1];
+    EXPECT_GT(apres * avant, 0.0) << 4 * (1 << k) << " bars";
+    EXPECT_LT(std::fabs(apres), 0.6 * std::fabs(avant)) << 4 * (1 << k) << " bars";
+  }
+  const double attendu = CONTINUITE(EC2, 100, 0, true);
+  EXPECT_NEAR(X.back(), attendu, 0.005 * attendu);
+  // 64 dates from 21 to 93, a day and growing
+  std::string dates;
+  for (int k = 1; k <= 64; ++k) dates += "DATE " + std::to_string(20 + std::pow(73.0, k / 64.0)) + "\n";
+  const double converge = CONTINUITE(EC2, 100, 1000);
+  EXPECT_NEAR(moment(16, dates), converge, 0.01 * converge);
 }
 
 }  // namespace

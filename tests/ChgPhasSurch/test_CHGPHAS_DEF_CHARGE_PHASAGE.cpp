@@ -225,6 +225,43 @@ TEST_F(Definition, PhaseWordsAndTheirContents) {
   EXPECT_EQ(*instr(r, 12).TAB_PARAM, (V{1, 3}));
 }
 
+// The line after SUITE: PHASAGE and numbers continue it from more phases;
+// ETAT n SAUVER and ETAT n 'title' save a state (the continuation ends there
+// and the next line is an action); ETAT and numbers alone continue it from
+// those states, and a warning says so.
+TEST_F(Definition, TheLineAfterAContinuation) {
+  structure();
+  struct Cas {
+    const char* ligne;
+    std::vector<int> mots;
+    V reels, liste;  // of the second instruction
+    bool avertissement;
+  } cas[] = {
+      {"ETAT 5 SAUVER", {48, 14, 13, 54}, {5, 1}, {}, false},
+      {"ETAT 6 'apres la suite'", {48, 14, 13, 54}, {6, 0}, {}, false},
+      {"ETAT 7 'sauve' SAUVER", {48, 14, 13, 54}, {7, 1}, {}, false},
+      {"ETAT 7", {48, 48, 13, 54}, {1}, {7}, true},
+      {"PHASAGE 8, 9", {48, 48, 13, 54}, {0}, {8, 9}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    const auto sortie = executer(std::string("PHASAGE 3\nSUITE PHASAGE 4\n") + c.ligne + "\nDATE 10\nFIN PHASAGE\n");
+    EXPECT_EQ(compter(sortie, "erreur"), 0) << sortie;
+    EXPECT_EQ(compter(sortie, "attention : ETAT         7 lu comme suite de SUITE"), c.avertissement ? 1 : 0) << sortie;
+    EXPECT_EQ(mots(3, true), c.mots);
+    const auto r = lire(3, true);
+    EXPECT_EQ(*instr(r, 2).TAB_PARAM, c.reels);
+    if (!c.liste.empty()) {
+      EXPECT_EQ(*instr(r, 2).TAB_LIST, c.liste);
+    }
+  }
+  const auto r = lire(3, true);
+  EXPECT_FALSE(instr(r, 2).SS_TIT.has_value());
+  executer("PHASAGE 3\nSUITE PHASAGE 4\nETAT 6 'apres la suite'\nFIN PHASAGE\n");
+  const auto t = lire(3, true);
+  EXPECT_EQ(std::string(instr(t, 2).SS_TIT->begin(), instr(t, 2).SS_TIT->end()), "apres la suite");
+}
+
 TEST_F(Definition, ConjunctionAfterAnActionOnlyAndGroupsOnFollowingLines) {
   structure();
   auto sortie = executer("PHASAGE 2\nDATE 5\nET ACTIVER BARRE 1\nACTIVER\nBARRE 1 A 2\nAPPUI 3\n4\nDATE 7\nFIN PHASAGE\n");
@@ -256,13 +293,13 @@ TEST_F(Definition, AllObjectsAndSupportModification) {
 
 TEST_F(Definition, TheGrammarTableHasItsLengthAndFixedPoints) {
   auto& g = CHGPHAS_GRAMMAIRE_MOD::GRAM_CHARGE_PHASAGE();
-  EXPECT_EQ(g.original().size(), std::size_t(4064));
+  EXPECT_EQ(g.original().size(), std::size_t(4100));
   // each sequence start is a position of the table, in ascending order
   const auto pt = g.pt_seqs();
   for (std::size_t k = 1; k < pt.size(); ++k) EXPECT_LT(pt[k - 1], pt[k]);
-  EXPECT_EQ(pt.back(), 4064 + 1);
+  EXPECT_EQ(pt.back(), 4100 + 1);
   for (int p : {1, 47, 80, 120, 258, 969, 1107, 1798, 1935, 2044, 2173, 2249, 2280, 2358, 3111, 3137, 3158, 3240,
-                3266, 3287, 3404, 3430, 3451, 3500, 3647, 3974, 4020})
+                3266, 3287, 3404, 3430, 3451, 3500, 3647, 3974, 4020, 4049})
     EXPECT_NE(std::find(pt.begin(), pt.end(), p), pt.end()) << p;
 }
 

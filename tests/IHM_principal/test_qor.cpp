@@ -1618,6 +1618,41 @@ TEST_F(Programme, TheFileNamesOfAProjectStayInTheRunDirectory) {
   EXPECT_NE(LIRE(dir_ / "fuite.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
 }
 
+// A listing and an error file given before PROJET are replaced by those
+// saved with the project, and message 1138 says so for each (the file given
+// before stays empty); a name that is the project's own, or a project saved
+// without a listing, says nothing of the listing. Given after PROJET, the
+// name is used.
+TEST_F(Programme, NamesGivenBeforeAProjectAreReplacedAndSaid) {
+  DONNEES("un.txt", std::string("LISTING 'p.lis'\nERREUR 'p.err'\n") + CADRE + "ENREGISTRER 'p'\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"un.txt"}), 0) << sortie_;
+  const std::string remplace = " attention : nom donne avant PROJET remplace par celui du projet : ";
+  struct Cas {
+    const char* nom;
+    const char* donnees;
+    std::vector<const char*> dits;
+    int nb;  // messages 1138
+  } cas[] = {
+      {"les deux", "LISTING 'neuf.lis'\nERREUR 'neuf.err'\nPROJET 'p'\nLISTER NOEUD\nFINIR\n",
+       {"listing neuf.lis -> p.lis (le redonner par LISTING apres PROJET pour y ecrire)",
+        "fichier erreur neuf.err -> p.err (le redonner par ERREUR apres PROJET pour y ecrire)"},
+       2},
+      {"les memes", "LISTING 'p.lis'\nERREUR 'p.err'\nPROJET 'p'\nLISTER NOEUD\nFINIR\n", {}, 0},
+      {"la console", "PROJET 'p'\nLISTER NOEUD\nFINIR\n", {}, 0},
+      {"apres", "PROJET 'p'\nLISTING 'neuf.lis'\nLISTER NOEUD\nFINIR\n", {}, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove(dir_ / "neuf.lis");
+    DONNEES("deux.txt", c.donnees);
+    EXECUTER({"deux.txt"});
+    EXPECT_EQ(COMPTER(sortie_, remplace), std::size_t(c.nb)) << sortie_;
+    for (const char* d : c.dits) EXPECT_EQ(COMPTER(sortie_, remplace + d), 1u) << sortie_;
+  }
+  // the listing given after PROJET received the node list; before, nothing
+  EXPECT_NE(LIRE(dir_ / "neuf.lis").find(" Nombre total de noeuds :    4\n"), std::string::npos);
+}
+
 // A run that fails ends the run, not the session: the case that cannot be
 // run (a phasing whose only bar rests on nothing) is said, the commands
 // after it are read (a node added, the listing, the save), and the exit
@@ -1752,6 +1787,32 @@ TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
   ASSERT_NE(liste, std::string::npos) << sortie_;
   EXPECT_LT(liste, apres) << sortie_;
   EXPECT_EQ(sortie_.find("lu comme suite"), std::string::npos) << sortie_;
+}
+
+// Every word that opens a results request and is also a command (a line of
+// its definition), on the line after a request, is read as more requests and
+// warned of: after families and objects, and after natural modes, which are
+// listed at once (SPECTRE 1 EUROCODE after RESULTATS MODE FREQUENCES).
+TEST_F(Programme, ResultsWordsThatAreCommandsWarnAfterARequest) {
+  const char* mots[] = {"NOEUD", "BARRE", "APPUI",   "CABLE", "CHARG", "COMB", "ENV",
+                        "PHASAGE", "SECTION", "SURCH", "SPECTRE", "INCEN", "FEU"};
+  std::string modele = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "modes.qor");
+  modele = modele.substr(0, modele.find("RESULTATS\n"));
+  for (const char* demande : {"RESULTATS MODE FREQUENCES\n", "RESULTATS CHARG 1 APPUI 1\n"}) {
+    SCOPED_TRACE(demande);
+    std::string d = modele + demande;
+    for (const char* m : mots) d += std::string(m) + " 1\n";
+    DONNEES("m.qor", d + "FIN\nFINIR\n");
+    EXECUTER({"m.qor"});
+    for (const char* m : mots) {
+      const std::string mot = std::string(m) == "SPECTRE" ? "SPECT" : m;  // the word's first form
+      EXPECT_EQ(COMPTER(sortie_, " attention : " + mot + " lu comme suite de RESULTATS ; terminer par FIN\n " + m +
+                                     " 1\n"),
+                1u)
+          << m << "\n" << sortie_;
+    }
+    EXPECT_EQ(sortie_.find(" erreur :"), std::string::npos) << sortie_;
+  }
 }
 
 // The settings of a mode run given with EXECUTER MODE reach it: the count,

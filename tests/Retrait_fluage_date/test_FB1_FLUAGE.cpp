@@ -99,6 +99,40 @@ TEST_F(Fluage, RecoveryWhenTheStressFalls) {
   EXPECT_GT(DFI, e);
 }
 
+// A stress that changes sign (or a tension that falls, creep in tension
+// allowed): loaded at 28 days for 100 days under s1, then under s2 from 128
+// days. The final creep becomes e = (phi0(28) s1 + phi0(128) (s2 - s1)) /
+// (k E) (k = 1.05 for the EN law) and the creep recovers from the creep
+// reached c1 along the curve, through zero: c1 - (c1 - e) F(d). It moves
+// little in a short step (restarting the curve from zero would drop c1 at
+// once; a fibre in tension whose stress falls would jump to e), and the same
+// 100 days in ten steps give the same creep.
+TEST_F(Fluage, StressChangingSignRecoversThroughZero) {
+  struct Cas {
+    std::int32_t loi;
+    double s1, s2;
+  };
+  for (const Cas c : {Cas{9, 10, -20}, Cas{22, 10, -20}, Cas{22, -10, 20}, Cas{9, -10, -1}, Cas{22, -10, -1}}) {
+    const bool en = c.loi == 22;
+    auto phi = [en](double t0, double t) { return en ? PHI_EC2(70, 200, 38, t0, t) : PHI_CEB(70, 200, 38, t0, t); };
+    const double kE = en ? 1.05 : 1.0;
+    const double e = (phi(28, 1e300) * c.s1 + phi(128, 1e300) * (c.s2 - c.s1)) / (kE * E);
+    const double F100 = phi(128, 228) / phi(128, 1e300);
+    for (int n : {1, 10}) {
+      PF = {}, DFI = 0;
+      pas(c.loi, 28, 100, c.s1);
+      const double c1 = DFI;
+      EtatFibre PF1 = PF;
+      EXPECT_LT(std::fabs(pas(c.loi, 128, 2e-4, c.s2)), 0.1 * std::fabs(c1)) << c.loi << " " << c.s1 << " " << c.s2;
+      PF = PF1, DFI = c1;
+      for (int k = 0; k < n; ++k) pas(c.loi, 128 + 100.0 * k / n, 100.0 / n, c.s2);
+      EXPECT_EQ(ier, 0);
+      EXPECT_NEAR(DFI, c1 - (c1 - e) * F100, 1e-4 * std::fabs(c1 - e))
+          << c.loi << " " << c.s1 << " " << c.s2 << " in " << n << " steps";
+    }
+  }
+}
+
 TEST_F(Fluage, Fib2010BasicCreepOfAFirstLoading) {
   // RH 100: no drying creep; t = 40 >= 28, class 0: t0,adj = t; phi_bc =
   // 1.8/fcm^0.7 ln((30/t0 + 0.035)^2 (t - t0) + 1) (fib MC2010 5.1-64, 5.1-66).
