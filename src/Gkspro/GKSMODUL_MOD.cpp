@@ -3,8 +3,10 @@
 
 #include <array>
 
+#include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSGDI_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
+#include "Gkspro/GKSPSC_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 
 namespace GKSMODUL_MOD {
@@ -18,11 +20,11 @@ struct Module {
   int numero;
   EntreeModule entree;
 };
-std::array<Module, 12> MODULES = {{{2, nullptr},
+std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC},
                                    {4, nullptr},
                                    {5, nullptr},
                                    {6, nullptr},
-                                   {7, nullptr},
+                                   {7, GKSDXF_MOD::GKSX_MODS_P_MODULE_SORTIE_DXF},
                                    {8, nullptr},
                                    {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},
                                    {10, nullptr},

@@ -1,0 +1,547 @@
+// GKSPSC_MOD: the PostScript driver (see the header).
+#include "Gkspro/GKSPSC_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Gkspro/GKSCOORD_MOD.hpp"
+#include "Gkspro/GKSDETA_MOD.hpp"
+#include "Gkspro/GKSLIRP_MOD.hpp"
+#include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSOUTIT_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
+#include "autres/UNITES_MOD.hpp"
+
+namespace GKSPSC_MOD {
+
+TablePSC GKSX_PSC_G;
+
+namespace {
+
+using namespace GKSNCOOR_MOD;
+using GKSMODS_MOD::CHAINE;
+using GKSMODS_MOD::ENTIER;
+using GKSMODS_MOD::NINT;
+using GKSMODS_MOD::REEL;
+using GKSMODS_MOD::ECRIRE_LIGNE;
+namespace C = GKSCOORD_MOD;
+TablePSC& G = GKSX_PSC_G;
+
+const Capacites CAPA = [] {
+  Capacites c{};
+  for (int k : {1, 3, 4, 5, 6, 7, 8, 12, 13, 20}) c[std::size_t(k)] = true;
+  return c;
+}();
+
+PostePSC& P() { return G.POSTE[std::size_t(std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES))]; }
+
+int UNITE_SOUS_FIC() {
+  int u = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, u);
+  return u;
+}
+
+int X_UNITES(float x) { return NINT((REEL(3) + x) * P().METRE_EN_UNITES); }
+int Y_UNITES(float y) { return NINT((REEL(5) + y) * P().METRE_EN_UNITES); }
+
+std::string DROITE(int v, int largeur) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%*d", largeur, v);
+  return b;
+}
+std::string DROITE_REEL(float v, int largeur, int decimales) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%*.*f", largeur, decimales, double(v));
+  return b;
+}
+
+void POINTS(int x, int y, std::string_view nom = {}) { ECRIRE_LIGNE(GKSX_PSC_F_LIGNE_POINTS(&x, &y, 1, nom)); }
+
+int COULEUR_PRIM() {
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  return std::clamp(a.TAB_COULEUR_PRIM[std::size_t(std::clamp(a.NUM_COULEUR_PRIM, 0, 12))], 0, NB_COULEURS - 1);
+}
+
+// ---- attributes ------------------------------------------------------------------
+
+void COULEUR(int i) {
+  const PostePSC& p = P();
+  const std::size_t k = std::size_t(std::clamp(i, 0, NB_COULEURS - 1));
+  ECRIRE_LIGNE(DROITE_REEL(p.ROUGE[k], 4, 2) + " " + DROITE_REEL(p.VERT[k], 4, 2) + " " +
+               DROITE_REEL(p.BLEU[k], 4, 2) + " " + p.MODE_COULEUR);
+}
+
+void FX_CLIPPING() {
+  PostePSC& p = P();
+  p.PAGE_VIDE = false;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  C::GKSX_COORD_P_QUEL_RECTANGLE_DECOUPAGE(xmin, xmax, ymin, ymax);
+  const std::array<int, 4> d{X_UNITES(xmin), X_UNITES(xmax), Y_UNITES(ymin), Y_UNITES(ymax)};
+  if (d == p.DECOUPE_OLD) return;
+  p.DECOUPE_OLD = d;
+  const int x[2] = {d[0], d[1]}, y[2] = {d[2], d[3]};
+  ECRIRE_LIGNE(GKSX_PSC_F_LIGNE_POINTS(x, y, 2, "CL"));
+  if (ENTIER(5) == 1) {
+    if (p.BOITE_VIDE) {
+      p.X_MIN_CLIP = d[0], p.X_MAX_CLIP = d[1], p.Y_MIN_CLIP = d[2], p.Y_MAX_CLIP = d[3];
+      p.BOITE_VIDE = false;
+    } else {
+      p.X_MIN_CLIP = std::min(p.X_MIN_CLIP, d[0]);
+      p.X_MAX_CLIP = std::max(p.X_MAX_CLIP, d[1]);
+      p.Y_MIN_CLIP = std::min(p.Y_MIN_CLIP, d[2]);
+      p.Y_MAX_CLIP = std::max(p.Y_MAX_CLIP, d[3]);
+    }
+  }
+  // The prologue's CL starts a new graphics state: everything is written again.
+  p.COULEUR_PRIM_OLD = p.TYPE_LIGNE_OLD = p.STYLE_MOTIF_OLD = -1;
+  p.FACTEUR_LIGNE_OLD = 0;
+  p.POLICE_OLD = 0;
+  p.MATRICE_OLD = {-1, -1, -1};
+}
+
+void FILL_UNI() {
+  PostePSC& p = P();
+  if (p.STYLE_MOTIF_OLD == 0) return;
+  p.STYLE_MOTIF_OLD = 0;
+  ECRIRE_LIGNE("  0 FM");
+}
+
+void FX_COULEUR_PRIM() {
+  PostePSC& p = P();
+  const int c = COULEUR_PRIM();
+  if (c == p.COULEUR_PRIM_OLD) return;
+  p.COULEUR_PRIM_OLD = c;
+  COULEUR(c);
+}
+
+void FX_ATTRIBUTS_LIGNE() {
+  FX_CLIPPING();
+  FX_COULEUR_PRIM();
+  PostePSC& p = P();
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  const float F = a.FACTEUR_LIGNE, W = a.EPAISSEUR_NOMINALE, U = p.METRE_EN_UNITES;
+  if (a.TYPE_LIGNE != p.TYPE_LIGNE_OLD || F != p.FACTEUR_LIGNE_OLD) {
+    p.TYPE_LIGNE_OLD = a.TYPE_LIGNE;
+    const int n = std::clamp(a.NB_ELEMENT, 0, 10);
+    if (n < 2) {
+      ECRIRE_LIGNE("[ ] 0 SD");
+    } else {
+      ECRIRE_LIGNE("[");
+      for (int i = 1; i <= n; ++i) {
+        const int l = NINT(float(a.LG_ELEMENT_TRAIT[std::size_t(i)]) * F * U * W);
+        ECRIRE_LIGNE(DROITE(l == 0 ? 1 : l, 4));
+      }
+      ECRIRE_LIGNE("] " + DROITE(n, 2) + " SD");
+    }
+  }
+  if (F != p.FACTEUR_LIGNE_OLD) {
+    p.FACTEUR_LIGNE_OLD = F;
+    const int l = NINT(F * W * U);
+    ECRIRE_LIGNE(DROITE(l == 0 ? 1 : l, 4) + " LW");
+  }
+  FILL_UNI();
+}
+
+void ELARGIR(float marge) { C::GKSX_COORD_P_ELARGIR_RECTANGLE_DECOUPAGE(marge, marge); }
+
+void FX_ATTRIBUTS_CONTOUR() {
+  PostePSC& p = P();
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  switch (a.STYLE) {
+    case GKSDETA_MOD::STYLE_CREUX:
+      FX_ATTRIBUTS_LIGNE();
+      ELARGIR(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
+      break;
+    case GKSDETA_MOD::STYLE_PLEIN:
+      FX_CLIPPING();
+      ELARGIR(4 * a.EPAISSEUR_NOMINALE);
+      FX_COULEUR_PRIM();
+      FILL_UNI();
+      break;
+    case GKSDETA_MOD::STYLE_MOTIF:
+      FX_CLIPPING();
+      if (p.STYLE_MOTIF_OLD != a.INDEX_STYLE) {
+        p.STYLE_MOTIF_OLD = a.INDEX_STYLE;
+        ECRIRE_LIGNE("0.004 FF");
+        ECRIRE_LIGNE(GKSX_PSC_F_LIGNE_MOTIF());
+        p.COULEUR_PRIM_OLD = -1;
+      }
+      break;
+    default: FX_ATTRIBUTS_LIGNE(); break;
+  }
+}
+
+// ---- primitives --------------------------------------------------------------------
+
+void SEGMENT_PSC() {
+  FX_ATTRIBUTS_LIGNE();
+  float x[2], y[2];
+  GKSX_NCOOR_P_QL_SEGMENT_PRIM_DC(x, y);
+  const int X[2] = {X_UNITES(x[0]), X_UNITES(x[1])}, Y[2] = {Y_UNITES(y[0]), Y_UNITES(y[1])};
+  ECRIRE_LIGNE(GKSX_PSC_F_LIGNE_POINTS(X, Y, 2, "ML"));
+}
+
+// The current buffer line, clipped, as runs of displacements; the closing
+// count c goes round the line again by c segments.
+void POLYLIGNE_POSTE(int c) {
+  int n = 0;
+  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  if (n < 2) return;
+  float px = 0, py = 0;
+  C::GKSX_COORD_P_QUEL_POINT(1, px, py);
+  int compte = 0, lx = 0, ly = 0;
+  for (int i = 2; i <= n + c; ++i) {
+    float qx = 0, qy = 0;
+    C::GKSX_COORD_P_QUEL_POINT((i - 1) % n + 1, qx, qy);
+    float x1 = px, y1 = py, x2 = qx, y2 = qy;
+    bool visible = false;
+    C::GKSX_COORD_P_DECOUPER_SEGMENT(x1, y1, x2, y2, visible);
+    if (visible) {
+      const int sx = X_UNITES(x1), sy = Y_UNITES(y1);
+      if (!G.TRACE_OUVERT) {
+        G.TRACE_OUVERT = true;
+      } else if (sx != lx || sy != ly) {
+        if (sx == lx || sy == ly) {
+          POINTS(lx - sx, ly - sy);
+          ++compte;
+        } else {
+          POINTS(lx, ly);
+          ECRIRE_LIGNE(DROITE(compte, 3) + " PS");
+          compte = 0;
+        }
+      }
+      lx = X_UNITES(x2), ly = Y_UNITES(y2);
+      if (sx != lx || sy != ly) {
+        POINTS(sx - lx, sy - ly);
+        ++compte;
+      }
+    }
+    px = qx, py = qy;
+  }
+  if (compte > 0) {
+    POINTS(lx, ly);
+    ECRIRE_LIGNE(DROITE(compte, 3) + " PS");
+  }
+  G.TRACE_OUVERT = false;
+}
+
+void POLYLIGNE_PSC() {
+  FX_ATTRIBUTS_LIGNE();
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  ELARGIR(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
+  POLYLIGNE_POSTE(0);
+}
+
+void POLYGONE_CREUX_PSC(int fermeture) {
+  FX_ATTRIBUTS_LIGNE();
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  ELARGIR(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
+  int lignes = 0;
+  C::GKSX_COORD_P_QUEL_NOMBRE_LIGNES(lignes);
+  for (int l = 1; l <= lignes; ++l) {
+    C::GKSX_COORD_P_FIXER_LIGNE_COURANTE(l);
+    POLYLIGNE_POSTE(fermeture);
+  }
+}
+
+void FERMER_CONTOUR() {
+  if (G.NB_DEPLACEMENTS <= 0) return;
+  POINTS(G.DERNIER_POINT[0], G.DERNIER_POINT[1]);
+  ECRIRE_LIGNE(DROITE(G.NB_DEPLACEMENTS, 3) + " PC");
+  ++G.NB_CONTOURS;
+  G.NB_DEPLACEMENTS = 0;
+}
+
+void POLYGONE_DECOUPE_PSC() {
+  int etape = 0;
+  GKSX_NCOOR_P_QL_PARAM_ENTREE(etape);
+  float x = 0, y = 0;
+  switch (etape) {
+    case SOMMETS_DEBUT: FX_ATTRIBUTS_CONTOUR(); break;
+    case SOMMETS_PREMIER:
+      FERMER_CONTOUR();
+      GKSX_NCOOR_P_QL_COORD_PRIM_DC(x, y);
+      G.DERNIER_POINT = {X_UNITES(x), Y_UNITES(y)};
+      break;
+    case SOMMETS_SUIVANT: {
+      GKSX_NCOOR_P_QL_COORD_PRIM_DC(x, y);
+      const std::array<int, 2> q{X_UNITES(x), Y_UNITES(y)};
+      if (q == G.DERNIER_POINT) break;
+      if (G.NB_CONTOURS == -1) {
+        ECRIRE_LIGNE("NP");
+        G.NB_CONTOURS = 0;
+      }
+      POINTS(G.DERNIER_POINT[0] - q[0], G.DERNIER_POINT[1] - q[1]);
+      ++G.NB_DEPLACEMENTS;
+      G.DERNIER_POINT = q;
+      break;
+    }
+    case SOMMETS_FIN:
+      FERMER_CONTOUR();
+      if (G.NB_CONTOURS > 0)
+        ECRIRE_LIGNE(GKSDETA_MOD::GKSX_ATRES_G.STYLE == GKSDETA_MOD::STYLE_CREUX ? "ST" : "EF");
+      G.NB_CONTOURS = -1;
+      break;
+    default: break;
+  }
+}
+
+void MARQUE_POINT_PSC() {
+  FX_ATTRIBUTS_LIGNE();
+  const PostePSC& p = P();
+  int n = 0;
+  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  int compte = 0, lx = 0, ly = 0;
+  bool garde = false;
+  for (int i = 1; i <= n; ++i) {
+    float x = 0, y = 0;
+    C::GKSX_COORD_P_QUEL_POINT(i, x, y);
+    const int X = X_UNITES(x), Y = Y_UNITES(y);
+    if (X < p.DECOUPE_OLD[0] || X > p.DECOUPE_OLD[1] || Y < p.DECOUPE_OLD[2] || Y > p.DECOUPE_OLD[3]) continue;
+    if (garde) {
+      POINTS(lx - X, ly - Y);
+      ++compte;
+    }
+    garde = true;
+    lx = X, ly = Y;
+  }
+  if (garde) {
+    POINTS(lx, ly);
+    ECRIRE_LIGNE(DROITE(compte, 3) + " PM");
+  }
+}
+
+// ---- workstation -------------------------------------------------------------------
+
+void OUVRIR_POSTE_PSC() {
+  bool premier = false;
+  if (GKSMODS_MOD::GKSX_MODS_F_PRENDRE_FENTE(G.POSTES, premier) == 0) return;
+  PostePSC& p = P();
+  p.METRE_EN_UNITES = REEL(7) > 0 ? 720.0f / REEL(7) : 720.0f / 0.0254f;
+  bool prologue = false;
+  const int u = UNITE_SOUS_FIC();
+  int statut = 0;
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(1), "", statut);
+  if (statut != 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(-100);
+  } else {
+    std::string l;
+    int ier = 0;
+    for (;;) {
+      UNITES_MOD::LIRE_LIGNE(u, l, ier);
+      if (ier != 0) break;
+      if (l.size() > 80) l.resize(80);
+      const std::size_t fin = l.find_last_not_of(' ');
+      if (fin == std::string::npos) continue;
+      l.resize(fin + 1);
+      ECRIRE_LIGNE(l);
+    }
+    UNITES_MOD::FERMER(u);
+    ECRIRE_LIGNE("1 10 div dup scale");
+    prologue = true;
+  }
+  if (prologue) {
+    if (REEL(8) != 0 || REEL(9) != 0 || REEL(10) != 0)
+      ECRIRE_LIGNE(DROITE(NINT(REEL(9) * p.METRE_EN_UNITES), 5) + " " + DROITE(NINT(REEL(10) * p.METRE_EN_UNITES), 5) +
+                   " " + DROITE_REEL(REEL(8), 5, 1) + " RT");
+    int r, v, b;
+    if (const int e = GKSX_PSC_F_CHARGE_COULEUR(-1, r, v, b); e != 0) GKSMSG_MOD::P_ERREUR_GKS(e);
+  }
+  p.COULEUR_PRIM_OLD = p.TYPE_LIGNE_OLD = p.STYLE_MOTIF_OLD = -1;
+  p.FACTEUR_LIGNE_OLD = 0;
+  p.DECOUPE_OLD = {-1, -1, -1, -1};
+  p.PAGE_VIDE = true;
+  p.BOITE_VIDE = true;
+  p.X_MIN_CLIP = p.Y_MIN_CLIP = p.X_MAX_CLIP = p.Y_MAX_CLIP = 0;
+  p.POLICE_OLD = 0;
+  p.MATRICE_OLD = {-1, -1, -1};
+  G.POLICE.CHARGEE = 0;
+  G.TRACE_OUVERT = false;
+}
+
+void FERMER_POSTE_PSC() {
+  GKSMODS_MOD::GKSX_MODS_P_LIBERER_FENTE(G.POSTES);
+  const PostePSC& p = P();
+  ECRIRE_LIGNE(p.PAGE_VIDE ? "OLD_ENV restore" : "SP OLD_ENV restore");
+  if (ENTIER(5) == 1) {
+    // In points, enclosing the box in tenths; an empty drawing: an empty box.
+    const int x0 = p.X_MIN_CLIP / 10, y0 = p.Y_MIN_CLIP / 10;
+    const int x1 = (p.X_MAX_CLIP + 9) / 10, y1 = (p.Y_MAX_CLIP + 9) / 10;
+    ECRIRE_LIGNE("%%Trailer");
+    ECRIRE_LIGNE("%%BoundingBox: " + DROITE(x0, 4) + " " + DROITE(y0, 4) + " " + DROITE(x1, 4) + " " +
+                 DROITE(y1, 4));
+    ECRIRE_LIGNE("%%EOF");
+  }
+}
+
+void EFFACER_POSTE_PSC() {
+  ECRIRE_LIGNE("/GKS_ENV save def SP GKS_ENV restore");
+  PostePSC& p = P();
+  p.PAGE_VIDE = true;
+  p.DECOUPE_OLD = {-1, -1, -1, -1};
+}
+
+void FX_COULEUR_PSC() {
+  int i = 0, genre = 0;
+  float r = 0, v = 0, b = 0;
+  GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
+  GKSX_NCOOR_P_QL_COULEUR_RVB(r, v, b);
+  if (i < 0 || i >= NB_COULEURS) return;
+  PostePSC& p = P();
+  p.ROUGE[std::size_t(i)] = r, p.VERT[std::size_t(i)] = v, p.BLEU[std::size_t(i)] = b;
+}
+
+void QL_COULEUR_PSC() {
+  int i = 0, genre = 0;
+  GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
+  const PostePSC& p = P();
+  const std::size_t k = std::size_t(std::clamp(i, 0, NB_COULEURS - 1));
+  GKSX_NCOOR_P_FX_COULEUR_RVB(p.ROUGE[k], p.VERT[k], p.BLEU[k]);
+  GKSX_NCOOR_P_FX_COULEUR_NOMBRE(ENTIER(2));
+  GKSX_NCOOR_P_FX_COULEUR_AUTORISEE(ENTIER(2) >= 3 ? 1 : 0);
+}
+
+void QL_COULEUR_PRED_PSC() {
+  int i = 0, genre = 0, r = 0, v = 0, b = 0;
+  GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
+  if (const int e = GKSX_PSC_F_CHARGE_COULEUR(std::max(i, 0), r, v, b); e != 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(e);
+    return;
+  }
+  GKSX_NCOOR_P_FX_COULEUR_RVB(float(r) / 100.0f, float(v) / 100.0f, float(b) / 100.0f);
+}
+
+}  // namespace
+
+const Capacites& GKSPSC_CAPA() { return CAPA; }
+
+void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t*) {
+  GKSMODS_MOD::GKSX_MODS_P_SELECTE(G.POSTES);
+  const int code = GKSX_NCOOR_G.CODE_FONCTION;
+  if (GKSMODS_MOD::GKSX_MODS_F_QUERIES(code, 1)) return;
+  switch (code) {
+    case FC_COULEUR_PREDEFINIE: QL_COULEUR_PRED_PSC(); break;
+    case FC_OUVRIR: OUVRIR_POSTE_PSC(); break;
+    case FC_FERMER: FERMER_POSTE_PSC(); break;
+    case FC_EFFACER: EFFACER_POSTE_PSC(); break;
+    case FC_QL_COULEUR: QL_COULEUR_PSC(); break;
+    case FC_FX_COULEUR: FX_COULEUR_PSC(); break;
+    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, GKSX_PSC_P_PRIMITIVE, CAPA); break;  // 4 to 9, 11
+  }
+}
+
+void GKSX_PSC_P_PRIMITIVE(int& code) {
+  switch (code) {
+    case PR_SEGMENT: SEGMENT_PSC(); break;
+    case PR_LIGNE:
+    case PR_LIGNE_EPAISSE:
+    case PR_LIGNE_STYLE:
+    case PR_LIGNE_STYLE_EPAISSE: POLYLIGNE_PSC(); break;
+    case PR_CONTOURS: POLYGONE_CREUX_PSC(1); break;
+    case PR_CONTOURS_EPAIS: POLYGONE_CREUX_PSC(2); break;
+    case PR_SOMMETS_PLEIN:
+    case PR_SOMMETS_MOTIF: POLYGONE_DECOUPE_PSC(); break;
+    case PR_POINTS: MARQUE_POINT_PSC(); break;
+    default: break;
+  }
+}
+
+int GKSX_PSC_F_CHARGE_COULEUR(int index, int& r, int& v, int& b) {
+  const int u = UNITE_SOUS_FIC();
+  int statut = 0;
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(2), "", statut);
+  if (statut != 0) return -101;
+  int resultat = 0;
+  std::string l;
+  int ier = 0;
+  UNITES_MOD::LIRE_LIGNE(u, l, ier);
+  const std::string modele = ier == 0 ? l.substr(0, 3) : "";
+  if (modele != "RGB" && modele != "HSB") {
+    UNITES_MOD::FERMER(u);
+    return -106;
+  }
+  PostePSC& p = P();
+  if (index < 0) p.MODE_COULEUR = modele.substr(0, 2);
+  const int fin = index < 0 ? std::min(ENTIER(2), NB_COULEURS) - 1 : index;
+  for (int i = 0; i <= fin; ++i) {
+    std::array<int, 3> c{};
+    GKSLIRP_MOD::Liste e(u);
+    e.entier(c[0]).entier(c[1]).entier(c[2]);
+    if (!e.ok()) {
+      resultat = -106;
+      break;
+    }
+    if (index >= 0 && i < index) continue;
+    for (int& x : c)
+      if (x < 0 || x > 100) {
+        x = std::clamp(x, 0, 100);
+        resultat = -106;
+      }
+    if (index >= 0) {
+      r = c[0], v = c[1], b = c[2];
+      break;
+    }
+    p.ROUGE[std::size_t(i)] = float(c[0]) / 100.0f;
+    p.VERT[std::size_t(i)] = float(c[1]) / 100.0f;
+    p.BLEU[std::size_t(i)] = float(c[2]) / 100.0f;
+  }
+  UNITES_MOD::FERMER(u);
+  return resultat;
+}
+
+std::string GKSX_PSC_F_LIGNE_POINTS(const int* x, const int* y, int n, std::string_view nom) {
+  std::string l;
+  for (int i = 0; i < n; ++i) {
+    if (!l.empty()) l += ' ';
+    l += std::to_string(x[i]) + ' ' + std::to_string(y[i]);
+  }
+  if (!nom.empty() && nom != " " && nom != "  ") {
+    l += ' ';
+    l += nom;
+  }
+  return l;
+}
+
+std::string GKSX_PSC_F_LIGNE_MOTIF() {
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  static constexpr char HEX[] = "0123456789abcdef";
+  const int c = std::clamp(a.LARG_MOTIF / 8, 0, GKSDETA_MOD::MOTIF_DX);
+  const int r = std::clamp(a.HAUT_MOTIF, 0, GKSDETA_MOD::MOTIF_DY);
+  std::string l = "<";
+  for (int i = 0; i < r; ++i)
+    for (int j = 0; j < c; ++j) {
+      const int octet = a.MOTIF[std::size_t(i * GKSDETA_MOD::MOTIF_DX + j)] & 0xff;
+      l += HEX[octet >> 4];
+      l += HEX[octet & 15];
+    }
+  return l + ">" + DROITE(c, 3) + " " + DROITE(r, 3) + "  FM";
+}
+
+std::vector<std::string> GKSX_PSC_F_PIECES_TEXTE(std::string_view texte) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  int n = 0;
+  for (std::size_t k = 0; k < texte.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(texte[k]);
+    if (c == '(' || c == ')' || c == '\\') {
+      piece += '\\';
+      piece += char(c);
+    } else if (c < 32 || c > 126) {
+      char o[8];
+      std::snprintf(o, sizeof o, "\\%03o", unsigned(c));
+      piece += o;
+    } else {
+      piece += char(c);
+    }
+    if (++n == 79) {
+      pieces.push_back(piece + "\\");
+      piece.clear();
+      n = 0;
+    }
+  }
+  if (n > 0 || pieces.empty()) pieces.push_back(piece + "\\");
+  return pieces;
+}
+
+}  // namespace GKSPSC_MOD

@@ -1,0 +1,375 @@
+// The file drivers (PostScript, Encapsulated PostScript, DXF) driven through
+// the kernel, their files opened by the real readers: ghostscript renders
+// the PostScript and measures the ink of the EPS, ezdxf reads and audits the
+// DXF. Places are worked out by hand from the transformations: 1 WC of
+// transformation 1 is 0.002 m of the device, and the PostScript unit is a
+// tenth of a point (720 per inch), so 1 WC = 5.669 points.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "Gkspro/GKSDXF_MOD.hpp"
+#include "Gkspro/GKSLIGN_MOD.hpp"
+#include "Gkspro/GKSMARQ_MOD.hpp"
+#include "Gkspro/GKSMODS_MOD.hpp"
+#include "Gkspro/GKSNCOOR_MOD.hpp"
+#include "Gkspro/GKSPGON_MOD.hpp"
+#include "Gkspro/GKSPSC_MOD.hpp"
+#include "Gkspro/GKSSORT_MOD.hpp"
+#include "Gkspro/GKSTEXT_MOD.hpp"
+#include "autres/QOR_PROCESSUS.hpp"
+#include "autres/UNITES_MOD.hpp"
+#include "noyau_essai.hpp"
+
+namespace {
+
+using namespace qor_test_gks;
+namespace fs = std::filesystem;
+
+constexpr int PS = 2, EPS = 3, DXF = 7;
+constexpr int UNITE = 70;
+constexpr double POINTS_PAR_WC = 0.002 / 0.0254 * 72;  // 5.669
+
+fs::path DOSSIER() {
+  const fs::path d = fs::path(::testing::TempDir()) / ("fichiers_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  return d;
+}
+
+std::string LIRE(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string PROGRAMME(const std::string& nom) {
+  for (const char* d : {"/usr/bin/", "/bin/", "/usr/local/bin/"})
+    if (::access((std::string(d) + nom).c_str(), X_OK) == 0) return std::string(d) + nom;
+  return {};
+}
+
+// Runs a reader; its output (stdout and stderr) in the returned text.
+bool LANCER(const std::string& programme, const std::vector<std::string>& args, std::string& sortie) {
+  const fs::path journal = DOSSIER() / "journal.txt";
+  int etat = 0;
+  if (QOR_LANCER_PROGRAMME(programme, args, journal.string(), etat) != 0) return false;
+  sortie = LIRE(journal);
+  return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+class Fichiers : public Noyau {
+ protected:
+  // Opens a workstation of the type on a new file (viewport 0.2 x 0.15 m).
+  static void ouvrir_fichier(int id, int type, const fs::path& p) {
+    int ier = 0;
+    UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + id, p.string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+    ASSERT_EQ(ier, 0);
+    GKSPOST2_MOD::GKS_OUVRIR_POSTE(id, UNITE + id, type);
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    GKSPOST_MOD::GKS_FX_FENETRE_POSTE(id, 0, 1, 0, 0.75f);
+    GKSPOST_MOD::GKS_FX_CLOTURE_POSTE(id, 0, 0.2f, 0, 0.15f);
+    GKSPOST_MOD::GKS_ACTIVER_POSTE(id);
+  }
+  static void fermer_fichier(int id) {
+    GKSPOST_MOD::GKS_DESACTIVER_POSTE(id);
+    GKSPOST_MOD::GKS_FERMER_POSTE(id);
+    UNITES_MOD::FERMER(UNITE + id);
+  }
+  static void polyligne(std::vector<float> x, std::vector<float> y) {
+    GKSSORT_MOD::GKS_POLYLIGNE(int(x.size()), x.data(), y.data());
+  }
+  // The test picture, in WC of transformation 1: the four line types, a solid
+  // triangle, a hatched rectangle, markers, texts in four directions.
+  static void image_essai() {
+    transformation_1();
+    for (int t = 1; t <= 4; ++t) {
+      GKSLIGN_MOD::GKS_FX_TYPE_LIGNE(t);
+      GKSLIGN_MOD::GKS_FX_COULEUR_LIGNE(t);
+      polyligne({10, 90}, {60.0f + 3 * float(t), 60.0f + 3 * float(t)});
+    }
+    GKSLIGN_MOD::GKS_FX_TYPE_LIGNE(1);
+    GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+    GKSPGON_MOD::GKS_FX_COULEUR_POLYGONE(2);
+    std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
+    GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+    GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(3);
+    GKSPGON_MOD::GKS_FX_MOTIF_HACHURE(13520);  // 45 degrees, 2 mm
+    x = {50, 90, 90, 50}, y = {10, 10, 35, 35};
+    GKSSORT_MOD::GKS_POLYGONE(4, x.data(), y.data());
+    GKSMARQ_MOD::GKS_FX_TYPE_MARQUE(1);
+    x = {20, 30}, y = {45, 45};
+    GKSSORT_MOD::GKS_POLYMARQUE(2, x.data(), y.data());
+    for (int m = 2; m <= 5; ++m) {
+      GKSMARQ_MOD::GKS_FX_TYPE_MARQUE(m);
+      const float xm = 30.0f + 10 * float(m), ym = 45;
+      GKSSORT_MOD::GKS_POLYMARQUE(1, &xm, &ym);
+    }
+    GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(2);
+    const float haut[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    for (const auto& u : haut) {
+      GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(u[0], u[1]);
+      GKSSORT_MOD::GKS_TEXTE(52, 52, "QOR \xe9t\xe9");
+    }
+  }
+};
+
+// ---- PostScript -----------------------------------------------------------------------
+
+TEST_F(Fichiers, PostScriptRenduParGhostscriptSansErreur) {
+  const std::string gs = PROGRAMME("gs");
+  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  const fs::path p = DOSSIER() / "essai.ps";
+  ouvrir_fichier(4, PS, p);
+  image_essai();
+  // A second page: the page line between them, the attributes written again.
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
+  polyligne({10, 90}, {10, 60});
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string ps = LIRE(p);
+  EXPECT_EQ(ps.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  EXPECT_NE(ps.find("\n1 10 div dup scale\n"), std::string::npos);
+  EXPECT_NE(ps.find("\n/GKS_ENV save def SP GKS_ENV restore\n"), std::string::npos);
+  EXPECT_EQ(ps.substr(ps.size() - 19), "SP OLD_ENV restore\n");
+  // The accented text never leaves ASCII: its bytes as octal escapes.
+  for (unsigned char c : ps) ASSERT_LT(c, 128);
+  std::string sortie;
+  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36",
+                          "-sOutputFile=" + (DOSSIER() / "page%d.png").string(), p.string()},
+                     sortie))
+      << sortie;
+  EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
+  EXPECT_TRUE(fs::exists(DOSSIER() / "page1.png"));
+  EXPECT_TRUE(fs::exists(DOSSIER() / "page2.png"));
+}
+
+// The box stated in the trailer (the clip rectangle: the 0.2 x 0.15 m
+// viewport, 567 x 426 points rounded outwards) holds the ink that
+// ghostscript measures, and the ink reaches the picture's extremes.
+TEST_F(Fichiers, EpsBoiteAnnonceeEtEncre) {
+  const std::string gs = PROGRAMME("gs");
+  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  const fs::path p = DOSSIER() / "essai.eps";
+  ouvrir_fichier(4, EPS, p);
+  image_essai();
+  fermer_fichier(4);
+  const std::string eps = LIRE(p);
+  EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
+  EXPECT_NE(eps.find("\n%%BoundingBox: (atend)\n"), std::string::npos);
+  EXPECT_NE(eps.find("\n%%Trailer\n%%BoundingBox:    0    0  567  426\n%%EOF\n"), std::string::npos);
+  std::string sortie;
+  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", p.string()}, sortie)) << sortie;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
+      << sortie;
+  const double x0 = std::stod(m[1]), y0 = std::stod(m[2]), x1 = std::stod(m[3]), y1 = std::stod(m[4]);
+  EXPECT_GE(x0, 0);
+  EXPECT_GE(y0, 0);
+  EXPECT_LE(x1, 567);
+  EXPECT_LE(y1, 426);
+  // Ink from x = 10 to 90 WC, y = 10 (the fills) to 72 (the fourth line).
+  EXPECT_NEAR(x0, 10 * POINTS_PAR_WC, 1.5);
+  EXPECT_NEAR(x1, 90 * POINTS_PAR_WC, 1.5);
+  EXPECT_NEAR(y0, 10 * POINTS_PAR_WC, 1.5);
+  EXPECT_NEAR(y1, 72 * POINTS_PAR_WC, 1.5);
+}
+
+TEST_F(Fichiers, EpsVideBoiteValide) {
+  const fs::path p = DOSSIER() / "vide.eps";
+  ouvrir_fichier(4, EPS, p);
+  fermer_fichier(4);
+  const std::string eps = LIRE(p);
+  EXPECT_NE(eps.find("\nOLD_ENV restore\n%%Trailer\n%%BoundingBox:    0    0    0    0\n"), std::string::npos);
+  EXPECT_EQ(eps.find("SP OLD_ENV"), std::string::npos);
+}
+
+// The lines the driver writes for one polyline, by hand: three points in
+// units (WC x 0.002 m x 720 / 0.0254 m): (10, 10) -> (567, 567), (20, 10)
+// -> (1134, 567), (20, 15) -> (1134, 850).
+TEST_F(Fichiers, PostScriptDeplacementsEtAttributsUneFois) {
+  const fs::path p = DOSSIER() / "lignes.ps";
+  ouvrir_fichier(4, PS, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  polyligne({10, 20, 20}, {10, 10, 15});
+  GKSLIGN_MOD::GKS_FX_FACTEUR_LIGNE(3);
+  polyligne({10, 20}, {10, 10});
+  fermer_fichier(4);
+  const std::string ps = LIRE(p);
+  const std::string trace = "-567 0\n0 -283\n1134 850\n  2 PS\n";
+  const std::size_t a = ps.find(trace);
+  ASSERT_NE(a, std::string::npos) << ps;
+  EXPECT_NE(ps.find(trace, a + 1), std::string::npos);
+  // Clip, colour, dash and width once, before the first trace only.
+  const std::string tete = ps.substr(0, a);
+  EXPECT_NE(tete.find("\n0 0 5669 4252 CL\n"), std::string::npos) << tete;
+  EXPECT_NE(tete.find("\n[ ] 0 SD\n"), std::string::npos);
+  EXPECT_NE(tete.find("\n   3 LW\n"), std::string::npos);  // 0.0001 m x 28346 = 2.8
+  const std::string entre = ps.substr(a + trace.size(), ps.find(trace, a + 1) - a - trace.size());
+  EXPECT_TRUE(entre.empty()) << entre;
+  // A width factor of 3: the dash pattern and the width again (8.5 units).
+  const std::string fin = ps.substr(ps.find(trace, a + 1) + trace.size());
+  EXPECT_EQ(fin.rfind("[ ] 0 SD\n   9 LW\n-567 0\n1134 567\n  1 PS\n", 0), 0u) << fin;
+}
+
+TEST(PostScriptTextes, PiecesEchappees) {
+  using GKSPSC_MOD::GKSX_PSC_F_PIECES_TEXTE;
+  EXPECT_EQ(GKSX_PSC_F_PIECES_TEXTE("A(b)"), std::vector<std::string>{"A\\(b\\)\\"});
+  EXPECT_EQ(GKSX_PSC_F_PIECES_TEXTE(""), std::vector<std::string>{"\\"});
+  EXPECT_EQ(GKSX_PSC_F_PIECES_TEXTE("\xe9\\"), std::vector<std::string>{"\\351\\\\\\"});
+  const auto p = GKSX_PSC_F_PIECES_TEXTE(std::string(100, 'x'));
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0], std::string(79, 'x') + "\\");
+  EXPECT_EQ(p[1], std::string(21, 'x') + "\\");
+}
+
+TEST_F(Fichiers, PostScriptTroisiemePosteRefuse) {
+  const fs::path d = DOSSIER();
+  ouvrir_fichier(4, PS, d / "a.ps");
+  ouvrir_fichier(5, PS, d / "b.ps");
+  ERREURS().clear();
+  int ier = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + 6, (d / "c.ps").string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+  GKSPOST2_MOD::GKS_OUVRIR_POSTE(6, UNITE + 6, PS);
+  ASSERT_FALSE(ERREURS().empty());
+  EXPECT_EQ(ERREURS().front().first, 42);
+  UNITES_MOD::FERMER(UNITE + 6);
+  // Output to the two open ones goes each to its own file.
+  transformation_1();
+  GKSPOST_MOD::GKS_DESACTIVER_POSTE(5);
+  polyligne({10, 20}, {10, 10});
+  GKSPOST_MOD::GKS_DESACTIVER_POSTE(4);
+  GKSPOST_MOD::GKS_ACTIVER_POSTE(5);
+  polyligne({10, 10}, {10, 20});
+  GKSPOST_MOD::GKS_ACTIVER_POSTE(4);
+  fermer_fichier(4);
+  fermer_fichier(5);
+  EXPECT_NE(LIRE(d / "a.ps").find("\n-567 0\n1134 567\n  1 PS\n"), std::string::npos);
+  EXPECT_NE(LIRE(d / "b.ps").find("\n0 -567\n567 1134\n  1 PS\n"), std::string::npos);
+}
+
+// ---- DXF -------------------------------------------------------------------------------
+
+struct Entite {
+  std::string genre, calque, type_ligne;
+  int ferme = 0;
+  std::vector<double> xy;
+};
+
+std::vector<Entite> LIRE_ENTITES(const std::string& sortie, int& erreurs, std::vector<std::string>& calques,
+                                 std::vector<std::string>& types) {
+  std::vector<Entite> r;
+  std::istringstream in(sortie);
+  std::string ligne;
+  while (std::getline(in, ligne)) {
+    std::istringstream l(ligne);
+    std::string g;
+    l >> g;
+    if (g == "audit") {
+      l >> erreurs;
+    } else if (g == "layer") {
+      calques.emplace_back();
+      l >> calques.back();
+    } else if (g == "ltype") {
+      types.emplace_back();
+      l >> types.back();
+    } else if (g == "POLYLINE" || g == "POINT") {
+      Entite e;
+      e.genre = g;
+      l >> e.calque;
+      int couleur = 0;
+      if (g == "POLYLINE") l >> e.ferme >> e.type_ligne >> couleur;
+      double v = 0;
+      while (l >> v) e.xy.push_back(v);
+      r.push_back(e);
+    }
+  }
+  return r;
+}
+
+TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
+  const std::string py = PROGRAMME("python3");
+  std::string sortie;
+  if (py.empty() || !LANCER(py, {"-c", "import ezdxf"}, sortie)) GTEST_SKIP() << "ezdxf absent (paquet python3-ezdxf)";
+  const fs::path p = DOSSIER() / "essai.dxf";
+  ouvrir_fichier(4, DXF, p);
+  image_essai();
+  fermer_fichier(4);
+  // The spool file is gone from the temporary directory.
+  for (const auto& f : fs::directory_iterator(fs::current_path()))
+    EXPECT_NE(f.path().filename().string().rfind("GKS_dxf", 0), 0u) << f.path();
+  const std::string lecteur = std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py";
+  ASSERT_TRUE(LANCER(py, {lecteur, p.string()}, sortie)) << sortie;
+  int erreurs = -1;
+  std::vector<std::string> calques, types;
+  const std::vector<Entite> e = LIRE_ENTITES(sortie, erreurs, calques, types);
+  EXPECT_EQ(erreurs, 0) << sortie;
+  // Every layer and line type an entity uses is declared.
+  for (const Entite& x : e) {
+    EXPECT_NE(std::find(calques.begin(), calques.end(), x.calque), calques.end()) << x.calque;
+    if (!x.type_ligne.empty() && x.type_ligne != "-") {
+      EXPECT_NE(std::find(types.begin(), types.end(), x.type_ligne), types.end()) << x.type_ligne;
+    }
+  }
+  auto trouver = [&](const std::string& calque, int ferme, std::vector<double> xy) {
+    for (const Entite& x : e) {
+      if (x.calque != calque || x.ferme != ferme || x.xy.size() != xy.size()) continue;
+      bool egal = true;
+      for (std::size_t k = 0; k < xy.size(); ++k) egal = egal && std::abs(x.xy[k] - xy[k]) < 1e-5;
+      if (egal) return true;
+    }
+    return false;
+  };
+  // The four lines (1 WC = 0.002 m): y = 63, 66, 69, 72 WC.
+  for (int t = 1; t <= 4; ++t) {
+    const double y = (60 + 3 * t) * 0.002;
+    EXPECT_TRUE(trouver("LIGNE-x-x", 0, {0.02, y, 0.18, y})) << "type " << t << "\n" << sortie;
+  }
+  // The solid triangle, closed, on the solid layer: its boundary from the
+  // move to the last draw, which comes back to the first point.
+  EXPECT_TRUE(trouver("PLEIN-x-x", 1, {0.02, 0.02, 0.08, 0.02, 0.05, 0.07, 0.02, 0.02})) << sortie;
+  // The dots as points; the hatch lines and text strokes on their layers.
+  int points = 0, hachures = 0, textes = 0;
+  for (const Entite& x : e) {
+    if (x.genre == "POINT" && x.calque == "MARQU-x-x") {
+      ++points;
+      EXPECT_NEAR(x.xy[1], 0.09, 1e-5);
+    }
+    hachures += x.calque == "HACHU-x-x";
+    textes += x.calque == "TEXTE-x-x";
+  }
+  EXPECT_EQ(points, 2);
+  EXPECT_GT(hachures, 5);
+  EXPECT_GT(textes, 10);
+}
+
+TEST_F(Fichiers, DxfSecondPosteRefuse) {
+  const fs::path d = DOSSIER();
+  ouvrir_fichier(4, DXF, d / "a.dxf");
+  ERREURS().clear();
+  int ier = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + 5, (d / "b.dxf").string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+  GKSPOST2_MOD::GKS_OUVRIR_POSTE(5, UNITE + 5, DXF);
+  ASSERT_FALSE(ERREURS().empty());
+  EXPECT_EQ(ERREURS().front().first, 42);
+  UNITES_MOD::FERMER(UNITE + 5);
+  fermer_fichier(4);
+  // An empty drawing: an empty ENTITIES section, then the end.
+  const std::string dxf = LIRE(d / "a.dxf");
+  EXPECT_NE(dxf.find("\nENTITIES\n0\nENDSEC\n0\nEOF\n"), std::string::npos);
+}
+
+TEST(DxfReels, FormatFixe) {
+  GKSDXF_MOD::GKSX_DXF_G.FORMAT_REEL = {9, 3};
+  EXPECT_EQ(GKSDXF_MOD::GKSX_DXF_F_REEL(0.008f), "0.008");
+  EXPECT_EQ(GKSDXF_MOD::GKSX_DXF_F_REEL(-0.003f), "-0.003");
+  EXPECT_EQ(GKSDXF_MOD::GKSX_DXF_F_REEL(123456.0f), "*********");
+  GKSDXF_MOD::GKSX_DXF_G.FORMAT_REEL = {9, 5};
+}
+
+}  // namespace
