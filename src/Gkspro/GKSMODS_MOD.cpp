@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
+#include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -74,5 +75,110 @@ std::string CHAINE(int k) {
 int NINT(float v) { return GKSCOORD_MOD::GKSX_COORD_F_ARRONDI(v); }
 
 void ECRIRE_LIGNE(std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(GKSX_NCOOR_G.CONNEXION, ligne); }
+
+}  // namespace GKSMODS_MOD
+
+namespace GKSMODS_MOD {
+
+int GKSX_MODS_F_CHARGE_COULEUR(CouleursPlumes& c, int fente, int index, int& r, int& v, int& b) {
+  int u = 0, statut = 0;
+  GKSPRED_MOD::GKSX_PRED_P_QL_UNITE_PRIM(GKSPRED_MOD::UNITE_SOUS_FIC_PILOTE, u);
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(1), "", statut);
+  if (statut != 0) return -101;
+  CouleursPlumes::Table& t = c.T[std::size_t(std::clamp(fente, 1, int(c.T.size()) - 1))];
+  const int nb = std::clamp(ENTIER(2), 1, 16);
+  const int fin = index < 0 ? nb - 1 : index;
+  int resultat = 0;
+  for (int i = 0; i <= fin; ++i) {
+    int e[4] = {};
+    float ep = 0;
+    GKSLIRP_MOD::Liste l(u);
+    l.entier(e[0]).entier(e[1]).entier(e[2]).entier(e[3]).reel(ep);
+    if (!l.ok()) {
+      resultat = -106;
+      break;
+    }
+    if (index >= 0 && i < index) continue;
+    for (int k = 0; k < 4; ++k) {
+      const int haut = k < 3 ? 255 : c.PLUME_MAX;
+      if (e[k] < 0 || e[k] > haut) resultat = -106;
+      e[k] = std::clamp(e[k], 0, haut);
+    }
+    if (ep < 0) {
+      ep = 0.0005f;
+      resultat = -106;
+    }
+    if (index >= 0) {
+      r = e[0], v = e[1], b = e[2];
+      break;
+    }
+    const std::size_t s = std::size_t(i);
+    t.ROUGE_E[s] = e[0], t.VERT_E[s] = e[1], t.BLEU_E[s] = e[2];
+    t.PLUME[s] = e[3];
+    t.EPAISSEUR[s] = ep;
+    if (i < 16) {
+      t.ROUGE[s] = float(e[0]) / 255.0f, t.VERT[s] = float(e[1]) / 255.0f, t.BLEU[s] = float(e[2]) / 255.0f;
+      t.ENTREE[s] = i;
+    }
+  }
+  UNITES_MOD::FERMER(u);
+  return resultat;
+}
+
+void GKSX_MODS_P_COULEUR_PROCHE(CouleursPlumes& c, int fente, int index, float r, float v, float b) {
+  CouleursPlumes::Table& t = c.T[std::size_t(std::clamp(fente, 1, int(c.T.size()) - 1))];
+  const std::size_t i = std::size_t(std::clamp(index, 0, 15));
+  auto d = [&](int e) {
+    const std::size_t s = std::size_t(e);
+    const float dr = r - float(t.ROUGE_E[s]) / 255.0f, dv = v - float(t.VERT_E[s]) / 255.0f,
+                db = b - float(t.BLEU_E[s]) / 255.0f;
+    return dr * dr + dv * dv + db * db;
+  };
+  float meilleur = d(0);
+  t.ENTREE[i] = 0;
+  for (int e = 0; e < std::clamp(ENTIER(2), 1, 16); ++e)
+    if (d(e) < meilleur) {
+      t.ENTREE[i] = e;
+      t.EPAISSEUR[i] = t.EPAISSEUR[std::size_t(e)];
+      meilleur = d(e);
+    }
+}
+
+void GKSX_MODS_P_FX_COULEUR_PLUME(CouleursPlumes& c, int fente) {
+  int i = 0, genre = 0;
+  float r = 0, v = 0, b = 0;
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_COULEUR_RVB(r, v, b);
+  if (i < 0 || i > 15) return;
+  CouleursPlumes::Table& t = c.T[std::size_t(std::clamp(fente, 1, int(c.T.size()) - 1))];
+  t.ROUGE[std::size_t(i)] = r, t.VERT[std::size_t(i)] = v, t.BLEU[std::size_t(i)] = b;
+  GKSX_MODS_P_COULEUR_PROCHE(c, fente, i, r, v, b);
+}
+
+void GKSX_MODS_P_QL_COULEUR_PLUME(const CouleursPlumes& c, int fente) {
+  int i = 0, genre = 0;
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
+  const CouleursPlumes::Table& t = c.T[std::size_t(std::clamp(fente, 1, int(c.T.size()) - 1))];
+  const std::size_t k = std::size_t(std::clamp(i, 0, 15));
+  if (genre == 0) {
+    GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COULEUR_RVB(t.ROUGE[k], t.VERT[k], t.BLEU[k]);
+  } else {
+    const std::size_t e = std::size_t(std::clamp(t.ENTREE[k], 0, 31));
+    GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COULEUR_RVB(float(t.ROUGE_E[e]) / 255.0f, float(t.VERT_E[e]) / 255.0f,
+                                              float(t.BLEU_E[e]) / 255.0f);
+  }
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COULEUR_NOMBRE(ENTIER(2));
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COULEUR_AUTORISEE(ENTIER(2) > 2 ? 1 : 0);
+}
+
+void GKSX_MODS_P_QL_COULEUR_PRED_PLUME(CouleursPlumes& c, int fente) {
+  int i = 0, genre = 0, r = 0, v = 0, b = 0;
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_COULEUR_INDEX(i, genre);
+  if (const int e = GKSX_MODS_F_CHARGE_COULEUR(c, fente, std::max(i, 0), r, v, b); e != 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(e);
+    return;
+  }
+  GKSNCOOR_MOD::GKSX_NCOOR_P_FX_COULEUR_RVB(float(r) / 255.0f, float(v) / 255.0f, float(b) / 255.0f);
+}
 
 }  // namespace GKSMODS_MOD

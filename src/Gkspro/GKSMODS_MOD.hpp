@@ -16,6 +16,7 @@
 // workstation's connection unit.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,34 @@ int NINT(float v);
 
 // One line on the workstation's connection unit (the file the caller opened).
 void ECRIRE_LIGNE(std::string_view ligne);
+
+// The pen colours of a pen plotter (HPGL, BGL): per slot, 16 colour indexes
+// (the representation as set, 0 to 1, and the entry realising each) and the
+// entries of the colour file (text 1 of the description): one free-format
+// record per entry, red green blue (0 to 255), pen number, pen width (DC).
+// A value out of range is clamped (status -106); a missing entry -106; the
+// file not opened -101.
+struct CouleursPlumes {
+  CouleursPlumes(int fentes, int plume_max) : PLUME_MAX(plume_max), T(std::size_t(fentes) + 1) {}
+  struct Table {
+    std::array<float, 16> ROUGE{}, VERT{}, BLEU{};
+    std::array<int, 32> ROUGE_E{}, VERT_E{}, BLEU_E{};  // entries 0..31, 0 to 255
+    std::array<int, 32> PLUME{};
+    std::array<float, 32> EPAISSEUR{};
+    std::array<int, 16> ENTREE{};                       // colour index -> entry
+  };
+  int PLUME_MAX;
+  std::vector<Table> T;
+};
+// Loads the whole colour file into the slot (index < 0), or returns entry
+// index in r, v, b (0 to 255) without changing any table.
+int GKSX_MODS_F_CHARGE_COULEUR(CouleursPlumes& c, int fente, int index, int& r, int& v, int& b);
+// The entry nearest to a colour (squared distance in RGB, ties to the lower
+// entry) realises the colour index; it also takes that entry's pen width.
+void GKSX_MODS_P_COULEUR_PROCHE(CouleursPlumes& c, int fente, int index, float r, float v, float b);
+// Function codes 19 (set), 18 (enquire) and -4 (predefined) on the tables.
+void GKSX_MODS_P_FX_COULEUR_PLUME(CouleursPlumes& c, int fente);
+void GKSX_MODS_P_QL_COULEUR_PLUME(const CouleursPlumes& c, int fente);
+void GKSX_MODS_P_QL_COULEUR_PRED_PLUME(CouleursPlumes& c, int fente);
 
 }  // namespace GKSMODS_MOD

@@ -5,6 +5,7 @@
 
 #include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSGDI_MOD.hpp"
+#include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Gkspro/GKSPSC_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
@@ -23,7 +24,7 @@ struct Module {
 std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC},
                                    {4, nullptr},
                                    {5, nullptr},
-                                   {6, nullptr},
+                                   {6, GKSHPL_MOD::GKSX_MODS_P_MODULE_SORTIE_HPL},
                                    {7, GKSDXF_MOD::GKSX_MODS_P_MODULE_SORTIE_DXF},
                                    {8, nullptr},
                                    {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},

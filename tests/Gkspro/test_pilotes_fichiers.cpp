@@ -13,11 +13,13 @@
 #include <sstream>
 
 #include "Gkspro/GKSDXF_MOD.hpp"
+#include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSLIGN_MOD.hpp"
 #include "Gkspro/GKSMARQ_MOD.hpp"
 #include "Gkspro/GKSMODS_MOD.hpp"
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Gkspro/GKSPGON_MOD.hpp"
+#include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSPSC_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
 #include "Gkspro/GKSTEXT_MOD.hpp"
@@ -74,6 +76,18 @@ class Fichiers : public Noyau {
     GKSPOST_MOD::GKS_FX_FENETRE_POSTE(id, 0, 1, 0, 0.75f);
     GKSPOST_MOD::GKS_FX_CLOTURE_POSTE(id, 0, 0.2f, 0, 0.15f);
     GKSPOST_MOD::GKS_ACTIVER_POSTE(id);
+  }
+  // A workstation of the type that the driver refuses (its slots taken):
+  // GKS error 42, and nothing written on its file.
+  static void refuser(int id, int type, const fs::path& p) {
+    ERREURS().clear();
+    int ier = 0;
+    UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + id, p.string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+    GKSPOST2_MOD::GKS_OUVRIR_POSTE(id, UNITE + id, type);
+    ASSERT_FALSE(ERREURS().empty());
+    EXPECT_EQ(ERREURS().front().first, 42);
+    UNITES_MOD::FERMER(UNITE + id);
+    EXPECT_EQ(LIRE(p), "");
   }
   static void fermer_fichier(int id) {
     GKSPOST_MOD::GKS_DESACTIVER_POSTE(id);
@@ -232,13 +246,7 @@ TEST_F(Fichiers, PostScriptTroisiemePosteRefuse) {
   const fs::path d = DOSSIER();
   ouvrir_fichier(4, PS, d / "a.ps");
   ouvrir_fichier(5, PS, d / "b.ps");
-  ERREURS().clear();
-  int ier = 0;
-  UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + 6, (d / "c.ps").string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
-  GKSPOST2_MOD::GKS_OUVRIR_POSTE(6, UNITE + 6, PS);
-  ASSERT_FALSE(ERREURS().empty());
-  EXPECT_EQ(ERREURS().front().first, 42);
-  UNITES_MOD::FERMER(UNITE + 6);
+  refuser(6, PS, d / "c.ps");
   // Output to the two open ones goes each to its own file.
   transformation_1();
   GKSPOST_MOD::GKS_DESACTIVER_POSTE(5);
@@ -351,13 +359,7 @@ TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
 TEST_F(Fichiers, DxfSecondPosteRefuse) {
   const fs::path d = DOSSIER();
   ouvrir_fichier(4, DXF, d / "a.dxf");
-  ERREURS().clear();
-  int ier = 0;
-  UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + 5, (d / "b.dxf").string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
-  GKSPOST2_MOD::GKS_OUVRIR_POSTE(5, UNITE + 5, DXF);
-  ASSERT_FALSE(ERREURS().empty());
-  EXPECT_EQ(ERREURS().front().first, 42);
-  UNITES_MOD::FERMER(UNITE + 5);
+  refuser(5, DXF, d / "b.dxf");
   fermer_fichier(4);
   // An empty drawing: an empty ENTITIES section, then the end.
   const std::string dxf = LIRE(d / "a.dxf");
@@ -371,5 +373,159 @@ TEST(DxfReels, FormatFixe) {
   EXPECT_EQ(GKSDXF_MOD::GKSX_DXF_F_REEL(123456.0f), "*********");
   GKSDXF_MOD::GKSX_DXF_G.FORMAT_REEL = {9, 5};
 }
+
+// ---- HPGL ------------------------------------------------------------------------------
+
+namespace hpgl {
+
+constexpr int HPGL = 6;
+
+// Moves cut into steps of at most 32767 units, the remainder spread over the
+// last steps (70000 = 23333 + 23334 + 23333).
+TEST(HpglPas, Decoupage) {
+  const struct {
+    int dx, dy;
+    const char* lignes;
+  } cas[] = {
+      {70000, 0, "PD23333,0;\nPD23334,0;\nPD23333,0;\n"},
+      {32767, -5, "PD16384,-3;\nPD16383,-2;\n"},
+      {32766, 1, "PD32766,1;\n"},
+      {0, 0, "PD0,0;\n"},
+      {-3, 70000, "PD-1,23333;\nPD-1,23334;\nPD-1,23333;\n"},
+  };
+  for (const auto& c : cas) {
+    std::string l;
+    GKSHPL_MOD::GKSX_HPL_P_PAS(c.dx, c.dy, l, 'D');
+    EXPECT_EQ(l, c.lignes) << c.dx << " " << c.dy;
+  }
+  EXPECT_EQ(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(0.041f, 40000), 1640);
+  EXPECT_EQ(GKSHPL_MOD::GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(-0.041f, 40000), -1640);
+}
+
+// The sums of the relative moves from P1, by pen state.
+struct Trace {
+  std::vector<std::array<int, 4>> traits;  // drawn moves: from x, y to x, y
+  std::vector<std::string> commandes;
+};
+
+Trace LIRE_HPGL(const std::string& texte, int x0, int y0) {
+  Trace t;
+  std::istringstream in(texte);
+  std::string l;
+  int x = x0, y = y0;
+  while (std::getline(in, l)) {
+    t.commandes.push_back(l);
+    if (l.size() > 2 && (l.rfind("PU", 0) == 0 || l.rfind("PD", 0) == 0) && l != "PU;") {
+      int dx = 0, dy = 0;
+      std::sscanf(l.c_str() + 2, "%d,%d", &dx, &dy);
+      if (l[1] == 'D') t.traits.push_back({x, y, x + dx, y + dy});
+      x += dx, y += dy;
+    }
+  }
+  return t;
+}
+
+TEST_F(Fichiers, HpglInitialisationEtDeplacements) {
+  const fs::path p = DOSSIER() / "essai.hpl";
+  ouvrir_fichier(4, HPGL, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  polyligne({20, 10}, {15, 15});
+  GKSLIGN_MOD::GKS_FX_COULEUR_LIGNE(2);
+  polyligne({10, 20}, {20, 20});
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string h = LIRE(p);
+  // P1 = 1 mm = 40 units, P2 = (0.4, 0.28) m = (16000, 11200) units.
+  const std::string init = "IN;\nPS15960,11160;\nIP40,40,16000,11200;\nRO 0;\nSC;\nPA40,40;\nWU0;\nPR;\n";
+  ASSERT_EQ(h.rfind(init, 0), 0u) << h;
+  // 1 WC = 0.002 m = 80 units, plus P1: (10, 10) WC -> (840, 840).
+  EXPECT_EQ(h.substr(init.size(), 200).rfind("SP 1;\nPU800,800;\nPD800,0;\nPD0,400;\nPD-800,0;\nSP 2;\nPU0,400;\n"
+                                             "PD800,0;\nPU;\n" + init + "PU;\n",
+                                             0),
+            0u)
+      << h;
+}
+
+TEST_F(Fichiers, HpglRenduParHp2xx) {
+  const std::string hp2xx = PROGRAMME("hp2xx");
+  if (hp2xx.empty()) GTEST_SKIP() << "hp2xx absent (paquet hp2xx)";
+  const fs::path p = DOSSIER() / "image.hpl", png = DOSSIER() / "image.png";
+  ouvrir_fichier(4, HPGL, p);
+  image_essai();
+  fermer_fichier(4);
+  std::string sortie;
+  ASSERT_TRUE(LANCER(hp2xx, {"-q", "-m", "png", "-f", png.string(), p.string()}, sortie)) << sortie;
+  EXPECT_GT(fs::file_size(png), 100u);
+  // Every drawn stroke lies in the viewport (0.2 x 0.15 m from P1: 8000 x 6000 units).
+  const Trace t = LIRE_HPGL(LIRE(p), 40, 40);
+  EXPECT_GT(t.traits.size(), 100u);
+  for (const auto& s : t.traits)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_GE(s[2 * k], 40 - 1);
+      EXPECT_LE(s[2 * k], 40 + 8000 + 1);
+      EXPECT_GE(s[2 * k + 1], 40 - 1);
+      EXPECT_LE(s[2 * k + 1], 40 + 6000 + 1);
+    }
+  // The solid triangle (x 10 to 40, y 10 to 35 WC: units 840 to 3240, 840
+  // to 2840) filled with strokes one pen width apart (0.35 mm: 14 units):
+  // 2000 / 14 of them, the first at most a pen width above the base.
+  std::vector<int> ordonnees;
+  for (const auto& s : t.traits)
+    if (s[1] == s[3] && s[0] != s[2] && std::min(s[0], s[2]) >= 839 && std::max(s[0], s[2]) <= 3241 &&
+        s[1] <= 2841)
+      ordonnees.push_back(s[1]);
+  std::sort(ordonnees.begin(), ordonnees.end());
+  ASSERT_GE(ordonnees.size(), 140u);
+  EXPECT_LE(ordonnees.size(), 144u);
+  EXPECT_LE(ordonnees.front() - 840, 14);
+  for (std::size_t k = 1; k < ordonnees.size(); ++k) EXPECT_NEAR(ordonnees[k] - ordonnees[k - 1], 14, 1);
+}
+
+TEST_F(Fichiers, HpglSecondPosteRefuse) {
+  const fs::path d = DOSSIER();
+  ouvrir_fichier(4, HPGL, d / "a.hpl");
+  refuser(5, HPGL, d / "b.hpl");
+  fermer_fichier(4);
+}
+
+// The pen colour file: values clamped (status -106, reading goes on), a
+// missing entry -106 with the entries before it loaded; the nearest entry
+// realises a colour, ties to the lower entry.
+TEST_F(Fichiers, PlumesBornesEtCouleurProche) {
+  const fs::path f = DOSSIER() / "plumes_essai.pil";
+  std::ofstream(f) << "300 -5 128 20 -1.0\n0 0 0\n1 0.0003\n0 0 0 2 0.0004\n";
+  auto& a = GKSPRED_MOD::GKSX_ATRPI_G;
+  a.CHAINE_PILOTE[1] = f.string();
+  a.ENTIER_PILOTE[2] = 4;
+  GKSMODS_MOD::CouleursPlumes c(1, 31);
+  int r = 0, v = 0, b = 0;
+  EXPECT_EQ(GKSMODS_MOD::GKSX_MODS_F_CHARGE_COULEUR(c, 1, -1, r, v, b), -106);
+  const auto& t = c.T[1];
+  EXPECT_EQ((std::array<int, 4>{t.ROUGE_E[0], t.VERT_E[0], t.BLEU_E[0], t.PLUME[0]}), (std::array<int, 4>{255, 0, 128, 20}));
+  EXPECT_FLOAT_EQ(t.EPAISSEUR[0], 0.0005f);
+  EXPECT_EQ(t.PLUME[1], 1);  // an entry continued on the next line
+  EXPECT_FLOAT_EQ(t.EPAISSEUR[1], 0.0003f);
+  EXPECT_EQ(t.PLUME[2], 2);
+  EXPECT_FLOAT_EQ(t.ROUGE[0] * 255, 255);
+  EXPECT_FLOAT_EQ(t.BLEU[0], 128.0f / 255.0f);
+  // The query of one entry clamps it and changes nothing.
+  EXPECT_EQ(GKSMODS_MOD::GKSX_MODS_F_CHARGE_COULEUR(c, 1, 0, r, v, b), -106);
+  EXPECT_EQ((std::array<int, 3>{r, v, b}), (std::array<int, 3>{255, 0, 128}));
+  EXPECT_EQ(GKSMODS_MOD::GKSX_MODS_F_CHARGE_COULEUR(c, 1, 1, r, v, b), 0);
+  EXPECT_EQ((std::array<int, 3>{r, v, b}), (std::array<int, 3>{0, 0, 0}));
+  // Dark grey goes to black: entries 1 and 2 are both black, the lower wins.
+  a.ENTIER_PILOTE[2] = 3;
+  GKSMODS_MOD::GKSX_MODS_P_COULEUR_PROCHE(c, 1, 5, 0.1f, 0.1f, 0.1f);
+  EXPECT_EQ(t.ENTREE[5], 1);
+  EXPECT_FLOAT_EQ(t.EPAISSEUR[5], 0.0003f);
+  GKSMODS_MOD::GKSX_MODS_P_COULEUR_PROCHE(c, 1, 6, 1.0f, 0.1f, 0.4f);
+  EXPECT_EQ(t.ENTREE[6], 0);
+  a.CHAINE_PILOTE[1] = f.string() + ".absent";
+  EXPECT_EQ(GKSMODS_MOD::GKSX_MODS_F_CHARGE_COULEUR(c, 1, -1, r, v, b), -101);
+}
+
+}  // namespace hpgl
 
 }  // namespace
