@@ -30,7 +30,7 @@ TablePSC& G = GKSX_PSC_G;
 
 const Capacites CAPA = [] {
   Capacites c{};
-  for (int k : {1, 3, 4, 5, 6, 7, 8, 12, 13, 20}) c[std::size_t(k)] = true;
+  for (int k : {1, 3, 4, 5, 6, 7, 8, 12, 13, 16, 17, 20}) c[std::size_t(k)] = true;
   return c;
 }();
 
@@ -312,6 +312,226 @@ void MARQUE_POINT_PSC() {
   }
 }
 
+
+// ---- text in the driver's fonts ------------------------------------------------------
+
+constexpr float PI = 3.1415925f;
+
+void POLICE_DEFAUT() {
+  PolicePSC& f = G.POLICE;
+  f.NOM = "Courier";
+  f.M1 = 1000, f.M2 = 558, f.M3 = 250;
+  f.LARGEUR.fill(600);
+}
+
+// Reads the font file named in the font list; the error number or 0.
+int CHARGE_POLICE(const std::string& fichier) {
+  const int u = UNITE_SOUS_FIC();
+  int statut = 0;
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, fichier, CHAINE(3), statut);
+  if (statut != 0) return -104;
+  PolicePSC& f = G.POLICE;
+  int erreur = 0;
+  std::string nom;
+  GKSLIRP_MOD::Liste(u).texte(nom, 64);
+  int m1 = 0, m2 = 0, m3 = 0, n = 0;
+  const bool metriques = GKSLIRP_MOD::Liste(u).entier(m1).ok() && GKSLIRP_MOD::Liste(u).entier(m2).ok() &&
+                         GKSLIRP_MOD::Liste(u).entier(m3).ok() && GKSLIRP_MOD::Liste(u).entier(n).ok();
+  const std::size_t fin = nom.find_last_not_of(' ');
+  if (fin == std::string::npos) {
+    POLICE_DEFAUT();
+    erreur = 72;
+  } else if (!metriques || n < 0 || n > 16) {
+    POLICE_DEFAUT();
+    erreur = -109;
+  } else {
+    f.NOM = nom.substr(0, fin + 1);
+    f.M1 = m1, f.M2 = m2, f.M3 = m3;
+    bool lu = true;
+    if (n == 0) {
+      int l = 0;
+      lu = GKSLIRP_MOD::Liste(u).entier(l).ok();
+      f.LARGEUR.fill(std::int16_t(std::clamp(l, 0, 32767)));
+    } else {
+      f.LARGEUR.fill(600);
+      for (int i = 0; i < n && lu; ++i) {
+        GKSLIRP_MOD::Liste e(u);
+        for (int j = 0; j < n && lu; ++j) {
+          int l = 0;
+          lu = e.entier(l).ok();
+          f.LARGEUR[std::size_t(i * n + j)] = std::int16_t(std::clamp(l, 0, 32767));
+        }
+      }
+    }
+    if (f.M2 < 1 || f.M3 < 1) {
+      if (f.M2 < 1) f.M2 = 558;
+      if (f.M3 < 1) f.M3 = 250;
+      erreur = -109;
+    }
+    if (!lu) {
+      f.LARGEUR.fill(600);
+      erreur = -109;
+    }
+  }
+  UNITES_MOD::FERMER(u);
+  return erreur;
+}
+
+// Makes the font of the kernel's text the loaded one; false when the text
+// cannot be produced (the error recorded).
+bool FX_POLICE() {
+  const int numero = GKSDETA_MOD::GKSX_ATRES_G.POLICE_PILOTE;
+  if (numero == G.POLICE.CHARGEE) return true;
+  G.POLICE.CHARGEE = numero;
+  const int u = UNITE_SOUS_FIC();
+  int statut = 0;
+  GKSPRED_MOD::GKSX_PRED_P_OUVRIR_SOUS_FIC_PILOTE(u, CHAINE(3), "", statut);
+  if (statut != 0) {
+    GKSMSG_MOD::P_ERREUR_GKS(-102);
+    return false;
+  }
+  std::string fichier;
+  bool trouve = false;
+  for (;;) {
+    int n = 0;
+    GKSLIRP_MOD::Liste l(u);
+    l.entier(n).texte(fichier);
+    if (!l.ok()) break;
+    if (n == numero) {
+      trouve = true;
+      break;
+    }
+  }
+  UNITES_MOD::FERMER(u);
+  if (!trouve) {
+    GKSMSG_MOD::P_ERREUR_GKS(72);
+    return false;
+  }
+  if (fichier.find_first_not_of(' ') == std::string::npos) return true;
+  const int e = CHARGE_POLICE(fichier);
+  if (e != 0) GKSMSG_MOD::P_ERREUR_GKS(e);
+  return e == 0 || e == 72;
+}
+
+void METRIQUES() {
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  a.HAUT_CAR = G.POLICE.M2;
+  a.BASE_CAR = G.POLICE.M3;
+  a.HAUT_ENV_CAR = G.POLICE.M1;
+}
+
+struct Geometrie {
+  float bx = 0, by = 0, lb = 0, ux = 0, uy = 0, lu = 0;  // output units per font unit
+  float beta = 0, sin_s = 0, cos_s = 1;
+  int A = 0, C = 0, D = 0;
+};
+
+float ANGLE_DEGRES(float x, float y) {
+  if (x == 0) return y < 0 ? -90.0f : 90.0f;
+  float a = std::atan(y / x) * 180.0f / PI;
+  if (x < 0) a += 180.0f;
+  return a;
+}
+
+Geometrie INIT_DIMENSIONS_TEXTE() {
+  METRIQUES();
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  GKSOUTIT_MOD::GKSX_OUTIT_P_CAL_ANGLE_TEXTE();
+  const float h = a.TAILLE, c = a.VECTEUR_BASE[0], s = a.VECTEUR_BASE[1];
+  float x0, y0, x1, y1, x2, y2;
+  C::GKSX_COORD_P_TRANS_WC_EN_DC(0, 0, x0, y0);
+  C::GKSX_COORD_P_TRANS_WC_EN_DC(-h * s, h * c, x1, y1);
+  C::GKSX_COORD_P_TRANS_WC_EN_DC(h * c, h * s, x2, y2);
+  const float ux = x1 - x0, uy = y1 - y0, bx = x2 - x0, by = y2 - y0;
+  const float U = P().METRE_EN_UNITES, M1 = float(G.POLICE.M1), M2 = float(G.POLICE.M2);
+  const float k = U / M2;
+  Geometrie g;
+  const float lu = std::sqrt(ux * ux + uy * uy), lb = std::sqrt(bx * bx + by * by);
+  g.ux = ux * k, g.uy = uy * k, g.lu = lu * k;
+  g.bx = bx * k, g.by = by * k, g.lb = lb * k;
+  g.beta = ANGLE_DEGRES(bx, by);
+  float v = 0;
+  if (ux == 0)
+    v = uy < 0 ? -90.0f : 90.0f;
+  else
+    v = 180.0f - std::atan(uy / ux) * 180.0f / PI - (ux < 0 ? 180.0f : 0.0f);
+  const float sigma = ((90.0f - g.beta) - v) * PI / 180.0f;
+  g.sin_s = std::sin(sigma), g.cos_s = std::cos(sigma);
+  const float taille = lu * U * M1 / M2;
+  g.C = -NINT(taille * g.sin_s);
+  g.D = NINT(taille * g.cos_s);
+  g.A = NINT(M1 * g.lb * a.FACTEUR_TAILLE);
+  return g;
+}
+
+bool CAL_DECOUPAGE(int x, int y, const Geometrie& g, int we, int he) {
+  const PostePSC& p = P();
+  auto dehors = [&](int X, int Y) {
+    return X < p.DECOUPE_OLD[0] || X > p.DECOUPE_OLD[1] || Y < p.DECOUPE_OLD[2] || Y > p.DECOUPE_OLD[3];
+  };
+  const int x2 = int(float(x) + float(we) * g.bx), y2 = int(float(y) + float(we) * g.by);
+  const int hx = int(float(he) * g.by), hy = int(float(he) * g.bx);
+  return dehors(x, y) || dehors(x2, y2) || dehors(x2 - hx, y2 + hy) || dehors(x - hx, y + hy);
+}
+
+void TEXTE_PSC() {
+  FX_CLIPPING();
+  if (!FX_POLICE()) return;
+  const Geometrie g = INIT_DIMENSIONS_TEXTE();
+  FX_COULEUR_PRIM();
+  PostePSC& p = P();
+  const std::array<int, 3> m{g.A, g.C, g.D};
+  if (m != p.MATRICE_OLD || G.POLICE.CHARGEE != p.POLICE_OLD) {
+    p.MATRICE_OLD = m;
+    p.POLICE_OLD = G.POLICE.CHARGEE;
+    ECRIRE_LIGNE("[ " + std::to_string(g.A) + " 0 " + std::to_string(g.C) + " " + std::to_string(g.D) + " 0 0 ] (" +
+                 G.POLICE.NOM + ") FP");
+  }
+  auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  int dp = 0, dq = 0;
+  GKSOUTIT_MOD::GKSX_OUTIT_P_CAL_DPL_ORI_ENV(G.POLICE.LARGEUR, dp, dq);
+  const int We = a.LARG_ENV_TEXTE, He = a.HAUT_ENV_TEXTE, S = a.ESPACE_CAR;
+  float x = 0, y = 0;
+  C::GKSX_COORD_P_QUEL_POINT(1, x, y);
+  int X = int(float(X_UNITES(x)) + float(dp) * g.bx + float(dq) * g.ux);
+  int Y = int(float(Y_UNITES(y)) + float(dp) * g.by + float(dq) * g.uy);
+  if (a.PRECISION == 0 && CAL_DECOUPAGE(X, Y, g, We, He)) return;
+  const std::string_view texte(a.TEXTE_ES.data(), std::size_t(std::clamp(a.LONG_TEXTE, 0, int(a.TEXTE_ES.size()))));
+  const int w1 = texte.empty() ? 0 : NINT(float(G.POLICE.LARGEUR[static_cast<unsigned char>(texte[0])]) * a.FACTEUR_TAILLE);
+  std::string avance;
+  int mode = 0;
+  const int M1 = G.POLICE.M1, M3 = G.POLICE.M3;
+  if (a.SENS == 0) {
+    avance = std::to_string(int(float(S) * g.lb));
+  } else if (a.SENS == 1) {
+    mode = 1;
+    avance = std::to_string(-int(float(S) * g.lb));
+    X = int(float(X) - float(w1) * g.bx), Y = int(float(Y) - float(w1) * g.by);
+  } else {
+    mode = 2;
+    const int t = int(float(S + M1) * g.lu);
+    int aa = int(float(-t) * g.sin_s), bb = int(float(t) * g.cos_s);
+    const int mm = (We - w1) / 2;
+    X = int(float(X) + float(mm) * g.bx), Y = int(float(Y) + float(mm) * g.by);
+    if (a.SENS == 3) {
+      aa = -aa, bb = -bb;
+      X = int(float(X) - float(M1) * g.ux), Y = int(float(Y) - float(M1) * g.uy);
+    }
+    avance = std::to_string(aa) + " " + std::to_string(bb);
+  }
+  X = int(float(X) + float(M3) * g.ux), Y = int(float(Y) + float(M3) * g.uy);
+  ECRIRE_LIGNE("(\\");
+  for (const std::string& piece : GKSX_PSC_F_PIECES_TEXTE(texte)) ECRIRE_LIGNE(piece);
+  ECRIRE_LIGNE(") " + avance + " " + std::to_string(mode) + " " + DROITE_REEL(g.beta, 5, 1) + " " + std::to_string(X) +
+               " " + std::to_string(Y) + " AC");
+}
+
+void EMPRISE_TEXTE_PSC() {
+  if (!FX_POLICE()) return;
+  METRIQUES();
+  GKSOUTIT_MOD::GKSX_OUTIT_P_EMPRISE_TEXTE(G.POLICE.LARGEUR);
+}
+
 // ---- workstation -------------------------------------------------------------------
 
 void OUVRIR_POSTE_PSC() {
@@ -443,6 +663,8 @@ void GKSX_PSC_P_PRIMITIVE(int& code) {
     case PR_SOMMETS_PLEIN:
     case PR_SOMMETS_MOTIF: POLYGONE_DECOUPE_PSC(); break;
     case PR_POINTS: MARQUE_POINT_PSC(); break;
+    case PR_TEXTE_PILOTE: TEXTE_PSC(); break;
+    case PR_EMPRISE_PILOTE: EMPRISE_TEXTE_PSC(); break;
     default: break;
   }
 }

@@ -65,7 +65,11 @@ struct PostePSC {
 struct PolicePSC {
   std::string NOM = "Courier";
   int M1 = 1000, M2 = 558, M3 = 250;
-  std::array<std::int16_t, 256> LARGEUR{};
+  std::array<std::int16_t, 256> LARGEUR = [] {
+    std::array<std::int16_t, 256> l{};
+    l.fill(600);
+    return l;
+  }();
   int CHARGEE = 0;  // font number loaded, 0 none
 };
 

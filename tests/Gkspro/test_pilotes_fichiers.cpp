@@ -231,6 +231,103 @@ TEST_F(Fichiers, PostScriptDeplacementsEtAttributsUneFois) {
   EXPECT_EQ(fin.rfind("[ ] 0 SD\n   9 LW\n-567 0\n1134 567\n  1 PS\n", 0), 0u) << fin;
 }
 
+// Texts in the driver's fonts: a parameter file whose font table has two
+// fonts the driver draws (20: its font 1, Courier; 21: its font 2, Helvetica).
+class TextesPS : public Fichiers {
+ protected:
+  void SetUp() override {
+    const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
+    const fs::path d = DOSSIER();
+    {
+      std::ifstream in(r + "polices.gks");
+      std::ofstream out(d / "polices_ps_essai.gks");
+      std::string l;
+      while (std::getline(in, l)) out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
+      out << "20 'pilote' 10 1 0 0\n21 'pilote' 10 2 0 0\n";
+    }
+    std::ofstream(d / "param_ps.gks") << "20..45\n2\n2 '" << r << "postscript.pil'\n3 '" << r << "eps.pil'\n'" << r
+                                      << "lignes.gks'\n'" << r << "motifs.gks'\n'" << (d / "polices_ps_essai.gks").string()
+                                      << "'\n'" << r << "marques.gks'\n'" << d.string() << "/'\n' '\n' '\n'" << r
+                                      << "erreurs_gks.txt'\n'" << r << "routines_gks.txt'\n' '\n' '\n' '\n";
+    GKSMSG_MOD::GKS_INSTALLER_TRAITER_ERREUR(CROCHET);
+    GKSETAT_MOD::GKS_PARAMETRER_GKS((d / "param_ps.gks").string());
+    GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
+    ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
+    ERREURS().clear();
+  }
+  void TearDown() override {
+    Noyau::TearDown();
+    GKSETAT_MOD::GKS_PARAMETRER_GKS(PARAM());
+  }
+};
+
+// "HHH" in Courier, 5 WC high at (10, 10) WC: the em of 504 units (5 WC =
+// 283.5 units for a cap height of 562 per mille), the base line at 566
+// (567 less the descent, 157 x 0.5044, truncated, added back truncated).
+// Ghostscript finds the ink of the capitals from the base line (56.6 pt) up
+// one cap height (28.3 pt), three advances of 600 per mille (30.2 pt) long.
+TEST_F(TextesPS, CourierPlaceEtTaille) {
+  const std::string gs = PROGRAMME("gs");
+  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  const fs::path p = DOSSIER() / "texte.eps";
+  ouvrir_fichier(4, EPS, p);
+  transformation_1();
+  GKSTEXT_MOD::GKS_FX_POLICE_TEXTE(20, 2);
+  GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(5);
+  GKSSORT_MOD::GKS_TEXTE(10, 10, "HHH");
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string eps = LIRE(p);
+  EXPECT_NE(eps.find("\n[ 504 0 0 504 0 0 ] (Courier) FP\n(\\\nHHH\\\n) 0 0   0.0 567 566 AC\n"), std::string::npos)
+      << eps;
+  std::string sortie;
+  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", p.string()}, sortie)) << sortie;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
+      << sortie;
+  EXPECT_NEAR(std::stod(m[2]), 56.6, 1.0);
+  EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), 28.3, 1.5);
+  EXPECT_NEAR(std::stod(m[1]), 56.7, 4.0);
+  EXPECT_NEAR(std::stod(m[3]), 56.7 + 3 * 30.24, 4.0);
+}
+
+// Accented text in the four directions renders without error; the font
+// line is written once for the same font and size (a turned text keeps its
+// matrix and says its angle on its placing line).
+TEST_F(TextesPS, QuatreDirectionsEtAccents) {
+  const std::string gs = PROGRAMME("gs");
+  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  const fs::path p = DOSSIER() / "textes.ps";
+  ouvrir_fichier(4, PS, p);
+  transformation_1();
+  GKSTEXT_MOD::GKS_FX_POLICE_TEXTE(21, 2);
+  GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(3);
+  GKSSORT_MOD::GKS_TEXTE(50, 40, "Pont \xe9t\xe9 (\xe0 l'\xe9" "chelle)");
+  GKSSORT_MOD::GKS_TEXTE(50, 30, "M\xea" "me police");
+  GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(-1, 0);
+  GKSSORT_MOD::GKS_TEXTE(50, 40, "Tourn\xe9");
+  GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(0, 1);
+  for (int sens = 1; sens <= 3; ++sens) {
+    GKSTEXT_MOD::GKS_FX_SENS_TEXTE(sens);
+    GKSSORT_MOD::GKS_TEXTE(30, 40, "Sens");
+  }
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string ps = LIRE(p);
+  EXPECT_NE(ps.find("Pont \\351t\\351 \\(\\340 l'\\351chelle\\)\\\n"), std::string::npos) << ps;
+  const std::regex police("\\(Helvetica\\) FP");
+  EXPECT_EQ(std::distance(std::sregex_iterator(ps.begin(), ps.end(), police), std::sregex_iterator()), 1) << ps;
+  EXPECT_NE(ps.find("  90.0 "), std::string::npos);
+  EXPECT_NE(ps.find(" 1   0.0 "), std::string::npos);  // path left
+  EXPECT_NE(ps.find(" 2   0.0 "), std::string::npos);  // up and down
+  std::string sortie;
+  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36",
+                          "-sOutputFile=" + (DOSSIER() / "textes.png").string(), p.string()},
+                     sortie))
+      << sortie;
+  EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
+}
+
 TEST(PostScriptTextes, PiecesEchappees) {
   using GKSPSC_MOD::GKSX_PSC_F_PIECES_TEXTE;
   EXPECT_EQ(GKSX_PSC_F_PIECES_TEXTE("A(b)"), std::vector<std::string>{"A\\(b\\)\\"});
