@@ -64,6 +64,29 @@ bool LANCER(const std::string& programme, const std::vector<std::string>& args, 
   return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
+// Ghostscript renders the file (pages page1.png... of its name) with no error.
+void RENDRE(const fs::path& p) {
+  const std::string gs = PROGRAMME("gs");
+  std::string sortie;
+  const std::string pages = (DOSSIER() / (p.stem().string() + "%d.png")).string();
+  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36", "-sOutputFile=" + pages,
+                          p.string()},
+                     sortie))
+      << sortie;
+  EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
+}
+
+// The ink of the file as ghostscript's bbox device measures it, in points.
+void ENCRE(const fs::path& p, std::array<double, 4>& boite) {
+  std::string sortie;
+  ASSERT_TRUE(LANCER(PROGRAMME("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", p.string()}, sortie))
+      << sortie;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
+      << sortie;
+  for (std::size_t k = 0; k < 4; ++k) boite[k] = std::stod(m[k + 1]);
+}
+
 class Fichiers : public Noyau {
  protected:
   // Opens a workstation of the type on a new file (viewport 0.2 x 0.15 m).
@@ -135,8 +158,7 @@ class Fichiers : public Noyau {
 // ---- PostScript -----------------------------------------------------------------------
 
 TEST_F(Fichiers, PostScriptRenduParGhostscriptSansErreur) {
-  const std::string gs = PROGRAMME("gs");
-  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
   const fs::path p = DOSSIER() / "essai.ps";
   ouvrir_fichier(4, PS, p);
   image_essai();
@@ -152,22 +174,16 @@ TEST_F(Fichiers, PostScriptRenduParGhostscriptSansErreur) {
   EXPECT_EQ(ps.substr(ps.size() - 19), "SP OLD_ENV restore\n");
   // The accented text never leaves ASCII: its bytes as octal escapes.
   for (unsigned char c : ps) ASSERT_LT(c, 128);
-  std::string sortie;
-  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36",
-                          "-sOutputFile=" + (DOSSIER() / "page%d.png").string(), p.string()},
-                     sortie))
-      << sortie;
-  EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
-  EXPECT_TRUE(fs::exists(DOSSIER() / "page1.png"));
-  EXPECT_TRUE(fs::exists(DOSSIER() / "page2.png"));
+  RENDRE(p);
+  EXPECT_TRUE(fs::exists(DOSSIER() / "essai1.png"));
+  EXPECT_TRUE(fs::exists(DOSSIER() / "essai2.png"));
 }
 
 // The box stated in the trailer (the clip rectangle: the 0.2 x 0.15 m
 // viewport, 567 x 426 points rounded outwards) holds the ink that
 // ghostscript measures, and the ink reaches the picture's extremes.
 TEST_F(Fichiers, EpsBoiteAnnonceeEtEncre) {
-  const std::string gs = PROGRAMME("gs");
-  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
   const fs::path p = DOSSIER() / "essai.eps";
   ouvrir_fichier(4, EPS, p);
   image_essai();
@@ -176,12 +192,9 @@ TEST_F(Fichiers, EpsBoiteAnnonceeEtEncre) {
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   EXPECT_NE(eps.find("\n%%BoundingBox: (atend)\n"), std::string::npos);
   EXPECT_NE(eps.find("\n%%Trailer\n%%BoundingBox:    0    0  567  426\n%%EOF\n"), std::string::npos);
-  std::string sortie;
-  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", p.string()}, sortie)) << sortie;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
-      << sortie;
-  const double x0 = std::stod(m[1]), y0 = std::stod(m[2]), x1 = std::stod(m[3]), y1 = std::stod(m[4]);
+  std::array<double, 4> b{};
+  ENCRE(p, b);
+  const double x0 = b[0], y0 = b[1], x1 = b[2], y1 = b[3];
   EXPECT_GE(x0, 0);
   EXPECT_GE(y0, 0);
   EXPECT_LE(x1, 567);
@@ -267,8 +280,7 @@ class TextesPS : public Fichiers {
 // Ghostscript finds the ink of the capitals from the base line (56.6 pt) up
 // one cap height (28.3 pt), three advances of 600 per mille (30.2 pt) long.
 TEST_F(TextesPS, CourierPlaceEtTaille) {
-  const std::string gs = PROGRAMME("gs");
-  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
   const fs::path p = DOSSIER() / "texte.eps";
   ouvrir_fichier(4, EPS, p);
   transformation_1();
@@ -280,23 +292,19 @@ TEST_F(TextesPS, CourierPlaceEtTaille) {
   const std::string eps = LIRE(p);
   EXPECT_NE(eps.find("\n[ 504 0 0 504 0 0 ] (Courier) FP\n(\\\nHHH\\\n) 0 0   0.0 567 566 AC\n"), std::string::npos)
       << eps;
-  std::string sortie;
-  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", p.string()}, sortie)) << sortie;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
-      << sortie;
-  EXPECT_NEAR(std::stod(m[2]), 56.6, 1.0);
-  EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), 28.3, 1.5);
-  EXPECT_NEAR(std::stod(m[1]), 56.7, 4.0);
-  EXPECT_NEAR(std::stod(m[3]), 56.7 + 3 * 30.24, 4.0);
+  std::array<double, 4> b{};
+  ENCRE(p, b);
+  EXPECT_NEAR(b[1], 56.6, 1.0);
+  EXPECT_NEAR(b[3] - b[1], 28.3, 1.5);
+  EXPECT_NEAR(b[0], 56.7, 4.0);
+  EXPECT_NEAR(b[2], 56.7 + 3 * 30.24, 4.0);
 }
 
 // Accented text in the four directions renders without error; the font
 // line is written once for the same font and size (a turned text keeps its
 // matrix and says its angle on its placing line).
 TEST_F(TextesPS, QuatreDirectionsEtAccents) {
-  const std::string gs = PROGRAMME("gs");
-  if (gs.empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
   const fs::path p = DOSSIER() / "textes.ps";
   ouvrir_fichier(4, PS, p);
   transformation_1();
@@ -320,12 +328,7 @@ TEST_F(TextesPS, QuatreDirectionsEtAccents) {
   EXPECT_NE(ps.find("  90.0 "), std::string::npos);
   EXPECT_NE(ps.find(" 1   0.0 "), std::string::npos);  // path left
   EXPECT_NE(ps.find(" 2   0.0 "), std::string::npos);  // up and down
-  std::string sortie;
-  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36",
-                          "-sOutputFile=" + (DOSSIER() / "textes.png").string(), p.string()},
-                     sortie))
-      << sortie;
-  EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
+  RENDRE(p);
 }
 
 TEST(PostScriptTextes, PiecesEchappees) {
