@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include <unistd.h>
-
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
@@ -28,11 +26,7 @@ using GKSMODS_MOD::REEL;
 namespace C = GKSCOORD_MOD;
 TableDXF& G = GKSX_DXF_G;
 
-const Capacites CAPA = [] {
-  Capacites c{};
-  for (int k : {1, 3, 4, 5, 6, 7, 8, 12, 13, 20, 21}) c[std::size_t(k)] = true;
-  return c;
-}();
+const Capacites CAPA = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1, 3, 4, 5, 6, 7, 8, 12, 13, 20, 21});
 
 constexpr std::array<const char*, 9> NOM_DEFAUT = {"",          "LIGNE-x-x", "CONTO-x-x", "PLEIN-x-x", "MOTIF-x-x",
                                                    "HACHU-x-x", "TEXTE-x-x", "MARQU-x-x", "TOUT--x-x"};
@@ -48,8 +42,7 @@ int UNITE_SOUS_FIC() {
 void SORTIE(std::string_view l) { GKSMODS_MOD::ECRIRE_LIGNE(l); }
 void ENTITE(std::string_view l) {
   if (G.SPOOL) {
-    std::fwrite(l.data(), 1, l.size(), G.SPOOL);
-    std::fputc('\n', G.SPOOL);
+    GKSMODS_MOD::GKSX_MODS_P_ECRIRE_SPOOL(G.SPOOL, l);
   } else {
     GKSMODS_MOD::ECRIRE_LIGNE(l);
   }
@@ -397,40 +390,11 @@ void ECRIRE_HEADER() {
   LIGNES(SORTIE, {"0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
 }
 
-void FERMER_SPOOL(bool copier) {
-  if (!G.SPOOL) return;
-  if (copier) {
-    std::rewind(G.SPOOL);
-    char tampon[512];
-    while (std::fgets(tampon, sizeof tampon, G.SPOOL)) {
-      std::string l(tampon);
-      while (!l.empty() && (l.back() == '\n' || l.back() == ' ' || l.back() == '\r')) l.pop_back();
-      if (!l.empty()) SORTIE(l);
-    }
-  }
-  std::fclose(G.SPOOL);
-  G.SPOOL = nullptr;
-  ::unlink(G.NOM_SPOOL.c_str());
-  G.NOM_SPOOL.clear();
-}
+void FERMER_SPOOL(bool copier) { GKSMODS_MOD::GKSX_MODS_P_FERMER_SPOOL(G.SPOOL, G.NOM_SPOOL, copier); }
 
-// The spool file: a new name in the temporary directory, made exclusively.
 bool CREER_SPOOL() {
-  std::string rep;
-  int lg = 0;
-  GKSPRED_MOD::GKS_QL_REPERTOIRE_TEMP(rep, lg);
-  rep.resize(std::size_t(std::clamp(lg - 1, 0, int(rep.size()))));
-  std::string modele = rep + "GKS_dxf" + std::to_string(G.POSTES.INDICE_POSTE) + "_XXXXXX";
-  const int fd = ::mkstemp(modele.data());
-  if (fd < 0) return false;
-  G.SPOOL = ::fdopen(fd, "w+");
-  if (!G.SPOOL) {
-    ::close(fd);
-    ::unlink(modele.c_str());
-    return false;
-  }
-  G.NOM_SPOOL = modele;
-  return true;
+  G.SPOOL = GKSMODS_MOD::GKSX_MODS_F_CREER_SPOOL("GKS_dxf" + std::to_string(G.POSTES.INDICE_POSTE) + "_", G.NOM_SPOOL);
+  return G.SPOOL != nullptr;
 }
 
 void OUVRIR_POSTE_DXF() {
@@ -489,36 +453,13 @@ std::string GKSX_DXF_F_REEL(float v) {
   return debut == std::string::npos ? s : s.substr(debut);
 }
 
-void GKSX_MODS_P_MODULE_SORTIE_DXF(std::int16_t*) {
-  GKSMODS_MOD::GKSX_MODS_P_SELECTE(G.POSTES);
-  const int code = GKSX_NCOOR_G.CODE_FONCTION;
-  if (GKSMODS_MOD::GKSX_MODS_F_QUERIES(code, 1)) return;
-  switch (code) {
-    case FC_COULEUR_PREDEFINIE: QL_COULEUR_DXF(false); break;
-    case FC_OUVRIR: OUVRIR_POSTE_DXF(); break;
-    case FC_FERMER: FERMER_POSTE_DXF(); break;
-    case FC_QL_COULEUR: QL_COULEUR_DXF(true); break;
-    case FC_EFFACER:
-    case FC_FX_COULEUR: break;
-    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, GKSX_DXF_P_PRIMITIVE, CAPA); break;  // 4 to 9, 11
-  }
-}
+namespace {
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_DXF}, {PR_LIGNE, [] { POLYLIGNE_POSTE(0); }}, {PR_LIGNE_EPAISSE, [] { POLYLIGNE_POSTE(0); }}, {PR_LIGNE_STYLE, [] { POLYLIGNE_POSTE(0); }}, {PR_LIGNE_STYLE_EPAISSE, [] { POLYLIGNE_POSTE(0); }}, {PR_CONTOURS, POLYGONE_CREUX_DXF}, {PR_CONTOURS_EPAIS, POLYGONE_CREUX_DXF}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_DXF}, {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_DXF}, {PR_POINTS, MARQUE_POINT_DXF}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_DXF}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 1, [] { QL_COULEUR_DXF(false); }, OUVRIR_POSTE_DXF, FERMER_POSTE_DXF, nullptr, [] { QL_COULEUR_DXF(true); }, nullptr, GKSX_DXF_P_PRIMITIVE, &CAPA};
+}  // namespace
 
-void GKSX_DXF_P_PRIMITIVE(int& code) {
-  switch (code) {
-    case PR_SEGMENT: SEGMENT_DXF(); break;
-    case PR_LIGNE:
-    case PR_LIGNE_EPAISSE:
-    case PR_LIGNE_STYLE:
-    case PR_LIGNE_STYLE_EPAISSE: POLYLIGNE_POSTE(0); break;
-    case PR_CONTOURS:
-    case PR_CONTOURS_EPAIS: POLYGONE_CREUX_DXF(); break;
-    case PR_SOMMETS_PLEIN:
-    case PR_SOMMETS_MOTIF: POLYGONE_DECOUPE_DXF(); break;
-    case PR_POINTS: MARQUE_POINT_DXF(); break;
-    case PR_ATTRIBUTS: INIT_ATTRIBUTS_SORTIE_DXF(); break;
-    default: break;
-  }
-}
+void GKSX_MODS_P_MODULE_SORTIE_DXF(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }
+
+void GKSX_DXF_P_PRIMITIVE(int& code) { GKSMODS_MOD::GKSX_MODS_P_PRIMITIVE(ROUTINES, code); }
 
 }  // namespace GKSDXF_MOD

@@ -24,11 +24,7 @@ using GKSMODS_MOD::NINT;
 using GKSMODS_MOD::REEL;
 TableHPL& G = GKSX_HPL_G;
 
-const Capacites CAPA = [] {
-  Capacites c{};
-  for (int k : {1, 20, 21}) c[std::size_t(k)] = true;
-  return c;
-}();
+const Capacites CAPA = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1, 20, 21});
 
 std::string NOMBRES(std::initializer_list<int> v) {
   std::string s;
@@ -64,7 +60,7 @@ void INIT_POSTE() {
   if (e != -101) ECRIRE_LIGNE("WU0;");
   if (e != 0) GKSMSG_MOD::P_ERREUR_GKS(e);
   G.IX_PLUME = x1, G.IY_PLUME = y1;
-  G.X_COURANT = float(x1), G.Y_COURANT = float(y1);
+  G.PLUME.X_COURANT = float(x1), G.PLUME.Y_COURANT = float(y1);
   G.COULEUR_PRIM_OLD = -1;
   ECRIRE_LIGNE("PR;");
 }
@@ -98,45 +94,18 @@ void DEPLACE_PLUME(float x, float y) {
   const int ix = GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(x + REEL(3), G.ECHELLE_X);
   const int iy = GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(y + REEL(5), G.ECHELLE_Y);
   std::string lignes;
-  GKSX_HPL_P_PAS(ix - G.IX_PLUME, iy - G.IY_PLUME, lignes, G.COMMANDE);
+  GKSX_HPL_P_PAS(ix - G.IX_PLUME, iy - G.IY_PLUME, lignes, G.PLUME.COMMANDE);
   G.IX_PLUME = ix, G.IY_PLUME = iy;
   std::size_t debut = 0;
   for (std::size_t fin; (fin = lignes.find('\n', debut)) != std::string::npos; debut = fin + 1)
     ECRIRE_LIGNE(std::string_view(lignes).substr(debut, fin - debut));
 }
 
-void SEGMENT_HPL() {
-  float x[2], y[2];
-  GKSX_NCOOR_P_QL_SEGMENT_PRIM_DC(x, y);
-  if (G.X_COURANT == x[1] && G.Y_COURANT == y[1]) {
-    G.X_COURANT = x[0], G.Y_COURANT = y[0];
-    DEPLACE_PLUME(x[0], y[0]);
-    return;
-  }
-  if (G.X_COURANT != x[0] || G.Y_COURANT != y[0]) {
-    G.COMMANDE = 'U';
-    DEPLACE_PLUME(x[0], y[0]);
-    G.COMMANDE = 'D';
-  }
-  G.X_COURANT = x[1], G.Y_COURANT = y[1];
-  DEPLACE_PLUME(x[1], y[1]);
-}
+void SEGMENT_HPL() { GKSMODS_MOD::GKSX_MODS_P_SEGMENT_PLUME(G.PLUME, DEPLACE_PLUME); }
 
 void MARQUE_POINT_HPL() {
   FX_ATTRIBUTS_LIGNE();
-  int n = 0;
-  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  const float x0 = G.X_COURANT, y0 = G.Y_COURANT;
-  float x = x0, y = y0;
-  for (int i = 1; i <= n; ++i) {
-    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
-    if (x == x0 && y == y0) continue;
-    G.COMMANDE = 'U';
-    DEPLACE_PLUME(x, y);
-    G.COMMANDE = 'D';
-    DEPLACE_PLUME(x, y);
-  }
-  if (n > 0) G.X_COURANT = x, G.Y_COURANT = y;
+  GKSMODS_MOD::GKSX_MODS_P_MARQUES_PLUME(G.PLUME, DEPLACE_PLUME);
 }
 
 void OUVRIR_POSTE_HPL() {
@@ -163,50 +132,20 @@ void EFFACER_POSTE_HPL() {
 
 }  // namespace
 
-int GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(float x, float s) {
-  const float signe = x >= 0 ? 1.0f : -1.0f;
-  const float v = signe * x * s;
-  const int n = int(v / 32767.0f + 1.0f);
-  const int r = n * NINT(v / float(n));
-  const int w = NINT(v - float(r));
-  return int(signe) * (w + r);
-}
+int GKSX_HPL_F_ARONDI_REEL_ENTIER_DOUBLE(float x, float s) { return GKSMODS_MOD::GKSX_MODS_F_ARONDI_PLUME(x, s); }
 
 void GKSX_HPL_P_PAS(int dx, int dy, std::string& lignes, char commande) {
-  const int ax = std::abs(dx), ay = std::abs(dy);
-  const int n = std::max(ax, ay) / 32767 + 1;
-  const int qx = ax / n, qy = ay / n;
-  int rx = ax - n * qx, ry = ay - n * qy;
-  for (int i = 1; i <= n; ++i) {
-    int px = qx, py = qy;
-    if (n - i < 2 * rx && rx > 0) ++px, --rx;
-    if (n - i < 2 * ry && ry > 0) ++py, --ry;
-    lignes += std::string("P") + commande + NOMBRES({dx < 0 ? -px : px, dy < 0 ? -py : py}) + "\n";
-  }
+  for (const auto& p : GKSMODS_MOD::GKSX_MODS_F_PAS_PLUME(dx, dy))
+    lignes += std::string("P") + commande + NOMBRES({p[0], p[1]}) + "\n";
 }
 
-void GKSX_MODS_P_MODULE_SORTIE_HPL(std::int16_t*) {
-  GKSMODS_MOD::GKSX_MODS_P_SELECTE(G.POSTES);
-  const int code = GKSX_NCOOR_G.CODE_FONCTION;
-  if (GKSMODS_MOD::GKSX_MODS_F_QUERIES(code, 0)) return;
-  switch (code) {
-    case FC_COULEUR_PREDEFINIE: GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PRED_PLUME(G.COULEURS, 1); break;
-    case FC_OUVRIR: OUVRIR_POSTE_HPL(); break;
-    case FC_FERMER: FERMER_POSTE_HPL(); break;
-    case FC_EFFACER: EFFACER_POSTE_HPL(); break;
-    case FC_QL_COULEUR: GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PLUME(G.COULEURS, 1); break;
-    case FC_FX_COULEUR: GKSMODS_MOD::GKSX_MODS_P_FX_COULEUR_PLUME(G.COULEURS, 1); break;
-    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, GKSX_HPL_P_PRIMITIVE, CAPA); break;  // 4 to 9, 11
-  }
-}
+namespace {
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_HPL}, {PR_POINTS, MARQUE_POINT_HPL}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_HPL}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 0, [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PRED_PLUME(G.COULEURS, 1); }, OUVRIR_POSTE_HPL, FERMER_POSTE_HPL, EFFACER_POSTE_HPL, [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PLUME(G.COULEURS, 1); }, [] { GKSMODS_MOD::GKSX_MODS_P_FX_COULEUR_PLUME(G.COULEURS, 1); }, GKSX_HPL_P_PRIMITIVE, &CAPA};
+}  // namespace
 
-void GKSX_HPL_P_PRIMITIVE(int& code) {
-  switch (code) {
-    case PR_SEGMENT: SEGMENT_HPL(); break;
-    case PR_POINTS: MARQUE_POINT_HPL(); break;
-    case PR_ATTRIBUTS: INIT_ATTRIBUTS_SORTIE_HPL(); break;
-    default: break;
-  }
-}
+void GKSX_MODS_P_MODULE_SORTIE_HPL(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }
+
+void GKSX_HPL_P_PRIMITIVE(int& code) { GKSMODS_MOD::GKSX_MODS_P_PRIMITIVE(ROUTINES, code); }
 
 }  // namespace GKSHPL_MOD

@@ -23,9 +23,8 @@ struct TableHPL {
   GKSMODS_MOD::CouleursPlumes COULEURS{1, 31};
   bool PREMIER_APPEL = true;
   int COULEUR_PRIM_OLD = -1;
-  char COMMANDE = 'U';  // second letter of the next move
   float ECHELLE_X = 0, ECHELLE_Y = 0;
-  float X_COURANT = 0, Y_COURANT = 0;
+  GKSMODS_MOD::Plume PLUME;
   int IX_PLUME = 0, IY_PLUME = 0;
 };
 extern TableHPL GKSX_HPL_G;

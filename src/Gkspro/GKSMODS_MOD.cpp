@@ -2,10 +2,14 @@
 #include "Gkspro/GKSMODS_MOD.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <unistd.h>
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
+#include "Gkspro/GKSOUTIT_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -53,13 +57,40 @@ void GKSX_MODS_P_LIBERER_FENTE(Postes& p) {
   p.POSTE_COURANT = 0;
 }
 
-bool GKSX_MODS_F_QUERIES(int code, int classe) {
-  switch (code) {
-    case GKSNCOOR_MOD::FC_PRESENCE: GKSX_NCOOR_G.PARAM_ENTREE = 1; return true;
-    case GKSNCOOR_MOD::FC_CLASSE: GKSX_NCOOR_G.PARAM_ENTREE = classe; return true;
-    case GKSNCOOR_MOD::FC_CATEGORIE: GKSX_NCOOR_G.PARAM_ENTREE = 2; return true;
-    default: return false;
+void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p) {
+  using namespace GKSNCOOR_MOD;
+  if (p.POSTES) GKSX_MODS_P_SELECTE(*p.POSTES);
+  auto appeler = [](void (*r)()) {
+    if (r) r();
+  };
+  switch (const int code = GKSX_NCOOR_G.CODE_FONCTION) {
+    case FC_PRESENCE: GKSX_NCOOR_G.PARAM_ENTREE = 1; break;
+    case FC_CLASSE: GKSX_NCOOR_G.PARAM_ENTREE = p.CLASSE; break;
+    case FC_CATEGORIE: GKSX_NCOOR_G.PARAM_ENTREE = 2; break;
+    case FC_COULEUR_PREDEFINIE: appeler(p.QL_COULEUR_PRED); break;
+    case FC_OUVRIR: appeler(p.OUVRIR); break;
+    case FC_FERMER: appeler(p.FERMER); break;
+    case FC_EFFACER: appeler(p.EFFACER); break;
+    case FC_QL_COULEUR: appeler(p.QL_COULEUR); break;
+    case FC_FX_COULEUR: appeler(p.FX_COULEUR); break;
+    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, p.PRIMITIVE, *p.CAPA); break;  // 4 to 9, 11
   }
+}
+
+GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes) {
+  GKSNCOOR_MOD::Capacites c{};
+  for (int k : codes) c[std::size_t(std::clamp(k, 0, 36))] = true;
+  return c;
+}
+
+Routines GKSX_MODS_F_ROUTINES(std::initializer_list<std::pair<int, void (*)()>> r) {
+  Routines t{};
+  for (const auto& [code, routine] : r) t[std::size_t(std::clamp(code, 0, 36))] = routine;
+  return t;
+}
+
+void GKSX_MODS_P_PRIMITIVE(const Routines& r, int code) {
+  if (code >= 1 && code <= 36 && r[std::size_t(code)]) r[std::size_t(code)]();
 }
 
 int ENTIER(int k) { return GKSPRED_MOD::GKSX_ATRPI_G.ENTIER_PILOTE[std::size_t(std::clamp(k, 0, 15))]; }
@@ -79,6 +110,107 @@ void ECRIRE_LIGNE(std::string_view ligne) { UNITES_MOD::ECRIRE_LIGNE(GKSX_NCOOR_
 }  // namespace GKSMODS_MOD
 
 namespace GKSMODS_MOD {
+
+std::FILE* GKSX_MODS_F_CREER_SPOOL(std::string_view prefixe, std::string& nom) {
+  std::string rep;
+  int lg = 0;
+  GKSPRED_MOD::GKS_QL_REPERTOIRE_TEMP(rep, lg);
+  rep.resize(std::size_t(std::clamp(lg - 1, 0, int(rep.size()))));
+  std::string modele = rep + std::string(prefixe) + "XXXXXX";
+  const int fd = ::mkstemp(modele.data());
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "w+");
+  if (!f) {
+    ::close(fd);
+    ::unlink(modele.c_str());
+    return nullptr;
+  }
+  nom = modele;
+  return f;
+}
+
+void GKSX_MODS_P_ECRIRE_SPOOL(std::FILE* spool, std::string_view ligne) {
+  std::fwrite(ligne.data(), 1, ligne.size(), spool);
+  std::fputc('\n', spool);
+}
+
+void GKSX_MODS_P_FERMER_SPOOL(std::FILE*& spool, std::string& nom, bool copier) {
+  if (!spool) return;
+  if (copier) {
+    std::rewind(spool);
+    std::string l;
+    for (int c; (c = std::fgetc(spool)) != EOF;) {
+      if (c != '\n') {
+        l += char(c);
+        continue;
+      }
+      while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.pop_back();
+      if (!l.empty()) ECRIRE_LIGNE(l);
+      l.clear();
+    }
+  }
+  std::fclose(spool);
+  spool = nullptr;
+  ::unlink(nom.c_str());
+  nom.clear();
+}
+
+int GKSX_MODS_F_ARONDI_PLUME(float x, float s) {
+  const float signe = x >= 0 ? 1.0f : -1.0f;
+  const float v = signe * x * s;
+  const int n = int(v / 32767.0f + 1.0f);
+  const int r = n * NINT(v / float(n));
+  const int w = NINT(v - float(r));
+  return int(signe) * (w + r);
+}
+
+std::vector<std::array<int, 2>> GKSX_MODS_F_PAS_PLUME(int dx, int dy) {
+  const int ax = std::abs(dx), ay = std::abs(dy);
+  const int n = std::max(ax, ay) / 32767 + 1;
+  const int qx = ax / n, qy = ay / n;
+  int rx = ax - n * qx, ry = ay - n * qy;
+  std::vector<std::array<int, 2>> pas;
+  for (int i = 1; i <= n; ++i) {
+    int px = qx, py = qy;
+    if (n - i < 2 * rx && rx > 0) ++px, --rx;
+    if (n - i < 2 * ry && ry > 0) ++py, --ry;
+    pas.push_back({dx < 0 ? -px : px, dy < 0 ? -py : py});
+  }
+  return pas;
+}
+
+void GKSX_MODS_P_SEGMENT_PLUME(Plume& p, Deplacer deplacer) {
+  float x[2], y[2];
+  GKSNCOOR_MOD::GKSX_NCOOR_P_QL_SEGMENT_PRIM_DC(x, y);
+  if (p.X_COURANT == x[1] && p.Y_COURANT == y[1]) {
+    p.X_COURANT = x[0], p.Y_COURANT = y[0];
+    deplacer(x[0], y[0]);
+    return;
+  }
+  if (p.X_COURANT != x[0] || p.Y_COURANT != y[0]) {
+    p.COMMANDE = 'U';
+    deplacer(x[0], y[0]);
+    p.COMMANDE = 'D';
+  }
+  p.X_COURANT = x[1], p.Y_COURANT = y[1];
+  deplacer(x[1], y[1]);
+}
+
+void GKSX_MODS_P_MARQUES_PLUME(Plume& p, Deplacer deplacer) {
+  int n = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  const float x0 = p.X_COURANT, y0 = p.Y_COURANT;
+  float x = x0, y = y0;
+  for (int i = 1; i <= n; ++i) {
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, x, y);
+    if (x == x0 && y == y0) continue;
+    p.COMMANDE = 'U';
+    deplacer(x, y);
+    p.COMMANDE = 'D';
+    deplacer(x, y);
+  }
+  if (n > 0) p.X_COURANT = x, p.Y_COURANT = y;
+}
 
 int GKSX_MODS_F_CHARGE_COULEUR(CouleursPlumes& c, int fente, int index, int& r, int& v, int& b) {
   int u = 0, statut = 0;

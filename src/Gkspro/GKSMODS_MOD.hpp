@@ -17,7 +17,10 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +48,34 @@ int GKSX_MODS_F_PRENDRE_FENTE(Postes& p, bool& premier);
 // The close's bookkeeping: the current slot freed.
 void GKSX_MODS_P_LIBERER_FENTE(Postes& p);
 
-// Function codes -3, -2, -1: presence 1, the class given, category 2. True
-// when the code was one of them.
-bool GKSX_MODS_F_QUERIES(int code, int classe);
+// The entry of a driver: its slots (nullptr for a driver with one shared
+// state), its class, its routines for the function codes (nullptr: the code
+// does nothing) and its primitive routine and capability table, to which
+// the software rendering hands codes 4 to 9 and 11. Every call: the slot
+// selection, then the one branch of the function code; presence answers 1,
+// category 2; codes 3, -5, 10 and 12 to 16 do nothing.
+struct Pilote {
+  Postes* POSTES;
+  int CLASSE;
+  void (*QL_COULEUR_PRED)();
+  void (*OUVRIR)();
+  void (*FERMER)();
+  void (*EFFACER)();
+  void (*QL_COULEUR)();
+  void (*FX_COULEUR)();
+  GKSNCOOR_MOD::Primitive PRIMITIVE;
+  const GKSNCOOR_MOD::Capacites* CAPA;
+};
+void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p);
+
+// A capability table with the entries given true.
+GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes);
+
+// A driver's routines by primitive code (1 to 36), and the call-back that
+// runs the routine of a code (a code without one does nothing).
+using Routines = std::array<void (*)(), 37>;
+Routines GKSX_MODS_F_ROUTINES(std::initializer_list<std::pair<int, void (*)()>> r);
+void GKSX_MODS_P_PRIMITIVE(const Routines& r, int code);
 
 // Driver parameters of the call.
 int ENTIER(int k);
@@ -60,6 +88,39 @@ int NINT(float v);
 
 // One line on the workstation's connection unit (the file the caller opened).
 void ECRIRE_LIGNE(std::string_view ligne);
+
+// The spool of a driver that writes its drawing after a header known only
+// at the end: a new file "<prefix>XXXXXX" made exclusively (mkstemp) in the
+// graphics library's temporary directory; nullptr when none can be made.
+std::FILE* GKSX_MODS_F_CREER_SPOOL(std::string_view prefixe, std::string& nom);
+// One line into the spool.
+void GKSX_MODS_P_ECRIRE_SPOOL(std::FILE* spool, std::string_view ligne);
+// Copies the spool's lines (trailing blanks cut, empty lines dropped) to the
+// connection unit when asked, then closes and removes it.
+void GKSX_MODS_P_FERMER_SPOOL(std::FILE*& spool, std::string& nom, bool copier);
+
+// Pen plotters' units: the nearest integer to x times s, reached by steps of
+// at most 32767 (the plotters' single-precision rounding).
+int GKSX_MODS_F_ARONDI_PLUME(float x, float s);
+// A relative move of (dx, dy) units cut into nearly equal steps of at most
+// 32767 along either axis, the remainder on the last steps.
+std::vector<std::array<int, 2>> GKSX_MODS_F_PAS_PLUME(int dx, int dy);
+
+// The pen of a plotter (HPGL, HP-GL/2): the remembered drawing position (DC,
+// compared exactly with the primitives' points) and the second letter of
+// the next move ("U" up, "D" down).
+struct Plume {
+  float X_COURANT = 0, Y_COURANT = 0;
+  char COMMANDE = 'U';
+};
+using Deplacer = void (*)(float x, float y);
+// The segment of the exchange area: drawn backwards when it ends where the
+// pen stands, else after a pen-up move to its start when the pen is elsewhere.
+void GKSX_MODS_P_SEGMENT_PLUME(Plume& p, Deplacer deplacer);
+// A dot (a pen-up move, a zero pen-down move) at each point of the current
+// buffer line that differs from the position held at entry; the position
+// then becomes the last point.
+void GKSX_MODS_P_MARQUES_PLUME(Plume& p, Deplacer deplacer);
 
 // The pen colours of a pen plotter (HPGL, BGL): per slot, 16 colour indexes
 // (the representation as set, 0 to 1, and the entry realising each) and the

@@ -5,6 +5,7 @@
 
 #include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSGDI_MOD.hpp"
+#include "Gkspro/GKSHP2_MOD.hpp"
 #include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
 #include "Gkspro/GKSPSC_MOD.hpp"
@@ -29,7 +30,7 @@ std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC
                                    {8, nullptr},
                                    {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},
                                    {10, nullptr},
-                                   {12, nullptr},
+                                   {12, GKSHP2_MOD::GKSX_MODS_P_MODULE_SORTIE_HP2},
                                    {13, GKSGDI_MOD::GKSX_MODS_P_MODULE_SORTIE_GDI},
                                    {MODULE_JOURNAL_TRAME, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME},
                                    {MODULE_JOURNAL_VECTEUR, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR}}};

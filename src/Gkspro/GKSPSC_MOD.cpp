@@ -28,11 +28,7 @@ using GKSMODS_MOD::ECRIRE_LIGNE;
 namespace C = GKSCOORD_MOD;
 TablePSC& G = GKSX_PSC_G;
 
-const Capacites CAPA = [] {
-  Capacites c{};
-  for (int k : {1, 3, 4, 5, 6, 7, 8, 12, 13, 16, 17, 20}) c[std::size_t(k)] = true;
-  return c;
-}();
+const Capacites CAPA = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1, 3, 4, 5, 6, 7, 8, 12, 13, 16, 17, 20});
 
 PostePSC& P() { return G.POSTE[std::size_t(std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES))]; }
 
@@ -636,38 +632,14 @@ void QL_COULEUR_PRED_PSC() {
 
 const Capacites& GKSPSC_CAPA() { return CAPA; }
 
-void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t*) {
-  GKSMODS_MOD::GKSX_MODS_P_SELECTE(G.POSTES);
-  const int code = GKSX_NCOOR_G.CODE_FONCTION;
-  if (GKSMODS_MOD::GKSX_MODS_F_QUERIES(code, 1)) return;
-  switch (code) {
-    case FC_COULEUR_PREDEFINIE: QL_COULEUR_PRED_PSC(); break;
-    case FC_OUVRIR: OUVRIR_POSTE_PSC(); break;
-    case FC_FERMER: FERMER_POSTE_PSC(); break;
-    case FC_EFFACER: EFFACER_POSTE_PSC(); break;
-    case FC_QL_COULEUR: QL_COULEUR_PSC(); break;
-    case FC_FX_COULEUR: FX_COULEUR_PSC(); break;
-    default: GKSOUTIT_MOD::GKSX_OUTIS_P_PRIMITIVE_SOFT(code, GKSX_PSC_P_PRIMITIVE, CAPA); break;  // 4 to 9, 11
-  }
-}
+namespace {
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_PSC}, {PR_LIGNE, POLYLIGNE_PSC}, {PR_LIGNE_EPAISSE, POLYLIGNE_PSC}, {PR_LIGNE_STYLE, POLYLIGNE_PSC}, {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_PSC}, {PR_CONTOURS, [] { POLYGONE_CREUX_PSC(1); }}, {PR_CONTOURS_EPAIS, [] { POLYGONE_CREUX_PSC(2); }}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_PSC}, {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_PSC}, {PR_POINTS, MARQUE_POINT_PSC}, {PR_TEXTE_PILOTE, TEXTE_PSC}, {PR_EMPRISE_PILOTE, EMPRISE_TEXTE_PSC}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 1, QL_COULEUR_PRED_PSC, OUVRIR_POSTE_PSC, FERMER_POSTE_PSC, EFFACER_POSTE_PSC, QL_COULEUR_PSC, FX_COULEUR_PSC, GKSX_PSC_P_PRIMITIVE, &CAPA};
+}  // namespace
 
-void GKSX_PSC_P_PRIMITIVE(int& code) {
-  switch (code) {
-    case PR_SEGMENT: SEGMENT_PSC(); break;
-    case PR_LIGNE:
-    case PR_LIGNE_EPAISSE:
-    case PR_LIGNE_STYLE:
-    case PR_LIGNE_STYLE_EPAISSE: POLYLIGNE_PSC(); break;
-    case PR_CONTOURS: POLYGONE_CREUX_PSC(1); break;
-    case PR_CONTOURS_EPAIS: POLYGONE_CREUX_PSC(2); break;
-    case PR_SOMMETS_PLEIN:
-    case PR_SOMMETS_MOTIF: POLYGONE_DECOUPE_PSC(); break;
-    case PR_POINTS: MARQUE_POINT_PSC(); break;
-    case PR_TEXTE_PILOTE: TEXTE_PSC(); break;
-    case PR_EMPRISE_PILOTE: EMPRISE_TEXTE_PSC(); break;
-    default: break;
-  }
-}
+void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }
+
+void GKSX_PSC_P_PRIMITIVE(int& code) { GKSMODS_MOD::GKSX_MODS_P_PRIMITIVE(ROUTINES, code); }
 
 int GKSX_PSC_F_CHARGE_COULEUR(int index, int& r, int& v, int& b) {
   const int u = UNITE_SOUS_FIC();

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -627,5 +629,184 @@ TEST_F(Fichiers, PlumesBornesEtCouleurProche) {
 }
 
 }  // namespace hpgl
+
+// ---- HP-GL/2 -----------------------------------------------------------------------------
+
+namespace hpgl2 {
+
+constexpr int LASERJET = 12, DESKJET = 15;
+
+// A small HP-GL/2 reader: the PCL framing taken off, the instructions read
+// in order, the pen followed through PA and relative PU/PD moves, the
+// drawn segments and the contours of polygon mode collected.
+struct LecteurHpgl2 {
+  std::vector<std::string> mnemoniques;
+  std::vector<std::array<int, 4>> traits;
+  std::vector<std::vector<std::array<int, 2>>> contours;
+  std::vector<std::array<int, 2>> tailles;  // PS
+  int echappements = 0;
+
+  explicit LecteurHpgl2(std::string t) {
+    for (const char* e : {"\x1b%-1B", "\x1b%0A", "\x1b" "E"})
+      for (std::size_t k; (k = t.find(e)) != std::string::npos; ++echappements) t.erase(k, std::strlen(e));
+    std::erase(t, '\n');
+    int x = 0, y = 0;
+    bool relatif = false, polygone = false, nouveau = false;
+    std::size_t i = 0;
+    while (i + 1 < t.size()) {
+      if (!std::isupper(static_cast<unsigned char>(t[i]))) {
+        ++i;
+        continue;
+      }
+      const std::string m = t.substr(i, 2);
+      i += 2;
+      std::vector<double> v;
+      std::string nombre;
+      for (; i < t.size() && !std::isupper(static_cast<unsigned char>(t[i])); ++i) {
+        const char c = t[i];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.') {
+          nombre += c;
+        } else if (!nombre.empty()) {
+          v.push_back(std::stod(nombre));
+          nombre.clear();
+        }
+        if (c == ';') {
+          ++i;
+          break;
+        }
+      }
+      if (!nombre.empty()) v.push_back(std::stod(nombre));
+      mnemoniques.push_back(m);
+      if (m == "PR") relatif = true;
+      if (m == "IN") relatif = false;
+      if (m == "PS" && v.size() == 2) tailles.push_back({int(v[0]), int(v[1])});
+      if (m == "PA" && v.size() == 2) x = int(v[0]), y = int(v[1]);
+      if (m == "PM") {
+        const int p = v.empty() ? 0 : int(v[0]);
+        if (p == 0) {
+          polygone = true;
+          contours.push_back({{x, y}});
+        } else if (p == 1) {
+          nouveau = true;
+        } else {
+          polygone = false;
+        }
+      }
+      if ((m == "PU" || m == "PD") && relatif)
+        for (std::size_t k = 0; k + 1 < v.size(); k += 2) {
+          const int nx = x + int(v[k]), ny = y + int(v[k + 1]);
+          if (m == "PD" && !polygone) traits.push_back({x, y, nx, ny});
+          if (polygone) {
+            if (m == "PU" && nouveau) {
+              contours.push_back({{nx, ny}});
+              nouveau = false;
+            } else if (m == "PD") {
+              contours.back().push_back({nx, ny});
+            }
+          }
+          x = nx, y = ny;
+        }
+    }
+  }
+  int compte(const std::string& m) const { return int(std::count(mnemoniques.begin(), mnemoniques.end(), m)); }
+};
+
+// P1 at 5 mm (200 units of 0.025 mm), 1 WC = 0.002 m = 80 units: WC (10, 10)
+// -> (1000, 1000). The viewport (0.2 x 0.15 m) is the clip: IW 200 200 8200
+// 6200, the plot size PS 8200 by the page's height 0.292 m (11680 units).
+TEST_F(Fichiers, Hpgl2LaserjetLuParLeLecteur) {
+  const fs::path p = DOSSIER() / "essai.hp2";
+  ouvrir_fichier(4, LASERJET, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+  std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
+  GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string h = LIRE(p);
+  ASSERT_EQ(h.rfind("\x1b" "E\n\x1b%-1B\nBPIN\nPS  8200, 11680;\nIP200,200,8200,11680;\nRO 0\nSC\nPA200,200\nNP  8;\n", 0), 0u)
+      << h;
+  EXPECT_NE(h.find("\nPC  2,255,  0,  0;\n"), std::string::npos);
+  EXPECT_NE(h.find("\nWU0\nPR\n"), std::string::npos);
+  EXPECT_NE(h.find("\nIW    200    200   8200   6200\n"), std::string::npos) << h;
+  // The polyline is one pen-up move and one chained pen-down instruction.
+  EXPECT_NE(h.find("\nSP 1;\n"), std::string::npos);
+  EXPECT_NE(h.find("\nPU800,800;\nPD800,0,\n0,400;\n"), std::string::npos) << h;
+  EXPECT_EQ(h.substr(h.size() - 11), "PU\n\x1b%0A\n\x1b" "E\n");
+  const LecteurHpgl2 l(h);
+  EXPECT_EQ(l.echappements, 4);
+  ASSERT_EQ(l.tailles.size(), 1u);
+  EXPECT_EQ(l.tailles[0], (std::array<int, 2>{8200, 11680}));
+  ASSERT_GE(l.traits.size(), 2u);
+  EXPECT_EQ(l.traits[0], (std::array<int, 4>{1000, 1000, 1800, 1000}));
+  EXPECT_EQ(l.traits[1], (std::array<int, 4>{1800, 1000, 1800, 1400}));
+  // The triangle (0.08, 0.05 and 0.07 m: 3400, 2200, 3000 units) in polygon
+  // mode, filled solid.
+  ASSERT_EQ(l.contours.size(), 1u);
+  const std::vector<std::array<int, 2>> triangle = {{1000, 1000}, {3400, 1000}, {2200, 3000}, {1000, 1000}};
+  EXPECT_EQ(l.contours[0], triangle);
+  EXPECT_EQ(l.compte("FT"), 1);
+  EXPECT_EQ(l.compte("FP"), 1);
+  EXPECT_EQ(l.compte("PM"), 2);  // PM and PM2
+  // The spool is gone.
+  for (const auto& f : fs::directory_iterator(DOSSIER()))
+    EXPECT_NE(f.path().filename().string().rfind("GKS_hp2", 0), 0u) << f.path();
+}
+
+// The test picture: every stroke within the viewport; the dashed lines as
+// user line type 1 (dash pattern in per cent, length in mm); the hatched
+// rectangle's hatch lines from the kernel; a clear copies the first page out
+// before the second begins, each with its plot size.
+TEST_F(Fichiers, Hpgl2ImageEtDeuxPages) {
+  const fs::path p = DOSSIER() / "image.hp2";
+  ouvrir_fichier(4, LASERJET, p);
+  image_essai();
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
+  transformation_1();
+  polyligne({10, 90}, {10, 60});
+  fermer_fichier(4);
+  const std::string h = LIRE(p);
+  const LecteurHpgl2 l(h);
+  EXPECT_EQ(l.tailles.size(), 2u);
+  EXPECT_EQ(l.compte("BP"), 2);
+  EXPECT_LT(h.find("PS"), h.find("IP"));
+  EXPECT_LT(h.rfind("PS"), h.rfind("IP"));
+  EXPECT_GT(l.traits.size(), 100u);
+  for (const auto& s : l.traits)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_GE(s[2 * k], 200 - 1);
+      EXPECT_LE(s[2 * k], 8200 + 1);
+      EXPECT_GE(s[2 * k + 1], 200 - 1);
+      EXPECT_LE(s[2 * k + 1], 6200 + 1);
+    }
+  // The dashed line type 2 (GKS dashes: 8 and 4 nominal widths of 0.1 mm):
+  // a pattern of 1.2 mm, 67 and 33 per cent; type 4 (dash-dot: 20, 4, 4, 4)
+  // 3.2 mm.
+  EXPECT_NE(h.find("\nUL1,67,33;\nLT1,  1.2,1\n"), std::string::npos) << h;
+  EXPECT_NE(h.find("\nLT1,  3.2,1\n"), std::string::npos) << h;
+  EXPECT_NE(h.find("\nSP 2;\n"), std::string::npos);
+}
+
+TEST_F(Fichiers, Hpgl2DeskjetPlumesEtPages) {
+  const fs::path d = DOSSIER();
+  ouvrir_fichier(4, DESKJET, d / "a.hp2");
+  ouvrir_fichier(5, DESKJET, d / "b.hp2");
+  refuser(6, DESKJET, d / "c.hp2");
+  transformation_1();
+  GKSPOST_MOD::GKS_DESACTIVER_POSTE(5);
+  GKSLIGN_MOD::GKS_FX_COULEUR_LIGNE(10);  // 10 mod 8 = 2: the red pen, 2
+  polyligne({10, 20}, {10, 10});
+  fermer_fichier(4);
+  fermer_fichier(5);
+  const std::string a = LIRE(d / "a.hp2"), b = LIRE(d / "b.hp2");
+  EXPECT_EQ(a.find("NP"), std::string::npos);
+  EXPECT_NE(a.find("\nSP 2;\n"), std::string::npos) << a;
+  EXPECT_EQ(a.substr(a.size() - 8), "\nPU\nPG;\n");
+  // Nothing drawn on the second: no page to eject.
+  EXPECT_EQ(b.substr(b.size() - 3), "PU\n");
+}
+
+}  // namespace hpgl2
 
 }  // namespace
