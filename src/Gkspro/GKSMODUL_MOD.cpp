@@ -8,7 +8,9 @@
 #include "Gkspro/GKSHP2_MOD.hpp"
 #include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
+#include "Gkspro/GKSKYO_MOD.hpp"
 #include "Gkspro/GKSPSC_MOD.hpp"
+#include "Gkspro/GKSTEK_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 
 namespace GKSMODUL_MOD {
@@ -23,13 +25,13 @@ struct Module {
   EntreeModule entree;
 };
 std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC},
-                                   {4, nullptr},
+                                   {4, GKSKYO_MOD::GKSX_MODS_P_MODULE_SORTIE_KYO},
                                    {5, nullptr},
                                    {6, GKSHPL_MOD::GKSX_MODS_P_MODULE_SORTIE_HPL},
                                    {7, GKSDXF_MOD::GKSX_MODS_P_MODULE_SORTIE_DXF},
                                    {8, nullptr},
                                    {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},
-                                   {10, nullptr},
+                                   {10, GKSTEK_MOD::GKSX_MODS_P_MODULE_SORTIE_TEK},
                                    {12, GKSHP2_MOD::GKSX_MODS_P_MODULE_SORTIE_HP2},
                                    {13, GKSGDI_MOD::GKSX_MODS_P_MODULE_SORTIE_GDI},
                                    {MODULE_JOURNAL_TRAME, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME},

@@ -16,6 +16,8 @@
 
 #include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSHPL_MOD.hpp"
+#include "Gkspro/GKSKYO_MOD.hpp"
+#include "Gkspro/GKSTEK_MOD.hpp"
 #include "Gkspro/GKSLIGN_MOD.hpp"
 #include "Gkspro/GKSMARQ_MOD.hpp"
 #include "Gkspro/GKSMODS_MOD.hpp"
@@ -808,5 +810,94 @@ TEST_F(Fichiers, Hpgl2DeskjetPlumesEtPages) {
 }
 
 }  // namespace hpgl2
+
+// ---- Kyocera and Tektronix -----------------------------------------------------------------
+
+namespace kyocera {
+
+constexpr int KYOCERA = 4, TEKTRONIX = 10;
+
+// Dots of 1/300 inch: WC 10, 15, 20 (0.02, 0.03, 0.04 m) are dots 236, 354,
+// 472; the margin (5 mm) 59 dots, the height (0.28 m) 3307 dots.
+TEST_F(Fichiers, KyoceraCommandesEnPoints) {
+  const fs::path p = DOSSIER() / "essai.kyo";
+  ouvrir_fichier(4, KYOCERA, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  GKSLIGN_MOD::GKS_FX_FACTEUR_LIGNE(3);  // 0.3 mm: (0.3 + 0.2 x 0.0847) / 0.0847 = 3.7 dots
+  polyligne({10, 20}, {15, 15});
+  polyligne({10, 20}, {20, 20});
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  EXPECT_EQ(LIRE(p),
+            " !R! RES; UNIT D;\n SPO P;\n SPD 1;\n MAP 0,0;\n"
+            " MAP  295,3071;\n DAP  531,3071;\n DAP  531,2953;\n"
+            " SPD    4;\n DAP  295,2953;\n MAP  295,2835;\n DAP  531,2835;\n"
+            " PAGE;\n EXIT;\n");
+}
+
+// (The second line ends where the printer stands: drawn backwards, a
+// single DAP.)
+
+// A solid fill of colour index 2: strokes one dot wide, 3 dots apart.
+TEST_F(Fichiers, KyoceraGrisParEspacement) {
+  const fs::path p = DOSSIER() / "gris.kyo";
+  ouvrir_fichier(4, KYOCERA, p);
+  transformation_1();
+  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+  GKSPGON_MOD::GKS_FX_COULEUR_POLYGONE(2);
+  std::vector<float> x = {10, 40, 40, 10}, y = {10, 10, 20, 20};
+  GKSSORT_MOD::GKS_POLYGONE(4, x.data(), y.data());
+  fermer_fichier(4);
+  std::istringstream in(LIRE(p));
+  std::string l;
+  std::vector<int> pas;
+  int precedent = -1;
+  while (std::getline(in, l)) {
+    int a = 0, b = 0;
+    if (std::sscanf(l.c_str(), " MAP %d,%d;", &a, &b) == 2) {
+      if (precedent >= 0) pas.push_back(std::abs(b - precedent));
+      precedent = b;
+    }
+  }
+  // 10 WC = 236 dots high: about 79 strokes, each 3 dots from the last.
+  ASSERT_GT(pas.size(), 70u);
+  int trois = 0;
+  for (int d : pas) trois += d == 3;
+  EXPECT_GE(trois, int(pas.size()) - 1);
+}
+
+TEST(TektronixAdresses, Codage) {
+  const struct {
+    int x, y, dx, dy;
+    std::array<unsigned char, 4> octets;
+  } cas[] = {
+      {0, 0, 0, 0, {0x20, 0x60, 0x20, 0x40}},
+      {4095, 4095, 0, 0, {0x3f, 0x7f, 0x3f, 0x5f}},
+      {4000, 10, 100, 0, {0x20, 0x62, 0x20, 0x40 + 1}},  // 4100 wraps to 4
+      {400, 600, 0, 0, {0x24, 0x76, 0x23, 0x44}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_F_CODE_POSITION(c.x, c.y, c.dx, c.dy), c.octets) << c.x;
+}
+
+// Pixels of 0.05 mm (4096 over 0.2048 m): WC 10, 15, 20 at pixels 400, 600,
+// 800. A line one pixel wide (0.05 mm): one move to the first point and two
+// vectors; nothing reaches the connection.
+TEST_F(Fichiers, TektronixFlotSansSortie) {
+  const fs::path p = DOSSIER() / "essai.tek";
+  ouvrir_fichier(4, TEKTRONIX, p);
+  transformation_1();
+  GKSLIGN_MOD::GKS_FX_FACTEUR_LIGNE(0.5f);
+  polyligne({10, 20, 20}, {10, 10, 15});
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
+  fermer_fichier(4);
+  const std::string ouverture = "\x1b[?38h" + std::string(6, '\x16') + "\x1d\x1b" "1\x1b\x0c\x1b;";
+  const std::string trace = "\x1d\x23\x64\x23\x44" "\x23\x64\x26\x48" "\x24\x76\x26\x48";
+  EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_G.OCTETS, ouverture + trace + "\x1b\x0c" + std::string(2, '\0') + "\x1b[?38l");
+  EXPECT_EQ(LIRE(p), "");
+}
+
+}  // namespace kyocera
 
 }  // namespace
