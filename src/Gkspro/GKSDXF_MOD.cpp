@@ -238,12 +238,7 @@ void SEGMENT_DXF() {
 }
 
 void POLYGONE_CREUX_DXF() {
-  int lignes = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_LIGNES(lignes);
-  for (int l = 1; l <= lignes; ++l) {
-    C::GKSX_COORD_P_FIXER_LIGNE_COURANTE(l);
-    POLYLIGNE_POSTE(1);
-  }
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 1);
 }
 
 void POLYGONE_DECOUPE_DXF() {

@@ -77,6 +77,15 @@ void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p) {
   }
 }
 
+void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument) {
+  int lignes = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_LIGNES(lignes);
+  for (int l = 1; l <= lignes; ++l) {
+    GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(l);
+    tracer(argument);
+  }
+}
+
 GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes) {
   GKSNCOOR_MOD::Capacites c{};
   for (int k : codes) c[std::size_t(std::clamp(k, 0, 36))] = true;

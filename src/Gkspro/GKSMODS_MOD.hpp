@@ -68,6 +68,10 @@ struct Pilote {
 };
 void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p);
 
+// Makes each line of the polyline buffer current in turn and draws it with
+// the argument (the outlines of a hollow fill area).
+void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument);
+
 // A capability table with the entries given true.
 GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "Gkspro/GKSBGL_MOD.hpp"
 #include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSGDI_MOD.hpp"
 #include "Gkspro/GKSHP2_MOD.hpp"
@@ -26,7 +27,7 @@ struct Module {
 };
 std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC},
                                    {4, GKSKYO_MOD::GKSX_MODS_P_MODULE_SORTIE_KYO},
-                                   {5, nullptr},
+                                   {5, GKSBGL_MOD::GKSX_MODS_P_MODULE_SORTIE_BGL},
                                    {6, GKSHPL_MOD::GKSX_MODS_P_MODULE_SORTIE_HPL},
                                    {7, GKSDXF_MOD::GKSX_MODS_P_MODULE_SORTIE_DXF},
                                    {8, nullptr},

@@ -233,12 +233,7 @@ void POLYGONE_CREUX_PSC(int fermeture) {
   FX_ATTRIBUTS_LIGNE();
   const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
   ELARGIR(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
-  int lignes = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_LIGNES(lignes);
-  for (int l = 1; l <= lignes; ++l) {
-    C::GKSX_COORD_P_FIXER_LIGNE_COURANTE(l);
-    POLYLIGNE_POSTE(fermeture);
-  }
+  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, fermeture);
 }
 
 void FERMER_CONTOUR() {

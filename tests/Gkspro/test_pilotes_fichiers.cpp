@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -899,5 +900,68 @@ TEST_F(Fichiers, TektronixFlotSansSortie) {
 }
 
 }  // namespace kyocera
+
+// ---- BGL -------------------------------------------------------------------------------------
+
+namespace bgl {
+
+constexpr int BGL = 5;
+
+// 40000 units per metre: WC 10, 15, 20 (0.02, 0.03, 0.04 m) at 800, 1200,
+// 1600 units. The triangle (0.08 and 0.05, 0.07 m: 3200, 2000, 2800) filled
+// by the plotter: each contour from the origin after "OC", then "CC".
+TEST_F(Fichiers, BglCommandes) {
+  const fs::path p = DOSSIER() / "essai.bgl";
+  ouvrir_fichier(4, BGL, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  GKSLIGN_MOD::GKS_FX_TYPE_LIGNE(2);  // dashes 8 and 4 widths of 0.1 mm: 32 and 16 units
+  polyligne({10, 20}, {20, 20});
+  GKSLIGN_MOD::GKS_FX_TYPE_LIGNE(1);
+  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+  std::vector<float> x = {10, 40, 25}, y = {10, 10, 35};
+  GKSSORT_MOD::GKS_POLYGONE(3, x.data(), y.data());
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string b = LIRE(p);
+  EXPECT_EQ(b.rfind("IN\nGW 20 1 0 18\nDE 2  67\nLM 0\nNP  1\nMV 800 800\nDR 800 0\nDR 0 400\n"
+                    "LM 1\nSD 32 16\nMV -800 400\nDR 800 0\n",
+                    0),
+            0u)
+      << b;
+  const std::size_t oc = b.find("OC 0 0\n");
+  ASSERT_NE(oc, std::string::npos) << b;
+  EXPECT_EQ(b.substr(oc), "OC 0 0\nMV 800 800\nMV 2400 0\nMV -1200 2000\nMV -1200 -2000\nCC\nMC 1000 0\nMC 1000 0\n"
+                          "GW 21 1 0 18\n")
+      << b;
+  // The fill line: spacing one pen width (0.35 mm: 14 units), angle -90
+  // coded (-90 + 90) x 1000 / 180 = 0.
+  EXPECT_NE(b.find("\nDR 800 0\nFP   14 0   0\nOC"), std::string::npos) << b;
+}
+
+// A polygon with more points in one contour than the plotter takes (500):
+// filled by the kernel in lines, no "OC" and no "CC".
+TEST_F(Fichiers, BglPolygoneTropGrandEnLignes) {
+  const fs::path p = DOSSIER() / "grand.bgl";
+  ouvrir_fichier(4, BGL, p);
+  transformation_1();
+  GKSPGON_MOD::GKS_FX_STYLE_POLYGONE(1);
+  std::vector<float> x, y;
+  for (int k = 0; k < 600; ++k) {
+    const double a = 2 * 3.14159265358979 * k / 600;
+    x.push_back(float(50 + 20 * std::cos(a)));
+    y.push_back(float(35 + 20 * std::sin(a)));
+  }
+  GKSSORT_MOD::GKS_POLYGONE(600, x.data(), y.data());
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  const std::string b = LIRE(p);
+  EXPECT_EQ(b.find("OC"), std::string::npos);
+  EXPECT_EQ(b.find("CC"), std::string::npos);
+  EXPECT_GT(std::count(b.begin(), b.end(), 'D'), 100);
+}
+
+}  // namespace bgl
 
 }  // namespace
