@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Gkspro/GKSBGL_MOD.hpp"
+#include "Gkspro/GKSCAL_MOD.hpp"
 #include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSGDI_MOD.hpp"
 #include "Gkspro/GKSHP2_MOD.hpp"
@@ -30,7 +31,7 @@ std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC
                                    {5, GKSBGL_MOD::GKSX_MODS_P_MODULE_SORTIE_BGL},
                                    {6, GKSHPL_MOD::GKSX_MODS_P_MODULE_SORTIE_HPL},
                                    {7, GKSDXF_MOD::GKSX_MODS_P_MODULE_SORTIE_DXF},
-                                   {8, nullptr},
+                                   {8, GKSCAL_MOD::GKSX_MODS_P_MODULE_SORTIE_CAL},
                                    {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},
                                    {10, GKSTEK_MOD::GKSX_MODS_P_MODULE_SORTIE_TEK},
                                    {12, GKSHP2_MOD::GKSX_MODS_P_MODULE_SORTIE_HP2},

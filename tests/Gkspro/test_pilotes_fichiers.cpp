@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 
+#include "Gkspro/GKSCAL_MOD.hpp"
 #include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSKYO_MOD.hpp"
@@ -963,5 +964,81 @@ TEST_F(Fichiers, BglPolygoneTropGrandEnLignes) {
 }
 
 }  // namespace bgl
+
+// ---- Calcomp ---------------------------------------------------------------------------------
+
+namespace calcomp {
+
+constexpr int CALCOMP = 8;
+
+TEST(CalcompCodage, DeplacementsEtNombres) {
+  using GKSCAL_MOD::GKSX_CAL_F_DEPLACEMENT;
+  const struct {
+    int dx, dy;
+    std::vector<std::string> octets;
+  } cas[] = {
+      {0, 0, {"\x1f"}},
+      {1, 0, {"F!"}},                       // code 38, one digit
+      {0, -95, {"C! "}},                    // code 35, two digits 1 and 0
+      {40000, 0, {">\"4R", ">\"4R"}},       // two pieces of 20000 = 2 x 9025 + 20 x 95 + 50
+      {70000, 0, {">\"WZ", ">\"W[", ">\"WZ"}},  // 23333 = 2 x 9025 + 55 x 95 + 58, 23334, 23333
+      {-3, 200, {"Y#\"*"}},                 // code 57 (x -1 digit, y +2 digits): 3; 2, 10
+  };
+  for (const auto& c : cas) EXPECT_EQ(GKSX_CAL_F_DEPLACEMENT(c.dx, c.dy), c.octets) << c.dx << " " << c.dy;
+  EXPECT_EQ(GKSCAL_MOD::GKSX_CAL_F_HL(9024), "~~");
+  EXPECT_EQ(GKSCAL_MOD::GKSX_CAL_F_HML(9999), "!*8");
+}
+
+// The records of a Calcomp file: the header, then the commands of each
+// record between its framing bytes, checked and put end to end.
+std::string COMMANDES_CALCOMP(const std::string& fichier, std::string& entete) {
+  std::string commandes;
+  std::size_t debut = 0;
+  bool premier = true;
+  while (debut < fichier.size()) {
+    const std::size_t fin = fichier.find('\n', debut + 128 - 1);
+    EXPECT_EQ(fin - debut, 128u);
+    const std::string r = fichier.substr(debut, 128);
+    debut = fin + 1;
+    EXPECT_EQ(r.substr(0, 2), "\x02 ");
+    if (premier) {
+      entete = r;
+      premier = false;
+      continue;
+    }
+    const std::size_t k = r.find('\x03', 2);
+    EXPECT_NE(k, std::string::npos);
+    EXPECT_EQ(r.find_first_not_of(' ', k + 1), std::string::npos);
+    commandes += r.substr(2, k - 2);
+  }
+  return commandes;
+}
+
+// Steps of 0.025 mm: after the open's move to (0, 0) and the clip window
+// (0, 0) to (0.2, 0.15) m = (8000, 6000) steps, the polyline WC (10, 10),
+// (20, 10), (20, 15) = steps (800, 800), (1600, 800), (1600, 1200).
+TEST_F(Fichiers, CalcompEnregistrementsEtCommandes) {
+  const fs::path p = DOSSIER() / "essai.cal";
+  ouvrir_fichier(4, CALCOMP, p);
+  transformation_1();
+  polyligne({10, 20, 20}, {10, 10, 15});
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  std::string entete;
+  const std::string c = COMMANDES_CALCOMP(LIRE(p), entete);
+  const unsigned char tete[] = {0x21, 0x20, 0x20, 0x21, 0x27, 0x7E, 0x28, 0x2A, 0x28, 0x22, 0x25, 0x28, 0x23,
+                                0x20, 0x28, 0x24, 0x22, 0x23, 0x20, 0x20, 0x2D, 0x28, 0x25, 0x22, 0x23, 0x21,
+                                0x20, 0x2D, 0x28, 0x26, 0x21, 0x23, 0x2E, 0x24, 0x21, 0x29, 0x21};
+  EXPECT_EQ(entete, "\x02 " + std::string(std::begin(tete), std::end(tete)) + "\x03" + std::string(87, '\0') + "\x03");
+  // Start of plot, colour 1 (0 0 0 1), ..., then the first pen of colour 0
+  // (pen 1, values 0 1 10 20 30 0 0 0).
+  EXPECT_EQ(c.rfind(".8.C  !       !", 0), 0u) << c;
+  EXPECT_NE(c.find(".H   !! !*4>   !!!!"), std::string::npos) << c;
+  EXPECT_NE(c.find("\x1f\x1f.>  4t4_/.> !"), std::string::npos) << c;  // 8000 = 84 x 95 + 20
+  EXPECT_NE(c.find("7kkVf\x22" "B(H@$4"), std::string::npos) << c;
+  EXPECT_EQ(c.substr(c.size() - 5), "!!*8/");
+}
+
+}  // namespace calcomp
 
 }  // namespace
