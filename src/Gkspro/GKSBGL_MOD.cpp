@@ -157,21 +157,7 @@ void TRACE_SEGMENT(float x1, float y1, float x2, float y2) {
   G.PLUME.X_COURANT = x2, G.PLUME.Y_COURANT = y2;
 }
 
-void POLYLIGNE_POSTE(int genre) {
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  if (n < 1) return;
-  float x0 = 0, y0 = 0;
-  C::GKSX_COORD_P_QUEL_POINT(1, x0, y0);
-  float px = x0, py = y0;
-  for (int i = 2; i <= n; ++i) {
-    float qx = 0, qy = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, qx, qy);
-    TRACE_SEGMENT(px, py, qx, qy);
-    px = qx, py = qy;
-  }
-  if (genre == 2) TRACE_SEGMENT(px, py, x0, y0);
-}
+void POLYLIGNE_POSTE(int genre) { GKSMODS_MOD::GKSX_MODS_P_SEGMENTS_LIGNE(TRACE_SEGMENT, genre == 2); }
 
 void POLYGONE_CREUX_BGL() {
   GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 2);

@@ -226,37 +226,18 @@ void TRACE_SEGMENT(float x1, float y1, float x2, float y2) {
   DEPLACE_PLUME(x2, y2);
 }
 
-void POLYLIGNE_POSTE(int ferme) {
-  int n = 0;
-  C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
-  if (n < 1) return;
-  float x0 = 0, y0 = 0;
-  C::GKSX_COORD_P_QUEL_POINT(1, x0, y0);
-  float px = x0, py = y0;
-  for (int i = 2; i <= n; ++i) {
-    float qx = 0, qy = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, qx, qy);
-    TRACE_SEGMENT(px, py, qx, qy);
-    px = qx, py = qy;
-  }
-  if (ferme) TRACE_SEGMENT(px, py, x0, y0);
-}
+void POLYLIGNE_POSTE(int ferme) { GKSMODS_MOD::GKSX_MODS_P_SEGMENTS_LIGNE(TRACE_SEGMENT, ferme != 0); }
 
-void MARGES() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  C::GKSX_COORD_P_ELARGIR_RECTANGLE_DECOUPAGE(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE,
-                                              a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
-}
 
 void POLYLIGNE_CAL() {
   FX_ATTRIBUTS_LIGNE();
-  MARGES();
+  GKSMODS_MOD::GKSX_MODS_P_MARGE_TRAIT();
   POLYLIGNE_POSTE(0);
 }
 
 void POLYGONE_CREUX_CAL() {
   FX_ATTRIBUTS_LIGNE();
-  MARGES();
+  GKSMODS_MOD::GKSX_MODS_P_MARGE_TRAIT();
   GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 1);
 }
 

@@ -280,34 +280,20 @@ void POLYLIGNE_POSTE(int fermeture) {
   G.ETAT = '0';
   int m = 0;
   C::GKSX_COORD_P_QUEL_NOMBRE_POINTS(m);
-  float x0 = 0, y0 = 0, px = 0, py = 0;
-  C::GKSX_COORD_P_QUEL_POINT(1, x0, y0);
-  px = x0, py = y0;
-  for (int i = 2; i <= m; ++i) {
-    float qx = 0, qy = 0;
-    C::GKSX_COORD_P_QUEL_POINT(i, qx, qy);
-    TRACE_SEGMENT(px, py, qx, qy);
-    px = qx, py = qy;
-  }
-  if (fermeture > 1 && m > 1) TRACE_SEGMENT(px, py, x0, y0);
+  GKSMODS_MOD::GKSX_MODS_P_SEGMENTS_LIGNE(TRACE_SEGMENT, fermeture > 1 && m > 1);
   FERMER_POLY();
 }
 
-void ELARGIR_TRAIT() {
-  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
-  C::GKSX_COORD_P_ELARGIR_RECTANGLE_DECOUPAGE(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE,
-                                              a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
-}
 
 void POLYLIGNE_HP2() {
   FX_ATTRIBUTS_LIGNE();
-  ELARGIR_TRAIT();
+  GKSMODS_MOD::GKSX_MODS_P_MARGE_TRAIT();
   POLYLIGNE_POSTE(1);
 }
 
 void POLYGONE_CREUX_HP2() {
   FX_ATTRIBUTS_LIGNE();
-  ELARGIR_TRAIT();
+  GKSMODS_MOD::GKSX_MODS_P_MARGE_TRAIT();
   GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 2);
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
+#include "Gkspro/GKSDETA_MOD.hpp"
 #include "Gkspro/GKSLIRP_MOD.hpp"
 #include "Gkspro/GKSMSG_MOD.hpp"
 #include "Gkspro/GKSOUTIT_MOD.hpp"
@@ -84,6 +85,28 @@ void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument) {
     GKSCOORD_MOD::GKSX_COORD_P_FIXER_LIGNE_COURANTE(l);
     tracer(argument);
   }
+}
+
+void GKSX_MODS_P_SEGMENTS_LIGNE(void (*tracer)(float x1, float y1, float x2, float y2), bool fermee) {
+  int n = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_NOMBRE_POINTS(n);
+  if (n < 1) return;
+  float x0 = 0, y0 = 0;
+  GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(1, x0, y0);
+  float px = x0, py = y0;
+  for (int i = 2; i <= n; ++i) {
+    float qx = 0, qy = 0;
+    GKSCOORD_MOD::GKSX_COORD_P_QUEL_POINT(i, qx, qy);
+    tracer(px, py, qx, qy);
+    px = qx, py = qy;
+  }
+  if (fermee) tracer(px, py, x0, y0);
+}
+
+void GKSX_MODS_P_MARGE_TRAIT() {
+  const auto& a = GKSDETA_MOD::GKSX_ATRES_G;
+  GKSCOORD_MOD::GKSX_COORD_P_ELARGIR_RECTANGLE_DECOUPAGE(a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE,
+                                                         a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE);
 }
 
 GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes) {

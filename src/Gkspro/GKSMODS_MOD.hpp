@@ -72,6 +72,15 @@ void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p);
 // the argument (the outlines of a hollow fill area).
 void GKSX_MODS_P_CHAQUE_LIGNE(void (*tracer)(int), int argument);
 
+// Draws the segments of the current buffer line, point to point, each from
+// the unclipped previous point; closed, also from the last point back to the
+// first (from a one-point line to itself).
+void GKSX_MODS_P_SEGMENTS_LIGNE(void (*tracer)(float x1, float y1, float x2, float y2), bool fermee);
+// Widens the kernel's clipping rectangle by the line's width (scale factor
+// times nominal width) on each side, so that the driver does not cut a wide
+// line where the device clips it exactly.
+void GKSX_MODS_P_MARGE_TRAIT();
+
 // A capability table with the entries given true.
 GKSNCOOR_MOD::Capacites GKSX_MODS_F_CAPACITES(std::initializer_list<int> codes);
 
