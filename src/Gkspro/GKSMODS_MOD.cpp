@@ -69,7 +69,16 @@ void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p) {
     case FC_CLASSE: GKSX_NCOOR_G.PARAM_ENTREE = p.CLASSE; break;
     case FC_CATEGORIE: GKSX_NCOOR_G.PARAM_ENTREE = 2; break;
     case FC_COULEUR_PREDEFINIE: appeler(p.QL_COULEUR_PRED); break;
-    case FC_OUVRIR: appeler(p.OUVRIR); break;
+    case FC_OUVRIR: {
+      const int ouverts = p.POSTES ? p.POSTES->NB_POSTES : 0;
+      appeler(p.OUVRIR);
+      const int e = GKSMSG_MOD::F_ERREUR_GKS();
+      if (e != 0 && e != GKSMSG_MOD::ERR_AVERTISSEMENT_PILOTE) {
+        if (p.POSTES && p.POSTES->NB_POSTES > ouverts) GKSX_MODS_P_LIBERER_FENTE(*p.POSTES);
+        if (e != 42) appeler(p.ABANDONNER);
+      }
+      break;
+    }
     case FC_FERMER: appeler(p.FERMER); break;
     case FC_EFFACER: appeler(p.EFFACER); break;
     case FC_QL_COULEUR: appeler(p.QL_COULEUR); break;

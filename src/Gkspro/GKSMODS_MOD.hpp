@@ -53,7 +53,11 @@ void GKSX_MODS_P_LIBERER_FENTE(Postes& p);
 // does nothing) and its primitive routine and capability table, to which
 // the software rendering hands codes 4 to 9 and 11. Every call: the slot
 // selection, then the one branch of the function code; presence answers 1,
-// category 2; codes 3, -5, 10 and 12 to 16 do nothing.
+// category 2; codes 3, -5, 10 and 12 to 16 do nothing. An open that records
+// an error other than the drivers' warning is refused by the kernel, which
+// will never close it: the slot it took is freed again (and the driver's
+// abandon routine run), so that the driver keeps no workstation the kernel
+// does not know.
 struct Pilote {
   Postes* POSTES;
   int CLASSE;
@@ -65,6 +69,9 @@ struct Pilote {
   void (*FX_COULEUR)();
   GKSNCOOR_MOD::Primitive PRIMITIVE;
   const GKSNCOOR_MOD::Capacites* CAPA;
+  // Undoes what an open refused by the kernel left (a spool file); may be
+  // nullptr.
+  void (*ABANDONNER)() = nullptr;
 };
 void GKSX_MODS_P_MODULE_SORTIE(const Pilote& p);
 

@@ -15,8 +15,10 @@
 #include <regex>
 #include <sstream>
 
+#include "Gksfen/GKSC_TRAME_MOD.hpp"
 #include "Gkspro/GKSCAL_MOD.hpp"
 #include "Gkspro/GKSDXF_MOD.hpp"
+#include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSKYO_MOD.hpp"
 #include "Gkspro/GKSTEK_MOD.hpp"
@@ -210,6 +212,62 @@ TEST_F(Fichiers, EpsBoiteAnnonceeEtEncre) {
   EXPECT_NEAR(x1, 90 * POINTS_PAR_WC, 1.5);
   EXPECT_NEAR(y0, 10 * POINTS_PAR_WC, 1.5);
   EXPECT_NEAR(y1, 72 * POINTS_PAR_WC, 1.5);
+}
+
+// The PostScript of the test picture against the raster journal's drawing
+// of the same picture at the same resolution (pixels of 0.25 mm: the page
+// rendered at 101.6 dots per inch): the ink of each, within one pixel of the
+// other's, on the viewport (800 x 600 pixels). Threshold: 1 % of the ink
+// pixels either way (lines a pixel wider where ghostscript's rule and the
+// raster's differ, ends of dashes).
+TEST_F(Fichiers, PostScriptCommeLaTrame) {
+  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  const fs::path p = DOSSIER() / "comparaison.ps", png = DOSSIER() / "comparaison.png";
+  ouvrir(1, TRAME);
+  ouvrir_fichier(4, PS, p);
+  image_essai();
+  constexpr int L = 800, H = 600;
+  std::vector<char> trame(L * H);
+  for (int j = 0; j < H; ++j)
+    for (int i = 0; i < L; ++i) trame[std::size_t(j * L + i)] = GKSJNL_MOD::GKSJNL_PIXEL(i, j) != 0;
+  fermer_fichier(4);
+  std::string sortie;
+  ASSERT_TRUE(LANCER(PROGRAMME("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r101.6",
+                                       "-sOutputFile=" + png.string(), p.string()},
+                     sortie))
+      << sortie;
+  int lp = 0, hp = 0;
+  std::vector<GKSC_TRAME_MOD::Rvb> page;
+  ASSERT_TRUE(GKSC_TRAME_MOD::GKSC_LIRE_PNG(png.string(), lp, hp, page));
+  ASSERT_GE(lp, L);
+  ASSERT_GE(hp, H);
+  auto encre = [&](int i, int j) {  // j upwards from the page's foot
+    if (i < 0 || j < 0 || i >= lp || j >= hp) return false;
+    const auto& c = page[std::size_t((hp - 1 - j) * lp + i)];
+    return int(c.R) + int(c.V) + int(c.B) < 3 * 200;
+  };
+  auto pres = [](auto&& a, int i, int j) {
+    for (int dj = -1; dj <= 1; ++dj)
+      for (int di = -1; di <= 1; ++di)
+        if (a(i + di, j + dj)) return true;
+    return false;
+  };
+  auto dans_trame = [&](int i, int j) { return i >= 0 && j >= 0 && i < L && j < H && trame[std::size_t(j * L + i)]; };
+  int n_trame = 0, n_page = 0, manque_page = 0, manque_trame = 0;
+  for (int j = 0; j < H; ++j)
+    for (int i = 0; i < L; ++i) {
+      if (dans_trame(i, j)) {
+        ++n_trame;
+        manque_page += !pres(encre, i, j);
+      }
+      if (encre(i, j)) {
+        ++n_page;
+        manque_trame += !pres(dans_trame, i, j);
+      }
+    }
+  ASSERT_GT(n_trame, 10000);
+  EXPECT_LE(manque_page, n_trame / 100) << n_trame << " " << n_page;
+  EXPECT_LE(manque_trame, n_page / 100) << n_trame << " " << n_page;
 }
 
 TEST_F(Fichiers, EpsVideBoiteValide) {
@@ -460,6 +518,70 @@ TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
   EXPECT_EQ(points, 2);
   EXPECT_GT(hachures, 5);
   EXPECT_GT(textes, 10);
+}
+
+// A layer file of its own: a layer for the lines of colour 3, a record of
+// an unknown kind (lower case) refused with -108, the catch-all of the
+// texts; the catch-all of every kind "TOUT--x-x" appended last, where the
+// lines of other colours go. The table declares the three layers. The open
+// that reported -108 is refused by the kernel: its slot is free again, so
+// the next open takes it (no error 42) and finds the layers read.
+TEST_F(Fichiers, DxfCalquesDuFichier) {
+  const std::string py = PROGRAMME("python3");
+  std::string sortie;
+  if (py.empty() || !LANCER(py, {"-c", "import ezdxf"}, sortie)) GTEST_SKIP() << "ezdxf absent (paquet python3-ezdxf)";
+  const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
+  const fs::path d = DOSSIER();
+  std::ofstream(d / "calques_essai.dxf") << "'LIGNE-3' LIGNE 3 -1\n'ligne-x' ligne -1 -1\n'TEXTES' TEXTE -1 -1\n";
+  {
+    std::ifstream in(r + "dxf.pil");
+    std::ofstream out(d / "dxf_essai.pil");
+    std::string l;
+    while (std::getline(in, l))
+      out << std::regex_replace(std::regex_replace(l, std::regex("'calques.dxf'"), "'" + (d / "calques_essai.dxf").string() + "'"),
+                                std::regex("'entete.dxf'"), "'" + r + "entete.dxf'")
+          << "\n";
+  }
+  std::ofstream(d / "param_dxf.gks") << "20..45\n1\n7 '" << (d / "dxf_essai.pil").string() << "'\n'" << r
+                                     << "lignes.gks'\n'" << r << "motifs.gks'\n'" << r << "polices.gks'\n'" << r
+                                     << "marques.gks'\n'" << d.string() << "/'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'"
+                                     << r << "routines_gks.txt'\n' '\n' '\n' '\n";
+  GKSETAT_MOD::GKS_ARRETER_GKS();
+  GKSETAT_MOD::GKS_PARAMETRER_GKS((d / "param_dxf.gks").string());
+  GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
+  ERREURS().clear();
+  GKSDXF_MOD::GKSX_DXF_G.PREMIER_APPEL = true;  // the layers are read at the first open of a run
+  const fs::path p = d / "calques.dxf";
+  int ier = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(UNITE + 4, p.string(), UNITES_MOD::ACCES_ECRITURE_NEUVE, ier);
+  GKSPOST2_MOD::GKS_OUVRIR_POSTE(4, UNITE + 4, DXF);
+  ASSERT_EQ(ERREURS().size(), 1u);
+  EXPECT_EQ(ERREURS().front().first, -108);
+  UNITES_MOD::FERMER(UNITE + 4);
+  ERREURS().clear();
+  ouvrir_fichier(4, DXF, p);
+  transformation_1();
+  GKSLIGN_MOD::GKS_FX_COULEUR_LIGNE(3);
+  polyligne({10, 20}, {10, 10});
+  GKSLIGN_MOD::GKS_FX_COULEUR_LIGNE(1);
+  polyligne({10, 20}, {20, 20});
+  GKSSORT_MOD::GKS_TEXTE(10, 40, "A");
+  fermer_fichier(4);
+  GKSDXF_MOD::GKSX_DXF_G.PREMIER_APPEL = true;  // the next runs read their own layers again
+  const std::string texte = LIRE(p);
+  EXPECT_NE(texte.find("\nLAYER\n70\n3\n0\nLAYER\n2\nLIGNE-3\n"), std::string::npos) << texte;
+  const std::string lecteur = std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py";
+  ASSERT_TRUE(LANCER(py, {lecteur, p.string()}, sortie)) << sortie;
+  int erreurs = -1;
+  std::vector<std::string> calques, types;
+  const std::vector<Entite> e = LIRE_ENTITES(sortie, erreurs, calques, types);
+  EXPECT_EQ(erreurs, 0);
+  for (const char* c : {"LIGNE-3", "TEXTES", "TOUT--x-x"})
+    EXPECT_NE(std::find(calques.begin(), calques.end(), c), calques.end()) << c;
+  ASSERT_GE(e.size(), 3u);
+  EXPECT_EQ(e[0].calque, "LIGNE-3");
+  EXPECT_EQ(e[1].calque, "TOUT--x-x");
+  for (std::size_t k = 2; k < e.size(); ++k) EXPECT_EQ(e[k].calque, "TEXTES");
 }
 
 TEST_F(Fichiers, DxfSecondPosteRefuse) {
