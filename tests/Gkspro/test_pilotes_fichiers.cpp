@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -212,62 +213,6 @@ TEST_F(Fichiers, EpsBoiteAnnonceeEtEncre) {
   EXPECT_NEAR(x1, 90 * POINTS_PAR_WC, 1.5);
   EXPECT_NEAR(y0, 10 * POINTS_PAR_WC, 1.5);
   EXPECT_NEAR(y1, 72 * POINTS_PAR_WC, 1.5);
-}
-
-// The PostScript of the test picture against the raster journal's drawing
-// of the same picture at the same resolution (pixels of 0.25 mm: the page
-// rendered at 101.6 dots per inch): the ink of each, within one pixel of the
-// other's, on the viewport (800 x 600 pixels). Threshold: 1 % of the ink
-// pixels either way (lines a pixel wider where ghostscript's rule and the
-// raster's differ, ends of dashes).
-TEST_F(Fichiers, PostScriptCommeLaTrame) {
-  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
-  const fs::path p = DOSSIER() / "comparaison.ps", png = DOSSIER() / "comparaison.png";
-  ouvrir(1, TRAME);
-  ouvrir_fichier(4, PS, p);
-  image_essai();
-  constexpr int L = 800, H = 600;
-  std::vector<char> trame(L * H);
-  for (int j = 0; j < H; ++j)
-    for (int i = 0; i < L; ++i) trame[std::size_t(j * L + i)] = GKSJNL_MOD::GKSJNL_PIXEL(i, j) != 0;
-  fermer_fichier(4);
-  std::string sortie;
-  ASSERT_TRUE(LANCER(PROGRAMME("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r101.6",
-                                       "-sOutputFile=" + png.string(), p.string()},
-                     sortie))
-      << sortie;
-  int lp = 0, hp = 0;
-  std::vector<GKSC_TRAME_MOD::Rvb> page;
-  ASSERT_TRUE(GKSC_TRAME_MOD::GKSC_LIRE_PNG(png.string(), lp, hp, page));
-  ASSERT_GE(lp, L);
-  ASSERT_GE(hp, H);
-  auto encre = [&](int i, int j) {  // j upwards from the page's foot
-    if (i < 0 || j < 0 || i >= lp || j >= hp) return false;
-    const auto& c = page[std::size_t((hp - 1 - j) * lp + i)];
-    return int(c.R) + int(c.V) + int(c.B) < 3 * 200;
-  };
-  auto pres = [](auto&& a, int i, int j) {
-    for (int dj = -1; dj <= 1; ++dj)
-      for (int di = -1; di <= 1; ++di)
-        if (a(i + di, j + dj)) return true;
-    return false;
-  };
-  auto dans_trame = [&](int i, int j) { return i >= 0 && j >= 0 && i < L && j < H && trame[std::size_t(j * L + i)]; };
-  int n_trame = 0, n_page = 0, manque_page = 0, manque_trame = 0;
-  for (int j = 0; j < H; ++j)
-    for (int i = 0; i < L; ++i) {
-      if (dans_trame(i, j)) {
-        ++n_trame;
-        manque_page += !pres(encre, i, j);
-      }
-      if (encre(i, j)) {
-        ++n_page;
-        manque_trame += !pres(dans_trame, i, j);
-      }
-    }
-  ASSERT_GT(n_trame, 10000);
-  EXPECT_LE(manque_page, n_trame / 100) << n_trame << " " << n_page;
-  EXPECT_LE(manque_trame, n_page / 100) << n_trame << " " << n_page;
 }
 
 TEST_F(Fichiers, EpsVideBoiteValide) {
@@ -1162,5 +1107,205 @@ TEST_F(Fichiers, CalcompEnregistrementsEtCommandes) {
 }
 
 }  // namespace calcomp
+
+// ---- the plotter languages against the raster ---------------------------------------------
+
+namespace comparaison {
+
+// A drawing read back from a file, in pixels of the raster journal (0.25
+// mm, origin at the device origin): drawn segments and filled polygons.
+struct Lu {
+  std::vector<std::array<double, 4>> traits;
+  std::vector<std::vector<std::array<double, 2>>> polygones;
+};
+
+constexpr int L = 800, H = 600;  // the viewport: 0.2 x 0.15 m
+
+std::vector<char> RASTERISER(const Lu& d) {
+  std::vector<char> r(L * H);
+  auto poser = [&](int i, int j) {
+    if (i >= 0 && j >= 0 && i < L && j < H) r[std::size_t(j * L + i)] = 1;
+  };
+  for (const auto& t : d.traits) {
+    const int n = int(std::max(std::abs(t[2] - t[0]), std::abs(t[3] - t[1]))) + 1;
+    for (int k = 0; k <= n; ++k)
+      poser(int(std::lround(t[0] + (t[2] - t[0]) * k / n)), int(std::lround(t[1] + (t[3] - t[1]) * k / n)));
+  }
+  for (const auto& p : d.polygones)  // even-odd, pixel centres
+    for (int j = 0; j < H; ++j) {
+      std::vector<double> x;
+      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const auto &a = p[k], &b = p[k + 1];
+        const double y = j + 0.5;
+        if ((a[1] <= y) != (b[1] <= y)) x.push_back(a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1]));
+      }
+      std::sort(x.begin(), x.end());
+      for (std::size_t k = 0; k + 1 < x.size(); k += 2)
+        for (int i = int(std::ceil(x[k] - 0.5)); i <= int(std::floor(x[k + 1] - 0.5)); ++i) poser(i, j);
+    }
+  return r;
+}
+
+// The hatched rectangle of the test picture (WC 50 to 90 by 10 to 35: pixels
+// 400 to 720 by 80 to 280), left out where the device hatches it itself,
+// its lines in a phase of its own.
+constexpr std::array<int, 4> HACHURES = {398, 722, 78, 282};
+
+// The share of the ink of each raster with no ink of the other within one
+// pixel, in per cent: {raster journal, file}; the pixels of the rectangle
+// (xmin, xmax, ymin, ymax) left out.
+std::array<double, 2> ECARTS(const std::vector<char>& a, const std::vector<char>& b,
+                             std::array<int, 4> hors = {-1, -1, -1, -1}) {
+  auto ici = [](const std::vector<char>& r, int i, int j) {
+    for (int dj = -1; dj <= 1; ++dj)
+      for (int di = -1; di <= 1; ++di) {
+        const int u = i + di, v = j + dj;
+        if (u >= 0 && v >= 0 && u < L && v < H && r[std::size_t(v * L + u)]) return true;
+      }
+    return false;
+  };
+  std::array<int, 2> n{}, manque{};
+  for (int j = 0; j < H; ++j)
+    for (int i = 0; i < L; ++i) {
+      if (i >= hors[0] && i <= hors[1] && j >= hors[2] && j <= hors[3]) continue;
+      if (a[std::size_t(j * L + i)]) ++n[0], manque[0] += !ici(b, i, j);
+      if (b[std::size_t(j * L + i)]) ++n[1], manque[1] += !ici(a, i, j);
+    }
+  return {100.0 * manque[0] / std::max(n[0], 1), 100.0 * manque[1] / std::max(n[1], 1)};
+}
+
+// Both shares within the threshold (per cent).
+void COMPARER(const std::vector<char>& trame, const std::vector<char>& fichier, double seuil,
+              std::array<int, 4> hors = {-1, -1, -1, -1}) {
+  const auto e = ECARTS(trame, fichier, hors);
+  EXPECT_LE(e[0], seuil) << "encre de la trame absente du fichier";
+  EXPECT_LE(e[1], seuil) << "encre du fichier absente de la trame";
+}
+
+class Comparaison : public Fichiers {
+ protected:
+  // The test picture on the raster journal and on a workstation of the type.
+  std::vector<char> dessiner(int type, const fs::path& p) {
+    ouvrir(1, TRAME);
+    ouvrir_fichier(4, type, p);
+    image_essai();
+    std::vector<char> trame(L * H);
+    for (int j = 0; j < H; ++j)
+      for (int i = 0; i < L; ++i) trame[std::size_t(j * L + i)] = GKSJNL_MOD::GKSJNL_PIXEL(i, j) != 0;
+    fermer_fichier(4);
+    return trame;
+  }
+};
+
+// PostScript: the page rendered at the raster's resolution (pixels of 0.25
+// mm: 101.6 dots per inch). Threshold 1 % (lines a pixel wider where
+// ghostscript's rule and the raster's differ, ends of dashes).
+TEST_F(Comparaison, PostScriptCommeLaTrame) {
+  if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
+  const fs::path p = DOSSIER() / "comparaison.ps", png = DOSSIER() / "comparaison.png";
+  const std::vector<char> trame = dessiner(PS, p);
+  std::string sortie;
+  ASSERT_TRUE(LANCER(PROGRAMME("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r101.6",
+                                       "-sOutputFile=" + png.string(), p.string()},
+                     sortie))
+      << sortie;
+  int lp = 0, hp = 0;
+  std::vector<GKSC_TRAME_MOD::Rvb> page;
+  ASSERT_TRUE(GKSC_TRAME_MOD::GKSC_LIRE_PNG(png.string(), lp, hp, page));
+  ASSERT_GE(lp, L);
+  ASSERT_GE(hp, H);
+  std::vector<char> encre(L * H);  // rows upwards from the page's foot
+  for (int j = 0; j < H; ++j)
+    for (int i = 0; i < L; ++i) {
+      const auto& c = page[std::size_t((hp - 1 - j) * lp + i)];
+      encre[std::size_t(j * L + i)] = int(c.R) + int(c.V) + int(c.B) < 3 * 200;
+    }
+  ASSERT_GT(std::count(trame.begin(), trame.end(), 1), 10000);
+  COMPARER(trame, encre, 1.0);
+}
+
+// Each command line of a file, handed to the reader.
+void LIGNES(const fs::path& p, const std::function<void(const std::string&)>& lire) {
+  std::istringstream in(LIRE(p));
+  for (std::string l; std::getline(in, l);) lire(l);
+}
+
+Lu DEPUIS_HPGL(const std::string& texte, double origine, double unites_par_pixel) {
+  const hpgl2::LecteurHpgl2 l(texte);
+  Lu d;
+  auto px = [&](double u) { return (u - origine) / unites_par_pixel; };
+  for (const auto& t : l.traits) d.traits.push_back({px(t[0]), px(t[1]), px(t[2]), px(t[3])});
+  for (const auto& c : l.contours) {
+    d.polygones.emplace_back();
+    for (const auto& q : c) d.polygones.back().push_back({px(q[0]), px(q[1])});
+  }
+  return d;
+}
+
+// HPGL: units of 0.025 mm from P1 (40, 40); the fills are the kernel's
+// strokes a pen width (0.35 mm) apart, drawn here one pixel wide: 2 %.
+TEST_F(Comparaison, HpglCommeLaTrame) {
+  const fs::path p = DOSSIER() / "comparaison.hpl";
+  const std::vector<char> trame = dessiner(6, p);
+  COMPARER(trame, RASTERISER(DEPUIS_HPGL(LIRE(p), 40, 10)), 2.0);
+}
+
+// HP-GL/2: P1 at (200, 200); the triangle filled in polygon mode, the
+// hatching left to the printer: 2 %.
+TEST_F(Comparaison, Hpgl2CommeLaTrame) {
+  const fs::path p = DOSSIER() / "comparaison.hp2";
+  const std::vector<char> trame = dessiner(12, p);
+  COMPARER(trame, RASTERISER(DEPUIS_HPGL(LIRE(p), 200, 10)), 2.0, HACHURES);
+}
+
+// BGL: relative MV and DR from the origin, polygons the plotter fills from
+// "OC" to "CC" (each contour from the origin), the hatching left to the
+// plotter: 2 % as HPGL (its strokes).
+TEST_F(Comparaison, BglCommeLaTrame) {
+  const fs::path p = DOSSIER() / "comparaison.bgl";
+  const std::vector<char> trame = dessiner(5, p);
+  Lu d;
+  double x = 0, y = 0;
+  bool contour = false;
+  LIGNES(p, [&](const std::string& l) {
+    int dx = 0, dy = 0;
+    const std::string m = l.substr(0, 2);
+    if (m == "OC" || m == "CC") {
+      x = y = 0;
+      if (m == "OC" && !contour) d.polygones.emplace_back();
+      contour = m == "OC";
+    } else if ((m == "MV" || m == "DR") && std::sscanf(l.c_str() + 2, "%d %d", &dx, &dy) == 2) {
+      const double nx = x + dx, ny = y + dy;
+      if (m == "DR") d.traits.push_back({x / 10, y / 10, nx / 10, ny / 10});
+      if (contour && m == "MV") d.polygones.back().push_back({nx / 10, ny / 10});
+      x = nx, y = ny;
+    }
+  });
+  COMPARER(trame, RASTERISER(d), 2.0, HACHURES);
+}
+
+// Kyocera: absolute dots of 1/300 inch (0.3387 pixel), x less the margin of
+// 59 dots, y turned over in 3307 dots; fills spaced by the colour (3 dots for
+// index 2) and the coarser grid: 2 %.
+TEST_F(Comparaison, KyoceraCommeLaTrame) {
+  const fs::path p = DOSSIER() / "comparaison.kyo";
+  const std::vector<char> trame = dessiner(4, p);
+  Lu d;
+  double x = 0, y = 0;
+  const double f = 0.0254 / 300 / 0.00025;
+  LIGNES(p, [&](const std::string& l) {
+    int a = 0, b = 0;
+    if (std::sscanf(l.c_str(), " MAP %d,%d;", &a, &b) == 2) {
+      x = (a - 59) * f, y = (3307 - b) * f;
+    } else if (std::sscanf(l.c_str(), " DAP %d,%d;", &a, &b) == 2) {
+      const double nx = (a - 59) * f, ny = (3307 - b) * f;
+      d.traits.push_back({x, y, nx, ny});
+      x = nx, y = ny;
+    }
+  });
+  COMPARER(trame, RASTERISER(d), 2.0);
+}
+
+}  // namespace comparaison
 
 }  // namespace
