@@ -26,6 +26,7 @@
 #include "Gkspro/GKSLIGN_MOD.hpp"
 #include "Gkspro/GKSMARQ_MOD.hpp"
 #include "Gkspro/GKSMODS_MOD.hpp"
+#include "Gkspro/GKSMODUL_MOD.hpp"
 #include "Gkspro/GKSNCOOR_MOD.hpp"
 #include "Gkspro/GKSPGON_MOD.hpp"
 #include "Gkspro/GKSPRED_MOD.hpp"
@@ -163,6 +164,25 @@ class Fichiers : public Noyau {
     }
   }
 };
+
+// ---- the frame ------------------------------------------------------------------------
+
+// Every file and plotter module answers presence 1, category 2 (output and
+// input), class 0 (vector: Kyocera, BGL, HPGL) or 1 (raster).
+TEST(CadrePilotes, ReponsesDesModules) {
+  const struct {
+    int module, classe;
+  } cas[] = {{2, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {10, 1}, {12, 1}};
+  for (const auto& c : cas) {
+    EXPECT_TRUE(GKSMODUL_MOD::GKSX_MODUL_F_MODULE_SORTIE_PRESENT(c.module)) << c.module;
+    int classe = -1, categorie = -1;
+    GKSMODUL_MOD::GKSX_MODUL_P_QL_CLASSE_MODULE_SORTIE(c.module, classe);
+    GKSMODUL_MOD::GKSX_MODUL_P_QL_CATEG_MODULE_SORTIE(c.module, categorie);
+    EXPECT_EQ(classe, c.classe) << c.module;
+    EXPECT_EQ(categorie, 2) << c.module;
+  }
+  for (int absent : {1, 3, 9, 11}) EXPECT_FALSE(GKSMODUL_MOD::GKSX_MODUL_F_MODULE_SORTIE_PRESENT(absent)) << absent;
+}
 
 // ---- PostScript -----------------------------------------------------------------------
 
@@ -1304,6 +1324,121 @@ TEST_F(Comparaison, KyoceraCommeLaTrame) {
     }
   });
   COMPARER(trame, RASTERISER(d), 2.0);
+}
+
+// Tektronix: the kept byte stream decoded (GS and an address a move, an
+// address alone a vector; addresses of a 4096 grid, two low bits dropped:
+// 0.2 mm, coarser than the raster's 0.25 mm pixels rounded), pixels of 0.05
+// mm (0.2 of the raster's): 5 %.
+TEST_F(Comparaison, TektronixCommeLaTrame) {
+  const fs::path p = DOSSIER() / "comparaison.tek";
+  const std::vector<char> trame = dessiner(10, p);
+  const std::string& o = GKSTEK_MOD::GKSX_TEK_G.OCTETS;
+  const double f = 0.2048 / 4095 / 0.00025;
+  Lu d;
+  double x = 0, y = 0;
+  std::size_t k = 19;  // the opening sequence
+  auto adresse = [&](std::size_t i, double& ax, double& ay) {
+    const auto b = [&](std::size_t j) { return int(static_cast<unsigned char>(o[i + j])); };
+    ay = ((b(0) - 32) * 128 + (b(1) - 96) * 4) * f;
+    ax = ((b(2) - 32) * 128 + (b(3) - 64) * 4) * f;
+  };
+  while (k + 4 <= o.size() && o[k] != '\x1b') {
+    if (o[k] == '\x1d') {
+      adresse(k + 1, x, y);
+      k += 5;
+    } else {
+      double nx = 0, ny = 0;
+      adresse(k, nx, ny);
+      d.traits.push_back({x, y, nx, ny});
+      x = nx, y = ny;
+      k += 4;
+    }
+  }
+  ASSERT_GT(d.traits.size(), 100u);
+  COMPARER(trame, RASTERISER(d), 5.0);
+}
+
+// Calcomp: the records' commands decoded (moves by the code table and their
+// base-95 digits, the pen up after "#" and after a pen selection, down after
+// 0x22, the boundary moves between a fill start ".L" and the fill ".L" 0 a
+// polygon), steps of 0.025 mm: 2 %.
+// The dashed lines (WC y 66 to 72: pixel rows 528 to 576) are left out: the
+// plotter dashes them from its dash definition.
+TEST_F(Comparaison, CalcompCommeLaTrame) {
+  const fs::path p = DOSSIER() / "comparaison.cal";
+  const std::vector<char> trame = dessiner(8, p);
+  std::string entete;
+  const std::string c = calcomp::COMMANDES_CALCOMP(LIRE(p), entete);
+  // The table's inverse: byte -> (x digits x sign, y digits x sign).
+  constexpr int TAB[7][7] = {{19, 43, 47, 31, 46, 42, 18}, {51, 23, 59, 35, 58, 22, 50}, {55, 63, 27, 39, 26, 62, 54},
+                             {29, 33, 37, -1, 38, 34, 30}, {53, 61, 25, 36, 24, 60, 52}, {49, 21, 57, 32, 56, 20, 48},
+                             {17, 41, 45, 28, 44, 40, 16}};
+  std::array<std::array<int, 2>, 128> code{};
+  std::array<bool, 128> est_code{};
+  for (int ky = 0; ky < 7; ++ky)
+    for (int kx = 0; kx < 7; ++kx) {
+      code[std::size_t(32 + TAB[ky][kx])] = {kx - 3, ky - 3};
+      est_code[std::size_t(32 + TAB[ky][kx])] = true;
+    }
+  std::size_t i = 0;
+  auto octet = [&] { return i < c.size() ? int(static_cast<unsigned char>(c[i++])) : 0; };
+  auto deplacement = [&](int b, int& dx, int& dy) {
+    const auto [kx, ky] = code[std::size_t(b)];
+    auto nombre = [&](int chiffres) {
+      int v = 0;
+      for (int n = 0; n < chiffres; ++n) v = v * 95 + (octet() - 32);
+      return v;
+    };
+    dx = nombre(std::abs(kx)) * (kx < 0 ? -1 : 1);
+    dy = nombre(std::abs(ky)) * (ky < 0 ? -1 : 1);
+  };
+  Lu d;
+  double x = 0, y = 0;
+  bool baissee = false, remplir = false;
+  while (i < c.size()) {
+    const int b = octet();
+    if (b == '.') {
+      const int m = octet();
+      const std::size_t longueur = m == 'C' ? 11 : m == 'H' ? 17 : m == '?' ? 2 : m == 'I' ? 3 : m == 'F' ? 2
+                                   : m == '@' || m == 'L' ? 3 : m == '>' ? 2 : 0;
+      if (m == '@') baissee = false;  // a new pen starts up
+      if (m == 'L') {
+        const int n = (c[i] - 32) * 9025 + (c[i + 1] - 32) * 95 + (c[i + 2] - 32);
+        if (n > 0) {
+          remplir = true;
+          d.polygones.push_back({{x / 10, y / 10}});
+        } else {
+          remplir = false;
+        }
+      }
+      i += longueur;
+    } else if (b == '-') {
+      const int n = octet() - 32;
+      if (n > 1) {
+        for (int k = 0; k < (n + 1) / 2; ++k) {
+          int dx = 0, dy = 0;
+          deplacement(octet(), dx, dy);
+        }
+        i += 2;  // "- "
+      }
+    } else if (b == '#') {
+      baissee = false;
+    } else if (b == 0x22) {
+      baissee = true;
+    } else if (b == '!') {
+      i += 3;  // the end of plot, 9999
+    } else if (b < 128 && est_code[std::size_t(b)]) {
+      int dx = 0, dy = 0;
+      deplacement(b, dx, dy);
+      const double nx = x + dx, ny = y + dy;
+      if (baissee) d.traits.push_back({x / 10, y / 10, nx / 10, ny / 10});
+      if (remplir) d.polygones.back().push_back({nx / 10, ny / 10});
+      x = nx, y = ny;
+    }
+  }
+  ASSERT_EQ(d.polygones.size(), 1u);
+  COMPARER(trame, RASTERISER(d), 2.0, {70, 730, 522, 582});
 }
 
 }  // namespace comparaison
