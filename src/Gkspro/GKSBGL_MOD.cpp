@@ -84,8 +84,8 @@ void FX_ATTRIBUTS_LIGNE() {
   std::string sd = "SD";
   for (int k = 1; k <= n; ++k) {
     p.LG_ELEMENT_TRAIT_OLD[std::size_t(k)] = a.LG_ELEMENT_TRAIT[std::size_t(k)];
-    sd += " " + std::to_string(NINT(float(a.LG_ELEMENT_TRAIT[std::size_t(k)]) * a.FACTEUR_LIGNE *
-                                    a.EPAISSEUR_NOMINALE * G.ECHELLE));
+    sd += " " + std::to_string(NINT(float(a.LG_ELEMENT_TRAIT[std::size_t(k)]) * a.FACTEUR_LIGNE * a.EPAISSEUR_NOMINALE *
+                                    G.ECHELLE));
   }
   ECRIRE_LIGNE(sd);
 }
@@ -159,9 +159,7 @@ void TRACE_SEGMENT(float x1, float y1, float x2, float y2) {
 
 void POLYLIGNE_POSTE(int genre) { GKSMODS_MOD::GKSX_MODS_P_SEGMENTS_LIGNE(TRACE_SEGMENT, genre == 2); }
 
-void POLYGONE_CREUX_BGL() {
-  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 2);
-}
+void POLYGONE_CREUX_BGL() { GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 2); }
 
 void SEGMENT_BGL() { GKSMODS_MOD::GKSX_MODS_P_SEGMENT_PLUME(G.PLUME, DEPLACE_PLUME); }
 
@@ -262,11 +260,15 @@ void FERMER_POSTE_BGL() {
   ECRIRE_LIGNE("GW 21 1 0 18");
 }
 
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES(
-    {{PR_SEGMENT, SEGMENT_BGL}, {PR_LIGNE, [] { POLYLIGNE_POSTE(1); }}, {PR_LIGNE_STYLE, [] { POLYLIGNE_POSTE(1); }},
-     {PR_CONTOURS, POLYGONE_CREUX_BGL}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_BGL},
-     {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_BGL}, {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_BGL},
-     {PR_POINTS, MARQUE_POINT_BGL}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_BGL}});
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_BGL},
+                                                                          {PR_LIGNE, [] { POLYLIGNE_POSTE(1); }},
+                                                                          {PR_LIGNE_STYLE, [] { POLYLIGNE_POSTE(1); }},
+                                                                          {PR_CONTOURS, POLYGONE_CREUX_BGL},
+                                                                          {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_BGL},
+                                                                          {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_BGL},
+                                                                          {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_BGL},
+                                                                          {PR_POINTS, MARQUE_POINT_BGL},
+                                                                          {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_BGL}});
 
 }  // namespace
 

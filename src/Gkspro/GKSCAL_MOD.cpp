@@ -36,8 +36,8 @@ constexpr int TAB[7][7] = {
     {17, 41, 45, 28, 44, 40, 16},
 };
 
-const std::array<int, 37> HEADER = {1, 0, 0, 1, 7, 94, 8, 10, 8, 2, 5, 8, 3, 0, 8, 4, 2, 3, 0,
-                                    0, 13, 8, 5, 2, 3, 1, 0, 13, 8, 6, 1, 3, 14, 4, 1, 9, 1};
+const std::array<int, 37> HEADER = {1, 0,  0, 1, 7, 94, 8, 10, 8,  2, 5, 8, 3, 0,  8, 4, 2, 3, 0,
+                                    0, 13, 8, 5, 2, 3,  1, 0,  13, 8, 6, 1, 3, 14, 4, 1, 9, 1};
 
 int FENTE() { return std::clamp(G.POSTES.INDICE_POSTE, 1, NB_FENTES); }
 PosteCAL& P() { return G.POSTE[std::size_t(FENTE())]; }
@@ -228,7 +228,6 @@ void TRACE_SEGMENT(float x1, float y1, float x2, float y2) {
 
 void POLYLIGNE_POSTE(int ferme) { GKSMODS_MOD::GKSX_MODS_P_SEGMENTS_LIGNE(TRACE_SEGMENT, ferme != 0); }
 
-
 void POLYLIGNE_CAL() {
   FX_ATTRIBUTS_LIGNE();
   GKSMODS_MOD::GKSX_MODS_P_MARGE_TRAIT();
@@ -379,12 +378,18 @@ void QL_COULEUR_CAL(bool nombre) {
   if (nombre) GKSX_NCOOR_P_FX_COULEUR_AUTORISEE(ENTIER(2) > 2 ? 1 : 0);
 }
 
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES(
-    {{PR_SEGMENT, SEGMENT_CAL}, {PR_LIGNE, POLYLIGNE_CAL}, {PR_LIGNE_EPAISSE, POLYLIGNE_CAL},
-     {PR_LIGNE_STYLE, POLYLIGNE_CAL}, {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_CAL}, {PR_CONTOURS, POLYGONE_CREUX_CAL},
-     {PR_CONTOURS_EPAIS, POLYGONE_CREUX_CAL}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_CAL},
-     {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_CAL}, {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_CAL},
-     {PR_POINTS, MARQUE_POINT_CAL}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_CAL}});
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_CAL},
+                                                                          {PR_LIGNE, POLYLIGNE_CAL},
+                                                                          {PR_LIGNE_EPAISSE, POLYLIGNE_CAL},
+                                                                          {PR_LIGNE_STYLE, POLYLIGNE_CAL},
+                                                                          {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_CAL},
+                                                                          {PR_CONTOURS, POLYGONE_CREUX_CAL},
+                                                                          {PR_CONTOURS_EPAIS, POLYGONE_CREUX_CAL},
+                                                                          {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_CAL},
+                                                                          {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_CAL},
+                                                                          {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_CAL},
+                                                                          {PR_POINTS, MARQUE_POINT_CAL},
+                                                                          {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_CAL}});
 
 const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
                                     1,
@@ -399,9 +404,7 @@ const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
 
 }  // namespace
 
-std::string GKSX_CAL_F_HML(int n) {
-  return {char(32 + n / 9025), char(32 + (n % 9025) / 95), char(32 + n % 95)};
-}
+std::string GKSX_CAL_F_HML(int n) { return {char(32 + n / 9025), char(32 + (n % 9025) / 95), char(32 + n % 95)}; }
 
 std::string GKSX_CAL_F_HL(int n) { return {char(32 + n / 95), char(32 + n % 95)}; }
 

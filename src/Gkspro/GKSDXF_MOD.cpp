@@ -187,8 +187,8 @@ void DEBUT_POLYLIGNE(int ferme) {
 }
 
 void POINT_DXF(float x, float y) {
-  LIGNES(ENTITE, {"0", "VERTEX", "8", NOM_CALQUE(), "10", GKSX_DXF_F_REEL(x + REEL(3)), "20",
-                  GKSX_DXF_F_REEL(y + REEL(5))});
+  LIGNES(ENTITE,
+         {"0", "VERTEX", "8", NOM_CALQUE(), "10", GKSX_DXF_F_REEL(x + REEL(3)), "20", GKSX_DXF_F_REEL(y + REEL(5))});
 }
 
 void FIN_POLYLIGNE() { LIGNES(ENTITE, {"0", "SEQEND"}); }
@@ -237,9 +237,7 @@ void SEGMENT_DXF() {
   FIN_POLYLIGNE();
 }
 
-void POLYGONE_CREUX_DXF() {
-  GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 1);
-}
+void POLYGONE_CREUX_DXF() { GKSMODS_MOD::GKSX_MODS_P_CHAQUE_LIGNE(POLYLIGNE_POSTE, 1); }
 
 void POLYGONE_DECOUPE_DXF() {
   int etape = 0;
@@ -287,8 +285,8 @@ void MARQUE_POINT_DXF() {
   for (int i = 1; i <= n; ++i) {
     float x = 0, y = 0;
     C::GKSX_COORD_P_QUEL_POINT(i, x, y);
-    LIGNES(ENTITE, {"0", "POINT", "8", NOM_CALQUE(), "10", GKSX_DXF_F_REEL(x + REEL(3)), "20",
-                    GKSX_DXF_F_REEL(y + REEL(5))});
+    LIGNES(ENTITE,
+           {"0", "POINT", "8", NOM_CALQUE(), "10", GKSX_DXF_F_REEL(x + REEL(3)), "20", GKSX_DXF_F_REEL(y + REEL(5))});
   }
 }
 
@@ -379,8 +377,9 @@ void ECRIRE_HEADER() {
     SORTIE(G.CALQUES[std::size_t(j)].NOM);
     LIGNES(SORTIE, {"70", "0", "62", "1", "6", "LT1"});
   }
-  LIGNES(SORTIE, {"0", "ENDTAB", "0", "TABLE", "2", "STYLE", "70", "1", "0", "STYLE", "2", "STANDARD", "70", "0", "40",
-                  "0.0", "41", "1.0", "50", "0.0", "71", "0", "42", "3.5", "3", "txt", "4", "txt", "0", "ENDTAB"});
+  LIGNES(SORTIE, {"0",  "ENDTAB",   "0",  "TABLE", "2",  "STYLE", "70", "1",   "0",  "STYLE",
+                  "2",  "STANDARD", "70", "0",     "40", "0.0",   "41", "1.0", "50", "0.0",
+                  "71", "0",        "42", "3.5",   "3",  "txt",   "4",  "txt", "0",  "ENDTAB"});
   for (const char* t : {"VIEW", "UCS"}) LIGNES(SORTIE, {"0", "TABLE", "2", t, "70", "0", "0", "ENDTAB"});
   LIGNES(SORTIE, {"0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
 }
@@ -449,8 +448,29 @@ std::string GKSX_DXF_F_REEL(float v) {
 }
 
 namespace {
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_DXF}, {PR_LIGNE, [] { POLYLIGNE_POSTE(0); }}, {PR_LIGNE_EPAISSE, [] { POLYLIGNE_POSTE(0); }}, {PR_LIGNE_STYLE, [] { POLYLIGNE_POSTE(0); }}, {PR_LIGNE_STYLE_EPAISSE, [] { POLYLIGNE_POSTE(0); }}, {PR_CONTOURS, POLYGONE_CREUX_DXF}, {PR_CONTOURS_EPAIS, POLYGONE_CREUX_DXF}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_DXF}, {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_DXF}, {PR_POINTS, MARQUE_POINT_DXF}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_DXF}});
-const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 1, [] { QL_COULEUR_DXF(false); }, OUVRIR_POSTE_DXF, FERMER_POSTE_DXF, nullptr, [] { QL_COULEUR_DXF(true); }, nullptr, GKSX_DXF_P_PRIMITIVE, &CAPA, [] { FERMER_SPOOL(false); }};
+const GKSMODS_MOD::Routines ROUTINES =
+    GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_DXF},
+                                       {PR_LIGNE, [] { POLYLIGNE_POSTE(0); }},
+                                       {PR_LIGNE_EPAISSE, [] { POLYLIGNE_POSTE(0); }},
+                                       {PR_LIGNE_STYLE, [] { POLYLIGNE_POSTE(0); }},
+                                       {PR_LIGNE_STYLE_EPAISSE, [] { POLYLIGNE_POSTE(0); }},
+                                       {PR_CONTOURS, POLYGONE_CREUX_DXF},
+                                       {PR_CONTOURS_EPAIS, POLYGONE_CREUX_DXF},
+                                       {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_DXF},
+                                       {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_DXF},
+                                       {PR_POINTS, MARQUE_POINT_DXF},
+                                       {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_DXF}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
+                                    1,
+                                    [] { QL_COULEUR_DXF(false); },
+                                    OUVRIR_POSTE_DXF,
+                                    FERMER_POSTE_DXF,
+                                    nullptr,
+                                    [] { QL_COULEUR_DXF(true); },
+                                    nullptr,
+                                    GKSX_DXF_P_PRIMITIVE,
+                                    &CAPA,
+                                    [] { FERMER_SPOOL(false); }};
 }  // namespace
 
 void GKSX_MODS_P_MODULE_SORTIE_DXF(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }

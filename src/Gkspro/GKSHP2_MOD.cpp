@@ -209,8 +209,8 @@ void FX_ATTRIBUTS_LIGNE() {
       if (a.TYPE_LIGNE != p.TYPE_LIGNE_OLD) {
         std::string ul = "UL1";
         for (int k = 1; k <= m; ++k)
-          ul += "," + std::to_string(
-                          total > 0 ? NINT(float(a.LG_ELEMENT_TRAIT[std::size_t(k)]) * Fl * 100 * W / total) : 0);
+          ul += "," +
+                std::to_string(total > 0 ? NINT(float(a.LG_ELEMENT_TRAIT[std::size_t(k)]) * Fl * 100 * W / total) : 0);
         FLUX(ul + ";");
       }
       FLUX(F("LT1,%5.1f,1", double(total * 1000)));
@@ -283,7 +283,6 @@ void POLYLIGNE_POSTE(int fermeture) {
   GKSMODS_MOD::GKSX_MODS_P_SEGMENTS_LIGNE(TRACE_SEGMENT, fermeture > 1 && m > 1);
   FERMER_POLY();
 }
-
 
 void POLYLIGNE_HP2() {
   FX_ATTRIBUTS_LIGNE();
@@ -371,7 +370,8 @@ void INIT_POSTE() {
   PosteHP2& p = P();
   GKSMODS_MOD::GKSX_MODS_P_FERMER_SPOOL(p.SPOOL, p.NOM_SPOOL, false);
   p.SPOOL = GKSMODS_MOD::GKSX_MODS_F_CREER_SPOOL("GKS_hp2" + std::to_string(FENTE()) + "_", p.NOM_SPOOL);
-  FLUX("IP" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," + std::to_string(y2) + ";");
+  FLUX("IP" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," + std::to_string(y2) +
+       ";");
   FLUX(F("RO%2d", ENTIER(5)));
   FLUX("SC");
   FLUX("PA" + std::to_string(x1) + "," + std::to_string(y1));
@@ -455,8 +455,29 @@ void EFFACER_POSTE_HP2() {
 }  // namespace
 
 namespace {
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_HP2}, {PR_LIGNE, POLYLIGNE_HP2}, {PR_LIGNE_EPAISSE, POLYLIGNE_HP2}, {PR_LIGNE_STYLE, POLYLIGNE_HP2}, {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_HP2}, {PR_CONTOURS, POLYGONE_CREUX_HP2}, {PR_CONTOURS_EPAIS, POLYGONE_CREUX_HP2}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_HP2}, {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_HP2}, {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_HP2}, {PR_POINTS, MARQUE_POINT_HP2}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_HP2}});
-const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 1, QL_COULEUR_PRED_HP2, OUVRIR_POSTE_HP2, FERMER_POSTE_HP2, EFFACER_POSTE_HP2, QL_COULEUR_HP2, FX_COULEUR_HP2, GKSX_HP2_P_PRIMITIVE, &CAPA, [] { GKSMODS_MOD::GKSX_MODS_P_FERMER_SPOOL(P().SPOOL, P().NOM_SPOOL, false); }};
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_HP2},
+                                                                          {PR_LIGNE, POLYLIGNE_HP2},
+                                                                          {PR_LIGNE_EPAISSE, POLYLIGNE_HP2},
+                                                                          {PR_LIGNE_STYLE, POLYLIGNE_HP2},
+                                                                          {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_HP2},
+                                                                          {PR_CONTOURS, POLYGONE_CREUX_HP2},
+                                                                          {PR_CONTOURS_EPAIS, POLYGONE_CREUX_HP2},
+                                                                          {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_HP2},
+                                                                          {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_HP2},
+                                                                          {PR_SOMMETS_HACHURE, POLYGONE_DECOUPE_HP2},
+                                                                          {PR_POINTS, MARQUE_POINT_HP2},
+                                                                          {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_HP2}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
+                                    1,
+                                    QL_COULEUR_PRED_HP2,
+                                    OUVRIR_POSTE_HP2,
+                                    FERMER_POSTE_HP2,
+                                    EFFACER_POSTE_HP2,
+                                    QL_COULEUR_HP2,
+                                    FX_COULEUR_HP2,
+                                    GKSX_HP2_P_PRIMITIVE,
+                                    &CAPA,
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_FERMER_SPOOL(P().SPOOL, P().NOM_SPOOL, false); }};
 }  // namespace
 
 void GKSX_MODS_P_MODULE_SORTIE_HP2(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }

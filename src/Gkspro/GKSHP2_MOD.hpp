@@ -46,8 +46,8 @@ struct TableHP2 {
   std::array<PosteHP2, NB_FENTES + 1> POSTE{};
   bool PREMIER_APPEL = true;
   float ECHELLE_X = 0, ECHELLE_Y = 0;
-  char ETAT = ';';       // ';' no chain, '0' a chain to begin, '1' begun, ',' written
-  std::string PAIRE;     // the pending pair of a chain
+  char ETAT = ';';    // ';' no chain, '0' a chain to begin, '1' begun, ',' written
+  std::string PAIRE;  // the pending pair of a chain
   GKSMODS_MOD::Plume PLUME;
   int IX_PLUME = 0, IY_PLUME = 0;
   std::array<float, 2> DERNIER_POINT{}, DEBUT_POLYGONE{};

@@ -140,8 +140,18 @@ void GKSX_HPL_P_PAS(int dx, int dy, std::string& lignes, char commande) {
 }
 
 namespace {
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_HPL}, {PR_POINTS, MARQUE_POINT_HPL}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_HPL}});
-const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 0, [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PRED_PLUME(G.COULEURS, 1); }, OUVRIR_POSTE_HPL, FERMER_POSTE_HPL, EFFACER_POSTE_HPL, [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PLUME(G.COULEURS, 1); }, [] { GKSMODS_MOD::GKSX_MODS_P_FX_COULEUR_PLUME(G.COULEURS, 1); }, GKSX_HPL_P_PRIMITIVE, &CAPA};
+const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES(
+    {{PR_SEGMENT, SEGMENT_HPL}, {PR_POINTS, MARQUE_POINT_HPL}, {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_HPL}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
+                                    0,
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PRED_PLUME(G.COULEURS, 1); },
+                                    OUVRIR_POSTE_HPL,
+                                    FERMER_POSTE_HPL,
+                                    EFFACER_POSTE_HPL,
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PLUME(G.COULEURS, 1); },
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_FX_COULEUR_PLUME(G.COULEURS, 1); },
+                                    GKSX_HPL_P_PRIMITIVE,
+                                    &CAPA};
 }  // namespace
 
 void GKSX_MODS_P_MODULE_SORTIE_HPL(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }

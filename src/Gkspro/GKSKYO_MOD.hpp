@@ -18,8 +18,8 @@
 namespace GKSKYO_MOD {
 
 struct TableKYO {
-  std::array<float, 2> ROUGE{}, VERT{}, BLEU{};                      // as set
-  std::array<float, 2> ROUGE_KYO{}, VERT_KYO{}, BLEU_KYO{};          // realised
+  std::array<float, 2> ROUGE{}, VERT{}, BLEU{};              // as set
+  std::array<float, 2> ROUGE_KYO{}, VERT_KYO{}, BLEU_KYO{};  // realised
   int DECALAGE_X = 0, HAUTEUR_PAGE = 0, DIAMETRE_PLUME = 1;
   int X_COURANT = 0, Y_COURANT = 0;
 };

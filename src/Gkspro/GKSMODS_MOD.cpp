@@ -1,10 +1,10 @@
 // GKSMODS_MOD: what the file and plotter drivers share (see the header).
 #include "Gkspro/GKSMODS_MOD.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
-
-#include <unistd.h>
 
 #include "Gkspro/GKSCOORD_MOD.hpp"
 #include "Gkspro/GKSDETA_MOD.hpp"

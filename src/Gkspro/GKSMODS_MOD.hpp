@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Gkspro/GKSNCOOR_MOD.hpp"
@@ -155,7 +155,7 @@ struct CouleursPlumes {
     std::array<int, 32> ROUGE_E{}, VERT_E{}, BLEU_E{};  // entries 0..31, 0 to 255
     std::array<int, 32> PLUME{};
     std::array<float, 32> EPAISSEUR{};
-    std::array<int, 16> ENTREE{};                       // colour index -> entry
+    std::array<int, 16> ENTREE{};  // colour index -> entry
   };
   int PLUME_MAX;
   std::vector<Table> T;

@@ -21,10 +21,10 @@ namespace {
 
 using namespace GKSNCOOR_MOD;
 using GKSMODS_MOD::CHAINE;
+using GKSMODS_MOD::ECRIRE_LIGNE;
 using GKSMODS_MOD::ENTIER;
 using GKSMODS_MOD::NINT;
 using GKSMODS_MOD::REEL;
-using GKSMODS_MOD::ECRIRE_LIGNE;
 namespace C = GKSCOORD_MOD;
 TablePSC& G = GKSX_PSC_G;
 
@@ -64,8 +64,8 @@ int COULEUR_PRIM() {
 void COULEUR(int i) {
   const PostePSC& p = P();
   const std::size_t k = std::size_t(std::clamp(i, 0, NB_COULEURS - 1));
-  ECRIRE_LIGNE(DROITE_REEL(p.ROUGE[k], 4, 2) + " " + DROITE_REEL(p.VERT[k], 4, 2) + " " +
-               DROITE_REEL(p.BLEU[k], 4, 2) + " " + p.MODE_COULEUR);
+  ECRIRE_LIGNE(DROITE_REEL(p.ROUGE[k], 4, 2) + " " + DROITE_REEL(p.VERT[k], 4, 2) + " " + DROITE_REEL(p.BLEU[k], 4, 2) +
+               " " + p.MODE_COULEUR);
 }
 
 void FX_CLIPPING() {
@@ -268,8 +268,7 @@ void POLYGONE_DECOUPE_PSC() {
     }
     case SOMMETS_FIN:
       FERMER_CONTOUR();
-      if (G.NB_CONTOURS > 0)
-        ECRIRE_LIGNE(GKSDETA_MOD::GKSX_ATRES_G.STYLE == GKSDETA_MOD::STYLE_CREUX ? "ST" : "EF");
+      if (G.NB_CONTOURS > 0) ECRIRE_LIGNE(GKSDETA_MOD::GKSX_ATRES_G.STYLE == GKSDETA_MOD::STYLE_CREUX ? "ST" : "EF");
       G.NB_CONTOURS = -1;
       break;
     default: break;
@@ -300,7 +299,6 @@ void MARQUE_POINT_PSC() {
     ECRIRE_LIGNE(DROITE(compte, 3) + " PM");
   }
 }
-
 
 // ---- text in the driver's fonts ------------------------------------------------------
 
@@ -486,7 +484,8 @@ void TEXTE_PSC() {
   int Y = int(float(Y_UNITES(y)) + float(dp) * g.by + float(dq) * g.uy);
   if (a.PRECISION == 0 && CAL_DECOUPAGE(X, Y, g, We, He)) return;
   const std::string_view texte(a.TEXTE_ES.data(), std::size_t(std::clamp(a.LONG_TEXTE, 0, int(a.TEXTE_ES.size()))));
-  const int w1 = texte.empty() ? 0 : NINT(float(G.POLICE.LARGEUR[static_cast<unsigned char>(texte[0])]) * a.FACTEUR_TAILLE);
+  const int w1 =
+      texte.empty() ? 0 : NINT(float(G.POLICE.LARGEUR[static_cast<unsigned char>(texte[0])]) * a.FACTEUR_TAILLE);
   std::string avance;
   int mode = 0;
   const int M1 = G.POLICE.M1, M3 = G.POLICE.M3;
@@ -578,8 +577,7 @@ void FERMER_POSTE_PSC() {
     const int x0 = p.X_MIN_CLIP / 10, y0 = p.Y_MIN_CLIP / 10;
     const int x1 = (p.X_MAX_CLIP + 9) / 10, y1 = (p.Y_MAX_CLIP + 9) / 10;
     ECRIRE_LIGNE("%%Trailer");
-    ECRIRE_LIGNE("%%BoundingBox: " + DROITE(x0, 4) + " " + DROITE(y0, 4) + " " + DROITE(x1, 4) + " " +
-                 DROITE(y1, 4));
+    ECRIRE_LIGNE("%%BoundingBox: " + DROITE(x0, 4) + " " + DROITE(y0, 4) + " " + DROITE(x1, 4) + " " + DROITE(y1, 4));
     ECRIRE_LIGNE("%%EOF");
   }
 }
@@ -626,8 +624,29 @@ void QL_COULEUR_PRED_PSC() {
 const Capacites& GKSPSC_CAPA() { return CAPA; }
 
 namespace {
-const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_PSC}, {PR_LIGNE, POLYLIGNE_PSC}, {PR_LIGNE_EPAISSE, POLYLIGNE_PSC}, {PR_LIGNE_STYLE, POLYLIGNE_PSC}, {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_PSC}, {PR_CONTOURS, [] { POLYGONE_CREUX_PSC(1); }}, {PR_CONTOURS_EPAIS, [] { POLYGONE_CREUX_PSC(2); }}, {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_PSC}, {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_PSC}, {PR_POINTS, MARQUE_POINT_PSC}, {PR_TEXTE_PILOTE, TEXTE_PSC}, {PR_EMPRISE_PILOTE, EMPRISE_TEXTE_PSC}});
-const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES, 1, QL_COULEUR_PRED_PSC, OUVRIR_POSTE_PSC, FERMER_POSTE_PSC, EFFACER_POSTE_PSC, QL_COULEUR_PSC, FX_COULEUR_PSC, GKSX_PSC_P_PRIMITIVE, &CAPA};
+const GKSMODS_MOD::Routines ROUTINES =
+    GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SEGMENT, SEGMENT_PSC},
+                                       {PR_LIGNE, POLYLIGNE_PSC},
+                                       {PR_LIGNE_EPAISSE, POLYLIGNE_PSC},
+                                       {PR_LIGNE_STYLE, POLYLIGNE_PSC},
+                                       {PR_LIGNE_STYLE_EPAISSE, POLYLIGNE_PSC},
+                                       {PR_CONTOURS, [] { POLYGONE_CREUX_PSC(1); }},
+                                       {PR_CONTOURS_EPAIS, [] { POLYGONE_CREUX_PSC(2); }},
+                                       {PR_SOMMETS_PLEIN, POLYGONE_DECOUPE_PSC},
+                                       {PR_SOMMETS_MOTIF, POLYGONE_DECOUPE_PSC},
+                                       {PR_POINTS, MARQUE_POINT_PSC},
+                                       {PR_TEXTE_PILOTE, TEXTE_PSC},
+                                       {PR_EMPRISE_PILOTE, EMPRISE_TEXTE_PSC}});
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
+                                    1,
+                                    QL_COULEUR_PRED_PSC,
+                                    OUVRIR_POSTE_PSC,
+                                    FERMER_POSTE_PSC,
+                                    EFFACER_POSTE_PSC,
+                                    QL_COULEUR_PSC,
+                                    FX_COULEUR_PSC,
+                                    GKSX_PSC_P_PRIMITIVE,
+                                    &CAPA};
 }  // namespace
 
 void GKSX_MODS_P_MODULE_SORTIE_PSC(std::int16_t*) { GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE); }

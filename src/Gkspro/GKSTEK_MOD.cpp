@@ -13,7 +13,10 @@ TableTEK& G = GKSX_TEK_G;
 
 const Capacites CAPA = GKSMODS_MOD::GKSX_MODS_F_CAPACITES({1});
 
-const std::string CODEMU = "\x1b[?38h", CODRET = "\x1b[?38l", CODGRA = "\x1d\x1b" "1";
+const std::string CODEMU = "\x1b[?38h", CODRET = "\x1b[?38l",
+                  CODGRA =
+                      "\x1d\x1b"
+                      "1";
 const std::string CODFIN(2, '\0'), CDINTL = "\x1b;", CODEFF = "\x1b\x0c";
 
 void ENVOI_CODE(std::string_view octets) { G.OCTETS += octets; }

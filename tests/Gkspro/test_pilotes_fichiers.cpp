@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -22,7 +22,6 @@
 #include "Gkspro/GKSETAT_MOD.hpp"
 #include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSKYO_MOD.hpp"
-#include "Gkspro/GKSTEK_MOD.hpp"
 #include "Gkspro/GKSLIGN_MOD.hpp"
 #include "Gkspro/GKSMARQ_MOD.hpp"
 #include "Gkspro/GKSMODS_MOD.hpp"
@@ -32,6 +31,7 @@
 #include "Gkspro/GKSPRED_MOD.hpp"
 #include "Gkspro/GKSPSC_MOD.hpp"
 #include "Gkspro/GKSSORT_MOD.hpp"
+#include "Gkspro/GKSTEK_MOD.hpp"
 #include "Gkspro/GKSTEXT_MOD.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -79,9 +79,9 @@ void RENDRE(const fs::path& p) {
   const std::string gs = PROGRAMME("gs");
   std::string sortie;
   const std::string pages = (DOSSIER() / (p.stem().string() + "%d.png")).string();
-  ASSERT_TRUE(LANCER(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36", "-sOutputFile=" + pages,
-                          p.string()},
-                     sortie))
+  ASSERT_TRUE(LANCER(
+      gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36", "-sOutputFile=" + pages, p.string()},
+      sortie))
       << sortie;
   EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
 }
@@ -92,7 +92,8 @@ void ENCRE(const fs::path& p, std::array<double, 4>& boite) {
   ASSERT_TRUE(LANCER(PROGRAMME("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", p.string()}, sortie))
       << sortie;
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
+  ASSERT_TRUE(
+      std::regex_search(sortie, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
       << sortie;
   for (std::size_t k = 0; k < 4; ++k) boite[k] = std::stod(m[k + 1]);
 }
@@ -170,9 +171,7 @@ class Fichiers : public Noyau {
 // Every file and plotter module answers presence 1, category 2 (output and
 // input), class 0 (vector: Kyocera, BGL, HPGL) or 1 (raster).
 TEST(CadrePilotes, ReponsesDesModules) {
-  const struct {
-    int module, classe;
-  } cas[] = {{2, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {10, 1}, {12, 1}};
+  const struct { int module, classe; } cas[] = {{2, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {10, 1}, {12, 1}};
   for (const auto& c : cas) {
     EXPECT_TRUE(GKSMODUL_MOD::GKSX_MODUL_F_MODULE_SORTIE_PRESENT(c.module)) << c.module;
     int classe = -1, categorie = -1;
@@ -284,13 +283,15 @@ class TextesPS : public Fichiers {
       std::ifstream in(r + "polices.gks");
       std::ofstream out(d / "polices_ps_essai.gks");
       std::string l;
-      while (std::getline(in, l)) out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
+      while (std::getline(in, l))
+        out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
       out << "20 'pilote' 10 1 0 0\n21 'pilote' 10 2 0 0\n";
     }
     std::ofstream(d / "param_ps.gks") << "20..45\n2\n2 '" << r << "postscript.pil'\n3 '" << r << "eps.pil'\n'" << r
-                                      << "lignes.gks'\n'" << r << "motifs.gks'\n'" << (d / "polices_ps_essai.gks").string()
-                                      << "'\n'" << r << "marques.gks'\n'" << d.string() << "/'\n' '\n' '\n'" << r
-                                      << "erreurs_gks.txt'\n'" << r << "routines_gks.txt'\n' '\n' '\n' '\n";
+                                      << "lignes.gks'\n'" << r << "motifs.gks'\n'"
+                                      << (d / "polices_ps_essai.gks").string() << "'\n'" << r << "marques.gks'\n'"
+                                      << d.string() << "/'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'" << r
+                                      << "routines_gks.txt'\n' '\n' '\n' '\n";
     GKSMSG_MOD::GKS_INSTALLER_TRAITER_ERREUR(CROCHET);
     GKSETAT_MOD::GKS_PARAMETRER_GKS((d / "param_ps.gks").string());
     GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
@@ -339,8 +340,12 @@ TEST_F(TextesPS, QuatreDirectionsEtAccents) {
   transformation_1();
   GKSTEXT_MOD::GKS_FX_POLICE_TEXTE(21, 2);
   GKSTEXT_MOD::GKS_FX_HAUTEUR_TEXTE(3);
-  GKSSORT_MOD::GKS_TEXTE(50, 40, "Pont \xe9t\xe9 (\xe0 l'\xe9" "chelle)");
-  GKSSORT_MOD::GKS_TEXTE(50, 30, "M\xea" "me police");
+  GKSSORT_MOD::GKS_TEXTE(50, 40,
+                         "Pont \xe9t\xe9 (\xe0 l'\xe9"
+                         "chelle)");
+  GKSSORT_MOD::GKS_TEXTE(50, 30,
+                         "M\xea"
+                         "me police");
   GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(-1, 0);
   GKSSORT_MOD::GKS_TEXTE(50, 40, "Tourn\xe9");
   GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(0, 1);
@@ -503,14 +508,15 @@ TEST_F(Fichiers, DxfCalquesDuFichier) {
     std::ofstream out(d / "dxf_essai.pil");
     std::string l;
     while (std::getline(in, l))
-      out << std::regex_replace(std::regex_replace(l, std::regex("'calques.dxf'"), "'" + (d / "calques_essai.dxf").string() + "'"),
-                                std::regex("'entete.dxf'"), "'" + r + "entete.dxf'")
+      out << std::regex_replace(
+                 std::regex_replace(l, std::regex("'calques.dxf'"), "'" + (d / "calques_essai.dxf").string() + "'"),
+                 std::regex("'entete.dxf'"), "'" + r + "entete.dxf'")
           << "\n";
   }
   std::ofstream(d / "param_dxf.gks") << "20..45\n1\n7 '" << (d / "dxf_essai.pil").string() << "'\n'" << r
                                      << "lignes.gks'\n'" << r << "motifs.gks'\n'" << r << "polices.gks'\n'" << r
-                                     << "marques.gks'\n'" << d.string() << "/'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'"
-                                     << r << "routines_gks.txt'\n' '\n' '\n' '\n";
+                                     << "marques.gks'\n'" << d.string() << "/'\n' '\n' '\n'" << r
+                                     << "erreurs_gks.txt'\n'" << r << "routines_gks.txt'\n' '\n' '\n' '\n";
   GKSETAT_MOD::GKS_ARRETER_GKS();
   GKSETAT_MOD::GKS_PARAMETRER_GKS((d / "param_dxf.gks").string());
   GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
@@ -634,9 +640,11 @@ TEST_F(Fichiers, HpglInitialisationEtDeplacements) {
   const std::string init = "IN;\nPS15960,11160;\nIP40,40,16000,11200;\nRO 0;\nSC;\nPA40,40;\nWU0;\nPR;\n";
   ASSERT_EQ(h.rfind(init, 0), 0u) << h;
   // 1 WC = 0.002 m = 80 units, plus P1: (10, 10) WC -> (840, 840).
-  EXPECT_EQ(h.substr(init.size(), 200).rfind("SP 1;\nPU800,800;\nPD800,0;\nPD0,400;\nPD-800,0;\nSP 2;\nPU0,400;\n"
-                                             "PD800,0;\nPU;\n" + init + "PU;\n",
-                                             0),
+  EXPECT_EQ(h.substr(init.size(), 200)
+                .rfind("SP 1;\nPU800,800;\nPD800,0;\nPD0,400;\nPD-800,0;\nSP 2;\nPU0,400;\n"
+                       "PD800,0;\nPU;\n" +
+                           init + "PU;\n",
+                       0),
             0u)
       << h;
 }
@@ -666,8 +674,7 @@ TEST_F(Fichiers, HpglRenduParHp2xx) {
   // 2000 / 14 of them, the first at most a pen width above the base.
   std::vector<int> ordonnees;
   for (const auto& s : t.traits)
-    if (s[1] == s[3] && s[0] != s[2] && std::min(s[0], s[2]) >= 839 && std::max(s[0], s[2]) <= 3241 &&
-        s[1] <= 2841)
+    if (s[1] == s[3] && s[0] != s[2] && std::min(s[0], s[2]) >= 839 && std::max(s[0], s[2]) <= 3241 && s[1] <= 2841)
       ordonnees.push_back(s[1]);
   std::sort(ordonnees.begin(), ordonnees.end());
   ASSERT_GE(ordonnees.size(), 140u);
@@ -696,7 +703,8 @@ TEST_F(Fichiers, PlumesBornesEtCouleurProche) {
   int r = 0, v = 0, b = 0;
   EXPECT_EQ(GKSMODS_MOD::GKSX_MODS_F_CHARGE_COULEUR(c, 1, -1, r, v, b), -106);
   const auto& t = c.T[1];
-  EXPECT_EQ((std::array<int, 4>{t.ROUGE_E[0], t.VERT_E[0], t.BLEU_E[0], t.PLUME[0]}), (std::array<int, 4>{255, 0, 128, 20}));
+  EXPECT_EQ((std::array<int, 4>{t.ROUGE_E[0], t.VERT_E[0], t.BLEU_E[0], t.PLUME[0]}),
+            (std::array<int, 4>{255, 0, 128, 20}));
   EXPECT_FLOAT_EQ(t.EPAISSEUR[0], 0.0005f);
   EXPECT_EQ(t.PLUME[1], 1);  // an entry continued on the next line
   EXPECT_FLOAT_EQ(t.EPAISSEUR[1], 0.0003f);
@@ -738,7 +746,9 @@ struct LecteurHpgl2 {
   int echappements = 0;
 
   explicit LecteurHpgl2(std::string t) {
-    for (const char* e : {"\x1b%-1B", "\x1b%0A", "\x1b" "E"})
+    for (const char* e : {"\x1b%-1B", "\x1b%0A",
+                          "\x1b"
+                          "E"})
       for (std::size_t k; (k = t.find(e)) != std::string::npos; ++echappements) t.erase(k, std::strlen(e));
     std::erase(t, '\n');
     int x = 0, y = 0;
@@ -816,7 +826,10 @@ TEST_F(Fichiers, Hpgl2LaserjetLuParLeLecteur) {
   fermer_fichier(4);
   EXPECT_TRUE(ERREURS().empty());
   const std::string h = LIRE(p);
-  ASSERT_EQ(h.rfind("\x1b" "E\n\x1b%-1B\nBPIN\nPS  8200, 11680;\nIP200,200,8200,11680;\nRO 0\nSC\nPA200,200\nNP  8;\n", 0), 0u)
+  ASSERT_EQ(h.rfind("\x1b"
+                    "E\n\x1b%-1B\nBPIN\nPS  8200, 11680;\nIP200,200,8200,11680;\nRO 0\nSC\nPA200,200\nNP  8;\n",
+                    0),
+            0u)
       << h;
   EXPECT_NE(h.find("\nPC  2,255,  0,  0;\n"), std::string::npos);
   EXPECT_NE(h.find("\nWU0\nPR\n"), std::string::npos);
@@ -824,7 +837,9 @@ TEST_F(Fichiers, Hpgl2LaserjetLuParLeLecteur) {
   // The polyline is one pen-up move and one chained pen-down instruction.
   EXPECT_NE(h.find("\nSP 1;\n"), std::string::npos);
   EXPECT_NE(h.find("\nPU800,800;\nPD800,0,\n0,400;\n"), std::string::npos) << h;
-  EXPECT_EQ(h.substr(h.size() - 11), "PU\n\x1b%0A\n\x1b" "E\n");
+  EXPECT_EQ(h.substr(h.size() - 11),
+            "PU\n\x1b%0A\n\x1b"
+            "E\n");
   const LecteurHpgl2 l(h);
   EXPECT_EQ(l.echappements, 4);
   ASSERT_EQ(l.tailles.size(), 1u);
@@ -981,8 +996,13 @@ TEST_F(Fichiers, TektronixFlotSansSortie) {
   polyligne({10, 20, 20}, {10, 10, 15});
   GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);
   fermer_fichier(4);
-  const std::string ouverture = "\x1b[?38h" + std::string(6, '\x16') + "\x1d\x1b" "1\x1b\x0c\x1b;";
-  const std::string trace = "\x1d\x23\x64\x23\x44" "\x23\x64\x26\x48" "\x24\x76\x26\x48";
+  const std::string ouverture = "\x1b[?38h" + std::string(6, '\x16') +
+                                "\x1d\x1b"
+                                "1\x1b\x0c\x1b;";
+  const std::string trace =
+      "\x1d\x23\x64\x23\x44"
+      "\x23\x64\x26\x48"
+      "\x24\x76\x26\x48";
   EXPECT_EQ(GKSTEK_MOD::GKSX_TEK_G.OCTETS, ouverture + trace + "\x1b\x0c" + std::string(2, '\0') + "\x1b[?38l");
   EXPECT_EQ(LIRE(p), "");
 }
@@ -1020,8 +1040,9 @@ TEST_F(Fichiers, BglCommandes) {
       << b;
   const std::size_t oc = b.find("OC 0 0\n");
   ASSERT_NE(oc, std::string::npos) << b;
-  EXPECT_EQ(b.substr(oc), "OC 0 0\nMV 800 800\nMV 2400 0\nMV -1200 2000\nMV -1200 -2000\nCC\nMC 1000 0\nMC 1000 0\n"
-                          "GW 21 1 0 18\n")
+  EXPECT_EQ(b.substr(oc),
+            "OC 0 0\nMV 800 800\nMV 2400 0\nMV -1200 2000\nMV -1200 -2000\nCC\nMC 1000 0\nMC 1000 0\n"
+            "GW 21 1 0 18\n")
       << b;
   // The fill line: spacing one pen width (0.35 mm: 14 units), angle -90
   // coded (-90 + 90) x 1000 / 180 = 0.
@@ -1065,11 +1086,11 @@ TEST(CalcompCodage, DeplacementsEtNombres) {
     std::vector<std::string> octets;
   } cas[] = {
       {0, 0, {"\x1f"}},
-      {1, 0, {"F!"}},                       // code 38, one digit
-      {0, -95, {"C! "}},                    // code 35, two digits 1 and 0
-      {40000, 0, {">\"4R", ">\"4R"}},       // two pieces of 20000 = 2 x 9025 + 20 x 95 + 50
+      {1, 0, {"F!"}},                           // code 38, one digit
+      {0, -95, {"C! "}},                        // code 35, two digits 1 and 0
+      {40000, 0, {">\"4R", ">\"4R"}},           // two pieces of 20000 = 2 x 9025 + 20 x 95 + 50
       {70000, 0, {">\"WZ", ">\"W[", ">\"WZ"}},  // 23333 = 2 x 9025 + 55 x 95 + 58, 23334, 23333
-      {-3, 200, {"Y#\"*"}},                 // code 57 (x -1 digit, y +2 digits): 3; 2, 10
+      {-3, 200, {"Y#\"*"}},                     // code 57 (x -1 digit, y +2 digits): 3; 2, 10
   };
   for (const auto& c : cas) EXPECT_EQ(GKSX_CAL_F_DEPLACEMENT(c.dx, c.dy), c.octets) << c.dx << " " << c.dy;
   EXPECT_EQ(GKSCAL_MOD::GKSX_CAL_F_HL(9024), "~~");
@@ -1122,7 +1143,10 @@ TEST_F(Fichiers, CalcompEnregistrementsEtCommandes) {
   EXPECT_EQ(c.rfind(".8.C  !       !", 0), 0u) << c;
   EXPECT_NE(c.find(".H   !! !*4>   !!!!"), std::string::npos) << c;
   EXPECT_NE(c.find("\x1f\x1f.>  4t4_/.> !"), std::string::npos) << c;  // 8000 = 84 x 95 + 20
-  EXPECT_NE(c.find("7kkVf\x22" "B(H@$4"), std::string::npos) << c;
+  EXPECT_NE(c.find("7kkVf\x22"
+                   "B(H@$4"),
+            std::string::npos)
+      << c;
   EXPECT_EQ(c.substr(c.size() - 5), "!!*8/");
 }
 
@@ -1225,8 +1249,9 @@ TEST_F(Comparaison, PostScriptCommeLaTrame) {
   const fs::path p = DOSSIER() / "comparaison.ps", png = DOSSIER() / "comparaison.png";
   const std::vector<char> trame = dessiner(PS, p);
   std::string sortie;
-  ASSERT_TRUE(LANCER(PROGRAMME("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r101.6",
-                                       "-sOutputFile=" + png.string(), p.string()},
+  ASSERT_TRUE(LANCER(PROGRAMME("gs"),
+                     {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r101.6",
+                      "-sOutputFile=" + png.string(), p.string()},
                      sortie))
       << sortie;
   int lp = 0, hp = 0;
@@ -1400,8 +1425,14 @@ TEST_F(Comparaison, CalcompCommeLaTrame) {
     const int b = octet();
     if (b == '.') {
       const int m = octet();
-      const std::size_t longueur = m == 'C' ? 11 : m == 'H' ? 17 : m == '?' ? 2 : m == 'I' ? 3 : m == 'F' ? 2
-                                   : m == '@' || m == 'L' ? 3 : m == '>' ? 2 : 0;
+      const std::size_t longueur = m == 'C'               ? 11
+                                   : m == 'H'             ? 17
+                                   : m == '?'             ? 2
+                                   : m == 'I'             ? 3
+                                   : m == 'F'             ? 2
+                                   : m == '@' || m == 'L' ? 3
+                                   : m == '>'             ? 2
+                                                          : 0;
       if (m == '@') baissee = false;  // a new pen starts up
       if (m == 'L') {
         const int n = (c[i] - 32) * 9025 + (c[i + 1] - 32) * 95 + (c[i + 2] - 32);
