@@ -390,9 +390,17 @@ TEST_F(Fichiers, PostScriptTroisiemePosteRefuse) {
   polyligne({10, 10}, {10, 20});
   GKSPOST_MOD::GKS_ACTIVER_POSTE(4);
   fermer_fichier(4);
-  fermer_fichier(5);
   EXPECT_NE(LIRE(d / "a.ps").find("\n-567 0\n1134 567\n  1 PS\n"), std::string::npos);
-  EXPECT_NE(LIRE(d / "b.ps").find("\n0 -567\n567 1134\n  1 PS\n"), std::string::npos);
+  // The first slot freed, a new workstation takes it; the second one goes on.
+  ouvrir_fichier(6, PS, d / "c.ps");
+  EXPECT_EQ(GKSPSC_MOD::GKSX_PSC_G.POSTES.INDICE_POSTE, 1);
+  GKSPOST_MOD::GKS_DESACTIVER_POSTE(6);
+  polyligne({20, 20}, {10, 20});
+  fermer_fichier(5);
+  fermer_fichier(6);
+  EXPECT_NE(LIRE(d / "b.ps").find("\n0 -567\n567 1134\n  1 PS\n0 -567\n1134 1134\n  1 PS\n"), std::string::npos)
+      << LIRE(d / "b.ps");
+  EXPECT_EQ(LIRE(d / "c.ps").find(" PS\n"), std::string::npos);
 }
 
 // ---- DXF -------------------------------------------------------------------------------
