@@ -74,6 +74,31 @@ bool LANCER(const std::string& programme, const std::vector<std::string>& args, 
   return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
+// A parameter file of the test's own in the test folder: the drivers given
+// (type and description), the stroke-font table given (the shipped one when
+// empty), the temporary directory given; the shipped primitive files
+// otherwise. Its name.
+std::string PARAM_ESSAI(const std::string& nom, const std::vector<std::pair<int, std::string>>& pilotes,
+                        std::string polices, const std::string& temp) {
+  const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
+  if (polices.empty()) polices = r + "polices.gks";
+  const fs::path p = DOSSIER() / nom;
+  std::ofstream f(p);
+  f << "20..45\n" << pilotes.size() << "\n";
+  for (const auto& [type, description] : pilotes) f << type << " '" << description << "'\n";
+  f << "'" << r << "lignes.gks'\n'" << r << "motifs.gks'\n'" << polices << "'\n'" << r << "marques.gks'\n'" << temp
+    << "'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'" << r << "routines_gks.txt'\n' '\n' '\n' '\n";
+  return p.string();
+}
+
+// The kernel opened again on another parameter file.
+void ROUVRIR_GKS(const std::string& param) {
+  GKSETAT_MOD::GKS_ARRETER_GKS();
+  GKSETAT_MOD::GKS_PARAMETRER_GKS(param);
+  GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
+  ERREURS().clear();
+}
+
 // Ghostscript renders the file (pages page1.png... of its name) with no error.
 void RENDRE(const fs::path& p) {
   const std::string gs = PROGRAMME("gs");
@@ -287,16 +312,9 @@ class TextesPS : public Fichiers {
         out << std::regex_replace(l, std::regex("'traits.vec'"), "'" + r + "traits.vec'") << "\n";
       out << "20 'pilote' 10 1 0 0\n21 'pilote' 10 2 0 0\n";
     }
-    std::ofstream(d / "param_ps.gks") << "20..45\n2\n2 '" << r << "postscript.pil'\n3 '" << r << "eps.pil'\n'" << r
-                                      << "lignes.gks'\n'" << r << "motifs.gks'\n'"
-                                      << (d / "polices_ps_essai.gks").string() << "'\n'" << r << "marques.gks'\n'"
-                                      << d.string() << "/'\n' '\n' '\n'" << r << "erreurs_gks.txt'\n'" << r
-                                      << "routines_gks.txt'\n' '\n' '\n' '\n";
-    GKSMSG_MOD::GKS_INSTALLER_TRAITER_ERREUR(CROCHET);
-    GKSETAT_MOD::GKS_PARAMETRER_GKS((d / "param_ps.gks").string());
-    GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
+    ROUVRIR_GKS(PARAM_ESSAI("param_ps.gks", {{2, r + "postscript.pil"}, {3, r + "eps.pil"}},
+                            (d / "polices_ps_essai.gks").string(), d.string() + "/"));
     ASSERT_EQ(GKSMSG_MOD::F_ERREUR_GKS(), 0);
-    ERREURS().clear();
   }
   void TearDown() override {
     Noyau::TearDown();
@@ -521,14 +539,7 @@ TEST_F(Fichiers, DxfCalquesDuFichier) {
                  std::regex("'entete.dxf'"), "'" + r + "entete.dxf'")
           << "\n";
   }
-  std::ofstream(d / "param_dxf.gks") << "20..45\n1\n7 '" << (d / "dxf_essai.pil").string() << "'\n'" << r
-                                     << "lignes.gks'\n'" << r << "motifs.gks'\n'" << r << "polices.gks'\n'" << r
-                                     << "marques.gks'\n'" << d.string() << "/'\n' '\n' '\n'" << r
-                                     << "erreurs_gks.txt'\n'" << r << "routines_gks.txt'\n' '\n' '\n' '\n";
-  GKSETAT_MOD::GKS_ARRETER_GKS();
-  GKSETAT_MOD::GKS_PARAMETRER_GKS((d / "param_dxf.gks").string());
-  GKSETAT_MOD::GKS_OUVRIR_GKS(0, 0);
-  ERREURS().clear();
+  ROUVRIR_GKS(PARAM_ESSAI("param_dxf.gks", {{7, (d / "dxf_essai.pil").string()}}, "", d.string() + "/"));
   GKSDXF_MOD::GKSX_DXF_G.PREMIER_APPEL = true;  // the layers are read at the first open of a run
   const fs::path p = d / "calques.dxf";
   int ier = 0;
@@ -571,6 +582,30 @@ TEST_F(Fichiers, DxfSecondPosteRefuse) {
   // An empty drawing: an empty ENTITIES section, then the end.
   const std::string dxf = LIRE(d / "a.dxf");
   EXPECT_NE(dxf.find("\nENTITIES\n0\nENDSEC\n0\nEOF\n"), std::string::npos);
+}
+
+// No spool file can be made (the temporary directory does not exist): the
+// header goes at once, its extents the driver's (reals 3 to 6: 0 to 0.42 by
+// 0 to 0.297 m), the entities straight after it; the file is whole.
+TEST_F(Fichiers, DxfSansSpoolEnDirect) {
+  const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
+  ROUVRIR_GKS(PARAM_ESSAI("param_direct.gks", {{7, r + "dxf.pil"}}, "", "/nulle/part/"));
+  const fs::path p = DOSSIER() / "direct.dxf";
+  ouvrir_fichier(4, DXF, p);
+  transformation_1();
+  polyligne({10, 20}, {10, 10});
+  fermer_fichier(4);
+  const std::string t = LIRE(p);
+  EXPECT_NE(t.find("$EXTMIN\n10\n0.00000\n20\n0.00000\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("$EXTMAX\n10\n0.42000\n20\n0.29700\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("ENTITIES\n0\nPOLYLINE\n"), std::string::npos) << t;
+  EXPECT_EQ(t.substr(t.size() - 22), "SEQEND\n0\nENDSEC\n0\nEOF\n");
+  const std::string py = PROGRAMME("python3");
+  std::string sortie;
+  if (py.empty() || !LANCER(py, {"-c", "import ezdxf"}, sortie)) return;
+  ASSERT_TRUE(LANCER(py, {std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py", p.string()}, sortie))
+      << sortie;
+  EXPECT_EQ(sortie.rfind("audit 0 0\n", 0), 0u) << sortie;
 }
 
 TEST(DxfReels, FormatFixe) {
