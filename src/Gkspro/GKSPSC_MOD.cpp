@@ -89,11 +89,10 @@ void FX_CLIPPING() {
       p.Y_MAX_CLIP = std::max(p.Y_MAX_CLIP, d[3]);
     }
   }
-  // The prologue's CL starts a new graphics state: everything is written again.
+  // The prologue's CL starts a new graphics state: the colour, dashes, width
+  // and fill mode are written again (the font is held outside it).
   p.COULEUR_PRIM_OLD = p.TYPE_LIGNE_OLD = p.STYLE_MOTIF_OLD = -1;
   p.FACTEUR_LIGNE_OLD = 0;
-  p.POLICE_OLD = 0;
-  p.MATRICE_OLD = {-1, -1, -1};
 }
 
 void FILL_UNI() {

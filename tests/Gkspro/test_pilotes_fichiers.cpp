@@ -349,8 +349,9 @@ TEST_F(TextesPS, CourierPlaceEtTaille) {
 }
 
 // Accented text in the four directions renders without error; the font
-// line is written once for the same font and size (a turned text keeps its
-// matrix and says its angle on its placing line).
+// line is written once for the same font and size, also across a new page
+// and its new clip line (a turned text keeps its matrix and says its angle
+// on its placing line).
 TEST_F(TextesPS, QuatreDirectionsEtAccents) {
   if (PROGRAMME("gs").empty()) GTEST_SKIP() << "ghostscript absent (paquet ghostscript)";
   const fs::path p = DOSSIER() / "textes.ps";
@@ -364,6 +365,7 @@ TEST_F(TextesPS, QuatreDirectionsEtAccents) {
   GKSSORT_MOD::GKS_TEXTE(50, 30,
                          "M\xea"
                          "me police");
+  GKSPOST_MOD::GKS_EFFACER_POSTE(4, 1);  // a new page: the font stays the file's
   GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(-1, 0);
   GKSSORT_MOD::GKS_TEXTE(50, 40, "Tourn\xe9");
   GKSTEXT_MOD::GKS_FX_VECTEUR_HAUTEUR_TEXTE(0, 1);
