@@ -385,6 +385,34 @@ TEST_F(TextesPS, QuatreDirectionsEtAccents) {
   RENDRE(p);
 }
 
+// A description of its own: a prologue whose line of 100 characters is cut
+// to 80, whose blank line is dropped and whose trailing blanks go; a
+// rotation of 90 degrees (real 8) written as the RT line with 0, 0 and 90.0.
+TEST_F(Fichiers, PostScriptPrologueEtRotation) {
+  const std::string r = std::string(QOR_RUNTIME_DIR) + "/ressources/gks/";
+  const fs::path d = DOSSIER();
+  std::ofstream(d / "prologue_essai.pro")
+      << "%!PS-Adobe-3.0\n% " << std::string(98, 'x') << "\n   \n/OLD_ENV save def   \n";
+  {
+    std::ifstream in(r + "postscript.pil");
+    std::ofstream out(d / "tourne.pil");
+    std::string l;
+    while (std::getline(in, l)) {
+      l = std::regex_replace(l, std::regex("^0.0           8 :"), "90.0          8 :");
+      l = std::regex_replace(l, std::regex("'postscript.pro'"), "'" + (d / "prologue_essai.pro").string() + "'");
+      l = std::regex_replace(l, std::regex("'(couleurs_ps|polices_ps).pil'"), "'" + r + "$1.pil'");
+      out << l << "\n";
+    }
+  }
+  ROUVRIR_GKS(PARAM_ESSAI("param_tourne.gks", {{2, (d / "tourne.pil").string()}}, "", d.string() + "/"));
+  const fs::path p = d / "tourne.ps";
+  ouvrir_fichier(4, PS, p);
+  fermer_fichier(4);
+  EXPECT_TRUE(ERREURS().empty());
+  EXPECT_EQ(LIRE(p), "%!PS-Adobe-3.0\n% " + std::string(78, 'x') +
+                         "\n/OLD_ENV save def\n1 10 div dup scale\n    0     0  90.0 RT\nOLD_ENV restore\n");
+}
+
 TEST(PostScriptTextes, PiecesEchappees) {
   using GKSPSC_MOD::GKSX_PSC_F_PIECES_TEXTE;
   EXPECT_EQ(GKSX_PSC_F_PIECES_TEXTE("A(b)"), std::vector<std::string>{"A\\(b\\)\\"});
