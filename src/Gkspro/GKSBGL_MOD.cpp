@@ -270,24 +270,24 @@ const GKSMODS_MOD::Routines ROUTINES = GKSMODS_MOD::GKSX_MODS_F_ROUTINES({{PR_SE
                                                                           {PR_POINTS, MARQUE_POINT_BGL},
                                                                           {PR_ATTRIBUTS, INIT_ATTRIBUTS_SORTIE_BGL}});
 
-}  // namespace
-
 // The capability table is the driver's own, switched at each primitive;
 // it holds its starting values before the first open too.
-const GKSMODS_MOD::Pilote PILOTE_BGL = {&G.POSTES,
-                                        0,
-                                        [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PRED_PLUME(G.COULEURS, FENTE()); },
-                                        OUVRIR_POSTE_BGL,
-                                        FERMER_POSTE_BGL,
-                                        [] { ECRIRE_LIGNE("MC 1000 0"); },
-                                        [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PLUME(G.COULEURS, FENTE()); },
-                                        [] { GKSMODS_MOD::GKSX_MODS_P_FX_COULEUR_PLUME(G.COULEURS, FENTE()); },
-                                        GKSX_BGL_P_PRIMITIVE,
-                                        &G.CAPA};
+const GKSMODS_MOD::Pilote PILOTE = {&G.POSTES,
+                                    0,
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PRED_PLUME(G.COULEURS, FENTE()); },
+                                    OUVRIR_POSTE_BGL,
+                                    FERMER_POSTE_BGL,
+                                    [] { ECRIRE_LIGNE("MC 1000 0"); },
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_QL_COULEUR_PLUME(G.COULEURS, FENTE()); },
+                                    [] { GKSMODS_MOD::GKSX_MODS_P_FX_COULEUR_PLUME(G.COULEURS, FENTE()); },
+                                    GKSX_BGL_P_PRIMITIVE,
+                                    &G.CAPA};
+
+}  // namespace
 
 void GKSX_MODS_P_MODULE_SORTIE_BGL(std::int16_t*) {
   if (G.PREMIER_APPEL) G.CAPA = CAPA_DEPART;
-  GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE_BGL);
+  GKSMODS_MOD::GKSX_MODS_P_MODULE_SORTIE(PILOTE);
 }
 
 void GKSX_BGL_P_PRIMITIVE(int& code) { GKSMODS_MOD::GKSX_MODS_P_PRIMITIVE(ROUTINES, code); }
