@@ -501,6 +501,14 @@ TEST_F(Fichiers, DxfLuParEzdxfCoordonneesDuDessin) {
   // The spool file is gone from the temporary directory.
   for (const auto& f : fs::directory_iterator(fs::current_path()))
     EXPECT_NE(f.path().filename().string().rfind("GKS_dxf", 0), 0u) << f.path();
+  // The line types: 4 predefined and the 2 of lignes.gks ("2 12 6", "4 12 4 2
+  // 4"); LT1 solid; LT-1 of 12 and 6 thousandths: 0.018 in all, dash 0.012,
+  // gap -0.006 (5 decimals).
+  const std::string texte = LIRE(p);
+  EXPECT_NE(texte.find("\nLTYPE\n70\n6\n0\nLTYPE\n2\nLT1\n70\n64\n3\nLT1\n72\n65\n73\n0\n40\n0.0\n"),
+            std::string::npos);
+  EXPECT_NE(texte.find("\nLT-1\n70\n64\n3\nLT-1\n72\n65\n73\n2\n40\n0.01800\n49\n0.01200\n49\n-0.00600\n"),
+            std::string::npos);
   const std::string lecteur = std::string(QOR_SOURCE_DIR) + "/tests/Gkspro/lecteurs/lire_dxf.py";
   ASSERT_TRUE(LANCER(py, {lecteur, p.string()}, sortie)) << sortie;
   int erreurs = -1;
