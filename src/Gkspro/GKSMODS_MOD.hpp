@@ -11,9 +11,11 @@
 //     GKS error 42 is recorded and nothing is opened; otherwise the first
 //     free slot takes the workstation and becomes current;
 //   - close: the current slot is freed.
-// Also here: the driver parameters of the call (ENTIER, REEL, CHAINE of the
-// current-driver area), the module queries and the one output line on the
-// workstation's connection unit.
+// Also here: the one entry of every driver over its table of routines, the
+// driver parameters of the call (ENTIER, REEL, CHAINE of the current-driver
+// area), the output line on the workstation's connection unit, the spool
+// files, the pens of the pen plotters (colour tables, nearest pen, moves in
+// pieces of at most 32767 units) and the walks of the polyline buffer.
 #pragma once
 
 #include <array>
