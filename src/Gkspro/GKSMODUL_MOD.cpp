@@ -3,8 +3,16 @@
 
 #include <array>
 
+#include "Gkspro/GKSBGL_MOD.hpp"
+#include "Gkspro/GKSCAL_MOD.hpp"
+#include "Gkspro/GKSDXF_MOD.hpp"
 #include "Gkspro/GKSGDI_MOD.hpp"
+#include "Gkspro/GKSHP2_MOD.hpp"
+#include "Gkspro/GKSHPL_MOD.hpp"
 #include "Gkspro/GKSJNL_MOD.hpp"
+#include "Gkspro/GKSKYO_MOD.hpp"
+#include "Gkspro/GKSPSC_MOD.hpp"
+#include "Gkspro/GKSTEK_MOD.hpp"
 #include "Gkspro/GKSWIN_MOD.hpp"
 
 namespace GKSMODUL_MOD {
@@ -18,15 +26,15 @@ struct Module {
   int numero;
   EntreeModule entree;
 };
-std::array<Module, 12> MODULES = {{{2, nullptr},
-                                   {4, nullptr},
-                                   {5, nullptr},
-                                   {6, nullptr},
-                                   {7, nullptr},
-                                   {8, nullptr},
+std::array<Module, 12> MODULES = {{{2, GKSPSC_MOD::GKSX_MODS_P_MODULE_SORTIE_PSC},
+                                   {4, GKSKYO_MOD::GKSX_MODS_P_MODULE_SORTIE_KYO},
+                                   {5, GKSBGL_MOD::GKSX_MODS_P_MODULE_SORTIE_BGL},
+                                   {6, GKSHPL_MOD::GKSX_MODS_P_MODULE_SORTIE_HPL},
+                                   {7, GKSDXF_MOD::GKSX_MODS_P_MODULE_SORTIE_DXF},
+                                   {8, GKSCAL_MOD::GKSX_MODS_P_MODULE_SORTIE_CAL},
                                    {14, GKSWIN_MOD::GKSX_MODS_P_MODULE_SORTIE_WIN},
-                                   {10, nullptr},
-                                   {12, nullptr},
+                                   {10, GKSTEK_MOD::GKSX_MODS_P_MODULE_SORTIE_TEK},
+                                   {12, GKSHP2_MOD::GKSX_MODS_P_MODULE_SORTIE_HP2},
                                    {13, GKSGDI_MOD::GKSX_MODS_P_MODULE_SORTIE_GDI},
                                    {MODULE_JOURNAL_TRAME, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_TRAME},
                                    {MODULE_JOURNAL_VECTEUR, GKSJNL_MOD::GKSX_MODS_P_MODULE_SORTIE_JNL_VECTEUR}}};

@@ -7,10 +7,9 @@
 //   10 Tektronix terminal     12 HP-GL/2 files          13 the system printer
 //   14 the screen window
 //   90 the journal, raster    91 the journal, vector (GKSJNL_MOD)
-// A driver module installs its entry under its number when its folder is
-// built; a number without an entry (1, 3, 9, 11, any other, or a driver not
-// built) has no module: the selector does nothing and the presence test says
-// false. The table is compared in the order 2, 4, 5, 6, 7, 8, 14, 10, 12, 13,
+// Every number above has its module; a number without an entry (1, 3, 9,
+// 11, any other, or one whose entry is removed) has no module: the selector
+// does nothing and the presence test says false. The table is compared in the order 2, 4, 5, 6, 7, 8, 14, 10, 12, 13,
 // 90, 91.
 #pragma once
 
