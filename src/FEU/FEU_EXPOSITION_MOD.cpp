@@ -117,9 +117,10 @@ using DEC_MOD::TVD_X;
 // Sub-messages of 2138.
 enum : int { ST_SYNTAXE = 1, ST_ECRITURE = 2, ST_REDEFINITION = 4, ST_TEMPS = 5, ST_SANS_DOUBLET = 6, ST_NUMERO = 7 };
 
-// The doublets typed in the definition under way (its numbers are the
-// reader's list, or TOUT).
+// The definition under way: its numbers (the list, taken from the reader as
+// soon as it is read; or TOUT) and the doublets typed in it.
 struct Definition {
+  std::vector<std::int32_t> numeros;
   std::vector<FEU_EXPO_TP_TEMP_STR> doublets;
 };
 
@@ -131,6 +132,7 @@ void LOC_DEFAUTS(Definition& d) {
   TVD_X(EXPOSITION_X_COEF) = 25;
   for (int i = EXPOSITION_ICLE_TOUT; i <= EXPOSITION_ICLE_CONVLOI; ++i) TVD_ICLE(i) = 0;
   DEC_MOD::DEC_ETAT_LECTEUR.nb_liste = 0;
+  d.numeros.clear();
   d.doublets.clear();
 }
 
@@ -187,7 +189,7 @@ void LOC_DEFINIR(std::int32_t n, const Definition& d) {
   if (st != 0) message(ST_ECRITURE);
 }
 
-void LOC_STOCKER(const Definition& d, VUES::VueV VA) {
+void LOC_STOCKER(const Definition& d) {
   if (TVD_ICLE(EXPOSITION_ICLE_TOUT) == 1) {
     for (std::int32_t k = 1;;) {
       std::int32_t n = 0;
@@ -198,13 +200,19 @@ void LOC_STOCKER(const Definition& d, VUES::VueV VA) {
       k = n + 1;
     }
   }
+  for (std::int32_t n : d.numeros) LOC_DEFINIR(n, d);
+}
+
+// The numbers of the list the interpreter has just read (each call starts
+// with none).
+void LOC_PRENDRE_LISTE(Definition& d, VUES::VueV VA) {
   const auto& lu = DEC_MOD::DEC_ETAT_LECTEUR;
-  std::vector<std::int32_t> numeros;
+  if (lu.nb_liste <= 0) return;
+  d.numeros.clear();
   for (std::int32_t i = 0; i < lu.nb_liste; ++i) {
     std::int32_t n = 0;
-    if (DEC_MOD::DEC_ENTIER(VA(lu.origine_liste + i), n, "exposition")) numeros.push_back(n);
+    if (DEC_MOD::DEC_ENTIER(VA(lu.origine_liste + i), n, "exposition")) d.numeros.push_back(n);
   }
-  for (std::int32_t n : numeros) LOC_DEFINIR(n, d);
 }
 
 }  // namespace
@@ -222,9 +230,10 @@ void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
       ier = e;
       return;
     }
+    LOC_PRENDRE_LISTE(d, VA);
     switch (cas) {
       case EXPOSITION_CAS_DEFINITION:
-        LOC_STOCKER(d, VA);
+        LOC_STOCKER(d);
         LOC_DEFAUTS(d);
         position = EXPOSITION_POS_SUITE;
         break;
@@ -239,6 +248,7 @@ void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
         break;
       }
       case EXPOSITION_CAS_SYNTAXE:  // the definition under way is dropped
+        if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_FIN_ENTREE) return;  // the input is over
         FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_SYNTAXE);
         LOC_DEFAUTS(d);
         position = EXPOSITION_POS_LIGNE;

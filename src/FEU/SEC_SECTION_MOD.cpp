@@ -365,9 +365,11 @@ void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VU
         LOC_MESSAGE(w, ST_SYNTAXE);
         position = SECTION_POS_GENRE_LIGNE;
         break;
-      default:  // a syntax error on the first line
+      default:  // a syntax error on the first line: the command is read, nothing stored
         LOC_MESSAGE(w, ST_SYNTAXE);
-        return;
+        w.refuse = true;
+        position = SECTION_POS_GENRE_LIGNE;
+        break;
     }
   }
 }

@@ -71,9 +71,11 @@ void VEZO_DEF_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV
         if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
         return;
       }
-      default:  // a syntax error: nothing stored
+      default:  // a syntax error: the command is read to its end, nothing stored
         FEU_MESSAGE(MSG_INCENDIE, N, ST_SYNTAXE);
-        return;
+        refuse = true;
+        position = FEU_POS_LIGNE;
+        break;
     }
   }
 }

@@ -89,9 +89,11 @@ void VEZO_DEF_INCENDIE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         if (st != 0) FEU_MESSAGE(MSG_INCENDIE, ST_ECRITURE, ST_ECRITURE);
         return;
       }
-      default:
+      default:  // a syntax error: the command is read to its end, nothing stored
         FEU_MESSAGE(MSG_INCENDIE, N, ST_SYNTAXE);
-        return;
+        refuse = true;
+        position = INCENDIE_POS_LIGNE;
+        break;
     }
   }
 }
