@@ -40,14 +40,14 @@ struct Sortie {
   }
 };
 
-// The heading of a block: the 23-column template, the number in columns 14
-// to 18; a title (its first 50 characters) from column 23, then two blanks
-// and the closing dashes.
-std::string LOC_TITRE_BLOC(std::string modele, std::int32_t numero, const std::vector<char>& titre) {
+// The heading of a block: the 23-column template, the number in five
+// columns from `colonne`; a title (its first 50 characters) from column
+// 23, then two blanks and the closing dashes.
+std::string LOC_TITRE_BLOC(std::string modele, std::int32_t numero, const std::vector<char>& titre, int colonne = 14) {
   char champ[5];
   int nb = 0;
   QOR_TRANSFORM_ENTIER_CHAINCAR(numero, 5, nb, champ);
-  std::copy(champ, champ + 5, modele.begin() + 13);
+  std::copy(champ, champ + 5, modele.begin() + (colonne - 1));
   if (titre.empty()) return modele;
   modele.resize(22);
   modele.append(titre.begin(), titre.begin() + std::ptrdiff_t(std::min<std::size_t>(titre.size(), 50)));
@@ -250,7 +250,8 @@ void LOC_ARMATURE(const Sortie& s, std::int32_t num, int& ier) {
     LOC_NON_DEFINI(s, " --- ARMATURE : ", num, " Non definie ---", 9);
     return;
   }
-  LOC_DEBUT_BLOC(s, LOC_TITRE_BLOC("--- ARMATURE :      ---", num, a.TITRE));
+  // The number after the colon of "--- ARMATURE :", in columns 15 to 19.
+  LOC_DEBUT_BLOC(s, LOC_TITRE_BLOC("--- ARMATURE :      ---", num, a.TITRE, 15));
   for (std::int32_t i = 1; i <= ARM_ARMATURE_NT_ACIER(a); ++i) {
     std::int32_t acier = 0, face = 0;
     double quantite = 0, enrobage = 0;
