@@ -2,6 +2,7 @@
 #include "FEU/FEU_INSTALLER_MOD.hpp"
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
@@ -87,6 +88,11 @@ void FEU_INSTALLER_SERVICES() {
       {.DIMENSIONNER = [](std::int32_t nb_barres_max, int& ier) { FEU_TAB_BAR_FIB_ALLOUER(nb_barres_max, ier); },
        .VIDER = FEU_TAB_BAR_FIB_VIDER,
        .CARACTERISTIQUES_SANS_FEU = LOC_SANS_FEU});
+  BD_VOISINS_RESULTATS_MOD::VOISINS().FEU_BAR_SECTION_ACTIVE.installer([](std::int32_t barre, bool& actif, int& ier) {
+    FEU_BAR_SEC_STR r;
+    FEU_LIRE_BAR_SECTION(r, barre, ier);
+    actif = ier == 0 && FEU_BAR_SEC_EST_ACTIF(r);
+  });
   BD_ECRIRE_LIRE_STR_BD_MOD::STR_INSTALLER_RECORD(BD_ECRIRE_LIRE_STR_BD_MOD::REC_SECTIONS_FEU, LOC_TRANSFERT);
   FEU_OPTIONS_ANALYSE::FEU_OPTIONS_INSTALLER_RANGEE();
 }
