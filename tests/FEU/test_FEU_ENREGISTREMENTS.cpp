@@ -3,8 +3,13 @@
 // per-bar table's statuses; reads of numbers never written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "ESSAI_FEU.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "Veld/VLD_MODULE.hpp"
 
 namespace {
 
@@ -311,6 +316,54 @@ TEST_F(Enregistrements, TableDesBarres) {
   EXPECT_TRUE(FEU_BAR_SEC_STOCKE_CARA_INCENDIE(r));
   EXPECT_EQ(r.TAB_CARA_INCENDIE, cara);
   FEU_TAB_BAR_FIB_VIDER();
+}
+
+}  // namespace
+
+// The options of the fire analysis travel in row 49 of the decoding state:
+// a logical of the fire run, the iteration limit and the axis period, the
+// three switches, in the row's fixed six words.
+namespace {
+
+TEST_F(Enregistrements, OptionsDansLEtatDuDecodage) {
+  namespace C = QOR_SAV_COMMONS_MOD;
+  using namespace FEU_OPTIONS_ANALYSE;
+  FEU_OPTIONS_INSTALLER_RANGEE();
+  const auto& rangees = C::QOR_SAV_RANGEES();
+  const auto r = std::find_if(rangees.begin(), rangees.end(), [](const auto& x) { return x.numero == C::RJ_FEU_ANALYSE; });
+  ASSERT_NE(r, rangees.end());
+  auto transferer = [&](int sens) {
+    int ier = 0;
+    VLD_MODULE::VELD_OUVRIR_CONNEXION(1, 2, "+j", ier);
+    ASSERT_EQ(ier, 0);
+    VLD_OUVERTURE_S_ENTITE(2, 9, sens == 0 ? 4 : 3, ier);
+    ASSERT_EQ(ier, 0);
+    EXPECT_TRUE(r->transfert(sens, ier));
+    VLD_FERMETURE_S_ENTITE(ier);
+    VLD_FERMETURE_CONNEXION(2, ier);
+  };
+  NB_ITER_MAX = 321;
+  PERIODE_AXES = 7;
+  OPT_AXES_FROIDS = true;
+  OPT_GROUPE_10 = false;
+  OPT_CARA_CHAUD_PHASAGE = true;
+  transferer(0);
+  {
+    LectureBrute b("+j", 9);
+    EXPECT_FALSE(b.L());
+    EXPECT_EQ(b.Is(2), (std::vector<std::int32_t>{321, 7}));
+    EXPECT_EQ(b.Ls(3), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(b.mots(), r->nb_mots);
+  }
+  FEU_OPTIONS_DEFAUT();
+  transferer(1);
+  EXPECT_EQ(NB_ITER_MAX, 321);
+  EXPECT_EQ(PERIODE_AXES, 7);
+  EXPECT_TRUE(OPT_AXES_FROIDS);
+  EXPECT_FALSE(OPT_GROUPE_10);
+  EXPECT_TRUE(OPT_CARA_CHAUD_PHASAGE);
+  C::QOR_SAV_RANGEES_PAR_DEFAUT();
+  FEU_OPTIONS_DEFAUT();
 }
 
 }  // namespace
