@@ -17,6 +17,7 @@
 #include "FEU/INC_FEU_MOD.hpp"
 #include "FEU/INC_INC_INCENDIE_MOD.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
 
 namespace essai_feu {
 
