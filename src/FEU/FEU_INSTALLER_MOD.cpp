@@ -1,12 +1,15 @@
 // FEU_INSTALLER_MOD: the installer of the fire data.
 #include "FEU/FEU_INSTALLER_MOD.hpp"
 
+#include <algorithm>
+
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "FEU/ARM_ARMATURE_MOD.hpp"
 #include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
 #include "FEU/FEU_OPTIONS_ANALYSE.hpp"
 #include "FEU/SEC_SECTION_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/MDL_VOISINS_MOD.hpp"
 
 namespace FEU_INSTALLER_MOD {
@@ -58,10 +61,11 @@ void LOC_SANS_FEU(std::int32_t barre, int& ier) {
 }
 
 // The table beside the structure: written entry by entry, read back into a
-// table made anew.
+// table made anew with room for the model's maximum of bars (a later
+// decoding pass may define more).
 void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
   if (sens == 1) {
-    FEU_TAB_BAR_FIB_ALLOUER(nb_barres, ier);
+    FEU_TAB_BAR_FIB_ALLOUER(std::max(nb_barres, MDL_MODELE_MOD::MDL_NB_MAX_BAR), ier);
     if (ier != 0) return;
   }
   for (std::int32_t i = 1; i <= nb_barres && ier == 0; ++i) {
