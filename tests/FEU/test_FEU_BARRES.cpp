@@ -69,6 +69,27 @@ TEST_F(Barres, CaracteristiquesDonnentLaSectionAuFeu) {
   EXPECT_EQ(stocke(1).NUM_SEC, 0);
 }
 
+// The table travels with the structure "+k": written with it, read back
+// into a table made anew.
+TEST_F(Barres, TableAvecLaStructure) {
+  executer("CARAC\n2 SECTION 1 ARMATURES 4\n");
+  int ier = -1;
+  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(0, VA(), KA(), WB(), KB(), ier);
+  ASSERT_EQ(ier, 0);
+  FEU_TAB_BAR_FIB_VIDER();
+  BD_ECRIRE_LIRE_STR_BD_MOD::QOR_ECRIRELIRE_STRUCTURE_BD(10, VA(), KA(), WB(), KB(), ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_GE(BAR_CARA_FEU.NB, 2);
+  FEU_BAR_SEC_STR r;
+  FEU_LIRE_BAR_SECTION(r, barre(2), ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_TRUE(r.ACTIF);
+  EXPECT_EQ(r.NUM_SEC, 1);
+  EXPECT_EQ(r.ARMA, std::vector<std::int32_t>{4});
+  FEU_LIRE_BAR_SECTION(r, barre(1), ier);
+  EXPECT_FALSE(r.ACTIF);
+}
+
 TEST_F(Barres, MateriauDeLaSection) {
   executer("CARAC\n1, 2 SECTION 1\n");
   // The section's material: nothing to say.
