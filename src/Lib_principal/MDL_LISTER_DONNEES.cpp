@@ -20,6 +20,7 @@
 #include "Modele/MDL_LISTER_GEOMETRIE.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Prec/PREC_LISTER_MOD.hpp"
+#include "FEU/FEU_LISTER_MOD.hpp"
 #include "Surch/SURCH_LISTER_SURCH.hpp"
 
 using namespace MDL_MODELE_MOD;
@@ -41,12 +42,6 @@ bool LST_UN_DE(std::initializer_list<int> slots) {
   for (int s : slots)
     if (TVD_ICLE(s) != 0) return true;
   return false;
-}
-
-// An item whose owner is not in this version: an error message, counted.
-void LST_NON_DISPONIBLE(const char* quoi) {
-  int ier = 0;
-  QORERR_MOD::QOR_NON_DISPONIBLE(quoi, ier);
 }
 
 // A listing that read the database in vain (2) or lacked memory (1000).
@@ -110,8 +105,16 @@ void MDL_LISTER_DONNEES(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueV WA
       MAT_LISTER_MATERIAU(unite, nb, liste, pos_chaine, CAR, KA, st);
       if (st != 0) MDL_MESSAGE(MSG_LISTER, 1, st);
     }
-    if (LST_UN_DE({ART_SECTIONS_FEU, ART_EXPOSITIONS_FEU})) LST_NON_DISPONIBLE("liste des donnees incendie");
-    if (LST_UN_DE({ART_ACIERS_FEU, ART_ARMATURES_FEU})) LST_NON_DISPONIBLE("liste des armatures incendie");
+    if (LST_UN_DE({ART_SECTIONS_FEU, ART_EXPOSITIONS_FEU})) {
+      int st = 0;
+      VEZO_LISTER_DONNEESFEU(unite, nb, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
+    if (LST_UN_DE({ART_ACIERS_FEU, ART_ARMATURES_FEU})) {
+      int st = 0;
+      VEZO_LISTER_ARMATURE(unite, nb, liste, CAR, KA, st);
+      LST_ECHEC(st);
+    }
     if (TVD_ICLE(ART_PHASAGES) == 1) {
       int st = 0;
       PHAS_LISTER_DONNEESPHAS(unite, nb, liste, CAR, KA, st);

@@ -26,6 +26,8 @@
 #include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_VERIF_CST_MATERIAU_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -649,7 +651,8 @@ constexpr CommandePrincipale TABLE_PRINCIPALE[] = {
 using TableCommandes = std::span<const DEC_COMMANDES_MOD::Commande> (*)();
 constexpr TableCommandes TABLES_MODELE[] = {
     MDL_TABLE_COMMANDES, MAT_TABLE_COMMANDES, CMB_TABLE_COMMANDES, CHGPHAS_DEF_MOD::CHG_TABLE_COMMANDES,
-    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES, SURCH_TABLE_COMMANDES};
+    PREC_TABLE_COMMANDES, MP_DEF_MASSE_MODALE::DYN_TABLE_COMMANDES, SURCH_TABLE_COMMANDES,
+    FEU_COMMANDES::FEU_TABLE_COMMANDES};
 
 bool LOC_COMMANDE_CONSTRUITE(int code) {
   for (const auto table : TABLES_MODELE)
@@ -667,6 +670,12 @@ bool LOC_COMMANDE(const Vues& v, int code, int& type_calcul, int& ier) {
   for (const auto table : TABLES_MODELE)
     if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(table(), code)) {
       LOC_MODELE(v, c->executer, ier);
+      // A fire bar keeps the material of its fire section (a mismatch is
+      // told; the data stay as given).
+      if (code == MOT_MATERIAUX && ier == 0) {
+        int st = 0;
+        FEU_VERIF_CST_MATERIAU_MOD::FEU_VERIF_CST_MATERIAU(st);
+      }
       return false;
     }
   if (const auto* c = DEC_COMMANDES_MOD::DEC_CHERCHER_COMMANDE(QOR_RESU_TABLE_COMMANDES(), code)) {

@@ -46,6 +46,7 @@
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 #include "Materiau/MAT_INSTALLER_MOD.hpp"
 #include "Prec/PREC_INSTALLER_MOD.hpp"
+#include "FEU/FEU_INSTALLER_MOD.hpp"
 #include "Ressort_NL/RNL_INSTALLER_MOD.hpp"
 #include "Surch/SURCH_INSTALLER_MOD.hpp"
 #include "Retrait_fluage_date/FB_INSTALLER_MOD.hpp"
@@ -278,6 +279,9 @@ void QOR_INSTALLER_SERVICES() {
   // Cables: their row of "+j", their tension-state table beside the
   // structure, their tables read by the result extraction.
   PREC_INSTALLER_MOD::PREC_INSTALLER_SERVICES();
+  // Fire data: the bars' fire sections, their table beside the structure,
+  // the options' row of "+j".
+  FEU_INSTALLER_MOD::FEU_INSTALLER_SERVICES();
   // Eigenmode parameters saved with the decoding state.
   MPP_PARAM_MODE_MOD::MPP_INSTALLER_RANGEE();
   // The time histories' storage switch (every step or the last) likewise.
@@ -362,6 +366,7 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
   QOR_INSTALLER_SERVICES();
   PREC_INSTALLER_MOD::PREC_VIDER_ETAT();
   SURCH_INSTALLER_MOD::SURCH_VIDER_ETAT();
+  FEU_INSTALLER_MOD::FEU_VIDER_ETAT();
   // The traffic engine: error register, decks, catalogue and loadings empty,
   // standard parameters at their defaults.
   TRQ_INI_INITIALISER::TRQ_INI_INITIALISER_DORMEL();

@@ -1142,6 +1142,61 @@ TEST_F(Exemples, FootbridgeUnderWalkersAndAVehicle) {
 //    reads the quantity the comment names from the listing. The formulas
 //    the comments give are checked by the tests above.
 // ---------------------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Fire data of a reinforced-concrete beam 0.30 x 0.60 m under a 0.20 m slab,
+// exposed to ISO 834 on three faces (examples/feu.qor): the data listing
+// against the values of the data. Areas of the bars from their diameters:
+// HA20 pi/4 x 0.02^2 = 3.1416E-4 m2, HA10 pi/4 x 0.01^2 = 7.8540E-5 m2;
+// covers 0.05 (3 HA20 from the lower face WY) and 0.04 (2 HA10 from the
+// upper face VY); the beam's faces y-, y+ and z- on exposure 1 (ISO 834),
+// z+ on exposure 2 (adiabatic); the slab's lower face on 1, upper on 2.
+// ---------------------------------------------------------------------------------------------
+TEST_F(Exemples, FireDataOfABeamAndSlabListedAsGiven) {
+  const Execution& x = lancer("feu");
+  sans_message(x);
+  std::vector<std::string> lignes;
+  std::istringstream in(x.listing);
+  for (std::string l; std::getline(in, l);) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    if (!l.empty()) lignes.push_back(l);
+  }
+  // Each expected run of lines appears in the listing in this order.
+  const std::vector<std::vector<std::string>> blocs = {
+      {" --- SECTION :    1  --POUTRE 30x60  ---", "  . Rectangle", "  . Epaisseur                      : 0.60000",
+       "  . Largeur                        : 0.30000", "  . Materiau                       :      1",
+       "  . Numero d'exposition gauche(y-) :      1", "  . Numero d'exposition droite(y+) :      1",
+       "  . Numero d'exposition inf(z-)    :      1", "  . Numero d'exposition sup(z+)    :      2"},
+      {" --- SECTION :    2  --DALLE 20  ---", "  . Dalle", "  . Epaisseur                  : 0.20000",
+       "  . Largeur                    :  1.0000", "  . Materiau                   :      1",
+       "  . Numero d'exposition inf    :      1", "  . Numero d'exposition sup    :      2"},
+      {"  --- EXPOSITION :     1 ---", "  . Type d'exposition : CN", "  . Protection : Non",
+       "  . Coefficient thermique de convection EC1 (voir documentation)"},
+      {"  --- EXPOSITION :     2 ---", "  . Type d'exposition : ADIABATIQUE"},
+      {" --- ACIER :      1  --HA20  ---", "  . Diametre                 : 0.20000E-01",
+       "  . Section                  : 0.31416E-03", "  . Module \u00e9lastique \u00e0 froid : 0.20000E+09",
+       "  . Limite \u00e9lastique         : 0.50000E+06", "  . Classe X", "  . Lamin\u00e9 \u00e0 chaud"},
+      {" --- ACIER :      2  --HA10  ---", "  . Diametre                 : 0.10000E-01",
+       "  . Section                  : 0.78540E-04", "  . Module \u00e9lastique \u00e0 froid : 0.20000E+09",
+       "  . Limite \u00e9lastique         : 0.50000E+06", "  . Classe N", "  . Lamin\u00e9 \u00e0 froid"},
+      {" --- ARMATURE :    1 --POUTRE  ---", "  . aciers :           1, quantit\u00e9 :  3.0000",
+       "  . avec un enrobage inf\u00e9rieur de : 0.50000E-01", "  . aciers :           2, quantit\u00e9 :  2.0000",
+       "  . avec un enrobage sup\u00e9rieur de : 0.40000E-01"},
+      {" --- ARMATURE :    2 --DALLE  ---", "  . aciers :           2, quantit\u00e9 :  5.0000",
+       "  . avec un enrobage inf\u00e9rieur de : 0.30000E-01"},
+  };
+  std::size_t i = 0;
+  for (const auto& bloc : blocs) {
+    while (i < lignes.size() && lignes[i] != bloc.front()) ++i;
+    ASSERT_LT(i, lignes.size()) << "not listed: " << bloc.front() << "\n" << x.listing;
+    for (std::size_t k = 0; k < bloc.size(); ++k, ++i) {
+      // A page break may put its header lines inside a block.
+      while (i < lignes.size() && lignes[i].rfind(" QOR ", 0) == 0) i += 2;
+      ASSERT_LT(i, lignes.size());
+      EXPECT_EQ(lignes[i], bloc[k]);
+    }
+  }
+}
+
 TEST_F(Exemples, CommentsStateWhatTheProgramComputes) {
   using Lu = std::function<double(const Execution&)>;
   struct Affirme {

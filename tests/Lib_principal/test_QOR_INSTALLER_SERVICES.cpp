@@ -21,13 +21,11 @@ std::multiset<std::string> NOMS(const std::vector<const char*>& v) { return {v.b
 
 TEST(QOR_INSTALLER_SERVICES, OnlyEntriesOfSubsystemsNotInThisVersionWait) {
   QOR_LIB_PRINCIPAL0::QOR_INSTALLER_SERVICES();
-  EXPECT_EQ(NOMS(MDL_VOISINS_MOD::MDL_VOISINS_ABSENTS()),
-            (std::multiset<std::string>{
-                // fire data
-                "sections incendie", "sections incendie", "sections incendie", "sections incendie",
-                "armatures incendie"}));
+  // The fire data are in: the bar characteristics' fire sections and layouts.
+  EXPECT_TRUE(MDL_VOISINS_MOD::MDL_VOISINS_ABSENTS().empty());
+  // The hot results of a fire case wait for the fire resolution.
   EXPECT_EQ(NOMS(BD_VOISINS_RESULTATS_MOD::BD_VOISINS_RESULTATS_ABSENTS()),
-            (std::multiset<std::string>{"resultats d'incendie", "resultats d'incendie"}));
+            (std::multiset<std::string>{"resultats d'incendie"}));
   // What the materials call above them: the cables are in.
   EXPECT_TRUE(MAT_VOISINS_MOD::MAT_VOISINS_ABSENTS().empty());
   // The phasing's creep and shrinkage by date is in, and so are its tendon losses.

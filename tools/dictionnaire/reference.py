@@ -204,6 +204,12 @@ def exemple(mots, racine, plier, mots_commandes, limite=10):
     """The first lines of the examples that use a command: the line that starts with
     one of its words, and the lines that follow it up to a blank line or a line that
     starts with a word of `mots_commandes` (another command) or ends a block (FIN)."""
+    return next(exemples(mots, racine, plier, mots_commandes, limite), None)
+
+
+def exemples(mots, racine, plier, mots_commandes, limite=10):
+    """Every such block of the examples, in order (a line that starts with one of
+    the command's words may also continue another command)."""
     cles = {plier(m) for m in mots}
     fin = plier('FIN')
     phasage = plier('PHASAGE')
@@ -228,8 +234,7 @@ def exemple(mots, racine, plier, mots_commandes, limite=10):
                 if mot in mots_commandes or mot == fin:
                     break
                 bloc.append(suite.rstrip())
-            return fichier, i + 1, bloc
-    return None
+            yield fichier, i + 1, bloc
 
 
 # ---- an example read through the forms ------------------------------------------------------------
@@ -629,14 +634,22 @@ class Reference:
         for titre, textes in (('Par defaut', d.defauts), ('Remarques', d.notes)):
             if textes:
                 out += ['', f'{titre} :', ''] + [f'- {t}' for t in textes]
-        ex = exemple(e['mots'], self.racine, self.plier, self.mots_commandes - {self.plier(m) for m in e['mots']})
+        # The first block the command's forms read: a line that begins with a
+        # word of the command inside another command (SECTION in SECTIONS) is
+        # passed over; the first block is refused when none is read.
+        candidats = list(exemples(e['mots'], self.racine, self.plier,
+                                  self.mots_commandes - {self.plier(m) for m in e['mots']}))
+        ex = candidats[0] if candidats else None
+        if ex and expression is not None:
+            lus = [c for c in candidats if len(jetons(c[2], self.code_de_mot, self.plier))
+                   in fins(expression, jetons(c[2], self.code_de_mot, self.plier), 0)]
+            if not lus:
+                fichier, num, _ = ex
+                raise Erreur(f'{fichier}:{num}: l\'exemple de {mot} n\'est pas lu par les formes tirees de '
+                             f'{d.table} (formes ou exemple a revoir)')
+            ex = lus[0]
         if ex:
             fichier, num, bloc = ex
-            if expression is not None:
-                t = jetons(bloc, self.code_de_mot, self.plier)
-                if len(t) not in fins(expression, t, 0):
-                    raise Erreur(f'{fichier}:{num}: l\'exemple de {mot} n\'est pas lu par les formes tirees de '
-                                 f'{d.table} (formes ou exemple a revoir)')
             out += ['', f'Exemple ({fichier}, ligne {num}) :', ''] + bloc_code(bloc)
         else:
             out += ['', 'Exemple : aucun dans les exemples livres.']

@@ -1,0 +1,153 @@
+// ACIER_MOD: the fire steel type record and its storage.
+#include "FEU/ACIER_MOD.hpp"
+
+#include <algorithm>
+
+#include "Decode/DEC_MOD.hpp"
+#include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace ACIER_MOD {
+
+namespace {
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+using PREC_BD_MOD::FIXER;
+using PREC_BD_MOD::LIRE;
+constexpr std::string_view NOM = "+ACIER";
+void LOC_DECRIRE(ACIER_STR& a, ENR::Transferts& t) {
+  t.texte(a.TITRE).reel(a.DIAMETRE).reel(a.SECTION).reel(a.MODULE_FROID).reel(a.LIMITE_ELASTIQUE);
+  t.entier(a.CLASSE).entier(a.LAMINAGE);
+}
+}  // namespace
+
+void ACIER_VIDER(ACIER_STR& a) { a = ACIER_STR{}; }
+void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre) { a.TITRE.assign(titre.begin(), titre.end()); }
+
+void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre) {
+  n = std::int32_t(a.TITRE.size());
+  std::fill(titre.begin(), titre.end(), ' ');
+  std::copy_n(a.TITRE.begin(), std::min(titre.size(), a.TITRE.size()), titre.begin());
+}
+
+void ACIER_FIXER_PARAM(ACIER_STR& a, const ParamAcier& p) {
+  FIXER(a.DIAMETRE, p.diametre);
+  FIXER(a.SECTION, p.section);
+  FIXER(a.MODULE_FROID, p.module);
+  FIXER(a.LIMITE_ELASTIQUE, p.limite);
+  FIXER(a.CLASSE, p.classe);
+  FIXER(a.LAMINAGE, p.laminage);
+}
+void ACIER_LIRE_PARAM(const ACIER_STR& a, const ParamAcier& p) {
+  LIRE(a.DIAMETRE, p.diametre);
+  LIRE(a.SECTION, p.section);
+  LIRE(a.MODULE_FROID, p.module);
+  LIRE(a.LIMITE_ELASTIQUE, p.limite);
+  LIRE(a.CLASSE, p.classe);
+  LIRE(a.LAMINAGE, p.laminage);
+}
+
+void ACIER_ECRIRE_EN_BD(const ACIER_STR& a, std::int32_t num, int& ier) {
+  ACIER_STR copie = a;
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+}
+
+void ACIER_LIRE_EN_BD(ACIER_STR& a, std::int32_t num, bool& existe, int& ier) {
+  ACIER_VIDER(a);
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
+                            existe);
+  if (ier != 0 || !existe) ACIER_VIDER(a);
+}
+
+void ACIER_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
+  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+}
+
+}  // namespace ACIER_MOD
+
+// ---- the command ---------------------------------------------------------------------------
+
+
+void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  using namespace FEU_GRAMMAIRES_MOD;
+  using namespace FEU_COMMANDES;
+  using namespace ACIER_MOD;
+  using DEC_MOD::TVD_ICLE;
+  using DEC_MOD::TVD_X;
+  // Sub-messages of 2140.
+  enum : int { ST_REDEFINITION = 1, ST_SYNTAXE = 2, ST_ECRITURE = 3, ST_NUMERO = 5 };
+  auto& g = GRAM_ACIER();
+  g.debut_commande(ier);
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  for (int i = ACIER_X_NUMERO; i <= ACIER_X_LIMITE; ++i) TVD_X(i) = 0;
+  TVD_ICLE(ACIER_ICLE_CLASSE) = CLASSE_N;
+  TVD_ICLE(ACIER_ICLE_LAMINAGE) = ECROUI_FROID;
+  ACIER_STR a;
+  std::int32_t N = 0;
+  bool refuse = false;
+  std::vector<char> titre;
+  std::int32_t position = ACIER_POS_ENTETE;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, ACIER_X_LIMITE, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    switch (cas) {
+      case ACIER_CAS_ENTETE: {
+        position = ACIER_POS_ITEMS;
+        if (!FEU_NUMERO(TVD_X(ACIER_X_NUMERO), N)) {
+          FEU_MESSAGE(MSG_ACIER, 0, ST_NUMERO);
+          refuse = true;
+          break;
+        }
+        TVD_X(ACIER_X_NUMERO) = 0;
+        titre = FEU_TITRE_LU(CAR);
+        bool existe = false;
+        int st = 0;
+        ACIER_LIRE_EN_BD(a, N, existe, st);
+        if (st != 0) {
+          ier = st;
+          return;
+        }
+        if (existe) {
+          FEU_MESSAGE(MSG_ACIER, N, ST_REDEFINITION);
+          if (titre.empty()) titre = a.TITRE;
+          TVD_ICLE(ACIER_ICLE_CLASSE) = a.CLASSE;
+          TVD_ICLE(ACIER_ICLE_LAMINAGE) = a.LAMINAGE;
+          TVD_X(ACIER_X_DIAMETRE) = a.DIAMETRE;
+          TVD_X(ACIER_X_SECTION) = a.SECTION;
+          TVD_X(ACIER_X_MODULE) = a.MODULE_FROID;
+          TVD_X(ACIER_X_LIMITE) = a.LIMITE_ELASTIQUE;
+        }
+        break;
+      }
+      case ACIER_CAS_FIN: {
+        if (refuse) return;
+        if (!titre.empty()) ACIER_FIXER_TITRE(a, titre);
+        double d = TVD_X(ACIER_X_DIAMETRE), A = TVD_X(ACIER_X_SECTION), E = TVD_X(ACIER_X_MODULE),
+               fy = TVD_X(ACIER_X_LIMITE);
+        std::int32_t classe = TVD_ICLE(ACIER_ICLE_CLASSE), laminage = TVD_ICLE(ACIER_ICLE_LAMINAGE);
+        if (A == 0) A = 0.7853981633974483 * d * d;  // the area of a round bar
+        if (E <= 0 || fy <= 0) {
+          FEU_MESSAGE(MSG_ACIER, N, ST_SYNTAXE);
+          return;
+        }
+        ACIER_FIXER_PARAM(a, {&d, &A, &E, &fy, &classe, &laminage});
+        int st = 0;
+        ACIER_ECRIRE_EN_BD(a, N, st);
+        if (st != 0) FEU_MESSAGE(MSG_ACIER, N, ST_ECRITURE);
+        return;
+      }
+      case ACIER_CAS_SYNTAXE:  // the rest of the line is skipped, what was read stays
+        FEU_MESSAGE(MSG_ACIER, N, ST_SYNTAXE);
+        position = ACIER_POS_LIGNE;
+        break;
+      default:  // no number: nothing stored
+        FEU_MESSAGE(MSG_ACIER, 0, ST_SYNTAXE);
+        return;
+    }
+  }
+}

@@ -1,0 +1,54 @@
+// ACIER_MOD: the fire steel type record "+ACIER" and its command.
+//
+// One kind of reinforcing bar: diameter, area of one bar, modulus at ambient
+// temperature, yield strength, ductility class (108 N, 13 X) and
+// manufacturing (621 hot-rolled, 622 cold-worked), kept as keyword codes.
+// Record, key the steel number: n and the n title characters, DIAMETRE,
+// SECTION, MODULE_FROID, LIMITE_ELASTIQUE, CLASSE, LAMINAGE.
+//
+// Statuses: 0 done, 1 nothing found (search), 2 the engine failed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace ACIER_MOD {
+
+enum CodesAcier : std::int32_t { CLASSE_N = 108, CLASSE_X = 13, LAMINE_CHAUD = 621, ECROUI_FROID = 622 };
+
+struct ACIER_STR {
+  std::vector<char> TITRE;
+  double DIAMETRE = 0;
+  double SECTION = 0;
+  double MODULE_FROID = 0;
+  double LIMITE_ELASTIQUE = 0;
+  std::int32_t CLASSE = 0;
+  std::int32_t LAMINAGE = 0;
+};
+
+struct ParamAcier {
+  double* diametre = nullptr;
+  double* section = nullptr;
+  double* module = nullptr;
+  double* limite = nullptr;
+  std::int32_t* classe = nullptr;
+  std::int32_t* laminage = nullptr;
+};
+
+void ACIER_VIDER(ACIER_STR& a);
+void ACIER_FIXER_TITRE(ACIER_STR& a, std::span<const char> titre);
+void ACIER_LIRE_TITRE(const ACIER_STR& a, std::int32_t& n, std::span<char> titre = {});
+void ACIER_FIXER_PARAM(ACIER_STR& a, const ParamAcier& p);
+void ACIER_LIRE_PARAM(const ACIER_STR& a, const ParamAcier& p);
+void ACIER_ECRIRE_EN_BD(const ACIER_STR& a, std::int32_t num, int& ier);
+void ACIER_LIRE_EN_BD(ACIER_STR& a, std::int32_t num, bool& existe, int& ier);
+void ACIER_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier);
+
+}  // namespace ACIER_MOD
+
+// TYPEACIER: defines or redefines one steel type, written at once.
+void VEZO_DEF_ACIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB, int& ier);

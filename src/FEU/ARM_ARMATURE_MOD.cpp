@@ -1,0 +1,219 @@
+// ARM_ARMATURE_MOD: the rebar layout record and its storage.
+#include "FEU/ARM_ARMATURE_MOD.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace ARM_ARMATURE_MOD {
+
+namespace {
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+using PREC_BD_MOD::FIXER;
+using PREC_BD_MOD::LIRE;
+constexpr std::string_view NOM = "+ARMATURE";
+constexpr std::size_t CROISSANCE = 20;
+// An entry: two integers and four reals, in words.
+constexpr std::int64_t MOTS_ENTREE = 2 + 2 * 4;
+
+void LOC_DECRIRE(ARM_STR& a, ENR::Transferts& t) {
+  t.texte(a.TITRE);
+  if (!t.compte(a.NB_TYPE, MOTS_ENTREE)) return;
+  if (t.lecture()) a.P_ARMA.assign(std::size_t(std::max(a.NB_TYPE, 0)), {});
+  for (std::int32_t i = 0; i < a.NB_TYPE; ++i) {
+    TYP_PARAM& e = a.P_ARMA[std::size_t(i)];
+    t.entier(e.NUM_ACIER).reel(e.QUANTITE).entier(e.CODE_FACE).reel(e.ENROBAGE).reels(e.COORDONNEES);
+  }
+}
+}  // namespace
+
+void ARM_ARMATURE_VIDER(ARM_STR& a) { a = ARM_STR{}; }
+void ARM_ARMATURE_FIXER_TITRE(ARM_STR& a, std::span<const char> titre) { a.TITRE.assign(titre.begin(), titre.end()); }
+
+void ARM_ARMATURE_LIRE_TITRE(const ARM_STR& a, std::int32_t& n, std::span<char> titre) {
+  n = std::int32_t(a.TITRE.size());
+  std::fill(titre.begin(), titre.end(), ' ');
+  std::copy_n(a.TITRE.begin(), std::min(titre.size(), a.TITRE.size()), titre.begin());
+}
+
+std::int32_t ARM_ARMATURE_NT_ACIER(const ARM_STR& a) { return a.NB_TYPE; }
+
+void ARM_ARMATURE_LIRE_PARAM_STR(const ARM_STR& a, std::int32_t i, const ParamEntree& p) {
+  if (i < 1 || std::size_t(i) > a.P_ARMA.size()) return;
+  const TYP_PARAM& e = a.P_ARMA[std::size_t(i - 1)];
+  LIRE(e.NUM_ACIER, p.acier);
+  LIRE(e.QUANTITE, p.quantite);
+  LIRE(e.CODE_FACE, p.face);
+  LIRE(e.ENROBAGE, p.enrobage);
+  LIRE(e.COORDONNEES, p.coordonnees);
+}
+
+void ARM_ARMATURE_FIXER_PARAM(TYP_PARAM& e, const ParamEntree& p) {
+  FIXER(e.NUM_ACIER, p.acier);
+  FIXER(e.QUANTITE, p.quantite);
+  FIXER(e.CODE_FACE, p.face);
+  FIXER(e.ENROBAGE, p.enrobage);
+  FIXER(e.COORDONNEES, p.coordonnees);
+}
+
+void ARM_AJOUTER_1_TYP_ACIER(ARM_STR& a, const TYP_PARAM& e, bool& ok) {
+  ok = true;
+  try {
+    if (std::size_t(a.NB_TYPE) >= a.P_ARMA.size()) a.P_ARMA.resize(a.P_ARMA.size() + CROISSANCE);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+    return;
+  }
+  a.P_ARMA[std::size_t(a.NB_TYPE++)] = e;
+}
+
+void ARM_COPIER_TYP_PARAM_DANS_ARM(ARM_STR& a, const TYP_PARAM& e, std::int32_t i) {
+  if (i >= 1 && std::size_t(i) <= a.P_ARMA.size()) a.P_ARMA[std::size_t(i - 1)] = e;
+}
+
+void ARM_ARMATURE_ECRIRE_EN_BD(const ARM_STR& a, std::int32_t num, int& ier) {
+  ARM_STR copie = a;
+  copie.NB_TYPE = std::min<std::int32_t>(copie.NB_TYPE, std::int32_t(copie.P_ARMA.size()));
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+}
+
+void ARM_ARMATURE_LECTURE_EN_BD(ARM_STR& a, std::int32_t num, bool& existe, int& ier) {
+  ARM_ARMATURE_VIDER(a);
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(a, t); }, existe), false,
+                            existe);
+  if (ier != 0 || !existe) ARM_ARMATURE_VIDER(a);
+}
+
+void ARM_ARMATURE_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
+  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+}
+
+}  // namespace ARM_ARMATURE_MOD
+
+// ---- the command ---------------------------------------------------------------------------
+
+namespace {
+
+using namespace FEU_GRAMMAIRES_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+// The slots of an entry back to nothing: no steel, no quantity, no position.
+void LOC_ENTREE_VIDE() {
+  for (int i = ARMATURE_X_ACIER; i <= ARMATURE_X_COORD_Z; ++i) TVD_X(i) = 0;
+  TVD_ICLE(ARMATURE_ICLE_FACE) = 0;
+  TVD_ICLE(ARMATURE_ICLE_POSITION) = 0;
+}
+
+// The entry under way, closed: nothing when its quantity is 0.
+bool LOC_FERMER_ENTREE(ARM_ARMATURE_MOD::ARM_STR& a) {
+  using namespace QOR_MOTS_CLES;
+  const double quantite = TVD_X(ARMATURE_X_QUANTITE);
+  if (quantite == 0) return true;
+  ARM_ARMATURE_MOD::TYP_PARAM e;
+  std::int32_t acier = 0;
+  DEC_MOD::DEC_ENTIER(TVD_X(ARMATURE_X_ACIER), acier, "acier");
+  e.NUM_ACIER = acier;
+  e.QUANTITE = quantite;
+  // The covers' slots, by face, in the order of ARMATURE_X_ENROBAGES.
+  static constexpr int FACES[] = {MOT_CUMULER, MOT_INFERIEURE, MOT_VY, MOT_WY, MOT_VZ, MOT_WZ};
+  const int face = TVD_ICLE(ARMATURE_ICLE_FACE);
+  const int* f = std::find(std::begin(FACES), std::end(FACES), face);
+  if (TVD_ICLE(ARMATURE_ICLE_POSITION) == MOT_GENRE && f != std::end(FACES)) {
+    e.CODE_FACE = face;
+    e.ENROBAGE = TVD_X(ARMATURE_X_ENROBAGES + int(f - std::begin(FACES)));
+  } else {
+    e.CODE_FACE = 0;
+    e.ENROBAGE = -1.0;
+    if (TVD_ICLE(ARMATURE_ICLE_POSITION) == MOT_LOCAL) e.COORDONNEES = {TVD_X(ARMATURE_X_COORD_Y), TVD_X(ARMATURE_X_COORD_Z)};
+  }
+  bool ok = false;
+  ARM_ARMATURE_MOD::ARM_AJOUTER_1_TYP_ACIER(a, e, ok);
+  return ok;
+}
+
+}  // namespace
+
+void VEZO_DEF_ARMATURE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  using namespace FEU_COMMANDES;
+  using namespace ARM_ARMATURE_MOD;
+  // Sub-messages of 2141.
+  enum : int { ST_REDEFINITION = 1, ST_SYNTAXE = 2, ST_ECRITURE = 3, ST_NUMERO = 5 };
+  auto& g = GRAM_ARMATURE();
+  g.debut_commande(ier);
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  TVD_X(ARMATURE_X_NUMERO) = 0;
+  LOC_ENTREE_VIDE();
+  ARM_STR a;
+  std::int32_t N = 0;
+  bool refuse = false;
+  std::vector<char> titre;
+  std::int32_t position = ARMATURE_POS_ENTETE;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, ARMATURE_X_COORD_Z, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    switch (cas) {
+      case ARMATURE_CAS_ENTETE: {
+        position = ARMATURE_POS_PREMIERE;
+        if (!FEU_NUMERO(TVD_X(ARMATURE_X_NUMERO), N)) {
+          FEU_MESSAGE(MSG_ARMATURE, 0, ST_NUMERO);
+          refuse = true;
+          break;
+        }
+        TVD_X(ARMATURE_X_NUMERO) = 0;
+        titre = FEU_TITRE_LU(CAR);
+        bool existe = false;
+        int st = 0;
+        ARM_ARMATURE_LECTURE_EN_BD(a, N, existe, st);
+        if (st != 0) {
+          ier = st;
+          return;
+        }
+        if (existe) {
+          FEU_MESSAGE(MSG_ARMATURE, N, ST_REDEFINITION);
+          if (titre.empty()) titre = a.TITRE;
+          ARM_ARMATURE_VIDER(a);  // the new entries replace the stored ones
+        }
+        break;
+      }
+      case ARMATURE_CAS_ENTREE:
+        if (!refuse && !LOC_FERMER_ENTREE(a)) {
+          FEU_MESSAGE(MSG_ARMATURE, N, ST_SYNTAXE);
+          return;
+        }
+        LOC_ENTREE_VIDE();
+        position = ARMATURE_POS_PREMIERE;
+        break;
+      case ARMATURE_CAS_FIN: {
+        if (refuse) return;
+        if (!titre.empty()) ARM_ARMATURE_FIXER_TITRE(a, titre);
+        if (!LOC_FERMER_ENTREE(a)) {
+          FEU_MESSAGE(MSG_ARMATURE, N, ST_SYNTAXE);
+          return;
+        }
+        int st = 0;
+        ARM_ARMATURE_ECRIRE_EN_BD(a, N, st);
+        if (st != 0) FEU_MESSAGE(MSG_ARMATURE, N, ST_ECRITURE);
+        return;
+      }
+      case ARMATURE_CAS_SYNTAXE:
+        FEU_MESSAGE(MSG_ARMATURE, N, ST_SYNTAXE);
+        position = ARMATURE_POS_LIGNE;
+        break;
+      default:  // no number: nothing written
+        FEU_MESSAGE(MSG_ARMATURE, 0, ST_SYNTAXE);
+        return;
+    }
+  }
+}

@@ -1,0 +1,50 @@
+// FEU_COMMANDES: the fire data commands' table and shared helpers.
+#include "FEU/FEU_COMMANDES.hpp"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
+#include "FEU/ACIER_MOD.hpp"
+#include "FEU/ARM_ARMATURE_MOD.hpp"
+#include "FEU/FEU_EXPOSITION_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
+#include "FEU/VEZO_DEF_FEU_MOD.hpp"
+#include "FEU/VEZO_DEF_INCENDIE_MOD.hpp"
+
+namespace FEU_COMMANDES {
+
+void FEU_MESSAGE(int numero, std::int32_t param, int code) { QORERR_MOD::QORERR_SIGNALER(numero, param, code); }
+
+std::vector<char> FEU_TITRE_LU(const CAR_MOD::TabCar& CAR) {
+  if (DEC_MOD::DEC_LG_CHAINE <= 0) return {};
+  const auto t = CAR.texte(DEC_MOD::DEC_POS_CHAINE, DEC_MOD::DEC_LG_CHAINE);
+  return std::vector<char>(t.begin(), t.end());
+}
+
+bool FEU_NUMERO(double x, std::int32_t& n) {
+  n = 0;
+  if (!std::isfinite(x) || x < 1 || x >= double(std::numeric_limits<std::int32_t>::max())) return false;
+  n = std::int32_t(x);
+  return true;
+}
+
+std::span<const DEC_COMMANDES_MOD::Commande> FEU_TABLE_COMMANDES() {
+  using namespace QOR_MOTS_CLES;
+  static constexpr std::array<DEC_COMMANDES_MOD::Commande, 7> TABLE = {{
+      {MOT_SECTION, VEZO_SEC_DEF_SECTION},                   // fire section
+      {MOT_EXPOSITION, VEZO_DEF_EXPOSITION},                 // exposures of the faces
+      {MOT_FEU, VEZO_DEF_FEU_MOD::VEZO_DEF_FEU},             // fire
+      {MOT_INCEN, VEZO_DEF_INCENDIE_MOD::VEZO_DEF_INCENDIE},  // fire case
+      {MOT_ANALYSE, VEZO_DEF_ANALYSE_FEU},                   // options of the fire analysis
+      {MOT_TYPEACIER, VEZO_DEF_ACIER},                       // fire steel type
+      {MOT_ARMATURES, VEZO_DEF_ARMATURE},                    // rebar layout
+  }};
+  return TABLE;
+}
+
+}  // namespace FEU_COMMANDES

@@ -1,0 +1,260 @@
+// FEU_EXPOSITION_MOD: the exposure record and its storage.
+#include "FEU/FEU_EXPOSITION_MOD.hpp"
+
+#include <algorithm>
+#include <new>
+
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace FEU_EXPOSITION_MOD {
+
+namespace {
+
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+using PREC_BD_MOD::FIXER;
+using PREC_BD_MOD::LIRE;
+
+constexpr std::string_view NOM = "+EXPO";
+constexpr std::size_t CROISSANCE = 20;
+
+void LOC_DECRIRE(FEU_EXPO_STR& e, ENR::Transferts& t) {
+  t.entier(e.TYPE_EXPO).entier(e.PROTECTION);
+  if (!t.compte(e.NB_TT, 4)) return;
+  if (t.lecture()) e.TAB_TT.assign(std::size_t(std::max(e.NB_TT, 0)), {});
+  for (std::int32_t i = 0; i < e.NB_TT; ++i) t.reel(e.TAB_TT[std::size_t(i)].TEMPS_TT).reel(e.TAB_TT[std::size_t(i)].TEMPERATURE_TT);
+  t.reel(e.TEMP_CONSTANTE);
+  t.table(e.P_PRO);
+  if (t.lecture()) e.NB_PRO = std::int32_t(e.P_PRO.size());
+  t.reel(e.COEF_CONVECTION).entier(e.MODE_CONVECTION);
+}
+
+}  // namespace
+
+void FEU_EXPO_VIDER(FEU_EXPO_STR& e) { e = FEU_EXPO_STR{}; }
+
+void FEU_EXPO_FIXER_PARAM(FEU_EXPO_STR& e, const ParamExpo& p) {
+  FIXER(e.TYPE_EXPO, p.type);
+  FIXER(e.PROTECTION, p.protection);
+  FIXER(e.COEF_CONVECTION, p.coef_convection);
+  FIXER(e.MODE_CONVECTION, p.mode_convection);
+  FIXER(e.TEMP_CONSTANTE, p.temp_constante);
+}
+
+void FEU_EXPO_LIRE_PARAM(const FEU_EXPO_STR& e, const ParamExpo& p) {
+  LIRE(e.TYPE_EXPO, p.type);
+  LIRE(e.PROTECTION, p.protection);
+  LIRE(e.COEF_CONVECTION, p.coef_convection);
+  LIRE(e.MODE_CONVECTION, p.mode_convection);
+  LIRE(e.TEMP_CONSTANTE, p.temp_constante);
+}
+
+std::int32_t FEU_EXPO_NB_EXPO(const FEU_EXPO_STR& e) { return e.NB_TT; }
+
+void FEU_EXPO_AJOUTER_1_DOUBLET_TP_TEMP(FEU_EXPO_STR& e, const FEU_EXPO_TP_TEMP_STR& d, bool& fait) {
+  fait = true;
+  try {
+    if (std::size_t(e.NB_TT) >= e.TAB_TT.size()) e.TAB_TT.resize(e.TAB_TT.size() + CROISSANCE);
+  } catch (const std::bad_alloc&) {
+    fait = false;
+    return;
+  }
+  e.TAB_TT[std::size_t(e.NB_TT++)] = d;
+}
+
+void FEU_EXPO_COPIER_EXPO_DANS_TT(const FEU_EXPO_STR& e, FEU_EXPO_TP_TEMP_STR& d, std::int32_t i) {
+  if (i >= 1 && std::size_t(i) <= e.TAB_TT.size()) d = e.TAB_TT[std::size_t(i - 1)];
+}
+
+void FEU_EXPO_PROTECTION_FIXER_ALLOUER_NB(FEU_EXPO_STR& e, std::int32_t m) {
+  e.NB_PRO = m;
+  e.P_PRO.assign(std::size_t(std::max(m, 0)), 0.0);
+}
+
+void FEU_EXPO_PROTECTION_FIXER_VAL(FEU_EXPO_STR& e, std::int32_t i, double v) {
+  if (i >= 1 && i <= std::int32_t(e.P_PRO.size())) e.P_PRO[std::size_t(i - 1)] = v;
+}
+
+std::int32_t FEU_EXPO_PROTECTION_NB(const FEU_EXPO_STR& e) { return e.NB_PRO; }
+
+double FEU_EXPO_PROTECTION_VAL(const FEU_EXPO_STR& e, std::int32_t i) {
+  return i >= 1 && i <= std::int32_t(e.P_PRO.size()) && i <= e.NB_PRO ? e.P_PRO[std::size_t(i - 1)] : 0.0;
+}
+
+void FEU_EXPO_ECRIRE_EN_BD(const FEU_EXPO_STR& e, std::int32_t num, int& ier) {
+  FEU_EXPO_STR copie = e;
+  copie.NB_TT = std::min<std::int32_t>(copie.NB_TT, std::int32_t(copie.TAB_TT.size()));
+  copie.P_PRO.resize(std::size_t(std::max(copie.NB_PRO, 0)), 0.0);
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+}
+
+void FEU_EXPO_LIRE_EN_BD(FEU_EXPO_STR& e, std::int32_t num, bool& trouve, int& ier) {
+  FEU_EXPO_VIDER(e);
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(e, t); }, trouve), false,
+                            trouve);
+  if (ier != 0 || !trouve) FEU_EXPO_VIDER(e);
+}
+
+void FEU_EXPO_RECHERCH_NUM_BD(std::int32_t& trouve, int mode, std::int32_t num, int& ier) {
+  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+}
+
+}  // namespace FEU_EXPOSITION_MOD
+
+// ---- the command ---------------------------------------------------------------------------
+
+namespace {
+
+using namespace FEU_GRAMMAIRES_MOD;
+using namespace FEU_EXPOSITION_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+// Sub-messages of 2138.
+enum : int { ST_SYNTAXE = 1, ST_ECRITURE = 2, ST_REDEFINITION = 4, ST_TEMPS = 5, ST_SANS_DOUBLET = 6, ST_NUMERO = 7 };
+
+// The definition under way: its numbers (the list, taken from the reader as
+// soon as it is read; or TOUT) and the doublets typed in it.
+struct Definition {
+  std::vector<std::int32_t> numeros;
+  std::vector<FEU_EXPO_TP_TEMP_STR> doublets;
+};
+
+void LOC_DEFAUTS(Definition& d) {
+  TVD_X(EXPOSITION_X_RESISTANCE) = 0;
+  TVD_X(EXPOSITION_X_TEMPERATURE) = 20;
+  TVD_X(EXPOSITION_X_TEMPS) = 0;
+  TVD_X(EXPOSITION_X_TEMP_DOUBLET) = 0;
+  TVD_X(EXPOSITION_X_COEF) = 25;
+  for (int i = EXPOSITION_ICLE_TOUT; i <= EXPOSITION_ICLE_CONVLOI; ++i) TVD_ICLE(i) = 0;
+  DEC_MOD::DEC_ETAT_LECTEUR.nb_liste = 0;
+  d.numeros.clear();
+  d.doublets.clear();
+}
+
+// Exposure n defined: from its stored record when there is one (a warning),
+// else from an empty one; the items given replace their fields.
+void LOC_DEFINIR(std::int32_t n, const Definition& d) {
+  auto message = [n](int code) { FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, n, code); };
+  if (n < 1) {
+    message(ST_NUMERO);
+    return;
+  }
+  FEU_EXPO_STR e;
+  std::int32_t trouve = 0;
+  int st = 0;
+  FEU_EXPO_RECHERCH_NUM_BD(trouve, 1, n, st);
+  const bool stocke = st == 0;
+  if (stocke) {
+    bool existe = false;
+    FEU_EXPO_LIRE_EN_BD(e, n, existe, st);
+    message(ST_REDEFINITION);
+  }
+  const std::int32_t genre = TVD_ICLE(EXPOSITION_ICLE_GENRE);
+  if (genre != 0) {
+    e.TYPE_EXPO = genre;
+    if (genre == EXPO_CONSTANTE) e.TEMP_CONSTANTE = TVD_X(EXPOSITION_X_TEMPERATURE);
+  } else if (!stocke) {
+    e.TYPE_EXPO = EXPO_CONSTANTE;
+    e.TEMP_CONSTANTE = TVD_X(EXPOSITION_X_TEMPERATURE);
+  }
+  // The doublets typed in this definition are the law; without any, a
+  // stored exposure keeps its own.
+  if (!d.doublets.empty()) {
+    e.TAB_TT = d.doublets;
+    e.NB_TT = std::int32_t(d.doublets.size());
+  }
+  if (TVD_ICLE(EXPOSITION_ICLE_PROTECTION) != 0 || !stocke) {
+    e.PROTECTION = TVD_ICLE(EXPOSITION_ICLE_PROTECTION);
+    FEU_EXPO_PROTECTION_FIXER_ALLOUER_NB(e, 1);
+    FEU_EXPO_PROTECTION_FIXER_VAL(e, 1, e.PROTECTION != 0 ? TVD_X(EXPOSITION_X_RESISTANCE) : 0.0);
+  }
+  if (TVD_ICLE(EXPOSITION_ICLE_CONVECTION) != 0) {
+    e.MODE_CONVECTION = TVD_ICLE(EXPOSITION_ICLE_CONVLOI) == QOR_MOTS_CLES::MOT_CONVLOI ? CONVECTION_EC1 : 0;
+    e.COEF_CONVECTION = TVD_X(EXPOSITION_X_COEF);
+  } else if (!stocke) {
+    e.MODE_CONVECTION = CONVECTION_EC1;
+    e.COEF_CONVECTION = TVD_X(EXPOSITION_X_COEF);
+  }
+  // A law with no doublet gives the heat transfer no temperature.
+  if ((e.TYPE_EXPO == EXPO_LOI_GAZ || e.TYPE_EXPO == EXPO_LOI_PAROI) && e.NB_TT == 0) {
+    message(ST_SANS_DOUBLET);
+    return;
+  }
+  FEU_EXPO_ECRIRE_EN_BD(e, n, st);
+  if (st != 0) message(ST_ECRITURE);
+}
+
+void LOC_STOCKER(const Definition& d) {
+  if (TVD_ICLE(EXPOSITION_ICLE_TOUT) == 1) {
+    for (std::int32_t k = 1;;) {
+      std::int32_t n = 0;
+      int st = 0;
+      FEU_EXPO_RECHERCH_NUM_BD(n, 2, k, st);
+      if (st != 0) return;
+      LOC_DEFINIR(n, d);
+      k = n + 1;
+    }
+  }
+  for (std::int32_t n : d.numeros) LOC_DEFINIR(n, d);
+}
+
+// The numbers of the list the interpreter has just read (each call starts
+// with none).
+void LOC_PRENDRE_LISTE(Definition& d, VUES::VueV VA) {
+  const auto& lu = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (lu.nb_liste <= 0) return;
+  d.numeros.clear();
+  for (std::int32_t i = 0; i < lu.nb_liste; ++i) {
+    std::int32_t n = 0;
+    if (DEC_MOD::DEC_ENTIER(VA(lu.origine_liste + i), n, "exposition")) d.numeros.push_back(n);
+  }
+}
+
+}  // namespace
+
+void VEZO_DEF_EXPOSITION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  auto& g = GRAM_EXPOSITION();
+  g.debut_commande(ier);
+  Definition d;
+  LOC_DEFAUTS(d);
+  std::int32_t position = EXPOSITION_POS_DEBUT;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, EXPOSITION_X_COEF, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    LOC_PRENDRE_LISTE(d, VA);
+    switch (cas) {
+      case EXPOSITION_CAS_DEFINITION:
+        LOC_STOCKER(d);
+        LOC_DEFAUTS(d);
+        position = EXPOSITION_POS_SUITE;
+        break;
+      case EXPOSITION_CAS_DOUBLET: {
+        const FEU_EXPO_TP_TEMP_STR t{TVD_X(EXPOSITION_X_TEMPS), TVD_X(EXPOSITION_X_TEMP_DOUBLET)};
+        if (!d.doublets.empty() && d.doublets.back().TEMPS_TT >= t.TEMPS_TT) {
+          FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_TEMPS);
+        } else {
+          d.doublets.push_back(t);
+        }
+        position = EXPOSITION_POS_DOUBLETS;
+        break;
+      }
+      case EXPOSITION_CAS_SYNTAXE:  // the definition under way is dropped
+        if (DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_FIN_ENTREE) return;  // the input is over
+        FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_EXPOSITION, 0, ST_SYNTAXE);
+        LOC_DEFAUTS(d);
+        position = EXPOSITION_POS_LIGNE;
+        break;
+      default:  // the end of the command
+        return;
+    }
+  }
+}

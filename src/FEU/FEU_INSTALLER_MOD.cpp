@@ -1,0 +1,109 @@
+// FEU_INSTALLER_MOD: the installer of the fire data.
+#include "FEU/FEU_INSTALLER_MOD.hpp"
+
+#include <algorithm>
+
+#include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
+#include "FEU/ARM_ARMATURE_MOD.hpp"
+#include "FEU/FEU_CARA_BAR_SECT_MOD.hpp"
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+#include "FEU/SEC_SECTION_MOD.hpp"
+#include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/MDL_VOISINS_MOD.hpp"
+
+namespace FEU_INSTALLER_MOD {
+
+namespace {
+
+using namespace FEU_CARA_BAR_SECT_MOD;
+
+void LOC_LIRE(std::int32_t barre, MDL_VOISINS_MOD::EnregFeuBarre& e) {
+  FEU_BAR_SEC_STR r;
+  int ier = 0;
+  FEU_LIRE_BAR_SECTION(r, barre, ier);
+  e = {r.ACTIF, r.NUM_SEC, r.ARMA};
+}
+
+// The bar's entry given the command's fire section; hot characteristics
+// computed for another section are dropped.
+void LOC_FIXER(const MDL_VOISINS_MOD::EnregFeuBarre& e, std::int32_t barre, int& ier) {
+  FEU_BAR_SEC_STR r;
+  FEU_LIRE_BAR_SECTION(r, barre, ier);
+  if (r.NUM_SEC != e.num_section) {
+    r.STOCKE_CARA_INCENDIE = false;
+    r.TAB_CARA_INCENDIE = {};
+  }
+  r.ACTIF = e.actif;
+  r.NUM_SEC = e.num_section;
+  FEU_BAR_SEC_FIXER_ARMA(r, e.armatures);
+  FEU_FIXER_BAR_SECTION(r, barre, ier);
+}
+
+void LOC_TAILLES(std::int32_t num, double& taille1, double& taille2, int& ier) {
+  SEC_SECTION_MOD::SEC_SECTION_STR s;
+  bool existe = false;
+  SEC_SECTION_MOD::SEC_LECTURE_EN_BD(s, num, existe, ier);
+  if (ier == 0 && !existe) ier = 1;
+  SEC_SECTION_MOD::SEC_LIRE_PARAM(s, {.epaisseur = &taille1, .largeur = &taille2});
+}
+
+void LOC_ARMATURE(std::int32_t num, int& ier) {
+  std::int32_t trouve = 0;
+  ARM_ARMATURE_MOD::ARM_ARMATURE_RECHERCH_NUM_BD(trouve, 1, num, ier);
+}
+
+// A bar given characteristics without fire data is no fire bar.
+void LOC_SANS_FEU(std::int32_t barre, int& ier) {
+  if (barre < 1 || barre > BAR_CARA_FEU.NB || !BAR_CARA_FEU.allouee) return;
+  FEU_FIXER_BAR_SECTION(FEU_BAR_SEC_STR{}, barre, ier);
+  if (ier == 0) FEU_TAB_BAR_FIB_ECRIRE_EN_BD(barre, ier);
+}
+
+// The table beside the structure: written entry by entry, read back into a
+// table made anew with room for the model's maximum of bars (a later
+// decoding pass may define more).
+void LOC_TRANSFERT(int sens, std::int32_t nb_barres, int& ier) {
+  if (sens == 1) {
+    FEU_TAB_BAR_FIB_ALLOUER(std::max(nb_barres, MDL_MODELE_MOD::MDL_NB_MAX_BAR), ier);
+    if (ier != 0) return;
+  }
+  for (std::int32_t i = 1; i <= nb_barres && ier == 0; ++i) {
+    if (sens == 0) {
+      FEU_TAB_BAR_FIB_ECRIRE_EN_BD(i, ier);
+      if (ier == 10) ier = 0;  // a bar beyond the table: no fire data
+    } else {
+      bool trouve = false;
+      FEU_TAB_BAR_FIB_LIRE_EN_BD(i, trouve, ier);
+    }
+  }
+}
+
+}  // namespace
+
+void FEU_INSTALLER_SERVICES() {
+  auto& v = MDL_VOISINS_MOD::VOISINS();
+  v.FEU_LIRE_BAR_SECTION.installer(LOC_LIRE);
+  v.FEU_FIXER_BAR_SECTION.installer(LOC_FIXER);
+  v.FEU_TAB_BAR_FIB_ECRIRE_EN_BD.installer(FEU_TAB_BAR_FIB_ECRIRE_EN_BD);
+  v.SEC_TAILLES_SECTION.installer(LOC_TAILLES);
+  v.ARM_ARMATURE_RECHERCHE.installer(LOC_ARMATURE);
+  MDL_VOISINS_MOD::MDL_ABONNER_BARRES(
+      {.DIMENSIONNER = [](std::int32_t nb_barres_max, int& ier) { FEU_TAB_BAR_FIB_ALLOUER(nb_barres_max, ier); },
+       .VIDER = FEU_TAB_BAR_FIB_VIDER,
+       .CARACTERISTIQUES_SANS_FEU = LOC_SANS_FEU});
+  BD_VOISINS_RESULTATS_MOD::VOISINS().FEU_BAR_SECTION_ACTIVE.installer([](std::int32_t barre, bool& actif, int& ier) {
+    FEU_BAR_SEC_STR r;
+    FEU_LIRE_BAR_SECTION(r, barre, ier);
+    actif = ier == 0 && FEU_BAR_SEC_EST_ACTIF(r);
+  });
+  BD_ECRIRE_LIRE_STR_BD_MOD::STR_INSTALLER_RECORD(BD_ECRIRE_LIRE_STR_BD_MOD::REC_SECTIONS_FEU, LOC_TRANSFERT);
+  FEU_OPTIONS_ANALYSE::FEU_OPTIONS_INSTALLER_RANGEE();
+}
+
+void FEU_VIDER_ETAT() {
+  FEU_OPTIONS_ANALYSE::FEU_OPTIONS_DEFAUT();
+  FEU_TAB_BAR_FIB_VIDER();
+}
+
+}  // namespace FEU_INSTALLER_MOD

@@ -1,0 +1,94 @@
+// FEU_OPTIONS_ANALYSE: the fire analysis options and their command.
+#include "FEU/FEU_OPTIONS_ANALYSE.hpp"
+
+#include <array>
+
+#include "BD/BD_NUM_MOD.hpp"
+#include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Base/QOR_MOTS_CLES.hpp"
+#include "Decode/DEC_MOD.hpp"
+#include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Veld/VLD_MODULE.hpp"
+
+namespace FEU_OPTIONS_ANALYSE {
+
+void FEU_OPTIONS_DEFAUT() {
+  NB_ITER_MAX = NB_ITER_MAX_DEFAUT;
+  PERIODE_AXES = PERIODE_AXES_DEFAUT;
+  OPT_AXES_FROIDS = OPT_GROUPE_10 = OPT_CARA_CHAUD_PHASAGE = false;
+}
+
+void FEU_OPTIONS_INSTALLER_RANGEE() {
+  // Row 49: a logical of the fire run (false: not one of these options),
+  // the two integers, the three switches.
+  QOR_SAV_COMMONS_MOD::QOR_SAV_INSTALLER_RANGEE(QOR_SAV_COMMONS_MOD::RJ_FEU_ANALYSE, [](int sens, int& ier) {
+    using VLD_MODULE::Tableau1;
+    constexpr int ECHEC = QOR_SAV_COMMONS_MOD::SAV_ECHEC_TRANSFERT;
+    std::array<bool, 1> tete{false};
+    std::array<std::int32_t, 2> n{NB_ITER_MAX, PERIODE_AXES};
+    std::array<bool, 3> b{OPT_AXES_FROIDS, OPT_GROUPE_10, OPT_CARA_CHAUD_PHASAGE};
+    if (!BD_NUM_MOD::BD_TRANSFERER(Tableau1<bool>(tete.data(), 1), ier, ECHEC) ||
+        !BD_NUM_MOD::BD_TRANSFERER(Tableau1<std::int32_t>(n.data(), 2), ier, ECHEC) ||
+        !BD_NUM_MOD::BD_TRANSFERER(Tableau1<bool>(b.data(), 3), ier, ECHEC))
+      return false;
+    if (sens == 1) {
+      NB_ITER_MAX = n[0];
+      PERIODE_AXES = n[1];
+      OPT_AXES_FROIDS = b[0];
+      OPT_GROUPE_10 = b[1];
+      OPT_CARA_CHAUD_PHASAGE = b[2];
+    }
+    return true;
+  });
+}
+
+}  // namespace FEU_OPTIONS_ANALYSE
+
+void VEZO_DEF_ANALYSE_FEU(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  using namespace FEU_GRAMMAIRES_MOD;
+  using namespace FEU_OPTIONS_ANALYSE;
+  using namespace QOR_MOTS_CLES;
+  using DEC_MOD::TVD_ICLE;
+  using DEC_MOD::TVD_X;
+  // Sub-messages of 2139: an iteration limit, an axis-update period not positive.
+  enum : int { ST_ITERATIONS = 15, ST_PERIODE = 16 };
+  auto& g = GRAM_ANALYSE();
+  g.debut_commande(ier);
+  TVD_X(ANALYSE_X_ITER_MAX) = NB_ITER_MAX;
+  TVD_X(ANALYSE_X_PERIODE) = PERIODE_AXES;
+  TVD_ICLE(ANALYSE_ICLE_AXES) = MOT_CONSTANTE;
+  TVD_ICLE(ANALYSE_ICLE_GROUPE_10) = MOT_NON;
+  TVD_ICLE(ANALYSE_ICLE_PHASAGE) = MOT_REUTIL1;
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  std::int32_t position = ANALYSE_POS_DEBUT;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, ANALYSE_X_PERIODE, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    position = ANALYSE_POS_SUITE;
+    switch (cas) {
+      case ANALYSE_CAS_ITERATIONS: {
+        std::int32_t n = 0, p = 0;
+        if (DEC_MOD::DEC_ENTIER(TVD_X(ANALYSE_X_ITER_MAX), n, "iterations")) {
+          if (n > 0) NB_ITER_MAX = n;
+          else FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_INCENDIE, n, ST_ITERATIONS);
+        }
+        if (DEC_MOD::DEC_ENTIER(TVD_X(ANALYSE_X_PERIODE), p, "periode")) {
+          if (p > 0) PERIODE_AXES = p;
+          else FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_INCENDIE, p, ST_PERIODE);
+        }
+        TVD_X(ANALYSE_X_ITER_MAX) = NB_ITER_MAX;  // a value refused is not given again
+        TVD_X(ANALYSE_X_PERIODE) = PERIODE_AXES;
+        break;
+      }
+      case ANALYSE_CAS_AXES: OPT_AXES_FROIDS = TVD_ICLE(ANALYSE_ICLE_AXES) == MOT_CONSTANTE; break;
+      case ANALYSE_CAS_GROUPE_10: OPT_GROUPE_10 = TVD_ICLE(ANALYSE_ICLE_GROUPE_10) == MOT_OUI; break;
+      case ANALYSE_CAS_PHASAGE: OPT_CARA_CHAUD_PHASAGE = TVD_ICLE(ANALYSE_ICLE_PHASAGE) == MOT_REUTIL2; break;
+      default: return;  // the end of the command
+    }
+  }
+}

@@ -1,0 +1,375 @@
+// SEC_SECTION_MOD: the fire section record and the cell temperatures.
+#include "FEU/SEC_SECTION_MOD.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Decode/DEC_MOD.hpp"
+#include "FEU/FEU_COMMANDES.hpp"
+#include "FEU/FEU_GRAMMAIRES_MOD.hpp"
+#include "Prec/PREC_BD_MOD.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace SEC_SECTION_MOD {
+
+namespace {
+
+namespace ENR = VLD_ENREGISTREMENT_MOD;
+using PREC_BD_MOD::FIXER;
+using PREC_BD_MOD::LIRE;
+
+constexpr std::string_view NOM = "+SECTION";
+
+void LOC_DECRIRE(SEC_SECTION_STR& s, ENR::Transferts& t) {
+  t.texte(s.TITRE).entier(s.TYPE_SECTION).table(s.NUM_EXPOSITION);
+  t.reel(s.EPAISSEUR).reel(s.LARGEUR).reel(s.PAS_MAILLAGE);
+  t.entier(s.NUM_MATERIAU).entier(s.NUM_MAILLAGE).reel(s.PARAM_RESERVE);
+  if (s.TYPE_SECTION == SEC_PERIMETRE) t.table(s.POINT_COORD, 3);
+}
+
+}  // namespace
+
+void SEC_VIDER(SEC_SECTION_STR& s) {
+  s = SEC_SECTION_STR{};
+  s.PAS_MAILLAGE = 0.01;
+}
+
+void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte) { s.TITRE.assign(texte.begin(), texte.end()); }
+
+void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> texte) {
+  lg = std::int32_t(s.TITRE.size());
+  std::fill(texte.begin(), texte.end(), ' ');
+  std::copy_n(s.TITRE.begin(), std::min(texte.size(), s.TITRE.size()), texte.begin());
+}
+
+void SEC_FIXER_PARAM(SEC_SECTION_STR& s, const ParamSection& p) {
+  FIXER(s.TYPE_SECTION, p.type);
+  FIXER(s.EPAISSEUR, p.epaisseur);
+  FIXER(s.LARGEUR, p.largeur);
+  FIXER(s.NUM_MATERIAU, p.materiau);
+  FIXER(s.PAS_MAILLAGE, p.pas);
+  FIXER(s.NUM_EXPOSITION, p.expositions);
+  FIXER(s.NUM_MAILLAGE, p.maillage);
+  if (p.perimetre) s.POINT_COORD.assign(p.perimetre->begin(), p.perimetre->begin() + std::ptrdiff_t(p.perimetre->size() / 3 * 3));
+}
+
+void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p) {
+  LIRE(s.TYPE_SECTION, p.type);
+  LIRE(s.EPAISSEUR, p.epaisseur);
+  LIRE(s.LARGEUR, p.largeur);
+  LIRE(s.NUM_MATERIAU, p.materiau);
+  LIRE(s.PAS_MAILLAGE, p.pas);
+  LIRE(s.NUM_EXPOSITION, p.expositions);
+  LIRE(s.NUM_MAILLAGE, p.maillage);
+  LIRE(s.POINT_COORD, p.perimetre);
+  LIRE(s.PARAM_RESERVE, p.reserve);
+}
+
+std::int32_t SEC_NB_POINTS(const SEC_SECTION_STR& s) { return std::int32_t(s.POINT_COORD.size() / 3); }
+
+void SEC_ECRIRE_EN_BD(const SEC_SECTION_STR& s, std::int32_t num, int& ier) {
+  SEC_SECTION_STR copie = s;
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(copie, t); }));
+}
+
+void SEC_LECTURE_EN_BD(SEC_SECTION_STR& s, std::int32_t num, bool& trouve, int& ier) {
+  SEC_VIDER(s);
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_LIRE(NOM, num, [&](ENR::Transferts& t) { LOC_DECRIRE(s, t); }, trouve), false,
+                            trouve);
+  if (ier != 0 || !trouve) SEC_VIDER(s);
+}
+
+void SEC_RECHERCH_NUM_BD(std::int32_t num, int mode, std::int32_t& trouve, int& ier) {
+  PREC_BD_MOD::RECHERCHER(NOM, trouve, mode, num, ier);
+}
+
+std::string SEC_NOM_TEMPERATURE(std::int32_t feu) {
+  char t[32];
+  std::snprintf(t, sizeof t, "+INCENDIE1%9d ", int(feu));
+  return t;
+}
+
+void SEC_ECRIRE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::span<const double> TMAILLE,
+                                  std::span<const double> TMAILLEX, int& ier) {
+  std::vector<double> a(TMAILLE.begin(), TMAILLE.end()), b(TMAILLEX.begin(), TMAILLEX.end());
+  b.resize(a.size(), 0.0);
+  std::int32_t n = std::int32_t(a.size());
+  ier = PREC_BD_MOD::STATUT(ENR::ENR_ECRIRE(SEC_NOM_TEMPERATURE(feu), section,
+                                            [&](ENR::Transferts& t) { t.entier(n).reels(a).reels(b); }));
+}
+
+void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::int32_t& n, int& ier,
+                                   std::vector<double>* TMAILLE, std::vector<double>* TMAILLEX) {
+  n = 0;
+  bool existe = false;
+  std::vector<double> a, b;
+  const auto s = ENR::ENR_LIRE(
+      SEC_NOM_TEMPERATURE(feu), section,
+      [&](ENR::Transferts& t) {
+        if (!t.compte(n, 4)) return;
+        a.resize(std::size_t(std::max(n, 0)));
+        b.resize(a.size());
+        t.reels(a).reels(b);
+      },
+      existe);
+  ier = PREC_BD_MOD::STATUT(s, false, existe);
+  if (ier == 0 && !existe) ier = 1;
+  if (ier != 0) {
+    n = 0;
+    return;
+  }
+  if (TMAILLE) *TMAILLE = std::move(a);
+  if (TMAILLEX) *TMAILLEX = std::move(b);
+}
+
+}  // namespace SEC_SECTION_MOD
+
+// ---- the command ---------------------------------------------------------------------------
+
+namespace SEC_SECTION_MOD {
+
+namespace {
+
+// Sub-messages of 2137.
+enum : int {
+  ST_REDEFINITION = 1, ST_SYNTAXE = 2, ST_ECRITURE = 3, ST_NUMERO = 4, ST_PAS = 5, ST_TAILLE = 6,
+  ST_POINTS = 7, ST_AIRE = 8, ST_CROISEMENT = 9, ST_TROP_DE_POINTS = 10,
+};
+
+struct Point {
+  double y, z;
+};
+
+// Twice the signed area of the triangle a b c.
+double LOC_ORIENTATION(Point a, Point b, Point c) { return (b.y - a.y) * (c.z - a.z) - (b.z - a.z) * (c.y - a.y); }
+
+bool LOC_SUR_SEGMENT(Point a, Point b, Point p) {
+  return std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y) && std::min(a.z, b.z) <= p.z &&
+         p.z <= std::max(a.z, b.z);
+}
+
+// Whether segments a b and c d meet (touching counts).
+bool LOC_SE_COUPENT(Point a, Point b, Point c, Point d) {
+  const double o1 = LOC_ORIENTATION(a, b, c), o2 = LOC_ORIENTATION(a, b, d);
+  const double o3 = LOC_ORIENTATION(c, d, a), o4 = LOC_ORIENTATION(c, d, b);
+  if (((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0))) return true;
+  return (o1 == 0 && LOC_SUR_SEGMENT(a, b, c)) || (o2 == 0 && LOC_SUR_SEGMENT(a, b, d)) ||
+         (o3 == 0 && LOC_SUR_SEGMENT(c, d, a)) || (o4 == 0 && LOC_SUR_SEGMENT(c, d, b));
+}
+
+}  // namespace
+
+int SEC_DEFAUT_PERIMETRE(const std::vector<double>& points) {
+  const std::size_t n = points.size() / 3;
+  if (n > std::size_t(SEC_NB_POINTS_MAX)) return ST_TROP_DE_POINTS;
+  std::vector<Point> p(n);
+  for (std::size_t k = 0; k < n; ++k) p[k] = {points[3 * k], points[3 * k + 1]};
+  std::vector<Point> distincts;
+  for (const Point& q : p)
+    if (std::none_of(distincts.begin(), distincts.end(), [&](const Point& r) { return r.y == q.y && r.z == q.z; }))
+      distincts.push_back(q);
+  if (distincts.size() < 3) return ST_POINTS;
+  double aire = 0, etendue = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const Point a = p[k], b = p[(k + 1) % n];
+    aire += a.y * b.z - b.y * a.z;
+    etendue = std::max({etendue, std::abs(a.y - p[0].y), std::abs(a.z - p[0].z)});
+  }
+  if (std::abs(aire) <= 1e-12 * etendue * etendue) return ST_AIRE;
+  // Two sides that are not neighbours must not meet; two neighbours meet
+  // only at their common point.
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const Point a = p[i], b = p[(i + 1) % n], c = p[j], d = p[(j + 1) % n];
+      const bool voisins = j == i + 1 || (i == 0 && j == n - 1);
+      if (!voisins) {
+        if (LOC_SE_COUPENT(a, b, c, d)) return ST_CROISEMENT;
+      } else {
+        // The far ends of two neighbours lie on the other side only when
+        // the perimeter folds back on itself.
+        const Point commun = j == i + 1 ? b : a, x = j == i + 1 ? a : b, y = j == i + 1 ? d : c;
+        if (LOC_ORIENTATION(x, commun, y) == 0 && (x.y - commun.y) * (y.y - commun.y) + (x.z - commun.z) * (y.z - commun.z) > 0)
+          return ST_CROISEMENT;
+      }
+    }
+  return 0;
+}
+
+}  // namespace SEC_SECTION_MOD
+
+namespace {
+
+using namespace FEU_GRAMMAIRES_MOD;
+using namespace SEC_SECTION_MOD;
+using DEC_MOD::TVD_ICLE;
+using DEC_MOD::TVD_X;
+
+std::int32_t LOC_ENTIER(double x) {
+  std::int32_t n = 0;
+  DEC_MOD::DEC_ENTIER(x, n);
+  return n;
+}
+
+struct TravailSection {
+  std::int32_t N = 0;
+  bool refuse = false;  // nothing is stored: the command is read to its end
+  SEC_SECTION_STR s;
+  std::vector<char> titre;
+  std::vector<double> points;  // 3 x P
+};
+
+void LOC_MESSAGE(const TravailSection& w, int code) { FEU_COMMANDES::FEU_MESSAGE(FEU_COMMANDES::MSG_SECTION, w.N, code); }
+
+// What is wrong with the sizes of a section of kind 302, 637 or 639: 0 or
+// the sub-message.
+int LOC_DEFAUT_TAILLES(const SEC_SECTION_STR& s) {
+  if (!(s.PAS_MAILLAGE > 0)) return 5;
+  if ((s.TYPE_SECTION == SEC_DALLE || s.TYPE_SECTION == SEC_RECTANGLE) &&
+      (s.EPAISSEUR < s.PAS_MAILLAGE || s.LARGEUR < s.PAS_MAILLAGE))
+    return 6;
+  return 0;
+}
+
+void LOC_ECRIRE(TravailSection& w, int defaut) {
+  if (defaut != 0) {
+    LOC_MESSAGE(w, defaut);
+    return;
+  }
+  int st = 0;
+  SEC_ECRIRE_EN_BD(w.s, w.N, st);
+  if (st != 0) LOC_MESSAGE(w, 3);
+}
+
+// The store of a slab, a rectangle or kind 639.
+void LOC_STOCKER(TravailSection& w) {
+  if (!w.titre.empty()) SEC_FIXER_TITRE(w.s, w.titre);
+  std::int32_t type = TVD_ICLE(SECTION_ICLE_GENRE), materiau = LOC_ENTIER(TVD_X(SECTION_X_MATERIAU));
+  double pas = TVD_X(SECTION_X_PAS), epaisseur = TVD_X(SECTION_X_EPAISSEUR), largeur = TVD_X(SECTION_X_LARGEUR);
+  std::vector<std::int32_t> expo{LOC_ENTIER(TVD_X(SECTION_X_EXPO_1)), LOC_ENTIER(TVD_X(SECTION_X_EXPO_2)), 0, 0};
+  if (type != SEC_DALLE) {
+    expo[2] = LOC_ENTIER(TVD_X(SECTION_X_EXPO_3));
+    expo[3] = LOC_ENTIER(TVD_X(SECTION_X_EXPO_4));
+  }
+  SEC_FIXER_PARAM(w.s, {&type, &epaisseur, &largeur, &materiau, &pas, &expo});
+  w.s.POINT_COORD.clear();
+  LOC_ECRIRE(w, LOC_DEFAUT_TAILLES(w.s));
+}
+
+// The store of a perimeter: the exposure numbers in order of first
+// appearance, each point given the position of its side's number.
+void LOC_STOCKER_PERIMETRE(TravailSection& w) {
+  if (!w.titre.empty()) SEC_FIXER_TITRE(w.s, w.titre);
+  std::int32_t type = SEC_PERIMETRE, materiau = LOC_ENTIER(TVD_X(SECTION_X_MATERIAU));
+  double pas = TVD_X(SECTION_X_PAS);
+  std::vector<std::int32_t> expo;
+  std::vector<double> table = w.points;
+  for (std::size_t k = 2; k < table.size(); k += 3) {
+    std::size_t j = 0;
+    while (j < expo.size() && double(expo[j]) != table[k]) ++j;
+    if (j == expo.size()) expo.push_back(LOC_ENTIER(table[k]));
+    table[k] = double(j + 1);
+  }
+  SEC_FIXER_PARAM(w.s, {&type, nullptr, nullptr, &materiau, &pas, &expo, nullptr, &table});
+  int defaut = pas > 0 ? 0 : 5;
+  if (defaut == 0) defaut = SEC_DEFAUT_PERIMETRE(table);
+  LOC_ECRIRE(w, defaut);
+}
+
+}  // namespace
+
+void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+  auto& g = GRAM_SECTION();
+  g.debut_commande(ier);
+  DEC_MOD::DEC_LG_CHAINE = 0;
+  TVD_ICLE(SECTION_ICLE_GENRE) = 0;
+  for (int i = SECTION_X_NUMERO; i <= SECTION_X_PAS; ++i) TVD_X(i) = 0;
+  TVD_X(SECTION_X_LARGEUR) = 1.0;
+  TVD_X(SECTION_X_PAS) = 0.01;
+  TravailSection w;
+  SEC_VIDER(w.s);
+  std::int32_t position = SECTION_POS_ENTETE;
+  for (;;) {
+    int e = 0;
+    const int cas = g.decoder(position, SECTION_X_PAS, 0, CAR, VA, KA, e);
+    if (e != 0) {
+      ier = e;
+      return;
+    }
+    switch (cas) {
+      case SECTION_CAS_ENTETE: {
+        position = SECTION_POS_APRES_ENTETE;
+        if (!FEU_COMMANDES::FEU_NUMERO(TVD_X(SECTION_X_NUMERO), w.N)) {
+          LOC_MESSAGE(w, ST_NUMERO);
+          w.refuse = true;
+          break;
+        }
+        w.titre = FEU_COMMANDES::FEU_TITRE_LU(CAR);
+        bool existe = false;
+        int st = 0;
+        SEC_LECTURE_EN_BD(w.s, w.N, existe, st);
+        if (st != 0) {
+          ier = st;
+          return;
+        }
+        if (!existe) break;
+        LOC_MESSAGE(w, ST_REDEFINITION);
+        if (!w.s.TITRE.empty()) w.titre = w.s.TITRE;
+        // A new geometry: the mesh made for the old one and its principal
+        // angle no longer hold.
+        w.s.NUM_MAILLAGE = 0;
+        w.s.PARAM_RESERVE = 0;
+        TVD_ICLE(SECTION_ICLE_GENRE) = w.s.TYPE_SECTION;
+        TVD_X(SECTION_X_MATERIAU) = w.s.NUM_MATERIAU;
+        if (w.s.TYPE_SECTION == SEC_DALLE || w.s.TYPE_SECTION == SEC_RECTANGLE) {
+          TVD_X(SECTION_X_EPAISSEUR) = w.s.EPAISSEUR;
+          TVD_X(SECTION_X_LARGEUR) = w.s.LARGEUR;
+          TVD_X(SECTION_X_PAS) = w.s.PAS_MAILLAGE;
+          const int slots[] = {SECTION_X_EXPO_1, SECTION_X_EXPO_2, SECTION_X_EXPO_3, SECTION_X_EXPO_4};
+          for (std::size_t k = 0; k < 4 && k < w.s.NUM_EXPOSITION.size(); ++k) TVD_X(slots[k]) = w.s.NUM_EXPOSITION[k];
+        }
+        break;
+      }
+      case SECTION_CAS_PERIMETRE:
+        position = SECTION_POS_POINTS;
+        break;
+      case SECTION_CAS_POINT: {
+        if (TVD_ICLE(SECTION_ICLE_POINT_Y) == 0 && TVD_ICLE(SECTION_ICLE_POINT_Z) == 0 &&
+            TVD_ICLE(SECTION_ICLE_POINT_EXPO) == 0) {
+          position = SECTION_POS_FIN_POINTS;  // a line that gives no point: the points are over
+          break;
+        }
+        if (w.points.size() / 3 >= std::size_t(SEC_NB_POINTS_MAX)) {
+          if (!w.refuse) LOC_MESSAGE(w, ST_TROP_DE_POINTS);
+          w.refuse = true;
+        } else {
+          w.points.insert(w.points.end(),
+                          {TVD_X(SECTION_X_COORD_Y), TVD_X(SECTION_X_COORD_Z), TVD_X(SECTION_X_EXPO_COTE)});
+        }
+        TVD_X(SECTION_X_COORD_Y) = TVD_X(SECTION_X_COORD_Z) = TVD_X(SECTION_X_EXPO_COTE) = 0;
+        TVD_ICLE(SECTION_ICLE_POINT_Y) = TVD_ICLE(SECTION_ICLE_POINT_Z) = TVD_ICLE(SECTION_ICLE_POINT_EXPO) = 0;
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;  // the token that ended the point
+        position = SECTION_POS_POINT_SUIVANT;
+        break;
+      }
+      case SECTION_CAS_FIN:
+      case SECTION_CAS_FIN_PERIMETRE:
+        if (w.refuse) return;
+        if (TVD_ICLE(SECTION_ICLE_GENRE) == SEC_PERIMETRE) {
+          LOC_STOCKER_PERIMETRE(w);
+        } else {
+          LOC_STOCKER(w);
+        }
+        return;
+      case SECTION_CAS_SYNTAXE:
+        LOC_MESSAGE(w, ST_SYNTAXE);
+        position = SECTION_POS_GENRE_LIGNE;
+        break;
+      default:  // a syntax error on the first line: the command is read, nothing stored
+        LOC_MESSAGE(w, ST_SYNTAXE);
+        w.refuse = true;
+        position = SECTION_POS_GENRE_LIGNE;
+        break;
+    }
+  }
+}

@@ -1,0 +1,95 @@
+// SEC_SECTION_MOD: the fire section record "+SECTION" and the cell
+// temperatures of a section under a fire ("+INCENDIE1" and the fire number).
+//
+// A fire section is a slab strip (302), a rectangle (637), a polygon given by
+// its perimeter (638) or the fourth kind 639; its sizes, concrete material,
+// mesh step, the exposure numbers of its faces and, for a perimeter, its
+// points. Record, key the section number: L and the L title characters,
+// TYPE_SECTION, N and the N exposure numbers, EPAISSEUR, LARGEUR,
+// PAS_MAILLAGE, NUM_MATERIAU, NUM_MAILLAGE, PARAM_RESERVE (the principal
+// angle the hot section mechanics keep), and for kind 638 P and the 3 x P
+// point table column by column (y, z, position of the side's exposure).
+//
+// Statuses: 0 done, 1 nothing found (search, temperatures), 2 the engine
+// failed.
+//
+// The command SECTION refuses what no mesh can be made of: a mesh step of 0
+// or less, a slab or rectangle smaller than its step, a perimeter of fewer
+// than three distinct points, of no area, crossing itself or of more than
+// SEC_NB_POINTS_MAX points. A redefined section forgets its mesh and the
+// principal angle kept for it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Memoire/CAR_MOD.hpp"
+#include "Memoire/VUES.hpp"
+
+namespace SEC_SECTION_MOD {
+
+enum TypeSection : std::int32_t { SEC_DALLE = 302, SEC_RECTANGLE = 637, SEC_PERIMETRE = 638, SEC_POLYGONE = 639 };
+// The most perimeter points a section holds.
+inline constexpr std::int32_t SEC_NB_POINTS_MAX = 1000;
+
+struct SEC_SECTION_STR {
+  std::vector<char> TITRE;
+  std::int32_t TYPE_SECTION = 0;
+  std::vector<std::int32_t> NUM_EXPOSITION;
+  double EPAISSEUR = 0;
+  double LARGEUR = 0;
+  double PAS_MAILLAGE = 0;
+  std::int32_t NUM_MATERIAU = 0;
+  std::int32_t NUM_MAILLAGE = 0;
+  double PARAM_RESERVE = 0;
+  std::vector<double> POINT_COORD;  // 3 x P, column by column
+};
+
+// Optional arguments of the setter and the getter, in their order.
+struct ParamSection {
+  std::int32_t* type = nullptr;
+  double* epaisseur = nullptr;
+  double* largeur = nullptr;
+  std::int32_t* materiau = nullptr;
+  double* pas = nullptr;
+  std::vector<std::int32_t>* expositions = nullptr;
+  std::int32_t* maillage = nullptr;
+  std::vector<double>* perimetre = nullptr;  // 3 x P
+  double* reserve = nullptr;                 // getter only
+};
+
+void SEC_VIDER(SEC_SECTION_STR& s);
+void SEC_FIXER_TITRE(SEC_SECTION_STR& s, std::span<const char> texte);
+// lg := the title's length; `texte` receives as many characters as both
+// hold, blanks when there is no title.
+void SEC_LIRE_TITRE(const SEC_SECTION_STR& s, std::int32_t& lg, std::span<char> texte = {});
+void SEC_FIXER_PARAM(SEC_SECTION_STR& s, const ParamSection& p);
+void SEC_LIRE_PARAM(const SEC_SECTION_STR& s, const ParamSection& p);
+// Number of perimeter points.
+std::int32_t SEC_NB_POINTS(const SEC_SECTION_STR& s);
+
+void SEC_ECRIRE_EN_BD(const SEC_SECTION_STR& s, std::int32_t num, int& ier);
+void SEC_LECTURE_EN_BD(SEC_SECTION_STR& s, std::int32_t num, bool& trouve, int& ier);
+// Mode 1 the number, 2 the first at or above, 3 the first above.
+void SEC_RECHERCH_NUM_BD(std::int32_t num, int mode, std::int32_t& trouve, int& ier);
+
+// The 20-character name of the temperatures of fire `feu`.
+std::string SEC_NOM_TEMPERATURE(std::int32_t feu);
+void SEC_ECRIRE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::span<const double> TMAILLE,
+                                  std::span<const double> TMAILLEX, int& ier);
+// n := 0, then the stored count and the tables asked for (status 1 when
+// nothing is stored).
+void SEC_LECTURE_EN_BD_TEMPERATURE(std::int32_t feu, std::int32_t section, std::int32_t& n, int& ier,
+                                   std::vector<double>* TMAILLE = nullptr, std::vector<double>* TMAILLEX = nullptr);
+
+// What is wrong with a perimeter (3 x P, column by column): 0 nothing, or
+// the sub-message of 2137 that says it.
+int SEC_DEFAUT_PERIMETRE(const std::vector<double>& points);
+
+}  // namespace SEC_SECTION_MOD
+
+// SECTION: defines or redefines one fire section, written at once.
+void VEZO_SEC_DEF_SECTION(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV WB, VUES::VueK KB,
+                          int& ier);

@@ -1,0 +1,447 @@
+// The fire data commands decoded from data lines: their main forms, the
+// defaults, redefinitions, lists and the refusals with their messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ESSAI_FEU.hpp"
+#include "Veld/VLD_ENREGISTREMENT_MOD.hpp"
+
+namespace {
+
+using namespace essai_feu;
+
+class Commandes : public Feu {};
+
+bool contient(const std::string& s, const std::string& t) { return s.find(t) != std::string::npos; }
+
+// ---- FEU and INCENDIE --------------------------------------------------------------------
+
+TEST_F(Commandes, FeuFormesEtRedefinition) {
+  EXPECT_EQ(executer("FEU 2\n"), "");
+  auto f = feu(2);
+  EXPECT_TRUE(f.TITRE.empty());
+  EXPECT_EQ(f.DUREE, 0.0);
+  EXPECT_EQ(f.TEMP_INITIALE, 20.0);
+  // Items on the first line and on the next ones; MAILLE is read and unused.
+  EXPECT_EQ(executer("FEU 3.7 'ISO 2h' FINLISTE 120\nMAILLE 0.02\nTEMPERATURE 18\n"), "");
+  f = feu(3);
+  EXPECT_EQ(texte(f.TITRE), "ISO 2h");
+  EXPECT_EQ(f.DUREE, 120.0);
+  EXPECT_EQ(f.TEMP_INITIALE, 18.0);
+  // A redefinition keeps what it does not give again, the title included.
+  const std::string m = executer("FEU 3 TEMPERATURE 15\n");
+  EXPECT_TRUE(contient(m, "redefinition de l'incendie :         3")) << m;
+  f = feu(3);
+  EXPECT_EQ(texte(f.TITRE), "ISO 2h");
+  EXPECT_EQ(f.DUREE, 120.0);
+  EXPECT_EQ(f.TEMP_INITIALE, 15.0);
+}
+
+TEST_F(Commandes, FeuRefus) {
+  struct Cas {
+    const char* lignes;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"FEU -1 FINLISTE 60\n", "numero d'incendie negatif"},
+      {"FEU 0\n", "numero d'incendie negatif"},
+      {"FEU 5 FINLISTE 60 FINLISTE 90\n", "definition d'incendie, erreur de syntaxe"},
+      {"FEU 5 FINLISTE 60 CHARG 2\nTEMPERATURE 20\n", "definition d'incendie, erreur de syntaxe"},
+      {"FEU 5 FINLISTE 60 CHARG 2\n", "definition d'incendie, erreur de syntaxe"},
+      {"FEU 'sans numero'\n", "definition d'incendie, erreur de syntaxe"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, k.message)) << m;
+    feu(5, false);
+  }
+}
+
+TEST_F(Commandes, IncendieFormes) {
+  executer("FEU 1 FINLISTE 60\nFEU 2 FINLISTE 90\n");
+  struct Cas {
+    const char* lignes;
+    std::int32_t feu, charge;
+    bool phase, dilatation;
+  };
+  const Cas cas[] = {
+      {"INCEN 1 FEU 1 CHARG 4\n", 1, 4, false, true},
+      {"INCEN 1 FEU 1\nPHASAGE 3 CHARG 1\n", 1, 3, true, true},
+      {"INCEN 1 FEU 2 CHARG 2 LOCAL\n", 2, 2, false, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    VLD_ENREGISTREMENT_MOD::ENR_EFFACER("+INCENDIE0", 1);  // each case a new fire case
+    executer(k.lignes);
+    const auto c = incendie(1);
+    EXPECT_EQ(c.NUM_FEU, k.feu);
+    EXPECT_EQ(c.NUM_CHARGE, k.charge);
+    EXPECT_EQ(c.PHASE, k.phase);
+    EXPECT_EQ(c.DILATATION, k.dilatation);
+  }
+}
+
+TEST_F(Commandes, IncendieRedefinitions) {
+  executer("FEU 1\nINCEN 6 'chaud' FEU 1 PHASAGE 4 LOCAL\n");
+  // Only a load case given: the stored phase stays and wins.
+  std::string m = executer("INCEN 6 CHARG 7\n");
+  EXPECT_TRUE(contient(m, "redefinition de l'incendie :         6")) << m;
+  auto c = incendie(6);
+  EXPECT_EQ(texte(c.TITRE), "chaud");
+  EXPECT_TRUE(c.PHASE);
+  EXPECT_EQ(c.NUM_CHARGE, 4);
+  EXPECT_FALSE(c.DILATATION);  // LOCAL is kept without being given again
+  // Phase 0 given: the load case counts.
+  executer("INCEN 6 CHARG 7 PHASAGE 0\n");
+  c = incendie(6);
+  EXPECT_FALSE(c.PHASE);
+  EXPECT_EQ(c.NUM_CHARGE, 7);
+  // A fire that is not stored: nothing stored, the message names the fire.
+  m = executer("INCEN 5 FEU 2 CHARG 1\n");
+  EXPECT_TRUE(contient(m, "feu :         2 non defini")) << m;
+  incendie(5, false);
+}
+
+// ---- ANALYSE -------------------------------------------------------------------------------
+
+TEST_F(Commandes, AnalyseOptions) {
+  using namespace FEU_OPTIONS_ANALYSE;
+  struct Cas {
+    const char* lignes;
+    std::int32_t iter, periode;
+    bool froids, g10, chaud;
+  };
+  const Cas cas[] = {
+      {"ANALYSE\n", 500, 5, false, false, false},
+      {"ANALYSE PERIODEAXE ITERATIONS 200\n", 200, 5, false, false, false},
+      {"ANALYSE PERIODEAXE PERIODE 2.9\n", 500, 2, false, false, false},
+      {"ANALYSE FEU PERIODEAXE ITERATIONS 300\nPERIODE 3\n", 300, 3, false, false, false},
+      {"ANALYSE Y\n", 500, 5, true, false, false},
+      {"ANALYSE Y VARIABLE\n", 500, 5, false, false, false},
+      {"ANALYSE CARAC REUTIL2 REUTIL1\n", 500, 5, false, false, false},
+      {"ANALYSE CARAC REUTIL2 ESPACE OUI Y\n", 500, 5, true, true, true},
+      // Not positive: refused, the option keeps its value.
+      {"ANALYSE PERIODEAXE ITERATIONS 0 PERIODE -2\n", 500, 5, false, false, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    FEU_OPTIONS_DEFAUT();
+    executer(k.lignes);
+    EXPECT_EQ(NB_ITER_MAX, k.iter);
+    EXPECT_EQ(PERIODE_AXES, k.periode);
+    EXPECT_EQ(OPT_AXES_FROIDS, k.froids);
+    EXPECT_EQ(OPT_GROUPE_10, k.g10);
+    EXPECT_EQ(OPT_CARA_CHAUD_PHASAGE, k.chaud);
+  }
+  FEU_OPTIONS_DEFAUT();
+  const std::string m = executer("ANALYSE PERIODEAXE ITERATIONS -1 PERIODE 0\n");
+  EXPECT_TRUE(contient(m, "nombre maximum d'iterations nul ou negatif")) << m;
+  EXPECT_TRUE(contient(m, "periode de mise a jour des axes nulle ou negative")) << m;
+  // The command ends at the first word of no group, left for the next one.
+  FEU_OPTIONS_DEFAUT();
+  EXPECT_EQ(executer("ANALYSE Y\nFEU 4\n"), "");
+  feu(4);
+}
+
+// ---- TYPEACIER -----------------------------------------------------------------------------
+
+TEST_F(Commandes, AcierFormes) {
+  executer("TYPEACIER 2.7 'HA16' ACIERS2 16 YOUNG 2E5 BARREAU 500\n");
+  auto a = acier(2);
+  EXPECT_EQ(texte(a.TITRE), "HA16");
+  // pi/4 x 16 x 16 = 64 pi.
+  EXPECT_NEAR(a.SECTION, 201.0619298297468, 1e-12);
+  EXPECT_EQ(a.CLASSE, ACIER_MOD::CLASSE_N);
+  EXPECT_EQ(a.LAMINAGE, ACIER_MOD::ECROUI_FROID);
+  executer("TYPEACIER 3 ACIERS2 16 SECTION 200 YOUNG 2E5 BARREAU 500\nCLASSE X ACIERFEU CHAUD\n");
+  a = acier(3);
+  EXPECT_EQ(a.SECTION, 200.0);
+  EXPECT_EQ(a.CLASSE, ACIER_MOD::CLASSE_X);
+  EXPECT_EQ(a.LAMINAGE, ACIER_MOD::LAMINE_CHAUD);
+  // Redefinition: only what is given changes; the computed area stays.
+  const std::string m = executer("TYPEACIER 2 ACIERS2 20\n");
+  EXPECT_TRUE(contient(m, "redefinition de l'acier          2")) << m;
+  a = acier(2);
+  EXPECT_EQ(a.DIAMETRE, 20.0);
+  EXPECT_NEAR(a.SECTION, 201.0619298297468, 1e-12);
+  EXPECT_EQ(texte(a.TITRE), "HA16");
+}
+
+TEST_F(Commandes, AcierRefus) {
+  struct Cas {
+    const char* lignes;
+    bool stocke;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"TYPEACIER 4 ACIERS2 12 BARREAU 500\n", false, "definition de l'acier :         4 erreur de syntaxe"},
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU -1\n", false, "definition de l'acier :         4 erreur de syntaxe"},
+      {"TYPEACIER -1 YOUNG 2E5 BARREAU 500\n", false, "numero d'acier negatif"},
+      // A repeated item: the rest of its line is skipped, what came before stays.
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 ACIERS2 10 ACIERS2 12\n", true, "erreur de syntaxe"},
+      {"TYPEACIER 4 YOUNG 2E5 BARREAU 500 CLASSE ECROUI\n", true, "erreur de syntaxe"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    VLD_ENREGISTREMENT_MOD::ENR_EFFACER("+ACIER", 4);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, k.message)) << m;
+    acier(4, k.stocke);
+  }
+  EXPECT_EQ(acier(4).DIAMETRE, 0.0);  // the last: nothing read after the bad class
+}
+
+// ---- ARMATURES -----------------------------------------------------------------------------
+
+TEST_F(Commandes, ArmatureEntrees) {
+  executer(
+      "ARMATURES 1 'poutre' TYPEACIER 3 POSITION 4 GENRE VY 0.05\n"
+      "TYPEACIER 3 POSITION 2\nLOCAL Y 0.1 Z -0.2\n"
+      "TYPEACIER 5 POSITION 0\n"
+      "TYPEACIER 6 POSITION 1 GENRE CUMULER 0.04 WZ 0.06\n"
+      "TYPEACIER 7 POSITION -2\n");
+  const auto a = armature(1);
+  EXPECT_EQ(texte(a.TITRE), "poutre");
+  ASSERT_EQ(a.NB_TYPE, 4);  // the entry of quantity 0 is left out
+  struct Attendu {
+    std::int32_t acier;
+    double quantite;
+    std::int32_t face;
+    double enrobage, y, z;
+  };
+  const Attendu att[] = {{3, 4, 56, 0.05, 0, 0}, {3, 2, 0, -1, 0.1, -0.2}, {6, 1, 59, 0.06, 0, 0}, {7, -2, 0, -1, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const auto& e = a.P_ARMA[std::size_t(i)];
+    EXPECT_EQ(e.NUM_ACIER, att[i].acier);
+    EXPECT_EQ(e.QUANTITE, att[i].quantite);
+    EXPECT_EQ(e.CODE_FACE, att[i].face);
+    EXPECT_EQ(e.ENROBAGE, att[i].enrobage);
+    EXPECT_EQ(e.COORDONNEES[0], att[i].y);
+    EXPECT_EQ(e.COORDONNEES[1], att[i].z);
+  }
+  // A redefinition replaces every entry and keeps the title.
+  const std::string m = executer("ARMATURES 1\nTYPEACIER 8 POSITION 3\n");
+  EXPECT_TRUE(contient(m, "redefinition de l'armature          1")) << m;
+  const auto b = armature(1);
+  EXPECT_EQ(texte(b.TITRE), "poutre");
+  ASSERT_EQ(b.NB_TYPE, 1);
+  EXPECT_EQ(b.P_ARMA[0].NUM_ACIER, 8);
+}
+
+TEST_F(Commandes, ArmatureRefus) {
+  std::string m = executer("ARMATURES -3 TYPEACIER 1 POSITION 2\n");
+  EXPECT_TRUE(contient(m, "numero d'armature negatif")) << m;
+  armature(3, false);
+  // POSITION twice: the rest of the line skipped, the entry kept.
+  m = executer("ARMATURES 2 TYPEACIER 1 POSITION 2 POSITION 3\nTYPEACIER 4 POSITION 5\n");
+  EXPECT_TRUE(contient(m, "definition de l'armature :         2 erreur de syntaxe")) << m;
+  const auto a = armature(2);
+  ASSERT_EQ(a.NB_TYPE, 2);
+  EXPECT_EQ(a.P_ARMA[0].QUANTITE, 2.0);
+  EXPECT_EQ(a.P_ARMA[1].NUM_ACIER, 4);
+  // A layout of a title and no entry.
+  executer("ARMATURES 9 'vide'\n");
+  EXPECT_EQ(armature(9).NB_TYPE, 0);
+}
+
+// ---- EXPOSITION ----------------------------------------------------------------------------
+
+TEST_F(Commandes, ExpositionParDefautEtGenres) {
+  executer("EXPOSITION 3\n");
+  auto e = exposition(3);
+  EXPECT_EQ(e.TYPE_EXPO, 67);
+  EXPECT_EQ(e.TEMP_CONSTANTE, 20.0);
+  EXPECT_EQ(e.PROTECTION, 0);
+  EXPECT_EQ(e.P_PRO, std::vector<double>{0.0});
+  EXPECT_EQ(e.COEF_CONVECTION, 25.0);
+  EXPECT_EQ(e.MODE_CONVECTION, 45);
+  EXPECT_EQ(e.NB_TT, 0);
+  struct Cas {
+    const char* lignes;
+    std::int32_t type;
+    double temperature, coef;
+    std::int32_t mode, protection;
+    double resistance;
+  };
+  const Cas cas[] = {
+      {"EXPOSITION 1 EXPO1\n", 610, 0, 25, 45, 0, 0},
+      {"EXPOSITION FEU 1 EXPO2 CONVECTION 40\n", 611, 0, 40, 0, 0, 0},
+      {"EXPOSITION 1 EXPO4 PROTECTION 0.05\n", 629, 0, 25, 45, 1, 0.05},
+      {"EXPOSITION 1 EXPO3\n", 612, 0, 25, 45, 0, 0},
+      {"EXPOSITION 1 TEMPERATURE 35 CONVECTION CONVLOI\n", 67, 35, 25, 45, 0, 0},
+      {"EXPOSITION 1 TEMPERATURE\n", 67, 20, 25, 45, 0, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    VLD_ENREGISTREMENT_MOD::ENR_EFFACER("+EXPO", 1);
+    executer(k.lignes);
+    e = exposition(1);
+    EXPECT_EQ(e.TYPE_EXPO, k.type);
+    EXPECT_EQ(e.TEMP_CONSTANTE, k.temperature);
+    EXPECT_EQ(e.COEF_CONVECTION, k.coef);
+    EXPECT_EQ(e.MODE_CONVECTION, k.mode);
+    EXPECT_EQ(e.PROTECTION, k.protection);
+    EXPECT_EQ(FEU_EXPOSITION_MOD::FEU_EXPO_PROTECTION_VAL(e, 1), k.resistance);
+  }
+}
+
+TEST_F(Commandes, ExpositionLoiEtDoublets) {
+  const std::string m = executer("EXPOSITION 4 DOUBLETS\n0 20\n10 500\n10 600\n30 800\n");
+  EXPECT_TRUE(contient(m, "loi temperature d'exposition (temps")) << m;
+  auto e = exposition(4);
+  EXPECT_EQ(e.TYPE_EXPO, 631);
+  ASSERT_EQ(e.NB_TT, 3);
+  EXPECT_EQ(e.TAB_TT[1].TEMPS_TT, 10.0);
+  EXPECT_EQ(e.TAB_TT[1].TEMPERATURE_TT, 500.0);
+  EXPECT_EQ(e.TAB_TT[2].TEMPERATURE_TT, 800.0);
+  // LOI is the gas law; the wall law; a single number keeps the temperature.
+  executer("EXPOSITION 5 LOI\n0 20\n5\nEXPOSITION 6 DOUBLETS2\n0 100\n60 100\n");
+  e = exposition(5);
+  EXPECT_EQ(e.TYPE_EXPO, 631);
+  ASSERT_EQ(e.NB_TT, 2);
+  EXPECT_EQ(e.TAB_TT[1].TEMPERATURE_TT, 20.0);
+  EXPECT_EQ(exposition(6).TYPE_EXPO, 632);
+  // A law without doublet is refused.
+  const std::string v = executer("EXPOSITION 7 DOUBLETS\n");
+  EXPECT_TRUE(contient(v, "sans doublet")) << v;
+  exposition(7, false);
+}
+
+TEST_F(Commandes, ExpositionListesEtRedefinitions) {
+  // Two definitions in one command (a line of numbers after the doublets
+  // would be a doublet: an item line comes between): the second does not
+  // inherit the first's doublets, each number of a list starts from an
+  // empty record.
+  executer("EXPOSITION 2 DOUBLETS\n0 20\n60 900\nCONVECTION 30\n8, 9 EXPO1\n");
+  EXPECT_EQ(exposition(2).NB_TT, 2);
+  for (int n : {8, 9}) {
+    const auto e = exposition(n);
+    EXPECT_EQ(e.TYPE_EXPO, 610) << n;
+    EXPECT_EQ(e.NB_TT, 0) << n;
+  }
+  // Redefinition: kind, doublets and convection stay; the protection is set.
+  std::string m = executer("EXPOSITION 2 PROTECTION 0.05\n");
+  EXPECT_TRUE(contient(m, "redefinition de l'exposition au feu :         2")) << m;
+  auto e = exposition(2);
+  EXPECT_EQ(e.TYPE_EXPO, 631);
+  EXPECT_EQ(e.NB_TT, 2);
+  EXPECT_EQ(e.PROTECTION, 1);
+  EXPECT_EQ(e.P_PRO, std::vector<double>{0.05});
+  EXPECT_EQ(e.MODE_CONVECTION, 0);
+  EXPECT_EQ(e.COEF_CONVECTION, 30.0);
+  // TOUT: every stored exposure, one warning each.
+  executer("EXPOSITION 8 CONVECTION 40\n");
+  m = executer("EXPOSITION TOUT CONVECTION CONVLOI\n");
+  for (int n : {2, 8, 9}) {
+    EXPECT_TRUE(contient(m, "redefinition de l'exposition au feu :         " + std::to_string(n))) << m;
+    EXPECT_EQ(exposition(n).MODE_CONVECTION, 45) << n;
+    EXPECT_EQ(exposition(n).COEF_CONVECTION, 25.0) << n;
+  }
+  EXPECT_EQ(exposition(2).NB_TT, 2);
+  // New doublets typed for a stored law replace its law.
+  executer("EXPOSITION 2\nDOUBLETS\n0 30\n90 1000\n120 1100\n");
+  EXPECT_EQ(exposition(2).NB_TT, 3);
+}
+
+TEST_F(Commandes, ExpositionRefus) {
+  std::string m = executer("EXPOSITION 0 EXPO1\n");
+  EXPECT_TRUE(contient(m, "numero d'exposition au feu nul ou negatif")) << m;
+  m = executer("EXPOSITION 3 EXPO1 EXPO1 4\n");
+  EXPECT_TRUE(contient(m, "exposition au feu erreur de syntaxe")) << m;
+  exposition(3, false);
+}
+
+// ---- SECTION -------------------------------------------------------------------------------
+
+TEST_F(Commandes, SectionDalleEtRectangle) {
+  executer("SECTION 1 'dalle'\nDALLE HAUTEUR 0.2 LARG 1 MATERIAU 2 MAILLE 0.01\nEXPOSITION INFERIEURE 1 CUMULER 2\n");
+  auto s = section(1);
+  EXPECT_EQ(texte(s.TITRE), "dalle");
+  EXPECT_EQ(s.TYPE_SECTION, 302);
+  EXPECT_EQ(s.EPAISSEUR, 0.2);
+  EXPECT_EQ(s.LARGEUR, 1.0);
+  EXPECT_EQ(s.NUM_MATERIAU, 2);
+  EXPECT_EQ(s.PAS_MAILLAGE, 0.01);
+  EXPECT_EQ(s.NUM_EXPOSITION, (std::vector<std::int32_t>{1, 2, 0, 0}));
+  // WY and VY on a slab: the lower and upper faces; the last given wins.
+  executer("SECTION 2\nDALLE HAUTEUR 0.2\nEXPOSITION INFERIEURE 1 VY 4\nEXPOSITION WY 3\n");
+  EXPECT_EQ(section(2).NUM_EXPOSITION, (std::vector<std::int32_t>{3, 4, 0, 0}));
+  executer("SECTION 5 'poutre'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 2 MAILLE 0.02\n"
+           "EXPOSITION WY 1 VY 1 WZ 1 VZ 0\n");
+  s = section(5);
+  EXPECT_EQ(s.TYPE_SECTION, 637);
+  EXPECT_EQ(s.NUM_EXPOSITION, (std::vector<std::int32_t>{1, 1, 1, 0}));
+  // Redefined with another title: the stored one stays, the values are the
+  // defaults, the stored mesh and angle are forgotten.
+  s.NUM_MAILLAGE = 5;
+  s.PARAM_RESERVE = 0.3;
+  int ier = 0;
+  SEC_SECTION_MOD::SEC_ECRIRE_EN_BD(s, 5, ier);
+  const std::string m = executer("SECTION 5 'autre'\nRECTANGLE HAUTEUR 0.8\n");
+  EXPECT_TRUE(contient(m, "redefinition de la section :         5")) << m;
+  s = section(5);
+  EXPECT_EQ(texte(s.TITRE), "poutre");
+  EXPECT_EQ(s.EPAISSEUR, 0.8);
+  EXPECT_EQ(s.LARGEUR, 0.3);
+  EXPECT_EQ(s.PAS_MAILLAGE, 0.02);
+  EXPECT_EQ(s.NUM_EXPOSITION, (std::vector<std::int32_t>{1, 1, 1, 0}));
+  EXPECT_EQ(s.NUM_MAILLAGE, 0);
+  EXPECT_EQ(s.PARAM_RESERVE, 0.0);
+}
+
+TEST_F(Commandes, SectionPerimetre) {
+  executer("SECTION 7\nPERIMETRE MATERIAU 3 MAILLE 0.05\nY 0 Z 0 EXPOSITION 4\nY 1 Z 0 EXPOSITION 0\n"
+           "Y 1 Z 1 EXPOSITION 4\nZ 1 EXPOSITION 7\nFEU 1\n");
+  const auto s = section(7);
+  EXPECT_EQ(s.TYPE_SECTION, 638);
+  EXPECT_EQ(s.NUM_MATERIAU, 3);
+  EXPECT_EQ(s.NUM_EXPOSITION, (std::vector<std::int32_t>{4, 0, 7}));
+  EXPECT_EQ(s.POINT_COORD, (std::vector<double>{0, 0, 1, 1, 0, 2, 1, 1, 1, 0, 1, 3}));
+  feu(1);  // the command after the points is read as a command
+}
+
+TEST_F(Commandes, SectionRefus) {
+  struct Cas {
+    const char* lignes;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"SECTION 0\nDALLE HAUTEUR 0.2\n", "numero de section negatif"},
+      {"SECTION 4 12\nDALLE HAUTEUR 0.2\n", "erreur de syntaxe ou de valeur"},
+      {"SECTION 4\nDALLE\n", "epaisseur ou largeur inferieure au pas du maillage"},
+      {"SECTION 4\nRECTANGLE HAUTEUR 0.5 LARG 0.3 MAILLE 0\n", "pas du maillage nul ou negatif"},
+      {"SECTION 4\nRECTANGLE HAUTEUR 0.5 LARG 0.005\n", "epaisseur ou largeur inferieure au pas du maillage"},
+      {"SECTION 4\nPERIMETRE\nY 0 Z 0\nY 1 Z 0\nY 0 Z 0\n", "moins de trois points distincts"},
+      {"SECTION 4\nPERIMETRE\nY 0 Z 0\nY 1 Z 0\nY 2 Z 0\n", "aire nulle"},
+      {"SECTION 4\nPERIMETRE\nY 0 Z 0\nY 2 Z 2\nY 2 Z 0\nY 0 Z 1\n", "qui se recoupe"},
+      {"SECTION 4\nPERIMETRE\nY 0 Z 0\nY 2 Z 0\nY 2 Z 1\nY 3 Z 0\n", "qui se recoupe"},
+      {"SECTION 4\nPERIMETRE MAILLE -1\nY 0 Z 0\nY 1 Z 0\nY 0 Z 1\n", "pas du maillage nul ou negatif"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lignes);
+    const std::string m = executer(k.lignes);
+    EXPECT_TRUE(contient(m, k.message)) << m;
+    section(4, false);
+  }
+}
+
+TEST_F(Commandes, SectionPerimetreLimite) {
+  std::string lignes = "SECTION 8\nPERIMETRE\n";
+  // 1000 points on a circle are taken; one more refuses the section.
+  for (int k = 0; k < 1000; ++k) {
+    const double a = 2 * M_PI * k / 1000;
+    lignes += "Y " + std::to_string(std::cos(a)) + " Z " + std::to_string(std::sin(a)) + "\n";
+  }
+  EXPECT_EQ(executer(lignes), "");
+  EXPECT_EQ(SEC_SECTION_MOD::SEC_NB_POINTS(section(8)), 1000);
+  lignes.replace(lignes.find("SECTION 8"), 9, "SECTION 9");
+  lignes += "Y 1 Z 0.001\n";
+  const std::string m = executer(lignes);
+  EXPECT_TRUE(contient(m, "plus de 1000 points de perimetre")) << m;
+  section(9, false);
+}
+
+}  // namespace
