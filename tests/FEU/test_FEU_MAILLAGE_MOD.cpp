@@ -1,0 +1,375 @@
+// The cell mesh of fire sections: the regular grid of a rectangle and the
+// layers of a slab against their numbering worked by hand, the section
+// constants of the cells against b h^3 / 12, the record word by word and
+// read back, the growth of the arrays, and the queries (a rebar's hottest
+// reachable cell, a cell's position, the compressed part of a cell under a
+// strain plane, the neutral fibre).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "../BD/BaseTest.hpp"
+#include "FEU/FEU_MAILLAGE_MOD.hpp"
+
+using namespace FEU_MAILLAGE_MOD;
+
+namespace {
+
+std::array<char, 256> message;
+
+Maillage NOUVEAU() {
+  Maillage m;
+  int ier = -1;
+  FEU_MAILLAGE(m, ier, message);
+  EXPECT_EQ(ier, 0);
+  return m;
+}
+
+// A mesh made by one of the generators.
+using Generateur = void (*)(FEU_MAILLAGE_TYPE&, double, double, double, int&, std::span<char>);
+Maillage GENERER(Generateur generer, double T, double W, double h) {
+  Maillage m = NOUVEAU();
+  int ier = -1;
+  generer(*m, T, W, h, ier, message);
+  EXPECT_EQ(ier, 0);
+  return m;
+}
+Maillage RECTANGLE(double T, double W, double h) { return GENERER(FEU_MAILLAGE_POUTRE3D, T, W, h); }
+Maillage DALLE(double T, double W, double h) { return GENERER(FEU_MAILLAGE_DALLE2D, T, W, h); }
+
+std::vector<std::int32_t> COTES(const FEU_MAILLAGE_TYPE& m, std::int32_t f) {
+  return {m.cote(1, f), m.cote(2, f), m.cote(3, f)};
+}
+std::vector<std::int32_t> LISTE(const FEU_MAILLAGE_TYPE& m, std::int32_t c) {
+  std::vector<std::int32_t> v;
+  for (int k = 1; k <= m.NBFACETS[std::size_t(c - 1)]; ++k) v.push_back(m.facette(k, c));
+  return v;
+}
+
+// With the signs applied, each cell's facets close a counter-clockwise loop
+// (the shoelace area of the loop equals the cell's area) and every facet is
+// positive in the cell to its left.
+void BOUCLES_FERMEES(const FEU_MAILLAGE_TYPE& m) {
+  for (std::int32_t c = 1; c <= m.NBMAILLES; ++c) {
+    double aire = 0;
+    for (int k = 1; k <= m.NBFACETS[std::size_t(c - 1)]; ++k) {
+      const std::int32_t f = m.facette(k, c);
+      const std::int32_t a = m.extremite(f > 0 ? 1 : 2, std::abs(f)), b = m.extremite(f > 0 ? 2 : 1, std::abs(f));
+      aire += (m.sommet(1, a) * m.sommet(2, b) - m.sommet(1, b) * m.sommet(2, a)) / 2;
+    }
+    EXPECT_NEAR(aire, m.geom(1, c), 1e-12) << "cell " << c;
+  }
+}
+
+}  // namespace
+
+// Two by two cells: the numbering of cells, level and column facets and grid
+// points, the exposure of each face.
+TEST(MaillageRectangle, DeuxParDeuxCellules) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  ASSERT_EQ(m->NBMAILLES, 4);
+  EXPECT_EQ(m->NBPOINTS, 4);
+  EXPECT_EQ(m->NBFACETSTOTAL, 12);
+  EXPECT_EQ(m->NBPTCOORD, 9);
+  const std::vector<std::vector<std::int32_t>> cotes{{1, 3, 0}, {2, 3, 0}, {3, 0, 1}, {4, 0, 2}, {0, 4, 3}, {0, 4, 4},
+                                                     {0, 1, 1}, {1, 0, 2}, {2, 2, 0}, {0, 1, 3}, {3, 0, 4}, {4, 2, 0}};
+  for (std::int32_t f = 1; f <= 12; ++f) EXPECT_EQ(COTES(*m, f), cotes[std::size_t(f - 1)]) << "facet " << f;
+  EXPECT_EQ(LISTE(*m, 1), (std::vector<std::int32_t>{1, 8, -3, -7}));
+  EXPECT_EQ(LISTE(*m, 2), (std::vector<std::int32_t>{2, 9, -4, -8}));
+  EXPECT_EQ(LISTE(*m, 3), (std::vector<std::int32_t>{3, 11, -5, -10}));
+  EXPECT_EQ(LISTE(*m, 4), (std::vector<std::int32_t>{4, 12, -6, -11}));
+  // Grid points row by row from (-0.1, -0.1).
+  for (std::int32_t p = 1; p <= 9; ++p) {
+    EXPECT_NEAR(m->sommet(1, p), -0.1 + 0.1 * ((p - 1) % 3), 1e-15) << p;
+    EXPECT_NEAR(m->sommet(2, p), -0.1 + 0.1 * ((p - 1) / 3), 1e-15) << p;
+  }
+  EXPECT_NEAR(m->point(1, 4), 0.05, 1e-15);
+  EXPECT_NEAR(m->point(2, 4), 0.05, 1e-15);
+  BOUCLES_FERMEES(*m);
+}
+
+TEST(MaillageRectangle, UneCellule) {
+  const Maillage m = RECTANGLE(0.3, 0.3, 0.3);
+  ASSERT_EQ(m->NBMAILLES, 1);
+  EXPECT_EQ(COTES(*m, 1), (std::vector<std::int32_t>{1, 3, 0}));
+  EXPECT_EQ(COTES(*m, 2), (std::vector<std::int32_t>{0, 4, 1}));
+  EXPECT_EQ(COTES(*m, 3), (std::vector<std::int32_t>{0, 1, 1}));
+  EXPECT_EQ(COTES(*m, 4), (std::vector<std::int32_t>{1, 2, 0}));
+  EXPECT_EQ(LISTE(*m, 1), (std::vector<std::int32_t>{1, 4, -2, -3}));
+  const std::vector<std::array<std::int32_t, 2>> ext{{1, 2}, {3, 4}, {1, 3}, {2, 4}};
+  for (std::int32_t f = 1; f <= 4; ++f) {
+    EXPECT_EQ(m->extremite(1, f), ext[std::size_t(f - 1)][0]);
+    EXPECT_EQ(m->extremite(2, f), ext[std::size_t(f - 1)][1]);
+  }
+}
+
+// Truncated quotients, and the section constants: W T, T W^3 / 12, W T^3 / 12.
+TEST(MaillageRectangle, DivisionEtConstantes) {
+  struct Cas {
+    double T, W, h;
+    std::int32_t ny, nz;
+  };
+  for (const Cas& k : {Cas{0.5, 0.3, 0.1, 2, 5}, Cas{0.4, 0.6, 0.1, 5, 4}, Cas{0.5, 0.3, 0.04, 7, 12}}) {
+    SCOPED_TRACE(k.W);
+    const Maillage m = RECTANGLE(k.T, k.W, k.h);
+    EXPECT_EQ(m->NBMAILLES, k.ny * k.nz);
+    EXPECT_EQ(m->NBFACETSTOTAL, k.ny * (k.nz + 1) + k.nz * (k.ny + 1));
+    EXPECT_EQ(m->NBPTCOORD, (k.ny + 1) * (k.nz + 1));
+    EXPECT_NEAR(m->FACET_S_ENCHANGE[0], k.W / k.ny, 1e-15);
+    std::array<double, 6> s{};
+    for (std::int32_t c = 1; c <= m->NBMAILLES; ++c)
+      for (int r = 1; r <= 6; ++r) s[std::size_t(r - 1)] += m->geom(r, c);
+    EXPECT_NEAR(s[0], k.W * k.T, 1e-14);
+    EXPECT_NEAR(s[1], 0, 1e-14);
+    EXPECT_NEAR(s[2], 0, 1e-14);
+    EXPECT_NEAR(s[3], k.T * std::pow(k.W, 3) / 12, 1e-15);
+    EXPECT_NEAR(s[4], k.W * std::pow(k.T, 3) / 12, 1e-15);
+    EXPECT_NEAR(s[5], 0, 1e-15);
+    EXPECT_NEAR(m->CDG[0], 0, 1e-14);
+    EXPECT_NEAR(m->CDG[1], 0, 1e-14);
+    BOUCLES_FERMEES(*m);
+  }
+}
+
+// Two layers: the grid points, the facets' sides and extremities, the lists.
+TEST(MaillageDalle, DeuxCouches) {
+  const Maillage m = DALLE(0.2, 1.0, 0.1);
+  ASSERT_EQ(m->NBMAILLES, 2);
+  EXPECT_EQ(m->NBFACETSTOTAL, 7);
+  EXPECT_EQ(m->NBPTCOORD, 6);
+  const std::vector<std::array<double, 2>> pts{{-0.1, -0.5}, {-0.1, 0.5}, {0, -0.5}, {0, 0.5}, {0.1, -0.5}, {0.1, 0.5}};
+  for (std::int32_t p = 1; p <= 6; ++p) {
+    EXPECT_NEAR(m->sommet(1, p), pts[std::size_t(p - 1)][0], 1e-15) << p;
+    EXPECT_NEAR(m->sommet(2, p), pts[std::size_t(p - 1)][1], 1e-15) << p;
+  }
+  const std::vector<std::vector<std::int32_t>> cotes{{1, 1, 0}, {1, -1, 0}, {1, -1, 0}, {2, 0, 1},
+                                                     {2, -1, 0}, {2, -1, 0}, {0, 2, 2}};
+  const std::vector<std::array<std::int32_t, 2>> ext{{1, 2}, {2, 4}, {3, 1}, {3, 4}, {4, 6}, {5, 3}, {5, 6}};
+  for (std::int32_t f = 1; f <= 7; ++f) {
+    EXPECT_EQ(COTES(*m, f), cotes[std::size_t(f - 1)]) << f;
+    EXPECT_EQ(m->extremite(1, f), ext[std::size_t(f - 1)][0]) << f;
+    EXPECT_EQ(m->extremite(2, f), ext[std::size_t(f - 1)][1]) << f;
+  }
+  EXPECT_EQ(LISTE(*m, 1), (std::vector<std::int32_t>{-1, -2, 4, -3}));
+  EXPECT_EQ(LISTE(*m, 2), (std::vector<std::int32_t>{-4, -5, 7, -6}));
+  BOUCLES_FERMEES(*m);
+}
+
+// Four layers of 0.05 m: each of area 0.05 and with int z^2 = W^3 dt / 12.
+TEST(MaillageDalle, CouchesEtConstantes) {
+  const Maillage m = DALLE(0.2, 1.0, 0.05);
+  ASSERT_EQ(m->NBMAILLES, 4);
+  EXPECT_EQ(m->NBFACETSTOTAL, 13);
+  EXPECT_EQ(m->NBPTCOORD, 10);
+  double iy = 0;
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    EXPECT_NEAR(m->geom(1, c), 0.05, 1e-15);
+    EXPECT_NEAR(m->geom(5, c), 0.05 / 12, 1e-15);
+    EXPECT_EQ(m->geom(3, c), 0.0);
+    iy += m->geom(4, c);
+  }
+  EXPECT_NEAR(iy, 1.0 * std::pow(0.2, 3) / 12, 1e-15);
+  // 0.3 / 0.1 is just below 3: two layers of 0.15.
+  EXPECT_EQ(DALLE(0.3, 1.0, 0.1)->NBMAILLES, 2);
+  const Maillage une = DALLE(0.1, 1.0, 0.1);
+  EXPECT_EQ(COTES(*une, 1), (std::vector<std::int32_t>{1, 1, 0}));
+  EXPECT_EQ(COTES(*une, 4), (std::vector<std::int32_t>{0, 2, 1}));
+}
+
+// Growth: unchanged up to the capacity, doubled past it, exact beyond twice.
+TEST(MaillageCroissance, CapacitesDoubleesOuExactes) {
+  Maillage m = NOUVEAU();
+  EXPECT_EQ(m->capacite_mailles(), 42);
+  EXPECT_EQ(m->capacite_facettes(), 2);
+  EXPECT_EQ(m->capacite_sommets(), 0);
+  EXPECT_EQ(m->NB_SLOTS, 2);
+  int ier = -1;
+  for (std::int32_t c = 1; c <= 42; ++c) m->IDPOINT[std::size_t(c - 1)] = c, m->geom(6, c) = c;
+  LOC_EXTENDMAILLES(*m, 42, ier, message);
+  EXPECT_EQ(m->capacite_mailles(), 42);
+  LOC_EXTENDMAILLES(*m, 43, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(m->capacite_mailles(), 84);
+  EXPECT_EQ(m->GEOMPROP.size(), 6u * 84);
+  EXPECT_EQ(m->IDPOINT[41], 42);
+  EXPECT_EQ(m->geom(6, 42), 42.0);
+  LOC_EXTENDMAILLES(*m, 200, ier, message);
+  EXPECT_EQ(m->capacite_mailles(), 200);
+  EXPECT_EQ(m->geom(6, 42), 42.0);
+  LOC_EXTENDPT(*m, 7, ier, message);
+  EXPECT_EQ(m->capacite_sommets(), 7);
+  // Slots: 2 -> 3 gives 4, 4 stays, 7 gives 7; every old slot kept.
+  m->facette(1, 5) = 11, m->facette(2, 5) = 12;
+  LOC_EXTENDMAILLESFACET(*m, 3, ier, message);
+  EXPECT_EQ(m->NB_SLOTS, 4);
+  LOC_EXTENDMAILLESFACET(*m, 4, ier, message);
+  EXPECT_EQ(m->NB_SLOTS, 4);
+  LOC_EXTENDMAILLESFACET(*m, 7, ier, message);
+  EXPECT_EQ(m->NB_SLOTS, 8);
+  EXPECT_EQ(m->facette(1, 5), 11);
+  EXPECT_EQ(m->facette(2, 5), 12);
+  EXPECT_EQ(m->FACETSID.size(), 8u * 200);
+  // Constructing again over a mesh gives the initial capacities back.
+  FEU_MAILLAGE(m, ier, message);
+  EXPECT_EQ(m->capacite_mailles(), 42);
+  EXPECT_EQ(m->NB_SLOTS, 2);
+}
+
+class EnregistrementMaillage : public qor_test_bd::BaseTest {};
+
+// The stored words of a one-cell rectangle, then a round trip of a larger
+// mesh whose cell count grows the capacity of the mesh read into.
+TEST_F(EnregistrementMaillage, MotAMotEtRelu) {
+  Maillage m = RECTANGLE(0.3, 0.3, 0.3);
+  int ier = -1;
+  const auto mots = qor_test_bd::MOTS_ECRITS([&] { FEU_MAILLAGE_ECRIRE_EN_BD(*m, 5, ier); });
+  ASSERT_EQ(ier, 0);
+  {
+    qor_test_bd::LectureBrute r("+FEU_MAILLAGE", 5);
+    EXPECT_EQ(r.I(), 1);
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{0, 0}));
+    EXPECT_EQ(r.I(), 1);
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 1, 4}));
+    const auto g = r.Ds(6);
+    EXPECT_NEAR(g[0], 0.09, 1e-15);
+    EXPECT_NEAR(g[3], 0.3 * std::pow(0.3, 3) / 12, 1e-15);
+    EXPECT_EQ(r.I(), 4);  // slots
+    EXPECT_EQ(r.Is(4), (std::vector<std::int32_t>{1, 4, -2, -3}));
+    EXPECT_EQ(r.I(), 4);
+    EXPECT_EQ(r.Ds(4), (std::vector<double>{0.3, 0.3, 0.3, 0.3}));
+    EXPECT_EQ(r.Is(3), (std::vector<std::int32_t>{1, 3, 0}));
+    r.Is(9);
+    r.Ds(12);
+    EXPECT_EQ(r.Is(2), (std::vector<std::int32_t>{1, 2}));
+    r.Is(6);
+    EXPECT_EQ(r.I(), 4);
+    EXPECT_EQ(r.Ds(2), (std::vector<double>{-0.15, -0.15}));
+    r.Ds(6);
+    const auto cdg = r.Ds(2);
+    EXPECT_NEAR(cdg[0], 0, 1e-15);
+    EXPECT_EQ(r.mots(), mots);
+  }
+  const Maillage grand = RECTANGLE(0.5, 0.3, 0.04);  // 84 cells
+  FEU_MAILLAGE_ECRIRE_EN_BD(*grand, 6, ier);
+  ASSERT_EQ(ier, 0);
+  Maillage lu = NOUVEAU();
+  bool existe = false;
+  FEU_MAILLAGE_LIRE_EN_BD(*lu, 6, existe, ier, message);
+  ASSERT_EQ(ier, 0);
+  ASSERT_TRUE(existe);
+  EXPECT_EQ(lu->NBMAILLES, 84);
+  EXPECT_EQ(lu->capacite_mailles(), 84);
+  EXPECT_EQ(lu->NB_SLOTS, 4);
+  for (std::int32_t c = 1; c <= 84; ++c) {
+    EXPECT_EQ(LISTE(*lu, c), LISTE(*grand, c));
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(lu->geom(r, c), grand->geom(r, c));
+  }
+  for (std::int32_t f = 1; f <= grand->NBFACETSTOTAL; ++f) EXPECT_EQ(COTES(*lu, f), COTES(*grand, f));
+  EXPECT_EQ(lu->PTCOORD.size() / 2, std::size_t(lu->NBPTCOORD));
+  BOUCLES_FERMEES(*lu);
+  // A key without record: no error, the mesh left empty.
+  Maillage vide = NOUVEAU();
+  FEU_MAILLAGE_LIRE_EN_BD(*vide, 9, existe, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_FALSE(existe);
+  EXPECT_EQ(vide->NBMAILLES, 0);
+  // An empty mesh round-trips with its counts of 0.
+  FEU_MAILLAGE_ECRIRE_EN_BD(*vide, 10, ier);
+  FEU_MAILLAGE_LIRE_EN_BD(*vide, 10, existe, ier, message);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(vide->capacite_mailles(), 42);
+}
+
+// A damaged count is refused before anything is sized from it.
+TEST_F(EnregistrementMaillage, CompteEndommageRefuse) {
+  qor_test_bd::ECRIRE_MOTS("+FEU_MAILLAGE", 3, {qor_test_bd::COMPTE_ENORME});
+  Maillage m = NOUVEAU();
+  bool existe = false;
+  int ier = -1;
+  FEU_MAILLAGE_LIRE_EN_BD(*m, 3, existe, ier, message);
+  EXPECT_EQ(ier, FM_BD);
+  EXPECT_EQ(m->capacite_points(), 42);
+}
+
+// The hottest cell a bar may reach, on the 2 x 2 grid of 0.2 m (cells 1..4
+// at 100, 200, 300, 400 degrees).
+TEST(RequetesMaillage, TemperatureLocaleDesBarres) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  const std::vector<double> t{100, 200, 300, 400};
+  struct Cas {
+    double y, z, d, attendu;
+  };
+  const double moins_infini = -std::numeric_limits<double>::infinity();
+  for (const Cas& k : {Cas{-0.05, -0.05, 0.02, 100},  // inside cell 1, far from its sides
+                       Cas{-0.005, -0.05, 0.02, 200},  // within a radius of the side of cell 2
+                       Cas{-0.005, -0.005, 0.02, 400},  // near the middle vertex: every cell
+                       Cas{0.0, -0.05, 0.02, 200},  // on the side line: both cells
+                       Cas{0.5, 0.5, 0.02, moins_infini}}) {  // outside the section
+    double r = 0;
+    FEU_MAILLAGE_GETMAXLOCAL(*m, std::vector<double>{k.y, k.z}, std::vector<double>{k.d}, t, std::span(&r, 1));
+    EXPECT_EQ(r, k.attendu) << k.y << " " << k.z;
+  }
+  double r = 7;
+  FEU_MAILLAGE_GETMAXLOCAL(*m, {}, {}, t, std::span(&r, 0));
+  EXPECT_EQ(r, 7);
+}
+
+TEST(RequetesMaillage, PositionDUneCellule) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  double y = 0, z = 0;
+  int ier = -1;
+  FEU_MAILLAGE_GETPOSMAILLE(*m, 4, y, z, ier, message);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(y, 0.05, 1e-15);
+  EXPECT_NEAR(z, 0.05, 1e-15);
+  FEU_MAILLAGE_GETPOSMAILLE(*m, 5, y, z, ier, message);
+  EXPECT_EQ(ier, FM_INDEX);
+  const std::string texte(message.data(), 80);
+  EXPECT_EQ(texte, "FEU_maillage_getPosMaille : index invalide : pas assez de fibre dans le maillage");
+  EXPECT_EQ(message[80], ' ');
+}
+
+// A square cell of side 1: the compressed part and its mean strain.
+TEST(RequetesMaillage, FractionComprimee) {
+  const Maillage m = RECTANGLE(1.0, 1.0, 1.0);
+  struct Cas {
+    double e0, gy, gz, fraction, moyenne;
+  };
+  for (const Cas& k : {Cas{0, 1, 0, 0.5, 0.25},  // cut along its middle: the mean of y over y >= 0
+                       Cas{0, 0, -1, 0.5, 0.25},  // the same across z, the other way
+                       Cas{1, 1, 0, 1.0, 1.0},  // compressed everywhere
+                       Cas{-1, 1, 0, 0.0, -1.0},  // in tension everywhere
+                       Cas{0, 0, 0, 1.0, 0.0},  // no strain: compressed
+                       Cas{0.25, 1, 0, 0.75, 0.375},  // cut at y = -0.25: mean over [-0.25, 0.5] of 0.25 + y
+                       Cas{0, 1, 1, 0.5, 1.0 / 3.0}}) {  // cut along a diagonal: triangle mean (0 + 1 + 0) / 3
+    double f = -1, e = -1;
+    int ier = -1;
+    FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(*m, 1, k.e0, k.gy, k.gz, f, e, ier, message);
+    EXPECT_EQ(ier, 0);
+    EXPECT_NEAR(f, k.fraction, 1e-14) << k.e0 << " " << k.gy << " " << k.gz;
+    EXPECT_NEAR(e, k.moyenne, 1e-14) << k.e0 << " " << k.gy << " " << k.gz;
+  }
+}
+
+// The neutral fibre: the area centroid with one modulus or equal moduli,
+// moved towards the stiffer cells.
+TEST(RequetesMaillage, FibreNeutre) {
+  const Maillage m = RECTANGLE(0.2, 0.2, 0.1);
+  double p[2] = {9, 9};
+  int ier = -1;
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{1.0}, p, ier, message);
+  EXPECT_NEAR(p[0], 0, 1e-15);
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{3, 3, 3, 3}, p, ier, message);
+  EXPECT_NEAR(p[0], 0, 1e-15);
+  EXPECT_NEAR(p[1], 0, 1e-15);
+  // Cells 2 and 4 (y > 0) twice as stiff: y = (2 0.05 2 - 0.05 2) 0.01 / (6 0.01) = 0.05 / 3.
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{1, 2, 1, 2}, p, ier, message);
+  EXPECT_NEAR(p[0], 0.05 / 3, 1e-15);
+  EXPECT_NEAR(p[1], 0, 1e-15);
+  FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{0, 0, 0, 0}, p, ier, message);
+  EXPECT_NEAR(p[0], 0, 1e-15);
+}
