@@ -27,14 +27,24 @@
 // FACET_S_ENCHANGE, FACET_MAILLE(3, .), FACET_L_ECHANGE(3, .),
 // FACET_EXTREMITE(2, .), NBPTCOORD, PTCOORD(2, NBPTCOORD), CDG (y, z).
 //
-// Statuses (MaillageStatut): 0 done; 1 a cell number beyond the mesh; 2 the
-// database engine failed; 3 the memory ran short (the message says so). The
-// message arguments are the caller's fixed-length texts, blank-padded.
+// The Voronoi diagram of a polygon section's sites comes from Qhull's
+// qvoronoi, run without a shell on the exchange files voronoisectionin.txt
+// (the sites) and voronoisectionout.txt (its regions "o" and ridges "Fv") of
+// the working directory: the program named in qor.par, else the one beside
+// the program (ressources/qhull-2020.2/bin), else the one on PATH.
+//
+// Statuses (MaillageStatut): 0 done; 1 a cell number beyond the mesh, or an
+// output that is not a Voronoi diagram; 2 the database engine failed; 3 the
+// memory ran short (the message says so); 200 no qvoronoi program; a file
+// that cannot be opened gives its errno, a qvoronoi that fails its exit
+// status. The message arguments are the caller's fixed-length texts,
+// blank-padded.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace FEU_MAILLAGE_MOD {
@@ -44,6 +54,7 @@ enum MaillageStatut : int {
   FM_INDEX = 1,    // a cell number beyond the mesh
   FM_BD = 2,       // the database engine failed (or refused a damaged record)
   FM_MEMOIRE = 3,  // an array could not be allocated
+  FM_SANS_VORONOI = 200,  // no qvoronoi program to run
 };
 
 // Capacities of a new mesh.
@@ -141,6 +152,26 @@ void FEU_MAILLAGE_GETFRACTIONCOMPRIMEE(const FEU_MAILLAGE_TYPE& MAILLAGE, std::i
 void FEU_MAILLAGE_GET_NEUTRALFIBER(const FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> YOUNGX,
                                    double (&position)[2], int& ier, std::span<char> message);
 void FEU_MAILLAGE_GET_CDG(const FEU_MAILLAGE_TYPE& MAILLAGE, double (&cdg)[2]);
+
+// ---- the Voronoi exchange ------------------------------------------------------------------
+
+// What one exchange reads back, numbered as qvoronoi numbers them (from 0).
+struct EchangeVoronoi {
+  std::int32_t nv = 0;                      // Voronoi vertices; vertex 0 is at infinity
+  std::vector<double> SUMMITSVORONOI;       // 2 x nv: column j + 1 holds vertex j
+  std::vector<std::int32_t> SUMMITSVINDEX;  // nv zeros, for the mesh numbers of the vertices
+  std::int32_t maxn = 0;                    // the largest vertex count of a region
+  std::vector<std::int32_t> CELLS;          // (maxn + 2) x N: -1, n, the n vertices, -1 beyond
+  std::int32_t R = 0;                       // ridges
+  std::vector<std::int32_t> EDGES;          // 5 x R: site, site, vertex, vertex, 0
+};
+
+// The qvoronoi program to run, "" when there is none.
+std::string LOC_PROGRAMME_QVORONOI();
+// The Voronoi diagram of the first N sites (2 x N, y then z) through the
+// exchange files; `programme` "" for LOC_PROGRAMME_QVORONOI().
+void LOC_ECHANGE_VORONOI(std::span<const double> POINTSTOVORONOI, std::int32_t N, EchangeVoronoi& v, int& ier,
+                         std::span<char> message, const std::string& programme = {});
 
 // ---- generators ---------------------------------------------------------------------------
 

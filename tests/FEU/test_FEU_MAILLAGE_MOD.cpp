@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -372,4 +375,118 @@ TEST(RequetesMaillage, FibreNeutre) {
   EXPECT_NEAR(p[1], 0, 1e-15);
   FEU_MAILLAGE_GET_NEUTRALFIBER(*m, std::vector<double>{0, 0, 0, 0}, p, ier, message);
   EXPECT_NEAR(p[0], 0, 1e-15);
+}
+
+// ---- the Voronoi exchange ---------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> LIGNES(const char* fichier) {
+  std::ifstream f(fichier);
+  std::vector<std::string> v;
+  for (std::string l; std::getline(f, l);) v.push_back(l);
+  return v;
+}
+
+// A stand-in for qvoronoi: writes `sortie` to the file after TO, exits with `code`.
+std::string FAUX_QVORONOI(const std::string& sortie, int code = 0) {
+  const std::string chemin = (std::filesystem::current_path() / "faux_qvoronoi").string();
+  std::ofstream f(chemin);
+  f << "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = TO ] && out=\"$2\"; shift; done\n"
+    << "cat > \"$out\" <<'FIN'\n" << sortie << "FIN\nexit " << code << "\n";
+  f.close();
+  std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
+  return chemin;
+}
+
+}  // namespace
+
+class EchangeVoronoiTest : public qor_test_bd::BaseTest {};
+
+// The sites file: the dimension, the count on six digits, y in F15.8 and z
+// in E15.8; no program: 200, and no output read.
+TEST_F(EchangeVoronoiTest, FichierDesSitesEtProgrammeAbsent) {
+  std::vector<double> sites(24, 0.0);
+  sites[0] = 0.125, sites[1] = 0.25, sites[2] = -0.125, sites[3] = -0.25;
+  EchangeVoronoi v;
+  int ier = -1;
+  message.fill('x');
+  LOC_ECHANGE_VORONOI(sites, 12, v, ier, message, "/rien/qvoronoi");
+  EXPECT_EQ(ier, FM_SANS_VORONOI);
+  EXPECT_EQ(message[0], 'x');  // unchanged
+  const auto l = LIGNES("voronoisectionin.txt");
+  ASSERT_EQ(l.size(), 14u);
+  EXPECT_EQ(l[0], "2 voronoisection");
+  EXPECT_EQ(l[1], "000012");
+  EXPECT_EQ(l[2], "     0.12500000  0.25000000E+00");
+  EXPECT_EQ(l[3], "    -0.12500000 -0.25000000E+00");
+  EXPECT_EQ(l[4], "     0.00000000  0.00000000E+00");
+  EXPECT_FALSE(std::filesystem::exists("voronoisectionout.txt"));
+}
+
+// The output as read: vertex 0 kept, region and ridge lines into their
+// tables, the region lines of the sites written whatever the count says.
+TEST_F(EchangeVoronoiTest, LectureDesRegionsEtDesAretes) {
+  const std::string sortie =
+      "2\n9 7 1\n-10.101 -10.101\n1 0\n2 0\n3 0\n4 0\n5 0\n6 0\n7 0\n8 0\n"
+      "5 0 7 3 4 12\n3 1 2 3\n"
+      "2\n4 2 17 3 8\n4 0 1 1 2\n";
+  // Vertex 12 is beyond the 9 announced: refused as no diagram.
+  EchangeVoronoi v;
+  int ier = -1;
+  const std::vector<double> sites(36, 0.0);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(sortie));
+  EXPECT_EQ(ier, 1);
+  EXPECT_EQ(std::string(message.data(), 29), "not an output of qvoronoi.exe");
+  std::string juste = sortie;
+  juste.replace(juste.find("9 7 1"), 5, "13 7 1");
+  juste.replace(juste.find("8 0\n"), 4, "8 0\n9 0\n10 0\n11 0\n12 0\n");
+  LOC_ECHANGE_VORONOI(sites, 18, v, ier, message, FAUX_QVORONOI(juste));
+  // 18 sites written but only 2 region lines: the ridges part is read as regions.
+  EXPECT_EQ(ier, 1);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste));
+  EXPECT_EQ(ier, 1);  // site 17 of a ridge beyond the 2 sites
+  juste.replace(juste.find("4 2 17 3 8"), 10, "4 1 0 3 8");
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste));
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(v.nv, 13);
+  EXPECT_EQ(v.SUMMITSVORONOI[0], -10.101);
+  EXPECT_EQ(v.SUMMITSVORONOI[2], 1.0);
+  EXPECT_EQ(v.maxn, 5);
+  EXPECT_EQ(v.CELLS, (std::vector<std::int32_t>{-1, 5, 0, 7, 3, 4, 12, -1, 3, 1, 2, 3, -1, -1}));
+  EXPECT_EQ(v.R, 2);
+  EXPECT_EQ(v.EDGES, (std::vector<std::int32_t>{1, 0, 3, 8, 0, 0, 1, 1, 2, 0}));
+  EXPECT_EQ(v.SUMMITSVINDEX, std::vector<std::int32_t>(13, 0));
+  // A program that fails gives its exit status; one whose output does not
+  // start with 2 is no Voronoi program.
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI(juste, 4));
+  EXPECT_EQ(ier, 4);
+  LOC_ECHANGE_VORONOI(sites, 2, v, ier, message, FAUX_QVORONOI("3\n" + juste.substr(2)));
+  EXPECT_EQ(ier, 1);
+}
+
+// The real qvoronoi on five sites: each finite vertex of a ridge lies on the
+// perpendicular bisector of its two sites, and the middle site's region is
+// closed (no vertex at infinity).
+TEST_F(EchangeVoronoiTest, DiagrammeDeQvoronoi) {
+  ASSERT_FALSE(LOC_PROGRAMME_QVORONOI().empty()) << "qvoronoi (qhull-bin) is not installed";
+  const std::vector<double> sites{0, 0, 1, 0.1, 0.1, 1, 1.2, 1.1, 0.5, 0.5};
+  EchangeVoronoi v;
+  int ier = -1;
+  LOC_ECHANGE_VORONOI(sites, 5, v, ier, message);
+  ASSERT_EQ(ier, 0) << std::string(message.data(), 60);
+  EXPECT_EQ(v.nv, 5);
+  EXPECT_EQ(v.R, 8);
+  const auto site = [&](std::int32_t s) { return std::array<double, 2>{sites[2 * s], sites[2 * s + 1]}; };
+  for (std::int32_t r = 0; r < v.R; ++r)
+    for (int k = 2; k <= 3; ++k) {
+      const std::int32_t j = v.EDGES[std::size_t(5 * r + k)];
+      if (j == 0) continue;
+      const double y = v.SUMMITSVORONOI[2 * std::size_t(j)], z = v.SUMMITSVORONOI[2 * std::size_t(j) + 1];
+      const auto a = site(v.EDGES[std::size_t(5 * r)]), b = site(v.EDGES[std::size_t(5 * r + 1)]);
+      EXPECT_NEAR(std::hypot(y - a[0], z - a[1]), std::hypot(y - b[0], z - b[1]), 1e-9) << "ridge " << r;
+    }
+  const std::size_t lignes = std::size_t(v.maxn) + 2;
+  EXPECT_EQ(v.CELLS[lignes * 4 + 1], 4);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NE(v.CELLS[lignes * 4 + 2 + k], 0);
 }
